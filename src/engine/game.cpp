@@ -1,0 +1,235 @@
+#include "engine/game.h"
+
+#include "engine/assetLoaders.h"
+#include "engine/assetStore.h"
+#include "engine/basePaths.h"
+#include "engine/clock.h"
+#include "engine/framePacer.h"
+#include "engine/logger.h"
+#include "engine/windowLayout.h"
+#include "ui/bootState.h"
+
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <iostream>
+
+namespace norvik {
+
+Game::Game() : logger(std::make_unique<Logger>()), store(std::make_unique<AssetStore>()) {
+    logger->Log("Velmora starting up");
+}
+
+Game::~Game() {
+    logger->Log("Velmora shutting down");
+    machine.clean();
+    store.reset();
+}
+
+int Game::Run(int argc, char** argv) {
+    const CommandLine cl = ParseCommandLine(argc, argv, std::cerr);
+    if (cl.versionRequested) {
+        std::fputs(VersionLine().c_str(), stdout);
+        std::fflush(stdout);
+        return 0;
+    }
+    debug = cl.debug;
+    lanLaunch = cl.lan.active;
+
+    Initialize();
+    if (!running) return 1;  // nothing is built on a failed start-up
+
+    if (cl.lan.active) {
+        logger->Log("LAN match requested but not available in this build; starting the menu");
+    }
+    RunLoop();
+    return 0;
+}
+
+void Game::RunLoop() {
+    Clock& clock = ActiveClock();
+    FramePacer pacer(clock.NowMicros());
+    while (running) {
+        ProcessInput();
+        Update();
+        Render();
+        const uint32_t sleepMs = pacer.AfterFrame(clock.NowMicros());
+        if (sleepMs > 0) clock.DelayMs(sleepMs);
+    }
+}
+
+bool Game::CreateRenderer() {
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer != nullptr) return true;
+    const std::string accelError = SDL_GetError();
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer == nullptr) return false;
+    logger->Log("No accelerated renderer (" + accelError + "); using the software renderer");
+    return true;
+}
+
+void Game::Initialize() {
+    // 1. SDL itself.
+    if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) != 0) {
+        logger->Err(std::string("Error initializing SDL: ") + SDL_GetError());
+        return;
+    }
+    sdlStarted_ = true;
+
+    // 2. The asset and writable bases follow a pack beside the executable.
+    if (char* basePath = SDL_GetBasePath()) {
+        const std::string folder = basePath;
+        SDL_free(basePath);
+        if (std::FILE* f = std::fopen((folder + "assets.pak").c_str(), "rb")) {
+            std::fclose(f);
+            AssetBaseRef() = folder;
+            WritableBaseRef() = folder;
+            logger->Log("Asset base: " + folder);
+        } else {
+            logger->Log("Assets resolve from the working dir (no pack beside the executable at '" + folder + "')");
+        }
+    } else {
+        logger->Log("SDL_GetBasePath failed; assets resolve from the working dir");
+    }
+
+    // 3.-5. The pack, the affiliations text and the controller mappings.
+    store->LoadPack(AssetBaseRef() + "./assets.pak");
+    if (SDL_GameControllerAddMappingsFromFile((AssetBaseRef() + "./assets/gamecontrollerdb.txt").c_str()) < 0) {
+        logger->Log("gamecontrollerdb.txt not loaded; using SDL built-in mappings");
+    }
+
+    // 6. Image, mixer and font libraries.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    Mix_Init(MIX_INIT_OGG);
+    if (TTF_Init() != 0) {
+        logger->Err(std::string("Error initializing SDL_ttf: ") + SDL_GetError());
+        return;
+    }
+    ttfStarted_ = true;
+
+    // 7. The mixer.
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) {
+        logger->Err(std::string("Error initializing SDL_mixer: ") + SDL_GetError());
+        return;
+    }
+    mixerOpen_ = true;
+
+    // 11. The window.
+    SDL_DisplayMode mode{};
+    if (SDL_GetCurrentDisplayMode(0, &mode) != 0) {
+        mode.w = 1280;
+        mode.h = 720;
+    }
+    const int sizeIndex = lanLaunch ? 1 : 0;
+    const WindowChoice choice = ChooseWindow(sizeIndex, mode.w, mode.h);
+    const Uint32 flags = choice.fullscreen ? SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN
+                                           : SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
+    window = SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, choice.width,
+                              choice.height, flags);
+    if (window == nullptr) {
+        logger->Err(std::string("Error creating SDL window: ") + SDL_GetError());
+        return;
+    }
+    width = choice.width;
+    height = choice.height;
+
+    // 12. The icon.
+    if (SDL_Surface* icon = LoadSurfaceFromStore(store.get(), "./assets/gfx/icon.png")) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    } else {
+        logger->Log("icon.png not loaded; window keeps default icon");
+    }
+
+    // 13. The renderer, falling back to software rather than giving up.
+    if (!CreateRenderer()) {
+        logger->Err(std::string("Error creating SDL renderer: ") + SDL_GetError());
+        return;
+    }
+
+    // 14. Full screen and the logical size.
+    if (choice.fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    LogicalSize(width, height);
+    SDL_RenderSetLogicalSize(renderer, width, height);
+
+    // 15. Splash, first screen, and only then is the game running.
+    ShowSplash();
+    machine.changeState(new BootState(renderer, width, height, debug, store.get(), running, machine));
+    running = true;
+}
+
+void Game::ShowSplash() {
+    SDL_Texture* background = nullptr;
+    SDL_Texture* logo = nullptr;
+    if (SDL_Surface* s = LoadSurfaceFromStore(store.get(), "./assets/gfx/default-bkg.jpg")) {
+        background = SDL_CreateTextureFromSurface(renderer, s);
+        SDL_FreeSurface(s);
+    }
+    if (SDL_Surface* s = LoadSurfaceFromStore(store.get(), "./assets/gfx/pellwick-logo.png")) {
+        logo = SDL_CreateTextureFromSurface(renderer, s);
+        SDL_FreeSurface(s);
+    }
+
+    SDL_Rect logoRect{0, 0, 0, 0};
+    int logoW = 0, logoH = 0;
+    if (logo != nullptr && SDL_QueryTexture(logo, nullptr, nullptr, &logoW, &logoH) == 0 && logoW > 0 && logoH > 0) {
+        const float scale = (static_cast<float>(width) * 0.5f) / static_cast<float>(logoW);
+        logoRect.w = static_cast<int>(static_cast<float>(logoW) * scale);
+        logoRect.h = static_cast<int>(static_cast<float>(logoH) * scale);
+        logoRect.x = (width - logoRect.w) / 2;
+        logoRect.y = (height - logoRect.h) / 2;
+    }
+
+    Clock& clock = ActiveClock();
+    uint32_t start = clock.TicksMs();
+    while (clock.TicksMs() - start <= 2999) {
+        bool quit = false;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) {
+                start = 0;
+                quit = true;
+            } else if (e.type == SDL_KEYDOWN || e.type == SDL_CONTROLLERBUTTONDOWN) {
+                start = 0;
+            }
+        }
+        if (quit) {
+            SDL_Event q{};
+            q.type = SDL_QUIT;
+            SDL_PushEvent(&q);
+            break;
+        }
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        if (background != nullptr) SDL_RenderCopy(renderer, background, nullptr, nullptr);
+        if (logo != nullptr) SDL_RenderCopy(renderer, logo, nullptr, &logoRect);
+        SDL_RenderPresent(renderer);
+        clock.DelayMs(16);
+    }
+    if (background != nullptr) SDL_DestroyTexture(background);
+    if (logo != nullptr) SDL_DestroyTexture(logo);
+}
+
+void Game::Destroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    machine.clean();
+    // Textures belong to the renderer: release them while it still exists.
+    store->ClearAssets();
+    if (mixerOpen_) Mix_CloseAudio();
+    Mix_Quit();
+    if (ttfStarted_) TTF_Quit();
+    IMG_Quit();
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    renderer = nullptr;
+    if (window != nullptr) SDL_DestroyWindow(window);
+    window = nullptr;
+    if (sdlStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_EVERYTHING);
+        SDL_Quit();
+    }
+}
+
+}  // namespace norvik

@@ -1,0 +1,56 @@
+// The application object: reads the command line, brings up SDL and its
+// companion libraries, runs the paced 60 Hz loop over the screen stack and
+// tears everything down in a fixed order.
+#pragma once
+
+#include "engine/commandLine.h"
+#include "engine/gameStateMachine.h"
+
+#include <SDL.h>
+
+#include <memory>
+
+namespace norvik {
+
+class AssetStore;
+class Logger;
+
+class Game {
+public:
+    Game();
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Returns the process exit status: 0 after "--version" or a normal quit,
+    // 1 when start-up failed.
+    int Run(int argc, char** argv);
+    void Initialize();
+    void ShowSplash();
+    void ProcessInput() { machine.processInput(); }
+    void Update() { machine.update(); }
+    void Render() { machine.render(); }
+    void Destroy();
+
+    bool running = false;
+    bool debug = false;
+    bool lanLaunch = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    GameStateMachine machine;
+    std::unique_ptr<Logger> logger;
+    std::unique_ptr<AssetStore> store;
+    int width = 0;
+    int height = 0;
+
+private:
+    void RunLoop();
+    bool CreateRenderer();
+
+    bool sdlStarted_ = false;
+    bool ttfStarted_ = false;
+    bool mixerOpen_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace norvik

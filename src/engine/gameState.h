@@ -1,0 +1,25 @@
+// The abstract screen. Every screen of the program derives from it (through
+// QelState) and lives on the GameStateMachine's stack.
+#pragma once
+
+#include <string>
+
+namespace norvik {
+
+class GameState {
+public:
+    virtual ~GameState() = default;
+    virtual void processInput() = 0;
+    virtual void update() = 0;
+    virtual void render() = 0;
+    // Results are ignored by the machine.
+    virtual bool onEnter() = 0;
+    virtual bool onExit() = 0;
+    // Called when the screen above is popped; a screen that pushed another
+    // reads that screen's results here.
+    virtual void resume() {}
+    // Upper-case identifier, e.g. "MENU".
+    virtual std::string getStateID() const = 0;
+};
+
+}  // namespace norvik

@@ -1,0 +1,96 @@
+// Runs the real binary: once per case, in a fresh working folder, under the
+// virtual display the test command provides (dummy video where there is none).
+#include "support/childProcess.h"
+#include "support/tempBase.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ShellTest : public testsupport::TempBase {
+protected:
+    testsupport::ChildOptions Options() const {
+        testsupport::ChildOptions o;
+        o.workDir = base().string();
+        o.setEnv = {"SDL_AUDIODRIVER=dummy"};
+        if (std::getenv("DISPLAY") != nullptr) {
+            o.unsetEnv = {"SDL_VIDEODRIVER", "SDL_RENDER_DRIVER"};
+        } else {
+            o.setEnv.push_back("SDL_VIDEODRIVER=dummy");
+        }
+        return o;
+    }
+
+    // The binary in a folder of its own (so no pack lies beside it unless the
+    // test puts one there), with assets optionally copied beside it.
+    std::string InstallBinary(bool withAssets) const {
+        const fs::path bin = base() / "bin";
+        fs::create_directories(bin);
+        fs::copy_file(VELMORA_BINARY, bin / "velmora", fs::copy_options::overwrite_existing);
+        if (withAssets) {
+            fs::copy(fs::path(VELMORA_BUILD_DIR) / "assets", base() / "assets", fs::copy_options::recursive);
+        }
+        return (bin / "velmora").string();
+    }
+};
+
+bool Contains(const std::string& haystack, const std::string& needle) {
+    return haystack.find(needle) != std::string::npos;
+}
+
+}  // namespace
+
+TEST_F(ShellTest, VersionPrintsTheLineAndOpensNothing) {
+    const std::string bin = InstallBinary(false);
+    auto o = Options();
+    o.setEnv.push_back("SDL_VIDEODRIVER=no-such-driver");  // would fail if SDL were started
+    auto r = testsupport::RunChild(bin, {"--host", "--version"}, o);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(Contains(r.out, "VELMORA V1.6.0\n"));
+    EXPECT_FALSE(Contains(r.out, "Error initializing SDL"));
+    EXPECT_TRUE(Contains(r.out, "Velmora starting up"));
+    EXPECT_TRUE(Contains(r.out, "Velmora shutting down"));
+}
+
+TEST_F(ShellTest, FailedStartUpExitsOneAndBuildsNothing) {
+    const std::string bin = InstallBinary(false);
+    auto o = Options();
+    o.unsetEnv.clear();
+    o.setEnv.push_back("SDL_VIDEODRIVER=no-such-driver");
+    auto r = testsupport::RunChild(bin, {"--host"}, o);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(Contains(r.out, "Error initializing SDL: ")) << r.out;
+    EXPECT_FALSE(Contains(r.out, "LAN match"));
+    EXPECT_TRUE(Contains(r.out, "Velmora shutting down"));
+}
+
+TEST_F(ShellTest, StartsWithoutAssetsAndQuitsCleanlyOnSigterm) {
+    const std::string bin = InstallBinary(false);
+    auto o = Options();
+    o.sigtermAfterMs = 4500;  // after the three-second splash
+    auto r = testsupport::RunChild(bin, {}, o);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_TRUE(Contains(r.out, "Velmora starting up"));
+    EXPECT_TRUE(Contains(r.out, "Assets resolve from the working dir (no pack beside the executable at '"));
+    EXPECT_TRUE(Contains(r.out, "gamecontrollerdb.txt not loaded; using SDL built-in mappings"));
+    EXPECT_TRUE(Contains(r.out, "icon.png not loaded; window keeps default icon"));
+    EXPECT_TRUE(Contains(r.out, "Velmora shutting down"));
+    EXPECT_FALSE(Contains(r.out, "ERR ["));
+}
+
+TEST_F(ShellTest, StartsWithGeneratedAssetsAndLoadsTheIcon) {
+    const std::string bin = InstallBinary(true);
+    auto o = Options();
+    o.sigtermAfterMs = 4500;
+    auto r = testsupport::RunChild(bin, {"--debug"}, o);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_FALSE(Contains(r.out, "icon.png not loaded"));
+    EXPECT_TRUE(Contains(r.out, "Velmora shutting down"));
+    EXPECT_FALSE(Contains(r.out, "ERR ["));
+}
