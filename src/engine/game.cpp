@@ -14,6 +14,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 namespace norvik {
@@ -112,7 +113,15 @@ void Game::Initialize() {
     // 7. The mixer.
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) {
         logger->Err(std::string("Error initializing SDL_mixer: ") + SDL_GetError());
-        return;
+        // A machine without a usable sound device still plays, silently.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) {
+            logger->Err(std::string("Error initializing SDL_mixer: ") + SDL_GetError());
+            return;
+        }
+        logger->Log("No sound device could be opened; the game runs without sound");
     }
     mixerOpen_ = true;
 

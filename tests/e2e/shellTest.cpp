@@ -94,3 +94,16 @@ TEST_F(ShellTest, StartsWithGeneratedAssetsAndLoadsTheIcon) {
     EXPECT_TRUE(Contains(r.out, "Velmora shutting down"));
     EXPECT_FALSE(Contains(r.out, "ERR ["));
 }
+
+TEST_F(ShellTest, NoUsableSoundDeviceStillStartsSilently) {
+    const std::string bin = InstallBinary(false);
+    auto o = Options();
+    o.setEnv = {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=/nonexistent-folder/out.raw"};
+    if (std::getenv("DISPLAY") == nullptr) o.setEnv.push_back("SDL_VIDEODRIVER=dummy");
+    o.sigtermAfterMs = 4500;
+    auto r = testsupport::RunChild(bin, {}, o);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_TRUE(Contains(r.out, "Error initializing SDL_mixer: "));
+    EXPECT_TRUE(Contains(r.out, "No sound device could be opened; the game runs without sound"));
+    EXPECT_TRUE(Contains(r.out, "Velmora shutting down"));
+}
