@@ -89,7 +89,7 @@ std::span<const ClubRow> CollegeTier2Part1Rows() {
         {"annapolis", "U of Annapolis", "ANN", "#00205B", "#C5B783"},
         {"orlandou", "U of Orlando", "ORL", "#111111", "#BA9B37"},
         {"gainesville", "U of Gainesville", "GAI", "#0021A5", "#FA4616"},
-        {"columbiasc", "U of Columbiasc", "CLA", "#73000A", "#111111"},
+        {"columbiasc", "U of Columbia", "CLA", "#73000A", "#111111"},
         {"liberty", "U of Lynchburg", "LYN", "#002D62", "#C41230"},
         {"fargond", "U of Fargo", "FAR", "#0A5640", "#FFC82E"},
         {"ames", "U of Ames", "AME", "#C8102E", "#F1BE48"},
