@@ -2,6 +2,7 @@
 // six match actions, rebinding one at a time (two actions never share a
 // button), resetting, and writing the controls file after each change.
 #include "ui/controlsPage.h"
+#include "engine/inputReader.h"
 #include "ui/menuState.h"
 #include "ui/textDraw.h"
 

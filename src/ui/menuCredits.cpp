@@ -2,6 +2,7 @@
 // sounds, the libraries and font we ship, and the title and version.
 #include "ui/credits.h"
 #include "ui/legend.h"
+#include "engine/inputReader.h"
 #include "ui/menuState.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"

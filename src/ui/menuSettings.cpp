@@ -5,6 +5,7 @@
 #include "engine/audio.h"
 #include "engine/gameSettings.h"
 #include "engine/gameStateMachine.h"
+#include "engine/inputReader.h"
 #include "rink/hudThemeFile.h"
 #include "ui/legend.h"
 #include "ui/menuState.h"

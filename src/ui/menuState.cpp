@@ -7,6 +7,7 @@
 #include "engine/basePaths.h"
 #include "engine/gameSettings.h"
 #include "engine/gameStateMachine.h"
+#include "engine/inputReader.h"
 #include "engine/paths.h"
 #include "ui/confirmDialog.h"
 #include "ui/textDraw.h"
@@ -23,7 +24,7 @@ constexpr const char* kMenuEmblemPath = "./assets/gfx/qel-emblem.png";
 
 MenuState::MenuState(SDL_Renderer* renderer, int width, int height, bool debug, norvik::AssetStore* store,
                      bool& running, norvik::GameStateMachine& machine, bool settingsOnly, bool openReplayBrowser)
-    : QelState(renderer, width, height, debug, store, running, machine) {
+    : QelState(renderer, width, height, debug, store, running, machine), input_(std::make_unique<InputReader>()) {
     settingsOpen_ = settingsOnly;
     settingsOnly_ = settingsOnly;
     settingsRow_ = 0;
@@ -48,6 +49,8 @@ MenuState::MenuState(SDL_Renderer* renderer, int width, int height, bool debug, 
     if (openReplayBrowser) OpenReplayBrowser();
 }
 
+MenuState::~MenuState() = default;
+
 void MenuState::SetRows(const std::vector<ui::MainMenuRow>& rows) {
     rows_.clear();
     for (const auto& r : rows) rows_.push_back({r.action, r.label, std::string()});
@@ -67,7 +70,7 @@ void MenuState::LoadBackground() {
 }
 
 bool MenuState::onEnter() {
-    input_.poll();
+    input_->poll();
     AudioSystem().playMusic(Track::MainMenu);
     return true;
 }
@@ -89,7 +92,7 @@ void MenuState::SetSubMenu(const std::vector<ui::MainMenuRow>& rows) {
 }
 
 void MenuState::processInput() {
-    const InputState in = input_.poll();
+    const InputState in = input_->poll();
     if (controlsOpen_) {
         ProcessControlsInput(in);
         return;

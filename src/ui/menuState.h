@@ -3,15 +3,18 @@
 // quit question as overlays of its own.
 #pragma once
 
-#include "engine/inputReader.h"
 #include "ui/credits.h"
 #include "ui/menuRows.h"
 #include "ui/qelState.h"
 
 #include <SDL_ttf.h>
 
+#include <memory>
 #include <string>
 #include <vector>
+
+class InputReader;
+struct InputState;
 
 struct MenuItem {
     int action = 0;
@@ -23,6 +26,7 @@ class MenuState : public QelState {
 public:
     MenuState(SDL_Renderer* renderer, int width, int height, bool debug, norvik::AssetStore* store, bool& running,
               norvik::GameStateMachine& machine, bool settingsOnly = false, bool openReplayBrowser = false);
+    ~MenuState() override;
 
     void processInput() override;
     void update() override {}
@@ -75,7 +79,7 @@ private:
     void DrawEmblem(int panelX, int panelW);
     void OpenNotYetAvailable(const MenuItem& item);
 
-    InputReader input_;
+    std::unique_ptr<InputReader> input_;
 
     std::vector<MenuItem> rows_;
     int selected_ = 0;
