@@ -68,7 +68,14 @@ bool AssetStore::LoadPack(const std::string& path) {
     }
     lastPackError_ = error;
     if (error != PackError::None) {
-        logger_.Err("AssetStore: no usable pack at '" + path + "' - the loose-file contract stands");
+        // No pack at all is the ordinary loose-file set-up; a pack that is
+        // there but damaged is worth an error line.
+        const std::string line = "AssetStore: no usable pack at '" + path + "' - the loose-file contract stands";
+        if (error == PackError::NotOpened) {
+            logger_.Log(line);
+        } else {
+            logger_.Err(line);
+        }
         pack_.reset();
         packStream_.reset();
         return false;

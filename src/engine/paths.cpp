@@ -88,3 +88,12 @@ std::string ReadableAssetPath(const std::string& path) {
     if (HasAssetOverride(path)) return JoinUnderBase(WritableBaseRef(), AssetOverridePath(path));
     return path;
 }
+
+bool IsSafePathPart(const std::string& name) {
+    if (name.empty() || name.size() > 64) return false;
+    for (char c : name) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        if (!ok) return false;
+    }
+    return true;
+}

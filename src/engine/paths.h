@@ -32,3 +32,8 @@ std::string ReadableAssetPath(const std::string& path);
 // Whether a file opens for reading; existence is always tested this way, so a
 // file that exists but cannot be read counts as absent.
 bool FileOpensForReading(const std::string& path);
+
+// Whether an outside name (a club id, player or file name from a save, a
+// replay, a database or a peer) may become part of a path: 1 to 64 of
+// a-z, 0-9, '_' and '-'. Anything else counts as a missing file.
+bool IsSafePathPart(const std::string& name);
