@@ -136,6 +136,14 @@ void MenuState::processInput() {
         flash_.clear();
         replacePending_ = false;
     }
+    if (count > 0 && rows_[0].action == static_cast<int>(ui::MenuAction::Replays)) {
+        // Keep the selected replay row inside the window of rows shown.
+        const int H = height_;
+        const int cap = H >= 1 ? std::max(12, static_cast<int>(52 * (H / 1080.0))) : 52;
+        const int rowH = std::max(16, std::min((H - H / 3 - H / 24) / count, cap));
+        const int visible = std::max(1, (H - H / 3 - S(40)) / rowH);
+        replayFirst_ = std::max(0, std::min(count - visible, selected_ - visible + 1));
+    }
     if (replacePending_) {
         if (in.confirmPressed) {
             // Discarding the saved season needs the save-file subsystem; the
@@ -169,6 +177,12 @@ void MenuState::Activate() {
             SetSubMenu(ui::InternationalCupSubMenuRows());
             return;
         case ui::MenuAction::NewSeason:
+            if (savedSeason_) {
+                replacePending_ = true;
+                replaceSelected_ = selected_;
+                flash_ = "REPLACE THE SEASON IN PROGRESS?  A CONFIRM   B CANCEL";
+                return;
+            }
             StartNewSeason();
             return;
         case ui::MenuAction::Replays:
