@@ -89,6 +89,16 @@ TEST_F(MenuFixture, WindowCloseQuitsAtOnceWithoutAsking) {
     EXPECT_FALSE(menu->quitOpen());
 }
 
+TEST_F(MenuFixture, WindowCloseQuitsFromAPageToo) {
+    MenuState* menu = Open();
+    OpenSettingsRow(menu, 0);
+    Press(menu, SDLK_RETURN);  // the controls page, capturing nothing yet
+    ASSERT_TRUE(menu->controlsOpen());
+    input_.Push(SDL_QUIT);
+    menu->processInput();
+    EXPECT_FALSE(running_);
+}
+
 TEST_F(MenuFixture, SettingsRowsWrapAndEveryChangeIsWritten) {
     MenuState* menu = Open();
     OpenSettingsRow(menu, 0);
