@@ -1,6 +1,7 @@
 #include "ui/bootState.h"
 
 #include "engine/assetStore.h"
+#include "engine/audio.h"
 
 BootState::BootState(SDL_Renderer* renderer, int width, int height, bool /*debug*/, norvik::AssetStore* store,
                      bool& running, norvik::GameStateMachine& /*machine*/)
@@ -10,6 +11,7 @@ BootState::BootState(SDL_Renderer* renderer, int width, int height, bool /*debug
 
 bool BootState::onEnter() {
     store_->AddTexture(renderer_, "boot-bkg", "./assets/gfx/default-bkg.jpg");
+    AudioSystem().playMusic(Track::MainMenu);
     return true;
 }
 
