@@ -3,6 +3,7 @@
 // pages, and what each writes.
 #include "ui/menuFixture.h"
 
+#include "engine/audio.h"
 #include "rink/hudThemeFile.h"
 
 namespace fs = std::filesystem;
@@ -125,6 +126,8 @@ TEST_F(MenuFixture, SettingsRowsWrapAndEveryChangeIsWritten) {
         EXPECT_FALSE(GameSettings() == before) << "row " << row;
         ASSERT_TRUE(Exists("data/settings.cfg")) << "row " << row;
         EXPECT_EQ(ReadFile("data/settings.cfg"), SerializeSettings(GameSettings())) << "row " << row;
+        if (row == 17) EXPECT_EQ(AudioSystem().settings().soundLevel, GameSettings().soundLevel);
+        if (row == 18) EXPECT_EQ(AudioSystem().settings().announcerVoice, GameSettings().announcerVoice);
     }
     // Confirm steps forward too.
     while (menu->settingsRow() != 17) Press(menu, SDLK_UP);
