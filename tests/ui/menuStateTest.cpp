@@ -126,8 +126,12 @@ TEST_F(MenuFixture, SettingsRowsWrapAndEveryChangeIsWritten) {
         EXPECT_FALSE(GameSettings() == before) << "row " << row;
         ASSERT_TRUE(Exists("data/settings.cfg")) << "row " << row;
         EXPECT_EQ(ReadFile("data/settings.cfg"), SerializeSettings(GameSettings())) << "row " << row;
-        if (row == 17) EXPECT_EQ(AudioSystem().settings().soundLevel, GameSettings().soundLevel);
-        if (row == 18) EXPECT_EQ(AudioSystem().settings().announcerVoice, GameSettings().announcerVoice);
+        if (row == 17) {
+            EXPECT_EQ(AudioSystem().settings().soundLevel, GameSettings().soundLevel);
+        }
+        if (row == 18) {
+            EXPECT_EQ(AudioSystem().settings().announcerVoice, GameSettings().announcerVoice);
+        }
     }
     // Confirm steps forward too.
     while (menu->settingsRow() != 17) Press(menu, SDLK_UP);
