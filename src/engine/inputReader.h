@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One frame's input. 44 one-byte flags; the order is the layout the whole
@@ -128,4 +129,4 @@ private:
 };
 
 // The legend family for a controller name (the first controller's decides).
-ui::PadBrand LegendBrandForName(const std::string& name);
+ui::PadBrand LegendBrandForName(std::string_view name);
