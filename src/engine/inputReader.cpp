@@ -242,6 +242,12 @@ DeviceInputs InputReader::pollAll() {
     return out;
 }
 
+size_t ConnectedControllerCount() {
+    norvik::InputSource& src = norvik::ActiveInputSource();
+    src.EnsureControllers();
+    return src.ControllerCount();
+}
+
 SdlInputDevices& SdlInputDevices::Instance() {
     static SdlInputDevices list;
     static const bool built = (list.Rebuild(), true);
