@@ -87,7 +87,7 @@ void MergeHeld(InputState& into, const InputState& from) {
     for (int i = 0; i < kRawButtonCount; ++i) into.raw[i] |= from.raw[i];
 }
 
-bool Contains(const std::string& haystack, const char* needle) { return haystack.find(needle) != std::string::npos; }
+bool Contains(std::string_view haystack, const char* needle) { return haystack.find(needle) != std::string_view::npos; }
 
 }  // namespace
 
@@ -118,7 +118,7 @@ void EdgeTracker::resync(InputState& s) {
     for (int i = 0; i < kTracked; ++i) prev[i] = *TrackedFlag(s, i);
 }
 
-ui::PadBrand LegendBrandForName(const std::string& name) {
+ui::PadBrand LegendBrandForName(std::string_view name) {
     for (const char* mark : {"PS4", "PS5", "DualShock", "DualSense", "PlayStation", "Wireless Controller"}) {
         if (Contains(name, mark)) return ui::PadBrand::PlayStation;
     }
@@ -240,6 +240,12 @@ DeviceInputs InputReader::pollAll() {
     tracker.resync(merged);
     primed = true;
     return out;
+}
+
+size_t ConnectedControllerCount() {
+    norvik::InputSource& src = norvik::ActiveInputSource();
+    src.EnsureControllers();
+    return src.ControllerCount();
 }
 
 SdlInputDevices& SdlInputDevices::Instance() {

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One frame's input. 44 one-byte flags; the order is the layout the whole
@@ -127,5 +128,10 @@ private:
     uint64_t pollStamp = 0;
 };
 
+// The number of entries in the controller list of the input source in force
+// (SDL's list, or a test's pads): device k of pollAll is entry k - 1. Screens
+// count controllers through this so their tests can plug pads in.
+size_t ConnectedControllerCount();
+
 // The legend family for a controller name (the first controller's decides).
-ui::PadBrand LegendBrandForName(const std::string& name);
+ui::PadBrand LegendBrandForName(std::string_view name);

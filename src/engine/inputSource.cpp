@@ -33,10 +33,10 @@ public:
         SDL_GameController* c = Handle(index);
         return c != nullptr ? SDL_GameControllerGetAxis(c, axis) : 0;
     }
-    std::string ControllerName(size_t index) override {
+    const char* ControllerName(size_t index) override {
         SDL_GameController* c = Handle(index);
         const char* name = c != nullptr ? SDL_GameControllerName(c) : nullptr;
-        return name != nullptr ? std::string(name) : std::string();
+        return name != nullptr ? name : "";
     }
 
 private:

@@ -30,8 +30,9 @@ public:
     virtual bool ControllerOpen(size_t index) = 0;
     virtual bool Button(size_t index, SDL_GameControllerButton button) = 0;
     virtual int16_t Axis(size_t index, SDL_GameControllerAxis axis) = 0;
-    // Empty when the controller reports no name.
-    virtual std::string ControllerName(size_t index) = 0;
+    // "" when the controller reports no name; valid until the list changes.
+    // A pointer rather than a string, so a poll allocates nothing.
+    virtual const char* ControllerName(size_t index) = 0;
 };
 
 // The source in force: SDL's unless a test installed another.
@@ -78,9 +79,9 @@ public:
         const Pad* p = PadAt(index);
         return (p != nullptr && axis >= 0 && axis < SDL_CONTROLLER_AXIS_MAX) ? p->axes[axis] : 0;
     }
-    std::string ControllerName(size_t index) override {
+    const char* ControllerName(size_t index) override {
         const Pad* p = PadAt(index);
-        return p != nullptr ? p->name : std::string();
+        return p != nullptr ? p->name.c_str() : "";
     }
 
     // Queues an event of the given type (quit, hot-plug and the like).

@@ -3,11 +3,11 @@
 #include "engine/announcer.h"
 
 #include "engine/audio.h"
+#include "engine/paths.h"
 #include "mixerFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <string>
 
@@ -16,10 +16,9 @@ namespace {
 constexpr int kLong = 44100 * 20;
 
 TEST(AnnouncerTable, EighteenVoicesWithSafeDistinctFolders) {
-    const std::regex safe("[a-z0-9_-]{1,64}");
     std::set<std::string> folders;
     for (const AnnouncerVoice& v : kAnnouncerVoices) {
-        EXPECT_TRUE(std::regex_match(v.folder, safe)) << v.folder;
+        EXPECT_TRUE(IsSafePathPart(v.folder)) << v.folder;
         folders.insert(v.folder);
     }
     EXPECT_EQ(folders.size(), 18u);

@@ -270,12 +270,14 @@ TEST_F(InputReaderTest, UnpluggingAPadRenumbersTheDevices) {
     InputReader reader;
     DeviceInputs all = reader.pollAll();
     ASSERT_EQ(all.count, 3);
+    EXPECT_EQ(ConnectedControllerCount(), 2u);
     EXPECT_TRUE(all.devices[2].back);
 
     src.pads.erase(src.pads.begin());
     src.Push(SDL_CONTROLLERDEVICEREMOVED);
     all = reader.pollAll();
     EXPECT_EQ(src.reopenCount, 1);
+    EXPECT_EQ(ConnectedControllerCount(), 1u);
     ASSERT_EQ(all.count, 2);
     EXPECT_TRUE(all.devices[1].back);
     EXPECT_FALSE(all.devices[2].back);

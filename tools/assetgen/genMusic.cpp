@@ -42,6 +42,7 @@ Buffer Render(Voice voice, float hz, float length, uint32_t seed) {
     Biquad lp = Biquad::LowPass(voice == Voice::Bass ? 600.0f : voice == Voice::Lead ? 3200.0f : 2200.0f);
     float phase[3] = {rnd.range(0, 1), rnd.range(0, 1), rnd.range(0, 1)};
     const float detune[3] = {1.0f, 1.004f, 0.996f};
+    double organ = 0.0;  // the organ's phase in cycles, integrated so its wobble stays small
     for (size_t i = 0; i < b.size(); ++i) {
         const float t = Time(static_cast<int>(i));
         float v = 0.0f;
@@ -55,8 +56,8 @@ Buffer Render(Voice voice, float hz, float length, uint32_t seed) {
                 break;
             case Voice::Organ: {
                 const float bars[][2] = {{1, 1.0f}, {2, 0.6f}, {3, 0.4f}, {4, 0.3f}, {6, 0.15f}};
-                const float wob = 1.0f + 0.003f * std::sin(kTwoPi * 6.0f * t);
-                for (const auto& d : bars) v += d[1] * std::sin(kTwoPi * hz * d[0] * wob * t);
+                organ += static_cast<double>(hz * (1.0f + 0.003f * std::sin(kTwoPi * 6.0f * t))) / synth::kRate;
+                for (const auto& d : bars) v += d[1] * static_cast<float>(std::sin(6.283185307179586 * organ * d[0]));
                 v *= 0.5f * synth::Envelope(t, length, 0.01f, 0.05f);
                 break;
             }

@@ -53,28 +53,38 @@ Buffer Whistle() {
     return b;
 }
 
-// An arena goal horn: a loud, buzzing low chord that swells and holds.
+// An arena goal horn: a loud two-tone air horn (a major third, low) that
+// comes up to pitch, holds and dies away. Built from band-limited harmonics
+// so it stays a clear, brassy tone rather than a buzz.
 Buffer GoalHorn() {
     const float length = 3.6f;
     Buffer b(static_cast<size_t>(Samples(length)));
-    const float notes[] = {116.5f, 146.8f, 174.6f};  // B-flat major, low
-    float phases[3] = {0, 0, 0};
-    Biquad tone = Biquad::LowPass(1700.0f, 0.9f);
-    Biquad body = Biquad::BandPass(420.0f, 1.2f);
+    const float notes[] = {138.6f, 174.6f};
+    double phases[2] = {0.0, 0.0};  // in cycles; double keeps the pitch steady
+    Biquad brass = Biquad::BandPass(650.0f, 0.8f);
     for (size_t i = 0; i < b.size(); ++i) {
         const float t = Time(static_cast<int>(i));
         // The air column comes up to pitch over the first tenth of a second.
-        const float bend = 1.0f - 0.04f * std::exp(-t / 0.06f);
-        const float vibrato = 1.0f + 0.003f * std::sin(kTwoPi * 5.5f * t);
+        const float bend = 1.0f - 0.05f * std::exp(-t / 0.05f);
+        const float wobble = 1.0f + 0.002f * std::sin(kTwoPi * 4.5f * t);
         float v = 0.0f;
-        for (int k = 0; k < 3; ++k) {
-            phases[k] += notes[k] * bend * vibrato / synth::kRate;
-            v += synth::Saw(phases[k]) + 0.5f * synth::Square(phases[k] * 2.0f, 0.3f);
+        for (int n = 0; n < 2; ++n) {
+            const float f = notes[n] * bend * wobble;
+            phases[n] += static_cast<double>(f) / synth::kRate;
+            const double cycle = phases[n] - std::floor(phases[n]);
+            for (int k = 1; static_cast<float>(k) * f < 4000.0f; ++k) {
+                const double turns = cycle * k;
+                v += static_cast<float>(std::sin(6.283185307179586 * (turns - std::floor(turns)))) /
+                     std::pow(static_cast<float>(k), 0.9f);
+            }
         }
-        const float env = synth::Envelope(t, length, 0.09f, 0.35f);
-        b[i] = env * (tone.process(v) + 0.8f * body.process(v));
+        const double low = phases[0] * 0.5;
+        v += 0.4f * static_cast<float>(std::sin(6.283185307179586 * (low - std::floor(low))));  // the low body
+        const float env = synth::Envelope(t, length, 0.08f, 0.4f);
+        b[i] = env * (0.6f * v + 0.9f * brass.process(v));
     }
-    synth::SoftClip(b, 2.2f);
+    synth::Normalize(b, 1.0f);
+    synth::SoftClip(b, 1.4f);
     synth::Normalize(b, 0.9f);
     return b;
 }
@@ -247,11 +257,12 @@ Buffer Tick() {
 Buffer OrganNote(float hz, float length) {
     const float drawbars[][2] = {{0.5f, 0.6f}, {1.0f, 1.0f}, {2.0f, 0.7f}, {3.0f, 0.5f}, {4.0f, 0.4f}, {6.0f, 0.2f}, {8.0f, 0.15f}};
     Buffer b(static_cast<size_t>(Samples(length)));
+    double phase = 0.0;  // cycles of the fundamental, integrated so the wobble stays small
     for (size_t i = 0; i < b.size(); ++i) {
         const float t = Time(static_cast<int>(i));
-        const float wobble = 1.0f + 0.004f * std::sin(kTwoPi * 6.2f * t);
+        phase += static_cast<double>(hz * (1.0f + 0.004f * std::sin(kTwoPi * 6.2f * t))) / synth::kRate;
         float v = 0.0f;
-        for (const auto& d : drawbars) v += d[1] * std::sin(kTwoPi * hz * d[0] * wobble * t);
+        for (const auto& d : drawbars) v += d[1] * static_cast<float>(std::sin(6.283185307179586 * phase * d[0]));
         b[i] = v * synth::Envelope(t, length, 0.008f, 0.04f) * (0.85f + 0.15f * std::sin(kTwoPi * 6.2f * t));
     }
     return b;
