@@ -132,9 +132,10 @@ void RosterRepository::EnsureSchema(Database& db) {
         DbSavepoint scope(db, "roster_schema_step");
         const bool ok = scope.active() && db.exec(step.statement) && scope.release();
         if (!ok) {
-            SchemaLog().Err(std::string("ROSTER: could not create '") + step.name + "' in " + db.path() +
-                            "; tried again on the next load");
-            continue;
+            // Later steps build on this one; they wait for the next call.
+            SchemaLog().Err(std::string("ROSTER: could not bring the player tables of ") + db.path() +
+                            " up to date (step '" + step.name + "'); tried again on the next load");
+            return;
         }
         // A created table brings columns and names the next steps test.
         state = ReadSchemaState(db);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/logger.h"
 #include "league/rosterRepository.h"
 #include "league/rosterSchema.h"
 #include "playerStoreFixture.h"
@@ -201,4 +202,18 @@ TEST_F(RosterSchema, AttributeCheckAndRowIdReads) {
     EXPECT_EQ(LastRowId(db), 9);  // a failed insert leaves the previous id
     db.close();
     EXPECT_EQ(LastRowId(db), -1);
+}
+
+TEST_F(RosterSchema, UpgradeThatCannotWriteStopsWithOneLineAndRunsAgainLater) {
+    norvik::Logger::messages.clear();
+    ASSERT_TRUE(db.exec("PRAGMA query_only=1;"));
+    RosterRepository::EnsureSchema(db);
+    EXPECT_EQ(One("SELECT COUNT(*) FROM sqlite_master;"), "0");
+    ASSERT_EQ(norvik::Logger::messages.size(), 1u);
+    EXPECT_NE(norvik::Logger::messages[0].message.find("could not bring the player tables of qel.db up to date"),
+              std::string::npos);
+
+    ASSERT_TRUE(db.exec("PRAGMA query_only=0;"));
+    RosterRepository::EnsureSchema(db);
+    EXPECT_EQ(One("SELECT COUNT(*) FROM sqlite_master WHERE name LIKE 'Idx%';"), "3");
 }
