@@ -6,10 +6,12 @@
 
 #include "engine/logger.h"
 #include "league/database.h"
+#include "league/defaultTeams.h"
 #include "league/rosterGenerator.h"
 #include "league/rosterLoader.h"
 #include "league/rosterRepository.h"
 #include "league/rosterSchema.h"
+#include "league/teamRepository.h"
 #include "support/tempBase.h"
 
 namespace {
@@ -110,6 +112,52 @@ TEST_F(RosterLoader, FirstLoadOfAFreshFileLogsTheVersionAndSeedsEveryClub) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(LoadRoster("boston", 1), rosters[1]);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(RosterLoader, WholeMensWorldIsStoredOnceAndNationalTeamsPickFromIt) {
+    MakeShippedFolder();
+    LoadTeams();  // the Teams table the national teams' pick joins
+    std::vector<std::string> clubs;
+    for (const TeamInfo& team : DefaultTeams()) {
+        if (team.League.rfind("WOMEN_", 0) == 0 || team.League == "OTHER" || team.League == "INTL") continue;
+        clubs.push_back(team.TeamID);
+    }
+    testing::internal::CaptureStderr();
+    const std::vector<Roster> first = LoadRosters(clubs, 1);
+    testing::internal::GetCapturedStderr();
+
+    Database db;
+    ASSERT_TRUE(db.open(kShippedDbPath));
+    const DbRows perClub = db.query(
+        "SELECT tr.TeamID, COUNT(*), SUM(tr.IsGoalie), COUNT(pa.PlayerID), COUNT(ga.PlayerID) FROM TeamRosters tr "
+        "LEFT JOIN PlayerAttributes pa ON pa.PlayerID = tr.PlayerID AND tr.IsGoalie = 0 "
+        "LEFT JOIN GoalieAttributes ga ON ga.PlayerID = tr.PlayerID AND tr.IsGoalie = 1 GROUP BY tr.TeamID;");
+    EXPECT_EQ(perClub.size(), clubs.size());
+    for (const DbRow& row : perClub) EXPECT_EQ(DbRow(row.begin() + 1, row.end()), (DbRow{"20", "2", "18", "2"})) << row[0];
+    for (std::size_t i = 0; i < clubs.size(); ++i) {
+        const DbRows slot = db.queryBound(
+            "SELECT PlayerID FROM TeamRosters WHERE TeamID=? AND LineNo=0 AND Role=0 AND IsGoalie=0;", {clubs[i]});
+        ASSERT_EQ(slot.size(), 1u) << clubs[i];
+        EXPECT_EQ(slot[0][0], std::to_string(first[i].lines[0][0].id)) << clubs[i];  // stored, not in memory
+    }
+    const std::string before = db.query("SELECT COUNT(*), SUM(PlayerID), MAX(PlayerID) FROM Players;")[0][0];
+    db.close();
+
+    EXPECT_EQ(LoadRosters(clubs, 1), first);
+    ASSERT_TRUE(db.open(kShippedDbPath));
+    EXPECT_EQ(db.query("SELECT COUNT(*), SUM(PlayerID), MAX(PlayerID) FROM Players;")[0][0], before);
+    db.close();
+
+    const Roster swe = LoadRoster("intl_swe", 1000);
+    int stored = 0;
+    for (int i = 0; i < kRosterSkaters; ++i) {
+        const Player& p = SkaterAtPlace(swe, i);
+        if (p.id < 5000) {
+            ++stored;
+            EXPECT_EQ(p.nationality, Nationality::SWE) << p.name;
+        }
+    }
+    EXPECT_GT(stored, 0);
 }
 
 TEST_F(RosterLoader, MissingFolderGivesGeneratedRostersAndALogLine) {
