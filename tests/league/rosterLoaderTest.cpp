@@ -160,6 +160,49 @@ TEST_F(RosterLoader, WholeMensWorldIsStoredOnceAndNationalTeamsPickFromIt) {
     EXPECT_GT(stored, 0);
 }
 
+TEST_F(RosterLoader, PreviousGeneratorVersionIsSnapshottedAndRebuiltAroundTheCustomPlayer) {
+    MakeShippedFolder();
+    const std::vector<Roster> before = LoadRosters({"boston", "vegas"}, 1);
+    Database db;
+    ASSERT_TRUE(db.open(kShippedDbPath));
+    Player mine;
+    mine.name = "Kept Custom";
+    const int customId = RosterRepository::InsertCustomPlayer(db, mine, 2, 'W');
+    ASSERT_TRUE(db.exec("UPDATE RosterMeta SET GenVersion = 18;"));
+    db.close();
+
+    testing::internal::CaptureStderr();
+    const Roster boston = LoadRoster("boston", 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "ROSTER: gen version 18 -> 19; wiped generated rows; snapshot ./data/db/qel.db.pre-genv19.bak (written)\n");
+    EXPECT_TRUE(FileIsPresent("./data/db/qel.db.pre-genv19.bak"));
+    ASSERT_TRUE(db.open(kShippedDbPath));
+    EXPECT_EQ(db.query("SELECT COUNT(*) FROM TeamRosters;")[0][0], "20");  // vegas waits for its next load
+    EXPECT_EQ(RosterRepository::AuthoredPlayerIds(db), std::set<int>{customId});
+    EXPECT_EQ(RosterRepository::ListCustomPlayers(db).at(0).name, "Kept Custom");
+    db.close();
+    // The new generation under new PlayerIDs: the same people as before.
+    EXPECT_GT(boston.lines[0][0].id, 41);
+    EXPECT_EQ(boston.lines[0][0].name, before[0].lines[0][0].name);
+    EXPECT_EQ(boston.goalies[1].key, before[0].goalies[1].key);
+}
+
+TEST_F(RosterLoader, FileLockedForWritingServesStoredRostersAndGeneratesTheRest) {
+    MakeShippedFolder();
+    const Roster stored = LoadRoster("boston", 1);
+    Database other;  // another program holds the write lock
+    ASSERT_TRUE(other.open(kShippedDbPath));
+    ASSERT_TRUE(other.exec("BEGIN IMMEDIATE;"));
+    norvik::Logger::messages.clear();
+    EXPECT_EQ(LoadRoster("boston", 1), stored);
+    EXPECT_TRUE(norvik::Logger::messages.empty());
+    EXPECT_EQ(LoadRoster("vegas", 1), GeneratedFrom("vegas", 1));
+    EXPECT_TRUE(LogHas("ROSTER: the generated players of club 'vegas' could not be"));
+    EXPECT_TRUE(LogHas("playing a roster generated in memory"));
+    other.exec("ROLLBACK;");
+    EXPECT_GT(LoadRoster("vegas", 1).lines[0][0].id, 20);  // stored once the file is free again
+}
+
 TEST_F(RosterLoader, MissingFolderGivesGeneratedRostersAndALogLine) {
     EXPECT_EQ(LoadRoster("boston", 1), GeneratedFrom("boston", 1));
     EXPECT_TRUE(LogHas("ROSTER: cannot open the league database"));
