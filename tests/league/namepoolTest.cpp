@@ -364,3 +364,16 @@ TEST(PlayerNames, ClubsLeagueDecidesNationAndGender) {
     }
     EXPECT_GT(swedes, 75);
 }
+
+TEST(PlayerNames, ClaimingANameEqualsPickingThenRecordingIt) {
+    std::set<std::string> a;
+    std::set<std::string> b;
+    for (const char* club : {"boston", "tokyo_w", "intl_kor", "torontocis", ""}) {
+        for (int slot = 0; slot < 120; ++slot) {
+            const GeneratedName picked = SynthUniquePlayerName(club, slot % 30, a);
+            a.insert(picked.FullName());
+            EXPECT_EQ(ClaimUniquePlayerName(club, slot % 30, b), picked) << club << " " << slot;
+            ASSERT_EQ(a, b);
+        }
+    }
+}
