@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "franchise/franchiseRecords.h"
 #include "franchise/standings.h"
@@ -39,3 +40,7 @@ bool RecordTransaction(Franchise& franchise, uint64_t playerKey, const std::stri
 // nothing is added, and only a provisional "moved on" reason is replaced.
 void FileAlumnus(Franchise& franchise, int32_t season, uint64_t key, const std::string& name,
                  const std::string& position, int32_t age, AlumniReason reason);
+
+// The franchise's world clubs grouped by league (each list ascending), the
+// user's club left out.
+std::map<std::string, std::vector<std::string>> ClubsByLeagueIn(const Franchise& franchise);

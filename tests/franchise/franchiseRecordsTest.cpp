@@ -141,3 +141,14 @@ TEST(FranchiseStandings, WhereEveryPlayerStands) {
     EXPECT_EQ(standing.at(3).age, 26);
     EXPECT_TRUE(standing.at(4).contracted);  // a pool player on loan
 }
+
+TEST(FranchiseStandings, WorldClubsByLeagueLeaveOutTheUsersClub) {
+    Franchise f = World();
+    f.clubRosters["anaheim"];
+    f.clubRosters["boston"];
+    f.clubRosters["atlanta"];
+    f.clubRosters["barrie"];
+    const auto byLeague = ClubsByLeagueIn(f);
+    EXPECT_EQ(byLeague.at("TOP_LEAGUE"), (std::vector<std::string>{"atlanta", "boston"}));
+    EXPECT_EQ(byLeague.at("JUNIOR_TIER_1"), (std::vector<std::string>{"barrie"}));
+}
