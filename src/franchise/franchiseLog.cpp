@@ -68,10 +68,3 @@ void FileAlumnus(Franchise& f, int32_t season, uint64_t key, const std::string& 
     }
     f.alumni.push_back(AlumniRecord{season, key, name, position, age, reason});
 }
-
-std::map<std::string, std::vector<std::string>> ClubsByLeagueIn(const Franchise& f) {
-    std::vector<std::string> ids;
-    ids.reserve(f.clubRosters.size());
-    for (const auto& entry : f.clubRosters) ids.push_back(entry.first);
-    return ClubsByLeague(ids, f.playerTeam);
-}

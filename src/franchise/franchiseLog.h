@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "franchise/franchiseRecords.h"
 #include "franchise/standings.h"
@@ -41,6 +40,3 @@ bool RecordTransaction(Franchise& franchise, uint64_t playerKey, const std::stri
 void FileAlumnus(Franchise& franchise, int32_t season, uint64_t key, const std::string& name,
                  const std::string& position, int32_t age, AlumniReason reason);
 
-// The franchise's world clubs grouped by league (each list ascending), the
-// user's club left out.
-std::map<std::string, std::vector<std::string>> ClubsByLeagueIn(const Franchise& franchise);

@@ -1,6 +1,7 @@
 // Franchise and player records: defaults, copies, game credits, standings helpers and the log.
 #include <gtest/gtest.h>
 
+#include "franchise/franchiseLeagueRules.h"
 #include "franchise/franchiseLog.h"
 #include "franchise/transaction.h"
 #include "franchiseTestWorld.h"
