@@ -3,6 +3,8 @@
 
 #include <limits>
 
+#include "league/teamIdRenames.h"
+
 std::string EscapeSaveField(const std::string& text) {
     std::string out;
     out.reserve(text.size());
@@ -143,7 +145,7 @@ std::string LineKeyList(const uint64_t* ids, int n) {
 }
 
 std::string MigratedTeamId(const std::string& clubId) {
-    // The renamed-club table arrives with the club registry; until then every
-    // id reads as current.
+    for (const TeamIdRename& rename : kTeamIdRenames)
+        if (clubId == rename.oldId) return rename.newId;
     return clubId;
 }
