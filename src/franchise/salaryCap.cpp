@@ -9,10 +9,7 @@
 #include "franchise/franchise.h"
 #include "franchise/franchiseLog.h"
 #include "franchise/rosterLookups.h"
-
-// The shared money format of the program's texts (the screen toolkit's
-// formatter; it draws nothing).
-std::string MoneyLabel(long long amountThousands);
+#include "league/moneyLabel.h"
 
 namespace {
 

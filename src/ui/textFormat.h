@@ -4,13 +4,13 @@
 // code-point boundaries.
 #pragma once
 
+#include "league/moneyLabel.h"
+
 #include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
 
-// Money in thousands of dollars: "$0", "$250K", "$1.9M", "-$4.5M".
-std::string MoneyLabel(long long amountThousands);
 
 // Seconds as minutes, ":" and two digits ("2:05"); negative gives "0:00".
 std::string FormatClock(float seconds);
