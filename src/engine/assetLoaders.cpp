@@ -14,17 +14,10 @@ namespace norvik {
 
 namespace {
 
-bool OverrideExists(const std::string& path) {
-    const std::string overridePath = AssetOverridePath(path);
-    return !overridePath.empty() && FileOpensForReading(JoinUnderBase(WritableBaseRef(), overridePath));
-}
-
-// The file for the last step: the override when it (still) exists, else the
-// loose file under the asset base.
+// The file for the last step: the loose file under the asset base, or, when
+// an override was found, that override if it still exists.
 std::string BlobFilePath(const std::string& path, bool useOverride) {
-    if (!useOverride) return JoinUnderBase(AssetBaseRef(), path);
-    if (HasAssetOverride(path)) return JoinUnderBase(WritableBaseRef(), AssetOverridePath(path));
-    return path;
+    return useOverride ? ReadableAssetPath(path) : JoinUnderBase(AssetBaseRef(), path);
 }
 
 // A stream over pack bytes, or none when there are none or too many for SDL.
@@ -36,7 +29,7 @@ SDL_RWops* StreamOver(const std::vector<uint8_t>& bytes) {
 }  // namespace
 
 SDL_Surface* LoadSurfaceFromStore(AssetStore* store, const std::string& assetPath) {
-    const bool useOverride = OverrideExists(assetPath);
+    const bool useOverride = HasAssetOverride(assetPath);
     if (store != nullptr && !useOverride) {
         std::vector<uint8_t> bytes;
         if (store->ReadBlob(assetPath, bytes)) {
@@ -49,7 +42,7 @@ SDL_Surface* LoadSurfaceFromStore(AssetStore* store, const std::string& assetPat
 }
 
 Mix_Chunk* LoadChunkFromStore(AssetStore* store, const std::string& assetPath) {
-    const bool useOverride = OverrideExists(assetPath);
+    const bool useOverride = HasAssetOverride(assetPath);
     if (store != nullptr && !useOverride) {
         std::vector<uint8_t> bytes;
         if (store->ReadBlob(assetPath, bytes)) {
@@ -63,7 +56,7 @@ Mix_Chunk* LoadChunkFromStore(AssetStore* store, const std::string& assetPath) {
 
 Mix_Music* LoadMusicFromStore(AssetStore* store, const std::string& assetPath, std::vector<uint8_t>& keepAlive) {
     keepAlive.clear();
-    const bool useOverride = OverrideExists(assetPath);
+    const bool useOverride = HasAssetOverride(assetPath);
     if (store != nullptr && !useOverride) {
         std::vector<uint8_t> bytes;
         if (store->ReadBlob(assetPath, bytes) && !bytes.empty()) {
@@ -98,7 +91,7 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
 
 bool LoadAssetBytes(AssetStore* store, const std::string& assetPath, std::vector<uint8_t>& bytes) {
     bytes.clear();
-    const bool useOverride = OverrideExists(assetPath);
+    const bool useOverride = HasAssetOverride(assetPath);
     if (store != nullptr && !useOverride && store->ReadBlob(assetPath, bytes) && !bytes.empty()) return true;
     return ReadWholeFile(BlobFilePath(assetPath, useOverride), bytes) && !bytes.empty();
 }

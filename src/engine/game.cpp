@@ -83,11 +83,11 @@ bool Game::LoadControllerMappings() {
         return rw != nullptr && SDL_GameControllerAddMappingsFromRW(rw, 1) >= 0;
     };
     // The user's copy is preferred over the pack, as for every other asset.
-    const std::string overridePath = JoinUnderBase(WritableBaseRef(), AssetOverridePath(kControllerDbPath));
-    const bool useOverride = FileOpensForReading(overridePath);
+    const bool useOverride = HasAssetOverride(kControllerDbPath);
     std::vector<uint8_t> bytes;
     if (!useOverride && store->ReadBlob(kControllerDbPath, bytes) && add(bytes)) return true;
-    const std::string file = useOverride ? overridePath : JoinUnderBase(AssetBaseRef(), kControllerDbPath);
+    const std::string file =
+        useOverride ? ReadableAssetPath(kControllerDbPath) : JoinUnderBase(AssetBaseRef(), kControllerDbPath);
     return ReadWholeFile(file, bytes) && add(bytes);
 }
 

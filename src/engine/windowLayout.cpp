@@ -19,7 +19,7 @@ WindowChoice ChooseWindow(int sizeIndex, int displayWidth, int displayHeight) {
 }
 
 void LogicalSize(int& width, int& height) {
-    if (width > 0 && height > 0 && 16LL * height > 9LL * width) height = (9 * width) / 16;
+    if (width > 0 && height > 0 && 16LL * height > 9LL * width) height = static_cast<int>((9LL * width) / 16);
 }
 
 }  // namespace norvik

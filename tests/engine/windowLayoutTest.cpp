@@ -41,4 +41,8 @@ TEST(WindowLayout, LogicalSizeIsAtMostSixteenByNine) {
     h = 0;
     norvik::LogicalSize(w, h);
     EXPECT_EQ(h, 0);
+    w = 300000000;  // 9 x width no longer fits 32 bits
+    h = 300000000;
+    norvik::LogicalSize(w, h);
+    EXPECT_EQ(h, 168750000);
 }
