@@ -137,7 +137,9 @@ protected:
         } else {
             o.setEnv.push_back("SDL_VIDEODRIVER=dummy");
         }
-        o.sigtermAfterMs = 5000;  // the three-second splash, then the first screen
+        // The three-second splash, then the first screen; generous, since a
+        // loaded machine under the sanitizers starts slowly.
+        o.sigtermAfterMs = 9000;
         const testsupport::ChildResult r = testsupport::RunChild((bin / "velmora").string(), {}, o);
         EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
         return Measure(raw);
