@@ -277,6 +277,10 @@ std::string EnsureAuthoredDbPath() {
     const auto folder = std::filesystem::path(target).parent_path();
     if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) return target;
 
+    // A shipped file that cannot be read counts as a failed copy, not as "no
+    // copy made": handing back the target would let the caller open a new,
+    // empty database there, which would then be preferred over the shipped
+    // world for good.
     if (!CopyThroughTemp(source, target) || !FileIsPresent(target)) {
         std::filesystem::remove(target, ec);
         return {};

@@ -53,6 +53,11 @@ inline constexpr std::uint32_t SlotSeed(std::string_view clubId, std::uint32_t s
     return (Fnv1a32(clubId) ^ (slotKey + kGolden32 + salt)) * kFnv32Prime;
 }
 
+// A rating held to 1..99. Wide input, so sums of extreme values cannot wrap.
+inline constexpr std::int32_t ClampRating(std::int64_t v) {
+    return static_cast<std::int32_t>(v < 1 ? 1 : (v > 99 ? 99 : v));
+}
+
 // Stream salts of one generated player.
 inline constexpr std::uint32_t kSaltArchetype = 0;   // also the jersey number
 inline constexpr std::uint32_t kSaltRatings = 500;

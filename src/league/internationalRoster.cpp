@@ -1,8 +1,10 @@
 // A national team's roster: the best stored players of the nation who play
 // for a club of the same gender, weakened generated players in the rest.
+#include <array>
 #include <map>
 
 #include "league/dbCells.h"
+#include "league/generatorHash.h"
 #include "league/nationalSquad.h"
 #include "league/rosterGenerator.h"
 #include "league/rosterSession.h"
@@ -40,7 +42,7 @@ const std::string& Cell(const DbRow& row, std::size_t i) {
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 // Jersey numbers 2..97 handed out once each within one national roster.
-class JerseyTable {
+class SquadNumbers {
 public:
     int Assign(int wanted) {
         if (wanted >= 2 && wanted <= 97 && !used_[static_cast<std::size_t>(wanted)]) {
@@ -60,18 +62,9 @@ private:
     std::array<bool, 98> used_{};
 };
 
-std::uint32_t Fnv1a32(const std::string& text) {
-    std::uint32_t h = 2166136261u;
-    for (unsigned char c : text) {
-        h ^= c;
-        h *= 16777619u;
-    }
-    return h;
-}
-
 int FillerAge(std::uint32_t clubHash, int placeNumber, bool goalie) {
     const std::uint32_t k = goalie ? 1640522426u : 1640522427u;
-    const std::uint32_t mixed = (clubHash ^ (static_cast<std::uint32_t>(placeNumber) - k)) * 16777619u;
+    const std::uint32_t mixed = (clubHash ^ (static_cast<std::uint32_t>(placeNumber) - k)) * gen::kFnv32Prime;
     return static_cast<int>((mixed >> 8) % 19u) + 17;
 }
 
@@ -139,7 +132,7 @@ Roster RosterSession::LoadInternationalRoster(const std::string& clubId) {
     }
 
     const season::NationalSquad squad = season::SelectSquad(candidates, nation);
-    JerseyTable jerseys;
+    SquadNumbers jerseys;
     int runningId = 1;
     // Only the places the squad used: unused places hold key 0, which a
     // stored player may also carry.
@@ -165,7 +158,7 @@ Roster RosterSession::LoadInternationalRoster(const std::string& clubId) {
     // The nation's gaps: generated players, weakened so that a nation's own
     // players always come first.
     const Roster generated = GenerateRoster(clubId, TeamTemplate(clubId), 5000, nullptr);
-    const std::uint32_t clubHash = Fnv1a32(clubId);
+    const std::uint32_t clubHash = gen::Fnv1a32(clubId);
     for (int place = 0; place < kPlaces; ++place) {
         if (place < kRosterSkaters) {
             Player& slot = SkaterAtPlace(roster, place);

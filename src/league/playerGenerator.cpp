@@ -25,10 +25,6 @@ constexpr std::array<Shape, kArchetypeCount> kShapes = {{
 constexpr int kSignatureBonus = 21;
 constexpr int kPlainBonus = 7;
 
-inline std::int32_t Clamp(std::int64_t v) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, 1, 99));
-}
-
 // An archetype from a 0..99 draw by the place's role and line.
 Archetype ChooseArchetype(LineupRole role, int line, std::uint32_t t) {
     using A = Archetype;
@@ -60,11 +56,14 @@ Archetype ChooseArchetype(LineupRole role, int line, std::uint32_t t) {
                      : A::Enforcer;
 }
 
-// The template strength behind each of the fourteen ratings.
-std::array<std::int32_t, SkaterRatings::kCount> Strengths(const TeamRosterTemplate& t) {
-    return {t.skating, t.skating, t.skating, (t.physical + t.skating) / 2,
-            t.offense, t.passing, (t.passing + t.offense) / 2, t.offense, t.offense,
-            t.physical, t.physical, t.physical, t.defense, t.defense};
+// The template strength behind each of the fourteen ratings. Wide, so a
+// template of extreme values (another caller's own) cannot overflow a sum.
+std::array<std::int64_t, SkaterRatings::kCount> Strengths(const TeamRosterTemplate& t) {
+    const std::int64_t offense = t.offense, physical = t.physical, passing = t.passing;
+    const std::int64_t skating = t.skating, defense = t.defense;
+    return {skating, skating, skating, (physical + skating) / 2,
+            offense, passing, (passing + offense) / 2, offense, offense,
+            physical, physical, physical, defense, defense};
 }
 
 struct BaseSize {
@@ -173,17 +172,17 @@ Player GenerateSkaterAtSlot(const std::string& clubId, const TeamRosterTemplate&
     std::array<std::int32_t, SkaterRatings::kCount> base{};
     for (int j = 0; j < SkaterRatings::kCount; ++j) {
         const bool signed3 = std::find(signature.begin(), signature.end(), j) != signature.end();
-        const std::int64_t level = (static_cast<std::int64_t>(strengths[static_cast<std::size_t>(j)]) - 75) * 35 / 100;
+        const std::int64_t level = (strengths[static_cast<std::size_t>(j)] - 75) * 35 / 100;
         base[static_cast<std::size_t>(j)] =
-            Clamp(55 + level + shape[static_cast<std::size_t>(j)] + (signed3 ? kSignatureBonus : kPlainBonus) -
-                  4 * static_cast<std::int64_t>(line) - dpen);
+            gen::ClampRating(55 + level + shape[static_cast<std::size_t>(j)] +
+                             (signed3 ? kSignatureBonus : kPlainBonus) - 4 * static_cast<std::int64_t>(line) - dpen);
     }
 
     std::uint32_t s = gen::SlotSeed(clubId, slot, gen::kSaltRatings);
     const std::int32_t offset = static_cast<std::int32_t>(s % 11u) - 4;
     for (int j = 0; j < SkaterRatings::kCount; ++j) {
         s = gen::Lcg(s);
-        p.ratings[j] = Clamp(static_cast<std::int64_t>(base[static_cast<std::size_t>(j)]) + offset +
+        p.ratings[j] = gen::ClampRating(static_cast<std::int64_t>(base[static_cast<std::size_t>(j)]) + offset +
                              static_cast<std::int32_t>((s >> 24) % 7u) - 3);
     }
 
@@ -226,13 +225,14 @@ Goalie GenerateGoalieAtSlot(const std::string& clubId, const TeamRosterTemplate&
 
     const std::int64_t d = 62 + (static_cast<std::int64_t>(tmpl.goaltending) - 75) * 35 / 100 -
                            5 * static_cast<std::int64_t>(goalieIndex);
-    const std::array<std::int32_t, GoalieRatings::kCount> base = {Clamp(d + 6), Clamp(d + 4), Clamp(d + 2),
-                                                                  Clamp(d), Clamp(d + 3)};
+    const std::array<std::int32_t, GoalieRatings::kCount> base = {
+        gen::ClampRating(d + 6), gen::ClampRating(d + 4), gen::ClampRating(d + 2), gen::ClampRating(d),
+        gen::ClampRating(d + 3)};
     std::uint32_t s = gen::SlotSeed(clubId, slot, gen::kSaltRatings);
     const std::int32_t offset = static_cast<std::int32_t>(s % 9u) - 3;
     for (int j = 0; j < GoalieRatings::kCount; ++j) {
         s = gen::Lcg(s);
-        g.ratings[j] = Clamp(static_cast<std::int64_t>(base[static_cast<std::size_t>(j)]) + offset +
+        g.ratings[j] = gen::ClampRating(static_cast<std::int64_t>(base[static_cast<std::size_t>(j)]) + offset +
                              static_cast<std::int32_t>((s >> 24) % 5u) - 2);
     }
 

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 
 #include "league/generatorHash.h"
@@ -24,20 +26,16 @@ constexpr FixedTemplate kFixedTemplates[] = {
     {"anaheim", {70, 68, 72, 82, 70, 72}},
 };
 
-inline std::int32_t Clamp(std::int64_t v) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, 1, 99));
-}
-
 // Adds delta to every rating except Endurance, which no league shifts.
 void ShiftSkater(SkaterRatings& r, std::int32_t delta) {
     for (int j = 0; j < SkaterRatings::kCount; ++j) {
         if (j == kEnduranceIndex) continue;
-        r[j] = Clamp(static_cast<std::int64_t>(r[j]) + delta);
+        r[j] = gen::ClampRating(static_cast<std::int64_t>(r[j]) + delta);
     }
 }
 
 void ShiftGoalie(GoalieRatings& r, std::int32_t delta) {
-    for (int j = 0; j < GoalieRatings::kCount; ++j) r[j] = Clamp(static_cast<std::int64_t>(r[j]) + delta);
+    for (int j = 0; j < GoalieRatings::kCount; ++j) r[j] = gen::ClampRating(static_cast<std::int64_t>(r[j]) + delta);
 }
 
 // The next free jersey for the slot: its hashed number, or the next free
@@ -49,6 +47,14 @@ int TakeJersey(const std::string& clubId, int slotKey, std::array<bool, 100>& us
     }
     used[static_cast<std::size_t>(number)] = true;
     return number;
+}
+
+// A whole double as an int, held to the int range: converting a value
+// outside it would be undefined.
+std::int32_t ToInt(double v) {
+    if (v <= static_cast<double>(INT32_MIN)) return INT32_MIN;
+    if (v >= static_cast<double>(INT32_MAX)) return INT32_MAX;
+    return static_cast<std::int32_t>(v);
 }
 
 }  // namespace
@@ -146,14 +152,16 @@ void SoftenYouthRating(SkaterRatings& ratings, int age, const std::string& leagu
     const int ovr = SkaterOverall(ratings);
     int target = ovr;
     if (age <= 22) {
-        const double cap = static_cast<double>(age - 16) * 2.35 + (league.starts_with("WOMEN") ? 57.0 : 60.0);
+        // In double from the start: an age read from a damaged save cannot
+        // overflow the subtraction.
+        const double cap = (static_cast<double>(age) - 16.0) * 2.35 + (league.starts_with("WOMEN") ? 57.0 : 60.0);
         if (static_cast<double>(ovr) > cap) {
-            target = static_cast<int>(std::trunc(cap + (static_cast<double>(ovr) - cap) * 0.5 + 0.5));
+            target = ToInt(std::trunc(cap + (static_cast<double>(ovr) - cap) * 0.5 + 0.5));
         }
     }
     if (std::max(target, 0) >= ovr) return;
     const double ratio = static_cast<double>(target) / static_cast<double>(ovr);
     for (int j = 0; j < SkaterRatings::kCount; ++j) {
-        ratings[j] = static_cast<std::int32_t>(std::trunc(static_cast<double>(ratings[j]) * ratio + 0.5));
+        ratings[j] = ToInt(std::trunc(static_cast<double>(ratings[j]) * ratio + 0.5));
     }
 }

@@ -2,14 +2,18 @@
 // league talent shift, youth softening and invariants over every club.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "league/defaultTeams.h"
 #include "league/generatorHash.h"
 #include "league/leagueRules.h"
+#include "league/namepool.h"
 #include "league/rosterGenerator.h"
 #include "support/childProcess.h"
 
@@ -512,4 +516,156 @@ TEST(RosterGenerator, SoftenYouthRating) {
     for (int j = 0; j < 14; ++j) zero[j] = 0;
     SoftenYouthRating(zero, 16, "EURO");
     EXPECT_EQ(zero.Speed, 0);
+}
+
+// Templates and ages from outside (a damaged save, another caller's own
+// values) must not overflow on the way: ratings still land in 1..99, and a
+// softened skater keeps ratings that fit an int.
+TEST(RosterGenerator, ExtremeInputsNeitherOverflowNorLeaveTheRange) {
+    const TeamRosterTemplate strong{INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX};
+    const TeamRosterTemplate weak{INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN};
+    for (const TeamRosterTemplate& t : {strong, weak}) {
+        const Player p = GenerateSkaterAtSlot("x", t, "", false, LineupRole::Center, INT32_MAX, 1, nullptr);
+        for (int j = 0; j < SkaterRatings::kCount; ++j) {
+            EXPECT_GE(p.ratings[j], 1);
+            EXPECT_LE(p.ratings[j], 99);
+        }
+        const Goalie g = GenerateGoalieAtSlot("x", t, "", false, INT32_MAX, 41, nullptr);
+        for (int j = 0; j < GoalieRatings::kCount; ++j) {
+            EXPECT_GE(g.ratings[j], 1);
+            EXPECT_LE(g.ratings[j], 99);
+        }
+    }
+    // A base held at 99 moves only by the noise of at most seven below.
+    EXPECT_GE(SkaterAtPlace(GenerateRoster("x", strong, 1, nullptr), 0).ratings.Speed, 92);
+
+    // An age far below zero puts the cap far below zero; the scaled ratings
+    // are held to the int range instead of converting out of it.
+    SkaterRatings r;
+    SoftenYouthRating(r, INT32_MIN, "EURO");
+    for (int j = 1; j < SkaterRatings::kCount; ++j) EXPECT_EQ(r[j], r[0]);
+    EXPECT_LT(r.Speed, 0);
+}
+
+namespace {
+
+// Where a generated display name was drawn from: its two halves' places in
+// the lists of its nation (the French-Canadian lists when `french`).
+std::pair<int, int> DrawnNameIndices(const std::string& fullName, Nationality nation, bool french, bool woman) {
+    const std::size_t space = fullName.find(' ');
+    const std::string first = fullName.substr(0, space);
+    const std::string last = space == std::string::npos ? std::string() : fullName.substr(space + 1);
+    const namepool::NameLists lists = namepool::ListsFor(nation, french);
+    const namepool::NameList given = woman ? lists.women : lists.men;
+    auto indexIn = [](const namepool::NameList& list, const std::string& name) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (name == list[i]) return static_cast<int>(i);
+        }
+        return -1;
+    };
+    return {indexIn(given, first), indexIn(lists.surnames, last)};
+}
+
+struct WorkedSkater {
+    const char* club;
+    int place;  // 0..17 in the fixed place order
+    std::uint64_t key;
+    int jersey, age;
+    char hand;
+    int height, weight, archetype;
+    std::array<int, 14> ratings;
+    int nation;
+    bool french;
+    int firstIndex, lastIndex;
+};
+
+struct WorkedGoalie {
+    const char* club;
+    int goalie;
+    std::uint64_t key;
+    int jersey, age;
+    char hand;
+    int height, weight;
+    std::array<int, 5> ratings;
+    int nation;
+    bool french;
+    int firstIndex, lastIndex;
+};
+
+// Worked out from the generator's steps (hashes, seeds, draws, talent shift)
+// by a second implementation written apart from this one, over clubs
+// of several leagues: a fixed template, a farm club, a club with a home
+// nation, a university club, women's clubs and a women's national team, a
+// French-Canadian name, and the empty id. Names are checked by the place of
+// each half in its list, so only the draw is pinned, not the list entries.
+const WorkedSkater kWorkedSkaters[] = {
+    {"carolina", 0, 3436075697662240512ull, 25, 26, 'L', 74, 194, 1, {79, 82, 83, 65, 99, 99, 99, 79, 80, 60, 64, 70, 70, 69}, 1, false, 351, 129},
+    {"carolina", 13, 3450993871433807421ull, 40, 27, 'L', 74, 212, 6, {76, 78, 73, 85, 75, 78, 79, 80, 75, 78, 81, 77, 99, 98}, 1, false, 111, 469},
+    {"anaheim", 2, 2084267567415734530ull, 3, 34, 'R', 71, 202, 3, {67, 73, 67, 65, 74, 67, 74, 96, 72, 93, 99, 79, 70, 68}, 0, true, 87, 166},
+    {"glensfalls", 0, 372252639802644224ull, 41, 23, 'L', 71, 181, 2, {60, 59, 61, 90, 62, 68, 62, 61, 65, 54, 52, 57, 81, 81}, 1, false, 514, 430},
+    {"glensfalls", 13, 351142016540993085ull, 24, 31, 'R', 74, 195, 6, {56, 58, 54, 79, 53, 59, 58, 56, 55, 57, 55, 56, 81, 82}, 1, false, 229, 879},
+    {"moscow", 0, 3243828145280245760ull, 18, 18, 'L', 72, 188, 3, {56, 60, 51, 67, 62, 60, 59, 77, 55, 83, 84, 64, 57, 53}, 4, false, 2, 62},
+    {"moscow", 13, 3266064668449185085ull, 47, 22, 'L', 74, 202, 5, {46, 49, 51, 58, 62, 73, 51, 65, 48, 42, 42, 42, 43, 45}, 4, false, 13, 117},
+    {"torontocis", 0, 3283655366179761664ull, 32, 22, 'R', 71, 180, 3, {46, 51, 44, 72, 53, 52, 53, 76, 49, 76, 78, 58, 45, 43}, 0, false, 437, 963},
+    {"torontocis", 13, 3300262389812260669ull, 33, 21, 'R', 73, 186, 6, {37, 36, 34, 82, 29, 37, 33, 37, 35, 36, 37, 33, 55, 54}, 1, false, 534, 19},
+    {"lulea_w", 0, 3612348977832020224ull, 27, 29, 'L', 66, 132, 1, {65, 64, 69, 66, 89, 88, 89, 67, 68, 48, 49, 52, 52, 54}, 0, false, 0, 333},
+    {"lulea_w", 13, 3632896651140027453ull, 70, 17, 'L', 69, 138, 5, {49, 42, 44, 62, 66, 71, 56, 73, 56, 36, 43, 39, 47, 45}, 3, false, 0, 72},
+    {"tokyo_w", 0, 2807136215412769280ull, 20, 23, 'L', 67, 156, 2, {42, 40, 41, 85, 35, 46, 41, 34, 37, 43, 45, 43, 58, 62}, 6, false, 2, 51},
+    {"tokyo_w", 13, 2789966241826626365ull, 45, 22, 'L', 67, 146, 6, {44, 41, 39, 88, 36, 45, 44, 41, 42, 53, 54, 47, 68, 66}, 3, false, 0, 15},
+    {"intlw_swe", 0, 4000457106675593216ull, 66, 25, 'L', 69, 171, 3, {36, 46, 34, 64, 50, 47, 48, 70, 47, 65, 72, 51, 41, 38}, 2, false, 16, 6},
+    {"intlw_swe", 13, 3986664832811314493ull, 95, 31, 'R', 66, 164, 7, {50, 50, 49, 70, 39, 52, 46, 52, 46, 65, 87, 63, 88, 89}, 2, false, 32, 39},
+    {"", 0, 2795242449966621696ull, 86, 29, 'L', 72, 187, 1, {68, 72, 77, 63, 93, 96, 93, 67, 72, 58, 57, 61, 65, 67}, 0, false, 342, 46},
+    {"", 13, 2810723573691832637ull, 75, 25, 'R', 74, 206, 5, {65, 62, 62, 58, 80, 87, 66, 88, 67, 58, 62, 56, 68, 68}, 1, false, 479, 5},
+};
+
+const WorkedGoalie kWorkedGoalies[] = {
+    {"carolina", 1, 3438608972453638697ull, 68, 34, 'L', 74, 190, {72, 71, 68, 67, 70}, 0, false, 199, 654},
+    {"glensfalls", 1, 365778715335737897ull, 85, 21, 'R', 76, 196, {52, 49, 48, 44, 48}, 5, false, 2, 81},
+    {"moscow", 1, 3260435168912744745ull, 19, 23, 'L', 75, 206, {50, 45, 46, 42, 44}, 4, false, 45, 91},
+    {"torontocis", 1, 3303640089534124841ull, 69, 22, 'R', 73, 181, {28, 26, 27, 22, 25}, 0, false, 124, 1053},
+    {"lulea_w", 1, 3636274350861891625ull, 10, 23, 'L', 66, 155, {46, 43, 39, 41, 42}, 4, false, 12, 92},
+    {"tokyo_w", 1, 2777581342846457641ull, 73, 27, 'L', 69, 161, {32, 28, 25, 26, 28}, 17, false, 3, 19},
+    {"intlw_swe", 1, 3990042532533178665ull, 35, 22, 'L', 68, 161, {41, 41, 39, 35, 41}, 2, false, 3, 24},
+    {"", 1, 2825360272486577449ull, 39, 26, 'L', 73, 192, {70, 67, 66, 66, 67}, 0, false, 68, 922},
+};
+
+}  // namespace
+
+TEST(RosterGenerator, WorkedPlayersComeOutExactly) {
+    for (const WorkedSkater& w : kWorkedSkaters) {
+        const Roster r = GenerateRoster(w.club, TeamTemplate(w.club), 1, nullptr);
+        const Player& p = SkaterAtPlace(r, w.place);
+        const std::string where = std::string(w.club) + " place " + std::to_string(w.place);
+        EXPECT_EQ(p.id, 1 + w.place) << where;
+        EXPECT_EQ(p.key, w.key) << where;
+        EXPECT_EQ(p.jersey, w.jersey) << where;
+        EXPECT_EQ(p.age, w.age) << where;
+        EXPECT_EQ(p.experienceYears, ExperienceYearsForAge(w.age)) << where;
+        EXPECT_EQ(p.hand, w.hand) << where;
+        EXPECT_EQ(p.height, w.height) << where;
+        EXPECT_EQ(p.weight, w.weight) << where;
+        EXPECT_EQ(static_cast<int>(p.archetype), w.archetype) << where;
+        for (int j = 0; j < SkaterRatings::kCount; ++j) EXPECT_EQ(p.ratings[j], w.ratings[j]) << where << " rating " << j;
+        EXPECT_EQ(static_cast<int>(p.nationality), w.nation) << where;
+        const bool woman = LeagueForTeam(w.club).starts_with("WOMEN_");
+        EXPECT_EQ(DrawnNameIndices(p.name, p.nationality, w.french, woman), std::make_pair(w.firstIndex, w.lastIndex))
+            << where << ": " << p.name;
+    }
+    for (const WorkedGoalie& w : kWorkedGoalies) {
+        const Roster r = GenerateRoster(w.club, TeamTemplate(w.club), 1, nullptr);
+        const Goalie& g = r.goalies[static_cast<std::size_t>(w.goalie)];
+        const std::string where = std::string(w.club) + " goalie " + std::to_string(w.goalie);
+        EXPECT_EQ(g.id, 19 + w.goalie) << where;
+        EXPECT_EQ(g.key, w.key) << where;
+        EXPECT_EQ(g.jersey, w.jersey) << where;
+        EXPECT_EQ(g.age, w.age) << where;
+        EXPECT_EQ(g.hand, w.hand) << where;
+        EXPECT_EQ(g.height, w.height) << where;
+        EXPECT_EQ(g.weight, w.weight) << where;
+        for (int j = 0; j < GoalieRatings::kCount; ++j) EXPECT_EQ(g.ratings[j], w.ratings[j]) << where << " rating " << j;
+        EXPECT_EQ(static_cast<int>(g.nationality), w.nation) << where;
+        const bool woman = LeagueForTeam(w.club).starts_with("WOMEN_");
+        EXPECT_EQ(DrawnNameIndices(g.name, g.nationality, w.french, woman), std::make_pair(w.firstIndex, w.lastIndex))
+            << where << ": " << g.name;
+    }
 }
