@@ -49,6 +49,29 @@ TEST(SeasonStatLines, SkaterLineRoundTripsWithRoundedTimesAndFightsLast) {
     EXPECT_TRUE(r.recentGames.empty());
 }
 
+TEST(SeasonStatLines, TimesBeyondTheReadersRangeAreWrittenAtItsEdge) {
+    SeasonStatTable table;
+    SeasonSkaterLine s;
+    s.name = "Ann Lee";
+    s.key = 7;
+    s.timeOnIce = 1.0e12f;
+    s.powerPlayTimeOnIce = -1.0e12f;
+    table.skaters.push_back(s);
+    SeasonGoalieLine g;
+    g.name = "Kim";
+    g.key = 8;
+    g.minutesPlayed = 5.0e9f;
+    table.goalies.push_back(g);
+    const std::string text = SerializeSeasonStatTable(table);
+    EXPECT_NE(text.find(",2147483647,-2147483647,0,0\n"), std::string::npos) << text;
+    SeasonStatTable back;
+    const size_t split = text.find('\n') + 1;
+    EXPECT_TRUE(ParseSeasonStatLine("wsk", text.substr(4, split - 5), back));
+    EXPECT_TRUE(ParseSeasonStatLine("wgl", text.substr(split + 4, text.size() - split - 5), back));
+    EXPECT_EQ(back.skaters.size(), 1u);
+    EXPECT_EQ(back.goalies.size(), 1u);
+}
+
 TEST(SeasonStatLines, AcceptsTwentyFiveOrTwentySixSkaterFields) {
     struct Case {
         int fields;
