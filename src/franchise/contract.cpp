@@ -3,10 +3,11 @@
 
 #include <algorithm>
 
+#include "franchise/leagueTiers.h"
+
 namespace {
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 uint32_t Lcg(uint32_t x) { return x * 1664525u + 1013904223u; }
 
@@ -20,7 +21,7 @@ ArrivalResult MakeArrivalContract(Contract& c, PlayerPreference& preference, uin
     if (!fresh && !(IsRightsOnly(c) && !amateur)) return ArrivalResult::Unchanged;
 
     const uint32_t h = Lcg(static_cast<uint32_t>(key >> 32) ^ static_cast<uint32_t>(key));
-    const bool college = StartsWith(league, "COLLEGE") || StartsWith(league, "WOMEN_COLLEGE");
+    const bool college = IsCollegeLeague(league);
     enum class Kind { Rights, Entry, Standard, Veteran } kind;
     if (amateur && (college || age <= 22)) {
         kind = Kind::Rights;

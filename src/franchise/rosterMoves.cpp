@@ -8,6 +8,7 @@
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
 #include "franchise/jerseyNumbers.h"
+#include "franchise/leagueTiers.h"
 #include "franchise/rosterLookups.h"
 #include "league/leagueRules.h"
 
@@ -15,10 +16,7 @@ namespace {
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
-bool IsAmateurLeague(const std::string& league) {
-    return StartsWith(league, "JUNIOR") || StartsWith(league, "WOMEN_JUNIOR") || StartsWith(league, "COLLEGE") ||
-           StartsWith(league, "WOMEN_COLLEGE");
-}
+bool IsAmateurLeague(const std::string& league) { return IsJuniorLeague(league) || IsCollegeLeague(league); }
 
 const DraftRight* FirstRight(const Franchise& f, uint64_t key) {
     for (const auto& right : f.draftRights)
