@@ -2,7 +2,8 @@
 #include "franchise/standings.h"
 
 #include <algorithm>
-#include <cstdint>
+
+#include "franchise/countMath.h"
 
 int32_t StandingsPoints(const StandingsRow& row) { return 3 * row.wins + row.ties; }
 
@@ -29,13 +30,6 @@ StandingsRow& RowFor(std::vector<StandingsRow>& rows, const std::string& club) {
     return rows.back();
 }
 
-// Goal counts come from saves and peers as well as from the simulation; a
-// damaged count stops at the int range instead of overflowing.
-void AddGoals(int32_t& total, int32_t goals) {
-    const int64_t sum = static_cast<int64_t>(total) + goals;
-    total = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
-}
-
 }  // namespace
 
 void Standings::Record(const GameResult& result) {
@@ -46,10 +40,10 @@ void Standings::Record(const GameResult& result) {
     StandingsRow& home = rows[homeIndex];
     ++home.gamesPlayed;
     ++away.gamesPlayed;
-    AddGoals(home.goalsFor, result.homeGoals);
-    AddGoals(home.goalsAgainst, result.awayGoals);
-    AddGoals(away.goalsFor, result.awayGoals);
-    AddGoals(away.goalsAgainst, result.homeGoals);
+    AddToCount(home.goalsFor, result.homeGoals);
+    AddToCount(home.goalsAgainst, result.awayGoals);
+    AddToCount(away.goalsFor, result.awayGoals);
+    AddToCount(away.goalsAgainst, result.homeGoals);
     if (result.homeGoals > result.awayGoals) {
         ++home.wins;
         ++away.losses;
