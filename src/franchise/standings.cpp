@@ -5,10 +5,19 @@
 
 #include "franchise/countMath.h"
 
-int32_t StandingsPoints(const StandingsRow& row) { return 3 * row.wins + row.ties; }
+namespace {
+
+int64_t WidePoints(const StandingsRow& row) { return 3 * static_cast<int64_t>(row.wins) + row.ties; }
+
+}  // namespace
+
+int32_t StandingsPoints(const StandingsRow& row) {
+    return static_cast<int32_t>(std::clamp<int64_t>(WidePoints(row), INT32_MIN, INT32_MAX));
+}
 
 bool StandingsBetter(const StandingsRow& a, const StandingsRow& b) {
-    const int64_t pa = StandingsPoints(a), pb = StandingsPoints(b);
+    // Ranked on the exact sum, so rows past the int range still order correctly.
+    const int64_t pa = WidePoints(a), pb = WidePoints(b);
     if (pa != pb) return pa > pb;
     if (a.wins != b.wins) return a.wins > b.wins;
     const int64_t da = static_cast<int64_t>(a.goalsFor) - a.goalsAgainst;

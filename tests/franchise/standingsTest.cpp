@@ -88,6 +88,7 @@ TEST(Standings, TieBreaksFollowPointsWinsDifferenceGoalsThenClubId) {
         {"then club id in byte order", Row("a", 1, 1, 0, 4, 4), Row("b", 1, 1, 0, 4, 4)},
         {"a prefix ranks first", Row("ab", 1, 1, 0, 4, 4), Row("abc", 1, 1, 0, 4, 4)},
         {"upper case bytes sort before lower", Row("Z", 0, 0, 0, 0, 0), Row("a", 0, 0, 0, 0, 0)},
+        {"points past the int range", Row("z", 1000000000, 0, 0, 0, 0), Row("a", 999999999, 0, 2, 0, 0)},
         {"bytes above 0x7F sort after ASCII", Row("z", 0, 0, 0, 0, 0), Row("\xC3\xA9", 0, 0, 0, 0, 0)},
     };
     for (const auto& c : cases) {
