@@ -2,13 +2,22 @@
 #include "franchise/contract.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#include "franchise/leagueTiers.h"
 
 namespace {
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 uint32_t Lcg(uint32_t x) { return x * 1664525u + 1013904223u; }
+
+// base x scale / 100, truncated; a rating or scale from a damaged save gives
+// the nearest int salary instead of an overflow.
+int32_t ScaledSalary(int64_t base, int64_t scale) {
+    if (scale != 0 && (base > INT64_MAX / (scale < 0 ? -scale : scale))) return scale > 0 ? INT32_MAX : INT32_MIN;
+    return static_cast<int32_t>(std::clamp<int64_t>(base * scale / 100, INT32_MIN, INT32_MAX));
+}
 
 }  // namespace
 
@@ -20,7 +29,7 @@ ArrivalResult MakeArrivalContract(Contract& c, PlayerPreference& preference, uin
     if (!fresh && !(IsRightsOnly(c) && !amateur)) return ArrivalResult::Unchanged;
 
     const uint32_t h = Lcg(static_cast<uint32_t>(key >> 32) ^ static_cast<uint32_t>(key));
-    const bool college = StartsWith(league, "COLLEGE") || StartsWith(league, "WOMEN_COLLEGE");
+    const bool college = IsCollegeLeague(league);
     enum class Kind { Rights, Entry, Standard, Veteran } kind;
     if (amateur && (college || age <= 22)) {
         kind = Kind::Rights;
@@ -36,15 +45,15 @@ ArrivalResult MakeArrivalContract(Contract& c, PlayerPreference& preference, uin
     switch (kind) {
         case Kind::Rights:
             next.id = -1;
-            next.years = std::max(1, 23 - age);
+            next.years = static_cast<int32_t>(std::clamp<int64_t>(23 - int64_t{age}, 1, INT32_MAX));
             next.type = static_cast<int32_t>(ContractType::RightsOnly);
             break;
         case Kind::Entry:
             next.years = static_cast<int32_t>(h % 3 + 1);
-            next.salary = static_cast<int32_t>(std::max<int64_t>(750, 4LL * overall + 510) * s / 100);
+            next.salary = ScaledSalary(std::max<int64_t>(750, 4LL * overall + 510), s);
             next.type = static_cast<int32_t>(ContractType::EntryLevel);
             next.twoWay = true;
-            next.minorSalary = std::max(80, overall + 20);
+            next.minorSalary = static_cast<int32_t>(std::min<int64_t>(INT32_MAX, std::max<int64_t>(80, int64_t{overall} + 20)));
             break;
         case Kind::Standard:
             if (age <= 23) {
@@ -54,17 +63,19 @@ ArrivalResult MakeArrivalContract(Contract& c, PlayerPreference& preference, uin
             } else {
                 next.years = static_cast<int32_t>((h & 1u) + 1);
             }
-            next.salary = static_cast<int32_t>(std::max<int64_t>(700, 200LL * overall - 12000) * s / 100);
+            next.salary = ScaledSalary(std::max<int64_t>(700, 200LL * overall - 12000), s);
             next.type = static_cast<int32_t>(ContractType::Standard);
             break;
         case Kind::Veteran:
             next.years = static_cast<int32_t>((h & 1u) + 1);
-            next.salary = static_cast<int32_t>(std::max<int64_t>(700, 10LL * overall + 100) * s / 100);
+            next.salary = ScaledSalary(std::max<int64_t>(700, 10LL * overall + 100), s);
             next.type = static_cast<int32_t>(ContractType::Veteran);
             break;
     }
     next.firstSeason = season;
-    next.lastSeason = season + next.years - 1;
+    // Widened: a season or age read from a damaged save must not overflow.
+    next.lastSeason = static_cast<int32_t>(
+        std::clamp<int64_t>(static_cast<int64_t>(season) + next.years - 1, INT32_MIN, INT32_MAX));
     c = next;
     if (kind == Kind::Rights) {
         preference = static_cast<PlayerPreference>(h % 6);

@@ -5,6 +5,7 @@
 
 #include "franchise/franchise.h"
 #include "franchise/franchiseLog.h"
+#include "franchise/leagueTiers.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"
 #include "league/leagueRules.h"
@@ -169,9 +170,7 @@ const std::unordered_map<uint64_t, int32_t>& ProSeasonIndex(Franchise& f) {
 bool ProBarsAmateurLeague(Franchise& f, const std::string& league, uint64_t key, const std::string& currentClub,
                           const Contract& contract, int32_t games) {
     const auto& index = ProSeasonIndex(f);
-    if (!StartsWith(league, "JUNIOR") && !StartsWith(league, "WOMEN_JUNIOR") &&
-        !(StartsWith(league, "COLLEGE") || StartsWith(league, "WOMEN_COLLEGE")))
-        return false;
+    if (!IsJuniorLeague(league) && !IsCollegeLeague(league)) return false;
     if (games > 0) return true;
     if (LeagueIsProfessional(LeagueForTeam(currentClub)) && !IsRightsOnly(contract) && contract.firstSeason > 0 &&
         contract.firstSeason < SeasonYear(f))
@@ -181,9 +180,7 @@ bool ProBarsAmateurLeague(Franchise& f, const std::string& league, uint64_t key,
 
 bool ProBarsAmateurLeague(Franchise& f, const std::string& league, uint64_t key, int32_t games) {
     const auto& index = ProSeasonIndex(f);
-    if (!StartsWith(league, "JUNIOR") && !StartsWith(league, "WOMEN_JUNIOR") && !StartsWith(league, "COLLEGE") &&
-        !StartsWith(league, "WOMEN_COLLEGE"))
-        return false;
+    if (!IsJuniorLeague(league) && !IsCollegeLeague(league)) return false;
     if (games > 0) return true;
     return index.count(key) > 0;
 }

@@ -40,6 +40,6 @@ void CreditGamePlayed(FranchiseRoster& roster, const std::string& league) {
     const bool top = league == "TOP_LEAGUE" || league == "WOMEN_TOP_LEAGUE";
     const bool pro = top || league.rfind("FARM_LEAGUE", 0) == 0;
     if (!pro) return;
-    for (auto& p : roster.mainSkaters) ++(top ? p.topLeagueGames : p.proGames);
-    for (auto& g : roster.mainGoalies) ++(top ? g.topLeagueGames : g.proGames);
+    for (auto& p : roster.mainSkaters) AddToCount(top ? p.topLeagueGames : p.proGames, 1);
+    for (auto& g : roster.mainGoalies) AddToCount(top ? g.topLeagueGames : g.proGames, 1);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "franchise/contract.h"
+#include "franchise/countMath.h"
 #include "league/player.h"
 
 // Which pair of lists of a roster: any value other than 1 or 2 means Main.
@@ -53,8 +54,17 @@ struct FranchiseGoalie {
 };
 
 inline bool IsHealthy(const Injury& injury) { return injury.daysLeft <= 0; }
-inline int32_t ProfessionalGames(const FranchisePlayer& p) { return p.topLeagueGames + p.proGames; }
-inline int32_t ProfessionalGames(const FranchiseGoalie& g) { return g.topLeagueGames + g.proGames; }
+// The two game counters together (counters read from a save stop the sum at the int range).
+inline int32_t ProfessionalGames(const FranchisePlayer& p) {
+    int32_t games = p.topLeagueGames;
+    AddToCount(games, p.proGames);
+    return games;
+}
+inline int32_t ProfessionalGames(const FranchiseGoalie& g) {
+    int32_t games = g.topLeagueGames;
+    AddToCount(games, g.proGames);
+    return games;
+}
 
 // A club's letters: 0 one captain and two alternates, 1 four alternates.
 struct TeamLeadership {

@@ -10,11 +10,7 @@
 
 namespace {
 
-struct Ref {
-    std::string* name;
-    uint64_t key;
-    const std::string* club;
-};
+using Ref = struct RenameClonedPlayers::Ref;
 
 void Gather(FranchiseRoster& roster, const std::string* club, std::vector<Ref>& refs) {
     for (Squad squad : kSquadOrder)
@@ -28,7 +24,7 @@ bool Minted(uint64_t key) { return (key >> 62) == 2u; }
 }  // namespace
 
 int RenameClonedPlayers(Franchise& f) {
-    static const std::string kPool = kRenamePoolClubId;
+    static const std::string kPool = RenameClonedPlayers::kPool;
     std::vector<Ref> refs;
     for (auto& [id, roster] : f.clubRosters) Gather(roster, &id, refs);
     Gather(f.roster, &f.playerTeam, refs);

@@ -8,6 +8,7 @@
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
 #include "franchise/jerseyNumbers.h"
+#include "franchise/leagueTiers.h"
 #include "franchise/rosterLookups.h"
 #include "league/leagueRules.h"
 
@@ -15,10 +16,7 @@ namespace {
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
-bool IsAmateurLeague(const std::string& league) {
-    return StartsWith(league, "JUNIOR") || StartsWith(league, "WOMEN_JUNIOR") || StartsWith(league, "COLLEGE") ||
-           StartsWith(league, "WOMEN_COLLEGE");
-}
+bool IsAmateurLeague(const std::string& league) { return IsJuniorLeague(league) || IsCollegeLeague(league); }
 
 const DraftRight* FirstRight(const Franchise& f, uint64_t key) {
     for (const auto& right : f.draftRights)
@@ -68,20 +66,23 @@ SquadMove MovePlayerBetweenSquads(Franchise& f, uint64_t key, const std::string&
     const bool mainFrom = fromSquad != Squad::Scratched && fromSquad != Squad::Farm;
     if (injury.daysLeft >= 1 && !(from == to && mainFrom && toSquad == Squad::Scratched)) return result;
 
+    // The name and label describe the player even when no target roster exists.
+    if (skater != skaters.end()) {
+        result.name = skater->player.name;
+        result.position = SkaterPositionLabel(skater->player.role);
+    } else {
+        result.name = goalie->player.name;
+        result.position = GoaliePositionLabel();
+    }
     FranchiseRoster* target = nullptr;
     if (!to.empty()) {
         target = RosterForClub(f, to);
         if (!target) return result;
     }
-    if (skater != skaters.end()) {
-        result.name = skater->player.name;
-        result.position = SkaterPositionLabel(skater->player.role);
+    if (skater != skaters.end())
         MoveRecord(skaters, static_cast<size_t>(skater - skaters.begin()), target, toSquad, &SkaterList);
-    } else {
-        result.name = goalie->player.name;
-        result.position = GoaliePositionLabel();
+    else
         MoveRecord(goalies, static_cast<size_t>(goalie - goalies.begin()), target, toSquad, &GoalieList);
-    }
     result.moved = true;
     return result;
 }

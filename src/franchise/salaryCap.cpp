@@ -2,6 +2,7 @@
 #include "franchise/salaryCap.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 
 #include "engine/gameSettings.h"
@@ -107,7 +108,11 @@ int64_t CapRoomFor(Franchise& f, const std::string& club) {
     if (!finances.capEnabled) return kUnlimitedCapRoom;
     const FranchiseRoster* roster = RosterForClub(f, club);
     if (!roster) return finances.capCeiling;
-    return finances.capCeiling - CapPayrollWithRoster(f, club, *roster);
+    // The ceiling may come from an edited save; a payroll is never negative,
+    // so only a ceiling near the bottom of the range can overflow here.
+    const int64_t payroll = CapPayrollWithRoster(f, club, *roster);
+    if (finances.capCeiling < INT64_MIN + payroll) return INT64_MIN;
+    return finances.capCeiling - payroll;
 }
 
 int64_t TopOwnedSalaryOn(const Franchise& f, const FranchiseRoster& roster) {
@@ -157,7 +162,8 @@ void AppendCapIssue(Franchise& f, const std::string& club, std::vector<RosterIss
     const FranchiseRoster* roster = RosterForClub(f, club);
     const int64_t payroll = roster ? CapPayrollWithRoster(f, club, *roster) : 0;
     const int64_t ceiling = CapCeilingFor(f, club);
-    std::string text = "Over the salary cap by " + MoneyLabel(-room) + " (payroll " + MoneyLabel(payroll) +
+    const int64_t over = room == INT64_MIN ? INT64_MAX : -room;
+    std::string text = "Over the salary cap by " + MoneyLabel(over) + " (payroll " + MoneyLabel(payroll) +
                        " against a " + MoneyLabel(ceiling) + " cap).";
     if (roster) {
         const int64_t relief = CapDeduction(*roster);

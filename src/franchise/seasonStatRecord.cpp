@@ -1,6 +1,7 @@
 // Folding one game's box score into a league's season statistics.
 #include "franchise/seasonStats.h"
 
+#include "franchise/countMath.h"
 #include "league/roster.h"
 
 namespace {
@@ -25,6 +26,12 @@ Line& LineFor(std::vector<Line>& lines, int32_t number, const std::string& club,
     return lines.back();
 }
 
+int32_t PointsOf(const PlayerStatLine& g) {
+    int32_t points = g.goals;
+    AddToCount(points, g.assists);
+    return points;
+}
+
 template <typename Window, typename Entry>
 void PushRecent(Window& window, Entry entry) {
     window.push_back(entry);
@@ -42,30 +49,30 @@ void SeasonStatTable::Record(const GameStats& stats, const std::string& homeClub
         const Player* p = SkaterWithId(roster, g.id);
         if (!p) continue;
         SeasonSkaterLine& s = LineFor(skaters, p->jersey, club, p->name);
-        ++s.gamesPlayed;
+        AddToCount(s.gamesPlayed, 1);  // lines read from a save may hold any count
         s.key = p->key;
-        s.goals += g.goals;
-        s.assists += g.assists;
-        s.plusMinus += g.plusMinus;
-        s.penaltyMinutes += g.penaltyMinutes;
-        s.hits += g.hits;
-        s.shots += g.shots;
-        s.fights += g.fights;
-        s.blockedShots += g.blockedShots;
-        s.takeaways += g.takeaways;
-        s.giveaways += g.giveaways;
-        s.faceoffsTaken += g.faceoffsTaken;
-        s.faceoffsWon += g.faceoffsWon;
-        s.powerPlayGoals += g.powerPlayGoals;
-        s.powerPlayPoints += g.powerPlayPoints;
-        s.shortHandedGoals += g.shortHandedGoals;
-        s.shortHandedPoints += g.shortHandedPoints;
-        s.gameWinningGoals += g.gameWinningGoals;
-        s.overtimeGoals += g.overtimeGoals;
+        AddToCount(s.goals, g.goals);
+        AddToCount(s.assists, g.assists);
+        AddToCount(s.plusMinus, g.plusMinus);
+        AddToCount(s.penaltyMinutes, g.penaltyMinutes);
+        AddToCount(s.hits, g.hits);
+        AddToCount(s.shots, g.shots);
+        AddToCount(s.fights, g.fights);
+        AddToCount(s.blockedShots, g.blockedShots);
+        AddToCount(s.takeaways, g.takeaways);
+        AddToCount(s.giveaways, g.giveaways);
+        AddToCount(s.faceoffsTaken, g.faceoffsTaken);
+        AddToCount(s.faceoffsWon, g.faceoffsWon);
+        AddToCount(s.powerPlayGoals, g.powerPlayGoals);
+        AddToCount(s.powerPlayPoints, g.powerPlayPoints);
+        AddToCount(s.shortHandedGoals, g.shortHandedGoals);
+        AddToCount(s.shortHandedPoints, g.shortHandedPoints);
+        AddToCount(s.gameWinningGoals, g.gameWinningGoals);
+        AddToCount(s.overtimeGoals, g.overtimeGoals);
         s.timeOnIce += g.timeOnIce;
         s.powerPlayTimeOnIce += g.powerPlayTime;
         s.shortHandedTimeOnIce += g.shortHandedTime;
-        PushRecent(s.recentGames, RecentSkaterGame{g.goals + g.assists, g.plusMinus});
+        PushRecent(s.recentGames, RecentSkaterGame{PointsOf(g), g.plusMinus});
     }
     for (const GoalieStatLine& g : stats.goalies) {
         if (g.id < 0) continue;
@@ -79,15 +86,15 @@ void SeasonStatTable::Record(const GameStats& stats, const std::string& homeClub
             }
         if (!goalie) continue;
         SeasonGoalieLine& s = LineFor(goalies, goalie->jersey, club, goalie->name);
-        ++s.gamesPlayed;
+        AddToCount(s.gamesPlayed, 1);
         s.key = goalie->key;
-        s.wins += g.wins;
-        s.losses += g.losses;
-        s.ties += g.ties;
-        s.shutouts += g.shutouts;
-        s.saves += g.saves;
-        s.shotsAgainst += g.shotsAgainst;
-        s.goalsAgainst += g.goalsAgainst;
+        AddToCount(s.wins, g.wins);
+        AddToCount(s.losses, g.losses);
+        AddToCount(s.ties, g.ties);
+        AddToCount(s.shutouts, g.shutouts);
+        AddToCount(s.saves, g.saves);
+        AddToCount(s.shotsAgainst, g.shotsAgainst);
+        AddToCount(s.goalsAgainst, g.goalsAgainst);
         s.minutesPlayed += g.minutes;
         PushRecent(s.recentGames, RecentGoalieGame{g.saves, g.shotsAgainst});
     }

@@ -8,13 +8,13 @@
 namespace {
 
 // A time is saved as the whole number left after adding one half and dropping
-// the fraction. Values a float cannot sensibly hold are clamped rather than
-// converted with undefined behaviour.
+// the fraction. It is kept within what the reader's 32-bit fields take: a
+// larger value would make the reader drop the player's whole line.
 std::string TimeField(float value) {
     double v = static_cast<double>(value) + 0.5;
     if (!std::isfinite(v)) v = 0.0;
-    if (v > 9.0e18) v = 9.0e18;
-    if (v < -9.0e18) v = -9.0e18;
+    if (v > 2147483647.0) v = 2147483647.0;
+    if (v < -2147483647.0) v = -2147483647.0;  // the readers refuse the most negative int
     return std::to_string(static_cast<long long>(v));
 }
 

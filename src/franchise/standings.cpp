@@ -3,10 +3,21 @@
 
 #include <algorithm>
 
-int32_t StandingsPoints(const StandingsRow& row) { return 3 * row.wins + row.ties; }
+#include "franchise/countMath.h"
+
+namespace {
+
+int64_t WidePoints(const StandingsRow& row) { return 3 * static_cast<int64_t>(row.wins) + row.ties; }
+
+}  // namespace
+
+int32_t StandingsPoints(const StandingsRow& row) {
+    return static_cast<int32_t>(std::clamp<int64_t>(WidePoints(row), INT32_MIN, INT32_MAX));
+}
 
 bool StandingsBetter(const StandingsRow& a, const StandingsRow& b) {
-    const int64_t pa = StandingsPoints(a), pb = StandingsPoints(b);
+    // Ranked on the exact sum, so rows past the int range still order correctly.
+    const int64_t pa = WidePoints(a), pb = WidePoints(b);
     if (pa != pb) return pa > pb;
     if (a.wins != b.wins) return a.wins > b.wins;
     const int64_t da = static_cast<int64_t>(a.goalsFor) - a.goalsAgainst;
@@ -38,10 +49,10 @@ void Standings::Record(const GameResult& result) {
     StandingsRow& home = rows[homeIndex];
     ++home.gamesPlayed;
     ++away.gamesPlayed;
-    home.goalsFor += result.homeGoals;
-    home.goalsAgainst += result.awayGoals;
-    away.goalsFor += result.awayGoals;
-    away.goalsAgainst += result.homeGoals;
+    AddToCount(home.goalsFor, result.homeGoals);
+    AddToCount(home.goalsAgainst, result.awayGoals);
+    AddToCount(away.goalsFor, result.awayGoals);
+    AddToCount(away.goalsAgainst, result.homeGoals);
     if (result.homeGoals > result.awayGoals) {
         ++home.wins;
         ++away.losses;

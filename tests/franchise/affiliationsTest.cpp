@@ -93,6 +93,9 @@ TEST(AffiliationTable, EveryTopClubGetsFarmClubsOfTheRightTiers) {
         t1 += team.League == "FARM_LEAGUE_TIER_1";
         t2 += team.League == "FARM_LEAGUE_TIER_2";
     }
+    // The men's top league has 34 clubs, and each of them has a tier-1 farm club.
+    EXPECT_EQ(tops, 34u);
+    EXPECT_EQ(m.tier1.size(), 34u);
     EXPECT_EQ(m.tier1.size(), std::min(tops, t1));
     EXPECT_EQ(m.tier2.size(), std::min(tops, t2));
     std::set<std::string> usedT1;

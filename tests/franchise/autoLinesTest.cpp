@@ -87,6 +87,22 @@ TEST(AutoLines, NeverCrossesClassesAndLeavesTheLastPlacesEmpty) {
     EXPECT_EQ(a.goalies[1], 0u);
 }
 
+TEST(AutoLines, TheFourthLineEmptiesRightWingThenLeftWingThenCentre) {
+    struct Case {
+        int forwards;
+        bool leftWing, centre, rightWing;
+    } cases[] = {{12, true, true, true}, {11, true, true, false}, {10, false, true, false}, {9, false, false, false}};
+    for (const auto& c : cases) {
+        Pool pool;
+        for (int i = 0; i < c.forwards; ++i) pool.Add(LineupRole::LeftWing, 60 + i);
+        const LineAssignment a = GenerateLines(pool.View(), PlayStyle::Balanced, 0);
+        EXPECT_EQ(a.lines[3][0] != 0, c.leftWing) << c.forwards;
+        EXPECT_EQ(a.lines[3][1] != 0, c.centre) << c.forwards;
+        EXPECT_EQ(a.lines[3][2] != 0, c.rightWing) << c.forwards;
+        EXPECT_NE(a.lines[2][2], 0u) << c.forwards;
+    }
+}
+
 TEST(AutoLines, BestCentreLeadsAndOneSkaterMayServeEveryPhase) {
     Pool pool;
     const Player& star = pool.Add(LineupRole::Center, 90);

@@ -73,6 +73,15 @@ TEST(ContractFormula, ExampleValues) {
     }
 }
 
+TEST(ContractFormula, DamagedRatingsScalesAndAgesStayInRange) {
+    const Made entry = Arrive(21, 2147483647, "TOP_LEAGUE", true, 2147483647);
+    EXPECT_EQ(entry.contract.salary, 2147483647);
+    EXPECT_EQ(entry.contract.minorSalary, 2147483647);
+    const Made rights = Arrive(-2147483647 - 1, 60, "JUNIOR_TIER_1", false, 100);
+    EXPECT_EQ(rights.contract.years, 2147483647);
+    EXPECT_EQ(rights.contract.lastSeason, 2147483647);
+}
+
 TEST(ContractFormula, ExistingContractsAreKeptAndHoldsTurnProfessional) {
     Contract standard;
     standard.id = 9;

@@ -71,6 +71,13 @@ TEST(FranchiseRecord, OnlyMainListsOfProfessionalFixturesEarnGames) {
     EXPECT_EQ(r.mainGoalies[0].topLeagueGames, 2);
     EXPECT_EQ(ProfessionalGames(r.scratchedSkaters[0]), 0);
     EXPECT_EQ(ProfessionalGames(r.farmGoalies[0]), 0);
+
+    // Counters a damaged save left at the limit stay there.
+    r.mainSkaters[0].topLeagueGames = 2147483647;
+    r.mainSkaters[0].proGames = 2147483647;
+    CreditGamePlayed(r, "TOP_LEAGUE");
+    EXPECT_EQ(r.mainSkaters[0].topLeagueGames, 2147483647);
+    EXPECT_EQ(ProfessionalGames(r.mainSkaters[0]), 2147483647);
 }
 
 TEST(TransactionLog, RecordsUnlessTheClubsAreEqual) {

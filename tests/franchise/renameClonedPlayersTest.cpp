@@ -1,7 +1,10 @@
 // Renaming minted copies of other players' names, and old club ids in save text.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "franchise/renameClonedPlayers.h"
+#include "league/playerNames.h"
 #include "franchise/saveText.h"
 #include "franchiseTestWorld.h"
 
@@ -63,4 +66,17 @@ TEST(SaveText, OldClubIdsReadAsTheirCurrentIds) {
     EXPECT_EQ(MigratedTeamId("wc1_madison"), "wc1_madison");
     EXPECT_EQ(MigratedTeamId("not a club"), "not a club");
     EXPECT_EQ(MigratedTeamId(""), "");
+}
+
+TEST(RenameClonedPlayers, APoolCopyDrawsItsNameUnderThePoolIdFromSlot900) {
+    Franchise f = World();
+    f.freeAgentPool.mainSkaters.push_back(Named(kMinted | 1, "Sam Ray"));
+    f.freeAgentPool.mainGoalies.push_back(FranchiseGoalie{});
+    f.freeAgentPool.mainGoalies[0].player.key = kMinted | 2;
+    f.freeAgentPool.mainGoalies[0].player.name = "Sam Ray";
+    const GeneratedName expected =
+        SynthUniquePlayerName(RenameClonedPlayers::kPool, 900, std::set<std::string>{"Sam Ray"});
+    EXPECT_EQ(RenameClonedPlayers(f), 1);
+    EXPECT_EQ(f.freeAgentPool.mainSkaters[0].player.name, "Sam Ray");
+    EXPECT_EQ(f.freeAgentPool.mainGoalies[0].player.name, expected.first + " " + expected.last);
 }

@@ -129,6 +129,18 @@ TEST(TransferPlayer, AnEmptyDestinationTakesThePlayerOutOfTheWorld) {
     EXPECT_EQ(f.transactions[0].toClub, "");
 }
 
+TEST(SquadMoves, AnUnknownTargetMovesNothingButNamesThePlayer) {
+    Franchise f = MoveWorld();
+    const SquadMove move = MovePlayerBetweenSquads(f, 1, "anaheim", Squad::Main, "nosuchclub", Squad::Main);
+    EXPECT_FALSE(move.moved);
+    EXPECT_EQ(move.name, "Skater 1");
+    EXPECT_EQ(move.position, "C");
+    EXPECT_EQ(f.roster.mainSkaters.size(), 1u);
+    const SquadMove absent = MovePlayerBetweenSquads(f, 99, "anaheim", Squad::Main, "boston", Squad::Main);
+    EXPECT_FALSE(absent.moved);
+    EXPECT_EQ(absent.name, "");
+}
+
 TEST(SquadMoves, InjuredPlayersMayOnlyBeScratched) {
     Franchise f = MoveWorld();
     f.roster.mainSkaters[0].injury = Hurt(10);

@@ -1,6 +1,8 @@
 // Cap payroll, cap room, the switch, two-way contracts, injury relief and the over-cap issue.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/gameSettings.h"
 #include "franchise/affiliations.h"
 #include "franchise/salaryCap.h"
@@ -113,6 +115,15 @@ TEST_F(SalaryCap, EditedFinancesAreUsedAsTheyStand) {
     f.clubRosters["boston"].mainSkaters.push_back(Skater(1, LineupRole::Center, 60, 30000));
     EXPECT_EQ(CapRoomFor(f, "boston"), 50000);
     EXPECT_EQ(f.leagueFinances.at("TOP_LEAGUE").capCeiling, 80000);
+
+    // A ceiling at the bottom of the range: the room stops there, and the
+    // over-cap sentence is still built.
+    f.leagueFinances["TOP_LEAGUE"].capCeiling = INT64_MIN;
+    EXPECT_EQ(CapRoomFor(f, "boston"), INT64_MIN);
+    std::vector<RosterIssue> issues;
+    AppendCapIssue(f, "boston", issues);
+    ASSERT_EQ(issues.size(), 1u);
+    EXPECT_EQ(issues[0].text.rfind("Over the salary cap by $9223372036854775.8M (payroll $30.0M", 0), 0u);
 }
 
 TEST_F(SalaryCap, OverCapIssueSentence) {

@@ -49,6 +49,29 @@ TEST(SeasonStatLines, SkaterLineRoundTripsWithRoundedTimesAndFightsLast) {
     EXPECT_TRUE(r.recentGames.empty());
 }
 
+TEST(SeasonStatLines, TimesBeyondTheReadersRangeAreWrittenAtItsEdge) {
+    SeasonStatTable table;
+    SeasonSkaterLine s;
+    s.name = "Ann Lee";
+    s.key = 7;
+    s.timeOnIce = 1.0e12f;
+    s.powerPlayTimeOnIce = -1.0e12f;
+    table.skaters.push_back(s);
+    SeasonGoalieLine g;
+    g.name = "Kim";
+    g.key = 8;
+    g.minutesPlayed = 5.0e9f;
+    table.goalies.push_back(g);
+    const std::string text = SerializeSeasonStatTable(table);
+    EXPECT_NE(text.find(",2147483647,-2147483647,0,0\n"), std::string::npos) << text;
+    SeasonStatTable back;
+    const size_t split = text.find('\n') + 1;
+    EXPECT_TRUE(ParseSeasonStatLine("wsk", text.substr(4, split - 5), back));
+    EXPECT_TRUE(ParseSeasonStatLine("wgl", text.substr(split + 4, text.size() - split - 5), back));
+    EXPECT_EQ(back.skaters.size(), 1u);
+    EXPECT_EQ(back.goalies.size(), 1u);
+}
+
 TEST(SeasonStatLines, AcceptsTwentyFiveOrTwentySixSkaterFields) {
     struct Case {
         int fields;
@@ -174,4 +197,26 @@ TEST(SeasonStatRecord, FoldsGamesKeepsTenRecentAndSkipsStrangers) {
     EXPECT_EQ(table.goalies[0].gamesPlayed, 11);  // no decision still counts a game
     EXPECT_EQ(table.goalies[0].club, "away");
     EXPECT_FLOAT_EQ(table.goalies[0].minutesPlayed, 660.0f);
+}
+
+TEST(SeasonStatRecord, CountsReadFromASaveStopAtTheIntRange) {
+    const Roster home = SideRoster("home", 0), away = SideRoster("away", 100);
+    SeasonStatTable table;
+    // The line the next game folds into, as a damaged save left it.
+    ASSERT_TRUE(ParseSeasonStatLine(
+        "wsk", "home,5,home skater 3,1003,2147483647,2147483647,5,-2147483647,8,9,10,11,12,13,14,15,16,17,18,19,20,21,0,0,0",
+        table));
+    GameStats stats;
+    PlayerStatLine& line = stats.player(true, 3, "ignored");
+    line.goals = 2147483647;
+    line.assists = 3;
+    line.plusMinus = -9;
+    table.Record(stats, "home", home, "away", away);
+    ASSERT_EQ(table.skaters.size(), 1u);
+    const SeasonSkaterLine& s = table.skaters[0];
+    EXPECT_EQ(s.gamesPlayed, 2147483647);
+    EXPECT_EQ(s.goals, 2147483647);
+    EXPECT_EQ(s.assists, 8);
+    EXPECT_EQ(s.plusMinus, -2147483647 - 1);
+    EXPECT_EQ(s.recentGames.back().points, 2147483647);
 }

@@ -63,6 +63,18 @@ TEST(Standings, RecordsTiesWinsAndOvertimeAsOrdinaryResults) {
     EXPECT_EQ(s.rows[0].goalsAgainst, 11);
 }
 
+TEST(Standings, DamagedGoalCountsStopAtTheIntRange) {
+    Standings s;
+    s.Record(Result("a", "b", 2147483000, -2147483000));
+    s.Record(Result("a", "b", 2147483000, -2147483000));
+    ASSERT_EQ(s.rows.size(), 2u);
+    EXPECT_EQ(s.rows[0].goalsFor, 2147483647);
+    EXPECT_EQ(s.rows[0].goalsAgainst, -2147483647 - 1);
+    EXPECT_EQ(s.rows[1].goalsFor, -2147483647 - 1);
+    EXPECT_EQ(s.rows[0].wins, 2);
+    EXPECT_TRUE(StandingsBetter(s.rows[0], s.rows[1]));
+}
+
 TEST(Standings, TieBreaksFollowPointsWinsDifferenceGoalsThenClubId) {
     struct Case {
         const char* why;
@@ -76,6 +88,8 @@ TEST(Standings, TieBreaksFollowPointsWinsDifferenceGoalsThenClubId) {
         {"then club id in byte order", Row("a", 1, 1, 0, 4, 4), Row("b", 1, 1, 0, 4, 4)},
         {"a prefix ranks first", Row("ab", 1, 1, 0, 4, 4), Row("abc", 1, 1, 0, 4, 4)},
         {"upper case bytes sort before lower", Row("Z", 0, 0, 0, 0, 0), Row("a", 0, 0, 0, 0, 0)},
+        {"points past the int range", Row("z", 1000000000, 0, 0, 0, 0), Row("a", 999999999, 0, 2, 0, 0)},
+        {"bytes above 0x7F sort after ASCII", Row("z", 0, 0, 0, 0, 0), Row("\xC3\xA9", 0, 0, 0, 0, 0)},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(StandingsBetter(c.better, c.worse)) << c.why;
@@ -129,6 +143,8 @@ TEST(DivisionSpans, RebuildsWhenADivisionIsEmpty) {
          Alignment(1, 3,
                    {{"j", 0}, {"i", 0}, {"h", 0}, {"g", 0}, {"f", 0}, {"e", 2}, {"d", 2}, {"c", 2}, {"b", 2}, {"a", 2}}),
          1, {4, 3, 3}},
+        {"a damaged division count from a save", Alignment(1, 2147483647, {{"c", 0}, {"b", 1}, {"a", 2}}), 1,
+         {1, 1, 1}},
     };
     for (auto& c : cases) {
         RepairDivisionSpans(c.in);
