@@ -65,8 +65,7 @@ void MenuState::DrawMenu() {
                             replayTable_.size() == rows_.size();
     TTF_Font* font = replayMode ? font18_ : font28_;
 
-    const int scaledCap = H >= 1 ? std::max(12, static_cast<int>(52 * (H / 1080.0))) : 52;
-    const int rowH = std::max(16, std::min((H - H / 3 - H / 24) / std::max(count, 1), scaledCap));
+    const int rowH = ui::MenuRowHeight(H, count);
     const int hlH = std::max(1, std::min(rowH - 4, S(40)));
 
     int labelW = 0;
@@ -81,7 +80,7 @@ void MenuState::DrawMenu() {
 
     int first = 0, shown = count;
     if (replayMode) {
-        const int visible = std::max(1, (H - H / 3 - S(40)) / rowH);
+        const int visible = ui::VisibleReplayRows(H, rowH);
         first = replayFirst_;
         shown = std::min(visible, count - first);
     }
