@@ -71,7 +71,14 @@ void MenuState::DrawMenu() {
     int labelW = 0;
     for (const auto& r : rows_) labelW = std::max(labelW, TextWidth(font, "> " + r.label));
     if (!replayMode) {
-        for (const auto& l : ui::AllMenuLabels()) labelW = std::max(labelW, TextWidth(font, "> " + l));
+        // Every label of every menu, measured once: the panel keeps one width.
+        if (allLabelsWidth_ < 0) {
+            allLabelsWidth_ = 0;
+            for (const auto& l : ui::AllMenuLabels()) {
+                allLabelsWidth_ = std::max(allLabelsWidth_, TextWidth(font28_, "> " + l));
+            }
+        }
+        labelW = std::max(labelW, allLabelsWidth_);
     }
     const int inset = S(28);
     const int panelW = labelW + 2 * inset;
