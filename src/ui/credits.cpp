@@ -1,5 +1,5 @@
-// Height of the credits modal: the content, the part of it that shows, and how
-// far it scrolls.
+// Layout of the credits modal: the content height, the part of it that shows,
+// how far it scrolls, and the widths of its text columns.
 #include "ui/credits.h"
 
 #include "ui/textFormat.h"
@@ -23,6 +23,23 @@ CreditsModal FitCreditsModal(int height, int musicLines, int effectLines, int so
     }
     m.maxScroll = std::max(0, m.contentHeight - m.viewHeight);
     return m;
+}
+
+CreditsColumns FitCreditsColumns(CreditsColumns c, int room) {
+    int excess = c.name + c.description + c.licence + 2 * c.gap - room;
+    if (excess > 0 && c.gap > 0) {
+        // Both gaps shrink by the same amount, no more than the excess needs.
+        const int cut = std::min(c.gap * 2 / 3, (excess + 1) / 2);
+        c.gap -= cut;
+        excess -= 2 * cut;
+    }
+    for (int* col : {&c.licence, &c.description, &c.name}) {
+        if (excess <= 0) break;
+        const int cut = std::max(0, std::min(excess, *col - 1));
+        *col -= cut;
+        excess -= cut;
+    }
+    return c;
 }
 
 }  // namespace ui

@@ -56,4 +56,18 @@ struct CreditsModal {
 // The modal's heights for a logical height and the three table sizes.
 CreditsModal FitCreditsModal(int height, int musicLines, int effectLines, int softwareLines);
 
+// The three text columns (name, description, licence) and the gap between
+// them, in pixels.
+struct CreditsColumns {
+    int name = 1;
+    int description = 1;
+    int licence = 1;
+    int gap = 0;
+};
+
+// Fits the columns and their two gaps into room: the gap gives up at most two
+// thirds of itself first, then the licence, the description and the name
+// columns shrink, each by at most what is still too wide and never below 1.
+CreditsColumns FitCreditsColumns(CreditsColumns columns, int room);
+
 }  // namespace ui

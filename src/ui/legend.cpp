@@ -181,8 +181,11 @@ void DrawFaceGlyph(SDL_Renderer* renderer, TTF_Font* font, FaceGlyph glyph, PadB
         }
         case FaceGlyph::Y:
             if (size <= 0) break;
+            // The triangle stands on its base, as on the pad: the rows widen
+            // from the apex at the top (row k takes the width that row
+            // size - 1 - k would have in a shape widening downwards from k 0).
             for (int k = 0; k < size; ++k) {
-                const int hw = ((size - k) * (r + 1)) / size;
+                const int hw = ((k + 1) * (r + 1)) / size;
                 const SDL_Rect row{cx - hw, cy - r + k, 2 * hw + 1, 1};
                 SDL_RenderFillRect(renderer, &row);
             }

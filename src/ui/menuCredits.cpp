@@ -49,28 +49,18 @@ void MenuState::RenderCredits() {
 
     // Columns: name, description, licence. The software table has names and
     // licences only; its licence shares the middle column.
-    int nameW = std::max({Widest(font, ui::kCreditsMusic.data(), ui::kCreditsMusic.size(), 0),
+    ui::CreditsColumns cols;
+    cols.name = std::max({Widest(font, ui::kCreditsMusic.data(), ui::kCreditsMusic.size(), 0),
                           Widest(font, ui::kCreditsSfx.data(), ui::kCreditsSfx.size(), 0),
                           Widest(font, ui::kThirdPartyNotices.data(), ui::kThirdPartyNotices.size(), 0)});
-    int descW = std::max({Widest(font, ui::kCreditsMusic.data(), ui::kCreditsMusic.size(), 1),
-                          Widest(font, ui::kCreditsSfx.data(), ui::kCreditsSfx.size(), 1),
-                          Widest(font, ui::kThirdPartyNotices.data(), ui::kThirdPartyNotices.size(), 1)});
-    int licW = std::max(Widest(font, ui::kCreditsMusic.data(), ui::kCreditsMusic.size(), 2),
-                        Widest(font, ui::kCreditsSfx.data(), ui::kCreditsSfx.size(), 2));
-    int gap = S(36);
-    const int room = W - 2 * m.inset - 2 * S(24);
-    int excess = nameW + descW + licW + 2 * gap - room;
-    if (excess > 0) {
-        const int fromGap = std::min(excess, gap * 2 / 3) / 2;  // two gaps share the cut
-        gap -= fromGap;
-        excess -= 2 * fromGap;
-    }
-    for (int* col : {&licW, &descW, &nameW}) {
-        if (excess <= 0) break;
-        const int cut = std::min(excess, *col - 1);
-        *col -= cut;
-        excess -= cut;
-    }
+    cols.description = std::max({Widest(font, ui::kCreditsMusic.data(), ui::kCreditsMusic.size(), 1),
+                                 Widest(font, ui::kCreditsSfx.data(), ui::kCreditsSfx.size(), 1),
+                                 Widest(font, ui::kThirdPartyNotices.data(), ui::kThirdPartyNotices.size(), 1)});
+    cols.licence = std::max(Widest(font, ui::kCreditsMusic.data(), ui::kCreditsMusic.size(), 2),
+                            Widest(font, ui::kCreditsSfx.data(), ui::kCreditsSfx.size(), 2));
+    cols.gap = S(36);
+    cols = ui::FitCreditsColumns(cols, W - 2 * m.inset - 2 * S(24));
+    const int nameW = cols.name, descW = cols.description, licW = cols.licence, gap = cols.gap;
 
     const int panelW = nameW + descW + licW + 2 * gap + 2 * m.inset;
     const SDL_Rect panel{W / 2 - panelW / 2, H / 2 - m.viewHeight / 2, panelW, m.viewHeight};

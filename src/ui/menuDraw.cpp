@@ -65,14 +65,20 @@ void MenuState::DrawMenu() {
                             replayTable_.size() == rows_.size();
     TTF_Font* font = replayMode ? font18_ : font28_;
 
-    const int scaledCap = H >= 1 ? std::max(12, static_cast<int>(52 * (H / 1080.0))) : 52;
-    const int rowH = std::max(16, std::min((H - H / 3 - H / 24) / std::max(count, 1), scaledCap));
+    const int rowH = ui::MenuRowHeight(H, count);
     const int hlH = std::max(1, std::min(rowH - 4, S(40)));
 
     int labelW = 0;
     for (const auto& r : rows_) labelW = std::max(labelW, TextWidth(font, "> " + r.label));
     if (!replayMode) {
-        for (const auto& l : ui::AllMenuLabels()) labelW = std::max(labelW, TextWidth(font, "> " + l));
+        // Every label of every menu, measured once: the panel keeps one width.
+        if (allLabelsWidth_ < 0) {
+            allLabelsWidth_ = 0;
+            for (const auto& l : ui::AllMenuLabels()) {
+                allLabelsWidth_ = std::max(allLabelsWidth_, TextWidth(font28_, "> " + l));
+            }
+        }
+        labelW = std::max(labelW, allLabelsWidth_);
     }
     const int inset = S(28);
     const int panelW = labelW + 2 * inset;
@@ -81,7 +87,7 @@ void MenuState::DrawMenu() {
 
     int first = 0, shown = count;
     if (replayMode) {
-        const int visible = std::max(1, (H - H / 3 - S(40)) / rowH);
+        const int visible = ui::VisibleReplayRows(H, rowH);
         first = replayFirst_;
         shown = std::min(visible, count - first);
     }

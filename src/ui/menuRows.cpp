@@ -2,6 +2,10 @@
 // submenus.
 #include "ui/menuRows.h"
 
+#include "ui/textFormat.h"
+
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -60,6 +64,15 @@ std::vector<std::string> AllMenuLabels() {
     for (const auto& r : InternationalCupSubMenuRows()) labels.push_back(r.label);
     for (const auto& r : InternationalSubMenuRows()) labels.push_back(r.label);
     return labels;
+}
+
+int MenuRowHeight(int height, int count) {
+    const int cap = height >= 1 ? std::max(12, static_cast<int>(52 * (height / 1080.0))) : 52;
+    return std::max(16, std::min((height - height / 3 - height / 24) / std::max(count, 1), cap));
+}
+
+int VisibleReplayRows(int height, int rowHeight) {
+    return std::max(1, (height - height / 3 - Scaled(40, height)) / std::max(rowHeight, 1));
 }
 
 }  // namespace ui

@@ -47,4 +47,11 @@ std::vector<MainMenuRow> InternationalCupSubMenuRows();
 // Every label the builders can produce, so the menu panel keeps one width.
 std::vector<std::string> AllMenuLabels();
 
+// The height of one row of a list of count rows on a screen of the given
+// logical height: the rows share what lies below the top third, each at most
+// 52 design pixels (at least 12 once scaled) and never below 16.
+int MenuRowHeight(int height, int count);
+// How many replay-browser rows fit at once (at least 1).
+int VisibleReplayRows(int height, int rowHeight);
+
 }  // namespace ui

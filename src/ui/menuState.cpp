@@ -129,6 +129,9 @@ void MenuState::processInput() {
         replayTable_.clear();
         replayFirst_ = 0;
         flash_.clear();
+        // Leaving the submenu withdraws a pending replace-season question too;
+        // a later Confirm on another row must not answer it.
+        replacePending_ = false;
         return;
     }
     const int count = static_cast<int>(rows_.size());
@@ -140,10 +143,7 @@ void MenuState::processInput() {
     }
     if (count > 0 && rows_[0].action == static_cast<int>(ui::MenuAction::Replays)) {
         // Keep the selected replay row inside the window of rows shown.
-        const int H = height_;
-        const int cap = H >= 1 ? std::max(12, static_cast<int>(52 * (H / 1080.0))) : 52;
-        const int rowH = std::max(16, std::min((H - H / 3 - H / 24) / count, cap));
-        const int visible = std::max(1, (H - H / 3 - S(40)) / rowH);
+        const int visible = ui::VisibleReplayRows(height_, ui::MenuRowHeight(height_, count));
         replayFirst_ = std::max(0, std::min(count - visible, selected_ - visible + 1));
     }
     if (replacePending_) {
@@ -194,6 +194,7 @@ void MenuState::Activate() {
         case ui::MenuAction::Settings:
             settingsOpen_ = true;
             settingsRow_ = 0;
+            hudCustomLabel_.clear();  // the skin file may have changed since: read it again
             controlsOpen_ = false;
             capture_ = false;
             return;

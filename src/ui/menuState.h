@@ -120,6 +120,7 @@ private:
     bool creditsOpen_ = false;
     int creditsScroll_ = 0;
 
+    int allLabelsWidth_ = -1;  // widest "> " + label of every menu; -1 until measured
     bool emblemTried_ = false;
     bool exited_ = false;
 

@@ -115,3 +115,28 @@ TEST(LetterWheel, GridOf300AtFullHeight) {
     EXPECT_EQ(ui::LetterWheel::CellSize(0), 30);
     EXPECT_EQ(ui::LetterWheel::PerRow(10, 1080), 1);
 }
+
+TEST(FaceGlyph, PlayStationTriangleStandsOnItsBase) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    ui::DrawFaceGlyph(renderer, nullptr, FaceGlyph::Y, PadBrand::PlayStation, 32, 32, 20);
+    SDL_RenderPresent(renderer);
+    auto litInRow = [&](int y) {
+        int lit = 0;
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) lit += (row[x] & 0x00FFFFFF) != 0 ? 1 : 0;
+        return lit;
+    };
+    // Rows 22 (top) to 41 (bottom): narrow at the apex, widest at the base.
+    EXPECT_LT(litInRow(22), litInRow(31));
+    EXPECT_LT(litInRow(31), litInRow(41));
+    EXPECT_EQ(litInRow(21), 0);
+    EXPECT_EQ(litInRow(42), 0);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}

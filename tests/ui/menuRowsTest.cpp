@@ -73,3 +73,34 @@ TEST(CreditsModal, UnscaledAndShortScreens) {
     EXPECT_EQ(few.maxScroll, 0);
     EXPECT_EQ(few.viewHeight, few.contentHeight);
 }
+
+TEST(CreditsColumns, GapGivesUpToTwoThirdsBeforeTheColumnsShrink) {
+    struct Case {
+        int room;
+        ui::CreditsColumns want;
+    };
+    // Three columns of 100 with gaps of 36 need 372 pixels.
+    const Case cases[] = {
+        {372, {100, 100, 100, 36}},  // fits as it is
+        {362, {100, 100, 100, 31}},  // the gaps give only what is missing
+        {300, {100, 100, 76, 12}},   // the gaps keep a third, then the licence gives
+        {200, {100, 75, 1, 12}},     // the licence stops at 1, the description follows
+        {0, {1, 1, 1, 12}},          // nothing fits: every column keeps one pixel
+    };
+    for (const Case& c : cases) {
+        const ui::CreditsColumns got = ui::FitCreditsColumns({100, 100, 100, 36}, c.room);
+        EXPECT_EQ(got.name, c.want.name) << c.room;
+        EXPECT_EQ(got.description, c.want.description) << c.room;
+        EXPECT_EQ(got.licence, c.want.licence) << c.room;
+        EXPECT_EQ(got.gap, c.want.gap) << c.room;
+    }
+}
+
+TEST(MenuLayout, RowHeightIsCappedAndFloored) {
+    EXPECT_EQ(ui::MenuRowHeight(1080, 10), 52);  // 67 would fit; the cap is 52
+    EXPECT_EQ(ui::MenuRowHeight(720, 10), 34);   // the cap scales with the screen
+    EXPECT_EQ(ui::MenuRowHeight(1080, 100), 16);
+    EXPECT_EQ(ui::MenuRowHeight(0, 0), 16);
+    EXPECT_EQ(ui::VisibleReplayRows(1080, 16), 42);
+    EXPECT_EQ(ui::VisibleReplayRows(100, 500), 1);
+}

@@ -187,6 +187,20 @@ TEST_F(MenuFixture, ChoosingTheCustomHudSkinWritesTheStarterFileOnce) {
     EXPECT_EQ(menu->SettingsValueText(15), "Custom");
 }
 
+TEST_F(MenuFixture, ReopeningSettingsReadsTheEditedSkinFileAgain) {
+    MenuState* menu = Open();
+    GameSettings().hudSkin = 3;
+    WriteFile("data/custom/hud/theme.cfg", "formatVersion=2\nname=First\n");
+    OpenSettingsRow(menu, 19);
+    EXPECT_EQ(menu->SettingsValueText(15), "First");
+    Press(menu, SDLK_RETURN);  // Back
+    ASSERT_FALSE(menu->settingsOpen());
+    // The user edits the skin while the game runs.
+    WriteFile("data/custom/hud/theme.cfg", "formatVersion=2\nname=Second\n");
+    OpenSettingsRow(menu, 0);
+    EXPECT_EQ(menu->SettingsValueText(15), "Second");
+}
+
 TEST_F(MenuFixture, SettingsOnlyModeReturnsToTheScreenBelow) {
     MenuState* menu = Open(true);
     EXPECT_TRUE(menu->settingsOpen());
