@@ -1,0 +1,37 @@
+// Small strict building blocks shared by every save-text writer and reader:
+// field escaping, splitting, whole-string integer parsing, line-unit id lists
+// and the migration of old club ids. All are pure functions over bytes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Escapes the six bytes that could break a line or a field (LF, CR, '%',
+// ',', '/', '|') as upper-case "%XX"; every other byte stays.
+std::string EscapeSaveField(std::string_view text);
+// Inverse of EscapeSaveField; an unknown or short "%" sequence stays as text.
+std::string UnescapeSaveField(std::string_view text);
+
+// Cuts at every separator: k separators give k + 1 fields, empties kept.
+std::vector<std::string> SeasonSplit(std::string_view text, char separator);
+inline std::vector<std::string> RosterSplit(std::string_view text, char separator) {
+    return SeasonSplit(text, separator);
+}
+
+// Strict whole-string decimal: optional single leading '-', then digits only.
+// The output is written only on success. The 32-bit forms reject values that
+// do not fit in 32 bits.
+bool SeasonParseInt(std::string_view text, int& out);
+inline bool RosterParseInt(std::string_view text, int& out) { return SeasonParseInt(text, out); }
+bool SeasonParseInt64(std::string_view text, int64_t& out);
+// No sign accepted; up to 2^64 - 1.
+bool RosterParseUint64(std::string_view text, uint64_t& out);
+
+// A line-combination value: the unit number (0..32) then exactly n player ids
+// (an empty id field means 0, an empty slot). ids must hold n entries; unit
+// and ids may be partly written when the result is false.
+bool LineParseUnit(std::string_view text, int n, int& unit, uint64_t* ids);
+// For each id: "," then the id in decimal unless it is 0.
+std::string LineKeyList(const uint64_t* ids, int n);
