@@ -1,16 +1,37 @@
-// Loading an asset that the caller keeps itself: the user's override first,
-// then the pack, then the loose file. The caller frees the result.
-// (Minimal form: loose file only.)
+// Loading an asset that the caller keeps itself, outside the store's caches.
+// Every loader looks in three places in one order: the user's override under
+// "data/custom/", the pack entry, the loose file under the asset base. None
+// logs; a null result means no place gave a usable asset. The store may be
+// null, which skips the pack.
 #pragma once
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace norvik {
 
 class AssetStore;
 
+// An image (PNG, JPG, BMP); free with SDL_FreeSurface.
 SDL_Surface* LoadSurfaceFromStore(AssetStore* store, const std::string& assetPath);
+
+// A WAV sound; free with Mix_FreeChunk.
+Mix_Chunk* LoadChunkFromStore(AssetStore* store, const std::string& assetPath);
+
+// A music track; free with Mix_FreeMusic. keepAlive is emptied first; when the
+// track comes from the pack its bytes stay in keepAlive and the music reads
+// from them, so the caller keeps the vector unchanged while the music lives.
+Mix_Music* LoadMusicFromStore(AssetStore* store, const std::string& assetPath, std::vector<uint8_t>& keepAlive);
+
+// The raw bytes of a data asset (a table, a mapping file) by the same order.
+// False when no place gave at least one byte.
+bool LoadAssetBytes(AssetStore* store, const std::string& assetPath, std::vector<uint8_t>& bytes);
+
+// The whole content of a file; false when it does not open or a read fails.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
 
 }  // namespace norvik

@@ -1,6 +1,9 @@
+// Save text primitives: escaping, splitting, strict number parsing, line units and club-id renames.
 #include "franchise/saveText.h"
 
 #include <limits>
+
+#include "league/teamIdRenames.h"
 
 std::string EscapeSaveField(std::string_view text) {
     std::string out;
@@ -133,4 +136,11 @@ std::string LineKeyList(const uint64_t* ids, int n) {
         if (ids[i] != 0) out += std::to_string(ids[i]);
     }
     return out;
+}
+
+std::string MigratedTeamId(std::string_view clubId) {
+    for (const TeamIdRename& rename : kTeamIdRenames) {
+        if (clubId == rename.oldId) return rename.newId;
+    }
+    return std::string(clubId);
 }

@@ -35,3 +35,7 @@ bool RosterParseUint64(std::string_view text, uint64_t& out);
 bool LineParseUnit(std::string_view text, int n, int& unit, uint64_t* ids);
 // For each id: "," then the id in decimal unless it is 0.
 std::string LineKeyList(const uint64_t* ids, int n);
+
+// The current id of a club whose id a later club table changed; any other id,
+// the empty one included, comes back unchanged.
+std::string MigratedTeamId(std::string_view clubId);

@@ -43,6 +43,19 @@ bool Contains(const std::string& haystack, const std::string& needle) {
     return haystack.find(needle) != std::string::npos;
 }
 
+// Error lines other than the store's reports of a missing image, which are
+// expected when the game runs without any assets.
+bool HasUnexpectedError(const std::string& out) {
+    size_t at = 0;
+    while ((at = out.find("ERR [", at)) != std::string::npos) {
+        const size_t end = out.find('\n', at);
+        const std::string line = out.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        if (!Contains(line, "]: AssetStore: failed to load '")) return true;
+        at = end == std::string::npos ? out.size() : end;
+    }
+    return false;
+}
+
 }  // namespace
 
 TEST_F(ShellTest, VersionPrintsTheLineAndOpensNothing) {
@@ -81,7 +94,7 @@ TEST_F(ShellTest, StartsWithoutAssetsAndQuitsCleanlyOnSigterm) {
     EXPECT_TRUE(Contains(r.out, "gamecontrollerdb.txt not loaded; using SDL built-in mappings"));
     EXPECT_TRUE(Contains(r.out, "icon.png not loaded; window keeps default icon"));
     EXPECT_TRUE(Contains(r.out, "Velmora shutting down"));
-    EXPECT_FALSE(Contains(r.out, "ERR ["));
+    EXPECT_FALSE(HasUnexpectedError(r.out)) << r.out;
 }
 
 TEST_F(ShellTest, StartsWithGeneratedAssetsAndLoadsTheIcon) {

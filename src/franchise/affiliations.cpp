@@ -1,0 +1,125 @@
+// Reading the affiliation chains and answering organisation questions.
+#include "franchise/affiliations.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/basePaths.h"
+#include "engine/paths.h"
+#include "franchise/franchise.h"
+#include "franchise/saveText.h"
+#include "league/leagueRules.h"
+
+AffiliationMap ParseAffiliations(const std::string& text) {
+    AffiliationMap map;
+    // Only LF ends a line; a CR stays part of the last field of its line.
+    for (const std::string& line : SeasonSplit(text, '\n')) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::vector<std::string> fields = SeasonSplit(line, ',');
+        if (fields.size() < 2 || fields[0].empty()) continue;
+        if (!fields[1].empty()) map.tier1[fields[0]] = fields[1];
+        if (fields.size() >= 3 && !fields[2].empty()) map.tier2[fields[0]] = fields[2];
+    }
+    return map;
+}
+
+namespace {
+
+bool ReadWholeFile(const std::string& path, std::string& out) {
+    std::ifstream in(path);  // text mode, as the file is a text table
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+}  // namespace
+
+AffiliationMap LoadAffiliations() {
+    const std::string& startup = AffiliationsSourceRef();
+    if (!startup.empty()) return ParseAffiliations(startup);
+    const std::string defaultPath = "./assets/affiliations.csv";
+    std::string text;
+    const std::string overridePath = AssetOverridePath(defaultPath);
+    if (!overridePath.empty() && ReadWholeFile(JoinUnderBase(WritableBaseRef(), overridePath), text))
+        return ParseAffiliations(text);
+    if (!ReadWholeFile(defaultPath, text)) return {};
+    return ParseAffiliations(text);
+}
+
+std::string T1Affiliate(const AffiliationMap& map, const std::string& parent) {
+    const auto it = map.tier1.find(parent);
+    return it == map.tier1.end() ? std::string() : it->second;
+}
+
+std::string T2Affiliate(const AffiliationMap& map, const std::string& parent) {
+    const auto it = map.tier2.find(parent);
+    return it == map.tier2.end() ? std::string() : it->second;
+}
+
+namespace {
+
+// The smallest parent id (byte order) whose entry in `from` is `club`; "" when none.
+std::string SmallestParentWith(const std::unordered_map<std::string, std::string>& from, const std::string& club) {
+    const std::string* best = nullptr;
+    for (const auto& [parent, affiliate] : from)
+        if (affiliate == club && (!best || parent < *best)) best = &parent;
+    return best ? *best : std::string();
+}
+
+}  // namespace
+
+std::string T2ForT1Club(const AffiliationMap& map, const std::string& club) {
+    const std::string parent = SmallestParentWith(map.tier1, club);
+    return parent.empty() ? std::string() : T2Affiliate(map, parent);
+}
+
+std::string OrgClubFor(const AffiliationMap& map, const std::string& club, const std::string& wanted) {
+    if (club.empty()) return {};
+    const std::string league = LeagueForTeam(club);
+    if (league == "FARM_LEAGUE_TIER_1") {
+        if (wanted == "FARM_LEAGUE_TIER_1") return club;
+        if (wanted == "FARM_LEAGUE_TIER_2") return T2ForT1Club(map, club);
+        return {};
+    }
+    if (league == "FARM_LEAGUE_TIER_2") {
+        if (wanted == "FARM_LEAGUE_TIER_2") return club;
+        if (wanted == "FARM_LEAGUE_TIER_1") {
+            const std::string parent = SmallestParentWith(map.tier2, club);
+            return parent.empty() ? std::string() : T1Affiliate(map, parent);
+        }
+        return {};
+    }
+    if (wanted == "TOP_LEAGUE" || wanted == "WOMEN_TOP_LEAGUE") return club;
+    if (wanted == "FARM_LEAGUE_TIER_1") return T1Affiliate(map, club);
+    if (wanted == "FARM_LEAGUE_TIER_2") return T2Affiliate(map, club);
+    return {};
+}
+
+bool CascadeGuards(const Franchise& franchise, const std::string& club) {
+    if (club == franchise.playerTeam) return false;
+    return LeagueIsTop(LeagueForTeam(club));
+}
+
+std::pair<int64_t, int64_t> ScanMinorsOwnedBy(const Franchise& franchise, const std::string& club) {
+    std::unordered_map<uint64_t, const std::string*> holders;
+    holders.reserve(franchise.draftRights.size());
+    for (const auto& right : franchise.draftRights) holders.emplace(right.playerKey, &right.holder);
+    int64_t charge = 0, total = 0;
+    auto visit = [&](uint64_t key, const Contract& c) {
+        const auto it = holders.find(key);
+        if (it == holders.end() || *it->second != club) return;
+        const int64_t pay = c.twoWay ? c.minorSalary : c.salary;
+        total += pay;
+        charge += pay > 1000 ? pay - 1000 : 0;
+    };
+    // Only the minor-league clubs: a top club's own roster is already in its
+    // payroll, and counting it here again would charge its contracts twice.
+    for (const auto& [id, roster] : franchise.clubRosters) {
+        if (LeagueForTeam(id).rfind("FARM_LEAGUE", 0) != 0) continue;
+        for (Squad squad : kSquadOrder)
+            for (const auto& p : SkatersOf(roster, squad)) visit(p.player.key, p.contract);
+        for (Squad squad : kSquadOrder)
+            for (const auto& g : GoaliesOf(roster, squad)) visit(g.player.key, g.contract);
+    }
+    return {charge, total};
+}

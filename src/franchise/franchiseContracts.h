@@ -1,0 +1,55 @@
+// Contracts across the franchise world: the signing contract, the archive of
+// ended contracts, finding a contract by player key, the yearly count-down,
+// the professional-season index and the bar on professionals joining junior
+// and college leagues; also the release of a player into the free-agent pool.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "franchise/contract.h"
+#include "franchise/franchiseRoster.h"
+
+struct Franchise;
+
+// Writes the signing contract of a player joining a club: the club's league
+// and salary scale (a farm club's prospect owned by a top club signs on the
+// top club's terms); a professional deal takes the next contract id. The last
+// logged transaction gets the contract's id either way.
+ArrivalResult StampSigningContract(Franchise& franchise, Contract& contract, PlayerPreference& preference,
+                                   uint64_t playerKey, int age, int overall, const std::string& club,
+                                   int32_t season);
+// Finds the player on the club's roster and stamps his contract; nothing when
+// the club has no roster or he is not on it.
+void StampSigningOnRoster(Franchise& franchise, const std::string& club, uint64_t playerKey, int32_t season);
+
+void ArchiveContract(Franchise& franchise, uint64_t playerKey, const std::string& club, const Contract& contract);
+// The player's contract wherever he stands (the user's club, the world clubs
+// by id, the free-agent pool); null for key 0 or an unknown key.
+Contract* FindContract(Franchise& franchise, uint64_t playerKey);
+
+// The off-season count-down: every contract loses a year; expiring ones are
+// archived, reset and their players released into the free-agent pool.
+void DecrementAllContracts(Franchise& franchise, int32_t season, int32_t day);
+
+// Earliest first season of each key's professional contracts, folded from the
+// contract history and rebuilt from scratch when the history shrank.
+const std::unordered_map<uint64_t, int32_t>& ProSeasonIndex(Franchise& franchise);
+
+// True when the player may not join that league (junior or college) because
+// of professional games, a professional contract begun before this season,
+// or an archived professional contract.
+bool ProBarsAmateurLeague(Franchise& franchise, const std::string& league, uint64_t playerKey,
+                          const std::string& currentClub, const Contract& contract, int32_t professionalGames);
+bool ProBarsAmateurLeague(Franchise& franchise, const std::string& league, uint64_t playerKey,
+                          int32_t professionalGames);
+
+// Puts a player who has already left his roster into the free-agent pool:
+// settles his rights, notes the season, logs a RELEASE (none when the club
+// is empty), files him as an alumnus when he left the user's club, and (for
+// skaters) takes his letters away.
+void ReleaseSkaterToFreeAgency(Franchise& franchise, FranchisePlayer player, int32_t season,
+                               const std::string& club, int32_t day);
+void ReleaseGoalieToFreeAgency(Franchise& franchise, FranchiseGoalie goalie, int32_t season,
+                               const std::string& club, int32_t day);

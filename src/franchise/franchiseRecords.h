@@ -1,0 +1,186 @@
+// The element records a franchise keeps besides its rosters and seasons:
+// money, contract and draft bookkeeping, alumni, loans, waivers, offer sheets,
+// trade offers and the events waiting for the history archive.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "franchise/contract.h"
+#include "franchise/franchiseRoster.h"
+
+// The user's club finances, in thousands.
+struct ClubFinances {
+    int64_t balance = 0;          // grows by operatingResult - payroll at each season's end
+    int64_t revenue = 0;          // last season
+    int64_t costs = 0;            // a quarter of the league's revenue base
+    int64_t payroll = 0;          // salaries paid last season
+    int64_t operatingResult = 0;  // revenue - costs
+    int32_t moneyStatus = 2;      // 0..4; 4 when the balance is negative
+};
+
+struct ContractRecord {
+    uint64_t playerKey = 0;
+    int32_t contractId = 0;
+    std::string club;
+    Contract contract;
+};
+
+struct CaptaincyRecord {
+    int32_t season = 0;
+    std::string club;
+    TeamLeadership leadership;
+};
+
+struct DraftRankRecord {
+    int32_t year = 0;
+    int32_t rank = 0;  // from 1
+    uint64_t playerKey = 0;
+    std::string name;
+};
+
+struct FranchiseSeasonSummary {
+    int32_t year = 0;
+    std::string playoffResult;
+    int32_t place = 0;  // 1 = first; 0 when the club has no standings row
+    int32_t wins = 0;
+    int32_t losses = 0;
+    int32_t ties = 0;
+};
+
+// Which club holds the rights to a player. Rights made by TransferRights
+// carry zeros in the three numbers.
+struct DraftRight {
+    uint64_t playerKey = 0;
+    std::string holder;
+    int32_t draftYear = 0;  // 0 when the right did not come from a draft
+    int32_t pickNumber = 0;
+    int32_t round = 0;
+};
+
+struct DraftRecord {
+    int32_t year = 0;
+    int32_t round = 0;
+    int32_t pickNumber = 0;
+    std::string club;  // the drafting club
+    uint64_t playerKey = 0;
+    std::string name;
+    std::string detail;        // two further texts of the prospect
+    std::string detail2;
+    std::string formerClub;
+};
+
+struct FuturePick {
+    int32_t year = 0;
+    int32_t round = 0;
+    std::string originalClub;
+    std::string owner;
+    bool available = true;  // cleared when the pick is used
+};
+
+enum class AlumniReason : int32_t {
+    Graduated = 0,
+    OtherMove = 1,
+    AgedOut = 2,
+    Traded = 3,
+    SignedAway = 4,
+    LoanEnded = 5,
+    MovedOn = 6,  // filed at a plain release until the destination is known
+};
+
+struct AlumniRecord {
+    int32_t season = 0;
+    uint64_t key = 0;
+    std::string name;
+    std::string position;  // "LW", "C", "RW", "LD", "RD" or "G"
+    int32_t age = 0;       // at departure, 0 when unknown
+    AlumniReason reason = AlumniReason::MovedOn;
+};
+
+struct Loan {
+    uint64_t playerKey = 0;
+    std::string owner;     // holds the contract, gets the player back
+    std::string borrower;  // the club he plays for now
+    int32_t seasonYear = 0;
+    int32_t day = 0;
+};
+
+struct IncomingLoan {
+    std::string borrower;
+    uint64_t playerKey = 0;
+    int32_t day = 0;
+};
+
+struct ProspectOffer {
+    uint64_t key = 0;
+    std::string name;
+    std::string position;
+    int32_t age = 0;
+    int32_t overall = 0;
+    bool isGoalie = false;
+    std::string holder;
+    std::string currentClub;
+    std::string currentLeague;
+    std::string destinationClub;
+    std::string destinationLeague;
+    bool roomInMain = false;
+    bool noRoom = false;
+    int32_t yearsLeft = 0;
+};
+
+struct QualifyingOffer {
+    std::string club;    // the club that tendered it
+    int32_t salary = 0;  // thousands
+};
+
+struct PendingOfferSheet {
+    uint64_t key = 0;
+    std::string name;
+    std::string position;
+    bool goalie = false;
+    std::string holder;        // the rights-holding club
+    std::string offeringClub;
+    int32_t salary = 0;
+    int32_t years = 0;
+    int32_t pickYear = 0;
+    std::vector<int32_t> rounds;  // compensation rounds, one per pick
+    int32_t age = 0;
+    int32_t overall = 0;
+    std::string offeringClubName;
+};
+
+struct PendingWaiver {
+    uint64_t playerKey = 0;
+    std::string club;    // the farm club whose main squad he stands on
+    std::string parent;  // the club that sent him down
+    int32_t day = 0;
+};
+
+struct TradeAsset {
+    int32_t kind = 0;  // 0 player, 1 pick
+    uint64_t playerKey = 0;
+    std::string pickClub;  // original club of a pick
+    int32_t pickYear = 0;
+    int32_t pickRound = 0;
+};
+
+struct TradeProposal {
+    std::string firstClub;
+    std::string secondClub;
+    std::vector<TradeAsset> firstGives;
+    std::vector<TradeAsset> secondGives;
+    int32_t seasonYear = 0;
+    int32_t day = 0;
+};
+
+struct InjuryEvent {
+    uint64_t playerKey = 0;
+    std::string playerName;
+    std::string injuryName;
+    int32_t daysOut = 0;
+    bool illness = false;
+    int32_t seasonYear = 0;
+    int32_t day = 0;
+    std::string club;
+};

@@ -1,0 +1,45 @@
+// Squad access and game crediting on a club roster.
+#include "franchise/franchiseRoster.h"
+
+std::vector<FranchisePlayer>& SkatersOf(FranchiseRoster& r, Squad squad) {
+    switch (squad) {
+        case Squad::Scratched: return r.scratchedSkaters;
+        case Squad::Farm: return r.farmSkaters;
+        default: return r.mainSkaters;
+    }
+}
+
+const std::vector<FranchisePlayer>& SkatersOf(const FranchiseRoster& r, Squad squad) {
+    return SkatersOf(const_cast<FranchiseRoster&>(r), squad);
+}
+
+std::vector<FranchiseGoalie>& GoaliesOf(FranchiseRoster& r, Squad squad) {
+    switch (squad) {
+        case Squad::Scratched: return r.scratchedGoalies;
+        case Squad::Farm: return r.farmGoalies;
+        default: return r.mainGoalies;
+    }
+}
+
+const std::vector<FranchiseGoalie>& GoaliesOf(const FranchiseRoster& r, Squad squad) {
+    return GoaliesOf(const_cast<FranchiseRoster&>(r), squad);
+}
+
+const char* SkaterPositionLabel(LineupRole role) {
+    switch (static_cast<int32_t>(role)) {
+        case 0: return "LW";
+        case 1: return "C";
+        case 2: return "RW";
+        case 3: return "LD";
+        case 4: return "RD";
+        default: return "";
+    }
+}
+
+void CreditGamePlayed(FranchiseRoster& roster, const std::string& league) {
+    const bool top = league == "TOP_LEAGUE" || league == "WOMEN_TOP_LEAGUE";
+    const bool pro = top || league.rfind("FARM_LEAGUE", 0) == 0;
+    if (!pro) return;
+    for (auto& p : roster.mainSkaters) ++(top ? p.topLeagueGames : p.proGames);
+    for (auto& g : roster.mainGoalies) ++(top ? g.topLeagueGames : g.proGames);
+}

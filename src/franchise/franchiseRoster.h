@@ -1,0 +1,113 @@
+// One club of the franchise world: its letters and six player lists, and the
+// franchise's records of a skater and a goalie (the match record wrapped with
+// injury, seasons in the world, contract, preference and game counters).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "franchise/contract.h"
+#include "league/player.h"
+
+// Which pair of lists of a roster: any value other than 1 or 2 means Main.
+enum class Squad : int32_t { Main = 0, Scratched = 1, Farm = 2 };
+
+struct Injury {
+    std::string name;        // empty when healthy
+    int32_t daysLeft = 0;    // healthy at 0 or below
+    bool illness = false;
+    int32_t length = 0;      // the injury's full length in days
+};
+
+// The match record's defaults differ from a roster place: no jersey yet.
+inline Player DefaultFranchiseSkater() {
+    Player p;
+    p.jersey = -1;
+    return p;
+}
+inline Goalie DefaultFranchiseGoalieRecord() {
+    Goalie g;
+    g.jersey = -1;
+    return g;
+}
+
+struct FranchisePlayer {
+    Injury injury;
+    Player player = DefaultFranchiseSkater();
+    int32_t seasons = 0;  // seasons in the franchise world; aging copies it into player.experienceYears
+    Contract contract;
+    PlayerPreference preference = 0;
+    int32_t topLeagueGames = 0;  // games in TOP_LEAGUE / WOMEN_TOP_LEAGUE fixtures
+    int32_t proGames = 0;        // games in the other professional leagues
+};
+
+struct FranchiseGoalie {
+    Injury injury;
+    Goalie player = DefaultFranchiseGoalieRecord();
+    int32_t seasons = 0;
+    Contract contract;
+    PlayerPreference preference = 0;
+    int32_t topLeagueGames = 0;
+    int32_t proGames = 0;
+};
+
+inline bool IsHealthy(const Injury& injury) { return injury.daysLeft <= 0; }
+inline int32_t ProfessionalGames(const FranchisePlayer& p) { return p.topLeagueGames + p.proGames; }
+inline int32_t ProfessionalGames(const FranchiseGoalie& g) { return g.topLeagueGames + g.proGames; }
+
+// A club's letters: 0 one captain and two alternates, 1 four alternates.
+struct TeamLeadership {
+    int32_t format = 0;
+    uint64_t captain = 0;  // 0 = none
+    uint64_t alternates[4] = {0, 0, 0, 0};
+};
+
+// The record of a retired player.
+struct RetiredPlayer {
+    uint64_t key = 0;
+    std::string name;
+    std::string club;  // the second text: his last club
+    Nationality nationality = Nationality::CAN;
+    int32_t age = 0;
+    int32_t seasons = 0;
+    int32_t overall = 0;  // at retirement
+    bool goalie = false;
+    int32_t season = 0;   // season of retirement
+    int32_t role = 1;     // lineup role (1 for goalies)
+    Archetype archetype = Archetype::TwoWayForward;
+};
+
+struct FranchiseRoster {
+    TeamLeadership leadership;
+    std::vector<FranchisePlayer> mainSkaters;       // "MS"
+    std::vector<FranchiseGoalie> mainGoalies;       // "MG"
+    std::vector<FranchisePlayer> scratchedSkaters;  // "BS"
+    std::vector<FranchiseGoalie> scratchedGoalies;  // "BG"
+    std::vector<FranchisePlayer> farmSkaters;       // "FS"
+    std::vector<FranchiseGoalie> farmGoalies;       // "FG"
+    std::vector<RetiredPlayer> retired;
+};
+
+// The skater or goalie list of a squad.
+std::vector<FranchisePlayer>& SkatersOf(FranchiseRoster& roster, Squad squad);
+const std::vector<FranchisePlayer>& SkatersOf(const FranchiseRoster& roster, Squad squad);
+std::vector<FranchiseGoalie>& GoaliesOf(FranchiseRoster& roster, Squad squad);
+const std::vector<FranchiseGoalie>& GoaliesOf(const FranchiseRoster& roster, Squad squad);
+
+// The squads in the order every search walks them: main, scratched, farm.
+inline constexpr Squad kSquadOrder[3] = {Squad::Main, Squad::Scratched, Squad::Farm};
+
+// "LW", "C", "RW", "LD", "RD" by position 0..4, "" for another value; "G" for goalies.
+const char* SkaterPositionLabel(LineupRole role);
+inline const char* GoaliePositionLabel() { return "G"; }
+
+// A skater is a defenceman at positions 3 and 4.
+inline bool IsDefenceman(const FranchisePlayer& p) { return IsDefenceRole(p.player.role); }
+inline int SkaterOverallOf(const FranchisePlayer& p) { return SkaterOverall(p.player.ratings); }
+inline int GoalieOverallOf(const FranchiseGoalie& g) { return GoalieOverall(g.player.ratings); }
+
+// Credits one game to every main-list skater and goalie: a top-league fixture
+// adds to topLeagueGames, another professional league to proGames, any other
+// league nothing.
+void CreditGamePlayed(FranchiseRoster& roster, const std::string& league);

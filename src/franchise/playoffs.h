@@ -1,0 +1,46 @@
+// The playoff bracket a season ends with: best-of-N series by rounds, built
+// from the final standings and advanced one game winner at a time.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "franchise/standings.h"
+
+// 1 reseeds every round; any other value keeps the fixed bracket.
+enum class BracketRule : int32_t { Fixed = 0, Reseed = 1 };
+
+struct PlayoffSeries {
+    std::string higherSeed;
+    std::string lowerSeed;
+    int32_t higherWins = 0;
+    int32_t lowerWins = 0;
+    int32_t winsNeeded = 4;  // clamped to 1..9 for every test
+};
+
+struct Playoffs {
+    std::vector<std::string> seeds;  // best first
+    BracketRule rule = BracketRule::Fixed;
+    std::vector<std::vector<PlayoffSeries>> rounds;
+    int32_t currentRound = 0;        // equals rounds.size() once the final is decided
+    std::vector<std::string> gameLog;  // the winner of every recorded game, in order
+
+    // The champion's club id once the final is decided, else "".
+    std::string champion() const;
+};
+
+bool SeriesDecided(const PlayoffSeries& series);
+
+// Seeds the best `count` clubs; an empty bracket unless that gives a power of
+// two of at least 2.
+Playoffs StartPlayoffs(const Standings& standings, int count, BracketRule rule);
+// Records one game won by `winner` in the first undecided series of the round.
+void AdvancePlayoffs(Playoffs& playoffs, const std::string& winner);
+// As AdvancePlayoffs, but only when the winner plays in the next series.
+bool AdvancePlayoffsChecked(Playoffs& playoffs, const std::string& winner);
+// The series to play next, or none.
+std::optional<PlayoffSeries> NextPlayoffSeries(const Playoffs& playoffs);
+// The bracket size used for a league of n clubs (0: no bracket).
+int PlayoffFieldSize(int clubs);

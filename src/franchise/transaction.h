@@ -1,0 +1,46 @@
+// One entry of the franchise's transaction log and the kinds of move it names.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+enum class TransactionType : int32_t {
+    CallUp = 0,
+    SendDown = 1,
+    Signing = 2,
+    FreeAgent = 3,
+    Release = 4,
+    Retirement = 5,
+    Promotion = 6,
+    Transfer = 7,
+    Draft = 8,
+    Trade = 9,
+    RosterMove = 10,
+    Loan = 11,
+    LoanEnd = 12,
+    WaiverClaim = 13,
+    QualOffer = 14,
+    NonTender = 15,
+    OfferSheet = 16,
+    Compensation = 17,
+    InjuryExempt = 18,
+};
+
+// The label the log screens show ("CALL-UP" .. "INJURY EXEMPT"); "" outside 0..18.
+const char* TransactionTypeLabel(TransactionType type);
+
+// The same members, in the same order, are the columns of the history
+// archive's transaction table.
+struct Transaction {
+    int32_t seasonYear = 0;
+    int32_t day = 0;          // game-day index of the move
+    uint64_t playerKey = 0;   // 0 for a move that concerns no player
+    std::string playerName;
+    std::string position;     // "LW", "C", "RW", "LD", "RD", "G" or ""
+    std::string fromClub;
+    std::string toClub;
+    TransactionType type = TransactionType::CallUp;
+    int32_t tradeId = 0;
+    int32_t contractId = 0;
+    std::string notes;
+};

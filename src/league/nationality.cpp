@@ -1,0 +1,40 @@
+// Three-letter codes of the nations, in enumeration order.
+#include "league/nationality.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<const char*, kNationalityCount> kNationalityCodes = {
+    "CAN", "USA", "SWE", "FIN", "RUS", "CZE", "SVK", "GER", "SUI", "NOR",
+    "DEN", "LAT", "BLR", "UKR", "FRA", "AUT", "GBR", "JPN", "KOR", "CHN",
+    "MEX", "IND", "BRA", "EGY", "BAN", "PAK", "TUR", "ARG", "PHI", "NGR",
+    "IRN", "IRQ", "KSA", "CIV", "GHA", "AFG", "COL", "KEN", "VIE", "ARM",
+    "POL", "ITA", "DOM", "CHI", "THA", "TUN", "SUD", "BUL", "MLI", "YEM",
+    "SEN", "ZAM", "KUW", "ETH", "MAR", "UGA", "ECU", "ESP", "MYA", "ALG",
+    "TAN", "PRK",
+};
+
+}  // namespace
+
+const char* NationalityCode(Nationality nation) {
+    const int index = static_cast<int>(nation);
+    if (index < 0 || index >= kNationalityCount) return "---";
+    return kNationalityCodes[static_cast<std::size_t>(index)];
+}
+
+bool TryNationalityFromCode(std::string_view code, Nationality& out) {
+    for (int i = 0; i < kNationalityCount; ++i) {
+        if (code == kNationalityCodes[static_cast<std::size_t>(i)]) {
+            out = static_cast<Nationality>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+Nationality NationalityFromCode(std::string_view code) {
+    Nationality nation = Nationality::CAN;
+    TryNationalityFromCode(code, nation);
+    return nation;
+}

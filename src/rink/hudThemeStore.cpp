@@ -1,0 +1,71 @@
+// The custom HUD skin on disk: reading it over a skin, writing the starter
+// file (through a temporary file, so a failed write never leaves half a skin),
+// and choosing the skin a match uses from the hudSkin setting.
+#include "engine/basePaths.h"
+#include "engine/paths.h"
+#include "rink/hudThemeFile.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+bool ReadWholeFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return false;
+    text = ss.str();
+    return true;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& text) {
+    const std::string temp = path + ".tmp";
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    if (f == nullptr) return false;
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    ok = std::fflush(f) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) std::remove(temp.c_str());
+    return ok;
+}
+
+}  // namespace
+
+bool LoadCustomHudTheme(HudTheme& theme, hudio::HudThemeLoad* out) {
+    std::string text;
+    if (!ReadWholeFile(ReadablePath(hudio::kCustomHudThemePath), text)) return false;
+    const hudio::HudThemeLoad load = hudio::ParseHudThemeInto(text, theme);
+    if (out != nullptr) *out = load;
+    return load.applied > 0;
+}
+
+bool CustomHudThemeFileExists() {
+    // Existence, not readability: a file we cannot open is still the user's.
+    std::error_code ec;
+    return std::filesystem::exists(JoinUnderBase(WritableBaseRef(), hudio::kCustomHudThemePath), ec);
+}
+
+bool WriteStarterHudTheme(const HudTheme& theme) {
+    const std::string path = PrepareWritablePath(hudio::kCustomHudThemePath);
+    return WriteFileAtomically(path, hudio::StarterHeader() + "\n" + hudio::SerializeHudTheme(theme));
+}
+
+HudTheme SelectHudTheme(int hudSkin, hudio::HudThemeLoad* load) {
+    if (hudSkin == 1) return MinimalHudTheme();
+    if (hudSkin == 2) return ClassicHudTheme();
+    HudTheme theme = DefaultHudTheme();
+    if (hudSkin == 3) {
+        // Read into a copy: a file in which nothing applied must leave plain
+        // Broadcast, even if it emptied the name.
+        HudTheme custom = theme;
+        hudio::HudThemeLoad counts;
+        if (LoadCustomHudTheme(custom, &counts)) theme = custom;
+        if (load != nullptr) *load = counts;
+    }
+    return theme;
+}

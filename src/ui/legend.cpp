@@ -1,0 +1,278 @@
+// Splitting button hints into glyph and text pieces for the legend family in
+// use, measuring them, and drawing glyphs, legends and two-row footers.
+#include "ui/legend.h"
+
+#include "ui/textDraw.h"
+
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+std::string TrimSpaces(const std::string& s) {
+    size_t b = 0, e = s.size();
+    while (b < e && s[b] == ' ') ++b;
+    while (e > b && s[e - 1] == ' ') --e;
+    return s.substr(b, e - b);
+}
+
+FaceGlyph FaceFor(const std::string& token) {
+    if (token == "A") return FaceGlyph::A;
+    if (token == "B") return FaceGlyph::B;
+    if (token == "X") return FaceGlyph::X;
+    if (token == "Y") return FaceGlyph::Y;
+    return FaceGlyph::None;
+}
+
+void AddText(std::vector<LegendSegment>& out, const std::string& text) {
+    if (text.empty()) return;
+    if (!out.empty() && !out.back().glyph) {
+        out.back().text += text;
+        return;
+    }
+    out.push_back({false, FaceGlyph::None, text});
+}
+
+SDL_Color BrandOneColour(FaceGlyph g) {
+    switch (g) {
+        case FaceGlyph::A: return {92, 200, 80, 255};
+        case FaceGlyph::B: return {214, 74, 74, 255};
+        case FaceGlyph::X: return {70, 110, 220, 255};
+        case FaceGlyph::Y: return {222, 180, 44, 255};
+        default: return {235, 235, 235, 255};
+    }
+}
+
+void FillDisc(SDL_Renderer* r, int cx, int cy, int radius) {
+    for (int i = -radius; i <= radius; ++i) {
+        const int w = static_cast<int>(std::sqrt(static_cast<float>(radius * radius - i * i)));
+        const SDL_Rect row{cx - w, cy + i, 2 * w, 1};
+        SDL_RenderFillRect(r, &row);
+    }
+}
+
+}  // namespace
+
+std::string HintFor(const std::string& button, const std::string& label) { return button + "  " + label; }
+
+std::string PsTokenFor(const std::string& token) {
+    if (token == "LB" || token == "L") return "L1";
+    if (token == "RB" || token == "R") return "R1";
+    if (token == "LT") return "L2";
+    if (token == "RT") return "R2";
+    if (token == "START") return "OPTIONS";
+    if (token == "SELECT") return "SHARE";
+    return token;
+}
+
+std::string KeyTokenFor(const std::string& token, bool afterDpad) {
+    if (token == "A") return "ENTER";
+    if (token == "B") return "BKSP";
+    if (token == "X") return "SHIFT";
+    if (token == "Y") return "E";
+    if (token == "L" || token == "LB") return afterDpad ? "A" : "Q";
+    if (token == "R" || token == "RB") return afterDpad ? "D" : "TAB";
+    if (token == "D") return afterDpad ? "S" : "D";
+    if (token == "START") return "ESC";
+    if (token == "D-PAD") return "ARROWS";
+    if (token == "D-PAD L") return "A";
+    if (token == "D-PAD R") return "D";
+    if (token == "D-PAD U") return "W";
+    if (token == "D-PAD D") return "S";
+    return token;
+}
+
+std::vector<LegendSegment> SplitHint(const std::string& hint, PadBrand brand) {
+    std::vector<LegendSegment> out;
+    if (brand == PadBrand::PlainText) {
+        if (!hint.empty()) out.push_back({false, FaceGlyph::None, hint});
+        return out;
+    }
+    const size_t twoSpaces = hint.find("  ");
+    const std::string button = twoSpaces == std::string::npos ? hint : hint.substr(0, twoSpaces);
+    const std::string label = twoSpaces == std::string::npos ? std::string() : hint.substr(twoSpaces);
+
+    bool afterDpad = false;
+    size_t pos = 0;
+    while (pos < button.size()) {
+        const size_t slash = button.find('/', pos);
+        const std::string raw = button.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
+        const std::string token = TrimSpaces(raw);
+        // The separator: the token's trailing spaces, the "/", and the spaces after it.
+        size_t trailing = 0;
+        while (trailing < raw.size() && raw[raw.size() - 1 - trailing] == ' ') ++trailing;
+        std::string separator(trailing, ' ');
+        size_t next = button.size();
+        if (slash != std::string::npos) {
+            separator += '/';
+            next = slash + 1;
+            while (next < button.size() && button[next] == ' ') {
+                separator += ' ';
+                ++next;
+            }
+        }
+        if (brand == PadBrand::Keyboard) {
+            AddText(out, KeyTokenFor(token, afterDpad) + separator);
+        } else {
+            const FaceGlyph face = FaceFor(token);
+            if (face != FaceGlyph::None) {
+                out.push_back({true, face, std::string()});
+                AddText(out, separator);
+            } else {
+                const bool asWritten = brand == PadBrand::Lettered || afterDpad;
+                AddText(out, (asWritten ? token : PsTokenFor(token)) + separator);
+            }
+        }
+        afterDpad = token.rfind("D-PAD", 0) == 0;
+        pos = next;
+    }
+    if (!label.empty()) out.push_back({false, FaceGlyph::None, label});
+    return out;
+}
+
+int SegmentsWidth(TTF_Font* font, const std::vector<LegendSegment>& segments) {
+    const int f = FontHeight(font);
+    int w = 0;
+    for (const auto& s : segments) w += s.glyph ? f + f / 2 : TextWidth(font, s.text);
+    return w;
+}
+
+size_t FooterSplitIndex(const std::vector<int>& widths, int gap, int maxWidth) {
+    int total = 0;
+    for (size_t i = 0; i < widths.size(); ++i) total += widths[i] + (i > 0 ? gap : 0);
+    if (maxWidth <= 0 || total <= maxWidth) return widths.size();
+    int running = 0;
+    for (size_t i = 0; i < widths.size(); ++i) {
+        const int next = running + (i > 0 ? gap : 0) + widths[i];
+        if (next > maxWidth) return i < 1 ? 1 : i;
+        running = next;
+    }
+    return widths.size();
+}
+
+void DrawFaceGlyph(SDL_Renderer* renderer, TTF_Font* font, FaceGlyph glyph, PadBrand brand, int cx, int cy,
+                   int size) {
+    if (renderer == nullptr) return;
+    const int r = size / 2;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    if (brand == PadBrand::Lettered) {
+        const SDL_Color c = BrandOneColour(glyph);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        FillDisc(renderer, cx, cy, r);
+        if (font != nullptr && size > 15 && glyph != FaceGlyph::None) {
+            static const char* kLetters[] = {"A", "B", "X", "Y"};
+            const std::string letter = kLetters[static_cast<int>(glyph)];
+            DrawTextA(renderer, font, letter, cx - TextWidth(font, letter) / 2, cy - FontHeight(font) / 2,
+                      {18, 20, 24, 255});
+        }
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer, 235, 235, 235, 255);
+    if (brand != PadBrand::PlayStation) {
+        FillDisc(renderer, cx, cy, r);
+        return;
+    }
+    switch (glyph) {
+        case FaceGlyph::X: {
+            const SDL_Rect sq{cx - r, cy - r, size, size};
+            SDL_RenderFillRect(renderer, &sq);
+            break;
+        }
+        case FaceGlyph::Y:
+            if (size <= 0) break;
+            for (int k = 0; k < size; ++k) {
+                const int hw = ((size - k) * (r + 1)) / size;
+                const SDL_Rect row{cx - hw, cy - r + k, 2 * hw + 1, 1};
+                SDL_RenderFillRect(renderer, &row);
+            }
+            break;
+        case FaceGlyph::A: {
+            if (size <= 0) break;
+            const int t = size < 4 ? 1 : size / 4;
+            for (int k = 0, y = cy - r; y <= cy + r; ++y, ++k) {
+                const int e = (2 * r * r - 2 * r * k) / size;
+                const SDL_Rect a{cx + e - t / 2, y, t, 1};
+                const SDL_Rect b{cx - e - t / 2, y, t, 1};
+                SDL_RenderFillRect(renderer, &a);
+                SDL_RenderFillRect(renderer, &b);
+            }
+            break;
+        }
+        default:
+            FillDisc(renderer, cx, cy, r);
+            break;
+    }
+}
+
+int DrawSegments(SDL_Renderer* renderer, TTF_Font* font, const std::vector<LegendSegment>& segments, int x, int y,
+                 SDL_Color colour, PadBrand brand) {
+    const int f = FontHeight(font);
+    for (const auto& s : segments) {
+        if (s.glyph) {
+            DrawFaceGlyph(renderer, font, s.face, brand, x + f / 2, y + f / 2, f);
+            x += f + f / 2;
+        } else {
+            DrawTextA(renderer, font, s.text, x, y, colour);
+            x += TextWidth(font, s.text);
+        }
+    }
+    return x;
+}
+
+void DrawLegendText(SDL_Renderer* renderer, TTF_Font* font, const std::string& hint, int x, int y,
+                    SDL_Color colour, bool centred) {
+    const PadBrand brand = CurrentLegendBrand();
+    if (brand == PadBrand::PlainText || hint.empty()) {
+        if (font == nullptr) return;
+        DrawTextA(renderer, font, hint, centred ? x - TextWidth(font, hint) / 2 : x, y, colour);
+        return;
+    }
+    const auto segments = SplitHint(hint, brand);
+    if (centred) x -= SegmentsWidth(font, segments) / 2;
+    DrawSegments(renderer, font, segments, x, y, colour, brand);
+}
+
+namespace {
+
+void DrawHintRow(SDL_Renderer* renderer, TTF_Font* font, const std::vector<std::vector<LegendSegment>>& rows,
+                 const std::vector<int>& widths, size_t from, size_t to, int gap, int cx, int y, SDL_Color colour,
+                 PadBrand brand) {
+    int total = 0;
+    for (size_t i = from; i < to; ++i) total += widths[i] + (i > from ? gap : 0);
+    int x = cx - total / 2;
+    for (size_t i = from; i < to; ++i) {
+        DrawSegments(renderer, font, rows[i], x, y, colour, brand);
+        x += widths[i] + gap;
+    }
+}
+
+}  // namespace
+
+void DrawLegendRow(SDL_Renderer* renderer, TTF_Font* font, const std::vector<std::string>& hints, int cx, int y,
+                   SDL_Color colour) {
+    DrawHintFooter(renderer, font, hints, cx, y, 0, 0, colour);
+}
+
+}  // namespace ui
+
+void DrawHintFooter(SDL_Renderer* renderer, TTF_Font* font, const std::vector<std::string>& hints, int cx, int y,
+                    int lineStep, int maxWidth, SDL_Color colour) {
+    const ui::PadBrand brand = ui::CurrentLegendBrand();
+    std::vector<std::vector<ui::LegendSegment>> rows;
+    std::vector<int> widths;
+    for (const auto& h : hints) {
+        if (h.empty()) continue;
+        rows.push_back(ui::SplitHint(h, brand));
+        widths.push_back(ui::SegmentsWidth(font, rows.back()));
+    }
+    if (rows.empty()) return;
+    const int gap = TextWidth(font, "   ");
+    const size_t split = ui::FooterSplitIndex(widths, gap, maxWidth);
+    if (split >= rows.size()) {
+        ui::DrawHintRow(renderer, font, rows, widths, 0, rows.size(), gap, cx, y, colour, brand);
+        return;
+    }
+    ui::DrawHintRow(renderer, font, rows, widths, 0, split, gap, cx, y - lineStep, colour, brand);
+    ui::DrawHintRow(renderer, font, rows, widths, split, rows.size(), gap, cx, y, colour, brand);
+}

@@ -1,0 +1,55 @@
+// The letter wheel's character grid layout and drawing.
+#include "ui/letterWheel.h"
+
+#include "ui/textDraw.h"
+#include "ui/textFormat.h"
+
+#include <algorithm>
+
+namespace ui {
+
+const std::string& LetterWheel::letters() {
+    static const std::string set = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789- ";
+    return set;
+}
+
+char LetterWheel::selectedChar() const {
+    const int n = static_cast<int>(letters().size());
+    return letters()[static_cast<size_t>(((selected % n) + n) % n)];
+}
+
+int LetterWheel::CellSize(int refHeight) {
+    if (refHeight <= 0) return 30;
+    return std::max(1, Scaled(30, refHeight));
+}
+
+int LetterWheel::PerRow(int width, int refHeight) {
+    const int n = std::min(38, width / CellSize(refHeight));
+    return std::max(1, n);
+}
+
+LetterWheel::Cell LetterWheel::CellFor(int i, int cx, int y, int width, int refHeight) {
+    const int c = CellSize(refHeight);
+    const int n = PerRow(width, refHeight);
+    Cell cell;
+    cell.row = i / n;
+    cell.column = i % n;
+    cell.rowCount = std::min(n, 38 - cell.row * n);
+    cell.centreX = cx + (cell.column - cell.rowCount / 2) * c;
+    cell.top = y + Scaled(cell.row * 40 + 44, refHeight);
+    return cell;
+}
+
+void LetterWheel::draw(SDL_Renderer* renderer, TTF_Font* font, int cx, int y, int width, int refHeight) const {
+    const std::string entry = text + "_";
+    DrawTextA(renderer, font, entry, cx - TextWidth(font, entry) / 2, y, {255, 215, 0, 255});
+    const std::string& set = letters();
+    for (int i = 0; i < static_cast<int>(set.size()); ++i) {
+        const Cell cell = CellFor(i, cx, y, width, refHeight);
+        const std::string ch(1, set[static_cast<size_t>(i)]);
+        const SDL_Color colour = i == selected ? SDL_Color{255, 215, 0, 255} : SDL_Color{150, 150, 160, 255};
+        DrawTextA(renderer, font, ch, cell.centreX - TextWidth(font, ch) / 2, cell.top, colour);
+    }
+}
+
+}  // namespace ui

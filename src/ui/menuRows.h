@@ -1,0 +1,50 @@
+// The rows of the main menu and its submenus, by action id. The screen turns
+// each template into a row with an empty payload.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ui {
+
+enum class MenuAction : int {
+    Play = 0,
+    Exhibition = 1,
+    NetworkPlay = 2,
+    ContinueSeason = 3,
+    NewSeason = 4,
+    ContinueFranchise = 5,
+    NewFranchise = 6,
+    Playoffs = 7,
+    BestOfSeven = 8,
+    Practice = 9,
+    InternationalTeams = 10,
+    InternationalMen = 11,
+    InternationalWomen = 12,
+    InternationalCup = 13,
+    CupMen = 14,
+    CupWomen = 15,
+    CreateAPlay = 16,
+    CreateAPlayer = 17,
+    Rosters = 18,
+    TeamRatings = 19,
+    LeagueLeaders = 20,
+    Replays = 21,
+    Settings = 22,
+    Credits = 23,
+    Quit = 24,
+};
+
+struct MainMenuRow {
+    int action = 0;
+    std::string label;
+};
+
+std::vector<MainMenuRow> MainMenuRows(bool savedSeason, bool savedFranchise, bool offerModes);
+std::vector<MainMenuRow> PlaySubMenuRows(bool savedSeason, bool savedFranchise, bool offerModes);
+std::vector<MainMenuRow> InternationalSubMenuRows();
+std::vector<MainMenuRow> InternationalCupSubMenuRows();
+// Every label the builders can produce, so the menu panel keeps one width.
+std::vector<std::string> AllMenuLabels();
+
+}  // namespace ui

@@ -1,0 +1,117 @@
+// Button hints split for each legend family, footer breaking, the dialog's
+// items and the letter wheel grid.
+#include "ui/confirmDialog.h"
+#include "ui/legend.h"
+#include "ui/letterWheel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ui::FaceGlyph;
+using ui::LegendSegment;
+using ui::PadBrand;
+using Segs = std::vector<LegendSegment>;
+
+LegendSegment T(const std::string& s) { return {false, FaceGlyph::None, s}; }
+LegendSegment G(FaceGlyph g) { return {true, g, ""}; }
+
+}  // namespace
+
+TEST(Legend, HintForJoinsWithTwoSpaces) { EXPECT_EQ(ui::HintFor("A", "SELECT"), "A  SELECT"); }
+
+TEST(Legend, SplitHintPerBrand) {
+    const struct {
+        const char* hint;
+        PadBrand brand;
+        Segs expected;
+    } cases[] = {
+        {"A  SELECT", PadBrand::Lettered, {G(FaceGlyph::A), T("  SELECT")}},
+        {"A  SELECT", PadBrand::Keyboard, {T("ENTER"), T("  SELECT")}},
+        {"A  SELECT", PadBrand::PlainText, {T("A  SELECT")}},
+        {"LB/RB  PAGE", PadBrand::PlayStation, {T("L1/R1"), T("  PAGE")}},
+        {"LB/RB  PAGE", PadBrand::Keyboard, {T("Q/TAB"), T("  PAGE")}},
+        {"A/B  PICK", PadBrand::Lettered, {G(FaceGlyph::A), T("/"), G(FaceGlyph::B), T("  PICK")}},
+        {"D-PAD L/R  SORT", PadBrand::Keyboard, {T("A/D"), T("  SORT")}},
+        {"D-PAD L/R  SORT", PadBrand::Lettered, {T("D-PAD L/R"), T("  SORT")}},
+        {"D-PAD L/R  SORT", PadBrand::PlayStation, {T("D-PAD L/R"), T("  SORT")}},
+        {"D-PAD U/D  MOVE", PadBrand::Keyboard, {T("W/S"), T("  MOVE")}},
+        {"START  PAUSE", PadBrand::PlayStation, {T("OPTIONS"), T("  PAUSE")}},
+        {"START  PAUSE", PadBrand::Keyboard, {T("ESC"), T("  PAUSE")}},
+        {"A", PadBrand::Lettered, {G(FaceGlyph::A)}},
+        {"A", PadBrand::PlainText, {T("A")}},
+        {"X / Y  SWAP", PadBrand::Lettered, {G(FaceGlyph::X), T(" / "), G(FaceGlyph::Y), T("  SWAP")}},
+        {"", PadBrand::PlainText, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ui::SplitHint(c.hint, c.brand), c.expected) << c.hint << " brand " << static_cast<int>(c.brand);
+    }
+}
+
+TEST(Legend, TokenTables) {
+    EXPECT_EQ(ui::PsTokenFor("SELECT"), "SHARE");
+    EXPECT_EQ(ui::PsTokenFor("RT"), "R2");
+    EXPECT_EQ(ui::PsTokenFor("UP/DOWN"), "UP/DOWN");
+    EXPECT_EQ(ui::KeyTokenFor("D", true), "S");
+    EXPECT_EQ(ui::KeyTokenFor("D", false), "D");
+    EXPECT_EQ(ui::KeyTokenFor("D-PAD", false), "ARROWS");
+    EXPECT_EQ(ui::KeyTokenFor("Y", false), "E");
+}
+
+TEST(Legend, FooterBreaksWhereTheRowOverflows) {
+    // Fits: one row.
+    EXPECT_EQ(ui::FooterSplitIndex({100, 100}, 10, 300), 2u);
+    EXPECT_EQ(ui::FooterSplitIndex({100, 100}, 10, 0), 2u);
+    // 100 + 10 + 100 + 10 + 100 = 320 > 250: the third hint overflows.
+    EXPECT_EQ(ui::FooterSplitIndex({100, 100, 100}, 10, 250), 2u);
+    // A first hint wider than the room goes alone on the upper row.
+    EXPECT_EQ(ui::FooterSplitIndex({400, 50, 50}, 10, 300), 1u);
+}
+
+TEST(ConfirmDialog, ItemsKeepWordsAndSpaceRuns) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(ui::DialogItems("A  YES        B  NO"), (V{"A", "  ", "YES", "        ", "B", "  ", "NO"}));
+    EXPECT_EQ(ui::DialogItems("PRESS A TO GO"), (V{"PRESS A TO GO"}));
+    EXPECT_EQ(ui::DialogItems("  A  "), (V{"  ", "A", "  "}));
+}
+
+TEST(ConfirmDialog, LoneLetterBecomesAGlyphOnPads) {
+    const auto pad = ui::DialogSegments(ui::kConfirmLegend, PadBrand::Lettered);
+    ASSERT_EQ(pad.size(), 7u);
+    EXPECT_EQ(pad[0], G(FaceGlyph::A));
+    EXPECT_EQ(pad[4], G(FaceGlyph::B));
+    const auto keys = ui::DialogSegments(ui::kConfirmLegend, PadBrand::Keyboard);
+    EXPECT_EQ(keys[0], T("ENTER"));
+    EXPECT_EQ(keys[2], T("YES"));
+    EXPECT_EQ(keys[4], T("BKSP"));
+    const auto inSentence = ui::DialogSegments("PRESS A TO GO", PadBrand::Lettered);
+    EXPECT_EQ(inSentence, (Segs{T("PRESS A TO GO")}));
+}
+
+TEST(ConfirmDialog, BoxHasMinimumSizeAndMargins) {
+    const ui::ConfirmBox b = ui::ConfirmDialogLayout(1920, 1080, 1, 20, 100, 100, 20);
+    EXPECT_EQ(b.margin, 24);
+    EXPECT_EQ(b.box.w, 520);
+    EXPECT_EQ(b.box.h, 150);
+    EXPECT_EQ(b.box.x, 960 - 260);
+    EXPECT_EQ(b.box.y, 540 - 75);
+    // A wide question widens the box by the padding.
+    const ui::ConfirmBox wide = ui::ConfirmDialogLayout(1920, 1080, 2, 40, 900, 100, 20);
+    EXPECT_EQ(wide.box.w, 900 + 72);
+    EXPECT_EQ(wide.box.h, 80 + 24 + 28 + 20 + 24);
+}
+
+TEST(LetterWheel, GridOf300AtFullHeight) {
+    EXPECT_EQ(ui::LetterWheel::letters().size(), 38u);
+    EXPECT_EQ(ui::LetterWheel::PerRow(300, 1080), 10);
+    const auto last = ui::LetterWheel::CellFor(37, 500, 100, 300, 1080);
+    EXPECT_EQ(last.row, 3);
+    EXPECT_EQ(last.rowCount, 8);
+    EXPECT_EQ(last.column, 7);
+    EXPECT_EQ(last.centreX, 500 + (7 - 4) * 30);
+    EXPECT_EQ(last.top, 100 + 3 * 40 + 44);
+    const auto first = ui::LetterWheel::CellFor(0, 500, 100, 300, 1080);
+    EXPECT_EQ(first.centreX, 500 - 5 * 30);
+    EXPECT_EQ(ui::LetterWheel::CellSize(0), 30);
+    EXPECT_EQ(ui::LetterWheel::PerRow(10, 1080), 1);
+}
