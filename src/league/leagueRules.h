@@ -90,22 +90,10 @@ LeagueFinances& LeagueFinancesFor(FranchiseT& franchise, const std::string& code
 }
 
 // Club ids grouped by league, each list ascending; the user's club is left
-// out and clubs the built-in table lacks land under the empty code.
+// out and clubs the built-in table lacks land under the empty code. The
+// franchise form, ClubsByLeagueIn, is in franchise/franchiseLeagueRules.h.
 std::map<std::string, std::vector<std::string>> ClubsByLeague(const std::vector<std::string>& clubIds,
                                                               const std::string& playerTeam);
-
-// The same over the world clubs (`worldRosters` keys) of a franchise record.
-template <class FranchiseT>
-    requires requires(const FranchiseT& f) {
-        f.worldRosters.begin()->first;
-        f.playerTeam;
-    }
-std::map<std::string, std::vector<std::string>> ClubsByLeagueIn(const FranchiseT& franchise) {
-    std::vector<std::string> ids;
-    ids.reserve(franchise.worldRosters.size());
-    for (const auto& entry : franchise.worldRosters) ids.push_back(entry.first);
-    return ClubsByLeague(ids, franchise.playerTeam);
-}
 
 // A club's strength for recruiting: the average overall of its main-squad
 // and scratched skaters (0 when it has none), or nothing when the franchise
@@ -116,5 +104,6 @@ using ClubStrengthFn = std::function<std::optional<int>(const std::string& teamI
 // among its league's clubs, averaged with its place in finishOrder (worst
 // finish first) when that holds at least two ids, scaled into the league's
 // range (first tiers 50..100, second tiers 0..50, others 0..100).
+// The franchise form is in franchise/franchiseLeagueRules.h.
 int SchoolPrestige(const std::string& clubId, const std::vector<std::string>& finishOrder,
                    const ClubStrengthFn& strengthOf);

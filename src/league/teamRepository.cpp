@@ -153,7 +153,13 @@ std::vector<TeamInfo> LoadTeams() {
             TeamRepository::EnsureSeeded(db);
             teams = TeamRepository::LoadAll(db);
         } else {
-            RepoLog().Err("Clubs: cannot open the world database '" + path + "'; using the built-in clubs");
+            // Said once per path: the loader runs on many screens, and the
+            // built-in clubs are a complete stand-in.
+            static std::string reportedPath = "\n";
+            if (reportedPath != path) {
+                reportedPath = path;
+                RepoLog().Log("Clubs: no world database at '" + path + "'; using the built-in clubs");
+            }
         }
     }
     if (teams.empty()) teams = DefaultTeams();

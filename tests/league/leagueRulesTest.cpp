@@ -148,29 +148,21 @@ TEST(LeagueRules, FinancesForAddsTheDefaultOnceAndKeepsChanges) {
 namespace {
 struct FakeFranchise {
     std::map<std::string, LeagueFinances> leagueFinances;
-    std::map<std::string, int> worldRosters;
-    std::string playerTeam;
 };
 }  // namespace
 
-TEST(LeagueRules, FranchiseFormsReadTheFranchiseMembers) {
+TEST(LeagueRules, FinancesForReadsTheFranchiseMap) {
     FakeFranchise f;
-    f.playerTeam = "boston";
-    f.worldRosters = {{"toronto", 0}, {"anaheim", 0}, {"boston", 0}, {"madeup", 0}, {"barrie", 0}};
     EXPECT_EQ(LeagueFinancesFor(f, "EURO").capCeiling, 8000);
     EXPECT_EQ(f.leagueFinances.count("EURO"), 1u);
-    const auto byLeague = ClubsByLeagueIn(f);
-    ASSERT_EQ(byLeague.size(), 3u);
-    EXPECT_EQ(byLeague.at("TOP_LEAGUE"), (std::vector<std::string>{"anaheim", "toronto"}));
-    EXPECT_EQ(byLeague.at("JUNIOR_TIER_1"), (std::vector<std::string>{"barrie"}));
-    EXPECT_EQ(byLeague.at(""), (std::vector<std::string>{"madeup"}));
 }
 
 TEST(LeagueRules, ClubsByLeagueSortsEachListAndSkipsTheUsersClub) {
-    const auto byLeague = ClubsByLeague({"vegas", "boston", "atlanta", "abbotsford"}, "vegas");
+    const auto byLeague = ClubsByLeague({"vegas", "boston", "madeup", "atlanta", "abbotsford"}, "vegas");
     EXPECT_EQ(byLeague.at("TOP_LEAGUE"), (std::vector<std::string>{"atlanta", "boston"}));
     EXPECT_EQ(byLeague.at("FARM_LEAGUE_TIER_1"), (std::vector<std::string>{"abbotsford"}));
-    EXPECT_EQ(byLeague.size(), 2u);
+    EXPECT_EQ(byLeague.at(""), (std::vector<std::string>{"madeup"}));
+    EXPECT_EQ(byLeague.size(), 3u);
 }
 
 // ---- school prestige ----------------------------------------------------------

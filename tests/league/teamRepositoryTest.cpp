@@ -113,6 +113,29 @@ TEST_F(TeamRepositoryTest, UserCopyIsPreferredAndItsEditsSurvive) {
     EXPECT_EQ(FindJerseyScheme("homemade"), nullptr);
 }
 
+TEST(TeamIdRenames, FormerIdsMapOntoCurrentClubsAndNeverClashWithThem) {
+    std::map<std::string, std::string> leagueOf;
+    for (const TeamInfo& t : DefaultTeams()) leagueOf[t.TeamID] = t.League;
+    std::set<std::string> oldIds;
+    std::map<std::string, int> perLeague;
+    for (const TeamIdRename& r : kTeamIdRenames) {
+        const std::string oldId = r.oldId;
+        EXPECT_TRUE(oldIds.insert(oldId).second) << "twice: " << oldId;
+        EXPECT_EQ(leagueOf.count(oldId), 0u) << "a current id: " << oldId;
+        EXPECT_TRUE(std::all_of(oldId.begin(), oldId.end(),
+                                [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; }))
+            << oldId;
+        ASSERT_EQ(leagueOf.count(r.newId), 1u) << "not a club: " << r.newId;
+        ++perLeague[leagueOf[r.newId]];
+        if (leagueOf[r.newId] != "WOMEN_TOP_LEAGUE") {
+            EXPECT_TRUE(oldId.size() > 2 && oldId.compare(oldId.size() - 2, 2, "_w") == 0) << oldId;
+        }
+    }
+    EXPECT_EQ(perLeague["WOMEN_COLLEGE_TIER_1"], 12);
+    EXPECT_EQ(perLeague["WOMEN_COLLEGE_TIER_2"], 48);
+    EXPECT_EQ(perLeague["WOMEN_TOP_LEAGUE"], 16);
+}
+
 TEST_F(TeamRepositoryTest, FormerIdsMoveToTheCurrentIdsOnce) {
     Database db;
     OpenShipped(db);
