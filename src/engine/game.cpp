@@ -4,20 +4,32 @@
 #include "engine/assetStore.h"
 #include "engine/basePaths.h"
 #include "engine/clock.h"
+#include "engine/controlsConfig.h"
 #include "engine/framePacer.h"
+#include "engine/gameSettings.h"
 #include "engine/logger.h"
+#include "engine/paths.h"
 #include "engine/windowLayout.h"
-#include "ui/bootState.h"
+#include "ui/menuState.h"
 
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <vector>
 
 namespace norvik {
+
+namespace {
+
+constexpr const char* kAffiliationsPath = "./assets/affiliations.csv";
+constexpr const char* kControllerDbPath = "./assets/gamecontrollerdb.txt";
+
+}  // namespace
 
 Game::Game() : logger(std::make_unique<Logger>()), store(std::make_unique<AssetStore>()) {
     logger->Log("Velmora starting up");
@@ -61,6 +73,21 @@ void Game::RunLoop() {
     }
 }
 
+bool Game::LoadControllerMappings() {
+    auto add = [](const std::vector<uint8_t>& mappings) {
+        if (mappings.empty() || mappings.size() > static_cast<size_t>(INT32_MAX)) return false;
+        SDL_RWops* rw = SDL_RWFromConstMem(mappings.data(), static_cast<int>(mappings.size()));
+        return rw != nullptr && SDL_GameControllerAddMappingsFromRW(rw, 1) >= 0;
+    };
+    // The user's copy is preferred over the pack, as for every other asset.
+    const std::string overridePath = JoinUnderBase(WritableBaseRef(), AssetOverridePath(kControllerDbPath));
+    const bool useOverride = FileOpensForReading(overridePath);
+    std::vector<uint8_t> bytes;
+    if (!useOverride && store->ReadBlob(kControllerDbPath, bytes) && add(bytes)) return true;
+    const std::string file = useOverride ? overridePath : JoinUnderBase(AssetBaseRef(), kControllerDbPath);
+    return ReadWholeFile(file, bytes) && add(bytes);
+}
+
 bool Game::CreateRenderer() {
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer != nullptr) return true;
@@ -95,11 +122,17 @@ void Game::Initialize() {
         logger->Log("SDL_GetBasePath failed; assets resolve from the working dir");
     }
 
-    // 3.-5. The pack, the affiliations text and the controller mappings.
-    store->LoadPack(AssetBaseRef() + "./assets.pak");
-    if (SDL_GameControllerAddMappingsFromFile((AssetBaseRef() + "./assets/gamecontrollerdb.txt").c_str()) < 0) {
-        logger->Log("gamecontrollerdb.txt not loaded; using SDL built-in mappings");
+    // 3. The pack; without one every asset comes from loose files.
+    store->LoadPack(JoinUnderBase(AssetBaseRef(), "./assets.pak"));
+
+    // 4. The affiliations table: the user's copy, the pack entry or the loose file.
+    std::vector<uint8_t> bytes;
+    if (LoadAssetBytes(store.get(), kAffiliationsPath, bytes)) {
+        AffiliationsSourceRef().assign(bytes.begin(), bytes.end());
     }
+
+    // 5. Controller mappings, falling back to SDL's own.
+    if (!LoadControllerMappings()) logger->Log("gamecontrollerdb.txt not loaded; using SDL built-in mappings");
 
     // 6. Image, mixer and font libraries.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -125,13 +158,17 @@ void Game::Initialize() {
     }
     mixerOpen_ = true;
 
+    // 9. The controls, then the settings the window and sound depend on.
+    LoadControlsFile();
+    LoadGameSettingsFile();
+
     // 11. The window.
     SDL_DisplayMode mode{};
     if (SDL_GetCurrentDisplayMode(0, &mode) != 0) {
         mode.w = 1280;
         mode.h = 720;
     }
-    const int sizeIndex = lanLaunch ? 1 : 0;
+    const int sizeIndex = lanLaunch ? 1 : GameSettings().displayMode;
     const WindowChoice choice = ChooseWindow(sizeIndex, mode.w, mode.h);
     const Uint32 flags = choice.fullscreen ? SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN
                                            : SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
@@ -165,7 +202,7 @@ void Game::Initialize() {
 
     // 15. Splash, first screen, and only then is the game running.
     ShowSplash();
-    machine.changeState(new BootState(renderer, width, height, debug, store.get(), running, machine));
+    machine.changeState(new MenuState(renderer, width, height, debug, store.get(), running, machine, false, false));
     running = true;
 }
 

@@ -46,6 +46,7 @@ public:
 private:
     void RunLoop();
     bool CreateRenderer();
+    bool LoadControllerMappings();
 
     bool sdlStarted_ = false;
     bool ttfStarted_ = false;

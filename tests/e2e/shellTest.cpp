@@ -43,14 +43,16 @@ bool Contains(const std::string& haystack, const std::string& needle) {
     return haystack.find(needle) != std::string::npos;
 }
 
-// Error lines other than the store's reports of a missing image, which are
-// expected when the game runs without any assets.
+// Error lines other than the store's reports of a missing image and the
+// menu's report of a missing font, which are expected when the game runs
+// without any assets.
 bool HasUnexpectedError(const std::string& out) {
     size_t at = 0;
     while ((at = out.find("ERR [", at)) != std::string::npos) {
         const size_t end = out.find('\n', at);
         const std::string line = out.substr(at, end == std::string::npos ? std::string::npos : end - at);
-        if (!Contains(line, "]: AssetStore: failed to load '")) return true;
+        if (!Contains(line, "]: AssetStore: failed to load '") && !Contains(line, "]: MenuState: failed to load font - "))
+            return true;
         at = end == std::string::npos ? out.size() : end;
     }
     return false;
@@ -119,4 +121,71 @@ TEST_F(ShellTest, NoUsableSoundDeviceStillStartsSilently) {
     EXPECT_TRUE(Contains(r.out, "Error initializing SDL_mixer: "));
     EXPECT_TRUE(Contains(r.out, "No sound device could be opened; the game runs without sound"));
     EXPECT_TRUE(Contains(r.out, "Velmora shutting down"));
+}
+
+namespace {
+
+// The number of files the pack tool packed: every regular file of assets/.
+size_t GeneratedAssetCount() {
+    size_t n = 0;
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(VELMORA_BUILD_DIR) / "assets")) {
+        if (e.is_regular_file()) ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+TEST_F(ShellTest, PackBesideTheBinaryIsLoadedWithItsEntryCount) {
+    const std::string bin = InstallBinary(false);
+    const fs::path folder = fs::path(bin).parent_path();
+    fs::copy_file(fs::path(VELMORA_BUILD_DIR) / "assets.pak", folder / "assets.pak");
+    auto o = Options();
+    o.sigtermAfterMs = 4500;
+    auto r = testsupport::RunChild(bin, {}, o);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    const std::string base = folder.string() + "/";
+    EXPECT_TRUE(Contains(r.out, "Asset base: " + base)) << r.out;
+    const std::string loaded = "AssetStore: asset pack loaded from '" + base + "assets.pak' (" +
+                               std::to_string(GeneratedAssetCount()) + " entries)";
+    EXPECT_TRUE(Contains(r.out, loaded)) << loaded << "\n" << r.out;
+    // Everything the shell reads came out of the pack.
+    EXPECT_FALSE(Contains(r.out, "icon.png not loaded"));
+    EXPECT_FALSE(Contains(r.out, "gamecontrollerdb.txt not loaded"));
+    EXPECT_FALSE(Contains(r.out, "ERR [")) << r.out;
+}
+
+TEST_F(ShellTest, DamagedPackIsRefusedAndTheGameRunsFromTheLooseFolder) {
+    const std::string bin = InstallBinary(false);
+    const fs::path folder = fs::path(bin).parent_path();
+    fs::copy(fs::path(VELMORA_BUILD_DIR) / "assets", folder / "assets", fs::copy_options::recursive);
+    // The real pack cut in half: its directory now points past the end.
+    const fs::path pack = fs::path(VELMORA_BUILD_DIR) / "assets.pak";
+    fs::copy_file(pack, folder / "assets.pak");
+    fs::resize_file(folder / "assets.pak", fs::file_size(pack) / 2);
+    auto o = Options();
+    o.workDir = folder.string();
+    o.sigtermAfterMs = 4500;
+    auto r = testsupport::RunChild(bin, {}, o);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_TRUE(Contains(r.out, "AssetStore: no usable pack at '" + folder.string() +
+                                    "/assets.pak' - the loose-file contract stands"))
+        << r.out;
+    EXPECT_FALSE(Contains(r.out, "icon.png not loaded")) << r.out;
+    EXPECT_FALSE(Contains(r.out, "gamecontrollerdb.txt not loaded")) << r.out;
+    EXPECT_FALSE(Contains(r.out, "AssetStore: failed to load")) << r.out;
+    EXPECT_TRUE(Contains(r.out, "Velmora shutting down"));
+}
+
+TEST_F(ShellTest, SettingsAndControlsAreReadAtStartAndLeftAsTheyWere) {
+    const std::string bin = InstallBinary(false);
+    WriteFile("data/settings.cfg", "musicVolume=12\nbogus\n");
+    WriteFile("data/controls.cfg", "PASS=B\n");
+    auto o = Options();
+    o.sigtermAfterMs = 4500;
+    auto r = testsupport::RunChild(bin, {}, o);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    // Reading never rewrites either file.
+    EXPECT_EQ(ReadFile("data/settings.cfg"), "musicVolume=12\nbogus\n");
+    EXPECT_EQ(ReadFile("data/controls.cfg"), "PASS=B\n");
 }
