@@ -1,6 +1,7 @@
 // Save text primitives: escaping, splitting, strict number parsing, line units and club-id renames.
 #include "franchise/saveText.h"
 
+#include <charconv>
 #include <limits>
 
 #include "league/teamIdRenames.h"
@@ -143,4 +144,30 @@ std::string MigratedTeamId(std::string_view clubId) {
         if (clubId == rename.oldId) return rename.newId;
     }
     return std::string(clubId);
+}
+
+void SplitSaveFields(std::string_view text, char separator, std::vector<std::string_view>& fields) {
+    fields.clear();
+    size_t start = 0;
+    while (true) {
+        const size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            fields.push_back(text.substr(start));
+            return;
+        }
+        fields.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+void AppendSaveInt(std::string& out, int64_t value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    out.append(buffer, result.ptr);
+}
+
+void AppendSaveUint(std::string& out, uint64_t value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    out.append(buffer, result.ptr);
 }

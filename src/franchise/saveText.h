@@ -39,3 +39,11 @@ std::string LineKeyList(const uint64_t* ids, int n);
 // The current id of a club whose id a later club table changed; any other id,
 // the empty one included, comes back unchanged.
 std::string MigratedTeamId(std::string_view clubId);
+
+// The same cut as SeasonSplit into views of the text (which must outlive
+// them); the fields vector is cleared first. The readers' fast path.
+void SplitSaveFields(std::string_view text, char separator, std::vector<std::string_view>& fields);
+
+// Decimal text of a number appended to out ("%d", "%lld", "%llu").
+void AppendSaveInt(std::string& out, int64_t value);
+void AppendSaveUint(std::string& out, uint64_t value);
