@@ -149,7 +149,9 @@ TEST(FranchiseFile, LinesRouteToTheirClubAndBlocks) {
     EXPECT_TRUE(f.futurePicks.empty());
     EXPECT_EQ(f.worldSeasons.count("EURO"), 0u) << "a world season that does not read is left out";
     EXPECT_EQ(f.worldSeasons.at("OTHER").league, "OTHER");
-    EXPECT_EQ(f.worldStats.count("OTHER"), 0u) << "statistics lines outside an open statistics block are dropped";
+    ASSERT_EQ(f.worldStats.count("OTHER"), 1u);
+    EXPECT_TRUE(f.worldStats.at("OTHER").skaters.empty())
+        << "statistics lines outside an open statistics block are dropped";
     ASSERT_EQ(f.worldStats.count("JUNIOR_TIER_1"), 1u);
     EXPECT_EQ(f.worldStats.at("JUNIOR_TIER_1").skaters.size(), 1u);
     EXPECT_EQ(f.lines.lines[0][0], 500u);
