@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "league/teamIdRenames.h"
+
 TEST(SaveText, EscapeCoversTheSixBytesOnly) {
     EXPECT_EQ(EscapeSaveField("a,b/c|d%"), "a%2Cb%2Fc%7Cd%25");
     EXPECT_EQ(EscapeSaveField("x=y - \xc3\xa9"), "x=y - \xc3\xa9");
@@ -113,4 +115,14 @@ TEST(SaveText, LineKeyListRoundTrips) {
     EXPECT_EQ(back[0], 5u);
     EXPECT_EQ(back[1], 0u);
     EXPECT_EQ(back[2], 7u);
+}
+
+TEST(SaveText, MigratedTeamIdRenamesOnlyOldIds) {
+    for (int i = 0; i < kTeamIdRenameCount; ++i) {
+        EXPECT_EQ(MigratedTeamId(kTeamIdRenames[i].oldId), kTeamIdRenames[i].newId);
+        EXPECT_EQ(MigratedTeamId(kTeamIdRenames[i].newId), kTeamIdRenames[i].newId) << "a current id stays";
+    }
+    EXPECT_EQ(MigratedTeamId(""), "");
+    EXPECT_EQ(MigratedTeamId("no_such_club"), "no_such_club");
+    EXPECT_EQ(MigratedTeamId(std::string(kTeamIdRenames[0].oldId) + "x"), std::string(kTeamIdRenames[0].oldId) + "x");
 }
