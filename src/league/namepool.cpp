@@ -65,7 +65,7 @@ struct Weight {
 };
 
 struct LeagueWeights {
-    const char* league;  // nullptr for the rows that are not looked up by code
+    std::string_view league;
     std::span<const Weight> weights;
 };
 
@@ -135,7 +135,7 @@ bool EndsWith(std::string_view text, std::string_view tail) {
 
 }  // namespace
 
-const std::span<const CityProfile> kCityProfiles{kProfiles};
+constinit const std::span<const CityProfile> kCityProfiles{kProfiles};
 
 Nationality PickNationality(std::string_view clubId, std::string_view league, std::uint32_t seed) {
     const std::uint32_t b = (seed >> 8) % 100u;

@@ -11,7 +11,7 @@ namespace {
 // given names, SUI and AUT the German ones, NOR and DEN one Nordic men's
 // list, BLR and UKR the Russian given names, PRK the Korean men's names and
 // surnames).
-const std::array<NameLists, kNationalityCount> kNationLists = {{
+constinit const std::array<NameLists, kNationalityCount> kNationLists = {{
     {NameList{kFirstEN}, NameList{kFirstWomenEN}, NameList{kSurNA}},  // CAN
     {NameList{kFirstEN}, NameList{kFirstWomenEN}, NameList{kSurNA}},  // USA
     {NameList{kFirstSWE}, NameList{kFirstWomenSWE}, NameList{kSurSWE}},  // SWE
@@ -76,7 +76,7 @@ const std::array<NameLists, kNationalityCount> kNationLists = {{
     {NameList{kFirstKOR}, NameList{kFirstWomenPRK}, NameList{kSurKOR}},  // PRK
 }};
 
-const NameLists kFrenchCanadian{NameList{kFirstFC}, NameList{kFirstWomenFC}, NameList{kSurFC}};
+constinit const NameLists kFrenchCanadian{NameList{kFirstFC}, NameList{kFirstWomenFC}, NameList{kSurFC}};
 
 }  // namespace
 

@@ -5,9 +5,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <set>
+#include <system_error>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/logger.h"
 #include "league/dbCells.h"
@@ -87,6 +92,28 @@ bool FileOpensForReading(const std::string& path) {
     return in.good();
 }
 
+// Copies the whole database to `target` through a temporary file in the same
+// folder, flushed to disk and then renamed, so a copy cut short never stands
+// at the target (where it would be kept as the snapshot from then on).
+bool WriteSnapshot(Database& db, const std::string& target) {
+    const std::string temp = target + ".tmp";
+    std::error_code ec;
+    std::filesystem::remove(temp, ec);  // VACUUM INTO refuses an existing file
+    // The path travels bound, so any character in it is safe.
+    bool ok = db.execBound("VACUUM INTO ?;", {temp});
+    if (ok) {
+        const int fd = ::open(temp.c_str(), O_RDONLY);
+        ok = fd >= 0 && ::fsync(fd) == 0;
+        if (fd >= 0) ::close(fd);
+    }
+    if (ok) {
+        std::filesystem::rename(temp, target, ec);
+        ok = !ec;
+    }
+    if (!ok) std::filesystem::remove(temp, ec);
+    return ok;
+}
+
 // Deletes every row that is not a custom player's, then records the version.
 const char* const kGeneratedWipe[] = {
     "DELETE FROM TeamRosters WHERE PlayerID IS NULL OR PlayerID NOT IN "
@@ -132,9 +159,10 @@ void RosterRepository::EnsureSchema(Database& db) {
         DbSavepoint scope(db, "roster_schema_step");
         const bool ok = scope.active() && db.exec(step.statement) && scope.release();
         if (!ok) {
-            SchemaLog().Err(std::string("ROSTER: could not create '") + step.name + "' in " + db.path() +
-                            "; tried again on the next load");
-            continue;
+            // Later steps build on this one; they wait for the next call.
+            SchemaLog().Err(std::string("ROSTER: could not bring the player tables of ") + db.path() +
+                            " up to date (step '" + step.name + "'); tried again on the next load");
+            return;
         }
         // A created table brings columns and names the next steps test.
         state = ReadSchemaState(db);
@@ -165,8 +193,7 @@ void EnsureGenVersion(Database& db) {
         if (FileOpensForReading(snapshot)) {
             note = "; keeping the snapshot already at " + snapshot;
         } else {
-            // The target travels bound, so any character of the path is safe.
-            const bool written = db.execBound("VACUUM INTO ?;", {snapshot});
+            const bool written = WriteSnapshot(db, snapshot);
             note = "; snapshot " + snapshot + (written ? " (written)" : " (FAILED)");
         }
     }

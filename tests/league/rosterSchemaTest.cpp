@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/logger.h"
 #include "league/rosterRepository.h"
 #include "league/rosterSchema.h"
 #include "playerStoreFixture.h"
@@ -201,4 +202,37 @@ TEST_F(RosterSchema, AttributeCheckAndRowIdReads) {
     EXPECT_EQ(LastRowId(db), 9);  // a failed insert leaves the previous id
     db.close();
     EXPECT_EQ(LastRowId(db), -1);
+}
+
+TEST_F(RosterSchema, UpgradeThatCannotWriteStopsWithOneLineAndRunsAgainLater) {
+    norvik::Logger::messages.clear();
+    ASSERT_TRUE(db.exec("PRAGMA query_only=1;"));
+    RosterRepository::EnsureSchema(db);
+    EXPECT_EQ(One("SELECT COUNT(*) FROM sqlite_master;"), "0");
+    ASSERT_EQ(norvik::Logger::messages.size(), 1u);
+    EXPECT_NE(norvik::Logger::messages[0].message.find("could not bring the player tables of qel.db up to date"),
+              std::string::npos);
+
+    ASSERT_TRUE(db.exec("PRAGMA query_only=0;"));
+    RosterRepository::EnsureSchema(db);
+    EXPECT_EQ(One("SELECT COUNT(*) FROM sqlite_master WHERE name LIKE 'Idx%';"), "3");
+}
+
+TEST_F(RosterSchema, SnapshotThatCannotBeWrittenLeavesNoFileAndTheWipeGoesOn) {
+    WriteVersion18World();
+    // Something in the way of the temporary copy.
+    WriteFile("qel.db.pre-genv19.bak.tmp/blocker", "x");
+    EXPECT_EQ(GenVersionLine(),
+              "ROSTER: gen version 18 -> 19; wiped generated rows; snapshot qel.db.pre-genv19.bak (FAILED)\n");
+    EXPECT_FALSE(Exists("qel.db.pre-genv19.bak"));
+    ExpectOnlyTheCustomPlayerLeft();
+}
+
+TEST_F(RosterSchema, LibraryKeysRunOutCleanlyAtTheLastSerial) {
+    RosterRepository::EnsureSchema(db);
+    ASSERT_TRUE(db.exec("CREATE TABLE LibraryKeyMark (Highest INTEGER);"
+                        "INSERT INTO LibraryKeyMark VALUES (4611686018427387902);"));  // 2^62 - 2
+    EXPECT_EQ(NextLibraryKey(db), 0xFFFFFFFFFFFFFFFFull);
+    EXPECT_EQ(NextLibraryKey(db), 0u);
+    EXPECT_EQ(One("SELECT Highest FROM LibraryKeyMark;"), "4611686018427387903");
 }
