@@ -94,6 +94,12 @@ void MenuState::SetSubMenu(const std::vector<ui::MainMenuRow>& rows) {
 
 void MenuState::processInput() {
     const InputState in = input_->poll();
+    // Closing the window ends the program from every page, not only from the
+    // menu list: a page that swallowed it would leave the window unclosable.
+    if (in.quit) {
+        running_ = false;
+        return;
+    }
     if (controlsOpen_) {
         ProcessControlsInput(in);
         return;
@@ -104,10 +110,6 @@ void MenuState::processInput() {
     }
     if (creditsOpen_) {
         ProcessCreditsInput(in);
-        return;
-    }
-    if (in.quit) {
-        running_ = false;
         return;
     }
     if (quitOpen_) {
@@ -139,6 +141,14 @@ void MenuState::processInput() {
         if (in.downPressed) selected_ = (selected_ + 1) % count;
         flash_.clear();
         replacePending_ = false;
+    }
+    if (count > 0 && rows_[0].action == static_cast<int>(ui::MenuAction::Replays)) {
+        // Keep the selected replay row inside the window of rows shown.
+        const int H = height_;
+        const int cap = H >= 1 ? std::max(12, static_cast<int>(52 * (H / 1080.0))) : 52;
+        const int rowH = std::max(16, std::min((H - H / 3 - H / 24) / count, cap));
+        const int visible = std::max(1, (H - H / 3 - S(40)) / rowH);
+        replayFirst_ = std::max(0, std::min(count - visible, selected_ - visible + 1));
     }
     if (replacePending_) {
         if (in.confirmPressed) {
