@@ -9,11 +9,14 @@
 #include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
 #include "engine/paths.h"
+#include "franchise/saveSlots.h"
+#include "franchise/seasonFile.h"
 #include "ui/confirmDialog.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -32,10 +35,8 @@ MenuState::MenuState(SDL_Renderer* renderer, int width, int height, bool debug, 
 
     if (store_ != nullptr) store_->ClearAssets();
 
-    // Saved seasons and franchises are read by the save-file subsystem; until
-    // it exists there is nothing to continue.
-    savedSeason_ = false;
-    savedFranchise_ = false;
+    savedSeason_ = HasSavedSeason(kSeasonSavePath);
+    savedFranchise_ = AnyUserSlotSaved();
 
     SetRows(ui::MainMenuRows(savedSeason_, savedFranchise_, offerModes_));
     LoadBackground();
@@ -148,9 +149,9 @@ void MenuState::processInput() {
     }
     if (replacePending_) {
         if (in.confirmPressed) {
-            // Discarding the saved season needs the save-file subsystem; the
-            // question is only asked once a season can be saved.
             replacePending_ = false;
+            flash_.clear();
+            DiscardSavedSeason();
             StartNewSeason();
         } else if (in.backPressed) {
             replacePending_ = false;
@@ -179,14 +180,25 @@ void MenuState::Activate() {
             SetSubMenu(ui::InternationalCupSubMenuRows());
             return;
         case ui::MenuAction::NewSeason:
-            if (savedSeason_) {
+            if (HasSavedSeason(kSeasonSavePath)) {
                 replacePending_ = true;
                 replaceSelected_ = selected_;
                 flash_ = "REPLACE THE SEASON IN PROGRESS?  A CONFIRM   B CANCEL";
+            } else {
+                StartNewSeason();
+            }
+            return;
+        case ui::MenuAction::ContinueSeason: {
+            Season season;
+            if (!LoadSeasonFile(season, kSeasonSavePath)) {
+                logger_.Err("MenuState: the saved season could not be read");
+                flash_ = "SAVED SEASON COULD NOT BE READ";
                 return;
             }
-            StartNewSeason();
+            // The season hub that plays it comes with the season screens.
+            OpenNotYetAvailable(item);
             return;
+        }
         case ui::MenuAction::Replays:
             if (item.payload.empty()) OpenReplayBrowser();
             else OpenNotYetAvailable(item);
@@ -207,7 +219,6 @@ void MenuState::Activate() {
             return;
         case ui::MenuAction::Exhibition:
         case ui::MenuAction::NetworkPlay:
-        case ui::MenuAction::ContinueSeason:
         case ui::MenuAction::ContinueFranchise:
         case ui::MenuAction::NewFranchise:
         case ui::MenuAction::Playoffs:
@@ -226,6 +237,27 @@ void MenuState::Activate() {
             return;
     }
     logger_.Err("MenuState: menu row with no action: " + item.label);
+}
+
+void MenuState::DiscardSavedSeason() {
+    Season saved;
+    const int32_t runId = LoadSeasonFile(saved, kSeasonSavePath) ? saved.runId : 0;
+    if (HasSavedSeason(kSeasonSavePath)) {
+        std::error_code ec;
+        bool removed = true;
+        for (const char* path : {kSeasonSavePath, kLegacySeasonSavePath}) {
+            const std::string file = ReadablePath(path);
+            std::filesystem::remove(file, ec);
+            if (ec) removed = false;
+        }
+        if (!removed || HasSavedSeason(kSeasonSavePath)) {
+            logger_.Err("MenuState: could not delete the season save");
+            return;
+        }
+    }
+    savedSeason_ = false;
+    // Purging the season's run from the history archive comes with the archive.
+    (void)runId;
 }
 
 void MenuState::StartNewSeason() {

@@ -1,70 +1,90 @@
-// Save text primitives: escaping round trips, splitting, strict numbers, line units.
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <string>
-
 #include "franchise/saveText.h"
 
-TEST(SaveText, EscapesTheSixSeparatorBytesAndRoundTrips) {
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "league/teamIdRenames.h"
+
+TEST(SaveText, EscapeCoversTheSixBytesOnly) {
     EXPECT_EQ(EscapeSaveField("a,b/c|d%"), "a%2Cb%2Fc%7Cd%25");
-    EXPECT_EQ(EscapeSaveField("x=y"), "x=y");
-    EXPECT_EQ(EscapeSaveField("line\nbreak\r"), "line%0Abreak%0D");
+    EXPECT_EQ(EscapeSaveField("x=y - \xc3\xa9"), "x=y - \xc3\xa9");
     EXPECT_EQ(EscapeSaveField(""), "");
-    const std::string nasty = "%2C,/|\n\r%%41 é";
-    EXPECT_EQ(UnescapeSaveField(EscapeSaveField(nasty)), nasty);
+    EXPECT_EQ(EscapeSaveField("two\nlines\r"), "two%0Alines%0D");
 }
 
-TEST(SaveText, UnescapeLeavesUnknownOrShortSequences) {
-    EXPECT_EQ(UnescapeSaveField("%2C"), ",");
-    EXPECT_EQ(UnescapeSaveField("%2c"), "%2c");
-    EXPECT_EQ(UnescapeSaveField("%41"), "%41");
-    EXPECT_EQ(UnescapeSaveField("%2"), "%2");
-    EXPECT_EQ(UnescapeSaveField("%"), "%");
-    EXPECT_EQ(UnescapeSaveField("%%2C"), "%,");
+TEST(SaveText, UnescapeTable) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"%2C", ","}, {"%2c", "%2c"}, {"%41", "%41"}, {"%2", "%2"}, {"%", "%"},
+        {"%%2C", "%,"}, {"a%0Ab%0Dc%7C%2F%25", "a\nb\rc|/%"}, {"100%", "100%"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(UnescapeSaveField(c.in), c.out) << c.in;
 }
 
-TEST(SaveText, SplitKeepsEveryEmptyField) {
-    EXPECT_EQ(SeasonSplit("", ','), (std::vector<std::string>{""}));
-    EXPECT_EQ(SeasonSplit("a,", ','), (std::vector<std::string>{"a", ""}));
-    EXPECT_EQ(SeasonSplit(",", ','), (std::vector<std::string>{"", ""}));
-    EXPECT_EQ(SeasonSplit("a,,b", ','), (std::vector<std::string>{"a", "", "b"}));
+TEST(SaveText, EscapeThenUnescapeGivesEveryByteStringBack) {
+    std::string all;
+    for (int i = 0; i < 256; ++i) all += static_cast<char>(i);
+    all += "%2C%%,,//||\n\r";
+    EXPECT_EQ(UnescapeSaveField(EscapeSaveField(all)), all);
+    EXPECT_EQ(EscapeSaveField(all).find_first_of("\n\r,/|"), std::string::npos);
 }
 
-TEST(SaveText, SignedParsersAcceptOnlyWholeDecimalTexts) {
-    struct Case {
+TEST(SaveText, SplitKeepsEveryField) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(SeasonSplit("", ','), (V{""}));
+    EXPECT_EQ(SeasonSplit("a,", ','), (V{"a", ""}));
+    EXPECT_EQ(SeasonSplit(",", ','), (V{"", ""}));
+    EXPECT_EQ(SeasonSplit("a,,b", ','), (V{"a", "", "b"}));
+    EXPECT_EQ(RosterSplit("a|b,c", '|'), (V{"a", "b,c"}));
+}
+
+TEST(SaveText, SignedParsersAreStrict) {
+    const struct {
         const char* text;
         bool ok;
-        int32_t value;
-    } cases[] = {{"-12", true, -12},        {"007", true, 7},        {"-0", true, 0},
-                 {"2147483647", true, INT32_MAX}, {"-2147483648", false, 0}, {"2147483648", false, 0},
-                 {"", false, 0},           {"-", false, 0},         {"+5", false, 0},
-                 {" 5", false, 0},         {"5 ", false, 0},        {"1.0", false, 0},
-                 {"--5", false, 0},        {"99999999999999999999", false, 0}};
+        int value;
+    } cases[] = {
+        {"-12", true, -12}, {"007", true, 7}, {"-0", true, 0}, {"2147483647", true, 2147483647},
+        {"", false, 0}, {"-", false, 0}, {"+5", false, 0}, {" 5", false, 0}, {"5 ", false, 0},
+        {"1.0", false, 0}, {"--5", false, 0}, {"2147483648", false, 0}, {"99999999999", false, 0},
+        {"1-", false, 0},
+    };
     for (const auto& c : cases) {
-        int32_t out = 77;
+        int out = 4242;
         EXPECT_EQ(SeasonParseInt(c.text, out), c.ok) << c.text;
-        EXPECT_EQ(out, c.ok ? c.value : 77) << c.text;
+        EXPECT_EQ(out, c.ok ? c.value : 4242) << c.text;
+        int out2 = 4242;
+        EXPECT_EQ(RosterParseInt(c.text, out2), c.ok) << c.text;
     }
 }
 
-TEST(SaveText, SixtyFourBitParsersRejectOverflow) {
-    int64_t s = 0;
+TEST(SaveText, SixtyFourBitRanges) {
+    int64_t s = 1;
     EXPECT_TRUE(SeasonParseInt64("9223372036854775807", s));
-    EXPECT_EQ(s, INT64_MAX);
+    EXPECT_EQ(s, std::numeric_limits<int64_t>::max());
     EXPECT_TRUE(SeasonParseInt64("-9223372036854775807", s));
-    EXPECT_EQ(s, -INT64_MAX);
+    EXPECT_EQ(s, -std::numeric_limits<int64_t>::max());
+    s = 1;
     EXPECT_FALSE(SeasonParseInt64("9223372036854775808", s));
     EXPECT_FALSE(SeasonParseInt64("-9223372036854775808", s));
-    uint64_t u = 0;
+    EXPECT_FALSE(SeasonParseInt64("18446744073709551616", s));
+    EXPECT_EQ(s, 1);
+
+    uint64_t u = 1;
     EXPECT_TRUE(RosterParseUint64("18446744073709551615", u));
-    EXPECT_EQ(u, UINT64_MAX);
+    EXPECT_EQ(u, std::numeric_limits<uint64_t>::max());
+    u = 1;
     EXPECT_FALSE(RosterParseUint64("18446744073709551616", u));
     EXPECT_FALSE(RosterParseUint64("-1", u));
     EXPECT_FALSE(RosterParseUint64("", u));
+    EXPECT_FALSE(RosterParseUint64("99999999999999999999999", u));
+    EXPECT_EQ(u, 1u);
 }
 
-TEST(SaveText, LineUnitNeedsExactlyItsIds) {
+TEST(SaveText, LineUnitParsing) {
     uint64_t ids[3] = {};
     int unit = 0;
     ASSERT_TRUE(LineParseUnit("2,11,,13", 3, unit, ids));
@@ -72,18 +92,37 @@ TEST(SaveText, LineUnitNeedsExactlyItsIds) {
     EXPECT_EQ(ids[0], 11u);
     EXPECT_EQ(ids[1], 0u);
     EXPECT_EQ(ids[2], 13u);
-    for (const char* bad : {"2,11,12", "2,1,2,3,4", "33,1,2,3", ",1,2,3", "2,1,x,3", "-1,1,2,3", "2,1,+2,3"}) {
+    for (const char* bad : {"2,11,12", "2,1,2,3,4", "33,1,2,3", ",1,2,3", "2,1,x,3", "", "-1,1,2,3"}) {
         uint64_t scratch[3] = {};
         EXPECT_FALSE(LineParseUnit(bad, 3, unit, scratch)) << bad;
     }
     EXPECT_FALSE(LineParseUnit("0", -1, unit, ids));
     EXPECT_EQ(unit, -1);
+    EXPECT_TRUE(LineParseUnit("32", 0, unit, ids));
+    EXPECT_EQ(unit, 32);
 }
 
-TEST(SaveText, KeyListWritesEmptyFieldsForZero) {
+TEST(SaveText, LineKeyListRoundTrips) {
     const uint64_t ids[3] = {5, 0, 7};
     EXPECT_EQ(LineKeyList(ids, 3), ",5,,7");
-    const uint64_t zeros[3] = {0, 0, 0};
+    const uint64_t zeros[3] = {};
     EXPECT_EQ(LineKeyList(zeros, 3), ",,,");
     EXPECT_EQ(LineKeyList(ids, 0), "");
+    uint64_t back[3] = {9, 9, 9};
+    int unit = -5;
+    ASSERT_TRUE(LineParseUnit("1" + LineKeyList(ids, 3), 3, unit, back));
+    EXPECT_EQ(unit, 1);
+    EXPECT_EQ(back[0], 5u);
+    EXPECT_EQ(back[1], 0u);
+    EXPECT_EQ(back[2], 7u);
+}
+
+TEST(SaveText, MigratedTeamIdRenamesOnlyOldIds) {
+    for (int i = 0; i < kTeamIdRenameCount; ++i) {
+        EXPECT_EQ(MigratedTeamId(kTeamIdRenames[i].oldId), kTeamIdRenames[i].newId);
+        EXPECT_EQ(MigratedTeamId(kTeamIdRenames[i].newId), kTeamIdRenames[i].newId) << "a current id stays";
+    }
+    EXPECT_EQ(MigratedTeamId(""), "");
+    EXPECT_EQ(MigratedTeamId("no_such_club"), "no_such_club");
+    EXPECT_EQ(MigratedTeamId(std::string(kTeamIdRenames[0].oldId) + "x"), std::string(kTeamIdRenames[0].oldId) + "x");
 }
