@@ -1,0 +1,186 @@
+// Cap payroll, cap room, the switch, two-way contracts, injury relief and the over-cap issue.
+#include <gtest/gtest.h>
+
+#include "engine/gameSettings.h"
+#include "franchise/affiliations.h"
+#include "franchise/salaryCap.h"
+#include "franchiseTestWorld.h"
+
+using namespace testworld;
+
+namespace {
+
+class SalaryCap : public ::testing::Test {
+protected:
+    void SetUp() override { saved_ = GameSettings().salaryCap; GameSettings().salaryCap = true; }
+    void TearDown() override { GameSettings().salaryCap = saved_; }
+    bool saved_ = true;
+};
+
+}  // namespace
+
+TEST_F(SalaryCap, SwitchOffMeansNoCapAnywhereAndNoFinancesInserted) {
+    Franchise f = World();
+    f.clubRosters["boston"].mainSkaters.push_back(Skater(1, LineupRole::Center, 60, 200000));
+    GameSettings().salaryCap = false;
+    EXPECT_EQ(CapRoomFor(f, "boston"), kUnlimitedCapRoom);
+    EXPECT_FALSE(CapEnabledForClub(f, "boston"));
+    EXPECT_TRUE(f.leagueFinances.empty());
+    EXPECT_EQ(CapCeilingFor(f, "boston"), 95000);  // still reported, and now looked up
+    EXPECT_EQ(f.leagueFinances.count("TOP_LEAGUE"), 1u);
+    std::vector<RosterIssue> issues;
+    AppendCapIssue(f, "boston", issues);
+    EXPECT_TRUE(issues.empty());
+}
+
+TEST_F(SalaryCap, LeaguesWithoutACapAndMinimumSalaries) {
+    Franchise f = World();
+    EXPECT_EQ(CapRoomFor(f, "barrie"), kUnlimitedCapRoom);
+    EXPECT_EQ(MinContractSalaryForClub(f, "barrie"), 10);
+    EXPECT_EQ(MinContractSalaryForClub(f, "boston"), 700);
+    EXPECT_EQ(MinContractSalaryForClub(f, "wtl_boston"), 700);
+    EXPECT_EQ(MinContractSalaryForClub(f, "no such club"), 10);
+    EXPECT_EQ(CapRoomFor(f, "no such club"), kUnlimitedCapRoom);
+    EXPECT_EQ(CapRoomFor(f, "boston"), 95000);  // capped club without a roster: the whole ceiling
+}
+
+TEST_F(SalaryCap, PayrollCases) {
+    struct Case {
+        const char* why;
+        FranchiseRoster roster;
+        int64_t payroll;
+    };
+    auto two = [](Squad squad) {
+        FranchiseRoster r;
+        FranchisePlayer p = Skater(1, LineupRole::Center, 60, 900);
+        p.contract.twoWay = true;
+        p.contract.minorSalary = 100;
+        SkatersOf(r, squad).push_back(p);
+        return r;
+    };
+    auto hurt = [](int days, int length, int type, Squad squad) {
+        FranchiseRoster r;
+        FranchisePlayer p = Skater(1, LineupRole::Center, 60, 1000);
+        p.injury = Hurt(days, length);
+        p.contract.type = type;
+        SkatersOf(r, squad).push_back(p);
+        r.mainGoalies.push_back(Goaltender(2, 60, 500));
+        return r;
+    };
+    Case cases[] = {
+        {"two-way on the farm counts the minor salary", two(Squad::Farm), 100},
+        {"two-way on the main squad counts the salary", two(Squad::Main), 900},
+        {"13 injury days give no relief", hurt(13, 0, 1, Squad::Main), 1500},
+        {"14 injury days give relief", hurt(14, 0, 1, Squad::Main), 500},
+        {"a long injury's length counts", hurt(3, 20, 1, Squad::Scratched), 500},
+        {"no days left, no relief", hurt(0, 30, 1, Squad::Main), 1500},
+        {"the farm gives no relief", hurt(30, 30, 1, Squad::Farm), 1500},
+        {"emergency salary comes off, once", hurt(30, 30, 4, Squad::Main), 500},
+    };
+    Franchise f = World();
+    for (const auto& c : cases) EXPECT_EQ(CapPayrollWithRoster(f, "boston", c.roster), c.payroll) << c.why;
+
+    FranchiseRoster allOff;
+    FranchisePlayer e = Skater(1, LineupRole::Center, 60, 800);
+    e.contract.type = 4;
+    allOff.mainSkaters.push_back(e);
+    EXPECT_EQ(CapPayrollWithRoster(f, "boston", allOff), 0);
+}
+
+TEST_F(SalaryCap, BuriedProspectsChargeTheParentAndLeaveTheFarmClub) {
+    Franchise f = World("wtl_boston");
+    f.clubRosters["abbotsford"].farmSkaters.push_back(Skater(10, LineupRole::Center, 60, 1500));
+    f.clubRosters["abbotsford"].mainSkaters.push_back(Skater(11, LineupRole::Center, 60, 900));
+    f.clubRosters["abbotsford"].mainSkaters.push_back(Skater(12, LineupRole::Center, 60, 400));
+    f.clubRosters["boston"].mainSkaters.push_back(Skater(13, LineupRole::Center, 60, 5000));
+    f.draftRights = {{10, "boston"}, {11, "boston"}, {13, "boston"}};
+    EXPECT_EQ(CapPayrollFor(f, "boston"), 5500);  // 1500 carries 500, 900 nothing, own roster once
+    EXPECT_EQ(TopOwnedSalaryOn(f, f.clubRosters["abbotsford"]), 2400);
+    EXPECT_EQ(CapPayrollFor(f, "abbotsford"), 400);
+    const auto scan = ScanMinorsOwnedBy(f, "boston");
+    EXPECT_EQ(scan.first, 500);
+    EXPECT_EQ(scan.second, 2400);
+    f.draftRights.push_back({12, "boston"});
+    f.clubRosters["abbotsford"].mainSkaters[1].contract.salary = 100;  // top-owned above the base
+    EXPECT_EQ(CapPayrollFor(f, "abbotsford"), 0);
+}
+
+TEST_F(SalaryCap, EditedFinancesAreUsedAsTheyStand) {
+    Franchise f = World();
+    LeagueFinances edited = DefaultLeagueFinances("TOP_LEAGUE");
+    edited.capCeiling = 80000;
+    f.leagueFinances["TOP_LEAGUE"] = edited;
+    f.clubRosters["boston"].mainSkaters.push_back(Skater(1, LineupRole::Center, 60, 30000));
+    EXPECT_EQ(CapRoomFor(f, "boston"), 50000);
+    EXPECT_EQ(f.leagueFinances.at("TOP_LEAGUE").capCeiling, 80000);
+}
+
+TEST_F(SalaryCap, OverCapIssueSentence) {
+    Franchise f = World();
+    auto& boston = f.clubRosters["boston"];
+    boston.mainSkaters.push_back(Skater(1, LineupRole::Center, 60, 95000));
+    std::vector<RosterIssue> issues;
+    AppendCapIssue(f, "boston", issues);
+    EXPECT_TRUE(issues.empty());  // exactly at the cap
+    EXPECT_EQ(CapRoomFor(f, "boston"), 0);
+    boston.mainSkaters[0].contract.salary = 96000;
+    AppendCapIssue(f, "boston", issues);
+    ASSERT_EQ(issues.size(), 1u);
+    EXPECT_EQ(issues[0].code, 12);
+    EXPECT_EQ(issues[0].text,
+              "Over the salary cap by $1.0M (payroll $96.0M against a $95.0M cap). Trade or release a contract.");
+    issues.clear();
+    boston.mainSkaters[0].contract.salary = 96200;
+    FranchisePlayer injured = Skater(2, LineupRole::Center, 60, 3000);
+    injured.injury = Hurt(20, 20);
+    boston.scratchedSkaters.push_back(injured);
+    AppendCapIssue(f, "boston", issues);
+    ASSERT_EQ(issues.size(), 1u);
+    EXPECT_EQ(issues[0].text,
+              "Over the salary cap by $1.2M (payroll $96.2M against a $95.0M cap). That already leaves out $3.0M of "
+              "injury relief. Trade or release a contract.");
+}
+
+TEST_F(SalaryCap, LongInjuriesOfUserPlayersAreLogged) {
+    Franchise f = World();
+    f.roster.mainSkaters.push_back(Skater(5, LineupRole::RightDefence, 60, 1000));
+    FranchiseGoalie g = Goaltender(6, 60, 1000);
+    g.contract.type = 4;
+    f.roster.scratchedGoalies.push_back(g);
+    f.clubRosters["boston"].mainSkaters.push_back(Skater(7, LineupRole::Center, 60, 1000));
+    NoteInjuryCapExemption(f, 5, Hurt(13, 13), 4);
+    NoteInjuryCapExemption(f, 6, Hurt(30, 30), 4);  // emergency contract
+    NoteInjuryCapExemption(f, 7, Hurt(30, 30), 4);  // not the user's player
+    EXPECT_TRUE(f.transactions.empty());
+    NoteInjuryCapExemption(f, 5, Hurt(9, 21), 4);
+    ASSERT_EQ(f.transactions.size(), 1u);
+    const Transaction& t = f.transactions[0];
+    EXPECT_EQ(t.type, TransactionType::InjuryExempt);
+    EXPECT_EQ(t.position, "RD");
+    EXPECT_EQ(t.fromClub, "");
+    EXPECT_EQ(t.toClub, "anaheim");
+    EXPECT_EQ(t.seasonYear, 2030);
+    EXPECT_EQ(t.day, 4);
+    EXPECT_EQ(t.notes, "9");
+    GameSettings().salaryCap = false;
+    NoteInjuryCapExemption(f, 5, Hurt(30, 30), 5);
+    EXPECT_EQ(f.transactions.size(), 1u);
+}
+
+TEST_F(SalaryCap, OrganisationPayrollCountsOwnedAffiliatePlayers) {
+    Franchise f = World();
+    FranchisePlayer farm = Skater(1, LineupRole::Center, 60, 900);
+    farm.contract.twoWay = true;
+    farm.contract.minorSalary = 70;
+    FranchisePlayer hurt = Skater(2, LineupRole::Center, 60, 2000);
+    hurt.injury = Hurt(40, 40);
+    f.roster.farmSkaters.push_back(farm);
+    f.roster.mainSkaters.push_back(hurt);
+    f.clubRosters["abbotsford"].mainSkaters.push_back(Skater(3, LineupRole::Center, 60, 600));
+    f.clubRosters["abbotsford"].mainSkaters.push_back(Skater(4, LineupRole::Center, 60, 800));
+    f.clubRosters["abbotsford"].farmSkaters.push_back(Skater(5, LineupRole::Center, 60, 999));
+    f.clubRosters["glensfalls"].mainGoalies.push_back(Goaltender(6, 60, 300));
+    f.draftRights = {{3, "anaheim"}, {4, "boston"}, {5, "anaheim"}, {6, "abbotsford"}};
+    const AffiliationMap aff = ParseAffiliations("anaheim,abbotsford,glensfalls\n");
+    EXPECT_EQ(OrgPayroll(f, aff), 70 + 2000 + 600 + 300);
+}

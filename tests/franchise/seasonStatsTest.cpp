@@ -1,0 +1,171 @@
+// Season statistics save lines and the per-game fold.
+#include <gtest/gtest.h>
+
+#include "franchise/seasonStats.h"
+#include "league/roster.h"
+
+namespace {
+
+std::string SkaterValue(const std::string& key = "42", const std::string& name = "Ann Lee", int fields = 26) {
+    std::string v = "toronto,19," + name + "," + key;
+    for (int i = 4; i < fields; ++i) v += "," + std::to_string(i);
+    return v;
+}
+
+}  // namespace
+
+TEST(SeasonStatLines, SkaterLineRoundTripsWithRoundedTimesAndFightsLast) {
+    SeasonStatTable table;
+    SeasonSkaterLine s;
+    s.club = "toronto";
+    s.name = "Lee, Ann";
+    s.number = 19;
+    s.key = 18446744073709551615ull;
+    s.goals = 7;
+    s.plusMinus = -3;
+    s.fights = 2;
+    s.timeOnIce = 1234.6f;
+    s.powerPlayTimeOnIce = 1234.4f;
+    s.recentGames.push_back({1, 1});
+    s.clubCount = 3;
+    table.skaters.push_back(s);
+    const std::string text = SerializeSeasonStatTable(table);
+    ASSERT_EQ(text.back(), '\n');
+    EXPECT_NE(text.find("wsk=toronto,19,Lee%2C Ann,18446744073709551615,0,7,0,-3,"), std::string::npos);
+    EXPECT_NE(text.find(",1235,1234,0,2\n"), std::string::npos);
+
+    SeasonStatTable back;
+    ASSERT_TRUE(ParseSeasonStatLine("wsk", text.substr(4, text.size() - 5), back));
+    ASSERT_EQ(back.skaters.size(), 1u);
+    const SeasonSkaterLine& r = back.skaters[0];
+    EXPECT_EQ(r.name, "Lee, Ann");
+    EXPECT_EQ(r.key, s.key);
+    EXPECT_EQ(r.goals, 7);
+    EXPECT_EQ(r.plusMinus, -3);
+    EXPECT_EQ(r.fights, 2);
+    EXPECT_FLOAT_EQ(r.timeOnIce, 1235.0f);
+    EXPECT_FLOAT_EQ(r.powerPlayTimeOnIce, 1234.0f);
+    EXPECT_EQ(r.clubCount, 1);
+    EXPECT_TRUE(r.recentGames.empty());
+}
+
+TEST(SeasonStatLines, AcceptsTwentyFiveOrTwentySixSkaterFields) {
+    struct Case {
+        int fields;
+        bool taken;
+        int fights;
+    } cases[] = {{24, false, 0}, {25, true, 0}, {26, true, 25}, {27, false, 0}};
+    for (const auto& c : cases) {
+        SeasonStatTable t;
+        EXPECT_EQ(ParseSeasonStatLine("wsk", SkaterValue("42", "Ann Lee", c.fields), t), c.taken) << c.fields;
+        ASSERT_EQ(t.skaters.size(), c.taken ? 1u : 0u) << c.fields;
+        if (c.taken) {
+            EXPECT_EQ(t.skaters[0].fights, c.fights) << c.fields;
+        }
+    }
+    SeasonStatTable t;
+    std::string v = SkaterValue("42", "Ann Lee", 25) + ",x";
+    ASSERT_TRUE(ParseSeasonStatLine("wsk", v, t));  // a non-number fights field reads as 0
+    EXPECT_EQ(t.skaters[0].fights, 0);
+}
+
+TEST(SeasonStatLines, DropsBadKeysNamesAndNumbers) {
+    struct Case {
+        const char* why;
+        std::string value;
+        bool taken;
+    } cases[] = {
+        {"minus key", SkaterValue("-42"), false},
+        {"empty key", SkaterValue(""), false},
+        {"letter in key", SkaterValue("4a2"), false},
+        {"key past 64 bits", SkaterValue("18446744073709551616"), false},
+        {"empty name", SkaterValue("42", ""), false},
+        {"negative count", "toronto,19,Ann,42,-1,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25", true},
+        {"count not a number", "toronto,19,Ann,42,x,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25",
+         false},
+        {"number not a number", "toronto,n,Ann,42,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25",
+         false},
+    };
+    for (const auto& c : cases) {
+        SeasonStatTable t;
+        EXPECT_EQ(ParseSeasonStatLine("wsk", c.value, t), c.taken) << c.why;
+        EXPECT_EQ(t.skaters.size(), c.taken ? 1u : 0u) << c.why;
+    }
+}
+
+TEST(SeasonStatLines, GoalieLinesNeedThirteenFieldsAndGoToGoaliesOnly) {
+    SeasonStatTable t;
+    EXPECT_TRUE(ParseSeasonStatLine("wgl", "boston,30,Kim%2FPark,7,10,6,3,1,2,300,320,20,600", t));
+    EXPECT_FALSE(ParseSeasonStatLine("wgl", "boston,30,Kim,7,10,6,3,1,2,300,320,20", t));
+    EXPECT_FALSE(ParseSeasonStatLine("wgl", "boston,30,Kim,7,10,6,3,1,2,300,320,20,600,1", t));
+    EXPECT_FALSE(ParseSeasonStatLine("wgx", "boston,30,Kim,7,10,6,3,1,2,300,320,20,600", t));
+    ASSERT_EQ(t.goalies.size(), 1u);
+    EXPECT_TRUE(t.skaters.empty());
+    EXPECT_EQ(t.goalies[0].name, "Kim/Park");
+    EXPECT_EQ(t.goalies[0].shotsAgainst, 320);
+    EXPECT_FLOAT_EQ(t.goalies[0].minutesPlayed, 600.0f);
+    EXPECT_EQ(SerializeSeasonStatTable(t), "wgl=boston,30,Kim%2FPark,7,10,6,3,1,2,300,320,20,600\n");
+    EXPECT_EQ(SerializeSeasonStatTable(SeasonStatTable{}), "");
+}
+
+TEST(SeasonStatLines, AnEmptyNameIsWrittenButLostOnReading) {
+    SeasonStatTable t;
+    t.skaters.push_back(SeasonSkaterLine{});
+    const std::string text = SerializeSeasonStatTable(t);
+    SeasonStatTable back;
+    EXPECT_FALSE(ParseSeasonStatLine("wsk", text.substr(4, text.size() - 5), back));
+    EXPECT_TRUE(back.skaters.empty());
+}
+
+namespace {
+
+Roster SideRoster(const std::string& club, int firstId) {
+    Roster r;
+    r.teamId = club;
+    for (int i = 0; i < kRosterSkaters; ++i) {
+        Player& p = SkaterAtPlace(r, i);
+        p.id = firstId + i;
+        p.key = static_cast<uint64_t>(1000 + firstId + i);
+        p.jersey = i + 2;
+        p.name = club + " skater " + std::to_string(i);
+    }
+    r.goalies[0].id = firstId + 50;
+    r.goalies[0].key = static_cast<uint64_t>(5000 + firstId);
+    r.goalies[0].name = club + " goalie";
+    return r;
+}
+
+}  // namespace
+
+TEST(SeasonStatRecord, FoldsGamesKeepsTenRecentAndSkipsStrangers) {
+    const Roster home = SideRoster("home", 0), away = SideRoster("away", 100);
+    SeasonStatTable table;
+    for (int game = 0; game < 11; ++game) {
+        GameStats stats;
+        PlayerStatLine& line = stats.player(true, 3, "ignored");
+        line.goals = game;
+        line.assists = 1;
+        line.timeOnIce = 60.5f;
+        stats.player(false, 3, "not on the away roster");  // id 3 is a home id only
+        stats.player(true, -1, "empty place");
+        GoalieStatLine& g = stats.goalie(false, 150, "x");
+        g.saves = 20;
+        g.shotsAgainst = 21;
+        g.minutes = 60.0f;
+        table.Record(stats, "home", home, "away", away);
+    }
+    ASSERT_EQ(table.skaters.size(), 1u);
+    const SeasonSkaterLine& s = table.skaters[0];
+    EXPECT_EQ(s.club, "home");
+    EXPECT_EQ(s.name, "home skater 3");
+    EXPECT_EQ(s.key, 1003u);
+    EXPECT_EQ(s.gamesPlayed, 11);
+    EXPECT_EQ(s.goals, 55);
+    ASSERT_EQ(s.recentGames.size(), 10u);
+    EXPECT_EQ(s.recentGames.front().points, 2);  // the first game (0 + 1) was dropped
+    EXPECT_EQ(s.recentGames.back().points, 11);
+    ASSERT_EQ(table.goalies.size(), 1u);
+    EXPECT_EQ(table.goalies[0].gamesPlayed, 11);  // no decision still counts a game
+    EXPECT_EQ(table.goalies[0].club, "away");
+    EXPECT_FLOAT_EQ(table.goalies[0].minutesPlayed, 660.0f);
+}
