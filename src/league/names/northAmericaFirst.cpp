@@ -1,0 +1,82 @@
+// English-speaking North American and British first names for generated players. Data only:
+// earlier entries are drawn more often, so the most common names come first.
+#include "league/names/nameLists.h"
+
+namespace namepool {
+
+// men's first names, 546 entries: CAN (English-speaking), USA, GBR
+const char* const kFirstEN[] = {
+    "Connor", "Tyler", "Ryan", "Matt", "Jake", "Mike", "Chris", "Nick", "Josh", "Brandon",
+    "Kyle", "Justin", "Zach", "Alex", "Dylan", "Cole", "Evan", "Mark", "John", "Brad", "James",
+    "David", "Daniel", "Andrew", "Jordan", "Adam", "Kevin", "Sean", "Brett", "Jason", "Eric",
+    "Derek", "Scott", "Travis", "Cody", "Shane", "Jeff", "Logan", "Noah", "Liam", "Ethan",
+    "Mason", "Owen", "Carter", "Hunter", "Nathan", "Tanner", "Blake", "Austin", "Jack", "Luke",
+    "Dustin", "Trevor", "Colton", "Brody", "Jesse", "Corey", "Brent", "Wade", "Garrett",
+    "Jared", "Dallas", "Chad", "Curtis", "Darren", "Keith", "Troy", "Wayne", "Todd", "Brian",
+    "Steve", "Paul", "Greg", "Rob", "Tom", "Dan", "Joe", "Ben", "Sam", "Will", "Max", "Jamie",
+    "Casey", "Taylor", "Riley", "Quinn", "Drew", "Cam", "Carson", "Jaden", "Aiden", "Caleb",
+    "Braden", "Bryce", "Chase", "Dawson", "Easton", "Gavin", "Grant", "Hayden", "Isaac",
+    "Jackson", "Jonah", "Kaden", "Landon", "Levi", "Lucas", "Micah", "Nolan", "Parker", "Reid",
+    "Ross", "Seth", "Spencer", "Wyatt", "Zane", "Adrian", "Aaron", "Alec", "Allan", "Andy",
+    "Anthony", "Barry", "Beau", "Benjamin", "Bill", "Bobby", "Brayden", "Brock", "Bruce",
+    "Bryan", "Calvin", "Cameron", "Carl", "Chance", "Charlie", "Christian", "Clark", "Clay",
+    "Clayton", "Colby", "Colin", "Conrad", "Craig", "Dale", "Dalton", "Damon", "Dana", "Darcy",
+    "Darryl", "Dave", "Dean", "Dennis", "Devin", "Dominic", "Don", "Donovan", "Doug", "Duncan",
+    "Dwayne", "Eddie", "Edward", "Eli", "Elliot", "Emmett", "Everett", "Frank", "Fraser",
+    "Gabe", "Gary", "Gordon", "Graham", "Grady", "Griffin", "Harrison", "Heath", "Henry", "Ian",
+    "Jacob", "Jay", "Jeremy", "Jim", "Jimmy", "Joel", "Johnny", "Jon", "Jonathan", "Joseph",
+    "Josiah", "Kai", "Keegan", "Ken", "Kenny", "Kieran", "Kirk", "Kurt", "Lance", "Lane",
+    "Larry", "Lee", "Leo", "Lincoln", "Lloyd", "Lorne", "Mac", "Mackenzie", "Malcolm", "Marcus",
+    "Mario", "Marshall", "Martin", "Matthew", "Maxwell", "Mitch", "Morgan", "Murray", "Neil",
+    "Nico", "Oliver", "Oscar", "Patrick", "Peter", "Phil", "Preston", "Randy", "Ray", "Reese",
+    "Rhett", "Rick", "Ricky", "Robbie", "Rod", "Roger", "Ron", "Rory", "Russell", "Ryder",
+    "Sawyer", "Shawn", "Sheldon", "Simon", "Stan", "Stuart", "Ted", "Terry", "Theo", "Tim",
+    "Tony", "Trent", "Trey", "Tristan", "Tucker", "Tyson", "Vince", "Walker", "Warren", "Wes",
+    "Wesley", "Zachary", "Abe", "Ace", "Al", "Alden", "Alistair", "Alvin", "Ambrose", "Angus",
+    "Archie", "Arlo", "Armand", "Arnie", "Art", "Arthur", "Asher", "Ashton", "Aubrey", "Avery",
+    "Axel", "Bailey", "Barrett", "Bart", "Baxter", "Bennett", "Bentley", "Bernie", "Bert",
+    "Bjorn", "Bo", "Boone", "Boyd", "Brady", "Bram", "Brantley", "Brendan", "Brennan",
+    "Brenton", "Brooks", "Bryson", "Buck", "Bud", "Burke", "Byron", "Cade", "Cal", "Callum",
+    "Calder", "Carlos", "Carey", "Cash", "Cecil", "Cedric", "Chet", "Chip", "Chuck", "Clint",
+    "Clifford", "Cliff", "Cliffe", "Clinton", "Cohen", "Collin", "Colt", "Cooper", "Corbin",
+    "Cory", "Cruz", "Cullen", "Curt", "Cyrus", "Dakota", "Damian", "Dane", "Danny", "Dario",
+    "Darian", "Darnell", "Darrin", "Declan", "Del", "Denny", "Deon", "Desmond", "Dewey",
+    "Dexter", "Dirk", "Donnie", "Dorian", "Drake", "Duane", "Duke", "Dwight", "Earl", "Eaton",
+    "Ed", "Elias", "Elijah", "Ellis", "Emerson", "Ernie", "Ezra", "Felix", "Finn", "Fletcher",
+    "Floyd", "Ford", "Forrest", "Foster", "Francis", "Franklin", "Fred", "Gage", "Garth",
+    "Gene", "George", "Gerald", "Gideon", "Gil", "Glen", "Glenn", "Gord", "Grayson", "Gregg",
+    "Gus", "Guy", "Hal", "Hank", "Harley", "Harold", "Harper", "Harry", "Harvey", "Hudson",
+    "Hugh", "Hugo", "Jace", "Jackie", "Jameson", "Jarrett", "Jarvis", "Jasper", "Jaxon", "Jeb",
+    "Jed", "Jeffery", "Jensen", "Jerome", "Jerry", "Jett", "Jody", "Joey", "Jorge", "Judd",
+    "Julian", "Justus", "Kade", "Kane", "Karl", "Keaton", "Keenan", "Kelly", "Kelvin",
+    "Kendall", "Kent", "Kerry", "Kody", "Kris", "Kristian", "Kyler", "Lachlan", "Lamar", "Lars",
+    "Laurie", "Lawson", "Layne", "Lenny", "Leon", "Leroy", "Les", "Lewis", "Linden", "Lonnie",
+    "Louie", "Lucian", "Luther", "Lyle", "Lyndon", "Mack", "Maddox", "Mal", "Marc", "Marco",
+    "Marty", "Mathew", "Maverick", "Merle", "Miles", "Milo", "Monty", "Moe", "Myles", "Nash",
+    "Nate", "Ned", "Nelson", "Nevin", "Nigel", "Noel", "Norm", "Norris", "Orrin", "Otis", "Pat",
+    "Percy", "Pete", "Pierce", "Quentin", "Quincy", "Rafe", "Ralph", "Ramsey", "Randall", "Rex",
+    "Reggie", "Rene", "Rhys", "Richie", "Ridge", "Riggs", "Rocco", "Rocky", "Rodney", "Roland",
+    "Roman", "Ronan", "Rowan", "Roy", "Rudy", "Rusty", "Ryker", "Sammy", "Sandy", "Saul",
+    "Shaun", "Sid", "Silas", "Skylar", "Sonny", "Stanley", "Stefan", "Sterling", "Stevie",
+    "Sully", "Tad", "Tate", "Terrance", "Thad", "Thomas", "Tobias", "Toby", "Tod", "Tommy",
+    "Trace", "Travers", "Trevin", "Trip", "Tripp", "Truman", "Ty", "Tyrell", "Van", "Vaughn",
+    "Vern", "Vic", "Victor", "Wallace", "Walt", "Ward", "Webb", "Weston", "Whit", "Wilbur",
+    "Wiley", "Willis", "Wilson", "Winston", "Woody",
+};
+
+// women's first names, 97 entries: CAN (English-speaking), USA, GBR
+const char* const kFirstWomenEN[] = {
+    "Sarah", "Emily", "Jessica", "Ashley", "Hannah", "Megan", "Lauren", "Taylor", "Emma",
+    "Olivia", "Madison", "Rachel", "Kaitlyn", "Brianna", "Brooke", "Amanda", "Samantha",
+    "Kayla", "Nicole", "Jennifer", "Natalie", "Rebecca", "Alyssa", "Abby", "Allison", "Amber",
+    "Amy", "Andrea", "Anna", "Ava", "Bailey", "Beth", "Brittany", "Cassidy", "Chelsea", "Chloe",
+    "Claire", "Courtney", "Danielle", "Elizabeth", "Erin", "Grace", "Haley", "Heather", "Holly",
+    "Jamie", "Jenna", "Jordan", "Julia", "Kara", "Katie", "Kelsey", "Kendall", "Kim", "Kristen",
+    "Laura", "Leah", "Lindsay", "Lisa", "Maddie", "Mackenzie", "Marie", "Meghan", "Melissa",
+    "Michelle", "Molly", "Morgan", "Paige", "Rebekah", "Riley", "Sabrina", "Shannon", "Sierra",
+    "Sophie", "Stephanie", "Sydney", "Tara", "Tessa", "Victoria", "Whitney", "Zoe", "Abigail",
+    "Alexa", "Audrey", "Avery", "Caitlin", "Camille", "Carly", "Casey", "Delaney", "Hayley",
+    "Hilary", "Jocelyn", "Kelly", "Kristy", "Lexi", "Mia",
+};
+
+}  // namespace namepool

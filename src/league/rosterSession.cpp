@@ -1,0 +1,378 @@
+// Reading, seeding and completing club rosters over one connection.
+#include "league/rosterSession.h"
+
+#include "engine/logger.h"
+#include "league/dbCells.h"
+#include "league/dbSavepoint.h"
+#include "league/rosterGenerator.h"
+#include "league/rosterSchema.h"
+
+namespace {
+
+norvik::Logger& StoreLog() {
+    static norvik::Logger logger;
+    return logger;
+}
+
+constexpr const char* kCountRoster = "SELECT COUNT(*) FROM TeamRosters WHERE TeamID = ?;";
+constexpr const char* kCountSlot =
+    "SELECT COUNT(*) FROM TeamRosters WHERE TeamID = ? AND LineNo = ? AND Role = ? AND IsGoalie = ?;";
+constexpr const char* kReadSkaters =
+    "SELECT tr.LineNo, tr.Role, p.PlayerID, p.PlayerName, p.Jersey, pa.Archetype, pa.Speed, pa.Acceleration, "
+    "pa.Agility, pa.Endurance, pa.Offense, pa.Passing, pa.PuckControl, pa.ShotPower, pa.ShotAccuracy, "
+    "pa.Checking, pa.Strength, pa.Aggression, pa.Defense, pa.StickChecking, COALESCE(p.Country, 'CAN'), "
+    "COALESCE(p.DateOfBirth, '0'), COALESCE(p.Hand, 'L'), COALESCE(p.Height, '0'), COALESCE(p.Weight, '0'), "
+    "COALESCE(p.PlayerKey, 0), COALESCE(p.SkinTone, -1) FROM TeamRosters tr "
+    "JOIN Players p ON p.PlayerID = tr.PlayerID JOIN PlayerAttributes pa ON pa.PlayerID = tr.PlayerID "
+    "WHERE tr.TeamID = ? AND tr.IsGoalie = 0 ORDER BY tr.LineNo, tr.Role;";
+constexpr const char* kReadGoalies =
+    "SELECT tr.LineNo, p.PlayerID, p.PlayerName, p.Jersey, ga.Reflexes, ga.Positioning, ga.Glove, "
+    "ga.ReboundControl, ga.Angles, COALESCE(p.Country, 'CAN'), COALESCE(p.DateOfBirth, '0'), "
+    "COALESCE(p.Hand, 'L'), COALESCE(p.Height, '0'), COALESCE(p.Weight, '0'), COALESCE(p.PlayerKey, 0), "
+    "COALESCE(p.SkinTone, -1) FROM TeamRosters tr JOIN Players p ON p.PlayerID = tr.PlayerID "
+    "JOIN GoalieAttributes ga ON ga.PlayerID = tr.PlayerID WHERE tr.TeamID = ? AND tr.IsGoalie = 1 "
+    "ORDER BY tr.LineNo;";
+constexpr const char* kClubJerseys =
+    "SELECT p.Jersey FROM TeamRosters tr JOIN Players p ON p.PlayerID = tr.PlayerID WHERE tr.TeamID = ?;";
+constexpr const char* kInsertPlayer =
+    "INSERT INTO Players (Jersey, PlayerName, Position, DateOfBirth, Country, Hand, Height, Weight, PlayerKey) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?);";
+constexpr const char* kInsertSkaterRatings =
+    "INSERT INTO PlayerAttributes (PlayerID, Archetype, Speed, Acceleration, Agility, Endurance, Offense, "
+    "Passing, PuckControl, ShotPower, ShotAccuracy, Checking, Strength, Aggression, Defense, StickChecking) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);";
+constexpr const char* kInsertGoalieRatings =
+    "INSERT INTO GoalieAttributes (PlayerID, Reflexes, Positioning, Glove, ReboundControl, Angles) "
+    "VALUES (?, ?, ?, ?, ?, ?);";
+constexpr const char* kInsertSlot =
+    "INSERT INTO TeamRosters (TeamID, PlayerID, LineNo, Role, IsGoalie) VALUES (?, ?, ?, ?, ?);";
+
+// Identity cells shared by the skater and goalie reads, from `first` on:
+// Country, DateOfBirth, Hand, Height, Weight, PlayerKey, SkinTone.
+template <typename Person>
+void ReadIdentityCells(const DbRow& row, std::size_t first, Person& person) {
+    auto cell = [&](std::size_t i) -> const std::string& {
+        static const std::string empty;
+        return first + i < row.size() ? row[first + i] : empty;
+    };
+    person.nationality = NationalityFromCode(cell(0));
+    const int age = CellInt(cell(1), 0, "Players.DateOfBirth");
+    if (age > 0) person.age = age;
+    if (!cell(2).empty()) person.hand = cell(2)[0];
+    const int height = CellInt(cell(3), 0, "Players.Height");
+    if (height > 0) person.height = height;
+    const int weight = CellInt(cell(4), 0, "Players.Weight");
+    if (weight > 0) person.weight = weight;
+    if (!cell(5).empty()) person.key = CellKey(cell(5), "Players.PlayerKey");
+    if (!cell(6).empty()) person.skinTone = CellInt(cell(6), -1, "Players.SkinTone");
+}
+
+std::vector<SqlValue> PlayerRowValues(int jersey, const std::string& name, const char* position, int age,
+                                      Nationality nationality, char hand, int height, int weight,
+                                      std::uint64_t key) {
+    std::vector<SqlValue> values;
+    values.reserve(9);
+    values.emplace_back(jersey);
+    values.emplace_back(name);
+    values.emplace_back(position);
+    values.emplace_back(std::to_string(age));
+    values.emplace_back(NationalityCode(nationality));
+    values.emplace_back(std::string(1, hand));
+    values.emplace_back(height);
+    values.emplace_back(weight);
+    values.emplace_back(key);
+    return values;
+}
+
+}  // namespace
+
+const std::vector<RosterSlot>& RosterSlotOrder() {
+    static const std::vector<RosterSlot> order = [] {
+        std::vector<RosterSlot> slots;
+        for (int line = 0; line < kForwardLines; ++line) {
+            for (int role = 0; role < kForwardsPerLine; ++role) slots.push_back({line, role, false});
+        }
+        for (int pair = 0; pair < kDefencePairs; ++pair) {
+            for (int place = 0; place < kDefencePerPair; ++place) slots.push_back({pair, place + 3, false});
+        }
+        for (int g = 0; g < kRosterGoalies; ++g) slots.push_back({g, 0, true});
+        return slots;
+    }();
+    return order;
+}
+
+int FreeNumber(const std::set<int>& inUse, int preferred) {
+    if (preferred > 0 && inUse.count(preferred) == 0) return preferred;
+    for (int n = 1; n <= 99; ++n) {
+        if (inUse.count(n) == 0) return n;
+    }
+    return preferred;
+}
+
+RosterSession::RosterSession(Database& db)
+    : db_(db),
+      countRoster_{kCountRoster, {}, false},
+      countSlot_{kCountSlot, {}, false},
+      readSkaters_{kReadSkaters, {}, false},
+      readGoalies_{kReadGoalies, {}, false},
+      clubJerseys_{kClubJerseys, {}, false},
+      insertPlayer_{kInsertPlayer, {}, false},
+      insertSkaterRatings_{kInsertSkaterRatings, {}, false},
+      insertGoalieRatings_{kInsertGoalieRatings, {}, false},
+      insertSlot_{kInsertSlot, {}, false} {}
+
+RosterSession::~RosterSession() {
+    if (inBatch_) EndBatch();
+}
+
+void RosterSession::EnsureReady() {
+    if (ready_) return;
+    ready_ = true;
+    RosterRepository::EnsureSchema(db_);
+    EnsureGenVersion(db_);
+}
+
+DbStatement& RosterSession::Use(Statement& statement) {
+    // Compiled on first use, after the schema exists; a statement that cannot
+    // compile (a damaged file) stays failed and reads as "no rows".
+    if (!statement.tried) {
+        statement.tried = true;
+        statement.compiled = db_.prepare(statement.sql);
+    }
+    return statement.compiled;
+}
+
+void RosterSession::BeginBatch() {
+    EnsureReady();
+    if (inBatch_) return;
+    inBatch_ = db_.begin();
+}
+
+bool RosterSession::EndBatch() {
+    if (!inBatch_) return true;
+    inBatch_ = false;
+    if (db_.commit()) return true;
+    db_.rollback();
+    StoreLog().Err("ROSTER: could not commit the rosters stored in " + db_.path() +
+                   "; they are generated again on the next load");
+    return false;
+}
+
+PlayerNameSet& RosterSession::StoredNames() {
+    if (!storedNames_) {
+        storedNames_.emplace();
+        for (const DbRow& row : db_.query("SELECT PlayerName FROM Players WHERE PlayerName <> '';")) {
+            if (!row.empty() && !row[0].empty()) storedNames_->insert(row[0]);
+        }
+    }
+    return *storedNames_;
+}
+
+bool RosterSession::HasRoster(const std::string& clubId) {
+    const DbRows rows = Use(countRoster_).rows({clubId});
+    if (rows.empty() || rows[0].empty()) return false;
+    return CellInt(rows[0][0], 0, "COUNT(TeamRosters)") > 0;
+}
+
+Roster RosterSession::ReadRoster(const std::string& clubId) {
+    Roster roster;
+    roster.teamId = clubId;
+
+    for (const DbRow& row : Use(readSkaters_).rows({clubId})) {
+        if (row.size() < 20) continue;
+        const int line = CellInt(row[0], -1, "TeamRosters.LineNo");
+        const int role = CellInt(row[1], -1, "TeamRosters.Role");
+        const bool forward = role >= 0 && role <= 2;
+        const bool defence = role == 3 || role == 4;
+        if (!(forward && line >= 0 && line < kForwardLines) && !(defence && line >= 0 && line < kDefencePairs)) {
+            continue;
+        }
+        Player p;
+        p.id = CellInt(row[2], -1, "Players.PlayerID");
+        p.name = row[3];
+        p.jersey = CellInt(row[4], 0, "Players.Jersey");
+        p.role = static_cast<LineupRole>(role);
+        p.archetype = static_cast<Archetype>(CellInt(row[5], 2, "PlayerAttributes.Archetype"));
+        for (int i = 0; i < SkaterRatings::kCount; ++i) {
+            p.ratings[i] = CellInt(row[static_cast<std::size_t>(6 + i)], 60, "PlayerAttributes rating");
+        }
+        ReadIdentityCells(row, 20, p);
+        if (forward) {
+            roster.lines[static_cast<std::size_t>(line)][static_cast<std::size_t>(role)] = p;
+        } else {
+            roster.pairs[static_cast<std::size_t>(line)][static_cast<std::size_t>(role - 3)] = p;
+        }
+    }
+
+    for (const DbRow& row : Use(readGoalies_).rows({clubId})) {
+        if (row.size() < 9) continue;
+        const int line = CellInt(row[0], -1, "TeamRosters.LineNo");
+        if (line != 0 && line != 1) continue;
+        Goalie g;
+        g.id = CellInt(row[1], -1, "Players.PlayerID");
+        g.name = row[2];
+        g.jersey = CellInt(row[3], 30, "Players.Jersey");
+        for (int i = 0; i < GoalieRatings::kCount; ++i) {
+            g.ratings[i] = CellInt(row[static_cast<std::size_t>(4 + i)], 60, "GoalieAttributes rating");
+        }
+        ReadIdentityCells(row, 9, g);
+        roster.goalies[static_cast<std::size_t>(line)] = g;
+    }
+
+    // A roster has both of its goalies or none.
+    for (const Goalie& g : roster.goalies) {
+        if (g.id < 1 || g.name.empty()) {
+            roster.goalies = {};
+            break;
+        }
+    }
+    return roster;
+}
+
+bool RosterSession::InsertGeneratedSkater(const std::string& clubId, int line, int role, const Player& player) {
+    if (!Use(insertPlayer_).run(PlayerRowValues(player.jersey, player.name,
+                                                ArchetypePositionLetter(player.archetype), player.age,
+                                                player.nationality, player.hand, player.height, player.weight,
+                                                player.key))) {
+        return false;  // no id to hang the other rows on: they are not written
+    }
+    const int id = LastRowId(db_);
+    if (id < 0) return false;
+    std::vector<SqlValue> ratings;
+    ratings.reserve(16);
+    ratings.emplace_back(id);
+    ratings.emplace_back(static_cast<int>(player.archetype));
+    for (int i = 0; i < SkaterRatings::kCount; ++i) ratings.emplace_back(player.ratings[i]);
+    if (!Use(insertSkaterRatings_).run(ratings)) return false;
+    return Use(insertSlot_).run({clubId, id, line, role, 0});
+}
+
+bool RosterSession::InsertGeneratedGoalie(const std::string& clubId, int line, const Goalie& goalie) {
+    if (!Use(insertPlayer_).run(PlayerRowValues(goalie.jersey, goalie.name, "G", goalie.age, goalie.nationality,
+                                                goalie.hand, goalie.height, goalie.weight, goalie.key))) {
+        return false;
+    }
+    const int id = LastRowId(db_);
+    if (id < 0) return false;
+    std::vector<SqlValue> ratings;
+    ratings.reserve(6);
+    ratings.emplace_back(id);
+    for (int i = 0; i < GoalieRatings::kCount; ++i) ratings.emplace_back(goalie.ratings[i]);
+    if (!Use(insertGoalieRatings_).run(ratings)) return false;
+    return Use(insertSlot_).run({clubId, id, line, 0, 1});
+}
+
+bool RosterSession::StorePlaces(const std::string& clubId, const Roster& generated,
+                                const std::vector<RosterSlot>& slots, std::set<int>* jerseysInUse) {
+    // All of a club's new players are stored, or none: a failed row must not
+    // leave a half-written player or roster behind.
+    DbSavepoint scope(db_, "roster_club_write");
+    if (!scope.active()) return false;
+    for (const RosterSlot& slot : slots) {
+        bool ok = false;
+        if (slot.goalie) {
+            Goalie g = generated.goalies[static_cast<std::size_t>(slot.line)];
+            if (jerseysInUse) {
+                g.jersey = FreeNumber(*jerseysInUse, g.jersey);
+                jerseysInUse->insert(g.jersey);
+            }
+            ok = InsertGeneratedGoalie(clubId, slot.line, g);
+        } else {
+            Player p = slot.role <= 2
+                           ? generated.lines[static_cast<std::size_t>(slot.line)][static_cast<std::size_t>(slot.role)]
+                           : generated.pairs[static_cast<std::size_t>(slot.line)]
+                                            [static_cast<std::size_t>(slot.role - 3)];
+            if (jerseysInUse) {
+                p.jersey = FreeNumber(*jerseysInUse, p.jersey);
+                jerseysInUse->insert(p.jersey);
+            }
+            ok = InsertGeneratedSkater(clubId, slot.line, slot.role, p);
+        }
+        if (!ok) {
+            ReportWriteFailure(clubId, "could not be stored");
+            return false;
+        }
+    }
+    if (!scope.release()) {
+        ReportWriteFailure(clubId, "could not be committed");
+        return false;
+    }
+    return true;
+}
+
+bool RosterSession::SeedRoster(const std::string& clubId, PlayerNameSet* namesInUse) {
+    PlayerNameSet* names = namesInUse ? namesInUse : &StoredNames();
+    const Roster generated = GenerateRoster(clubId, TeamTemplate(clubId), 1, names);
+    if (namesInUse && storedNames_) {
+        // Keep the session's own view of the stored names complete.
+        for (int i = 0; i < kRosterSkaters; ++i) storedNames_->insert(SkaterAtPlace(generated, i).name);
+        for (const Goalie& g : generated.goalies) storedNames_->insert(g.name);
+    }
+    return StorePlaces(clubId, generated, RosterSlotOrder(), nullptr);
+}
+
+std::vector<RosterSlot> RosterSession::UnstoredEmptySlots(const std::string& clubId, const Roster& read) {
+    std::vector<RosterSlot> kept;
+    for (const RosterSlot& slot : RosterSlotOrder()) {
+        int id = 0;
+        if (slot.goalie) {
+            id = read.goalies[static_cast<std::size_t>(slot.line)].id;
+        } else if (slot.role <= 2) {
+            id = read.lines[static_cast<std::size_t>(slot.line)][static_cast<std::size_t>(slot.role)].id;
+        } else {
+            id = read.pairs[static_cast<std::size_t>(slot.line)][static_cast<std::size_t>(slot.role - 3)].id;
+        }
+        if (id >= 0) continue;
+        // A place with a row the read could not use (its player lacks a
+        // Players or attribute row) is left alone, not filled over.
+        const DbRows rows = Use(countSlot_).rows({clubId, slot.line, slot.role, slot.goalie ? 1 : 0});
+        if (rows.empty() || rows[0].empty() || CellInt(rows[0][0], 0, "COUNT(TeamRosters)") <= 0) {
+            kept.push_back(slot);
+        }
+    }
+    return kept;
+}
+
+void RosterSession::ReportWriteFailure(const std::string& clubId, const char* what) {
+    // One line per session: a read-only or damaged file fails for every club.
+    if (writeFailures_++ == 0) {
+        StoreLog().Err("ROSTER: the generated players of club '" + clubId + "' " + what + " in " + db_.path() +
+                       "; nothing of them was kept");
+    }
+}
+
+Roster RosterSession::Fallback(const std::string& clubId, const char* why) {
+    if (fallbacks_++ == 0) {
+        StoreLog().Err("ROSTER: club '" + clubId + "' " + why + " in " + db_.path() +
+                       "; playing a roster generated in memory");
+    }
+    return GenerateRoster(clubId, TeamTemplate(clubId), 1, nullptr);
+}
+
+Roster RosterSession::LoadRoster(const std::string& clubId) {
+    EnsureReady();
+    bool wrote = false;
+    Roster roster;
+    if (!HasRoster(clubId)) {
+        SeedRoster(clubId, nullptr);
+        wrote = true;
+    } else {
+        roster = ReadRoster(clubId);
+        const std::vector<RosterSlot> missing = UnstoredEmptySlots(clubId, roster);
+        if (!missing.empty()) {
+            std::set<int> jerseys;
+            for (const DbRow& row : Use(clubJerseys_).rows({clubId})) {
+                if (!row.empty() && !row[0].empty()) jerseys.insert(CellInt(row[0], 0, "Players.Jersey"));
+            }
+            const Roster generated = GenerateRoster(clubId, TeamTemplate(clubId), 1, nullptr);
+            StorePlaces(clubId, generated, missing, &jerseys);
+            wrote = true;
+        }
+    }
+    // Nothing was written: the roster just read is the one a second read gives.
+    if (wrote) roster = ReadRoster(clubId);
+    if (roster.lines[0][0].id < 0 || roster.goalies[0].id < 0) {
+        return Fallback(clubId, "has no usable stored roster");
+    }
+    return roster;
+}
