@@ -65,7 +65,7 @@ struct Weight {
 };
 
 struct LeagueWeights {
-    const char* league;  // nullptr for the rows that are not looked up by code
+    std::string_view league;
     std::span<const Weight> weights;
 };
 

@@ -12,7 +12,7 @@ namespace namepool {
 
 // A club with a home nation: most of its generated players come from there.
 struct CityProfile {
-    const char* teamId;
+    std::string_view teamId;  // compared exactly
     Nationality nationality;
 };
 
