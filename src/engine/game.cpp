@@ -10,7 +10,7 @@
 #include "engine/logger.h"
 #include "engine/paths.h"
 #include "engine/windowLayout.h"
-#include "ui/bootState.h"
+#include "ui/menuState.h"
 
 #include <SDL_image.h>
 #include <SDL_mixer.h>
@@ -202,7 +202,7 @@ void Game::Initialize() {
 
     // 15. Splash, first screen, and only then is the game running.
     ShowSplash();
-    machine.changeState(new BootState(renderer, width, height, debug, store.get(), running, machine));
+    machine.changeState(new MenuState(renderer, width, height, debug, store.get(), running, machine, false, false));
     running = true;
 }
 

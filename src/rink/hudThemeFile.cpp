@@ -3,22 +3,18 @@
 // fixed key order of the writer.
 #include "rink/hudThemeFile.h"
 
+#include "engine/gameSettings.h"
+#include "engine/strictNumber.h"
+
 #include <array>
 #include <cstdio>
-#include <cstdlib>
+#include <string_view>
 
 namespace hudio {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-std::string TrimBlanks(const std::string& s) {
-    size_t b = 0, e = s.size();
-    while (b < e && IsBlank(s[b])) ++b;
-    while (e > b && IsBlank(s[e - 1])) --e;
-    return s.substr(b, e - b);
-}
+std::string TrimBlanks(const std::string& s) { return cfg::Trim(s); }
 
 // A "#" starts a comment at the start of a line or right after a space or tab;
 // anywhere else it is part of the value (a hex colour straight after "=").
@@ -58,25 +54,14 @@ void ForEachEntry(const std::string& text, Fn fn) {
     }
 }
 
-// Strict: the whole text is an optional sign and digits, and fits 32 bits.
+// Strict whole-string integers that fit 32 bits; a leading "+" is allowed.
 bool ParseInt(const std::string& s, int32_t& out) {
-    size_t i = 0;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        negative = s[i] == '-';
-        ++i;
+    std::string_view digits = s;
+    if (!digits.empty() && digits.front() == '+') {
+        digits.remove_prefix(1);
+        if (!digits.empty() && digits.front() == '-') return false;
     }
-    if (i == s.size()) return false;
-    int64_t v = 0;
-    for (; i < s.size(); ++i) {
-        if (s[i] < '0' || s[i] > '9') return false;
-        v = v * 10 + (s[i] - '0');
-        if (v > 2147483648LL) return false;
-    }
-    if (negative) v = -v;
-    if (v > 2147483647LL || v < -2147483648LL) return false;
-    out = static_cast<int32_t>(v);
-    return true;
+    return norvik::ParseStrictInt32(digits, out);
 }
 
 bool ParseBool(const std::string& s, bool& out) {

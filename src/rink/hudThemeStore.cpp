@@ -1,6 +1,7 @@
 // The custom HUD skin on disk: reading it over a skin, writing the starter
 // file (through a temporary file, so a failed write never leaves half a skin),
 // and choosing the skin a match uses from the hudSkin setting.
+#include "engine/atomicFile.h"
 #include "engine/basePaths.h"
 #include "engine/paths.h"
 #include "rink/hudThemeFile.h"
@@ -22,18 +23,6 @@ bool ReadWholeFile(const std::string& path, std::string& text) {
     return true;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& text) {
-    const std::string temp = path + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (f == nullptr) return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) std::remove(temp.c_str());
-    return ok;
-}
-
 }  // namespace
 
 bool LoadCustomHudTheme(HudTheme& theme, hudio::HudThemeLoad* out) {
@@ -52,7 +41,7 @@ bool CustomHudThemeFileExists() {
 
 bool WriteStarterHudTheme(const HudTheme& theme) {
     const std::string path = PrepareWritablePath(hudio::kCustomHudThemePath);
-    return WriteFileAtomically(path, hudio::StarterHeader() + "\n" + hudio::SerializeHudTheme(theme));
+    return norvik::WriteFileAtomically(path, hudio::StarterHeader() + "\n" + hudio::SerializeHudTheme(theme));
 }
 
 HudTheme SelectHudTheme(int hudSkin, hudio::HudThemeLoad* load) {

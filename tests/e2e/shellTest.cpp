@@ -43,14 +43,16 @@ bool Contains(const std::string& haystack, const std::string& needle) {
     return haystack.find(needle) != std::string::npos;
 }
 
-// Error lines other than the store's reports of a missing image, which are
-// expected when the game runs without any assets.
+// Error lines other than the store's reports of a missing image and the
+// menu's report of a missing font, which are expected when the game runs
+// without any assets.
 bool HasUnexpectedError(const std::string& out) {
     size_t at = 0;
     while ((at = out.find("ERR [", at)) != std::string::npos) {
         const size_t end = out.find('\n', at);
         const std::string line = out.substr(at, end == std::string::npos ? std::string::npos : end - at);
-        if (!Contains(line, "]: AssetStore: failed to load '")) return true;
+        if (!Contains(line, "]: AssetStore: failed to load '") && !Contains(line, "]: MenuState: failed to load font - "))
+            return true;
         at = end == std::string::npos ? out.size() : end;
     }
     return false;

@@ -1,0 +1,95 @@
+// The announcer's voices and lines, and its queue on the reserved channel.
+#include "engine/announcer.h"
+
+#include "engine/assetLoaders.h"
+#include "engine/audio.h"
+
+#include <algorithm>
+#include <cstdio>
+
+const SayLine kSayLines[kSayLineCount] = {
+    {Say::Offside, "offside"},
+    {Say::Icing, "icing"},
+    {Say::PowerplayHome, "powerplay_home"},
+    {Say::PowerplayAway, "powerplay_away"},
+    {Say::PenaltykillHome, "penaltykill_home"},
+    {Say::PenaltykillAway, "penaltykill_away"},
+    {Say::PenaltyHooking, "penalty_hooking"},
+    {Say::PenaltyHolding, "penalty_holding"},
+    {Say::PenaltySlashing, "penalty_slashing"},
+    {Say::PenaltyHighsticking, "penalty_highsticking"},
+    {Say::PenaltyTripping, "penalty_tripping"},
+    {Say::PenaltyCrosschecking, "penalty_crosschecking"},
+    {Say::PenaltyRoughing, "penalty_roughing"},
+    {Say::PenaltyBoarding, "penalty_boarding"},
+    {Say::PenaltyInterference, "penalty_interference"},
+};
+
+// Folder ids are chosen once here; the asset generator reads this table too.
+const AnnouncerVoice kAnnouncerVoices[kAnnouncerVoiceCount] = {
+    {"en_m", "ENGLISH MALE"},   {"en_f", "ENGLISH FEMALE"},   {"fr_f", "FRENCH FEMALE"},
+    {"cs_m", "CZECH MALE"},     {"cs_f", "CZECH FEMALE"},     {"de_m", "GERMAN MALE"},
+    {"de_f", "GERMAN FEMALE"},  {"ch_m", "SWISS MALE"},       {"ch_f", "SWISS FEMALE"},
+    {"sv_m", "SWEDISH MALE"},   {"ru_m", "RUSSIAN MALE"},     {"ru_f", "RUSSIAN FEMALE"},
+    {"fi_m", "FINNISH MALE"},   {"zh_m", "MANDARIN MALE"},    {"zh_f", "MANDARIN FEMALE"},
+    {"es_m", "SPANISH MALE"},   {"es_f", "SPANISH FEMALE"},   {"fr_m", "FRENCH MALE"},
+};
+
+namespace {
+
+bool ValidSay(Say line) { return static_cast<int>(line) >= 0 && static_cast<int>(line) < kSayLimit; }
+
+}  // namespace
+
+void Announcer::loadVoice(int index) {
+    index = std::clamp(index, 0, kAnnouncerVoiceCount - 1);
+    if (index == voice_) return;
+    stop();
+    freeClips();
+    voice_ = index;
+    for (const SayLine& line : kSayLines) {
+        char path[128];
+        std::snprintf(path, sizeof(path), "./assets/sfx/announcer/%s/%s.wav", kAnnouncerVoices[index].folder,
+                      line.file);
+        clips_[static_cast<size_t>(line.say)] = norvik::LoadChunkFromStore(store_, path);
+    }
+}
+
+void Announcer::say(Say line) {
+    Mix_Chunk* chunk = clip(line);
+    if (chunk == nullptr) return;
+    queue_.push_back(chunk);
+    update();
+}
+
+void Announcer::update() {
+    if (queue_.empty() || Mix_Playing(audio::kAnnouncerChannel) != 0) return;
+    Mix_Chunk* next = queue_.front();
+    queue_.pop_front();
+    Mix_PlayChannel(audio::kAnnouncerChannel, next, 0);
+}
+
+void Announcer::stop() {
+    Mix_HaltChannel(audio::kAnnouncerChannel);
+    queue_.clear();
+}
+
+void Announcer::release() {
+    stop();
+    freeClips();
+    voice_ = -1;
+}
+
+void Announcer::freeClips() {
+    for (Mix_Chunk*& c : clips_) {
+        if (c != nullptr) Mix_FreeChunk(c);
+        c = nullptr;
+    }
+}
+
+Mix_Chunk* Announcer::clip(Say line) const { return ValidSay(line) ? clips_[static_cast<size_t>(line)] : nullptr; }
+
+Announcer& AnnouncerSystem() {
+    static Announcer instance;
+    return instance;
+}

@@ -1,0 +1,226 @@
+// Loading and playing effects and music: channel allocation, the importance
+// rule for shared channels, variant pools and the volume formula.
+#include "engine/audio.h"
+
+#include "engine/assetLoaders.h"
+#include "engine/randomSeam.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+const SfxFile kSfxFiles[kSfxCount] = {
+    {Sfx::Whistle, "./assets/sfx/rink/whistle.wav", false},
+    {Sfx::GoalHorn, "./assets/sfx/horns/default/goalhorn.wav", false},
+    {Sfx::Crash, "./assets/sfx/rink/crash.wav", false},
+    {Sfx::WristShot, "./assets/sfx/rink/wristshot.wav", false},
+    {Sfx::Crowd, "./assets/sfx/crowds/crowd.wav", false},
+    {Sfx::Chant, "./assets/sfx/rink/letsgo.wav", false},
+    {Sfx::Tick, "./assets/sfx/rink/tick.wav", false},
+    {Sfx::Organ, "./assets/sfx/organs/organ%d.wav", true},
+    {Sfx::Ambience, "./assets/sfx/crowds/ambience.wav", false},
+    {Sfx::CrowdReaction, "./assets/sfx/crowds/ooh%d.wav", true},
+    {Sfx::CashRegister, "./assets/sfx/cash.wav", false},
+};
+
+const char* const kTrackFiles[kTrackCount + 1] = {
+    nullptr,
+    "./assets/sfx/music/01-main-menu.mp3",
+    "./assets/sfx/music/02-pause-menu.mp3",
+    "./assets/sfx/music/03-intermission.mp3",
+    "./assets/sfx/music/04-start-of-game.mp3",
+    "./assets/sfx/music/05-ingame-arena.mp3",
+    "./assets/sfx/music/06-ceremony.ogg",
+};
+
+namespace audio {
+
+int MixerVolume(int volume, int soundLevel) {
+    const int v = std::clamp(volume, 0, 100);
+    const int l = std::clamp(soundLevel, 0, 10);
+    return (v * l / 10) * 128 / 100;
+}
+
+}  // namespace audio
+
+namespace {
+
+// The order in which the single effects are loaded.
+constexpr Sfx kSingleLoadOrder[] = {Sfx::Whistle, Sfx::Crash,  Sfx::WristShot, Sfx::Crowd,       Sfx::Chant,
+                                    Sfx::GoalHorn, Sfx::Tick, Sfx::Ambience,  Sfx::CashRegister};
+
+int Index(Sfx sfx) { return static_cast<int>(sfx); }
+bool ValidSfx(Sfx sfx) { return Index(sfx) >= 0 && Index(sfx) < kSfxCount; }
+bool ValidTrack(Track t) { return static_cast<int>(t) >= 1 && static_cast<int>(t) <= kTrackCount; }
+
+}  // namespace
+
+void Audio::init(norvik::AssetStore* store) {
+    release();  // a second init must not leak the first one's sounds
+
+    // Variant picks are cosmetic; their seed comes through the randomness
+    // seam rather than the clock, so a test can fix it.
+    rng_ = norvik::CosmeticRandom();
+
+    channels_ = Mix_AllocateChannels(audio::kChannelCount);
+    reserved_ = 0;
+    if (channels_ > audio::kReservedChannels) reserved_ = Mix_ReserveChannels(audio::kReservedChannels);
+    importance_.assign(static_cast<size_t>(std::max(channels_, 0)), 1);
+    drops_ = 0;
+
+    for (Sfx sfx : kSingleLoadOrder) {
+        chunks_[Index(sfx)] = norvik::LoadChunkFromStore(store, kSfxFiles[Index(sfx)].path);
+    }
+    for (Sfx sfx : {Sfx::Organ, Sfx::CrowdReaction}) {
+        std::vector<Mix_Chunk*>& pool = pools_[Index(sfx)];
+        for (int n = 1; n <= audio::kMaxPoolVariants; ++n) {
+            char name[64];
+            std::snprintf(name, sizeof(name), kSfxFiles[Index(sfx)].path, n);
+            Mix_Chunk* chunk = norvik::LoadChunkFromStore(store, name);
+            if (chunk == nullptr) break;  // the pool ends at the first gap
+            pool.push_back(chunk);
+        }
+    }
+    for (int t = 1; t <= kTrackCount; ++t) {
+        music_[t] = norvik::LoadMusicFromStore(store, kTrackFiles[t], musicBytes_[t]);
+        if (music_[t] == nullptr) musicBytes_[t].clear();
+    }
+    apply(settings_);
+}
+
+int Audio::musicMixerVolume() const { return audio::MixerVolume(settings_.musicVolume, settings_.soundLevel); }
+int Audio::sfxMixerVolume() const { return audio::MixerVolume(settings_.sfxVolume, settings_.soundLevel); }
+
+void Audio::apply(const AudioSettings& settings) {
+    settings_ = settings;
+    const int effects = sfxMixerVolume();
+    for (int ch = 0; ch < channels_; ++ch) Mix_Volume(ch, effects);
+    if (channels_ > audio::kAnnouncerChannel) {
+        Mix_Volume(audio::kAnnouncerChannel,
+                   audio::MixerVolume(settings_.announcerVolume, settings_.soundLevel));
+    }
+    Mix_VolumeMusic(musicMixerVolume());
+}
+
+void Audio::setLoopGain(float gain) {
+    if (channels_ <= audio::kLoopChannel) return;
+    // A negative volume would only query the mixer; a gain below zero is silence.
+    const float g = gain > 0.0f ? gain : 0.0f;
+    const int volume = static_cast<int>(static_cast<float>(sfxMixerVolume()) * g + 0.5f);
+    Mix_Volume(audio::kLoopChannel, std::min(volume, MIX_MAX_VOLUME));
+}
+
+uint32_t Audio::nextRandom() {
+    rng_ = rng_ * 1664525u + 1013904223u;
+    return rng_;
+}
+
+float Audio::nextUnit() { return static_cast<float>((nextRandom() >> 8) % 10000u) / 10000.0f; }
+
+void Audio::play(Sfx sfx, audio::SfxImportance importance) {
+    if (!ValidSfx(sfx)) return;
+    const std::vector<Mix_Chunk*>& pool = pools_[Index(sfx)];
+    Mix_Chunk* chunk = nullptr;
+    if (!pool.empty()) {
+        const float u = nextUnit();
+        const size_t pick = std::min(static_cast<size_t>(u * static_cast<float>(pool.size())), pool.size() - 1);
+        chunk = pool[pick];
+    } else {
+        chunk = chunks_[Index(sfx)];
+    }
+    if (chunk == nullptr) return;
+    startUnderRule(chunk, importance);
+}
+
+void Audio::playOneShot(Mix_Chunk* chunk, audio::SfxImportance importance) {
+    if (chunk == nullptr) return;
+    startUnderRule(chunk, importance);
+}
+
+void Audio::startUnderRule(Mix_Chunk* chunk, audio::SfxImportance importance) {
+    const int free = Mix_PlayChannel(-1, chunk, 0);
+    if (free >= 0) {
+        if (free < channels_) importance_[static_cast<size_t>(free)] = importance;
+        return;
+    }
+    if (channels_ < 3) {
+        ++drops_;
+        return;
+    }
+    int taken = -1;
+    int lowest = -1;
+    audio::SfxImportance lowestRank = 0;
+    for (int ch = audio::kReservedChannels; ch < channels_; ++ch) {
+        const audio::SfxImportance rank =
+            Mix_Playing(ch) != 0 ? importance_[static_cast<size_t>(ch)] : audio::kChannelIdle;
+        if (rank == audio::kChannelIdle) {
+            taken = ch;
+            break;
+        }
+        if (lowest < 0 || rank < lowestRank) {
+            lowest = ch;
+            lowestRank = rank;
+        }
+    }
+    if (taken < 0 && lowest >= 0 && lowestRank < importance) taken = lowest;
+    if (taken < 0 || Mix_PlayChannel(taken, chunk, 0) < 0) {
+        ++drops_;
+        return;
+    }
+    importance_[static_cast<size_t>(taken)] = importance;
+}
+
+void Audio::playMusic(Track track) {
+    if (track == current_ && Mix_PlayingMusic() != 0) return;
+    Mix_Music* m = music(track);
+    if (m == nullptr) return;
+    if (Mix_PlayMusic(m, -1) == 0) current_ = track;
+}
+
+void Audio::playMusicOnce(Track track) {
+    Mix_Music* m = music(track);
+    if (m == nullptr) return;
+    Mix_HaltMusic();
+    if (Mix_PlayMusic(m, 1) == 0) current_ = track;
+    Mix_VolumeMusic(musicMixerVolume());
+}
+
+void Audio::release() {
+    Mix_HaltMusic();
+    for (Mix_Chunk*& c : chunks_) {
+        if (c != nullptr) Mix_FreeChunk(c);
+        c = nullptr;
+    }
+    for (int t = 0; t <= kTrackCount; ++t) {
+        if (music_[t] != nullptr) Mix_FreeMusic(music_[t]);
+        music_[t] = nullptr;
+        musicBytes_[t].clear();
+        musicBytes_[t].shrink_to_fit();
+    }
+    for (std::vector<Mix_Chunk*>& pool : pools_) {
+        for (Mix_Chunk* c : pool) Mix_FreeChunk(c);
+        pool.clear();
+    }
+    current_ = Track::None;
+    stingSeconds = 0.0f;
+}
+
+bool Audio::hasEffect(Sfx sfx) const {
+    return ValidSfx(sfx) && (chunks_[Index(sfx)] != nullptr || !pools_[Index(sfx)].empty());
+}
+
+size_t Audio::poolSize(Sfx sfx) const { return ValidSfx(sfx) ? pools_[Index(sfx)].size() : 0; }
+
+Mix_Music* Audio::music(Track track) const {
+    return ValidTrack(track) ? music_[static_cast<int>(track)] : nullptr;
+}
+
+audio::SfxImportance Audio::channelImportance(int channel) const {
+    if (channel < 0 || channel >= static_cast<int>(importance_.size())) return audio::kChannelIdle;
+    return importance_[static_cast<size_t>(channel)];
+}
+
+Audio& AudioSystem() {
+    static Audio instance;
+    return instance;
+}

@@ -1,0 +1,154 @@
+// The process-wide player of sound effects and music on SDL2_mixer. Channel 0
+// carries the match's loop, channel 1 the announcer; channels 2 to 15 are
+// shared by the effects, a more important effect taking a channel from a
+// less important one when none is free.
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace norvik {
+class AssetStore;
+}
+
+namespace audio {
+
+// The rank an effect is started with; a higher rank may cut a lower one.
+using SfxImportance = int32_t;
+constexpr SfxImportance kChannelIdle = -1;
+
+constexpr int kChannelCount = 16;
+constexpr int kReservedChannels = 2;
+constexpr int kLoopChannel = 0;
+constexpr int kAnnouncerChannel = 1;
+constexpr int kMaxPoolVariants = 32;
+
+// A mixer volume (0 to 128) for a volume 0 to 100 at a sound level 0 to 10;
+// both are clamped first. 100 at level 10 gives 128, 90 at level 8 gives 92.
+int MixerVolume(int volume, int soundLevel);
+
+}  // namespace audio
+
+enum class Sfx : int {
+    Whistle = 0,
+    GoalHorn = 1,
+    Crash = 2,
+    WristShot = 3,
+    Crowd = 4,
+    Chant = 5,
+    Tick = 6,
+    Organ = 7,          // pool of variants
+    Ambience = 8,
+    CrowdReaction = 9,  // pool of variants
+    CashRegister = 10,
+};
+constexpr int kSfxCount = 11;
+
+// Music, always looped except where a caller plays a track once.
+enum class Track : int {
+    None = 0,
+    MainMenu = 1,
+    PauseMenu = 2,
+    Intermission = 3,
+    StartOfGame = 4,
+    IngameArena = 5,
+    Ceremony = 6,
+};
+constexpr int kTrackCount = 6;
+
+struct SfxFile {
+    Sfx sfx;
+    const char* path;  // a pool's path holds one "%d", numbered from 1
+    bool pool;
+};
+// Indexed by the Sfx value.
+extern const SfxFile kSfxFiles[kSfxCount];
+// Indexed by the Track value; entry 0 (no track) is null.
+extern const char* const kTrackFiles[kTrackCount + 1];
+
+// The sound settings as the audio system uses them (volumes 0 to 100,
+// announcer voice 0 to 17, sound level 0 to 10; clamped where used).
+struct AudioSettings {
+    int32_t musicVolume = 70;
+    int32_t sfxVolume = 90;
+    int32_t announcerVolume = 80;
+    int32_t announcerVoice = 0;
+    int32_t soundLevel = 8;
+};
+
+class Audio {
+public:
+    Audio() = default;
+    Audio(const Audio&) = delete;
+    Audio& operator=(const Audio&) = delete;
+
+    // Allocates the channels and loads every effect, pool and track (after
+    // the mixer is open). Anything that does not load is left out quietly.
+    void init(norvik::AssetStore* store);
+    // Stores the settings and sets every channel and the music volume.
+    void apply(const AudioSettings& settings);
+    // Plays an effect once (a random variant for a pool) under the channel rule.
+    void play(Sfx sfx, audio::SfxImportance importance);
+    // Plays a caller's chunk under the same rule; the caller keeps the chunk.
+    void playOneShot(Mix_Chunk* chunk, audio::SfxImportance importance);
+    // Channel 0 at the effects volume times gain (0 silences it).
+    void setLoopGain(float gain);
+    // Loops a track unless it already plays; an unloaded track changes nothing.
+    void playMusic(Track track);
+    // Halts the music and plays a track once from its start at the music
+    // volume (the ceremony); an unloaded track changes nothing.
+    void playMusicOnce(Track track);
+    // Shutdown: halts the music and frees every chunk, pool and track.
+    void release();
+
+    const AudioSettings& settings() const { return settings_; }
+    // The mixer volumes the settings give.
+    int musicMixerVolume() const;
+    int sfxMixerVolume() const;
+
+    // The track last started (None before any); callers that halt the music
+    // themselves set it back.
+    Track currentTrack() const { return current_; }
+    void setCurrentTrack(Track track) { current_ = track; }
+    // Seconds left of an arena sting; the match starts and runs it.
+    float stingSeconds = 0.0f;
+
+    // The player's own generator: state = state x 1664525 + 1013904223.
+    uint32_t nextRandom();
+    // One step of the generator as a fraction ((state >> 8) mod 10000) / 10000.
+    float nextUnit();
+    uint32_t generatorState() const { return rng_; }
+    void seedGenerator(uint32_t state) { rng_ = state; }
+
+    bool hasEffect(Sfx sfx) const;
+    size_t poolSize(Sfx sfx) const;
+    bool hasTrack(Track track) const { return music(track) != nullptr; }
+    Mix_Music* music(Track track) const;
+    int channelsAllocated() const { return channels_; }
+    int channelsReserved() const { return reserved_; }
+    // The importance of the effect last started on a channel.
+    audio::SfxImportance channelImportance(int channel) const;
+    int dropCount() const { return drops_; }
+
+private:
+    void startUnderRule(Mix_Chunk* chunk, audio::SfxImportance importance);
+
+    AudioSettings settings_;
+    std::vector<audio::SfxImportance> importance_;
+    int channels_ = 0;
+    int reserved_ = 0;
+    int drops_ = 0;
+    std::array<Mix_Chunk*, kSfxCount> chunks_{};
+    std::array<Mix_Music*, kTrackCount + 1> music_{};
+    std::array<std::vector<uint8_t>, kTrackCount + 1> musicBytes_;  // music streams from these
+    std::array<std::vector<Mix_Chunk*>, kSfxCount> pools_;
+    Track current_ = Track::None;
+    uint32_t rng_ = 0;
+};
+
+// The one instance, created on first use with the default settings.
+Audio& AudioSystem();

@@ -1,0 +1,36 @@
+// The controls page's model: the eight rows, rebinding one action at a time
+// (two actions never share a button), the reset, and the texts each row shows.
+// Kept apart from the input reader so the page can be driven by plain flags.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace ui {
+
+inline constexpr int kControlsRowCount = 8;
+extern const std::array<const char*, kControlsRowCount> kControlsRowLabels;
+
+// The edges of one frame that the page reacts to.
+struct ControlsPageInput {
+    bool up = false, down = false, confirm = false, back = false, menu = false;
+    std::array<bool, 8> rawPressed{};  // A, B, X, Y, L, R, L2, R2
+};
+
+struct ControlsPageState {
+    bool open = false;
+    int row = 0;
+    bool capture = false;
+};
+
+// One frame of the page over ControlsConfig(); writes the controls file after
+// every rebinding and after a reset. Closing sets open to false.
+void StepControlsPage(ControlsPageState& page, const ControlsPageInput& in);
+
+// The button name of a raw number ("A" .. "R2", "?" otherwise).
+std::string RawButtonName(int raw);
+// What a row shows: the bound button, "PRESS A BUTTON..." while capturing on
+// it, nothing for the last two rows.
+std::string ControlsValueText(const ControlsPageState& page, int row);
+
+}  // namespace ui

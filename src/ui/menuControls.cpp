@@ -1,0 +1,67 @@
+// The controls page of the main menu: which raw button performs each of the
+// six match actions, rebinding one at a time (two actions never share a
+// button), resetting, and writing the controls file after each change.
+#include "ui/controlsPage.h"
+#include "engine/inputReader.h"
+#include "ui/menuState.h"
+#include "ui/textDraw.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr SDL_Color kSelected{255, 220, 0, 255};
+constexpr SDL_Color kUnselected{180, 180, 180, 255};
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+
+}  // namespace
+
+void MenuState::ProcessControlsInput(const InputState& in) {
+    ui::ControlsPageInput page;
+    page.up = in.upPressed;
+    page.down = in.downPressed;
+    page.confirm = in.confirmPressed;
+    page.back = in.backPressed;
+    page.menu = in.menuPressed;
+    for (size_t b = 0; b < page.rawPressed.size(); ++b) page.rawPressed[b] = in.rawPressed[b];
+    ui::ControlsPageState state{controlsOpen_, controlsRow_, capture_};
+    ui::StepControlsPage(state, page);
+    controlsOpen_ = state.open;
+    controlsRow_ = state.row;
+    capture_ = state.capture;
+}
+
+void MenuState::RenderControls() {
+    const int W = width_, H = height_;
+    FillRectBlended(renderer_, {0, 0, W, H}, {0, 0, 0, 190});
+    const ui::ControlsPageState state{controlsOpen_, controlsRow_, capture_};
+    constexpr int kRows = ui::kControlsRowCount;
+    std::array<std::string, kRows> values;
+    int L = 0, V = 0;
+    for (int i = 0; i < kRows; ++i) {
+        values[static_cast<size_t>(i)] = ui::ControlsValueText(state, i);
+        L = std::max(L, TextWidth(font28_, std::string("> ") + ui::kControlsRowLabels[static_cast<size_t>(i)]));
+        V = std::max(V, TextWidth(font28_, values[static_cast<size_t>(i)]));
+    }
+    const int panelW = L + V + 2 * S(28) + S(40);
+    const int panelH = 8 * S(40) + S(20) + S(24);
+    const SDL_Rect panel{W / 2 - panelW / 2, H / 2 - panelH / 2, panelW, panelH};
+    FillRectBlended(renderer_, panel, {0, 0, 0, 150});
+    DrawTextCentered(renderer_, font28_, "SETTINGS - CONTROLS", W / 2, panel.y - S(56), kWhite);
+
+    const int labelX = panel.x + S(28);
+    const int valueX = labelX + L + S(40);
+    for (int i = 0; i < kRows; ++i) {
+        const int y = panel.y + S(12) + i * S(40);
+        const bool sel = i == controlsRow_;
+        if (sel) {
+            FillRectBlended(renderer_, {panel.x + S(8), y - S(4), panelW - S(16), S(40) - S(8)}, {255, 220, 0, 80});
+        }
+        ::DrawTextA(renderer_, font28_, (sel ? "> " : "  ") + std::string(ui::kControlsRowLabels[static_cast<size_t>(i)]),
+                    labelX, y, sel ? kSelected : kUnselected);
+        const std::string& value = values[static_cast<size_t>(i)];
+        if (!value.empty()) ::DrawTextA(renderer_, font28_, value, valueX, y, sel ? kSelected : kWhite);
+    }
+    DrawTextCentered(renderer_, font28_, "MENUS ALWAYS USE A / B", W / 2, panel.y + panelH + S(44), kUnselected);
+}

@@ -1,0 +1,107 @@
+// Drawing the main menu list: the panel beside or under the emblem, the rows
+// with the selection bar, the flash message and the version label.
+#include "engine/assetStore.h"
+#include "engine/paths.h"
+#include "ui/menuState.h"
+#include "ui/textDraw.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr SDL_Color kSelected{255, 220, 0, 255};
+constexpr SDL_Color kUnselected{200, 200, 200, 255};
+constexpr SDL_Color kSelectionBar{255, 220, 0, 80};
+
+}  // namespace
+
+void MenuState::DrawEmblem(int panelX, int panelW) {
+    if (store_ == nullptr) return;
+    SDL_Texture* emblem = store_->GetTexture("menu_logo");
+    if (emblem == nullptr && !emblemTried_) {
+        // Tried once per screen: a missing emblem is simply not drawn.
+        emblemTried_ = true;
+        store_->AddTexture(renderer_, "menu_logo", ReadableAssetPath("./assets/gfx/qel-emblem.png"));
+        emblem = store_->GetTexture("menu_logo");
+    }
+    if (emblem == nullptr) return;
+
+    const int W = width_, H = height_;
+    const int m = H / 18;
+    const int E = H * 54 / 100;
+    // Left of the panel.
+    const int space = std::min(panelX - m, W / 2) - 2 * m;
+    int leftW = E * 4 / 3, leftH = E;
+    if (leftW > space) {
+        leftW = space;
+        leftH = leftW * 3 / 4;
+    }
+    // Above the panel.
+    int aboveH = std::min(H / 3 - S(10) - 2 * m, E);
+    int aboveW = aboveH * 4 / 3;
+    if (aboveW > W - 2 * m) {
+        aboveW = W - 2 * m;
+        aboveH = aboveW * 3 / 4;
+    }
+    SDL_Rect dst{0, m, 0, 0};
+    if (leftW >= 1 && leftH >= 1 && leftH >= aboveH) {
+        dst.x = m + (space - leftW) / 2;
+        dst.w = leftW;
+        dst.h = leftH;
+    } else {
+        dst.w = aboveW;
+        dst.h = aboveH;
+        dst.x = std::clamp(panelX + panelW / 2 - aboveW / 2, m, std::max(m, W - m - aboveW));
+    }
+    if (dst.w < 1 || dst.h < 1) return;
+    SDL_SetTextureAlphaMod(emblem, 255);
+    SDL_RenderCopy(renderer_, emblem, nullptr, &dst);
+}
+
+void MenuState::DrawMenu() {
+    const int W = width_, H = height_;
+    const int count = static_cast<int>(rows_.size());
+    const bool replayMode = count > 0 && rows_[0].action == static_cast<int>(ui::MenuAction::Replays) &&
+                            replayTable_.size() == rows_.size();
+    TTF_Font* font = replayMode ? font18_ : font28_;
+
+    const int scaledCap = H >= 1 ? std::max(12, static_cast<int>(52 * (H / 1080.0))) : 52;
+    const int rowH = std::max(16, std::min((H - H / 3 - H / 24) / std::max(count, 1), scaledCap));
+    const int hlH = std::max(1, std::min(rowH - 4, S(40)));
+
+    int labelW = 0;
+    for (const auto& r : rows_) labelW = std::max(labelW, TextWidth(font, "> " + r.label));
+    if (!replayMode) {
+        for (const auto& l : ui::AllMenuLabels()) labelW = std::max(labelW, TextWidth(font, "> " + l));
+    }
+    const int inset = S(28);
+    const int panelW = labelW + 2 * inset;
+    const int m = H / 18;
+    const int panelX = std::max(m, std::min(3 * W / 4 - panelW / 2, W - m - panelW));
+
+    int first = 0, shown = count;
+    if (replayMode) {
+        const int visible = std::max(1, (H - H / 3 - S(40)) / rowH);
+        first = replayFirst_;
+        shown = std::min(visible, count - first);
+    }
+
+    DrawEmblem(panelX, panelW);
+
+    const SDL_Rect panel{panelX, H / 3 - S(10), panelW, (std::max(shown, 1) - 1) * rowH + hlH + S(20)};
+    FillRectBlended(renderer_, panel, {0, 0, 0, 150});
+
+    for (int k = 0; k < shown; ++k) {
+        const int i = first + k;
+        const int y = H / 3 + k * rowH;
+        const bool sel = i == selected_;
+        if (sel) FillRectBlended(renderer_, {panelX + S(8), y - S(4), panelW - S(16), hlH}, kSelectionBar);
+        const std::string text = (sel ? "> " : "  ") + rows_[static_cast<size_t>(i)].label;
+        ::DrawTextA(renderer_, font, text, panelX + inset, y, sel ? kSelected : kUnselected);
+    }
+
+    if (!flash_.empty()) DrawTextCentered(renderer_, font28_, flash_, W / 2, H - S(30), {235, 120, 120, 255});
+    const std::string version = std::string("v") + VELMORA_VERSION;
+    ::DrawTextA(renderer_, font18_, version, W - S(24) - TextWidth(font18_, version), H - S(30),
+                {150, 150, 165, 255});
+}

@@ -1,0 +1,143 @@
+// The settings page of the main menu: twenty rows over the live rule
+// settings, each change written to the settings file at once and sound
+// changes applied at once.
+#include "engine/announcer.h"
+#include "engine/audio.h"
+#include "engine/gameSettings.h"
+#include "engine/gameStateMachine.h"
+#include "engine/inputReader.h"
+#include "rink/hudThemeFile.h"
+#include "ui/legend.h"
+#include "ui/menuState.h"
+#include "ui/settingsPage.h"
+#include "ui/textDraw.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr SDL_Color kSelected{255, 220, 0, 255};
+constexpr SDL_Color kUnselected{180, 180, 180, 255};
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+
+}  // namespace
+
+void MenuState::RefreshHudCustomLabel() {
+    HudTheme theme = DefaultHudTheme();
+    hudio::HudThemeLoad load;
+    if (LoadCustomHudTheme(theme, &load)) {
+        hudCustomLabel_ = (theme.name.empty() ? std::string("Custom") : theme.name) +
+                          (load.kept >= 1 ? "  (OLD FORMAT)" : "");
+    } else if (CustomHudThemeFileExists()) {
+        // The user's file is there but gives nothing: say so, and leave it be.
+        hudCustomLabel_ = "Custom  (UNREADABLE)";
+    } else {
+        hudCustomLabel_ = "Custom  (NO FILE)";
+    }
+}
+
+void MenuState::OnHudSkinChosen() {
+    if (GameSettings().hudSkin != 3) return;
+    HudTheme theme = DefaultHudTheme();
+    if (!LoadCustomHudTheme(theme, nullptr)) {
+        if (CustomHudThemeFileExists()) {
+            logger_.Err(std::string("MenuState: ") + hudio::kCustomHudThemePath +
+                        " has no setting this build can read; it is left as it is");
+        } else if (!WriteStarterHudTheme(DefaultHudTheme())) {
+            logger_.Err(std::string("MenuState: could not write the starter HUD skin ") + hudio::kCustomHudThemePath);
+        }
+    }
+    RefreshHudCustomLabel();
+}
+
+std::string MenuState::SettingsValueText(int row) const {
+    return ui::SettingValueText(GameSettings(), row, displayModeAtStart_, hudCustomLabel_);
+}
+
+void MenuState::CloseSettings() {
+    SaveGameSettingsFile();
+    if (settingsOnly_) {
+        settingsOpen_ = false;
+        machine_.popState();
+        return;
+    }
+    settingsOpen_ = false;
+}
+
+void MenuState::ProcessSettingsInput(const InputState& in) {
+    if (hudCustomLabel_.empty()) RefreshHudCustomLabel();
+    if (in.backPressed || in.menuPressed) {
+        CloseSettings();
+        return;
+    }
+    if (in.upPressed) settingsRow_ = (settingsRow_ + ui::kSettingsRowCount - 1) % ui::kSettingsRowCount;
+    if (in.downPressed) settingsRow_ = (settingsRow_ + 1) % ui::kSettingsRowCount;
+
+    int d = 0;
+    if (in.rightPressed) d = 1;
+    else if (in.leftPressed) d = -1;
+    else if (in.confirmPressed) d = 1;
+    if (d == 0) return;
+
+    if (settingsRow_ == ui::kSettingsControlsRow) {
+        if (!in.confirmPressed) return;
+        controlsOpen_ = true;
+        controlsRow_ = 0;
+        capture_ = false;
+        return;
+    }
+    if (settingsRow_ == ui::kSettingsBackRow) {
+        if (in.confirmPressed) CloseSettings();
+        return;
+    }
+
+    RuleSettings& s = GameSettings();
+    if (!ui::StepSetting(s, settingsRow_, d)) return;
+    if (settingsRow_ == ui::kSettingsHudSkinRow) OnHudSkinChosen();
+    if (settingsRow_ == ui::kSettingsSoundRow) {
+        AudioSettings a = AudioSystem().settings();
+        a.soundLevel = s.soundLevel;
+        AudioSystem().apply(a);
+    }
+    if (settingsRow_ == ui::kSettingsVoiceRow) {
+        AudioSettings a = AudioSystem().settings();
+        a.announcerVoice = s.announcerVoice;
+        AudioSystem().apply(a);
+        AnnouncerSystem().loadVoice(s.announcerVoice);
+    }
+    SaveGameSettingsFile();
+}
+
+void MenuState::RenderSettings() {
+    if (hudCustomLabel_.empty()) RefreshHudCustomLabel();
+    const int W = width_, H = height_;
+    FillRectBlended(renderer_, {0, 0, W, H}, {0, 0, 0, 190});
+
+    int L = 0, V = 0;
+    for (int i = 0; i < ui::kSettingsRowCount; ++i) {
+        L = std::max(L, TextWidth(font28_, std::string("> ") + ui::kSettingsRowLabels[static_cast<size_t>(i)]));
+        V = std::max(V, TextWidth(font28_, SettingsValueText(i)));
+    }
+    const int panelW = L + V + 2 * S(28) + S(40);
+    const int panelH = 20 * S(42) + S(24);
+    const SDL_Rect panel{W / 2 - panelW / 2, H / 2 - panelH / 2, panelW, panelH};
+    FillRectBlended(renderer_, panel, {0, 0, 0, 150});
+    DrawTextCentered(renderer_, font28_, "SETTINGS", W / 2, panel.y - S(56), kWhite);
+
+    const int labelX = panel.x + S(28);
+    const int valueX = labelX + L + S(40);
+    for (int i = 0; i < ui::kSettingsRowCount; ++i) {
+        const int y = panel.y + S(12) + i * S(42);
+        const bool sel = i == settingsRow_;
+        const std::string label = ui::kSettingsRowLabels[static_cast<size_t>(i)];
+        const std::string value = SettingsValueText(i);
+        if (sel) {
+            FillRectBlended(renderer_, {panel.x + S(8), y - S(4), panelW - S(16), S(42) - S(8)}, {255, 220, 0, 80});
+        }
+        ::DrawTextA(renderer_, font28_, (sel ? "> " : "  ") + label, labelX, y, sel ? kSelected : kUnselected);
+        if (!value.empty()) ::DrawTextA(renderer_, font28_, value, valueX, y, sel ? kSelected : kWhite);
+    }
+    ui::DrawLegendRow(renderer_, font28_,
+                      {ui::HintFor("D-PAD L/R", "CHANGE"), ui::HintFor("A", "CHANGE"), ui::kHintBack}, W / 2,
+                      panel.y + panelH + S(44), kUnselected);
+}

@@ -1,0 +1,256 @@
+// The main menu: construction, input on the menu list and its submenus, the
+// quit question, what each row opens, and drawing the list.
+#include "ui/menuState.h"
+
+#include "engine/assetStore.h"
+#include "engine/audio.h"
+#include "engine/basePaths.h"
+#include "engine/gameSettings.h"
+#include "engine/gameStateMachine.h"
+#include "engine/inputReader.h"
+#include "engine/paths.h"
+#include "ui/confirmDialog.h"
+#include "ui/textDraw.h"
+#include "ui/textFormat.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kMenuBackgroundPath = "./assets/gfx/default-bkg.jpg";
+constexpr const char* kMenuEmblemPath = "./assets/gfx/qel-emblem.png";
+
+}  // namespace
+
+MenuState::MenuState(SDL_Renderer* renderer, int width, int height, bool debug, norvik::AssetStore* store,
+                     bool& running, norvik::GameStateMachine& machine, bool settingsOnly, bool openReplayBrowser)
+    : QelState(renderer, width, height, debug, store, running, machine), input_(std::make_unique<InputReader>()) {
+    settingsOpen_ = settingsOnly;
+    settingsOnly_ = settingsOnly;
+    settingsRow_ = 0;
+    displayModeAtStart_ = GameSettings().displayMode;
+
+    if (store_ != nullptr) store_->ClearAssets();
+
+    // Saved seasons and franchises are read by the save-file subsystem; until
+    // it exists there is nothing to continue.
+    savedSeason_ = false;
+    savedFranchise_ = false;
+
+    SetRows(ui::MainMenuRows(savedSeason_, savedFranchise_, offerModes_));
+    LoadBackground();
+
+    font28_ = ScaledFont(28, height_, store_);
+    font52_ = ScaledFont(52, height_, store_);
+    font18_ = ScaledFont(18, height_, store_);
+    if (font28_ == nullptr || font52_ == nullptr || font18_ == nullptr) {
+        logger_.Err(std::string("MenuState") + ": failed to load font - " + SDL_GetError());
+    }
+    if (openReplayBrowser) OpenReplayBrowser();
+}
+
+MenuState::~MenuState() = default;
+
+void MenuState::SetRows(const std::vector<ui::MainMenuRow>& rows) {
+    rows_.clear();
+    for (const auto& r : rows) rows_.push_back({r.action, r.label, std::string()});
+    const int count = static_cast<int>(rows_.size());
+    selected_ = count == 0 ? 0 : std::clamp(selected_, 0, count - 1);
+}
+
+void MenuState::LoadBackground() {
+    if (store_ == nullptr || renderer_ == nullptr) return;
+    std::string path = kMenuBackgroundPath;
+    const std::string overridePath = AssetOverridePath(kMenuBackgroundPath);
+    if (!overridePath.empty()) {
+        const std::string onDisk = JoinUnderBase(WritableBaseRef(), overridePath);
+        if (FileOpensForReading(onDisk)) path = onDisk;
+    }
+    store_->AddTexture(renderer_, "menu_bg", path);
+}
+
+bool MenuState::onEnter() {
+    input_->poll();
+    AudioSystem().playMusic(Track::MainMenu);
+    return true;
+}
+
+bool MenuState::onExit() {
+    exited_ = true;
+    return true;
+}
+
+void MenuState::SetSubMenu(const std::vector<ui::MainMenuRow>& rows) {
+    subMenuRows_.push_back(rows_);
+    subMenuSelected_.push_back(selected_);
+    rows_.clear();
+    for (const auto& r : rows) rows_.push_back({r.action, r.label, std::string()});
+    selected_ = 0;
+    replayTable_.clear();
+    replayFirst_ = 0;
+    flash_.clear();
+}
+
+void MenuState::processInput() {
+    const InputState in = input_->poll();
+    if (controlsOpen_) {
+        ProcessControlsInput(in);
+        return;
+    }
+    if (settingsOpen_) {
+        ProcessSettingsInput(in);
+        return;
+    }
+    if (creditsOpen_) {
+        ProcessCreditsInput(in);
+        return;
+    }
+    if (in.quit) {
+        running_ = false;
+        return;
+    }
+    if (quitOpen_) {
+        if (in.confirmPressed) {
+            quitOpen_ = false;
+            running_ = false;
+        } else if (in.backPressed) {
+            quitOpen_ = false;
+        }
+        return;
+    }
+    if (in.backPressed && !subMenuRows_.empty()) {
+        rows_ = subMenuRows_.back();
+        const int count = static_cast<int>(rows_.size());
+        selected_ = count == 0 ? 0 : subMenuSelected_.back() % count;
+        subMenuRows_.pop_back();
+        subMenuSelected_.pop_back();
+        replayTable_.clear();
+        replayFirst_ = 0;
+        flash_.clear();
+        return;
+    }
+    const int count = static_cast<int>(rows_.size());
+    if (count > 0 && (in.upPressed || in.downPressed)) {
+        if (in.upPressed) selected_ = (selected_ + count - 1) % count;
+        if (in.downPressed) selected_ = (selected_ + 1) % count;
+        flash_.clear();
+        replacePending_ = false;
+    }
+    if (count > 0 && rows_[0].action == static_cast<int>(ui::MenuAction::Replays)) {
+        // Keep the selected replay row inside the window of rows shown.
+        const int H = height_;
+        const int cap = H >= 1 ? std::max(12, static_cast<int>(52 * (H / 1080.0))) : 52;
+        const int rowH = std::max(16, std::min((H - H / 3 - H / 24) / count, cap));
+        const int visible = std::max(1, (H - H / 3 - S(40)) / rowH);
+        replayFirst_ = std::max(0, std::min(count - visible, selected_ - visible + 1));
+    }
+    if (replacePending_) {
+        if (in.confirmPressed) {
+            // Discarding the saved season needs the save-file subsystem; the
+            // question is only asked once a season can be saved.
+            replacePending_ = false;
+            StartNewSeason();
+        } else if (in.backPressed) {
+            replacePending_ = false;
+            flash_.clear();
+        }
+        return;
+    }
+    if (in.confirmPressed) Activate();
+}
+
+void MenuState::OpenNotYetAvailable(const MenuItem& item) {
+    logger_.Log("MenuState: \"" + item.label + "\" opens a screen this build does not have yet");
+}
+
+void MenuState::Activate() {
+    if (rows_.empty()) return;
+    const MenuItem item = rows_[static_cast<size_t>(selected_)];
+    switch (static_cast<ui::MenuAction>(item.action)) {
+        case ui::MenuAction::Play:
+            SetSubMenu(ui::PlaySubMenuRows(savedSeason_, savedFranchise_, offerModes_));
+            return;
+        case ui::MenuAction::InternationalTeams:
+            SetSubMenu(ui::InternationalSubMenuRows());
+            return;
+        case ui::MenuAction::InternationalCup:
+            SetSubMenu(ui::InternationalCupSubMenuRows());
+            return;
+        case ui::MenuAction::NewSeason:
+            if (savedSeason_) {
+                replacePending_ = true;
+                replaceSelected_ = selected_;
+                flash_ = "REPLACE THE SEASON IN PROGRESS?  A CONFIRM   B CANCEL";
+                return;
+            }
+            StartNewSeason();
+            return;
+        case ui::MenuAction::Replays:
+            if (item.payload.empty()) OpenReplayBrowser();
+            else OpenNotYetAvailable(item);
+            return;
+        case ui::MenuAction::Settings:
+            settingsOpen_ = true;
+            settingsRow_ = 0;
+            controlsOpen_ = false;
+            capture_ = false;
+            return;
+        case ui::MenuAction::Credits:
+            creditsOpen_ = true;
+            return;
+        case ui::MenuAction::Quit:
+            quitQuestion_ = "QUIT THE GAME?";
+            quitOpen_ = true;
+            return;
+        case ui::MenuAction::Exhibition:
+        case ui::MenuAction::NetworkPlay:
+        case ui::MenuAction::ContinueSeason:
+        case ui::MenuAction::ContinueFranchise:
+        case ui::MenuAction::NewFranchise:
+        case ui::MenuAction::Playoffs:
+        case ui::MenuAction::BestOfSeven:
+        case ui::MenuAction::Practice:
+        case ui::MenuAction::InternationalMen:
+        case ui::MenuAction::InternationalWomen:
+        case ui::MenuAction::CupMen:
+        case ui::MenuAction::CupWomen:
+        case ui::MenuAction::CreateAPlay:
+        case ui::MenuAction::CreateAPlayer:
+        case ui::MenuAction::Rosters:
+        case ui::MenuAction::TeamRatings:
+        case ui::MenuAction::LeagueLeaders:
+            OpenNotYetAvailable(item);
+            return;
+    }
+    logger_.Err("MenuState: menu row with no action: " + item.label);
+}
+
+void MenuState::StartNewSeason() {
+    // The team picker for a new season comes with the match setup screens.
+    OpenNotYetAvailable({static_cast<int>(ui::MenuAction::NewSeason), "Season", ""});
+}
+
+void MenuState::OpenReplayBrowser() {
+    // The replay browser comes with the replay files.
+    OpenNotYetAvailable({static_cast<int>(ui::MenuAction::Replays), "REPLAYS", ""});
+}
+
+void MenuState::render() {
+    if (renderer_ == nullptr) return;
+    SDL_SetRenderDrawColor(renderer_, 10, 20, 60, 255);
+    SDL_RenderClear(renderer_);
+    DrawBackground();
+    if (controlsOpen_) RenderControls();
+    else if (settingsOpen_) RenderSettings();
+    else if (creditsOpen_) RenderCredits();
+    else DrawMenu();
+    if (quitOpen_) ui::DrawConfirmDialog(renderer_, width_, height_, font52_, font18_, quitQuestion_);
+    SDL_RenderPresent(renderer_);
+}
+
+void MenuState::DrawBackground() {
+    if (store_ != nullptr) {
+        if (SDL_Texture* bg = store_->GetTexture("menu_bg")) SDL_RenderCopy(renderer_, bg, nullptr, nullptr);
+    }
+    FillRectBlended(renderer_, {0, 0, width_, height_}, {0, 0, 0, 150});
+}

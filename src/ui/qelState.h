@@ -1,0 +1,50 @@
+// The base of every screen: what a screen needs to draw (renderer, logical
+// size, debug flag, asset store), the references every screen is given
+// (running flag, screen stack), its own logger, and the main-menu music
+// coming back when a screen above it is popped.
+#pragma once
+
+#include "engine/gameState.h"
+#include "engine/logger.h"
+
+#include <SDL.h>
+
+#include <string>
+
+namespace norvik {
+class AssetStore;
+class GameStateMachine;
+}  // namespace norvik
+
+class QelState : public norvik::GameState {
+public:
+    QelState(SDL_Renderer* renderer, int width, int height, bool debug, norvik::AssetStore* store, bool& running,
+             norvik::GameStateMachine& machine);
+
+    // Restarts the main-menu music unless it already plays.
+    void resume() override;
+    virtual void DrawBackground() {}
+
+    // Text in the UI font at design size pt, top-left at (x, y).
+    void DrawTextA(const std::string& text, int x, int y, SDL_Color colour, int pt);
+    // text shortened to maxWidth pixels in the UI font at pt.
+    std::string FitCell(const std::string& text, int maxWidth, int pt) const;
+    // text shortened to a column from left to right, less a scaled margin of 8.
+    std::string FitColumn(const std::string& text, int left, int right, int pt) const;
+
+    int logicalWidth() const { return width_; }
+    int logicalHeight() const { return height_; }
+
+protected:
+    // A design distance scaled to this screen's height.
+    int S(int designPixels) const;
+
+    SDL_Renderer* renderer_;
+    int width_;
+    int height_;
+    bool debug_;
+    norvik::AssetStore* store_;
+    bool& running_;
+    norvik::GameStateMachine& machine_;
+    norvik::Logger logger_;
+};
