@@ -1,9 +1,12 @@
-// Save text primitives: escaping, splitting and strict number parsing.
+// Save text primitives: escaping, splitting, strict number parsing, line units and club-id renames.
 #include "franchise/saveText.h"
 
+#include <charconv>
 #include <limits>
 
-std::string EscapeSaveField(const std::string& text) {
+#include "league/teamIdRenames.h"
+
+std::string EscapeSaveField(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
@@ -20,8 +23,8 @@ std::string EscapeSaveField(const std::string& text) {
     return out;
 }
 
-std::string UnescapeSaveField(const std::string& text) {
-    static const struct {
+std::string UnescapeSaveField(std::string_view text) {
+    static constexpr struct {
         const char* code;
         char byte;
     } kCodes[] = {{"25", '%'}, {"2C", ','}, {"2F", '/'}, {"7C", '|'}, {"0A", '\n'}, {"0D", '\r'}};
@@ -29,108 +32,102 @@ std::string UnescapeSaveField(const std::string& text) {
     out.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
-        // A percent sign needs two bytes after it to start an escape.
-        if (text[i] == '%' && i + 2 < text.size()) {
-            bool matched = false;
-            for (const auto& code : kCodes) {
-                if (text[i + 1] == code.code[0] && text[i + 2] == code.code[1]) {
-                    out += code.byte;
-                    i += 3;
-                    matched = true;
-                    break;
-                }
-            }
-            if (matched) continue;
+        if (text[i] != '%' || i + 2 >= text.size()) {
+            out += text[i];
+            ++i;
+            continue;
         }
-        out += text[i];
-        ++i;
+        bool matched = false;
+        for (const auto& code : kCodes) {
+            if (text[i + 1] == code.code[0] && text[i + 2] == code.code[1]) {
+                out += code.byte;
+                i += 3;
+                matched = true;
+                break;
+            }
+        }
+        if (!matched) {
+            out += '%';
+            ++i;
+        }
     }
     return out;
 }
 
-std::vector<std::string> SeasonSplit(const std::string& text, char separator) {
+std::vector<std::string> SeasonSplit(std::string_view text, char separator) {
     std::vector<std::string> fields;
     size_t start = 0;
-    for (;;) {
+    while (true) {
         const size_t at = text.find(separator, start);
-        if (at == std::string::npos) {
-            fields.push_back(text.substr(start));
+        if (at == std::string_view::npos) {
+            fields.emplace_back(text.substr(start));
             return fields;
         }
-        fields.push_back(text.substr(start, at - start));
+        fields.emplace_back(text.substr(start, at - start));
         start = at + 1;
     }
 }
 
-std::vector<std::string> RosterSplit(const std::string& text, char separator) {
-    return SeasonSplit(text, separator);
-}
-
 namespace {
 
-// Accumulates the digits of text[from..] into value, refusing anything but
-// digits and any value above limit. False for an empty digit run.
-bool AccumulateDigits(const std::string& text, size_t from, uint64_t limit, uint64_t& value) {
-    if (from >= text.size()) return false;
+// Digits only, accumulated with a ceiling; false on any other byte or on
+// passing the ceiling.
+bool ParseDigits(std::string_view digits, uint64_t ceiling, uint64_t& value) {
+    if (digits.empty()) return false;
     uint64_t v = 0;
-    for (size_t i = from; i < text.size(); ++i) {
-        const char c = text[i];
+    for (char c : digits) {
         if (c < '0' || c > '9') return false;
-        const uint64_t digit = static_cast<uint64_t>(c - '0');
-        if (v > (limit - digit) / 10) return false;
-        v = v * 10 + digit;
+        const uint64_t d = static_cast<uint64_t>(c - '0');
+        if (v > (ceiling - d) / 10) return false;
+        v = v * 10 + d;
     }
     value = v;
     return true;
 }
 
-bool ParseSigned(const std::string& text, int64_t minValue, int64_t maxValue, int64_t& out) {
-    if (text.empty()) return false;
-    const bool negative = text[0] == '-';
+bool ParseSigned(std::string_view text, uint64_t ceiling, int64_t& out) {
+    bool negative = false;
+    if (!text.empty() && text.front() == '-') {
+        negative = true;
+        text.remove_prefix(1);
+    }
     uint64_t magnitude = 0;
-    // The digits before the sign must fit the positive maximum, so the most
-    // negative value of the type is refused too (as the 64-bit rule demands).
-    if (!AccumulateDigits(text, negative ? 1 : 0, static_cast<uint64_t>(maxValue), magnitude)) return false;
-    const int64_t value = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
-    if (value < minValue) return false;
-    out = value;
+    if (!ParseDigits(text, ceiling, magnitude)) return false;
+    out = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
     return true;
 }
 
 }  // namespace
 
-bool SeasonParseInt(const std::string& text, int32_t& out) {
+bool SeasonParseInt(std::string_view text, int& out) {
     int64_t value = 0;
-    if (!ParseSigned(text, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), value))
-        return false;
-    out = static_cast<int32_t>(value);
+    if (!ParseSigned(text, static_cast<uint64_t>(std::numeric_limits<int>::max()), value)) return false;
+    out = static_cast<int>(value);
     return true;
 }
 
-bool RosterParseInt(const std::string& text, int32_t& out) { return SeasonParseInt(text, out); }
-
-bool SeasonParseInt64(const std::string& text, int64_t& out) {
-    return ParseSigned(text, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(), out);
+bool SeasonParseInt64(std::string_view text, int64_t& out) {
+    return ParseSigned(text, static_cast<uint64_t>(std::numeric_limits<int64_t>::max()), out);
 }
 
-bool RosterParseUint64(const std::string& text, uint64_t& out) {
-    return AccumulateDigits(text, 0, std::numeric_limits<uint64_t>::max(), out);
+bool RosterParseUint64(std::string_view text, uint64_t& out) {
+    return ParseDigits(text, std::numeric_limits<uint64_t>::max(), out);
 }
 
-bool LineParseUnit(const std::string& value, int n, int& unit, uint64_t* ids) {
+bool LineParseUnit(std::string_view text, int n, int& unit, uint64_t* ids) {
     unit = -1;
     if (n < 0) return false;
-    const std::vector<std::string> fields = SeasonSplit(value, ',');
-    uint64_t number = 0;
-    if (!AccumulateDigits(fields[0], 0, std::numeric_limits<uint64_t>::max(), number) || number > 32) return false;
-    unit = static_cast<int>(number);
+    const std::vector<std::string> fields = SeasonSplit(text, ',');
+    uint64_t unitValue = 0;
+    if (!ParseDigits(fields[0], 32, unitValue)) return false;
+    unit = static_cast<int>(unitValue);
     for (size_t j = 1; j < fields.size(); ++j) {
-        if (static_cast<int>(j) > n) return false;
+        if (j > static_cast<size_t>(n)) return false;
         uint64_t id = 0;
         if (!fields[j].empty() && !RosterParseUint64(fields[j], id)) return false;
         ids[j - 1] = id;
     }
-    return static_cast<int>(fields.size()) == n + 1;
+    return fields.size() == static_cast<size_t>(n) + 1;
 }
 
 std::string LineKeyList(const uint64_t* ids, int n) {
@@ -142,8 +139,35 @@ std::string LineKeyList(const uint64_t* ids, int n) {
     return out;
 }
 
-std::string MigratedTeamId(const std::string& clubId) {
-    // The renamed-club table arrives with the club registry; until then every
-    // id reads as current.
-    return clubId;
+std::string MigratedTeamId(std::string_view clubId) {
+    for (const TeamIdRename& rename : kTeamIdRenames) {
+        if (clubId == rename.oldId) return rename.newId;
+    }
+    return std::string(clubId);
+}
+
+void SplitSaveFields(std::string_view text, char separator, std::vector<std::string_view>& fields) {
+    fields.clear();
+    size_t start = 0;
+    while (true) {
+        const size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            fields.push_back(text.substr(start));
+            return;
+        }
+        fields.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+void AppendSaveInt(std::string& out, int64_t value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    out.append(buffer, result.ptr);
+}
+
+void AppendSaveUint(std::string& out, uint64_t value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    out.append(buffer, result.ptr);
 }

@@ -1,39 +1,49 @@
-// The small, strict text primitives every save writer and reader shares:
-// field escaping, splitting, whole-string number parsing, line-unit id lists
-// and the renaming of club ids that earlier versions used.
+// Small strict building blocks shared by every save-text writer and reader:
+// field escaping, splitting, whole-string integer parsing, line-unit id lists
+// and the migration of old club ids. All are pure functions over bytes.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// Newline, carriage return, percent, comma, slash and vertical bar become
-// "%0A", "%0D", "%25", "%2C", "%2F" and "%7C"; every other byte is kept.
-std::string EscapeSaveField(const std::string& text);
-// The reverse; unknown or short "%" sequences are copied as they stand.
-std::string UnescapeSaveField(const std::string& text);
+// Escapes the six bytes that could break a line or a field (LF, CR, '%',
+// ',', '/', '|') as upper-case "%XX"; every other byte stays.
+std::string EscapeSaveField(std::string_view text);
+// Inverse of EscapeSaveField; an unknown or short "%" sequence stays as text.
+std::string UnescapeSaveField(std::string_view text);
 
-// Cuts at every separator byte: k separators give k + 1 fields, empty ones kept.
-std::vector<std::string> SeasonSplit(const std::string& text, char separator);
-std::vector<std::string> RosterSplit(const std::string& text, char separator);
+// Cuts at every separator: k separators give k + 1 fields, empties kept.
+std::vector<std::string> SeasonSplit(std::string_view text, char separator);
+inline std::vector<std::string> RosterSplit(std::string_view text, char separator) {
+    return SeasonSplit(text, separator);
+}
 
-// Optional leading minus, then digits only, the whole text; values outside the
-// signed 32-bit range are rejected. The out value is written only on success.
-bool SeasonParseInt(const std::string& text, int32_t& out);
-bool RosterParseInt(const std::string& text, int32_t& out);
-// The same within the signed 64-bit range (the digits before the sign must not
-// exceed 9223372036854775807).
-bool SeasonParseInt64(const std::string& text, int64_t& out);
-// Digits only, no sign, within the unsigned 64-bit range: the player-key rule.
-bool RosterParseUint64(const std::string& text, uint64_t& out);
+// Strict whole-string decimal: optional single leading '-', then digits only.
+// The output is written only on success. The 32-bit forms reject values that
+// do not fit in 32 bits.
+bool SeasonParseInt(std::string_view text, int& out);
+inline bool RosterParseInt(std::string_view text, int& out) { return SeasonParseInt(text, out); }
+bool SeasonParseInt64(std::string_view text, int64_t& out);
+// No sign accepted; up to 2^64 - 1.
+bool RosterParseUint64(std::string_view text, uint64_t& out);
 
-// A line-combination value: unit number (digits, at most 32), then exactly n
-// ids, each empty (0) or digits. Sets unit to -1 first; ids may be partly
-// written on failure.
-bool LineParseUnit(const std::string& value, int n, int& unit, uint64_t* ids);
-// "," then the id (nothing for 0) for each of the n ids.
+// A line-combination value: the unit number (0..32) then exactly n player ids
+// (an empty id field means 0, an empty slot). ids must hold n entries; unit
+// and ids may be partly written when the result is false.
+bool LineParseUnit(std::string_view text, int n, int& unit, uint64_t* ids);
+// For each id: "," then the id in decimal unless it is 0.
 std::string LineKeyList(const uint64_t* ids, int n);
 
 // The current id of a club whose id a later club table changed; any other id,
-// the empty one included, unchanged.
-std::string MigratedTeamId(const std::string& clubId);
+// the empty one included, comes back unchanged.
+std::string MigratedTeamId(std::string_view clubId);
+
+// The same cut as SeasonSplit into views of the text (which must outlive
+// them); the fields vector is cleared first. The readers' fast path.
+void SplitSaveFields(std::string_view text, char separator, std::vector<std::string_view>& fields);
+
+// Decimal text of a number appended to out ("%d", "%lld", "%llu").
+void AppendSaveInt(std::string& out, int64_t value);
+void AppendSaveUint(std::string& out, uint64_t value);
