@@ -9,6 +9,8 @@
 #include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
 #include "engine/paths.h"
+#include "franchise/saveSlots.h"
+#include "screens/franchiseSlotState.h"
 #include "ui/confirmDialog.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
@@ -32,10 +34,10 @@ MenuState::MenuState(SDL_Renderer* renderer, int width, int height, bool debug, 
 
     if (store_ != nullptr) store_->ClearAssets();
 
-    // Saved seasons and franchises are read by the save-file subsystem; until
-    // it exists there is nothing to continue.
+    // Saved seasons are read by the season file's screens; until they exist
+    // there is no season to continue.
     savedSeason_ = false;
-    savedFranchise_ = false;
+    savedFranchise_ = AnyUserSlotSaved();
 
     SetRows(ui::MainMenuRows(savedSeason_, savedFranchise_, offerModes_));
     LoadBackground();
@@ -202,11 +204,16 @@ void MenuState::Activate() {
             quitQuestion_ = "QUIT THE GAME?";
             quitOpen_ = true;
             return;
+        case ui::MenuAction::ContinueFranchise:
+        case ui::MenuAction::NewFranchise: {
+            const bool continueMode = item.action == static_cast<int>(ui::MenuAction::ContinueFranchise);
+            machine_.changeState(new FranchiseSlotState(renderer_, width_, height_, debug_, store_, running_,
+                                                        machine_, continueMode));
+            return;
+        }
         case ui::MenuAction::Exhibition:
         case ui::MenuAction::NetworkPlay:
         case ui::MenuAction::ContinueSeason:
-        case ui::MenuAction::ContinueFranchise:
-        case ui::MenuAction::NewFranchise:
         case ui::MenuAction::Playoffs:
         case ui::MenuAction::BestOfSeven:
         case ui::MenuAction::Practice:
