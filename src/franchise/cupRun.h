@@ -10,17 +10,10 @@
 #include "franchise/playoffs.h"
 #include "franchise/standings.h"
 #include "franchise/teamRatings.h"
+#include "league/nationalSquad.h"
 #include "league/nationality.h"
 
 namespace season {
-
-struct NationalSquad {
-    Nationality nation = Nationality::CAN;
-    uint64_t skaters[18] = {};  // squad order, 0 in unused places
-    uint64_t goalies[2] = {};
-    int32_t skaterCount = 0;
-    int32_t goalieCount = 0;
-};
 
 // A cup that does not exist has no squads; such a run is never saved.
 struct CupRun {

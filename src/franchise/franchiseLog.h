@@ -39,3 +39,4 @@ bool RecordTransaction(Franchise& franchise, uint64_t playerKey, const std::stri
 // nothing is added, and only a provisional "moved on" reason is replaced.
 void FileAlumnus(Franchise& franchise, int32_t season, uint64_t key, const std::string& name,
                  const std::string& position, int32_t age, AlumniReason reason);
+

@@ -2,6 +2,7 @@
 #include "franchise/salaryCap.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/gameSettings.h"
 #include "franchise/affiliations.h"
@@ -21,15 +22,29 @@ bool LongInjury(const Injury& injury) {
     return injury.daysLeft > 0 && std::max(injury.daysLeft, injury.length) >= 14;
 }
 
-const std::string* FirstHolder(const Franchise& f, uint64_t key) {
-    for (const auto& right : f.draftRights)
-        if (right.playerKey == key) return &right.holder;
-    return nullptr;
+// The holder of the first rights entry of each key of one roster, found in
+// one pass over the rights list (which covers the whole world) instead of one
+// pass per player.
+std::unordered_map<uint64_t, const std::string*> FirstHolders(const Franchise& f, const FranchiseRoster& roster) {
+    std::unordered_map<uint64_t, const std::string*> holders;
+    for (Squad squad : kSquadOrder) {
+        for (const auto& p : SkatersOf(roster, squad)) holders.emplace(p.player.key, nullptr);
+        for (const auto& g : GoaliesOf(roster, squad)) holders.emplace(g.player.key, nullptr);
+    }
+    size_t open = holders.size();
+    for (const auto& right : f.draftRights) {
+        if (open == 0) break;
+        const auto it = holders.find(right.playerKey);
+        if (it == holders.end() || it->second) continue;
+        it->second = &right.holder;
+        --open;
+    }
+    return holders;
 }
 
-bool TopLeagueHolds(const Franchise& f, uint64_t key) {
-    const std::string* holder = FirstHolder(f, key);
-    return holder && !holder->empty() && LeagueIsTop(LeagueForTeam(*holder));
+const std::string* HolderIn(const std::unordered_map<uint64_t, const std::string*>& holders, uint64_t key) {
+    const auto it = holders.find(key);
+    return it == holders.end() ? nullptr : it->second;
 }
 
 // Calls visit(entry, squad) for every skater and goalie of the six lists.
@@ -99,9 +114,11 @@ int64_t CapRoomFor(Franchise& f, const std::string& club) {
 }
 
 int64_t TopOwnedSalaryOn(const Franchise& f, const FranchiseRoster& roster) {
+    const auto holders = FirstHolders(f, roster);
     int64_t sum = 0;
     EachEntry(roster, [&](uint64_t key, const Contract& c, const Injury&, Squad squad) {
-        if (TopLeagueHolds(f, key)) sum += CapHit(c, squad);
+        const std::string* holder = HolderIn(holders, key);
+        if (holder && !holder->empty() && LeagueIsTop(LeagueForTeam(*holder))) sum += CapHit(c, squad);
     });
     return sum;
 }
@@ -124,8 +141,9 @@ int64_t OrgPayroll(const Franchise& f, const AffiliationMap& affiliations) {
         if (affiliate.empty()) continue;
         const auto it = f.clubRosters.find(affiliate);
         if (it == f.clubRosters.end()) continue;
+        const auto holders = FirstHolders(f, it->second);
         auto owned = [&](uint64_t key) {
-            const std::string* holder = FirstHolder(f, key);
+            const std::string* holder = HolderIn(holders, key);
             return holder && !holder->empty() && (*holder == f.playerTeam || *holder == t1 || *holder == t2);
         };
         for (const auto& p : it->second.mainSkaters)

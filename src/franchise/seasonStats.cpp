@@ -18,9 +18,11 @@ std::string TimeField(float value) {
     return std::to_string(static_cast<long long>(v));
 }
 
-// The skater counts of the save line, fields 4 to 21, in file order.
-int32_t* SkaterCounts(SeasonSkaterLine& l, size_t i) {
-    int32_t* const fields[] = {&l.gamesPlayed,      &l.goals,           &l.assists,          &l.plusMinus,
+// The skater counts of the save line, fields 4 to 21, in file order; the
+// same table serves the writer (const lines) and the reader.
+template <typename Line>
+auto SkaterCounts(Line& l, size_t i) {
+    decltype(&l.goals) const fields[] = {&l.gamesPlayed,      &l.goals,           &l.assists,          &l.plusMinus,
                                &l.penaltyMinutes,   &l.hits,            &l.shots,            &l.blockedShots,
                                &l.takeaways,        &l.giveaways,       &l.faceoffsTaken,    &l.faceoffsWon,
                                &l.powerPlayGoals,   &l.powerPlayPoints, &l.shortHandedGoals, &l.shortHandedPoints,
@@ -29,8 +31,9 @@ int32_t* SkaterCounts(SeasonSkaterLine& l, size_t i) {
 }
 constexpr size_t kSkaterCounts = 18;
 
-int32_t* GoalieCounts(SeasonGoalieLine& l, size_t i) {
-    int32_t* const fields[] = {&l.gamesPlayed, &l.wins,  &l.losses,       &l.ties,
+template <typename Line>
+auto GoalieCounts(Line& l, size_t i) {
+    decltype(&l.wins) const fields[] = {&l.gamesPlayed, &l.wins,  &l.losses,       &l.ties,
                                &l.shutouts,    &l.saves, &l.shotsAgainst, &l.goalsAgainst};
     return fields[i];
 }
@@ -63,16 +66,14 @@ bool ReadIdentity(const std::vector<std::string>& f, Line& line) {
 
 std::string SerializeSeasonStatTable(const SeasonStatTable& table) {
     std::string out;
-    for (const SeasonSkaterLine& src : table.skaters) {
-        SeasonSkaterLine l = src;
+    for (const SeasonSkaterLine& l : table.skaters) {
         out += "wsk=" + EscapeSaveField(l.club) + "," + std::to_string(l.number) + "," + EscapeSaveField(l.name) +
                "," + std::to_string(l.key);
         for (size_t i = 0; i < kSkaterCounts; ++i) out += "," + std::to_string(*SkaterCounts(l, i));
         out += "," + TimeField(l.timeOnIce) + "," + TimeField(l.powerPlayTimeOnIce) + "," +
                TimeField(l.shortHandedTimeOnIce) + "," + std::to_string(l.fights) + "\n";
     }
-    for (const SeasonGoalieLine& src : table.goalies) {
-        SeasonGoalieLine l = src;
+    for (const SeasonGoalieLine& l : table.goalies) {
         out += "wgl=" + EscapeSaveField(l.club) + "," + std::to_string(l.number) + "," + EscapeSaveField(l.name) +
                "," + std::to_string(l.key);
         for (size_t i = 0; i < kGoalieCounts; ++i) out += "," + std::to_string(*GoalieCounts(l, i));

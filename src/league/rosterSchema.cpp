@@ -5,9 +5,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <set>
+#include <system_error>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/logger.h"
 #include "league/dbCells.h"
@@ -85,6 +90,28 @@ bool StepMissing(const SchemaStep& step, const SchemaState& state) {
 bool FileOpensForReading(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return in.good();
+}
+
+// Copies the whole database to `target` through a temporary file in the same
+// folder, flushed to disk and then renamed, so a copy cut short never stands
+// at the target (where it would be kept as the snapshot from then on).
+bool WriteSnapshot(Database& db, const std::string& target) {
+    const std::string temp = target + ".tmp";
+    std::error_code ec;
+    std::filesystem::remove(temp, ec);  // VACUUM INTO refuses an existing file
+    // The path travels bound, so any character in it is safe.
+    bool ok = db.execBound("VACUUM INTO ?;", {temp});
+    if (ok) {
+        const int fd = ::open(temp.c_str(), O_RDONLY);
+        ok = fd >= 0 && ::fsync(fd) == 0;
+        if (fd >= 0) ::close(fd);
+    }
+    if (ok) {
+        std::filesystem::rename(temp, target, ec);
+        ok = !ec;
+    }
+    if (!ok) std::filesystem::remove(temp, ec);
+    return ok;
 }
 
 // Deletes every row that is not a custom player's, then records the version.
@@ -166,8 +193,7 @@ void EnsureGenVersion(Database& db) {
         if (FileOpensForReading(snapshot)) {
             note = "; keeping the snapshot already at " + snapshot;
         } else {
-            // The target travels bound, so any character of the path is safe.
-            const bool written = db.execBound("VACUUM INTO ?;", {snapshot});
+            const bool written = WriteSnapshot(db, snapshot);
             note = "; snapshot " + snapshot + (written ? " (written)" : " (FAILED)");
         }
     }

@@ -108,6 +108,12 @@ TEST(SeasonStatLines, GoalieLinesNeedThirteenFieldsAndGoToGoaliesOnly) {
     EXPECT_EQ(SerializeSeasonStatTable(SeasonStatTable{}), "");
 }
 
+TEST(SeasonStatLines, OldClubIdsAreReadUnderTheirNewIds) {
+    SeasonStatTable t;
+    ASSERT_TRUE(ParseSeasonStatLine("wgl", "madison_w,30,Kim,7,10,6,3,1,2,300,320,20,600", t));
+    EXPECT_EQ(t.goalies[0].club, "wc1_madison");
+}
+
 TEST(SeasonStatLines, AnEmptyNameIsWrittenButLostOnReading) {
     SeasonStatTable t;
     t.skaters.push_back(SeasonSkaterLine{});

@@ -6,10 +6,12 @@
 
 #include "engine/logger.h"
 #include "league/database.h"
+#include "league/defaultTeams.h"
 #include "league/rosterGenerator.h"
 #include "league/rosterLoader.h"
 #include "league/rosterRepository.h"
 #include "league/rosterSchema.h"
+#include "league/teamRepository.h"
 #include "support/tempBase.h"
 
 namespace {
@@ -110,6 +112,95 @@ TEST_F(RosterLoader, FirstLoadOfAFreshFileLogsTheVersionAndSeedsEveryClub) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(LoadRoster("boston", 1), rosters[1]);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(RosterLoader, WholeMensWorldIsStoredOnceAndNationalTeamsPickFromIt) {
+    MakeShippedFolder();
+    LoadTeams();  // the Teams table the national teams' pick joins
+    std::vector<std::string> clubs;
+    for (const TeamInfo& team : DefaultTeams()) {
+        if (team.League.rfind("WOMEN_", 0) == 0 || team.League == "OTHER" || team.League == "INTL") continue;
+        clubs.push_back(team.TeamID);
+    }
+    testing::internal::CaptureStderr();
+    const std::vector<Roster> first = LoadRosters(clubs, 1);
+    testing::internal::GetCapturedStderr();
+
+    Database db;
+    ASSERT_TRUE(db.open(kShippedDbPath));
+    const DbRows perClub = db.query(
+        "SELECT tr.TeamID, COUNT(*), SUM(tr.IsGoalie), COUNT(pa.PlayerID), COUNT(ga.PlayerID) FROM TeamRosters tr "
+        "LEFT JOIN PlayerAttributes pa ON pa.PlayerID = tr.PlayerID AND tr.IsGoalie = 0 "
+        "LEFT JOIN GoalieAttributes ga ON ga.PlayerID = tr.PlayerID AND tr.IsGoalie = 1 GROUP BY tr.TeamID;");
+    EXPECT_EQ(perClub.size(), clubs.size());
+    for (const DbRow& row : perClub) EXPECT_EQ(DbRow(row.begin() + 1, row.end()), (DbRow{"20", "2", "18", "2"})) << row[0];
+    for (std::size_t i = 0; i < clubs.size(); ++i) {
+        const DbRows slot = db.queryBound(
+            "SELECT PlayerID FROM TeamRosters WHERE TeamID=? AND LineNo=0 AND Role=0 AND IsGoalie=0;", {clubs[i]});
+        ASSERT_EQ(slot.size(), 1u) << clubs[i];
+        EXPECT_EQ(slot[0][0], std::to_string(first[i].lines[0][0].id)) << clubs[i];  // stored, not in memory
+    }
+    const std::string before = db.query("SELECT COUNT(*), SUM(PlayerID), MAX(PlayerID) FROM Players;")[0][0];
+    db.close();
+
+    EXPECT_EQ(LoadRosters(clubs, 1), first);
+    ASSERT_TRUE(db.open(kShippedDbPath));
+    EXPECT_EQ(db.query("SELECT COUNT(*), SUM(PlayerID), MAX(PlayerID) FROM Players;")[0][0], before);
+    db.close();
+
+    const Roster swe = LoadRoster("intl_swe", 1000);
+    int stored = 0;
+    for (int i = 0; i < kRosterSkaters; ++i) {
+        const Player& p = SkaterAtPlace(swe, i);
+        if (p.id < 5000) {
+            ++stored;
+            EXPECT_EQ(p.nationality, Nationality::SWE) << p.name;
+        }
+    }
+    EXPECT_GT(stored, 0);
+}
+
+TEST_F(RosterLoader, PreviousGeneratorVersionIsSnapshottedAndRebuiltAroundTheCustomPlayer) {
+    MakeShippedFolder();
+    const std::vector<Roster> before = LoadRosters({"boston", "vegas"}, 1);
+    Database db;
+    ASSERT_TRUE(db.open(kShippedDbPath));
+    Player mine;
+    mine.name = "Kept Custom";
+    const int customId = RosterRepository::InsertCustomPlayer(db, mine, 2, 'W');
+    ASSERT_TRUE(db.exec("UPDATE RosterMeta SET GenVersion = 18;"));
+    db.close();
+
+    testing::internal::CaptureStderr();
+    const Roster boston = LoadRoster("boston", 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "ROSTER: gen version 18 -> 19; wiped generated rows; snapshot ./data/db/qel.db.pre-genv19.bak (written)\n");
+    EXPECT_TRUE(FileIsPresent("./data/db/qel.db.pre-genv19.bak"));
+    ASSERT_TRUE(db.open(kShippedDbPath));
+    EXPECT_EQ(db.query("SELECT COUNT(*) FROM TeamRosters;")[0][0], "20");  // vegas waits for its next load
+    EXPECT_EQ(RosterRepository::AuthoredPlayerIds(db), std::set<int>{customId});
+    EXPECT_EQ(RosterRepository::ListCustomPlayers(db).at(0).name, "Kept Custom");
+    db.close();
+    // The new generation under new PlayerIDs: the same people as before.
+    EXPECT_GT(boston.lines[0][0].id, 41);
+    EXPECT_EQ(boston.lines[0][0].name, before[0].lines[0][0].name);
+    EXPECT_EQ(boston.goalies[1].key, before[0].goalies[1].key);
+}
+
+TEST_F(RosterLoader, FileLockedForWritingServesStoredRostersAndGeneratesTheRest) {
+    MakeShippedFolder();
+    const Roster stored = LoadRoster("boston", 1);
+    Database other;  // another program holds the write lock
+    ASSERT_TRUE(other.open(kShippedDbPath));
+    ASSERT_TRUE(other.exec("BEGIN IMMEDIATE;"));
+    norvik::Logger::messages.clear();
+    EXPECT_EQ(LoadRoster("boston", 1), stored);
+    EXPECT_TRUE(norvik::Logger::messages.empty());
+    EXPECT_EQ(LoadRoster("vegas", 1), GeneratedFrom("vegas", 1));
+    EXPECT_TRUE(LogHas("ROSTER: the generated players of club 'vegas' could not be"));
+    EXPECT_TRUE(LogHas("playing a roster generated in memory"));
+    other.exec("ROLLBACK;");
+    EXPECT_GT(LoadRoster("vegas", 1).lines[0][0].id, 20);  // stored once the file is free again
 }
 
 TEST_F(RosterLoader, MissingFolderGivesGeneratedRostersAndALogLine) {

@@ -217,3 +217,22 @@ TEST_F(RosterSchema, UpgradeThatCannotWriteStopsWithOneLineAndRunsAgainLater) {
     RosterRepository::EnsureSchema(db);
     EXPECT_EQ(One("SELECT COUNT(*) FROM sqlite_master WHERE name LIKE 'Idx%';"), "3");
 }
+
+TEST_F(RosterSchema, SnapshotThatCannotBeWrittenLeavesNoFileAndTheWipeGoesOn) {
+    WriteVersion18World();
+    // Something in the way of the temporary copy.
+    WriteFile("qel.db.pre-genv19.bak.tmp/blocker", "x");
+    EXPECT_EQ(GenVersionLine(),
+              "ROSTER: gen version 18 -> 19; wiped generated rows; snapshot qel.db.pre-genv19.bak (FAILED)\n");
+    EXPECT_FALSE(Exists("qel.db.pre-genv19.bak"));
+    ExpectOnlyTheCustomPlayerLeft();
+}
+
+TEST_F(RosterSchema, LibraryKeysRunOutCleanlyAtTheLastSerial) {
+    RosterRepository::EnsureSchema(db);
+    ASSERT_TRUE(db.exec("CREATE TABLE LibraryKeyMark (Highest INTEGER);"
+                        "INSERT INTO LibraryKeyMark VALUES (4611686018427387902);"));  // 2^62 - 2
+    EXPECT_EQ(NextLibraryKey(db), 0xFFFFFFFFFFFFFFFFull);
+    EXPECT_EQ(NextLibraryKey(db), 0u);
+    EXPECT_EQ(One("SELECT Highest FROM LibraryKeyMark;"), "4611686018427387903");
+}

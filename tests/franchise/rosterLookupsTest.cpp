@@ -1,0 +1,133 @@
+// Roster look-ups, the player index, free numbers and the lower-league ceiling.
+#include <gtest/gtest.h>
+
+#include "franchise/jerseyNumbers.h"
+#include "franchise/rosterLookups.h"
+#include "franchiseTestWorld.h"
+
+using namespace testworld;
+
+TEST(RosterLookups, TheUsersClubAlwaysMeansTheUsersRoster) {
+    Franchise f = World();
+    f.clubRosters["anaheim"].mainSkaters.push_back(Skater(1));
+    f.clubRosters["boston"];
+    EXPECT_EQ(RosterForClub(f, "anaheim"), &f.roster);
+    EXPECT_EQ(WorldRosterFor(f, "anaheim"), nullptr);
+    EXPECT_EQ(RosterForClub(f, "boston"), &f.clubRosters["boston"]);
+    EXPECT_EQ(WorldRosterFor(f, "boston"), &f.clubRosters["boston"]);
+    EXPECT_EQ(RosterForClub(f, "nowhere"), nullptr);
+    EXPECT_EQ(RosterForClub(f, ""), nullptr);
+    const Franchise& cf = f;
+    EXPECT_EQ(RosterForClub(cf, "anaheim"), &f.roster);
+    EXPECT_EQ(f.clubRosters.size(), 2u);  // never creates
+}
+
+TEST(RosterLookups, LocateFollowsTheSearchOrder) {
+    Franchise f = World();
+    f.clubRosters["boston"].farmSkaters.push_back(Skater(1));
+    f.clubRosters["boston"].scratchedSkaters.push_back(Skater(1));
+    f.clubRosters["abbotsford"].mainGoalies.push_back(Goaltender(1));  // earlier club id, but a goalie list
+    f.clubRosters["abbotsford"].farmSkaters.push_back(Skater(2));
+    f.clubRosters["boston"].mainSkaters.push_back(Skater(2));
+    f.roster.scratchedGoalies.push_back(Goaltender(3));
+    f.clubRosters["abbotsford"].mainSkaters.push_back(Skater(3));
+    struct Case {
+        uint64_t key;
+        const char* club;
+        Squad squad;
+        bool goalie;
+    } cases[] = {{1, "abbotsford", Squad::Main, true},
+                 {2, "abbotsford", Squad::Farm, false},
+                 {3, "anaheim", Squad::Scratched, true}};
+    const RosterIndex index(f);
+    for (const auto& c : cases) {
+        std::string club;
+        Squad squad = Squad::Main;
+        bool goalie = !c.goalie;
+        ASSERT_TRUE(LocateOnRoster(f, c.key, club, squad, goalie)) << c.key;
+        EXPECT_EQ(club, c.club) << c.key;
+        EXPECT_EQ(squad, c.squad) << c.key;
+        EXPECT_EQ(goalie, c.goalie) << c.key;
+        std::string indexed;
+        Squad s2 = Squad::Main;
+        bool g2 = false;
+        ASSERT_TRUE(index.Locate(c.key, indexed, s2, g2));
+        EXPECT_EQ(indexed, club);
+        EXPECT_EQ(s2, squad);
+        EXPECT_EQ(g2, goalie);
+    }
+    std::string club = "untouched";
+    Squad squad = Squad::Farm;
+    bool goalie = true;
+    EXPECT_FALSE(LocateOnRoster(f, 99, club, squad, goalie));
+    EXPECT_FALSE(index.Locate(99, club, squad, goalie));
+    EXPECT_EQ(club, "untouched");
+    EXPECT_EQ(squad, Squad::Farm);
+    EXPECT_EQ(index.size(), 3u);
+}
+
+TEST(RosterLookups, WithinOneRosterScratchedBeforeFarmAndSkatersBeforeGoalies) {
+    FranchiseRoster r;
+    r.farmSkaters.push_back(Skater(1));
+    r.scratchedSkaters.push_back(Skater(1));
+    r.scratchedSkaters.back().injury = Hurt(4);
+    r.mainGoalies.push_back(Goaltender(2));
+    r.farmSkaters.push_back(Skater(2));
+    EXPECT_TRUE(InjuredOnRoster(r, 1));
+    r.scratchedSkaters.back().injury = Hurt(0);
+    EXPECT_FALSE(InjuredOnRoster(r, 1));
+    r.scratchedSkaters.back().injury = Hurt(-3);
+    EXPECT_FALSE(InjuredOnRoster(r, 1));
+    EXPECT_FALSE(InjuredOnRoster(r, 77));
+
+    FranchisePlayer odd = Skater(5);
+    odd.player.role = static_cast<LineupRole>(9);
+    r.mainSkaters.push_back(odd);
+    const auto rows = ListRoster(r);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0].key, 5u);
+    EXPECT_EQ(rows[0].position, "");
+    EXPECT_EQ(rows[1].key, 1u);  // scratched before farm
+    EXPECT_EQ(rows[4].position, "G");
+    EXPECT_TRUE(ListRoster(FranchiseRoster{}).empty());
+}
+
+TEST(RosterLookups, LowerLeagueCeilingCountsHealthyMainScratchedAndMainGoalies) {
+    Franchise f = World("barrie");
+    for (uint64_t k = 0; k < 23; ++k) f.roster.mainSkaters.push_back(Skater(k + 1));
+    f.roster.scratchedGoalies.push_back(Goaltender(40));
+    f.roster.farmSkaters.push_back(Skater(41));
+    f.roster.scratchedSkaters.push_back(Skater(42));
+    f.roster.scratchedSkaters.back().injury = Hurt(3);
+    f.roster.mainGoalies.push_back(Goaltender(43));
+    f.roster.mainGoalies.push_back(Goaltender(44));
+    EXPECT_FALSE(LowerLeagueRosterAtCeiling(f, "barrie"));  // 25 healthy
+    f.roster.scratchedSkaters.push_back(Skater(45));
+    EXPECT_TRUE(LowerLeagueRosterAtCeiling(f, "barrie"));
+    f.clubRosters["abbotsford"] = f.roster;
+    f.clubRosters["pelham"] = f.roster;
+    EXPECT_FALSE(LowerLeagueRosterAtCeiling(f, "abbotsford"));  // tier 1 has no such ceiling
+    EXPECT_TRUE(LowerLeagueRosterAtCeiling(f, "pelham"));
+    EXPECT_FALSE(LowerLeagueRosterAtCeiling(f, "coloradosprings"));  // no roster
+}
+
+TEST(JerseyNumbers, ProbesTheCycleFromThePreferredNumber) {
+    FranchiseRoster r;
+    const std::pair<int, int> mapped[] = {{1, 97}, {98, 2}, {0, 96}, {50, 50}, {-1000, 56}};
+    for (auto [preferred, expected] : mapped) EXPECT_EQ(AssignFreeNumber(r, preferred), expected) << preferred;
+    FranchisePlayer a = Skater(1), b = Skater(2);
+    a.player.jersey = 97;
+    b.player.jersey = 2;
+    r.mainSkaters.push_back(a);
+    r.scratchedGoalies.push_back(Goaltender(3));
+    r.scratchedGoalies.back().player.jersey = 2;
+    r.farmSkaters.push_back(b);
+    r.farmSkaters.back().player.jersey = 3;  // farm numbers are free
+    EXPECT_EQ(AssignFreeNumber(r, 97), 3);
+    FranchiseRoster full;
+    for (int n = 2; n <= 97; ++n) {
+        full.mainSkaters.push_back(Skater(static_cast<uint64_t>(n)));
+        full.mainSkaters.back().player.jersey = n;
+    }
+    EXPECT_EQ(AssignFreeNumber(full, 99), 3);  // all taken: the first candidate anyway
+}
