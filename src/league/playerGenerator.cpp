@@ -104,9 +104,7 @@ float LeftHandThreshold(LineupRole role, const std::string& league) {
 // Name and nation, recording the chosen name when a set is shared.
 GeneratedName PickName(const std::string& clubId, int slotKey, std::set<std::string>* usedNames) {
     if (usedNames == nullptr) return SynthPlayerName(clubId, slotKey, 0);
-    GeneratedName g = SynthUniquePlayerName(clubId, slotKey, *usedNames);
-    usedNames->insert(g.FullName());
-    return g;
+    return ClaimUniquePlayerName(clubId, slotKey, *usedNames);
 }
 
 int PickAge(const std::string& clubId, const std::string& league, bool older, int slotKey) {

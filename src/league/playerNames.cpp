@@ -90,6 +90,19 @@ GeneratedName SynthUniquePlayerName(const std::string& clubId, std::int32_t slot
     return SynthUniquePlayerNameInLeague(clubId, LeagueForTeam(clubId), slot, usedNames);
 }
 
+GeneratedName ClaimUniquePlayerName(const std::string& clubId, std::int32_t slot,
+                                    std::set<std::string>& usedNames) {
+    const std::string league = LeagueForTeam(clubId);
+    GeneratedName candidate;
+    for (std::uint32_t salt = 0; salt <= kUniqueSaltLimit; ++salt) {
+        candidate = SynthPlayerNameInLeague(clubId, league, slot, salt);
+        // An insertion that takes place is exactly "not yet used".
+        if (candidate.first != candidate.last && usedNames.insert(candidate.FullName()).second) return candidate;
+    }
+    usedNames.insert(candidate.FullName());
+    return candidate;
+}
+
 int SynthAge(std::string_view league, std::uint32_t seed) {
     AgeDraw draw(seed);
     if (league == "WOMEN_JUNIOR_TIER_1") return 15 + draw.Tri(4);

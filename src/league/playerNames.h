@@ -37,6 +37,11 @@ GeneratedName SynthUniquePlayerName(const std::string& clubId, std::int32_t slot
 GeneratedName SynthUniquePlayerNameInLeague(std::string_view clubId, std::string_view league,
                                             std::int32_t slot, const std::set<std::string>& usedNames);
 
+// SynthUniquePlayerName followed by recording the chosen name in the set,
+// in one pass over the set per candidate. Same result as the two steps.
+GeneratedName ClaimUniquePlayerName(const std::string& clubId, std::int32_t slot,
+                                    std::set<std::string>& usedNames);
+
 // Age in years of a generated player of the league, drawn from the league's
 // band (for example 16..21 in junior leagues, 19..35 in the top league).
 int SynthAge(std::string_view league, std::uint32_t seed);

@@ -348,3 +348,32 @@ TEST(PlayerNames, AgeDrawFollowsTheGeneratorSteps) {
         EXPECT_EQ(SynthAge("TOP_LEAGUE", seed), 19 + static_cast<int>(((x1 >> 8) % 17 + (x2 >> 8) % 17) / 2));
     }
 }
+
+TEST(PlayerNames, ClubsLeagueDecidesNationAndGender) {
+    // "intlw_swe" is a women's national team: Swedish women's names, apart
+    // from the one draw in ten that takes an import.
+    const namepool::NameLists swe = namepool::ListsFor(Nationality::SWE, false);
+    int swedes = 0;
+    for (int slot = 0; slot < 100; ++slot) {
+        const GeneratedName g = SynthPlayerName("intlw_swe", slot, 0);
+        EXPECT_EQ(g, SynthPlayerNameInLeague("intlw_swe", "WOMEN_INTL", slot, 0));
+        if (g.nationality != Nationality::SWE) continue;
+        ++swedes;
+        EXPECT_NE(std::find(swe.women.begin(), swe.women.end(), g.first), swe.women.end()) << g.first;
+        EXPECT_NE(std::find(swe.surnames.begin(), swe.surnames.end(), g.last), swe.surnames.end()) << g.last;
+    }
+    EXPECT_GT(swedes, 75);
+}
+
+TEST(PlayerNames, ClaimingANameEqualsPickingThenRecordingIt) {
+    std::set<std::string> a;
+    std::set<std::string> b;
+    for (const char* club : {"boston", "tokyo_w", "intl_kor", "torontocis", ""}) {
+        for (int slot = 0; slot < 120; ++slot) {
+            const GeneratedName picked = SynthUniquePlayerName(club, slot % 30, a);
+            a.insert(picked.FullName());
+            EXPECT_EQ(ClaimUniquePlayerName(club, slot % 30, b), picked) << club << " " << slot;
+            ASSERT_EQ(a, b);
+        }
+    }
+}
