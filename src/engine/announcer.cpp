@@ -63,14 +63,14 @@ void Announcer::say(Say line) {
 }
 
 void Announcer::update() {
-    if (queue_.empty() || Mix_Playing(audio::kAnnouncerChannel) != 0) return;
+    if (queue_.empty() || !audio::MixerOpen() || Mix_Playing(audio::kAnnouncerChannel) != 0) return;
     Mix_Chunk* next = queue_.front();
     queue_.pop_front();
     Mix_PlayChannel(audio::kAnnouncerChannel, next, 0);
 }
 
 void Announcer::stop() {
-    Mix_HaltChannel(audio::kAnnouncerChannel);
+    if (audio::MixerOpen()) Mix_HaltChannel(audio::kAnnouncerChannel);
     queue_.clear();
 }
 

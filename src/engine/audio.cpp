@@ -41,6 +41,13 @@ int MixerVolume(int volume, int soundLevel) {
     return (v * l / 10) * 128 / 100;
 }
 
+bool MixerOpen() {
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    return Mix_QuerySpec(&frequency, &format, &channels) != 0;
+}
+
 }  // namespace audio
 
 namespace {
@@ -62,11 +69,17 @@ void Audio::init(norvik::AssetStore* store) {
     // seam rather than the clock, so a test can fix it.
     rng_ = norvik::CosmeticRandom();
 
+    drops_ = 0;
+    if (!audio::MixerOpen()) {  // nothing can load or play without it
+        channels_ = 0;
+        reserved_ = 0;
+        importance_.clear();
+        return;
+    }
     channels_ = Mix_AllocateChannels(audio::kChannelCount);
     reserved_ = 0;
     if (channels_ > audio::kReservedChannels) reserved_ = Mix_ReserveChannels(audio::kReservedChannels);
     importance_.assign(static_cast<size_t>(std::max(channels_, 0)), 1);
-    drops_ = 0;
 
     for (Sfx sfx : kSingleLoadOrder) {
         chunks_[Index(sfx)] = norvik::LoadChunkFromStore(store, kSfxFiles[Index(sfx)].path);
@@ -93,6 +106,7 @@ int Audio::sfxMixerVolume() const { return audio::MixerVolume(settings_.sfxVolum
 
 void Audio::apply(const AudioSettings& settings) {
     settings_ = settings;
+    if (!audio::MixerOpen()) return;
     const int effects = sfxMixerVolume();
     for (int ch = 0; ch < channels_; ++ch) Mix_Volume(ch, effects);
     if (channels_ > audio::kAnnouncerChannel) {
@@ -103,7 +117,7 @@ void Audio::apply(const AudioSettings& settings) {
 }
 
 void Audio::setLoopGain(float gain) {
-    if (channels_ <= audio::kLoopChannel) return;
+    if (channels_ <= audio::kLoopChannel || !audio::MixerOpen()) return;
     // A negative volume would only query the mixer; a gain below zero is silence.
     const float g = gain > 0.0f ? gain : 0.0f;
     const int volume = static_cast<int>(static_cast<float>(sfxMixerVolume()) * g + 0.5f);
@@ -138,6 +152,10 @@ void Audio::playOneShot(Mix_Chunk* chunk, audio::SfxImportance importance) {
 }
 
 void Audio::startUnderRule(Mix_Chunk* chunk, audio::SfxImportance importance) {
+    if (!audio::MixerOpen()) {
+        ++drops_;
+        return;
+    }
     const int free = Mix_PlayChannel(-1, chunk, 0);
     if (free >= 0) {
         if (free < channels_) importance_[static_cast<size_t>(free)] = importance;
@@ -171,6 +189,7 @@ void Audio::startUnderRule(Mix_Chunk* chunk, audio::SfxImportance importance) {
 }
 
 void Audio::playMusic(Track track) {
+    if (!audio::MixerOpen()) return;
     if (track == current_ && Mix_PlayingMusic() != 0) return;
     Mix_Music* m = music(track);
     if (m == nullptr) return;
@@ -179,14 +198,14 @@ void Audio::playMusic(Track track) {
 
 void Audio::playMusicOnce(Track track) {
     Mix_Music* m = music(track);
-    if (m == nullptr) return;
+    if (m == nullptr || !audio::MixerOpen()) return;
     Mix_HaltMusic();
     if (Mix_PlayMusic(m, 1) == 0) current_ = track;
     Mix_VolumeMusic(musicMixerVolume());
 }
 
 void Audio::release() {
-    Mix_HaltMusic();
+    if (audio::MixerOpen()) Mix_HaltMusic();
     for (Mix_Chunk*& c : chunks_) {
         if (c != nullptr) Mix_FreeChunk(c);
         c = nullptr;

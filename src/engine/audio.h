@@ -31,6 +31,10 @@ constexpr int kMaxPoolVariants = 32;
 // both are clamped first. 100 at level 10 gives 128, 90 at level 8 gives 92.
 int MixerVolume(int volume, int soundLevel);
 
+// Whether the mixer is open. SDL_mixer's channel calls touch freed memory
+// once it is closed, so every channel and music call is guarded by this.
+bool MixerOpen();
+
 }  // namespace audio
 
 enum class Sfx : int {

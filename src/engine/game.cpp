@@ -1,7 +1,9 @@
 #include "engine/game.h"
 
+#include "engine/announcer.h"
 #include "engine/assetLoaders.h"
 #include "engine/assetStore.h"
+#include "engine/audio.h"
 #include "engine/basePaths.h"
 #include "engine/clock.h"
 #include "engine/controlsConfig.h"
@@ -9,6 +11,7 @@
 #include "engine/gameSettings.h"
 #include "engine/logger.h"
 #include "engine/paths.h"
+#include "engine/soundSettings.h"
 #include "engine/windowLayout.h"
 #include "ui/menuState.h"
 
@@ -158,9 +161,18 @@ void Game::Initialize() {
     }
     mixerOpen_ = true;
 
+    // 8. Effects, music and the announcer, all through the store.
+    AudioSystem().init(store.get());
+    AnnouncerSystem().setStore(store.get());
+    Mix_ReserveChannels(audio::kReservedChannels);
+    AnnouncerSystem().loadVoice(0);
+
     // 9. The controls, then the settings the window and sound depend on.
     LoadControlsFile();
     LoadGameSettingsFile();
+
+    // 10. The sound settings: volumes at once, then the chosen announcer.
+    ApplySoundSettings(GameSettings());
 
     // 11. The window.
     SDL_DisplayMode mode{};
@@ -262,6 +274,9 @@ void Game::Destroy() {
     if (destroyed_) return;
     destroyed_ = true;
     machine.clean();
+    // Sounds go before the mixer closes under them.
+    AnnouncerSystem().release();
+    AudioSystem().release();
     // Textures belong to the renderer: release them while it still exists.
     store->ClearAssets();
     if (mixerOpen_) Mix_CloseAudio();

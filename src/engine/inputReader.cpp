@@ -45,7 +45,8 @@ bool RawAt(const InputState& s, int button) {
 
 // confirm, back and the six actions follow the raw buttons.
 void DeriveFromRaw(InputState& s) {
-    const int* m = InputRemap();
+    // Read at every poll, so a rebinding on the controls page acts at once.
+    const auto& m = ControlsConfig().m;
     s.confirm = s.raw[0];
     s.back = s.raw[1];
     s.pass = RawAt(s, m[0]);
@@ -89,11 +90,6 @@ void MergeHeld(InputState& into, const InputState& from) {
 bool Contains(const std::string& haystack, const char* needle) { return haystack.find(needle) != std::string::npos; }
 
 }  // namespace
-
-int* InputRemap() {
-    static int remap[kActionCount] = {0, 1, 2, 3, 4, 5};
-    return remap;
-}
 
 void EdgeTracker::apply(InputState& s) {
     bool now[kTracked];

@@ -3,6 +3,7 @@
 // actions, the raw buttons and the edges of this poll.
 #pragma once
 
+#include "engine/controlsConfig.h"
 #include "engine/legendBrand.h"
 
 #include <SDL.h>
@@ -12,10 +13,6 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// Raw button numbers, shared with the controls file.
-constexpr int kRawButtonCount = 8;  // A, B, X, Y, L, R, L2, R2
-constexpr int kActionCount = 6;     // PASS, SHOOT, BURST, UTILITY, LINEPREV, LINENEXT
 
 // One frame's input. 44 one-byte flags; the order is the layout the whole
 // program uses.
@@ -28,7 +25,7 @@ struct InputState {
     bool back = false;     // raw B
     bool menu = false;     // Escape or Start
     bool quit = false;     // the window was asked to close (never set by a controller)
-    bool pass = false;     // the six actions: raw[remap[k]]
+    bool pass = false;     // the six actions: raw[ControlsConfig().m[k]]
     bool shoot = false;
     bool burst = false;
     bool utility = false;
@@ -132,7 +129,3 @@ private:
 
 // The legend family for a controller name (the first controller's decides).
 ui::PadBrand LegendBrandForName(const std::string& name);
-
-// The action remap the reader applies: six raw button numbers (PASS, SHOOT,
-// BURST, UTILITY, LINEPREV, LINENEXT), read at every poll.
-int* InputRemap();

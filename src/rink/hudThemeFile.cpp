@@ -408,6 +408,12 @@ std::string SerializeHudTheme(const HudTheme& t) {
     return out;
 }
 
+std::string OldFormatLogLine(const HudThemeLoad& load) {
+    return std::string("HUD skin: ") + kCustomHudThemePath + " declares format v" + std::to_string(load.version) +
+           "; " + std::to_string(load.kept) + " key(s) changed meaning in v" + std::to_string(kHudFormatVersion) +
+           " and kept the built-in value. Delete the file and re-select CUSTOM in Settings to regenerate it.";
+}
+
 const std::string& StarterHeader() {
     static const std::string header =
         "# Velmora - custom HUD skin\n"

@@ -38,6 +38,10 @@ void WritePanel(std::string& out, const std::string& group, const HudPanel& pane
 void WriteField(std::string& out, const std::string& group, const HudField& field);
 void WriteCap(std::string& out, const std::string& group, const HudTeamCap& cap);
 
+// The line the match logs when a custom skin kept old-format keys at their
+// built-in value (load.kept > 0).
+std::string OldFormatLogLine(const HudThemeLoad& load);
+
 // The commented header of the starter file, each line ending in "\n".
 const std::string& StarterHeader();
 

@@ -1,11 +1,10 @@
 // The settings page of the main menu: twenty rows over the live rule
 // settings, each change written to the settings file at once and sound
 // changes applied at once.
-#include "engine/announcer.h"
-#include "engine/audio.h"
 #include "engine/gameSettings.h"
 #include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
+#include "engine/soundSettings.h"
 #include "rink/hudThemeFile.h"
 #include "ui/legend.h"
 #include "ui/menuState.h"
@@ -94,16 +93,9 @@ void MenuState::ProcessSettingsInput(const InputState& in) {
     RuleSettings& s = GameSettings();
     if (!ui::StepSetting(s, settingsRow_, d)) return;
     if (settingsRow_ == ui::kSettingsHudSkinRow) OnHudSkinChosen();
-    if (settingsRow_ == ui::kSettingsSoundRow) {
-        AudioSettings a = AudioSystem().settings();
-        a.soundLevel = s.soundLevel;
-        AudioSystem().apply(a);
-    }
-    if (settingsRow_ == ui::kSettingsVoiceRow) {
-        AudioSettings a = AudioSystem().settings();
-        a.announcerVoice = s.announcerVoice;
-        AudioSystem().apply(a);
-        AnnouncerSystem().loadVoice(s.announcerVoice);
+    if (settingsRow_ == ui::kSettingsSoundRow || settingsRow_ == ui::kSettingsVoiceRow) {
+        // Heard at once: the volumes from the new level, the chosen voice loaded.
+        ApplySoundSettings(s);
     }
     SaveGameSettingsFile();
 }

@@ -95,6 +95,12 @@ void MenuState::SetSubMenu(const std::vector<ui::MainMenuRow>& rows) {
 
 void MenuState::processInput() {
     const InputState in = input_->poll();
+    // Closing the window ends the program from every page, not only from the
+    // menu list: a page that swallowed it would leave the window unclosable.
+    if (in.quit) {
+        running_ = false;
+        return;
+    }
     if (controlsOpen_) {
         ProcessControlsInput(in);
         return;
@@ -105,10 +111,6 @@ void MenuState::processInput() {
     }
     if (creditsOpen_) {
         ProcessCreditsInput(in);
-        return;
-    }
-    if (in.quit) {
-        running_ = false;
         return;
     }
     if (quitOpen_) {

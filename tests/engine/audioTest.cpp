@@ -2,6 +2,7 @@
 // rule by importance, variant pools probed to the first gap, and music.
 #include "engine/audio.h"
 
+#include "engine/announcer.h"
 #include "engine/assetStore.h"
 #include "engine/randomSeam.h"
 #include "mixerFixture.h"
@@ -201,6 +202,36 @@ TEST_F(AudioTest, AnOverrideFileReplacesTheShippedEffect) {
     audio_.init(nullptr);
     audio_.play(Sfx::Whistle, 1);
     EXPECT_EQ(Mix_GetChunk(2)->alen, ChunkBytes(700));
+}
+
+}  // namespace
+
+namespace {
+
+// SDL_mixer's channel calls read freed memory once the mixer is closed; the
+// audio system and the announcer must then do nothing instead.
+TEST_F(AudioTest, CallsAfterTheMixerClosedDoNothing) {
+    PutWav("assets/sfx/rink/whistle.wav", 500);
+    PutWav(std::string("assets/sfx/announcer/") + kAnnouncerVoices[0].folder + "/icing.wav", 500);
+    audio_.init(nullptr);
+    Announcer announcer;
+    announcer.loadVoice(0);
+    Mix_CloseAudio();
+    open_ = false;
+
+    audio_.play(Sfx::Whistle, 3);
+    EXPECT_EQ(audio_.dropCount(), 1);
+    audio_.apply({10, 10, 10, 0, 10});
+    audio_.setLoopGain(0.5f);
+    audio_.playMusic(Track::MainMenu);
+    announcer.say(Say::Icing);
+    announcer.loadVoice(4);
+    announcer.release();
+
+    Audio fresh;
+    fresh.init(nullptr);  // never opened: nothing allocated, nothing loaded
+    EXPECT_EQ(fresh.channelsAllocated(), 0);
+    EXPECT_FALSE(fresh.hasEffect(Sfx::Whistle));
 }
 
 }  // namespace

@@ -20,12 +20,12 @@ protected:
         InputReader::textTyped_.clear();
         InputReader::textSubmit_ = false;
         InputReader::textBackspace_ = false;
-        for (int k = 0; k < kActionCount; ++k) InputRemap()[k] = k;
+        ControlsConfig() = ControlsRemap{};
         ui::CurrentLegendBrand() = ui::PadBrand::Keyboard;
     }
     void TearDown() override {
         norvik::SetActiveInputSource(nullptr);
-        for (int k = 0; k < kActionCount; ++k) InputRemap()[k] = k;
+        ControlsConfig() = ControlsRemap{};
         InputReader::quitRequested_ = false;
         ui::CurrentLegendBrand() = ui::PadBrand::Keyboard;
     }
@@ -190,10 +190,10 @@ TEST_F(InputReaderTest, DefaultMappingAndRemappedActions) {
 
     // PASS and SHOOT both on Y: one button fires both; BURST on a number no
     // button has is never held.
-    InputRemap()[0] = 3;
-    InputRemap()[1] = 3;
-    InputRemap()[2] = 9;
-    InputRemap()[3] = -1;
+    ControlsConfig().m[0] = 3;
+    ControlsConfig().m[1] = 3;
+    ControlsConfig().m[2] = 9;
+    ControlsConfig().m[3] = -1;
     for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) src.pads[0].buttons[b] = true;
     InputReader reader;
     const InputState s = reader.poll();

@@ -198,3 +198,11 @@ TEST(HudThemeFile, WriterSpellingsAndAnchorFallback) {
     // Field order: homeScore before homeLabel.
     EXPECT_LT(text.find("homeScore.visible"), text.find("homeLabel.visible"));
 }
+
+TEST(HudThemeFile, OldFormatLogLineNamesFileVersionAndCount) {
+    HudTheme t = DefaultHudTheme();
+    const auto load = hudio::ParseHudThemeInto("lineAway.x=1\nlineHome.y=2\n", t);
+    EXPECT_EQ(hudio::OldFormatLogLine(load),
+              "HUD skin: ./data/custom/hud/theme.cfg declares format v1; 2 key(s) changed meaning in v2 and kept the "
+              "built-in value. Delete the file and re-select CUSTOM in Settings to regenerate it.");
+}

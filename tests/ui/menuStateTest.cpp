@@ -3,6 +3,7 @@
 // pages, and what each writes.
 #include "ui/menuFixture.h"
 
+#include "engine/audio.h"
 #include "rink/hudThemeFile.h"
 
 namespace fs = std::filesystem;
@@ -89,6 +90,16 @@ TEST_F(MenuFixture, WindowCloseQuitsAtOnceWithoutAsking) {
     EXPECT_FALSE(menu->quitOpen());
 }
 
+TEST_F(MenuFixture, WindowCloseQuitsFromAPageToo) {
+    MenuState* menu = Open();
+    OpenSettingsRow(menu, 0);
+    Press(menu, SDLK_RETURN);  // the controls page, capturing nothing yet
+    ASSERT_TRUE(menu->controlsOpen());
+    input_.Push(SDL_QUIT);
+    menu->processInput();
+    EXPECT_FALSE(running_);
+}
+
 TEST_F(MenuFixture, SettingsRowsWrapAndEveryChangeIsWritten) {
     MenuState* menu = Open();
     OpenSettingsRow(menu, 0);
@@ -115,6 +126,12 @@ TEST_F(MenuFixture, SettingsRowsWrapAndEveryChangeIsWritten) {
         EXPECT_FALSE(GameSettings() == before) << "row " << row;
         ASSERT_TRUE(Exists("data/settings.cfg")) << "row " << row;
         EXPECT_EQ(ReadFile("data/settings.cfg"), SerializeSettings(GameSettings())) << "row " << row;
+        if (row == 17) {
+            EXPECT_EQ(AudioSystem().settings().soundLevel, GameSettings().soundLevel);
+        }
+        if (row == 18) {
+            EXPECT_EQ(AudioSystem().settings().announcerVoice, GameSettings().announcerVoice);
+        }
     }
     // Confirm steps forward too.
     while (menu->settingsRow() != 17) Press(menu, SDLK_UP);
