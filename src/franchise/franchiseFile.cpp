@@ -386,11 +386,12 @@ bool FranchiseReader::Line(std::string_view key, std::string_view value, std::st
         case FKey::WorldStats:
             CloseBlock();
             statsLeague_ = UnescapeSaveField(value);
+            // The table exists from its header on, so an empty one reads back too.
+            if (!statsLeague_.empty()) f_.worldStats[statsLeague_];
             break;
         case FKey::StatLine:
             if (!statsLeague_.empty()) {
-                SeasonStatTable& stats = f_.worldStats[statsLeague_];
-                ParseSeasonStatLine(std::string(key), std::string(value), stats);
+                ParseSeasonStatLine(std::string(key), std::string(value), f_.worldStats[statsLeague_]);
             }
             break;
         case FKey::Skin: {

@@ -59,3 +59,17 @@ bool ReadSaveText(const std::string& resolvedPath, std::string& text) {
     }
     return true;
 }
+
+void AppendClosingLine(std::string& text, const char* key) {
+    text += key;
+    text += "=1\n";
+}
+
+bool StripClosingLine(std::string& text, const char* key) {
+    const std::string line = std::string(key) + "=1\n";
+    const bool atStart = text.size() == line.size();
+    if (text.size() < line.size() || text.compare(text.size() - line.size(), line.size(), line) != 0) return false;
+    if (!atStart && text[text.size() - line.size() - 1] != '\n') return false;
+    text.resize(text.size() - line.size());
+    return true;
+}

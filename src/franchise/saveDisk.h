@@ -16,6 +16,12 @@ inline constexpr uint64_t kMaxSaveFileBytes = 64ull * 1024 * 1024;
 // previous file is then untouched and no temporary file is left.
 bool WriteSaveText(const std::string& path, const std::string& text);
 
+// The closing line a save file ends with, so that a file cut short is told
+// from a whole one.
+void AppendClosingLine(std::string& text, const char* key);
+// True when the text ends with the closing line; the line is then removed.
+bool StripClosingLine(std::string& text, const char* key);
+
 // Reads a whole save file that is known to open (a resolved path). False with
 // a log line when it cannot be read or exceeds kMaxSaveFileBytes; carriage
 // returns before line feeds are dropped, as a text-mode read would.

@@ -79,6 +79,11 @@ inline constexpr const char* kLeagueRetired = "lretired";
 inline constexpr const char* kGmSeat = "gm";
 inline constexpr const char* kTeamRatings = "tratings";
 inline constexpr const char* kFCup = "fcup";
+
+// The closing line of a save file on disk ("<key>=1"): a file without it was
+// cut short and is refused.
+inline constexpr const char* kSeasonFileEnd = "end";
+inline constexpr const char* kFranchiseFileEnd = "fend";
 inline constexpr const char* kSCup = "scup";
 
 }  // namespace savekey

@@ -6,6 +6,7 @@
 #include "franchise/franchiseFile.h"
 #include "franchise/rosterMoves.h"
 #include "franchise/saveDisk.h"
+#include "franchise/saveKeys.h"
 
 std::string FranchiseSlotPath(int slot) { return "./data/saves/games/franchise-" + std::to_string(slot) + ".sav"; }
 
@@ -53,6 +54,10 @@ bool LoadFranchiseFile(Franchise& franchise, const std::string& path) {
     if (file.empty()) return false;
     std::string text;
     if (!ReadSaveText(file, text)) return false;
+    if (!StripClosingLine(text, savekey::kFranchiseFileEnd)) {
+        norvik::Logger().Err("Franchise save '" + file + "' refused: it ends before its closing line (cut short)");
+        return false;
+    }
     Franchise fresh;
     if (!ParseFranchise(text, fresh)) {
         norvik::Logger().Err("Franchise save '" + file + "' not loaded");
@@ -66,7 +71,9 @@ bool LoadFranchiseFile(Franchise& franchise, const std::string& path) {
 }
 
 bool SaveFranchiseFile(const Franchise& franchise, const std::string& path) {
-    return WriteSaveText(path, SerializeFranchise(franchise));
+    std::string text = SerializeFranchise(franchise);
+    AppendClosingLine(text, savekey::kFranchiseFileEnd);
+    return WriteSaveText(path, text);
 }
 
 bool SaveFranchiseFile(const Franchise& franchise, int slot) {

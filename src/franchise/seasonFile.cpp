@@ -342,7 +342,9 @@ bool ParseSeason(std::string_view text, Season& season) {
 }
 
 bool SaveSeasonFile(const Season& season, const std::string& path) {
-    return WriteSaveText(path, SerializeSeason(season));
+    std::string text = SerializeSeason(season);
+    AppendClosingLine(text, savekey::kSeasonFileEnd);
+    return WriteSaveText(path, text);
 }
 
 namespace {
@@ -366,6 +368,10 @@ bool LoadSeasonFile(Season& season, const std::string& path) {
     if (file.empty()) return false;
     std::string text;
     if (!ReadSaveText(file, text)) return false;
+    if (!StripClosingLine(text, savekey::kSeasonFileEnd)) {
+        norvik::Logger().Err("Season save '" + file + "' refused: it ends before its closing line (cut short)");
+        return false;
+    }
     Season fresh;
     if (!ParseSeason(text, fresh)) {
         norvik::Logger().Err("Season save '" + file + "' refused: no valid version line or a fixture of a club "

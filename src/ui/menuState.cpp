@@ -11,11 +11,13 @@
 #include "engine/paths.h"
 #include "franchise/saveSlots.h"
 #include "screens/franchiseSlotState.h"
+#include "franchise/seasonFile.h"
 #include "ui/confirmDialog.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -34,9 +36,7 @@ MenuState::MenuState(SDL_Renderer* renderer, int width, int height, bool debug, 
 
     if (store_ != nullptr) store_->ClearAssets();
 
-    // Saved seasons are read by the season file's screens; until they exist
-    // there is no season to continue.
-    savedSeason_ = false;
+    savedSeason_ = HasSavedSeason(kSeasonSavePath);
     savedFranchise_ = AnyUserSlotSaved();
 
     SetRows(ui::MainMenuRows(savedSeason_, savedFranchise_, offerModes_));
@@ -131,6 +131,9 @@ void MenuState::processInput() {
         replayTable_.clear();
         replayFirst_ = 0;
         flash_.clear();
+        // Back is the answer "no": a question left pending would let the next
+        // Confirm on another row delete the saved season.
+        replacePending_ = false;
         return;
     }
     const int count = static_cast<int>(rows_.size());
@@ -150,9 +153,9 @@ void MenuState::processInput() {
     }
     if (replacePending_) {
         if (in.confirmPressed) {
-            // Discarding the saved season needs the save-file subsystem; the
-            // question is only asked once a season can be saved.
             replacePending_ = false;
+            flash_.clear();
+            DiscardSavedSeason();
             StartNewSeason();
         } else if (in.backPressed) {
             replacePending_ = false;
@@ -181,14 +184,25 @@ void MenuState::Activate() {
             SetSubMenu(ui::InternationalCupSubMenuRows());
             return;
         case ui::MenuAction::NewSeason:
-            if (savedSeason_) {
+            if (HasSavedSeason(kSeasonSavePath)) {
                 replacePending_ = true;
                 replaceSelected_ = selected_;
                 flash_ = "REPLACE THE SEASON IN PROGRESS?  A CONFIRM   B CANCEL";
+            } else {
+                StartNewSeason();
+            }
+            return;
+        case ui::MenuAction::ContinueSeason: {
+            Season season;
+            if (!LoadSeasonFile(season, kSeasonSavePath)) {
+                logger_.Err("MenuState: the saved season could not be read");
+                flash_ = "SAVED SEASON COULD NOT BE READ";
                 return;
             }
-            StartNewSeason();
+            // The season hub that plays it comes with the season screens.
+            OpenNotYetAvailable(item);
             return;
+        }
         case ui::MenuAction::Replays:
             if (item.payload.empty()) OpenReplayBrowser();
             else OpenNotYetAvailable(item);
@@ -215,7 +229,6 @@ void MenuState::Activate() {
         }
         case ui::MenuAction::Exhibition:
         case ui::MenuAction::NetworkPlay:
-        case ui::MenuAction::ContinueSeason:
         case ui::MenuAction::Playoffs:
         case ui::MenuAction::BestOfSeven:
         case ui::MenuAction::Practice:
@@ -232,6 +245,27 @@ void MenuState::Activate() {
             return;
     }
     logger_.Err("MenuState: menu row with no action: " + item.label);
+}
+
+void MenuState::DiscardSavedSeason() {
+    Season saved;
+    const int32_t runId = LoadSeasonFile(saved, kSeasonSavePath) ? saved.runId : 0;
+    if (HasSavedSeason(kSeasonSavePath)) {
+        std::error_code ec;
+        bool removed = true;
+        for (const char* path : {kSeasonSavePath, kLegacySeasonSavePath}) {
+            const std::string file = ReadablePath(path);
+            std::filesystem::remove(file, ec);
+            if (ec) removed = false;
+        }
+        if (!removed || HasSavedSeason(kSeasonSavePath)) {
+            logger_.Err("MenuState: could not delete the season save");
+            return;
+        }
+    }
+    savedSeason_ = false;
+    // Purging the season's run from the history archive comes with the archive.
+    (void)runId;
 }
 
 void MenuState::StartNewSeason() {

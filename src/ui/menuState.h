@@ -40,6 +40,8 @@ public:
     void Activate();
     void OpenReplayBrowser();
     void StartNewSeason();
+    // Removes the saved single season (both locations) before a new one starts.
+    void DiscardSavedSeason();
 
     // The settings page (twenty rows).
     void ProcessSettingsInput(const InputState& input);

@@ -1,0 +1,166 @@
+// The franchise save text: round trip of a populated world, versions and the
+// routing of lines.
+#include "franchise/franchiseFile.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/logger.h"
+#include "franchise/seasonFile.h"
+#include "franchiseWorldFixture.h"
+
+namespace {
+
+const Franchise& SmallWorld() {
+    static const Franchise world = [] {
+        fixture::WorldOptions options;
+        options.clubsPerLeague = 6;
+        options.gamesPerClub = 10;
+        return fixture::MakeWorld(options);
+    }();
+    return world;
+}
+
+std::string MinimalText(int version) {
+    return "fversion=" + std::to_string(version) + "\nversion=1\nleague=TOP_LEAGUE\nplayerTeam=a\n";
+}
+
+bool LastLogContains(const std::string& text) {
+    const auto& messages = norvik::Logger::messages;
+    return !messages.empty() && messages.back().message.find(text) != std::string::npos;
+}
+
+}  // namespace
+
+TEST(FranchiseFile, PopulatedWorldWrittenReadWrittenAgainIsByteIdentical) {
+    const Franchise& world = SmallWorld();
+    const std::string first = SerializeFranchise(world);
+    Franchise back;
+    ASSERT_TRUE(ParseFranchise(first, back));
+    const std::string second = SerializeFranchise(back);
+    ASSERT_EQ(second.size(), first.size());
+    EXPECT_TRUE(second == first);
+
+    EXPECT_EQ(back.playerTeam, world.playerTeam);
+    EXPECT_EQ(back.mintCounter, world.mintCounter);
+    EXPECT_TRUE(back.ignoreWaivers);
+    EXPECT_EQ(back.finances.balance, -1250);
+    EXPECT_EQ(back.clubRosters.size(), world.clubRosters.size());
+    EXPECT_EQ(back.worldSeasons.size(), world.worldSeasons.size());
+    EXPECT_EQ(back.worldStats.size(), world.worldStats.size());
+    EXPECT_EQ(back.contractHistory.size(), world.contractHistory.size());
+    EXPECT_EQ(back.futurePicks.size(), world.futurePicks.size());
+    EXPECT_EQ(back.offerSheets.size(), 1u);
+    EXPECT_EQ(back.gmSeats.size(), 2u);
+    EXPECT_EQ(back.teamRatings, world.teamRatings);
+    EXPECT_TRUE(back.transactions.empty()) << "the transaction log waits for the archive and is not saved";
+    // Per-player lines join their players wherever they stand in the text.
+    for (const auto& [club, roster] : world.clubRosters) {
+        const FranchiseRoster& read = back.clubRosters.at(club);
+        ASSERT_EQ(read.farmGoalies.size(), roster.farmGoalies.size());
+        for (size_t i = 0; i < roster.mainSkaters.size(); ++i) {
+            const FranchisePlayer& a = roster.mainSkaters[i];
+            const FranchisePlayer& b = read.mainSkaters[i];
+            EXPECT_EQ(b.contract, a.contract);
+            EXPECT_EQ(b.injury.daysLeft, a.injury.daysLeft);
+            EXPECT_EQ(b.player.skinTone, a.player.skinTone);
+            EXPECT_EQ(b.proGames, a.proGames);
+        }
+        EXPECT_EQ(read.leadership.captain, roster.leadership.captain);
+        EXPECT_EQ(read.retired.size(), roster.retired.size());
+    }
+    EXPECT_EQ(back.roster.leadership.alternates[0], world.roster.leadership.alternates[0]);
+    EXPECT_EQ(back.freeAgentPool.mainSkaters.size(), world.freeAgentPool.mainSkaters.size());
+}
+
+TEST(FranchiseFile, DefaultFranchiseKeepsItsDefaults) {
+    Franchise back;
+    back.nextTradeId = 99;
+    ASSERT_TRUE(ParseFranchise(SerializeFranchise(Franchise()), back));
+    EXPECT_EQ(back.nextTradeId, 1);
+    EXPECT_EQ(back.nextContractId, 1);
+    EXPECT_EQ(back.seasonStartMailYear, -1);
+    EXPECT_EQ(back.finances.moneyStatus, 2);
+    EXPECT_EQ(SerializeFranchise(Franchise()).find("fignorewaivers"), std::string::npos);
+}
+
+TEST(FranchiseFile, VersionsOtherThanTheCurrentAreRefusedWithAReason) {
+    struct Case {
+        std::string text;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {MinimalText(23), "older"},
+        {MinimalText(1), "older"},
+        {MinimalText(25), "not one this game knows"},
+        {MinimalText(0), "not one this game knows"},
+        {"fversion=x\n", "not a number"},
+        {"version=1\nleague=a\n", "no format version"},
+        {"fversion=24\nversion=2\n", "own season"},
+        {"fversion=24\n", "own season"},
+    };
+    for (const Case& c : cases) {
+        Franchise f;
+        f.league = "untouched";
+        EXPECT_FALSE(ParseFranchise(c.text, f)) << c.text;
+        EXPECT_EQ(f.league, "untouched");
+        EXPECT_TRUE(LastLogContains(c.logged)) << c.text;
+    }
+    Franchise ok;
+    ASSERT_TRUE(ParseFranchise(MinimalText(24), ok));
+    EXPECT_TRUE(ok.clubRosters.empty());
+    EXPECT_EQ(ok.season.playerTeam, "a");
+}
+
+TEST(FranchiseFile, LinesRouteToTheirClubAndBlocks) {
+    const std::string skater = "MS,1,500,Name,10,25,L,72,190,1,SNP,CAN,3,50,50,50,50,50,50,50,50,50,50,50,50,50,50";
+    SeasonStatTable one;
+    one.skaters.push_back(SeasonSkaterLine{});
+    one.skaters[0].club = "b";
+    one.skaters[0].name = "N";
+    one.skaters[0].key = 5;
+    const std::string wsk = SerializeSeasonStatTable(one);
+    SeasonStatTable probe;
+    const std::string wskValue = wsk.substr(4, wsk.size() - 5);
+    ASSERT_TRUE(ParseSeasonStatLine("wsk", wskValue, probe)) << wsk;
+    std::string text = MinimalText(24);
+    text += "flead=a|0|500|0|0|0|0\n";
+    text += "player=" + skater + "\n";
+    text += "team=b\nplayer=" + skater.substr(0, 5) + "1" + skater.substr(5) + "\n";
+    text += "fcontract=500,3,2,900,1,0,0,0,0,0,2030,2031,0,0,0\n";
+    text += "finjury=77|0|1|Flu\n";
+    text += "fignorewaivers=yes\n";
+    text += "fprevorder=\nffpick=2032,1,a,,1\n";
+    text += wsk;
+    text += "wseason=EURO\nversion=9\n";
+    text += "wseason=OTHER\nversion=1\nleague=OTHER\n";
+    text += "wstats=OTHER\n";
+    text += "fline=0,500,,\n";
+    text += wsk;
+    text += "wstats=JUNIOR_TIER_1\n" + wsk;
+    Franchise f;
+    ASSERT_TRUE(ParseFranchise(text, f));
+    ASSERT_EQ(f.roster.mainSkaters.size(), 1u);
+    EXPECT_EQ(f.roster.leadership.captain, 500u);
+    EXPECT_EQ(f.roster.mainSkaters[0].contract.salary, 900);
+    ASSERT_EQ(f.clubRosters.at("b").mainSkaters.size(), 1u) << "a player after a team line joins that club";
+    EXPECT_EQ(f.clubRosters.at("b").mainSkaters[0].player.key, 1500u);
+    EXPECT_FALSE(f.ignoreWaivers);
+    EXPECT_TRUE(f.previousDraftOrder.empty());
+    EXPECT_TRUE(f.futurePicks.empty());
+    EXPECT_EQ(f.worldSeasons.count("EURO"), 0u) << "a world season that does not read is left out";
+    EXPECT_EQ(f.worldSeasons.at("OTHER").league, "OTHER");
+    ASSERT_EQ(f.worldStats.count("OTHER"), 1u);
+    EXPECT_TRUE(f.worldStats.at("OTHER").skaters.empty())
+        << "statistics lines outside an open statistics block are dropped";
+    ASSERT_EQ(f.worldStats.count("JUNIOR_TIER_1"), 1u);
+    EXPECT_EQ(f.worldStats.at("JUNIOR_TIER_1").skaters.size(), 1u);
+    EXPECT_EQ(f.lines.lines[0][0], 500u);
+}
+
+TEST(FranchiseFile, OversizedTextIsRefusedBeforeReading) {
+    std::string huge(static_cast<size_t>(64ull * 1024 * 1024 + 1), 'x');
+    huge.replace(0, 12, "fversion=24\n");
+    Franchise f;
+    EXPECT_FALSE(ParseFranchise(huge, f));
+    EXPECT_TRUE(LastLogContains("larger than"));
+}

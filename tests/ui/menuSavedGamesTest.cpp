@@ -1,0 +1,71 @@
+// The main menu's saved-season and saved-franchise rows over real save files:
+// labels, continuing a damaged season, and the replace-season question.
+#include "ui/menuFixture.h"
+
+#include "franchise/saveSlots.h"
+#include "franchise/seasonFile.h"
+
+using menutest::MenuFixture;
+
+namespace {
+
+Season SmallSeason() {
+    Season s;
+    ParseSeason("version=1\nleague=TOP_LEAGUE\nplayerTeam=a\nalign=a,0,0\nalign=b,0,0\ngame=0,a,b\n", s);
+    return s;
+}
+
+}  // namespace
+
+TEST_F(MenuFixture, SavedSeasonAndFranchiseChangeThePlayRows) {
+    ASSERT_TRUE(SaveSeasonFile(SmallSeason()));
+    ASSERT_TRUE(SaveFranchiseFile(Franchise(), 9));
+    MenuState* menu = Open();
+    Press(menu, SDLK_RETURN);
+    EXPECT_EQ(Labels(menu), (std::vector<std::string>{"Exhibition", "Network Play", "Continue Season", "New Season",
+                                                       "Continue Franchise", "New Franchise", "Playoffs",
+                                                       "Best of Seven", "Practice", "International Teams",
+                                                       "International Cup"}));
+}
+
+TEST_F(MenuFixture, OnlineLeagueSlotIsNoSavedFranchise) {
+    ASSERT_TRUE(SaveFranchiseFile(Franchise(), 5));
+    MenuState* menu = Open();
+    Press(menu, SDLK_RETURN);
+    EXPECT_EQ(IndexOf(menu, "Continue Franchise"), -1);
+    EXPECT_GE(IndexOf(menu, "Franchise"), 0);
+}
+
+TEST_F(MenuFixture, DamagedSavedSeasonIsReportedAndTheMenuStays) {
+    WriteFile("data/saves/games/season.sav", "league=x\n");
+    MenuState* menu = Open();
+    Press(menu, SDLK_RETURN);
+    SelectRow(menu, "Continue Season");
+    Press(menu, SDLK_RETURN);
+    EXPECT_EQ(menu->flashMessage(), "SAVED SEASON COULD NOT BE READ");
+    EXPECT_EQ(machine_.top(), menu);
+}
+
+TEST_F(MenuFixture, NewSeasonAsksBeforeReplacingAndConfirmDeletesTheSave) {
+    ASSERT_TRUE(SaveSeasonFile(SmallSeason()));
+    WriteFile("data/custom/season.sav", "older copy");
+    MenuState* menu = Open();
+    Press(menu, SDLK_RETURN);
+    SelectRow(menu, "New Season");
+    Press(menu, SDLK_RETURN);
+    EXPECT_EQ(menu->flashMessage(), "REPLACE THE SEASON IN PROGRESS?  A CONFIRM   B CANCEL");
+    Press(menu, SDLK_BACKSPACE);
+    EXPECT_TRUE(menu->flashMessage().empty());
+    EXPECT_EQ(menu->subMenuDepth(), 0u);
+    Press(menu, SDLK_RETURN);  // PLAY again: the question was withdrawn, nothing is deleted
+    EXPECT_TRUE(HasSavedSeason());
+    SelectRow(menu, "New Season");
+    Press(menu, SDLK_RETURN);
+    Press(menu, SDLK_UP);  // moving withdraws it too
+    EXPECT_TRUE(menu->flashMessage().empty());
+    SelectRow(menu, "New Season");
+    Press(menu, SDLK_RETURN);
+    Press(menu, SDLK_RETURN);
+    EXPECT_FALSE(HasSavedSeason());
+    EXPECT_FALSE(Exists("data/custom/season.sav"));
+}
