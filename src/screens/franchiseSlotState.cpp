@@ -104,6 +104,10 @@ void FranchiseSlotState::processInput() {
     Carry(model_.Handle(slot));
 }
 
+void FranchiseSlotState::DrawTextA(const std::string& text, int x, int y, SDL_Color colour, int /*size*/) {
+    ::DrawTextA(renderer_, font_, text, x, y, colour);
+}
+
 void FranchiseSlotState::DrawBackground() {
     if (renderer_ == nullptr) return;
     if (store_ != nullptr) {
@@ -125,7 +129,7 @@ void FranchiseSlotState::render() {
     const int h = height_;
     auto scaled = [h](int v) { return ui::Scaled(v, h); };
     auto centred = [&](const std::string& text, int top, SDL_Color colour) {
-        ::DrawTextA(renderer_, font_, text, w / 2 - TextWidth(font_, text) / 2, top, colour);
+        DrawTextA(text, w / 2 - TextWidth(font_, text) / 2, top, colour, kFontPoints);
     };
 
     centred(model_.continueMode() ? "CONTINUE FRANCHISE" : "FRANCHISE", h / 12, SDL_Color{255, 255, 255, 255});
@@ -143,9 +147,9 @@ void FranchiseSlotState::render() {
         const std::string& label = rows[static_cast<size_t>(i)].label;
         if (i == model_.cursor()) {
             FillRectBlended(renderer_, SDL_Rect{px + 8, y - 4, maxW + 40, rh - 8}, SDL_Color{255, 220, 0, 80});
-            ::DrawTextA(renderer_, font_, "> " + label, px + 28, y, SDL_Color{255, 220, 0, 255});
+            DrawTextA("> " + label, px + 28, y, SDL_Color{255, 220, 0, 255}, kFontPoints);
         } else {
-            ::DrawTextA(renderer_, font_, "  " + label, px + 28, y, SDL_Color{200, 200, 200, 255});
+            DrawTextA("  " + label, px + 28, y, SDL_Color{200, 200, 200, 255}, kFontPoints);
         }
     }
 

@@ -17,6 +17,8 @@ class InputReader;
 
 class FranchiseSlotState : public QelState {
 public:
+    using SlotInfo = FranchiseSlotRow;
+
     // continueMode true: the menu's "Continue Franchise" row; false: "New
     // Franchise" (or "Franchise" when no slot holds a save).
     FranchiseSlotState(SDL_Renderer* renderer, int width, int height, bool debug, norvik::AssetStore* store,
@@ -38,6 +40,9 @@ public:
     // Removes one franchise run from the history archive; nothing for 0 or less.
     void PurgeArchiveRun(int runId);
     int RunIdForSlot(int slot) const { return model_.RunIdForSlot(slot); }
+    // Blended text in the screen's font at its natural size; nothing without
+    // a font. The size is not used: the screen has one font.
+    void DrawTextA(const std::string& text, int x, int y, SDL_Color colour, int size);
 
     const FranchiseSlotModel& model() const { return model_; }
 
