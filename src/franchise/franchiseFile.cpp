@@ -31,7 +31,7 @@ void IntLine(std::string& out, const char* key, int64_t value) {
 
 void TextLine(std::string& out, const char* key, std::string_view text) {
     KeyEq(out, key);
-    out += EscapeSaveField(text);
+    AppendEscapedSaveField(out, text);
     out += '\n';
 }
 

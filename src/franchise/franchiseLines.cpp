@@ -30,7 +30,7 @@ public:
     }
     LineOut& Text(std::string_view text) {
         Next();
-        out_ += EscapeSaveField(text);
+        AppendEscapedSaveField(out_, text);
         return *this;
     }
     LineOut& Raw(std::string_view text) {

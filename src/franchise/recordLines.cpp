@@ -26,7 +26,7 @@ void AppendIdentity(std::string& out, const Record& player, int32_t seasons, con
     out += ',';
     AppendSaveUint(out, player.key);
     out += ',';
-    out += EscapeSaveField(player.name);
+    AppendEscapedSaveField(out, player.name);
     AppendField(out, player.jersey);
     AppendField(out, player.age);
     out += ',';
@@ -219,9 +219,9 @@ void AppendRetiredLine(std::string& out, std::string_view prefix, const RetiredP
     out += ',';
     AppendSaveUint(out, retired.key);
     out += ',';
-    out += EscapeSaveField(retired.name);
+    AppendEscapedSaveField(out, retired.name);
     out += ',';
-    out += EscapeSaveField(retired.club);
+    AppendEscapedSaveField(out, retired.club);
     out += ',';
     out += retired.goalie ? "G" : ((retired.role == 3 || retired.role == 4) ? "D" : "F");
     AppendField(out, retired.age);
@@ -274,7 +274,7 @@ void AppendAlumniLine(std::string& out, const AlumniRecord& record) {
     out += '|';
     out += record.position;
     out += '|';
-    out += EscapeSaveField(record.name);
+    AppendEscapedSaveField(out, record.name);
     out += '\n';
 }
 
@@ -309,7 +309,7 @@ void AppendDraftRankLine(std::string& out, const DraftRankRecord& record) {
     out += '|';
     AppendSaveUint(out, record.playerKey);
     out += '|';
-    out += EscapeSaveField(record.name);
+    AppendEscapedSaveField(out, record.name);
     out += '\n';
 }
 

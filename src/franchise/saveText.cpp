@@ -6,9 +6,12 @@
 
 #include "league/teamIdRenames.h"
 
-std::string EscapeSaveField(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+void AppendEscapedSaveField(std::string& out, std::string_view text) {
+    // Most texts need no escape: copy them in one piece.
+    if (text.find_first_of("\n\r%,/|") == std::string_view::npos) {
+        out.append(text);
+        return;
+    }
     for (char c : text) {
         switch (c) {
             case '\n': out += "%0A"; break;
@@ -20,6 +23,12 @@ std::string EscapeSaveField(std::string_view text) {
             default: out += c; break;
         }
     }
+}
+
+std::string EscapeSaveField(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    AppendEscapedSaveField(out, text);
     return out;
 }
 

@@ -11,6 +11,8 @@
 // Escapes the six bytes that could break a line or a field (LF, CR, '%',
 // ',', '/', '|') as upper-case "%XX"; every other byte stays.
 std::string EscapeSaveField(std::string_view text);
+// The same escaped form appended to out, without a temporary.
+void AppendEscapedSaveField(std::string& out, std::string_view text);
 // Inverse of EscapeSaveField; an unknown or short "%" sequence stays as text.
 std::string UnescapeSaveField(std::string_view text);
 

@@ -29,7 +29,7 @@ void IntLine(std::string& out, const char* key, int64_t value) {
 
 void TextLine(std::string& out, const char* key, std::string_view text) {
     KeyEq(out, key);
-    out += EscapeSaveField(text);
+    AppendEscapedSaveField(out, text);
     out += '\n';
 }
 
@@ -265,7 +265,7 @@ void AppendSeason(std::string& out, const Season& s) {
     IntLine(out, k::kDivisions, s.alignment.divisions);
     for (const TeamAlignment& t : s.alignment.teams) {
         KeyEq(out, k::kAlign);
-        out += EscapeSaveField(t.club);
+        AppendEscapedSaveField(out, t.club);
         out += ',';
         AppendSaveInt(out, t.conference);
         out += ',';
@@ -276,9 +276,9 @@ void AppendSeason(std::string& out, const Season& s) {
         KeyEq(out, k::kGame);
         AppendSaveInt(out, g.day);
         out += ',';
-        out += EscapeSaveField(g.home);
+        AppendEscapedSaveField(out, g.home);
         out += ',';
-        out += EscapeSaveField(g.away);
+        AppendEscapedSaveField(out, g.away);
         out += '\n';
     }
     for (const GameResult& r : s.results) {
