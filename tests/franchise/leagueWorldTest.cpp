@@ -119,6 +119,21 @@ TEST_F(LeagueWorldTest, FreshInstallStoresTheWorldSoASecondBuildReadsTheSamePlay
     EXPECT_EQ(third.clubRosters.at(club).mainSkaters[0].player.name, "Stored Only");
 }
 
+TEST_F(LeagueWorldTest, WithoutADatabaseEveryClubIsGeneratedFromItsIdAndNumberedFromOne) {
+    WriteFile("data/db", "a file where the database folder belongs\n");
+    Franchise f = NewFranchise("TOP_LEAGUE", "anaheim");
+    BuildLeagueWorld(f, 4);
+    EXPECT_EQ(Keys(f), ExpectedClubs(false, "anaheim"));
+    for (const std::string club : {FirstClubOf("EURO"), FirstClubOf("JUNIOR_TIER_2"), std::string("boston")}) {
+        const Roster generated = GenerateRoster(club, TeamTemplate(club), 1, nullptr);
+        const FranchiseRoster& built = f.clubRosters.at(club);
+        EXPECT_EQ(built.mainSkaters[0].player.id, 1) << club;
+        EXPECT_EQ(built.mainGoalies[1].player.id, 20) << club;
+        EXPECT_EQ(built.mainSkaters[0].player.key, generated.lines[0][0].key) << club;
+        EXPECT_EQ(built.mainGoalies[0].player.name, generated.goalies[0].name) << club;
+    }
+}
+
 TEST_F(LeagueWorldTest, ASecondCallOnABuiltWorldChangesNothingWhateverTheSeed) {
     Franchise f;
     f.league = "TOP_LEAGUE";
