@@ -10,6 +10,7 @@
 #include "engine/inputReader.h"
 #include "engine/paths.h"
 #include "franchise/saveSlots.h"
+#include "screens/franchiseSlotState.h"
 #include "franchise/seasonFile.h"
 #include "ui/confirmDialog.h"
 #include "ui/textDraw.h"
@@ -217,10 +218,15 @@ void MenuState::Activate() {
             quitQuestion_ = "QUIT THE GAME?";
             quitOpen_ = true;
             return;
+        case ui::MenuAction::ContinueFranchise:
+        case ui::MenuAction::NewFranchise: {
+            const bool continueMode = item.action == static_cast<int>(ui::MenuAction::ContinueFranchise);
+            machine_.changeState(new FranchiseSlotState(renderer_, width_, height_, debug_, store_, running_,
+                                                        machine_, continueMode));
+            return;
+        }
         case ui::MenuAction::Exhibition:
         case ui::MenuAction::NetworkPlay:
-        case ui::MenuAction::ContinueFranchise:
-        case ui::MenuAction::NewFranchise:
         case ui::MenuAction::Playoffs:
         case ui::MenuAction::BestOfSeven:
         case ui::MenuAction::Practice:

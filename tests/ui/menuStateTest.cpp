@@ -55,7 +55,7 @@ TEST_F(MenuFixture, RowsOfLaterSubsystemsStayAndDoNothing) {
     }
     SelectRow(menu, "PLAY");
     Press(menu, SDLK_RETURN);
-    for (const char* label : {"Exhibition", "Network Play", "Season", "Franchise", "Playoffs", "Practice"}) {
+    for (const char* label : {"Exhibition", "Network Play", "Season", "Playoffs", "Practice"}) {
         SelectRow(menu, label);
         Press(menu, SDLK_RETURN);
         EXPECT_EQ(machine_.top(), menu) << label;

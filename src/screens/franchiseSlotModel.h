@@ -1,0 +1,82 @@
+// What the franchise slot screen knows and does, without a window: the slot
+// rows, the cursor, the delete question, the status line, and what one
+// frame's buttons make of them. The screen draws it and opens what it asks.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "franchise/franchiseSlots.h"
+
+// The buttons of one frame, each true on its press edge only.
+struct SlotInput {
+    bool quit = false;
+    bool up = false;
+    bool down = false;
+    bool confirm = false;  // A
+    bool back = false;     // B
+    bool remove = false;   // Y
+};
+
+// What the screen has to do after a frame.
+struct SlotOutcome {
+    enum class Open { Nothing, SeasonHub, TeamPicker };
+    bool quit = false;        // clear the running flag
+    Open open = Open::Nothing;
+    int row = -1;             // the row the hub or picker is for
+    bool backToMenu = false;  // after whatever `open` started
+};
+
+class FranchiseSlotModel {
+public:
+    using RowReader = std::function<std::vector<FranchiseSlotRow>()>;
+    using SlotRemover = std::function<bool(int slot)>;
+    using RunPurger = std::function<void(int runId)>;
+
+    // Reads the rows at once. The three functions are the disk and the
+    // history archive; tests may pass their own.
+    FranchiseSlotModel(bool continueMode, RowReader readRows, SlotRemover removeSlot, RunPurger purgeRun);
+
+    SlotOutcome Handle(const SlotInput& input);
+
+    // Re-reads the rows and keeps the cursor inside them.
+    void BuildSlots();
+    // Acts on the highlighted row as confirm does: by mode, a screen to open
+    // or a message.
+    SlotOutcome Activate();
+    // The runId of the first used row of that slot, 0 when there is none.
+    int RunIdForSlot(int slot) const;
+
+    bool continueMode() const { return continueMode_; }
+    const std::vector<FranchiseSlotRow>& slots() const { return slots_; }
+    int slotCount() const { return slotCount_; }
+    int cursor() const { return cursor_; }
+    const std::string& message() const { return message_; }
+    bool confirmDelete() const { return confirmDelete_; }
+    int pendingDeleteSlot() const { return pendingDeleteSlot_; }
+
+private:
+    void CloseQuestion();
+    void Move(int step);
+    void Ask();
+    void Delete();
+
+    bool continueMode_;
+    RowReader readRows_;
+    SlotRemover removeSlot_;
+    RunPurger purgeRun_;
+    std::vector<FranchiseSlotRow> slots_;
+    int slotCount_ = 0;
+    int cursor_ = 0;
+    std::string message_;
+    bool confirmDelete_ = false;
+    int pendingDeleteSlot_ = 0;
+};
+
+// The texts of the screen.
+inline constexpr const char* kSlotDeleteQuestion = "DELETE THIS FRANCHISE?  A YES  B/Y NO";
+inline constexpr const char* kSlotNoSave = "NO SAVE IN THIS SLOT";
+inline constexpr const char* kSlotInUse = "SLOT IN USE - Y DELETE";
+inline constexpr const char* kSlotDeleteFailed = "DELETE FAILED";
+inline constexpr const char* kSlotDeleted = "FRANCHISE DELETED";

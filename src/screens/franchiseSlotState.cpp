@@ -1,0 +1,160 @@
+// The franchise slot screen: construction, input through the slot model,
+// the screens it opens, the archive purge and drawing.
+#include "screens/franchiseSlotState.h"
+
+#include <algorithm>
+
+#include "engine/assetStore.h"
+#include "engine/basePaths.h"
+#include "engine/gameStateMachine.h"
+#include "engine/inputReader.h"
+#include "engine/paths.h"
+#include "ui/menuState.h"
+#include "ui/textDraw.h"
+#include "ui/textFormat.h"
+
+namespace {
+
+constexpr const char* kBackgroundPath = "./assets/gfx/default-bkg.jpg";
+constexpr const char* kBackgroundId = "picker_bg";
+constexpr int kFontPoints = 28;
+constexpr int kRawY = 3;
+
+}  // namespace
+
+Franchise& FranchiseSlotState::KeptFranchise() {
+    static Franchise kept;
+    return kept;
+}
+
+FranchiseSlotState::FranchiseSlotState(SDL_Renderer* renderer, int width, int height, bool debug,
+                                       norvik::AssetStore* store, bool& running, norvik::GameStateMachine& machine,
+                                       bool continueMode)
+    : QelState(renderer, width, height, debug, store, running, machine),
+      input_(std::make_unique<InputReader>()),
+      model_(
+          continueMode, [] { return ReadFranchiseSlots(); }, [](int slot) { return RemoveFranchiseSlotFiles(slot); },
+          [this](int runId) { PurgeArchiveRun(runId); }) {
+    if (store_ != nullptr) {
+        store_->ClearAssets();
+        if (renderer_ != nullptr) {
+            std::string path = kBackgroundPath;
+            const std::string overridePath = AssetOverridePath(kBackgroundPath);
+            if (!overridePath.empty()) {
+                const std::string onDisk = JoinUnderBase(WritableBaseRef(), overridePath);
+                if (FileOpensForReading(onDisk)) path = onDisk;
+            }
+            store_->AddTexture(renderer_, kBackgroundId, path);
+        }
+    }
+    font_ = ScaledFont(kFontPoints, height_, store_);
+    if (font_ == nullptr) logger_.Err(std::string("FranchiseSlotState: failed to load font - ") + SDL_GetError());
+}
+
+FranchiseSlotState::~FranchiseSlotState() = default;
+
+bool FranchiseSlotState::onEnter() {
+    input_->poll();  // a button still held from the menu does not act here
+    return true;
+}
+
+void FranchiseSlotState::BuildSlots() { model_.BuildSlots(); }
+
+void FranchiseSlotState::Activate() { Carry(model_.Activate()); }
+
+void FranchiseSlotState::PurgeArchiveRun(int runId) {
+    if (runId <= 0) return;
+    // The history archive arrives with its own subsystem; this is where its
+    // DeleteRun over the archive database goes. Until then the archive is
+    // unavailable and the slot is still reported deleted.
+    logger_.Err("FranchiseSlotState: archive unavailable, run " + std::to_string(runId) + " not purged");
+}
+
+void FranchiseSlotState::OpenNotYetAvailable(const std::string& screen) {
+    logger_.Log("FranchiseSlotState: \"" + screen + "\" opens a screen this build does not have yet");
+}
+
+void FranchiseSlotState::Carry(const SlotOutcome& outcome) {
+    if (outcome.quit) {
+        running_ = false;
+        return;
+    }
+    const auto& rows = model_.slots();
+    if (outcome.open == SlotOutcome::Open::SeasonHub && outcome.row >= 0 &&
+        outcome.row < static_cast<int>(rows.size())) {
+        KeptFranchise() = rows[static_cast<size_t>(outcome.row)].franchise;
+        OpenNotYetAvailable("SEASON HUB");
+    } else if (outcome.open == SlotOutcome::Open::TeamPicker) {
+        OpenNotYetAvailable("TEAM PICKER");
+    }
+    if (outcome.backToMenu) {
+        machine_.changeState(new MenuState(renderer_, width_, height_, debug_, store_, running_, machine_, false, false));
+    }
+}
+
+void FranchiseSlotState::processInput() {
+    const InputState in = input_->poll();
+    SlotInput slot;
+    slot.quit = in.quit;
+    slot.up = in.upPressed;
+    slot.down = in.downPressed;
+    slot.confirm = in.confirmPressed;
+    slot.back = in.backPressed;
+    slot.remove = in.rawPressed[kRawY];
+    Carry(model_.Handle(slot));
+}
+
+void FranchiseSlotState::DrawTextA(const std::string& text, int x, int y, SDL_Color colour, int /*size*/) {
+    ::DrawTextA(renderer_, font_, text, x, y, colour);
+}
+
+void FranchiseSlotState::DrawBackground() {
+    if (renderer_ == nullptr) return;
+    if (store_ != nullptr) {
+        if (SDL_Texture* bg = store_->GetTexture(kBackgroundId)) SDL_RenderCopy(renderer_, bg, nullptr, nullptr);
+    }
+    FillRectBlended(renderer_, SDL_Rect{0, 0, width_, height_}, SDL_Color{0, 0, 0, 180});
+}
+
+void FranchiseSlotState::render() {
+    if (renderer_ == nullptr) return;
+    SDL_SetRenderDrawColor(renderer_, 10, 20, 60, 255);
+    SDL_RenderClear(renderer_);
+    DrawBackground();
+    if (font_ == nullptr) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    const int w = width_;
+    const int h = height_;
+    auto scaled = [h](int v) { return ui::Scaled(v, h); };
+    auto centred = [&](const std::string& text, int top, SDL_Color colour) {
+        DrawTextA(text, w / 2 - TextWidth(font_, text) / 2, top, colour, kFontPoints);
+    };
+
+    centred(model_.continueMode() ? "CONTINUE FRANCHISE" : "FRANCHISE", h / 12, SDL_Color{255, 255, 255, 255});
+
+    const auto& rows = model_.slots();
+    int maxW = 0;
+    for (const FranchiseSlotRow& row : rows) maxW = std::max(maxW, TextWidth(font_, "> " + row.label));
+    const int pw = maxW + 56;
+    const int px = w / 2 - pw / 2;
+    const int rh = scaled(44);
+    FillRectBlended(renderer_, SDL_Rect{px, h / 4 - scaled(16), pw, static_cast<int>(rows.size()) * rh + 24},
+                    SDL_Color{0, 0, 0, 150});
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        const int y = h / 4 + i * rh;
+        const std::string& label = rows[static_cast<size_t>(i)].label;
+        if (i == model_.cursor()) {
+            FillRectBlended(renderer_, SDL_Rect{px + 8, y - 4, maxW + 40, rh - 8}, SDL_Color{255, 220, 0, 80});
+            DrawTextA("> " + label, px + 28, y, SDL_Color{255, 220, 0, 255}, kFontPoints);
+        } else {
+            DrawTextA("  " + label, px + 28, y, SDL_Color{200, 200, 200, 255}, kFontPoints);
+        }
+    }
+
+    if (!model_.message().empty()) centred(model_.message(), h - scaled(90), SDL_Color{235, 120, 120, 255});
+    centred(model_.continueMode() ? "D-PAD MOVE   A LOAD   Y DELETE   B BACK" : "D-PAD MOVE   A START   Y DELETE   B BACK",
+            h - scaled(44), SDL_Color{130, 130, 130, 255});
+    SDL_RenderPresent(renderer_);
+}
