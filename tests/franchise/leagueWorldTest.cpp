@@ -124,7 +124,7 @@ TEST_F(LeagueWorldTest, WithoutADatabaseEveryClubIsGeneratedFromItsIdAndNumbered
     Franchise f = NewFranchise("TOP_LEAGUE", "anaheim");
     BuildLeagueWorld(f, 4);
     EXPECT_EQ(Keys(f), ExpectedClubs(false, "anaheim"));
-    for (const std::string club : {FirstClubOf("EURO"), FirstClubOf("JUNIOR_TIER_2"), std::string("boston")}) {
+    for (const std::string& club : {FirstClubOf("EURO"), FirstClubOf("JUNIOR_TIER_2"), std::string("boston")}) {
         const Roster generated = GenerateRoster(club, TeamTemplate(club), 1, nullptr);
         const FranchiseRoster& built = f.clubRosters.at(club);
         EXPECT_EQ(built.mainSkaters[0].player.id, 1) << club;
