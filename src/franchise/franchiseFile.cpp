@@ -11,6 +11,7 @@
 #include "franchise/recordLines.h"
 #include "franchise/saveDisk.h"
 #include "franchise/saveKeys.h"
+#include "franchise/saveLineWriter.h"
 #include "franchise/saveText.h"
 #include "franchise/seasonFile.h"
 
@@ -18,32 +19,11 @@ namespace {
 
 namespace k = savekey;
 
-void KeyEq(std::string& out, const char* key) {
-    out += key;
-    out += '=';
-}
+using saveline::ForEachListed;
+using saveline::IntLine;
+using saveline::KeyEq;
+using saveline::TextLine;
 
-void IntLine(std::string& out, const char* key, int64_t value) {
-    KeyEq(out, key);
-    AppendSaveInt(out, value);
-    out += '\n';
-}
-
-void TextLine(std::string& out, const char* key, std::string_view text) {
-    KeyEq(out, key);
-    AppendEscapedSaveField(out, text);
-    out += '\n';
-}
-
-template <class Roster, class SkaterFn, class GoalieFn>
-void ForEachListed(Roster& roster, SkaterFn skater, GoalieFn goalie) {
-    for (int i = 0; i < 3; ++i) {
-        for (auto& p : SkatersOf(roster, kSquadOrder[i])) skater(p, kRosterListTags[i]);
-    }
-    for (int i = 0; i < 3; ++i) {
-        for (auto& g : GoaliesOf(roster, kSquadOrder[i])) goalie(g, kRosterListTags[3 + i]);
-    }
-}
 
 template <class Record>
 ParsedContract ContractOf(const Record& p) {
