@@ -64,17 +64,9 @@ std::string UnescapeSaveField(std::string_view text) {
 }
 
 std::vector<std::string> SeasonSplit(std::string_view text, char separator) {
-    std::vector<std::string> fields;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            fields.emplace_back(text.substr(start));
-            return fields;
-        }
-        fields.emplace_back(text.substr(start, at - start));
-        start = at + 1;
-    }
+    std::vector<std::string_view> views;
+    SplitSaveFields(text, separator, views);
+    return std::vector<std::string>(views.begin(), views.end());
 }
 
 namespace {
