@@ -30,7 +30,8 @@ void AppendIdentity(std::string& out, const Record& player, int32_t seasons, con
     AppendField(out, player.jersey);
     AppendField(out, player.age);
     out += ',';
-    out += player.hand;
+    // Only "L" or "R": a stray byte here (a comma, a line feed) would break the line.
+    out += player.hand == 'R' ? 'R' : 'L';
     AppendField(out, player.height);
     AppendField(out, player.weight);
     out += ',';

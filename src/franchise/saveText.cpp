@@ -64,17 +64,9 @@ std::string UnescapeSaveField(std::string_view text) {
 }
 
 std::vector<std::string> SeasonSplit(std::string_view text, char separator) {
-    std::vector<std::string> fields;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            fields.emplace_back(text.substr(start));
-            return fields;
-        }
-        fields.emplace_back(text.substr(start, at - start));
-        start = at + 1;
-    }
+    std::vector<std::string_view> views;
+    SplitSaveFields(text, separator, views);
+    return std::vector<std::string>(views.begin(), views.end());
 }
 
 namespace {
@@ -94,29 +86,36 @@ bool ParseDigits(std::string_view digits, uint64_t ceiling, uint64_t& value) {
     return true;
 }
 
-bool ParseSigned(std::string_view text, uint64_t ceiling, int64_t& out) {
+// positiveCeiling and negativeCeiling bound the magnitude on either side of
+// zero, so a 32-bit field takes its whole range down to INT32_MIN.
+bool ParseSigned(std::string_view text, uint64_t positiveCeiling, uint64_t negativeCeiling, int64_t& out) {
     bool negative = false;
     if (!text.empty() && text.front() == '-') {
         negative = true;
         text.remove_prefix(1);
     }
     uint64_t magnitude = 0;
-    if (!ParseDigits(text, ceiling, magnitude)) return false;
-    out = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+    if (!ParseDigits(text, negative ? negativeCeiling : positiveCeiling, magnitude)) return false;
+    // Negated in unsigned arithmetic: the magnitude never exceeds 2^63 - 1 here.
+    out = negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude);
     return true;
 }
 
 }  // namespace
 
 bool SeasonParseInt(std::string_view text, int& out) {
+    // Every value "%d" can write reads back, INT32_MIN included.
+    constexpr uint64_t kMax = static_cast<uint64_t>(std::numeric_limits<int>::max());
     int64_t value = 0;
-    if (!ParseSigned(text, static_cast<uint64_t>(std::numeric_limits<int>::max()), value)) return false;
+    if (!ParseSigned(text, kMax, kMax + 1, value)) return false;
     out = static_cast<int>(value);
     return true;
 }
 
 bool SeasonParseInt64(std::string_view text, int64_t& out) {
-    return ParseSigned(text, static_cast<uint64_t>(std::numeric_limits<int64_t>::max()), out);
+    // Both signs stop at 2^63 - 1: the 64-bit money fields never hold INT64_MIN.
+    constexpr uint64_t kMax = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+    return ParseSigned(text, kMax, kMax, out);
 }
 
 bool RosterParseUint64(std::string_view text, uint64_t& out) {

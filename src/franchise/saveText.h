@@ -24,7 +24,8 @@ inline std::vector<std::string> RosterSplit(std::string_view text, char separato
 
 // Strict whole-string decimal: optional single leading '-', then digits only.
 // The output is written only on success. The 32-bit forms reject values that
-// do not fit in 32 bits.
+// do not fit in 32 bits (INT32_MIN fits); the 64-bit one rejects magnitudes
+// above 2^63 - 1 on either side.
 bool SeasonParseInt(std::string_view text, int& out);
 inline bool RosterParseInt(std::string_view text, int& out) { return SeasonParseInt(text, out); }
 bool SeasonParseInt64(std::string_view text, int64_t& out);

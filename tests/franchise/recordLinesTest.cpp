@@ -91,6 +91,20 @@ TEST(RecordLines, ArchetypeOutsideTheTableIsWrittenFwdAndReadAsTwoWay) {
     EXPECT_EQ(roster.mainSkaters[0].player.archetype, Archetype::TwoWayForward);
 }
 
+TEST(RecordLines, HandIsWrittenAsLOrROnlySoAStrayByteCannotBreakTheLine) {
+    for (char hand : {',', '\n', '\0', 'x'}) {
+        FranchisePlayer p = Skater();
+        p.player.hand = hand;
+        const std::string line = RosterLineValue("proster=MS", p);
+        EXPECT_EQ(line.find('\n'), line.size() - 1);
+        EXPECT_EQ(SeasonSplit(ValueOf(line), ',')[6], "L");
+        FranchiseRoster roster;
+        ParseRosterLine(ValueOf(line), roster);
+        ASSERT_EQ(roster.mainSkaters.size(), 1u);
+        EXPECT_EQ(roster.mainSkaters[0].player.hand, 'L');
+    }
+}
+
 TEST(RecordLines, RosterLineLayoutTable) {
     const std::string good = ValueOf(RosterLineValue("x=MS", Skater()));
     std::vector<std::string> f = SeasonSplit(good, ',');

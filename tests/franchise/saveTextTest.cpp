@@ -50,7 +50,7 @@ TEST(SaveText, SignedParsersAreStrict) {
         {"-12", true, -12}, {"007", true, 7}, {"-0", true, 0}, {"2147483647", true, 2147483647},
         {"", false, 0}, {"-", false, 0}, {"+5", false, 0}, {" 5", false, 0}, {"5 ", false, 0},
         {"1.0", false, 0}, {"--5", false, 0}, {"2147483648", false, 0}, {"99999999999", false, 0},
-        {"1-", false, 0},
+        {"1-", false, 0}, {"-2147483648", true, std::numeric_limits<int>::min()}, {"-2147483649", false, 0},
     };
     for (const auto& c : cases) {
         int out = 4242;
