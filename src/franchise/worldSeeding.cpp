@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -72,12 +73,21 @@ void ForEachPlayer(FranchiseRoster& roster, SkaterFn skater, GoalieFn goalie) {
     }
 }
 
+// The next contract id. A counter read from a damaged save can stand at the
+// largest id: it then stays there (ids repeat) instead of overflowing into
+// negative ids, which mean rights-only holds.
+int32_t TakeContractId(Franchise& franchise) {
+    const int32_t id = franchise.nextContractId;
+    if (id < std::numeric_limits<int32_t>::max()) ++franchise.nextContractId;
+    return id;
+}
+
 // The contract rule with the drafted flag already known.
 bool ApplyContractRule(Franchise& franchise, Contract& contract, PlayerPreference& preference, uint64_t key, int age,
                        int overall, const std::string& league, bool drafted, int32_t scale, int32_t firstSeason) {
     const ArrivalResult result =
         MakeArrivalContract(contract, preference, key, age, overall, league, drafted, scale, firstSeason);
-    if (result == ArrivalResult::Professional) contract.id = franchise.nextContractId++;
+    if (result == ArrivalResult::Professional) contract.id = TakeContractId(franchise);
     return result != ArrivalResult::Unchanged;
 }
 

@@ -135,6 +135,14 @@ TEST(WorldSeeding, ArrivalContractKeepsADealAndTellsWhetherItWroteOne) {
     EXPECT_EQ(fresh.salary, 800);
     EXPECT_EQ(fresh.id, 1);
     EXPECT_EQ(f.nextContractId, 2);
+
+    // A counter at the largest id (a damaged save) hands it out without
+    // running over into negative ids.
+    f.nextContractId = 2147483647;
+    Contract last;
+    EXPECT_TRUE(AssignArrivalContract(f, last, pref, 78, 28, 70, "EURO", 100, 2030));
+    EXPECT_EQ(last.id, 2147483647);
+    EXPECT_EQ(f.nextContractId, 2147483647);
 }
 
 TEST(WorldSeeding, DefaultRightsGoToTheFirstTier1ParentForYoungPlayers) {
