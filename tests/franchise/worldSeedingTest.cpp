@@ -271,3 +271,41 @@ TEST(WorldSeeding, ASecondRunOverASeededSmallWorldChangesNothing) {
     BuildLeagueWorldFrom(f, clubs, load, aff, {});
     EXPECT_EQ(SerializeFranchise(f), once);
 }
+
+TEST(WorldSeeding, TopOwnedMinorLeaguersArePaidAtLeast700) {
+    Franchise f = testworld::World("anaheim");
+    const std::vector<std::string> farms = ClubsOf("FARM_LEAGUE_TIER_2", 1);
+    const std::string farm = farms.at(0);
+    const std::string otherFarm = ClubOf("FARM_LEAGUE_TIER_1");
+    FranchisePlayer twoWay = Skater(1, LineupRole::Center, 60, 900);
+    twoWay.contract.twoWay = true;
+    twoWay.contract.minorSalary = 80;
+    FranchisePlayer oneWay = Skater(2, LineupRole::Center, 60, 300);
+    FranchisePlayer noDeal = Skater(3);  // years 0: not touched
+    FranchisePlayer farmOwned = Skater(4, LineupRole::Center, 60, 300);
+    FranchisePlayer noRight = Skater(5, LineupRole::Center, 60, 300);
+    FranchiseGoalie farmGoalie = Goaltender(6, 60, 650);
+    f.clubRosters[farm].mainSkaters = {twoWay, oneWay, noDeal};
+    f.clubRosters[farm].farmSkaters = {farmOwned, noRight};
+    f.clubRosters[farm].farmGoalies = {farmGoalie};
+    f.clubRosters["boston"].mainSkaters = {Skater(7, LineupRole::Center, 60, 300)};  // not a farm club
+    f.draftRights = {{1, "boston", 2027, 0, 0}, {2, "anaheim", 0, 0, 0}, {3, "boston", 0, 0, 0},
+                     {4, otherFarm, 0, 0, 0},   {6, "boston", 0, 0, 0},  {7, "boston", 0, 0, 0},
+                     {2, otherFarm, 0, 0, 0}};  // only the first entry of key 2 counts
+
+    FloorTopOwnedMinors(f);
+
+    const FranchiseRoster& r = f.clubRosters[farm];
+    EXPECT_EQ(r.mainSkaters[0].contract.salary, 900);
+    EXPECT_EQ(r.mainSkaters[0].contract.minorSalary, 700);
+    EXPECT_EQ(r.mainSkaters[1].contract.salary, 700);
+    EXPECT_EQ(r.mainSkaters[2].contract, Contract{});
+    EXPECT_EQ(r.farmSkaters[0].contract.salary, 300);
+    EXPECT_EQ(r.farmSkaters[1].contract.salary, 300);
+    EXPECT_EQ(r.farmGoalies[0].contract.salary, 700);
+    EXPECT_EQ(f.clubRosters["boston"].mainSkaters[0].contract.salary, 300);
+
+    const std::string once = SerializeFranchise(f);
+    FloorTopOwnedMinors(f);
+    EXPECT_EQ(SerializeFranchise(f), once);
+}
