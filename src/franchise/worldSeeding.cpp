@@ -182,7 +182,12 @@ void SeedClubRights(FirstRights& rights, const std::vector<std::string>* parents
                     FranchiseRoster& roster, int32_t year) {
     auto seed = [&](uint64_t key, int age, bool goalie) {
         std::string holder = club;
-        if (parents != nullptr && !parents->empty() && age <= (goalie ? 30 : 25)) holder = parents->front();
+        // A shared tier-1 club sends its young goalies to the second parent,
+        // as the later claim of unowned professionals does, so a goalie's
+        // rights land where that claim would put them.
+        if (parents != nullptr && !parents->empty() && age <= (goalie ? 30 : 25)) {
+            holder = goalie && parents->size() >= 2 ? (*parents)[1] : parents->front();
+        }
         const int32_t mark = holder != club ? year : 0;
         if (DraftRight* right = rights.Find(key)) {
             if (!right->holder.empty()) return;

@@ -145,7 +145,7 @@ TEST(WorldSeeding, ArrivalContractKeepsADealAndTellsWhetherItWroteOne) {
     EXPECT_EQ(f.nextContractId, 2147483647);
 }
 
-TEST(WorldSeeding, DefaultRightsGoToTheFirstTier1ParentForYoungPlayers) {
+TEST(WorldSeeding, DefaultRightsGoToTheFirstTier1ParentForYoungSkatersAndTheSecondForYoungGoalies) {
     Franchise f = testworld::World("anaheim");
     const std::string farm = ClubOf("FARM_LEAGUE_TIER_1");
     const std::string junior = ClubOf("JUNIOR_TIER_1");
@@ -168,7 +168,7 @@ TEST(WorldSeeding, DefaultRightsGoToTheFirstTier1ParentForYoungPlayers) {
         const char* holder;
         int32_t mark;
     } cases[] = {{1, nullptr, 0}, {2, "anaheim", 2030}, {3, "carolina", 2025},
-                 {4, "anaheim", 2030}, {5, "anaheim", 2030}, {6, nullptr, 0}, {9, "anaheim", 0}};
+                 {4, "anaheim", 2030}, {5, "boston", 2030}, {6, nullptr, 0}, {9, "anaheim", 0}};
     for (const Expect& e : cases) {
         const DraftRight* right = RightOf(f, e.key);
         ASSERT_NE(right, nullptr) << e.key;
@@ -183,14 +183,21 @@ TEST(WorldSeeding, DefaultRightsGoToTheFirstTier1ParentForYoungPlayers) {
     EXPECT_EQ(f.draftRights.size(), 7u);
 }
 
-TEST(WorldSeeding, Tier1ClubWithoutParentsKeepsItsPlayersRights) {
-    Franchise f = testworld::World("anaheim");
+TEST(WorldSeeding, Tier1ClubWithoutParentsKeepsItsPlayersRightsAndWithOneParentSendsAllToIt) {
     const std::string farm = ClubOf("FARM_LEAGUE_TIER_1");
-    f.clubRosters[farm].mainSkaters = {Aged(Skater(1), 19)};
-    SeedDefaultRights(f, AffiliationMap{}, 2030);
-    ASSERT_NE(RightOf(f, 1), nullptr);
-    EXPECT_EQ(RightOf(f, 1)->holder, farm);
-    EXPECT_EQ(RightOf(f, 1)->draftYear, 0);
+    for (const bool withParent : {false, true}) {
+        Franchise f = testworld::World("anaheim");
+        f.clubRosters[farm].mainSkaters = {Aged(Skater(1), 19)};
+        f.clubRosters[farm].mainGoalies = {AgedGoalie(Goaltender(2), 22)};
+        AffiliationMap aff;
+        if (withParent) aff.tier1 = {{"boston", farm}};
+        SeedDefaultRights(f, aff, 2030);
+        for (uint64_t key : {1u, 2u}) {
+            ASSERT_NE(RightOf(f, key), nullptr) << key;
+            EXPECT_EQ(RightOf(f, key)->holder, withParent ? "boston" : farm) << key;
+            EXPECT_EQ(RightOf(f, key)->draftYear, withParent ? 2030 : 0) << key;
+        }
+    }
 }
 
 TEST(WorldSeeding, DepthSkatersTakeFreeNumbersAndEuropeanClubsWithOneOrTwoGoaliesGetAWeakOne) {
