@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -72,12 +73,21 @@ void ForEachPlayer(FranchiseRoster& roster, SkaterFn skater, GoalieFn goalie) {
     }
 }
 
+// The next contract id. A counter read from a damaged save can stand at the
+// largest id: it then stays there (ids repeat) instead of overflowing into
+// negative ids, which mean rights-only holds.
+int32_t TakeContractId(Franchise& franchise) {
+    const int32_t id = franchise.nextContractId;
+    if (id < std::numeric_limits<int32_t>::max()) ++franchise.nextContractId;
+    return id;
+}
+
 // The contract rule with the drafted flag already known.
 bool ApplyContractRule(Franchise& franchise, Contract& contract, PlayerPreference& preference, uint64_t key, int age,
                        int overall, const std::string& league, bool drafted, int32_t scale, int32_t firstSeason) {
     const ArrivalResult result =
         MakeArrivalContract(contract, preference, key, age, overall, league, drafted, scale, firstSeason);
-    if (result == ArrivalResult::Professional) contract.id = franchise.nextContractId++;
+    if (result == ArrivalResult::Professional) contract.id = TakeContractId(franchise);
     return result != ArrivalResult::Unchanged;
 }
 
@@ -172,7 +182,12 @@ void SeedClubRights(FirstRights& rights, const std::vector<std::string>* parents
                     FranchiseRoster& roster, int32_t year) {
     auto seed = [&](uint64_t key, int age, bool goalie) {
         std::string holder = club;
-        if (parents != nullptr && !parents->empty() && age <= (goalie ? 30 : 25)) holder = parents->front();
+        // A shared tier-1 club sends its young goalies to the second parent,
+        // as the later claim of unowned professionals does, so a goalie's
+        // rights land where that claim would put them.
+        if (parents != nullptr && !parents->empty() && age <= (goalie ? 30 : 25)) {
+            holder = goalie && parents->size() >= 2 ? (*parents)[1] : parents->front();
+        }
         const int32_t mark = holder != club ? year : 0;
         if (DraftRight* right = rights.Find(key)) {
             if (!right->holder.empty()) return;

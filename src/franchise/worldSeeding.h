@@ -21,8 +21,9 @@ void SeedScratchedSkaters(Franchise& franchise);
 
 // First rights over the main and scratched players of every top-league and
 // farm club (the other clubs by id, then the user's club): the club itself,
-// or for a tier-1 farm club's skaters up to 25 and goalies up to 30 the first
-// parent club (by ParentBefore), marked with `year` as their draft year.
+// or for a tier-1 farm club's skaters up to 25 the first parent club (by
+// ParentBefore) and its goalies up to 30 the second parent (the only one when
+// there is one), marked with `year` as their draft year.
 // Players already holding a right with a holder keep it.
 void SeedDefaultRights(Franchise& franchise, const AffiliationMap& affiliations, int32_t year);
 

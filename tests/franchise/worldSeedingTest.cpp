@@ -135,9 +135,17 @@ TEST(WorldSeeding, ArrivalContractKeepsADealAndTellsWhetherItWroteOne) {
     EXPECT_EQ(fresh.salary, 800);
     EXPECT_EQ(fresh.id, 1);
     EXPECT_EQ(f.nextContractId, 2);
+
+    // A counter at the largest id (a damaged save) hands it out without
+    // running over into negative ids.
+    f.nextContractId = 2147483647;
+    Contract last;
+    EXPECT_TRUE(AssignArrivalContract(f, last, pref, 78, 28, 70, "EURO", 100, 2030));
+    EXPECT_EQ(last.id, 2147483647);
+    EXPECT_EQ(f.nextContractId, 2147483647);
 }
 
-TEST(WorldSeeding, DefaultRightsGoToTheFirstTier1ParentForYoungPlayers) {
+TEST(WorldSeeding, DefaultRightsGoToTheFirstTier1ParentForYoungSkatersAndTheSecondForYoungGoalies) {
     Franchise f = testworld::World("anaheim");
     const std::string farm = ClubOf("FARM_LEAGUE_TIER_1");
     const std::string junior = ClubOf("JUNIOR_TIER_1");
@@ -160,7 +168,7 @@ TEST(WorldSeeding, DefaultRightsGoToTheFirstTier1ParentForYoungPlayers) {
         const char* holder;
         int32_t mark;
     } cases[] = {{1, nullptr, 0}, {2, "anaheim", 2030}, {3, "carolina", 2025},
-                 {4, "anaheim", 2030}, {5, "anaheim", 2030}, {6, nullptr, 0}, {9, "anaheim", 0}};
+                 {4, "anaheim", 2030}, {5, "boston", 2030}, {6, nullptr, 0}, {9, "anaheim", 0}};
     for (const Expect& e : cases) {
         const DraftRight* right = RightOf(f, e.key);
         ASSERT_NE(right, nullptr) << e.key;
@@ -175,14 +183,21 @@ TEST(WorldSeeding, DefaultRightsGoToTheFirstTier1ParentForYoungPlayers) {
     EXPECT_EQ(f.draftRights.size(), 7u);
 }
 
-TEST(WorldSeeding, Tier1ClubWithoutParentsKeepsItsPlayersRights) {
-    Franchise f = testworld::World("anaheim");
+TEST(WorldSeeding, Tier1ClubWithoutParentsKeepsItsPlayersRightsAndWithOneParentSendsAllToIt) {
     const std::string farm = ClubOf("FARM_LEAGUE_TIER_1");
-    f.clubRosters[farm].mainSkaters = {Aged(Skater(1), 19)};
-    SeedDefaultRights(f, AffiliationMap{}, 2030);
-    ASSERT_NE(RightOf(f, 1), nullptr);
-    EXPECT_EQ(RightOf(f, 1)->holder, farm);
-    EXPECT_EQ(RightOf(f, 1)->draftYear, 0);
+    for (const bool withParent : {false, true}) {
+        Franchise f = testworld::World("anaheim");
+        f.clubRosters[farm].mainSkaters = {Aged(Skater(1), 19)};
+        f.clubRosters[farm].mainGoalies = {AgedGoalie(Goaltender(2), 22)};
+        AffiliationMap aff;
+        if (withParent) aff.tier1 = {{"boston", farm}};
+        SeedDefaultRights(f, aff, 2030);
+        for (uint64_t key : {1u, 2u}) {
+            ASSERT_NE(RightOf(f, key), nullptr) << key;
+            EXPECT_EQ(RightOf(f, key)->holder, withParent ? "boston" : farm) << key;
+            EXPECT_EQ(RightOf(f, key)->draftYear, withParent ? 2030 : 0) << key;
+        }
+    }
 }
 
 TEST(WorldSeeding, DepthSkatersTakeFreeNumbersAndEuropeanClubsWithOneOrTwoGoaliesGetAWeakOne) {
@@ -261,5 +276,43 @@ TEST(WorldSeeding, ASecondRunOverASeededSmallWorldChangesNothing) {
     SeedDefaultRights(f, aff, SeasonYear(f));
     SeedInitialContracts(f);
     BuildLeagueWorldFrom(f, clubs, load, aff, {});
+    EXPECT_EQ(SerializeFranchise(f), once);
+}
+
+TEST(WorldSeeding, TopOwnedMinorLeaguersArePaidAtLeast700) {
+    Franchise f = testworld::World("anaheim");
+    const std::vector<std::string> farms = ClubsOf("FARM_LEAGUE_TIER_2", 1);
+    const std::string farm = farms.at(0);
+    const std::string otherFarm = ClubOf("FARM_LEAGUE_TIER_1");
+    FranchisePlayer twoWay = Skater(1, LineupRole::Center, 60, 900);
+    twoWay.contract.twoWay = true;
+    twoWay.contract.minorSalary = 80;
+    FranchisePlayer oneWay = Skater(2, LineupRole::Center, 60, 300);
+    FranchisePlayer noDeal = Skater(3);  // years 0: not touched
+    FranchisePlayer farmOwned = Skater(4, LineupRole::Center, 60, 300);
+    FranchisePlayer noRight = Skater(5, LineupRole::Center, 60, 300);
+    FranchiseGoalie farmGoalie = Goaltender(6, 60, 650);
+    f.clubRosters[farm].mainSkaters = {twoWay, oneWay, noDeal};
+    f.clubRosters[farm].farmSkaters = {farmOwned, noRight};
+    f.clubRosters[farm].farmGoalies = {farmGoalie};
+    f.clubRosters["boston"].mainSkaters = {Skater(7, LineupRole::Center, 60, 300)};  // not a farm club
+    f.draftRights = {{1, "boston", 2027, 0, 0}, {2, "anaheim", 0, 0, 0}, {3, "boston", 0, 0, 0},
+                     {4, otherFarm, 0, 0, 0},   {6, "boston", 0, 0, 0},  {7, "boston", 0, 0, 0},
+                     {2, otherFarm, 0, 0, 0}};  // only the first entry of key 2 counts
+
+    FloorTopOwnedMinors(f);
+
+    const FranchiseRoster& r = f.clubRosters[farm];
+    EXPECT_EQ(r.mainSkaters[0].contract.salary, 900);
+    EXPECT_EQ(r.mainSkaters[0].contract.minorSalary, 700);
+    EXPECT_EQ(r.mainSkaters[1].contract.salary, 700);
+    EXPECT_EQ(r.mainSkaters[2].contract, Contract{});
+    EXPECT_EQ(r.farmSkaters[0].contract.salary, 300);
+    EXPECT_EQ(r.farmSkaters[1].contract.salary, 300);
+    EXPECT_EQ(r.farmGoalies[0].contract.salary, 700);
+    EXPECT_EQ(f.clubRosters["boston"].mainSkaters[0].contract.salary, 300);
+
+    const std::string once = SerializeFranchise(f);
+    FloorTopOwnedMinors(f);
     EXPECT_EQ(SerializeFranchise(f), once);
 }
