@@ -2,6 +2,7 @@
 #include "franchise/franchiseContracts.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "franchise/franchise.h"
 #include "franchise/franchiseLog.h"
@@ -22,6 +23,12 @@ const DraftRight* FirstRight(const Franchise& f, uint64_t key) {
 
 }  // namespace
 
+int32_t TakeContractId(Franchise& franchise) {
+    const int32_t id = franchise.nextContractId;
+    if (id < std::numeric_limits<int32_t>::max()) ++franchise.nextContractId;
+    return id;
+}
+
 ArrivalResult StampSigningContract(Franchise& f, Contract& contract, PlayerPreference& preference, uint64_t key,
                                    int age, int overall, const std::string& club, int32_t season) {
     std::string league = LeagueForTeam(club);
@@ -37,7 +44,7 @@ ArrivalResult StampSigningContract(Franchise& f, Contract& contract, PlayerPrefe
     const bool eligible = LeagueIsTop(league) && right && right->draftYear > 0;
     const ArrivalResult result =
         MakeArrivalContract(contract, preference, key, age, overall, league, eligible, scale, season);
-    if (result == ArrivalResult::Professional) contract.id = f.nextContractId++;
+    if (result == ArrivalResult::Professional) contract.id = TakeContractId(f);
     if (!f.transactions.empty()) f.transactions.back().contractId = contract.id;
     return result;
 }

@@ -13,6 +13,11 @@
 
 struct Franchise;
 
+// The next contract id. A counter read from a damaged save can stand at the
+// largest id: it then stays there (ids repeat) instead of overflowing into
+// negative ids, which mean rights-only holds.
+int32_t TakeContractId(Franchise& franchise);
+
 // Writes the signing contract of a player joining a club: the club's league
 // and salary scale (a farm club's prospect owned by a top club signs on the
 // top club's terms); a professional deal takes the next contract id. The last

@@ -11,6 +11,7 @@
 
 #include "franchise/affiliations.h"
 #include "franchise/franchise.h"
+#include "franchise/franchiseContracts.h"
 #include "franchise/jerseyNumbers.h"
 #include "franchise/leagueTiers.h"
 #include "franchise/leagueWorld.h"
@@ -71,15 +72,6 @@ void ForEachPlayer(FranchiseRoster& roster, SkaterFn skater, GoalieFn goalie) {
     for (Squad squad : kSquadOrder) {
         for (FranchiseGoalie& g : GoaliesOf(roster, squad)) goalie(g);
     }
-}
-
-// The next contract id. A counter read from a damaged save can stand at the
-// largest id: it then stays there (ids repeat) instead of overflowing into
-// negative ids, which mean rights-only holds.
-int32_t TakeContractId(Franchise& franchise) {
-    const int32_t id = franchise.nextContractId;
-    if (id < std::numeric_limits<int32_t>::max()) ++franchise.nextContractId;
-    return id;
 }
 
 // The contract rule with the drafted flag already known.

@@ -1,6 +1,8 @@
 // The contract formula's examples, signing terms, the count-down and the amateur bar.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "franchise/contract.h"
 #include "franchise/franchiseContracts.h"
 #include "franchise/franchiseLog.h"
@@ -124,6 +126,17 @@ TEST(SigningContract, FarmProspectOfATopClubSignsOnTopTerms) {
     EXPECT_EQ(rights.id, -1);
     EXPECT_EQ(f.nextContractId, 3);  // a hold takes no id
     EXPECT_EQ(f.transactions.back().contractId, -1);
+}
+
+TEST(SigningContract, ContractIdsStopAtTheLargestIdInsteadOfOverflowing) {
+    Franchise f = World();
+    f.nextContractId = std::numeric_limits<int32_t>::max();  // as a damaged save may hold it
+    Contract c;
+    PlayerPreference p = 0;
+    EXPECT_EQ(StampSigningContract(f, c, p, 500, 25, 70, "abbotsford", 2030), ArrivalResult::Professional);
+    EXPECT_EQ(c.id, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(f.nextContractId, std::numeric_limits<int32_t>::max());
+    EXPECT_GT(TakeContractId(f), 0);
 }
 
 TEST(SigningContract, EntryLevelNeedsADraftedRight) {
