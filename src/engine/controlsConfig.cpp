@@ -1,5 +1,6 @@
 // The controls file: six ACTION=BUTTON lines, accepted only whole.
 #include "engine/controlsConfig.h"
+#include "engine/keyValueLines.h"
 
 #include "engine/atomicFile.h"
 #include "engine/logger.h"
@@ -24,23 +25,15 @@ ControlsRemap& ControlsConfig() {
 bool ParseControls(std::string_view text, ControlsRemap& out) {
     ControlsRemap working{};
     int recognised = 0;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        // A file edited on Windows ends its lines with "\r\n".
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        const size_t eq = line.find('=');
-        if (eq == std::string_view::npos) continue;
-        const int action = FindName(line.substr(0, eq), kActionNames.data(), kMatchActionCount);
-        if (action < 0) continue;
-        const int button = FindName(line.substr(eq + 1), kButtonNames.data(), kRawButtonCount);
-        if (button < 0) continue;
-        working.m[static_cast<size_t>(action)] = button;
-        ++recognised;
-    }
+    norvik::ForEachKeyValueLine(text, [&](std::string_view key, std::string_view value) {
+        const int action = FindName(key, kActionNames.data(), kMatchActionCount);
+        const int button = FindName(value, kButtonNames.data(), kRawButtonCount);
+        if (action >= 0 && button >= 0) {
+            working.m[static_cast<size_t>(action)] = button;
+            ++recognised;
+        }
+        return true;
+    });
     if (recognised != kMatchActionCount) return false;
     out = working;
     return true;

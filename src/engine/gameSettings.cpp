@@ -1,5 +1,6 @@
 // The settings file: one table of keys drives both the reader and the writer.
 #include "engine/gameSettings.h"
+#include "engine/keyValueLines.h"
 
 #include "engine/atomicFile.h"
 #include "engine/logger.h"
@@ -81,14 +82,10 @@ void Apply(const Field& f, int32_t value, RuleSettings& s) {
     }
 }
 
-void ApplyLine(std::string_view line, RuleSettings& s) {
-    // A file edited on Windows ends its lines with "\r\n".
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const size_t eq = line.find('=');
-    if (eq == std::string_view::npos) return;
-    const std::string key(line.substr(0, eq));
+void ApplyLine(std::string_view keyText, std::string_view valueText, RuleSettings& s) {
+    const std::string key(keyText);
     int32_t value = 0;
-    if (!norvik::ParseStrictInt32(line.substr(eq + 1), value)) return;
+    if (!norvik::ParseStrictInt32(valueText, value)) return;
     for (const Field& f : kFields) {
         if (key == f.key) {
             Apply(f, value, s);
@@ -106,13 +103,10 @@ RuleSettings& GameSettings() {
 }
 
 void ParseSettings(std::string_view text, RuleSettings& settings) {
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        ApplyLine(text.substr(start, end - start), settings);
-        start = end + 1;
-    }
+    norvik::ForEachKeyValueLine(text, [&](std::string_view key, std::string_view value) {
+        ApplyLine(key, value, settings);
+        return true;
+    });
 }
 
 std::string SerializeSettings(const RuleSettings& settings) {

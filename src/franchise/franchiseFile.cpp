@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/logger.h"
+#include "engine/keyValueLines.h"
 #include "franchise/franchiseLines.h"
 #include "franchise/recordLines.h"
 #include "franchise/saveDisk.h"
@@ -437,16 +438,9 @@ bool ParseFranchise(std::string_view text, Franchise& franchise) {
         ok = false;
     }
     FranchiseReader reader(scratch);
-    size_t start = 0;
-    while (ok && start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        const size_t eq = line.find('=');
-        if (eq == std::string_view::npos) continue;
-        ok = reader.Line(line.substr(0, eq), line.substr(eq + 1), why);
+    if (ok) {
+        ok = norvik::ForEachKeyValueLine(
+            text, [&](std::string_view key, std::string_view value) { return reader.Line(key, value, why); });
     }
     if (ok) ok = reader.Finish(why);
     if (!ok) {

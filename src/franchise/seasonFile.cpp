@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/logger.h"
+#include "engine/keyValueLines.h"
 #include "engine/paths.h"
 #include "franchise/recordLines.h"
 #include "franchise/saveDisk.h"
@@ -304,17 +305,10 @@ std::string SerializeSeason(const Season& season) {
 
 bool ParseSeason(std::string_view text, Season& season) {
     ParseState st;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        const size_t eq = line.find('=');
-        if (eq == std::string_view::npos || eq == 0) continue;
-        if (!ParseSeasonLine(st, line.substr(0, eq), line.substr(eq + 1))) return false;
-    }
+    const bool read = norvik::ForEachKeyValueLine(text, [&](std::string_view key, std::string_view value) {
+        return key.empty() || ParseSeasonLine(st, key, value);  // a line with no key is skipped
+    });
+    if (!read) return false;
     if (!st.versionSeen || !FinishSeason(st)) return false;
     season = std::move(st.s);
     return true;
