@@ -2,12 +2,12 @@
 // whole slot file on disk (targets: save under 50 ms, load under 100 ms).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
 #include "../tests/franchise/franchiseWorldFixture.h"
-#include "franchise/franchiseFile.h"
-#include "franchise/saveSlots.h"
+#include "benchScratch.h"
+#include "franchise/save/franchiseFile.h"
+#include "franchise/save/saveSlots.h"
 
 namespace {
 
@@ -15,24 +15,6 @@ const Franchise& MensWorld() {
     static const Franchise world = fixture::MakeWorld();
     return world;
 }
-
-// A scratch folder made current for the benchmark, so the slot files land
-// under ./data/saves/games/ there.
-struct ScratchFolder {
-    ScratchFolder() {
-        previous = std::filesystem::current_path();
-        folder = std::filesystem::temp_directory_path() / "velmora-save-bench";
-        std::filesystem::create_directories(folder);
-        std::filesystem::current_path(folder);
-    }
-    ~ScratchFolder() {
-        std::filesystem::current_path(previous);
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-    std::filesystem::path previous;
-    std::filesystem::path folder;
-};
 
 void Counters(benchmark::State& state, const std::string& text) {
     state.counters["bytes"] = static_cast<double>(text.size());
@@ -62,7 +44,7 @@ void BM_ParseMensWorld(benchmark::State& state) {
 BENCHMARK(BM_ParseMensWorld)->Unit(benchmark::kMillisecond);
 
 void BM_SaveMensWorldSlot(benchmark::State& state) {
-    ScratchFolder scratch;
+    benchscratch::ScratchFolder scratch("velmora-save-bench");
     const Franchise& world = MensWorld();
     for (auto _ : state) {
         if (!SaveFranchiseFile(world, 1)) state.SkipWithError("the save failed");
@@ -72,7 +54,7 @@ void BM_SaveMensWorldSlot(benchmark::State& state) {
 BENCHMARK(BM_SaveMensWorldSlot)->Unit(benchmark::kMillisecond);
 
 void BM_LoadMensWorldSlot(benchmark::State& state) {
-    ScratchFolder scratch;
+    benchscratch::ScratchFolder scratch("velmora-save-bench");
     if (!SaveFranchiseFile(MensWorld(), 1)) state.SkipWithError("the save failed");
     for (auto _ : state) {
         Franchise f;

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "franchise/franchiseFile.h"
-#include "franchise/seasonFile.h"
+#include "franchise/save/franchiseFile.h"
+#include "franchise/save/seasonFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;

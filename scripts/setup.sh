@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libsqlite3-dev sqlite3 libglm-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth
+  xvfb xauth xdotool imagemagick
   fonts-dejavu-core fonts-dejavu-extra espeak-ng sox lame
   clang libclang-rt-14-dev
 )

@@ -3,6 +3,8 @@
 // channel 1, later lines waiting in a queue.
 #pragma once
 
+#include "engine/announcerVoices.h"
+
 #include <SDL_mixer.h>
 
 #include <array>
@@ -12,47 +14,6 @@
 namespace norvik {
 class AssetStore;
 }
-
-// The lines. The penalty calls are numbered like the match numbers its
-// infractions: line = infraction + 6 (6 itself is no line).
-enum class Say : int {
-    Offside = 0,
-    Icing = 1,
-    PowerplayHome = 2,
-    PowerplayAway = 3,
-    PenaltykillHome = 4,
-    PenaltykillAway = 5,
-    PenaltyHooking = 7,
-    PenaltyHolding = 8,
-    PenaltySlashing = 9,
-    PenaltyHighsticking = 10,
-    PenaltyTripping = 11,
-    PenaltyCrosschecking = 12,
-    PenaltyRoughing = 13,
-    PenaltyBoarding = 14,
-    PenaltyInterference = 15,
-};
-constexpr int kSayLimit = 16;  // Say values are below this
-constexpr int kSayLineCount = 15;
-constexpr int kPenaltyKinds = 9;
-
-// The line for a penalty kind 1 to 9 (the match's infraction value).
-constexpr Say PenaltyCall(int infraction) { return static_cast<Say>(infraction + 6); }
-
-struct SayLine {
-    Say say;
-    const char* file;  // the clip's name in a voice folder, without ".wav"
-};
-// In load order: offside, icing, the power-play and penalty-kill lines, then
-// the penalty calls by kind 1 to 9.
-extern const SayLine kSayLines[kSayLineCount];
-
-struct AnnouncerVoice {
-    const char* folder;  // folder under "./assets/sfx/announcer/"
-    const char* label;   // what the settings page shows
-};
-constexpr int kAnnouncerVoiceCount = 18;
-extern const AnnouncerVoice kAnnouncerVoices[kAnnouncerVoiceCount];
 
 class Announcer {
 public:

@@ -2,23 +2,16 @@
 #include "engine/assetLoaders.h"
 
 #include "engine/assetStore.h"
-#include "engine/basePaths.h"
 #include "engine/paths.h"
+#include "engine/wholeFile.h"
 
 #include <SDL_image.h>
 
-#include <cstdio>
 #include <limits>
 
 namespace norvik {
 
 namespace {
-
-// The file for the last step: the loose file under the asset base, or, when
-// an override was found, that override if it still exists.
-std::string BlobFilePath(const std::string& path, bool useOverride) {
-    return useOverride ? ReadableAssetPath(path) : JoinUnderBase(AssetBaseRef(), path);
-}
 
 // A stream over pack bytes, or none when there are none or too many for SDL.
 SDL_RWops* StreamOver(const std::vector<uint8_t>& bytes) {
@@ -38,7 +31,7 @@ SDL_Surface* LoadSurfaceFromStore(AssetStore* store, const std::string& assetPat
             }
         }
     }
-    return IMG_Load(BlobFilePath(assetPath, useOverride).c_str());
+    return IMG_Load(LooseAssetPath(assetPath).c_str());
 }
 
 Mix_Chunk* LoadChunkFromStore(AssetStore* store, const std::string& assetPath) {
@@ -51,7 +44,7 @@ Mix_Chunk* LoadChunkFromStore(AssetStore* store, const std::string& assetPath) {
             }
         }
     }
-    return Mix_LoadWAV(BlobFilePath(assetPath, useOverride).c_str());
+    return Mix_LoadWAV(LooseAssetPath(assetPath).c_str());
 }
 
 Mix_Music* LoadMusicFromStore(AssetStore* store, const std::string& assetPath, std::vector<uint8_t>& keepAlive) {
@@ -67,33 +60,14 @@ Mix_Music* LoadMusicFromStore(AssetStore* store, const std::string& assetPath, s
             }
         }
     }
-    return Mix_LoadMUS(BlobFilePath(assetPath, useOverride).c_str());
-}
-
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    bytes.clear();
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return false;
-    uint8_t buffer[65536];
-    bool ok = true;
-    for (;;) {
-        const size_t got = std::fread(buffer, 1, sizeof buffer, f);
-        bytes.insert(bytes.end(), buffer, buffer + got);
-        if (got < sizeof buffer) {
-            ok = std::ferror(f) == 0;
-            break;
-        }
-    }
-    std::fclose(f);
-    if (!ok) bytes.clear();
-    return ok;
+    return Mix_LoadMUS(LooseAssetPath(assetPath).c_str());
 }
 
 bool LoadAssetBytes(AssetStore* store, const std::string& assetPath, std::vector<uint8_t>& bytes) {
     bytes.clear();
     const bool useOverride = HasAssetOverride(assetPath);
     if (store != nullptr && !useOverride && store->ReadBlob(assetPath, bytes) && !bytes.empty()) return true;
-    return ReadWholeFile(BlobFilePath(assetPath, useOverride), bytes) && !bytes.empty();
+    return ReadWholeFile(LooseAssetPath(assetPath), kMaxDataAssetBytes, bytes) && !bytes.empty();
 }
 
 }  // namespace norvik

@@ -31,7 +31,4 @@ Mix_Music* LoadMusicFromStore(AssetStore* store, const std::string& assetPath, s
 // False when no place gave at least one byte.
 bool LoadAssetBytes(AssetStore* store, const std::string& assetPath, std::vector<uint8_t>& bytes);
 
-// The whole content of a file; false when it does not open or a read fails.
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
-
 }  // namespace norvik

@@ -9,30 +9,6 @@
 #include <cstdio>
 #include <string>
 
-const SfxFile kSfxFiles[kSfxCount] = {
-    {Sfx::Whistle, "./assets/sfx/rink/whistle.wav", false},
-    {Sfx::GoalHorn, "./assets/sfx/horns/default/goalhorn.wav", false},
-    {Sfx::Crash, "./assets/sfx/rink/crash.wav", false},
-    {Sfx::WristShot, "./assets/sfx/rink/wristshot.wav", false},
-    {Sfx::Crowd, "./assets/sfx/crowds/crowd.wav", false},
-    {Sfx::Chant, "./assets/sfx/rink/letsgo.wav", false},
-    {Sfx::Tick, "./assets/sfx/rink/tick.wav", false},
-    {Sfx::Organ, "./assets/sfx/organs/organ%d.wav", true},
-    {Sfx::Ambience, "./assets/sfx/crowds/ambience.wav", false},
-    {Sfx::CrowdReaction, "./assets/sfx/crowds/ooh%d.wav", true},
-    {Sfx::CashRegister, "./assets/sfx/cash.wav", false},
-};
-
-const char* const kTrackFiles[kTrackCount + 1] = {
-    nullptr,
-    "./assets/sfx/music/01-main-menu.mp3",
-    "./assets/sfx/music/02-pause-menu.mp3",
-    "./assets/sfx/music/03-intermission.mp3",
-    "./assets/sfx/music/04-start-of-game.mp3",
-    "./assets/sfx/music/05-ingame-arena.mp3",
-    "./assets/sfx/music/06-ceremony.ogg",
-};
-
 namespace audio {
 
 int MixerVolume(int volume, int soundLevel) {
@@ -122,6 +98,26 @@ void Audio::setLoopGain(float gain) {
     const float g = gain > 0.0f ? gain : 0.0f;
     const int volume = static_cast<int>(static_cast<float>(sfxMixerVolume()) * g + 0.5f);
     Mix_Volume(audio::kLoopChannel, std::min(volume, MIX_MAX_VOLUME));
+}
+
+void Audio::playOnLoopChannel(Sfx sfx, int times) {
+    if (channels_ <= audio::kLoopChannel || !audio::MixerOpen()) return;
+    Mix_HaltChannel(audio::kLoopChannel);
+    loopEffect_ = -1;
+    Mix_Chunk* chunk = ValidSfx(sfx) ? chunks_[Index(sfx)] : nullptr;
+    if (chunk == nullptr || times == 0) return;
+    const int loops = times < 0 ? -1 : times - 1;
+    if (Mix_PlayChannel(audio::kLoopChannel, chunk, loops) == audio::kLoopChannel) loopEffect_ = Index(sfx);
+}
+
+void Audio::haltLoopChannel() {
+    loopEffect_ = -1;
+    if (channels_ > audio::kLoopChannel && audio::MixerOpen()) Mix_HaltChannel(audio::kLoopChannel);
+}
+
+int Audio::loopChannelEffect() const {
+    if (loopEffect_ < 0 || channels_ <= audio::kLoopChannel || !audio::MixerOpen()) return -1;
+    return Mix_Playing(audio::kLoopChannel) != 0 ? loopEffect_ : -1;
 }
 
 uint32_t Audio::nextRandom() {

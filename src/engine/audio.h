@@ -4,6 +4,8 @@
 // less important one when none is free.
 #pragma once
 
+#include "engine/soundFiles.h"
+
 #include <SDL_mixer.h>
 
 #include <array>
@@ -37,43 +39,6 @@ bool MixerOpen();
 
 }  // namespace audio
 
-enum class Sfx : int {
-    Whistle = 0,
-    GoalHorn = 1,
-    Crash = 2,
-    WristShot = 3,
-    Crowd = 4,
-    Chant = 5,
-    Tick = 6,
-    Organ = 7,          // pool of variants
-    Ambience = 8,
-    CrowdReaction = 9,  // pool of variants
-    CashRegister = 10,
-};
-constexpr int kSfxCount = 11;
-
-// Music, always looped except where a caller plays a track once.
-enum class Track : int {
-    None = 0,
-    MainMenu = 1,
-    PauseMenu = 2,
-    Intermission = 3,
-    StartOfGame = 4,
-    IngameArena = 5,
-    Ceremony = 6,
-};
-constexpr int kTrackCount = 6;
-
-struct SfxFile {
-    Sfx sfx;
-    const char* path;  // a pool's path holds one "%d", numbered from 1
-    bool pool;
-};
-// Indexed by the Sfx value.
-extern const SfxFile kSfxFiles[kSfxCount];
-// Indexed by the Track value; entry 0 (no track) is null.
-extern const char* const kTrackFiles[kTrackCount + 1];
-
 // The sound settings as the audio system uses them (volumes 0 to 100,
 // announcer voice 0 to 17, sound level 0 to 10; clamped where used).
 struct AudioSettings {
@@ -101,6 +66,13 @@ public:
     void playOneShot(Mix_Chunk* chunk, audio::SfxImportance importance);
     // Channel 0 at the effects volume times gain (0 silences it).
     void setLoopGain(float gain);
+    // The loop channel (0): an effect played there `times` in a row (-1
+    // without end) in place of what played; one not loaded leaves it silent.
+    void playOnLoopChannel(Sfx sfx, int times);
+    void haltLoopChannel();
+    // The effect last started on the loop channel while it still plays; -1
+    // when the channel is idle.
+    int loopChannelEffect() const;
     // Loops a track unless it already plays; an unloaded track changes nothing.
     void playMusic(Track track);
     // Halts the music and plays a track once from its start at the music
@@ -152,6 +124,7 @@ private:
     std::array<std::vector<Mix_Chunk*>, kSfxCount> pools_;
     Track current_ = Track::None;
     uint32_t rng_ = 0;
+    int loopEffect_ = -1;
 };
 
 // The one instance, created on first use with the default settings.

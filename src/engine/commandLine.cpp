@@ -1,5 +1,7 @@
 #include "engine/commandLine.h"
 
+#include "engine/strictNumber.h"
+
 #include <cstring>
 #include <ostream>
 
@@ -8,14 +10,8 @@ namespace norvik {
 std::string VersionLine() { return "VELMORA V1.6.0\n"; }
 
 void ApplyPortText(const std::string& text, uint16_t& port) {
-    if (text.empty()) return;
-    uint32_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return;
-        value = value * 10 + static_cast<uint32_t>(c - '0');
-        if (value > 65535) return;
-    }
-    if (value == 0) return;
+    uint64_t value = 0;
+    if (!ParseStrictDigits(text, 65535, value) || value == 0) return;
     port = static_cast<uint16_t>(value);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/atomicFile.h"
 #include "engine/logger.h"
 #include "engine/paths.h"
+#include "engine/wholeFile.h"
 
 namespace {
 
@@ -52,8 +53,8 @@ std::string SerializeControls(const ControlsRemap& remap) {
 }
 
 void LoadControlsFile() {
-    std::string text = norvik::ReadTextFile(ReadablePath(kControlsPath));
-    if (text.empty()) text = norvik::ReadTextFile(ReadablePath(kLegacyControlsPath));
+    std::string text = norvik::ReadTextFile(ReadablePath(kControlsPath), norvik::kMaxConfigFileBytes);
+    if (text.empty()) text = norvik::ReadTextFile(ReadablePath(kLegacyControlsPath), norvik::kMaxConfigFileBytes);
     if (text.empty()) return;
     ParseControls(text, ControlsConfig());
 }

@@ -12,8 +12,8 @@
 #include "engine/logger.h"
 #include "engine/paths.h"
 #include "engine/soundSettings.h"
+#include "engine/wholeFile.h"
 #include "engine/windowLayout.h"
-#include "ui/menuState.h"
 
 #include <SDL_image.h>
 #include <SDL_mixer.h>
@@ -23,6 +23,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace norvik {
@@ -44,7 +46,7 @@ Game::~Game() {
     store.reset();
 }
 
-int Game::Run(int argc, char** argv) {
+int Game::Run(int argc, char** argv, FirstScreen first) {
     const CommandLine cl = ParseCommandLine(argc, argv, std::cerr);
     if (cl.versionRequested) {
         std::fputs(VersionLine().c_str(), stdout);
@@ -53,6 +55,10 @@ int Game::Run(int argc, char** argv) {
     }
     debug = cl.debug;
     lanLaunch = cl.lan.active;
+    firstScreen_ = std::move(first);
+    if (InstallFixedClockFromEnvironment()) {
+        logger->Log(std::string("Fixed clock (") + kFixedClockVariable + "): time moves only with the game's own waits");
+    }
 
     Initialize();
     if (!running) return 1;  // nothing is built on a failed start-up
@@ -86,9 +92,7 @@ bool Game::LoadControllerMappings() {
     const bool useOverride = HasAssetOverride(kControllerDbPath);
     std::vector<uint8_t> bytes;
     if (!useOverride && store->ReadBlob(kControllerDbPath, bytes) && add(bytes)) return true;
-    const std::string file =
-        useOverride ? ReadableAssetPath(kControllerDbPath) : JoinUnderBase(AssetBaseRef(), kControllerDbPath);
-    return ReadWholeFile(file, bytes) && add(bytes);
+    return ReadWholeFile(LooseAssetPath(kControllerDbPath), kMaxDataAssetBytes, bytes) && add(bytes);
 }
 
 bool Game::CreateRenderer() {
@@ -214,8 +218,15 @@ void Game::Initialize() {
 
     // 15. Splash, first screen, and only then is the game running.
     ShowSplash();
-    machine.changeState(new MenuState(renderer, width, height, debug, store.get(), running, machine, false, false));
+    if (firstScreen_) machine.changeState(firstScreen_(*this));
+    if (machine.top() == nullptr) {
+        logger->Err("No first screen could be built");
+        return;
+    }
     running = true;
+    // Flushed at once: tests of the binary wait for this line.
+    logger->Log("Running: first screen " + machine.top()->getStateID());
+    std::fflush(stdout);
 }
 
 void Game::ShowSplash() {

@@ -1,6 +1,7 @@
 // The application object: reads the command line, brings up SDL and its
 // companion libraries, runs the paced 60 Hz loop over the screen stack and
-// tears everything down in a fixed order.
+// tears everything down in a fixed order. The first screen comes from the
+// caller, so the shell names no screen of the game.
 #pragma once
 
 #include "engine/commandLine.h"
@@ -8,12 +9,18 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 
 namespace norvik {
 
 class AssetStore;
 class Logger;
+
+class Game;
+
+// Builds the first screen once the window and renderer are up.
+using FirstScreen = std::function<GameState*(Game&)>;
 
 class Game {
 public:
@@ -23,8 +30,8 @@ public:
     Game& operator=(const Game&) = delete;
 
     // Returns the process exit status: 0 after "--version" or a normal quit,
-    // 1 when start-up failed.
-    int Run(int argc, char** argv);
+    // 1 when start-up failed (a first screen that could not be built included).
+    int Run(int argc, char** argv, FirstScreen first);
     void Initialize();
     void ShowSplash();
     void ProcessInput() { machine.processInput(); }
@@ -52,6 +59,7 @@ private:
     bool ttfStarted_ = false;
     bool mixerOpen_ = false;
     bool destroyed_ = false;
+    FirstScreen firstScreen_;
 };
 
 }  // namespace norvik

@@ -5,7 +5,9 @@
 #include "engine/atomicFile.h"
 #include "engine/logger.h"
 #include "engine/paths.h"
+#include "engine/leadingNumber.h"
 #include "engine/strictNumber.h"
+#include "engine/wholeFile.h"
 
 #include <algorithm>
 #include <array>
@@ -85,7 +87,7 @@ void Apply(const Field& f, int32_t value, RuleSettings& s) {
 void ApplyLine(std::string_view keyText, std::string_view valueText, RuleSettings& s) {
     const std::string key(keyText);
     int32_t value = 0;
-    if (!norvik::ParseStrictInt32(valueText, value)) return;
+    if (!norvik::ParseSettingsNumber(valueText, value)) return;
     for (const Field& f : kFields) {
         if (key == f.key) {
             Apply(f, value, s);
@@ -131,8 +133,8 @@ std::string SerializeSettings(const RuleSettings& settings) {
 }
 
 void LoadGameSettingsFile() {
-    std::string text = norvik::ReadTextFile(ReadablePath(kGameSettingsPath));
-    if (text.empty()) text = norvik::ReadTextFile(ReadablePath(kLegacyGameSettingsPath));
+    std::string text = norvik::ReadTextFile(ReadablePath(kGameSettingsPath), norvik::kMaxConfigFileBytes);
+    if (text.empty()) text = norvik::ReadTextFile(ReadablePath(kLegacyGameSettingsPath), norvik::kMaxConfigFileBytes);
     if (text.empty()) return;
     ParseSettings(text, GameSettings());
 }
@@ -153,6 +155,15 @@ std::string Trim(std::string_view text) {
     while (b < e && blank(text[b])) ++b;
     while (e > b && blank(text[e - 1])) --e;
     return std::string(text.substr(b, e - b));
+}
+
+bool SplitKeyValue(std::string_view line, std::string& key, std::string& value) {
+    const size_t eq = line.find('=');
+    if (eq == std::string_view::npos) return false;
+    key = Trim(line.substr(0, eq));
+    if (key.empty()) return false;
+    value = Trim(line.substr(eq + 1));
+    return true;
 }
 
 }  // namespace cfg

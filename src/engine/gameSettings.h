@@ -3,7 +3,7 @@
 // the text file that keeps them ("./data/settings.cfg", key=value lines).
 #pragma once
 
-#include "rink/passTuning.h"
+#include "engine/passTuning.h"
 
 #include <cstdint>
 #include <string>
@@ -52,9 +52,10 @@ inline constexpr const char* kLegacyGameSettingsPath = "./data/custom/settings.c
 // The live settings of the process, defaults until the file is read.
 RuleSettings& GameSettings();
 
-// Applies every recognised "key=value" line of text. A value must be a whole
-// decimal integer (optional '-', digits only, fitting 32 bits); other lines
-// and unknown keys are skipped. In-range clamps follow each field's comment;
+// Applies every recognised "key=value" line of text. A value is read from its
+// leading digits (norvik::ParseSettingsNumber: optional '-', at most ten
+// digits, anything after them ignored, so "50abc" reads 50 and " 50" or "+5"
+// are skipped); other lines and unknown keys are skipped. Clamps follow each field's comment;
 // passAssist outside 0 to 3 becomes 3, displayMode and hudSkin outside 0 to 3
 // become 0. The last valid line of a key wins.
 void ParseSettings(std::string_view text, RuleSettings& settings);
@@ -74,4 +75,8 @@ bool SaveGameSettingsFile();
 namespace cfg {
 // Without leading and trailing spaces, tabs and carriage returns.
 std::string Trim(std::string_view text);
+// A key=value line split at its first "=", both halves trimmed. False when
+// the line has no "=" (both left alone) or the trimmed key is empty (key set
+// to empty, value left alone).
+bool SplitKeyValue(std::string_view line, std::string& key, std::string& value);
 }  // namespace cfg

@@ -89,6 +89,11 @@ std::string ReadableAssetPath(const std::string& path) {
     return path;
 }
 
+std::string LooseAssetPath(const std::string& path) {
+    if (HasAssetOverride(path)) return JoinUnderBase(WritableBaseRef(), AssetOverridePath(path));
+    return JoinUnderBase(AssetBaseRef(), path);
+}
+
 bool IsSafePathPart(const std::string& name) {
     if (name.empty() || name.size() > 64) return false;
     for (char c : name) {

@@ -27,7 +27,12 @@ std::string AssetOverridePath(const std::string& path);
 bool HasAssetOverride(const std::string& path);
 
 // The override file (under the writable base) when it exists, else the path.
+// Every look-up of a user's replacement of an asset goes through here.
 std::string ReadableAssetPath(const std::string& path);
+
+// The file an asset is read from when it does not come from the pack: its
+// override when that opens, else the loose file under the asset base.
+std::string LooseAssetPath(const std::string& path);
 
 // Whether a file opens for reading; existence is always tested this way, so a
 // file that exists but cannot be read counts as absent.

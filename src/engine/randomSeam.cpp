@@ -1,6 +1,7 @@
 #include "engine/randomSeam.h"
 
 #include <chrono>
+#include <ctime>
 
 namespace norvik {
 
@@ -8,6 +9,11 @@ namespace {
 
 std::function<uint32_t()>& Source() {
     static std::function<uint32_t()> source;
+    return source;
+}
+
+std::function<int32_t()>& YearSource() {
+    static std::function<int32_t()> source;
     return source;
 }
 
@@ -31,6 +37,16 @@ uint32_t ClockSeed() {
 }
 
 void SetClockSeedSource(std::function<uint32_t()> source) { Source() = std::move(source); }
+
+int32_t WallClockYear() {
+    if (YearSource()) return YearSource()();
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (now == static_cast<std::time_t>(-1) || localtime_r(&now, &local) == nullptr) return 0;
+    return static_cast<int32_t>(local.tm_year) + 1900;
+}
+
+void SetWallClockYearSource(std::function<int32_t()> source) { YearSource() = std::move(source); }
 
 void SeedCosmeticRandom(uint32_t seed) {
     Cosmetic().state = seed == 0 ? 0x9E3779B9u : seed;

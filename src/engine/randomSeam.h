@@ -14,6 +14,13 @@ uint32_t ClockSeed();
 // Installs a seed source; an empty function restores the time-based one.
 void SetClockSeedSource(std::function<uint32_t()> source);
 
+// The local calendar year from the wall clock (0 when the local time cannot
+// be read), or the installed source's year. New seasons start in it, so
+// tests fix it here as they fix the seed.
+int32_t WallClockYear();
+// Installs a year source; an empty function restores the wall clock.
+void SetWallClockYearSource(std::function<int32_t()> source);
+
 // The cosmetic stream (sound variants and the like). Nothing that affects the
 // game's outcome may read it. Seeded lazily from ClockSeed().
 uint32_t CosmeticRandom();

@@ -7,35 +7,45 @@ namespace norvik {
 
 namespace {
 
-template <typename T>
-bool ParseStrict(std::string_view text, T& value) {
-    using Unsigned = std::make_unsigned_t<T>;
-    size_t i = 0;
-    const bool negative = !text.empty() && text[0] == '-';
-    if (negative) i = 1;
-    if (i >= text.size()) return false;
-    // The magnitude may reach one past the largest positive value, for the
-    // most negative number.
-    const Unsigned limit = static_cast<Unsigned>(std::numeric_limits<T>::max()) + (negative ? 1u : 0u);
-    Unsigned magnitude = 0;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c < '0' || c > '9') return false;
-        const Unsigned digit = static_cast<Unsigned>(c - '0');
-        if (magnitude > (limit - digit) / 10) return false;
-        magnitude = magnitude * 10 + digit;
-    }
-    if (negative) {
-        value = magnitude == 0 ? T{0} : static_cast<T>(-static_cast<T>(magnitude - 1) - 1);
-    } else {
-        value = static_cast<T>(magnitude);
-    }
+// An optional '-' then digits, within lo..hi (lo <= 0 <= hi).
+bool ParseSigned(std::string_view text, int64_t lo, int64_t hi, int64_t& value) {
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    // The magnitude the side allows; for lo = INT64_MIN that is 2^63, which
+    // only an unsigned value holds.
+    const uint64_t ceiling = negative ? 0 - static_cast<uint64_t>(lo) : static_cast<uint64_t>(hi);
+    uint64_t magnitude = 0;
+    if (!ParseStrictDigits(text, ceiling, magnitude)) return false;
+    // Negated in unsigned arithmetic and converted back: two's complement
+    // gives the exact value, INT64_MIN included.
+    value = negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude);
     return true;
 }
 
 }  // namespace
 
-bool ParseStrictInt32(std::string_view text, int32_t& value) { return ParseStrict(text, value); }
-bool ParseStrictInt64(std::string_view text, int64_t& value) { return ParseStrict(text, value); }
+bool ParseStrictDigits(std::string_view text, uint64_t max, uint64_t& value) {
+    if (text.empty()) return false;
+    uint64_t v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        const uint64_t digit = static_cast<uint64_t>(c - '0');
+        if (digit > max || v > (max - digit) / 10) return false;
+        v = v * 10 + digit;
+    }
+    value = v;
+    return true;
+}
+
+bool ParseStrictInt32(std::string_view text, int32_t& value) {
+    int64_t wide = 0;
+    if (!ParseSigned(text, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), wide)) return false;
+    value = static_cast<int32_t>(wide);
+    return true;
+}
+
+bool ParseStrictInt64(std::string_view text, int64_t& value) {
+    return ParseSigned(text, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(), value);
+}
 
 }  // namespace norvik

@@ -1,13 +1,16 @@
 // Reading the affiliation chains and answering organisation questions.
 #include "franchise/affiliations.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 
 #include "engine/basePaths.h"
+#include "engine/logger.h"
 #include "engine/paths.h"
+#include "engine/wholeFile.h"
 #include "franchise/franchise.h"
-#include "franchise/saveText.h"
+#include "franchise/leagueWorld.h"
+#include "franchise/rosterWalk.h"
+#include "franchise/save/saveText.h"
 #include "league/leagueRules.h"
 
 AffiliationMap ParseAffiliations(const std::string& text) {
@@ -25,11 +28,13 @@ AffiliationMap ParseAffiliations(const std::string& text) {
 
 namespace {
 
-bool ReadWholeFile(const std::string& path, std::string& out) {
-    std::ifstream in(path);  // text mode, as the file is a text table
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
+constexpr const char* kAffiliationsPath = "./assets/affiliations.csv";
+
+bool ReadTable(const std::string& path, std::string& out) {
+    std::string problem;
+    if (norvik::ReadWholeFile(path, norvik::kMaxConfigFileBytes, out, &problem)) return true;
+    if (!problem.empty()) norvik::Logger().Err("Affiliation table " + problem);
+    return false;
 }
 
 }  // namespace
@@ -37,12 +42,10 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
 AffiliationMap LoadAffiliations() {
     const std::string& startup = AffiliationsSourceRef();
     if (!startup.empty()) return ParseAffiliations(startup);
-    const std::string defaultPath = "./assets/affiliations.csv";
+    // The user's replacement when it opens, else the default path as it
+    // stands (relative to the working folder, not the asset base).
     std::string text;
-    const std::string overridePath = AssetOverridePath(defaultPath);
-    if (!overridePath.empty() && ReadWholeFile(JoinUnderBase(WritableBaseRef(), overridePath), text))
-        return ParseAffiliations(text);
-    if (!ReadWholeFile(defaultPath, text)) return {};
+    if (!ReadTable(ReadableAssetPath(kAffiliationsPath), text)) return {};
     return ParseAffiliations(text);
 }
 
@@ -71,6 +74,21 @@ std::string SmallestParentWith(const std::unordered_map<std::string, std::string
 std::string T2ForT1Club(const AffiliationMap& map, const std::string& club) {
     const std::string parent = SmallestParentWith(map.tier1, club);
     return parent.empty() ? std::string() : T2Affiliate(map, parent);
+}
+
+std::vector<std::string> FarmTabClubsFor(const AffiliationMap& map, const std::string& club) {
+    std::vector<std::string> out;
+    auto add = [&](const std::string& id) {
+        if (!id.empty() && std::find(out.begin(), out.end(), id) == out.end()) out.push_back(id);
+    };
+    add(T1Affiliate(map, club));
+    add(T2Affiliate(map, club));
+    std::vector<std::string> parents;
+    for (const auto& [parent, tier1] : map.tier1)
+        if (tier1 == club) parents.push_back(parent);
+    std::sort(parents.begin(), parents.end(), ParentBefore);
+    for (const std::string& parent : parents) add(T2Affiliate(map, parent));
+    return out;
 }
 
 std::string OrgClubFor(const AffiliationMap& map, const std::string& club, const std::string& wanted) {
@@ -114,12 +132,9 @@ std::pair<int64_t, int64_t> ScanMinorsOwnedBy(const Franchise& franchise, const 
     };
     // Only the minor-league clubs: a top club's own roster is already in its
     // payroll, and counting it here again would charge its contracts twice.
-    for (const auto& [id, roster] : franchise.clubRosters) {
-        if (LeagueForTeam(id).rfind("FARM_LEAGUE", 0) != 0) continue;
-        for (Squad squad : kSquadOrder)
-            for (const auto& p : SkatersOf(roster, squad)) visit(p.player.key, p.contract);
-        for (Squad squad : kSquadOrder)
-            for (const auto& g : GoaliesOf(roster, squad)) visit(g.player.key, g.contract);
-    }
+    ForEachWorldRoster(franchise, [&](const std::string& id, const FranchiseRoster& roster) {
+        if (LeagueForTeam(id).rfind("FARM_LEAGUE", 0) != 0) return;
+        ForEachEntry(roster, [&](const auto& entry) { visit(entry.player.key, entry.contract); });
+    });
     return {charge, total};
 }

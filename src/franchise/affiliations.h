@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 struct Franchise;
 
@@ -32,6 +33,10 @@ std::string T2Affiliate(const AffiliationMap& map, const std::string& parent);
 // The tier-2 club of the organisation whose tier-1 club this is (the smallest
 // such parent id wins), "" when none.
 std::string T2ForT1Club(const AffiliationMap& map, const std::string& club);
+// The clubs below a club, for the farm tab and roster repair: its tier-1 and
+// tier-2 affiliates, then the tier-2 club of every parent whose tier-1 club it
+// is (parents in ParentBefore order); no empty or repeated id.
+std::vector<std::string> FarmTabClubsFor(const AffiliationMap& map, const std::string& club);
 // The club of `club`'s organisation that plays in the wanted league, "" when
 // none. From a farm club the parent is never returned.
 std::string OrgClubFor(const AffiliationMap& map, const std::string& club, const std::string& wantedLeague);

@@ -20,7 +20,9 @@ struct Contract {
     int32_t type = static_cast<int32_t>(ContractType::Standard);  // 0..5 as a save may hold them
     bool twoWay = false;  // pays minorSalary while the player stands on a farm list
     int32_t minorSalary = 0;
-    // Kept, copied and saved with the contract; written 0 by every rule here.
+    // Kept, copied and saved with the contract. A free-agent signing writes
+    // its signing bonus into the first two (amount, then whether there is
+    // one); every other rule writes 0, and no rule reads them back.
     int32_t keptAmount = 0;
     bool keptFlag = false;
     bool keptFlag2 = false;

@@ -30,6 +30,8 @@ struct CupRun {
     uint32_t seed = 0;
     uint32_t gameSeed = 0;
     std::string champion;  // nation code, empty until the final is decided
+
+    bool operator==(const CupRun&) const = default;
 };
 
 }  // namespace season

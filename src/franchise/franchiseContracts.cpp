@@ -9,6 +9,7 @@
 #include "franchise/leagueTiers.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"
+#include "franchise/rosterWalk.h"
 #include "league/leagueRules.h"
 
 namespace {
@@ -52,20 +53,18 @@ ArrivalResult StampSigningContract(Franchise& f, Contract& contract, PlayerPrefe
 void StampSigningOnRoster(Franchise& f, const std::string& club, uint64_t key, int32_t season) {
     FranchiseRoster* roster = RosterForClub(f, club);
     if (!roster) return;
-    for (Squad squad : kSquadOrder)
-        for (auto& p : SkatersOf(*roster, squad))
-            if (p.player.key == key) {
-                StampSigningContract(f, p.contract, p.preference, key, p.player.age, SkaterOverallOf(p), club,
-                                     season);
-                return;
-            }
-    for (Squad squad : kSquadOrder)
-        for (auto& g : GoaliesOf(*roster, squad))
-            if (g.player.key == key) {
-                StampSigningContract(f, g.contract, g.preference, key, g.player.age, GoalieOverallOf(g), club,
-                                     season);
-                return;
-            }
+    ForEachEntry(
+        *roster,
+        [&](FranchisePlayer& p) {
+            if (p.player.key != key) return false;
+            StampSigningContract(f, p.contract, p.preference, key, p.player.age, SkaterOverallOf(p), club, season);
+            return true;
+        },
+        [&](FranchiseGoalie& g) {
+            if (g.player.key != key) return false;
+            StampSigningContract(f, g.contract, g.preference, key, g.player.age, GoalieOverallOf(g), club, season);
+            return true;
+        });
 }
 
 void ArchiveContract(Franchise& f, uint64_t key, const std::string& club, const Contract& contract) {
@@ -74,26 +73,27 @@ void ArchiveContract(Franchise& f, uint64_t key, const std::string& club, const 
 
 namespace {
 
+// The first entry with the key in roster order; the pool uses only its main lists.
 Contract* ContractOn(FranchiseRoster& roster, uint64_t key, bool poolOnly) {
-    const Squad squads[3] = {Squad::Main, Squad::Scratched, Squad::Farm};
-    const int n = poolOnly ? 1 : 3;
-    for (int i = 0; i < n; ++i)
-        for (auto& p : SkatersOf(roster, squads[i]))
-            if (p.player.key == key) return &p.contract;
-    for (int i = 0; i < n; ++i)
-        for (auto& g : GoaliesOf(roster, squads[i]))
-            if (g.player.key == key) return &g.contract;
-    return nullptr;
+    Contract* found = nullptr;
+    ForEachEntry(roster, [&](auto& entry, Squad squad) {
+        if ((poolOnly && squad != Squad::Main) || entry.player.key != key) return false;
+        found = &entry.contract;
+        return true;
+    });
+    return found;
 }
 
 }  // namespace
 
 Contract* FindContract(Franchise& f, uint64_t key) {
     if (key == 0) return nullptr;
-    if (Contract* c = ContractOn(f.roster, key, false)) return c;
-    for (auto& [id, roster] : f.clubRosters)
-        if (Contract* c = ContractOn(roster, key, false)) return c;
-    return ContractOn(f.freeAgentPool, key, true);
+    Contract* found = nullptr;
+    ForEachRoster(f, [&](const std::string&, FranchiseRoster& roster) {
+        found = ContractOn(roster, key, false);
+        return found != nullptr;
+    });
+    return found ? found : ContractOn(f.freeAgentPool, key, true);
 }
 
 namespace {
@@ -147,10 +147,9 @@ void DecrementAllContracts(Franchise& f, int32_t season, int32_t day) {
     const std::string userLeague = LeagueForTeam(f.playerTeam);
     if (LeagueIsProfessional(userLeague) || userLeague == "EURO" || userLeague == "WOMEN_EURO")
         CountDownRoster(f, f.roster, f.playerTeam, season, day);
-    for (auto& [id, roster] : f.clubRosters) {
-        if (id == f.playerTeam) continue;  // shadowed by the user's own roster
+    ForEachWorldRoster(f, [&](const std::string& id, FranchiseRoster& roster) {
         CountDownRoster(f, roster, id, season, day);
-    }
+    });
     auto reset = [](Contract& c) {
         if (c.years > 0 && c.id != 0 && !IsRightsOnly(c)) c = Contract{};
     };
@@ -158,38 +157,73 @@ void DecrementAllContracts(Franchise& f, int32_t season, int32_t day) {
     for (auto& g : f.freeAgentPool.mainGoalies) reset(g.contract);
 }
 
-const std::unordered_map<uint64_t, int32_t>& ProSeasonIndex(Franchise& f) {
-    if (f.contractHistory.size() < f.proSeasonIndexed) {
-        f.proSeasonIndex.clear();
-        f.proSeasonIndexed = 0;
+namespace {
+
+// The entry counts towards the index: a professional contract of a
+// professional club.
+bool CountsAsProfessional(const ContractRecord& r) {
+    if (IsRightsOnly(r.contract) || r.contract.firstSeason <= 0) return false;
+    return LeagueIsProfessional(LeagueForTeam(r.club));
+}
+
+bool IsAmateurTarget(const std::string& league) { return IsJuniorLeague(league) || IsCollegeLeague(league); }
+
+// The professional contract still running that was begun before this season.
+bool SignedProfessionalEarlier(const Franchise& f, const std::string& currentClub, const Contract& contract) {
+    return LeagueIsProfessional(LeagueForTeam(currentClub)) && !IsRightsOnly(contract) && contract.firstSeason > 0 &&
+           contract.firstSeason < SeasonYear(f);
+}
+
+}  // namespace
+
+void ProSeasonIndex::Update(const Franchise& f) {
+    const std::vector<ContractRecord>& history = f.contractHistory;
+    if (history.size() < taken_) {
+        first_.clear();
+        taken_ = 0;
     }
-    for (size_t i = f.proSeasonIndexed; i < f.contractHistory.size(); ++i) {
-        const ContractRecord& r = f.contractHistory[i];
-        if (IsRightsOnly(r.contract) || r.contract.firstSeason <= 0) continue;
-        if (!LeagueIsProfessional(LeagueForTeam(r.club))) continue;
-        auto [it, inserted] = f.proSeasonIndex.emplace(r.playerKey, r.contract.firstSeason);
+    for (size_t i = taken_; i < history.size(); ++i) {
+        const ContractRecord& r = history[i];
+        if (!CountsAsProfessional(r)) continue;
+        auto [it, inserted] = first_.emplace(r.playerKey, r.contract.firstSeason);
         if (!inserted) it->second = std::min(it->second, r.contract.firstSeason);
     }
-    f.proSeasonIndexed = f.contractHistory.size();
-    return f.proSeasonIndex;
+    taken_ = history.size();
 }
 
-bool ProBarsAmateurLeague(Franchise& f, const std::string& league, uint64_t key, const std::string& currentClub,
+int32_t ProSeasonIndex::FirstSeason(uint64_t key) const {
+    const auto it = first_.find(key);
+    return it == first_.end() ? 0 : it->second;
+}
+
+bool HasProfessionalSeason(const Franchise& f, uint64_t key) {
+    for (const ContractRecord& r : f.contractHistory)
+        if (r.playerKey == key && CountsAsProfessional(r)) return true;
+    return false;
+}
+
+bool ProBarsAmateurLeague(const Franchise& f, const std::string& league, uint64_t key, const std::string& currentClub,
                           const Contract& contract, int32_t games) {
-    const auto& index = ProSeasonIndex(f);
-    if (!IsJuniorLeague(league) && !IsCollegeLeague(league)) return false;
-    if (games > 0) return true;
-    if (LeagueIsProfessional(LeagueForTeam(currentClub)) && !IsRightsOnly(contract) && contract.firstSeason > 0 &&
-        contract.firstSeason < SeasonYear(f))
-        return true;
+    if (!IsAmateurTarget(league)) return false;
+    if (games > 0 || SignedProfessionalEarlier(f, currentClub, contract)) return true;
+    return HasProfessionalSeason(f, key);
+}
+
+bool ProBarsAmateurLeague(const Franchise& f, const std::string& league, uint64_t key, const std::string& currentClub,
+                          const Contract& contract, int32_t games, const ProSeasonIndex& index) {
+    if (!IsAmateurTarget(league)) return false;
+    if (games > 0 || SignedProfessionalEarlier(f, currentClub, contract)) return true;
     return index.count(key) > 0;
 }
 
-bool ProBarsAmateurLeague(Franchise& f, const std::string& league, uint64_t key, int32_t games) {
-    const auto& index = ProSeasonIndex(f);
-    if (!IsJuniorLeague(league) && !IsCollegeLeague(league)) return false;
-    if (games > 0) return true;
-    return index.count(key) > 0;
+bool ProBarsAmateurLeague(const Franchise& f, const std::string& league, uint64_t key, int32_t games) {
+    if (!IsAmateurTarget(league)) return false;
+    return games > 0 || HasProfessionalSeason(f, key);
+}
+
+bool ProBarsAmateurLeague(const std::string& league, uint64_t key, int32_t games, const ProSeasonIndex& index) {
+    if (!IsAmateurTarget(league)) return false;
+    return games > 0 || index.count(key) > 0;
 }
 
 namespace {

@@ -38,17 +38,46 @@ Contract* FindContract(Franchise& franchise, uint64_t playerKey);
 // archived, reset and their players released into the free-agent pool.
 void DecrementAllContracts(Franchise& franchise, int32_t season, int32_t day);
 
-// Earliest first season of each key's professional contracts, folded from the
-// contract history and rebuilt from scratch when the history shrank.
-const std::unordered_map<uint64_t, int32_t>& ProSeasonIndex(Franchise& franchise);
+// The earliest first season of each key's archived professional contracts
+// (not rights-only, first season above 0, with a club of TOP_LEAGUE,
+// WOMEN_TOP_LEAGUE or a FARM_LEAGUE), folded from the contract history.
+// Derived data, never saved and no member of the franchise: a caller that
+// asks about many players builds one, and Update takes in the entries
+// appended since. A history that was replaced rather than appended to needs
+// a fresh index (one that shrank is folded again from its first entry).
+class ProSeasonIndex {
+public:
+    ProSeasonIndex() = default;
+    explicit ProSeasonIndex(const Franchise& franchise) { Update(franchise); }
+
+    void Update(const Franchise& franchise);
+    size_t count(uint64_t playerKey) const { return first_.count(playerKey); }
+    size_t size() const { return first_.size(); }
+    // The earliest professional first season of the key; 0 when none.
+    int32_t FirstSeason(uint64_t playerKey) const;
+
+private:
+    std::unordered_map<uint64_t, int32_t> first_;
+    size_t taken_ = 0;
+};
+
+// Whether the history holds a professional contract of the key (as the
+// index would say), by one walk of the history: for a single question.
+bool HasProfessionalSeason(const Franchise& franchise, uint64_t playerKey);
 
 // True when the player may not join that league (junior or college) because
 // of professional games, a professional contract begun before this season,
-// or an archived professional contract.
-bool ProBarsAmateurLeague(Franchise& franchise, const std::string& league, uint64_t playerKey,
+// or an archived professional contract. The forms without an index walk the
+// history once; callers asking about many players pass an index.
+bool ProBarsAmateurLeague(const Franchise& franchise, const std::string& league, uint64_t playerKey,
                           const std::string& currentClub, const Contract& contract, int32_t professionalGames);
-bool ProBarsAmateurLeague(Franchise& franchise, const std::string& league, uint64_t playerKey,
+bool ProBarsAmateurLeague(const Franchise& franchise, const std::string& league, uint64_t playerKey,
+                          const std::string& currentClub, const Contract& contract, int32_t professionalGames,
+                          const ProSeasonIndex& index);
+bool ProBarsAmateurLeague(const Franchise& franchise, const std::string& league, uint64_t playerKey,
                           int32_t professionalGames);
+bool ProBarsAmateurLeague(const std::string& league, uint64_t playerKey, int32_t professionalGames,
+                          const ProSeasonIndex& index);
 
 // Puts a player who has already left his roster into the free-agent pool:
 // settles his rights, notes the season, logs a RELEASE (none when the club

@@ -2,6 +2,7 @@
 #include "franchise/franchiseLog.h"
 
 #include "franchise/franchise.h"
+#include "franchise/rosterWalk.h"
 #include "league/leagueRules.h"
 
 std::map<uint64_t, PlayerStanding> PlayerStandings(const Franchise& f) {
@@ -16,13 +17,9 @@ std::map<uint64_t, PlayerStanding> PlayerStandings(const Franchise& f) {
             s.club = id;
             if (!s.contracted && professional) s.contracted = c.id != 0 || c.years != 0;
         };
-        for (Squad squad : kSquadOrder)
-            for (const auto& p : SkatersOf(roster, squad)) note(p.player.key, p.player.age, p.contract);
-        for (Squad squad : kSquadOrder)
-            for (const auto& g : GoaliesOf(roster, squad)) note(g.player.key, g.player.age, g.contract);
+        ForEachEntry(roster, [&](const auto& entry) { note(entry.player.key, entry.player.age, entry.contract); });
     };
-    for (const auto& [id, roster] : f.clubRosters) visitClub(id, roster);
-    visitClub(f.playerTeam, f.roster);
+    ForEachRoster(f, visitClub, UserClub::Last);
     for (const auto& p : f.freeAgentPool.mainSkaters)
         out.emplace(p.player.key, PlayerStanding{p.player.age, false, false, {}});
     for (const auto& g : f.freeAgentPool.mainGoalies)
@@ -39,6 +36,11 @@ const Standings& StandingsForLeague(const Franchise& f, const std::string& leagu
     if (league == f.league) return f.season.standings;
     const auto it = f.worldSeasons.find(league);
     return it == f.worldSeasons.end() ? kEmpty : it->second.standings;
+}
+
+const SeasonStatTable* SeasonStatsForLeague(const Franchise& f, const std::string& league) {
+    const auto it = f.worldStats.find(league);
+    return it == f.worldStats.end() ? nullptr : &it->second;
 }
 
 bool RecordTransaction(Franchise& f, uint64_t playerKey, const std::string& name, const std::string& position,

@@ -12,6 +12,7 @@
 #include "franchise/transaction.h"
 
 struct Franchise;
+struct SeasonStatTable;
 
 struct PlayerStanding {
     int32_t age = 0;
@@ -28,6 +29,13 @@ std::map<uint64_t, PlayerStanding> PlayerStandings(const Franchise& franchise);
 // The table of a league's current season: the user's season for the user's
 // league, else the world season of that code, else one shared empty table.
 const Standings& StandingsForLeague(const Franchise& franchise, const std::string& league);
+
+// The season statistics of a league, null when the franchise keeps none. The
+// franchise stores its tables per league code; the user's own league is
+// looked up there too (the season hub keeps its own table for the screens,
+// so the rules that read the user's league find a table here only when the
+// day's caller has stored one under that code).
+const SeasonStatTable* SeasonStatsForLeague(const Franchise& franchise, const std::string& league);
 
 // Appends one entry (trade id, contract id and notes left 0, 0 and empty);
 // refuses, logging nothing, when the from and to clubs are equal.

@@ -18,6 +18,8 @@ struct ClubFinances {
     int64_t payroll = 0;          // salaries paid last season
     int64_t operatingResult = 0;  // revenue - costs
     int32_t moneyStatus = 2;      // 0..4; 4 when the balance is negative
+
+    bool operator==(const ClubFinances&) const = default;
 };
 
 struct ContractRecord {
@@ -25,12 +27,16 @@ struct ContractRecord {
     int32_t contractId = 0;
     std::string club;
     Contract contract;
+
+    bool operator==(const ContractRecord&) const = default;
 };
 
 struct CaptaincyRecord {
     int32_t season = 0;
     std::string club;
     TeamLeadership leadership;
+
+    bool operator==(const CaptaincyRecord&) const = default;
 };
 
 struct DraftRankRecord {
@@ -38,6 +44,8 @@ struct DraftRankRecord {
     int32_t rank = 0;  // from 1
     uint64_t playerKey = 0;
     std::string name;
+
+    bool operator==(const DraftRankRecord&) const = default;
 };
 
 struct FranchiseSeasonSummary {
@@ -47,6 +55,8 @@ struct FranchiseSeasonSummary {
     int32_t wins = 0;
     int32_t losses = 0;
     int32_t ties = 0;
+
+    bool operator==(const FranchiseSeasonSummary&) const = default;
 };
 
 // Which club holds the rights to a player. Rights made by TransferRights
@@ -57,6 +67,8 @@ struct DraftRight {
     int32_t draftYear = 0;  // 0 when the right did not come from a draft
     int32_t pickNumber = 0;
     int32_t round = 0;
+
+    bool operator==(const DraftRight&) const = default;
 };
 
 struct DraftRecord {
@@ -69,6 +81,8 @@ struct DraftRecord {
     std::string detail;        // two further texts of the prospect
     std::string detail2;
     std::string formerClub;
+
+    bool operator==(const DraftRecord&) const = default;
 };
 
 struct FuturePick {
@@ -77,6 +91,8 @@ struct FuturePick {
     std::string originalClub;
     std::string owner;
     bool available = true;  // cleared when the pick is used
+
+    bool operator==(const FuturePick&) const = default;
 };
 
 enum class AlumniReason : int32_t {
@@ -96,6 +112,8 @@ struct AlumniRecord {
     std::string position;  // "LW", "C", "RW", "LD", "RD" or "G"
     int32_t age = 0;       // at departure, 0 when unknown
     AlumniReason reason = AlumniReason::MovedOn;
+
+    bool operator==(const AlumniRecord&) const = default;
 };
 
 struct Loan {
@@ -104,6 +122,8 @@ struct Loan {
     std::string borrower;  // the club he plays for now
     int32_t seasonYear = 0;
     int32_t day = 0;
+
+    bool operator==(const Loan&) const = default;
 };
 
 struct IncomingLoan {
@@ -148,6 +168,8 @@ struct PendingOfferSheet {
     int32_t age = 0;
     int32_t overall = 0;
     std::string offeringClubName;
+
+    bool operator==(const PendingOfferSheet&) const = default;
 };
 
 struct PendingWaiver {
@@ -155,6 +177,8 @@ struct PendingWaiver {
     std::string club;    // the farm club whose main squad he stands on
     std::string parent;  // the club that sent him down
     int32_t day = 0;
+
+    bool operator==(const PendingWaiver&) const = default;
 };
 
 struct TradeAsset {

@@ -19,6 +19,8 @@ struct Injury {
     int32_t daysLeft = 0;    // healthy at 0 or below
     bool illness = false;
     int32_t length = 0;      // the injury's full length in days
+
+    bool operator==(const Injury&) const = default;
 };
 
 // The match record's defaults differ from a roster place: no jersey yet.
@@ -41,6 +43,8 @@ struct FranchisePlayer {
     PlayerPreference preference = 0;
     int32_t topLeagueGames = 0;  // games in TOP_LEAGUE / WOMEN_TOP_LEAGUE fixtures
     int32_t proGames = 0;        // games in the other professional leagues
+
+    bool operator==(const FranchisePlayer&) const = default;
 };
 
 struct FranchiseGoalie {
@@ -51,6 +55,8 @@ struct FranchiseGoalie {
     PlayerPreference preference = 0;
     int32_t topLeagueGames = 0;
     int32_t proGames = 0;
+
+    bool operator==(const FranchiseGoalie&) const = default;
 };
 
 inline bool IsHealthy(const Injury& injury) { return injury.daysLeft <= 0; }
@@ -71,6 +77,8 @@ struct TeamLeadership {
     int32_t format = 0;
     uint64_t captain = 0;  // 0 = none
     uint64_t alternates[4] = {0, 0, 0, 0};
+
+    bool operator==(const TeamLeadership&) const = default;
 };
 
 // The record of a retired player.
@@ -86,6 +94,8 @@ struct RetiredPlayer {
     int32_t season = 0;   // season of retirement
     int32_t role = 1;     // lineup role (1 for goalies)
     Archetype archetype = Archetype::TwoWayForward;
+
+    bool operator==(const RetiredPlayer&) const = default;
 };
 
 struct FranchiseRoster {
@@ -97,6 +107,8 @@ struct FranchiseRoster {
     std::vector<FranchisePlayer> farmSkaters;       // "FS"
     std::vector<FranchiseGoalie> farmGoalies;       // "FG"
     std::vector<RetiredPlayer> retired;
+
+    bool operator==(const FranchiseRoster&) const = default;
 };
 
 // The skater or goalie list of a squad.

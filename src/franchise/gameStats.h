@@ -7,45 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "franchise/statCounterList.h"
+
 struct PlayerStatLine {
     int32_t id = 0;  // the in-match player id (the jersey number in the match)
     std::string name;
     bool home = false;  // side: true is the home club
-    int32_t goals = 0;
-    int32_t assists = 0;
-    int32_t plusMinus = 0;
-    int32_t penaltyMinutes = 0;
-    int32_t hits = 0;
-    int32_t fights = 0;
-    int32_t blockedShots = 0;
-    int32_t takeaways = 0;
-    int32_t giveaways = 0;
-    int32_t faceoffsTaken = 0;
-    int32_t faceoffsWon = 0;
-    int32_t powerPlayGoals = 0;
-    int32_t powerPlayPoints = 0;
-    int32_t shortHandedGoals = 0;
-    int32_t shortHandedPoints = 0;
-    int32_t gameWinningGoals = 0;
-    int32_t overtimeGoals = 0;
-    int32_t shots = 0;
-    float timeOnIce = 0.0f;  // game seconds
-    float powerPlayTime = 0.0f;
-    float shortHandedTime = 0.0f;
+    // The game's counters, then its times on ice (game seconds).
+    VELMORA_SKATER_COUNTERS(VELMORA_COUNTER_MEMBER)
+    VELMORA_SKATER_TIMES(VELMORA_BOX_TIME_MEMBER)
 };
 
 struct GoalieStatLine {
     int32_t id = 0;
     std::string name;
     bool home = false;
-    int32_t wins = 0;
-    int32_t losses = 0;
-    int32_t ties = 0;
-    int32_t shutouts = 0;
-    int32_t saves = 0;
-    int32_t shotsAgainst = 0;
-    int32_t goalsAgainst = 0;
-    float minutes = 0.0f;
+    VELMORA_GOALIE_COUNTERS(VELMORA_COUNTER_MEMBER)
+    VELMORA_GOALIE_TIMES(VELMORA_BOX_TIME_MEMBER)  // game minutes
 };
 
 struct GoalEvent {

@@ -5,8 +5,12 @@
 
 #include "franchise/franchiseRoster.h"
 
+int FirstCycleNumber(int preferred) {
+    return static_cast<int>(((static_cast<long long>(preferred) - 2) % 96 + 96) % 96) + 2;
+}
+
 int ProbeFreeNumber(int preferred, const std::function<bool(int)>& taken) {
-    const int start = static_cast<int>(((static_cast<long long>(preferred) - 2) % 96 + 96) % 96);
+    const int start = FirstCycleNumber(preferred) - 2;
     for (int k = 0; k < 96; ++k) {
         const int candidate = (start + k) % 96 + 2;
         if (!taken(candidate)) return candidate;

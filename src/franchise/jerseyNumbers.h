@@ -5,8 +5,10 @@
 
 struct FranchiseRoster;
 
-// Walks the cycle of 96 numbers from the preferred one (brought into 2..97)
-// and returns the first that `taken` refuses; the first candidate when all are taken.
+// The preferred number brought into the cycle 2..97: the first candidate.
+int FirstCycleNumber(int preferred);
+// Walks the cycle of 96 numbers from the first candidate and returns the
+// first that `taken` refuses; the first candidate when all are taken.
 int ProbeFreeNumber(int preferred, const std::function<bool(int)>& taken);
 // A number no main or scratched skater or goalie of the roster wears (farm
 // lists are not looked at), starting from the preferred one.

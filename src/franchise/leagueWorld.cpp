@@ -9,6 +9,7 @@
 #include "engine/paths.h"
 #include "franchise/affiliations.h"
 #include "franchise/franchise.h"
+#include "franchise/rosterWalk.h"
 #include "franchise/worldSeeding.h"
 #include "league/database.h"
 #include "league/leagueRules.h"
@@ -29,17 +30,14 @@ void CopyWithExperience(Record& into, int32_t& seasons, const Record& from) {
     seasons = into.experienceYears;
 }
 
-void SoftenSkaters(std::vector<FranchisePlayer>& skaters, const std::string& league, const std::set<int>& custom) {
-    for (FranchisePlayer& p : skaters) {
-        if (custom.count(p.player.id) != 0) continue;
-        SoftenYouthRating(p.player.ratings, p.player.age, league);
-    }
-}
-
+// Every skater of the three squads; goalies are left alone.
 void SoftenRoster(FranchiseRoster& roster, const std::string& league, const std::set<int>& custom) {
-    SoftenSkaters(roster.mainSkaters, league, custom);
-    SoftenSkaters(roster.scratchedSkaters, league, custom);
-    SoftenSkaters(roster.farmSkaters, league, custom);
+    ForEachEntry(
+        roster,
+        [&](FranchisePlayer& p) {
+            if (custom.count(p.player.id) == 0) SoftenYouthRating(p.player.ratings, p.player.age, league);
+        },
+        [](FranchiseGoalie&) {});
 }
 
 // Every club's stored roster over one connection. Without a database each
@@ -121,11 +119,16 @@ void BuildLeagueWorldFrom(Franchise& franchise, const std::vector<TeamInfo>& clu
 
     SeedScratchedSkaters(franchise);
 
-    for (auto& [club, roster] : franchise.clubRosters) SoftenRoster(roster, LeagueForTeam(club), customPlayerIds);
-    SoftenRoster(franchise.roster, LeagueForTeam(franchise.playerTeam), customPlayerIds);
+    ForEachRoster(
+        franchise,
+        [&](const std::string& club, FranchiseRoster& roster) {
+            SoftenRoster(roster, LeagueForTeam(club), customPlayerIds);
+        },
+        UserClub::Last);
 
     SeedDefaultRights(franchise, affiliations, SeasonYear(franchise));
     SeedInitialContracts(franchise);
+    SeedWorldLeagueFinances(franchise);
 }
 
 void BuildLeagueWorld(Franchise& franchise, uint32_t /*seed: the build draws nothing at random*/) {

@@ -18,6 +18,8 @@ struct PlayoffSeries {
     int32_t higherWins = 0;
     int32_t lowerWins = 0;
     int32_t winsNeeded = 4;  // clamped to 1..9 for every test
+
+    bool operator==(const PlayoffSeries&) const = default;
 };
 
 struct Playoffs {
@@ -29,6 +31,8 @@ struct Playoffs {
 
     // The champion's club id once the final is decided, else "".
     std::string champion() const;
+
+    bool operator==(const Playoffs&) const = default;
 };
 
 bool SeriesDecided(const PlayoffSeries& series);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "franchise/franchise.h"
+#include "franchise/rosterWalk.h"
 #include "league/playerNames.h"
 
 namespace {
@@ -13,10 +14,7 @@ namespace {
 using Ref = struct RenameClonedPlayers::Ref;
 
 void Gather(FranchiseRoster& roster, const std::string* club, std::vector<Ref>& refs) {
-    for (Squad squad : kSquadOrder)
-        for (auto& p : SkatersOf(roster, squad)) refs.push_back({&p.player.name, p.player.key, club});
-    for (Squad squad : kSquadOrder)
-        for (auto& g : GoaliesOf(roster, squad)) refs.push_back({&g.player.name, g.player.key, club});
+    ForEachEntry(roster, [&](auto& entry) { refs.push_back({&entry.player.name, entry.player.key, club}); });
 }
 
 bool Minted(uint64_t key) { return (key >> 62) == 2u; }
@@ -26,15 +24,15 @@ bool Minted(uint64_t key) { return (key >> 62) == 2u; }
 int RenameClonedPlayers(Franchise& f) {
     static const std::string kPool = RenameClonedPlayers::kPool;
     std::vector<Ref> refs;
-    for (auto& [id, roster] : f.clubRosters) Gather(roster, &id, refs);
-    Gather(f.roster, &f.playerTeam, refs);
+    ForEachRoster(
+        f, [&](const std::string& club, FranchiseRoster& roster) { Gather(roster, &club, refs); }, UserClub::Last);
     Gather(f.freeAgentPool, &kPool, refs);
 
     std::set<std::string> taken;
     for (const Ref& r : refs) taken.insert(*r.name);
-    for (const auto& [id, roster] : f.clubRosters)
+    ForEachRoster(f, [&](const std::string&, const FranchiseRoster& roster) {
         for (const auto& retired : roster.retired) taken.insert(retired.name);
-    for (const auto& retired : f.roster.retired) taken.insert(retired.name);
+    });
 
     std::set<std::string> seen;
     for (const Ref& r : refs)

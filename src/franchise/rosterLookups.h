@@ -1,7 +1,8 @@
 // Finding a club's roster and the club and list that hold a player, searched
-// the same way by every caller: the user's roster first, then the world
-// rosters in ascending club id order; within a roster main, scratched and
-// farm skaters, then main, scratched and farm goalies.
+// the same way by every caller, in the order of rosterWalk.h: the user's
+// roster first, then the world rosters in ascending club id order; within a
+// roster main, scratched and farm skaters, then main, scratched and farm
+// goalies.
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,8 @@
 #include "franchise/rosterMoves.h"
 
 #include <algorithm>
-#include <set>
+#include <array>
+#include <unordered_set>
 
 #include "franchise/affiliations.h"
 #include "franchise/franchise.h"
@@ -10,6 +11,7 @@
 #include "franchise/jerseyNumbers.h"
 #include "franchise/leagueTiers.h"
 #include "franchise/rosterLookups.h"
+#include "franchise/rosterWalk.h"
 #include "league/leagueRules.h"
 
 namespace {
@@ -111,25 +113,13 @@ bool TransferPlayer(Franchise& f, uint64_t key, const std::string& from, Squad f
     int32_t firstSeason = 0;
     int32_t games = 0;
     if (const FranchiseRoster* source = RosterForClub(f, from)) {
-        bool found = false;
-        for (Squad squad : kSquadOrder) {
-            for (const auto& p : SkatersOf(*source, squad))
-                if (!found && p.player.key == key) {
-                    contractType = p.contract.type;
-                    firstSeason = p.contract.firstSeason;
-                    games = ProfessionalGames(p);
-                    found = true;
-                }
-        }
-        for (Squad squad : kSquadOrder) {
-            for (const auto& g : GoaliesOf(*source, squad))
-                if (!found && g.player.key == key) {
-                    contractType = g.contract.type;
-                    firstSeason = g.contract.firstSeason;
-                    games = ProfessionalGames(g);
-                    found = true;
-                }
-        }
+        ForEachEntry(*source, [&](const auto& entry) {
+            if (entry.player.key != key) return false;
+            contractType = entry.contract.type;
+            firstSeason = entry.contract.firstSeason;
+            games = ProfessionalGames(entry);
+            return true;
+        });
     }
 
     if (IsAmateurLeague(LeagueForTeam(to))) {
@@ -139,7 +129,7 @@ bool TransferPlayer(Franchise& f, uint64_t key, const std::string& from, Squad f
         if (proFrom && contractType != static_cast<int32_t>(ContractType::RightsOnly) && firstSeason > 0 &&
             firstSeason < SeasonYear(f))
             return false;
-        if (ProSeasonIndex(f).count(key) > 0) return false;
+        if (HasProfessionalSeason(f, key)) return false;
     }
 
     const SquadMove move = MovePlayerBetweenSquads(f, key, from, fromSquad, to, toSquad);
@@ -209,29 +199,51 @@ int OpenSeats(const FranchiseRoster& r) {
     return std::max(0, 12 - forwards) + std::max(0, 6 - defence) + std::max(0, 2 - goalies);
 }
 
+namespace {
+
+// The numbers worn so far: the cycle 2..97 that repairs draw from in a table
+// (with a count, so a full cycle is known at once), any other in a set. Each
+// question is then answered in constant time, whatever the club's size.
+class WornNumbers {
+public:
+    bool Has(int64_t n) const { return InCycle(n) ? cycle_[static_cast<size_t>(n - 2)] : others_.count(n) > 0; }
+    void Add(int64_t n) {
+        if (!InCycle(n)) {
+            others_.insert(n);
+        } else if (!cycle_[static_cast<size_t>(n - 2)]) {
+            cycle_[static_cast<size_t>(n - 2)] = true;
+            ++inCycle_;
+        }
+    }
+    bool CycleFull() const { return inCycle_ == 96; }
+
+private:
+    static bool InCycle(int64_t n) { return n >= 2 && n <= 97; }
+
+    std::array<bool, 96> cycle_{};
+    int inCycle_ = 0;
+    std::unordered_set<int64_t> others_;  // only asked, never walked
+};
+
+}  // namespace
+
 std::pair<int, int> RepairDuplicateNumbers(FranchiseRoster& roster) {
-    std::multiset<int64_t> taken;
+    WornNumbers worn;
     int renumbered = 0, sharing = 0;
     auto repair = [&](int32_t& number) {
-        const int64_t n = number;
-        if (taken.count(n) > 0) {
-            const int64_t start = ((n - 2) % 96 + 96) % 96;
-            int64_t chosen = start + 2;
-            for (int k = 0; k < 96; ++k) {
-                const int64_t candidate = (start + k) % 96 + 2;
-                if (taken.count(candidate) == 0) {
-                    chosen = candidate;
-                    break;
-                }
-            }
-            if (chosen == n) {
+        if (worn.Has(number)) {
+            // With every number of the cycle worn the probe would end on its
+            // first candidate; that is known without walking the cycle.
+            const int chosen = worn.CycleFull() ? FirstCycleNumber(number)
+                                                : ProbeFreeNumber(number, [&](int n) { return worn.Has(n); });
+            if (chosen == number) {
                 ++sharing;
             } else {
-                number = static_cast<int32_t>(chosen);
+                number = chosen;
                 ++renumbered;
             }
         }
-        taken.insert(number);
+        worn.Add(number);
     };
     for (auto& p : roster.mainSkaters) repair(p.player.jersey);
     for (auto& p : roster.scratchedSkaters) repair(p.player.jersey);
@@ -242,23 +254,10 @@ std::pair<int, int> RepairDuplicateNumbers(FranchiseRoster& roster) {
 
 namespace {
 
-// The first record with the key in search order, as (skater, goalie) pointers.
-std::pair<const FranchisePlayer*, const FranchiseGoalie*> FirstOnRoster(const FranchiseRoster& r, uint64_t key) {
-    for (Squad squad : kSquadOrder)
-        for (const auto& p : SkatersOf(r, squad))
-            if (p.player.key == key) return {&p, nullptr};
-    for (Squad squad : kSquadOrder)
-        for (const auto& g : GoaliesOf(r, squad))
-            if (g.player.key == key) return {nullptr, &g};
-    return {nullptr, nullptr};
-}
-
 // Visits the user's roster, the world rosters by id, then the pool.
 template <typename Visit>
 bool AnyRoster(const Franchise& f, Visit&& visit) {
-    if (visit(f.roster)) return true;
-    for (const auto& [id, roster] : f.clubRosters)
-        if (visit(roster)) return true;
+    if (ForEachRoster(f, [&](const std::string&, const FranchiseRoster& r) { return visit(r); })) return true;
     return visit(f.freeAgentPool);
 }
 
@@ -268,22 +267,23 @@ std::string PlayerNameForKey(const Franchise& f, uint64_t key) {
     if (key == 0) return {};
     std::string name;
     AnyRoster(f, [&](const FranchiseRoster& r) {
-        const auto [p, g] = FirstOnRoster(r, key);
-        if (p) name = p->player.name;
-        if (g) name = g->player.name;
-        return p || g;
+        return ForEachEntry(r, [&](const auto& entry) {
+            if (entry.player.key != key) return false;
+            name = entry.player.name;
+            return true;
+        });
     });
     return name;
 }
 
 std::string PlayerNameOnRoster(const FranchiseRoster& r, uint64_t key) {
-    for (const auto* list : {&r.mainSkaters, &r.scratchedSkaters})
-        for (const auto& p : *list)
-            if (p.player.key == key) return p.player.name;
-    for (const auto* list : {&r.mainGoalies, &r.scratchedGoalies})
-        for (const auto& g : *list)
-            if (g.player.key == key) return g.player.name;
-    return {};
+    std::string name;
+    ForEachEntry(r, [&](const auto& entry, Squad squad) {
+        if (squad == Squad::Farm || entry.player.key != key) return false;
+        name = entry.player.name;
+        return true;
+    });
+    return name;
 }
 
 uint64_t FranchisePlayerKey(const FranchiseRoster& r) {
@@ -311,7 +311,12 @@ uint64_t FranchisePlayerKey(const FranchiseRoster& r) {
 bool PlayerInjuredOrLoaned(const Franchise& f, uint64_t key) {
     if (OnLoan(f, key)) return true;
     return AnyRoster(f, [&](const FranchiseRoster& r) {
-        const auto [p, g] = FirstOnRoster(r, key);
-        return (p && p->injury.daysLeft > 0) || (g && g->injury.daysLeft > 0);
+        bool injured = false;
+        ForEachEntry(r, [&](const auto& entry) {
+            if (entry.player.key != key) return false;
+            injured = entry.injury.daysLeft > 0;
+            return true;
+        });
+        return injured;
     });
 }

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "engine/gameSettings.h"
 #include "franchise/affiliations.h"
 #include "franchise/franchise.h"
 #include "franchise/franchiseLog.h"
 #include "franchise/rosterLookups.h"
+#include "franchise/rosterWalk.h"
 #include "league/moneyLabel.h"
 
 namespace {
@@ -25,10 +25,7 @@ bool LongInjury(const Injury& injury) {
 // pass per player.
 std::unordered_map<uint64_t, const std::string*> FirstHolders(const Franchise& f, const FranchiseRoster& roster) {
     std::unordered_map<uint64_t, const std::string*> holders;
-    for (Squad squad : kSquadOrder) {
-        for (const auto& p : SkatersOf(roster, squad)) holders.emplace(p.player.key, nullptr);
-        for (const auto& g : GoaliesOf(roster, squad)) holders.emplace(g.player.key, nullptr);
-    }
+    ForEachEntry(roster, [&](const auto& entry) { holders.emplace(entry.player.key, nullptr); });
     size_t open = holders.size();
     for (const auto& right : f.draftRights) {
         if (open == 0) break;
@@ -45,25 +42,12 @@ const std::string* HolderIn(const std::unordered_map<uint64_t, const std::string
     return it == holders.end() ? nullptr : it->second;
 }
 
-// Calls visit(entry, squad) for every skater and goalie of the six lists.
-template <typename Visit>
-void EachEntry(const FranchiseRoster& roster, Visit&& visit) {
-    for (Squad squad : kSquadOrder)
-        for (const auto& p : SkatersOf(roster, squad)) visit(p.player.key, p.contract, p.injury, squad);
-    for (Squad squad : kSquadOrder)
-        for (const auto& g : GoaliesOf(roster, squad)) visit(g.player.key, g.contract, g.injury, squad);
-}
-
 // Emergency salary plus long-injury relief of the main and scratched lists.
 int64_t CapDeduction(const FranchiseRoster& roster) {
     int64_t deduction = 0;
-    EachEntry(roster, [&](uint64_t, const Contract& c, const Injury& injury, Squad squad) {
+    ForEachEntry(roster, [&](const auto& entry, Squad squad) {
         if (squad == Squad::Farm) return;
-        if (IsEmergency(c)) {
-            deduction += c.salary;
-        } else if (LongInjury(injury)) {
-            deduction += c.salary;
-        }
+        if (IsEmergency(entry.contract) || LongInjury(entry.injury)) deduction += entry.contract.salary;
     });
     return deduction;
 }
@@ -74,27 +58,55 @@ int64_t CapHit(const Contract& c, Squad squad) {
     return squad == Squad::Farm && c.twoWay ? c.minorSalary : c.salary;
 }
 
-int64_t CapCeilingFor(Franchise& f, const std::string& club) {
+int64_t CapCeilingFor(const Franchise& f, const std::string& club) {
     return LeagueFinancesFor(f, LeagueForTeam(club)).capCeiling;
 }
 
-bool CapEnabledForClub(Franchise& f, const std::string& club) {
-    if (!GameSettings().salaryCap) return false;
+bool CapEnabledForClub(const Franchise& f, const std::string& club, CapSwitch capSwitch) {
+    if (capSwitch == CapSwitch::Off) return false;
     return LeagueFinancesFor(f, LeagueForTeam(club)).capEnabled;
 }
 
-int64_t CapPayrollWithRoster(const Franchise& f, const std::string& club, const FranchiseRoster& roster) {
+namespace {
+
+// The payroll, the buried pay of a top club taken from `buried` when given.
+int64_t PayrollOf(const Franchise& f, const std::string& club, const FranchiseRoster& roster,
+                  const BuriedMinors* buried) {
     int64_t gross = 0;
-    EachEntry(roster, [&](uint64_t, const Contract& c, const Injury&, Squad squad) { gross += CapHit(c, squad); });
+    ForEachEntry(roster, [&](const auto& entry, Squad squad) { gross += CapHit(entry.contract, squad); });
     const int64_t deduction = CapDeduction(roster);
     int64_t payroll = deduction >= gross ? 0 : gross - deduction;
     const std::string league = LeagueForTeam(club);
     if (LeagueIsTop(league)) {
-        payroll += ScanMinorsOwnedBy(f, club).first;
+        payroll += buried ? buried->For(club) : ScanMinorsOwnedBy(f, club).first;
     } else if (StartsWith(league, "FARM_LEAGUE")) {
         payroll -= TopOwnedSalaryOn(f, roster);
     }
     return payroll < 0 ? 0 : payroll;
+}
+
+int64_t RoomOf(const Franchise& f, const std::string& club, CapSwitch capSwitch, const BuriedMinors* buried) {
+    if (capSwitch == CapSwitch::Off) return kUnlimitedCapRoom;
+    const LeagueFinances finances = LeagueFinancesFor(f, LeagueForTeam(club));
+    if (!finances.capEnabled) return kUnlimitedCapRoom;
+    const FranchiseRoster* roster = RosterForClub(f, club);
+    if (!roster) return finances.capCeiling;
+    // The ceiling may come from an edited save; a payroll is never negative,
+    // so only a ceiling near the bottom of the range can overflow here.
+    const int64_t payroll = PayrollOf(f, club, *roster, buried);
+    if (finances.capCeiling < INT64_MIN + payroll) return INT64_MIN;
+    return finances.capCeiling - payroll;
+}
+
+}  // namespace
+
+int64_t CapPayrollWithRoster(const Franchise& f, const std::string& club, const FranchiseRoster& roster) {
+    return PayrollOf(f, club, roster, nullptr);
+}
+
+int64_t CapPayrollWithRoster(const Franchise& f, const std::string& club, const FranchiseRoster& roster,
+                             const BuriedMinors& buried) {
+    return PayrollOf(f, club, roster, &buried);
 }
 
 int64_t CapPayrollFor(const Franchise& f, const std::string& club) {
@@ -102,25 +114,47 @@ int64_t CapPayrollFor(const Franchise& f, const std::string& club) {
     return roster ? CapPayrollWithRoster(f, club, *roster) : 0;
 }
 
-int64_t CapRoomFor(Franchise& f, const std::string& club) {
-    if (!GameSettings().salaryCap) return kUnlimitedCapRoom;
-    const LeagueFinances& finances = LeagueFinancesFor(f, LeagueForTeam(club));
-    if (!finances.capEnabled) return kUnlimitedCapRoom;
+int64_t CapPayrollFor(const Franchise& f, const std::string& club, const BuriedMinors& buried) {
     const FranchiseRoster* roster = RosterForClub(f, club);
-    if (!roster) return finances.capCeiling;
-    // The ceiling may come from an edited save; a payroll is never negative,
-    // so only a ceiling near the bottom of the range can overflow here.
-    const int64_t payroll = CapPayrollWithRoster(f, club, *roster);
-    if (finances.capCeiling < INT64_MIN + payroll) return INT64_MIN;
-    return finances.capCeiling - payroll;
+    return roster ? CapPayrollWithRoster(f, club, *roster, buried) : 0;
+}
+
+int64_t CapRoomFor(const Franchise& f, const std::string& club, CapSwitch capSwitch) {
+    return RoomOf(f, club, capSwitch, nullptr);
+}
+
+int64_t CapRoomFor(const Franchise& f, const std::string& club, CapSwitch capSwitch, const BuriedMinors& buried) {
+    return RoomOf(f, club, capSwitch, &buried);
+}
+
+void BuriedMinors::Build(const Franchise& f) {
+    charge_.clear();
+    std::unordered_map<uint64_t, const std::string*> holders;
+    holders.reserve(f.draftRights.size());
+    for (const auto& right : f.draftRights) holders.emplace(right.playerKey, &right.holder);
+    // As ScanMinorsOwnedBy: the first rights record decides, over every list of the farm clubs.
+    ForEachWorldRoster(f, [&](const std::string& id, const FranchiseRoster& roster) {
+        if (LeagueForTeam(id).rfind("FARM_LEAGUE", 0) != 0) return;
+        ForEachEntry(roster, [&](const auto& entry) {
+            const auto it = holders.find(entry.player.key);
+            if (it == holders.end()) return;
+            const int64_t pay = entry.contract.twoWay ? entry.contract.minorSalary : entry.contract.salary;
+            if (pay > 1000) charge_[*it->second] += pay - 1000;
+        });
+    });
+}
+
+int64_t BuriedMinors::For(const std::string& club) const {
+    const auto it = charge_.find(club);
+    return it == charge_.end() ? 0 : it->second;
 }
 
 int64_t TopOwnedSalaryOn(const Franchise& f, const FranchiseRoster& roster) {
     const auto holders = FirstHolders(f, roster);
     int64_t sum = 0;
-    EachEntry(roster, [&](uint64_t key, const Contract& c, const Injury&, Squad squad) {
-        const std::string* holder = HolderIn(holders, key);
-        if (holder && !holder->empty() && LeagueIsTop(LeagueForTeam(*holder))) sum += CapHit(c, squad);
+    ForEachEntry(roster, [&](const auto& entry, Squad squad) {
+        const std::string* holder = HolderIn(holders, entry.player.key);
+        if (holder && !holder->empty() && LeagueIsTop(LeagueForTeam(*holder))) sum += CapHit(entry.contract, squad);
     });
     return sum;
 }
@@ -129,14 +163,14 @@ int32_t MinContractSalaryFor(const std::string& league, const LeagueFinances&) {
     return LeagueIsTop(league) ? 700 : 10;
 }
 
-int32_t MinContractSalaryForClub(Franchise& f, const std::string& club) {
+int32_t MinContractSalaryForClub(const Franchise& f, const std::string& club) {
     const std::string league = LeagueForTeam(club);
     return MinContractSalaryFor(league, LeagueFinancesFor(f, league));
 }
 
 int64_t OrgPayroll(const Franchise& f, const AffiliationMap& affiliations) {
     int64_t total = 0;
-    EachEntry(f.roster, [&](uint64_t, const Contract& c, const Injury&, Squad squad) { total += CapHit(c, squad); });
+    ForEachEntry(f.roster, [&](const auto& entry, Squad squad) { total += CapHit(entry.contract, squad); });
     const std::string t1 = T1Affiliate(affiliations, f.playerTeam);
     const std::string t2 = T2Affiliate(affiliations, f.playerTeam);
     for (const std::string& affiliate : {t1, t2}) {
@@ -148,16 +182,16 @@ int64_t OrgPayroll(const Franchise& f, const AffiliationMap& affiliations) {
             const std::string* holder = HolderIn(holders, key);
             return holder && !holder->empty() && (*holder == f.playerTeam || *holder == t1 || *holder == t2);
         };
-        for (const auto& p : it->second.mainSkaters)
-            if (owned(p.player.key)) total += CapHit(p.contract, Squad::Main);
-        for (const auto& g : it->second.mainGoalies)
-            if (owned(g.player.key)) total += CapHit(g.contract, Squad::Main);
+        ForEachEntry(it->second, [&](const auto& entry, Squad squad) {
+            if (squad == Squad::Main && owned(entry.player.key)) total += CapHit(entry.contract, squad);
+        });
     }
     return total;
 }
 
-void AppendCapIssue(Franchise& f, const std::string& club, std::vector<RosterIssue>& issues) {
-    const int64_t room = CapRoomFor(f, club);
+void AppendCapIssue(const Franchise& f, const std::string& club, std::vector<RosterIssue>& issues,
+                    CapSwitch capSwitch) {
+    const int64_t room = CapRoomFor(f, club, capSwitch);
     if (room >= 0) return;
     const FranchiseRoster* roster = RosterForClub(f, club);
     const int64_t payroll = roster ? CapPayrollWithRoster(f, club, *roster) : 0;
@@ -173,8 +207,8 @@ void AppendCapIssue(Franchise& f, const std::string& club, std::vector<RosterIss
     issues.push_back(RosterIssue{kOverCapIssue, text});
 }
 
-void NoteInjuryCapExemption(Franchise& f, uint64_t key, const Injury& injury, int32_t day) {
-    if (!LongInjury(injury) || !CapEnabledForClub(f, f.playerTeam)) return;
+void NoteInjuryCapExemption(Franchise& f, uint64_t key, const Injury& injury, int32_t day, CapSwitch capSwitch) {
+    if (!LongInjury(injury) || !CapEnabledForClub(f, f.playerTeam, capSwitch)) return;
     auto log = [&](const std::string& name, const char* position) {
         if (RecordTransaction(f, key, name, position, "", f.playerTeam, TransactionType::InjuryExempt, SeasonYear(f),
                               day))
@@ -182,12 +216,16 @@ void NoteInjuryCapExemption(Franchise& f, uint64_t key, const Injury& injury, in
     };
     // Copies of the matches first: logging must not walk lists it could change.
     std::vector<std::pair<std::string, const char*>> matches;
-    for (const auto* list : {&f.roster.mainSkaters, &f.roster.scratchedSkaters})
-        for (const auto& p : *list)
-            if (p.player.key == key && !IsEmergency(p.contract))
+    const FranchiseRoster& own = f.roster;
+    ForEachEntry(
+        own,
+        [&](const FranchisePlayer& p, Squad squad) {
+            if (squad != Squad::Farm && p.player.key == key && !IsEmergency(p.contract))
                 matches.emplace_back(p.player.name, SkaterPositionLabel(p.player.role));
-    for (const auto* list : {&f.roster.mainGoalies, &f.roster.scratchedGoalies})
-        for (const auto& g : *list)
-            if (g.player.key == key && !IsEmergency(g.contract)) matches.emplace_back(g.player.name, "G");
+        },
+        [&](const FranchiseGoalie& g, Squad squad) {
+            if (squad != Squad::Farm && g.player.key == key && !IsEmergency(g.contract))
+                matches.emplace_back(g.player.name, GoaliePositionLabel());
+        });
     for (const auto& [name, position] : matches) log(name, position);
 }

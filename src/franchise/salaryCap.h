@@ -2,11 +2,14 @@
 // whether the cap applies, the minimum contract salary, the user
 // organisation's payroll, the over-cap roster issue and the log line of a
 // long injury whose salary stops counting. Amounts are thousands.
-// Every look-up of a league's finances inserts its defaults on first use.
+// Every question here only reads the franchise: a league without a finances
+// entry answers with its built-in rules and gains no entry. The game-wide
+// salary-cap setting comes from the caller as a CapSwitch.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "franchise/franchiseRoster.h"
@@ -18,29 +21,63 @@ struct AffiliationMap;
 
 inline constexpr int64_t kUnlimitedCapRoom = INT64_MAX;
 
+// The game-wide salary-cap setting, handed in by whoever read it.
+enum class CapSwitch : bool { Off = false, On = true };
+inline constexpr CapSwitch CapSwitchFrom(bool salaryCapSetting) {
+    return salaryCapSetting ? CapSwitch::On : CapSwitch::Off;
+}
+
 // The contract salary, or the minor salary of a two-way contract on a farm list.
 int64_t CapHit(const Contract& contract, Squad squad);
 
-int64_t CapCeilingFor(Franchise& franchise, const std::string& club);
-// The game-wide switch is on and the league has a cap; with the switch off
-// the league's finances are not looked up.
-bool CapEnabledForClub(Franchise& franchise, const std::string& club);
+// The league's ceiling, whatever the switch and the league's own flag say.
+int64_t CapCeilingFor(const Franchise& franchise, const std::string& club);
+// The switch is on and the league has a cap.
+bool CapEnabledForClub(const Franchise& franchise, const std::string& club, CapSwitch capSwitch);
 // Cap hits of all six lists, less emergency salary and long-injury relief of
 // the main and scratched lists; a top club adds its buried minor-league
 // contracts, a farm club leaves out the contracts a top club holds. Never below 0.
 int64_t CapPayrollWithRoster(const Franchise& franchise, const std::string& club, const FranchiseRoster& roster);
 int64_t CapPayrollFor(const Franchise& franchise, const std::string& club);
 // Ceiling minus payroll (negative over the cap); kUnlimitedCapRoom when no cap applies.
-int64_t CapRoomFor(Franchise& franchise, const std::string& club);
+int64_t CapRoomFor(const Franchise& franchise, const std::string& club, CapSwitch capSwitch);
+
+// The buried minor-league pay of every club at once (what ScanMinorsOwnedBy
+// gives one club as its first value), from one walk of the rights and the
+// farm clubs, for callers that ask about many clubs in a row. A move to or
+// from a farm club, or a change of rights of a farm-club player, makes it
+// stale: rebuild it then.
+class BuriedMinors {
+public:
+    BuriedMinors() = default;
+    explicit BuriedMinors(const Franchise& franchise) { Build(franchise); }
+
+    void Build(const Franchise& franchise);
+    int64_t For(const std::string& club) const;
+
+private:
+    std::unordered_map<std::string, int64_t> charge_;
+};
+
+// The three questions above with the buried pay taken from a BuriedMinors
+// built from the world as it stands: the same answers, without a walk of the
+// farm clubs per question.
+int64_t CapPayrollWithRoster(const Franchise& franchise, const std::string& club, const FranchiseRoster& roster,
+                             const BuriedMinors& buried);
+int64_t CapPayrollFor(const Franchise& franchise, const std::string& club, const BuriedMinors& buried);
+int64_t CapRoomFor(const Franchise& franchise, const std::string& club, CapSwitch capSwitch,
+                   const BuriedMinors& buried);
 // Cap hits of the roster's players whose rights a top-league club holds.
 int64_t TopOwnedSalaryOn(const Franchise& franchise, const FranchiseRoster& roster);
 // 700 in the two top leagues, else 10.
-int32_t MinContractSalaryForClub(Franchise& franchise, const std::string& club);
+int32_t MinContractSalaryForClub(const Franchise& franchise, const std::string& club);
 int32_t MinContractSalaryFor(const std::string& league, const LeagueFinances& finances);
 // The yearly salary bill of the user's organisation.
 int64_t OrgPayroll(const Franchise& franchise, const AffiliationMap& affiliations);
 // Appends the over-the-cap issue (kind 12) when the club's room is negative.
-void AppendCapIssue(Franchise& franchise, const std::string& club, std::vector<RosterIssue>& issues);
+void AppendCapIssue(const Franchise& franchise, const std::string& club, std::vector<RosterIssue>& issues,
+                    CapSwitch capSwitch);
 // Logs an INJURY EXEMPT transaction for each matching user-club entry when a
 // long injury takes a player's salary off the cap.
-void NoteInjuryCapExemption(Franchise& franchise, uint64_t playerKey, const Injury& injury, int32_t day);
+void NoteInjuryCapExemption(Franchise& franchise, uint64_t playerKey, const Injury& injury, int32_t day,
+                            CapSwitch capSwitch);

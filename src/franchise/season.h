@@ -19,12 +19,15 @@
 inline constexpr const char* kJerseyAuto = "";
 inline constexpr const char* kJerseyHome = "Home";
 inline constexpr const char* kJerseyAway = "Away";
+inline constexpr const char* kJerseyAlternate = "Alternate";
 
 // One input device bound to a club for played games.
 struct ClubSlot {
     int32_t device = 0;    // 0..7, unique within a season's slots
     bool bench = false;    // which of the two benches the device plays on
     int32_t position = -1;  // -2..5; 0..5 held by one device per bench
+
+    bool operator==(const ClubSlot&) const = default;
 };
 
 // The season reader keeps at most this many slots.
@@ -38,7 +41,7 @@ struct Season {
     int32_t runId = 0;
     std::vector<ClubSlot> slots;
     bool controlsPicked = false;
-    std::string jersey = kJerseyAuto;  // kJerseyAuto, kJerseyHome, kJerseyAway or "Alternate"
+    std::string jersey = kJerseyAuto;  // kJerseyAuto, kJerseyHome, kJerseyAway or kJerseyAlternate
     int32_t starter = -1;              // starting goalie choice; -1 none
     LeagueAlignment alignment;
     std::vector<ScheduledGame> schedule;  // ordered by day, one day's fixtures contiguous
@@ -61,6 +64,10 @@ struct Season {
     std::optional<ScheduledGame> NextPlayerFixture() const;
     // The recorded results of the fixtures of one day, in schedule order.
     std::vector<GameResult> ResultsOn(int32_t day) const;
+
+    // Every member, the ones a read rebuilds (standings, nextGame, playoffs)
+    // included: reading a season's text rebuilds them as they were.
+    bool operator==(const Season&) const = default;
 };
 
 // A club's record and last-ten text ("W", "L", "T", oldest first).

@@ -1,5 +1,5 @@
-// One league's individual statistics for a season (a line per player and
-// club), and the "wsk" / "wgl" save lines through which a franchise stores it.
+// One league's individual statistics for a season: a line per player and
+// club, and the folding of one game's box score into them.
 #pragma once
 
 #include <cstdint>
@@ -7,17 +7,23 @@
 #include <vector>
 
 #include "franchise/gameStats.h"
+#include "franchise/season/statLineIndex.h"
+#include "franchise/statCounterList.h"
 
 struct Roster;
 
 struct RecentSkaterGame {
     int32_t points = 0;
     int32_t plusMinus = 0;
+
+    bool operator==(const RecentSkaterGame&) const = default;
 };
 
 struct RecentGoalieGame {
     int32_t saves = 0;
     int32_t shotsAgainst = 0;
+
+    bool operator==(const RecentGoalieGame&) const = default;
 };
 
 struct SeasonSkaterLine {
@@ -27,28 +33,12 @@ struct SeasonSkaterLine {
     uint64_t key = 0;
     int32_t clubCount = 1;  // club lines merged into this one; 1 for every stored line
     int32_t gamesPlayed = 0;
-    int32_t goals = 0;
-    int32_t assists = 0;
-    int32_t plusMinus = 0;
-    int32_t penaltyMinutes = 0;
-    int32_t hits = 0;
-    int32_t shots = 0;
-    int32_t fights = 0;
-    int32_t blockedShots = 0;
-    int32_t takeaways = 0;
-    int32_t giveaways = 0;
-    int32_t faceoffsTaken = 0;
-    int32_t faceoffsWon = 0;
-    int32_t powerPlayGoals = 0;
-    int32_t powerPlayPoints = 0;
-    int32_t shortHandedGoals = 0;
-    int32_t shortHandedPoints = 0;
-    int32_t gameWinningGoals = 0;
-    int32_t overtimeGoals = 0;
-    float timeOnIce = 0.0f;  // seconds
-    float powerPlayTimeOnIce = 0.0f;
-    float shortHandedTimeOnIce = 0.0f;
+    // The counters of statCounterList.h, then the times.
+    VELMORA_SKATER_COUNTERS(VELMORA_COUNTER_MEMBER)
+    VELMORA_SKATER_TIMES(VELMORA_SEASON_TIME_MEMBER)  // seconds
     std::vector<RecentSkaterGame> recentGames;  // oldest first, at most 10
+
+    bool operator==(const SeasonSkaterLine&) const = default;
 };
 
 struct SeasonGoalieLine {
@@ -58,15 +48,12 @@ struct SeasonGoalieLine {
     uint64_t key = 0;
     int32_t clubCount = 1;
     int32_t gamesPlayed = 0;
-    int32_t wins = 0;
-    int32_t losses = 0;
-    int32_t ties = 0;
-    int32_t shutouts = 0;
-    int32_t saves = 0;
-    int32_t shotsAgainst = 0;
-    int32_t goalsAgainst = 0;
-    float minutesPlayed = 0.0f;  // minutes
+    // The counters of statCounterList.h, then the time.
+    VELMORA_GOALIE_COUNTERS(VELMORA_COUNTER_MEMBER)
+    VELMORA_GOALIE_TIMES(VELMORA_SEASON_TIME_MEMBER)  // minutes
     std::vector<RecentGoalieGame> recentGames;
+
+    bool operator==(const SeasonGoalieLine&) const = default;
 };
 
 constexpr size_t kRecentGamesKept = 10;
@@ -80,11 +67,15 @@ struct SeasonStatTable {
     // given side's roster change nothing.
     void Record(const GameStats& stats, const std::string& homeClub, const Roster& homeRoster,
                 const std::string& awayClub, const Roster& awayRoster);
-};
 
-// Every skater line ("wsk=", 26 fields) then every goalie line ("wgl=", 13
-// fields), each ending with a newline; an empty table gives "".
-std::string SerializeSeasonStatTable(const SeasonStatTable& table);
-// Appends one line for key "wsk" or "wgl" with a valid value; anything else
-// leaves the table unchanged. Returns whether a line was taken.
-bool ParseSeasonStatLine(const std::string& key, const std::string& value, SeasonStatTable& table);
+    // Two tables are equal when their lines are; the look-up cache below is
+    // never saved and never compared.
+    bool operator==(const SeasonStatTable& other) const {
+        return skaters == other.skaters && goalies == other.goalies;
+    }
+
+    // Transient: where Record finds the lines, a cache that checks itself
+    // against the lists, which may be changed freely between games.
+    season::StatLineIndex<SeasonSkaterLine> skaterIndex;
+    season::StatLineIndex<SeasonGoalieLine> goalieIndex;
+};

@@ -9,6 +9,8 @@ struct ScheduledGame {
     int32_t day = 0;  // game-day index, 0 for the first game day (-1 for playoff games built on the fly)
     std::string home;
     std::string away;
+
+    bool operator==(const ScheduledGame&) const = default;
 };
 
 struct GameResult {
@@ -18,6 +20,8 @@ struct GameResult {
     int32_t awayGoals = 0;
     bool overtime = false;  // decided after regulation
     int32_t periods = 3;    // periods played; 3 when nothing else is known
+
+    bool operator==(const GameResult&) const = default;
 };
 
 struct StandingsRow {
@@ -28,6 +32,8 @@ struct StandingsRow {
     int32_t ties = 0;
     int32_t goalsFor = 0;
     int32_t goalsAgainst = 0;
+
+    bool operator==(const StandingsRow&) const = default;
 };
 
 // Points: 3 a win, 1 a tie.
@@ -47,4 +53,6 @@ struct Standings {
     void Record(const GameResult& result);
     // A copy of the rows, best first; the table itself keeps its order.
     std::vector<StandingsRow> Sorted() const;
+
+    bool operator==(const Standings&) const = default;
 };

@@ -15,6 +15,8 @@
 #include "franchise/jerseyNumbers.h"
 #include "franchise/leagueTiers.h"
 #include "franchise/leagueWorld.h"
+#include "franchise/rosterWalk.h"
+#include "franchise/season/rosterSnapshots.h"
 #include "league/leagueRules.h"
 #include "league/rosterGenerator.h"
 
@@ -62,16 +64,17 @@ private:
     std::unordered_map<std::string, std::string> leagues_;
 };
 
-// Walks the six lists in squad order: skaters main, scratched, farm, then
-// goalies main, scratched, farm.
-template <class SkaterFn, class GoalieFn>
-void ForEachPlayer(FranchiseRoster& roster, SkaterFn skater, GoalieFn goalie) {
-    for (Squad squad : kSquadOrder) {
-        for (FranchisePlayer& p : SkatersOf(roster, squad)) skater(p);
-    }
-    for (Squad squad : kSquadOrder) {
-        for (FranchiseGoalie& g : GoaliesOf(roster, squad)) goalie(g);
-    }
+// A league's finances entry, added from the built-in rules when missing. A
+// club the built-in table lacks has no league code; the save reader drops an
+// entry without a code, so none is made for it.
+void SeedEntry(Franchise& franchise, const std::string& league) {
+    if (!league.empty()) SeedLeagueFinances(franchise, league);
+}
+
+// The salary scale of a league, its entry seeded on the way.
+int32_t SeededScale(Franchise& franchise, const std::string& league) {
+    SeedEntry(franchise, league);
+    return LeagueFinancesFor(franchise, league).salaryScale;
 }
 
 // The contract rule with the drafted flag already known.
@@ -114,36 +117,13 @@ void AddDepthSkaters(const std::string& club, FranchiseRoster& roster) {
     }
 }
 
-std::set<std::string> NamesInUse(const Franchise& franchise) {
-    std::set<std::string> names;
-    auto add = [&](const std::string& name) {
-        if (!name.empty()) names.insert(name);
-    };
-    auto addRoster = [&](const FranchiseRoster& roster) {
-        for (Squad squad : kSquadOrder) {
-            for (const FranchisePlayer& p : SkatersOf(roster, squad)) add(p.player.name);
-            for (const FranchiseGoalie& g : GoaliesOf(roster, squad)) add(g.player.name);
-        }
-    };
-    addRoster(franchise.roster);
-    for (const auto& [club, roster] : franchise.clubRosters) addRoster(roster);
-    const FranchiseRoster& pool = franchise.freeAgentPool;
-    for (const auto* list : {&pool.mainSkaters, &pool.scratchedSkaters}) {
-        for (const FranchisePlayer& p : *list) add(p.player.name);
-    }
-    for (const auto* list : {&pool.mainGoalies, &pool.scratchedGoalies}) {
-        for (const FranchiseGoalie& g : *list) add(g.player.name);
-    }
-    return names;
-}
-
 void AddEuroGoalies(Franchise& franchise) {
-    std::set<std::string> usedNames = NamesInUse(franchise);
+    std::set<std::string> usedNames = WorldPlayerNames(franchise);
     int generated = 0;
-    for (auto& [club, roster] : franchise.clubRosters) {
+    ForEachWorldRoster(franchise, [&](const std::string& club, FranchiseRoster& roster) {
         const std::string league = LeagueForTeam(club);
-        if (league != "EURO") continue;
-        if (roster.mainGoalies.size() != 1 && roster.mainGoalies.size() != 2) continue;
+        if (league != "EURO") return;
+        if (roster.mainGoalies.size() != 1 && roster.mainGoalies.size() != 2) return;
         Goalie goalie = GenerateGoalieAtSlot(club, TeamTemplate(club), league, IsCanadianCollege(club), 1,
                                              105 + generated % 8, &usedNames);
         ++generated;
@@ -159,27 +139,13 @@ void AddEuroGoalies(Franchise& franchise) {
         entry.seasons = entry.player.experienceYears;
         entry.contract = Contract{};
         roster.mainGoalies.push_back(std::move(entry));
-    }
-}
-
-// Every parent club of each tier-1 farm club, in ParentBefore order.
-std::unordered_map<std::string, std::vector<std::string>> ParentsByTier1(const AffiliationMap& affiliations) {
-    std::unordered_map<std::string, std::vector<std::string>> parents;
-    for (const auto& [parent, tier1] : affiliations.tier1) parents[tier1].push_back(parent);
-    for (auto& [club, list] : parents) std::sort(list.begin(), list.end(), ParentBefore);
-    return parents;
+    });
 }
 
 void SeedClubRights(FirstRights& rights, const std::vector<std::string>* parents, const std::string& club,
                     FranchiseRoster& roster, int32_t year) {
     auto seed = [&](uint64_t key, int age, bool goalie) {
-        std::string holder = club;
-        // A shared tier-1 club sends its young goalies to the second parent,
-        // as the later claim of unowned professionals does, so a goalie's
-        // rights land where that claim would put them.
-        if (parents != nullptr && !parents->empty() && age <= (goalie ? 30 : 25)) {
-            holder = goalie && parents->size() >= 2 ? (*parents)[1] : parents->front();
-        }
+        const std::string holder = DefaultRightsHolder(parents, club, age, goalie);
         const int32_t mark = holder != club ? year : 0;
         if (DraftRight* right = rights.Find(key)) {
             if (!right->holder.empty()) return;
@@ -191,17 +157,36 @@ void SeedClubRights(FirstRights& rights, const std::vector<std::string>* parents
         }
         rights.Append(DraftRight{key, holder, mark, 0, 0});
     };
-    for (const FranchisePlayer& p : roster.mainSkaters) seed(p.player.key, p.player.age, false);
-    for (const FranchisePlayer& p : roster.scratchedSkaters) seed(p.player.key, p.player.age, false);
-    for (const FranchiseGoalie& g : roster.mainGoalies) seed(g.player.key, g.player.age, true);
-    for (const FranchiseGoalie& g : roster.scratchedGoalies) seed(g.player.key, g.player.age, true);
+    const FranchiseRoster& players = roster;
+    ForEachEntry(
+        players,
+        [&](const FranchisePlayer& p, Squad squad) {
+            if (squad != Squad::Farm) seed(p.player.key, p.player.age, false);
+        },
+        [&](const FranchiseGoalie& g, Squad squad) {
+            if (squad != Squad::Farm) seed(g.player.key, g.player.age, true);
+        });
 }
 
 }  // namespace
 
+std::unordered_map<std::string, std::vector<std::string>> ParentsByTier1(const AffiliationMap& affiliations) {
+    std::unordered_map<std::string, std::vector<std::string>> parents;
+    for (const auto& [parent, tier1] : affiliations.tier1) parents[tier1].push_back(parent);
+    for (auto& [club, list] : parents) std::sort(list.begin(), list.end(), ParentBefore);
+    return parents;
+}
+
+std::string DefaultRightsHolder(const std::vector<std::string>* parents, const std::string& club, int age,
+                                bool goalie) {
+    // A shared tier-1 club sends its young goalies to the second parent.
+    if (parents != nullptr && !parents->empty() && age <= (goalie ? 30 : 25))
+        return goalie && parents->size() >= 2 ? (*parents)[1] : parents->front();
+    return club;
+}
+
 void SeedScratchedSkaters(Franchise& franchise) {
-    for (auto& [club, roster] : franchise.clubRosters) AddDepthSkaters(club, roster);
-    AddDepthSkaters(franchise.playerTeam, franchise.roster);
+    ForEachRoster(franchise, AddDepthSkaters, UserClub::Last);
     AddEuroGoalies(franchise);
 }
 
@@ -219,8 +204,7 @@ void SeedDefaultRights(Franchise& franchise, const AffiliationMap& affiliations,
         }
         SeedClubRights(rights, clubParents, club, roster, year);
     };
-    for (auto& [club, roster] : franchise.clubRosters) seedClub(club, roster);
-    seedClub(franchise.playerTeam, franchise.roster);
+    ForEachRoster(franchise, seedClub, UserClub::Last);
 }
 
 bool AssignArrivalContract(Franchise& franchise, Contract& contract, PlayerPreference& preference, uint64_t playerKey,
@@ -243,7 +227,7 @@ void SeedInitialContracts(Franchise& franchise) {
     const int32_t season = franchise.startYear;
 
     auto seedClub = [&](const std::string& clubLeague, FranchiseRoster& roster) {
-        const int32_t clubScale = LeagueFinancesFor(franchise, clubLeague).salaryScale;
+        const int32_t clubScale = SeededScale(franchise, clubLeague);
         const bool farm = IsFarmLeague(clubLeague);
         auto terms = [&](uint64_t key, const std::string*& league, int32_t& scale, bool& drafted) {
             league = &clubLeague;
@@ -253,12 +237,12 @@ void SeedInitialContracts(Franchise& franchise) {
                 const std::string& holderLeague = leagues.Of(right->holder);
                 if (LeagueIsTop(holderLeague)) {
                     league = &holderLeague;
-                    scale = LeagueFinancesFor(franchise, holderLeague).salaryScale;
+                    scale = SeededScale(franchise, holderLeague);
                 }
             }
             drafted = LeagueIsTop(*league) && right != nullptr && right->draftYear > 0;
         };
-        ForEachPlayer(
+        ForEachEntry(
             roster,
             [&](FranchisePlayer& p) {
                 const std::string* league = nullptr;
@@ -280,9 +264,20 @@ void SeedInitialContracts(Franchise& franchise) {
 
     const std::string userLeague = franchise.league;
     seedClub(userLeague, franchise.roster);
-    for (auto& [club, roster] : franchise.clubRosters) seedClub(leagues.Of(club), roster);
-    LeagueFinancesFor(franchise, franchise.league);
+    ForEachWorldRoster(franchise,
+                       [&](const std::string& club, FranchiseRoster& roster) { seedClub(leagues.Of(club), roster); });
+    SeedOwnLeagueFinances(franchise);
     FloorTopOwnedMinors(franchise);
+}
+
+void SeedOwnLeagueFinances(Franchise& franchise) { SeedEntry(franchise, franchise.league); }
+
+void SeedWorldLeagueFinances(Franchise& franchise) {
+    SeedOwnLeagueFinances(franchise);
+    LeagueCache leagues;
+    ForEachWorldRoster(franchise, [&](const std::string& club, const FranchiseRoster&) {
+        SeedEntry(franchise, leagues.Of(club));
+    });
 }
 
 void FloorTopOwnedMinors(Franchise& franchise) {
@@ -297,10 +292,7 @@ void FloorTopOwnedMinors(Franchise& franchise) {
             int32_t& pay = contract.twoWay ? contract.minorSalary : contract.salary;
             pay = std::max(pay, kTopOwnedMinorFloor);
         };
-        ForEachPlayer(
-            roster, [&](FranchisePlayer& p) { raise(p.player.key, p.contract); },
-            [&](FranchiseGoalie& g) { raise(g.player.key, g.contract); });
+        ForEachEntry(roster, [&](auto& entry) { raise(entry.player.key, entry.contract); });
     };
-    floorClub(franchise.playerTeam, franchise.roster);
-    for (auto& [club, roster] : franchise.clubRosters) floorClub(club, roster);
+    ForEachRoster(franchise, floorClub);
 }

@@ -2,13 +2,13 @@
 // copy of the authored database.
 #include "league/database.h"
 
+#include "engine/atomicFile.h"
 #include "engine/basePaths.h"
+#include "engine/paths.h"
 
 #include <sqlite3.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace {
@@ -200,18 +200,7 @@ bool FileIsPresent(const std::string& path) {
     return !ec && size > 0;
 }
 
-std::string ResolveDbPath(const std::string& path) {
-    const std::string& base = WritableBaseRef();
-    if (base.empty()) return path;
-    const bool absolute =
-        !path.empty() && (path[0] == '/' || path[0] == '\\' || (path.size() >= 2 && path[1] == ':'));
-    if (absolute) return path;
-    std::string rest = path;
-    if (rest.rfind("./", 0) == 0) rest.erase(0, 2);
-    std::string root = base;
-    while (root.size() >= 2 && (root.back() == '/' || root.back() == '\\')) root.pop_back();
-    return root + "/" + rest;
-}
+std::string ResolveDbPath(const std::string& path) { return JoinUnderBase(WritableBaseRef(), path); }
 
 std::string ResolvePreferredDbPath() {
     const std::string custom = ResolveDbPath(kCustomDbPath);
@@ -220,46 +209,6 @@ std::string ResolvePreferredDbPath() {
 }
 
 bool AuthoredStoreWouldFork() { return !FileIsPresent(ResolveDbPath(kCustomDbPath)); }
-
-namespace {
-
-// Streams source into a temporary file beside target, then renames it over
-// target, so a failed copy never leaves a half-written database behind.
-bool CopyThroughTemp(const std::string& source, const std::string& target) {
-    const std::string temp = target + ".tmp";
-    std::error_code ec;
-    {
-        std::ifstream in(source, std::ios::binary);
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!in || !out) {
-            out.close();
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-        char buffer[64 * 1024];
-        while (in) {
-            in.read(buffer, sizeof buffer);
-            const std::streamsize got = in.gcount();
-            if (got > 0 && !out.write(buffer, got)) break;
-        }
-        const bool readAll = in.eof() && !in.bad();
-        out.flush();
-        const bool wrote = static_cast<bool>(out);
-        out.close();
-        if (!readAll || !wrote || out.fail()) {
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 std::string EnsureAuthoredDbPath() {
     const std::string target = ResolveDbPath(kCustomDbPath);
@@ -281,7 +230,7 @@ std::string EnsureAuthoredDbPath() {
     // copy made": handing back the target would let the caller open a new,
     // empty database there, which would then be preferred over the shipped
     // world for good.
-    if (!CopyThroughTemp(source, target) || !FileIsPresent(target)) {
+    if (!norvik::CopyFileAtomically(source, target) || !FileIsPresent(target)) {
         std::filesystem::remove(target, ec);
         return {};
     }

@@ -158,10 +158,11 @@ inline constexpr const char* kCustomDbPath = "./data/custom/qel.db";
 // problem (missing, no access, a folder) reads as absent.
 bool FileIsPresent(const std::string& path);
 
-// The path under the writable base: unchanged when the base is empty or the
-// path is absolute ('/' or '\' first, or ':' second); otherwise the base
-// without trailing separators (while at least two characters long), "/", and
-// the path with one leading "./" dropped.
+// The path under the writable base, joined as every other path is
+// (JoinUnderBase): unchanged when the base is empty or the path is absolute
+// ('/' or '\' first, or ':' second); otherwise the base without trailing
+// separators (while at least two characters long), "/", and the path with
+// one leading "./" dropped.
 std::string ResolveDbPath(const std::string& path);
 
 // The resolved user's copy when it is present, else the resolved shipped

@@ -1,26 +1,11 @@
-// Strict number parsing for database cells, with one log line per bad cell.
+// Database cells read as numbers through the one strict parser, with one log
+// line per bad cell.
 #include "league/dbCells.h"
 
-#include <charconv>
-
 #include "engine/logger.h"
+#include "engine/strictNumber.h"
 
 namespace {
-
-template <typename T>
-bool ParseWhole(std::string_view text, T& out) {
-    if (text.empty()) return false;
-    std::size_t digitsFrom = text.front() == '-' ? 1 : 0;
-    if (digitsFrom == text.size()) return false;
-    for (std::size_t i = digitsFrom; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9') return false;
-    }
-    T value{};
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return false;
-    out = value;
-    return true;
-}
 
 void ReportBadCell(const std::string& cell, const char* what) {
     static norvik::Logger logger;
@@ -31,14 +16,11 @@ void ReportBadCell(const std::string& cell, const char* what) {
 
 }  // namespace
 
-bool ParseCellInt(std::string_view text, std::int32_t& out) { return ParseWhole(text, out); }
+bool ParseCellInt(std::string_view text, std::int32_t& out) { return norvik::ParseStrictInt32(text, out); }
 
-bool ParseCellInt64(std::string_view text, std::int64_t& out) { return ParseWhole(text, out); }
+bool ParseCellInt64(std::string_view text, std::int64_t& out) { return norvik::ParseStrictInt64(text, out); }
 
-bool ParseCellUInt64(std::string_view text, std::uint64_t& out) {
-    if (!text.empty() && text.front() == '-') return false;
-    return ParseWhole(text, out);
-}
+bool ParseCellUInt64(std::string_view text, std::uint64_t& out) { return norvik::ParseStrictUint64(text, out); }
 
 std::int32_t CellInt(const std::string& cell, std::int32_t fallback, const char* what) {
     if (cell.empty()) return fallback;

@@ -47,6 +47,16 @@ inline constexpr std::uint32_t Mix32(std::uint32_t x) {
     return x;
 }
 
+// The 64-bit finaliser of MurmurHash3 (fmix64).
+inline constexpr std::uint64_t Fmix64(std::uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ull;
+    h ^= h >> 33;
+    return h;
+}
+
 // Seed of one independent stream (salt) of the player in one roster place.
 inline constexpr std::uint32_t SlotSeed(std::string_view clubId, std::uint32_t slotKey,
                                         std::uint32_t salt) {

@@ -161,7 +161,13 @@ LeagueFinances DefaultLeagueFinances(const std::string& code) {
     return LeagueFinances{};
 }
 
-LeagueFinances& LeagueFinancesFor(std::map<std::string, LeagueFinances>& leagueFinances, const std::string& code) {
+LeagueFinances LeagueFinancesFor(const std::map<std::string, LeagueFinances>& leagueFinances,
+                                 const std::string& code) {
+    const auto it = leagueFinances.find(code);
+    return it != leagueFinances.end() ? it->second : DefaultLeagueFinances(code);
+}
+
+LeagueFinances& SeedLeagueFinances(std::map<std::string, LeagueFinances>& leagueFinances, const std::string& code) {
     const auto it = leagueFinances.find(code);
     if (it != leagueFinances.end()) return it->second;
     return leagueFinances.emplace(code, DefaultLeagueFinances(code)).first->second;

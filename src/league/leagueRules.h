@@ -78,15 +78,27 @@ LeagueTalent LeagueTalentFor(const std::string& code);
 RatingBand BandFor(const std::string& code, bool goalie);
 LeagueFinances DefaultLeagueFinances(const std::string& code);
 
-// The entry of a franchise's per-league money map for the code, adding the
-// built-in rules when the map has none yet (so it is later saved).
-LeagueFinances& LeagueFinancesFor(std::map<std::string, LeagueFinances>& leagueFinances, const std::string& code);
+// The money rules a league uses in a franchise: the entry of the franchise's
+// per-league map for the code, or the built-in rules when the map has none.
+// Asking never adds an entry: the entries are seeded when a franchise's
+// world is built or its save is loaded.
+LeagueFinances LeagueFinancesFor(const std::map<std::string, LeagueFinances>& leagueFinances,
+                                 const std::string& code);
 
-// The same on any franchise record with a `leagueFinances` map.
+// The entry itself, for seeding and editing: added from the built-in rules
+// when the map has none yet (so it is saved from then on).
+LeagueFinances& SeedLeagueFinances(std::map<std::string, LeagueFinances>& leagueFinances, const std::string& code);
+
+// The same two on any franchise record with a `leagueFinances` map.
+template <class FranchiseT>
+    requires requires(const FranchiseT& f) { f.leagueFinances; }
+LeagueFinances LeagueFinancesFor(const FranchiseT& franchise, const std::string& code) {
+    return LeagueFinancesFor(franchise.leagueFinances, code);
+}
 template <class FranchiseT>
     requires requires(FranchiseT& f) { f.leagueFinances; }
-LeagueFinances& LeagueFinancesFor(FranchiseT& franchise, const std::string& code) {
-    return LeagueFinancesFor(franchise.leagueFinances, code);
+LeagueFinances& SeedLeagueFinances(FranchiseT& franchise, const std::string& code) {
+    return SeedLeagueFinances(franchise.leagueFinances, code);
 }
 
 // Club ids grouped by league, each list ascending; the user's club is left

@@ -5,16 +5,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <set>
-#include <system_error>
 #include <vector>
 
-#include <fcntl.h>
-#include <unistd.h>
-
+#include "engine/atomicFile.h"
 #include "engine/logger.h"
+#include "engine/paths.h"
 #include "league/dbCells.h"
 #include "league/dbSavepoint.h"
 #include "league/rosterRepository.h"
@@ -87,31 +83,14 @@ bool StepMissing(const SchemaStep& step, const SchemaState& state) {
     return step.isColumn ? state.playerColumns.count(step.name) == 0 : state.objects.count(step.name) == 0;
 }
 
-bool FileOpensForReading(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return in.good();
-}
-
-// Copies the whole database to `target` through a temporary file in the same
-// folder, flushed to disk and then renamed, so a copy cut short never stands
-// at the target (where it would be kept as the snapshot from then on).
+// Copies the whole database to `target` through the engine's replace step,
+// so a copy cut short never stands at the target (where it would be kept as
+// the snapshot from then on). VACUUM INTO writes the temporary file itself.
 bool WriteSnapshot(Database& db, const std::string& target) {
-    const std::string temp = target + ".tmp";
-    std::error_code ec;
-    std::filesystem::remove(temp, ec);  // VACUUM INTO refuses an existing file
-    // The path travels bound, so any character in it is safe.
-    bool ok = db.execBound("VACUUM INTO ?;", {temp});
-    if (ok) {
-        const int fd = ::open(temp.c_str(), O_RDONLY);
-        ok = fd >= 0 && ::fsync(fd) == 0;
-        if (fd >= 0) ::close(fd);
-    }
-    if (ok) {
-        std::filesystem::rename(temp, target, ec);
-        ok = !ec;
-    }
-    if (!ok) std::filesystem::remove(temp, ec);
-    return ok;
+    return norvik::ReplaceFileThroughTemp(target, [&](const std::string& temp, std::string*) {
+        // The path travels bound, so any character in it is safe.
+        return db.execBound("VACUUM INTO ?;", {temp});
+    });
 }
 
 // Deletes every row that is not a custom player's, then records the version.

@@ -6,11 +6,12 @@
 #include <utility>
 
 FranchiseSlotModel::FranchiseSlotModel(bool continueMode, RowReader readRows, SlotRemover removeSlot,
-                                       RunPurger purgeRun)
+                                       RunPurger purgeRun, FileSetAside setAside)
     : continueMode_(continueMode),
       readRows_(std::move(readRows)),
       removeSlot_(std::move(removeSlot)),
-      purgeRun_(std::move(purgeRun)) {
+      purgeRun_(std::move(purgeRun)),
+      setAside_(std::move(setAside)) {
     BuildSlots();
 }
 
@@ -62,10 +63,24 @@ void FranchiseSlotModel::Delete() {
     CloseQuestion();
 }
 
+bool FranchiseSlotModel::SetAsideUnreadable(FranchiseSlotRow& row) {
+    // A new franchise would be written over the file: it is kept first, and
+    // the user sees where before anything starts.
+    std::string keptAs;
+    if (!setAside_ || !setAside_(row.slot, keptAs)) {
+        message_ = kSlotSetAsideFailed;
+        return false;
+    }
+    row.unreadable = false;
+    if (keptAs.empty()) return true;  // the file had gone meanwhile
+    message_ = kSlotKeptAside + keptAs + kSlotKeptAsideStart;
+    return false;
+}
+
 SlotOutcome FranchiseSlotModel::Activate() {
     SlotOutcome out;
     if (slotCount_ == 0) return out;
-    const FranchiseSlotRow& row = slots_[static_cast<size_t>(cursor_)];
+    FranchiseSlotRow& row = slots_[static_cast<size_t>(cursor_)];
     if (continueMode_) {
         if (row.used) {
             out.open = SlotOutcome::Open::SeasonHub;
@@ -75,7 +90,7 @@ SlotOutcome FranchiseSlotModel::Activate() {
         }
     } else if (row.used) {
         message_ = kSlotInUse;
-    } else {
+    } else if (!row.unreadable || SetAsideUnreadable(row)) {
         out.open = SlotOutcome::Open::TeamPicker;
         out.row = cursor_;
     }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "franchise/franchiseSlots.h"
+#include "franchise/save/franchiseSlots.h"
 
 // The buttons of one frame, each true on its press edge only.
 struct SlotInput {
@@ -33,17 +33,21 @@ public:
     using RowReader = std::function<std::vector<FranchiseSlotRow>()>;
     using SlotRemover = std::function<bool(int slot)>;
     using RunPurger = std::function<void(int runId)>;
+    using FileSetAside = std::function<bool(int slot, std::string& keptAs)>;
 
-    // Reads the rows at once. The three functions are the disk and the
-    // history archive; tests may pass their own.
-    FranchiseSlotModel(bool continueMode, RowReader readRows, SlotRemover removeSlot, RunPurger purgeRun);
+    // Reads the rows at once. The functions are the disk and the history
+    // archive; tests may pass their own.
+    FranchiseSlotModel(bool continueMode, RowReader readRows, SlotRemover removeSlot, RunPurger purgeRun,
+                       FileSetAside setAside = SetAsideSlotFile);
 
     SlotOutcome Handle(const SlotInput& input);
 
     // Re-reads the rows and keeps the cursor inside them.
     void BuildSlots();
     // Acts on the highlighted row as confirm does: by mode, a screen to open
-    // or a message.
+    // or a message. In new mode a row whose save does not read first has
+    // that file renamed aside (the message says where), and the next
+    // activation starts the franchise.
     SlotOutcome Activate();
     // The runId of the first used row of that slot, 0 when there is none.
     int RunIdForSlot(int slot) const;
@@ -61,11 +65,14 @@ private:
     void Move(int step);
     void Ask();
     void Delete();
+    // False when the press ends here (the file was renamed, or could not be).
+    bool SetAsideUnreadable(FranchiseSlotRow& row);
 
     bool continueMode_;
     RowReader readRows_;
     SlotRemover removeSlot_;
     RunPurger purgeRun_;
+    FileSetAside setAside_;
     std::vector<FranchiseSlotRow> slots_;
     int slotCount_ = 0;
     int cursor_ = 0;
@@ -80,3 +87,7 @@ inline constexpr const char* kSlotNoSave = "NO SAVE IN THIS SLOT";
 inline constexpr const char* kSlotInUse = "SLOT IN USE - Y DELETE";
 inline constexpr const char* kSlotDeleteFailed = "DELETE FAILED";
 inline constexpr const char* kSlotDeleted = "FRANCHISE DELETED";
+// An unreadable save renamed aside: this, its new file name, then kSlotKeptAsideStart.
+inline constexpr const char* kSlotKeptAside = "UNREADABLE SAVE KEPT AS ";
+inline constexpr const char* kSlotKeptAsideStart = " - A STARTS";
+inline constexpr const char* kSlotSetAsideFailed = "UNREADABLE SAVE COULD NOT BE MOVED ASIDE";

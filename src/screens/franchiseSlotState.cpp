@@ -5,11 +5,10 @@
 #include <algorithm>
 
 #include "engine/assetStore.h"
-#include "engine/basePaths.h"
 #include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
 #include "engine/paths.h"
-#include "ui/menuState.h"
+#include "history/historyRepository.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
 
@@ -38,13 +37,7 @@ FranchiseSlotState::FranchiseSlotState(SDL_Renderer* renderer, int width, int he
     if (store_ != nullptr) {
         store_->ClearAssets();
         if (renderer_ != nullptr) {
-            std::string path = kBackgroundPath;
-            const std::string overridePath = AssetOverridePath(kBackgroundPath);
-            if (!overridePath.empty()) {
-                const std::string onDisk = JoinUnderBase(WritableBaseRef(), overridePath);
-                if (FileOpensForReading(onDisk)) path = onDisk;
-            }
-            store_->AddTexture(renderer_, kBackgroundId, path);
+            store_->AddTexture(renderer_, kBackgroundId, ReadableAssetPath(kBackgroundPath));
         }
     }
     font_ = ScaledFont(kFontPoints, height_, store_);
@@ -64,10 +57,11 @@ void FranchiseSlotState::Activate() { Carry(model_.Activate()); }
 
 void FranchiseSlotState::PurgeArchiveRun(int runId) {
     if (runId <= 0) return;
-    // The history archive arrives with its own subsystem; this is where its
-    // DeleteRun over the archive database goes. Until then the archive is
-    // unavailable and the slot is still reported deleted.
-    logger_.Err("FranchiseSlotState: archive unavailable, run " + std::to_string(runId) + " not purged");
+    // The slot is gone either way; a run left behind only costs archive space.
+    Database archive;
+    if (!OpenHistoryArchive(archive) || !HistoryRepository::DeleteRun(archive, runId))
+        logger_.Err("FranchiseSlotState: run " + std::to_string(runId) +
+                    " could not be removed from the history archive");
 }
 
 void FranchiseSlotState::OpenNotYetAvailable(const std::string& screen) {
@@ -84,11 +78,12 @@ void FranchiseSlotState::Carry(const SlotOutcome& outcome) {
         outcome.row < static_cast<int>(rows.size())) {
         KeptFranchise() = rows[static_cast<size_t>(outcome.row)].franchise;
         OpenNotYetAvailable("SEASON HUB");
-    } else if (outcome.open == SlotOutcome::Open::TeamPicker) {
-        OpenNotYetAvailable("TEAM PICKER");
+    } else if (outcome.open == SlotOutcome::Open::TeamPicker && outcome.row >= 0 &&
+               outcome.row < static_cast<int>(rows.size())) {
+        ChangeTo(ScreenRoute::TeamPickerFranchise, rows[static_cast<size_t>(outcome.row)].slot);
     }
     if (outcome.backToMenu) {
-        machine_.changeState(new MenuState(renderer_, width_, height_, debug_, store_, running_, machine_, false, false));
+        ChangeTo(ScreenRoute::MainMenu);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/paths.h"
 #include "ui/menuState.h"
 #include "ui/textDraw.h"
+#include "ui/textFormat.h"
 
 #include <algorithm>
 
@@ -70,6 +71,26 @@ void MenuState::DrawMenu() {
 
     int labelW = 0;
     for (const auto& r : rows_) labelW = std::max(labelW, TextWidth(font, "> " + r.label));
+    // The replay table's columns: kind, clubs, date.
+    int cellW[3] = {0, 0, 0};
+    int cellGap = S(24);
+    const int prefixW = TextWidth(font, "> ");
+    if (replayMode) {
+        for (const auto& c : replayTable_) {
+            cellW[0] = std::max(cellW[0], TextWidth(font, c.kind));
+            cellW[1] = std::max(cellW[1], TextWidth(font, c.clubs));
+            cellW[2] = std::max(cellW[2], TextWidth(font, c.date));
+        }
+        const int room = std::max(1, W - S(48));
+        const int narrowest = std::max(1, TextWidth(font, "MMMM"));
+        for (int k : {1, 2, 0}) {
+            const int excess = prefixW + cellW[0] + cellW[1] + cellW[2] + 2 * cellGap - room;
+            if (excess > 0 && cellW[k] > narrowest) cellW[k] -= std::min(excess, cellW[k] - narrowest);
+        }
+        const int excess = prefixW + cellW[0] + cellW[1] + cellW[2] + 2 * cellGap - room;
+        if (excess > 0) cellGap -= std::min(cellGap, (excess + 1) / 2);
+        labelW = prefixW + cellW[0] + cellW[1] + cellW[2] + 2 * cellGap;
+    }
     if (!replayMode) {
         // Every label of every menu, measured once: the panel keeps one width.
         if (allLabelsWidth_ < 0) {
@@ -102,8 +123,21 @@ void MenuState::DrawMenu() {
         const int y = H / 3 + k * rowH;
         const bool sel = i == selected_;
         if (sel) FillRectBlended(renderer_, {panelX + S(8), y - S(4), panelW - S(16), hlH}, kSelectionBar);
+        const SDL_Color colour = sel ? kSelected : kUnselected;
+        if (replayMode) {
+            const ReplayCells& c = replayTable_[static_cast<size_t>(i)];
+            auto measure = [font](const std::string& t) { return TextWidth(font, t); };
+            const int x0 = panelX + inset + prefixW;
+            const int x1 = x0 + cellW[0] + cellGap;
+            const int x2 = x1 + cellW[1] + cellGap;
+            ::DrawTextA(renderer_, font, sel ? "> " : "  ", panelX + inset, y, colour);
+            ::DrawTextA(renderer_, font, ui::FitWidth(c.kind, cellW[0] + cellGap - S(8), measure), x0, y, colour);
+            ::DrawTextA(renderer_, font, ui::FitWidth(c.clubs, cellW[1] + cellGap - S(8), measure), x1, y, colour);
+            ::DrawTextA(renderer_, font, ui::FitWidth(c.date, cellW[2], measure), x2, y, colour);
+            continue;
+        }
         const std::string text = (sel ? "> " : "  ") + rows_[static_cast<size_t>(i)].label;
-        ::DrawTextA(renderer_, font, text, panelX + inset, y, sel ? kSelected : kUnselected);
+        ::DrawTextA(renderer_, font, text, panelX + inset, y, colour);
     }
 
     if (!flash_.empty()) DrawTextCentered(renderer_, font28_, flash_, W / 2, H - S(30), {235, 120, 120, 255});

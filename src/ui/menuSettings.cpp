@@ -5,7 +5,7 @@
 #include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
 #include "engine/soundSettings.h"
-#include "rink/hudThemeFile.h"
+#include "engine/hudThemeFile.h"
 #include "ui/legend.h"
 #include "ui/menuState.h"
 #include "ui/settingsPage.h"

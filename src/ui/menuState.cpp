@@ -4,14 +4,16 @@
 
 #include "engine/assetStore.h"
 #include "engine/audio.h"
-#include "engine/basePaths.h"
 #include "engine/gameSettings.h"
 #include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
 #include "engine/paths.h"
-#include "franchise/saveSlots.h"
-#include "screens/franchiseSlotState.h"
-#include "franchise/seasonFile.h"
+#include "franchise/save/saveSlots.h"
+#include "franchise/save/seasonFile.h"
+#include "history/historyRepository.h"
+#include "rink/replayBrowser.h"
+#include "rink/replayFile.h"
+#include "rink/replayFiles.h"
 #include "ui/confirmDialog.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
@@ -62,13 +64,7 @@ void MenuState::SetRows(const std::vector<ui::MainMenuRow>& rows) {
 
 void MenuState::LoadBackground() {
     if (store_ == nullptr || renderer_ == nullptr) return;
-    std::string path = kMenuBackgroundPath;
-    const std::string overridePath = AssetOverridePath(kMenuBackgroundPath);
-    if (!overridePath.empty()) {
-        const std::string onDisk = JoinUnderBase(WritableBaseRef(), overridePath);
-        if (FileOpensForReading(onDisk)) path = onDisk;
-    }
-    store_->AddTexture(renderer_, "menu_bg", path);
+    store_->AddTexture(renderer_, "menu_bg", ReadableAssetPath(kMenuBackgroundPath));
 }
 
 bool MenuState::onEnter() {
@@ -200,10 +196,21 @@ void MenuState::Activate() {
             OpenNotYetAvailable(item);
             return;
         }
-        case ui::MenuAction::Replays:
-            if (item.payload.empty()) OpenReplayBrowser();
-            else OpenNotYetAvailable(item);
+        case ui::MenuAction::Replays: {
+            if (item.payload.empty()) {
+                OpenReplayBrowser();
+                return;
+            }
+            rink::Replay replay;
+            std::string error;
+            if (replay::Load(item.payload, replay, error) != replay::ReplayStatus::Ok) {
+                logger_.Err("MenuState: replay " + item.payload + " not opened: " + error);
+                flash_ = error;
+                return;
+            }
+            if (norvik::GameState* next = BuildReplayScreen(replay, Context())) machine_.changeState(next);
             return;
+        }
         case ui::MenuAction::Settings:
             settingsOpen_ = true;
             settingsRow_ = 0;
@@ -221,17 +228,24 @@ void MenuState::Activate() {
         case ui::MenuAction::ContinueFranchise:
         case ui::MenuAction::NewFranchise: {
             const bool continueMode = item.action == static_cast<int>(ui::MenuAction::ContinueFranchise);
-            machine_.changeState(new FranchiseSlotState(renderer_, width_, height_, debug_, store_, running_,
-                                                        machine_, continueMode));
+            ChangeTo(continueMode ? ScreenRoute::FranchiseContinue : ScreenRoute::FranchiseNew);
             return;
         }
         case ui::MenuAction::Exhibition:
+            ChangeTo(ScreenRoute::TeamPickerExhibition);
+            return;
+        case ui::MenuAction::Practice:
+            ChangeTo(ScreenRoute::TeamPickerPractice);
+            return;
+        case ui::MenuAction::InternationalMen:
+            ChangeTo(ScreenRoute::TeamPickerInternationalMen);
+            return;
+        case ui::MenuAction::InternationalWomen:
+            ChangeTo(ScreenRoute::TeamPickerInternationalWomen);
+            return;
         case ui::MenuAction::NetworkPlay:
         case ui::MenuAction::Playoffs:
         case ui::MenuAction::BestOfSeven:
-        case ui::MenuAction::Practice:
-        case ui::MenuAction::InternationalMen:
-        case ui::MenuAction::InternationalWomen:
         case ui::MenuAction::CupMen:
         case ui::MenuAction::CupWomen:
         case ui::MenuAction::CreateAPlay:
@@ -262,18 +276,29 @@ void MenuState::DiscardSavedSeason() {
         }
     }
     savedSeason_ = false;
-    // Purging the season's run from the history archive comes with the archive.
-    (void)runId;
+    if (runId > 0) {
+        Database archive;
+        if (!OpenHistoryArchive(archive) || !HistoryRepository::DeleteRun(archive, runId))
+            logger_.Err("MenuState: run " + std::to_string(runId) + " could not be removed from the history archive");
+    }
 }
 
-void MenuState::StartNewSeason() {
-    // The team picker for a new season comes with the match setup screens.
-    OpenNotYetAvailable({static_cast<int>(ui::MenuAction::NewSeason), "Season", ""});
-}
+void MenuState::StartNewSeason() { ChangeTo(ScreenRoute::TeamPickerSeason); }
 
 void MenuState::OpenReplayBrowser() {
-    // The replay browser comes with the replay files.
-    OpenNotYetAvailable({static_cast<int>(ui::MenuAction::Replays), "REPLAYS", ""});
+    const replay::ReplayListResult listing = replay::ListFilesIn(replay::kReplayDir);
+    if (listing.files.empty()) {
+        flash_ = listing.status == 0 || listing.message.empty() ? std::string("NO SAVED REPLAYS") : listing.message;
+        return;
+    }
+    const ui::ReplayBrowserModel model = ui::BuildReplayBrowserModel(listing.files);
+    std::vector<ui::MainMenuRow> rows(model.rows.size(), ui::MainMenuRow{static_cast<int>(ui::MenuAction::Replays), ""});
+    SetSubMenu(rows);
+    for (std::size_t i = 0; i < model.rows.size(); ++i) {
+        rows_[i].payload = model.rows[i].path;
+        replayTable_.push_back({model.rows[i].tag, model.rows[i].teams, model.rows[i].date});
+    }
+    if (!model.message.empty()) flash_ = model.message;
 }
 
 void MenuState::render() {

@@ -2,6 +2,9 @@
 #include "ui/qelState.h"
 
 #include "engine/audio.h"
+#include "engine/gameStateMachine.h"
+#include "ui/legend.h"
+#include "ui/teamBoard.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
 
@@ -14,6 +17,14 @@ QelState::QelState(SDL_Renderer* renderer, int width, int height, bool debug, no
       store_(store),
       running_(running),
       machine_(machine) {}
+
+ScreenContext QelState::Context() const {
+    return ScreenContext{renderer_, width_, height_, debug_, store_, &running_, &machine_};
+}
+
+void QelState::ChangeTo(ScreenRoute route, int slot) {
+    if (norvik::GameState* next = BuildScreen(route, Context(), slot)) machine_.changeState(next);
+}
 
 void QelState::resume() { AudioSystem().playMusic(Track::MainMenu); }
 
@@ -32,3 +43,25 @@ std::string QelState::FitColumn(const std::string& text, int left, int right, in
 }
 
 int QelState::S(int designPixels) const { return ui::Scaled(designPixels, height_); }
+
+ui::TeamBoardEnv QelState::TeamBoardEnvFor(std::function<SDL_Texture*()> clubTexture) const {
+    ui::TeamBoardEnv env;
+    env.renderer = renderer_;
+    env.width = width_;
+    env.height = height_;
+    const int height = height_;
+    norvik::AssetStore* store = store_;
+    SDL_Renderer* renderer = renderer_;
+    env.textWidth = [height, store](const std::string& text, int pt) {
+        return TextWidth(ScaledFont(pt, height, store), text);
+    };
+    env.drawText = [height, store, renderer](const std::string& text, int x, int y, SDL_Color colour, int pt) {
+        ::DrawTextA(renderer, ScaledFont(pt, height, store), text, x, y, colour);
+    };
+    env.drawHints = [height, store, renderer](const std::vector<std::string>& hints, int cx, int y, int h,
+                                              int maxWidth) {
+        DrawHintFooter(renderer, ScaledFont(24, height, store), hints, cx, y, h, maxWidth, SDL_Color{150, 165, 200, 255});
+    };
+    env.clubTexture = std::move(clubTexture);
+    return env;
+}

@@ -6,10 +6,16 @@
 
 #include "engine/gameState.h"
 #include "engine/logger.h"
+#include "ui/screenRoutes.h"
 
 #include <SDL.h>
 
+#include <functional>
 #include <string>
+
+namespace ui {
+struct TeamBoardEnv;
+}  // namespace ui
 
 namespace norvik {
 class AssetStore;
@@ -32,8 +38,19 @@ public:
     // text shortened to a column from left to right, less a scaled margin of 8.
     std::string FitColumn(const std::string& text, int left, int right, int pt) const;
 
+    // The team board's drawing environment on this screen: the UI font at
+    // design sizes for measuring and drawing, the hint row, and the logo
+    // callback the screen gives.
+    ui::TeamBoardEnv TeamBoardEnvFor(std::function<SDL_Texture*()> clubTexture) const;
+
     int logicalWidth() const { return width_; }
     int logicalHeight() const { return height_; }
+
+    // What this screen was built with, for building the next one.
+    ScreenContext Context() const;
+    // Replaces this screen by the route's screen; nothing when the route
+    // builds none.
+    void ChangeTo(ScreenRoute route, int slot = 1);
 
 protected:
     // A design distance scaled to this screen's height.

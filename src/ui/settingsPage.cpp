@@ -1,9 +1,9 @@
 // Stepping and showing the twenty rows of the settings page.
 #include "ui/settingsPage.h"
 
-#include "engine/announcer.h"
+#include "engine/announcerVoices.h"
 #include "engine/windowLayout.h"
-#include "rink/hudTheme.h"
+#include "engine/hudTheme.h"
 
 namespace ui {
 

@@ -2,7 +2,6 @@
 #include "ui/textDraw.h"
 
 #include "engine/assetStore.h"
-#include "engine/basePaths.h"
 #include "engine/paths.h"
 #include "ui/textFormat.h"
 
@@ -49,7 +48,7 @@ TTF_Font* ScaledFont(int pt, int height, norvik::AssetStore* store) {
         }
     }
     if (font == nullptr && TTF_WasInit()) {
-        const std::string path = JoinUnderBase(AssetBaseRef(), ReadableAssetPath(kUiFontPath));
+        const std::string path = LooseAssetPath(kUiFontPath);
         font = TTF_OpenFont(path.c_str(), px);
     }
     fonts[pt] = font;

@@ -1,5 +1,7 @@
 // Runs the real binary: once per case, in a fresh working folder, under the
 // virtual display the test command provides (dummy video where there is none).
+// The binary runs on its fixed clock, so the splash takes no real time, and a
+// case that lets it start asks it to quit as soon as its first screen is up.
 #include "support/childProcess.h"
 #include "support/tempBase.h"
 
@@ -17,7 +19,8 @@ protected:
     testsupport::ChildOptions Options() const {
         testsupport::ChildOptions o;
         o.workDir = base().string();
-        o.setEnv = {"SDL_AUDIODRIVER=dummy"};
+        o.setEnv = testsupport::QuickGameEnv();
+        o.setEnv.push_back("SDL_AUDIODRIVER=dummy");
         if (std::getenv("DISPLAY") != nullptr) {
             o.unsetEnv = {"SDL_VIDEODRIVER", "SDL_RENDER_DRIVER"};
         } else {
@@ -38,6 +41,12 @@ protected:
         return (bin / "velmora").string();
     }
 };
+
+// SIGTERM once the first screen is up: the shell logs and flushes this line.
+void QuitOnceRunning(testsupport::ChildOptions& o) {
+    o.sigtermAfterOutput = testsupport::kFirstScreenLine;
+    o.sigtermAfterMs = 0;
+}
 
 bool Contains(const std::string& haystack, const std::string& needle) {
     return haystack.find(needle) != std::string::npos;
@@ -87,11 +96,13 @@ TEST_F(ShellTest, FailedStartUpExitsOneAndBuildsNothing) {
 TEST_F(ShellTest, StartsWithoutAssetsAndQuitsCleanlyOnSigterm) {
     const std::string bin = InstallBinary(false);
     auto o = Options();
-    o.sigtermAfterMs = 4500;  // after the three-second splash
+    QuitOnceRunning(o);
     auto r = testsupport::RunChild(bin, {}, o);
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_FALSE(r.timedOut);
     EXPECT_TRUE(Contains(r.out, "Velmora starting up"));
+    EXPECT_TRUE(Contains(r.out, "Fixed clock (VELMORA_FIXED_CLOCK): time moves only with the game's own waits"));
+    EXPECT_TRUE(Contains(r.out, "Running: first screen MENU"));
     EXPECT_TRUE(Contains(r.out, "Assets resolve from the working dir (no pack beside the executable at '"));
     EXPECT_TRUE(Contains(r.out, "gamecontrollerdb.txt not loaded; using SDL built-in mappings"));
     EXPECT_TRUE(Contains(r.out, "icon.png not loaded; window keeps default icon"));
@@ -102,7 +113,7 @@ TEST_F(ShellTest, StartsWithoutAssetsAndQuitsCleanlyOnSigterm) {
 TEST_F(ShellTest, StartsWithGeneratedAssetsAndLoadsTheIcon) {
     const std::string bin = InstallBinary(true);
     auto o = Options();
-    o.sigtermAfterMs = 4500;
+    QuitOnceRunning(o);
     auto r = testsupport::RunChild(bin, {"--debug"}, o);
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_FALSE(Contains(r.out, "icon.png not loaded"));
@@ -113,9 +124,11 @@ TEST_F(ShellTest, StartsWithGeneratedAssetsAndLoadsTheIcon) {
 TEST_F(ShellTest, NoUsableSoundDeviceStillStartsSilently) {
     const std::string bin = InstallBinary(false);
     auto o = Options();
-    o.setEnv = {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=/nonexistent-folder/out.raw"};
+    o.setEnv = testsupport::QuickGameEnv();
+    o.setEnv.push_back("SDL_AUDIODRIVER=disk");
+    o.setEnv.push_back("SDL_DISKAUDIOFILE=/nonexistent-folder/out.raw");
     if (std::getenv("DISPLAY") == nullptr) o.setEnv.push_back("SDL_VIDEODRIVER=dummy");
-    o.sigtermAfterMs = 4500;
+    QuitOnceRunning(o);
     auto r = testsupport::RunChild(bin, {}, o);
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_TRUE(Contains(r.out, "Error initializing SDL_mixer: "));
@@ -141,7 +154,7 @@ TEST_F(ShellTest, PackBesideTheBinaryIsLoadedWithItsEntryCount) {
     const fs::path folder = fs::path(bin).parent_path();
     fs::copy_file(fs::path(VELMORA_BUILD_DIR) / "assets.pak", folder / "assets.pak");
     auto o = Options();
-    o.sigtermAfterMs = 4500;
+    QuitOnceRunning(o);
     auto r = testsupport::RunChild(bin, {}, o);
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     const std::string base = folder.string() + "/";
@@ -165,7 +178,7 @@ TEST_F(ShellTest, DamagedPackIsRefusedAndTheGameRunsFromTheLooseFolder) {
     fs::resize_file(folder / "assets.pak", fs::file_size(pack) / 2);
     auto o = Options();
     o.workDir = folder.string();
-    o.sigtermAfterMs = 4500;
+    QuitOnceRunning(o);
     auto r = testsupport::RunChild(bin, {}, o);
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_TRUE(Contains(r.out, "AssetStore: no usable pack at '" + folder.string() +
@@ -182,7 +195,7 @@ TEST_F(ShellTest, SettingsAndControlsAreReadAtStartAndLeftAsTheyWere) {
     WriteFile("data/settings.cfg", "musicVolume=12\nbogus\n");
     WriteFile("data/controls.cfg", "PASS=B\n");
     auto o = Options();
-    o.sigtermAfterMs = 4500;
+    QuitOnceRunning(o);
     auto r = testsupport::RunChild(bin, {}, o);
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     // Reading never rewrites either file.

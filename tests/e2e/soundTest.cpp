@@ -1,7 +1,8 @@
 // The generated sounds as the game uses them: every effect, pool, track and
 // announcer line loads; the goal horn reaches the sound device; and the real
 // binary plays the menu music once it has started (SDL's disk driver writes
-// what would have gone to the speakers into a file).
+// what would have gone to the speakers into a file, in real time). The binary
+// runs on its fixed clock, so only the listening takes real time.
 #include "engine/announcer.h"
 #include "engine/audio.h"
 #include "engine/basePaths.h"
@@ -116,6 +117,9 @@ TEST_F(GeneratedSounds, TheGoalHornReachesTheSoundDevice) {
 
 class MenuMusic : public testsupport::TempBase {
 protected:
+    // How long the binary plays once its first screen is up.
+    static constexpr int kListenMs = 1500;
+
     // Runs the binary with the disk driver for a while after the splash and
     // returns what it "played".
     Loudness RunAndListen(bool withPack, const std::string& settings = "") {
@@ -131,15 +135,17 @@ protected:
         const fs::path raw = base() / "out.raw";
         testsupport::ChildOptions o;
         o.workDir = base().string();
-        o.setEnv = {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + raw.string()};
+        o.setEnv = testsupport::QuickGameEnv();
+        o.setEnv.push_back("SDL_AUDIODRIVER=disk");
+        o.setEnv.push_back("SDL_DISKAUDIOFILE=" + raw.string());
         if (std::getenv("DISPLAY") != nullptr) {
             o.unsetEnv = {"SDL_VIDEODRIVER", "SDL_RENDER_DRIVER"};
         } else {
             o.setEnv.push_back("SDL_VIDEODRIVER=dummy");
         }
-        // The three-second splash, then the first screen; generous, since a
-        // loaded machine under the sanitizers starts slowly.
-        o.sigtermAfterMs = 9000;
+        // The splash passes on the fixed clock; then the menu plays for a while.
+        o.sigtermAfterOutput = testsupport::kFirstScreenLine;
+        o.sigtermAfterMs = kListenMs;
         const testsupport::ChildResult r = testsupport::RunChild((bin / "velmora").string(), {}, o);
         EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
         return Measure(raw);
@@ -148,20 +154,20 @@ protected:
 
 TEST_F(MenuMusic, StartingTheGamePlaysTheMenuMusic) {
     const Loudness l = RunAndListen(true);
-    ASSERT_GT(l.samples, 3u * 44100u * 2u);  // at least the splash's three seconds
+    ASSERT_GT(l.samples, 44100u * 2u);  // at least a second of stereo output
     EXPECT_GT(l.peak, 4000);
-    EXPECT_GT(l.nonZero, 44100u);  // a good second of music after the splash
+    EXPECT_GT(l.nonZero, 44100u);  // half a second of stereo music at the least
 }
 
 TEST_F(MenuMusic, TheSettingsMusicVolumeIsAppliedAtStart) {
     const Loudness l = RunAndListen(true, "musicVolume=0\n");
-    ASSERT_GT(l.samples, 3u * 44100u * 2u);
+    ASSERT_GT(l.samples, 44100u * 2u);
     EXPECT_EQ(l.peak, 0);
 }
 
 TEST_F(MenuMusic, WithoutAssetsTheGameStartsInSilence) {
     const Loudness l = RunAndListen(false);
-    ASSERT_GT(l.samples, 3u * 44100u * 2u);
+    ASSERT_GT(l.samples, 44100u * 2u);
     EXPECT_EQ(l.peak, 0);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/assetStore.h"
 
 #include "engine/assetLoaders.h"
+#include "engine/wholeFile.h"
 
 #include "assetFixtures.h"
 #include "support/tempBase.h"
@@ -177,8 +178,10 @@ TEST_F(AssetStoreTest, SoundsComeFromPackAndFileWithTheirOwnMessages) {
 TEST_F(AssetStoreTest, FontsFromThePackKeepTheirBytes) {
     ASSERT_EQ(TTF_Init(), 0);
     std::vector<uint8_t> font;
-    ASSERT_TRUE(norvik::ReadWholeFile(VELMORA_BUILD_DIR "/assets/gfx/fonts/GF-VarkoNarrow.TTF", font) ||
-                norvik::ReadWholeFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", font));
+    ASSERT_TRUE(norvik::ReadWholeFile(VELMORA_BUILD_DIR "/assets/gfx/fonts/GF-VarkoNarrow.TTF",
+                                      norvik::kMaxDataAssetBytes, font) ||
+                norvik::ReadWholeFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", norvik::kMaxDataAssetBytes,
+                                      font));
     WriteBytes("assets.pak", assettest::Pack({{"gfx/fonts/ui.ttf", font}, {"gfx/fonts/bad.ttf", {1, 2}}}));
     ASSERT_TRUE(Store().LoadPack("assets.pak"));
     const size_t mark = LogMark();

@@ -130,19 +130,37 @@ TEST(Settings, OutOfRangeValuesReadBackClamped) {
     EXPECT_EQ(Parsed("displayMode=2\n").displayMode, 2);
 }
 
-TEST(Settings, BadValuesAndUnknownKeysLeaveTheFieldAlone) {
+TEST(Settings, ValuesAreReadFromTheirLeadingDigitsAndBadOnesLeaveTheFieldAlone) {
     struct Case {
         const char* line;
-        int32_t musicVolume;
+        int32_t musicVolume;  // 70 is the default: the line was ignored
     };
     const Case cases[] = {
-        {"musicVolume=50", 50},  {"musicVolume=50\r", 50},  // a Windows line end
-        {"musicVolume= 50", 70}, {"musicVolume=+50", 70},  {"musicVolume=50abc", 70},
-        {"musicVolume=", 70},    {"musicVolume=-", 70},    {"musicVolume 50", 70},
-        {"musicvolume=50", 70},  {" musicVolume=50", 70},  {"musicVolume=99999999999999999999", 70},
-        {"musicVolume=-0", 0},   {"musicVolume=2147483647", 100},
+        {"musicVolume=50", 50},
+        {"musicVolume=50\r", 50},  // a Windows line end
+        {"musicVolume=50abc", 50},  // what follows the digits is ignored
+        {"musicVolume=7.9", 7},
+        {"musicVolume=-5x", 0},  // -5, clamped
+        {"musicVolume=99999999999999999999", 100},   // reads 999999999, clamped
+        {"musicVolume=-99999999999999999999", 0},    // reads -999999999, clamped
+        {"musicVolume=2147483647", 100},
+        {"musicVolume=-0", 0},
+        {"musicVolume=007", 7},
+        {"musicVolume= 50", 70},
+        {"musicVolume=+50", 70},
+        {"musicVolume=", 70},
+        {"musicVolume=-", 70},
+        {"musicVolume=--5", 70},
+        {"musicVolume=x50", 70},
+        {"musicVolume 50", 70},
+        {"musicvolume=50", 70},
+        {" musicVolume=50", 70},
     };
     for (const auto& c : cases) EXPECT_EQ(Parsed(c.line).musicVolume, c.musicVolume) << c.line;
+    EXPECT_EQ(Parsed("injuryFrequency=99999999999999999999\n").injuryFrequency, 1000);
+    EXPECT_EQ(Parsed("passReachLow=5abc\n").passTuning[1].reach, 10);
+    EXPECT_EQ(Parsed("passAssist=12abc\n").passAssist, 3);
+    EXPECT_EQ(Parsed("hudSkin=2 \n").hudSkin, 2);
 
     EXPECT_TRUE(Parsed("offside=2").offside);
     EXPECT_FALSE(Parsed("offside=0").offside);

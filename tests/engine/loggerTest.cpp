@@ -2,9 +2,31 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
+#include <string>
 
 namespace {
+
+// True when the text has the shape letter for letter: '#' stands for a digit,
+// '^' for an upper-case and '_' for a lower-case letter, anything else for
+// itself.
+bool HasShape(const std::string& text, const std::string& shape) {
+    if (text.size() != shape.size()) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const bool ok = shape[i] == '#'   ? std::isdigit(c) != 0
+                        : shape[i] == '^' ? std::isupper(c) != 0
+                        : shape[i] == '_' ? std::islower(c) != 0
+                                          : text[i] == shape[i];
+        if (!ok) return false;
+    }
+    return true;
+}
+
+// A coloured console line: colour, tag, the time stamp, the message.
+std::string ConsoleLine(const std::string& colour, const std::string& tag, const std::string& message) {
+    return "\x1b[" + colour + "m" + tag + " [ ##-^__-#### ##:##:##]: " + message + "\x1b[0m\n";
+}
 
 class LoggerTest : public ::testing::Test {
 protected:
@@ -20,10 +42,7 @@ TEST_F(LoggerTest, LineFormatAndColoursOnStandardOutput) {
     logger.Log("hello");
     logger.Err("bad thing");
     const std::string out = testing::internal::GetCapturedStdout();
-    const std::regex line(
-        "\x1b\\[32mLOG \\[ \\d{2}-[A-Z][a-z]{2}-\\d{4} \\d{2}:\\d{2}:\\d{2}\\]: hello\x1b\\[0m\n"
-        "\x1b\\[31mERR \\[ \\d{2}-[A-Z][a-z]{2}-\\d{4} \\d{2}:\\d{2}:\\d{2}\\]: bad thing\x1b\\[0m\n");
-    EXPECT_TRUE(std::regex_match(out, line)) << out;
+    EXPECT_TRUE(HasShape(out, ConsoleLine("32", "LOG", "hello") + ConsoleLine("31", "ERR", "bad thing"))) << out;
     ASSERT_EQ(norvik::Logger::messages.size(), 2u);
     EXPECT_EQ(norvik::Logger::messages[0].type, norvik::LOG_INFO);
     EXPECT_EQ(norvik::Logger::messages[1].type, norvik::LOG_ERROR);

@@ -104,3 +104,14 @@ TEST_F(Paths, OverrideExistsOnlyWhenTheFileOpens) {
     WriteFile("wb/data/custom/sfx/goal.wav", "x");
     EXPECT_EQ(ReadableAssetPath("./assets/sfx/goal.wav"), (base() / "wb").string() + "/data/custom/sfx/goal.wav");
 }
+
+TEST_F(Paths, LooseAssetPathIsTheOverrideElseTheFileUnderTheAssetBase) {
+    AssetBaseRef() = (base() / "ab").string();
+    WritableBaseRef() = (base() / "wb").string();
+    EXPECT_EQ(LooseAssetPath("./assets/gamecontrollerdb.txt"), (base() / "ab").string() + "/assets/gamecontrollerdb.txt");
+    WriteFile("wb/data/custom/gamecontrollerdb.txt", "x");
+    EXPECT_EQ(LooseAssetPath("./assets/gamecontrollerdb.txt"),
+              (base() / "wb").string() + "/data/custom/gamecontrollerdb.txt");
+    // A path outside the asset tree has no override.
+    EXPECT_EQ(LooseAssetPath("./assets.pak"), (base() / "ab").string() + "/assets.pak");
+}

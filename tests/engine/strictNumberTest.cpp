@@ -39,3 +39,30 @@ TEST(StrictNumber, SixtyFourBitLimits) {
     EXPECT_FALSE(norvik::ParseStrictInt64("-9223372036854775809", v));
     EXPECT_EQ(v, INT64_MIN);
 }
+
+TEST(StrictNumber, DigitsTakeNoSignAndStopAtTheirCeiling) {
+    struct Case {
+        const char* text;
+        uint64_t max;
+        bool ok;
+        uint64_t value;
+    };
+    const Case cases[] = {
+        {"18446744073709551615", UINT64_MAX, true, UINT64_MAX},
+        {"18446744073709551616", UINT64_MAX, false, 0},
+        {"007", UINT64_MAX, true, 7},
+        {"32", 32, true, 32},
+        {"33", 32, false, 0},
+        {"9", 5, false, 0},
+        {"5", 5, true, 5},
+        {"-1", UINT64_MAX, false, 0},
+        {"-0", UINT64_MAX, false, 0},
+        {"+1", UINT64_MAX, false, 0},
+        {"", UINT64_MAX, false, 0},
+    };
+    for (const auto& c : cases) {
+        uint64_t v = 1234;
+        EXPECT_EQ(norvik::ParseStrictDigits(c.text, c.max, v), c.ok) << '"' << c.text << '"';
+        EXPECT_EQ(v, c.ok ? c.value : 1234u) << '"' << c.text << '"';
+    }
+}

@@ -195,19 +195,31 @@ TEST(ContractLookups, FindContractSearchesTheUsersClubFirst) {
     EXPECT_EQ(FindContract(f, 10), nullptr);
 }
 
-TEST(ContractLookups, ProSeasonIndexRebuildsAfterTheHistoryShrinks) {
+TEST(ContractLookups, ProSeasonIndexTakesInAppendedEntriesAndRebuildsAfterTheHistoryShrinks) {
     Franchise f = World();
     Contract pro;
     pro.firstSeason = 2027;
     Contract rights = pro;
     rights.type = 5;
     f.contractHistory = {{1, 0, "boston", pro}, {2, 0, "boston", rights}, {3, 0, "barrie", pro}};
-    EXPECT_EQ(ProSeasonIndex(f).size(), 1u);
-    Franchise copy = f;
-    EXPECT_EQ(copy.proSeasonIndexed, 3u);
-    EXPECT_EQ(copy.proSeasonIndex.count(1), 1u);
-    copy.contractHistory = {{4, 0, "abbotsford", pro}};
-    const auto& index = ProSeasonIndex(copy);
+    ProSeasonIndex index(f);
+    EXPECT_EQ(index.size(), 1u);
+    EXPECT_EQ(index.FirstSeason(1), 2027);
+    EXPECT_EQ(index.FirstSeason(3), 0);
+    EXPECT_TRUE(HasProfessionalSeason(f, 1));
+    EXPECT_FALSE(HasProfessionalSeason(f, 2));
+    EXPECT_FALSE(HasProfessionalSeason(f, 3));
+
+    Contract earlier = pro;
+    earlier.firstSeason = 2025;
+    f.contractHistory.push_back({1, 0, "abbotsford", earlier});
+    f.contractHistory.push_back({5, 0, "abbotsford", pro});
+    index.Update(f);
+    EXPECT_EQ(index.size(), 2u);
+    EXPECT_EQ(index.FirstSeason(1), 2025);
+
+    f.contractHistory = {{4, 0, "abbotsford", pro}};
+    index.Update(f);
     EXPECT_EQ(index.size(), 1u);
     EXPECT_EQ(index.count(4), 1u);
     EXPECT_EQ(index.count(1), 0u);
@@ -232,4 +244,14 @@ TEST(ContractLookups, ProfessionalsMayNotJoinAmateurLeagues) {
     EXPECT_TRUE(ProBarsAmateurLeague(f, "WOMEN_COLLEGE_TIER_1", 1, 0));
     EXPECT_FALSE(ProBarsAmateurLeague(f, "WOMEN_COLLEGE_TIER_1", 2, 0));
     EXPECT_FALSE(ProBarsAmateurLeague(f, "TOP_LEAGUE", 2, 9));
+
+    // The forms with an index answer the same.
+    const ProSeasonIndex index(f);
+    EXPECT_TRUE(ProBarsAmateurLeague(f, "WOMEN_JUNIOR_TIER_1", 1, "boston", hold, 0, index));
+    EXPECT_FALSE(ProBarsAmateurLeague(f, "WOMEN_JUNIOR_TIER_1", 2, "boston", hold, 0, index));
+    EXPECT_TRUE(ProBarsAmateurLeague(f, "COLLEGE_TIER_1", 2, "boston", lastYear, 0, index));
+    EXPECT_TRUE(ProBarsAmateurLeague("WOMEN_COLLEGE_TIER_1", 1, 0, index));
+    EXPECT_FALSE(ProBarsAmateurLeague("WOMEN_COLLEGE_TIER_1", 2, 0, index));
+    EXPECT_TRUE(ProBarsAmateurLeague("JUNIOR_TIER_2", 2, 1, index));
+    EXPECT_FALSE(ProBarsAmateurLeague("TOP_LEAGUE", 1, 9, index));
 }

@@ -1,12 +1,14 @@
 // The franchise save text: round trip of a populated world, versions and the
 // routing of lines.
-#include "franchise/franchiseFile.h"
+#include "franchise/save/franchiseFile.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/logger.h"
-#include "franchise/seasonFile.h"
+#include "franchise/save/seasonFile.h"
+#include "franchise/save/seasonStatLines.h"
 #include "franchiseWorldFixture.h"
+#include "saveRecordDiff.h"
 
 namespace {
 
@@ -163,4 +165,41 @@ TEST(FranchiseFile, OversizedTextIsRefusedBeforeReading) {
     Franchise f;
     EXPECT_FALSE(ParseFranchise(huge, f));
     EXPECT_TRUE(LastLogContains("larger than"));
+}
+
+TEST(FranchiseFile, CupRunIsTheOneSavedMemberTheTextDoesNotCarryYetAndItsLinesAreSkipped) {
+    Franchise world = SmallWorld();
+    season::NationalSquad squad;
+    squad.nation = Nationality::USA;
+    squad.skaterCount = 1;
+    squad.skaters[0] = world.roster.mainSkaters[0].player.key;
+    world.cup.squads.push_back(squad);
+    world.cup.champion = "USA";
+    world.season.cup = world.cup;
+    const std::string text = SerializeFranchise(world);
+    EXPECT_EQ(text.find("fcup"), std::string::npos);
+    EXPECT_EQ(text.find("scup"), std::string::npos);
+
+    Franchise back;
+    ASSERT_TRUE(ParseFranchise(text, back));
+    EXPECT_EQ(back.cup, season::CupRun{});
+    EXPECT_EQ(back.season.cup, season::CupRun{});
+    // With the cup put back, nothing else differs.
+    back.cup = world.cup;
+    back.season.cup = world.season.cup;
+    const Franchise expected = savediff::AsTheTextKeepsIt(world);
+    EXPECT_TRUE(back == expected) << "first difference: " << savediff::FirstDifference(back, expected);
+
+    // Cup lines of a later version, in the franchise text and in a season's,
+    // are passed over without touching anything else.
+    std::string withCup = text;
+    withCup.insert(withCup.find("\nleague=") + 1, "scup=1\nscupnation=USA\nscuprate=1\nscuprow=1\nscupwin=USA\n");
+    withCup += "fcup=1\nfcupnation=USA,1\nfcuprate=USA,1\nfcuprow=a,b\nfcupwin=USA\n";
+    Franchise again;
+    ASSERT_TRUE(ParseFranchise(withCup, again));
+    EXPECT_EQ(again.cup, season::CupRun{});
+    EXPECT_EQ(again.season.cup, season::CupRun{});
+    again.cup = world.cup;
+    again.season.cup = world.season.cup;
+    EXPECT_TRUE(again == expected) << "first difference: " << savediff::FirstDifference(again, expected);
 }

@@ -1,5 +1,5 @@
 // Injury, contract, captaincy-history, offer-sheet and bookkeeping lines.
-#include "franchise/franchiseLines.h"
+#include "franchise/save/franchiseLines.h"
 
 #include <gtest/gtest.h>
 

@@ -16,8 +16,6 @@ TEST(FranchiseRecord, DefaultsOfTheRecords) {
     EXPECT_EQ(f.seasonStartMailYear, -1);
     EXPECT_EQ(f.finances.moneyStatus, 2);
     EXPECT_FALSE(f.ignoreWaivers);
-    EXPECT_EQ(f.proSeasonIndexed, 0u);
-    EXPECT_FLOAT_EQ(f.proSeasonIndex.max_load_factor(), 1.0f);
     EXPECT_TRUE(f.cup.squads.empty());
     EXPECT_EQ(f.season.starter, -1);
     EXPECT_EQ(f.season.jersey, "");
@@ -40,14 +38,13 @@ TEST(FranchiseRecord, DefaultsOfTheRecords) {
     EXPECT_EQ(g.contract.type, 1);
 }
 
-TEST(FranchiseRecord, CopiesCarryTheDerivedIndexAndMovesEmptyTheSource) {
+TEST(FranchiseRecord, CopiesCarryEveryMemberAndMovesEmptyTheSource) {
     Franchise f = World();
-    f.proSeasonIndex[5] = 2020;
-    f.proSeasonIndexed = 3;
+    f.contractHistory.push_back({5, 3, "boston", Contract{}});
     f.clubRosters["boston"].mainSkaters.push_back(Skater(1));
     const Franchise copy = f;
-    EXPECT_EQ(copy.proSeasonIndex.at(5), 2020);
-    EXPECT_EQ(copy.proSeasonIndexed, 3u);
+    EXPECT_EQ(copy.contractHistory.size(), 1u);
+    EXPECT_EQ(copy.clubRosters.at("boston").mainSkaters.size(), 1u);
     Franchise target;
     target = std::move(f);
     EXPECT_EQ(target.clubRosters.size(), 1u);

@@ -376,4 +376,17 @@ inline Franchise MakeWorld(const WorldOptions& options = {}) {
     return f;
 }
 
+// A small world (four clubs a league, six games each) built once per test
+// program, for tests that load, save or question a world without needing a
+// full one.
+inline const Franchise& SmallWorld() {
+    static const Franchise world = [] {
+        WorldOptions options;
+        options.clubsPerLeague = 4;
+        options.gamesPerClub = 6;
+        return MakeWorld(options);
+    }();
+    return world;
+}
+
 }  // namespace fixture

@@ -9,7 +9,7 @@
 
 #include "franchise/affiliations.h"
 #include "franchise/franchise.h"
-#include "franchise/franchiseFile.h"
+#include "franchise/save/franchiseFile.h"
 #include "franchise/leagueWorld.h"
 #include "league/database.h"
 #include "league/defaultTeams.h"

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "franchise/franchiseRoster.h"
-#include "franchise/lineAssignment.h"
-#include "franchise/saveText.h"
+#include "franchise/save/lineAssignmentLines.h"
+#include "franchise/save/saveText.h"
 #include "franchise/teamRatings.h"
 
 TEST(LineAssignmentLines, AnUntouchedSetWritesNothingAStrategyWritesEveryLine) {

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "franchise/franchise.h"
-#include "franchise/franchiseFile.h"
+#include "franchise/save/franchiseFile.h"
 #include "franchise/leagueWorld.h"
-#include "franchise/saveSlots.h"
+#include "franchise/save/saveSlots.h"
 #include "league/rosterLoader.h"
+#include "saveRecordDiff.h"
 #include "support/tempBase.h"
 
 namespace {
@@ -53,6 +54,8 @@ TEST_F(NewFranchiseSave, BuiltAndSeededMensFranchiseReadsBackEqualFromItsSlot) {
     ASSERT_TRUE(LoadFranchiseFile(read, FranchiseSlotPath(3)));
 
     EXPECT_EQ(SerializeFranchise(read), SerializeFranchise(built));
+    const Franchise expected = savediff::AsTheTextKeepsIt(built);
+    EXPECT_TRUE(read == expected) << "first difference: " << savediff::FirstDifference(read, expected);
     EXPECT_EQ(read.league, built.league);
     EXPECT_EQ(read.playerTeam, built.playerTeam);
     EXPECT_EQ(read.nextContractId, built.nextContractId);

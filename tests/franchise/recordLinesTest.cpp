@@ -1,9 +1,9 @@
 // Roster, skin-tone, captain, retired, alumni and draft-rank lines.
-#include "franchise/recordLines.h"
+#include "franchise/save/recordLines.h"
 
 #include <gtest/gtest.h>
 
-#include "franchise/saveText.h"
+#include "franchise/save/saveText.h"
 #include "league/teamIdRenames.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "franchise/renameClonedPlayers.h"
 #include "league/playerNames.h"
-#include "franchise/saveText.h"
+#include "franchise/save/saveText.h"
 #include "franchiseTestWorld.h"
 
 using namespace testworld;

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-#include "engine/gameSettings.h"
 #include "franchise/affiliations.h"
 #include "franchise/salaryCap.h"
 #include "franchiseTestWorld.h"
@@ -12,41 +11,51 @@ using namespace testworld;
 
 namespace {
 
-class SalaryCap : public ::testing::Test {
-protected:
-    void SetUp() override { saved_ = GameSettings().salaryCap; GameSettings().salaryCap = true; }
-    void TearDown() override { GameSettings().salaryCap = saved_; }
-    bool saved_ = true;
-};
+constexpr CapSwitch kOn = CapSwitch::On;
+constexpr CapSwitch kOff = CapSwitch::Off;
 
 }  // namespace
 
-TEST_F(SalaryCap, SwitchOffMeansNoCapAnywhereAndNoFinancesInserted) {
+TEST(SalaryCap, SwitchOffMeansNoCapAnywhere) {
     Franchise f = World();
     f.clubRosters["boston"].mainSkaters.push_back(Skater(1, LineupRole::Center, 60, 200000));
-    GameSettings().salaryCap = false;
-    EXPECT_EQ(CapRoomFor(f, "boston"), kUnlimitedCapRoom);
-    EXPECT_FALSE(CapEnabledForClub(f, "boston"));
-    EXPECT_TRUE(f.leagueFinances.empty());
-    EXPECT_EQ(CapCeilingFor(f, "boston"), 95000);  // still reported, and now looked up
-    EXPECT_EQ(f.leagueFinances.count("TOP_LEAGUE"), 1u);
+    EXPECT_EQ(CapRoomFor(f, "boston", kOff), kUnlimitedCapRoom);
+    EXPECT_FALSE(CapEnabledForClub(f, "boston", kOff));
+    EXPECT_TRUE(CapEnabledForClub(f, "boston", kOn));
+    EXPECT_EQ(CapCeilingFor(f, "boston"), 95000);  // still reported
     std::vector<RosterIssue> issues;
-    AppendCapIssue(f, "boston", issues);
+    AppendCapIssue(f, "boston", issues, kOff);
     EXPECT_TRUE(issues.empty());
+    AppendCapIssue(f, "boston", issues, kOn);
+    EXPECT_EQ(issues.size(), 1u);
+    EXPECT_EQ(CapSwitchFrom(true), kOn);
+    EXPECT_EQ(CapSwitchFrom(false), kOff);
 }
 
-TEST_F(SalaryCap, LeaguesWithoutACapAndMinimumSalaries) {
+TEST(SalaryCap, QuestionsOfLeaguesWithoutAnEntryUseTheDefaultsAndAddNone) {
     Franchise f = World();
-    EXPECT_EQ(CapRoomFor(f, "barrie"), kUnlimitedCapRoom);
+    f.clubRosters["boston"].mainSkaters.push_back(Skater(1, LineupRole::Center, 60, 1000));
+    EXPECT_EQ(CapCeilingFor(f, "boston"), 95000);
+    EXPECT_EQ(CapRoomFor(f, "boston", kOn), 94000);
+    EXPECT_EQ(CapRoomFor(f, "abbotsford", kOn), 12000);
+    EXPECT_TRUE(CapEnabledForClub(f, "barrie", kOff) == false && !CapEnabledForClub(f, "barrie", kOn));
+    EXPECT_EQ(MinContractSalaryForClub(f, "boston"), 700);
+    EXPECT_EQ(CapRoomFor(f, "no such club", kOn), kUnlimitedCapRoom);
+    EXPECT_TRUE(f.leagueFinances.empty());
+}
+
+TEST(SalaryCap, LeaguesWithoutACapAndMinimumSalaries) {
+    Franchise f = World();
+    EXPECT_EQ(CapRoomFor(f, "barrie", kOn), kUnlimitedCapRoom);
     EXPECT_EQ(MinContractSalaryForClub(f, "barrie"), 10);
     EXPECT_EQ(MinContractSalaryForClub(f, "boston"), 700);
     EXPECT_EQ(MinContractSalaryForClub(f, "wtl_boston"), 700);
     EXPECT_EQ(MinContractSalaryForClub(f, "no such club"), 10);
-    EXPECT_EQ(CapRoomFor(f, "no such club"), kUnlimitedCapRoom);
-    EXPECT_EQ(CapRoomFor(f, "boston"), 95000);  // capped club without a roster: the whole ceiling
+    EXPECT_EQ(CapRoomFor(f, "no such club", kOn), kUnlimitedCapRoom);
+    EXPECT_EQ(CapRoomFor(f, "boston", kOn), 95000);  // capped club without a roster: the whole ceiling
 }
 
-TEST_F(SalaryCap, PayrollCases) {
+TEST(SalaryCap, PayrollCases) {
     struct Case {
         const char* why;
         FranchiseRoster roster;
@@ -89,7 +98,7 @@ TEST_F(SalaryCap, PayrollCases) {
     EXPECT_EQ(CapPayrollWithRoster(f, "boston", allOff), 0);
 }
 
-TEST_F(SalaryCap, BuriedProspectsChargeTheParentAndLeaveTheFarmClub) {
+TEST(SalaryCap, BuriedProspectsChargeTheParentAndLeaveTheFarmClub) {
     Franchise f = World("wtl_boston");
     f.clubRosters["abbotsford"].farmSkaters.push_back(Skater(10, LineupRole::Center, 60, 1500));
     f.clubRosters["abbotsford"].mainSkaters.push_back(Skater(11, LineupRole::Center, 60, 900));
@@ -107,35 +116,35 @@ TEST_F(SalaryCap, BuriedProspectsChargeTheParentAndLeaveTheFarmClub) {
     EXPECT_EQ(CapPayrollFor(f, "abbotsford"), 0);
 }
 
-TEST_F(SalaryCap, EditedFinancesAreUsedAsTheyStand) {
+TEST(SalaryCap, EditedFinancesAreUsedAsTheyStand) {
     Franchise f = World();
     LeagueFinances edited = DefaultLeagueFinances("TOP_LEAGUE");
     edited.capCeiling = 80000;
     f.leagueFinances["TOP_LEAGUE"] = edited;
     f.clubRosters["boston"].mainSkaters.push_back(Skater(1, LineupRole::Center, 60, 30000));
-    EXPECT_EQ(CapRoomFor(f, "boston"), 50000);
+    EXPECT_EQ(CapRoomFor(f, "boston", kOn), 50000);
     EXPECT_EQ(f.leagueFinances.at("TOP_LEAGUE").capCeiling, 80000);
 
     // A ceiling at the bottom of the range: the room stops there, and the
     // over-cap sentence is still built.
     f.leagueFinances["TOP_LEAGUE"].capCeiling = INT64_MIN;
-    EXPECT_EQ(CapRoomFor(f, "boston"), INT64_MIN);
+    EXPECT_EQ(CapRoomFor(f, "boston", kOn), INT64_MIN);
     std::vector<RosterIssue> issues;
-    AppendCapIssue(f, "boston", issues);
+    AppendCapIssue(f, "boston", issues, kOn);
     ASSERT_EQ(issues.size(), 1u);
     EXPECT_EQ(issues[0].text.rfind("Over the salary cap by $9223372036854775.8M (payroll $30.0M", 0), 0u);
 }
 
-TEST_F(SalaryCap, OverCapIssueSentence) {
+TEST(SalaryCap, OverCapIssueSentence) {
     Franchise f = World();
     auto& boston = f.clubRosters["boston"];
     boston.mainSkaters.push_back(Skater(1, LineupRole::Center, 60, 95000));
     std::vector<RosterIssue> issues;
-    AppendCapIssue(f, "boston", issues);
+    AppendCapIssue(f, "boston", issues, kOn);
     EXPECT_TRUE(issues.empty());  // exactly at the cap
-    EXPECT_EQ(CapRoomFor(f, "boston"), 0);
+    EXPECT_EQ(CapRoomFor(f, "boston", kOn), 0);
     boston.mainSkaters[0].contract.salary = 96000;
-    AppendCapIssue(f, "boston", issues);
+    AppendCapIssue(f, "boston", issues, kOn);
     ASSERT_EQ(issues.size(), 1u);
     EXPECT_EQ(issues[0].code, 12);
     EXPECT_EQ(issues[0].text,
@@ -145,25 +154,25 @@ TEST_F(SalaryCap, OverCapIssueSentence) {
     FranchisePlayer injured = Skater(2, LineupRole::Center, 60, 3000);
     injured.injury = Hurt(20, 20);
     boston.scratchedSkaters.push_back(injured);
-    AppendCapIssue(f, "boston", issues);
+    AppendCapIssue(f, "boston", issues, kOn);
     ASSERT_EQ(issues.size(), 1u);
     EXPECT_EQ(issues[0].text,
               "Over the salary cap by $1.2M (payroll $96.2M against a $95.0M cap). That already leaves out $3.0M of "
               "injury relief. Trade or release a contract.");
 }
 
-TEST_F(SalaryCap, LongInjuriesOfUserPlayersAreLogged) {
+TEST(SalaryCap, LongInjuriesOfUserPlayersAreLogged) {
     Franchise f = World();
     f.roster.mainSkaters.push_back(Skater(5, LineupRole::RightDefence, 60, 1000));
     FranchiseGoalie g = Goaltender(6, 60, 1000);
     g.contract.type = 4;
     f.roster.scratchedGoalies.push_back(g);
     f.clubRosters["boston"].mainSkaters.push_back(Skater(7, LineupRole::Center, 60, 1000));
-    NoteInjuryCapExemption(f, 5, Hurt(13, 13), 4);
-    NoteInjuryCapExemption(f, 6, Hurt(30, 30), 4);  // emergency contract
-    NoteInjuryCapExemption(f, 7, Hurt(30, 30), 4);  // not the user's player
+    NoteInjuryCapExemption(f, 5, Hurt(13, 13), 4, kOn);
+    NoteInjuryCapExemption(f, 6, Hurt(30, 30), 4, kOn);  // emergency contract
+    NoteInjuryCapExemption(f, 7, Hurt(30, 30), 4, kOn);  // not the user's player
     EXPECT_TRUE(f.transactions.empty());
-    NoteInjuryCapExemption(f, 5, Hurt(9, 21), 4);
+    NoteInjuryCapExemption(f, 5, Hurt(9, 21), 4, kOn);
     ASSERT_EQ(f.transactions.size(), 1u);
     const Transaction& t = f.transactions[0];
     EXPECT_EQ(t.type, TransactionType::InjuryExempt);
@@ -173,12 +182,11 @@ TEST_F(SalaryCap, LongInjuriesOfUserPlayersAreLogged) {
     EXPECT_EQ(t.seasonYear, 2030);
     EXPECT_EQ(t.day, 4);
     EXPECT_EQ(t.notes, "9");
-    GameSettings().salaryCap = false;
-    NoteInjuryCapExemption(f, 5, Hurt(30, 30), 5);
+    NoteInjuryCapExemption(f, 5, Hurt(30, 30), 5, kOff);
     EXPECT_EQ(f.transactions.size(), 1u);
 }
 
-TEST_F(SalaryCap, OrganisationPayrollCountsOwnedAffiliatePlayers) {
+TEST(SalaryCap, OrganisationPayrollCountsOwnedAffiliatePlayers) {
     Franchise f = World();
     FranchisePlayer farm = Skater(1, LineupRole::Center, 60, 900);
     farm.contract.twoWay = true;

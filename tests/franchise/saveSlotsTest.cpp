@@ -1,6 +1,6 @@
 // Franchise save slots on disk: paths, older locations, safe replace under
 // failing writes, refused files and the jersey-number repair after a load.
-#include "franchise/saveSlots.h"
+#include "franchise/save/saveSlots.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include "engine/logger.h"
-#include "franchise/franchiseFile.h"
-#include "franchise/saveDisk.h"
+#include "franchise/save/franchiseFile.h"
+#include "franchise/save/saveDisk.h"
 #include "franchiseWorldFixture.h"
 #include "support/tempBase.h"
 
@@ -20,15 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const Franchise& SmallWorld() {
-    static const Franchise world = [] {
-        fixture::WorldOptions options;
-        options.clubsPerLeague = 4;
-        options.gamesPerClub = 6;
-        return fixture::MakeWorld(options);
-    }();
-    return world;
-}
+using fixture::SmallWorld;
 
 bool LogSays(const std::string& text) {
     for (const auto& entry : norvik::Logger::messages) {
@@ -82,8 +74,17 @@ TEST_F(SaveSlots, OlderLocationsAreReadButNeverWritten) {
     EXPECT_FALSE(HasSavedFranchise("data/saves/games/franchise-4.sav")) << "another spelling, no fallback";
 }
 
+TEST_F(SaveSlots, WrittenFileSaysAClosingLineFollowsAndEndsWithIt) {
+    ASSERT_TRUE(SaveFranchiseFile(SmallWorld(), 9));
+    const std::string text = SerializeFranchise(SmallWorld());
+    EXPECT_EQ(ReadFile("data/saves/games/franchise-9.sav"), "closingline=fend\n" + text + "fend=1\n");
+    EXPECT_EQ(text.find("closingline"), std::string::npos) << "the text a peer gets has no framing";
+    EXPECT_EQ(text.find("fend=1"), std::string::npos);
+}
+
 TEST_F(SaveSlots, TruncatedGarbledEmptyAndOversizedFilesAreRefusedAndLeaveTheFranchise) {
-    const std::string text = SerializeFranchise(SmallWorld()) + "fend=1\n";
+    // As the game writes a slot: our first line, the text, the closing line.
+    const std::string text = FramedSaveText(SerializeFranchise(SmallWorld()), "fend");
     Franchise kept = SmallWorld();
     const std::string before = SerializeFranchise(kept);
     const std::string path = FranchiseSlotPath(1);
@@ -94,8 +95,9 @@ TEST_F(SaveSlots, TruncatedGarbledEmptyAndOversizedFilesAreRefusedAndLeaveTheFra
     std::string garbled = text;
     for (size_t i = 0; i < garbled.size(); i += 7) garbled[i] = static_cast<char>(garbled[i] ^ 0x5A);
     const Case cases[] = {
-        {"", "cut short"},
+        {"", "no format version"},
         {"fend=1\n", "no format version"},
+        {"closingline=fend\n", "cut short"},
         {text.substr(0, 40), "cut short"},
         {text.substr(0, text.size() / 2), "cut short"},
         {text.substr(0, text.size() - 1), "cut short"},
@@ -111,8 +113,32 @@ TEST_F(SaveSlots, TruncatedGarbledEmptyAndOversizedFilesAreRefusedAndLeaveTheFra
     }
     fs::resize_file(base() / "data/saves/games/franchise-1.sav", kMaxSaveFileBytes + 1);
     EXPECT_FALSE(LoadFranchiseFile(kept, path));
-    EXPECT_TRUE(LogSays("a save may hold"));
+    EXPECT_TRUE(LogSays("more than the 67108864 it may hold"));
     EXPECT_EQ(SerializeFranchise(kept), before);
+}
+
+TEST_F(SaveSlots, FileWithoutOurFirstLineIsReadAsItStands) {
+    const std::string text = SerializeFranchise(SmallWorld());
+    struct Case {
+        std::string content;
+        bool unchecked;  // no closing line: read, and logged as not checked
+    };
+    const Case cases[] = {
+        {text, true},                         // the bare text, no framing at all
+        {text + "fend=1\n", false},           // an earlier version of ours
+        {"fversion=24\nversion=1\n", true},   // short, but nothing says it was cut
+    };
+    for (const Case& c : cases) {
+        WriteFile("data/saves/games/franchise-2.sav", c.content);
+        norvik::Logger::messages.clear();
+        Franchise f;
+        ASSERT_TRUE(LoadFranchiseFile(f, FranchiseSlotPath(2))) << c.content.substr(0, 40);
+        EXPECT_EQ(LogSays("could not be checked for truncation"), c.unchecked) << c.content.substr(0, 40);
+    }
+    Franchise f;
+    WriteFile("data/saves/games/franchise-2.sav", text);
+    ASSERT_TRUE(LoadFranchiseFile(f, FranchiseSlotPath(2)));
+    EXPECT_EQ(SerializeFranchise(f), text);
 }
 
 TEST_F(SaveSlots, UnwritableFolderLeavesThePreviousSave) {

@@ -1,4 +1,4 @@
-#include "franchise/saveText.h"
+#include "franchise/save/saveText.h"
 
 #include <gtest/gtest.h>
 

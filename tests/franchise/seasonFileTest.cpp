@@ -1,10 +1,11 @@
 // The season save text and the single-season file.
-#include "franchise/seasonFile.h"
+#include "franchise/save/seasonFile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "engine/logger.h"
 #include "franchiseWorldFixture.h"
 #include "support/tempBase.h"
 
@@ -183,13 +184,33 @@ TEST_F(SeasonFileDisk, SaveCreatesTheFolderAndLoadReplacesOnlyOnSuccess) {
     ASSERT_TRUE(LoadSeasonFile(back));
     EXPECT_EQ(SerializeSeason(back), SerializeSeason(s));
 
+    const std::string written = ReadFile("data/saves/games/season.sav");
+    EXPECT_EQ(written, "closingline=end\n" + SerializeSeason(s) + "end=1\n");
+
     WriteFile("data/saves/games/season.sav", "league=x\nend=1\n");
     Season kept = back;
     EXPECT_FALSE(LoadSeasonFile(kept));
     EXPECT_EQ(SerializeSeason(kept), SerializeSeason(back));
-    WriteFile("data/saves/games/season.sav", SerializeSeason(s).substr(0, 60));
-    EXPECT_FALSE(LoadSeasonFile(kept)) << "a file cut short";
-    EXPECT_EQ(SerializeSeason(kept), SerializeSeason(back));
+    for (size_t cut : {size_t{16}, size_t{60}, written.size() - 1}) {
+        WriteFile("data/saves/games/season.sav", written.substr(0, cut));
+        EXPECT_FALSE(LoadSeasonFile(kept)) << "a file cut short at " << cut;
+        EXPECT_EQ(SerializeSeason(kept), SerializeSeason(back));
+    }
+}
+
+TEST_F(SeasonFileDisk, FileWithoutOurFirstLineIsReadAsItStands) {
+    const Season s = Parsed(Header() + "result=3,2,0\n");
+    for (const std::string& content : {SerializeSeason(s), SerializeSeason(s) + "end=1\n"}) {
+        WriteFile("data/saves/games/season.sav", content);
+        norvik::Logger::messages.clear();
+        Season back;
+        ASSERT_TRUE(LoadSeasonFile(back));
+        EXPECT_EQ(SerializeSeason(back), SerializeSeason(s));
+        const bool unchecked = !norvik::Logger::messages.empty() &&
+                               norvik::Logger::messages.back().message.find("could not be checked for truncation") !=
+                                   std::string::npos;
+        EXPECT_EQ(unchecked, content.find("end=1") == std::string::npos);
+    }
 }
 
 TEST_F(SeasonFileDisk, OlderLocationOnlyForTheDefaultPath) {

@@ -1,7 +1,7 @@
 // Season statistics save lines and the per-game fold.
 #include <gtest/gtest.h>
 
-#include "franchise/seasonStats.h"
+#include "franchise/save/seasonStatLines.h"
 #include "league/roster.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "franchise/affiliations.h"
 #include "franchise/franchise.h"
-#include "franchise/franchiseFile.h"
+#include "franchise/save/franchiseFile.h"
 #include "franchise/leagueWorld.h"
 #include "franchise/worldSeeding.h"
 #include "franchiseTestWorld.h"
@@ -52,7 +52,7 @@ const DraftRight* RightOf(const Franchise& f, uint64_t key) {
 
 TEST(WorldSeeding, ContractTermsFollowLeagueAgeDraftMarkAndScale) {
     Franchise f = testworld::World("anaheim");  // start year 2028
-    LeagueFinancesFor(f, "TOP_LEAGUE").salaryScale = 150;
+    SeedLeagueFinances(f, "TOP_LEAGUE").salaryScale = 150;
     const std::string farm = ClubOf("FARM_LEAGUE_TIER_1");
     const std::string junior = ClubOf("JUNIOR_TIER_1");
     const std::string college = ClubOf("COLLEGE_TIER_2");
@@ -315,4 +315,30 @@ TEST(WorldSeeding, TopOwnedMinorLeaguersArePaidAtLeast700) {
     const std::string once = SerializeFranchise(f);
     FloorTopOwnedMinors(f);
     EXPECT_EQ(SerializeFranchise(f), once);
+}
+
+TEST(WorldSeeding, FinancesEntriesForTheOwnLeagueAndEveryWorldClubsLeagueOnly) {
+    Franchise f = testworld::World("anaheim");
+    f.league = "TOP_LEAGUE";
+    const std::string farm = ClubOf("FARM_LEAGUE_TIER_2");
+    const std::string junior = ClubOf("JUNIOR_TIER_2");
+    f.clubRosters[farm];
+    f.clubRosters[junior];
+    f.clubRosters["not_in_the_table"];  // no league code: no entry the save could not read back
+    LeagueFinances edited = DefaultLeagueFinances("TOP_LEAGUE");
+    edited.capCeiling = 80000;
+    f.leagueFinances["TOP_LEAGUE"] = edited;
+
+    SeedWorldLeagueFinances(f);
+    EXPECT_EQ(f.leagueFinances.size(), 3u);
+    EXPECT_EQ(f.leagueFinances.at("TOP_LEAGUE").capCeiling, 80000);  // kept as it was
+    EXPECT_EQ(f.leagueFinances.at("FARM_LEAGUE_TIER_2"), DefaultLeagueFinances("FARM_LEAGUE_TIER_2"));
+    EXPECT_EQ(f.leagueFinances.count("JUNIOR_TIER_2"), 1u);
+    EXPECT_EQ(f.leagueFinances.count(""), 0u);
+
+    Franchise own = testworld::World("anaheim");
+    own.clubRosters[farm];
+    SeedOwnLeagueFinances(own);
+    EXPECT_EQ(own.leagueFinances.size(), 1u);
+    EXPECT_EQ(own.leagueFinances.count("TOP_LEAGUE"), 1u);
 }

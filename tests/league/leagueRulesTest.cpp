@@ -128,21 +128,31 @@ TEST(LeagueRules, LaddersPutTheBestLeagueFirst) {
     EXPECT_EQ(&LeagueLadderFor(false), &LeagueLadderFor(false));
 }
 
-TEST(LeagueRules, FinancesForAddsTheDefaultOnceAndKeepsChanges) {
+TEST(LeagueRules, FinancesForAnswersFromTheMapOrTheDefaultsAndNeverAdds) {
     std::map<std::string, LeagueFinances> finances;
-    LeagueFinances& other = LeagueFinancesFor(finances, "OTHER");
-    EXPECT_EQ(other, kNoCap);
-    ASSERT_EQ(finances.count("OTHER"), 1u);
-    other.revenueBase = 999;
-    EXPECT_EQ(LeagueFinancesFor(finances, "OTHER").revenueBase, 999);
-    EXPECT_EQ(&LeagueFinancesFor(finances, "OTHER"), &other);
-    EXPECT_EQ(finances.size(), 1u);
+    EXPECT_EQ(LeagueFinancesFor(finances, "OTHER"), kNoCap);
+    EXPECT_EQ(LeagueFinancesFor(finances, "TOP_LEAGUE").capCeiling, 95000);
+    // Unknown codes, the empty one included, get the last row of the defaults.
+    EXPECT_EQ(LeagueFinancesFor(finances, ""), kNoCap);
+    EXPECT_TRUE(finances.empty());
     // A stored entry wins over the built-in rules.
     finances["TOP_LEAGUE"] = kNoCap;
     EXPECT_FALSE(LeagueFinancesFor(finances, "TOP_LEAGUE").capEnabled);
-    // Unknown codes, the empty one included, gain an entry too.
-    EXPECT_EQ(LeagueFinancesFor(finances, ""), kNoCap);
-    EXPECT_EQ(finances.size(), 3u);
+    EXPECT_EQ(finances.size(), 1u);
+}
+
+TEST(LeagueRules, SeedingAddsTheDefaultOnceAndKeepsChanges) {
+    std::map<std::string, LeagueFinances> finances;
+    LeagueFinances& other = SeedLeagueFinances(finances, "OTHER");
+    EXPECT_EQ(other, kNoCap);
+    ASSERT_EQ(finances.count("OTHER"), 1u);
+    other.revenueBase = 999;
+    EXPECT_EQ(SeedLeagueFinances(finances, "OTHER").revenueBase, 999);
+    EXPECT_EQ(&SeedLeagueFinances(finances, "OTHER"), &other);
+    EXPECT_EQ(LeagueFinancesFor(finances, "OTHER").revenueBase, 999);
+    finances["TOP_LEAGUE"] = kNoCap;
+    EXPECT_FALSE(SeedLeagueFinances(finances, "TOP_LEAGUE").capEnabled);
+    EXPECT_EQ(finances.size(), 2u);
 }
 
 namespace {
@@ -153,8 +163,11 @@ struct FakeFranchise {
 
 TEST(LeagueRules, FinancesForReadsTheFranchiseMap) {
     FakeFranchise f;
-    EXPECT_EQ(LeagueFinancesFor(f, "EURO").capCeiling, 8000);
-    EXPECT_EQ(f.leagueFinances.count("EURO"), 1u);
+    const FakeFranchise& asked = f;
+    EXPECT_EQ(LeagueFinancesFor(asked, "EURO").capCeiling, 8000);
+    EXPECT_TRUE(f.leagueFinances.empty());
+    SeedLeagueFinances(f, "EURO").capCeiling = 7000;
+    EXPECT_EQ(LeagueFinancesFor(asked, "EURO").capCeiling, 7000);
 }
 
 TEST(LeagueRules, ClubsByLeagueSortsEachListAndSkipsTheUsersClub) {

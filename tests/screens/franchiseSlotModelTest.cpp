@@ -215,3 +215,49 @@ TEST(FranchiseSlotModel, RunIdForSlotReadsOnlyUsedRows) {
     EXPECT_EQ(m.RunIdForSlot(2), 0);
     EXPECT_EQ(m.RunIdForSlot(5), 0);
 }
+
+TEST(FranchiseSlotModel, NewFranchiseInAnUnreadableSlotFirstKeepsTheFileAside) {
+    FakeDisk disk;
+    std::vector<int> setAside;
+    bool failSetAside = true;
+    auto rows = [&disk] {
+        std::vector<FranchiseSlotRow> list = disk.Rows();
+        list[1].unreadable = true;  // slot 2: a file that does not read
+        return list;
+    };
+    FranchiseSlotModel m(
+        false, rows, [](int) { return true; }, [](int) {},
+        [&](int slot, std::string& keptAs) {
+            setAside.push_back(slot);
+            if (failSetAside) return false;
+            keptAs = "franchise-2.sav.unreadable";
+            return true;
+        });
+    MoveTo(m, 1);
+    SlotOutcome out = m.Handle(A());
+    EXPECT_EQ(out.open, SlotOutcome::Open::Nothing) << "a file that cannot be moved aside is not written over";
+    EXPECT_EQ(m.message(), kSlotSetAsideFailed);
+
+    failSetAside = false;
+    out = m.Handle(A());
+    EXPECT_EQ(out.open, SlotOutcome::Open::Nothing) << "the note is shown before anything starts";
+    EXPECT_EQ(m.message(), "UNREADABLE SAVE KEPT AS franchise-2.sav.unreadable - A STARTS");
+    EXPECT_EQ(setAside, (std::vector<int>{2, 2}));
+
+    out = m.Handle(A());
+    EXPECT_EQ(out.open, SlotOutcome::Open::TeamPicker);
+    EXPECT_EQ(out.row, 1);
+    EXPECT_EQ(setAside.size(), 2u) << "the file is moved once";
+
+    // Continue mode never touches the file.
+    FranchiseSlotModel resume(
+        true, rows, [](int) { return true; }, [](int) {},
+        [&](int slot, std::string&) {
+            setAside.push_back(slot);
+            return true;
+        });
+    MoveTo(resume, 1);
+    EXPECT_EQ(resume.Handle(A()).open, SlotOutcome::Open::Nothing);
+    EXPECT_EQ(resume.message(), kSlotNoSave);
+    EXPECT_EQ(setAside.size(), 2u);
+}

@@ -6,62 +6,29 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/assetStore.h"
-#include "engine/gameSettings.h"
-#include "engine/gameStateMachine.h"
-#include "engine/inputReader.h"
-#include "engine/inputSource.h"
-#include "franchise/saveSlots.h"
+#include "franchise/save/saveSlots.h"
+#include "history/historyRepository.h"
 #include "league/teamRepository.h"
 #include "screens/franchiseSlotState.h"
-#include "support/tempBase.h"
+#include "support/screenFixture.h"
 #include "ui/menuState.h"
+#include "ui/screenRoutes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class SlotScreenTest : public testsupport::TempBase {
+class SlotScreenTest : public testsupport::ScreenTest {
 protected:
     void SetUp() override {
-        TempBase::SetUp();
-        const fs::path font = fs::path(VELMORA_BUILD_DIR) / "assets/gfx/fonts/GF-VarkoNarrow.TTF";
-        if (fs::exists(font)) {
-            fs::create_directories(base() / "assets/gfx/fonts");
-            fs::copy_file(font, base() / "assets/gfx/fonts/GF-VarkoNarrow.TTF");
-        }
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        if (TTF_WasInit() == 0) {
-            ASSERT_EQ(TTF_Init(), 0);
-        }
-        window_ = SDL_CreateWindow("slots", 0, 0, 1920, 1080, SDL_WINDOW_HIDDEN);
-        ASSERT_NE(window_, nullptr) << SDL_GetError();
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
-        store_ = std::make_unique<norvik::AssetStore>();
-        norvik::SetActiveInputSource(&input_);
-        InputReader::quitRequested_ = false;
-        GameSettings() = RuleSettings{};
-        running_ = true;
-    }
-
-    void TearDown() override {
-        machine_.clean();
-        machine_.sweepDefunct();
-        store_.reset();
-        norvik::SetActiveInputSource(nullptr);
-        InputReader::quitRequested_ = false;
-        if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-        if (window_ != nullptr) SDL_DestroyWindow(window_);
-        SDL_Quit();
-        TempBase::TearDown();
+        ScreenTest::SetUp();
+        FranchiseSlotState::KeptFranchise() = Franchise{};
     }
 
     // A small franchise written by the game's own writer into a slot.
@@ -85,19 +52,8 @@ protected:
     }
 
     FranchiseSlotState* Open(bool continueMode) {
-        auto* screen = new FranchiseSlotState(renderer_, 1920, 1080, false, store_.get(), running_, machine_,
-                                              continueMode);
-        machine_.changeState(screen);
-        screen->onEnter();
-        return screen;
-    }
-
-    // One frame with the keys held, then one with them released.
-    void Press(norvik::GameState* screen, std::initializer_list<SDL_Keycode> keys) {
-        for (SDL_Keycode k : keys) input_.keys.insert(k);
-        screen->processInput();
-        for (SDL_Keycode k : keys) input_.keys.erase(k);
-        screen->processInput();
+        return Show(static_cast<FranchiseSlotState*>(
+            BuildScreen(continueMode ? ScreenRoute::FranchiseContinue : ScreenRoute::FranchiseNew, Context())));
     }
 
     static std::vector<std::string> Labels(const FranchiseSlotState* screen) {
@@ -110,13 +66,6 @@ protected:
         for (char& c : s) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
         return s;
     }
-
-    norvik::ScriptedInput input_;
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<norvik::AssetStore> store_;
-    norvik::GameStateMachine machine_;
-    bool running_ = true;
 };
 
 constexpr SDL_Keycode kA = SDLK_RETURN;
@@ -203,6 +152,27 @@ TEST_F(SlotScreenTest, FailedDeleteSaysSoKeepsTheQuestionAndARetries) {
     EXPECT_FALSE(HasSavedFranchise(FranchiseSlotPath(1)));
 }
 
+TEST_F(SlotScreenTest, DeleteAlsoRemovesTheSlotsRunFromTheHistoryArchive) {
+    {
+        Database archive;
+        ASSERT_TRUE(OpenHistoryArchive(archive));
+        ASSERT_EQ(HistoryRepository::CreateRun(archive, "franchise", "TOP_LEAGUE", "boston", 2030), 1);
+        ASSERT_EQ(HistoryRepository::CreateRun(archive, "franchise", "TOP_LEAGUE", "vegas", 2030), 2);
+        SeasonStatTable lines;
+        lines.goalies.resize(1);
+        ASSERT_TRUE(HistoryRepository::RecordGame(archive, 2, 2030, 1, false, "vegas", "boston", 1, 0, false, lines));
+    }
+    SaveSlot(1, "vegas", 0, 2);
+    FranchiseSlotState* screen = Open(true);
+    Press(screen, {kY});
+    Press(screen, {kA});
+    EXPECT_EQ(screen->model().message(), "FRANCHISE DELETED");
+    Database archive;
+    ASSERT_TRUE(OpenHistoryArchive(archive));
+    EXPECT_EQ(HistoryRepository::ListRunIds(archive), (std::vector<int32_t>{1}));
+    EXPECT_FALSE(HistoryRepository::HasGame(archive, 2, 2030, 1, false));
+}
+
 TEST_F(SlotScreenTest, ContinueKeepsTheFranchiseAndBBringsBackTheMenu) {
     SaveSlot(4, "vegas", 3, 21);
     FranchiseSlotState* screen = Open(true);
@@ -223,19 +193,13 @@ TEST_F(SlotScreenTest, ContinueKeepsTheFranchiseAndBBringsBackTheMenu) {
 
 TEST_F(SlotScreenTest, ClosingTheWindowStopsTheGame) {
     FranchiseSlotState* screen = Open(false);
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    input_.events.push_back(quit);
-    screen->processInput();
+    CloseWindow(screen);
     EXPECT_FALSE(running_);
 }
 
 TEST_F(SlotScreenTest, MenuFranchiseRowsOpenTheScreenInTheirMode) {
     auto pick = [&](const std::string& label) -> std::string {
-        auto* menu = new MenuState(renderer_, 1920, 1080, false, store_.get(), running_, machine_, false, false);
-        machine_.changeState(menu);
-        machine_.sweepDefunct();
-        menu->onEnter();
+        auto* menu = Show(static_cast<MenuState*>(BuildScreen(ScreenRoute::MainMenu, Context())));
         auto select = [&](const std::string& wanted) {
             for (int guard = 0; guard < 40 && menu->rows()[static_cast<size_t>(menu->selected())].label != wanted;
                  ++guard)

@@ -1,5 +1,7 @@
 #include "support/childProcess.h"
 
+#include "engine/clock.h"
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -24,6 +26,10 @@ void Drain(int fd, std::string& into, bool& open) {
 }
 
 }  // namespace
+
+std::vector<std::string> QuickGameEnv() {
+    return {std::string(norvik::kFixedClockVariable) + "=1", "SDL_RENDER_VSYNC=0"};
+}
 
 ChildResult RunChild(const std::string& program, const std::vector<std::string>& args,
                      const ChildOptions& options) {
@@ -58,7 +64,9 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
     fcntl(outPipe[0], F_SETFL, O_NONBLOCK);
     fcntl(errPipe[0], F_SETFL, O_NONBLOCK);
 
-    auto start = std::chrono::steady_clock::now();
+    const auto start = std::chrono::steady_clock::now();
+    auto termFrom = start;  // when the SIGTERM wait began
+    bool waiting = options.sigtermAfterOutput.empty();
     bool outOpen = true, errOpen = true, termSent = false;
     int status = 0;
     bool exited = false;
@@ -69,9 +77,14 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
         if (errOpen && (fds[1].revents & (POLLIN | POLLHUP))) Drain(errPipe[0], result.err, errOpen);
         if (!exited && waitpid(pid, &status, WNOHANG) == pid) exited = true;
         if (exited && !outOpen && !errOpen) break;
-        auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::steady_clock::now() - start).count();
-        if (!exited && options.sigtermAfterMs >= 0 && !termSent && elapsed >= options.sigtermAfterMs) {
+        const auto now = std::chrono::steady_clock::now();
+        if (!waiting && result.out.find(options.sigtermAfterOutput) != std::string::npos) {
+            waiting = true;
+            termFrom = now;
+        }
+        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count();
+        const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(now - termFrom).count();
+        if (!exited && options.sigtermAfterMs >= 0 && waiting && !termSent && waited >= options.sigtermAfterMs) {
             kill(pid, SIGTERM);
             termSent = true;
         }

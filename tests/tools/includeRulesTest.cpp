@@ -1,32 +1,264 @@
-// The domain folders build and test without a window: none of their files may
-// include SDL, the UI toolkit or a screen.
+// The layering of the source tree, checked on the files themselves: domain
+// files (league/, franchise/ and history/ with every subfolder, net/, the
+// match model in rink/, the SDL-free half of engine/) include no SDL, UI,
+// screen or platform header, and no two top-level folders (engine/ and rink/
+// counted as their domain and platform halves) include each other even by a
+// roundabout way. The lists that split engine/ and rink/ come from
+// their CMakeLists.txt, so the test and the build cannot disagree.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
-TEST(IncludeRules, DomainFoldersIncludeNoSdlUiOrScreens) {
-    namespace fs = std::filesystem;
-    const std::regex forbidden(R"(^\s*#\s*include\s*[<"](SDL[^>"]*|ui/[^>"]*|screens/[^>"]*)[>"])");
-    std::vector<std::string> offences;
-    for (const char* folder : {"league", "franchise", "history"}) {
-        const fs::path dir = fs::path(VELMORA_SOURCE_DIR) / "src" / folder;
-        if (!fs::exists(dir)) continue;
-        for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-            if (!entry.is_regular_file()) continue;
-            const auto ext = entry.path().extension();
-            if (ext != ".h" && ext != ".cpp") continue;
-            std::ifstream in(entry.path());
-            std::string line;
-            int n = 0;
-            while (std::getline(in, line)) {
-                ++n;
-                if (std::regex_search(line, forbidden))
-                    offences.push_back(entry.path().string() + ":" + std::to_string(n) + ": " + line);
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path& SourceRoot() {
+    static const fs::path root = fs::path(VELMORA_SOURCE_DIR) / "src";
+    return root;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> out;
+    std::string part;
+    for (char c : text) {
+        if (c == separator) {
+            if (!part.empty()) out.push_back(part);
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    if (!part.empty()) out.push_back(part);
+    return out;
+}
+
+const std::set<std::string>& EnginePlatformStems() {
+    static const std::set<std::string> stems = [] {
+        const auto list = Split(VELMORA_ENGINE_PLATFORM, '|');
+        return std::set<std::string>(list.begin(), list.end());
+    }();
+    return stems;
+}
+
+const std::vector<std::string>& RinkPlatformWords() {
+    static const std::vector<std::string> words = Split(VELMORA_RINK_PLATFORM_WORDS, '|');
+    return words;
+}
+
+bool IsSource(const fs::path& p) { return p.extension() == ".h" || p.extension() == ".cpp"; }
+
+// The top-level folder under src/ a file sits in ("" for src/main.cpp).
+std::string TopFolder(const fs::path& file) {
+    const fs::path relative = fs::relative(file, SourceRoot());
+    return relative.has_parent_path() ? relative.begin()->string() : std::string();
+}
+
+bool IsRinkPlatformName(const std::string& fileName) {
+    for (const std::string& word : RinkPlatformWords()) {
+        if (fileName.find(word) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// Whether a file (or an included path such as "engine/audio.h") is on the
+// platform side.
+bool IsPlatformPath(const fs::path& relative) {
+    const std::string top = relative.begin()->string();
+    if (top == "ui" || top == "screens") return true;
+    if (top == "engine") return EnginePlatformStems().count(relative.stem().string()) != 0;
+    if (top == "rink") return IsRinkPlatformName(relative.filename().string());
+    return false;
+}
+
+// The node a file (or included path) stands for in the folder graph: its
+// top-level folder, with engine/ and rink/ split into their domain and
+// platform halves, as the two libraries split them ("rink (platform)").
+std::string LayerOf(const fs::path& relative) {
+    const std::string top = relative.begin()->string();
+    if ((top == "engine" || top == "rink") && IsPlatformPath(relative)) return top + " (platform)";
+    return top;
+}
+
+bool IsDomainFile(const fs::path& file) {
+    const std::string top = TopFolder(file);
+    static const std::set<std::string> domainFolders{"league", "franchise", "history", "net", "engine", "rink"};
+    if (domainFolders.count(top) == 0) return false;
+    return !IsPlatformPath(fs::relative(file, SourceRoot()));
+}
+
+struct Include {
+    int line = 0;
+    std::string text;  // the whole line
+    std::string path;  // what is included
+    bool quoted = false;
+};
+
+// The include on a line ("#include <x>" or "#include \"x\"", blanks allowed
+// around the "#"); false for any other line.
+bool ParseInclude(const std::string& line, Include& inc) {
+    size_t i = line.find_first_not_of(" \t");
+    if (i == std::string::npos || line[i] != '#') return false;
+    i = line.find_first_not_of(" \t", i + 1);
+    if (i == std::string::npos || line.compare(i, 7, "include") != 0) return false;
+    i = line.find_first_not_of(" \t", i + 7);
+    if (i == std::string::npos || (line[i] != '"' && line[i] != '<')) return false;
+    const char close = line[i] == '"' ? '"' : '>';
+    const size_t end = line.find(close, i + 1);
+    if (end == std::string::npos || end == i + 1) return false;
+    inc.text = line;
+    inc.path = line.substr(i + 1, end - i - 1);
+    inc.quoted = close == '"';
+    return true;
+}
+
+std::vector<Include> IncludesOf(const fs::path& file) {
+    std::vector<Include> out;
+    std::ifstream in(file);
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        ++n;
+        Include inc;
+        if (ParseInclude(line, inc)) {
+            inc.line = n;
+            out.push_back(inc);
+        }
+    }
+    return out;
+}
+
+std::vector<fs::path> AllSources() {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(SourceRoot())) {
+        if (entry.is_regular_file() && IsSource(entry.path())) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Why a domain file may not include this path; "" when it may.
+std::string Forbidden(const Include& inc) {
+    if (inc.path.rfind("SDL", 0) == 0) return "an SDL header";
+    if (!inc.quoted) return "";
+    const fs::path included(inc.path);
+    if (!included.has_parent_path()) return "";
+    const std::string top = included.begin()->string();
+    if (top == "ui") return "a UI header";
+    if (top == "screens") return "a screen header";
+    if (IsPlatformPath(included)) return "a platform header";
+    return "";
+}
+
+}  // namespace
+
+TEST(IncludeRules, IncludeLinesAreRecognised) {
+    struct Case {
+        const char* line;
+        const char* path;  // nullptr: not an include
+        bool quoted;
+    } cases[] = {
+        {"#include <SDL.h>", "SDL.h", false},
+        {"  #  include \"ui/menuState.h\"  // why", "ui/menuState.h", true},
+        {"#include<SDL2/SDL_mixer.h>", "SDL2/SDL_mixer.h", false},
+        {"// #include \"ui/menuState.h\"", nullptr, false},
+        {"#define include", nullptr, false},
+        {"#include \"\"", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        Include inc;
+        const bool found = ParseInclude(c.line, inc);
+        EXPECT_EQ(found, c.path != nullptr) << c.line;
+        if (found && c.path != nullptr) {
+            EXPECT_EQ(inc.path, c.path) << c.line;
+            EXPECT_EQ(inc.quoted, c.quoted) << c.line;
+        }
+    }
+}
+
+TEST(IncludeRules, TheSplitListsAreRead) {
+    EXPECT_TRUE(EnginePlatformStems().count("audio"));
+    EXPECT_TRUE(EnginePlatformStems().count("game"));
+    EXPECT_FALSE(EnginePlatformStems().count("gameSettings"));
+    EXPECT_TRUE(IsRinkPlatformName("rinkState.cpp"));
+    EXPECT_TRUE(IsRinkPlatformName("hudDraw.h"));
+    EXPECT_FALSE(IsRinkPlatformName("hudThemeFile.cpp"));
+}
+
+TEST(IncludeRules, DomainFilesIncludeNoSdlUiScreenOrPlatformHeader) {
+    std::map<std::string, int> checked;
+    for (const fs::path& file : AllSources()) {
+        if (!IsDomainFile(file)) continue;
+        ++checked[TopFolder(file)];
+        for (const Include& inc : IncludesOf(file)) {
+            const std::string why = Forbidden(inc);
+            if (!why.empty()) {
+                ADD_FAILURE() << file.string() << ":" << inc.line << " includes " << why << ": " << inc.text;
             }
         }
     }
-    for (const auto& o : offences) ADD_FAILURE() << o;
+    // The walk really reached the domain folders that hold code today.
+    for (const char* folder : {"league", "franchise", "engine", "rink"}) {
+        EXPECT_GT(checked[folder], 0) << folder;
+    }
+}
+
+TEST(IncludeRules, NoIncludeCycleBetweenFolders) {
+    // An edge A -> B for every file of folder A that includes a header of B,
+    // with the first such include kept to name in the message.
+    std::map<std::string, std::map<std::string, std::string>> edges;
+    std::set<std::string> folders;
+    for (const fs::path& file : AllSources()) {
+        if (TopFolder(file).empty()) continue;  // main.cpp wires the folders together
+        const std::string from = LayerOf(fs::relative(file, SourceRoot()));
+        folders.insert(from);
+        for (const Include& inc : IncludesOf(file)) {
+            if (!inc.quoted) continue;
+            const fs::path included(inc.path);
+            if (!included.has_parent_path()) continue;
+            if (!fs::is_directory(SourceRoot() / *included.begin())) continue;
+            const std::string to = LayerOf(included);
+            if (to == from) continue;
+            auto& why = edges[from][to];
+            if (why.empty()) why = fs::relative(file, SourceRoot()).string() + ":" + std::to_string(inc.line);
+        }
+    }
+    // Depth-first search; a folder met again while still on the path closes a cycle.
+    std::map<std::string, int> state;  // 0 unseen, 1 on the path, 2 done
+    std::vector<std::string> path;
+    std::vector<std::string> cycles;
+    std::function<void(const std::string&)> visit = [&](const std::string& folder) {
+        state[folder] = 1;
+        path.push_back(folder);
+        for (const auto& edge : edges[folder]) {
+            const std::string& to = edge.first;
+            if (state[to] == 1) {
+                // Each step names one include that makes it.
+                std::string cycle = to;
+                bool on = false;
+                for (size_t i = 0; i < path.size(); ++i) {
+                    on = on || path[i] == to;
+                    if (!on) continue;
+                    const std::string& next = i + 1 < path.size() ? path[i + 1] : to;
+                    cycle += " -> " + next + " (" + edges[path[i]][next] + ")";
+                }
+                cycles.push_back(cycle);
+            } else if (state[to] == 0) {
+                visit(to);
+            }
+        }
+        path.pop_back();
+        state[folder] = 2;
+    };
+    for (const std::string& folder : folders) {
+        if (state[folder] == 0) visit(folder);
+    }
+    for (const std::string& c : cycles) ADD_FAILURE() << "include cycle: " << c;
 }

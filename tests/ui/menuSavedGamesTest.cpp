@@ -2,8 +2,9 @@
 // labels, continuing a damaged season, and the replace-season question.
 #include "ui/menuFixture.h"
 
-#include "franchise/saveSlots.h"
-#include "franchise/seasonFile.h"
+#include "franchise/save/saveSlots.h"
+#include "franchise/save/seasonFile.h"
+#include "history/historyRepository.h"
 
 using menutest::MenuFixture;
 
@@ -68,4 +69,36 @@ TEST_F(MenuFixture, NewSeasonAsksBeforeReplacingAndConfirmDeletesTheSave) {
     Press(menu, SDLK_RETURN);
     EXPECT_FALSE(HasSavedSeason());
     EXPECT_FALSE(Exists("data/custom/season.sav"));
+}
+
+TEST_F(MenuFixture, ReplacingTheSavedSeasonRemovesItsArchiveRun) {
+    {
+        Database archive;
+        ASSERT_TRUE(OpenHistoryArchive(archive));
+        ASSERT_EQ(HistoryRepository::CreateRun(archive, "season", "TOP_LEAGUE", "a", 2030), 1);
+        ASSERT_EQ(HistoryRepository::CreateRun(archive, "season", "TOP_LEAGUE", "a", 2031), 2);
+    }
+    Season saved = SmallSeason();
+    saved.runId = 2;
+    ASSERT_TRUE(SaveSeasonFile(saved));
+    MenuState* menu = Open();
+    Press(menu, SDLK_RETURN);
+    SelectRow(menu, "New Season");
+    Press(menu, SDLK_RETURN);
+    Press(menu, SDLK_RETURN);
+    EXPECT_FALSE(HasSavedSeason());
+    Database archive;
+    ASSERT_TRUE(OpenHistoryArchive(archive));
+    EXPECT_EQ(HistoryRepository::ListRunIds(archive), (std::vector<int32_t>{1}));
+}
+
+TEST_F(MenuFixture, ReplacingASeasonWithoutARunLeavesTheArchiveAlone) {
+    ASSERT_TRUE(SaveSeasonFile(SmallSeason()));
+    MenuState* menu = Open();
+    Press(menu, SDLK_RETURN);
+    SelectRow(menu, "New Season");
+    Press(menu, SDLK_RETURN);
+    Press(menu, SDLK_RETURN);
+    EXPECT_FALSE(HasSavedSeason());
+    EXPECT_FALSE(Exists("data/custom/history.db"));
 }

@@ -4,7 +4,10 @@
 #include "ui/menuFixture.h"
 
 #include "engine/audio.h"
-#include "rink/hudThemeFile.h"
+#include "engine/hudThemeFile.h"
+#include "league/leagueRules.h"
+#include "league/teamRepository.h"
+#include "rink/rinkState.h"
 
 namespace fs = std::filesystem;
 using menutest::MenuFixture;
@@ -44,7 +47,7 @@ TEST_F(MenuFixture, WalksRowsAndSubmenusWithWrapAndBack) {
     EXPECT_TRUE(running_);
 }
 
-TEST_F(MenuFixture, RowsOfLaterSubsystemsStayAndDoNothing) {
+TEST_F(MenuFixture, RowsWhoseScreensAreNotInTheGameYetStayAndDoNothing) {
     MenuState* menu = Open();
     for (const char* label : {"REPLAYS", "Create-a-Play", "Create-a-Player", "Rosters", "Team Ratings",
                               "League Leaders"}) {
@@ -55,12 +58,23 @@ TEST_F(MenuFixture, RowsOfLaterSubsystemsStayAndDoNothing) {
     }
     SelectRow(menu, "PLAY");
     Press(menu, SDLK_RETURN);
-    for (const char* label : {"Exhibition", "Network Play", "Season", "Playoffs", "Practice"}) {
+    for (const char* label : {"Network Play", "Playoffs"}) {
         SelectRow(menu, label);
         Press(menu, SDLK_RETURN);
         EXPECT_EQ(machine_.top(), menu) << label;
         EXPECT_EQ(menu->subMenuDepth(), 1u) << label;
     }
+}
+
+TEST_F(MenuFixture, ExhibitionOpensTheTeamPicker) {
+    MenuState* menu = Open();
+    SelectRow(menu, "PLAY");
+    Press(menu, SDLK_RETURN);
+    SelectRow(menu, "Exhibition");
+    Press(menu, SDLK_RETURN);
+    machine_.sweepDefunct();
+    ASSERT_NE(machine_.top(), nullptr);
+    EXPECT_EQ(machine_.top()->getStateID(), "TEAM_PICKER");
 }
 
 TEST_F(MenuFixture, QuitQuestionBackClosesConfirmQuits) {
@@ -205,7 +219,7 @@ TEST_F(MenuFixture, SettingsOnlyModeReturnsToTheScreenBelow) {
     MenuState* menu = Open(true);
     EXPECT_TRUE(menu->settingsOpen());
     Press(menu, SDLK_ESCAPE);
-    EXPECT_EQ(machine_.top()->getStateID(), "HUB");
+    EXPECT_EQ(machine_.top()->getStateID(), "PARKED");
     EXPECT_TRUE(Exists("data/settings.cfg"));
 }
 

@@ -4,7 +4,7 @@
 // rebuild only speaks what changed.
 #include "assetgen/assetGen.h"
 
-#include "engine/announcer.h"
+#include "engine/announcerVoices.h"
 
 #include <cstdio>
 #include <cstring>

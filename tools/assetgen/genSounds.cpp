@@ -4,7 +4,7 @@
 #include "assetgen/assetGen.h"
 #include "assetgen/synth.h"
 
-#include "engine/audio.h"
+#include "engine/soundFiles.h"
 
 #include <cstdio>
 #include <string>

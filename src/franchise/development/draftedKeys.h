@@ -1,0 +1,11 @@
+// The players a draft never offers again: everyone whose rights a club holds
+// or who was drafted before.
+#pragma once
+
+#include <cstdint>
+#include <set>
+
+struct Franchise;
+
+// Every key of the franchise's draft rights and of its draft records.
+std::set<uint64_t> DraftedKeys(const Franchise& franchise);

@@ -1,0 +1,461 @@
+// Roster normalisation of one club and of the whole world.
+#include "franchise/development/rosterNormalisation.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/logger.h"
+#include "franchise/affiliations.h"
+#include "franchise/development/chainPulls.h"
+#include "franchise/development/generatedPlayers.h"
+#include "franchise/development/womenSupply.h"
+#include "franchise/franchise.h"
+#include "franchise/franchiseContracts.h"
+#include "franchise/franchiseLog.h"
+#include "franchise/jerseyNumbers.h"
+#include "franchise/leagueTiers.h"
+#include "franchise/market/cpuSignings.h"
+#include "franchise/market/releases.h"
+#include "franchise/market/waiverProtection.h"
+#include "franchise/rosterLookups.h"
+#include "franchise/rosterMoves.h"
+#include "franchise/rosterWalk.h"
+#include "franchise/season/injuries.h"
+#include "league/leagueRules.h"
+
+namespace {
+
+constexpr int kForwardNeed = 12;
+constexpr int kDefenceNeed = 6;
+constexpr int kGoalieNeed = 2;
+constexpr size_t kMaxMainGoalies = 3;
+constexpr size_t kReserveSkaters = 3;
+
+bool InGroup(const FranchisePlayer& p, bool defence) { return IsDefenceman(p) == defence; }
+
+int HealthyOfGroup(const std::vector<FranchisePlayer>& list, bool defence) {
+    return static_cast<int>(std::count_if(list.begin(), list.end(), [&](const FranchisePlayer& p) {
+        return IsHealthy(p.injury) && InGroup(p, defence);
+    }));
+}
+int HealthyGoalies(const std::vector<FranchiseGoalie>& list) {
+    return static_cast<int>(std::count_if(list.begin(), list.end(), [](const auto& g) { return IsHealthy(g.injury); }));
+}
+
+// Moves the entry at `at` to the end of another list of the same club.
+template <class List>
+void MoveTo(List& from, size_t at, List& to) {
+    to.push_back(std::move(from[at]));
+    from.erase(from.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+// The weakest healthy skater of the group on a list (earliest on a tie); npos when none.
+size_t WeakestHealthy(const std::vector<FranchisePlayer>& list, bool defence, bool skipEnforcers) {
+    size_t at = SIZE_MAX;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const FranchisePlayer& p = list[i];
+        if (!IsHealthy(p.injury) || !InGroup(p, defence)) continue;
+        if (skipEnforcers && p.player.archetype == Archetype::Enforcer) continue;
+        if (at == SIZE_MAX || SkaterOverallOf(p) < SkaterOverallOf(list[at])) at = i;
+    }
+    return at;
+}
+size_t StrongestHealthy(const std::vector<FranchisePlayer>& list, bool defence) {
+    size_t at = SIZE_MAX;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const FranchisePlayer& p = list[i];
+        if (!IsHealthy(p.injury) || !InGroup(p, defence)) continue;
+        if (at == SIZE_MAX || SkaterOverallOf(p) > SkaterOverallOf(list[at])) at = i;
+    }
+    return at;
+}
+
+bool IsEntryLevel(const Contract& c) { return c.type == static_cast<int32_t>(ContractType::EntryLevel); }
+
+struct Pass {
+    Franchise& franchise;
+    const AffiliationMap& affiliations;
+    const std::string& club;
+    FranchiseRoster& roster;
+    int day;
+    bool coverOnly;
+    std::set<std::string>* usedNames;
+    CapSwitch capSwitch;
+    std::string league;
+    int32_t year = 0;
+    uint32_t generation = 0;  // wraps like the counter it comes from
+    int unmet = 0;
+
+    int64_t RoomForSigning() const {
+        int64_t room = CapRoomFor(franchise, club, capSwitch);
+        if (room == kUnlimitedCapRoom) return room;
+        const int64_t seatsAfter = std::max(0, OpenSeats(roster) - 1);
+        return std::max<int64_t>(0, room - int64_t{MinContractSalaryForClub(franchise, club)} * seatsAfter);
+    }
+    bool CapTight(int group) const {
+        if (!CapEnabledForClub(franchise, club, capSwitch)) return false;
+        return InjuredOfType(roster, group) > 0 ||
+               CapRoomFor(franchise, club, capSwitch) < MinContractSalaryForClub(franchise, club);
+    }
+
+    int NextIndex() { return static_cast<int>(generation++); }
+
+    void AddGeneratedSkater(bool defence, std::vector<FranchisePlayer>& list) {
+        FranchisePlayer p = GenerateClubSkater(franchise, club, defence, NextIndex(), usedNames);
+        p.player.jersey = AssignFreeNumber(roster, p.player.jersey);
+        if (RecordTransaction(franchise, p.player.key, p.player.name, SkaterPositionLabel(p.player.role), "", club,
+                              TransactionType::Signing, year, day))
+            StampSigningContract(franchise, p.contract, p.preference, p.player.key, p.player.age, SkaterOverallOf(p),
+                                 club, year);
+        list.push_back(std::move(p));
+    }
+    void AddGeneratedGoalie() {
+        FranchiseGoalie g = GenerateClubGoalie(franchise, club, roster, NextIndex(), usedNames);
+        g.player.jersey = AssignFreeNumber(roster, g.player.jersey);
+        if (RecordTransaction(franchise, g.player.key, g.player.name, GoaliePositionLabel(), "", club,
+                              TransactionType::Signing, year, day))
+            StampSigningContract(franchise, g.contract, g.preference, g.player.key, g.player.age, GoalieOverallOf(g),
+                                 club, year);
+        roster.mainGoalies.push_back(std::move(g));
+    }
+
+    void InjuredOffMain(int& forwards, int& defence, int& goalies) {
+        for (size_t i = 0; i < roster.mainSkaters.size();) {
+            if (roster.mainSkaters[i].injury.daysLeft >= 1) {
+                (IsDefenceman(roster.mainSkaters[i]) ? defence : forwards) += 1;
+                MoveTo(roster.mainSkaters, i, roster.scratchedSkaters);
+            } else {
+                ++i;
+            }
+        }
+        for (size_t i = 0; i < roster.mainGoalies.size();) {
+            if (roster.mainGoalies[i].injury.daysLeft >= 1) {
+                goalies += 1;
+                MoveTo(roster.mainGoalies, i, roster.scratchedGoalies);
+            } else {
+                ++i;
+            }
+        }
+    }
+
+    void EmergencyRelief() {
+        for (int group = 0; group < 2 && !roster.mainSkaters.empty(); ++group) {
+            const bool defence = group == 1;
+            const int need = defence ? kDefenceNeed : kForwardNeed;
+            const int emergencies = static_cast<int>(std::count_if(
+                roster.mainSkaters.begin(), roster.mainSkaters.end(),
+                [&](const FranchisePlayer& p) { return InGroup(p, defence) && IsEmergency(p.contract); }));
+            if (emergencies <= InjuredOfType(roster, group)) continue;
+            if (HealthyOfGroup(roster.mainSkaters, defence) + HealthyOfGroup(roster.scratchedSkaters, defence) > need)
+                continue;
+            PullSkaterFromChain(franchise, roster, affiliations, club, league, defence, true, year, day, true);
+        }
+        if (roster.mainGoalies.empty()) return;
+        const int emergencies = static_cast<int>(std::count_if(roster.mainGoalies.begin(), roster.mainGoalies.end(),
+                                                               [](const auto& g) { return IsEmergency(g.contract); }));
+        if (emergencies <= InjuredOfType(roster, 2)) return;
+        if (HealthyGoalies(roster.mainGoalies) + HealthyGoalies(roster.scratchedGoalies) > kGoalieNeed) return;
+        PullGoalieFromChain(franchise, roster, affiliations, club, league, year, day, true);
+    }
+
+    void ScratchedGoaliesBack() {
+        for (size_t i = 0; i < roster.scratchedGoalies.size() && roster.mainGoalies.size() < kMaxMainGoalies;) {
+            if (IsHealthy(roster.scratchedGoalies[i].injury))
+                MoveTo(roster.scratchedGoalies, i, roster.mainGoalies);
+            else
+                ++i;
+        }
+    }
+
+    void MainCrowding() {
+        while (HealthyOfGroup(roster.mainSkaters, false) > kForwardNeed)
+            MoveTo(roster.mainSkaters, WeakestHealthy(roster.mainSkaters, false, false), roster.scratchedSkaters);
+        while (HealthyOfGroup(roster.mainSkaters, true) > kDefenceNeed)
+            MoveTo(roster.mainSkaters, WeakestHealthy(roster.mainSkaters, true, false), roster.scratchedSkaters);
+    }
+
+    void TopOrganisationCap() {
+        if (!LeagueIsTop(league)) return;
+        const std::string tier1 = T1Affiliate(affiliations, club);
+        if (OrganisationCount(roster) <= OrgRosterCapFor(league) || tier1.empty()) return;
+        const DemotableSkater who = LowestDemotableOnTeam(roster, CpuProtectedKeys(franchise, roster, club));
+        if (who.key == 0) return;
+        Contract contract;
+        for (const auto* list : {&roster.mainSkaters, &roster.scratchedSkaters})
+            for (const FranchisePlayer& p : *list)
+                if (p.player.key == who.key) contract = p.contract;
+        if (!TransferPlayer(franchise, who.key, club, who.onMain ? Squad::Main : Squad::Scratched, tier1, Squad::Main,
+                            TransactionType::SendDown, year, day))
+            return;
+        const Season& season = franchise.season;
+        const bool seasonOn = season.schedule.empty() || season.nextGame < static_cast<int32_t>(season.schedule.size());
+        const bool pending = std::any_of(franchise.waivers.begin(), franchise.waivers.end(),
+                                         [&](const PendingWaiver& w) { return w.playerKey == who.key; });
+        if (franchise.league == "TOP_LEAGUE" && seasonOn && !IsEntryLevel(contract) && IsXtopLeague(league) &&
+            !TopMinutesOnParent(franchise, who.key, tier1, club) && !pending)
+            franchise.waivers.push_back({who.key, tier1, club, day});
+    }
+
+    void LowerOrganisationCap() {
+        if (LeagueIsTop(league)) return;
+        const int cap = OrgRosterCapFor(league);
+        // The protection below walks the rights list: only a club over its cap needs it.
+        if (OrganisationCount(roster) <= cap) return;
+        const std::vector<std::string> userFarm = FarmTabClubsFor(affiliations, franchise.playerTeam);
+        if (std::find(userFarm.begin(), userFarm.end(), club) != userFarm.end()) return;
+        std::set<uint64_t> protectedKeys = CpuProtectedKeys(franchise, roster, club);
+        if (league != "FARM_LEAGUE_TIER_1") {
+            for (const Loan& loan : franchise.loans)
+                if (loan.borrower == club) protectedKeys.insert(loan.playerKey);
+            for (const auto* list : {&roster.mainSkaters, &roster.scratchedSkaters})
+                for (const FranchisePlayer& p : *list) {
+                    const std::string holder = RightsHolder(franchise, p.player.key);
+                    if (!holder.empty() && holder != club) protectedKeys.insert(p.player.key);
+                }
+        }
+        const char* next = league == "FARM_LEAGUE_TIER_2"   ? "FARM_LEAGUE_TIER_3"
+                           : league == "FARM_LEAGUE_TIER_3" ? "FARM_LEAGUE_TIER_4"
+                                                            : nullptr;
+        const bool farm = league.rfind("FARM_LEAGUE", 0) == 0;
+        // Each turn moves, releases or protects one player, so the loop ends.
+        while (OrganisationCount(roster) > cap) {
+            const DemotableSkater who = LowestDemotableOnTeam(roster, protectedKeys);
+            if (who.key == 0) break;
+            const Squad from = who.onMain ? Squad::Main : Squad::Scratched;
+            int age = 0;
+            for (const auto* list : {&roster.mainSkaters, &roster.scratchedSkaters})
+                for (const FranchisePlayer& p : *list)
+                    if (p.player.key == who.key) age = p.player.age;
+            bool gone = false;
+            if (league == "FARM_LEAGUE_TIER_1") {
+                const std::string holder = RightsHolder(franchise, who.key);
+                const std::string target = T1Affiliate(affiliations, holder) == club ? T2Affiliate(affiliations, holder)
+                                                                                    : T2ForT1Club(affiliations, club);
+                if (!target.empty()) {
+                    if (target != T2Affiliate(affiliations, franchise.playerTeam) &&
+                        age >= AgeBandFor(LeagueForTeam(target), false).minimum)
+                        gone = TransferPlayer(franchise, who.key, club, from, target, Squad::Main,
+                                              TransactionType::SendDown, year, day);
+                } else if (holder.empty() || holder == club) {
+                    gone = ReleaseCrowdSurplus(franchise, club, who.key, year, day);
+                }
+            } else if (farm) {
+                if (next != nullptr && age >= AgeBandFor(next, false).minimum) {
+                    const int nextCap = OrgRosterCapFor(next);
+                    std::string destination;
+                    int fewest = 0;
+                    ForEachWorldRoster(franchise, [&](const std::string& id, const FranchiseRoster& r) {
+                        if (LeagueForTeam(id) != next) return;
+                        const int n = OrganisationCount(r);
+                        if (n >= nextCap || (!destination.empty() && n >= fewest)) return;
+                        destination = id;
+                        fewest = n;
+                    });
+                    if (!destination.empty())
+                        gone = TransferPlayer(franchise, who.key, club, from, destination, Squad::Main,
+                                              TransactionType::SendDown, year, day);
+                }
+            } else {
+                gone = ReleaseCrowdSurplus(franchise, club, who.key, year, day);
+            }
+            if (!gone) protectedKeys.insert(who.key);
+        }
+    }
+
+    // One remedy of the skater-need loop; true when it reported success.
+    bool SkaterRemedy(bool defence) {
+        const int group = defence ? 1 : 0;
+        for (size_t i = 0; i < roster.scratchedSkaters.size(); ++i) {
+            const FranchisePlayer& p = roster.scratchedSkaters[i];
+            if (!IsHealthy(p.injury) || !InGroup(p, defence)) continue;
+            MoveTo(roster.scratchedSkaters, i, roster.mainSkaters);
+            return true;
+        }
+        if (PullSkaterFromChain(franchise, roster, affiliations, club, league, defence, true, year, day, true))
+            return true;
+        if (SignBestFreeAgentSkater(franchise, club, defence, year, day, RoomForSigning())) return true;
+        if (LeagueIsProfessional(league) &&
+            SignFromEurope(franchise, affiliations, club, defence, year, day, capSwitch))
+            return true;
+        if (CapTight(group) && SignEmergencySkater(franchise, club, defence, year, day)) return true;
+        if (IsWomenLeague(league)) {
+            const AgeBand band = AgeBandFor(league, false);
+            const WomanFound found = FindEligibleWomanForRoster(franchise, affiliations, club, defence,
+                                                                BandFor(league, false).floor, band.minimum,
+                                                                band.maximum, year, capSwitch);
+            if (found.player != nullptr &&
+                SignFoundWoman(franchise, found.player->player.key, found.club, club, year, day))
+                return true;
+        }
+        if (LeagueMayMintPlayers(league)) {
+            AddGeneratedSkater(defence, roster.mainSkaters);
+            return true;
+        }
+        return false;
+    }
+
+    void SkaterNeed(bool defence, int budget) {
+        const int need = defence ? kDefenceNeed : kForwardNeed;
+        while (HealthyOfGroup(roster.mainSkaters, defence) < need) {
+            if (coverOnly && budget <= 0) {
+                ++unmet;
+                return;
+            }
+            const int before = HealthyOfGroup(roster.mainSkaters, defence);
+            if (!SkaterRemedy(defence)) {
+                ++unmet;
+                return;
+            }
+            if (HealthyOfGroup(roster.mainSkaters, defence) <= before) {
+                norvik::Logger().Err("Roster repair of " + club + ": a remedy for " +
+                                     (defence ? "defencemen" : "forwards") +
+                                     " added no healthy player; the need stays open");
+                ++unmet;
+                return;
+            }
+            if (coverOnly) --budget;
+        }
+    }
+
+    bool GoalieRemedy() {
+        if (PullGoalieFromChain(franchise, roster, affiliations, club, league, year, day, true)) return true;
+        if (SignBestFreeAgentGoalie(franchise, club, year, day, RoomForSigning())) return true;
+        if (LeagueIsProfessional(league) && SignGoalieFromEurope(franchise, affiliations, club, year, day, capSwitch))
+            return true;
+        if (CapTight(2) && SignEmergencyGoalie(franchise, club, year, day)) return true;
+        if (PullWomanGoalieFromSupply(franchise, affiliations, club, year, day, capSwitch)) return true;
+        if (LeagueMayMintPlayers(league)) {
+            AddGeneratedGoalie();
+            return true;
+        }
+        return false;
+    }
+
+    void GoalieNeed(int budget) {
+        while (HealthyGoalies(roster.mainGoalies) < kGoalieNeed) {
+            if (coverOnly && budget <= 0) {
+                ++unmet;
+                return;
+            }
+            const int before = HealthyGoalies(roster.mainGoalies);
+            if (!GoalieRemedy()) {
+                ++unmet;
+                return;
+            }
+            if (HealthyGoalies(roster.mainGoalies) <= before) {
+                norvik::Logger().Err("Roster repair of " + club +
+                                     ": a remedy for goalies added no healthy goalie; the need stays open");
+                ++unmet;
+                return;
+            }
+            if (coverOnly) --budget;
+        }
+    }
+
+    void BetterReservesUp() {
+        for (bool defence : {false, true}) {
+            // Every exchange raises the main squad's total overall, so this ends;
+            // the bound only guards against a roster changed under the loop.
+            for (size_t turn = 0; turn <= roster.scratchedSkaters.size() * roster.mainSkaters.size(); ++turn) {
+                const size_t best = StrongestHealthy(roster.scratchedSkaters, defence);
+                const size_t worst = WeakestHealthy(roster.mainSkaters, defence, true);
+                if (best == SIZE_MAX || worst == SIZE_MAX) break;
+                if (SkaterOverallOf(roster.mainSkaters[worst]) >= SkaterOverallOf(roster.scratchedSkaters[best])) break;
+                std::swap(roster.mainSkaters[worst], roster.scratchedSkaters[best]);
+            }
+        }
+    }
+
+    void ReserveFill() {
+        const int limit = OrgRosterCapFor(league);
+        while (roster.scratchedSkaters.size() < kReserveSkaters && OrganisationCount(roster) < limit) {
+            const bool hasForward = std::any_of(roster.scratchedSkaters.begin(), roster.scratchedSkaters.end(),
+                                                [](const FranchisePlayer& p) { return !IsDefenceman(p); });
+            const bool defence = hasForward;
+            const size_t scratchedBefore = roster.scratchedSkaters.size();
+            const size_t mainBefore = roster.mainSkaters.size();
+            if (PullSkaterFromChain(franchise, roster, affiliations, club, league, defence, false, year, day, true) ||
+                (LeagueIsProfessional(league) &&
+                 SignFromEurope(franchise, affiliations, club, defence, year, day, capSwitch))) {
+                if (roster.mainSkaters.size() > mainBefore)
+                    MoveTo(roster.mainSkaters, roster.mainSkaters.size() - 1, roster.scratchedSkaters);
+            } else if (LeagueMayMintPlayers(league)) {
+                AddGeneratedSkater(defence, roster.scratchedSkaters);
+            } else {
+                ++unmet;
+                return;
+            }
+            if (roster.scratchedSkaters.size() <= scratchedBefore) {
+                norvik::Logger().Err("Roster repair of " + club +
+                                     ": a remedy for a reserve place added nobody; the place stays open");
+                ++unmet;
+                return;
+            }
+        }
+    }
+};
+
+}  // namespace
+
+int NormalizeRoster(Franchise& franchise, const AffiliationMap& affiliations, const std::string& club,
+                    FranchiseRoster& roster, int day, bool coverInjuriesOnly, std::set<std::string>* usedNames,
+                    CapSwitch capSwitch) {
+    // Generated players take successive indexes from the mint counter's low 32 bits.
+    const uint32_t generation = static_cast<uint32_t>(franchise.mintCounter);
+    Pass pass{franchise, affiliations, club,        roster,          day, coverInjuriesOnly, usedNames,
+              capSwitch, LeagueForTeam(club), SeasonYear(franchise), generation, 0};
+    int injuredForwards = 0, injuredDefence = 0, injuredGoalies = 0;
+    pass.InjuredOffMain(injuredForwards, injuredDefence, injuredGoalies);
+    if (!coverInjuriesOnly) pass.EmergencyRelief();
+    ReleaseSurplusEmergency(franchise, roster, club, pass.year, day, capSwitch);
+    pass.ScratchedGoaliesBack();
+    pass.MainCrowding();
+    if (!coverInjuriesOnly) {
+        pass.TopOrganisationCap();
+        pass.LowerOrganisationCap();
+    }
+    pass.SkaterNeed(false, injuredForwards);
+    pass.SkaterNeed(true, injuredDefence);
+    pass.GoalieNeed(injuredGoalies);
+    pass.BetterReservesUp();
+    if (!coverInjuriesOnly) pass.ReserveFill();
+    return pass.unmet;
+}
+
+namespace {
+
+int LadderRank(const std::string& league, bool absentIsLength) {
+    const bool women = league.rfind("WOMEN_", 0) == 0;
+    const auto& ladder = LeagueLadderFor(absentIsLength ? women : true);
+    const auto it = std::find(ladder.begin(), ladder.end(), league);
+    if (it == ladder.end()) return absentIsLength ? static_cast<int>(ladder.size()) : -1;
+    return static_cast<int>(it - ladder.begin());
+}
+
+}  // namespace
+
+void NormalizeAllRosters(Franchise& franchise, const AffiliationMap& affiliations, int day,
+                         std::set<std::string>* usedNames, CapSwitch capSwitch) {
+    std::vector<std::pair<int, std::string>> lower, upper;
+    ForEachWorldRoster(franchise, [&](const std::string& club, const FranchiseRoster&) {
+        const std::string league = LeagueForTeam(club);
+        if (LeagueIsTop(league) || league.rfind("FARM_LEAGUE", 0) == 0) {
+            upper.emplace_back(LadderRank(league, true), club);
+        } else {
+            lower.emplace_back(1 + LadderRank(league, false), club);
+        }
+    });
+    auto byRank = [](const auto& a, const auto& b) { return a.first < b.first; };
+    std::stable_sort(lower.begin(), lower.end(), byRank);
+    std::stable_sort(upper.begin(), upper.end(), byRank);
+    auto run = [&](const std::string& club, bool coverOnly) {
+        if (FranchiseRoster* roster = WorldRosterFor(franchise, club))
+            NormalizeRoster(franchise, affiliations, club, *roster, day, coverOnly, usedNames, capSwitch);
+    };
+    for (const auto& [rank, club] : lower) run(club, false);
+    const std::string& userLeague = franchise.league;
+    const bool userCover = LeagueIsProfessional(userLeague) || userLeague == "EURO" || userLeague == "WOMEN_EURO";
+    NormalizeRoster(franchise, affiliations, franchise.playerTeam, franchise.roster, day, userCover, usedNames,
+                    capSwitch);
+    for (const auto& [rank, club] : upper) run(club, false);
+}

@@ -1,0 +1,26 @@
+// Roster repair: every club brought towards a legal lineup (twelve healthy
+// forwards, six healthy defencemen and two healthy goalies on the main
+// squad, three spare skaters) and within its organisation cap, by a fixed
+// order of remedies, club by club in a fixed world order.
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "franchise/salaryCap.h"
+
+struct Franchise;
+struct FranchiseRoster;
+struct AffiliationMap;
+
+// Repairs one club's roster (the user's record or the club's world entry).
+// In cover-only mode only the players this call moved off the main squad
+// for injury are replaced. Returns the needs left unmet.
+int NormalizeRoster(Franchise& franchise, const AffiliationMap& affiliations, const std::string& club,
+                    FranchiseRoster& roster, int day, bool coverInjuriesOnly, std::set<std::string>* usedNames,
+                    CapSwitch capSwitch);
+// The lower world clubs (women's ladder rank, club id), the user's club
+// (cover-only in professional and European leagues), then the top and farm
+// clubs by their ladder rank.
+void NormalizeAllRosters(Franchise& franchise, const AffiliationMap& affiliations, int day,
+                         std::set<std::string>* usedNames, CapSwitch capSwitch);

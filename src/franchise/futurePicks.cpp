@@ -1,0 +1,42 @@
+// Seeding the franchise's future draft picks.
+#include "franchise/futurePicks.h"
+
+#include <cstdint>
+#include <set>
+#include <tuple>
+
+#include "franchise/franchise.h"
+#include "league/defaultTeams.h"
+
+std::string DraftLeagueFor(const std::string& league) {
+    return league.rfind("WOMEN_", 0) == 0 ? "WOMEN_TOP_LEAGUE" : "TOP_LEAGUE";
+}
+
+int DraftRoundsFor(const std::string& draftLeague) { return draftLeague == "WOMEN_TOP_LEAGUE" ? 6 : 7; }
+
+void SeedFuturePicks(Franchise& franchise, int firstYear, int years) {
+    if (years <= 0) return;
+    const std::string draftLeague = DraftLeagueFor(franchise.league);
+    const int rounds = DraftRoundsFor(draftLeague);
+    // The picks a franchise already holds, so a second seeding adds nothing.
+    std::set<std::tuple<int32_t, int32_t, std::string>> held;
+    for (const FuturePick& p : franchise.futurePicks) held.emplace(p.year, p.round, p.originalClub);
+    for (int i = 0; i < years; ++i) {
+        const int64_t year64 = static_cast<int64_t>(firstYear) + i;
+        if (year64 > INT32_MAX) break;
+        const auto year = static_cast<int32_t>(year64);
+        for (const TeamInfo& club : DefaultTeams()) {
+            if (club.League != draftLeague) continue;
+            for (int32_t round = 1; round <= rounds; ++round) {
+                if (!held.emplace(year, round, club.TeamID).second) continue;
+                FuturePick pick;
+                pick.year = year;
+                pick.round = round;
+                pick.originalClub = club.TeamID;
+                pick.owner = club.TeamID;
+                pick.available = true;
+                franchise.futurePicks.push_back(std::move(pick));
+            }
+        }
+    }
+}

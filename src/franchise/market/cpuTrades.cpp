@@ -1,0 +1,295 @@
+// Computer trades: one round of trading between computer-run clubs.
+#include "franchise/market/cpuTrades.h"
+
+#include <algorithm>
+#include <set>
+
+#include "franchise/franchise.h"
+#include "franchise/leagueTiers.h"
+#include "franchise/market/tradeExecution.h"
+#include "franchise/rosterLookups.h"
+#include "franchise/rosterMoves.h"
+#include "franchise/teamRatings.h"
+#include "league/generatorHash.h"
+#include "league/leagueRules.h"
+
+namespace {
+
+bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+// One step, then an index into a list of n entries.
+size_t Draw(uint32_t& state, size_t n) {
+    state = gen::Lcg(state);
+    return static_cast<size_t>((state >> 8) % static_cast<uint32_t>(n));
+}
+
+struct Shopper {
+    std::string club;
+    std::string league;
+    ClubMotive motive;
+};
+
+int Priority(int32_t kind) { return kind == 1 || kind == 2 ? 0 : kind == 3 || kind == 4 ? 1 : 2; }
+
+// The partner's healthy owned player with the strictly lowest salary: a main
+// goalie for a goalie; for a skater one of the same group, scratched first.
+uint64_t CheapestTakeBack(const Franchise& f, const std::string& partner, const FranchiseRoster& roster,
+                          const TradeEntry& dumped) {
+    uint64_t best = 0;
+    bool any = false;
+    int64_t lowest = 0;
+    auto consider = [&](const auto& entry) {
+        if (!IsHealthy(entry.injury) || !ClubOwnsPlayer(f, partner, entry.player.key)) return;
+        if (any && entry.contract.salary >= lowest) return;
+        any = true;
+        best = entry.player.key;
+        lowest = entry.contract.salary;
+    };
+    if (dumped.IsGoalie()) {
+        for (const FranchiseGoalie& g : roster.mainGoalies) consider(g);
+        return best;
+    }
+    const bool defence = IsDefenceman(*dumped.skater);
+    for (const auto* list : {&roster.scratchedSkaters, &roster.mainSkaters}) {
+        for (const FranchisePlayer& p : *list)
+            if (IsDefenceman(p) == defence) consider(p);
+        if (any) break;
+    }
+    return best;
+}
+
+}  // namespace
+
+int32_t MostNeededGroup(const TeamNeeds& n) {
+    const int32_t f = std::max(n.center, n.wing);
+    if (n.goalie >= f && n.goalie >= n.defence) return kGoalieGroup;
+    if (n.defence >= f) return kDefenceGroup;
+    return kForwardGroup;
+}
+
+std::vector<std::string> EligibleCpuClubs(const Franchise& f) {
+    const bool women = StartsWith(f.league, "WOMEN_");
+    std::set<std::string> leagues;
+    for (const std::string& code : LeagueOrder())
+        if (StartsWith(code, "WOMEN_") == women) leagues.insert(code);
+    std::vector<std::string> clubs;
+    for (const auto& [club, roster] : f.clubRosters) {
+        if (club == f.playerTeam) continue;
+        const std::string league = LeagueForTeam(club);
+        if (!league.empty() && leagues.count(league) && !IsCollegeLeague(league)) clubs.push_back(club);
+    }
+    return clubs;
+}
+
+uint64_t BestTradeableInGroup(const Franchise& f, const std::string& club, const FranchiseRoster& roster,
+                              int32_t group, uint64_t excluded) {
+    uint64_t best = 0;
+    bool any = false;
+    int score = 0;
+    auto consider = [&](uint64_t key, const Injury& injury, int value) {
+        if (!IsHealthy(injury) || key == excluded || !ClubOwnsPlayer(f, club, key)) return;
+        if (!any || value > score) {
+            any = true;
+            score = value;
+            best = key;
+        }
+    };
+    if (group == kGoalieGroup) {
+        for (const FranchiseGoalie& g : roster.mainGoalies) consider(g.player.key, g.injury, GoalieOverallOf(g));
+        return best;
+    }
+    const bool defence = group == kDefenceGroup;
+    for (const auto* list : {&roster.mainSkaters, &roster.scratchedSkaters})
+        for (const FranchisePlayer& p : *list)
+            if (IsDefenceman(p) == defence) consider(p.player.key, p.injury, SkaterOverallOf(p));
+    return best;
+}
+
+uint64_t WeakestDressedSkater(const Franchise& f, const std::string& club) {
+    const FranchiseRoster* roster = RosterForClub(f, club);
+    if (!roster) return 0;
+    uint64_t weakest = 0;
+    bool any = false;
+    int lowest = 0;
+    for (const FranchisePlayer& p : roster->mainSkaters) {
+        if (!IsHealthy(p.injury)) continue;
+        const int overall = SkaterOverallOf(p);
+        if (!any || overall < lowest) {
+            any = true;
+            lowest = overall;
+            weakest = p.player.key;
+        }
+    }
+    return weakest;
+}
+
+TradeProposal PlayerSwap(const std::string& clubA, uint64_t keyA, const std::string& clubB, uint64_t keyB,
+                         int32_t year, int32_t day) {
+    TradeProposal p;
+    p.firstClub = clubA;
+    p.secondClub = clubB;
+    p.firstGives.push_back(TradeAsset{0, keyA, clubA, 0, 0});
+    p.secondGives.push_back(TradeAsset{0, keyB, clubB, 0, 0});
+    p.seasonYear = year;
+    p.day = day;
+    return p;
+}
+
+std::vector<TradeAsset> SweetenerPicks(const Franchise& f, const std::string& club, int32_t firstYear) {
+    std::vector<TradeAsset> picks;
+    for (const FuturePick& pick : f.futurePicks)
+        if (pick.owner == club && pick.year >= firstYear)
+            picks.push_back(TradeAsset{1, 0, pick.originalClub, pick.year, pick.round});
+    std::stable_sort(picks.begin(), picks.end(), [](const TradeAsset& x, const TradeAsset& y) {
+        if (x.pickRound != y.pickRound) return x.pickRound > y.pickRound;
+        return x.pickYear > y.pickYear;
+    });
+    return picks;
+}
+
+uint64_t WorstContractToShed(const Franchise& f, const std::string& club, int64_t amount, int32_t year,
+                             const TradeLookups& lookups) {
+    const FranchiseRoster* roster = RosterForClub(f, club);
+    if (!roster || amount <= 0) return 0;
+    const uint64_t kept = FranchisePlayerKey(*roster);
+    const PositionValue neutral;
+    int64_t bound = int64_t{1} << 30;
+    uint64_t worst = 0;
+    auto consider = [&](const auto& entry) {
+        const uint64_t key = entry.player.key;
+        const int64_t salary = entry.contract.salary;
+        if (!IsHealthy(entry.injury) || key == 0 || key == kept || !ClubOwnsPlayer(f, club, key)) return;
+        if (4 * salary < amount) return;
+        const TradeEntry e = FindTradeEntry(f, key, lookups);
+        const int64_t drag = e.Found() ? ContractDragFor(f, key, e.Overall(), e.club, 100, lookups) : 0;
+        const int64_t value = PlayerValue(f, key, neutral, TeamNeeds{}, nullptr, year, lookups);
+        const int64_t score = (value - drag) * 1000 / std::max<int64_t>(1, salary);
+        if (score < bound) {
+            bound = score;
+            worst = key;
+        }
+    };
+    for (const FranchisePlayer& p : roster->mainSkaters) consider(p);
+    for (const FranchisePlayer& p : roster->scratchedSkaters) consider(p);
+    for (const FranchiseGoalie& g : roster->mainGoalies) consider(g);
+    for (const FranchiseGoalie& g : roster->scratchedGoalies) consider(g);
+    return worst;
+}
+
+bool RunCpuTrades(Franchise& f, const AffiliationMap&, uint32_t seed, int32_t day, int32_t year, bool capPass,
+                  int32_t firstAttempt, CapSwitch capSwitch) {
+    uint32_t state = seed * 1664525u + static_cast<uint32_t>(day) * 0x85EBCA77u + 1013904223u;
+    if (!capPass) {
+        if (f.season.schedule.empty()) return false;
+        int64_t last = -1;
+        for (const ScheduledGame& game : f.season.schedule) last = std::max<int64_t>(last, game.day);
+        const int64_t g = last + 1;
+        if (day < 0 || day > g * 60 / 100) return false;
+        state = gen::Lcg(state);
+        if ((state >> 8) % 3 != 0) return false;
+    }
+    const std::vector<std::string> eligible = EligibleCpuClubs(f);
+    if (eligible.size() < 2) return false;
+
+    const BuriedMinors buried(f);
+    std::vector<Shopper> all;
+    std::vector<Shopper> motivated;
+    for (const std::string& club : eligible) {
+        const FranchiseRoster* roster = WorldRosterFor(f, club);
+        if (!roster) continue;
+        Shopper s;
+        s.club = club;
+        s.league = LeagueForTeam(club);
+        const TeamNeeds needs = NeedsFromRatings(TeamRatingsForRoster(*roster));
+        const int64_t room = CapRoomFor(f, club, capSwitch, buried);
+        const int64_t overage = room < 0 ? -room : 0;
+        const bool affords = MinContractSalaryForClub(f, club) <= room;
+        s.motive = MotiveForClub(*roster, needs, f.season.results, club, overage, OpenSeats(*roster), affords);
+        all.push_back(s);
+        if (s.motive.kind != 0) motivated.push_back(std::move(s));
+    }
+    if (motivated.empty() || all.size() < 2) return false;
+    std::stable_sort(motivated.begin(), motivated.end(), [](const Shopper& x, const Shopper& y) {
+        return Priority(x.motive.kind) < Priority(y.motive.kind);
+    });
+    size_t urgent = 0;
+    while (urgent < motivated.size() && motivated[urgent].motive.urgent) ++urgent;
+
+    const RosterIndex index(f);
+    const TradeLookups lookups{&index, &buried};
+    for (int64_t attempt = firstAttempt; attempt <= int64_t{firstAttempt} + 5; ++attempt) {
+        const uint32_t i = static_cast<uint32_t>(attempt);
+        const Shopper& shopper = i < urgent ? motivated[i] : motivated[Draw(state, motivated.size())];
+        const bool dump = shopper.motive.kind == 1 || shopper.motive.kind == 2;
+        std::vector<const Shopper*> candidates;
+        for (const Shopper& s : all)
+            if (s.league == shopper.league && s.club != shopper.club &&
+                (!dump || CapRoomFor(f, s.club, capSwitch, buried) > 0))
+                candidates.push_back(&s);
+        if (candidates.empty()) continue;
+        const Shopper* partner = candidates[Draw(state, candidates.size())];
+        if (dump) {
+            // The draw has moved the generator all the same.
+            partner = candidates.front();
+            int64_t most = CapRoomFor(f, partner->club, capSwitch, buried);
+            for (const Shopper* c : candidates) {
+                const int64_t room = CapRoomFor(f, c->club, capSwitch, buried);
+                if (room > most) {
+                    most = room;
+                    partner = c;
+                }
+            }
+        }
+        const FranchiseRoster* shopperRoster = WorldRosterFor(f, shopper.club);
+        const FranchiseRoster* partnerRoster = WorldRosterFor(f, partner->club);
+        if (!shopperRoster || !partnerRoster) continue;
+
+        if (dump) {
+            const int64_t room = CapRoomFor(f, shopper.club, capSwitch, buried);
+            int64_t amount = 0;
+            if (shopper.motive.kind == 1) {
+                if (room >= 0) continue;
+                amount = -room;
+            } else {
+                amount = int64_t{OpenSeats(*shopperRoster)} * MinContractSalaryForClub(f, shopper.club) - room;
+                if (amount < 1) continue;
+            }
+            const uint64_t dumped = WorstContractToShed(f, shopper.club, amount, year, lookups);
+            if (dumped == 0) continue;
+            const TradeEntry dumpedEntry = FindTradeEntry(f, dumped, lookups);
+            if (!dumpedEntry.Found()) continue;
+            const uint64_t back = CheapestTakeBack(f, partner->club, *partnerRoster, dumpedEntry);
+            if (back == 0 || back == dumped) continue;
+            TradeProposal proposal = PlayerSwap(shopper.club, dumped, partner->club, back, year, day);
+            const std::vector<TradeAsset> sweeteners = SweetenerPicks(f, shopper.club, year);
+            const EvalContext ctx = EvalContextFor(f, partner->club, seed);
+            for (size_t added = 0;; ++added) {
+                const TradeAppraisal verdict =
+                    AppraiseTrade(f, proposal, ctx.personality, ctx.needs, year, capSwitch, lookups);
+                if (verdict.verdict != 0 && ExecuteTrade(f, proposal, true, capSwitch).ok) return true;
+                if (added == 3 || added == sweeteners.size()) break;
+                proposal.firstGives.push_back(sweeteners[added]);
+            }
+            continue;
+        }
+
+        const uint64_t partnerGives = BestTradeableInGroup(f, partner->club, *partnerRoster,
+                                                           MostNeededGroup(shopper.motive.needs),
+                                                           FranchisePlayerKey(*partnerRoster));
+        const uint64_t shopperGives = BestTradeableInGroup(f, shopper.club, *shopperRoster,
+                                                           MostNeededGroup(partner->motive.needs),
+                                                           FranchisePlayerKey(*shopperRoster));
+        if (partnerGives == 0 || shopperGives == 0 || partnerGives == shopperGives) continue;
+        const TradeProposal proposal = PlayerSwap(shopper.club, shopperGives, partner->club, partnerGives, year, day);
+        if (!SwapRespectsGoalieCarry(f, proposal)) continue;
+        const EvalContext partnerCtx = EvalContextFor(f, partner->club, seed);
+        if (AppraiseTrade(f, proposal, partnerCtx.personality, partnerCtx.needs, year, capSwitch, lookups).verdict == 0)
+            continue;
+        const TradeProposal mirror = PlayerSwap(partner->club, partnerGives, shopper.club, shopperGives, year, day);
+        const EvalContext shopperCtx = EvalContextFor(f, shopper.club, seed);
+        if (AppraiseTrade(f, mirror, shopperCtx.personality, shopperCtx.needs, year, capSwitch, lookups).verdict == 0)
+            continue;
+        if (ExecuteTrade(f, proposal, true, capSwitch).ok) return true;
+    }
+    return false;
+}

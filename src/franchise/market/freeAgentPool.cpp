@@ -1,0 +1,358 @@
+// The free-agent pool, the free-agent test and the market list.
+#include "franchise/market/freeAgentPool.h"
+
+#include <algorithm>
+#include <set>
+#include <type_traits>
+
+#include "franchise/franchise.h"
+#include "franchise/leagueTiers.h"
+#include "franchise/livingPlayer.h"
+#include "franchise/rosterWalk.h"
+#include "league/leagueRules.h"
+
+namespace {
+
+bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+template <class Entry>
+constexpr bool kIsGoalie = std::is_same_v<std::remove_const_t<Entry>, FranchiseGoalie>;
+
+bool RosterHolds(const FranchiseRoster& roster, uint64_t key) {
+    return ForEachEntry(roster, [&](const auto& e) { return e.player.key == key; });
+}
+
+size_t PlayerCount(const FranchiseRoster& r) {
+    return r.mainSkaters.size() + r.scratchedSkaters.size() + r.farmSkaters.size() + r.mainGoalies.size() +
+           r.scratchedGoalies.size() + r.farmGoalies.size();
+}
+
+// A rights record decides against the key: top-league rights undrafted or
+// less than five seasons old, or old ones while he is held.
+bool TopRightsBlock(int32_t draftYear, int32_t season, bool held) {
+    if (draftYear == 0 || int64_t{season} - draftYear < 5) return true;
+    return held;
+}
+
+// The facts the test reads once the player is found; `league` is his club's
+// ("" for the pool).
+struct Found {
+    int32_t age = 0;
+    int32_t proGames = 0;
+    bool anyRight = false;
+    bool drafted = false;
+};
+
+// Steps 7 to 11 of the test: the league and age rules.
+bool PassesLeagueAndAge(const std::string& league, const Found& p) {
+    if (Contains(league, "JUNIOR") || Contains(league, "COLLEGE")) return false;
+    const int32_t age = p.age < 0 ? 0 : p.age;
+    if (LeagueIsDraftProducing(league) && age < (StartsWith(league, "WOMEN_") ? 20 : 18)) return false;
+    if (p.age < 20 && !p.drafted) return false;
+    if (!p.anyRight && p.proGames <= 0) {
+        if (league == "EURO" && p.age >= 18 && p.age <= 21) return false;
+        if (league == "WOMEN_EURO" && p.age >= 20 && p.age <= 22) return false;
+    }
+    return true;
+}
+
+// The scanning form of "held": contracted at a professional club, or the
+// player of a loan record who stands somewhere in the world.
+bool HeldByScan(const Franchise& f, uint64_t key) {
+    const bool contracted = ForEachRoster(f, [&](const std::string& club, const FranchiseRoster& roster) {
+        if (club.empty() || !LeagueIsProfessional(LeagueForTeam(club))) return false;
+        return ForEachEntry(roster,
+                            [&](const auto& e) { return e.player.key == key && HasContract(e.contract); });
+    });
+    if (contracted) return true;
+    const bool loaned =
+        std::any_of(f.loans.begin(), f.loans.end(), [&](const Loan& l) { return l.playerKey == key; });
+    if (!loaned) return false;
+    return ForEachRoster(f, [&](const std::string&, const FranchiseRoster& r) { return RosterHolds(r, key); }) ||
+           RosterHolds(f.freeAgentPool, key);
+}
+
+bool UnrestrictedByScan(const Franchise& f, uint64_t key, int32_t season) {
+    if (LeagueIsTop(f.league) && RosterHolds(f.roster, key)) return false;
+    if (ForEachWorldRoster(f, [&](const std::string& club, const FranchiseRoster& roster) {
+            return LeagueIsTop(LeagueForTeam(club)) && RosterHolds(roster, key);
+        }))
+        return false;
+    int held = -1;  // worked out on first need
+    for (const DraftRight& right : f.draftRights) {
+        if (right.playerKey != key || !LeagueIsTop(LeagueForTeam(right.holder))) continue;
+        if (held < 0 && right.draftYear != 0 && int64_t{season} - right.draftYear >= 5) held = HeldByScan(f, key);
+        if (TopRightsBlock(right.draftYear, season, held == 1)) return false;
+    }
+    if (f.qualifyingOffers.count(key) != 0) return false;
+    LivingPlayerIdentity identity;
+    if (!FindLivingPlayer(f, key, identity)) return false;
+    const std::string league = identity.club.empty() ? std::string() : LeagueForTeam(identity.club);
+    Found p;
+    p.age = identity.age;
+    p.proGames = FindProGames(f, key);
+    p.anyRight = std::any_of(f.draftRights.begin(), f.draftRights.end(),
+                             [&](const DraftRight& r) { return r.playerKey == key; });
+    p.drafted = std::any_of(f.draftPicks.begin(), f.draftPicks.end(),
+                            [&](const DraftRecord& d) { return d.playerKey == key; });
+    return PassesLeagueAndAge(league, p);
+}
+
+bool UnrestrictedByIndex(const Franchise& f, const FreeAgentWorldIndex::Player& p, const std::string& league,
+                         int32_t season) {
+    if (p.topRostered) return false;
+    const FreeAgentWorldIndex::Rights& r = p.rights;
+    // The scan reads the records in list order; any one that blocks decides,
+    // so the undrafted flag and the latest draft season say it all.
+    if (r.top && (r.topUndrafted || TopRightsBlock(r.topLatestDraft, season, p.held))) return false;
+    if (!f.qualifyingOffers.empty() && f.qualifyingOffers.count(p.key) != 0) return false;
+    Found found;
+    found.age = p.whereabouts.age;
+    found.proGames = p.whereabouts.proGames;
+    found.anyRight = r.any;
+    found.drafted = p.drafted;
+    return PassesLeagueAndAge(league, found);
+}
+
+}  // namespace
+
+void FreeAgentWorldIndex::Slots::Reserve(size_t keys) {
+    size_t size = 16;
+    int bits = 4;
+    while (size < 2 * keys + 2) {
+        size *= 2;
+        ++bits;
+    }
+    keys_.assign(size, 0);
+    values_.assign(size, kNone);
+    used_ = 0;
+    shift_ = 64 - bits;
+}
+
+std::pair<uint32_t, bool> FreeAgentWorldIndex::Slots::FindOrAdd(uint64_t key, uint32_t fresh) {
+    if (2 * (used_ + 1) > keys_.size()) {
+        // Grow: re-place every stored key in a table twice the size.
+        std::vector<uint64_t> oldKeys = std::move(keys_);
+        std::vector<uint32_t> oldValues = std::move(values_);
+        Reserve(oldKeys.size());
+        for (size_t i = 0; i < oldKeys.size(); ++i)
+            if (oldKeys[i] != 0) FindOrAdd(oldKeys[i], oldValues[i]);
+    }
+    const size_t mask = keys_.size() - 1;
+    for (size_t at = Home(key);; at = (at + 1) & mask) {
+        if (keys_[at] == key) return {values_[at], false};
+        if (keys_[at] == 0) {
+            keys_[at] = key;
+            values_[at] = fresh;
+            ++used_;
+            return {fresh, true};
+        }
+    }
+}
+
+uint32_t FreeAgentWorldIndex::Slots::Find(uint64_t key) const {
+    if (keys_.empty()) return kNone;
+    const size_t mask = keys_.size() - 1;
+    for (size_t at = Home(key);; at = (at + 1) & mask) {
+        if (keys_[at] == key) return values_[at];
+        if (keys_[at] == 0) return kNone;
+    }
+}
+
+FreeAgentWorldIndex BuildFreeAgentWorldIndex(const Franchise& f) {
+    FreeAgentWorldIndex index;
+    size_t players = PlayerCount(f.roster) + PlayerCount(f.freeAgentPool);
+    for (const auto& [id, roster] : f.clubRosters) players += PlayerCount(roster);
+    index.players.reserve(players);
+    index.slots.Reserve(players);
+    index.clubs.reserve(f.clubRosters.size() + 2);
+
+    auto addRoster = [&](const std::string& id, const FranchiseRoster& roster, bool userClub, bool pool) {
+        const uint32_t clubAt = static_cast<uint32_t>(index.clubs.size());
+        index.clubs.push_back({id, id.empty() ? std::string() : LeagueForTeam(id)});
+        const std::string& league = index.clubs.back().league;
+        const bool top = userClub ? LeagueIsTop(f.league) : LeagueIsTop(league);
+        const bool professional = !id.empty() && LeagueIsProfessional(league);
+        ForEachEntry(roster, [&](const auto& e, Squad squad) {
+            const uint64_t key = e.player.key;
+            if (key == 0) return;
+            const auto [at, fresh] = index.slots.FindOrAdd(key, static_cast<uint32_t>(index.players.size()));
+            if (fresh) {
+                FreeAgentWorldIndex::Player p;
+                p.key = key;
+                p.whereabouts = {clubAt, pool, squad, kIsGoalie<std::remove_reference_t<decltype(e)>>, e.player.age,
+                                 ProfessionalGames(e)};
+                index.players.push_back(p);
+            }
+            FreeAgentWorldIndex::Player& p = index.players[at];
+            if (top) p.topRostered = true;
+            if (professional && HasContract(e.contract)) p.held = true;
+        });
+    };
+    addRoster(f.playerTeam, f.roster, true, false);
+    ForEachWorldRoster(f, [&](const std::string& id, const FranchiseRoster& roster) {
+        addRoster(id, roster, false, false);
+    });
+    addRoster("", f.freeAgentPool, false, true);
+
+    auto player = [&](uint64_t key) -> FreeAgentWorldIndex::Player* {
+        const uint32_t at = index.SlotOf(key);
+        return at == FreeAgentWorldIndex::Slots::kNone ? nullptr : &index.players[at];
+    };
+    for (const DraftRecord& d : f.draftPicks)
+        if (auto* p = player(d.playerKey)) p->drafted = true;
+    for (const Loan& loan : f.loans)
+        if (auto* p = player(loan.playerKey)) p->held = true;
+    std::unordered_map<std::string, bool> holderIsTop;
+    for (const DraftRight& right : f.draftRights) {
+        auto* p = player(right.playerKey);
+        if (!p) continue;
+        FreeAgentWorldIndex::Rights& r = p->rights;
+        r.any = true;
+        auto top = holderIsTop.find(right.holder);
+        if (top == holderIsTop.end())
+            top = holderIsTop.emplace(right.holder, LeagueIsTop(LeagueForTeam(right.holder))).first;
+        if (!top->second) continue;
+        if (right.draftYear == 0) r.topUndrafted = true;
+        if (!r.top || right.draftYear > r.topLatestDraft) r.topLatestDraft = right.draftYear;
+        r.top = true;
+    }
+    return index;
+}
+
+bool IsUnrestrictedFreeAgent(const Franchise& f, uint64_t key, int32_t season, const FreeAgentWorldIndex* index) {
+    if (key == 0) return false;
+    if (!index) return UnrestrictedByScan(f, key, season);
+    const FreeAgentWorldIndex::Player* p = index->Find(key);
+    return p && UnrestrictedByIndex(f, *p, index->ClubLeague(p->whereabouts), season);
+}
+
+std::vector<FreeAgentCandidate> GatherFreeAgentCandidates(const Franchise& f, int32_t season, bool poolUnchecked) {
+    return GatherFreeAgentCandidates(f, season, poolUnchecked, BuildFreeAgentWorldIndex(f));
+}
+
+std::vector<FreeAgentCandidate> GatherFreeAgentCandidates(const Franchise& f, int32_t season, bool poolUnchecked,
+                                                          const FreeAgentWorldIndex& index) {
+    // First the entries that make the list, then one allocation for their copies.
+    struct Pick {
+        const FranchisePlayer* skater = nullptr;
+        const FranchiseGoalie* goalie = nullptr;
+        const std::string* club = nullptr;
+        Squad squad = Squad::Main;
+    };
+    static const std::string kPool;
+    std::vector<Pick> picks;
+    std::vector<char> taken(index.players.size(), 0);
+    auto offer = [&](const auto& e, const std::string& club, Squad squad, bool fromPool) {
+        const uint32_t at = index.SlotOf(e.player.key);  // key 0 is never indexed
+        if (at == FreeAgentWorldIndex::Slots::kNone || taken[at]) return;
+        const FreeAgentWorldIndex::Player& p = index.players[at];
+        if (!(fromPool && poolUnchecked) && !UnrestrictedByIndex(f, p, index.ClubLeague(p.whereabouts), season))
+            return;
+        taken[at] = 1;
+        Pick pick;
+        if constexpr (kIsGoalie<std::remove_reference_t<decltype(e)>>) {
+            pick.goalie = &e;
+        } else {
+            pick.skater = &e;
+        }
+        pick.club = &club;
+        pick.squad = squad;
+        picks.push_back(pick);
+    };
+    for (const FranchisePlayer& p : f.freeAgentPool.mainSkaters) offer(p, kPool, Squad::Main, true);
+    for (const FranchiseGoalie& g : f.freeAgentPool.mainGoalies) offer(g, kPool, Squad::Main, true);
+    ForEachRoster(f, [&](const std::string& club, const FranchiseRoster& roster) {
+        ForEachEntry(roster, [&](const auto& e, Squad squad) { offer(e, club, squad, false); });
+    });
+
+    std::vector<FreeAgentCandidate> out(picks.size());
+    for (size_t i = 0; i < picks.size(); ++i) {
+        FreeAgentCandidate& c = out[i];
+        const Pick& pick = picks[i];
+        if (pick.goalie) {
+            c.key = pick.goalie->player.key;
+            c.isGoalie = true;
+            c.goalie = *pick.goalie;
+        } else {
+            c.key = pick.skater->player.key;
+            c.skater = *pick.skater;
+        }
+        c.club = *pick.club;
+        c.squad = pick.squad;
+    }
+    return out;
+}
+
+bool PlayerOnAnyClub(const Franchise& f, uint64_t key, const std::string& name) {
+    if (key == 0) return false;
+    return ForEachRoster(f, [&](const std::string&, const FranchiseRoster& roster) {
+        return ForEachEntry(roster, [&](const auto& e) { return e.player.key == key && e.player.name == name; });
+    });
+}
+
+int32_t FindProGames(const Franchise& f, uint64_t key) {
+    if (key == 0) return 0;
+    int32_t games = 0;
+    auto search = [&](const FranchiseRoster& roster) {
+        return ForEachEntry(roster, [&](const auto& e) {
+            if (e.player.key != key) return false;
+            games = ProfessionalGames(e);
+            return true;
+        });
+    };
+    if (!ForEachRoster(f, [&](const std::string&, const FranchiseRoster& r) { return search(r); }))
+        search(f.freeAgentPool);
+    return games;
+}
+
+namespace {
+
+template <class Entry>
+RetiredPlayer RetiredFrom(const Entry& e, int32_t season) {
+    RetiredPlayer r;
+    r.key = e.player.key;
+    r.name = e.player.name;
+    r.nationality = e.player.nationality;
+    r.age = e.player.age;
+    r.seasons = e.seasons;
+    r.goalie = kIsGoalie<Entry>;
+    r.season = season;
+    if constexpr (kIsGoalie<Entry>) {
+        r.overall = GoalieOverall(e.player.ratings);
+    } else {
+        r.overall = SkaterOverall(e.player.ratings);
+        r.role = static_cast<int32_t>(e.player.role);
+        r.archetype = e.player.archetype;
+    }
+    return r;
+}
+
+}  // namespace
+
+int ExpireFreeAgents(Franchise& f, int32_t season) {
+    std::set<uint64_t> everContracted;
+    for (const ContractRecord& c : f.contractHistory) everContracted.insert(c.playerKey);
+    int retired = 0;
+    auto expire = [&](auto& list) {
+        using Entry = typename std::remove_reference_t<decltype(list)>::value_type;
+        std::vector<Entry> kept;
+        kept.reserve(list.size());
+        for (Entry& e : list) {
+            const auto since = f.freeAgentSince.find(e.player.key);
+            const int64_t limit = everContracted.count(e.player.key) != 0 ? 2 : 3;
+            if (since == f.freeAgentSince.end() || int64_t{season} - since->second < limit) {
+                kept.push_back(std::move(e));
+                continue;
+            }
+            f.retiredPlayers.push_back(RetiredFrom(e, season));
+            f.freeAgentSince.erase(since);
+            ++retired;
+        }
+        list = std::move(kept);
+    };
+    expire(f.freeAgentPool.mainSkaters);
+    expire(f.freeAgentPool.mainGoalies);
+    return retired;
+}

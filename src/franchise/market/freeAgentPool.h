@@ -1,0 +1,128 @@
+// Who is a free agent: the market list of every signable player of the
+// world, the one rule that says whether a key may be signed freely (with an
+// index that makes many tests in a row cheap), two look-ups the signings
+// use, and the off-season expiry of players left too long in the pool.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "franchise/franchiseRoster.h"
+
+struct Franchise;
+
+// One market entry: a copy of the player's record and where he stands.
+struct FreeAgentCandidate {
+    uint64_t key = 0;
+    bool isGoalie = false;
+    FranchisePlayer skater;  // the default record for a goalie
+    FranchiseGoalie goalie;  // the default record for a skater
+    std::string club;        // "" for the pool
+    Squad squad = Squad::Main;
+};
+
+// Where a key first stands: the user's club, the world clubs by id, then the pool.
+struct FreeAgentWhereabouts {
+    uint32_t club = 0;  // index into FreeAgentWorldIndex::clubs
+    bool inPool = false;  // found only in the pool (no roster holds him)
+    Squad squad = Squad::Main;
+    bool goalie = false;
+    int32_t age = 0;
+    int32_t proGames = 0;
+};
+
+// Everything the free-agent test asks of the world, gathered in one walk:
+// for every key that stands somewhere, where he first stands (whereabouts)
+// and whether he is on a top-league roster, held (contracted at a
+// professional club, or loaned), drafted, and what his rights records say.
+// A key found nowhere is never a free agent, so only found keys are kept.
+// It describes the world as it stood when built; only look-ups by key are
+// made in it, so no result depends on the order of its containers.
+struct FreeAgentWorldIndex {
+    struct Club {
+        std::string id;      // "" for the pool
+        std::string league;  // "" for the pool
+    };
+    // The decisive facts of a key's rights records.
+    struct Rights {
+        bool any = false;            // some record names the key
+        bool top = false;            // some record's holder plays in a top league
+        bool topUndrafted = false;   // ... with draft season 0
+        int32_t topLatestDraft = 0;  // the latest draft season of those records
+    };
+    struct Player {
+        uint64_t key = 0;
+        FreeAgentWhereabouts whereabouts;
+        bool topRostered = false;  // on any list of a top-league club
+        bool held = false;
+        bool drafted = false;  // a draft record names him
+        Rights rights;
+    };
+    // Player key to an index into `players`: open addressing over a table of
+    // a power-of-two size at most half full (key 0 marks a free place).
+    class Slots {
+    public:
+        void Reserve(size_t keys);
+        // The index stored for the key, or `fresh` stored now; the flag says which.
+        std::pair<uint32_t, bool> FindOrAdd(uint64_t key, uint32_t fresh);
+        // The stored index, or kNone.
+        uint32_t Find(uint64_t key) const;
+        static constexpr uint32_t kNone = UINT32_MAX;
+
+    private:
+        size_t Home(uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_); }
+        std::vector<uint64_t> keys_;
+        std::vector<uint32_t> values_;
+        size_t used_ = 0;
+        int shift_ = 64;
+    };
+
+    std::vector<Club> clubs;
+    std::vector<Player> players;  // in the order first seen
+    Slots slots;
+
+    // The index of a key into `players`, Slots::kNone when he stands nowhere.
+    uint32_t SlotOf(uint64_t key) const { return key == 0 ? Slots::kNone : slots.Find(key); }
+    // The facts of a key, null when he stands nowhere.
+    const Player* Find(uint64_t key) const {
+        const uint32_t at = SlotOf(key);
+        return at == Slots::kNone ? nullptr : &players[at];
+    }
+    const std::string& ClubId(const FreeAgentWhereabouts& w) const { return clubs[w.club].id; }
+    const std::string& ClubLeague(const FreeAgentWhereabouts& w) const { return clubs[w.club].league; }
+};
+
+FreeAgentWorldIndex BuildFreeAgentWorldIndex(const Franchise& franchise);
+
+// May the key be signed freely in the season (year)? Without an index every
+// question scans the franchise; with one it is answered from the index. Both
+// give the same answer for the world the index was built from.
+bool IsUnrestrictedFreeAgent(const Franchise& franchise, uint64_t key, int32_t season,
+                             const FreeAgentWorldIndex* index = nullptr);
+
+// The market: the pool's skaters and goalies, then the user's club, then the
+// world clubs by id (main, scratched, farm skaters, then the same goalies),
+// each key once, in that order. With poolUnchecked (off-season free agency)
+// every pool player is taken without the test. The second form uses an
+// index the caller built from the world as it stands.
+std::vector<FreeAgentCandidate> GatherFreeAgentCandidates(const Franchise& franchise, int32_t season,
+                                                          bool poolUnchecked);
+std::vector<FreeAgentCandidate> GatherFreeAgentCandidates(const Franchise& franchise, int32_t season,
+                                                          bool poolUnchecked, const FreeAgentWorldIndex& index);
+
+// Some list of the user's club or of a world club holds the key under exactly
+// this name (the pool is not searched). False for key 0.
+bool PlayerOnAnyClub(const Franchise& franchise, uint64_t key, const std::string& name);
+
+// The professional games of the first entry with the key (the user's club,
+// the world clubs by id, then all six lists of the pool); 0 for key 0 or a
+// key found nowhere.
+int32_t FindProGames(const Franchise& franchise, uint64_t key);
+
+// Retires the pool players whose time is up: two seasons in the pool for one
+// who ever had a contract, three for one who never did. They go to the
+// league-wide retired list; a player without a since-season stays. Returns
+// how many retired.
+int ExpireFreeAgents(Franchise& franchise, int32_t season);

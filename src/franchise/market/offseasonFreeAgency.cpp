@@ -1,0 +1,492 @@
+// Off-season free agency: league choice, club choice, signings and offer sheets.
+#include "franchise/market/offseasonFreeAgency.h"
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "franchise/affiliations.h"
+#include "franchise/development/draftedKeys.h"
+#include "franchise/franchise.h"
+#include "franchise/franchiseContracts.h"
+#include "franchise/franchiseLeagueRules.h"
+#include "franchise/franchiseLog.h"
+#include "franchise/leagueTiers.h"
+#include "franchise/market/contractOffer.h"
+#include "franchise/market/freeAgentPool.h"
+#include "franchise/market/gmArchetype.h"
+#include "franchise/market/marketSalary.h"
+#include "franchise/market/restrictedFreeAgents.h"
+#include "franchise/market/signing.h"
+#include "franchise/market/tradeExecution.h"
+#include "franchise/rosterLookups.h"
+#include "league/defaultTeams.h"
+#include "league/generatorHash.h"
+#include "league/leagueRules.h"
+
+namespace {
+
+bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+bool IsJunior(const std::string& league) { return StartsWith(league, "JUNIOR") || StartsWith(league, "WOMEN_JUNIOR"); }
+bool IsCollegeCode(const std::string& league) {
+    return StartsWith(league, "COLLEGE") || StartsWith(league, "WOMEN_COLLEGE");
+}
+
+// What one call looks up again and again, gathered once.
+struct Market {
+    std::map<std::string, std::vector<std::string>> clubsByLeague;
+    std::set<uint64_t> drafted;
+    std::unordered_map<uint64_t, std::string> holder;  // first rights record
+    std::set<uint64_t> draftedRight;                  // some rights record has a draft year above 0
+    std::set<uint64_t> graduated;
+    std::map<uint64_t, const FreeAgentTarget*> targets;  // first target of a key
+    ProSeasonIndex proSeasons;
+};
+
+struct Facts {
+    uint64_t key = 0;
+    bool goalie = false;
+    bool defence = false;
+    int32_t age = 0;
+    int32_t overall = 0;
+    int32_t proGames = 0;
+    int32_t nationality = 0;
+    bool healthy = true;
+    std::string name;
+    std::string position;
+    PlayerPreference preference = 0;
+};
+
+Facts FactsOf(const FreeAgentCandidate& c) {
+    Facts x;
+    x.key = c.key;
+    x.goalie = c.isGoalie;
+    if (c.isGoalie) {
+        x.age = c.goalie.player.age;
+        x.overall = GoalieOverallOf(c.goalie);
+        x.proGames = ProfessionalGames(c.goalie);
+        x.nationality = static_cast<int32_t>(c.goalie.player.nationality);
+        x.healthy = IsHealthy(c.goalie.injury);
+        x.name = c.goalie.player.name;
+        x.position = GoaliePositionLabel();
+        x.preference = c.goalie.preference;
+    } else {
+        x.age = c.skater.player.age;
+        x.overall = SkaterOverallOf(c.skater);
+        x.proGames = ProfessionalGames(c.skater);
+        x.nationality = static_cast<int32_t>(c.skater.player.nationality);
+        x.healthy = IsHealthy(c.skater.injury);
+        x.defence = IsDefenceman(c.skater);
+        x.name = c.skater.player.name;
+        x.position = SkaterPositionLabel(c.skater.player.role);
+        x.preference = c.skater.preference;
+    }
+    return x;
+}
+
+int32_t UserMax(const Market& m, uint64_t key) {
+    auto it = m.targets.find(key);
+    return it == m.targets.end() ? 0 : it->second->maxSalary;
+}
+
+bool MainHasRoom(const FranchiseRoster& r, bool goalie) {
+    return goalie ? r.mainGoalies.size() < 2 : r.mainSkaters.size() < 18;
+}
+
+// The clubs of league L that would take the player.
+std::vector<std::string> ClubsThatTake(const Franchise& f, const AffiliationMap& aff, const Market& m, const Facts& x,
+                                       const std::string& league) {
+    std::vector<std::string> clubs;
+    auto h = m.holder.find(x.key);
+    const std::string holder = h == m.holder.end() ? std::string() : h->second;
+    const std::string holderLeague = holder.empty() ? std::string() : LeagueForTeam(holder);
+    if ((holderLeague == "FARM_LEAGUE_TIER_1" || holderLeague == "FARM_LEAGUE_TIER_2") && LeagueIsTop(league))
+        return clubs;
+    bool orgPath = false;
+    if (LeagueIsProfessional(league)) {
+        if (m.draftedRight.count(x.key)) return clubs;
+        const std::string org = holder.empty() ? std::string() : OrgClubFor(aff, holder, league);
+        if (!org.empty()) {
+            orgPath = true;
+            const FranchiseRoster* r = WorldRosterFor(f, org);
+            if (r && MainHasRoom(*r, x.goalie)) clubs.push_back(org);
+        }
+    }
+    if (!orgPath) {
+        auto listed = m.clubsByLeague.find(league);
+        if (listed != m.clubsByLeague.end()) {
+            const bool lowFarm = !x.goalie && (league == "FARM_LEAGUE_TIER_3" || league == "FARM_LEAGUE_TIER_4");
+            int64_t best = 0;
+            for (const std::string& club : listed->second) {
+                const FranchiseRoster* r = WorldRosterFor(f, club);
+                if (!r) continue;
+                int64_t measure = 0;
+                if (lowFarm) {
+                    int64_t healthy = 0;
+                    for (const FranchisePlayer& p : r->mainSkaters)
+                        if (IsHealthy(p.injury) && IsDefenceman(p) == x.defence) ++healthy;
+                    measure = (x.defence ? 6 : 12) - healthy;
+                    if (measure <= 0) continue;
+                    if (!clubs.empty() && measure < best) continue;
+                } else {
+                    measure = static_cast<int64_t>(x.goalie ? r->mainGoalies.size() : r->mainSkaters.size());
+                    if (measure >= (x.goalie ? 2 : 18)) continue;
+                    if (!clubs.empty() && measure > best) continue;
+                }
+                if (clubs.empty() || measure != best) clubs.clear();
+                best = measure;
+                clubs.push_back(club);
+            }
+        }
+    }
+    if (m.targets.count(x.key) && LeagueForTeam(f.playerTeam) == league && MainHasRoom(f.roster, x.goalie))
+        clubs.push_back(f.playerTeam);
+    return clubs;
+}
+
+std::vector<std::string> DestinationClubs(const Franchise& f, const AffiliationMap& aff, const Market& m,
+                                          const Facts& x) {
+    for (const std::string& league : LeagueLadderFor(StartsWith(f.league, "WOMEN"))) {
+        if (!AgeBandFor(league, false).Fits(x.age)) continue;
+        if ((IsJunior(league) || IsCollegeLeague(league)) && x.proGames > 0) continue;
+        if ((league == "EURO" || league == "WOMEN_EURO") && !(x.nationality > 1 || x.age >= 20)) continue;
+        if (LeagueIsProfessional(league) && x.age < 20 && !m.drafted.count(x.key) &&
+            league != "FARM_LEAGUE_TIER_3" && league != "FARM_LEAGUE_TIER_4")
+            continue;
+        if (IsCollegeCode(league)) {
+            if (m.graduated.count(x.key)) continue;
+            auto seasons = f.collegeSeasons.find(x.key);
+            if (seasons != f.collegeSeasons.end() && seasons->second > 3) continue;
+        }
+        if (ProBarsAmateurLeague(league, x.key, x.proGames, m.proSeasons)) continue;
+        if (x.overall < BandFor(league, x.goalie).floor) continue;
+        std::vector<std::string> clubs = ClubsThatTake(f, aff, m, x, league);
+        if (!clubs.empty()) return clubs;
+    }
+    return {};
+}
+
+// Cap payrolls asked again and again while the market runs, kept until a
+// signing changes them: a club's own moves change its payroll; a move to or
+// from a farm club also changes the buried pay of the top clubs.
+class PayrollCache {
+public:
+    explicit PayrollCache(const Franchise& f) : f_(f) {}
+
+    int64_t For(const std::string& club, const FranchiseRoster& roster) {
+        auto it = payroll_.find(club);
+        if (it != payroll_.end()) return it->second;
+        if (!buriedFresh_) {
+            buried_.Build(f_);
+            buriedFresh_ = true;
+        }
+        return payroll_.emplace(club, CapPayrollWithRoster(f_, club, roster, buried_)).first->second;
+    }
+    void Moved(const std::string& from, const std::string& to) {
+        payroll_.erase(from);
+        payroll_.erase(to);
+        if (!StartsWith(LeagueForTeam(from), "FARM_LEAGUE") && !StartsWith(LeagueForTeam(to), "FARM_LEAGUE")) return;
+        buriedFresh_ = false;
+        for (auto it = payroll_.begin(); it != payroll_.end();)
+            it = LeagueIsTop(LeagueForTeam(it->first)) ? payroll_.erase(it) : std::next(it);
+    }
+
+private:
+    const Franchise& f_;
+    BuriedMinors buried_;
+    bool buriedFresh_ = false;
+    std::map<std::string, int64_t> payroll_;
+};
+
+std::string ChooseClub(const Franchise& f, const Market& m, const Facts& x, const std::vector<std::string>& clubs,
+                       CapSwitch capSwitch, PayrollCache& payrolls) {
+    if (clubs.empty()) return "";
+    if (clubs.size() == 1) return clubs.front();
+    const std::string league = LeagueForTeam(clubs.front());
+    const LeagueFinances finances = LeagueFinancesFor(f, league);
+    const std::vector<StandingsRow> rows = StandingsForLeague(f, league).Sorted();
+    const size_t n = rows.size();
+    auto placeOf = [&](const std::string& club) -> std::pair<bool, size_t> {
+        for (size_t i = 0; i < n; ++i)
+            if (rows[i].club == club) return {true, i};
+        return {false, n / 2};
+    };
+    const uint32_t k = static_cast<uint32_t>(x.key);
+    const uint32_t t = k * 1664525u + 1013904223u;
+    const uint32_t r = (t * 1664525u + 1013904223u) % 1000u;
+    int32_t years = 0;
+    if (x.age < 24)
+        years = static_cast<int32_t>(t % 3 + 1);
+    else if (x.age <= 29)
+        years = static_cast<int32_t>(x.overall > 84 ? t % 3 + 5 : t % 4 + 3);
+    else
+        years = static_cast<int32_t>(t % 2 + 1);
+    const int64_t marketBase = std::max<int64_t>(700, 250 * (int64_t{x.overall} - 60) + 700);
+    const int64_t M = ScaledAmount(marketBase, finances.salaryScale);
+    // marketBase x scale >= 100 exactly when the scaled market is at least 1.
+    const double D = M >= 1 ? static_cast<double>(M) : 1.0;
+
+    std::string best;
+    double bestScore = 0.0;
+    for (const std::string& club : clubs) {
+        const FranchiseRoster* roster = RosterForClub(f, club);
+        const bool capped = CapEnabledForClub(f, club, capSwitch) && roster;
+        const int64_t room = capped ? finances.capCeiling - payrolls.For(club, *roster) : 0;
+        GmArchetype archetype = GmArchetype::Developing;
+        const auto [inTable, place] = placeOf(club);
+        if (((gen::Fnv1a32(club) ^ t) & 7u) == 0)
+            archetype = GmArchetype::Aggressive;
+        else if (n > 0)
+            archetype = place < n / 3 ? GmArchetype::GoingForIt
+                        : place < 2 * n / 3 ? GmArchetype::Developing
+                                            : GmArchetype::Rebuilding;
+        const double H = GmOfferFactor(archetype);
+        const double offered = (0.9 + 0.2 * static_cast<double>(r) / 1000.0) * H * static_cast<double>(M);
+        const int64_t fOffer = static_cast<int64_t>(std::clamp(offered, -9.0e18, 9.0e18));
+        FAOffer offer;
+        offer.years = years;
+        offer.valid = true;
+        const int32_t userMax = club == f.playerTeam ? UserMax(m, x.key) : 0;
+        int64_t salary = 0;
+        if (userMax > 0) {
+            salary = userMax;
+            if (capped) {
+                if (room <= 0 || room < MinContractSalaryFor(league, finances)) continue;
+                salary = std::min<int64_t>(salary, room);
+            }
+        } else {
+            if (capped && room < M) continue;
+            salary = capped ? std::max<int64_t>(0, std::min(fOffer, room)) : std::max<int64_t>(0, fOffer);
+            if (x.age < 24 && x.overall <= 67) {
+                offer.entry = true;
+                const int64_t bonus = fOffer < 640 ? 80 : fOffer / 8;
+                offer.bonus = static_cast<int32_t>(std::clamp<int64_t>(std::min(bonus, salary), INT32_MIN, INT32_MAX));
+            }
+        }
+        offer.salary = static_cast<int32_t>(std::min<int64_t>(salary, INT32_MAX));
+        const double S = static_cast<double>(offer.salary) / D;
+        const double Y = offer.years * 0.05;
+        const double Q = !inTable ? 0.5 : n == 1 ? 1.0 : 1.0 - static_cast<double>(place) / static_cast<double>(n - 1);
+        double score = S + Y + Q;
+        switch (x.preference) {
+            case 0: score += S; break;
+            case 1: score += Y; break;
+            case 2: score += 2.0 * (1.0 - Q); break;
+            case 3: score += Q; break;
+            default: break;
+        }
+        if (best.empty() || score > bestScore) {
+            best = club;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+// 0 sign now, 1 nothing now, 2 an offer sheet (filled in `sheet`).
+int OfferSheetTest(const Franchise& f, const Market& m, const Facts& x, const std::string& destination, int32_t year,
+                   PendingOfferSheet& sheet) {
+    const std::string holder = ContestedRfaHolder(f, x.key, destination);
+    if (holder.empty()) return 0;
+    if (QualifiedPlayerBarredFrom(f, x.key, destination)) return 1;
+    const std::string league = LeagueForTeam(destination);
+    if (IsCollegeLeague(league)) return 0;
+    if (IsJunior(league) && x.age < 23) return 0;
+    const int32_t userMax = destination == f.playerTeam ? UserMax(m, x.key) : 0;
+    const OfferedDeal deal = OfferedDealFor(f, destination, x.overall, x.age, x.key, year,
+                                            StandingsForLeague(f, league), userMax, 0, 0, false);
+    if (!deal.valid) return 0;
+    const std::vector<int32_t> rounds = CompensationRoundsFor(deal.salary, CapCeilingFor(f, holder));
+    if (rounds.empty()) return 0;
+    if (destination == f.playerTeam && !m.targets.count(x.key)) return 1;
+    int32_t pickYear = 0;
+    for (const FuturePick& pick : f.futurePicks)
+        if (pick.available && !pick.owner.empty() && pick.year > year && (pickYear == 0 || pick.year < pickYear))
+            pickYear = pick.year;
+    if (pickYear == 0) pickYear = year < INT32_MAX ? year + 1 : year;
+    if (!OwnsRequiredPicks(f, destination, rounds, pickYear)) return 1;
+    sheet = PendingOfferSheet{};
+    sheet.key = x.key;
+    sheet.name = x.name;
+    sheet.position = x.position;
+    sheet.goalie = x.goalie;
+    sheet.holder = holder;
+    sheet.offeringClub = destination;
+    sheet.salary = deal.salary;
+    sheet.years = deal.years;
+    sheet.pickYear = pickYear;
+    sheet.rounds = rounds;
+    sheet.age = x.age;
+    sheet.overall = x.overall;
+    for (const TeamInfo& t : DefaultTeams())
+        if (t.TeamID == destination) {
+            sheet.offeringClubName = t.Name;
+            break;
+        }
+    return 2;
+}
+
+// The weakest main-squad overall of the player's group; false when the group is empty.
+bool WeakestOfGroup(const FranchiseRoster& r, const PendingOfferSheet& sheet, bool defence, int& weakest) {
+    bool any = false;
+    if (sheet.goalie) {
+        for (const FranchiseGoalie& g : r.mainGoalies)
+            if (!any || GoalieOverallOf(g) < weakest) {
+                weakest = GoalieOverallOf(g);
+                any = true;
+            }
+        return any;
+    }
+    for (const FranchisePlayer& p : r.mainSkaters)
+        if (IsDefenceman(p) == defence && (!any || SkaterOverallOf(p) < weakest)) {
+            weakest = SkaterOverallOf(p);
+            any = true;
+        }
+    return any;
+}
+
+int SettleSheet(Franchise& f, const PendingOfferSheet& sheet, int32_t year, int32_t day, CapSwitch capSwitch) {
+    if (sheet.holder == f.playerTeam) {
+        f.offerSheets.push_back(sheet);
+        return 0;
+    }
+    const FranchiseRoster* holderRoster = RosterForClub(f, sheet.holder);
+    const bool bothRosters = holderRoster && RosterForClub(f, sheet.offeringClub);
+    bool letGo = !holderRoster;
+    if (!letGo && CapEnabledForClub(f, sheet.holder, capSwitch) &&
+        CapCeilingFor(f, sheet.holder) < CapPayrollWithRoster(f, sheet.holder, *holderRoster) + sheet.salary)
+        letGo = true;
+    if (!letGo) {
+        int overall = -1;
+        bool defence = false;
+        for (const FranchisePlayer& p : f.freeAgentPool.mainSkaters)
+            if (p.player.key == sheet.key) {
+                overall = SkaterOverallOf(p);
+                defence = IsDefenceman(p);
+                break;
+            }
+        if (overall < 0)
+            for (const FranchiseGoalie& g : f.freeAgentPool.mainGoalies)
+                if (g.player.key == sheet.key) {
+                    overall = GoalieOverallOf(g);
+                    break;
+                }
+        if (overall < 0) {
+            letGo = true;
+        } else {
+            int weakest = 0;
+            const bool hasGroup = WeakestOfGroup(*holderRoster, sheet, defence, weakest);
+            if (!hasGroup || overall > weakest + 2) {
+                return bothRosters &&
+                               ResolveOfferSheet(f, sheet, sheet.holder, TransactionType::FreeAgent, year, day)
+                           ? 1
+                           : 0;
+            }
+            letGo = true;
+        }
+    }
+    if (!bothRosters || !OwnsRequiredPicks(f, sheet.offeringClub, sheet.rounds, sheet.pickYear)) return 0;
+    if (!ResolveOfferSheet(f, sheet, sheet.offeringClub, TransactionType::OfferSheet, year, day)) return 0;
+    for (int32_t round : sheet.rounds) {
+        for (FuturePick& pick : f.futurePicks) {
+            if (!pick.available || pick.year != sheet.pickYear || pick.round != round ||
+                pick.originalClub != sheet.offeringClub || pick.owner != sheet.offeringClub)
+                continue;
+            pick.owner = sheet.holder;
+            if (RecordTransaction(f, sheet.key, sheet.name, sheet.position, sheet.offeringClub, sheet.holder,
+                                  TransactionType::Compensation, year, day))
+                f.transactions.back().notes = "R" + std::to_string(round);
+            break;
+        }
+    }
+    return 1;
+}
+
+}  // namespace
+
+int SignFreeAgents(Franchise& f, const AffiliationMap& aff, int32_t year, int32_t day,
+                   const std::vector<FreeAgentTarget>& targets, CapSwitch capSwitch) {
+    Market m;
+    m.clubsByLeague = ClubsByLeagueIn(f);
+    m.drafted = DraftedKeys(f);
+    for (const DraftRight& r : f.draftRights) {
+        m.holder.emplace(r.playerKey, r.holder);
+        if (r.draftYear > 0) m.draftedRight.insert(r.playerKey);
+    }
+    for (const AlumniRecord& a : f.alumni)
+        if (a.reason == AlumniReason::Graduated) m.graduated.insert(a.key);
+    for (const FreeAgentTarget& t : targets) m.targets.emplace(t.key, &t);
+    m.proSeasons.Update(f);
+
+    const FreeAgentWorldIndex index = BuildFreeAgentWorldIndex(f);
+    std::vector<FreeAgentCandidate> all = GatherFreeAgentCandidates(f, year, true, index);
+    std::vector<FreeAgentCandidate> skaters, goalies;
+    for (FreeAgentCandidate& c : all) (c.isGoalie ? goalies : skaters).push_back(std::move(c));
+    auto byOverall = [](const FreeAgentCandidate& a, const FreeAgentCandidate& b) {
+        const int oa = a.isGoalie ? GoalieOverallOf(a.goalie) : SkaterOverallOf(a.skater);
+        const int ob = b.isGoalie ? GoalieOverallOf(b.goalie) : SkaterOverallOf(b.skater);
+        if (oa != ob) return oa > ob;
+        return a.key < b.key;
+    };
+    std::stable_sort(skaters.begin(), skaters.end(), byOverall);
+    std::stable_sort(goalies.begin(), goalies.end(), byOverall);
+
+    PayrollCache payrolls(f);
+    std::vector<FranchisePlayer> keptSkaters;
+    std::vector<FranchiseGoalie> keptGoalies;
+    std::vector<PendingOfferSheet> queue;
+    int count = 0;
+    for (const auto* list : {&skaters, &goalies}) {
+        for (const FreeAgentCandidate& c : *list) {
+            const bool pool = c.club.empty();
+            auto keep = [&]() {
+                if (!pool) return;
+                if (c.isGoalie)
+                    keptGoalies.push_back(c.goalie);
+                else
+                    keptSkaters.push_back(c.skater);
+            };
+            if ((c.key >> 62) == 3) {
+                keep();
+                continue;
+            }
+            const Facts x = FactsOf(c);
+            const std::vector<std::string> clubs = x.healthy ? DestinationClubs(f, aff, m, x) : std::vector<std::string>{};
+            const std::string destination = ChooseClub(f, m, x, clubs, capSwitch, payrolls);
+            if (destination.empty()) {
+                keep();
+                continue;
+            }
+            if (!pool && LeagueForTeam(c.club) == LeagueForTeam(destination)) continue;
+            PendingOfferSheet sheet;
+            const int test = OfferSheetTest(f, m, x, destination, year, sheet);
+            if (test == 2) queue.push_back(std::move(sheet));
+            if (test != 0) {
+                keep();
+                continue;
+            }
+            const int32_t asking = destination == f.playerTeam ? std::max(0, UserMax(m, x.key)) : 0;
+            SigningResult signed_;
+            if (!pool)
+                signed_ = SignFreeAgentFromRoster(f, c.key, c.club, c.squad, destination, year, day, Squad::Main, false,
+                                                  asking, 0, 0);
+            else if (c.isGoalie)
+                signed_ = SignGoalieTo(f, c.goalie, destination, year, day, Squad::Main, false, asking, 0, 0);
+            else
+                signed_ = SignSkaterTo(f, c.skater, destination, year, day, Squad::Main, false, asking, 0, 0);
+            if (signed_.success) {
+                ++count;
+                payrolls.Moved(c.club, destination);
+            } else {
+                keep();
+            }
+        }
+    }
+    f.freeAgentPool.mainSkaters = std::move(keptSkaters);
+    f.freeAgentPool.mainGoalies = std::move(keptGoalies);
+    for (const PendingOfferSheet& sheet : queue) count += SettleSheet(f, sheet, year, day, capSwitch);
+    return count;
+}

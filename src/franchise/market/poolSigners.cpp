@@ -1,0 +1,206 @@
+// The roster repair's pool signers, the emergency-deal test and the shedding
+// of emergency players no longer needed.
+#include <algorithm>
+#include <optional>
+#include <type_traits>
+#include <unordered_set>
+
+#include "franchise/collegeEligibility.h"
+#include "franchise/franchise.h"
+#include "franchise/franchiseContracts.h"
+#include "franchise/leagueTiers.h"
+#include "franchise/market/cpuSignings.h"
+#include "franchise/market/marketSalary.h"
+#include "franchise/market/restrictedFreeAgents.h"
+#include "franchise/market/signing.h"
+#include "franchise/rosterLookups.h"
+#include "league/leagueRules.h"
+
+namespace {
+
+bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+bool AgeBandedLeague(const std::string& league) {
+    return StartsWith(league, "JUNIOR") || StartsWith(league, "COLLEGE") || league == "WOMEN_JUNIOR_TIER_1" ||
+           league == "WOMEN_COLLEGE_TIER_1" || league == "WOMEN_COLLEGE_TIER_2";
+}
+
+int OverallOf(const FranchisePlayer& p) { return SkaterOverallOf(p); }
+int OverallOf(const FranchiseGoalie& g) { return GoalieOverallOf(g); }
+
+SigningResult SignTo(Franchise& f, const FranchisePlayer& p, const std::string& club, int32_t year, int32_t day,
+                     bool emergency) {
+    return SignSkaterTo(f, p, club, year, day, Squad::Main, emergency, 0, 0, 0);
+}
+SigningResult SignTo(Franchise& f, const FranchiseGoalie& g, const std::string& club, int32_t year, int32_t day,
+                     bool emergency) {
+    return SignGoalieTo(f, g, club, year, day, Squad::Main, emergency, 0, 0, 0);
+}
+
+// The one algorithm of the four pool signers, over the pool list of the kind.
+// `wantDefence` is empty for goalies; `capRoom` is empty for the emergency forms.
+template <class Entry>
+bool SignBestFromPool(Franchise& f, std::vector<Entry>& pool, const std::string& club, std::optional<bool> wantDefence,
+                      bool emergency, int64_t capRoom, int32_t year, int32_t day) {
+    const std::string league = LeagueForTeam(club);
+    const LeagueFinances finances = LeagueFinancesFor(f, league);
+    const bool banded = AgeBandedLeague(league);
+    const AgeBand band = AgeBandFor(league, IsCanadianCollege(club));
+    const bool professional = LeagueIsProfessional(league);
+    const bool amateur = IsJuniorLeague(league) || IsCollegeLeague(league);
+    // Built once, for the questions asked of every pool player.
+    ProSeasonIndex proSeasons;
+    if (amateur) proSeasons.Update(f);
+    std::unordered_set<uint64_t> drafted;
+    if (professional)
+        for (const DraftRight& r : f.draftRights)
+            if (r.draftYear > 0) drafted.insert(r.playerKey);
+
+    int best = -1;
+    int bestOverall = 0;
+    for (size_t i = 0; i < pool.size(); ++i) {
+        const Entry& e = pool[i];
+        const uint64_t key = e.player.key;
+        if (!IsHealthy(e.injury)) continue;
+        if constexpr (std::is_same_v<Entry, FranchisePlayer>) {
+            if (IsDefenceman(e) != *wantDefence) continue;
+        }
+        if (banded && !band.Fits(e.player.age)) continue;
+        if (!CollegeYearsLeft(f, league, key)) continue;
+        if (amateur && ProBarsAmateurLeague(league, key, ProfessionalGames(e), proSeasons)) continue;
+        const int overall = OverallOf(e);
+        const int32_t market = MarketSalary(overall, finances.salaryScale);
+        if (HeldToContract(e.contract, market)) continue;
+        if (professional && drafted.count(key) != 0) continue;
+        if (emergency ? market > EmergencySalaryLimit(finances.salaryScale)
+                      : finances.capEnabled && market > capRoom)
+            continue;
+        if (!MayPassOverContestedRfa(f, key, club, year)) continue;
+        if (best >= 0 && overall <= bestOverall) continue;
+        best = static_cast<int>(i);
+        bestOverall = overall;
+    }
+    if (best < 0) return false;
+    const SigningResult result = SignTo(f, pool[static_cast<size_t>(best)], club, year, day, emergency);
+    if (result.success) pool.erase(pool.begin() + best);
+    return result.success;
+}
+
+bool IsForward(const FranchisePlayer& p) { return !IsDefenceman(p); }
+
+}  // namespace
+
+bool SignBestFreeAgentGoalie(Franchise& f, const std::string& club, int32_t year, int32_t day, int64_t capRoom) {
+    return SignBestFromPool(f, f.freeAgentPool.mainGoalies, club, std::nullopt, false, capRoom, year, day);
+}
+
+bool SignBestFreeAgentSkater(Franchise& f, const std::string& club, bool defence, int32_t year, int32_t day,
+                             int64_t capRoom) {
+    return SignBestFromPool(f, f.freeAgentPool.mainSkaters, club, defence, false, capRoom, year, day);
+}
+
+bool SignEmergencyGoalie(Franchise& f, const std::string& club, int32_t year, int32_t day) {
+    return SignBestFromPool(f, f.freeAgentPool.mainGoalies, club, std::nullopt, true, 0, year, day);
+}
+
+bool SignEmergencySkater(Franchise& f, const std::string& club, bool defence, int32_t year, int32_t day) {
+    return SignBestFromPool(f, f.freeAgentPool.mainSkaters, club, defence, true, 0, year, day);
+}
+
+bool EmergencySigningAllowed(const Franchise& f, const std::string& club, uint64_t key, int32_t /*seasonYear*/,
+                             std::string& reason, CapSwitch capSwitch) {
+    const FranchiseRoster* roster = RosterForClub(f, club);
+    if (!roster) {
+        reason = "That club is not in this league.";
+        return false;
+    }
+    const std::string league = LeagueForTeam(club);
+    const LeagueFinances finances = LeagueFinancesFor(f, league);
+    if (capSwitch == CapSwitch::Off || !finances.capEnabled) {
+        reason = "There is no salary cap in this league.";
+        return false;
+    }
+    auto healthy = [](const auto& list) {
+        return std::count_if(list.begin(), list.end(), [](const auto& e) { return IsHealthy(e.injury); });
+    };
+    int overall = 0;
+    const auto& poolSkaters = f.freeAgentPool.mainSkaters;
+    const auto& poolGoalies = f.freeAgentPool.mainGoalies;
+    const auto skater = std::find_if(poolSkaters.begin(), poolSkaters.end(),
+                                     [&](const FranchisePlayer& p) { return p.player.key == key; });
+    if (skater != poolSkaters.end()) {
+        if (healthy(roster->mainSkaters) >= 18) {
+            reason = "The club already dresses enough skaters.";
+            return false;
+        }
+        overall = SkaterOverallOf(*skater);
+    } else {
+        const auto goalie = std::find_if(poolGoalies.begin(), poolGoalies.end(),
+                                         [&](const FranchiseGoalie& g) { return g.player.key == key; });
+        if (goalie == poolGoalies.end()) {
+            reason = "They are no longer a free agent.";
+            return false;
+        }
+        if (healthy(roster->mainGoalies) >= 2) {
+            reason = "The club already dresses enough goaltenders.";
+            return false;
+        }
+        overall = GoalieOverallOf(*goalie);
+    }
+    if (CapRoomFor(f, club, capSwitch) >= MinContractSalaryFor(league, finances)) {
+        reason = "There is room for an ordinary contract.";
+        return false;
+    }
+    if (MarketSalary(overall, finances.salaryScale) > EmergencySalaryLimit(finances.salaryScale)) {
+        reason = "They are worth more than an emergency deal may pay.";
+        return false;
+    }
+    return true;
+}
+
+void ReleaseSurplusEmergency(Franchise& f, FranchiseRoster& roster, const std::string& club, int32_t year,
+                             int32_t day, CapSwitch capSwitch) {
+    const std::string league = LeagueForTeam(club);
+    const LeagueFinances finances = LeagueFinancesFor(f, league);
+    const int32_t minimum = MinContractSalaryFor(league, finances);
+    auto capTight = [&] {
+        return capSwitch == CapSwitch::On && finances.capEnabled && CapRoomFor(f, club, capSwitch) < minimum;
+    };
+    // One group: pick the weakest emergency player of the main list, count the
+    // group's injured and healthy players over main and scratched, and release
+    // while the rule allows.
+    auto shed = [&](auto& main, const auto& scratched, auto inGroup, int lineup, auto release) {
+        for (;;) {
+            int emergencyCount = 0;
+            int chosen = -1;
+            int chosenOverall = 0;
+            for (size_t i = 0; i < main.size(); ++i) {
+                if (!inGroup(main[i]) || !IsEmergency(main[i].contract)) continue;
+                ++emergencyCount;
+                const int overall = OverallOf(main[i]);
+                if (chosen < 0 || overall < chosenOverall) {
+                    chosen = static_cast<int>(i);
+                    chosenOverall = overall;
+                }
+            }
+            if (chosen < 0) return;
+            int injured = 0, healthy = 0;
+            auto count = [&](const auto& list) {
+                for (const auto& e : list)
+                    if (inGroup(e)) ++(IsHealthy(e.injury) ? healthy : injured);
+            };
+            count(main);
+            count(scratched);
+            if (emergencyCount <= injured || (capTight() && healthy <= lineup)) return;
+            auto player = std::move(main[static_cast<size_t>(chosen)]);
+            main.erase(main.begin() + chosen);
+            release(std::move(player));
+        }
+    };
+    auto releaseSkater = [&](FranchisePlayer p) { ReleaseSkaterToFreeAgency(f, std::move(p), year, club, day); };
+    auto releaseGoalie = [&](FranchiseGoalie g) { ReleaseGoalieToFreeAgency(f, std::move(g), year, club, day); };
+    shed(roster.mainSkaters, roster.scratchedSkaters, IsForward, 12, releaseSkater);
+    shed(roster.mainSkaters, roster.scratchedSkaters, [](const FranchisePlayer& p) { return IsDefenceman(p); }, 6,
+         releaseSkater);
+    shed(roster.mainGoalies, roster.scratchedGoalies, [](const FranchiseGoalie&) { return true; }, 2, releaseGoalie);
+}

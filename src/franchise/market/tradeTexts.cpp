@@ -1,0 +1,64 @@
+// Trade asset labels and the trade offer mail.
+#include "franchise/market/tradeTexts.h"
+
+#include "franchise/franchise.h"
+
+namespace {
+
+std::string Ordinal(int32_t n) {
+    const std::string number = std::to_string(n);
+    if (n == 1) return number + "st";
+    if (n == 2) return number + "nd";
+    if (n == 3) return number + "rd";
+    return number + "th";
+}
+
+// An empty side, or one whose labels join to nothing, reads "NOTHING".
+std::string SideList(const std::vector<TradeAsset>& side, const AssetLabelFn& label) {
+    std::string joined;
+    for (size_t i = 0; i < side.size(); ++i) {
+        if (i > 0) joined += ", ";
+        joined += MailUpper(label ? label(side[i]) : std::string());
+    }
+    return side.empty() || joined.empty() ? std::string("NOTHING") : joined;
+}
+
+}  // namespace
+
+std::string TradeAssetLabel(const Franchise& f, const TradeAsset& asset, const TradeLookups& lookups) {
+    if (asset.kind == 1)
+        return "a " + std::to_string(asset.pickYear) + " " + Ordinal(asset.pickRound) + " round pick";
+    const TradeEntry e = FindTradeEntry(f, asset.playerKey, lookups);
+    if (!e.Found()) return "a player";
+    const std::string position = e.Position();
+    return position.empty() ? e.Name() : position + " " + e.Name();
+}
+
+std::string JoinLabels(const std::vector<std::string>& labels) {
+    std::string out;
+    for (size_t i = 0; i < labels.size(); ++i) {
+        if (i > 0) out += i + 1 == labels.size() ? " and " : ", ";
+        out += labels[i];
+    }
+    return out;
+}
+
+std::string JoinTradeAssets(const Franchise& f, const std::vector<TradeAsset>& assets, const TradeLookups& lookups) {
+    std::vector<std::string> labels;
+    labels.reserve(assets.size());
+    for (const TradeAsset& asset : assets) labels.push_back(TradeAssetLabel(f, asset, lookups));
+    return JoinLabels(labels);
+}
+
+MailLine OfferMail(const TradeProposal& offer, int32_t seasonYear, const ClubNameFn& clubName,
+                   const AssetLabelFn& assetLabel) {
+    const std::string name = MailUpper(clubName ? clubName(offer.firstClub) : offer.firstClub);
+    MailLine mail;
+    mail.day = offer.day;
+    mail.season = seasonYear;
+    mail.text = "TRADE OFFER FROM " + name;
+    mail.items.push_back(name + " OFFERS: " + SideList(offer.firstGives, assetLabel));
+    mail.items.push_back(name + " WANTS: " + SideList(offer.secondGives, assetLabel));
+    mail.items.push_back("OPEN FOR " + std::to_string(14) + " DAYS. ANSWER IN TRADES, INCOMING.");
+    return mail;
+}

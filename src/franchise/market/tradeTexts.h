@@ -1,0 +1,32 @@
+// The wording of trade assets ("C Anna Berg", "a 2031 2nd round pick"), the
+// list of a trade side ("a, b and c") and the mail announcing a trade offer.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "franchise/market/tradeLookup.h"
+#include "franchise/season/mailLine.h"
+
+struct Franchise;
+struct TradeAsset;
+struct TradeProposal;
+
+// A pick: "a " + year + " " + "1st"/"2nd"/"3rd"/"Nth" + " round pick". A
+// player: position code, a blank and his name (the name alone without a
+// code), found as every look-up finds him; "a player" when found nowhere.
+std::string TradeAssetLabel(const Franchise& franchise, const TradeAsset& asset, const TradeLookups& lookups = {});
+// The labels joined: "a", "a and b", "a, b and c"; "" for an empty list.
+std::string JoinTradeAssets(const Franchise& franchise, const std::vector<TradeAsset>& assets,
+                            const TradeLookups& lookups = {});
+std::string JoinLabels(const std::vector<std::string>& labels);
+
+using ClubNameFn = std::function<std::string(const std::string& club)>;
+using AssetLabelFn = std::function<std::string(const TradeAsset& asset)>;
+
+// The mail of an offer waiting for the user (its first club is the offering
+// computer club): dated by the offer's day and the given season year.
+MailLine OfferMail(const TradeProposal& offer, int32_t seasonYear, const ClubNameFn& clubName,
+                   const AssetLabelFn& assetLabel);

@@ -1,0 +1,434 @@
+// Franchise save text: the writer in its fixed line order and the reader that
+// routes every line by key, collects the embedded seasons and joins the
+// per-player lines to the players at the end.
+#include "franchise/save/franchiseFile.h"
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/logger.h"
+#include "engine/keyValueLines.h"
+#include "franchise/save/franchiseLines.h"
+#include "franchise/save/lineAssignmentLines.h"
+#include "franchise/save/recordLines.h"
+#include "franchise/save/saveDisk.h"
+#include "franchise/save/saveKeys.h"
+#include "franchise/save/saveLine.h"
+#include "franchise/save/saveText.h"
+#include "franchise/save/seasonFile.h"
+#include "franchise/save/seasonStatLines.h"
+
+namespace {
+
+namespace k = savekey;
+
+using saveline::ForEachListed;
+using saveline::IntLine;
+using saveline::KeyLine;
+using saveline::TextLine;
+
+template <class Record>
+ParsedContract ContractOf(const Record& p) {
+    return ParsedContract{p.contract, p.preference, p.topLeagueGames, p.proGames};
+}
+
+void AppendPerPlayerLines(std::string& out, const FranchiseRoster& roster) {
+    auto write = [&](const auto& p, const char*) {
+        AppendInjuryLine(out, p.player.key, p.injury);
+        AppendSkinToneLine(out, k::kFSkin, p.player.key, p.player.skinTone);
+    };
+    ForEachListed(roster, write, write);
+}
+
+void AppendContractLines(std::string& out, const FranchiseRoster& roster) {
+    auto write = [&](const auto& p, const char*) { AppendContractLine(out, p.player.key, ContractOf(p)); };
+    ForEachListed(roster, write, write);
+}
+
+void AppendPlayerLines(std::string& out, const FranchiseRoster& roster) {
+    std::string head = std::string(k::kPlayer) + "=";
+    const size_t base = head.size();
+    auto write = [&](const auto& p, const char* tag) {
+        head.resize(base);
+        head += tag;
+        AppendRosterLine(out, head, p);
+    };
+    ForEachListed(roster, write, write);
+    const std::string retired = std::string(k::kRetired) + "=";
+    for (const RetiredPlayer& r : roster.retired) AppendRetiredLine(out, retired, r);
+}
+
+}  // namespace
+
+std::string SerializeFranchise(const Franchise& f) {
+    std::string out;
+    out.reserve(1u << 20);
+    IntLine(out, k::kFVersion, kFranchiseFormatVersion);
+    TextLine(out, k::kFLeague, f.league);
+    IntLine(out, k::kFSeasonStartMailYear, f.seasonStartMailYear);
+    if (f.ignoreWaivers) IntLine(out, k::kFIgnoreWaivers, 1);
+    TextLine(out, k::kFPlayerTeam, f.playerTeam);
+    IntLine(out, k::kFStartYear, f.startYear);
+    IntLine(out, k::kFSeasonIndex, f.seasonIndex);
+    IntLine(out, k::kFRunId, f.runId);
+    KeyLine(out, k::kFMintCounter, f.mintCounter);
+    IntLine(out, k::kFNextTradeId, f.nextTradeId);
+    IntLine(out, k::kFNextContractId, f.nextContractId);
+    AppendFinancesLine(out, f.finances);
+    for (const auto& [league, money] : f.leagueFinances) AppendLeagueFinancesLine(out, league, money);
+    for (const ContractRecord& r : f.contractHistory) AppendContractHistoryLine(out, r);
+    for (const CaptaincyRecord& r : f.captaincyHistory) AppendCaptaincyHistoryLine(out, r);
+    for (const DraftRankRecord& r : f.draftRanks) AppendDraftRankLine(out, r);
+    for (const AlumniRecord& r : f.alumni) AppendAlumniLine(out, r);
+    for (const DraftRight& r : f.draftRights) AppendRightLine(out, r);
+    for (const Loan& l : f.loans) AppendLoanLine(out, l);
+    for (const PendingWaiver& w : f.waivers) AppendWaiverLine(out, w);
+    for (const std::string& club : f.previousDraftOrder) TextLine(out, k::kFPrevOrder, club);
+    for (const FuturePick& p : f.futurePicks) AppendFuturePickLine(out, p);
+    for (const DraftRecord& r : f.draftPicks) AppendDraftRecordLine(out, r);
+    for (const FranchiseSeasonSummary& s : f.seasonHistory) AppendSeasonSummaryLine(out, s);
+    AppendSeason(out, f.season);
+    for (const auto& [league, season] : f.worldSeasons) {
+        TextLine(out, k::kWorldSeason, league);
+        AppendSeason(out, season);
+    }
+    for (const auto& [league, table] : f.worldStats) {
+        TextLine(out, k::kWorldStats, league);
+        out += SerializeSeasonStatTable(table);
+    }
+    out += SerializeLineAssignment(f.lines, k::kFLinePrefix);
+    const std::string poolSkater = std::string(k::kFPool) + "=" + kRosterListTags[0];
+    const std::string poolGoalie = std::string(k::kFPool) + "=" + kRosterListTags[3];
+    for (const FranchisePlayer& p : f.freeAgentPool.mainSkaters) AppendRosterLine(out, poolSkater, p);
+    for (const FranchiseGoalie& g : f.freeAgentPool.mainGoalies) AppendRosterLine(out, poolGoalie, g);
+    for (const auto& [key, since] : f.freeAgentSince) AppendKeyCountLine(out, k::kFFaSince, key, since);
+    AppendPerPlayerLines(out, f.roster);
+    AppendCaptainLine(out, k::kFLead, f.playerTeam, f.roster.leadership);
+    AppendPerPlayerLines(out, f.freeAgentPool);
+    for (const auto& [club, roster] : f.clubRosters) AppendPerPlayerLines(out, roster);
+    for (const auto& [key, seasons] : f.collegeSeasons) AppendKeyCountLine(out, k::kFCollege, key, seasons);
+    AppendContractLines(out, f.roster);
+    AppendContractLines(out, f.freeAgentPool);
+    for (const auto& [club, roster] : f.clubRosters) AppendContractLines(out, roster);
+    AppendPlayerLines(out, f.roster);
+    for (const PendingOfferSheet& s : f.offerSheets) AppendOfferSheetLine(out, s);
+    for (const auto& [club, roster] : f.clubRosters) {
+        TextLine(out, k::kTeam, club);
+        AppendCaptainLine(out, k::kFLead, club, roster.leadership);
+        AppendPlayerLines(out, roster);
+    }
+    const std::string leagueRetired = std::string(k::kLeagueRetired) + "=";
+    for (const RetiredPlayer& r : f.retiredPlayers) AppendRetiredLine(out, leagueRetired, r);
+    for (const Franchise::GmSeat& seat : f.gmSeats) AppendGmSeatLine(out, seat);
+    for (const auto& [club, ratings] : f.teamRatings) AppendTeamRatingsLine(out, club, ratings);
+    return out;
+}
+
+namespace {
+
+// What one read of a franchise text keeps between its lines.
+struct FranchiseReading {
+    explicit FranchiseReading(Franchise& scratch) : f(scratch) {}
+
+    Franchise& f;
+    bool versionSeen = false;
+    bool refused = false;  // the whole text fails; why says so
+    std::string why;
+    std::string mainSeason;     // the lines of the user's season
+    std::string pendingLeague;  // the open world-season block, if any
+    std::string pendingSeason;
+    std::string statsLeague;  // the open statistics block, if any
+    FranchiseRoster* current = nullptr;  // the club of the last "team" line
+    FranchiseRoster discard;
+    // The per-player lines, joined to their players at the end.
+    std::unordered_map<uint64_t, Injury> injuries;
+    std::unordered_map<uint64_t, int32_t> skins;
+    std::unordered_map<uint64_t, ParsedContract> contracts;
+
+    // Before any "team" line the user's club, after it that club.
+    FranchiseRoster& Club() { return current != nullptr ? *current : f.roster; }
+    Franchise& Record() { return f; }
+
+    void CloseBlock() {
+        if (!pendingLeague.empty()) {
+            Season season;
+            if (ParseSeason(pendingSeason, season)) {
+                f.worldSeasons[pendingLeague] = std::move(season);
+            } else {
+                norvik::Logger().Err("Franchise save: the season of league '" + pendingLeague +
+                                     "' does not read and is left out");
+            }
+        }
+        pendingLeague.clear();
+        pendingSeason.clear();
+    }
+};
+
+using Reading = FranchiseReading;
+using FranchiseHandler = void (*)(Reading&, std::string_view key, std::string_view value);
+
+SaveLineReader Whole(std::string_view value) { return SaveLineReader::Whole(value); }
+
+void ReadVersion(Reading& r, std::string_view, std::string_view value) {
+    int32_t version = 0;
+    if (!Whole(value).Int(version).End()) {
+        r.why = "its version '" + std::string(value) + "' is not a number";
+    } else if (version < kFranchiseFormatVersion && version >= 1) {
+        r.why = "it has format version " + std::to_string(version) + ", older than the version " +
+                std::to_string(kFranchiseFormatVersion) + " this game reads without upgrade steps";
+    } else if (version != kFranchiseFormatVersion) {
+        r.why = "its format version " + std::to_string(version) + " is not one this game knows (" +
+                std::to_string(kFranchiseFormatVersion) + ")";
+    } else {
+        r.versionSeen = true;
+        return;
+    }
+    r.refused = true;
+}
+
+// A record line appended to one of the franchise's lists when it reads.
+template <auto Member, auto Parse>
+void Append(Reading& r, std::string_view, std::string_view value) {
+    typename std::remove_reference_t<decltype(r.f.*Member)>::value_type record;
+    if (Parse(value, record)) (r.f.*Member).push_back(std::move(record));
+}
+
+void ReadFinances(Reading& r, std::string_view, std::string_view value) { ParseFinancesLine(value, r.f.finances); }
+
+void ReadLeagueFinances(Reading& r, std::string_view, std::string_view value) {
+    std::string league;
+    LeagueFinances money;
+    if (ParseLeagueFinancesLine(value, league, money)) r.f.leagueFinances[league] = money;
+}
+
+void ReadPrevOrder(Reading& r, std::string_view, std::string_view value) {
+    if (!value.empty()) r.f.previousDraftOrder.push_back(MigratedTeamId(UnescapeSaveField(value)));
+}
+
+template <auto Member>
+void ReadKeyCount(Reading& r, std::string_view, std::string_view value) {
+    uint64_t playerKey = 0;
+    int32_t count = 0;
+    if (ParseKeyCountLine(value, playerKey, count)) (r.f.*Member)[playerKey] = count;
+}
+
+void ReadInjury(Reading& r, std::string_view, std::string_view value) {
+    uint64_t playerKey = 0;
+    Injury injury;
+    if (ParseInjuryLine(value, playerKey, injury)) r.injuries[playerKey] = std::move(injury);
+}
+
+void ReadContract(Reading& r, std::string_view, std::string_view value) {
+    uint64_t playerKey = 0;
+    ParsedContract data;
+    if (ParseContractLine(value, playerKey, data)) r.contracts[playerKey] = data;
+}
+
+void ReadSkin(Reading& r, std::string_view, std::string_view value) {
+    uint64_t playerKey = 0;
+    int32_t tone = -1;
+    if (ParseSkinToneLine(value, playerKey, tone)) r.skins[playerKey] = tone;
+}
+
+void ReadLineSet(Reading& r, std::string_view key, std::string_view value) {
+    ParseLineAssignmentLine(std::string(key), std::string(value), k::kFLinePrefix, r.f.lines);
+}
+
+// The cup is not in the game yet: its lines are passed over.
+void SkipCupLine(Reading&, std::string_view, std::string_view) {}
+
+// Lines of a nameless club have no owner; they are read and dropped.
+void ReadTeam(Reading& r, std::string_view, std::string_view value) {
+    const std::string id = MigratedTeamId(UnescapeSaveField(value));
+    r.current = id.empty() ? &r.discard : &r.f.clubRosters[id];
+}
+
+void ReadTeamRatings(Reading& r, std::string_view, std::string_view value) {
+    std::string id;
+    TeamRatings ratings;
+    if (ParseTeamRatingsLine(value, id, ratings)) r.f.teamRatings[id] = ratings;
+}
+
+void ReadWorldSeason(Reading& r, std::string_view, std::string_view value) {
+    r.CloseBlock();
+    r.statsLeague.clear();
+    r.pendingLeague = UnescapeSaveField(value);
+}
+
+// The table exists from its header on, so an empty one reads back too.
+void ReadWorldStats(Reading& r, std::string_view, std::string_view value) {
+    r.CloseBlock();
+    r.statsLeague = UnescapeSaveField(value);
+    if (!r.statsLeague.empty()) r.f.worldStats[r.statsLeague];
+}
+
+// Statistics lines outside an open statistics block are dropped.
+void ReadStatLine(Reading& r, std::string_view key, std::string_view value) {
+    if (r.statsLeague.empty()) return;
+    ParseSeasonStatLine(std::string(key), std::string(value), r.f.worldStats[r.statsLeague]);
+}
+
+void ReadPoolPlayer(Reading& r, std::string_view, std::string_view value) { ParseRosterLine(value, r.f.freeAgentPool); }
+void ReadPlayer(Reading& r, std::string_view, std::string_view value) { ParseRosterLine(value, r.Club()); }
+void ReadRetired(Reading& r, std::string_view, std::string_view value) { ParseRetiredLine(value, r.Club()); }
+void ReadOfferSheet(Reading& r, std::string_view, std::string_view value) { ParsePendingOfferSheetLine(value, r.f); }
+
+// The club id on a letters line is not used: the line goes to the open club.
+void ReadLead(Reading& r, std::string_view, std::string_view value) {
+    std::string ignored;
+    TeamLeadership lead;
+    if (ParseCaptainLine(value, ignored, lead)) r.Club().leadership = lead;
+}
+
+struct FranchiseLineKind {
+    const char* key;
+    // Ends an open world-season block and the statistics block.
+    bool closesBlock;
+    FranchiseHandler read;
+};
+
+constexpr bool kCloses = true;
+constexpr bool kInBlock = false;
+
+// Every key the franchise reader knows. Any other line belongs to a season:
+// the open world-season block's, else the user's.
+const FranchiseLineKind kFranchiseLines[] = {
+    {k::kFVersion, kCloses, ReadVersion},
+    {k::kFLeague, kCloses, ReadTextValue<&Franchise::league>},
+    {k::kFSeasonStartMailYear, kCloses, ReadIntValue<&Franchise::seasonStartMailYear>},
+    {k::kFIgnoreWaivers, kCloses, ReadExactFlagValue<&Franchise::ignoreWaivers>},
+    {k::kFPlayerTeam, kCloses, ReadClubValue<&Franchise::playerTeam>},
+    {k::kFStartYear, kCloses, ReadIntValue<&Franchise::startYear>},
+    {k::kFSeasonIndex, kCloses, ReadIntValue<&Franchise::seasonIndex>},
+    {k::kFRunId, kCloses, ReadIntValue<&Franchise::runId>},
+    {k::kFMintCounter, kCloses, ReadKeyValue<&Franchise::mintCounter>},
+    {k::kFNextTradeId, kCloses, ReadIntValue<&Franchise::nextTradeId>},
+    {k::kFNextContractId, kCloses, ReadIntValue<&Franchise::nextContractId>},
+    {k::kFFinances, kCloses, ReadFinances},
+    {k::kFLeagueFinances, kCloses, ReadLeagueFinances},
+    {k::kFContractHistory, kCloses, Append<&Franchise::contractHistory, ParseContractHistoryLine>},
+    {k::kFLeadHistory, kCloses, Append<&Franchise::captaincyHistory, ParseCaptaincyHistoryLine>},
+    {k::kFDraftRank, kCloses, Append<&Franchise::draftRanks, ParseDraftRankLine>},
+    {k::kFAlumni, kCloses, Append<&Franchise::alumni, ParseAlumniLine>},
+    {k::kFRight, kCloses, Append<&Franchise::draftRights, ParseRightLine>},
+    {k::kFLoan, kCloses, Append<&Franchise::loans, ParseLoanLine>},
+    {k::kFWaiver, kCloses, Append<&Franchise::waivers, ParseWaiverLine>},
+    {k::kFPrevOrder, kCloses, ReadPrevOrder},
+    {k::kFFuturePick, kCloses, Append<&Franchise::futurePicks, ParseFuturePickLine>},
+    {k::kFPick, kCloses, Append<&Franchise::draftPicks, ParseDraftRecordLine>},
+    {k::kYear, kCloses, Append<&Franchise::seasonHistory, ParseSeasonSummaryLine>},
+    {k::kFPool, kCloses, ReadPoolPlayer},
+    {k::kFFaSince, kCloses, ReadKeyCount<&Franchise::freeAgentSince>},
+    {k::kFCollege, kCloses, ReadKeyCount<&Franchise::collegeSeasons>},
+    {k::kFInjury, kCloses, ReadInjury},
+    {k::kFContract, kCloses, ReadContract},
+    {k::kFLine, kCloses, ReadLineSet},
+    {k::kFPair, kCloses, ReadLineSet},
+    {k::kFPowerPlay, kCloses, ReadLineSet},
+    {k::kFPenaltyKill, kCloses, ReadLineSet},
+    {k::kFGoalies, kCloses, ReadLineSet},
+    {k::kFStrategy, kCloses, ReadLineSet},
+    {k::kFCup, kCloses, SkipCupLine},
+    {k::kFCupNation, kCloses, SkipCupLine},
+    {k::kFCupRate, kCloses, SkipCupLine},
+    {k::kFCupRow, kCloses, SkipCupLine},
+    {k::kFCupWin, kCloses, SkipCupLine},
+    {k::kTeam, kCloses, ReadTeam},
+    {k::kTeamRatings, kCloses, ReadTeamRatings},
+    {k::kLeagueRetired, kCloses, Append<&Franchise::retiredPlayers, ParseRetiredRecord>},
+    {k::kGmSeat, kCloses, Append<&Franchise::gmSeats, ParseGmSeatLine>},
+    {k::kWorldSeason, kInBlock, ReadWorldSeason},
+    {k::kWorldStats, kInBlock, ReadWorldStats},
+    {k::kWorldSkater, kInBlock, ReadStatLine},
+    {k::kWorldGoalie, kInBlock, ReadStatLine},
+    {k::kFSkin, kInBlock, ReadSkin},
+    {k::kFLead, kInBlock, ReadLead},
+    {k::kPlayer, kInBlock, ReadPlayer},
+    {k::kRetired, kInBlock, ReadRetired},
+    {k::kOfferSheet, kInBlock, ReadOfferSheet},
+};
+
+const std::unordered_map<std::string_view, const FranchiseLineKind*>& FranchiseLineKinds() {
+    static const std::unordered_map<std::string_view, const FranchiseLineKind*> table = [] {
+        std::unordered_map<std::string_view, const FranchiseLineKind*> byKey;
+        for (const FranchiseLineKind& kind : kFranchiseLines) byKey.emplace(kind.key, &kind);
+        return byKey;
+    }();
+    return table;
+}
+
+void RouteLine(Reading& r, std::string_view key, std::string_view value) {
+    const auto& kinds = FranchiseLineKinds();
+    const auto it = kinds.find(key);
+    if (it == kinds.end()) {
+        std::string& target = r.pendingLeague.empty() ? r.mainSeason : r.pendingSeason;
+        target.append(key);
+        target += '=';
+        target.append(value);
+        target += '\n';
+        return;
+    }
+    if (it->second->closesBlock) {
+        r.CloseBlock();
+        r.statsLeague.clear();
+    }
+    it->second->read(r, key, value);
+}
+
+void ApplyPerPlayer(Reading& r, FranchiseRoster& roster) {
+    auto apply = [&](auto& p, const char*) {
+        const uint64_t key = p.player.key;
+        if (const auto i = r.injuries.find(key); i != r.injuries.end()) p.injury = i->second;
+        if (const auto s = r.skins.find(key); s != r.skins.end()) p.player.skinTone = s->second;
+        if (const auto c = r.contracts.find(key); c != r.contracts.end()) {
+            p.contract = c->second.contract;
+            p.preference = c->second.preference;
+            p.topLeagueGames = c->second.topLeagueGames;
+            p.proGames = c->second.proGames;
+        }
+    };
+    ForEachListed(roster, apply, apply);
+}
+
+bool Finish(Reading& r) {
+    r.CloseBlock();
+    if (!r.versionSeen) {
+        r.why = "it has no format version line";
+        return false;
+    }
+    if (!ParseSeason(r.mainSeason, r.f.season)) {
+        r.why = "its own season does not read";
+        return false;
+    }
+    if (!r.injuries.empty() || !r.skins.empty() || !r.contracts.empty()) {
+        ApplyPerPlayer(r, r.f.roster);
+        ApplyPerPlayer(r, r.f.freeAgentPool);
+        for (auto& [id, roster] : r.f.clubRosters) ApplyPerPlayer(r, roster);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ParseFranchise(std::string_view text, Franchise& franchise) {
+    Franchise scratch;
+    FranchiseReading reader(scratch);
+    bool ok = true;
+    if (text.size() > kMaxSaveFileBytes) {
+        reader.why = "it is larger than " + std::to_string(kMaxSaveFileBytes) + " bytes";
+        ok = false;
+    }
+    if (ok) {
+        norvik::ForEachKeyValueLine(text, [&](std::string_view key, std::string_view value) {
+            RouteLine(reader, key, value);
+            return !reader.refused;
+        });
+        ok = !reader.refused && Finish(reader);
+    }
+    if (!ok) {
+        norvik::Logger().Err("Franchise save refused: " + reader.why + "; nothing was loaded");
+        return false;
+    }
+    franchise = std::move(scratch);
+    return true;
+}

@@ -1,0 +1,161 @@
+// The season's injury roll, the injury log, healing and game credits.
+#include "franchise/season/injuries.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "franchise/franchise.h"
+#include "franchise/franchiseRecords.h"
+#include "franchise/injuryKinds.h"
+#include "franchise/livingPlayer.h"
+#include "franchise/rosterLookups.h"
+#include "franchise/rosterWalk.h"
+
+namespace {
+
+constexpr uint32_t kHurtSalt = 0x5BF03635u;
+constexpr uint32_t kLengthSalt = 0x9E3779B9u;
+constexpr int32_t kLongestInjury = 180;
+constexpr int32_t kExemptAfterDays = 13;
+
+struct Roll {
+    const InjuryKind* kind = nullptr;
+    int32_t days = 0;
+};
+
+Roll RollKind(uint32_t a) {
+    const double u = static_cast<double>(InjuryHash(a) % 10000u) / 10000.0;
+    const int index = std::clamp(static_cast<int>(std::trunc(u * u * u * 17.0)), 0, kInjuryKindCount - 1);
+    int count = 0;
+    const InjuryKind& row = InjuryTable(count)[index];
+    const uint32_t span = static_cast<uint32_t>(row.longestDays - row.shortestDays + 1);
+    const int64_t days = int64_t{row.shortestDays} + InjuryHash(a ^ kLengthSalt) % span;
+    return {&row, static_cast<int32_t>(std::clamp<int64_t>(days, 1, kLongestInjury))};
+}
+
+template <class Entry>
+bool RollOne(Entry& entry, uint32_t& a, int32_t rate, Franchise& franchise, int32_t day, CapSwitch capSwitch) {
+    a += 1;
+    if (entry.injury.daysLeft > 0 || rate <= 0) return false;
+    if (InjuryHash(a ^ kHurtSalt) % 10000u >= static_cast<uint32_t>(rate)) return false;
+    const Roll roll = RollKind(a);
+    RecordInjury(franchise, entry.player.key, &entry.player.name, roll.kind->name, roll.days, roll.kind->illness,
+                 SeasonYear(franchise), day);
+    entry.injury.name = roll.kind->name;
+    entry.injury.daysLeft = roll.days;
+    entry.injury.illness = roll.kind->illness;
+    entry.injury.length = roll.days;
+    if (roll.days > 0 && std::max(roll.days, entry.injury.length) > kExemptAfterDays &&
+        CapEnabledForClub(franchise, franchise.playerTeam, capSwitch)) {
+        NoteInjuryCapExemption(franchise, entry.player.key, entry.injury, day, capSwitch);
+    }
+    return true;
+}
+
+template <class Entry>
+void HealEntry(Entry& entry, int32_t days, std::vector<InjuryReturn>* returns) {
+    Injury& injury = entry.injury;
+    const int32_t before = injury.daysLeft;
+    const bool illness = injury.illness;
+    std::string name = injury.name;
+    // A save may carry any count: the lowest stays where it is rather than wrapping.
+    if (days >= 1) injury.daysLeft = before < INT32_MIN + days ? INT32_MIN : before - days;
+    if (injury.daysLeft >= 1) return;
+    injury = Injury{};
+    if (before > 0 && returns != nullptr) returns->push_back({entry.player.key, entry.player.name, std::move(name), illness});
+}
+
+}  // namespace
+
+int RollClubInjuries(FranchiseRoster& roster, uint32_t counterStart, int32_t rate, Franchise& franchise,
+                     int32_t day, bool skipSkaters, CapSwitch capSwitch) {
+    uint32_t a = counterStart;
+    int hurt = 0;
+    if (!skipSkaters)
+        for (FranchisePlayer& p : roster.mainSkaters) hurt += RollOne(p, a, rate, franchise, day, capSwitch) ? 1 : 0;
+    for (FranchiseGoalie& g : roster.mainGoalies) hurt += RollOne(g, a, rate, franchise, day, capSwitch) ? 1 : 0;
+    return hurt;
+}
+
+void RecordInjury(Franchise& franchise, uint64_t playerKey, const std::string* playerName,
+                  const std::string& injuryName, int32_t days, bool illness, int32_t seasonYear, int32_t day) {
+    InjuryEvent event;
+    event.playerKey = playerKey;
+    if (playerName != nullptr) event.playerName = *playerName;
+    event.injuryName = injuryName;
+    event.daysOut = days;
+    event.illness = illness;
+    event.seasonYear = seasonYear;
+    event.day = day;
+    LivingPlayerIdentity who;
+    if (FindLivingPlayer(franchise, playerKey, who)) event.club = who.club;
+    franchise.injuryEvents.push_back(std::move(event));
+}
+
+void HealRoster(FranchiseRoster& roster, int32_t days, std::vector<InjuryReturn>* returns) {
+    ForEachEntry(roster, [&](auto& entry) { HealEntry(entry, days, returns); });
+}
+
+void HealFranchise(Franchise& franchise, int32_t days, int32_t seasonYear, int32_t day) {
+    std::vector<InjuryReturn> returns;
+    ForEachRoster(franchise, [&](const std::string&, FranchiseRoster& roster) { HealRoster(roster, days, &returns); });
+    HealRoster(franchise.freeAgentPool, days, &returns);
+    for (const InjuryReturn& back : returns) {
+        InjuryEvent event;
+        event.playerKey = back.key;
+        event.playerName = back.name;
+        event.injuryName = back.injuryName;
+        event.daysOut = 0;
+        event.illness = back.illness;
+        event.seasonYear = seasonYear;
+        event.day = day;
+        LivingPlayerIdentity who;
+        if (FindLivingPlayer(franchise, back.key, who)) event.club = who.club;
+        franchise.injuryEvents.push_back(std::move(event));
+    }
+}
+
+void CreditFixture(Franchise& franchise, const std::string& home, const std::string& away,
+                   const std::string& league) {
+    if (FranchiseRoster* roster = RosterForClub(franchise, home)) CreditGamePlayed(*roster, league);
+    if (FranchiseRoster* roster = RosterForClub(franchise, away)) CreditGamePlayed(*roster, league);
+}
+
+int InjuredOfType(const FranchiseRoster& roster, int group) {
+    int count = 0;
+    if (group == 2) {
+        for (const FranchiseGoalie& g : roster.mainGoalies) count += g.injury.daysLeft > 0 ? 1 : 0;
+        for (const FranchiseGoalie& g : roster.scratchedGoalies) count += g.injury.daysLeft > 0 ? 1 : 0;
+        return count;
+    }
+    const bool defence = group == 1;
+    auto tally = [&](const std::vector<FranchisePlayer>& list) {
+        for (const FranchisePlayer& p : list)
+            if (p.injury.daysLeft > 0 && IsDefenceman(p) == defence) ++count;
+    };
+    tally(roster.mainSkaters);
+    tally(roster.scratchedSkaters);
+    return count;
+}
+
+bool ApplyInjuryToHolder(Franchise& franchise, uint64_t playerKey, const Injury& injury, int32_t) {
+    auto write = [&](auto& entry) {
+        if (entry.player.key != playerKey) return false;
+        entry.injury.name = injury.name;
+        entry.injury.daysLeft = injury.daysLeft;
+        entry.injury.illness = injury.illness;
+        entry.injury.length = injury.daysLeft;
+        return true;
+    };
+    if (ForEachRoster(franchise, [&](const std::string&, FranchiseRoster& r) { return ForEachEntry(r, write); }))
+        return true;
+    return ForEachEntry(franchise.freeAgentPool, write);
+}
+
+std::string ClubOfInjured(const Franchise& franchise, uint64_t playerKey) {
+    std::string club;
+    Squad squad = Squad::Main;
+    bool goalie = false;
+    LocateOnRoster(franchise, playerKey, club, squad, goalie);
+    return club;
+}

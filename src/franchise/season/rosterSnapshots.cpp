@@ -1,0 +1,168 @@
+// Roster and injury snapshots and the comparisons that log unrecorded changes.
+#include "franchise/season/rosterSnapshots.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "franchise/franchise.h"
+#include "franchise/rosterWalk.h"
+
+namespace {
+
+// The union of two ordered maps' keys, ascending, with the two values (null when absent).
+template <class Map, class Fn>
+void MergeKeys(const Map& a, const Map& b, Fn&& fn) {
+    auto i = a.begin();
+    auto j = b.begin();
+    while (i != a.end() || j != b.end()) {
+        if (j == b.end() || (i != a.end() && i->first < j->first)) {
+            fn(i->first, &i->second, nullptr);
+            ++i;
+        } else if (i == a.end() || j->first < i->first) {
+            fn(j->first, nullptr, &j->second);
+            ++j;
+        } else {
+            fn(i->first, &i->second, &j->second);
+            ++i;
+            ++j;
+        }
+    }
+}
+
+}  // namespace
+
+void SnapshotClubInto(const FranchiseRoster& roster, const std::string& club, RosterSnapshot& snapshot) {
+    ForEachEntry(roster, [&](const auto& entry) {
+        if (entry.player.key != 0) snapshot[entry.player.key] = club;
+    });
+}
+
+RosterSnapshot TakeRosterSnapshot(const Franchise& franchise) {
+    RosterSnapshot snapshot;
+    ForEachRoster(franchise, [&](const std::string& club, const FranchiseRoster& roster) {
+        SnapshotClubInto(roster, club, snapshot);
+    });
+    return snapshot;
+}
+
+InjurySnapshot TakeInjurySnapshot(const Franchise& franchise) {
+    InjurySnapshot snapshot;
+    auto skaters = [&](const FranchiseRoster& roster) {
+        for (Squad squad : kSquadOrder)
+            for (const FranchisePlayer& p : SkatersOf(roster, squad)) snapshot[p.player.key] = p.injury.daysLeft;
+    };
+    auto goalies = [&](const FranchiseRoster& roster) {
+        for (Squad squad : kSquadOrder)
+            for (const FranchiseGoalie& g : GoaliesOf(roster, squad)) snapshot[g.player.key] = g.injury.daysLeft;
+    };
+    ForEachRoster(franchise, [&](const std::string&, const FranchiseRoster& roster) { skaters(roster); });
+    skaters(franchise.freeAgentPool);
+    ForEachRoster(franchise, [&](const std::string&, const FranchiseRoster& roster) { goalies(roster); });
+    goalies(franchise.freeAgentPool);
+    return snapshot;
+}
+
+bool ChainExplainsFrom(const std::vector<Transaction>& logged, std::vector<bool>& consumed,
+                       std::vector<bool>& onPath, uint64_t playerKey, const std::string& from,
+                       const std::string& target, std::set<std::string>& visited) {
+    if (from == target) {
+        for (size_t i = 0; i < onPath.size(); ++i)
+            if (onPath[i]) consumed[i] = true;
+        return true;
+    }
+    for (size_t i = 0; i < logged.size(); ++i) {
+        const Transaction& t = logged[i];
+        if (consumed[i] || onPath[i] || t.playerKey != playerKey || t.fromClub != from) continue;
+        // Every club is entered once per key: the search ends after as many
+        // steps as the log has entries, whatever cycles it holds.
+        if (!visited.insert(t.toClub).second) continue;
+        onPath[i] = true;
+        if (ChainExplainsFrom(logged, consumed, onPath, playerKey, t.toClub, target, visited)) return true;
+        onPath[i] = false;
+    }
+    return false;
+}
+
+void FindNameAndPosForUnrecorded(const Franchise& franchise, uint64_t playerKey, std::string& name,
+                                 std::string& position) {
+    auto find = [&](const FranchiseRoster& roster) {
+        return ForEachEntry(
+            roster,
+            [&](const FranchisePlayer& p) {
+                if (p.player.key != playerKey) return false;
+                name = p.player.name;
+                position = SkaterPositionLabel(p.player.role);
+                return true;
+            },
+            [&](const FranchiseGoalie& g) {
+                if (g.player.key != playerKey) return false;
+                name = g.player.name;
+                position = GoaliePositionLabel();
+                return true;
+            });
+    };
+    if (ForEachRoster(franchise, [&](const std::string&, const FranchiseRoster& r) { return find(r); })) return;
+    find(franchise.freeAgentPool);
+}
+
+std::vector<Transaction> DiffUnrecorded(const RosterSnapshot& before, const RosterSnapshot& after,
+                                        const std::vector<Transaction>& logged, const Franchise& franchise,
+                                        int32_t seasonYear, int32_t day) {
+    std::vector<Transaction> out;
+    std::vector<bool> consumed(logged.size(), false);
+    std::vector<bool> onPath(logged.size(), false);
+    static const std::string kNone;
+    MergeKeys(before, after, [&](uint64_t key, const std::string* was, const std::string* now) {
+        const std::string& from = was != nullptr ? *was : kNone;
+        const std::string& to = now != nullptr ? *now : kNone;
+        if (from == to) return;
+        std::set<std::string> visited{from};
+        std::fill(onPath.begin(), onPath.end(), false);
+        if (ChainExplainsFrom(logged, consumed, onPath, key, from, to, visited)) return;
+        Transaction t;
+        t.seasonYear = seasonYear;
+        t.day = day;
+        t.playerKey = key;
+        t.fromClub = from;
+        t.toClub = to;
+        t.type = TransactionType::RosterMove;
+        FindNameAndPosForUnrecorded(franchise, key, t.playerName, t.position);
+        out.push_back(std::move(t));
+    });
+    return out;
+}
+
+std::vector<InjuryEvent> DiffInjured(const InjurySnapshot& before, const InjurySnapshot& after,
+                                     const Franchise& franchise, int32_t seasonYear, int32_t day) {
+    // An event of an earlier season still waiting for the archive carries the
+    // same day index; only this season's day covers a change.
+    std::unordered_set<uint64_t> covered;
+    for (const InjuryEvent& e : franchise.injuryEvents)
+        if (e.day == day && e.seasonYear == seasonYear) covered.insert(e.playerKey);
+    std::vector<InjuryEvent> out;
+    MergeKeys(before, after, [&](uint64_t key, const int32_t* was, const int32_t* now) {
+        const bool hurtBefore = was != nullptr && *was > 0;
+        const bool hurtAfter = now != nullptr && *now > 0;
+        if (hurtBefore == hurtAfter || covered.count(key) != 0) return;
+        InjuryEvent e;
+        e.playerKey = key;
+        e.daysOut = now != nullptr ? *now : 0;
+        e.seasonYear = seasonYear;
+        e.day = day;
+        out.push_back(std::move(e));
+    });
+    return out;
+}
+
+std::set<std::string> WorldPlayerNames(const Franchise& franchise) {
+    std::set<std::string> names;
+    auto add = [&](const auto& entry) {
+        if (!entry.player.name.empty()) names.insert(entry.player.name);
+    };
+    ForEachWorldRoster(franchise, [&](const std::string&, const FranchiseRoster& roster) { ForEachEntry(roster, add); });
+    ForEachEntry(franchise.roster, add);
+    ForEachEntry(franchise.freeAgentPool, [&](const auto& entry, Squad squad) {
+        if (squad != Squad::Farm) add(entry);
+    });
+    return names;
+}

@@ -1,0 +1,213 @@
+// The dressed skaters of a simulated game and the picks that deal its events.
+#include "franchise/season/simSlots.h"
+
+#include <algorithm>
+
+#include "franchise/season/seasonRandom.h"
+#include "franchise/season/streaks.h"
+#include "league/generatorHash.h"
+
+namespace {
+
+// The form bonus of a grade: full and half (rounded away from zero).
+int32_t FullBonus(int32_t grade) {
+    static constexpr int32_t kBonus[4] = {0, 4, 7, 11};
+    const int32_t m = std::min(grade < 0 ? (grade < -3 ? 3 : -grade) : grade, 3);
+    return grade < 0 ? -kBonus[m] : kBonus[m];
+}
+
+int32_t HalfBonus(int32_t full) { return full > 0 ? (full + 1) / 2 : (full < 0 ? (full - 1) / 2 : 0); }
+
+bool FullForKind(int32_t kind, int rating) {
+    switch (kind) {
+    case 1:  // scoring
+        return rating == 4 || rating == 7 || rating == 8;
+    case 2:  // playmaking
+        return rating == 4 || rating == 5 || rating == 6;
+    case 3:  // defensive
+        return rating == 4 || rating == 12 || rating == 13;
+    default:
+        return true;
+    }
+}
+
+// The 14 ratings as the game uses them: form and the hot group applied.
+// Wide, so ratings a save damaged cannot overflow the sums below.
+std::array<int64_t, SkaterRatings::kCount> FormRatings(const Player& p, const RosterStreaks& streaks) {
+    std::array<int64_t, SkaterRatings::kCount> r{};
+    for (int i = 0; i < SkaterRatings::kCount; ++i) r[static_cast<size_t>(i)] = p.ratings[i];
+    const FormLine* form = FormOf(streaks, p.id);
+    const int32_t grade = form ? form->grade : 0;
+    const int32_t kind = form ? form->kind : 0;
+    if (grade != 0) {
+        const int32_t full = FullBonus(grade), half = HalfBonus(full);
+        for (int i = 0; i < SkaterRatings::kCount; ++i) {
+            auto& v = r[static_cast<size_t>(i)];
+            v = gen::ClampRating(v + (FullForKind(kind, i) ? full : half));
+        }
+    }
+    if (std::find(streaks.hotGroup.begin(), streaks.hotGroup.end(), p.id) != streaks.hotGroup.end())
+        for (auto& v : r) v = gen::ClampRating(v + 2);
+    return r;
+}
+
+enum Rating { kSpeed, kAcceleration, kAgility, kEndurance, kOffense, kPassing, kPuckControl, kShotPower,
+              kShotAccuracy, kChecking, kStrength, kAggression, kDefense, kStickChecking };
+
+float F(int64_t v) { return static_cast<float>(v); }
+
+float PowerPlayWeight(int64_t offense, int unit) {
+    return std::max(0.0f, F(std::clamp<int64_t>(offense, 0, 100)) / 100.0f * 4.0f - 1.3f * F(unit));
+}
+
+float PenaltyKillWeight(int64_t defense, int unit) {
+    return std::max(0.0f, F(std::clamp<int64_t>(defense, 0, 100)) / 100.0f * 3.5f - 0.9f * F(unit));
+}
+
+float FightWeight(const std::array<int64_t, SkaterRatings::kCount>& r, float s, const Player& p) {
+    const float w = (F(2 * r[kAggression] + r[kStrength]) + 0.5f * F(r[kChecking])) * s;
+    return p.archetype == Archetype::Enforcer ? w * 3.0f : w;
+}
+
+SimSkaterSlot ForwardSlot(const Player& p, bool home, int line, float total, const RosterStreaks& streaks) {
+    const auto r = FormRatings(p, streaks);
+    const float s = kFwdLineShare[line] / total * 0.6f;
+    SimSkaterSlot slot;
+    slot.player = &p;
+    slot.home = home;
+    slot.goalWeight = F(r[kOffense] + r[kShotAccuracy] + r[kShotPower]) * s;
+    slot.assistWeight = F(r[kOffense] + r[kPassing] + r[kPuckControl]) * s;
+    slot.shotWeight = F(r[kOffense] + r[kShotAccuracy]) * s;
+    slot.physicalWeight = F(r[kStrength] + r[kChecking] + r[kAggression]) * s;
+    slot.fightWeight = FightWeight(r, s, p);
+    slot.blockWeight = slot.takeawayWeight = F(r[kDefense] + r[kStickChecking]) * s;
+    slot.giveawayWeight = F(100 - r[kPuckControl] / 2) * s;
+    slot.centre = p.role == LineupRole::Center;
+    if (slot.centre) slot.faceoffRating = 0.4f * F(r[kStickChecking]) + 0.4f * F(r[kStrength]) + 0.2f * F(r[kAgility]);
+    slot.powerPlayWeight = PowerPlayWeight(r[kOffense], line);
+    slot.penaltyKillWeight = PenaltyKillWeight(r[kDefense], line);
+    slot.unitShare = s;
+    slot.playerShare = s / 3.0f;
+    slot.unitIndex = line;
+    slot.forward = true;
+    return slot;
+}
+
+SimSkaterSlot DefenceSlot(const Player& p, bool home, int pair, float total, const RosterStreaks& streaks) {
+    const auto r = FormRatings(p, streaks);
+    const float s = kDefPairShare[pair] / total * (1.0f - 0.6f);
+    SimSkaterSlot slot;
+    slot.player = &p;
+    slot.home = home;
+    slot.goalWeight = 0.7f * s * F(r[kOffense] + r[kShotPower]);
+    slot.assistWeight = F(r[kOffense] + r[kPassing]) * 1.9f * s;
+    slot.shotWeight = F(r[kOffense] + r[kShotPower]) * s;
+    slot.physicalWeight = F(r[kStrength] + r[kChecking] + r[kAggression]) * 1.3f * s;
+    slot.fightWeight = FightWeight(r, s, p);
+    slot.blockWeight = 2.2f * s * F(r[kDefense] + r[kStickChecking]);
+    slot.takeawayWeight = F(r[kDefense] + r[kStickChecking]) * 1.2f * s;
+    slot.giveawayWeight = s * F(100 - r[kPuckControl] / 2);
+    slot.powerPlayWeight = PowerPlayWeight(r[kOffense], pair);
+    slot.penaltyKillWeight = PenaltyKillWeight(r[kDefense], pair);
+    slot.unitShare = s;
+    slot.playerShare = s / 2.0f;
+    slot.unitIndex = pair;
+    slot.forward = false;
+    return slot;
+}
+
+float WeightOf(const SimSkaterSlot& s, SimWeight which) {
+    switch (which) {
+    case SimWeight::Goal: return s.goalWeight;
+    case SimWeight::Assist: return s.assistWeight;
+    case SimWeight::Shot: return s.shotWeight;
+    case SimWeight::Physical: return s.physicalWeight;
+    case SimWeight::Fight: return s.fightWeight;
+    case SimWeight::Block: return s.blockWeight;
+    case SimWeight::Takeaway: return s.takeawayWeight;
+    case SimWeight::Giveaway: return s.giveawayWeight;
+    }
+    return 0.0f;
+}
+
+float PositiveSum(const std::vector<float>& weights) {
+    float sum = 0.0f;
+    for (float w : weights)
+        if (w > 0.0f) sum += w;
+    return sum;
+}
+
+// The pick itself, for a list whose positive sum is known to be above 0.
+int PickWithSum(const std::vector<float>& weights, float sum, uint32_t& state) {
+    const float target = F(SimDraw(state, 10000)) * sum / 10000.0f;
+    float running = 0.0f;
+    for (size_t i = 0; i < weights.size(); ++i) {
+        if (weights[i] > 0.0f) running += weights[i];
+        if (running > target) return static_cast<int>(i);
+    }
+    return static_cast<int>(weights.size()) - 1;
+}
+
+}  // namespace
+
+uint32_t SimDraw(uint32_t& state, uint32_t m) {
+    state = LcgStep(state);
+    return (state >> 16) % m;
+}
+
+std::vector<SimSkaterSlot> SimBuildSlots(const Roster& roster, bool home, const LeagueRules& rules,
+                                         const RosterStreaks& streaks) {
+    const int lines = std::clamp(rules.forwardLines, 1, kForwardLines);
+    const int pairs = std::clamp(rules.defencePairs, 1, kDefencePairs);
+    float forwardTotal = 0.0f, defenceTotal = 0.0f;
+    for (int i = 0; i < lines; ++i) forwardTotal += kFwdLineShare[i];
+    for (int j = 0; j < pairs; ++j) defenceTotal += kDefPairShare[j];
+    std::vector<SimSkaterSlot> slots;
+    for (int i = 0; i < lines; ++i)
+        for (const Player& p : roster.lines[static_cast<size_t>(i)])
+            if (!p.IsEmpty()) slots.push_back(ForwardSlot(p, home, i, forwardTotal, streaks));
+    for (int j = 0; j < pairs; ++j)
+        for (const Player& p : roster.pairs[static_cast<size_t>(j)])
+            if (!p.IsEmpty()) slots.push_back(DefenceSlot(p, home, j, defenceTotal, streaks));
+    return slots;
+}
+
+int SimLinePickWeighted(const std::vector<float>& weights, uint32_t& state) {
+    if (weights.empty()) return -1;
+    const float sum = PositiveSum(weights);
+    if (!(sum > 0.0f)) return -1;
+    return PickWithSum(weights, sum, state);
+}
+
+namespace seasonstat_detail {
+
+std::vector<float> Weights(const std::vector<SimSkaterSlot>& slots, SimWeight which) {
+    std::vector<float> out;
+    out.reserve(slots.size());
+    for (const SimSkaterSlot& s : slots) out.push_back(WeightOf(s, which));
+    return out;
+}
+
+void Distribute(const std::vector<SimSkaterSlot>& slots, SimWeight which, int32_t count, uint32_t& state,
+                std::vector<int32_t>& out) {
+    out.assign(slots.size(), 0);
+    if (count <= 0) return;
+    // The weights never change while dealing, so neither does their sum.
+    const std::vector<float> weights = Weights(slots, which);
+    const float sum = PositiveSum(weights);
+    if (weights.empty() || !(sum > 0.0f)) return;
+    for (int32_t n = 0; n < count; ++n) ++out[static_cast<size_t>(PickWithSum(weights, sum, state))];
+}
+
+int SimLinePickUnit(const std::vector<SimSkaterSlot>& slots, bool forwards, uint32_t& state) {
+    std::vector<float> units;
+    for (const SimSkaterSlot& s : slots) {
+        if (s.forward != forwards || s.unitIndex < 0) continue;
+        if (units.size() <= static_cast<size_t>(s.unitIndex)) units.resize(static_cast<size_t>(s.unitIndex) + 1, 0.0f);
+        units[static_cast<size_t>(s.unitIndex)] += s.unitShare;
+    }
+    if (units.empty()) return -1;
+    return SimLinePickWeighted(units, state);
+}
+
+}  // namespace seasonstat_detail

@@ -1,0 +1,28 @@
+// Season form of a club's players, graded from each season line's window of
+// recent games against the rest of his season.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "franchise/season/formRecords.h"
+#include "franchise/seasonStats.h"
+
+// One entry per skater with three or more recent games and per goalie with
+// two or more (none for a goalie on a short window below 60 shots against),
+// skaters first in line order. A neutral entry has grade 0 and zero figures;
+// kind, goals and assists are always 0.
+std::vector<SeasonFormEntry> TeamFormDecided(const SeasonTeamLines& lines);
+
+// The lines with their windows reaching back into the prior season: each of
+// the club's prior lines (same number and name; the last such line counts)
+// puts its window before the current one, the newest 10 kept. A player found
+// only in the prior table is added with his prior window and zero totals.
+SeasonTeamLines WithPriorWindow(SeasonTeamLines lines, const SeasonStatTable& prior, const std::string& club);
+
+// The thresholds of the short window (rows for 3 to 10 games).
+inline constexpr int kFormShortRows = 8;
+inline constexpr int kFormShortColdPlusMinus[kFormShortRows][3] = {
+    {-3, -4, -6}, {-3, -4, -6}, {-3, -4, -6}, {-3, -4, -7}, {-4, -5, -8}, {-4, -5, -8}, {-4, -5, -8}, {-4, -6, -9}};
+inline constexpr int kFormShortHotPoints[kFormShortRows][3] = {
+    {4, 5, 6}, {5, 6, 8}, {5, 6, 9}, {6, 7, 10}, {7, 8, 11}, {8, 9, 12}, {9, 10, 13}, {10, 11, 14}};

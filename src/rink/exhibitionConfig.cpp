@@ -1,0 +1,12 @@
+// The match configuration's one rule of its own.
+#include "rink/exhibitionConfig.h"
+
+bool SpecialUnitsGiven(const SpecialUnits& units) {
+    for (const auto& unit : units.powerPlay)
+        for (int32_t id : unit)
+            if (id != -1) return true;
+    for (const auto& unit : units.penaltyKill)
+        for (int32_t id : unit)
+            if (id != -1) return true;
+    return false;
+}

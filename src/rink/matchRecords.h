@@ -1,0 +1,102 @@
+// Small records of the match's officiating and bookkeeping: attack ends,
+// infractions, the penalty box, the flash banners, thrown hats and the
+// playtest tallies.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The end a side attacks: 0 the top net, 1 the bottom net.
+enum class AttackDir : std::int32_t { Top = 0, Bottom = 1 };
+
+enum class Infraction : std::int32_t {
+    NoInfraction = 0,
+    Hooking = 1,
+    Holding = 2,
+    Slashing = 3,
+    HighSticking = 4,
+    Tripping = 5,
+    CrossChecking = 6,
+    Roughing = 7,
+    Boarding = 8,
+    Interference = 9,
+    Fighting = 10,
+    GameMisconduct = 11,
+};
+
+// One penalty being served.
+struct BoxedPenalty {
+    std::int32_t skater = 0;     // on-ice slot 0..4 of the penalised side
+    float remaining = 0.0f;      // game seconds left
+    bool warned = false;         // the ten-second tick has played
+    bool fullStrength = false;   // a teammate takes the slot meanwhile
+};
+
+struct PenaltyBox {
+    bool home = false;
+    std::vector<BoxedPenalty> entries;  // booking order = seat order
+};
+
+namespace ui {
+// A banner waiting to be shown.
+struct FlashEntry {
+    std::string text;
+    std::int32_t kind = 0;  // 0 injury, 1 goalie replacement
+    float secondsLeft = 3.5f;
+};
+}  // namespace ui
+
+namespace game {
+// A hat thrown after a hat trick: screen pixels and pixels per second.
+struct Hat {
+    float x = 0.0f;
+    float y = 0.0f;
+    float vx = 0.0f;
+    float vy = 0.0f;
+    float tilt = 0.0f;  // degrees
+    float age = 0.0f;   // seconds
+    bool landed = false;
+};
+}  // namespace game
+
+namespace rink {
+// Counts of one side for the debug playtest summary.
+struct SideTally {
+    std::int32_t hits = 0;
+    std::int32_t bigHits = 0;
+    std::int32_t passes = 0;
+    std::int32_t passesOk = 0;
+    std::int32_t bobbles = 0;
+    std::int32_t intercepted = 0;
+    std::int32_t laneIntercepts = 0;
+    std::int32_t fights = 0;
+    std::int32_t goalieContacts = 0;
+    std::int32_t injuriesPeriod = 0;
+    std::int32_t injuriesGame = 0;
+    std::int32_t injuriesSeason = 0;
+    std::int32_t nearPicks = 0;
+};
+
+struct PlaytestTally {
+    SideTally home;
+    SideTally away;
+};
+}  // namespace rink
+
+// One row of the league-stars overlay.
+struct LeagueStar {
+    std::string position;  // "LW" .. "G"; empty for a skater from season statistics
+    std::string name;      // first-initial form
+    std::string team;      // club abbreviation
+    std::string clubId;
+    std::string typeCode;  // archetype code, "GOL" for a goalie
+    std::int32_t rating = 0;
+    bool goalie = false;
+    std::int32_t games = 0;
+    std::int32_t goals = 0;
+    std::int32_t assists = 0;
+    std::int32_t points = 0;
+    float goalsAgainstAverage = 0.0f;
+    float savePercentage = 0.0f;
+};

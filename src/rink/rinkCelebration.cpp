@@ -1,0 +1,176 @@
+// Goals and their celebration: the carrier history scorer and assistants
+// come from, crediting a goal (statistics, plus-minus, the scoring summary,
+// a power-play release), the celebration itself and its end, the automatic
+// goalie change of a computer-run side, and the arena sting.
+#include "rink/rinkModel.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "rink/celebrationHats.h"
+
+void RinkModel::NoteCarrier(bool side, int index) {
+    if (lastCarrierKnown && lastCarrierSide == side && lastCarrierIndex == index) return;
+    earlierCarrierSide = previousCarrierSide;
+    earlierCarrierIndex = previousCarrierIndex;
+    earlierCarrierKnown = previousCarrierKnown;
+    previousCarrierSide = lastCarrierSide;
+    previousCarrierIndex = lastCarrierIndex;
+    previousCarrierKnown = lastCarrierKnown;
+    lastCarrierSide = side;
+    lastCarrierIndex = index;
+    lastCarrierKnown = true;
+    ResetCarryTimer();
+}
+
+void RinkModel::BeginGoalCelebration(bool side, int homeGoalieId, int awayGoalieId) {
+    // 1. The side that had the advantage scored: its pending call is dropped.
+    if (delayedPenaltyPending && delayedPenaltySide != side) {
+        delayedPenaltyPending = false;
+        delayedPenaltySkater = -1;
+        delayedPenaltyInfraction = Infraction::NoInfraction;
+    }
+    // 2-3. Scorer and assistants from the carrier history.
+    scorerSide = side;
+    scorerIndex = lastCarrierKnown && lastCarrierSide == side ? lastCarrierIndex : -1;
+    if (scorerIndex < 0 || scorerIndex > 4) scorerIndex = -1;
+    // Without a scorer (the puck went in off the other side) nobody assists.
+    assistIndex[0] = scorerIndex >= 0 && previousCarrierKnown && previousCarrierSide == side &&
+                             previousCarrierIndex != scorerIndex
+                         ? previousCarrierIndex
+                         : -1;
+    assistIndex[1] = assistIndex[0] >= 0 && earlierCarrierKnown && earlierCarrierSide == side &&
+                             earlierCarrierIndex != scorerIndex && earlierCarrierIndex != assistIndex[0]
+                         ? earlierCarrierIndex
+                         : -1;
+    for (std::int32_t& a : assistIndex)
+        if (a < 0 || a > 4) a = -1;
+    if (assistIndex[0] < 0) assistIndex[1] = -1;
+
+    // 4-5. Strength, and a power-play goal ends one penalty of the other side.
+    const int own = ServedMinorCount(side);
+    const int opp = ServedMinorCount(!side);
+    powerPlayGoal = own < opp;
+    const bool shortHanded = own > opp;
+    if (powerPlayGoal) {
+        PenaltyBox& box = side ? awayBox : homeBox;
+        std::size_t shortest = box.entries.size();
+        for (std::size_t i = 0; i < box.entries.size(); ++i) {
+            const BoxedPenalty& e = box.entries[i];
+            if (e.fullStrength) continue;
+            if (shortest == box.entries.size() || e.remaining < box.entries[shortest].remaining) shortest = i;
+        }
+        if (shortest < box.entries.size()) {
+            const std::int32_t freed = box.entries[shortest].skater;
+            box.entries.erase(box.entries.begin() + static_cast<std::ptrdiff_t>(shortest));
+            if (freed >= 0 && freed <= 4) {
+                OnIceSkater& s = SkatersOf(!side)[freed];
+                s.pos = s.anchor;
+                s.component.vel = glm::vec2(0.0f);
+            }
+            SeatBoxedSkaters(!side);
+        }
+    }
+
+    // 6-7. The scorer's and assistants' lines.
+    const bool scorerCounts = scorerIndex >= 0 && SkatersOf(side)[scorerIndex].playerId >= 0;
+    std::int32_t scorerGoals = 0;
+    if (scorerCounts) {
+        PlayerStatLine& line = SkaterLine(side, scorerIndex);
+        ++line.goals;
+        if (powerPlayGoal) {
+            ++line.powerPlayGoals;
+            ++line.powerPlayPoints;
+        } else if (shortHanded) {
+            ++line.shortHandedGoals;
+            ++line.shortHandedPoints;
+        }
+        scorerGoals = line.goals;
+    }
+    for (const std::int32_t a : assistIndex) {
+        if (a < 0 || SkatersOf(side)[a].playerId < 0) continue;
+        PlayerStatLine& line = SkaterLine(side, a);
+        ++line.assists;
+        if (powerPlayGoal) ++line.powerPlayPoints;
+        else if (shortHanded) ++line.shortHandedPoints;
+    }
+
+    // 8. The scoring summary.
+    GoalEvent goal;
+    goal.period = period;
+    goal.clock = clock;
+    goal.home = side;
+    goal.scorer = PlayerName(side, scorerIndex);
+    goal.assist1 = PlayerName(side, assistIndex[0]);
+    goal.assist2 = PlayerName(side, assistIndex[1]);
+    goal.powerPlay = powerPlayGoal;
+    goal.shortHanded = shortHanded;
+    goal.homeGoalieId = homeGoalieId;
+    goal.awayGoalieId = awayGoalieId;
+    stats.goals.push_back(goal);
+
+    // 9. Plus-minus for everybody on the ice, except on a power play.
+    if (!powerPlayGoal) {
+        for (int i = 0; i < 5; ++i) {
+            if (!IsBoxed(side, i) && SkatersOf(side)[i].playerId >= 0) ++SkaterLine(side, i).plusMinus;
+            if (!IsBoxed(!side, i) && SkatersOf(!side)[i].playerId >= 0) --SkaterLine(!side, i).plusMinus;
+        }
+    }
+
+    // 10-11. The celebration, and hats after a hat trick.
+    celebrating = true;
+    celebrationTimer = scorerGoals > 2 ? 8.0f : 5.0f;
+    hats.clear();
+    if (scorerGoals > 2) {
+        const OnIceSkater& scorer = SkatersOf(side)[scorerIndex];
+        const float launchX = rinkOffsetX + scorer.pos.x * renderScale[0];
+        const float launchY = scorer.pos.y * renderScale[1] - cameraY;
+        hats = rink::ThrowHats(period, scorerGoals, launchX, launchY, static_cast<float>(screenWidth));
+    }
+
+    // 12-13. Horn and crowd; a home goal is cheered for 10 s.
+    Sound().PlaySfx(rink::kSfxGoalHorn, 2);
+    Sound().SetLoopGain(side ? 1.0f : 0.4f);
+    Sound().PlayOnLoopChannel(rink::kSfxCrowd, -1);
+    goalCheerTimer = side && practiceDrill == 0 ? 10.0f : 0.0f;
+
+    // 14-15. Tell the clients; the puck is dead.
+    const std::int32_t values[4] = {side ? 1 : 0, scorerIndex, assistIndex[0], assistIndex[1]};
+    NetEmitEvent(1, values, 4);
+    NetEmitClockSync();
+    puckVel = glm::vec2(0.0f);
+    possession = 0;
+    carrierIndex = -1;
+}
+
+void RinkModel::EndGoalCelebration() {
+    celebrating = false;
+    hats.clear();
+    // An away goal's crowd stops with the celebration; a home cheer runs on.
+    if (!(goalCheerTimer > 0.0f)) Sound().HaltLoopChannel();
+    if (gameOver) return;
+    if (powerPlayGoal || scorerSide) stingPending = true;
+    Faceoff(Stoppage::Opening, centerX, centerY, AttackDir::Top);
+}
+
+void RinkModel::NoteGoalAgainst(bool side) {
+    std::int32_t& against = side ? homeGoalsAgainst : awayGoalsAgainst;
+    if (against < std::numeric_limits<std::int32_t>::max()) ++against;
+    const std::int32_t starter = side ? homeStarterIndex : awayStarterIndex;
+    if (!IsCpu(side) || against <= 2 || (starter != 0 && starter != 1)) return;
+    // Only a goalie who can play comes in; otherwise the starter stays.
+    const int other = 1 - starter;
+    const Goalie& backup = RosterOf(side).goalies[static_cast<std::size_t>(other)];
+    if (backup.id < 0 || IsInjured(side, backup.id)) return;
+    PerformGoalieChange(side, other);
+}
+
+void RinkModel::maybePlayArenaSting() {
+    if (stingTimer > 0.0f || stingPending) return;
+    const std::uint32_t r = (NextRandom() >> 8) % 100u;
+    if (r >= 40u) return;
+    // The gate runs whether or not the track can play, so the draws that
+    // follow never depend on the audio files or the mixer.
+    Sound().StartArenaSting();
+    stingTimer = 7.0f;
+}

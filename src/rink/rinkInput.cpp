@@ -1,0 +1,264 @@
+// The match screen's input: every device read once a frame, the frame handed
+// to exactly one consumer in priority order (pregame board, goalie change,
+// replays, an open panel, the goal celebration, game over, pause, the
+// intermission, play), and the control of one human skater from his device.
+#include <algorithm>
+
+#include "engine/gameStateMachine.h"
+#include "engine/inputReader.h"
+#include "rink/rinkState.h"
+
+namespace {
+
+// The fields the slot table's merged record keeps: everything but the raw buttons.
+void OrInto(InputState& out, const InputState& in) {
+    out.up |= in.up;
+    out.down |= in.down;
+    out.left |= in.left;
+    out.right |= in.right;
+    out.confirm |= in.confirm;
+    out.back |= in.back;
+    out.menu |= in.menu;
+    out.quit |= in.quit;
+    out.pass |= in.pass;
+    out.shoot |= in.shoot;
+    out.burst |= in.burst;
+    out.utility |= in.utility;
+    out.linePrev |= in.linePrev;
+    out.lineNext |= in.lineNext;
+    out.upPressed |= in.upPressed;
+    out.downPressed |= in.downPressed;
+    out.leftPressed |= in.leftPressed;
+    out.rightPressed |= in.rightPressed;
+    out.confirmPressed |= in.confirmPressed;
+    out.backPressed |= in.backPressed;
+    out.menuPressed |= in.menuPressed;
+    out.passPressed |= in.passPressed;
+    out.passReleased |= in.passReleased;
+    out.shootPressed |= in.shootPressed;
+    out.shootReleased |= in.shootReleased;
+    out.utilityPressed |= in.utilityPressed;
+    out.linePrevPressed |= in.linePrevPressed;
+    out.lineNextPressed |= in.lineNextPressed;
+}
+
+bool AnyRawPressed(const InputState& in) {
+    return std::any_of(std::begin(in.rawPressed), std::end(in.rawPressed), [](bool b) { return b; });
+}
+
+bool Closes(const InputState& in) { return in.confirmPressed || in.backPressed || in.menuPressed; }
+
+}  // namespace
+
+void RinkState::processInput() {
+    if (InStoppage()) ApplyPendingLocks();
+    InputState merged;
+    if (usesSlots) {
+        const DeviceInputs all = input_->pollAll();
+        frameDevices_ = all;
+        polledDeviceCount = std::clamp(all.count, 1, DeviceInputs::kMaxDevices);
+        for (int d = 0; d < polledDeviceCount; ++d) OrInto(merged, all.devices[d]);
+    } else {
+        merged = input_->poll();
+        frameDevices_ = DeviceInputs{};
+        frameDevices_.devices[0] = merged;
+        polledDeviceCount = std::clamp(1 + static_cast<int>(ConnectedControllerCount()), 1,
+                                       DeviceInputs::kMaxDevices);
+    }
+    if (InputReader::quitRequested_ || merged.quit) running_ = false;
+    RouteInput(merged);
+}
+
+void RinkState::RouteInput(const InputState& in) {
+    // A replay list or viewer takes the frame alone.
+    if (replayViewerMode != 0) {
+        ProcessReplayFrame(in);
+        return;
+    }
+    if (!usesSlots) {
+        if (in.rawPressed[6]) nameTagsShown = !nameTagsShown;
+        if (in.rawPressed[7]) starDecals = !starDecals;
+    }
+    if (introOpen) {
+        if (Closes(in)) CloseIntro();
+        return;
+    }
+    if (goalieSubTimer > 0.0f) {
+        if (in.backPressed) FinishGoalieSubstitution();
+        return;
+    }
+    if (replayViewerMode != 0) return;  // the replay viewer takes its input with the viewer
+    if (overlayOpen) {
+        ProcessOverlayInput(in);
+        return;
+    }
+    if (celebrating) {
+        const bool key = Closes(in) || (!usesSlots && AnyRawPressed(in));
+        const bool allCpu = homeCpu && awayCpu;
+        if (celebrationTimer <= 0.0f && (allCpu || key || PeriodDecided())) EndGoalCelebration();
+        return;
+    }
+    if (gameOver || postGame) {
+        if (gameOverMenuOpen && Closes(in)) LeaveRink();
+        return;
+    }
+    if (paused) {
+        // Until the pause menu lands: menu or confirm plays on, back leaves.
+        if (in.menuPressed || in.confirmPressed) paused = false;
+        else if (in.backPressed) LeaveRink();
+        return;
+    }
+    if (inIntermission) return;
+    if (in.menuPressed) {
+        if (netRole == NetRole::Offline) {
+            paused = true;
+            pauseMenuCursor = 0;
+            singleHuman.up = singleHuman.left = singleHuman.down = singleHuman.right = false;
+        }
+        return;
+    }
+    leaveHold = netRole != NetRole::Offline && InStoppage() && in.back;
+    lastInput = in;
+    if (InStoppage()) {
+        singleHuman.up = singleHuman.left = singleHuman.down = singleHuman.right = false;
+        for (SlotState& s : slotStates) s.up = s.left = s.down = s.right = false;
+        faceoffAimX = static_cast<float>((in.right ? 1 : 0) - (in.left ? 1 : 0));
+        faceoffAimY = static_cast<float>((in.down ? 1 : 0) - (in.up ? 1 : 0));
+        singleHuman.shotCharge = -1.0f;
+        singleHuman.passHold = -1.0f;
+        return;
+    }
+    if ((usesSlots || !parkedSlots.empty()) && netRole == NetRole::Offline) ReconcileSlotDevices(PsetDeviceCount());
+    if (usesSlots) {
+        for (std::size_t r = 0; r < slots.size(); ++r) {
+            const PlayerSlot& row = slots[r];
+            // Remote seats are driven by the LAN layer; a device beyond the
+            // polled count drives nothing this frame.
+            if (row.active != 1 || row.device < 0 || row.device >= polledDeviceCount) continue;
+            ProcessSlotGameplay(static_cast<int>(r), frameDevices_.devices[row.device]);
+        }
+        return;
+    }
+    ProcessSlotGameplay(-1, in);
+}
+
+void RinkState::ProcessOverlayInput(const InputState& in) {
+    // The panels' own inputs land with them; until then every panel closes
+    // on confirm, back or menu, except the controls help, which ignores confirm.
+    if (overlay == 2 ? (in.backPressed || in.menuPressed) : Closes(in)) CloseOverlay();
+}
+
+void RinkState::CloseOverlay() { overlayOpen = false; }
+
+void RinkState::LeaveRink() {
+    if (config.returnByPop) {
+        machine_.popState();
+        return;
+    }
+    // The LAN lobby arrives with the network screens; a LAN match goes back
+    // to the menu until then.
+    ChangeTo(ScreenRoute::MainMenu);
+}
+
+void RinkState::ProcessSlotGameplay(int row, const InputState& in) {
+    const bool single = row < 0;
+    if (!single && (static_cast<std::size_t>(row) >= slots.size() || static_cast<std::size_t>(row) >= slotStates.size()))
+        return;
+    SlotState& st = single ? singleHuman : slotStates[static_cast<std::size_t>(row)];
+    const bool side = single ? true : slots[static_cast<std::size_t>(row)].home;
+    const int lock = single ? -1 : slots[static_cast<std::size_t>(row)].position;
+    if (single && homeCpu) {
+        st.up = st.left = st.down = st.right = false;
+        st.burst = false;
+        st.shotCharge = -1.0f;
+        st.passHold = -1.0f;
+        st.goalieControl = false;
+        return;
+    }
+    if (single) st.skater = controlledIndex;
+    // 1. Line keys.
+    if (in.linePrevPressed || in.lineNextPressed) HandleLineKeys(side, in.lineNextPressed ? 1 : -1);
+    // 2. Burst.
+    st.burst = in.burst;
+    const auto savePose = [&] {
+        st.goalieSaveTimer = 0.45f;
+        for (int net = 0; net < 2; ++net)
+            if (DefenderOfNet(net) == side) goalies[net].saveTimer = 0.45f;
+    };
+    const auto clearDirs = [&] { st.up = st.left = st.down = st.right = false; };
+    // 3. A goalie slot.
+    if (!single && lock == 5) {
+        st.goalieControl = true;
+        st.goalieX = (in.right ? 1 : 0) - (in.left ? 1 : 0);
+        if (in.shootPressed) savePose();
+        clearDirs();
+        return;
+    }
+    // 4. Manual switching.
+    bool switched = false;
+    const bool manual = single ? manualSwitch == 1 : lock == -2;
+    if (manual && in.passPressed) {
+        const int n = NearestSkaterTo(side, puckPos);
+        if (n >= 0 && n != st.skater && !OutOfPlay(side, n)) {
+            st.skater = n;
+            if (single) controlledIndex = n;
+            switched = true;
+        }
+    }
+    const bool carrying = possession == (side ? 1 : 2) && carrierIndex == st.skater;
+    if (carrying) {
+        // 5. With the puck.
+        st.goalieControl = false;
+        st.passHold = -1.0f;
+        const float power = SkatersOf(side)[st.skater].shotSpeed;
+        const auto shoot = [&](float factor) {
+            lastShotPower = power * factor;
+            ReleasePuck(power * factor);
+            Sound().PlaySfx(3, 1);
+            st.shotCharge = -1.0f;
+        };
+        if (in.passPressed) {
+            st.shotCharge = -1.0f;
+            ReleaseHumanPass();
+        } else if (in.shootPressed) {
+            st.shotCharge = 0.0f;
+            if (in.shootReleased) shoot(1.0f);
+        } else if (in.shootReleased && st.shotCharge >= 0.0f) {
+            shoot(st.shotCharge >= 0.35f ? 1.35f : 1.0f);
+        }
+        if (in.utilityPressed && possession == (side ? 1 : 2)) {
+            st.shotCharge = -1.0f;
+            ReleaseFlipClear();
+        }
+    } else {
+        // 6. Without it.
+        st.shotCharge = -1.0f;
+        if (st.goalieControl) {
+            st.goalieX = (in.right ? 1 : 0) - (in.left ? 1 : 0);
+            st.goalieY = (in.down ? 1 : 0) - (in.up ? 1 : 0);
+            if (in.shootPressed) savePose();
+            if (in.passReleased && !(single && practiceDrill == 9)) {
+                st.goalieControl = false;
+                st.passHold = -1.0f;
+            }
+            clearDirs();
+            return;
+        }
+        if (in.passPressed && !switched) st.passHold = 0.0f;
+        if (in.passReleased) {
+            if (st.passHold >= 0.0f && st.passHold < 0.35f) st.pokeRequest = true;
+            st.passHold = -1.0f;
+        }
+        if (in.shootPressed) {
+            const bool ownPass = passInFlight && passSide == side;
+            if (ownPass) puckTimerA = 0.8f;
+            else st.checkRequest = true;
+        }
+        if (in.utilityPressed) st.hookRequest = true;
+    }
+    // 7. Directions.
+    st.up = in.up;
+    st.left = in.left;
+    st.down = in.down;
+    st.right = in.right;
+}

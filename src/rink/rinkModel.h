@@ -1,0 +1,862 @@
+// The match record: the whole state of one match (configuration, rink,
+// rosters and tactics, skaters, puck, officiating, clock and score, rules,
+// random generator, statistics, presentation, LAN and replay state) and the
+// operations that build it. SDL-free: a match can be built and run without a
+// window. The match screen derives from it and adds what needs a renderer.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/gameSettings.h"
+#include "engine/logger.h"
+#include "franchise/franchiseRoster.h"
+#include "franchise/gameStats.h"
+#include "franchise/lineAssignment.h"
+#include "franchise/playStyle.h"
+#include "franchise/season/formRecords.h"
+#include "league/roster.h"
+#include "rink/exhibitionConfig.h"
+#include "rink/faceoff.h"
+#include "rink/goalieChoice.h"
+#include "rink/goalieComponent.h"
+#include "engine/hudTheme.h"
+#include "rink/injuryTable.h"
+#include "rink/matchRecords.h"
+#include "rink/matchSoundSink.h"
+#include "rink/officiatingRecords.h"
+#include "rink/onIceSkater.h"
+#include "rink/pendingInjury.h"
+#include "rink/replay.h"
+#include "rink/replayView.h"
+#include "rink/rinkGeometry.h"
+#include "rink/snapshotFrame.h"
+#include "rink/skaterStamp.h"
+#include "rink/strategy.h"
+
+namespace rink {
+struct AiSteer;
+}  // namespace rink
+
+namespace norvik {
+class NetServer;
+class NetClient;
+class NetSnapshot;
+}  // namespace norvik
+
+// The rotation of one side's forward lines or defence pairs.
+struct UnitShift {
+    std::int32_t current = 0;    // unit on the ice
+    std::int32_t count = 4;      // 4 lines or 3 pairs
+    float shiftTime = 0.0f;      // seconds on the ice
+    float shiftLength = 45.0f;   // 45 forwards, 60 defence
+    std::int32_t requested = -1;  // unit asked for at the next whistle
+    bool autoChange = true;      // change at whistles by itself
+};
+
+// The line-change movement of one on-ice slot.
+struct LineChangeSlot {
+    std::int32_t phase = 0;  // 0 idle, 1 tired skater to the bench, 2 fresh skater out
+    bool armed = false;
+    float phaseTime = 0.0f;
+};
+
+// The six computer tuning values of a difficulty: the first four are the
+// ability bases of computer-run skaters, then the poke interval (seconds) and
+// the reaction base of a computer-run side's goalie.
+using AiTuning = std::array<float, 6>;
+AiTuning AiTuningForDifficulty(int difficulty);
+
+// The hand-over of a LAN joiner seat: side and position lock of seat k.
+struct SeatPlan {
+    bool home = false;
+    std::int32_t position = -1;
+};
+SeatPlan NetPlanSeat(int seat);
+
+// The rink geometry members (RinkGeometry) come first in the record.
+class RinkModel : public RinkGeometry {
+public:
+    using NetRole = ::NetRole;
+
+    // One human slot's input state.
+    struct SlotState {
+        std::int32_t skater = 1;  // on-ice index 0..4 of the skater driven
+        std::int32_t pendingPosition = 0;
+        bool hasPending = false;
+        bool up = false;
+        bool left = false;
+        bool down = false;
+        bool right = false;
+        float shotCharge = -1.0f;
+        float passHold = -1.0f;
+        bool goalieControl = false;
+        std::int32_t goalieX = 0;
+        std::int32_t goalieY = 0;
+        float goalieSaveTimer = 0.0f;
+        bool checkRequest = false;
+        bool pokeRequest = false;
+        bool hookRequest = false;
+        float pokeCooldown = 0.0f;
+        bool burst = false;
+    };
+
+    // A player hurt in this match.
+    struct HurtSkater {
+        std::int32_t playerId = -1;
+        std::int32_t tier = 0;
+        std::int32_t untilPeriod = -1;  // tier 1: the period he returns in; -1 the rest of the game
+    };
+
+    // width and height: the logical screen size the rink and fonts scale to.
+    RinkModel(int width, int height, bool debug);
+    virtual ~RinkModel();
+    RinkModel(const RinkModel&) = delete;
+    RinkModel& operator=(const RinkModel&) = delete;
+
+    // Builds the match from its configuration, in the fixed order of the
+    // construction steps. A non-empty replay list makes it a replay viewer.
+    // The renderer's steps are the virtual hooks below, which do nothing here.
+    void Build(ExhibitionConfig config, RinkType rinkType, std::vector<rink::Replay> replays);
+
+    // Where sounds, music and announcer lines go (not owned; never null).
+    void SetSoundSink(rink::MatchSoundSink* sink);
+    rink::MatchSoundSink& Sound() { return *sound_; }
+
+    // --- The match generator ---
+    // One step: rng = rng x 1664525 + 1013904223 (mod 2^32); returns the new state.
+    std::uint32_t NextRandom();
+    // A step read as ((rng >> 8) mod 10000) / 10000, in [0, 1).
+    float PenaltyRoll();
+
+    // --- Tactics ---
+    void SetStrategy(bool side, PlayStyle style);
+    void SetStrategy(bool side, const Strategy& strategy, PlayStyle style);
+    void SetStrategyName(bool side, const std::string& name);
+    std::string StrategyNameForSide(bool side) const;
+
+    // --- Goalies ---
+    const Goalie& Starter(bool side) const;
+    void SetStarterGoalie(bool side, int slot);
+    void UpdateGoalieAssignment();
+    void PerformGoalieChange(bool side, int slot);
+
+    // --- Skaters ---
+    void StampSkater(bool side, int slot, const Player& player);
+    SkaterRatings ApplyClutchBoost(const SkaterRatings& ratings, int overall, bool side) const;
+    // Puts each side's current units on the ice around a faceoff dot.
+    void PlaceLineups(const FaceoffDot& dot);
+    void ClearLineChanges();
+
+    // --- Human slots ---
+    void SyncSlotStates();
+    // Devices polled this frame (the keyboard and the open controllers, 1..8).
+    int PsetDeviceCount() const;
+    std::vector<int> PsetRows() const;
+    int PsetShownLock(int row) const;
+    std::vector<PlayerSlot> PsetShownSlots() const;
+    void SeedSlotSkater(int row);
+    void ClearSlotInput(int row);
+    bool HasPendingLocks() const;
+    void ApplyPendingLocks();
+    void ReconcileSlotDevices(int deviceCount);
+    std::vector<PlayerSlot> SlotsForSeason() const;
+    // slotMode, homeCpu and awayCpu from the active rows.
+    void RefreshSlotSides();
+    // Which bench the humans sit on for one-side panels (home unless humans
+    // play the away side alone).
+    bool HumanBenchIsHome() const;
+    // A human's line key: a line at even strength, the other special unit
+    // during a penalty.
+    void HandleLineKeys(bool side, int step);
+
+    // --- LAN ---
+    void NetStart(NetRole role, std::uint16_t port, const std::string& host);
+    void NetEmitEvent(std::uint8_t type, const std::int32_t* values, int count);
+
+    // The league code of a side's club (empty when the club is unknown).
+    std::string LeagueOfSide(bool side) const;
+    const Roster& RosterOf(bool side) const { return side ? homeRoster : awayRoster; }
+    const RosterStreaks& StreaksOf(bool side) const { return side ? homeStreaks : awayStreaks; }
+    OnIceSkater* SkatersOf(bool side) { return side ? homeSkaters : awaySkaters; }
+    bool IsCpu(bool side) const { return side ? homeCpu : awayCpu; }
+
+    norvik::Logger& Log() { return logger; }
+    const OnIceSkater* SkatersOf(bool side) const { return side ? homeSkaters : awaySkaters; }
+
+    // --- Lifecycle and match audio ---
+    // Entering the screen: the organ for a match without a pregame board,
+    // then the opening faceoff. Leaving it: the network, the announcer and
+    // the loop channel stop; harmless when it runs again.
+    void EnterMatch();
+    void ExitMatch();
+    void CloseIntro();
+    void ReconcileMusic();
+    void ReconcileAmbience(float dt);
+    // Display names; empty for an index outside 0..4 or a player not found.
+    std::string PlayerName(bool side, int index) const;
+    std::string GoalieName(bool side) const;
+    std::string ReplayShooterName(bool side) const;
+
+    // --- The tick ---
+    // One frame of the match: the step since the last tick (at most 0.05
+    // real seconds), the services, then exactly one mode.
+    void Tick();
+    bool InStoppage() const;
+    void UpdateCamera();
+    void UpdateCameraOn(float y);
+    void SkateToBench(float dt);
+    void SkateTeamToBench(bool side, float dt);
+    // What the match does by itself while nobody presses a key: a
+    // computer-run celebration ends when its timer is out, and the
+    // game-over menu opens after both post-game timers.
+    void ApplyUnattendedRules();
+
+    // --- Periods and game over ---
+    // The game is decided when a period ends now.
+    bool PeriodDecided() const;
+    void StartNextPeriod();
+    void EnterGameOver();
+    void DrivePostGameSkaters(float dt);
+
+    // --- Goals and the celebration ---
+    void NoteCarrier(bool side, int index);
+    void BeginGoalCelebration(bool side, int homeGoalieId, int awayGoalieId);
+    void EndGoalCelebration();
+    void NoteGoalAgainst(bool side);
+    void maybePlayArenaSting();
+
+    // --- Faceoffs ---
+    void Faceoff(Stoppage stoppage, float x, float y, AttackDir dir);
+    void ResetForFaceoff(const FaceoffDot& dot);
+    void ResolveFaceoffDraw();
+
+    // --- Human control ---
+    bool SideHasHuman(bool side) const;
+    bool IsHumanControlled(bool side, int index) const;
+
+    // --- Skating ---
+    // One skating step; a zero direction coasts. speedCapScale scales the top speed.
+    void StepSkater(OnIceSkater& s, glm::vec2 dir, float dt, float speedCapScale);
+    static const char* AnimIdForDir(SkateDir d);
+
+    // --- Lineups ---
+    void FieldOnIce(bool side, bool isChange, int onlySlot);
+    void RemapSlotIndices(bool side, int a, int b);
+    // The rested player to cover for one who cannot play, or null.
+    const Player* CoverForEjected(bool side, LineupRole role, const std::int32_t* excluded, int count) const;
+    bool OutOfPlay(bool side, int slot) const;
+    bool IsChanging(bool side, int slot) const;
+    void RecomputeDeterrence();
+    float AverageLineEndurance(bool side, bool forwards) const;
+
+    // --- Penalty box and hurt-player queries ---
+    bool IsBoxed(bool side, int skater) const;
+    int ServedMinorCount(bool side) const;
+    bool IsInjured(bool side, int playerId) const;
+    bool IsEjected(bool side, int playerId) const;
+
+    // --- Routines of the officiating, skating, puck, line-change, replay and
+    // LAN code that the tick calls where they belong; they do nothing yet. ---
+    void NetTick(float dt);
+    void NetStop();
+    void NetClientRenderState(float dt);
+    void NetEmitClockSync();
+    void NetEmitStatLines();
+    void NetEmitGoalieLines();
+    void NetEmitLineChange(bool side);
+    void RecordReplayFrame(float dt);
+    void FinishGoalieSubstitution();
+    void TickPenalties(float gameSeconds);
+    void TickDelayedPenalty(bool penalisedSideHasPuck, bool cancel);
+    void SeatBoxedSkaters(bool side);
+    void ClearPeriodInjuries();
+    void TickFatigue(float dt);
+    void TryOtfChange(bool side);
+    void UpdateLineChangeChoreo(float dt);
+    void PresentFightLock(float dt);
+    void ResolveCurrentFight();
+    void TickFightEcosystem(float dt);
+    bool MaybePostWhistleFight(float x, AttackDir dir);
+    void UpdateSkaters(float dt);
+    void UpdateGoalies(float dt);
+    void ResolveBodyContacts();
+    void CheckGoalieContacts();
+    void UpdatePuck(float dt);
+    void UpdateOffside();
+    int PuckZoneFor(bool side) const;
+    void ResetCarryTimer();
+    void SetupPractice();
+    void WritePlaytestSummary();
+
+    // --- Penalties and the penalty box (penalties.cpp, penaltyBox.cpp) ---
+    // Sides: true is home; a skater is an on-ice slot 0..4. Seconds are game seconds.
+    void AssessPenalty(bool side, int skater, Infraction infraction);
+    // offender: slot charged with the penalty; outside 0..4 the serving skater himself.
+    void BookMinorPenalty(bool side, int skater, Infraction infraction, float seconds, bool fullStrength,
+                          bool clearFlashes, int offender);
+    void AssessScrumMinor(bool side, int skater);
+    void ReleaseFromBox(bool side, int skater);
+    bool SeatedInBox(bool side, int skater) const;
+    bool SeatSpokenFor(bool side, int skater) const;
+    BoxWalk BoxWalkNow() const;
+    const Player* FindRosterPlayerById(bool side, int playerId) const;
+    // LAN events 3 and 4 from the host; values out of range are ignored (logged).
+    void ApplyPenaltyEvent(const std::int32_t* values, int count);
+    void ApplyReleaseEvent(const std::int32_t* values, int count);
+    PenaltyBox& BoxOf(bool side) { return side ? homeBox : awayBox; }
+    const PenaltyBox& BoxOf(bool side) const { return side ? homeBox : awayBox; }
+
+    // --- Fights (fights.cpp, fightResolution.cpp) ---
+    bool FightingAllowed() const;
+    void BookDeclinedTension();
+    OnIceSkater* EnforcerOrProxy(bool side);
+    int BuildFightPool(bool side, fight::Candidate* out) const;
+    bool PickCombatants(bool side, int& mine, int& theirs);
+    void StageFight(bool side);
+    void MaybeRetaliationFight(bool side, float stun);
+    bool BookMatchingRoughing(int homeSkater, int awaySkater, float x, AttackDir dir);
+    void TryStartFight(int homeSkater, int awaySkater);
+    int AssessFightMajor(bool side, int fighter);
+    int PickFightServer(bool side, int fighter) const;
+    void BookFightGameMisconduct(bool side, int fighter);
+    void NoteFightOnStatLine(bool side, int skater);
+    void PayFightStamina(bool side, int skater, float amount);
+    // LAN event 12 from the host.
+    void ApplyFightResultEvent(const std::int32_t* values, int count);
+    // The Archetype of the player now in a slot (his roster record), TwoWayForward when unknown.
+    Archetype SlotArchetype(bool side, int skater) const;
+    // Whether the side's fighter (EnforcerOrProxy) is a designated enforcer.
+    bool EnforcerIsDesignated(bool side) const;
+
+    // --- In-game injuries (matchInjuries.cpp) ---
+    // The match injury roll for a seed and exposure under this match's rules.
+    GameInjury RollInjury(std::uint32_t seed, float exposure) const;
+    bool NoteInjury(bool side, int index, const GameInjury& injury);
+    bool AssessInjury(bool side, int index, const GameInjury& injury);
+    bool NoteGoalieInjury(bool side, const GameInjury& injury);
+    // LAN event 5 from the host.
+    void ApplyInjuryEvent(const std::int32_t* values, int count);
+
+    // --- Replays (replayRecorder.cpp, replayViewer.cpp, replayWorld.cpp) ---
+    // Copies of the closed replays and of the one being captured (when it has
+    // frames), stamped with the capture time (Unix seconds), the clubs, their
+    // labels and the rink, for the replay list.
+    std::vector<rink::Replay> ReplaysForViewer(std::uint32_t captureTime) const;
+    // Opens the replay list with these replays (match-replays mode).
+    void StartReplayViewer(std::vector<rink::Replay> replays);
+    // Puts the viewer three seconds before the event that made replay index.
+    void SeekReplayLeadIn(std::size_t index);
+    // One frame of input while a replay mode is on: the list, then the
+    // viewer. Sets replayLeaveRequested when a viewer opened from a file is left.
+    void ProcessReplayInput(const rink::ReplayControls& in);
+    // Writes the viewed frame into the live match when the viewer shows a
+    // frame that decodes, after saving what it overwrites; false (nothing
+    // written) otherwise.
+    bool ApplyReplayFrame(rink::LiveWorldSave& saved);
+    // Puts back what ApplyReplayFrame saved.
+    void RestoreLiveWorld(const rink::LiveWorldSave& saved);
+
+    // --- Playtest summary (playtestTally.cpp) ---
+    // The eight PLAYTEST lines game over writes to standard error.
+    std::string PlaytestSummary() const;
+    // Writes the summary in one write when the debug flag is set, outside a
+    // drill and the replay viewer; game over calls it.
+
+
+    // --- Play on the ice: skaters, goalies, contacts, the puck and the rules ---
+    void ProcessHumanActions(SlotState& st, bool side, int index, OnIceSkater& s, float dt, bool noSwitch);
+    // Nearest skater of the side to p that is in play; -1 when none is.
+    int NearestSkaterTo(bool side, glm::vec2 p) const;
+    int NearestUnclaimedSkaterTo(bool side, glm::vec2 p, const bool claimed[5]) const;
+    // Only while a side holds the puck.
+    OnIceSkater& Carrier();
+    const OnIceSkater& Carrier() const;
+    // 2 for the net-front skater, 3 a defenceman at the point, 0 or 1 otherwise.
+    int AssignOffenseRole(bool side, int slot) const;
+    // The human carrier's pass; the puck y, 0 when picked off at once.
+    float ReleaseHumanPass();
+    void ReleaseFlipClear();
+    void ReleasePuck(float power);
+    void FireOneTimer();
+    void ReleaseAiPuck(bool side, int index, float speed, glm::vec2 dir);
+    // True when icing was whistled (called by the puck tick).
+    bool TestIcing();
+    // True when a two-line pass was whistled for the receiver's position.
+    bool TestTwoLinePass(bool side, glm::vec2 receiverPos);
+    glm::vec2 PassMeetPoint(bool side, const OnIceSkater& receiver) const;
+    bool TryBodyCheck(bool side, int index);
+    bool TryPokeCheck(bool side, int index, float reach);
+    bool WouldBeFromBehind(bool side, int index) const;
+    void AddHitTension(float strength);
+    bool GoalieMakesSave(const GoalieComponent& goalie, float reach, const GoalieRatings& ratings);
+    void BeginGoalieSubstitution(bool side);
+    bool TryPassIntercept(glm::vec2 from, glm::vec2 to, int passing, bool side);
+    bool ForceOutletPass(bool side, int index, bool toPoint);
+    bool PassWatchIsPass() const;
+    int AssistedPassSide() const;
+    glm::vec2 AssistPassReceiver(bool side, int index, glm::vec2 input) const;
+    // Parts of the puck tick: the save or goal at a crossed goal line, the
+    // shot and goalie tallies, a blocked shot's injury roll (each true when
+    // play stopped) and the pickup of a loose puck.
+    bool ResolveGoalLine(int net);
+    void RecordShot(bool side, bool goal);
+    bool BlockInjury(bool side, int index, float speed);
+    void TakeLoosePuck();
+    // What every release sets: the puck loose with the pickup lockout, icing
+    // armed for the side, the release y; shots also the x, the cross-ice flag
+    // and the scramble of the goalie shot at.
+    void CommonRelease(bool side, bool shot);
+    // The side that defends net k (0 top, 1 bottom).
+    bool DefenderOfNet(int net) const { return net == 0 ? homeAttackDir == AttackDir::Bottom : homeAttackDir == AttackDir::Top; }
+    AttackDir AttackDirOf(bool side) const { return side ? homeAttackDir : awayAttackDir; }
+    const GoalieRatings& GoalieRatingsOf(bool side) const { return goalieStamps[side ? 0 : 1].ratings; }
+    float SkaterBodyRadius() const;
+
+    // --- Replay marks and the computer players ---
+    void MarkReplayEvent(rink::ReplayEvent kind, const std::string& first, const std::string& second);
+    void UpdateAiSkater(bool side, int index, float dt);
+    // --- Computer players (rinkAi.cpp, aiShapes.cpp, aiForward.cpp, aiDefense.cpp,
+    // aiSupport.cpp, aiPenaltyKill.cpp) ---
+    // More of the side's skaters serve penalties than the other side's.
+    bool ShortHanded(bool side) const;
+    bool UmbrellaSet(bool side, int skipIndex) const;
+    void ForceRimAround(bool side, int index);
+    // Where the skater stands in his side's shape when no role calls him.
+    glm::vec2 FormationSpot(bool side, int index) const;
+    // Each true exactly when it stepped the skater (or played the puck) this tick.
+    bool UpdateForward(bool side, int index, float dt, const rink::AiSteer& steer);
+    bool UpdateDefenseman(bool side, int index, float dt, const rink::AiSteer& steer);
+    bool UpdateOffenseSupport(bool side, int index, float dt, const rink::AiSteer& steer);
+    // A chaser's body check, else his poke check when the puck is within reach.
+    // A role's pressure passes allowBody false when it is no place to finish a check.
+    void TryAiChecks(bool side, int index, float pokeReach, bool pokeInReach, bool allowBody = true);
+    // A role's pressure: a body check is finished along the boards, or in open ice
+    // now and then by a player with a taste for it.
+    bool BodyCheckFits(bool side, int index);
+    // He would reach in from behind a carrier skating away: a hook, not a poke.
+    bool StickFromBehind(bool side, int index) const;
+    float AiPokeReach(const OnIceSkater& s) const;
+    glm::vec2 MostDangerousThreat(bool side, bool& found) const;
+    bool IsPuckSideForward(bool side, int index) const;
+    glm::vec2 OpposingDPoint(bool side, int wing, bool& found) const;
+    glm::vec2 PenaltyKillDiamondTarget(bool side, int index) const;
+
+    // --- Fatigue and line changes (fatigue.cpp, lineChanges.cpp) ---
+    void ArmLineChange(bool side, bool forwards);
+    void QueueLineCycle(bool side, int step);
+    // The bench door of a slot.
+    glm::vec2 BenchDoor(bool side, int slot) const;
+
+
+protected:
+    // Steps that need the renderer; the screen overrides them.
+    virtual void ClearAssets() {}
+    virtual void LoadAssets() {}
+    virtual void LoadHudOverlay() {}
+    virtual void LoadHudFonts() {}
+
+public:
+    // ===== The record. Member names and defaults are the match's own. =====
+    int screenWidth = 0;
+    int screenHeight = 0;
+    bool debug = false;
+    norvik::Logger logger;
+
+    // Skater echo trail.
+    glm::vec2 echoTrail[2][5][3]{};
+    bool echoTrailFull = false;
+    std::int32_t echoTrailNext = 0;
+    std::int32_t echoTrailTick = 0;
+
+    // Configuration and clubs.
+    ExhibitionConfig config;
+    std::string homeClubId;
+
+    // Skaters and control.
+    OnIceSkater homeSkaters[5];
+    OnIceSkater awaySkaters[5];
+    std::int32_t controlledIndex = 1;
+    bool homeCpu = false;
+    bool awayCpu = false;
+    bool humanDriven[2][5]{};
+    std::int32_t manualSwitch = 0;
+    std::vector<PlayerSlot> slots;
+    std::vector<SlotState> slotStates{SlotState{}};
+    bool usesSlots = false;
+    std::vector<std::int32_t> slotDevices;
+    // Rows whose device went away, kept to restore them.
+    std::vector<PlayerSlot> parkedSlots;
+    std::int32_t polledDeviceCount = 1;
+    std::string awayClubId;
+    float pokeCooldown = 0.0f;
+    float checkCooldown = 0.0f;
+
+    // Officiating and play-stopping state.
+    PenaltyBox homeBox{true, {}};
+    PenaltyBox awayBox{false, {}};
+    float tension = 0.0f;
+    float drawTimer = -1.0f;
+    float loosePuckClock = 0.0f;
+    float drawActionClock = -1.0f;
+    std::int32_t fightPhase = 0;
+    std::int32_t fightHome = -1;
+    std::int32_t fightAway = -1;
+    float fightTimer = 0.0f;
+    float deterrence[2] = {0.0f, 0.0f};
+    float homeMomentum = 1.0f;
+    float awayMomentum = 1.0f;
+    bool fightHomeWins = false;
+    float fightStaminaCost = 0.0f;
+    float fightWinnerMomentum = 0.0f;
+    float fightLoserMomentum = 0.0f;
+    bool fightActive = false;
+    float fightElapsed = 0.0f;
+    bool nextWalkerPending = false;
+    bool nextWalkerSide = false;
+    std::int32_t nextWalkerIndex = -1;
+    bool fightJustResolved = false;
+    bool roughingJustBooked = false;
+    std::map<std::int32_t, std::int32_t> fightsThisGame;
+    std::vector<std::int32_t> homeEjected;
+    std::vector<std::int32_t> awayEjected;
+    std::vector<HurtSkater> homeInjured;
+    std::vector<HurtSkater> awayInjured;
+    std::vector<ui::FlashEntry> injuryFlashes;
+    std::vector<PendingInjury> pendingInjuries;
+    std::int32_t homeBoxOccupant[5]{};
+    std::int32_t awayBoxOccupant[5]{};
+    bool stingPending = false;
+    bool powerPlayGoal = false;
+    float skateOffTimer = 0.0f;
+    bool skatingOff = false;
+    float intermissionTimer = 0.0f;
+    bool intermissionTouched = false;
+    bool inIntermission = false;
+    std::int32_t endedPeriod = 1;
+    std::int32_t boxWalkPhase = 0;
+    float boxWalkTimer = 0.0f;
+    bool boxWalkerSide = false;
+    std::int32_t boxWalkerIndex = -1;
+    std::vector<std::string> flashTexts;
+    rink::PlaytestTally playtestTally;
+    std::int32_t homeFouls = 0;
+    std::int32_t awayFouls = 0;
+    std::int32_t homeCalls = 0;
+    std::int32_t awayCalls = 0;
+    std::int32_t homeScrumMinors = 0;
+    std::int32_t awayScrumMinors = 0;
+    std::int32_t homeOffsides = 0;
+    std::int32_t awayOffsides = 0;
+    float penaltySpotX = 0.0f;
+    AttackDir penaltyAttackDir = AttackDir::Top;
+    // The one human without slots: his input state (directions, requests,
+    // charges, goalie control) and the home skater he drives (controlledIndex).
+    SlotState singleHuman;
+    float puckTimerA = 0.0f;
+    bool passExplicit = false;
+    bool passIsPass = false;
+    bool shotInFlight = false;
+    bool passAssistPending = false;
+    // A person's pass or flip is on its way and not yet received (no fumble
+    // roll for it; a one-timer may follow its catch).
+    bool passInFlight = false;
+    bool passSide = false;
+    std::int32_t passSource = -1;
+    std::int32_t passTarget = -1;
+    glm::vec2 passOrigin{0.0f};
+    glm::vec2 passerVelocity{0.0f};
+    std::int32_t practiceDrill = 0;
+    // 0.35 while the GOALIE drill runs, -1 otherwise; the goalie code reads it.
+    float goalieDrillValue = -1.0f;
+    std::int32_t homeSkaterCount = 5;
+    std::int32_t awaySkaterCount = 5;
+    float puckTimerB = 0.0f;
+    glm::vec2 drawAim{0.0f};
+    std::int32_t forwardLineCount = 4;
+    std::int32_t defencePairCount = 3;
+    UnitShift homeForwardShift{0, 4, 0.0f, 45.0f, -1, true};
+    UnitShift awayForwardShift{0, 4, 0.0f, 45.0f, -1, true};
+    UnitShift homeDefenceShift{0, 3, 0.0f, 60.0f, -1, true};
+    UnitShift awayDefenceShift{0, 3, 0.0f, 60.0f, -1, true};
+    LineChangeSlot lineChanges[2][5]{};  // [0] home, [1] away
+    GoalieStamp goalieStamps[2];         // [0] home, [1] away
+    std::int32_t homeGoalieStarTier = 0;
+    std::int32_t awayGoalieStarTier = 0;
+    std::int32_t homeStarterIndex = 0;
+    std::int32_t awayStarterIndex = 0;
+    std::int32_t pendingGoalieSlot[2] = {-1, -1};
+    std::int32_t homeGoalsAgainst = 0;
+    std::int32_t awayGoalsAgainst = 0;
+    float goalieChangeBanner = 0.0f;
+    std::string goalieChangeText;
+
+    // Rosters, units, form and tactics.
+    Roster homeRoster;
+    Roster awayRoster;
+    SpecialUnits homeSpecialUnits;
+    SpecialUnits awaySpecialUnits;
+    std::int32_t specialUnit[2] = {-1, -1};
+    RosterStreaks homeStreaks;
+    RosterStreaks awayStreaks;
+    bool introOpen = true;
+    PlayStyle homePlayStyle = PlayStyle::Balanced;
+    PlayStyle awayPlayStyle = PlayStyle::Balanced;
+    Strategy homeStrategy = StrategyFor(PlayStyle::Balanced);
+    Strategy awayStrategy = StrategyFor(PlayStyle::Balanced);
+    std::string homeStrategyName;
+    std::string awayStrategyName;
+
+    // Difficulty and puck.
+    AiTuning aiTuning = {150.0f, 0.5f, 70.0f, 22.0f, 0.8f, 0.14f};
+    AttackDir awayAttackDir = AttackDir::Bottom;
+    glm::vec2 puckPos{258.0f, 359.0f};
+    glm::vec2 puckVel{0.0f};
+    float puckRadius = 4.0f;
+    float puckHandling[2] = {0.75f, 0.52f};
+    std::int32_t possession = 0;  // 0 nobody, 1 home, 2 away
+    std::int32_t carrierIndex = -1;
+    bool lastCarrierSide = false;
+    std::int32_t lastCarrierIndex = -1;
+    bool lastCarrierKnown = false;
+    bool previousCarrierSide = false;
+    std::int32_t previousCarrierIndex = -1;
+    bool previousCarrierKnown = false;
+    bool earlierCarrierSide = false;
+    std::int32_t earlierCarrierIndex = -1;
+    bool earlierCarrierKnown = false;
+
+    // Celebration, faceoff and goalies.
+    bool celebrating = false;
+    float celebrationTimer = 0.0f;
+    std::vector<game::Hat> hats;
+    bool scorerSide = false;
+    std::int32_t scorerIndex = -1;
+    std::int32_t assistIndex[2] = {-1, -1};
+    float faceoffTimer = 0.0f;
+    bool starDecals = true;
+    // [0] the top net, [1] the bottom net.
+    GoalieComponent goalies[2] = {{258.0f, 95.0f, 95.0f, 1.0f}, {258.0f, 663.6f, 663.6f, -1.0f}};
+    float pickupLockout = 0.0f;
+    float goalieContactCooldown = 0.0f;
+    bool goalieHurt[2] = {false, false};
+    float goalieSubTimer = 0.0f;
+    bool goalieSubSide = true;
+    std::int32_t goalieSubSlot = -1;
+    NetRole netRole = NetRole::Offline;
+
+    // LAN match.
+    std::vector<std::string> hostAddresses;
+    norvik::NetServer* server = nullptr;
+    norvik::NetClient* client = nullptr;
+    bool clientHasSnapshot = false;
+    bool seatConnected[12]{};
+    std::int32_t localPeerId = -1;
+    bool slotActive[12]{};
+    bool netBusy = true;
+    std::string hostAddress;
+    std::uint16_t netPort = kDefaultNetPort;
+    norvik::NetSnapshot* snapshot = nullptr;
+    // Events waiting to be sent to the LAN clients: type and seven values.
+    struct NetEvent {
+        std::uint8_t type = 0;
+        std::int32_t values[7]{};
+    };
+    std::vector<NetEvent> queuedEvents;
+    float clientFaceoffTimer = 0.0f;
+
+    // Rules, random generator, statistics, clock and score.
+    AttackDir homeAttackDir = AttackDir::Top;
+    bool puckReleased = false;
+    AttackDir releaseDir = AttackDir::Top;
+    float releasePoint[2] = {0.0f, 0.0f};  // y, then x
+    bool crossIceShot = false;
+    bool puckBeyondBlue[2] = {false, false};
+    float offsideGraceTimer = 0.0f;
+    float shotTimer = 0.0f;
+    float crowdGain = 0.35f;
+    float crowdExcitement = 0.0f;
+    float goalCheerTimer = 0.0f;
+    float attackSupportTimer = 0.0f;
+    bool attackSupportSide = false;
+    std::int32_t delayedOffside = -1;
+    bool delayedOffsideFlag = false;
+    bool delayedPenaltyPending = false;
+    bool delayedPenaltySide = false;
+    std::int32_t delayedPenaltySkater = -1;
+    Infraction delayedPenaltyInfraction = Infraction::NoInfraction;
+    RuleSettings rules;
+
+    // Pause menu, replay recorder and viewer.
+    bool pauseMenuOpen = false;
+    std::int32_t pauseMenuCursor = 0;
+    std::int32_t replayViewerMode = 0;
+    rink::ReplayRecorder recorder;
+    std::uint32_t replayClockMs = 0;
+    std::uint32_t replayAccumMs = 0;
+    std::vector<rink::Replay> viewerReplays;
+    std::size_t viewerReplayIndex = 0;
+    std::size_t viewerFrameIndex = 0;
+    std::uint32_t viewerTimeMs = 0;
+    bool viewerPlaying = false;
+    std::vector<rink::Replay> replayLibrary;
+    std::int32_t replayListCursor = 0;
+    bool replayListOpen = false;
+    std::string replayStatus;
+    OnIceSkater viewerHomeSkaters[5];
+    OnIceSkater viewerAwaySkaters[5];
+    GoalieComponent viewerGoalies[2];
+    glm::vec2 viewerPuckPos{0.0f};
+    rink::PuckSnapInput replayViewPuck;
+    std::uint32_t replayViewBoxBits = 0;
+    bool replayViewSeeded = false;  // the view copies started from the live skaters
+    bool replayLeaveRequested = false;
+
+    // Pause and LAN pause.
+    std::int32_t pauseRequester = -1;
+    bool paused = false;
+    float pausedSeconds = 0.0f;
+    bool confirmOpen = false;
+
+    // In-match overlays and editors.
+    std::string overlayText;
+    std::int32_t gameOverInput = 0;
+    std::uint8_t overlay = 0;
+    bool overlayOpen = false;
+    std::int32_t lineSelectCursor = 0;
+    FranchiseRoster editRoster;
+    LineAssignment editLines;
+    std::int32_t editCursor = 0;
+    bool editDirty = false;
+    std::string leagueStarsTitle;
+    bool editOpen = false;
+    bool editApplied = false;
+    std::int32_t settingsCursor = 0;
+    std::int32_t rostersCursor = 0;
+    std::int32_t controlsHelpPage = 0;
+    bool starPlayersSeason = true;
+    std::int32_t leagueStarsIndex = 0;
+    std::int32_t leagueStarsBuiltFor = -1;
+    std::vector<LeagueStar> leagueStars;
+    bool leagueStarsBuilt = false;
+    std::int32_t playerStatsTab = 0;
+    std::int32_t playerStatsRow = 0;
+    std::int32_t psetRow = 0;
+    std::int32_t psetColumn = 0;
+    std::string psetMessage;
+    bool psetEditing = false;
+    std::vector<PlayerSlot> psetSnapshot;
+    bool psetOpen = false;
+
+    // Post-game.
+    bool postGame = false;
+    float postGameCelebrationTimer = 0.0f;
+    float postGameHoldTimer = 0.0f;
+    bool gameOverMenuOpen = false;
+    std::int32_t endMenuRow = 0;
+    bool winnerIsHome = false;
+    bool winnersCelebrate = false;
+    float postGameTime = 0.0f;
+    bool goalieArrived = false;
+    float poseTimer = 0.0f;
+    std::int32_t poseFrame = 0;
+
+    GameStats stats;
+    std::uint32_t rng = 12345u;
+    std::map<std::int32_t, float> energyMemory;
+    std::int32_t realSecondsPerPeriod = 300;
+    float clockRate = 4.0f;
+    std::int32_t regulationPeriods = 3;
+    float periodLength = 1200.0f;
+    float clock = 1200.0f;
+    std::int32_t period = 1;
+    std::int32_t homeScore = 0;
+    std::int32_t awayScore = 0;
+    bool gameOver = false;
+    bool oneOvertimeOnly = true;
+
+    // HUD.
+    HudTheme hud;
+    std::uint8_t awayHudColor[3] = {40, 44, 54};
+    std::uint8_t homeHudColor[3] = {40, 44, 54};
+    std::uint32_t lastTicks = 0;
+
+    // The arena sting's gate: real seconds before another sting may start.
+    // Kept here, not by the mixer, so the match's draws never depend on
+    // which music files exist.
+    float stingTimer = 0.0f;
+    // The step of the latest tick, real seconds.
+    float lastStep = 0.0f;
+    // Per side and slot, the player id that left in the last change (0 none).
+    std::int32_t leavingIds[2][5]{};
+    // Practice-drill tallies the drill box shows.
+    std::int32_t drillShots = 0;
+    std::int32_t drillGoals = 0;
+    std::int32_t drillSaves = 0;
+    std::int32_t drillClose = 0;
+    std::int32_t drillMid = 0;
+    std::int32_t drillFar = 0;
+
+private:
+    // The tick's parts.
+    float StepTime();
+    void AdvanceReplayViewer(float dt);
+    void RunServices(float dt);
+    void ConsumeInjuryBanners(float dt);
+    void AdvancePose(float dt);
+    void TickCelebration(float dt);
+    void TickPostGame(float dt);
+    void TickSkateOff(float dt);
+    void TickPlay(float dt);
+    void TickBoxWalkGlide(float dt);
+    void TickBoxWalk(float dt);
+    void TickInputTimers(float dt);
+    void TickAttackSupport(float dt);
+    void AccrueIceTime(bool side, float dt);
+    void StepClock(float dt);
+    void SetEndsForPeriod();
+    // Faceoff and game-over helpers.
+    void RotateUnitsAtWhistle();
+    void PlayPendingSting();
+    void CreditDecidingGoals();
+    void CreditGoalieDecisions();
+    void FillMatchResult();
+    glm::vec2 WinnersGatheringPoint() const;
+    // Where a skater of that slot stands at his bench (and its door).
+    glm::vec2 BenchSpot(bool side, int slot) const;
+    // Lineup helpers.
+    void MoveBoxedToKillSlots(bool side);
+    float ShortestPenalty(bool side) const;
+    const Player* RosterPlayerById(bool side, int playerId) const;
+    // The skater's line in the game statistics, appended under his name.
+    PlayerStatLine& SkaterLine(bool side, int index);
+
+    void BuildReplayViewer(std::vector<rink::Replay> replays);
+    void ApplyPracticeDrill();
+    void ChooseClubs();
+    void LoadRosters();
+    void ChooseTactics();
+    void ChooseSpecialUnits();
+    void BlendSeasonForm();
+    void UseCustomRinkImage();
+    void ApplyPlayoffRules();
+    void ChooseHudSkin();
+    void ChooseHudColors();
+    void PlaceGoaliesOnTheirNets();
+    void ChooseControl();
+    void SeatHumans();
+    void SeatLanPlayers();
+    void SeedSlotSkaters();
+    void ChooseStartingGoalies();
+    void StartLineRotation();
+    void SanitizeSlots(std::vector<PlayerSlot>& list);
+
+    rink::SilentSoundSink silent_;
+    rink::MatchSoundSink* sound_ = &silent_;
+};

@@ -1,0 +1,130 @@
+// The match tick: the real time since the last tick, the services every
+// tick runs (network, hook, music, crowd, sting, announcer), the gates that
+// freeze the match, and the choice of the one mode that runs. Also the
+// camera and what the match does by itself when nobody presses a key.
+#include "rink/rinkModel.h"
+
+#include <algorithm>
+
+#include "engine/clock.h"
+
+namespace {
+
+constexpr float kMaxStep = 0.05f;
+
+}  // namespace
+
+float RinkModel::StepTime() {
+    // Unsigned milliseconds: a clock that went backwards wraps to a huge
+    // step, which the cap turns into a slow-down like any stall.
+    const std::uint32_t now = norvik::ActiveClock().TicksMs();
+    const std::uint32_t elapsed = now - lastTicks;
+    const float dt = std::min(static_cast<float>(elapsed) / 1000.0f, kMaxStep);
+    lastTicks = norvik::ActiveClock().TicksMs();
+    return dt;
+}
+
+void RinkModel::Tick() {
+    const float dt = StepTime();
+    lastStep = dt;
+    if (replayViewerMode != 0) {
+        AdvanceReplayViewer(dt);
+        return;
+    }
+    RunServices(dt);
+
+    const bool blocked = overlay != 0 || overlayOpen || confirmOpen;
+    if (homeCpu && awayCpu && pauseMenuOpen && inIntermission) {
+        // Computer against computer starts the next period by itself unless
+        // somebody touched the menu; a panel or prompt only holds the count.
+        if (!intermissionTouched && !blocked && intermissionTimer > 0.0f) {
+            intermissionTimer -= dt;
+            if (intermissionTimer <= 0.0f) StartNextPeriod();
+        }
+        return;
+    }
+    if (pauseMenuOpen && inIntermission) return;
+    if (introOpen || paused || pauseMenuOpen || pauseRequester != -1 || overlay != 0 || overlayOpen) return;
+
+    RecordReplayFrame(dt);
+    ConsumeInjuryBanners(dt);
+    if (celebrating) {
+        TickCelebration(dt);
+    } else if (postGame) {
+        TickPostGame(dt);
+    } else if (skatingOff) {
+        TickSkateOff(dt);
+    } else {
+        TickPlay(dt);
+    }
+}
+
+void RinkModel::RunServices(float dt) {
+    NetTick(dt);
+    if (config.tickHook) config.tickHook();
+    ReconcileMusic();
+    ReconcileAmbience(dt);
+    if (stingTimer > 0.0f) {
+        stingTimer -= dt;
+        if (stingTimer <= 0.0f) {
+            stingTimer = 0.0f;
+            Sound().EndArenaSting();
+        }
+    }
+    Sound().ServiceAnnouncer();
+    const std::int32_t self = netRole == NetRole::Host ? 0 : localPeerId;
+    if (paused && pauseRequester != self) pausedSeconds += dt;
+}
+
+void RinkModel::AdvanceReplayViewer(float dt) {
+    if (!viewerPlaying || viewerReplayIndex >= viewerReplays.size() || !(dt > 0.0f)) return;
+    const std::vector<rink::ReplayFrame>& frames = viewerReplays[viewerReplayIndex].frames;
+    if (frames.empty()) return;
+    const std::uint32_t t = viewerTimeMs + static_cast<std::uint32_t>(dt * 1000.0f);
+    if (t >= frames.back().timeMs) {
+        // Playback stops on the last frame.
+        viewerTimeMs = frames.back().timeMs;
+        viewerFrameIndex = frames.size() - 1;
+        viewerPlaying = false;
+        return;
+    }
+    viewerTimeMs = t;
+    while (viewerFrameIndex + 1 < frames.size() && frames[viewerFrameIndex + 1].timeMs <= t) ++viewerFrameIndex;
+}
+
+void RinkModel::ConsumeInjuryBanners(float dt) {
+    // Several short banners can run out within one tick.
+    float left = dt;
+    while (left > 0.0f && !injuryFlashes.empty()) {
+        ui::FlashEntry& first = injuryFlashes.front();
+        if (first.secondsLeft > left) {
+            first.secondsLeft -= left;
+            return;
+        }
+        left -= first.secondsLeft;
+        injuryFlashes.erase(injuryFlashes.begin());
+    }
+}
+
+bool RinkModel::InStoppage() const { return faceoffTimer > 0.0f || boxWalkPhase != 0; }
+
+void RinkModel::UpdateCamera() { UpdateCameraOn(puckPos.y); }
+
+void RinkModel::UpdateCameraOn(float y) {
+    const float view = static_cast<float>(screenHeight);
+    // The lower bound wins when the rink image is shorter than the view.
+    cameraY = std::max(0.0f, std::min(rinkPixelHeight - view, y * renderScale[1] - view / 2.0f));
+}
+
+void RinkModel::ApplyUnattendedRules() {
+    // The order of the input routing: the board, a waiting goalie change,
+    // the replay viewer and an open panel each keep the frame to themselves.
+    if (introOpen || goalieSubTimer > 0.0f || replayViewerMode != 0 || overlayOpen) return;
+    const bool bothCpu = homeCpu && awayCpu;
+    if (celebrating) {
+        if (celebrationTimer <= 0.0f && (bothCpu || gameOver)) EndGoalCelebration();
+        return;
+    }
+    if (postGame && !gameOverMenuOpen && bothCpu && postGameCelebrationTimer <= 0.0f && postGameHoldTimer <= 0.0f)
+        gameOverMenuOpen = true;
+}

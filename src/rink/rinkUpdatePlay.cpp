@@ -1,0 +1,164 @@
+// The play mode of the tick, in its fixed order: goalie substitution, the
+// faceoff draw, the box walk, the countdowns, penalties, fatigue, a fight,
+// then normal play with line changes, ice time, skaters, puck and the game
+// clock, which ends periods and the game.
+#include "rink/rinkModel.h"
+
+#include "rink/matchSoundSink.h"
+
+void RinkModel::TickPlay(float dt) {
+    if (goalieSubTimer > 0.0f) {
+        goalieSubTimer -= dt;
+        if (goalieSubTimer <= 0.0f) FinishGoalieSubstitution();
+    }
+    if (faceoffTimer > 0.0f) {
+        // Nobody moves while a draw is pending.
+        faceoffTimer -= dt;
+        if (clientFaceoffTimer > 0.0f) clientFaceoffTimer -= dt;
+        if (faceoffTimer <= 0.0f) ResolveFaceoffDraw();
+        UpdateCamera();
+        return;
+    }
+    if (boxWalkPhase == 1) {
+        TickBoxWalkGlide(dt);
+        UpdateCamera();
+        return;
+    }
+    if (boxWalkPhase == 2) {
+        TickBoxWalk(dt);
+        return;
+    }
+    if (netRole == NetRole::Client) {
+        // The host's snapshots drive a client's world.
+        TickFatigue(dt);
+        NetClientRenderState(dt);
+        UpdateCamera();
+        return;
+    }
+    if (offsideGraceTimer > 0.0f) offsideGraceTimer -= dt;
+    if (shotTimer > 0.0f) shotTimer -= dt;
+    TickAttackSupport(dt);
+    TickInputTimers(dt);
+    if (puckTimerA > 0.0f) puckTimerA -= dt;
+    if (puckTimerB > 0.0f) puckTimerB -= dt;
+    if (goalieChangeBanner > 0.0f) goalieChangeBanner -= dt;
+    // Penalty clocks run on game time; a drill stops them.
+    if (practiceDrill == 0) TickPenalties(dt * clockRate);
+    TickFatigue(dt);
+    if (fightPhase == 1) {
+        fightTimer = fightTimer - dt > 0.0f ? fightTimer - dt : 0.0f;
+        PresentFightLock(dt);
+        if (fightPhase == 1 && fightTimer == 0.0f) ResolveCurrentFight();
+        UpdateCamera();
+        return;
+    }
+
+    for (UnitShift* u : {&homeForwardShift, &homeDefenceShift, &awayForwardShift, &awayDefenceShift})
+        u->shiftTime += dt;
+    TryOtfChange(true);
+    TryOtfChange(false);
+    UpdateLineChangeChoreo(dt);
+    TickFightEcosystem(dt);
+    AccrueIceTime(false, dt);
+    AccrueIceTime(true, dt);
+    UpdateSkaters(dt);
+    UpdateGoalies(dt);
+    ResolveBodyContacts();
+    if (goalieContactCooldown > 0.0f) goalieContactCooldown -= dt;
+    CheckGoalieContacts();
+    UpdatePuck(dt);
+    UpdateOffside();
+    const bool penalisedHasPuck = possession != 0 && (possession == 1) == delayedPenaltySide;
+    TickDelayedPenalty(penalisedHasPuck, false);
+    UpdateCamera();
+    StepClock(dt);
+}
+
+void RinkModel::TickAttackSupport(float dt) {
+    if (possession != 1 && possession != 2) {
+        attackSupportTimer = 0.0f;
+        return;
+    }
+    const bool side = possession == 1;
+    if (side != attackSupportSide) {
+        attackSupportSide = side;
+        attackSupportTimer = 0.0f;
+    }
+    const int zone = PuckZoneFor(side);
+    if (zone == 1 || zone == 2) {
+        attackSupportTimer = 5.0f;
+    } else if (attackSupportTimer > 0.0f) {
+        attackSupportTimer -= dt;
+    }
+}
+
+void RinkModel::TickInputTimers(float dt) {
+    // The shot charge and the pass hold grow while running; a pass held long
+    // enough hands the human his goalie.
+    const auto hold = [dt](SlotState& s, bool slot) {
+        if (s.shotCharge >= 0.0f) s.shotCharge += dt;
+        if (s.passHold >= 0.0f) {
+            s.passHold += dt;
+            if (s.passHold >= 0.35f) s.goalieControl = true;
+        }
+        if (slot && s.pokeCooldown > 0.0f) s.pokeCooldown -= dt;
+    };
+    hold(singleHuman, false);
+    if (usesSlots)
+        for (SlotState& s : slotStates) hold(s, true);
+}
+
+void RinkModel::AccrueIceTime(bool side, float dt) {
+    const int own = ServedMinorCount(side);
+    const int opp = ServedMinorCount(!side);
+    const float gameSeconds = dt * clockRate;
+    for (int i = 0; i < 5; ++i) {
+        if (IsBoxed(side, i) || SkatersOf(side)[i].playerId < 0) continue;
+        PlayerStatLine& line = SkaterLine(side, i);
+        line.timeOnIce += gameSeconds;
+        if (own < opp) line.powerPlayTime += gameSeconds;
+        else if (own > opp) line.shortHandedTime += gameSeconds;
+    }
+    const Goalie& goalie = Starter(side);
+    if (goalie.id >= 0) stats.goalie(side, goalie.id, GoalieName(side)).minutes += gameSeconds / 60.0f;
+}
+
+void RinkModel::SetEndsForPeriod() {
+    const bool odd = period % 2 != 0;
+    homeAttackDir = odd ? AttackDir::Top : AttackDir::Bottom;
+    awayAttackDir = odd ? AttackDir::Bottom : AttackDir::Top;
+}
+
+void RinkModel::StepClock(float dt) {
+    const float step = practiceDrill != 0 ? 0.0f : dt * clockRate;
+    if (!gameOver && clock >= 1.0f && clock - step < 1.0f) {
+        // The clock never shows the last fraction of a second.
+        const bool decided = PeriodDecided();
+        clock = 0.0f;
+        if (decided) {
+            gameOver = true;
+        } else {
+            endedPeriod = period;
+            skatingOff = true;
+            skateOffTimer = 5.0f;
+            Sound().PlaySfx(rink::kSfxGoalHorn, 2);
+            puckVel = glm::vec2(0.0f);
+            possession = 0;
+            carrierIndex = -1;
+        }
+    } else if (!gameOver && clock > 0.0f) {
+        clock -= step;
+        if (clock <= 0.0f) {
+            // Reached only from under a second: the period changes at once.
+            if (PeriodDecided()) {
+                clock = 0.0f;
+                gameOver = true;
+            } else {
+                ++period;
+                clock = periodLength;
+            }
+        }
+    }
+    SetEndsForPeriod();
+    if (gameOver) EnterGameOver();
+}

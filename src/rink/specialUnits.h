@@ -1,0 +1,20 @@
+// The power-play and penalty-kill units a club sends out in a match, chosen
+// from its match roster by the automatic line builder.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "franchise/playStyle.h"
+#include "league/roster.h"
+#include "rink/exhibitionConfig.h"
+
+// The lowest power-play Offense the line builder accepts in a league; 0 (no
+// floor) for a code without one, the empty code included.
+int SpecialUnitFloorForLeague(std::string_view leagueCode);
+// The floor of a club's league; 0 for an empty id or an unknown club.
+int SpecialUnitFloorFor(const std::string& clubId);
+
+// Two power-play units of five and two penalty-kill units of four, as player
+// ids of the roster; a place nobody fills stays -1.
+SpecialUnits SelectSpecialUnits(const Roster& roster, PlayStyle style);

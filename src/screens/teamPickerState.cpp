@@ -1,0 +1,295 @@
+// The team picker screen: construction, input through the picker model, the
+// screens and creations it starts, and drawing the board or the divisions
+// question.
+#include "screens/teamPickerState.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "engine/assetStore.h"
+#include "engine/clubLogos.h"
+#include "engine/gameStateMachine.h"
+#include "engine/inputReader.h"
+#include "engine/paths.h"
+#include "engine/randomSeam.h"
+#include "franchise/franchise.h"
+#include "history/historyArchive.h"
+#include "history/historyRepository.h"
+#include "league/teamRepository.h"
+#include "rink/rinkChoice.h"
+#include "rink/rinkState.h"
+#include "screens/franchiseSlotState.h"
+#include "screens/practiceDrillPickerState.h"
+#include "ui/confirmDialog.h"
+#include "ui/legend.h"
+#include "ui/teamBoard.h"
+#include "ui/textDraw.h"
+#include "ui/textFormat.h"
+
+namespace {
+
+constexpr const char* kBackgroundPath = "./assets/gfx/default-bkg.jpg";
+constexpr const char* kBackgroundId = "picker_bg";
+constexpr int kRawLb = 4;
+constexpr int kRawRb = 5;
+
+// The archive run of a new game; no value when the archive does not open.
+RunOpener ArchiveRunOpener() {
+    return [](const std::string& mode, const std::string& league, const std::string& club,
+              int32_t year) -> std::optional<int32_t> {
+        Database archive;
+        if (!OpenHistoryArchive(archive)) return std::nullopt;
+        return HistoryRepository::CreateRun(archive, mode, league, club, year);
+    };
+}
+
+}  // namespace
+
+Franchise& TeamPickerState::PickerFranchise() { return FranchiseSlotState::KeptFranchise(); }
+
+TeamPickerState::TeamPickerState(SDL_Renderer* renderer, int width, int height, bool debug,
+                                 norvik::AssetStore* store, bool& running, norvik::GameStateMachine& machine,
+                                 PickerFlow flow, int slot, const std::string& leagueCode)
+    : QelState(renderer, width, height, debug, store, running, machine),
+      input_(std::make_unique<InputReader>()),
+      model_(flow, slot, leagueCode, LoadTeams()) {
+    if (store_ != nullptr) {
+        store_->ClearAssets();
+        if (renderer_ != nullptr) {
+            const std::string path = ReadableAssetPath(kBackgroundPath);
+            store_->AddTexture(renderer_, kBackgroundId, path);
+            if (store_->GetTexture(kBackgroundId) == nullptr) {
+                logger_.Err("TeamPickerState: no background image - " + path);
+            }
+        }
+    }
+    font28_ = ScaledFont(28, height_, store_);
+    font52_ = ScaledFont(52, height_, store_);
+    if (font28_ == nullptr || font52_ == nullptr)
+        logger_.Err(std::string("TeamPickerState") + ": failed to load font - " + SDL_GetError());
+}
+
+TeamPickerState::~TeamPickerState() { exited_ = true; }
+
+bool TeamPickerState::onEnter() {
+    input_->poll();  // a button still held from the screen before does not act here
+    return true;
+}
+
+bool TeamPickerState::onExit() {
+    exited_ = true;
+    return true;
+}
+
+void TeamPickerState::processInput() {
+    const InputState in = input_->poll();
+    PickerInput p;
+    p.quit = in.quit;
+    p.up = in.upPressed;
+    p.down = in.downPressed;
+    p.left = in.leftPressed;
+    p.right = in.rightPressed;
+    p.confirm = in.confirmPressed;
+    p.back = in.backPressed;
+    p.menu = in.menuPressed;
+    p.lb = in.rawPressed[kRawLb];
+    p.rb = in.rawPressed[kRawRb];
+    const int rowsPerColumn = Board().rows;
+    Carry(model_.Handle(p, rowsPerColumn));
+}
+
+void TeamPickerState::Carry(PickerOutcome outcome) {
+    switch (outcome.kind) {
+        case PickerOutcome::Kind::Nothing:
+            return;
+        case PickerOutcome::Kind::Quit:
+            running_ = false;
+            return;
+        case PickerOutcome::Kind::MainMenu:
+            ChangeTo(ScreenRoute::MainMenu);
+            return;
+        case PickerOutcome::Kind::StartMatch:
+            StartMatch(outcome.config);
+            return;
+        case PickerOutcome::Kind::Create:
+            RunCreation(std::move(outcome.choice));
+            return;
+    }
+}
+
+void TeamPickerState::StartMatch(const ExhibitionConfig& config) {
+    switch (model_.flow()) {
+        case PickerFlow::LanHost:
+            machine_.changeState(new RinkState(renderer_, width_, height_, debug_, store_, running_, machine_, config,
+                                               LanRinkFor(config.homeId), {}));
+            return;
+        case PickerFlow::Practice:
+            machine_.changeState(
+                new PracticeDrillPickerState(renderer_, width_, height_, debug_, store_, running_, machine_, config));
+            return;
+        default:
+            // The game setup screen comes with the exhibition setup; until
+            // then the match starts at once, on the home club's rink.
+            machine_.changeState(new RinkState(renderer_, width_, height_, debug_, store_, running_, machine_, config,
+                                               RinkTypeForHome(config.homeId), {}));
+            return;
+    }
+}
+
+void TeamPickerState::NotYetAvailable(const char* screen) {
+    logger_.Log(std::string("TeamPickerState: \"") + screen + "\" opens a screen this build does not have yet");
+}
+
+void TeamPickerState::LogReport(const CreationReport& report, const char* saveWhat) {
+    if (report.runFailed) logger_.Err("TeamPickerState: could not open a history run");
+    if (report.hostSeatRefused) logger_.Err("TeamPickerState: host seat refused: host already seated");
+    if (report.saveFailed) logger_.Err(std::string("TeamPickerState: could not write the ") + saveWhat);
+    if (report.logNotCleared)
+        logger_.Err("TeamPickerState: could not clear the league log for the online slot -- an existing log would be "
+                    "read as this league's history");
+}
+
+void TeamPickerState::RunCreation(NewGameChoice choice) {
+    choice.seed = norvik::ClockSeed();
+    choice.startYear = norvik::WallClockYear();
+    const RunOpener openRun = ArchiveRunOpener();
+    switch (model_.flow()) {
+        case PickerFlow::NewSeason: {
+            Season season;
+            LogReport(CreateNewSeason(choice, openRun, season), "season save");
+            NotYetAvailable("SEASON HUB");
+            break;
+        }
+        case PickerFlow::NewFranchise:
+            LogReport(CreateNewFranchise(choice, model_.slot(), openRun, PickerFranchise()), "franchise save");
+            NotYetAvailable("SEASON HUB");
+            break;
+        case PickerFlow::OnlineLeagueHost:
+            LogReport(CreateOnlineLeague(choice, openRun, PickerFranchise()), "league save");
+            NotYetAvailable("ONLINE LEAGUE LOBBY");
+            break;
+        default:
+            return;
+    }
+    // The season hub and the online lobby come with the season screens and
+    // the online league; the saved game waits in the menu until then.
+    ChangeTo(ScreenRoute::MainMenu);
+}
+
+std::vector<ui::TeamBoardRow> TeamPickerState::BuildRows() const {
+    std::vector<ui::TeamBoardRow> rows;
+    const bool markHome = model_.step() == 1;
+    for (const TeamInfo& club : model_.shown()) {
+        ui::TeamBoardRow row;
+        row.text = club.Name;
+        if (markHome && club.TeamID == model_.chosen().TeamID) {
+            row.text += " (H)";
+            row.dimmed = true;
+        }
+        row.color = ui::CardColor(club.PrimaryColor, club.SecondaryColor);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+const ui::TeamBoardLayout& TeamPickerState::Board() {
+    const int key = model_.step() + 8 * model_.tab();
+    if (key == layoutKey_) return layout_;
+    rows_ = BuildRows();
+    const int height = height_;
+    norvik::AssetStore* store = store_;
+    const ui::PointMeasure measure = [height, store](const std::string& text, int pt) {
+        return TextWidth(ScaledFont(pt, height, store), text);
+    };
+    int widestLabel = 0;
+    for (const std::string& tab : model_.tabs())
+        widestLabel = std::max(widestLabel, measure(PickerLeagueLabel(tab), 30));
+    const ui::TeamBoardLayout frame =
+        ui::TeamBoardFrameFor(width_, height_, {true, true}, model_.tabs().size() >= 3, widestLabel);
+    layout_ = ui::FitTeamBoardGrid(frame, width_, height_, rows_, measure);
+    layoutKey_ = key;
+    return layout_;
+}
+
+void TeamPickerState::DrawBackground() {
+    if (renderer_ == nullptr) return;
+    if (store_ != nullptr) {
+        if (SDL_Texture* bg = store_->GetTexture(kBackgroundId)) SDL_RenderCopy(renderer_, bg, nullptr, nullptr);
+    }
+    FillRectBlended(renderer_, SDL_Rect{0, 0, width_, height_}, SDL_Color{0, 0, 0, 160});
+}
+
+void TeamPickerState::DrawList() {
+    if (font28_ == nullptr) return;
+    const int w = width_;
+    const int h = height_;
+    if (model_.step() == 2) {
+        if (font52_ != nullptr) ::DrawTextA(renderer_, font52_, "DIVISIONS", w / 2 - S(200), h / 12, {255, 255, 255, 255});
+        std::string league = model_.currentLeague();
+        std::replace(league.begin(), league.end(), '_', ' ');
+        DrawTextCentered(renderer_, font28_, "HOW MANY DIVISIONS IN " + league + "?", w / 2, h / 5, {255, 220, 0, 255});
+        const auto& choices = model_.choices();
+        const int pitch = std::max(1, S(34));
+        for (size_t i = 0; i < choices.size(); ++i) {
+            const bool lit = static_cast<int>(i) == model_.choiceIndex();
+            const int n = choices[i];
+            const std::string line =
+                std::string(lit ? "> " : "  ") + std::to_string(n) + " DIVISION" + (n == 1 ? "" : "S");
+            ::DrawTextA(renderer_, font28_, line, w / 2 - S(160), h / 5 + S(60) + static_cast<int>(i) * pitch,
+                        lit ? SDL_Color{255, 220, 0, 255} : SDL_Color{200, 200, 200, 255});
+        }
+        DrawTextCentered(renderer_, font28_, "D-PAD MOVE   A SELECT   B BACK", w / 2, h - S(44), {130, 130, 130, 255});
+        return;
+    }
+    const ui::TeamBoardLayout& layout = Board();
+    const auto& tabs = model_.tabs();
+    const auto& shown = model_.shown();
+    const int tabCount = static_cast<int>(tabs.size());
+    ui::TeamBoardView view;
+    if (IsCreationFlow(model_.flow())) view.title = "SELECT YOUR TEAM";
+    else view.title = model_.step() == 0 ? "SELECT HOME TEAM" : "SELECT VISITING TEAM";
+    view.subtitle = PickerLeagueLabel(model_.currentLeague());
+    view.leagueNumber = tabCount >= 2 ? model_.tab() + 1 : 0;
+    view.leagueCount = tabCount;
+    view.clubCount = static_cast<int>(shown.size());
+    if (model_.step() == 1) view.status = "HOME: " + model_.chosen().Name;
+    if (layout.railShown) {
+        for (int i = 0; i < tabCount; ++i) {
+            const std::string& code = tabs[static_cast<size_t>(i)];
+            view.railChips.push_back({ui::LeagueRailLabel(code), code.rfind("WOMEN_", 0) == 0, i == model_.tab()});
+        }
+    }
+    view.cards = rows_;
+    view.cursor = model_.cursor();
+    if (tabCount >= 2) view.hints.push_back(ui::HintFor("LB/RB", "LEAGUE"));
+    view.hints.push_back(ui::HintFor("D-PAD", "MOVE"));
+    view.hints.push_back(ui::HintFor("A", "SELECT"));
+    view.hints.push_back(ui::kHintBack);
+    std::string logoClub;
+    if (!shown.empty()) {
+        const TeamInfo& lit = shown[static_cast<size_t>(std::clamp(model_.cursor(), 0, view.clubCount - 1))];
+        view.selectedName = lit.Name;
+        view.selectedAbbrev = lit.Abbr;
+        view.selectedColor = ui::CardColor(lit.PrimaryColor, lit.SecondaryColor);
+        logoClub = lit.TeamID;
+    }
+    norvik::AssetStore* store = store_;
+    SDL_Renderer* renderer = renderer_;
+    const ui::TeamBoardEnv env = TeamBoardEnvFor([store, renderer, logoClub]() -> SDL_Texture* {
+        if (logoClub.empty() || store == nullptr) return nullptr;
+        return ClubLogoTexture(store, renderer, logoClub);
+    });
+    ui::DrawTeamBoard(env, layout, view);
+}
+
+void TeamPickerState::render() {
+    if (renderer_ == nullptr) return;
+    SDL_SetRenderDrawColor(renderer_, 10, 20, 60, 255);
+    SDL_RenderClear(renderer_);
+    DrawBackground();
+    DrawList();
+    if (model_.dialogOpen())
+        ui::DrawConfirmDialog(renderer_, width_, height_, font52_, font28_, model_.dialogText());
+    SDL_RenderPresent(renderer_);
+}

@@ -1,0 +1,358 @@
+// The computer clubs' signings: the daily market pass, the roster repair's
+// pool and European signers, the emergency-deal test and the shedding of
+// emergency players.
+#include <gtest/gtest.h>
+
+#include "franchise/affiliations.h"
+#include "franchise/market/cpuSignings.h"
+#include "marketTestWorld.h"
+
+using namespace markettest;
+using testworld::Goaltender;
+using testworld::Hurt;
+using testworld::Skater;
+
+namespace {
+
+// forwards, defencemen and goalies of one rating on the club's main squad.
+void Dress(FranchiseRoster& r, uint64_t base, int forwards, int defence, int goalies, int rating = 60,
+           int32_t salary = 500) {
+    for (int i = 0; i < forwards; ++i) r.mainSkaters.push_back(Skater(base++, LineupRole::Center, rating, salary));
+    for (int i = 0; i < defence; ++i) r.mainSkaters.push_back(Skater(base++, LineupRole::LeftDefence, rating, salary));
+    for (int i = 0; i < goalies; ++i) r.mainGoalies.push_back(Goaltender(base++, rating, salary));
+}
+
+FranchisePlayer PoolSkater(uint64_t key, LineupRole role, int rating) { return Aged(key, 27, role, rating); }
+
+struct Market {
+    Franchise f = MarketWorld();
+    AffiliationMap affiliations;
+    Market() {
+        Dress(f.clubRosters["boston"], 100, 12, 6, 2);
+        Dress(f.roster, 500, 11, 6, 2);  // the user's club is short, but never signs here
+    }
+    int Run() { return SignCpuFreeAgents(f, affiliations, kYear, 3, CapSwitch::On); }
+    FranchiseRoster& Boston() { return f.clubRosters["boston"]; }
+};
+
+}  // namespace
+
+TEST(CpuSignings, AShortGroupTakesAnyFitPlayerWhateverHisOverall) {
+    Market m;
+    m.Boston().mainSkaters.erase(m.Boston().mainSkaters.begin());  // 11 forwards
+    m.f.freeAgentPool.mainSkaters.push_back(PoolSkater(1, LineupRole::LeftWing, 30));
+    m.f.freeAgentPool.mainSkaters.push_back(PoolSkater(2, LineupRole::LeftDefence, 90));
+    EXPECT_EQ(m.Run(), 1);
+    ASSERT_EQ(m.Boston().scratchedSkaters.size(), 1u);
+    EXPECT_EQ(m.Boston().scratchedSkaters[0].player.key, 1u);
+    EXPECT_TRUE(m.f.roster.scratchedSkaters.empty());
+    EXPECT_EQ(m.f.transactions.back().type, TransactionType::FreeAgent);
+}
+
+TEST(CpuSignings, EqualSlotsGoGoalieDefenceForwardsAndOneSigningADay) {
+    Market m;
+    m.f.freeAgentPool.mainSkaters.push_back(PoolSkater(1, LineupRole::Center, 70));
+    m.f.freeAgentPool.mainSkaters.push_back(PoolSkater(2, LineupRole::RightDefence, 70));
+    m.f.freeAgentPool.mainGoalies.push_back(AgedGoalie(3, 27, 70));
+    const uint64_t expected[] = {3, 2, 1};
+    for (uint64_t key : expected) {
+        EXPECT_EQ(m.Run(), 1);
+        EXPECT_EQ(m.f.transactions.back().playerKey, key);
+    }
+}
+
+TEST(CpuSignings, OnlyMoreThanTwoAboveTheSlotAndTheLowerKeyFirst) {
+    Market m;
+    m.f.freeAgentPool.mainGoalies.push_back(AgedGoalie(9, 27, 62));
+    EXPECT_EQ(m.Run(), 0);
+    m.f.freeAgentPool.mainGoalies.push_back(AgedGoalie(8, 27, 63));
+    m.f.freeAgentPool.mainGoalies.push_back(AgedGoalie(7, 27, 63));
+    EXPECT_EQ(m.Run(), 1);
+    EXPECT_EQ(m.f.transactions.back().playerKey, 7u);
+}
+
+TEST(CpuSignings, ThePlayersTheRulesLeaveOut) {
+    struct Case {
+        const char* what;
+        std::function<void(Market&)> setup;
+    } cases[] = {
+        {"held to a contract worth more than his market salary",
+         [](Market& m) {
+             FranchisePlayer p = PoolSkater(1, LineupRole::Center, 70);
+             p.contract = Paid(9, 20000);
+             m.f.freeAgentPool.mainSkaters.push_back(p);
+         }},
+        {"more than the cap room",
+         [](Market& m) {
+             m.Boston().mainGoalies[0].contract.salary = 91000;  // over the cap: room 0
+             m.f.freeAgentPool.mainSkaters.push_back(PoolSkater(1, LineupRole::Center, 70));
+         }},
+        {"a player with a pending qualifying offer",
+         [](Market& m) {
+             m.f.freeAgentPool.mainSkaters.push_back(PoolSkater(1, LineupRole::Center, 85));
+             m.f.qualifyingOffers[1] = {"calgary", 3000};
+         }},
+        {"injured", [](Market& m) {
+             FranchisePlayer p = PoolSkater(1, LineupRole::Center, 70);
+             p.injury = Hurt(2);
+             m.f.clubRosters["moscow"].mainSkaters.push_back(p);
+         }},
+    };
+    for (const Case& c : cases) {
+        Market m;
+        c.setup(m);
+        EXPECT_EQ(m.Run(), 0) << c.what;
+    }
+}
+
+TEST(CpuSignings, AFullOrganisationSignsOnlyIntoAnOpenGroupAndSendsSomeoneDown) {
+    {
+        Market m;
+        Dress(m.Boston(), 200, 3, 0, 0, 50);  // 23 healthy: full, every group filled
+        m.f.freeAgentPool.mainGoalies.push_back(AgedGoalie(1, 27, 80));
+        EXPECT_EQ(m.Run(), 0);
+    }
+    Market m;
+    m.affiliations.tier1["boston"] = "abbotsford";
+    m.Boston().mainSkaters.erase(m.Boston().mainSkaters.begin());     // 11 forwards
+    Dress(m.Boston(), 200, 0, 4, 0, 50);                               // 10 defencemen: 23 in all
+    m.f.freeAgentPool.mainSkaters.push_back(PoolSkater(1, LineupRole::Center, 65));
+    const size_t logged = m.f.transactions.size();
+    EXPECT_EQ(m.Run(), 1);
+    ASSERT_EQ(m.f.transactions.size(), logged + 2);
+    const Transaction& signing = m.f.transactions[logged];
+    EXPECT_EQ(signing.playerKey, 1u);
+    EXPECT_NE(signing.contractId, 0);  // patched before the send-down was logged
+    EXPECT_EQ(signing.contractId, m.Boston().scratchedSkaters.back().contract.id);
+    const Transaction& down = m.f.transactions[logged + 1];
+    EXPECT_EQ(down.type, TransactionType::SendDown);
+    EXPECT_EQ(down.playerKey, 200u);  // the weakest defenceman, smallest key
+    EXPECT_EQ(m.f.clubRosters["abbotsford"].mainSkaters.at(0).player.key, 200u);
+}
+
+TEST(CpuSignings, WhoNeverSigns) {
+    {
+        Market m;  // the user's club is short a forward; boston is full
+        m.f.freeAgentPool.mainSkaters.push_back(PoolSkater(1, LineupRole::Center, 30));
+        EXPECT_EQ(m.Run(), 0);
+    }
+    {
+        Market m;  // a short club of another league
+        Dress(m.f.clubRosters["abbotsford"], 300, 5, 6, 2);
+        m.f.freeAgentPool.mainSkaters.push_back(PoolSkater(1, LineupRole::Center, 30));
+        EXPECT_EQ(m.Run(), 0);
+    }
+    {
+        Market m;  // a league that is not professional
+        m.f.league = "JUNIOR_TIER_1";
+        m.f.playerTeam = "barrie";
+        Dress(m.f.clubRosters["brampton"], 300, 5, 6, 2);
+        m.f.freeAgentPool.mainSkaters.push_back(Aged(1, 18, LineupRole::Center, 30));
+        EXPECT_EQ(m.Run(), 0);
+    }
+    Franchise empty = testworld::World();
+    EXPECT_EQ(SignCpuFreeAgents(empty, AffiliationMap{}, kYear, 0, CapSwitch::On), 0);
+}
+
+TEST(CpuSignings, AFailedSigningEndsTheClubsTurnAndLeavesThePlayerForTheNext) {
+    Market m;
+    Dress(m.f.clubRosters["calgary"], 300, 12, 6, 2);
+    // boston's pending qualifying offers leave its deal no room, though its cap room shows plenty.
+    m.f.qualifyingOffers[77] = {"boston", 90000};
+    m.f.freeAgentPool.mainGoalies.push_back(AgedGoalie(1, 27, 70));
+    EXPECT_EQ(m.Run(), 1);
+    EXPECT_EQ(m.f.clubRosters["calgary"].scratchedGoalies.size(), 1u);
+    EXPECT_TRUE(m.Boston().scratchedGoalies.empty());
+}
+
+TEST(CpuSignings, AFarmClubTakesOnlyPlayersOfALowerFarmTierOrThePool) {
+    struct Case {
+        const char* listedWith;  // "" for the pool
+        bool signs;
+    } cases[] = {{"", true}, {"glensfalls", true}, {"belleville", false}, {"moscow", false}, {"tokyo", false}};
+    for (const Case& c : cases) {
+        Franchise f = testworld::World("abbotsford");
+        f.league = "FARM_LEAGUE_TIER_1";
+        for (const char* club : {"bakersfield", "belleville", "glensfalls", "moscow", "tokyo"}) f.clubRosters[club];
+        Dress(f.clubRosters["bakersfield"], 100, 11, 6, 2);
+        FranchisePlayer p = Aged(1, 27, LineupRole::Center, 50);
+        if (*c.listedWith) {
+            f.clubRosters[c.listedWith].scratchedSkaters.push_back(p);
+        } else {
+            f.freeAgentPool.mainSkaters.push_back(p);
+        }
+        EXPECT_EQ(SignCpuFreeAgents(f, AffiliationMap{}, kYear, 0, CapSwitch::On), c.signs ? 1 : 0) << c.listedWith;
+    }
+}
+
+TEST(PoolSigners, TheBestFitPlayerOfThePoolSignsToTheMainSquad) {
+    Franchise f = MarketWorld();
+    f.freeAgentPool.mainSkaters = {PoolSkater(1, LineupRole::Center, 70), PoolSkater(2, LineupRole::LeftDefence, 90),
+                                   PoolSkater(3, LineupRole::LeftWing, 75), PoolSkater(4, LineupRole::RightWing, 75)};
+    FranchisePlayer hurt = PoolSkater(5, LineupRole::Center, 95);
+    hurt.injury = Hurt(1);
+    f.freeAgentPool.mainSkaters.push_back(hurt);
+    FranchisePlayer drafted = PoolSkater(6, LineupRole::Center, 95);
+    f.draftRights.push_back({6, "calgary", 2027, 1, 1});
+    f.freeAgentPool.mainSkaters.push_back(drafted);
+    ASSERT_TRUE(SignBestFreeAgentSkater(f, "boston", false, kYear, 0, kUnlimitedCapRoom));
+    ASSERT_EQ(f.clubRosters["boston"].mainSkaters.size(), 1u);
+    EXPECT_EQ(f.clubRosters["boston"].mainSkaters[0].player.key, 3u);  // 75, met first
+    EXPECT_EQ(f.freeAgentPool.mainSkaters.size(), 5u);
+    // The cap room passed in limits the market salary (overall 70 at 150: 4800).
+    EXPECT_FALSE(SignBestFreeAgentSkater(f, "anaheim", false, kYear, 0, 4799 - 1950));
+    EXPECT_TRUE(SignBestFreeAgentSkater(f, "anaheim", false, kYear, 0, 6675));
+    EXPECT_EQ(f.roster.mainSkaters.at(0).player.key, 4u);
+    EXPECT_TRUE(SignBestFreeAgentSkater(f, "anaheim", true, kYear, 0, kUnlimitedCapRoom));
+    EXPECT_FALSE(SignBestFreeAgentGoalie(f, "anaheim", kYear, 0, kUnlimitedCapRoom));  // no goalies at all
+}
+
+TEST(PoolSigners, JuniorClubsTakeTheirAgeBandAndNoProfessionals) {
+    Franchise f = MarketWorld();
+    FranchisePlayer pro = Aged(1, 18, LineupRole::Center, 80);
+    pro.topLeagueGames = 1;
+    f.freeAgentPool.mainSkaters = {pro, Aged(2, 22, LineupRole::Center, 80), Aged(3, 17, LineupRole::Center, 50)};
+    ASSERT_TRUE(SignBestFreeAgentSkater(f, "barrie", false, kYear, 0, kUnlimitedCapRoom));
+    EXPECT_EQ(f.clubRosters["barrie"].mainSkaters.at(0).player.key, 3u);
+    EXPECT_EQ(f.clubRosters["barrie"].mainSkaters.at(0).contract.type, 5);
+}
+
+TEST(PoolSigners, EmergencySignersTakeOnlyWhomAnEmergencyDealCanPay) {
+    Franchise f = MarketWorld();
+    f.freeAgentPool.mainGoalies = {AgedGoalie(1, 27, 62), AgedGoalie(2, 27, 61)};
+    ASSERT_TRUE(SignEmergencyGoalie(f, "boston", kYear, 0));
+    const FranchiseGoalie& g = f.clubRosters["boston"].mainGoalies.at(0);
+    EXPECT_EQ(g.player.key, 2u);  // 62 is worth 1800, over the 1500 limit
+    EXPECT_EQ(g.contract.type, 4);
+    EXPECT_EQ(g.contract.salary, 1425);
+    EXPECT_TRUE(f.draftRights.empty());  // no rights on an emergency deal
+    EXPECT_FALSE(SignEmergencyGoalie(f, "boston", kYear, 0));
+    EXPECT_FALSE(SignEmergencySkater(f, "boston", true, kYear, 0));  // an empty pool
+}
+
+TEST(EmergencyDeals, TheScreensTestAnswersWithOneSentence) {
+    struct Case {
+        const char* what;
+        std::function<void(Franchise&)> setup;
+        const char* club;
+        uint64_t key;
+        CapSwitch cap;
+        const char* reason;  // "" when allowed
+    } cases[] = {
+        {"unknown club", [](Franchise&) {}, "calgary", 1, CapSwitch::On, "That club is not in this league."},
+        {"the cap switched off", [](Franchise&) {}, "boston", 1, CapSwitch::Off, "There is no salary cap in this league."},
+        {"a league without a cap", [](Franchise&) {}, "barrie", 1, CapSwitch::On, "There is no salary cap in this league."},
+        {"enough skaters, even without goalies",
+         [](Franchise& f) { Dress(f.clubRosters["boston"], 100, 12, 6, 0, 60, 5000); }, "boston", 1, CapSwitch::On,
+         "The club already dresses enough skaters."},
+        {"not in the pool", [](Franchise&) {}, "boston", 9, CapSwitch::On, "They are no longer a free agent."},
+        {"enough goalies", [](Franchise& f) { Dress(f.clubRosters["boston"], 100, 0, 0, 2, 60, 5000); }, "boston", 3,
+         CapSwitch::On, "The club already dresses enough goaltenders."},
+        {"room for an ordinary contract", [](Franchise&) {}, "boston", 1, CapSwitch::On,
+         "There is room for an ordinary contract."},
+        {"worth more than an emergency deal (62: 1800)",
+         [](Franchise& f) { Dress(f.clubRosters["boston"], 100, 1, 0, 0, 60, 95000); }, "boston", 2, CapSwitch::On,
+         "They are worth more than an emergency deal may pay."},
+        {"affordable (61: 1425)", [](Franchise& f) { Dress(f.clubRosters["boston"], 100, 1, 0, 0, 60, 95000); },
+         "boston", 1, CapSwitch::On, ""},
+    };
+    for (const Case& c : cases) {
+        Franchise f = MarketWorld();
+        f.freeAgentPool.mainSkaters = {PoolSkater(1, LineupRole::Center, 61), PoolSkater(2, LineupRole::Center, 62)};
+        f.freeAgentPool.mainGoalies = {AgedGoalie(3, 27, 61)};
+        c.setup(f);
+        std::string reason = "untouched";
+        const bool allowed = EmergencySigningAllowed(f, c.club, c.key, kYear, reason, c.cap);
+        EXPECT_EQ(allowed, *c.reason == 0) << c.what;
+        EXPECT_EQ(reason, *c.reason ? c.reason : "untouched") << c.what;
+    }
+}
+
+TEST(EmergencyDeals, SurplusEmergencyPlayersGoOnlyWhenTheyOutnumberTheInjured) {
+    auto world = [](int32_t otherSalary) {
+        Franchise f = MarketWorld();
+        FranchiseRoster& r = f.clubRosters["boston"];
+        Dress(r, 100, 12, 0, 0, 60, otherSalary);
+        for (uint64_t key : {1, 2}) {
+            FranchisePlayer e = Skater(key, LineupRole::Center, key == 1 ? 50 : 55, 1000);
+            e.contract.type = 4;
+            r.mainSkaters.push_back(e);
+        }
+        return f;
+    };
+    {
+        // Room to spare, two emergency forwards and one injured regular.
+        Franchise f = world(7000);
+        f.clubRosters["boston"].mainSkaters[0].injury = Hurt(5);
+        ReleaseSurplusEmergency(f, f.clubRosters["boston"], "boston", kYear, 2, CapSwitch::On);
+        // The weaker emergency player goes; the other covers the injured one.
+        EXPECT_EQ(f.freeAgentPool.mainSkaters.size(), 1u);
+        EXPECT_EQ(f.freeAgentPool.mainSkaters.at(0).player.key, 1u);
+        EXPECT_EQ(f.transactions.back().type, TransactionType::Release);
+    }
+    {
+        // The cap is tight and the group is down to its lineup size: nobody goes, though nobody is injured.
+        Franchise f = world(9450);  // ten regulars leave 500 of room: tight
+        FranchiseRoster& r = f.clubRosters["boston"];
+        r.mainSkaters.erase(r.mainSkaters.begin(), r.mainSkaters.begin() + 2);
+        ReleaseSurplusEmergency(f, r, "boston", kYear, 2, CapSwitch::On);
+        EXPECT_TRUE(f.freeAgentPool.mainSkaters.empty());
+        // With the cap switched off both go.
+        ReleaseSurplusEmergency(f, r, "boston", kYear, 2, CapSwitch::Off);
+        EXPECT_EQ(f.freeAgentPool.mainSkaters.size(), 2u);
+    }
+}
+
+TEST(EuropeSigners, OnlyAEuropeanClubsSparesAndAThirdDressedGoalie) {
+    Franchise f = MarketWorld();
+    f.clubRosters["stpetersburg"];
+    f.clubRosters["moscow"].mainSkaters.push_back(Aged(1, 27, LineupRole::LeftDefence, 90));
+    f.clubRosters["moscow"].scratchedSkaters.push_back(Aged(2, 27, LineupRole::LeftDefence, 70));
+    f.clubRosters["stpetersburg"].scratchedSkaters.push_back(Aged(3, 27, LineupRole::RightWing, 65));
+    f.clubRosters["tokyo"].scratchedSkaters.push_back(Aged(4, 27, LineupRole::Center, 80));  // not European
+    ASSERT_TRUE(SignFromEurope(f, AffiliationMap{}, "boston", true, kYear, 1, CapSwitch::On));
+    ASSERT_EQ(f.clubRosters["boston"].mainSkaters.size(), 1u);
+    EXPECT_EQ(f.clubRosters["boston"].mainSkaters[0].player.key, 2u);
+    EXPECT_EQ(f.transactions.back().type, TransactionType::Signing);
+    EXPECT_EQ(f.transactions.back().contractId, f.clubRosters["boston"].mainSkaters[0].contract.id);
+    EXPECT_EQ(f.draftRights.back().holder, "boston");
+    ASSERT_TRUE(SignFromEurope(f, AffiliationMap{}, "boston", false, kYear, 1, CapSwitch::On));
+    EXPECT_EQ(f.clubRosters["boston"].mainSkaters.back().player.key, 3u);
+    EXPECT_FALSE(SignFromEurope(f, AffiliationMap{}, "boston", false, kYear, 1, CapSwitch::On));
+
+    for (int dressed : {2, 3}) {
+        Franchise g = MarketWorld();
+        for (int i = 0; i < dressed; ++i) g.clubRosters["moscow"].mainGoalies.push_back(AgedGoalie(10 + i, 27, 70));
+        EXPECT_EQ(SignGoalieFromEurope(g, AffiliationMap{}, "boston", kYear, 1, CapSwitch::On), dressed == 3);
+    }
+}
+
+TEST(EuropeSigners, RightsAndPayDecide) {
+    struct Case {
+        const char* what;
+        std::function<void(Franchise&, AffiliationMap&)> setup;
+        bool signs;
+    } cases[] = {
+        {"rights held by a European club", [](Franchise& f, AffiliationMap&) { f.draftRights.push_back({1, "moscow", 0, 0, 0}); }, false},
+        {"rights held by the signing club", [](Franchise& f, AffiliationMap&) { f.draftRights.push_back({1, "boston", 0, 0, 0}); }, true},
+        {"rights held by another club", [](Franchise& f, AffiliationMap&) { f.draftRights.push_back({1, "calgary", 0, 0, 0}); }, false},
+        {"rights within the organisation",
+         [](Franchise& f, AffiliationMap& a) {
+             a.tier1["boston"] = "abbotsford";
+             f.draftRights.push_back({1, "abbotsford", 0, 0, 0});
+         },
+         true},
+        {"a salary over the room", [](Franchise& f, AffiliationMap&) {
+             f.clubRosters["moscow"].scratchedSkaters[0].contract = Paid(5, 2000);
+             Dress(f.clubRosters["boston"], 100, 1, 0, 0, 60, 93500);
+         }, false},
+        {"too young for the league", [](Franchise& f, AffiliationMap&) { f.clubRosters["moscow"].scratchedSkaters[0].player.age = 18; }, false},
+    };
+    for (const Case& c : cases) {
+        Franchise f = MarketWorld();
+        AffiliationMap a;
+        f.clubRosters["moscow"].scratchedSkaters.push_back(Aged(1, 27, LineupRole::Center, 70));
+        c.setup(f, a);
+        EXPECT_EQ(SignFromEurope(f, a, "boston", false, kYear, 1, CapSwitch::On), c.signs) << c.what;
+    }
+}

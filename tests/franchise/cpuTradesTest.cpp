@@ -1,0 +1,142 @@
+// Computer trades: the day gates, salary dumps to the club with the most cap
+// room, the franchise player kept, and one seed and day always giving the
+// same trade.
+#include <gtest/gtest.h>
+
+#include "franchise/affiliations.h"
+#include "franchise/market/cpuTrades.h"
+#include "franchise/rosterMoves.h"
+#include "marketTestWorld.h"
+
+using namespace markettest;
+using testworld::Goaltender;
+using testworld::Skater;
+
+namespace {
+
+// boston is 5000 over the 95000 cap: star 1 (its franchise player) at 85000
+// and forward 2 at 15000. calgary and chicago have room, chicago the most.
+Franchise CapWorld() {
+    Franchise f = MarketWorld();
+    FranchiseRoster& boston = f.clubRosters["boston"];
+    boston.mainSkaters = {Skater(1, LineupRole::Center, 85, 85000), Skater(2, LineupRole::Center, 74, 15000)};
+    boston.mainGoalies = {Goaltender(3, 70, 500)};
+    FranchiseRoster& calgary = f.clubRosters["calgary"];
+    calgary.mainSkaters = {Skater(21, LineupRole::Center, 70, 60000), Skater(22, LineupRole::LeftWing, 50, 700)};
+    calgary.mainGoalies = {Goaltender(23, 70, 500)};
+    FranchiseRoster& chicago = f.clubRosters["chicago"];
+    chicago.mainSkaters = {Skater(31, LineupRole::Center, 70, 2000), Skater(32, LineupRole::RightWing, 50, 900),
+                           Skater(33, LineupRole::LeftWing, 52, 800)};
+    chicago.mainGoalies = {Goaltender(34, 70, 500)};
+    f.futurePicks.push_back(FuturePick{kYear + 1, 3, "boston", "boston", true});
+    return f;
+}
+
+std::string ClubOf(const Franchise& f, uint64_t key) {
+    for (const auto& [club, roster] : f.clubRosters)
+        for (const FranchisePlayer& p : roster.mainSkaters)
+            if (p.player.key == key) return club;
+    return "";
+}
+
+}  // namespace
+
+TEST(CpuTrades, AnOverCapClubDumpsToTheClubWithTheMostRoom) {
+    Franchise f = CapWorld();
+    const AffiliationMap affiliations;
+    ASSERT_TRUE(RunCpuTrades(f, affiliations, 99, 3, kYear, true, 0, CapSwitch::On));
+    EXPECT_EQ(ClubOf(f, 2), "chicago");
+    EXPECT_EQ(ClubOf(f, 1), "boston");  // the franchise player never moves
+    EXPECT_EQ(ClubOf(f, 33), "boston");  // the cheapest forward comes back
+    ASSERT_EQ(f.transactions.size(), 2u);
+    EXPECT_EQ(f.transactions[0].type, TransactionType::Trade);
+    EXPECT_EQ(f.transactions[0].tradeId, f.transactions[1].tradeId);
+}
+
+TEST(CpuTrades, OneSeedAndDayGiveTheSameTradeTwice) {
+    const AffiliationMap affiliations;
+    for (uint32_t seed : {1u, 77u, 4000000000u}) {
+        Franchise a = CapWorld();
+        Franchise b = CapWorld();
+        const bool madeA = RunCpuTrades(a, affiliations, seed, 5, kYear, true, 0, CapSwitch::On);
+        const bool madeB = RunCpuTrades(b, affiliations, seed, 5, kYear, true, 0, CapSwitch::On);
+        EXPECT_EQ(madeA, madeB);
+        EXPECT_EQ(SaveText(a), SaveText(b));
+        ASSERT_EQ(a.transactions.size(), b.transactions.size());
+        for (size_t i = 0; i < a.transactions.size(); ++i) EXPECT_EQ(a.transactions[i].notes, b.transactions[i].notes);
+    }
+}
+
+TEST(CpuTrades, GatesEndTheRoundWithoutChanges) {
+    const AffiliationMap affiliations;
+    Franchise f = CapWorld();
+    // No fixtures: no ordinary trading day.
+    const std::string unscheduled = SaveText(f);
+    EXPECT_FALSE(RunCpuTrades(f, affiliations, 1, 0, kYear, false, 0, CapSwitch::On));
+    EXPECT_EQ(SaveText(f), unscheduled);
+    for (int day = 0; day < 10; ++day) f.season.schedule.push_back(ScheduledGame{day, "boston", "calgary"});
+    const std::string before = SaveText(f);
+    // After 60 % of 10 game days, and before the first.
+    for (uint32_t seed = 0; seed < 30; ++seed) {
+        EXPECT_FALSE(RunCpuTrades(f, affiliations, seed, 7, kYear, false, 0, CapSwitch::On));
+        EXPECT_FALSE(RunCpuTrades(f, affiliations, seed, -1, kYear, false, 0, CapSwitch::On));
+    }
+    EXPECT_EQ(SaveText(f), before);
+
+    // Two ordinary days in three do not trade: over many seeds some do, most do not.
+    int traded = 0;
+    for (uint32_t seed = 0; seed < 60; ++seed) {
+        Franchise g = f;
+        traded += RunCpuTrades(g, affiliations, seed, 2, kYear, false, 0, CapSwitch::On) ? 1 : 0;
+    }
+    EXPECT_GT(traded, 5);
+    EXPECT_LT(traded, 40);
+
+    // A single eligible club never trades.
+    Franchise lone = testworld::World();
+    lone.clubRosters["boston"] = CapWorld().clubRosters["boston"];
+    EXPECT_FALSE(RunCpuTrades(lone, affiliations, 1, 0, kYear, true, 0, CapSwitch::On));
+    // An empty world ends quietly.
+    Franchise empty;
+    EXPECT_FALSE(RunCpuTrades(empty, affiliations, 1, 0, kYear, true, 0, CapSwitch::On));
+}
+
+TEST(CpuTrades, EligibleClubsFollowTheUsersGender) {
+    Franchise f = MarketWorld();
+    f.clubRosters["wtl_boston"];
+    f.clubRosters["nowhere"];
+    const std::vector<std::string> men = EligibleCpuClubs(f);
+    EXPECT_EQ(men, (std::vector<std::string>{"abbotsford", "barrie", "boston", "glensfalls", "moscow", "tokyo"}));
+    f.league = "WOMEN_TOP_LEAGUE";
+    EXPECT_EQ(EligibleCpuClubs(f), (std::vector<std::string>{"wtl_boston"}));
+}
+
+TEST(CpuTrades, SmallSearches) {
+    Franchise f = CapWorld();
+    const FranchiseRoster& chicago = f.clubRosters["chicago"];
+    EXPECT_EQ(BestTradeableInGroup(f, "chicago", chicago, kForwardGroup, 0), 31u);
+    EXPECT_EQ(BestTradeableInGroup(f, "chicago", chicago, kForwardGroup, 31), 33u);
+    EXPECT_EQ(BestTradeableInGroup(f, "chicago", chicago, kDefenceGroup, 0), 0u);
+    EXPECT_EQ(BestTradeableInGroup(f, "chicago", chicago, kGoalieGroup, 0), 34u);
+    EXPECT_EQ(WeakestDressedSkater(f, "chicago"), 32u);
+    EXPECT_EQ(WeakestDressedSkater(f, "nowhere"), 0u);
+    // The franchise player is kept; a player paid under a quarter of the amount is no candidate.
+    EXPECT_EQ(WorstContractToShed(f, "boston", 5000, kYear), 2u);
+    EXPECT_EQ(WorstContractToShed(f, "boston", 60001, kYear), 0u);
+    EXPECT_EQ(WorstContractToShed(f, "boston", 0, kYear), 0u);
+
+    f.futurePicks = {FuturePick{kYear + 1, 1, "boston", "boston", true}, FuturePick{kYear + 2, 1, "boston", "boston", true},
+                     FuturePick{kYear + 1, 3, "calgary", "boston", true}, FuturePick{kYear - 1, 7, "boston", "boston", true}};
+    const std::vector<TradeAsset> picks = SweetenerPicks(f, "boston", kYear);
+    ASSERT_EQ(picks.size(), 3u);
+    EXPECT_EQ(picks[0].pickClub, "calgary");
+    EXPECT_EQ(picks[1].pickYear, kYear + 2);
+    EXPECT_EQ(picks[2].pickYear, kYear + 1);
+
+    TeamNeeds needs;
+    EXPECT_EQ(MostNeededGroup(needs), kGoalieGroup);
+    needs.center = 1;
+    EXPECT_EQ(MostNeededGroup(needs), kForwardGroup);
+    needs.defence = 1;
+    EXPECT_EQ(MostNeededGroup(needs), kDefenceGroup);
+}

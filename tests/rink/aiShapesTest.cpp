@@ -1,0 +1,116 @@
+// The side's shape: the zone of the puck, the umbrella, the rim-around, the
+// formation spots of the presets and the support spots.
+#include <gtest/gtest.h>
+
+#include "rink/playFixture.h"
+#include "rink/playMath.h"
+#include "rink/rinkAi.h"
+
+namespace {
+
+class AiShapes : public playfixture::PlayTest {};
+
+TEST_F(AiShapes, PuckZoneAsTheSideAttacks) {
+    auto m = Match();
+    m->homeAttackDir = AttackDir::Top;  // attacks net 0: blue line 276.2, goal line 95
+    const float cx = m->centerX;
+    struct Row {
+        glm::vec2 puck;
+        int zone;
+    } rows[] = {
+        {{cx + 100.0f, 276.2f - 30.0f}, 3}, {{cx - 50.0f, 276.2f - 30.0f}, 5}, {{cx + 10.0f, 90.0f}, 1},
+        {{cx + 200.0f, 60.0f}, 1},          {{cx, 300.0f}, 0},                 {{cx + 120.0f, 140.0f}, 2},
+        {{cx + 120.0f, 180.0f}, 3},         {{cx - 20.0f, 150.0f}, 4},
+    };
+    for (const Row& r : rows) {
+        m->puckPos = r.puck;
+        EXPECT_EQ(m->PuckZoneFor(true), r.zone) << r.puck.x << "," << r.puck.y;
+    }
+    // The other side sees the same puck from the other end.
+    m->puckPos = {cx, 150.0f};
+    EXPECT_EQ(m->PuckZoneFor(false), 0);
+}
+
+TEST_F(AiShapes, UmbrellaNeedsEveryPointManOnHisSpot) {
+    auto m = Match();
+    m->homeAttackDir = AttackDir::Top;
+    const float y = m->blueLineY[0] - 12.0f;
+    m->homeSkaters[3].pos = {m->centerX - 60.0f, y};
+    m->homeSkaters[4].pos = {m->centerX + 60.0f + 45.0f, y};
+    EXPECT_TRUE(m->UmbrellaSet(true, 1));
+    m->homeSkaters[4].pos = {m->centerX + 60.0f + 47.0f, y};
+    EXPECT_FALSE(m->UmbrellaSet(true, 1));
+    // No point man at all: both defencemen serving penalties.
+    m->homeBox.entries = {BoxedPenalty{3, 100.0f, false, false}, BoxedPenalty{4, 100.0f, false, false}};
+    EXPECT_FALSE(m->UmbrellaSet(true, 1));
+}
+
+TEST_F(AiShapes, RimAroundGoesToTheFarCornerBehindTheNet) {
+    for (const bool right : {true, false}) {
+        auto m = Match();
+        m->homeAttackDir = AttackDir::Top;
+        OnIceSkater& k = m->homeSkaters[2];
+        k.pos = {m->centerX + (right ? 120.0f : -120.0f), 330.0f};
+        k.component.vel = glm::vec2(0.0f);
+        Carry(*m, true, 2);
+        m->ForceRimAround(true, 2);
+        const glm::vec2 target{m->centerX + (right ? -175.0f : 175.0f), m->netY[0] - 8.0f};
+        EXPECT_EQ(m->possession, 0);
+        EXPECT_FALSE(m->shotInFlight);
+        EXPECT_GT(glm::dot(play::Unit(m->puckVel), play::Unit(target - k.pos)), 0.9999f);
+        EXPECT_NEAR(play::Len(m->puckVel), 1.15f * k.passSpeed, 0.01f);
+    }
+}
+
+TEST_F(AiShapes, DefencemenTrailThePuckByThePresetDepth) {
+    for (const auto& [style, depth] : {std::pair{PlayStyle::Trap, 185.0f}, std::pair{PlayStyle::Forecheck, 130.0f},
+                                       std::pair{PlayStyle::Balanced, 150.0f}}) {
+        auto m = Match();
+        m->SetStrategy(true, style);
+        m->homeAttackDir = AttackDir::Top;  // s = -1
+        m->puckPos = {m->centerX, 380.0f};
+        m->possession = 0;
+        EXPECT_FLOAT_EQ(m->FormationSpot(true, 3).y, 380.0f + depth) << static_cast<int>(style);
+        EXPECT_FLOAT_EQ(m->FormationSpot(true, 4).y, 380.0f + depth);
+    }
+}
+
+TEST_F(AiShapes, ForwardsStayOnsideAndShapesShiftWithManpower) {
+    auto m = Match();
+    m->homeAttackDir = AttackDir::Top;
+    m->puckPos = {m->centerX, 300.0f};  // outside the attacking zone
+    Carry(*m, true, 3);
+    m->puckPos = {m->centerX, 300.0f};
+    const glm::vec2 even = m->FormationSpot(true, 1);
+    EXPECT_FLOAT_EQ(even.y, m->blueLineY[0] + 32.0f);  // held short of the blue line
+    m->awayBox.entries.push_back(BoxedPenalty{0, 100.0f, false, false});
+    const glm::vec2 pp = m->FormationSpot(true, 0);
+    m->awayBox.entries.clear();
+    const glm::vec2 ev0 = m->FormationSpot(true, 0);
+    EXPECT_GT(pp.x, ev0.x);  // 35 % toward the middle from the left
+}
+
+TEST(OffenseSpot, RolesInTheAttackingZone) {
+    rink::OffenseSituation o;
+    o.frame.s = -1.0f;
+    o.frame.attackGoal = 95.0f;
+    o.frame.attackBlue = 276.2f;
+    o.frame.ownBlue = 481.2f;
+    o.frame.attackDotY = 154.2f;
+    o.centerX = 258.0f;
+    o.puck = {380.0f, 130.0f};
+    o.zone = 2;
+    o.role = 2;
+    const glm::vec2 front = rink::DecideOffenseSpot(o);
+    EXPECT_NEAR(front.y, 95.0f + 55.0f, 0.01f);  // off the crease, out of the shots' path
+    EXPECT_LT(std::fabs(front.x - 258.0f), 15.0f);
+    o.role = 3;
+    o.me = {300.0f, 300.0f};
+    EXPECT_NEAR(rink::DecideOffenseSpot(o).y, 276.2f - 16.0f, 0.01f);
+    o.powerPlay = true;
+    const glm::vec2 umbrella = rink::DecideOffenseSpot(o);
+    EXPECT_NEAR(umbrella.x, 318.0f, 0.01f);
+    EXPECT_NEAR(umbrella.y, 276.2f - 12.0f, 0.01f);
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+// Save chances, goalie contacts and the timed goalie replacement.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "rink/playFixture.h"
+
+using playfixture::NextPerMille;
+
+namespace {
+
+class GoalieSaves : public playfixture::PlayTest {
+protected:
+    // A shot straight at the top goalie released from (centerX, y).
+    static void Shot(RinkModel& m, float releaseY) {
+        m.shotInFlight = true;
+        m.lastCarrierKnown = false;
+        m.crossIceShot = false;
+        m.releasePoint[0] = releaseY;
+        m.releasePoint[1] = m.centerX;
+        m.goalies[0].x = m.centerX;
+        m.goalies[0].y = 95.0f;
+        m.goalies[0].freezeTimer = 0.0f;
+        m.puckPos = {m.centerX, 95.0f};
+    }
+};
+
+TEST_F(GoalieSaves, NoShotIsAlwaysSavedWithoutAStep) {
+    auto m = Match();
+    m->shotInFlight = false;
+    const std::uint32_t before = m->rng;
+    EXPECT_TRUE(m->GoalieMakesSave(m->goalies[0], 0.0f, GoalieRatings{}));
+    EXPECT_EQ(m->rng, before);
+}
+
+TEST_F(GoalieSaves, ChanceCappedAtPointNineNineFive) {
+    GoalieRatings r;
+    r.Positioning = 100;
+    for (const auto& [roll, saved] : {std::pair{994u, true}, std::pair{995u, false}}) {
+        auto m = Match();
+        Shot(*m, 95.0f + 300.0f);
+        NextPerMille(*m, roll);
+        EXPECT_EQ(m->GoalieMakesSave(m->goalies[0], 13.0f, r), saved) << roll;
+    }
+}
+
+TEST_F(GoalieSaves, RecoveringGoalieLosesByReflexes) {
+    // Base 0.7 + 0.15 * 0.6 + 1 * (0.18 + 0.072) + 0.1 = 1.142 -> subtract; check around the cap.
+    struct Row {
+        int reflexes;
+        float loss;
+    };
+    for (const Row r : {Row{100, 0.18f}, Row{0, 0.45f}}) {
+        GoalieRatings g;
+        g.Positioning = 0;
+        g.Angles = 0;
+        g.Reflexes = r.reflexes;
+        // Positioning 0, lateral 0: 0.7 + 0.18 = 0.88, plus depth 0 (released at the goalie).
+        const float chance = 0.88f - r.loss;
+        const auto perMille = static_cast<std::uint32_t>(std::lround(chance * 1000.0f));
+        auto m = Match();
+        Shot(*m, 95.0f);
+        m->goalies[0].freezeTimer = 0.2f;
+        NextPerMille(*m, perMille - 2);
+        EXPECT_TRUE(m->GoalieMakesSave(m->goalies[0], 13.0f, g)) << r.reflexes;
+        Shot(*m, 95.0f);
+        m->goalies[0].freezeTimer = 0.2f;
+        NextPerMille(*m, perMille + 2);
+        EXPECT_FALSE(m->GoalieMakesSave(m->goalies[0], 13.0f, g)) << r.reflexes;
+    }
+}
+
+TEST_F(GoalieSaves, OneHardContactPerTickThenCooldown) {
+    auto m = Match();
+    m->rules.injuries = false;
+    m->homeAttackDir = AttackDir::Top;  // away defends the top net
+    for (int i = 0; i < 2; ++i) {
+        m->homeSkaters[i].pos = {m->goalies[0].x, m->goalies[0].y + 20.0f};
+        m->homeSkaters[i].component.vel = {0, -150};
+    }
+    m->CheckGoalieContacts();
+    EXPECT_EQ(m->playtestTally.home.goalieContacts, 1);
+    EXPECT_FLOAT_EQ(m->goalieContactCooldown, 2.0f);
+    m->CheckGoalieContacts();
+    EXPECT_EQ(m->playtestTally.home.goalieContacts, 1);
+}
+
+TEST_F(GoalieSaves, CreaseInterferenceOnAnOpponentNeverOnOwnGoalie) {
+    for (const bool ownGoalie : {false, true}) {
+        auto m = Match(true);
+        m->rules.injuries = false;
+        m->homeAttackDir = ownGoalie ? AttackDir::Bottom : AttackDir::Top;
+        m->homeSkaters[0].pos = {m->goalies[0].x, m->goalies[0].y + 20.0f};
+        m->homeSkaters[0].component.vel = {0, -150};
+        m->CheckGoalieContacts();
+        EXPECT_EQ(m->homeFouls, ownGoalie ? 0 : 1);
+    }
+}
+
+TEST_F(GoalieSaves, NoReplacementForAnEmptyOrHurtBackup) {
+    auto m = Match();
+    m->homeStarterIndex = 0;
+    m->homeRoster.goalies[1].id = -1;
+    m->BeginGoalieSubstitution(true);
+    EXPECT_EQ(m->goalieSubSlot, -1);
+    auto h = Match();
+    h->homeStarterIndex = 0;
+    h->homeInjured.push_back({h->homeRoster.goalies[1].id, 2, -1});
+    h->BeginGoalieSubstitution(true);
+    EXPECT_EQ(h->goalieSubSlot, -1);
+    auto ok = Match();
+    ok->homeStarterIndex = 0;
+    ok->BeginGoalieSubstitution(true);
+    EXPECT_EQ(ok->goalieSubSlot, 1);
+    EXPECT_FLOAT_EQ(ok->goalieSubTimer, 7.0f);
+    ok->FinishGoalieSubstitution();
+    EXPECT_EQ(ok->homeStarterIndex, 1);
+    EXPECT_TRUE(ok->injuryFlashes.empty());
+}
+
+}  // namespace

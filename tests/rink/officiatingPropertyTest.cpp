@@ -1,0 +1,107 @@
+// Random calls, scrums, fights and injuries thrown into whole runner matches:
+// a box never holds more than two, every penalty is 2, 5 or 10 minutes and
+// the team minutes add up, and no hurt player is lined up for a faceoff
+// while his injury still keeps him off.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "matchFixture.h"
+#include "rink/matchRunner.h"
+#include "rink/rinkModel.h"
+
+namespace {
+
+class OfficiatingProperty : public matchfixture::MatchTest {};
+
+// The test's own stream for choosing what to throw in; the match keeps its own.
+struct Chooser {
+    std::uint32_t s;
+    std::uint32_t Next(std::uint32_t n) {
+        s = s * 1103515245u + 12345u;
+        return (s >> 8) % n;
+    }
+};
+
+void CheckInvariants(const RinkModel& m, std::string& failure) {
+    for (bool side : {true, false}) {
+        if (m.BoxOf(side).entries.size() > 2) failure = "a box holds more than two";
+        int minutes = 0;
+        for (const PenaltyEvent& e : m.stats.penalties) {
+            if (e.minutes != 2 && e.minutes != 5 && e.minutes != 10) failure = "a penalty of " + std::to_string(e.minutes);
+            if (e.home == side) minutes += e.minutes;
+        }
+        if (m.stats.teamTallies[side ? 0 : 1][3] != minutes) failure = "team minutes differ from the penalty list";
+        // At a pending draw the lines have been set: nobody listed as hurt may stand on the ice.
+        if (m.faceoffTimer > 0.0f && m.practiceDrill == 0) {
+            for (int i = 0; i < 5; ++i) {
+                const OnIceSkater& s = (side ? m.homeSkaters : m.awaySkaters)[i];
+                if (s.playerId >= 0 && !m.IsBoxed(side, i) && m.IsInjured(side, s.playerId))
+                    failure = "injured player " + std::to_string(s.playerId) + " lined up in period " + std::to_string(m.period) + " hurt " + std::to_string((side ? m.homeInjured : m.awayInjured).size()) + " ejected " + std::to_string((side ? m.homeEjected : m.awayEjected).size());
+            }
+        }
+        for (const auto& h : side ? m.homeInjured : m.awayInjured)
+            if (h.tier == 1 && h.untilPeriod <= m.period) failure = "a period injury outlived its period";
+    }
+}
+
+TEST_F(OfficiatingProperty, RandomOfficiatingKeepsTheBookSound) {
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        ExhibitionConfig c = CalmConfig();
+        c.homeControl = kControlCpu;
+        c.awayControl = kControlCpu;
+        rink::RunnerOptions options;
+        options.clockStartMs = seed * 7919u;
+        rink::MatchRunner runner(c, options);
+        RinkModel& m = runner.Model();
+        m.rules.penaltyLevel = 2;
+        m.rules.injuryFrequency = 1000;
+        Chooser pick{seed};
+        std::string failure;
+        std::uint64_t ticks = 0;
+        while (runner.Step() && failure.empty()) {
+            ++ticks;
+            // Thrown in only during open play, where the play code calls them.
+            const bool live = !m.postGame && !m.celebrating && !m.skatingOff && !m.inIntermission && m.faceoffTimer <= 0.0f &&
+                              m.boxWalkPhase == 0 && m.fightPhase == 0;
+            if (live && pick.Next(40) == 0) {
+                const bool side = pick.Next(2) == 0;
+                const int slot = static_cast<int>(pick.Next(5));
+                // Fights and injuries stop while either side could run out of players to cover its slots.
+                const bool fit = m.homeEjected.size() + m.homeInjured.size() < 6 && m.awayEjected.size() + m.awayInjured.size() < 6;
+                switch (pick.Next(6)) {
+                    case 0:
+                        m.possession = static_cast<std::int32_t>(pick.Next(3));
+                        m.AssessPenalty(side, slot, static_cast<Infraction>(1 + pick.Next(9)));
+                        break;
+                    case 1:
+                        m.tension = fit ? static_cast<float>(pick.Next(101)) : 0.0f;
+                        m.MaybePostWhistleFight(m.centerX, AttackDir::Top);
+                        break;
+                    case 2:
+                        if (fit) {
+                            m.tension = 100.0f;
+                            m.MaybeRetaliationFight(side, 0.5f);
+                        }
+                        break;
+                    case 3:
+                        if (fit) m.TryStartFight(slot, static_cast<int>(pick.Next(5)));
+                        break;
+                    case 4:
+                        if (fit) m.AssessInjury(side, slot, m.RollInjury(pick.s, 40.0f));
+                        break;
+                    default:
+                        m.TickDelayedPenalty(true, false);
+                        break;
+                }
+            }
+            CheckInvariants(m, failure);
+        }
+        EXPECT_EQ(failure, "") << "seed " << seed << " after " << ticks << " ticks";
+        EXPECT_TRUE(runner.Progress().finished) << seed;
+        EXPECT_FALSE(m.stats.penalties.empty()) << seed;
+        EXPECT_FALSE(m.pendingInjuries.empty()) << seed;
+    }
+}
+
+}  // namespace

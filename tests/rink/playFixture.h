@@ -1,0 +1,88 @@
+// A built match laid out for on-ice play tests: every skater parked in a
+// known spot, the next draw of the match generator chosen, and one play
+// tick in the match's order.
+#pragma once
+
+#include <cstdint>
+
+#include "rink/matchFixture.h"
+
+namespace playfixture {
+
+// The state that makes the match generator's next step return value.
+inline std::uint32_t StateBefore(std::uint32_t value) {
+    std::uint32_t inv = 1664525u;
+    for (int i = 0; i < 5; ++i) inv *= 2u - 1664525u * inv;
+    return (value - 1013904223u) * inv;
+}
+
+// The next roll read as ((x >> 8) mod 1000) / 1000 is per / 1000.
+inline void NextPerMille(RinkModel& m, std::uint32_t per) { m.rng = StateBefore(per << 8); }
+// The next PenaltyRoll is per / 10000.
+inline void NextPerTenThousand(RinkModel& m, std::uint32_t per) { m.rng = StateBefore(per << 8); }
+
+// A state whose next roll is per / 10000 and whose roll after that is below
+// 0.055, so a foul charged by that second roll is called at any penalty level.
+inline std::uint32_t StateForRollThenCall(std::uint32_t per) {
+    for (std::uint32_t k = 0; k < 100000u; ++k) {
+        const std::uint32_t x = (per + 10000u * k) << 8;
+        if ((((x * 1664525u + 1013904223u) >> 8) % 10000u) < 550u) return StateBefore(x);
+    }
+    return StateBefore(per << 8);
+}
+
+// The infraction of a called foul on a side without the puck (waiting as the
+// delayed call), NoInfraction when none waits for that side.
+inline Infraction DelayedCall(const RinkModel& m, bool side) {
+    if (!m.delayedPenaltyPending || m.delayedPenaltySide != side) return Infraction::NoInfraction;
+    return m.delayedPenaltyInfraction;
+}
+
+class PlayTest : public matchfixture::MatchTest {
+protected:
+    std::unique_ptr<RinkModel> Match(bool debug = false) {
+        auto m = Build(CalmConfig(), RinkType::NorthAmerican, {}, debug);
+        m->introOpen = false;
+        m->faceoffTimer = 0.0f;
+        m->offsideGraceTimer = 0.0f;
+        Park(*m);
+        return m;
+    }
+
+    // Everyone standing still along the side boards, well apart, the puck loose at centre.
+    static void Park(RinkModel& m) {
+        for (int i = 0; i < 5; ++i) {
+            m.homeSkaters[i].pos = {60.0f, 150.0f + 100.0f * static_cast<float>(i)};
+            m.awaySkaters[i].pos = {460.0f, 150.0f + 100.0f * static_cast<float>(i)};
+            m.homeSkaters[i].component.vel = glm::vec2(0.0f);
+            m.awaySkaters[i].component.vel = glm::vec2(0.0f);
+        }
+        m.possession = 0;
+        m.carrierIndex = -1;
+        m.puckPos = {m.centerX, 378.7f};
+        m.puckVel = glm::vec2(0.0f);
+        m.pickupLockout = 0.0f;
+    }
+
+    static void Carry(RinkModel& m, bool side, int index) {
+        m.possession = side ? 1 : 2;
+        m.carrierIndex = index;
+        m.puckPos = m.SkatersOf(side)[index].pos;
+    }
+
+    // One play tick in the match's order, with the countdowns the tick keeps.
+    static void Tick(RinkModel& m, float dt) {
+        if (m.faceoffTimer > 0.0f) m.faceoffTimer -= dt;
+        if (m.offsideGraceTimer > 0.0f) m.offsideGraceTimer -= dt;
+        if (m.goalieContactCooldown > 0.0f) m.goalieContactCooldown -= dt;
+        if (m.puckTimerA > 0.0f) m.puckTimerA -= dt;
+        m.UpdateSkaters(dt);
+        m.UpdateGoalies(dt);
+        m.ResolveBodyContacts();
+        m.CheckGoalieContacts();
+        m.UpdatePuck(dt);
+        m.UpdateOffside();
+    }
+};
+
+}  // namespace playfixture

@@ -1,0 +1,196 @@
+// Practice drills: the skaters each drill fields, the rows they line up in,
+// who starts with the puck, the box entries of the special-teams drills, and
+// a restart that leaves nothing of the last run behind.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "matchFixture.h"
+#include "rink/matchRunner.h"
+#include "rink/practiceDrills.h"
+#include "rink/rinkModel.h"
+
+namespace {
+
+using matchfixture::MatchTest;
+
+class PracticeDrills : public MatchTest {
+protected:
+    ExhibitionConfig DrillConfig(int kind) const {
+        ExhibitionConfig c = CalmConfig();
+        c.drill = kind;
+        c.practice = true;
+        c.homeControl = kControlCpu;
+        c.awayControl = kControlCpu;
+        return c;
+    }
+    std::unique_ptr<RinkModel> Drill(int kind) {
+        auto m = Build(DrillConfig(kind));
+        m->EnterMatch();  // the opening faceoff hands over to the drill
+        return m;
+    }
+    static int OnIce(const RinkModel& m, bool side) {
+        int n = 0;
+        for (int i = 0; i < 5; ++i) n += m.IsBoxed(side, i) ? 0 : 1;
+        return n;
+    }
+};
+
+TEST_F(PracticeDrills, EveryKindFieldsItsSkatersAndHandsThePuckToSlotZero) {
+    struct Case {
+        int kind;
+        const char* label;
+        int home;
+        int away;
+        bool puckHome;
+    };
+    const Case cases[] = {
+        {1, "SHOOTING", 1, 0, true},       {2, "2-ON-1 DEFENSE", 1, 2, false}, {3, "BREAKOUT", 3, 2, true},
+        {4, "1-ON-1", 1, 1, false},        {5, "FREE SKATE", 1, 0, true},      {6, "PASSING", 3, 2, true},
+        {7, "POWER PLAY", 5, 4, true},     {8, "PENALTY KILL", 4, 5, false},   {9, "GOALIE", 1, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_STREQ(rink::DrillSpecFor(c.kind).label, c.label);
+        auto m = Drill(c.kind);
+        EXPECT_EQ(m->homeSkaterCount, c.home);
+        EXPECT_EQ(m->awaySkaterCount, c.away);
+        EXPECT_EQ(OnIce(*m, true), c.home);
+        EXPECT_EQ(OnIce(*m, false), c.away);
+        EXPECT_EQ(m->possession, c.puckHome ? 1 : 2);
+        EXPECT_EQ(m->carrierIndex, 0);
+        const OnIceSkater& holder = m->SkatersOf(c.puckHome)[0];
+        EXPECT_FLOAT_EQ(m->puckPos.x, holder.pos.x);
+        EXPECT_FLOAT_EQ(m->puckPos.y, holder.pos.y);
+        EXPECT_FLOAT_EQ(m->puckVel.x, 0.0f);
+        EXPECT_FLOAT_EQ(m->puckVel.y, 0.0f);
+        EXPECT_FALSE(m->introOpen);
+        EXPECT_FLOAT_EQ(m->goalieDrillValue, c.kind == 9 ? 0.35f : -1.0f);
+        // Only the special-teams drills leave anybody in the box.
+        if (c.kind != 7 && c.kind != 8) {
+            EXPECT_TRUE(m->homeBox.entries.empty());
+            EXPECT_TRUE(m->awayBox.entries.empty());
+        }
+    }
+    EXPECT_STREQ(rink::DrillSpecFor(0).label, "");
+    EXPECT_STREQ(rink::DrillSpecFor(10).label, "");
+}
+
+TEST_F(PracticeDrills, TheShortSideSitsOneTwoMinuteEntryPerEmptySlot) {
+    struct Case {
+        int kind;
+        bool shortSide;
+    };
+    for (const Case c : {Case{7, false}, Case{8, true}}) {
+        SCOPED_TRACE(c.kind);
+        auto m = Drill(c.kind);
+        const PenaltyBox& box = m->BoxOf(c.shortSide);
+        ASSERT_EQ(box.entries.size(), 1u);
+        EXPECT_EQ(box.entries[0].skater, 4);
+        EXPECT_FLOAT_EQ(box.entries[0].remaining, 120.0f);
+        EXPECT_FALSE(box.entries[0].fullStrength);
+        EXPECT_TRUE(m->BoxOf(!c.shortSide).entries.empty());
+        EXPECT_TRUE(m->ShortHanded(c.shortSide));
+        EXPECT_FALSE(m->ShortHanded(!c.shortSide));
+    }
+}
+
+TEST_F(PracticeDrills, RowsSpreadAcrossTheRinkAtTheirDistancesFromTheGoalLine) {
+    EXPECT_FLOAT_EQ(rink::DrillRowOffset(0, 1), 0.0f);
+    EXPECT_FLOAT_EQ(rink::DrillRowOffset(0, 2), -70.0f);
+    EXPECT_FLOAT_EQ(rink::DrillRowOffset(1, 2), 70.0f);
+    EXPECT_FLOAT_EQ(rink::DrillRowOffset(0, 3), -90.0f);
+    EXPECT_FLOAT_EQ(rink::DrillRowOffset(1, 3), 0.0f);
+    EXPECT_FLOAT_EQ(rink::DrillRowOffset(2, 3), 90.0f);
+    EXPECT_FLOAT_EQ(rink::DrillRowOffset(0, 5), -130.0f);
+    EXPECT_FLOAT_EQ(rink::DrillRowOffset(4, 5), 130.0f);
+
+    // PASSING is laid out by the home attack: three home skaters far, two
+    // away skaters near the attacked goal line.
+    auto passing = Drill(6);
+    const bool homeUp = passing->homeAttackDir == AttackDir::Top;
+    const float g = passing->netY[homeUp ? 0 : 1];
+    const float v = homeUp ? -1.0f : 1.0f;
+    const float cx = passing->centerX;
+    const float homeX[3] = {-90.0f, 0.0f, 90.0f};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(passing->homeSkaters[i].pos.x, cx + homeX[i]) << i;
+        EXPECT_FLOAT_EQ(passing->homeSkaters[i].pos.y, g - 200.0f * v) << i;
+        EXPECT_EQ(passing->homeSkaters[i].facing, homeUp ? SkateDir::Up : SkateDir::Down);
+    }
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_FLOAT_EQ(passing->awaySkaters[i].pos.x, cx + (i == 0 ? -70.0f : 70.0f)) << i;
+        EXPECT_FLOAT_EQ(passing->awaySkaters[i].pos.y, g - 80.0f * v) << i;
+        EXPECT_EQ(passing->awaySkaters[i].facing, homeUp ? SkateDir::Down : SkateDir::Up);
+    }
+
+    // SHOOTING: the lone skater on the centre line of the rink, 120 out.
+    auto shooting = Drill(1);
+    EXPECT_FLOAT_EQ(shooting->homeSkaters[0].pos.x, shooting->centerX);
+    EXPECT_FLOAT_EQ(shooting->homeSkaters[0].pos.y, g - 120.0f * v);
+
+    // BREAKOUT is laid out by the away attack: the first home skater deep
+    // at 18, the others up ice at 210, the away forecheckers at 95.
+    auto breakout = Drill(3);
+    const bool awayUp = breakout->awayAttackDir == AttackDir::Top;
+    const float ga = breakout->netY[awayUp ? 0 : 1];
+    const float va = awayUp ? -1.0f : 1.0f;
+    EXPECT_FLOAT_EQ(breakout->homeSkaters[0].pos.y, ga - 18.0f * va);
+    EXPECT_FLOAT_EQ(breakout->homeSkaters[1].pos.y, ga - 210.0f * va);
+    EXPECT_FLOAT_EQ(breakout->homeSkaters[2].pos.y, ga - 210.0f * va);
+    EXPECT_FLOAT_EQ(breakout->awaySkaters[0].pos.y, ga - 95.0f * va);
+    EXPECT_FLOAT_EQ(breakout->awaySkaters[1].pos.x, breakout->centerX + 70.0f);
+}
+
+TEST_F(PracticeDrills, TheBestRatedSkatersTakeTheIceEqualsInRosterOrder) {
+    // A defenceman rated above everybody, then a fourth-line forward.
+    for (int r = 0; r < SkaterRatings::kCount; ++r) {
+        SkaterAtPlace(home_, 16).ratings[r] = 90;
+        SkaterAtPlace(home_, 11).ratings[r] = 80;
+    }
+    SkaterAtPlace(home_, 2).ratings[0] = 61;  // one point above the rest
+    auto m = Drill(6);
+    EXPECT_EQ(m->homeSkaters[0].playerId, SkaterAtPlace(home_, 16).id);
+    EXPECT_EQ(m->homeSkaters[1].playerId, SkaterAtPlace(home_, 11).id);
+    EXPECT_EQ(m->homeSkaters[2].playerId, SkaterAtPlace(home_, 2).id);
+    // All equal: the roster's own order.
+    EXPECT_EQ(m->awaySkaters[0].playerId, SkaterAtPlace(away_, 0).id);
+    EXPECT_EQ(m->awaySkaters[1].playerId, SkaterAtPlace(away_, 1).id);
+}
+
+TEST_F(PracticeDrills, ARestartStartsTheDrillAfresh) {
+    auto m = Drill(7);
+    m->puckPos = {10.0f, 10.0f};
+    m->possession = 0;
+    m->celebrating = true;
+    m->celebrationTimer = 3.0f;
+    m->faceoffTimer = 1.0f;
+    m->lineChanges[0][2].phase = 1;
+    m->leavingIds[1][3] = 77;
+    m->homeSkaters[2].pos = {0.0f, 0.0f};
+    m->SetupPractice();
+    EXPECT_EQ(m->awayBox.entries.size(), 1u) << "a restart does not pile up entries";
+    EXPECT_FALSE(m->celebrating);
+    EXPECT_FLOAT_EQ(m->faceoffTimer, 0.0f);
+    EXPECT_FALSE(m->InStoppage());
+    EXPECT_EQ(m->lineChanges[0][2].phase, 0);
+    EXPECT_EQ(m->leavingIds[1][3], 0);
+    EXPECT_EQ(m->possession, 1);
+    EXPECT_FLOAT_EQ(m->homeSkaters[2].pos.x, m->centerX);
+}
+
+TEST_F(PracticeDrills, APowerPlayDrillRunHeadlessKeepsItsShape) {
+    rink::MatchRunner runner(DrillConfig(7));
+    for (int i = 0; i < 120; ++i) ASSERT_TRUE(runner.Step());
+    const RinkModel& m = runner.Model();
+    EXPECT_EQ(m.practiceDrill, 7);
+    EXPECT_EQ(OnIce(m, true), 5);
+    EXPECT_EQ(OnIce(m, false), 4);
+    ASSERT_EQ(m.awayBox.entries.size(), 1u);
+    EXPECT_FLOAT_EQ(m.awayBox.entries[0].remaining, 120.0f) << "the drill's penalty clock stands still";
+    EXPECT_TRUE(m.homeBox.entries.empty());
+    EXPECT_FLOAT_EQ(m.clock, m.periodLength);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(m.lineChanges[0][i].phase, 0) << "no line changes in a drill";
+}
+
+}  // namespace

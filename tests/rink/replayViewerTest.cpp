@@ -1,0 +1,264 @@
+// The replay list and viewer as model: opening, list and viewer input,
+// saving, leaving; the replay frame borrowed into the paused match and put
+// back; and a replay recorded from a played match through the file.
+#include <gtest/gtest.h>
+
+#include "matchPlay.h"
+#include "replayFixture.h"
+#include "rink/matchRunner.h"
+#include "rink/replayFile.h"
+#include "rink/replayBrowser.h"
+#include "rink/replayFiles.h"
+
+namespace {
+
+using matchplay::PlayTest;
+
+class ReplayViewer : public PlayTest {
+protected:
+    static rink::ReplayControls Press(bool rink::ReplayControls::*button) {
+        rink::ReplayControls c;
+        c.*button = true;
+        return c;
+    }
+    // A replay recorded by the match itself: a goal marked after 200 frames.
+    rink::Replay Recorded(RinkModel& m, int before = 200, int after = 100) {
+        for (int i = 0; i < before; ++i) Frame(m, 33);
+        m.MarkReplayEvent(rink::ReplayEvent::Goal, "Aaa Bbb", "Ccc Ddd");
+        for (int i = 0; i < after; ++i) Frame(m, 33);
+        auto list = m.ReplaysForViewer(1234);
+        EXPECT_FALSE(list.empty());
+        return list.empty() ? rink::Replay{} : list.back();
+    }
+};
+
+TEST_F(ReplayViewer, TheListMovesWrapsOpensAndCloses) {
+    auto m = Match(Cpu(Config()));
+    m->StartReplayViewer({replayfixture::GoalReplay(200, 150), replayfixture::GoalReplay(10, 5), rink::Replay{}});
+    EXPECT_EQ(m->replayViewerMode, 1);
+    EXPECT_TRUE(m->replayListOpen);
+    m->ProcessReplayInput(Press(&rink::ReplayControls::up));
+    EXPECT_EQ(m->replayListCursor, 2);
+    m->ProcessReplayInput(Press(&rink::ReplayControls::down));
+    EXPECT_EQ(m->replayListCursor, 0);
+    // The third replay has no frames: confirming on it leaves the first showing.
+    m->replayListCursor = 2;
+    m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
+    EXPECT_FALSE(m->replayListOpen);
+    EXPECT_EQ(m->viewerReplayIndex, 0u);
+    // Lead-in: the first frame at or after three seconds before the goal on frame 150.
+    EXPECT_EQ(m->viewerFrameIndex, 60u);
+    EXPECT_TRUE(m->viewerPlaying);
+    m->ProcessReplayInput(Press(&rink::ReplayControls::back));
+    EXPECT_TRUE(m->replayListOpen);
+    EXPECT_FALSE(m->viewerPlaying);
+    m->replayListCursor = 1;
+    m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
+    EXPECT_EQ(m->viewerReplayIndex, 1u);
+    EXPECT_EQ(m->viewerFrameIndex, 0u);  // the goal at 198 ms: the target clamps to 0
+    m->ProcessReplayInput(Press(&rink::ReplayControls::menu));
+    EXPECT_EQ(m->replayViewerMode, 0);
+    EXPECT_FALSE(m->replayLeaveRequested);
+}
+
+TEST_F(ReplayViewer, PlayFreezeStepAndSwitch) {
+    auto m = Match(Cpu(Config()));
+    m->StartReplayViewer({replayfixture::GoalReplay(100, 0), rink::Replay{}, replayfixture::GoalReplay(50, 40)});
+    m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
+    ASSERT_EQ(m->viewerFrameIndex, 0u);
+    m->ProcessReplayInput(Press(&rink::ReplayControls::left));  // at the first frame: stays, pauses
+    EXPECT_EQ(m->viewerTimeMs, 33u);
+    EXPECT_FALSE(m->viewerPlaying);
+    m->ProcessReplayInput(Press(&rink::ReplayControls::right));
+    EXPECT_EQ(m->viewerTimeMs, 1033u);
+    EXPECT_EQ(m->viewerFrameIndex, 30u);  // 31 x 33 = 1023 is the last at or before
+    m->viewerFrameIndex = 99;
+    m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));  // paused on the last: restart
+    EXPECT_EQ(m->viewerFrameIndex, 0u);
+    EXPECT_TRUE(m->viewerPlaying);
+    m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
+    EXPECT_FALSE(m->viewerPlaying);
+    m->ProcessReplayInput(Press(&rink::ReplayControls::lb));  // skips the empty one... wraps to 2
+    EXPECT_EQ(m->viewerReplayIndex, 2u);
+    m->ProcessReplayInput(Press(&rink::ReplayControls::rb));  // 0
+    EXPECT_EQ(m->viewerReplayIndex, 0u);
+    m->ProcessReplayInput(Press(&rink::ReplayControls::rb));  // 1 has no frames: stays
+    EXPECT_EQ(m->viewerReplayIndex, 0u);
+}
+
+TEST_F(ReplayViewer, YSavesANewFileEachPressOnlyInMatchReplays) {
+    auto m = Match(Cpu(Config()));
+    m->StartReplayViewer({replayfixture::GoalReplay(20, 5)});
+    m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
+    m->ProcessReplayInput(Press(&rink::ReplayControls::y));
+    EXPECT_EQ(m->replayStatus, "SAVED ./data/saves/replays/1234_intl_swe-intl_fin_GOAL.rpl");
+    m->ProcessReplayInput(Press(&rink::ReplayControls::y));
+    EXPECT_EQ(m->replayStatus, "SAVED ./data/saves/replays/1234_intl_swe-intl_fin_GOAL_2.rpl");
+    EXPECT_EQ(replay::ListFilesIn(replay::kReplayDir).files.size(), 2u);
+
+    auto viewer = Build(Config(), RinkType::NorthAmerican, {replayfixture::GoalReplay(20, 5)});
+    EXPECT_EQ(viewer->replayViewerMode, 2);
+    viewer->ProcessReplayInput(Press(&rink::ReplayControls::y));
+    EXPECT_TRUE(viewer->replayStatus.empty());
+    viewer->ProcessReplayInput(Press(&rink::ReplayControls::back));
+    EXPECT_EQ(viewer->replayViewerMode, 0);
+    EXPECT_TRUE(viewer->replayLeaveRequested);
+}
+
+TEST_F(ReplayViewer, AppliedFramesLeaveThePausedMatchExactlyAsItWas) {
+    auto m = Match(Cpu(Config()));
+    rink::Replay replay = Recorded(*m);
+    // The live match moves on, then pauses in a goal celebration with a boxed skater.
+    for (int i = 0; i < 60; ++i) Frame(*m, 33);
+    m->celebrating = true;
+    m->homeBox.entries.push_back(BoxedPenalty{2, 90.0f, false, false});
+    m->leavingIds[1][3] = 77;
+    m->cameraY = 123.5f;
+    // A field-by-field copy of what a frame may overwrite.
+    OnIceSkater home[5], away[5];
+    for (int i = 0; i < 5; ++i) {
+        home[i] = m->homeSkaters[i];
+        away[i] = m->awaySkaters[i];
+    }
+    const GoalieComponent g0 = m->goalies[0], g1 = m->goalies[1];
+    const glm::vec2 puck = m->puckPos, vel = m->puckVel;
+    const std::int32_t possession = m->possession, carrier = m->carrierIndex;
+    const float camera = m->cameraY;
+    const auto boxEntries = m->homeBox.entries;
+
+    m->StartReplayViewer({replay});
+    rink::LiveWorldSave saved;
+    EXPECT_FALSE(m->ApplyReplayFrame(saved));  // the list is showing
+    m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
+    ASSERT_TRUE(m->ApplyReplayFrame(saved));
+    EXPECT_FALSE(m->celebrating);
+    EXPECT_TRUE(m->homeBox.entries.empty());
+    EXPECT_EQ(m->leavingIds[1][3], 0);
+    m->RestoreLiveWorld(saved);
+    m->ProcessReplayInput(Press(&rink::ReplayControls::menu));
+
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(m->homeSkaters[i].pos, home[i].pos);
+        EXPECT_EQ(m->homeSkaters[i].component.vel, home[i].component.vel);
+        EXPECT_EQ(m->homeSkaters[i].facing, home[i].facing);
+        EXPECT_EQ(m->homeSkaters[i].component.frame, home[i].component.frame);
+        EXPECT_EQ(m->homeSkaters[i].playerId, home[i].playerId);
+        EXPECT_EQ(m->homeSkaters[i].skinTone, home[i].skinTone);
+        EXPECT_EQ(m->awaySkaters[i].pos, away[i].pos);
+        EXPECT_EQ(m->awaySkaters[i].pokeTimer, away[i].pokeTimer);
+        EXPECT_EQ(m->awaySkaters[i].pokeDir, away[i].pokeDir);
+    }
+    EXPECT_EQ(m->goalies[0].x, g0.x);
+    EXPECT_EQ(m->goalies[1].y, g1.y);
+    EXPECT_EQ(m->goalies[1].saving, g1.saving);
+    EXPECT_EQ(m->puckPos, puck);
+    EXPECT_EQ(m->puckVel, vel);
+    EXPECT_EQ(m->possession, possession);
+    EXPECT_EQ(m->carrierIndex, carrier);
+    EXPECT_EQ(m->cameraY, camera);
+    EXPECT_TRUE(m->celebrating);
+    ASSERT_EQ(m->homeBox.entries.size(), boxEntries.size());
+    EXPECT_EQ(m->homeBox.entries[0].skater, 2);
+    EXPECT_EQ(m->homeBox.entries[0].remaining, 90.0f);
+    EXPECT_EQ(m->leavingIds[1][3], 77);
+}
+
+TEST_F(ReplayViewer, FramesThatDoNotDecodeShowTheLiveMatch) {
+    auto m = Match(Cpu(Config()));
+    rink::Replay replay = Recorded(*m, 20, 20);
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> snapshot;
+    };
+    const Case cases[] = {
+        {"tag 5", {5, 0, 0}},
+        {"tag only", {4}},
+        {"no items", {4, 0, 0}},
+        {"cut short", {4, 0, 1, 0x82}},
+    };
+    for (const Case& c : cases) {
+        rink::Replay broken = replay;
+        for (rink::ReplayFrame& f : broken.frames) f.snapshot = c.snapshot;
+        m->StartReplayViewer({broken});
+        m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
+        const glm::vec2 at = m->homeSkaters[1].pos;
+        rink::LiveWorldSave saved;
+        EXPECT_FALSE(m->ApplyReplayFrame(saved)) << c.what;
+        EXPECT_EQ(m->homeSkaters[1].pos, at) << c.what;
+    }
+}
+
+TEST_F(ReplayViewer, IdentitiesGoByTheirPlaceNotTheirSideAndSlotBytes) {
+    auto m = Match(Cpu(Config()));
+    rink::Replay replay = Recorded(*m, 20, 20);
+    for (rink::ReplayFrame& f : replay.frames) {
+        for (int k = 0; k < 10; ++k) {
+            f.identities[static_cast<std::size_t>(k)] = {500 + k, 200, 250, static_cast<std::uint8_t>(k == 3 ? 200 : 4)};
+        }
+    }
+    m->StartReplayViewer({replay});
+    m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
+    rink::LiveWorldSave saved;
+    ASSERT_TRUE(m->ApplyReplayFrame(saved));
+    EXPECT_EQ(m->homeSkaters[3].playerId, 503);
+    EXPECT_EQ(m->homeSkaters[3].skinTone, 0);  // above 5 counts as 0
+    EXPECT_EQ(m->awaySkaters[2].playerId, 507);
+    EXPECT_EQ(m->awaySkaters[2].skinTone, 4);
+    m->RestoreLiveWorld(saved);
+}
+
+TEST_F(ReplayViewer, AClubIdFromAFileEntersTheConfigurationOnlyWhenSafe) {
+    rink::Replay r = replayfixture::GoalReplay(2);
+    r.rinkType = "INTERNATIONAL";
+    ExhibitionConfig c = rink::ReplayMatchConfig(r);
+    EXPECT_EQ(c.homeId, "intl_swe");
+    EXPECT_EQ(c.homeName, "Sweden");
+    EXPECT_EQ(rink::ReplayRinkType(r), RinkType::International);
+    r.homeId = "../../etc/passwd";
+    r.awayId = "Florida";
+    r.rinkType = "international";
+    c = rink::ReplayMatchConfig(r);
+    EXPECT_EQ(c.homeId, "");
+    EXPECT_EQ(c.awayId, "");
+    EXPECT_EQ(c.awayName, "Finland");
+    EXPECT_EQ(rink::ReplayRinkType(r), RinkType::NorthAmerican);
+}
+
+TEST(ReplayFromARunnerMatch, EncodesDecodesToEqualValuesAndReencodesToTheSameBytes) {
+    ExhibitionConfig config;
+    config.homeControl = kControlCpu;
+    config.awayControl = kControlCpu;
+    rink::MatchRunner runner(config);
+    for (int i = 0; i < 20000 && runner.Step(); ++i) {
+        if (i == 3000) runner.Model().MarkReplayEvent(rink::ReplayEvent::Fight, "", "");
+    }
+    RinkModel& m = runner.Model();
+    m.recorder.FinishPending();
+    const std::vector<rink::Replay> replays = m.ReplaysForViewer(1700000000u);
+    ASSERT_FALSE(replays.empty());
+    for (const rink::Replay& r : replays) {
+        std::vector<std::uint8_t> bytes, again;
+        std::string error;
+        ASSERT_TRUE(replay::Encode(r, bytes, error)) << error;
+        rink::Replay back;
+        ASSERT_EQ(replay::Decode(bytes, back, error), replay::ReplayStatus::Ok) << error;
+        ASSERT_EQ(back.frames.size(), r.frames.size());
+        EXPECT_EQ(back.homeId, r.homeId);
+        EXPECT_EQ(back.captureTime, 1700000000u);
+        for (std::size_t i = 0; i < r.frames.size(); ++i) {
+            const rink::ReplayFrame &a = r.frames[i], &b = back.frames[i];
+            EXPECT_EQ(a.timeMs, b.timeMs);
+            EXPECT_EQ(a.snapshot, b.snapshot);
+            EXPECT_EQ(a.markers.size(), b.markers.size());
+            EXPECT_EQ(a.clockTenths, b.clockTenths);
+            for (std::size_t k = 0; k < 10; ++k) {
+                EXPECT_EQ(a.identities[k].playerId, b.identities[k].playerId);
+                EXPECT_EQ(a.identities[k].skinTone, b.identities[k].skinTone);
+            }
+        }
+        ASSERT_TRUE(replay::Encode(back, again, error));
+        EXPECT_EQ(again, bytes);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,249 @@
+// The computer skater driver: the carrier passes only above 0.5, a stunned
+// skater glides, boxed and changing skaters are left alone, the receiver of
+// a pass heads for the meet point, a short-handed side uses its box only in
+// its own end, and the separation steering.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "rink/passAim.h"
+#include "rink/playFixture.h"
+#include "rink/playMath.h"
+#include "rink/rinkAi.h"
+
+namespace {
+
+class RinkAi : public playfixture::PlayTest {
+protected:
+    std::unique_ptr<RinkModel> CpuMatch() {
+        auto m = Match();
+        m->homeCpu = true;
+        m->awayCpu = true;
+        return m;
+    }
+};
+
+TEST(AiSteering, DeadZoneRepulsionAndUnitVectors) {
+    rink::AiSteer st;
+    st.self = {100, 100};
+    EXPECT_EQ(st.Toward({112, 100}), glm::vec2(0.0f));                // squared distance 144: inside
+    EXPECT_NEAR(st.Toward({113, 100}).x, 1.0f, 1e-6f);                // just outside, nobody near
+    st.others[st.count++] = {100, 85};                                // 15 above him: pushed down by 0.45
+    const glm::vec2 d = st.Toward({200, 100});
+    EXPECT_NEAR(d.x, 1.0f / std::sqrt(1.0f + 0.45f * 0.45f), 1e-5f);
+    EXPECT_GT(d.y, 0.0f);
+    st.others[0] = st.self;                                           // same point: pushed along +x
+    EXPECT_NEAR(st.Toward({100, 200}).x, 0.9f / std::sqrt(1.0f + 0.81f), 1e-5f);
+    EXPECT_EQ(rink::AiUnitTo({5, 5}, {5.00001f, 5}), glm::vec2(0.0f));
+    EXPECT_NEAR(play::Len(rink::AiUnitTo({0, 0}, {3, 4})), 1.0f, 1e-6f);
+}
+
+TEST_F(RinkAi, CarrierOutOfShootingPositionPassesOnlyAboveHalf) {
+    // A carrier in his own half; one team-mate moves across in front of him.
+    int passes = 0, carries = 0;
+    for (float y : {420.0f, 500.0f, 530.0f}) {
+        for (float x = 90.0f; x <= 430.0f; x += 17.0f) {
+            auto m = CpuMatch();
+            m->homeAttackDir = AttackDir::Top;
+            for (int i = 0; i < 5; ++i) m->awaySkaters[i].pos = {480.0f, 700.0f - 5.0f * static_cast<float>(i)};
+            for (int i = 0; i < 5; ++i) m->homeSkaters[i].pos = {40.0f, 700.0f - 5.0f * static_cast<float>(i)};
+            OnIceSkater& k = m->homeSkaters[3];
+            k.pos = {250.0f, 520.0f};
+            m->homeSkaters[1].pos = {x, y};
+            Carry(*m, true, 3);
+            // The score the driver rates that pass with, among the other team-mates.
+            PassCandidate c[4];
+            int n = 0;
+            for (int i = 0; i < 5; ++i)
+                if (i != 3) c[n++] = PassCandidate{m->homeSkaters[i].pos, m->homeSkaters[i].component.vel, i};
+            glm::vec2 opp[5];
+            for (int i = 0; i < 5; ++i) opp[i] = m->awaySkaters[i].pos;
+            PassParams p;
+            p.passSpeed = k.passSpeed;
+            p.ownBlueY = m->blueLineY[1];
+            p.passing = k.ratings.Passing;
+            const glm::vec2 goal{m->centerX, m->netY[0]};
+            float best = -1e9f;
+            for (int i = 0; i < n; ++i) {
+                if (play::Len(c[i].pos - k.pos) > 260.0f) continue;
+                if (play::Len(goal - c[i].pos) > play::Len(goal - k.pos) + 20.0f) continue;
+                best = std::max(best, PassCandidateScore(k.pos, goal, c[i], opp, 5, p, m->blueLineY[0], -1.0f));
+            }
+            m->UpdateAiSkater(true, 3, 0.016f);
+            const bool passed = m->possession == 0;
+            EXPECT_EQ(passed, best > 0.5f) << "x=" << x << " y=" << y << " best=" << best;
+            (passed ? passes : carries)++;
+        }
+    }
+    EXPECT_GT(passes, 0);
+    EXPECT_GT(carries, 0);
+}
+
+TEST_F(RinkAi, StunnedSkaterOnlyGlides) {
+    auto m = CpuMatch();
+    OnIceSkater& s = m->homeSkaters[1];
+    s.pos = {200, 300};
+    s.component.vel = {50, 0};
+    s.controlLock = 0.5f;
+    m->puckPos = {200, 250};  // loose, right next to him
+    OnIceSkater copy = s;
+    m->StepSkater(copy, glm::vec2(0.0f), 0.1f, 1.0f);
+    m->UpdateAiSkater(true, 1, 0.1f);
+    EXPECT_FLOAT_EQ(s.controlLock, 0.4f);
+    EXPECT_EQ(s.pos, copy.pos);
+    EXPECT_EQ(s.component.vel, copy.component.vel);
+}
+
+TEST_F(RinkAi, BoxedOrChangingSkaterIsNeverSteered) {
+    for (const bool boxed : {true, false}) {
+        auto m = CpuMatch();
+        if (boxed) m->homeBox.entries.push_back(BoxedPenalty{2, 120.0f, false, false});
+        else m->lineChanges[0][2].phase = 1;
+        OnIceSkater& s = m->homeSkaters[2];
+        s.component.vel = {30, 10};
+        const OnIceSkater before = s;
+        m->UpdateAiSkater(true, 2, 0.05f);
+        EXPECT_EQ(s.pos, before.pos) << boxed;
+        EXPECT_EQ(s.component.vel, before.component.vel) << boxed;
+    }
+}
+
+TEST_F(RinkAi, ReceiverHeadsForTheMeetPointThoughNotNearest) {
+    auto m = CpuMatch();
+    m->homeSkaters[0].pos = {m->centerX, 390.0f};  // nearest the puck
+    OnIceSkater& r = m->homeSkaters[2];
+    r.pos = {400.0f, 200.0f};
+    m->puckPos = {m->centerX, 378.7f};
+    m->puckVel = {120.0f, -120.0f};
+    m->passAssistPending = true;
+    m->passSide = true;
+    m->passTarget = 2;
+    const glm::vec2 meet = m->PassMeetPoint(true, r);
+    m->UpdateAiSkater(true, 2, 0.05f);
+    const glm::vec2 moved = play::Unit(r.component.vel);
+    EXPECT_GT(glm::dot(moved, play::Unit(meet - glm::vec2(400.0f, 200.0f))), 0.95f);
+}
+
+TEST_F(RinkAi, ShortHandedSideBoxesOnlyInItsOwnEnd) {
+    for (const bool ownEnd : {true, false}) {
+        auto m = CpuMatch();
+        m->homeAttackDir = AttackDir::Top;  // home defends the bottom net
+        m->awayAttackDir = AttackDir::Bottom;
+        m->homeBox.entries.push_back(BoxedPenalty{0, 120.0f, false, false});
+        m->awaySkaters[1].pos = {m->centerX + 150.0f, ownEnd ? 600.0f : 300.0f};
+        Carry(*m, false, 1);
+        OnIceSkater& s = m->homeSkaters[3];
+        s.pos = {m->centerX - 150.0f, 250.0f};
+        const glm::vec2 spot = m->PenaltyKillDiamondTarget(true, 3);
+        m->UpdateAiSkater(true, 3, 0.05f);
+        const float toSpot = glm::dot(play::Unit(s.component.vel), play::Unit(spot - glm::vec2(m->centerX - 150.0f, 250.0f)));
+        if (ownEnd) EXPECT_GT(toSpot, 0.9f);
+        else EXPECT_LT(toSpot, 0.9f);
+    }
+}
+
+TEST_F(RinkAi, CarrierWithAShotFromTheSlotShoots) {
+    auto m = CpuMatch();
+    m->homeAttackDir = AttackDir::Top;
+    OnIceSkater& k = m->homeSkaters[1];
+    k.ratings.ShotPower = 90;  // a shooter
+    k.pos = {m->centerX + 20.0f, m->netY[0] + 60.0f};
+    k.component.dir = SkateDir::Up;
+    Carry(*m, true, 1);
+    m->puckPos = k.pos + glm::vec2(0.0f, -13.0f);
+    m->UpdateAiSkater(true, 1, 0.016f);
+    EXPECT_EQ(m->possession, 0);
+    EXPECT_TRUE(m->shotInFlight);
+    EXPECT_LT(m->puckVel.y, 0.0f);
+    // From behind the goal line the same shooter carries instead.
+    auto b = CpuMatch();
+    b->homeAttackDir = AttackDir::Top;
+    OnIceSkater& j = b->homeSkaters[1];
+    j.ratings.ShotPower = 90;
+    j.pos = {b->centerX + 30.0f, b->netY[0] - 20.0f};
+    Carry(*b, true, 1);
+    b->UpdateAiSkater(true, 1, 0.016f);
+    EXPECT_EQ(b->possession, 1);
+}
+
+// The shot leaves along the shooter's own line to the far post, not the
+// puck's: from the puck, a line two inside the post passes within the post's
+// frame and every such shot rang off the iron.
+TEST_F(RinkAi, ComputerShotLeavesAlongTheShootersLineToTheFarPost) {
+    struct Case {
+        float dx, dy;
+        float goalieX;
+        bool farRight;
+    };
+    for (const Case c : {Case{40.0f, 110.0f, 245.0f, true}, Case{-50.0f, 100.0f, 272.0f, false}}) {
+        auto m = CpuMatch();
+        m->homeAttackDir = AttackDir::Top;
+        OnIceSkater& k = m->homeSkaters[1];
+        k.ratings.ShotPower = 90;
+        k.pos = {m->centerX + c.dx, m->netY[0] + c.dy};
+        k.component.dir = SkateDir::Left;
+        k.component.vel = glm::vec2(0.0f);
+        m->goalies[0].x = c.goalieX;
+        Carry(*m, true, 1);
+        m->puckPos = k.pos + glm::vec2(-13.0f, 0.0f);
+        m->UpdateAiSkater(true, 1, 0.016f);
+        ASSERT_TRUE(m->shotInFlight) << c.dx;
+        const GoalNet& n = m->nets[0];
+        const glm::vec2 aim{c.farRight ? n.rightPostX - 2.0f : n.leftPostX + 2.0f, m->netY[0]};
+        const glm::vec2 want = rink::AiUnitTo(k.pos, aim);
+        const glm::vec2 got = play::Unit(m->puckVel);
+        EXPECT_NEAR(got.x, want.x, 1e-4f) << c.dx;
+        EXPECT_NEAR(got.y, want.y, 1e-4f) << c.dx;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A shooter whose puck an opponent already covers does not shoot into him:
+// the block would hand the puck straight back for the same shot, tick
+// after tick.
+TEST_F(RinkAi, ShooterDoesNotShootIntoAnOpponentOnThePuck) {
+    for (const bool covered : {false, true}) {
+        auto m = CpuMatch();
+        m->homeAttackDir = AttackDir::Top;
+        OnIceSkater& k = m->homeSkaters[1];
+        k.ratings.ShotPower = 90;
+        k.pos = {m->centerX + 22.0f, m->netY[0] + 24.0f};
+        k.component.dir = SkateDir::Left;
+        k.component.vel = glm::vec2(0.0f);
+        m->goalies[0].x = m->nets[0].rightPostX;
+        Carry(*m, true, 1);
+        m->puckPos = k.pos + glm::vec2(-13.0f, 0.0f);
+        if (covered) m->awaySkaters[0].pos = m->puckPos + glm::vec2(-11.0f, -5.0f);
+        m->UpdateAiSkater(true, 1, 0.016f);
+        EXPECT_EQ(m->shotInFlight, !covered) << covered;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A computer skater's role play finishes a body check only on a carrier
+// along the boards and outside the checker's attacking zone.
+TEST_F(RinkAi, RolePlayBodyChecksOnTheBoardsOutsideTheirEnd) {
+    struct Case {
+        glm::vec2 carrier;
+        bool fits;
+    };
+    auto m = CpuMatch();
+    m->homeAttackDir = AttackDir::Top;  // home attacks net 0; its own end is the high-y one
+    const float left = m->boxLineX + 10.0f;
+    for (const Case c : {Case{{left, m->netY[1] - 60.0f}, true},       // boards in his own end
+                         Case{{left, m->centerY}, true},               // boards at centre
+                         Case{{left, m->netY[0] + 60.0f}, false},      // boards in their end
+                         Case{{m->centerX, m->netY[1] - 60.0f}, false}}) {  // open ice
+        m->awaySkaters[2].pos = c.carrier;
+        Carry(*m, false, 2);
+        EXPECT_EQ(m->BodyCheckFits(true, 0), c.fits) << c.carrier.x << "," << c.carrier.y;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+// Faceoffs: the dot each stoppage uses, the formation, the whistle's line
+// rotation, and the draw with its odds, statistics and puck.
+#include <gtest/gtest.h>
+
+#include "matchPlay.h"
+#include "rink/teamTallies.h"
+
+namespace {
+
+using matchplay::PlayTest;
+using matchplay::StateForRoll;
+
+TEST(FaceoffDot, EachStoppageTakesItsDot) {
+    RinkGeometry g;
+    LayOutRink(g, 1920, 1080);
+    const auto& end = g.endDots;
+    const auto& mid = g.neutralDots;
+    struct Case {
+        const char* what;
+        Stoppage stoppage;
+        float x;
+        float y;
+        AttackDir dir;
+        glm::vec2 dot;
+    };
+    const Case cases[] = {
+        {"opening", Stoppage::Opening, 50.0f, 700.0f, AttackDir::Bottom, g.centerDot.pos},
+        {"period start", Stoppage::PeriodStart, 400.0f, 100.0f, AttackDir::Top, g.centerDot.pos},
+        {"icing by a side attacking down: top end", Stoppage::Icing, 100.0f, 650.0f, AttackDir::Bottom, end[0].pos},
+        {"icing by a side attacking up: bottom end", Stoppage::Icing, 300.0f, 100.0f, AttackDir::Top, end[3].pos},
+        {"x on the centre takes the right dot", Stoppage::Penalty, g.centerX, 400.0f, AttackDir::Top, end[3].pos},
+        {"offside above the red line", Stoppage::Offside, 100.0f, 300.0f, AttackDir::Top, mid[0].pos},
+        {"offside on the red line takes the bottom pair", Stoppage::Offside, 100.0f, g.centerY, AttackDir::Top,
+         mid[2].pos},
+        {"freeze on the top blue line", Stoppage::Freeze, 100.0f, g.blueLineY[0], AttackDir::Top, end[0].pos},
+        {"freeze on the bottom blue line", Stoppage::Freeze, 400.0f, g.blueLineY[1], AttackDir::Top, end[3].pos},
+        {"freeze between the blue lines", Stoppage::Freeze, 400.0f, 300.0f, AttackDir::Top, mid[1].pos},
+        {"box walk end deep in the bottom end", Stoppage::BoxWalkEnd, 100.0f, 700.0f, AttackDir::Bottom, end[2].pos},
+        {"an unknown stoppage takes the zone rule", static_cast<Stoppage>(42), 100.0f, 200.0f, AttackDir::Top,
+         end[0].pos},
+        {"a negative stoppage too", static_cast<Stoppage>(-3), 400.0f, 400.0f, AttackDir::Top, mid[3].pos},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FaceoffDotFor(g, c.stoppage, c.x, c.y, c.dir).pos, c.dot) << c.what;
+}
+
+TEST(FaceoffFormation, SpotsLieBehindThePointTowardTheOwnNetAndInsideTheRink) {
+    const FormationShape shape{16.0f, 62.0f, 10.0f, 44.0f, 36.0f};
+    const auto up = FaceoffFormation(AttackDir::Top, {258.0f, 378.7f}, 23.0f, 493.0f, 42.9f, 718.0f, shape);
+    EXPECT_EQ(up[0], glm::vec2(196.0f, 388.7f));
+    EXPECT_EQ(up[1], glm::vec2(258.0f, 394.7f));
+    EXPECT_EQ(up[2], glm::vec2(320.0f, 388.7f));
+    EXPECT_EQ(up[3], glm::vec2(214.0f, 414.7f));
+    EXPECT_EQ(up[4], glm::vec2(302.0f, 414.7f));
+    const auto down = FaceoffFormation(AttackDir::Bottom, {40.0f, 60.0f}, 23.0f, 493.0f, 42.9f, 718.0f, shape);
+    EXPECT_EQ(down[0], glm::vec2(23.0f, 50.0f));   // clamped to the left boards
+    EXPECT_EQ(down[3], glm::vec2(23.0f, 42.9f));   // and the end boards
+    EXPECT_EQ(down[1], glm::vec2(40.0f, 44.0f));
+}
+
+class DrawTest : public PlayTest {
+protected:
+    void Rate(Roster& r, int strength, int stick, int agility) {
+        for (auto& line : r.lines) {
+            line[1].ratings.Strength = strength;
+            line[1].ratings.StickChecking = stick;
+            line[1].ratings.Agility = agility;
+        }
+    }
+};
+
+TEST_F(DrawTest, HomeWinsTheDrawWhenItsChanceBeatsTheRoll) {
+    struct Case {
+        const char* what;
+        int home;  // the three draw ratings of each centre
+        int away;
+        std::uint32_t roll;  // ten-thousandths
+        bool homeWins;
+    };
+    const Case cases[] = {
+        {"equal centres: 0.53 beats 0.5299", 60, 60, 5299, true},
+        {"equal centres: 0.53 does not beat 0.53", 60, 60, 5300, false},
+        {"the strongest home centre is held to 0.85", 99, 1, 8499, true},
+        {"and loses at 0.85", 99, 1, 8500, false},
+        {"the weakest keeps 0.15", 1, 99, 1499, true},
+        {"but no more", 1, 99, 1500, false},
+    };
+    for (const Case& c : cases) {
+        Rate(home_, c.home, c.home, c.home);
+        Rate(away_, c.away, c.away, c.away);
+        auto m = Match(Cpu(CalmConfig()));
+        m->rng = StateForRoll(c.roll);
+        m->drawAim = {1.0f, 0.0f};  // nobody human: ignored
+        m->ResolveFaceoffDraw();
+        const int homeWon = m->stats.teamTallies[0][rink::kTallyFaceoffsWon];
+        EXPECT_EQ(homeWon == 1, c.homeWins) << c.what;
+        EXPECT_EQ(m->stats.teamTallies[1][rink::kTallyFaceoffsWon], c.homeWins ? 0 : 1) << c.what;
+        const PlayerStatLine& h = m->stats.player(true, m->homeSkaters[1].playerId, "");
+        const PlayerStatLine& a = m->stats.player(false, m->awaySkaters[1].playerId, "");
+        EXPECT_EQ(h.faceoffsTaken, 1) << c.what;
+        EXPECT_EQ(a.faceoffsTaken, 1) << c.what;
+        EXPECT_EQ(h.faceoffsWon + a.faceoffsWon, 1) << c.what;
+        // Period 1: home attacks the top net, so its won draw goes back down.
+        EXPECT_FLOAT_EQ(m->puckVel.y, c.homeWins ? 140.0f : -140.0f) << c.what;
+        EXPECT_GE(m->puckVel.x, -50.0f);
+        EXPECT_LE(m->puckVel.x, 49.0f);
+        EXPECT_EQ(m->drawAim, glm::vec2(0.0f)) << c.what;
+        EXPECT_FLOAT_EQ(m->pickupLockout, 0.15f);
+        EXPECT_FLOAT_EQ(m->drawTimer, 0.0f);
+        EXPECT_FLOAT_EQ((c.homeWins ? m->homeSkaters : m->awaySkaters)[1].hitFlash, 0.3f);
+    }
+}
+
+TEST_F(DrawTest, AHumanWinnerAimsTheDraw) {
+    ExhibitionConfig cfg = CalmConfig();
+    cfg.homeControl = kControlHuman;
+    cfg.awayControl = kControlCpu;
+    auto m = Match(cfg);
+    m->rng = StateForRoll(0);
+    m->drawAim = {3.0f, 4.0f};
+    m->ResolveFaceoffDraw();
+    EXPECT_NEAR(m->puckVel.x, 96.0f, 1e-3f);
+    EXPECT_NEAR(m->puckVel.y, 128.0f, 1e-3f);
+}
+
+TEST_F(DrawTest, WithTheDebugFlagTheDrawIsLogged) {
+    auto m = Build(Cpu(CalmConfig()), RinkType::NorthAmerican, {}, true);
+    m->EnterMatch();
+    m->rng = StateForRoll(0);
+    m->ResolveFaceoffDraw();
+    EXPECT_EQ(Logged("DROP y=378 winner=H zone=N"), 1);
+}
+
+TEST_F(PlayTest, TheWhistleRotatesLinesByRequestOrByShiftLength) {
+    auto m = Match(Cpu(CalmConfig()));
+    m->homeForwardShift.requested = 5;  // of 4 lines: line 1
+    m->homeForwardShift.shiftTime = 10.0f;
+    m->Faceoff(Stoppage::Offside, 100.0f, 300.0f, AttackDir::Top);
+    EXPECT_EQ(m->homeForwardShift.current, 1);
+    EXPECT_EQ(m->homeForwardShift.requested, -1);
+    EXPECT_FLOAT_EQ(m->homeForwardShift.shiftTime, 0.0f);
+    EXPECT_EQ(m->homeSkaters[0].playerId, m->homeRoster.lines[1][0].id);
+
+    // In period 3 the first line stays 1.2 x 45 s with all-round endurance 100.
+    for (auto& line : home_.lines)
+        for (Player& p : line) p.ratings.Endurance = 100;
+    for (const float shift : {53.9f, 54.01f}) {
+        auto late = Match(Cpu(CalmConfig()));
+        late->period = 3;
+        late->homeForwardShift.shiftTime = shift;
+        late->Faceoff(Stoppage::Offside, 100.0f, 300.0f, AttackDir::Top);
+        EXPECT_EQ(late->homeForwardShift.current, shift < 54.0f ? 0 : 1) << shift;
+    }
+}
+
+TEST_F(PlayTest, AFaceoffDuringAFightOnlyClearsTheFlashesAndTheSecondWalker) {
+    auto m = Match(Cpu(CalmConfig()));
+    DropPuck(*m);
+    m->fightPhase = 1;
+    m->flashTexts = {"PENALTY"};
+    m->nextWalkerPending = true;
+    const glm::vec2 puck = m->puckPos;
+    m->Faceoff(Stoppage::Offside, 100.0f, 300.0f, AttackDir::Top);
+    EXPECT_TRUE(m->flashTexts.empty());
+    EXPECT_FALSE(m->nextWalkerPending);
+    EXPECT_LE(m->faceoffTimer, 0.0f);
+    EXPECT_EQ(m->puckPos, puck);
+}
+
+TEST_F(PlayTest, TheResetClearsThePlayOnTheDot) {
+    auto m = Match(Cpu(CalmConfig()));
+    m->possession = 1;
+    m->carrierIndex = 2;
+    m->shotInFlight = true;
+    m->specialUnit[0] = 1;
+    m->delayedOffside = 1;
+    m->ResetForFaceoff(m->endDots[0]);
+    EXPECT_EQ(m->puckPos, m->endDots[0].pos);
+    EXPECT_EQ(m->possession, 0);
+    EXPECT_EQ(m->carrierIndex, -1);
+    EXPECT_FALSE(m->shotInFlight);
+    EXPECT_TRUE(m->puckBeyondBlue[0]);
+    EXPECT_FALSE(m->puckBeyondBlue[1]);
+    EXPECT_FLOAT_EQ(m->offsideGraceTimer, 1.8f);
+    EXPECT_EQ(m->delayedOffside, -1);
+    EXPECT_EQ(m->specialUnit[0], -1) << "even strength: no special unit";
+    m->awayBox.entries.push_back({1, 100.0f, false, false});
+    m->specialUnit[0] = 1;
+    m->ResetForFaceoff(m->centerDot);
+    EXPECT_EQ(m->specialUnit[0], 1) << "the power play keeps its unit";
+}
+
+TEST_F(PlayTest, TheFaceoffEventCarriesItsCoordinatesTimes256) {
+    auto m = Match(Cpu(CalmConfig()));
+    m->netRole = NetRole::Host;
+    m->queuedEvents.clear();
+    m->Faceoff(Stoppage::Freeze, 100.5f, -2.001953125f, AttackDir::Bottom);
+    ASSERT_EQ(m->queuedEvents.size(), 1u);
+    const auto& e = m->queuedEvents[0];
+    EXPECT_EQ(e.type, 2);
+    EXPECT_EQ(e.values[0], 4);
+    EXPECT_EQ(e.values[1], 25728);
+    EXPECT_EQ(e.values[2], -513);  // -512.5, half away from zero
+    EXPECT_EQ(e.values[3], 1);
+}
+
+}  // namespace

@@ -1,0 +1,279 @@
+// The match screen's input on a hidden window with a scripted input source:
+// each routing state takes the frame alone, the raw trigger toggles, the
+// computer-run celebration, shots, pokes and the goalie hand-over, the line
+// keys during a penalty, slot rows driven by their own pads, and a pad
+// skating the home skater.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <memory>
+
+#include "engine/assetStore.h"
+#include "engine/gameStateMachine.h"
+#include "engine/inputReader.h"
+#include "engine/inputSource.h"
+#include "matchFixture.h"
+#include "rinkScreenFixture.h"
+#include "rink/rinkState.h"
+
+namespace {
+
+class RinkInput : public rinkscreen::RinkScreenTest {
+protected:
+    // Home a person on the keyboard and pads, away the computer; optional slot rows.
+    RinkState* Open(std::vector<PlayerSlot> slots = {}, bool awayCpu = true) {
+        ExhibitionConfig cfg = CalmConfig();
+        cfg.homeControl = "Keyboard";
+        cfg.awayControl = awayCpu ? kControlCpu : "Keyboard";
+        cfg.slots = std::move(slots);
+        auto* screen = new RinkState(renderer_, 1280, 720, false, store_.get(), running_, machine_, std::move(cfg),
+                                     RinkType::NorthAmerican);
+        machine_.clean();  // the stack keeps one match at a time
+        machine_.changeState(screen);
+        return screen;
+    }
+    // Past the board and the opening faceoff: open play.
+    RinkState* Playing(std::vector<PlayerSlot> slots = {}, bool awayCpu = true) {
+        RinkState* s = Open(std::move(slots), awayCpu);
+        s->CloseIntro();
+        s->faceoffTimer = 0.0f;
+        s->boxWalkPhase = 0;
+        return s;
+    }
+    void Carry(RinkState* s, bool side, int index) {
+        s->possession = side ? 1 : 2;
+        s->carrierIndex = index;
+        s->puckPos = s->SkatersOf(side)[index].pos;
+    }
+    // One frame with the keys held (then the keys stay as given).
+    void Frame(RinkState* s, std::initializer_list<SDL_Keycode> keys) {
+        input_.keys = keys;
+        s->processInput();
+    }
+
+};
+
+TEST_F(RinkInput, ThePregameBoardTakesTheFrameAloneAndClosesOnConfirm) {
+    RinkState* s = Open();
+    ASSERT_TRUE(s->introOpen);
+    Frame(s, {SDLK_ESCAPE});  // menu closes the board, and does not also pause
+    EXPECT_FALSE(s->introOpen);
+    EXPECT_FALSE(s->paused);
+    Frame(s, {});
+    Frame(s, {SDLK_ESCAPE});
+    EXPECT_TRUE(s->paused);
+}
+
+TEST_F(RinkInput, EachRoutingStateTakesTheFrameAlone) {
+    // Every state, with the menu key pressed: only the first matching state acts.
+    struct Case {
+        const char* name;
+        void (*set)(RinkState*);
+        bool pausesAfter;
+    } cases[] = {
+        {"goalie substitution", [](RinkState* s) { s->goalieSubTimer = 1.0f; }, false},
+        {"overlay", [](RinkState* s) { s->overlayOpen = true; s->overlay = 1; }, false},
+        {"celebration", [](RinkState* s) { s->celebrating = true; s->celebrationTimer = 2.0f; }, false},
+        {"intermission", [](RinkState* s) { s->inIntermission = true; }, false},
+        {"open play", [](RinkState*) {}, true},
+    };
+    for (const Case& c : cases) {
+        RinkState* s = Playing();
+        c.set(s);
+        Frame(s, {});
+        Frame(s, {SDLK_ESCAPE});
+        EXPECT_EQ(s->paused, c.pausesAfter) << c.name;
+    }
+    RinkState* s = Playing();
+    s->overlayOpen = true;
+    s->overlay = 4;
+    Frame(s, {});
+    Frame(s, {SDLK_RETURN});
+    EXPECT_FALSE(s->overlayOpen);  // confirm closes a summary
+    s->overlayOpen = true;
+    s->overlay = 2;
+    Frame(s, {});
+    Frame(s, {SDLK_RETURN});
+    EXPECT_TRUE(s->overlayOpen);  // but not the controls help
+    Frame(s, {SDLK_BACKSPACE});
+    EXPECT_FALSE(s->overlayOpen);
+}
+
+TEST_F(RinkInput, TriggersToggleNameTagsAndDecalsOnlyWithoutSlots) {
+    for (const bool slots : {false, true}) {
+        input_.pads.assign(1, {});
+        RinkState* s = slots ? Playing({PlayerSlot{1, true, -1, 1, -1}}) : Playing();
+        const bool decals = s->starDecals;
+        Frame(s, {});
+        input_.pads[0].axes[SDL_CONTROLLER_AXIS_TRIGGERLEFT] = 32000;
+        input_.pads[0].axes[SDL_CONTROLLER_AXIS_TRIGGERRIGHT] = 32000;
+        Frame(s, {});
+        EXPECT_EQ(s->nameTagsShown, !slots) << slots;
+        EXPECT_EQ(s->starDecals, slots ? decals : !decals) << slots;
+        input_.pads[0].axes = {};
+    }
+}
+
+TEST_F(RinkInput, AComputerRunCelebrationEndsWithoutAKey) {
+    RinkState* s = Playing();
+    s->homeCpu = true;
+    s->awayCpu = true;
+    s->celebrating = true;
+    s->celebrationTimer = 0.5f;
+    Frame(s, {});
+    EXPECT_TRUE(s->celebrating);
+    s->celebrationTimer = 0.0f;
+    Frame(s, {});
+    EXPECT_FALSE(s->celebrating);
+}
+
+TEST_F(RinkInput, AHumanCelebrationWaitsForAKey) {
+    RinkState* s = Playing();
+    s->celebrating = true;
+    s->celebrationTimer = 0.0f;
+    Frame(s, {});
+    EXPECT_TRUE(s->celebrating);
+    Frame(s, {SDLK_RETURN});
+    EXPECT_FALSE(s->celebrating);
+}
+
+TEST_F(RinkInput, ShotPowerFollowsHowLongShootWasHeld) {
+    struct Case {
+        float heldBefore;  // the charge the match's tick built up, -1 for a tap in one frame
+        float factor;
+    } cases[] = {{-1.0f, 1.0f}, {0.2f, 1.0f}, {0.35f, 1.35f}, {0.9f, 1.35f}};
+    for (const Case& c : cases) {
+        RinkState* s = Playing();
+        Carry(s, true, s->controlledIndex);
+        const float power = s->homeSkaters[s->controlledIndex].shotSpeed;
+        InputState in;
+        if (c.heldBefore < 0.0f) {
+            in.shootPressed = in.shootReleased = true;
+        } else {
+            in.shoot = in.shootPressed = true;
+            s->RouteInput(in);
+            EXPECT_FLOAT_EQ(s->singleHuman.shotCharge, 0.0f);
+            s->singleHuman.shotCharge = c.heldBefore;
+            in = InputState{};
+            in.shootReleased = true;
+        }
+        s->RouteInput(in);
+        EXPECT_FLOAT_EQ(s->lastShotPower, power * c.factor) << c.heldBefore;
+        EXPECT_EQ(s->possession, 0) << c.heldBefore;
+        EXPECT_FLOAT_EQ(s->singleHuman.shotCharge, -1.0f);
+    }
+}
+
+TEST_F(RinkInput, APassTapPokesAndALongHoldGivesTheGoalieUntilReleased) {
+    RinkState* s = Playing();
+    s->manualSwitch = 0;  // automatic switching: a PASS press is not a switch
+    Carry(s, false, 2);
+    InputState tap;
+    tap.passPressed = tap.passReleased = true;
+    s->RouteInput(tap);
+    EXPECT_TRUE(s->singleHuman.pokeRequest);
+    EXPECT_FLOAT_EQ(s->singleHuman.passHold, -1.0f);
+
+    s->singleHuman.pokeRequest = false;
+    InputState hold;
+    hold.pass = hold.passPressed = true;
+    s->RouteInput(hold);
+    EXPECT_FLOAT_EQ(s->singleHuman.passHold, 0.0f);
+    // The tick hands over the goalie once the hold reaches 0.35 s.
+    s->singleHuman.passHold = 0.35f;
+    s->singleHuman.goalieControl = true;
+    InputState steer;
+    steer.pass = steer.left = steer.down = true;
+    s->RouteInput(steer);
+    EXPECT_EQ(s->singleHuman.goalieX, -1);
+    EXPECT_EQ(s->singleHuman.goalieY, 1);
+    EXPECT_FALSE(s->singleHuman.left);  // the skater does not move meanwhile
+    InputState release;
+    release.passReleased = true;
+    s->RouteInput(release);
+    EXPECT_FALSE(s->singleHuman.goalieControl);
+    EXPECT_FALSE(s->singleHuman.pokeRequest);
+}
+
+TEST_F(RinkInput, ShootWithoutThePuckChecksAndUtilityHooks) {
+    RinkState* s = Playing();
+    Carry(s, false, 2);
+    InputState in;
+    in.shootPressed = true;
+    in.utilityPressed = true;
+    s->RouteInput(in);
+    EXPECT_TRUE(s->singleHuman.checkRequest);
+    EXPECT_TRUE(s->singleHuman.hookRequest);
+}
+
+TEST_F(RinkInput, BothLineKeysSwitchTheSpecialUnitDuringAPenalty) {
+    for (const bool next : {false, true}) {
+        RinkState* s = Playing();
+        s->BoxOf(false).entries.push_back(BoxedPenalty{2, 90.0f, false, false});
+        ASSERT_NE(s->ServedMinorCount(true), s->ServedMinorCount(false));
+        s->specialUnit[0] = -1;
+        const int line = s->homeForwardShift.requested;
+        InputState in;
+        (next ? in.lineNextPressed : in.linePrevPressed) = true;
+        s->RouteInput(in);
+        EXPECT_EQ(s->specialUnit[0], 1) << next;  // not chosen, over 60 s left: first unit, so the second
+        EXPECT_EQ(s->homeForwardShift.requested, line) << next;
+        s->RouteInput(in);
+        EXPECT_EQ(s->specialUnit[0], 0) << next;
+    }
+    RinkState* s = Playing();
+    const int next = (s->homeForwardShift.current + 1) % s->homeForwardShift.count;
+    InputState in;
+    in.lineNextPressed = true;
+    s->RouteInput(in);
+    // At even strength the key queues the next line, which an on-the-fly
+    // change may already have sent out.
+    const bool queued = s->homeForwardShift.requested == next;
+    const bool changed = s->homeForwardShift.requested < 0 && s->homeForwardShift.current == next;
+    EXPECT_TRUE(queued || changed);
+}
+
+TEST_F(RinkInput, HeldArrowsAndAScriptedPadSkateTheHomeSkater) {
+    RinkState* s = Playing();
+    Frame(s, {SDLK_RIGHT, SDLK_UP});
+    EXPECT_TRUE(s->singleHuman.right);
+    EXPECT_TRUE(s->singleHuman.up);
+    EXPECT_FALSE(s->singleHuman.left);
+
+    input_.pads.assign(1, {});
+    input_.ReopenControllers();  // as the platform does when a pad is plugged in
+    RinkState* p = Playing();
+    p->controlledIndex = 1;
+    const glm::vec2 start = p->homeSkaters[1].pos;
+    input_.pads[0].buttons[SDL_CONTROLLER_BUTTON_DPAD_RIGHT] = true;
+    for (int i = 0; i < 30; ++i) {
+        Frame(p, {});
+
+        clock_.Advance(16667);
+        p->faceoffTimer = 0.0f;
+        p->update();
+    }
+    EXPECT_TRUE(p->singleHuman.right);
+    EXPECT_GT(p->homeSkaters[p->controlledIndex].pos.x, start.x + 5.0f);
+}
+
+TEST_F(RinkInput, SlotRowsAreDrivenByTheirOwnPadsAndOutOfRangeDevicesDriveNothing) {
+    input_.pads.assign(2, {});
+    RinkState* s = Playing({PlayerSlot{1, true, -1, 1, -1}, PlayerSlot{2, false, -1, 1, -1}}, false);
+    ASSERT_TRUE(s->usesSlots);
+    input_.pads[1].buttons[SDL_CONTROLLER_BUTTON_DPAD_LEFT] = true;  // device 2, the away row
+    Frame(s, {SDLK_RIGHT});  // the keyboard has no row
+    EXPECT_FALSE(s->slotStates[0].right);
+    EXPECT_TRUE(s->slotStates[1].left);
+    input_.pads.resize(1);
+    input_.ReopenControllers();
+    Frame(s, {});
+    // Device 2 is gone: its row is parked and the away side goes to the computer.
+    EXPECT_EQ(s->slots.size(), 1u);
+    EXPECT_EQ(s->parkedSlots.size(), 1u);
+    EXPECT_TRUE(s->awayCpu);
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+// Lineups: power play and penalty kill, covers for players who cannot play,
+// the faceoff formation of both sides, the slot swaps, the box and hurt
+// queries, human control and deterrence.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "matchPlay.h"
+
+namespace {
+
+using matchplay::PlayTest;
+
+int OnIce(const RinkModel& m, bool side) {
+    int n = 0;
+    for (int i = 0; i < 5; ++i) n += m.IsBoxed(side, i) ? 0 : 1;
+    return n;
+}
+
+TEST_F(PlayTest, TwoBoxedAgainstOneIsThreeSkatersAgainstFour) {
+    auto m = Match(Cpu(CalmConfig()));
+    const std::int32_t first = m->homeSkaters[0].playerId;
+    const std::int32_t second = m->homeSkaters[4].playerId;
+    m->homeBox.entries = {{0, 90.0f, false, false}, {4, 100.0f, false, false}};
+    m->awayBox.entries = {{1, 50.0f, false, false}};
+    m->PlaceLineups(m->centerDot);
+    EXPECT_EQ(OnIce(*m, true), 3);
+    EXPECT_EQ(OnIce(*m, false), 4);
+    // The penalised home skaters now sit in slots 2 and 3.
+    EXPECT_TRUE(m->IsBoxed(true, 2));
+    EXPECT_TRUE(m->IsBoxed(true, 3));
+    EXPECT_EQ(m->homeSkaters[2].playerId, first);
+    EXPECT_EQ(m->homeSkaters[3].playerId, second);
+    EXPECT_EQ(m->homeBox.entries[0].skater, 2);
+    EXPECT_EQ(m->homeBox.entries[1].skater, 3);
+    // The killers: every member of the first penalty-kill unit (more than
+    // 60 s left) who is not in the box, and three different players.
+    const auto& kill = m->homeSpecialUnits.penaltyKill[0];
+    std::vector<std::int32_t> onIce = {m->homeSkaters[0].playerId, m->homeSkaters[1].playerId,
+                                       m->homeSkaters[4].playerId};
+    for (std::int32_t id : kill) {
+        if (id < 0 || id == first || id == second) continue;
+        EXPECT_NE(std::find(onIce.begin(), onIce.end(), id), onIce.end()) << id;
+    }
+    for (std::int32_t id : onIce) {
+        EXPECT_NE(id, first);
+        EXPECT_NE(id, second);
+        EXPECT_EQ(std::count(onIce.begin(), onIce.end(), id), 1) << id;
+    }
+    // Home has two in the box: away's shortest penalty decides nothing here;
+    // away plays its power-play unit in the slots it has.
+    EXPECT_TRUE(m->IsBoxed(false, 1));
+    EXPECT_EQ(m->ServedMinorCount(true), 2);
+    EXPECT_EQ(m->ServedMinorCount(false), 1);
+}
+
+TEST_F(PlayTest, AKillingCarrierKeepsThePuckWhenHisSlotIsTakenForTheBox) {
+    auto m = Match(Cpu(CalmConfig()));
+    const std::int32_t carrier = m->homeSkaters[2].playerId;
+    const std::int32_t penalised = m->homeSkaters[0].playerId;
+    m->possession = 1;
+    m->carrierIndex = 2;
+    m->homeBox.entries = {{0, 100.0f, false, false}};
+    m->FieldOnIce(true, false, -1);
+    EXPECT_EQ(m->homeSkaters[2].playerId, penalised);
+    EXPECT_EQ(m->carrierIndex, 0);
+    EXPECT_EQ(m->homeSkaters[0].playerId, carrier) << "the carrier is not sent off";
+    EXPECT_EQ(OnIce(*m, true), 4);
+}
+
+TEST_F(PlayTest, ThePowerPlayUnitFollowsTheOtherSidesShortestPenalty) {
+    for (const float left : {61.0f, 60.0f}) {
+        auto m = Match(Cpu(CalmConfig()));
+        m->awayBox.entries = {{2, left, false, false}, {3, 110.0f, true, false}};
+        m->PlaceLineups(m->centerDot);
+        const auto& unit = m->homeSpecialUnits.powerPlay[left > 60.0f ? 0 : 1];
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(m->homeSkaters[i].playerId, unit[static_cast<std::size_t>(i)]) << left;
+    }
+}
+
+TEST_F(PlayTest, CoversAreTheMostRestedPlayersOfTheSameGroup) {
+    auto m = Match(Cpu(CalmConfig()));
+    const std::int32_t centre = m->homeSkaters[1].playerId;
+    const std::int32_t defence = m->homeSkaters[3].playerId;
+    // Line 2's right wing is the most rested forward; pair 3's right
+    // defenceman the most rested defenceman.
+    for (int i = 0; i < kRosterSkaters; ++i) m->energyMemory[SkaterAtPlace(m->homeRoster, i).id] = 0.5f;
+    m->energyMemory[m->homeRoster.lines[2][2].id] = 0.9f;
+    m->energyMemory[m->homeRoster.pairs[2][1].id] = 0.8f;
+    m->homeEjected.push_back(centre);
+    m->homeInjured.push_back({defence, 2, -1});
+    m->PlaceLineups(m->centerDot);
+    EXPECT_EQ(m->homeSkaters[1].playerId, m->homeRoster.lines[2][2].id);
+    EXPECT_EQ(m->homeSkaters[3].playerId, m->homeRoster.pairs[2][1].id);
+
+    // Without a rested defenceman left, a forward covers.
+    std::vector<std::int32_t> excluded;
+    for (int i = 0; i < kDefencePairs; ++i)
+        for (const Player& p : m->homeRoster.pairs[static_cast<std::size_t>(i)]) excluded.push_back(p.id);
+    const Player* cover = m->CoverForEjected(true, LineupRole::LeftDefence, excluded.data(),
+                                             static_cast<int>(excluded.size()));
+    ASSERT_NE(cover, nullptr);
+    EXPECT_FALSE(IsDefenceRole(cover->role));
+    for (int i = 0; i < kRosterSkaters; ++i) excluded.push_back(SkaterAtPlace(m->homeRoster, i).id);
+    EXPECT_EQ(m->CoverForEjected(true, LineupRole::Center, excluded.data(), static_cast<int>(excluded.size())),
+              nullptr);
+}
+
+TEST_F(PlayTest, LineupsFaceTheEndTheyAttack) {
+    auto m = Match(Cpu(CalmConfig()));
+    m->homeBox.entries = {{4, 90.0f, false, false}, {3, 50.0f, false, false}};  // killing: 4 and 3 go to 2 and 3
+    m->PlaceLineups(m->endDots[3]);
+    const glm::vec2 dot = m->endDots[3].pos;
+    // Home attacks the top net in period 1: it lines up below the dot.
+    EXPECT_EQ(m->homeSkaters[1].pos, glm::vec2(dot.x, dot.y + 16.0f));
+    EXPECT_EQ(m->homeSkaters[1].facing, SkateDir::Up);
+    EXPECT_EQ(m->homeSkaters[0].facing, SkateDir::Right);
+    EXPECT_EQ(m->homeSkaters[4].facing, SkateDir::Left);
+    EXPECT_EQ(m->awaySkaters[1].pos, glm::vec2(dot.x, dot.y - 16.0f));
+    EXPECT_EQ(m->awaySkaters[1].facing, SkateDir::Down);
+    EXPECT_EQ(m->awaySkaters[3].facing, SkateDir::DownRight);
+    EXPECT_EQ(m->awaySkaters[2].facing, SkateDir::DownLeft);
+    // Clamped into the rink: the right wing would stand past the boards.
+    EXPECT_FLOAT_EQ(m->awaySkaters[2].pos.x, std::min(dot.x + 62.0f, m->benchLineX));
+    EXPECT_EQ(m->homeSkaters[0].anchor, m->homeSkaters[0].pos);
+    EXPECT_TRUE(m->homeSkaters[0].component.downIdlePose);
+    EXPECT_EQ(m->controlledIndex, 1);
+}
+
+TEST_F(PlayTest, ASlotSwapCarriesEveryIndexThatNamesTheSlots) {
+    auto m = Match(Cpu(CalmConfig()));
+    m->possession = 1;
+    m->carrierIndex = 0;
+    m->controlledIndex = 2;
+    m->NoteCarrier(true, 2);
+    m->lineChanges[0][0].phase = 1;
+    m->RemapSlotIndices(true, 0, 2);
+    EXPECT_EQ(m->carrierIndex, 2);
+    EXPECT_EQ(m->controlledIndex, 0);
+    EXPECT_EQ(m->lastCarrierIndex, 0);
+    EXPECT_EQ(m->lineChanges[0][2].phase, 1);
+    EXPECT_EQ(m->lineChanges[0][0].phase, 0);
+    m->RemapSlotIndices(false, 0, 2);  // the other side's swap leaves home indices alone
+    EXPECT_EQ(m->carrierIndex, 2);
+    EXPECT_EQ(m->controlledIndex, 0);
+}
+
+TEST_F(PlayTest, BoxChangeAndHurtQueries) {
+    auto m = Match(Cpu(CalmConfig()));
+    EXPECT_FALSE(m->IsChanging(true, 7));
+    EXPECT_FALSE(m->IsChanging(false, -1));
+    m->lineChanges[1][3].phase = 2;
+    EXPECT_TRUE(m->IsChanging(false, 3));
+    EXPECT_TRUE(m->OutOfPlay(false, 3));
+    EXPECT_FALSE(m->IsBoxed(true, 9));
+    // A full-strength entry boxes the slot only until a substitute plays there.
+    m->homeBox.entries = {{1, 300.0f, false, true}};
+    EXPECT_TRUE(m->IsBoxed(true, 1));
+    EXPECT_EQ(m->ServedMinorCount(true), 0);
+    const std::int32_t penalised = m->homeSkaters[1].playerId;
+    m->FieldOnIce(true, false, -1);
+    EXPECT_EQ(m->homeBoxOccupant[1], penalised);
+    EXPECT_NE(m->homeSkaters[1].playerId, penalised);
+    EXPECT_FALSE(m->IsBoxed(true, 1));
+    EXPECT_FALSE(m->IsInjured(true, penalised));
+    m->homeInjured.push_back({penalised, 1, 2});
+    EXPECT_TRUE(m->IsInjured(true, penalised));
+    EXPECT_FALSE(m->IsInjured(false, penalised));
+    m->awayEjected.push_back(penalised);
+    EXPECT_TRUE(m->IsEjected(false, penalised));
+}
+
+TEST_F(PlayTest, HumanControlFollowsTheSeatsThatReallyCount) {
+    struct Case {
+        const char* what;
+        NetRole role;
+        PlayerSlot slot;
+        bool seatHeld;
+        bool slotInPlay;
+        bool counts;
+    };
+    const Case cases[] = {
+        {"a local slot", NetRole::Offline, {0, false, 3, 1, -1}, false, false, true},
+        {"a remote seat the host holds", NetRole::Host, {-1, false, 3, 2, 4}, true, false, true},
+        {"a remote seat nobody holds", NetRole::Host, {-1, false, 3, 2, 4}, false, false, false},
+        {"a remote seat past the last", NetRole::Host, {-1, false, 3, 2, 12}, true, false, false},
+        {"a client's slot in play", NetRole::Client, {-1, false, 3, 2, 12}, false, true, true},
+        {"a goalie slot drives no skater", NetRole::Offline, {0, false, 5, 1, -1}, false, false, false},
+    };
+    for (const Case& c : cases) {
+        auto m = Match(Cpu(CalmConfig()));
+        m->usesSlots = true;
+        m->slots = {c.slot};
+        m->slotStates = {RinkModel::SlotState{}};
+        m->slotStates[0].skater = 3;
+        m->netRole = c.role;
+        if (c.slot.seat >= 0 && c.slot.seat < 12) m->seatConnected[c.slot.seat] = c.seatHeld;
+        m->slotActive[0] = c.slotInPlay;
+        EXPECT_EQ(m->IsHumanControlled(false, 3), c.counts) << c.what;
+        EXPECT_FALSE(m->IsHumanControlled(true, 3)) << c.what;
+        EXPECT_EQ(m->SideHasHuman(false), c.counts || c.slot.position == 5) << c.what;
+    }
+    // Without slots: the home side's controlled skater, unless the computer runs it.
+    ExhibitionConfig single = CalmConfig();
+    single.homeControl = kControlHuman;
+    single.awayControl = kControlCpu;
+    auto m = Match(single);
+    EXPECT_TRUE(m->SideHasHuman(true));
+    EXPECT_FALSE(m->SideHasHuman(false));
+    EXPECT_TRUE(m->IsHumanControlled(true, m->controlledIndex));
+    EXPECT_FALSE(m->IsHumanControlled(true, (m->controlledIndex + 1) % 5));
+}
+
+TEST_F(PlayTest, AnEnforcerAddsFortyToHisClubsDeterrence) {
+    auto plain = Match(Cpu(CalmConfig()));
+    plain->RecomputeDeterrence();
+    home_.lines[3][2].archetype = Archetype::Enforcer;
+    auto tough = Match(Cpu(CalmConfig()));
+    tough->RecomputeDeterrence();
+    EXPECT_NEAR(tough->deterrence[0] - plain->deterrence[0], 40.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(tough->deterrence[1], plain->deterrence[1]);
+    EXPECT_NEAR(plain->deterrence[0], 0.5f * 60 + 0.3f * 60 + 0.2f * 60, 1e-3f);
+}
+
+}  // namespace

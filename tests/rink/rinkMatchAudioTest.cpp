@@ -1,0 +1,212 @@
+// Entering and leaving the match, closing the pregame board, the names the
+// match labels players with, and the music and crowd that follow the game.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "matchPlay.h"
+
+namespace {
+
+using matchplay::PlayTest;
+
+TEST_F(PlayTest, TheBoardOpensWithChantAndOrganAndHotPlayersRaiseTheCrowd) {
+    struct Case {
+        const char* what;
+        int homeGrade;
+        int awayGrade;
+        int winStreak;
+        int bursts;  // crowd roars on the loop channel
+        int crowdSfx;
+    };
+    const Case cases[] = {
+        {"nobody hot", 1, 1, 0, 0, 0},
+        {"a hottest grade of 3 roars twice", 3, 0, 0, 2, 0},
+        {"a cold -3 roars once", -3, 2, 0, 1, 0},
+        {"a club on a three-game streak", 0, 0, 3, 0, 1},
+    };
+    for (const Case& c : cases) {
+        ExhibitionConfig cfg = Cpu(CalmConfig());
+        cfg.homeStreak.winStreak = c.winStreak;
+        auto m = Build(cfg);
+        m->SetSoundSink(&sink_);
+        m->homeStreaks.hotPlayerId = -1;
+        m->homeStreaks.hotForm.grade = c.homeGrade;
+        m->awayStreaks.hotPlayerId = -1;
+        m->awayStreaks.hotForm.grade = c.awayGrade;
+        sink_ = matchplay::RecordingSink{};
+        m->EnterMatch();
+        EXPECT_EQ(sink_.Count(rink::kSfxOrgan), 0) << "the organ waits for the board to close";
+        m->CloseIntro();
+        EXPECT_FALSE(m->introOpen);
+        EXPECT_EQ(sink_.Count(rink::kSfxChant), 1) << c.what;
+        EXPECT_EQ(sink_.Count(rink::kSfxOrgan), 1) << c.what;
+        EXPECT_EQ(sink_.Count(rink::kSfxCrowd), c.crowdSfx) << c.what;
+        EXPECT_EQ(sink_.loop, c.bursts > 0 ? rink::kSfxCrowd : -1) << c.what;
+        if (c.bursts > 0) {
+            EXPECT_EQ(sink_.loopTimes, c.bursts) << c.what;
+        }
+        m->CloseIntro();  // already closed: nothing more
+        EXPECT_EQ(sink_.Count(rink::kSfxChant), 1) << c.what;
+    }
+}
+
+TEST_F(PlayTest, ADrillEntersWithTheOrganAtItsOpeningFaceoff) {
+    ExhibitionConfig cfg = Cpu(CalmConfig());
+    cfg.drill = 0;
+    auto m = Build(cfg);
+    m->SetSoundSink(&sink_);
+    m->introOpen = false;  // as a drill or the replay viewer opens
+    m->EnterMatch();
+    EXPECT_EQ(sink_.Count(rink::kSfxOrgan), 1);
+    EXPECT_FALSE(m->stingPending);
+    EXPECT_FLOAT_EQ(m->faceoffTimer, 0.7f);
+}
+
+TEST_F(PlayTest, NamesComeFromTheRosterAndAreEmptyForNobody) {
+    auto m = Match(Cpu(CalmConfig()));
+    EXPECT_EQ(m->PlayerName(true, 1), "Skater 2");
+    EXPECT_EQ(m->PlayerName(false, 4), "Skater 1013");
+    EXPECT_EQ(m->PlayerName(true, 5), "");
+    EXPECT_EQ(m->PlayerName(true, -1), "");
+    m->homeSkaters[0].playerId = 7777;
+    EXPECT_EQ(m->PlayerName(true, 0), "");
+    EXPECT_EQ(m->GoalieName(true), m->homeRoster.goalies[0].name);
+    m->homeStarterIndex = 2;
+    EXPECT_EQ(m->GoalieName(true), "");
+    EXPECT_EQ(m->ReplayShooterName(false), "");
+    m->NoteCarrier(false, 3);
+    EXPECT_EQ(m->ReplayShooterName(false), m->PlayerName(false, 3));
+    EXPECT_EQ(m->ReplayShooterName(true), "");
+}
+
+TEST_F(PlayTest, MusicFollowsTheMoment) {
+    auto m = Match(Cpu(CalmConfig()));
+    struct Case {
+        const char* what;
+        void (*set)(RinkModel&);
+        std::int32_t track;  // 0: halted
+    };
+    const Case cases[] = {
+        {"play has none", [](RinkModel&) {}, 0},
+        {"the pause menu", [](RinkModel& r) { r.pauseMenuOpen = true; }, rink::kTrackPauseMenu},
+        {"an open panel", [](RinkModel& r) { r.overlay = 3; }, rink::kTrackPauseMenu},
+        {"the skate-off", [](RinkModel& r) { r.skatingOff = true; }, rink::kTrackIntermission},
+        {"the intermission menu",
+         [](RinkModel& r) {
+             r.pauseMenuOpen = true;
+             r.inIntermission = true;
+         },
+         rink::kTrackIntermission},
+        {"after the post-game celebration", [](RinkModel& r) { r.postGame = true; }, rink::kTrackStartOfGame},
+    };
+    for (const Case& c : cases) {
+        sink_.current = 99;
+        m->pauseMenuOpen = m->inIntermission = m->skatingOff = m->postGame = false;
+        m->overlay = 0;
+        c.set(*m);
+        m->ReconcileMusic();
+        EXPECT_EQ(sink_.current, c.track) << c.what;
+    }
+    // During a celebration, a sting or the post-game celebration nothing changes.
+    m->postGame = false;
+    for (auto hold : {+[](RinkModel& r) { r.celebrating = true; }, +[](RinkModel& r) { r.stingTimer = 3.0f; },
+                      +[](RinkModel& r) {
+                          r.postGame = true;
+                          r.postGameCelebrationTimer = 4.0f;
+                      }}) {
+        m->celebrating = false;
+        m->stingTimer = 0.0f;
+        hold(*m);
+        sink_.current = 99;
+        m->ReconcileMusic();
+        EXPECT_EQ(sink_.current, 99);
+    }
+}
+
+TEST_F(PlayTest, AHomeCheerHoldsThenFadesAndTheAmbienceReturnsAtFullLevel) {
+    auto m = Match(Cpu(CalmConfig()));
+    DropPuck(*m);
+    m->crowdGain = 0.5f;
+    m->goalCheerTimer = 10.0f;
+    sink_.loop = rink::kSfxCrowd;
+    float elapsed = 0.0f;
+    while (elapsed < 7.9f) {
+        Frame(*m, 50);
+        elapsed += 0.05f;
+    }
+    EXPECT_FLOAT_EQ(sink_.gain, 1.0f) << "full while two seconds or more remain";
+    while (elapsed < 9.0f - 1e-3f) {
+        Frame(*m, 50);
+        elapsed += 0.05f;
+    }
+    EXPECT_NEAR(sink_.gain, 0.32f + 0.34f * 1.0f, 1e-3f);
+    const int halts = sink_.halts;
+    while (m->goalCheerTimer > 0.0f && elapsed < 11.0f) {
+        Frame(*m, 50);
+        elapsed += 0.05f;
+    }
+    EXPECT_NEAR(elapsed, 10.0f, 0.06f);
+    EXPECT_EQ(sink_.halts, halts + 1) << "the cheer has been stopped";
+    EXPECT_EQ(sink_.loop, rink::kSfxAmbience) << "and the ambience took the channel";
+    EXPECT_NEAR(m->crowdGain, 1.0f, 0.05f) << "the level jumped up when the cheer ran out";
+    EXPECT_NEAR(sink_.gain, std::pow(10.0f, -18.0f * (1.0f - m->crowdGain) / 20.0f), 1e-5f);
+}
+
+TEST_F(PlayTest, ThePauseMenuCutsACheerWithoutRaisingTheLevel) {
+    auto m = Match(Cpu(CalmConfig()));
+    DropPuck(*m);
+    m->crowdGain = 0.4f;
+    m->goalCheerTimer = 6.0f;
+    sink_.loop = rink::kSfxCrowd;
+    m->pauseMenuOpen = true;
+    Frame(*m, 50);
+    EXPECT_FLOAT_EQ(m->goalCheerTimer, 0.0f);
+    EXPECT_EQ(sink_.loop, -1);
+    EXPECT_LT(m->crowdGain, 0.45f);
+}
+
+TEST_F(PlayTest, TheAmbienceGainIsEighteenDecibelsFromSilentToFull) {
+    auto m = Match(Cpu(CalmConfig()));
+    DropPuck(*m);
+    for (const float level : {0.0f, 0.5f, 1.0f}) {
+        sink_.loop = rink::kSfxAmbience;
+        m->crowdGain = level;
+        m->ReconcileAmbience(0.0f);  // no time passes: the level stays
+        EXPECT_NEAR(sink_.gain, std::pow(10.0f, -18.0f * (1.0f - level) / 20.0f), 1e-5f) << level;
+    }
+    // The loop starts on an idle channel and stops while play is quiet.
+    sink_.loop = -1;
+    m->ReconcileAmbience(0.0f);
+    EXPECT_EQ(sink_.loop, rink::kSfxAmbience);
+    EXPECT_EQ(sink_.loopTimes, -1);
+    m->pauseMenuOpen = true;
+    m->ReconcileAmbience(0.0f);
+    EXPECT_EQ(sink_.loop, -1);
+}
+
+TEST_F(PlayTest, TheCrowdRisesFastWithThePuckDeepAndFallsSlowly) {
+    auto m = Match(Cpu(CalmConfig()));
+    DropPuck(*m);
+    // Deep in the end home attacks in period 1 (the top net): depth 1.
+    m->puckPos = {258.0f, m->netY[0]};
+    m->crowdGain = 0.0f;
+    m->ReconcileAmbience(0.6f);
+    EXPECT_NEAR(m->crowdGain, 0.35f + 0.45f + 0.25f * 0.0f, 1e-4f);
+    m->puckPos = {258.0f, (m->netY[0] + m->netY[1]) / 2.0f};
+    m->ReconcileAmbience(0.1f);
+    EXPECT_NEAR(m->crowdGain, 0.8f + (0.35f - 0.8f) * (0.1f / 2.5f), 1e-4f);
+}
+
+TEST_F(PlayTest, LeavingTwiceIsHarmless) {
+    auto m = Match(Cpu(CalmConfig()));
+    m->goalCheerTimer = 4.0f;
+    sink_.loop = rink::kSfxCrowd;
+    m->ExitMatch();
+    m->ExitMatch();
+    EXPECT_FLOAT_EQ(m->goalCheerTimer, 0.0f);
+    EXPECT_EQ(sink_.loop, -1);
+    EXPECT_EQ(sink_.halts, 2);
+}
+
+}  // namespace

@@ -1,0 +1,394 @@
+// Building a match without a window: clubs and rosters, rules and drills,
+// difficulty, the HUD skin and colours, the rink, the generator, the replay
+// viewer start and the same record from the same clock.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/paths.h"
+#include "league/jerseyRegistry.h"
+#include "matchFixture.h"
+#include "rink/specialUnits.h"
+
+namespace {
+
+using matchfixture::MatchTest;
+
+TEST_F(MatchTest, DefaultConfigurationBuildsCarolinaAgainstFlorida) {
+    const auto m = Build(ExhibitionConfig{});
+    EXPECT_EQ(m->homeClubId, "carolina");
+    EXPECT_EQ(m->awayClubId, "florida");
+    EXPECT_EQ(m->homeRoster.teamId, "carolina");
+    EXPECT_EQ(m->awayRoster.teamId, "florida");
+    EXPECT_GE(m->homeRoster.lines[0][1].id, 0);
+    EXPECT_GE(m->awayRoster.goalies[0].id, 0);
+    EXPECT_EQ(m->hud.name, "Broadcast");
+    EXPECT_EQ(m->aiTuning, (AiTuning{150.0f, 0.5f, 70.0f, 22.0f, 0.8f, 0.14f}));
+    EXPECT_FLOAT_EQ(m->clock, 1200.0f);
+    EXPECT_FLOAT_EQ(m->periodLength, 1200.0f);
+    EXPECT_EQ(m->period, 1);
+    EXPECT_EQ(m->regulationPeriods, 3);
+    EXPECT_EQ(m->homeScore, 0);
+    EXPECT_EQ(m->awayScore, 0);
+    EXPECT_FALSE(m->gameOver);
+    EXPECT_TRUE(m->oneOvertimeOnly);
+    EXPECT_TRUE(m->introOpen);
+    // Neither control is "CPU": nobody is computer-run, and without slots the
+    // single human drives the home centre.
+    EXPECT_FALSE(m->homeCpu);
+    EXPECT_FALSE(m->awayCpu);
+    EXPECT_FALSE(m->usesSlots);
+    EXPECT_EQ(m->controlledIndex, 1);
+    EXPECT_EQ(m->slotStates.size(), 1u);
+    EXPECT_EQ(m->netRole, NetRole::Offline);
+    EXPECT_EQ(m->practiceDrill, 0);
+    // Tactics by the clubs' default styles: FORECHECK and CYCLE.
+    EXPECT_EQ(m->homePlayStyle, PlayStyle::Forecheck);
+    EXPECT_EQ(m->awayPlayStyle, PlayStyle::Cycle);
+    EXPECT_EQ(m->StrategyNameForSide(true), "FORECHECK");
+    EXPECT_EQ(m->rng, 12345u);
+    EXPECT_FLOAT_EQ(m->puckHandling[0], 0.75f);
+    EXPECT_FLOAT_EQ(m->puckHandling[1], 0.52f);
+    EXPECT_EQ(m->lastTicks, 5000u);
+}
+
+TEST_F(MatchTest, ClubsFallBackByTheHomeClub) {
+    struct Case {
+        const char* home;
+        const char* away;
+        const char* wantHome;
+        const char* wantAway;
+    };
+    const Case cases[] = {{"", "", "carolina", "florida"},
+                          {"florida", "", "florida", "carolina"},
+                          {"vegas", "", "vegas", "florida"},
+                          {"", "anaheim", "carolina", "anaheim"},
+                          {"boston", "vegas", "boston", "vegas"}};
+    for (const Case& c : cases) {
+        ExhibitionConfig cfg = Config();
+        cfg.homeId = c.home;
+        cfg.awayId = c.away;
+        const auto m = Build(cfg);
+        EXPECT_EQ(m->homeClubId, c.wantHome) << c.home << "/" << c.away;
+        EXPECT_EQ(m->awayClubId, c.wantAway) << c.home << "/" << c.away;
+    }
+}
+
+TEST_F(MatchTest, DifficultyRowsFillTheComputerTuning) {
+    struct Case {
+        int difficulty;
+        AiTuning tuning;
+    };
+    const Case cases[] = {{0, {110.0f, 0.6f, 90.0f, 16.0f, 1.5f, 0.24f}},
+                          {1, {150.0f, 0.5f, 70.0f, 22.0f, 0.8f, 0.14f}},
+                          {2, {190.0f, 0.4f, 55.0f, 26.0f, 0.5f, 0.09f}},
+                          {7, {150.0f, 0.5f, 70.0f, 22.0f, 0.8f, 0.14f}}};
+    for (const Case& c : cases) {
+        GameSettings().difficulty = c.difficulty;
+        EXPECT_EQ(Build(Config())->aiTuning, c.tuning) << c.difficulty;
+    }
+}
+
+TEST_F(MatchTest, PracticeDrillsSetTheirRulesAndOpenNoPregameBoard) {
+    struct Case {
+        int drill;
+        bool offside;
+        bool penalties;
+    };
+    const Case cases[] = {{1, false, false}, {2, true, true},   {3, true, true},   {4, false, true}, {5, false, false},
+                          {6, false, false}, {7, false, false}, {8, false, false}, {9, false, false}};
+    for (const Case& c : cases) {
+        ExhibitionConfig cfg = Config();
+        cfg.drill = c.drill;
+        const auto m = Build(cfg);
+        EXPECT_EQ(m->practiceDrill, c.drill);
+        EXPECT_FALSE(m->rules.icing) << c.drill;
+        EXPECT_EQ(m->rules.offside, c.offside) << c.drill;
+        EXPECT_EQ(m->rules.penalties, c.penalties) << c.drill;
+        EXPECT_FALSE(m->introOpen) << c.drill;
+        EXPECT_FALSE(m->homeForwardShift.autoChange) << c.drill;
+        EXPECT_FALSE(m->awayDefenceShift.autoChange) << c.drill;
+    }
+    // The process settings stay as they were.
+    EXPECT_TRUE(GameSettings().icing);
+}
+
+TEST_F(MatchTest, ARealGameKeepsTheSettingsRules) {
+    GameSettings().offside = false;
+    const auto m = Build(Config());
+    EXPECT_FALSE(m->rules.offside);
+    EXPECT_TRUE(m->rules.icing);
+    EXPECT_TRUE(m->homeForwardShift.autoChange);
+    EXPECT_TRUE(m->introOpen);
+}
+
+TEST_F(MatchTest, ADrillOutsideTheListIsPlayedAsARealGame) {
+    for (int drill : {-1, 10, 2147483647}) {
+        ExhibitionConfig cfg = Config();
+        cfg.drill = drill;
+        const auto m = Build(cfg);
+        EXPECT_EQ(m->practiceDrill, 0) << drill;
+        EXPECT_TRUE(m->introOpen) << drill;
+        EXPECT_TRUE(m->rules.icing) << drill;
+        EXPECT_EQ(Logged("is not a drill"), 1) << drill;
+    }
+}
+
+TEST_F(MatchTest, PlayoffRulesClearTheSingleOvertime) {
+    ExhibitionConfig cfg = Config();
+    cfg.playoffRules = true;
+    const auto m = Build(cfg);
+    EXPECT_FALSE(m->oneOvertimeOnly);
+    EXPECT_FLOAT_EQ(m->clock, 1200.0f);
+    EXPECT_EQ(m->period, 1);
+}
+
+TEST_F(MatchTest, HudSkinSettingChoosesTheSkin) {
+    struct Case {
+        int hudSkin;
+        const char* name;
+        int barHeight;
+        bool caps;
+        int awayScoreY;
+    };
+    const Case cases[] = {{0, "Broadcast", DefaultHudTheme().bar.rect.h, DefaultHudTheme().awayCap.enabled,
+                           DefaultHudTheme().awayScore.y},
+                          {1, "Minimal", 84, false, 4},
+                          {2, "Classic", 110, true, 50},
+                          {4, "Broadcast", DefaultHudTheme().bar.rect.h, DefaultHudTheme().awayCap.enabled,
+                           DefaultHudTheme().awayScore.y}};
+    for (const Case& c : cases) {
+        GameSettings().hudSkin = c.hudSkin;
+        const auto m = Build(Config());
+        EXPECT_EQ(m->hud.name, c.name) << c.hudSkin;
+        EXPECT_EQ(m->hud.bar.rect.h, c.barHeight) << c.hudSkin;
+        EXPECT_EQ(m->hud.awayCap.enabled, c.caps) << c.hudSkin;
+        EXPECT_EQ(m->hud.awayScore.y, c.awayScoreY) << c.hudSkin;
+    }
+    GameSettings().hudSkin = 1;
+    const auto minimal = Build(Config());
+    EXPECT_EQ(minimal->hud.bar.fill, (HudColor{0, 0, 0, 140}));
+    EXPECT_EQ(minimal->hud.homeLabel.x, 568);
+    EXPECT_EQ(minimal->hud.banner.rect.y, 106);
+    GameSettings().hudSkin = 2;
+    const auto classic = Build(Config());
+    EXPECT_EQ(classic->hud.homeCap.x, 450);
+    EXPECT_TRUE(classic->hud.homeScore.autoColor);
+    EXPECT_EQ(classic->hud.lineHome.rect.y, 114);
+}
+
+TEST_F(MatchTest, CustomSkinWithOldFormatKeysIsReported) {
+    GameSettings().hudSkin = 3;
+    WriteFile("data/custom/hud/theme.cfg", "formatVersion=1\nfontSmallPt=30\nlineAway.x=12\nlineHome.y=7\n");
+    const auto m = Build(Config());
+    EXPECT_EQ(m->hud.fontSmallPt, 30);
+    EXPECT_EQ(m->hud.lineAway.rect.x, DefaultHudTheme().lineAway.rect.x);
+    EXPECT_EQ(Logged("HUD skin: ./data/custom/hud/theme.cfg declares format v1; 2 key(s) changed meaning in v2 and "
+                     "kept the built-in value. Delete the file and re-select CUSTOM in Settings to regenerate it."),
+              1);
+    // A current file keeps nothing and says nothing.
+    WriteFile("data/custom/hud/theme.cfg", "formatVersion=2\nfontSmallPt=31\nlineAway.x=12\n");
+    const auto current = Build(Config());
+    EXPECT_EQ(current->hud.lineAway.rect.x, 12);
+    EXPECT_EQ(Logged("HUD skin:"), 0);
+}
+
+TEST_F(MatchTest, UnreadableCustomSkinLeavesBroadcast) {
+    GameSettings().hudSkin = 3;
+    std::filesystem::create_directories(base() / "data/custom/hud/theme.cfg");  // a folder, not a file
+    EXPECT_EQ(Build(Config())->hud, DefaultHudTheme());
+    std::filesystem::remove(base() / "data/custom/hud/theme.cfg");
+    WriteFile("data/custom/hud/theme.cfg", "\x01\x02 not a skin\n=\n");
+    EXPECT_EQ(Build(Config())->hud, DefaultHudTheme());
+}
+
+TEST_F(MatchTest, HudColoursComeFromTheJerseyRegistryByConfiguredId) {
+    RegisterJerseySchemes({*ClubJerseyScheme("hudtest_club", "#102030", "#FFFFFF")});
+    ExhibitionConfig cfg = Config();
+    cfg.homeId = "hudtest_club";
+    cfg.awayId = "no_such_club";
+    const auto m = Build(cfg);
+    EXPECT_EQ(m->homeHudColor[0], 0x10);
+    EXPECT_EQ(m->homeHudColor[1], 0x20);
+    EXPECT_EQ(m->homeHudColor[2], 0x30);
+    EXPECT_EQ(m->awayHudColor[0], 40);
+    EXPECT_EQ(m->awayHudColor[1], 44);
+    EXPECT_EQ(m->awayHudColor[2], 54);
+    // An empty configured id keeps the default even though the match plays carolina.
+    const auto d = Build(Config());
+    EXPECT_EQ(d->homeHudColor[0], 40);
+}
+
+TEST_F(MatchTest, FirstDrawOfTheGenerator) {
+    const auto m = Build(Config());
+    const float roll = m->PenaltyRoll();
+    EXPECT_EQ(m->rng, 87628868u);
+    EXPECT_FLOAT_EQ(roll, 0.23f);
+    EXPECT_GE(roll, 0.22f);
+    EXPECT_LE(roll, 0.24f);
+    EXPECT_EQ(m->NextRandom(), 87628868u * 1664525u + 1013904223u);
+}
+
+TEST_F(MatchTest, InternationalRinkScalesTheMatchGeometry) {
+    const auto na = Build(Config());
+    const auto in = Build(Config(), RinkType::International);
+    const float s = 612.0f / 520.0f;
+    EXPECT_EQ(in->rinkType, RinkType::International);
+    EXPECT_FLOAT_EQ(in->centerX, na->centerX * s);
+    EXPECT_FLOAT_EQ(in->benchLineX, na->benchLineX * s);
+    EXPECT_FLOAT_EQ(in->endDots[1].pos.x, na->endDots[1].pos.x * s);
+    EXPECT_FLOAT_EQ(in->endDots[1].pos.y, na->endDots[1].pos.y);
+    EXPECT_FLOAT_EQ(in->puckPos.x, in->centerX);
+    EXPECT_FLOAT_EQ(in->goalies[0].x, in->centerX);
+    EXPECT_FLOAT_EQ(in->goalies[1].y, 663.6f);
+    EXPECT_FLOAT_EQ(in->goalies[1].outDir, -1.0f);
+    EXPECT_FLOAT_EQ(in->renderScale[0], 1920.0f / 612.0f);
+}
+
+TEST_F(MatchTest, CustomRinkImageOnlyForAPlainClubId) {
+    WriteFile("data/custom/rinks/carolina.png", "png");
+    const auto m = Build(Config());
+    EXPECT_EQ(m->rinkImagePath, ReadablePath("data/custom/rinks/carolina.png"));
+    EXPECT_NE(m->rinkImagePath, "./assets/gfx/rinks/rink.png");
+    WriteFile("data/custom/rinks/x.png", "png");
+    for (const char* id : {"../rinks/x", "Carolina", "a/b", "x y"}) {
+        ExhibitionConfig cfg = Config();
+        cfg.homeId = id;
+        const auto bad = Build(cfg);
+        EXPECT_EQ(bad->rinkImagePath, "./assets/gfx/rinks/rink.png") << id;
+        EXPECT_EQ(Logged("cannot name a file"), 1) << id;
+    }
+    ExhibitionConfig none = Config();
+    none.homeId = "vegas";
+    EXPECT_EQ(Build(none)->rinkImagePath, "./assets/gfx/rinks/rink.png");
+}
+
+TEST_F(MatchTest, SameClockGivesTheSameRecordAndAnotherClockOtherForm) {
+    const auto a = Build(Config());
+    const auto b = Build(Config());
+    EXPECT_EQ(a->homeStreaks, b->homeStreaks);
+    EXPECT_EQ(a->awayStreaks, b->awayStreaks);
+    EXPECT_EQ(a->homeStarterIndex, b->homeStarterIndex);
+    EXPECT_EQ(a->awayStarterIndex, b->awayStarterIndex);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(a->homeSkaters[i].ratings, b->homeSkaters[i].ratings) << i;
+        EXPECT_EQ(a->awaySkaters[i].playerId, b->awaySkaters[i].playerId) << i;
+        EXPECT_EQ(a->homeSkaters[i].skinTone, b->homeSkaters[i].skinTone) << i;
+        EXPECT_FLOAT_EQ(a->awaySkaters[i].ratedMaxSpeed, b->awaySkaters[i].ratedMaxSpeed) << i;
+    }
+    EXPECT_FLOAT_EQ(a->goalieStamps[0].reach, b->goalieStamps[0].reach);
+    EXPECT_EQ(a->homeSpecialUnits, b->homeSpecialUnits);
+
+    clock_.Advance(7'000);  // seven milliseconds later
+    const auto c = Build(Config());
+    EXPECT_NE(a->homeStreaks, c->homeStreaks);
+    EXPECT_EQ(c->lastTicks, a->lastTicks + 7);
+}
+
+TEST_F(MatchTest, HomeAndAwayFormUseDifferentSeeds) {
+    ExhibitionConfig cfg = Config();
+    Roster twin = home_;
+    twin.teamId = "florida";
+    cfg.suppliedAwayRoster = &twin;
+    const auto m = Build(cfg);
+    EXPECT_NE(m->homeStreaks, m->awayStreaks);
+}
+
+rink::Replay ReplayWithFrames(std::uint8_t kind, std::vector<std::uint32_t> times, int markedFrame,
+                              std::uint8_t markKind) {
+    rink::Replay r;
+    r.kind = kind;
+    for (std::uint32_t t : times) {
+        rink::ReplayFrame f;
+        f.timeMs = t;
+        r.frames.push_back(f);
+    }
+    if (markedFrame >= 0) {
+        rink::ReplayMarker mark;
+        mark.kind = markKind;
+        r.frames[static_cast<std::size_t>(markedFrame)].markers.push_back(mark);
+    }
+    return r;
+}
+
+TEST_F(MatchTest, ReplayViewerStartsThreeSecondsBeforeTheMarkedFrame) {
+    struct Case {
+        const char* what;
+        rink::Replay replay;
+        std::size_t frame;
+        std::uint32_t time;
+        bool playing;
+    };
+    const std::vector<std::uint32_t> times = {1000, 2000, 2500, 4000, 6000, 9000};
+    const Case cases[] = {
+        {"marked at 6000 ms", ReplayWithFrames(1, times, 4, 1), 3, 4000, true},
+        {"marked at 4000 ms", ReplayWithFrames(2, times, 3, 2), 0, 1000, true},
+        {"marked at 9000 ms", ReplayWithFrames(3, times, 5, 3), 4, 6000, true},
+        {"marked early", ReplayWithFrames(1, times, 1, 1), 0, 1000, true},
+        {"marker of another kind", ReplayWithFrames(1, times, 4, 0), 0, 1000, true},
+        {"no frames", rink::Replay{}, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        const auto m = Build(Config(), RinkType::NorthAmerican, {c.replay, rink::Replay{}});
+        EXPECT_EQ(m->replayViewerMode, 2) << c.what;
+        EXPECT_EQ(m->viewerReplays.size(), 2u) << c.what;
+        EXPECT_EQ(m->replayLibrary.size(), 2u) << c.what;
+        EXPECT_EQ(m->viewerReplayIndex, 0u) << c.what;
+        EXPECT_EQ(m->viewerFrameIndex, c.frame) << c.what;
+        EXPECT_EQ(m->viewerTimeMs, c.time) << c.what;
+        EXPECT_EQ(m->viewerPlaying, c.playing) << c.what;
+        EXPECT_FALSE(m->introOpen) << c.what;
+        EXPECT_FALSE(m->pauseMenuOpen) << c.what;
+        EXPECT_FALSE(m->replayListOpen) << c.what;
+    }
+    EXPECT_EQ(Build(Config())->replayViewerMode, 0);
+}
+
+TEST_F(MatchTest, UnknownClubsBuildWithGeneratedRosters) {
+    ExhibitionConfig cfg;
+    cfg.homeId = "no_such_club_1";
+    cfg.awayId = "no_such_club_2";
+    const auto m = Build(cfg);
+    EXPECT_EQ(m->homeRoster.teamId, "no_such_club_1");
+    EXPECT_GE(m->homeSkaters[1].playerId, 0);
+    EXPECT_GE(m->awaySkaters[3].playerId, 0);
+    EXPECT_GE(m->Starter(false).id, 0);
+}
+
+TEST_F(MatchTest, EmptyAndOneGoalieRostersStillBuild) {
+    Roster empty;
+    empty.teamId = "carolina";
+    Roster oneGoalie = away_;
+    oneGoalie.goalies[0] = Goalie{};
+    oneGoalie.goalies[1].ratings = GoalieRatings{};
+    ExhibitionConfig cfg = Config();
+    cfg.suppliedHomeRoster = &empty;
+    cfg.suppliedAwayRoster = &oneGoalie;
+    cfg.awayStarter = 0;  // names the empty place
+    const auto m = Build(cfg);
+    EXPECT_EQ(m->homeSkaters[0].playerId, -1);
+    EXPECT_EQ(m->Starter(true).id, -1);
+    EXPECT_EQ(m->awayStarterIndex, 1);
+    EXPECT_EQ(m->Starter(false).id, away_.goalies[1].id);
+    for (const SpecialUnits& units : {m->homeSpecialUnits})
+        for (const auto& unit : units.powerPlay)
+            for (int id : unit) EXPECT_EQ(id, -1);
+}
+
+}  // namespace
+
+namespace {
+
+using matchfixture::MatchTest;
+
+TEST_F(MatchTest, ConfiguredUnitsWinAndEmptyOnesAreChosen) {
+    ExhibitionConfig cfg = Config();
+    cfg.homeUnits.powerPlay[0][2] = home_.lines[1][1].id;  // one place given, the rest -1
+    const auto m = Build(cfg);
+    EXPECT_EQ(m->homeSpecialUnits, cfg.homeUnits);
+    EXPECT_EQ(m->awaySpecialUnits, SelectSpecialUnits(away_, m->awayPlayStyle));
+    EXPECT_EQ(m->specialUnit[0], -1);
+    EXPECT_EQ(m->specialUnit[1], -1);
+}
+
+}  // namespace

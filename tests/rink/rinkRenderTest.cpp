@@ -1,0 +1,368 @@
+// The match picture on the software renderer under the dummy video driver:
+// the frame without a rink, the nets' fallback boxes, the puck, the drill
+// box, mirroring, reflections, echo ghosts, benches and boxes, the arena
+// light, the loaded sprite sets and the baked rink cache.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/assetStore.h"
+#include "engine/gameSettings.h"
+#include "engine/gameStateMachine.h"
+#include "engine/inputReader.h"
+#include "engine/inputSource.h"
+#include "matchFixture.h"
+#include "rinkScreenFixture.h"
+#include "rink/phaseTimer.h"
+#include "rink/rinkState.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class RinkRenderTest : public rinkscreen::RinkScreenTest {
+protected:
+    static constexpr int kW = 520;  // one pixel per rink unit
+    static constexpr int kH = 400;
+
+    void SetUp() override {
+        MatchTest::SetUp();
+        IMG_Init(IMG_INIT_PNG);
+        OpenWindow(kW, kH);
+        if (HasFatalFailure()) return;
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    }
+    void TearDown() override {
+        rink::SetPhaseTimingForTesting(false);
+        RinkScreenTest::TearDown();
+    }
+
+    RinkState* Open(ExhibitionConfig cfg) {
+        mark_ = norvik::Logger::messages.size();
+        auto* screen = new RinkState(renderer_, kW, kH, false, store_.get(), running_, machine_, std::move(cfg),
+                                     RinkType::NorthAmerican);
+        machine_.changeState(screen);
+        return screen;
+    }
+
+    // Writes an RGBA image of one colour as a PNG under the base.
+    void WriteImage(const std::string& relative, int w, int h, SDL_Color c) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(s, nullptr);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+        const fs::path p = base() / relative;
+        fs::create_directories(p.parent_path());
+        ASSERT_EQ(IMG_SavePNG(s, p.string().c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+
+    SDL_Color Pixel(int x, int y) {
+        Uint32 v = 0;
+        const SDL_Rect r{x, y, 1, 1};
+        EXPECT_EQ(SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA8888, &v, 4), 0);
+        return SDL_Color{static_cast<Uint8>(v >> 24), static_cast<Uint8>(v >> 16), static_cast<Uint8>(v >> 8), 255};
+    }
+
+    // A screen with every skater and the puck moved off the view.
+    RinkState* Bare() {
+        RinkState* s = Open(CalmConfig());
+        GameSettings().iceEffects = false;
+        for (bool home : {true, false})
+            for (int i = 0; i < 5; ++i) s->SkatersOf(home)[i].pos = {-500.0f, -500.0f};
+        s->goalies[0].x = s->goalies[1].x = -500.0f;
+        s->puckPos = {-500.0f, -500.0f};
+        s->cameraY = 0.0f;
+        s->introOpen = false;  // the frame itself, not the pregame board over it
+        return s;
+    }
+
+    void Clear() {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+
+    // A solid white strip texture as the match's own, under a key.
+    void PutStrip(RinkState* s, const std::string& key, int w, int h, int cells) {
+        SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(surf, nullptr, SDL_MapRGBA(surf->format, 255, 255, 255, 255));
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surf);
+        SDL_FreeSurface(surf);
+        s->StoreRecolored(key, t);
+        s->spriteStrips[key] = RinkState::SpriteStrip{key, cells};
+    }
+
+    // Lines logged since the last Open that contain the text.
+    int Logged(const std::string& text) const {
+        int n = 0;
+        for (std::size_t i = mark_; i < norvik::Logger::messages.size(); ++i)
+            if (norvik::Logger::messages[i].message.find(text) != std::string::npos) ++n;
+        return n;
+    }
+
+    std::size_t mark_ = 0;
+};
+
+TEST_F(RinkRenderTest, WithoutImagesTheIceIsBlackAndTheNetsAreTranslucentBoxes) {
+    RinkState* s = Bare();
+    ASSERT_EQ(store_->GetTexture("rink"), nullptr);
+    ASSERT_EQ(store_->GetTexture("goal_nets"), nullptr);
+    s->cameraY = 0.0f;
+    s->render();
+    EXPECT_EQ(Pixel(100, 200).r, 0);
+    // The top net spans posts 240..276 and 22 units above the goal line at 95.
+    const SDL_Color inside = Pixel(258, 85);
+    EXPECT_NEAR(inside.r, 235 * 90 / 255, 2);
+    // The outline over the fill.
+    const SDL_Color edge = Pixel(258, 73);
+    EXPECT_NEAR(edge.r, 235 * 220 / 255 + (235 * 90 / 255) * 35 / 255, 2);
+}
+
+TEST_F(RinkRenderTest, PuckBodyRimAndNoTrailAtExactly180) {
+    RinkState* s = Bare();
+    s->puckPos = {200.0f, 200.0f};
+    s->puckVel = {180.0f, 0.0f};
+    Clear();
+    s->RenderPuck();
+    const SDL_Color body = Pixel(200, 200);
+    EXPECT_EQ(body.r, 16);
+    EXPECT_EQ(body.b, 20);
+    // Radius g = 4 x 0.8 = 3.2: body radius 3, rim 4.
+    const SDL_Color rim = Pixel(200, 196);
+    EXPECT_EQ(rim.r, 44);
+    EXPECT_EQ(rim.b, 50);
+    EXPECT_EQ(Pixel(200 - 7, 200).r, 0);  // no trail behind it
+    s->puckVel = {181.0f, 0.0f};
+    Clear();
+    s->RenderPuck();
+    EXPECT_GT(Pixel(200 - 7, 200).r, 0);  // the first trail disc, 2.2 radii back
+}
+
+TEST_F(RinkRenderTest, DrillBoxInFixedPixelsAndNoScoreboard) {
+    RinkState* s = Bare();
+    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
+    store_->StoreTexture(renderer_, "rink", white);
+    s->practiceDrill = 1;
+    s->render();
+    // (0, 0, 0, 150) over white: 255 x 105 / 255.
+    EXPECT_NEAR(Pixel(12, kH - 112).r, 105, 2);
+    EXPECT_NEAR(Pixel(10 + 339, kH - 114 + 95).r, 105, 2);
+    EXPECT_EQ(Pixel(10 + 340, kH - 114).r, 255);
+    EXPECT_EQ(Pixel(9, kH - 60).r, 255);
+    s->practiceDrill = 0;
+    s->render();
+    EXPECT_EQ(Pixel(12, kH - 112).r, 255);
+}
+
+TEST_F(RinkRenderTest, ReflectionFadesFrom64To1Over40Rows) {
+    RinkState* s = Bare();
+    GameSettings().iceEffects = true;
+    GameSettings().reflectionAlpha = 64;
+    GameSettings().reflectionSquash = 45;
+    // k = 0.9: a 99-texel cell is 89 pixels high, its reflection 40 rows.
+    PutStrip(s, "down", 10, 99, 1);
+    OnIceSkater& sk = s->homeSkaters[0];
+    sk.pos = {200.0f, 150.0f};
+    sk.component.dir = SkateDir::Idle;
+    sk.component.downIdlePose = false;
+    sk.facing = SkateDir::Down;
+    sk.hand = 'R';
+    sk.skinTone = 0;
+    Clear();
+    s->RenderSkaterReflections();
+    const int bottom = static_cast<int>(0.9f * 18.0f + 150.0f);
+    EXPECT_EQ(Pixel(200, bottom - 1).r, 0);
+    EXPECT_NEAR(Pixel(200, bottom).r, 64, 1);
+    EXPECT_NEAR(Pixel(200, bottom + 39).r, 1, 1);
+    EXPECT_EQ(Pixel(200, bottom + 40).r, 0);
+    GameSettings().reflectionSquash = 0;
+    Clear();
+    s->RenderSkaterReflections();
+    EXPECT_EQ(Pixel(200, bottom).r, 0);
+}
+
+TEST_F(RinkRenderTest, LeftHandedSkatersAreMirroredStripsOfTheOtherSide) {
+    RinkState* s = Bare();
+    // "left", two cells: the first frame shows cell 1, white in its left
+    // half; "right" does not exist.
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGBA32);
+    const SDL_Rect half{20, 0, 10, 40};
+    SDL_FillRect(surf, &half, SDL_MapRGBA(surf->format, 255, 255, 255, 255));
+    s->StoreRecolored("left", SDL_CreateTextureFromSurface(renderer_, surf));
+    SDL_FreeSurface(surf);
+    s->spriteStrips["left"] = RinkState::SpriteStrip{"left", 2};
+    SkaterComponent c;
+    c.dir = SkateDir::Right;
+    Clear();
+    s->DrawSkater(c, {200.0f, 200.0f}, SkateDir::Right, "", 'L', 0.0f, 0.0f, 0.0f, false, 0, 4);
+    // 18 x 36 pixels centred at x 200, feet 16 pixels above its bottom: mirrored, so the right half is white.
+    EXPECT_EQ(Pixel(195, 200).r, 0);
+    EXPECT_EQ(Pixel(205, 200).r, 255);
+    Clear();
+    s->DrawSkater(c, {200.0f, 200.0f}, SkateDir::Right, "", 'R', 0.0f, 0.0f, 0.0f, false, 0, 4);
+    EXPECT_EQ(Pixel(205, 200).r, 0);  // the "right" strip does not exist
+}
+
+TEST_F(RinkRenderTest, NoEchoGhostBeforeThe21stFrame) {
+    RinkState* s = Bare();
+    for (int i = 0; i < 20; ++i) s->PushEchoTrail();
+    EXPECT_FALSE(s->echoTrailFull);
+    s->PushEchoTrail();
+    EXPECT_TRUE(s->echoTrailFull);
+}
+
+TEST_F(RinkRenderTest, BenchesSeatTheTopUnitAndBoxesTheirPenalisedSkaters) {
+    RinkState* s = Bare();
+    PutStrip(s, "bench_home", 12, 11, 1);
+    PutStrip(s, "bench_away", 12, 11, 1);
+    SDL_Rect R{0, 0, 519, 620};
+    Clear();
+    s->RenderBenchesAndBoxes(R);
+    // The bench floor and six figures from y 219 on (11 / 620 each).
+    EXPECT_EQ(Pixel(505, 222).r, 255);
+    EXPECT_EQ(Pixel(499, 222).r, 0);  // left of the centred 12-pixel seat: the bench floor
+    EXPECT_EQ(Pixel(499, 222).b, 34);
+    // No box entry: nothing in the home box.
+    EXPECT_EQ(Pixel(6, 290).r, 0);
+    s->homeBox.entries.push_back(BoxedPenalty{2, 120.0f, false, false});
+    s->boxWalkPhase = 0;
+    Clear();
+    s->RenderBenchesAndBoxes(R);
+    EXPECT_EQ(Pixel(6, 290).r, 255);
+}
+
+TEST_F(RinkRenderTest, ArenaLightIsBuiltOnceAndOnlyWithIceEffects) {
+    RinkState* s = Bare();
+    GameSettings().iceEffects = false;
+    s->RenderArenaLight();
+    EXPECT_EQ(s->arenaLightTextures[0], nullptr);
+    GameSettings().iceEffects = true;
+    GameSettings().arenaVignette = 0;
+    Clear();
+    s->RenderArenaLight();
+    ASSERT_NE(s->arenaLightTextures[0], nullptr);
+    SDL_Texture* first = s->arenaLightTextures[0];
+    // The key light's centre over black: 255 x 16 % of 255.
+    EXPECT_NEAR(Pixel(kW / 2, kH / 2).r, 255 * 40 / 255, 3);
+    s->RenderArenaLight();
+    EXPECT_EQ(s->arenaLightTextures[0], first);
+}
+
+TEST_F(RinkRenderTest, LoadingMakesSixTonesASideAndDistinctAwayKeysForTheSameClub) {
+    WriteImage("assets/gfx/skaters/base/skating_down.png", 18, 4, SDL_Color{176, 104, 104, 255});
+    ExhibitionConfig cfg = CalmConfig();
+    RinkState* s = Open(cfg);
+    ASSERT_NE(s->Recolored("down"), nullptr);
+    ASSERT_NE(s->Recolored("cpu_down"), nullptr);
+    EXPECT_NE(s->Recolored("down#tone5"), nullptr);
+    EXPECT_EQ(s->Recolored("down#tone0"), nullptr);
+    EXPECT_EQ(s->Recolored("down#tone6"), nullptr);
+    EXPECT_EQ(s->StripCells("down"), 9);
+    // Tripled under the software renderer's limit, a third of its size in texels.
+    EXPECT_EQ(s->supersampledTextures.count(s->Recolored("down")), 1u);
+    int w = 0, h = 0;
+    ASSERT_TRUE(s->TexelSize(s->Recolored("down"), w, h));
+    EXPECT_EQ(w, 18);
+    EXPECT_EQ(h, 4);
+    // A missing strip is logged once when loading, not when drawn.
+    const int before = Logged("RinkState: failed to load skater '");
+    EXPECT_GT(before, 0);
+    s->render();
+    s->render();
+    EXPECT_EQ(Logged("RinkState: failed to load skater '"), before);
+    // A body variant is made once and cached under its own key.
+    SDL_Texture* body = s->EnsureSkaterTexture("", "down", 0, 9);
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(s->EnsureSkaterTexture("", "down", 0, 9), body);
+    EXPECT_EQ(s->Recolored("down#body9"), body);
+    EXPECT_EQ(s->EnsureSkaterTexture("", "down", 0, 4), s->Recolored("down"));
+    s->ReleaseOwnedTextures();
+    EXPECT_TRUE(s->recoloredTextures.empty());
+    EXPECT_TRUE(s->supersampledTextures.empty());
+}
+
+TEST_F(RinkRenderTest, TheRinkCacheIsWrittenOnlyWhenSomethingWasBaked) {
+    const fs::path cache = base() / "data/custom/cache/rink-composited.bmp";
+    WriteImage("data/custom/rinks/carolina.png", 52, 62, SDL_Color{200, 210, 220, 255});
+    ExhibitionConfig cfg = CalmConfig();
+    cfg.homeId = "carolina";
+    Open(cfg);
+    EXPECT_FALSE(fs::exists(cache));  // no mark image and no font: nothing baked
+    ASSERT_NE(store_->GetTexture("rink"), nullptr);
+    WriteImage("data/custom/logos/carolina.png", 8, 8, SDL_Color{255, 0, 0, 255});
+    Open(cfg);
+    EXPECT_TRUE(fs::exists(cache));
+    EXPECT_FALSE(fs::exists(cache.string() + ".tmp"));
+    EXPECT_NE(store_->GetTexture("rink"), nullptr);
+}
+
+TEST_F(RinkRenderTest, AFailedCacheWriteIsReportedAndTheRinkStillLoads) {
+    WriteImage("data/custom/rinks/carolina.png", 52, 62, SDL_Color{200, 210, 220, 255});
+    WriteImage("data/custom/logos/carolina.png", 8, 8, SDL_Color{255, 0, 0, 255});
+    // A folder where the cache file should go makes the rename fail.
+    fs::create_directories(base() / "data/custom/cache/rink-composited.bmp/blocked");
+    ExhibitionConfig cfg = CalmConfig();
+    cfg.homeId = "carolina";
+    Open(cfg);
+    EXPECT_EQ(Logged("RinkState: failed to save composited rink '"), 1);
+    EXPECT_NE(store_->GetTexture("rink"), nullptr);
+}
+
+TEST_F(RinkRenderTest, AMissingRinkIsLoggedWithItsPath) {
+    ExhibitionConfig cfg = CalmConfig();
+    Open(cfg);
+    EXPECT_EQ(Logged("RinkState: failed to load rink './assets/gfx/rinks/rink.png' - "), 1);
+}
+
+TEST_F(RinkRenderTest, PhaseTimingPrintsBothSkaterPhases) {
+    rink::SetPhaseTimingForTesting(true);
+    testing::internal::CaptureStderr();
+    Open(CalmConfig());
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("PHASE rink-load-skaters-home x="), std::string::npos);
+    EXPECT_NE(err.find("PHASE rink-load-skaters-away x="), std::string::npos);
+    EXPECT_NE(err.find("us\n"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RinkRenderTest, ABoxedSkaterStillWalkingIsNotSeatedAndFourEntriesAtMostAreShown) {
+    RinkState* s = Bare();
+    PutStrip(s, "bench_home", 12, 11, 1);
+    const SDL_Rect R{0, 0, 519, 620};
+    s->homeBox.entries.push_back(BoxedPenalty{2, 120.0f, false, false});
+    // The walk to the box is still running for that skater.
+    s->boxWalkPhase = 1;
+    s->boxWalkerSide = true;
+    s->boxWalkerIndex = 2;
+    ASSERT_TRUE(s->BoxWalkNow().active);
+    Clear();
+    s->RenderBenchesAndBoxes(R);
+    EXPECT_EQ(Pixel(6, 290).r, 0);
+    s->boxWalkPhase = 0;
+    for (int i = 0; i < 5; ++i) s->homeBox.entries.push_back(BoxedPenalty{i, 60.0f, false, false});
+    Clear();
+    s->RenderBenchesAndBoxes(R);
+    EXPECT_EQ(Pixel(6, 290).r, 255);
+    EXPECT_EQ(Pixel(6, 308).r, 255);  // the fourth seat ends the box's span
+    EXPECT_EQ(Pixel(6, 311).r, 0);    // no fifth seat below it
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RinkRenderTest, AMissingStripIsLoggedOncePerLoadForAllItsTonesAndBothSides) {
+    Open(CalmConfig());
+    EXPECT_EQ(Logged("RinkState: failed to load skater './assets/gfx/skaters/base/skating_up.png' - "), 1);
+    EXPECT_EQ(Logged("RinkState: failed to load skater './assets/gfx/goalies/idle_front.png' - "), 1);
+}
+
+}  // namespace

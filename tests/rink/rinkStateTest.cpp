@@ -1,0 +1,97 @@
+// The match screen on a hidden window under the dummy drivers: it builds the
+// same match as the model alone, reports missing HUD fonts once, plays its
+// part on the screen stack and reloads its rink image after the store was
+// emptied.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/assetStore.h"
+#include "engine/gameStateMachine.h"
+#include "engine/inputReader.h"
+#include "engine/inputSource.h"
+#include "franchise/simRosterFixture.h"
+#include "matchFixture.h"
+#include "rinkScreenFixture.h"
+#include "rink/rinkState.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class RinkScreenTest : public rinkscreen::RinkScreenTest {
+protected:
+    RinkState* Open(ExhibitionConfig cfg, RinkType type = RinkType::NorthAmerican) {
+        auto* screen = new RinkState(renderer_, 1280, 720, false, store_.get(), running_, machine_, std::move(cfg), type);
+        machine_.changeState(screen);
+        return screen;
+    }
+
+    // Writes a small PNG as the user's rink image for the home club.
+    void WriteRinkImage(const std::string& club) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 52, 72, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(s, nullptr);
+        fs::create_directories(base() / "data/custom/rinks");
+        ASSERT_EQ(SDL_SaveBMP(s, (base() / ("data/custom/rinks/" + club + ".png")).c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+
+};
+
+TEST_F(RinkScreenTest, ScreenBuildsTheSameMatchAsTheModel) {
+    RinkState* screen = Open(CalmConfig());
+    const auto model = Build(CalmConfig());
+    EXPECT_EQ(screen->getStateID(), "RINK");
+    EXPECT_EQ(screen->homeClubId, model->homeClubId);
+    EXPECT_EQ(screen->homeStreaks, model->homeStreaks);
+    EXPECT_EQ(screen->homeStarterIndex, model->homeStarterIndex);
+    EXPECT_EQ(screen->homeSkaters[2].ratings, model->homeSkaters[2].ratings);
+    EXPECT_EQ(screen->hud.name, "Broadcast");
+    // Laid out for the screen's own width.
+    EXPECT_FLOAT_EQ(screen->renderScale[0], 1280.0f / 520.0f);
+    EXPECT_EQ(screen->lastTicks, 5000u);
+}
+
+TEST_F(RinkScreenTest, MissingHudFontsAreReportedOnceAndTheMatchStillBuilds) {
+    const std::size_t before = norvik::Logger::messages.size();
+    RinkState* screen = Open(CalmConfig());
+    int lines = 0;
+    for (std::size_t i = before; i < norvik::Logger::messages.size(); ++i)
+        if (norvik::Logger::messages[i].message.find("RinkState: failed to load HUD font - ") != std::string::npos)
+            ++lines;
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(screen->hudFonts[0], nullptr);
+    screen->render();  // draws without fonts or a rink image
+    EXPECT_GE(screen->homeSkaters[1].playerId, 0);
+}
+
+TEST_F(RinkScreenTest, EnterInputRenderAndLeaveOnTheStack) {
+    RinkState* screen = Open(CalmConfig());
+    EXPECT_TRUE(screen->onEnter());
+    screen->processInput();
+    screen->update();
+    screen->render();
+    EXPECT_TRUE(running_);
+    InputReader::quitRequested_ = true;
+    screen->processInput();
+    EXPECT_FALSE(running_);
+    EXPECT_TRUE(screen->onExit());
+}
+
+TEST_F(RinkScreenTest, ResumeReloadsTheRinkImageAfterTheStoreWasEmptied) {
+    WriteRinkImage("carolina");
+    RinkState* screen = Open(CalmConfig());
+    ASSERT_NE(store_->GetTexture("rink"), nullptr);
+    screen->ownedTextures.insert(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 4, 4));
+    store_->ClearAssets();
+    screen->resume();
+    EXPECT_NE(store_->GetTexture("rink"), nullptr);
+    EXPECT_TRUE(screen->ownedTextures.empty());
+    screen->render();
+}
+
+}  // namespace

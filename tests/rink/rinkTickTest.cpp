@@ -1,0 +1,374 @@
+// The match tick: its time step, the clock step that ends periods, the way
+// from a tied regulation through the skate-off and the intermission into
+// overtime, the gates that freeze play, banners, the box walk, the
+// celebration ring and hats, and the replay viewer's playback.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "matchPlay.h"
+
+namespace {
+
+using matchplay::PlayTest;
+
+TEST_F(PlayTest, StepsAreCappedAtOneTwentiethOfASecondWhateverTheClockDoes) {
+    struct Case {
+        const char* what;
+        std::int64_t moveMicros;  // how the clock moves before the tick
+        float step;
+    };
+    const Case cases[] = {
+        {"a 200 ms frame", 200'000, 0.05f},
+        {"a normal frame", 16'000, 0.016f},
+        {"a stalled clock", 0, 0.0f},
+        {"a jump of an hour", 3'600'000'000, 0.05f},
+        {"a clock that ran backwards", -2'000'000, 0.05f},
+    };
+    for (const Case& c : cases) {
+        auto m = Match(Cpu(CalmConfig()));
+        DropPuck(*m);
+        const float before = m->clock;
+        clock_.nowMicros = static_cast<std::uint64_t>(static_cast<std::int64_t>(clock_.nowMicros) + c.moveMicros);
+        m->Tick();
+        EXPECT_FLOAT_EQ(m->lastStep, c.step) << c.what;
+        // The game clock runs four times real time.
+        EXPECT_NEAR(before - m->clock, c.step * 4.0f, 1e-4f) << c.what;
+        EXPECT_EQ(m->lastTicks, clock_.TicksMs()) << c.what;
+    }
+}
+
+TEST_F(PlayTest, TheClockStepEndsThePeriodBeforeTheLastSecondShows) {
+    struct Case {
+        float clock;
+        bool skateOff;
+        int period;
+        float after;
+    };
+    const Case cases[] = {
+        {1.1f, true, 1, 0.0f},      // 1.1 - 0.2 would show 0.9: the period ends at 0
+        {1.3f, false, 1, 1.1f},     // still a second and more
+        {0.5f, false, 1, 0.3f},     // already under a second: it runs down
+        {0.1f, false, 2, 1200.0f},  // and reaching 0 from there changes the period at once
+    };
+    for (const Case& c : cases) {
+        auto m = Match(Cpu(CalmConfig()));
+        DropPuck(*m);
+        m->clock = c.clock;
+        Frame(*m, 50);
+        EXPECT_EQ(m->skatingOff, c.skateOff) << c.clock;
+        EXPECT_EQ(m->period, c.period) << c.clock;
+        EXPECT_NEAR(m->clock, c.after, 1e-4f) << c.clock;
+        EXPECT_FALSE(m->gameOver) << c.clock;
+    }
+}
+
+TEST_F(PlayTest, TiedRegulationGoesToOvertimeAndATiedOvertimeEndsUnlessPlayoffRules) {
+    for (bool playoff : {false, true}) {
+        ExhibitionConfig cfg = Cpu(CalmConfig());
+        cfg.playoffRules = playoff;
+        auto m = Match(cfg);
+        DropPuck(*m);
+        m->period = 3;
+        m->homeScore = 1;
+        m->awayScore = 1;
+        m->clock = 1.1f;
+        const int horns = sink_.Count(rink::kSfxGoalHorn);
+        Frame(*m, 50);
+        ASSERT_TRUE(m->skatingOff);
+        EXPECT_EQ(m->endedPeriod, 3);
+        EXPECT_EQ(sink_.Count(rink::kSfxGoalHorn), horns + 1);
+        for (int i = 0; i < 200 && m->skatingOff; ++i) Frame(*m, 50);  // the 5 s skate-off
+        ASSERT_FALSE(m->skatingOff);
+        EXPECT_TRUE(m->inIntermission);
+        EXPECT_TRUE(m->pauseMenuOpen);
+        EXPECT_FLOAT_EQ(m->intermissionTimer, 15.0f);
+        const int organs = sink_.Count(rink::kSfxOrgan);
+        for (int i = 0; i < 300 && m->inIntermission; ++i) Frame(*m, 50);
+        ASSERT_EQ(m->period, 4);
+        EXPECT_FLOAT_EQ(m->clock, 1200.0f);
+        EXPECT_EQ(m->homeAttackDir, AttackDir::Bottom);  // even periods swap the ends
+        EXPECT_EQ(sink_.Count(rink::kSfxOrgan), organs + 1) << "overtime opens with the organ";
+        EXPECT_FLOAT_EQ(m->faceoffTimer, 0.7f);
+
+        DropPuck(*m);
+        m->clock = 1.1f;
+        Frame(*m, 50);
+        EXPECT_EQ(m->gameOver, !playoff) << playoff;
+        EXPECT_EQ(m->postGame, !playoff) << playoff;
+        EXPECT_EQ(m->skatingOff, playoff) << playoff;
+        if (playoff) {
+            for (int i = 0; i < 500 && m->period == 4; ++i) Frame(*m, 50);
+            EXPECT_EQ(m->period, 5);
+            EXPECT_FLOAT_EQ(m->clock, 1200.0f);
+        }
+    }
+}
+
+TEST_F(PlayTest, DifferentScoresEndTheGameWithoutASkateOff) {
+    auto m = Match(Cpu(CalmConfig()));
+    DropPuck(*m);
+    m->period = 3;
+    m->homeScore = 2;
+    m->awayScore = 1;
+    m->clock = 1.1f;
+    Frame(*m, 50);
+    EXPECT_TRUE(m->gameOver);
+    EXPECT_TRUE(m->postGame);
+    EXPECT_FALSE(m->skatingOff);
+    EXPECT_FLOAT_EQ(m->clock, 0.0f);
+}
+
+TEST_F(PlayTest, ComputerIntermissionStartsAfterFifteenSecondsUnlessSomebodyTouchedIt) {
+    struct Case {
+        const char* what;
+        bool touched;
+        bool overlayFor5s;
+        bool confirmFor5s;
+        float startsAfter;  // seconds after the skate-off ended; 0 never
+    };
+    const Case cases[] = {
+        {"untouched", false, false, false, 15.0f},
+        {"touched", true, false, false, 0.0f},
+        {"a panel holds it", false, true, false, 20.0f},
+        {"a prompt holds it", false, false, true, 20.0f},
+    };
+    for (const Case& c : cases) {
+        auto m = Match(Cpu(CalmConfig()));
+        DropPuck(*m);
+        m->clock = 1.1f;
+        Frame(*m, 50);
+        for (int i = 0; i < 200 && m->skatingOff; ++i) Frame(*m, 50);
+        ASSERT_TRUE(m->inIntermission) << c.what;
+        m->intermissionTouched = c.touched;
+        float elapsed = 0.0f;
+        for (int i = 0; i < 600 && m->period == 1; ++i) {
+            m->overlayOpen = c.overlayFor5s && elapsed < 5.0f;
+            m->confirmOpen = c.confirmFor5s && elapsed < 5.0f;
+            Frame(*m, 50);
+            elapsed += 0.05f;
+        }
+        if (c.startsAfter == 0.0f) {
+            EXPECT_EQ(m->period, 1) << c.what;
+        } else {
+            EXPECT_EQ(m->period, 2) << c.what;
+            EXPECT_NEAR(elapsed, c.startsAfter, 0.06f) << c.what;
+        }
+    }
+}
+
+TEST_F(PlayTest, AHumanSideStartsTheNextPeriodItself) {
+    ExhibitionConfig cfg = CalmConfig();
+    cfg.homeControl = kControlHuman;
+    cfg.awayControl = kControlCpu;
+    auto m = Match(cfg);
+    DropPuck(*m);
+    m->clock = 1.1f;
+    for (int i = 0; i < 800; ++i) Frame(*m, 50);
+    EXPECT_TRUE(m->inIntermission);
+    EXPECT_FLOAT_EQ(m->intermissionTimer, 0.0f);
+    EXPECT_EQ(m->period, 1);
+    m->StartNextPeriod();
+    EXPECT_EQ(m->period, 2);
+}
+
+TEST_F(PlayTest, RepeatedPeriodStartsAndGameOversChangeNothing) {
+    auto m = Match(Cpu(CalmConfig()));
+    DropPuck(*m);
+    m->StartNextPeriod();  // not between periods: ignored
+    EXPECT_EQ(m->period, 1);
+    m->clock = 1.1f;
+    Frame(*m, 50);
+    for (int i = 0; i < 200 && m->skatingOff; ++i) Frame(*m, 50);
+    ASSERT_TRUE(m->inIntermission);
+    m->StartNextPeriod();
+    m->StartNextPeriod();
+    EXPECT_EQ(m->period, 2);
+
+    MatchResult result;
+    ExhibitionConfig cfg = Cpu(CalmConfig());
+    cfg.result = &result;
+    auto done = Match(cfg);
+    DropPuck(*done);
+    for (int i = 0; i < 20; ++i) Frame(*done, 50);
+    done->gameOver = true;
+    done->EnterGameOver();
+    const GameStats first = done->stats;
+    const MatchResult firstResult = result;
+    done->EnterGameOver();
+    EXPECT_EQ(done->stats.goalies.size(), first.goalies.size());
+    for (std::size_t i = 0; i < first.goalies.size(); ++i)
+        EXPECT_EQ(done->stats.goalies[i].ties, first.goalies[i].ties) << i;
+    EXPECT_EQ(result.goalies.size(), firstResult.goalies.size());
+    EXPECT_EQ(sink_.loopTimes, 3);
+}
+
+TEST_F(PlayTest, FrozenMatchRunsOnlyItsServices) {
+    struct Case {
+        const char* what;
+        void (*freeze)(RinkModel&);
+    };
+    const Case cases[] = {
+        {"a peer's pause", [](RinkModel& m) {
+             m.paused = true;
+             m.pauseRequester = 3;
+         }},
+        {"the pause menu", [](RinkModel& m) { m.pauseMenuOpen = true; }},
+        {"an open panel", [](RinkModel& m) { m.overlay = 4; }},
+        {"the pregame board", [](RinkModel& m) { m.introOpen = true; }},
+    };
+    for (const Case& c : cases) {
+        auto m = Match(Cpu(CalmConfig()));
+        DropPuck(*m);
+        c.freeze(*m);
+        const float clockBefore = m->clock;
+        for (int i = 0; i < 10; ++i) Frame(*m, 50);
+        EXPECT_FLOAT_EQ(m->clock, clockBefore) << c.what;
+        EXPECT_NEAR(m->pausedSeconds, m->pauseRequester == 3 ? 0.5f : 0.0f, 1e-4f) << c.what;
+    }
+}
+
+TEST_F(PlayTest, ADrillStopsTheGameClockButNotTheRest) {
+    ExhibitionConfig cfg = Cpu(CalmConfig());
+    cfg.drill = 1;
+    auto m = Match(cfg);
+    EXPECT_FLOAT_EQ(m->faceoffTimer, 0.0f) << "a drill sets itself up instead of a faceoff";
+    for (int i = 0; i < 20; ++i) Frame(*m, 50);
+    EXPECT_FLOAT_EQ(m->clock, 1200.0f);
+    EXPECT_NEAR(m->homeForwardShift.shiftTime, 1.0f, 1e-4f);
+}
+
+TEST_F(PlayTest, ShortBannersRunOutTogetherInOneTick) {
+    auto m = Match(Cpu(CalmConfig()));
+    DropPuck(*m);
+    m->injuryFlashes = {{"A", 0, 0.01f}, {"B", 0, 0.01f}, {"C", 0, 5.0f}};
+    Frame(*m, 50);
+    ASSERT_EQ(m->injuryFlashes.size(), 1u);
+    EXPECT_EQ(m->injuryFlashes[0].text, "C");
+    EXPECT_NEAR(m->injuryFlashes[0].secondsLeft, 4.97f, 1e-5f);
+}
+
+TEST_F(PlayTest, ABoxWalkWithNobodyToSeatEndsInAFaceoffAtThePuck) {
+    auto m = Match(Cpu(CalmConfig()));
+    DropPuck(*m);
+    m->boxWalkPhase = 2;
+    m->boxWalkerIndex = -1;
+    m->puckPos = {300.0f, 200.0f};  // in the top end zone, right of centre
+    Frame(*m, 50);
+    EXPECT_EQ(m->boxWalkPhase, 0);
+    EXPECT_FLOAT_EQ(m->faceoffTimer, 0.7f);
+    EXPECT_EQ(m->puckPos, m->endDots[1].pos);
+}
+
+TEST_F(PlayTest, ABoxWalkWaitsForAGoalieBeingReplaced) {
+    auto m = Match(Cpu(CalmConfig()));
+    DropPuck(*m);
+    m->homeBox.entries.push_back({2, 120.0f, false, false});
+    m->boxWalkPhase = 2;
+    m->boxWalkerSide = true;
+    m->boxWalkerIndex = 2;
+    m->goalieSubTimer = 1.0f;
+    const glm::vec2 walker = m->homeSkaters[2].pos;
+    const glm::vec2 other = m->awaySkaters[0].pos;
+    Frame(*m, 50);
+    EXPECT_EQ(m->homeSkaters[2].pos, walker);
+    EXPECT_EQ(m->awaySkaters[0].pos, other);
+    EXPECT_EQ(m->boxWalkPhase, 2);
+}
+
+TEST_F(PlayTest, AWalkerReachesHisSeatAndThePenaltyFaceoffFollows) {
+    auto m = Match(Cpu(CalmConfig()));
+    DropPuck(*m);
+    m->homeBox.entries.push_back({2, 120.0f, false, false});
+    m->boxWalkPhase = 2;
+    m->boxWalkerSide = true;
+    m->boxWalkerIndex = 2;
+    m->penaltySpotX = 100.0f;
+    m->penaltyAttackDir = AttackDir::Top;  // the home side defends the bottom end
+    for (int i = 0; i < 400 && m->boxWalkPhase == 2; ++i) Frame(*m, 50);
+    ASSERT_EQ(m->boxWalkPhase, 0);
+    EXPECT_EQ(m->homeSkaters[2].pos, glm::vec2(m->boxLineX + 8.0f, m->centerY - 24.0f));
+    EXPECT_EQ(m->puckPos, m->endDots[2].pos);
+    ASSERT_EQ(sink_.said_.size(), 2u);
+    EXPECT_EQ(sink_.said_[0], rink::kSayPowerplayAway);
+    EXPECT_EQ(sink_.said_[1], rink::kSayPenaltykillHome);
+}
+
+TEST_F(PlayTest, TheOnlyOtherSkaterOnTheIceHeadsForAngleZeroOfTheRing) {
+    auto m = Match(Cpu(CalmConfig()));
+    DropPuck(*m);
+    for (int slot : {0, 2, 3}) m->homeBox.entries.push_back({slot, 120.0f, false, false});
+    m->celebrating = true;
+    m->celebrationTimer = 5.0f;
+    m->scorerSide = true;
+    m->scorerIndex = 1;
+    m->homeSkaters[1].pos = {250.0f, 400.0f};
+    m->homeSkaters[4].pos = {100.0f, 500.0f};
+    m->homeSkaters[4].component.vel = glm::vec2(0.0f);
+    Frame(*m, 20);
+    const glm::vec2 want = glm::vec2(290.0f, 400.0f) - glm::vec2(100.0f, 500.0f);
+    const glm::vec2 v = m->homeSkaters[4].component.vel;
+    EXPECT_NEAR(v.x * want.y - v.y * want.x, 0.0f, 1e-2f);
+    EXPECT_GT(v.x * want.x + v.y * want.y, 0.0f);
+    EXPECT_EQ(m->homeSkaters[1].pos, glm::vec2(250.0f, 400.0f)) << "the scorer is not moved";
+}
+
+TEST_F(PlayTest, AHatStaysAtTheBottomEdgeUntilItLands) {
+    auto m = Match(Cpu(CalmConfig()));
+    m->celebrating = true;
+    m->celebrationTimer = 8.0f;
+    m->hats = {game::Hat{100.0f, 1060.0f, 0.0f, 600.0f, 3.0f, 0.0f, false}};
+    Frame(*m, 50);
+    EXPECT_FLOAT_EQ(m->hats[0].y, 1080.0f);  // the view is 1080 pixels high
+    EXPECT_FALSE(m->hats[0].landed);
+    for (int i = 0; i < 40; ++i) Frame(*m, 50);
+    EXPECT_TRUE(m->hats[0].landed);
+    EXPECT_FLOAT_EQ(m->hats[0].vy, 0.0f);
+    EXPECT_FLOAT_EQ(m->hats[0].y, 1080.0f);
+}
+
+TEST_F(PlayTest, TheReplayViewerStopsOnTheLastFrame) {
+    auto m = Match(Cpu(CalmConfig()));
+    rink::Replay replay;
+    for (std::uint32_t t : {0u, 33u, 66u}) {
+        rink::ReplayFrame f;
+        f.timeMs = t;
+        replay.frames.push_back(f);
+    }
+    m->replayViewerMode = 2;
+    m->viewerReplays = {replay};
+    m->viewerReplayIndex = 0;
+    m->viewerFrameIndex = 0;
+    m->viewerTimeMs = 0;
+    m->viewerPlaying = true;
+    Frame(*m, 50);
+    EXPECT_EQ(m->viewerTimeMs, 50u);
+    EXPECT_EQ(m->viewerFrameIndex, 1u);
+    Frame(*m, 50);
+    EXPECT_EQ(m->viewerTimeMs, 66u);
+    EXPECT_EQ(m->viewerFrameIndex, 2u);
+    EXPECT_FALSE(m->viewerPlaying);
+    Frame(*m, 50);
+    EXPECT_EQ(m->viewerTimeMs, 66u);
+    m->viewerReplayIndex = 5;  // no such replay: nothing moves
+    m->viewerPlaying = true;
+    Frame(*m, 50);
+    EXPECT_EQ(m->viewerTimeMs, 66u);
+}
+
+TEST_F(PlayTest, TheCameraFollowsThePuckWithinTheRinkImage) {
+    auto m = Match(Cpu(CalmConfig()));
+    struct Case {
+        float y;
+        float camera;
+    };
+    const float s = m->renderScale[1];
+    const float maxScroll = m->rinkPixelHeight - 1080.0f;
+    const Case cases[] = {{0.0f, 0.0f}, {378.7f, 378.7f * s - 540.0f}, {718.0f, maxScroll}};
+    for (const Case& c : cases) {
+        m->UpdateCameraOn(c.y);
+        EXPECT_NEAR(m->cameraY, std::max(0.0f, c.camera), 1e-3f) << c.y;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,273 @@
+// The team picker on a hidden window with injected keys and the real club
+// table, in a temporary base with a fixed seed and year: the menu rows and
+// the empty franchise slot open it, the practice flow reaches the drill
+// picker, the three creations save, archive one run each and reach the
+// menu (also when the archive or the save folder cannot be written), the
+// online league's wipe question, the board and drawing.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/logger.h"
+#include "engine/randomSeam.h"
+#include "franchise/save/saveSlots.h"
+#include "franchise/save/seasonFile.h"
+#include "history/historyArchive.h"
+#include "history/historyRepository.h"
+#include "rink/rinkState.h"
+#include "screens/franchiseSlotState.h"
+#include "screens/practiceDrillPickerState.h"
+#include "screens/teamPickerState.h"
+#include "support/screenFixture.h"
+#include "ui/menuState.h"
+
+namespace {
+
+class PickerScreen : public testsupport::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        norvik::SetClockSeedSource([] { return 4242u; });
+        norvik::SetWallClockYearSource([] { return 2031; });
+        norvik::Logger::messages.clear();
+        TeamPickerState::PickerFranchise() = Franchise{};
+    }
+
+    TeamPickerState* Open(PickerFlow flow, int slot = 1, const std::string& league = "") {
+        return Show(new TeamPickerState(renderer_, kWidth, kHeight, false, store_.get(), running_, machine_, flow,
+                                        slot, league));
+    }
+
+    std::string TopId() const { return machine_.top() == nullptr ? "" : machine_.top()->getStateID(); }
+
+    static bool Logged(const std::string& text) {
+        return std::any_of(norvik::Logger::messages.begin(), norvik::Logger::messages.end(),
+                           [&](const norvik::LogEntry& e) { return e.message.find(text) != std::string::npos; });
+    }
+
+    static std::vector<int32_t> RunIds() {
+        Database archive;
+        if (!OpenHistoryArchive(archive)) return {};
+        return HistoryRepository::ListRunIds(archive);
+    }
+
+    void PressKey(norvik::GameState* screen, SDL_Keycode key) { Press(screen, {key}); }
+};
+
+}  // namespace
+
+TEST_F(PickerScreen, MenuRowsOpenThePickerForTheirFlowAndLeague) {
+    struct Case {
+        std::vector<const char*> path;
+        PickerFlow flow;
+        std::string firstTab;
+        size_t tabs;  // 0: more than one
+    } cases[] = {
+        {{"PLAY", "Exhibition"}, PickerFlow::Exhibition, "TOP_LEAGUE", 0},
+        {{"PLAY", "Practice"}, PickerFlow::Practice, "TOP_LEAGUE", 0},
+        {{"PLAY", "Season"}, PickerFlow::NewSeason, "TOP_LEAGUE", 0},
+        {{"PLAY", "International Teams", "MEN"}, PickerFlow::Exhibition, "INTL", 1},
+        {{"PLAY", "International Teams", "WOMEN"}, PickerFlow::Exhibition, "WOMEN_INTL", 1},
+    };
+    for (const Case& c : cases) {
+        auto* menu = Show(new MenuState(renderer_, kWidth, kHeight, false, store_.get(), running_, machine_));
+        for (const char* label : c.path) {
+            int target = -1;
+            for (size_t i = 0; i < menu->rows().size(); ++i)
+                if (menu->rows()[i].label == label) target = static_cast<int>(i);
+            ASSERT_GE(target, 0) << label;
+            while (menu->selected() != target) PressKey(menu, SDLK_DOWN);
+            PressKey(menu, SDLK_RETURN);
+        }
+        auto* picker = dynamic_cast<TeamPickerState*>(machine_.top());
+        ASSERT_NE(picker, nullptr) << c.path.back();
+        EXPECT_EQ(picker->getStateID(), "TEAM_PICKER");
+        EXPECT_EQ(picker->model().flow(), c.flow);
+        EXPECT_EQ(picker->model().tabs().front(), c.firstTab);
+        if (c.tabs == 1) EXPECT_EQ(picker->model().tabs().size(), 1u);
+        else EXPECT_GT(picker->model().tabs().size(), 1u);
+    }
+}
+
+TEST_F(PickerScreen, EmptyFranchiseSlotOpensThePickerForThatSlot) {
+    auto* slots = Show(new FranchiseSlotState(renderer_, kWidth, kHeight, false, store_.get(), running_, machine_, false));
+    PressKey(slots, SDLK_DOWN);
+    PressKey(slots, SDLK_DOWN);  // the third row: slot 3
+    PressKey(slots, SDLK_RETURN);
+    auto* picker = dynamic_cast<TeamPickerState*>(machine_.top());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->model().flow(), PickerFlow::NewFranchise);
+    EXPECT_EQ(picker->model().slot(), 3);
+}
+
+TEST_F(PickerScreen, BackInTheFirstStepOpensANewMainMenu) {
+    TeamPickerState* picker = Open(PickerFlow::LanHost);
+    PressKey(picker, SDLK_BACKSPACE);
+    EXPECT_EQ(TopId(), "MENU");
+}
+
+TEST_F(PickerScreen, PracticeFlowTwoClubsOpenTheDrillPickerAndAStartsShooting) {
+    TeamPickerState* picker = Open(PickerFlow::Practice);
+    PressKey(picker, SDLK_RETURN);
+    EXPECT_EQ(picker->model().step(), 1);
+    picker->render();  // the step-1 board marks the home club
+    EXPECT_NE(picker->rows()[0].text.find(" (H)"), std::string::npos);
+    EXPECT_TRUE(picker->rows()[0].dimmed);
+    PressKey(picker, SDLK_DOWN);
+    PressKey(picker, SDLK_RETURN);
+    auto* drills = dynamic_cast<PracticeDrillPickerState*>(machine_.top());
+    ASSERT_NE(drills, nullptr);
+    EXPECT_TRUE(drills->model().config().practice);
+    EXPECT_TRUE(drills->model().config().homeJersey.empty());
+    drills->processInput();  // a frame with the key up, as a player lets go
+    PressKey(drills, SDLK_RETURN);
+    auto* rink = dynamic_cast<RinkState*>(machine_.top());
+    ASSERT_NE(rink, nullptr);
+    EXPECT_EQ(rink->config.drill, 1);
+}
+
+TEST_F(PickerScreen, LanHostStartsTheMatchAsHost) {
+    TeamPickerState* picker = Open(PickerFlow::LanHost, 1, "INTL");
+    PressKey(picker, SDLK_RETURN);
+    PressKey(picker, SDLK_DOWN);
+    PressKey(picker, SDLK_RETURN);
+    auto* rink = dynamic_cast<RinkState*>(machine_.top());
+    ASSERT_NE(rink, nullptr);
+    EXPECT_EQ(rink->config.netRole, NetRole::Host);
+    EXPECT_EQ(rink->config.league, "INTL");
+}
+
+TEST_F(PickerScreen, NewSeasonAsksDivisionsAndSavesInTheConfirmingFrame) {
+    TeamPickerState* picker = Open(PickerFlow::NewSeason, 1, "TOP_LEAGUE");
+    PressKey(picker, SDLK_RETURN);
+    ASSERT_EQ(picker->model().step(), 2);
+    EXPECT_EQ(picker->model().choices(), (std::vector<int>{1, 2, 3, 4}));
+    picker->render();
+    PressKey(picker, SDLK_UP);
+    input_.keys.insert(SDLK_RETURN);
+    picker->processInput();
+    EXPECT_TRUE(HasSavedSeason(kSeasonSavePath));  // before the next frame
+    input_.keys.erase(SDLK_RETURN);
+    EXPECT_EQ(TopId(), "MENU");
+    Season saved;
+    ASSERT_TRUE(LoadSeasonFile(saved, kSeasonSavePath));
+    EXPECT_EQ(saved.league, "TOP_LEAGUE");
+    EXPECT_EQ(saved.seed, 4242u);
+    EXPECT_EQ(saved.startYear, 2031);
+    EXPECT_EQ(saved.alignment.divisions, 3);
+    EXPECT_EQ(saved.runId, 1);
+    EXPECT_EQ(RunIds(), std::vector<int32_t>{1});
+    EXPECT_TRUE(Logged("TeamPickerState: \"SEASON HUB\" opens a screen this build does not have yet"));
+    // The menu now offers the saved season.
+    auto* menu = dynamic_cast<MenuState*>(machine_.top());
+    ASSERT_NE(menu, nullptr);
+    menu->processInput();
+    PressKey(menu, SDLK_RETURN);
+    bool continueOffered = false;
+    for (const MenuItem& row : menu->rows()) continueOffered |= row.label == "Continue Season";
+    EXPECT_TRUE(continueOffered);
+}
+
+TEST_F(PickerScreen, NewFranchiseInSlotThreeSavesWithItsRunAndPicks) {
+    WriteFile("data/saves/games/leaguelog5.txt", "an online league");
+    TeamPickerState* picker = Open(PickerFlow::NewFranchise, 3);
+    ASSERT_EQ(picker->model().tabs().front(), "TOP_LEAGUE");
+    PressKey(picker, SDLK_RETURN);
+    PressKey(picker, SDLK_RETURN);  // the largest count, the league's own alignment
+    EXPECT_EQ(TopId(), "MENU");
+    EXPECT_FALSE(picker->model().dialogOpen());
+    const Franchise& made = TeamPickerState::PickerFranchise();
+    EXPECT_EQ(&made, &FranchiseSlotState::KeptFranchise());
+    EXPECT_EQ(made.futurePicks.size(), 952u);
+    EXPECT_EQ(made.slot, 3);
+    EXPECT_EQ(made.runId, 1);
+    EXPECT_TRUE(HasSavedFranchise(FranchiseSlotPath(3)));
+    EXPECT_EQ(RunIds(), std::vector<int32_t>{1});
+    EXPECT_TRUE(Exists("data/saves/games/leaguelog5.txt"));
+}
+
+TEST_F(PickerScreen, OnlineLeagueAsksBeforeWipingAndAcceptingWritesSlotFive) {
+    WriteFile("data/saves/games/leaguelog5.txt", "old league history\n");
+    TeamPickerState* picker = Open(PickerFlow::OnlineLeagueHost);
+    ASSERT_EQ(picker->model().tabs(), (std::vector<std::string>{"TOP_LEAGUE", "WOMEN_TOP_LEAGUE"}));
+    PressKey(picker, SDLK_RETURN);
+    PressKey(picker, SDLK_RETURN);
+    ASSERT_TRUE(picker->model().dialogOpen());
+    picker->render();
+    PressKey(picker, SDLK_BACKSPACE);
+    EXPECT_FALSE(picker->model().dialogOpen());
+    EXPECT_FALSE(HasSavedFranchise(FranchiseSlotPath(5)));
+    EXPECT_TRUE(Exists("data/saves/games/leaguelog5.txt"));
+    EXPECT_TRUE(RunIds().empty());
+
+    PressKey(picker, SDLK_RETURN);
+    PressKey(picker, SDLK_RETURN);
+    ASSERT_TRUE(picker->model().dialogOpen());
+    PressKey(picker, SDLK_RETURN);  // accepted: the club is chosen again and the divisions asked again
+    EXPECT_EQ(picker->model().step(), 2);
+    PressKey(picker, SDLK_RETURN);
+    EXPECT_EQ(TopId(), "MENU");
+    EXPECT_FALSE(Exists("data/saves/games/leaguelog5.txt"));
+    Franchise read;
+    ASSERT_TRUE(LoadFranchiseFile(read, FranchiseSlotPath(5)));
+    ASSERT_EQ(read.gmSeats.size(), 1u);
+    EXPECT_EQ(read.gmSeats[0].name, "host");
+    EXPECT_EQ(read.gmSeats[0].club, read.playerTeam);
+    EXPECT_EQ(RunIds(), std::vector<int32_t>{1});
+    EXPECT_TRUE(Logged("TeamPickerState: \"ONLINE LEAGUE LOBBY\" opens a screen this build does not have yet"));
+}
+
+TEST_F(PickerScreen, UnopenableArchiveAndSaveFolderStillReachTheMenuLogged) {
+    WriteFile("data/custom", "a file where the archive folder should be");
+    WriteFile("data/saves", "a file where the save folder should be");
+    TeamPickerState* picker = Open(PickerFlow::NewSeason, 1, "OTHER");
+    PressKey(picker, SDLK_RETURN);
+    if (picker->model().step() == 2) PressKey(picker, SDLK_RETURN);
+    EXPECT_EQ(TopId(), "MENU");
+    EXPECT_TRUE(Logged("TeamPickerState: could not write the season save"));
+    EXPECT_FALSE(Logged("TeamPickerState: could not open a history run"));
+}
+
+TEST_F(PickerScreen, BoardIsFittedOncePerStepAndTab) {
+    TeamPickerState* picker = Open(PickerFlow::Exhibition);
+    const ui::TeamBoardLayout first = picker->Board();
+    EXPECT_GT(first.columns, 1);
+    EXPECT_EQ(first.pageCount, 1);
+    EXPECT_TRUE(first.railShown);  // three or more tabs
+    EXPECT_EQ(picker->rows().size(), picker->model().shown().size());
+    PressKey(picker, SDLK_TAB);
+    EXPECT_EQ(picker->model().tab(), 1);
+    picker->render();
+    EXPECT_EQ(picker->rows().size(), picker->model().shown().size());
+    PressKey(picker, SDLK_q);
+    EXPECT_EQ(picker->model().tab(), 0);
+    const ui::TeamBoardLayout one = Open(PickerFlow::Exhibition, 1, "INTL")->Board();
+    EXPECT_FALSE(one.railShown);
+}
+
+TEST_F(PickerScreen, NoClubsLeaveOnlyBackAndTheScreenDraws) {
+    TeamPickerState* picker = Open(PickerFlow::Exhibition, 1, "NO_SUCH_LEAGUE");
+    EXPECT_EQ(picker->model().tabs(), std::vector<std::string>{""});
+    picker->render();
+    Press(picker, {SDLK_RETURN, SDLK_DOWN, SDLK_TAB});
+    EXPECT_EQ(TopId(), "TEAM_PICKER");
+    PressKey(picker, SDLK_BACKSPACE);
+    EXPECT_EQ(TopId(), "MENU");
+}
+
+TEST_F(PickerScreen, MissingBackgroundIsLoggedOnceAndQuitEndsTheLoop) {
+    TeamPickerState* picker = Open(PickerFlow::Exhibition);
+    const auto count = std::count_if(norvik::Logger::messages.begin(), norvik::Logger::messages.end(),
+                                     [](const norvik::LogEntry& e) {
+                                         return e.message.find("TeamPickerState: no background image") != std::string::npos;
+                                     });
+    EXPECT_EQ(count, 1);
+    for (int i = 0; i < 3; ++i) picker->render();
+    CloseWindow(picker);
+    EXPECT_FALSE(running_);
+    EXPECT_EQ(TopId(), "TEAM_PICKER");
+}
