@@ -135,6 +135,16 @@ TEST_F(DrillPickerScreen, EveryDrillStartsTheMatchWithItsDrillControlsAndJerseys
         }
         EXPECT_EQ(rink->practiceDrill, drill);
         EXPECT_TRUE(running_);
+        if (drill == 7) {
+            // POWER PLAY: the short side's fifth skater sits out its box entry.
+            int home = 0, away = 0;
+            for (int slot = 0; slot < 5; ++slot) {
+                home += rink->OutOfPlay(true, slot) ? 0 : 1;
+                away += rink->OutOfPlay(false, slot) ? 0 : 1;
+            }
+            EXPECT_EQ(home, 5);
+            EXPECT_EQ(away, 4);
+        }
     }
 }
 
