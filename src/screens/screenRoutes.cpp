@@ -5,6 +5,7 @@
 #include "rink/replayBrowser.h"
 #include "rink/rinkState.h"
 #include "screens/franchiseSlotState.h"
+#include "screens/playEditorState.h"
 #include "screens/practiceDrillPickerState.h"
 #include "screens/teamPickerState.h"
 #include "ui/menuState.h"
@@ -57,6 +58,10 @@ constexpr Route kRoutes[] = {
     {ScreenRoute::ReplayBrowser, "REPLAY_BROWSER",
      [](const ScreenContext& c, int) -> norvik::GameState* {
          return new MenuState(c.renderer, c.width, c.height, c.debug, c.store, *c.running, *c.machine, false, true);
+     }},
+    {ScreenRoute::PlayEditor, "PLAY_EDITOR",
+     [](const ScreenContext& c, int) -> norvik::GameState* {
+         return new PlayEditorState(c.renderer, c.width, c.height, c.debug, c.store, *c.running, *c.machine);
      }},
 };
 

@@ -25,6 +25,7 @@ inline bool operator==(const LegendSegment& a, const LegendSegment& b) {
     return a.glyph == b.glyph && a.face == b.face && a.text == b.text;
 }
 
+inline constexpr const char* kHintMove = "D-PAD U/D  MOVE";
 inline constexpr const char* kHintBack = "B  BACK";
 
 // button + two spaces + label.

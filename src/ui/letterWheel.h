@@ -2,10 +2,12 @@
 // typed text and the selected character of a fixed 38-character set.
 #pragma once
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <string>
+
+// Declared here rather than included, so that a screen's SDL-free model can
+// hold a wheel by value.
+struct SDL_Renderer;
+typedef struct _TTF_Font TTF_Font;
 
 namespace ui {
 
@@ -16,6 +18,7 @@ public:
 
     std::string text;
     int selected = 0;  // index into letters()
+    int maxLength = 32;  // characters the text may hold; the owner enforces it
 
     char selectedChar() const;
 

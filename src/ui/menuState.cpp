@@ -243,12 +243,14 @@ void MenuState::Activate() {
         case ui::MenuAction::InternationalWomen:
             ChangeTo(ScreenRoute::TeamPickerInternationalWomen);
             return;
+        case ui::MenuAction::CreateAPlay:
+            ChangeTo(ScreenRoute::PlayEditor);
+            return;
         case ui::MenuAction::NetworkPlay:
         case ui::MenuAction::Playoffs:
         case ui::MenuAction::BestOfSeven:
         case ui::MenuAction::CupMen:
         case ui::MenuAction::CupWomen:
-        case ui::MenuAction::CreateAPlay:
         case ui::MenuAction::CreateAPlayer:
         case ui::MenuAction::Rosters:
         case ui::MenuAction::TeamRatings:

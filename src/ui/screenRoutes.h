@@ -28,6 +28,7 @@ enum class ScreenRoute {
     TeamPickerInternationalWomen,  // exhibition between women's national teams
     TeamPickerFranchise,           // the team picker for a new franchise in a slot
     ReplayBrowser,      // the title menu with its saved-replays list open
+    PlayEditor,         // CREATE-A-PLAY, the custom play editor
 };
 
 // What every screen is built with (see QelState).

@@ -27,6 +27,7 @@ TEST_F(ScreenRoutesTest, EveryRouteBuildsItsScreen) {
         {ScreenRoute::MainMenu, "MENU", -1},
         {ScreenRoute::FranchiseContinue, "FRANCHISE_SLOT", 1},
         {ScreenRoute::FranchiseNew, "FRANCHISE_SLOT", 0},
+        {ScreenRoute::PlayEditor, "PLAY_EDITOR", -1},
     };
     for (const Case& c : cases) {
         std::unique_ptr<norvik::GameState> screen(BuildScreen(c.route, Context()));
