@@ -17,9 +17,9 @@ std::vector<TeamStatRow> TeamStatRows(const GameStats& stats, std::int32_t homeS
         sh[l.home ? 0 : 1] += l.shortHandedGoals;
     }
     return {
-        {"GOALS", awayScore, homeScore},      {"SHOTS", away[0], home[0]},     {"HITS", away[1], home[1]},
-        {"BLOCKED SHOTS", away[4], home[4]},  {"TAKEAWAYS", away[5], home[5]}, {"GIVEAWAYS", away[6], home[6]},
-        {"FACEOFFS", away[2], home[2]},       {"PIM", away[3], home[3]},       {"PP GOALS", pp[1], pp[0]},
+        {"GOALS", awayScore, homeScore},     {"SHOTS", away[0], home[0]},     {"HITS", away[1], home[1]},
+        {"BLOCKED SHOTS", away[4], home[4]}, {"TAKEAWAYS", away[5], home[5]}, {"GIVEAWAYS", away[6], home[6]},
+        {"FACEOFFS", away[2], home[2]},      {"PIM", away[3], home[3]},       {"PP GOALS", pp[1], pp[0]},
         {"SH GOALS", sh[1], sh[0]},
     };
 }

@@ -59,9 +59,9 @@ std::string Pair(std::int32_t a, std::int32_t b) { return std::to_string(a) + " 
 
 // The counters every skater view shows, with its three times in seconds.
 struct SkaterFigures {
-    std::int32_t goals = 0, assists = 0, plusMinus = 0, penaltyMinutes = 0, hits = 0, blockedShots = 0,
-                 takeaways = 0, giveaways = 0, faceoffsTaken = 0, faceoffsWon = 0, powerPlayGoals = 0,
-                 powerPlayPoints = 0, shortHandedGoals = 0, gameWinningGoals = 0, overtimeGoals = 0, shots = 0;
+    std::int32_t goals = 0, assists = 0, plusMinus = 0, penaltyMinutes = 0, hits = 0, blockedShots = 0, takeaways = 0,
+                 giveaways = 0, faceoffsTaken = 0, faceoffsWon = 0, powerPlayGoals = 0, powerPlayPoints = 0,
+                 shortHandedGoals = 0, gameWinningGoals = 0, overtimeGoals = 0, shots = 0;
     float toi = 0.0f, pp = 0.0f, pk = 0.0f;
 };
 
@@ -191,9 +191,8 @@ SynthSeasonLine SynthSkaterSeason(const SkaterRatings& ratings, LineupRole role,
                                   const std::string& league, std::uint32_t seed, std::int32_t clubStrength) {
     const bool defence = role == LineupRole::LeftDefence || role == LineupRole::RightDefence;
     const float SPD = Fraction(ratings.Speed), END = Fraction(ratings.Endurance), OA = Fraction(ratings.Offense),
-                PAS = Fraction(ratings.Passing), PC = Fraction(ratings.PuckControl),
-                SP = Fraction(ratings.ShotPower), SA = Fraction(ratings.ShotAccuracy),
-                CHK = Fraction(ratings.Checking), STR = Fraction(ratings.Strength),
+                PAS = Fraction(ratings.Passing), PC = Fraction(ratings.PuckControl), SP = Fraction(ratings.ShotPower),
+                SA = Fraction(ratings.ShotAccuracy), CHK = Fraction(ratings.Checking), STR = Fraction(ratings.Strength),
                 AGG = Fraction(ratings.Aggression), DA = Fraction(ratings.Defense),
                 SC = Fraction(ratings.StickChecking);
     SynthSeasonLine s;
@@ -225,8 +224,10 @@ SynthSeasonLine SynthSkaterSeason(const SkaterRatings& ratings, LineupRole role,
     s.blockedShots = T(((defence ? 40.0f : 10.0f) + 90.0f * DA) * u);
     s.takeaways = T((10.0f + 50.0f * SC) * u);
     s.giveaways = T((70.0f - 45.0f * PC) * u);
-    if (role == LineupRole::Center) s.faceoffsTaken = T((1000.0f + 300.0f * END) * u);
-    else s.faceoffsTaken = defence ? 4 : 40;
+    if (role == LineupRole::Center)
+        s.faceoffsTaken = T((1000.0f + 300.0f * END) * u);
+    else
+        s.faceoffsTaken = defence ? 4 : 40;
     s.faceoffsWon = T(((40.0f + 10.0f * STR) + 8.0f * OA) * static_cast<float>(s.faceoffsTaken) / 100.0f);
     const auto scale = [](std::int32_t& v, float f) { v = T(static_cast<float>(v) * f); };
     // 6. Seed factors.
@@ -409,8 +410,8 @@ std::vector<StatRow> GoalieSeasonRows(const GoalieSeasonFigures& f) {
 
 std::vector<StatRow> SkaterRatingRows(const SkaterRatings& r) {
     static constexpr const char* kLabels[SkaterRatings::kCount] = {
-        "SPEED",        "ACCELERATION", "AGILITY",       "ENDURANCE", "OFF. AWARENESS", "PASSING",         "PUCK CONTROL",
-        "SHOT POWER",   "SHOT ACCURACY", "CHECKING",     "STRENGTH",  "AGGRESSION",     "DEF. AWARENESS", "STICK CHECKING"};
+        "SPEED",      "ACCELERATION",  "AGILITY",  "ENDURANCE", "OFF. AWARENESS", "PASSING",        "PUCK CONTROL",
+        "SHOT POWER", "SHOT ACCURACY", "CHECKING", "STRENGTH",  "AGGRESSION",     "DEF. AWARENESS", "STICK CHECKING"};
     std::vector<StatRow> rows;
     for (int k = 0; k < SkaterRatings::kCount; ++k) rows.push_back({kLabels[k], std::to_string(r[k])});
     rows.push_back({"OVERALL", std::to_string(SkaterOverall(r)), true});
@@ -517,8 +518,8 @@ PlayerStatsPage BuildPlayerStatsPage(const PlayerStatsSource& src, int cursor, i
     page.role = (place.kind == SlotKind::Forward ? "L" : "PAIR ") + std::to_string(place.unit + 1) + "  " +
                 (*archetype != '\0' ? archetype : "F") + "  " + NationalityCode(p.nationality) + "  AGE " +
                 std::to_string(p.age) + "  " + p.hand + "-SHOT";
-    page.build = std::to_string(p.height / 12) + "'" + std::to_string(p.height % 12) + "  " +
-                 std::to_string(p.weight) + " LB";
+    page.build =
+        std::to_string(p.height / 12) + "'" + std::to_string(p.height % 12) + "  " + std::to_string(p.weight) + " LB";
     const PlayerStatLine* found = FindSkaterLine(game, place.home, p.id);
     const PlayerStatLine line = found != nullptr ? *found : PlayerStatLine{};
     if (view == 0) {
@@ -533,9 +534,9 @@ PlayerStatsPage BuildPlayerStatsPage(const PlayerStatsSource& src, int cursor, i
                 }
             page.stats = SkaterSeasonRows(MergeSkaterGame(own, line));
         } else {
-            page.stats = SkaterProjectedRows(SynthSkaterSeason(p.ratings, RoleOf(place), place.unit, league,
-                                                               static_cast<std::uint32_t>(p.id),
-                                                               ClubStrength(roster.teamId)));
+            page.stats =
+                SkaterProjectedRows(SynthSkaterSeason(p.ratings, RoleOf(place), place.unit, league,
+                                                      static_cast<std::uint32_t>(p.id), ClubStrength(roster.teamId)));
         }
     } else {
         page.stats = SkaterRatingRows(p.ratings);

@@ -11,10 +11,9 @@
 void RinkState::EnsureLeagueStars() {
     if (leagueStarsIndex == leagueStarsBuiltFor) return;
     const std::vector<std::string>& order = LeagueOrder();
-    const std::string league =
-        leagueStarsIndex >= 0 && static_cast<std::size_t>(leagueStarsIndex) < order.size()
-            ? order[static_cast<std::size_t>(leagueStarsIndex)]
-            : std::string();
+    const std::string league = leagueStarsIndex >= 0 && static_cast<std::size_t>(leagueStarsIndex) < order.size()
+                                   ? order[static_cast<std::size_t>(leagueStarsIndex)]
+                                   : std::string();
     rink::LeagueStarsList list = rink::BuildLeagueStarsFromSeason(league, config.stats);
     leagueStars = std::move(list.rows);
     leagueStarsSynthetic = list.synthetic;

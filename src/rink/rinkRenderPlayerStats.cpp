@@ -30,7 +30,8 @@ void RinkState::RenderPlayerStats() {
     TTF_Font* small = hudFonts[0];
     FillRectBlended(renderer_, SDL_Rect{0, 0, w, h}, SDL_Color{0, 0, 0, 215});
     DrawTextCentered(renderer_, hudFonts[1], "PLAYER STATS", w / 2, S(16), kWhite);
-    const rink::PlayerStatsPage page = rink::BuildPlayerStatsPage(rink::PlayerStatsSourceOf(*this), statsCursor, statsView);
+    const rink::PlayerStatsPage page =
+        rink::BuildPlayerStatsPage(rink::PlayerStatsSourceOf(*this), statsCursor, statsView);
     const int n = static_cast<int>(page.rows.size());
     if (n == 0) {
         DrawTextCentered(renderer_, small, "NO PLAYER STATS RECORDED", w / 2, h / 2, kDim);
@@ -64,7 +65,8 @@ void RinkState::RenderPlayerStats() {
     y += step + S(6);
     for (const rink::StatRow& row : page.stats) {
         ::DrawTextA(renderer_, small, row.label, labelX, y, kDim);
-        ::DrawTextA(renderer_, small, row.value, valueRight - TextWidth(small, row.value), y, row.highlight ? kGold : kWhite);
+        ::DrawTextA(renderer_, small, row.value, valueRight - TextWidth(small, row.value), y,
+                    row.highlight ? kGold : kWhite);
         y += step;
     }
     DrawTextCentered(renderer_, small, "UP/DOWN PLAYER   LEFT/RIGHT VIEW   B CLOSE", w / 2, h - 34, kHead);

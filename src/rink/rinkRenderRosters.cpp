@@ -14,8 +14,10 @@ void Fill(SDL_Renderer* r, int x, int y, int w, int h) {
 }
 
 void DrawStar(SDL_Renderer* r, int mx, int y, bool gold) {
-    if (gold) SDL_SetRenderDrawColor(r, 255, 220, 0, 255);
-    else SDL_SetRenderDrawColor(r, 235, 235, 235, 255);
+    if (gold)
+        SDL_SetRenderDrawColor(r, 255, 220, 0, 255);
+    else
+        SDL_SetRenderDrawColor(r, 235, 235, 235, 255);
     Fill(r, mx + 6, y + 6, 3, 15);
     Fill(r, mx, y + 12, 15, 3);
     Fill(r, mx + 4, y + 10, 7, 7);
@@ -55,7 +57,8 @@ void RinkState::RenderRosters() {
         const SDL_Color c{row.colour.r, row.colour.g, row.colour.b, 255};
         ::DrawTextA(renderer_, small, row.label, row.x, row.y, c);
         if (row.kind == rink::RosterLine::Kind::Header) continue;
-        if (!row.number.empty()) ::DrawTextA(renderer_, small, row.number, row.x + 136 - TextWidth(small, row.number), row.y, c);
+        if (!row.number.empty())
+            ::DrawTextA(renderer_, small, row.number, row.x + 136 - TextWidth(small, row.number), row.y, c);
         ::DrawTextA(renderer_, small, row.name, row.x + 190, row.y, c);
         if (row.kind != rink::RosterLine::Kind::Player) continue;
         int mx = row.x + 190 + TextWidth(small, row.name) + 14;
@@ -64,8 +67,10 @@ void RinkState::RenderRosters() {
             DrawStar(renderer_, mx, row.y, row.starTier >= 2);
             mx += 22;
         }
-        if (row.streak > 0) DrawFlame(renderer_, mx, row.y);
-        else if (row.streak < 0) DrawSnowflake(renderer_, mx, row.y);
+        if (row.streak > 0)
+            DrawFlame(renderer_, mx, row.y);
+        else if (row.streak < 0)
+            DrawSnowflake(renderer_, mx, row.y);
     }
     DrawTextCentered(renderer_, small, rink::kRostersFooter, w / 2, h - 40, SDL_Color{120, 120, 120, 255});
 }

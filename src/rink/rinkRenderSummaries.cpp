@@ -32,8 +32,8 @@ void RinkState::RenderStats() {
     int widestLabel = 0, widestValue = 0;
     for (const rink::TeamStatRow& row : rows) {
         widestLabel = std::max(widestLabel, TextWidth(small, row.label));
-        widestValue = std::max({widestValue, TextWidth(small, std::to_string(row.away)),
-                                TextWidth(small, std::to_string(row.home))});
+        widestValue = std::max(
+            {widestValue, TextWidth(small, std::to_string(row.away)), TextWidth(small, std::to_string(row.home))});
     }
     const int u = widestLabel / 2 + widestValue / 2 + 28;
     const int awayX = w / 2 - u, homeX = w / 2 + u;
@@ -67,7 +67,8 @@ void RinkState::RenderScoringSummary() {
             const SDL_Color c = goal.home ? kWhite : kAway;
             ::DrawTextA(renderer_, small, rink::PeriodCell(goal.period), ColumnX(0.032, w), y, c);
             ::DrawTextA(renderer_, small, rink::ClockCell(goal.clock), ColumnX(0.088, w), y, c);
-            ::DrawTextA(renderer_, small, rink::SideAbbreviation(goal.home ? config.homeAbbr : config.awayAbbr, goal.home),
+            ::DrawTextA(renderer_, small,
+                        rink::SideAbbreviation(goal.home ? config.homeAbbr : config.awayAbbr, goal.home),
                         ColumnX(0.173, w), y, c);
             ::DrawTextA(renderer_, small, rink::GoalCell(goal), ColumnX(0.238, w), y, c);
             DrawRightAligned(renderer_, small, rink::StrengthTag(goal), ColumnX(0.94, w), y, kGold);

@@ -80,16 +80,19 @@ int DrawUnits(RostersPanel& panel, const SideView& v, bool defence, int count, i
     const int places = defence ? kDefencePerPair : kForwardsPerLine;
     for (int unit = 0; unit < count; ++unit) {
         const bool on = unit == onIce;
-        panel.lines.push_back(Header(std::string(defence ? "PAIR " : "LINE ") + std::to_string(unit + 1) +
-                                         (on ? "  (ON ICE)" : ""),
-                                     x, y, on ? kGold : kGrey));
+        panel.lines.push_back(
+            Header(std::string(defence ? "PAIR " : "LINE ") + std::to_string(unit + 1) + (on ? "  (ON ICE)" : ""), x, y,
+                   on ? kGold : kGrey));
         for (int place = 0; place < places; ++place) {
             y += 32;
-            const Player& p = defence ? v.roster->pairs[static_cast<std::size_t>(unit)][static_cast<std::size_t>(place)]
-                                      : v.roster->lines[static_cast<std::size_t>(unit)][static_cast<std::size_t>(place)];
+            const Player& p = defence
+                                  ? v.roster->pairs[static_cast<std::size_t>(unit)][static_cast<std::size_t>(place)]
+                                  : v.roster->lines[static_cast<std::size_t>(unit)][static_cast<std::size_t>(place)];
             const char* label = LineupRoleLabel(defence ? DefencePlaceRole(place) : ForwardPlaceRole(place));
-            if (p.id >= 0) panel.lines.push_back(PlayerRow(v, p, label, x, y, on ? kWhite : kGrey));
-            else panel.lines.push_back(EmptyPlace(*v.roster, unit, place, defence, label, x, y));
+            if (p.id >= 0)
+                panel.lines.push_back(PlayerRow(v, p, label, x, y, on ? kWhite : kGrey));
+            else
+                panel.lines.push_back(EmptyPlace(*v.roster, unit, place, defence, label, x, y));
             last = y;
         }
         y += 44;
@@ -188,7 +191,8 @@ RostersPanel BuildRostersPanel(const RinkModel& m, int page, int width) {
     const SpecialUnits& units = side ? m.homeSpecialUnits : m.awaySpecialUnits;
     static constexpr LineupRole kPpRoles[5] = {LineupRole::LeftWing, LineupRole::Center, LineupRole::RightWing,
                                                LineupRole::LeftDefence, LineupRole::RightDefence};
-    int next = DrawUnit(panel, v, "POWER PLAY 1", units.powerPlay[0], kPpRoles, powerPlay && unitOnIce == 0, 60, 96, 128);
+    int next =
+        DrawUnit(panel, v, "POWER PLAY 1", units.powerPlay[0], kPpRoles, powerPlay && unitOnIce == 0, 60, 96, 128);
     DrawUnit(panel, v, "POWER PLAY 2", units.powerPlay[1], kPpRoles, powerPlay && unitOnIce == 1, 60, next + 16,
              next + 48);
     next = DrawUnit(panel, v, "PENALTY KILL 1", units.penaltyKill[0], kPkSlotRole, shortHanded && unitOnIce == 0, right,

@@ -134,7 +134,7 @@ TEST(LeagueStars, SeasonRowsOfTheLeaguesClubsInAStableOrder) {
         return l;
     };
     t.skaters = {skater(top.TeamID, "Ann Bell", 20, 5, 5), skater(farm.TeamID, "Far Away", 20, 50, 50),
-                 skater(top.TeamID, "Cid Dahl", 0, 0, 0),  skater(top.TeamID, "Eva Falk", 20, 8, 12),
+                 skater(top.TeamID, "Cid Dahl", 0, 0, 0), skater(top.TeamID, "Eva Falk", 20, 8, 12),
                  skater(top.TeamID, "Gus Holm", 20, 3, 7)};
     SeasonGoalieLine idle;
     idle.club = top.TeamID;

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "franchise/simRosterFixture.h"
+#include "league/rosterGenerator.h"
+#include "league/skaterArchetype.h"
 #include "rink/playerStatsPanel.h"
 #include "rink/skaterGameMerge.h"
 
@@ -316,8 +318,7 @@ TEST(SkaterGameMerge, AddsTheGameAndCountsItOnlyWithIceTime) {
 }
 
 TEST(SynthSkaterSeason, SeedZeroLineOfAnAverageCentre) {
-    const rink::SynthSeasonLine s =
-        rink::SynthSkaterSeason(Flat(60), LineupRole::Center, 0, "TOP_LEAGUE", 0, 75);
+    const rink::SynthSeasonLine s = rink::SynthSkaterSeason(Flat(60), LineupRole::Center, 0, "TOP_LEAGUE", 0, 75);
     rink::SynthSeasonLine expected;
     expected.gamesPlayed = 82;
     expected.goals = 22;
@@ -392,6 +393,35 @@ TEST(SynthSkaterSeason, AStrongerClubLiftsAnOrdinarySkater) {
     EXPECT_GT(strong.plusMinus, even.plusMinus + 10);
 }
 
+TEST(SynthSkaterSeason, TopLeagueSuperstarsGetTheirArchetypeBonus) {
+    // The shape of the archetype on a base of 85: overall above 81 everywhere.
+    const auto shaped = [](Archetype a) {
+        const auto shape = ArchetypeShape(a);
+        SkaterRatings r;
+        for (int k = 0; k < SkaterRatings::kCount; ++k) r[k] = std::min(99, 85 + shape[static_cast<std::size_t>(k)]);
+        return r;
+    };
+    const SkaterRatings sniper = shaped(Archetype::Sniper);
+    const SkaterRatings playmaker = shaped(Archetype::Playmaker);
+    ASSERT_EQ(ClassifySkater(sniper), Archetype::Sniper);
+    ASSERT_EQ(ClassifySkater(playmaker), Archetype::Playmaker);
+    ASSERT_GT(SkaterOverall(sniper), 81);
+    ASSERT_GT(SkaterOverall(playmaker), 81);
+    // An unknown code has the top league's tiers and season but no bonus.
+    for (std::uint32_t seed : {0u, 17u, 90210u}) {
+        const auto top = rink::SynthSkaterSeason(sniper, LineupRole::RightWing, 0, "TOP_LEAGUE", seed, 80);
+        const auto plain = rink::SynthSkaterSeason(sniper, LineupRole::RightWing, 0, "XYZ", seed, 80);
+        EXPECT_GE(top.goals - plain.goals, 13) << seed;
+        EXPECT_LE(top.goals - plain.goals, 20) << seed;
+        EXPECT_EQ(top.assists, plain.assists) << seed;
+        const auto topP = rink::SynthSkaterSeason(playmaker, LineupRole::Center, 1, "TOP_LEAGUE", seed, 80);
+        const auto plainP = rink::SynthSkaterSeason(playmaker, LineupRole::Center, 1, "XYZ", seed, 80);
+        EXPECT_GE(topP.assists - plainP.assists, 13) << seed;
+        EXPECT_LE(topP.assists - plainP.assists, 20) << seed;
+        EXPECT_EQ(topP.goals, plainP.goals) << seed;
+    }
+}
+
 TEST(ProjectedGoalieSeason, StarterBackupAndStrongClub) {
     struct Case {
         int slot, strength;
@@ -403,7 +433,8 @@ TEST(ProjectedGoalieSeason, StarterBackupAndStrongClub) {
         {0, 85, {60, 32, 19, 9, 0, 2040, 2240, 200, 3600.0f}},
     };
     for (const Case& c : cases) {
-        const rink::GoalieSeasonFigures f = rink::ProjectedGoalieSeason(FlatGoalie(80), c.slot, "TOP_LEAGUE", c.strength);
+        const rink::GoalieSeasonFigures f =
+            rink::ProjectedGoalieSeason(FlatGoalie(80), c.slot, "TOP_LEAGUE", c.strength);
         EXPECT_EQ(f.gamesPlayed, c.expected.gamesPlayed) << c.slot << "/" << c.strength;
         EXPECT_EQ(f.shotsAgainst, c.expected.shotsAgainst) << c.slot << "/" << c.strength;
         EXPECT_EQ(f.saves, c.expected.saves) << c.slot << "/" << c.strength;

@@ -3,16 +3,15 @@
 // stat lines and fonts; the summaries stop above their footer; the rosters'
 // marks need no font; the league-stars rows are built once per league; and
 // the panels' keys reach them through the match input.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <vector>
 
-#include "rinkScreenFixture.h"
 #include "rink/rinkState.h"
+#include "rinkScreenFixture.h"
 #include "ui/textFormat.h"
 
 namespace {
@@ -51,7 +50,8 @@ protected:
     }
 
     TTF_Font* OpenFont(int px) {
-        const std::filesystem::path built = std::filesystem::path(VELMORA_BUILD_DIR) / "assets/gfx/fonts/GF-VarkoNarrow.TTF";
+        const std::filesystem::path built =
+            std::filesystem::path(VELMORA_BUILD_DIR) / "assets/gfx/fonts/GF-VarkoNarrow.TTF";
         const std::string path = std::filesystem::exists(built)
                                      ? built.string()
                                      : std::string("/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf");
@@ -141,9 +141,10 @@ TEST_F(RinkPanelsTest, ScoringSummaryStopsAboveTheFooterAt720) {
     DrawOnWhite(4);
     const int right = static_cast<int>(0.9 * 1280);
     EXPECT_GT(Marked(0, 112 + 16 * 32, right, 112 + 16 * 32 + 24), 0);  // the 17th row
-    EXPECT_EQ(Marked(0, 112 + 17 * 32, right, 680), 0);                // nothing after it
+    EXPECT_EQ(Marked(0, 112 + 17 * 32, right, 680), 0);                 // nothing after it
     // Penalties the same way.
-    for (int i = 0; i < 40; ++i) screen_->stats.penalties.push_back(PenaltyEvent{2, 30.0f, i % 2 == 0, "", "HOOKING", 2});
+    for (int i = 0; i < 40; ++i)
+        screen_->stats.penalties.push_back(PenaltyEvent{2, 30.0f, i % 2 == 0, "", "HOOKING", 2});
     DrawOnWhite(5);
     EXPECT_GT(Marked(0, 112 + 16 * 32, 1280, 112 + 16 * 32 + 24), 0);
     EXPECT_EQ(Marked(0, 112 + 17 * 32, 1280, 680), 0);

@@ -94,11 +94,10 @@ TEST_F(RostersPanelTest, PowerPlayNamesTheUnitByTheShortestPenalty) {
         m_->specialUnit[0] = c.unitIndex;
         const rink::RostersPanel p = rink::BuildRostersPanel(*m_, 0, 1920);
         EXPECT_EQ(p.status, c.status) << c.remaining;
-        for (const RosterLine& l : p.lines)
-            EXPECT_EQ(l.label.find("(ON ICE)"), std::string::npos) << l.label;
+        for (const RosterLine& l : p.lines) EXPECT_EQ(l.label.find("(ON ICE)"), std::string::npos) << l.label;
         const rink::RostersPanel units = rink::BuildRostersPanel(*m_, 1, 1920);
         const char* onIce = std::string(c.status).find("PP1") != std::string::npos ? "POWER PLAY 1  (ON ICE)"
-                                                                                     : "POWER PLAY 2  (ON ICE)";
+                                                                                   : "POWER PLAY 2  (ON ICE)";
         EXPECT_NE(Find(units, onIce), nullptr) << c.remaining;
     }
     // The away side sees itself short-handed; with no unit chosen the box of
