@@ -6,7 +6,10 @@
 
 #include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
+#include "rink/leagueStars.h"
+#include "rink/playerStatsPanel.h"
 #include "rink/rinkState.h"
+#include "rink/rostersPanel.h"
 
 namespace {
 
@@ -47,6 +50,11 @@ bool AnyRawPressed(const InputState& in) {
 }
 
 bool Closes(const InputState& in) { return in.confirmPressed || in.backPressed || in.menuPressed; }
+
+rink::PanelKeys KeysOf(const InputState& in) {
+    return rink::PanelKeys{in.upPressed,      in.downPressed, in.leftPressed, in.rightPressed,
+                           in.confirmPressed, in.backPressed, in.menuPressed};
+}
 
 }  // namespace
 
@@ -143,9 +151,36 @@ void RinkState::RouteInput(const InputState& in) {
 }
 
 void RinkState::ProcessOverlayInput(const InputState& in) {
+    switch (overlay) {
+        case 1:
+            rostersPage = rink::StepRostersPage(rostersPage, KeysOf(in));
+            if (Closes(in)) CloseOverlay();
+            return;
+        case 7: {
+            const rink::LeagueStarsStep step = rink::StepLeagueStars(
+                leagueStarsIndex, leagueStarsCursor, static_cast<int>(leagueStars.size()), KeysOf(in));
+            leagueStarsIndex = step.league;
+            leagueStarsCursor = step.cursor;
+            if (step.close) CloseOverlay();
+            return;
+        }
+        case 8: ProcessPlayerStatsInput(in); return;
+        default: break;
+    }
     // The panels' own inputs land with them; until then every panel closes
     // on confirm, back or menu, except the controls help, which ignores confirm.
     if (overlay == 2 ? (in.backPressed || in.menuPressed) : Closes(in)) CloseOverlay();
+}
+
+void RinkState::ProcessPlayerStatsInput(const InputState& in) {
+    const int rows = static_cast<int>(rink::ListedSlots(homeRoster, awayRoster, stats).size());
+    const rink::PlayerStatsStep step = rink::StepPlayerStats(statsCursor, statsView, rows, KeysOf(in));
+    if (step.close) {
+        CloseOverlay();
+        return;
+    }
+    statsCursor = step.cursor;
+    statsView = step.view;
 }
 
 void RinkState::CloseOverlay() { overlayOpen = false; }

@@ -738,15 +738,19 @@ public:
     bool editOpen = false;
     bool editApplied = false;
     std::int32_t settingsCursor = 0;
-    std::int32_t rostersCursor = 0;
+    std::int32_t rostersPage = 0;  // 0 home lines, 1 home units, 2 away lines, 3 away units
     std::int32_t controlsHelpPage = 0;
     bool starPlayersSeason = true;
+    // The league shown (an index of LeagueOrder), the one the cached rows
+    // were built for, the rows, whether they were made up, and the cursor.
     std::int32_t leagueStarsIndex = 0;
     std::int32_t leagueStarsBuiltFor = -1;
     std::vector<LeagueStar> leagueStars;
-    bool leagueStarsBuilt = false;
-    std::int32_t playerStatsTab = 0;
-    std::int32_t playerStatsRow = 0;
+    bool leagueStarsSynthetic = false;
+    std::int32_t leagueStarsCursor = 0;
+    // The player statistics panel's row and view (0 game, 1 season, 2 ratings).
+    std::int32_t statsCursor = 0;
+    std::int32_t statsView = 0;
     std::int32_t psetRow = 0;
     std::int32_t psetColumn = 0;
     std::string psetMessage;

@@ -13,13 +13,7 @@ void RinkState::RenderEndMenu() {}
 void RinkState::RenderThreeStars() {}
 void RinkState::RenderNetWaiting() {}
 void RinkState::RenderPauseMenu() {}
-void RinkState::RenderStats() {}
-void RinkState::RenderRosters() {}
 void RinkState::RenderControlsHelp() {}
-void RinkState::RenderScoringSummary() {}
-void RinkState::RenderPenaltySummary() {}
 void RinkState::RenderStarPlayers() {}
-void RinkState::RenderLeagueStars() {}
-void RinkState::RenderPlayerStats() {}
 void RinkState::RenderPlayerSettings() {}
 void RinkState::RenderSettings() {}

@@ -64,6 +64,8 @@ public:
     // The frame's merged input to its one consumer.
     void RouteInput(const InputState& merged);
     void ProcessOverlayInput(const InputState& in);
+    // The player statistics panel's keys: rows, views, and back or menu to close.
+    void ProcessPlayerStatsInput(const InputState& in);
     // One human from his device: row -1 is the single human of the home side.
     void ProcessSlotGameplay(int row, const InputState& in);
     void CloseOverlay();
@@ -154,6 +156,8 @@ public:
     void RenderScoringSummary();
     void RenderPenaltySummary();
     void RenderStarPlayers();
+    // Rebuilds the league-stars rows when the shown league changed.
+    void EnsureLeagueStars();
     void RenderLeagueStars();
     void RenderPlayerStats();
     void RenderPlayerSettings();

@@ -1,0 +1,232 @@
+// The match's information panels on the software renderer: each one fills
+// the window and draws its texts at 1920x1080 and 1280x720, with and without
+// stat lines and fonts; the summaries stop above their footer; the rosters'
+// marks need no font; the league-stars rows are built once per league; and
+// the panels' keys reach them through the match input.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "rink/rinkState.h"
+#include "rinkScreenFixture.h"
+#include "ui/textFormat.h"
+
+namespace {
+
+struct Size {
+    int w, h;
+};
+
+class RinkPanelsTest : public rinkscreen::RinkScreenTest {
+protected:
+    void SetUp() override { MatchTest::SetUp(); }
+    void TearDown() override {
+        if (screen_ != nullptr) screen_->hudFonts[0] = screen_->hudFonts[1] = nullptr;
+        for (TTF_Font* f : fonts_) TTF_CloseFont(f);
+        fonts_.clear();
+        RinkScreenTest::TearDown();
+    }
+
+    RinkState* Open(Size size, bool withFonts) {
+        OpenWindow(size.w, size.h);
+        ExhibitionConfig c = CalmConfig();
+        c.homeId = "carolina";
+        c.awayId = "florida";
+        c.homeAbbr = "CAR";
+        c.awayAbbr = "FLA";
+        screen_ = new RinkState(renderer_, size.w, size.h, false, store_.get(), running_, machine_, std::move(c),
+                                RinkType::NorthAmerican);
+        machine_.changeState(screen_);
+        screen_->hudFonts[0] = screen_->hudFonts[1] = nullptr;
+        if (withFonts) {
+            screen_->hudFonts[0] = OpenFont(ui::Scaled(28, size.h));
+            screen_->hudFonts[1] = OpenFont(ui::Scaled(44, size.h));
+        }
+        size_ = size;
+        return screen_;
+    }
+
+    TTF_Font* OpenFont(int px) {
+        const std::filesystem::path built =
+            std::filesystem::path(VELMORA_BUILD_DIR) / "assets/gfx/fonts/GF-VarkoNarrow.TTF";
+        const std::string path = std::filesystem::exists(built)
+                                     ? built.string()
+                                     : std::string("/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf");
+        TTF_Font* f = TTF_OpenFont(path.c_str(), px);
+        EXPECT_NE(f, nullptr) << TTF_GetError();
+        if (f != nullptr) fonts_.push_back(f);
+        return f;
+    }
+
+    // The whole window as RGBA8888 words, after a white clear and the panel.
+    void DrawOnWhite(int id) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+        SDL_RenderClear(renderer_);
+        screen_->overlay = static_cast<std::uint8_t>(id);
+        screen_->RenderOverlayPanel(id);
+        pixels_.assign(static_cast<std::size_t>(size_.w) * static_cast<std::size_t>(size_.h), 0u);
+        ASSERT_EQ(SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA8888, pixels_.data(), size_.w * 4), 0);
+    }
+    Uint32 At(int x, int y) const {
+        return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(size_.w) + static_cast<std::size_t>(x)];
+    }
+    static int Red(Uint32 v) { return static_cast<int>(v >> 24); }
+    // Pixels in the band [y0, y1) x [x0, x1) that differ from the corner.
+    int Marked(int x0, int y0, int x1, int y1) const {
+        const Uint32 background = At(0, 0);
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += At(x, y) != background ? 1 : 0;
+        return n;
+    }
+
+    RinkState* screen_ = nullptr;
+    Size size_{0, 0};
+    std::vector<TTF_Font*> fonts_;
+    std::vector<Uint32> pixels_;
+};
+
+struct PanelCase {
+    Size size;
+    bool fonts;
+};
+
+class RinkPanelSizesTest : public RinkPanelsTest, public testing::WithParamInterface<PanelCase> {};
+
+TEST_P(RinkPanelSizesTest, EveryPanelFillsTheWindowAndDrawsItsTexts) {
+    struct Panel {
+        int id;
+        int alpha;
+    };
+    const Panel panels[] = {{0, 190}, {1, 235}, {4, 235}, {5, 235}, {7, 240}, {8, 215}};
+    const Size size = GetParam().size;
+    const bool fonts = GetParam().fonts;
+    Open(size, fonts);
+    // A game without any stat line, goal or penalty.
+    screen_->stats = GameStats{};
+    for (const Panel& p : panels) {
+        SCOPED_TRACE(testing::Message() << "panel " << p.id);
+        DrawOnWhite(p.id);
+        if (HasFatalFailure()) return;
+        EXPECT_NEAR(Red(At(0, 0)), 255 - p.alpha, 2);
+        EXPECT_NEAR(Red(At(size.w - 1, size.h - 1)), 255 - p.alpha, 2);
+        const int marked = Marked(0, 0, size.w, size.h);
+        if (fonts) {
+            EXPECT_GT(marked, 200);
+        } else if (p.id != 7) {
+            // Without fonts only the league list's cursor bar is drawn.
+            EXPECT_EQ(marked, 0);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, RinkPanelSizesTest,
+                         testing::Values(PanelCase{{1920, 1080}, true}, PanelCase{{1280, 720}, true},
+                                         PanelCase{{1920, 1080}, false}, PanelCase{{1280, 720}, false}));
+
+TEST_F(RinkPanelsTest, ScoringSummaryStopsAboveTheFooterAt720) {
+    Open(Size{1280, 720}, true);
+    for (int i = 0; i < 40; ++i) {
+        GoalEvent g;
+        g.period = 1 + i % 4;
+        g.clock = 65.9f;
+        g.home = i % 2 == 0;
+        g.scorer = "JEAN ROY";
+        screen_->stats.goals.push_back(g);
+    }
+    DrawOnWhite(4);
+    const int right = static_cast<int>(0.9 * 1280);
+    EXPECT_GT(Marked(0, 112 + 16 * 32, right, 112 + 16 * 32 + 24), 0);  // the 17th row
+    EXPECT_EQ(Marked(0, 112 + 17 * 32, right, 680), 0);                 // nothing after it
+    // Penalties the same way.
+    for (int i = 0; i < 40; ++i)
+        screen_->stats.penalties.push_back(PenaltyEvent{2, 30.0f, i % 2 == 0, "", "HOOKING", 2});
+    DrawOnWhite(5);
+    EXPECT_GT(Marked(0, 112 + 16 * 32, 1280, 112 + 16 * 32 + 24), 0);
+    EXPECT_EQ(Marked(0, 112 + 17 * 32, 1280, 680), 0);
+}
+
+TEST_F(RinkPanelsTest, RosterMarksAreDrawnWithoutFonts) {
+    Open(Size{1920, 1080}, false);
+    Player& p = screen_->homeRoster.lines[0][0];
+    for (int k = 0; k < SkaterRatings::kCount; ++k) p.ratings[k] = 82;
+    screen_->homeStreaks.players = {PlayerForm{p.id, FormLine{1}}};
+    screen_->rostersPage = 0;
+    DrawOnWhite(1);
+    // Line 1's first row at y 128; with no font the name is 0 wide, so the
+    // marks start at 60 + 190 + 14: the gold star's bar, then the flame.
+    const int mx = 60 + 190 + 14, y = 128;
+    const Uint32 star = At(mx + 7, y + 8);
+    EXPECT_EQ(star >> 8, 0xFFDC00u);
+    const Uint32 flame = At(mx + 22 + 3, y + 12);
+    EXPECT_EQ(flame >> 8, 0xFF781Eu);
+    const Uint32 flameCore = At(mx + 22 + 6, y + 15);
+    EXPECT_EQ(flameCore >> 8, 0xFFD246u);
+}
+
+TEST_F(RinkPanelsTest, LeagueStarsAreBuiltOncePerLeague) {
+    Open(Size{1280, 720}, true);
+    EXPECT_EQ(screen_->leagueStarsBuiltFor, -1);
+    screen_->RenderLeagueStars();
+    EXPECT_EQ(screen_->leagueStarsBuiltFor, 0);
+    ASSERT_FALSE(screen_->leagueStars.empty());
+    EXPECT_TRUE(screen_->leagueStarsSynthetic);  // no season statistics in this match
+    // New statistics do not rebuild the list; a marker row survives drawing.
+    screen_->config.stats.skaters.push_back(SeasonSkaterLine{});
+    screen_->leagueStars.front().name = "MARKER";
+    screen_->leagueStarsCursor = 3;
+    screen_->RenderLeagueStars();
+    EXPECT_EQ(screen_->leagueStars.front().name, "MARKER");
+    EXPECT_EQ(screen_->leagueStarsCursor, 3);
+    // Another league does, and puts the cursor back on top.
+    screen_->leagueStarsIndex = 1;
+    screen_->RenderLeagueStars();
+    EXPECT_EQ(screen_->leagueStarsBuiltFor, 1);
+    EXPECT_EQ(screen_->leagueStarsCursor, 0);
+    EXPECT_NE(screen_->leagueStars.front().name, "MARKER");
+}
+
+TEST_F(RinkPanelsTest, PanelKeysThroughTheMatchInput) {
+    Open(Size{1280, 720}, false);
+    screen_->introOpen = false;
+    const auto press = [this](int overlay, auto set) {
+        screen_->overlay = static_cast<std::uint8_t>(overlay);
+        screen_->overlayOpen = true;
+        InputState in;
+        set(in);
+        screen_->RouteInput(in);
+    };
+    // Rosters: right turns the page and keeps it open, confirm closes.
+    press(1, [](InputState& in) { in.rightPressed = true; });
+    EXPECT_EQ(screen_->rostersPage, 1);
+    EXPECT_TRUE(screen_->overlayOpen);
+    press(1, [](InputState& in) { in.leftPressed = in.confirmPressed = true; });
+    EXPECT_EQ(screen_->rostersPage, 0);
+    EXPECT_FALSE(screen_->overlayOpen);
+    // Player statistics: confirm turns the view, back closes.
+    press(8, [](InputState& in) { in.confirmPressed = true; });
+    EXPECT_EQ(screen_->statsView, 1);
+    EXPECT_TRUE(screen_->overlayOpen);
+    press(8, [](InputState& in) { in.upPressed = true; });
+    EXPECT_EQ(screen_->statsCursor, 39);  // a game without lines lists all forty
+    press(8, [](InputState& in) { in.backPressed = in.upPressed = true; });
+    EXPECT_FALSE(screen_->overlayOpen);
+    EXPECT_EQ(screen_->statsCursor, 39);
+    // League stars: left wraps to the last league, confirm closes.
+    press(7, [](InputState& in) { in.leftPressed = true; });
+    EXPECT_EQ(screen_->leagueStarsIndex, 18);
+    EXPECT_TRUE(screen_->overlayOpen);
+    press(7, [](InputState& in) { in.menuPressed = true; });
+    EXPECT_FALSE(screen_->overlayOpen);
+    // The summaries close on confirm.
+    for (int id : {0, 4, 5}) {
+        press(id, [](InputState& in) { in.confirmPressed = true; });
+        EXPECT_FALSE(screen_->overlayOpen) << id;
+    }
+}
+
+}  // namespace
