@@ -9,16 +9,12 @@ void RinkState::RenderPenaltyHud() {}
 void RinkState::RenderInjuryFlash() {}
 void RinkState::RenderGoalHud() {}
 void RinkState::RenderLineSelect() {}
-void RinkState::RenderEndMenu() {}
-void RinkState::RenderThreeStars() {}
 void RinkState::RenderNetWaiting() {}
-void RinkState::RenderPauseMenu() {}
 void RinkState::RenderStats() {}
 void RinkState::RenderRosters() {}
 void RinkState::RenderControlsHelp() {}
 void RinkState::RenderScoringSummary() {}
 void RinkState::RenderPenaltySummary() {}
-void RinkState::RenderStarPlayers() {}
 void RinkState::RenderLeagueStars() {}
 void RinkState::RenderPlayerStats() {}
 void RinkState::RenderPlayerSettings() {}

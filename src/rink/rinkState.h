@@ -64,6 +64,9 @@ public:
     // The frame's merged input to its one consumer.
     void RouteInput(const InputState& merged);
     void ProcessOverlayInput(const InputState& in);
+    // The pause (and intermission) menu and the end of the game (rinkMenuInput.cpp).
+    void ProcessPauseInput(const InputState& in);
+    void ProcessGameOverInput(const InputState& in);
     // One human from his device: row -1 is the single human of the home side.
     void ProcessSlotGameplay(int row, const InputState& in);
     void CloseOverlay();
