@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
+
+#include <filesystem>
 
 #include <vector>
 
@@ -217,3 +220,41 @@ TEST_F(RinkMenus, StarPlayersWithNobodyAboveTheThreshold) {
 }
 
 }  // namespace
+
+TEST_F(RinkMenus, TheWinnersLogoIsFaintBehindTheStarsAndATieShowsNone) {
+    IMG_Init(IMG_INIT_PNG);
+    SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(img, nullptr);
+    SDL_FillRect(img, nullptr, SDL_MapRGBA(img->format, 0, 0, 255, 255));
+    std::filesystem::create_directories(base() / "data/custom/logos");
+    ASSERT_EQ(IMG_SavePNG(img, (base() / "data/custom/logos/carolina.png").string().c_str()), 0);
+    SDL_FreeSurface(img);
+
+    RinkState* s = Playing();
+    ASSERT_EQ(s->homeClubId, "carolina");
+    struct Case {
+        int home, away;
+        bool logo;
+    } cases[] = {{3, 1, true}, {2, 2, false}, {0, 1, false}};
+    for (const Case& c : cases) {
+        s->homeScore = c.home;
+        s->awayScore = c.away;
+        DrawOver(&RinkState::RenderThreeStars, s);
+        // 70% of the height, centred: (388..892) x (108..612); no text up here.
+        const SDL_Color px = Pixel(400, 120);
+        if (c.logo) EXPECT_NEAR(px.b, 46, 3) << c.home << "-" << c.away;
+        else EXPECT_EQ(px.b, 0) << c.home << "-" << c.away;
+    }
+}
+
+TEST_F(RinkMenus, StarPlayersDrawOnlyTheRowsThatFit) {
+    RinkState* s = Playing();
+    if (!GiveFonts(s)) GTEST_SKIP() << "no font on this machine";
+    for (int i = 0; i < kRosterSkaters; ++i)
+        for (int k = 0; k < SkaterRatings::kCount; ++k) SkaterAtPlace(s->homeRoster, i).ratings[k] = 79;
+    s->homeStreaks = RosterStreaks{};
+    DrawOver(&RinkState::RenderStarPlayers, s);
+    // Sixteen rows of 34 from 112 on a 720-high window: the last at 622.
+    EXPECT_TRUE(BandHas(622, 650, SDL_Color{255, 255, 255, 255}));
+    EXPECT_FALSE(BandHas(656, 680, SDL_Color{255, 255, 255, 255}));
+}
