@@ -337,7 +337,10 @@ rink::MenuAction RinkModel::ApplyPauseKeys(const rink::MenuKeys& k) {
         case PauseItem::Rosters: OpenOverlay(1); break;
         case PauseItem::StarPlayers: OpenOverlay(6); break;
         case PauseItem::LeagueStars: OpenOverlay(7); break;
-        case PauseItem::Controls: OpenOverlay(2); break;
+        case PauseItem::Controls:
+            controlsHelpPage = 0;  // the controller page first
+            OpenOverlay(2);
+            break;
         case PauseItem::PlayerSettings: OpenOverlay(9); break;
         case PauseItem::Settings:
             settingsCursor = 0;

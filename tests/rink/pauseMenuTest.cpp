@@ -324,7 +324,9 @@ TEST_F(PauseMenu, PanelsOpenByIdAndKeepThePause) {
     for (const Case& c : cases) {
         m->overlayOpen = false;
         m->settingsCursor = 3;
+        m->controlsHelpPage = 1;
         Choose(*m, c.item);
+        if (c.item == PauseItem::Controls) EXPECT_EQ(m->controlsHelpPage, 0);
         EXPECT_TRUE(m->overlayOpen) << c.overlay;
         EXPECT_EQ(m->overlay, c.overlay);
         EXPECT_TRUE(m->paused);
@@ -404,6 +406,21 @@ TEST_F(PauseMenu, TitlesAndPlayerRows) {
     const std::vector<std::string> three = rink::HostJoinLines({"a", "b", "c"}, 9);
     ASSERT_EQ(three.size(), 3u);
     EXPECT_EQ(three[1], "ALSO b:9, c:9");
+}
+
+TEST_F(PauseMenu, PlayerRowsListTheActiveSlotsOnly) {
+    auto m = Paused();
+    EXPECT_TRUE(m->PausePlayerRows().empty());  // no slot table, no rows
+    m->usesSlots = true;
+    m->netRole = NetRole::Host;
+    m->slots = {PlayerSlot{0, true, 1, 1, -1}, PlayerSlot{2, false, -1, 0, -1}, PlayerSlot{-1, false, 5, 2, 3},
+                PlayerSlot{-1, true, -2, 2, 4}};
+    m->seatConnected[3] = true;  // seat 4 has gone away
+    const std::vector<std::string> rows = m->PausePlayerRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], "P1  KB  HOME  C");
+    EXPECT_EQ(rows[1].rfind("P2  ", 0), 0u);
+    EXPECT_NE(rows[1].find("  AWAY  G"), std::string::npos);
 }
 
 TEST_F(PauseMenu, TheLayoutCentresTheItemsAndFallsBackToTheTopMargin) {
