@@ -148,4 +148,15 @@ std::vector<std::string> StrategyPathFor(const std::vector<playlib::PlayEntry>& 
     return path;
 }
 
+std::string StrategyRowText(const std::string& name) {
+    if (name.empty()) return {};
+    PlayStyle preset = PlayStyle::Balanced;
+    if (PresetStyleForName(name, preset)) return name;
+    static constexpr std::size_t kRowBytes = 28;
+    const std::string suffix = "  (CUSTOM)";
+    const std::size_t room = kRowBytes - suffix.size();
+    if (name.size() <= room) return name + suffix;
+    return name.substr(0, 10) + ".." + name.substr(name.size() - 6) + suffix;
+}
+
 }  // namespace ui

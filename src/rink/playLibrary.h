@@ -66,4 +66,9 @@ struct PlayEditor {
 // style order, then the play ids in byte order.
 std::vector<std::string> StrategyPathFor(const std::vector<playlib::PlayEntry>& plays);
 
+// The text a menu row shows for a strategy name: empty for none, a preset as
+// itself, a play id marked "  (CUSTOM)" and kept to 28 bytes in all (a long
+// id keeps its first 10 and last 6 bytes around "..").
+std::string StrategyRowText(const std::string& name);
+
 }  // namespace ui

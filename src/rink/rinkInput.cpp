@@ -107,13 +107,11 @@ void RinkState::RouteInput(const InputState& in) {
         return;
     }
     if (gameOver || postGame) {
-        if (gameOverMenuOpen && Closes(in)) LeaveRink();
+        ProcessGameOverInput(in);
         return;
     }
-    if (paused) {
-        // Until the pause menu lands: menu or confirm plays on, back leaves.
-        if (in.menuPressed || in.confirmPressed) paused = false;
-        else if (in.backPressed) LeaveRink();
+    if (PauseMenuTakesInput()) {
+        ProcessPauseInput(in);
         return;
     }
     if (inIntermission) return;
@@ -167,6 +165,8 @@ void RinkState::ProcessOverlayInput(const InputState& in) {
         case 8: ProcessPlayerStatsInput(in); return;
         default: break;
     }
+    // The star players flip between the clubs.
+    if (overlay == 6 && (in.leftPressed || in.rightPressed)) starPlayersHome = !starPlayersHome;
     // The panels' own inputs land with them; until then every panel closes
     // on confirm, back or menu, except the controls help, which ignores confirm.
     if (overlay == 2 ? (in.backPressed || in.menuPressed) : Closes(in)) CloseOverlay();
@@ -183,7 +183,11 @@ void RinkState::ProcessPlayerStatsInput(const InputState& in) {
     statsView = step.view;
 }
 
-void RinkState::CloseOverlay() { overlayOpen = false; }
+void RinkState::CloseOverlay() {
+    overlayOpen = false;
+    // The tick and the music read a non-zero id as a panel still up.
+    overlay = 0;
+}
 
 void RinkState::LeaveRink() {
     if (config.returnByPop) {

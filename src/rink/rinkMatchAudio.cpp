@@ -18,7 +18,7 @@ void RinkModel::ReconcileMusic() {
         Sound().PlayMusic(rink::kTrackIntermission);
         return;
     }
-    if (pauseMenuOpen || overlayShown) {
+    if (PauseMenuUp() || overlayShown) {
         Sound().PlayMusic(rink::kTrackPauseMenu);
         return;
     }
@@ -28,7 +28,7 @@ void RinkModel::ReconcileMusic() {
 
 void RinkModel::ReconcileAmbience(float dt) {
     const bool overlayShown = overlay != 0 || overlayOpen;
-    const bool stopped = pauseMenuOpen || overlayShown || skatingOff || inIntermission || postGame || introOpen ||
+    const bool stopped = PauseMenuUp() || overlayShown || skatingOff || inIntermission || postGame || introOpen ||
                          practiceDrill != 0;
     const bool quiet = stopped || celebrating;
 

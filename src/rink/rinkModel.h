@@ -32,6 +32,7 @@
 #include "rink/matchSoundSink.h"
 #include "rink/officiatingRecords.h"
 #include "rink/onIceSkater.h"
+#include "rink/pauseMenu.h"
 #include "rink/pendingInjury.h"
 #include "rink/replay.h"
 #include "rink/replayView.h"
@@ -39,6 +40,7 @@
 #include "rink/snapshotFrame.h"
 #include "rink/skaterStamp.h"
 #include "rink/strategy.h"
+#include "rink/threeStars.h"
 
 namespace rink {
 struct AiSteer;
@@ -362,6 +364,46 @@ public:
     bool ApplyReplayFrame(rink::LiveWorldSave& saved);
     // Puts back what ApplyReplayFrame saved.
     void RestoreLiveWorld(const rink::LiveWorldSave& saved);
+
+    // --- Pause and end-of-game menus (pauseMenu.cpp, threeStars.cpp) ---
+    // This machine's pause menu is up: its own pause (offline, or the
+    // host's for everyone) or the break between periods.
+    bool PauseMenuUp() const;
+    // The menu takes the frame: it is up, or on the host a client's pause
+    // has lasted a minute and the host may end it.
+    bool PauseMenuTakesInput() const;
+    // The entries for the current mode, afresh each frame.
+    std::vector<rink::PauseItem> PauseItems() const;
+    std::string PauseItemLabel(rink::PauseItem item) const;
+    // One frame of the menu's keys; the screen does the leaving.
+    rink::MenuAction ApplyPauseKeys(const rink::MenuKeys& keys);
+    // One frame of keys once the game is over: the post-game scene, the
+    // three stars, then the end menu.
+    rink::MenuAction ApplyGameOverKeys(const rink::MenuKeys& keys);
+    // Ends the pause; on the host the clients are told.
+    void RequestPauseResume();
+    // Ends the pause and tells nobody.
+    void ClearPause();
+    // Host only: the pause event (on, owner row) to every client.
+    void NetEmitPause(bool on, int owner);
+    void OpenOverlay(int id);
+    // A side's label from the configuration, else "HOME" or "AWAY".
+    std::string SideLabel(bool side) const;
+    // A side's club abbreviation, else "HOM" or "AWY".
+    std::string AbbrOf(bool side) const;
+    bool LinesChangeAutomatically(bool side) const;
+    // The side whose goalie the menu changes: the human one (home when both
+    // are); false when both sides are computer-run.
+    bool GoalieChangeSide(bool& side) const;
+    // The other goalie of that side: at once in a drill, else at the next whistle.
+    void ChangeHumanGoalie();
+    // The side's next strategy: presets, then the custom plays, wrapping.
+    void CycleStrategy(bool side);
+    // A test's shortcut to the final: a level game gets a home goal.
+    void EndGameNow();
+    // The menu's rows for the active human slots.
+    std::vector<std::string> PausePlayerRows() const;
+    std::array<GameStar, 3> ThreeStarsOfGame() const;
 
     // --- Playtest summary (playtestTally.cpp) ---
     // The eight PLAYTEST lines game over writes to standard error.
@@ -735,6 +777,8 @@ public:
     std::int32_t editCursor = 0;
     bool editDirty = false;
     std::string leagueStarsTitle;
+    // The star-players panel shows the home club (false: the away club).
+    bool starPlayersHome = true;
     bool editOpen = false;
     bool editApplied = false;
     std::int32_t settingsCursor = 0;

@@ -62,7 +62,8 @@ void RinkState::render() {
     if (practiceDrill != 0) RenderDrillBox();
     if (overlayOpen && overlay == 11) RenderLineSelect();
     if (over) {
-        const bool delayRunning = postGameCelebrationTimer > 0.0f || postGameHoldTimer > 0.0f;
+        // The winners' scene; the stars stay up through the hold that follows.
+        const bool delayRunning = postGameCelebrationTimer > 0.0f;
         if (!delayRunning) {
             if (gameOverMenuOpen) RenderEndMenu();
             else RenderThreeStars();
@@ -80,7 +81,7 @@ void RinkState::render() {
     if (introOpen) RenderIntro();
     if (netRole == NetRole::Client && netBusy && clientHasSnapshot) RenderNetWaiting();
     if (inIntermission) RenderIntermissionBanner();
-    if (paused && !overlayOpen) RenderPauseMenu();
+    if (PauseMenuUp() && !overlayOpen) RenderPauseMenu();
     if (paused && pauseRequester >= 0 && pauseRequester != localPeerId && netRole != NetRole::Offline)
         RenderRemotePauseBanner();
     RenderPlaytestReadout();

@@ -9,11 +9,7 @@ void RinkState::RenderPenaltyHud() {}
 void RinkState::RenderInjuryFlash() {}
 void RinkState::RenderGoalHud() {}
 void RinkState::RenderLineSelect() {}
-void RinkState::RenderEndMenu() {}
-void RinkState::RenderThreeStars() {}
 void RinkState::RenderNetWaiting() {}
-void RinkState::RenderPauseMenu() {}
 void RinkState::RenderControlsHelp() {}
-void RinkState::RenderStarPlayers() {}
 void RinkState::RenderPlayerSettings() {}
 void RinkState::RenderSettings() {}

@@ -66,6 +66,9 @@ public:
     void ProcessOverlayInput(const InputState& in);
     // The player statistics panel's keys: rows, views, and back or menu to close.
     void ProcessPlayerStatsInput(const InputState& in);
+    // The pause (and intermission) menu and the end of the game (rinkMenuInput.cpp).
+    void ProcessPauseInput(const InputState& in);
+    void ProcessGameOverInput(const InputState& in);
     // One human from his device: row -1 is the single human of the home side.
     void ProcessSlotGameplay(int row, const InputState& in);
     void CloseOverlay();

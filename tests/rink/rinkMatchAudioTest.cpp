@@ -90,6 +90,7 @@ TEST_F(PlayTest, MusicFollowsTheMoment) {
     const Case cases[] = {
         {"play has none", [](RinkModel&) {}, 0},
         {"the pause menu", [](RinkModel& r) { r.pauseMenuOpen = true; }, rink::kTrackPauseMenu},
+        {"a person's pause", [](RinkModel& r) { r.paused = true; }, rink::kTrackPauseMenu},
         {"an open panel", [](RinkModel& r) { r.overlay = 3; }, rink::kTrackPauseMenu},
         {"the skate-off", [](RinkModel& r) { r.skatingOff = true; }, rink::kTrackIntermission},
         {"the intermission menu",
@@ -102,7 +103,7 @@ TEST_F(PlayTest, MusicFollowsTheMoment) {
     };
     for (const Case& c : cases) {
         sink_.current = 99;
-        m->pauseMenuOpen = m->inIntermission = m->skatingOff = m->postGame = false;
+        m->pauseMenuOpen = m->inIntermission = m->skatingOff = m->postGame = m->paused = false;
         m->overlay = 0;
         c.set(*m);
         m->ReconcileMusic();

@@ -1,0 +1,28 @@
+// The pause menu's and the end of the game's frame: the pressed edges handed
+// to the match, and the leaving the match cannot do itself.
+#include "engine/inputReader.h"
+#include "rink/rinkState.h"
+
+namespace {
+
+rink::MenuKeys MenuKeysOf(const InputState& in) {
+    rink::MenuKeys k;
+    k.up = in.upPressed;
+    k.down = in.downPressed;
+    k.left = in.leftPressed;
+    k.right = in.rightPressed;
+    k.confirm = in.confirmPressed;
+    k.back = in.backPressed;
+    k.menu = in.menuPressed;
+    return k;
+}
+
+}  // namespace
+
+void RinkState::ProcessPauseInput(const InputState& in) {
+    if (ApplyPauseKeys(MenuKeysOf(in)) == rink::MenuAction::LeaveMatch) LeaveRink();
+}
+
+void RinkState::ProcessGameOverInput(const InputState& in) {
+    if (ApplyGameOverKeys(MenuKeysOf(in)) == rink::MenuAction::LeaveMatch) LeaveRink();
+}

@@ -1,0 +1,520 @@
+// The pause menu and the end of the game on a match without a window: the
+// entries of each mode, the cursor, the intermission rules, the quit
+// question, ending a test game at once, the strategy cycle, goalie changes,
+// the placement of the rows and the keys once the game is over.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "matchFixture.h"
+#include "rink/pauseMenu.h"
+#include "rink/playLibrary.h"
+
+namespace {
+
+using rink::MenuAction;
+using rink::MenuKeys;
+using rink::PauseItem;
+
+MenuKeys Up() { MenuKeys k; k.up = true; return k; }
+MenuKeys Down() { MenuKeys k; k.down = true; return k; }
+MenuKeys Left() { MenuKeys k; k.left = true; return k; }
+MenuKeys Confirm() { MenuKeys k; k.confirm = true; return k; }
+MenuKeys Back() { MenuKeys k; k.back = true; return k; }
+MenuKeys Menu() { MenuKeys k; k.menu = true; return k; }
+
+class PauseMenu : public matchfixture::MatchTest {
+protected:
+    // A match in open play, paused by its one human (home); away the computer.
+    std::unique_ptr<RinkModel> Paused(ExhibitionConfig c, bool debug = false) {
+        c.homeControl = "Keyboard";
+        c.awayControl = kControlCpu;
+        auto m = Build(std::move(c), RinkType::NorthAmerican, {}, debug);
+        m->CloseIntro();
+        m->paused = true;
+        m->pauseMenuCursor = 0;
+        return m;
+    }
+    std::unique_ptr<RinkModel> Paused() { return Paused(CalmConfig()); }
+
+    static std::vector<std::string> Labels(const RinkModel& m) {
+        std::vector<std::string> out;
+        for (PauseItem i : m.PauseItems()) out.push_back(m.PauseItemLabel(i));
+        return out;
+    }
+    // Moves the cursor onto the item and confirms it.
+    static MenuAction Choose(RinkModel& m, PauseItem item) {
+        const std::vector<PauseItem> items = m.PauseItems();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i] != item) continue;
+            m.pauseMenuCursor = static_cast<std::int32_t>(i);
+            return m.ApplyPauseKeys(Confirm());
+        }
+        ADD_FAILURE() << "item " << static_cast<int>(item) << " is not in the list";
+        return MenuAction::None;
+    }
+    static bool Has(const RinkModel& m, PauseItem item) {
+        const std::vector<PauseItem> items = m.PauseItems();
+        return std::find(items.begin(), items.end(), item) != items.end();
+    }
+};
+
+TEST_F(PauseMenu, AnOfflineExhibitionListsItsEntriesInOrder) {
+    auto m = Paused();
+    m->SetStrategyName(true, "TRAP");
+    const std::vector<std::string> expected = {
+        "RESUME", "INSTANT REPLAY", "GAME STATS", "SCORING SUMMARY", "PENALTY SUMMARY", "PLAYER STATS", "ROSTERS",
+        "STAR PLAYERS", "LEAGUE STARS", "CONTROLS", "PLAYER SETTINGS", "SETTINGS", "LINE CHANGES (HOME): AUTO",
+        "LINE COMBINATIONS (HOME)", "CHANGE GOALIE: " + m->GoalieName(true), "STRATEGY (HOME): TRAP",
+        "QUIT TO MENU"};
+    EXPECT_EQ(Labels(*m), expected);
+}
+
+TEST_F(PauseMenu, EndGameNowComesOnlyWithTheDebugFlagAndNoResultDestination) {
+    MatchResult result;
+    struct Case {
+        bool debug;
+        bool destination;
+        bool shown;
+    } cases[] = {{false, false, false}, {true, false, true}, {true, true, false}, {false, true, false}};
+    for (const Case& c : cases) {
+        ExhibitionConfig cfg = CalmConfig();
+        if (c.destination) cfg.result = &result;
+        auto m = Paused(cfg, c.debug);
+        const std::vector<PauseItem> items = m->PauseItems();
+        ASSERT_GE(items.size(), 2u);
+        EXPECT_EQ(items.back(), PauseItem::QuitToMenu) << c.debug << c.destination;
+        EXPECT_EQ(items[items.size() - 2] == PauseItem::EndGameNow, c.shown) << c.debug << c.destination;
+    }
+}
+
+TEST_F(PauseMenu, TheListsOfEachMode) {
+    using P = PauseItem;
+    rink::PauseMenuFacts drill;
+    drill.practiceDrill = 1;
+    drill.debug = true;
+    rink::PauseMenuFacts host;
+    host.role = NetRole::Host;
+    rink::PauseMenuFacts longClientPause = host;
+    longClientPause.pauseOwner = 2;
+    longClientPause.remotePauseAge = 60.0f;
+    rink::PauseMenuFacts shortClientPause = longClientPause;
+    shortClientPause.remotePauseAge = 59.9f;
+    rink::PauseMenuFacts lanDrill = drill;
+    lanDrill.role = NetRole::Host;
+    const std::vector<P> hostList = {P::Resume,      P::GameStats,   P::ScoringSummary, P::PenaltySummary,
+                                     P::PlayerStats, P::Rosters,     P::StarPlayers,    P::LeagueStars,
+                                     P::Controls,    P::PlayerSettings, P::Settings,    P::LineChanges,
+                                     P::ChangeGoalie, P::Strategy,  P::QuitToMenu};
+    std::vector<P> withAnyway = hostList;
+    withAnyway.insert(withAnyway.end() - 1, P::ResumeAnyway);
+    struct Case {
+        const char* what;
+        rink::PauseMenuFacts facts;
+        std::vector<P> items;
+    } cases[] = {
+        {"drill", drill,
+         {P::Resume, P::InstantReplay, P::RestartDrill, P::PickDrill, P::ChangeGoalie, P::OpposingGoalie, P::Settings,
+          P::EndDrill}},
+        {"drill on the LAN", lanDrill,
+         {P::Resume, P::RestartDrill, P::PickDrill, P::ChangeGoalie, P::OpposingGoalie, P::Settings, P::EndDrill}},
+        {"LAN host", host, hostList},
+        {"a client's pause of a minute", longClientPause, withAnyway},
+        {"a client's shorter pause", shortClientPause, hostList},
+    };
+    for (const Case& c : cases) EXPECT_EQ(rink::PauseMenuItems(c.facts), c.items) << c.what;
+}
+
+TEST_F(PauseMenu, TheCursorWrapsAndSnapsOnAShorterList) {
+    struct Case {
+        int cursor, count;
+        bool up, down;
+        int expected;
+    } cases[] = {{0, 17, true, false, 16}, {16, 17, false, true, 0}, {5, 17, false, false, 5},
+                 {12, 8, false, false, 0}, {8, 8, false, false, 0},  {-1, 8, false, false, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(rink::StepMenuCursor(c.cursor, c.count, c.up, c.down), c.expected) << c.cursor << "/" << c.count;
+
+    auto m = Paused();
+    m->ApplyPauseKeys(Up());
+    EXPECT_EQ(m->pauseMenuCursor, 16);  // up on RESUME lands on QUIT TO MENU
+    m->practiceDrill = 1;               // the drill's list has eight entries
+    m->ApplyPauseKeys(MenuKeys{});
+    EXPECT_EQ(m->pauseMenuCursor, 0);
+}
+
+TEST_F(PauseMenu, BackMenuOrResumeDuringAnIntermissionStartsTheNextPeriod) {
+    for (const MenuKeys& keys : {Back(), Menu(), Confirm()}) {
+        auto m = Paused();
+        m->paused = false;
+        m->pauseMenuOpen = true;
+        m->inIntermission = true;
+        m->endedPeriod = 1;
+        ASSERT_TRUE(m->PauseMenuUp());
+        EXPECT_EQ(m->ApplyPauseKeys(keys), MenuAction::None);
+        EXPECT_EQ(m->period, 2);
+        EXPECT_FALSE(m->inIntermission);
+        EXPECT_FALSE(m->PauseMenuUp());
+    }
+}
+
+TEST_F(PauseMenu, OnlyMovingInTheIntermissionMenuStopsItsCountdown) {
+    auto m = Paused();
+    m->paused = false;
+    m->pauseMenuOpen = true;
+    m->inIntermission = true;
+    m->ApplyPauseKeys(MenuKeys{});
+    EXPECT_FALSE(m->intermissionTouched);
+    m->ApplyPauseKeys(Left());
+    EXPECT_TRUE(m->intermissionTouched);
+    EXPECT_TRUE(m->inIntermission);  // a move is no confirm
+}
+
+TEST_F(PauseMenu, BackOrMenuResumesOutsideAnIntermission) {
+    for (const MenuKeys& keys : {Back(), Menu()}) {
+        auto m = Paused();
+        m->pauseMenuCursor = 3;
+        EXPECT_EQ(m->ApplyPauseKeys(keys), MenuAction::None);
+        EXPECT_FALSE(m->paused);
+        EXPECT_FALSE(m->PauseMenuUp());
+        EXPECT_EQ(m->period, 1);
+    }
+}
+
+TEST_F(PauseMenu, TheQuitQuestion) {
+    auto m = Paused();
+    EXPECT_EQ(Choose(*m, PauseItem::QuitToMenu), MenuAction::None);
+    ASSERT_TRUE(m->confirmOpen);
+    EXPECT_EQ(m->overlayText, "QUIT TO MENU?");
+    m->ApplyPauseKeys(Down());  // nothing but the question reads the keys
+    EXPECT_EQ(m->pauseMenuCursor, 16);
+    m->ApplyPauseKeys(Back());
+    EXPECT_FALSE(m->confirmOpen);
+    EXPECT_TRUE(m->paused);  // the menu is still there
+
+    Choose(*m, PauseItem::QuitToMenu);
+    MenuKeys both = Confirm();
+    both.back = true;
+    EXPECT_EQ(m->ApplyPauseKeys(both), MenuAction::LeaveMatch);
+    EXPECT_FALSE(m->confirmOpen);
+    EXPECT_FALSE(m->paused);
+}
+
+TEST_F(PauseMenu, EndGameNowGivesALevelGameAHomeGoal) {
+    struct Case {
+        int home, away;
+        int finalHome;
+        std::size_t goalsAdded;
+    } cases[] = {{2, 2, 3, 1}, {1, 0, 1, 0}, {0, 3, 0, 0}};
+    for (const Case& c : cases) {
+        auto m = Paused(CalmConfig(), true);
+        m->homeScore = c.home;
+        m->awayScore = c.away;
+        m->period = 3;
+        m->clock = 61.5f;
+        const std::size_t before = m->stats.goals.size();
+        EXPECT_EQ(Choose(*m, PauseItem::EndGameNow), MenuAction::None);
+        EXPECT_EQ(m->homeScore, c.finalHome) << c.home << "-" << c.away;
+        EXPECT_EQ(m->awayScore, c.away);
+        ASSERT_EQ(m->stats.goals.size(), before + c.goalsAdded);
+        EXPECT_TRUE(m->gameOver);
+        EXPECT_TRUE(m->postGame);
+        EXPECT_FALSE(m->paused);
+        if (c.goalsAdded == 0) continue;
+        const GoalEvent& g = m->stats.goals.back();
+        EXPECT_TRUE(g.home);
+        EXPECT_EQ(g.period, 3);
+        EXPECT_FLOAT_EQ(g.clock, 61.5f);
+        EXPECT_TRUE(g.scorer.empty() && g.assist1.empty() && g.assist2.empty());
+        EXPECT_FALSE(g.powerPlay || g.shortHanded);
+        EXPECT_EQ(g.homeGoalieId, m->Starter(true).id);
+        EXPECT_EQ(g.awayGoalieId, m->Starter(false).id);
+    }
+}
+
+TEST_F(PauseMenu, TheStrategyCyclesThroughPresetsThenCustomPlays) {
+    auto m = Paused();
+    m->SetStrategyName(true, "CYCLE");
+    Choose(*m, PauseItem::Strategy);
+    EXPECT_EQ(m->StrategyNameForSide(true), "BALANCED");
+
+    Strategy s = StrategyFor(PlayStyle::Trap);
+    ASSERT_TRUE(playlib::WriteCustomPlay("zone-press", s, PlayStyle::Trap));
+    ASSERT_TRUE(playlib::WriteCustomPlay("a-very-long-play-id-here", s, PlayStyle::Cycle));
+    m->SetStrategyName(true, "CYCLE");
+    const std::vector<std::string> expected = {"a-very-long-play-id-here", "zone-press", "BALANCED", "FORECHECK"};
+    for (const std::string& name : expected) {
+        Choose(*m, PauseItem::Strategy);
+        EXPECT_EQ(m->StrategyNameForSide(true), name);
+    }
+    EXPECT_EQ(m->PauseItemLabel(PauseItem::Strategy), "STRATEGY (HOME): FORECHECK");
+    m->SetStrategyName(true, "a-very-long-play-id-here");
+    EXPECT_EQ(m->PauseItemLabel(PauseItem::Strategy), "STRATEGY (HOME): a-very-lon..d-here  (CUSTOM)");
+}
+
+TEST_F(PauseMenu, StrategyRowTexts) {
+    struct Case {
+        std::string name, row;
+    } cases[] = {
+        {"", ""},
+        {"TRAP", "TRAP"},
+        {"trap", "trap  (CUSTOM)"},
+        {"abcdefghijklmnopqr", "abcdefghijklmnopqr  (CUSTOM)"},
+        {"abcdefghijklmnopqrs", "abcdefghij..nopqrs  (CUSTOM)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ui::StrategyRowText(c.name), c.row) << c.name;
+        EXPECT_LE(ui::StrategyRowText(c.name).size(), 28u);
+    }
+}
+
+TEST_F(PauseMenu, ChangeGoalieInAMatchWaitsForTheNextWhistle) {
+    auto m = Paused();
+    const std::string current = m->GoalieName(true);
+    const std::string other = m->RosterOf(true).goalies[static_cast<std::size_t>(1 - m->homeStarterIndex)].name;
+    Choose(*m, PauseItem::ChangeGoalie);
+    EXPECT_EQ(m->GoalieName(true), current);
+    EXPECT_EQ(m->pendingGoalieSlot[0], 1 - m->homeStarterIndex);
+    EXPECT_EQ(m->PauseItemLabel(PauseItem::ChangeGoalie), "CHANGE GOALIE: " + other + " (NEXT WHISTLE)");
+    Choose(*m, PauseItem::ChangeGoalie);  // again: the same change stays pending
+    EXPECT_EQ(m->pendingGoalieSlot[0], 1 - m->homeStarterIndex);
+
+    m->homeCpu = true;
+    m->awayCpu = true;
+    EXPECT_EQ(m->PauseItemLabel(PauseItem::ChangeGoalie), "CHANGE GOALIE: N/A");
+    m->pendingGoalieSlot[0] = -1;
+    Choose(*m, PauseItem::ChangeGoalie);
+    EXPECT_EQ(m->pendingGoalieSlot[0], -1);
+    EXPECT_EQ(m->pendingGoalieSlot[1], -1);
+}
+
+TEST_F(PauseMenu, InADrillGoaliesChangeAtOnce) {
+    auto m = Paused();
+    m->practiceDrill = 1;
+    const int home = m->homeStarterIndex;
+    const int away = m->awayStarterIndex;
+    Choose(*m, PauseItem::ChangeGoalie);
+    EXPECT_EQ(m->homeStarterIndex, 1 - home);
+    EXPECT_EQ(m->pendingGoalieSlot[0], -1);
+    Choose(*m, PauseItem::OpposingGoalie);
+    EXPECT_EQ(m->awayStarterIndex, 1 - away);
+    EXPECT_EQ(m->PauseItemLabel(PauseItem::OpposingGoalie), "OPPOSING GOALIE: " + m->GoalieName(false));
+}
+
+TEST_F(PauseMenu, LineChangesFlipTheHumanSideOnly) {
+    auto m = Paused();
+    Choose(*m, PauseItem::LineChanges);
+    EXPECT_FALSE(m->homeForwardShift.autoChange);
+    EXPECT_FALSE(m->homeDefenceShift.autoChange);
+    EXPECT_TRUE(m->awayForwardShift.autoChange);
+    EXPECT_EQ(m->PauseItemLabel(PauseItem::LineChanges), "LINE CHANGES (HOME): MANUAL");
+}
+
+TEST_F(PauseMenu, PanelsOpenByIdAndKeepThePause) {
+    struct Case {
+        PauseItem item;
+        int overlay;
+    } cases[] = {{PauseItem::GameStats, 0},   {PauseItem::ScoringSummary, 4}, {PauseItem::PenaltySummary, 5},
+                 {PauseItem::PlayerStats, 8}, {PauseItem::Rosters, 1},        {PauseItem::StarPlayers, 6},
+                 {PauseItem::LeagueStars, 7}, {PauseItem::Controls, 2},       {PauseItem::PlayerSettings, 9},
+                 {PauseItem::Settings, 10}};
+    auto m = Paused();
+    for (const Case& c : cases) {
+        m->overlayOpen = false;
+        m->settingsCursor = 3;
+        m->controlsHelpPage = 1;
+        Choose(*m, c.item);
+        if (c.item == PauseItem::Controls) EXPECT_EQ(m->controlsHelpPage, 0);
+        EXPECT_TRUE(m->overlayOpen) << c.overlay;
+        EXPECT_EQ(m->overlay, c.overlay);
+        EXPECT_TRUE(m->paused);
+    }
+    EXPECT_EQ(m->settingsCursor, 0);
+}
+
+TEST_F(PauseMenu, RestartDrillZeroesTheTalliesAndPlaysOn) {
+    auto m = Paused();
+    m->practiceDrill = 1;
+    m->drillShots = 9;
+    m->drillGoals = 2;
+    m->drillSaves = 7;
+    m->drillFar = 1;
+    Choose(*m, PauseItem::RestartDrill);
+    EXPECT_EQ(m->drillShots + m->drillGoals + m->drillSaves + m->drillClose + m->drillMid + m->drillFar, 0);
+    EXPECT_FALSE(m->paused);
+    m->paused = true;
+    EXPECT_EQ(Choose(*m, PauseItem::EndDrill), MenuAction::LeaveMatch);
+    EXPECT_FALSE(m->paused);
+}
+
+TEST_F(PauseMenu, InstantReplayHandsTheReplaysToTheListAndKeepsThePause) {
+    auto m = Paused();
+    Choose(*m, PauseItem::InstantReplay);
+    EXPECT_EQ(m->replayViewerMode, 1);
+    EXPECT_TRUE(m->replayListOpen);
+    EXPECT_TRUE(m->paused);
+}
+
+TEST_F(PauseMenu, TheHostsLongPauseOfAClient) {
+    auto m = Paused();
+    m->paused = true;  // the match stands still for a client's pause
+    m->netRole = NetRole::Host;
+    m->pauseRequester = 2;
+    m->pausedSeconds = 30.0f;
+    EXPECT_FALSE(m->PauseMenuUp());
+    EXPECT_FALSE(m->PauseMenuTakesInput());
+    m->pausedSeconds = 60.0f;
+    EXPECT_FALSE(m->PauseMenuUp());
+    ASSERT_TRUE(m->PauseMenuTakesInput());
+    ASSERT_TRUE(Has(*m, PauseItem::ResumeAnyway));
+    m->queuedEvents.clear();
+    Choose(*m, PauseItem::ResumeAnyway);
+    EXPECT_FALSE(m->paused);
+    EXPECT_EQ(m->pauseRequester, -1);
+    EXPECT_EQ(m->pausedSeconds, 0.0f);
+    ASSERT_EQ(m->queuedEvents.size(), 1u);
+    EXPECT_EQ(m->queuedEvents[0].type, 17);
+    EXPECT_EQ(m->queuedEvents[0].values[0], 0);
+    EXPECT_EQ(m->queuedEvents[0].values[1], -1);
+
+    // Offline nothing is sent.
+    auto offline = Paused();
+    offline->ApplyPauseKeys(Back());
+    EXPECT_TRUE(offline->queuedEvents.empty());
+}
+
+TEST_F(PauseMenu, TitlesAndPlayerRows) {
+    EXPECT_EQ(rink::PauseTitle(false, 2, 3), "PAUSED");
+    EXPECT_EQ(rink::PauseTitle(true, 1, 3), "1ST INTERMISSION");
+    EXPECT_EQ(rink::PauseTitle(true, 2, 3), "2ND INTERMISSION");
+    EXPECT_EQ(rink::PauseTitle(true, 3, 4), "INTERMISSION");
+    EXPECT_EQ(rink::PauseTitle(true, 3, 3), "END OF REGULATION");
+    EXPECT_EQ(rink::PauseTitle(true, 4, 3), "END OF REGULATION");
+    struct Case {
+        PlayerSlot slot;
+        std::string row;
+    } cases[] = {{PlayerSlot{0, true, 0, 1, -1}, "P1  KB  HOME  LW"},
+                 {PlayerSlot{3, true, 5, 1, -1}, "P1  C3  HOME  G"},
+                 {PlayerSlot{1, true, -1, 1, -1}, "P1  C1  HOME  Any"},
+                 {PlayerSlot{1, true, -2, 1, -1}, "P1  C1  HOME  Man"},
+                 {PlayerSlot{1, true, 9, 1, -1}, "P1  C1  HOME  ??"}};
+    for (const Case& c : cases) EXPECT_EQ(rink::PausePlayerRowText(1, c.slot, "HOME"), c.row);
+    const std::vector<std::string> one = rink::HostJoinLines({"10.0.0.2"}, 7777);
+    EXPECT_EQ(one, (std::vector<std::string>{"THEY JOIN AT 10.0.0.2:7777", "PORT 7777 MUST BE OPEN - FIREWALL AND ROUTER"}));
+    const std::vector<std::string> three = rink::HostJoinLines({"a", "b", "c"}, 9);
+    ASSERT_EQ(three.size(), 3u);
+    EXPECT_EQ(three[1], "ALSO b:9, c:9");
+}
+
+TEST_F(PauseMenu, PlayerRowsListTheActiveSlotsOnly) {
+    auto m = Paused();
+    EXPECT_TRUE(m->PausePlayerRows().empty());  // no slot table, no rows
+    m->usesSlots = true;
+    m->netRole = NetRole::Host;
+    m->slots = {PlayerSlot{0, true, 1, 1, -1}, PlayerSlot{2, false, -1, 0, -1}, PlayerSlot{-1, false, 5, 2, 3},
+                PlayerSlot{-1, true, -2, 2, 4}};
+    m->seatConnected[3] = true;  // seat 4 has gone away
+    const std::vector<std::string> rows = m->PausePlayerRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], "P1  KB  HOME  C");
+    EXPECT_EQ(rows[1].rfind("P2  ", 0), 0u);
+    EXPECT_NE(rows[1].find("  AWAY  G"), std::string::npos);
+}
+
+TEST_F(PauseMenu, TheLayoutCentresTheItemsAndFallsBackToTheTopMargin) {
+    struct Case {
+        int H, items, players, hostLines;
+        int firstItem, pitch, title, hostLine;
+    } cases[] = {
+        // 1080: T 54, pitch 32, room 1018 for 17 rows of 32.
+        {1080, 17, 0, 0, 291, 32, 241, 291 + 17 * 32 + 12},
+        // Two player rows of 28 (+8) above the items.
+        {1080, 17, 2, 0, 291 - 32, 32, 241 - 32 - 64, 259 + 17 * 32 + 12},
+        // The host's two extra lines reserve 64 + 52 at the bottom.
+        {1080, 15, 0, 2, 54 + (1080 - 116 - 54 - 15 * 32) / 2, 32, 0, 0},
+        // Too short for the rows: the top margin and the least pitch.
+        {150, 17, 0, 0, 8, 16, 8, 8 + 17 * 16 + 12},
+    };
+    for (const Case& c : cases) {
+        const rink::PauseLayout at = rink::PauseMenuLayout(c.H, c.items, c.players, c.hostLines);
+        EXPECT_EQ(at.firstItemY, c.firstItem) << c.H << "/" << c.items;
+        EXPECT_EQ(at.itemPitch, c.pitch) << c.H << "/" << c.items;
+        if (c.hostLines == 0) {
+            EXPECT_EQ(at.titleY, c.title) << c.H << "/" << c.items;
+            EXPECT_EQ(at.hostLineY, c.hostLine) << c.H << "/" << c.items;
+        }
+    }
+}
+
+// --- The end of the game ---
+
+class GameOver : public PauseMenu {
+protected:
+    std::unique_ptr<RinkModel> Ended(int home, int away, bool bothCpu) {
+        ExhibitionConfig c = CalmConfig();
+        c.homeControl = bothCpu ? kControlCpu : "Keyboard";
+        c.awayControl = kControlCpu;
+        auto m = Build(std::move(c));
+        m->CloseIntro();
+        m->homeScore = home;
+        m->awayScore = away;
+        m->gameOver = true;
+        m->EnterGameOver();
+        return m;
+    }
+};
+
+TEST_F(GameOver, ATiedFinalShowsTheStarsAtOnceAndOnePressOpensTheMenu) {
+    auto m = Ended(2, 2, false);
+    EXPECT_FLOAT_EQ(m->postGameCelebrationTimer, 0.0f);
+    m->ApplyGameOverKeys(MenuKeys{});
+    EXPECT_FALSE(m->gameOverMenuOpen);
+    m->ApplyGameOverKeys(Back());
+    EXPECT_TRUE(m->gameOverMenuOpen);
+}
+
+TEST_F(GameOver, AFirstPressCutsTheWinnersSceneShort) {
+    auto m = Ended(3, 1, false);
+    ASSERT_GT(m->postGameCelebrationTimer, 0.0f);
+    m->ApplyGameOverKeys(Menu());
+    EXPECT_FLOAT_EQ(m->postGameCelebrationTimer, 0.0f);
+    EXPECT_FALSE(m->gameOverMenuOpen);
+    m->ApplyGameOverKeys(Confirm());
+    EXPECT_TRUE(m->gameOverMenuOpen);
+}
+
+TEST_F(GameOver, BetweenTwoComputerSidesTheMenuOpensByItself) {
+    for (const bool bothCpu : {true, false}) {
+        auto m = Ended(3, 1, bothCpu);
+        m->ApplyGameOverKeys(MenuKeys{});
+        EXPECT_FALSE(m->gameOverMenuOpen);
+        m->postGameCelebrationTimer = 0.0f;
+        m->postGameHoldTimer = 0.0f;
+        m->ApplyGameOverKeys(MenuKeys{});
+        EXPECT_EQ(m->gameOverMenuOpen, bothCpu);
+    }
+}
+
+TEST_F(GameOver, TheMenuWrapsAndOpensItsPanels) {
+    auto m = Ended(1, 0, false);
+    m->gameOverMenuOpen = true;
+    m->ApplyGameOverKeys(Up());
+    EXPECT_EQ(m->endMenuRow, 6);
+    m->ApplyGameOverKeys(Down());
+    EXPECT_EQ(m->endMenuRow, 0);
+    const int overlays[6] = {0, 8, 1, 3, 4, 5};
+    for (int row = 0; row < 6; ++row) {
+        m->overlayOpen = false;
+        m->endMenuRow = row;
+        EXPECT_EQ(m->ApplyGameOverKeys(Confirm()), MenuAction::None);
+        EXPECT_TRUE(m->overlayOpen);
+        EXPECT_EQ(m->overlay, overlays[row]);
+    }
+    m->endMenuRow = 6;
+    EXPECT_EQ(m->ApplyGameOverKeys(Confirm()), MenuAction::LeaveMatch);
+    EXPECT_EQ(rink::EndMenuLabels()[3], "3 STARS");
+}
+
+}  // namespace

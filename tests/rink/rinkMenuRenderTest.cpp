@@ -1,0 +1,260 @@
+// The match screen's menus and star panels on a hidden window: the pause
+// menu worked by the keyboard, the intermission menu, the end of the game
+// from the post-game scene to the menu, the star players flipping clubs,
+// and what the panels draw (the dim, the gold row, the hint, no logo in a
+// tie).
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+
+#include <vector>
+
+#include "engine/inputReader.h"
+#include "matchFixture.h"
+#include "rinkScreenFixture.h"
+#include "rink/rinkState.h"
+
+namespace {
+
+constexpr const char* kTestFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+class RinkMenus : public rinkscreen::RinkScreenTest {
+protected:
+    void TearDown() override {
+        RinkScreenTest::TearDown();
+        if (font_ != nullptr) TTF_CloseFont(font_);
+        font_ = nullptr;
+    }
+
+    RinkState* Playing(bool bothCpu = false) {
+        ExhibitionConfig cfg = CalmConfig();
+        cfg.homeControl = bothCpu ? kControlCpu : "Keyboard";
+        cfg.awayControl = kControlCpu;
+        auto* s = new RinkState(renderer_, 1280, 720, false, store_.get(), running_, machine_, std::move(cfg),
+                                RinkType::NorthAmerican);
+        machine_.clean();
+        machine_.changeState(s);
+        s->CloseIntro();
+        s->faceoffTimer = 0.0f;
+        s->boxWalkPhase = 0;
+        return s;
+    }
+    // A font for the panels' texts, when the machine has one.
+    bool GiveFonts(RinkState* s) {
+        if (font_ == nullptr) font_ = TTF_OpenFont(kTestFont, 24);
+        if (font_ == nullptr) return false;
+        s->hudFonts[0] = s->hudFonts[1] = s->smallFont = font_;
+        return true;
+    }
+    void Press(RinkState* s, std::initializer_list<SDL_Keycode> keys) {
+        input_.keys = {};
+        s->processInput();
+        input_.keys = keys;
+        s->processInput();
+    }
+    SDL_Color Pixel(int x, int y) {
+        Uint32 v = 0;
+        const SDL_Rect r{x, y, 1, 1};
+        EXPECT_EQ(SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA8888, &v, 4), 0);
+        return SDL_Color{static_cast<Uint8>(v >> 24), static_cast<Uint8>(v >> 16), static_cast<Uint8>(v >> 8), 255};
+    }
+    // Whether any pixel of the row band has exactly that colour.
+    bool BandHas(int top, int bottom, SDL_Color c) {
+        const int w = 1280;
+        std::vector<Uint32> px(static_cast<std::size_t>(w));
+        for (int y = top; y < bottom; ++y) {
+            const SDL_Rect r{0, y, w, 1};
+            if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA8888, px.data(), w * 4) != 0) return false;
+            for (Uint32 v : px)
+                if ((v >> 24) == c.r && ((v >> 16) & 255) == c.g && ((v >> 8) & 255) == c.b) return true;
+        }
+        return false;
+    }
+    // One frame drawn, not presented away: the panel alone over black.
+    void DrawOver(void (RinkState::*panel)(), RinkState* s) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        (s->*panel)();
+    }
+
+    TTF_Font* font_ = nullptr;
+};
+
+TEST_F(RinkMenus, TheKeyboardWorksThePauseMenu) {
+    RinkState* s = Playing();
+    Press(s, {SDLK_ESCAPE});
+    ASSERT_TRUE(s->paused);
+    ASSERT_TRUE(s->PauseMenuUp());
+    Press(s, {SDLK_UP});
+    EXPECT_EQ(s->pauseMenuCursor, static_cast<int>(s->PauseItems().size()) - 1);
+    Press(s, {SDLK_RETURN});  // QUIT TO MENU asks first
+    EXPECT_TRUE(s->confirmOpen);
+    Press(s, {SDLK_ESCAPE});
+    EXPECT_FALSE(s->confirmOpen);
+    EXPECT_TRUE(s->paused);
+    Press(s, {SDLK_DOWN});  // wraps to RESUME
+    EXPECT_EQ(s->pauseMenuCursor, 0);
+    Press(s, {SDLK_DOWN});
+    Press(s, {SDLK_DOWN});  // GAME STATS
+    Press(s, {SDLK_RETURN});
+    EXPECT_TRUE(s->overlayOpen);
+    Press(s, {SDLK_ESCAPE});  // the panel closes, the menu is back with its cursor
+    EXPECT_FALSE(s->overlayOpen);
+    EXPECT_TRUE(s->PauseMenuUp());
+    EXPECT_EQ(s->pauseMenuCursor, 2);
+    Press(s, {SDLK_ESCAPE});
+    EXPECT_FALSE(s->paused);
+    EXPECT_FALSE(s->PauseMenuUp());
+    EXPECT_EQ(s->overlay, 0);  // nothing holds the tick any more
+}
+
+TEST_F(RinkMenus, BackInTheIntermissionMenuStartsTheNextPeriod) {
+    RinkState* s = Playing();
+    s->inIntermission = true;
+    s->pauseMenuOpen = true;
+    s->endedPeriod = 1;
+    Press(s, {SDLK_BACKSPACE});
+    EXPECT_EQ(s->period, 2);
+    EXPECT_FALSE(s->inIntermission);
+    EXPECT_FALSE(s->pauseMenuOpen);
+}
+
+TEST_F(RinkMenus, FromThePostGameSceneToTheEndMenu) {
+    RinkState* s = Playing();
+    s->homeScore = 3;
+    s->awayScore = 1;
+    s->gameOver = true;
+    s->EnterGameOver();
+    Press(s, {SDLK_RETURN});  // skips the winners' scene
+    EXPECT_FLOAT_EQ(s->postGameCelebrationTimer, 0.0f);
+    EXPECT_FALSE(s->gameOverMenuOpen);
+    Press(s, {SDLK_RETURN});
+    ASSERT_TRUE(s->gameOverMenuOpen);
+    Press(s, {SDLK_UP});
+    EXPECT_EQ(s->endMenuRow, 6);
+    Press(s, {SDLK_DOWN});
+    Press(s, {SDLK_DOWN});
+    Press(s, {SDLK_DOWN});
+    Press(s, {SDLK_DOWN});  // 3 STARS
+    Press(s, {SDLK_RETURN});
+    EXPECT_TRUE(s->overlayOpen);
+    EXPECT_EQ(s->overlay, 3);
+    Press(s, {SDLK_RETURN});
+    EXPECT_FALSE(s->overlayOpen);
+    EXPECT_TRUE(s->gameOverMenuOpen);
+}
+
+TEST_F(RinkMenus, QuitFromTheEndMenuLeavesForTheMainMenu) {
+    RinkState* s = Playing();
+    s->gameOver = true;
+    s->EnterGameOver();
+    s->gameOverMenuOpen = true;
+    s->endMenuRow = 6;
+    Press(s, {SDLK_RETURN});
+    machine_.sweepDefunct();
+    ASSERT_NE(machine_.top(), nullptr);
+    EXPECT_NE(machine_.top()->getStateID(), "RINK");
+}
+
+TEST_F(RinkMenus, LeftTwiceOnTheStarPlayersBringsBackTheFirstClub) {
+    RinkState* s = Playing();
+    s->overlay = 6;
+    s->overlayOpen = true;
+    ASSERT_TRUE(s->starPlayersHome);
+    Press(s, {SDLK_LEFT});
+    EXPECT_FALSE(s->starPlayersHome);
+    Press(s, {SDLK_LEFT});
+    EXPECT_TRUE(s->starPlayersHome);
+    EXPECT_TRUE(s->overlayOpen);
+}
+
+TEST_F(RinkMenus, ThePauseMenuDrawsItsCursorRowInGold) {
+    RinkState* s = Playing();
+    if (!GiveFonts(s)) GTEST_SKIP() << "no font on this machine";
+    s->paused = true;
+    const std::vector<rink::PauseItem> items = s->PauseItems();
+    const rink::PauseLayout at = rink::PauseMenuLayout(720, static_cast<int>(items.size()), 0, 0);
+    s->pauseMenuCursor = 4;
+    DrawOver(&RinkState::RenderPauseMenu, s);
+    const int rowTop = at.firstItemY + 4 * at.itemPitch;
+    EXPECT_TRUE(BandHas(rowTop, rowTop + at.itemPitch, SDL_Color{255, 220, 0, 255}));
+    EXPECT_FALSE(BandHas(at.firstItemY, at.firstItemY + at.itemPitch, SDL_Color{255, 220, 0, 255}));
+}
+
+TEST_F(RinkMenus, TheEndMenuDimsTheWindow) {
+    RinkState* s = Playing();
+    SDL_SetRenderDrawColor(renderer_, 200, 200, 200, 255);
+    SDL_RenderClear(renderer_);
+    s->RenderEndMenu();
+    const SDL_Color c = Pixel(5, 5);  // 200 under black at 235 of 255
+    EXPECT_NEAR(c.r, 200 * 20 / 255, 1);
+}
+
+TEST_F(RinkMenus, TheThreeStarsPanelHintsOnlyWhenAHumanPlays) {
+    for (const bool bothCpu : {false, true}) {
+        RinkState* s = Playing(bothCpu);
+        if (!GiveFonts(s)) GTEST_SKIP() << "no font on this machine";
+        DrawOver(&RinkState::RenderThreeStars, s);
+        // "PRESS ANY BUTTON" in (180, 180, 180) at H / 2 + 114.
+        EXPECT_EQ(BandHas(360 + 114, 360 + 114 + 30, SDL_Color{180, 180, 180, 255}), !bothCpu) << bothCpu;
+        // The first star's line in gold.
+        EXPECT_TRUE(BandHas(300, 330, SDL_Color{255, 220, 0, 255}));
+    }
+}
+
+TEST_F(RinkMenus, StarPlayersWithNobodyAboveTheThreshold) {
+    RinkState* s = Playing();
+    if (!GiveFonts(s)) GTEST_SKIP() << "no font on this machine";
+    for (int i = 0; i < kRosterSkaters; ++i)
+        for (int k = 0; k < SkaterRatings::kCount; ++k) SkaterAtPlace(s->homeRoster, i).ratings[k] = 40;
+    for (Goalie& g : s->homeRoster.goalies)
+        for (int k = 0; k < GoalieRatings::kCount; ++k) g.ratings[k] = 40;
+    DrawOver(&RinkState::RenderStarPlayers, s);
+    // No gold or white row: only the grey "NO STAR PLAYERS" under the heads.
+    EXPECT_TRUE(BandHas(112, 146, SDL_Color{120, 120, 120, 255}));
+    EXPECT_FALSE(BandHas(112, 146, SDL_Color{255, 255, 255, 255}));
+}
+
+}  // namespace
+
+TEST_F(RinkMenus, TheWinnersLogoIsFaintBehindTheStarsAndATieShowsNone) {
+    IMG_Init(IMG_INIT_PNG);
+    SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(img, nullptr);
+    SDL_FillRect(img, nullptr, SDL_MapRGBA(img->format, 0, 0, 255, 255));
+    std::filesystem::create_directories(base() / "data/custom/logos");
+    ASSERT_EQ(IMG_SavePNG(img, (base() / "data/custom/logos/carolina.png").string().c_str()), 0);
+    SDL_FreeSurface(img);
+
+    RinkState* s = Playing();
+    ASSERT_EQ(s->homeClubId, "carolina");
+    struct Case {
+        int home, away;
+        bool logo;
+    } cases[] = {{3, 1, true}, {2, 2, false}, {0, 1, false}};
+    for (const Case& c : cases) {
+        s->homeScore = c.home;
+        s->awayScore = c.away;
+        DrawOver(&RinkState::RenderThreeStars, s);
+        // 70% of the height, centred: (388..892) x (108..612); no text up here.
+        const SDL_Color px = Pixel(400, 120);
+        if (c.logo) EXPECT_NEAR(px.b, 46, 3) << c.home << "-" << c.away;
+        else EXPECT_EQ(px.b, 0) << c.home << "-" << c.away;
+    }
+}
+
+TEST_F(RinkMenus, StarPlayersDrawOnlyTheRowsThatFit) {
+    RinkState* s = Playing();
+    if (!GiveFonts(s)) GTEST_SKIP() << "no font on this machine";
+    for (int i = 0; i < kRosterSkaters; ++i)
+        for (int k = 0; k < SkaterRatings::kCount; ++k) SkaterAtPlace(s->homeRoster, i).ratings[k] = 79;
+    s->homeStreaks = RosterStreaks{};
+    DrawOver(&RinkState::RenderStarPlayers, s);
+    // Sixteen rows of 34 from 112 on a 720-high window: the last at 622.
+    EXPECT_TRUE(BandHas(622, 650, SDL_Color{255, 255, 255, 255}));
+    EXPECT_FALSE(BandHas(656, 680, SDL_Color{255, 255, 255, 255}));
+}
