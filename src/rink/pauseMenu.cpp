@@ -325,7 +325,10 @@ rink::MenuAction RinkModel::ApplyPauseKeys(const rink::MenuKeys& k) {
             paused = false;
             pauseMenuOpen = false;
             break;
-        case PauseItem::PickDrill: logger.Log("RinkState: the drill picker is not available here yet"); break;
+        case PauseItem::PickDrill:
+            paused = false;
+            pauseMenuOpen = false;
+            return rink::MenuAction::PickDrill;
         case PauseItem::EndDrill:
             paused = false;
             pauseMenuOpen = false;

@@ -2,6 +2,7 @@
 // to the match, and the leaving the match cannot do itself.
 #include "engine/inputReader.h"
 #include "rink/rinkState.h"
+#include "ui/screenRoutes.h"
 
 namespace {
 
@@ -20,7 +21,15 @@ rink::MenuKeys MenuKeysOf(const InputState& in) {
 }  // namespace
 
 void RinkState::ProcessPauseInput(const InputState& in) {
-    if (ApplyPauseKeys(MenuKeysOf(in)) == rink::MenuAction::LeaveMatch) LeaveRink();
+    switch (ApplyPauseKeys(MenuKeysOf(in))) {
+        case rink::MenuAction::LeaveMatch: LeaveRink(); break;
+        case rink::MenuAction::PickDrill:
+            // The picker starts the chosen drill with this match's clubs,
+            // controls and jerseys.
+            if (norvik::GameState* picker = BuildDrillPickerScreen(Context(), config)) machine_.changeState(picker);
+            break;
+        case rink::MenuAction::None: break;
+    }
 }
 
 void RinkState::ProcessGameOverInput(const InputState& in) {
