@@ -128,12 +128,16 @@ void TeamPickerState::StartMatch(const ExhibitionConfig& config) {
             machine_.changeState(
                 new PracticeDrillPickerState(renderer_, width_, height_, debug_, store_, running_, machine_, config));
             return;
-        default:
+        default: {
             // The game setup screen comes with the exhibition setup; until
-            // then the match starts at once, on the home club's rink.
-            machine_.changeState(new RinkState(renderer_, width_, height_, debug_, store_, running_, machine_, config,
-                                               RinkTypeForHome(config.homeId), {}));
+            // then the match starts at once, on the home club's rink, with
+            // the controls that screen would offer.
+            ExhibitionConfig match = config;
+            SetDefaultExhibitionControls(match);
+            machine_.changeState(new RinkState(renderer_, width_, height_, debug_, store_, running_, machine_,
+                                               std::move(match), RinkTypeForHome(config.homeId), {}));
             return;
+        }
     }
 }
 

@@ -1,17 +1,22 @@
 // The team picker on a hidden window with injected keys and the real club
 // table, in a temporary base with a fixed seed and year: the menu rows and
 // the empty franchise slot open it, the practice flow reaches the drill
-// picker, the three creations save, archive one run each and reach the
+// picker, an exhibition starts a match the computer plays for the visitors,
+// the three creations save, archive one run each and reach the
 // menu (also when the archive or the save folder cannot be written), the
 // online league's wipe question, the board and drawing.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/clock.h"
 #include "engine/logger.h"
 #include "engine/randomSeam.h"
 #include "franchise/save/saveSlots.h"
@@ -19,6 +24,7 @@
 #include "history/historyArchive.h"
 #include "history/historyRepository.h"
 #include "rink/rinkState.h"
+#include "rink/teamTallies.h"
 #include "screens/franchiseSlotState.h"
 #include "screens/practiceDrillPickerState.h"
 #include "screens/teamPickerState.h"
@@ -139,6 +145,110 @@ TEST_F(PickerScreen, LanHostStartsTheMatchAsHost) {
     ASSERT_NE(rink, nullptr);
     EXPECT_EQ(rink->config.netRole, NetRole::Host);
     EXPECT_EQ(rink->config.league, "INTL");
+}
+
+// The exhibition flow as the menu reaches it: two clubs picked, the pregame
+// board closed with a key, then frames at a fixed step with the person at
+// the keyboard idle or holding a direction.
+class ExhibitionFromPicker : public PickerScreen {
+protected:
+    static constexpr std::uint64_t kFrameMicros = 20'000;
+
+    void SetUp() override {
+        PickerScreen::SetUp();
+        clock_.nowMicros = 5'000'000;
+        norvik::SetActiveClock(&clock_);
+    }
+
+    RinkState* StartAndCloseBoard() {
+        TeamPickerState* picker = Open(PickerFlow::Exhibition);
+        PressKey(picker, SDLK_RETURN);
+        PressKey(picker, SDLK_DOWN);
+        PressKey(picker, SDLK_RETURN);
+        auto* rink = dynamic_cast<RinkState*>(machine_.top());
+        if (rink == nullptr) return nullptr;
+        EXPECT_TRUE(rink->introOpen);
+        rink->processInput();  // a frame with the key up, as a player lets go
+        PressKey(rink, SDLK_RETURN);
+        EXPECT_FALSE(rink->introOpen);
+        return rink;
+    }
+
+    void Frame(RinkState* rink) {
+        clock_.Advance(kFrameMicros);
+        rink->processInput();
+        rink->update();
+    }
+    void Frames(RinkState* rink, int seconds) {
+        for (std::uint64_t t = 0; t < static_cast<std::uint64_t>(seconds) * 1'000'000; t += kFrameMicros) Frame(rink);
+    }
+
+    // The on-ice index of the home skater the person drives; -1 for none.
+    static int DrivenHomeSkater(const RinkState& rink) {
+        for (int i = 0; i < 5; ++i)
+            if (rink.IsHumanControlled(true, i)) return i;
+        return -1;
+    }
+
+    norvik::ManualClock clock_;
+};
+
+TEST_F(ExhibitionFromPicker, TheComputerPlaysWhileThePersonIsIdle) {
+    RinkState* rink = StartAndCloseBoard();
+    ASSERT_NE(rink, nullptr);
+    EXPECT_EQ(rink->config.homeControl, "Keyboard");
+    EXPECT_EQ(rink->config.awayControl, kControlCpu);
+    EXPECT_TRUE(rink->SideHasHuman(true));
+    EXPECT_FALSE(rink->SideHasHuman(false));
+    const glm::vec2 dot = rink->puckPos;
+    glm::vec2 start[2][5];
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < 5; ++i) start[side][i] = rink->SkatersOf(side == 0)[i].pos;
+    float farthest[2][5]{};
+    for (std::uint64_t t = 0; t < 20'000'000; t += kFrameMicros) {
+        Frame(rink);
+        for (int side = 0; side < 2; ++side)
+            for (int i = 0; i < 5; ++i)
+                farthest[side][i] =
+                    std::max(farthest[side][i], glm::length(rink->SkatersOf(side == 0)[i].pos - start[side][i]));
+    }
+    const auto& tallies = rink->stats.teamTallies;
+    EXPECT_GT(tallies[0][rink::kTallyFaceoffsWon] + tallies[1][rink::kTallyFaceoffsWon], 0)
+        << "the opening draw was never taken";
+    EXPECT_GT(glm::length(rink->puckPos - dot), 1.0f) << "the puck never left the dot";
+    const int driven = DrivenHomeSkater(*rink);
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < 5; ++i) {
+            if (side == 0 && i == driven) continue;
+            EXPECT_GT(farthest[side][i], 20.0f) << (side == 0 ? "home" : "away") << " skater " << i << " never left "
+                                                << "his faceoff spot";
+        }
+    // A longer span, the person now and then skating up the ice for two
+    // seconds: a carrier left standing is never challenged in the neutral
+    // zone, so an idle person with the puck would only show a standoff.
+    for (int k = 0; k < 16; ++k) {
+        input_.keys.insert(SDLK_UP);
+        Frames(rink, 2);
+        input_.keys.erase(SDLK_UP);
+        Frames(rink, 8);
+    }
+    EXPECT_GT(tallies[rink::TallySide(false)][rink::kTallyShots], 0) << "the away side took no shot";
+}
+
+TEST_F(ExhibitionFromPicker, TheDrivenSkaterFollowsAHeldDirection) {
+    RinkState* rink = StartAndCloseBoard();
+    ASSERT_NE(rink, nullptr);
+    Frames(rink, 1);  // past the opening draw
+    const int driven = DrivenHomeSkater(*rink);
+    ASSERT_GE(driven, 0);
+    const glm::vec2 before = rink->homeSkaters[driven].pos;
+    input_.keys.insert(SDLK_LEFT);
+    for (int f = 0; f < 25; ++f) Frame(rink);
+    input_.keys.erase(SDLK_LEFT);
+    const int now = DrivenHomeSkater(*rink);
+    ASSERT_GE(now, 0);
+    EXPECT_LT(rink->homeSkaters[now].pos.x, before.x - 10.0f) << "held left, went from " << before.x << " to "
+                                                             << rink->homeSkaters[now].pos.x;
 }
 
 TEST_F(PickerScreen, NewSeasonAsksDivisionsAndSavesInTheConfirmingFrame) {
