@@ -9,6 +9,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <vector>
@@ -257,4 +258,28 @@ TEST_F(RinkMenus, StarPlayersDrawOnlyTheRowsThatFit) {
     // Sixteen rows of 34 from 112 on a 720-high window: the last at 622.
     EXPECT_TRUE(BandHas(622, 650, SDL_Color{255, 255, 255, 255}));
     EXPECT_FALSE(BandHas(656, 680, SDL_Color{255, 255, 255, 255}));
+}
+
+TEST_F(RinkMenus, PickADifferentDrillOpensTheDrillPickerForTheSameClubs) {
+    ExhibitionConfig cfg = CalmConfig();
+    cfg.homeControl = "Keyboard";
+    cfg.awayControl = kControlCpu;
+    cfg.practice = true;
+    cfg.drill = 7;
+    auto* s = new RinkState(renderer_, 1280, 720, false, store_.get(), running_, machine_, std::move(cfg),
+                            RinkType::NorthAmerican);
+    machine_.clean();
+    machine_.changeState(s);
+    s->CloseIntro();
+    Press(s, {SDLK_ESCAPE});
+    ASSERT_TRUE(s->PauseMenuUp());
+    const std::vector<rink::PauseItem> items = s->PauseItems();
+    const auto at = std::find(items.begin(), items.end(), rink::PauseItem::PickDrill);
+    ASSERT_NE(at, items.end());
+    for (auto i = items.begin(); i != at; ++i) Press(s, {SDLK_DOWN});
+    Press(s, {SDLK_RETURN});
+    machine_.sweepDefunct();
+    ASSERT_NE(machine_.top(), nullptr);
+    EXPECT_EQ(machine_.top()->getStateID(), "PRACTICE_DRILL_PICKER");
+    EXPECT_TRUE(running_);
 }
