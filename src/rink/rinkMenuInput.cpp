@@ -1,5 +1,6 @@
 // The pause menu's and the end of the game's frame: the pressed edges handed
 // to the match, and the leaving the match cannot do itself.
+#include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
 #include "rink/rinkState.h"
 #include "ui/screenRoutes.h"
