@@ -2,6 +2,7 @@
 #include "ui/slotBadges.h"
 
 #include <cmath>
+#include <vector>
 
 namespace ui {
 
@@ -36,9 +37,13 @@ void DrawStar(SDL_Renderer* renderer, int tier, int x, int y, int b) {
     static const StarShape shape;
     if (tier == 2) SDL_SetRenderDrawColor(renderer, 255, 200, 40, 255);
     else SDL_SetRenderDrawColor(renderer, 235, 235, 235, 255);
+    // One draw call a star: a board frame can carry forty of them.
+    std::vector<SDL_Point> lit;
+    lit.reserve(static_cast<size_t>(b) * static_cast<size_t>(b) / 2);
     for (int j = 0; j < b; ++j)
         for (int i = 0; i < b; ++i)
-            if (shape.Contains((i + 0.5) / b, (j + 0.5) / b)) SDL_RenderDrawPoint(renderer, x + i, y + j);
+            if (shape.Contains((i + 0.5) / b, (j + 0.5) / b)) lit.push_back(SDL_Point{x + i, y + j});
+    if (!lit.empty()) SDL_RenderDrawPoints(renderer, lit.data(), static_cast<int>(lit.size()));
 }
 
 void DrawFlame(SDL_Renderer* renderer, int x, int y, int b) {
