@@ -1,5 +1,6 @@
 // The match picture's speed: one 1920 x 1080 match frame (world and heads-up
-// layer) and the load of both sides' recoloured skater sets. Assets are read
+// layer), the same frame under the pregame board, and the load of both
+// sides' recoloured skater sets. Assets are read
 // from VELMORA_BENCH_ASSETS (a folder holding assets/ or assets.pak), else the
 // working folder; the renderer is whatever SDL_RENDER_DRIVER picks.
 #include <benchmark/benchmark.h>
@@ -68,10 +69,20 @@ struct MatchScreen {
 
 void BM_RinkRenderFrame(benchmark::State& state) {
     MatchScreen m;
+    m.screen->introOpen = false;  // the match itself, not the board over it
     for (auto _ : state) m.screen->render();
     state.SetLabel(m.store->GetTexture("rink") != nullptr ? "with assets" : "no assets found");
 }
 BENCHMARK(BM_RinkRenderFrame)->Unit(benchmark::kMillisecond);
+
+// Every frame before the opening faceoff: both boards' forty rows measured,
+// fitted and drawn over the match.
+void BM_RinkRenderPregameFrame(benchmark::State& state) {
+    MatchScreen m;
+    for (auto _ : state) m.screen->render();
+    state.SetLabel(m.screen->smallFont != nullptr ? "with font" : "no font found");
+}
+BENCHMARK(BM_RinkRenderPregameFrame)->Unit(benchmark::kMillisecond);
 
 void BM_LoadBothSkaterSets(benchmark::State& state) {
     MatchScreen m;

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <set>
@@ -14,8 +15,10 @@
 #include <vector>
 
 #include "engine/inputReader.h"
+#include "rink/pregameBoard.h"
 #include "rink/rinkModel.h"
 #include "rink/spriteRecolor.h"
+#include "ui/portraitCache.h"
 #include "ui/qelState.h"
 
 class InputReader;
@@ -139,7 +142,14 @@ public:
     void RenderLineSelect();
     void RenderEndMenu();
     void RenderThreeStars();
+    // The pregame board (rinkRenderPregame.cpp): both clubs' boards are built
+    // on its first frame, then drawn each frame while the intro is up.
     void RenderIntro();
+    void BuildPregameBoards();
+    // The twelve slot rows of a LAN match in two columns, the first line at
+    // pixel row top; compact uses the smaller line step. Nothing without the
+    // 20-point font or with no slot rows.
+    void RenderNetSeatGrid(int top, bool compact) const;
     void RenderNetWaiting();
     void RenderIntermissionBanner();
     void RenderPauseMenu();
@@ -179,6 +189,10 @@ public:
     std::set<std::string> failedImagePaths;
     TTF_Font* hudFonts[3] = {nullptr, nullptr, nullptr};  // small, large, flank
     TTF_Font* smallFont = nullptr;                         // 20 points
+    // [0] the away club, [1] the home club; built once, on the board's first frame.
+    std::array<ui::PregameBoard, 2> pregameBoards;
+    bool pregameBuilt = false;
+    PortraitCache pregamePortraits;
 
 protected:
     void ClearAssets() override;
