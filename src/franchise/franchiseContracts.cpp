@@ -7,6 +7,7 @@
 #include "franchise/franchise.h"
 #include "franchise/franchiseLog.h"
 #include "franchise/leagueTiers.h"
+#include "franchise/rightsIndex.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"
 #include "franchise/rosterWalk.h"
@@ -16,11 +17,7 @@ namespace {
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
-const DraftRight* FirstRight(const Franchise& f, uint64_t key) {
-    for (const auto& right : f.draftRights)
-        if (right.playerKey == key) return &right;
-    return nullptr;
-}
+const DraftRight* FirstRight(const Franchise& f, uint64_t key) { return FirstRightOf(f, key); }
 
 }  // namespace
 
@@ -229,14 +226,15 @@ bool ProBarsAmateurLeague(const std::string& league, uint64_t key, int32_t games
 namespace {
 
 void SettleRightsOnRelease(Franchise& f, uint64_t key, int age, int32_t season, const std::string& club) {
-    auto right = std::find_if(f.draftRights.begin(), f.draftRights.end(),
-                              [&](const DraftRight& r) { return r.playerKey == key; });
-    if (right == f.draftRights.end()) return;
+    const size_t at = FirstRightAt(f, key);
+    if (at >= f.draftRights.size()) return;
+    const DraftRight& right = f.draftRights[at];
     if (!club.empty() && !LeagueIsProfessional(LeagueForTeam(club))) {
         // An amateur club keeps a recent draft right of a young player.
-        if (right->draftYear > 0 && static_cast<int64_t>(season) - right->draftYear <= 4 && age <= 24) return;
+        if (right.draftYear > 0 && static_cast<int64_t>(season) - right.draftYear <= 4 && age <= 24) return;
     }
-    f.draftRights.erase(right);
+    f.draftRights.erase(f.draftRights.begin() + static_cast<std::ptrdiff_t>(at));
+    NoteRightErased(f, at);
 }
 
 template <typename Entry>

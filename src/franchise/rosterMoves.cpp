@@ -10,6 +10,7 @@
 #include "franchise/franchiseContracts.h"
 #include "franchise/jerseyNumbers.h"
 #include "franchise/leagueTiers.h"
+#include "franchise/rightsIndex.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterWalk.h"
 #include "league/leagueRules.h"
@@ -20,11 +21,7 @@ bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefi
 
 bool IsAmateurLeague(const std::string& league) { return IsJuniorLeague(league) || IsCollegeLeague(league); }
 
-const DraftRight* FirstRight(const Franchise& f, uint64_t key) {
-    for (const auto& right : f.draftRights)
-        if (right.playerKey == key) return &right;
-    return nullptr;
-}
+const DraftRight* FirstRight(const Franchise& f, uint64_t key) { return FirstRightOf(f, key); }
 
 bool OnLoan(const Franchise& f, uint64_t key) {
     return std::any_of(f.loans.begin(), f.loans.end(), [&](const Loan& l) { return l.playerKey == key; });
@@ -152,12 +149,13 @@ bool TransferPlayer(Franchise& f, uint64_t key, const std::string& from, Squad f
 
 void TransferRights(Franchise& f, uint64_t key, const std::string& club) {
     if (club.empty()) return;
-    for (auto& right : f.draftRights)
-        if (right.playerKey == key) {
-            right.holder = club;
-            return;
-        }
+    const size_t at = FirstRightAt(f, key);
+    if (at < f.draftRights.size()) {
+        f.draftRights[at].holder = club;
+        return;
+    }
     f.draftRights.push_back(DraftRight{key, club, 0, 0, 0});
+    NoteRightAppended(f);
 }
 
 std::string RightsHolder(const Franchise& f, uint64_t key) {
