@@ -17,8 +17,6 @@ namespace {
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
-const DraftRight* FirstRight(const Franchise& f, uint64_t key) { return FirstRightOf(f, key); }
-
 }  // namespace
 
 int32_t TakeContractId(Franchise& franchise) {
@@ -31,7 +29,7 @@ ArrivalResult StampSigningContract(Franchise& f, Contract& contract, PlayerPrefe
                                    int age, int overall, const std::string& club, int32_t season) {
     std::string league = LeagueForTeam(club);
     int32_t scale = LeagueFinancesFor(f, league).salaryScale;
-    const DraftRight* right = FirstRight(f, key);
+    const DraftRight* right = FirstRightOf(f, key);
     if (StartsWith(league, "FARM_LEAGUE") && right && !right->holder.empty()) {
         const std::string holderLeague = LeagueForTeam(right->holder);
         if (LeagueIsTop(holderLeague)) {

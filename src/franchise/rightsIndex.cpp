@@ -16,8 +16,8 @@ const DraftRight* WalkFirst(const Franchise& franchise, uint64_t key) {
 
 }  // namespace
 
+// The index is taken at the first question: a legal world's repair may ask none.
 RightsIndexScope::RightsIndexScope(const Franchise& franchise) : franchise_(franchise), outer_(active) {
-    Rebuild();
     active = this;
 }
 
@@ -28,16 +28,18 @@ void RightsIndexScope::Rebuild() {
     first_.reserve(franchise_.draftRights.size() * 2);
     for (size_t i = 0; i < franchise_.draftRights.size(); ++i) first_.emplace(franchise_.draftRights[i].playerKey, i);
     indexed_ = franchise_.draftRights.size();
+    built_ = true;
 }
 
 const DraftRight* RightsIndexScope::First(uint64_t key) {
     // A list that changed length untold is indexed afresh rather than trusted.
-    if (indexed_ != franchise_.draftRights.size()) Rebuild();
+    if (!built_ || indexed_ != franchise_.draftRights.size()) Rebuild();
     const auto it = first_.find(key);
     return it == first_.end() ? nullptr : &franchise_.draftRights[it->second];
 }
 
 void RightsIndexScope::Appended() {
+    if (!built_) return;
     const auto& rights = franchise_.draftRights;
     if (indexed_ + 1 != rights.size()) {
         Rebuild();
@@ -48,6 +50,7 @@ void RightsIndexScope::Appended() {
 }
 
 void RightsIndexScope::Erased(size_t at) {
+    if (!built_) return;
     const auto& rights = franchise_.draftRights;
     if (indexed_ != rights.size() + 1) {
         Rebuild();

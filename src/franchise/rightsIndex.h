@@ -32,6 +32,7 @@ private:
     const Franchise& franchise_;
     std::unordered_map<uint64_t, size_t> first_;  // key -> position of its first record
     size_t indexed_ = 0;                          // the list's length the index agrees with
+    bool built_ = false;
     RightsIndexScope* outer_ = nullptr;
 };
 

@@ -21,8 +21,6 @@ bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefi
 
 bool IsAmateurLeague(const std::string& league) { return IsJuniorLeague(league) || IsCollegeLeague(league); }
 
-const DraftRight* FirstRight(const Franchise& f, uint64_t key) { return FirstRightOf(f, key); }
-
 bool OnLoan(const Franchise& f, uint64_t key) {
     return std::any_of(f.loans.begin(), f.loans.end(), [&](const Loan& l) { return l.playerKey == key; });
 }
@@ -159,7 +157,7 @@ void TransferRights(Franchise& f, uint64_t key, const std::string& club) {
 }
 
 std::string RightsHolder(const Franchise& f, uint64_t key) {
-    const DraftRight* right = FirstRight(f, key);
+    const DraftRight* right = FirstRightOf(f, key);
     return right ? right->holder : std::string();
 }
 
@@ -173,7 +171,7 @@ bool ClubMayTake(const Franchise& f, const AffiliationMap& affiliations, const s
 bool ClubOwnsPlayer(const Franchise& f, const std::string& club, uint64_t key) {
     if (OnLoan(f, key)) return false;
     if (!StartsWith(LeagueForTeam(club), "FARM_LEAGUE")) return true;
-    const DraftRight* right = FirstRight(f, key);
+    const DraftRight* right = FirstRightOf(f, key);
     if (right && !right->holder.empty() && right->holder != club && LeagueIsTop(LeagueForTeam(right->holder)))
         return false;
     return true;

@@ -415,10 +415,8 @@ int RepairRoster(Franchise& franchise, const AffiliationMap& affiliations, const
                  CapSwitch capSwitch, const LeagueClubLists* clubsByLeague) {
     // Generated players take successive indexes from the mint counter's low 32 bits.
     const uint32_t generation = static_cast<uint32_t>(franchise.mintCounter);
-    Pass pass{franchise, affiliations, club,          roster,
-              day,       coverInjuriesOnly, usedNames, capSwitch,
-              clubsByLeague, LeagueForTeam(club), SeasonYear(franchise), generation,
-              0};
+    Pass pass{franchise, affiliations, club, roster, day, coverInjuriesOnly, usedNames, capSwitch, clubsByLeague,
+              LeagueForTeam(club), SeasonYear(franchise), generation, 0};
     int injuredForwards = 0, injuredDefence = 0, injuredGoalies = 0;
     pass.InjuredOffMain(injuredForwards, injuredDefence, injuredGoalies);
     if (!coverInjuriesOnly) pass.EmergencyRelief();
