@@ -17,26 +17,9 @@ const Franchise& LegalWorld() {
     return world;
 }
 
-// An off-season's churn: every fourth skater and every third goalie gone
-// (retired, graduated, left as a free agent), one in ten hurt.
 Franchise ChurnedWorld() {
     Franchise f = LegalWorld();
-    int n = 0;
-    ForEachRoster(f, [&](const std::string&, FranchiseRoster& r) {
-        for (auto* list : {&r.mainSkaters, &r.scratchedSkaters}) {
-            std::vector<FranchisePlayer> kept;
-            for (FranchisePlayer& p : *list) {
-                if (++n % 4 == 0) continue;
-                if (n % 10 == 0) p.injury.daysLeft = 12;
-                kept.push_back(std::move(p));
-            }
-            *list = std::move(kept);
-        }
-        std::vector<FranchiseGoalie> goalies;
-        for (FranchiseGoalie& g : r.mainGoalies)
-            if (++n % 3 != 0) goalies.push_back(std::move(g));
-        r.mainGoalies = std::move(goalies);
-    });
+    upkeep::ChurnOffSeason(f);
     return f;
 }
 

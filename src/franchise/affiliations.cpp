@@ -9,6 +9,7 @@
 #include "engine/wholeFile.h"
 #include "franchise/franchise.h"
 #include "franchise/leagueWorld.h"
+#include "franchise/rightsIndex.h"
 #include "franchise/rosterWalk.h"
 #include "franchise/save/saveText.h"
 #include "league/leagueRules.h"
@@ -119,13 +120,26 @@ bool CascadeGuards(const Franchise& franchise, const std::string& club) {
 }
 
 std::pair<int64_t, int64_t> ScanMinorsOwnedBy(const Franchise& franchise, const std::string& club) {
+    // The first rights record of a key decides: through the index when one is
+    // kept, else from one walk of the list.
+    const bool indexed = RightsIndexed(franchise);
     std::unordered_map<uint64_t, const std::string*> holders;
-    holders.reserve(franchise.draftRights.size());
-    for (const auto& right : franchise.draftRights) holders.emplace(right.playerKey, &right.holder);
+    if (!indexed) {
+        holders.reserve(franchise.draftRights.size());
+        for (const auto& right : franchise.draftRights) holders.emplace(right.playerKey, &right.holder);
+    }
+    auto holderOf = [&](uint64_t key) -> const std::string* {
+        if (indexed) {
+            const DraftRight* right = FirstRightOf(franchise, key);
+            return right != nullptr ? &right->holder : nullptr;
+        }
+        const auto it = holders.find(key);
+        return it == holders.end() ? nullptr : it->second;
+    };
     int64_t charge = 0, total = 0;
     auto visit = [&](uint64_t key, const Contract& c) {
-        const auto it = holders.find(key);
-        if (it == holders.end() || *it->second != club) return;
+        const std::string* holder = holderOf(key);
+        if (holder == nullptr || *holder != club) return;
         const int64_t pay = c.twoWay ? c.minorSalary : c.salary;
         total += pay;
         charge += pay > 1000 ? pay - 1000 : 0;

@@ -7,6 +7,7 @@
 #include "franchise/franchise.h"
 #include "franchise/franchiseLog.h"
 #include "franchise/leagueTiers.h"
+#include "franchise/rightsIndex.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"
 #include "franchise/rosterWalk.h"
@@ -15,12 +16,6 @@
 namespace {
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
-
-const DraftRight* FirstRight(const Franchise& f, uint64_t key) {
-    for (const auto& right : f.draftRights)
-        if (right.playerKey == key) return &right;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -34,7 +29,7 @@ ArrivalResult StampSigningContract(Franchise& f, Contract& contract, PlayerPrefe
                                    int age, int overall, const std::string& club, int32_t season) {
     std::string league = LeagueForTeam(club);
     int32_t scale = LeagueFinancesFor(f, league).salaryScale;
-    const DraftRight* right = FirstRight(f, key);
+    const DraftRight* right = FirstRightOf(f, key);
     if (StartsWith(league, "FARM_LEAGUE") && right && !right->holder.empty()) {
         const std::string holderLeague = LeagueForTeam(right->holder);
         if (LeagueIsTop(holderLeague)) {
@@ -229,14 +224,15 @@ bool ProBarsAmateurLeague(const std::string& league, uint64_t key, int32_t games
 namespace {
 
 void SettleRightsOnRelease(Franchise& f, uint64_t key, int age, int32_t season, const std::string& club) {
-    auto right = std::find_if(f.draftRights.begin(), f.draftRights.end(),
-                              [&](const DraftRight& r) { return r.playerKey == key; });
-    if (right == f.draftRights.end()) return;
+    const size_t at = FirstRightAt(f, key);
+    if (at >= f.draftRights.size()) return;
+    const DraftRight& right = f.draftRights[at];
     if (!club.empty() && !LeagueIsProfessional(LeagueForTeam(club))) {
         // An amateur club keeps a recent draft right of a young player.
-        if (right->draftYear > 0 && static_cast<int64_t>(season) - right->draftYear <= 4 && age <= 24) return;
+        if (right.draftYear > 0 && static_cast<int64_t>(season) - right.draftYear <= 4 && age <= 24) return;
     }
-    f.draftRights.erase(right);
+    f.draftRights.erase(f.draftRights.begin() + static_cast<std::ptrdiff_t>(at));
+    NoteRightErased(f, at);
 }
 
 template <typename Entry>

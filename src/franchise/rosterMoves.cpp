@@ -10,6 +10,7 @@
 #include "franchise/franchiseContracts.h"
 #include "franchise/jerseyNumbers.h"
 #include "franchise/leagueTiers.h"
+#include "franchise/rightsIndex.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterWalk.h"
 #include "league/leagueRules.h"
@@ -19,12 +20,6 @@ namespace {
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 bool IsAmateurLeague(const std::string& league) { return IsJuniorLeague(league) || IsCollegeLeague(league); }
-
-const DraftRight* FirstRight(const Franchise& f, uint64_t key) {
-    for (const auto& right : f.draftRights)
-        if (right.playerKey == key) return &right;
-    return nullptr;
-}
 
 bool OnLoan(const Franchise& f, uint64_t key) {
     return std::any_of(f.loans.begin(), f.loans.end(), [&](const Loan& l) { return l.playerKey == key; });
@@ -152,16 +147,17 @@ bool TransferPlayer(Franchise& f, uint64_t key, const std::string& from, Squad f
 
 void TransferRights(Franchise& f, uint64_t key, const std::string& club) {
     if (club.empty()) return;
-    for (auto& right : f.draftRights)
-        if (right.playerKey == key) {
-            right.holder = club;
-            return;
-        }
+    const size_t at = FirstRightAt(f, key);
+    if (at < f.draftRights.size()) {
+        f.draftRights[at].holder = club;
+        return;
+    }
     f.draftRights.push_back(DraftRight{key, club, 0, 0, 0});
+    NoteRightAppended(f);
 }
 
 std::string RightsHolder(const Franchise& f, uint64_t key) {
-    const DraftRight* right = FirstRight(f, key);
+    const DraftRight* right = FirstRightOf(f, key);
     return right ? right->holder : std::string();
 }
 
@@ -175,7 +171,7 @@ bool ClubMayTake(const Franchise& f, const AffiliationMap& affiliations, const s
 bool ClubOwnsPlayer(const Franchise& f, const std::string& club, uint64_t key) {
     if (OnLoan(f, key)) return false;
     if (!StartsWith(LeagueForTeam(club), "FARM_LEAGUE")) return true;
-    const DraftRight* right = FirstRight(f, key);
+    const DraftRight* right = FirstRightOf(f, key);
     if (right && !right->holder.empty() && right->holder != club && LeagueIsTop(LeagueForTeam(right->holder)))
         return false;
     return true;

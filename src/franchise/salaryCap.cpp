@@ -8,6 +8,7 @@
 #include "franchise/affiliations.h"
 #include "franchise/franchise.h"
 #include "franchise/franchiseLog.h"
+#include "franchise/rightsIndex.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterWalk.h"
 #include "league/moneyLabel.h"
@@ -25,6 +26,13 @@ bool LongInjury(const Injury& injury) {
 // pass per player.
 std::unordered_map<uint64_t, const std::string*> FirstHolders(const Franchise& f, const FranchiseRoster& roster) {
     std::unordered_map<uint64_t, const std::string*> holders;
+    if (RightsIndexed(f)) {
+        ForEachEntry(roster, [&](const auto& entry) {
+            const DraftRight* right = FirstRightOf(f, entry.player.key);
+            holders.emplace(entry.player.key, right != nullptr ? &right->holder : nullptr);
+        });
+        return holders;
+    }
     ForEachEntry(roster, [&](const auto& entry) { holders.emplace(entry.player.key, nullptr); });
     size_t open = holders.size();
     for (const auto& right : f.draftRights) {

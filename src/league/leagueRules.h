@@ -101,6 +101,11 @@ LeagueFinances& SeedLeagueFinances(FranchiseT& franchise, const std::string& cod
     return SeedLeagueFinances(franchise.leagueFinances, code);
 }
 
+// Club ids by league, as ClubsByLeague gives them. A caller running much
+// roster work over a world that gains and loses no club meanwhile takes the
+// lists once and hands them on; without them the work walks the whole world.
+using LeagueClubLists = std::map<std::string, std::vector<std::string>>;
+
 // Club ids grouped by league, each list ascending; the user's club is left
 // out and clubs the built-in table lacks land under the empty code. The
 // franchise form, ClubsByLeagueIn, is in franchise/franchiseLeagueRules.h.

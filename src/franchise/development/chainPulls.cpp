@@ -38,9 +38,11 @@ uint64_t YoungestSkaterAt(const Franchise& franchise, const AffiliationMap& affi
     for (const FranchisePlayer& p : roster->mainSkaters) {
         if (!IsHealthy(p.injury) || p.player.age < minimumAge) continue;
         if (groupMatters && IsDefenceman(p) != defenceman) continue;
+        if (best != nullptr && p.player.age >= best->player.age) continue;
+        if (topReadyOnly && SkaterOverallOf(p) < topFloor) continue;
         if (!ClubMayTake(franchise, affiliations, club, p.player.key)) continue;
-        if (topReadyOnly && (RightsHolder(franchise, p.player.key) != club || SkaterOverallOf(p) < topFloor)) continue;
-        if (best == nullptr || p.player.age < best->player.age) best = &p;
+        if (topReadyOnly && RightsHolder(franchise, p.player.key) != club) continue;
+        best = &p;
     }
     return best != nullptr ? best->player.key : 0;
 }
@@ -56,26 +58,47 @@ uint64_t YoungestGoalieAt(const Franchise& franchise, const AffiliationMap& affi
     const FranchiseGoalie* best = nullptr;
     for (const FranchiseGoalie& g : roster->mainGoalies) {
         if (!IsHealthy(g.injury) || g.player.age < minimumAge) continue;
+        if (best != nullptr && g.player.age >= best->player.age) continue;
+        if (topReadyOnly && GoalieOverallOf(g) < topFloor) continue;
         if (!ClubMayTake(franchise, affiliations, club, g.player.key)) continue;
-        if (topReadyOnly && (RightsHolder(franchise, g.player.key) != club || GoalieOverallOf(g) < topFloor)) continue;
-        if (best == nullptr || g.player.age < best->player.age) best = &g;
+        if (topReadyOnly && RightsHolder(franchise, g.player.key) != club) continue;
+        best = &g;
     }
     return best != nullptr ? best->player.key : 0;
+}
+
+// The world clubs of a league in ascending id: from the lists when given, else by walking the world.
+template <class Fn>
+void ForEachClubOfLeague(const Franchise& franchise, const std::string& league, const LeagueClubLists* lists,
+                         Fn&& visit) {
+    if (lists == nullptr) {
+        ForEachWorldRoster(franchise, [&](const std::string& id, const FranchiseRoster& roster) {
+            if (LeagueForTeam(id) == league) visit(id, roster);
+        });
+        return;
+    }
+    const auto it = lists->find(league);
+    if (it == lists->end()) return;
+    for (const std::string& id : it->second) {
+        const auto at = franchise.clubRosters.find(id);
+        if (at != franchise.clubRosters.end()) visit(at->first, at->second);
+    }
 }
 
 // The youngest eligible main player over every club of a tier (the earlier club on a tie).
 template <bool Goalies>
 uint64_t YoungestOfTier(const Franchise& franchise, const AffiliationMap& affiliations, const std::string& tier,
-                        const std::string& club, bool defenceman, bool groupMatters, std::string& holder) {
+                        const std::string& club, bool defenceman, bool groupMatters, std::string& holder,
+                        const LeagueClubLists* clubsByLeague) {
     const int minimumAge = MinimumAgeFor(club);
     uint64_t bestKey = 0;
     int bestAge = 0;
-    ForEachWorldRoster(franchise, [&](const std::string& source, const FranchiseRoster& roster) {
-        if (LeagueForTeam(source) != tier) return;
+    ForEachClubOfLeague(franchise, tier, clubsByLeague, [&](const std::string& source, const FranchiseRoster& roster) {
         auto consider = [&](const auto& entry, bool groupOk) {
             if (!IsHealthy(entry.injury) || entry.player.age < minimumAge || !groupOk) return;
-            if (!ClubMayTake(franchise, affiliations, club, entry.player.key)) return;
             if (bestKey != 0 && entry.player.age >= bestAge) return;
+            // The rights question costs most: asked only of a player who would lead.
+            if (!ClubMayTake(franchise, affiliations, club, entry.player.key)) return;
             bestKey = entry.player.key;
             bestAge = entry.player.age;
             holder = source;
@@ -123,11 +146,13 @@ bool PullYoungestGoalie(Franchise& franchise, const std::string& firstSource, co
 
 bool PullYoungestSkaterFromTier(Franchise& franchise, const std::string& tierLeague, bool defenceman,
                                 const AffiliationMap& affiliations, const std::string& club, bool strictGroup,
-                                int32_t seasonYear, int32_t day, bool allowLoan) {
+                                int32_t seasonYear, int32_t day, bool allowLoan, const LeagueClubLists* clubsByLeague) {
     std::string holder;
-    uint64_t key = YoungestOfTier<false>(franchise, affiliations, tierLeague, club, defenceman, true, holder);
+    uint64_t key =
+        YoungestOfTier<false>(franchise, affiliations, tierLeague, club, defenceman, true, holder, clubsByLeague);
     if (key == 0 && !strictGroup)
-        key = YoungestOfTier<false>(franchise, affiliations, tierLeague, club, defenceman, false, holder);
+        key = YoungestOfTier<false>(franchise, affiliations, tierLeague, club, defenceman, false, holder,
+                                    clubsByLeague);
     if (key == 0) return false;
     if (allowLoan) return BorrowPlayer(franchise, key, holder, club, seasonYear, day, Squad::Main, Squad::Main);
     return PullYoungestSkater(franchise, holder, "", defenceman, affiliations, club, strictGroup, seasonYear, day,
@@ -136,9 +161,10 @@ bool PullYoungestSkaterFromTier(Franchise& franchise, const std::string& tierLea
 
 bool PullYoungestGoalieFromTier(Franchise& franchise, const std::string& tierLeague,
                                 const AffiliationMap& affiliations, const std::string& club, int32_t seasonYear,
-                                int32_t day, bool allowLoan) {
+                                int32_t day, bool allowLoan, const LeagueClubLists* clubsByLeague) {
     std::string holder;
-    const uint64_t key = YoungestOfTier<true>(franchise, affiliations, tierLeague, club, false, false, holder);
+    const uint64_t key =
+        YoungestOfTier<true>(franchise, affiliations, tierLeague, club, false, false, holder, clubsByLeague);
     if (key == 0) return false;
     if (allowLoan) return BorrowPlayer(franchise, key, holder, club, seasonYear, day, Squad::Main, Squad::Main);
     return PullYoungestGoalie(franchise, holder, "", affiliations, club, seasonYear, day, false);
@@ -146,7 +172,7 @@ bool PullYoungestGoalieFromTier(Franchise& franchise, const std::string& tierLea
 
 bool PullSkaterFromChain(Franchise& franchise, FranchiseRoster&, const AffiliationMap& affiliations,
                          const std::string& club, const std::string& league, bool defenceman, bool strictGroup,
-                         int32_t seasonYear, int32_t day, bool allowLoan) {
+                         int32_t seasonYear, int32_t day, bool allowLoan, const LeagueClubLists* clubsByLeague) {
     if (TopLeague(league))
         return PullYoungestSkater(franchise, T1Affiliate(affiliations, club), T2Affiliate(affiliations, club),
                                   defenceman, affiliations, club, strictGroup, seasonYear, day, true);
@@ -155,16 +181,16 @@ bool PullSkaterFromChain(Franchise& franchise, FranchiseRoster&, const Affiliati
                                   strictGroup, seasonYear, day, false);
     if (league == "FARM_LEAGUE_TIER_2")
         return PullYoungestSkaterFromTier(franchise, "FARM_LEAGUE_TIER_3", defenceman, affiliations, club,
-                                          strictGroup, seasonYear, day, allowLoan);
+                                          strictGroup, seasonYear, day, allowLoan, clubsByLeague);
     if (league == "FARM_LEAGUE_TIER_3")
         return PullYoungestSkaterFromTier(franchise, "FARM_LEAGUE_TIER_4", defenceman, affiliations, club,
-                                          strictGroup, seasonYear, day, allowLoan);
+                                          strictGroup, seasonYear, day, allowLoan, clubsByLeague);
     return false;
 }
 
 bool PullGoalieFromChain(Franchise& franchise, FranchiseRoster&, const AffiliationMap& affiliations,
                          const std::string& club, const std::string& league, int32_t seasonYear, int32_t day,
-                         bool allowLoan) {
+                         bool allowLoan, const LeagueClubLists* clubsByLeague) {
     if (TopLeague(league))
         return PullYoungestGoalie(franchise, T1Affiliate(affiliations, club), T2Affiliate(affiliations, club),
                                   affiliations, club, seasonYear, day, true);
@@ -173,10 +199,10 @@ bool PullGoalieFromChain(Franchise& franchise, FranchiseRoster&, const Affiliati
                                   false);
     if (league == "FARM_LEAGUE_TIER_2")
         return PullYoungestGoalieFromTier(franchise, "FARM_LEAGUE_TIER_3", affiliations, club, seasonYear, day,
-                                          allowLoan);
+                                          allowLoan, clubsByLeague);
     if (league == "FARM_LEAGUE_TIER_3")
         return PullYoungestGoalieFromTier(franchise, "FARM_LEAGUE_TIER_4", affiliations, club, seasonYear, day,
-                                          allowLoan);
+                                          allowLoan, clubsByLeague);
     return false;
 }
 

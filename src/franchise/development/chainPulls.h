@@ -12,6 +12,7 @@
 
 #include "franchise/franchiseRoster.h"
 #include "franchise/market/releases.h"
+#include "league/leagueRules.h"
 
 struct Franchise;
 struct AffiliationMap;
@@ -39,10 +40,11 @@ inline constexpr int kMaxSpotDepth = 5;
 // when allowed). The roster argument is not consulted.
 bool PullSkaterFromChain(Franchise& franchise, FranchiseRoster& roster, const AffiliationMap& affiliations,
                          const std::string& club, const std::string& league, bool defenceman, bool strictGroup,
-                         int32_t seasonYear, int32_t day, bool allowLoan);
+                         int32_t seasonYear, int32_t day, bool allowLoan,
+                         const LeagueClubLists* clubsByLeague = nullptr);
 bool PullGoalieFromChain(Franchise& franchise, FranchiseRoster& roster, const AffiliationMap& affiliations,
                          const std::string& club, const std::string& league, int32_t seasonYear, int32_t day,
-                         bool allowLoan);
+                         bool allowLoan, const LeagueClubLists* clubsByLeague = nullptr);
 
 bool PullYoungestSkater(Franchise& franchise, const std::string& firstSource, const std::string& secondSource,
                         bool defenceman, const AffiliationMap& affiliations, const std::string& club,
@@ -52,10 +54,11 @@ bool PullYoungestGoalie(Franchise& franchise, const std::string& firstSource, co
                         bool topReadyOnly);
 bool PullYoungestSkaterFromTier(Franchise& franchise, const std::string& tierLeague, bool defenceman,
                                 const AffiliationMap& affiliations, const std::string& club, bool strictGroup,
-                                int32_t seasonYear, int32_t day, bool allowLoan);
+                                int32_t seasonYear, int32_t day, bool allowLoan,
+                                const LeagueClubLists* clubsByLeague = nullptr);
 bool PullYoungestGoalieFromTier(Franchise& franchise, const std::string& tierLeague,
                                 const AffiliationMap& affiliations, const std::string& club, int32_t seasonYear,
-                                int32_t day, bool allowLoan);
+                                int32_t day, bool allowLoan, const LeagueClubLists* clubsByLeague = nullptr);
 
 // Moves the best of the lower list up while the main list is short (18
 // skaters, 2 goalies); the names of those moved are appended.

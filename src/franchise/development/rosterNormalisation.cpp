@@ -11,12 +11,14 @@
 #include "franchise/development/womenSupply.h"
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
+#include "franchise/franchiseLeagueRules.h"
 #include "franchise/franchiseLog.h"
 #include "franchise/jerseyNumbers.h"
 #include "franchise/leagueTiers.h"
 #include "franchise/market/cpuSignings.h"
 #include "franchise/market/releases.h"
 #include "franchise/market/waiverProtection.h"
+#include "franchise/rightsIndex.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"
 #include "franchise/rosterWalk.h"
@@ -81,6 +83,7 @@ struct Pass {
     bool coverOnly;
     std::set<std::string>* usedNames;
     CapSwitch capSwitch;
+    const LeagueClubLists* clubsByLeague;  // null: walk the world
     std::string league;
     int32_t year = 0;
     uint32_t generation = 0;  // wraps like the counter it comes from
@@ -148,14 +151,15 @@ struct Pass {
             if (emergencies <= InjuredOfType(roster, group)) continue;
             if (HealthyOfGroup(roster.mainSkaters, defence) + HealthyOfGroup(roster.scratchedSkaters, defence) > need)
                 continue;
-            PullSkaterFromChain(franchise, roster, affiliations, club, league, defence, true, year, day, true);
+            PullSkaterFromChain(franchise, roster, affiliations, club, league, defence, true, year, day, true,
+                                clubsByLeague);
         }
         if (roster.mainGoalies.empty()) return;
         const int emergencies = static_cast<int>(std::count_if(roster.mainGoalies.begin(), roster.mainGoalies.end(),
                                                                [](const auto& g) { return IsEmergency(g.contract); }));
         if (emergencies <= InjuredOfType(roster, 2)) return;
         if (HealthyGoalies(roster.mainGoalies) + HealthyGoalies(roster.scratchedGoalies) > kGoalieNeed) return;
-        PullGoalieFromChain(franchise, roster, affiliations, club, league, year, day, true);
+        PullGoalieFromChain(franchise, roster, affiliations, club, league, year, day, true, clubsByLeague);
     }
 
     void ScratchedGoaliesBack() {
@@ -244,13 +248,20 @@ struct Pass {
                     const int nextCap = OrgRosterCapFor(next);
                     std::string destination;
                     int fewest = 0;
-                    ForEachWorldRoster(franchise, [&](const std::string& id, const FranchiseRoster& r) {
-                        if (LeagueForTeam(id) != next) return;
+                    auto consider = [&](const std::string& id, const FranchiseRoster& r) {
                         const int n = OrganisationCount(r);
                         if (n >= nextCap || (!destination.empty() && n >= fewest)) return;
                         destination = id;
                         fewest = n;
-                    });
+                    };
+                    if (clubsByLeague == nullptr) {
+                        ForEachWorldRoster(franchise, [&](const std::string& id, const FranchiseRoster& r) {
+                            if (LeagueForTeam(id) == next) consider(id, r);
+                        });
+                    } else if (const auto it = clubsByLeague->find(next); it != clubsByLeague->end()) {
+                        for (const std::string& id : it->second)
+                            if (const FranchiseRoster* r = WorldRosterFor(franchise, id)) consider(id, *r);
+                    }
                     if (!destination.empty())
                         gone = TransferPlayer(franchise, who.key, club, from, destination, Squad::Main,
                                               TransactionType::SendDown, year, day);
@@ -271,11 +282,12 @@ struct Pass {
             MoveTo(roster.scratchedSkaters, i, roster.mainSkaters);
             return true;
         }
-        if (PullSkaterFromChain(franchise, roster, affiliations, club, league, defence, true, year, day, true))
+        if (PullSkaterFromChain(franchise, roster, affiliations, club, league, defence, true, year, day, true,
+                                clubsByLeague))
             return true;
         if (SignBestFreeAgentSkater(franchise, club, defence, year, day, RoomForSigning())) return true;
         if (LeagueIsProfessional(league) &&
-            SignFromEurope(franchise, affiliations, club, defence, year, day, capSwitch))
+            SignFromEurope(franchise, affiliations, club, defence, year, day, capSwitch, clubsByLeague))
             return true;
         if (CapTight(group) && SignEmergencySkater(franchise, club, defence, year, day)) return true;
         if (IsWomenLeague(league)) {
@@ -318,9 +330,11 @@ struct Pass {
     }
 
     bool GoalieRemedy() {
-        if (PullGoalieFromChain(franchise, roster, affiliations, club, league, year, day, true)) return true;
+        if (PullGoalieFromChain(franchise, roster, affiliations, club, league, year, day, true, clubsByLeague))
+            return true;
         if (SignBestFreeAgentGoalie(franchise, club, year, day, RoomForSigning())) return true;
-        if (LeagueIsProfessional(league) && SignGoalieFromEurope(franchise, affiliations, club, year, day, capSwitch))
+        if (LeagueIsProfessional(league) &&
+            SignGoalieFromEurope(franchise, affiliations, club, year, day, capSwitch, clubsByLeague))
             return true;
         if (CapTight(2) && SignEmergencyGoalie(franchise, club, year, day)) return true;
         if (PullWomanGoalieFromSupply(franchise, affiliations, club, year, day, capSwitch)) return true;
@@ -374,9 +388,10 @@ struct Pass {
             const bool defence = hasForward;
             const size_t scratchedBefore = roster.scratchedSkaters.size();
             const size_t mainBefore = roster.mainSkaters.size();
-            if (PullSkaterFromChain(franchise, roster, affiliations, club, league, defence, false, year, day, true) ||
+            if (PullSkaterFromChain(franchise, roster, affiliations, club, league, defence, false, year, day, true,
+                                    clubsByLeague) ||
                 (LeagueIsProfessional(league) &&
-                 SignFromEurope(franchise, affiliations, club, defence, year, day, capSwitch))) {
+                 SignFromEurope(franchise, affiliations, club, defence, year, day, capSwitch, clubsByLeague))) {
                 if (roster.mainSkaters.size() > mainBefore)
                     MoveTo(roster.mainSkaters, roster.mainSkaters.size() - 1, roster.scratchedSkaters);
             } else if (LeagueMayMintPlayers(league)) {
@@ -395,15 +410,13 @@ struct Pass {
     }
 };
 
-}  // namespace
-
-int NormalizeRoster(Franchise& franchise, const AffiliationMap& affiliations, const std::string& club,
-                    FranchiseRoster& roster, int day, bool coverInjuriesOnly, std::set<std::string>* usedNames,
-                    CapSwitch capSwitch) {
+int RepairRoster(Franchise& franchise, const AffiliationMap& affiliations, const std::string& club,
+                 FranchiseRoster& roster, int day, bool coverInjuriesOnly, std::set<std::string>* usedNames,
+                 CapSwitch capSwitch, const LeagueClubLists* clubsByLeague) {
     // Generated players take successive indexes from the mint counter's low 32 bits.
     const uint32_t generation = static_cast<uint32_t>(franchise.mintCounter);
-    Pass pass{franchise, affiliations, club,        roster,          day, coverInjuriesOnly, usedNames,
-              capSwitch, LeagueForTeam(club), SeasonYear(franchise), generation, 0};
+    Pass pass{franchise, affiliations, club, roster, day, coverInjuriesOnly, usedNames, capSwitch, clubsByLeague,
+              LeagueForTeam(club), SeasonYear(franchise), generation, 0};
     int injuredForwards = 0, injuredDefence = 0, injuredGoalies = 0;
     pass.InjuredOffMain(injuredForwards, injuredDefence, injuredGoalies);
     if (!coverInjuriesOnly) pass.EmergencyRelief();
@@ -422,6 +435,14 @@ int NormalizeRoster(Franchise& franchise, const AffiliationMap& affiliations, co
     return pass.unmet;
 }
 
+}  // namespace
+
+int NormalizeRoster(Franchise& franchise, const AffiliationMap& affiliations, const std::string& club,
+                    FranchiseRoster& roster, int day, bool coverInjuriesOnly, std::set<std::string>* usedNames,
+                    CapSwitch capSwitch) {
+    return RepairRoster(franchise, affiliations, club, roster, day, coverInjuriesOnly, usedNames, capSwitch, nullptr);
+}
+
 namespace {
 
 int LadderRank(const std::string& league, bool absentIsLength) {
@@ -436,6 +457,8 @@ int LadderRank(const std::string& league, bool absentIsLength) {
 
 void NormalizeAllRosters(Franchise& franchise, const AffiliationMap& affiliations, int day,
                          std::set<std::string>* usedNames, CapSwitch capSwitch) {
+    // Every remedy asks who holds a player's rights, many times over.
+    const RightsIndexScope rights(franchise);
     std::vector<std::pair<int, std::string>> lower, upper;
     ForEachWorldRoster(franchise, [&](const std::string& club, const FranchiseRoster&) {
         const std::string league = LeagueForTeam(club);
@@ -448,14 +471,16 @@ void NormalizeAllRosters(Franchise& franchise, const AffiliationMap& affiliation
     auto byRank = [](const auto& a, const auto& b) { return a.first < b.first; };
     std::stable_sort(lower.begin(), lower.end(), byRank);
     std::stable_sort(upper.begin(), upper.end(), byRank);
+    // No repair adds or removes a club, so the clubs of each league are taken once.
+    const LeagueClubLists clubsByLeague = ClubsByLeagueIn(franchise);
     auto run = [&](const std::string& club, bool coverOnly) {
         if (FranchiseRoster* roster = WorldRosterFor(franchise, club))
-            NormalizeRoster(franchise, affiliations, club, *roster, day, coverOnly, usedNames, capSwitch);
+            RepairRoster(franchise, affiliations, club, *roster, day, coverOnly, usedNames, capSwitch, &clubsByLeague);
     };
     for (const auto& [rank, club] : lower) run(club, false);
     const std::string& userLeague = franchise.league;
     const bool userCover = LeagueIsProfessional(userLeague) || userLeague == "EURO" || userLeague == "WOMEN_EURO";
-    NormalizeRoster(franchise, affiliations, franchise.playerTeam, franchise.roster, day, userCover, usedNames,
-                    capSwitch);
+    RepairRoster(franchise, affiliations, franchise.playerTeam, franchise.roster, day, userCover, usedNames, capSwitch,
+                 &clubsByLeague);
     for (const auto& [rank, club] : upper) run(club, false);
 }

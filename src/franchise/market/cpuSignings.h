@@ -14,6 +14,7 @@
 
 #include "franchise/franchiseRoster.h"
 #include "franchise/salaryCap.h"
+#include "league/leagueRules.h"
 
 struct Franchise;
 struct AffiliationMap;
@@ -39,11 +40,13 @@ bool SignEmergencySkater(Franchise& franchise, const std::string& club, bool def
 // club of the club's gender that the club may take and pay, moved to its
 // main squad on a signing contract.
 bool SignFromEurope(Franchise& franchise, const AffiliationMap& affiliations, const std::string& club, bool defence,
-                    int32_t seasonYear, int32_t day, CapSwitch capSwitch);
+                    int32_t seasonYear, int32_t day, CapSwitch capSwitch,
+                    const LeagueClubLists* clubsByLeague = nullptr);
 // The same for a goalie: scratched goalies, and the main goalies of a
 // European club that dresses more than two healthy ones.
 bool SignGoalieFromEurope(Franchise& franchise, const AffiliationMap& affiliations, const std::string& club,
-                          int32_t seasonYear, int32_t day, CapSwitch capSwitch);
+                          int32_t seasonYear, int32_t day, CapSwitch capSwitch,
+                          const LeagueClubLists* clubsByLeague = nullptr);
 
 // Releases the club's emergency players (forwards, defencemen, then goalies;
 // the weakest first) while they outnumber the group's injured, unless the

@@ -7,6 +7,7 @@
 #include "franchise/leagueTiers.h"
 #include "franchise/market/cpuSignings.h"
 #include "franchise/rosterLookups.h"
+#include "franchise/rightsIndex.h"
 #include "franchise/rosterMoves.h"
 #include "franchise/rosterWalk.h"
 #include "league/leagueRules.h"
@@ -30,9 +31,8 @@ struct EuropeanPick {
 // other holder must be the signing club.
 bool RightsAllow(const Franchise& f, const AffiliationMap& affiliations, const std::string& club, uint64_t key) {
     if (!affiliations.tier1.empty() || !affiliations.tier2.empty()) return ClubMayTake(f, affiliations, club, key);
-    const auto right = std::find_if(f.draftRights.begin(), f.draftRights.end(),
-                                    [&](const DraftRight& r) { return r.playerKey == key; });
-    if (right == f.draftRights.end() || right->holder.empty()) return true;
+    const DraftRight* right = FirstRightOf(f, key);
+    if (right == nullptr || right->holder.empty()) return true;
     const std::string holderLeague = LeagueForTeam(right->holder);
     if (holderLeague == "EURO" || holderLeague == "WOMEN_EURO") return false;
     return right->holder == club;
@@ -41,7 +41,7 @@ bool RightsAllow(const Franchise& f, const AffiliationMap& affiliations, const s
 // Walks the European clubs by id and keeps the best candidate (the first met on equal overalls).
 template <class Visit>
 bool BestInEurope(Franchise& f, const AffiliationMap& affiliations, const std::string& club, CapSwitch capSwitch,
-                  bool goalies, Visit&& listsOf, int32_t year, int32_t day) {
+                  bool goalies, Visit&& listsOf, int32_t year, int32_t day, const LeagueClubLists* clubsByLeague) {
     const FranchiseRoster* signing = RosterForClub(f, club);
     if (!signing) return false;
     const std::string league = LeagueForTeam(club);
@@ -58,18 +58,26 @@ bool BestInEurope(Franchise& f, const AffiliationMap& affiliations, const std::s
 
     EuropeanPick best;
     bool found = false;
-    ForEachWorldRoster(f, [&](const std::string& id, const FranchiseRoster& roster) {
-        if (LeagueForTeam(id) != europe) return;
+    auto visitClub = [&](const std::string& id, const FranchiseRoster& roster) {
         listsOf(roster, [&](const auto& e, Squad squad) {
             if (!IsHealthy(e.injury) || e.player.age < youngest) return;
             if (room != kUnlimitedCapRoom && room < e.contract.salary) return;
-            if (!RightsAllow(f, affiliations, club, e.player.key)) return;
             const int overall = OverallOf(e);
             if (found && overall <= best.overall) return;
+            // The rights question costs most: asked only of a player who would lead.
+            if (!RightsAllow(f, affiliations, club, e.player.key)) return;
             best = {e.player.key, id, squad, overall};
             found = true;
         });
-    });
+    };
+    if (clubsByLeague == nullptr) {
+        ForEachWorldRoster(f, [&](const std::string& id, const FranchiseRoster& roster) {
+            if (LeagueForTeam(id) == europe) visitClub(id, roster);
+        });
+    } else if (const auto it = clubsByLeague->find(europe); it != clubsByLeague->end()) {
+        for (const std::string& id : it->second)
+            if (const auto at = f.clubRosters.find(id); at != f.clubRosters.end()) visitClub(at->first, at->second);
+    }
     if (!found) return false;
     if (!TransferPlayer(f, best.key, best.club, best.squad, club, Squad::Main, TransactionType::Signing, year, day))
         return false;
@@ -82,18 +90,18 @@ bool BestInEurope(Franchise& f, const AffiliationMap& affiliations, const std::s
 }  // namespace
 
 bool SignFromEurope(Franchise& f, const AffiliationMap& affiliations, const std::string& club, bool defence,
-                    int32_t year, int32_t day, CapSwitch capSwitch) {
+                    int32_t year, int32_t day, CapSwitch capSwitch, const LeagueClubLists* clubsByLeague) {
     return BestInEurope(
         f, affiliations, club, capSwitch, false,
         [&](const FranchiseRoster& roster, auto&& visit) {
             for (const FranchisePlayer& p : roster.scratchedSkaters)
                 if (IsDefenceman(p) == defence) visit(p, Squad::Scratched);
         },
-        year, day);
+        year, day, clubsByLeague);
 }
 
 bool SignGoalieFromEurope(Franchise& f, const AffiliationMap& affiliations, const std::string& club, int32_t year,
-                          int32_t day, CapSwitch capSwitch) {
+                          int32_t day, CapSwitch capSwitch, const LeagueClubLists* clubsByLeague) {
     return BestInEurope(
         f, affiliations, club, capSwitch, true,
         [&](const FranchiseRoster& roster, auto&& visit) {
@@ -103,5 +111,5 @@ bool SignGoalieFromEurope(Franchise& f, const AffiliationMap& affiliations, cons
             if (healthyMain > 2)
                 for (const FranchiseGoalie& g : roster.mainGoalies) visit(g, Squad::Main);
         },
-        year, day);
+        year, day, clubsByLeague);
 }

@@ -8,6 +8,7 @@
 #include "franchise/franchise.h"
 #include "franchise/leagueTiers.h"
 #include "franchise/livingPlayer.h"
+#include "franchise/rightsIndex.h"
 #include "franchise/rosterWalk.h"
 #include "league/leagueRules.h"
 
@@ -92,8 +93,7 @@ bool UnrestrictedByScan(const Franchise& f, uint64_t key, int32_t season) {
     Found p;
     p.age = identity.age;
     p.proGames = FindProGames(f, key);
-    p.anyRight = std::any_of(f.draftRights.begin(), f.draftRights.end(),
-                             [&](const DraftRight& r) { return r.playerKey == key; });
+    p.anyRight = FirstRightOf(f, key) != nullptr;
     p.drafted = std::any_of(f.draftPicks.begin(), f.draftPicks.end(),
                             [&](const DraftRecord& d) { return d.playerKey == key; });
     return PassesLeagueAndAge(league, p);

@@ -12,6 +12,7 @@
 #include "franchise/market/releases.h"
 #include "franchise/market/restrictedFreeAgents.h"
 #include "franchise/market/signingGate.h"
+#include "franchise/rightsIndex.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"
 #include "league/leagueRules.h"
@@ -133,9 +134,11 @@ SigningResult SignFromRoster(Franchise& f, uint64_t key, const std::string& hold
         if (LeagueIsProfessional(LeagueForTeam(club))) {
             if (!emergency) TransferRights(f, key, club);
         } else {
-            const auto right = std::find_if(f.draftRights.begin(), f.draftRights.end(),
-                                            [&](const DraftRight& r) { return r.playerKey == key; });
-            if (right != f.draftRights.end() && right->draftYear == 0) f.draftRights.erase(right);
+            const size_t at = FirstRightAt(f, key);
+            if (at < f.draftRights.size() && f.draftRights[at].draftYear == 0) {
+                f.draftRights.erase(f.draftRights.begin() + static_cast<std::ptrdiff_t>(at));
+                NoteRightErased(f, at);
+            }
         }
         f.freeAgentSince.erase(key);
         result.contract = contract;

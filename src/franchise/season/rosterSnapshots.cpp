@@ -9,9 +9,9 @@
 
 namespace {
 
-// The union of two ordered maps' keys, ascending, with the two values (null when absent).
-template <class Map, class Fn>
-void MergeKeys(const Map& a, const Map& b, Fn&& fn) {
+// The union of two snapshots' keys, ascending, with the two values (null when absent).
+template <class Snapshot, class Fn>
+void MergeKeys(const Snapshot& a, const Snapshot& b, Fn&& fn) {
     auto i = a.begin();
     auto j = b.begin();
     while (i != a.end() || j != b.end()) {
@@ -29,19 +29,42 @@ void MergeKeys(const Map& a, const Map& b, Fn&& fn) {
     }
 }
 
-}  // namespace
+// The keys of a roster walk with the club each stands at, in walk order. The
+// club names are the walk's own, so only the survivors of sealing are copied.
+using ClubMarks = std::vector<std::pair<uint64_t, const std::string*>>;
 
-void SnapshotClubInto(const FranchiseRoster& roster, const std::string& club, RosterSnapshot& snapshot) {
+void MarkClub(const FranchiseRoster& roster, const std::string& club, ClubMarks& marks) {
     ForEachEntry(roster, [&](const auto& entry) {
-        if (entry.player.key != 0) snapshot[entry.player.key] = club;
+        if (entry.player.key != 0) marks.emplace_back(entry.player.key, &club);
     });
 }
 
+void AppendMarks(ClubMarks& marks, RosterSnapshot& snapshot) {
+    // Stable, so that of equal keys the last one seen stays last.
+    std::stable_sort(marks.begin(), marks.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < marks.size(); ++i) {
+        if (i + 1 < marks.size() && marks[i + 1].first == marks[i].first) continue;
+        snapshot.Append(marks[i].first, *marks[i].second);
+    }
+}
+
+}  // namespace
+
+void SnapshotClubInto(const FranchiseRoster& roster, const std::string& club, RosterSnapshot& snapshot) {
+    ClubMarks marks;
+    MarkClub(roster, club, marks);
+    AppendMarks(marks, snapshot);
+    snapshot.Seal();
+}
+
 RosterSnapshot TakeRosterSnapshot(const Franchise& franchise) {
-    RosterSnapshot snapshot;
+    ClubMarks marks;
     ForEachRoster(franchise, [&](const std::string& club, const FranchiseRoster& roster) {
-        SnapshotClubInto(roster, club, snapshot);
+        MarkClub(roster, club, marks);
     });
+    RosterSnapshot snapshot;
+    snapshot.Reserve(marks.size());
+    AppendMarks(marks, snapshot);
     return snapshot;
 }
 
@@ -49,16 +72,17 @@ InjurySnapshot TakeInjurySnapshot(const Franchise& franchise) {
     InjurySnapshot snapshot;
     auto skaters = [&](const FranchiseRoster& roster) {
         for (Squad squad : kSquadOrder)
-            for (const FranchisePlayer& p : SkatersOf(roster, squad)) snapshot[p.player.key] = p.injury.daysLeft;
+            for (const FranchisePlayer& p : SkatersOf(roster, squad)) snapshot.Append(p.player.key, p.injury.daysLeft);
     };
     auto goalies = [&](const FranchiseRoster& roster) {
         for (Squad squad : kSquadOrder)
-            for (const FranchiseGoalie& g : GoaliesOf(roster, squad)) snapshot[g.player.key] = g.injury.daysLeft;
+            for (const FranchiseGoalie& g : GoaliesOf(roster, squad)) snapshot.Append(g.player.key, g.injury.daysLeft);
     };
     ForEachRoster(franchise, [&](const std::string&, const FranchiseRoster& roster) { skaters(roster); });
     skaters(franchise.freeAgentPool);
     ForEachRoster(franchise, [&](const std::string&, const FranchiseRoster& roster) { goalies(roster); });
     goalies(franchise.freeAgentPool);
+    snapshot.Seal();
     return snapshot;
 }
 

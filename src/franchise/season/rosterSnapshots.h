@@ -4,10 +4,13 @@
 // names in use, so that generated players get names nobody has.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
-#include <map>
+#include <initializer_list>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "franchise/franchiseRecords.h"
@@ -16,8 +19,56 @@
 struct Franchise;
 struct FranchiseRoster;
 
-using RosterSnapshot = std::map<uint64_t, std::string>;  // key -> club
-using InjurySnapshot = std::map<uint64_t, int32_t>;      // key -> days out
+// One value per player key, ascending by key: a sorted list answers every
+// question a photograph is asked (a walk in key order, a look-up) without a
+// tree node per player. Entries are appended in walk order and then sealed:
+// the last value appended for a key wins.
+template <class Value>
+class KeyedSnapshot {
+public:
+    using Entry = std::pair<uint64_t, Value>;
+    using const_iterator = typename std::vector<Entry>::const_iterator;
+
+    KeyedSnapshot() = default;
+    KeyedSnapshot(std::initializer_list<Entry> entries) : entries_(entries) { Seal(); }
+
+    void Append(uint64_t key, Value value) { entries_.emplace_back(key, std::move(value)); }
+    void Seal() {
+        std::stable_sort(entries_.begin(), entries_.end(),
+                         [](const Entry& a, const Entry& b) { return a.first < b.first; });
+        // Keep the last of each run of equal keys.
+        size_t out = 0;
+        for (size_t i = 0; i < entries_.size(); ++i) {
+            if (i + 1 < entries_.size() && entries_[i + 1].first == entries_[i].first) continue;
+            if (out != i) entries_[out] = std::move(entries_[i]);
+            ++out;
+        }
+        entries_.resize(out);
+    }
+    void Reserve(size_t n) { entries_.reserve(n); }
+
+    size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    const_iterator begin() const { return entries_.begin(); }
+    const_iterator end() const { return entries_.end(); }
+    // Null when the key was not photographed.
+    const Value* Find(uint64_t key) const {
+        const auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
+                                         [](const Entry& e, uint64_t k) { return e.first < k; });
+        return it != entries_.end() && it->first == key ? &it->second : nullptr;
+    }
+    const Value& at(uint64_t key) const {
+        const Value* value = Find(key);
+        if (value == nullptr) throw std::out_of_range("no such key in the snapshot");
+        return *value;
+    }
+
+private:
+    std::vector<Entry> entries_;
+};
+
+using RosterSnapshot = KeyedSnapshot<std::string>;  // key -> club
+using InjurySnapshot = KeyedSnapshot<int32_t>;      // key -> days out
 
 // The user's club, then the world clubs by id; a key in several lists ends
 // at the last one seen; key 0 is left out. The pool is not photographed.
