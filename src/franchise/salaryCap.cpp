@@ -88,7 +88,8 @@ int64_t PayrollOf(const Franchise& f, const std::string& club, const FranchiseRo
     if (LeagueIsTop(league)) {
         payroll += buried ? buried->For(club) : ScanMinorsOwnedBy(f, club).first;
     } else if (StartsWith(league, "FARM_LEAGUE")) {
-        payroll -= TopOwnedSalaryOn(f, roster);
+        const int64_t* kept = buried ? buried->TopOwnedOn(club, roster) : nullptr;
+        payroll -= kept ? *kept : TopOwnedSalaryOn(f, roster);
     }
     return payroll < 0 ? 0 : payroll;
 }
@@ -135,21 +136,99 @@ int64_t CapRoomFor(const Franchise& f, const std::string& club, CapSwitch capSwi
     return RoomOf(f, club, capSwitch, &buried);
 }
 
-void BuriedMinors::Build(const Franchise& f) {
+void BuriedMinors::Build(const Franchise& f) { Walk(f, false); }
+
+void BuriedMinors::Track(const Franchise& f) { Walk(f, true); }
+
+void BuriedMinors::Walk(const Franchise& f, bool track) {
     charge_.clear();
+    farms_.clear();
+    players_.clear();
+    tracking_ = track;
     std::unordered_map<uint64_t, const std::string*> holders;
     holders.reserve(f.draftRights.size());
     for (const auto& right : f.draftRights) holders.emplace(right.playerKey, &right.holder);
+    std::unordered_map<std::string, bool> topHolder;
+    auto isTop = [&](const std::string& holder) {
+        auto it = topHolder.find(holder);
+        if (it == topHolder.end()) it = topHolder.emplace(holder, LeagueIsTop(LeagueForTeam(holder))).first;
+        return it->second;
+    };
     // As ScanMinorsOwnedBy: the first rights record decides, over every list of the farm clubs.
     ForEachWorldRoster(f, [&](const std::string& id, const FranchiseRoster& roster) {
         if (LeagueForTeam(id).rfind("FARM_LEAGUE", 0) != 0) return;
-        ForEachEntry(roster, [&](const auto& entry) {
+        Farm* farm = nullptr;
+        if (track) {
+            farm = &farms_[id];
+            farm->roster = &roster;
+        }
+        ForEachEntry(roster, [&](const auto& entry, Squad squad) {
             const auto it = holders.find(entry.player.key);
-            if (it == holders.end()) return;
+            const std::string* holder = it == holders.end() ? nullptr : it->second;
             const int64_t pay = entry.contract.twoWay ? entry.contract.minorSalary : entry.contract.salary;
-            if (pay > 1000) charge_[*it->second] += pay - 1000;
+            const int64_t charge = holder && pay > 1000 ? pay - 1000 : 0;
+            if (charge != 0) charge_[*holder] += charge;
+            if (!track) return;
+            Share share;
+            share.farm = farm;
+            share.charge = charge;
+            if (holder && !holder->empty() && isTop(*holder)) share.topOwned = CapHit(entry.contract, squad);
+            farm->topOwned += share.topOwned;
+            Player& player = players_[entry.player.key];
+            if (holder) player.holder = *holder;
+            player.shares.push_back(share);
         });
     });
+}
+
+void BuriedMinors::Moved(const Franchise& f, uint64_t key, const std::string& from, const std::string& to) {
+    if (!tracking_) return;
+    // The farm clubs that may hold him now: where he stood, and the two ends of the move.
+    std::vector<Farm*> farms;
+    auto note = [&](Farm* farm) {
+        if (std::find(farms.begin(), farms.end(), farm) == farms.end()) farms.push_back(farm);
+    };
+    if (const auto it = players_.find(key); it != players_.end()) {
+        for (const Share& share : it->second.shares) {
+            if (share.charge != 0) charge_[it->second.holder] -= share.charge;
+            share.farm->topOwned -= share.topOwned;
+            note(share.farm);
+        }
+        players_.erase(it);
+    }
+    for (const std::string* club : {&from, &to})
+        if (const auto it = farms_.find(*club); it != farms_.end()) note(&it->second);
+    if (farms.empty()) return;
+
+    const DraftRight* right = nullptr;
+    for (const DraftRight& r : f.draftRights)
+        if (r.playerKey == key) {
+            right = &r;
+            break;
+        }
+    const bool top = right && !right->holder.empty() && LeagueIsTop(LeagueForTeam(right->holder));
+    Player player;
+    if (right) player.holder = right->holder;
+    for (Farm* farm : farms) {
+        ForEachEntry(*farm->roster, [&](const auto& entry, Squad squad) {
+            if (entry.player.key != key) return;
+            const int64_t pay = entry.contract.twoWay ? entry.contract.minorSalary : entry.contract.salary;
+            Share share;
+            share.farm = farm;
+            share.charge = right && pay > 1000 ? pay - 1000 : 0;
+            if (share.charge != 0) charge_[player.holder] += share.charge;
+            if (top) share.topOwned = CapHit(entry.contract, squad);
+            farm->topOwned += share.topOwned;
+            player.shares.push_back(share);
+        });
+    }
+    if (!player.shares.empty()) players_.emplace(key, std::move(player));
+}
+
+const int64_t* BuriedMinors::TopOwnedOn(const std::string& club, const FranchiseRoster& roster) const {
+    if (!tracking_) return nullptr;
+    const auto it = farms_.find(club);
+    return it == farms_.end() || it->second.roster != &roster ? nullptr : &it->second.topOwned;
 }
 
 int64_t BuriedMinors::For(const std::string& club) const {

@@ -55,8 +55,43 @@ public:
     void Build(const Franchise& franchise);
     int64_t For(const std::string& club) const;
 
+    // For a run of signings that asks about many clubs between them: built
+    // from the same walk as Build, it also keeps every world farm club's
+    // top-owned salary (what TopOwnedSalaryOn gives for its roster, which the
+    // cap questions below then take from here) and what each farm-club
+    // player adds to both figures, so that Moved keeps them true after one
+    // player's move without a new walk.
+    void Track(const Franchise& franchise);
+    // After the player (key) went from one club to another ("" for the pool)
+    // and his contract and rights were written; every other player must be
+    // where he was. Does nothing unless tracking.
+    void Moved(const Franchise& franchise, uint64_t key, const std::string& from, const std::string& to);
+    // The tracked top-owned salary of a world farm club when `roster` is that
+    // club's own world roster; null otherwise (or when not tracking).
+    const int64_t* TopOwnedOn(const std::string& club, const FranchiseRoster& roster) const;
+
 private:
+    struct Farm {
+        const FranchiseRoster* roster = nullptr;
+        int64_t topOwned = 0;
+    };
+    // What one farm-club entry adds: buried pay to the holder, top-owned salary to its club.
+    struct Share {
+        Farm* farm = nullptr;
+        int64_t charge = 0;
+        int64_t topOwned = 0;
+    };
+    struct Player {
+        std::string holder;  // of the first rights record
+        std::vector<Share> shares;
+    };
+
+    void Walk(const Franchise& franchise, bool track);
+
     std::unordered_map<std::string, int64_t> charge_;
+    bool tracking_ = false;
+    std::unordered_map<std::string, Farm> farms_;
+    std::unordered_map<uint64_t, Player> players_;
 };
 
 // The three questions above with the buried pay taken from a BuriedMinors

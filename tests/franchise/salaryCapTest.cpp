@@ -116,6 +116,64 @@ TEST(SalaryCap, BuriedProspectsChargeTheParentAndLeaveTheFarmClub) {
     EXPECT_EQ(CapPayrollFor(f, "abbotsford"), 0);
 }
 
+TEST(SalaryCap, TrackedBuriedPayFollowsEveryMoveAsAFreshWalkWould) {
+    Franchise f = World("wtl_boston");
+    FranchiseRoster& abbotsford = f.clubRosters["abbotsford"];
+    abbotsford.farmSkaters.push_back(Skater(10, LineupRole::Center, 60, 1500));
+    FranchisePlayer twoWay = Skater(11, LineupRole::Center, 60, 3000);
+    twoWay.contract.twoWay = true;
+    twoWay.contract.minorSalary = 2500;
+    abbotsford.farmSkaters.push_back(twoWay);
+    abbotsford.mainSkaters.push_back(Skater(12, LineupRole::Center, 60, 400));
+    f.clubRosters["boston"].mainSkaters.push_back(Skater(13, LineupRole::Center, 60, 5000));
+    f.clubRosters["glensfalls"];
+    f.draftRights = {{10, "boston"}, {11, "boston"}, {13, "boston"}};
+
+    BuriedMinors tracked;
+    tracked.Track(f);
+    auto expectFresh = [&](const char* step) {
+        for (const char* club : {"boston", "abbotsford", "glensfalls"}) {
+            EXPECT_EQ(tracked.For(club), ScanMinorsOwnedBy(f, club).first) << step << " " << club;
+            EXPECT_EQ(CapPayrollFor(f, club, tracked), CapPayrollFor(f, club)) << step << " " << club;
+        }
+    };
+    expectFresh("built");
+    // A roster other than the club's own takes the walk, never the kept figure.
+    FranchiseRoster lighter = f.clubRosters["abbotsford"];
+    lighter.farmSkaters.pop_back();
+    EXPECT_EQ(CapPayrollWithRoster(f, "abbotsford", lighter, tracked), CapPayrollWithRoster(f, "abbotsford", lighter));
+
+    // Called up from the farm club to the rights holder.
+    f.clubRosters["boston"].mainSkaters.push_back(f.clubRosters["abbotsford"].farmSkaters.front());
+    f.clubRosters["abbotsford"].farmSkaters.erase(f.clubRosters["abbotsford"].farmSkaters.begin());
+    tracked.Moved(f, 10, "abbotsford", "boston");
+    expectFresh("called up");
+    // Signed from the pool by another farm club, his rights with the top club.
+    f.clubRosters["glensfalls"].mainSkaters.push_back(Skater(20, LineupRole::Center, 60, 3000));
+    f.draftRights.push_back({20, "boston"});
+    tracked.Moved(f, 20, "", "glensfalls");
+    expectFresh("signed to a farm club");
+    // Moved between the farm clubs, the rights going with him to the new club.
+    f.clubRosters["glensfalls"].farmSkaters.push_back(f.clubRosters["abbotsford"].farmSkaters.front());
+    f.clubRosters["abbotsford"].farmSkaters.clear();
+    f.draftRights[1].holder = "glensfalls";
+    tracked.Moved(f, 11, "abbotsford", "glensfalls");
+    expectFresh("between farm clubs");
+    // A new contract where he stands.
+    f.clubRosters["glensfalls"].mainSkaters.front().contract.salary = 4200;
+    tracked.Moved(f, 20, "glensfalls", "glensfalls");
+    expectFresh("re-signed");
+    // Released to the pool.
+    f.clubRosters["glensfalls"].mainSkaters.clear();
+    tracked.Moved(f, 20, "glensfalls", "");
+    expectFresh("released");
+    EXPECT_EQ(tracked.For("boston"), 0);
+
+    // An untracked build never answers the farm figure.
+    const BuriedMinors plain(f);
+    EXPECT_EQ(plain.TopOwnedOn("abbotsford", f.clubRosters["abbotsford"]), nullptr);
+}
+
 TEST(SalaryCap, EditedFinancesAreUsedAsTheyStand) {
     Franchise f = World();
     LeagueFinances edited = DefaultLeagueFinances("TOP_LEAGUE");

@@ -35,9 +35,17 @@ bool IsCollegeCode(const std::string& league) {
     return StartsWith(league, "COLLEGE") || StartsWith(league, "WOMEN_COLLEGE");
 }
 
+// A club of a league's list and its world roster, found once: no club
+// leaves the world during a call, so the roster stays where it was; one
+// that had none is asked again.
+struct ListedClub {
+    std::string id;
+    const FranchiseRoster* roster = nullptr;
+};
+
 // What one call looks up again and again, gathered once.
 struct Market {
-    std::map<std::string, std::vector<std::string>> clubsByLeague;
+    std::map<std::string, std::vector<ListedClub>> clubsByLeague;
     std::set<uint64_t> drafted;
     std::unordered_map<uint64_t, std::string> holder;  // first rights record
     std::set<uint64_t> draftedRight;                  // some rights record has a draft year above 0
@@ -120,8 +128,9 @@ std::vector<std::string> ClubsThatTake(const Franchise& f, const AffiliationMap&
         if (listed != m.clubsByLeague.end()) {
             const bool lowFarm = !x.goalie && (league == "FARM_LEAGUE_TIER_3" || league == "FARM_LEAGUE_TIER_4");
             int64_t best = 0;
-            for (const std::string& club : listed->second) {
-                const FranchiseRoster* r = WorldRosterFor(f, club);
+            for (const ListedClub& listedClub : listed->second) {
+                const std::string& club = listedClub.id;
+                const FranchiseRoster* r = listedClub.roster ? listedClub.roster : WorldRosterFor(f, club);
                 if (!r) continue;
                 int64_t measure = 0;
                 if (lowFarm) {
@@ -171,33 +180,28 @@ std::vector<std::string> DestinationClubs(const Franchise& f, const AffiliationM
 
 // Cap payrolls asked again and again while the market runs, kept until a
 // signing changes them: a club's own moves change its payroll; a move to or
-// from a farm club also changes the buried pay of the top clubs.
+// from a farm club also changes the buried pay of the top clubs. The buried
+// pay comes from figures the market keeps true after every signing.
 class PayrollCache {
 public:
-    explicit PayrollCache(const Franchise& f) : f_(f) {}
+    PayrollCache(const Franchise& f, const BuriedMinors& buried) : f_(f), buried_(buried) {}
 
     int64_t For(const std::string& club, const FranchiseRoster& roster) {
         auto it = payroll_.find(club);
         if (it != payroll_.end()) return it->second;
-        if (!buriedFresh_) {
-            buried_.Build(f_);
-            buriedFresh_ = true;
-        }
         return payroll_.emplace(club, CapPayrollWithRoster(f_, club, roster, buried_)).first->second;
     }
     void Moved(const std::string& from, const std::string& to) {
         payroll_.erase(from);
         payroll_.erase(to);
         if (!StartsWith(LeagueForTeam(from), "FARM_LEAGUE") && !StartsWith(LeagueForTeam(to), "FARM_LEAGUE")) return;
-        buriedFresh_ = false;
         for (auto it = payroll_.begin(); it != payroll_.end();)
             it = LeagueIsTop(LeagueForTeam(it->first)) ? payroll_.erase(it) : std::next(it);
     }
 
 private:
     const Franchise& f_;
-    BuriedMinors buried_;
-    bool buriedFresh_ = false;
+    const BuriedMinors& buried_;
     std::map<std::string, int64_t> payroll_;
 };
 
@@ -410,7 +414,14 @@ int SettleSheet(Franchise& f, const PendingOfferSheet& sheet, int32_t year, int3
 int SignFreeAgents(Franchise& f, const AffiliationMap& aff, int32_t year, int32_t day,
                    const std::vector<FreeAgentTarget>& targets, CapSwitch capSwitch) {
     Market m;
-    m.clubsByLeague = ClubsByLeagueIn(f);
+    for (auto& [league, clubs] : ClubsByLeagueIn(f)) {
+        std::vector<ListedClub>& listed = m.clubsByLeague[league];
+        listed.reserve(clubs.size());
+        for (std::string& club : clubs) {
+            const FranchiseRoster* roster = WorldRosterFor(f, club);
+            listed.push_back({std::move(club), roster});
+        }
+    }
     m.drafted = DraftedKeys(f);
     for (const DraftRight& r : f.draftRights) {
         m.holder.emplace(r.playerKey, r.holder);
@@ -434,7 +445,13 @@ int SignFreeAgents(Franchise& f, const AffiliationMap& aff, int32_t year, int32_
     std::stable_sort(skaters.begin(), skaters.end(), byOverall);
     std::stable_sort(goalies.begin(), goalies.end(), byOverall);
 
-    PayrollCache payrolls(f);
+    // The buried minor-league pay and the farm clubs' top-owned salary, kept
+    // true signing by signing for the cap questions of the offers and the
+    // signings; the index answers for the players not yet moved.
+    BuriedMinors buried;
+    buried.Track(f);
+    const MarketLookups lookups{&index, &buried};
+    PayrollCache payrolls(f, buried);
     std::vector<FranchisePlayer> keptSkaters;
     std::vector<FranchiseGoalie> keptGoalies;
     std::vector<PendingOfferSheet> queue;
@@ -472,13 +489,14 @@ int SignFreeAgents(Franchise& f, const AffiliationMap& aff, int32_t year, int32_
             SigningResult signed_;
             if (!pool)
                 signed_ = SignFreeAgentFromRoster(f, c.key, c.club, c.squad, destination, year, day, Squad::Main, false,
-                                                  asking, 0, 0);
+                                                  asking, 0, 0, lookups);
             else if (c.isGoalie)
-                signed_ = SignGoalieTo(f, c.goalie, destination, year, day, Squad::Main, false, asking, 0, 0);
+                signed_ = SignGoalieTo(f, c.goalie, destination, year, day, Squad::Main, false, asking, 0, 0, lookups);
             else
-                signed_ = SignSkaterTo(f, c.skater, destination, year, day, Squad::Main, false, asking, 0, 0);
+                signed_ = SignSkaterTo(f, c.skater, destination, year, day, Squad::Main, false, asking, 0, 0, lookups);
             if (signed_.success) {
                 ++count;
+                buried.Moved(f, c.key, c.club, destination);
                 payrolls.Moved(c.club, destination);
             } else {
                 keep();

@@ -39,10 +39,18 @@ SigningResult Started(const std::string& club) {
     return r;
 }
 
+// False only when the index found the key in the pool alone: no roster held
+// him then, and nothing but his own signing puts him on one.
+bool MayStandOnAClub(const MarketLookups& lookups, uint64_t key) {
+    if (!lookups.freeAgents) return true;
+    const FreeAgentWorldIndex::Player* where = lookups.freeAgents->Find(key);
+    return !where || !where->whereabouts.inPool;
+}
+
 template <class Entry>
 SigningResult SignEntryTo(Franchise& f, Entry player, const std::string& club, int32_t year, int32_t day, Squad squad,
                           bool emergency, int askingSalary, int gamesPlayed, int seasonGames,
-                          const BuriedMinors* buried = nullptr) {
+                          const MarketLookups& lookups) {
     SigningResult result = Started(club);
     const uint64_t key = player.player.key;
     if (key == 0) {
@@ -53,14 +61,14 @@ SigningResult SignEntryTo(Franchise& f, Entry player, const std::string& club, i
         result.message = kInjured;
         return result;
     }
-    if (PlayerOnAnyClub(f, key, player.player.name)) {
+    if (MayStandOnAClub(lookups, key) && PlayerOnAnyClub(f, key, player.player.name)) {
         result.message = kOnAClub;
         return result;
     }
     const std::string league = LeagueForTeam(club);
     if (!PrepareSigning(f, club, OverallOf(player), player.player.age, key, year, StandingsForLeague(f, league),
                         player.contract, result.message, emergency, askingSalary, gamesPlayed, seasonGames, nullptr,
-                        buried))
+                        lookups))
         return result;
 
     // The gate found the club's roster; nothing below can refuse.
@@ -90,7 +98,7 @@ Squad Normalised(Squad squad) {
 
 SigningResult SignFromRoster(Franchise& f, uint64_t key, const std::string& holdingClub, Squad holdingSquad,
                              const std::string& club, int32_t year, int32_t day, Squad targetSquad, bool emergency,
-                             int askingSalary, int gamesPlayed, int seasonGames, const BuriedMinors* buried) {
+                             int askingSalary, int gamesPlayed, int seasonGames, const MarketLookups& lookups) {
     SigningResult result = Started(club);
     FranchiseRoster* holding = RosterForClub(f, holdingClub);
     if (!holding) return result;
@@ -111,7 +119,7 @@ SigningResult SignFromRoster(Franchise& f, uint64_t key, const std::string& hold
         const int32_t age = entry.player.age;
         const SigningTerms terms =
             SigningTermsFor(f, club, OverallOf(entry), age, key, year, StandingsForLeague(f, LeagueForTeam(club)),
-                            emergency, askingSalary, gamesPlayed, seasonGames, &entry.contract, buried);
+                            emergency, askingSalary, gamesPlayed, seasonGames, &entry.contract, lookups);
         if (!terms.ok) {
             result.message = terms.message;
             return result;
@@ -152,15 +160,17 @@ SigningResult SignFromRoster(Franchise& f, uint64_t key, const std::string& hold
 }  // namespace
 
 SigningResult SignSkaterTo(Franchise& f, FranchisePlayer player, const std::string& club, int32_t year, int32_t day,
-                           Squad squad, bool emergency, int askingSalary, int gamesPlayed, int seasonGames) {
+                           Squad squad, bool emergency, int askingSalary, int gamesPlayed, int seasonGames,
+                           const MarketLookups& lookups) {
     return SignEntryTo(f, std::move(player), club, year, day, squad, emergency, askingSalary, gamesPlayed,
-                       seasonGames);
+                       seasonGames, lookups);
 }
 
 SigningResult SignGoalieTo(Franchise& f, FranchiseGoalie goalie, const std::string& club, int32_t year, int32_t day,
-                           Squad squad, bool emergency, int askingSalary, int gamesPlayed, int seasonGames) {
+                           Squad squad, bool emergency, int askingSalary, int gamesPlayed, int seasonGames,
+                           const MarketLookups& lookups) {
     return SignEntryTo(f, std::move(goalie), club, year, day, squad, emergency, askingSalary, gamesPlayed,
-                       seasonGames);
+                       seasonGames, lookups);
 }
 
 SigningResult SignFreeAgentFromPool(Franchise& f, uint64_t key, const std::string& club, int32_t year, int32_t day,
@@ -178,7 +188,7 @@ SigningResult SignFreeAgentFromPool(Franchise& f, uint64_t key, const std::strin
     }
     auto fromPool = [&](auto& pool, int at) {
         SigningResult signed_ = SignEntryTo(f, pool[static_cast<size_t>(at)], club, year, day, squad, emergency, 0,
-                                            gamesPlayed, seasonGames, lookups.buriedMinors);
+                                            gamesPlayed, seasonGames, lookups);
         if (signed_.success) pool.erase(pool.begin() + at);
         return signed_;
     };
@@ -203,16 +213,17 @@ SigningResult SignFreeAgentFromPool(Franchise& f, uint64_t key, const std::strin
     }
     if (onRoster && IsUnrestrictedFreeAgent(f, key, year, index))
         return SignFromRoster(f, key, holder, holdingSquad, club, year, day, squad, emergency, 0, gamesPlayed,
-                              seasonGames, lookups.buriedMinors);
+                              seasonGames, lookups);
     result.message = kNotFree;
     return result;
 }
 
 SigningResult SignFreeAgentFromRoster(Franchise& f, uint64_t key, const std::string& holdingClub, Squad holdingSquad,
                                       const std::string& club, int32_t year, int32_t day, Squad targetSquad,
-                                      bool emergency, int askingSalary, int gamesPlayed, int seasonGames) {
+                                      bool emergency, int askingSalary, int gamesPlayed, int seasonGames,
+                                      const MarketLookups& lookups) {
     return SignFromRoster(f, key, holdingClub, holdingSquad, club, year, day, targetSquad, emergency, askingSalary,
-                          gamesPlayed, seasonGames, nullptr);
+                          gamesPlayed, seasonGames, lookups);
 }
 
 bool TransferFromPool(Franchise& f, uint64_t key, const std::string& club, Squad squad, TransactionType type,

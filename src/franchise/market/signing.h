@@ -9,11 +9,10 @@
 
 #include "franchise/contract.h"
 #include "franchise/franchiseRoster.h"
+#include "franchise/market/signingGate.h"
 #include "franchise/transaction.h"
 
-class BuriedMinors;
 struct Franchise;
-struct FreeAgentWorldIndex;
 
 struct SigningResult {
     bool success = false;
@@ -24,20 +23,14 @@ struct SigningResult {
 
 // Sign the record to the club's main list (squad Main) or its scratched list
 // (any other squad). The pool is not touched: a caller signing a pool player
-// removes him when the result succeeds.
+// removes him when the result succeeds. The look-ups (signingGate.h), when
+// given, answer instead of walks of the world.
 SigningResult SignSkaterTo(Franchise& franchise, FranchisePlayer player, const std::string& club, int32_t year,
                            int32_t day, Squad squad, bool emergency, int askingSalary, int gamesPlayed,
-                           int seasonGames);
+                           int seasonGames, const MarketLookups& lookups = {});
 SigningResult SignGoalieTo(Franchise& franchise, FranchiseGoalie goalie, const std::string& club, int32_t year,
                            int32_t day, Squad squad, bool emergency, int askingSalary, int gamesPlayed,
-                           int seasonGames);
-
-// Look-ups a caller signing many players in a row builds once and hands in;
-// each must describe the world as it stands for the player and the club.
-struct MarketLookups {
-    const FreeAgentWorldIndex* freeAgents = nullptr;  // where he stands and whether he is free
-    const BuriedMinors* buriedMinors = nullptr;       // the clubs' buried minor-league pay
-};
+                           int seasonGames, const MarketLookups& lookups = {});
 
 // Sign by key from the pool, or from the roster of a lower club when he is a
 // free agent there. The look-ups, when given, answer instead of scans.
@@ -48,11 +41,12 @@ SigningResult SignFreeAgentFromPool(Franchise& franchise, uint64_t key, const st
 // Takes a free agent off the holding club's squad onto the signing club's
 // target squad: he moves first, and only then is his new contract written at
 // the new club, so a refused move leaves him, the contract counter and the
-// log exactly as they were ("The move failed.").
+// log exactly as they were ("The move failed."). The look-ups, when given,
+// answer instead of walks of the world.
 SigningResult SignFreeAgentFromRoster(Franchise& franchise, uint64_t key, const std::string& holdingClub,
                                       Squad holdingSquad, const std::string& club, int32_t year, int32_t day,
                                       Squad targetSquad, bool emergency, int askingSalary, int gamesPlayed,
-                                      int seasonGames);
+                                      int seasonGames, const MarketLookups& lookups = {});
 
 // Places a pool player on the club's squad with one transaction of the given
 // type, his contract unchanged. False, changing nothing, for key 0, a club

@@ -43,6 +43,15 @@ int32_t FirstRightDraftYear(const Franchise& f, uint64_t key) {
     return 0;
 }
 
+// A key the index found only in the pool stands on no roster, so his first
+// pool entry answers as the walk would; any other key takes the walk.
+int32_t ProGamesOf(const Franchise& f, uint64_t key, const FreeAgentWorldIndex* index) {
+    if (index)
+        if (const FreeAgentWorldIndex::Player* p = index->Find(key); p && p->whereabouts.inPool)
+            return p->whereabouts.proGames;
+    return FindProGames(f, key);
+}
+
 SigningTerms Refuse(const char* sentence) {
     SigningTerms t;
     t.message = sentence;
@@ -54,7 +63,7 @@ SigningTerms Refuse(const char* sentence) {
 SigningTerms SigningTermsFor(const Franchise& f, const std::string& club, int overall, int age, uint64_t key,
                              int year, const Standings& standings, bool emergency, int askingSalary,
                              int gamesPlayed, int seasonGames, const Contract* previous,
-                             const BuriedMinors* buried) {
+                             const MarketLookups& lookups) {
     if (!RosterForClub(f, club)) return Refuse("That club is not in this league.");
     if (LowerLeagueRosterAtCeiling(f, club)) return Refuse("The roster is full.");
     const std::string league = LeagueForTeam(club);
@@ -63,7 +72,7 @@ SigningTerms SigningTermsFor(const Franchise& f, const std::string& club, int ov
     if (QualifiedPlayerBarredFrom(f, key, club)) return Refuse("Another club holds a qualifying offer on them.");
     if (!CollegeYearsLeft(f, league, key)) return Refuse("They have used their four years of college eligibility.");
     if ((IsJuniorLeague(league) || IsCollegeLeague(league)) &&
-        (FindProGames(f, key) > 0 || HasProfessionalSeason(f, key)))
+        (ProGamesOf(f, key, lookups.freeAgents) > 0 || HasProfessionalSeason(f, key)))
         return Refuse("They have played a professional season.");
 
     SigningTerms terms;
@@ -94,7 +103,7 @@ SigningTerms SigningTermsFor(const Franchise& f, const std::string& club, int ov
     }
 
     const OfferedDeal deal = OfferedDealFor(f, club, overall, age, key, year, standings, askingSalary, gamesPlayed,
-                                            seasonGames, LeagueIsTop(league), buried);
+                                            seasonGames, LeagueIsTop(league), lookups.buriedMinors);
     if (finances.capEnabled && deal.capRoom < minimum) return Refuse("No cap room for even a minimum contract.");
     if (!deal.valid) return Refuse("No cap room to pay them their market rate.");
     const Contract* last = previous ? previous : PoolContract(f, key);
@@ -122,9 +131,9 @@ SigningTerms SigningTermsFor(const Franchise& f, const std::string& club, int ov
 bool PrepareSigning(Franchise& f, const std::string& club, int overall, int age, uint64_t key, int year,
                     const Standings& standings, Contract& contract, std::string& message, bool emergency,
                     int askingSalary, int gamesPlayed, int seasonGames, const Contract* previous,
-                    const BuriedMinors* buried) {
+                    const MarketLookups& lookups) {
     SigningTerms terms = SigningTermsFor(f, club, overall, age, key, year, standings, emergency, askingSalary,
-                                         gamesPlayed, seasonGames, previous, buried);
+                                         gamesPlayed, seasonGames, previous, lookups);
     if (!terms.ok) {
         message = std::move(terms.message);
         return false;

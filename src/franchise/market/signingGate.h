@@ -11,12 +11,22 @@
 
 class BuriedMinors;
 struct Franchise;
+struct FreeAgentWorldIndex;
 struct Standings;
+
+// Look-ups a caller signing many players in a row builds once and hands in;
+// each must describe the world as it stands for the player and the club.
+struct MarketLookups {
+    const FreeAgentWorldIndex* freeAgents = nullptr;  // where he stands and whether he is free
+    const BuriedMinors* buriedMinors = nullptr;       // the clubs' buried minor-league pay
+};
 
 // The gate's answer without touching the franchise. On success `contract`
 // holds the new terms; when needsContractId is set it still lacks its id
-// (a rights-only hold never takes one). `buried` may carry the clubs'
-// buried minor-league pay for the pricing (see OfferedDealFor).
+// (a rights-only hold never takes one). The look-ups, when given, answer
+// instead of walks of the world: the buried minor-league pay for the pricing
+// (see OfferedDealFor), and the professional games of a player the index
+// found only in the pool.
 struct SigningTerms {
     bool ok = false;
     std::string message;  // the refusal, one sentence
@@ -27,7 +37,7 @@ struct SigningTerms {
 SigningTerms SigningTermsFor(const Franchise& franchise, const std::string& club, int overall, int age,
                              uint64_t key, int year, const Standings& standings, bool emergency, int askingSalary,
                              int gamesPlayed, int seasonGames, const Contract* previous = nullptr,
-                             const BuriedMinors* buried = nullptr);
+                             const MarketLookups& lookups = {});
 
 // The gate itself: on true the contract is written (a new id taken from the
 // franchise counter unless it is a rights-only hold); on false the message
@@ -35,4 +45,4 @@ SigningTerms SigningTermsFor(const Franchise& franchise, const std::string& club
 bool PrepareSigning(Franchise& franchise, const std::string& club, int overall, int age, uint64_t key, int year,
                     const Standings& standings, Contract& contract, std::string& message, bool emergency,
                     int askingSalary, int gamesPlayed, int seasonGames, const Contract* previous = nullptr,
-                    const BuriedMinors* buried = nullptr);
+                    const MarketLookups& lookups = {});
