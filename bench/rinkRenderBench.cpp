@@ -1,6 +1,6 @@
 // The match picture's speed: one 1920 x 1080 match frame (world and heads-up
-// layer), the same frame under the pregame board, and the load of both
-// sides' recoloured skater sets. Assets are read
+// layer), the same with every heads-up panel showing, the same frame under
+// the pregame board, and the load of both sides' recoloured skater sets. Assets are read
 // from VELMORA_BENCH_ASSETS (a folder holding assets/ or assets.pak), else the
 // working folder; the renderer is whatever SDL_RENDER_DRIVER picks.
 #include <benchmark/benchmark.h>
@@ -83,6 +83,25 @@ void BM_RinkRenderPregameFrame(benchmark::State& state) {
     state.SetLabel(m.screen->smallFont != nullptr ? "with font" : "no font found");
 }
 BENCHMARK(BM_RinkRenderPregameFrame)->Unit(benchmark::kMillisecond);
+
+// The same frame with every heads-up panel up at once: both boxes occupied,
+// an injury flash, a goal being celebrated and the flank statistics rows.
+void BM_RinkRenderFrameFullHud(benchmark::State& state) {
+    MatchScreen m;
+    RinkState& s = *m.screen;
+    s.introOpen = false;
+    s.hud.flankStats = true;
+    s.homeBox.entries.push_back(BoxedPenalty{1, 95.0f, false, false});
+    s.awayBox.entries.push_back(BoxedPenalty{3, 40.0f, false, false});
+    s.injuryFlashes.push_back(ui::FlashEntry{"J. DOE - INJURED - OUT FOR THE PERIOD", 0, 3.5f});
+    s.celebrating = true;
+    s.scorerSide = true;
+    s.scorerIndex = 1;
+    s.assistIndex[0] = 2;
+    for (auto _ : state) s.render();
+    state.SetLabel(s.hudFonts[0] != nullptr ? "with fonts" : "no fonts found");
+}
+BENCHMARK(BM_RinkRenderFrameFullHud)->Unit(benchmark::kMillisecond);
 
 void BM_LoadBothSkaterSets(benchmark::State& state) {
     MatchScreen m;

@@ -29,6 +29,14 @@ void PushRecent(Window& window, Entry entry) {
 
 }  // namespace
 
+SeasonSkaterLine MergeSkaterGame(const SeasonSkaterLine* season, const PlayerStatLine& game) {
+    SeasonSkaterLine out = season != nullptr ? *season : SeasonSkaterLine{};
+    if (game.timeOnIce > 0.0f) AddToCount(out.gamesPlayed, 1);
+    for (const auto& counter : kSkaterCounters) AddToCount(out.*counter.season, game.*counter.game);
+    for (const auto& time : kSkaterTimes) out.*time.season += game.*time.game;
+    return out;
+}
+
 void SeasonStatTable::Record(const GameStats& stats, const std::string& homeClub, const Roster& homeRoster,
                              const std::string& awayClub, const Roster& awayRoster) {
     for (const PlayerStatLine& g : stats.skaters) {

@@ -3,11 +3,6 @@
 // and conditions stay in rinkRender.cpp.
 #include "rink/rinkState.h"
 
-void RinkState::RenderLineHud() {}
-void RinkState::RenderFlankHud() {}
-void RinkState::RenderPenaltyHud() {}
-void RinkState::RenderInjuryFlash() {}
-void RinkState::RenderGoalHud() {}
 void RinkState::RenderLineSelect() {}
 void RinkState::RenderNetWaiting() {}
 void RinkState::RenderControlsHelp() {}

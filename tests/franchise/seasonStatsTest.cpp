@@ -1,7 +1,8 @@
-// Season statistics save lines and the per-game fold.
+// Season statistics save lines, the per-game fold and one game merged into a line.
 #include <gtest/gtest.h>
 
 #include "franchise/save/seasonStatLines.h"
+#include "franchise/seasonStats.h"
 #include "league/roster.h"
 
 namespace {
@@ -219,4 +220,62 @@ TEST(SeasonStatRecord, CountsReadFromASaveStopAtTheIntRange) {
     EXPECT_EQ(s.assists, 8);
     EXPECT_EQ(s.plusMinus, -2147483647 - 1);
     EXPECT_EQ(s.recentGames.back().points, 2147483647);
+}
+
+TEST(MergeSkaterGame, AddsEveryCounterAndTimeAndKeepsTheLinesIdentity) {
+    SeasonSkaterLine season;
+    season.club = "toronto";
+    season.name = "Ann Lee";
+    season.number = 19;
+    season.key = 42;
+    season.clubCount = 2;
+    season.gamesPlayed = 30;
+    season.goals = 12;
+    season.plusMinus = -3;
+    season.overtimeGoals = 1;
+    season.timeOnIce = 18000.0f;
+    season.recentGames = {RecentSkaterGame{2, 1}};
+    PlayerStatLine game;
+    game.name = "not this name";
+    game.goals = 2;
+    game.assists = 1;
+    game.plusMinus = 2;
+    game.faceoffsWon = 4;
+    game.overtimeGoals = 1;
+    game.timeOnIce = 900.0f;
+    game.shortHandedTime = 30.0f;
+    const SeasonSkaterLine before = season;
+    const SeasonSkaterLine out = MergeSkaterGame(&season, game);
+    EXPECT_EQ(season, before);  // the input is not changed
+    EXPECT_EQ(out.club, "toronto");
+    EXPECT_EQ(out.name, "Ann Lee");
+    EXPECT_EQ(out.number, 19);
+    EXPECT_EQ(out.key, 42u);
+    EXPECT_EQ(out.clubCount, 2);
+    EXPECT_EQ(out.recentGames, before.recentGames);
+    EXPECT_EQ(out.gamesPlayed, 31);
+    EXPECT_EQ(out.goals, 14);
+    EXPECT_EQ(out.assists, 1);
+    EXPECT_EQ(out.plusMinus, -1);
+    EXPECT_EQ(out.faceoffsWon, 4);
+    EXPECT_EQ(out.overtimeGoals, 2);
+    EXPECT_FLOAT_EQ(out.timeOnIce, 18900.0f);
+    EXPECT_FLOAT_EQ(out.shortHandedTimeOnIce, 30.0f);
+}
+
+TEST(MergeSkaterGame, WithoutALineOrIceTimeItStartsEmptyAndCountsNoGame) {
+    PlayerStatLine game;
+    game.goals = 1;
+    game.penaltyMinutes = 2;
+    const SeasonSkaterLine out = MergeSkaterGame(nullptr, game);
+    EXPECT_EQ(out.gamesPlayed, 0);  // no time on ice: no game played
+    EXPECT_EQ(out.goals, 1);
+    EXPECT_EQ(out.penaltyMinutes, 2);
+    EXPECT_TRUE(out.name.empty());
+    EXPECT_EQ(out.clubCount, 1);
+    game.timeOnIce = 0.5f;
+    EXPECT_EQ(MergeSkaterGame(nullptr, game).gamesPlayed, 1);
+    SeasonSkaterLine full;
+    full.goals = 2147483647;
+    EXPECT_EQ(MergeSkaterGame(&full, game).goals, 2147483647);  // sums stop at the int range
 }

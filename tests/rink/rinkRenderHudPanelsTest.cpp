@@ -1,0 +1,270 @@
+// The line, penalty, flank, injury and goal panels on the software renderer
+// at both common window sizes: each paints in its state, paints nothing when
+// its condition is off, and still paints its plates without fonts.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "rinkScreenFixture.h"
+#include "rink/hudResolve.h"
+#include "rink/rinkState.h"
+#include "ui/textDraw.h"
+
+namespace {
+
+constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf";
+constexpr SDL_Color kGround{100, 100, 100, 255};
+
+struct WindowSize {
+    int w;
+    int h;
+};
+
+class HudPanelsRenderTest : public rinkscreen::RinkScreenTest, public ::testing::WithParamInterface<WindowSize> {
+protected:
+    void SetUp() override {
+        MatchTest::SetUp();
+        OpenWindow(W(), H());
+    }
+    void TearDown() override {
+        RinkScreenTest::TearDown();  // the screen goes before its fonts
+        for (TTF_Font*& f : fonts_) {
+            if (f != nullptr) TTF_CloseFont(f);
+            f = nullptr;
+        }
+    }
+    int W() const { return GetParam().w; }
+    int H() const { return GetParam().h; }
+
+    // A match screen with its skaters, goalies and puck off the view and
+    // the pregame board closed.
+    RinkState* Open() {
+        auto* s = new RinkState(renderer_, W(), H(), false, store_.get(), running_, machine_, CalmConfig(),
+                                RinkType::NorthAmerican);
+        machine_.changeState(s);
+        for (bool home : {true, false})
+            for (int i = 0; i < 5; ++i) s->SkatersOf(home)[i].pos = {-500.0f, -500.0f};
+        s->goalies[0].x = s->goalies[1].x = -500.0f;
+        s->puckPos = {-500.0f, -500.0f};
+        s->introOpen = false;
+        return s;
+    }
+
+    // The HUD fonts at the skin's sizes, opened here when the system font
+    // is there; false (and no fonts) when it is not.
+    bool GiveFonts(RinkState* s) {
+        if (!std::filesystem::exists(kFontFile)) return false;
+        const int pts[3] = {s->hud.fontSmallPt, s->hud.fontLargePt, s->hud.fontFlankPt};
+        for (int i = 0; i < 3; ++i) {
+            fonts_[i] = TTF_OpenFont(kFontFile, ScaledFontPixels(pts[i], H()));
+            if (fonts_[i] == nullptr) return false;
+            s->hudFonts[i] = fonts_[i];
+        }
+        return true;
+    }
+    static void TakeFonts(RinkState* s) {
+        for (TTF_Font*& f : s->hudFonts) f = nullptr;
+    }
+
+    void Ground() {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, kGround.r, kGround.g, kGround.b, 255);
+        SDL_RenderClear(renderer_);
+    }
+
+    // Pixels of the rectangle (the whole window by default) that differ
+    // from the ground colour, and those that are brighter than it.
+    struct Count {
+        int changed = 0;   // not the ground colour
+        int brighter = 0;  // some channel above 160: text rather than plates
+        int lit = 0;       // not black
+    };
+    Count Painted(SDL_Rect r = {0, 0, 0, 0}) {
+        if (r.w == 0) r = SDL_Rect{0, 0, W(), H()};
+        // The whole window is read and the rectangle counted here.
+        std::vector<Uint32> px(static_cast<std::size_t>(W()) * H());
+        EXPECT_EQ(SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA8888, px.data(), W() * 4), 0);
+        Count c;
+        for (int y = std::max(0, r.y); y < std::min(H(), r.y + r.h); ++y) {
+            for (int x = std::max(0, r.x); x < std::min(W(), r.x + r.w); ++x) {
+                const Uint32 v = px[static_cast<std::size_t>(y) * W() + x];
+                const int red = static_cast<int>(v >> 24), green = static_cast<int>((v >> 16) & 255),
+                          blue = static_cast<int>((v >> 8) & 255);
+                if (red != kGround.r || green != kGround.g || blue != kGround.b) ++c.changed;
+                if (red > 160 || green > 160 || blue > 160) ++c.brighter;
+                if (red != 0 || green != 0 || blue != 0) ++c.lit;
+            }
+        }
+        return c;
+    }
+
+    // One drawer on the ground.
+    template <typename F>
+    Count Draw(F&& draw) {
+        Ground();
+        draw();
+        return Painted();
+    }
+
+    static void BoxSomeone(RinkState* s) {
+        s->homeBox.entries.push_back(BoxedPenalty{1, 95.0f, false, false});
+        s->awayBox.entries.push_back(BoxedPenalty{3, 8.0f, false, false});
+    }
+    static void ScoreGoal(RinkState* s) {
+        s->celebrating = true;
+        s->scorerSide = true;
+        s->scorerIndex = 1;
+        s->assistIndex[0] = 2;
+        s->assistIndex[1] = -1;
+    }
+
+    TTF_Font* fonts_[3] = {nullptr, nullptr, nullptr};
+};
+
+TEST_P(HudPanelsRenderTest, LineChipsPaintUnderTheBarAndNothingWhenTheSkinHidesThem) {
+    RinkState* s = Open();
+    const bool fonts = GiveFonts(s);
+    const Count on = Draw([&] { s->RenderLineHud(); });
+    EXPECT_GT(on.changed, 0);
+    if (fonts) {
+        EXPECT_GT(on.brighter, 0);  // the text itself
+    }
+    s->hud.lineAway.visible = s->hud.lineHome.visible = false;
+    EXPECT_EQ(Draw([&] { s->RenderLineHud(); }).changed, 0);
+}
+
+TEST_P(HudPanelsRenderTest, PenaltyChipsPaintOnlyWhileSomeoneSitsInTheBox) {
+    RinkState* s = Open();
+    const bool fonts = GiveFonts(s);
+    EXPECT_EQ(Draw([&] { s->RenderPenaltyHud(); }).changed, 0);
+    BoxSomeone(s);
+    const Count on = Draw([&] { s->RenderPenaltyHud(); });
+    EXPECT_GT(on.changed, 0);
+    if (fonts) {
+        EXPECT_GT(on.brighter, 0);
+    }
+    // Only the bottom corners, where the chips hang.
+    const int top = H() - hud::Scale(30, H()) - hud::Scale(52, H());
+    Ground();
+    s->RenderPenaltyHud();
+    EXPECT_EQ(Painted(SDL_Rect{0, 0, W(), top}).changed, 0);
+}
+
+TEST_P(HudPanelsRenderTest, FlankPanelsKeepToWideWindowsUnlessTheSkinAllowsAny) {
+    RinkState* s = Open();
+    const bool fonts = GiveFonts(s);
+    s->hud.flankStats = true;
+    const Count first = Draw([&] { s->RenderFlankHud(); });
+    if (W() >= s->hud.flankAway.minWindowWidth) {
+        EXPECT_GT(first.changed, 0);
+    } else {
+        EXPECT_EQ(first.changed, 0);
+    }
+    s->hud.flankAway.minWindowWidth = s->hud.flankHome.minWindowWidth = 0;
+    const Count on = Draw([&] { s->RenderFlankHud(); });
+    EXPECT_GT(on.changed, 0);
+    if (fonts) {
+        EXPECT_GT(on.brighter, 0);
+    }
+    s->hud.flankAway.visible = s->hud.flankHome.visible = false;
+    EXPECT_EQ(Draw([&] { s->RenderFlankHud(); }).changed, 0);
+}
+
+TEST_P(HudPanelsRenderTest, InjuryFlashesPaintWhileQueuedAndFadeToNothing) {
+    RinkState* s = Open();
+    const bool fonts = GiveFonts(s);
+    EXPECT_EQ(Draw([&] { s->RenderInjuryFlash(); }).changed, 0);
+    s->injuryFlashes.push_back(ui::FlashEntry{"J. DOE - INJURED - OUT FOR THE PERIOD", 0, 3.5f});
+    const Count on = Draw([&] { s->RenderInjuryFlash(); });
+    EXPECT_GT(on.changed, 0);
+    if (fonts) {
+        EXPECT_GT(on.brighter, 0);
+    }
+    s->injuryFlashes.front().secondsLeft = 0.0f;
+    EXPECT_EQ(Draw([&] { s->RenderInjuryFlash(); }).changed, 0);
+}
+
+TEST_P(HudPanelsRenderTest, GoalPanelIsPartOfTheFrameOnlyDuringACelebration) {
+    RinkState* s = Open();
+    const bool fonts = GiveFonts(s);
+    // The band of the goal rows, below the middle of the window.
+    const SDL_Rect band{W() / 4, hud::Scale(630, H()), W() / 2, hud::Scale(200, H())};
+    s->render();
+    const Count quiet = Painted(band);
+    ScoreGoal(s);
+    s->render();
+    const Count loud = Painted(band);
+    EXPECT_GT(loud.lit, quiet.lit);
+    if (fonts) {
+        EXPECT_GT(loud.brighter, quiet.brighter);
+    }
+    // Drawn by itself it paints the same rows.
+    EXPECT_GT(Draw([&] { s->RenderGoalHud(); }).changed, 0);
+    s->hud.banner.visible = false;
+    EXPECT_EQ(Draw([&] { s->RenderGoalHud(); }).changed, 0);
+}
+
+TEST_P(HudPanelsRenderTest, PracticeHidesLineAndPenaltyChipsButKeepsTheFlanks) {
+    RinkState* s = Open();
+    if (!GiveFonts(s)) GTEST_SKIP() << "no system font";
+    BoxSomeone(s);
+    s->hud.flankAway.minWindowWidth = s->hud.flankHome.minWindowWidth = 0;
+    s->hud.bar.visible = false;
+    // The frame clears to black, so the chips show by their text.
+    // Under the bar only: the flank panels grow down beside it.
+    const SDL_Rect lineBand{W() / 2 - hud::Scale(480, H()), hud::Scale(134, H()), hud::Scale(960, H()), hud::Scale(30, H())};
+    const SDL_Rect penaltyBand{W() / 2, H() - hud::Scale(82, H()), W() / 2, hud::Scale(30, H())};
+    const SDL_Rect flankBand{0, hud::Scale(4, H()), hud::Scale(462, H()), hud::Scale(60, H())};
+    s->render();
+    EXPECT_GT(Painted(lineBand).brighter, 0);
+    EXPECT_GT(Painted(penaltyBand).brighter, 0);
+    EXPECT_GT(Painted(flankBand).brighter, 0);
+    s->practiceDrill = 5;
+    s->render();
+    EXPECT_EQ(Painted(lineBand).brighter, 0);
+    EXPECT_EQ(Painted(penaltyBand).brighter, 0);
+    EXPECT_GT(Painted(flankBand).brighter, 0);
+}
+
+TEST_P(HudPanelsRenderTest, WithoutFontsEveryPanelStillPaintsItsPlate) {
+    RinkState* s = Open();
+    TakeFonts(s);
+    BoxSomeone(s);
+    ScoreGoal(s);
+    s->injuryFlashes.push_back(ui::FlashEntry{"J. DOE - INJURED", 0, 3.5f});
+    s->hud.flankAway.minWindowWidth = s->hud.flankHome.minWindowWidth = 0;
+    EXPECT_GT(Draw([&] { s->RenderLineHud(); }).changed, 0);
+    EXPECT_GT(Draw([&] { s->RenderPenaltyHud(); }).changed, 0);
+    EXPECT_GT(Draw([&] { s->RenderFlankHud(); }).changed, 0);
+    EXPECT_GT(Draw([&] { s->RenderInjuryFlash(); }).changed, 0);
+    EXPECT_GT(Draw([&] { s->RenderGoalHud(); }).changed, 0);
+    Ground();
+    s->render();  // the whole frame, too
+}
+
+TEST_P(HudPanelsRenderTest, LongTextsAreCutToTheWindow) {
+    RinkState* s = Open();
+    if (!GiveFonts(s)) GTEST_SKIP() << "no system font";
+    std::string longText;
+    for (int i = 0; i < 60; ++i) longText += "Å. ÖSTERBERG - ";
+    s->injuryFlashes.push_back(ui::FlashEntry{longText, 0, 3.5f});
+    Ground();
+    s->RenderInjuryFlash();
+    // Fitted into the window less 80 design pixels, the chip adds 24: at
+    // least 28 stay clear on either side.
+    const int margin = hud::Scale(28, H()) - 2;
+    EXPECT_EQ(Painted(SDL_Rect{0, 0, margin, H()}).changed, 0);
+    EXPECT_EQ(Painted(SDL_Rect{W() - margin, 0, margin, H()}).changed, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, HudPanelsRenderTest, ::testing::Values(WindowSize{1920, 1080}, WindowSize{1280, 720}),
+                         [](const ::testing::TestParamInfo<WindowSize>& info) {
+                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });
+
+}  // namespace
