@@ -34,6 +34,8 @@ SeasonSkaterLine MergeSkaterGame(const SeasonSkaterLine* season, const PlayerSta
     if (game.timeOnIce > 0.0f) AddToCount(out.gamesPlayed, 1);
     for (const auto& counter : kSkaterCounters) AddToCount(out.*counter.season, game.*counter.game);
     for (const auto& time : kSkaterTimes) out.*time.season += game.*time.game;
+    // The panels that show a merged line list no fights; the season keeps its own.
+    out.fights = season != nullptr ? season->fights : 0;
     return out;
 }
 

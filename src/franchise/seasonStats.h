@@ -61,7 +61,8 @@ constexpr size_t kRecentGamesKept = 10;
 // The season line with one game added: a copy of the line (a new empty line
 // when there is none) with every counter and time of the game summed in and
 // one more game played when he was on the ice at all. The club, name, number,
-// key, club count and recent games stay the line's. The inputs are unchanged.
+// key, club count, fights and recent games stay the line's. The inputs are
+// unchanged.
 SeasonSkaterLine MergeSkaterGame(const SeasonSkaterLine* season, const PlayerStatLine& game);
 
 struct SeasonStatTable {

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "franchise/season/streaks.h"
+#include "franchise/seasonStats.h"
 #include "league/leagueRules.h"
 #include "league/nationality.h"
 #include "league/rosterGenerator.h"
@@ -13,7 +14,6 @@
 #include "league/starTiers.h"
 #include "rink/hudResolve.h"
 #include "rink/rinkModel.h"
-#include "rink/skaterGameMerge.h"
 
 namespace rink {
 

@@ -131,8 +131,8 @@ public:
     void RenderGoalies();
     void BuildArenaLight();
     void RenderArenaLight();
-    // Heads-up layer and panels of the frame; each draws nothing until its
-    // panel is built (rinkRenderPending.cpp).
+    // Heads-up layer and panels of the frame (rinkRenderHud*.cpp and the
+    // panel files; the few still to come draw nothing, rinkRenderPending.cpp).
     void RenderHud();
     void RenderLineHud();
     void RenderFlankHud();

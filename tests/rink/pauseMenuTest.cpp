@@ -326,7 +326,9 @@ TEST_F(PauseMenu, PanelsOpenByIdAndKeepThePause) {
         m->settingsCursor = 3;
         m->controlsHelpPage = 1;
         Choose(*m, c.item);
-        if (c.item == PauseItem::Controls) EXPECT_EQ(m->controlsHelpPage, 0);
+        if (c.item == PauseItem::Controls) {
+            EXPECT_EQ(m->controlsHelpPage, 0);
+        }
         EXPECT_TRUE(m->overlayOpen) << c.overlay;
         EXPECT_EQ(m->overlay, c.overlay);
         EXPECT_TRUE(m->paused);

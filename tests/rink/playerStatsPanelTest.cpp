@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "franchise/simRosterFixture.h"
+#include "franchise/seasonStats.h"
 #include "league/rosterGenerator.h"
 #include "league/skaterArchetype.h"
 #include "rink/playerStatsPanel.h"
-#include "rink/skaterGameMerge.h"
 
 namespace {
 
