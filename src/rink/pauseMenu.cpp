@@ -344,7 +344,10 @@ rink::MenuAction RinkModel::ApplyPauseKeys(const rink::MenuKeys& k) {
             controlsHelpPage = 0;  // the controller page first
             OpenOverlay(2);
             break;
-        case PauseItem::PlayerSettings: OpenOverlay(9); break;
+        case PauseItem::PlayerSettings:
+            OpenOverlay(9);
+            OpenPlayerSettings();
+            break;
         case PauseItem::Settings:
             settingsCursor = 0;
             OpenOverlay(10);

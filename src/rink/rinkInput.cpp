@@ -163,6 +163,8 @@ void RinkState::ProcessOverlayInput(const InputState& in) {
             return;
         }
         case 8: ProcessPlayerStatsInput(in); return;
+        case 9: ProcessPlayerSettingsInput(in); return;
+        case 11: ApplyLineSelectKeys(KeysOf(in)); return;
         default: break;
     }
     // The star players flip between the clubs.
@@ -181,6 +183,20 @@ void RinkState::ProcessPlayerStatsInput(const InputState& in) {
     }
     statsCursor = step.cursor;
     statsView = step.view;
+}
+
+void RinkState::ProcessPlayerSettingsInput(const InputState& in) {
+    rink::PlayerSettingsKeys keys;
+    keys.up = in.upPressed;
+    keys.down = in.downPressed;
+    keys.left = in.leftPressed;
+    keys.right = in.rightPressed;
+    keys.confirm = in.confirmPressed;
+    keys.back = in.backPressed;
+    keys.menu = in.menuPressed;
+    keys.utility = in.utilityPressed;
+    keys.burstHeld = in.burst;
+    ApplyPlayerSettingsKeys(keys);
 }
 
 void RinkState::CloseOverlay() {

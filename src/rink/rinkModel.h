@@ -34,6 +34,7 @@
 #include "rink/onIceSkater.h"
 #include "rink/pauseMenu.h"
 #include "rink/pendingInjury.h"
+#include "rink/playerSettings.h"
 #include "rink/replay.h"
 #include "rink/replayView.h"
 #include "rink/rinkGeometry.h"
@@ -44,6 +45,7 @@
 
 namespace rink {
 struct AiSteer;
+struct PanelKeys;
 }  // namespace rink
 
 namespace norvik {
@@ -177,6 +179,32 @@ public:
     // A human's line key: a line at even strength, the other special unit
     // during a penalty.
     void HandleLineKeys(bool side, int step);
+
+    // --- The player settings panel (playerSettings.cpp) ---
+    // Overlay 9: the cursor at the top; without the slot table, rows are made
+    // for the human sides so that they can be edited.
+    void OpenPlayerSettings();
+    void ApplyPlayerSettingsKeys(const rink::PlayerSettingsKeys& keys);
+    // Applies the table (the slot table or back to one human) and closes.
+    void ClosePlayerSettings();
+    // The cursor index of the ADD PLAYER row, -1 while it is not shown.
+    int PsetAddRow() const;
+    // The local rows plus the ADD PLAYER row when shown.
+    int PsetRowCount() const;
+    // The table index of the cursor's row; -1 on the ADD PLAYER row.
+    int PsetFocusedSlot() const;
+    void PsetAddPlayer();
+    void PsetRemoveFocused();
+    void PsetEditColumn(int delta);
+    void PsetSeedSnapshot();
+    // The table differs from the snapshot in rows, devices, benches, active
+    // rows or shown positions.
+    bool PsetChanged() const;
+
+    // --- The line select panel (lineSelect.cpp) ---
+    // Up and down move over the human bench's forward lines; confirm sends
+    // the chosen one out and closes, back or menu closes.
+    void ApplyLineSelectKeys(const rink::PanelKeys& keys);
 
     // --- LAN ---
     void NetStart(NetRole role, std::uint16_t port, const std::string& host);
@@ -801,6 +829,10 @@ public:
     bool psetEditing = false;
     std::vector<PlayerSlot> psetSnapshot;
     bool psetOpen = false;
+    // BURST was held the frame before (it has no edge of its own).
+    bool psetBurstHeld = false;
+    // Opening made the rows; closing unchanged takes them away again.
+    bool psetAutoCreated = false;
 
     // Post-game.
     bool postGame = false;

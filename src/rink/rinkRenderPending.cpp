@@ -3,8 +3,5 @@
 // and conditions stay in rinkRender.cpp.
 #include "rink/rinkState.h"
 
-void RinkState::RenderLineSelect() {}
-void RinkState::RenderNetWaiting() {}
 void RinkState::RenderControlsHelp() {}
-void RinkState::RenderPlayerSettings() {}
 void RinkState::RenderSettings() {}

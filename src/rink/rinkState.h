@@ -69,6 +69,8 @@ public:
     void ProcessOverlayInput(const InputState& in);
     // The player statistics panel's keys: rows, views, and back or menu to close.
     void ProcessPlayerStatsInput(const InputState& in);
+    // The player settings panel's keys, read from the merged record.
+    void ProcessPlayerSettingsInput(const InputState& in);
     // The pause (and intermission) menu and the end of the game (rinkMenuInput.cpp).
     void ProcessPauseInput(const InputState& in);
     void ProcessGameOverInput(const InputState& in);

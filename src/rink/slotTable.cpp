@@ -13,24 +13,26 @@ namespace {
 
 bool Active(const PlayerSlot& s) { return s.active != 0; }
 
-int ActiveOn(const std::vector<PlayerSlot>& rows, bool home) {
+}  // namespace
+
+namespace rink {
+
+int ActiveRowsOn(const std::vector<PlayerSlot>& rows, bool home) {
     return static_cast<int>(
         std::count_if(rows.begin(), rows.end(), [&](const PlayerSlot& s) { return Active(s) && s.home == home; }));
 }
 
-bool DeviceTaken(const std::vector<PlayerSlot>& rows, int device) {
+bool DeviceInUse(const std::vector<PlayerSlot>& rows, int device) {
     return std::any_of(rows.begin(), rows.end(), [&](const PlayerSlot& s) { return Active(s) && s.device == device; });
 }
 
-bool PositionTaken(const std::vector<PlayerSlot>& rows, bool home, int position, std::size_t except) {
+bool PositionHeld(const std::vector<PlayerSlot>& rows, bool home, int position, std::size_t except) {
     if (position < 0) return false;
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (i != except && Active(rows[i]) && rows[i].home == home && rows[i].position == position) return true;
     return false;
 }
 
-// Appended below the row limit, else over the first free row; the index, or
-// -1 when there is no room.
 int PlaceRow(std::vector<PlayerSlot>& rows, const PlayerSlot& row) {
     if (rows.size() < kMaxPlayerSlots) {
         rows.push_back(row);
@@ -45,7 +47,12 @@ int PlaceRow(std::vector<PlayerSlot>& rows, const PlayerSlot& row) {
     return -1;
 }
 
-}  // namespace
+}  // namespace rink
+
+using rink::ActiveRowsOn;
+using rink::DeviceInUse;
+using rink::PlaceRow;
+using rink::PositionHeld;
 
 int RinkModel::PsetDeviceCount() const { return std::clamp(polledDeviceCount, 1, 8); }
 
@@ -68,7 +75,7 @@ std::vector<PlayerSlot> RinkModel::PsetShownSlots() const {
     for (std::size_t i = 0; i < out.size(); ++i) {
         if (!Active(out[i])) continue;
         const int shown = PsetShownLock(static_cast<int>(i));
-        if (!PositionTaken(out, out[i].home, shown, i)) out[i].position = shown;
+        if (!PositionHeld(out, out[i].home, shown, i)) out[i].position = shown;
     }
     return out;
 }
@@ -105,7 +112,7 @@ void RinkModel::ApplyPendingLocks() {
         if (st.hasPending) {
             st.hasPending = false;
             const int p = st.pendingPosition;
-            if (Active(row) && (p < 0 || !PositionTaken(slots, row.home, p, i))) row.position = p;
+            if (Active(row) && (p < 0 || !PositionHeld(slots, row.home, p, i))) row.position = p;
         }
         SeedSlotSkater(static_cast<int>(i));
         st.shotCharge = -1.0f;
@@ -119,8 +126,8 @@ void RinkModel::ApplyPendingLocks() {
 void RinkModel::RefreshSlotSides() {
     SyncSlotStates();
     usesSlots = std::any_of(slots.begin(), slots.end(), Active);
-    homeCpu = ActiveOn(slots, true) == 0;
-    awayCpu = ActiveOn(slots, false) == 0;
+    homeCpu = ActiveRowsOn(slots, true) == 0;
+    awayCpu = ActiveRowsOn(slots, false) == 0;
 }
 
 void RinkModel::ReconcileSlotDevices(int count) {
@@ -129,13 +136,13 @@ void RinkModel::ReconcileSlotDevices(int count) {
     for (std::size_t k = parkedSlots.size(); k-- > 0;) {
         PlayerSlot row = parkedSlots[k];
         if (row.device < 0 || row.device >= count) continue;
-        if (DeviceTaken(slots, row.device)) {
+        if (DeviceInUse(slots, row.device)) {
             parkedSlots.erase(parkedSlots.begin() + static_cast<std::ptrdiff_t>(k));
             changed = true;
             continue;
         }
-        if (ActiveOn(slots, row.home) > kMaxSlotsPerSide - 1 ||
-            PositionTaken(slots, row.home, row.position, slots.size()))
+        if (ActiveRowsOn(slots, row.home) > kMaxSlotsPerSide - 1 ||
+            PositionHeld(slots, row.home, row.position, slots.size()))
             continue;
         row.active = 1;
         row.seat = -1;
@@ -165,9 +172,9 @@ void RinkModel::ReconcileSlotDevices(int count) {
 std::vector<PlayerSlot> RinkModel::SlotsForSeason() const {
     std::vector<PlayerSlot> out = PsetShownSlots();
     for (const PlayerSlot& parked : parkedSlots) {
-        if (parked.device < 0 || DeviceTaken(out, parked.device)) continue;
-        if (PositionTaken(out, parked.home, parked.position, out.size())) continue;
-        if (ActiveOn(out, parked.home) >= kMaxSlotsPerSide) continue;
+        if (parked.device < 0 || DeviceInUse(out, parked.device)) continue;
+        if (PositionHeld(out, parked.home, parked.position, out.size())) continue;
+        if (ActiveRowsOn(out, parked.home) >= kMaxSlotsPerSide) continue;
         PlayerSlot row = parked;
         row.active = 1;
         row.seat = -1;
@@ -180,8 +187,8 @@ bool RinkModel::HumanBenchIsHome() const {
     bool home = false;
     bool away = false;
     if (usesSlots) {
-        home = ActiveOn(slots, true) > 0;
-        away = ActiveOn(slots, false) > 0;
+        home = ActiveRowsOn(slots, true) > 0;
+        away = ActiveRowsOn(slots, false) > 0;
     } else {
         home = !homeCpu;
         away = !awayCpu;

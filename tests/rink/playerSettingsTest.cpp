@@ -1,0 +1,374 @@
+// The player settings panel on a match without a window: rows made for one
+// human and taken away again when nothing changed, the switch to the slot
+// table, removing everyone, positions that wait for the whistle and can be
+// cancelled, the five refusals, rows on devices beyond the count, LAN seats
+// left out, never a thirteenth row, the season's copy, the keys, the layout
+// and the line select.
+#include <gtest/gtest.h>
+
+#include "matchFixture.h"
+#include "rink/lineSelect.h"
+#include "rink/playerSettings.h"
+
+namespace {
+
+using rink::PlayerSettingsKeys;
+
+PlayerSlot Local(int device, bool home, int position) { return PlayerSlot{device, home, position, 1, -1}; }
+PlayerSlot Seat(bool home, int seat) { return PlayerSlot{-1, home, -1, 2, seat}; }
+
+PlayerSettingsKeys Keys(void (*set)(PlayerSettingsKeys&)) {
+    PlayerSettingsKeys k;
+    set(k);
+    return k;
+}
+const PlayerSettingsKeys kNone{};
+const PlayerSettingsKeys kUp = Keys([](PlayerSettingsKeys& k) { k.up = true; });
+const PlayerSettingsKeys kDown = Keys([](PlayerSettingsKeys& k) { k.down = true; });
+const PlayerSettingsKeys kLeft = Keys([](PlayerSettingsKeys& k) { k.left = true; });
+const PlayerSettingsKeys kRight = Keys([](PlayerSettingsKeys& k) { k.right = true; });
+const PlayerSettingsKeys kConfirm = Keys([](PlayerSettingsKeys& k) { k.confirm = true; });
+const PlayerSettingsKeys kBack = Keys([](PlayerSettingsKeys& k) { k.back = true; });
+const PlayerSettingsKeys kUtility = Keys([](PlayerSettingsKeys& k) { k.utility = true; });
+const PlayerSettingsKeys kBurst = Keys([](PlayerSettingsKeys& k) { k.burstHeld = true; });
+
+class PlayerSettings : public matchfixture::MatchTest {
+protected:
+    // One human at home, the computer away; optional slot rows and devices.
+    std::unique_ptr<RinkModel> Match(std::vector<PlayerSlot> rows = {}, int devices = 2) {
+        ExhibitionConfig c = CalmConfig();
+        c.homeControl = "Keyboard";
+        c.awayControl = kControlCpu;
+        c.slots = std::move(rows);
+        c.slotSink = sink_;
+        auto m = Build(std::move(c));
+        m->CloseIntro();
+        m->polledDeviceCount = devices;
+        return m;
+    }
+    static void Open(RinkModel& m) {
+        m.OpenOverlay(9);
+        m.OpenPlayerSettings();
+    }
+    // A BURST press after a frame without it.
+    static void Remove(RinkModel& m) {
+        m.ApplyPlayerSettingsKeys(kNone);
+        m.ApplyPlayerSettingsKeys(kBurst);
+    }
+    std::vector<PlayerSlot>* sink_ = nullptr;
+};
+
+TEST_F(PlayerSettings, OpeningAndClosingWithoutAChangeLeavesOneHumanAsHeWas) {
+    auto m = Match();
+    m->controlledIndex = 3;
+    ASSERT_FALSE(m->usesSlots);
+    Open(*m);
+    // A row for the home human, on the first pad before the keyboard.
+    ASSERT_EQ(m->slots.size(), 1u);
+    EXPECT_EQ(m->slots[0], (PlayerSlot{1, true, -2, 1, -1}));
+    EXPECT_EQ(m->slotStates[0].skater, 3);
+    EXPECT_TRUE(m->psetAutoCreated);
+    EXPECT_FALSE(m->usesSlots);
+    m->ApplyPlayerSettingsKeys(kBack);
+    EXPECT_FALSE(m->overlayOpen);
+    EXPECT_TRUE(m->slots.empty());
+    EXPECT_FALSE(m->usesSlots);
+    EXPECT_FALSE(m->homeCpu);
+    EXPECT_TRUE(m->awayCpu);
+    EXPECT_EQ(m->controlledIndex, 3);
+}
+
+TEST_F(PlayerSettings, AutomaticSwitchingGivesNewRowsAnyAndTheKeyboardServesWithoutPads) {
+    GameSettings().autoSwitch = true;
+    auto m = Match({}, 1);
+    m->rules.autoSwitch = true;
+    Open(*m);
+    ASSERT_EQ(m->slots.size(), 1u);
+    EXPECT_EQ(m->slots[0], (PlayerSlot{0, true, -1, 1, -1}));
+}
+
+TEST_F(PlayerSettings, AChangeToTheMadeRowsSwitchesTheMatchToTheSlotTable) {
+    auto m = Match({}, 3);
+    Open(*m);
+    m->ApplyPlayerSettingsKeys(kRight);  // device column: pad 1 -> pad 2
+    EXPECT_EQ(m->slots[0].device, 2);
+    m->ApplyPlayerSettingsKeys(kBack);
+    EXPECT_TRUE(m->usesSlots);
+    ASSERT_EQ(m->slots.size(), 1u);
+    EXPECT_EQ(m->slots[0].device, 2);
+    EXPECT_FALSE(m->homeCpu);
+    EXPECT_TRUE(m->awayCpu);
+}
+
+TEST_F(PlayerSettings, RemovingEveryPlayerAndClosingMakesBothSidesCpu) {
+    auto m = Match({Local(0, true, -1), Local(1, false, 2)});
+    ASSERT_TRUE(m->usesSlots);
+    Open(*m);
+    // A BURST held when the panel opens removes nobody.
+    m->ApplyPlayerSettingsKeys(kBurst);
+    EXPECT_EQ(m->PsetRows().size(), 2u);
+    Remove(*m);
+    Remove(*m);
+    EXPECT_TRUE(m->PsetRows().empty());
+    EXPECT_EQ(m->psetRow, 0);
+    m->ApplyPlayerSettingsKeys(kBack);
+    EXPECT_FALSE(m->usesSlots);
+    EXPECT_TRUE(m->homeCpu);
+    EXPECT_TRUE(m->awayCpu);
+}
+
+TEST_F(PlayerSettings, CyclingThePositionBackToTheCurrentOneCancelsTheChange) {
+    auto m = Match({Local(0, true, 1)});
+    Open(*m);
+    m->psetColumn = 2;
+    m->ApplyPlayerSettingsKeys(kRight);  // C -> RW, waiting for the whistle
+    EXPECT_EQ(m->slots[0].position, 1);
+    EXPECT_TRUE(m->slotStates[0].hasPending);
+    rink::PlayerSettingsView v = rink::BuildPlayerSettingsView(*m);
+    ASSERT_EQ(v.rows.size(), 1u);
+    EXPECT_EQ(v.rows[0].position, "< RW * >");
+    EXPECT_TRUE(v.rows[0].pending);
+    ASSERT_EQ(v.notes.size(), 1u);
+    EXPECT_EQ(v.notes[0].text, "* POSITION CHANGE APPLIES AT THE NEXT WHISTLE");
+    m->ApplyPlayerSettingsKeys(kLeft);
+    EXPECT_FALSE(m->slotStates[0].hasPending);
+    v = rink::BuildPlayerSettingsView(*m);
+    EXPECT_EQ(v.rows[0].position, "< C >");
+    EXPECT_TRUE(v.notes.empty());
+}
+
+TEST_F(PlayerSettings, PositionsCycleThroughManAnyAndTheSixPlaces) {
+    auto m = Match({Local(0, true, -2)});
+    Open(*m);
+    m->psetColumn = 2;
+    const int expected[] = {-1, 0, 1, 2, 3, 4, 5, -2};
+    for (int want : expected) {
+        m->PsetEditColumn(1);
+        EXPECT_EQ(m->PsetShownLock(0), want);
+    }
+    m->PsetEditColumn(-1);
+    EXPECT_EQ(m->PsetShownLock(0), 5);
+}
+
+TEST_F(PlayerSettings, EachRefusalShowsItsMessage) {
+    struct Case {
+        const char* name;
+        std::vector<PlayerSlot> rows;
+        int devices;
+        int column;
+        bool add;  // PsetAddPlayer instead of an edit
+        const char* message;
+    };
+    const Case cases[] = {
+        {"one device", {Local(0, true, -1)}, 1, 0, false, rink::kPsetNoOtherDevice},
+        {"every other device taken", {Local(0, true, -1), Local(1, false, -1)}, 2, 0, false, rink::kPsetDeviceInUse},
+        {"the other bench holds the position", {Local(0, true, 2), Local(1, false, 2)}, 2, 1, false,
+         rink::kPsetNoRoomOnBench},
+        {"the other bench is full",
+         {Local(0, true, -1), Local(1, false, -1), Local(2, false, -1), Local(3, false, -1), Local(4, false, -1),
+          Local(5, false, -1), Local(6, false, -1)},
+         8, 1, false, rink::kPsetNoRoomOnBench},
+        {"a bench mate holds the position", {Local(0, true, 1), Local(1, true, 2)}, 2, 2, false,
+         rink::kPsetPositionClaimed},
+        {"the added player's bench is full",
+         {Local(0, true, -1), Local(1, true, -1), Local(2, true, -1), Local(3, true, -1), Local(4, true, -1),
+          Local(5, true, -1)},
+         8, 0, true, rink::kPsetNoDevicesLeft},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto m = Match(c.rows, c.devices);
+        Open(*m);
+        const std::vector<PlayerSlot> before = m->slots;
+        m->psetColumn = c.column;
+        if (c.add) m->PsetAddPlayer();
+        else m->PsetEditColumn(1);
+        EXPECT_EQ(m->psetMessage, c.message);
+        EXPECT_EQ(m->slots, before);
+        EXPECT_FALSE(m->HasPendingLocks());
+        const rink::PlayerSettingsView v = rink::BuildPlayerSettingsView(*m);
+        ASSERT_FALSE(v.notes.empty());
+        EXPECT_EQ(v.notes.back().text, c.message);
+        EXPECT_EQ(v.notes.back().tone, rink::PsetTone::Error);
+        // The column key clears it.
+        m->ApplyPlayerSettingsKeys(kUtility);
+        EXPECT_TRUE(m->psetMessage.empty());
+    }
+}
+
+TEST_F(PlayerSettings, ABenchMoveKeepsThePositionAndAnyWaitingChange) {
+    auto m = Match({Local(0, true, 3), Local(1, false, 2)});
+    Open(*m);
+    m->psetColumn = 2;
+    m->PsetEditColumn(1);  // LD -> RD, waiting
+    m->psetColumn = 1;
+    m->PsetEditColumn(1);
+    EXPECT_TRUE(m->psetMessage.empty());
+    EXPECT_FALSE(m->slots[0].home);
+    EXPECT_EQ(m->slots[0].position, 3);
+    EXPECT_EQ(m->slotStates[0].skater, 3);
+    EXPECT_EQ(m->PsetShownLock(0), 4);
+}
+
+TEST_F(PlayerSettings, ARowOnADeviceBeyondTheCountMovesIntoRangeAndTheAddRowCountsOnlyPolledDevices) {
+    auto m = Match({Local(5, true, -1), Local(1, false, -1)}, 2);
+    Open(*m);
+    rink::PlayerSettingsView v = rink::BuildPlayerSettingsView(*m);
+    EXPECT_EQ(v.rows[0].device, "< PAD 5 >");
+    // Devices 0 and 1 are polled; 0 is free, so a player can be added.
+    EXPECT_EQ(m->PsetAddRow(), 2);
+    m->PsetEditColumn(1);  // 5 + 1 wraps to 0 of 2
+    EXPECT_EQ(m->slots[0].device, 0);
+    EXPECT_EQ(m->PsetAddRow(), -1);
+    EXPECT_EQ(m->PsetRowCount(), 2);
+    m->psetRow = 0;
+    m->PsetEditColumn(1);  // the only other device is row 1's
+    EXPECT_EQ(m->psetMessage, rink::kPsetDeviceInUse);
+}
+
+TEST_F(PlayerSettings, LanSeatsAreNotListedAndNoThirteenthRowIsMade) {
+    std::vector<PlayerSlot> rows;
+    for (int d = 0; d < 7; ++d) rows.push_back(Local(d, d % 2 == 0, -1));
+    for (int s = 0; s < 4; ++s) rows.push_back(Seat(s % 2 == 0, s));
+    rows.push_back(PlayerSlot{});  // a free row
+    auto m = Match(rows, 8);
+    ASSERT_EQ(m->slots.size(), 12u);
+    Open(*m);
+    const rink::PlayerSettingsView v = rink::BuildPlayerSettingsView(*m);
+    EXPECT_EQ(v.rows.size(), 7u);
+    // Twelve rows: no ADD PLAYER row, though pad 7 is free.
+    EXPECT_FALSE(v.addRow);
+    EXPECT_EQ(m->PsetRowCount(), 7);
+    m->config.userIsHome = false;
+    m->PsetAddPlayer();  // into the free row
+    ASSERT_EQ(m->slots.size(), 12u);
+    EXPECT_EQ(m->slots[11], (PlayerSlot{7, false, -2, 1, -1}));
+    m->PsetAddPlayer();
+    EXPECT_EQ(m->psetMessage, rink::kPsetNoDevicesLeft);
+    EXPECT_EQ(m->slots.size(), 12u);
+}
+
+TEST_F(PlayerSettings, TheKeysMoveTheCursorOverTheRowsAndAddOnTheAddRow) {
+    auto m = Match({Local(0, true, -1)}, 3);
+    Open(*m);
+    ASSERT_EQ(m->PsetRowCount(), 2);  // one player, ADD PLAYER
+    m->ApplyPlayerSettingsKeys(kUp);  // wraps to ADD PLAYER
+    EXPECT_EQ(m->psetRow, 1);
+    m->ApplyPlayerSettingsKeys(kUtility);  // no column on the ADD PLAYER row
+    EXPECT_EQ(m->psetColumn, 0);
+    m->ApplyPlayerSettingsKeys(kConfirm);
+    ASSERT_EQ(m->PsetRows().size(), 2u);
+    EXPECT_EQ(m->slots[1], (PlayerSlot{1, true, -2, 1, -1}));
+    EXPECT_EQ(m->slotStates[1].skater, 1);
+    m->ApplyPlayerSettingsKeys(kDown);
+    m->ApplyPlayerSettingsKeys(kConfirm);  // pad 2
+    EXPECT_EQ(m->slots[2].device, 2);
+    // Every device used: the ADD PLAYER row is gone and the cursor wraps over three players.
+    EXPECT_EQ(m->PsetRowCount(), 3);
+    m->psetRow = 2;
+    m->ApplyPlayerSettingsKeys(kDown);
+    EXPECT_EQ(m->psetRow, 0);
+    for (int want : {1, 2, 0}) {
+        m->ApplyPlayerSettingsKeys(kUtility);
+        EXPECT_EQ(m->psetColumn, want);
+    }
+    m->psetRow = 9;  // out of range: back to the top
+    m->ApplyPlayerSettingsKeys(kNone);
+    EXPECT_EQ(m->psetRow, 0);
+}
+
+TEST_F(PlayerSettings, ClosingHandsTheTableToASeasonThatAskedForIt) {
+    std::vector<PlayerSlot> season{Local(0, true, -1)};
+    sink_ = &season;
+    auto m = Match({Local(0, true, -1)}, 2);
+    Open(*m);
+    m->psetRow = 1;
+    m->ApplyPlayerSettingsKeys(kConfirm);  // pad 1 joins the user's bench
+    m->ApplyPlayerSettingsKeys(kBack);
+    EXPECT_EQ(season, m->SlotsForSeason());
+    ASSERT_EQ(season.size(), 2u);
+    EXPECT_EQ(season[1].device, 1);
+}
+
+TEST_F(PlayerSettings, ThePauseMenuOpensThePanelAtItsTop) {
+    auto m = Match();
+    m->paused = true;
+    m->psetRow = 4;
+    const std::vector<rink::PauseItem> items = m->PauseItems();
+    const auto at = std::find(items.begin(), items.end(), rink::PauseItem::PlayerSettings);
+    ASSERT_NE(at, items.end());
+    m->pauseMenuCursor = static_cast<std::int32_t>(at - items.begin());
+    rink::MenuKeys confirm;
+    confirm.confirm = true;
+    m->ApplyPauseKeys(confirm);
+    EXPECT_TRUE(m->overlayOpen);
+    EXPECT_EQ(m->overlay, 9);
+    EXPECT_EQ(m->psetRow, 0);
+    EXPECT_TRUE(m->psetAutoCreated);
+}
+
+TEST(PlayerSettingsLayout, RowsFollowTheWindowHeight) {
+    struct Case {
+        int w, h;
+        int row, first, notes;
+    };
+    const Case cases[] = {
+        {1920, 1080, 45, 360, 945},  // first row at height / 3
+        {1280, 720, 30, 240, 630},
+        {800, 600, 26, 200, 522},    // 26 at 647 pixels and below
+        {800, 648, 27, 216, 567},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.h);
+        const rink::PlayerSettingsLayout l = rink::PlayerSettingsLayoutFor(c.w, c.h);
+        EXPECT_EQ(l.rowHeight, c.row);
+        EXPECT_EQ(l.firstRowY, c.first);
+        EXPECT_EQ(l.headerY, c.first - c.row);
+        EXPECT_EQ(l.notesY, c.notes);
+        EXPECT_EQ(l.columnX[0], c.w / 8);
+        EXPECT_EQ(l.columnX[3], c.w * 3 / 4);
+    }
+}
+
+TEST_F(PlayerSettings, WithoutLocalRowsThePanelSaysBothTeamsAreCpu) {
+    ExhibitionConfig c = CalmConfig();
+    c.homeControl = kControlCpu;
+    c.awayControl = kControlCpu;
+    auto m = Build(std::move(c));
+    m->polledDeviceCount = 1;
+    Open(*m);
+    EXPECT_TRUE(m->slots.empty());
+    const rink::PlayerSettingsView v = rink::BuildPlayerSettingsView(*m);
+    ASSERT_EQ(v.notes.size(), 1u);
+    EXPECT_EQ(v.notes[0].text, "NO HUMAN PLAYERS - BOTH TEAMS ARE CPU");
+    EXPECT_TRUE(v.addCursor);
+    EXPECT_EQ(v.addText, "> ADD PLAYER");
+}
+
+TEST_F(PlayerSettings, TheLineSelectSendsTheChosenLineAndBackOnlyCloses) {
+    auto m = Match();
+    m->OpenOverlay(11);
+    rink::PanelKeys k;
+    k.up = true;
+    m->ApplyLineSelectKeys(k);  // wraps to the fourth line
+    EXPECT_EQ(m->lineSelectCursor, 3);
+    rink::LineSelectView v = rink::BuildLineSelectView(*m);
+    ASSERT_EQ(v.rows.size(), 4u);
+    EXPECT_TRUE(v.rows[3].cursor);
+    EXPECT_TRUE(v.rows[0].onIce);
+    EXPECT_NE(v.rows[0].text.find("ON ICE"), std::string::npos);
+    k = {};
+    k.back = true;
+    m->ApplyLineSelectKeys(k);
+    EXPECT_FALSE(m->overlayOpen);
+    EXPECT_EQ(m->homeForwardShift.current, 0);
+    m->OpenOverlay(11);
+    k = {};
+    k.confirm = true;
+    m->ApplyLineSelectKeys(k);
+    EXPECT_FALSE(m->overlayOpen);
+    // Sent out now in open play, or called for the next whistle.
+    EXPECT_TRUE(m->homeForwardShift.current == 3 || m->homeForwardShift.requested == 3);
+}
+
+}  // namespace

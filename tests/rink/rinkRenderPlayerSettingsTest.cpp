@@ -1,0 +1,208 @@
+// The player settings panel, the LAN client's waiting screen and the line
+// select on the software renderer at 1920x1080 and 1280x720, with and
+// without fonts: the dimmed window, the cursor's gold bar on the first row,
+// texts only with a font, the waiting screen's seat grid below its texts,
+// and the panel's keys through the match input.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "rink/playerSettings.h"
+#include "rink/rinkState.h"
+#include "rinkScreenFixture.h"
+#include "ui/textFormat.h"
+
+namespace {
+
+struct Size {
+    int w, h;
+};
+
+struct Case {
+    Size size;
+    bool fonts;
+};
+
+class RinkPlayerSettingsDraw : public rinkscreen::RinkScreenTest, public testing::WithParamInterface<Case> {
+protected:
+    void SetUp() override { MatchTest::SetUp(); }
+    void TearDown() override {
+        if (screen_ != nullptr) {
+            screen_->hudFonts[0] = screen_->hudFonts[1] = nullptr;
+            screen_->smallFont = nullptr;
+        }
+        for (TTF_Font* f : fonts_) TTF_CloseFont(f);
+        fonts_.clear();
+        RinkScreenTest::TearDown();
+    }
+
+    RinkState* Open(std::vector<PlayerSlot> rows) {
+        const Size size = GetParam().size;
+        OpenWindow(size.w, size.h);
+        ExhibitionConfig c = CalmConfig();
+        c.homeControl = "Keyboard";
+        c.awayControl = kControlCpu;
+        c.slots = std::move(rows);
+        screen_ = new RinkState(renderer_, size.w, size.h, false, store_.get(), running_, machine_, std::move(c),
+                                RinkType::NorthAmerican);
+        machine_.changeState(screen_);
+        screen_->hudFonts[0] = screen_->hudFonts[1] = nullptr;
+        screen_->smallFont = nullptr;
+        if (GetParam().fonts) {
+            screen_->hudFonts[0] = OpenFont(ui::Scaled(28, size.h));
+            screen_->hudFonts[1] = OpenFont(ui::Scaled(44, size.h));
+            screen_->smallFont = OpenFont(ui::Scaled(20, size.h));
+        }
+        size_ = size;
+        return screen_;
+    }
+
+    TTF_Font* OpenFont(int px) {
+        const std::filesystem::path built =
+            std::filesystem::path(VELMORA_BUILD_DIR) / "assets/gfx/fonts/GF-VarkoNarrow.TTF";
+        const std::string path = std::filesystem::exists(built)
+                                     ? built.string()
+                                     : std::string("/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf");
+        TTF_Font* f = TTF_OpenFont(path.c_str(), px);
+        EXPECT_NE(f, nullptr) << TTF_GetError();
+        if (f != nullptr) fonts_.push_back(f);
+        return f;
+    }
+
+    // A white window, then the drawing, read back as RGBA8888 words.
+    template <typename F>
+    void DrawOnWhite(F draw) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+        SDL_RenderClear(renderer_);
+        draw();
+        pixels_.assign(static_cast<std::size_t>(size_.w) * static_cast<std::size_t>(size_.h), 0u);
+        ASSERT_EQ(SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA8888, pixels_.data(), size_.w * 4), 0);
+    }
+    Uint32 At(int x, int y) const {
+        return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(size_.w) + static_cast<std::size_t>(x)];
+    }
+    static int Red(Uint32 v) { return static_cast<int>(v >> 24); }
+    static int Green(Uint32 v) { return static_cast<int>((v >> 16) & 0xff); }
+    static int Blue(Uint32 v) { return static_cast<int>((v >> 8) & 0xff); }
+    // Pixels in [x0, x1) x [y0, y1) that differ from the given one.
+    int Differing(Uint32 from, int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += At(x, y) != from ? 1 : 0;
+        return n;
+    }
+
+    RinkState* screen_ = nullptr;
+    Size size_{0, 0};
+    std::vector<TTF_Font*> fonts_;
+    std::vector<Uint32> pixels_;
+};
+
+TEST_P(RinkPlayerSettingsDraw, ThePanelDimsTheWindowAndBarsTheCursorRow) {
+    RinkState* s = Open({PlayerSlot{0, true, 1, 1, -1}, PlayerSlot{1, false, -1, 1, -1}});
+    s->OpenOverlay(9);
+    s->OpenPlayerSettings();
+    s->psetColumn = 2;
+    s->PsetEditColumn(1);  // a waiting change: the note row
+    DrawOnWhite([&] { s->RenderOverlayPanel(9); });
+    if (HasFatalFailure()) return;
+    const rink::PlayerSettingsLayout l = rink::PlayerSettingsLayoutFor(size_.w, size_.h);
+    const Uint32 dimmed = At(0, 0);
+    EXPECT_NEAR(Red(dimmed), 255 - 215, 2);
+    EXPECT_EQ(At(size_.w - 1, size_.h - 1), dimmed);
+    // The gold bar behind the first row, right of every text.
+    const Uint32 bar = At(size_.w * 7 / 8 - 4, l.firstRowY + l.rowHeight / 2);
+    EXPECT_GT(Red(bar), Red(dimmed) + 20);
+    EXPECT_GT(Green(bar), Green(dimmed) + 20);
+    EXPECT_LE(Blue(bar), Blue(dimmed));  // gold has no blue
+    // The second row has no bar.
+    EXPECT_EQ(At(size_.w * 7 / 8 - 4, l.firstRowY + l.rowHeight + l.rowHeight / 2), dimmed);
+    const int title = Differing(dimmed, 0, 0, size_.w, l.headerY);
+    const int table = Differing(bar, l.columnX[0], l.firstRowY + 2, size_.w * 3 / 4, l.firstRowY + l.rowHeight - 2);
+    const int notes = Differing(dimmed, 0, l.notesY, size_.w, size_.h);
+    if (GetParam().fonts) {
+        EXPECT_GT(title, 200);
+        EXPECT_GT(table, 100);
+        EXPECT_GT(notes, 100);
+    } else {
+        EXPECT_EQ(title, 0);
+        EXPECT_EQ(table, 0);
+        EXPECT_EQ(notes, 0);
+    }
+}
+
+TEST_P(RinkPlayerSettingsDraw, TheWaitingScreenShowsItsTextsAndTheSeatsBelowOnlyWithAFont) {
+    RinkState* s = Open({PlayerSlot{0, true, -1, 1, -1}, PlayerSlot{-1, false, -1, 2, 0}});
+    s->netRole = NetRole::Client;
+    s->localPeerId = 1;
+    s->slotActive[1] = true;
+    DrawOnWhite([&] { s->RenderNetWaiting(); });
+    if (HasFatalFailure()) return;
+    const int y1 = size_.h * 22 / 100;
+    const int gridTop = y1 + size_.h * 7 / 100 + size_.h / 10;
+    if (!GetParam().fonts) {
+        // Without the small font nothing is drawn at all.
+        EXPECT_EQ(Differing(At(0, 0), 0, 0, size_.w, size_.h), 0);
+        EXPECT_EQ(Red(At(0, 0)), 255);
+        return;
+    }
+    const Uint32 dimmed = At(0, 0);
+    EXPECT_NEAR(Red(dimmed), 255 - 200, 2);
+    EXPECT_EQ(Differing(dimmed, 0, 0, size_.w, y1), 0);
+    EXPECT_GT(Differing(dimmed, 0, y1, size_.w, gridTop), 200);
+    // The two seat lines under the texts.
+    EXPECT_GT(Differing(dimmed, 0, gridTop, size_.w, gridTop + size_.h / 10), 100);
+}
+
+TEST_P(RinkPlayerSettingsDraw, TheLineSelectDrawsABoxWithTheCursorBar) {
+    RinkState* s = Open({});
+    s->OpenOverlay(11);
+    DrawOnWhite([&] { s->RenderLineSelect(); });
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Red(At(0, 0)), 255);  // outside the box
+    // Inside the box's left edge, beside the cursor's bar.
+    const Uint32 box = At(size_.w / 2 - ui::Scaled(900, size_.h) / 2 + ui::Scaled(5, size_.h), size_.h / 2);
+    EXPECT_LT(Red(box), 100);
+    const int marked = Differing(At(0, 0), 0, 0, size_.w, size_.h);
+    EXPECT_GT(marked, size_.w * size_.h / 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RinkPlayerSettingsDraw,
+                         testing::Values(Case{{1920, 1080}, true}, Case{{1280, 720}, true},
+                                         Case{{1920, 1080}, false}, Case{{1280, 720}, false}));
+
+class RinkPlayerSettingsInput : public rinkscreen::RinkScreenTest {};
+
+TEST_F(RinkPlayerSettingsInput, ThePanelTakesTheFrameAndItsKeysThroughTheMatchInput) {
+    ExhibitionConfig c = CalmConfig();
+    c.homeControl = "Keyboard";
+    c.awayControl = kControlCpu;
+    auto* s = new RinkState(renderer_, 1280, 720, false, store_.get(), running_, machine_, std::move(c),
+                            RinkType::NorthAmerican);
+    machine_.changeState(s);
+    s->CloseIntro();
+    input_.pads.assign(1, {});
+    input_.ReopenControllers();
+    s->processInput();  // counts the pad
+    s->OpenOverlay(9);
+    s->OpenPlayerSettings();
+    ASSERT_EQ(s->PsetRows().size(), 1u);
+    EXPECT_EQ(s->slots[0].device, 1);
+    input_.keys = {SDLK_DOWN};
+    s->processInput();
+    EXPECT_EQ(s->psetRow, 1);  // the ADD PLAYER row after the one player
+    EXPECT_TRUE(s->overlayOpen);
+    input_.keys = {};
+    s->processInput();
+    input_.keys = {SDLK_ESCAPE};
+    s->processInput();
+    EXPECT_FALSE(s->overlayOpen);
+    EXPECT_FALSE(s->paused);  // the menu key closed the panel, nothing else
+    EXPECT_TRUE(s->slots.empty());
+}
+
+}  // namespace
