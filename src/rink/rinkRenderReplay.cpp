@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/assetStore.h"
 #include "engine/inputReader.h"
 #include "rink/replayBrowser.h"
 #include "rink/rinkState.h"
@@ -22,16 +21,6 @@ constexpr SDL_Color kInfo{210, 210, 210, 255};
 constexpr SDL_Color kRow{200, 200, 200, 255};
 constexpr SDL_Color kHint{180, 180, 180, 255};
 constexpr SDL_Color kSaved{180, 220, 180, 255};
-
-void FillCircle(SDL_Renderer* r, float cx, float cy, float radius, SDL_Color c) {
-    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-    const int rad = std::max(1, static_cast<int>(std::lround(radius)));
-    for (int dy = -rad; dy <= rad; ++dy) {
-        const int half = static_cast<int>(std::sqrt(static_cast<float>(rad * rad - dy * dy)));
-        SDL_RenderDrawLine(r, static_cast<int>(cx) - half, static_cast<int>(cy) + dy, static_cast<int>(cx) + half,
-                           static_cast<int>(cy) + dy);
-    }
-}
 
 }  // namespace
 
@@ -55,34 +44,20 @@ void RinkState::ProcessReplayFrame(const InputState& in) {
 }
 
 void RinkState::RenderReplayWorld() {
+    // The replayed frame is drawn by the match's own drawers over the live
+    // world it borrows; without a frame that decodes the paused match shows.
     rink::LiveWorldSave saved;
     const bool applied = ApplyReplayFrame(saved);
-
-    // The rink, then goalies, skaters and the puck in the view transform.
-    if (SDL_Texture* rinkTexture = store_ != nullptr ? store_->GetTexture(rinkTextureKey) : nullptr) {
-        const SDL_FRect dst{rinkOffsetX, -cameraY, rinkPixelWidth, rinkPixelHeight};
-        SDL_RenderCopyF(renderer_, rinkTexture, nullptr, &dst);
-    }
-    const float sx = renderScale[0], sy = renderScale[1];
-    auto toScreen = [&](float x, float y) { return SDL_FPoint{rinkOffsetX + x * sx, y * sy - cameraY}; };
-    const SDL_Color homeColour{200, 40, 40, 255}, awayColour{240, 240, 245, 255}, outline{20, 20, 30, 255};
-    for (const GoalieComponent& g : goalies) {
-        const SDL_FPoint p = toScreen(g.x, g.y);
-        FillCircle(renderer_, p.x, p.y, 11.0f * sx, outline);
-        FillCircle(renderer_, p.x, p.y, 9.0f * sx, {230, 180, 40, 255});
-    }
-    for (int side = 0; side < 2; ++side) {
-        const OnIceSkater* skaters = SkatersOf(side == 0);
-        for (int i = 0; i < 5; ++i) {
-            if (IsBoxed(side == 0, i)) continue;
-            const SDL_FPoint p = toScreen(skaters[i].pos.x, skaters[i].pos.y);
-            FillCircle(renderer_, p.x, p.y, 9.0f * sx, outline);
-            FillCircle(renderer_, p.x, p.y, 7.5f * sx, side == 0 ? homeColour : awayColour);
-        }
-    }
-    const SDL_FPoint puck = toScreen(puckPos.x, puckPos.y);
-    FillCircle(renderer_, puck.x, puck.y, std::max(2.0f, puckRadius * sx), {10, 10, 10, 255});
-
+    RenderRink();
+    const int far = nets[0].facesDown ? 0 : 1;
+    RenderNet(nets[far]);
+    // Celebration and game over are cleared for the replay, so its stars
+    // show even when the live match is celebrating.
+    RenderStarDecals();
+    RenderGoalies();
+    RenderSkaters();
+    RenderPuck();
+    RenderNet(nets[1 - far]);
     if (applied) RestoreLiveWorld(saved);
 }
 
