@@ -5,6 +5,4 @@
 
 void RinkState::RenderLineSelect() {}
 void RinkState::RenderNetWaiting() {}
-void RinkState::RenderControlsHelp() {}
 void RinkState::RenderPlayerSettings() {}
-void RinkState::RenderSettings() {}

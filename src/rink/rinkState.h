@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/inputReader.h"
+#include "rink/matchSettingsPanel.h"
 #include "rink/pregameBoard.h"
 #include "rink/rinkModel.h"
 #include "rink/spriteRecolor.h"
@@ -69,6 +70,12 @@ public:
     void ProcessOverlayInput(const InputState& in);
     // The player statistics panel's keys: rows, views, and back or menu to close.
     void ProcessPlayerStatsInput(const InputState& in);
+    // The in-match settings panel's keys: rows, values, and back or menu to
+    // close. Volume and voice changes reach the mixer and the settings file.
+    void ProcessSettingsInput(const InputState& in);
+    // What the settings panel shows and steps: this match's rules and speed,
+    // the audio system's volumes and voice.
+    rink::MatchSettingsValues SettingsPanelValues() const;
     // The pause (and intermission) menu and the end of the game (rinkMenuInput.cpp).
     void ProcessPauseInput(const InputState& in);
     void ProcessGameOverInput(const InputState& in);
