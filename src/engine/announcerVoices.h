@@ -3,6 +3,9 @@
 // model can name a line and the asset generator can read the same table.
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 // The lines. The penalty calls are numbered like the match numbers its
 // infractions: line = infraction + 6 (6 itself is no line).
 enum class Say : int {
@@ -43,3 +46,18 @@ struct AnnouncerVoice {
 };
 constexpr int kAnnouncerVoiceCount = 18;
 extern const AnnouncerVoice kAnnouncerVoices[kAnnouncerVoiceCount];
+
+// The order the voice menus step through the voices: the second French voice
+// is listed beside the first.
+inline constexpr std::array<int, kAnnouncerVoiceCount> kAnnouncerVoiceMenuOrder{0, 1, 17, 2,  3,  4,  5,  6,  7,
+                                                                                 8, 9, 10, 11, 12, 13, 14, 15, 16};
+
+// The voice d steps away from voice in the menu order; a voice not in the
+// order counts as the first position.
+inline int StepVoiceInMenuOrder(int voice, int d) {
+    int pos = 0;
+    for (int i = 0; i < kAnnouncerVoiceCount; ++i)
+        if (kAnnouncerVoiceMenuOrder[static_cast<std::size_t>(i)] == voice) pos = i;
+    const int next = ((pos + d) % kAnnouncerVoiceCount + kAnnouncerVoiceCount) % kAnnouncerVoiceCount;
+    return kAnnouncerVoiceMenuOrder[static_cast<std::size_t>(next)];
+}

@@ -63,6 +63,6 @@ struct LeagueStarsStep {
 
 // Left and right change the league with wrap-around (the cursor back to 0),
 // down and up scroll within the rows, confirm, back or menu close.
-LeagueStarsStep StepLeagueStars(std::int32_t league, std::int32_t cursor, int rowCount, const PanelKeys& keys);
+LeagueStarsStep StepLeagueStars(std::int32_t league, std::int32_t cursor, int rowCount, const MenuKeys& keys);
 
 }  // namespace rink

@@ -12,7 +12,7 @@ int LineCount(const UnitShift& fwd) { return std::clamp(fwd.count, 0, kForwardLi
 
 }  // namespace
 
-void RinkModel::ApplyLineSelectKeys(const rink::PanelKeys& k) {
+void RinkModel::ApplyLineSelectKeys(const rink::MenuKeys& k) {
     if (k.back || k.menu) {
         overlayOpen = false;
         overlay = 0;

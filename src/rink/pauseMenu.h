@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rink/exhibitionConfig.h"
+#include "rink/menuKeys.h"
 
 namespace rink {
 
@@ -52,16 +53,6 @@ struct PauseMenuFacts {
 // The entries in menu order; RESUME always first.
 std::vector<PauseItem> PauseMenuItems(const PauseMenuFacts& facts);
 
-// The pressed edges a menu reads.
-struct MenuKeys {
-    bool up = false;
-    bool down = false;
-    bool left = false;
-    bool right = false;
-    bool confirm = false;
-    bool back = false;
-    bool menu = false;
-};
 
 // What the screen does after the match applied a menu's keys: the match
 // cannot leave itself.

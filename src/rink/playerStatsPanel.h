@@ -13,6 +13,7 @@
 #include "franchise/season/formRecords.h"
 #include "franchise/seasonStats.h"
 #include "league/roster.h"
+#include "rink/menuKeys.h"
 
 class RinkModel;
 
@@ -152,17 +153,6 @@ PlayerStatsPage BuildPlayerStatsPage(const PlayerStatsSource& source, int cursor
 // The first list row shown: cursor - visible / 2, kept within 0..rows - visible.
 int PlayerListFirstRow(int cursor, int visible, int rows);
 
-// One frame of the panel's keys (pressed edges).
-struct PanelKeys {
-    bool up = false;
-    bool down = false;
-    bool left = false;
-    bool right = false;
-    bool confirm = false;
-    bool back = false;
-    bool menu = false;
-};
-
 struct PlayerStatsStep {
     bool close = false;
     std::int32_t cursor = 0;
@@ -172,6 +162,6 @@ struct PlayerStatsStep {
 // Back or menu closes and changes nothing else; otherwise up and down move
 // the cursor with wrap-around over rowCount rows, left, right and confirm
 // turn the view.
-PlayerStatsStep StepPlayerStats(std::int32_t cursor, std::int32_t view, int rowCount, const PanelKeys& keys);
+PlayerStatsStep StepPlayerStats(std::int32_t cursor, std::int32_t view, int rowCount, const MenuKeys& keys);
 
 }  // namespace rink

@@ -4,9 +4,14 @@
 // intermission, play), and the control of one human skater from his device.
 #include <algorithm>
 
+#include "engine/announcer.h"
+#include "engine/audio.h"
+#include "engine/gameSettings.h"
 #include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
+#include "rink/controlsHelp.h"
 #include "rink/leagueStars.h"
+#include "rink/matchSettingsPanel.h"
 #include "rink/playerStatsPanel.h"
 #include "rink/rinkState.h"
 #include "rink/rostersPanel.h"
@@ -51,12 +56,13 @@ bool AnyRawPressed(const InputState& in) {
 
 bool Closes(const InputState& in) { return in.confirmPressed || in.backPressed || in.menuPressed; }
 
-rink::PanelKeys KeysOf(const InputState& in) {
-    return rink::PanelKeys{in.upPressed,      in.downPressed, in.leftPressed, in.rightPressed,
-                           in.confirmPressed, in.backPressed, in.menuPressed};
-}
 
 }  // namespace
+
+rink::MenuKeys MenuKeysOf(const InputState& in) {
+    return rink::MenuKeys{in.upPressed,      in.downPressed, in.leftPressed, in.rightPressed,
+                          in.confirmPressed, in.backPressed, in.menuPressed};
+}
 
 void RinkState::processInput() {
     if (InStoppage()) ApplyPendingLocks();
@@ -151,12 +157,20 @@ void RinkState::RouteInput(const InputState& in) {
 void RinkState::ProcessOverlayInput(const InputState& in) {
     switch (overlay) {
         case 1:
-            rostersPage = rink::StepRostersPage(rostersPage, KeysOf(in));
+            rostersPage = rink::StepRostersPage(rostersPage, MenuKeysOf(in));
             if (Closes(in)) CloseOverlay();
+            return;
+        case 2:
+            // Confirm does nothing on the help.
+            if (in.backPressed || in.menuPressed) {
+                CloseOverlay();
+                return;
+            }
+            controlsHelpPage = rink::StepControlsHelpPage(controlsHelpPage, in.leftPressed, in.rightPressed);
             return;
         case 7: {
             const rink::LeagueStarsStep step = rink::StepLeagueStars(
-                leagueStarsIndex, leagueStarsCursor, static_cast<int>(leagueStars.size()), KeysOf(in));
+                leagueStarsIndex, leagueStarsCursor, static_cast<int>(leagueStars.size()), MenuKeysOf(in));
             leagueStarsIndex = step.league;
             leagueStarsCursor = step.cursor;
             if (step.close) CloseOverlay();
@@ -164,19 +178,20 @@ void RinkState::ProcessOverlayInput(const InputState& in) {
         }
         case 8: ProcessPlayerStatsInput(in); return;
         case 9: ProcessPlayerSettingsInput(in); return;
-        case 11: ApplyLineSelectKeys(KeysOf(in)); return;
+        case 10: ProcessSettingsInput(in); return;
+        case 11: ApplyLineSelectKeys(MenuKeysOf(in)); return;
         default: break;
     }
     // The star players flip between the clubs.
     if (overlay == 6 && (in.leftPressed || in.rightPressed)) starPlayersHome = !starPlayersHome;
-    // The panels' own inputs land with them; until then every panel closes
-    // on confirm, back or menu, except the controls help, which ignores confirm.
-    if (overlay == 2 ? (in.backPressed || in.menuPressed) : Closes(in)) CloseOverlay();
+    // The statistics, summaries and stars panels only close: confirm, back
+    // or menu.
+    if (Closes(in)) CloseOverlay();
 }
 
 void RinkState::ProcessPlayerStatsInput(const InputState& in) {
     const int rows = static_cast<int>(rink::ListedSlots(homeRoster, awayRoster, stats).size());
-    const rink::PlayerStatsStep step = rink::StepPlayerStats(statsCursor, statsView, rows, KeysOf(in));
+    const rink::PlayerStatsStep step = rink::StepPlayerStats(statsCursor, statsView, rows, MenuKeysOf(in));
     if (step.close) {
         CloseOverlay();
         return;
@@ -197,6 +212,53 @@ void RinkState::ProcessPlayerSettingsInput(const InputState& in) {
     keys.utility = in.utilityPressed;
     keys.burstHeld = in.burst;
     ApplyPlayerSettingsKeys(keys);
+}
+
+rink::MatchSettingsValues RinkState::SettingsPanelValues() const {
+    rink::MatchSettingsValues v;
+    v.rules = rules;
+    v.realSecondsPerPeriod = realSecondsPerPeriod;
+    v.clockRate = clockRate;
+    const AudioSettings& sound = AudioSystem().settings();
+    v.musicVolume = sound.musicVolume;
+    v.sfxVolume = sound.sfxVolume;
+    v.announcerVolume = sound.announcerVolume;
+    v.announcerVoice = sound.announcerVoice;
+    return v;
+}
+
+void RinkState::ProcessSettingsInput(const InputState& in) {
+    const std::vector<ui::RuleItem> rows = rink::MatchSettingsRows(config.league);
+    const rink::SettingsPanelStep step =
+        rink::StepSettingsPanel(settingsCursor, static_cast<int>(rows.size()), MenuKeysOf(in));
+    if (step.close) {
+        CloseOverlay();
+        return;
+    }
+    settingsCursor = step.cursor;
+    if (!step.act || rows.empty()) return;
+    const ui::RuleItem item = rows[static_cast<std::size_t>(settingsCursor)];
+    rink::MatchSettingsValues v = SettingsPanelValues();
+    rink::StepRuleItem(item, step.step, v);
+    // Rules and speed belong to this match alone and are never saved.
+    rules = v.rules;
+    realSecondsPerPeriod = v.realSecondsPerPeriod;
+    clockRate = v.clockRate;
+    if (!rink::IsSoundItem(item)) return;
+
+    RuleSettings& process = GameSettings();
+    AudioSettings sound = AudioSystem().settings();
+    switch (item) {
+        case ui::RuleItem::Music: process.musicVolume = sound.musicVolume = v.musicVolume; break;
+        case ui::RuleItem::Sfx: process.sfxVolume = sound.sfxVolume = v.sfxVolume; break;
+        case ui::RuleItem::Announcer: process.announcerVolume = sound.announcerVolume = v.announcerVolume; break;
+        default: process.announcerVoice = sound.announcerVoice = v.announcerVoice; break;
+    }
+    AudioSystem().apply(sound);
+    if (item == ui::RuleItem::AnnouncerVoice) AnnouncerSystem().loadVoice(v.announcerVoice);
+    // A failed write is logged by the writer and leaves the old file; the
+    // change stays in force for the process.
+    SaveGameSettingsFile();
 }
 
 void RinkState::CloseOverlay() {

@@ -5,22 +5,6 @@
 #include "rink/rinkState.h"
 #include "ui/screenRoutes.h"
 
-namespace {
-
-rink::MenuKeys MenuKeysOf(const InputState& in) {
-    rink::MenuKeys k;
-    k.up = in.upPressed;
-    k.down = in.downPressed;
-    k.left = in.leftPressed;
-    k.right = in.rightPressed;
-    k.confirm = in.confirmPressed;
-    k.back = in.backPressed;
-    k.menu = in.menuPressed;
-    return k;
-}
-
-}  // namespace
-
 void RinkState::ProcessPauseInput(const InputState& in) {
     switch (ApplyPauseKeys(MenuKeysOf(in))) {
         case rink::MenuAction::LeaveMatch: LeaveRink(); break;

@@ -45,7 +45,7 @@
 
 namespace rink {
 struct AiSteer;
-struct PanelKeys;
+struct MenuKeys;
 }  // namespace rink
 
 namespace norvik {
@@ -204,7 +204,7 @@ public:
     // --- The line select panel (lineSelect.cpp) ---
     // Up and down move over the human bench's forward lines; confirm sends
     // the chosen one out and closes, back or menu closes.
-    void ApplyLineSelectKeys(const rink::PanelKeys& keys);
+    void ApplyLineSelectKeys(const rink::MenuKeys& keys);
 
     // --- LAN ---
     void NetStart(NetRole role, std::uint16_t port, const std::string& host);

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "engine/inputReader.h"
+#include "rink/matchSettingsPanel.h"
 #include "rink/pregameBoard.h"
+#include "rink/menuKeys.h"
 #include "rink/rinkModel.h"
 #include "rink/spriteRecolor.h"
 #include "ui/portraitCache.h"
@@ -23,6 +25,9 @@
 
 class InputReader;
 struct InputState;
+
+// The menu and panel keys of one frame's merged input.
+rink::MenuKeys MenuKeysOf(const InputState& in);
 
 class RinkState : public QelState, public RinkModel {
 public:
@@ -71,6 +76,12 @@ public:
     void ProcessPlayerStatsInput(const InputState& in);
     // The player settings panel's keys, read from the merged record.
     void ProcessPlayerSettingsInput(const InputState& in);
+    // The in-match settings panel's keys: rows, values, and back or menu to
+    // close. Volume and voice changes reach the mixer and the settings file.
+    void ProcessSettingsInput(const InputState& in);
+    // What the settings panel shows and steps: this match's rules and speed,
+    // the audio system's volumes and voice.
+    rink::MatchSettingsValues SettingsPanelValues() const;
     // The pause (and intermission) menu and the end of the game (rinkMenuInput.cpp).
     void ProcessPauseInput(const InputState& in);
     void ProcessGameOverInput(const InputState& in);
@@ -133,8 +144,8 @@ public:
     void RenderGoalies();
     void BuildArenaLight();
     void RenderArenaLight();
-    // Heads-up layer and panels of the frame (rinkRenderHud*.cpp and the
-    // panel files; the few still to come draw nothing, rinkRenderPending.cpp).
+    // Heads-up layer and panels of the frame (rinkRenderHud*.cpp and one
+    // file per panel).
     void RenderHud();
     void RenderLineHud();
     void RenderFlankHud();

@@ -30,13 +30,7 @@ int StepInjuryFrequency(int v, int d) {
     return next;
 }
 
-int StepAnnouncerVoice(int voice, int d) {
-    int pos = 0;
-    for (size_t i = 0; i < kAnnouncerVoiceMenuOrder.size(); ++i) {
-        if (kAnnouncerVoiceMenuOrder[i] == voice) pos = static_cast<int>(i);
-    }
-    return kAnnouncerVoiceMenuOrder[static_cast<size_t>(Wrap(pos, d, 18))];
-}
+int StepAnnouncerVoice(int voice, int d) { return StepVoiceInMenuOrder(voice, d); }
 
 bool StepSetting(RuleSettings& s, int row, int d) {
     switch (row) {

@@ -2,6 +2,7 @@
 // each row shows, and how Left, Right and Confirm step each value.
 #pragma once
 
+#include "engine/announcerVoices.h"
 #include "engine/gameSettings.h"
 
 #include <array>
@@ -20,8 +21,7 @@ inline constexpr int kSettingsBackRow = 19;
 extern const std::array<const char*, kSettingsRowCount> kSettingsRowLabels;
 
 // The order Left and Right step through the announcer voices.
-inline constexpr std::array<int, 18> kAnnouncerVoiceMenuOrder{0, 1, 17, 2, 3, 4, 5, 6, 7, 8,
-                                                                9, 10, 11, 12, 13, 14, 15, 16};
+using ::kAnnouncerVoiceMenuOrder;
 
 // The next injury frequency on the ladder 25, 50 .. 200, 300 .. 1000, wrapping.
 int StepInjuryFrequency(int value, int d);

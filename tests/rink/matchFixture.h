@@ -1,5 +1,5 @@
 // A match built without a window: its own temporary base, the built-in rule
-// settings, a fixed clock and rosters made in memory, plus a look at the
+// settings and controls, a fixed clock and rosters made in memory, plus a look at the
 // lines the match logged.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/clock.h"
+#include "engine/controlsConfig.h"
 #include "engine/gameSettings.h"
 #include "engine/logger.h"
 #include "franchise/simRosterFixture.h"
@@ -23,6 +24,7 @@ protected:
     void SetUp() override {
         TempBase::SetUp();
         GameSettings() = RuleSettings{};
+        ControlsConfig() = ControlsRemap{};
         clock_.nowMicros = 5'000'000;  // 5 s after start-up
         norvik::SetActiveClock(&clock_);
         home_ = simfixture::FullRoster("carolina", 1);
@@ -31,6 +33,7 @@ protected:
     void TearDown() override {
         norvik::SetActiveClock(nullptr);
         GameSettings() = RuleSettings{};
+        ControlsConfig() = ControlsRemap{};
         TempBase::TearDown();
     }
 

@@ -348,7 +348,7 @@ TEST_F(PlayerSettings, WithoutLocalRowsThePanelSaysBothTeamsAreCpu) {
 TEST_F(PlayerSettings, TheLineSelectSendsTheChosenLineAndBackOnlyCloses) {
     auto m = Match();
     m->OpenOverlay(11);
-    rink::PanelKeys k;
+    rink::MenuKeys k;
     k.up = true;
     m->ApplyLineSelectKeys(k);  // wraps to the fourth line
     EXPECT_EQ(m->lineSelectCursor, 3);

@@ -13,7 +13,7 @@
 
 namespace {
 
-using rink::PanelKeys;
+using rink::MenuKeys;
 using rink::StatRow;
 
 std::string ValueOf(const std::vector<StatRow>& rows, const std::string& label) {
@@ -236,15 +236,15 @@ TEST(PlayerStatsPanel, RowLabels) {
 }
 
 TEST(PlayerStatsPanel, KeysMoveWrapAndClose) {
-    PanelKeys up;
+    MenuKeys up;
     up.up = true;
-    PanelKeys down;
+    MenuKeys down;
     down.down = true;
-    PanelKeys left;
+    MenuKeys left;
     left.left = true;
-    PanelKeys right;
+    MenuKeys right;
     right.right = true;
-    PanelKeys confirm;
+    MenuKeys confirm;
     confirm.confirm = true;
     EXPECT_EQ(rink::StepPlayerStats(0, 0, 5, up).cursor, 4);
     EXPECT_EQ(rink::StepPlayerStats(4, 0, 5, down).cursor, 0);
@@ -253,16 +253,16 @@ TEST(PlayerStatsPanel, KeysMoveWrapAndClose) {
     EXPECT_EQ(rink::StepPlayerStats(0, 2, 5, confirm).view, 0);
     EXPECT_FALSE(rink::StepPlayerStats(0, 2, 5, confirm).close);
     // Back with up: closed, cursor untouched.
-    PanelKeys backUp = up;
+    MenuKeys backUp = up;
     backUp.back = true;
     const rink::PlayerStatsStep closed = rink::StepPlayerStats(2, 1, 5, backUp);
     EXPECT_TRUE(closed.close);
     EXPECT_EQ(closed.cursor, 2);
-    PanelKeys menu;
+    MenuKeys menu;
     menu.menu = true;
     EXPECT_TRUE(rink::StepPlayerStats(2, 1, 5, menu).close);
     // A shrunken list clamps the cursor first; an empty one keeps it and still turns the view.
-    EXPECT_EQ(rink::StepPlayerStats(9, 0, 3, PanelKeys{}).cursor, 2);
+    EXPECT_EQ(rink::StepPlayerStats(9, 0, 3, MenuKeys{}).cursor, 2);
     EXPECT_EQ(rink::StepPlayerStats(9, 0, 3, down).cursor, 0);
     const rink::PlayerStatsStep empty = rink::StepPlayerStats(6, 1, 0, right);
     EXPECT_EQ(empty.cursor, 6);

@@ -190,7 +190,7 @@ TEST_F(RinkPanelsTest, LeagueStarsAreBuiltOncePerLeague) {
     EXPECT_NE(screen_->leagueStars.front().name, "MARKER");
 }
 
-TEST_F(RinkPanelsTest, PanelKeysThroughTheMatchInput) {
+TEST_F(RinkPanelsTest, MenuKeysThroughTheMatchInput) {
     Open(Size{1280, 720}, false);
     screen_->introOpen = false;
     const auto press = [this](int overlay, auto set) {

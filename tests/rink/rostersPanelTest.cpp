@@ -192,14 +192,14 @@ TEST_F(RostersPanelTest, UnitsSkipPlayersNoLongerDressed) {
     EXPECT_EQ(pk->y, 128 + 2 * 32);
 }
 
-TEST(RostersPanelKeys, PagesWrapBothWays) {
-    rink::PanelKeys right, left;
+TEST(RostersMenuKeys, PagesWrapBothWays) {
+    rink::MenuKeys right, left;
     right.right = true;
     left.left = true;
     EXPECT_EQ(rink::StepRostersPage(3, right), 0);
     EXPECT_EQ(rink::StepRostersPage(0, left), 3);
     EXPECT_EQ(rink::StepRostersPage(1, right), 2);
-    EXPECT_EQ(rink::StepRostersPage(2, rink::PanelKeys{}), 2);
+    EXPECT_EQ(rink::StepRostersPage(2, rink::MenuKeys{}), 2);
 }
 
 }  // namespace

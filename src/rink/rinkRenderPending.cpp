@@ -1,7 +1,0 @@
-// The heads-up layer, panels and banners the match frame calls in its fixed
-// order. Each draws nothing until its own panel is built; the frame's order
-// and conditions stay in rinkRender.cpp.
-#include "rink/rinkState.h"
-
-void RinkState::RenderControlsHelp() {}
-void RinkState::RenderSettings() {}

@@ -1,0 +1,188 @@
+// The controls help on the match screen: the pause menu opens it on the
+// controller page, left or right flips the page, confirm leaves it open and
+// back or menu closes it; both pages draw at 1920x1080 and 1280x720 with and
+// without fonts, the pad and the key caps where they belong, and the lists
+// follow the current bindings.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/controlsConfig.h"
+#include "rink/pauseMenu.h"
+#include "rink/rinkState.h"
+#include "rinkScreenFixture.h"
+#include "ui/textFormat.h"
+
+namespace {
+
+struct Size {
+    int w, h;
+};
+
+class RinkControlsHelpTest : public rinkscreen::RinkScreenTest {
+protected:
+    void SetUp() override { MatchTest::SetUp(); }
+    void TearDown() override {
+        if (screen_ != nullptr) screen_->hudFonts[0] = screen_->hudFonts[1] = nullptr;
+        for (TTF_Font* f : fonts_) TTF_CloseFont(f);
+        fonts_.clear();
+        RinkScreenTest::TearDown();
+    }
+
+    RinkState* Open(Size size = {1920, 1080}, bool withFonts = false) {
+        OpenWindow(size.w, size.h);
+        ExhibitionConfig c = CalmConfig();
+        c.homeId = "carolina";
+        c.awayId = "florida";
+        screen_ = new RinkState(renderer_, size.w, size.h, false, store_.get(), running_, machine_, std::move(c),
+                                RinkType::NorthAmerican);
+        machine_.changeState(screen_);
+        screen_->hudFonts[0] = screen_->hudFonts[1] = nullptr;
+        screen_->smallFont = nullptr;
+        if (withFonts) {
+            screen_->hudFonts[0] = OpenFont(ui::Scaled(28, size.h));
+            screen_->hudFonts[1] = OpenFont(ui::Scaled(44, size.h));
+        }
+        size_ = size;
+        return screen_;
+    }
+
+    TTF_Font* OpenFont(int px) {
+        const std::filesystem::path built =
+            std::filesystem::path(VELMORA_BUILD_DIR) / "assets/gfx/fonts/GF-VarkoNarrow.TTF";
+        const std::string path = std::filesystem::exists(built)
+                                     ? built.string()
+                                     : std::string("/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf");
+        TTF_Font* f = TTF_OpenFont(path.c_str(), px);
+        EXPECT_NE(f, nullptr) << TTF_GetError();
+        if (f != nullptr) fonts_.push_back(f);
+        return f;
+    }
+
+    void Press(void (*set)(InputState&)) {
+        InputState in;
+        set(in);
+        screen_->ProcessOverlayInput(in);
+    }
+
+    // Opens the help the way the pause menu does.
+    void OpenFromPauseMenu() {
+        screen_->paused = true;
+        const std::vector<rink::PauseItem> items = screen_->PauseItems();
+        const auto at = std::find(items.begin(), items.end(), rink::PauseItem::Controls);
+        ASSERT_NE(at, items.end());
+        screen_->pauseMenuCursor = static_cast<std::int32_t>(at - items.begin());
+        rink::MenuKeys keys;
+        keys.confirm = true;
+        screen_->ApplyPauseKeys(keys);
+        ASSERT_TRUE(screen_->overlayOpen);
+        ASSERT_EQ(screen_->overlay, 2);
+    }
+
+    void Draw(int page) {
+        screen_->controlsHelpPage = page;
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+        SDL_RenderClear(renderer_);
+        screen_->RenderOverlayPanel(2);
+        pixels_.assign(static_cast<std::size_t>(size_.w) * static_cast<std::size_t>(size_.h), 0u);
+        ASSERT_EQ(SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA8888, pixels_.data(), size_.w * 4), 0);
+    }
+    Uint32 At(int x, int y) const {
+        return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(size_.w) + static_cast<std::size_t>(x)];
+    }
+    int Marked(int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += At(x, y) != At(0, 0) ? 1 : 0;
+        return n;
+    }
+
+    RinkState* screen_ = nullptr;
+    Size size_{0, 0};
+    std::vector<TTF_Font*> fonts_;
+    std::vector<Uint32> pixels_;
+};
+
+TEST_F(RinkControlsHelpTest, PagesFlipConfirmStaysBackOrMenuCloses) {
+    Open();
+    screen_->controlsHelpPage = 1;  // left on the keyboard page last time
+    OpenFromPauseMenu();
+    EXPECT_EQ(screen_->controlsHelpPage, 0);
+    Press([](InputState& in) { in.rightPressed = true; });
+    EXPECT_EQ(screen_->controlsHelpPage, 1);
+    Press([](InputState& in) { in.leftPressed = true; });
+    EXPECT_EQ(screen_->controlsHelpPage, 0);
+    Press([](InputState& in) { in.confirmPressed = true; });
+    EXPECT_TRUE(screen_->overlayOpen);
+    EXPECT_EQ(screen_->controlsHelpPage, 0);
+    Press([](InputState& in) { in.backPressed = true; });
+    EXPECT_FALSE(screen_->overlayOpen);
+    OpenFromPauseMenu();
+    Press([](InputState& in) { in.menuPressed = true; });
+    EXPECT_FALSE(screen_->overlayOpen);
+}
+
+struct DrawCase {
+    Size size;
+    bool fonts;
+};
+
+class RinkControlsHelpDrawTest : public RinkControlsHelpTest, public testing::WithParamInterface<DrawCase> {};
+
+TEST_P(RinkControlsHelpDrawTest, BothPagesDrawTheirPictureAndRows) {
+    const DrawCase c = GetParam();
+    Open(c.size, c.fonts);
+    const int W = c.size.w, H = c.size.h;
+    const int keyX = static_cast<int>(W * 0.07), cy = static_cast<int>(H * 0.28);
+    const auto R = [H](int v) { return ui::Scaled(v, H); };
+    const int padAx = W / 2 + R(82), padAy = cy + R(2) + R(26);
+    const int gripX = W / 2 - R(158) - R(10) + R(31), gripY = cy + R(90);  // low in the left grip
+
+    Draw(0);
+    if (HasFatalFailure()) return;
+    EXPECT_NEAR(static_cast<int>(At(0, 0) >> 24), 255 - 248, 2);
+    EXPECT_NEAR(static_cast<int>(At(W - 1, H - 1) >> 24), 255 - 248, 2);
+    // The pad's A button and the list's A disc, each beside its letter's apex.
+    EXPECT_EQ(At(padAx - R(7), padAy - R(7)), 0x4AB058FFu);
+    EXPECT_EQ(At(keyX + 15 - 7, cy + 130 + 12 - 8), 0x60C85AFFu);
+    EXPECT_EQ(At(gripX, gripY), 0x282B32FFu);
+    // The grips and body fill a wide block around the centre.
+    EXPECT_GT(Marked(W / 2 - R(170), cy - R(80), W / 2 + R(170), cy + R(120)), R(300) * R(110));
+
+    Draw(1);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(At(W / 2 - 16 + 1, cy - 40 + 1), 0xE8E8ECFFu);  // inside the W cap
+    EXPECT_EQ(At(W / 2 + 20 + 30, cy - 6 + 28), 0xE8E8ECFFu);  // inside the D cap
+    EXPECT_EQ(At(W / 2 + 20 + 31, cy - 6), 0x5A5A64FFu);      // its outline
+    EXPECT_EQ(At(gripX, gripY), At(0, 0));  // no pad
+    if (c.fonts) {
+        EXPECT_GT(Marked(0, cy + 130, W, cy + 130 + 8 * 36), 2000);
+    } else {
+        EXPECT_EQ(At(keyX + 15 - 7, cy + 130 + 12 - 8), At(0, 0));  // no disc
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, RinkControlsHelpDrawTest,
+                         testing::Values(DrawCase{{1920, 1080}, true}, DrawCase{{1280, 720}, true},
+                                         DrawCase{{1920, 1080}, false}, DrawCase{{1280, 720}, false}));
+
+TEST_F(RinkControlsHelpTest, RowsFollowTheCurrentBindings) {
+    Open({1920, 1080}, true);
+    const int cy = static_cast<int>(1080 * 0.28);
+    const int rowA = cy + 130;
+    Draw(0);
+    const int withPass = Marked(0, rowA, 1920, rowA + 36);
+    ControlsConfig()[MatchAction::Pass] = 1;  // PASS beside SHOOT on B: A is left unbound
+    Draw(0);
+    const int unbound = Marked(0, rowA, 1920, rowA + 36);
+    EXPECT_GT(unbound, 100);
+    EXPECT_LT(unbound, withPass);
+}
+
+}  // namespace
