@@ -1,8 +1,9 @@
 // The forward without the puck while the other side carries it: the first
 // forechecker goes at the carrier, a second one takes away the nearest
 // outlet when the side forechecks hard or the puck is deep, wingers in their
-// own end cover the points, the centre protects the slot, and the forward
-// nearest a rush backchecks the carrier.
+// own end cover the points, the centre protects the slot, the forward
+// nearest a rush backchecks the carrier, and a carrier who stops in the
+// middle of the ice gets the nearest forward on him at once.
 #include <algorithm>
 #include <cmath>
 
@@ -58,8 +59,10 @@ bool RinkModel::UpdateForward(bool side, int index, float dt, const rink::AiStee
     const glm::vec2 ownNet{centerX, f.ownGoal};
     const float beyondAttackBlue = (puckPos.y - f.attackBlue) * f.s;  // > 0: puck in their end
     const bool ownZone = (puckPos.y - f.ownBlue) * f.s < 0.0f;
-    const bool puckSide = IsPuckSideForward(side, index);
     const int rank = ForwardRank(*this, side, index);
+    // The first man on the puck: the nearest forward still in the play. A
+    // team-mate on his way to the bench does not count, or nobody would go.
+    const bool puckSide = rank == 0 || IsPuckSideForward(side, index);
     const float reach = AiPokeReach(s);
 
     auto pressure = [&]() {
@@ -109,5 +112,12 @@ bool RinkModel::UpdateForward(bool side, int index, float dt, const rink::AiStee
     // while he comes up the ice; the others fall back into the shape.
     const bool comingAtUs = glm::dot(carrier.component.vel, glm::vec2(0.0f, -f.s)) > 20.0f;
     if (puckSide && comingAtUs && play::Len(carrier.pos - s.pos) < 140.0f) return pressure();
+    // A carrier who stops, or only drifts, is waiting for a lane to open:
+    // waiting with him hands him the time to find it. The nearest forward
+    // closes on him at once, even in a trap, which sends its first man at a
+    // carrier standing still; a side that forechecks counts a slower skate as
+    // standing. The others keep the shape and the lanes behind him.
+    const bool stalled = play::Len(carrier.component.vel) < 50.0f * st.stepUp;
+    if (puckSide && stalled) return pressure();
     return false;
 }

@@ -1,9 +1,11 @@
 // The computer skater driver: the carrier passes only above 0.5, a stunned
 // skater glides, boxed and changing skaters are left alone, the receiver of
 // a pass heads for the meet point, a short-handed side uses its box only in
-// its own end, and the separation steering.
+// its own end, a carrier who stands still is pressured at once, and the
+// separation steering.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "rink/passAim.h"
@@ -244,6 +246,80 @@ TEST_F(RinkAi, RolePlayBodyChecksOnTheBoardsOutsideTheirEnd) {
         Carry(*m, false, 2);
         EXPECT_EQ(m->BodyCheckFits(true, 0), c.fits) << c.carrier.x << "," << c.carrier.y;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A person who holds the puck and stands still is pressured at once: within
+// two seconds a computer skater has the puck within poke reach, or has
+// poked him off it, at centre ice, in the neutral zone and on the boards in
+// his own end, whatever the computer side's strategy, and also when the
+// computer forward nearest him is on his way to the bench.
+TEST_F(RinkAi, StationaryCarrierIsPressuredWithinTwoSeconds) {
+    struct Case {
+        const char* where;
+        float dx;  // from the centre line x
+        float y;
+        bool nearestForwardChanging;
+    };
+    const Case cases[] = {{"centre ice", 0.0f, 378.7f, false},
+                          {"neutral zone, near the boards", -200.0f, 330.0f, false},
+                          {"neutral zone, his side of red", 100.0f, 430.0f, false},
+                          {"own-end boards", -200.0f, 600.0f, false},
+                          {"own-end far boards", 200.0f, 560.0f, false},
+                          {"own-end boards, nearest forward changing", -200.0f, 600.0f, true},
+                          {"centre ice, nearest forward changing", 0.0f, 378.7f, true}};
+    for (const Case& c : cases)
+        for (const PlayStyle style : {PlayStyle::Balanced, PlayStyle::Forecheck, PlayStyle::Trap}) {
+            auto m = Match();
+            m->homeCpu = false;  // the person plays home and touches nothing
+            m->awayCpu = true;
+            m->homeAttackDir = AttackDir::Top;  // home defends the high-y net
+            m->awayAttackDir = AttackDir::Bottom;
+            m->SetStrategy(false, style);
+            OnIceSkater& k = m->homeSkaters[1];
+            k.pos = {m->centerX + c.dx, c.y};
+            k.component.dir = SkateDir::Down;
+            m->controlledIndex = 1;
+            Carry(*m, true, 1);
+            // His team-mates spread behind him, away from his side of the ice;
+            // the computer side in its shape, nobody nearer than 80, as when
+            // it has backed off and waits.
+            for (int i : {0, 2, 3, 4})
+                m->homeSkaters[i].pos = {m->centerX - 0.5f * c.dx - 150.0f + 60.0f * static_cast<float>(i),
+                                         std::min(c.y + 60.0f, m->netY[1])};
+            const glm::vec2 back = rink::AiUnitTo(m->puckPos, {m->centerX, m->netY[0]});
+            for (int i = 0; i < 5; ++i) {
+                glm::vec2& p = m->awaySkaters[i].pos;
+                p = m->FormationSpot(false, i);
+                if (play::Len(p - m->puckPos) < 80.0f)
+                    p = m->puckPos + back * 80.0f + glm::vec2(8.0f * static_cast<float>(i), 0.0f);
+            }
+            if (c.nearestForwardChanging) {
+                auto away = [&](int i) { return play::Len(m->awaySkaters[i].pos - m->puckPos); };
+                int nearest = 0;
+                for (int i = 1; i < 3; ++i)
+                    if (away(i) < away(nearest)) nearest = i;
+                m->lineChanges[1][nearest].phase = 1;
+            }
+            float closest = 1e9f;
+            bool engaged = false;
+            for (int t = 0; t < 120 && !engaged; ++t) {
+                Tick(*m, 1.0f / 60.0f);
+                ASSERT_LE(m->faceoffTimer, 0.0f) << c.where;
+                for (int i = 0; i < 5; ++i) {
+                    const OnIceSkater& a = m->awaySkaters[i];
+                    if (m->OutOfPlay(false, i)) continue;
+                    const float d = play::Len(m->puckPos - a.pos);
+                    closest = std::min(closest, d);
+                    if (d <= m->AiPokeReach(a) || a.pokeTimer > 0.0f) engaged = true;
+                }
+                if (m->possession != 1) engaged = true;  // poked or checked off the puck
+            }
+            EXPECT_TRUE(engaged) << c.where << ", style " << static_cast<int>(style) << ", closest " << closest;
+        }
 }
 
 }  // namespace
