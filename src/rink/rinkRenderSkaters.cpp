@@ -55,8 +55,9 @@ void RinkState::DrawSkater(const SkaterComponent& c, glm::vec2 pos, SkateDir fac
     const int h = static_cast<int>(static_cast<float>(th) * k);
     const int x = static_cast<int>(pos.x * renderScale[0] + rinkOffsetX) - w / 2;
     const int y = static_cast<int>(k * kFeetTexels + pos.y * renderScale[0] - cameraY) - h;
-    const SDL_Rect src = SourceOn(texture, SDL_Rect{cell * cw, 0, cw, th});
-    const SDL_RendererFlip flip = pose.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    SDL_Rect src = SourceOn(texture, SDL_Rect{cell * cw, 0, cw, th});
+    SDL_RendererFlip flip = pose.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    UseMirrored(texture, src, flip);
     if (fadeOut > 0.0f)
         SDL_SetTextureAlphaMod(texture, fadeOut >= 0.3f ? 0 : static_cast<Uint8>((1.0f - fadeOut / 0.3f) * 255.0f));
     if (outline) {
@@ -96,8 +97,10 @@ void RinkState::DrawCelebrationPose(const OnIceSkater& s, const char* prefix) {
     const int h = static_cast<int>(static_cast<float>(th) * k);
     const SDL_Rect dst{static_cast<int>(s.pos.x * renderScale[0] + rinkOffsetX) - w / 2,
                        static_cast<int>(k * kFeetTexels + s.pos.y * renderScale[0] - cameraY) - h, w, h};
-    const SDL_Rect src = SourceOn(texture, SDL_Rect{(poseFrame % 2) * cw, 0, cw, th});
-    SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0.0, nullptr, s.hand == 'L' ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_Rect src = SourceOn(texture, SDL_Rect{(poseFrame % 2) * cw, 0, cw, th});
+    SDL_RendererFlip flip = s.hand == 'L' ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    UseMirrored(texture, src, flip);
+    SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0.0, nullptr, flip);
 }
 
 void RinkState::DrawSkaterTag(const OnIceSkater& s, const std::string& text) {
