@@ -58,31 +58,37 @@ void RinkState::ForgetPreparedFigures() {
     backdrop.key.clear();
     for (auto& [key, t] : backdrop.reflections) SDL_DestroyTexture(t);
     backdrop.reflections.clear();
-    for (auto& [key, t] : backdrop.mirrored)
+    for (auto& [key, t] : backdrop.prescaled)
         if (t != nullptr) SDL_DestroyTexture(t);
-    backdrop.mirrored.clear();
+    backdrop.prescaled.clear();
 }
 
-bool RinkState::UseMirrored(SDL_Texture*& texture, SDL_Rect& src, SDL_RendererFlip& flip) {
-    if (flip != SDL_FLIP_HORIZONTAL || texture == nullptr || !SoftwareRenderer()) return false;
+bool RinkState::CopyPrescaled(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, SDL_RendererFlip flip) {
+    if (texture == nullptr || dst.w < 1 || dst.h < 1 || dst.w > 1024 || dst.h > 1024 || !SoftwareRenderer()) return false;
     if (SDL_GetRenderTarget(renderer_) != nullptr) return false;
-    int w = 0, h = 0;
-    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return false;
-    auto it = backdrop.mirrored.find(texture);
-    if (it == backdrop.mirrored.end()) {
-        SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    const std::array<long long, 9> key{reinterpret_cast<long long>(texture), src.x, src.y, src.w, src.h, dst.w, dst.h,
+                                       flip, 0};
+    auto it = backdrop.prescaled.find(key);
+    if (it == backdrop.prescaled.end()) {
+        if (backdrop.prescaled.size() >= 512) {
+            for (auto& [k, t] : backdrop.prescaled)
+                if (t != nullptr) SDL_DestroyTexture(t);
+            backdrop.prescaled.clear();
+        }
+        SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, dst.w, dst.h);
         SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
         SDL_GetTextureBlendMode(texture, &mode);
+        Uint8 r = 255, g = 255, b = 255, a = 255;
+        SDL_GetTextureColorMod(texture, &r, &g, &b);
+        SDL_GetTextureAlphaMod(texture, &a);
         if (made != nullptr && SDL_SetRenderTarget(renderer_, made) == 0) {
             SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
             SDL_RenderClear(renderer_);
-            Uint8 r = 255, g = 255, b = 255, a = 255;
-            SDL_GetTextureColorMod(texture, &r, &g, &b);
-            SDL_GetTextureAlphaMod(texture, &a);
             SDL_SetTextureColorMod(texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(texture, 255);
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-            const bool copied = SDL_RenderCopyEx(renderer_, texture, nullptr, nullptr, 0.0, nullptr, SDL_FLIP_HORIZONTAL) == 0;
+            const SDL_Rect whole{0, 0, dst.w, dst.h};
+            const bool copied = SDL_RenderCopyEx(renderer_, texture, &src, &whole, 0.0, nullptr, flip) == 0;
             SDL_SetTextureBlendMode(texture, mode);
             SDL_SetTextureColorMod(texture, r, g, b);
             SDL_SetTextureAlphaMod(texture, a);
@@ -94,18 +100,19 @@ bool RinkState::UseMirrored(SDL_Texture*& texture, SDL_Rect& src, SDL_RendererFl
             SDL_DestroyTexture(made);
             made = nullptr;
         }
-        if (made != nullptr) {
-            SDL_SetTextureBlendMode(made, mode);
-            SDL_ScaleMode scale = SDL_ScaleModeNearest;
-            if (SDL_GetTextureScaleMode(texture, &scale) == 0) SDL_SetTextureScaleMode(made, scale);
-        }
-        it = backdrop.mirrored.emplace(texture, made).first;  // a failure is not tried again
+        it = backdrop.prescaled.emplace(key, made).first;  // a failure is not tried again
     }
-    if (it->second == nullptr) return false;
-    texture = it->second;
-    src.x = w - src.x - src.w;
-    flip = SDL_FLIP_NONE;
-    return true;
+    SDL_Texture* cell = it->second;
+    if (cell == nullptr) return false;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_SetTextureBlendMode(cell, mode);
+    SDL_SetTextureColorMod(cell, r, g, b);
+    SDL_SetTextureAlphaMod(cell, a);
+    return SDL_RenderCopy(renderer_, cell, nullptr, &dst) == 0;
 }
 
 void RinkState::ReleaseBackdrop() {
@@ -121,10 +128,11 @@ bool RinkState::SoftwareRenderer() const {
 }
 
 SDL_Texture* RinkState::PreparedReflection(SDL_Texture* texture, int cell, int cw, int ch, SDL_RendererFlip flip,
-                                           int rows, int alphaTop) {
-    if (texture == nullptr || rows < 1 || cw < 1 || ch < 1 || !SoftwareRenderer()) return nullptr;
+                                           int rows, int alphaTop, int width) {
+    if (texture == nullptr || rows < 1 || cw < 1 || ch < 1 || width < 1 || width > 1024 || !SoftwareRenderer())
+        return nullptr;
     if (SDL_GetRenderTarget(renderer_) != nullptr) return nullptr;
-    const std::array<long long, 9> key{reinterpret_cast<long long>(texture), cell, cw, ch, flip, rows, alphaTop, 0, 0};
+    const std::array<long long, 9> key{reinterpret_cast<long long>(texture), cell, cw, ch, flip, rows, alphaTop, width, 0};
     if (auto it = backdrop.reflections.find(key); it != backdrop.reflections.end()) return it->second;
     // Poses, sides and squash settings are few; past this many something
     // keeps changing, so start again rather than grow.
@@ -132,8 +140,7 @@ SDL_Texture* RinkState::PreparedReflection(SDL_Texture* texture, int cell, int c
         for (auto& [k, t] : backdrop.reflections) SDL_DestroyTexture(t);
         backdrop.reflections.clear();
     }
-    const SDL_Rect whole = SourceOn(texture, SDL_Rect{cell * cw, 0, cw, ch});
-    SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, whole.w, rows);
+    SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, rows);
     if (made == nullptr) return nullptr;
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &mode);
@@ -150,7 +157,7 @@ SDL_Texture* RinkState::PreparedReflection(SDL_Texture* texture, int cell, int c
             if (a <= 0) continue;
             SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::min(a, 255)));
             const SDL_Rect src = SourceOn(texture, SDL_Rect{cell * cw, (ch - 1) - (ch * i) / rows, cw, 1});
-            const SDL_Rect dst{0, i, whole.w, 1};
+            const SDL_Rect dst{0, i, width, 1};
             SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0.0, nullptr, flip);
         }
         SDL_SetTextureAlphaMod(texture, 255);
@@ -164,8 +171,6 @@ SDL_Texture* RinkState::PreparedReflection(SDL_Texture* texture, int cell, int c
         return nullptr;
     }
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-    SDL_ScaleMode scale = SDL_ScaleModeNearest;
-    if (SDL_GetTextureScaleMode(texture, &scale) == 0) SDL_SetTextureScaleMode(made, scale);
     backdrop.reflections[key] = made;
     return made;
 }

@@ -139,14 +139,15 @@ public:
     // Drops what was prepared from the match's own sprites.
     void ForgetPreparedFigures();
     bool SoftwareRenderer() const;
-    // The software renderer mirrors a texture on every flipped copy; this
-    // keeps a mirrored one instead and turns src to match. False when the
-    // copy stays flipped.
-    bool UseMirrored(SDL_Texture*& texture, SDL_Rect& src, SDL_RendererFlip& flip);
-    // One skater cell's reflection as a picture: its rows bottom up, rows
-    // high, fading from alphaTop; null when none can be made.
+    // The software renderer stretches (and mirrors) a sprite through
+    // scratch surfaces on every copy; this keeps the cell at the size drawn
+    // and copies it unscaled with the texture's blend and modulation. False
+    // when nothing was drawn.
+    bool CopyPrescaled(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, SDL_RendererFlip flip);
+    // One skater cell's reflection as a picture width wide: its rows bottom
+    // up, rows high, fading from alphaTop; null when none can be made.
     SDL_Texture* PreparedReflection(SDL_Texture* texture, int cell, int cw, int ch, SDL_RendererFlip flip, int rows,
-                                    int alphaTop);
+                                    int alphaTop, int width);
     void RenderStarDecals();
     void RenderGoalies();
     void BuildArenaLight();
@@ -216,7 +217,7 @@ public:
         bool unusable = false;                // a failed bake: draw the plain way
         // Skater reflections, each as one picture of its faded rows.
         std::map<std::array<long long, 9>, SDL_Texture*> reflections;
-        std::map<SDL_Texture*, SDL_Texture*> mirrored;
+        std::map<std::array<long long, 9>, SDL_Texture*> prescaled;
     };
     Backdrop backdrop;
     std::map<std::string, SDL_Texture*> recoloredTextures;

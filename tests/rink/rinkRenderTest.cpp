@@ -470,6 +470,26 @@ TEST_F(RinkBackdropTest, TheFrameFollowsTheCameraTheBoxesTheLightAndTheRinkSize)
     EXPECT_EQ(Pixel(100, 300).b, 250);  // 359 rows of rink: the blue half from row 180
 }
 
+TEST_F(RinkBackdropTest, AKeptSkaterCellTakesEachDrawsFadeAndOutline) {
+    RinkState* s = Bare();
+    PutStrip(s, "left", 40, 40, 2);
+    SkaterComponent c;
+    c.dir = SkateDir::Right;  // a left-hander: the "left" strip mirrored
+    // 18 x 36 pixels centred at x 200, from row 180 down.
+    for (float fade : {0.0f, 0.15f, 0.0f}) {
+        SCOPED_TRACE(fade);
+        Clear();
+        s->DrawSkater(c, {200.0f, 200.0f}, SkateDir::Right, "", 'L', 0.0f, fade, 0.0f, false, 0, 4);
+        EXPECT_NEAR(Pixel(200, 200).r, fade > 0.0f ? 127 : 255, 2);
+    }
+    EXPECT_FALSE(s->backdrop.prescaled.empty());
+    // The outline is the same cell darkened, one pixel out on each side.
+    Clear();
+    s->DrawSkater(c, {200.0f, 200.0f}, SkateDir::Right, "", 'L', 0.0f, 0.0f, 0.0f, true, 0, 4);
+    EXPECT_EQ(Pixel(190, 200).r, 15);
+    EXPECT_EQ(Pixel(200, 200).r, 255);
+}
+
 TEST_F(RinkBackdropTest, AfterResumeTheFrameDrawsTheReloadedRink) {
     WriteImage("data/custom/rinks/carolina.png", 52, 62, SDL_Color{250, 0, 0, 255});
     ExhibitionConfig cfg = CalmConfig();
