@@ -153,7 +153,7 @@ void RinkState::RenderStarDecals() {
         const int sy = static_cast<int>(std::lround(at.y * renderScale[1] - cameraY + static_cast<float>(cellH) * k * 0.5f));
         const SDL_Rect dst{sx + (-D / 2), sy + (-E / 2), D, E};
         const SDL_Rect src = SourceOn(decal, SDL_Rect{cell * P, 0, P, dh});
-        SDL_RenderCopy(renderer_, decal, &src, &dst);
+        if (!CopyPrescaled(decal, src, dst, SDL_FLIP_NONE, 0.0, "star_decal")) SDL_RenderCopy(renderer_, decal, &src, &dst);
     };
     for (int side = 0; side < 2; ++side) {
         const bool home = side == 1;
@@ -201,7 +201,7 @@ void RinkState::RenderGoalies() {
             if (d < 0.0f) flip = SDL_FLIP_HORIZONTAL;
             angle = rink::GoalieLeanDegrees(d);
         }
-        SDL_RenderCopyEx(renderer_, t, &src, &dst, angle, nullptr, flip);
+        if (!CopyPrescaled(t, src, dst, flip, angle)) SDL_RenderCopyEx(renderer_, t, &src, &dst, angle, nullptr, flip);
     }
 }
 

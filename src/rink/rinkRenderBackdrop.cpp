@@ -63,11 +63,13 @@ void RinkState::ForgetPreparedFigures() {
     backdrop.prescaled.clear();
 }
 
-bool RinkState::CopyPrescaled(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, SDL_RendererFlip flip) {
+bool RinkState::CopyPrescaled(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, SDL_RendererFlip flip,
+                              double angle, const char* storeId) {
     if (texture == nullptr || dst.w < 1 || dst.h < 1 || dst.w > 1024 || dst.h > 1024 || !SoftwareRenderer()) return false;
     if (SDL_GetRenderTarget(renderer_) != nullptr) return false;
-    const std::array<long long, 9> key{reinterpret_cast<long long>(texture), src.x, src.y, src.w, src.h, dst.w, dst.h,
-                                       flip, 0};
+    const long long name = storeId != nullptr ? static_cast<long long>(std::hash<std::string>{}(storeId))
+                                              : reinterpret_cast<long long>(texture);
+    const std::array<long long, 9> key{name, src.x, src.y, src.w, src.h, dst.w, dst.h, flip, storeId != nullptr ? 1 : 0};
     auto it = backdrop.prescaled.find(key);
     if (it == backdrop.prescaled.end()) {
         if (backdrop.prescaled.size() >= 512) {
@@ -100,6 +102,11 @@ bool RinkState::CopyPrescaled(SDL_Texture* texture, const SDL_Rect& src, const S
             SDL_DestroyTexture(made);
             made = nullptr;
         }
+        if (made != nullptr) {
+            // A turned cell is smoothed as its source would be.
+            SDL_ScaleMode scale = SDL_ScaleModeNearest;
+            if (SDL_GetTextureScaleMode(texture, &scale) == 0) SDL_SetTextureScaleMode(made, scale);
+        }
         it = backdrop.prescaled.emplace(key, made).first;  // a failure is not tried again
     }
     SDL_Texture* cell = it->second;
@@ -112,6 +119,7 @@ bool RinkState::CopyPrescaled(SDL_Texture* texture, const SDL_Rect& src, const S
     SDL_SetTextureBlendMode(cell, mode);
     SDL_SetTextureColorMod(cell, r, g, b);
     SDL_SetTextureAlphaMod(cell, a);
+    if (angle != 0.0) return SDL_RenderCopyEx(renderer_, cell, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE) == 0;
     return SDL_RenderCopy(renderer_, cell, nullptr, &dst) == 0;
 }
 

@@ -143,7 +143,10 @@ public:
     // scratch surfaces on every copy; this keeps the cell at the size drawn
     // and copies it unscaled with the texture's blend and modulation. False
     // when nothing was drawn.
-    bool CopyPrescaled(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, SDL_RendererFlip flip);
+    // A store texture is named by its id (storeId), never by its address;
+    // angle turns the kept cell about its centre.
+    bool CopyPrescaled(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, SDL_RendererFlip flip,
+                       double angle = 0.0, const char* storeId = nullptr);
     // One skater cell's reflection as a picture width wide: its rows bottom
     // up, rows high, fading from alphaTop; null when none can be made.
     SDL_Texture* PreparedReflection(SDL_Texture* texture, int cell, int cw, int ch, SDL_RendererFlip flip, int rows,
