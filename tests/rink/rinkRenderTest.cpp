@@ -490,6 +490,32 @@ TEST_F(RinkBackdropTest, AKeptSkaterCellTakesEachDrawsFadeAndOutline) {
     EXPECT_EQ(Pixel(200, 200).r, 255);
 }
 
+TEST_F(RinkBackdropTest, KeptGoalieCellsAreDrawnUprightAndLeaning) {
+    RinkState* s = Bare();
+    for (const char* side : {"away", "home"})
+        for (const char* pose : {"idle", "save"})
+            for (const char* face : {"back", "front"})
+                PutStrip(s, std::string("goalie_") + side + "_" + pose + "_" + face, 20, 40, 1);
+    // 16 x 32 pixels each; the far one leans 7 degrees toward a puck 100 to its right.
+    s->goalies[0].x = 150.0f;
+    s->goalies[0].y = 150.0f;
+    s->goalies[1].x = 350.0f;
+    s->goalies[1].y = 150.0f;
+    s->goalies[1].homeLineY = 100.0f;
+    s->goalies[1].outDir = 1.0f;
+    s->puckPos = {450.0f, 300.0f};
+    for (int pass = 0; pass < 2; ++pass) {  // made, then reused
+        SCOPED_TRACE(pass);
+        Clear();
+        s->RenderGoalies();
+        EXPECT_EQ(Pixel(150, 150).r, 255);
+        EXPECT_EQ(Pixel(150 + 12, 150).r, 0);
+        EXPECT_EQ(Pixel(350, 150).r, 255);
+        EXPECT_EQ(Pixel(350 + 12, 150).r, 0);
+    }
+    EXPECT_FALSE(s->backdrop.prescaled.empty());
+}
+
 TEST_F(RinkBackdropTest, AfterResumeTheFrameDrawsTheReloadedRink) {
     WriteImage("data/custom/rinks/carolina.png", 52, 62, SDL_Color{250, 0, 0, 255});
     ExhibitionConfig cfg = CalmConfig();
