@@ -136,6 +136,9 @@ void RinkState::StoreRecolored(const std::string& key, SDL_Texture* texture) {
     auto it = recoloredTextures.find(key);
     if (it != recoloredTextures.end() && it->second != nullptr && it->second != texture) {
         supersampledTextures.erase(it->second);
+        // Prepared pictures name their figures by address, which a new
+        // texture may reuse.
+        ForgetPreparedFigures();
         SDL_DestroyTexture(it->second);
     }
     recoloredTextures[key] = texture;
@@ -230,6 +233,7 @@ SDL_Texture* RinkState::EnsureSkaterTexture(const std::string& prefix, const std
 void RinkState::LoadAssets() {
     if (store_ == nullptr || renderer_ == nullptr) return;
     failedImagePaths.clear();
+    ReleaseBackdrop();  // made from the rink about to be replaced
     const std::string homeId = config.homeId.empty() ? homeClubId : config.homeId;
     const std::string awayId = config.awayId.empty() ? awayClubId : config.awayId;
 

@@ -112,6 +112,7 @@ void RinkState::RenderRink() {
     if (rinkTexture == nullptr) return;
     const SDL_Rect dst{RoundHalfAway(rinkOffsetX), RoundHalfAway(-cameraY), static_cast<int>(rinkPixelWidth),
                        static_cast<int>(rinkPixelHeight)};
+    if (RenderBackdrop(rinkTexture, dst)) return;
     SDL_RenderCopy(renderer_, rinkTexture, nullptr, &dst);
     RenderBenchesAndBoxes(dst);
     RenderArenaLight();

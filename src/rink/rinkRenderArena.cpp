@@ -28,7 +28,12 @@ constexpr const char* kGoalieIds[4][2] = {{"goalie_away_idle_back", "goalie_away
 
 }  // namespace
 
-void RinkState::RenderBenchesAndBoxes(const SDL_Rect& R) {
+void RinkState::RenderBenchesAndBoxes(const SDL_Rect& R) { BenchesAndBoxes(R, true, nullptr); }
+
+void RinkState::BenchesAndBoxes(const SDL_Rect& R, bool draw, std::vector<long long>* plan) {
+    auto note = [&](std::initializer_list<long long> v) {
+        if (plan != nullptr) plan->insert(plan->end(), v);
+    };
     const std::array<int, 5> tones[2] = {rink::TopUnitTones(homeRoster), rink::TopUnitTones(awayRoster)};
     auto benchTexture = [&](bool home, int tone) -> SDL_Texture* {
         const std::string key = home ? "bench_home" : "bench_away";
@@ -45,11 +50,14 @@ void RinkState::RenderBenchesAndBoxes(const SDL_Rect& R) {
     const int seatW = static_cast<int>(seatFracW * static_cast<float>(R.w) + 0.5f);
     const int seatH = static_cast<int>(static_cast<float>(R.h) * U + 0.5f);
 
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 34, 255);
+    if (draw) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 34, 255);
+    }
     for (const mk::GridBox& b : {mk::kHomeBench, mk::kAwayBench}) {
         const SDL_Rect fill{FracX(R, b.x), FracY(R, b.y), FracW(R, b.w), FracH(R, b.h)};
-        SDL_RenderFillRect(renderer_, &fill);
+        note({1, fill.x, fill.y, fill.w, fill.h});
+        if (draw) SDL_RenderFillRect(renderer_, &fill);
     }
     const int nHome = U > 0.0f ? std::max(1, static_cast<int>(mk::kHomeBench.h / U)) : 1;
     const int nAway = U > 0.0f ? std::max(1, static_cast<int>(mk::kAwayBench.h / U)) : 1;
@@ -61,7 +69,8 @@ void RinkState::RenderBenchesAndBoxes(const SDL_Rect& R) {
         if (!TexelSize(t, w, h)) return;
         const SDL_Rect src = SourceOn(t, SDL_Rect{0, 0, w, h});
         const SDL_Rect dst{FracX(R, fx), FracY(R, fy), seatW, seatH};
-        SDL_RenderCopyEx(renderer_, t, &src, &dst, 0.0, nullptr, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        note({2, reinterpret_cast<long long>(t), src.x, src.y, src.w, src.h, dst.x, dst.y, dst.w, dst.h, flip ? 1 : 0});
+        if (draw) SDL_RenderCopyEx(renderer_, t, &src, &dst, 0.0, nullptr, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     };
     for (int i = 0; i < nHome; ++i) {
         drawFigure(benchTexture(true, tones[0][i % 5]), seatX, mk::kHomeBench.y + static_cast<float>(i) * U, false);
@@ -109,7 +118,8 @@ void RinkState::RenderBenchesAndBoxes(const SDL_Rect& R) {
                                static_cast<int>((s.x1 - s.x0) * static_cast<float>(tw) + 0.5f),
                                static_cast<int>((s.y1 - s.y0) * static_cast<float>(th) + 0.5f)};
             const SDL_Rect dst{FracX(R, s.x0), FracY(R, s.y0), FracW(R, s.x1 - s.x0), FracH(R, s.y1 - s.y0)};
-            SDL_RenderCopy(renderer_, rinkTexture, &src, &dst);
+            note({3, src.x, src.y, src.w, src.h, dst.x, dst.y, dst.w, dst.h});
+            if (draw) SDL_RenderCopy(renderer_, rinkTexture, &src, &dst);
         }
     }
 }
@@ -143,7 +153,7 @@ void RinkState::RenderStarDecals() {
         const int sy = static_cast<int>(std::lround(at.y * renderScale[1] - cameraY + static_cast<float>(cellH) * k * 0.5f));
         const SDL_Rect dst{sx + (-D / 2), sy + (-E / 2), D, E};
         const SDL_Rect src = SourceOn(decal, SDL_Rect{cell * P, 0, P, dh});
-        SDL_RenderCopy(renderer_, decal, &src, &dst);
+        if (!CopyPrescaled(decal, src, dst, SDL_FLIP_NONE, 0.0, "star_decal")) SDL_RenderCopy(renderer_, decal, &src, &dst);
     };
     for (int side = 0; side < 2; ++side) {
         const bool home = side == 1;
@@ -191,7 +201,7 @@ void RinkState::RenderGoalies() {
             if (d < 0.0f) flip = SDL_FLIP_HORIZONTAL;
             angle = rink::GoalieLeanDegrees(d);
         }
-        SDL_RenderCopyEx(renderer_, t, &src, &dst, angle, nullptr, flip);
+        if (!CopyPrescaled(t, src, dst, flip, angle)) SDL_RenderCopyEx(renderer_, t, &src, &dst, angle, nullptr, flip);
     }
 }
 

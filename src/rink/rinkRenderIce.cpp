@@ -81,6 +81,11 @@ void RinkState::DrawSkaterReflection(const SkaterComponent& c, glm::vec2 pos, Sk
     if (r <= 0) return;
     const int alphaTop = GameSettings().reflectionAlpha;
     SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    if (SDL_Texture* rows = PreparedReflection(e.texture, e.cell, e.cw, e.ch, e.flip, r, alphaTop, e.w)) {
+        const SDL_Rect dst{e.left, e.bottom, e.w, r};
+        SDL_RenderCopy(renderer_, rows, nullptr, &dst);
+        return;
+    }
     for (int i = 0; i < r; ++i) {
         const int a = (r - i) * alphaTop / r;
         if (a <= 0) continue;

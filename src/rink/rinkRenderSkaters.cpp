@@ -57,6 +57,11 @@ void RinkState::DrawSkater(const SkaterComponent& c, glm::vec2 pos, SkateDir fac
     const int y = static_cast<int>(k * kFeetTexels + pos.y * renderScale[0] - cameraY) - h;
     const SDL_Rect src = SourceOn(texture, SDL_Rect{cell * cw, 0, cw, th});
     const SDL_RendererFlip flip = pose.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    // A hit pulses the size; only the steady sizes are worth keeping.
+    auto copy = [&](const SDL_Rect& to) {
+        if (hitFlash > 0.0f || !CopyPrescaled(texture, src, to, flip))
+            SDL_RenderCopyEx(renderer_, texture, &src, &to, 0.0, nullptr, flip);
+    };
     if (fadeOut > 0.0f)
         SDL_SetTextureAlphaMod(texture, fadeOut >= 0.3f ? 0 : static_cast<Uint8>((1.0f - fadeOut / 0.3f) * 255.0f));
     if (outline) {
@@ -64,13 +69,12 @@ void RinkState::DrawSkater(const SkaterComponent& c, glm::vec2 pos, SkateDir fac
         SDL_SetTextureColorMod(texture, 15, 18, 30);
         const int offsets[4][2] = {{-q, 0}, {q, 0}, {0, -q}, {0, q}};
         for (const auto& o : offsets) {
-            const SDL_Rect dst{x + o[0], y + o[1], w, h};
-            SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0.0, nullptr, flip);
+            copy(SDL_Rect{x + o[0], y + o[1], w, h});
         }
         SDL_SetTextureColorMod(texture, 255, 255, 255);
     }
     const SDL_Rect dst{x, y, w, h};
-    SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0.0, nullptr, flip);
+    copy(dst);
     if (hitFlash > 0.0f) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
         SDL_SetTextureAlphaMod(texture, static_cast<Uint8>((1.0f - (1.0f - hitFlash / 0.3f)) * 150.0f));
@@ -97,7 +101,8 @@ void RinkState::DrawCelebrationPose(const OnIceSkater& s, const char* prefix) {
     const SDL_Rect dst{static_cast<int>(s.pos.x * renderScale[0] + rinkOffsetX) - w / 2,
                        static_cast<int>(k * kFeetTexels + s.pos.y * renderScale[0] - cameraY) - h, w, h};
     const SDL_Rect src = SourceOn(texture, SDL_Rect{(poseFrame % 2) * cw, 0, cw, th});
-    SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0.0, nullptr, s.hand == 'L' ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    const SDL_RendererFlip flip = s.hand == 'L' ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    if (!CopyPrescaled(texture, src, dst, flip)) SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0.0, nullptr, flip);
 }
 
 void RinkState::DrawSkaterTag(const OnIceSkater& s, const std::string& text) {

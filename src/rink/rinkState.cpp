@@ -44,6 +44,7 @@ void RinkState::ReleaseOwnedTextures() {
         if (t != nullptr) SDL_DestroyTexture(t);
         t = nullptr;
     }
+    ReleaseBackdrop();
     for (auto& [key, t] : recoloredTextures)
         if (t != nullptr) SDL_DestroyTexture(t);
     recoloredTextures.clear();

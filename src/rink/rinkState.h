@@ -140,6 +140,30 @@ public:
     void RenderSkaterEchoes();
     void DrawSkaterGhost(const OnIceSkater& s, glm::vec2 at, const std::string& prefix, std::uint8_t alpha);
     void RenderBenchesAndBoxes(const SDL_Rect& rinkRect);
+    // The bench and box drawing as a list of numbers (what, where, which
+    // texture), drawn as well when draw is set: the backdrop's key.
+    void BenchesAndBoxes(const SDL_Rect& rinkRect, bool draw, std::vector<long long>* plan);
+    // The software renderer's way to the rink, the benches and the arena
+    // light: one prepared picture copied each frame; false when it cannot.
+    bool RenderBackdrop(SDL_Texture* rinkTexture, const SDL_Rect& rinkRect);
+    bool BakeBackdrop(SDL_Texture* rinkTexture, const SDL_Rect& rinkRect, std::vector<long long>&& plan);
+    void PrepareBackdropLight(int width, int height);
+    void ReleaseBackdrop();
+    // Drops what was prepared from the match's own sprites.
+    void ForgetPreparedFigures();
+    bool SoftwareRenderer() const;
+    // The software renderer stretches (and mirrors) a sprite through
+    // scratch surfaces on every copy; this keeps the cell at the size drawn
+    // and copies it unscaled with the texture's blend and modulation. False
+    // when nothing was drawn.
+    // A store texture is named by its id (storeId), never by its address;
+    // angle turns the kept cell about its centre.
+    bool CopyPrescaled(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, SDL_RendererFlip flip,
+                       double angle = 0.0, const char* storeId = nullptr);
+    // One skater cell's reflection as a picture width wide: its rows bottom
+    // up, rows high, fading from alphaTop; null when none can be made.
+    SDL_Texture* PreparedReflection(SDL_Texture* texture, int cell, int cw, int ch, SDL_RendererFlip flip, int rows,
+                                    int alphaTop, int width);
     void RenderStarDecals();
     void RenderGoalies();
     void BuildArenaLight();
@@ -192,6 +216,26 @@ public:
     // Textures the match made itself besides the recoloured sprites.
     std::set<SDL_Texture*> ownedTextures;
     SDL_Texture* arenaLightTextures[2] = {nullptr, nullptr};  // key light, vignette
+    // The software renderer scales and blends pixel by pixel, so the rink is
+    // kept scaled with the benches drawn in, and the two light layers as one
+    // per-pixel add and multiply laid over it into a frame-sized picture.
+    struct Backdrop {
+        std::vector<long long> key;          // rink size, texture key, bench and box plan
+        std::vector<std::uint32_t> rink;     // ARGB8888, rinkW x rinkH, over black
+        int rinkW = 0, rinkH = 0;
+        SDL_Texture* plain = nullptr;        // the same rink pixels, when no light is drawn
+        int lightW = 0, lightH = 0, lightKey = -1, lightVignette = -1;
+        std::vector<std::uint32_t> lightAdd;  // per screen column, per light row: premultiplied colour
+        std::vector<std::uint16_t> lightMul;  // what is left of the picture under it, 0..256 a channel
+        std::vector<int> lightRowOf;          // screen row -> light row
+        SDL_Texture* frame = nullptr;         // streaming, the screen's size
+        int frameW = 0, frameH = 0;
+        bool unusable = false;                // a failed bake: draw the plain way
+        // Skater reflections, each as one picture of its faded rows.
+        std::map<std::array<long long, 9>, SDL_Texture*> reflections;
+        std::map<std::array<long long, 9>, SDL_Texture*> prescaled;
+    };
+    Backdrop backdrop;
     std::map<std::string, SDL_Texture*> recoloredTextures;
     std::map<std::string, SpriteStrip> spriteStrips;
     std::map<std::string, SkaterSetInfo> skaterSets;

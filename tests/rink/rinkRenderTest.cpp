@@ -8,8 +8,12 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/assetStore.h"
 #include "engine/gameSettings.h"
@@ -363,6 +367,172 @@ TEST_F(RinkRenderTest, AMissingStripIsLoggedOncePerLoadForAllItsTonesAndBothSide
     Open(CalmConfig());
     EXPECT_EQ(Logged("RinkState: failed to load skater './assets/gfx/skaters/base/skating_up.png' - "), 1);
     EXPECT_EQ(Logged("RinkState: failed to load skater './assets/gfx/goalies/idle_front.png' - "), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The software renderer draws the rink, the benches and the light from a
+// prepared picture; these frames must match the plain drawing and follow
+// every change that picture was made from.
+class RinkBackdropTest : public RinkRenderTest {
+protected:
+    // A rink image whose top half is one colour and bottom half another.
+    void StoreTwoToneRink(SDL_Color top, SDL_Color bottom) {
+        SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+        const SDL_Rect upper{0, 0, 8, 4}, lower{0, 4, 8, 4};
+        SDL_FillRect(surf, &upper, SDL_MapRGBA(surf->format, top.r, top.g, top.b, 255));
+        SDL_FillRect(surf, &lower, SDL_MapRGBA(surf->format, bottom.r, bottom.g, bottom.b, 255));
+        store_->StoreTexture(renderer_, "rink", surf);
+    }
+    std::vector<Uint32> Screen() {
+        std::vector<Uint32> px(static_cast<std::size_t>(kW) * kH);
+        EXPECT_EQ(SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA8888, px.data(), kW * 4), 0);
+        return px;
+    }
+    // The largest difference of one channel between two screens.
+    static int Farthest(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+        int most = 0;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            for (int shift : {8, 16, 24})
+                most = std::max(most, std::abs(static_cast<int>((a[i] >> shift) & 255) - static_cast<int>((b[i] >> shift) & 255)));
+        return most;
+    }
+    SDL_Rect RinkRect(const RinkState* s) const {
+        return SDL_Rect{static_cast<int>(std::lround(s->rinkOffsetX)), static_cast<int>(std::lround(-s->cameraY)),
+                        static_cast<int>(s->rinkPixelWidth), static_cast<int>(s->rinkPixelHeight)};
+    }
+    // The rink, benches, boxes and light drawn one by one.
+    std::vector<Uint32> PlainWorld(RinkState* s) {
+        Clear();
+        const SDL_Rect R = RinkRect(s);
+        SDL_RenderCopy(renderer_, store_->GetTexture("rink"), nullptr, &R);
+        s->RenderBenchesAndBoxes(R);
+        s->RenderArenaLight();
+        return Screen();
+    }
+    std::vector<Uint32> PreparedWorld(RinkState* s) {
+        Clear();
+        s->RenderRink();
+        return Screen();
+    }
+};
+
+TEST_F(RinkBackdropTest, ThePreparedWorldMatchesThePlainOneWithAndWithoutTheLight) {
+    RinkState* s = Bare();
+    StoreTwoToneRink(SDL_Color{200, 210, 220, 255}, SDL_Color{200, 210, 220, 255});
+    PutStrip(s, "bench_home", 12, 11, 1);
+    PutStrip(s, "bench_away", 12, 11, 1);
+    s->homeBox.entries.push_back(BoxedPenalty{2, 120.0f, false, false});
+    s->cameraY = 150.0f;
+    for (bool lit : {false, true}) {
+        SCOPED_TRACE(lit ? "lit" : "unlit");
+        GameSettings().iceEffects = lit;
+        const std::vector<Uint32> plain = PlainWorld(s);
+        EXPECT_LE(Farthest(plain, PreparedWorld(s)), lit ? 4 : 0);
+        ASSERT_NE(s->backdrop.plain, nullptr);  // the dummy video driver renders in software
+    }
+}
+
+TEST_F(RinkBackdropTest, TheFrameFollowsTheCameraTheBoxesTheLightAndTheRinkSize) {
+    RinkState* s = Bare();
+    StoreTwoToneRink(SDL_Color{250, 0, 0, 255}, SDL_Color{0, 0, 250, 255});
+    PutStrip(s, "bench_home", 12, 11, 1);
+    s->render();
+    // 718 rows of rink: the top half's red down to row 359.
+    EXPECT_EQ(Pixel(100, 100).r, 250);
+    s->cameraY = 318.0f;
+    s->render();
+    EXPECT_EQ(Pixel(100, 100).b, 250);  // rink row 418
+    // A skater sent to the box after the first frames is seated in it.
+    const std::vector<Uint32> empty = PreparedWorld(s);
+    s->homeBox.entries.push_back(BoxedPenalty{2, 120.0f, false, false});
+    const std::vector<Uint32> seated = PreparedWorld(s);
+    EXPECT_EQ(seated, PlainWorld(s));
+    EXPECT_NE(seated, empty);
+    // The light follows its settings.
+    GameSettings().iceEffects = true;
+    GameSettings().arenaVignette = 0;
+    GameSettings().arenaKeyStrength = 0;
+    s->render();
+    const SDL_Color dark = Pixel(kW / 2, kH / 2);
+    GameSettings().arenaKeyStrength = 100;
+    s->render();
+    EXPECT_GT(Pixel(kW / 2, kH / 2).g, dark.g + 100);
+    // Half the width: the rink is half as wide, nothing of it right of 260.
+    GameSettings().iceEffects = false;
+    LayOutRink(*s, 260, kH);
+    s->cameraY = 0.0f;
+    s->render();
+    EXPECT_EQ(Pixel(100, 100).r, 250);
+    EXPECT_EQ(Pixel(300, 100).r, 0);
+    EXPECT_EQ(Pixel(100, 300).b, 250);  // 359 rows of rink: the blue half from row 180
+}
+
+TEST_F(RinkBackdropTest, AKeptSkaterCellTakesEachDrawsFadeAndOutline) {
+    RinkState* s = Bare();
+    PutStrip(s, "left", 40, 40, 2);
+    SkaterComponent c;
+    c.dir = SkateDir::Right;  // a left-hander: the "left" strip mirrored
+    // 18 x 36 pixels centred at x 200, from row 180 down.
+    for (float fade : {0.0f, 0.15f, 0.0f}) {
+        SCOPED_TRACE(fade);
+        Clear();
+        s->DrawSkater(c, {200.0f, 200.0f}, SkateDir::Right, "", 'L', 0.0f, fade, 0.0f, false, 0, 4);
+        EXPECT_NEAR(Pixel(200, 200).r, fade > 0.0f ? 127 : 255, 2);
+    }
+    EXPECT_FALSE(s->backdrop.prescaled.empty());
+    // The outline is the same cell darkened, one pixel out on each side.
+    Clear();
+    s->DrawSkater(c, {200.0f, 200.0f}, SkateDir::Right, "", 'L', 0.0f, 0.0f, 0.0f, true, 0, 4);
+    EXPECT_EQ(Pixel(190, 200).r, 15);
+    EXPECT_EQ(Pixel(200, 200).r, 255);
+}
+
+TEST_F(RinkBackdropTest, KeptGoalieCellsAreDrawnUprightAndLeaning) {
+    RinkState* s = Bare();
+    for (const char* side : {"away", "home"})
+        for (const char* pose : {"idle", "save"})
+            for (const char* face : {"back", "front"})
+                PutStrip(s, std::string("goalie_") + side + "_" + pose + "_" + face, 20, 40, 1);
+    // 16 x 32 pixels each; the far one leans 7 degrees toward a puck 100 to its right.
+    s->goalies[0].x = 150.0f;
+    s->goalies[0].y = 150.0f;
+    s->goalies[1].x = 350.0f;
+    s->goalies[1].y = 150.0f;
+    s->goalies[1].homeLineY = 100.0f;
+    s->goalies[1].outDir = 1.0f;
+    s->puckPos = {450.0f, 300.0f};
+    for (int pass = 0; pass < 2; ++pass) {  // made, then reused
+        SCOPED_TRACE(pass);
+        Clear();
+        s->RenderGoalies();
+        EXPECT_EQ(Pixel(150, 150).r, 255);
+        EXPECT_EQ(Pixel(150 + 12, 150).r, 0);
+        EXPECT_EQ(Pixel(350, 150).r, 255);
+        EXPECT_EQ(Pixel(350 + 12, 150).r, 0);
+    }
+    EXPECT_FALSE(s->backdrop.prescaled.empty());
+}
+
+TEST_F(RinkBackdropTest, AfterResumeTheFrameDrawsTheReloadedRink) {
+    WriteImage("data/custom/rinks/carolina.png", 52, 62, SDL_Color{250, 0, 0, 255});
+    ExhibitionConfig cfg = CalmConfig();
+    cfg.homeId = "carolina";
+    RinkState* s = Open(cfg);
+    GameSettings().iceEffects = false;
+    s->introOpen = false;
+    ASSERT_NE(store_->GetTexture("rink"), nullptr);
+    s->render();
+    EXPECT_EQ(Pixel(10, 200).r, 250);
+    // A screen above emptied the store; the rink image changed meanwhile.
+    store_->ClearAssets();
+    WriteImage("data/custom/rinks/carolina.png", 52, 62, SDL_Color{0, 250, 0, 255});
+    s->resume();
+    s->render();
+    EXPECT_EQ(Pixel(10, 200).r, 0);
+    EXPECT_EQ(Pixel(10, 200).g, 250);
 }
 
 }  // namespace
