@@ -64,7 +64,9 @@ void RinkState::render() {
     if (over) {
         // The winners' scene; the stars stay up through the hold that follows.
         const bool delayRunning = postGameCelebrationTimer > 0.0f;
-        if (!delayRunning) {
+        // A panel opened from the end menu stands in its place, as the
+        // pause menu gives way to its panels.
+        if (!delayRunning && !overlayOpen) {
             if (gameOverMenuOpen) RenderEndMenu();
             else RenderThreeStars();
         } else if (!(homeCpu && awayCpu)) {

@@ -283,3 +283,33 @@ TEST_F(RinkMenus, PickADifferentDrillOpensTheDrillPickerForTheSameClubs) {
     EXPECT_EQ(machine_.top()->getStateID(), "PRACTICE_DRILL_PICKER");
     EXPECT_TRUE(running_);
 }
+
+TEST_F(RinkMenus, APanelOpenedFromTheEndMenuStandsInItsPlace) {
+    RinkState* s = Playing();
+    if (!GiveFonts(s)) GTEST_SKIP() << "no font on this machine";
+    s->gameOver = true;
+    s->EnterGameOver();
+    s->postGameCelebrationTimer = 0.0f;
+    s->gameOverMenuOpen = true;
+    s->endMenuRow = 6;  // QUIT TO MENU, below every row of the statistics panel
+    const int cursorY = 720 / 2 - 50 + 48 * 6;
+    // Any trace of the gold cursor row, dimmed or not: red and green, no blue.
+    auto goldTrace = [&] {
+        std::vector<Uint32> px(1280);
+        for (int y = cursorY - 4; y < cursorY + 30; ++y) {
+            const SDL_Rect r{0, y, 1280, 1};
+            if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA8888, px.data(), 1280 * 4) != 0) return false;
+            for (Uint32 v : px) {
+                const int red = static_cast<int>(v >> 24), green = static_cast<int>((v >> 16) & 255);
+                if (red > 24 && green > red / 2 && ((v >> 8) & 255) == 0) return true;
+            }
+        }
+        return false;
+    };
+    s->render();
+    EXPECT_TRUE(goldTrace());
+    s->overlayOpen = true;
+    s->overlay = 0;
+    s->render();
+    EXPECT_FALSE(goldTrace());
+}
