@@ -20,48 +20,15 @@
 
 namespace {
 
-struct Size {
-    int w, h;
-};
+using rinkscreen::Size;
 
-class RinkControlsHelpTest : public rinkscreen::RinkScreenTest {
+class RinkControlsHelpTest : public rinkscreen::PanelScreenTest {
 protected:
-    void SetUp() override { MatchTest::SetUp(); }
-    void TearDown() override {
-        if (screen_ != nullptr) screen_->hudFonts[0] = screen_->hudFonts[1] = nullptr;
-        for (TTF_Font* f : fonts_) TTF_CloseFont(f);
-        fonts_.clear();
-        RinkScreenTest::TearDown();
-    }
-
     RinkState* Open(Size size = {1920, 1080}, bool withFonts = false) {
-        OpenWindow(size.w, size.h);
         ExhibitionConfig c = CalmConfig();
         c.homeId = "carolina";
         c.awayId = "florida";
-        screen_ = new RinkState(renderer_, size.w, size.h, false, store_.get(), running_, machine_, std::move(c),
-                                RinkType::NorthAmerican);
-        machine_.changeState(screen_);
-        screen_->hudFonts[0] = screen_->hudFonts[1] = nullptr;
-        screen_->smallFont = nullptr;
-        if (withFonts) {
-            screen_->hudFonts[0] = OpenFont(ui::Scaled(28, size.h));
-            screen_->hudFonts[1] = OpenFont(ui::Scaled(44, size.h));
-        }
-        size_ = size;
-        return screen_;
-    }
-
-    TTF_Font* OpenFont(int px) {
-        const std::filesystem::path built =
-            std::filesystem::path(VELMORA_BUILD_DIR) / "assets/gfx/fonts/GF-VarkoNarrow.TTF";
-        const std::string path = std::filesystem::exists(built)
-                                     ? built.string()
-                                     : std::string("/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf");
-        TTF_Font* f = TTF_OpenFont(path.c_str(), px);
-        EXPECT_NE(f, nullptr) << TTF_GetError();
-        if (f != nullptr) fonts_.push_back(f);
-        return f;
+        return ShowMatch(std::move(c), size, withFonts);
     }
 
     void Press(void (*set)(InputState&)) {
@@ -86,27 +53,8 @@ protected:
 
     void Draw(int page) {
         screen_->controlsHelpPage = page;
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
-        SDL_RenderClear(renderer_);
-        screen_->RenderOverlayPanel(2);
-        pixels_.assign(static_cast<std::size_t>(size_.w) * static_cast<std::size_t>(size_.h), 0u);
-        ASSERT_EQ(SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA8888, pixels_.data(), size_.w * 4), 0);
+        DrawOnWhite([&] { screen_->RenderOverlayPanel(2); });
     }
-    Uint32 At(int x, int y) const {
-        return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(size_.w) + static_cast<std::size_t>(x)];
-    }
-    int Marked(int x0, int y0, int x1, int y1) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += At(x, y) != At(0, 0) ? 1 : 0;
-        return n;
-    }
-
-    RinkState* screen_ = nullptr;
-    Size size_{0, 0};
-    std::vector<TTF_Font*> fonts_;
-    std::vector<Uint32> pixels_;
 };
 
 TEST_F(RinkControlsHelpTest, PagesFlipConfirmStaysBackOrMenuCloses) {

@@ -17,89 +17,23 @@
 
 namespace {
 
-struct Size {
-    int w, h;
-};
+using rinkscreen::Size;
 
 struct Case {
     Size size;
     bool fonts;
 };
 
-class RinkPlayerSettingsDraw : public rinkscreen::RinkScreenTest, public testing::WithParamInterface<Case> {
+class RinkPlayerSettingsDraw : public rinkscreen::PanelScreenTest, public testing::WithParamInterface<Case> {
 protected:
-    void SetUp() override { MatchTest::SetUp(); }
-    void TearDown() override {
-        if (screen_ != nullptr) {
-            screen_->hudFonts[0] = screen_->hudFonts[1] = nullptr;
-            screen_->smallFont = nullptr;
-        }
-        for (TTF_Font* f : fonts_) TTF_CloseFont(f);
-        fonts_.clear();
-        RinkScreenTest::TearDown();
-    }
-
     RinkState* Open(std::vector<PlayerSlot> rows) {
         const Size size = GetParam().size;
-        OpenWindow(size.w, size.h);
         ExhibitionConfig c = CalmConfig();
         c.homeControl = "Keyboard";
         c.awayControl = kControlCpu;
         c.slots = std::move(rows);
-        screen_ = new RinkState(renderer_, size.w, size.h, false, store_.get(), running_, machine_, std::move(c),
-                                RinkType::NorthAmerican);
-        machine_.changeState(screen_);
-        screen_->hudFonts[0] = screen_->hudFonts[1] = nullptr;
-        screen_->smallFont = nullptr;
-        if (GetParam().fonts) {
-            screen_->hudFonts[0] = OpenFont(ui::Scaled(28, size.h));
-            screen_->hudFonts[1] = OpenFont(ui::Scaled(44, size.h));
-            screen_->smallFont = OpenFont(ui::Scaled(20, size.h));
-        }
-        size_ = size;
-        return screen_;
+        return ShowMatch(std::move(c), size, GetParam().fonts, true);
     }
-
-    TTF_Font* OpenFont(int px) {
-        const std::filesystem::path built =
-            std::filesystem::path(VELMORA_BUILD_DIR) / "assets/gfx/fonts/GF-VarkoNarrow.TTF";
-        const std::string path = std::filesystem::exists(built)
-                                     ? built.string()
-                                     : std::string("/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf");
-        TTF_Font* f = TTF_OpenFont(path.c_str(), px);
-        EXPECT_NE(f, nullptr) << TTF_GetError();
-        if (f != nullptr) fonts_.push_back(f);
-        return f;
-    }
-
-    // A white window, then the drawing, read back as RGBA8888 words.
-    template <typename F>
-    void DrawOnWhite(F draw) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
-        SDL_RenderClear(renderer_);
-        draw();
-        pixels_.assign(static_cast<std::size_t>(size_.w) * static_cast<std::size_t>(size_.h), 0u);
-        ASSERT_EQ(SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA8888, pixels_.data(), size_.w * 4), 0);
-    }
-    Uint32 At(int x, int y) const {
-        return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(size_.w) + static_cast<std::size_t>(x)];
-    }
-    static int Red(Uint32 v) { return static_cast<int>(v >> 24); }
-    static int Green(Uint32 v) { return static_cast<int>((v >> 16) & 0xff); }
-    static int Blue(Uint32 v) { return static_cast<int>((v >> 8) & 0xff); }
-    // Pixels in [x0, x1) x [y0, y1) that differ from the given one.
-    int Differing(Uint32 from, int x0, int y0, int x1, int y1) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += At(x, y) != from ? 1 : 0;
-        return n;
-    }
-
-    RinkState* screen_ = nullptr;
-    Size size_{0, 0};
-    std::vector<TTF_Font*> fonts_;
-    std::vector<Uint32> pixels_;
 };
 
 TEST_P(RinkPlayerSettingsDraw, ThePanelDimsTheWindowAndBarsTheCursorRow) {

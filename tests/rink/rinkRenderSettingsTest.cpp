@@ -23,59 +23,30 @@
 
 namespace {
 
-struct Size {
-    int w, h;
-};
+using rinkscreen::Size;
 
-class RinkSettingsTest : public rinkscreen::RinkScreenTest {
+class RinkSettingsTest : public rinkscreen::PanelScreenTest {
 protected:
     void SetUp() override {
         MatchTest::SetUp();
         AudioSystem().apply(AudioSettings{});
     }
     void TearDown() override {
-        if (screen_ != nullptr) screen_->hudFonts[0] = screen_->hudFonts[1] = nullptr;
-        for (TTF_Font* f : fonts_) TTF_CloseFont(f);
-        fonts_.clear();
         // The audio system and the announcer are process-wide as well.
         AudioSystem().apply(AudioSettings{});
         AnnouncerSystem().release();
-        RinkScreenTest::TearDown();
+        PanelScreenTest::TearDown();
     }
 
     RinkState* Open(const std::string& league, Size size = {1920, 1080}, bool withFonts = false) {
-        if (window_ == nullptr) OpenWindow(size.w, size.h);
         ExhibitionConfig c = CalmConfig();
         c.homeId = "carolina";
         c.awayId = "florida";
         c.league = league;
-        screen_ = new RinkState(renderer_, size.w, size.h, false, store_.get(), running_, machine_, std::move(c),
-                                RinkType::NorthAmerican);
-        // A new match takes the place of the one before it.
-        machine_.clean();
-        machine_.sweepDefunct();
-        machine_.changeState(screen_);
-        screen_->hudFonts[0] = screen_->hudFonts[1] = nullptr;
-        if (withFonts) {
-            screen_->hudFonts[0] = OpenFont(ui::Scaled(28, size.h));
-            screen_->hudFonts[1] = OpenFont(ui::Scaled(44, size.h));
-        }
-        size_ = size;
+        ShowMatch(std::move(c), size, withFonts);
         screen_->settingsCursor = 0;
         screen_->OpenOverlay(10);
         return screen_;
-    }
-
-    TTF_Font* OpenFont(int px) {
-        const std::filesystem::path built =
-            std::filesystem::path(VELMORA_BUILD_DIR) / "assets/gfx/fonts/GF-VarkoNarrow.TTF";
-        const std::string path = std::filesystem::exists(built)
-                                     ? built.string()
-                                     : std::string("/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf");
-        TTF_Font* f = TTF_OpenFont(path.c_str(), px);
-        EXPECT_NE(f, nullptr) << TTF_GetError();
-        if (f != nullptr) fonts_.push_back(f);
-        return f;
     }
 
     // The row index of a kind in this match's list.
@@ -104,9 +75,6 @@ protected:
         return n;
     }
 
-    RinkState* screen_ = nullptr;
-    Size size_{0, 0};
-    std::vector<TTF_Font*> fonts_;
 };
 
 constexpr const char* kUserFile = "soundLevel=6\nmusicVolume=40\n# kept as the user wrote it\n";

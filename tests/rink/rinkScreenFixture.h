@@ -8,13 +8,19 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/assetStore.h"
 #include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
 #include "engine/inputSource.h"
 #include "matchFixture.h"
+#include "rink/rinkState.h"
+#include "ui/textFormat.h"
 
 namespace rinkscreen {
 
@@ -58,6 +64,90 @@ protected:
     std::unique_ptr<norvik::AssetStore> store_;
     norvik::GameStateMachine machine_;
     bool running_ = true;
+};
+
+struct Size {
+    int w, h;
+};
+
+// The panel tests' base: a match screen of a chosen size, fonts the test
+// owns and closes, and the window read back as RGBA8888 words.
+class PanelScreenTest : public RinkScreenTest {
+protected:
+    void SetUp() override { MatchTest::SetUp(); }  // the window comes with the screen's size
+    void TearDown() override {
+        if (screen_ != nullptr) {
+            screen_->hudFonts[0] = screen_->hudFonts[1] = nullptr;
+            screen_->smallFont = nullptr;
+        }
+        for (TTF_Font* f : fonts_) TTF_CloseFont(f);
+        fonts_.clear();
+        RinkScreenTest::TearDown();
+    }
+
+    // The match of that configuration on the stack in place of any before
+    // it, with the generated UI font at the HUD sizes, or with no font.
+    RinkState* ShowMatch(ExhibitionConfig config, Size size, bool withFonts, bool withSmallFont = false) {
+        if (window_ == nullptr) OpenWindow(size.w, size.h);
+        screen_ = new RinkState(renderer_, size.w, size.h, false, store_.get(), running_, machine_, std::move(config),
+                                RinkType::NorthAmerican);
+        machine_.clean();
+        machine_.sweepDefunct();
+        machine_.changeState(screen_);
+        screen_->hudFonts[0] = screen_->hudFonts[1] = nullptr;
+        screen_->smallFont = nullptr;
+        if (withFonts) {
+            screen_->hudFonts[0] = OpenFont(ui::Scaled(28, size.h));
+            screen_->hudFonts[1] = OpenFont(ui::Scaled(44, size.h));
+            if (withSmallFont) screen_->smallFont = OpenFont(ui::Scaled(20, size.h));
+        }
+        size_ = size;
+        return screen_;
+    }
+
+    // The built UI font when the build made it, else the system's condensed bold.
+    TTF_Font* OpenFont(int px) {
+        const std::filesystem::path built =
+            std::filesystem::path(VELMORA_BUILD_DIR) / "assets/gfx/fonts/GF-VarkoNarrow.TTF";
+        const std::string path = std::filesystem::exists(built)
+                                     ? built.string()
+                                     : std::string("/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf");
+        TTF_Font* f = TTF_OpenFont(path.c_str(), px);
+        EXPECT_NE(f, nullptr) << TTF_GetError();
+        if (f != nullptr) fonts_.push_back(f);
+        return f;
+    }
+
+    // A white window, then the drawing, read back into pixels_.
+    template <typename F>
+    void DrawOnWhite(F draw) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+        SDL_RenderClear(renderer_);
+        draw();
+        pixels_.assign(static_cast<std::size_t>(size_.w) * static_cast<std::size_t>(size_.h), 0u);
+        ASSERT_EQ(SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA8888, pixels_.data(), size_.w * 4), 0);
+    }
+    Uint32 At(int x, int y) const {
+        return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(size_.w) + static_cast<std::size_t>(x)];
+    }
+    static int Red(Uint32 v) { return static_cast<int>(v >> 24); }
+    static int Green(Uint32 v) { return static_cast<int>((v >> 16) & 0xff); }
+    static int Blue(Uint32 v) { return static_cast<int>((v >> 8) & 0xff); }
+    // Pixels in [x0, x1) x [y0, y1) that differ from the given one.
+    int Differing(Uint32 from, int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += At(x, y) != from ? 1 : 0;
+        return n;
+    }
+    // Those that differ from the top-left corner.
+    int Marked(int x0, int y0, int x1, int y1) const { return Differing(At(0, 0), x0, y0, x1, y1); }
+
+    RinkState* screen_ = nullptr;
+    Size size_{0, 0};
+    std::vector<TTF_Font*> fonts_;
+    std::vector<Uint32> pixels_;
 };
 
 }  // namespace rinkscreen
