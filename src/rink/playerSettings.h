@@ -6,20 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "rink/menuKeys.h"
+
 class RinkModel;
 
 namespace rink {
 
 // One frame of the panel's keys: pressed edges, except BURST, which is held
 // (the input record has no edge for it).
-struct PlayerSettingsKeys {
-    bool up = false;
-    bool down = false;
-    bool left = false;
-    bool right = false;
-    bool confirm = false;
-    bool back = false;
-    bool menu = false;
+struct PlayerSettingsKeys : MenuKeys {
     bool utility = false;
     bool burstHeld = false;
 };

@@ -9,19 +9,14 @@
 
 #include "rink/goalieComponent.h"
 #include "rink/matchRecords.h"
+#include "rink/menuKeys.h"
 #include "rink/onIceSkater.h"
 
 namespace rink {
 
-// This frame's presses, merged over every device.
-struct ReplayControls {
-    bool up = false;
-    bool down = false;
-    bool left = false;
-    bool right = false;
-    bool confirm = false;
-    bool back = false;
-    bool menu = false;
+// This frame's presses, merged over every device: the menu keys and the
+// viewer's own three.
+struct ReplayControls : MenuKeys {
     bool y = false;   // save
     bool lb = false;  // previous replay
     bool rb = false;  // next replay

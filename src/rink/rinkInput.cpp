@@ -201,14 +201,7 @@ void RinkState::ProcessPlayerStatsInput(const InputState& in) {
 }
 
 void RinkState::ProcessPlayerSettingsInput(const InputState& in) {
-    rink::PlayerSettingsKeys keys;
-    keys.up = in.upPressed;
-    keys.down = in.downPressed;
-    keys.left = in.leftPressed;
-    keys.right = in.rightPressed;
-    keys.confirm = in.confirmPressed;
-    keys.back = in.backPressed;
-    keys.menu = in.menuPressed;
+    rink::PlayerSettingsKeys keys{MenuKeysOf(in)};
     keys.utility = in.utilityPressed;
     keys.burstHeld = in.burst;
     ApplyPlayerSettingsKeys(keys);

@@ -25,14 +25,7 @@ constexpr SDL_Color kSaved{180, 220, 180, 255};
 }  // namespace
 
 void RinkState::ProcessReplayFrame(const InputState& in) {
-    rink::ReplayControls c;
-    c.up = in.upPressed;
-    c.down = in.downPressed;
-    c.left = in.leftPressed;
-    c.right = in.rightPressed;
-    c.confirm = in.confirmPressed;
-    c.back = in.backPressed;
-    c.menu = in.menuPressed;
+    rink::ReplayControls c{MenuKeysOf(in)};
     c.y = in.rawPressed[3];
     c.lb = in.rawPressed[4];
     c.rb = in.rawPressed[5];
