@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/clock.h"
+#include "rink/gameSummaries.h"
 #include "rink/hudResolve.h"
 #include "rink/playLibrary.h"
 #include "rink/rinkModel.h"
@@ -397,7 +398,7 @@ rink::MenuAction RinkModel::ApplyGameOverKeys(const rink::MenuKeys& k) {
 }
 
 std::string RinkModel::AbbrOf(bool side) const {
-    return hud::LabelOr(side ? config.homeAbbr : config.awayAbbr, side ? "HOM" : "AWY");
+    return rink::SideAbbreviation(side ? config.homeAbbr : config.awayAbbr, side);
 }
 
 std::array<GameStar, 3> RinkModel::ThreeStarsOfGame() const {

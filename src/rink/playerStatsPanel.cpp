@@ -435,8 +435,8 @@ PlayerStatsSource PlayerStatsSourceOf(const RinkModel& match) {
     PlayerStatsSource s;
     s.roster[0] = &match.homeRoster;
     s.roster[1] = &match.awayRoster;
-    s.abbr[0] = match.config.homeAbbr.empty() ? "HOM" : match.config.homeAbbr;
-    s.abbr[1] = match.config.awayAbbr.empty() ? "AWY" : match.config.awayAbbr;
+    s.abbr[0] = match.AbbrOf(true);
+    s.abbr[1] = match.AbbrOf(false);
     s.game = &match.stats;
     s.season[0] = &match.config.homeSeasonLines;
     s.season[1] = &match.config.awaySeasonLines;

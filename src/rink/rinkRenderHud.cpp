@@ -145,8 +145,8 @@ void RinkState::RenderHud() {
         if (!key.empty() && store_ != nullptr) image = store_->GetTexture(key);
         DrawHudPlate(renderer_, hud, bar, image, RgbOf(awayHudColor), RgbOf(homeHudColor), H);
         hud::ScoreboardText t;
-        t.awayLabel = hud::LabelOr(config.awayAbbr, "AWY");
-        t.homeLabel = hud::LabelOr(config.homeAbbr, "HOM");
+        t.awayLabel = AbbrOf(false);
+        t.homeLabel = AbbrOf(true);
         t.awayScore = std::to_string(awayScore);
         t.homeScore = std::to_string(homeScore);
         t.clock = hud::ClockText(clock);

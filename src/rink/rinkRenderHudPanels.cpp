@@ -122,7 +122,7 @@ void RinkState::RenderPenaltyHud() {
             }
             boxed.push_back({name, e.remaining});
         }
-        const std::string label = side ? hud::LabelOr(config.homeAbbr, "HOM") : hud::LabelOr(config.awayAbbr, "AWY");
+        const std::string label = AbbrOf(side);
         const hud::ToneText t = hud::PenaltyChipText(label, boxed);
         TTF_Font* font = fonts.For(panel.text.font);
         const std::string fitted = hud::FitWidth(t.text, W / 2 - hud::Scale(40, H), MeasureWith(font));
@@ -168,7 +168,7 @@ void RinkState::RenderFlankHud() {
                 if (l.id == id && l.home == side) g.keeper = l;
             players.push_back(std::move(g));
         }
-        const std::string label = side ? hud::LabelOr(config.homeAbbr, "HOM") : hud::LabelOr(config.awayAbbr, "AWY");
+        const std::string label = AbbrOf(side);
         const std::vector<hud::ToneText> rows =
             hud::FlankRows(label, StrategyNameForSide(side), players, hud.flankStats, hud::FlankPage(clock));
 
@@ -254,7 +254,7 @@ void RinkState::RenderGoalHud() {
         hud::GoalParty p;
         if (hasScorer && party(a, p)) assistants.push_back(std::move(p));
     }
-    const std::string label = side ? hud::LabelOr(config.homeAbbr, "HOM") : hud::LabelOr(config.awayAbbr, "AWY");
+    const std::string label = AbbrOf(side);
     const hud::GoalPanelText t = hud::GoalPanelTexts(label, hasScorer ? &scorer : nullptr, assistants, lines.valid);
 
     TTF_Font* large = hudFonts[1];

@@ -55,8 +55,8 @@ void RinkState::RenderIntro() {
     ui::PregameText text;
     text.awayName = hud::LabelOr(config.awayName, "AWAY");
     text.homeName = hud::LabelOr(config.homeName, "HOME");
-    text.awayAbbr = hud::LabelOr(config.awayAbbr, "AWY");
-    text.homeAbbr = hud::LabelOr(config.homeAbbr, "HOM");
+    text.awayAbbr = AbbrOf(false);
+    text.homeAbbr = AbbrOf(true);
     text.awayStreak = ui::PregameStreakText(config.awayStreak);
     text.homeStreak = ui::PregameStreakText(config.homeStreak);
     text.note = config.lastMeeting;

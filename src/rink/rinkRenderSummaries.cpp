@@ -37,8 +37,8 @@ void RinkState::RenderStats() {
     }
     const int u = widestLabel / 2 + widestValue / 2 + 28;
     const int awayX = w / 2 - u, homeX = w / 2 + u;
-    DrawTextCentered(renderer_, small, rink::SideAbbreviation(config.awayAbbr, false), awayX, h / 2 - 120, kGold);
-    DrawTextCentered(renderer_, small, rink::SideAbbreviation(config.homeAbbr, true), homeX, h / 2 - 120, kGold);
+    DrawTextCentered(renderer_, small, AbbrOf(false), awayX, h / 2 - 120, kGold);
+    DrawTextCentered(renderer_, small, AbbrOf(true), homeX, h / 2 - 120, kGold);
     int y = h / 2 - 70;
     for (std::size_t i = 0; i < rows.size(); ++i, y += 36) {
         DrawTextCentered(renderer_, small, rows[i].label, w / 2, y, SDL_Color{190, 190, 190, 255});
@@ -68,7 +68,7 @@ void RinkState::RenderScoringSummary() {
             ::DrawTextA(renderer_, small, rink::PeriodCell(goal.period), ColumnX(0.032, w), y, c);
             ::DrawTextA(renderer_, small, rink::ClockCell(goal.clock), ColumnX(0.088, w), y, c);
             ::DrawTextA(renderer_, small,
-                        rink::SideAbbreviation(goal.home ? config.homeAbbr : config.awayAbbr, goal.home),
+                        AbbrOf(goal.home),
                         ColumnX(0.173, w), y, c);
             ::DrawTextA(renderer_, small, rink::GoalCell(goal), ColumnX(0.238, w), y, c);
             DrawRightAligned(renderer_, small, rink::StrengthTag(goal), ColumnX(0.94, w), y, kGold);
@@ -97,7 +97,7 @@ void RinkState::RenderPenaltySummary() {
             const SDL_Color c = p.home ? kWhite : kAway;
             ::DrawTextA(renderer_, small, rink::PeriodCell(p.period), ColumnX(0.032, w), y, c);
             ::DrawTextA(renderer_, small, rink::ClockCell(p.clock), ColumnX(0.088, w), y, c);
-            ::DrawTextA(renderer_, small, rink::SideAbbreviation(p.home ? config.homeAbbr : config.awayAbbr, p.home),
+            ::DrawTextA(renderer_, small, AbbrOf(p.home),
                         ColumnX(0.173, w), y, c);
             ::DrawTextA(renderer_, small, p.player.empty() ? "?" : p.player, ColumnX(0.238, w), y, c);
             ::DrawTextA(renderer_, small, p.infraction, ColumnX(0.598, w), y, c);

@@ -138,8 +138,7 @@ RostersPanel BuildRostersPanel(const RinkModel& m, int page, int width) {
     v.streaks = &m.StreaksOf(side);
     v.tiers = StarTierFor(LeagueForTeam(v.roster->teamId));
     RostersPanel panel;
-    const std::string abbr = side ? (m.config.homeAbbr.empty() ? "HOM" : m.config.homeAbbr)
-                                  : (m.config.awayAbbr.empty() ? "AWY" : m.config.awayAbbr);
+    const std::string abbr = m.AbbrOf(side);
     panel.title = "< " + abbr + (lines ? " LINES >" : " SPECIAL TEAMS >");
 
     // Manpower and the special unit on the ice.
