@@ -25,19 +25,6 @@ constexpr InfractionWords kInfractions[12] = {
     {"GAME MISCONDUCT", ""},
 };
 
-// Byte length of the UTF-8 sequence at s[0]: a stray or cut byte counts alone.
-std::size_t FirstCodePointLength(const std::string& s) {
-    if (s.empty()) return 0;
-    const unsigned char c = static_cast<unsigned char>(s[0]);
-    std::size_t n = 1;
-    if (c >= 0xF0 && c <= 0xF7) n = 4;
-    else if (c >= 0xE0 && c <= 0xEF) n = 3;
-    else if (c >= 0xC2 && c <= 0xDF) n = 2;
-    if (n > s.size()) return 1;
-    for (std::size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(s[k]) & 0xC0) != 0x80) return 1;
-    return n;
-}
 
 }  // namespace
 
@@ -63,6 +50,19 @@ const char* InfractionClip(Infraction infraction) {
 const char* SlotLabel(int slot) {
     static constexpr const char* kLabels[5] = {"LW", "C", "RW", "LD", "RD"};
     return slot >= 0 && slot < 5 ? kLabels[slot] : "";
+}
+
+std::size_t FirstCodePointLength(const std::string& s) {
+    if (s.empty()) return 0;
+    const unsigned char c = static_cast<unsigned char>(s[0]);
+    std::size_t n = 1;
+    if (c >= 0xF0 && c <= 0xF7) n = 4;
+    else if (c >= 0xE0 && c <= 0xEF) n = 3;
+    else if (c >= 0xC2 && c <= 0xDF) n = 2;
+    if (n > s.size()) return 1;
+    for (std::size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(s[k]) & 0xC0) != 0x80) return 1;
+    return n;
 }
 
 std::string FlashShortName(const std::string& name) {

@@ -4,6 +4,7 @@
 // initial is always a whole code point.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -23,6 +24,10 @@ bool IsKnownInfraction(std::int32_t value);
 
 // "LW", "C", "RW", "LD", "RD" for slots 0..4; empty otherwise.
 const char* SlotLabel(int slot);
+
+// Byte length of the UTF-8 sequence that starts the text: a stray or cut
+// byte counts alone, an empty text is 0.
+std::size_t FirstCodePointLength(const std::string& s);
 
 // The name itself without an inner blank, else its first code point, ". "
 // and everything after the first blank.

@@ -9,17 +9,11 @@
 #include "league/leagueRules.h"
 #include "league/rosterGenerator.h"
 #include "league/starTiers.h"
+#include "rink/flashTexts.h"
 
 namespace rink {
 
 namespace {
-
-// Bytes of the UTF-8 sequence that starts the text (1 for a stray byte).
-std::size_t FirstCharBytes(const std::string& s) {
-    std::size_t n = 1;
-    while (n < s.size() && n < 4 && (static_cast<unsigned char>(s[n]) & 0xC0u) == 0x80u) ++n;
-    return n;
-}
 
 void SortBySeason(std::vector<LeagueStar>& rows) {
     std::stable_sort(rows.begin(), rows.end(), [](const LeagueStar& a, const LeagueStar& b) {
@@ -34,7 +28,7 @@ void SortBySeason(std::vector<LeagueStar>& rows) {
 std::string StarShortName(const std::string& name) {
     const std::size_t space = name.find(' ');
     if (space == std::string::npos || space == 0) return name;
-    return name.substr(0, FirstCharBytes(name)) + ". " + name.substr(space + 1);
+    return name.substr(0, FirstCodePointLength(name)) + ". " + name.substr(space + 1);
 }
 
 LeagueStar GeneratedGoalieStar(const Goalie& goalie, int goalieSlot, const std::string& league) {
