@@ -4,31 +4,15 @@
 // clubs short of a forward and three players on waivers.
 #pragma once
 
-#include "franchise/affiliations.h"
-#include "franchise/defaultAffiliations.h"
-#include "franchise/franchise.h"
-#include "franchise/leagueWorld.h"
-#include "league/defaultTeams.h"
-#include "league/rosterGenerator.h"
+#include "../tests/franchise/upkeepWorld.h"
 
 namespace benchworld {
 
-inline const AffiliationMap& Affiliations() {
-    static const AffiliationMap map = ParseAffiliations(DefaultAffiliationsText());
-    return map;
-}
+using upkeep::Affiliations;
 
 inline const Franchise& MensWorld() {
     static const Franchise world = [] {
-        Franchise f;
-        f.league = "TOP_LEAGUE";
-        f.playerTeam = "anaheim";
-        f.startYear = 2031;
-        f.roster = FromGameRoster(GenerateRoster("anaheim", TeamTemplate("anaheim"), 1, nullptr));
-        const ClubRosterLoader load = [](const std::string& id) {
-            return FromGameRoster(GenerateRoster(id, TeamTemplate(id), 1, nullptr));
-        };
-        BuildLeagueWorldFrom(f, DefaultTeams(), load, Affiliations(), {});
+        Franchise f = upkeep::MensWorld();
 
         // Released players: every tenth world skater and goalie's twin, under new keys.
         uint64_t mint = 0;
