@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/clock.h"
+#include "engine/inputReader.h"
 #include "engine/logger.h"
 #include "league/jerseyRegistry.h"
 #include "rink/rinkState.h"
@@ -353,6 +354,47 @@ TEST_F(PickersToMatch, SidesWithHumansAreMarkedForTheMatch) {
         EXPECT_EQ(rink->config.awayControl, c.away);
         EXPECT_EQ(rink->config.slots.size(), c.padSeated ? 2u : 1u);
     }
+}
+
+TEST_F(PickersToMatch, AnUnpluggedControllersBindingShowsNoSuffixAndDrivesNothing) {
+    input_.pads.resize(1);
+    ControlsPickerState* controls = ChooseJerseys();
+    ASSERT_NE(controls, nullptr);
+    Tap({SDLK_RETURN});  // keyboard, home, "Man"
+    Tap({SDLK_RETURN});
+    Tap({SDLK_RETURN});
+    Tap({SDLK_DOWN});  // Controller 1, away, "Man"
+    Tap({SDLK_RETURN});
+    Tap({SDLK_DOWN});
+    Tap({SDLK_RETURN});
+    Tap({SDLK_RETURN});
+    ASSERT_EQ(controls->model().slots().size(), 2u);
+    input_.pads.clear();
+    input_.Push(SDL_CONTROLLERDEVICEREMOVED);
+    controls->processInput();
+    ASSERT_EQ(ConnectedControllerCount(), 0u);
+    EXPECT_EQ(controls->model().Rows(static_cast<int>(ConnectedControllerCount()))[1], "Controller 1");
+    EXPECT_EQ(controls->model().AssignmentLines().size(), 2u);  // the binding itself stays
+    Tap({SDLK_DOWN});
+    Tap({SDLK_DOWN});
+    Tap({SDLK_RETURN});  // "Start Game"
+    auto* rink = Top<RinkState>();
+    ASSERT_NE(rink, nullptr);
+    EXPECT_EQ(rink->config.awayControl, "Controller");
+    rink->processInput();
+    Tap({SDLK_RETURN});  // closes the pregame board
+    for (int frame = 0; frame < 250; ++frame) {  // past the opening draw's stoppage
+        clock_.Advance(kFrameMicros);
+        rink->processInput();
+        rink->update();
+    }
+    // The match sets the binding of a device that is gone aside.
+    bool drivesController = false;
+    for (const PlayerSlot& s : rink->slots) drivesController |= s.active == 1 && s.device == 1;
+    EXPECT_FALSE(drivesController);
+    ASSERT_EQ(rink->parkedSlots.size(), 1u);
+    EXPECT_EQ(rink->parkedSlots[0].device, 1);
+    EXPECT_TRUE(rink->SideHasHuman(true));
 }
 
 TEST_F(PickerScreens, WithoutTheSmallFontOnlyTheBackgroundIsDrawn) {
