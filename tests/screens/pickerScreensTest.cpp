@@ -191,6 +191,17 @@ TEST_F(PickerScreens, BackOnTheHomeStepLeavesForTheTeamPicker) {
     EXPECT_EQ(team->model().slot(), 1);
 }
 
+TEST_F(PickerScreens, WithNoPadOnlyTheKeyboardIsOfferedAndStartNeedsAPlayer) {
+    ControlsPickerState* controls = OpenControls(TwoClubs());
+    EXPECT_TRUE(controls->entered());
+    EXPECT_EQ(controls->model().deviceCount(), 1);
+    EXPECT_EQ(controls->model().Rows(0), (std::vector<std::string>{"Keyboard", "Start Game (need 1+ player)"}));
+    Tap({SDLK_DOWN});
+    Tap({SDLK_RETURN});
+    EXPECT_EQ(TopId(), "CONTROLS_PICKER");
+    EXPECT_EQ(controls->model().mode(), ControlsPickerModel::SelectPlayer);
+}
+
 TEST_F(PickerScreens, ControllersOpenAtConstructionAreNamedInOrder) {
     input_.pads.resize(2);
     ControlsPickerState* controls = OpenControls(TwoClubs());
