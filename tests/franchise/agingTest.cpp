@@ -342,3 +342,28 @@ TEST(Aging, GeneratedWorldAgesTheSameTwice) {
     EXPECT_EQ(first, year());
     EXPECT_NE(first, SerializeFranchise(base));
 }
+
+TEST(Aging, ABadYearQuadruplesTheRetirementChance) {
+    // At 37 the chance is 25 % times k: certain after a year below -5, not
+    // for a player who improved. Good ratings and long contracts keep the
+    // other rules out of it.
+    int improvedStayed = 0;
+    int badYears = 0;
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        Year improving;
+        improving.f.roster.mainSkaters = {Aged(71, 36, 2, 80, 4)};
+        improving.Run(seed);
+        ASSERT_GT(improving.report.developments.at(0).total, 0);
+        if (improving.result.retired.empty()) ++improvedStayed;
+
+        Year declining;
+        declining.f.roster.mainSkaters = {Aged(71, 36, 20, 80, 4)};
+        declining.Run(seed);
+        if (declining.report.developments.at(0).total < -5) {
+            ++badYears;
+            EXPECT_EQ(declining.result.retired.size(), 1u) << seed;
+        }
+    }
+    EXPECT_GT(improvedStayed, 30);
+    EXPECT_GT(badYears, 30);
+}

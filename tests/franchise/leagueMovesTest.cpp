@@ -276,3 +276,18 @@ TEST(LeagueMoves, GeneratedWorldGivesTheSameYearTwice) {
     EXPECT_EQ(SerializeFranchise(first), SerializeFranchise(second));
     EXPECT_NE(SerializeFranchise(first), SerializeFranchise(base));
 }
+
+TEST(LeagueMoves, UnknownClubsAndEmptyWorldsChangeNothing) {
+    Franchise empty;
+    const MovementSummary none = MoveLeagues(empty, AffiliationMap{}, 0, 0);
+    EXPECT_EQ(none.moved + none.released, 0);
+
+    SmallWorld w;
+    FranchisePlayer odd = Aged(4, 60, 99);
+    odd.player.ratings.Speed = INT32_MAX;
+    w.f.clubRosters["no_such_club"].mainSkaters = {odd, Aged(5, 19, 64)};
+    const Franchise before = w.f;
+    const MovementSummary s = w.Run();
+    EXPECT_EQ(s.moved + s.released, 0);
+    EXPECT_EQ(w.f.clubRosters, before.clubRosters) << "a club of no known league keeps its players";
+}
