@@ -4,6 +4,7 @@
 #include <set>
 
 #include "franchise/development/holdDraft.h"
+#include "franchise/development/prospectSigning.h"
 #include "franchise/save/franchiseFile.h"
 #include "league/defaultTeams.h"
 #include "franchiseTestWorld.h"
@@ -118,4 +119,17 @@ TEST(HoldDraft, NoTableOrNoClassHoldsNoDraft) {
     table.rows.push_back(StandingsRow{"anaheim", 1, 1, 0, 0, 0, 0});
     EXPECT_FALSE(HoldDraft(empty, table).held);
     EXPECT_TRUE(empty.draftRanks.empty());
+}
+
+TEST(HoldDraft, DraftedProspectsSignTheSameWayTwice) {
+    auto run = [] {
+        Franchise f = World();
+        HoldDraft(f, f.season.standings);
+        ProspectSigningResult result;
+        SignDraftedProspects(f, upkeep::Affiliations(), SeasonYear(f), 0, &result);
+        return std::make_pair(result.placed, SerializeFranchise(f));
+    };
+    const auto first = run();
+    EXPECT_GT(first.first, 0);
+    EXPECT_EQ(first, run());
 }
