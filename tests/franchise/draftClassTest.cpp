@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "franchise/development/draftClass.h"
 #include "league/defaultTeams.h"
@@ -32,6 +33,8 @@ TEST(DraftClass, PotentialAndValueByAge) {
         {true, 18, 80, 90, 9000},   // not 10651
         {true, 18, 50, 77, 7651},
         {true, 23, 95, 90, 9000},
+        {false, INT32_MIN, 50, 102, 10217},  // a damaged age grows as a newborn, no overflow
+        {true, INT32_MIN, 50, 90, 9000},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ProspectPotential(c.overall, c.age, c.goalie), c.potential) << c.goalie << " " << c.age;

@@ -226,3 +226,30 @@ TEST(DraftRunTest, BadChoicesFallBackAndSurplusPicksStayEmpty) {
     RunDraft(c, plain, {});
     EXPECT_EQ(plain[1].chosenKey, c[1].key);
 }
+
+TEST(DraftRunTest, BoardOrdersChooseAsTheFullBoards) {
+    std::vector<DraftProspect> c;
+    for (uint64_t i = 0; i < 150; ++i)
+        c.push_back(Prospect(5000 + (i * 37) % 151, 60 + static_cast<int32_t>(i % 23), static_cast<PositionGroup>(i % 3),
+                             18 + static_cast<int32_t>(i % 5), i % 4 == 0 ? "EURO" : "COLLEGE_TIER_1"));
+    c.push_back(c[10]);  // a key met twice
+    const std::vector<std::string> clubs = {"boston", "chicago", "dallas", "detroit"};
+    std::map<std::string, std::vector<ScoutedProspect>> boards;
+    std::map<std::string, std::vector<uint32_t>> orders;
+    for (const std::string& club : clubs) {
+        boards[club] = ScoutBoard(c, club, 2031);
+        orders[club] = ScoutBoardOrder(c, club, 2031);
+        ASSERT_EQ(orders[club].size(), boards[club].size());
+        for (size_t i = 0; i < orders[club].size(); ++i)
+            EXPECT_EQ(c[orders[club][i]].key, boards[club][i].prospect.key) << club << " " << i;
+    }
+    std::vector<std::string> owners;
+    for (int round = 0; round < 45; ++round)
+        for (const char* club : {"boston", "nowhere", "chicago", "dallas", "detroit"}) owners.push_back(club);
+    std::vector<DraftPick> full = Picks(owners);
+    std::vector<DraftPick> light = Picks(owners);
+    RunDraft(c, full, ScoutedDecider(boards));
+    RunDraft(c, light, BoardOrderDecider(orders));
+    EXPECT_EQ(full, light);
+    EXPECT_EQ(full.back().chosenKey, 0u) << "more picks than prospects";
+}

@@ -2,6 +2,7 @@
 #include "franchise/development/draftClass.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <mutex>
 
@@ -23,7 +24,8 @@ constexpr int32_t kGoalieValueCap = 9000;
 // The projected growth in rating points; none from 23 on.
 double GrowthTerm(int32_t age, bool goalie) {
     if (age >= 23) return 0.0;
-    const double years = static_cast<double>(std::max(0, 22 - age));
+    // A damaged negative age counts as 0, so the term stays small.
+    const double years = static_cast<double>(22 - std::max(0, age));
     return goalie ? years * kGoalieGrowth + kGoalieLift : years * kSkaterGrowth + kSkaterLift;
 }
 
@@ -46,9 +48,11 @@ bool PlayersDraftable(const std::string& league) {
 bool AgeFits(int32_t age, bool women) { return women ? age >= 20 && age <= 22 : age >= 18 && age <= 21; }
 
 template <class Entry>
-DraftProspect ProspectOf(const Entry& entry, const std::string& club, const std::string& league, bool goalie) {
+DraftProspect ProspectOf(const Entry& entry, const std::string& club, const std::string& league, bool goalie,
+                         const char* position) {
     DraftProspect d;
     d.key = entry.player.key;
+    d.position = std::string(position);
     d.name = entry.player.name;
     d.age = entry.player.age;
     d.club = club;
@@ -62,13 +66,15 @@ DraftProspect ProspectOf(const Entry& entry, const std::string& club, const std:
 }  // namespace
 
 int32_t ProspectPotential(int32_t overall, int32_t age, bool goalie) {
-    const int32_t grown = overall + static_cast<int32_t>(std::lround(GrowthTerm(age, goalie)));
-    return goalie ? std::min(kGoaliePotentialCap, grown) : grown;
+    const int64_t grown = static_cast<int64_t>(overall) + std::llround(GrowthTerm(age, goalie));
+    return static_cast<int32_t>(std::clamp<int64_t>(goalie ? std::min<int64_t>(kGoaliePotentialCap, grown) : grown,
+                                                    INT32_MIN, INT32_MAX));
 }
 
 int32_t ProspectDraftValue(int32_t overall, int32_t age, bool goalie) {
-    const int32_t value = 100 * overall + static_cast<int32_t>(std::lround(100.0 * GrowthTerm(age, goalie)));
-    return goalie ? std::min(kGoalieValueCap, value) : value;
+    const int64_t value = 100 * static_cast<int64_t>(overall) + std::llround(100.0 * GrowthTerm(age, goalie));
+    return static_cast<int32_t>(std::clamp<int64_t>(goalie ? std::min<int64_t>(kGoalieValueCap, value) : value,
+                                                    INT32_MIN, INT32_MAX));
 }
 
 std::vector<DraftProspect> BuildDraftClass(const std::map<std::string, FranchiseRoster>& rosters,
@@ -83,8 +89,7 @@ std::vector<DraftProspect> BuildDraftClass(const std::map<std::string, Franchise
             for (const FranchisePlayer& p : SkatersOf(roster, squad)) {
                 if (excludedKeys.count(p.player.key) != 0 || ProfessionalGames(p) != 0) continue;
                 if (!AgeFits(p.player.age, women)) continue;
-                DraftProspect d = ProspectOf(p, club, league, false);
-                d.position = SkaterPositionLabel(p.player.role);
+                DraftProspect d = ProspectOf(p, club, league, false, SkaterPositionLabel(p.player.role));
                 d.group = IsDefenceman(p) ? PositionGroup::Defence : PositionGroup::Forwards;
                 d.overall = SkaterOverallOf(p);
                 d.potential = ProspectPotential(d.overall, d.age, false);
@@ -95,8 +100,7 @@ std::vector<DraftProspect> BuildDraftClass(const std::map<std::string, Franchise
             for (const FranchiseGoalie& g : GoaliesOf(roster, squad)) {
                 if (excludedKeys.count(g.player.key) != 0 || ProfessionalGames(g) != 0) continue;
                 if (!AgeFits(g.player.age, women)) continue;
-                DraftProspect d = ProspectOf(g, club, league, true);
-                d.position = GoaliePositionLabel();
+                DraftProspect d = ProspectOf(g, club, league, true, GoaliePositionLabel());
                 d.group = PositionGroup::Goalies;
                 d.overall = GoalieOverallOf(g);
                 d.potential = ProspectPotential(d.overall, d.age, true);

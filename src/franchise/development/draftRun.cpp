@@ -41,11 +41,13 @@ DraftSetup BuildDraftSetup(const Franchise& franchise, const Standings& standing
     return setup;
 }
 
-int32_t ScoutingError(const std::string& club, uint32_t seed, uint64_t key, int32_t age, const std::string& league) {
+namespace {
+
+// The error from the club's hash; a board hashes its club once.
+int32_t ScoutingErrorFrom(uint64_t clubHash, uint32_t seed, uint64_t key, int32_t age, bool european) {
     double scale = age <= 23 ? 0.75 + 0.6 * (23.0 - static_cast<double>(age)) : 0.75;
-    if (league == "EURO" || league == "WOMEN_EURO") scale += 1.0;
-    const uint64_t h0 = gen::Fnv1a64(club);
-    const uint64_t h = ((h0 ^ (static_cast<uint64_t>(seed) + kGolden64)) * gen::kFnv64Prime) ^ (key * kGolden64);
+    if (european) scale += 1.0;
+    const uint64_t h = ((clubHash ^ (static_cast<uint64_t>(seed) + kGolden64)) * gen::kFnv64Prime) ^ (key * kGolden64);
     uint32_t x = static_cast<uint32_t>(h ^ (h >> 32));
     double sum = 0.0;
     for (int i = 0; i < 3; ++i) {
@@ -58,32 +60,96 @@ int32_t ScoutingError(const std::string& club, uint32_t seed, uint64_t key, int3
                                            static_cast<double>(kMaxScoutingError)));
 }
 
-std::vector<ScoutedProspect> ScoutBoard(const std::vector<DraftProspect>& draftClass, const std::string& club,
-                                        uint32_t seed) {
-    std::vector<ScoutedProspect> board;
-    board.reserve(draftClass.size());
-    std::vector<PositionRating> ratings;
-    ratings.reserve(draftClass.size());
-    for (const DraftProspect& d : draftClass) {
-        ScoutedProspect s;
-        s.prospect = d;
-        s.scouted = d.potential + ScoutingError(club, seed, d.key, d.age, d.league);
-        s.projection = ProjectionLabel(s.scouted, d.group);
-        ratings.push_back({s.scouted, static_cast<int32_t>(d.group)});
-        board.push_back(std::move(s));
+bool IsEuropean(const std::string& league) { return league == "EURO" || league == "WOMEN_EURO"; }
+
+}  // namespace
+
+int32_t ScoutingError(const std::string& club, uint32_t seed, uint64_t key, int32_t age, const std::string& league) {
+    return ScoutingErrorFrom(gen::Fnv1a64(club), seed, key, age, IsEuropean(league));
+}
+
+namespace {
+
+// Every prospect's scouted rating and the board's order of class indices.
+std::vector<uint32_t> BoardOrder(const std::vector<DraftProspect>& draftClass, const std::string& club, uint32_t seed,
+                                 std::vector<int32_t>& scouted) {
+    const uint64_t clubHash = gen::Fnv1a64(club);
+    scouted.resize(draftClass.size());
+    std::vector<PositionRating> ratings(draftClass.size());
+    for (size_t i = 0; i < draftClass.size(); ++i) {
+        const DraftProspect& d = draftClass[i];
+        scouted[i] = d.potential + ScoutingErrorFrom(clubHash, seed, d.key, d.age, IsEuropean(d.league));
+        ratings[i] = {scouted[i], static_cast<int32_t>(d.group)};
     }
     const std::vector<double> percentile = RankWithinPosition(ratings);
-    std::vector<size_t> order(board.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        if (percentile[a] != percentile[b]) return percentile[a] > percentile[b];
-        if (board[a].prospect.key != board[b].prospect.key) return board[a].prospect.key < board[b].prospect.key;
-        return a < b;
+    struct Place {
+        double percentile;
+        uint64_t key;
+        uint32_t index;
+    };
+    std::vector<Place> places(draftClass.size());
+    for (size_t i = 0; i < places.size(); ++i) places[i] = {percentile[i], draftClass[i].key, static_cast<uint32_t>(i)};
+    std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+        if (a.percentile != b.percentile) return a.percentile > b.percentile;
+        if (a.key != b.key) return a.key < b.key;
+        return a.index < b.index;
     });
-    std::vector<ScoutedProspect> ranked;
-    ranked.reserve(board.size());
-    for (size_t i : order) ranked.push_back(std::move(board[i]));
-    return ranked;
+    std::vector<uint32_t> order(places.size());
+    for (size_t i = 0; i < places.size(); ++i) order[i] = places[i].index;
+    return order;
+}
+
+}  // namespace
+
+std::vector<ScoutedProspect> ScoutBoard(const std::vector<DraftProspect>& draftClass, const std::string& club,
+                                        uint32_t seed) {
+    std::vector<int32_t> scouted;
+    const std::vector<uint32_t> order = BoardOrder(draftClass, club, seed, scouted);
+    std::vector<ScoutedProspect> board;
+    board.reserve(order.size());
+    for (uint32_t i : order) {
+        const DraftProspect& d = draftClass[i];
+        board.push_back(ScoutedProspect{d, scouted[i], ProjectionLabel(scouted[i], d.group)});
+    }
+    return board;
+}
+
+std::vector<uint32_t> ScoutBoardOrder(const std::vector<DraftProspect>& draftClass, const std::string& club,
+                                      uint32_t seed) {
+    std::vector<int32_t> scouted;
+    return BoardOrder(draftClass, club, seed, scouted);
+}
+
+DraftChooser BoardOrderDecider(std::map<std::string, std::vector<uint32_t>> orders) {
+    struct Shared {
+        std::map<std::string, std::vector<uint32_t>> orders;
+        bool translated = false;
+    };
+    auto shared = std::make_shared<Shared>();
+    shared->orders = std::move(orders);
+    return [shared](const std::string& club, const std::vector<DraftProspect>& draftClass,
+                    const std::vector<bool>& taken) -> int32_t {
+        if (!shared->translated) {
+            // A key met twice in the class stands for its first place, as the
+            // scouted chooser's key index has it.
+            std::unordered_map<uint64_t, uint32_t> first;
+            first.reserve(draftClass.size());
+            for (size_t i = 0; i < draftClass.size(); ++i) first.emplace(draftClass[i].key, static_cast<uint32_t>(i));
+            for (auto& [id, order] : shared->orders) {
+                std::vector<uint32_t> kept;
+                kept.reserve(order.size());
+                for (uint32_t i : order)
+                    if (i < draftClass.size()) kept.push_back(first.at(draftClass[i].key));
+                order = std::move(kept);
+            }
+            shared->translated = true;
+        }
+        const auto order = shared->orders.find(club);
+        if (order == shared->orders.end()) return -1;
+        for (uint32_t i : order->second)
+            if (i < taken.size() && !taken[i]) return static_cast<int32_t>(i);
+        return -1;
+    };
 }
 
 DraftChooser ScoutedDecider(std::map<std::string, std::vector<ScoutedProspect>> boards) {

@@ -49,6 +49,11 @@ int32_t ScoutingError(const std::string& club, uint32_t seed, uint64_t key, int3
 std::vector<ScoutedProspect> ScoutBoard(const std::vector<DraftProspect>& draftClass, const std::string& club,
                                         uint32_t seed);
 
+// The class indices of the club's board, in the board's order: what
+// ScoutBoard lists, for callers that need only the order.
+std::vector<uint32_t> ScoutBoardOrder(const std::vector<DraftProspect>& draftClass, const std::string& club,
+                                      uint32_t seed);
+
 // The class index a club picks, or -1 for no preference.
 using DraftChooser = std::function<int32_t(const std::string& club, const std::vector<DraftProspect>& draftClass,
                                            const std::vector<bool>& taken)>;
@@ -56,6 +61,10 @@ using DraftChooser = std::function<int32_t(const std::string& club, const std::v
 // Picks the first untaken prospect of the club's board; -1 for a club
 // without a board. Copies share the boards and the key index.
 DraftChooser ScoutedDecider(std::map<std::string, std::vector<ScoutedProspect>> boards);
+
+// The same choices as ScoutedDecider over the boards the orders stand for
+// (orders of the class the chooser is then asked about).
+DraftChooser BoardOrderDecider(std::map<std::string, std::vector<uint32_t>> orders);
 
 // Fills chosenKey of every pick in order; a missing, refused or -1 choice
 // takes the best remaining prospect by class rank; nobody left leaves key 0.

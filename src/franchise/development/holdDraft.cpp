@@ -38,12 +38,13 @@ HeldDraft HoldDraft(Franchise& franchise, const Standings& standings, const Fini
         }
     }
 
-    std::map<std::string, std::vector<ScoutedProspect>> boards;
+    // Only the boards' orders decide the picks; the rows a screen shows are not needed.
+    std::map<std::string, std::vector<uint32_t>> boards;
     for (const TeamInfo& club : clubs.empty() ? DefaultTeams() : clubs) {
         if (club.League != setup.league || boards.count(club.TeamID) != 0) continue;
-        boards.emplace(club.TeamID, ScoutBoard(held.draftClass, club.TeamID, static_cast<uint32_t>(year)));
+        boards.emplace(club.TeamID, ScoutBoardOrder(held.draftClass, club.TeamID, static_cast<uint32_t>(year)));
     }
-    RunDraft(held.draftClass, held.picks, ScoutedDecider(std::move(boards)));
+    RunDraft(held.draftClass, held.picks, BoardOrderDecider(std::move(boards)));
     for (const DraftPick& pick : held.picks) ApplyDraftPick(franchise, pick, held.draftClass, year);
     ArchiveDraftClassRanks(franchise, held.draftClass, year);
     held.held = true;
