@@ -133,3 +133,25 @@ TEST(HoldDraft, DraftedProspectsSignTheSameWayTwice) {
     EXPECT_GT(first.first, 0);
     EXPECT_EQ(first, run());
 }
+
+TEST(HoldDraft, WomensDraftHasSixRoundsOfTheWomensTopClubs) {
+    Franchise f;
+    f.league = "WOMEN_TOP_LEAGUE";
+    f.playerTeam = "wtl_boston";
+    f.startYear = 2031;
+    f.roster = FromGameRoster(GenerateRoster("wtl_boston", TeamTemplate("wtl_boston"), 1, nullptr));
+    const ClubRosterLoader load = [](const std::string& id) {
+        return FromGameRoster(GenerateRoster(id, TeamTemplate(id), 1, nullptr));
+    };
+    BuildLeagueWorldFrom(f, DefaultTeams(), load, upkeep::Affiliations(), {});
+    for (const TeamInfo& t : DefaultTeams())
+        if (t.League == "WOMEN_TOP_LEAGUE") f.season.standings.rows.push_back(StandingsRow{t.TeamID, 0, 0, 0, 0, 0, 0});
+    const HeldDraft held = HoldDraft(f, f.season.standings);
+    ASSERT_TRUE(held.held);
+    EXPECT_EQ(held.picks.size(), 6u * 16u);
+    EXPECT_EQ(held.picks.back().round, 6);
+    for (const DraftProspect& d : held.draftClass) {
+        EXPECT_EQ(d.league.rfind("WOMEN_", 0), 0u) << d.league;
+        EXPECT_TRUE(d.age >= 20 && d.age <= 22) << d.age;
+    }
+}
