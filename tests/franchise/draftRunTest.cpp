@@ -5,6 +5,7 @@
 
 #include "franchise/development/draftRun.h"
 #include "franchise/futurePicks.h"
+#include "franchise/market/tradeValuation.h"
 #include "marketTestWorld.h"
 
 using markettest::Aged;
@@ -252,4 +253,34 @@ TEST(DraftRunTest, BoardOrdersChooseAsTheFullBoards) {
     RunDraft(c, light, BoardOrderDecider(orders));
     EXPECT_EQ(full, light);
     EXPECT_EQ(full.back().chosenKey, 0u) << "more picks than prospects";
+}
+
+// The board is the class ranked within groups on the scouted rating, then by
+// percentile and key: checked against that definition on a class with many
+// equal ratings, unequal group sizes, a repeated key and a stray group.
+TEST(Scouting, BoardFollowsTheGroupPercentiles) {
+    std::vector<DraftProspect> c;
+    for (uint64_t i = 0; i < 97; ++i)
+        c.push_back(Prospect(900 - (i * 13) % 97, 70 + static_cast<int32_t>(i % 4),
+                             static_cast<PositionGroup>(i % 7 == 0 ? 2 : i % 2), 21));
+    c.push_back(c[3]);
+    c.push_back(Prospect(5, 99, static_cast<PositionGroup>(9)));
+    for (const char* club : {"boston", "chicago"}) {
+        const std::vector<ScoutedProspect> board = ScoutBoard(c, club, 0);
+        std::vector<PositionRating> ratings;
+        for (const DraftProspect& d : c)
+            ratings.push_back({d.potential + ScoutingError(club, 0, d.key, d.age, d.league), static_cast<int32_t>(d.group)});
+        const std::vector<double> pct = RankWithinPosition(ratings);
+        std::vector<size_t> expected(c.size());
+        for (size_t i = 0; i < c.size(); ++i) expected[i] = i;
+        std::stable_sort(expected.begin(), expected.end(), [&](size_t a, size_t b) {
+            return pct[a] != pct[b] ? pct[a] > pct[b] : c[a].key < c[b].key;
+        });
+        ASSERT_EQ(board.size(), c.size());
+        for (size_t i = 0; i < c.size(); ++i) {
+            EXPECT_EQ(board[i].prospect.key, c[expected[i]].key) << club << " " << i;
+            EXPECT_EQ(board[i].scouted, ratings[expected[i]].rating) << club << " " << i;
+        }
+        EXPECT_EQ(board.back().prospect.key, 5u) << "a stray group ranks last";
+    }
 }

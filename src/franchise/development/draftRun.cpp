@@ -7,7 +7,6 @@
 
 #include "franchise/franchise.h"
 #include "franchise/futurePicks.h"
-#include "franchise/market/tradeValuation.h"
 #include "league/generatorHash.h"
 #include "league/leagueRules.h"
 
@@ -75,27 +74,61 @@ std::vector<uint32_t> BoardOrder(const std::vector<DraftProspect>& draftClass, c
                                  std::vector<int32_t>& scouted) {
     const uint64_t clubHash = gen::Fnv1a64(club);
     scouted.resize(draftClass.size());
-    std::vector<PositionRating> ratings(draftClass.size());
     for (size_t i = 0; i < draftClass.size(); ++i) {
         const DraftProspect& d = draftClass[i];
         scouted[i] = d.potential + ScoutingErrorFrom(clubHash, seed, d.key, d.age, IsEuropean(d.league));
-        ratings[i] = {scouted[i], static_cast<int32_t>(d.group)};
     }
-    const std::vector<double> percentile = RankWithinPosition(ratings);
-    struct Place {
-        double percentile;
-        uint64_t key;
+    // The board is ranked by percentile within the groups (RankWithinPosition),
+    // then by key. Inside a group the percentile falls with the place, so the
+    // board is the merge of the three group lists; others (percentile 0) last.
+    struct Entry {
+        int32_t scouted;
         uint32_t index;
     };
-    std::vector<Place> places(draftClass.size());
-    for (size_t i = 0; i < places.size(); ++i) places[i] = {percentile[i], draftClass[i].key, static_cast<uint32_t>(i)};
-    std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
-        if (a.percentile != b.percentile) return a.percentile > b.percentile;
-        if (a.key != b.key) return a.key < b.key;
-        return a.index < b.index;
+    std::vector<Entry> groups[3];
+    std::vector<uint32_t> others;
+    for (size_t i = 0; i < draftClass.size(); ++i) {
+        const int32_t g = static_cast<int32_t>(draftClass[i].group);
+        if (g >= 0 && g <= 2)
+            groups[g].push_back({scouted[i], static_cast<uint32_t>(i)});
+        else
+            others.push_back(static_cast<uint32_t>(i));
+    }
+    for (std::vector<Entry>& list : groups)
+        std::sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) {
+            return a.scouted != b.scouted ? a.scouted > b.scouted : a.index < b.index;
+        });
+    auto percentileAt = [&](int g, size_t place) {
+        return 1.0 - static_cast<double>(place) / static_cast<double>(groups[g].size());
+    };
+    std::vector<uint32_t> order;
+    order.reserve(draftClass.size());
+    size_t head[3] = {0, 0, 0};
+    for (;;) {
+        int best = -1;
+        double bestPercentile = 0.0;
+        for (int g = 0; g < 3; ++g) {
+            if (head[g] >= groups[g].size()) continue;
+            const double p = percentileAt(g, head[g]);
+            const uint32_t i = groups[g][head[g]].index;
+            if (best < 0 || p > bestPercentile) {
+                best = g;
+                bestPercentile = p;
+                continue;
+            }
+            const uint32_t j = groups[best][head[best]].index;
+            if (p == bestPercentile && (draftClass[i].key < draftClass[j].key ||
+                                        (draftClass[i].key == draftClass[j].key && i < j))) {
+                best = g;
+            }
+        }
+        if (best < 0) break;
+        order.push_back(groups[best][head[best]++].index);
+    }
+    std::sort(others.begin(), others.end(), [&](uint32_t a, uint32_t b) {
+        return draftClass[a].key != draftClass[b].key ? draftClass[a].key < draftClass[b].key : a < b;
     });
-    std::vector<uint32_t> order(places.size());
-    for (size_t i = 0; i < places.size(); ++i) order[i] = places[i].index;
+    order.insert(order.end(), others.begin(), others.end());
     return order;
 }
 
