@@ -243,7 +243,9 @@ SeasonLog PlaySeason(Franchise& f, int32_t days, bool college) {
         const size_t logged = f.transactions.size();
         const size_t offers = f.incomingOffers.size();
         const size_t requests = f.loanRequests.size();
-        const DayAdvanceResult r = Advance(f, Days(d, d, 0));
+        DayAdvanceParams p = Days(d, d, 0);
+        p.clubLabel = [](const std::string& club) { return "Club " + club; };
+        const DayAdvanceResult r = Advance(f, p);
         const std::vector<Transaction> today(f.transactions.begin() + static_cast<std::ptrdiff_t>(logged),
                                              f.transactions.end());
         const int32_t summaryDay = d == deadline && !college ? d : -1;
@@ -256,8 +258,14 @@ SeasonLog PlaySeason(Franchise& f, int32_t days, bool college) {
         for (const IncomingLoan& q : f.loanRequests) log.requestsSeen.insert({q.borrower, q.playerKey, q.day});
         for (const MailLine& m : r.mail) {
             EXPECT_EQ(m.day, d);
-            if (m.text.rfind("TRADE OFFER FROM ", 0) == 0) ++log.offerMails;
-            if (m.text.rfind("LOAN REQUEST FROM ", 0) == 0) ++log.requestMails;
+            if (m.text.rfind("TRADE OFFER FROM ", 0) == 0) {
+                ++log.offerMails;
+                EXPECT_EQ(m.text.rfind("TRADE OFFER FROM CLUB ", 0), 0u) << m.text;
+            }
+            if (m.text.rfind("LOAN REQUEST FROM ", 0) == 0) {
+                ++log.requestMails;
+                EXPECT_EQ(m.text.rfind("LOAN REQUEST FROM CLUB ", 0), 0u) << m.text;
+            }
         }
     }
     return log;
