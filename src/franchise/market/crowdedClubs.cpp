@@ -162,6 +162,9 @@ int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32
         if (TopLeagueClub(LeagueForTeam(club))) clubs.push_back(club);
     });
     int loans = 0;
+    // One walk of the farm clubs answers every club's payroll; a loan made
+    // walks them again.
+    BuriedMinors buried(franchise);
     for (const std::string& club : clubs) {
         const std::string league = LeagueForTeam(club);
         if (europeanSeasonCheck && PlayedThrough(franchise, league == "WOMEN_TOP_LEAGUE" ? "WOMEN_EURO" : "EURO"))
@@ -169,14 +172,15 @@ int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32
         for (int made = 0; made < kMaxLoansPerClub; ++made) {
             const FranchiseRoster* roster = WorldRosterFor(franchise, club);
             if (roster == nullptr || !CapEnabledForClub(franchise, club, capSwitch)) break;
-            if (CapCeilingFor(franchise, club) - CapPayrollWithRoster(franchise, club, *roster) >= 0) break;
-            const int64_t capRoom = CapRoomFor(franchise, club, capSwitch);
+            if (CapCeilingFor(franchise, club) - CapPayrollWithRoster(franchise, club, *roster, buried) >= 0) break;
+            const int64_t capRoom = CapRoomFor(franchise, club, capSwitch, buried);
             const int64_t overage = capRoom < 0 ? -capRoom : 0;
             const uint64_t key = WorstContractToShed(franchise, club, overage, seasonYear);
             if (key == 0) break;
             if (OnGoalieLists(*roster, key) && HealthyGoalies(*roster) <= 2) break;
             if (!LoanCrowdSurplusToEuro(franchise, club, key, seasonYear, day, capSwitch)) break;
             ++loans;
+            buried.Build(franchise);
         }
     }
     return loans;

@@ -2,7 +2,9 @@
 #include "franchise/season/rosterSnapshots.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_set>
+#include <vector>
 
 #include "franchise/franchise.h"
 #include "franchise/rosterWalk.h"
@@ -179,14 +181,20 @@ std::vector<InjuryEvent> DiffInjured(const InjurySnapshot& before, const InjuryS
 }
 
 std::set<std::string> WorldPlayerNames(const Franchise& franchise) {
-    std::set<std::string> names;
+    // Gathered and sorted first, so that the set is built in order, each
+    // name placed at the end without a search of the tree.
+    std::vector<const std::string*> gathered;
     auto add = [&](const auto& entry) {
-        if (!entry.player.name.empty()) names.insert(entry.player.name);
+        if (!entry.player.name.empty()) gathered.push_back(&entry.player.name);
     };
     ForEachWorldRoster(franchise, [&](const std::string&, const FranchiseRoster& roster) { ForEachEntry(roster, add); });
     ForEachEntry(franchise.roster, add);
     ForEachEntry(franchise.freeAgentPool, [&](const auto& entry, Squad squad) {
         if (squad != Squad::Farm) add(entry);
     });
+    std::sort(gathered.begin(), gathered.end(), [](const std::string* a, const std::string* b) { return *a < *b; });
+    std::set<std::string> names;
+    for (const std::string* name : gathered)
+        if (names.empty() || *std::prev(names.end()) != *name) names.emplace_hint(names.end(), *name);
     return names;
 }

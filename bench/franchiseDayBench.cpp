@@ -1,0 +1,48 @@
+// The franchise day advance on a generated men's world (about 13,000
+// players): one game day of the top league, its results recorded, with
+// injuries at the hub's default rate.
+#include <benchmark/benchmark.h>
+
+#include "../tests/franchise/upkeepWorld.h"
+#include "franchise/franchiseLeagueRules.h"
+#include "franchise/season/dayAdvance.h"
+#include "franchise/season/seasonStart.h"
+
+namespace {
+
+// The world after one repair pass, its top-league season's first ten game
+// days played 3-2.
+const Franchise& PlayedWorld() {
+    static const Franchise world = [] {
+        Franchise f = upkeep::MensWorld();
+        NormalizeAllRosters(f, upkeep::Affiliations(), 0, nullptr, CapSwitch::On);
+        std::vector<std::string> clubs = ClubsByLeagueIn(f)["TOP_LEAGUE"];
+        clubs.push_back(f.playerTeam);
+        std::sort(clubs.begin(), clubs.end());
+        f.season = StartSeason("TOP_LEAGUE", f.playerTeam, clubs, 82, 0xBE7Cu, f.startYear, 0);
+        for (const ScheduledGame& game : f.season.schedule)
+            if (game.day < 10) f.season.Advance({game.home, game.away, 3, 2, false, 3});
+        return f;
+    }();
+    return world;
+}
+
+void BM_AdvanceFranchiseDay(benchmark::State& state) {
+    const Franchise& played = PlayedWorld();
+    DayAdvanceParams params;
+    params.injuryRate = (2 * 35 + 50) / 100;
+    int32_t day = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Franchise f = played;
+        params.firstDay = day;
+        params.lastDay = day;
+        day = (day + 1) % 10;
+        state.ResumeTiming();
+        const DayAdvanceResult r = AdvanceFranchiseDays(f, played.season, upkeep::Affiliations(), params);
+        benchmark::DoNotOptimize(r.newMailCount);
+    }
+}
+BENCHMARK(BM_AdvanceFranchiseDay)->Unit(benchmark::kMillisecond);
+
+}  // namespace
