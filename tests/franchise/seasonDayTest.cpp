@@ -92,7 +92,11 @@ TEST(SeasonDay, ADayDecidesEveryFixtureOfItsDayTheUsersToo) {
 }
 
 TEST(SeasonDay, WorldSeasonsForTheOtherLeaguesOfTheUsersGender) {
-    for (const std::string club : {"anaheim", DefaultTeams().back().TeamID}) {
+    std::string womensClub;
+    for (const TeamInfo& t : DefaultTeams())
+        if (womensClub.empty() && t.League == "WOMEN_TOP_LEAGUE") womensClub = t.TeamID;
+    ASSERT_FALSE(womensClub.empty());
+    for (const std::string& club : {std::string("anaheim"), womensClub}) {
         Franchise f;
         f.playerTeam = club;
         f.league = LeagueForTeam(club);

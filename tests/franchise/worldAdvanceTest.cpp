@@ -16,6 +16,8 @@
 #include "league/defaultTeams.h"
 #include "league/leagueRules.h"
 #include "league/rosterGenerator.h"
+#include "franchise/season/seasonDay.h"
+#include "upkeepWorld.h"
 
 namespace {
 
@@ -29,17 +31,18 @@ std::vector<std::string> ClubsOf(const std::string& league, size_t count) {
     return ids;
 }
 
-// Three leagues of the men's world: a professional league of four clubs, a
-// college league of four and a European league of three, each club with a
-// generated roster, six games a club.
+// Three leagues of the men's world, each club with a generated roster and
+// six games: a professional and a college league of eight clubs (brackets
+// of four) and a European league of three.
 Franchise SmallWorld() {
     Franchise f;
     f.league = "TOP_LEAGUE";
     f.playerTeam = "anaheim";
     f.startYear = 2030;
     for (const auto& [league, count] :
-         std::vector<std::pair<std::string, size_t>>{{"FARM_LEAGUE_TIER_3", 4}, {"COLLEGE_TIER_1", 4}, {"EURO", 3}}) {
+         std::vector<std::pair<std::string, size_t>>{{"FARM_LEAGUE_TIER_3", 8}, {"COLLEGE_TIER_1", 8}, {"EURO", 3}}) {
         const std::vector<std::string> clubs = ClubsOf(league, count);
+        EXPECT_EQ(clubs.size(), count) << league;
         for (const std::string& id : clubs)
             f.clubRosters[id] = FromGameRoster(GenerateRoster(id, TeamTemplate(id), 1, nullptr));
         f.worldSeasons[league] = StartSeason(league, "", clubs, 6, kSeed ^ static_cast<uint32_t>(count), 2030, 0);
@@ -97,7 +100,7 @@ TEST(WorldAdvance, BracketsByLeagueSizeAndKind) {
 
     const Season& college = f.worldSeasons.at("COLLEGE_TIER_1");
     ASSERT_FALSE(college.playoffs.champion().empty());
-    EXPECT_EQ(college.playoffs.gameLog.size(), 3u) << "a four-club bracket of single games";
+    EXPECT_EQ(college.playoffs.gameLog.size(), 3u) << "a bracket of four clubs in single games";
 
     const Season& farm = f.worldSeasons.at("FARM_LEAGUE_TIER_3");
     ASSERT_FALSE(farm.playoffs.champion().empty());
@@ -259,6 +262,67 @@ TEST(WorldAdvance, GameRostersFromTheFranchiseTheProviderOrNothing) {
     EXPECT_EQ(WorldGameRosterFor(f, "elsewhere", false, provider).teamId, "elsewhere-away");
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(WorldGameRosterFor(f, "elsewhere", true, nullptr), Roster{});
+}
+
+// The men's world's other leagues played out in one call.
+const Franchise& MensWorldAtTheEndOfTime(int& decided) {
+    static int games = 0;
+    static const Franchise world = [] {
+        Franchise f = upkeep::MensWorld();
+        f.season.league = f.league;
+        f.season.seed = kSeed;
+        EnsureWorldSeasons(f, DefaultTeams());
+        WorldAdvanceOptions o = Options(35);
+        games = AdvanceWorldPure(f, kEndOfTime, o);
+        return f;
+    }();
+    decided = games;
+    return world;
+}
+
+TEST(WorldAdvance, MensWorldPlaysOutEveryLeague) {
+    int decided = 0;
+    const Franchise& f = MensWorldAtTheEndOfTime(decided);
+    ASSERT_GE(f.worldSeasons.size(), 8u);
+    int playoffGames = 0;
+    for (const auto& [league, season] : f.worldSeasons) {
+        EXPECT_FALSE(season.schedule.empty()) << league;
+        EXPECT_EQ(season.nextGame, static_cast<int32_t>(season.schedule.size())) << league;
+        if (season.standings.rows.size() >= 4) {
+            EXPECT_FALSE(season.playoffs.champion().empty()) << league;
+        } else {
+            EXPECT_TRUE(season.playoffs.rounds.empty()) << league;
+        }
+        decided -= season.nextGame + static_cast<int>(season.playoffs.gameLog.size());
+        playoffGames += static_cast<int>(season.playoffs.gameLog.size());
+    }
+    EXPECT_EQ(decided, 0);
+    EXPECT_GT(playoffGames, 0);
+
+    Franchise again = f;
+    EXPECT_EQ(AdvanceWorldPure(again, kEndOfTime, Options(35)), 0);
+}
+
+TEST(WorldAdvance, MensWorldSeriesVaryAndCollegeSeriesAreSingleGames) {
+    int decided = 0;
+    const Franchise& f = MensWorldAtTheEndOfTime(decided);
+    std::map<int32_t, int> lengths;
+    int collegeBrackets = 0;
+    for (const auto& [league, season] : f.worldSeasons) {
+        const bool college = league.rfind("COLLEGE", 0) == 0;
+        collegeBrackets += college && !season.playoffs.rounds.empty() ? 1 : 0;
+        for (const auto& round : season.playoffs.rounds)
+            for (const PlayoffSeries& s : round) {
+                if (college) {
+                    EXPECT_EQ(s.higherWins + s.lowerWins, 1) << league;
+                } else {
+                    ++lengths[s.higherWins + s.lowerWins];
+                }
+            }
+    }
+    EXPECT_GT(collegeBrackets, 0);
+    EXPECT_GT(lengths[5] + lengths[6], 0) << "only sweeps and seven-game series";
+    EXPECT_GT(lengths[4] + lengths[7], 0);
 }
 
 }  // namespace
