@@ -2,8 +2,8 @@
 // and its last line reports the season.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -45,11 +45,18 @@ TEST_F(SeasonRunTool, TwoProcessesFromOneSeedWriteTheSameFranchise) {
     }
     EXPECT_FALSE(saves[0].empty());
     EXPECT_EQ(saves[0], saves[1]);
-    const std::regex last(R"(season boston days=3 games=([0-9]+) wall_s=[0-9]+\.[0-9]+)");
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(lines[0], m, last)) << lines[0];
-    EXPECT_GT(std::stoi(m[1]), 3 * 10);
-    ASSERT_TRUE(std::regex_match(lines[1], m, last)) << lines[1];
+    for (const std::string& line : lines) {
+        int days = 0;
+        long long games = 0;
+        double wall = -1.0;
+        char tail = 0;
+        ASSERT_EQ(std::sscanf(line.c_str(), "season boston days=%d games=%lld wall_s=%lf%c", &days, &games, &wall, &tail),
+                  3)
+            << line;
+        EXPECT_EQ(days, 3);
+        EXPECT_GT(games, 3 * 10) << "the user league's days and the other leagues' games";
+        EXPECT_GE(wall, 0.0);
+    }
     EXPECT_EQ(lines[0].substr(0, lines[0].find(" wall_s")), lines[1].substr(0, lines[1].find(" wall_s")));
 }
 

@@ -106,6 +106,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    EnsureLeagueDatabaseFolder();
     Franchise franchise;
     franchise.league = league;
     franchise.playerTeam = club;
@@ -114,7 +115,6 @@ int main(int argc, char** argv) {
     franchise.roster = FromGameRoster(LoadRoster(club, 1));
     SeedInitialContracts(franchise);
     if (IsCollegeLeague(league)) SeedCollegeClassYears(franchise);
-    EnsureLeagueDatabaseFolder();
     BuildLeagueWorld(franchise, static_cast<uint32_t>(seed));
 
     SeasonRun run = StartSeasonRun(franchise, LoadTeams(), ParseAffiliations(DefaultAffiliationsText()),

@@ -16,6 +16,7 @@
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"
 #include "franchise/rosterWalk.h"
+#include "franchise/salaryCap.h"
 #include "league/leagueRules.h"
 
 namespace {
@@ -162,6 +163,9 @@ int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32
         if (TopLeagueClub(LeagueForTeam(club))) clubs.push_back(club);
     });
     int loans = 0;
+    // Most days no club is over the cap: one walk of the farm clubs answers
+    // every club's buried pay, and a loan (the only change) rebuilds it.
+    BuriedMinors buried(franchise);
     for (const std::string& club : clubs) {
         const std::string league = LeagueForTeam(club);
         if (europeanSeasonCheck && PlayedThrough(franchise, league == "WOMEN_TOP_LEAGUE" ? "WOMEN_EURO" : "EURO"))
@@ -169,13 +173,14 @@ int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32
         for (int made = 0; made < kMaxLoansPerClub; ++made) {
             const FranchiseRoster* roster = WorldRosterFor(franchise, club);
             if (roster == nullptr || !CapEnabledForClub(franchise, club, capSwitch)) break;
-            if (CapCeilingFor(franchise, club) - CapPayrollWithRoster(franchise, club, *roster) >= 0) break;
+            if (CapCeilingFor(franchise, club) - CapPayrollWithRoster(franchise, club, *roster, buried) >= 0) break;
             const int64_t capRoom = CapRoomFor(franchise, club, capSwitch);
             const int64_t overage = capRoom < 0 ? -capRoom : 0;
             const uint64_t key = WorstContractToShed(franchise, club, overage, seasonYear);
             if (key == 0) break;
             if (OnGoalieLists(*roster, key) && HealthyGoalies(*roster) <= 2) break;
             if (!LoanCrowdSurplusToEuro(franchise, club, key, seasonYear, day, capSwitch)) break;
+            buried.Build(franchise);
             ++loans;
         }
     }
