@@ -242,6 +242,18 @@ TEST(WorldAdvance, LoansEndWithTheBorrowersPlayoffs) {
     }
 }
 
+TEST(WorldAdvance, AClubWithoutARosterStillPlaysItsGames) {
+    Franchise f = SmallWorld();
+    const std::string gone = f.worldSeasons.at("EURO").schedule.front().home;
+    f.clubRosters.erase(gone);
+    AdvanceWorldPure(f, kEndOfTime, Options(3000));
+    const Season& euro = f.worldSeasons.at("EURO");
+    EXPECT_EQ(euro.nextGame, static_cast<int32_t>(euro.schedule.size()));
+    for (const InjuryEvent& e : f.injuryEvents) EXPECT_NE(e.club, gone);
+    for (const SeasonSkaterLine& line : f.worldStats.at("EURO").skaters) EXPECT_NE(line.club, gone);
+    EXPECT_EQ(f.clubRosters.count(gone), 0u);
+}
+
 TEST(WorldAdvance, GameRostersFromTheFranchiseTheProviderOrNothing) {
     Franchise f = SmallWorld();
     const std::string club = f.worldSeasons.at("EURO").schedule.front().home;
