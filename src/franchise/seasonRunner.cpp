@@ -95,6 +95,8 @@ int PlaySeasonDay(Franchise& franchise, SeasonRun& run) {
     if (season.nextGame < 0 || season.nextGame >= static_cast<int32_t>(season.schedule.size())) return -1;
     const double start = Now(run);
     const int fixtures = DecideNextDay(franchise, run.day, run.rules.fighting);
+    // The day advance's waiver and release rules read the day's minutes.
+    PublishLeagueMinutes(franchise, run.day);
     run.split.fixtures += Now(run) - start;
     if (fixtures == 0) return -1;
     const int world = AdvanceWorld(franchise, run);
