@@ -16,6 +16,7 @@
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"
 #include "franchise/rosterWalk.h"
+#include "franchise/salaryCap.h"
 #include "league/leagueRules.h"
 
 namespace {
