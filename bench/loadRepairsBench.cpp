@@ -12,8 +12,13 @@
 
 namespace {
 
+// The generated world's clubs, pool, rights and contracts; its user season
+// (a table without an alignment, made for the market benchmarks) would not
+// read back, so the text carries an empty one.
 std::string TextAsVersion(int version) {
-    std::string text = SerializeFranchise(benchworld::MensWorld());
+    Franchise world = benchworld::MensWorld();
+    world.season = Season{};
+    std::string text = SerializeFranchise(world);
     text.replace(0, text.find('\n'), "fversion=" + std::to_string(version));
     return text;
 }
