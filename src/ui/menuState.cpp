@@ -8,6 +8,7 @@
 #include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
 #include "engine/paths.h"
+#include "franchise/save/legacyFranchise.h"
 #include "franchise/save/saveSlots.h"
 #include "franchise/save/seasonFile.h"
 #include "history/historyRepository.h"
@@ -39,6 +40,10 @@ MenuState::MenuState(SDL_Renderer* renderer, int width, int height, bool debug, 
     if (store_ != nullptr) store_->ClearAssets();
 
     savedSeason_ = HasSavedSeason(kSeasonSavePath);
+    if (!MigrateLegacyFranchise()) {
+        logger_.Err("MenuState: legacy franchise could not be migrated to slot 1");
+        flash_ = "SAVED FRANCHISE COULD NOT BE READ";
+    }
     savedFranchise_ = AnyUserSlotSaved();
 
     SetRows(ui::MainMenuRows(savedSeason_, savedFranchise_, offerModes_));

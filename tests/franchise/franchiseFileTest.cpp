@@ -17,7 +17,8 @@ const Franchise& SmallWorld() {
         fixture::WorldOptions options;
         options.clubsPerLeague = 6;
         options.gamesPerClub = 10;
-        return fixture::MakeWorld(options);
+        // As a load leaves it, so that its text reads back byte for byte.
+        return savediff::AsALoadGivesItBack(fixture::MakeWorld(options));
     }();
     return world;
 }
@@ -85,20 +86,20 @@ TEST(FranchiseFile, DefaultFranchiseKeepsItsDefaults) {
     EXPECT_EQ(SerializeFranchise(Franchise()).find("fignorewaivers"), std::string::npos);
 }
 
-TEST(FranchiseFile, VersionsOtherThanTheCurrentAreRefusedWithAReason) {
+TEST(FranchiseFile, VersionsOutsideOneToTheCurrentAreRefusedWithAReason) {
     struct Case {
         std::string text;
         const char* logged;
     };
     const Case cases[] = {
-        {MinimalText(23), "older"},
-        {MinimalText(1), "older"},
         {MinimalText(25), "not one this game knows"},
         {MinimalText(0), "not one this game knows"},
+        {MinimalText(-1), "not one this game knows"},
         {"fversion=x\n", "not a number"},
         {"version=1\nleague=a\n", "no format version"},
         {"fversion=24\nversion=2\n", "own season"},
         {"fversion=24\n", "own season"},
+        {"fversion=3\nversion=2\n", "own season"},
     };
     for (const Case& c : cases) {
         Franchise f;
@@ -107,10 +108,12 @@ TEST(FranchiseFile, VersionsOtherThanTheCurrentAreRefusedWithAReason) {
         EXPECT_EQ(f.league, "untouched");
         EXPECT_TRUE(LastLogContains(c.logged)) << c.text;
     }
-    Franchise ok;
-    ASSERT_TRUE(ParseFranchise(MinimalText(24), ok));
-    EXPECT_TRUE(ok.clubRosters.empty());
-    EXPECT_EQ(ok.season.playerTeam, "a");
+    for (int version : {1, 14, 23, 24}) {
+        Franchise ok;
+        ASSERT_TRUE(ParseFranchise(MinimalText(version), ok)) << version;
+        EXPECT_TRUE(ok.clubRosters.empty());
+        EXPECT_EQ(ok.season.playerTeam, "a");
+    }
 }
 
 TEST(FranchiseFile, LinesRouteToTheirClubAndBlocks) {

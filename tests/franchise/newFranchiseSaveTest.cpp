@@ -53,8 +53,10 @@ TEST_F(NewFranchiseSave, BuiltAndSeededMensFranchiseReadsBackEqualFromItsSlot) {
     Franchise read;
     ASSERT_TRUE(LoadFranchiseFile(read, FranchiseSlotPath(3)));
 
-    EXPECT_EQ(SerializeFranchise(read), SerializeFranchise(built));
-    const Franchise expected = savediff::AsTheTextKeepsIt(built);
+    // The world builder leaves the picks to the new-game flow: the load seeds them.
+    const Franchise expected = savediff::AsALoadGivesItBack(built);
+    EXPECT_EQ(read.futurePicks.size(), 34u * 7u * 4u);
+    EXPECT_EQ(SerializeFranchise(read), SerializeFranchise(expected));
     EXPECT_TRUE(read == expected) << "first difference: " << savediff::FirstDifference(read, expected);
     EXPECT_EQ(read.league, built.league);
     EXPECT_EQ(read.playerTeam, built.playerTeam);

@@ -45,7 +45,7 @@ TEST(SaveGolden, MensWorldWrittenAndReadIsEqualAsRecords) {
     const Franchise& world = MensWorld();
     Franchise back;
     ASSERT_TRUE(ParseFranchise(SerializeFranchise(world), back));
-    const Franchise expected = savediff::AsTheTextKeepsIt(world);
+    const Franchise expected = savediff::AsALoadGivesItBack(world);
     EXPECT_TRUE(back == expected) << "first difference: " << savediff::FirstDifference(back, expected);
 
     Season season;

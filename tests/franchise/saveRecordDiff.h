@@ -7,7 +7,9 @@
 #include <string>
 
 #include "franchise/franchise.h"
+#include "franchise/save/franchiseFile.h"
 #include "franchise/save/saveLine.h"
+#include "franchise/save/saveUpgrades.h"
 
 namespace savediff {
 
@@ -52,6 +54,15 @@ inline Franchise AsTheTextKeepsIt(Franchise f) {
         }
         for (SeasonGoalieLine& l : table.goalies) l.minutesPlayed = static_cast<float>(SavedTime(l.minutesPlayed));
     }
+    return f;
+}
+
+// What a load gives back of a franchise: what its text keeps, then brought
+// into line as every load of a current save does (picks seeded when it has
+// none, the repairs). A world already in line reads back as it was written.
+inline Franchise AsALoadGivesItBack(Franchise f) {
+    f = AsTheTextKeepsIt(std::move(f));
+    LoadSteps(f, kFranchiseFormatVersion);
     return f;
 }
 

@@ -14,13 +14,18 @@
 #include "franchise/save/franchiseFile.h"
 #include "franchise/save/saveDisk.h"
 #include "franchiseWorldFixture.h"
+#include "saveRecordDiff.h"
 #include "support/tempBase.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using fixture::SmallWorld;
+// As a load leaves it, so that it reads back as it was saved.
+const Franchise& SmallWorld() {
+    static const Franchise world = savediff::AsALoadGivesItBack(fixture::SmallWorld());
+    return world;
+}
 
 bool LogSays(const std::string& text) {
     for (const auto& entry : norvik::Logger::messages) {

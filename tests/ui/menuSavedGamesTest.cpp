@@ -2,6 +2,7 @@
 // labels, continuing a damaged season, and the replace-season question.
 #include "ui/menuFixture.h"
 
+#include "franchise/save/franchiseFile.h"
 #include "franchise/save/saveSlots.h"
 #include "franchise/save/seasonFile.h"
 #include "history/historyRepository.h"
@@ -35,6 +36,28 @@ TEST_F(MenuFixture, OnlineLeagueSlotIsNoSavedFranchise) {
     Press(menu, SDLK_RETURN);
     EXPECT_EQ(IndexOf(menu, "Continue Franchise"), -1);
     EXPECT_GE(IndexOf(menu, "Franchise"), 0);
+}
+
+TEST_F(MenuFixture, TheOlderSingleFranchiseSaveIsMovedToSlotOneWhenTheMenuIsBuilt) {
+    std::string older = SerializeFranchise(Franchise());
+    older.replace(0, older.find('\n'), "fversion=12");
+    WriteFile("data/custom/franchise.sav", older);
+    MenuState* menu = Open();
+    Press(menu, SDLK_RETURN);
+    EXPECT_GE(IndexOf(menu, "Continue Franchise"), 0);
+    EXPECT_TRUE(Exists("data/saves/games/franchise-1.sav"));
+    EXPECT_FALSE(Exists("data/custom/franchise.sav"));
+    EXPECT_TRUE(menu->flashMessage().empty());
+}
+
+TEST_F(MenuFixture, AnOlderFranchiseSaveThatDoesNotReadIsReportedAndStays) {
+    WriteFile("data/saves/games/franchise.sav", "fversion=99\nversion=1\n");
+    MenuState* menu = Open();
+    EXPECT_EQ(menu->flashMessage(), "SAVED FRANCHISE COULD NOT BE READ");
+    EXPECT_TRUE(Exists("data/saves/games/franchise.sav"));
+    Press(menu, SDLK_RETURN);
+    EXPECT_EQ(IndexOf(menu, "Continue Franchise"), -1);
+    EXPECT_EQ(machine_.top(), menu);
 }
 
 TEST_F(MenuFixture, DamagedSavedSeasonIsReportedAndTheMenuStays) {

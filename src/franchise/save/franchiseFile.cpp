@@ -15,6 +15,7 @@
 #include "franchise/save/saveKeys.h"
 #include "franchise/save/saveLine.h"
 #include "franchise/save/saveText.h"
+#include "franchise/save/saveUpgrades.h"
 #include "franchise/save/seasonFile.h"
 #include "franchise/save/seasonStatLines.h"
 
@@ -132,6 +133,7 @@ struct FranchiseReading {
 
     Franchise& f;
     bool versionSeen = false;
+    int32_t version = 0;  // the format the file declared
     bool refused = false;  // the whole text fails; why says so
     std::string why;
     std::string mainSeason;     // the lines of the user's season
@@ -173,14 +175,13 @@ void ReadVersion(Reading& r, std::string_view, std::string_view value) {
     int32_t version = 0;
     if (!Whole(value).Int(version).End()) {
         r.why = "its version '" + std::string(value) + "' is not a number";
-    } else if (version < kFranchiseFormatVersion && version >= 1) {
-        r.why = "it has format version " + std::to_string(version) + ", older than the version " +
-                std::to_string(kFranchiseFormatVersion) + " this game reads without upgrade steps";
-    } else if (version != kFranchiseFormatVersion) {
+    } else if (version < kOldestFranchiseFormatVersion || version > kFranchiseFormatVersion) {
         r.why = "its format version " + std::to_string(version) + " is not one this game knows (" +
-                std::to_string(kFranchiseFormatVersion) + ")";
+                std::to_string(kOldestFranchiseFormatVersion) + " to " + std::to_string(kFranchiseFormatVersion) +
+                ")";
     } else {
         r.versionSeen = true;
+        r.version = version;
         return;
     }
     r.refused = true;
@@ -425,6 +426,7 @@ bool ParseFranchise(std::string_view text, Franchise& franchise) {
         });
         ok = !reader.refused && Finish(reader);
     }
+    if (ok) LoadSteps(scratch, reader.version);
     if (!ok) {
         norvik::Logger().Err("Franchise save refused: " + reader.why + "; nothing was loaded");
         return false;

@@ -10,15 +10,17 @@
 #include "franchise/franchise.h"
 
 // The format this build writes. Every change of the text gets the next
-// number; files of an older number need the upgrade steps before they read.
+// number; files of an older number (down to the oldest) are read and then
+// brought up to the current rules by the upgrade steps (saveUpgrades.h).
 inline constexpr int kFranchiseFormatVersion = 24;
+inline constexpr int kOldestFranchiseFormatVersion = 1;
 
 std::string SerializeFranchise(const Franchise& franchise);
 
-// Reads into a fresh franchise and replaces the caller's only on success.
+// Reads into a fresh franchise, runs the upgrade steps of the file's version
+// and the repairs of every load on it, and only then replaces the caller's.
 // Refused (false, one log line saying why, the caller's value untouched): no
-// version line, a version other than kFranchiseFormatVersion (older ones wait
-// for their upgrade steps, newer ones are not known), a text larger than the
-// save cap, or a user's season text that does not read. Bad record lines are
-// dropped one by one and never fail the whole text.
+// version line, a version outside 1 to kFranchiseFormatVersion, a text larger
+// than the save cap, or a user's season text that does not read. Bad record
+// lines are dropped one by one and never fail the whole text.
 bool ParseFranchise(std::string_view text, Franchise& franchise);
