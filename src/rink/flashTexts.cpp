@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "engine/utf8Text.h"
+
 namespace {
 
 struct InfractionWords {
@@ -52,23 +54,10 @@ const char* SlotLabel(int slot) {
     return slot >= 0 && slot < 5 ? kLabels[slot] : "";
 }
 
-std::size_t FirstCodePointLength(const std::string& s) {
-    if (s.empty()) return 0;
-    const unsigned char c = static_cast<unsigned char>(s[0]);
-    std::size_t n = 1;
-    if (c >= 0xF0 && c <= 0xF7) n = 4;
-    else if (c >= 0xE0 && c <= 0xEF) n = 3;
-    else if (c >= 0xC2 && c <= 0xDF) n = 2;
-    if (n > s.size()) return 1;
-    for (std::size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(s[k]) & 0xC0) != 0x80) return 1;
-    return n;
-}
-
 std::string FlashShortName(const std::string& name) {
     const std::size_t blank = name.find(' ');
     if (blank == std::string::npos || blank + 1 >= name.size()) return name;
-    return name.substr(0, FirstCodePointLength(name)) + ". " + name.substr(blank + 1);
+    return name.substr(0, norvik::Utf8CharLength(name, 0)) + ". " + name.substr(blank + 1);
 }
 
 }  // namespace rink

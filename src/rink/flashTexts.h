@@ -25,9 +25,6 @@ bool IsKnownInfraction(std::int32_t value);
 // "LW", "C", "RW", "LD", "RD" for slots 0..4; empty otherwise.
 const char* SlotLabel(int slot);
 
-// Byte length of the UTF-8 sequence that starts the text: a stray or cut
-// byte counts alone, an empty text is 0.
-std::size_t FirstCodePointLength(const std::string& s);
 
 // The name itself without an inner blank, else its first code point, ". "
 // and everything after the first blank.

@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <map>
 
+#include "engine/utf8Text.h"
 #include "league/defaultTeams.h"
 #include "league/leagueRules.h"
 #include "league/rosterGenerator.h"
 #include "league/starTiers.h"
-#include "rink/flashTexts.h"
 
 namespace rink {
 
@@ -28,7 +28,7 @@ void SortBySeason(std::vector<LeagueStar>& rows) {
 std::string StarShortName(const std::string& name) {
     const std::size_t space = name.find(' ');
     if (space == std::string::npos || space == 0) return name;
-    return name.substr(0, FirstCodePointLength(name)) + ". " + name.substr(space + 1);
+    return name.substr(0, norvik::Utf8CharLength(name, 0)) + ". " + name.substr(space + 1);
 }
 
 LeagueStar GeneratedGoalieStar(const Goalie& goalie, int goalieSlot, const std::string& league) {

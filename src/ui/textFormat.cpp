@@ -12,20 +12,6 @@ std::string FormatClock(float seconds) {
 
 namespace ui {
 
-size_t Utf8CharLength(const std::string& s, size_t i) {
-    if (i >= s.size()) return 0;
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    size_t n = 1;
-    if (c >= 0xF0 && c <= 0xF7) n = 4;
-    else if (c >= 0xE0) n = c <= 0xEF ? 3 : 1;
-    else if (c >= 0xC0) n = 2;
-    if (i + n > s.size()) return 1;
-    for (size_t k = 1; k < n; ++k) {
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
-    }
-    return n;
-}
-
 std::string ShortName(const std::string& name) {
     const size_t space = name.find(' ');
     if (space == std::string::npos || space + 1 >= name.size()) return name;

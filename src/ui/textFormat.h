@@ -4,6 +4,7 @@
 // code-point boundaries.
 #pragma once
 
+#include "engine/utf8Text.h"
 #include "league/moneyLabel.h"
 
 #include <cmath>
@@ -20,9 +21,7 @@ namespace ui {
 // "JEAN MARC ROY" gives "J. MARC ROY"; a name without an inner space stays.
 std::string ShortName(const std::string& name);
 
-// Byte length of the UTF-8 sequence that starts at s[i] (1 for a stray byte),
-// never running past the end of s.
-size_t Utf8CharLength(const std::string& s, size_t i);
+using norvik::Utf8CharLength;
 
 // A design distance scaled by height / 1080, rounded half away from zero; the
 // bare value when height < 1.

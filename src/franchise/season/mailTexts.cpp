@@ -1,10 +1,10 @@
 // Mail texts of moves, letters and loan requests.
 #include "franchise/season/mailTexts.h"
 
+#include "engine/utf8Text.h"
 #include "franchise/development/loans.h"
 #include "franchise/franchiseRecords.h"
 #include "league/leagueRules.h"
-#include "rink/flashTexts.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ std::string ContractText(const ContractTextFn& contract, const Transaction& t) {
 std::string AbbrevFirstName(const std::string& name) {
     const size_t blank = name.find(' ');
     if (blank == std::string::npos || blank == 0) return name;
-    return name.substr(0, rink::FirstCodePointLength(name)) + ". " + name.substr(blank + 1);
+    return name.substr(0, norvik::Utf8CharLength(name, 0)) + ". " + name.substr(blank + 1);
 }
 
 std::string MailLetter(bool arriving, const Transaction& t) {
