@@ -170,6 +170,7 @@ protected:
         // The setup screen as it opens: Up reaches Start, A starts.
         auto* setup = dynamic_cast<GameSetupState*>(machine_.top());
         if (setup == nullptr) return nullptr;
+        setup->processInput();  // its first frame, as the picker's key comes up
         PressKey(setup, SDLK_UP);
         PressKey(setup, SDLK_RETURN);
         auto* rink = dynamic_cast<RinkState*>(machine_.top());
