@@ -79,6 +79,9 @@ public:
 
     std::vector<ui::SetupSlot> SlotsFor(bool home) const;
     const std::array<GameSetupSlot, 6>& Slots(bool home) const { return home ? homeSlots_ : awaySlots_; }
+    // A slot as it stands, to set it directly (a device that was unplugged
+    // and replugged under another number, in tests).
+    GameSetupSlot& SlotAt(bool home, int k) { return (home ? homeSlots_ : awaySlots_)[static_cast<size_t>(k)]; }
     // Human to CPU; CPU to human on the lowest device 0..controllers that no
     // human slot holds (nothing when all are held).
     void ToggleSlot(bool home, int k, int controllers);
