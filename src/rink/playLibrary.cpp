@@ -159,4 +159,17 @@ std::string StrategyRowText(const std::string& name) {
     return name.substr(0, 10) + ".." + name.substr(name.size() - 6) + suffix;
 }
 
+void ApplyStrategyToSetup(const std::string& name, const std::vector<playlib::PlayEntry>& plays, PlayStyle& style,
+                          bool& chosen, std::string& playId) {
+    chosen = true;
+    style = PlayStyle::Balanced;
+    playId.clear();
+    if (name.empty()) return;
+    if (PresetStyleForName(name, style)) return;
+    style = PlayStyle::Balanced;
+    playId = name;
+    for (const auto& play : plays)
+        if (play.id == name) style = play.templateStyle;
+}
+
 }  // namespace ui

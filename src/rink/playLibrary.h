@@ -71,4 +71,10 @@ std::vector<std::string> StrategyPathFor(const std::vector<playlib::PlayEntry>& 
 // id keeps its first 10 and last 6 bytes around "..").
 std::string StrategyRowText(const std::string& name);
 
+// One side's three strategy fields from a chosen name: always chosen; a
+// preset gives its style, a play id keeps the id and takes the template
+// style of the last play of that id (BALANCED when none has it).
+void ApplyStrategyToSetup(const std::string& name, const std::vector<playlib::PlayEntry>& plays, PlayStyle& style,
+                          bool& chosen, std::string& playId);
+
 }  // namespace ui

@@ -63,3 +63,30 @@ SpecialUnits SelectSpecialUnits(const Roster& roster, PlayStyle style) {
     }
     return units;
 }
+
+namespace {
+
+int32_t DressedSkaterIdOf(const Roster& roster, uint64_t key) {
+    if (key == 0) return -1;
+    for (int place = 0; place < kRosterSkaters; ++place) {
+        const Player& skater = SkaterAtPlace(roster, place);
+        if (skater.key == key) return skater.id;
+    }
+    return -1;
+}
+
+template <size_t U, size_t N>
+void ResolveUnits(const Roster& roster, const std::array<std::array<uint64_t, N>, U>& keys,
+                  std::array<std::array<int32_t, N>, U>& ids) {
+    for (size_t u = 0; u < U; ++u)
+        for (size_t s = 0; s < N; ++s) ids[u][s] = DressedSkaterIdOf(roster, keys[u][s]);
+}
+
+}  // namespace
+
+SpecialUnits ResolveSpecialUnitsFromAssignment(const Roster& roster, const LineAssignment& assignment) {
+    SpecialUnits units;
+    ResolveUnits(roster, assignment.powerPlay, units.powerPlay);
+    ResolveUnits(roster, assignment.penaltyKill, units.penaltyKill);
+    return units;
+}

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "franchise/lineAssignment.h"
 #include "franchise/playStyle.h"
 #include "league/roster.h"
 #include "rink/exhibitionConfig.h"
@@ -18,3 +19,8 @@ int SpecialUnitFloorFor(const std::string& clubId);
 // Two power-play units of five and two penalty-kill units of four, as player
 // ids of the roster; a place nobody fills stays -1.
 SpecialUnits SelectSpecialUnits(const Roster& roster, PlayStyle style);
+
+// A club's saved special units (player keys) as ids of its match roster's 18
+// dressed skaters, lines before pairs, the first match winning; a key of no
+// dressed skater stays -1, so a set without units lets the match choose.
+SpecialUnits ResolveSpecialUnitsFromAssignment(const Roster& roster, const LineAssignment& assignment);

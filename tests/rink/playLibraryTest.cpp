@@ -190,4 +190,35 @@ TEST(PlayIds, TheEditorsPresetsAreTheFourStyles) {
     EXPECT_EQ(&ui::PlayEditor::strategyFor(PlayStyle::Trap), &ui::PlayEditor::strategyFor(PlayStyle::Trap));
 }
 
+// Stepping a side's strategy sets all three fields, whatever the name.
+TEST(PlayIds, ApplyingAStrategyFillsTheSidesThreeFields) {
+    std::vector<playlib::PlayEntry> plays(3);
+    plays[0].id = "rush";
+    plays[0].templateStyle = PlayStyle::Trap;
+    plays[1].id = "cyclone";
+    plays[1].templateStyle = PlayStyle::Cycle;
+    plays[2].id = "rush";  // the later of two plays with one id wins
+    plays[2].templateStyle = PlayStyle::Forecheck;
+    struct Case {
+        const char* name;
+        PlayStyle style;
+        const char* playId;
+    };
+    const Case cases[] = {
+        {"", PlayStyle::Balanced, ""},         {"TRAP", PlayStyle::Trap, ""},
+        {"CYCLE", PlayStyle::Cycle, ""},       {"cyclone", PlayStyle::Cycle, "cyclone"},
+        {"rush", PlayStyle::Forecheck, "rush"}, {"gone", PlayStyle::Balanced, "gone"},
+        {"trap", PlayStyle::Balanced, "trap"},  // names are compared exactly
+    };
+    for (const Case& c : cases) {
+        PlayStyle style = PlayStyle::Cycle;
+        bool chosen = false;
+        std::string playId = "left over";
+        ui::ApplyStrategyToSetup(c.name, plays, style, chosen, playId);
+        EXPECT_TRUE(chosen) << c.name;
+        EXPECT_EQ(style, c.style) << c.name;
+        EXPECT_EQ(playId, c.playId) << c.name;
+    }
+}
+
 }  // namespace

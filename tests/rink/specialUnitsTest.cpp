@@ -80,3 +80,31 @@ TEST(SpecialUnits, PlacesNobodyFillsStayEmpty) {
 }
 
 }  // namespace
+
+// Saved units name players by key; the match wants the ids of the roster's
+// dressed skaters, found in lines-then-pairs order.
+TEST(SpecialUnits, SavedUnitsResolveToDressedSkaterIds) {
+    Roster r = simfixture::FullRoster("carolina", 1);
+    const Player& lineSkater = r.lines[1][2];
+    const Player& pairSkater = r.pairs[2][1];
+    LineAssignment a;
+    a.powerPlay[0] = {lineSkater.key, 0, pairSkater.key, r.goalies[0].key, 999999};
+    a.penaltyKill[1] = {0, 0, 0, pairSkater.key};
+    a.lines[0] = {lineSkater.key, lineSkater.key, lineSkater.key};  // never read
+    const SpecialUnits u = ResolveSpecialUnitsFromAssignment(r, a);
+    EXPECT_EQ(u.powerPlay[0], (std::array<int32_t, 5>{lineSkater.id, -1, pairSkater.id, -1, -1}));
+    EXPECT_EQ(u.powerPlay[1], (std::array<int32_t, 5>{-1, -1, -1, -1, -1}));
+    EXPECT_EQ(u.penaltyKill[0], (std::array<int32_t, 4>{-1, -1, -1, -1}));
+    EXPECT_EQ(u.penaltyKill[1], (std::array<int32_t, 4>{-1, -1, -1, pairSkater.id}));
+
+    // A key dressed twice resolves to its first place, a line before a pair.
+    Roster twice = r;
+    twice.pairs[0][0].key = lineSkater.key;
+    twice.pairs[0][0].id = 77;
+    LineAssignment b;
+    b.penaltyKill[0] = {lineSkater.key, 0, 0, 0};
+    EXPECT_EQ(ResolveSpecialUnitsFromAssignment(twice, b).penaltyKill[0][0], lineSkater.id);
+
+    // No saved units: all 18 places empty, so the match picks them itself.
+    EXPECT_FALSE(SpecialUnitsGiven(ResolveSpecialUnitsFromAssignment(r, LineAssignment{})));
+}
