@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "franchise/leagueWorld.h"
+#include "franchise/rosterRules.h"
 #include "franchise/save/lineAssignmentLines.h"
 #include "franchise/save/saveKeys.h"
 #include "franchise/season/chosenStrategy.h"
@@ -14,7 +15,7 @@
 #include "league/teamRepository.h"
 #include "rink/seatGrid.h"
 #include "rink/seating.h"
-#include "screens/gameSetupPending.h"
+#include "rink/specialUnits.h"
 
 namespace {
 

@@ -9,10 +9,9 @@
 #include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
 #include "engine/paths.h"
-#include "engine/wholeFile.h"
+#include "franchise/save/lineSessionFile.h"
 #include "rink/rinkChoice.h"
 #include "rink/rinkState.h"
-#include "screens/gameSetupPending.h"
 #include "ui/jerseyPreview.h"
 #include "ui/textDraw.h"
 
@@ -30,13 +29,6 @@ GameSetupState::LinesEditorFactory& EditorFactory() {
     return factory;
 }
 
-// The saved line sessions; none when the file does not open.
-LineSessions ReadLineSessions() {
-    std::string text;
-    if (!norvik::ReadWholeFile(ReadablePath(kLineSessionPath), norvik::kMaxConfigFileBytes, text)) return {};
-    return ParseLineSession(text);
-}
-
 int Controllers() { return static_cast<int>(ConnectedControllerCount()); }
 
 }  // namespace
@@ -47,7 +39,7 @@ GameSetupState::GameSetupState(SDL_Renderer* renderer, int width, int height, bo
                                bool& running, norvik::GameStateMachine& machine, ExhibitionConfig config)
     : QelState(renderer, width, height, debug, store, running, machine),
       reader_(std::make_unique<InputReader>()),
-      model_(std::move(config), ReadLineSessions(), Controllers(), GameSettings().autoSwitch) {
+      model_(std::move(config), LoadLineSessionFile(), Controllers(), GameSettings().autoSwitch) {
     if (store_ != nullptr) store_->ClearAssets();
     AddBackground();
     font_ = ScaledFont(24, height_, store_);
