@@ -16,6 +16,7 @@
 #include "rink/seatGrid.h"
 #include "rink/seating.h"
 #include "rink/specialUnits.h"
+#include "ui/textFormat.h"
 
 namespace {
 
@@ -61,6 +62,19 @@ int ClubOverall(const std::string& clubId) {
 const char* SetupPositionLabel(int position) { return rink::SeatPositionText(position); }
 
 std::string SetupDeviceLabel(int device) { return device == 0 ? "KB" : "C" + std::to_string(device); }
+
+std::string FitStrategyRow(const std::string& row, bool custom, int room,
+                           const std::function<int(const std::string&)>& measure) {
+    const std::string suffix = "  (CUSTOM)";
+    const bool endsInSuffix =
+        row.size() >= suffix.size() && row.compare(row.size() - suffix.size(), suffix.size(), suffix) == 0;
+    if (custom && endsInSuffix) {
+        const int suffixWidth = measure(suffix);
+        if (suffixWidth < room)
+            return ui::FitWidth(row.substr(0, row.size() - suffix.size()), room - suffixWidth, measure) + suffix;
+    }
+    return ui::FitWidth(row, room, measure);
+}
 
 GameSetupModel::GameSetupModel(ExhibitionConfig config, LineSessions sessions, int controllers, bool autoSwitch)
     : config_(std::move(config)), lineSessions_(std::move(sessions)) {

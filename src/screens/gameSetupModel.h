@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -64,6 +65,12 @@ int ClubOverall(const std::string& clubId);
 const char* SetupPositionLabel(int position);
 // "KB" for the keyboard, "C" and the number for a controller.
 std::string SetupDeviceLabel(int device);
+// The strategy text of a panel within room pixels: a custom play keeps its
+// "  (CUSTOM)" whole and only the id before it is shortened, unless the
+// suffix alone does not fit.
+std::string FitStrategyRow(const std::string& row, bool custom, int room,
+                           const std::function<int(const std::string&)>& measure);
+
 
 class GameSetupModel {
 public:

@@ -100,9 +100,3 @@ private:
     TTF_Font* smallFont_ = nullptr;
     std::vector<DrawnText> drawnTexts_;
 };
-
-// The strategy text of a panel within room pixels: a custom play keeps its
-// "  (CUSTOM)" whole and only the id before it is shortened, unless the
-// suffix alone does not fit.
-std::string FitStrategyRow(const std::string& row, bool custom, int room,
-                           const std::function<int(const std::string&)>& measure);

@@ -19,7 +19,6 @@ constexpr SDL_Color kWhite{255, 255, 255, 255};
 constexpr SDL_Color kFocus{255, 220, 0, 255};
 constexpr SDL_Color kPlain{200, 200, 200, 255};
 constexpr SDL_Color kRating{255, 220, 100, 255};
-constexpr const char* kCustomSuffix = "  (CUSTOM)";
 
 void Outline(SDL_Renderer* r, SDL_Rect rect, SDL_Color c) {
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
@@ -28,18 +27,6 @@ void Outline(SDL_Renderer* r, SDL_Rect rect, SDL_Color c) {
 }
 
 }  // namespace
-
-std::string FitStrategyRow(const std::string& row, bool custom, int room,
-                           const std::function<int(const std::string&)>& measure) {
-    const std::string suffix = kCustomSuffix;
-    const bool endsInSuffix = row.size() >= suffix.size() && row.compare(row.size() - suffix.size(), suffix.size(), suffix) == 0;
-    if (custom && endsInSuffix) {
-        const int suffixWidth = measure(suffix);
-        if (suffixWidth < room)
-            return ui::FitWidth(row.substr(0, row.size() - suffix.size()), room - suffixWidth, measure) + suffix;
-    }
-    return ui::FitWidth(row, room, measure);
-}
 
 GameSetupState::Layout GameSetupState::LayoutOf() const {
     const int W = width_;

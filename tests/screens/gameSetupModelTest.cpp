@@ -303,3 +303,112 @@ TEST_F(SetupModel, EmptyLineEntryCountsAsNoLines) {
 }
 
 }  // namespace
+
+namespace {
+
+playlib::PlayEntry Play(const std::string& id, PlayStyle style) {
+    playlib::PlayEntry p;
+    p.id = id;
+    p.templateStyle = style;
+    return p;
+}
+
+TEST_F(SetupModel, CycleGoesFromTheLastPresetToTheFirstPlayAndADeletedPlayToBalanced) {
+    GameSetupModel m = Make();
+    const std::vector<playlib::PlayEntry> plays{Play("zone-press", PlayStyle::Trap), Play("cycle-low", PlayStyle::Cycle)};
+    for (int i = 0; i < 3; ++i) m.CycleStrategy(false, plays);  // vegas: FORECHECK, TRAP, CYCLE
+    ASSERT_EQ(m.CurrentStrategyName(false), "CYCLE");
+    m.CycleStrategy(false, plays);
+    EXPECT_EQ(m.CurrentStrategyName(false), "cycle-low");  // the ids in byte order
+    EXPECT_EQ(m.config().awayPlay, "cycle-low");
+    EXPECT_EQ(m.config().awayStyle, PlayStyle::Cycle);
+    m.CycleStrategy(false, plays);
+    EXPECT_EQ(m.CurrentStrategyName(false), "zone-press");
+    // The play is gone from the folder: no choice matches, the first is taken.
+    m.CycleStrategy(false, {});
+    EXPECT_EQ(m.CurrentStrategyName(false), "BALANCED");
+    EXPECT_EQ(m.config().awayPlay, "");
+    // Without plays CYCLE wraps to BALANCED.
+    GameSetupModel n = Make();
+    for (int i = 0; i < 4; ++i) n.CycleStrategy(false, {});
+    EXPECT_EQ(n.CurrentStrategyName(false), "BALANCED");
+}
+
+TEST_F(SetupModel, CustomSuffixStaysWholeOnANarrowPanel) {
+    // One pixel a byte.
+    const auto measure = [](const std::string& s) { return static_cast<int>(s.size()); };
+    const std::string row = "a-very-long-play-id  (CUSTOM)";
+    struct Case {
+        std::string row;
+        bool custom;
+        int room;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {row, true, 100, row},
+        {row, true, 16, "a-ve..  (CUSTOM)"},
+        {row, true, 10, "a-very-l.."},  // the suffix alone does not fit: the whole row is shortened
+        {"FORECHECK", false, 6, "FORE.."},
+        {"TRAP", false, 4, "TRAP"},
+        {"\xC3\xA9\xC3\xA9\xC3\xA9-play  (CUSTOM)", true, 15, "\xC3\xA9..  (CUSTOM)"},  // cut at code points
+    };
+    for (const Case& c : cases) EXPECT_EQ(FitStrategyRow(c.row, c.custom, c.room, measure), c.shown) << c.row;
+}
+
+// A roster the setup loads for a club, less skaters from the end.
+FranchiseRoster Short(GameSetupModel& m, bool home, size_t drop) {
+    m.EnsureLinesRoster(home);
+    FranchiseRoster r = m.LinesRoster(home);
+    r.mainSkaters.resize(r.mainSkaters.size() - drop);
+    return r;
+}
+
+TEST_F(SetupModel, EditedLinesOnAShortRosterRefuseWithTheClubsNameHomeFirst) {
+    GameSetupModel m = Make(0);
+    m.EnsureLinesRoster(true);  // as the editor opened on it
+    m.SessionFor("carolina").goalies[0] = 1;
+    EXPECT_EQ(m.StartRefusalReason(), "");  // the loaded roster dresses 18
+    m.SetLinesRoster(true, Short(m, true, 1));
+    const std::string homeReason = m.StartRefusalReason();
+    EXPECT_EQ(homeReason.rfind("Carolina: Cannot dress this roster. The team must dress at least 18 skaters.", 0), 0u)
+        << homeReason;
+    m.SessionFor("vegas").strategySet = true;
+    m.SetLinesRoster(false, Short(m, false, 1));
+    const std::string both = m.StartRefusalReason();
+    EXPECT_EQ(both.rfind(homeReason + "  Vegas: Cannot dress this roster.", 0), 0u) << both;
+    // A shared device wins over every line problem.
+    m.SlotAt(false, 0) = GameSetupSlot{0, false, -1};
+    EXPECT_EQ(m.StartRefusalReason(), "TWO SLOTS ARE SHARING ONE CONTROLLER - GIVE EACH PLAYER THEIR OWN");
+    m.Focus(SetupZone::Start);
+    EXPECT_EQ(m.Handle(Key(&SetupInput::confirm), 0).kind, SetupOutcome::Kind::Nothing);
+}
+
+TEST_F(SetupModel, EditedLinesGiveTheMatchTheirRosterAndResolvedUnits) {
+    GameSetupModel m = Make(0);
+    m.EnsureLinesRoster(false);
+    const FranchiseRoster& roster = m.LinesRoster(false);
+    ASSERT_GE(roster.mainSkaters.size(), 2u);
+    LineAssignment& lines = m.SessionFor("vegas");
+    lines.powerPlay[0][0] = roster.mainSkaters[0].player.key;
+    lines.penaltyKill[1][3] = roster.mainSkaters[1].player.key;
+    const ExhibitionConfig& c = m.PrepareStart();
+    EXPECT_EQ(c.suppliedHomeRoster, nullptr);
+    EXPECT_FALSE(SpecialUnitsGiven(c.homeUnits));
+    ASSERT_NE(c.suppliedAwayRoster, nullptr);
+    const Roster& away = *c.suppliedAwayRoster;
+    EXPECT_EQ(away.teamId, "vegas");
+    int lowest = 1 << 30;
+    for (int i = 0; i < 18; ++i) lowest = std::min(lowest, SkaterAtPlace(const_cast<Roster&>(away), i).id);
+    EXPECT_EQ(lowest, 1000);
+    auto idOf = [&](uint64_t key) {
+        for (int i = 0; i < 18; ++i)
+            if (SkaterAtPlace(const_cast<Roster&>(away), i).key == key) return SkaterAtPlace(const_cast<Roster&>(away), i).id;
+        return -1;
+    };
+    EXPECT_EQ(c.awayUnits.powerPlay[0][0], idOf(lines.powerPlay[0][0]));
+    EXPECT_GE(c.awayUnits.powerPlay[0][0], 1000);
+    EXPECT_EQ(c.awayUnits.penaltyKill[1][3], idOf(lines.penaltyKill[1][3]));
+    EXPECT_EQ(c.awayUnits.powerPlay[1][0], -1);
+}
+
+}  // namespace

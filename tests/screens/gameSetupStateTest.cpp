@@ -313,3 +313,50 @@ TEST_F(SetupScreen, SharedDeviceRefusalWrapsUpwardsAboveTheStartLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SetupScreen, ReadsTheLineSessionFileWhenBuiltAndWritesItOnResume) {
+    WriteFile("data/custom/exhibition-lines.cfg", "team=vegas\nxgoalies=0,5,\nxstrategy=TRAP\n");
+    StandInEditor* opened = nullptr;
+    GameSetupState::SetLinesEditorFactory(
+        [&](const ScreenContext&, FranchiseRoster& roster, LineAssignment& lines, const TeamInfo& club) {
+            opened = new StandInEditor(roster, lines, club.TeamID);
+            return opened;
+        });
+    GameSetupState* s = Open();
+    EXPECT_TRUE(s->HasLinesFor("vegas"));
+    EXPECT_FALSE(s->HasLinesFor("carolina"));
+    EXPECT_TRUE(s->model().LinesRosterLoaded(false));
+    if (HaveFont()) {
+        s->render();
+        EXPECT_NE(Drawn(*s, "LINES (EDITED)"), nullptr);
+        EXPECT_NE(Drawn(*s, "LINES >"), nullptr);
+    }
+    s->processInput();
+    PressKey(s, SDLK_DOWN);
+    PressKey(s, SDLK_DOWN);
+    PressKey(s, SDLK_RETURN);  // the home club's editor
+    ASSERT_NE(opened, nullptr);
+    ASSERT_EQ(opened->club, "carolina");
+    opened->lines.goalies[1] = 9;
+    machine_.popState();
+    const std::string file = ReadFile("data/custom/exhibition-lines.cfg");
+    EXPECT_EQ(file.rfind("team=carolina\n", 0), 0u) << file;
+    EXPECT_NE(file.find("xgoalies=0,,9\n"), std::string::npos) << file;
+    EXPECT_NE(file.find("team=vegas\n"), std::string::npos) << file;
+    EXPECT_NE(file.find("xstrategy=TRAP\n"), std::string::npos) << file;
+    EXPECT_FALSE(Exists("data/custom/exhibition-lines.cfg.tmp"));
+}
+
+TEST_F(SetupScreen, AStrategyOfAPanelIsChosenWithA) {
+    GameSetupState* s = Open();
+    s->processInput();
+    PressKey(s, SDLK_DOWN);  // the away panel: vegas plays BALANCED by default
+    PressKey(s, SDLK_RETURN);
+    EXPECT_EQ(s->model().CurrentStrategyName(false), "FORECHECK");
+    EXPECT_TRUE(s->model().config().awayStyleSet);
+    EXPECT_FALSE(s->model().config().homeStyleSet);
+}
+
+}  // namespace
