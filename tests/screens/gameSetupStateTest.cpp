@@ -360,3 +360,19 @@ TEST_F(SetupScreen, AStrategyOfAPanelIsChosenWithA) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SetupScreen, WithoutFontBackgroundOrSpriteTheScreenStillWorks) {
+    fs::remove(base() / "assets/gfx/fonts/GF-VarkoNarrow.TTF");
+    GameSetupState* s = Open();
+    EXPECT_EQ(Count("GameSetupState: failed to load font - "), 1);
+    s->render();
+    EXPECT_TRUE(s->drawnTexts().empty());
+    s->processInput();
+    PressKey(s, SDLK_UP);
+    PressKey(s, SDLK_RETURN);
+    EXPECT_NE(dynamic_cast<RinkState*>(machine_.top()), nullptr);
+}
+
+}  // namespace
