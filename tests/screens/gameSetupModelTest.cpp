@@ -302,10 +302,6 @@ TEST_F(SetupModel, EmptyLineEntryCountsAsNoLines) {
     EXPECT_EQ(m.LinesFor("florida"), LineAssignment{});
 }
 
-}  // namespace
-
-namespace {
-
 playlib::PlayEntry Play(const std::string& id, PlayStyle style) {
     playlib::PlayEntry p;
     p.id = id;

@@ -312,10 +312,6 @@ TEST_F(SetupScreen, SharedDeviceRefusalWrapsUpwardsAboveTheStartLine) {
     EXPECT_EQ(TopId(), "GAME_SETUP");
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(SetupScreen, ReadsTheLineSessionFileWhenBuiltAndWritesItOnResume) {
     WriteFile("data/custom/exhibition-lines.cfg", "team=vegas\nxgoalies=0,5,\nxstrategy=TRAP\n");
     StandInEditor* opened = nullptr;
@@ -358,10 +354,6 @@ TEST_F(SetupScreen, AStrategyOfAPanelIsChosenWithA) {
     EXPECT_TRUE(s->model().config().awayStyleSet);
     EXPECT_FALSE(s->model().config().homeStyleSet);
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(SetupScreen, WithoutFontBackgroundOrSpriteTheScreenStillWorks) {
     fs::remove(base() / "assets/gfx/fonts/GF-VarkoNarrow.TTF");
