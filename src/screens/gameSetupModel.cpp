@@ -78,6 +78,7 @@ std::string FitStrategyRow(const std::string& row, bool custom, int room,
 
 GameSetupModel::GameSetupModel(ExhibitionConfig config, LineSessions sessions, int controllers, bool autoSwitch)
     : config_(std::move(config)), lineSessions_(std::move(sessions)) {
+    SetupClubs();  // reading the clubs registers their jersey schemes before any preview is made
     if (HasLinesFor(config_.homeId)) EnsureLinesRoster(true);
     if (HasLinesFor(config_.awayId)) EnsureLinesRoster(false);
     const int position = autoSwitch ? -1 : -2;

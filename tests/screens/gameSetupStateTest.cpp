@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -283,6 +284,17 @@ TEST_F(SetupScreen, WithAPreviewTheJerseyLineSitsBelowTheImage) {
     const auto* away = Drawn(*s, "< Away >");
     ASSERT_NE(away, nullptr);
     EXPECT_EQ(away->box.y, s->LayoutOf().panelTop + 160 + 90);
+    // The visitors' road jersey is already in their colours on the first
+    // frame: the clubs' schemes are known before the previews are made.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderCopy(renderer_, s->preview(4), &one, &one);
+    std::uint8_t px[4] = {};
+    ASSERT_EQ(SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, px, 4), 0);
+    EXPECT_EQ(px[0], 238);
+    EXPECT_EQ(px[1], 238);
+    EXPECT_EQ(px[2], 238);
 }
 
 TEST_F(SetupScreen, SharedDeviceRefusalWrapsUpwardsAboveTheStartLine) {
@@ -365,6 +377,31 @@ TEST_F(SetupScreen, WithoutFontBackgroundOrSpriteTheScreenStillWorks) {
     PressKey(s, SDLK_UP);
     PressKey(s, SDLK_RETURN);
     EXPECT_NE(dynamic_cast<RinkState*>(machine_.top()), nullptr);
+}
+
+TEST_F(SetupScreen, ASetupFrameSavedForALookByEye) {
+    const char* out = std::getenv("VELMORA_SETUP_SHOT");
+    if (out == nullptr || *out == '\0') GTEST_SKIP() << "set VELMORA_SETUP_SHOT to a .bmp path to save the frame";
+    const char* assets = std::getenv("VELMORA_SETUP_ASSETS");
+    const fs::path from = assets != nullptr ? fs::path(assets) : fs::path(VELMORA_BUILD_DIR) / "assets";
+    for (const char* file : {"gfx/default-bkg.jpg", "gfx/skaters/base/shooting.png", "gfx/clubcrests/carolina.png",
+                             "gfx/clubcrests/vegas.png"}) {
+        ASSERT_TRUE(fs::exists(from / file)) << (from / file);
+        fs::create_directories((base() / "assets" / file).parent_path());
+        fs::copy_file(from / file, base() / "assets" / file, fs::copy_options::overwrite_existing);
+    }
+    input_.pads.resize(1);
+    GameSetupState* s = Open();
+    s->model().ToggleSlot(true, 1, 1);
+    s->model().CyclePosition(true, 1, 1);
+    s->model().Focus(SetupZone::HomeSlots, 1);
+    s->render();
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(shot, nullptr);
+    ASSERT_EQ(SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch), 0)
+        << SDL_GetError();
+    EXPECT_EQ(SDL_SaveBMP(shot, out), 0) << SDL_GetError();
+    SDL_FreeSurface(shot);
 }
 
 }  // namespace
