@@ -117,6 +117,22 @@ TEST_F(SetupScreen, PadsDecideTheFirstSlotAndTogglesTakeTheFreeDevices) {
     EXPECT_EQ(s->StartRefusalReason(), "");
 }
 
+TEST_F(SetupScreen, ShouldersStepTheFocusedHumansPosition) {
+    GameSetupState* s = Open();  // no pads: the keyboard on home slot 0, "Man"
+    s->processInput();
+    for (int i = 0; i < 4; ++i) PressKey(s, SDLK_DOWN);
+    ASSERT_EQ(s->model().zone(), SetupZone::HomeSlots);
+    PressKey(s, SDLK_TAB);  // RB
+    PressKey(s, SDLK_TAB);
+    EXPECT_EQ(s->model().Slots(true)[0].position, 0);  // Man, Any, LW
+    PressKey(s, SDLK_q);  // LB
+    EXPECT_EQ(s->model().Slots(true)[0].position, -1);
+    // A on another slot takes nothing while the keyboard is held.
+    PressKey(s, SDLK_RIGHT);
+    PressKey(s, SDLK_RETURN);
+    EXPECT_TRUE(s->SlotsFor(true)[1].cpu);
+}
+
 TEST_F(SetupScreen, BackGoesToANewExhibitionPicker) {
     GameSetupState* s = Open();
     s->processInput();
