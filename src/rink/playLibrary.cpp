@@ -156,7 +156,16 @@ std::string StrategyRowText(const std::string& name) {
     const std::string suffix = "  (CUSTOM)";
     const std::size_t room = kRowBytes - suffix.size();
     if (name.size() <= room) return name + suffix;
-    return name.substr(0, 10) + ".." + name.substr(name.size() - 6) + suffix;
+    // Ten bytes of the front and six of the end, each cut back to whole
+    // UTF-8 characters so no character is split.
+    auto continuation = [&](std::size_t i) {
+        return i < name.size() && (static_cast<unsigned char>(name[i]) & 0xC0) == 0x80;
+    };
+    std::size_t head = 10;
+    while (head > 0 && continuation(head)) --head;
+    std::size_t tail = name.size() - 6;
+    while (tail < name.size() && continuation(tail)) ++tail;
+    return name.substr(0, head) + ".." + name.substr(tail) + suffix;
 }
 
 void ApplyStrategyToSetup(const std::string& name, const std::vector<playlib::PlayEntry>& plays, PlayStyle& style,

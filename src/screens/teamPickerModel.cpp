@@ -92,11 +92,6 @@ RinkType LanRinkFor(const std::string& homeId) {
     return league == "EURO" || league == "WOMEN_EURO" ? RinkType::International : RinkType::NorthAmerican;
 }
 
-void SetDefaultExhibitionControls(ExhibitionConfig& config) {
-    config.homeControl = "Keyboard";
-    config.awayControl = kControlCpu;
-}
-
 TeamPickerModel::TeamPickerModel(PickerFlow flow, int slot, const std::string& leagueCode,
                                  std::vector<TeamInfo> clubs, std::function<bool()> onlineSaved)
     : flow_(flow), slot_(slot), onlineSaved_(std::move(onlineSaved)), allClubs_(std::move(clubs)) {

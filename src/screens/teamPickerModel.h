@@ -75,13 +75,6 @@ ExhibitionConfig PickerMatchConfig(PickerFlow flow, const TeamInfo& home, const 
 // The rink of a LAN match: international for a national team or a home club
 // of "EURO" or "WOMEN_EURO".
 RinkType LanRinkFor(const std::string& homeId);
-// An exhibition that starts without the game setup screen gets the controls
-// that screen offers before anybody touches it: the home side played by a
-// person, the visitors by the computer. Left empty, neither side would be
-// the computer's, and with nobody seated for the visitors their skaters
-// would never move.
-void SetDefaultExhibitionControls(ExhibitionConfig& config);
-
 inline constexpr const char* kWipeOnlineQuestion = "WIPE THE SAVED ONLINE LEAGUE?";
 
 // The buttons of one frame, each true on its press edge (quit: held).

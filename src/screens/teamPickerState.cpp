@@ -20,6 +20,7 @@
 #include "rink/rinkChoice.h"
 #include "rink/rinkState.h"
 #include "screens/franchiseSlotState.h"
+#include "screens/gameSetupState.h"
 #include "screens/practiceDrillPickerState.h"
 #include "ui/confirmDialog.h"
 #include "ui/legend.h"
@@ -128,16 +129,10 @@ void TeamPickerState::StartMatch(const ExhibitionConfig& config) {
             machine_.changeState(
                 new PracticeDrillPickerState(renderer_, width_, height_, debug_, store_, running_, machine_, config));
             return;
-        default: {
-            // The game setup screen comes with the exhibition setup; until
-            // then the match starts at once, on the home club's rink, with
-            // the controls that screen would offer.
-            ExhibitionConfig match = config;
-            SetDefaultExhibitionControls(match);
-            machine_.changeState(new RinkState(renderer_, width_, height_, debug_, store_, running_, machine_,
-                                               std::move(match), RinkTypeForHome(config.homeId), {}));
+        default:
+            machine_.changeState(
+                new GameSetupState(renderer_, width_, height_, debug_, store_, running_, machine_, config));
             return;
-        }
     }
 }
 

@@ -263,6 +263,9 @@ TEST_F(PauseMenu, StrategyRowTexts) {
         {"trap", "trap  (CUSTOM)"},
         {"abcdefghijklmnopqr", "abcdefghijklmnopqr  (CUSTOM)"},
         {"abcdefghijklmnopqrs", "abcdefghij..nopqrs  (CUSTOM)"},
+        // A two-byte letter across either cut stays whole on the short side.
+        {"abcdefghi\xC3\xA9klmnopqrs", "abcdefghi..nopqrs  (CUSTOM)"},
+        {"abcdefghijklm\xC3\xA9opqrs", "abcdefghij..opqrs  (CUSTOM)"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ui::StrategyRowText(c.name), c.row) << c.name;

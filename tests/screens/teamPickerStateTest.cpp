@@ -1,7 +1,8 @@
 // The team picker on a hidden window with injected keys and the real club
 // table, in a temporary base with a fixed seed and year: the menu rows and
 // the empty franchise slot open it, the practice flow reaches the drill
-// picker, an exhibition starts a match the computer plays for the visitors,
+// picker, an exhibition passes the game setup and starts a match the
+// computer plays for the visitors,
 // the three creations save, archive one run each and reach the
 // menu (also when the archive or the save folder cannot be written), the
 // online league's wipe question, the board and drawing.
@@ -26,6 +27,7 @@
 #include "rink/rinkState.h"
 #include "rink/teamTallies.h"
 #include "screens/franchiseSlotState.h"
+#include "screens/gameSetupState.h"
 #include "screens/practiceDrillPickerState.h"
 #include "screens/teamPickerState.h"
 #include "support/screenFixture.h"
@@ -165,6 +167,12 @@ protected:
         PressKey(picker, SDLK_RETURN);
         PressKey(picker, SDLK_DOWN);
         PressKey(picker, SDLK_RETURN);
+        // The setup screen as it opens: Up reaches Start, A starts.
+        auto* setup = dynamic_cast<GameSetupState*>(machine_.top());
+        if (setup == nullptr) return nullptr;
+        setup->processInput();  // its first frame, as the picker's key comes up
+        PressKey(setup, SDLK_UP);
+        PressKey(setup, SDLK_RETURN);
         auto* rink = dynamic_cast<RinkState*>(machine_.top());
         if (rink == nullptr) return nullptr;
         EXPECT_TRUE(rink->introOpen);

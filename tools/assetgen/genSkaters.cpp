@@ -282,6 +282,24 @@ VELMORA_ASSET_GENERATOR(GenerateMatchSprites) {
         }
         canvas.SavePng(ctx, "gfx/skaters/base/" + std::string(rink::kStickUpStrip.file));
     }
+    {
+        // The shooting poses, facing right: the stick drawn back over the
+        // shoulder, then swung through to the blade on the ice. Square
+        // cells, the figure centred, so a preview finds its frames by the
+        // strip's width over its height.
+        constexpr int kShootCells = 4;
+        Canvas canvas(kCellH * kShootCells, kCellH);
+        const Pose poses[kShootCells] = {{0.9f, 0.3f, 0.0f, 0.0f, true, 0.0f},
+                                         {0.9f, 0.3f, 2.0f, 0.0f, true, 0.0f},
+                                         {1.0f, 0.2f, 0.5f * kPi, 3.0f, false, 0.0f},
+                                         {1.0f, 0.0f, 1.5f * kPi, 5.0f, false, 1.0f}};
+        for (int cell = 0; cell < kShootCells; ++cell) {
+            PixelSprite s(kCellW, kCellH);
+            DrawSkaterFigure(s, poses[cell], kBase);
+            s.BlitTo(canvas, cell * kCellH + (kCellH - kCellW) / 2, 0);
+        }
+        canvas.SavePng(ctx, "gfx/skaters/base/shooting.png");
+    }
     WriteGoalieStrip(ctx, "idle_front.png", 3, true, false);
     WriteGoalieStrip(ctx, "idle_back.png", 3, false, false);
     WriteGoalieStrip(ctx, "save_front.png", 4, true, true);

@@ -1,0 +1,250 @@
+// Drawing the game setup screen: the header, one panel per club, the two
+// slot grids, the footer with the Start line and hints, and the club popup.
+#include "screens/gameSetupState.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assetStore.h"
+#include "engine/clubLogos.h"
+#include "league/rosterGenerator.h"
+#include "rink/playLibrary.h"
+#include "ui/legend.h"
+#include "ui/textDraw.h"
+#include "ui/textFormat.h"
+
+namespace {
+
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+constexpr SDL_Color kFocus{255, 220, 0, 255};
+constexpr SDL_Color kPlain{200, 200, 200, 255};
+constexpr SDL_Color kRating{255, 220, 100, 255};
+
+void Outline(SDL_Renderer* r, SDL_Rect rect, SDL_Color c) {
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+    SDL_RenderDrawRect(r, &rect);
+}
+
+}  // namespace
+
+GameSetupState::Layout GameSetupState::LayoutOf() const {
+    const int W = width_;
+    const int H = height_;
+    Layout l{};
+    l.homePanelX = S(40);
+    l.awayPanelX = W / 2 + S(40);
+    l.panelWidth = W / 2 - S(80);
+    l.panelHeight = H / 2 - S(140);
+    l.panelTop = H / 6 + S(40);
+    l.slotsTop = H / 2 + H / 6 + S(40) - S(140) + S(34);
+    l.slotsHeight = std::max(S(80), H - S(38) - S(28) - S(38) - l.slotsTop);
+    l.startLineY = H - S(38) - S(28);
+    l.hintLineY = H - S(38);
+    return l;
+}
+
+int GameSetupState::LinePitch() const {
+    const double s = height_ > 0 ? height_ / 1080.0 : 1.0;
+    return std::max(12, static_cast<int>(18 * s)) + S(6);
+}
+
+void GameSetupState::Text(TTF_Font* font, const std::string& text, int x, int y, SDL_Color colour, bool centred) {
+    if (font == nullptr || text.empty()) return;
+    const int w = TextWidth(font, text);
+    const int left = centred ? x - w / 2 : x;
+    if (centred)
+        DrawTextCentered(renderer_, font, text, x, y, colour);
+    else
+        ::DrawTextA(renderer_, font, text, x, y, colour);
+    drawnTexts_.push_back(DrawnText{text, SDL_Rect{left, y, w, FontHeight(font)}, colour});
+}
+
+void GameSetupState::render() {
+    drawnTexts_.clear();
+    if (renderer_ == nullptr) return;
+    SDL_SetRenderDrawColor(renderer_, 10, 20, 60, 255);
+    SDL_RenderClear(renderer_);
+    DrawBackground();
+    if (!homePreviewsBuilt_) BuildJerseyPreview(true);
+    if (!awayPreviewsBuilt_) BuildJerseyPreview(false);
+    DrawHeader();
+    const Layout l = LayoutOf();
+    DrawTeamPanel(true, l.homePanelX, l.panelTop, l.panelWidth, l.panelHeight);
+    DrawTeamPanel(false, l.awayPanelX, l.panelTop, l.panelWidth, l.panelHeight);
+    DrawPlayerSlots();
+    DrawFooter();
+    if (model_.detailsOpen()) DrawDetailsPopup();
+    SDL_RenderPresent(renderer_);
+}
+
+void GameSetupState::DrawBackground() {
+    if (store_ != nullptr) {
+        if (SDL_Texture* bg = store_->GetTexture("setup_bg")) SDL_RenderCopy(renderer_, bg, nullptr, nullptr);
+    }
+    FillRectBlended(renderer_, SDL_Rect{0, 0, width_, height_}, SDL_Color{0, 0, 0, 120});
+}
+
+void GameSetupState::DrawHeader() {
+    if (titleFont_ == nullptr) return;
+    Text(titleFont_, HeaderText(), width_ / 2, height_ / 6 - S(20), kWhite, true);
+    const ExhibitionConfig& c = model_.config();
+    Text(smallFont_, c.homeName + " vs " + c.awayName, width_ / 2, height_ / 6 + S(20), SDL_Color{180, 180, 220, 255},
+         true);
+}
+
+void GameSetupState::DrawTeamPanel(bool home, int x, int y, int w, int h) {
+    if (font_ == nullptr) return;
+    const Zone panelZone = home ? Zone::HomePanel : Zone::AwayPanel;
+    const Zone linesZone = home ? Zone::HomeLines : Zone::AwayLines;
+    const bool focused = model_.zone() == panelZone;
+    const TeamInfo& club = model_.Team(home);
+    const int cx = x + w / 2;
+
+    FillRectBlended(renderer_, SDL_Rect{x, y, w, h}, SDL_Color{0, 0, 0, 160});
+    if (focused) Outline(renderer_, SDL_Rect{x, y, w, h}, SDL_Color{255, 220, 0, 200});
+
+    // The logo box at the top left keeps the name clear of it.
+    const int m = h / 20;
+    const int boxW = std::min(w - 2 * m, h / 4);
+    const int boxH = std::min(h - 2 * m, h / 4);
+    int nameWidth = w;
+    if (boxW > S(15) && boxH > S(15)) {
+        if (SDL_Texture* logo = ClubLogoTexture(store_, renderer_, club.TeamID)) {
+            int tw = 0;
+            int th = 0;
+            SDL_QueryTexture(logo, nullptr, nullptr, &tw, &th);
+            if (tw > 0 && th > 0) {
+                SDL_Rect dst{x + m, y + m, tw, th};
+                if (tw > boxW || th > boxH) {
+                    const double k = std::min(static_cast<double>(boxW) / tw, static_cast<double>(boxH) / th);
+                    dst.w = std::max(1, static_cast<int>(tw * k));
+                    dst.h = std::max(1, static_cast<int>(th * k));
+                }
+                SDL_RenderCopy(renderer_, logo, nullptr, &dst);
+            }
+        }
+        nameWidth = w - 2 * (S(20) + m + boxW);
+    }
+    auto measureTitle = [this](const std::string& s) { return TextWidth(titleFont_, s); };
+    auto measure = [this](const std::string& s) { return TextWidth(font_, s); };
+    Text(titleFont_, ui::FitWidth(club.Name, nameWidth, measureTitle), cx, y + S(10), kWhite, true);
+    Text(smallFont_, club.League, cx, y + S(60), SDL_Color{150, 150, 200, 255}, true);
+    Text(font_, "OVR " + std::to_string(ClubOverall(club.TeamID)), cx, y + S(90), kRating, true);
+
+    const std::string row = ui::StrategyRowText(model_.CurrentStrategyName(home));
+    const bool custom = !(home ? model_.config().homePlay : model_.config().awayPlay).empty();
+    const int room = w - S(60) - measure("<  >");
+    Text(font_, "< " + FitStrategyRow(row, custom, room, measure) + " >", cx, y + S(120), focused ? kFocus : kPlain,
+         true);
+
+    int line = y + S(160);
+    const int jersey = model_.jersey(home);
+    if (SDL_Texture* preview = previews_[static_cast<size_t>((home ? 0 : 3) + jersey)]) {
+        int tw = 0;
+        int th = 0;
+        SDL_QueryTexture(preview, nullptr, nullptr, &tw, &th);
+        if (tw > 0 && th > 0) {
+            const int frames = std::max(1, static_cast<int>(std::lround(static_cast<double>(tw) / th)));
+            const SDL_Rect src{0, 0, tw / frames, th};
+            const int dh = S(80);
+            const int dw = static_cast<int>(std::lround(static_cast<double>(src.w) * dh / th));
+            const SDL_Rect dst{cx - dw / 2, line, dw, dh};
+            SDL_RenderCopy(renderer_, preview, &src, &dst);
+            line += S(80) + S(10);
+        }
+    }
+    Text(font_, "< " + SetupJerseyNames()[static_cast<size_t>(jersey)] + " >", cx, line, focused ? kFocus : kPlain,
+         true);
+    const bool edited = model_.HasLinesFor(club.TeamID);
+    const SDL_Color linesColour = model_.zone() == linesZone ? kFocus : edited ? SDL_Color{120, 220, 140, 255} : kPlain;
+    Text(font_, edited ? "LINES (EDITED)" : "LINES >", cx, line + S(30), linesColour, true);
+}
+
+void GameSetupState::DrawPlayerSlots() {
+    if (font_ == nullptr) return;
+    const Layout l = LayoutOf();
+    const int g = S(8);
+    const int cellW = (l.panelWidth - 2 * g) / 3;
+    const int cellH = (l.slotsHeight - g) / 2;
+    for (const bool home : {true, false}) {
+        const int gx = home ? l.homePanelX : l.awayPanelX;
+        const Zone zone = home ? Zone::HomeSlots : Zone::AwaySlots;
+        Text(font_, home ? "HOME" : "AWAY", gx + l.panelWidth / 2, l.slotsTop - S(24), kWhite, true);
+        const auto& slots = model_.Slots(home);
+        for (int k = 0; k < 6; ++k) {
+            const Slot& slot = slots[static_cast<size_t>(k)];
+            const SDL_Rect cell{gx + (cellW + g) * (k % 3), l.slotsTop + (cellH + g) * (k / 3), cellW, cellH};
+            const bool focused = model_.zone() == zone && model_.cursor() == k;
+            FillRectBlended(renderer_, cell, slot.cpu ? SDL_Color{40, 40, 60, 200} : SDL_Color{20, 60, 30, 200});
+            if (focused) Outline(renderer_, cell, kFocus);
+            const int cx = cell.x + cell.w / 2;
+            if (slot.cpu) {
+                Text(smallFont_, "CPU", cx, cell.y + cell.h / 2 - S(8), SDL_Color{150, 150, 170, 255}, true);
+                continue;
+            }
+            Text(smallFont_, SetupDeviceLabel(slot.device), cx, cell.y + S(6), SDL_Color{180, 180, 180, 255}, true);
+            const std::string label = SetupPositionLabel(slot.position);
+            Text(smallFont_, focused ? "< " + label + " >" : label, cx, cell.y + cell.h - S(18),
+                 focused ? kFocus : kPlain, true);
+        }
+    }
+}
+
+void GameSetupState::DrawDetailsPopup() {
+    if (font_ == nullptr) return;
+    const bool home = model_.detailsHome();
+    const TeamInfo& club = model_.Team(home);
+    const SDL_Rect box{(width_ - S(420)) / 2, (height_ - S(340)) / 2, S(420), S(340)};
+    FillRectBlended(renderer_, box, SDL_Color{10, 10, 30, 240});
+    Outline(renderer_, box, SDL_Color{255, 220, 0, 200});
+    const int cx = box.x + box.w / 2;
+    Text(titleFont_, club.Name, cx, box.y + S(14), kWhite, true);
+    const TeamRosterTemplate t = TeamTemplate(club.TeamID);
+    struct Row {
+        const char* label;
+        std::string value;
+        SDL_Color colour;
+    };
+    const Row rows[] = {
+        {"Overall", std::to_string(ClubOverall(club.TeamID)), kRating},
+        {"Scoring", std::to_string(t.offense), kRating},
+        {"Passing", std::to_string(t.passing), kRating},
+        {"Defense", std::to_string(t.defense), kRating},
+        {"Goaltending", std::to_string(t.goaltending), kRating},
+        {"Style", ui::StrategyRowText(model_.CurrentStrategyName(home)), SDL_Color{100, 255, 100, 255}},
+    };
+    int y = box.y + S(72);
+    for (const Row& r : rows) {
+        Text(font_, r.label, box.x + S(28), y, kPlain, false);
+        Text(font_, r.value, box.x + box.w - S(28) - TextWidth(font_, r.value), y, r.colour, false);
+        y += S(32);
+    }
+    Text(smallFont_, "Y: switch team  B: close", cx, box.y + box.h - S(28), SDL_Color{150, 150, 170, 255}, true);
+}
+
+void GameSetupState::DrawFooter() {
+    if (smallFont_ == nullptr) return;
+    const Layout l = LayoutOf();
+    const int pitch = LinePitch();
+    const int maxWidth = width_ - width_ / 8;
+    const std::string refusal = StartRefusalReason();
+    if (!refusal.empty()) {
+        const auto lines =
+            ui::WrapWords(refusal, maxWidth, [this](const std::string& s) { return TextWidth(smallFont_, s); });
+        const int lastTop = l.startLineY - S(20);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const int top = lastTop - static_cast<int>(lines.size() - 1 - i) * pitch;
+            Text(smallFont_, lines[i], width_ / 2, top, SDL_Color{230, 90, 90, 255}, true);
+        }
+    }
+    if (model_.zone() == Zone::Start)
+        Text(font_, refusal.empty() ? "> A  Start Game <" : "A  Start Game", width_ / 2, l.startLineY,
+             refusal.empty() ? kFocus : SDL_Color{200, 120, 60, 255}, true);
+    else
+        Text(font_, "Start Game   (press Down)", width_ / 2, l.startLineY, SDL_Color{120, 120, 130, 255}, true);
+    const std::vector<std::string> hints{"X  Jersey", "L/R  Position", "Y  Team Details", "A  Style / Lines / Toggle",
+                                         "B  Back"};
+    DrawHintFooter(renderer_, smallFont_, hints, width_ / 2, l.hintLineY, pitch, maxWidth,
+                   SDL_Color{180, 180, 180, 255});
+}
