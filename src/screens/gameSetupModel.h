@@ -151,7 +151,7 @@ private:
     int awayJersey_ = 1;
     std::array<GameSetupSlot, 6> homeSlots_{};
     std::array<GameSetupSlot, 6> awaySlots_{};
-    SetupZone zone_ = SetupZone::HomePanel;
+    SetupZone zone_ = SetupZone::HomeSlots;  // the seats are what a player sets first
     int cursor_ = 0;
     bool detailsOpen_ = false;
     bool detailsHome_ = true;

@@ -103,8 +103,7 @@ TEST_F(SetupScreen, PadsDecideTheFirstSlotAndTogglesTakeTheFreeDevices) {
     std::vector<ui::SetupSlot> home = s->SlotsFor(true);
     EXPECT_FALSE(home[0].cpu);
     EXPECT_EQ(home[0].device, 1);
-    // Down four times to the home slots, then A on slots 1, 2 and 3.
-    for (int i = 0; i < 4; ++i) PressKey(s, SDLK_DOWN);
+    // The focus starts on the home slots: A on slots 1, 2 and 3.
     ASSERT_EQ(s->model().zone(), SetupZone::HomeSlots);
     for (int k = 1; k <= 3; ++k) {
         PressKey(s, SDLK_RIGHT);
@@ -120,7 +119,6 @@ TEST_F(SetupScreen, PadsDecideTheFirstSlotAndTogglesTakeTheFreeDevices) {
 TEST_F(SetupScreen, ShouldersStepTheFocusedHumansPosition) {
     GameSetupState* s = Open();  // no pads: the keyboard on home slot 0, "Man"
     s->processInput();
-    for (int i = 0; i < 4; ++i) PressKey(s, SDLK_DOWN);
     ASSERT_EQ(s->model().zone(), SetupZone::HomeSlots);
     PressKey(s, SDLK_TAB);  // RB
     PressKey(s, SDLK_TAB);
@@ -144,6 +142,7 @@ TEST_F(SetupScreen, StartPlaysOnTheHomeClubsRinkWithTheChosenJerseysAndSeats) {
     for (const char* home : {"carolina", "moscow"}) {
         GameSetupState* s = Open(TwoClubs(home));
         s->processInput();
+        s->model().Focus(SetupZone::HomePanel);
         PressKey(s, SDLK_LSHIFT);  // X on the home panel: the away jersey at home
         PressKey(s, SDLK_UP);
         PressKey(s, SDLK_RETURN);
@@ -170,7 +169,7 @@ TEST_F(SetupScreen, EditedLinesHandTheMatchRostersNumberedFromOneAndAThousand) {
     }
     ASSERT_TRUE(s->HasLinesFor("carolina"));
     s->processInput();
-    PressKey(s, SDLK_UP);
+    s->model().Focus(SetupZone::Start);
     PressKey(s, SDLK_RETURN);
     auto* rink = dynamic_cast<RinkState*>(machine_.top());
     ASSERT_NE(rink, nullptr);
@@ -180,11 +179,22 @@ TEST_F(SetupScreen, EditedLinesHandTheMatchRostersNumberedFromOneAndAThousand) {
     EXPECT_EQ(rink->awayRoster.teamId, "vegas");
 }
 
+// A new screen has the focus on the first home slot, so four Downs (the
+// slots' two rows on each side) reach Start.
+TEST_F(SetupScreen, TheFocusStartsOnTheHomeSlotsAndFourDownsReachStart) {
+    GameSetupState* s = Open();
+    s->processInput();
+    EXPECT_EQ(s->model().zone(), SetupZone::HomeSlots);
+    EXPECT_EQ(s->model().cursor(), 0);
+    for (int i = 0; i < 4; ++i) PressKey(s, SDLK_DOWN);
+    EXPECT_EQ(s->model().zone(), SetupZone::Start);
+}
+
 TEST_F(SetupScreen, LinesZoneWithoutAnEditorLogsOnceAndStays) {
     GameSetupState* s = Open();
     s->processInput();
-    PressKey(s, SDLK_DOWN);
-    PressKey(s, SDLK_DOWN);
+    PressKey(s, SDLK_UP);  // from the home slots' upper row
+    PressKey(s, SDLK_UP);
     ASSERT_EQ(s->model().zone(), SetupZone::HomeLines);
     PressKey(s, SDLK_RETURN);
     PressKey(s, SDLK_RETURN);
@@ -201,7 +211,7 @@ TEST_F(SetupScreen, LinesZoneOpensTheEditorOnThatClubsRosterAndEntry) {
         });
     GameSetupState* s = Open();
     s->processInput();
-    for (int i = 0; i < 3; ++i) PressKey(s, SDLK_DOWN);
+    PressKey(s, SDLK_UP);
     ASSERT_EQ(s->model().zone(), SetupZone::AwayLines);
     PressKey(s, SDLK_RETURN);
     ASSERT_NE(opened, nullptr);
@@ -358,8 +368,7 @@ TEST_F(SetupScreen, ReadsTheLineSessionFileWhenBuiltAndWritesItOnResume) {
         EXPECT_NE(Drawn(*s, "LINES >"), nullptr);
     }
     s->processInput();
-    PressKey(s, SDLK_DOWN);
-    PressKey(s, SDLK_DOWN);
+    s->model().Focus(SetupZone::HomeLines);
     PressKey(s, SDLK_RETURN);  // the home club's editor
     ASSERT_NE(opened, nullptr);
     ASSERT_EQ(opened->club, "carolina");
@@ -376,7 +385,7 @@ TEST_F(SetupScreen, ReadsTheLineSessionFileWhenBuiltAndWritesItOnResume) {
 TEST_F(SetupScreen, AStrategyOfAPanelIsChosenWithA) {
     GameSetupState* s = Open();
     s->processInput();
-    PressKey(s, SDLK_DOWN);  // the away panel: vegas plays BALANCED by default
+    s->model().Focus(SetupZone::AwayPanel);  // vegas plays BALANCED by default
     PressKey(s, SDLK_RETURN);
     EXPECT_EQ(s->model().CurrentStrategyName(false), "FORECHECK");
     EXPECT_TRUE(s->model().config().awayStyleSet);
@@ -390,7 +399,7 @@ TEST_F(SetupScreen, WithoutFontBackgroundOrSpriteTheScreenStillWorks) {
     s->render();
     EXPECT_TRUE(s->drawnTexts().empty());
     s->processInput();
-    PressKey(s, SDLK_UP);
+    s->model().Focus(SetupZone::Start);
     PressKey(s, SDLK_RETURN);
     EXPECT_NE(dynamic_cast<RinkState*>(machine_.top()), nullptr);
 }
