@@ -9,6 +9,7 @@
 #include "franchise/franchise.h"
 #include "franchise/franchiseLog.h"
 #include "franchiseTestWorld.h"
+#include "leagueClubs.h"
 #include "league/defaultTeams.h"
 #include "league/leagueRules.h"
 
@@ -16,14 +17,7 @@ namespace {
 
 using testworld::Goaltender;
 using testworld::Skater;
-
-// The n-th club (from 0) of a league in the built-in table.
-std::string ClubIn(const std::string& league, int n = 0) {
-    for (const TeamInfo& t : DefaultTeams())
-        if (t.League == league && n-- == 0) return t.TeamID;
-    ADD_FAILURE() << "no club in " << league;
-    return {};
-}
+using testworld::NthClubIn;
 
 FranchisePlayer RightsOnly(FranchisePlayer p) {
     p.contract = Contract{};
@@ -45,8 +39,8 @@ size_t CountKey(const FranchiseRoster& r, uint64_t key) {
 }  // namespace
 
 TEST(ClubMembership, TheWinningCopyFollowsContractThenRightsThenClubId) {
-    const std::string a = ClubIn("TOP_LEAGUE", 0);
-    const std::string b = ClubIn("TOP_LEAGUE", 1);
+    const std::string a = NthClubIn("TOP_LEAGUE", 0);
+    const std::string b = NthClubIn("TOP_LEAGUE", 1);
     const std::string low = std::min(a, b);
     const std::string high = std::max(a, b);
     struct Case {
@@ -61,7 +55,7 @@ TEST(ClubMembership, TheWinningCopyFollowsContractThenRightsThenClubId) {
         {"both contracted, the rights holder wins", true, true, high, high},
         {"both contracted, no rights: the smaller id", true, true, "", low},
         {"both rights-only, no rights: the smaller id", false, false, "", low},
-        {"both contracted, rights at a third club: the smaller id", true, true, ClubIn("EURO"), low},
+        {"both contracted, rights at a third club: the smaller id", true, true, NthClubIn("EURO"), low},
     };
     for (const Case& c : cases) {
         Franchise f = testworld::World("");
@@ -77,7 +71,7 @@ TEST(ClubMembership, TheWinningCopyFollowsContractThenRightsThenClubId) {
 }
 
 TEST(ClubMembership, TwoCopiesOnTheWinningClubKeepTheFirstMetInCleanUpOrder) {
-    const std::string club = ClubIn("TOP_LEAGUE");
+    const std::string club = NthClubIn("TOP_LEAGUE");
     Franchise f = testworld::World("");
     FranchiseRoster& r = f.clubRosters[club];
     FranchisePlayer main = Skater(7, LineupRole::Center, 60, 900);
@@ -106,16 +100,16 @@ TEST(ClubMembership, SameKeyUnderAnotherNameIsAnotherPlayer) {
     Franchise f = testworld::World("");
     FranchisePlayer other = Skater(7);
     other.player.name = "Someone Else";
-    f.clubRosters[ClubIn("EURO", 0)].mainSkaters.push_back(Skater(7));
-    f.clubRosters[ClubIn("EURO", 1)].mainSkaters.push_back(other);
+    f.clubRosters[NthClubIn("EURO", 0)].mainSkaters.push_back(Skater(7));
+    f.clubRosters[NthClubIn("EURO", 1)].mainSkaters.push_back(other);
     EXPECT_EQ(RepairClubMembership(f), 0);
     EXPECT_EQ(f.clubRosters.size(), 2u);
     for (const auto& [club, roster] : f.clubRosters) EXPECT_EQ(roster.mainSkaters.size(), 1u) << club;
 }
 
 TEST(ClubMembership, ARemovedDuplicateLosesHisLetterAndTheAlternatesCloseUp) {
-    const std::string keep = ClubIn("TOP_LEAGUE", 0);
-    const std::string lose = ClubIn("TOP_LEAGUE", 1);
+    const std::string keep = NthClubIn("TOP_LEAGUE", 0);
+    const std::string lose = NthClubIn("TOP_LEAGUE", 1);
     Franchise f = testworld::World("");
     f.draftRights.push_back({7, keep, 0, 0, 0});
     f.draftRights.push_back({8, keep, 0, 0, 0});
@@ -139,10 +133,10 @@ TEST(ClubMembership, ARemovedDuplicateLosesHisLetterAndTheAlternatesCloseUp) {
 }
 
 TEST(ClubMembership, APoolPlayerOnARosterLeavesThePoolAndHisFreeAgentDate) {
-    const std::string user = ClubIn("TOP_LEAGUE");
+    const std::string user = NthClubIn("TOP_LEAGUE");
     Franchise f = testworld::World(user);
     f.roster.mainSkaters.push_back(Skater(5, LineupRole::Center, 60, 900));
-    f.clubRosters[ClubIn("EURO")].mainGoalies.push_back(Goaltender(6));
+    f.clubRosters[NthClubIn("EURO")].mainGoalies.push_back(Goaltender(6));
     f.freeAgentPool.mainSkaters = {Skater(5), Skater(9)};
     f.freeAgentPool.mainGoalies = {Goaltender(6)};
     FranchisePlayer renamed = Skater(6);  // a goalie's key under a skater's name: not him
@@ -175,7 +169,7 @@ TEST(AmateurDeals, PaidAmateursGetARightsOnlyHoldAndTheOldDealIsArchived) {
         {"FARM_LEAGUE_TIER_1", 19, 900, 80, 0, 0},
     };
     for (const Case& c : cases) {
-        const std::string club = ClubIn(c.league);
+        const std::string club = NthClubIn(c.league);
         Franchise f = testworld::World("");
         FranchisePlayer p = Skater(41);
         p.player.age = c.age;
@@ -200,7 +194,7 @@ TEST(AmateurDeals, PaidAmateursGetARightsOnlyHoldAndTheOldDealIsArchived) {
 }
 
 TEST(AmateurDeals, TheUsersJuniorClubIsRepairedToo) {
-    const std::string user = ClubIn("JUNIOR_TIER_1");
+    const std::string user = NthClubIn("JUNIOR_TIER_1");
     Franchise f = testworld::World(user);
     f.league = "JUNIOR_TIER_1";
     f.roster.mainGoalies.push_back(Goaltender(3, 60, 400));
@@ -212,8 +206,8 @@ TEST(AmateurDeals, TheUsersJuniorClubIsRepairedToo) {
 }
 
 TEST(Graduation, FourCollegeSeasonsGoThreeStay) {
-    const std::string college = ClubIn("COLLEGE_TIER_1");
-    Franchise f = testworld::World(ClubIn("TOP_LEAGUE"));
+    const std::string college = NthClubIn("COLLEGE_TIER_1");
+    Franchise f = testworld::World(NthClubIn("TOP_LEAGUE"));
     FranchiseRoster& r = f.clubRosters[college];
     r.mainSkaters = {Skater(1, LineupRole::LeftWing, 60, 300), Skater(2)};
     r.farmGoalies = {Goaltender(3)};
@@ -237,7 +231,7 @@ TEST(Graduation, FourCollegeSeasonsGoThreeStay) {
 }
 
 TEST(Graduation, AGraduatedRecordOfAnySeasonMakesAPlayerSpent) {
-    const std::string college = ClubIn("WOMEN_COLLEGE_TIER_2");
+    const std::string college = NthClubIn("WOMEN_COLLEGE_TIER_2");
     Franchise f = testworld::World("");
     f.clubRosters[college].mainSkaters = {Skater(1), Skater(2)};
     f.alumni.push_back(AlumniRecord{2011, 2, "Another Name", "C", 22, AlumniReason::Graduated});
@@ -248,7 +242,7 @@ TEST(Graduation, AGraduatedRecordOfAnySeasonMakesAPlayerSpent) {
 }
 
 TEST(Graduation, TheUsersCollegeGraduateIsFiledOnceWithTheGraduatedReason) {
-    const std::string user = ClubIn("COLLEGE_TIER_2");
+    const std::string user = NthClubIn("COLLEGE_TIER_2");
     for (bool filedBefore : {false, true}) {
         Franchise f = testworld::World(user);
         f.league = "COLLEGE_TIER_2";
@@ -279,7 +273,7 @@ TEST(Graduation, TheUsersCollegeGraduateIsFiledOnceWithTheGraduatedReason) {
 }
 
 TEST(Graduation, AUserCollegeClubOutsideACollegeFranchiseLeagueIsNotGraduated) {
-    Franchise f = testworld::World(ClubIn("COLLEGE_TIER_1"));
+    Franchise f = testworld::World(NthClubIn("COLLEGE_TIER_1"));
     f.league = "TOP_LEAGUE";
     f.roster.mainSkaters = {Skater(1)};
     f.collegeSeasons = {{1, 4}};
@@ -288,8 +282,8 @@ TEST(Graduation, AUserCollegeClubOutsideACollegeFranchiseLeagueIsNotGraduated) {
 }
 
 TEST(PlayerStandingsOfRosters, TheLastClubSeenWinsAndAProContractSticks) {
-    const std::string top = ClubIn("TOP_LEAGUE");
-    const std::string junior = ClubIn("JUNIOR_TIER_1");
+    const std::string top = NthClubIn("TOP_LEAGUE");
+    const std::string junior = NthClubIn("JUNIOR_TIER_1");
     Franchise f = testworld::World(junior);
     f.clubRosters[top].mainSkaters.push_back(Skater(4, LineupRole::Center, 60, 900));
     f.roster.mainSkaters.push_back(Skater(4));

@@ -1,6 +1,8 @@
 // Real club ids of a league, for tests that need a club of a given league.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -17,6 +19,15 @@ inline std::string ClubIn(const std::string& league, size_t n = 0) {
         if (n-- == 0) return t.TeamID;
     }
     return "";
+}
+
+// The n-th club of the league in the built-in table's order, whatever its
+// kind; a failure of the test when there is none.
+inline std::string NthClubIn(const std::string& league, int n = 0) {
+    for (const TeamInfo& t : DefaultTeams())
+        if (t.League == league && n-- == 0) return t.TeamID;
+    ADD_FAILURE() << "no club in " << league;
+    return {};
 }
 
 }  // namespace testworld

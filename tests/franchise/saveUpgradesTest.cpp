@@ -13,6 +13,7 @@
 #include "franchise/save/saveSlots.h"
 #include "franchise/salaryCap.h"
 #include "franchiseTestWorld.h"
+#include "leagueClubs.h"
 #include "franchiseWorldFixture.h"
 #include "league/defaultTeams.h"
 #include "support/tempBase.h"
@@ -21,13 +22,7 @@ namespace {
 
 using testworld::Goaltender;
 using testworld::Skater;
-
-std::string ClubIn(const std::string& league, int n = 0) {
-    for (const TeamInfo& t : DefaultTeams())
-        if (t.League == league && n-- == 0) return t.TeamID;
-    ADD_FAILURE() << "no club in " << league;
-    return {};
-}
+using testworld::NthClubIn;
 
 // The franchise's text under another version number.
 std::string AsVersion(const Franchise& f, int version) {
@@ -49,7 +44,7 @@ protected:
 
 // A small world with no picks to seed: the user's TOP_LEAGUE club in 2030.
 Franchise Base() {
-    Franchise f = testworld::World(ClubIn("TOP_LEAGUE"));
+    Franchise f = testworld::World(NthClubIn("TOP_LEAGUE"));
     f.futurePicks.push_back(FuturePick{2030, 1, f.playerTeam, f.playerTeam, true});
     return f;
 }
@@ -96,22 +91,22 @@ TEST_F(SaveUpgrades, RightHandedLeftDefenceMovesToTheRightUpToVersion16) {
     f.roster.farmSkaters.push_back(Skater(2, LineupRole::LeftDefence));  // shoots left
     f.freeAgentPool.mainSkaters.push_back(Skater(3, LineupRole::LeftDefence));
     f.freeAgentPool.mainSkaters[0].player.hand = 'R';
-    f.clubRosters[ClubIn("EURO")].scratchedSkaters.push_back(Skater(4, LineupRole::LeftDefence));
-    f.clubRosters[ClubIn("EURO")].scratchedSkaters[0].player.hand = 'R';
+    f.clubRosters[NthClubIn("EURO")].scratchedSkaters.push_back(Skater(4, LineupRole::LeftDefence));
+    f.clubRosters[NthClubIn("EURO")].scratchedSkaters[0].player.hand = 'R';
     for (int version : {16, 17}) {
         const Franchise back = Load(f, version);
         const LineupRole moved = version <= 16 ? LineupRole::RightDefence : LineupRole::LeftDefence;
         EXPECT_EQ(back.roster.mainSkaters[0].player.role, moved) << version;
         EXPECT_EQ(back.freeAgentPool.mainSkaters[0].player.role, moved) << version;
-        EXPECT_EQ(back.clubRosters.at(ClubIn("EURO")).scratchedSkaters[0].player.role, moved) << version;
+        EXPECT_EQ(back.clubRosters.at(NthClubIn("EURO")).scratchedSkaters[0].player.role, moved) << version;
         EXPECT_EQ(back.roster.farmSkaters[0].player.role, LineupRole::LeftDefence) << version;
     }
 }
 
 TEST_F(SaveUpgrades, FarmAndEuropeanSalariesTakeTheirScaleUpToVersion18) {
-    const std::string euro = ClubIn("EURO");
-    const std::string farm = ClubIn("FARM_LEAGUE_TIER_2");
-    const std::string top = ClubIn("TOP_LEAGUE", 1);
+    const std::string euro = NthClubIn("EURO");
+    const std::string farm = NthClubIn("FARM_LEAGUE_TIER_2");
+    const std::string top = NthClubIn("TOP_LEAGUE", 1);
     Franchise f = Base();
     f.league = "OTHER";  // a load gives the own league an entry: here one that stays either way
     f.clubRosters[euro].mainSkaters = {Paid(1, 1000), Paid(2, 20)};
@@ -134,12 +129,12 @@ TEST_F(SaveUpgrades, FarmAndEuropeanSalariesTakeTheirScaleUpToVersion18) {
 }
 
 TEST_F(SaveUpgrades, AnOverTheCapEuropeanClubIsSqueezedToAbout80PercentUpToVersion19) {
-    const std::string euro = ClubIn("EURO");
+    const std::string euro = NthClubIn("EURO");
     Franchise f = Base();
     FranchiseRoster& r = f.clubRosters[euro];
     for (uint64_t key = 1; key <= 20; ++key) r.mainSkaters.push_back(Paid(key, 1000));
     r.mainGoalies = {Goaltender(30, 60, 20)};
-    const std::string under = ClubIn("EURO", 1);
+    const std::string under = NthClubIn("EURO", 1);
     f.clubRosters[under].mainSkaters = {Paid(40, 7000)};
     for (int version : {19, 20}) {
         const Franchise back = Load(f, version);
@@ -157,7 +152,7 @@ TEST_F(SaveUpgrades, AnOverTheCapEuropeanClubIsSqueezedToAbout80PercentUpToVersi
 }
 
 TEST_F(SaveUpgrades, CheapYoungAmateurDealsBecomeRightsUpToVersion19) {
-    const std::string junior = ClubIn("JUNIOR_TIER_1");
+    const std::string junior = NthClubIn("JUNIOR_TIER_1");
     Franchise f = Base();
     FranchisePlayer young = Skater(1);  // no contract at all, salary 0
     young.player.age = 19;
@@ -177,9 +172,9 @@ TEST_F(SaveUpgrades, CheapYoungAmateurDealsBecomeRightsUpToVersion19) {
 }
 
 TEST_F(SaveUpgrades, UndraftedAmateurRightsAreDroppedAndRightsOnlyProsSignUpToVersion20) {
-    const std::string junior = ClubIn("JUNIOR_TIER_1");
-    const std::string farm = ClubIn("FARM_LEAGUE_TIER_1");
-    const std::string euro = ClubIn("EURO");
+    const std::string junior = NthClubIn("JUNIOR_TIER_1");
+    const std::string farm = NthClubIn("FARM_LEAGUE_TIER_1");
+    const std::string euro = NthClubIn("EURO");
     Franchise f = Base();
     f.draftRights = {
         {1, junior, 0, 0, 0},      // undrafted at a junior club: dropped
@@ -209,7 +204,7 @@ TEST_F(SaveUpgrades, UndraftedAmateurRightsAreDroppedAndRightsOnlyProsSignUpToVe
 }
 
 TEST_F(SaveUpgrades, UpToVersion14TheWorldGetsItsInitialContracts) {
-    const std::string top = ClubIn("TOP_LEAGUE", 2);
+    const std::string top = NthClubIn("TOP_LEAGUE", 2);
     Franchise f = Base();
     FranchisePlayer bare = Skater(1);
     bare.player.age = 27;

@@ -17,6 +17,7 @@
 #include "franchise/market/waivers.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterWalk.h"
+#include "franchise/season/dayAdvance.h"
 #include "franchise/season/injuries.h"
 #include "franchise/season/rosterSnapshots.h"
 #include "league/defaultTeams.h"
@@ -63,15 +64,7 @@ inline void ChurnOffSeason(Franchise& f) {
     });
 }
 
-inline uint32_t SaltedDaySeed(uint32_t seed, int32_t day, uint32_t salt) {
-    uint32_t x = seed ^ (static_cast<uint32_t>(day) * 0x9E3779B9u) ^ salt;
-    x ^= x >> 16;
-    x *= 0x85EBCA6Bu;
-    x ^= x >> 13;
-    x *= 0xC2B2AE35u;
-    x ^= x >> 16;
-    return x == 0 ? 0x9E3779B9u : x;
-}
+using ::SaltedDaySeed;
 
 // The upkeep steps of one day in the day advance's order; every club is
 // rolled as if it had played.

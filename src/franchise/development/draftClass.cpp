@@ -178,50 +178,33 @@ PlayerPreference PreferenceFor(uint32_t seed) { return static_cast<PlayerPrefere
 
 }  // namespace
 
-FranchisePlayer MakeProspectSkater(const std::string& club, uint32_t seed, bool defence) {
-    uint32_t p = 0;
-    const Roster& roster = TemplateRosterFor(club, seed, p);
-    const Player& from = defence ? roster.pairs[p % 3][(p / 3) & 1u] : roster.lines[p & 3u][(p / 4) % 3];
-    FranchisePlayer out;
-    Player& to = out.player;
-    to.key = from.key;
-    to.name = from.name;
-    to.jersey = from.jersey;
-    to.age = from.age;
-    to.experienceYears = from.experienceYears;
-    to.hand = from.hand;
-    to.height = from.height;
-    to.weight = from.weight;
-    to.role = from.role;
-    to.archetype = from.archetype;
-    to.nationality = from.nationality;
-    to.ratings = from.ratings;
-    to.skinTone = from.skinTone;
+namespace {
+
+// The template player as a franchise record: everything but the match id,
+// which the club's roster gives when he dresses.
+template <typename Record, typename Person>
+Record ProspectRecordOf(const Person& from, uint32_t seed) {
+    Record out;
+    out.player = from;
+    out.player.id = -1;
     out.seasons = from.experienceYears;
     out.preference = PreferenceFor(seed);
     return out;
 }
 
+}  // namespace
+
+FranchisePlayer MakeProspectSkater(const std::string& club, uint32_t seed, bool defence) {
+    uint32_t p = 0;
+    const Roster& roster = TemplateRosterFor(club, seed, p);
+    const Player& from = defence ? roster.pairs[p % 3][(p / 3) & 1u] : roster.lines[p & 3u][(p / 4) % 3];
+    return ProspectRecordOf<FranchisePlayer>(from, seed);
+}
+
 FranchiseGoalie MakeProspectGoalie(const std::string& club, uint32_t seed) {
     uint32_t p = 0;
     const Roster& roster = TemplateRosterFor(club, seed, p);
-    const Goalie& from = roster.goalies[p & 1u];
-    FranchiseGoalie out;
-    Goalie& to = out.player;
-    to.key = from.key;
-    to.name = from.name;
-    to.jersey = from.jersey;
-    to.age = from.age;
-    to.experienceYears = from.experienceYears;
-    to.hand = from.hand;
-    to.height = from.height;
-    to.weight = from.weight;
-    to.nationality = from.nationality;
-    to.ratings = from.ratings;
-    to.skinTone = from.skinTone;
-    out.seasons = from.experienceYears;
-    out.preference = PreferenceFor(seed);
-    return out;
+    return ProspectRecordOf<FranchiseGoalie>(roster.goalies[p & 1u], seed);
 }
 
 }  // namespace prospect

@@ -8,6 +8,7 @@
 #include "franchise/development/loans.h"
 #include "franchise/development/rosterNormalisation.h"
 #include "franchise/franchise.h"
+#include "franchise/season/seedMix.h"
 #include "franchise/leagueTiers.h"
 #include "franchise/market/cpuSignings.h"
 #include "franchise/market/cpuTrades.h"
@@ -109,13 +110,7 @@ std::string AssetLabel(const Franchise& f, const TradeAsset& asset) {
 }  // namespace
 
 uint32_t SaltedDaySeed(uint32_t seasonSeed, int32_t day, uint32_t salt) {
-    uint32_t x = seasonSeed ^ (static_cast<uint32_t>(day) * 0x9E3779B9u) ^ salt;
-    x ^= x >> 16;
-    x *= 0x85EBCA6Bu;
-    x ^= x >> 13;
-    x *= 0xC2B2AE35u;
-    x ^= x >> 16;
-    return x == 0 ? 0x9E3779B9u : x;
+    return MixSeed32(seasonSeed ^ (static_cast<uint32_t>(day) * kSeedGolden32) ^ salt);
 }
 
 DayAdvanceResult AdvanceFranchiseDays(Franchise& f, const Season& season, const AffiliationMap& affiliations,
