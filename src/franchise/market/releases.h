@@ -31,8 +31,8 @@ bool ClubMayReleasePlayer(const Franchise& franchise, const std::string& club, u
 void RecordMidSeasonDeparture(Franchise& franchise, uint64_t playerKey, const std::string& name,
                               const std::string& position, int32_t value, AlumniReason reason, int32_t seasonYear);
 
-// What a league-movement pass reports; the meaning of the two tallies and of
-// the nested map belongs to that pass.
+// What the yearly pass of moves between leagues reports; the caller hands
+// the released players to free agency.
 struct MovementSummary {
     struct Released {
         std::string club;  // the club he left
@@ -42,9 +42,11 @@ struct MovementSummary {
         std::string club;
         FranchiseGoalie goalie;
     };
-    int32_t firstTally = 0;
-    int32_t secondTally = 0;
-    std::vector<Released> released;
+    int32_t moved = 0;     // planned moves to another league, less those who found no club
+    int32_t released = 0;  // players released, in whatever step
+    std::vector<Released> releasedSkaters;
     std::vector<ReleasedGoalie> releasedGoalies;
-    std::map<std::string, std::map<std::string, int32_t>> byClub;
+    // Planned moves per league of the club and destination league; the empty
+    // destination counts the releases the decision itself made.
+    std::map<std::string, std::map<std::string, int32_t>> flows;
 };
