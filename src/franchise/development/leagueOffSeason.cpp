@@ -2,33 +2,43 @@
 #include "franchise/development/leagueOffSeason.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
+#include "franchise/development/aging.h"
+#include "franchise/development/leagueMoves.h"
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
+#include "franchise/franchiseRepairs.h"
+#include "franchise/rosterLookups.h"
 #include "franchise/rosterWalk.h"
 #include "league/generatorHash.h"
 #include "league/leagueRules.h"
 
 namespace {
 
-// The contract repair's amateur leagues: "JUNIOR" or "COLLEGE" anywhere in the code.
-bool AmateurForContracts(const std::string& league) {
-    return league.find("JUNIOR") != std::string::npos || league.find("COLLEGE") != std::string::npos;
+// The clubs' retirees join the world's list; a retiree's loan is simply dropped.
+void DevelopWorld(Franchise& franchise, const LeagueOffSeasonPlan& plan) {
+    for (const std::string& club : plan.clubs) {
+        if (club == franchise.playerTeam) continue;
+        FranchiseRoster* roster = WorldRosterFor(franchise, club);
+        if (roster == nullptr) continue;
+        AgeDevelopResult grown = AgeDevelopRetire(franchise, *roster, club, plan.seasonIndex,
+                                                  ClubSeedHash(club) ^ plan.seed, plan.day, nullptr);
+        for (RetiredPlayer& retiree : grown.retired) {
+            auto& loans = franchise.loans;
+            const auto loan = std::find_if(loans.begin(), loans.end(),
+                                           [&](const Loan& l) { return l.playerKey == retiree.key; });
+            if (loan != loans.end()) loans.erase(loan);
+            franchise.retiredPlayers.push_back(std::move(retiree));
+        }
+    }
 }
 
-template <class Entry>
-void GiveRightsHold(Franchise& franchise, Entry& entry, const std::string& club, int32_t year) {
-    Contract& contract = entry.contract;
-    if (contract.salary <= 0 && contract.minorSalary <= 0) return;
-    ArchiveContract(franchise, entry.player.key, club, contract);
-    const int32_t length = std::max(1, 23 - entry.player.age);
-    contract = Contract{};
-    contract.id = -1;
-    contract.type = static_cast<int32_t>(ContractType::RightsOnly);
-    contract.years = length;
-    contract.firstSeason = year;
-    contract.lastSeason = year + length - 1;
+void ReleaseAll(Franchise& franchise, const std::vector<MovementSummary::Released>& skaters,
+                const std::vector<MovementSummary::ReleasedGoalie>& goalies, int32_t year, int32_t day) {
+    for (const auto& r : skaters) ReleaseSkaterToFreeAgency(franchise, r.player, year, r.club, day);
+    for (const auto& r : goalies) ReleaseGoalieToFreeAgency(franchise, r.goalie, year, r.club, day);
 }
 
 template <class Entry>
@@ -49,9 +59,9 @@ void HealEntryForNewSeason(Entry& entry) {
 uint32_t ClubSeedHash(const std::string& club) { return gen::Fnv1a32(club); }
 
 void RightsForWorldAmateurs(Franchise& franchise, int32_t year) {
+    // The repair step holds the amateur rule (a league code containing JUNIOR or COLLEGE).
     ForEachWorldRoster(franchise, [&](const std::string& club, FranchiseRoster& roster) {
-        if (!AmateurForContracts(LeagueForTeam(club))) return;
-        ForEachEntry(roster, [&](auto& entry) { GiveRightsHold(franchise, entry, club, year); });
+        RepairAmateurDealsAt(franchise, club, roster, year);
     });
 }
 
@@ -78,13 +88,17 @@ LeagueOffSeasonPlan PrepareLeagueOffSeason(Franchise& franchise, const std::vect
     plan.capSwitch = capSwitch;
     const int32_t year = plan.year;
 
-    // WORLD-STEPS
-
+    DevelopWorld(franchise, plan);
+    // DRAFT-SIGNINGS
+    const MovementSummary moves = MoveLeagues(franchise, plan.affiliations, seed, day);
+    if (!franchise.playerTeam.empty())
+        RepairAmateurDealsAt(franchise, franchise.playerTeam, franchise.roster, year);
     RightsForWorldAmateurs(franchise, year);
-
-    // RELEASES
+    ReleaseAll(franchise, moves.releasedSkaters, moves.releasedGoalies, year, day);
 
     HealForNewSeason(franchise);
-    ForEachEntry(franchise.freeAgentPool, [](auto& entry) { ++entry.player.age; });
+    ForEachEntry(franchise.freeAgentPool, [](auto& entry) {
+        if (entry.player.age < INT32_MAX) ++entry.player.age;
+    });
     return plan;
 }

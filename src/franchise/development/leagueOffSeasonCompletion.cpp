@@ -103,7 +103,75 @@ void FillMainGoalies(Franchise& franchise, const LeagueOffSeasonPlan& plan, cons
     }
 }
 
+constexpr uint64_t kMintedBit = 1ull << 63;
+
+template <class Entry>
+void StartNewcomer(Entry& entry, const AgeBand& band, uint32_t s, uint64_t& mintCounter) {
+    entry.player.key = ++mintCounter | kMintedBit;
+    int age = band.minimum;
+    if ((s & 2048u) != 0 && band.Fits(band.minimum + 1)) age = band.minimum + 1;
+    entry.player.age = age;
+    entry.seasons = std::max(age, 18) - 17;
+    entry.player.experienceYears = entry.seasons;
+}
+
+// The leavers go to the pool; each newcomer is logged as signed and gets his contract.
+void SettleTurnover(Franchise& franchise, const std::string& club, IntakeOutcome& outcome, int32_t year,
+                    int32_t day) {
+    for (FranchisePlayer& p : outcome.leavingSkaters) ReleaseSkaterToFreeAgency(franchise, p, year, club, day);
+    for (FranchiseGoalie& g : outcome.leavingGoalies) ReleaseGoalieToFreeAgency(franchise, g, year, club, day);
+    if (club.empty()) return;
+    auto sign = [&](uint64_t key, const std::string& name, const char* position) {
+        Transaction t;
+        t.seasonYear = year;
+        t.day = day;
+        t.playerKey = key;
+        t.playerName = name;
+        t.position = position;
+        t.toClub = club;
+        t.type = TransactionType::Signing;
+        franchise.transactions.push_back(std::move(t));
+        StampSigningOnRoster(franchise, club, key, year);
+    };
+    for (const FranchisePlayer& p : outcome.generatedSkaters)
+        sign(p.player.key, p.player.name, SkaterPositionLabel(p.player.role));
+    for (const FranchiseGoalie& g : outcome.generatedGoalies) sign(g.player.key, g.player.name, GoaliePositionLabel());
+}
+
 }  // namespace
+
+IntakeOutcome AgeOutAndRefill(FranchiseRoster& roster, const std::string& club, const std::string& league,
+                              uint64_t& mintCounter, uint32_t seed, const OffSeasonSkaterFactory& makeSkater,
+                              const OffSeasonGoalieFactory& makeGoalie) {
+    IntakeOutcome outcome;
+    const AgeBand band = AgeBandFor(league, IsCanadianCollege(club));
+    int32_t defencemen = 0;
+    int32_t forwards = 0;
+    int32_t goalies = 0;
+    const AgeOutStep ageOut{band, outcome, defencemen, forwards, goalies};
+    for (Squad squad : kSquadOrder) ageOut(SkatersOf(roster, squad), squad == Squad::Main);
+    for (Squad squad : kSquadOrder) ageOut(GoaliesOf(roster, squad), squad == Squad::Main);
+
+    uint32_t s = ClubSeedHash(club) ^ seed;
+    for (int32_t i = 0; i < forwards + defencemen; ++i) {
+        s = s * 1664525u + 1013904223u;
+        FranchisePlayer p = makeSkater ? makeSkater(club, s, i < defencemen) : FranchisePlayer{};
+        StartNewcomer(p, band, s, mintCounter);
+        CapNewcomerOverall(p.player.ratings, p.player.age, league);
+        p.player.jersey = AssignFreeNumber(roster, p.player.jersey);
+        roster.mainSkaters.push_back(p);
+        outcome.generatedSkaters.push_back(std::move(p));
+    }
+    for (int32_t i = 0; i < goalies; ++i) {
+        s = s * 1664525u + 1013904223u;
+        FranchiseGoalie g = makeGoalie ? makeGoalie(club, s) : FranchiseGoalie{};
+        StartNewcomer(g, band, s, mintCounter);
+        g.player.jersey = AssignFreeNumber(roster, g.player.jersey);
+        roster.mainGoalies.push_back(g);
+        outcome.generatedGoalies.push_back(std::move(g));
+    }
+    return outcome;
+}
 
 FranchisePlayer MakeUniqueSkater(const LeagueOffSeasonPlan& plan, const std::string& club, uint32_t seed,
                                  bool defence, std::set<std::string>& usedNames) {
@@ -145,7 +213,17 @@ void CompleteLeagueOffSeason(Franchise& franchise, const LeagueOffSeasonPlan& pl
     for (const std::string& club : plan.clubs) {
         if (club == franchise.playerTeam || WorldRosterFor(franchise, club) == nullptr) continue;
         const std::string league = LeagueForTeam(club);
-        // TURNOVER
+        if (TurnsOverYearly(league)) {
+            const OffSeasonSkaterFactory skater = [&](const std::string& c, uint32_t seed, bool defence) {
+                return MakeUniqueSkater(plan, c, seed, defence, usedNames);
+            };
+            const OffSeasonGoalieFactory goalie = [&](const std::string& c, uint32_t seed) {
+                return MakeUniqueGoalie(plan, c, seed, usedNames);
+            };
+            IntakeOutcome outcome = AgeOutAndRefill(*WorldRosterFor(franchise, club), club, league,
+                                                    franchise.mintCounter, plan.seed, skater, goalie);
+            SettleTurnover(franchise, club, outcome, plan.year, plan.day);
+        }
         FillMainSkaters(franchise, plan, club, league, usedNames);
         FillMainGoalies(franchise, plan, club, league, usedNames);
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "franchise/development/collegeSeasons.h"
 #include "franchise/development/leagueOffSeason.h"
 #include "franchise/market/offseasonFreeAgency.h"
 
@@ -25,6 +26,15 @@ FranchisePlayer MakeUniqueSkater(const LeagueOffSeasonPlan& plan, const std::str
                                  bool defence, std::set<std::string>& usedNames);
 FranchiseGoalie MakeUniqueGoalie(const LeagueOffSeasonPlan& plan, const std::string& club, uint32_t seed,
                                  std::set<std::string>& usedNames);
+
+// One amateur club's yearly turnover: players past the league's age band
+// leave their lists (main-list leavers are the places to refill), and new
+// players of the band's youngest ages take those places on the main squad,
+// defencemen first, keyed from the mint counter. The leavers are not yet
+// released and nothing is logged.
+IntakeOutcome AgeOutAndRefill(FranchiseRoster& roster, const std::string& club, const std::string& league,
+                              uint64_t& mintCounter, uint32_t seed, const OffSeasonSkaterFactory& makeSkater,
+                              const OffSeasonGoalieFactory& makeGoalie);
 
 // Amateur clubs for the yearly turnover: leagues beginning "JUNIOR" or
 // "COLLEGE", and the women's junior tier 1 and two college tiers.
