@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "franchise/development/positionGroup.h"
 #include "franchise/franchiseRoster.h"
 #include "franchise/market/releases.h"
 #include "league/leagueRules.h"
@@ -17,12 +18,10 @@
 struct Franchise;
 struct AffiliationMap;
 
-// Position groups of the roster rules.
-enum class PositionGroup : int32_t { Forwards = 0, Defence = 1, Goalies = 2 };
-
-// What placing signed prospects reports; the spot-opening rule appends the
-// players it released (the caller settles them).
+// What placing signed prospects reports: how many were placed (each once),
+// and the players the spot-opening rule released (the caller settles them).
 struct ProspectSigningResult {
+    int32_t placed = 0;
     std::vector<MovementSummary::Released> releasedSkaters;
     std::vector<MovementSummary::ReleasedGoalie> releasedGoalies;
 };

@@ -1,0 +1,51 @@
+// The whole yearly draft at once.
+#include "franchise/development/holdDraft.h"
+
+#include <map>
+
+#include "franchise/development/draftPicks.h"
+#include "franchise/development/draftRun.h"
+#include "franchise/development/draftedKeys.h"
+#include "franchise/franchise.h"
+#include "franchise/futurePicks.h"
+#include "league/defaultTeams.h"
+
+HeldDraft HoldDraft(Franchise& franchise, const Standings& standings, const FinishWorldSeasonsFn& finishWorldSeasons,
+                    const std::vector<TeamInfo>& clubs) {
+    HeldDraft held;
+    DraftSetup setup = BuildDraftSetup(franchise, standings);
+    if (!setup.hasStandings && finishWorldSeasons) {
+        finishWorldSeasons(franchise);
+        setup = BuildDraftSetup(franchise, standings);
+    }
+    if (!setup.hasStandings) return held;
+
+    held.draftClass = BuildDraftClass(setup.rosters, DraftedKeys(franchise), setup.league);
+    if (held.draftClass.empty()) return held;
+    // The class owns copies of what it needs; the roster copies can go.
+    setup.rosters.clear();
+
+    const int32_t year = SeasonYear(franchise);
+    Standings table;
+    table.rows = std::move(setup.standings);
+    held.picks = BuildDraftOrder(table, DraftRoundsFor(setup.league));
+    for (DraftPick& pick : held.picks) {
+        for (const FuturePick& future : franchise.futurePicks) {
+            if (future.year == year && future.round == pick.round && future.originalClub == pick.issuingClub) {
+                pick.owner = future.owner;
+                break;
+            }
+        }
+    }
+
+    std::map<std::string, std::vector<ScoutedProspect>> boards;
+    for (const TeamInfo& club : clubs.empty() ? DefaultTeams() : clubs) {
+        if (club.League != setup.league || boards.count(club.TeamID) != 0) continue;
+        boards.emplace(club.TeamID, ScoutBoard(held.draftClass, club.TeamID, static_cast<uint32_t>(year)));
+    }
+    RunDraft(held.draftClass, held.picks, ScoutedDecider(std::move(boards)));
+    for (const DraftPick& pick : held.picks) ApplyDraftPick(franchise, pick, held.draftClass, year);
+    ArchiveDraftClassRanks(franchise, held.draftClass, year);
+    held.held = true;
+    return held;
+}

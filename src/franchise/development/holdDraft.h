@@ -1,0 +1,32 @@
+// The yearly entry draft held at once, without a screen: setup, class, order,
+// traded picks, every club's board, the run, the picks recorded and the class
+// ranks archived. The season hub and the year runner call it after the playoffs.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "franchise/development/draftClass.h"
+#include "franchise/development/draftOrder.h"
+#include "franchise/standings.h"
+#include "league/teamInfo.h"
+
+struct Franchise;
+
+struct HeldDraft {
+    bool held = false;                  // false: no standings or an empty class
+    std::vector<DraftPick> picks;       // in pick order, chosen keys filled
+    std::vector<DraftProspect> draftClass;
+};
+
+// Finishes the other leagues' seasons, so that the draft league's table is
+// complete when the user plays below it.
+using FinishWorldSeasonsFn = std::function<void(Franchise&)>;
+
+// `standings` are the user's current season's; `clubs` the club list whose
+// draft-league clubs get a board (DefaultTeams when empty). The caller checks
+// that this year's draft is still owed. The year stamped on the picks and
+// seeding every board is the franchise's season year.
+HeldDraft HoldDraft(Franchise& franchise, const Standings& standings, const FinishWorldSeasonsFn& finishWorldSeasons = {},
+                    const std::vector<TeamInfo>& clubs = {});
