@@ -1,0 +1,210 @@
+// The franchise day advance.
+#include "franchise/season/dayAdvance.h"
+
+#include <algorithm>
+#include <climits>
+#include <set>
+
+#include "franchise/development/loans.h"
+#include "franchise/development/rosterNormalisation.h"
+#include "franchise/franchise.h"
+#include "franchise/leagueTiers.h"
+#include "franchise/market/cpuSignings.h"
+#include "franchise/market/cpuTrades.h"
+#include "franchise/market/crowdedClubs.h"
+#include "franchise/market/tradeTexts.h"
+#include "franchise/rosterLookups.h"
+#include "franchise/rosterMoves.h"
+#include "franchise/season/dayNews.h"
+#include "franchise/season/injuries.h"
+#include "franchise/season/mailbox.h"
+#include "franchise/season/mailTexts.h"
+#include "franchise/season/rosterSnapshots.h"
+#include "franchise/season/seasonCalendar.h"
+#include "franchise/season/seasonRandom.h"
+
+namespace {
+
+bool SameAssets(const std::vector<TradeAsset>& a, const std::vector<TradeAsset>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].kind != b[i].kind || a[i].playerKey != b[i].playerKey || a[i].pickClub != b[i].pickClub ||
+            a[i].pickYear != b[i].pickYear || a[i].pickRound != b[i].pickRound)
+            return false;
+    return true;
+}
+
+bool SameEntry(const TradeProposal& a, const TradeProposal& b) {
+    return a.firstClub == b.firstClub && a.secondClub == b.secondClub && a.seasonYear == b.seasonYear &&
+           a.day == b.day && SameAssets(a.firstGives, b.firstGives) && SameAssets(a.secondGives, b.secondGives);
+}
+
+bool SameEntry(const IncomingLoan& a, const IncomingLoan& b) {
+    return a.borrower == b.borrower && a.playerKey == b.playerKey && a.day == b.day;
+}
+
+// The entries of `now` that `before` did not hold. Old entries may have been
+// dropped meanwhile, so a length difference would not do: each earlier entry
+// accounts for one equal entry of the list now, in order.
+template <class Entry>
+std::vector<const Entry*> AddedEntries(const std::vector<Entry>& before, const std::vector<Entry>& now) {
+    std::vector<bool> matched(before.size(), false);
+    std::vector<const Entry*> added;
+    for (const Entry& entry : now) {
+        bool old = false;
+        for (size_t i = 0; i < before.size() && !old; ++i) {
+            if (matched[i] || !SameEntry(before[i], entry)) continue;
+            matched[i] = true;
+            old = true;
+        }
+        if (!old) added.push_back(&entry);
+    }
+    return added;
+}
+
+// Clubs of other leagues roll their injuries where their own games are
+// decided; here only the user's league's fixtures of the day count.
+void RollDayInjuries(Franchise& f, const Season& season, const DayAdvanceParams& params, int32_t d) {
+    uint32_t state = SaltedDaySeed(season.seed, d, kInjuryRollSalt);
+    auto visit = [&](const std::string& club) {
+        state = LcgStep(state);
+        FranchiseRoster* roster = RosterForClub(f, club);
+        if (roster == nullptr) return;
+        const bool played = !club.empty() && (club == params.playedHome || club == params.playedAway);
+        RollClubInjuries(*roster, state, params.injuryRate, f, d, played, params.capSwitch);
+    };
+    for (const GameResult& result : season.ResultsOn(d)) {
+        visit(result.home);
+        visit(result.away);
+    }
+}
+
+// Computer clubs with open seats and no room under the cap for a minimum
+// contract get as many cap-trading passes as there are of them.
+void RunCapPasses(Franchise& f, const AffiliationMap& affiliations, const Season& season,
+                  const DayAdvanceParams& params, int32_t d) {
+    const BuriedMinors buried(f);
+    uint32_t k = 0;
+    for (const auto& [club, roster] : f.clubRosters) {
+        if (club == f.playerTeam || OpenSeats(roster) <= 0 || !CapEnabledForClub(f, club, params.capSwitch)) continue;
+        if (CapRoomFor(f, club, params.capSwitch, buried) < MinContractSalaryForClub(f, club)) ++k;
+    }
+    if (k == 0) return;
+    const uint32_t capSeed = SaltedDaySeed(season.seed, d, kCapPassSalt);
+    int trades = 0;
+    for (uint32_t j = 0; j < k; ++j) {
+        const uint32_t seed = ((j + 1u) * 0x9E3779B1u) ^ capSeed;
+        if (RunCpuTrades(f, affiliations, seed, d, season.startYear, true, static_cast<int32_t>(j), params.capSwitch))
+            ++trades;
+    }
+    if (trades > 0) NormalizeAllRosters(f, affiliations, d, nullptr, params.capSwitch);
+}
+
+std::string AssetLabel(const Franchise& f, const TradeAsset& asset) {
+    if (asset.kind == 1) return std::to_string(asset.pickYear) + " R" + std::to_string(asset.pickRound);
+    if (asset.playerKey == 0) return std::string();
+    return PlayerNameForKey(f, asset.playerKey);
+}
+
+}  // namespace
+
+uint32_t SaltedDaySeed(uint32_t seasonSeed, int32_t day, uint32_t salt) {
+    uint32_t x = seasonSeed ^ (static_cast<uint32_t>(day) * 0x9E3779B9u) ^ salt;
+    x ^= x >> 16;
+    x *= 0x85EBCA6Bu;
+    x ^= x >> 13;
+    x *= 0xC2B2AE35u;
+    x ^= x >> 16;
+    return x == 0 ? 0x9E3779B9u : x;
+}
+
+DayAdvanceResult AdvanceFranchiseDays(Franchise& f, const Season& season, const AffiliationMap& affiliations,
+                                      const DayAdvanceParams& params) {
+    DayAdvanceResult result;
+    std::vector<WaiverIntent> intents = params.waiverIntents;
+    const int32_t year = season.startYear;
+    const ClubNameFn label = params.clubLabel ? ClubNameFn(params.clubLabel)
+                                              : ClubNameFn([](const std::string& club) { return club; });
+    int32_t gameDays = 0;
+    for (const ScheduledGame& game : season.schedule) gameDays = std::max(gameDays, game.day + 1);
+    const SeasonCalendar calendar{10, 1, 197, gameDays, season.startYear};
+    const bool college = IsCollegeLeague(f.league);
+
+    for (int32_t d = params.firstDay; d <= params.lastDay; ++d) {
+        RollDayInjuries(f, season, params, d);
+
+        const RosterSnapshot rosterBefore = TakeRosterSnapshot(f);
+        const size_t loggedBefore = f.transactions.size();
+        const std::vector<TradeProposal> offersBefore = f.incomingOffers;
+        const std::vector<IncomingLoan> requestsBefore = f.loanRequests;
+        const InjurySnapshot injuryBefore = TakeInjurySnapshot(f);
+
+        if (LoanOverCapContractsToEurope(f, year, d, true, params.capSwitch) > 0)
+            NormalizeAllRosters(f, affiliations, d, nullptr, params.capSwitch);
+        RunCapPasses(f, affiliations, season, params, d);
+        HealFranchise(f, 1, SeasonYear(f), d);
+        std::set<std::string> names = WorldPlayerNames(f);
+        NormalizeAllRosters(f, affiliations, d, &names, params.capSwitch);
+        SignCpuFreeAgents(f, affiliations, year, d, params.capSwitch);
+        ProcessWaivers(f, affiliations, year, d, intents);
+
+        const RosterSnapshot rosterAfter = TakeRosterSnapshot(f);
+        const InjurySnapshot injuryAfter = TakeInjurySnapshot(f);
+        {
+            const std::vector<Transaction> logged(f.transactions.begin() + static_cast<std::ptrdiff_t>(loggedBefore),
+                                                  f.transactions.end());
+            for (Transaction& t : DiffUnrecorded(rosterBefore, rosterAfter, logged, f, year, d))
+                f.transactions.push_back(std::move(t));
+            for (InjuryEvent& e : DiffInjured(injuryBefore, injuryAfter, f, year, d))
+                f.injuryEvents.push_back(std::move(e));
+        }
+
+        const uint32_t dealSeed = SaltedDaySeed(season.seed, d, kDealSalt);
+        const TradeWindowStatus window = TradeWindow(calendar, d);
+        const bool deadlineToday = window.open && d == window.deadlineDay;
+        if (deadlineToday) {
+            result.deadline = RunDeadlineDay(f, affiliations, dealSeed, d, year, params.capSwitch);
+            RunRosterCrowdTrades(f, affiliations, dealSeed, d, year, true, params.capSwitch);
+            result.deadlineHeld = !college;
+            GenerateIncomingOffer(f, dealSeed, d, year, TradePhase::Season, true, params.capSwitch);
+        } else if (gameDays > 0 && d >= 0 && d <= (gameDays * 60) / 100) {
+            RunCpuTrades(f, affiliations, dealSeed, d, year, false, 0, params.capSwitch);
+            RunRosterCrowdTrades(f, affiliations, dealSeed, d, year, false, params.capSwitch);
+            GenerateIncomingOffer(f, dealSeed, d, year, TradePhase::Season, false, params.capSwitch);
+        }
+        GenerateLoanRequest(f, dealSeed, d);
+
+        const std::vector<Transaction> today(f.transactions.begin() + static_cast<std::ptrdiff_t>(loggedBefore),
+                                             f.transactions.end());
+        std::vector<uint64_t> claimed;
+        claimed.reserve(intents.size());
+        for (const WaiverIntent& intent : intents) claimed.push_back(intent.playerKey);
+        const std::vector<NewsItem> withClaims = DayNewsItems(today, claimed, f.playerTeam, label);
+        const std::vector<NewsItem> plain = DayNewsItems(today, {}, f.playerTeam, label);
+        int32_t outcomes = 0;
+        for (const NewsItem& item : withClaims) {
+            bool common = false;
+            for (const NewsItem& other : plain) common = common || other.text == item.text;
+            if (common) continue;
+            result.mail.push_back(MailLine{d, item.text, year, false, {}});
+            ++outcomes;
+        }
+        const int32_t deadlineArg = deadlineToday && !college ? d : -1;
+        const std::vector<MailLine> lines =
+            MailboxLines(today, f.playerTeam, label, 0, {}, deadlineArg, {}, INT_MAX, nullptr);
+        result.newMailCount += static_cast<int32_t>(lines.size()) + outcomes;
+
+        const AssetLabelFn assetLabel = [&f](const TradeAsset& asset) { return AssetLabel(f, asset); };
+        for (const TradeProposal* offer : AddedEntries(offersBefore, f.incomingOffers)) {
+            result.mail.push_back(OfferMail(*offer, year, label, assetLabel));
+            ++result.newMailCount;
+        }
+        for (const IncomingLoan* request : AddedEntries(requestsBefore, f.loanRequests)) {
+            result.mail.push_back(LoanRequestMail(*request, year, label, PlayerNameForKey(f, request->playerKey)));
+            ++result.newMailCount;
+        }
+
+        intents.clear();
+    }
+    return result;
+}

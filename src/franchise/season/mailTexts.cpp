@@ -1,0 +1,129 @@
+// Mail texts of moves, letters and loan requests.
+#include "franchise/season/mailTexts.h"
+
+#include "franchise/development/loans.h"
+#include "franchise/franchiseRecords.h"
+#include "league/leagueRules.h"
+#include "rink/flashTexts.h"
+
+namespace {
+
+std::string ClubLabel(const ClubNameFn& clubName, const std::string& club) {
+    return MailUpper(clubName ? clubName(club) : club);
+}
+
+std::string PlayerLabel(const Transaction& t) {
+    std::string label = MailUpper(t.playerName);
+    if (!t.position.empty()) label += " (" + MailUpper(t.position) + ")";
+    return label;
+}
+
+std::string ContractText(const ContractTextFn& contract, const Transaction& t) {
+    return contract ? contract(t) : std::string();
+}
+
+}  // namespace
+
+std::string AbbrevFirstName(const std::string& name) {
+    const size_t blank = name.find(' ');
+    if (blank == std::string::npos || blank == 0) return name;
+    return name.substr(0, rink::FirstCodePointLength(name)) + ". " + name.substr(blank + 1);
+}
+
+std::string MailLetter(bool arriving, const Transaction& t) {
+    const size_t row = static_cast<size_t>(t.playerKey % 3);
+    return MailUpper(t.playerName) + ": " + (arriving ? kThanks[row] : kGoodbyes[row]);
+}
+
+std::string MailPlayerLine(const Transaction& t, const ClubNameFn& clubName, const ContractTextFn& contract) {
+    std::string line = PlayerLabel(t) + ": " + ClubLabel(clubName, t.fromClub) + " TO " + ClubLabel(clubName, t.toClub);
+    const std::string terms = ContractText(contract, t);
+    if (!terms.empty()) line += "  " + MailUpper(terms);
+    return line;
+}
+
+bool ClubMoveMail(const Transaction& t, const std::string& userClub, const ClubNameFn& clubName,
+                  const ContractTextFn& contract, MailLine& out, bool graduated) {
+    const bool fromUser = t.fromClub == userClub;
+    const bool toUser = t.toClub == userClub;
+    const std::string p = PlayerLabel(t);
+    std::string headline;
+    std::vector<std::string> items;
+    switch (t.type) {
+    case TransactionType::CallUp:
+        if (toUser) {
+            headline = "CALLED UP " + p + " FROM " + ClubLabel(clubName, t.fromClub);
+        } else if (fromUser) {
+            headline = ClubLabel(clubName, t.toClub) + " CALLED UP " + p;
+        } else {
+            return false;
+        }
+        items.push_back(MailPlayerLine(t, clubName, contract));
+        break;
+    case TransactionType::SendDown:
+        if (!fromUser) return false;
+        headline = "SENT DOWN " + p + " TO " + ClubLabel(clubName, t.toClub);
+        items.push_back(MailPlayerLine(t, clubName, contract));
+        break;
+    case TransactionType::Signing:
+    case TransactionType::FreeAgent:
+        if (toUser && !fromUser) {
+            headline = "SIGNED " + p;
+            items.push_back(MailLetter(true, t));
+            const std::string terms = ContractText(contract, t);
+            if (!terms.empty()) items.push_back("CONTRACT: " + MailUpper(terms));
+        } else if (fromUser && !toUser && !t.toClub.empty()) {
+            headline = p + " SIGNS WITH " + ClubLabel(clubName, t.toClub);
+            items.push_back(MailLetter(false, t));
+        } else {
+            return false;
+        }
+        break;
+    case TransactionType::Release:
+        if (!fromUser) return false;
+        headline = p + (graduated ? " GRADUATED" : " RELEASED");
+        items.push_back(MailLetter(false, t));
+        break;
+    case TransactionType::Retirement:
+        if (!fromUser) return false;
+        headline = p + " RETIRES";
+        items.push_back(MailLetter(false, t));
+        break;
+    case TransactionType::Transfer:
+        // A move inside the user's own league is no news to the user's club.
+        if (!fromUser || toUser || LeagueForTeam(t.toClub) == LeagueForTeam(userClub)) return false;
+        headline = p + " MOVES ON TO " + ClubLabel(clubName, t.toClub);
+        items.push_back(MailLetter(false, t));
+        items.push_back(MailPlayerLine(t, clubName, contract));
+        break;
+    case TransactionType::Loan:
+        if (!fromUser) return false;
+        headline = "LOANED " + p + " TO " + ClubLabel(clubName, t.toClub);
+        items.push_back(MailPlayerLine(t, clubName, contract));
+        items.push_back("THEY STAY YOURS AND COST YOU NOTHING WHILE THEY ARE OUT.");
+        break;
+    case TransactionType::LoanEnd:
+        if (!toUser) return false;
+        headline = p + " RETURNS FROM " + ClubLabel(clubName, t.fromClub);
+        items.push_back(MailPlayerLine(t, clubName, contract));
+        break;
+    default:
+        return false;
+    }
+    out.text = std::move(headline);
+    out.items = std::move(items);
+    return true;
+}
+
+MailLine LoanRequestMail(const IncomingLoan& request, int32_t seasonYear, const ClubNameFn& clubName,
+                         const std::string& playerName) {
+    const std::string club = ClubLabel(clubName, request.borrower);
+    MailLine mail;
+    mail.day = request.day;
+    mail.season = seasonYear;
+    mail.text = "LOAN REQUEST FROM " + club;
+    mail.items.push_back(club + " ASKS TO BORROW " + (playerName.empty() ? std::string("A PLAYER") : MailUpper(playerName)));
+    mail.items.push_back("THEY STAY YOURS AND COST YOU NOTHING. DECLINING IS FREE.");
+    mail.items.push_back("OPEN FOR " + std::to_string(kLoanRequestLifeDays) + " DAYS. ANSWER IN TRADES, INCOMING.");
+    return mail;
+}

@@ -1,0 +1,115 @@
+// The user league's fixtures decided headless, and the world's seasons.
+#include "franchise/season/seasonDay.h"
+
+#include <algorithm>
+#include <set>
+#include <string_view>
+
+#include "franchise/franchise.h"
+#include "franchise/leagueWorld.h"
+#include "franchise/rosterLookups.h"
+#include "franchise/season/gameRoster.h"
+#include "franchise/season/injuries.h"
+#include "franchise/season/quickGame.h"
+#include "franchise/season/seasonStart.h"
+#include "franchise/season/seedMix.h"
+#include "franchise/season/simLines.h"
+#include "franchise/worldSeeding.h"
+#include "league/leagueRules.h"
+#include "league/rosterLoader.h"
+
+namespace {
+
+constexpr uint32_t kFixtureSalt = 0x60A1u;
+constexpr uint32_t kWorldSeasonSalt = 0x50CEu;
+constexpr int32_t kHomeFirstId = 1;
+constexpr int32_t kAwayFirstId = 1000;
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+}  // namespace
+
+uint32_t FixtureSeed(uint32_t seasonSeed, int32_t index) {
+    return MixSeed32((static_cast<uint32_t>(index) * kSeedGolden32) ^ seasonSeed ^ kFixtureSalt);
+}
+
+const Roster& RosterFor(Franchise& franchise, SeasonDayState& state, const std::string& club, bool home) {
+    const auto key = std::make_pair(club, home);
+    if (const auto it = state.rosterCache.find(key); it != state.rosterCache.end()) return it->second;
+    const int32_t firstId = home ? kHomeFirstId : kAwayFirstId;
+    Roster built;
+    if (club == franchise.playerTeam) {
+        if (franchise.roster.mainSkaters.empty() && franchise.roster.scratchedSkaters.empty() &&
+            franchise.roster.farmSkaters.empty()) {
+            franchise.roster = FromGameRoster(LoadRoster(club, 1));
+            SeedInitialContracts(franchise);
+        }
+        built = BuildGameRoster(franchise.roster, firstId, &franchise.lines);
+    } else if (const FranchiseRoster* world = WorldRosterFor(franchise, club)) {
+        built = BuildGameRoster(*world, firstId);
+    } else {
+        built = LoadRoster(club, firstId);
+    }
+    built.teamId = club;
+    return state.rosterCache.emplace(key, std::move(built)).first->second;
+}
+
+GameResult DecideFixture(Franchise& franchise, SeasonDayState& state, const ScheduledGame& fixture, bool fighting) {
+    const Season& season = franchise.season;
+    const uint32_t seed = FixtureSeed(season.seed, season.nextGame);
+    const TeamRatings home = ClubRatingsNow(&franchise, fixture.home);
+    const TeamRatings away = ClubRatingsNow(&franchise, fixture.away);
+    const GameResult result = SimulateGame(fixture.home, home, fixture.away, away, seed);
+    const bool fights = fighting && !StartsWith(season.league, "WOMEN_") && !StartsWith(season.league, "COLLEGE_TIER_");
+    const Roster& homeRoster = RosterFor(franchise, state, fixture.home, true);
+    const Roster& awayRoster = RosterFor(franchise, state, fixture.away, false);
+    const GameStats stats =
+        SimulateGameLines(result, homeRoster, awayRoster, seed, LeagueRules{4, 3}, nullptr, nullptr, fights);
+    state.seasonStats.Record(stats, fixture.home, homeRoster, fixture.away, awayRoster);
+    CreditFixture(franchise, fixture.home, fixture.away, season.league);
+    return result;
+}
+
+int DecideNextDay(Franchise& franchise, SeasonDayState& state, bool fighting) {
+    Season& season = franchise.season;
+    const auto size = static_cast<int32_t>(season.schedule.size());
+    if (season.nextGame < 0 || season.nextGame >= size) return 0;
+    const int32_t day = season.schedule[static_cast<size_t>(season.nextGame)].day;
+    if (day < 0) return 0;
+    int games = 0;
+    while (season.nextGame < size && season.schedule[static_cast<size_t>(season.nextGame)].day == day) {
+        const ScheduledGame fixture = season.schedule[static_cast<size_t>(season.nextGame)];
+        const int32_t before = season.nextGame;
+        season.Advance(DecideFixture(franchise, state, fixture, fighting));
+        if (season.nextGame == before) break;
+        ++games;
+    }
+    return games;
+}
+
+void PublishLeagueMinutes(Franchise& franchise, const SeasonDayState& state) {
+    SeasonStatTable& published = franchise.worldStats[franchise.league];
+    published.skaters = state.seasonStats.skaters;
+    published.goalies = state.seasonStats.goalies;
+}
+
+uint32_t WorldSeasonSeed(uint32_t seasonSeed, int32_t seasonYear) {
+    return MixSeed32((seasonSeed ^ (static_cast<uint32_t>(seasonYear) * kSeedGolden32)) ^ kWorldSeasonSalt);
+}
+
+void EnsureWorldSeasons(Franchise& franchise, const std::vector<TeamInfo>& clubs) {
+    std::set<std::string> leagues;
+    for (const std::string& league : SameGenderLeagues(franchise.season.league)) {
+        if (league == "OTHER" || league == "WOMEN_OTHER" || league == "INTL" || league == "WOMEN_INTL") continue;
+        leagues.insert(league);
+    }
+    std::map<std::string, std::vector<std::string>> byLeague;
+    for (const TeamInfo& club : clubs)
+        if (leagues.count(club.League) != 0) byLeague[club.League].push_back(club.TeamID);
+    const int32_t year = SeasonYear(franchise);
+    SeedWorldSeasons(franchise, byLeague, LeagueSeasonGames, WorldSeasonSeed(franchise.season.seed, year), year);
+}
+
+CalendarDate WorldDateFor(const Season& season, int32_t lastCompletedDay) {
+    return DateForDay(std::max(lastCompletedDay, 0), SeasonCalendarFor(season));
+}

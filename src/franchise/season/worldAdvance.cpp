@@ -1,0 +1,167 @@
+// The other leagues of the world advanced to a date.
+#include "franchise/season/worldAdvance.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "franchise/development/loans.h"
+#include "franchise/franchise.h"
+#include "franchise/playoffs.h"
+#include "franchise/rosterLookups.h"
+#include "franchise/season/gameRoster.h"
+#include "franchise/season/injuries.h"
+#include "franchise/season/quickGame.h"
+#include "franchise/season/seasonRandom.h"
+#include "franchise/season/seedMix.h"
+#include "franchise/season/simLines.h"
+#include "league/generatorHash.h"
+
+namespace {
+
+constexpr uint32_t kWorldGameSalt = 0x40A1u;
+constexpr uint32_t kInjuryRollSalt = 0x494Au;
+constexpr uint32_t kPlaceGolden = 0x9E3779B1u;
+constexpr int32_t kHomeFirstId = 1;
+constexpr int32_t kAwayFirstId = 1000;
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+// College brackets are single games; every other league plays best of seven.
+bool SingleGameBracket(const std::string& league) {
+    return StartsWith(league, "COLLEGE") || StartsWith(league, "WOMEN_COLLEGE");
+}
+
+// Women's and lower college leagues play without fights.
+bool LeagueAllowsFights(const std::string& league) {
+    return !StartsWith(league, "WOMEN_") && !StartsWith(league, "COLLEGE_TIER_");
+}
+
+// The open series of the current round and its place in the round.
+const PlayoffSeries* OpenSeries(const Playoffs& playoffs, int32_t& index) {
+    if (playoffs.currentRound < 0 || playoffs.currentRound >= static_cast<int32_t>(playoffs.rounds.size()))
+        return nullptr;
+    const auto& round = playoffs.rounds[static_cast<size_t>(playoffs.currentRound)];
+    for (size_t i = 0; i < round.size(); ++i) {
+        if (!SeriesDecided(round[i])) {
+            index = static_cast<int32_t>(i);
+            return &round[i];
+        }
+    }
+    return nullptr;
+}
+
+// Games 1, 2, 5 and 7 at the higher seed's rink.
+bool HigherSeedAtHome(int32_t played) { return played == 0 || played == 1 || played == 4 || played == 6; }
+
+void AdvanceLeague(Franchise& franchise, const std::string& league, Season& season, const CalendarDate& date,
+                   const WorldGameStep& step, int& decided) {
+    const SeasonCalendar calendar = SeasonCalendarFor(season);
+    bool regularStopped = false;
+    while (season.nextGame >= 0 && season.nextGame < static_cast<int32_t>(season.schedule.size())) {
+        const ScheduledGame game = season.schedule[static_cast<size_t>(season.nextGame)];
+        if (CalendarDateBefore(date, DateForDay(game.day, calendar))) break;
+        const int32_t before = season.nextGame;
+        season.Advance(step(game, nullptr, league));
+        if (season.nextGame == before) {
+            regularStopped = true;
+            break;
+        }
+        ++decided;
+    }
+    const bool scheduleDone = !regularStopped && season.nextGame >= static_cast<int32_t>(season.schedule.size());
+    const bool hasBracket = !season.playoffs.rounds.empty();
+    if (!scheduleDone && !hasBracket) return;
+
+    if (scheduleDone && !hasBracket) {
+        const int field = PlayoffFieldSize(static_cast<int>(season.standings.rows.size()));
+        if (field == 0) return;
+        Playoffs bracket = StartPlayoffs(season.standings, field, BracketRule::Reseed);
+        const int32_t wins = SingleGameBracket(league) ? 1 : 4;
+        for (auto& round : bracket.rounds)
+            for (PlayoffSeries& series : round) series.winsNeeded = wins;
+        season.playoffs = std::move(bracket);
+    }
+
+    int32_t index = 0;
+    while (const PlayoffSeries* series = OpenSeries(season.playoffs, index)) {
+        const int32_t played = series->higherWins + series->lowerWins;
+        const bool higherHome = HigherSeedAtHome(played);
+        const ScheduledGame game{-1, higherHome ? series->higherSeed : series->lowerSeed,
+                                 higherHome ? series->lowerSeed : series->higherSeed};
+        const PlayoffGamePlace place{season.playoffs.currentRound, index, played};
+        const GameResult result = step(game, &place, league);
+        if (result.homeGoals == result.awayGoals) break;
+        const std::string& winner = result.homeGoals > result.awayGoals ? game.home : game.away;
+        if (!AdvancePlayoffsChecked(season.playoffs, winner)) break;
+        ++decided;
+    }
+
+    if (!season.playoffs.rounds.empty() && !season.playoffs.champion().empty() && !franchise.loans.empty())
+        EndLoansWhenPlayoffsEnd(franchise, league, SeasonYear(franchise), season.LastCompletedDay());
+}
+
+}  // namespace
+
+int AdvanceWorldToDate(Franchise& franchise, const CalendarDate& date, const WorldGameStep& step) {
+    int decided = 0;
+    // A league is looked up by code each time: a step may add stat tables but
+    // never seasons, so the map's order stays the league-code order.
+    for (auto& [league, season] : franchise.worldSeasons) AdvanceLeague(franchise, league, season, date, step, decided);
+    return decided;
+}
+
+uint32_t WorldGameSeed(uint32_t seasonSeed, const ScheduledGame& game, const PlayoffGamePlace* playoff) {
+    uint32_t x = (static_cast<uint32_t>(game.day) * kSeedGolden32) ^ seasonSeed;
+    x ^= kWorldGameSalt;
+    if (playoff != nullptr) {
+        const uint32_t place = 64u * static_cast<uint32_t>(playoff->round) + 8u * static_cast<uint32_t>(playoff->series) +
+                               static_cast<uint32_t>(playoff->played) + 1u;
+        x ^= place * kPlaceGolden;
+    }
+    x = MixSeed32(x);
+    return x ^ gen::Fnv1a32(game.home) ^ (31u * gen::Fnv1a32(game.away));
+}
+
+Roster WorldGameRosterFor(const Franchise& franchise, const std::string& club, bool home,
+                          const WorldRosterProvider& provider) {
+    if (const FranchiseRoster* roster = RosterForClub(franchise, club)) {
+        Roster built = BuildGameRoster(*roster, home ? kHomeFirstId : kAwayFirstId);
+        built.teamId = club;
+        return built;
+    }
+    if (provider) return provider(club, home);
+    return Roster{};
+}
+
+int AdvanceWorldPure(Franchise& franchise, const CalendarDate& date, const WorldAdvanceOptions& options) {
+    const WorldGameStep step = [&](const ScheduledGame& game, const PlayoffGamePlace* playoff,
+                                   const std::string& league) {
+        const uint32_t seed = WorldGameSeed(options.seed, game, playoff);
+        const TeamRatings home = ClubRatingsNow(&franchise, game.home);
+        const TeamRatings away = ClubRatingsNow(&franchise, game.away);
+        if (playoff != nullptr) return SimulatePlayoffGame(game.home, home, game.away, away, seed);
+
+        const GameResult result = SimulateGame(game.home, home, game.away, away, seed);
+        SeasonStatTable& table = franchise.worldStats[league];
+        const Roster homeRoster = WorldGameRosterFor(franchise, game.home, true, options.rosters);
+        const Roster awayRoster = WorldGameRosterFor(franchise, game.away, false, options.rosters);
+        const bool fights = options.fighting && LeagueAllowsFights(league);
+        const GameStats stats = SimulateGameLines(result, homeRoster, awayRoster, seed, LeagueRules{4, 3}, nullptr,
+                                                  nullptr, fights);
+        table.Record(stats, game.home, homeRoster, game.away, awayRoster);
+        CreditFixture(franchise, game.home, game.away, league);
+        // The other leagues' injuries come from their own games, rolled where
+        // the game is decided: the user's day advance only sees the user's
+        // league, whose game days these leagues do not share.
+        uint32_t state = seed ^ kInjuryRollSalt;
+        for (const std::string* club : {&game.home, &game.away}) {
+            state = LcgStep(state);
+            if (FranchiseRoster* roster = RosterForClub(franchise, *club))
+                RollClubInjuries(*roster, state, options.injuryRate, franchise, options.lastCompletedDay, false,
+                                 options.capSwitch);
+        }
+        if (options.gamesDecided != nullptr) ++*options.gamesDecided;
+        return result;
+    };
+    return AdvanceWorldToDate(franchise, date, step);
+}

@@ -1,0 +1,64 @@
+// The other leagues of a franchise world brought to the user's date: every
+// game dated on or before it decided by quick simulation, each league's
+// playoffs started once its regular season is over and played to the end in
+// the same call, and loans into a league ended when its playoffs are. Every
+// seed comes from the franchise's season seed, the game and the two clubs, so
+// every peer that advances to the same date holds the same world.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "franchise/salaryCap.h"
+#include "franchise/season/seasonCalendar.h"
+#include "franchise/standings.h"
+#include "league/roster.h"
+
+struct Franchise;
+
+// Where a playoff game stands in its bracket: the round, the series' place in
+// the round and the games the series has already had.
+struct PlayoffGamePlace {
+    int32_t round = 0;
+    int32_t series = 0;
+    int32_t played = 0;
+};
+
+// Decides one game of `league`; `playoff` is null for a regular-season game.
+using WorldGameStep =
+    std::function<GameResult(const ScheduledGame& game, const PlayoffGamePlace* playoff, const std::string& league)>;
+
+// A club's match roster for clubs the franchise holds no roster of.
+using WorldRosterProvider = std::function<Roster(const std::string& club, bool home)>;
+
+// What the caller (the season hub, a peer's event reducer, the season runner)
+// hands the world advance.
+struct WorldAdvanceOptions {
+    uint32_t seed = 0;             // the franchise season's seed
+    bool fighting = true;          // fights in the stat lines (never in women's or lower college leagues)
+    WorldRosterProvider rosters;   // may be empty
+    int32_t injuryRate = 0;        // of 10,000 per eligible player and game; 0 or less: none
+    int32_t lastCompletedDay = -1; // the user's last completed day: the day injuries are stamped with
+    CapSwitch capSwitch = CapSwitch::On;
+    int64_t* gamesDecided = nullptr;  // raised once per regular-season game when given
+};
+
+// Plays every other league up to `date` with `step`; returns the games
+// decided (regular season and playoffs). A refused result or a tied playoff
+// game stops that league for this call.
+int AdvanceWorldToDate(Franchise& franchise, const CalendarDate& date, const WorldGameStep& step);
+
+// The same with the quick-simulation step: regular-season games get stat
+// lines in the league's world table, credits and injury rolls; playoff games
+// only a score.
+int AdvanceWorldPure(Franchise& franchise, const CalendarDate& date, const WorldAdvanceOptions& options);
+
+// The seed of one world game. A playoff game mixes in its place, so the games
+// of one series at one rink differ.
+uint32_t WorldGameSeed(uint32_t seasonSeed, const ScheduledGame& game, const PlayoffGamePlace* playoff);
+
+// The match roster of a club: built from the franchise's roster (home from 1,
+// away from 1000), else the provider's, else an empty roster.
+Roster WorldGameRosterFor(const Franchise& franchise, const std::string& club, bool home,
+                          const WorldRosterProvider& provider);

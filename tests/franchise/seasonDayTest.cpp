@@ -1,0 +1,147 @@
+// The user league's fixtures decided headless and the world's seasons made.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "franchise/franchise.h"
+#include "franchise/leagueWorld.h"
+#include "franchise/season/seasonDay.h"
+#include "franchise/season/seasonStart.h"
+#include "league/defaultTeams.h"
+#include "league/leagueRules.h"
+#include "league/rosterGenerator.h"
+
+namespace {
+
+constexpr uint32_t kSeed = 0xC0FFEEu;
+
+FranchiseRoster Generated(const std::string& id) {
+    return FromGameRoster(GenerateRoster(id, TeamTemplate(id), 1, nullptr));
+}
+
+// The user's club and three others of the top league, ten games a club.
+Franchise FourClubLeague() {
+    Franchise f;
+    f.league = "TOP_LEAGUE";
+    f.playerTeam = "anaheim";
+    f.startYear = 2030;
+    const std::vector<std::string> clubs = {"anaheim", "boston", "chicago", "detroit"};
+    f.roster = Generated("anaheim");
+    for (size_t i = 1; i < clubs.size(); ++i) f.clubRosters[clubs[i]] = Generated(clubs[i]);
+    f.season = StartSeason(f.league, f.playerTeam, clubs, 10, kSeed, 2030, 0);
+    return f;
+}
+
+TEST(SeasonDay, AFixtureDecidesTheSameFromTheSameSeedAndIndex) {
+    Franchise a = FourClubLeague();
+    Franchise b = FourClubLeague();
+    SeasonDayState sa, sb;
+    const ScheduledGame fixture = a.season.schedule.front();
+    EXPECT_EQ(DecideFixture(a, sa, fixture, true), DecideFixture(b, sb, fixture, true));
+    EXPECT_EQ(sa.seasonStats, sb.seasonStats);
+    EXPECT_FALSE(sa.seasonStats.skaters.empty());
+
+    // Another index of the same season is another seed.
+    EXPECT_NE(FixtureSeed(kSeed, 0), FixtureSeed(kSeed, 1));
+    EXPECT_NE(FixtureSeed(kSeed, 0), FixtureSeed(kSeed ^ 1u, 0));
+}
+
+TEST(SeasonDay, RostersAreNumberedBySideAndCachedUntilCleared) {
+    Franchise f = FourClubLeague();
+    SeasonDayState state;
+    for (const std::string club : {"anaheim", "boston"}) {
+        const Roster& home = RosterFor(f, state, club, true);
+        const Roster& away = RosterFor(f, state, club, false);
+        EXPECT_EQ(home.teamId, club);
+        EXPECT_EQ(home.lines[0][0].id, 1) << club;
+        EXPECT_EQ(away.lines[0][0].id, 1000) << club;
+    }
+    const std::string first = RosterFor(f, state, "boston", true).lines[0][0].name;
+    f.clubRosters.at("boston").mainSkaters.clear();
+    EXPECT_EQ(RosterFor(f, state, "boston", true).lines[0][0].name, first) << "a cached roster stands";
+    state.rosterCache.clear();
+    EXPECT_NE(RosterFor(f, state, "boston", true).lines[0][0].name, first);
+}
+
+TEST(SeasonDay, ADayDecidesEveryFixtureOfItsDayTheUsersToo) {
+    Franchise f = FourClubLeague();
+    SeasonDayState state;
+    const int32_t day = f.season.schedule.front().day;
+    int onDay = 0;
+    for (const ScheduledGame& g : f.season.schedule) onDay += g.day == day ? 1 : 0;
+    EXPECT_EQ(DecideNextDay(f, state, true), onDay);
+    EXPECT_EQ(f.season.nextGame, onDay);
+    EXPECT_EQ(f.season.LastCompletedDay(), day);
+
+    int days = 1;
+    while (DecideNextDay(f, state, true) > 0) ++days;
+    EXPECT_EQ(f.season.nextGame, static_cast<int32_t>(f.season.schedule.size()));
+    EXPECT_EQ(DecideNextDay(f, state, true), 0);
+
+    // The lines add up to the table, and the published copy is what the
+    // roster rules read.
+    std::map<std::string, int32_t> goals;
+    for (const SeasonSkaterLine& line : state.seasonStats.skaters) goals[line.club] += line.goals;
+    for (const StandingsRow& row : f.season.standings.rows) EXPECT_EQ(goals[row.club], row.goalsFor) << row.club;
+    PublishLeagueMinutes(f, state);
+    EXPECT_EQ(f.worldStats.at("TOP_LEAGUE"), state.seasonStats);
+    EXPECT_GT(days, 1);
+}
+
+TEST(SeasonDay, WorldSeasonsForTheOtherLeaguesOfTheUsersGender) {
+    std::string womensClub;
+    for (const TeamInfo& t : DefaultTeams())
+        if (womensClub.empty() && t.League == "WOMEN_TOP_LEAGUE") womensClub = t.TeamID;
+    ASSERT_FALSE(womensClub.empty());
+    for (const std::string& club : {std::string("anaheim"), womensClub}) {
+        Franchise f;
+        f.playerTeam = club;
+        f.league = LeagueForTeam(club);
+        f.startYear = 2030;
+        f.seasonIndex = 1;
+        f.season.league = f.league;
+        f.season.seed = kSeed;
+        EnsureWorldSeasons(f, DefaultTeams());
+        std::set<std::string> expected;
+        for (const TeamInfo& t : DefaultTeams()) {
+            if (IsWomenLeague(t.League) != IsWomenLeague(f.league) || t.League == f.league) continue;
+            if (t.League == "OTHER" || t.League == "WOMEN_OTHER" || t.League == "INTL" || t.League == "WOMEN_INTL")
+                continue;
+            expected.insert(t.League);
+        }
+        std::set<std::string> made;
+        for (const auto& [league, season] : f.worldSeasons) {
+            made.insert(league);
+            EXPECT_EQ(season.startYear, 2031);
+            EXPECT_TRUE(season.playerTeam.empty());
+            EXPECT_FALSE(season.schedule.empty()) << league;
+        }
+        EXPECT_EQ(made, expected) << club;
+
+        // Made once: a second call keeps them as they are.
+        f.worldSeasons.begin()->second.nextGame = 3;
+        EnsureWorldSeasons(f, DefaultTeams());
+        EXPECT_EQ(f.worldSeasons.begin()->second.nextGame, 3);
+    }
+    // Each year of a franchise gets other world seasons from one season seed.
+    EXPECT_NE(WorldSeasonSeed(kSeed, 2030), WorldSeasonSeed(kSeed, 2031));
+}
+
+TEST(SeasonDay, TheWorldDateOfADay) {
+    Season season;
+    season.startYear = 2030;
+    EXPECT_EQ(WorldDateFor(season, 5), (CalendarDate{10, 1, 2030})) << "empty schedule";
+    season.schedule = {{0, "a", "b"}, {98, "a", "b"}, {196, "b", "a"}};
+    struct Case {
+        int32_t day;
+        CalendarDate date;
+    };
+    for (const Case& c : {Case{-1, {10, 1, 2030}}, Case{0, {10, 1, 2030}}, Case{98, {1, 7, 2031}},
+                          Case{196, {4, 16, 2031}}})
+        EXPECT_EQ(WorldDateFor(season, c.day), c.date) << c.day;
+}
+
+}  // namespace

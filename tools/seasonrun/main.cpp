@@ -1,0 +1,137 @@
+// velmora_seasonrun SEED CLUB OUT [DAYS]: builds a new franchise of the men's
+// club CLUB with its whole league world in a fresh, empty working folder,
+// plays its regular season headless from SEED (or DAYS game days), writes the
+// franchise's save text to OUT and prints as its last line
+//   season CLUB days=D games=G wall_s=W
+// where G counts every game decided in the world that season and W is the
+// wall time of the season alone. Two runs from one seed write the same file,
+// so processes and builds can be compared.
+#include <unistd.h>
+
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "engine/atomicFile.h"
+#include "engine/clock.h"
+#include "engine/strictNumber.h"
+#include "franchise/affiliations.h"
+#include "franchise/defaultAffiliations.h"
+#include "franchise/franchise.h"
+#include "franchise/futurePicks.h"
+#include "franchise/leagueTiers.h"
+#include "franchise/leagueWorld.h"
+#include "franchise/newGame.h"
+#include "franchise/save/franchiseFile.h"
+#include "franchise/seasonRunner.h"
+#include "franchise/worldSeeding.h"
+#include "league/leagueRules.h"
+#include "league/rosterLoader.h"
+#include "league/teamRepository.h"
+
+namespace {
+
+// Every franchise the tool builds starts in the same year, so the seed alone
+// decides the season.
+constexpr int32_t kStartYear = 2025;
+
+int Usage() {
+    std::fprintf(stderr, "usage: velmora_seasonrun SEED CLUB OUT [DAYS]\n");
+    return 2;
+}
+
+// A men's club of a league that plays a season: not a national or
+// rest-of-the-world side.
+bool PlaysMensSeason(const std::string& league) {
+    return !league.empty() && !IsWomenLeague(league) && league != "OTHER" && league != "INTL";
+}
+
+// A temporary folder made current for the run, removed again at the end.
+struct ScratchFolder {
+    std::filesystem::path path;
+    std::filesystem::path previous;
+
+    bool Enter() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "velmora-seasonrun-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) return false;
+        path = pattern;
+        std::error_code ec;
+        previous = std::filesystem::current_path(ec);
+        std::filesystem::current_path(path, ec);
+        return !ec;
+    }
+    ~ScratchFolder() {
+        if (path.empty()) return;
+        std::error_code ec;
+        if (!previous.empty()) std::filesystem::current_path(previous, ec);
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4 || argc > 5) return Usage();
+    uint64_t seed = 0;
+    if (!norvik::ParseStrictDigits(argv[1], UINT32_MAX, seed)) {
+        std::fprintf(stderr, "velmora_seasonrun: SEED '%s' is not a whole number from 0 to %u\n", argv[1],
+                     UINT32_MAX);
+        return Usage();
+    }
+    const std::string club = argv[2];
+    const std::string league = LeagueForTeam(club);
+    if (!PlaysMensSeason(league)) {
+        std::fprintf(stderr, "velmora_seasonrun: '%s' is not a men's club of a league\n", club.c_str());
+        return Usage();
+    }
+    int32_t maxDays = -1;
+    if (argc == 5 && (!norvik::ParseStrictInt32(argv[4], maxDays) || maxDays < 0)) {
+        std::fprintf(stderr, "velmora_seasonrun: DAYS '%s' is not a whole number of 0 or more\n", argv[4]);
+        return Usage();
+    }
+    std::error_code ec;
+    const std::filesystem::path out = std::filesystem::absolute(argv[3], ec);
+    if (ec || out.filename().empty()) {
+        std::fprintf(stderr, "velmora_seasonrun: OUT '%s' is not a file path\n", argv[3]);
+        return Usage();
+    }
+
+    ScratchFolder scratch;
+    if (!scratch.Enter()) {
+        std::fprintf(stderr, "velmora_seasonrun: no empty working folder could be made\n");
+        return 1;
+    }
+
+    Franchise franchise;
+    franchise.league = league;
+    franchise.playerTeam = club;
+    franchise.startYear = kStartYear;
+    SeedFuturePicks(franchise, kStartYear, kNewFranchisePickYears);
+    franchise.roster = FromGameRoster(LoadRoster(club, 1));
+    SeedInitialContracts(franchise);
+    if (IsCollegeLeague(league)) SeedCollegeClassYears(franchise);
+    EnsureLeagueDatabaseFolder();
+    BuildLeagueWorld(franchise, static_cast<uint32_t>(seed));
+
+    SeasonRun run = StartSeasonRun(franchise, LoadTeams(), ParseAffiliations(DefaultAffiliationsText()),
+                                   static_cast<uint32_t>(seed), SeasonRunRules{});
+    norvik::Clock& wall = norvik::ActiveClock();
+    run.clock = [&wall] { return static_cast<double>(wall.NowMicros()) / 1e6; };
+    const uint64_t started = wall.NowMicros();
+    const int32_t days = PlayRegularSeason(franchise, run, maxDays);
+    const double wallSeconds = static_cast<double>(wall.NowMicros() - started) / 1e6;
+
+    std::string error;
+    if (!norvik::WriteFileAtomically(out.string(), SerializeFranchise(franchise), &error)) {
+        std::fprintf(stderr, "velmora_seasonrun: could not write %s: %s\n", out.string().c_str(), error.c_str());
+        return 1;
+    }
+    std::printf("split fixtures_s=%.3f day_s=%.3f world_s=%.3f\n", run.split.fixtures, run.split.dayAdvance,
+                run.split.worldAdvance);
+    std::printf("season %s days=%d games=%" PRId64 " wall_s=%.3f\n", club.c_str(), days, run.games, wallSeconds);
+    return 0;
+}
