@@ -7,6 +7,7 @@
 
 #include "franchise/development/aging.h"
 #include "franchise/development/leagueMoves.h"
+#include "franchise/development/prospectSigning.h"
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
 #include "franchise/franchiseRepairs.h"
@@ -89,7 +90,9 @@ LeagueOffSeasonPlan PrepareLeagueOffSeason(Franchise& franchise, const std::vect
     const int32_t year = plan.year;
 
     DevelopWorld(franchise, plan);
-    // DRAFT-SIGNINGS
+    ProspectSigningResult signing;
+    SignDraftedProspects(franchise, plan.affiliations, year, day, &signing);
+    ReleaseAll(franchise, signing.releasedSkaters, signing.releasedGoalies, year, day);
     const MovementSummary moves = MoveLeagues(franchise, plan.affiliations, seed, day);
     if (!franchise.playerTeam.empty())
         RepairAmateurDealsAt(franchise, franchise.playerTeam, franchise.roster, year);

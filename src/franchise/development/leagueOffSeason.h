@@ -41,7 +41,7 @@ LeagueOffSeasonPlan PrepareLeagueOffSeason(Franchise& franchise, const std::vect
                                            OffSeasonGoalieFactory makeGoalie, uint32_t seed, int32_t day,
                                            CapSwitch capSwitch);
 
-// The single steps, for the tests and the load repairs' neighbours.
+// Two of its steps on their own.
 // Every paid player of a world junior or college club gets a rights-only hold
 // of max(1, 23 - age) years from the year on; the paid contract is archived.
 void RightsForWorldAmateurs(Franchise& franchise, int32_t year);
