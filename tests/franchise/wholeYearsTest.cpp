@@ -17,6 +17,9 @@ namespace {
 
 constexpr uint32_t kSeed = 20310901u;
 constexpr int kYears = 3;
+// Game days of each regular season: enough for a table, a draft order and a
+// year of injuries and moves, short enough to play six years in a test.
+constexpr int32_t kDaysPerSeason = 40;
 
 // Every key on a club roster with the age it has, and whether a key stands twice.
 struct Census {
@@ -46,7 +49,7 @@ Years Play(uint32_t seed) {
     Franchise f = upkeep::MensWorld();
     SeasonRun run = StartSeasonRun(f, DefaultTeams(), upkeep::Affiliations(), seed, SeasonRunRules{});
     for (int year = 0; year < kYears; ++year) {
-        PlayRegularSeason(f, run);
+        PlayRegularSeason(f, run, kDaysPerSeason);
         const Census before = Count(f);
         const int32_t finished = SeasonYear(f);
         const FranchiseYearEnd end = AdvanceFranchiseYearHeadless(f, run);

@@ -89,6 +89,9 @@ LeagueOffSeasonPlan PrepareLeagueOffSeason(Franchise& franchise, const std::vect
     plan.capSwitch = capSwitch;
     const int32_t year = plan.year;
 
+    std::vector<uint64_t> unaged;
+    ForEachEntry(franchise.freeAgentPool, [&](const auto& entry) { unaged.push_back(entry.player.key); });
+    std::sort(unaged.begin(), unaged.end());
     DevelopWorld(franchise, plan);
     ProspectSigningResult signing;
     SignDraftedProspects(franchise, plan.affiliations, year, day, &signing);
@@ -100,7 +103,10 @@ LeagueOffSeasonPlan PrepareLeagueOffSeason(Franchise& franchise, const std::vect
     ReleaseAll(franchise, moves.releasedSkaters, moves.releasedGoalies, year, day);
 
     HealForNewSeason(franchise);
-    ForEachEntry(franchise.freeAgentPool, [](auto& entry) {
+    // A year older: the free agents who were in the pool before the clubs'
+    // development. Those released since were aged with their clubs.
+    ForEachEntry(franchise.freeAgentPool, [&](auto& entry) {
+        if (!std::binary_search(unaged.begin(), unaged.end(), entry.player.key)) return;
         if (entry.player.age < INT32_MAX) ++entry.player.age;
     });
     return plan;

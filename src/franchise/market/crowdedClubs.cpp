@@ -12,6 +12,7 @@
 #include "franchise/market/cpuTrades.h"
 #include "franchise/market/releases.h"
 #include "franchise/market/tradeExecution.h"
+#include "franchise/market/tradeLookup.h"
 #include "franchise/market/tradeValuation.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"
@@ -162,6 +163,11 @@ int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32
         if (TopLeagueClub(LeagueForTeam(club))) clubs.push_back(club);
     });
     int loans = 0;
+    // A loan to Europe moves a top club's own player to a European club: the
+    // farm clubs, and so the buried pay of every club, stay as they are.
+    const BuriedMinors buried(franchise);
+    TradeLookups lookups;
+    lookups.buried = &buried;
     for (const std::string& club : clubs) {
         const std::string league = LeagueForTeam(club);
         if (europeanSeasonCheck && PlayedThrough(franchise, league == "WOMEN_TOP_LEAGUE" ? "WOMEN_EURO" : "EURO"))
@@ -169,10 +175,10 @@ int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32
         for (int made = 0; made < kMaxLoansPerClub; ++made) {
             const FranchiseRoster* roster = WorldRosterFor(franchise, club);
             if (roster == nullptr || !CapEnabledForClub(franchise, club, capSwitch)) break;
-            if (CapCeilingFor(franchise, club) - CapPayrollWithRoster(franchise, club, *roster) >= 0) break;
-            const int64_t capRoom = CapRoomFor(franchise, club, capSwitch);
+            if (CapCeilingFor(franchise, club) - CapPayrollWithRoster(franchise, club, *roster, buried) >= 0) break;
+            const int64_t capRoom = CapRoomFor(franchise, club, capSwitch, buried);
             const int64_t overage = capRoom < 0 ? -capRoom : 0;
-            const uint64_t key = WorstContractToShed(franchise, club, overage, seasonYear);
+            const uint64_t key = WorstContractToShed(franchise, club, overage, seasonYear, lookups);
             if (key == 0) break;
             if (OnGoalieLists(*roster, key) && HealthyGoalies(*roster) <= 2) break;
             if (!LoanCrowdSurplusToEuro(franchise, club, key, seasonYear, day, capSwitch)) break;
