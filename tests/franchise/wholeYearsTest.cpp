@@ -21,17 +21,21 @@ constexpr int kYears = 3;
 // year of injuries and moves, short enough to play six years in a test.
 constexpr int32_t kDaysPerSeason = 40;
 
-// Every key on a club roster with the age it has, and whether a key stands twice.
+// Every key on a club roster, whether a key stands twice, and the age of
+// each player of the clubs the year end ages (the user's and the world's
+// same-gender leagues; the rest-of-the-world clubs only lend players).
 struct Census {
     std::map<uint64_t, int32_t> ages;
     std::vector<uint64_t> twice;
 };
 
-Census Count(const Franchise& f) {
+Census Count(const Franchise& f, const std::set<std::string>& aged) {
     Census c;
-    ForEachRoster(f, [&](const std::string&, const FranchiseRoster& roster) {
+    std::set<uint64_t> seen;
+    ForEachRoster(f, [&](const std::string& club, const FranchiseRoster& roster) {
         ForEachEntry(roster, [&](const auto& e) {
-            if (!c.ages.emplace(e.player.key, e.player.age).second) c.twice.push_back(e.player.key);
+            if (!seen.insert(e.player.key).second) c.twice.push_back(e.player.key);
+            if (aged.count(club) != 0) c.ages.emplace(e.player.key, e.player.age);
         });
     });
     return c;
@@ -50,10 +54,13 @@ Years Play(uint32_t seed) {
     SeasonRun run = StartSeasonRun(f, DefaultTeams(), upkeep::Affiliations(), seed, SeasonRunRules{});
     for (int year = 0; year < kYears; ++year) {
         PlayRegularSeason(f, run, kDaysPerSeason);
-        const Census before = Count(f);
+        const std::vector<std::string> world = OffSeasonWorldClubs(f, run.clubs);
+        std::set<std::string> aged(world.begin(), world.end());
+        aged.insert(f.playerTeam);
+        const Census before = Count(f, aged);
         const int32_t finished = SeasonYear(f);
         const FranchiseYearEnd end = AdvanceFranchiseYearHeadless(f, run);
-        const Census after = Count(f);
+        const Census after = Count(f, aged);
         const std::string at = " after " + std::to_string(finished);
         if (!end.draftHeld) out.faults.push_back("no draft" + at);
         if (SeasonYear(f) != finished + 1) out.faults.push_back("season not rolled over" + at);

@@ -104,10 +104,13 @@ LeagueOffSeasonPlan PrepareLeagueOffSeason(Franchise& franchise, const std::vect
 
     HealForNewSeason(franchise);
     // A year older: the free agents who were in the pool before the clubs'
-    // development. Those released since were aged with their clubs.
-    ForEachEntry(franchise.freeAgentPool, [&](auto& entry) {
+    // development, also those a club has signed since. Players released
+    // since were aged with their clubs.
+    auto birthday = [&](auto& entry) {
         if (!std::binary_search(unaged.begin(), unaged.end(), entry.player.key)) return;
         if (entry.player.age < INT32_MAX) ++entry.player.age;
-    });
+    };
+    ForEachEntry(franchise.freeAgentPool, birthday);
+    ForEachRoster(franchise, [&](const std::string&, FranchiseRoster& roster) { ForEachEntry(roster, birthday); });
     return plan;
 }
