@@ -2,11 +2,13 @@
 // repeat exactly from their seeds, and each year end leaves the world whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 
 #include "engine/randomSeam.h"
+#include "franchise/development/offSeasonProgress.h"
 #include "franchise/rosterWalk.h"
 #include "franchise/save/franchiseFile.h"
 #include "franchise/yearRunner.h"
@@ -59,7 +61,21 @@ Years Play(uint32_t seed) {
         aged.insert(f.playerTeam);
         const Census before = Count(f, aged);
         const int32_t finished = SeasonYear(f);
-        const FranchiseYearEnd end = AdvanceFranchiseYearHeadless(f, run);
+        std::vector<std::pair<int, int>> stages;  // (stage, done) of every report
+        FranchiseYearEnd end;
+        {
+            season::OffSeasonProgressScope listen([&](season::OffSeasonStage stage, int done, int) {
+                stages.emplace_back(static_cast<int>(stage), done);
+            });
+            end = AdvanceFranchiseYearHeadless(f, run);
+        }
+        const std::vector<std::pair<int, int>> opening = {{0, 0}, {1, 0}, {2, 0}, {2, 0}, {3, 0}};
+        const std::vector<std::pair<int, int>> closing = {{4, 0}, {4, 1}};
+        if (stages.size() < 7 || !std::equal(opening.begin(), opening.end(), stages.begin()) ||
+            !std::equal(closing.begin(), closing.end(), stages.end() - 2))
+            out.faults.push_back("progress reports out of order" + std::string(" after ") + std::to_string(finished));
+        const int passes = end.completed.capTradePasses;
+        if (passes < 1 || passes > 6) out.faults.push_back("cap-trade passes " + std::to_string(passes));
         const Census after = Count(f, aged);
         const std::string at = " after " + std::to_string(finished);
         if (!end.draftHeld) out.faults.push_back("no draft" + at);

@@ -94,10 +94,12 @@ int NeedyClubs(Franchise& franchise, CapSwitch capSwitch) {
     ForEachWorldRoster(franchise, [&](const std::string& club, const FranchiseRoster&) { clubs.push_back(club); });
     for (const std::string& club : clubs) {
         const std::string league = LeagueForTeam(club);
-        if (franchise.leagueFinances.find(league) == franchise.leagueFinances.end())
+        // The money rules a club is judged by are kept from here on (a club
+        // the built-in table lacks has no league to keep them under).
+        if (!league.empty() && franchise.leagueFinances.find(league) == franchise.leagueFinances.end())
             franchise.leagueFinances[league] = DefaultLeagueFinances(league);
         const FranchiseRoster& roster = club == user ? franchise.roster : franchise.clubRosters.at(club);
-        if (OverCeiling(franchise.leagueFinances.at(league), CapPayrollWithRoster(franchise, club, roster, buried)))
+        if (OverCeiling(LeagueFinancesFor(franchise, league), CapPayrollWithRoster(franchise, club, roster, buried)))
             ++needy;
     }
     return needy;
