@@ -60,6 +60,21 @@ TEST_F(SeasonRunTool, TwoProcessesFromOneSeedWriteTheSameFranchise) {
     EXPECT_EQ(lines[0].substr(0, lines[0].find(" wall_s")), lines[1].substr(0, lines[1].find(" wall_s")));
 }
 
+TEST_F(SeasonRunTool, PlaysWholeYears) {
+    testsupport::ChildOptions options;
+    options.timeoutMs = 240000;
+    const std::filesystem::path out = base() / "years.txt";
+    const testsupport::ChildResult r = testsupport::RunChild(kTool, {"--years", "1", "424242", "boston", out.string()}, options);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::regex last(R"(years 1 boston seasons=1 wall_s=[0-9]+\.[0-9]+)");
+    EXPECT_TRUE(std::regex_match(LastLine(r.out), last)) << LastLine(r.out);
+    EXPECT_FALSE(Slurp(out).empty());
+    for (const char* bad : {"0", "-1", "x"}) {
+        const testsupport::ChildResult refused = testsupport::RunChild(kTool, {"--years", bad, "1", "boston", out.string()});
+        EXPECT_EQ(refused.exitCode, 2) << bad;
+    }
+}
+
 TEST_F(SeasonRunTool, RefusesBadArguments) {
     const std::string out = (base() / "out.txt").string();
     struct Case {

@@ -1,4 +1,4 @@
-// velmora_seasonrun SEED CLUB OUT [DAYS]: builds a new franchise of the men's
+// velmora_seasonrun [--years N] SEED CLUB OUT [DAYS]: builds a new franchise of the men's
 // club CLUB with its whole league world in a fresh, empty working folder,
 // plays its regular season headless from SEED (or DAYS game days), writes the
 // franchise's save text to OUT and prints as its last line
@@ -6,6 +6,10 @@
 // where G counts every game decided in the world that season and W is the
 // wall time of the season alone. Two runs from one seed write the same file,
 // so processes and builds can be compared.
+// With --years N it plays N whole years instead (each regular season and its
+// year end: draft, off-season, next seasons), the seeds the game would take
+// from the clock drawn from SEED, and prints as its last line
+//   years N CLUB seasons=S wall_s=W
 #include <unistd.h>
 
 #include <cinttypes>
@@ -18,6 +22,7 @@
 
 #include "engine/atomicFile.h"
 #include "engine/clock.h"
+#include "engine/randomSeam.h"
 #include "engine/strictNumber.h"
 #include "franchise/affiliations.h"
 #include "franchise/defaultAffiliations.h"
@@ -28,6 +33,7 @@
 #include "franchise/newGame.h"
 #include "franchise/save/franchiseFile.h"
 #include "franchise/seasonRunner.h"
+#include "franchise/yearRunner.h"
 #include "franchise/worldSeeding.h"
 #include "league/leagueRules.h"
 #include "league/rosterLoader.h"
@@ -40,7 +46,7 @@ namespace {
 constexpr int32_t kStartYear = 2025;
 
 int Usage() {
-    std::fprintf(stderr, "usage: velmora_seasonrun SEED CLUB OUT [DAYS]\n");
+    std::fprintf(stderr, "usage: velmora_seasonrun [--years N] SEED CLUB OUT [DAYS]\n");
     return 2;
 }
 
@@ -75,6 +81,15 @@ struct ScratchFolder {
 }  // namespace
 
 int main(int argc, char** argv) {
+    int32_t years = 0;
+    if (argc >= 3 && std::string(argv[1]) == "--years") {
+        if (!norvik::ParseStrictInt32(argv[2], years) || years < 1) {
+            std::fprintf(stderr, "velmora_seasonrun: --years '%s' is not a whole number of 1 or more\n", argv[2]);
+            return Usage();
+        }
+        argv += 2;
+        argc -= 2;
+    }
     if (argc < 4 || argc > 5) return Usage();
     uint64_t seed = 0;
     if (!norvik::ParseStrictDigits(argv[1], UINT32_MAX, seed)) {
@@ -121,6 +136,26 @@ int main(int argc, char** argv) {
                                    static_cast<uint32_t>(seed), SeasonRunRules{});
     norvik::Clock& wall = norvik::ActiveClock();
     run.clock = [&wall] { return static_cast<double>(wall.NowMicros()) / 1e6; };
+    if (years > 0) {
+        // The seeds of every new season, in order, from SEED: two runs agree.
+        uint32_t stream = static_cast<uint32_t>(seed) ^ 0x5EA5011u;
+        norvik::SetClockSeedSource([&stream] { return stream = stream * 1664525u + 1013904223u; });
+        const uint64_t yearsStarted = wall.NowMicros();
+        const int played = PlayWholeYears(franchise, run, years, [](const Franchise& f, const FranchiseYearEnd& end) {
+            std::printf("year %d draft=%d first_half_s=%.3f second_half_s=%.3f cap_trades=%d passes=%d\n",
+                        SeasonYear(f) - 1, end.draftHeld ? 1 : 0, end.firstHalfSeconds, end.secondHalfSeconds,
+                        end.completed.capTrades, end.completed.capTradePasses);
+        });
+        const double yearsWall = static_cast<double>(wall.NowMicros() - yearsStarted) / 1e6;
+        norvik::SetClockSeedSource({});
+        std::string error;
+        if (!norvik::WriteFileAtomically(out.string(), SerializeFranchise(franchise), &error)) {
+            std::fprintf(stderr, "velmora_seasonrun: could not write %s: %s\n", out.string().c_str(), error.c_str());
+            return 1;
+        }
+        std::printf("years %d %s seasons=%d wall_s=%.3f\n", years, club.c_str(), played, yearsWall);
+        return 0;
+    }
     const uint64_t started = wall.NowMicros();
     const int32_t days = PlayRegularSeason(franchise, run, maxDays);
     const double wallSeconds = static_cast<double>(wall.NowMicros() - started) / 1e6;

@@ -12,6 +12,7 @@
 #include "franchise/market/cpuTrades.h"
 #include "franchise/market/releases.h"
 #include "franchise/market/tradeExecution.h"
+#include "franchise/market/tradeLookup.h"
 #include "franchise/market/tradeValuation.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"
@@ -163,9 +164,11 @@ int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32
         if (TopLeagueClub(LeagueForTeam(club))) clubs.push_back(club);
     });
     int loans = 0;
-    // One walk of the farm clubs answers every club's payroll; a loan made
-    // walks them again.
+    // One walk of the farm clubs answers every club's buried pay; a loan
+    // made (its player may be one buried on a farm club) walks them again.
     BuriedMinors buried(franchise);
+    TradeLookups lookups;
+    lookups.buried = &buried;
     for (const std::string& club : clubs) {
         const std::string league = LeagueForTeam(club);
         if (europeanSeasonCheck && PlayedThrough(franchise, league == "WOMEN_TOP_LEAGUE" ? "WOMEN_EURO" : "EURO"))
@@ -176,7 +179,7 @@ int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32
             if (CapCeilingFor(franchise, club) - CapPayrollWithRoster(franchise, club, *roster, buried) >= 0) break;
             const int64_t capRoom = CapRoomFor(franchise, club, capSwitch, buried);
             const int64_t overage = capRoom < 0 ? -capRoom : 0;
-            const uint64_t key = WorstContractToShed(franchise, club, overage, seasonYear);
+            const uint64_t key = WorstContractToShed(franchise, club, overage, seasonYear, lookups);
             if (key == 0) break;
             if (OnGoalieLists(*roster, key) && HealthyGoalies(*roster) <= 2) break;
             if (!LoanCrowdSurplusToEuro(franchise, club, key, seasonYear, day, capSwitch)) break;

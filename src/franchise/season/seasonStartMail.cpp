@@ -1,0 +1,80 @@
+// The season-start mails.
+#include "franchise/season/seasonStartMail.h"
+
+#include <string>
+
+#include "franchise/franchise.h"
+#include "franchise/leagueTiers.h"
+
+namespace {
+
+const char* ClassName(const Franchise& franchise, uint64_t key) {
+    const auto it = franchise.collegeSeasons.find(key);
+    const int32_t years = it == franchise.collegeSeasons.end() ? 0 : it->second;
+    if (years >= 3) return "SENIOR";
+    if (years == 2) return "JUNIOR";
+    if (years == 1) return "SOPHOMORE";
+    return "FRESHMAN";
+}
+
+int ClassRank(const std::string& name) {
+    if (name == "SOPHOMORE") return 0;
+    if (name == "JUNIOR") return 1;
+    return 2;
+}
+
+bool DraftMail(const Franchise& franchise, const std::vector<DraftProspect>& ranking, int32_t seasonYear,
+               MailLine& mail) {
+    for (size_t i = 0; i < ranking.size(); ++i) {
+        const DraftProspect& p = ranking[i];
+        if (p.club != franchise.playerTeam) continue;
+        mail.items.push_back("RANK " + std::to_string(i + 1) + "   " + p.name + " (" + p.position + ")   OVR " +
+                             std::to_string(p.overall));
+    }
+    if (mail.items.empty()) return false;
+    const size_t n = mail.items.size();
+    mail.text = std::to_string(n) + (n == 1 ? " OF YOUR PLAYERS IS" : " OF YOUR PLAYERS ARE") + " RANKED FOR THE " +
+                std::to_string(seasonYear) + " ENTRY DRAFT";
+    return true;
+}
+
+bool ClassMail(const Franchise& franchise, int32_t seasonYear, MailLine& mail) {
+    std::vector<std::string> arrivals;
+    std::vector<std::string> returning[3];  // sophomores, juniors, seniors
+    auto add = [&](uint64_t key, const std::string& name, const char* position) {
+        const std::string year = ClassName(franchise, key);
+        const std::string line = year + "   " + name + " (" + position + ")";
+        if (year == "FRESHMAN") arrivals.push_back(line);
+        else returning[ClassRank(year)].push_back(line);
+    };
+    for (Squad squad : kSquadOrder)
+        for (const FranchisePlayer& p : SkatersOf(franchise.roster, squad))
+            add(p.player.key, p.player.name, SkaterPositionLabel(p.player.role));
+    for (Squad squad : kSquadOrder)
+        for (const FranchiseGoalie& g : GoaliesOf(franchise.roster, squad))
+            add(g.player.key, g.player.name, GoaliePositionLabel());
+    const size_t back = returning[0].size() + returning[1].size() + returning[2].size();
+    if (arrivals.empty() && back == 0) return false;
+    mail.text = std::to_string(arrivals.size()) + " ARRIVED   -   " + std::to_string(back) + " RETURNING   -   " +
+                std::to_string(seasonYear) + " CLASS";
+    mail.items = arrivals;
+    for (const auto& group : returning) mail.items.insert(mail.items.end(), group.begin(), group.end());
+    return true;
+}
+
+}  // namespace
+
+std::vector<MailLine> SeasonStartMail(const Franchise& franchise, const std::vector<DraftProspect>& ranking,
+                                      int32_t seasonYear) {
+    std::vector<MailLine> mails;
+    if (franchise.playerTeam.empty()) return mails;
+    MailLine blank;
+    blank.day = -1;
+    blank.season = seasonYear;
+    MailLine draft = blank;
+    if (DraftMail(franchise, ranking, seasonYear, draft)) mails.push_back(std::move(draft));
+    MailLine intake = blank;
+    if (IsCollegeLeague(franchise.league) && ClassMail(franchise, seasonYear, intake))
+        mails.push_back(std::move(intake));
+    return mails;
+}

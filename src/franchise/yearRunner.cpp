@@ -1,0 +1,147 @@
+// The headless year end and whole years.
+#include "franchise/yearRunner.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/randomSeam.h"
+#include "franchise/development/captaincyArchive.h"
+#include "franchise/development/draftClass.h"
+#include "franchise/development/draftRun.h"
+#include "franchise/development/draftedKeys.h"
+#include "franchise/development/franchiseOffSeason.h"
+#include "franchise/development/generatedPlayers.h"
+#include "franchise/development/holdDraft.h"
+#include "franchise/development/offSeasonProgress.h"
+#include "franchise/franchise.h"
+#include "franchise/season/seasonStart.h"
+#include "franchise/season/seasonStartMail.h"
+#include "league/leagueRules.h"
+
+namespace {
+
+using season::OffSeasonStage;
+using season::ReportOffSeason;
+
+bool OutsideTheWorld(const std::string& league) {
+    return league == "OTHER" || league == "WOMEN_OTHER" || league == "INTL" || league == "WOMEN_INTL";
+}
+
+bool DraftHeldThisYear(const Franchise& franchise) {
+    const int32_t year = SeasonYear(franchise);
+    return std::any_of(franchise.draftPicks.begin(), franchise.draftPicks.end(),
+                       [&](const DraftRecord& r) { return r.year == year; });
+}
+
+double Now(const SeasonRun& run) { return run.clock ? run.clock() : 0.0; }
+
+// Every club of the world's leagues of the user's gender, by league.
+std::map<std::string, std::vector<std::string>> WorldLeagues(const Franchise& franchise,
+                                                             const std::vector<TeamInfo>& clubs) {
+    const std::vector<std::string> gender = SameGenderLeagues(franchise.season.league);
+    std::map<std::string, std::vector<std::string>> byLeague;
+    for (const TeamInfo& club : clubs) {
+        if (OutsideTheWorld(club.League)) continue;
+        if (std::find(gender.begin(), gender.end(), club.League) == gender.end()) continue;
+        byLeague[club.League].push_back(club.TeamID);
+    }
+    return byLeague;
+}
+
+// The new season of the user's league and of every other league.
+void StartNextSeasons(Franchise& franchise, const SeasonRun& run) {
+    std::vector<std::string> own;
+    for (const TeamInfo& club : run.clubs)
+        if (club.League == franchise.season.league) own.push_back(club.TeamID);
+    ReportOffSeason(OffSeasonStage::BuildingSeason, 0, 0);
+    AdvanceToNextSeason(franchise, own, LeagueSeasonGames(franchise.season.league), norvik::ClockSeed());
+    ReportOffSeason(OffSeasonStage::BuildingSeason, 1, 1);
+    franchise.season.runId = franchise.runId;
+    franchise.worldStats.clear();
+    franchise.worldSeasons.clear();
+    SeedWorldSeasons(franchise, WorldLeagues(franchise, run.clubs), {}, norvik::ClockSeed(), SeasonYear(franchise));
+}
+
+// The mails of a new season, once a year: the user's players in the coming
+// draft's class and, at a college club, the class list.
+std::vector<MailLine> StartOfSeasonMail(Franchise& franchise) {
+    const int32_t year = SeasonYear(franchise);
+    if (franchise.seasonStartMailYear == year) return {};
+    const DraftSetup setup = BuildDraftSetup(franchise, franchise.season.standings);
+    const std::vector<DraftProspect> ranking = BuildDraftClass(setup.rosters, DraftedKeys(franchise), setup.league);
+    franchise.seasonStartMailYear = year;
+    return SeasonStartMail(franchise, ranking, year);
+}
+
+}  // namespace
+
+uint32_t OffSeasonSeed(uint32_t seasonSeed, int32_t lastDay) {
+    uint32_t x = seasonSeed ^ (static_cast<uint32_t>(lastDay) * 0x9E3779B9u);
+    x = x ^ 0xF55u ^ (x >> 16);
+    x *= 0x85EBCA6Bu;
+    x ^= x >> 13;
+    x *= 0xC2B2AE35u;
+    x ^= x >> 16;
+    return x == 0 ? 0x9E3779B9u : x;
+}
+
+std::vector<std::string> OffSeasonWorldClubs(const Franchise& franchise, const std::vector<TeamInfo>& clubs) {
+    const std::vector<std::string> gender = SameGenderLeagues(franchise.season.league);
+    std::vector<std::string> world;
+    for (const TeamInfo& club : clubs) {
+        if (OutsideTheWorld(club.League) || club.TeamID == franchise.playerTeam) continue;
+        if (std::find(gender.begin(), gender.end(), club.League) == gender.end()) continue;
+        world.push_back(club.TeamID);
+    }
+    return world;
+}
+
+FranchiseYearEnd AdvanceFranchiseYearHeadless(Franchise& franchise, SeasonRun& run) {
+    FranchiseYearEnd end;
+    {
+        ReportOffSeason(OffSeasonStage::WrappingUp, 0, 0);
+        if (!DraftHeldThisYear(franchise))
+            end.draftHeld = HoldDraft(franchise, franchise.season.standings, {}, run.clubs).held;
+    }
+    const int32_t year = SeasonYear(franchise);
+    const std::vector<std::string> worldClubs = OffSeasonWorldClubs(franchise, run.clubs);
+    const Season finished = franchise.season;
+    const int32_t lastDay = finished.LastCompletedDay();
+    const OffSeasonContext context{finished,
+                                   lastDay,
+                                   OffSeasonSeed(finished.seed, lastDay),
+                                   run.affiliations,
+                                   worldClubs,
+                                   prospect::MakeProspectSkater,
+                                   prospect::MakeProspectGoalie,
+                                   {},
+                                   run.rules.capSwitch};
+    ArchiveCaptaincySeason(franchise, year);
+
+    double started = Now(run);
+    ReportOffSeason(OffSeasonStage::ContractsAndDraft, 0, 0);
+    const PreparedOffSeason prepared = PrepareFranchiseOffSeason(franchise, context);
+    end.firstHalfSeconds = Now(run) - started;
+
+    started = Now(run);
+    ReportOffSeason(OffSeasonStage::FreeAgency, 0, 0);
+    end.completed = CompleteFranchiseOffSeason(franchise, prepared, {}, {});
+    end.secondHalfSeconds = Now(run) - started;
+    FillWorldVacancies(franchise);
+
+    StartNextSeasons(franchise, run);
+    ResetSeasonRun(run);
+    end.seasonStartMail = StartOfSeasonMail(franchise);
+    run.mail.insert(run.mail.end(), end.seasonStartMail.begin(), end.seasonStartMail.end());
+    return end;
+}
+
+int PlayWholeYears(Franchise& franchise, SeasonRun& run, int years, const YearEndListener& afterYear) {
+    int played = 0;
+    for (; played < years; ++played) {
+        PlayRegularSeason(franchise, run);
+        const FranchiseYearEnd end = AdvanceFranchiseYearHeadless(franchise, run);
+        if (afterYear) afterYear(franchise, end);
+    }
+    return played;
+}
