@@ -66,8 +66,11 @@ TEST_F(SeasonRunTool, PlaysWholeYears) {
     const std::filesystem::path out = base() / "years.txt";
     const testsupport::ChildResult r = testsupport::RunChild(kTool, {"--years", "1", "424242", "boston", out.string()}, options);
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    const std::regex last(R"(years 1 boston seasons=1 wall_s=[0-9]+\.[0-9]+)");
-    EXPECT_TRUE(std::regex_match(LastLine(r.out), last)) << LastLine(r.out);
+    const std::string last = LastLine(r.out);
+    double wall = -1.0;
+    char tail = 0;
+    EXPECT_EQ(std::sscanf(last.c_str(), "years 1 boston seasons=1 wall_s=%lf%c", &wall, &tail), 1) << last;
+    EXPECT_GE(wall, 0.0) << last;
     EXPECT_FALSE(Slurp(out).empty());
     for (const char* bad : {"0", "-1", "x"}) {
         const testsupport::ChildResult refused = testsupport::RunChild(kTool, {"--years", bad, "1", "boston", out.string()});
