@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <set>
 
 #include "franchise/development/loans.h"
 #include "franchise/development/rosterNormalisation.h"
@@ -143,8 +142,7 @@ DayAdvanceResult AdvanceFranchiseDays(Franchise& f, const Season& season, const 
             NormalizeAllRosters(f, affiliations, d, nullptr, params.capSwitch);
         RunCapPasses(f, affiliations, season, params, d);
         HealFranchise(f, 1, SeasonYear(f), d);
-        std::set<std::string> names = WorldPlayerNames(f);
-        NormalizeAllRosters(f, affiliations, d, &names, params.capSwitch);
+        NormalizeAllRostersNamingOnDemand(f, affiliations, d, params.capSwitch);
         SignCpuFreeAgents(f, affiliations, year, d, params.capSwitch);
         ProcessWaivers(f, affiliations, year, d, intents);
 

@@ -89,7 +89,8 @@ Placement AutoPlacement(const Candidates& c, const std::vector<bool>& skaterUsed
     AutoLinePool pool;
     for (const Player& p : skaters) pool.skaters.push_back(&p);
     for (const Goalie& g : goalies) pool.goalies.push_back(&g);
-    const LineAssignment lines = GenerateLines(pool, PlayStyle::Balanced, 0);
+    // A game roster has no special-teams units to fill.
+    const LineAssignment lines = GenerateEvenStrengthLines(pool, PlayStyle::Balanced);
 
     const auto index = [](uint64_t key, size_t count) {
         return key >= 1 && key <= count ? static_cast<int>(key - 1) : -1;
