@@ -43,7 +43,7 @@ void MarkClub(const FranchiseRoster& roster, const std::string& club, ClubMarks&
 
 void AppendMarks(ClubMarks& marks, RosterSnapshot& snapshot) {
     // Stable, so that of equal keys the last one seen stays last.
-    std::stable_sort(marks.begin(), marks.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    StableSortByKey(marks);
     for (size_t i = 0; i < marks.size(); ++i) {
         if (i + 1 < marks.size() && marks[i + 1].first == marks[i].first) continue;
         snapshot.Append(marks[i].first, *marks[i].second);
