@@ -89,11 +89,40 @@ float UnitScore(const std::vector<const Candidate*>& members, const Weights& w, 
     return sum;
 }
 
+// The best member's score per group; `any` is false for an empty unit.
+struct UnitBests {
+    std::array<float, 6> group{};
+    bool any = false;
+
+    void Add(const Candidate& c) {
+        for (size_t m = 0; m < group.size(); ++m)
+            if (!any || c.skills.group[m] > group[m]) group[m] = c.skills.group[m];
+        any = true;
+    }
+};
+
+// UnitScore of the members with `c` added, from the members' bests: the same
+// maxima summed in the same order, without walking the members for every
+// candidate.
+float UnitScoreWith(const UnitBests& bests, const Candidate& c, const Weights& w, UnitKind kind) {
+    float sum = 0.0f;
+    for (int m = 0; m < 6; ++m) {
+        if (!(w[static_cast<size_t>(m)] > 0.0f)) continue;
+        if (kind == UnitKind::PenaltyKill && m == 0) continue;
+        const float v = c.skills.group[static_cast<size_t>(m)];
+        const float kept = bests.group[static_cast<size_t>(m)];
+        const float best = !bests.any || v > kept ? v : kept;
+        sum += w[static_cast<size_t>(m)] * best;
+    }
+    return sum;
+}
+
 // Fills one unit; `slots` are the places' roles, `keys` receive the keys.
 void FillUnit(const std::vector<Candidate>& candidates, std::vector<bool>& used, const int* slots, int count,
               Weights weights, PlayStyle style, UnitKind kind, int minOffense, uint64_t* keys) {
     const Weights w = Styled(weights, style);
     std::vector<const Candidate*> members;
+    UnitBests bests;
     std::vector<int> order;
     for (int i = 0; i < count; ++i)
         if (slots[i] == 1) order.push_back(i);
@@ -108,9 +137,7 @@ void FillUnit(const std::vector<Candidate>& candidates, std::vector<bool>& used,
         for (size_t i = 0; i < candidates.size(); ++i) {
             const Candidate& c = candidates[i];
             if (used[i] || c.defence != defencePlace) continue;
-            members.push_back(&c);
-            float gain = UnitScore(members, w, kind) - base;
-            members.pop_back();
+            float gain = UnitScoreWith(bests, c, w, kind) - base;
             const float twoWay = c.skills.group[5];
             const bool rightHand = c.player->hand == 'R';
             switch (kind) {
@@ -145,13 +172,12 @@ void FillUnit(const std::vector<Candidate>& candidates, std::vector<bool>& used,
         if (chosen < 0) continue;
         used[static_cast<size_t>(chosen)] = true;
         members.push_back(&candidates[static_cast<size_t>(chosen)]);
+        bests.Add(candidates[static_cast<size_t>(chosen)]);
         keys[place] = candidates[static_cast<size_t>(chosen)].player->key;
     }
 }
 
-}  // namespace
-
-LineAssignment GenerateLines(const AutoLinePool& pool, PlayStyle style, int minPowerPlayOffense) {
+LineAssignment BuildLines(const AutoLinePool& pool, PlayStyle style, int minPowerPlayOffense, bool specialTeams) {
     std::vector<const Player*> sorted;
     for (const Player* p : pool.skaters)
         if (p) sorted.push_back(p);
@@ -171,6 +197,12 @@ LineAssignment GenerateLines(const AutoLinePool& pool, PlayStyle style, int minP
     for (int i = 0; i < 3; ++i)
         FillUnit(candidates, used, kPairSlots, 2, kPairWeights[i], style, UnitKind::Pair, minPowerPlayOffense,
                  out.pairs[static_cast<size_t>(i)].data());
+    for (size_t g = 0; g < 2 && g < pool.goalies.size(); ++g)
+        if (pool.goalies[g]) out.goalies[g] = pool.goalies[g]->key;
+    out.style = style;
+    out.strategySet = true;
+    out.customStrategy.clear();
+    if (!specialTeams) return out;
     used.assign(candidates.size(), false);
     for (int i = 0; i < 2; ++i)
         FillUnit(candidates, used, kPpSlots, 5, kPpWeights[i], style, UnitKind::PowerPlay, minPowerPlayOffense,
@@ -179,10 +211,15 @@ LineAssignment GenerateLines(const AutoLinePool& pool, PlayStyle style, int minP
     for (int i = 0; i < 2; ++i)
         FillUnit(candidates, used, kPkSlots, 4, kPkWeights[i], style, UnitKind::PenaltyKill, minPowerPlayOffense,
                  out.penaltyKill[static_cast<size_t>(i)].data());
-    for (size_t g = 0; g < 2 && g < pool.goalies.size(); ++g)
-        if (pool.goalies[g]) out.goalies[g] = pool.goalies[g]->key;
-    out.style = style;
-    out.strategySet = true;
-    out.customStrategy.clear();
     return out;
+}
+
+}  // namespace
+
+LineAssignment GenerateLines(const AutoLinePool& pool, PlayStyle style, int minPowerPlayOffense) {
+    return BuildLines(pool, style, minPowerPlayOffense, true);
+}
+
+LineAssignment GenerateEvenStrengthLines(const AutoLinePool& pool, PlayStyle style) {
+    return BuildLines(pool, style, 0, false);
 }

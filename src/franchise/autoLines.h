@@ -26,3 +26,7 @@ inline constexpr int kPkSlots[4] = {0, 1, 3, 4};
 // no candidate of their class can fill keep key 0. The result records the
 // style as a chosen strategy with no custom name.
 LineAssignment GenerateLines(const AutoLinePool& pool, PlayStyle style, int minPowerPlayOffense);
+// The forward lines, defence pairs and goalies GenerateLines would give, the
+// special teams left empty, for callers that never read them: they take
+// half of the builder's work.
+LineAssignment GenerateEvenStrengthLines(const AutoLinePool& pool, PlayStyle style);

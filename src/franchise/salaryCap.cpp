@@ -145,9 +145,22 @@ void BuriedMinors::Walk(const Franchise& f, bool track) {
     farms_.clear();
     players_.clear();
     tracking_ = track;
+    // Within a rights index's scope each farm player is one look-up; without
+    // one, a map of the whole rights list beats a walk of it per player.
+    const bool indexed = RightsIndexed(f);
     std::unordered_map<uint64_t, const std::string*> holders;
-    holders.reserve(f.draftRights.size());
-    for (const auto& right : f.draftRights) holders.emplace(right.playerKey, &right.holder);
+    if (!indexed) {
+        holders.reserve(f.draftRights.size());
+        for (const auto& right : f.draftRights) holders.emplace(right.playerKey, &right.holder);
+    }
+    auto holderOf = [&](uint64_t key) -> const std::string* {
+        if (indexed) {
+            const DraftRight* right = FirstRightOf(f, key);
+            return right != nullptr ? &right->holder : nullptr;
+        }
+        const auto it = holders.find(key);
+        return it == holders.end() ? nullptr : it->second;
+    };
     std::unordered_map<std::string, bool> topHolder;
     auto isTop = [&](const std::string& holder) {
         auto it = topHolder.find(holder);
@@ -163,8 +176,7 @@ void BuriedMinors::Walk(const Franchise& f, bool track) {
             farm->roster = &roster;
         }
         ForEachEntry(roster, [&](const auto& entry, Squad squad) {
-            const auto it = holders.find(entry.player.key);
-            const std::string* holder = it == holders.end() ? nullptr : it->second;
+            const std::string* holder = holderOf(entry.player.key);
             const int64_t pay = entry.contract.twoWay ? entry.contract.minorSalary : entry.contract.salary;
             const int64_t charge = holder && pay > 1000 ? pay - 1000 : 0;
             if (charge != 0) charge_[*holder] += charge;

@@ -155,3 +155,42 @@ TEST(AutoLines, PowerPlayMinimumOffenseYieldsOnlyWhenNobodyElseIsLeft) {
     const LineAssignment off = GenerateLines(pool.View(), PlayStyle::Balanced, 0);
     EXPECT_EQ(off.powerPlay[0][1], weak.key);
 }
+
+// Game rosters take only the even-strength part of the builder: it must be
+// the very lines, pairs and goalies the full builder gives, whatever the
+// ratings, the style or the size of the pool.
+TEST(AutoLines, EvenStrengthLinesAreTheFullBuildersLines) {
+    const struct {
+        int forwards, defence;
+        PlayStyle style;
+    } cases[] = {{14, 8, PlayStyle::Balanced}, {12, 6, PlayStyle::Forecheck}, {9, 4, PlayStyle::Trap},
+                 {16, 9, PlayStyle::Cycle},    {0, 3, PlayStyle::Balanced}};
+    uint32_t state = 12345u;
+    auto draw = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return 40 + static_cast<int>((state >> 16) % 55u);
+    };
+    for (const auto& c : cases) {
+        Pool pool;
+        const LineupRole forwardRoles[3] = {LineupRole::LeftWing, LineupRole::Center, LineupRole::RightWing};
+        for (int i = 0; i < c.forwards + c.defence; ++i) {
+            const bool defence = i >= c.forwards;
+            Player& p = pool.Add(defence ? (i % 2 ? LineupRole::LeftDefence : LineupRole::RightDefence)
+                                         : forwardRoles[i % 3],
+                                 50, i % 4 == 0 ? 'R' : 'L');
+            for (int r = 0; r < SkaterRatings::kCount; ++r) p.ratings[r] = draw();
+        }
+        pool.AddGoalie();
+        pool.AddGoalie();
+        const LineAssignment full = GenerateLines(pool.View(), c.style, 0);
+        const LineAssignment even = GenerateEvenStrengthLines(pool.View(), c.style);
+        EXPECT_EQ(even.lines, full.lines) << c.forwards << " forwards";
+        EXPECT_EQ(even.pairs, full.pairs) << c.defence << " defence";
+        EXPECT_EQ(even.goalies, full.goalies);
+        EXPECT_EQ(even.style, c.style);
+        for (const auto& unit : even.powerPlay)
+            for (uint64_t k : unit) EXPECT_EQ(k, 0u);
+        for (const auto& unit : even.penaltyKill)
+            for (uint64_t k : unit) EXPECT_EQ(k, 0u);
+    }
+}

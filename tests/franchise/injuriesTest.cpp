@@ -134,6 +134,27 @@ TEST(Injuries, HealingOneDayGivesOneReturn) {
     EXPECT_EQ(f.freeAgentPool.mainSkaters[0].injury.daysLeft, 0) << "healthy: cleared, no return";
 }
 
+// A key listed twice (a damaged save) returns at the first club the world
+// walk finds him at: the user's club, then the clubs by id, the pool as none.
+TEST(Injuries, ReturnsAreLoggedAtTheFirstClubHoldingTheKey) {
+    Franchise f = testworld::World();
+    f.clubRosters["boston"].farmSkaters = {Skater(5)};
+    f.clubRosters["boston"].farmSkaters[0].injury = Hurt(1);
+    f.clubRosters["chicago"].mainSkaters = {Skater(5), Skater(6)};
+    f.clubRosters["chicago"].mainSkaters[1].injury = Hurt(1);
+    f.roster.scratchedSkaters = {Skater(6)};
+    f.freeAgentPool.mainSkaters = {Skater(9)};
+    f.freeAgentPool.mainSkaters[0].injury = Hurt(1);
+    HealFranchise(f, 1, 2030, 6);
+    ASSERT_EQ(f.injuryEvents.size(), 3u);
+    EXPECT_EQ(f.injuryEvents[0].playerKey, 5u);
+    EXPECT_EQ(f.injuryEvents[0].club, "boston");
+    EXPECT_EQ(f.injuryEvents[1].playerKey, 6u);
+    EXPECT_EQ(f.injuryEvents[1].club, "anaheim") << "the user's club is walked first";
+    EXPECT_EQ(f.injuryEvents[2].playerKey, 9u);
+    EXPECT_EQ(f.injuryEvents[2].club, "");
+}
+
 TEST(Injuries, HealBelowOneDayChangesNoDays) {
     FranchiseRoster r;
     r.mainSkaters = {Skater(1)};

@@ -104,6 +104,15 @@ TEST(UpkeepDays, RepairAfterChurnLeavesThePinnedSave) {
     EXPECT_EQ(Digest(SerializeFranchise(f)), 8948696728300853934ull);
 }
 
+// The day advance leaves the name set to be gathered when the first player
+// is generated: the repair must come out as with the set taken up front.
+TEST(UpkeepDays, NamesGatheredOnDemandRepairLikeASetTakenFirst) {
+    Franchise f = Worlds().churned;
+    NormalizeAllRostersNamingOnDemand(f, upkeep::Affiliations(), 1, CapSwitch::On);
+    EXPECT_EQ(f.transactions.size() - Worlds().churned.transactions.size(), 2327u);
+    EXPECT_EQ(Digest(SerializeFranchise(f)), 8948696728300853934ull);
+}
+
 // Both photographs and both comparisons over the churn and its repair, with
 // half the day's log withheld so that moves go unexplained.
 TEST(UpkeepDays, SnapshotDiffsAfterChurnKeepThePinnedEntries) {

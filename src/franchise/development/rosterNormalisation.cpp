@@ -8,6 +8,7 @@
 #include "franchise/affiliations.h"
 #include "franchise/development/chainPulls.h"
 #include "franchise/development/generatedPlayers.h"
+#include "franchise/development/usedNames.h"
 #include "franchise/development/womenSupply.h"
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
@@ -81,7 +82,7 @@ struct Pass {
     FranchiseRoster& roster;
     int day;
     bool coverOnly;
-    std::set<std::string>* usedNames;
+    UsedNames& usedNames;
     CapSwitch capSwitch;
     const LeagueClubLists* clubsByLeague;  // null: walk the world
     std::string league;
@@ -104,7 +105,7 @@ struct Pass {
     int NextIndex() { return static_cast<int>(generation++); }
 
     void AddGeneratedSkater(bool defence, std::vector<FranchisePlayer>& list) {
-        FranchisePlayer p = GenerateClubSkater(franchise, club, defence, NextIndex(), usedNames);
+        FranchisePlayer p = GenerateClubSkater(franchise, club, defence, NextIndex(), usedNames.Get());
         p.player.jersey = AssignFreeNumber(roster, p.player.jersey);
         if (RecordTransaction(franchise, p.player.key, p.player.name, SkaterPositionLabel(p.player.role), "", club,
                               TransactionType::Signing, year, day))
@@ -113,7 +114,7 @@ struct Pass {
         list.push_back(std::move(p));
     }
     void AddGeneratedGoalie() {
-        FranchiseGoalie g = GenerateClubGoalie(franchise, club, roster, NextIndex(), usedNames);
+        FranchiseGoalie g = GenerateClubGoalie(franchise, club, roster, NextIndex(), usedNames.Get());
         g.player.jersey = AssignFreeNumber(roster, g.player.jersey);
         if (RecordTransaction(franchise, g.player.key, g.player.name, GoaliePositionLabel(), "", club,
                               TransactionType::Signing, year, day))
@@ -411,7 +412,7 @@ struct Pass {
 };
 
 int RepairRoster(Franchise& franchise, const AffiliationMap& affiliations, const std::string& club,
-                 FranchiseRoster& roster, int day, bool coverInjuriesOnly, std::set<std::string>* usedNames,
+                 FranchiseRoster& roster, int day, bool coverInjuriesOnly, UsedNames& usedNames,
                  CapSwitch capSwitch, const LeagueClubLists* clubsByLeague) {
     // Generated players take successive indexes from the mint counter's low 32 bits.
     const uint32_t generation = static_cast<uint32_t>(franchise.mintCounter);
@@ -440,7 +441,8 @@ int RepairRoster(Franchise& franchise, const AffiliationMap& affiliations, const
 int NormalizeRoster(Franchise& franchise, const AffiliationMap& affiliations, const std::string& club,
                     FranchiseRoster& roster, int day, bool coverInjuriesOnly, std::set<std::string>* usedNames,
                     CapSwitch capSwitch) {
-    return RepairRoster(franchise, affiliations, club, roster, day, coverInjuriesOnly, usedNames, capSwitch, nullptr);
+    UsedNames names(usedNames);
+    return RepairRoster(franchise, affiliations, club, roster, day, coverInjuriesOnly, names, capSwitch, nullptr);
 }
 
 namespace {
@@ -453,10 +455,8 @@ int LadderRank(const std::string& league, bool absentIsLength) {
     return static_cast<int>(it - ladder.begin());
 }
 
-}  // namespace
-
-void NormalizeAllRosters(Franchise& franchise, const AffiliationMap& affiliations, int day,
-                         std::set<std::string>* usedNames, CapSwitch capSwitch) {
+void RepairAllRosters(Franchise& franchise, const AffiliationMap& affiliations, int day, UsedNames& usedNames,
+                      CapSwitch capSwitch) {
     // Every remedy asks who holds a player's rights, many times over.
     const RightsIndexScope rights(franchise);
     std::vector<std::pair<int, std::string>> lower, upper;
@@ -483,4 +483,18 @@ void NormalizeAllRosters(Franchise& franchise, const AffiliationMap& affiliation
     RepairRoster(franchise, affiliations, franchise.playerTeam, franchise.roster, day, userCover, usedNames, capSwitch,
                  &clubsByLeague);
     for (const auto& [rank, club] : upper) run(club, false);
+}
+
+}  // namespace
+
+void NormalizeAllRosters(Franchise& franchise, const AffiliationMap& affiliations, int day,
+                         std::set<std::string>* usedNames, CapSwitch capSwitch) {
+    UsedNames names(usedNames);
+    RepairAllRosters(franchise, affiliations, day, names, capSwitch);
+}
+
+void NormalizeAllRostersNamingOnDemand(Franchise& franchise, const AffiliationMap& affiliations, int day,
+                                       CapSwitch capSwitch) {
+    UsedNames names = UsedNames::OnDemand(franchise);
+    RepairAllRosters(franchise, affiliations, day, names, capSwitch);
 }

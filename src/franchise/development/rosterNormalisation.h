@@ -24,3 +24,7 @@ int NormalizeRoster(Franchise& franchise, const AffiliationMap& affiliations, co
 // clubs by their ladder rank.
 void NormalizeAllRosters(Franchise& franchise, const AffiliationMap& affiliations, int day,
                          std::set<std::string>* usedNames, CapSwitch capSwitch);
+// The same, generated players avoiding every name in use in the world, the
+// names gathered only when the first player is generated.
+void NormalizeAllRostersNamingOnDemand(Franchise& franchise, const AffiliationMap& affiliations, int day,
+                                       CapSwitch capSwitch);

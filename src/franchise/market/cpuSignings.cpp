@@ -82,21 +82,23 @@ int SignCpuFreeAgents(Franchise& f, const AffiliationMap& affiliations, int32_t 
     BuriedMinors buried(f);
     const bool farmLeague = league.rfind("FARM_LEAGUE", 0) == 0;
     std::vector<Pick> skaters, goalies;
-    for (const FreeAgentCandidate& c : GatherFreeAgentCandidates(f, year, false, index)) {
+    // Read where they stand: the pass needs a few numbers of each, not copies.
+    for (const FreeAgentCandidateRef& c : FreeAgentCandidateRefs(f, year, false, index)) {
+        const bool isGoalie = c.goalie != nullptr;
         Pick p;
-        p.key = c.key;
-        p.overall = c.isGoalie ? GoalieOverallOf(c.goalie) : SkaterOverallOf(c.skater);
-        p.defence = !c.isGoalie && IsDefenceman(c.skater);
+        p.key = isGoalie ? c.goalie->player.key : c.skater->player.key;
+        p.overall = isGoalie ? GoalieOverallOf(*c.goalie) : SkaterOverallOf(*c.skater);
+        p.defence = !isGoalie && IsDefenceman(*c.skater);
         p.market = MarketSalary(p.overall, finances.salaryScale);
-        p.held = HeldToContract(c.isGoalie ? c.goalie.contract : c.skater.contract, p.market);
+        p.held = HeldToContract(isGoalie ? c.goalie->contract : c.skater->contract, p.market);
         p.listedFarm = false;
-        if (!c.club.empty()) {
-            const FreeAgentWorldIndex::Player* where = index.Find(c.key);
-            const std::string& listed = where ? index.ClubLeague(where->whereabouts) : LeagueForTeam(c.club);
+        if (!c.club->empty()) {
+            const FreeAgentWorldIndex::Player* where = index.Find(p.key);
+            const std::string& listed = where ? index.ClubLeague(where->whereabouts) : LeagueForTeam(*c.club);
             p.listedAllows = ListedClubAllows(listed, league);
             p.listedFarm = listed.rfind("FARM_LEAGUE", 0) == 0;
         }
-        (c.isGoalie ? goalies : skaters).push_back(p);
+        (isGoalie ? goalies : skaters).push_back(p);
     }
     auto order = [](const Pick& a, const Pick& b) {
         return a.overall != b.overall ? a.overall > b.overall : a.key < b.key;

@@ -232,15 +232,9 @@ std::vector<FreeAgentCandidate> GatherFreeAgentCandidates(const Franchise& f, in
     return GatherFreeAgentCandidates(f, season, poolUnchecked, BuildFreeAgentWorldIndex(f));
 }
 
-std::vector<FreeAgentCandidate> GatherFreeAgentCandidates(const Franchise& f, int32_t season, bool poolUnchecked,
+std::vector<FreeAgentCandidateRef> FreeAgentCandidateRefs(const Franchise& f, int32_t season, bool poolUnchecked,
                                                           const FreeAgentWorldIndex& index) {
-    // First the entries that make the list, then one allocation for their copies.
-    struct Pick {
-        const FranchisePlayer* skater = nullptr;
-        const FranchiseGoalie* goalie = nullptr;
-        const std::string* club = nullptr;
-        Squad squad = Squad::Main;
-    };
+    using Pick = FreeAgentCandidateRef;
     static const std::string kPool;
     std::vector<Pick> picks;
     std::vector<char> taken(index.players.size(), 0);
@@ -266,11 +260,17 @@ std::vector<FreeAgentCandidate> GatherFreeAgentCandidates(const Franchise& f, in
     ForEachRoster(f, [&](const std::string& club, const FranchiseRoster& roster) {
         ForEachEntry(roster, [&](const auto& e, Squad squad) { offer(e, club, squad, false); });
     });
+    return picks;
+}
 
+std::vector<FreeAgentCandidate> GatherFreeAgentCandidates(const Franchise& f, int32_t season, bool poolUnchecked,
+                                                          const FreeAgentWorldIndex& index) {
+    // First the entries that make the list, then one allocation for their copies.
+    const std::vector<FreeAgentCandidateRef> picks = FreeAgentCandidateRefs(f, season, poolUnchecked, index);
     std::vector<FreeAgentCandidate> out(picks.size());
     for (size_t i = 0; i < picks.size(); ++i) {
         FreeAgentCandidate& c = out[i];
-        const Pick& pick = picks[i];
+        const FreeAgentCandidateRef& pick = picks[i];
         if (pick.goalie) {
             c.key = pick.goalie->player.key;
             c.isGoalie = true;

@@ -112,6 +112,18 @@ std::vector<FreeAgentCandidate> GatherFreeAgentCandidates(const Franchise& franc
 std::vector<FreeAgentCandidate> GatherFreeAgentCandidates(const Franchise& franchise, int32_t season,
                                                           bool poolUnchecked, const FreeAgentWorldIndex& index);
 
+// The same entries in the same order, not copied: the records stay where
+// they stand and are valid until the world next changes. For callers that
+// read a few fields of thousands of candidates.
+struct FreeAgentCandidateRef {
+    const FranchisePlayer* skater = nullptr;  // null for a goalie
+    const FranchiseGoalie* goalie = nullptr;  // null for a skater
+    const std::string* club = nullptr;        // empty for the pool
+    Squad squad = Squad::Main;
+};
+std::vector<FreeAgentCandidateRef> FreeAgentCandidateRefs(const Franchise& franchise, int32_t season,
+                                                          bool poolUnchecked, const FreeAgentWorldIndex& index);
+
 // Some list of the user's club or of a world club holds the key under exactly
 // this name (the pool is not searched). False for key 0.
 bool PlayerOnAnyClub(const Franchise& franchise, uint64_t key, const std::string& name);

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <set>
 
 #include "franchise/development/loans.h"
 #include "franchise/development/rosterNormalisation.h"
@@ -14,6 +13,7 @@
 #include "franchise/market/cpuTrades.h"
 #include "franchise/market/crowdedClubs.h"
 #include "franchise/market/tradeTexts.h"
+#include "franchise/rightsIndex.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"
 #include "franchise/season/dayNews.h"
@@ -124,6 +124,10 @@ DayAdvanceResult AdvanceFranchiseDays(Franchise& f, const Season& season, const 
     for (const ScheduledGame& game : season.schedule) gameDays = std::max(gameDays, game.day + 1);
     const SeasonCalendar calendar{10, 1, 197, gameDays, season.startYear};
     const bool college = IsCollegeLeague(f.league);
+    // The cap questions of the day's trades and signings ask who holds each
+    // player's rights, club by club; every change of the rights list goes
+    // through the primitives that keep the index right.
+    const RightsIndexScope rights(f);
 
     for (int32_t d = params.firstDay; d <= params.lastDay; ++d) {
         RollDayInjuries(f, season, params, d);
@@ -138,8 +142,7 @@ DayAdvanceResult AdvanceFranchiseDays(Franchise& f, const Season& season, const 
             NormalizeAllRosters(f, affiliations, d, nullptr, params.capSwitch);
         RunCapPasses(f, affiliations, season, params, d);
         HealFranchise(f, 1, SeasonYear(f), d);
-        std::set<std::string> names = WorldPlayerNames(f);
-        NormalizeAllRosters(f, affiliations, d, &names, params.capSwitch);
+        NormalizeAllRostersNamingOnDemand(f, affiliations, d, params.capSwitch);
         SignCpuFreeAgents(f, affiliations, year, d, params.capSwitch);
         ProcessWaivers(f, affiliations, year, d, intents);
 

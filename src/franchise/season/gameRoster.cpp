@@ -66,44 +66,77 @@ struct Placement {
     }
 };
 
+// Candidates are gathered once per nonzero key, so when none lacks a key
+// every key names one candidate.
+bool AllCandidatesKeyed(const Candidates& c) {
+    for (const FranchisePlayer* p : c.skaters)
+        if (p->player.key == 0) return false;
+    for (const FranchiseGoalie* g : c.goalies)
+        if (g->player.key == 0) return false;
+    return true;
+}
+
+template <typename Entry>
+int CandidateWithKey(const std::vector<const Entry*>& candidates, uint64_t key) {
+    if (key == 0) return -1;
+    for (size_t i = 0; i < candidates.size(); ++i)
+        if (candidates[i]->player.key == key) return static_cast<int>(i);
+    return -1;
+}
+
 // The automatic lines of the candidates not yet used, as candidate indices.
-// The line builder answers in player keys; it sees copies whose keys are the
-// candidate's index + 1, so players without a key (or sharing one) map back
+// The line builder answers in player keys. When every candidate has a key of
+// his own it sees the records themselves; otherwise it sees copies whose
+// keys are the candidate's index + 1, so players without a key map back
 // exactly. Its choices depend on ratings and order only, never on the keys.
 Placement AutoPlacement(const Candidates& c, const std::vector<bool>& skaterUsed,
                         const std::vector<bool>& goalieUsed) {
+    const bool keyed = AllCandidatesKeyed(c);
     std::vector<Player> skaters;
     std::vector<Goalie> goalies;
-    skaters.reserve(c.skaters.size());
-    goalies.reserve(c.goalies.size());
-    for (size_t i = 0; i < c.skaters.size(); ++i) {
-        if (skaterUsed[i]) continue;
-        skaters.push_back(c.skaters[i]->player);
-        skaters.back().key = i + 1;
-    }
-    for (size_t i = 0; i < c.goalies.size(); ++i) {
-        if (goalieUsed[i]) continue;
-        goalies.push_back(c.goalies[i]->player);
-        goalies.back().key = i + 1;
-    }
     AutoLinePool pool;
-    for (const Player& p : skaters) pool.skaters.push_back(&p);
-    for (const Goalie& g : goalies) pool.goalies.push_back(&g);
-    const LineAssignment lines = GenerateLines(pool, PlayStyle::Balanced, 0);
+    if (keyed) {
+        for (size_t i = 0; i < c.skaters.size(); ++i)
+            if (!skaterUsed[i]) pool.skaters.push_back(&c.skaters[i]->player);
+        for (size_t i = 0; i < c.goalies.size(); ++i)
+            if (!goalieUsed[i]) pool.goalies.push_back(&c.goalies[i]->player);
+    } else {
+        skaters.reserve(c.skaters.size());
+        goalies.reserve(c.goalies.size());
+        for (size_t i = 0; i < c.skaters.size(); ++i) {
+            if (skaterUsed[i]) continue;
+            skaters.push_back(c.skaters[i]->player);
+            skaters.back().key = i + 1;
+        }
+        for (size_t i = 0; i < c.goalies.size(); ++i) {
+            if (goalieUsed[i]) continue;
+            goalies.push_back(c.goalies[i]->player);
+            goalies.back().key = i + 1;
+        }
+        for (const Player& p : skaters) pool.skaters.push_back(&p);
+        for (const Goalie& g : goalies) pool.goalies.push_back(&g);
+    }
+    // A game roster has no special-teams units to fill.
+    const LineAssignment lines = GenerateEvenStrengthLines(pool, PlayStyle::Balanced);
 
-    const auto index = [](uint64_t key, size_t count) {
-        return key >= 1 && key <= count ? static_cast<int>(key - 1) : -1;
+    const auto skaterIndex = [&](uint64_t key) {
+        if (keyed) return CandidateWithKey(c.skaters, key);
+        return key >= 1 && key <= c.skaters.size() ? static_cast<int>(key - 1) : -1;
+    };
+    const auto goalieIndex = [&](uint64_t key) {
+        if (keyed) return CandidateWithKey(c.goalies, key);
+        return key >= 1 && key <= c.goalies.size() ? static_cast<int>(key - 1) : -1;
     };
     Placement out;
-    for (int i = 0; i < kForwardPlaces; ++i)
-        out.forwards[static_cast<size_t>(i)] =
-            index(lines.lines[static_cast<size_t>(i / kForwardsPerLine)][static_cast<size_t>(i % kForwardsPerLine)],
-                  c.skaters.size());
-    for (int i = 0; i < kDefencePlaces; ++i)
-        out.defence[static_cast<size_t>(i)] =
-            index(lines.pairs[static_cast<size_t>(i / kDefencePerPair)][static_cast<size_t>(i % kDefencePerPair)],
-                  c.skaters.size());
-    for (size_t g = 0; g < out.goalies.size(); ++g) out.goalies[g] = index(lines.goalies[g], c.goalies.size());
+    for (int i = 0; i < kForwardPlaces; ++i) {
+        const auto& line = lines.lines[static_cast<size_t>(i / kForwardsPerLine)];
+        out.forwards[static_cast<size_t>(i)] = skaterIndex(line[static_cast<size_t>(i % kForwardsPerLine)]);
+    }
+    for (int i = 0; i < kDefencePlaces; ++i) {
+        const auto& pair = lines.pairs[static_cast<size_t>(i / kDefencePerPair)];
+        out.defence[static_cast<size_t>(i)] = skaterIndex(pair[static_cast<size_t>(i % kDefencePerPair)]);
+    }
+    for (size_t g = 0; g < out.goalies.size(); ++g) out.goalies[g] = goalieIndex(lines.goalies[g]);
     return out;
 }
 

@@ -3,6 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "franchise/franchise.h"
 #include "franchise/franchiseRecords.h"
@@ -65,6 +69,26 @@ void HealEntry(Entry& entry, int32_t days, std::vector<InjuryReturn>* returns) {
     if (before > 0 && returns != nullptr) returns->push_back({entry.player.key, entry.player.name, std::move(name), illness});
 }
 
+// The club each key is first found at, walking as FindLivingPlayer does (the
+// pool last, as no club): one walk of the world for all of a day's returns
+// instead of one walk each.
+std::unordered_map<uint64_t, std::string> FirstClubsOf(const Franchise& franchise,
+                                                       const std::vector<InjuryReturn>& returns) {
+    std::unordered_map<uint64_t, std::string> clubs;
+    for (const InjuryReturn& back : returns)
+        if (back.key != 0) clubs.emplace(back.key, std::string());
+    if (clubs.empty()) return clubs;
+    std::unordered_set<uint64_t> found;
+    ForEachRoster(franchise, [&](const std::string& club, const FranchiseRoster& roster) {
+        ForEachEntry(roster, [&](const auto& entry) {
+            const auto it = clubs.find(entry.player.key);
+            if (it != clubs.end() && found.insert(it->first).second) it->second = club;
+        });
+        return found.size() == clubs.size();
+    });
+    return clubs;
+}
+
 }  // namespace
 
 int RollClubInjuries(FranchiseRoster& roster, uint32_t counterStart, int32_t rate, Franchise& franchise,
@@ -100,6 +124,7 @@ void HealFranchise(Franchise& franchise, int32_t days, int32_t seasonYear, int32
     std::vector<InjuryReturn> returns;
     ForEachRoster(franchise, [&](const std::string&, FranchiseRoster& roster) { HealRoster(roster, days, &returns); });
     HealRoster(franchise.freeAgentPool, days, &returns);
+    const std::unordered_map<uint64_t, std::string> clubs = FirstClubsOf(franchise, returns);
     for (const InjuryReturn& back : returns) {
         InjuryEvent event;
         event.playerKey = back.key;
@@ -109,8 +134,7 @@ void HealFranchise(Franchise& franchise, int32_t days, int32_t seasonYear, int32
         event.illness = back.illness;
         event.seasonYear = seasonYear;
         event.day = day;
-        LivingPlayerIdentity who;
-        if (FindLivingPlayer(franchise, back.key, who)) event.club = who.club;
+        if (const auto it = clubs.find(back.key); it != clubs.end()) event.club = it->second;
         franchise.injuryEvents.push_back(std::move(event));
     }
 }

@@ -43,7 +43,7 @@ void MarkClub(const FranchiseRoster& roster, const std::string& club, ClubMarks&
 
 void AppendMarks(ClubMarks& marks, RosterSnapshot& snapshot) {
     // Stable, so that of equal keys the last one seen stays last.
-    std::stable_sort(marks.begin(), marks.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    StableSortByKey(marks);
     for (size_t i = 0; i < marks.size(); ++i) {
         if (i + 1 < marks.size() && marks[i + 1].first == marks[i].first) continue;
         snapshot.Append(marks[i].first, *marks[i].second);
@@ -180,21 +180,43 @@ std::vector<InjuryEvent> DiffInjured(const InjurySnapshot& before, const InjuryS
     return out;
 }
 
+namespace {
+
+// A name with its first eight bytes as a number that orders like them, so
+// that most comparisons of the sort touch neither the text nor memory away
+// from the list; equal numbers fall back to the text.
+struct SortedName {
+    uint64_t prefix;
+    const std::string* name;
+};
+
+uint64_t OrderPrefix(const std::string& name) {
+    uint64_t prefix = 0;
+    for (size_t i = 0; i < 8; ++i)
+        prefix = (prefix << 8) | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0u);
+    return prefix;
+}
+
+}  // namespace
+
 std::set<std::string> WorldPlayerNames(const Franchise& franchise) {
     // Gathered and sorted first, so that the set is built in order, each
     // name placed at the end without a search of the tree.
-    std::vector<const std::string*> gathered;
+    std::vector<SortedName> gathered;
     auto add = [&](const auto& entry) {
-        if (!entry.player.name.empty()) gathered.push_back(&entry.player.name);
+        const std::string& name = entry.player.name;
+        if (!name.empty()) gathered.push_back(SortedName{OrderPrefix(name), &name});
     };
     ForEachWorldRoster(franchise, [&](const std::string&, const FranchiseRoster& roster) { ForEachEntry(roster, add); });
     ForEachEntry(franchise.roster, add);
     ForEachEntry(franchise.freeAgentPool, [&](const auto& entry, Squad squad) {
         if (squad != Squad::Farm) add(entry);
     });
-    std::sort(gathered.begin(), gathered.end(), [](const std::string* a, const std::string* b) { return *a < *b; });
+    std::sort(gathered.begin(), gathered.end(), [](const SortedName& a, const SortedName& b) {
+        return a.prefix != b.prefix ? a.prefix < b.prefix : *a.name < *b.name;
+    });
     std::set<std::string> names;
-    for (const std::string* name : gathered)
-        if (names.empty() || *std::prev(names.end()) != *name) names.emplace_hint(names.end(), *name);
+    for (const SortedName& entry : gathered)
+        if (names.empty() || *std::prev(names.end()) != *entry.name) names.emplace_hint(names.end(), *entry.name);
     return names;
 }
