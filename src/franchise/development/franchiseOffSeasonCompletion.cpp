@@ -18,6 +18,7 @@
 #include "franchise/market/restrictedFreeAgents.h"
 #include "franchise/market/tradeDeadline.h"
 #include "franchise/playerLocation.h"
+#include "franchise/rightsIndex.h"
 #include "franchise/rosterMoves.h"
 #include "franchise/rosterWalk.h"
 #include "franchise/teamRatings.h"
@@ -208,6 +209,10 @@ AlumniReason ReasonForDeparture(const Franchise& franchise, uint64_t mark, uint6
 CompletedOffSeason CompleteFranchiseOffSeason(Franchise& franchise, const PreparedOffSeason& prepared,
                                               const std::vector<FreeAgentTarget>& targets,
                                               const std::vector<uint64_t>& recruitKeys) {
+    // The cap questions of the trade passes and closing counts ask for the
+    // rights holder of every farm-club player many times over; an index kept
+    // for the whole half answers them without walking the world's rights list.
+    const RightsIndexScope rights(franchise);
     CompletedOffSeason completed;
     const LeagueOffSeasonPlan& plan = prepared.plan;
     const int32_t year = prepared.year;
