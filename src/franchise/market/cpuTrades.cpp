@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_set>
 
 #include "franchise/franchise.h"
 #include "franchise/leagueTiers.h"
@@ -191,7 +192,19 @@ bool RunCpuTrades(Franchise& f, const AffiliationMap&, uint32_t seed, int32_t da
     const std::vector<std::string> eligible = EligibleCpuClubs(f);
     if (eligible.size() < 2) return false;
 
-    const BuriedMinors buried(f);
+    // Nothing moves before the one trade that ends the call, so the farm
+    // clubs' top-owned pay can be kept from one walk rather than summed anew
+    // at every cap question.
+    BuriedMinors buried;
+    buried.Track(f);
+    // A club without a game in the results has no winless run; sparing it
+    // the walk of every result keeps a world of clubs from paying for one league.
+    std::unordered_set<std::string> played;
+    for (const GameResult& game : f.season.results) {
+        played.insert(game.home);
+        played.insert(game.away);
+    }
+    const std::vector<GameResult> noResults;
     std::vector<Shopper> all;
     std::vector<Shopper> motivated;
     for (const std::string& club : eligible) {
@@ -204,7 +217,8 @@ bool RunCpuTrades(Franchise& f, const AffiliationMap&, uint32_t seed, int32_t da
         const int64_t room = CapRoomFor(f, club, capSwitch, buried);
         const int64_t overage = room < 0 ? -room : 0;
         const bool affords = MinContractSalaryForClub(f, club) <= room;
-        s.motive = MotiveForClub(*roster, needs, f.season.results, club, overage, OpenSeats(*roster), affords);
+        const std::vector<GameResult>& results = played.count(club) ? f.season.results : noResults;
+        s.motive = MotiveForClub(*roster, needs, results, club, overage, OpenSeats(*roster), affords);
         all.push_back(s);
         if (s.motive.kind != 0) motivated.push_back(std::move(s));
     }
