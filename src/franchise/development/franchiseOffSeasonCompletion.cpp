@@ -18,6 +18,7 @@
 #include "franchise/market/restrictedFreeAgents.h"
 #include "franchise/market/tradeDeadline.h"
 #include "franchise/playerLocation.h"
+#include "franchise/proSeasonScope.h"
 #include "franchise/rightsIndex.h"
 #include "franchise/rosterMoves.h"
 #include "franchise/rosterWalk.h"
@@ -213,6 +214,9 @@ CompletedOffSeason CompleteFranchiseOffSeason(Franchise& franchise, const Prepar
     // rights holder of every farm-club player many times over; an index kept
     // for the whole half answers them without walking the world's rights list.
     const RightsIndexScope rights(franchise);
+    // Likewise the roster repairs sign hundreds of pool players for junior and
+    // college clubs, each asking who ever held a professional contract.
+    ProSeasonScope proSeasons(franchise);
     CompletedOffSeason completed;
     const LeagueOffSeasonPlan& plan = prepared.plan;
     const int32_t year = prepared.year;

@@ -13,6 +13,7 @@
 #include "franchise/market/marketSalary.h"
 #include "franchise/market/restrictedFreeAgents.h"
 #include "franchise/market/signing.h"
+#include "franchise/proSeasonScope.h"
 #include "franchise/rosterLookups.h"
 #include "league/leagueRules.h"
 
@@ -48,9 +49,12 @@ bool SignBestFromPool(Franchise& f, std::vector<Entry>& pool, const std::string&
     const AgeBand band = AgeBandFor(league, IsCanadianCollege(club));
     const bool professional = LeagueIsProfessional(league);
     const bool amateur = IsJuniorLeague(league) || IsCollegeLeague(league);
-    // Built once, for the questions asked of every pool player.
-    ProSeasonIndex proSeasons;
-    if (amateur) proSeasons.Update(f);
+    // Built once, for the questions asked of every pool player (or kept up to
+    // date between signings while a scope keeps it).
+    ProSeasonIndex ownProSeasons;
+    const ProSeasonIndex& proSeasons = amateur ? UpToDateProSeasons(f, ownProSeasons) : ownProSeasons;
+    const std::unordered_set<uint64_t> graduated =
+        IsCollegeLeague(league) ? GraduatedKeys(f) : std::unordered_set<uint64_t>{};
     std::unordered_set<uint64_t> drafted;
     if (professional)
         for (const DraftRight& r : f.draftRights)
@@ -66,7 +70,7 @@ bool SignBestFromPool(Franchise& f, std::vector<Entry>& pool, const std::string&
             if (IsDefenceman(e) != *wantDefence) continue;
         }
         if (banded && !band.Fits(e.player.age)) continue;
-        if (!CollegeYearsLeft(f, league, key)) continue;
+        if (!CollegeYearsLeft(f, league, key, graduated)) continue;
         if (amateur && ProBarsAmateurLeague(league, key, ProfessionalGames(e), proSeasons)) continue;
         const int overall = OverallOf(e);
         const int32_t market = MarketSalary(overall, finances.salaryScale);
