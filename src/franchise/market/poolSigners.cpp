@@ -70,9 +70,13 @@ bool SignBestFromPool(Franchise& f, std::vector<Entry>& pool, const std::string&
             if (IsDefenceman(e) != *wantDefence) continue;
         }
         if (banded && !band.Fits(e.player.age)) continue;
+        // Most of a large pool cannot beat the best found so far, so that test
+        // comes before the look-ups; every test is a plain condition of the
+        // player, so their order does not change the choice.
+        const int overall = OverallOf(e);
+        if (best >= 0 && overall <= bestOverall) continue;
         if (!CollegeYearsLeft(f, league, key, graduated)) continue;
         if (amateur && ProBarsAmateurLeague(league, key, ProfessionalGames(e), proSeasons)) continue;
-        const int overall = OverallOf(e);
         const int32_t market = MarketSalary(overall, finances.salaryScale);
         if (HeldToContract(e.contract, market)) continue;
         if (professional && drafted.count(key) != 0) continue;
@@ -80,7 +84,6 @@ bool SignBestFromPool(Franchise& f, std::vector<Entry>& pool, const std::string&
                       : finances.capEnabled && market > capRoom)
             continue;
         if (!MayPassOverContestedRfa(f, key, club, year)) continue;
-        if (best >= 0 && overall <= bestOverall) continue;
         best = static_cast<int>(i);
         bestOverall = overall;
     }
