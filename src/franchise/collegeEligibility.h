@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 
 struct Franchise;
 
@@ -11,3 +12,10 @@ struct Franchise;
 // record marks the player graduated, else whether fewer than four college
 // seasons are counted for him (none counted: true).
 bool CollegeYearsLeft(const Franchise& franchise, const std::string& league, uint64_t playerKey);
+
+// The keys an alumni record marks graduated, for callers that ask the
+// question above of a whole pool: one walk of the alumni instead of one per player.
+std::unordered_set<uint64_t> GraduatedKeys(const Franchise& franchise);
+// The same answer as above with the graduated keys taken from GraduatedKeys.
+bool CollegeYearsLeft(const Franchise& franchise, const std::string& league, uint64_t playerKey,
+                      const std::unordered_set<uint64_t>& graduated);

@@ -3,9 +3,11 @@
 
 #include <limits>
 
+#include "franchise/collegeEligibility.h"
 #include "franchise/contract.h"
 #include "franchise/franchiseContracts.h"
 #include "franchise/franchiseLog.h"
+#include "franchise/proSeasonScope.h"
 #include "franchiseTestWorld.h"
 
 using namespace testworld;
@@ -223,6 +225,65 @@ TEST(ContractLookups, ProSeasonIndexTakesInAppendedEntriesAndRebuildsAfterTheHis
     EXPECT_EQ(index.size(), 1u);
     EXPECT_EQ(index.count(4), 1u);
     EXPECT_EQ(index.count(1), 0u);
+}
+
+TEST(ContractLookups, AProSeasonScopeKeepsItsIndexAndTakesInContractsArchivedSinceTheLastQuestion) {
+    Franchise f = World();
+    Franchise other = World();
+    Contract pro;
+    pro.firstSeason = 2027;
+    f.contractHistory = {{1, 0, "boston", pro}};
+    other.contractHistory = {{7, 0, "boston", pro}};
+    {
+        ProSeasonScope scope(f);
+        ProSeasonIndex own;
+        const ProSeasonIndex& first = UpToDateProSeasons(f, own);
+        EXPECT_EQ(first.count(1), 1u);
+        EXPECT_EQ(own.size(), 0u);  // the scope answered, not the caller's index
+
+        ArchiveContract(f, 2, "boston", pro);
+        ProSeasonIndex again;
+        const ProSeasonIndex& second = UpToDateProSeasons(f, again);
+        EXPECT_EQ(&second, &first);
+        EXPECT_EQ(second.count(2), 1u);
+
+        // Another franchise is not covered by the scope: the caller's own index answers for it.
+        ProSeasonIndex otherOwn;
+        const ProSeasonIndex& forOther = UpToDateProSeasons(other, otherOwn);
+        EXPECT_EQ(&forOther, &otherOwn);
+        EXPECT_EQ(forOther.count(7), 1u);
+        EXPECT_EQ(forOther.count(1), 0u);
+    }
+    ProSeasonIndex after;
+    EXPECT_EQ(&UpToDateProSeasons(f, after), &after);
+    EXPECT_EQ(after.size(), 2u);
+}
+
+TEST(ContractLookups, CollegeYearsLeftAnswersTheSameWithTheGraduatedKeysTakenFirst) {
+    Franchise f = World();
+    f.alumni = {{2024, 1, "A One", "C", 22, AlumniReason::Graduated},
+                {2024, 2, "B Two", "C", 21, AlumniReason::SignedAway}};
+    f.collegeSeasons = {{2, 4}, {3, 3}, {4, 4}};
+    const auto graduated = GraduatedKeys(f);
+    EXPECT_EQ(graduated, (std::unordered_set<uint64_t>{1}));
+    struct Case {
+        const char* league;
+        uint64_t key;
+        bool left;
+    };
+    const Case cases[] = {
+        {"COLLEGE_TIER_1", 1, false},       // graduated
+        {"COLLEGE_TIER_1", 2, false},       // four seasons counted, left for another reason
+        {"COLLEGE_TIER_1", 3, true},        // three seasons
+        {"WOMEN_COLLEGE_TIER_1", 4, false}, // four seasons
+        {"COLLEGE_TIER_1", 5, true},        // none counted
+        {"JUNIOR_TIER_1", 1, true},         // outside the college leagues
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.league) + " " + std::to_string(c.key));
+        EXPECT_EQ(CollegeYearsLeft(f, c.league, c.key), c.left);
+        EXPECT_EQ(CollegeYearsLeft(f, c.league, c.key, graduated), c.left);
+    }
 }
 
 TEST(ContractLookups, ProfessionalsMayNotJoinAmateurLeagues) {

@@ -18,6 +18,8 @@
 #include "franchise/market/restrictedFreeAgents.h"
 #include "franchise/market/tradeDeadline.h"
 #include "franchise/playerLocation.h"
+#include "franchise/proSeasonScope.h"
+#include "franchise/rightsIndex.h"
 #include "franchise/rosterMoves.h"
 #include "franchise/rosterWalk.h"
 #include "franchise/teamRatings.h"
@@ -208,6 +210,13 @@ AlumniReason ReasonForDeparture(const Franchise& franchise, uint64_t mark, uint6
 CompletedOffSeason CompleteFranchiseOffSeason(Franchise& franchise, const PreparedOffSeason& prepared,
                                               const std::vector<FreeAgentTarget>& targets,
                                               const std::vector<uint64_t>& recruitKeys) {
+    // The cap questions of the trade passes and closing counts ask for the
+    // rights holder of every farm-club player many times over; an index kept
+    // for the whole half answers them without walking the world's rights list.
+    const RightsIndexScope rights(franchise);
+    // Likewise the roster repairs sign hundreds of pool players for junior and
+    // college clubs, each asking who ever held a professional contract.
+    ProSeasonScope proSeasons(franchise);
     CompletedOffSeason completed;
     const LeagueOffSeasonPlan& plan = prepared.plan;
     const int32_t year = prepared.year;

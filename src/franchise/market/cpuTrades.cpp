@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_set>
 
 #include "franchise/franchise.h"
 #include "franchise/leagueTiers.h"
@@ -27,6 +28,7 @@ struct Shopper {
     std::string club;
     std::string league;
     ClubMotive motive;
+    int64_t room = 0;  // cap room as the round found it: nothing moves before its one trade
 };
 
 int Priority(int32_t kind) { return kind == 1 || kind == 2 ? 0 : kind == 3 || kind == 4 ? 1 : 2; }
@@ -191,7 +193,19 @@ bool RunCpuTrades(Franchise& f, const AffiliationMap&, uint32_t seed, int32_t da
     const std::vector<std::string> eligible = EligibleCpuClubs(f);
     if (eligible.size() < 2) return false;
 
-    const BuriedMinors buried(f);
+    // Nothing moves before the one trade that ends the call, so the farm
+    // clubs' top-owned pay can be kept from one walk rather than summed anew
+    // at every cap question.
+    BuriedMinors buried;
+    buried.Track(f);
+    // A club without a game in the results has no winless run; sparing it
+    // the walk of every result keeps a world of clubs from paying for one league.
+    std::unordered_set<std::string> played;
+    for (const GameResult& game : f.season.results) {
+        played.insert(game.home);
+        played.insert(game.away);
+    }
+    const std::vector<GameResult> noResults;
     std::vector<Shopper> all;
     std::vector<Shopper> motivated;
     for (const std::string& club : eligible) {
@@ -201,10 +215,12 @@ bool RunCpuTrades(Franchise& f, const AffiliationMap&, uint32_t seed, int32_t da
         s.club = club;
         s.league = LeagueForTeam(club);
         const TeamNeeds needs = NeedsFromRatings(TeamRatingsForRoster(*roster));
-        const int64_t room = CapRoomFor(f, club, capSwitch, buried);
+        s.room = CapRoomFor(f, club, capSwitch, buried);
+        const int64_t room = s.room;
         const int64_t overage = room < 0 ? -room : 0;
         const bool affords = MinContractSalaryForClub(f, club) <= room;
-        s.motive = MotiveForClub(*roster, needs, f.season.results, club, overage, OpenSeats(*roster), affords);
+        const std::vector<GameResult>& results = played.count(club) ? f.season.results : noResults;
+        s.motive = MotiveForClub(*roster, needs, results, club, overage, OpenSeats(*roster), affords);
         all.push_back(s);
         if (s.motive.kind != 0) motivated.push_back(std::move(s));
     }
@@ -224,18 +240,17 @@ bool RunCpuTrades(Franchise& f, const AffiliationMap&, uint32_t seed, int32_t da
         std::vector<const Shopper*> candidates;
         for (const Shopper& s : all)
             if (s.league == shopper.league && s.club != shopper.club &&
-                (!dump || CapRoomFor(f, s.club, capSwitch, buried) > 0))
+                (!dump || s.room > 0))
                 candidates.push_back(&s);
         if (candidates.empty()) continue;
         const Shopper* partner = candidates[Draw(state, candidates.size())];
         if (dump) {
             // The draw has moved the generator all the same.
             partner = candidates.front();
-            int64_t most = CapRoomFor(f, partner->club, capSwitch, buried);
+            int64_t most = partner->room;
             for (const Shopper* c : candidates) {
-                const int64_t room = CapRoomFor(f, c->club, capSwitch, buried);
-                if (room > most) {
-                    most = room;
+                if (c->room > most) {
+                    most = c->room;
                     partner = c;
                 }
             }
@@ -245,7 +260,7 @@ bool RunCpuTrades(Franchise& f, const AffiliationMap&, uint32_t seed, int32_t da
         if (!shopperRoster || !partnerRoster) continue;
 
         if (dump) {
-            const int64_t room = CapRoomFor(f, shopper.club, capSwitch, buried);
+            const int64_t room = shopper.room;
             int64_t amount = 0;
             if (shopper.motive.kind == 1) {
                 if (room >= 0) continue;

@@ -13,6 +13,7 @@
 #include "franchise/market/marketSalary.h"
 #include "franchise/market/restrictedFreeAgents.h"
 #include "franchise/market/signing.h"
+#include "franchise/proSeasonScope.h"
 #include "franchise/rosterLookups.h"
 #include "league/leagueRules.h"
 
@@ -48,9 +49,12 @@ bool SignBestFromPool(Franchise& f, std::vector<Entry>& pool, const std::string&
     const AgeBand band = AgeBandFor(league, IsCanadianCollege(club));
     const bool professional = LeagueIsProfessional(league);
     const bool amateur = IsJuniorLeague(league) || IsCollegeLeague(league);
-    // Built once, for the questions asked of every pool player.
-    ProSeasonIndex proSeasons;
-    if (amateur) proSeasons.Update(f);
+    // Built once, for the questions asked of every pool player (or kept up to
+    // date between signings while a scope keeps it).
+    ProSeasonIndex ownProSeasons;
+    const ProSeasonIndex& proSeasons = amateur ? UpToDateProSeasons(f, ownProSeasons) : ownProSeasons;
+    const std::unordered_set<uint64_t> graduated =
+        IsCollegeLeague(league) ? GraduatedKeys(f) : std::unordered_set<uint64_t>{};
     std::unordered_set<uint64_t> drafted;
     if (professional)
         for (const DraftRight& r : f.draftRights)
@@ -66,9 +70,13 @@ bool SignBestFromPool(Franchise& f, std::vector<Entry>& pool, const std::string&
             if (IsDefenceman(e) != *wantDefence) continue;
         }
         if (banded && !band.Fits(e.player.age)) continue;
-        if (!CollegeYearsLeft(f, league, key)) continue;
-        if (amateur && ProBarsAmateurLeague(league, key, ProfessionalGames(e), proSeasons)) continue;
+        // Most of a large pool cannot beat the best found so far, so that test
+        // comes before the look-ups; every test is a plain condition of the
+        // player, so their order does not change the choice.
         const int overall = OverallOf(e);
+        if (best >= 0 && overall <= bestOverall) continue;
+        if (!CollegeYearsLeft(f, league, key, graduated)) continue;
+        if (amateur && ProBarsAmateurLeague(league, key, ProfessionalGames(e), proSeasons)) continue;
         const int32_t market = MarketSalary(overall, finances.salaryScale);
         if (HeldToContract(e.contract, market)) continue;
         if (professional && drafted.count(key) != 0) continue;
@@ -76,7 +84,6 @@ bool SignBestFromPool(Franchise& f, std::vector<Entry>& pool, const std::string&
                       : finances.capEnabled && market > capRoom)
             continue;
         if (!MayPassOverContestedRfa(f, key, club, year)) continue;
-        if (best >= 0 && overall <= bestOverall) continue;
         best = static_cast<int>(i);
         bestOverall = overall;
     }

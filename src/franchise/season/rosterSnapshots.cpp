@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -88,25 +89,42 @@ InjurySnapshot TakeInjurySnapshot(const Franchise& franchise) {
     return snapshot;
 }
 
-bool ChainExplainsFrom(const std::vector<Transaction>& logged, std::vector<bool>& consumed,
-                       std::vector<bool>& onPath, uint64_t playerKey, const std::string& from,
-                       const std::string& target, std::set<std::string>& visited) {
+namespace {
+
+// The search over the entries of one key only (their positions in the log,
+// ascending): the log of a whole off-season holds thousands of moves, and
+// walking all of them at every step of every changed key's search cost more
+// than the rest of the comparison.
+bool ChainAmong(const std::vector<Transaction>& logged, const std::vector<size_t>& entries,
+                std::vector<bool>& consumed, std::vector<bool>& onPath, const std::string& from,
+                const std::string& target, std::set<std::string>& visited) {
     if (from == target) {
-        for (size_t i = 0; i < onPath.size(); ++i)
+        for (size_t i : entries)
             if (onPath[i]) consumed[i] = true;
         return true;
     }
-    for (size_t i = 0; i < logged.size(); ++i) {
+    for (size_t i : entries) {
         const Transaction& t = logged[i];
-        if (consumed[i] || onPath[i] || t.playerKey != playerKey || t.fromClub != from) continue;
+        if (consumed[i] || onPath[i] || t.fromClub != from) continue;
         // Every club is entered once per key: the search ends after as many
         // steps as the log has entries, whatever cycles it holds.
         if (!visited.insert(t.toClub).second) continue;
         onPath[i] = true;
-        if (ChainExplainsFrom(logged, consumed, onPath, playerKey, t.toClub, target, visited)) return true;
+        if (ChainAmong(logged, entries, consumed, onPath, t.toClub, target, visited)) return true;
         onPath[i] = false;
     }
     return false;
+}
+
+}  // namespace
+
+bool ChainExplainsFrom(const std::vector<Transaction>& logged, std::vector<bool>& consumed,
+                       std::vector<bool>& onPath, uint64_t playerKey, const std::string& from,
+                       const std::string& target, std::set<std::string>& visited) {
+    std::vector<size_t> entries;
+    for (size_t i = 0; i < logged.size(); ++i)
+        if (logged[i].playerKey == playerKey) entries.push_back(i);
+    return ChainAmong(logged, entries, consumed, onPath, from, target, visited);
 }
 
 void FindNameAndPosForUnrecorded(const Franchise& franchise, uint64_t playerKey, std::string& name,
@@ -137,14 +155,21 @@ std::vector<Transaction> DiffUnrecorded(const RosterSnapshot& before, const Rost
     std::vector<Transaction> out;
     std::vector<bool> consumed(logged.size(), false);
     std::vector<bool> onPath(logged.size(), false);
+    // Each key's entries, found in one walk of the log.
+    std::unordered_map<uint64_t, std::vector<size_t>> entriesOf;
+    for (size_t i = 0; i < logged.size(); ++i) entriesOf[logged[i].playerKey].push_back(i);
+    const std::vector<size_t> noEntries;
     static const std::string kNone;
     MergeKeys(before, after, [&](uint64_t key, const std::string* was, const std::string* now) {
         const std::string& from = was != nullptr ? *was : kNone;
         const std::string& to = now != nullptr ? *now : kNone;
         if (from == to) return;
         std::set<std::string> visited{from};
-        std::fill(onPath.begin(), onPath.end(), false);
-        if (ChainExplainsFrom(logged, consumed, onPath, key, from, to, visited)) return;
+        const auto found = entriesOf.find(key);
+        const std::vector<size_t>& entries = found == entriesOf.end() ? noEntries : found->second;
+        // Only this key's entries can be on its path.
+        for (size_t i : entries) onPath[i] = false;
+        if (ChainAmong(logged, entries, consumed, onPath, from, to, visited)) return;
         Transaction t;
         t.seasonYear = seasonYear;
         t.day = day;
