@@ -70,20 +70,49 @@ RosterSnapshot TakeRosterSnapshot(const Franchise& franchise) {
     return snapshot;
 }
 
-InjurySnapshot TakeInjurySnapshot(const Franchise& franchise) {
-    InjurySnapshot snapshot;
+namespace {
+
+// Every injury count in photograph order: the skaters of the user's club,
+// the world clubs and the pool, then their goalies.
+template <class Fn>
+void ForEachInjuryCount(const Franchise& franchise, Fn&& fn) {
     auto skaters = [&](const FranchiseRoster& roster) {
         for (Squad squad : kSquadOrder)
-            for (const FranchisePlayer& p : SkatersOf(roster, squad)) snapshot.Append(p.player.key, p.injury.daysLeft);
+            for (const FranchisePlayer& p : SkatersOf(roster, squad)) fn(p.player.key, p.injury.daysLeft);
     };
     auto goalies = [&](const FranchiseRoster& roster) {
         for (Squad squad : kSquadOrder)
-            for (const FranchiseGoalie& g : GoaliesOf(roster, squad)) snapshot.Append(g.player.key, g.injury.daysLeft);
+            for (const FranchiseGoalie& g : GoaliesOf(roster, squad)) fn(g.player.key, g.injury.daysLeft);
     };
     ForEachRoster(franchise, [&](const std::string&, const FranchiseRoster& roster) { skaters(roster); });
     skaters(franchise.freeAgentPool);
     ForEachRoster(franchise, [&](const std::string&, const FranchiseRoster& roster) { goalies(roster); });
     goalies(franchise.freeAgentPool);
+}
+
+}  // namespace
+
+InjurySnapshot TakeInjurySnapshot(const Franchise& franchise) {
+    InjurySnapshot snapshot;
+    ForEachInjuryCount(franchise, [&](uint64_t key, int32_t days) { snapshot.Append(key, days); });
+    snapshot.Seal();
+    return snapshot;
+}
+
+InjurySnapshot TakeHurtSnapshot(const Franchise& franchise) {
+    // The healthy far outnumber the hurt, and sealing sorts every entry.
+    // Zero counts are left out, except one seen after a non-zero count of
+    // the same key, which must still win as the last value seen.
+    InjurySnapshot snapshot;
+    std::unordered_set<uint64_t> counted;
+    ForEachInjuryCount(franchise, [&](uint64_t key, int32_t days) {
+        if (days != 0) {
+            snapshot.Append(key, days);
+            counted.insert(key);
+        } else if (!counted.empty() && counted.count(key) != 0) {
+            snapshot.Append(key, 0);
+        }
+    });
     snapshot.Seal();
     return snapshot;
 }
