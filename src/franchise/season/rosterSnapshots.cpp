@@ -212,12 +212,9 @@ std::vector<InjuryEvent> DiffInjured(const InjurySnapshot& before, const InjuryS
 namespace {
 
 // A name with its first eight bytes as a number that orders like them, so
-// that most comparisons of the sort touch neither the text nor memory away
-// from the list; equal numbers fall back to the text.
-struct SortedName {
-    uint64_t prefix;
-    const std::string* name;
-};
+// that most names are placed without reading their text; equal numbers fall
+// back to the text.
+using SortedName = std::pair<uint64_t, const std::string*>;
 
 uint64_t OrderPrefix(const std::string& name) {
     uint64_t prefix = 0;
@@ -234,18 +231,24 @@ std::set<std::string> WorldPlayerNames(const Franchise& franchise) {
     std::vector<SortedName> gathered;
     auto add = [&](const auto& entry) {
         const std::string& name = entry.player.name;
-        if (!name.empty()) gathered.push_back(SortedName{OrderPrefix(name), &name});
+        if (!name.empty()) gathered.emplace_back(OrderPrefix(name), &name);
     };
     ForEachWorldRoster(franchise, [&](const std::string&, const FranchiseRoster& roster) { ForEachEntry(roster, add); });
     ForEachEntry(franchise.roster, add);
     ForEachEntry(franchise.freeAgentPool, [&](const auto& entry, Squad squad) {
         if (squad != Squad::Farm) add(entry);
     });
-    std::sort(gathered.begin(), gathered.end(), [](const SortedName& a, const SortedName& b) {
-        return a.prefix != b.prefix ? a.prefix < b.prefix : *a.name < *b.name;
-    });
+    // The prefixes by a radix pass, then each run sharing a prefix by its text:
+    // a comparison sort of the whole list spent most of the gathering.
+    StableSortByKey(gathered);
+    for (auto run = gathered.begin(); run != gathered.end();) {
+        auto end = std::find_if(run, gathered.end(), [&](const SortedName& e) { return e.first != run->first; });
+        if (end - run > 1)
+            std::sort(run, end, [](const SortedName& a, const SortedName& b) { return *a.second < *b.second; });
+        run = end;
+    }
     std::set<std::string> names;
     for (const SortedName& entry : gathered)
-        if (names.empty() || *std::prev(names.end()) != *entry.name) names.emplace_hint(names.end(), *entry.name);
+        if (names.empty() || *std::prev(names.end()) != *entry.second) names.emplace_hint(names.end(), *entry.second);
     return names;
 }
