@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -86,8 +87,10 @@ const std::vector<std::string>& LeagueOrder() {
 }
 
 std::string LeagueForTeam(const std::string& teamId) {
-    static const std::map<std::string, std::string, std::less<>> kIndex = [] {
-        std::map<std::string, std::string, std::less<>> index;
+    // Hashed: the day's roster work asks this for every club many times over,
+    // and a tree search compares the long shared prefixes of the ids.
+    static const std::unordered_map<std::string, std::string> kIndex = [] {
+        std::unordered_map<std::string, std::string> index;
         // emplace keeps the first row of an id that occurs twice.
         for (const TeamInfo& team : DefaultTeams()) index.emplace(team.TeamID, team.League);
         return index;

@@ -106,6 +106,43 @@ TEST(RosterSnapshots, InjurySnapshotCoversPoolAndEveryList) {
     EXPECT_EQ(s.at(2), 7);
 }
 
+TEST(RosterSnapshots, HurtSnapshotReadsLikeTheFullOneAndLastCountStillWins) {
+    Franchise f = testworld::World();
+    // The user's lists come before the world clubs' and the pool's.
+    f.roster.mainSkaters = {Skater(1), Skater(2), Skater(3), Skater(4)};
+    f.roster.mainSkaters[0].injury.daysLeft = 4;
+    f.roster.mainSkaters[2].injury.daysLeft = -2;
+    f.clubRosters["boston"].mainSkaters = {Skater(1), Skater(2)};
+    f.clubRosters["boston"].mainSkaters[1].injury.daysLeft = 3;
+    f.freeAgentPool.mainGoalies = {Goaltender(5)};
+    f.freeAgentPool.mainGoalies[0].injury.daysLeft = 7;
+    const InjurySnapshot full = TakeInjurySnapshot(f);
+    const InjurySnapshot hurt = TakeHurtSnapshot(f);
+    struct Case {
+        uint64_t key;
+        int32_t days;
+    };
+    for (const Case& c : {Case{1, 0}, Case{2, 3}, Case{3, -2}, Case{4, 0}, Case{5, 7}}) {
+        EXPECT_EQ(full.at(c.key), c.days) << c.key;
+        const int32_t* kept = hurt.Find(c.key);
+        EXPECT_EQ(kept != nullptr ? *kept : 0, c.days) << c.key << " (a later zero count must hide an earlier one)";
+    }
+    EXPECT_EQ(hurt.Find(4), nullptr) << "never hurt, so left out";
+
+    Franchise later = f;
+    later.clubRosters["boston"].mainSkaters[0].injury.daysLeft = 2;  // key 1 now hurt at his last list
+    later.clubRosters["boston"].mainSkaters[1].injury.daysLeft = 0;  // key 2 healed
+    later.roster.mainSkaters[3].injury.daysLeft = 5;                 // key 4 hurt
+    const auto text = [](const std::vector<InjuryEvent>& events) {
+        std::string out;
+        for (const InjuryEvent& e : events) out += std::to_string(e.playerKey) + ":" + std::to_string(e.daysOut) + " ";
+        return out;
+    };
+    const std::string expected = text(DiffInjured(full, TakeInjurySnapshot(later), later, 2030, 4));
+    EXPECT_EQ(expected, "1:2 2:0 4:5 ");
+    EXPECT_EQ(text(DiffInjured(hurt, TakeHurtSnapshot(later), later, 2030, 4)), expected);
+}
+
 TEST(RosterSnapshots, DiffInjuredComparesSeasonYearAndDay) {
     Franchise f = testworld::World();
     const InjurySnapshot before{{1, 0}, {2, 3}, {3, 2}, {4, 5}};

@@ -136,7 +136,7 @@ DayAdvanceResult AdvanceFranchiseDays(Franchise& f, const Season& season, const 
         const size_t loggedBefore = f.transactions.size();
         const std::vector<TradeProposal> offersBefore = f.incomingOffers;
         const std::vector<IncomingLoan> requestsBefore = f.loanRequests;
-        const InjurySnapshot injuryBefore = TakeInjurySnapshot(f);
+        const InjurySnapshot injuryBefore = TakeHurtSnapshot(f);
 
         if (LoanOverCapContractsToEurope(f, year, d, true, params.capSwitch) > 0)
             NormalizeAllRosters(f, affiliations, d, nullptr, params.capSwitch);
@@ -147,7 +147,7 @@ DayAdvanceResult AdvanceFranchiseDays(Franchise& f, const Season& season, const 
         ProcessWaivers(f, affiliations, year, d, intents);
 
         const RosterSnapshot rosterAfter = TakeRosterSnapshot(f);
-        const InjurySnapshot injuryAfter = TakeInjurySnapshot(f);
+        const InjurySnapshot injuryAfter = TakeHurtSnapshot(f);
         {
             const std::vector<Transaction> logged(f.transactions.begin() + static_cast<std::ptrdiff_t>(loggedBefore),
                                                   f.transactions.end());

@@ -71,20 +71,49 @@ RosterSnapshot TakeRosterSnapshot(const Franchise& franchise) {
     return snapshot;
 }
 
-InjurySnapshot TakeInjurySnapshot(const Franchise& franchise) {
-    InjurySnapshot snapshot;
+namespace {
+
+// Every injury count in photograph order: the skaters of the user's club,
+// the world clubs and the pool, then their goalies.
+template <class Fn>
+void ForEachInjuryCount(const Franchise& franchise, Fn&& fn) {
     auto skaters = [&](const FranchiseRoster& roster) {
         for (Squad squad : kSquadOrder)
-            for (const FranchisePlayer& p : SkatersOf(roster, squad)) snapshot.Append(p.player.key, p.injury.daysLeft);
+            for (const FranchisePlayer& p : SkatersOf(roster, squad)) fn(p.player.key, p.injury.daysLeft);
     };
     auto goalies = [&](const FranchiseRoster& roster) {
         for (Squad squad : kSquadOrder)
-            for (const FranchiseGoalie& g : GoaliesOf(roster, squad)) snapshot.Append(g.player.key, g.injury.daysLeft);
+            for (const FranchiseGoalie& g : GoaliesOf(roster, squad)) fn(g.player.key, g.injury.daysLeft);
     };
     ForEachRoster(franchise, [&](const std::string&, const FranchiseRoster& roster) { skaters(roster); });
     skaters(franchise.freeAgentPool);
     ForEachRoster(franchise, [&](const std::string&, const FranchiseRoster& roster) { goalies(roster); });
     goalies(franchise.freeAgentPool);
+}
+
+}  // namespace
+
+InjurySnapshot TakeInjurySnapshot(const Franchise& franchise) {
+    InjurySnapshot snapshot;
+    ForEachInjuryCount(franchise, [&](uint64_t key, int32_t days) { snapshot.Append(key, days); });
+    snapshot.Seal();
+    return snapshot;
+}
+
+InjurySnapshot TakeHurtSnapshot(const Franchise& franchise) {
+    // The healthy far outnumber the hurt, and sealing sorts every entry.
+    // Zero counts are left out, except one seen after a non-zero count of
+    // the same key, which must still win as the last value seen.
+    InjurySnapshot snapshot;
+    std::unordered_set<uint64_t> counted;
+    ForEachInjuryCount(franchise, [&](uint64_t key, int32_t days) {
+        if (days != 0) {
+            snapshot.Append(key, days);
+            counted.insert(key);
+        } else if (!counted.empty() && counted.count(key) != 0) {
+            snapshot.Append(key, 0);
+        }
+    });
     snapshot.Seal();
     return snapshot;
 }
@@ -208,12 +237,9 @@ std::vector<InjuryEvent> DiffInjured(const InjurySnapshot& before, const InjuryS
 namespace {
 
 // A name with its first eight bytes as a number that orders like them, so
-// that most comparisons of the sort touch neither the text nor memory away
-// from the list; equal numbers fall back to the text.
-struct SortedName {
-    uint64_t prefix;
-    const std::string* name;
-};
+// that most names are placed without reading their text; equal numbers fall
+// back to the text.
+using SortedName = std::pair<uint64_t, const std::string*>;
 
 uint64_t OrderPrefix(const std::string& name) {
     uint64_t prefix = 0;
@@ -230,18 +256,24 @@ std::set<std::string> WorldPlayerNames(const Franchise& franchise) {
     std::vector<SortedName> gathered;
     auto add = [&](const auto& entry) {
         const std::string& name = entry.player.name;
-        if (!name.empty()) gathered.push_back(SortedName{OrderPrefix(name), &name});
+        if (!name.empty()) gathered.emplace_back(OrderPrefix(name), &name);
     };
     ForEachWorldRoster(franchise, [&](const std::string&, const FranchiseRoster& roster) { ForEachEntry(roster, add); });
     ForEachEntry(franchise.roster, add);
     ForEachEntry(franchise.freeAgentPool, [&](const auto& entry, Squad squad) {
         if (squad != Squad::Farm) add(entry);
     });
-    std::sort(gathered.begin(), gathered.end(), [](const SortedName& a, const SortedName& b) {
-        return a.prefix != b.prefix ? a.prefix < b.prefix : *a.name < *b.name;
-    });
+    // The prefixes by a radix pass, then each run sharing a prefix by its text:
+    // a comparison sort of the whole list spent most of the gathering.
+    StableSortByKey(gathered);
+    for (auto run = gathered.begin(); run != gathered.end();) {
+        auto end = std::find_if(run, gathered.end(), [&](const SortedName& e) { return e.first != run->first; });
+        if (end - run > 1)
+            std::sort(run, end, [](const SortedName& a, const SortedName& b) { return *a.second < *b.second; });
+        run = end;
+    }
     std::set<std::string> names;
     for (const SortedName& entry : gathered)
-        if (names.empty() || *std::prev(names.end()) != *entry.name) names.emplace_hint(names.end(), *entry.name);
+        if (names.empty() || *std::prev(names.end()) != *entry.second) names.emplace_hint(names.end(), *entry.second);
     return names;
 }

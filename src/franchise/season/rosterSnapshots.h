@@ -101,6 +101,9 @@ RosterSnapshot TakeRosterSnapshot(const Franchise& franchise);
 void SnapshotClubInto(const FranchiseRoster& roster, const std::string& club, RosterSnapshot& snapshot);
 // The skaters of the user's club, the world clubs and the pool, then their goalies.
 InjurySnapshot TakeInjurySnapshot(const Franchise& franchise);
+// The same photograph without the keys whose last count is zero: to
+// DiffInjured a missing key and a zero count are alike.
+InjurySnapshot TakeHurtSnapshot(const Franchise& franchise);
 
 // One ROSTER MOVE per key whose club changed without a chain of the logged
 // entries carrying him there; each logged entry explains one move at most.
