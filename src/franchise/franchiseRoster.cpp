@@ -43,3 +43,35 @@ void CreditGamePlayed(FranchiseRoster& roster, const std::string& league) {
     for (auto& p : roster.mainSkaters) AddToCount(top ? p.topLeagueGames : p.proGames, 1);
     for (auto& g : roster.mainGoalies) AddToCount(top ? g.topLeagueGames : g.proGames, 1);
 }
+
+namespace {
+
+template <class Entry>
+RetiredPlayer RetiredRecordBase(const Entry& e, const std::string& club, int32_t season) {
+    RetiredPlayer r;
+    r.key = e.player.key;
+    r.name = e.player.name;
+    r.club = club;
+    r.nationality = e.player.nationality;
+    r.age = e.player.age;
+    r.seasons = e.seasons;
+    r.season = season;
+    return r;
+}
+
+}  // namespace
+
+RetiredPlayer RetiredRecordOf(const FranchisePlayer& p, const std::string& club, int32_t season) {
+    RetiredPlayer r = RetiredRecordBase(p, club, season);
+    r.overall = SkaterOverallOf(p);
+    r.role = static_cast<int32_t>(p.player.role);
+    r.archetype = p.player.archetype;
+    return r;
+}
+
+RetiredPlayer RetiredRecordOf(const FranchiseGoalie& g, const std::string& club, int32_t season) {
+    RetiredPlayer r = RetiredRecordBase(g, club, season);
+    r.overall = GoalieOverallOf(g);
+    r.goalie = true;
+    return r;
+}

@@ -129,6 +129,11 @@ inline bool IsDefenceman(const FranchisePlayer& p) { return IsDefenceRole(p.play
 inline int SkaterOverallOf(const FranchisePlayer& p) { return SkaterOverall(p.player.ratings); }
 inline int GoalieOverallOf(const FranchiseGoalie& g) { return GoalieOverall(g.player.ratings); }
 
+// The record a player leaves behind when he retires, his last club given
+// ("" from the pool).
+RetiredPlayer RetiredRecordOf(const FranchisePlayer& p, const std::string& club, int32_t season);
+RetiredPlayer RetiredRecordOf(const FranchiseGoalie& g, const std::string& club, int32_t season);
+
 // Credits one game to every main-list skater and goalie: a top-league fixture
 // adds to topLeagueGames, another professional league to proGames, any other
 // league nothing.

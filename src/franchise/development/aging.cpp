@@ -69,36 +69,6 @@ bool Retires(int32_t age, int32_t seasons, int32_t yearsLeft, int64_t sum, bool 
     return RetiresByChance(seed, key, age, total);
 }
 
-RetiredPlayer RecordOf(const FranchisePlayer& p, const std::string& club, int32_t season) {
-    RetiredPlayer r;
-    r.key = p.player.key;
-    r.name = p.player.name;
-    r.club = club;
-    r.nationality = p.player.nationality;
-    r.age = p.player.age;
-    r.seasons = p.seasons;
-    r.overall = SkaterOverallOf(p);
-    r.goalie = false;
-    r.season = season;
-    r.role = static_cast<int32_t>(p.player.role);
-    r.archetype = p.player.archetype;
-    return r;
-}
-
-RetiredPlayer RecordOf(const FranchiseGoalie& g, const std::string& club, int32_t season) {
-    RetiredPlayer r;
-    r.key = g.player.key;
-    r.name = g.player.name;
-    r.club = club;
-    r.nationality = g.player.nationality;
-    r.age = g.player.age;
-    r.seasons = g.seasons;
-    r.overall = GoalieOverallOf(g);
-    r.goalie = true;
-    r.season = season;
-    return r;
-}
-
 struct Pass {
     Franchise& franchise;
     const std::string& club;
@@ -126,7 +96,7 @@ struct Pass {
         if (!Retires(p.player.age, p.seasons, p.contract.years, RatingSum(p.player.ratings), false, seed,
                      p.player.key, delta.total))
             return false;
-        Retire(RecordOf(p, club, season), SkaterPositionLabel(p.player.role), true);
+        Retire(RetiredRecordOf(p, club, season), SkaterPositionLabel(p.player.role), true);
         return true;
     }
 
@@ -137,7 +107,7 @@ struct Pass {
         if (!Retires(g.player.age, g.seasons, g.contract.years, RatingSum(g.player.ratings), true, seed,
                      g.player.key, delta.total))
             return false;
-        Retire(RecordOf(g, club, season), GoaliePositionLabel(), false);
+        Retire(RetiredRecordOf(g, club, season), GoaliePositionLabel(), false);
         return true;
     }
 

@@ -307,30 +307,6 @@ int32_t FindProGames(const Franchise& f, uint64_t key) {
     return games;
 }
 
-namespace {
-
-template <class Entry>
-RetiredPlayer RetiredFrom(const Entry& e, int32_t season) {
-    RetiredPlayer r;
-    r.key = e.player.key;
-    r.name = e.player.name;
-    r.nationality = e.player.nationality;
-    r.age = e.player.age;
-    r.seasons = e.seasons;
-    r.goalie = kIsGoalie<Entry>;
-    r.season = season;
-    if constexpr (kIsGoalie<Entry>) {
-        r.overall = GoalieOverall(e.player.ratings);
-    } else {
-        r.overall = SkaterOverall(e.player.ratings);
-        r.role = static_cast<int32_t>(e.player.role);
-        r.archetype = e.player.archetype;
-    }
-    return r;
-}
-
-}  // namespace
-
 int ExpireFreeAgents(Franchise& f, int32_t season) {
     std::set<uint64_t> everContracted;
     for (const ContractRecord& c : f.contractHistory) everContracted.insert(c.playerKey);
@@ -346,7 +322,7 @@ int ExpireFreeAgents(Franchise& f, int32_t season) {
                 kept.push_back(std::move(e));
                 continue;
             }
-            f.retiredPlayers.push_back(RetiredFrom(e, season));
+            f.retiredPlayers.push_back(RetiredRecordOf(e, "", season));
             f.freeAgentSince.erase(since);
             ++retired;
         }
