@@ -7,8 +7,8 @@
 #include <string>
 
 #include "rink/matchRunner.h"
-#include "rink/replayFile.h"
-#include "rink/replayFiles.h"
+#include "rink/replay/replayFile.h"
+#include "rink/replay/replayFiles.h"
 #include "rink/rinkModel.h"
 
 namespace {

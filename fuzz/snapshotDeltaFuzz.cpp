@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "net/netSnapshot.h"
-#include "rink/snapshotFrame.h"
+#include "rink/replay/snapshotFrame.h"
 
 namespace {
 

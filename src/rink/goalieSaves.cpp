@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rink/playMath.h"
+#include "rink/plays/playMath.h"
 #include "rink/rinkModel.h"
 
 bool RinkModel::GoalieMakesSave(const GoalieComponent& goalie, float reach, const GoalieRatings& ratings) {

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "rink/checking.h"
-#include "rink/playMath.h"
+#include "rink/plays/playMath.h"
 #include "rink/rinkModel.h"
 #include "rink/teamTallies.h"
 

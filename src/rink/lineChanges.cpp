@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rink/playMath.h"
+#include "rink/plays/playMath.h"
 #include "rink/rinkModel.h"
 
 namespace {

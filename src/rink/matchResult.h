@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "franchise/gameStats.h"
-#include "rink/pendingInjury.h"
+#include "rink/officiating/pendingInjury.h"
 
 // A plain value: copied, moved and destroyed member by member. A match that
 // was not played to its end leaves every field empty or zero except the

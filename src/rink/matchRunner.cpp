@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "rink/matchDigest.h"
+#include "rink/replay/matchDigest.h"
 #include "rink/rinkModel.h"
 
 namespace rink {

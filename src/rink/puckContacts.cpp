@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rink/playMath.h"
+#include "rink/plays/playMath.h"
 
 bool ResolveBoxContact(const norvik::ContactAABB& box, glm::vec2 point, float r, float restitution, bool bounce,
                        glm::vec2& pos, glm::vec2& vel) {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "rink/playMath.h"
+#include "rink/plays/playMath.h"
 #include "rink/rinkModel.h"
 #include "rink/teamTallies.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rink/playMath.h"
+#include "rink/plays/playMath.h"
 #include "rink/rinkModel.h"
 #include "rink/teamTallies.h"
 

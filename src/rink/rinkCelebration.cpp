@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "rink/celebrationHats.h"
+#include "rink/art/celebrationHats.h"
 
 void RinkModel::NoteCarrier(bool side, int index) {
     if (lastCarrierKnown && lastCarrierSide == side && lastCarrierIndex == index) return;

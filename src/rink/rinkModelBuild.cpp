@@ -14,7 +14,7 @@
 #include "league/rosterLoader.h"
 #include "engine/hudThemeFile.h"
 #include "rink/seasonForm.h"
-#include "rink/specialUnits.h"
+#include "rink/plays/specialUnits.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // A side's tactics: a preset by style, or a custom play found by its id.
 #include "rink/rinkModel.h"
 
-#include "rink/playLibrary.h"
+#include "rink/plays/playLibrary.h"
 
 void RinkModel::SetStrategy(bool side, PlayStyle style) {
     (side ? homePlayStyle : awayPlayStyle) = style;

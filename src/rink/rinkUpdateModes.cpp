@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "rink/steering.h"
+#include "rink/ai/steering.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Deciding which slot rows are people, numbering them and placing the lines.
 #include "rink/seatGrid.h"
 
-#include "rink/hudResolve.h"
+#include "rink/overlays/hudResolve.h"
 
 namespace rink {
 

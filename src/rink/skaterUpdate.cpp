@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "rink/playMath.h"
+#include "rink/plays/playMath.h"
 #include "rink/rinkModel.h"
 
 namespace {

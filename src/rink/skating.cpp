@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rink/playMath.h"
+#include "rink/plays/playMath.h"
 #include "rink/skaterStrips.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/gameSettings.h"
 #include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
-#include "rink/rinkState.h"
+#include "rink/view/rinkState.h"
 #include "screens/jerseyPickerState.h"
 #include "screens/pickerBackdrop.h"
 #include "ui/textDraw.h"

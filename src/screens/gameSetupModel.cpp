@@ -15,7 +15,7 @@
 #include "league/teamRepository.h"
 #include "rink/seatGrid.h"
 #include "rink/seating.h"
-#include "rink/specialUnits.h"
+#include "rink/plays/specialUnits.h"
 #include "ui/textFormat.h"
 
 namespace {

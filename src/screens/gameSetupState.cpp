@@ -11,7 +11,7 @@
 #include "engine/paths.h"
 #include "franchise/save/lineSessionFile.h"
 #include "rink/rinkChoice.h"
-#include "rink/rinkState.h"
+#include "rink/view/rinkState.h"
 #include "ui/jerseyPreview.h"
 #include "ui/textDraw.h"
 

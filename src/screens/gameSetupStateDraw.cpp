@@ -8,7 +8,7 @@
 #include "engine/assetStore.h"
 #include "engine/clubLogos.h"
 #include "league/rosterGenerator.h"
-#include "rink/playLibrary.h"
+#include "rink/plays/playLibrary.h"
 #include "ui/legend.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "franchise/playStyle.h"
-#include "rink/playFile.h"
-#include "rink/playLibrary.h"
-#include "rink/strategy.h"
+#include "rink/plays/playFile.h"
+#include "rink/plays/playLibrary.h"
+#include "rink/plays/strategy.h"
 #include "ui/cupRect.h"
 #include "ui/letterWheel.h"
 

@@ -10,7 +10,7 @@
 #include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
 #include "engine/paths.h"
-#include "rink/rinkState.h"
+#include "rink/view/rinkState.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
 

@@ -2,8 +2,8 @@
 #include "ui/screenRoutes.h"
 
 #include "engine/logger.h"
-#include "rink/replayBrowser.h"
-#include "rink/rinkState.h"
+#include "rink/replay/replayBrowser.h"
+#include "rink/view/rinkState.h"
 #include "screens/franchiseSlotState.h"
 #include "screens/playEditorState.h"
 #include "screens/practiceDrillPickerState.h"

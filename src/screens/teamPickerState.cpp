@@ -18,7 +18,7 @@
 #include "history/historyRepository.h"
 #include "league/teamRepository.h"
 #include "rink/rinkChoice.h"
-#include "rink/rinkState.h"
+#include "rink/view/rinkState.h"
 #include "screens/franchiseSlotState.h"
 #include "screens/gameSetupState.h"
 #include "screens/practiceDrillPickerState.h"

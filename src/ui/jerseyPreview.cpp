@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "league/jerseyRegistry.h"
-#include "rink/spriteRecolor.h"
+#include "rink/art/spriteRecolor.h"
 #include "ui/recoloredJersey.h"
 
 namespace ui {

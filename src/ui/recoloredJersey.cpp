@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "engine/assetLoaders.h"
-#include "rink/spriteRecolor.h"
+#include "rink/art/spriteRecolor.h"
 
 namespace ui {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "rink/playFixture.h"
-#include "rink/playMath.h"
-#include "rink/rinkAi.h"
+#include "rink/plays/playMath.h"
+#include "rink/ai/rinkAi.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "rink/controlsHelp.h"
+#include "rink/overlays/controlsHelp.h"
 
 namespace {
 

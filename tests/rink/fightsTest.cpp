@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "officiatingFixture.h"
-#include "rink/flashTexts.h"
+#include "rink/overlays/flashTexts.h"
 
 namespace {
 

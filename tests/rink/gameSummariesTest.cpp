@@ -1,7 +1,7 @@
 // The game statistics rows and the scoring and penalty summary cells.
 #include <gtest/gtest.h>
 
-#include "rink/gameSummaries.h"
+#include "rink/overlays/gameSummaries.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The words of the line, penalty, flank, injury and goal panels.
 #include <gtest/gtest.h>
 
-#include "rink/hudPanels.h"
+#include "rink/overlays/hudPanels.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "rink/hudResolve.h"
+#include "rink/overlays/hudResolve.h"
 
 namespace {
 

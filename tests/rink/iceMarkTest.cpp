@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "rink/arenaLight.h"
-#include "rink/iceMark.h"
+#include "rink/art/arenaLight.h"
+#include "rink/art/iceMark.h"
 #include "rink/rinkMarkings.h"
 
 namespace {

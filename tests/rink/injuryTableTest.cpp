@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "rink/injuryTable.h"
+#include "rink/officiating/injuryTable.h"
 
 namespace {
 

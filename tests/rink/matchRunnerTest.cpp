@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "matchFixture.h"
-#include "rink/matchDigest.h"
+#include "rink/replay/matchDigest.h"
 #include "rink/matchRunner.h"
 #include "rink/rinkModel.h"
 

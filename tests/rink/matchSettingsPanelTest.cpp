@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "rink/matchSettingsPanel.h"
+#include "rink/overlays/matchSettingsPanel.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "matchFixture.h"
-#include "rink/pauseMenu.h"
-#include "rink/playLibrary.h"
+#include "rink/overlays/pauseMenu.h"
+#include "rink/plays/playLibrary.h"
 
 namespace {
 

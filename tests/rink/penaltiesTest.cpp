@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "officiatingFixture.h"
-#include "rink/flashTexts.h"
+#include "rink/overlays/flashTexts.h"
 
 namespace {
 

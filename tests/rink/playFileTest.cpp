@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/gameSettings.h"
-#include "rink/playFile.h"
+#include "rink/plays/playFile.h"
 
 namespace {
 

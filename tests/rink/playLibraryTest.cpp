@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "rink/playFile.h"
-#include "rink/playLibrary.h"
+#include "rink/plays/playFile.h"
+#include "rink/plays/playLibrary.h"
 #include "support/tempBase.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "rink/matchRunner.h"
 #include "rink/playFixture.h"
-#include "rink/playMath.h"
+#include "rink/plays/playMath.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "matchFixture.h"
-#include "rink/lineSelect.h"
-#include "rink/playerSettings.h"
+#include "rink/overlays/lineSelect.h"
+#include "rink/overlays/playerSettings.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "franchise/seasonStats.h"
 #include "league/rosterGenerator.h"
 #include "league/skaterArchetype.h"
-#include "rink/playerStatsPanel.h"
+#include "rink/overlays/playerStatsPanel.h"
 
 namespace {
 

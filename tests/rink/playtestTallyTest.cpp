@@ -6,7 +6,7 @@
 
 #include "matchFixture.h"
 #include "rink/matchRunner.h"
-#include "rink/playtestTally.h"
+#include "rink/overlays/playtestTally.h"
 #include "rink/rinkModel.h"
 
 namespace {

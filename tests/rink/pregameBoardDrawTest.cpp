@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "franchise/simRosterFixture.h"
-#include "rink/pregameBoardDraw.h"
+#include "rink/view/pregameBoardDraw.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "franchise/simRosterFixture.h"
-#include "rink/pregameBoard.h"
+#include "rink/overlays/pregameBoard.h"
 
 namespace {
 

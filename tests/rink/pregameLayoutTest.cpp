@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "rink/pregameLayout.h"
+#include "rink/overlays/pregameLayout.h"
 
 namespace {
 

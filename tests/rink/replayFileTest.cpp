@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "replayFixture.h"
-#include "rink/replayFile.h"
+#include "rink/replay/replayFile.h"
 #include "support/tempBase.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "rink/replay.h"
+#include "rink/replay/replay.h"
 
 namespace replayfixture {
 

@@ -6,9 +6,9 @@
 #include "matchPlay.h"
 #include "replayFixture.h"
 #include "rink/matchRunner.h"
-#include "rink/replayFile.h"
-#include "rink/replayBrowser.h"
-#include "rink/replayFiles.h"
+#include "rink/replay/replayFile.h"
+#include "rink/replay/replayBrowser.h"
+#include "rink/replay/replayFiles.h"
 
 namespace {
 

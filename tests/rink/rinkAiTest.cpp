@@ -10,8 +10,8 @@
 
 #include "rink/passAim.h"
 #include "rink/playFixture.h"
-#include "rink/playMath.h"
-#include "rink/rinkAi.h"
+#include "rink/plays/playMath.h"
+#include "rink/ai/rinkAi.h"
 
 namespace {
 

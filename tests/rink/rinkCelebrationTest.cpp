@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "matchPlay.h"
-#include "rink/celebrationHats.h"
+#include "rink/art/celebrationHats.h"
 
 namespace {
 

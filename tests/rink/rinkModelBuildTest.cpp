@@ -8,7 +8,7 @@
 #include "engine/paths.h"
 #include "league/jerseyRegistry.h"
 #include "matchFixture.h"
-#include "rink/specialUnits.h"
+#include "rink/plays/specialUnits.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/controlsConfig.h"
-#include "rink/pauseMenu.h"
-#include "rink/rinkState.h"
+#include "rink/overlays/pauseMenu.h"
+#include "rink/view/rinkState.h"
 #include "rinkScreenFixture.h"
 #include "ui/textFormat.h"
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "rinkScreenFixture.h"
-#include "rink/hudResolve.h"
-#include "rink/rinkState.h"
+#include "rink/overlays/hudResolve.h"
+#include "rink/view/rinkState.h"
 #include "ui/textDraw.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "rink/rinkState.h"
+#include "rink/view/rinkState.h"
 #include "rinkScreenFixture.h"
 #include "ui/textFormat.h"
 

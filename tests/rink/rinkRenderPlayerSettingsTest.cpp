@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "rink/playerSettings.h"
-#include "rink/rinkState.h"
+#include "rink/overlays/playerSettings.h"
+#include "rink/view/rinkState.h"
 #include "rinkScreenFixture.h"
 #include "ui/textFormat.h"
 

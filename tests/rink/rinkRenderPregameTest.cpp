@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "rinkScreenFixture.h"
-#include "rink/rinkState.h"
+#include "rink/view/rinkState.h"
 
 namespace {
 

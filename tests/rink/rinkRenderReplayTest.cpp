@@ -10,8 +10,8 @@
 
 #include "engine/gameSettings.h"
 #include "rinkScreenFixture.h"
-#include "rink/replayView.h"
-#include "rink/rinkState.h"
+#include "rink/replay/replayView.h"
+#include "rink/view/rinkState.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "matchFixture.h"
 #include "rinkScreenFixture.h"
 #include "rink/phaseTimer.h"
-#include "rink/rinkState.h"
+#include "rink/view/rinkState.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "engine/inputReader.h"
 #include "engine/inputSource.h"
 #include "matchFixture.h"
-#include "rink/rinkState.h"
+#include "rink/view/rinkState.h"
 #include "ui/textFormat.h"
 
 namespace rinkscreen {

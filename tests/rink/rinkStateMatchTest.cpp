@@ -16,7 +16,7 @@
 #include "engine/inputSource.h"
 #include "matchFixture.h"
 #include "rinkScreenFixture.h"
-#include "rink/rinkState.h"
+#include "rink/view/rinkState.h"
 
 namespace {
 

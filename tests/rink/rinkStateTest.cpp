@@ -17,7 +17,7 @@
 #include "franchise/simRosterFixture.h"
 #include "matchFixture.h"
 #include "rinkScreenFixture.h"
-#include "rink/rinkState.h"
+#include "rink/view/rinkState.h"
 
 namespace {
 

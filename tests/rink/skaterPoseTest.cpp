@@ -1,7 +1,7 @@
 // Which strip, cell and mirroring a skater is drawn with.
 #include <gtest/gtest.h>
 
-#include "rink/skaterPose.h"
+#include "rink/art/skaterPose.h"
 
 namespace {
 

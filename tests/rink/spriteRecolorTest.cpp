@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "league/skinTones.h"
-#include "rink/spriteRecolor.h"
+#include "rink/art/spriteRecolor.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The four preset tactics and the preset names.
 #include <gtest/gtest.h>
 
-#include "rink/strategy.h"
+#include "rink/plays/strategy.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "rink/threeStars.h"
+#include "rink/overlays/threeStars.h"
 
 namespace {
 

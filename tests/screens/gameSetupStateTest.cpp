@@ -15,7 +15,7 @@
 
 #include "engine/logger.h"
 #include "rink/rinkChoice.h"
-#include "rink/rinkState.h"
+#include "rink/view/rinkState.h"
 #include "screens/gameSetupState.h"
 #include "support/screenFixture.h"
 #include "ui/textDraw.h"

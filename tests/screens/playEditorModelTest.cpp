@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "rink/playFile.h"
-#include "rink/playLibrary.h"
+#include "rink/plays/playFile.h"
+#include "rink/plays/playLibrary.h"
 #include "screens/playEditorModel.h"
 #include "support/tempBase.h"
 #include "ui/letterWheel.h"

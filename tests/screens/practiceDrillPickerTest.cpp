@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "rink/rinkState.h"
+#include "rink/view/rinkState.h"
 #include "screens/practiceDrillPickerState.h"
 #include "support/screenFixture.h"
 

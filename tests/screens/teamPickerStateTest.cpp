@@ -24,7 +24,7 @@
 #include "franchise/save/seasonFile.h"
 #include "history/historyArchive.h"
 #include "history/historyRepository.h"
-#include "rink/rinkState.h"
+#include "rink/view/rinkState.h"
 #include "rink/teamTallies.h"
 #include "screens/franchiseSlotState.h"
 #include "screens/gameSetupState.h"

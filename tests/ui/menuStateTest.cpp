@@ -7,7 +7,7 @@
 #include "engine/hudThemeFile.h"
 #include "league/leagueRules.h"
 #include "league/teamRepository.h"
-#include "rink/rinkState.h"
+#include "rink/view/rinkState.h"
 
 namespace fs = std::filesystem;
 using menutest::MenuFixture;

@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "league/jerseyRegistry.h"
-#include "rink/spriteRecolor.h"
+#include "rink/art/spriteRecolor.h"
 #include "support/screenFixture.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "engine/strictNumber.h"
 #include "league/teamRepository.h"
 #include "rink/exhibitionConfig.h"
-#include "rink/rinkState.h"
+#include "rink/view/rinkState.h"
 
 int main(int argc, char** argv) {
     if (argc < 3 || argc == 4 || argc > 7) {

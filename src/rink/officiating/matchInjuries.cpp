@@ -1,0 +1,110 @@
+// Injuries during a match: the roll, recording a hurt skater or goalie on
+// the match's lists (with the hand-over record, the flash and the LAN
+// event), the whistle pause it causes and the expiry of period-long ones.
+#include <algorithm>
+
+#include "rink/overlays/flashTexts.h"
+#include "rink/officiating/officiatingSounds.h"
+#include "rink/rinkModel.h"
+
+namespace {
+
+void TallyInjury(rink::SideTally& tally, int tier) {
+    if (tier == 1) ++tally.injuriesPeriod;
+    else if (tier == 2) ++tally.injuriesGame;
+    else ++tally.injuriesSeason;
+}
+
+}  // namespace
+
+GameInjury RinkModel::RollInjury(std::uint32_t seed, float exposure) const {
+    return rink::RollGameInjury(seed, rink::ThresholdsForScale(rink::InjuryScale(rules.injuryFrequency, exposure)),
+                                rules.injuries);
+}
+
+bool RinkModel::NoteInjury(bool side, int index, const GameInjury& injury) {
+    if (injury.tier == 0 || practiceDrill != 0 || index < 0 || index > 4) return false;
+    if (injury.tier < 0 || injury.tier > 3) {
+        logger.Err("RinkState: injury of unknown tier " + std::to_string(injury.tier) + " ignored");
+        return false;
+    }
+    OnIceSkater& s = SkatersOf(side)[index];
+    if (s.playerId < 0 || IsInjured(side, s.playerId)) return false;
+    TallyInjury(side ? playtestTally.home : playtestTally.away, injury.tier);
+    (side ? homeInjured : awayInjured).push_back(HurtSkater{s.playerId, injury.tier, injury.tier == 1 ? period + 1 : -1});
+    const std::string name = PlayerName(side, index);
+    pendingInjuries.push_back(
+        PendingInjury{side, s.playerId, name, injury.tier, injury.name, injury.days, injury.illness, injury.totalDays});
+    const std::string text = ui::InjuryFlashText(name, injury, config.franchiseGame);
+    if (!text.empty()) injuryFlashes.push_back(ui::FlashEntry{text, 0, 3.5f});
+    s.fallTimer = 1.2f;
+    s.controlLock = 0.0f;
+    s.bursting = false;
+    s.component.vel = glm::vec2(0.0f);
+    const std::int32_t values[4] = {side ? 1 : 0, index, 0, injury.tier};
+    NetEmitEvent(5, values, 4);
+    return true;
+}
+
+bool RinkModel::AssessInjury(bool side, int index, const GameInjury& injury) {
+    const bool noted = NoteInjury(side, index, injury);
+    if (!noted || boxWalkPhase != 0) return noted;
+    Sound().PlaySfx(rink::kSfxWhistle, rink::kImportanceCall);
+    puckVel = glm::vec2(0.0f);
+    possession = 0;
+    carrierIndex = -1;
+    pickupLockout = 0.5f;
+    boxWalkerIndex = -1;
+    flashTexts.clear();
+    boxWalkPhase = 1;
+    boxWalkTimer = 0.8f;
+    return noted;
+}
+
+bool RinkModel::NoteGoalieInjury(bool side, const GameInjury& injury) {
+    if (injury.tier == 0 || practiceDrill != 0) return false;
+    if (injury.tier < 0 || injury.tier > 3) {
+        logger.Err("RinkState: goalie injury of unknown tier " + std::to_string(injury.tier) + " ignored");
+        return false;
+    }
+    bool& hurt = goalieHurt[side ? 0 : 1];
+    const Goalie& g = Starter(side);
+    if (hurt || g.id < 0 || IsInjured(side, g.id)) return false;
+    hurt = true;
+    TallyInjury(side ? playtestTally.home : playtestTally.away, injury.tier);
+    (side ? homeInjured : awayInjured).push_back(HurtSkater{g.id, injury.tier, injury.tier == 1 ? period + 1 : -1});
+    pendingInjuries.push_back(
+        PendingInjury{side, g.id, g.name, injury.tier, injury.name, injury.days, injury.illness, injury.totalDays});
+    const std::string text = ui::InjuryFlashText(g.name, injury, config.franchiseGame);
+    if (!text.empty()) injuryFlashes.push_back(ui::FlashEntry{text, 0, 3.5f});
+    const std::int32_t values[4] = {side ? 1 : 0, -1, 1, injury.tier};
+    NetEmitEvent(5, values, 4);
+    return true;
+}
+
+void RinkModel::ClearPeriodInjuries() {
+    for (auto* list : {&homeInjured, &awayInjured}) {
+        list->erase(std::remove_if(list->begin(), list->end(),
+                                   [&](const HurtSkater& h) {
+                                       return h.tier == 1 && h.untilPeriod >= 0 && h.untilPeriod <= period;
+                                   }),
+                    list->end());
+    }
+}
+
+void RinkModel::ApplyInjuryEvent(const std::int32_t* values, int count) {
+    if (values == nullptr || count < 4 || (values[0] != 0 && values[0] != 1) || values[3] < 1 || values[3] > 3) {
+        logger.Err("RinkState: injury event out of range ignored");
+        return;
+    }
+    GameInjury injury;
+    injury.tier = values[3];
+    const bool home = values[0] == 1;
+    if (values[2] != 0) {
+        NoteGoalieInjury(home, injury);
+    } else if (values[1] >= 0 && values[1] <= 4) {
+        NoteInjury(home, values[1], injury);
+    } else {
+        logger.Err("RinkState: injury event for slot " + std::to_string(values[1]) + " ignored");
+    }
+}

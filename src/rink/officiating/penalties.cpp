@@ -1,0 +1,111 @@
+// The referee's calls: whether an infraction is called, delayed calls,
+// booking minors and scrum minors.
+#include <algorithm>
+
+#include "rink/overlays/flashTexts.h"
+#include "rink/officiating/officiatingSounds.h"
+#include "rink/rinkModel.h"
+
+namespace {
+
+float CallChance(std::int32_t level) {
+    if (level == 0) return 0.055f;
+    if (level == 1) return 0.11f;
+    return 0.22f;  // any other level is the strictest
+}
+
+std::int32_t TruncSeconds(float seconds) {
+    if (!(seconds > 0.0f)) return 0;
+    return seconds >= 2147483520.0f ? 2147483520 : static_cast<std::int32_t>(seconds);
+}
+
+}  // namespace
+
+void RinkModel::AssessPenalty(bool side, int skater, Infraction infraction) {
+    if (!rules.penalties || BoxOf(side).entries.size() > 1) return;
+    ++(side ? homeFouls : awayFouls);
+    if (PenaltyRoll() >= CallChance(rules.penaltyLevel)) return;
+    ++(side ? homeCalls : awayCalls);
+    if (possession == (side ? 1 : 2)) {
+        BookMinorPenalty(side, skater, infraction, 120.0f, false, true, -1);
+        return;
+    }
+    delayedPenaltyPending = true;
+    delayedPenaltySide = side;
+    delayedPenaltySkater = skater;
+    delayedPenaltyInfraction = infraction;
+}
+
+void RinkModel::TickDelayedPenalty(bool penalisedSideHasPuck, bool cancel) {
+    if (!delayedPenaltyPending) return;
+    if (!cancel) {
+        if (!penalisedSideHasPuck) return;
+        BookMinorPenalty(delayedPenaltySide, delayedPenaltySkater, delayedPenaltyInfraction, 120.0f, false, true, -1);
+    }
+    delayedPenaltyPending = false;
+    delayedPenaltySkater = -1;
+    delayedPenaltyInfraction = Infraction::NoInfraction;
+}
+
+void RinkModel::BookMinorPenalty(bool side, int skater, Infraction infraction, float seconds, bool fullStrength,
+                                 bool clearFlashes, int offender) {
+    if (skater < 0 || skater > 4) return;
+    if (offender < 0 || offender > 4) offender = skater;
+    PenaltyBox& box = BoxOf(side);
+    // A delayed call is judged against the box as it was when the infraction
+    // happened; by the time it is booked the box may have filled.
+    if (box.entries.size() >= 2) {
+        logger.Log("RinkState: a third penalty against a full box is not booked");
+        return;
+    }
+    box.home = side;
+    box.entries.push_back(BoxedPenalty{skater, seconds, false, fullStrength});
+
+    OnIceSkater* skaters = SkatersOf(side);
+    const std::string name = PlayerName(side, offender);
+    stats.teamTallies[side ? 0 : 1][3] += 2;
+    if (skaters[offender].playerId >= 0) stats.player(side, skaters[offender].playerId, name).penaltyMinutes += 2;
+    if (clearFlashes) flashTexts.clear();
+    const std::string text = rink::InfractionText(infraction);
+    stats.penalties.push_back(PenaltyEvent{period, clock, side, name, text, 2});
+    flashTexts.push_back(ui::PenaltyFlashText(rink::SlotLabel(offender), name, text));
+    specialUnit[0] = -1;
+    specialUnit[1] = -1;
+    penaltySpotX = skaters[skater].pos.x;
+    penaltyAttackDir = side ? homeAttackDir : awayAttackDir;
+    skaters[skater].controlLock = 0.0f;
+    Sound().PlaySfx(rink::kSfxWhistle, rink::kImportanceCall);
+    if (const std::int32_t say = rink::InfractionSay(infraction); say >= 0) Sound().Announce(say);
+    maybePlayArenaSting();
+    boxWalkerSide = side;
+    boxWalkerIndex = skater;
+    boxWalkPhase = 1;
+    boxWalkTimer = 0.8f;
+    possession = 0;
+    carrierIndex = -1;
+    puckVel = glm::vec2(0.0f);
+    pickupLockout = 0.5f;
+    const std::int32_t values[6] = {side ? 1 : 0, skater, static_cast<std::int32_t>(infraction), TruncSeconds(seconds),
+                                    fullStrength ? 1 : 0, offender};
+    NetEmitEvent(3, values, 6);
+}
+
+void RinkModel::AssessScrumMinor(bool side, int skater) {
+    if (!rules.penalties || BoxOf(side).entries.size() > 1) return;
+    if (skater < 0 || skater > 4) return;
+    PenaltyBox& box = BoxOf(side);
+    box.home = side;
+    box.entries.push_back(BoxedPenalty{skater, 120.0f, false, false});
+    OnIceSkater* skaters = SkatersOf(side);
+    const std::string name = PlayerName(side, skater);
+    stats.teamTallies[side ? 0 : 1][3] += 2;
+    if (skaters[skater].playerId >= 0) stats.player(side, skaters[skater].playerId, name).penaltyMinutes += 2;
+    ++(side ? homeScrumMinors : awayScrumMinors);
+    stats.penalties.push_back(PenaltyEvent{period, clock, side, name, "ROUGHING", 2});
+    flashTexts.push_back(ui::PenaltyFlashText(rink::SlotLabel(skater), name, "ROUGHING"));
+    specialUnit[0] = -1;
+    specialUnit[1] = -1;
+    skaters[skater].controlLock = 0.0f;
+    const std::int32_t values[6] = {side ? 1 : 0, skater, static_cast<std::int32_t>(Infraction::Roughing), 120, 0, skater};
+    NetEmitEvent(3, values, 6);
+}

@@ -1,0 +1,153 @@
+// The penalty boxes: the clocks of the penalties being served, releases,
+// the seats, the box queries the line and drawing code ask, and the LAN
+// client's booking of the host's calls and releases.
+#include <algorithm>
+
+#include "rink/overlays/flashTexts.h"
+#include "rink/officiating/officiatingSounds.h"
+#include "rink/rinkModel.h"
+
+void RinkModel::TickPenalties(float gameSeconds) {
+    bool warnedNow = false;
+    for (PenaltyBox* box : {&homeBox, &awayBox}) {
+        for (BoxedPenalty& e : box->entries) {
+            if (e.fullStrength || e.warned || e.remaining > 10.0f) continue;
+            e.warned = true;
+            warnedNow = true;
+        }
+    }
+    if (warnedNow) Sound().PlaySfx(rink::kSfxTick, rink::kImportanceCall);
+    for (bool side : {true, false}) {
+        auto& entries = BoxOf(side).entries;
+        std::vector<int> freed;
+        for (BoxedPenalty& e : entries) e.remaining -= gameSeconds;
+        for (auto it = entries.begin(); it != entries.end();) {
+            if (it->remaining <= 0.0f) {
+                freed.push_back(it->skater);
+                it = entries.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (int slot : freed) {
+            ReleaseFromBox(side, slot);
+            const std::int32_t values[4] = {side ? 1 : 0, slot, 0, 0};
+            NetEmitEvent(4, values, 4);
+        }
+        if (!freed.empty()) SeatBoxedSkaters(side);
+    }
+}
+
+void RinkModel::ReleaseFromBox(bool side, int skater) {
+    if (skater < 0 || skater > 4) return;
+    std::int32_t& occupant = (side ? homeBoxOccupant : awayBoxOccupant)[skater];
+    OnIceSkater& s = SkatersOf(side)[skater];
+    if (occupant != 0) {
+        if (const Player* back = FindRosterPlayerById(side, occupant)) {
+            StampSkater(side, skater, *back);
+            s.pos.x = boxLineX + 8.0f;
+            s.pos.y = centerY + (side ? -24.0f : 24.0f);
+        }
+        if (possession == (side ? 1 : 2) && carrierIndex == skater) {
+            possession = 0;
+            carrierIndex = -1;
+            puckReleased = false;
+        }
+    } else {
+        s.pos.x = std::max(s.pos.x, boxLineX + 8.0f);
+    }
+    occupant = 0;
+    s.component.vel = glm::vec2(0.0f);
+    s.component.dir = SkateDir::Idle;
+    s.component.frame = 0;
+    s.component.frameTime = 0.0f;
+    s.controlLock = 0.0f;
+    s.facing = centerY > s.pos.y ? SkateDir::Down : SkateDir::Up;
+    lineChanges[side ? 0 : 1][skater] = LineChangeSlot{};
+}
+
+void RinkModel::SeatBoxedSkaters(bool side) {
+    const auto& entries = BoxOf(side).entries;
+    const std::int32_t* occupants = side ? homeBoxOccupant : awayBoxOccupant;
+    OnIceSkater* skaters = SkatersOf(side);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const int slot = entries[i].skater;
+        if (slot < 0 || slot > 4) continue;
+        if (occupants[slot] != 0 && occupants[slot] != skaters[slot].playerId) continue;  // a substitute plays there
+        const float seat = 16.0f * static_cast<float>(i);
+        skaters[slot].pos = glm::vec2(boxLineX + 8.0f, side ? centerY - 24.0f + seat : centerY + 24.0f + seat);
+        skaters[slot].component.vel = glm::vec2(0.0f);
+    }
+}
+
+bool RinkModel::SeatedInBox(bool side, int skater) const {
+    if (!IsBoxed(side, skater)) return false;
+    if ((boxWalkPhase == 1 || boxWalkPhase == 2) && skater >= 0) {
+        if (boxWalkerIndex == skater && boxWalkerSide == side) return false;
+        if (nextWalkerPending && nextWalkerIndex == skater && nextWalkerSide == side) return false;
+    }
+    return true;
+}
+
+bool RinkModel::SeatSpokenFor(bool side, int skater) const {
+    if (skater < 0 || skater > 4) return false;
+    const OnIceSkater* skaters = side ? homeSkaters : awaySkaters;
+    const int id = skaters[skater].playerId;
+    for (const BoxedPenalty& e : BoxOf(side).entries) {
+        if (e.skater == skater) return true;
+        if (e.skater >= 0 && e.skater <= 4 && skaters[e.skater].playerId >= 0 && skaters[e.skater].playerId == id)
+            return true;
+    }
+    return false;
+}
+
+BoxWalk RinkModel::BoxWalkNow() const {
+    return BoxWalk{boxWalkPhase == 1 || boxWalkPhase == 2, boxWalkerIndex, boxWalkerSide,
+                   nextWalkerPending,                      nextWalkerIndex, nextWalkerSide};
+}
+
+const Player* RinkModel::FindRosterPlayerById(bool side, int playerId) const {
+    if (playerId < 0) return nullptr;
+    const Roster& roster = RosterOf(side);
+    for (int i = 0; i < kRosterSkaters; ++i) {  // the twelve forward places, then the six defence places
+        const Player& p = SkaterAtPlace(roster, i);
+        if (p.id == playerId) return &p;
+    }
+    return nullptr;
+}
+
+void RinkModel::ApplyPenaltyEvent(const std::int32_t* values, int count) {
+    if (values == nullptr || count < 6) {
+        logger.Err("RinkState: penalty event with " + std::to_string(count) + " values ignored");
+        return;
+    }
+    const std::int32_t side = values[0], skater = values[1], infraction = values[2], seconds = values[3];
+    const std::int32_t full = values[4], offender = values[5];
+    if ((side != 0 && side != 1) || skater < 0 || skater > 4 || !rink::IsKnownInfraction(infraction) ||
+        infraction == 0 || seconds <= 0 || seconds > 3600 || (full != 0 && full != 1)) {
+        logger.Err("RinkState: penalty event out of range ignored (side " + std::to_string(side) + ", slot " +
+                   std::to_string(skater) + ", infraction " + std::to_string(infraction) + ", seconds " +
+                   std::to_string(seconds) + ")");
+        return;
+    }
+    const bool home = side == 1;
+    BookMinorPenalty(home, skater, static_cast<Infraction>(infraction), static_cast<float>(seconds), full == 1,
+                     false, offender);
+    if (offender >= 0 && offender <= 4 && offender != skater) {
+        const std::string line = ui::PenaltyServedByText(rink::SlotLabel(skater), PlayerName(home, skater));
+        if (!line.empty()) flashTexts.push_back(line);
+    }
+}
+
+void RinkModel::ApplyReleaseEvent(const std::int32_t* values, int count) {
+    if (values == nullptr || count < 2 || (values[0] != 0 && values[0] != 1) || values[1] < 0 || values[1] > 4) {
+        logger.Err("RinkState: release event out of range ignored");
+        return;
+    }
+    const bool home = values[0] == 1;
+    auto& entries = BoxOf(home).entries;
+    const auto it = std::find_if(entries.begin(), entries.end(), [&](const BoxedPenalty& e) { return e.skater == values[1]; });
+    if (it != entries.end()) entries.erase(it);
+    ReleaseFromBox(home, values[1]);
+    SeatBoxedSkaters(home);
+}

@@ -1,0 +1,27 @@
+// The HUD skin's own images: each named file under the custom HUD folder
+// loaded into the asset store as "hud_" + its file name, the key the HUD
+// drawers look it up by.
+#include <fstream>
+
+#include "engine/assetStore.h"
+#include "engine/paths.h"
+#include "rink/view/hudDraw.h"
+#include "rink/view/rinkState.h"
+
+void RinkState::LoadHudOverlay() {
+    if (store_ == nullptr || renderer_ == nullptr) return;
+    const auto load = [&](const std::string& image) {
+        const std::string key = hud::ImageKey(image);
+        if (key.empty() || store_->GetTexture(key) != nullptr) return;
+        const std::string path = ReadablePath("./data/custom/hud/" + key.substr(4));
+        if (std::ifstream(path, std::ios::binary).good()) {
+            store_->AddTexture(renderer_, key, path);
+        } else {
+            logger.Err("HUD skin: image not found - " + path);
+        }
+    };
+    load(!hud.bar.image.empty() ? hud.bar.image : hud.overlayImage);
+    for (const HudPanel* p : {&hud.bar, &hud.flankAway, &hud.flankHome, &hud.lineAway, &hud.lineHome, &hud.penaltyAway,
+                              &hud.penaltyHome, &hud.banner})
+        load(p->image);
+}

@@ -1,0 +1,374 @@
+// The match screen's input: every device read once a frame, the frame handed
+// to exactly one consumer in priority order (pregame board, goalie change,
+// replays, an open panel, the goal celebration, game over, pause, the
+// intermission, play), and the control of one human skater from his device.
+#include <algorithm>
+
+#include "engine/announcer.h"
+#include "engine/audio.h"
+#include "engine/gameSettings.h"
+#include "engine/gameStateMachine.h"
+#include "engine/inputReader.h"
+#include "rink/overlays/controlsHelp.h"
+#include "rink/overlays/leagueStars.h"
+#include "rink/overlays/matchSettingsPanel.h"
+#include "rink/overlays/playerStatsPanel.h"
+#include "rink/view/rinkState.h"
+#include "rink/overlays/rostersPanel.h"
+
+namespace {
+
+// The fields the slot table's merged record keeps: everything but the raw buttons.
+void OrInto(InputState& out, const InputState& in) {
+    out.up |= in.up;
+    out.down |= in.down;
+    out.left |= in.left;
+    out.right |= in.right;
+    out.confirm |= in.confirm;
+    out.back |= in.back;
+    out.menu |= in.menu;
+    out.quit |= in.quit;
+    out.pass |= in.pass;
+    out.shoot |= in.shoot;
+    out.burst |= in.burst;
+    out.utility |= in.utility;
+    out.linePrev |= in.linePrev;
+    out.lineNext |= in.lineNext;
+    out.upPressed |= in.upPressed;
+    out.downPressed |= in.downPressed;
+    out.leftPressed |= in.leftPressed;
+    out.rightPressed |= in.rightPressed;
+    out.confirmPressed |= in.confirmPressed;
+    out.backPressed |= in.backPressed;
+    out.menuPressed |= in.menuPressed;
+    out.passPressed |= in.passPressed;
+    out.passReleased |= in.passReleased;
+    out.shootPressed |= in.shootPressed;
+    out.shootReleased |= in.shootReleased;
+    out.utilityPressed |= in.utilityPressed;
+    out.linePrevPressed |= in.linePrevPressed;
+    out.lineNextPressed |= in.lineNextPressed;
+}
+
+bool AnyRawPressed(const InputState& in) {
+    return std::any_of(std::begin(in.rawPressed), std::end(in.rawPressed), [](bool b) { return b; });
+}
+
+bool Closes(const InputState& in) { return in.confirmPressed || in.backPressed || in.menuPressed; }
+
+
+}  // namespace
+
+rink::MenuKeys MenuKeysOf(const InputState& in) {
+    return rink::MenuKeys{in.upPressed,      in.downPressed, in.leftPressed, in.rightPressed,
+                          in.confirmPressed, in.backPressed, in.menuPressed};
+}
+
+void RinkState::processInput() {
+    if (InStoppage()) ApplyPendingLocks();
+    InputState merged;
+    if (usesSlots) {
+        const DeviceInputs all = input_->pollAll();
+        frameDevices_ = all;
+        polledDeviceCount = std::clamp(all.count, 1, DeviceInputs::kMaxDevices);
+        for (int d = 0; d < polledDeviceCount; ++d) OrInto(merged, all.devices[d]);
+    } else {
+        merged = input_->poll();
+        frameDevices_ = DeviceInputs{};
+        frameDevices_.devices[0] = merged;
+        polledDeviceCount = std::clamp(1 + static_cast<int>(ConnectedControllerCount()), 1,
+                                       DeviceInputs::kMaxDevices);
+    }
+    if (InputReader::quitRequested_ || merged.quit) running_ = false;
+    RouteInput(merged);
+}
+
+void RinkState::RouteInput(const InputState& in) {
+    // A replay list or viewer takes the frame alone.
+    if (replayViewerMode != 0) {
+        ProcessReplayFrame(in);
+        return;
+    }
+    if (!usesSlots) {
+        if (in.rawPressed[6]) nameTagsShown = !nameTagsShown;
+        if (in.rawPressed[7]) starDecals = !starDecals;
+    }
+    if (introOpen) {
+        if (Closes(in)) CloseIntro();
+        return;
+    }
+    if (goalieSubTimer > 0.0f) {
+        if (in.backPressed) FinishGoalieSubstitution();
+        return;
+    }
+    if (replayViewerMode != 0) return;  // the replay viewer takes its input with the viewer
+    if (overlayOpen) {
+        ProcessOverlayInput(in);
+        return;
+    }
+    if (celebrating) {
+        const bool key = Closes(in) || (!usesSlots && AnyRawPressed(in));
+        const bool allCpu = homeCpu && awayCpu;
+        if (celebrationTimer <= 0.0f && (allCpu || key || PeriodDecided())) EndGoalCelebration();
+        return;
+    }
+    if (gameOver || postGame) {
+        ProcessGameOverInput(in);
+        return;
+    }
+    if (PauseMenuTakesInput()) {
+        ProcessPauseInput(in);
+        return;
+    }
+    if (inIntermission) return;
+    if (in.menuPressed) {
+        if (netRole == NetRole::Offline) {
+            paused = true;
+            pauseMenuCursor = 0;
+            singleHuman.up = singleHuman.left = singleHuman.down = singleHuman.right = false;
+        }
+        return;
+    }
+    leaveHold = netRole != NetRole::Offline && InStoppage() && in.back;
+    lastInput = in;
+    if (InStoppage()) {
+        singleHuman.up = singleHuman.left = singleHuman.down = singleHuman.right = false;
+        for (SlotState& s : slotStates) s.up = s.left = s.down = s.right = false;
+        faceoffAimX = static_cast<float>((in.right ? 1 : 0) - (in.left ? 1 : 0));
+        faceoffAimY = static_cast<float>((in.down ? 1 : 0) - (in.up ? 1 : 0));
+        singleHuman.shotCharge = -1.0f;
+        singleHuman.passHold = -1.0f;
+        return;
+    }
+    if ((usesSlots || !parkedSlots.empty()) && netRole == NetRole::Offline) ReconcileSlotDevices(PsetDeviceCount());
+    if (usesSlots) {
+        for (std::size_t r = 0; r < slots.size(); ++r) {
+            const PlayerSlot& row = slots[r];
+            // Remote seats are driven by the LAN layer; a device beyond the
+            // polled count drives nothing this frame.
+            if (row.active != 1 || row.device < 0 || row.device >= polledDeviceCount) continue;
+            ProcessSlotGameplay(static_cast<int>(r), frameDevices_.devices[row.device]);
+        }
+        return;
+    }
+    ProcessSlotGameplay(-1, in);
+}
+
+void RinkState::ProcessOverlayInput(const InputState& in) {
+    switch (overlay) {
+        case 1:
+            rostersPage = rink::StepRostersPage(rostersPage, MenuKeysOf(in));
+            if (Closes(in)) CloseOverlay();
+            return;
+        case 2:
+            // Confirm does nothing on the help.
+            if (in.backPressed || in.menuPressed) {
+                CloseOverlay();
+                return;
+            }
+            controlsHelpPage = rink::StepControlsHelpPage(controlsHelpPage, in.leftPressed, in.rightPressed);
+            return;
+        case 7: {
+            const rink::LeagueStarsStep step = rink::StepLeagueStars(
+                leagueStarsIndex, leagueStarsCursor, static_cast<int>(leagueStars.size()), MenuKeysOf(in));
+            leagueStarsIndex = step.league;
+            leagueStarsCursor = step.cursor;
+            if (step.close) CloseOverlay();
+            return;
+        }
+        case 8: ProcessPlayerStatsInput(in); return;
+        case 9: ProcessPlayerSettingsInput(in); return;
+        case 10: ProcessSettingsInput(in); return;
+        case 11: ApplyLineSelectKeys(MenuKeysOf(in)); return;
+        default: break;
+    }
+    // The star players flip between the clubs.
+    if (overlay == 6 && (in.leftPressed || in.rightPressed)) starPlayersHome = !starPlayersHome;
+    // The statistics, summaries and stars panels only close: confirm, back
+    // or menu.
+    if (Closes(in)) CloseOverlay();
+}
+
+void RinkState::ProcessPlayerStatsInput(const InputState& in) {
+    const int rows = static_cast<int>(rink::ListedSlots(homeRoster, awayRoster, stats).size());
+    const rink::PlayerStatsStep step = rink::StepPlayerStats(statsCursor, statsView, rows, MenuKeysOf(in));
+    if (step.close) {
+        CloseOverlay();
+        return;
+    }
+    statsCursor = step.cursor;
+    statsView = step.view;
+}
+
+void RinkState::ProcessPlayerSettingsInput(const InputState& in) {
+    rink::PlayerSettingsKeys keys{MenuKeysOf(in)};
+    keys.utility = in.utilityPressed;
+    keys.burstHeld = in.burst;
+    ApplyPlayerSettingsKeys(keys);
+}
+
+rink::MatchSettingsValues RinkState::SettingsPanelValues() const {
+    rink::MatchSettingsValues v;
+    v.rules = rules;
+    v.realSecondsPerPeriod = realSecondsPerPeriod;
+    v.clockRate = clockRate;
+    const AudioSettings& sound = AudioSystem().settings();
+    v.musicVolume = sound.musicVolume;
+    v.sfxVolume = sound.sfxVolume;
+    v.announcerVolume = sound.announcerVolume;
+    v.announcerVoice = sound.announcerVoice;
+    return v;
+}
+
+void RinkState::ProcessSettingsInput(const InputState& in) {
+    const std::vector<ui::RuleItem> rows = rink::MatchSettingsRows(config.league);
+    const rink::SettingsPanelStep step =
+        rink::StepSettingsPanel(settingsCursor, static_cast<int>(rows.size()), MenuKeysOf(in));
+    if (step.close) {
+        CloseOverlay();
+        return;
+    }
+    settingsCursor = step.cursor;
+    if (!step.act || rows.empty()) return;
+    const ui::RuleItem item = rows[static_cast<std::size_t>(settingsCursor)];
+    rink::MatchSettingsValues v = SettingsPanelValues();
+    rink::StepRuleItem(item, step.step, v);
+    // Rules and speed belong to this match alone and are never saved.
+    rules = v.rules;
+    realSecondsPerPeriod = v.realSecondsPerPeriod;
+    clockRate = v.clockRate;
+    if (!rink::IsSoundItem(item)) return;
+
+    RuleSettings& process = GameSettings();
+    AudioSettings sound = AudioSystem().settings();
+    switch (item) {
+        case ui::RuleItem::Music: process.musicVolume = sound.musicVolume = v.musicVolume; break;
+        case ui::RuleItem::Sfx: process.sfxVolume = sound.sfxVolume = v.sfxVolume; break;
+        case ui::RuleItem::Announcer: process.announcerVolume = sound.announcerVolume = v.announcerVolume; break;
+        default: process.announcerVoice = sound.announcerVoice = v.announcerVoice; break;
+    }
+    AudioSystem().apply(sound);
+    if (item == ui::RuleItem::AnnouncerVoice) AnnouncerSystem().loadVoice(v.announcerVoice);
+    // A failed write is logged by the writer and leaves the old file; the
+    // change stays in force for the process.
+    SaveGameSettingsFile();
+}
+
+void RinkState::CloseOverlay() {
+    overlayOpen = false;
+    // The tick and the music read a non-zero id as a panel still up.
+    overlay = 0;
+}
+
+void RinkState::LeaveRink() {
+    if (config.returnByPop) {
+        machine_.popState();
+        return;
+    }
+    // The LAN lobby arrives with the network screens; a LAN match goes back
+    // to the menu until then.
+    ChangeTo(ScreenRoute::MainMenu);
+}
+
+void RinkState::ProcessSlotGameplay(int row, const InputState& in) {
+    const bool single = row < 0;
+    if (!single && (static_cast<std::size_t>(row) >= slots.size() || static_cast<std::size_t>(row) >= slotStates.size()))
+        return;
+    SlotState& st = single ? singleHuman : slotStates[static_cast<std::size_t>(row)];
+    const bool side = single ? true : slots[static_cast<std::size_t>(row)].home;
+    const int lock = single ? -1 : slots[static_cast<std::size_t>(row)].position;
+    if (single && homeCpu) {
+        st.up = st.left = st.down = st.right = false;
+        st.burst = false;
+        st.shotCharge = -1.0f;
+        st.passHold = -1.0f;
+        st.goalieControl = false;
+        return;
+    }
+    if (single) st.skater = controlledIndex;
+    // 1. Line keys.
+    if (in.linePrevPressed || in.lineNextPressed) HandleLineKeys(side, in.lineNextPressed ? 1 : -1);
+    // 2. Burst.
+    st.burst = in.burst;
+    const auto savePose = [&] {
+        st.goalieSaveTimer = 0.45f;
+        for (int net = 0; net < 2; ++net)
+            if (DefenderOfNet(net) == side) goalies[net].saveTimer = 0.45f;
+    };
+    const auto clearDirs = [&] { st.up = st.left = st.down = st.right = false; };
+    // 3. A goalie slot.
+    if (!single && lock == 5) {
+        st.goalieControl = true;
+        st.goalieX = (in.right ? 1 : 0) - (in.left ? 1 : 0);
+        if (in.shootPressed) savePose();
+        clearDirs();
+        return;
+    }
+    // 4. Manual switching.
+    bool switched = false;
+    const bool manual = single ? manualSwitch == 1 : lock == -2;
+    if (manual && in.passPressed) {
+        const int n = NearestSkaterTo(side, puckPos);
+        if (n >= 0 && n != st.skater && !OutOfPlay(side, n)) {
+            st.skater = n;
+            if (single) controlledIndex = n;
+            switched = true;
+        }
+    }
+    const bool carrying = possession == (side ? 1 : 2) && carrierIndex == st.skater;
+    if (carrying) {
+        // 5. With the puck.
+        st.goalieControl = false;
+        st.passHold = -1.0f;
+        const float power = SkatersOf(side)[st.skater].shotSpeed;
+        const auto shoot = [&](float factor) {
+            lastShotPower = power * factor;
+            ReleasePuck(power * factor);
+            Sound().PlaySfx(3, 1);
+            st.shotCharge = -1.0f;
+        };
+        if (in.passPressed) {
+            st.shotCharge = -1.0f;
+            ReleaseHumanPass();
+        } else if (in.shootPressed) {
+            st.shotCharge = 0.0f;
+            if (in.shootReleased) shoot(1.0f);
+        } else if (in.shootReleased && st.shotCharge >= 0.0f) {
+            shoot(st.shotCharge >= 0.35f ? 1.35f : 1.0f);
+        }
+        if (in.utilityPressed && possession == (side ? 1 : 2)) {
+            st.shotCharge = -1.0f;
+            ReleaseFlipClear();
+        }
+    } else {
+        // 6. Without it.
+        st.shotCharge = -1.0f;
+        if (st.goalieControl) {
+            st.goalieX = (in.right ? 1 : 0) - (in.left ? 1 : 0);
+            st.goalieY = (in.down ? 1 : 0) - (in.up ? 1 : 0);
+            if (in.shootPressed) savePose();
+            if (in.passReleased && !(single && practiceDrill == 9)) {
+                st.goalieControl = false;
+                st.passHold = -1.0f;
+            }
+            clearDirs();
+            return;
+        }
+        if (in.passPressed && !switched) st.passHold = 0.0f;
+        if (in.passReleased) {
+            if (st.passHold >= 0.0f && st.passHold < 0.35f) st.pokeRequest = true;
+            st.passHold = -1.0f;
+        }
+        if (in.shootPressed) {
+            const bool ownPass = passInFlight && passSide == side;
+            if (ownPass) puckTimerA = 0.8f;
+            else st.checkRequest = true;
+        }
+        if (in.utilityPressed) st.hookRequest = true;
+    }
+    // 7. Directions.
+    st.up = in.up;
+    st.left = in.left;
+    st.down = in.down;
+    st.right = in.right;
+}

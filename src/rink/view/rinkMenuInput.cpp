@@ -1,0 +1,22 @@
+// The pause menu's and the end of the game's frame: the pressed edges handed
+// to the match, and the leaving the match cannot do itself.
+#include "engine/gameStateMachine.h"
+#include "engine/inputReader.h"
+#include "rink/view/rinkState.h"
+#include "ui/screenRoutes.h"
+
+void RinkState::ProcessPauseInput(const InputState& in) {
+    switch (ApplyPauseKeys(MenuKeysOf(in))) {
+        case rink::MenuAction::LeaveMatch: LeaveRink(); break;
+        case rink::MenuAction::PickDrill:
+            // The picker starts the chosen drill with this match's clubs,
+            // controls and jerseys.
+            if (norvik::GameState* picker = BuildDrillPickerScreen(Context(), config)) machine_.changeState(picker);
+            break;
+        case rink::MenuAction::None: break;
+    }
+}
+
+void RinkState::ProcessGameOverInput(const InputState& in) {
+    if (ApplyGameOverKeys(MenuKeysOf(in)) == rink::MenuAction::LeaveMatch) LeaveRink();
+}

@@ -1,0 +1,192 @@
+// The match frame: the world (rink, benches and boxes, arena light, nets,
+// decals, goalies, skaters, puck), then the heads-up layer, the drill box,
+// the panels and the banners, in one fixed order; and the view's three small
+// world drawers, the rink, a net and the puck.
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/assetStore.h"
+#include "rink/rinkMarkings.h"
+#include "rink/view/rinkState.h"
+#include "ui/legend.h"
+#include "ui/textDraw.h"
+
+namespace {
+
+// A filled disc as horizontal lines.
+void FillDisc(SDL_Renderer* renderer, int cx, int cy, int r) {
+    for (int d = -r; d <= r; ++d) {
+        const int h = static_cast<int>(std::sqrt(static_cast<double>(r) * r - static_cast<double>(d) * d));
+        SDL_RenderDrawLine(renderer, cx - h, cy + d, cx + h, cy + d);
+    }
+}
+
+int RoundHalfAway(float v) { return static_cast<int>(std::lround(v)); }
+
+const char* DrillName(int kind) {
+    static const char* const kNames[10] = {"",       "SHOOTING",   "2-ON-1 DEFENSE", "BREAKOUT",     "1-ON-1",
+                                           "FREE SKATE", "PASSING", "POWER PLAY",     "PENALTY KILL", "GOALIE"};
+    return kind >= 1 && kind <= 9 ? kNames[kind] : "";
+}
+
+}  // namespace
+
+void RinkState::render() {
+    if (renderer_ == nullptr) return;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (replayViewerMode != 0) {
+        if (replayListOpen) RenderReplayList();
+        else RenderReplayViewer();
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    RenderRink();
+    const int far = nets[0].facesDown ? 0 : 1;
+    RenderNet(nets[far]);
+    const bool over = gameOver || postGame;
+    if (!over && !celebrating) RenderStarDecals();
+    RenderGoalies();
+    RenderSkaters();
+    RenderPuck();
+    RenderNet(nets[1 - far]);
+    if (practiceDrill == 0) {
+        RenderHud();
+        RenderLineHud();
+    }
+    RenderFlankHud();
+    if (practiceDrill == 0) RenderPenaltyHud();
+    if (!injuryFlashes.empty()) RenderInjuryFlash();
+    if (practiceDrill != 0) RenderDrillBox();
+    if (overlayOpen && overlay == 11) RenderLineSelect();
+    if (over) {
+        // The winners' scene; the stars stay up through the hold that follows.
+        const bool delayRunning = postGameCelebrationTimer > 0.0f;
+        // A panel opened from the end menu stands in its place, as the
+        // pause menu gives way to its panels.
+        if (!delayRunning && !overlayOpen) {
+            if (gameOverMenuOpen) RenderEndMenu();
+            else RenderThreeStars();
+        } else if (!(homeCpu && awayCpu)) {
+            const int w = logicalWidth(), h = logicalHeight();
+            const float s = static_cast<float>(h) / 1080.0f;
+            const int baseline = h < 1 ? h - 28 : h - RoundHalfAway(28.0f * s);
+            const int step = h < 1 ? 30 : RoundHalfAway(30.0f * s);
+            const std::vector<std::string> hints{ui::HintFor("A / B", "THREE STARS")};
+            DrawHintFooter(renderer_, hudFonts[0], hints, w / 2, baseline, step, w - 80, SDL_Color{180, 180, 180, 255});
+        }
+    }
+    if (celebrating) RenderGoalHud();
+    if (overlayOpen && overlay <= 10) RenderOverlayPanel(overlay);
+    if (introOpen) RenderIntro();
+    if (netRole == NetRole::Client && netBusy && clientHasSnapshot) RenderNetWaiting();
+    if (inIntermission) RenderIntermissionBanner();
+    if (PauseMenuUp() && !overlayOpen) RenderPauseMenu();
+    if (paused && pauseRequester >= 0 && pauseRequester != localPeerId && netRole != NetRole::Offline)
+        RenderRemotePauseBanner();
+    RenderPlaytestReadout();
+    SDL_RenderPresent(renderer_);
+}
+
+void RinkState::RenderOverlayPanel(int id) {
+    switch (id) {
+        case 1: RenderRosters(); break;
+        case 2: RenderControlsHelp(); break;
+        case 3: RenderThreeStars(); break;
+        case 4: RenderScoringSummary(); break;
+        case 5: RenderPenaltySummary(); break;
+        case 6: RenderStarPlayers(); break;
+        case 7: RenderLeagueStars(); break;
+        case 8: RenderPlayerStats(); break;
+        case 9: RenderPlayerSettings(); break;
+        case 10: RenderSettings(); break;
+        case 11: break;  // the line select is drawn earlier in the frame
+        default:
+            if (id <= 10) RenderStats();
+            break;
+    }
+}
+
+void RinkState::RenderRink() {
+    SDL_Texture* rinkTexture = store_ != nullptr ? store_->GetTexture(rinkTextureKey) : nullptr;
+    if (rinkTexture == nullptr) return;
+    const SDL_Rect dst{RoundHalfAway(rinkOffsetX), RoundHalfAway(-cameraY), static_cast<int>(rinkPixelWidth),
+                       static_cast<int>(rinkPixelHeight)};
+    if (RenderBackdrop(rinkTexture, dst)) return;
+    SDL_RenderCopy(renderer_, rinkTexture, nullptr, &dst);
+    RenderBenchesAndBoxes(dst);
+    RenderArenaLight();
+}
+
+void RinkState::RenderNet(const GoalNet& net) {
+    const float sx = renderScale[0], sy = renderScale[1];
+    const float top = net.facesDown ? net.goalLineY - rink::markings::kNetDepth : net.goalLineY;
+    const SDL_Rect dst{static_cast<int>(net.leftPostX * sx + rinkOffsetX), RoundHalfAway(top * sy - cameraY),
+                       static_cast<int>((net.rightPostX - net.leftPostX) * sx),
+                       static_cast<int>(rink::markings::kNetDepth * sy)};
+    if (SDL_Texture* nets = store_ != nullptr ? store_->GetTexture("goal_nets") : nullptr) {
+        const rink::markings::GridRect& r = rink::markings::kNetSrc[net.facesDown ? 0 : 1];
+        const SDL_Rect src{r.x, r.y, r.w, r.h};
+        SDL_RenderCopy(renderer_, nets, &src, &dst);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 235, 235, 235, 90);
+    SDL_RenderFillRect(renderer_, &dst);
+    SDL_SetRenderDrawColor(renderer_, 235, 235, 235, 220);
+    SDL_RenderDrawRect(renderer_, &dst);
+}
+
+void RinkState::RenderPuck() {
+    const float sx = puckPos.x * renderScale[0] + rinkOffsetX;
+    const float sy = puckPos.y * renderScale[1] - cameraY;
+    const float g = std::max(renderScale[0] * puckRadius * spriteScale * 0.8f, 2.0f);
+    const int R = static_cast<int>(g);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const float speed = std::sqrt(puckVel.x * puckVel.x + puckVel.y * puckVel.y);
+    if (speed > 180.0f) {
+        for (int k = 1; k <= 3; ++k) {
+            const float back = g * 2.2f * static_cast<float>(k);
+            const int r = std::max(1, static_cast<int>((1.0f - 0.125f * static_cast<float>(k)) * g));
+            SDL_SetRenderDrawColor(renderer_, 22, 22, 26, static_cast<Uint8>((1.0f - 0.25f * static_cast<float>(k)) * 110.0f));
+            FillDisc(renderer_, RoundHalfAway(sx - puckVel.x / speed * back), RoundHalfAway(sy - puckVel.y / speed * back), r);
+        }
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 90);
+    FillDisc(renderer_, RoundHalfAway(sx + 0.35f * g), RoundHalfAway(sy + 0.55f * g), static_cast<int>(0.95f * g));
+    SDL_SetRenderDrawColor(renderer_, 44, 44, 50, 255);
+    FillDisc(renderer_, RoundHalfAway(sx), RoundHalfAway(sy), R + 1);
+    SDL_SetRenderDrawColor(renderer_, 16, 16, 20, 255);
+    FillDisc(renderer_, RoundHalfAway(sx), RoundHalfAway(sy), R);
+    const float a = (puckPos.x + puckPos.y) * 0.18f;
+    SDL_SetRenderDrawColor(renderer_, 150, 150, 162, 205);
+    FillDisc(renderer_, static_cast<int>(sx + std::cos(a) * g * 0.4f), static_cast<int>(sy + std::sin(a) * g * 0.4f),
+             std::max(1, static_cast<int>(0.28f * g)));
+}
+
+void RinkState::RenderDrillBox() {
+    const int h = logicalHeight();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 150);
+    const SDL_Rect box{10, h - 114, 340, 96};
+    SDL_RenderFillRect(renderer_, &box);
+    ::DrawTextA(renderer_, hudFonts[1], std::string("PRACTICE: ") + DrillName(practiceDrill), 22, h - 104,
+              SDL_Color{255, 220, 0, 255});
+    const SDL_Color text{235, 235, 235, 255};
+    int y = h - 72;
+    char buffer[96];
+    if (practiceDrill == 1 || practiceDrill == 9) {
+        const int pct = drillShots > 0 ? static_cast<int>(static_cast<long long>(drillSaves) * 100 / drillShots) : 0;
+        std::snprintf(buffer, sizeof buffer, "SHOTS %d   GOALS %d   SV%% %d", drillShots, drillGoals, pct);
+        ::DrawTextA(renderer_, hudFonts[0], buffer, 22, y, text);
+        y = h - 46;
+    }
+    if (practiceDrill == 9) {
+        std::snprintf(buffer, sizeof buffer, "CLOSE %d   MID %d   FAR %d", drillClose, drillMid, drillFar);
+        ::DrawTextA(renderer_, hudFonts[0], buffer, 22, y, text);
+        y = h - 20;
+    }
+    ::DrawTextA(renderer_, hudFonts[0], "PAUSE FOR RESTART DRILL", 22, y, text);
+}

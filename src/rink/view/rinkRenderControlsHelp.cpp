@@ -1,0 +1,76 @@
+// The controls help: the controller page with the drawn pad, or the keyboard
+// page with the W A S D caps, each listing what the buttons do under the
+// current bindings, and the footer that switches between them.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/controlsConfig.h"
+#include "rink/overlays/controlsHelp.h"
+#include "rink/view/rinkState.h"
+#include "ui/canvas.h"
+#include "ui/legend.h"
+#include "ui/textDraw.h"
+#include "ui/xboxPad.h"
+
+void RinkState::RenderControlsHelp() {
+    const int W = logicalWidth(), H = logicalHeight();
+    const bool keyboard = controlsHelpPage != 0;
+    TTF_Font* large = hudFonts[1];
+    TTF_Font* small = hudFonts[0];
+    TTF_Font* list = smallFont != nullptr ? smallFont : small;
+    constexpr SDL_Color kGold{255, 215, 0, 255};
+    constexpr SDL_Color kText{235, 235, 235, 255};
+    constexpr SDL_Color kMuted{170, 170, 180, 255};
+    constexpr SDL_Color kInk{22, 24, 30, 255};
+    ui::SdlCanvas canvas{renderer_};
+
+    FillRectBlended(renderer_, SDL_Rect{0, 0, W, H}, SDL_Color{0, 0, 0, 248});
+    DrawTextCentered(renderer_, large, rink::ControlsHelpTitle(keyboard), W / 2, H / 16, kGold);
+
+    const int keyX = static_cast<int>(W * 0.07);
+    const int cy = static_cast<int>(H * 0.28);
+    if (keyboard) {
+        struct Cap {
+            const char* letter;
+            int x, y;
+        };
+        const Cap caps[] = {{"W", W / 2 - 16, cy - 40}, {"A", W / 2 - 52, cy - 6}, {"S", W / 2 - 16, cy - 6},
+                            {"D", W / 2 + 20, cy - 6}};
+        const int fontHeight = FontHeight(small);
+        for (const Cap& c : caps) {
+            const SDL_Rect cap{c.x, c.y, 32, 30};
+            canvas.SetColour({232, 232, 236, 255});
+            canvas.FillRect(cap.x, cap.y, cap.w, cap.h);
+            canvas.SetColour({90, 90, 100, 255});
+            SDL_RenderDrawRect(renderer_, &cap);
+            DrawTextCentered(renderer_, small, c.letter, c.x + 16, c.y + (30 - fontHeight) / 2, kInk);
+        }
+        DrawTextCentered(renderer_, small, "MOVE   (or ARROW KEYS)", W / 2, cy + 34, kMuted);
+    } else {
+        ui::DrawXboxPad(canvas, renderer_, small, W / 2, cy, H);
+    }
+
+    const std::vector<rink::ControlsHelpRow> rows = rink::ControlsHelpRows(ControlsConfig(), keyboard);
+    int widestDescription = 0;
+    for (const rink::ControlsHelpRow& row : rows)
+        widestDescription = std::max(widestDescription, TextWidth(list, row.description));
+    const int descriptionX = rink::ControlsHelpDescriptionX(
+        keyX, TextWidth(list, rink::ControlsHelpWidestKey(keyboard)), widestDescription, W, H);
+    static constexpr SDL_Color kFaceColours[4] = {
+        {96, 200, 90, 255}, {220, 60, 60, 255}, {60, 130, 230, 255}, {235, 200, 40, 255}};
+    const int listHeight = FontHeight(list);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const rink::ControlsHelpRow& row = rows[i];
+        const int top = cy + 130 + 36 * static_cast<int>(i);
+        if (row.faceButton >= 0) {
+            const int cx = keyX + 15, discY = top + 12;
+            ui::FillCanvasDisc(canvas, cx, discY, 13, kFaceColours[row.faceButton]);
+            DrawTextCentered(renderer_, list, row.key, cx, discY - listHeight / 2, kInk);
+        } else {
+            ::DrawTextA(renderer_, list, row.key, keyX, top + 2, kGold);
+        }
+        ::DrawTextA(renderer_, list, row.description, descriptionX, top + 2, kText);
+    }
+    ui::DrawLegendText(renderer_, small, "L / R  SWITCH VIEW        B  CLOSE", W / 2, H - 40, kMuted, true);
+}

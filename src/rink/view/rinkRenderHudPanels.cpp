@@ -1,0 +1,284 @@
+// The smaller heads-up panels of the match, drawn in the skin's panels the
+// way the scoreboard's banners are: each side's line chip under the bar, the
+// penalty chips with the box clocks, the flank panels beside the bar, the
+// injury flashes and the goal panel. The words come from hudPanels.h; these
+// drawers only read the match and paint.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/assetStore.h"
+#include "rink/overlays/flashTexts.h"
+#include "rink/view/hudDraw.h"
+#include "rink/overlays/hudPanels.h"
+#include "rink/view/rinkState.h"
+#include "ui/textDraw.h"
+
+namespace {
+
+hud::Rgb RgbOf(const std::uint8_t c[3]) { return hud::Rgb{c[0], c[1], c[2]}; }
+
+SDL_Color ToneColour(hud::Tone tone, Uint8 alpha = 255) {
+    switch (tone) {
+        case hud::Tone::Requested: return SDL_Color{120, 200, 255, alpha};
+        case hud::Tone::Changing: return SDL_Color{255, 220, 0, alpha};
+        case hud::Tone::Expiring: return SDL_Color{255, 96, 80, alpha};
+        case hud::Tone::Header: return SDL_Color{180, 190, 205, alpha};
+        case hud::Tone::Star: return SDL_Color{245, 235, 190, alpha};
+        case hud::Tone::Superstar: return SDL_Color{255, 220, 0, alpha};
+        case hud::Tone::You: return SDL_Color{120, 200, 255, alpha};
+        case hud::Tone::Injury: return SDL_Color{255, 110, 100, alpha};
+        case hud::Tone::Goalie: return SDL_Color{120, 200, 255, alpha};
+        case hud::Tone::Plain: break;
+    }
+    return SDL_Color{255, 255, 255, alpha};
+}
+
+// A pixel length as design pixels of the 1080-high layout, rounded up.
+std::int32_t DesignOf(int pixels, int height) {
+    if (height <= 0) return pixels;
+    return static_cast<std::int32_t>((static_cast<std::int64_t>(pixels) * 1080 + height - 1) / height);
+}
+
+// A chip centred on x, hanging from the top of the window at design y.
+HudPanel CentredRow(const HudPanel& base, std::int32_t y, std::int32_t h) {
+    HudPanel p = base;
+    p.rect = HudRect{static_cast<std::int32_t>(HudAnchor::TopCenter), 0, y, 0, h};
+    p.barRelative = false;
+    p.growLeft = false;
+    p.growCentered = true;
+    p.text.align = static_cast<std::int32_t>(HudAlign::Center);
+    return p;
+}
+
+// A chip row's design height: the skin's, or more to hold the font, never
+// more than the whole layout.
+std::int32_t RowHeight(const HudPanel& panel, TTF_Font* font, int height, int padding) {
+    return std::clamp<std::int32_t>(std::max<std::int32_t>(panel.rect.h, DesignOf(FontHeight(font), height) + padding), 0,
+                                    1080);
+}
+
+// The texture of a skin panel's image, looked up each frame; null without one.
+SDL_Texture* PanelImage(norvik::AssetStore* store, const HudPanel& panel) {
+    if (store == nullptr || panel.image.empty()) return nullptr;
+    return store->GetTexture(hud::ImageKey(panel.image));
+}
+
+hud::Measure MeasureWith(TTF_Font* font) {
+    return [font](const std::string& s) { return font != nullptr ? TextWidth(font, s) : 0; };
+}
+
+}  // namespace
+
+void RinkState::RenderLineHud() {
+    const int W = logicalWidth(), H = logicalHeight();
+    const hud::Fonts fonts{hudFonts[0], hudFonts[1], hudFonts[2]};
+    const hud::Box bar = hud::Resolve(hud.bar.rect, W, H);
+    for (const bool side : {false, true}) {
+        const HudPanel& panel = side ? hud.lineHome : hud.lineAway;
+        if (!hud::PanelShown(panel, W)) continue;
+        const UnitShift& fwd = side ? homeForwardShift : awayForwardShift;
+        const UnitShift& def = side ? homeDefenceShift : awayDefenceShift;
+        hud::LineChipInput in;
+        in.forwardLine = fwd.current;
+        in.defencePair = def.current;
+        in.requestedLine = fwd.requested;
+        in.ownMinors = ServedMinorCount(side);
+        in.otherMinors = ServedMinorCount(!side);
+        in.specialUnit = specialUnit[side ? 0 : 1];
+        // The unit choice looks at the penalised side's shortest minor.
+        const PenaltyBox& shortBox = BoxOf(in.ownMinors > in.otherMinors ? side : !side);
+        bool any = false;
+        for (const BoxedPenalty& e : shortBox.entries) {
+            if (e.fullStrength) continue;
+            if (!any || e.remaining < in.shortestPenalty) in.shortestPenalty = e.remaining;
+            any = true;
+        }
+        for (const LineChangeSlot& c : lineChanges[side ? 0 : 1]) in.changing = in.changing || c.phase != 0 || c.armed;
+        in.human = SideHasHuman(side);
+        const hud::ToneText t = hud::LineChipText(in);
+        DrawHudChip(renderer_, panel, bar, PanelImage(store_, panel), fonts.For(panel.text.font), t.text,
+                    ToneColour(t.tone), RgbOf(side ? homeHudColor : awayHudColor), H, W);
+    }
+}
+
+void RinkState::RenderPenaltyHud() {
+    const int W = logicalWidth(), H = logicalHeight();
+    const hud::Fonts fonts{hudFonts[0], hudFonts[1], hudFonts[2]};
+    const hud::Box bar = hud::Resolve(hud.bar.rect, W, H);
+    for (const bool side : {false, true}) {
+        const HudPanel& panel = side ? hud.penaltyHome : hud.penaltyAway;
+        const PenaltyBox& box = BoxOf(side);
+        if (box.entries.empty() || !hud::PanelShown(panel, W)) continue;
+        const std::int32_t* occupants = side ? homeBoxOccupant : awayBoxOccupant;
+        std::vector<hud::BoxedPlayer> boxed;
+        boxed.reserve(box.entries.size());
+        for (const BoxedPenalty& e : box.entries) {
+            std::string name;
+            if (e.skater >= 0 && e.skater <= 4) {
+                // While a substitute plays the slot, the boxed player is its occupant.
+                const std::int32_t id = occupants[e.skater] != 0 ? occupants[e.skater] : SkatersOf(side)[e.skater].playerId;
+                if (const Player* p = FindRosterPlayerById(side, id)) name = p->name;
+            }
+            boxed.push_back({name, e.remaining});
+        }
+        const std::string label = AbbrOf(side);
+        const hud::ToneText t = hud::PenaltyChipText(label, boxed);
+        TTF_Font* font = fonts.For(panel.text.font);
+        const std::string fitted = hud::FitWidth(t.text, W / 2 - hud::Scale(40, H), MeasureWith(font));
+        SDL_Texture* image = PanelImage(store_, panel);
+        DrawHudChip(renderer_, panel, bar, image, font, fitted,
+                    t.tone == hud::Tone::Expiring ? ToneColour(t.tone) : SDL_Color{255, 176, 24, 255},
+                    RgbOf(side ? homeHudColor : awayHudColor), H, W);
+    }
+}
+
+void RinkState::RenderFlankHud() {
+    const int W = logicalWidth(), H = logicalHeight();
+    TTF_Font* font = hudFonts[2];
+    const int lineH = font != nullptr ? FontHeight(font) : hud::Scale(20, H);
+    const int pad = hud::Scale(8, H);
+    for (const bool side : {false, true}) {
+        const HudPanel& panel = side ? hud.flankHome : hud.flankAway;
+        if (!hud::PanelShown(panel, W)) continue;
+        std::vector<hud::FlankPlayer> players;
+        players.reserve(6);
+        const OnIceSkater* team = SkatersOf(side);
+        for (int i = 0; i < 5; ++i) {
+            if (team[i].playerId < 0 || IsBoxed(side, i)) continue;
+            hud::FlankPlayer p;
+            p.position = rink::SlotLabel(i);
+            p.name = PlayerName(side, i);
+            p.starTier = team[i].starTier;
+            p.human = IsHumanControlled(side, i);
+            for (const PlayerStatLine& l : stats.skaters)
+                if (l.id == team[i].playerId && l.home == side) p.skater = l;
+            players.push_back(std::move(p));
+        }
+        const std::int32_t starter = side ? homeStarterIndex : awayStarterIndex;
+        const Roster& roster = RosterOf(side);
+        if ((starter == 0 || starter == 1) && static_cast<std::size_t>(starter) < roster.goalies.size()) {
+            hud::FlankPlayer g;
+            g.position = "G";
+            g.goalie = true;
+            g.name = GoalieName(side);
+            g.starTier = side ? homeGoalieStarTier : awayGoalieStarTier;
+            const std::int32_t id = roster.goalies[static_cast<std::size_t>(starter)].id;
+            for (const GoalieStatLine& l : stats.goalies)
+                if (l.id == id && l.home == side) g.keeper = l;
+            players.push_back(std::move(g));
+        }
+        const std::string label = AbbrOf(side);
+        const std::vector<hud::ToneText> rows =
+            hud::FlankRows(label, StrategyNameForSide(side), players, hud.flankStats, hud::FlankPage(clock));
+
+        // The plate grows downwards to hold every row.
+        hud::Box b = hud::Resolve(panel.rect, W, H);
+        b.h = std::max<std::int32_t>(b.h, pad * 2 + lineH * static_cast<int>(rows.size()));
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        const SDL_Rect plate{b.x, b.y, b.w, b.h};
+        const hud::Rgb club = RgbOf(side ? homeHudColor : awayHudColor);
+        const hud::Rgb fill = panel.teamColor ? club : hud::Rgb{panel.fill.r, panel.fill.g, panel.fill.b};
+        SDL_Texture* image = PanelImage(store_, panel);
+        if (image != nullptr) {
+            SDL_RenderCopy(renderer_, image, nullptr, &plate);
+        } else {
+            SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, panel.fill.a);
+            SDL_RenderFillRect(renderer_, &plate);
+        }
+        if (font == nullptr) continue;
+        const int room = b.w - 2 * pad - hud::Scale(panel.text.x, H);
+        const hud::Measure measure = MeasureWith(font);
+        int y = b.y + pad + hud::Scale(panel.text.y, H);
+        for (const hud::ToneText& row : rows) {
+            const std::string text = hud::FitWidth(row.text, room, measure);
+            SDL_Color ink{panel.text.color.r, panel.text.color.g, panel.text.color.b, panel.text.color.a};
+            if (panel.text.gameColor) {
+                ink = ToneColour(row.tone);
+            } else if (panel.text.autoColor) {
+                const hud::Rgb c = hud::LegibleOn(fill);
+                ink = SDL_Color{c.r, c.g, c.b, 255};
+            }
+            const int w = TextWidth(font, text);
+            int x = b.x + pad + hud::Scale(panel.text.x, H);
+            if (panel.text.align == 2) x = b.x + b.w - pad - hud::Scale(panel.text.x, H) - w;
+            else if (panel.text.align == 1) x = b.x + b.w / 2 - w / 2;
+            ::DrawTextA(renderer_, font, text, x, y, ink);
+            y += lineH;
+        }
+    }
+}
+
+void RinkState::RenderInjuryFlash() {
+    const int W = logicalWidth(), H = logicalHeight();
+    if (!hud::PanelShown(hud.banner, W)) return;
+    const hud::Fonts fonts{hudFonts[0], hudFonts[1], hudFonts[2]};
+    TTF_Font* font = fonts.For(hud.banner.text.font);
+    const std::vector<hud::FlashShown> shown = hud::FlashesShown(injuryFlashes, 3);
+    SDL_Texture* image = PanelImage(store_, hud.banner);
+    const hud::Box bar = hud::Resolve(hud.bar.rect, W, H);
+    const std::int32_t h = RowHeight(hud.banner, font, H, 10);
+    const std::int32_t step = std::clamp<std::int32_t>(hud.bannerStep, h + 6, std::max<std::int32_t>(h + 6, 1080));
+    // Over the upper middle of the ice, clear of the scoreboard and its banners.
+    std::int32_t y = 330;
+    for (const hud::FlashShown& f : shown) {
+        HudPanel panel = CentredRow(hud.banner, y, h);
+        panel.fill.a = static_cast<std::uint8_t>(panel.fill.a * f.alpha / 255);
+        const std::string text = hud::FitWidth(f.text, W - hud::Scale(80, H), MeasureWith(font));
+        DrawHudChip(renderer_, panel, bar, image, font, text, ToneColour(f.tone, f.alpha), RgbOf(awayHudColor), H, W);
+        y += step;
+    }
+}
+
+void RinkState::RenderGoalHud() {
+    const int W = logicalWidth(), H = logicalHeight();
+    if (!hud::PanelShown(hud.banner, W)) return;
+    const bool side = scorerSide;
+    const SeasonTeamLines& lines = side ? config.homeSeasonLines : config.awaySeasonLines;
+    const auto party = [&](int index, hud::GoalParty& out) {
+        if (index < 0 || index > 4) return false;
+        const std::int32_t id = SkatersOf(side)[index].playerId;
+        const Player* p = FindRosterPlayerById(side, id);
+        if (id < 0 || p == nullptr) return false;
+        PlayerStatLine game;
+        for (const PlayerStatLine& l : stats.skaters)
+            if (l.id == id && l.home == side) game = l;
+        out.name = p->name;
+        out.shown = MergeSkaterGame(hud::FindSeasonSkater(lines, p->jersey, p->name), game);
+        return true;
+    };
+    hud::GoalParty scorer;
+    const bool hasScorer = party(scorerIndex, scorer);
+    std::vector<hud::GoalParty> assistants;
+    for (const std::int32_t a : assistIndex) {
+        hud::GoalParty p;
+        if (hasScorer && party(a, p)) assistants.push_back(std::move(p));
+    }
+    const std::string label = AbbrOf(side);
+    const hud::GoalPanelText t = hud::GoalPanelTexts(label, hasScorer ? &scorer : nullptr, assistants, lines.valid);
+
+    TTF_Font* large = hudFonts[1];
+    TTF_Font* small = hudFonts[0];
+    const hud::Box bar = hud::Resolve(hud.bar.rect, W, H);
+    const hud::Rgb club = RgbOf(side ? homeHudColor : awayHudColor);
+    SDL_Texture* image = PanelImage(store_, hud.banner);
+    const int room = W - hud::Scale(80, H);
+    const std::int32_t bigH = RowHeight(hud.banner, large, H, 12);
+    const std::int32_t rowH = RowHeight(hud.banner, small, H, 10);
+    std::int32_t y = 640;
+    // The scorer's line on his club's colour, the others on the banner plate.
+    HudPanel goal = CentredRow(hud.banner, y, bigH);
+    goal.teamColor = hud.teamColors;
+    goal.text.y = 6;
+    const hud::Rgb ink = goal.teamColor ? hud::LegibleOn(club) : hud::Rgb{255, 255, 255};
+    DrawHudChip(renderer_, goal, bar, image, large, hud::FitWidth(t.goal, room, MeasureWith(large)),
+                SDL_Color{ink.r, ink.g, ink.b, 255}, club, H, W);
+    y += bigH + 4;
+    for (const std::string* row : {&t.assists, &t.totals}) {
+        if (row->empty()) continue;
+        const HudPanel panel = CentredRow(hud.banner, y, rowH);
+        DrawHudChip(renderer_, panel, bar, image, small, hud::FitWidth(*row, room, MeasureWith(small)),
+                    SDL_Color{235, 235, 235, 255}, club, H, W);
+        y += rowH + 4;
+    }
+}

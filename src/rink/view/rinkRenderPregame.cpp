@@ -1,0 +1,118 @@
+// The pregame board over the match and the LAN seat grid: the match screen
+// builds the boards from its rosters, form and configuration, hands the
+// drawing its fonts, logos and portraits, and draws the seat rows.
+#include <string>
+
+#include "engine/clubLogos.h"
+#include "league/starTiers.h"
+#include "rink/overlays/hudResolve.h"
+#include "rink/view/pregameBoardDraw.h"
+#include "rink/view/rinkState.h"
+#include "rink/seasonForm.h"
+#include "rink/seatGrid.h"
+#include "ui/textDraw.h"
+
+namespace {
+
+constexpr int kBoardTextPt = 20;
+
+PortraitRequest PortraitRequestFor(const ui::PregameRow& row, const std::string& club, const std::string& league) {
+    PortraitRequest request;
+    request.key = row.playerKey;
+    request.name = row.name;
+    request.clubId = club;
+    request.skinTone = row.skinTone;
+    request.nationality = NationalityCode(static_cast<Nationality>(row.nationality));
+    request.gender = league.rfind("WOMEN_", 0) == 0 ? 'W' : 'M';
+    request.goalie = row.kind == ui::PregameKind::Goalie;
+    request.jersey = row.jersey;
+    return request;
+}
+
+}  // namespace
+
+void RinkState::BuildPregameBoards() {
+    for (int side = 0; side < 2; ++side) {
+        const bool home = side == 1;
+        ui::PregameInputs in;
+        in.roster = RosterOf(home);
+        in.seasonStats = home ? &config.homeSeasonLines : &config.awaySeasonLines;
+        in.streaks = &StreaksOf(home);
+        const StarThresholds tiers = StarTierFor(LeagueOfSide(home));
+        in.starLow = tiers.low;
+        in.starHigh = tiers.high;
+        in.starterGoalie = ChooseStartingGoalie(in.roster, *in.streaks, home ? config.homeStarter : config.awayStarter);
+        in.record = home ? config.homeRecord : config.awayRecord;
+        pregameBoards[static_cast<size_t>(side)] = ui::PregameBoardFor(in);
+    }
+    pregameBuilt = true;
+}
+
+void RinkState::RenderIntro() {
+    if (!pregameBuilt) BuildPregameBoards();
+    const int W = logicalWidth(), H = logicalHeight();
+
+    ui::PregameText text;
+    text.awayName = hud::LabelOr(config.awayName, "AWAY");
+    text.homeName = hud::LabelOr(config.homeName, "HOME");
+    text.awayAbbr = AbbrOf(false);
+    text.homeAbbr = AbbrOf(true);
+    text.awayStreak = ui::PregameStreakText(config.awayStreak);
+    text.homeStreak = ui::PregameStreakText(config.homeStreak);
+    text.note = config.lastMeeting;
+    text.tournament = config.tournamentStats;
+    text.anyStats = pregameBoards[0].hasStats || pregameBoards[1].hasStats;
+    const bool anyRecord =
+        !ui::PregameRecordText(pregameBoards[0].record).empty() || !ui::PregameRecordText(pregameBoards[1].record).empty();
+    const bool lan = netRole != NetRole::Offline;
+
+    ui::PregameEnv env;
+    env.renderer = renderer_;
+    env.width = W;
+    env.height = H;
+    norvik::AssetStore* store = store_;
+    env.measure = [store, H](const std::string& t, int pt) { return TextWidth(ScaledFont(pt, H, store), t); };
+    SDL_Renderer* renderer = renderer_;
+    env.drawText = [store, renderer, H](const std::string& t, int x, int y, SDL_Color colour, int pt) {
+        ::DrawTextA(renderer, ScaledFont(pt, H, store), t, x, y, colour);
+    };
+    env.logo = [this](int side) { return ClubLogoTexture(store_, renderer_, side == 1 ? homeClubId : awayClubId); };
+    env.portrait = [this](const ui::PregameRow& row, int side, bool* authored) -> SDL_Texture* {
+        const bool home = side == 1;
+        const PortraitRequest request =
+            PortraitRequestFor(row, home ? homeClubId : awayClubId, LeagueOfSide(home));
+        std::string error;
+        const PortraitCache::Answer answer =
+            pregamePortraits.For(renderer_, store_, ui::PregamePortraitKey(row, side), request, &error);
+        if (!error.empty()) logger.Err("Pregame: " + error);
+        if (authored != nullptr) *authored = answer.authored;
+        return answer.texture;
+    };
+    env.seatGrid = [this, lan](int y) {
+        if (lan) RenderNetSeatGrid(y, true);
+    };
+
+    TTF_Font* lineFont = ScaledFont(kBoardTextPt, H, store_);
+    const int lineHeight = lineFont != nullptr ? FontHeight(lineFont) : hud::Scale(24, H);
+    const ui::PregameBoardLayout layout =
+        ui::PregameBoardLayoutFor(W, H, lan, text.anyStats, anyRecord, lineHeight, env.measure);
+    ui::DrawPregameBoard(env, layout, pregameBoards, text);
+}
+
+void RinkState::RenderNetSeatGrid(int top, bool compact) const {
+    if (smallFont == nullptr || slots.empty()) return;
+    rink::SeatGridFacts facts;
+    facts.role = netRole;
+    facts.seatHasInput = seatConnected;
+    facts.rowOccupied = slotActive;
+    facts.ownRow = localPeerId;
+    facts.homeLabel = hud::LabelOr(config.homeName, "HOME");
+    facts.awayLabel = hud::LabelOr(config.awayName, "AWAY");
+    for (const rink::SeatGridLine& line :
+         rink::SeatGridLinesFor(slots, facts, logicalWidth(), logicalHeight(), top, compact)) {
+        const SDL_Color colour = line.tone == rink::SeatTone::Own     ? SDL_Color{255, 220, 0, 255}
+                                 : line.tone == rink::SeatTone::Other ? SDL_Color{235, 235, 235, 255}
+                                                                      : SDL_Color{130, 130, 130, 255};
+        ::DrawTextA(renderer_, smallFont, line.text, line.x, line.y, colour);
+    }
+}

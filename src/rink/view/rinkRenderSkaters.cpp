@@ -1,0 +1,230 @@
+// Drawing the ten skaters: in play with their ice effects, poke sticks,
+// control brackets and name tags; during a goal celebration and after the
+// game with the stick-up pose. Each skater is one cell of his strip, placed
+// with his feet 18 texels above the cell's bottom.
+#include <cmath>
+#include <string>
+
+#include "engine/assetStore.h"
+#include "league/jerseyRegistry.h"
+#include "rink/view/rinkState.h"
+#include "rink/art/skaterPose.h"
+#include "rink/skaterStrips.h"
+#include "ui/textDraw.h"
+
+namespace {
+
+constexpr float kTexelScale = 0.9f;   // pixels per texel per view unit
+constexpr float kFeetTexels = 18.0f;  // feet above the cell's bottom
+
+const char* PositionLabel(int index) {
+    static const char* const kLabels[5] = {"LW", "C", "RW", "LD", "RD"};
+    return index >= 0 && index < 5 ? kLabels[index] : "";
+}
+
+}  // namespace
+
+void RinkState::DrawSkater(const SkaterComponent& c, glm::vec2 pos, SkateDir facing, const std::string& prefix,
+                           char hand, float hitFlash, float fadeOut, float fallTimer, bool outline, int skinTone,
+                           int bodyType) {
+    const bool hasFall = spriteStrips.count("fall_down") != 0 && Recolored("fall_down") != nullptr;
+    const rink::SkaterPose pose = rink::ChooseSkaterPose(c, facing, hand, fallTimer, hasFall);
+    SDL_Texture* texture = nullptr;
+    std::string stripKey;
+    std::string animId;
+    if (pose.fallen) {
+        texture = Recolored("fall_down");
+        stripKey = animId = "fall_down";
+    } else {
+        animId = AnimIdForDir(pose.dir);
+        stripKey = prefix + animId;
+        texture = EnsureSkaterTexture(prefix, animId, skinTone, bodyType);
+        if (texture == nullptr) texture = BaselineSkaterTexture(prefix, animId, skinTone);
+    }
+    int tw = 0, th = 0;
+    if (texture == nullptr || !TexelSize(texture, tw, th)) return;
+    const int cells = StripCells(stripKey);
+    const int cw = tw / cells;
+    if (cw < 1 || th < 1) return;
+    int cell = 0;
+    if (pose.fallen) cell = cells - 1;
+    else if (pose.moving) cell = rink::PlayOrderCell(animId, pose.frame);
+    float k = renderScale[1] * spriteScale * kTexelScale;
+    if (hitFlash > 0.0f) k *= 1.0f + 0.15f * std::sin(3.14159f * (1.0f - hitFlash / 0.3f));
+    const int w = static_cast<int>(static_cast<float>(cw) * k);
+    const int h = static_cast<int>(static_cast<float>(th) * k);
+    const int x = static_cast<int>(pos.x * renderScale[0] + rinkOffsetX) - w / 2;
+    const int y = static_cast<int>(k * kFeetTexels + pos.y * renderScale[0] - cameraY) - h;
+    const SDL_Rect src = SourceOn(texture, SDL_Rect{cell * cw, 0, cw, th});
+    const SDL_RendererFlip flip = pose.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    // A hit pulses the size; only the steady sizes are worth keeping.
+    auto copy = [&](const SDL_Rect& to) {
+        if (hitFlash > 0.0f || !CopyPrescaled(texture, src, to, flip))
+            SDL_RenderCopyEx(renderer_, texture, &src, &to, 0.0, nullptr, flip);
+    };
+    if (fadeOut > 0.0f)
+        SDL_SetTextureAlphaMod(texture, fadeOut >= 0.3f ? 0 : static_cast<Uint8>((1.0f - fadeOut / 0.3f) * 255.0f));
+    if (outline) {
+        const int q = std::max(1, static_cast<int>(std::lround(static_cast<float>(logicalHeight()) / 1080.0f)));
+        SDL_SetTextureColorMod(texture, 15, 18, 30);
+        const int offsets[4][2] = {{-q, 0}, {q, 0}, {0, -q}, {0, q}};
+        for (const auto& o : offsets) {
+            copy(SDL_Rect{x + o[0], y + o[1], w, h});
+        }
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+    }
+    const SDL_Rect dst{x, y, w, h};
+    copy(dst);
+    if (hitFlash > 0.0f) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+        SDL_SetTextureAlphaMod(texture, static_cast<Uint8>((1.0f - (1.0f - hitFlash / 0.3f)) * 150.0f));
+        SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0.0, nullptr, flip);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetTextureAlphaMod(texture, 255);
+}
+
+void RinkState::DrawCelebrationPose(const OnIceSkater& s, const char* prefix) {
+    const std::string p = prefix != nullptr ? prefix : "";
+    SDL_Texture* texture = EnsureSkaterTexture(p, "stick_up", s.skinTone, s.bodyType);
+    if (texture == nullptr) texture = BaselineSkaterTexture(p, "stick_up", s.skinTone);
+    int tw = 0, th = 0;
+    if (texture == nullptr || !TexelSize(texture, tw, th) || tw / 2 < 1 || th < 1) {
+        DrawSkater(s.component, s.pos, s.facing, p, s.hand, s.hitFlash, s.fadeOut, s.fallTimer, false, s.skinTone,
+                   s.bodyType);
+        return;
+    }
+    const int cw = tw / 2;
+    const float k = renderScale[1] * spriteScale * kTexelScale;
+    const int w = static_cast<int>(static_cast<float>(cw) * k);
+    const int h = static_cast<int>(static_cast<float>(th) * k);
+    const SDL_Rect dst{static_cast<int>(s.pos.x * renderScale[0] + rinkOffsetX) - w / 2,
+                       static_cast<int>(k * kFeetTexels + s.pos.y * renderScale[0] - cameraY) - h, w, h};
+    const SDL_Rect src = SourceOn(texture, SDL_Rect{(poseFrame % 2) * cw, 0, cw, th});
+    const SDL_RendererFlip flip = s.hand == 'L' ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    if (!CopyPrescaled(texture, src, dst, flip)) SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0.0, nullptr, flip);
+}
+
+void RinkState::DrawSkaterTag(const OnIceSkater& s, const std::string& text) {
+    TTF_Font* font = hudFonts[0];
+    if (font == nullptr || text.empty()) return;
+    const int cx = static_cast<int>(s.pos.x * renderScale[0] + rinkOffsetX);
+    const int sy = static_cast<int>(s.pos.y * renderScale[1] - cameraY);
+    const int top = sy + static_cast<int>(renderScale[1] * 32.0f * spriteScale * kTexelScale * 0.75f);
+    DrawTextCentered(renderer_, font, text, cx, top, SDL_Color{255, 255, 100, 255});
+}
+
+void RinkState::DrawControlIndicator(const OnIceSkater& s, bool home) {
+    Uint8 r = 255, g = 220, b = 0;
+    const TeamJerseyColors* scheme = FindJerseyScheme(home ? homeClubId : awayClubId);
+    if (scheme != nullptr && !scheme->primary.empty()) {
+        r = scheme->primary.front().r;
+        g = scheme->primary.front().g;
+        b = scheme->primary.front().b;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, 230);
+    auto up = [](float v) { return std::max(1, static_cast<int>(std::ceil(v))); };
+    const float sx = renderScale[0], sy = renderScale[1];
+    const int hw = up(10.5f * sx), hh = up(18.0f * sy), ax = up(5.0f * sx), ay = up(5.0f * sy);
+    const int tx = up(1.4f * sx), ty = up(1.4f * sy);
+    const int cx = static_cast<int>(std::ceil(s.pos.x * sx + rinkOffsetX));
+    const int cy = static_cast<int>(std::ceil(s.pos.y * sy - cameraY));
+    const int l = cx - hw, rr = cx + hw, t = cy - hh, bb = cy + hh;
+    const SDL_Rect bars[8] = {{l, t, ax, ty},           {l, t, tx, ay},           {rr - ax, t, ax, ty},
+                              {rr - tx, t, tx, ay},     {l, bb - ty, ax, ty},     {l, bb - ay, tx, ay},
+                              {rr - ax, bb - ty, ax, ty}, {rr - tx, bb - ay, tx, ay}};
+    SDL_RenderFillRects(renderer_, bars, 8);
+}
+
+void RinkState::DrawPokeStick(const OnIceSkater& s) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const float a = std::clamp(s.pokeTimer / 0.2f * 200.0f, 0.0f, 255.0f);
+    SDL_SetRenderDrawColor(renderer_, 220, 180, 60, static_cast<Uint8>(a));
+    const int x = static_cast<int>(s.pos.x * renderScale[0] + rinkOffsetX);
+    const int y = static_cast<int>(std::lround(s.pos.y * renderScale[1] - cameraY));
+    const float len = 25.0f * renderScale[0];
+    SDL_RenderDrawLine(renderer_, x, y, x + static_cast<int>(s.pokeDir.x * len), y + static_cast<int>(s.pokeDir.y * len));
+}
+
+void RinkState::RenderSkaters() {
+    auto plain = [&](const OnIceSkater& s, const std::string& prefix, bool outline) {
+        DrawSkater(s.component, s.pos, s.facing, prefix, s.hand, s.hitFlash, s.fadeOut, s.fallTimer, outline,
+                   s.skinTone, s.bodyType);
+    };
+    const int count[2] = {practiceDrill != 0 ? homeSkaterCount : 5, practiceDrill != 0 ? awaySkaterCount : 5};
+    auto shown = [&](bool home, int i) { return i < count[home ? 0 : 1] && !SeatedInBox(home, i); };
+
+    if (postGame) {
+        const bool decided = homeScore != awayScore;
+        for (int side = 0; side < 2; ++side) {
+            const bool home = side == 1;  // the losing side first
+            const bool winners = decided && (home == winnerIsHome);
+            if (winners) continue;
+            for (int i = 0; i < 5; ++i)
+                if (shown(home, i)) plain(SkatersOf(home)[i], home ? "" : "cpu_", false);
+        }
+        if (decided) {
+            const bool home = winnerIsHome;
+            for (int i = 0; i < 5; ++i) {
+                if (!shown(home, i)) continue;
+                const OnIceSkater& s = SkatersOf(home)[i];
+                if (IsInjured(home, s.playerId) || IsBoxed(home, i)) plain(s, home ? "" : "cpu_", false);
+                else DrawCelebrationPose(s, home ? "" : "cpu_");
+            }
+        }
+        return;
+    }
+    if (celebrating && scorerIndex >= 0 && scorerIndex < 5) {
+        DrawHats();
+        for (int side = 0; side < 2; ++side) {
+            const bool home = side == 1;
+            for (int i = 0; i < 5; ++i) {
+                if (home == scorerSide && i == scorerIndex) continue;
+                if (shown(home, i)) plain(SkatersOf(home)[i], home ? "" : "cpu_", false);
+            }
+        }
+        DrawCelebrationPose(SkatersOf(scorerSide)[scorerIndex], scorerSide ? "" : "cpu_");
+        return;
+    }
+
+    RenderSkaterReflections();
+    PushEchoTrail();
+    RenderSkaterEchoes();
+    const bool homeHuman = SideHasHuman(true);
+    for (int i = 0; i < 5; ++i)
+        if (shown(false, i) && !(usesSlots && IsHumanControlled(false, i))) plain(awaySkaters[i], "cpu_", false);
+    const int controlled = homeHuman && !usesSlots ? controlledIndex : -1;
+    for (int i = 0; i < 5; ++i) {
+        if (i == controlled || (usesSlots && IsHumanControlled(true, i))) continue;
+        if (shown(true, i)) plain(homeSkaters[i], "", false);
+    }
+    if (controlled >= 0 && controlled < 5 && shown(true, controlled)) {
+        DrawControlIndicator(homeSkaters[controlled], true);
+        plain(homeSkaters[controlled], "", true);
+    }
+    if (usesSlots) {
+        for (int side = 0; side < 2; ++side) {
+            const bool home = side == 0;
+            for (int i = 0; i < 5; ++i) {
+                if (!IsHumanControlled(home, i) || !shown(home, i)) continue;
+                DrawControlIndicator(SkatersOf(home)[i], home);
+                plain(SkatersOf(home)[i], home ? "" : "cpu_", true);
+            }
+        }
+    }
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < 5; ++i)
+            if (SkatersOf(side == 0)[i].pokeTimer > 0.0f && shown(side == 0, i)) DrawPokeStick(SkatersOf(side == 0)[i]);
+    if (hudFonts[0] == nullptr) return;
+    auto nameOr = [&](bool home, int i) {
+        const std::string name = PlayerName(home, i);
+        return name.empty() ? std::string(PositionLabel(i)) : name;
+    };
+    if (controlled >= 0 && controlled < 5 && shown(true, controlled))
+        DrawSkaterTag(homeSkaters[controlled], "P1 - " + nameOr(true, controlled));
+    if (!homeHuman && possession != 0 && carrierIndex >= 0 && carrierIndex < 5) {
+        const bool home = possession == 1;
+        if (shown(home, carrierIndex)) DrawSkaterTag(SkatersOf(home)[carrierIndex], "CPU - " + nameOr(home, carrierIndex));
+    }
+}
