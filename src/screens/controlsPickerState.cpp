@@ -11,6 +11,7 @@
 #include "rink/view/rinkState.h"
 #include "screens/jerseyPickerState.h"
 #include "screens/pickerBackdrop.h"
+#include "ui/palette.h"
 #include "ui/textDraw.h"
 
 namespace {
@@ -80,7 +81,7 @@ void ControlsPickerState::StartGame(ExhibitionConfig config, RinkType rink) {
 
 void ControlsPickerState::render() {
     if (renderer_ == nullptr) return;
-    SDL_SetRenderDrawColor(renderer_, 10, 20, 60, 255);
+    SetDrawColour(renderer_, ui::kScreenBackdrop);
     SDL_RenderClear(renderer_);
     DrawBackground();
     DrawLobby();
@@ -93,31 +94,27 @@ void ControlsPickerState::DrawLobby() {
     if (renderer_ == nullptr || smallFont_ == nullptr) return;
     const int w = width_;
     const int h = height_;
-    const SDL_Color white{255, 255, 255, 255};
-    const SDL_Color green{100, 255, 100, 255};
-    const SDL_Color gold{255, 220, 0, 255};
-    const SDL_Color grey{200, 200, 200, 255};
 
-    ::DrawTextA(renderer_, titleFont_, model_.Title(), w / 2 - S(340), h / 6, white);
+    ::DrawTextA(renderer_, titleFont_, model_.Title(), w / 2 - S(340), h / 6, ui::kWhite);
 
     const std::vector<std::string> lines = model_.AssignmentLines();
     for (size_t i = 0; i < lines.size(); ++i)
         ::DrawTextA(renderer_, smallFont_, lines[i], w / 2 - S(180), h / 6 + S(60) + static_cast<int>(i) * S(30),
-                    green);
+                    ui::kGreen);
 
     const std::vector<std::string> rows = model_.Rows(static_cast<int>(ConnectedControllerCount()));
     const int n = static_cast<int>(rows.size());
-    FillRectBlended(renderer_, {w / 2 - S(220), h / 3 - S(16), S(440), n * S(44) + S(24)}, {0, 0, 0, 150});
+    FillRectBlended(renderer_, {w / 2 - S(220), h / 3 - S(16), S(440), n * S(44) + S(24)}, ui::kPanelShade);
     const int x = w / 2 - S(200);
     const bool ready = model_.mode() == ControlsPickerModel::Ready;
     for (int i = 0; i < n; ++i) {
         const int y = h / 3 + i * S(44);
         const std::string& label = rows[static_cast<size_t>(i)];
         if (!ready && i == model_.cursor()) {
-            FillRectBlended(renderer_, {x - S(12), y - S(4), S(400), S(36)}, {255, 220, 0, 80});
-            ::DrawTextA(renderer_, smallFont_, "> " + label, x, y, gold);
+            FillRectBlended(renderer_, {x - S(12), y - S(4), S(400), S(36)}, ui::kSelectionBar);
+            ::DrawTextA(renderer_, smallFont_, "> " + label, x, y, ui::kGold);
         } else {
-            ::DrawTextA(renderer_, smallFont_, "  " + label, x, y, grey);
+            ::DrawTextA(renderer_, smallFont_, "  " + label, x, y, ui::kGrey200);
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/inputReader.h"
 #include "engine/paths.h"
 #include "history/historyRepository.h"
+#include "ui/palette.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
 
@@ -108,12 +109,12 @@ void FranchiseSlotState::DrawBackground() {
     if (store_ != nullptr) {
         if (SDL_Texture* bg = store_->GetTexture(kBackgroundId)) SDL_RenderCopy(renderer_, bg, nullptr, nullptr);
     }
-    FillRectBlended(renderer_, SDL_Rect{0, 0, width_, height_}, SDL_Color{0, 0, 0, 180});
+    FillRectBlended(renderer_, SDL_Rect{0, 0, width_, height_}, ui::Veil(180));
 }
 
 void FranchiseSlotState::render() {
     if (renderer_ == nullptr) return;
-    SDL_SetRenderDrawColor(renderer_, 10, 20, 60, 255);
+    SetDrawColour(renderer_, ui::kScreenBackdrop);
     SDL_RenderClear(renderer_);
     DrawBackground();
     if (font_ == nullptr) {
@@ -127,7 +128,7 @@ void FranchiseSlotState::render() {
         DrawTextA(text, w / 2 - TextWidth(font_, text) / 2, top, colour, kFontPoints);
     };
 
-    centred(model_.continueMode() ? "CONTINUE FRANCHISE" : "FRANCHISE", h / 12, SDL_Color{255, 255, 255, 255});
+    centred(model_.continueMode() ? "CONTINUE FRANCHISE" : "FRANCHISE", h / 12, ui::kWhite);
 
     const auto& rows = model_.slots();
     int maxW = 0;
@@ -136,20 +137,20 @@ void FranchiseSlotState::render() {
     const int px = w / 2 - pw / 2;
     const int rh = scaled(44);
     FillRectBlended(renderer_, SDL_Rect{px, h / 4 - scaled(16), pw, static_cast<int>(rows.size()) * rh + 24},
-                    SDL_Color{0, 0, 0, 150});
+                    ui::kPanelShade);
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const int y = h / 4 + i * rh;
         const std::string& label = rows[static_cast<size_t>(i)].label;
         if (i == model_.cursor()) {
-            FillRectBlended(renderer_, SDL_Rect{px + 8, y - 4, maxW + 40, rh - 8}, SDL_Color{255, 220, 0, 80});
-            DrawTextA("> " + label, px + 28, y, SDL_Color{255, 220, 0, 255}, kFontPoints);
+            FillRectBlended(renderer_, SDL_Rect{px + 8, y - 4, maxW + 40, rh - 8}, ui::kSelectionBar);
+            DrawTextA("> " + label, px + 28, y, ui::kGold, kFontPoints);
         } else {
-            DrawTextA("  " + label, px + 28, y, SDL_Color{200, 200, 200, 255}, kFontPoints);
+            DrawTextA("  " + label, px + 28, y, ui::kGrey200, kFontPoints);
         }
     }
 
-    if (!model_.message().empty()) centred(model_.message(), h - scaled(90), SDL_Color{235, 120, 120, 255});
+    if (!model_.message().empty()) centred(model_.message(), h - scaled(90), ui::kMessageRed);
     centred(model_.continueMode() ? "D-PAD MOVE   A LOAD   Y DELETE   B BACK" : "D-PAD MOVE   A START   Y DELETE   B BACK",
-            h - scaled(44), SDL_Color{130, 130, 130, 255});
+            h - scaled(44), ui::kGrey130);
     SDL_RenderPresent(renderer_);
 }

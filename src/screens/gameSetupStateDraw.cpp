@@ -10,15 +10,11 @@
 #include "league/rosterGenerator.h"
 #include "rink/plays/playLibrary.h"
 #include "ui/legend.h"
+#include "ui/palette.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
 
 namespace {
-
-constexpr SDL_Color kWhite{255, 255, 255, 255};
-constexpr SDL_Color kFocus{255, 220, 0, 255};
-constexpr SDL_Color kPlain{200, 200, 200, 255};
-constexpr SDL_Color kRating{255, 220, 100, 255};
 
 void Outline(SDL_Renderer* r, SDL_Rect rect, SDL_Color c) {
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
@@ -63,7 +59,7 @@ void GameSetupState::Text(TTF_Font* font, const std::string& text, int x, int y,
 void GameSetupState::render() {
     drawnTexts_.clear();
     if (renderer_ == nullptr) return;
-    SDL_SetRenderDrawColor(renderer_, 10, 20, 60, 255);
+    SetDrawColour(renderer_, ui::kScreenBackdrop);
     SDL_RenderClear(renderer_);
     DrawBackground();
     if (!homePreviewsBuilt_) BuildJerseyPreview(true);
@@ -82,14 +78,14 @@ void GameSetupState::DrawBackground() {
     if (store_ != nullptr) {
         if (SDL_Texture* bg = store_->GetTexture("setup_bg")) SDL_RenderCopy(renderer_, bg, nullptr, nullptr);
     }
-    FillRectBlended(renderer_, SDL_Rect{0, 0, width_, height_}, SDL_Color{0, 0, 0, 120});
+    FillRectBlended(renderer_, SDL_Rect{0, 0, width_, height_}, ui::Veil(120));
 }
 
 void GameSetupState::DrawHeader() {
     if (titleFont_ == nullptr) return;
-    Text(titleFont_, HeaderText(), width_ / 2, height_ / 6 - S(20), kWhite, true);
+    Text(titleFont_, HeaderText(), width_ / 2, height_ / 6 - S(20), ui::kWhite, true);
     const ExhibitionConfig& c = model_.config();
-    Text(smallFont_, c.homeName + " vs " + c.awayName, width_ / 2, height_ / 6 + S(20), SDL_Color{180, 180, 220, 255},
+    Text(smallFont_, c.homeName + " vs " + c.awayName, width_ / 2, height_ / 6 + S(20), ui::kLavender,
          true);
 }
 
@@ -101,8 +97,8 @@ void GameSetupState::DrawTeamPanel(bool home, int x, int y, int w, int h) {
     const TeamInfo& club = model_.Team(home);
     const int cx = x + w / 2;
 
-    FillRectBlended(renderer_, SDL_Rect{x, y, w, h}, SDL_Color{0, 0, 0, 160});
-    if (focused) Outline(renderer_, SDL_Rect{x, y, w, h}, SDL_Color{255, 220, 0, 200});
+    FillRectBlended(renderer_, SDL_Rect{x, y, w, h}, ui::Veil(160));
+    if (focused) Outline(renderer_, SDL_Rect{x, y, w, h}, ui::kFocusOutline);
 
     // The logo box at the top left keeps the name clear of it.
     const int m = h / 20;
@@ -128,14 +124,14 @@ void GameSetupState::DrawTeamPanel(bool home, int x, int y, int w, int h) {
     }
     auto measureTitle = [this](const std::string& s) { return TextWidth(titleFont_, s); };
     auto measure = [this](const std::string& s) { return TextWidth(font_, s); };
-    Text(titleFont_, ui::FitWidth(club.Name, nameWidth, measureTitle), cx, y + S(10), kWhite, true);
-    Text(smallFont_, club.League, cx, y + S(60), SDL_Color{150, 150, 200, 255}, true);
-    Text(font_, "OVR " + std::to_string(ClubOverall(club.TeamID)), cx, y + S(90), kRating, true);
+    Text(titleFont_, ui::FitWidth(club.Name, nameWidth, measureTitle), cx, y + S(10), ui::kWhite, true);
+    Text(smallFont_, club.League, cx, y + S(60), ui::kSetupLeague, true);
+    Text(font_, "OVR " + std::to_string(ClubOverall(club.TeamID)), cx, y + S(90), ui::kRating, true);
 
     const std::string row = ui::StrategyRowText(model_.CurrentStrategyName(home));
     const bool custom = !(home ? model_.config().homePlay : model_.config().awayPlay).empty();
     const int room = w - S(60) - measure("<  >");
-    Text(font_, "< " + FitStrategyRow(row, custom, room, measure) + " >", cx, y + S(120), focused ? kFocus : kPlain,
+    Text(font_, "< " + FitStrategyRow(row, custom, room, measure) + " >", cx, y + S(120), focused ? ui::kGold : ui::kGrey200,
          true);
 
     int line = y + S(160);
@@ -154,10 +150,10 @@ void GameSetupState::DrawTeamPanel(bool home, int x, int y, int w, int h) {
             line += S(80) + S(10);
         }
     }
-    Text(font_, "< " + SetupJerseyNames()[static_cast<size_t>(jersey)] + " >", cx, line, focused ? kFocus : kPlain,
+    Text(font_, "< " + SetupJerseyNames()[static_cast<size_t>(jersey)] + " >", cx, line, focused ? ui::kGold : ui::kGrey200,
          true);
     const bool edited = model_.HasLinesFor(club.TeamID);
-    const SDL_Color linesColour = model_.zone() == linesZone ? kFocus : edited ? SDL_Color{120, 220, 140, 255} : kPlain;
+    const SDL_Color linesColour = model_.zone() == linesZone ? ui::kGold : edited ? ui::kLinesEdited : ui::kGrey200;
     Text(font_, edited ? "LINES (EDITED)" : "LINES >", cx, line + S(30), linesColour, true);
 }
 
@@ -170,23 +166,23 @@ void GameSetupState::DrawPlayerSlots() {
     for (const bool home : {true, false}) {
         const int gx = home ? l.homePanelX : l.awayPanelX;
         const Zone zone = home ? Zone::HomeSlots : Zone::AwaySlots;
-        Text(font_, home ? "HOME" : "AWAY", gx + l.panelWidth / 2, l.slotsTop - S(24), kWhite, true);
+        Text(font_, home ? "HOME" : "AWAY", gx + l.panelWidth / 2, l.slotsTop - S(24), ui::kWhite, true);
         const auto& slots = model_.Slots(home);
         for (int k = 0; k < 6; ++k) {
             const Slot& slot = slots[static_cast<size_t>(k)];
             const SDL_Rect cell{gx + (cellW + g) * (k % 3), l.slotsTop + (cellH + g) * (k / 3), cellW, cellH};
             const bool focused = model_.zone() == zone && model_.cursor() == k;
-            FillRectBlended(renderer_, cell, slot.cpu ? SDL_Color{40, 40, 60, 200} : SDL_Color{20, 60, 30, 200});
-            if (focused) Outline(renderer_, cell, kFocus);
+            FillRectBlended(renderer_, cell, slot.cpu ? ui::kCpuSlot : ui::kPlayerSlot);
+            if (focused) Outline(renderer_, cell, ui::kGold);
             const int cx = cell.x + cell.w / 2;
             if (slot.cpu) {
-                Text(smallFont_, "CPU", cx, cell.y + cell.h / 2 - S(8), SDL_Color{150, 150, 170, 255}, true);
+                Text(smallFont_, "CPU", cx, cell.y + cell.h / 2 - S(8), ui::kSlate150, true);
                 continue;
             }
-            Text(smallFont_, SetupDeviceLabel(slot.device), cx, cell.y + S(6), SDL_Color{180, 180, 180, 255}, true);
+            Text(smallFont_, SetupDeviceLabel(slot.device), cx, cell.y + S(6), ui::kGrey180, true);
             const std::string label = SetupPositionLabel(slot.position);
             Text(smallFont_, focused ? "< " + label + " >" : label, cx, cell.y + cell.h - S(18),
-                 focused ? kFocus : kPlain, true);
+                 focused ? ui::kGold : ui::kGrey200, true);
         }
     }
 }
@@ -196,10 +192,10 @@ void GameSetupState::DrawDetailsPopup() {
     const bool home = model_.detailsHome();
     const TeamInfo& club = model_.Team(home);
     const SDL_Rect box{(width_ - S(420)) / 2, (height_ - S(340)) / 2, S(420), S(340)};
-    FillRectBlended(renderer_, box, SDL_Color{10, 10, 30, 240});
-    Outline(renderer_, box, SDL_Color{255, 220, 0, 200});
+    FillRectBlended(renderer_, box, ui::kDetailsFill);
+    Outline(renderer_, box, ui::kFocusOutline);
     const int cx = box.x + box.w / 2;
-    Text(titleFont_, club.Name, cx, box.y + S(14), kWhite, true);
+    Text(titleFont_, club.Name, cx, box.y + S(14), ui::kWhite, true);
     const TeamRosterTemplate t = TeamTemplate(club.TeamID);
     struct Row {
         const char* label;
@@ -207,20 +203,20 @@ void GameSetupState::DrawDetailsPopup() {
         SDL_Color colour;
     };
     const Row rows[] = {
-        {"Overall", std::to_string(ClubOverall(club.TeamID)), kRating},
-        {"Scoring", std::to_string(t.offense), kRating},
-        {"Passing", std::to_string(t.passing), kRating},
-        {"Defense", std::to_string(t.defense), kRating},
-        {"Goaltending", std::to_string(t.goaltending), kRating},
-        {"Style", ui::StrategyRowText(model_.CurrentStrategyName(home)), SDL_Color{100, 255, 100, 255}},
+        {"Overall", std::to_string(ClubOverall(club.TeamID)), ui::kRating},
+        {"Scoring", std::to_string(t.offense), ui::kRating},
+        {"Passing", std::to_string(t.passing), ui::kRating},
+        {"Defense", std::to_string(t.defense), ui::kRating},
+        {"Goaltending", std::to_string(t.goaltending), ui::kRating},
+        {"Style", ui::StrategyRowText(model_.CurrentStrategyName(home)), ui::kGreen},
     };
     int y = box.y + S(72);
     for (const Row& r : rows) {
-        Text(font_, r.label, box.x + S(28), y, kPlain, false);
+        Text(font_, r.label, box.x + S(28), y, ui::kGrey200, false);
         Text(font_, r.value, box.x + box.w - S(28) - TextWidth(font_, r.value), y, r.colour, false);
         y += S(32);
     }
-    Text(smallFont_, "Y: switch team  B: close", cx, box.y + box.h - S(28), SDL_Color{150, 150, 170, 255}, true);
+    Text(smallFont_, "Y: switch team  B: close", cx, box.y + box.h - S(28), ui::kSlate150, true);
 }
 
 void GameSetupState::DrawFooter() {
@@ -235,16 +231,16 @@ void GameSetupState::DrawFooter() {
         const int lastTop = l.startLineY - S(20);
         for (size_t i = 0; i < lines.size(); ++i) {
             const int top = lastTop - static_cast<int>(lines.size() - 1 - i) * pitch;
-            Text(smallFont_, lines[i], width_ / 2, top, SDL_Color{230, 90, 90, 255}, true);
+            Text(smallFont_, lines[i], width_ / 2, top, ui::kStatusErrorColour, true);
         }
     }
     if (model_.zone() == Zone::Start)
         Text(font_, refusal.empty() ? "> A  Start Game <" : "A  Start Game", width_ / 2, l.startLineY,
-             refusal.empty() ? kFocus : SDL_Color{200, 120, 60, 255}, true);
+             refusal.empty() ? ui::kGold : ui::kStartRefused, true);
     else
-        Text(font_, "Start Game   (press Down)", width_ / 2, l.startLineY, SDL_Color{120, 120, 130, 255}, true);
+        Text(font_, "Start Game   (press Down)", width_ / 2, l.startLineY, ui::kStartIdle, true);
     const std::vector<std::string> hints{"X  Jersey", "L/R  Position", "Y  Team Details", "A  Style / Lines / Toggle",
                                          "B  Back"};
     DrawHintFooter(renderer_, smallFont_, hints, width_ / 2, l.hintLineY, pitch, maxWidth,
-                   SDL_Color{180, 180, 180, 255});
+                   ui::kGrey180);
 }

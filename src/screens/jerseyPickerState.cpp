@@ -9,6 +9,7 @@
 #include "screens/controlsPickerState.h"
 #include "screens/pickerBackdrop.h"
 #include "ui/jerseyPreview.h"
+#include "ui/palette.h"
 #include "ui/textDraw.h"
 
 JerseyPickerState::JerseyPickerState(SDL_Renderer* renderer, int width, int height, bool debug,
@@ -69,7 +70,7 @@ void JerseyPickerState::processInput() {
 
 void JerseyPickerState::render() {
     if (renderer_ == nullptr) return;
-    SDL_SetRenderDrawColor(renderer_, 10, 20, 60, 255);
+    SetDrawColour(renderer_, ui::kScreenBackdrop);
     SDL_RenderClear(renderer_);
     DrawBackground();
     DrawList();
@@ -96,18 +97,18 @@ void JerseyPickerState::DrawList() {
     if (renderer_ == nullptr || smallFont_ == nullptr) return;
     const int w = width_;
     const int h = height_;
-    ::DrawTextA(renderer_, titleFont_, model_.Title(), w / 2 - 320, h / 6, {255, 255, 255, 255});
+    ::DrawTextA(renderer_, titleFont_, model_.Title(), w / 2 - 320, h / 6, ui::kWhite);
 
     // The home club's previews on the first frame, the away club's on the
     // first frame after the home choice.
     if (previewClub_ != model_.SideClubId()) BuildPreviews();
 
     const int n = static_cast<int>(model_.options().size());
-    FillRectBlended(renderer_, {w / 2 - 220, h / 3 - S(16), 440, n * 76 + 24}, {0, 0, 0, 150});
+    FillRectBlended(renderer_, {w / 2 - 220, h / 3 - S(16), 440, n * 76 + 24}, ui::kPanelShade);
     for (int i = 0; i < n; ++i) {
         const int y = h / 3 - 4 + i * 76;
         const bool lit = model_.Highlighted(i);
-        if (lit) FillRectBlended(renderer_, {w / 2 - 212, y - 2, 424, 64}, {255, 220, 0, 80});
+        if (lit) FillRectBlended(renderer_, {w / 2 - 212, y - 2, 424, 64}, ui::kSelectionBar);
         int textX = w / 2 - 196;
         SDL_Texture* preview = static_cast<size_t>(i) < previews_.size() ? previews_[static_cast<size_t>(i)] : nullptr;
         if (preview != nullptr) {
@@ -120,6 +121,6 @@ void JerseyPickerState::DrawList() {
             textX = dst.x + dst.w + 16;
         }
         ::DrawTextA(renderer_, smallFont_, model_.RowText(i), textX, y + 20,
-                    lit ? SDL_Color{255, 220, 0, 255} : SDL_Color{200, 200, 200, 255});
+                    lit ? ui::kGold : ui::kGrey200);
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/assetStore.h"
 #include "engine/logger.h"
 #include "engine/paths.h"
+#include "ui/palette.h"
 #include "ui/textDraw.h"
 
 namespace {
@@ -27,5 +28,5 @@ void DrawPickerBackdrop(SDL_Renderer* renderer, norvik::AssetStore* store, int w
     if (store != nullptr) {
         if (SDL_Texture* bg = store->GetTexture(kPickerBackgroundId)) SDL_RenderCopy(renderer, bg, nullptr, nullptr);
     }
-    FillRectBlended(renderer, {0, 0, width, height}, {0, 0, 0, 110});
+    FillRectBlended(renderer, {0, 0, width, height}, ui::Veil(110));
 }

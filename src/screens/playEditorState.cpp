@@ -10,6 +10,7 @@
 #include "engine/inputReader.h"
 #include "engine/paths.h"
 #include "ui/legend.h"
+#include "ui/palette.h"
 #include "ui/panelText.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
@@ -28,13 +29,6 @@ constexpr int kBodyPoints = 22;
 constexpr int kTitlePoints = 46;
 constexpr int kPanelTitlePoints = 24;
 constexpr int kSmallPoints = 18;
-
-constexpr SDL_Color kPanelFill{10, 18, 44, 214};
-constexpr SDL_Color kPanelEdge{96, 122, 170, 150};
-constexpr SDL_Color kBandFill{26, 40, 84, 235};
-constexpr SDL_Color kBarTrack{255, 255, 255, 26};
-constexpr SDL_Color kBarAtTemplate{96, 150, 230, 255};
-constexpr SDL_Color kTemplateMarker{235, 238, 242, 255};
 
 constexpr const char* kPresetNames[] = {"BALANCED", "FORECHECK", "TRAP", "CYCLE"};
 
@@ -112,14 +106,14 @@ void PlayEditorState::DrawBackground() {
     if (store_ != nullptr) {
         if (SDL_Texture* bg = store_->GetTexture(kBackgroundId)) SDL_RenderCopy(renderer_, bg, nullptr, nullptr);
     }
-    FillRectBlended(renderer_, SDL_Rect{0, 0, width_, height_}, SDL_Color{0, 0, 0, 190});
+    FillRectBlended(renderer_, SDL_Rect{0, 0, width_, height_}, ui::Veil(190));
 }
 
 void PlayEditorState::DrawPanel(const ui::CupRect& rect, int headerHeight, int pad, const std::string& title) {
     const SDL_Rect r = ToSdl(rect);
-    FillRectBlended(renderer_, r, kPanelFill);
-    Outline(renderer_, r, kPanelEdge);
-    FillRectBlended(renderer_, SDL_Rect{r.x, r.y, r.w, headerHeight}, kBandFill);
+    FillRectBlended(renderer_, r, ui::kPanelFill);
+    Outline(renderer_, r, ui::kPanelEdge);
+    FillRectBlended(renderer_, SDL_Rect{r.x, r.y, r.w, headerHeight}, ui::kPanelBand);
     TextMid(FitText(title, r.w - 2 * pad, kPanelTitlePoints), r.x + pad, r.y + headerHeight / 2, ui::kPanelGold,
             kPanelTitlePoints);
 }
@@ -137,7 +131,7 @@ void PlayEditorState::DrawPickList(const ui::PlayBoard& b) {
     for (int i = first; i < last; ++i) {
         const int y = b.contentTop + b.rowHeight * (i - first);
         const bool atCursor = i == model_.cursor();
-        if (atCursor) FillRectBlended(renderer_, SDL_Rect{b.main.x + 1, y, b.main.w - 2, b.rowHeight}, kBandFill);
+        if (atCursor) FillRectBlended(renderer_, SDL_Rect{b.main.x + 1, y, b.main.w - 2, b.rowHeight}, ui::kPanelBand);
         const SDL_Color colour = atCursor ? ui::kPanelGold : ui::kPanelWhite;
         const int mid = y + b.rowHeight / 2;
         if (i == 0) {
@@ -163,8 +157,8 @@ void PlayEditorState::DrawPresetRail(const ui::PlayBoard& b) {
     for (int i = 0; i < 4; ++i) {
         const SDL_Rect tile{b.rail.x + i * (tileW + gap), b.rail.y, tileW, b.rail.h};
         const bool chosen = static_cast<int>(model_.templateStyle()) == i;
-        FillRectBlended(renderer_, tile, chosen ? kBandFill : kPanelFill);
-        Outline(renderer_, tile, chosen ? ui::kPanelGold : kPanelEdge);
+        FillRectBlended(renderer_, tile, chosen ? ui::kPanelBand : ui::kPanelFill);
+        Outline(renderer_, tile, chosen ? ui::kPanelGold : ui::kPanelEdge);
         const std::string label = FitText(kPresetNames[i], tileW - 2 * b.pad, kSmallPoints);
         DrawTextCentered(renderer_, font, label, tile.x + tile.w / 2, tile.y + (tile.h - FontHeight(font)) / 2,
                          chosen ? ui::kPanelGold : ui::kPanelDim);
@@ -197,7 +191,7 @@ void PlayEditorState::DrawKnobs(const ui::PlayBoard& b) {
     } else {
         TextMid(FitText(edited.name, valueRight - barX, kBodyPoints), barX, mid, ui::kPanelWhite, kBodyPoints);
     }
-    FillRectBlended(renderer_, SDL_Rect{labelX, b.contentTop + rowH - 1, b.main.w - 2 * b.pad, 1}, kPanelEdge);
+    FillRectBlended(renderer_, SDL_Rect{labelX, b.contentTop + rowH - 1, b.main.w - 2 * b.pad, 1}, ui::kPanelEdge);
 
     const int thick = std::max(4, S(12));
     for (std::size_t r = 0; r < playio::kEditableCount; ++r) {
@@ -205,7 +199,7 @@ void PlayEditorState::DrawKnobs(const ui::PlayBoard& b) {
         const int top = b.contentTop + rowH * static_cast<int>(r + 1);
         mid = top + rowH / 2;
         const bool selected = static_cast<int>(r) == model_.row();
-        if (selected) FillRectBlended(renderer_, SDL_Rect{b.main.x + 1, top, b.main.w - 2, rowH}, kBandFill);
+        if (selected) FillRectBlended(renderer_, SDL_Rect{b.main.x + 1, top, b.main.w - 2, rowH}, ui::kPanelBand);
         TextMid(ui::kPlayRowLabels[r], labelX, mid, selected ? ui::kPanelGold : ui::kPanelDim, kBodyPoints);
         const float value = knob.get(edited);
         const float preset = model_.TemplateValue(static_cast<int>(r));
@@ -213,12 +207,12 @@ void PlayEditorState::DrawKnobs(const ui::PlayBoard& b) {
         if (barW > 0) {
             auto fraction = [&knob](float v) { return std::clamp((v - knob.min) / (knob.max - knob.min), 0.0f, 1.0f); };
             const int barTop = mid - thick / 2;
-            FillRectBlended(renderer_, SDL_Rect{barX, barTop, barW, thick}, kBarTrack);
+            FillRectBlended(renderer_, SDL_Rect{barX, barTop, barW, thick}, ui::kBarTrack);
             const int fill = static_cast<int>(static_cast<float>(barW) * fraction(value));
             FillRectBlended(renderer_, SDL_Rect{barX, barTop, fill, thick},
-                            selected || changed ? ui::kPanelGold : kBarAtTemplate);
+                            selected || changed ? ui::kPanelGold : ui::kBarAtTemplate);
             const int markerX = barX + static_cast<int>(static_cast<float>(barW) * fraction(preset)) - 1;
-            FillRectBlended(renderer_, SDL_Rect{markerX, mid - thick, 3, 2 * thick}, kTemplateMarker);
+            FillRectBlended(renderer_, SDL_Rect{markerX, mid - thick, 3, 2 * thick}, ui::kPanelWhite);
         }
         TextMid(values[r], valueRight - TextWidthAt(values[r], kBodyPoints), mid,
                 changed ? ui::kPanelGold : ui::kPanelWhite, kBodyPoints);
@@ -274,7 +268,7 @@ void PlayEditorState::DrawNaming(const ui::PlayBoard& b) {
 
 void PlayEditorState::render() {
     if (renderer_ == nullptr) return;
-    SDL_SetRenderDrawColor(renderer_, 10, 20, 60, 255);
+    SetDrawColour(renderer_, ui::kScreenBackdrop);
     SDL_RenderClear(renderer_);
     DrawBackground();
     if (bodyFont_ == nullptr) {

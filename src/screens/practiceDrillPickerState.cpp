@@ -11,6 +11,7 @@
 #include "engine/inputReader.h"
 #include "engine/paths.h"
 #include "rink/view/rinkState.h"
+#include "ui/palette.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
 
@@ -87,12 +88,12 @@ void PracticeDrillPickerState::render() {
     if (renderer_ == nullptr) return;
     const int W = width_;
     const int H = height_;
-    SDL_SetRenderDrawColor(renderer_, 10, 20, 60, 255);
+    SetDrawColour(renderer_, ui::kScreenBackdrop);
     SDL_RenderClear(renderer_);
     if (store_ != nullptr) {
         if (SDL_Texture* bg = store_->GetTexture(kBackgroundId)) SDL_RenderCopy(renderer_, bg, nullptr, nullptr);
     }
-    FillRectBlended(renderer_, {0, 0, W, H}, {0, 0, 0, 170});
+    FillRectBlended(renderer_, {0, 0, W, H}, ui::Veil(170));
 
     const int titleSize = ScaledFontPixels(52, H);
     const int textSize = ScaledFontPixels(22, H);
@@ -103,7 +104,7 @@ void PracticeDrillPickerState::render() {
     const int gridH = std::max(100, H - footer - header - H / 24);
 
     DrawTextCentered(renderer_, titleFont_, "CHOOSE A DRILL", W / 2, header / 2 - titleSize / 2,
-                     {255, 255, 255, 255});
+                     ui::kWhite);
 
     const int cols = GridCols();
     const int rows = std::max(1, GridRows());
@@ -124,8 +125,8 @@ void PracticeDrillPickerState::render() {
         const int row = i % rows;
         const SDL_Rect tile{side + col * (tileW + gap), gridTop + row * (tileH + rowGap), tileW, tileH};
         const bool lit = i == model_.selected();
-        FillRectBlended(renderer_, tile, lit ? SDL_Color{60, 52, 0, 190} : SDL_Color{0, 0, 0, 120});
-        const SDL_Color edge = lit ? SDL_Color{255, 220, 0, 255} : SDL_Color{90, 90, 110, 160};
+        FillRectBlended(renderer_, tile, lit ? ui::kDrillTileLit : ui::kDrillTile);
+        const SDL_Color edge = lit ? ui::kGold : ui::kDrillTileEdge;
         SDL_SetRenderDrawColor(renderer_, edge.r, edge.g, edge.b, edge.a);
         SDL_RenderDrawRect(renderer_, &tile);
 
@@ -135,13 +136,13 @@ void PracticeDrillPickerState::render() {
         const int blockH = nameSize + 6 + static_cast<int>(lines.size()) * lineStep;
         const int top = tile.y + (tile.h - blockH) / 2;
         const int cx = tile.x + tile.w / 2;
-        DrawTextCentered(renderer_, nameFont_, name, cx, top, lit ? SDL_Color{255, 220, 0, 255} : SDL_Color{255, 255, 255, 255});
+        DrawTextCentered(renderer_, nameFont_, name, cx, top, lit ? ui::kGold : ui::kWhite);
         for (size_t k = 0; k < lines.size(); ++k) {
             DrawTextCentered(renderer_, textFont_, lines[k], cx, top + nameSize + 6 + static_cast<int>(k) * lineStep,
-                             lit ? SDL_Color{255, 255, 255, 255} : SDL_Color{190, 190, 190, 255});
+                             lit ? ui::kWhite : ui::kGrey190);
         }
     }
     DrawTextCentered(renderer_, textFont_, "A: START DRILL    B: BACK", W / 2, H - footer / 2 - textSize / 2,
-                     {190, 190, 190, 255});
+                     ui::kGrey190);
     SDL_RenderPresent(renderer_);
 }

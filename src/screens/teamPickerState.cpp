@@ -24,6 +24,7 @@
 #include "screens/practiceDrillPickerState.h"
 #include "ui/confirmDialog.h"
 #include "ui/legend.h"
+#include "ui/palette.h"
 #include "ui/teamBoard.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
@@ -216,7 +217,7 @@ void TeamPickerState::DrawBackground() {
     if (store_ != nullptr) {
         if (SDL_Texture* bg = store_->GetTexture(kBackgroundId)) SDL_RenderCopy(renderer_, bg, nullptr, nullptr);
     }
-    FillRectBlended(renderer_, SDL_Rect{0, 0, width_, height_}, SDL_Color{0, 0, 0, 160});
+    FillRectBlended(renderer_, SDL_Rect{0, 0, width_, height_}, ui::Veil(160));
 }
 
 void TeamPickerState::DrawList() {
@@ -224,10 +225,10 @@ void TeamPickerState::DrawList() {
     const int w = width_;
     const int h = height_;
     if (model_.step() == 2) {
-        if (font52_ != nullptr) ::DrawTextA(renderer_, font52_, "DIVISIONS", w / 2 - S(200), h / 12, {255, 255, 255, 255});
+        if (font52_ != nullptr) ::DrawTextA(renderer_, font52_, "DIVISIONS", w / 2 - S(200), h / 12, ui::kWhite);
         std::string league = model_.currentLeague();
         std::replace(league.begin(), league.end(), '_', ' ');
-        DrawTextCentered(renderer_, font28_, "HOW MANY DIVISIONS IN " + league + "?", w / 2, h / 5, {255, 220, 0, 255});
+        DrawTextCentered(renderer_, font28_, "HOW MANY DIVISIONS IN " + league + "?", w / 2, h / 5, ui::kGold);
         const auto& choices = model_.choices();
         const int pitch = std::max(1, S(34));
         for (size_t i = 0; i < choices.size(); ++i) {
@@ -236,9 +237,9 @@ void TeamPickerState::DrawList() {
             const std::string line =
                 std::string(lit ? "> " : "  ") + std::to_string(n) + " DIVISION" + (n == 1 ? "" : "S");
             ::DrawTextA(renderer_, font28_, line, w / 2 - S(160), h / 5 + S(60) + static_cast<int>(i) * pitch,
-                        lit ? SDL_Color{255, 220, 0, 255} : SDL_Color{200, 200, 200, 255});
+                        lit ? ui::kGold : ui::kGrey200);
         }
-        DrawTextCentered(renderer_, font28_, "D-PAD MOVE   A SELECT   B BACK", w / 2, h - S(44), {130, 130, 130, 255});
+        DrawTextCentered(renderer_, font28_, "D-PAD MOVE   A SELECT   B BACK", w / 2, h - S(44), ui::kGrey130);
         return;
     }
     const ui::TeamBoardLayout& layout = Board();
@@ -284,7 +285,7 @@ void TeamPickerState::DrawList() {
 
 void TeamPickerState::render() {
     if (renderer_ == nullptr) return;
-    SDL_SetRenderDrawColor(renderer_, 10, 20, 60, 255);
+    SetDrawColour(renderer_, ui::kScreenBackdrop);
     SDL_RenderClear(renderer_);
     DrawBackground();
     DrawList();

@@ -4,11 +4,13 @@
 
 #include <SDL.h>
 
+#include "ui/palette.h"
+
 namespace ui {
 
 struct SdlCanvas {
     SDL_Renderer* renderer = nullptr;
-    SDL_Color colour{0, 0, 0, 255};
+    SDL_Color colour = kBlack;
 
     void SetColour(SDL_Color c);
     void FillRect(int x, int y, int w, int h) const;

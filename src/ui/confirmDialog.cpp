@@ -1,6 +1,7 @@
 // Layout and drawing of the yes/no question box.
 #include "ui/confirmDialog.h"
 
+#include "ui/palette.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
 
@@ -69,7 +70,7 @@ ConfirmBox ConfirmDialogLayout(int w, int h, int lineCount, int lineHeight, int 
 void DrawConfirmDialog(SDL_Renderer* renderer, int w, int h, TTF_Font* questionFont, TTF_Font* legendFont,
                        const std::string& question) {
     if (renderer == nullptr) return;
-    FillRectBlended(renderer, {0, 0, w, h}, {0, 0, 0, 170});
+    FillRectBlended(renderer, {0, 0, w, h}, Veil(170));
     const PadBrand brand = CurrentLegendBrand();
     const int pad = (h / 30) * 2;
     const auto lines =
@@ -90,19 +91,19 @@ void DrawConfirmDialog(SDL_Renderer* renderer, int w, int h, TTF_Font* questionF
         ConfirmDialogLayout(w, h, static_cast<int>(lines.size()), fq, widest, legendW, legendH);
 
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SetDrawColour(renderer, kBlack);
     SDL_RenderFillRect(renderer, &b.box);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, 255, 220, 0, 255);
+    SetDrawColour(renderer, kGold);
     SDL_RenderDrawRect(renderer, &b.box);
 
     for (size_t i = 0; i < lineSegs.size(); ++i) {
         const int x = w / 2 - SegmentsWidth(questionFont, lineSegs[i]) / 2;
         DrawSegments(renderer, questionFont, lineSegs[i], x, b.box.y + b.margin + static_cast<int>(i) * fq,
-                     {255, 255, 255, 255}, brand);
+                     kWhite, brand);
     }
     DrawSegments(renderer, legendFont, legendSegs, w / 2 - SegmentsWidth(legendFont, legendSegs) / 2, b.legendTop,
-                 {200, 200, 200, 255}, brand);
+                 kGrey200, brand);
 }
 
 }  // namespace ui

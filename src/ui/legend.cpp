@@ -2,6 +2,7 @@
 // use, measuring them, and drawing glyphs, legends and two-row footers.
 #include "ui/legend.h"
 
+#include "ui/palette.h"
 #include "ui/textDraw.h"
 
 #include <cmath>
@@ -36,11 +37,11 @@ void AddText(std::vector<LegendSegment>& out, const std::string& text) {
 
 SDL_Color BrandOneColour(FaceGlyph g) {
     switch (g) {
-        case FaceGlyph::A: return {92, 200, 80, 255};
-        case FaceGlyph::B: return {214, 74, 74, 255};
-        case FaceGlyph::X: return {70, 110, 220, 255};
-        case FaceGlyph::Y: return {222, 180, 44, 255};
-        default: return {235, 235, 235, 255};
+        case FaceGlyph::A: return kLegendFaceA;
+        case FaceGlyph::B: return kLegendFaceB;
+        case FaceGlyph::X: return kLegendFaceX;
+        case FaceGlyph::Y: return kLegendFaceY;
+        default: return kGrey235;
     }
 }
 
@@ -164,11 +165,11 @@ void DrawFaceGlyph(SDL_Renderer* renderer, TTF_Font* font, FaceGlyph glyph, PadB
             static const char* kLetters[] = {"A", "B", "X", "Y"};
             const std::string letter = kLetters[static_cast<int>(glyph)];
             DrawTextA(renderer, font, letter, cx - TextWidth(font, letter) / 2, cy - FontHeight(font) / 2,
-                      {18, 20, 24, 255});
+                      kLegendInk);
         }
         return;
     }
-    SDL_SetRenderDrawColor(renderer, 235, 235, 235, 255);
+    SetDrawColour(renderer, kGrey235);
     if (brand != PadBrand::PlayStation) {
         FillDisc(renderer, cx, cy, r);
         return;

@@ -1,6 +1,7 @@
 // The letter wheel's character grid layout and drawing.
 #include "ui/letterWheel.h"
 
+#include "ui/palette.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
 
@@ -42,12 +43,12 @@ LetterWheel::Cell LetterWheel::CellFor(int i, int cx, int y, int width, int refH
 
 void LetterWheel::draw(SDL_Renderer* renderer, TTF_Font* font, int cx, int y, int width, int refHeight) const {
     const std::string entry = text + "_";
-    DrawTextA(renderer, font, entry, cx - TextWidth(font, entry) / 2, y, {255, 215, 0, 255});
+    DrawTextA(renderer, font, entry, cx - TextWidth(font, entry) / 2, y, kPanelGold);
     const std::string& set = letters();
     for (int i = 0; i < static_cast<int>(set.size()); ++i) {
         const Cell cell = CellFor(i, cx, y, width, refHeight);
         const std::string ch(1, set[static_cast<size_t>(i)]);
-        const SDL_Color colour = i == selected ? SDL_Color{255, 215, 0, 255} : SDL_Color{150, 150, 160, 255};
+        const SDL_Color colour = i == selected ? kPanelGold : kWheelLetter;
         DrawTextA(renderer, font, ch, cell.centreX - TextWidth(font, ch) / 2, cell.top, colour);
     }
 }

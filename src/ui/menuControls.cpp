@@ -4,18 +4,11 @@
 #include "ui/controlsPage.h"
 #include "engine/inputReader.h"
 #include "ui/menuState.h"
+#include "ui/palette.h"
 #include "ui/textDraw.h"
 
 #include <algorithm>
 #include <array>
-
-namespace {
-
-constexpr SDL_Color kSelected{255, 220, 0, 255};
-constexpr SDL_Color kUnselected{180, 180, 180, 255};
-constexpr SDL_Color kWhite{255, 255, 255, 255};
-
-}  // namespace
 
 void MenuState::ProcessControlsInput(const InputState& in) {
     ui::ControlsPageInput page;
@@ -34,7 +27,7 @@ void MenuState::ProcessControlsInput(const InputState& in) {
 
 void MenuState::RenderControls() {
     const int W = width_, H = height_;
-    FillRectBlended(renderer_, {0, 0, W, H}, {0, 0, 0, 190});
+    FillRectBlended(renderer_, {0, 0, W, H}, ui::Veil(190));
     const ui::ControlsPageState state{controlsOpen_, controlsRow_, capture_};
     constexpr int kRows = ui::kControlsRowCount;
     std::array<std::string, kRows> values;
@@ -47,8 +40,8 @@ void MenuState::RenderControls() {
     const int panelW = L + V + 2 * S(28) + S(40);
     const int panelH = 8 * S(40) + S(20) + S(24);
     const SDL_Rect panel{W / 2 - panelW / 2, H / 2 - panelH / 2, panelW, panelH};
-    FillRectBlended(renderer_, panel, {0, 0, 0, 150});
-    DrawTextCentered(renderer_, font28_, "SETTINGS - CONTROLS", W / 2, panel.y - S(56), kWhite);
+    FillRectBlended(renderer_, panel, ui::kPanelShade);
+    DrawTextCentered(renderer_, font28_, "SETTINGS - CONTROLS", W / 2, panel.y - S(56), ui::kWhite);
 
     const int labelX = panel.x + S(28);
     const int valueX = labelX + L + S(40);
@@ -56,12 +49,12 @@ void MenuState::RenderControls() {
         const int y = panel.y + S(12) + i * S(40);
         const bool sel = i == controlsRow_;
         if (sel) {
-            FillRectBlended(renderer_, {panel.x + S(8), y - S(4), panelW - S(16), S(40) - S(8)}, {255, 220, 0, 80});
+            FillRectBlended(renderer_, {panel.x + S(8), y - S(4), panelW - S(16), S(40) - S(8)}, ui::kSelectionBar);
         }
         ::DrawTextA(renderer_, font28_, (sel ? "> " : "  ") + std::string(ui::kControlsRowLabels[static_cast<size_t>(i)]),
-                    labelX, y, sel ? kSelected : kUnselected);
+                    labelX, y, sel ? ui::kGold : ui::kGrey180);
         const std::string& value = values[static_cast<size_t>(i)];
-        if (!value.empty()) ::DrawTextA(renderer_, font28_, value, valueX, y, sel ? kSelected : kWhite);
+        if (!value.empty()) ::DrawTextA(renderer_, font28_, value, valueX, y, sel ? ui::kGold : ui::kWhite);
     }
-    DrawTextCentered(renderer_, font28_, "MENUS ALWAYS USE A / B", W / 2, panel.y + panelH + S(44), kUnselected);
+    DrawTextCentered(renderer_, font28_, "MENUS ALWAYS USE A / B", W / 2, panel.y + panelH + S(44), ui::kGrey180);
 }

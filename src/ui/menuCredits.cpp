@@ -4,6 +4,7 @@
 #include "ui/legend.h"
 #include "engine/inputReader.h"
 #include "ui/menuState.h"
+#include "ui/palette.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
 
@@ -11,10 +12,6 @@
 #include <array>
 
 namespace {
-
-constexpr SDL_Color kWhite{255, 255, 255, 255};
-constexpr SDL_Color kGrey{160, 160, 160, 255};
-constexpr SDL_Color kHeading{120, 200, 255, 255};
 
 int Widest(TTF_Font* font, const ui::CreditLine* lines, size_t count, int column) {
     int w = 1;
@@ -43,7 +40,7 @@ void MenuState::ProcessCreditsInput(const InputState& in) {
 
 void MenuState::RenderCredits() {
     const int W = width_, H = height_;
-    FillRectBlended(renderer_, {0, 0, W, H}, {0, 0, 0, 190});
+    FillRectBlended(renderer_, {0, 0, W, H}, ui::Veil(190));
     const ui::CreditsModal m = CreditsModal();
     TTF_Font* font = font18_;
 
@@ -64,9 +61,9 @@ void MenuState::RenderCredits() {
 
     const int panelW = nameW + descW + licW + 2 * gap + 2 * m.inset;
     const SDL_Rect panel{W / 2 - panelW / 2, H / 2 - m.viewHeight / 2, panelW, m.viewHeight};
-    FillRectBlended(renderer_, panel, {0, 0, 0, 150});
+    FillRectBlended(renderer_, panel, ui::kPanelShade);
     DrawTextCentered(renderer_, font52_ != nullptr ? font52_ : font28_, "CREDITS", W / 2, panel.y - S(64),
-                     {255, 220, 0, 255});
+                     ui::kGold);
 
     auto fit = [font](const std::string& text, int width) {
         return ui::FitWidth(text, width, [font](const std::string& s) { return TextWidth(font, s); });
@@ -77,12 +74,12 @@ void MenuState::RenderCredits() {
     auto section = [&](const char* heading, const ui::CreditLine* lines, size_t count, bool threeColumns) {
         // A heading takes the small gap (the 18-point font fits in it), so the
         // drawn content is exactly the modal's content height.
-        ::DrawTextA(renderer_, font, heading, x0, y, kHeading);
+        ::DrawTextA(renderer_, font, heading, x0, y, ui::kSkyBlue);
         y += m.smallGap;
         for (size_t i = 0; i < count; ++i) {
-            ::DrawTextA(renderer_, font, fit(lines[i].first, nameW), x0, y, kWhite);
-            ::DrawTextA(renderer_, font, fit(lines[i].second, descW), x1, y, kGrey);
-            if (threeColumns) ::DrawTextA(renderer_, font, fit(lines[i].third, licW), x2, y, kGrey);
+            ::DrawTextA(renderer_, font, fit(lines[i].first, nameW), x0, y, ui::kWhite);
+            ::DrawTextA(renderer_, font, fit(lines[i].second, descW), x1, y, ui::kGrey160);
+            if (threeColumns) ::DrawTextA(renderer_, font, fit(lines[i].third, licW), x2, y, ui::kGrey160);
             y += m.lineHeight;
         }
         y += m.sectionGap;
@@ -96,16 +93,16 @@ void MenuState::RenderCredits() {
     const int spacer = TextWidth(font, "  ");
     const int pairW = TextWidth(font, title) + spacer + TextWidth(font, version);
     const int tx = W / 2 - pairW / 2;
-    ::DrawTextA(renderer_, font, title, tx, y, kWhite);
-    ::DrawTextA(renderer_, font, version, tx + TextWidth(font, title) + spacer, y, kWhite);
+    ::DrawTextA(renderer_, font, title, tx, y, ui::kWhite);
+    ::DrawTextA(renderer_, font, version, tx + TextWidth(font, title) + spacer, y, ui::kWhite);
     y += m.lineHeight + m.sectionGap;
     const int textW = panelW - 2 * m.inset;
-    DrawTextCentered(renderer_, font, fit(ui::kCreditsDesignLine, textW), W / 2, y, kGrey);
+    DrawTextCentered(renderer_, font, fit(ui::kCreditsDesignLine, textW), W / 2, y, ui::kGrey160);
     y += m.lineHeight;
-    DrawTextCentered(renderer_, font, fit(ui::kCreditsBuiltWithLine, textW), W / 2, y, kGrey);
+    DrawTextCentered(renderer_, font, fit(ui::kCreditsBuiltWithLine, textW), W / 2, y, ui::kGrey160);
     SDL_RenderSetClipRect(renderer_, nullptr);
 
     std::vector<std::string> hints{ui::HintFor("A", "RETURN"), ui::kHintBack};
     if (m.contentHeight > m.viewHeight) hints.push_back(ui::HintFor("UP/DOWN", "SCROLL"));
-    ui::DrawLegendRow(renderer_, font, hints, W / 2, panel.y + panel.h + S(44), kGrey);
+    ui::DrawLegendRow(renderer_, font, hints, W / 2, panel.y + panel.h + S(44), ui::kGrey160);
 }

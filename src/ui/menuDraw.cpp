@@ -3,18 +3,11 @@
 #include "engine/assetStore.h"
 #include "engine/paths.h"
 #include "ui/menuState.h"
+#include "ui/palette.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr SDL_Color kSelected{255, 220, 0, 255};
-constexpr SDL_Color kUnselected{200, 200, 200, 255};
-constexpr SDL_Color kSelectionBar{255, 220, 0, 80};
-
-}  // namespace
 
 void MenuState::DrawEmblem(int panelX, int panelW) {
     if (store_ == nullptr) return;
@@ -116,14 +109,14 @@ void MenuState::DrawMenu() {
     DrawEmblem(panelX, panelW);
 
     const SDL_Rect panel{panelX, H / 3 - S(10), panelW, (std::max(shown, 1) - 1) * rowH + hlH + S(20)};
-    FillRectBlended(renderer_, panel, {0, 0, 0, 150});
+    FillRectBlended(renderer_, panel, ui::kPanelShade);
 
     for (int k = 0; k < shown; ++k) {
         const int i = first + k;
         const int y = H / 3 + k * rowH;
         const bool sel = i == selected_;
-        if (sel) FillRectBlended(renderer_, {panelX + S(8), y - S(4), panelW - S(16), hlH}, kSelectionBar);
-        const SDL_Color colour = sel ? kSelected : kUnselected;
+        if (sel) FillRectBlended(renderer_, {panelX + S(8), y - S(4), panelW - S(16), hlH}, ui::kSelectionBar);
+        const SDL_Color colour = sel ? ui::kGold : ui::kGrey200;
         if (replayMode) {
             const ReplayCells& c = replayTable_[static_cast<size_t>(i)];
             auto measure = [font](const std::string& t) { return TextWidth(font, t); };
@@ -140,8 +133,8 @@ void MenuState::DrawMenu() {
         ::DrawTextA(renderer_, font, text, panelX + inset, y, colour);
     }
 
-    if (!flash_.empty()) DrawTextCentered(renderer_, font28_, flash_, W / 2, H - S(30), {235, 120, 120, 255});
+    if (!flash_.empty()) DrawTextCentered(renderer_, font28_, flash_, W / 2, H - S(30), ui::kMessageRed);
     const std::string version = std::string("v") + VELMORA_VERSION;
     ::DrawTextA(renderer_, font18_, version, W - S(24) - TextWidth(font18_, version), H - S(30),
-                {150, 150, 165, 255});
+                ui::kVersionLabel);
 }

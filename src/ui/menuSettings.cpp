@@ -8,18 +8,11 @@
 #include "engine/hudThemeFile.h"
 #include "ui/legend.h"
 #include "ui/menuState.h"
+#include "ui/palette.h"
 #include "ui/settingsPage.h"
 #include "ui/textDraw.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr SDL_Color kSelected{255, 220, 0, 255};
-constexpr SDL_Color kUnselected{180, 180, 180, 255};
-constexpr SDL_Color kWhite{255, 255, 255, 255};
-
-}  // namespace
 
 void MenuState::RefreshHudCustomLabel() {
     HudTheme theme = DefaultHudTheme();
@@ -103,7 +96,7 @@ void MenuState::ProcessSettingsInput(const InputState& in) {
 void MenuState::RenderSettings() {
     if (hudCustomLabel_.empty()) RefreshHudCustomLabel();
     const int W = width_, H = height_;
-    FillRectBlended(renderer_, {0, 0, W, H}, {0, 0, 0, 190});
+    FillRectBlended(renderer_, {0, 0, W, H}, ui::Veil(190));
 
     int L = 0, V = 0;
     for (int i = 0; i < ui::kSettingsRowCount; ++i) {
@@ -113,8 +106,8 @@ void MenuState::RenderSettings() {
     const int panelW = L + V + 2 * S(28) + S(40);
     const int panelH = 20 * S(42) + S(24);
     const SDL_Rect panel{W / 2 - panelW / 2, H / 2 - panelH / 2, panelW, panelH};
-    FillRectBlended(renderer_, panel, {0, 0, 0, 150});
-    DrawTextCentered(renderer_, font28_, "SETTINGS", W / 2, panel.y - S(56), kWhite);
+    FillRectBlended(renderer_, panel, ui::kPanelShade);
+    DrawTextCentered(renderer_, font28_, "SETTINGS", W / 2, panel.y - S(56), ui::kWhite);
 
     const int labelX = panel.x + S(28);
     const int valueX = labelX + L + S(40);
@@ -124,12 +117,12 @@ void MenuState::RenderSettings() {
         const std::string label = ui::kSettingsRowLabels[static_cast<size_t>(i)];
         const std::string value = SettingsValueText(i);
         if (sel) {
-            FillRectBlended(renderer_, {panel.x + S(8), y - S(4), panelW - S(16), S(42) - S(8)}, {255, 220, 0, 80});
+            FillRectBlended(renderer_, {panel.x + S(8), y - S(4), panelW - S(16), S(42) - S(8)}, ui::kSelectionBar);
         }
-        ::DrawTextA(renderer_, font28_, (sel ? "> " : "  ") + label, labelX, y, sel ? kSelected : kUnselected);
-        if (!value.empty()) ::DrawTextA(renderer_, font28_, value, valueX, y, sel ? kSelected : kWhite);
+        ::DrawTextA(renderer_, font28_, (sel ? "> " : "  ") + label, labelX, y, sel ? ui::kGold : ui::kGrey180);
+        if (!value.empty()) ::DrawTextA(renderer_, font28_, value, valueX, y, sel ? ui::kGold : ui::kWhite);
     }
     ui::DrawLegendRow(renderer_, font28_,
                       {ui::HintFor("D-PAD L/R", "CHANGE"), ui::HintFor("A", "CHANGE"), ui::kHintBack}, W / 2,
-                      panel.y + panelH + S(44), kUnselected);
+                      panel.y + panelH + S(44), ui::kGrey180);
 }

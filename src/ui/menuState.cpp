@@ -16,6 +16,7 @@
 #include "rink/replay/replayFile.h"
 #include "rink/replay/replayFiles.h"
 #include "ui/confirmDialog.h"
+#include "ui/palette.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
 
@@ -310,7 +311,7 @@ void MenuState::OpenReplayBrowser() {
 
 void MenuState::render() {
     if (renderer_ == nullptr) return;
-    SDL_SetRenderDrawColor(renderer_, 10, 20, 60, 255);
+    SetDrawColour(renderer_, ui::kScreenBackdrop);
     SDL_RenderClear(renderer_);
     DrawBackground();
     if (controlsOpen_) RenderControls();
@@ -325,5 +326,5 @@ void MenuState::DrawBackground() {
     if (store_ != nullptr) {
         if (SDL_Texture* bg = store_->GetTexture("menu_bg")) SDL_RenderCopy(renderer_, bg, nullptr, nullptr);
     }
-    FillRectBlended(renderer_, {0, 0, width_, height_}, {0, 0, 0, 150});
+    FillRectBlended(renderer_, {0, 0, width_, height_}, ui::Veil(150));
 }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "ui/palette.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
 

@@ -4,6 +4,7 @@
 #include "engine/audio.h"
 #include "engine/gameStateMachine.h"
 #include "ui/legend.h"
+#include "ui/palette.h"
 #include "ui/teamBoard.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
@@ -60,7 +61,7 @@ ui::TeamBoardEnv QelState::TeamBoardEnvFor(std::function<SDL_Texture*()> clubTex
     };
     env.drawHints = [height, store, renderer](const std::vector<std::string>& hints, int cx, int y, int h,
                                               int maxWidth) {
-        DrawHintFooter(renderer, ScaledFont(24, height, store), hints, cx, y, h, maxWidth, SDL_Color{150, 165, 200, 255});
+        DrawHintFooter(renderer, ScaledFont(24, height, store), hints, cx, y, h, maxWidth, ui::kHintText);
     };
     env.clubTexture = std::move(clubTexture);
     return env;

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "ui/palette.h"
+#include "ui/textDraw.h"
+
 namespace ui {
 
 namespace {
@@ -35,8 +38,8 @@ struct StarShape {
 
 void DrawStar(SDL_Renderer* renderer, int tier, int x, int y, int b) {
     static const StarShape shape;
-    if (tier == 2) SDL_SetRenderDrawColor(renderer, 255, 200, 40, 255);
-    else SDL_SetRenderDrawColor(renderer, 235, 235, 235, 255);
+    if (tier == 2) SetDrawColour(renderer, kBadgeStarGold);
+    else SetDrawColour(renderer, kGrey235);
     // One draw call a star: a board frame can carry forty of them.
     std::vector<SDL_Point> lit;
     lit.reserve(static_cast<size_t>(b) * static_cast<size_t>(b) / 2);
@@ -53,17 +56,17 @@ void DrawFlame(SDL_Renderer* renderer, int x, int y, int b) {
         const double t = static_cast<double>(j) / (b - 1);
         const int m = static_cast<int>(std::lround(b * 0.36 * std::pow(std::sin(kPi * std::pow(t, 1.9)), 0.8)));
         if (m <= 0) continue;
-        SDL_SetRenderDrawColor(renderer, 255, 120, 30, 255);
+        SetDrawColour(renderer, kFlame);
         SDL_RenderDrawLine(renderer, cx - m, y + j, cx + m, y + j);
         if (j > b / 3 && m != 1) {
-            SDL_SetRenderDrawColor(renderer, 255, 215, 80, 255);
+            SetDrawColour(renderer, kBadgeFlameCore);
             SDL_RenderDrawLine(renderer, cx - m / 2, y + j, cx + m / 2, y + j);
         }
     }
 }
 
 void DrawSnowflake(SDL_Renderer* renderer, int x, int y, int b) {
-    SDL_SetRenderDrawColor(renderer, 150, 210, 255, 255);
+    SetDrawColour(renderer, kBadgeSnowflake);
     const int cx = static_cast<int>(x + b * 0.5);
     const int cy = static_cast<int>(y + b * 0.5);
     const double r = b * 0.5 - 0.5;

@@ -4,21 +4,13 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "ui/palette.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
 
 namespace ui {
 
 namespace {
-
-constexpr SDL_Color kTitle{240, 244, 255, 255};
-constexpr SDL_Color kYellow{255, 220, 0, 255};
-constexpr SDL_Color kArrow{89, 200, 255, 255};
-constexpr SDL_Color kCount{112, 124, 150, 255};
-constexpr SDL_Color kHint{207, 230, 255, 255};
-constexpr SDL_Color kPanelFill{7, 20, 48, 238};
-constexpr SDL_Color kPanelLine{29, 95, 208, 255};
-constexpr SDL_Color kInk{10, 20, 50, 255};
 
 int Units(int n, int height) { return Scaled(n, height); }
 
@@ -74,13 +66,13 @@ void DrawTeamBoardHeader(const TeamBoardEnv& env, const TeamBoardLayout& l, cons
     auto U = [H](int n) { return Units(n, H); };
 
     const std::string title = Fit(env, v.title, env.width - 2 * l.sideMargin, 52);
-    Text(env, title, env.width / 2 - Measure(env, title, 52) / 2, l.titleY, kTitle, 52);
+    Text(env, title, env.width / 2 - Measure(env, title, 52) / 2, l.titleY, kBoardTitle, 52);
 
     const SDL_Rect band{l.leagueBoxX, l.leagueBoxY, l.leagueBoxW, l.leagueBoxH};
-    FillRectBlended(r, band, {10, 28, 66, 235});
-    Outline(r, band, {47, 127, 232, 255});
+    FillRectBlended(r, band, kBoardBandFill);
+    Outline(r, band, kBoardBandEdge);
     if (v.leagueCount > 1) {
-        SDL_SetRenderDrawColor(r, kArrow.r, kArrow.g, kArrow.b, kArrow.a);
+        SDL_SetRenderDrawColor(r, kBoardArrow.r, kBoardArrow.g, kBoardArrow.b, kBoardArrow.a);
         const int aw = U(14);
         const int ah = U(22);
         const int ay = band.y + (band.h - ah) / 2;
@@ -89,7 +81,7 @@ void DrawTeamBoardHeader(const TeamBoardEnv& env, const TeamBoardLayout& l, cons
     }
     const std::string league = Fit(env, v.subtitle, band.w - U(110), 30);
     Text(env, league, band.x + (band.w - Measure(env, league, 30)) / 2, band.y + (band.h - TextPixels(30, H)) / 2,
-         kYellow, 30);
+         kGold, 30);
 
     const int right = env.width - l.sideMargin;
     int room = right - (band.x + band.w + U(16));
@@ -101,7 +93,7 @@ void DrawTeamBoardHeader(const TeamBoardEnv& env, const TeamBoardLayout& l, cons
         const std::string text = "PAGE " + std::to_string(page) + " / " + std::to_string(l.pageCount);
         const int w = Measure(env, text, 22);
         if (w <= room) {
-            Text(env, text, x - w, l.leagueTextY, kArrow, 22);
+            Text(env, text, x - w, l.leagueTextY, kBoardArrow, 22);
             room -= w + U(18);
             x -= w + U(18);
         }
@@ -114,10 +106,10 @@ void DrawTeamBoardHeader(const TeamBoardEnv& env, const TeamBoardLayout& l, cons
         if (Measure(env, full, 22) <= room) shown = full;
     }
     if (shown.empty() && Measure(env, count, 22) <= room) shown = count;
-    if (!shown.empty()) Text(env, shown, x - Measure(env, shown, 22), l.leagueTextY, kCount, 22);
+    if (!shown.empty()) Text(env, shown, x - Measure(env, shown, 22), l.leagueTextY, kBoardCount, 22);
 
     if (!v.status.empty() && !l.stripShown)
-        Text(env, Fit(env, v.status, band.x - l.sideMargin - U(16), 22), l.sideMargin, l.leagueTextY, kHint, 22);
+        Text(env, Fit(env, v.status, band.x - l.sideMargin - U(16), 22), l.sideMargin, l.leagueTextY, kBoardText, 22);
 
     if (l.railShown && !v.railChips.empty()) {
         std::vector<int> widths;
@@ -135,11 +127,11 @@ void DrawTeamBoardHeader(const TeamBoardEnv& env, const TeamBoardLayout& l, cons
             const SDL_Rect rect{cx, l.railY + U(2), widths[i], l.railH - U(4)};
             SDL_Color text;
             if (chip.selected) {
-                FillRectBlended(r, rect, kYellow);
-                text = {8, 21, 46, 255};
+                FillRectBlended(r, rect, kGold);
+                text = kBoardChipInk;
             } else {
-                FillRectBlended(r, rect, {14, 37, 82, 235});
-                text = chip.women ? SDL_Color{255, 159, 208, 255} : SDL_Color{143, 184, 255, 255};
+                FillRectBlended(r, rect, kBoardChipFill);
+                text = chip.women ? kBoardWomenChip : kBoardMenChip;
             }
             Text(env, chip.label, rect.x + U(9), rect.y + (rect.h - TextPixels(20, H)) / 2, text, 20);
             cx += widths[i];
@@ -147,8 +139,8 @@ void DrawTeamBoardHeader(const TeamBoardEnv& env, const TeamBoardLayout& l, cons
     }
 
     const SDL_Rect panel{l.panelX, l.panelY, l.panelW, l.panelH};
-    FillRectBlended(r, panel, kPanelFill);
-    Outline(r, panel, kPanelLine);
+    FillRectBlended(r, panel, kBoardFill);
+    Outline(r, panel, kBoardLine);
 }
 
 void DrawTeamBoardFooter(const TeamBoardEnv& env, const TeamBoardLayout& l, const TeamBoardView& v) {
@@ -157,8 +149,8 @@ void DrawTeamBoardFooter(const TeamBoardEnv& env, const TeamBoardLayout& l, cons
     auto U = [H](int n) { return Units(n, H); };
     if (l.stripShown) {
         const SDL_Rect bar{l.stripX, l.stripY, l.stripW, l.stripH};
-        FillRectBlended(r, bar, kPanelFill);
-        Outline(r, bar, kPanelLine);
+        FillRectBlended(r, bar, kBoardFill);
+        Outline(r, bar, kBoardLine);
         int cursor = bar.x + U(18);
         const int box = bar.h - 2 * U(8);
         SDL_Texture* logo = env.clubTexture ? env.clubTexture() : nullptr;
@@ -175,7 +167,7 @@ void DrawTeamBoardFooter(const TeamBoardEnv& env, const TeamBoardLayout& l, cons
             FillRectBlended(r, sw, {static_cast<Uint8>((v.selectedColor >> 16) & 0xFF),
                                     static_cast<Uint8>((v.selectedColor >> 8) & 0xFF),
                                     static_cast<Uint8>(v.selectedColor & 0xFF), 255});
-            Outline(r, sw, kHint);
+            Outline(r, sw, kBoardText);
             cursor += sw.w + U(18);
         }
         const int limit = bar.x + bar.w - U(18);
@@ -186,20 +178,20 @@ void DrawTeamBoardFooter(const TeamBoardEnv& env, const TeamBoardLayout& l, cons
             const std::string name = Fit(env, v.selectedName, room, 26);
             const int nameW = Measure(env, name, 26);
             const std::string detail = Fit(env, v.selectedAbbrev, std::max(0, room - nameW - U(18)), 26);
-            Text(env, name, cursor, ty, kYellow, 26);
+            Text(env, name, cursor, ty, kGold, 26);
             end = cursor + nameW;
             if (!detail.empty()) {
-                Text(env, detail, end + U(18), ty, kCount, 26);
+                Text(env, detail, end + U(18), ty, kBoardCount, 26);
                 end += U(18) + Measure(env, detail, 26);
             }
         }
         if (!v.status.empty() && limit - end - U(30) > 0) {
             const std::string hint = Fit(env, v.status, limit - end - U(30), 26);
-            Text(env, hint, limit - Measure(env, hint, 26), ty, kArrow, 26);
+            Text(env, hint, limit - Measure(env, hint, 26), ty, kBoardArrow, 26);
         }
     }
-    FillRectBlended(r, {0, l.footerY, env.width, l.footerH}, {7, 21, 48, 245});
-    Line(r, 0, l.footerY, env.width - 1, l.footerY, kPanelLine);
+    FillRectBlended(r, {0, l.footerY, env.width, l.footerH}, kBoardFooterFill);
+    Line(r, 0, l.footerY, env.width - 1, l.footerY, kBoardLine);
     if (env.drawHints) env.drawHints(v.hints, env.width / 2, l.hintLineY, l.hintLineH, env.width - 2 * U(24));
 }
 
@@ -226,7 +218,7 @@ void DrawTeamBoard(const TeamBoardEnv& env, const TeamBoardLayout& l, const Team
     for (int i = 1; i < l.columns; ++i) {
         const int x = l.panelX + l.pad + i * l.columnWidth - U(3);
         const int y = l.panelY + l.pad;
-        Line(r, x, y, x, y + l.rows * l.rowHeight, {29, 78, 168, 255});
+        Line(r, x, y, x, y + l.rows * l.rowHeight, kBoardColumnRule);
     }
     for (int i = first; i < last; ++i) {
         const TeamBoardRow& card = v.cards[static_cast<size_t>(i)];
@@ -239,13 +231,13 @@ void DrawTeamBoard(const TeamBoardEnv& env, const TeamBoardLayout& l, const Team
         const int x1 = x + U(2);
         const bool highlighted = i == cursor;
         if (highlighted) {
-            FillRectBlended(r, {x1, y, w, l.rowHeight}, kYellow);
-            SDL_SetRenderDrawColor(r, kInk.r, kInk.g, kInk.b, kInk.a);
+            FillRectBlended(r, {x1, y, w, l.rowHeight}, kGold);
+            SDL_SetRenderDrawColor(r, kBoardInk.r, kBoardInk.g, kBoardInk.b, kBoardInk.a);
             const int ty = y + (l.rowHeight - triH) / 2;
             teamboard_detail::Tri(r, x1 + inset, ty, triW, triH, true);
             teamboard_detail::Tri(r, x1 + w - inset - triW, ty, triW, triH, false);
         } else if (row != l.rows - 1) {
-            Line(r, x + U(4), y + l.rowHeight - 1, x + w, y + l.rowHeight - 1, {70, 120, 210, 70});
+            Line(r, x + U(4), y + l.rowHeight - 1, x + w, y + l.rowHeight - 1, kBoardRowRule);
         }
         int x0 = x1 + inset + triW + gap;
         if (card.color >= 0) {
@@ -257,8 +249,7 @@ void DrawTeamBoard(const TeamBoardEnv& env, const TeamBoardLayout& l, const Team
         const int room = x1 + w - 2 * inset - triW - x0;
         // Cut at code points, never inside a character of the name.
         const std::string name = room <= 0 ? std::string() : Fit(env, card.text, room, l.namePointSize);
-        const SDL_Color colour = highlighted ? kInk : card.dimmed ? SDL_Color{112, 124, 150, 255}
-                                                                  : SDL_Color{207, 230, 255, 255};
+        const SDL_Color colour = highlighted ? kBoardInk : card.dimmed ? kBoardCount : kBoardText;
         Text(env, name, x0, y + (l.rowHeight - s) / 2, colour, l.namePointSize);
     }
     DrawTeamBoardFooter(env, l, v);

@@ -41,3 +41,6 @@ void DrawRowHighlight(SDL_Renderer* renderer, int left, int top, int right, int 
 
 // Blend on, colour set, rectangle filled.
 void FillRectBlended(SDL_Renderer* renderer, SDL_Rect rect, SDL_Color colour);
+
+// The renderer's draw colour set to colour (the blend mode is left alone).
+void SetDrawColour(SDL_Renderer* renderer, SDL_Color colour);

@@ -5,6 +5,7 @@
 
 #include "rink/overlays/playtestTally.h"
 #include "rink/view/rinkState.h"
+#include "ui/palette.h"
 #include "ui/textDraw.h"
 
 void RinkState::RenderPlaytestReadout() {
@@ -25,6 +26,5 @@ void RinkState::RenderPlaytestReadout() {
         rink::PassCausesLine(playtestTally),
         rink::InjuriesLine(playtestTally),
     };
-    const SDL_Color yellow{255, 255, 0, 255};
-    for (int i = 0; i < 6; ++i) DrawTextCentered(renderer_, font, lines[i], logicalWidth() / 2, bottom - (i + 1) * lh, yellow);
+    for (int i = 0; i < 6; ++i) DrawTextCentered(renderer_, font, lines[i], logicalWidth() / 2, bottom - (i + 1) * lh, ui::kPlaytestText);
 }

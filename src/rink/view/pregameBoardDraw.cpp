@@ -6,7 +6,9 @@
 
 #include "rink/overlays/flashTexts.h"
 #include "rink/overlays/hudResolve.h"
+#include "ui/palette.h"
 #include "ui/slotBadges.h"
+#include "ui/textDraw.h"
 #include "ui/textFormat.h"
 
 namespace ui {
@@ -16,14 +18,6 @@ namespace {
 constexpr int kTextPt = 20;
 constexpr int kMatchupPt = 40;
 constexpr int kClubNamePt = 24;
-
-constexpr SDL_Color kLight{235, 235, 235, 255};
-constexpr SDL_Color kGold{255, 220, 0, 255};
-constexpr SDL_Color kGrey{130, 130, 140, 255};
-constexpr SDL_Color kGreen{110, 220, 130, 255};
-constexpr SDL_Color kRed{230, 100, 100, 255};
-constexpr SDL_Color kHot{255, 160, 60, 255};
-constexpr SDL_Color kCold{130, 190, 255, 255};
 
 // The environment with its callbacks made safe to call, and the numbers
 // every part of the frame shares.
@@ -77,7 +71,7 @@ void DrawTitleAndNote(const Frame& f) {
     const int w = f.env.width;
     if (f.l.titleY >= 0) {
         f.Centred(f.text.tournament ? "TOURNAMENT GAME - TOP LINES & PAIRINGS" : "TONIGHT'S GAME - TOP LINES & PAIRINGS",
-                  w / 2, f.l.titleY, kLight);
+                  w / 2, f.l.titleY, kGrey235);
     }
     const int textWidth = w - w / 12;
     f.Centred(f.Fit(f.text.awayName + "  @  " + f.text.homeName, textWidth, kMatchupPt), w / 2, f.l.matchupY, kGold,
@@ -89,7 +83,7 @@ void DrawTitleAndNote(const Frame& f) {
     std::vector<std::string> lines = f.Wrap(streaks, textWidth);
     for (std::string& line : f.Wrap(f.text.note, textWidth)) lines.push_back(std::move(line));
     for (size_t i = 0; i < lines.size() && i < 2; ++i)
-        f.Centred(lines[i], w / 2, f.l.noteY + static_cast<int>(i) * (f.l.noteHeight / 2), kLight);
+        f.Centred(lines[i], w / 2, f.l.noteY + static_cast<int>(i) * (f.l.noteHeight / 2), kGrey235);
 }
 
 void DrawPanelHeader(const Frame& f, const PregameBoard& board, int side, int panelX) {
@@ -107,19 +101,19 @@ void DrawPanelHeader(const Frame& f, const PregameBoard& board, int side, int pa
     const std::string& name = side == 1 ? f.text.homeName : f.text.awayName;
     const std::string record = PregameRecordText(board.record);
     if (l.headerRows < 3) {
-        f.Text(f.Fit(record.empty() ? name : name + "  " + record, avail, kTextPt), tx, l.panelTop + lineY, kLight);
+        f.Text(f.Fit(record.empty() ? name : name + "  " + record, avail, kTextPt), tx, l.panelTop + lineY, kGrey235);
         return;
     }
-    f.Text(f.Fit(name, avail, kClubNamePt), tx, l.panelTop + lineY, kLight, kClubNamePt);
+    f.Text(f.Fit(name, avail, kClubNamePt), tx, l.panelTop + lineY, kGrey235, kClubNamePt);
     f.Text(f.Fit(record, avail, kTextPt), tx, l.panelTop + H + lineY, kGold);
     const std::string last = PregameLast10Text(board.record);
     const int y = l.panelTop + 2 * H + lineY;
-    f.Text(last, tx, y, kLight);
+    f.Text(last, tx, y, kGrey235);
     if (last.empty()) return;
     int x = tx + f.Width(last) + l.padding;
     const int step = f.Width("W") + f.Width("8") / 2;
     for (char c : board.record.lastTen) {
-        const SDL_Color colour = c == 'W' ? kGreen : (c == 'L' ? kRed : kGrey);
+        const SDL_Color colour = c == 'W' ? kFormWin : (c == 'L' ? kFormLoss : kSlate130);
         f.Text(std::string(1, c), x, y, colour);
         x += step;
     }
@@ -129,7 +123,7 @@ void DrawSectionBand(const Frame& f, const PregameBoard& board, int section, int
     const PregameBoardLayout& l = f.l;
     const int H = l.rowHeight;
     const int top = l.panelTop + l.sectionOffsets[section];
-    Fill(f.env.renderer, SDL_Rect{panelX + 1, top, l.panelWidth - 2, H}, SDL_Color{40, 70, 140, 200});
+    Fill(f.env.renderer, SDL_Rect{panelX + 1, top, l.panelWidth - 2, H}, kPregameBand);
     const int ty = top + f.S(1);
     int firstStat = l.columnX[kColL10];
     for (int c = kColStat0; c <= kColStat4; ++c)
@@ -150,8 +144,8 @@ void DrawSectionBand(const Frame& f, const PregameBoard& board, int section, int
     const char* const* headers = board.hasStats ? (goalie ? kGoalieSeason : kSkaterSeason)
                                                 : (goalie ? kGoalieRatings : kSkaterRatings);
     for (int k = 0; k < 5; ++k)
-        if (f.Shown(kColStat0 + k)) f.RightAligned(headers[k], f.ColumnRight(panelX, kColStat0 + k), ty, kLight);
-    f.Text("L10", panelX + l.columnX[kColL10], ty, kLight);
+        if (f.Shown(kColStat0 + k)) f.RightAligned(headers[k], f.ColumnRight(panelX, kColStat0 + k), ty, kGrey235);
+    f.Text("L10", panelX + l.columnX[kColL10], ty, kGrey235);
 }
 
 void DrawRow(const Frame& f, const PregameBoard& board, const PregameRow& row, int side, int panelX, int top) {
@@ -160,7 +154,7 @@ void DrawRow(const Frame& f, const PregameBoard& board, const PregameRow& row, i
     const int ty = top + f.S(1);
     if (!row.group.empty() && f.Shown(kColLabel)) {
         f.Text(l.shortLabels ? PregameShortLabel(row.group) : row.group, panelX + l.columnX[kColLabel], ty,
-               row.groupHot ? kHot : kGold);
+               row.groupHot ? kPregameHot : kGold);
     }
     if (l.portraits && f.Shown(kColPortrait) && f.env.portrait) {
         bool authored = false;
@@ -171,17 +165,17 @@ void DrawRow(const Frame& f, const PregameBoard& board, const PregameRow& row, i
         }
     }
     const bool goalie = row.kind == PregameKind::Goalie;
-    if (f.Shown(kColJersey)) f.RightAligned(std::to_string(row.jersey), f.ColumnRight(panelX, kColJersey), ty, kGrey);
+    if (f.Shown(kColJersey)) f.RightAligned(std::to_string(row.jersey), f.ColumnRight(panelX, kColJersey), ty, kSlate130);
     if (f.Shown(kColPosition))
-        f.Text(goalie ? "G" : rink::SlotLabel(row.slot), panelX + l.columnX[kColPosition], ty, kGrey);
+        f.Text(goalie ? "G" : rink::SlotLabel(row.slot), panelX + l.columnX[kColPosition], ty, kSlate130);
     f.Text(f.Fit(ShortName(row.name), l.columnWidth[kColName], kTextPt), panelX + l.columnX[kColName], ty,
-           goalie && row.starter ? kGold : kLight);
+           goalie && row.starter ? kGold : kGrey235);
 
     const PregameCells cells = PregameCellsFor(row, board.hasStats);
     for (int k = 0; k < 5; ++k)
-        if (f.Shown(kColStat0 + k)) f.RightAligned(cells[k], f.ColumnRight(panelX, kColStat0 + k), ty, kLight);
+        if (f.Shown(kColStat0 + k)) f.RightAligned(cells[k], f.ColumnRight(panelX, kColStat0 + k), ty, kGrey235);
     const int l10x = panelX + l.columnX[kColL10];
-    f.Text(cells[5], l10x, ty, row.streak > 0 ? kHot : (row.streak < 0 ? kCold : kLight));
+    f.Text(cells[5], l10x, ty, row.streak > 0 ? kPregameHot : (row.streak < 0 ? kPregameCold : kGrey235));
     if (row.starTier != 0 || row.streak != 0) {
         const int e = l.lineHeight;
         const int widest = f.Width(f.text.anyStats ? ".888" : "-");
@@ -195,8 +189,8 @@ void DrawPanel(const Frame& f, const PregameBoard& board, int side, int panelX) 
     const PregameBoardLayout& l = f.l;
     SDL_Renderer* r = f.env.renderer;
     const SDL_Rect panel{panelX, l.panelTop, l.panelWidth, l.panelHeight};
-    Fill(r, panel, SDL_Color{14, 22, 44, 235});
-    SDL_SetRenderDrawColor(r, 70, 110, 200, 255);
+    Fill(r, panel, kPregamePanel);
+    SetDrawColour(r, kPregameEdge);
     SDL_RenderDrawRect(r, &panel);
     DrawPanelHeader(f, board, side, panelX);
     for (int section = 0; section < 3; ++section) DrawSectionBand(f, board, section, panelX);
@@ -214,12 +208,12 @@ void DrawLegend(const Frame& f) {
     DrawSlotBadges(f.env.renderer, SlotBadges{0, 1}, x, y, e);
     x += e + l.columnGap;
     const std::string hot = "= HOT STREAK (LAST 10 GAMES)";
-    f.Text(hot, x, y, kHot);
+    f.Text(hot, x, y, kPregameHot);
     x += f.Width(hot) + f.Width("88");
     DrawSlotBadges(f.env.renderer, SlotBadges{0, 2}, x, y, e);
     x += e + l.columnGap;
     const std::string cold = "= COLD STREAK";
-    f.Text(cold, x, y, kCold);
+    f.Text(cold, x, y, kPregameCold);
     x += f.Width(cold) + f.Width("88");
 
     const int right = l.rightPanelX + l.panelWidth;
@@ -234,8 +228,8 @@ void DrawLegend(const Frame& f) {
             const int keyWidth = f.Width(key);
             const int need = keyWidth + (withColumns ? gap + f.Width(columns) : 0);
             if (x + need > right) continue;
-            f.Text(key, x, y, kGrey);
-            if (withColumns) f.Text(columns, x + keyWidth + gap, y, kGrey);
+            f.Text(key, x, y, kSlate130);
+            if (withColumns) f.Text(columns, x + keyWidth + gap, y, kSlate130);
             return;
         }
     }
@@ -247,13 +241,13 @@ void DrawPregameBoard(const PregameEnv& env, const PregameBoardLayout& layout,
                       const std::array<PregameBoard, 2>& boards, const PregameText& text) {
     if (env.renderer == nullptr) return;
     const Frame f{env, layout, text};
-    Fill(env.renderer, SDL_Rect{0, 0, env.width, env.height}, SDL_Color{0, 0, 0, 228});
+    Fill(env.renderer, SDL_Rect{0, 0, env.width, env.height}, Veil(228));
     DrawTitleAndNote(f);
     DrawPanel(f, boards[0], 0, layout.leftPanelX);
     DrawPanel(f, boards[1], 1, layout.rightPanelX);
     DrawLegend(f);
     if (layout.seatGridY >= 0 && env.seatGrid) env.seatGrid(layout.seatGridY);
-    f.Centred("PRESS ANY BUTTON TO DROP THE PUCK", env.width / 2, layout.footerY, kGrey);
+    f.Centred("PRESS ANY BUTTON TO DROP THE PUCK", env.width / 2, layout.footerY, kSlate130);
 }
 
 }  // namespace ui

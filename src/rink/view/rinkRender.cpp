@@ -11,6 +11,7 @@
 #include "rink/rinkMarkings.h"
 #include "rink/view/rinkState.h"
 #include "ui/legend.h"
+#include "ui/palette.h"
 #include "ui/textDraw.h"
 
 namespace {
@@ -35,7 +36,7 @@ const char* DrillName(int kind) {
 
 void RinkState::render() {
     if (renderer_ == nullptr) return;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SetDrawColour(renderer_, ui::kBlack);
     SDL_RenderClear(renderer_);
     if (replayViewerMode != 0) {
         if (replayListOpen) RenderReplayList();
@@ -75,7 +76,7 @@ void RinkState::render() {
             const int baseline = h < 1 ? h - 28 : h - RoundHalfAway(28.0f * s);
             const int step = h < 1 ? 30 : RoundHalfAway(30.0f * s);
             const std::vector<std::string> hints{ui::HintFor("A / B", "THREE STARS")};
-            DrawHintFooter(renderer_, hudFonts[0], hints, w / 2, baseline, step, w - 80, SDL_Color{180, 180, 180, 255});
+            DrawHintFooter(renderer_, hudFonts[0], hints, w / 2, baseline, step, w - 80, ui::kGrey180);
         }
     }
     if (celebrating) RenderGoalHud();
@@ -133,9 +134,9 @@ void RinkState::RenderNet(const GoalNet& net) {
         return;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 235, 235, 235, 90);
+    SetDrawColour(renderer_, ui::WithAlpha(ui::kGrey235, 90));
     SDL_RenderFillRect(renderer_, &dst);
-    SDL_SetRenderDrawColor(renderer_, 235, 235, 235, 220);
+    SetDrawColour(renderer_, ui::WithAlpha(ui::kGrey235, 220));
     SDL_RenderDrawRect(renderer_, &dst);
 }
 
@@ -150,18 +151,19 @@ void RinkState::RenderPuck() {
         for (int k = 1; k <= 3; ++k) {
             const float back = g * 2.2f * static_cast<float>(k);
             const int r = std::max(1, static_cast<int>((1.0f - 0.125f * static_cast<float>(k)) * g));
-            SDL_SetRenderDrawColor(renderer_, 22, 22, 26, static_cast<Uint8>((1.0f - 0.25f * static_cast<float>(k)) * 110.0f));
+            const Uint8 fade = static_cast<Uint8>((1.0f - 0.25f * static_cast<float>(k)) * 110.0f);
+            SetDrawColour(renderer_, ui::WithAlpha(ui::kPuckTrail, fade));
             FillDisc(renderer_, RoundHalfAway(sx - puckVel.x / speed * back), RoundHalfAway(sy - puckVel.y / speed * back), r);
         }
     }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 90);
+    SetDrawColour(renderer_, ui::Veil(90));
     FillDisc(renderer_, RoundHalfAway(sx + 0.35f * g), RoundHalfAway(sy + 0.55f * g), static_cast<int>(0.95f * g));
-    SDL_SetRenderDrawColor(renderer_, 44, 44, 50, 255);
+    SetDrawColour(renderer_, ui::kPuckRim);
     FillDisc(renderer_, RoundHalfAway(sx), RoundHalfAway(sy), R + 1);
-    SDL_SetRenderDrawColor(renderer_, 16, 16, 20, 255);
+    SetDrawColour(renderer_, ui::kPuck);
     FillDisc(renderer_, RoundHalfAway(sx), RoundHalfAway(sy), R);
     const float a = (puckPos.x + puckPos.y) * 0.18f;
-    SDL_SetRenderDrawColor(renderer_, 150, 150, 162, 205);
+    SetDrawColour(renderer_, ui::kPuckShine);
     FillDisc(renderer_, static_cast<int>(sx + std::cos(a) * g * 0.4f), static_cast<int>(sy + std::sin(a) * g * 0.4f),
              std::max(1, static_cast<int>(0.28f * g)));
 }
@@ -169,24 +171,23 @@ void RinkState::RenderPuck() {
 void RinkState::RenderDrillBox() {
     const int h = logicalHeight();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 150);
+    SetDrawColour(renderer_, ui::kPanelShade);
     const SDL_Rect box{10, h - 114, 340, 96};
     SDL_RenderFillRect(renderer_, &box);
     ::DrawTextA(renderer_, hudFonts[1], std::string("PRACTICE: ") + DrillName(practiceDrill), 22, h - 104,
-              SDL_Color{255, 220, 0, 255});
-    const SDL_Color text{235, 235, 235, 255};
+              ui::kGold);
     int y = h - 72;
     char buffer[96];
     if (practiceDrill == 1 || practiceDrill == 9) {
         const int pct = drillShots > 0 ? static_cast<int>(static_cast<long long>(drillSaves) * 100 / drillShots) : 0;
         std::snprintf(buffer, sizeof buffer, "SHOTS %d   GOALS %d   SV%% %d", drillShots, drillGoals, pct);
-        ::DrawTextA(renderer_, hudFonts[0], buffer, 22, y, text);
+        ::DrawTextA(renderer_, hudFonts[0], buffer, 22, y, ui::kGrey235);
         y = h - 46;
     }
     if (practiceDrill == 9) {
         std::snprintf(buffer, sizeof buffer, "CLOSE %d   MID %d   FAR %d", drillClose, drillMid, drillFar);
-        ::DrawTextA(renderer_, hudFonts[0], buffer, 22, y, text);
+        ::DrawTextA(renderer_, hudFonts[0], buffer, 22, y, ui::kGrey235);
         y = h - 20;
     }
-    ::DrawTextA(renderer_, hudFonts[0], "PAUSE FOR RESTART DRILL", 22, y, text);
+    ::DrawTextA(renderer_, hudFonts[0], "PAUSE FOR RESTART DRILL", 22, y, ui::kGrey235);
 }

@@ -11,6 +11,8 @@
 #include "rink/goaliePose.h"
 #include "rink/rinkMarkings.h"
 #include "rink/view/rinkState.h"
+#include "ui/palette.h"
+#include "ui/textDraw.h"
 
 namespace {
 
@@ -52,7 +54,7 @@ void RinkState::BenchesAndBoxes(const SDL_Rect& R, bool draw, std::vector<long l
 
     if (draw) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 34, 255);
+        SetDrawColour(renderer_, ui::kBenchFill);
     }
     for (const mk::GridBox& b : {mk::kHomeBench, mk::kAwayBench}) {
         const SDL_Rect fill{FracX(R, b.x), FracY(R, b.y), FracW(R, b.w), FracH(R, b.h)};

@@ -15,6 +15,8 @@
 #include "engine/gameSettings.h"
 #include "rink/art/arenaLight.h"
 #include "rink/view/rinkState.h"
+#include "ui/palette.h"
+#include "ui/textDraw.h"
 
 namespace {
 
@@ -84,7 +86,7 @@ bool RinkState::CopyPrescaled(SDL_Texture* texture, const SDL_Rect& src, const S
         SDL_GetTextureColorMod(texture, &r, &g, &b);
         SDL_GetTextureAlphaMod(texture, &a);
         if (made != nullptr && SDL_SetRenderTarget(renderer_, made) == 0) {
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+            SetDrawColour(renderer_, ui::kClear);
             SDL_RenderClear(renderer_);
             SDL_SetTextureColorMod(texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(texture, 255);
@@ -155,7 +157,7 @@ SDL_Texture* RinkState::PreparedReflection(SDL_Texture* texture, int cell, int c
     bool drawn = SDL_SetRenderTarget(renderer_, made) == 0;
     if (drawn) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SetDrawColour(renderer_, ui::kClear);
         SDL_RenderClear(renderer_);
         // Each row replaces what is under it, its alpha faded: the picture
         // is then blended once the way each row was.
@@ -196,7 +198,7 @@ bool RinkState::BakeBackdrop(SDL_Texture* rinkTexture, const SDL_Rect& local, st
         SDL_DestroyTexture(target);
         return false;
     }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SetDrawColour(renderer_, ui::kBlack);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, rinkTexture, nullptr, &local);
     BenchesAndBoxes(local, true, nullptr);

@@ -10,6 +10,7 @@
 #include "rink/view/rinkState.h"
 #include "ui/canvas.h"
 #include "ui/legend.h"
+#include "ui/palette.h"
 #include "ui/textDraw.h"
 #include "ui/xboxPad.h"
 
@@ -19,14 +20,10 @@ void RinkState::RenderControlsHelp() {
     TTF_Font* large = hudFonts[1];
     TTF_Font* small = hudFonts[0];
     TTF_Font* list = smallFont != nullptr ? smallFont : small;
-    constexpr SDL_Color kGold{255, 215, 0, 255};
-    constexpr SDL_Color kText{235, 235, 235, 255};
-    constexpr SDL_Color kMuted{170, 170, 180, 255};
-    constexpr SDL_Color kInk{22, 24, 30, 255};
     ui::SdlCanvas canvas{renderer_};
 
-    FillRectBlended(renderer_, SDL_Rect{0, 0, W, H}, SDL_Color{0, 0, 0, 248});
-    DrawTextCentered(renderer_, large, rink::ControlsHelpTitle(keyboard), W / 2, H / 16, kGold);
+    FillRectBlended(renderer_, SDL_Rect{0, 0, W, H}, ui::Veil(248));
+    DrawTextCentered(renderer_, large, rink::ControlsHelpTitle(keyboard), W / 2, H / 16, ui::kPanelGold);
 
     const int keyX = static_cast<int>(W * 0.07);
     const int cy = static_cast<int>(H * 0.28);
@@ -40,13 +37,13 @@ void RinkState::RenderControlsHelp() {
         const int fontHeight = FontHeight(small);
         for (const Cap& c : caps) {
             const SDL_Rect cap{c.x, c.y, 32, 30};
-            canvas.SetColour({232, 232, 236, 255});
+            canvas.SetColour(ui::kKeyCap);
             canvas.FillRect(cap.x, cap.y, cap.w, cap.h);
-            canvas.SetColour({90, 90, 100, 255});
+            canvas.SetColour(ui::kKeyCapEdge);
             SDL_RenderDrawRect(renderer_, &cap);
-            DrawTextCentered(renderer_, small, c.letter, c.x + 16, c.y + (30 - fontHeight) / 2, kInk);
+            DrawTextCentered(renderer_, small, c.letter, c.x + 16, c.y + (30 - fontHeight) / 2, ui::kHelpInk);
         }
-        DrawTextCentered(renderer_, small, "MOVE   (or ARROW KEYS)", W / 2, cy + 34, kMuted);
+        DrawTextCentered(renderer_, small, "MOVE   (or ARROW KEYS)", W / 2, cy + 34, ui::kSlate170);
     } else {
         ui::DrawXboxPad(canvas, renderer_, small, W / 2, cy, H);
     }
@@ -57,20 +54,18 @@ void RinkState::RenderControlsHelp() {
         widestDescription = std::max(widestDescription, TextWidth(list, row.description));
     const int descriptionX = rink::ControlsHelpDescriptionX(
         keyX, TextWidth(list, rink::ControlsHelpWidestKey(keyboard)), widestDescription, W, H);
-    static constexpr SDL_Color kFaceColours[4] = {
-        {96, 200, 90, 255}, {220, 60, 60, 255}, {60, 130, 230, 255}, {235, 200, 40, 255}};
     const int listHeight = FontHeight(list);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const rink::ControlsHelpRow& row = rows[i];
         const int top = cy + 130 + 36 * static_cast<int>(i);
         if (row.faceButton >= 0) {
             const int cx = keyX + 15, discY = top + 12;
-            ui::FillCanvasDisc(canvas, cx, discY, 13, kFaceColours[row.faceButton]);
-            DrawTextCentered(renderer_, list, row.key, cx, discY - listHeight / 2, kInk);
+            ui::FillCanvasDisc(canvas, cx, discY, 13, ui::kHelpFaceColours[row.faceButton]);
+            DrawTextCentered(renderer_, list, row.key, cx, discY - listHeight / 2, ui::kHelpInk);
         } else {
-            ::DrawTextA(renderer_, list, row.key, keyX, top + 2, kGold);
+            ::DrawTextA(renderer_, list, row.key, keyX, top + 2, ui::kPanelGold);
         }
-        ::DrawTextA(renderer_, list, row.description, descriptionX, top + 2, kText);
+        ::DrawTextA(renderer_, list, row.description, descriptionX, top + 2, ui::kGrey235);
     }
-    ui::DrawLegendText(renderer_, small, "L / R  SWITCH VIEW        B  CLOSE", W / 2, H - 40, kMuted, true);
+    ui::DrawLegendText(renderer_, small, "L / R  SWITCH VIEW        B  CLOSE", W / 2, H - 40, ui::kSlate170, true);
 }

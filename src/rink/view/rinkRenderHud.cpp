@@ -7,6 +7,7 @@
 #include "engine/assetStore.h"
 #include "rink/view/hudDraw.h"
 #include "rink/view/rinkState.h"
+#include "ui/palette.h"
 #include "ui/textDraw.h"
 
 namespace {
@@ -107,7 +108,7 @@ void DrawHudPlate(SDL_Renderer* renderer, const HudTheme& theme, const hud::Box&
              Sdl(hud::Rgb{Mix(colour.r, 0, 0.5), Mix(colour.g, 0, 0.5), Mix(colour.b, 0, 0.5)}));
         const int e = hud::Scale(2, height);
         const bool leftOfCentre = b.x < bar.x + bar.w / 2;
-        Fill(renderer, hud::Box{leftOfCentre ? b.x + b.w - e : b.x, b.y, e, b.h}, SDL_Color{235, 238, 245, 255});
+        Fill(renderer, hud::Box{leftOfCentre ? b.x + b.w - e : b.x, b.y, e, b.h}, ui::kHudCapEdge);
     };
     cap(theme.awayCap, away);
     cap(theme.homeCap, home);

@@ -12,6 +12,7 @@
 #include "rink/view/hudDraw.h"
 #include "rink/overlays/hudPanels.h"
 #include "rink/view/rinkState.h"
+#include "ui/palette.h"
 #include "ui/textDraw.h"
 
 namespace {
@@ -20,18 +21,18 @@ hud::Rgb RgbOf(const std::uint8_t c[3]) { return hud::Rgb{c[0], c[1], c[2]}; }
 
 SDL_Color ToneColour(hud::Tone tone, Uint8 alpha = 255) {
     switch (tone) {
-        case hud::Tone::Requested: return SDL_Color{120, 200, 255, alpha};
-        case hud::Tone::Changing: return SDL_Color{255, 220, 0, alpha};
-        case hud::Tone::Expiring: return SDL_Color{255, 96, 80, alpha};
-        case hud::Tone::Header: return SDL_Color{180, 190, 205, alpha};
-        case hud::Tone::Star: return SDL_Color{245, 235, 190, alpha};
-        case hud::Tone::Superstar: return SDL_Color{255, 220, 0, alpha};
-        case hud::Tone::You: return SDL_Color{120, 200, 255, alpha};
-        case hud::Tone::Injury: return SDL_Color{255, 110, 100, alpha};
-        case hud::Tone::Goalie: return SDL_Color{120, 200, 255, alpha};
+        case hud::Tone::Requested: return ui::WithAlpha(ui::kSkyBlue, alpha);
+        case hud::Tone::Changing: return ui::WithAlpha(ui::kGold, alpha);
+        case hud::Tone::Expiring: return ui::WithAlpha(ui::kToneExpiring, alpha);
+        case hud::Tone::Header: return ui::WithAlpha(ui::kToneHeader, alpha);
+        case hud::Tone::Star: return ui::WithAlpha(ui::kToneStar, alpha);
+        case hud::Tone::Superstar: return ui::WithAlpha(ui::kGold, alpha);
+        case hud::Tone::You: return ui::WithAlpha(ui::kSkyBlue, alpha);
+        case hud::Tone::Injury: return ui::WithAlpha(ui::kToneInjury, alpha);
+        case hud::Tone::Goalie: return ui::WithAlpha(ui::kSkyBlue, alpha);
         case hud::Tone::Plain: break;
     }
-    return SDL_Color{255, 255, 255, alpha};
+    return ui::WithAlpha(ui::kWhite, alpha);
 }
 
 // A pixel length as design pixels of the 1080-high layout, rounded up.
@@ -128,7 +129,7 @@ void RinkState::RenderPenaltyHud() {
         const std::string fitted = hud::FitWidth(t.text, W / 2 - hud::Scale(40, H), MeasureWith(font));
         SDL_Texture* image = PanelImage(store_, panel);
         DrawHudChip(renderer_, panel, bar, image, font, fitted,
-                    t.tone == hud::Tone::Expiring ? ToneColour(t.tone) : SDL_Color{255, 176, 24, 255},
+                    t.tone == hud::Tone::Expiring ? ToneColour(t.tone) : ui::kPenaltyChip,
                     RgbOf(side ? homeHudColor : awayHudColor), H, W);
     }
 }
@@ -278,7 +279,7 @@ void RinkState::RenderGoalHud() {
         if (row->empty()) continue;
         const HudPanel panel = CentredRow(hud.banner, y, rowH);
         DrawHudChip(renderer_, panel, bar, image, small, hud::FitWidth(*row, room, MeasureWith(small)),
-                    SDL_Color{235, 235, 235, 255}, club, H, W);
+                    ui::kGrey235, club, H, W);
         y += rowH + 4;
     }
 }

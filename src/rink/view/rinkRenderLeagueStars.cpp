@@ -6,6 +6,7 @@
 #include "league/starTiers.h"
 #include "rink/overlays/leagueStars.h"
 #include "rink/view/rinkState.h"
+#include "ui/palette.h"
 #include "ui/textDraw.h"
 
 void RinkState::EnsureLeagueStars() {
@@ -25,12 +26,12 @@ void RinkState::RenderLeagueStars() {
     EnsureLeagueStars();
     const int w = logicalWidth(), h = logicalHeight();
     TTF_Font* small = hudFonts[0];
-    FillRectBlended(renderer_, SDL_Rect{0, 0, w, h}, SDL_Color{0, 0, 0, 240});
+    FillRectBlended(renderer_, SDL_Rect{0, 0, w, h}, ui::Veil(240));
     const std::vector<std::string>& order = LeagueOrder();
     const std::string league = leagueStarsIndex >= 0 && static_cast<std::size_t>(leagueStarsIndex) < order.size()
                                    ? order[static_cast<std::size_t>(leagueStarsIndex)]
                                    : std::string();
-    DrawTextCentered(renderer_, hudFonts[1], rink::LeagueStarsTitle(league), w / 2, 20, SDL_Color{255, 220, 0, 255});
+    DrawTextCentered(renderer_, hudFonts[1], rink::LeagueStarsTitle(league), w / 2, 20, ui::kGold);
     const std::string homeClub = config.homeId.empty() ? std::string("carolina") : config.homeId;
     const std::string awayClub = config.awayId.empty() ? awayClubId : config.awayId;
 
@@ -38,7 +39,7 @@ void RinkState::RenderLeagueStars() {
     const bool synthetic = leagueStarsSynthetic;
     const int posX = col(3), nameX = col(9), teamX = col(30), typeX = col(37), ovrX = col(44);
     const int gpX = synthetic ? col(51) : col(44), statsX = synthetic ? col(58) : col(51);
-    const SDL_Color head{120, 120, 120, 255};
+    const SDL_Color head = ui::kGrey120;
     ::DrawTextA(renderer_, small, "POS", posX, 78, head);
     ::DrawTextA(renderer_, small, "PLAYER", nameX, 78, head);
     ::DrawTextA(renderer_, small, "TEAM", teamX, 78, head);
@@ -62,7 +63,7 @@ void RinkState::RenderLeagueStars() {
             const bool cursorRow = index == leagueStarsCursor;
             if (cursorRow)
                 FillRectBlended(renderer_, SDL_Rect{posX - 10, top - 3, w - 2 * posX + 20, 30},
-                                SDL_Color{255, 220, 0, 55});
+                                ui::kCursorBar);
             const bool inGame = row.clubId == homeClub || row.clubId == awayClub;
             const hud::Rgb rgb = rink::LeagueStarRowColour(row, cursorRow, inGame, synthetic, superstar);
             const SDL_Color c{rgb.r, rgb.g, rgb.b, 255};

@@ -5,6 +5,7 @@
 
 #include "rink/overlays/lineSelect.h"
 #include "rink/view/rinkState.h"
+#include "ui/palette.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
 
@@ -17,19 +18,17 @@ void RinkState::RenderLineSelect() {
     const int boxW = std::min(w - S(40), S(900));
     const int boxH = S(150) + step * static_cast<int>(view.rows.size());
     const SDL_Rect box{(w - boxW) / 2, (h - boxH) / 2, boxW, boxH};
-    FillRectBlended(renderer_, box, SDL_Color{0, 0, 0, 200});
-    DrawTextCentered(renderer_, hudFonts[1], view.title, w / 2, box.y + S(16), SDL_Color{255, 255, 255, 255});
+    FillRectBlended(renderer_, box, ui::Veil(200));
+    DrawTextCentered(renderer_, hudFonts[1], view.title, w / 2, box.y + S(16), ui::kWhite);
     int y = box.y + S(80);
     const int left = box.x + S(40);
     for (const rink::LineSelectRow& row : view.rows) {
         if (row.cursor)
-            FillRectBlended(renderer_, SDL_Rect{box.x + S(20), y - S(4), boxW - S(40), step}, SDL_Color{255, 220, 0, 55});
-        const SDL_Color colour = row.cursor  ? SDL_Color{255, 220, 0, 255}
-                                 : row.onIce ? SDL_Color{120, 200, 255, 255}
-                                             : SDL_Color{225, 225, 225, 255};
+            FillRectBlended(renderer_, SDL_Rect{box.x + S(20), y - S(4), boxW - S(40), step}, ui::kCursorBar);
+        const SDL_Color colour = row.cursor ? ui::kGold : row.onIce ? ui::kSkyBlue : ui::kGrey225;
         ::DrawTextA(renderer_, small, row.text, left, y, colour);
         y += step;
     }
     DrawTextCentered(renderer_, small, rink::kLineSelectFooter, w / 2, box.y + boxH - S(48),
-                     SDL_Color{160, 160, 170, 255});
+                     ui::kSlate160);
 }

@@ -11,17 +11,13 @@
 #include "league/leagueRules.h"
 #include "rink/view/rinkState.h"
 #include "ui/confirmDialog.h"
+#include "ui/palette.h"
 #include "ui/textDraw.h"
 
 namespace {
 
-constexpr SDL_Color kWhite{255, 255, 255, 255};
-constexpr SDL_Color kGold{255, 220, 0, 255};
-constexpr SDL_Color kGrey{200, 200, 200, 255};
-constexpr SDL_Color kDim{120, 120, 120, 255};
-
 void DimWindow(SDL_Renderer* renderer, int w, int h, Uint8 alpha) {
-    FillRectBlended(renderer, SDL_Rect{0, 0, w, h}, SDL_Color{0, 0, 0, alpha});
+    FillRectBlended(renderer, SDL_Rect{0, 0, w, h}, ui::Veil(alpha));
 }
 
 // Right-aligned so that the text ends at x.
@@ -45,20 +41,20 @@ void RinkState::RenderPauseMenu() {
                                                        static_cast<int>(players.size()), hostLines);
 
     DrawTextCentered(renderer_, large, rink::PauseTitle(inIntermission, endedPeriod, regulationPeriods), W / 2,
-                     at.titleY, kWhite);
+                     at.titleY, ui::kWhite);
     for (std::size_t i = 0; i < players.size(); ++i)
         DrawTextCentered(renderer_, small, players[i], W / 2, at.playerY + static_cast<int>(i) * at.playerStep,
-                         SDL_Color{180, 180, 220, 255});
+                         ui::kLavender);
     for (std::size_t i = 0; i < items.size(); ++i) {
         const bool under = static_cast<int>(i) == pauseMenuCursor;
         DrawTextCentered(renderer_, small, (under ? "> " : "  ") + PauseItemLabel(items[i]), W / 2,
-                         at.firstItemY + static_cast<int>(i) * at.itemPitch, under ? kGold : kGrey);
+                         at.firstItemY + static_cast<int>(i) * at.itemPitch, under ? ui::kGold : ui::kGrey200);
     }
     if (host) {
         const std::vector<std::string> lines = rink::HostJoinLines(hostAddresses, netPort);
         for (std::size_t i = 0; i < lines.size(); ++i)
             DrawTextCentered(renderer_, small, lines[i], W / 2, at.hostLineY + 26 * static_cast<int>(i),
-                             SDL_Color{170, 170, 180, 255});
+                             ui::kSlate170);
     }
     if (confirmOpen) ui::DrawConfirmDialog(renderer_, W, H, large, small, overlayText);
 }
@@ -66,16 +62,16 @@ void RinkState::RenderPauseMenu() {
 void RinkState::RenderEndMenu() {
     const int W = logicalWidth(), H = logicalHeight();
     DimWindow(renderer_, W, H, 235);
-    DrawTextCentered(renderer_, hudFonts[1], "FINAL", W / 2, H / 2 - 150, kWhite);
+    DrawTextCentered(renderer_, hudFonts[1], "FINAL", W / 2, H / 2 - 150, ui::kWhite);
     TTF_Font* medium = smallFont;
     const std::vector<std::string>& labels = rink::EndMenuLabels();
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const int y = H / 2 - 50 + 48 * static_cast<int>(i);
         const bool under = static_cast<int>(i) == endMenuRow;
-        DrawTextCentered(renderer_, medium, labels[i], W / 2, y, under ? kGold : kGrey);
+        DrawTextCentered(renderer_, medium, labels[i], W / 2, y, under ? ui::kGold : ui::kGrey200);
         if (under) {
             const int left = W / 2 - TextWidth(medium, labels[i]) / 2;
-            ::DrawTextA(renderer_, medium, ">", left - TextWidth(medium, "> "), y, kGold);
+            ::DrawTextA(renderer_, medium, ">", left - TextWidth(medium, "> "), y, ui::kGold);
         }
     }
 }
@@ -112,16 +108,16 @@ void RinkState::RenderThreeStars() {
 
     TTF_Font* large = hudFonts[1];
     TTF_Font* small = hudFonts[0];
-    DrawTextCentered(renderer_, large, "THREE STARS", W / 2, H / 2 - 190, kGold);
+    DrawTextCentered(renderer_, large, "THREE STARS", W / 2, H / 2 - 190, ui::kGold);
     const std::string score = AbbrOf(false) + " " + std::to_string(awayScore) + "   -   " + std::to_string(homeScore) +
                               " " + AbbrOf(true);
-    DrawTextCentered(renderer_, small, score, W / 2, H / 2 - 130, kWhite);
+    DrawTextCentered(renderer_, small, score, W / 2, H / 2 - 130, ui::kWhite);
     const std::array<GameStar, 3> stars = ThreeStarsOfGame();
     for (std::size_t i = 0; i < stars.size(); ++i)
         DrawTextCentered(renderer_, small, ThreeStarsLineText(stars[i]), W / 2, H / 2 - 60 + 48 * static_cast<int>(i),
-                         i == 0 ? kGold : kWhite);
+                         i == 0 ? ui::kGold : ui::kWhite);
     if (!(homeCpu && awayCpu))
-        DrawTextCentered(renderer_, small, "PRESS ANY BUTTON", W / 2, H / 2 + 114, SDL_Color{180, 180, 180, 255});
+        DrawTextCentered(renderer_, small, "PRESS ANY BUTTON", W / 2, H / 2 + 114, ui::kGrey180);
 }
 
 void RinkState::RenderStarPlayers() {
@@ -130,31 +126,31 @@ void RinkState::RenderStarPlayers() {
     TTF_Font* large = hudFonts[1];
     TTF_Font* small = hudFonts[0];
     const bool side = starPlayersHome;
-    DrawTextCentered(renderer_, large, "< " + AbbrOf(side) + " STAR PLAYERS >", W / 2, 20, kGold);
+    DrawTextCentered(renderer_, large, "< " + AbbrOf(side) + " STAR PLAYERS >", W / 2, 20, ui::kGold);
 
     const Roster& roster = RosterOf(side);
     const StarThresholds tiers = StarTierFor(LeagueForTeam(roster.teamId));
     const std::vector<StarRow> rows = StarRowsFor(roster, tiers);
 
     const int posX = W / 25, nameX = W * 11 / 100, typeX = W * 40 / 100, ovrX = W * 90 / 100;
-    ::DrawTextA(renderer_, small, "POS", posX, 78, kDim);
-    ::DrawTextA(renderer_, small, "PLAYER", nameX, 78, kDim);
-    ::DrawTextA(renderer_, small, "TYPE", typeX, 78, kDim);
-    DrawTextRight(renderer_, small, "OVR", ovrX, 78, kDim);
-    if (rows.empty()) DrawTextCentered(renderer_, small, "NO STAR PLAYERS", W / 2, 112, kDim);
+    ::DrawTextA(renderer_, small, "POS", posX, 78, ui::kGrey120);
+    ::DrawTextA(renderer_, small, "PLAYER", nameX, 78, ui::kGrey120);
+    ::DrawTextA(renderer_, small, "TYPE", typeX, 78, ui::kGrey120);
+    DrawTextRight(renderer_, small, "OVR", ovrX, 78, ui::kGrey120);
+    if (rows.empty()) DrawTextCentered(renderer_, small, "NO STAR PLAYERS", W / 2, 112, ui::kGrey120);
     const RosterStreaks& streaks = StreaksOf(side);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int y = 112 + 34 * static_cast<int>(i);
         if (y >= H - 79) break;
         const StarRow& r = rows[i];
-        const SDL_Color colour = r.overall > tiers.high ? kGold : kWhite;
+        const SDL_Color colour = r.overall > tiers.high ? ui::kGold : ui::kWhite;
         const std::int32_t grade = StreakGradeOf(streaks, r.playerId);
         const SDL_Color nameColour =
-            grade > 0 ? SDL_Color{255, 140, 40, 255} : (grade < 0 ? SDL_Color{120, 180, 255, 255} : colour);
+            grade > 0 ? ui::kHotStreak : (grade < 0 ? ui::kColdStreak : colour);
         ::DrawTextA(renderer_, small, r.positionLabel, posX, y, colour);
         ::DrawTextA(renderer_, small, r.name, nameX, y, nameColour);
         ::DrawTextA(renderer_, small, r.typeLabel, typeX, y, colour);
         DrawTextRight(renderer_, small, std::to_string(r.overall), ovrX, y, colour);
     }
-    DrawTextCentered(renderer_, small, "GOLD = SUPER STAR    LEFT/RIGHT TEAM    A / B CLOSE", W / 2, H - 40, kDim);
+    DrawTextCentered(renderer_, small, "GOLD = SUPER STAR    LEFT/RIGHT TEAM    A / B CLOSE", W / 2, H - 40, ui::kGrey120);
 }

@@ -5,28 +5,20 @@
 
 #include "rink/overlays/playerSettings.h"
 #include "rink/view/rinkState.h"
+#include "ui/palette.h"
 #include "ui/textDraw.h"
 
 namespace {
 
-constexpr SDL_Color kWhite{255, 255, 255, 255};
-constexpr SDL_Color kHeaderFocus{255, 215, 0, 255};
-constexpr SDL_Color kGrey{160, 160, 170, 255};
-constexpr SDL_Color kGold{255, 220, 0, 255};
-constexpr SDL_Color kLightBlue{120, 200, 255, 255};
-constexpr SDL_Color kLightGrey{225, 225, 225, 255};
-constexpr SDL_Color kRed{255, 100, 100, 255};
-constexpr SDL_Color kCursorBar{255, 220, 0, 55};
-
 SDL_Color ToneColour(rink::PsetTone tone) {
     switch (tone) {
-        case rink::PsetTone::Cursor: return kGold;
-        case rink::PsetTone::Pending: return kLightBlue;
-        case rink::PsetTone::Error: return kRed;
-        case rink::PsetTone::Dim: return kGrey;
+        case rink::PsetTone::Cursor: return ui::kGold;
+        case rink::PsetTone::Pending: return ui::kSkyBlue;
+        case rink::PsetTone::Error: return ui::kRowError;
+        case rink::PsetTone::Dim: return ui::kSlate160;
         case rink::PsetTone::Plain: break;
     }
-    return kLightGrey;
+    return ui::kGrey225;
 }
 
 }  // namespace
@@ -38,13 +30,13 @@ void RinkState::RenderPlayerSettings() {
     const rink::PlayerSettingsLayout l = rink::PlayerSettingsLayoutFor(w, h);
     const rink::PlayerSettingsView view = rink::BuildPlayerSettingsView(*this);
 
-    FillRectBlended(renderer_, SDL_Rect{0, 0, w, h}, SDL_Color{0, 0, 0, 215});
-    DrawTextCentered(renderer_, large, "PLAYER SETTINGS", w / 2, l.titleCentreY - FontHeight(large) / 2, kWhite);
-    DrawTextCentered(renderer_, small, rink::kPsetLegend, w / 2, l.legendY, kGrey);
+    FillRectBlended(renderer_, SDL_Rect{0, 0, w, h}, ui::Veil(215));
+    DrawTextCentered(renderer_, large, "PLAYER SETTINGS", w / 2, l.titleCentreY - FontHeight(large) / 2, ui::kWhite);
+    DrawTextCentered(renderer_, small, rink::kPsetLegend, w / 2, l.legendY, ui::kSlate160);
 
     static const char* const kHeaders[4] = {"PLAYER", "DEVICE", "TEAM", "POSITION"};
     for (int c = 0; c < 4; ++c)
-        ::DrawTextA(renderer_, small, kHeaders[c], l.columnX[c], l.headerY, c == view.column + 1 ? kHeaderFocus : kGrey);
+        ::DrawTextA(renderer_, small, kHeaders[c], l.columnX[c], l.headerY, c == view.column + 1 ? ui::kPanelGold : ui::kSlate160);
 
     // The bar spans the table from a little before the first column to the
     // window's last eighth.
@@ -52,15 +44,15 @@ void RinkState::RenderPlayerSettings() {
     const int barWidth = w * 7 / 8 - barLeft;
     int y = l.firstRowY;
     for (const rink::PsetRowView& row : view.rows) {
-        if (row.cursor) FillRectBlended(renderer_, SDL_Rect{barLeft, y, barWidth, l.rowHeight}, kCursorBar);
-        const SDL_Color text = row.cursor ? kGold : kLightGrey;
+        if (row.cursor) FillRectBlended(renderer_, SDL_Rect{barLeft, y, barWidth, l.rowHeight}, ui::kCursorBar);
+        const SDL_Color text = row.cursor ? ui::kGold : ui::kGrey225;
         ::DrawTextA(renderer_, small, row.player, l.columnX[0], y, text);
         ::DrawTextA(renderer_, small, row.device, l.columnX[1], y, text);
         ::DrawTextA(renderer_, small, row.team, l.columnX[2], y, text);
-        ::DrawTextA(renderer_, small, row.position, l.columnX[3], y, row.pending ? kLightBlue : text);
+        ::DrawTextA(renderer_, small, row.position, l.columnX[3], y, row.pending ? ui::kSkyBlue : text);
         y += l.rowHeight;
     }
-    if (view.addRow) ::DrawTextA(renderer_, small, view.addText, l.columnX[0], y, view.addCursor ? kLightBlue : kGrey);
+    if (view.addRow) ::DrawTextA(renderer_, small, view.addText, l.columnX[0], y, view.addCursor ? ui::kSkyBlue : ui::kSlate160);
 
     int noteY = l.notesY;
     for (const rink::PsetNote& note : view.notes) {

@@ -6,20 +6,16 @@
 
 #include "rink/overlays/playerStatsPanel.h"
 #include "rink/view/rinkState.h"
+#include "ui/palette.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
 
 namespace {
 
-constexpr SDL_Color kGold{255, 220, 0, 255};
-constexpr SDL_Color kDim{170, 170, 170, 255};
-constexpr SDL_Color kHead{120, 120, 120, 255};
-constexpr SDL_Color kWhite{255, 255, 255, 255};
-
 SDL_Color StreakColour(int streak) {
-    if (streak > 0) return SDL_Color{255, 140, 40, 255};
-    if (streak < 0) return SDL_Color{120, 180, 255, 255};
-    return kGold;
+    if (streak > 0) return ui::kHotStreak;
+    if (streak < 0) return ui::kColdStreak;
+    return ui::kGold;
 }
 
 }  // namespace
@@ -28,18 +24,18 @@ void RinkState::RenderPlayerStats() {
     const int w = logicalWidth(), h = logicalHeight();
     const auto S = [h](int v) { return ui::Scaled(v, h); };
     TTF_Font* small = hudFonts[0];
-    FillRectBlended(renderer_, SDL_Rect{0, 0, w, h}, SDL_Color{0, 0, 0, 215});
-    DrawTextCentered(renderer_, hudFonts[1], "PLAYER STATS", w / 2, S(16), kWhite);
+    FillRectBlended(renderer_, SDL_Rect{0, 0, w, h}, ui::Veil(215));
+    DrawTextCentered(renderer_, hudFonts[1], "PLAYER STATS", w / 2, S(16), ui::kWhite);
     const rink::PlayerStatsPage page =
         rink::BuildPlayerStatsPage(rink::PlayerStatsSourceOf(*this), statsCursor, statsView);
     const int n = static_cast<int>(page.rows.size());
     if (n == 0) {
-        DrawTextCentered(renderer_, small, "NO PLAYER STATS RECORDED", w / 2, h / 2, kDim);
+        DrawTextCentered(renderer_, small, "NO PLAYER STATS RECORDED", w / 2, h / 2, ui::kGrey170);
         return;
     }
     const int tabX[3] = {w / 2 - S(320), w / 2, w / 2 + S(320)};
     for (int t = 0; t < 3; ++t)
-        DrawTextCentered(renderer_, small, page.tabs[t], tabX[t], S(72), t == statsView ? kGold : kHead);
+        DrawTextCentered(renderer_, small, page.tabs[t], tabX[t], S(72), t == statsView ? ui::kGold : ui::kGrey120);
 
     const int step = std::max(16, S(26));
     const int listTop = S(110);
@@ -52,22 +48,22 @@ void RinkState::RenderPlayerStats() {
         const int row = first + k;
         const bool selected = row == page.selected;
         ::DrawTextA(renderer_, small, (selected ? "> " : "  ") + page.rows[static_cast<std::size_t>(row)], S(30),
-                    listTop + k * step, selected ? kGold : kDim);
+                    listTop + k * step, selected ? ui::kGold : ui::kGrey170);
     }
 
     const int labelX = w / 2 - S(60), valueRight = w - S(200);
     int y = listTop;
     ::DrawTextA(renderer_, small, page.heading, labelX, y, StreakColour(page.streak));
     y += step;
-    ::DrawTextA(renderer_, small, page.role, labelX, y, kDim);
+    ::DrawTextA(renderer_, small, page.role, labelX, y, ui::kGrey170);
     y += step;
-    ::DrawTextA(renderer_, small, page.build, labelX, y, kDim);
+    ::DrawTextA(renderer_, small, page.build, labelX, y, ui::kGrey170);
     y += step + S(6);
     for (const rink::StatRow& row : page.stats) {
-        ::DrawTextA(renderer_, small, row.label, labelX, y, kDim);
+        ::DrawTextA(renderer_, small, row.label, labelX, y, ui::kGrey170);
         ::DrawTextA(renderer_, small, row.value, valueRight - TextWidth(small, row.value), y,
-                    row.highlight ? kGold : kWhite);
+                    row.highlight ? ui::kGold : ui::kWhite);
         y += step;
     }
-    DrawTextCentered(renderer_, small, "UP/DOWN PLAYER   LEFT/RIGHT VIEW   B CLOSE", w / 2, h - 34, kHead);
+    DrawTextCentered(renderer_, small, "UP/DOWN PLAYER   LEFT/RIGHT VIEW   B CLOSE", w / 2, h - 34, ui::kGrey120);
 }

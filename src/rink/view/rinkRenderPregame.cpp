@@ -10,6 +10,7 @@
 #include "rink/view/rinkState.h"
 #include "rink/seasonForm.h"
 #include "rink/seatGrid.h"
+#include "ui/palette.h"
 #include "ui/textDraw.h"
 
 namespace {
@@ -110,9 +111,9 @@ void RinkState::RenderNetSeatGrid(int top, bool compact) const {
     facts.awayLabel = hud::LabelOr(config.awayName, "AWAY");
     for (const rink::SeatGridLine& line :
          rink::SeatGridLinesFor(slots, facts, logicalWidth(), logicalHeight(), top, compact)) {
-        const SDL_Color colour = line.tone == rink::SeatTone::Own     ? SDL_Color{255, 220, 0, 255}
-                                 : line.tone == rink::SeatTone::Other ? SDL_Color{235, 235, 235, 255}
-                                                                      : SDL_Color{130, 130, 130, 255};
+        const SDL_Color colour = line.tone == rink::SeatTone::Own     ? ui::kGold
+                                 : line.tone == rink::SeatTone::Other ? ui::kGrey235
+                                                                      : ui::kGrey130;
         ::DrawTextA(renderer_, smallFont, line.text, line.x, line.y, colour);
     }
 }

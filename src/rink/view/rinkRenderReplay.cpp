@@ -10,19 +10,10 @@
 #include "rink/replay/replayBrowser.h"
 #include "rink/view/rinkState.h"
 #include "ui/legend.h"
+#include "ui/palette.h"
 #include "ui/screenRoutes.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
-
-namespace {
-
-constexpr SDL_Color kTitle{255, 220, 0, 255};
-constexpr SDL_Color kInfo{210, 210, 210, 255};
-constexpr SDL_Color kRow{200, 200, 200, 255};
-constexpr SDL_Color kHint{180, 180, 180, 255};
-constexpr SDL_Color kSaved{180, 220, 180, 255};
-
-}  // namespace
 
 void RinkState::ProcessReplayFrame(const InputState& in) {
     rink::ReplayControls c{MenuKeysOf(in)};
@@ -57,15 +48,15 @@ void RinkState::RenderReplayWorld() {
 void RinkState::RenderReplayList() {
     RenderReplayWorld();
     const int W = width_, H = height_;
-    FillRectBlended(renderer_, {0, 0, W, H}, {0, 0, 0, 185});
+    FillRectBlended(renderer_, {0, 0, W, H}, ui::Veil(185));
     TTF_Font* large = hudFonts[1];
     TTF_Font* small = hudFonts[0];
-    DrawTextCentered(renderer_, large, "INSTANT REPLAY", W / 2, S(42), kTitle);
+    DrawTextCentered(renderer_, large, "INSTANT REPLAY", W / 2, S(42), ui::kGold);
     if (recorder.pendingActive)
         DrawTextCentered(renderer_, small, ui::CapturingLine(recorder.lastFrameTime, recorder.lastMarkTime), W / 2, S(78),
-                         kInfo);
+                         ui::kGrey210);
     if (replayLibrary.empty()) {
-        DrawTextCentered(renderer_, small, "NO COMPLETED REPLAYS YET", W / 2, H / 2, kInfo);
+        DrawTextCentered(renderer_, small, "NO COMPLETED REPLAYS YET", W / 2, H / 2, ui::kGrey210);
     } else {
         std::vector<ui::ReplayRowCells> cells;
         cells.reserve(replayLibrary.size());
@@ -87,7 +78,7 @@ void RinkState::RenderReplayList() {
             const int i = rows.first + k;
             const int y = rows.top + k * rows.pitch;
             const bool sel = i == replayListCursor;
-            const SDL_Color colour = sel ? kTitle : kRow;
+            const SDL_Color colour = sel ? ui::kGold : ui::kGrey200;
             const ui::ReplayRowCells& c = cells[static_cast<std::size_t>(i)];
             const int x0 = col.left + prefix;
             const int x1 = x0 + col.when + col.gap;
@@ -100,7 +91,7 @@ void RinkState::RenderReplayList() {
         }
     }
     DrawHintFooter(renderer_, small, {ui::HintFor("A", "WATCH"), ui::HintFor("B", "BACK")}, W / 2, H - S(26), S(30),
-                   W - 80, kHint);
+                   W - 80, ui::kGrey180);
 }
 
 void RinkState::RenderReplayViewer() {
@@ -112,25 +103,25 @@ void RinkState::RenderReplayViewer() {
     const int W = width_, H = height_;
     TTF_Font* large = hudFonts[1];
     TTF_Font* small = hudFonts[0];
-    FillRectBlended(renderer_, {0, 0, W, S(92)}, {0, 0, 0, 175});
+    FillRectBlended(renderer_, {0, 0, W, S(92)}, ui::Veil(175));
     const std::string score = std::string(rink::ReplayKindWord(r.kind)) + "  " + std::to_string(f.homeGoals) + "-" +
                               std::to_string(f.awayGoals) + "  " + FormatClock(f.clockTenths / 10.0f);
-    DrawTextCentered(renderer_, large, score, W / 2, S(30), kTitle);
+    DrawTextCentered(renderer_, large, score, W / 2, S(30), ui::kGold);
 
     const int margin = static_cast<int>(std::lround(80.0 * W / 1080.0));
     const int trackY = H - S(76);
     const int trackW = std::max(0, W - 2 * margin);
-    FillRectBlended(renderer_, {margin, trackY, trackW, 6}, {80, 80, 90, 220});
+    FillRectBlended(renderer_, {margin, trackY, trackW, 6}, ui::kReplayTrack);
     const int fillW = r.frames.size() > 1
                           ? static_cast<int>(static_cast<long long>(trackW) * static_cast<long long>(at) /
                                              static_cast<long long>(r.frames.size() - 1))
                           : trackW;
-    FillRectBlended(renderer_, {margin, trackY, fillW, 6}, {255, 220, 0, 240});
-    if (!replayStatus.empty()) DrawTextCentered(renderer_, small, replayStatus, W / 2, H - S(96), kSaved);
+    FillRectBlended(renderer_, {margin, trackY, fillW, 6}, ui::WithAlpha(ui::kGold, 240));
+    if (!replayStatus.empty()) DrawTextCentered(renderer_, small, replayStatus, W / 2, H - S(96), ui::kReplaySaved);
 
     std::vector<std::string> hints{ui::HintFor("A", "PLAY/FREEZE"), ui::HintFor("D-PAD L/R", "REWIND/FORWARD"),
                                    ui::HintFor("LB/RB", "PREV/NEXT")};
     if (replayViewerMode == 1) hints.push_back(ui::HintFor("Y", "SAVE"));
     hints.push_back(ui::HintFor("B", "BACK"));
-    DrawHintFooter(renderer_, small, hints, W / 2, H - S(26), S(30), W - 80, kHint);
+    DrawHintFooter(renderer_, small, hints, W / 2, H - S(26), S(30), W - 80, ui::kGrey180);
 }

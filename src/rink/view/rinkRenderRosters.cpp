@@ -4,6 +4,7 @@
 
 #include "rink/view/rinkState.h"
 #include "rink/overlays/rostersPanel.h"
+#include "ui/palette.h"
 #include "ui/textDraw.h"
 
 namespace {
@@ -15,32 +16,32 @@ void Fill(SDL_Renderer* r, int x, int y, int w, int h) {
 
 void DrawStar(SDL_Renderer* r, int mx, int y, bool gold) {
     if (gold)
-        SDL_SetRenderDrawColor(r, 255, 220, 0, 255);
+        SetDrawColour(r, ui::kGold);
     else
-        SDL_SetRenderDrawColor(r, 235, 235, 235, 255);
+        SetDrawColour(r, ui::kGrey235);
     Fill(r, mx + 6, y + 6, 3, 15);
     Fill(r, mx, y + 12, 15, 3);
     Fill(r, mx + 4, y + 10, 7, 7);
 }
 
 void DrawFlame(SDL_Renderer* r, int mx, int y) {
-    SDL_SetRenderDrawColor(r, 255, 120, 30, 255);
+    SetDrawColour(r, ui::kFlame);
     Fill(r, mx + 2, y + 11, 10, 8);
     Fill(r, mx + 6, y + 5, 3, 7);
     Fill(r, mx + 2, y + 8, 3, 4);
-    SDL_SetRenderDrawColor(r, 255, 210, 70, 255);
+    SetDrawColour(r, ui::kRosterFlameCore);
     Fill(r, mx + 5, y + 13, 4, 5);
 }
 
 void DrawSnowflake(SDL_Renderer* r, int mx, int y) {
-    SDL_SetRenderDrawColor(r, 120, 180, 255, 255);
+    SetDrawColour(r, ui::kColdStreak);
     Fill(r, mx + 6, y + 6, 3, 15);
     Fill(r, mx, y + 12, 15, 3);
     Fill(r, mx + 2, y + 8, 3, 3);
     Fill(r, mx + 10, y + 8, 3, 3);
     Fill(r, mx + 2, y + 16, 3, 3);
     Fill(r, mx + 10, y + 16, 3, 3);
-    SDL_SetRenderDrawColor(r, 220, 240, 255, 255);
+    SetDrawColour(r, ui::kRosterSnowflakeCore);
     Fill(r, mx + 6, y + 12, 3, 3);
 }
 
@@ -49,10 +50,10 @@ void DrawSnowflake(SDL_Renderer* r, int mx, int y) {
 void RinkState::RenderRosters() {
     const int w = logicalWidth(), h = logicalHeight();
     TTF_Font* small = hudFonts[0];
-    FillRectBlended(renderer_, SDL_Rect{0, 0, w, h}, SDL_Color{0, 0, 0, 235});
+    FillRectBlended(renderer_, SDL_Rect{0, 0, w, h}, ui::Veil(235));
     const rink::RostersPanel panel = rink::BuildRostersPanel(*this, rostersPage, w);
-    DrawTextCentered(renderer_, hudFonts[1], panel.title, w / 2, 20, SDL_Color{255, 255, 255, 255});
-    if (!panel.status.empty()) DrawTextCentered(renderer_, small, panel.status, w / 2, 66, SDL_Color{255, 220, 0, 255});
+    DrawTextCentered(renderer_, hudFonts[1], panel.title, w / 2, 20, ui::kWhite);
+    if (!panel.status.empty()) DrawTextCentered(renderer_, small, panel.status, w / 2, 66, ui::kGold);
     for (const rink::RosterLine& row : panel.lines) {
         const SDL_Color c{row.colour.r, row.colour.g, row.colour.b, 255};
         ::DrawTextA(renderer_, small, row.label, row.x, row.y, c);
@@ -72,5 +73,5 @@ void RinkState::RenderRosters() {
         else if (row.streak < 0)
             DrawSnowflake(renderer_, mx, row.y);
     }
-    DrawTextCentered(renderer_, small, rink::kRostersFooter, w / 2, h - 40, SDL_Color{120, 120, 120, 255});
+    DrawTextCentered(renderer_, small, rink::kRostersFooter, w / 2, h - 40, ui::kGrey120);
 }

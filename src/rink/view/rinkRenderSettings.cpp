@@ -7,6 +7,7 @@
 
 #include "rink/overlays/matchSettingsPanel.h"
 #include "rink/view/rinkState.h"
+#include "ui/palette.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
 
@@ -18,9 +19,9 @@ void RinkState::RenderSettings() {
     const int W = logicalWidth(), H = logicalHeight();
     TTF_Font* large = hudFonts[1];
     TTF_Font* small = hudFonts[0];
-    FillRectBlended(renderer_, SDL_Rect{0, 0, W, H}, SDL_Color{0, 0, 0, 215});
-    DrawTextCentered(renderer_, large, "SETTINGS", W / 2, H / 6, SDL_Color{255, 255, 255, 255});
-    DrawTextCentered(renderer_, small, "L/R  Change    B  Back", W / 2, H / 6 + 50, SDL_Color{180, 180, 220, 255});
+    FillRectBlended(renderer_, SDL_Rect{0, 0, W, H}, ui::Veil(215));
+    DrawTextCentered(renderer_, large, "SETTINGS", W / 2, H / 6, ui::kWhite);
+    DrawTextCentered(renderer_, small, "L/R  Change    B  Back", W / 2, H / 6 + 50, ui::kLavender);
 
     const std::vector<ui::RuleItem> items = rink::MatchSettingsRows(config.league);
     const rink::MatchSettingsValues values = SettingsPanelValues();
@@ -39,21 +40,19 @@ void RinkState::RenderSettings() {
     const int x0 = W / 2 - panelWidth / 2;
     const rink::SettingsRowsLayout at = rink::LayOutSettingsRows(H, n);
     const int boxHeight = at.pitch - std::max(0, ui::Scaled(44, H) - ui::Scaled(10, H) - ui::Scaled(28, H));
-    const SDL_Color gold{255, 220, 0, 255};
-    const SDL_Color grey{200, 200, 200, 255};
     for (int i = 0; i < n; ++i) {
         const int top = at.top + i * at.pitch;
         const bool under = i == cursor;
         const SDL_Rect box{x0, top, panelWidth, boxHeight};
-        FillRectBlended(renderer_, box, under ? SDL_Color{30, 60, 40, 200} : SDL_Color{20, 20, 30, 200});
+        FillRectBlended(renderer_, box, under ? ui::kSettingBoxLit : ui::kSettingBox);
         if (under) {
-            SDL_SetRenderDrawColor(renderer_, gold.r, gold.g, gold.b, 255);
+            SetDrawColour(renderer_, ui::kGold);
             SDL_RenderDrawRect(renderer_, &box);
         }
         const RuleRow& row = rows[static_cast<std::size_t>(i)];
         const int textY = top + ui::Scaled(10, H);
-        ::DrawTextA(renderer_, small, row.label, x0 + 16, textY, under ? gold : grey);
+        ::DrawTextA(renderer_, small, row.label, x0 + 16, textY, under ? ui::kGold : ui::kGrey200);
         ::DrawTextA(renderer_, small, under ? "< " + row.value + " >" : row.value, x0 + labelWidth + 46, textY,
-                    under ? gold : grey);
+                    under ? ui::kGold : ui::kGrey200);
     }
 }

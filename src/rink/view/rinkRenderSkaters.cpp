@@ -10,6 +10,7 @@
 #include "rink/view/rinkState.h"
 #include "rink/art/skaterPose.h"
 #include "rink/skaterStrips.h"
+#include "ui/palette.h"
 #include "ui/textDraw.h"
 
 namespace {
@@ -111,19 +112,19 @@ void RinkState::DrawSkaterTag(const OnIceSkater& s, const std::string& text) {
     const int cx = static_cast<int>(s.pos.x * renderScale[0] + rinkOffsetX);
     const int sy = static_cast<int>(s.pos.y * renderScale[1] - cameraY);
     const int top = sy + static_cast<int>(renderScale[1] * 32.0f * spriteScale * kTexelScale * 0.75f);
-    DrawTextCentered(renderer_, font, text, cx, top, SDL_Color{255, 255, 100, 255});
+    DrawTextCentered(renderer_, font, text, cx, top, ui::kSkaterTag);
 }
 
 void RinkState::DrawControlIndicator(const OnIceSkater& s, bool home) {
-    Uint8 r = 255, g = 220, b = 0;
+    SDL_Color mark = ui::kGold;
     const TeamJerseyColors* scheme = FindJerseyScheme(home ? homeClubId : awayClubId);
     if (scheme != nullptr && !scheme->primary.empty()) {
-        r = scheme->primary.front().r;
-        g = scheme->primary.front().g;
-        b = scheme->primary.front().b;
+        mark.r = scheme->primary.front().r;
+        mark.g = scheme->primary.front().g;
+        mark.b = scheme->primary.front().b;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, r, g, b, 230);
+    SetDrawColour(renderer_, ui::WithAlpha(mark, 230));
     auto up = [](float v) { return std::max(1, static_cast<int>(std::ceil(v))); };
     const float sx = renderScale[0], sy = renderScale[1];
     const int hw = up(10.5f * sx), hh = up(18.0f * sy), ax = up(5.0f * sx), ay = up(5.0f * sy);
@@ -140,7 +141,7 @@ void RinkState::DrawControlIndicator(const OnIceSkater& s, bool home) {
 void RinkState::DrawPokeStick(const OnIceSkater& s) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     const float a = std::clamp(s.pokeTimer / 0.2f * 200.0f, 0.0f, 255.0f);
-    SDL_SetRenderDrawColor(renderer_, 220, 180, 60, static_cast<Uint8>(a));
+    SetDrawColour(renderer_, ui::WithAlpha(ui::kPokeStick, static_cast<Uint8>(a)));
     const int x = static_cast<int>(s.pos.x * renderScale[0] + rinkOffsetX);
     const int y = static_cast<int>(std::lround(s.pos.y * renderScale[1] - cameraY));
     const float len = 25.0f * renderScale[0];

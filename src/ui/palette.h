@@ -1,0 +1,179 @@
+// Every colour the menus, pickers, panels and the match screen draw with,
+// named once: a drawing file takes its colours from here, so a colour changes
+// in one place and a new screen reuses the old ones instead of their numbers.
+// Shared colours come first (named by role where they have one, by colour
+// where they are only a colour), then the parts of single screens. Colours a
+// record carries (HUD skins, jerseys, clubs, the ceremony layout) stay in it.
+#pragma once
+
+#include <SDL.h>
+
+namespace ui {
+
+// The colour at another opacity.
+constexpr SDL_Color WithAlpha(SDL_Color c, Uint8 alpha) { return SDL_Color{c.r, c.g, c.b, alpha}; }
+
+// Black at an opacity: the veil laid over a screen or under a box.
+constexpr SDL_Color Veil(Uint8 alpha) { return SDL_Color{0, 0, 0, alpha}; }
+
+// Plain colours; the greys by their level.
+inline constexpr SDL_Color kWhite{255, 255, 255, 255};
+inline constexpr SDL_Color kBlack{0, 0, 0, 255};
+inline constexpr SDL_Color kClear{0, 0, 0, 0};  // an empty render target
+inline constexpr SDL_Color kGrey235{235, 235, 235, 255};
+inline constexpr SDL_Color kGrey225{225, 225, 225, 255};
+inline constexpr SDL_Color kGrey210{210, 210, 210, 255};
+inline constexpr SDL_Color kGrey200{200, 200, 200, 255};
+inline constexpr SDL_Color kGrey190{190, 190, 190, 255};
+inline constexpr SDL_Color kGrey180{180, 180, 180, 255};
+inline constexpr SDL_Color kGrey170{170, 170, 170, 255};
+inline constexpr SDL_Color kGrey160{160, 160, 160, 255};
+inline constexpr SDL_Color kGrey150{150, 150, 150, 255};
+inline constexpr SDL_Color kGrey130{130, 130, 130, 255};
+inline constexpr SDL_Color kGrey120{120, 120, 120, 255};
+// Greys with a blue cast, by their red level.
+inline constexpr SDL_Color kSlate170{170, 170, 180, 255};
+inline constexpr SDL_Color kSlate160{160, 160, 170, 255};
+inline constexpr SDL_Color kSlate150{150, 150, 170, 255};
+inline constexpr SDL_Color kSlate130{130, 130, 140, 255};
+
+// The gold of selected rows, focus and titles, and what is laid under them.
+inline constexpr SDL_Color kGold{255, 220, 0, 255};
+inline constexpr SDL_Color kSelectionBar{255, 220, 0, 80};  // under the selected row of a menu or picker
+inline constexpr SDL_Color kCursorBar{255, 220, 0, 55};     // under the cursor row of a match panel
+inline constexpr SDL_Color kFocusOutline{255, 220, 0, 200};
+inline constexpr SDL_Color kPanelShade = Veil(150);  // the box under a menu's rows
+
+// The screens' ground before their backdrop picture is drawn.
+inline constexpr SDL_Color kScreenBackdrop{10, 20, 60, 255};
+
+inline constexpr SDL_Color kSkyBlue{120, 200, 255, 255};
+inline constexpr SDL_Color kLavender{180, 180, 220, 255};  // the line under a title
+inline constexpr SDL_Color kGreen{100, 255, 100, 255};
+inline constexpr SDL_Color kMessageRed{235, 120, 120, 255};  // a flashed message, a refused action
+inline constexpr SDL_Color kHotStreak{255, 140, 40, 255};
+inline constexpr SDL_Color kColdStreak{120, 180, 255, 255};
+inline constexpr SDL_Color kFlame{255, 120, 30, 255};
+
+// Text on the framed panels, and the one-message status line under a panel.
+inline constexpr SDL_Color kPanelGold{255, 215, 0, 255};
+inline constexpr SDL_Color kPanelWhite{235, 238, 242, 255};
+inline constexpr SDL_Color kPanelDim{150, 158, 172, 255};
+inline constexpr SDL_Color kPanelRed{240, 96, 96, 255};
+inline constexpr SDL_Color kStatusErrorColour{230, 90, 90, 255};
+inline constexpr SDL_Color kStatusOkColour{130, 225, 140, 255};
+// The framed panels themselves.
+inline constexpr SDL_Color kPanelFill{10, 18, 44, 214};
+inline constexpr SDL_Color kPanelEdge{96, 122, 170, 150};
+inline constexpr SDL_Color kPanelBand{26, 40, 84, 235};  // a panel's title band and cursor row
+inline constexpr SDL_Color kBarTrack{255, 255, 255, 26};
+inline constexpr SDL_Color kBarAtTemplate{96, 150, 230, 255};  // a knob's bar while it holds the template value
+
+// Menus and pickers.
+inline constexpr SDL_Color kVersionLabel{150, 150, 165, 255};
+inline constexpr SDL_Color kWheelLetter{150, 150, 160, 255};
+inline constexpr SDL_Color kHintText{150, 165, 200, 255};
+inline constexpr SDL_Color kDrillTileLit{60, 52, 0, 190};
+inline constexpr SDL_Color kDrillTile = Veil(120);
+inline constexpr SDL_Color kDrillTileEdge{90, 90, 110, 160};
+
+// The game set-up screen.
+inline constexpr SDL_Color kRating{255, 220, 100, 255};
+inline constexpr SDL_Color kSetupLeague{150, 150, 200, 255};
+inline constexpr SDL_Color kLinesEdited{120, 220, 140, 255};
+inline constexpr SDL_Color kCpuSlot{40, 40, 60, 200};
+inline constexpr SDL_Color kPlayerSlot{20, 60, 30, 200};
+inline constexpr SDL_Color kDetailsFill{10, 10, 30, 240};
+inline constexpr SDL_Color kStartRefused{200, 120, 60, 255};
+inline constexpr SDL_Color kStartIdle{120, 120, 130, 255};
+
+// The team board.
+inline constexpr SDL_Color kBoardTitle{240, 244, 255, 255};
+inline constexpr SDL_Color kBoardArrow{89, 200, 255, 255};
+inline constexpr SDL_Color kBoardCount{112, 124, 150, 255};  // also a dimmed card
+inline constexpr SDL_Color kBoardText{207, 230, 255, 255};   // a card, and the status hint
+inline constexpr SDL_Color kBoardFill{7, 20, 48, 238};
+inline constexpr SDL_Color kBoardLine{29, 95, 208, 255};
+inline constexpr SDL_Color kBoardInk{10, 20, 50, 255};  // on the gold of the highlighted card
+inline constexpr SDL_Color kBoardBandFill{10, 28, 66, 235};
+inline constexpr SDL_Color kBoardBandEdge{47, 127, 232, 255};
+inline constexpr SDL_Color kBoardChipFill{14, 37, 82, 235};
+inline constexpr SDL_Color kBoardChipInk{8, 21, 46, 255};  // on the gold of the selected chip
+inline constexpr SDL_Color kBoardWomenChip{255, 159, 208, 255};
+inline constexpr SDL_Color kBoardMenChip{143, 184, 255, 255};
+inline constexpr SDL_Color kBoardFooterFill{7, 21, 48, 245};
+inline constexpr SDL_Color kBoardColumnRule{29, 78, 168, 255};
+inline constexpr SDL_Color kBoardRowRule{70, 120, 210, 70};
+
+// The star, flame and snowflake badges beside a player (slot badges), and the
+// smaller marks of the match rosters.
+inline constexpr SDL_Color kBadgeStarGold{255, 200, 40, 255};
+inline constexpr SDL_Color kBadgeFlameCore{255, 215, 80, 255};
+inline constexpr SDL_Color kBadgeSnowflake{150, 210, 255, 255};
+inline constexpr SDL_Color kRosterFlameCore{255, 210, 70, 255};
+inline constexpr SDL_Color kRosterSnowflakeCore{220, 240, 255, 255};
+
+// The face buttons as the hint lines draw them (lettered pads), with the
+// letter's ink; the other brands draw kGrey235 discs.
+inline constexpr SDL_Color kLegendFaceA{92, 200, 80, 255};
+inline constexpr SDL_Color kLegendFaceB{214, 74, 74, 255};
+inline constexpr SDL_Color kLegendFaceX{70, 110, 220, 255};
+inline constexpr SDL_Color kLegendFaceY{222, 180, 44, 255};
+inline constexpr SDL_Color kLegendInk{18, 20, 24, 255};
+
+// The game pad picture of the controls help.
+inline constexpr SDL_Color kPadGrip{40, 43, 50, 255};
+inline constexpr SDL_Color kPadShell{92, 97, 110, 255};
+inline constexpr SDL_Color kPadPlate{66, 70, 80, 255};
+inline constexpr SDL_Color kPadDark{30, 32, 38, 255};
+inline constexpr SDL_Color kPadCap{104, 110, 124, 255};
+inline constexpr SDL_Color kPadInk{18, 18, 22, 255};
+inline constexpr SDL_Color kPadFaceA{74, 176, 88, 255};
+inline constexpr SDL_Color kPadFaceB{214, 68, 62, 255};
+inline constexpr SDL_Color kPadFaceX{60, 130, 225, 255};
+inline constexpr SDL_Color kPadFaceY{235, 200, 40, 255};
+
+// The rest of the controls help: the face buttons of its list (A, B, X, Y),
+// the keyboard caps and the ink on both.
+inline constexpr SDL_Color kHelpFaceColours[4] = {
+    {96, 200, 90, 255}, {220, 60, 60, 255}, {60, 130, 230, 255}, kPadFaceY};
+inline constexpr SDL_Color kKeyCap{232, 232, 236, 255};
+inline constexpr SDL_Color kKeyCapEdge{90, 90, 100, 255};
+inline constexpr SDL_Color kHelpInk{22, 24, 30, 255};
+
+// The match screen: the rink, the puck and the skaters.
+inline constexpr SDL_Color kBenchFill{0, 0, 34, 255};
+inline constexpr SDL_Color kPuckTrail{22, 22, 26, 255};  // drawn at a fading opacity
+inline constexpr SDL_Color kPuckRim{44, 44, 50, 255};
+inline constexpr SDL_Color kPuck{16, 16, 20, 255};
+inline constexpr SDL_Color kPuckShine{150, 150, 162, 205};
+inline constexpr SDL_Color kSkaterTag{255, 255, 100, 255};
+inline constexpr SDL_Color kPokeStick{220, 180, 60, 255};  // drawn at a fading opacity
+inline constexpr SDL_Color kPlaytestText{255, 255, 0, 255};
+
+// The match HUD: the tones of the panels' rows, the penalty chip and the
+// edge of the score bar's caps.
+inline constexpr SDL_Color kToneExpiring{255, 96, 80, 255};
+inline constexpr SDL_Color kToneHeader{180, 190, 205, 255};
+inline constexpr SDL_Color kToneStar{245, 235, 190, 255};
+inline constexpr SDL_Color kToneInjury{255, 110, 100, 255};
+inline constexpr SDL_Color kPenaltyChip{255, 176, 24, 255};
+inline constexpr SDL_Color kHudCapEdge{235, 238, 245, 255};
+
+// The match's menus and pages.
+inline constexpr SDL_Color kReplaySaved{180, 220, 180, 255};
+inline constexpr SDL_Color kReplayTrack{80, 80, 90, 220};
+inline constexpr SDL_Color kSettingBox{20, 20, 30, 200};
+inline constexpr SDL_Color kSettingBoxLit{30, 60, 40, 200};
+inline constexpr SDL_Color kRowError{255, 100, 100, 255};
+
+// The pre-game board.
+inline constexpr SDL_Color kFormWin{110, 220, 130, 255};
+inline constexpr SDL_Color kFormLoss{230, 100, 100, 255};
+inline constexpr SDL_Color kPregameHot{255, 160, 60, 255};
+inline constexpr SDL_Color kPregameCold{130, 190, 255, 255};
+inline constexpr SDL_Color kPregamePanel{14, 22, 44, 235};
+inline constexpr SDL_Color kPregameEdge{70, 110, 200, 255};
+inline constexpr SDL_Color kPregameBand{40, 70, 140, 200};
+
+}  // namespace ui
