@@ -292,8 +292,9 @@ public:
     bool IsInjured(bool side, int playerId) const;
     bool IsEjected(bool side, int playerId) const;
 
-    // --- Routines of the officiating, skating, puck, line-change, replay and
-    // LAN code that the tick calls where they belong; they do nothing yet. ---
+    // --- Routines the tick calls, each in the file of its topic
+    // (officiating/, replay/, the skating, puck and line-change files); the
+    // LAN ones and ResetCarryTimer have nothing to do (rinkSeams.cpp). ---
     void NetTick(float dt);
     void NetStop();
     void NetClientRenderState(float dt);
