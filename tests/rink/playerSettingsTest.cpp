@@ -331,10 +331,7 @@ TEST(PlayerSettingsLayout, RowsFollowTheWindowHeight) {
 }
 
 TEST_F(PlayerSettings, WithoutLocalRowsThePanelSaysBothTeamsAreCpu) {
-    ExhibitionConfig c = CalmConfig();
-    c.homeControl = kControlCpu;
-    c.awayControl = kControlCpu;
-    auto m = Build(std::move(c));
+    auto m = Build(CpuConfig());
     m->polledDeviceCount = 1;
     Open(*m);
     EXPECT_TRUE(m->slots.empty());
