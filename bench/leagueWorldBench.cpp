@@ -3,7 +3,6 @@
 // and with the world's rosters already stored.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "franchise/franchise.h"
 #include "franchise/leagueWorld.h"
 #include "league/rosterGenerator.h"
+#include "quietStderr.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ Franchise NewMensFranchise() {
 
 void BM_NewMensWorldFromAnEmptyDatabase(benchmark::State& state) {
     ScratchBase base;
-    std::FILE* quiet = std::freopen("/dev/null", "w", stderr);  // the generator-version line of each run
+    const benchquiet::QuietStderr quiet;  // the generator-version line of each run
     size_t clubs = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -55,7 +55,6 @@ void BM_NewMensWorldFromAnEmptyDatabase(benchmark::State& state) {
         clubs = f.clubRosters.size();
         benchmark::DoNotOptimize(f);
     }
-    (void)quiet;
     state.counters["clubs"] = static_cast<double>(clubs);
 }
 BENCHMARK(BM_NewMensWorldFromAnEmptyDatabase)->Unit(benchmark::kMillisecond)->Iterations(5);

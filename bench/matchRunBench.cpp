@@ -5,8 +5,6 @@
 
 #include <chrono>
 
-#include "league/leagueRules.h"
-#include "rink/exhibitionConfig.h"
 #include "rink/matchRunner.h"
 
 namespace {
@@ -15,12 +13,7 @@ void BM_FullComputerMatch(benchmark::State& state) {
     double sim = 0.0, wall = 0.0;
     std::uint64_t start = 1000;
     for (auto _ : state) {
-        ExhibitionConfig cfg;
-        cfg.homeId = "carolina";
-        cfg.awayId = "florida";
-        cfg.homeControl = kControlCpu;
-        cfg.awayControl = kControlCpu;
-        cfg.league = LeagueForTeam("carolina");
+        const ExhibitionConfig cfg = rink::ComputerMatch("carolina", "florida");
         rink::RunnerOptions opt;
         opt.clockStartMs = start;
         start += 7919;

@@ -11,6 +11,7 @@
 #include "league/defaultTeams.h"
 #include "league/rosterLoader.h"
 #include "league/rosterRepository.h"
+#include "quietStderr.h"
 
 namespace {
 
@@ -51,14 +52,13 @@ struct ScratchBase {
 void BM_FirstLoadOfAMensWorld(benchmark::State& state) {
     ScratchBase base;
     const std::vector<std::string> clubs = MensWorldClubs();
-    std::FILE* quiet = std::freopen("/dev/null", "w", stderr);  // the one generator-version line per run
+    const benchquiet::QuietStderr quiet;  // the one generator-version line per run
     for (auto _ : state) {
         state.PauseTiming();
         base.EmptyDatabase();
         state.ResumeTiming();
         benchmark::DoNotOptimize(LoadRosters(clubs, 1));
     }
-    (void)quiet;
     state.counters["clubs"] = static_cast<double>(clubs.size());
 }
 BENCHMARK(BM_FirstLoadOfAMensWorld)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -68,23 +68,23 @@ BENCHMARK(BM_FirstLoadOfAMensWorld)->Unit(benchmark::kMillisecond)->Iterations(5
 void BM_FirstLoadOfAMensWorldClubByClub(benchmark::State& state) {
     ScratchBase base;
     const std::vector<std::string> clubs = MensWorldClubs();
-    std::FILE* quiet = std::freopen("/dev/null", "w", stderr);
+    const benchquiet::QuietStderr quiet;
     for (auto _ : state) {
         state.PauseTiming();
         base.EmptyDatabase();
         state.ResumeTiming();
         for (const std::string& club : clubs) benchmark::DoNotOptimize(LoadRoster(club, 1));
     }
-    (void)quiet;
 }
 BENCHMARK(BM_FirstLoadOfAMensWorldClubByClub)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_WarmLoadRoster(benchmark::State& state) {
     ScratchBase base;
     const std::vector<std::string> clubs = MensWorldClubs();
-    std::FILE* quiet = std::freopen("/dev/null", "w", stderr);
-    LoadRosters(clubs, 1);
-    (void)quiet;
+    {
+        const benchquiet::QuietStderr quiet;  // the warm-up's generator-version line
+        LoadRosters(clubs, 1);
+    }
     std::size_t i = 0;
     for (auto _ : state) {
         // Opens the preferred file, checks schema and version, reads one club.
@@ -96,9 +96,10 @@ BENCHMARK(BM_WarmLoadRoster)->Unit(benchmark::kMicrosecond);
 void BM_WarmRepositoryLoadRosterOnOpenConnection(benchmark::State& state) {
     ScratchBase base;
     const std::vector<std::string> clubs = MensWorldClubs();
-    std::FILE* quiet = std::freopen("/dev/null", "w", stderr);
-    LoadRosters(clubs, 1);
-    (void)quiet;
+    {
+        const benchquiet::QuietStderr quiet;  // the warm-up's generator-version line
+        LoadRosters(clubs, 1);
+    }
     Database db;
     db.open(ResolvePreferredDbPath());
     std::size_t i = 0;

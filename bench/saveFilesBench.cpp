@@ -1,5 +1,5 @@
 // Saving and loading a full men's-world franchise: the text alone and the
-// whole slot file on disk (targets: save under 50 ms, load under 100 ms).
+// whole slot file on disk (targets: save under 20 ms, load under 30 ms).
 #include <benchmark/benchmark.h>
 
 #include <string>

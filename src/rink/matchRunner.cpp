@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "league/leagueRules.h"
 #include "rink/replay/matchDigest.h"
 #include "rink/rinkModel.h"
 
@@ -62,6 +63,16 @@ MatchRun RunMatch(ExhibitionConfig config, const RunnerOptions& options) {
     MatchRun run = runner.Run();
     if (callerResult != nullptr) *callerResult = run.result;
     return run;
+}
+
+ExhibitionConfig ComputerMatch(const std::string& home, const std::string& away) {
+    ExhibitionConfig config;
+    config.homeId = home;
+    config.awayId = away;
+    config.homeControl = kControlCpu;
+    config.awayControl = kControlCpu;
+    config.league = LeagueForTeam(home);
+    return config;
 }
 
 }  // namespace rink

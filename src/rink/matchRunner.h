@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/clock.h"
@@ -73,5 +74,10 @@ private:
 
 // One match from start to finish.
 MatchRun RunMatch(ExhibitionConfig config, const RunnerOptions& options = {});
+
+// The match the headless runs play: the computer on both sides of two clubs
+// with their rosters from the league database (generated without one), in
+// the home club's league.
+ExhibitionConfig ComputerMatch(const std::string& home, const std::string& away);
 
 }  // namespace rink

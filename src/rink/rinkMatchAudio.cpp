@@ -7,7 +7,7 @@
 #include <cmath>
 
 void RinkModel::ReconcileMusic() {
-    const bool overlayShown = overlay != 0 || overlayOpen;
+    const bool overlayShown = overlay != kNoOverlay || overlayOpen;
     if (postGame) {
         if (postGameCelebrationTimer > 0.0f || stingTimer > 0.0f) return;
         Sound().PlayMusic(rink::kTrackStartOfGame);
@@ -27,7 +27,7 @@ void RinkModel::ReconcileMusic() {
 }
 
 void RinkModel::ReconcileAmbience(float dt) {
-    const bool overlayShown = overlay != 0 || overlayOpen;
+    const bool overlayShown = overlay != kNoOverlay || overlayOpen;
     const bool stopped = PauseMenuUp() || overlayShown || skatingOff || inIntermission || postGame || introOpen ||
                          practiceDrill != 0;
     const bool quiet = stopped || celebrating;

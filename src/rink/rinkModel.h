@@ -32,6 +32,7 @@
 #include "rink/matchSoundSink.h"
 #include "rink/officiating/officiatingRecords.h"
 #include "rink/onIceSkater.h"
+#include "rink/overlays/overlayId.h"
 #include "rink/overlays/pauseMenu.h"
 #include "rink/officiating/pendingInjury.h"
 #include "rink/overlays/playerSettings.h"
@@ -292,8 +293,9 @@ public:
     bool IsInjured(bool side, int playerId) const;
     bool IsEjected(bool side, int playerId) const;
 
-    // --- Routines of the officiating, skating, puck, line-change, replay and
-    // LAN code that the tick calls where they belong; they do nothing yet. ---
+    // --- Routines the tick calls, each in the file of its topic
+    // (officiating/, replay/, the skating, puck and line-change files); the
+    // LAN ones and ResetCarryTimer have nothing to do (rinkSeams.cpp). ---
     void NetTick(float dt);
     void NetStop();
     void NetClientRenderState(float dt);
@@ -414,7 +416,7 @@ public:
     void ClearPause();
     // Host only: the pause event (on, owner row) to every client.
     void NetEmitPause(bool on, int owner);
-    void OpenOverlay(int id);
+    void OpenOverlay(OverlayId id);
     // A side's label from the configuration, else "HOME" or "AWAY".
     std::string SideLabel(bool side) const;
     // A side's club abbreviation, else "HOM" or "AWY".
@@ -797,7 +799,7 @@ public:
     // In-match overlays and editors.
     std::string overlayText;
     std::int32_t gameOverInput = 0;
-    std::uint8_t overlay = 0;
+    OverlayId overlay = kNoOverlay;
     bool overlayOpen = false;
     std::int32_t lineSelectCursor = 0;
     FranchiseRoster editRoster;

@@ -46,37 +46,51 @@ std::uint32_t RinkModel::NextRandom() {
 float RinkModel::PenaltyRoll() { return static_cast<float>((NextRandom() >> 8) % 10000u) / 10000.0f; }
 
 void RinkModel::Build(ExhibitionConfig cfg, RinkType rinkType, std::vector<rink::Replay> replays) {
-    config = std::move(cfg);                          // 3
-    DescribeRink(*this, rinkType);                    // 4
-    ClearAssets();                                    // 5
-    if (!replays.empty()) BuildReplayViewer(std::move(replays));  // 6
-    rules = GameSettings();                           // 7
-    aiTuning = AiTuningForDifficulty(rules.difficulty);  // 8
-    ApplyPracticeDrill();                             // 9
-    puckHandling[0] = 0.75f;                          // 10
+    config = std::move(cfg);
+    DescribeRink(*this, rinkType);
+    ClearAssets();
+    if (!replays.empty()) BuildReplayViewer(std::move(replays));
+
+    // The rules are a copy of the settings: a practice drill switches some of
+    // them off for this match alone.
+    rules = GameSettings();
+    aiTuning = AiTuningForDifficulty(rules.difficulty);
+    ApplyPracticeDrill();
+    puckHandling[0] = 0.75f;
     puckHandling[1] = 0.52f;
-    ChooseClubs();                                    // 11
-    LoadRosters();                                    // 12
-    ChooseTactics();                                  // 13
-    ChooseSpecialUnits();                             // 14
-    BlendSeasonForm();                                // 15
-    UseCustomRinkImage();                             // 16
-    LayOutRink(*this, screenWidth, screenHeight);     // 17
+
+    // Tactics, special units and form all read the rosters, so the clubs and
+    // their rosters come first.
+    ChooseClubs();
+    LoadRosters();
+    ChooseTactics();
+    ChooseSpecialUnits();
+    BlendSeasonForm();
+
+    // The layout places the rink, nets and faceoff dots that the puck, the
+    // goalies and the lineups below are put on.
+    UseCustomRinkImage();
+    LayOutRink(*this, screenWidth, screenHeight);
     puckPos.x = centerX;
-    LoadAssets();                                     // 18
-    ApplyPlayoffRules();                              // 19
-    ChooseHudSkin();                                  // 20
-    ChooseHudColors();                                // 21
-    LoadHudOverlay();                                 // 22
-    LoadHudFonts();                                   // 23
-    PlaceGoaliesOnTheirNets();                        // 24
-    ChooseControl();                                  // 25
-    SeatHumans();                                     // 26
-    if (config.netRole == NetRole::Host || config.netRole == NetRole::Client) SeatLanPlayers();  // 27
-    SeedSlotSkaters();                                // 28
-    ChooseStartingGoalies();                          // 29
-    StartLineRotation();                              // 30
-    lastTicks = norvik::ActiveClock().TicksMs();      // 31
+    LoadAssets();
+    ApplyPlayoffRules();
+    ChooseHudSkin();
+    ChooseHudColors();
+    LoadHudOverlay();
+    LoadHudFonts();
+    PlaceGoaliesOnTheirNets();
+
+    // Who plays which side: the control flags, then the seats of the people
+    // (local, then LAN), then the skaters those seats drive.
+    ChooseControl();
+    SeatHumans();
+    if (config.netRole == NetRole::Host || config.netRole == NetRole::Client) SeatLanPlayers();
+    SeedSlotSkaters();
+    ChooseStartingGoalies();
+    StartLineRotation();
+
+    // The first tick measures its step from the end of the construction.
+    lastTicks = norvik::ActiveClock().TicksMs();
 }
 
 void RinkModel::BuildReplayViewer(std::vector<rink::Replay> replays) {

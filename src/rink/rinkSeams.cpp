@@ -1,7 +1,8 @@
-// Routines the match tick, the faceoff and the game over call whose work
-// belongs to the officiating, skating, puck, line-change, replay and LAN
-// code. Until that code lands they leave the match as it is: skaters coast,
-// nobody is penalised, nothing is sent.
+// Routines the match calls where their work would belong, with nothing to
+// do in this program: the LAN ones, since NetStart never starts a transport
+// (there is none) and so no peer exists to tick, stop or send to; and the
+// carry timer's reset on a new puck carrier, since the computer skaters keep
+// no carry timer.
 #include "rink/rinkModel.h"
 
 void RinkModel::NetTick(float) {}

@@ -33,7 +33,7 @@ void RinkModel::Tick() {
     }
     RunServices(dt);
 
-    const bool blocked = overlay != 0 || overlayOpen || confirmOpen;
+    const bool blocked = overlay != kNoOverlay || overlayOpen || confirmOpen;
     if (homeCpu && awayCpu && pauseMenuOpen && inIntermission) {
         // Computer against computer starts the next period by itself unless
         // somebody touched the menu; a panel or prompt only holds the count.
@@ -44,7 +44,7 @@ void RinkModel::Tick() {
         return;
     }
     if (pauseMenuOpen && inIntermission) return;
-    if (introOpen || paused || pauseMenuOpen || pauseRequester != -1 || overlay != 0 || overlayOpen) return;
+    if (introOpen || paused || pauseMenuOpen || pauseRequester != -1 || overlay != kNoOverlay || overlayOpen) return;
 
     RecordReplayFrame(dt);
     ConsumeInjuryBanners(dt);

@@ -8,11 +8,13 @@
 
 #include "franchise/franchise.h"
 #include "franchise/leagueWorld.h"
+#include "franchise/season/gameRoster.h"
 #include "franchise/season/seasonDay.h"
 #include "franchise/season/seasonStart.h"
 #include "league/defaultTeams.h"
 #include "league/leagueRules.h"
 #include "league/rosterGenerator.h"
+#include "support/tempBase.h"
 
 namespace {
 
@@ -64,6 +66,46 @@ TEST(SeasonDay, RostersAreNumberedBySideAndCachedUntilCleared) {
     EXPECT_EQ(RosterFor(f, state, "boston", true).lines[0][0].name, first) << "a cached roster stands";
     state.rosterCache.clear();
     EXPECT_NE(RosterFor(f, state, "boston", true).lines[0][0].name, first);
+}
+
+class SeasonDaySeeding : public testsupport::TempBase {};
+
+TEST_F(SeasonDaySeeding, OnlyAnEmptyUserRosterIsSeededAndTheLookUpLeavesTheFranchiseAsItIs) {
+    Franchise f = FourClubLeague();
+    f.roster = FranchiseRoster{};
+    const Franchise before = f;
+    SeasonDayState state;
+    EXPECT_EQ(RosterFor(f, state, "anaheim", true).teamId, "anaheim");
+    EXPECT_EQ(RosterFor(f, state, "boston", false).teamId, "boston");
+    EXPECT_EQ(f, before) << "a look-up never fills the user's roster";
+
+    SeedEmptyUserRoster(f);
+    ASSERT_FALSE(f.roster.mainSkaters.empty());
+    for (const FranchisePlayer& p : f.roster.mainSkaters) EXPECT_TRUE(HasContract(p.contract)) << p.player.name;
+    const FranchiseRoster seeded = f.roster;
+    f.roster.mainSkaters.pop_back();
+    const FranchiseRoster thinned = f.roster;
+    SeedEmptyUserRoster(f);
+    EXPECT_EQ(f.roster, thinned) << "a roster with players stays as it is";
+    EXPECT_NE(f.roster, seeded);
+}
+
+TEST_F(SeasonDaySeeding, TheUsersFirstFixtureSeedsItsEmptyRosterBeforeTheMatchRoster) {
+    Franchise f = FourClubLeague();
+    f.roster = FranchiseRoster{};
+    SeasonDayState state;
+    size_t first = 0;
+    while (f.season.schedule[first].home != f.playerTeam && f.season.schedule[first].away != f.playerTeam) ++first;
+    for (size_t i = 0; i < first; ++i) {
+        f.season.Advance(DecideFixture(f, state, f.season.schedule[i], true));
+        EXPECT_TRUE(f.roster.mainSkaters.empty()) << "fixture " << i << " is not the user's";
+    }
+    const ScheduledGame fixture = f.season.schedule[first];
+    DecideFixture(f, state, fixture, true);
+    ASSERT_FALSE(f.roster.mainSkaters.empty());
+    const bool home = fixture.home == f.playerTeam;
+    const Roster& built = state.rosterCache.at({f.playerTeam, home});
+    EXPECT_EQ(built.lines[0][0].name, BuildGameRoster(f.roster, home ? 1 : 1000, &f.lines).lines[0][0].name);
 }
 
 TEST(SeasonDay, ADayDecidesEveryFixtureOfItsDayTheUsersToo) {

@@ -5,7 +5,6 @@
 
 #include <cstdio>
 
-#include "league/leagueRules.h"
 #include "matchFixture.h"
 #include "rink/matchRunner.h"
 #include "rink/rinkModel.h"
@@ -25,12 +24,7 @@ struct Totals {
 TEST_F(AiMatches, TwentyComputerGamesEndCleanlyWithShotsBothWays) {
     Totals t;
     for (int g = 0; g < 20; ++g) {
-        ExhibitionConfig cfg;
-        cfg.homeId = "carolina";
-        cfg.awayId = "florida";
-        cfg.homeControl = kControlCpu;
-        cfg.awayControl = kControlCpu;
-        cfg.league = LeagueForTeam("carolina");
+        const ExhibitionConfig cfg = rink::ComputerMatch("carolina", "florida");
         rink::RunnerOptions opt;
         opt.clockStartMs = 1000u + 7919u * static_cast<std::uint64_t>(g);
         rink::MatchRunner runner(cfg, opt);

@@ -71,6 +71,15 @@ protected:
         c.awayForm = Calm(away_);
         return c;
     }
+    // Both sides run by the computer.
+    static ExhibitionConfig Cpu(ExhibitionConfig c) {
+        c.homeControl = kControlCpu;
+        c.awayControl = kControlCpu;
+        return c;
+    }
+    // The calm configuration with the computer on both sides: a match that
+    // plays itself.
+    ExhibitionConfig CpuConfig() const { return Cpu(CalmConfig()); }
 
     // Keeps every line the match's logger writes from now on.
     void Capture(RinkModel& m) {

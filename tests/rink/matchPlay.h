@@ -63,18 +63,13 @@ inline std::uint32_t StateForRoll(std::uint32_t tenThousandths) { return StateBe
 
 class PlayTest : public matchfixture::MatchTest {
 protected:
-    // Both sides run by the computer, built, entered and past the board.
+    // Built, entered and past the board.
     std::unique_ptr<RinkModel> Match(ExhibitionConfig c) {
         auto m = Build(std::move(c));
         m->SetSoundSink(&sink_);
         m->EnterMatch();
         m->CloseIntro();
         return m;
-    }
-    static ExhibitionConfig Cpu(ExhibitionConfig c) {
-        c.homeControl = kControlCpu;
-        c.awayControl = kControlCpu;
-        return c;
     }
     // One frame of `ms` milliseconds.
     void Frame(RinkModel& m, std::uint32_t ms) {

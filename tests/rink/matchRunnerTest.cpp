@@ -13,15 +13,7 @@ namespace {
 
 using matchfixture::MatchTest;
 
-class RunnerTest : public MatchTest {
-protected:
-    ExhibitionConfig CpuConfig() const {
-        ExhibitionConfig c = CalmConfig();
-        c.homeControl = kControlCpu;
-        c.awayControl = kControlCpu;
-        return c;
-    }
-};
+class RunnerTest : public MatchTest {};
 
 TEST_F(RunnerTest, AComputerMatchPlaysThroughToItsResult) {
     MatchResult mine;

@@ -47,9 +47,7 @@ void CheckInvariants(const RinkModel& m, std::string& failure) {
 
 TEST_F(OfficiatingProperty, RandomOfficiatingKeepsTheBookSound) {
     for (std::uint32_t seed = 1; seed <= 6; ++seed) {
-        ExhibitionConfig c = CalmConfig();
-        c.homeControl = kControlCpu;
-        c.awayControl = kControlCpu;
+        const ExhibitionConfig c = CpuConfig();
         rink::RunnerOptions options;
         options.clockStartMs = seed * 7919u;
         rink::MatchRunner runner(c, options);

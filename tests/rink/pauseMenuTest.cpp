@@ -318,11 +318,17 @@ TEST_F(PauseMenu, LineChangesFlipTheHumanSideOnly) {
 TEST_F(PauseMenu, PanelsOpenByIdAndKeepThePause) {
     struct Case {
         PauseItem item;
-        int overlay;
-    } cases[] = {{PauseItem::GameStats, 0},   {PauseItem::ScoringSummary, 4}, {PauseItem::PenaltySummary, 5},
-                 {PauseItem::PlayerStats, 8}, {PauseItem::Rosters, 1},        {PauseItem::StarPlayers, 6},
-                 {PauseItem::LeagueStars, 7}, {PauseItem::Controls, 2},       {PauseItem::PlayerSettings, 9},
-                 {PauseItem::Settings, 10}};
+        OverlayId overlay;
+    } cases[] = {{PauseItem::GameStats, OverlayId::GameStats},
+                 {PauseItem::ScoringSummary, OverlayId::ScoringSummary},
+                 {PauseItem::PenaltySummary, OverlayId::PenaltySummary},
+                 {PauseItem::PlayerStats, OverlayId::PlayerStats},
+                 {PauseItem::Rosters, OverlayId::Rosters},
+                 {PauseItem::StarPlayers, OverlayId::StarPlayers},
+                 {PauseItem::LeagueStars, OverlayId::LeagueStars},
+                 {PauseItem::Controls, OverlayId::ControlsHelp},
+                 {PauseItem::PlayerSettings, OverlayId::PlayerSettings},
+                 {PauseItem::Settings, OverlayId::Settings}};
     auto m = Paused();
     for (const Case& c : cases) {
         m->overlayOpen = false;
@@ -332,7 +338,7 @@ TEST_F(PauseMenu, PanelsOpenByIdAndKeepThePause) {
         if (c.item == PauseItem::Controls) {
             EXPECT_EQ(m->controlsHelpPage, 0);
         }
-        EXPECT_TRUE(m->overlayOpen) << c.overlay;
+        EXPECT_TRUE(m->overlayOpen) << static_cast<int>(c.overlay);
         EXPECT_EQ(m->overlay, c.overlay);
         EXPECT_TRUE(m->paused);
     }
@@ -509,7 +515,8 @@ TEST_F(GameOver, TheMenuWrapsAndOpensItsPanels) {
     EXPECT_EQ(m->endMenuRow, 6);
     m->ApplyGameOverKeys(Down());
     EXPECT_EQ(m->endMenuRow, 0);
-    const int overlays[6] = {0, 8, 1, 3, 4, 5};
+    const OverlayId overlays[6] = {OverlayId::GameStats,  OverlayId::PlayerStats,    OverlayId::Rosters,
+                                   OverlayId::ThreeStars, OverlayId::ScoringSummary, OverlayId::PenaltySummary};
     for (int row = 0; row < 6; ++row) {
         m->overlayOpen = false;
         m->endMenuRow = row;

@@ -47,7 +47,7 @@ protected:
         return m;
     }
     static void Open(RinkModel& m) {
-        m.OpenOverlay(9);
+        m.OpenOverlay(OverlayId::PlayerSettings);
         m.OpenPlayerSettings();
     }
     // A BURST press after a frame without it.
@@ -302,7 +302,7 @@ TEST_F(PlayerSettings, ThePauseMenuOpensThePanelAtItsTop) {
     confirm.confirm = true;
     m->ApplyPauseKeys(confirm);
     EXPECT_TRUE(m->overlayOpen);
-    EXPECT_EQ(m->overlay, 9);
+    EXPECT_EQ(m->overlay, OverlayId::PlayerSettings);
     EXPECT_EQ(m->psetRow, 0);
     EXPECT_TRUE(m->psetAutoCreated);
 }
@@ -331,10 +331,7 @@ TEST(PlayerSettingsLayout, RowsFollowTheWindowHeight) {
 }
 
 TEST_F(PlayerSettings, WithoutLocalRowsThePanelSaysBothTeamsAreCpu) {
-    ExhibitionConfig c = CalmConfig();
-    c.homeControl = kControlCpu;
-    c.awayControl = kControlCpu;
-    auto m = Build(std::move(c));
+    auto m = Build(CpuConfig());
     m->polledDeviceCount = 1;
     Open(*m);
     EXPECT_TRUE(m->slots.empty());
@@ -347,7 +344,7 @@ TEST_F(PlayerSettings, WithoutLocalRowsThePanelSaysBothTeamsAreCpu) {
 
 TEST_F(PlayerSettings, TheLineSelectSendsTheChosenLineAndBackOnlyCloses) {
     auto m = Match();
-    m->OpenOverlay(11);
+    m->OpenOverlay(OverlayId::LineSelect);
     rink::MenuKeys k;
     k.up = true;
     m->ApplyLineSelectKeys(k);  // wraps to the fourth line
@@ -362,7 +359,7 @@ TEST_F(PlayerSettings, TheLineSelectSendsTheChosenLineAndBackOnlyCloses) {
     m->ApplyLineSelectKeys(k);
     EXPECT_FALSE(m->overlayOpen);
     EXPECT_EQ(m->homeForwardShift.current, 0);
-    m->OpenOverlay(11);
+    m->OpenOverlay(OverlayId::LineSelect);
     k = {};
     k.confirm = true;
     m->ApplyLineSelectKeys(k);

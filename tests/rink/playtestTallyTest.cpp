@@ -43,12 +43,6 @@ TEST(PlaytestTally, LinesShowEveryCounter) {
 
 class PlaytestSummary : public matchfixture::MatchTest {
 protected:
-    ExhibitionConfig CpuConfig() const {
-        ExhibitionConfig c = CalmConfig();
-        c.homeControl = kControlCpu;
-        c.awayControl = kControlCpu;
-        return c;
-    }
     static std::vector<std::string> PlaytestLines(const std::string& text) {
         std::vector<std::string> out;
         std::istringstream in(text);

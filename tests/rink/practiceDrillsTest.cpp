@@ -17,11 +17,9 @@ using matchfixture::MatchTest;
 class PracticeDrills : public MatchTest {
 protected:
     ExhibitionConfig DrillConfig(int kind) const {
-        ExhibitionConfig c = CalmConfig();
+        ExhibitionConfig c = CpuConfig();
         c.drill = kind;
         c.practice = true;
-        c.homeControl = kControlCpu;
-        c.awayControl = kControlCpu;
         return c;
     }
     std::unique_ptr<RinkModel> Drill(int kind) {

@@ -14,6 +14,7 @@
 
 #include "franchise/simRosterFixture.h"
 #include "rink/view/pregameBoardDraw.h"
+#include "support/canvasFixture.h"
 
 namespace {
 
@@ -28,16 +29,13 @@ int HalfPt(const std::string& text, int pt) { return static_cast<int>(text.size(
 
 bool Same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
-class PregameBoardDraw : public ::testing::TestWithParam<std::pair<int, int>> {
+class PregameBoardDraw : public testsupport::CanvasTest, public ::testing::WithParamInterface<std::pair<int, int>> {
 protected:
     void SetUp() override {
         std::tie(width_, height_) = GetParam();
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA8888);
-        ASSERT_NE(surface_, nullptr);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        ASSERT_NE(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, 200, 200, 200, 255);
-        SDL_RenderClear(renderer_);
+        MakeCanvas(width_, height_);
+        if (HasFatalFailure()) return;
+        ClearCanvas(SDL_Color{200, 200, 200, 255});
 
         Roster away = simfixture::FullRoster("florida", 1000);
         Roster home = simfixture::FullRoster("carolina", 1);
@@ -65,11 +63,6 @@ protected:
                      "AND ON AND ON AND ON AND ON AND ON AND ON AND ON AND ON AND ON AND ON AND ON AND ON AND ON "
                      "AND ON AND ON AND ON AND ON AND ON AND ON AND ON AND ON AND ON AND ON AND ON AND ON AND ON";
     }
-    void TearDown() override {
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
-    }
-
     ui::PregameEnv Env() {
         ui::PregameEnv env;
         env.renderer = renderer_;
@@ -94,12 +87,6 @@ protected:
     int Count(const std::string& text) const {
         return static_cast<int>(std::count_if(drawn_.begin(), drawn_.end(), [&](const Drawn& d) { return d.text == text; }));
     }
-    SDL_Color At(int x, int y) const {
-        const Uint32 v = static_cast<const Uint32*>(surface_->pixels)[y * (surface_->pitch / 4) + x];
-        Uint8 r = 0, g = 0, b = 0, a = 0;
-        SDL_GetRGBA(v, surface_->format, &r, &g, &b, &a);
-        return SDL_Color{r, g, b, a};
-    }
     // A texture with a red left half and a blue right half.
     SDL_Texture* TwoTone(int w, int h) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA8888);
@@ -112,8 +99,6 @@ protected:
     }
 
     int width_ = 0, height_ = 0;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
     RosterStreaks streaks_;
     std::array<ui::PregameBoard, 2> boards_;
     ui::PregameText text_;

@@ -74,7 +74,7 @@ TEST_F(RinkInput, EachRoutingStateTakesTheFrameAlone) {
         bool pausesAfter;
     } cases[] = {
         {"goalie substitution", [](RinkState* s) { s->goalieSubTimer = 1.0f; }, false},
-        {"overlay", [](RinkState* s) { s->overlayOpen = true; s->overlay = 1; }, false},
+        {"overlay", [](RinkState* s) { s->overlayOpen = true; s->overlay = OverlayId::Rosters; }, false},
         {"celebration", [](RinkState* s) { s->celebrating = true; s->celebrationTimer = 2.0f; }, false},
         {"intermission", [](RinkState* s) { s->inIntermission = true; }, false},
         {"open play", [](RinkState*) {}, true},
@@ -88,12 +88,12 @@ TEST_F(RinkInput, EachRoutingStateTakesTheFrameAlone) {
     }
     RinkState* s = Playing();
     s->overlayOpen = true;
-    s->overlay = 4;
+    s->overlay = OverlayId::ScoringSummary;
     Frame(s, {});
     Frame(s, {SDLK_RETURN});
     EXPECT_FALSE(s->overlayOpen);  // confirm closes a summary
     s->overlayOpen = true;
-    s->overlay = 2;
+    s->overlay = OverlayId::ControlsHelp;
     Frame(s, {});
     Frame(s, {SDLK_RETURN});
     EXPECT_TRUE(s->overlayOpen);  // but not the controls help

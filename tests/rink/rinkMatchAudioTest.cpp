@@ -91,7 +91,7 @@ TEST_F(PlayTest, MusicFollowsTheMoment) {
         {"play has none", [](RinkModel&) {}, 0},
         {"the pause menu", [](RinkModel& r) { r.pauseMenuOpen = true; }, rink::kTrackPauseMenu},
         {"a person's pause", [](RinkModel& r) { r.paused = true; }, rink::kTrackPauseMenu},
-        {"an open panel", [](RinkModel& r) { r.overlay = 3; }, rink::kTrackPauseMenu},
+        {"an open panel", [](RinkModel& r) { r.overlay = OverlayId::ThreeStars; }, rink::kTrackPauseMenu},
         {"the skate-off", [](RinkModel& r) { r.skatingOff = true; }, rink::kTrackIntermission},
         {"the intermission menu",
          [](RinkModel& r) {
@@ -104,7 +104,7 @@ TEST_F(PlayTest, MusicFollowsTheMoment) {
     for (const Case& c : cases) {
         sink_.current = 99;
         m->pauseMenuOpen = m->inIntermission = m->skatingOff = m->postGame = m->paused = false;
-        m->overlay = 0;
+        m->overlay = kNoOverlay;
         c.set(*m);
         m->ReconcileMusic();
         EXPECT_EQ(sink_.current, c.track) << c.what;

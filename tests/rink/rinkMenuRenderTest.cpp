@@ -110,7 +110,7 @@ TEST_F(RinkMenus, TheKeyboardWorksThePauseMenu) {
     Press(s, {SDLK_ESCAPE});
     EXPECT_FALSE(s->paused);
     EXPECT_FALSE(s->PauseMenuUp());
-    EXPECT_EQ(s->overlay, 0);  // nothing holds the tick any more
+    EXPECT_EQ(s->overlay, kNoOverlay);  // nothing holds the tick any more
 }
 
 TEST_F(RinkMenus, BackInTheIntermissionMenuStartsTheNextPeriod) {
@@ -143,7 +143,7 @@ TEST_F(RinkMenus, FromThePostGameSceneToTheEndMenu) {
     Press(s, {SDLK_DOWN});  // 3 STARS
     Press(s, {SDLK_RETURN});
     EXPECT_TRUE(s->overlayOpen);
-    EXPECT_EQ(s->overlay, 3);
+    EXPECT_EQ(s->overlay, OverlayId::ThreeStars);
     Press(s, {SDLK_RETURN});
     EXPECT_FALSE(s->overlayOpen);
     EXPECT_TRUE(s->gameOverMenuOpen);
@@ -163,7 +163,7 @@ TEST_F(RinkMenus, QuitFromTheEndMenuLeavesForTheMainMenu) {
 
 TEST_F(RinkMenus, LeftTwiceOnTheStarPlayersBringsBackTheFirstClub) {
     RinkState* s = Playing();
-    s->overlay = 6;
+    s->overlay = OverlayId::StarPlayers;
     s->overlayOpen = true;
     ASSERT_TRUE(s->starPlayersHome);
     Press(s, {SDLK_LEFT});
@@ -309,7 +309,7 @@ TEST_F(RinkMenus, APanelOpenedFromTheEndMenuStandsInItsPlace) {
     s->render();
     EXPECT_TRUE(goldTrace());
     s->overlayOpen = true;
-    s->overlay = 0;
+    s->overlay = OverlayId::GameStats;
     s->render();
     EXPECT_FALSE(goldTrace());
 }

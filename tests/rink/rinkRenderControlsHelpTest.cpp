@@ -48,12 +48,12 @@ protected:
         keys.confirm = true;
         screen_->ApplyPauseKeys(keys);
         ASSERT_TRUE(screen_->overlayOpen);
-        ASSERT_EQ(screen_->overlay, 2);
+        ASSERT_EQ(screen_->overlay, OverlayId::ControlsHelp);
     }
 
     void Draw(int page) {
         screen_->controlsHelpPage = page;
-        DrawOnWhite([&] { screen_->RenderOverlayPanel(2); });
+        DrawOnWhite([&] { screen_->RenderOverlayPanel(OverlayId::ControlsHelp); });
     }
 };
 

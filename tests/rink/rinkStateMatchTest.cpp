@@ -25,9 +25,7 @@ namespace fs = std::filesystem;
 class RinkMatchScreenTest : public rinkscreen::RinkScreenTest {
 protected:
     std::unique_ptr<RinkState> Open() {
-        ExhibitionConfig cfg = CalmConfig();
-        cfg.homeControl = kControlCpu;
-        cfg.awayControl = kControlCpu;
+        const ExhibitionConfig cfg = CpuConfig();
         return std::make_unique<RinkState>(renderer_, 1280, 720, false, store_.get(), running_, machine_, cfg,
                                            RinkType::NorthAmerican);
     }

@@ -214,7 +214,7 @@ TEST_F(PlayTest, FrozenMatchRunsOnlyItsServices) {
              m.pauseRequester = 3;
          }},
         {"the pause menu", [](RinkModel& m) { m.pauseMenuOpen = true; }},
-        {"an open panel", [](RinkModel& m) { m.overlay = 4; }},
+        {"an open panel", [](RinkModel& m) { m.overlay = OverlayId::ScoringSummary; }},
         {"the pregame board", [](RinkModel& m) { m.introOpen = true; }},
     };
     for (const Case& c : cases) {

@@ -8,17 +8,15 @@
 #include <vector>
 
 #include "screens/controlsPickerModel.h"
+#include "support/twoClubs.h"
 
 namespace {
 
-ExhibitionConfig TwoClubs(const std::string& homeId = "anaheim") {
-    ExhibitionConfig c;
-    c.homeId = homeId;
-    c.homeName = "Anaheim";
-    c.homeAbbr = "ANA";
-    c.awayId = "vegas";
-    c.awayName = "Vegas";
-    c.awayAbbr = "VGK";
+using testsupport::TwoClubs;
+
+// The clubs as the jersey picker hands them on.
+ExhibitionConfig Dressed(const std::string& homeId = "anaheim") {
+    ExhibitionConfig c = TwoClubs(homeId);
     c.homeJersey = "Alternate";
     c.awayJersey = "Away";
     return c;
@@ -59,7 +57,7 @@ void Seat(ControlsPickerModel& m, int device, bool home, int position) {
 }  // namespace
 
 TEST(ControlsPickerModel, NoPadShowsTheKeyboardAndAStartRowThatNeedsAPlayer) {
-    ControlsPickerModel m(TwoClubs(), 1, false);
+    ControlsPickerModel m(Dressed(), 1, false);
     EXPECT_EQ(m.Title(), "SELECT PLAYER");
     EXPECT_EQ(m.Rows(0), (std::vector<std::string>{"Keyboard", "Start Game (need 1+ player)"}));
     DownTo(m, 1);
@@ -81,7 +79,7 @@ TEST(ControlsPickerModel, DevicesAreNamedByTheirNumber) {
 }
 
 TEST(ControlsPickerModel, StepsTitleTheirDeviceAndListSidesAndPositions) {
-    ControlsPickerModel m(TwoClubs(), 3, false);
+    ControlsPickerModel m(Dressed(), 3, false);
     EXPECT_EQ(m.Rows(2), (std::vector<std::string>{"Keyboard", "Controller 1", "Controller 2",
                                                    "Start Game (need 1+ player)"}));
     DownTo(m, 2);
@@ -96,7 +94,7 @@ TEST(ControlsPickerModel, StepsTitleTheirDeviceAndListSidesAndPositions) {
 
 TEST(ControlsPickerModel, ThePositionStepStartsOnManOrOnAnyWithAutoSwitch) {
     for (bool autoSwitch : {false, true}) {
-        ControlsPickerModel m(TwoClubs(), 1, autoSwitch);
+        ControlsPickerModel m(Dressed(), 1, autoSwitch);
         EXPECT_EQ(m.defaultPosition(), autoSwitch ? -1 : -2);
         Confirm(m);
         Confirm(m);
@@ -105,7 +103,7 @@ TEST(ControlsPickerModel, ThePositionStepStartsOnManOrOnAnyWithAutoSwitch) {
 }
 
 TEST(ControlsPickerModel, KeyboardSeatedHomeAtCentreShowsItsLineStartAndRemove) {
-    ControlsPickerModel m(TwoClubs(), 1, false);
+    ControlsPickerModel m(Dressed(), 1, false);
     Seat(m, 0, true, 1);
     ASSERT_EQ(m.slots().size(), 1u);
     EXPECT_EQ(m.slots()[0], (PlayerSlot{0, true, 1, 1, -1}));
@@ -125,7 +123,7 @@ TEST(ControlsPickerModel, ASecondDeviceIsSeatedByTheSideAndPositionRule) {
         bool seated;
     } cases[] = {{true, 1, false}, {false, 1, true}, {true, -1, true}, {true, -2, true}, {true, 0, true}};
     for (const auto& c : cases) {
-        ControlsPickerModel m(TwoClubs(), 2, false);
+        ControlsPickerModel m(Dressed(), 2, false);
         Seat(m, 0, true, 1);
         Seat(m, 1, c.home, c.position);
         EXPECT_EQ(m.slots().size(), c.seated ? 2u : 1u) << c.home << " " << c.position;
@@ -136,7 +134,7 @@ TEST(ControlsPickerModel, ASecondDeviceIsSeatedByTheSideAndPositionRule) {
 }
 
 TEST(ControlsPickerModel, ASeventhPlayerOnOneSideIsRefused) {
-    ControlsPickerModel m(TwoClubs(), 8, false);
+    ControlsPickerModel m(Dressed(), 8, false);
     for (int device = 0; device < 6; ++device) Seat(m, device, false, device - 1 < 0 ? -2 : device - 1);
     ASSERT_EQ(m.slots().size(), 6u);
     Seat(m, 6, false, 5);  // a free position, but the bench is full
@@ -146,7 +144,7 @@ TEST(ControlsPickerModel, ASeventhPlayerOnOneSideIsRefused) {
 }
 
 TEST(ControlsPickerModel, RemovePlayerErasesTheChosenBindingOnly) {
-    ControlsPickerModel m(TwoClubs(), 3, false);
+    ControlsPickerModel m(Dressed(), 3, false);
     Seat(m, 0, true, 1);
     Seat(m, 1, false, -1);
     Seat(m, 2, true, -2);
@@ -170,7 +168,7 @@ TEST(ControlsPickerModel, RemovePlayerErasesTheChosenBindingOnly) {
 }
 
 TEST(ControlsPickerModel, ADeviceRowCarriesItsBindingOnlyWhileItsControllerIsOpen) {
-    ControlsPickerModel m(TwoClubs(), 3, false);
+    ControlsPickerModel m(Dressed(), 3, false);
     Seat(m, 2, false, 3);
     EXPECT_EQ(m.Rows(2)[2], "Controller 2 -> VGK LD");
     EXPECT_EQ(m.Rows(1)[2], "Controller 2");  // unplugged since
@@ -179,7 +177,7 @@ TEST(ControlsPickerModel, ADeviceRowCarriesItsBindingOnlyWhileItsControllerIsOpe
 }
 
 TEST(ControlsPickerModel, BackStepsOutAndOnTheDeviceListReturnsTheJerseys) {
-    ControlsPickerModel m(TwoClubs(), 2, false);
+    ControlsPickerModel m(Dressed(), 2, false);
     DownTo(m, 1);
     Confirm(m);
     Confirm(m);
@@ -199,7 +197,7 @@ TEST(ControlsPickerModel, BackStepsOutAndOnTheDeviceListReturnsTheJerseys) {
 }
 
 TEST(ControlsPickerModel, ConfirmAndBackTogetherBackOutOfTheStepTheConfirmOpened) {
-    ControlsPickerModel m(TwoClubs(), 1, false);
+    ControlsPickerModel m(Dressed(), 1, false);
     ControlsInput both;
     both.confirm = both.back = true;
     EXPECT_EQ(m.Handle(both).kind, ControlsOutcome::Kind::Nothing);
@@ -214,7 +212,7 @@ TEST(ControlsPickerModel, ConfirmAndBackTogetherBackOutOfTheStepTheConfirmOpened
 }
 
 TEST(ControlsPickerModel, UpAndDownWrapAndCancelOut) {
-    ControlsPickerModel m(TwoClubs(), 2, false);  // keyboard, controller, start row
+    ControlsPickerModel m(Dressed(), 2, false);  // keyboard, controller, start row
     m.Handle(Key(&ControlsInput::up));
     EXPECT_EQ(m.cursor(), 2);
     m.Handle(Key(&ControlsInput::down));
@@ -240,7 +238,7 @@ TEST(ControlsPickerModel, TheMatchGetsTheBindingsSideMarkersAndTheHomeClubsRink)
         {{{1, true, -1, 1, -1}, {0, false, 1, 1, -1}}, "Keyboard", "Controller"},
     };
     for (const auto& c : cases) {
-        const ExhibitionConfig out = ControlsMatchConfig(TwoClubs(), c.slots);
+        const ExhibitionConfig out = ControlsMatchConfig(Dressed(), c.slots);
         EXPECT_EQ(out.slots, c.slots);
         EXPECT_EQ(out.homeControl, c.home);
         EXPECT_EQ(out.awayControl, c.away);
@@ -252,7 +250,7 @@ TEST(ControlsPickerModel, TheMatchGetsTheBindingsSideMarkersAndTheHomeClubsRink)
     } rinks[] = {{"anaheim", RinkType::NorthAmerican}, {"moscow", RinkType::International},
                  {"intl_can", RinkType::International}, {"nowhere", RinkType::NorthAmerican}};
     for (const auto& r : rinks) {
-        ControlsPickerModel m(TwoClubs(r.homeId), 1, false);
+        ControlsPickerModel m(Dressed(r.homeId), 1, false);
         Seat(m, 0, false, 4);
         DownTo(m, 1);
         const ControlsOutcome out = Confirm(m);

@@ -8,20 +8,11 @@
 
 #include "screens/gameSetupModel.h"
 #include "support/tempBase.h"
+#include "support/twoClubs.h"
 
 namespace {
 
-ExhibitionConfig TwoClubs() {
-    ExhibitionConfig c;
-    c.homeId = "carolina";
-    c.homeName = "Carolina";
-    c.homeAbbr = "CAR";
-    c.awayId = "vegas";
-    c.awayName = "Vegas";
-    c.awayAbbr = "VGK";
-    c.league = "TOP_LEAGUE";
-    return c;
-}
+using testsupport::TwoClubs;
 
 SetupInput Key(bool SetupInput::*key) {
     SetupInput in;
@@ -31,7 +22,9 @@ SetupInput Key(bool SetupInput::*key) {
 
 class SetupModel : public testsupport::TempBase {
 protected:
-    GameSetupModel Make(int pads = 0, bool autoSwitch = false) { return GameSetupModel(TwoClubs(), {}, pads, autoSwitch); }
+    GameSetupModel Make(int pads = 0, bool autoSwitch = false) {
+        return GameSetupModel(TwoClubs("carolina"), {}, pads, autoSwitch);
+    }
 
     // Focuses a slot and presses A there.
     static void ToggleAt(GameSetupModel& m, bool home, int k, int pads) {
@@ -262,7 +255,7 @@ TEST_F(SetupModel, HeaderCountsHumansPerSide) {
 }
 
 TEST_F(SetupModel, UnknownClubsTakeTheFallbackRecords) {
-    ExhibitionConfig c = TwoClubs();
+    ExhibitionConfig c = TwoClubs("carolina");
     c.homeId = "no-such-club";
     c.awayId = "";
     GameSetupModel m(c, {}, 0, false);
@@ -293,7 +286,7 @@ TEST_F(SetupModel, EmptyLineEntryCountsAsNoLines) {
     LineAssignment vegas;
     vegas.goalies[0] = 42;
     sessions["vegas"] = vegas;
-    GameSetupModel m(TwoClubs(), sessions, 0, false);
+    GameSetupModel m(TwoClubs("carolina"), sessions, 0, false);
     EXPECT_FALSE(m.HasLinesFor("carolina"));
     EXPECT_FALSE(m.LinesRosterLoaded(true));
     EXPECT_TRUE(m.HasLinesFor("vegas"));

@@ -18,21 +18,20 @@
 #include "rink/view/rinkState.h"
 #include "screens/gameSetupState.h"
 #include "support/screenFixture.h"
+#include "support/twoClubs.h"
 #include "ui/textDraw.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-ExhibitionConfig TwoClubs(const std::string& home = "carolina", const std::string& away = "vegas") {
-    ExhibitionConfig c;
-    c.homeId = home;
-    c.homeName = "Carolina";
-    c.homeAbbr = "CAR";
-    c.awayId = away;
-    c.awayName = "Vegas";
-    c.awayAbbr = "VGK";
-    c.league = "TOP_LEAGUE";
+using testsupport::TwoClubs;
+
+// Carolina's texts under another home id: what the screen shows of the club
+// must come from the id.
+ExhibitionConfig CarolinaTextsAs(const std::string& homeId) {
+    ExhibitionConfig c = TwoClubs("carolina");
+    c.homeId = homeId;
     return c;
 }
 
@@ -72,7 +71,7 @@ protected:
         ScreenTest::TearDown();
     }
 
-    GameSetupState* Open(ExhibitionConfig config = TwoClubs(), int width = kWidth, int height = kHeight) {
+    GameSetupState* Open(ExhibitionConfig config = TwoClubs("carolina"), int width = kWidth, int height = kHeight) {
         return Show(new GameSetupState(renderer_, width, height, false, store_.get(), running_, machine_,
                                        std::move(config)));
     }
@@ -248,7 +247,7 @@ TEST_F(SetupScreen, HeaderNamesEachSideByItsHumans) {
 TEST_F(SetupScreen, LongClubNameEndsInDotsClearOfTheLogoBox) {
     if (!HaveFont()) GTEST_SKIP() << "no font";
     // A narrow window leaves the name little room beside the logo box.
-    GameSetupState* s = Open(TwoClubs("stpetersburg", "vegas"), 600, 600);
+    GameSetupState* s = Open(CarolinaTextsAs("stpetersburg"), 600, 600);
     s->render();
     const GameSetupState::Layout l = s->LayoutOf();
     const GameSetupState::DrawnText* name = nullptr;
@@ -263,7 +262,7 @@ TEST_F(SetupScreen, LongClubNameEndsInDotsClearOfTheLogoBox) {
 
 TEST_F(SetupScreen, UnknownHomeClubShowsTheFallbackInPanelAndPopup) {
     if (!HaveFont()) GTEST_SKIP() << "no font";
-    GameSetupState* s = Open(TwoClubs("no-such-club"));
+    GameSetupState* s = Open(CarolinaTextsAs("no-such-club"));
     s->processInput();
     PressKey(s, SDLK_e);  // Y: the popup on the home club
     ASSERT_TRUE(s->model().detailsOpen());
@@ -325,7 +324,7 @@ TEST_F(SetupScreen, WithAPreviewTheJerseyLineSitsBelowTheImage) {
 
 TEST_F(SetupScreen, SharedDeviceRefusalWrapsUpwardsAboveTheStartLine) {
     if (!HaveFont()) GTEST_SKIP() << "no font";
-    GameSetupState* s = Open(TwoClubs(), 400, 1080);
+    GameSetupState* s = Open(TwoClubs("carolina"), 400, 1080);
     s->model().SlotAt(false, 4) = GameSetupSlot{0, false, -1};  // the keyboard a second time
     const std::string text = "TWO SLOTS ARE SHARING ONE CONTROLLER - GIVE EACH PLAYER THEIR OWN";
     ASSERT_EQ(s->StartRefusalReason(), text);

@@ -6,17 +6,11 @@
 #include <string>
 
 #include "screens/jerseyPickerModel.h"
+#include "support/twoClubs.h"
 
 namespace {
 
-ExhibitionConfig TwoClubs() {
-    ExhibitionConfig c;
-    c.homeId = "anaheim";
-    c.homeName = "Anaheim";
-    c.awayId = "vegas";
-    c.awayName = "Vegas";
-    return c;
-}
+using testsupport::TwoClubs;
 
 JerseyInput Key(bool JerseyInput::*key) {
     JerseyInput in;

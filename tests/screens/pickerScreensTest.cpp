@@ -30,22 +30,13 @@
 #include "screens/jerseyPickerState.h"
 #include "screens/teamPickerState.h"
 #include "support/screenFixture.h"
+#include "support/twoClubs.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-ExhibitionConfig TwoClubs(const std::string& homeId = "anaheim") {
-    ExhibitionConfig c;
-    c.homeId = homeId;
-    c.homeName = "Anaheim";
-    c.homeAbbr = "ANA";
-    c.awayId = "vegas";
-    c.awayName = "Vegas";
-    c.awayAbbr = "VGK";
-    c.league = "TOP_LEAGUE";
-    return c;
-}
+using testsupport::TwoClubs;
 
 // The UI font from the build's assets, else Debian's DejaVu condensed bold;
 // opened once per size for the whole run, like the game's own font table.

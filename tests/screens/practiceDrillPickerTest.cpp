@@ -11,16 +11,13 @@
 #include "rink/view/rinkState.h"
 #include "screens/practiceDrillPickerState.h"
 #include "support/screenFixture.h"
+#include "support/twoClubs.h"
 
 namespace {
 
-ExhibitionConfig TwoClubs() {
-    ExhibitionConfig c;
-    c.homeId = "anaheim";
-    c.homeName = "Anaheim";
-    c.awayId = "vegas";
-    c.awayName = "Vegas";
-    c.league = "TOP_LEAGUE";
+// The clubs as the team picker hands on a practice.
+ExhibitionConfig PracticeClubs() {
+    ExhibitionConfig c = testsupport::TwoClubs();
     c.practice = true;
     return c;
 }
@@ -42,20 +39,20 @@ protected:
 }  // namespace
 
 TEST(PracticeDrillPickerModel, OneColumnBelow900WideAndLeftRightDoNothing) {
-    PracticeDrillPickerModel narrow(TwoClubs(), 899);
+    PracticeDrillPickerModel narrow(PracticeClubs(), 899);
     EXPECT_EQ(narrow.columns(), 1);
     EXPECT_EQ(narrow.rows(), 9);
     narrow.Handle(Key(&DrillInput::right));
     narrow.Handle(Key(&DrillInput::left));
     EXPECT_EQ(narrow.selected(), 0);
-    PracticeDrillPickerModel wide(TwoClubs(), 900);
+    PracticeDrillPickerModel wide(PracticeClubs(), 900);
     EXPECT_EQ(wide.columns(), 2);
     EXPECT_EQ(wide.rows(), 5);
     EXPECT_EQ(DrillGridCols(4, 1920), 1);
 }
 
 TEST(PracticeDrillPickerModel, UpAndDownWrapThroughTheList) {
-    PracticeDrillPickerModel m(TwoClubs(), 1920);
+    PracticeDrillPickerModel m(PracticeClubs(), 1920);
     ASSERT_EQ(m.drills().front().name, "Shooting");
     m.Handle(Key(&DrillInput::up));
     EXPECT_EQ(m.drills()[static_cast<size_t>(m.selected())].name, "Goalie");
@@ -74,7 +71,7 @@ TEST(PracticeDrillPickerModel, RightAndLeftMoveByFiveRowsWithWrap) {
         int to;
     } cases[] = {{0, true, 5}, {4, true, 0}, {5, true, 1}, {0, false, 4}, {8, true, 4}, {3, false, 7}};
     for (const Case& c : cases) {
-        PracticeDrillPickerModel m(TwoClubs(), 1920);
+        PracticeDrillPickerModel m(PracticeClubs(), 1920);
         for (int i = 0; i < c.from; ++i) m.Handle(Key(&DrillInput::down));
         DrillInput in = Key(c.right ? &DrillInput::right : &DrillInput::left);
         if (c.right) in.left = true;  // right wins when both are pressed
@@ -84,7 +81,7 @@ TEST(PracticeDrillPickerModel, RightAndLeftMoveByFiveRowsWithWrap) {
 }
 
 TEST(PracticeDrillPickerModel, BackWithConfirmGoesBackAndQuitComesFirst) {
-    PracticeDrillPickerModel m(TwoClubs(), 1920);
+    PracticeDrillPickerModel m(PracticeClubs(), 1920);
     DrillInput in;
     in.back = in.confirm = true;
     EXPECT_EQ(m.Handle(in).kind, DrillOutcome::Kind::Back);
@@ -111,7 +108,7 @@ TEST(PracticeDrillPickerModel, LongDescriptionShowsTwoLinesTheSecondJoinedAndCut
 
 TEST_F(DrillPickerScreen, EveryDrillStartsTheMatchWithItsDrillControlsAndJerseys) {
     for (int drill = 1; drill <= 9; ++drill) {
-        ExhibitionConfig config = TwoClubs();
+        ExhibitionConfig config = PracticeClubs();
         config.homeControl = "CPU";  // set again whatever it held
         config.awayControl = "Keyboard";
         if (drill % 2 == 0) config.homeJersey = "Alternate";
@@ -149,7 +146,7 @@ TEST_F(DrillPickerScreen, EveryDrillStartsTheMatchWithItsDrillControlsAndJerseys
 }
 
 TEST_F(DrillPickerScreen, BackOpensANewPracticeTeamPicker) {
-    PracticeDrillPickerState* picker = Open(TwoClubs());
+    PracticeDrillPickerState* picker = Open(PracticeClubs());
     Press(picker, {SDLK_BACKSPACE, SDLK_RETURN});
     ASSERT_NE(machine_.top(), nullptr);
     EXPECT_EQ(machine_.top()->getStateID(), "TEAM_PICKER");
@@ -157,17 +154,17 @@ TEST_F(DrillPickerScreen, BackOpensANewPracticeTeamPicker) {
 
 TEST_F(DrillPickerScreen, DrawsNarrowAndWideWithoutItsImages) {
     for (int width : {800, kWidth}) {
-        PracticeDrillPickerState* picker = Open(TwoClubs(), width);
+        PracticeDrillPickerState* picker = Open(PracticeClubs(), width);
         EXPECT_EQ(picker->GridCols(), width < 900 ? 1 : 2);
         picker->render();
         Press(picker, {SDLK_DOWN});
         picker->render();
     }
-    Open(TwoClubs());
+    Open(PracticeClubs());
     machine_.clean();
     machine_.sweepDefunct();
     // The window-close request ends the loop at once.
-    PracticeDrillPickerState* picker = Open(TwoClubs());
+    PracticeDrillPickerState* picker = Open(PracticeClubs());
     CloseWindow(picker);
     EXPECT_FALSE(running_);
 }

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include "support/canvasFixture.h"
+
 namespace {
 
 struct Ink {
@@ -39,7 +41,7 @@ Ink InkOf(SDL_Surface* s, bool red) {
     return ink;
 }
 
-class StatusLine : public ::testing::Test {
+class StatusLine : public testsupport::CanvasTest {
 protected:
     void SetUp() override {
         const std::filesystem::path path =
@@ -50,22 +52,15 @@ protected:
         }
         font_ = TTF_OpenFont(path.c_str(), 22);
         ASSERT_NE(font_, nullptr);
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 400, 200, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(surface_, nullptr);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        ASSERT_NE(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
+        MakeCanvas(400, 200, SDL_PIXELFORMAT_ARGB8888);
+        ClearCanvas(SDL_Color{0, 0, 0, 255});
     }
     void TearDown() override {
-        if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-        if (surface_ != nullptr) SDL_FreeSurface(surface_);
+        CanvasTest::TearDown();
         if (font_ != nullptr) TTF_CloseFont(font_);
     }
 
     TTF_Font* font_ = nullptr;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
 };
 
 }  // namespace

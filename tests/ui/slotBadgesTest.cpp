@@ -5,29 +5,16 @@
 
 #include <SDL.h>
 
+#include "support/canvasFixture.h"
 #include "ui/slotBadges.h"
 
 namespace {
 
-class SlotBadgesDraw : public ::testing::Test {
+class SlotBadgesDraw : public testsupport::CanvasTest {
 protected:
     void SetUp() override {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 120, 60, 32, SDL_PIXELFORMAT_RGBA8888);
-        ASSERT_NE(surface_, nullptr);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        ASSERT_NE(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-    }
-    void TearDown() override {
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
-    }
-    SDL_Color At(int x, int y) const {
-        const Uint32 v = static_cast<const Uint32*>(surface_->pixels)[y * (surface_->pitch / 4) + x];
-        Uint8 r = 0, g = 0, b = 0, a = 0;
-        SDL_GetRGBA(v, surface_->format, &r, &g, &b, &a);
-        return SDL_Color{r, g, b, a};
+        MakeCanvas(120, 60);
+        ClearCanvas(SDL_Color{0, 0, 0, 255});
     }
     int Lit() const {
         int n = 0;
@@ -35,8 +22,6 @@ protected:
             for (int x = 0; x < surface_->w; ++x) n += At(x, y).r != 0 || At(x, y).g != 0 || At(x, y).b != 0;
         return n;
     }
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
 };
 
 bool Same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }

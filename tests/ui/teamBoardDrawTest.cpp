@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/canvasFixture.h"
 #include "ui/teamBoard.h"
 
 namespace {
@@ -37,18 +38,9 @@ bool WholeUtf8(const std::string& s) {
     return true;
 }
 
-class TeamBoardDraw : public ::testing::Test {
+class TeamBoardDraw : public testsupport::CanvasTest {
 protected:
-    void SetUp() override {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGBA8888);
-        ASSERT_NE(surface_, nullptr);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        ASSERT_NE(renderer_, nullptr);
-    }
-    void TearDown() override {
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
-    }
+    void SetUp() override { MakeCanvas(1920, 1080); }
     ui::TeamBoardEnv Env(Recorder& rec) {
         ui::TeamBoardEnv env;
         env.renderer = renderer_;
@@ -60,8 +52,6 @@ protected:
         env.clubTexture = [] { return nullptr; };
         return env;
     }
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
 };
 
 }  // namespace

@@ -11,8 +11,6 @@
 
 #include "engine/clock.h"
 #include "engine/strictNumber.h"
-#include "league/leagueRules.h"
-#include "rink/exhibitionConfig.h"
 #include "rink/matchRunner.h"
 
 namespace {
@@ -44,12 +42,7 @@ int main(int argc, char** argv) {
         options.clockStartMs = static_cast<std::uint64_t>(startMs);
     }
 
-    ExhibitionConfig config;
-    config.homeId = home;
-    config.awayId = away;
-    config.homeControl = kControlCpu;
-    config.awayControl = kControlCpu;
-    config.league = LeagueForTeam(home);
+    const ExhibitionConfig config = rink::ComputerMatch(home, away);
 
     // The real clock measures the run; the match itself runs on the runner's.
     norvik::Clock& wall = norvik::ActiveClock();

@@ -33,17 +33,19 @@ uint32_t FixtureSeed(uint32_t seasonSeed, int32_t index) {
     return MixSeed32((static_cast<uint32_t>(index) * kSeedGolden32) ^ seasonSeed ^ kFixtureSalt);
 }
 
-const Roster& RosterFor(Franchise& franchise, SeasonDayState& state, const std::string& club, bool home) {
+void SeedEmptyUserRoster(Franchise& franchise) {
+    const FranchiseRoster& roster = franchise.roster;
+    if (!roster.mainSkaters.empty() || !roster.scratchedSkaters.empty() || !roster.farmSkaters.empty()) return;
+    franchise.roster = FromGameRoster(LoadRoster(franchise.playerTeam, 1));
+    SeedInitialContracts(franchise);
+}
+
+const Roster& RosterFor(const Franchise& franchise, SeasonDayState& state, const std::string& club, bool home) {
     const auto key = std::make_pair(club, home);
     if (const auto it = state.rosterCache.find(key); it != state.rosterCache.end()) return it->second;
     const int32_t firstId = home ? kHomeFirstId : kAwayFirstId;
     Roster built;
     if (club == franchise.playerTeam) {
-        if (franchise.roster.mainSkaters.empty() && franchise.roster.scratchedSkaters.empty() &&
-            franchise.roster.farmSkaters.empty()) {
-            franchise.roster = FromGameRoster(LoadRoster(club, 1));
-            SeedInitialContracts(franchise);
-        }
         built = BuildGameRoster(franchise.roster, firstId, &franchise.lines);
     } else if (const FranchiseRoster* world = WorldRosterFor(franchise, club)) {
         built = BuildGameRoster(*world, firstId);
@@ -54,6 +56,19 @@ const Roster& RosterFor(Franchise& franchise, SeasonDayState& state, const std::
     return state.rosterCache.emplace(key, std::move(built)).first->second;
 }
 
+namespace {
+
+// An empty user roster is filled just before the user's match roster of the
+// fixture is first built, never while a cached one stands.
+void SeedUserRosterBeforeItsMatchRoster(Franchise& franchise, const SeasonDayState& state,
+                                        const ScheduledGame& fixture) {
+    const bool home = fixture.home == franchise.playerTeam;
+    if (!home && fixture.away != franchise.playerTeam) return;
+    if (state.rosterCache.count(std::make_pair(franchise.playerTeam, home)) == 0) SeedEmptyUserRoster(franchise);
+}
+
+}  // namespace
+
 GameResult DecideFixture(Franchise& franchise, SeasonDayState& state, const ScheduledGame& fixture, bool fighting) {
     const Season& season = franchise.season;
     const uint32_t seed = FixtureSeed(season.seed, season.nextGame);
@@ -61,6 +76,7 @@ GameResult DecideFixture(Franchise& franchise, SeasonDayState& state, const Sche
     const TeamRatings away = ClubRatingsNow(&franchise, fixture.away);
     const GameResult result = SimulateGame(fixture.home, home, fixture.away, away, seed);
     const bool fights = fighting && !StartsWith(season.league, "WOMEN_") && !StartsWith(season.league, "COLLEGE_TIER_");
+    SeedUserRosterBeforeItsMatchRoster(franchise, state, fixture);
     const Roster& homeRoster = RosterFor(franchise, state, fixture.home, true);
     const Roster& awayRoster = RosterFor(franchise, state, fixture.away, false);
     const GameStats stats =

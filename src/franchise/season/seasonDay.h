@@ -32,9 +32,17 @@ struct SeasonDayState {
 // The seed of the fixture at index `index` of a season seeded `seasonSeed`.
 uint32_t FixtureSeed(uint32_t seasonSeed, int32_t index);
 
+// Fills the user's roster when it holds no skater at all (a franchise begun
+// without one): the club's roster from the league database, which generates
+// the club's players and stores them there the first time the club is loaded,
+// with initial contracts. A roster with players is left as it is.
+void SeedEmptyUserRoster(Franchise& franchise);
+
 // The cached match roster of a club and side; built on first use from the
-// user's roster and lines, a world roster, or the league database.
-const Roster& RosterFor(Franchise& franchise, SeasonDayState& state, const std::string& club, bool home);
+// user's roster and lines, a world roster, or, for a club outside the world,
+// the league database (whose first load of a club stores its generated
+// players). Seed an empty user roster first: this never changes the franchise.
+const Roster& RosterFor(const Franchise& franchise, SeasonDayState& state, const std::string& club, bool home);
 
 // Decides the fixture at the season's next game index by quick simulation:
 // its lines go into the state's table and the game is credited to both

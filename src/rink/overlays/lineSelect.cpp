@@ -15,7 +15,7 @@ int LineCount(const UnitShift& fwd) { return std::clamp(fwd.count, 0, kForwardLi
 void RinkModel::ApplyLineSelectKeys(const rink::MenuKeys& k) {
     if (k.back || k.menu) {
         overlayOpen = false;
-        overlay = 0;
+        overlay = kNoOverlay;
         return;
     }
     const bool side = HumanBenchIsHome();
@@ -27,7 +27,7 @@ void RinkModel::ApplyLineSelectKeys(const rink::MenuKeys& k) {
     if (k.down) lineSelectCursor = (lineSelectCursor + 1) % n;
     if (!k.confirm) return;
     overlayOpen = false;
-    overlay = 0;
+    overlay = kNoOverlay;
     // The line on the ice is not called again; another one goes out as soon
     // as play allows.
     if (lineSelectCursor == fwd.current) {

@@ -281,8 +281,8 @@ void RinkModel::EndGameNow() {
     pauseMenuOpen = false;
 }
 
-void RinkModel::OpenOverlay(int id) {
-    overlay = static_cast<std::uint8_t>(id);
+void RinkModel::OpenOverlay(OverlayId id) {
+    overlay = id;
     overlayOpen = true;
 }
 
@@ -334,24 +334,24 @@ rink::MenuAction RinkModel::ApplyPauseKeys(const rink::MenuKeys& k) {
             paused = false;
             pauseMenuOpen = false;
             return rink::MenuAction::LeaveMatch;
-        case PauseItem::GameStats: OpenOverlay(0); break;
-        case PauseItem::ScoringSummary: OpenOverlay(4); break;
-        case PauseItem::PenaltySummary: OpenOverlay(5); break;
-        case PauseItem::PlayerStats: OpenOverlay(8); break;
-        case PauseItem::Rosters: OpenOverlay(1); break;
-        case PauseItem::StarPlayers: OpenOverlay(6); break;
-        case PauseItem::LeagueStars: OpenOverlay(7); break;
+        case PauseItem::GameStats: OpenOverlay(OverlayId::GameStats); break;
+        case PauseItem::ScoringSummary: OpenOverlay(OverlayId::ScoringSummary); break;
+        case PauseItem::PenaltySummary: OpenOverlay(OverlayId::PenaltySummary); break;
+        case PauseItem::PlayerStats: OpenOverlay(OverlayId::PlayerStats); break;
+        case PauseItem::Rosters: OpenOverlay(OverlayId::Rosters); break;
+        case PauseItem::StarPlayers: OpenOverlay(OverlayId::StarPlayers); break;
+        case PauseItem::LeagueStars: OpenOverlay(OverlayId::LeagueStars); break;
         case PauseItem::Controls:
             controlsHelpPage = 0;  // the controller page first
-            OpenOverlay(2);
+            OpenOverlay(OverlayId::ControlsHelp);
             break;
         case PauseItem::PlayerSettings:
-            OpenOverlay(9);
+            OpenOverlay(OverlayId::PlayerSettings);
             OpenPlayerSettings();
             break;
         case PauseItem::Settings:
             settingsCursor = 0;
-            OpenOverlay(10);
+            OpenOverlay(OverlayId::Settings);
             break;
         case PauseItem::LineChanges: {
             const bool flipped = !LinesChangeAutomatically(human);
@@ -391,7 +391,9 @@ rink::MenuAction RinkModel::ApplyGameOverKeys(const rink::MenuKeys& k) {
     const int count = static_cast<int>(rink::EndMenuLabels().size());
     endMenuRow = rink::StepMenuCursor(endMenuRow, count, k.up, k.down);
     if (!k.confirm) return rink::MenuAction::None;
-    static constexpr int kOverlays[6] = {0, 8, 1, 3, 4, 5};
+    static constexpr OverlayId kOverlays[6] = {OverlayId::GameStats,      OverlayId::PlayerStats,
+                                               OverlayId::Rosters,        OverlayId::ThreeStars,
+                                               OverlayId::ScoringSummary, OverlayId::PenaltySummary};
     if (endMenuRow == count - 1) return rink::MenuAction::LeaveMatch;
     OpenOverlay(kOverlays[endMenuRow]);
     return rink::MenuAction::None;

@@ -198,9 +198,9 @@ void RinkModel::ClosePlayerSettings() {
     psetOpen = false;
     if (config.slotSink != nullptr && std::any_of(slots.begin(), slots.end(), Active))
         *config.slotSink = SlotsForSeason();
-    // As the overlay's own close does: a non-zero id counts as a panel still up.
+    // As the overlay's own close does: any id but kNoOverlay counts as a panel still up.
     overlayOpen = false;
-    overlay = 0;
+    overlay = kNoOverlay;
 }
 
 void RinkModel::ApplyPlayerSettingsKeys(const rink::PlayerSettingsKeys& k) {

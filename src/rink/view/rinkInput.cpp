@@ -156,11 +156,11 @@ void RinkState::RouteInput(const InputState& in) {
 
 void RinkState::ProcessOverlayInput(const InputState& in) {
     switch (overlay) {
-        case 1:
+        case OverlayId::Rosters:
             rostersPage = rink::StepRostersPage(rostersPage, MenuKeysOf(in));
             if (Closes(in)) CloseOverlay();
             return;
-        case 2:
+        case OverlayId::ControlsHelp:
             // Confirm does nothing on the help.
             if (in.backPressed || in.menuPressed) {
                 CloseOverlay();
@@ -168,7 +168,7 @@ void RinkState::ProcessOverlayInput(const InputState& in) {
             }
             controlsHelpPage = rink::StepControlsHelpPage(controlsHelpPage, in.leftPressed, in.rightPressed);
             return;
-        case 7: {
+        case OverlayId::LeagueStars: {
             const rink::LeagueStarsStep step = rink::StepLeagueStars(
                 leagueStarsIndex, leagueStarsCursor, static_cast<int>(leagueStars.size()), MenuKeysOf(in));
             leagueStarsIndex = step.league;
@@ -176,14 +176,14 @@ void RinkState::ProcessOverlayInput(const InputState& in) {
             if (step.close) CloseOverlay();
             return;
         }
-        case 8: ProcessPlayerStatsInput(in); return;
-        case 9: ProcessPlayerSettingsInput(in); return;
-        case 10: ProcessSettingsInput(in); return;
-        case 11: ApplyLineSelectKeys(MenuKeysOf(in)); return;
+        case OverlayId::PlayerStats: ProcessPlayerStatsInput(in); return;
+        case OverlayId::PlayerSettings: ProcessPlayerSettingsInput(in); return;
+        case OverlayId::Settings: ProcessSettingsInput(in); return;
+        case OverlayId::LineSelect: ApplyLineSelectKeys(MenuKeysOf(in)); return;
         default: break;
     }
     // The star players flip between the clubs.
-    if (overlay == 6 && (in.leftPressed || in.rightPressed)) starPlayersHome = !starPlayersHome;
+    if (overlay == OverlayId::StarPlayers && (in.leftPressed || in.rightPressed)) starPlayersHome = !starPlayersHome;
     // The statistics, summaries and stars panels only close: confirm, back
     // or menu.
     if (Closes(in)) CloseOverlay();
@@ -256,8 +256,8 @@ void RinkState::ProcessSettingsInput(const InputState& in) {
 
 void RinkState::CloseOverlay() {
     overlayOpen = false;
-    // The tick and the music read a non-zero id as a panel still up.
-    overlay = 0;
+    // The tick and the music read any other id as a panel still up.
+    overlay = kNoOverlay;
 }
 
 void RinkState::LeaveRink() {

@@ -61,7 +61,7 @@ void RinkState::render() {
     if (practiceDrill == 0) RenderPenaltyHud();
     if (!injuryFlashes.empty()) RenderInjuryFlash();
     if (practiceDrill != 0) RenderDrillBox();
-    if (overlayOpen && overlay == 11) RenderLineSelect();
+    if (overlayOpen && overlay == OverlayId::LineSelect) RenderLineSelect();
     if (over) {
         // The winners' scene; the stars stay up through the hold that follows.
         const bool delayRunning = postGameCelebrationTimer > 0.0f;
@@ -80,7 +80,7 @@ void RinkState::render() {
         }
     }
     if (celebrating) RenderGoalHud();
-    if (overlayOpen && overlay <= 10) RenderOverlayPanel(overlay);
+    if (overlayOpen && overlay <= OverlayId::Settings) RenderOverlayPanel(overlay);
     if (introOpen) RenderIntro();
     if (netRole == NetRole::Client && netBusy && clientHasSnapshot) RenderNetWaiting();
     if (inIntermission) RenderIntermissionBanner();
@@ -91,22 +91,21 @@ void RinkState::render() {
     SDL_RenderPresent(renderer_);
 }
 
-void RinkState::RenderOverlayPanel(int id) {
+void RinkState::RenderOverlayPanel(OverlayId id) {
     switch (id) {
-        case 1: RenderRosters(); break;
-        case 2: RenderControlsHelp(); break;
-        case 3: RenderThreeStars(); break;
-        case 4: RenderScoringSummary(); break;
-        case 5: RenderPenaltySummary(); break;
-        case 6: RenderStarPlayers(); break;
-        case 7: RenderLeagueStars(); break;
-        case 8: RenderPlayerStats(); break;
-        case 9: RenderPlayerSettings(); break;
-        case 10: RenderSettings(); break;
-        case 11: break;  // the line select is drawn earlier in the frame
-        default:
-            if (id <= 10) RenderStats();
-            break;
+        case OverlayId::GameStats: RenderStats(); break;
+        case OverlayId::Rosters: RenderRosters(); break;
+        case OverlayId::ControlsHelp: RenderControlsHelp(); break;
+        case OverlayId::ThreeStars: RenderThreeStars(); break;
+        case OverlayId::ScoringSummary: RenderScoringSummary(); break;
+        case OverlayId::PenaltySummary: RenderPenaltySummary(); break;
+        case OverlayId::StarPlayers: RenderStarPlayers(); break;
+        case OverlayId::LeagueStars: RenderLeagueStars(); break;
+        case OverlayId::PlayerStats: RenderPlayerStats(); break;
+        case OverlayId::PlayerSettings: RenderPlayerSettings(); break;
+        case OverlayId::Settings: RenderSettings(); break;
+        case OverlayId::LineSelect: break;  // drawn earlier in the frame
+        default: break;                     // an id past the table draws no panel
     }
 }
 
