@@ -23,10 +23,8 @@ int OpenDeviceCount() {
 
 }  // namespace
 
-ControlsPickerState::ControlsPickerState(SDL_Renderer* renderer, int width, int height, bool debug,
-                                         norvik::AssetStore* store, bool& running, norvik::GameStateMachine& machine,
-                                         ExhibitionConfig config, FontLoader fonts)
-    : QelState(renderer, width, height, debug, store, running, machine),
+ControlsPickerState::ControlsPickerState(const ScreenContext& context, ExhibitionConfig config, FontLoader fonts)
+    : QelState(context),
       input_(std::make_unique<InputReader>()),
       model_(std::move(config), OpenDeviceCount(), GameSettings().autoSwitch) {
     LoadPickerBackdrop(store_, renderer_, logger_, "ControlsPickerState");
@@ -65,8 +63,7 @@ void ControlsPickerState::processInput() {
             running_ = false;
             return;
         case ControlsOutcome::Kind::JerseyPicker:
-            machine_.changeState(new JerseyPickerState(renderer_, width_, height_, debug_, store_, running_, machine_,
-                                                       std::move(out.config)));
+            machine_.changeState(new JerseyPickerState(Context(), std::move(out.config)));
             return;
         case ControlsOutcome::Kind::Start:
             StartGame(std::move(out.config), out.rink);
@@ -75,8 +72,7 @@ void ControlsPickerState::processInput() {
 }
 
 void ControlsPickerState::StartGame(ExhibitionConfig config, RinkType rink) {
-    machine_.changeState(
-        new RinkState(renderer_, width_, height_, debug_, store_, running_, machine_, std::move(config), rink, {}));
+    machine_.changeState(new RinkState(Context(), std::move(config), rink, {}));
 }
 
 void ControlsPickerState::render() {

@@ -27,10 +27,8 @@ Franchise& FranchiseSlotState::KeptFranchise() {
     return kept;
 }
 
-FranchiseSlotState::FranchiseSlotState(SDL_Renderer* renderer, int width, int height, bool debug,
-                                       norvik::AssetStore* store, bool& running, norvik::GameStateMachine& machine,
-                                       bool continueMode)
-    : QelState(renderer, width, height, debug, store, running, machine),
+FranchiseSlotState::FranchiseSlotState(const ScreenContext& context, bool continueMode)
+    : QelState(context),
       input_(std::make_unique<InputReader>()),
       model_(
           continueMode, [] { return ReadFranchiseSlots(); }, [](int slot) { return RemoveFranchiseSlotFiles(slot); },

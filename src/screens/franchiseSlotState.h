@@ -21,8 +21,7 @@ public:
 
     // continueMode true: the menu's "Continue Franchise" row; false: "New
     // Franchise" (or "Franchise" when no slot holds a save).
-    FranchiseSlotState(SDL_Renderer* renderer, int width, int height, bool debug, norvik::AssetStore* store,
-                       bool& running, norvik::GameStateMachine& machine, bool continueMode);
+    FranchiseSlotState(const ScreenContext& context, bool continueMode);
     ~FranchiseSlotState() override;
 
     void processInput() override;

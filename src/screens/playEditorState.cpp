@@ -48,9 +48,8 @@ void Outline(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color colour) {
 
 }  // namespace
 
-PlayEditorState::PlayEditorState(SDL_Renderer* renderer, int width, int height, bool debug,
-                                 norvik::AssetStore* store, bool& running, norvik::GameStateMachine& machine)
-    : QelState(renderer, width, height, debug, store, running, machine),
+PlayEditorState::PlayEditorState(const ScreenContext& context)
+    : QelState(context),
       reader_(OpenControllersAndReader()) {
     if (store_ != nullptr) {
         store_->ClearAssets();

@@ -22,12 +22,10 @@ constexpr const char* kBackgroundId = "picker_bg";
 
 }  // namespace
 
-PracticeDrillPickerState::PracticeDrillPickerState(SDL_Renderer* renderer, int width, int height, bool debug,
-                                                   norvik::AssetStore* store, bool& running,
-                                                   norvik::GameStateMachine& machine, ExhibitionConfig config)
-    : QelState(renderer, width, height, debug, store, running, machine),
+PracticeDrillPickerState::PracticeDrillPickerState(const ScreenContext& context, ExhibitionConfig config)
+    : QelState(context),
       input_(std::make_unique<InputReader>()),
-      model_(std::move(config), width) {
+      model_(std::move(config), context.width) {
     if (store_ != nullptr) {
         store_->ClearAssets();
         if (renderer_ != nullptr) {
@@ -78,8 +76,7 @@ void PracticeDrillPickerState::processInput() {
             ChangeTo(ScreenRoute::TeamPickerPractice);
             return;
         case DrillOutcome::Kind::Start:
-            machine_.changeState(new RinkState(renderer_, width_, height_, debug_, store_, running_, machine_,
-                                               std::move(out.config), out.rink, {}));
+            machine_.changeState(new RinkState(Context(), std::move(out.config), out.rink, {}));
             return;
     }
 }

@@ -24,24 +24,22 @@ struct Route {
 };
 
 norvik::GameState* Picker(const ScreenContext& c, PickerFlow flow, int slot, const char* league) {
-    return new TeamPickerState(c.renderer, c.width, c.height, c.debug, c.store, *c.running, *c.machine, flow, slot,
-                               league);
+    return new TeamPickerState(c, flow, slot, league);
 }
 
 // In ScreenRoute order.
 constexpr Route kRoutes[] = {
     {ScreenRoute::MainMenu, "MAIN_MENU",
      [](const ScreenContext& c, int) -> norvik::GameState* {
-         return new MenuState(c.renderer, c.width, c.height, c.debug, c.store, *c.running, *c.machine, false, false);
+         return new MenuState(c, false, false);
      }},
     {ScreenRoute::FranchiseContinue, "FRANCHISE_CONTINUE",
      [](const ScreenContext& c, int) -> norvik::GameState* {
-         return new FranchiseSlotState(c.renderer, c.width, c.height, c.debug, c.store, *c.running, *c.machine, true);
+         return new FranchiseSlotState(c, true);
      }},
     {ScreenRoute::FranchiseNew, "FRANCHISE_NEW",
      [](const ScreenContext& c, int) -> norvik::GameState* {
-         return new FranchiseSlotState(c.renderer, c.width, c.height, c.debug, c.store, *c.running, *c.machine,
-                                       false);
+         return new FranchiseSlotState(c, false);
      }},
     {ScreenRoute::TeamPickerExhibition, "TEAM_PICKER_EXHIBITION",
      [](const ScreenContext& c, int) { return Picker(c, PickerFlow::Exhibition, 1, ""); }},
@@ -57,11 +55,11 @@ constexpr Route kRoutes[] = {
      [](const ScreenContext& c, int slot) { return Picker(c, PickerFlow::NewFranchise, slot, ""); }},
     {ScreenRoute::ReplayBrowser, "REPLAY_BROWSER",
      [](const ScreenContext& c, int) -> norvik::GameState* {
-         return new MenuState(c.renderer, c.width, c.height, c.debug, c.store, *c.running, *c.machine, false, true);
+         return new MenuState(c, false, true);
      }},
     {ScreenRoute::PlayEditor, "PLAY_EDITOR",
      [](const ScreenContext& c, int) -> norvik::GameState* {
-         return new PlayEditorState(c.renderer, c.width, c.height, c.debug, c.store, *c.running, *c.machine);
+         return new PlayEditorState(c);
      }},
 };
 
@@ -92,8 +90,7 @@ norvik::GameState* BuildDrillPickerScreen(const ScreenContext& c, const Exhibiti
         norvik::Logger().Err("ScreenRoutes: PRACTICE_DRILL_PICKER needs the running flag and the screen stack");
         return nullptr;
     }
-    return new PracticeDrillPickerState(c.renderer, c.width, c.height, c.debug, c.store, *c.running, *c.machine,
-                                        config);
+    return new PracticeDrillPickerState(c, config);
 }
 
 norvik::GameState* BuildReplayScreen(const rink::Replay& replay, const ScreenContext& c) {
@@ -101,6 +98,5 @@ norvik::GameState* BuildReplayScreen(const rink::Replay& replay, const ScreenCon
         norvik::Logger().Err("ScreenRoutes: the replay screen needs the running flag and the screen stack");
         return nullptr;
     }
-    return new RinkState(c.renderer, c.width, c.height, c.debug, c.store, *c.running, *c.machine,
-                         rink::ReplayMatchConfig(replay), rink::ReplayRinkType(replay), {replay});
+    return new RinkState(c, rink::ReplayMatchConfig(replay), rink::ReplayRinkType(replay), {replay});
 }

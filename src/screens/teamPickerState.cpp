@@ -50,10 +50,9 @@ RunOpener ArchiveRunOpener() {
 
 Franchise& TeamPickerState::PickerFranchise() { return FranchiseSlotState::KeptFranchise(); }
 
-TeamPickerState::TeamPickerState(SDL_Renderer* renderer, int width, int height, bool debug,
-                                 norvik::AssetStore* store, bool& running, norvik::GameStateMachine& machine,
-                                 PickerFlow flow, int slot, const std::string& leagueCode)
-    : QelState(renderer, width, height, debug, store, running, machine),
+TeamPickerState::TeamPickerState(const ScreenContext& context, PickerFlow flow, int slot,
+                                 const std::string& leagueCode)
+    : QelState(context),
       input_(std::make_unique<InputReader>()),
       model_(flow, slot, leagueCode, LoadTeams()) {
     if (store_ != nullptr) {
@@ -123,16 +122,13 @@ void TeamPickerState::Carry(PickerOutcome outcome) {
 void TeamPickerState::StartMatch(const ExhibitionConfig& config) {
     switch (model_.flow()) {
         case PickerFlow::LanHost:
-            machine_.changeState(new RinkState(renderer_, width_, height_, debug_, store_, running_, machine_, config,
-                                               LanRinkFor(config.homeId), {}));
+            machine_.changeState(new RinkState(Context(), config, LanRinkFor(config.homeId), {}));
             return;
         case PickerFlow::Practice:
-            machine_.changeState(
-                new PracticeDrillPickerState(renderer_, width_, height_, debug_, store_, running_, machine_, config));
+            machine_.changeState(new PracticeDrillPickerState(Context(), config));
             return;
         default:
-            machine_.changeState(
-                new GameSetupState(renderer_, width_, height_, debug_, store_, running_, machine_, config));
+            machine_.changeState(new GameSetupState(Context(), config));
             return;
     }
 }

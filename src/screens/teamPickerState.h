@@ -22,9 +22,7 @@ class TeamPickerState : public QelState {
 public:
     // slot: the franchise slot flow 3 writes (every other caller passes 1);
     // leagueCode: when not empty, flows 0, 1, 2 and 4 show only that league.
-    TeamPickerState(SDL_Renderer* renderer, int width, int height, bool debug, norvik::AssetStore* store,
-                    bool& running, norvik::GameStateMachine& machine, PickerFlow flow, int slot,
-                    const std::string& leagueCode);
+    TeamPickerState(const ScreenContext& context, PickerFlow flow, int slot, const std::string& leagueCode);
     ~TeamPickerState() override;
 
     void processInput() override;

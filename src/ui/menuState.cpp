@@ -30,9 +30,8 @@ constexpr const char* kMenuEmblemPath = "./assets/gfx/qel-emblem.png";
 
 }  // namespace
 
-MenuState::MenuState(SDL_Renderer* renderer, int width, int height, bool debug, norvik::AssetStore* store,
-                     bool& running, norvik::GameStateMachine& machine, bool settingsOnly, bool openReplayBrowser)
-    : QelState(renderer, width, height, debug, store, running, machine), input_(std::make_unique<InputReader>()) {
+MenuState::MenuState(const ScreenContext& context, bool settingsOnly, bool openReplayBrowser)
+    : QelState(context), input_(std::make_unique<InputReader>()) {
     settingsOpen_ = settingsOnly;
     settingsOnly_ = settingsOnly;
     settingsRow_ = 0;

@@ -9,15 +9,14 @@
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
 
-QelState::QelState(SDL_Renderer* renderer, int width, int height, bool debug, norvik::AssetStore* store,
-                   bool& running, norvik::GameStateMachine& machine)
-    : renderer_(renderer),
-      width_(width),
-      height_(height),
-      debug_(debug),
-      store_(store),
-      running_(running),
-      machine_(machine) {}
+QelState::QelState(const ScreenContext& context)
+    : renderer_(context.renderer),
+      width_(context.width),
+      height_(context.height),
+      debug_(context.debug),
+      store_(context.store),
+      running_(*context.running),
+      machine_(*context.machine) {}
 
 ScreenContext QelState::Context() const {
     return ScreenContext{renderer_, width_, height_, debug_, store_, &running_, &machine_};

@@ -24,8 +24,8 @@ class GameStateMachine;
 
 class QelState : public norvik::GameState {
 public:
-    QelState(SDL_Renderer* renderer, int width, int height, bool debug, norvik::AssetStore* store, bool& running,
-             norvik::GameStateMachine& machine);
+    // The context holds its running flag and screen stack (BuildScreen checks).
+    explicit QelState(const ScreenContext& context);
 
     // Restarts the main-menu music unless it already plays.
     void resume() override;

@@ -46,8 +46,7 @@ protected:
     }
 
     TeamPickerState* Open(PickerFlow flow, int slot = 1, const std::string& league = "") {
-        return Show(new TeamPickerState(renderer_, kWidth, kHeight, false, store_.get(), running_, machine_, flow,
-                                        slot, league));
+        return Show(new TeamPickerState(Context(), flow, slot, league));
     }
 
     std::string TopId() const { return machine_.top() == nullptr ? "" : machine_.top()->getStateID(); }
@@ -82,7 +81,7 @@ TEST_F(PickerScreen, MenuRowsOpenThePickerForTheirFlowAndLeague) {
         {{"PLAY", "International Teams", "WOMEN"}, PickerFlow::Exhibition, "WOMEN_INTL", 1},
     };
     for (const Case& c : cases) {
-        auto* menu = Show(new MenuState(renderer_, kWidth, kHeight, false, store_.get(), running_, machine_));
+        auto* menu = Show(new MenuState(Context()));
         for (const char* label : c.path) {
             int target = -1;
             for (size_t i = 0; i < menu->rows().size(); ++i)
@@ -102,7 +101,7 @@ TEST_F(PickerScreen, MenuRowsOpenThePickerForTheirFlowAndLeague) {
 }
 
 TEST_F(PickerScreen, EmptyFranchiseSlotOpensThePickerForThatSlot) {
-    auto* slots = Show(new FranchiseSlotState(renderer_, kWidth, kHeight, false, store_.get(), running_, machine_, false));
+    auto* slots = Show(new FranchiseSlotState(Context(), false));
     PressKey(slots, SDLK_DOWN);
     PressKey(slots, SDLK_DOWN);  // the third row: slot 3
     PressKey(slots, SDLK_RETURN);
