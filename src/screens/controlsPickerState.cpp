@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "engine/gameSettings.h"
-#include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
-#include "rink/view/rinkState.h"
-#include "screens/jerseyPickerState.h"
 #include "screens/pickerBackdrop.h"
 #include "ui/palette.h"
+#include "ui/screenArgument.h"
 #include "ui/textDraw.h"
 
 namespace {
@@ -63,7 +61,7 @@ void ControlsPickerState::processInput() {
             running_ = false;
             return;
         case ControlsOutcome::Kind::JerseyPicker:
-            machine_.changeState(new JerseyPickerState(Context(), std::move(out.config)));
+            ChangeTo(ScreenRoute::JerseyPicker, std::move(out.config));
             return;
         case ControlsOutcome::Kind::Start:
             StartGame(std::move(out.config), out.rink);
@@ -72,7 +70,7 @@ void ControlsPickerState::processInput() {
 }
 
 void ControlsPickerState::StartGame(ExhibitionConfig config, RinkType rink) {
-    machine_.changeState(new RinkState(Context(), std::move(config), rink, {}));
+    ChangeTo(ScreenRoute::Match, MatchStart{std::move(config), rink});
 }
 
 void ControlsPickerState::render() {

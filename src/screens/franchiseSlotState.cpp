@@ -10,6 +10,7 @@
 #include "engine/paths.h"
 #include "history/historyRepository.h"
 #include "ui/palette.h"
+#include "ui/screenArgument.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
 
@@ -79,7 +80,7 @@ void FranchiseSlotState::Carry(const SlotOutcome& outcome) {
         OpenNotYetAvailable("SEASON HUB");
     } else if (outcome.open == SlotOutcome::Open::TeamPicker && outcome.row >= 0 &&
                outcome.row < static_cast<int>(rows.size())) {
-        ChangeTo(ScreenRoute::TeamPickerFranchise, rows[static_cast<size_t>(outcome.row)].slot);
+        ChangeTo(ScreenRoute::TeamPickerFranchise, SaveSlot{rows[static_cast<size_t>(outcome.row)].slot});
     }
     if (outcome.backToMenu) {
         ChangeTo(ScreenRoute::MainMenu);

@@ -11,8 +11,8 @@
 #include "engine/paths.h"
 #include "franchise/save/lineSessionFile.h"
 #include "rink/rinkChoice.h"
-#include "rink/view/rinkState.h"
 #include "ui/jerseyPreview.h"
+#include "ui/screenArgument.h"
 #include "ui/textDraw.h"
 
 namespace {
@@ -128,7 +128,7 @@ void GameSetupState::OpenLines(bool home) {
 void GameSetupState::StartMatch() {
     ExhibitionConfig config = model_.PrepareStart();
     const RinkType rink = RinkTypeForHome(config.homeId);
-    machine_.changeState(new RinkState(Context(), std::move(config), rink, {}));
+    ChangeTo(ScreenRoute::Match, MatchStart{std::move(config), rink});
 }
 
 void GameSetupState::BuildJerseyPreview(bool home) {

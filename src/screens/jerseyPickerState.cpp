@@ -4,12 +4,11 @@
 
 #include <utility>
 
-#include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
-#include "screens/controlsPickerState.h"
 #include "screens/pickerBackdrop.h"
 #include "ui/jerseyPreview.h"
 #include "ui/palette.h"
+#include "ui/screenArgument.h"
 #include "ui/textDraw.h"
 
 JerseyPickerState::JerseyPickerState(const ScreenContext& context, ExhibitionConfig config, FontLoader fonts)
@@ -60,7 +59,7 @@ void JerseyPickerState::processInput() {
             ChangeTo(ScreenRoute::TeamPickerExhibition);
             return;
         case JerseyOutcome::Kind::Controls:
-            machine_.changeState(new ControlsPickerState(Context(), std::move(out.config)));
+            ChangeTo(ScreenRoute::ControlsPicker, std::move(out.config));
             return;
     }
 }

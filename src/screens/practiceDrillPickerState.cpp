@@ -7,11 +7,10 @@
 
 #include "engine/assetStore.h"
 #include "engine/audio.h"
-#include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
 #include "engine/paths.h"
-#include "rink/view/rinkState.h"
 #include "ui/palette.h"
+#include "ui/screenArgument.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
 
@@ -76,7 +75,7 @@ void PracticeDrillPickerState::processInput() {
             ChangeTo(ScreenRoute::TeamPickerPractice);
             return;
         case DrillOutcome::Kind::Start:
-            machine_.changeState(new RinkState(Context(), std::move(out.config), out.rink, {}));
+            ChangeTo(ScreenRoute::Match, MatchStart{std::move(out.config), out.rink});
             return;
     }
 }

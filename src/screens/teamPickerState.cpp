@@ -9,7 +9,6 @@
 
 #include "engine/assetStore.h"
 #include "engine/clubLogos.h"
-#include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
 #include "engine/paths.h"
 #include "engine/randomSeam.h"
@@ -18,13 +17,11 @@
 #include "history/historyRepository.h"
 #include "league/teamRepository.h"
 #include "rink/rinkChoice.h"
-#include "rink/view/rinkState.h"
 #include "screens/franchiseSlotState.h"
-#include "screens/gameSetupState.h"
-#include "screens/practiceDrillPickerState.h"
 #include "ui/confirmDialog.h"
 #include "ui/legend.h"
 #include "ui/palette.h"
+#include "ui/screenArgument.h"
 #include "ui/teamBoard.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
@@ -122,13 +119,13 @@ void TeamPickerState::Carry(PickerOutcome outcome) {
 void TeamPickerState::StartMatch(const ExhibitionConfig& config) {
     switch (model_.flow()) {
         case PickerFlow::LanHost:
-            machine_.changeState(new RinkState(Context(), config, LanRinkFor(config.homeId), {}));
+            ChangeTo(ScreenRoute::Match, MatchStart{config, LanRinkFor(config.homeId)});
             return;
         case PickerFlow::Practice:
-            machine_.changeState(new PracticeDrillPickerState(Context(), config));
+            ChangeTo(ScreenRoute::PracticeDrillPicker, config);
             return;
         default:
-            machine_.changeState(new GameSetupState(Context(), config));
+            ChangeTo(ScreenRoute::GameSetup, config);
             return;
     }
 }

@@ -5,7 +5,6 @@
 #include "engine/assetStore.h"
 #include "engine/audio.h"
 #include "engine/gameSettings.h"
-#include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
 #include "engine/paths.h"
 #include "franchise/save/legacyFranchise.h"
@@ -17,6 +16,7 @@
 #include "rink/replay/replayFiles.h"
 #include "ui/confirmDialog.h"
 #include "ui/palette.h"
+#include "ui/screenArgument.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
 
@@ -213,7 +213,7 @@ void MenuState::Activate() {
                 flash_ = error;
                 return;
             }
-            if (norvik::GameState* next = BuildReplayScreen(replay, Context())) machine_.changeState(next);
+            ChangeTo(ScreenRoute::Replay, std::move(replay));
             return;
         }
         case ui::MenuAction::Settings:

@@ -5,9 +5,12 @@
 #include "engine/gameStateMachine.h"
 #include "ui/legend.h"
 #include "ui/palette.h"
+#include "ui/screenArgument.h"
 #include "ui/teamBoard.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
+
+#include <utility>
 
 QelState::QelState(const ScreenContext& context)
     : renderer_(context.renderer),
@@ -22,8 +25,13 @@ ScreenContext QelState::Context() const {
     return ScreenContext{renderer_, width_, height_, debug_, store_, &running_, &machine_};
 }
 
-void QelState::ChangeTo(ScreenRoute route, int slot) {
-    if (norvik::GameState* next = BuildScreen(route, Context(), slot)) machine_.changeState(next);
+bool QelState::ChangeTo(ScreenRoute route) { return ChangeTo(route, std::monostate{}); }
+
+bool QelState::ChangeTo(ScreenRoute route, ScreenArgument argument) {
+    norvik::GameState* next = BuildScreen(route, Context(), std::move(argument));
+    if (next == nullptr) return false;
+    machine_.changeState(next);
+    return true;
 }
 
 void QelState::resume() { AudioSystem().playMusic(Track::MainMenu); }

@@ -48,9 +48,10 @@ public:
 
     // What this screen was built with, for building the next one.
     ScreenContext Context() const;
-    // Replaces this screen by the route's screen; nothing when the route
-    // builds none.
-    void ChangeTo(ScreenRoute route, int slot = 1);
+    // Replaces this screen by the route's screen. False, with nothing
+    // changed, when the route builds none (see BuildScreen).
+    bool ChangeTo(ScreenRoute route);
+    bool ChangeTo(ScreenRoute route, ScreenArgument argument);
 
 protected:
     // A design distance scaled to this screen's height.
