@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/assetStore.h"
+#include "engine/gameSettings.h"
 #include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
 #include "engine/paths.h"
@@ -22,11 +23,6 @@ constexpr int kFontPoints = 28;
 constexpr int kRawY = 3;
 
 }  // namespace
-
-Franchise& FranchiseSlotState::KeptFranchise() {
-    static Franchise kept;
-    return kept;
-}
 
 FranchiseSlotState::FranchiseSlotState(const ScreenContext& context, bool continueMode)
     : QelState(context),
@@ -64,10 +60,6 @@ void FranchiseSlotState::PurgeArchiveRun(int runId) {
                     " could not be removed from the history archive");
 }
 
-void FranchiseSlotState::OpenNotYetAvailable(const std::string& screen) {
-    logger_.Log("FranchiseSlotState: \"" + screen + "\" opens a screen this build does not have yet");
-}
-
 void FranchiseSlotState::Carry(const SlotOutcome& outcome) {
     if (outcome.quit) {
         running_ = false;
@@ -76,8 +68,10 @@ void FranchiseSlotState::Carry(const SlotOutcome& outcome) {
     const auto& rows = model_.slots();
     if (outcome.open == SlotOutcome::Open::SeasonHub && outcome.row >= 0 &&
         outcome.row < static_cast<int>(rows.size())) {
-        KeptFranchise() = rows[static_cast<size_t>(outcome.row)].franchise;
-        OpenNotYetAvailable("SEASON HUB");
+        // The row keeps its own copy: while the season hub is not in this
+        // build, the screen stays and the slot can be chosen again.
+        ChangeTo(ScreenRoute::SeasonHub,
+                 OpenSession(rows[static_cast<size_t>(outcome.row)].franchise, SessionRun(GameSettings())));
     } else if (outcome.open == SlotOutcome::Open::TeamPicker && outcome.row >= 0 &&
                outcome.row < static_cast<int>(rows.size())) {
         ChangeTo(ScreenRoute::TeamPickerFranchise, SaveSlot{rows[static_cast<size_t>(outcome.row)].slot});

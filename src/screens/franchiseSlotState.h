@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "franchise/franchise.h"
 #include "screens/franchiseSlotModel.h"
 #include "ui/qelState.h"
 
@@ -45,13 +44,8 @@ public:
 
     const FranchiseSlotModel& model() const { return model_; }
 
-    // The franchise a continued slot hands to the season hub: one object for
-    // the whole run, so it stays at one address while the hub works on it.
-    static Franchise& KeptFranchise();
-
 private:
     void Carry(const SlotOutcome& outcome);
-    void OpenNotYetAvailable(const std::string& screen);
 
     std::unique_ptr<InputReader> input_;
     FranchiseSlotModel model_;

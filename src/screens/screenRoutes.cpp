@@ -37,7 +37,7 @@ using Builder = BuilderOf<ScreenArgument>::type;
 
 // The kinds as log lines name them, in ScreenArgument order.
 constexpr const char* kKindNames[] = {"nothing", "a save slot", "a match configuration", "a match start",
-                                      "a replay"};
+                                      "a replay", "a season", "a franchise session"};
 static_assert(std::size(kKindNames) == std::variant_size_v<ScreenArgument>);
 
 const char* KindName(size_t kind) { return kind < std::size(kKindNames) ? kKindNames[kind] : "no value"; }
@@ -50,6 +50,19 @@ struct Route {
 
 norvik::GameState* Picker(const ScreenContext& c, PickerFlow flow, int slot, const char* league) {
     return new TeamPickerState(c, flow, slot, league);
+}
+
+// A route whose screen comes in a later build: what it was given is let go,
+// and the caller stays where it is.
+norvik::GameState* NotBuiltYet(const char* route, const std::string& given) {
+    norvik::Logger().Log(std::string("ScreenRoutes: ") + route + " for " + given +
+                         " opens a screen this build does not have yet");
+    return nullptr;
+}
+
+std::string SessionLabel(const FranchiseSession& session) {
+    return "slot " + std::to_string(session.slot) + " (" + session.franchise.playerTeam +
+           (session.dirty ? ", unsaved)" : ")");
 }
 
 // In ScreenRoute order.
@@ -102,6 +115,16 @@ constexpr Route kRoutes[] = {
          const RinkType rinkType = rink::ReplayRinkType(replay);
          return new RinkState(c, std::move(config), rinkType, {std::move(replay)});
      }},
+    {ScreenRoute::SeasonHub, "SEASON_HUB",
+     [](const ScreenContext&, SessionHandle&& session) { return NotBuiltYet("SEASON_HUB", SessionLabel(*session)); }},
+    {ScreenRoute::SingleSeasonHub, "SINGLE_SEASON_HUB",
+     [](const ScreenContext&, Season&& season) {
+         return NotBuiltYet("SINGLE_SEASON_HUB", "a season of " + season.playerTeam);
+     }},
+    {ScreenRoute::OnlineLeagueLobby, "ONLINE_LEAGUE_LOBBY",
+     [](const ScreenContext&, SessionHandle&& session) {
+         return NotBuiltYet("ONLINE_LEAGUE_LOBBY", SessionLabel(*session));
+     }},
 };
 
 const Route* Find(ScreenRoute route) {
@@ -130,6 +153,10 @@ norvik::GameState* BuildScreen(ScreenRoute route, const ScreenContext& context, 
     if (argument.valueless_by_exception() || r->build.index() != argument.index()) {
         norvik::Logger().Err(std::string("ScreenRoutes: ") + r->name + " takes " + KindName(r->build.index()) +
                              ", not " + KindName(argument.index()));
+        return nullptr;
+    }
+    if (const SessionHandle* session = std::get_if<SessionHandle>(&argument); session != nullptr && !*session) {
+        norvik::Logger().Err(std::string("ScreenRoutes: ") + r->name + " was given an empty franchise session");
         return nullptr;
     }
     return std::visit(

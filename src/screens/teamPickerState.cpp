@@ -9,6 +9,7 @@
 
 #include "engine/assetStore.h"
 #include "engine/clubLogos.h"
+#include "engine/gameSettings.h"
 #include "engine/inputReader.h"
 #include "engine/paths.h"
 #include "engine/randomSeam.h"
@@ -17,7 +18,6 @@
 #include "history/historyRepository.h"
 #include "league/teamRepository.h"
 #include "rink/rinkChoice.h"
-#include "screens/franchiseSlotState.h"
 #include "ui/confirmDialog.h"
 #include "ui/legend.h"
 #include "ui/palette.h"
@@ -43,9 +43,15 @@ RunOpener ArchiveRunOpener() {
     };
 }
 
-}  // namespace
+// The session of a franchise or online league just made: a save that failed
+// leaves it dirty, so the screen that plays it writes it again.
+SessionHandle NewSession(Franchise franchise, const CreationReport& report) {
+    SessionHandle session = OpenSession(std::move(franchise), SessionRun(GameSettings()));
+    session->dirty = report.saveFailed;
+    return session;
+}
 
-Franchise& TeamPickerState::PickerFranchise() { return FranchiseSlotState::KeptFranchise(); }
+}  // namespace
 
 TeamPickerState::TeamPickerState(const ScreenContext& context, PickerFlow flow, int slot,
                                  const std::string& leagueCode)
@@ -130,10 +136,6 @@ void TeamPickerState::StartMatch(const ExhibitionConfig& config) {
     }
 }
 
-void TeamPickerState::NotYetAvailable(const char* screen) {
-    logger_.Log(std::string("TeamPickerState: \"") + screen + "\" opens a screen this build does not have yet");
-}
-
 void TeamPickerState::LogReport(const CreationReport& report, const char* saveWhat) {
     if (report.runFailed) logger_.Err("TeamPickerState: could not open a history run");
     if (report.hostSeatRefused) logger_.Err("TeamPickerState: host seat refused: host already seated");
@@ -147,27 +149,34 @@ void TeamPickerState::RunCreation(NewGameChoice choice) {
     choice.seed = norvik::ClockSeed();
     choice.startYear = norvik::WallClockYear();
     const RunOpener openRun = ArchiveRunOpener();
+    bool opened = false;
     switch (model_.flow()) {
         case PickerFlow::NewSeason: {
             Season season;
             LogReport(CreateNewSeason(choice, openRun, season), "season save");
-            NotYetAvailable("SEASON HUB");
+            opened = ChangeTo(ScreenRoute::SingleSeasonHub, std::move(season));
             break;
         }
-        case PickerFlow::NewFranchise:
-            LogReport(CreateNewFranchise(choice, model_.slot(), openRun, PickerFranchise()), "franchise save");
-            NotYetAvailable("SEASON HUB");
+        case PickerFlow::NewFranchise: {
+            Franchise franchise;
+            const CreationReport report = CreateNewFranchise(choice, model_.slot(), openRun, franchise);
+            LogReport(report, "franchise save");
+            opened = ChangeTo(ScreenRoute::SeasonHub, NewSession(std::move(franchise), report));
             break;
-        case PickerFlow::OnlineLeagueHost:
-            LogReport(CreateOnlineLeague(choice, openRun, PickerFranchise()), "league save");
-            NotYetAvailable("ONLINE LEAGUE LOBBY");
+        }
+        case PickerFlow::OnlineLeagueHost: {
+            Franchise franchise;
+            const CreationReport report = CreateOnlineLeague(choice, openRun, franchise);
+            LogReport(report, "league save");
+            opened = ChangeTo(ScreenRoute::OnlineLeagueLobby, NewSession(std::move(franchise), report));
             break;
+        }
         default:
             return;
     }
     // The season hub and the online lobby come with the season screens and
-    // the online league; the saved game waits in the menu until then.
-    ChangeTo(ScreenRoute::MainMenu);
+    // the online league; until then the saved game waits in the menu.
+    if (!opened) ChangeTo(ScreenRoute::MainMenu);
 }
 
 std::vector<ui::TeamBoardRow> TeamPickerState::BuildRows() const {

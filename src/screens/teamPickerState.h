@@ -16,7 +16,6 @@
 #include "ui/teamBoardLayout.h"
 
 class InputReader;
-struct Franchise;
 
 class TeamPickerState : public QelState {
 public:
@@ -43,16 +42,11 @@ public:
     const std::vector<ui::TeamBoardRow>& rows() const { return rows_; }
     bool exited() const { return exited_; }
 
-    // The franchise a new franchise or online league is made in: one object
-    // for the whole run, overwritten by the next one.
-    static Franchise& PickerFranchise();
-
 private:
     void Carry(PickerOutcome outcome);
     void StartMatch(const ExhibitionConfig& config);
     void RunCreation(NewGameChoice choice);
     void LogReport(const CreationReport& report, const char* saveWhat);
-    void NotYetAvailable(const char* screen);
     std::vector<ui::TeamBoardRow> BuildRows() const;
 
     std::unique_ptr<InputReader> input_;

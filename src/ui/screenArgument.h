@@ -2,6 +2,8 @@
 // (ScreenArgument in ui/screenRoutes.h), for the screens that pass one.
 #pragma once
 
+#include "franchise/season.h"
+#include "franchise/session.h"
 #include "rink/exhibitionConfig.h"
 #include "rink/replay/replay.h"
 #include "rink/rinkGeometry.h"

@@ -7,10 +7,13 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <variant>
 
 struct ExhibitionConfig;
+struct FranchiseSession;
 struct MatchStart;
+struct Season;
 namespace rink {
 struct Replay;
 }
@@ -39,6 +42,9 @@ enum class ScreenRoute {
     ControlsPicker,       // the devices of an exhibition: an ExhibitionConfig
     Match,                // the match screen: a MatchStart
     Replay,               // the match screen playing a replay: a rink::Replay
+    SeasonHub,            // one season of a franchise: a SessionHandle
+    SingleSeasonHub,      // a single season: a Season
+    OnlineLeagueLobby,    // the online league of slot 5: a SessionHandle
 };
 
 // What every screen is built with (see QelState).
@@ -57,15 +63,20 @@ struct SaveSlot {
     int number = 1;
 };
 
+// The one holder of a franchise session, moved from the screen that opens it
+// to the screen that plays it.
+using SessionHandle = std::unique_ptr<FranchiseSession>;
+
 // What one screen hands the next: each route takes exactly one of these
 // kinds (std::monostate: nothing), written beside it above. Only the names
 // are needed here; a screen that passes one includes ui/screenArgument.h,
 // which has the whole types.
-using ScreenArgument = std::variant<std::monostate, SaveSlot, ExhibitionConfig, MatchStart, rink::Replay>;
+using ScreenArgument =
+    std::variant<std::monostate, SaveSlot, ExhibitionConfig, MatchStart, rink::Replay, Season, SessionHandle>;
 
 // A new screen for the route (the caller takes ownership). nullptr, with one
 // log line, for a route the table does not hold, a context without its
 // running flag or screen stack, or an argument of another kind than the
-// route takes.
+// route takes (an empty SessionHandle included).
 norvik::GameState* BuildScreen(ScreenRoute route, const ScreenContext& context);
 norvik::GameState* BuildScreen(ScreenRoute route, const ScreenContext& context, ScreenArgument argument);

@@ -1,5 +1,6 @@
 // The routes table: each route builds its own screen with the caller's
-// window and stack from the one kind of argument it takes, and a route it
+// window and stack from the one kind of argument it takes, the hub routes
+// (not in this build yet) are handed what they will play, and a route it
 // cannot build, or given another kind, gives no screen and one log line.
 #include "ui/screenRoutes.h"
 
@@ -118,6 +119,10 @@ TEST_F(ScreenRoutesTest, AnotherKindOfArgumentOpensNothingAndSaysWhatWasWanted) 
          "ScreenRoutes: MATCH takes a match start, not a match configuration"},
         {ScreenRoute::Replay, [] { return ScreenArgument{MatchStart{}}; },
          "ScreenRoutes: REPLAY takes a replay, not a match start"},
+        {ScreenRoute::SeasonHub, [] { return ScreenArgument{Season{}}; },
+         "ScreenRoutes: SEASON_HUB takes a franchise session, not a season"},
+        {ScreenRoute::SeasonHub, [] { return ScreenArgument{SessionHandle{}}; },
+         "ScreenRoutes: SEASON_HUB was given an empty franchise session"},
     };
     for (const Case& c : cases) {
         norvik::Logger::messages.clear();
@@ -126,6 +131,27 @@ TEST_F(ScreenRoutesTest, AnotherKindOfArgumentOpensNothingAndSaysWhatWasWanted) 
         EXPECT_NE(norvik::Logger::messages[0].message.find(c.line), std::string::npos)
             << norvik::Logger::messages[0].message;
     }
+}
+
+TEST_F(ScreenRoutesTest, HubRoutesAreGivenWhatTheyWillPlayAndOpenNothingYet) {
+    Franchise franchise;
+    franchise.slot = 4;
+    franchise.playerTeam = "vegas";
+    EXPECT_EQ(BuildScreen(ScreenRoute::SeasonHub, Context(), OpenSession(franchise, {})), nullptr);
+    franchise.slot = 5;
+    SessionHandle unsaved = OpenSession(franchise, {});
+    unsaved->dirty = true;
+    EXPECT_EQ(BuildScreen(ScreenRoute::OnlineLeagueLobby, Context(), std::move(unsaved)), nullptr);
+    Season season;
+    season.playerTeam = "carolina";
+    EXPECT_EQ(BuildScreen(ScreenRoute::SingleSeasonHub, Context(), std::move(season)), nullptr);
+    ASSERT_EQ(norvik::Logger::messages.size(), 3u);
+    const char* const lines[] = {"ScreenRoutes: SEASON_HUB for slot 4 (vegas) opens a screen",
+                                 "ScreenRoutes: ONLINE_LEAGUE_LOBBY for slot 5 (vegas, unsaved) opens a screen",
+                                 "ScreenRoutes: SINGLE_SEASON_HUB for a season of carolina opens a screen"};
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_NE(norvik::Logger::messages[i].message.find(lines[i]), std::string::npos)
+            << norvik::Logger::messages[i].message;
 }
 
 TEST_F(ScreenRoutesTest, PickerRoutesBuildThePickerForTheirFlowSlotAndLeague) {
