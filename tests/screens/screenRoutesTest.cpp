@@ -9,6 +9,7 @@
 #include "screens/franchiseSlotState.h"
 #include "screens/teamPickerState.h"
 #include "support/screenFixture.h"
+#include "support/twoClubs.h"
 #include "ui/menuState.h"
 #include "ui/screenArgument.h"
 #include "../rink/replayFixture.h"
@@ -20,6 +21,8 @@
 
 namespace {
 
+using testsupport::TwoClubs;
+
 class ScreenRoutesTest : public testsupport::ScreenTest {
 protected:
     void SetUp() override {
@@ -27,15 +30,6 @@ protected:
         norvik::Logger::messages.clear();
     }
 };
-
-ExhibitionConfig Exhibition() {
-    ExhibitionConfig config;
-    config.homeId = "anaheim";
-    config.awayId = "vegas";
-    config.homeControl = kControlCpu;
-    config.awayControl = kControlCpu;
-    return config;
-}
 
 }  // namespace
 
@@ -52,11 +46,11 @@ TEST_F(ScreenRoutesTest, EveryRouteBuildsItsScreenFromItsKindOfArgument) {
         {ScreenRoute::TeamPickerFranchise, [] { return ScreenArgument{SaveSlot{6}}; }, "TEAM_PICKER"},
         {ScreenRoute::ReplayBrowser, [] { return ScreenArgument{}; }, "MENU"},
         {ScreenRoute::PlayEditor, [] { return ScreenArgument{}; }, "PLAY_EDITOR"},
-        {ScreenRoute::GameSetup, [] { return ScreenArgument{Exhibition()}; }, "GAME_SETUP"},
-        {ScreenRoute::PracticeDrillPicker, [] { return ScreenArgument{Exhibition()}; }, "PRACTICE_DRILL_PICKER"},
-        {ScreenRoute::JerseyPicker, [] { return ScreenArgument{Exhibition()}; }, "JERSEY_PICKER"},
-        {ScreenRoute::ControlsPicker, [] { return ScreenArgument{Exhibition()}; }, "CONTROLS_PICKER"},
-        {ScreenRoute::Match, [] { return ScreenArgument{MatchStart{Exhibition(), RinkType::International}}; }, "RINK"},
+        {ScreenRoute::GameSetup, [] { return ScreenArgument{TwoClubs()}; }, "GAME_SETUP"},
+        {ScreenRoute::PracticeDrillPicker, [] { return ScreenArgument{TwoClubs()}; }, "PRACTICE_DRILL_PICKER"},
+        {ScreenRoute::JerseyPicker, [] { return ScreenArgument{TwoClubs()}; }, "JERSEY_PICKER"},
+        {ScreenRoute::ControlsPicker, [] { return ScreenArgument{TwoClubs()}; }, "CONTROLS_PICKER"},
+        {ScreenRoute::Match, [] { return ScreenArgument{MatchStart{TwoClubs(), RinkType::International}}; }, "RINK"},
         {ScreenRoute::Replay, [] { return ScreenArgument{replayfixture::GoalReplay(30, 20)}; }, "RINK"},
     };
     for (const Case& c : cases) {
@@ -71,7 +65,7 @@ TEST_F(ScreenRoutesTest, ArgumentsReachTheScreenTheyAreFor) {
     EXPECT_TRUE(dynamic_cast<FranchiseSlotState&>(*slots).model().continueMode());
 
     std::unique_ptr<norvik::GameState> match(
-        BuildScreen(ScreenRoute::Match, Context(), MatchStart{Exhibition(), RinkType::International}));
+        BuildScreen(ScreenRoute::Match, Context(), MatchStart{TwoClubs(), RinkType::International}));
     auto& rink = dynamic_cast<RinkState&>(*match);
     EXPECT_EQ(rink.config.homeId, "anaheim");
     EXPECT_EQ(rink.rinkType, RinkType::International);
@@ -100,7 +94,7 @@ TEST_F(ScreenRoutesTest, NoScreenForAnUnknownRouteOrAnIncompleteContext) {
     ScreenContext noFlag = Context();
     noFlag.running = nullptr;
     EXPECT_EQ(BuildScreen(ScreenRoute::FranchiseNew, noFlag), nullptr);
-    EXPECT_EQ(BuildScreen(ScreenRoute::GameSetup, noFlag, Exhibition()), nullptr);
+    EXPECT_EQ(BuildScreen(ScreenRoute::GameSetup, noFlag, TwoClubs()), nullptr);
 }
 
 TEST_F(ScreenRoutesTest, AnotherKindOfArgumentOpensNothingAndSaysWhatWasWanted) {
@@ -115,7 +109,7 @@ TEST_F(ScreenRoutesTest, AnotherKindOfArgumentOpensNothingAndSaysWhatWasWanted) 
          "ScreenRoutes: TEAM_PICKER_FRANCHISE takes a save slot, not nothing"},
         {ScreenRoute::GameSetup, [] { return ScreenArgument{MatchStart{}}; },
          "ScreenRoutes: GAME_SETUP takes a match configuration, not a match start"},
-        {ScreenRoute::Match, [] { return ScreenArgument{Exhibition()}; },
+        {ScreenRoute::Match, [] { return ScreenArgument{TwoClubs()}; },
          "ScreenRoutes: MATCH takes a match start, not a match configuration"},
         {ScreenRoute::Replay, [] { return ScreenArgument{MatchStart{}}; },
          "ScreenRoutes: REPLAY takes a replay, not a match start"},
