@@ -24,7 +24,8 @@ class GameStateMachine;
 
 class QelState : public norvik::GameState {
 public:
-    // The context holds its running flag and screen stack (BuildScreen checks).
+    // The context must hold its running flag and screen stack (BuildScreen
+    // checks; a test building a screen itself gives both).
     explicit QelState(const ScreenContext& context);
 
     // Restarts the main-menu music unless it already plays.
