@@ -53,7 +53,7 @@ struct MatchScreen {
         config.awayJersey = "Away";
         config.homeControl = kControlCpu;
         config.awayControl = kControlCpu;
-        screen = new RinkState(renderer, 1920, 1080, false, store.get(), running, machine, config,
+        screen = new RinkState(ScreenContext{renderer, 1920, 1080, false, store.get(), &running, &machine}, config,
                                RinkType::NorthAmerican);
         machine.changeState(screen);
     }

@@ -45,10 +45,8 @@ void LoadCeremonyImages(norvik::AssetStore* store, SDL_Renderer* renderer) {
         if (store->GetTexture(id) == nullptr) store->AddTexture(renderer, id, ReadableAssetPath(path));
 }
 
-CeremonyState::CeremonyState(SDL_Renderer* renderer, int width, int height, bool debug, norvik::AssetStore* store,
-                             bool& running, norvik::GameStateMachine& machine, ui::CeremonyScript script,
-                             FontLoader fonts)
-    : QelState(renderer, width, height, debug, store, running, machine),
+CeremonyState::CeremonyState(const ScreenContext& context, ui::CeremonyScript script, FontLoader fonts)
+    : QelState(context),
       model_(std::move(script)),
       input_(std::make_unique<InputReader>()),
       fonts_(fonts != nullptr ? fonts : &ScaledFont) {

@@ -29,9 +29,7 @@ public:
     // Where the screen's fonts come from; ScaledFont unless a test says else.
     using FontLoader = TTF_Font* (*)(int pt, int height, norvik::AssetStore* store);
 
-    CeremonyState(SDL_Renderer* renderer, int width, int height, bool debug, norvik::AssetStore* store,
-                  bool& running, norvik::GameStateMachine& machine, ui::CeremonyScript script,
-                  FontLoader fonts = &ScaledFont);
+    CeremonyState(const ScreenContext& context, ui::CeremonyScript script, FontLoader fonts = &ScaledFont);
     ~CeremonyState() override;
 
     void processInput() override;

@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "engine/gameSettings.h"
-#include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
-#include "rink/view/rinkState.h"
-#include "screens/jerseyPickerState.h"
 #include "screens/pickerBackdrop.h"
 #include "ui/palette.h"
+#include "ui/screenArgument.h"
 #include "ui/textDraw.h"
 
 namespace {
@@ -23,10 +21,8 @@ int OpenDeviceCount() {
 
 }  // namespace
 
-ControlsPickerState::ControlsPickerState(SDL_Renderer* renderer, int width, int height, bool debug,
-                                         norvik::AssetStore* store, bool& running, norvik::GameStateMachine& machine,
-                                         ExhibitionConfig config, FontLoader fonts)
-    : QelState(renderer, width, height, debug, store, running, machine),
+ControlsPickerState::ControlsPickerState(const ScreenContext& context, ExhibitionConfig config, FontLoader fonts)
+    : QelState(context),
       input_(std::make_unique<InputReader>()),
       model_(std::move(config), OpenDeviceCount(), GameSettings().autoSwitch) {
     LoadPickerBackdrop(store_, renderer_, logger_, "ControlsPickerState");
@@ -65,8 +61,7 @@ void ControlsPickerState::processInput() {
             running_ = false;
             return;
         case ControlsOutcome::Kind::JerseyPicker:
-            machine_.changeState(new JerseyPickerState(renderer_, width_, height_, debug_, store_, running_, machine_,
-                                                       std::move(out.config)));
+            ChangeTo(ScreenRoute::JerseyPicker, std::move(out.config));
             return;
         case ControlsOutcome::Kind::Start:
             StartGame(std::move(out.config), out.rink);
@@ -75,8 +70,7 @@ void ControlsPickerState::processInput() {
 }
 
 void ControlsPickerState::StartGame(ExhibitionConfig config, RinkType rink) {
-    machine_.changeState(
-        new RinkState(renderer_, width_, height_, debug_, store_, running_, machine_, std::move(config), rink, {}));
+    ChangeTo(ScreenRoute::Match, MatchStart{std::move(config), rink});
 }
 
 void ControlsPickerState::render() {

@@ -21,9 +21,7 @@ public:
     // Where the screen's fonts come from; ScaledFont unless a test says else.
     using FontLoader = TTF_Font* (*)(int pt, int height, norvik::AssetStore* store);
 
-    ControlsPickerState(SDL_Renderer* renderer, int width, int height, bool debug, norvik::AssetStore* store,
-                        bool& running, norvik::GameStateMachine& machine, ExhibitionConfig config,
-                        FontLoader fonts = &ScaledFont);
+    ControlsPickerState(const ScreenContext& context, ExhibitionConfig config, FontLoader fonts = &ScaledFont);
     ~ControlsPickerState() override;
 
     void processInput() override;

@@ -5,11 +5,13 @@
 #include <algorithm>
 
 #include "engine/assetStore.h"
+#include "engine/gameSettings.h"
 #include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
 #include "engine/paths.h"
 #include "history/historyRepository.h"
 #include "ui/palette.h"
+#include "ui/screenArgument.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
 
@@ -22,15 +24,8 @@ constexpr int kRawY = 3;
 
 }  // namespace
 
-Franchise& FranchiseSlotState::KeptFranchise() {
-    static Franchise kept;
-    return kept;
-}
-
-FranchiseSlotState::FranchiseSlotState(SDL_Renderer* renderer, int width, int height, bool debug,
-                                       norvik::AssetStore* store, bool& running, norvik::GameStateMachine& machine,
-                                       bool continueMode)
-    : QelState(renderer, width, height, debug, store, running, machine),
+FranchiseSlotState::FranchiseSlotState(const ScreenContext& context, bool continueMode)
+    : QelState(context),
       input_(std::make_unique<InputReader>()),
       model_(
           continueMode, [] { return ReadFranchiseSlots(); }, [](int slot) { return RemoveFranchiseSlotFiles(slot); },
@@ -65,10 +60,6 @@ void FranchiseSlotState::PurgeArchiveRun(int runId) {
                     " could not be removed from the history archive");
 }
 
-void FranchiseSlotState::OpenNotYetAvailable(const std::string& screen) {
-    logger_.Log("FranchiseSlotState: \"" + screen + "\" opens a screen this build does not have yet");
-}
-
 void FranchiseSlotState::Carry(const SlotOutcome& outcome) {
     if (outcome.quit) {
         running_ = false;
@@ -77,11 +68,13 @@ void FranchiseSlotState::Carry(const SlotOutcome& outcome) {
     const auto& rows = model_.slots();
     if (outcome.open == SlotOutcome::Open::SeasonHub && outcome.row >= 0 &&
         outcome.row < static_cast<int>(rows.size())) {
-        KeptFranchise() = rows[static_cast<size_t>(outcome.row)].franchise;
-        OpenNotYetAvailable("SEASON HUB");
+        // The row keeps its own copy: while the season hub is not in this
+        // build, the screen stays and the slot can be chosen again.
+        ChangeTo(ScreenRoute::SeasonHub,
+                 OpenSession(rows[static_cast<size_t>(outcome.row)].franchise, SessionRun(GameSettings())));
     } else if (outcome.open == SlotOutcome::Open::TeamPicker && outcome.row >= 0 &&
                outcome.row < static_cast<int>(rows.size())) {
-        ChangeTo(ScreenRoute::TeamPickerFranchise, rows[static_cast<size_t>(outcome.row)].slot);
+        ChangeTo(ScreenRoute::TeamPickerFranchise, SaveSlot{rows[static_cast<size_t>(outcome.row)].slot});
     }
     if (outcome.backToMenu) {
         ChangeTo(ScreenRoute::MainMenu);

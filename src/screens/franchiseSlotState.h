@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "franchise/franchise.h"
 #include "screens/franchiseSlotModel.h"
 #include "ui/qelState.h"
 
@@ -21,8 +20,7 @@ public:
 
     // continueMode true: the menu's "Continue Franchise" row; false: "New
     // Franchise" (or "Franchise" when no slot holds a save).
-    FranchiseSlotState(SDL_Renderer* renderer, int width, int height, bool debug, norvik::AssetStore* store,
-                       bool& running, norvik::GameStateMachine& machine, bool continueMode);
+    FranchiseSlotState(const ScreenContext& context, bool continueMode);
     ~FranchiseSlotState() override;
 
     void processInput() override;
@@ -46,13 +44,8 @@ public:
 
     const FranchiseSlotModel& model() const { return model_; }
 
-    // The franchise a continued slot hands to the season hub: one object for
-    // the whole run, so it stays at one address while the hub works on it.
-    static Franchise& KeptFranchise();
-
 private:
     void Carry(const SlotOutcome& outcome);
-    void OpenNotYetAvailable(const std::string& screen);
 
     std::unique_ptr<InputReader> input_;
     FranchiseSlotModel model_;

@@ -11,8 +11,8 @@
 #include "engine/paths.h"
 #include "franchise/save/lineSessionFile.h"
 #include "rink/rinkChoice.h"
-#include "rink/view/rinkState.h"
 #include "ui/jerseyPreview.h"
+#include "ui/screenArgument.h"
 #include "ui/textDraw.h"
 
 namespace {
@@ -35,9 +35,8 @@ int Controllers() { return static_cast<int>(ConnectedControllerCount()); }
 
 void GameSetupState::SetLinesEditorFactory(LinesEditorFactory factory) { EditorFactory() = std::move(factory); }
 
-GameSetupState::GameSetupState(SDL_Renderer* renderer, int width, int height, bool debug, norvik::AssetStore* store,
-                               bool& running, norvik::GameStateMachine& machine, ExhibitionConfig config)
-    : QelState(renderer, width, height, debug, store, running, machine),
+GameSetupState::GameSetupState(const ScreenContext& context, ExhibitionConfig config)
+    : QelState(context),
       reader_(std::make_unique<InputReader>()),
       model_(std::move(config), LoadLineSessionFile(), Controllers(), GameSettings().autoSwitch) {
     if (store_ != nullptr) store_->ClearAssets();
@@ -129,8 +128,7 @@ void GameSetupState::OpenLines(bool home) {
 void GameSetupState::StartMatch() {
     ExhibitionConfig config = model_.PrepareStart();
     const RinkType rink = RinkTypeForHome(config.homeId);
-    machine_.changeState(new RinkState(renderer_, width_, height_, debug_, store_, running_, machine_,
-                                       std::move(config), rink, {}));
+    ChangeTo(ScreenRoute::Match, MatchStart{std::move(config), rink});
 }
 
 void GameSetupState::BuildJerseyPreview(bool home) {

@@ -30,8 +30,7 @@ public:
     // Installs the factory for every setup screen; an empty one removes it.
     static void SetLinesEditorFactory(LinesEditorFactory factory);
 
-    GameSetupState(SDL_Renderer* renderer, int width, int height, bool debug, norvik::AssetStore* store,
-                   bool& running, norvik::GameStateMachine& machine, ExhibitionConfig config);
+    GameSetupState(const ScreenContext& context, ExhibitionConfig config);
     ~GameSetupState() override;
 
     void processInput() override;

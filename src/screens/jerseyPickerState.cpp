@@ -4,18 +4,15 @@
 
 #include <utility>
 
-#include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
-#include "screens/controlsPickerState.h"
 #include "screens/pickerBackdrop.h"
 #include "ui/jerseyPreview.h"
 #include "ui/palette.h"
+#include "ui/screenArgument.h"
 #include "ui/textDraw.h"
 
-JerseyPickerState::JerseyPickerState(SDL_Renderer* renderer, int width, int height, bool debug,
-                                     norvik::AssetStore* store, bool& running, norvik::GameStateMachine& machine,
-                                     ExhibitionConfig config, FontLoader fonts)
-    : QelState(renderer, width, height, debug, store, running, machine),
+JerseyPickerState::JerseyPickerState(const ScreenContext& context, ExhibitionConfig config, FontLoader fonts)
+    : QelState(context),
       input_(std::make_unique<InputReader>()),
       model_(std::move(config)) {
     LoadPickerBackdrop(store_, renderer_, logger_, "JerseyPickerState");
@@ -62,8 +59,7 @@ void JerseyPickerState::processInput() {
             ChangeTo(ScreenRoute::TeamPickerExhibition);
             return;
         case JerseyOutcome::Kind::Controls:
-            machine_.changeState(new ControlsPickerState(renderer_, width_, height_, debug_, store_, running_,
-                                                         machine_, std::move(out.config)));
+            ChangeTo(ScreenRoute::ControlsPicker, std::move(out.config));
             return;
     }
 }

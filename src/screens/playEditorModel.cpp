@@ -9,7 +9,7 @@
 
 #include "engine/basePaths.h"
 #include "engine/paths.h"
-#include "ui/legend.h"
+#include "ui/legendText.h"
 #include "ui/textFormat.h"
 
 namespace ui {

@@ -10,6 +10,7 @@
 #include "engine/inputReader.h"
 #include "engine/paths.h"
 #include "ui/legend.h"
+#include "ui/letterWheelDraw.h"
 #include "ui/palette.h"
 #include "ui/panelText.h"
 #include "ui/textDraw.h"
@@ -48,9 +49,8 @@ void Outline(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color colour) {
 
 }  // namespace
 
-PlayEditorState::PlayEditorState(SDL_Renderer* renderer, int width, int height, bool debug,
-                                 norvik::AssetStore* store, bool& running, norvik::GameStateMachine& machine)
-    : QelState(renderer, width, height, debug, store, running, machine),
+PlayEditorState::PlayEditorState(const ScreenContext& context)
+    : QelState(context),
       reader_(OpenControllersAndReader()) {
     if (store_ != nullptr) {
         store_->ClearAssets();
@@ -257,8 +257,8 @@ void PlayEditorState::DrawKnobNotes(const ui::PlayBoard& b) {
 
 void PlayEditorState::DrawNaming(const ui::PlayBoard& b) {
     DrawPanel(b.main, b.headerHeight, b.pad, "NAME THE PLAY");
-    model_.nameWheel().draw(renderer_, bodyFont_, b.main.x + b.main.w / 2, b.contentTop + S(60),
-                            b.main.w - 2 * b.pad, height_);
+    ui::DrawLetterWheel(renderer_, bodyFont_, model_.nameWheel(), b.main.x + b.main.w / 2, b.contentTop + S(60),
+                        b.main.w - 2 * b.pad, height_);
     DrawPanel(b.notes, b.headerHeight, b.pad, "ITS FILE");
     const std::string id = model_.DerivedId();
     const std::string file = id.empty() ? std::string("NO NAME YET") : id + ".cfg";

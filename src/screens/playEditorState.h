@@ -17,8 +17,7 @@ class InputReader;
 
 class PlayEditorState : public QelState {
 public:
-    PlayEditorState(SDL_Renderer* renderer, int width, int height, bool debug, norvik::AssetStore* store,
-                    bool& running, norvik::GameStateMachine& machine);
+    explicit PlayEditorState(const ScreenContext& context);
     ~PlayEditorState() override;
 
     void processInput() override;

@@ -7,11 +7,10 @@
 
 #include "engine/assetStore.h"
 #include "engine/audio.h"
-#include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
 #include "engine/paths.h"
-#include "rink/view/rinkState.h"
 #include "ui/palette.h"
+#include "ui/screenArgument.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
 
@@ -22,12 +21,10 @@ constexpr const char* kBackgroundId = "picker_bg";
 
 }  // namespace
 
-PracticeDrillPickerState::PracticeDrillPickerState(SDL_Renderer* renderer, int width, int height, bool debug,
-                                                   norvik::AssetStore* store, bool& running,
-                                                   norvik::GameStateMachine& machine, ExhibitionConfig config)
-    : QelState(renderer, width, height, debug, store, running, machine),
+PracticeDrillPickerState::PracticeDrillPickerState(const ScreenContext& context, ExhibitionConfig config)
+    : QelState(context),
       input_(std::make_unique<InputReader>()),
-      model_(std::move(config), width) {
+      model_(std::move(config), context.width) {
     if (store_ != nullptr) {
         store_->ClearAssets();
         if (renderer_ != nullptr) {
@@ -78,8 +75,7 @@ void PracticeDrillPickerState::processInput() {
             ChangeTo(ScreenRoute::TeamPickerPractice);
             return;
         case DrillOutcome::Kind::Start:
-            machine_.changeState(new RinkState(renderer_, width_, height_, debug_, store_, running_, machine_,
-                                               std::move(out.config), out.rink, {}));
+            ChangeTo(ScreenRoute::Match, MatchStart{std::move(out.config), out.rink});
             return;
     }
 }

@@ -18,8 +18,7 @@ class PracticeDrillPickerState : public QelState {
 public:
     using DrillItem = ::DrillItem;
 
-    PracticeDrillPickerState(SDL_Renderer* renderer, int width, int height, bool debug, norvik::AssetStore* store,
-                             bool& running, norvik::GameStateMachine& machine, ExhibitionConfig config);
+    PracticeDrillPickerState(const ScreenContext& context, ExhibitionConfig config);
     ~PracticeDrillPickerState() override;
 
     void processInput() override;

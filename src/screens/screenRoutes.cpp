@@ -1,21 +1,46 @@
-// The routes table: for each route, its name in log lines and the screen it builds.
+// The routes table: for each route, its name in log lines and the screen it
+// builds. A row's builder takes the kind of argument its route needs, so the
+// table itself says what each route takes, and BuildScreen refuses another
+// kind before anything is built.
 #include "ui/screenRoutes.h"
 
 #include "engine/logger.h"
 #include "rink/replay/replayBrowser.h"
 #include "rink/view/rinkState.h"
+#include "screens/controlsPickerState.h"
 #include "screens/franchiseSlotState.h"
+#include "screens/gameSetupState.h"
+#include "screens/jerseyPickerState.h"
 #include "screens/playEditorState.h"
 #include "screens/practiceDrillPickerState.h"
 #include "screens/teamPickerState.h"
 #include "ui/menuState.h"
+#include "ui/screenArgument.h"
 
+#include <iterator>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace {
 
-using Builder = norvik::GameState* (*)(const ScreenContext&, int slot);
+using Nothing = std::monostate;
+
+// One builder type per argument kind, in ScreenArgument order.
+template <class Argument>
+struct BuilderOf;
+template <class... Kinds>
+struct BuilderOf<std::variant<Kinds...>> {
+    using type = std::variant<norvik::GameState* (*)(const ScreenContext&, Kinds&&)...>;
+};
+using Builder = BuilderOf<ScreenArgument>::type;
+
+// The kinds as log lines name them, in ScreenArgument order.
+constexpr const char* kKindNames[] = {"nothing", "a save slot", "a match configuration", "a match start",
+                                      "a replay", "a season", "a franchise session"};
+static_assert(std::size(kKindNames) == std::variant_size_v<ScreenArgument>);
+
+const char* KindName(size_t kind) { return kind < std::size(kKindNames) ? kKindNames[kind] : "no value"; }
 
 struct Route {
     ScreenRoute route;
@@ -24,44 +49,81 @@ struct Route {
 };
 
 norvik::GameState* Picker(const ScreenContext& c, PickerFlow flow, int slot, const char* league) {
-    return new TeamPickerState(c.renderer, c.width, c.height, c.debug, c.store, *c.running, *c.machine, flow, slot,
-                               league);
+    return new TeamPickerState(c, flow, slot, league);
+}
+
+// A route whose screen comes in a later build: what it was given is let go,
+// and the caller stays where it is.
+norvik::GameState* NotBuiltYet(const char* route, const std::string& given) {
+    norvik::Logger().Log(std::string("ScreenRoutes: ") + route + " for " + given +
+                         " opens a screen this build does not have yet");
+    return nullptr;
+}
+
+std::string SessionLabel(const FranchiseSession& session) {
+    return "slot " + std::to_string(session.slot) + " (" + session.franchise.playerTeam +
+           (session.dirty ? ", unsaved)" : ")");
 }
 
 // In ScreenRoute order.
 constexpr Route kRoutes[] = {
     {ScreenRoute::MainMenu, "MAIN_MENU",
-     [](const ScreenContext& c, int) -> norvik::GameState* {
-         return new MenuState(c.renderer, c.width, c.height, c.debug, c.store, *c.running, *c.machine, false, false);
-     }},
+     [](const ScreenContext& c, Nothing&&) -> norvik::GameState* { return new MenuState(c, false, false); }},
     {ScreenRoute::FranchiseContinue, "FRANCHISE_CONTINUE",
-     [](const ScreenContext& c, int) -> norvik::GameState* {
-         return new FranchiseSlotState(c.renderer, c.width, c.height, c.debug, c.store, *c.running, *c.machine, true);
-     }},
+     [](const ScreenContext& c, Nothing&&) -> norvik::GameState* { return new FranchiseSlotState(c, true); }},
     {ScreenRoute::FranchiseNew, "FRANCHISE_NEW",
-     [](const ScreenContext& c, int) -> norvik::GameState* {
-         return new FranchiseSlotState(c.renderer, c.width, c.height, c.debug, c.store, *c.running, *c.machine,
-                                       false);
-     }},
+     [](const ScreenContext& c, Nothing&&) -> norvik::GameState* { return new FranchiseSlotState(c, false); }},
     {ScreenRoute::TeamPickerExhibition, "TEAM_PICKER_EXHIBITION",
-     [](const ScreenContext& c, int) { return Picker(c, PickerFlow::Exhibition, 1, ""); }},
+     [](const ScreenContext& c, Nothing&&) { return Picker(c, PickerFlow::Exhibition, 1, ""); }},
     {ScreenRoute::TeamPickerPractice, "TEAM_PICKER_PRACTICE",
-     [](const ScreenContext& c, int) { return Picker(c, PickerFlow::Practice, 1, ""); }},
+     [](const ScreenContext& c, Nothing&&) { return Picker(c, PickerFlow::Practice, 1, ""); }},
     {ScreenRoute::TeamPickerSeason, "TEAM_PICKER_SEASON",
-     [](const ScreenContext& c, int) { return Picker(c, PickerFlow::NewSeason, 1, ""); }},
+     [](const ScreenContext& c, Nothing&&) { return Picker(c, PickerFlow::NewSeason, 1, ""); }},
     {ScreenRoute::TeamPickerInternationalMen, "TEAM_PICKER_INTL",
-     [](const ScreenContext& c, int) { return Picker(c, PickerFlow::Exhibition, 1, "INTL"); }},
+     [](const ScreenContext& c, Nothing&&) { return Picker(c, PickerFlow::Exhibition, 1, "INTL"); }},
     {ScreenRoute::TeamPickerInternationalWomen, "TEAM_PICKER_WOMEN_INTL",
-     [](const ScreenContext& c, int) { return Picker(c, PickerFlow::Exhibition, 1, "WOMEN_INTL"); }},
+     [](const ScreenContext& c, Nothing&&) { return Picker(c, PickerFlow::Exhibition, 1, "WOMEN_INTL"); }},
     {ScreenRoute::TeamPickerFranchise, "TEAM_PICKER_FRANCHISE",
-     [](const ScreenContext& c, int slot) { return Picker(c, PickerFlow::NewFranchise, slot, ""); }},
+     [](const ScreenContext& c, SaveSlot&& slot) { return Picker(c, PickerFlow::NewFranchise, slot.number, ""); }},
     {ScreenRoute::ReplayBrowser, "REPLAY_BROWSER",
-     [](const ScreenContext& c, int) -> norvik::GameState* {
-         return new MenuState(c.renderer, c.width, c.height, c.debug, c.store, *c.running, *c.machine, false, true);
-     }},
+     [](const ScreenContext& c, Nothing&&) -> norvik::GameState* { return new MenuState(c, false, true); }},
     {ScreenRoute::PlayEditor, "PLAY_EDITOR",
-     [](const ScreenContext& c, int) -> norvik::GameState* {
-         return new PlayEditorState(c.renderer, c.width, c.height, c.debug, c.store, *c.running, *c.machine);
+     [](const ScreenContext& c, Nothing&&) -> norvik::GameState* { return new PlayEditorState(c); }},
+    {ScreenRoute::GameSetup, "GAME_SETUP",
+     [](const ScreenContext& c, ExhibitionConfig&& config) -> norvik::GameState* {
+         return new GameSetupState(c, std::move(config));
+     }},
+    {ScreenRoute::PracticeDrillPicker, "PRACTICE_DRILL_PICKER",
+     [](const ScreenContext& c, ExhibitionConfig&& config) -> norvik::GameState* {
+         return new PracticeDrillPickerState(c, std::move(config));
+     }},
+    {ScreenRoute::JerseyPicker, "JERSEY_PICKER",
+     [](const ScreenContext& c, ExhibitionConfig&& config) -> norvik::GameState* {
+         return new JerseyPickerState(c, std::move(config));
+     }},
+    {ScreenRoute::ControlsPicker, "CONTROLS_PICKER",
+     [](const ScreenContext& c, ExhibitionConfig&& config) -> norvik::GameState* {
+         return new ControlsPickerState(c, std::move(config));
+     }},
+    {ScreenRoute::Match, "MATCH",
+     [](const ScreenContext& c, MatchStart&& start) -> norvik::GameState* {
+         return new RinkState(c, std::move(start.config), start.rink);
+     }},
+    {ScreenRoute::Replay, "REPLAY",
+     [](const ScreenContext& c, rink::Replay&& replay) -> norvik::GameState* {
+         ExhibitionConfig config = rink::ReplayMatchConfig(replay);
+         const RinkType rinkType = rink::ReplayRinkType(replay);
+         return new RinkState(c, std::move(config), rinkType, {std::move(replay)});
+     }},
+    {ScreenRoute::SeasonHub, "SEASON_HUB",
+     [](const ScreenContext&, SessionHandle&& session) { return NotBuiltYet("SEASON_HUB", SessionLabel(*session)); }},
+    {ScreenRoute::SingleSeasonHub, "SINGLE_SEASON_HUB",
+     [](const ScreenContext&, Season&& season) {
+         return NotBuiltYet("SINGLE_SEASON_HUB", "a season of " + season.playerTeam);
+     }},
+    {ScreenRoute::OnlineLeagueLobby, "ONLINE_LEAGUE_LOBBY",
+     [](const ScreenContext&, SessionHandle&& session) {
+         return NotBuiltYet("ONLINE_LEAGUE_LOBBY", SessionLabel(*session));
      }},
 };
 
@@ -74,7 +136,11 @@ const Route* Find(ScreenRoute route) {
 
 }  // namespace
 
-norvik::GameState* BuildScreen(ScreenRoute route, const ScreenContext& context, int slot) {
+norvik::GameState* BuildScreen(ScreenRoute route, const ScreenContext& context) {
+    return BuildScreen(route, context, Nothing{});
+}
+
+norvik::GameState* BuildScreen(ScreenRoute route, const ScreenContext& context, ScreenArgument argument) {
     const Route* r = Find(route);
     if (r == nullptr) {
         norvik::Logger().Err("ScreenRoutes: no screen for route " + std::to_string(static_cast<int>(route)));
@@ -84,23 +150,20 @@ norvik::GameState* BuildScreen(ScreenRoute route, const ScreenContext& context, 
         norvik::Logger().Err(std::string("ScreenRoutes: ") + r->name + " needs the running flag and the screen stack");
         return nullptr;
     }
-    return r->build(context, slot);
-}
-
-norvik::GameState* BuildDrillPickerScreen(const ScreenContext& c, const ExhibitionConfig& config) {
-    if (c.running == nullptr || c.machine == nullptr) {
-        norvik::Logger().Err("ScreenRoutes: PRACTICE_DRILL_PICKER needs the running flag and the screen stack");
+    if (argument.valueless_by_exception() || r->build.index() != argument.index()) {
+        norvik::Logger().Err(std::string("ScreenRoutes: ") + r->name + " takes " + KindName(r->build.index()) +
+                             ", not " + KindName(argument.index()));
         return nullptr;
     }
-    return new PracticeDrillPickerState(c.renderer, c.width, c.height, c.debug, c.store, *c.running, *c.machine,
-                                        config);
-}
-
-norvik::GameState* BuildReplayScreen(const rink::Replay& replay, const ScreenContext& c) {
-    if (c.running == nullptr || c.machine == nullptr) {
-        norvik::Logger().Err("ScreenRoutes: the replay screen needs the running flag and the screen stack");
+    if (const SessionHandle* session = std::get_if<SessionHandle>(&argument); session != nullptr && !*session) {
+        norvik::Logger().Err(std::string("ScreenRoutes: ") + r->name + " was given an empty franchise session");
         return nullptr;
     }
-    return new RinkState(c.renderer, c.width, c.height, c.debug, c.store, *c.running, *c.machine,
-                         rink::ReplayMatchConfig(replay), rink::ReplayRinkType(replay), {replay});
+    return std::visit(
+        [&](auto& given) -> norvik::GameState* {
+            using Kind = std::decay_t<decltype(given)>;
+            return std::get<norvik::GameState* (*)(const ScreenContext&, Kind&&)>(r->build)(context,
+                                                                                           std::move(given));
+        },
+        argument);
 }

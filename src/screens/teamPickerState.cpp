@@ -9,7 +9,7 @@
 
 #include "engine/assetStore.h"
 #include "engine/clubLogos.h"
-#include "engine/gameStateMachine.h"
+#include "engine/gameSettings.h"
 #include "engine/inputReader.h"
 #include "engine/paths.h"
 #include "engine/randomSeam.h"
@@ -18,13 +18,10 @@
 #include "history/historyRepository.h"
 #include "league/teamRepository.h"
 #include "rink/rinkChoice.h"
-#include "rink/view/rinkState.h"
-#include "screens/franchiseSlotState.h"
-#include "screens/gameSetupState.h"
-#include "screens/practiceDrillPickerState.h"
 #include "ui/confirmDialog.h"
 #include "ui/legend.h"
 #include "ui/palette.h"
+#include "ui/screenArgument.h"
 #include "ui/teamBoard.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
@@ -46,14 +43,19 @@ RunOpener ArchiveRunOpener() {
     };
 }
 
+// The session of a franchise or online league just made: a save that failed
+// leaves it dirty, so the screen that plays it writes it again.
+SessionHandle NewSession(Franchise franchise, const CreationReport& report) {
+    SessionHandle session = OpenSession(std::move(franchise), SessionRun(GameSettings()));
+    session->dirty = report.saveFailed;
+    return session;
+}
+
 }  // namespace
 
-Franchise& TeamPickerState::PickerFranchise() { return FranchiseSlotState::KeptFranchise(); }
-
-TeamPickerState::TeamPickerState(SDL_Renderer* renderer, int width, int height, bool debug,
-                                 norvik::AssetStore* store, bool& running, norvik::GameStateMachine& machine,
-                                 PickerFlow flow, int slot, const std::string& leagueCode)
-    : QelState(renderer, width, height, debug, store, running, machine),
+TeamPickerState::TeamPickerState(const ScreenContext& context, PickerFlow flow, int slot,
+                                 const std::string& leagueCode)
+    : QelState(context),
       input_(std::make_unique<InputReader>()),
       model_(flow, slot, leagueCode, LoadTeams()) {
     if (store_ != nullptr) {
@@ -123,22 +125,15 @@ void TeamPickerState::Carry(PickerOutcome outcome) {
 void TeamPickerState::StartMatch(const ExhibitionConfig& config) {
     switch (model_.flow()) {
         case PickerFlow::LanHost:
-            machine_.changeState(new RinkState(renderer_, width_, height_, debug_, store_, running_, machine_, config,
-                                               LanRinkFor(config.homeId), {}));
+            ChangeTo(ScreenRoute::Match, MatchStart{config, LanRinkFor(config.homeId)});
             return;
         case PickerFlow::Practice:
-            machine_.changeState(
-                new PracticeDrillPickerState(renderer_, width_, height_, debug_, store_, running_, machine_, config));
+            ChangeTo(ScreenRoute::PracticeDrillPicker, config);
             return;
         default:
-            machine_.changeState(
-                new GameSetupState(renderer_, width_, height_, debug_, store_, running_, machine_, config));
+            ChangeTo(ScreenRoute::GameSetup, config);
             return;
     }
-}
-
-void TeamPickerState::NotYetAvailable(const char* screen) {
-    logger_.Log(std::string("TeamPickerState: \"") + screen + "\" opens a screen this build does not have yet");
 }
 
 void TeamPickerState::LogReport(const CreationReport& report, const char* saveWhat) {
@@ -154,27 +149,34 @@ void TeamPickerState::RunCreation(NewGameChoice choice) {
     choice.seed = norvik::ClockSeed();
     choice.startYear = norvik::WallClockYear();
     const RunOpener openRun = ArchiveRunOpener();
+    bool opened = false;
     switch (model_.flow()) {
         case PickerFlow::NewSeason: {
             Season season;
             LogReport(CreateNewSeason(choice, openRun, season), "season save");
-            NotYetAvailable("SEASON HUB");
+            opened = ChangeTo(ScreenRoute::SingleSeasonHub, std::move(season));
             break;
         }
-        case PickerFlow::NewFranchise:
-            LogReport(CreateNewFranchise(choice, model_.slot(), openRun, PickerFranchise()), "franchise save");
-            NotYetAvailable("SEASON HUB");
+        case PickerFlow::NewFranchise: {
+            Franchise franchise;
+            const CreationReport report = CreateNewFranchise(choice, model_.slot(), openRun, franchise);
+            LogReport(report, "franchise save");
+            opened = ChangeTo(ScreenRoute::SeasonHub, NewSession(std::move(franchise), report));
             break;
-        case PickerFlow::OnlineLeagueHost:
-            LogReport(CreateOnlineLeague(choice, openRun, PickerFranchise()), "league save");
-            NotYetAvailable("ONLINE LEAGUE LOBBY");
+        }
+        case PickerFlow::OnlineLeagueHost: {
+            Franchise franchise;
+            const CreationReport report = CreateOnlineLeague(choice, openRun, franchise);
+            LogReport(report, "league save");
+            opened = ChangeTo(ScreenRoute::OnlineLeagueLobby, NewSession(std::move(franchise), report));
             break;
+        }
         default:
             return;
     }
     // The season hub and the online lobby come with the season screens and
-    // the online league; the saved game waits in the menu until then.
-    ChangeTo(ScreenRoute::MainMenu);
+    // the online league; until then the saved game waits in the menu.
+    if (!opened) ChangeTo(ScreenRoute::MainMenu);
 }
 
 std::vector<ui::TeamBoardRow> TeamPickerState::BuildRows() const {

@@ -16,15 +16,12 @@
 #include "ui/teamBoardLayout.h"
 
 class InputReader;
-struct Franchise;
 
 class TeamPickerState : public QelState {
 public:
     // slot: the franchise slot flow 3 writes (every other caller passes 1);
     // leagueCode: when not empty, flows 0, 1, 2 and 4 show only that league.
-    TeamPickerState(SDL_Renderer* renderer, int width, int height, bool debug, norvik::AssetStore* store,
-                    bool& running, norvik::GameStateMachine& machine, PickerFlow flow, int slot,
-                    const std::string& leagueCode);
+    TeamPickerState(const ScreenContext& context, PickerFlow flow, int slot, const std::string& leagueCode);
     ~TeamPickerState() override;
 
     void processInput() override;
@@ -45,16 +42,11 @@ public:
     const std::vector<ui::TeamBoardRow>& rows() const { return rows_; }
     bool exited() const { return exited_; }
 
-    // The franchise a new franchise or online league is made in: one object
-    // for the whole run, overwritten by the next one.
-    static Franchise& PickerFranchise();
-
 private:
     void Carry(PickerOutcome outcome);
     void StartMatch(const ExhibitionConfig& config);
     void RunCreation(NewGameChoice choice);
     void LogReport(const CreationReport& report, const char* saveWhat);
-    void NotYetAvailable(const char* screen);
     std::vector<ui::TeamBoardRow> BuildRows() const;
 
     std::unique_ptr<InputReader> input_;

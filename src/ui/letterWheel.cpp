@@ -1,8 +1,6 @@
-// The letter wheel's character grid layout and drawing.
+// The letter wheel's character set and grid layout.
 #include "ui/letterWheel.h"
 
-#include "ui/palette.h"
-#include "ui/textDraw.h"
 #include "ui/textFormat.h"
 
 #include <algorithm>
@@ -39,18 +37,6 @@ LetterWheel::Cell LetterWheel::CellFor(int i, int cx, int y, int width, int refH
     cell.centreX = cx + (cell.column - cell.rowCount / 2) * c;
     cell.top = y + Scaled(cell.row * 40 + 44, refHeight);
     return cell;
-}
-
-void LetterWheel::draw(SDL_Renderer* renderer, TTF_Font* font, int cx, int y, int width, int refHeight) const {
-    const std::string entry = text + "_";
-    DrawTextA(renderer, font, entry, cx - TextWidth(font, entry) / 2, y, kPanelGold);
-    const std::string& set = letters();
-    for (int i = 0; i < static_cast<int>(set.size()); ++i) {
-        const Cell cell = CellFor(i, cx, y, width, refHeight);
-        const std::string ch(1, set[static_cast<size_t>(i)]);
-        const SDL_Color colour = i == selected ? kPanelGold : kWheelLetter;
-        DrawTextA(renderer, font, ch, cell.centreX - TextWidth(font, ch) / 2, cell.top, colour);
-    }
 }
 
 }  // namespace ui

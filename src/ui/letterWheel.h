@@ -1,13 +1,10 @@
 // The on-screen letter wheel for typing a name with a game controller: the
-// typed text and the selected character of a fixed 38-character set.
+// typed text, the selected character of a fixed 38-character set, and where
+// each character sits. Needs no window, so a screen's model holds one by
+// value; ui/letterWheelDraw.h draws it.
 #pragma once
 
 #include <string>
-
-// Declared here rather than included, so that a screen's SDL-free model can
-// hold a wheel by value.
-struct SDL_Renderer;
-typedef struct _TTF_Font TTF_Font;
 
 namespace ui {
 
@@ -34,8 +31,6 @@ public:
     static Cell CellFor(int i, int cx, int y, int width, int refHeight);
     static int CellSize(int refHeight);
     static int PerRow(int width, int refHeight);
-
-    void draw(SDL_Renderer* renderer, TTF_Font* font, int cx, int y, int width, int refHeight) const;
 };
 
 }  // namespace ui

@@ -5,7 +5,6 @@
 #include "engine/assetStore.h"
 #include "engine/audio.h"
 #include "engine/gameSettings.h"
-#include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
 #include "engine/paths.h"
 #include "franchise/save/legacyFranchise.h"
@@ -17,6 +16,7 @@
 #include "rink/replay/replayFiles.h"
 #include "ui/confirmDialog.h"
 #include "ui/palette.h"
+#include "ui/screenArgument.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
 
@@ -30,9 +30,8 @@ constexpr const char* kMenuEmblemPath = "./assets/gfx/qel-emblem.png";
 
 }  // namespace
 
-MenuState::MenuState(SDL_Renderer* renderer, int width, int height, bool debug, norvik::AssetStore* store,
-                     bool& running, norvik::GameStateMachine& machine, bool settingsOnly, bool openReplayBrowser)
-    : QelState(renderer, width, height, debug, store, running, machine), input_(std::make_unique<InputReader>()) {
+MenuState::MenuState(const ScreenContext& context, bool settingsOnly, bool openReplayBrowser)
+    : QelState(context), input_(std::make_unique<InputReader>()) {
     settingsOpen_ = settingsOnly;
     settingsOnly_ = settingsOnly;
     settingsRow_ = 0;
@@ -214,7 +213,7 @@ void MenuState::Activate() {
                 flash_ = error;
                 return;
             }
-            if (norvik::GameState* next = BuildReplayScreen(replay, Context())) machine_.changeState(next);
+            ChangeTo(ScreenRoute::Replay, std::move(replay));
             return;
         }
         case ui::MenuAction::Settings:

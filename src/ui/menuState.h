@@ -24,8 +24,7 @@ struct MenuItem {
 
 class MenuState : public QelState {
 public:
-    MenuState(SDL_Renderer* renderer, int width, int height, bool debug, norvik::AssetStore* store, bool& running,
-              norvik::GameStateMachine& machine, bool settingsOnly = false, bool openReplayBrowser = false);
+    explicit MenuState(const ScreenContext& context, bool settingsOnly = false, bool openReplayBrowser = false);
     ~MenuState() override;
 
     void processInput() override;

@@ -5,26 +5,33 @@
 #include "engine/gameStateMachine.h"
 #include "ui/legend.h"
 #include "ui/palette.h"
+#include "ui/screenArgument.h"
 #include "ui/teamBoard.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
 
-QelState::QelState(SDL_Renderer* renderer, int width, int height, bool debug, norvik::AssetStore* store,
-                   bool& running, norvik::GameStateMachine& machine)
-    : renderer_(renderer),
-      width_(width),
-      height_(height),
-      debug_(debug),
-      store_(store),
-      running_(running),
-      machine_(machine) {}
+#include <utility>
+
+QelState::QelState(const ScreenContext& context)
+    : renderer_(context.renderer),
+      width_(context.width),
+      height_(context.height),
+      debug_(context.debug),
+      store_(context.store),
+      running_(*context.running),
+      machine_(*context.machine) {}
 
 ScreenContext QelState::Context() const {
     return ScreenContext{renderer_, width_, height_, debug_, store_, &running_, &machine_};
 }
 
-void QelState::ChangeTo(ScreenRoute route, int slot) {
-    if (norvik::GameState* next = BuildScreen(route, Context(), slot)) machine_.changeState(next);
+bool QelState::ChangeTo(ScreenRoute route) { return ChangeTo(route, std::monostate{}); }
+
+bool QelState::ChangeTo(ScreenRoute route, ScreenArgument argument) {
+    norvik::GameState* next = BuildScreen(route, Context(), std::move(argument));
+    if (next == nullptr) return false;
+    machine_.changeState(next);
+    return true;
 }
 
 void QelState::resume() { AudioSystem().playMusic(Track::MainMenu); }

@@ -24,8 +24,9 @@ class GameStateMachine;
 
 class QelState : public norvik::GameState {
 public:
-    QelState(SDL_Renderer* renderer, int width, int height, bool debug, norvik::AssetStore* store, bool& running,
-             norvik::GameStateMachine& machine);
+    // The context must hold its running flag and screen stack (BuildScreen
+    // checks; a test building a screen itself gives both).
+    explicit QelState(const ScreenContext& context);
 
     // Restarts the main-menu music unless it already plays.
     void resume() override;
@@ -48,9 +49,10 @@ public:
 
     // What this screen was built with, for building the next one.
     ScreenContext Context() const;
-    // Replaces this screen by the route's screen; nothing when the route
-    // builds none.
-    void ChangeTo(ScreenRoute route, int slot = 1);
+    // Replaces this screen by the route's screen. False, with nothing
+    // changed, when the route builds none (see BuildScreen).
+    bool ChangeTo(ScreenRoute route);
+    bool ChangeTo(ScreenRoute route, ScreenArgument argument);
 
 protected:
     // A design distance scaled to this screen's height.

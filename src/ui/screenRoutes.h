@@ -1,12 +1,19 @@
-// The screens one screen can open for another, by name. A screen asks for a
-// route instead of constructing the next screen itself, so ui/ never includes
-// a screen and a screen never constructs the menu. The table that builds each
-// route lives with the screens, in screens/screenRoutes.cpp.
+// The screens one screen can open for another, by name, and the one value it
+// hands the next. A screen asks for a route instead of constructing the next
+// screen itself, so ui/ never includes a screen and a screen never constructs
+// another. The table that builds each route lives with the screens, in
+// screens/screenRoutes.cpp.
 #pragma once
 
 #include <SDL.h>
 
+#include <memory>
+#include <variant>
+
 struct ExhibitionConfig;
+struct FranchiseSession;
+struct MatchStart;
+struct Season;
 namespace rink {
 struct Replay;
 }
@@ -26,9 +33,18 @@ enum class ScreenRoute {
     TeamPickerSeason,              // the team picker for a new single season
     TeamPickerInternationalMen,    // exhibition between men's national teams
     TeamPickerInternationalWomen,  // exhibition between women's national teams
-    TeamPickerFranchise,           // the team picker for a new franchise in a slot
+    TeamPickerFranchise,           // the team picker for a new franchise: a SaveSlot
     ReplayBrowser,      // the title menu with its saved-replays list open
     PlayEditor,         // CREATE-A-PLAY, the custom play editor
+    GameSetup,            // the exhibition game setup: an ExhibitionConfig
+    PracticeDrillPicker,  // the drills for two clubs already chosen: an ExhibitionConfig
+    JerseyPicker,         // the jerseys of an exhibition: an ExhibitionConfig
+    ControlsPicker,       // the devices of an exhibition: an ExhibitionConfig
+    Match,                // the match screen: a MatchStart
+    Replay,               // the match screen playing a replay: a rink::Replay
+    SeasonHub,            // one season of a franchise: a SessionHandle
+    SingleSeasonHub,      // a single season: a Season
+    OnlineLeagueLobby,    // the online league of slot 5: a SessionHandle
 };
 
 // What every screen is built with (see QelState).
@@ -42,17 +58,25 @@ struct ScreenContext {
     norvik::GameStateMachine* machine = nullptr;
 };
 
-// A new screen for the route (the caller takes ownership); nullptr, with a log
-// line, for a route the table does not hold or a context without its running
-// flag or screen stack.
-// `slot` is the save slot of TeamPickerFranchise; the other routes ignore it.
-norvik::GameState* BuildScreen(ScreenRoute route, const ScreenContext& context, int slot = 1);
+// A franchise save slot number.
+struct SaveSlot {
+    int number = 1;
+};
 
-// The practice drill picker for two clubs already chosen: opened with a copy
-// of a drill's own configuration, so a drill can be swapped for another.
-norvik::GameState* BuildDrillPickerScreen(const ScreenContext& context, const ExhibitionConfig& config);
+// The one holder of a franchise session, moved from the screen that opens it
+// to the screen that plays it.
+using SessionHandle = std::unique_ptr<FranchiseSession>;
 
-// The match screen playing one replay loaded from a file (the caller takes
-// ownership); nullptr, with a log line, for a context without its running
-// flag or screen stack.
-norvik::GameState* BuildReplayScreen(const rink::Replay& replay, const ScreenContext& context);
+// What one screen hands the next: each route takes exactly one of these
+// kinds (std::monostate: nothing), written beside it above. Only the names
+// are needed here; a screen that passes one includes ui/screenArgument.h,
+// which has the whole types.
+using ScreenArgument =
+    std::variant<std::monostate, SaveSlot, ExhibitionConfig, MatchStart, rink::Replay, Season, SessionHandle>;
+
+// A new screen for the route (the caller takes ownership). nullptr, with one
+// log line, for a route the table does not hold, a context without its
+// running flag or screen stack, or an argument of another kind than the
+// route takes (an empty SessionHandle included).
+norvik::GameState* BuildScreen(ScreenRoute route, const ScreenContext& context);
+norvik::GameState* BuildScreen(ScreenRoute route, const ScreenContext& context, ScreenArgument argument);

@@ -28,8 +28,7 @@ protected:
         cfg.homeControl = "Keyboard";
         cfg.awayControl = awayCpu ? kControlCpu : "Keyboard";
         cfg.slots = std::move(slots);
-        auto* screen = new RinkState(renderer_, 1280, 720, false, store_.get(), running_, machine_, std::move(cfg),
-                                     RinkType::NorthAmerican);
+        auto* screen = new RinkState(Context(1280, 720), std::move(cfg), RinkType::NorthAmerican);
         machine_.clean();  // the stack keeps one match at a time
         machine_.changeState(screen);
         return screen;

@@ -35,8 +35,7 @@ protected:
         ExhibitionConfig cfg = CalmConfig();
         cfg.homeControl = bothCpu ? kControlCpu : "Keyboard";
         cfg.awayControl = kControlCpu;
-        auto* s = new RinkState(renderer_, 1280, 720, false, store_.get(), running_, machine_, std::move(cfg),
-                                RinkType::NorthAmerican);
+        auto* s = new RinkState(Context(1280, 720), std::move(cfg), RinkType::NorthAmerican);
         machine_.clean();
         machine_.changeState(s);
         s->CloseIntro();
@@ -266,8 +265,7 @@ TEST_F(RinkMenus, PickADifferentDrillOpensTheDrillPickerForTheSameClubs) {
     cfg.awayControl = kControlCpu;
     cfg.practice = true;
     cfg.drill = 7;
-    auto* s = new RinkState(renderer_, 1280, 720, false, store_.get(), running_, machine_, std::move(cfg),
-                            RinkType::NorthAmerican);
+    auto* s = new RinkState(Context(1280, 720), std::move(cfg), RinkType::NorthAmerican);
     machine_.clean();
     machine_.changeState(s);
     s->CloseIntro();

@@ -44,8 +44,7 @@ protected:
     // A match screen with its skaters, goalies and puck off the view and
     // the pregame board closed.
     RinkState* Open() {
-        auto* s = new RinkState(renderer_, W(), H(), false, store_.get(), running_, machine_, CalmConfig(),
-                                RinkType::NorthAmerican);
+        auto* s = new RinkState(Context(W(), H()), CalmConfig(), RinkType::NorthAmerican);
         machine_.changeState(s);
         for (bool home : {true, false})
             for (int i = 0; i < 5; ++i) s->SkatersOf(home)[i].pos = {-500.0f, -500.0f};

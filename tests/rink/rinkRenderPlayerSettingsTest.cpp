@@ -115,8 +115,7 @@ TEST_F(RinkPlayerSettingsInput, ThePanelTakesTheFrameAndItsKeysThroughTheMatchIn
     ExhibitionConfig c = CalmConfig();
     c.homeControl = "Keyboard";
     c.awayControl = kControlCpu;
-    auto* s = new RinkState(renderer_, 1280, 720, false, store_.get(), running_, machine_, std::move(c),
-                            RinkType::NorthAmerican);
+    auto* s = new RinkState(Context(1280, 720), std::move(c), RinkType::NorthAmerican);
     machine_.changeState(s);
     s->CloseIntro();
     input_.pads.assign(1, {});

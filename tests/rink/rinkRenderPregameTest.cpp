@@ -39,8 +39,7 @@ protected:
     }
 
     RinkState* Open(ExhibitionConfig cfg) {
-        auto* screen = new RinkState(renderer_, width_, height_, false, store_.get(), running_, machine_,
-                                     std::move(cfg), RinkType::NorthAmerican);
+        auto* screen = new RinkState(Context(width_, height_), std::move(cfg), RinkType::NorthAmerican);
         machine_.changeState(screen);
         return screen;
     }

@@ -39,8 +39,7 @@ protected:
     // kReplayed; the live match then moves on to kLive and pauses in a goal
     // celebration of that skater with a boxed team-mate.
     RinkState* Prepared() {
-        auto* s = new RinkState(renderer_, kW, kH, false, store_.get(), running_, machine_, CalmConfig(),
-                                RinkType::NorthAmerican);
+        auto* s = new RinkState(Context(kW, kH), CalmConfig(), RinkType::NorthAmerican);
         machine_.changeState(s);
         GameSettings().iceEffects = false;
         s->introOpen = false;

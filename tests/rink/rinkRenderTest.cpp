@@ -48,8 +48,7 @@ protected:
 
     RinkState* Open(ExhibitionConfig cfg) {
         mark_ = norvik::Logger::messages.size();
-        auto* screen = new RinkState(renderer_, kW, kH, false, store_.get(), running_, machine_, std::move(cfg),
-                                     RinkType::NorthAmerican);
+        auto* screen = new RinkState(Context(kW, kH), std::move(cfg), RinkType::NorthAmerican);
         machine_.changeState(screen);
         return screen;
     }

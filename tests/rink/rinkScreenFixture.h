@@ -58,6 +58,11 @@ protected:
         InputReader::quitRequested_ = false;
     }
 
+    // What a match screen under test is built with, at that logical size.
+    ScreenContext Context(int width, int height) {
+        return ScreenContext{renderer_, width, height, false, store_.get(), &running_, &machine_};
+    }
+
     norvik::ScriptedInput input_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -89,8 +94,7 @@ protected:
     // it, with the generated UI font at the HUD sizes, or with no font.
     RinkState* ShowMatch(ExhibitionConfig config, Size size, bool withFonts, bool withSmallFont = false) {
         if (window_ == nullptr) OpenWindow(size.w, size.h);
-        screen_ = new RinkState(renderer_, size.w, size.h, false, store_.get(), running_, machine_, std::move(config),
-                                RinkType::NorthAmerican);
+        screen_ = new RinkState(Context(size.w, size.h), std::move(config), RinkType::NorthAmerican);
         machine_.clean();
         machine_.sweepDefunct();
         machine_.changeState(screen_);

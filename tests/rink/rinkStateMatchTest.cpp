@@ -26,8 +26,7 @@ class RinkMatchScreenTest : public rinkscreen::RinkScreenTest {
 protected:
     std::unique_ptr<RinkState> Open() {
         const ExhibitionConfig cfg = CpuConfig();
-        return std::make_unique<RinkState>(renderer_, 1280, 720, false, store_.get(), running_, machine_, cfg,
-                                           RinkType::NorthAmerican);
+        return std::make_unique<RinkState>(Context(1280, 720), cfg, RinkType::NorthAmerican);
     }
 
     // A small image as the user's hat.

@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 class RinkScreenTest : public rinkscreen::RinkScreenTest {
 protected:
     RinkState* Open(ExhibitionConfig cfg, RinkType type = RinkType::NorthAmerican) {
-        auto* screen = new RinkState(renderer_, 1280, 720, false, store_.get(), running_, machine_, std::move(cfg), type);
+        auto* screen = new RinkState(Context(1280, 720), std::move(cfg), type);
         machine_.changeState(screen);
         return screen;
     }

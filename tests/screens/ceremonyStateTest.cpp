@@ -79,7 +79,7 @@ protected:
         norvik::SetActiveClock(&clock_);
         clock_.nowMicros = 5'000'000;  // not 0, so nothing relies on a zero start
         InputReader::quitRequested_ = false;
-        below_ = new BelowScreen(renderer_, 1920, 1080, false, store_.get(), running_, machine_);
+        below_ = new BelowScreen(Context());
         machine_.pushState(below_);
     }
 
@@ -97,8 +97,7 @@ protected:
     }
 
     CeremonyState* Push(ui::CeremonyScript script, CeremonyState::FontLoader fonts = &ScaledFont) {
-        auto* screen = new CeremonyState(renderer_, 1920, 1080, false, store_.get(), running_, machine_,
-                                         std::move(script), fonts);
+        auto* screen = new CeremonyState(Context(), std::move(script), fonts);
         machine_.pushState(screen);
         pushedAt_ = clock_.TicksMs();
         return screen;
@@ -123,6 +122,8 @@ protected:
         }
         return clock_.TicksMs() - pushedAt_;
     }
+
+    ScreenContext Context() { return ScreenContext{renderer_, 1920, 1080, false, store_.get(), &running_, &machine_}; }
 
     norvik::ScriptedInput input_;
     norvik::ManualClock clock_;

@@ -1,8 +1,9 @@
 // The franchise slot screen on a hidden window under the dummy drivers, with
 // keys injected and saves written by the game's own save writer: the labels
 // of the ten slots (older locations and unreadable saves included), cursor
-// wrap, deleting on disk (a failed delete included), going back, the kept
-// franchise, and the main menu's franchise rows opening the screen.
+// wrap, deleting on disk (a failed delete included), going back, the session
+// a continued slot hands on, and the main menu's franchise rows opening the
+// screen.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/logger.h"
 #include "franchise/save/saveSlots.h"
 #include "history/historyRepository.h"
 #include "league/teamRepository.h"
@@ -28,7 +30,13 @@ class SlotScreenTest : public testsupport::ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        FranchiseSlotState::KeptFranchise() = Franchise{};
+        norvik::Logger::messages.clear();
+    }
+
+    static int Logged(const std::string& text) {
+        int n = 0;
+        for (const norvik::LogEntry& e : norvik::Logger::messages) n += e.message.find(text) != std::string::npos;
+        return n;
     }
 
     // A small franchise written by the game's own writer into a slot.
@@ -173,18 +181,21 @@ TEST_F(SlotScreenTest, DeleteAlsoRemovesTheSlotsRunFromTheHistoryArchive) {
     EXPECT_FALSE(HistoryRepository::HasGame(archive, 2, 2030, 1, false));
 }
 
-TEST_F(SlotScreenTest, ContinueKeepsTheFranchiseAndBBringsBackTheMenu) {
+TEST_F(SlotScreenTest, ContinueHandsTheSlotsSessionOnAndBBringsBackTheMenu) {
     SaveSlot(4, "vegas", 3, 21);
     FranchiseSlotState* screen = Open(true);
     Press(screen, {SDLK_DOWN});
     Press(screen, {SDLK_DOWN});
     Press(screen, {SDLK_DOWN});
     Press(screen, {kA});
-    // The season hub is not in this build: the screen stays, the franchise is kept.
+    // The season hub is not in this build: it is given the slot's session,
+    // the screen stays, and the row can be continued again.
+    const std::string handed = "ScreenRoutes: SEASON_HUB for slot 4 (vegas) opens a screen this build does not have yet";
+    EXPECT_EQ(Logged(handed), 1);
     EXPECT_EQ(machine_.top(), screen);
-    EXPECT_EQ(FranchiseSlotState::KeptFranchise().playerTeam, "vegas");
-    EXPECT_EQ(FranchiseSlotState::KeptFranchise().slot, 4);
-    EXPECT_EQ(FranchiseSlotState::KeptFranchise().runId, 21);
+    Press(screen, {kA});
+    EXPECT_EQ(Logged(handed), 2);
+    EXPECT_EQ(screen->model().slots()[3].franchise.runId, 21);
 
     Press(screen, {kB});
     ASSERT_NE(machine_.top(), nullptr);

@@ -72,8 +72,7 @@ protected:
     }
 
     GameSetupState* Open(ExhibitionConfig config = TwoClubs("carolina"), int width = kWidth, int height = kHeight) {
-        return Show(new GameSetupState(renderer_, width, height, false, store_.get(), running_, machine_,
-                                       std::move(config)));
+        return Show(new GameSetupState(Context(width, height), std::move(config)));
     }
     std::string TopId() const { return machine_.top() == nullptr ? "" : machine_.top()->getStateID(); }
     void PressKey(norvik::GameState* s, SDL_Keycode k) { Press(s, {k}); }

@@ -74,12 +74,10 @@ protected:
     }
 
     JerseyPickerState* OpenJersey(ExhibitionConfig config, JerseyPickerState::FontLoader fonts = &TestFont) {
-        return Show(new JerseyPickerState(renderer_, kWidth, kHeight, false, store_.get(), running_, machine_,
-                                          std::move(config), fonts));
+        return Show(new JerseyPickerState(Context(), std::move(config), fonts));
     }
     ControlsPickerState* OpenControls(ExhibitionConfig config, ControlsPickerState::FontLoader fonts = &TestFont) {
-        return Show(new ControlsPickerState(renderer_, kWidth, kHeight, false, store_.get(), running_, machine_,
-                                            std::move(config), fonts));
+        return Show(new ControlsPickerState(Context(), std::move(config), fonts));
     }
     // One frame with the keys held, then one with them released, each given
     // to the screen on top then: a screen that hands over is not polled again.

@@ -31,8 +31,7 @@ DrillInput Key(bool DrillInput::*key) {
 class DrillPickerScreen : public testsupport::ScreenTest {
 protected:
     PracticeDrillPickerState* Open(ExhibitionConfig config, int width = kWidth) {
-        return Show(new PracticeDrillPickerState(renderer_, width, kHeight, false, store_.get(), running_, machine_,
-                                                 std::move(config)));
+        return Show(new PracticeDrillPickerState(Context(width, kHeight), std::move(config)));
     }
 };
 

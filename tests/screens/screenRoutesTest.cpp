@@ -1,46 +1,81 @@
 // The routes table: each route builds its own screen with the caller's
-// window and stack, and a route it cannot build gives no screen.
+// window and stack from the one kind of argument it takes, the hub routes
+// (not in this build yet) are handed what they will play, and a route it
+// cannot build, or given another kind, gives no screen and one log line.
 #include "ui/screenRoutes.h"
 
-#include "rink/exhibitionConfig.h"
+#include "engine/logger.h"
+#include "rink/view/rinkState.h"
 #include "screens/franchiseSlotState.h"
 #include "screens/teamPickerState.h"
 #include "support/screenFixture.h"
+#include "support/twoClubs.h"
 #include "ui/menuState.h"
+#include "ui/screenArgument.h"
+#include "../rink/replayFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
-class ScreenRoutesTest : public testsupport::ScreenTest {};
+using testsupport::TwoClubs;
+
+class ScreenRoutesTest : public testsupport::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        norvik::Logger::messages.clear();
+    }
+};
 
 }  // namespace
 
-TEST_F(ScreenRoutesTest, EveryRouteBuildsItsScreen) {
+TEST_F(ScreenRoutesTest, EveryRouteBuildsItsScreenFromItsKindOfArgument) {
     struct Case {
         ScreenRoute route;
+        ScreenArgument (*argument)();
         const char* id;
-        int continueMode;  // -1: not a slot screen
     } cases[] = {
-        {ScreenRoute::MainMenu, "MENU", -1},
-        {ScreenRoute::FranchiseContinue, "FRANCHISE_SLOT", 1},
-        {ScreenRoute::FranchiseNew, "FRANCHISE_SLOT", 0},
-        {ScreenRoute::PlayEditor, "PLAY_EDITOR", -1},
+        {ScreenRoute::MainMenu, [] { return ScreenArgument{}; }, "MENU"},
+        {ScreenRoute::FranchiseContinue, [] { return ScreenArgument{}; }, "FRANCHISE_SLOT"},
+        {ScreenRoute::FranchiseNew, [] { return ScreenArgument{}; }, "FRANCHISE_SLOT"},
+        {ScreenRoute::TeamPickerExhibition, [] { return ScreenArgument{}; }, "TEAM_PICKER"},
+        {ScreenRoute::TeamPickerFranchise, [] { return ScreenArgument{SaveSlot{6}}; }, "TEAM_PICKER"},
+        {ScreenRoute::ReplayBrowser, [] { return ScreenArgument{}; }, "MENU"},
+        {ScreenRoute::PlayEditor, [] { return ScreenArgument{}; }, "PLAY_EDITOR"},
+        {ScreenRoute::GameSetup, [] { return ScreenArgument{TwoClubs()}; }, "GAME_SETUP"},
+        {ScreenRoute::PracticeDrillPicker, [] { return ScreenArgument{TwoClubs()}; }, "PRACTICE_DRILL_PICKER"},
+        {ScreenRoute::JerseyPicker, [] { return ScreenArgument{TwoClubs()}; }, "JERSEY_PICKER"},
+        {ScreenRoute::ControlsPicker, [] { return ScreenArgument{TwoClubs()}; }, "CONTROLS_PICKER"},
+        {ScreenRoute::Match, [] { return ScreenArgument{MatchStart{TwoClubs(), RinkType::International}}; }, "RINK"},
+        {ScreenRoute::Replay, [] { return ScreenArgument{replayfixture::GoalReplay(30, 20)}; }, "RINK"},
     };
     for (const Case& c : cases) {
-        std::unique_ptr<norvik::GameState> screen(BuildScreen(c.route, Context()));
+        std::unique_ptr<norvik::GameState> screen(BuildScreen(c.route, Context(), c.argument()));
         ASSERT_NE(screen, nullptr) << c.id;
         EXPECT_EQ(screen->getStateID(), c.id);
-        auto* slots = dynamic_cast<FranchiseSlotState*>(screen.get());
-        if (c.continueMode < 0) {
-            EXPECT_EQ(slots, nullptr);
-        } else {
-            ASSERT_NE(slots, nullptr) << c.id;
-            EXPECT_EQ(slots->model().continueMode(), c.continueMode == 1);
-        }
     }
+}
+
+TEST_F(ScreenRoutesTest, ArgumentsReachTheScreenTheyAreFor) {
+    std::unique_ptr<norvik::GameState> slots(BuildScreen(ScreenRoute::FranchiseContinue, Context()));
+    EXPECT_TRUE(dynamic_cast<FranchiseSlotState&>(*slots).model().continueMode());
+
+    std::unique_ptr<norvik::GameState> match(
+        BuildScreen(ScreenRoute::Match, Context(), MatchStart{TwoClubs(), RinkType::International}));
+    auto& rink = dynamic_cast<RinkState&>(*match);
+    EXPECT_EQ(rink.config.homeId, "anaheim");
+    EXPECT_EQ(rink.rinkType, RinkType::International);
+    EXPECT_TRUE(rink.viewerReplays.empty());
+
+    std::unique_ptr<norvik::GameState> replay(
+        BuildScreen(ScreenRoute::Replay, Context(), replayfixture::GoalReplay(30, 20)));
+    auto& viewer = dynamic_cast<RinkState&>(*replay);
+    EXPECT_EQ(viewer.viewerReplays.size(), 1u);
+    EXPECT_EQ(viewer.config.homeId, "intl_swe");
 }
 
 TEST_F(ScreenRoutesTest, TheBuiltScreenActsOnTheCallersStack) {
@@ -59,25 +94,78 @@ TEST_F(ScreenRoutesTest, NoScreenForAnUnknownRouteOrAnIncompleteContext) {
     ScreenContext noFlag = Context();
     noFlag.running = nullptr;
     EXPECT_EQ(BuildScreen(ScreenRoute::FranchiseNew, noFlag), nullptr);
+    EXPECT_EQ(BuildScreen(ScreenRoute::GameSetup, noFlag, TwoClubs()), nullptr);
+}
+
+TEST_F(ScreenRoutesTest, AnotherKindOfArgumentOpensNothingAndSaysWhatWasWanted) {
+    struct Case {
+        ScreenRoute route;
+        ScreenArgument (*argument)();
+        const char* line;
+    } cases[] = {
+        {ScreenRoute::MainMenu, [] { return ScreenArgument{SaveSlot{3}}; },
+         "ScreenRoutes: MAIN_MENU takes nothing, not a save slot"},
+        {ScreenRoute::TeamPickerFranchise, [] { return ScreenArgument{}; },
+         "ScreenRoutes: TEAM_PICKER_FRANCHISE takes a save slot, not nothing"},
+        {ScreenRoute::GameSetup, [] { return ScreenArgument{MatchStart{}}; },
+         "ScreenRoutes: GAME_SETUP takes a match configuration, not a match start"},
+        {ScreenRoute::Match, [] { return ScreenArgument{TwoClubs()}; },
+         "ScreenRoutes: MATCH takes a match start, not a match configuration"},
+        {ScreenRoute::Replay, [] { return ScreenArgument{MatchStart{}}; },
+         "ScreenRoutes: REPLAY takes a replay, not a match start"},
+        {ScreenRoute::SeasonHub, [] { return ScreenArgument{Season{}}; },
+         "ScreenRoutes: SEASON_HUB takes a franchise session, not a season"},
+        {ScreenRoute::SeasonHub, [] { return ScreenArgument{SessionHandle{}}; },
+         "ScreenRoutes: SEASON_HUB was given an empty franchise session"},
+    };
+    for (const Case& c : cases) {
+        norvik::Logger::messages.clear();
+        EXPECT_EQ(BuildScreen(c.route, Context(), c.argument()), nullptr) << c.line;
+        ASSERT_EQ(norvik::Logger::messages.size(), 1u) << c.line;
+        EXPECT_NE(norvik::Logger::messages[0].message.find(c.line), std::string::npos)
+            << norvik::Logger::messages[0].message;
+    }
+}
+
+TEST_F(ScreenRoutesTest, HubRoutesAreGivenWhatTheyWillPlayAndOpenNothingYet) {
+    Franchise franchise;
+    franchise.slot = 4;
+    franchise.playerTeam = "vegas";
+    EXPECT_EQ(BuildScreen(ScreenRoute::SeasonHub, Context(), OpenSession(franchise, {})), nullptr);
+    franchise.slot = 5;
+    SessionHandle unsaved = OpenSession(franchise, {});
+    unsaved->dirty = true;
+    EXPECT_EQ(BuildScreen(ScreenRoute::OnlineLeagueLobby, Context(), std::move(unsaved)), nullptr);
+    Season season;
+    season.playerTeam = "carolina";
+    EXPECT_EQ(BuildScreen(ScreenRoute::SingleSeasonHub, Context(), std::move(season)), nullptr);
+    ASSERT_EQ(norvik::Logger::messages.size(), 3u);
+    const char* const lines[] = {"ScreenRoutes: SEASON_HUB for slot 4 (vegas) opens a screen",
+                                 "ScreenRoutes: ONLINE_LEAGUE_LOBBY for slot 5 (vegas, unsaved) opens a screen",
+                                 "ScreenRoutes: SINGLE_SEASON_HUB for a season of carolina opens a screen"};
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_NE(norvik::Logger::messages[i].message.find(lines[i]), std::string::npos)
+            << norvik::Logger::messages[i].message;
 }
 
 TEST_F(ScreenRoutesTest, PickerRoutesBuildThePickerForTheirFlowSlotAndLeague) {
     struct Case {
         ScreenRoute route;
-        int slot;
+        int slot;  // 0: no argument
         PickerFlow flow;
         int expectedSlot;
         const char* firstTab;
     } cases[] = {
-        {ScreenRoute::TeamPickerExhibition, 1, PickerFlow::Exhibition, 1, "TOP_LEAGUE"},
-        {ScreenRoute::TeamPickerPractice, 7, PickerFlow::Practice, 1, "TOP_LEAGUE"},
-        {ScreenRoute::TeamPickerSeason, 1, PickerFlow::NewSeason, 1, "TOP_LEAGUE"},
-        {ScreenRoute::TeamPickerInternationalMen, 1, PickerFlow::Exhibition, 1, "INTL"},
-        {ScreenRoute::TeamPickerInternationalWomen, 1, PickerFlow::Exhibition, 1, "WOMEN_INTL"},
+        {ScreenRoute::TeamPickerExhibition, 0, PickerFlow::Exhibition, 1, "TOP_LEAGUE"},
+        {ScreenRoute::TeamPickerPractice, 0, PickerFlow::Practice, 1, "TOP_LEAGUE"},
+        {ScreenRoute::TeamPickerSeason, 0, PickerFlow::NewSeason, 1, "TOP_LEAGUE"},
+        {ScreenRoute::TeamPickerInternationalMen, 0, PickerFlow::Exhibition, 1, "INTL"},
+        {ScreenRoute::TeamPickerInternationalWomen, 0, PickerFlow::Exhibition, 1, "WOMEN_INTL"},
         {ScreenRoute::TeamPickerFranchise, 6, PickerFlow::NewFranchise, 6, "TOP_LEAGUE"},
     };
     for (const Case& c : cases) {
-        std::unique_ptr<norvik::GameState> screen(BuildScreen(c.route, Context(), c.slot));
+        std::unique_ptr<norvik::GameState> screen(c.slot == 0 ? BuildScreen(c.route, Context())
+                                                               : BuildScreen(c.route, Context(), SaveSlot{c.slot}));
         auto* picker = dynamic_cast<TeamPickerState*>(screen.get());
         ASSERT_NE(picker, nullptr) << static_cast<int>(c.route);
         EXPECT_EQ(picker->getStateID(), "TEAM_PICKER");
@@ -85,14 +173,4 @@ TEST_F(ScreenRoutesTest, PickerRoutesBuildThePickerForTheirFlowSlotAndLeague) {
         EXPECT_EQ(picker->model().slot(), c.expectedSlot);
         EXPECT_EQ(picker->model().tabs().front(), c.firstTab);
     }
-    ExhibitionConfig drill;
-    drill.homeId = "anaheim";
-    drill.awayId = "vegas";
-    drill.drill = 4;
-    std::unique_ptr<norvik::GameState> drills(BuildDrillPickerScreen(Context(), drill));
-    ASSERT_NE(drills, nullptr);
-    EXPECT_EQ(drills->getStateID(), "PRACTICE_DRILL_PICKER");
-    ScreenContext missing = Context();
-    missing.machine = nullptr;
-    EXPECT_EQ(BuildDrillPickerScreen(missing, drill), nullptr);
 }

@@ -42,12 +42,10 @@ protected:
         norvik::SetClockSeedSource([] { return 4242u; });
         norvik::SetWallClockYearSource([] { return 2031; });
         norvik::Logger::messages.clear();
-        TeamPickerState::PickerFranchise() = Franchise{};
     }
 
     TeamPickerState* Open(PickerFlow flow, int slot = 1, const std::string& league = "") {
-        return Show(new TeamPickerState(renderer_, kWidth, kHeight, false, store_.get(), running_, machine_, flow,
-                                        slot, league));
+        return Show(new TeamPickerState(Context(), flow, slot, league));
     }
 
     std::string TopId() const { return machine_.top() == nullptr ? "" : machine_.top()->getStateID(); }
@@ -82,7 +80,7 @@ TEST_F(PickerScreen, MenuRowsOpenThePickerForTheirFlowAndLeague) {
         {{"PLAY", "International Teams", "WOMEN"}, PickerFlow::Exhibition, "WOMEN_INTL", 1},
     };
     for (const Case& c : cases) {
-        auto* menu = Show(new MenuState(renderer_, kWidth, kHeight, false, store_.get(), running_, machine_));
+        auto* menu = Show(new MenuState(Context()));
         for (const char* label : c.path) {
             int target = -1;
             for (size_t i = 0; i < menu->rows().size(); ++i)
@@ -102,7 +100,7 @@ TEST_F(PickerScreen, MenuRowsOpenThePickerForTheirFlowAndLeague) {
 }
 
 TEST_F(PickerScreen, EmptyFranchiseSlotOpensThePickerForThatSlot) {
-    auto* slots = Show(new FranchiseSlotState(renderer_, kWidth, kHeight, false, store_.get(), running_, machine_, false));
+    auto* slots = Show(new FranchiseSlotState(Context(), false));
     PressKey(slots, SDLK_DOWN);
     PressKey(slots, SDLK_DOWN);  // the third row: slot 3
     PressKey(slots, SDLK_RETURN);
@@ -280,7 +278,7 @@ TEST_F(PickerScreen, NewSeasonAsksDivisionsAndSavesInTheConfirmingFrame) {
     EXPECT_EQ(saved.alignment.divisions, 3);
     EXPECT_EQ(saved.runId, 1);
     EXPECT_EQ(RunIds(), std::vector<int32_t>{1});
-    EXPECT_TRUE(Logged("TeamPickerState: \"SEASON HUB\" opens a screen this build does not have yet"));
+    EXPECT_TRUE(Logged("ScreenRoutes: SINGLE_SEASON_HUB for a season of "));
     // The menu now offers the saved season.
     auto* menu = dynamic_cast<MenuState*>(machine_.top());
     ASSERT_NE(menu, nullptr);
@@ -299,12 +297,13 @@ TEST_F(PickerScreen, NewFranchiseInSlotThreeSavesWithItsRunAndPicks) {
     PressKey(picker, SDLK_RETURN);  // the largest count, the league's own alignment
     EXPECT_EQ(TopId(), "MENU");
     EXPECT_FALSE(picker->model().dialogOpen());
-    const Franchise& made = TeamPickerState::PickerFranchise();
-    EXPECT_EQ(&made, &FranchiseSlotState::KeptFranchise());
+    // The franchise went to the season hub as a saved session of slot 3.
+    Franchise made;
+    ASSERT_TRUE(LoadFranchiseFile(made, FranchiseSlotPath(3)));
     EXPECT_EQ(made.futurePicks.size(), 952u);
-    EXPECT_EQ(made.slot, 3);
     EXPECT_EQ(made.runId, 1);
-    EXPECT_TRUE(HasSavedFranchise(FranchiseSlotPath(3)));
+    EXPECT_TRUE(Logged("ScreenRoutes: SEASON_HUB for slot 3 (" + made.playerTeam +
+                       ") opens a screen this build does not have yet"));
     EXPECT_EQ(RunIds(), std::vector<int32_t>{1});
     EXPECT_TRUE(Exists("data/saves/games/leaguelog5.txt"));
 }
@@ -337,7 +336,7 @@ TEST_F(PickerScreen, OnlineLeagueAsksBeforeWipingAndAcceptingWritesSlotFive) {
     EXPECT_EQ(read.gmSeats[0].name, "host");
     EXPECT_EQ(read.gmSeats[0].club, read.playerTeam);
     EXPECT_EQ(RunIds(), std::vector<int32_t>{1});
-    EXPECT_TRUE(Logged("TeamPickerState: \"ONLINE LEAGUE LOBBY\" opens a screen this build does not have yet"));
+    EXPECT_TRUE(Logged("ScreenRoutes: ONLINE_LEAGUE_LOBBY for slot 5 (" + read.playerTeam + ")"));
 }
 
 TEST_F(PickerScreen, UnopenableArchiveAndSaveFolderStillReachTheMenuLogged) {
@@ -349,6 +348,16 @@ TEST_F(PickerScreen, UnopenableArchiveAndSaveFolderStillReachTheMenuLogged) {
     EXPECT_EQ(TopId(), "MENU");
     EXPECT_TRUE(Logged("TeamPickerState: could not write the season save"));
     EXPECT_FALSE(Logged("TeamPickerState: could not open a history run"));
+}
+
+TEST_F(PickerScreen, AFranchiseWhoseSaveFailsIsHandedOnUnsaved) {
+    WriteFile("data/saves", "a file where the save folder should be");
+    TeamPickerState* picker = Open(PickerFlow::NewFranchise, 2);
+    PressKey(picker, SDLK_RETURN);
+    if (picker->model().step() == 2) PressKey(picker, SDLK_RETURN);
+    EXPECT_EQ(TopId(), "MENU");
+    EXPECT_TRUE(Logged("TeamPickerState: could not write the franchise save"));
+    EXPECT_TRUE(Logged(", unsaved) opens a screen this build does not have yet"));
 }
 
 TEST_F(PickerScreen, BoardIsFittedOncePerStepAndTab) {

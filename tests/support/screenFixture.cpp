@@ -66,8 +66,10 @@ void ScreenTest::TearDown() {
     TempBase::TearDown();
 }
 
-ScreenContext ScreenTest::Context() {
-    return ScreenContext{renderer_, kWidth, kHeight, false, store_.get(), &running_, &machine_};
+ScreenContext ScreenTest::Context() { return Context(kWidth, kHeight); }
+
+ScreenContext ScreenTest::Context(int width, int height) {
+    return ScreenContext{renderer_, width, height, false, store_.get(), &running_, &machine_};
 }
 
 void ScreenTest::Press(norvik::GameState* screen, std::initializer_list<SDL_Keycode> keys) {

@@ -46,8 +46,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // What a screen under test is built with (the fixture's window and stack).
+    // What a screen under test is built with (the fixture's window and stack),
+    // at the window's size or at a logical size of its own.
     ScreenContext Context();
+    ScreenContext Context(int width, int height);
     // Makes screen the only one on the stack (entered once) and returns it.
     template <class Screen>
     Screen* Show(Screen* screen) {

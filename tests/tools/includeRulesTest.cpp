@@ -1,10 +1,12 @@
 // The layering of the source tree, checked on the files themselves: domain
 // files (league/, franchise/ and history/ with every subfolder, net/, the
 // match model in rink/, the SDL-free half of engine/) include no SDL, UI,
-// screen or platform header, and no two top-level folders (engine/ and rink/
-// counted as their domain and platform halves) include each other even by a
-// roundabout way. The lists that split engine/ and rink/ come from
-// their CMakeLists.txt, so the test and the build cannot disagree.
+// screen or platform header; the screens' models and the SDL-free files of
+// ui/ include no SDL, platform or screen-view header; and no two top-level
+// folders (engine/ and rink/ counted as their domain and platform halves)
+// include each other even by a roundabout way. The lists that split
+// engine/, rink/, ui/ and screens/ come from their CMakeLists.txt, so the
+// test and the build cannot disagree.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,6 +55,18 @@ const std::vector<std::string>& RinkPlatformWords() {
     return words;
 }
 
+const std::set<std::string>& UiPlainStems() {
+    static const std::set<std::string> stems = [] {
+        const auto list = Split(VELMORA_UI_PLAIN, '|');
+        return std::set<std::string>(list.begin(), list.end());
+    }();
+    return stems;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 bool IsSource(const fs::path& p) { return p.extension() == ".h" || p.extension() == ".cpp"; }
 
 // The top-level folder under src/ a file sits in ("" for src/main.cpp).
@@ -85,6 +99,16 @@ std::string LayerOf(const fs::path& relative) {
     const std::string top = relative.begin()->string();
     if ((top == "engine" || top == "rink") && IsPlatformPath(relative)) return top + " (platform)";
     return top;
+}
+
+// A screen's model or an SDL-free file of ui/ (a file, or an included path):
+// what velmora_models is built from.
+bool IsModelPath(const fs::path& relative) {
+    const std::string top = relative.begin()->string();
+    const std::string stem = relative.stem().string();
+    if (top == "screens") return EndsWith(stem, VELMORA_SCREEN_MODEL_SUFFIX);
+    if (top == "ui") return UiPlainStems().count(stem) != 0;
+    return false;
 }
 
 bool IsDomainFile(const fs::path& file) {
@@ -157,6 +181,20 @@ std::string Forbidden(const Include& inc) {
     return "";
 }
 
+// Why a model may not include this path; "" when it may.
+std::string ForbiddenInModel(const Include& inc) {
+    if (inc.path.rfind("SDL", 0) == 0) return "an SDL header";
+    if (!inc.quoted) return "";
+    const fs::path included(inc.path);
+    if (!included.has_parent_path()) return "";
+    const std::string top = included.begin()->string();
+    if (IsModelPath(included)) return "";
+    if (top == "ui") return "a UI platform header";
+    if (top == "screens") return "a screen's view header";
+    if (IsPlatformPath(included)) return "a platform header";
+    return "";
+}
+
 }  // namespace
 
 TEST(IncludeRules, IncludeLinesAreRecognised) {
@@ -190,6 +228,35 @@ TEST(IncludeRules, TheSplitListsAreRead) {
     EXPECT_TRUE(IsRinkPlatformName("rinkState.cpp"));
     EXPECT_TRUE(IsRinkPlatformName("hudDraw.h"));
     EXPECT_FALSE(IsRinkPlatformName("hudThemeFile.cpp"));
+    EXPECT_TRUE(IsModelPath("ui/textFormat.h"));
+    EXPECT_FALSE(IsModelPath("ui/legend.h"));
+    EXPECT_TRUE(IsModelPath("screens/teamPickerModel.cpp"));
+    EXPECT_FALSE(IsModelPath("screens/teamPickerState.h"));
+    EXPECT_FALSE(IsModelPath("screens/screenRoutes.cpp"));
+}
+
+TEST(IncludeRules, ModelsMayIncludeDomainAndOtherModelsOnly) {
+    struct Case {
+        const char* line;
+        const char* why;  // "" allowed
+    } cases[] = {
+        {"#include \"franchise/newGame.h\"", ""},
+        {"#include \"rink/exhibitionConfig.h\"", ""},
+        {"#include \"ui/legendText.h\"", ""},
+        {"#include \"screens/gameSetupModel.h\"", ""},
+        {"#include <vector>", ""},
+        {"#include <SDL_ttf.h>", "an SDL header"},
+        {"#include \"ui/legend.h\"", "a UI platform header"},
+        {"#include \"screens/gameSetupState.h\"", "a screen's view header"},
+        {"#include \"screens/pickerBackdrop.h\"", "a screen's view header"},
+        {"#include \"engine/audio.h\"", "a platform header"},
+        {"#include \"rink/view/rinkState.h\"", "a platform header"},
+    };
+    for (const Case& c : cases) {
+        Include inc;
+        ASSERT_TRUE(ParseInclude(c.line, inc)) << c.line;
+        EXPECT_EQ(ForbiddenInModel(inc), c.why) << c.line;
+    }
 }
 
 TEST(IncludeRules, DomainFilesIncludeNoSdlUiScreenOrPlatformHeader) {
@@ -208,6 +275,23 @@ TEST(IncludeRules, DomainFilesIncludeNoSdlUiScreenOrPlatformHeader) {
     for (const char* folder : {"league", "franchise", "engine", "rink"}) {
         EXPECT_GT(checked[folder], 0) << folder;
     }
+}
+
+TEST(IncludeRules, ScreenModelsIncludeNoSdlPlatformOrViewHeader) {
+    std::map<std::string, int> checked;
+    for (const fs::path& file : AllSources()) {
+        const fs::path relative = fs::relative(file, SourceRoot());
+        if (!relative.has_parent_path() || !IsModelPath(relative)) continue;
+        ++checked[TopFolder(file)];
+        for (const Include& inc : IncludesOf(file)) {
+            const std::string why = ForbiddenInModel(inc);
+            if (!why.empty()) {
+                ADD_FAILURE() << file.string() << ":" << inc.line << " includes " << why << ": " << inc.text;
+            }
+        }
+    }
+    EXPECT_GT(checked["screens"], 0);
+    EXPECT_GT(checked["ui"], 0);
 }
 
 TEST(IncludeRules, NoIncludeCycleBetweenFolders) {

@@ -19,8 +19,7 @@ class MenuFixture : public testsupport::ScreenTest {
 protected:
     // The menu alone on the stack, or in settings-only mode over another screen.
     MenuState* Open(bool settingsOnly = false) {
-        auto* menu =
-            new MenuState(renderer_, kWidth, kHeight, false, store_.get(), running_, machine_, settingsOnly, false);
+        auto* menu = new MenuState(Context(), settingsOnly, false);
         return settingsOnly ? ShowOver(menu) : Show(menu);
     }
 

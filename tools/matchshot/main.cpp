@@ -79,8 +79,8 @@ int main(int argc, char** argv) {
     config.awayJersey = "Away";
     config.homeControl = kControlCpu;
     config.awayControl = kControlCpu;
-    auto* screen = new RinkState(renderer, static_cast<int>(w), static_cast<int>(h), false, &store, running, machine,
-                                 config, RinkType::NorthAmerican);
+    const ScreenContext context{renderer, static_cast<int>(w), static_cast<int>(h), false, &store, &running, &machine};
+    auto* screen = new RinkState(context, config, RinkType::NorthAmerican);
     machine.changeState(screen);
     screen->onEnter();
     SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,

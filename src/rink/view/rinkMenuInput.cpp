@@ -1,9 +1,8 @@
 // The pause menu's and the end of the game's frame: the pressed edges handed
 // to the match, and the leaving the match cannot do itself.
-#include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
 #include "rink/view/rinkState.h"
-#include "ui/screenRoutes.h"
+#include "ui/screenArgument.h"
 
 void RinkState::ProcessPauseInput(const InputState& in) {
     switch (ApplyPauseKeys(MenuKeysOf(in))) {
@@ -11,7 +10,7 @@ void RinkState::ProcessPauseInput(const InputState& in) {
         case rink::MenuAction::PickDrill:
             // The picker starts the chosen drill with this match's clubs,
             // controls and jerseys.
-            if (norvik::GameState* picker = BuildDrillPickerScreen(Context(), config)) machine_.changeState(picker);
+            ChangeTo(ScreenRoute::PracticeDrillPicker, config);
             break;
         case rink::MenuAction::None: break;
     }

@@ -10,11 +10,10 @@
 #include "engine/inputReader.h"
 #include "ui/textDraw.h"
 
-RinkState::RinkState(SDL_Renderer* renderer, int width, int height, bool debugFlag, norvik::AssetStore* assets,
-                     bool& running, norvik::GameStateMachine& machine, ExhibitionConfig cfg, RinkType rinkType,
+RinkState::RinkState(const ScreenContext& context, ExhibitionConfig cfg, RinkType rinkType,
                      std::vector<rink::Replay> replays)
-    : QelState(renderer, width, height, debugFlag, assets, running, machine),
-      RinkModel(width, height, debugFlag),
+    : QelState(context),
+      RinkModel(context.width, context.height, context.debug),
       input_(std::make_unique<InputReader>()) {
     SetSoundSink(&screenSound_);
     Build(std::move(cfg), rinkType, std::move(replays));

@@ -44,8 +44,7 @@ public:
 
     // Builds the whole match at once; a non-empty replay list makes the
     // screen a replay viewer.
-    RinkState(SDL_Renderer* renderer, int width, int height, bool debug, norvik::AssetStore* assets, bool& running,
-              norvik::GameStateMachine& machine, ExhibitionConfig config, RinkType rinkType,
+    RinkState(const ScreenContext& context, ExhibitionConfig config, RinkType rinkType,
               std::vector<rink::Replay> replays = {});
     ~RinkState() override;
 

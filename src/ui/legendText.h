@@ -1,0 +1,41 @@
+// Button hints as text, without a window: a hint written once in the names
+// of a lettered pad ("A  SELECT"), split into glyph and text pieces for the
+// legend family the person holds, and where a footer of hints breaks. The
+// screens' models build their hints with these; ui/legend.h draws them.
+#pragma once
+
+#include "engine/legendBrand.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+enum class FaceGlyph : int { A = 0, B = 1, X = 2, Y = 3, None = 4 };
+
+struct LegendSegment {
+    bool glyph = false;
+    FaceGlyph face = FaceGlyph::None;
+    std::string text;  // empty for a glyph
+};
+
+inline bool operator==(const LegendSegment& a, const LegendSegment& b) {
+    return a.glyph == b.glyph && a.face == b.face && a.text == b.text;
+}
+
+inline constexpr const char* kHintMove = "D-PAD U/D  MOVE";
+inline constexpr const char* kHintBack = "B  BACK";
+
+// button + two spaces + label.
+std::string HintFor(const std::string& button, const std::string& label);
+
+std::vector<LegendSegment> SplitHint(const std::string& hint, PadBrand brand);
+std::string PsTokenFor(const std::string& token);
+std::string KeyTokenFor(const std::string& token, bool afterDpad);
+
+// Where a footer wider than maxWidth breaks: the hints before the returned
+// index go on the upper row. Returns the count of hints when one row is used.
+size_t FooterSplitIndex(const std::vector<int>& widths, int gap, int maxWidth);
+
+}  // namespace ui
