@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "franchise/leagueTiers.h"
+#include "league/leagueRules.h"
 
 namespace {
 

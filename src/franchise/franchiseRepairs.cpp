@@ -13,7 +13,6 @@
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
 #include "franchise/franchiseLog.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/rightsIndex.h"
 #include "franchise/rosterMoves.h"
 #include "franchise/rosterWalk.h"

@@ -9,7 +9,6 @@
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
 #include "franchise/jerseyNumbers.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/rightsIndex.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterWalk.h"

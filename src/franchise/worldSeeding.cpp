@@ -13,7 +13,6 @@
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
 #include "franchise/jerseyNumbers.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/leagueWorld.h"
 #include "franchise/rosterWalk.h"
 #include "franchise/season/rosterSnapshots.h"

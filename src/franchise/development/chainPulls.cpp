@@ -6,7 +6,6 @@
 #include "franchise/affiliations.h"
 #include "franchise/development/loans.h"
 #include "franchise/franchise.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"
 #include "franchise/rosterWalk.h"

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <mutex>
 
-#include "franchise/leagueTiers.h"
 #include "franchise/market/tradeValuation.h"
 #include "league/defaultTeams.h"
 #include "league/leagueRules.h"

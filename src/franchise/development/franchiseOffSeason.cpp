@@ -11,7 +11,6 @@
 #include "franchise/franchiseContracts.h"
 #include "franchise/franchiseLog.h"
 #include "franchise/futurePicks.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/market/resignings.h"
 #include "franchise/market/restrictedFreeAgents.h"
 #include "franchise/rosterMoves.h"

@@ -6,7 +6,6 @@
 #include "franchise/franchise.h"
 #include "franchise/franchiseLog.h"
 #include "franchise/leadership.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/rosterMoves.h"
 #include "franchise/rosterWalk.h"
 #include "franchise/seasonStats.h"

@@ -14,7 +14,6 @@
 #include "franchise/franchiseLeagueRules.h"
 #include "franchise/franchiseLog.h"
 #include "franchise/jerseyNumbers.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"
 #include "league/leagueRules.h"

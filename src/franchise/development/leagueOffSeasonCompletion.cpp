@@ -11,7 +11,6 @@
 #include "franchise/franchiseContracts.h"
 #include "franchise/franchiseLog.h"
 #include "franchise/jerseyNumbers.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/market/freeAgentPool.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/season/rosterSnapshots.h"

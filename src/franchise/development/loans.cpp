@@ -5,7 +5,6 @@
 
 #include "franchise/franchise.h"
 #include "franchise/franchiseLog.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/livingPlayer.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"

@@ -9,7 +9,6 @@
 #include "franchise/franchiseContracts.h"
 #include "franchise/franchiseLeagueRules.h"
 #include "franchise/franchiseLog.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/market/signing.h"
 #include "franchise/rightsIndex.h"
 #include "franchise/rosterLookups.h"
@@ -80,7 +79,7 @@ bool ReadyForOrganisation(const Franchise& franchise, const AffiliationMap& affi
     if (c.holder.empty()) return false;
     const DraftRight* right = FirstRightOf(franchise, c.key);
     if (LeagueIsProfessional(c.league)) {
-        if (right == nullptr || !IsXtopLeague(LeagueForTeam(right->holder)) || right->draftYear <= 0 ||
+        if (right == nullptr || !LeagueIsTop(LeagueForTeam(right->holder)) || right->draftYear <= 0 ||
             static_cast<int64_t>(year) - right->draftYear > 4 || c.age > 24)
             return false;
     }

@@ -7,7 +7,6 @@
 
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/market/signing.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"

@@ -15,7 +15,6 @@
 #include "franchise/franchiseLeagueRules.h"
 #include "franchise/franchiseLog.h"
 #include "franchise/jerseyNumbers.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/market/cpuSignings.h"
 #include "franchise/market/releases.h"
 #include "franchise/market/waiverProtection.h"
@@ -196,7 +195,7 @@ struct Pass {
         const bool seasonOn = season.schedule.empty() || season.nextGame < static_cast<int32_t>(season.schedule.size());
         const bool pending = std::any_of(franchise.waivers.begin(), franchise.waivers.end(),
                                          [&](const PendingWaiver& w) { return w.playerKey == who.key; });
-        if (franchise.league == "TOP_LEAGUE" && seasonOn && !IsEntryLevel(contract) && IsXtopLeague(league) &&
+        if (franchise.league == "TOP_LEAGUE" && seasonOn && !IsEntryLevel(contract) && LeagueIsTop(league) &&
             !TopMinutesOnParent(franchise, who.key, tier1, club) && !pending)
             franchise.waivers.push_back({who.key, tier1, club, day});
     }

@@ -6,7 +6,6 @@
 #include "franchise/contract.h"
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/rosterMoves.h"
 #include "franchise/rosterWalk.h"
 #include "league/leagueRules.h"

@@ -7,7 +7,6 @@
 
 #include "franchise/affiliations.h"
 #include "franchise/franchise.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/market/freeAgentPool.h"
 #include "franchise/market/marketSalary.h"
 #include "franchise/market/restrictedFreeAgents.h"

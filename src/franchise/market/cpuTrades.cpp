@@ -6,7 +6,6 @@
 #include <unordered_set>
 
 #include "franchise/franchise.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/market/tradeExecution.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"

@@ -8,7 +8,6 @@
 #include "franchise/development/loans.h"
 #include "franchise/development/rosterNormalisation.h"
 #include "franchise/franchise.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/market/cpuTrades.h"
 #include "franchise/market/releases.h"
 #include "franchise/market/tradeExecution.h"

@@ -4,7 +4,6 @@
 #include "franchise/affiliations.h"
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/market/cpuSignings.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rightsIndex.h"

@@ -6,7 +6,6 @@
 #include <type_traits>
 
 #include "franchise/franchise.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/livingPlayer.h"
 #include "franchise/rightsIndex.h"
 #include "franchise/rosterWalk.h"

@@ -14,7 +14,6 @@
 #include "franchise/franchiseContracts.h"
 #include "franchise/franchiseLeagueRules.h"
 #include "franchise/franchiseLog.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/market/contractOffer.h"
 #include "franchise/market/freeAgentPool.h"
 #include "franchise/market/gmArchetype.h"

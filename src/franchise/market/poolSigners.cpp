@@ -8,7 +8,6 @@
 #include "franchise/collegeEligibility.h"
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/market/cpuSignings.h"
 #include "franchise/market/marketSalary.h"
 #include "franchise/market/restrictedFreeAgents.h"

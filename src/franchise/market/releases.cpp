@@ -6,7 +6,6 @@
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
 #include "franchise/franchiseLog.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"
 #include "league/leagueRules.h"

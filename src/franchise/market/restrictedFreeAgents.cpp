@@ -8,7 +8,6 @@
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
 #include "franchise/franchiseLog.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/livingPlayer.h"
 #include "franchise/market/contractOffer.h"
 #include "franchise/rosterLookups.h"

@@ -6,7 +6,6 @@
 #include "franchise/collegeEligibility.h"
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/market/contractOffer.h"
 #include "franchise/market/freeAgentPool.h"
 #include "franchise/market/marketSalary.h"

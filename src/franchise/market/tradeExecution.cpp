@@ -8,7 +8,6 @@
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
 #include "franchise/franchiseLog.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/market/releases.h"
 #include "franchise/market/tradeLookup.h"
 #include "franchise/market/tradeTexts.h"

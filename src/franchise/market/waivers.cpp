@@ -6,7 +6,6 @@
 
 #include "franchise/affiliations.h"
 #include "franchise/franchise.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/market/waiverProtection.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"

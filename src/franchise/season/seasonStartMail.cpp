@@ -4,7 +4,7 @@
 #include <string>
 
 #include "franchise/franchise.h"
-#include "franchise/leagueTiers.h"
+#include "league/leagueRules.h"
 
 namespace {
 
