@@ -20,9 +20,7 @@
 
 namespace {
 
-bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
-
-bool AmateurLeague(const std::string& league) { return Contains(league, "JUNIOR") || Contains(league, "COLLEGE"); }
+bool AmateurLeague(const std::string& league) { return LeagueIsAmateur(league); }
 
 using PlayerId = std::pair<uint64_t, std::string>;  // key and name: one player
 

@@ -19,7 +19,7 @@ constexpr int32_t kOrganisationPlaces = 26;
 // Junior and European clubs of the franchise's gender supply recruits.
 bool SuppliesRecruits(const std::string& clubLeague, bool women) {
     if (IsWomenLeague(clubLeague) != women) return false;
-    return IsJuniorLeague(clubLeague) || clubLeague == "EURO" || clubLeague == "WOMEN_EURO";
+    return IsJuniorLeague(clubLeague) || LeagueOf(clubLeague).Euro();
 }
 
 std::string StyleOf(Archetype archetype) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-bool IsWomenClubLeague(const std::string& league) { return league.rfind("WOMEN_", 0) == 0; }
+bool IsWomenClubLeague(const std::string& league) { return IsWomenLeague(league); }
 
 int LadderPosition(const std::string& league) {
     const auto& ladder = LeagueLadderFor(true);

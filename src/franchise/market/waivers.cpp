@@ -16,7 +16,7 @@
 namespace {
 
 bool WireOpen(const Franchise& f) {
-    if (f.league != "TOP_LEAGUE") return false;
+    if (!LeagueOf(f.league).Is(LeagueKind::Top, false)) return false;
     const auto& schedule = f.season.schedule;
     return schedule.empty() || f.season.nextGame < static_cast<int64_t>(schedule.size());
 }
