@@ -301,7 +301,7 @@ void AppendCapIssue(const Franchise& f, const std::string& club, std::vector<Ros
         if (relief > 0) text += " That already leaves out " + MoneyLabel(relief) + " of injury relief.";
     }
     text += " Trade or release a contract.";
-    issues.push_back(RosterIssue{kOverCapIssue, text});
+    issues.push_back(RosterIssue{RosterIssueKind::OverCap, text});
 }
 
 void NoteInjuryCapExemption(Franchise& f, uint64_t key, const Injury& injury, int32_t day, CapSwitch capSwitch) {
