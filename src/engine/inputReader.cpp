@@ -4,6 +4,7 @@
 #include "engine/inputReader.h"
 
 #include "engine/inputSource.h"
+#include "engine/textCompare.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ void MergeHeld(InputState& into, const InputState& from) {
     for (int i = 0; i < kRawButtonCount; ++i) into.raw[i] |= from.raw[i];
 }
 
-bool Contains(std::string_view haystack, const char* needle) { return haystack.find(needle) != std::string_view::npos; }
+using norvik::Contains;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 #include "engine/paths.h"
 
 #include "engine/basePaths.h"
+#include "engine/textCompare.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -11,9 +12,7 @@ namespace {
 
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
-bool StartsWith(const std::string& text, const char* prefix) {
-    return text.rfind(prefix, 0) == 0;
-}
+using norvik::StartsWith;
 
 bool IsAbsolute(const std::string& path) {
     if (!path.empty() && IsSeparator(path[0])) return true;

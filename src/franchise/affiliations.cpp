@@ -94,23 +94,24 @@ std::vector<std::string> FarmTabClubsFor(const AffiliationMap& map, const std::s
 
 std::string OrgClubFor(const AffiliationMap& map, const std::string& club, const std::string& wanted) {
     if (club.empty()) return {};
-    const std::string league = LeagueForTeam(club);
-    if (league == "FARM_LEAGUE_TIER_1") {
-        if (wanted == "FARM_LEAGUE_TIER_1") return club;
-        if (wanted == "FARM_LEAGUE_TIER_2") return T2ForT1Club(map, club);
+    const LeagueRow& league = LeagueOf(LeagueForTeam(club));
+    const LeagueRow& want = LeagueOf(wanted);
+    if (league.IsFarmTier(1)) {
+        if (want.IsFarmTier(1)) return club;
+        if (want.IsFarmTier(2)) return T2ForT1Club(map, club);
         return {};
     }
-    if (league == "FARM_LEAGUE_TIER_2") {
-        if (wanted == "FARM_LEAGUE_TIER_2") return club;
-        if (wanted == "FARM_LEAGUE_TIER_1") {
+    if (league.IsFarmTier(2)) {
+        if (want.IsFarmTier(2)) return club;
+        if (want.IsFarmTier(1)) {
             const std::string parent = SmallestParentWith(map.tier2, club);
             return parent.empty() ? std::string() : T1Affiliate(map, parent);
         }
         return {};
     }
-    if (wanted == "TOP_LEAGUE" || wanted == "WOMEN_TOP_LEAGUE") return club;
-    if (wanted == "FARM_LEAGUE_TIER_1") return T1Affiliate(map, club);
-    if (wanted == "FARM_LEAGUE_TIER_2") return T2Affiliate(map, club);
+    if (want.Top()) return club;
+    if (want.IsFarmTier(1)) return T1Affiliate(map, club);
+    if (want.IsFarmTier(2)) return T2Affiliate(map, club);
     return {};
 }
 
@@ -147,7 +148,7 @@ std::pair<int64_t, int64_t> ScanMinorsOwnedBy(const Franchise& franchise, const 
     // Only the minor-league clubs: a top club's own roster is already in its
     // payroll, and counting it here again would charge its contracts twice.
     ForEachWorldRoster(franchise, [&](const std::string& id, const FranchiseRoster& roster) {
-        if (LeagueForTeam(id).rfind("FARM_LEAGUE", 0) != 0) return;
+        if (!LeagueOf(LeagueForTeam(id)).Farm()) return;
         ForEachEntry(roster, [&](const auto& entry) { visit(entry.player.key, entry.contract); });
     });
     return {charge, total};

@@ -2,7 +2,7 @@
 #include "franchise/collegeEligibility.h"
 
 #include "franchise/franchise.h"
-#include "franchise/leagueTiers.h"
+#include "league/leagueRules.h"
 
 bool CollegeYearsLeft(const Franchise& f, const std::string& league, uint64_t key) {
     if (!IsCollegeLeague(league)) return true;

@@ -4,11 +4,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "franchise/leagueTiers.h"
+#include "league/leagueRules.h"
 
 namespace {
-
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 uint32_t Lcg(uint32_t x) { return x * 1664525u + 1013904223u; }
 
@@ -24,7 +22,7 @@ int32_t ScaledSalary(int64_t base, int64_t scale) {
 ArrivalResult MakeArrivalContract(Contract& c, PlayerPreference& preference, uint64_t key, int age, int overall,
                                   const std::string& league, bool entryLevelEligible, int32_t scale,
                                   int32_t season) {
-    const bool amateur = Contains(league, "JUNIOR") || Contains(league, "COLLEGE");
+    const bool amateur = LeagueIsAmateur(league);
     const bool fresh = !HasContract(c);
     if (!fresh && !(IsRightsOnly(c) && !amateur)) return ArrivalResult::Unchanged;
 

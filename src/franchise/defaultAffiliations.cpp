@@ -4,13 +4,15 @@
 #include <vector>
 
 #include "league/defaultTeams.h"
+#include "league/leagueTable.h"
 
 std::string DefaultAffiliationsText() {
     std::vector<std::string> parents, tier1, tier2;
     for (const TeamInfo& team : DefaultTeams()) {
-        if (team.League == "TOP_LEAGUE") parents.push_back(team.TeamID);
-        else if (team.League == "FARM_LEAGUE_TIER_1") tier1.push_back(team.TeamID);
-        else if (team.League == "FARM_LEAGUE_TIER_2") tier2.push_back(team.TeamID);
+        const LeagueRow& league = LeagueOf(team.League);
+        if (league.Is(LeagueKind::Top, false)) parents.push_back(team.TeamID);
+        else if (league.IsFarmTier(1)) tier1.push_back(team.TeamID);
+        else if (league.IsFarmTier(2)) tier2.push_back(team.TeamID);
     }
     std::string text =
         "# Velmora club affiliations: each top club's farm chain by tier.\n"

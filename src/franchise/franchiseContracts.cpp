@@ -6,18 +6,11 @@
 
 #include "franchise/franchise.h"
 #include "franchise/franchiseLog.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/rightsIndex.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"
 #include "franchise/rosterWalk.h"
 #include "league/leagueRules.h"
-
-namespace {
-
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
-
-}  // namespace
 
 int32_t TakeContractId(Franchise& franchise) {
     const int32_t id = franchise.nextContractId;
@@ -30,7 +23,7 @@ ArrivalResult StampSigningContract(Franchise& f, Contract& contract, PlayerPrefe
     std::string league = LeagueForTeam(club);
     int32_t scale = LeagueFinancesFor(f, league).salaryScale;
     const DraftRight* right = FirstRightOf(f, key);
-    if (StartsWith(league, "FARM_LEAGUE") && right && !right->holder.empty()) {
+    if (LeagueOf(league).Farm() && right && !right->holder.empty()) {
         const std::string holderLeague = LeagueForTeam(right->holder);
         if (LeagueIsTop(holderLeague)) {
             league = holderLeague;
@@ -110,7 +103,7 @@ void CountDownList(Franchise& f, std::vector<Entry>& list, const std::string& cl
         }
         if (!expiring) continue;
         std::string archiveClub = club;
-        if (StartsWith(league, "FARM_LEAGUE")) {
+        if (LeagueOf(league).Farm()) {
             const std::string holder = RightsHolder(f, e.player.key);
             if (!holder.empty() && LeagueIsTop(LeagueForTeam(holder))) archiveClub = holder;
         }
@@ -140,7 +133,7 @@ void CountDownRoster(Franchise& f, FranchiseRoster& roster, const std::string& c
 
 void DecrementAllContracts(Franchise& f, int32_t season, int32_t day) {
     const std::string userLeague = LeagueForTeam(f.playerTeam);
-    if (LeagueIsProfessional(userLeague) || userLeague == "EURO" || userLeague == "WOMEN_EURO")
+    if (LeagueIsProfessional(userLeague) || LeagueOf(userLeague).Euro())
         CountDownRoster(f, f.roster, f.playerTeam, season, day);
     ForEachWorldRoster(f, [&](const std::string& id, FranchiseRoster& roster) {
         CountDownRoster(f, roster, id, season, day);

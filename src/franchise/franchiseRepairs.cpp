@@ -13,7 +13,6 @@
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
 #include "franchise/franchiseLog.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/rightsIndex.h"
 #include "franchise/rosterMoves.h"
 #include "franchise/rosterWalk.h"
@@ -21,9 +20,7 @@
 
 namespace {
 
-bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
-
-bool AmateurLeague(const std::string& league) { return Contains(league, "JUNIOR") || Contains(league, "COLLEGE"); }
+bool AmateurLeague(const std::string& league) { return LeagueIsAmateur(league); }
 
 using PlayerId = std::pair<uint64_t, std::string>;  // key and name: one player
 

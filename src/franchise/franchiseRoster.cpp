@@ -1,6 +1,8 @@
 // Squad access and game crediting on a club roster.
 #include "franchise/franchiseRoster.h"
 
+#include "league/leagueTable.h"
+
 std::vector<FranchisePlayer>& SkatersOf(FranchiseRoster& r, Squad squad) {
     switch (squad) {
         case Squad::Scratched: return r.scratchedSkaters;
@@ -37,8 +39,9 @@ const char* SkaterPositionLabel(LineupRole role) {
 }
 
 void CreditGamePlayed(FranchiseRoster& roster, const std::string& league) {
-    const bool top = league == "TOP_LEAGUE" || league == "WOMEN_TOP_LEAGUE";
-    const bool pro = top || league.rfind("FARM_LEAGUE", 0) == 0;
+    const LeagueRow& row = LeagueOf(league);
+    const bool top = row.Top();
+    const bool pro = row.Professional();
     if (!pro) return;
     for (auto& p : roster.mainSkaters) AddToCount(top ? p.topLeagueGames : p.proGames, 1);
     for (auto& g : roster.mainGoalies) AddToCount(top ? g.topLeagueGames : g.proGames, 1);

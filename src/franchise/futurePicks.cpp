@@ -7,12 +7,13 @@
 
 #include "franchise/franchise.h"
 #include "league/defaultTeams.h"
+#include "league/leagueTable.h"
 
 std::string DraftLeagueFor(const std::string& league) {
-    return league.rfind("WOMEN_", 0) == 0 ? "WOMEN_TOP_LEAGUE" : "TOP_LEAGUE";
+    return std::string(LeagueOf(league).DraftLeague());
 }
 
-int DraftRoundsFor(const std::string& draftLeague) { return draftLeague == "WOMEN_TOP_LEAGUE" ? 6 : 7; }
+int DraftRoundsFor(const std::string& draftLeague) { return LeagueOf(draftLeague).Is(LeagueKind::Top, true) ? 6 : 7; }
 
 void SeedFuturePicks(Franchise& franchise, int firstYear, int years) {
     if (years <= 0) return;

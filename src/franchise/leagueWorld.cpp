@@ -20,7 +20,7 @@
 namespace {
 
 bool OutsideTheWorld(const std::string& league) {
-    return league == "OTHER" || league == "WOMEN_OTHER" || league == "INTL" || league == "WOMEN_INTL";
+    return LeagueOf(league).OutsideTheWorld();
 }
 
 template <class Record>

@@ -8,7 +8,6 @@
 
 #include "engine/paths.h"
 #include "franchise/futurePicks.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/leagueWorld.h"
 #include "franchise/save/saveSlots.h"
 #include "franchise/save/seasonFile.h"

@@ -64,10 +64,8 @@ std::vector<Graduate> ListRoster(const FranchiseRoster& roster) {
 }
 
 bool LowerLeagueRosterAtCeiling(const Franchise& f, const std::string& club) {
-    const std::string league = LeagueForTeam(club);
-    if (league == "TOP_LEAGUE" || league == "WOMEN_TOP_LEAGUE" || league == "FARM_LEAGUE_TIER_1" ||
-        league == "FARM_LEAGUE_TIER_2")
-        return false;
+    const LeagueRow& row = LeagueOf(LeagueForTeam(club));
+    if (row.Top() || row.IsFarmTier(1) || row.IsFarmTier(2)) return false;
     const FranchiseRoster* roster = RosterForClub(f, club);
     return roster != nullptr && OrganisationCount(*roster) >= 26;
 }

@@ -9,15 +9,12 @@
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
 #include "franchise/jerseyNumbers.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/rightsIndex.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterWalk.h"
 #include "league/leagueRules.h"
 
 namespace {
-
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 bool IsAmateurLeague(const std::string& league) { return IsJuniorLeague(league) || IsCollegeLeague(league); }
 
@@ -120,7 +117,7 @@ bool TransferPlayer(Franchise& f, uint64_t key, const std::string& from, Squad f
     if (IsAmateurLeague(LeagueForTeam(to))) {
         if (games > 0) return false;
         const std::string fromLeague = LeagueForTeam(from);
-        const bool proFrom = LeagueIsTop(fromLeague) || StartsWith(fromLeague, "FARM_LEAGUE");
+        const bool proFrom = LeagueIsProfessional(fromLeague);
         if (proFrom && contractType != static_cast<int32_t>(ContractType::RightsOnly) && firstSeason > 0 &&
             firstSeason < SeasonYear(f))
             return false;
@@ -170,7 +167,7 @@ bool ClubMayTake(const Franchise& f, const AffiliationMap& affiliations, const s
 
 bool ClubOwnsPlayer(const Franchise& f, const std::string& club, uint64_t key) {
     if (OnLoan(f, key)) return false;
-    if (!StartsWith(LeagueForTeam(club), "FARM_LEAGUE")) return true;
+    if (!LeagueOf(LeagueForTeam(club)).Farm()) return true;
     const DraftRight* right = FirstRightOf(f, key);
     if (right && !right->holder.empty() && right->holder != club && LeagueIsTop(LeagueForTeam(right->holder)))
         return false;

@@ -7,6 +7,8 @@
 
 namespace {
 
+using Kind = RosterIssueKind;
+
 constexpr const char* kCannot = "Cannot dress this roster. ";
 
 constexpr LineupRole kLineRoles[3] = {LineupRole::LeftWing, LineupRole::Center, LineupRole::RightWing};
@@ -16,7 +18,7 @@ constexpr LineupRole kPowerPlayRoles[5] = {LineupRole::LeftWing, LineupRole::Cen
 constexpr LineupRole kPenaltyKillRoles[4] = {LineupRole::LeftWing, LineupRole::Center, LineupRole::LeftDefence,
                                              LineupRole::RightDefence};
 
-void Add(std::vector<RosterIssue>& issues, int32_t code, std::string text) {
+void Add(std::vector<RosterIssue>& issues, RosterIssueKind code, std::string text) {
     issues.push_back(RosterIssue{code, std::move(text)});
 }
 
@@ -45,23 +47,24 @@ void CheckSkaterUnit(const FranchiseRoster& roster, const uint64_t* keys, int sl
     for (int s = 0; s < slots; ++s) {
         const uint64_t key = keys[s];
         if (key == 0) {
-            Add(issues, 6, unit + " has an empty slot.");
+            Add(issues, Kind::EmptySlot, unit + " has an empty slot.");
             continue;
         }
         const auto found = std::find_if(roster.mainSkaters.begin(), roster.mainSkaters.end(),
                                         [key](const FranchisePlayer& p) { return p.player.key == key; });
         if (found == roster.mainSkaters.end()) {
-            Add(issues, 7, unit + " is holding a slot for a player who is not on the main roster.");
+            Add(issues, Kind::NotOnMainRoster,
+                unit + " is holding a slot for a player who is not on the main roster.");
             continue;
         }
         if (!IsHealthy(found->injury)) {
-            Add(issues, 8, unit + " is holding a slot for an injured player.");
+            Add(issues, Kind::InjuredInSlot, unit + " is holding a slot for an injured player.");
             continue;
         }
         if (IsDefenceman(*found) != IsDefenceRole(roles[s]))
-            Add(issues, 10, unit + " assigns a player to a slot they cannot play.");
+            Add(issues, Kind::WrongSlot, unit + " assigns a player to a slot they cannot play.");
         if (Contains(seen, key))
-            Add(issues, 9, unit + " assigns one player to two slots.");
+            Add(issues, Kind::OnePlayerTwoSlots, unit + " assigns one player to two slots.");
         else
             seen.push_back(key);
     }
@@ -72,19 +75,22 @@ std::vector<RosterIssue> ValidateRoster(const FranchiseRoster& roster, const Lin
     std::vector<RosterIssue> issues;
     const auto skaters = static_cast<int32_t>(roster.mainSkaters.size());
     if (skaters < rules.minDressedSkaters)
-        Add(issues, 2, Count("The team must dress at least ", rules.minDressedSkaters, " skaters."));
+        Add(issues, Kind::TooFewSkaters,
+            Count("The team must dress at least ", rules.minDressedSkaters, " skaters."));
     if (skaters > rules.maxDressedSkaters)
-        Add(issues, 3, Count("The team may dress at most ", rules.maxDressedSkaters, " skaters."));
+        Add(issues, Kind::TooManySkaters,
+            Count("The team may dress at most ", rules.maxDressedSkaters, " skaters."));
 
     const auto healthyGoalies = static_cast<int32_t>(std::count_if(
         roster.mainGoalies.begin(), roster.mainGoalies.end(), [](const auto& g) { return IsHealthy(g.injury); }));
     if (healthyGoalies < rules.minAvailableGoalies)
-        Add(issues, 0, Count("The team must have ", rules.minAvailableGoalies, " available goaltender(s)."));
+        Add(issues, Kind::TooFewGoalies,
+            Count("The team must have ", rules.minAvailableGoalies, " available goaltender(s)."));
     if (static_cast<int32_t>(roster.mainGoalies.size()) > rules.maxMainGoalies)
-        Add(issues, 1,
+        Add(issues, Kind::TooManyGoalies,
             Count("The team may carry at most ", rules.maxMainGoalies, " goaltender(s) on the main roster."));
     if (OrganisationCount(roster) > rules.maxOrganisationPlayers)
-        Add(issues, 11,
+        Add(issues, Kind::OrganisationTooLarge,
             "The organisation may carry at most " + std::to_string(rules.maxOrganisationPlayers) +
                 " players. Send one to the farm to get back under it.");
 
@@ -94,9 +100,11 @@ std::vector<RosterIssue> ValidateRoster(const FranchiseRoster& roster, const Lin
         (IsDefenceman(p) ? defence : forwards) += 1;
     }
     if (forwards < rules.minForwards)
-        Add(issues, 4, Count("The team must have at least ", rules.minForwards, " available forwards."));
+        Add(issues, Kind::TooFewForwards,
+            Count("The team must have at least ", rules.minForwards, " available forwards."));
     if (defence < rules.minDefensemen)
-        Add(issues, 5, Count("The team must have at least ", rules.minDefensemen, " available defensemen."));
+        Add(issues, Kind::TooFewDefencemen,
+            Count("The team must have at least ", rules.minDefensemen, " available defensemen."));
 
     CheckGroup(roster, a.lines, kLineRoles, "Forward line ", issues);
     CheckGroup(roster, a.pairs, kPairRoles, "Defense pair ", issues);
@@ -107,17 +115,18 @@ std::vector<RosterIssue> ValidateRoster(const FranchiseRoster& roster, const Lin
     const std::string goalie = std::string(kCannot) + "A dressed goaltender slot ";
     for (uint64_t key : a.goalies) {
         if (key == 0) {
-            Add(issues, 6, goalie + "is empty.");
+            Add(issues, Kind::EmptySlot, goalie + "is empty.");
             continue;
         }
         const auto found = std::find_if(roster.mainGoalies.begin(), roster.mainGoalies.end(),
                                         [key](const FranchiseGoalie& g) { return g.player.key == key; });
         if (found == roster.mainGoalies.end()) {
-            Add(issues, 7, goalie + "is holding a goaltender who is not on the main roster.");
+            Add(issues, Kind::NotOnMainRoster, goalie + "is holding a goaltender who is not on the main roster.");
         } else if (!IsHealthy(found->injury)) {
-            Add(issues, 8, goalie + "is holding an injured goaltender.");
+            Add(issues, Kind::InjuredInSlot, goalie + "is holding an injured goaltender.");
         } else if (Contains(seen, key)) {
-            Add(issues, 9, std::string(kCannot) + "The same goaltender is assigned to both dressed goaltender slots.");
+            Add(issues, Kind::OnePlayerTwoSlots,
+                std::string(kCannot) + "The same goaltender is assigned to both dressed goaltender slots.");
         } else {
             seen.push_back(key);
         }

@@ -15,8 +15,6 @@
 
 namespace {
 
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
-
 bool LongInjury(const Injury& injury) {
     return injury.daysLeft > 0 && std::max(injury.daysLeft, injury.length) >= 14;
 }
@@ -87,7 +85,7 @@ int64_t PayrollOf(const Franchise& f, const std::string& club, const FranchiseRo
     const std::string league = LeagueForTeam(club);
     if (LeagueIsTop(league)) {
         payroll += buried ? buried->For(club) : ScanMinorsOwnedBy(f, club).first;
-    } else if (StartsWith(league, "FARM_LEAGUE")) {
+    } else if (LeagueOf(league).Farm()) {
         const int64_t* kept = buried ? buried->TopOwnedOn(club, roster) : nullptr;
         payroll -= kept ? *kept : TopOwnedSalaryOn(f, roster);
     }
@@ -169,7 +167,7 @@ void BuriedMinors::Walk(const Franchise& f, bool track) {
     };
     // As ScanMinorsOwnedBy: the first rights record decides, over every list of the farm clubs.
     ForEachWorldRoster(f, [&](const std::string& id, const FranchiseRoster& roster) {
-        if (LeagueForTeam(id).rfind("FARM_LEAGUE", 0) != 0) return;
+        if (!LeagueOf(LeagueForTeam(id)).Farm()) return;
         Farm* farm = nullptr;
         if (track) {
             farm = &farms_[id];
@@ -303,7 +301,7 @@ void AppendCapIssue(const Franchise& f, const std::string& club, std::vector<Ros
         if (relief > 0) text += " That already leaves out " + MoneyLabel(relief) + " of injury relief.";
     }
     text += " Trade or release a contract.";
-    issues.push_back(RosterIssue{kOverCapIssue, text});
+    issues.push_back(RosterIssue{RosterIssueKind::OverCap, text});
 }
 
 void NoteInjuryCapExemption(Franchise& f, uint64_t key, const Injury& injury, int32_t day, CapSwitch capSwitch) {

@@ -13,7 +13,6 @@
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
 #include "franchise/jerseyNumbers.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/leagueWorld.h"
 #include "franchise/rosterWalk.h"
 #include "franchise/season/rosterSnapshots.h"
@@ -22,8 +21,7 @@
 
 namespace {
 
-bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
-bool IsFarmLeague(const std::string& league) { return StartsWith(league, "FARM_LEAGUE"); }
+bool IsFarmLeague(const std::string& league) { return LeagueOf(league).Farm(); }
 
 constexpr uint64_t kMintedKeyBit = 1ull << 63;
 constexpr int32_t kEuroGoalieShift = -14;
@@ -122,7 +120,7 @@ void AddEuroGoalies(Franchise& franchise) {
     int generated = 0;
     ForEachWorldRoster(franchise, [&](const std::string& club, FranchiseRoster& roster) {
         const std::string league = LeagueForTeam(club);
-        if (league != "EURO") return;
+        if (!LeagueOf(league).Is(LeagueKind::Euro, false)) return;
         if (roster.mainGoalies.size() != 1 && roster.mainGoalies.size() != 2) return;
         Goalie goalie = GenerateGoalieAtSlot(club, TeamTemplate(club), league, IsCanadianCollege(club), 1,
                                              105 + generated % 8, &usedNames);
@@ -198,7 +196,7 @@ void SeedDefaultRights(Franchise& franchise, const AffiliationMap& affiliations,
         const std::string league = LeagueForTeam(club);
         if (!LeagueIsTop(league) && !IsFarmLeague(league)) return;
         const std::vector<std::string>* clubParents = nullptr;
-        if (league == "FARM_LEAGUE_TIER_1") {
+        if (LeagueOf(league).IsFarmTier(1)) {
             const auto it = parents.find(club);
             if (it != parents.end()) clubParents = &it->second;
         }

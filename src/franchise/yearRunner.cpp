@@ -24,7 +24,7 @@ using season::OffSeasonStage;
 using season::ReportOffSeason;
 
 bool OutsideTheWorld(const std::string& league) {
-    return league == "OTHER" || league == "WOMEN_OTHER" || league == "INTL" || league == "WOMEN_INTL";
+    return LeagueOf(league).OutsideTheWorld();
 }
 
 bool DraftHeldThisYear(const Franchise& franchise) {

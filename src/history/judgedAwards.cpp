@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "league/leagueTable.h"
+
 namespace awards {
 
 namespace {
@@ -129,8 +131,7 @@ AwardWinner BestGoalie(const std::vector<GoalieCandidate>& goalies, int32_t minG
 }
 
 AwardWinner RookieOfYear(const std::vector<SkaterCandidate>& skaters, const std::string& leagueCode) {
-    const bool amateur =
-        leagueCode.find("JUNIOR") != std::string::npos || leagueCode.find("COLLEGE") != std::string::npos;
+    const bool amateur = LeagueIsAmateur(leagueCode);
     const int32_t limit = amateur ? 0 : 21;
     std::vector<SkaterCandidate> eligible;
     for (const SkaterCandidate& c : skaters)

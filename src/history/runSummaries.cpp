@@ -2,13 +2,12 @@
 // a player appeared for, and his international-cup appearances.
 #include "franchise/countMath.h"
 #include "history/historyRepository.h"
+#include "league/leagueTable.h"
 
 namespace honours {
 
 bool CountsForHallOfFame(const std::string& leagueCode) {
-    for (const char* prefix : {"COLLEGE", "WOMEN_COLLEGE", "JUNIOR", "WOMEN_JUNIOR"})
-        if (leagueCode.rfind(prefix, 0) == 0) return false;
-    return true;
+    return !IsCollegeLeague(leagueCode) && !IsJuniorLeague(leagueCode);
 }
 
 std::string IdentityText(uint64_t key, const std::string& name) {

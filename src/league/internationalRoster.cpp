@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include "engine/textCompare.h"
 #include "league/dbCells.h"
 #include "league/generatorHash.h"
 #include "league/nationalSquad.h"
@@ -38,8 +39,6 @@ const std::string& Cell(const DbRow& row, std::size_t i) {
     static const std::string empty;
     return i < row.size() ? row[i] : empty;
 }
-
-bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 // Jersey numbers 2..97 handed out once each within one national roster.
 class SquadNumbers {
@@ -77,7 +76,7 @@ Roster RosterSession::LoadInternationalRoster(const std::string& clubId) {
     Roster roster;
     roster.teamId = clubId;
 
-    const bool women = StartsWith(clubId, "intlw_");
+    const bool women = norvik::StartsWith(clubId, "intlw_");
     const std::size_t prefix = women ? 6 : 5;  // "intlw_" or "intl_"
     std::string code = clubId.size() > prefix ? clubId.substr(prefix) : std::string();
     for (char& c : code) {

@@ -1,82 +1,32 @@
-// Every rule that depends on a league code: the order of the 19 leagues, a
-// club's league, season length, top and professional leagues, promotion
-// ladders, talent shift, rating bands, money rules and school prestige.
-//
-// A code beginning "WOMEN_" is a women's league. A code no rule names (the
-// empty text included, which LeagueForTeam gives an unknown club) is unknown
-// and gets the stated default of each rule. Nothing here fails.
+// The league rules beyond one code's row of the league table: a club's
+// league, the leagues of one gender, promotion ladders, the money rules of a
+// franchise's leagues, the clubs of a league and school prestige. What a
+// single code is (top, professional, women's, its season, bands and money)
+// is its row, LeagueOf in league/leagueTable.h. Nothing here fails.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// Talent shift applied to the generated players of a league's clubs.
-struct LeagueTalent {
-    std::int32_t depthDelta = 0;  // skaters outside the best topCount, and the goalies' base
-    std::int32_t topDelta = 0;    // the topCount best skaters
-    std::int32_t topCount = 5;
-};
-
-// Overall thresholds (1..99 scale) of a league, one band for skaters and one
-// for goalies.
-struct RatingBand {
-    std::int32_t floor = 0;    // lowest overall placed in the league
-    std::int32_t regular = 0;  // from here a player is a regular of the league
-    std::int32_t ceiling = 0;  // from here a player has outgrown the league
-};
-
-inline bool operator==(const RatingBand& a, const RatingBand& b) {
-    return a.floor == b.floor && a.regular == b.regular && a.ceiling == b.ceiling;
-}
-
-// Money rules of a league inside a franchise; amounts in thousands.
-struct LeagueFinances {
-    bool capEnabled = false;
-    std::int64_t capCeiling = 0;
-    bool secondFlag = false;        // kept and saved; no rule reads it
-    std::int64_t secondAmount = 0;  // kept and saved; no rule reads it
-    std::int64_t revenueBase = 15000;
-    std::int32_t salaryScale = 100;  // percent applied to market salaries
-};
-
-inline bool operator==(const LeagueFinances& a, const LeagueFinances& b) {
-    return a.capEnabled == b.capEnabled && a.capCeiling == b.capCeiling && a.secondFlag == b.secondFlag &&
-           a.secondAmount == b.secondAmount && a.revenueBase == b.revenueBase && a.salaryScale == b.salaryScale;
-}
-
-// The 19 league codes in their fixed order (also the order in which each
-// first occurs in the built-in club table).
-const std::vector<std::string>& LeagueOrder();
+#include "league/leagueTable.h"
 
 // The league of a club from the built-in club table (never the database);
 // empty for an id the table lacks. One map search after a one-time build.
 std::string LeagueForTeam(const std::string& teamId);
 
-// True for "TOP_LEAGUE" and "WOMEN_TOP_LEAGUE".
-bool LeagueIsTop(const std::string& code);
-bool IsXtopLeague(const std::string& code);
-// The two top leagues and any code beginning "FARM_LEAGUE".
-bool LeagueIsProfessional(const std::string& code);
-// Leagues whose clubs may create new players of their own.
-bool LeagueMayMintPlayers(const std::string& code);
-// Regular-season games per club; 82 for an unknown code.
-int LeagueSeasonGames(const std::string& code);
-// True when the code begins "WOMEN_".
-bool IsWomenLeague(const std::string& code);
+// A Canadian college: an id longer than three characters ending in "cis".
+bool IsCanadianCollege(std::string_view club);
+
 // The codes of LeagueOrder, in order, of the same gender as the given code.
 std::vector<std::string> SameGenderLeagues(const std::string& code);
 // Promotion ladder, best league first: the women's fixed list, or the men's
 // leagues (without "OTHER" and "INTL") by skater floor, highest first, equal
 // floors in text order.
 const std::vector<std::string>& LeagueLadderFor(bool women);
-
-LeagueTalent LeagueTalentFor(const std::string& code);
-RatingBand BandFor(const std::string& code, bool goalie);
-LeagueFinances DefaultLeagueFinances(const std::string& code);
 
 // The money rules a league uses in a franchise: the entry of the franchise's
 // per-league map for the code, or the built-in rules when the map has none.

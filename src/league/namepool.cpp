@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "league/leagueRules.h"
 #include "league/names/nameLists.h"
 
 namespace namepool {
@@ -129,10 +130,6 @@ Nationality Cumulative(std::span<const Weight> weights, std::uint32_t b) {
     return weights.back().nation;  // unreachable: every table sums to 100
 }
 
-bool EndsWith(std::string_view text, std::string_view tail) {
-    return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
-
 }  // namespace
 
 constinit const std::span<const CityProfile> kCityProfiles{kProfiles};
@@ -149,9 +146,9 @@ Nationality PickNationality(std::string_view clubId, std::string_view league, st
         return kProfileImports[pick5];
     }
 
-    if (clubId.size() > 3 && EndsWith(clubId, "cis")) return Cumulative(kUniversity, b);
+    if (IsCanadianCollege(clubId)) return Cumulative(kUniversity, b);
 
-    if (league == "INTL" || league == "WOMEN_INTL") {
+    if (LeagueOf(league).kind == LeagueKind::National) {
         std::string_view rest;
         if (clubId.starts_with("intlw_")) {
             rest = clubId.substr(6);

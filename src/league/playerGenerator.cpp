@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "league/generatorHash.h"
+#include "league/leagueTable.h"
 #include "league/playerNames.h"
 #include "league/rosterGenerator.h"
 
@@ -72,24 +73,25 @@ struct BaseSize {
 };
 
 BaseSize SkaterBaseSize(const std::string& league) {
-    if (league.starts_with("WOMEN_")) {
-        if (league == "WOMEN_JUNIOR_TIER_1") return {66, 138};
-        if (league == "WOMEN_COLLEGE_TIER_1") return {67, 148};
-        if (league == "WOMEN_COLLEGE_TIER_2") return {66, 143};
-        if (league == "WOMEN_EURO") return {67, 150};
+    const LeagueRow& row = LeagueOf(league);
+    if (row.women) {
+        if (row.Is(LeagueKind::Junior, true, 1)) return {66, 138};
+        if (row.Is(LeagueKind::College, true, 1)) return {67, 148};
+        if (row.Is(LeagueKind::College, true, 2)) return {66, 143};
+        if (row.Euro()) return {67, 150};
         return {67, 152};
     }
-    if (league.starts_with("JUNIOR")) return {72, 178};
-    if (league.starts_with("COLLEGE")) return {72, 185};
-    if (league.starts_with("FARM_LEAGUE")) return {73, 194};
-    if (league == "EURO") return {73, 196};
-    if (league == "OTHER" || league == "INTL") return {72, 190};
+    if (row.Junior()) return {72, 178};
+    if (row.College()) return {72, 185};
+    if (row.Farm()) return {73, 194};
+    if (row.Euro()) return {73, 196};
+    if (row.OutsideTheWorld()) return {72, 190};
     return {73, 198};
 }
 
 // Below this draw the skater shoots left; European wings mostly shoot off-hand.
 float LeftHandThreshold(LineupRole role, const std::string& league) {
-    const bool euro = league == "EURO";
+    const bool euro = LeagueOf(league).Is(LeagueKind::Euro, false);
     switch (role) {
         case LineupRole::LeftWing: return euro ? 0.25f : 0.78f;
         case LineupRole::Center: return 0.62f;
@@ -248,7 +250,7 @@ Goalie GenerateGoalieAtSlot(const std::string& clubId, const TeamRosterTemplate&
     const int a = static_cast<int>((s1 >> 8) % 5u);
     const std::uint32_t s2 = gen::Lcg(s1);
     const int b = static_cast<int>((s2 >> 8) % 17u);
-    const bool women = league.starts_with("WOMEN_");
+    const bool women = IsWomenLeague(league);
     const int baseHeight = women ? 67 : 74;
     const int baseWeight = women ? 155 : 197;
     g.height = baseHeight + a - 2;

@@ -57,7 +57,7 @@ GeneratedName SynthPlayerNameInLeague(std::string_view clubId, std::string_view 
 
     GeneratedName out;
     out.nationality = namepool::PickNationality(clubId, league, nationSeed);
-    const bool woman = league.starts_with("WOMEN_");
+    const bool woman = IsWomenLeague(league);
     // Three in ten Canadians come from the French-speaking draw, for both
     // the given name and the surname.
     const bool french = out.nationality == Nationality::CAN && s1 % 10u <= 2u;
@@ -105,19 +105,18 @@ GeneratedName ClaimUniquePlayerName(const std::string& clubId, std::int32_t slot
 
 int SynthAge(std::string_view league, std::uint32_t seed) {
     AgeDraw draw(seed);
-    if (league == "WOMEN_JUNIOR_TIER_1") return 15 + draw.Tri(4);
-    if (league == "WOMEN_COLLEGE_TIER_1" || league == "WOMEN_COLLEGE_TIER_2") return 18 + draw.Tri(7);
-    if (league == "WOMEN_EURO") return EuroAge(draw);
-    if (league == "WOMEN_OTHER") return 19 + draw.Tri(16);
-    if (league.starts_with("JUNIOR")) return 16 + draw.Tri(6);
-    if (league.starts_with("COLLEGE")) return 18 + draw.Tri(7);
-    if (league.starts_with("FARM_LEAGUE")) {
+    const LeagueRow& row = LeagueOf(league);
+    if (row.Is(LeagueKind::Junior, true, 1)) return 15 + draw.Tri(4);
+    // The women's college ages only for the table's own two tiers.
+    if (row.College() && (!row.women || row.tier > 0)) return 18 + draw.Tri(7);
+    if (row.Euro()) return EuroAge(draw);
+    if (row.OutsideTheWorld()) return 19 + draw.Tri(16);
+    if (row.Junior() && !row.women) return 16 + draw.Tri(6);
+    if (row.Farm()) {
         // A farm club mixes young prospects with veterans.
         const std::uint32_t r = draw.Next();
         if ((r >> 16) % 100u < 40u) return 20 + draw.Tri(4);
         return 26 + draw.Tri(9);
     }
-    if (league == "EURO") return EuroAge(draw);
-    if (league == "OTHER" || league == "INTL" || league == "WOMEN_INTL") return 19 + draw.Tri(16);
     return 19 + draw.Tri(17);
 }

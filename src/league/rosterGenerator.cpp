@@ -132,7 +132,7 @@ void ApplyLeagueTalent(Roster& roster, const std::string& league) {
     const int top = std::clamp(talent.topCount, 0, kRosterSkaters);
     for (int r = 0; r < top; ++r) delta[static_cast<std::size_t>(order[static_cast<std::size_t>(r)])] = talent.topDelta;
 
-    const bool topLeague = league == "TOP_LEAGUE";
+    const bool topLeague = LeagueOf(league).Is(LeagueKind::Top, false);
     for (int i = 0; i < kRosterSkaters; ++i) {
         Player& p = SkaterAtPlace(roster, i);
         ShiftSkater(p.ratings, delta[static_cast<std::size_t>(i)]);
@@ -148,13 +148,13 @@ void ApplyLeagueTalent(Roster& roster, const std::string& league) {
 }
 
 void SoftenYouthRating(SkaterRatings& ratings, int age, const std::string& league) {
-    if (league == "TOP_LEAGUE" || league == "WOMEN_TOP_LEAGUE") return;
+    if (LeagueIsTop(league)) return;
     const int ovr = SkaterOverall(ratings);
     int target = ovr;
     if (age <= 22) {
         // In double from the start: an age read from a damaged save cannot
         // overflow the subtraction.
-        const double cap = (static_cast<double>(age) - 16.0) * 2.35 + (league.starts_with("WOMEN") ? 57.0 : 60.0);
+        const double cap = (static_cast<double>(age) - 16.0) * 2.35 + (IsWomenLeague(league) ? 57.0 : 60.0);
         if (static_cast<double>(ovr) > cap) {
             target = ToInt(std::trunc(cap + (static_cast<double>(ovr) - cap) * 0.5 + 0.5));
         }

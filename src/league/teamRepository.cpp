@@ -6,6 +6,7 @@
 #include "league/database.h"
 #include "league/defaultTeams.h"
 #include "league/jerseyRegistry.h"
+#include "league/leagueTable.h"
 #include "league/teamIdRenames.h"
 
 #include <string_view>
@@ -58,7 +59,7 @@ bool RestoreNationalTeamNames(Database& db) {
     DbStatement update = db.prepare("UPDATE Teams SET Name = ? WHERE TeamID = ? AND League = ?;");
     if (!update.ok()) return false;
     for (const TeamInfo& team : DefaultTeams()) {
-        if (team.League != "INTL" && team.League != "WOMEN_INTL") continue;
+        if (LeagueOf(team.League).kind != LeagueKind::National) continue;
         if (!update.run({team.Name, team.TeamID, team.League})) return false;
     }
     return true;

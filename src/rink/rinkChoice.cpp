@@ -7,6 +7,6 @@
 RinkType RinkTypeForHome(const std::string& homeId) {
     if (!NationCodeFromTeamId(homeId).empty()) return RinkType::International;
     const std::string league = LeagueForTeam(homeId);
-    if (league == "EURO" || league == "WOMEN_EURO") return RinkType::International;
+    if (LeagueOf(league).Euro()) return RinkType::International;
     return RinkType::NorthAmerican;
 }

@@ -41,7 +41,7 @@ RosterRules ExhibitionRules() { return RosterRules{12, 6, 2, 3, 18, 18, 23}; }
 
 // Issues of these kinds (goalie counts, dressed skaters, forwards and
 // defencemen) block a match; line slots and organisation size do not.
-bool BlocksExhibition(const RosterIssue& issue) { return issue.code >= 0 && issue.code <= 5; }
+bool BlocksExhibition(const RosterIssue& issue) { return IsCountIssue(issue.code); }
 
 }  // namespace
 

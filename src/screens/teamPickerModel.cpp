@@ -63,7 +63,7 @@ std::vector<int> DivisionChoices(int clubCount) {
 std::string PickerLeagueLabel(const std::string& code) {
     std::string label = code;
     std::replace(label.begin(), label.end(), '_', ' ');
-    return code.rfind("WOMEN_", 0) == 0 ? label : "MEN " + label;
+    return IsWomenLeague(code) ? label : "MEN " + label;
 }
 
 ExhibitionConfig PickerMatchConfig(PickerFlow flow, const TeamInfo& home, const TeamInfo& away) {
@@ -89,7 +89,7 @@ ExhibitionConfig PickerMatchConfig(PickerFlow flow, const TeamInfo& home, const 
 RinkType LanRinkFor(const std::string& homeId) {
     if (!NationCodeFromTeamId(homeId).empty()) return RinkType::International;
     const std::string league = LeagueForTeam(homeId);
-    return league == "EURO" || league == "WOMEN_EURO" ? RinkType::International : RinkType::NorthAmerican;
+    return LeagueOf(league).Euro() ? RinkType::International : RinkType::NorthAmerican;
 }
 
 TeamPickerModel::TeamPickerModel(PickerFlow flow, int slot, const std::string& leagueCode,

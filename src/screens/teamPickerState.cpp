@@ -16,6 +16,7 @@
 #include "franchise/franchise.h"
 #include "history/historyArchive.h"
 #include "history/historyRepository.h"
+#include "league/leagueTable.h"
 #include "league/teamRepository.h"
 #include "rink/rinkChoice.h"
 #include "ui/confirmDialog.h"
@@ -259,7 +260,7 @@ void TeamPickerState::DrawList() {
     if (layout.railShown) {
         for (int i = 0; i < tabCount; ++i) {
             const std::string& code = tabs[static_cast<size_t>(i)];
-            view.railChips.push_back({ui::LeagueRailLabel(code), code.rfind("WOMEN_", 0) == 0, i == model_.tab()});
+            view.railChips.push_back({ui::LeagueRailLabel(code), IsWomenLeague(code), i == model_.tab()});
         }
     }
     view.cards = rows_;

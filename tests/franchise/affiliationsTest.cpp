@@ -7,7 +7,6 @@
 #include "franchise/affiliations.h"
 #include "franchise/defaultAffiliations.h"
 #include "franchise/franchise.h"
-#include "franchise/leagueTiers.h"
 #include "league/defaultTeams.h"
 #include "league/leagueRules.h"
 #include "support/tempBase.h"

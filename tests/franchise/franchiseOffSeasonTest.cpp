@@ -11,7 +11,6 @@
 #include "franchise/development/leagueOffSeasonCompletion.h"
 #include "franchise/development/offSeasonProgress.h"
 #include "franchise/franchise.h"
-#include "franchise/leagueTiers.h"
 #include "league/defaultTeams.h"
 #include "league/leagueRules.h"
 #include "marketTestWorld.h"

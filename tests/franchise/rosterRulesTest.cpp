@@ -54,7 +54,7 @@ Club DressedClub() {
 
 std::vector<int32_t> Codes(const std::vector<RosterIssue>& issues) {
     std::vector<int32_t> codes;
-    for (const auto& i : issues) codes.push_back(i.code);
+    for (const auto& i : issues) codes.push_back(static_cast<int32_t>(i.code));
     return codes;
 }
 
@@ -122,7 +122,7 @@ TEST(RosterRules, AnEmptyLineSetFindsEveryEmptySlotAfterTheCounts) {
     ASSERT_EQ(issues.size(), counts.size() + 36 + 2);
     const std::vector<int32_t> codes = Codes(issues);
     EXPECT_EQ(std::vector<int32_t>(codes.begin(), codes.begin() + 4), counts);
-    for (size_t i = counts.size(); i < issues.size(); ++i) EXPECT_EQ(issues[i].code, 6);
+    for (size_t i = counts.size(); i < issues.size(); ++i) EXPECT_EQ(issues[i].code, RosterIssueKind::EmptySlot);
     EXPECT_EQ(issues.back().text, "Cannot dress this roster. A dressed goaltender slot is empty.");
 }
 

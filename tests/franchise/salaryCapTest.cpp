@@ -204,7 +204,7 @@ TEST(SalaryCap, OverCapIssueSentence) {
     boston.mainSkaters[0].contract.salary = 96000;
     AppendCapIssue(f, "boston", issues, kOn);
     ASSERT_EQ(issues.size(), 1u);
-    EXPECT_EQ(issues[0].code, 12);
+    EXPECT_EQ(issues[0].code, RosterIssueKind::OverCap);
     EXPECT_EQ(issues[0].text,
               "Over the salary cap by $1.0M (payroll $96.0M against a $95.0M cap). Trade or release a contract.");
     issues.clear();

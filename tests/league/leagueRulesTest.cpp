@@ -64,7 +64,6 @@ TEST(LeagueRules, EveryCodeAnswersItsRules) {
         SCOPED_TRACE("code '" + e.code + "'");
         EXPECT_EQ(LeagueSeasonGames(e.code), e.games);
         EXPECT_EQ(LeagueIsTop(e.code), e.top);
-        EXPECT_EQ(IsXtopLeague(e.code), e.top);
         EXPECT_EQ(LeagueIsProfessional(e.code), e.pro);
         EXPECT_EQ(LeagueMayMintPlayers(e.code), e.mint);
         const LeagueTalent talent = LeagueTalentFor(e.code);

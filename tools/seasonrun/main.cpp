@@ -28,7 +28,6 @@
 #include "franchise/defaultAffiliations.h"
 #include "franchise/franchise.h"
 #include "franchise/futurePicks.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/leagueWorld.h"
 #include "franchise/newGame.h"
 #include "franchise/save/franchiseFile.h"

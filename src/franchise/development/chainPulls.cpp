@@ -6,7 +6,6 @@
 #include "franchise/affiliations.h"
 #include "franchise/development/loans.h"
 #include "franchise/franchise.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"
 #include "franchise/rosterWalk.h"
@@ -112,8 +111,6 @@ uint64_t YoungestOfTier(const Franchise& franchise, const AffiliationMap& affili
     return bestKey;
 }
 
-bool TopLeague(const std::string& league) { return league == "TOP_LEAGUE" || league == "WOMEN_TOP_LEAGUE"; }
-
 }  // namespace
 
 bool PullYoungestSkater(Franchise& franchise, const std::string& firstSource, const std::string& secondSource,
@@ -173,17 +170,15 @@ bool PullYoungestGoalieFromTier(Franchise& franchise, const std::string& tierLea
 bool PullSkaterFromChain(Franchise& franchise, FranchiseRoster&, const AffiliationMap& affiliations,
                          const std::string& club, const std::string& league, bool defenceman, bool strictGroup,
                          int32_t seasonYear, int32_t day, bool allowLoan, const LeagueClubLists* clubsByLeague) {
-    if (TopLeague(league))
+    const LeagueRow& row = LeagueOf(league);
+    if (row.Top())
         return PullYoungestSkater(franchise, T1Affiliate(affiliations, club), T2Affiliate(affiliations, club),
                                   defenceman, affiliations, club, strictGroup, seasonYear, day, true);
-    if (league == "FARM_LEAGUE_TIER_1")
+    if (row.IsFarmTier(1))
         return PullYoungestSkater(franchise, T2ForT1Club(affiliations, club), "", defenceman, affiliations, club,
                                   strictGroup, seasonYear, day, false);
-    if (league == "FARM_LEAGUE_TIER_2")
-        return PullYoungestSkaterFromTier(franchise, "FARM_LEAGUE_TIER_3", defenceman, affiliations, club,
-                                          strictGroup, seasonYear, day, allowLoan, clubsByLeague);
-    if (league == "FARM_LEAGUE_TIER_3")
-        return PullYoungestSkaterFromTier(franchise, "FARM_LEAGUE_TIER_4", defenceman, affiliations, club,
+    if (row.IsFarmTier(2) || row.IsFarmTier(3))
+        return PullYoungestSkaterFromTier(franchise, std::string(row.farmBelow), defenceman, affiliations, club,
                                           strictGroup, seasonYear, day, allowLoan, clubsByLeague);
     return false;
 }
@@ -191,17 +186,15 @@ bool PullSkaterFromChain(Franchise& franchise, FranchiseRoster&, const Affiliati
 bool PullGoalieFromChain(Franchise& franchise, FranchiseRoster&, const AffiliationMap& affiliations,
                          const std::string& club, const std::string& league, int32_t seasonYear, int32_t day,
                          bool allowLoan, const LeagueClubLists* clubsByLeague) {
-    if (TopLeague(league))
+    const LeagueRow& row = LeagueOf(league);
+    if (row.Top())
         return PullYoungestGoalie(franchise, T1Affiliate(affiliations, club), T2Affiliate(affiliations, club),
                                   affiliations, club, seasonYear, day, true);
-    if (league == "FARM_LEAGUE_TIER_1")
+    if (row.IsFarmTier(1))
         return PullYoungestGoalie(franchise, T2ForT1Club(affiliations, club), "", affiliations, club, seasonYear, day,
                                   false);
-    if (league == "FARM_LEAGUE_TIER_2")
-        return PullYoungestGoalieFromTier(franchise, "FARM_LEAGUE_TIER_3", affiliations, club, seasonYear, day,
-                                          allowLoan, clubsByLeague);
-    if (league == "FARM_LEAGUE_TIER_3")
-        return PullYoungestGoalieFromTier(franchise, "FARM_LEAGUE_TIER_4", affiliations, club, seasonYear, day,
+    if (row.IsFarmTier(2) || row.IsFarmTier(3))
+        return PullYoungestGoalieFromTier(franchise, std::string(row.farmBelow), affiliations, club, seasonYear, day,
                                           allowLoan, clubsByLeague);
     return false;
 }
@@ -268,14 +261,6 @@ size_t MainCountOf(const FranchiseRoster& roster, PositionGroup group) {
     return group == PositionGroup::Goalies ? roster.mainGoalies.size() : roster.mainSkaters.size();
 }
 
-const char* NextLeagueDown(const std::string& league) {
-    if (league == "TOP_LEAGUE") return "FARM_LEAGUE_TIER_1";
-    if (league == "FARM_LEAGUE_TIER_1") return "FARM_LEAGUE_TIER_2";
-    if (league == "FARM_LEAGUE_TIER_2") return "FARM_LEAGUE_TIER_3";
-    if (league == "FARM_LEAGUE_TIER_3") return "FARM_LEAGUE_TIER_4";
-    return nullptr;
-}
-
 template <class List>
 bool TakeOut(List& list, uint64_t key, typename List::value_type& out) {
     for (auto it = list.begin(); it != list.end(); ++it) {
@@ -298,7 +283,7 @@ bool OpenMainSpotFor(Franchise& franchise, const AffiliationMap& affiliations, c
     if (MainCountOf(*roster, group) < need) return true;
     if (depth >= kMaxSpotDepth) return false;
     const std::string league = LeagueForTeam(club);
-    const bool movableOnly = club != franchise.playerTeam && TopLeague(league);
+    const bool movableOnly = club != franchise.playerTeam && LeagueIsTop(league);
     uint64_t key = 0;
     int32_t overall = 0;
     if (!WeakestOfGroup(*roster, group, movableOnly, key, overall)) return false;
@@ -315,7 +300,7 @@ bool OpenMainSpotFor(Franchise& franchise, const AffiliationMap& affiliations, c
         return ownerTakes && TerminateLoan(franchise, key, seasonYear, day, false);
     }
 
-    if (const char* next = NextLeagueDown(league)) {
+    if (const std::string next(LeagueOf(league).farmBelow); !next.empty()) {
         const std::string holder = RightsHolder(franchise, key);
         std::string destination = OrgClubFor(affiliations, holder, next);
         if (destination.empty()) {

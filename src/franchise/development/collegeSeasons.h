@@ -8,8 +8,8 @@
 
 #include "franchise/collegeEligibility.h"
 #include "franchise/franchiseRoster.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/rosterLookups.h"
+#include "league/leagueRules.h"
 
 struct Franchise;
 

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <mutex>
 
-#include "franchise/leagueTiers.h"
 #include "franchise/market/tradeValuation.h"
 #include "league/defaultTeams.h"
 #include "league/leagueRules.h"
@@ -27,22 +26,6 @@ double GrowthTerm(int32_t age, bool goalie) {
     // A damaged negative age counts as 0, so the term stays small.
     const double years = static_cast<double>(22 - std::max(0, age));
     return goalie ? years * kGoalieGrowth + kGoalieLift : years * kSkaterGrowth + kSkaterLift;
-}
-
-bool ProducesDraftClass(const std::string& league) {
-    static const char* const kLeagues[] = {"JUNIOR_TIER_1",        "JUNIOR_TIER_2",        "COLLEGE_TIER_1",
-                                           "COLLEGE_TIER_2",       "EURO",                 "WOMEN_COLLEGE_TIER_1",
-                                           "WOMEN_COLLEGE_TIER_2", "WOMEN_EURO"};
-    return std::find(std::begin(kLeagues), std::end(kLeagues), league) != std::end(kLeagues);
-}
-
-// The per-player league test; it admits the kept leagues whose draft status
-// is not fixed by name only through the league rule.
-bool PlayersDraftable(const std::string& league) {
-    static const char* const kLeagues[] = {"JUNIOR_TIER_1",  "JUNIOR_TIER_2", "COLLEGE_TIER_1",
-                                           "COLLEGE_TIER_2", "EURO",          "WOMEN_COLLEGE_TIER_1"};
-    return std::find(std::begin(kLeagues), std::end(kLeagues), league) != std::end(kLeagues) ||
-           LeagueIsDraftProducing(league);
 }
 
 bool AgeFits(int32_t age, bool women) { return women ? age >= 20 && age <= 22 : age >= 18 && age <= 21; }
@@ -79,12 +62,11 @@ int32_t ProspectDraftValue(int32_t overall, int32_t age, bool goalie) {
 
 std::vector<DraftProspect> BuildDraftClass(const std::map<std::string, FranchiseRoster>& rosters,
                                            const std::set<uint64_t>& excludedKeys, const std::string& draftLeague) {
-    const bool women = draftLeague.rfind("WOMEN_", 0) == 0;
+    const bool women = IsWomenLeague(draftLeague);
     std::vector<DraftProspect> found;
     for (const auto& [club, roster] : rosters) {
         const std::string league = LeagueForTeam(club);
-        if (!ProducesDraftClass(league) || IsWomenLeague(league) != women) continue;
-        if (!PlayersDraftable(league)) continue;
+        if (!LeagueIsDraftProducing(league) || IsWomenLeague(league) != women) continue;
         for (Squad squad : kSquadOrder) {
             for (const FranchisePlayer& p : SkatersOf(roster, squad)) {
                 if (excludedKeys.count(p.player.key) != 0 || ProfessionalGames(p) != 0) continue;

@@ -15,7 +15,7 @@ namespace {
 constexpr uint64_t kGolden64 = 0x9e3779b97f4a7c15ull;
 constexpr int32_t kMaxScoutingError = 10;
 
-bool IsTopDraftLeague(const std::string& league) { return league == "TOP_LEAGUE" || league == "WOMEN_TOP_LEAGUE"; }
+bool IsTopDraftLeague(const std::string& league) { return LeagueIsTop(league); }
 
 }  // namespace
 
@@ -59,7 +59,7 @@ int32_t ScoutingErrorFrom(uint64_t clubHash, uint32_t seed, uint64_t key, int32_
                                            static_cast<double>(kMaxScoutingError)));
 }
 
-bool IsEuropean(const std::string& league) { return league == "EURO" || league == "WOMEN_EURO"; }
+bool IsEuropean(const std::string& league) { return LeagueOf(league).Euro(); }
 
 }  // namespace
 

@@ -11,7 +11,6 @@
 #include "franchise/franchiseContracts.h"
 #include "franchise/franchiseLog.h"
 #include "franchise/futurePicks.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/market/resignings.h"
 #include "franchise/market/restrictedFreeAgents.h"
 #include "franchise/rosterMoves.h"
@@ -19,9 +18,8 @@
 
 namespace {
 
-bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
-bool IsTopLeague(const std::string& league) { return league == "TOP_LEAGUE" || league == "WOMEN_TOP_LEAGUE"; }
-bool IsEuroLeague(const std::string& league) { return league == "EURO" || league == "WOMEN_EURO"; }
+bool IsTopLeague(const std::string& league) { return LeagueIsTop(league); }
+bool IsEuroLeague(const std::string& league) { return LeagueOf(league).Euro(); }
 
 // Each sweep collects first, then ends in list order: ending a loan edits the list.
 template <class Pred>
@@ -39,8 +37,8 @@ void EndSeasonLoans(Franchise& franchise, int32_t year, int32_t day) {
         return IsTopLeague(LeagueForTeam(l.owner)) && IsEuroLeague(LeagueForTeam(l.borrower));
     });
     EndLoansWhere(franchise, year, day, [&](const Loan& l) {
-        return l.borrower == user && LeagueForTeam(user) == "FARM_LEAGUE_TIER_1" &&
-               LeagueForTeam(l.owner) == "FARM_LEAGUE_TIER_2";
+        return l.borrower == user && LeagueOf(LeagueForTeam(user)).IsFarmTier(1) &&
+               LeagueOf(LeagueForTeam(l.owner)).IsFarmTier(2);
     });
 }
 
@@ -108,7 +106,7 @@ PreparedOffSeason PrepareFranchiseOffSeason(Franchise& franchise, const OffSeaso
     for (RetiredPlayer& retiree : grown.retired) franchise.roster.retired.push_back(std::move(retiree));
 
     std::vector<Graduate> before;
-    if (StartsWith(league, "JUNIOR") || StartsWith(league, "WOMEN_JUNIOR")) before = ListRoster(franchise.roster);
+    if (IsJuniorLeague(league)) before = ListRoster(franchise.roster);
 
     prepared.logMarkBeforeLeague = franchise.transactions.size();
     prepared.plan = PrepareLeagueOffSeason(franchise, context.worldClubs, context.affiliations, context.makeSkater,

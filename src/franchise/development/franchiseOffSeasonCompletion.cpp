@@ -12,7 +12,6 @@
 #include "franchise/franchise.h"
 #include "franchise/franchiseLeagueRules.h"
 #include "franchise/franchiseLog.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/market/cpuTrades.h"
 #include "franchise/market/crowdedClubs.h"
 #include "franchise/market/restrictedFreeAgents.h"

@@ -6,7 +6,6 @@
 #include "franchise/franchise.h"
 #include "franchise/franchiseLog.h"
 #include "franchise/leadership.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/rosterMoves.h"
 #include "franchise/rosterWalk.h"
 #include "franchise/seasonStats.h"
@@ -179,7 +178,7 @@ int ClaimUnownedProfessionals(Franchise& franchise, const AffiliationMap& affili
         const std::string league = LeagueForTeam(club);
         if (!LeagueIsProfessional(league)) return;
         const std::vector<std::string>* clubParents = nullptr;
-        if (league == "FARM_LEAGUE_TIER_1") {
+        if (LeagueOf(league).IsFarmTier(1)) {
             const auto it = parents.find(club);
             if (it != parents.end()) clubParents = &it->second;
         }

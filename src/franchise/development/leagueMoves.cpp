@@ -14,27 +14,25 @@
 #include "franchise/franchiseLeagueRules.h"
 #include "franchise/franchiseLog.h"
 #include "franchise/jerseyNumbers.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"
 #include "league/leagueRules.h"
 
 namespace {
 
-bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+bool IsWomen(const std::string& league) { return IsWomenLeague(league); }
 
-bool IsWomen(const std::string& league) { return StartsWith(league, "WOMEN_"); }
+bool IsEuro(const std::string& league) { return LeagueOf(league).Euro(); }
 
-bool IsEuro(const std::string& league) { return league == "EURO" || league == "WOMEN_EURO"; }
+bool IsTop(const std::string& league) { return LeagueIsTop(league); }
 
-bool IsTop(const std::string& league) { return league == "TOP_LEAGUE" || league == "WOMEN_TOP_LEAGUE"; }
-
+// Every men's league but the national teams (a farm, junior or college code
+// outside the table too); of the women's, the table's own but the minor and
+// national ones.
 bool MayBeReconsidered(const std::string& league) {
-    static const std::set<std::string> named = {"WOMEN_JUNIOR_TIER_1", "WOMEN_COLLEGE_TIER_1", "WOMEN_COLLEGE_TIER_2",
-                                                "WOMEN_EURO",          "WOMEN_TOP_LEAGUE",     "TOP_LEAGUE",
-                                                "EURO",                "OTHER"};
-    return named.count(league) > 0 || StartsWith(league, "JUNIOR") || StartsWith(league, "COLLEGE") ||
-           StartsWith(league, "FARM_LEAGUE");
+    const LeagueRow& row = LeagueOf(league);
+    if (row.kind == LeagueKind::Unknown || row.kind == LeagueKind::National) return false;
+    return !row.women || (!row.code.empty() && row.kind != LeagueKind::Other);
 }
 
 int32_t OldestAge(const std::string& league) { return AgeBandFor(league, false).maximum; }
@@ -82,9 +80,8 @@ bool ShouldConsiderMove(const MovementInputs& in) {
     }
     for (const std::string& league : LadderOf(in)) {
         if (league == in.league) break;
-        if (league != "TOP_LEAGUE" && league != "WOMEN_TOP_LEAGUE" && league != "FARM_LEAGUE_TIER_1" &&
-            league != "FARM_LEAGUE_TIER_2")
-            continue;
+        const LeagueRow& row = LeagueOf(league);
+        if (!row.Top() && !row.IsFarmTier(1) && !row.IsFarmTier(2)) continue;
         if (!AgeBandFor(league, false).Fits(in.age)) continue;
         if (LeagueIsProfessional(league) && !in.drafted && !ownPro) continue;
         if (BandFor(league, in.isGoalie).regular <= in.overall) return true;
@@ -126,9 +123,10 @@ std::string DecideDestination(const MovementInputs& in) {
             }
         }
     }
-    if (!IsWomen(in.league) && IsJuniorLeague(in.league) && result == "EURO" && in.nationality < 2) {
+    if (!IsWomen(in.league) && IsJuniorLeague(in.league) && LeagueOf(result).Is(LeagueKind::Euro, false) &&
+        in.nationality < 2) {
         for (const std::string* c : candidates) {
-            if (*c != "COLLEGE_TIER_1") continue;
+            if (!LeagueOf(*c).Is(LeagueKind::College, false, 1)) continue;
             result = *c;
             break;
         }
@@ -253,8 +251,8 @@ struct Pass {
 
     std::string FindClub(const std::string& destination, bool goalie, const std::string& holder) {
         if (!holder.empty()) {
-            const std::string holderLeague = LeagueForTeam(holder);
-            if ((holderLeague == "FARM_LEAGUE_TIER_1" || holderLeague == "FARM_LEAGUE_TIER_2") && IsTop(destination))
+            const LeagueRow& holderLeague = LeagueOf(LeagueForTeam(holder));
+            if ((holderLeague.IsFarmTier(1) || holderLeague.IsFarmTier(2)) && IsTop(destination))
                 return "";
         }
         if (LeagueIsProfessional(destination)) {

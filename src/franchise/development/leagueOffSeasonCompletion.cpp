@@ -11,7 +11,6 @@
 #include "franchise/franchiseContracts.h"
 #include "franchise/franchiseLog.h"
 #include "franchise/jerseyNumbers.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/market/freeAgentPool.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/season/rosterSnapshots.h"
@@ -23,8 +22,6 @@
 namespace {
 
 constexpr uint32_t kGolden = 2654435761u;
-
-bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 template <class Entry>
 void Rename(Entry& entry, const std::string& club, uint32_t seed, std::set<std::string>& usedNames) {
@@ -54,7 +51,7 @@ void FillMainSkaters(Franchise& franchise, const LeagueOffSeasonPlan& plan, cons
         if (PullSkaterFromChain(franchise, *roster, plan.affiliations, club, league, defence, false, year, plan.day,
                                 true))
             continue;
-        if (StartsWith(league, "WOMEN_")) {
+        if (IsWomenLeague(league)) {
             const AgeBand ages = AgeBandFor(league, false);
             const WomanFound found =
                 FindEligibleWomanForRoster(franchise, plan.affiliations, club, defence, BandFor(league, false).floor,
@@ -188,13 +185,13 @@ FranchiseGoalie MakeUniqueGoalie(const LeagueOffSeasonPlan& plan, const std::str
 }
 
 bool TurnsOverYearly(const std::string& league) {
-    return StartsWith(league, "JUNIOR") || StartsWith(league, "COLLEGE") || league == "WOMEN_JUNIOR_TIER_1" ||
-           league == "WOMEN_COLLEGE_TIER_1" || league == "WOMEN_COLLEGE_TIER_2";
+    const LeagueRow& row = LeagueOf(league);
+    return (row.Junior() || row.College()) && (!row.women || row.tier > 0);
 }
 
 void CapNewcomerOverall(SkaterRatings& ratings, int age, const std::string& league) {
-    if (league == "TOP_LEAGUE" || league == "WOMEN_TOP_LEAGUE" || age > 22) return;
-    const float cap = (StartsWith(league, "WOMEN") ? 57.0f : 60.0f) + 2.35f * static_cast<float>(age - 16);
+    if (LeagueIsTop(league) || age > 22) return;
+    const float cap = (IsWomenLeague(league) ? 57.0f : 60.0f) + 2.35f * static_cast<float>(age - 16);
     const int overall = SkaterOverall(ratings);
     if (static_cast<float>(overall) <= cap) return;
     const int target = std::max(0, static_cast<int>(cap + (static_cast<float>(overall) - cap) * 0.5f + 0.5f));

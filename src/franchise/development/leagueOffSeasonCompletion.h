@@ -36,8 +36,8 @@ IntakeOutcome AgeOutAndRefill(FranchiseRoster& roster, const std::string& club, 
                               uint64_t& mintCounter, uint32_t seed, const OffSeasonSkaterFactory& makeSkater,
                               const OffSeasonGoalieFactory& makeGoalie);
 
-// Amateur clubs for the yearly turnover: leagues beginning "JUNIOR" or
-// "COLLEGE", and the women's junior tier 1 and two college tiers.
+// Amateur clubs for the yearly turnover: the junior and college leagues of
+// the table, and a men's code outside it that begins "JUNIOR" or "COLLEGE".
 bool TurnsOverYearly(const std::string& league);
 
 // Holds a young newcomer's overall near what his age allows outside the top

@@ -5,7 +5,6 @@
 
 #include "franchise/franchise.h"
 #include "franchise/franchiseLog.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/livingPlayer.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"
@@ -192,9 +191,10 @@ bool AcceptLoanRequest(Franchise& franchise, const IncomingLoan& request, int32_
 
 bool LoanCrowdSurplusToEuro(Franchise& franchise, const std::string& owner, uint64_t playerKey, int32_t seasonYear,
                             int32_t day, CapSwitch capSwitch) {
-    const std::string ownerLeague = LeagueForTeam(owner);
-    const char* target = ownerLeague == "TOP_LEAGUE" ? "EURO" : ownerLeague == "WOMEN_TOP_LEAGUE" ? "WOMEN_EURO" : nullptr;
-    if (target == nullptr || playerKey == 0) return false;
+    // A top club lends to the European league of its gender.
+    const LeagueRow& ownerLeague = LeagueOf(LeagueForTeam(owner));
+    const std::string target(ownerLeague.Top() ? LeagueCodeOf(LeagueKind::Euro, ownerLeague.women) : "");
+    if (target.empty() || playerKey == 0) return false;
     const FranchiseRoster* roster = WorldRosterFor(franchise, owner);
     if (roster == nullptr) return false;
     int32_t age = 0;
@@ -245,7 +245,7 @@ int EndLoansWhenPlayoffsEnd(Franchise& franchise, const std::string& league, int
     for (const Loan& loan : franchise.loans) {
         const std::string borrowerLeague = LeagueForTeam(loan.borrower);
         if (borrowerLeague != league) continue;
-        if (borrowerLeague == "FARM_LEAGUE_TIER_1" && LeagueForTeam(loan.owner) == "FARM_LEAGUE_TIER_2") continue;
+        if (LeagueOf(borrowerLeague).IsFarmTier(1) && LeagueOf(LeagueForTeam(loan.owner)).IsFarmTier(2)) continue;
         keys.push_back(loan.playerKey);
     }
     int ended = 0;

@@ -9,7 +9,6 @@
 #include "franchise/franchiseContracts.h"
 #include "franchise/franchiseLeagueRules.h"
 #include "franchise/franchiseLog.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/market/signing.h"
 #include "franchise/rightsIndex.h"
 #include "franchise/rosterLookups.h"
@@ -18,22 +17,6 @@
 #include "league/leagueRules.h"
 
 namespace {
-
-struct DisplaceMinimum {
-    const char* league;
-    int32_t skater;
-    int32_t goalie;
-};
-
-constexpr DisplaceMinimum kDisplaceMinimums[] = {
-    {"TOP_LEAGUE", 71, 73},          {"FARM_LEAGUE_TIER_1", 57, 55},   {"FARM_LEAGUE_TIER_2", 51, 49},
-    {"FARM_LEAGUE_TIER_3", 44, 42},  {"FARM_LEAGUE_TIER_4", 39, 36},   {"JUNIOR_TIER_1", 38, 36},
-    {"JUNIOR_TIER_2", 32, 29},       {"COLLEGE_TIER_1", 45, 42},       {"COLLEGE_TIER_2", 38, 35},
-    {"EURO", 51, 49},                {"OTHER", 37, 35},                {"INTL", 51, 49},
-    {"WOMEN_TOP_LEAGUE", 67, 65},    {"WOMEN_JUNIOR_TIER_1", 35, 32},  {"WOMEN_EURO", 48, 44},
-    {"WOMEN_COLLEGE_TIER_1", 42, 37}, {"WOMEN_COLLEGE_TIER_2", 36, 32}, {"WOMEN_OTHER", 34, 30},
-    {"WOMEN_INTL", 47, 45},
-};
 
 struct Candidate {
     uint64_t key = 0;
@@ -80,12 +63,12 @@ bool ReadyForOrganisation(const Franchise& franchise, const AffiliationMap& affi
     if (c.holder.empty()) return false;
     const DraftRight* right = FirstRightOf(franchise, c.key);
     if (LeagueIsProfessional(c.league)) {
-        if (right == nullptr || !IsXtopLeague(LeagueForTeam(right->holder)) || right->draftYear <= 0 ||
+        if (right == nullptr || !LeagueIsTop(LeagueForTeam(right->holder)) || right->draftYear <= 0 ||
             static_cast<int64_t>(year) - right->draftYear > 4 || c.age > 24)
             return false;
     }
     const std::string holderLeague = LeagueForTeam(c.holder);
-    if (holderLeague == "WOMEN_TOP_LEAGUE") {
+    if (LeagueOf(holderLeague).Is(LeagueKind::Top, true)) {
         c.destinationLeague = "WOMEN_TOP_LEAGUE";
     } else if (IsWomenLeague(holderLeague)) {
         return false;
@@ -176,11 +159,7 @@ bool MoveIntoSquad(Franchise& franchise, uint64_t key, const std::string& curren
 
 }  // namespace
 
-int32_t ProspectDisplaceMinimum(const std::string& league, bool goalie) {
-    for (const DisplaceMinimum& m : kDisplaceMinimums)
-        if (league == m.league) return goalie ? m.goalie : m.skater;
-    return 0;
-}
+int32_t ProspectDisplaceMinimum(const std::string& league, bool goalie) { return BandFor(league, goalie).regular; }
 
 bool PlaceProspect(Franchise& franchise, const AffiliationMap& affiliations, uint64_t key, bool isGoalie,
                    int32_t overall, PositionGroup group, const std::string& currentClub, Squad squad,
@@ -251,7 +230,7 @@ void SignDraftedProspects(Franchise& franchise, const AffiliationMap& affiliatio
         clubs.insert(std::lower_bound(clubs.begin(), clubs.end(), userClub), userClub);
     for (const std::string& club : clubs) {
         const std::string league = LeagueForTeam(club);
-        if (league == "TOP_LEAGUE" || league == "WOMEN_TOP_LEAGUE") continue;
+        if (LeagueIsTop(league)) continue;
         if (const FranchiseRoster* r = RosterForClub(franchise, club)) CollectFrom(*r, club, all);
     }
     for (const FranchisePlayer& p : franchise.freeAgentPool.mainSkaters)

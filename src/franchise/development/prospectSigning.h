@@ -17,7 +17,7 @@ struct Franchise;
 struct AffiliationMap;
 
 // The overall a prospect needs to take a main-squad place from someone in the
-// league; 0 for a league the table lacks.
+// league: the regular value of its band; 0 for a code outside the table.
 int32_t ProspectDisplaceMinimum(const std::string& league, bool goalie);
 
 // Places every ready computer-club prospect and refills the franchise's

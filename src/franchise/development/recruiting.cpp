@@ -7,7 +7,6 @@
 
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/market/signing.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"
@@ -20,7 +19,7 @@ constexpr int32_t kOrganisationPlaces = 26;
 // Junior and European clubs of the franchise's gender supply recruits.
 bool SuppliesRecruits(const std::string& clubLeague, bool women) {
     if (IsWomenLeague(clubLeague) != women) return false;
-    return IsJuniorLeague(clubLeague) || clubLeague == "EURO" || clubLeague == "WOMEN_EURO";
+    return IsJuniorLeague(clubLeague) || LeagueOf(clubLeague).Euro();
 }
 
 std::string StyleOf(Archetype archetype) {

@@ -15,7 +15,6 @@
 #include "franchise/franchiseLeagueRules.h"
 #include "franchise/franchiseLog.h"
 #include "franchise/jerseyNumbers.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/market/cpuSignings.h"
 #include "franchise/market/releases.h"
 #include "franchise/market/waiverProtection.h"
@@ -196,8 +195,8 @@ struct Pass {
         const bool seasonOn = season.schedule.empty() || season.nextGame < static_cast<int32_t>(season.schedule.size());
         const bool pending = std::any_of(franchise.waivers.begin(), franchise.waivers.end(),
                                          [&](const PendingWaiver& w) { return w.playerKey == who.key; });
-        if (franchise.league == "TOP_LEAGUE" && seasonOn && !IsEntryLevel(contract) && IsXtopLeague(league) &&
-            !TopMinutesOnParent(franchise, who.key, tier1, club) && !pending)
+        if (LeagueOf(franchise.league).Is(LeagueKind::Top, false) && seasonOn && !IsEntryLevel(contract) &&
+            LeagueIsTop(league) && !TopMinutesOnParent(franchise, who.key, tier1, club) && !pending)
             franchise.waivers.push_back({who.key, tier1, club, day});
     }
 
@@ -209,7 +208,8 @@ struct Pass {
         const std::vector<std::string> userFarm = FarmTabClubsFor(affiliations, franchise.playerTeam);
         if (std::find(userFarm.begin(), userFarm.end(), club) != userFarm.end()) return;
         std::set<uint64_t> protectedKeys = CpuProtectedKeys(franchise, roster, club);
-        if (league != "FARM_LEAGUE_TIER_1") {
+        const LeagueRow& row = LeagueOf(league);
+        if (!row.IsFarmTier(1)) {
             for (const Loan& loan : franchise.loans)
                 if (loan.borrower == club) protectedKeys.insert(loan.playerKey);
             for (const auto* list : {&roster.mainSkaters, &roster.scratchedSkaters})
@@ -218,10 +218,8 @@ struct Pass {
                     if (!holder.empty() && holder != club) protectedKeys.insert(p.player.key);
                 }
         }
-        const char* next = league == "FARM_LEAGUE_TIER_2"   ? "FARM_LEAGUE_TIER_3"
-                           : league == "FARM_LEAGUE_TIER_3" ? "FARM_LEAGUE_TIER_4"
-                                                            : nullptr;
-        const bool farm = league.rfind("FARM_LEAGUE", 0) == 0;
+        const std::string next = row.IsFarmTier(2) || row.IsFarmTier(3) ? std::string(row.farmBelow) : "";
+        const bool farm = row.Farm();
         // Each turn moves, releases or protects one player, so the loop ends.
         while (OrganisationCount(roster) > cap) {
             const DemotableSkater who = LowestDemotableOnTeam(roster, protectedKeys);
@@ -232,7 +230,7 @@ struct Pass {
                 for (const FranchisePlayer& p : *list)
                     if (p.player.key == who.key) age = p.player.age;
             bool gone = false;
-            if (league == "FARM_LEAGUE_TIER_1") {
+            if (row.IsFarmTier(1)) {
                 const std::string holder = RightsHolder(franchise, who.key);
                 const std::string target = T1Affiliate(affiliations, holder) == club ? T2Affiliate(affiliations, holder)
                                                                                     : T2ForT1Club(affiliations, club);
@@ -245,7 +243,7 @@ struct Pass {
                     gone = ReleaseCrowdSurplus(franchise, club, who.key, year, day);
                 }
             } else if (farm) {
-                if (next != nullptr && age >= AgeBandFor(next, false).minimum) {
+                if (!next.empty() && age >= AgeBandFor(next, false).minimum) {
                     const int nextCap = OrgRosterCapFor(next);
                     std::string destination;
                     int fewest = 0;
@@ -448,7 +446,7 @@ int NormalizeRoster(Franchise& franchise, const AffiliationMap& affiliations, co
 namespace {
 
 int LadderRank(const std::string& league, bool absentIsLength) {
-    const bool women = league.rfind("WOMEN_", 0) == 0;
+    const bool women = IsWomenLeague(league);
     const auto& ladder = LeagueLadderFor(absentIsLength ? women : true);
     const auto it = std::find(ladder.begin(), ladder.end(), league);
     if (it == ladder.end()) return absentIsLength ? static_cast<int>(ladder.size()) : -1;
@@ -462,7 +460,7 @@ void RepairAllRosters(Franchise& franchise, const AffiliationMap& affiliations, 
     std::vector<std::pair<int, std::string>> lower, upper;
     ForEachWorldRoster(franchise, [&](const std::string& club, const FranchiseRoster&) {
         const std::string league = LeagueForTeam(club);
-        if (LeagueIsTop(league) || league.rfind("FARM_LEAGUE", 0) == 0) {
+        if (LeagueIsProfessional(league)) {
             upper.emplace_back(LadderRank(league, true), club);
         } else {
             lower.emplace_back(1 + LadderRank(league, false), club);
@@ -479,7 +477,7 @@ void RepairAllRosters(Franchise& franchise, const AffiliationMap& affiliations, 
     };
     for (const auto& [rank, club] : lower) run(club, false);
     const std::string& userLeague = franchise.league;
-    const bool userCover = LeagueIsProfessional(userLeague) || userLeague == "EURO" || userLeague == "WOMEN_EURO";
+    const bool userCover = LeagueIsProfessional(userLeague) || LeagueOf(userLeague).Euro();
     RepairRoster(franchise, affiliations, franchise.playerTeam, franchise.roster, day, userCover, usedNames, capSwitch,
                  &clubsByLeague);
     for (const auto& [rank, club] : upper) run(club, false);

@@ -6,14 +6,13 @@
 #include "franchise/contract.h"
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/rosterMoves.h"
 #include "franchise/rosterWalk.h"
 #include "league/leagueRules.h"
 
 namespace {
 
-bool IsWomenClubLeague(const std::string& league) { return league.rfind("WOMEN_", 0) == 0; }
+bool IsWomenClubLeague(const std::string& league) { return IsWomenLeague(league); }
 
 int LadderPosition(const std::string& league) {
     const auto& ladder = LeagueLadderFor(true);

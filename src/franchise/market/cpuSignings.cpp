@@ -7,7 +7,6 @@
 
 #include "franchise/affiliations.h"
 #include "franchise/franchise.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/market/freeAgentPool.h"
 #include "franchise/market/marketSalary.h"
 #include "franchise/market/restrictedFreeAgents.h"
@@ -19,12 +18,10 @@
 
 namespace {
 
-// The tier number of "FARM_LEAGUE_TIER_<n>"; 0 for any other code.
+// The tier of a farm league (1 is the highest); 0 for any other code.
 int FarmTier(const std::string& league) {
-    static const std::string kPrefix = "FARM_LEAGUE_TIER_";
-    if (league.rfind(kPrefix, 0) != 0 || league.size() != kPrefix.size() + 1) return 0;
-    const char digit = league.back();
-    return digit >= '1' && digit <= '9' ? digit - '0' : 0;
+    const LeagueRow& row = LeagueOf(league);
+    return row.Farm() ? row.tier : 0;
 }
 
 // A player listed with a club of another league may come up, never down:
@@ -80,7 +77,7 @@ int SignCpuFreeAgents(Franchise& f, const AffiliationMap& affiliations, int32_t 
     // The clubs' buried minor-league pay for the cap questions, rebuilt after
     // a move that touches a farm club.
     BuriedMinors buried(f);
-    const bool farmLeague = league.rfind("FARM_LEAGUE", 0) == 0;
+    const bool farmLeague = LeagueOf(league).Farm();
     std::vector<Pick> skaters, goalies;
     // Read where they stand: the pass needs a few numbers of each, not copies.
     for (const FreeAgentCandidateRef& c : FreeAgentCandidateRefs(f, year, false, index)) {
@@ -96,7 +93,7 @@ int SignCpuFreeAgents(Franchise& f, const AffiliationMap& affiliations, int32_t 
             const FreeAgentWorldIndex::Player* where = index.Find(p.key);
             const std::string& listed = where ? index.ClubLeague(where->whereabouts) : LeagueForTeam(*c.club);
             p.listedAllows = ListedClubAllows(listed, league);
-            p.listedFarm = listed.rfind("FARM_LEAGUE", 0) == 0;
+            p.listedFarm = LeagueOf(listed).Farm();
         }
         (isGoalie ? goalies : skaters).push_back(p);
     }

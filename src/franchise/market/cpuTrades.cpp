@@ -6,7 +6,6 @@
 #include <unordered_set>
 
 #include "franchise/franchise.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/market/tradeExecution.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"
@@ -16,7 +15,6 @@
 
 namespace {
 
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 // One step, then an index into a list of n entries.
 size_t Draw(uint32_t& state, size_t n) {
@@ -70,10 +68,10 @@ int32_t MostNeededGroup(const TeamNeeds& n) {
 }
 
 std::vector<std::string> EligibleCpuClubs(const Franchise& f) {
-    const bool women = StartsWith(f.league, "WOMEN_");
+    const bool women = IsWomenLeague(f.league);
     std::set<std::string> leagues;
     for (const std::string& code : LeagueOrder())
-        if (StartsWith(code, "WOMEN_") == women) leagues.insert(code);
+        if (IsWomenLeague(code) == women) leagues.insert(code);
     std::vector<std::string> clubs;
     for (const auto& [club, roster] : f.clubRosters) {
         if (club == f.playerTeam) continue;

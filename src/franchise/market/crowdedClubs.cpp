@@ -8,7 +8,6 @@
 #include "franchise/development/loans.h"
 #include "franchise/development/rosterNormalisation.h"
 #include "franchise/franchise.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/market/cpuTrades.h"
 #include "franchise/market/releases.h"
 #include "franchise/market/tradeExecution.h"
@@ -26,7 +25,7 @@ constexpr int kMaxLoansPerClub = 3;
 constexpr int kMaxCrowdPasses = 32;
 constexpr size_t kMaxSweeteners = 3;
 
-bool TopLeagueClub(const std::string& league) { return league == "TOP_LEAGUE" || league == "WOMEN_TOP_LEAGUE"; }
+bool TopLeagueClub(const std::string& league) { return LeagueIsTop(league); }
 
 const Season* SeasonOfLeague(const Franchise& franchise, const std::string& league) {
     if (franchise.league == league) return &franchise.season;
@@ -171,7 +170,8 @@ int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32
     lookups.buried = &buried;
     for (const std::string& club : clubs) {
         const std::string league = LeagueForTeam(club);
-        if (europeanSeasonCheck && PlayedThrough(franchise, league == "WOMEN_TOP_LEAGUE" ? "WOMEN_EURO" : "EURO"))
+        const bool womenTop = LeagueOf(league).Is(LeagueKind::Top, true);
+        if (europeanSeasonCheck && PlayedThrough(franchise, std::string(LeagueCodeOf(LeagueKind::Euro, womenTop))))
             continue;
         for (int made = 0; made < kMaxLoansPerClub; ++made) {
             const FranchiseRoster* roster = WorldRosterFor(franchise, club);

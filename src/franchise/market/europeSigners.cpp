@@ -4,7 +4,6 @@
 #include "franchise/affiliations.h"
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/market/cpuSignings.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rightsIndex.h"
@@ -14,7 +13,6 @@
 
 namespace {
 
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 int OverallOf(const FranchisePlayer& p) { return SkaterOverallOf(p); }
 int OverallOf(const FranchiseGoalie& g) { return GoalieOverallOf(g); }
@@ -34,7 +32,7 @@ bool RightsAllow(const Franchise& f, const AffiliationMap& affiliations, const s
     const DraftRight* right = FirstRightOf(f, key);
     if (right == nullptr || right->holder.empty()) return true;
     const std::string holderLeague = LeagueForTeam(right->holder);
-    if (holderLeague == "EURO" || holderLeague == "WOMEN_EURO") return false;
+    if (LeagueOf(holderLeague).Euro()) return false;
     return right->holder == club;
 }
 
@@ -45,7 +43,7 @@ bool BestInEurope(Franchise& f, const AffiliationMap& affiliations, const std::s
     const FranchiseRoster* signing = RosterForClub(f, club);
     if (!signing) return false;
     const std::string league = LeagueForTeam(club);
-    const std::string europe = StartsWith(league, "WOMEN_") ? "WOMEN_EURO" : "EURO";
+    const std::string europe(LeagueCodeOf(LeagueKind::Euro, IsWomenLeague(league)));
     const int youngest = AgeBandFor(league, false).minimum;
     const LeagueFinances finances = LeagueFinancesFor(f, league);
     int64_t room = kUnlimitedCapRoom;

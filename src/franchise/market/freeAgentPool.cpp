@@ -6,7 +6,6 @@
 #include <type_traits>
 
 #include "franchise/franchise.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/livingPlayer.h"
 #include "franchise/rightsIndex.h"
 #include "franchise/rosterWalk.h"
@@ -14,8 +13,6 @@
 
 namespace {
 
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 template <class Entry>
 constexpr bool kIsGoalie = std::is_same_v<std::remove_const_t<Entry>, FranchiseGoalie>;
@@ -47,13 +44,14 @@ struct Found {
 
 // Steps 7 to 11 of the test: the league and age rules.
 bool PassesLeagueAndAge(const std::string& league, const Found& p) {
-    if (Contains(league, "JUNIOR") || Contains(league, "COLLEGE")) return false;
+    const LeagueRow& row = LeagueOf(league);
+    if (row.amateur) return false;
     const int32_t age = p.age < 0 ? 0 : p.age;
-    if (LeagueIsDraftProducing(league) && age < (StartsWith(league, "WOMEN_") ? 20 : 18)) return false;
+    if (row.draftProducing && age < (row.women ? 20 : 18)) return false;
     if (p.age < 20 && !p.drafted) return false;
     if (!p.anyRight && p.proGames <= 0) {
-        if (league == "EURO" && p.age >= 18 && p.age <= 21) return false;
-        if (league == "WOMEN_EURO" && p.age >= 20 && p.age <= 22) return false;
+        if (row.Is(LeagueKind::Euro, false) && p.age >= 18 && p.age <= 21) return false;
+        if (row.Is(LeagueKind::Euro, true) && p.age >= 20 && p.age <= 22) return false;
     }
     return true;
 }

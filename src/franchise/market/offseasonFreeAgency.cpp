@@ -14,7 +14,6 @@
 #include "franchise/franchiseContracts.h"
 #include "franchise/franchiseLeagueRules.h"
 #include "franchise/franchiseLog.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/market/contractOffer.h"
 #include "franchise/market/freeAgentPool.h"
 #include "franchise/market/gmArchetype.h"
@@ -29,11 +28,8 @@
 
 namespace {
 
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
-bool IsJunior(const std::string& league) { return StartsWith(league, "JUNIOR") || StartsWith(league, "WOMEN_JUNIOR"); }
-bool IsCollegeCode(const std::string& league) {
-    return StartsWith(league, "COLLEGE") || StartsWith(league, "WOMEN_COLLEGE");
-}
+bool IsJunior(const std::string& league) { return IsJuniorLeague(league); }
+bool IsCollegeCode(const std::string& league) { return IsCollegeLeague(league); }
 
 // A club of a league's list and its world roster, found once: no club
 // leaves the world during a call, so the roster stays where it was; one
@@ -111,7 +107,8 @@ std::vector<std::string> ClubsThatTake(const Franchise& f, const AffiliationMap&
     auto h = m.holder.find(x.key);
     const std::string holder = h == m.holder.end() ? std::string() : h->second;
     const std::string holderLeague = holder.empty() ? std::string() : LeagueForTeam(holder);
-    if ((holderLeague == "FARM_LEAGUE_TIER_1" || holderLeague == "FARM_LEAGUE_TIER_2") && LeagueIsTop(league))
+    const LeagueRow& holderRow = LeagueOf(holderLeague);
+    if ((holderRow.IsFarmTier(1) || holderRow.IsFarmTier(2)) && LeagueIsTop(league))
         return clubs;
     bool orgPath = false;
     if (LeagueIsProfessional(league)) {
@@ -126,7 +123,8 @@ std::vector<std::string> ClubsThatTake(const Franchise& f, const AffiliationMap&
     if (!orgPath) {
         auto listed = m.clubsByLeague.find(league);
         if (listed != m.clubsByLeague.end()) {
-            const bool lowFarm = !x.goalie && (league == "FARM_LEAGUE_TIER_3" || league == "FARM_LEAGUE_TIER_4");
+            const LeagueRow& row = LeagueOf(league);
+            const bool lowFarm = !x.goalie && (row.IsFarmTier(3) || row.IsFarmTier(4));
             int64_t best = 0;
             for (const ListedClub& listedClub : listed->second) {
                 const std::string& club = listedClub.id;
@@ -158,12 +156,12 @@ std::vector<std::string> ClubsThatTake(const Franchise& f, const AffiliationMap&
 
 std::vector<std::string> DestinationClubs(const Franchise& f, const AffiliationMap& aff, const Market& m,
                                           const Facts& x) {
-    for (const std::string& league : LeagueLadderFor(StartsWith(f.league, "WOMEN"))) {
+    for (const std::string& league : LeagueLadderFor(IsWomenLeague(f.league))) {
         if (!AgeBandFor(league, false).Fits(x.age)) continue;
         if ((IsJunior(league) || IsCollegeLeague(league)) && x.proGames > 0) continue;
-        if ((league == "EURO" || league == "WOMEN_EURO") && !(x.nationality > 1 || x.age >= 20)) continue;
-        if (LeagueIsProfessional(league) && x.age < 20 && !m.drafted.count(x.key) &&
-            league != "FARM_LEAGUE_TIER_3" && league != "FARM_LEAGUE_TIER_4")
+        const LeagueRow& row = LeagueOf(league);
+        if (row.Euro() && !(x.nationality > 1 || x.age >= 20)) continue;
+        if (row.Professional() && x.age < 20 && !m.drafted.count(x.key) && !row.IsFarmTier(3) && !row.IsFarmTier(4))
             continue;
         if (IsCollegeCode(league)) {
             if (m.graduated.count(x.key)) continue;
@@ -194,7 +192,7 @@ public:
     void Moved(const std::string& from, const std::string& to) {
         payroll_.erase(from);
         payroll_.erase(to);
-        if (!StartsWith(LeagueForTeam(from), "FARM_LEAGUE") && !StartsWith(LeagueForTeam(to), "FARM_LEAGUE")) return;
+        if (!LeagueOf(LeagueForTeam(from)).Farm() && !LeagueOf(LeagueForTeam(to)).Farm()) return;
         for (auto it = payroll_.begin(); it != payroll_.end();)
             it = LeagueIsTop(LeagueForTeam(it->first)) ? payroll_.erase(it) : std::next(it);
     }

@@ -8,7 +8,6 @@
 #include "franchise/collegeEligibility.h"
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/market/cpuSignings.h"
 #include "franchise/market/marketSalary.h"
 #include "franchise/market/restrictedFreeAgents.h"
@@ -19,12 +18,7 @@
 
 namespace {
 
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
-
-bool AgeBandedLeague(const std::string& league) {
-    return StartsWith(league, "JUNIOR") || StartsWith(league, "COLLEGE") || league == "WOMEN_JUNIOR_TIER_1" ||
-           league == "WOMEN_COLLEGE_TIER_1" || league == "WOMEN_COLLEGE_TIER_2";
-}
+bool AgeBandedLeague(const std::string& league) { return IsJuniorLeague(league) || IsCollegeLeague(league); }
 
 int OverallOf(const FranchisePlayer& p) { return SkaterOverallOf(p); }
 int OverallOf(const FranchiseGoalie& g) { return GoalieOverallOf(g); }

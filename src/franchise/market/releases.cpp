@@ -6,7 +6,6 @@
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
 #include "franchise/franchiseLog.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"
 #include "league/leagueRules.h"
@@ -22,7 +21,6 @@ bool TakeFrom(std::vector<Entry>& list, uint64_t key, Entry& out) {
     return true;
 }
 
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 template <class Line>
 bool PlayedForUser(const std::vector<Line>& lines, const std::string& club, const std::string& name) {
@@ -57,7 +55,7 @@ bool ClubMayReleasePlayer(const Franchise& f, const std::string& club, uint64_t 
 
 void RecordMidSeasonDeparture(Franchise& f, uint64_t key, const std::string& name, const std::string& position,
                               int32_t value, AlumniReason reason, int32_t year) {
-    if (StartsWith(f.league, "JUNIOR") || StartsWith(f.league, "WOMEN_JUNIOR") || IsCollegeLeague(f.league)) {
+    if (IsJuniorLeague(f.league) || IsCollegeLeague(f.league)) {
         if (name.empty()) return;
         const SeasonStatTable* stats = SeasonStatsForLeague(f, f.league);
         if (!stats) return;

@@ -14,7 +14,6 @@
 
 namespace {
 
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 bool Expiring(const Contract& c) { return c.years == 1 && !IsEmergency(c); }
 bool Young(int32_t age, int32_t seasons) { return age <= 26 && seasons <= 6; }
@@ -105,7 +104,7 @@ int AiResignVeterans(Franchise& f, const std::vector<std::string>& clubs, int32_
     for (const std::string& club : clubs) {
         if (club == f.playerTeam) continue;
         const std::string league = LeagueForTeam(club);
-        if (league != "TOP_LEAGUE" && league != "WOMEN_TOP_LEAGUE") continue;
+        if (!LeagueIsTop(league)) continue;
         FranchiseRoster* roster = RosterForClub(f, club);
         if (!roster) continue;
         const LeagueFinances finances = LeagueFinancesFor(f, league);
@@ -180,7 +179,7 @@ bool EntryFor(const Franchise& f, const Entry& e, const std::string& position, b
     const auto loan = std::find_if(f.loans.begin(), f.loans.end(), [&](const Loan& l) { return l.playerKey == entry.key; });
     if (loan != f.loans.end()) {
         entry.lock = loan->borrower == f.playerTeam ? 2 : 0;
-    } else if (StartsWith(LeagueForTeam(f.playerTeam), "FARM_LEAGUE")) {
+    } else if (LeagueOf(LeagueForTeam(f.playerTeam)).Farm()) {
         for (const DraftRight& r : f.draftRights) {
             if (r.playerKey != entry.key) continue;
             if (!r.holder.empty() && r.holder != f.playerTeam && LeagueIsTop(LeagueForTeam(r.holder))) entry.lock = 1;
@@ -217,7 +216,7 @@ void ForEachOrgPlayerInTheMinors(const Franchise& f, const AffiliationMap& affil
         if (r.holder == f.playerTeam || (!second.empty() && r.holder == second)) holders.emplace(r.playerKey, r.holder);
     if (holders.empty() || !visit) return;
     ForEachWorldRoster(f, [&](const std::string& club, const FranchiseRoster& roster) {
-        if (!StartsWith(LeagueForTeam(club), "FARM_LEAGUE")) return;
+        if (!LeagueOf(LeagueForTeam(club)).Farm()) return;
         for (Squad s : kSquadOrder)
             for (const FranchisePlayer& p : SkatersOf(roster, s)) {
                 auto it = holders.find(p.player.key);
@@ -234,8 +233,7 @@ void ForEachOrgPlayerInTheMinors(const Franchise& f, const AffiliationMap& affil
 std::vector<ExpiringEntry> CollectExpiring(const Franchise& f, const AffiliationMap& affiliations) {
     std::vector<ExpiringEntry> out;
     const std::string& league = f.league;
-    if (!LeagueIsTop(league) && !StartsWith(league, "FARM_LEAGUE") && league != "EURO" && league != "WOMEN_EURO")
-        return out;
+    if (!LeagueIsProfessional(league) && !LeagueOf(league).Euro()) return out;
     ForEachEntry(f.roster, [&](const auto& e) {
         ExpiringEntry entry;
         if (ExpiringEntryFor(f, e, entry)) out.push_back(std::move(entry));

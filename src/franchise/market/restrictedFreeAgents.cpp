@@ -8,7 +8,6 @@
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
 #include "franchise/franchiseLog.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/livingPlayer.h"
 #include "franchise/market/contractOffer.h"
 #include "franchise/rosterLookups.h"
@@ -19,7 +18,6 @@
 
 namespace {
 
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 int32_t ToInt(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
@@ -152,7 +150,7 @@ bool MayPassOverContestedRfa(const Franchise& f, uint64_t key, const std::string
     if (!FindLivingPlayer(f, key, identity)) return true;
     const std::string league = LeagueForTeam(club);
     if (IsCollegeLeague(league)) return true;
-    if ((Contains(league, "JUNIOR") || Contains(league, "COLLEGE")) && identity.age <= 22) return true;
+    if (LeagueIsAmateur(league) && identity.age <= 22) return true;
     const OfferedDeal deal = OfferedDealFor(f, club, identity.overall, identity.age, key, year,
                                             StandingsForLeague(f, league), 0, 0, 0, false);
     if (!deal.valid) return true;

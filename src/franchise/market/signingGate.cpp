@@ -6,7 +6,6 @@
 #include "franchise/collegeEligibility.h"
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/market/contractOffer.h"
 #include "franchise/market/freeAgentPool.h"
 #include "franchise/market/marketSalary.h"
@@ -17,17 +16,12 @@
 
 namespace {
 
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 int32_t LastSeasonOf(int year, int64_t years) {
     return static_cast<int32_t>(std::clamp<int64_t>(int64_t{year} + years - 1, INT32_MIN, INT32_MAX));
 }
 
-bool AmateurClubLeague(const std::string& league) {
-    return StartsWith(league, "JUNIOR") || StartsWith(league, "COLLEGE") || league == "WOMEN_JUNIOR_TIER_1" ||
-           league == "WOMEN_COLLEGE_TIER_1" || league == "WOMEN_COLLEGE_TIER_2";
-}
+bool AmateurClubLeague(const std::string& league) { return IsJuniorLeague(league) || IsCollegeLeague(league); }
 
 const Contract* PoolContract(const Franchise& f, uint64_t key) {
     for (const FranchisePlayer& p : f.freeAgentPool.mainSkaters)
@@ -80,7 +74,7 @@ SigningTerms SigningTermsFor(const Franchise& f, const std::string& club, int ov
     Contract& c = terms.contract;
     c = Contract{};
     c.firstSeason = year;
-    if ((Contains(league, "JUNIOR") || Contains(league, "COLLEGE")) && (IsCollegeLeague(league) || age <= 22)) {
+    if (LeagueIsAmateur(league) && (IsCollegeLeague(league) || age <= 22)) {
         const int64_t years = std::clamp<int64_t>(23 - int64_t{age}, 1, INT32_MAX);
         c.id = -1;
         c.years = static_cast<int32_t>(years);

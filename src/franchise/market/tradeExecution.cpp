@@ -8,7 +8,6 @@
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
 #include "franchise/franchiseLog.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/market/releases.h"
 #include "franchise/market/tradeLookup.h"
 #include "franchise/market/tradeTexts.h"
@@ -20,7 +19,6 @@
 
 namespace {
 
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 TradeOutcome Refuse(const std::string& sentence) {
     TradeOutcome out;
@@ -87,7 +85,7 @@ bool MovesPossible(const Franchise& f, const std::vector<TradeAsset>& side, cons
         if (!amateur) continue;
         bool pro = false;
         const std::string fromLeague = LeagueForTeam(giver);
-        const bool proFrom = LeagueIsTop(fromLeague) || StartsWith(fromLeague, "FARM_LEAGUE");
+        const bool proFrom = LeagueIsProfessional(fromLeague);
         ForEachEntry(*from, [&](const auto& entry) {
             if (entry.player.key != asset.playerKey) return false;
             pro = ProfessionalGames(entry) > 0 ||
@@ -239,7 +237,7 @@ TradeOutcome ExecuteTrade(Franchise& f, const TradeProposal& p, bool windowOpen,
     const std::string league = LeagueForTeam(a);
     if (league.empty() || LeagueForTeam(b).empty() || league != LeagueForTeam(b))
         return Refuse("The two clubs are not in the same league.");
-    if (StartsWith(league, "COLLEGE") || StartsWith(league, "WOMEN_COLLEGE"))
+    if (IsCollegeLeague(league))
         return Refuse("College clubs do not trade players.");
     if (p.firstGives.empty() || p.secondGives.empty()) return Refuse("A trade needs assets on both sides.");
 
@@ -323,7 +321,7 @@ TradeOutcome ExecuteTrade(Franchise& f, const TradeProposal& p, bool windowOpen,
             t.contractId = contractId;
             if (giver == f.playerTeam) departures.push_back({asset.playerKey, t.playerName, t.position});
             const std::string toLeague = LeagueForTeam(receiver);
-            if (toLeague == "TOP_LEAGUE" || toLeague == "WOMEN_TOP_LEAGUE" || StartsWith(toLeague, "FARM_LEAGUE"))
+            if (LeagueIsProfessional(toLeague))
                 rights.emplace_back(asset.playerKey, receiver);
         }
         return true;

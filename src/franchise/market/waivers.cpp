@@ -6,7 +6,6 @@
 
 #include "franchise/affiliations.h"
 #include "franchise/franchise.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/market/waiverProtection.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"
@@ -17,7 +16,7 @@
 namespace {
 
 bool WireOpen(const Franchise& f) {
-    if (f.league != "TOP_LEAGUE") return false;
+    if (!LeagueOf(f.league).Is(LeagueKind::Top, false)) return false;
     const auto& schedule = f.season.schedule;
     return schedule.empty() || f.season.nextGame < static_cast<int64_t>(schedule.size());
 }

@@ -15,9 +15,7 @@
 
 namespace {
 
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
-bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
-bool AmateurLeague(const std::string& league) { return Contains(league, "JUNIOR") || Contains(league, "COLLEGE"); }
+bool AmateurLeague(const std::string& league) { return LeagueIsAmateur(league); }
 
 int32_t Clamp32(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
 
@@ -36,10 +34,8 @@ void WorldThenUser(Franchise& f, Fn&& step) {
 }  // namespace
 
 bool NewlyScaledInV19(const std::string& league) {
-    for (const char* code : {"FARM_LEAGUE_TIER_1", "FARM_LEAGUE_TIER_2", "FARM_LEAGUE_TIER_3", "FARM_LEAGUE_TIER_4",
-                             "EURO", "WOMEN_EURO"})
-        if (league == code) return true;
-    return false;
+    const LeagueRow& row = LeagueOf(league);
+    return (row.Farm() && row.tier > 0) || row.Euro();
 }
 
 void UpgradeRightHandedDefence(FranchiseRoster& roster) {
@@ -95,7 +91,7 @@ void FilterUndraftedRights(Franchise& f) {
     kept.reserve(f.draftRights.size());
     for (DraftRight& r : f.draftRights) {
         const std::string league = LeagueForTeam(r.holder);
-        if (league.empty() || LeagueIsTop(league) || StartsWith(league, "FARM_LEAGUE") || r.draftYear > 0)
+        if (league.empty() || LeagueIsProfessional(league) || r.draftYear > 0)
             kept.push_back(std::move(r));
     }
     f.draftRights = std::move(kept);

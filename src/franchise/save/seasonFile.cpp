@@ -15,6 +15,7 @@
 #include "franchise/save/saveKeys.h"
 #include "franchise/save/saveLine.h"
 #include "franchise/save/saveText.h"
+#include "league/leagueTable.h"
 
 namespace {
 
@@ -22,9 +23,7 @@ using saveline::ForEachListed;
 using saveline::IntLine;
 using saveline::TextLine;
 
-bool IsCollegeCode(const std::string& league) {
-    return league.rfind("COLLEGE", 0) == 0 || league.rfind("WOMEN_COLLEGE", 0) == 0;
-}
+bool IsCollegeCode(const std::string& league) { return IsCollegeLeague(league); }
 
 int32_t Needed(const PlayoffSeries& s) { return std::clamp(s.winsNeeded, 1, 9); }
 

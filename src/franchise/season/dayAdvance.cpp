@@ -8,7 +8,6 @@
 #include "franchise/development/rosterNormalisation.h"
 #include "franchise/franchise.h"
 #include "franchise/season/seedMix.h"
-#include "franchise/leagueTiers.h"
 #include "franchise/market/cpuSignings.h"
 #include "franchise/market/cpuTrades.h"
 #include "franchise/market/crowdedClubs.h"
@@ -23,6 +22,7 @@
 #include "franchise/season/rosterSnapshots.h"
 #include "franchise/season/seasonCalendar.h"
 #include "franchise/season/seasonRandom.h"
+#include "league/leagueRules.h"
 
 namespace {
 

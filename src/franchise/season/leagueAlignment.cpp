@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "league/leagueTable.h"
+
 namespace {
 
 struct AlignedClub {
@@ -72,7 +74,7 @@ LeagueAlignment DeriveAlignmentWith(const std::vector<std::string>& clubs, int d
 }
 
 LeagueAlignment AlignLeague(const std::string& league, const std::vector<std::string>& clubs) {
-    if (league == "TOP_LEAGUE" && HoldsExactlyTheTable(clubs)) {
+    if (LeagueOf(league).Is(LeagueKind::Top, false) && HoldsExactlyTheTable(clubs)) {
         LeagueAlignment alignment;
         alignment.conferences = 2;
         alignment.divisions = 4;

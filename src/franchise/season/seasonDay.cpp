@@ -25,8 +25,6 @@ constexpr uint32_t kWorldSeasonSalt = 0x50CEu;
 constexpr int32_t kHomeFirstId = 1;
 constexpr int32_t kAwayFirstId = 1000;
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
 }  // namespace
 
 uint32_t FixtureSeed(uint32_t seasonSeed, int32_t index) {
@@ -75,7 +73,7 @@ GameResult DecideFixture(Franchise& franchise, SeasonDayState& state, const Sche
     const TeamRatings home = ClubRatingsNow(&franchise, fixture.home);
     const TeamRatings away = ClubRatingsNow(&franchise, fixture.away);
     const GameResult result = SimulateGame(fixture.home, home, fixture.away, away, seed);
-    const bool fights = fighting && !StartsWith(season.league, "WOMEN_") && !StartsWith(season.league, "COLLEGE_TIER_");
+    const bool fights = fighting && LeagueOf(season.league).fights;
     SeedUserRosterBeforeItsMatchRoster(franchise, state, fixture);
     const Roster& homeRoster = RosterFor(franchise, state, fixture.home, true);
     const Roster& awayRoster = RosterFor(franchise, state, fixture.away, false);
@@ -116,7 +114,7 @@ uint32_t WorldSeasonSeed(uint32_t seasonSeed, int32_t seasonYear) {
 void EnsureWorldSeasons(Franchise& franchise, const std::vector<TeamInfo>& clubs) {
     std::set<std::string> leagues;
     for (const std::string& league : SameGenderLeagues(franchise.season.league)) {
-        if (league == "OTHER" || league == "WOMEN_OTHER" || league == "INTL" || league == "WOMEN_INTL") continue;
+        if (LeagueOf(league).OutsideTheWorld()) continue;
         leagues.insert(league);
     }
     std::map<std::string, std::vector<std::string>> byLeague;

@@ -1,26 +1,21 @@
 // The season-start mails.
 #include "franchise/season/seasonStartMail.h"
 
+#include <algorithm>
 #include <string>
 
 #include "franchise/franchise.h"
-#include "franchise/leagueTiers.h"
+#include "league/leagueRules.h"
 
 namespace {
 
-const char* ClassName(const Franchise& franchise, uint64_t key) {
+constexpr const char* kClassNames[] = {"FRESHMAN", "SOPHOMORE", "JUNIOR", "SENIOR"};
+
+// A player's college class, 0 (freshman) to 3 (senior), by the seasons he has played.
+int ClassOf(const Franchise& franchise, uint64_t key) {
     const auto it = franchise.collegeSeasons.find(key);
     const int32_t years = it == franchise.collegeSeasons.end() ? 0 : it->second;
-    if (years >= 3) return "SENIOR";
-    if (years == 2) return "JUNIOR";
-    if (years == 1) return "SOPHOMORE";
-    return "FRESHMAN";
-}
-
-int ClassRank(const std::string& name) {
-    if (name == "SOPHOMORE") return 0;
-    if (name == "JUNIOR") return 1;
-    return 2;
+    return std::clamp<int32_t>(years, 0, 3);
 }
 
 bool DraftMail(const Franchise& franchise, const std::vector<DraftProspect>& ranking, int32_t seasonYear,
@@ -42,10 +37,10 @@ bool ClassMail(const Franchise& franchise, int32_t seasonYear, MailLine& mail) {
     std::vector<std::string> arrivals;
     std::vector<std::string> returning[3];  // sophomores, juniors, seniors
     auto add = [&](uint64_t key, const std::string& name, const char* position) {
-        const std::string year = ClassName(franchise, key);
-        const std::string line = year + "   " + name + " (" + position + ")";
-        if (year == "FRESHMAN") arrivals.push_back(line);
-        else returning[ClassRank(year)].push_back(line);
+        const int year = ClassOf(franchise, key);
+        const std::string line = std::string(kClassNames[year]) + "   " + name + " (" + position + ")";
+        if (year == 0) arrivals.push_back(line);
+        else returning[year - 1].push_back(line);
     };
     for (Squad squad : kSquadOrder)
         for (const FranchisePlayer& p : SkatersOf(franchise.roster, squad))

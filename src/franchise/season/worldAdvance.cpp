@@ -15,6 +15,7 @@
 #include "franchise/season/seedMix.h"
 #include "franchise/season/simLines.h"
 #include "league/generatorHash.h"
+#include "league/leagueTable.h"
 
 namespace {
 
@@ -24,17 +25,11 @@ constexpr uint32_t kPlaceGolden = 0x9E3779B1u;
 constexpr int32_t kHomeFirstId = 1;
 constexpr int32_t kAwayFirstId = 1000;
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
 // College brackets are single games; every other league plays best of seven.
-bool SingleGameBracket(const std::string& league) {
-    return StartsWith(league, "COLLEGE") || StartsWith(league, "WOMEN_COLLEGE");
-}
+bool SingleGameBracket(const std::string& league) { return IsCollegeLeague(league); }
 
 // Women's and lower college leagues play without fights.
-bool LeagueAllowsFights(const std::string& league) {
-    return !StartsWith(league, "WOMEN_") && !StartsWith(league, "COLLEGE_TIER_");
-}
+bool LeagueAllowsFights(const std::string& league) { return LeagueOf(league).fights; }
 
 // The open series of the current round and its place in the round.
 const PlayoffSeries* OpenSeries(const Playoffs& playoffs, int32_t& index) {

@@ -21,7 +21,6 @@ float LevelPoints(std::int32_t level) {
     return 10.0f;
 }
 
-bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 // A value with six decimals, cut to its first four characters ("0.712345" -> "0.71").
 std::string Four(float value) {
@@ -63,8 +62,7 @@ Archetype RinkModel::SlotArchetype(bool side, int skater) const {
 
 bool RinkModel::FightingAllowed() const {
     if (!rules.fighting) return false;
-    const std::string league = LeagueForTeam(homeClubId);
-    return !StartsWith(league, "WOMEN_") && !StartsWith(league, "COLLEGE_TIER_");
+    return LeagueOf(LeagueForTeam(homeClubId)).fights;
 }
 
 void RinkModel::TickFightEcosystem(float dt) {

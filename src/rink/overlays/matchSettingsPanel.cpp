@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/announcerVoices.h"
+#include "league/leagueTable.h"
 
 namespace rink {
 
@@ -17,8 +18,6 @@ constexpr std::array<const char*, 14> kLabels{
     "PASS AUTO-AIM", "PASS RECEPTION", "SHOT AUTO-AIM", "TWO-LINE PASS", "GAME SPEED",
     "MUSIC",         "SFX",            "ANNOUNCER",     "ANNOUNCER VOICE"};
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
 const char* OnOff(bool v) { return v ? "ON" : "OFF"; }
 
 std::int32_t StepVolume(std::int32_t volume, int step) { return std::clamp(volume + 10 * step, 0, 100); }
@@ -26,11 +25,7 @@ std::int32_t StepVolume(std::int32_t volume, int step) { return std::clamp(volum
 }  // namespace
 
 bool TwoLinePassOffered(std::string_view code) {
-    if (code == "WOMEN_EURO" || code == "WOMEN_INTL") return true;
-    if (code.empty() || code == "TOP_LEAGUE") return false;
-    for (std::string_view prefix : {"FARM_LEAGUE", "JUNIOR", "COLLEGE", "WOMEN_"})
-        if (StartsWith(code, prefix)) return false;
-    return true;
+    return LeagueOf(code).twoLinePass;
 }
 
 std::vector<ui::RuleItem> MatchSettingsRows(std::string_view leagueCode) {

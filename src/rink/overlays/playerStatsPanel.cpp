@@ -239,7 +239,7 @@ SynthSeasonLine SynthSkaterSeason(const SkaterRatings& ratings, LineupRole role,
     }
     // 7. Season length; short seasons and the European league score half as much.
     s.gamesPlayed = LeagueSeasonGames(league);
-    if (league == "EURO" || s.gamesPlayed <= 39) {
+    if (LeagueOf(league).Is(LeagueKind::Euro, false) || s.gamesPlayed <= 39) {
         s.goals /= 2;
         s.assists /= 2;
     }
@@ -273,7 +273,7 @@ SynthSeasonLine SynthSkaterSeason(const SkaterRatings& ratings, LineupRole role,
     };
     if (o > tiers.high) {
         bool given = false;
-        const bool top = league == "TOP_LEAGUE";
+        const bool top = LeagueOf(league).Is(LeagueKind::Top, false);
         if (top || s.gamesPlayed <= 39) {
             const std::int32_t bonusBase = top ? 13 : 3;
             if (k == Archetype::Sniper) {

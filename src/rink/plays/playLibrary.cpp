@@ -12,6 +12,7 @@
 #include "engine/atomicFile.h"
 #include "engine/basePaths.h"
 #include "engine/paths.h"
+#include "engine/textCompare.h"
 #include "rink/plays/playFile.h"
 
 namespace playlib {
@@ -20,9 +21,7 @@ namespace {
 
 bool IsIdChar(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; }
 
-bool EndsWith(std::string_view text, std::string_view tail) {
-    return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
+using norvik::EndsWith;
 
 // The whole file, or false when it does not open or read cleanly.
 bool ReadWholeFile(const std::string& path, std::string& text) {

@@ -10,21 +10,6 @@
 
 namespace {
 
-struct FloorRow {
-    std::string_view code;
-    int floor;
-};
-
-constexpr std::array<FloorRow, 19> kFloors{{
-    {"TOP_LEAGUE", 62},          {"FARM_LEAGUE_TIER_1", 48}, {"FARM_LEAGUE_TIER_2", 42},
-    {"FARM_LEAGUE_TIER_3", 36},  {"FARM_LEAGUE_TIER_4", 30}, {"JUNIOR_TIER_1", 29},
-    {"JUNIOR_TIER_2", 23},       {"COLLEGE_TIER_1", 36},     {"COLLEGE_TIER_2", 29},
-    {"EURO", 43},                {"OTHER", 29},              {"INTL", 43},
-    {"WOMEN_TOP_LEAGUE", 59},    {"WOMEN_JUNIOR_TIER_1", 26}, {"WOMEN_EURO", 39},
-    {"WOMEN_COLLEGE_TIER_1", 34}, {"WOMEN_COLLEGE_TIER_2", 28}, {"WOMEN_OTHER", 26},
-    {"WOMEN_INTL", 39},
-}};
-
 // Forwards are searched before defencemen; a key of 0 or one nobody holds is -1.
 int32_t IdForKey(const Roster& roster, uint64_t key) {
     if (key == 0) return -1;
@@ -37,11 +22,7 @@ int32_t IdForKey(const Roster& roster, uint64_t key) {
 
 }  // namespace
 
-int SpecialUnitFloorForLeague(std::string_view leagueCode) {
-    for (const FloorRow& row : kFloors)
-        if (row.code == leagueCode) return row.floor;
-    return 0;
-}
+int SpecialUnitFloorForLeague(std::string_view leagueCode) { return BandFor(leagueCode, false).floor; }
 
 int SpecialUnitFloorFor(const std::string& clubId) {
     return clubId.empty() ? 0 : SpecialUnitFloorForLeague(LeagueForTeam(clubId));

@@ -10,8 +10,9 @@
 #include "league/roster.h"
 #include "rink/exhibitionConfig.h"
 
-// The lowest power-play Offense the line builder accepts in a league; 0 (no
-// floor) for a code without one, the empty code included.
+// The lowest power-play Offense the line builder accepts in a league: the
+// floor of its skater band; 0 (no floor) for a code outside the table, the
+// empty code included.
 int SpecialUnitFloorForLeague(std::string_view leagueCode);
 // The floor of a club's league; 0 for an empty id or an unknown club.
 int SpecialUnitFloorFor(const std::string& clubId);

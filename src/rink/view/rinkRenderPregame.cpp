@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/clubLogos.h"
+#include "league/leagueTable.h"
 #include "league/starTiers.h"
 #include "rink/overlays/hudResolve.h"
 #include "rink/view/pregameBoardDraw.h"
@@ -24,7 +25,7 @@ PortraitRequest PortraitRequestFor(const ui::PregameRow& row, const std::string&
     request.clubId = club;
     request.skinTone = row.skinTone;
     request.nationality = NationalityCode(static_cast<Nationality>(row.nationality));
-    request.gender = league.rfind("WOMEN_", 0) == 0 ? 'W' : 'M';
+    request.gender = IsWomenLeague(league) ? 'W' : 'M';
     request.goalie = row.kind == ui::PregameKind::Goalie;
     request.jersey = row.jersey;
     return request;
