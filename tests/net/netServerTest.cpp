@@ -269,6 +269,37 @@ TEST(NetServer, DataFromAnAddressWithoutASeatIsDropped) {
     EXPECT_EQ(host.chunks[0], (std::pair<int, Bytes>{0, Bytes{0x77}}));
 }
 
+TEST(NetServer, BroadcastsListsAndDisconnectsItsClients) {
+    Host host;
+    RawPeer first, second;
+    host.Join(first, 1);
+    host.Join(second, 2);
+    int ids[4] = {-1, -1, -1, -1};
+    EXPECT_EQ(host.server->GetConnectedClientIds(ids, 4), 2);
+    EXPECT_EQ(ids[0], 0);
+    EXPECT_EQ(ids[1], 1);
+    EXPECT_EQ(host.server->GetConnectedClientIds(ids, 1), 1);
+    EXPECT_EQ(host.server->GetConnectedClientIds(nullptr, 4), 0);
+    EXPECT_EQ(host.server->GetClientAddress(16), norvik::NetAddress{});
+
+    const std::uint8_t note[2] = {4, 2};
+    ASSERT_TRUE(host.server->Broadcast(note, 2, true));
+    for (const RawPeer* peer : {&first, &second}) {
+        const Bytes d = peer->Receive();
+        ASSERT_EQ(d.size(), 7u + 3u + 2u);
+        EXPECT_EQ(Bytes(d.end() - 2, d.end()), (Bytes{4, 2}));
+    }
+    EXPECT_EQ(host.server->PendingVital(0), 1);
+
+    host.server->DisconnectClient(0, "kicked");
+    EXPECT_EQ(first.Receive(), CloseText("kicked"));
+    ASSERT_EQ(host.disconnected.size(), 1u);
+    EXPECT_EQ(host.disconnected[0], (std::pair<int, std::string>{0, "kicked"}));
+    EXPECT_EQ(host.server->GetClientCount(), 1);
+    EXPECT_EQ(host.server->GetClientAddress(0), first.address());  // a freed slot keeps its address
+    EXPECT_EQ(host.server->PendingVital(0), 0);
+}
+
 TEST(NetServer, ASilentClientIsLostAfterTenSeconds) {
     nettest::ManualTime time;
     Host host;
