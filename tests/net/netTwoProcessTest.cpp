@@ -1,8 +1,9 @@
 // A server and a client as two processes (this test program started again
 // in a peer role), each sending the other 2000 vital messages through an
 // outbox plus a stream of non-vital ones: once on plain loopback, and once
-// inside a network namespace whose link loses 10 % and delays about 100 ms,
-// by netem where the kernel has it, else by a relay process in between.
+// over a link that loses 10 % and delays about 100 ms, inside a network
+// namespace by netem where the kernel has it, else by a relay process in
+// between (on plain loopback when no namespace can be made).
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -167,11 +168,13 @@ void ExpectWhole(const Outcome& o, bool inOrderLoose) {
                 o.client.nonVitalReceived, o.server.nonVitalSent);
 }
 
-// Deletes the namespace however the test leaves.
+// Deletes the namespace however the test leaves (nothing when none was made).
 struct Namespace {
     std::string name;
     explicit Namespace(std::string n) : name(std::move(n)) {}
-    ~Namespace() { Shell("ip netns del " + name); }
+    ~Namespace() {
+        if (geteuid() == 0) Shell("ip netns del " + name);
+    }
 };
 
 bool HaveIp() { return Shell("ip -V"); }
@@ -185,40 +188,53 @@ TEST(NetTwoProcess, PeersTradeTwoThousandVitalMessagesOnLoopback) {
     fs::remove_all(dir);
 }
 
-TEST(NetTwoProcess, PeersTradeTwoThousandVitalMessagesOverALossyLink) {
-    if (geteuid() != 0 || !HaveIp()) {
-        GTEST_SKIP() << "lossy run skipped: a network namespace needs " << (geteuid() != 0 ? "root" : "")
-                     << (geteuid() != 0 && !HaveIp() ? " and " : "") << (!HaveIp() ? "the ip command" : "");
-    }
-    const Namespace ns("velmora-net-" + std::to_string(getpid()));
-    ASSERT_TRUE(Shell("ip netns add " + ns.name));
-    ASSERT_TRUE(Shell("ip -n " + ns.name + " link set lo up"));
-    const std::vector<std::string> inside = {"ip", "netns", "exec", ns.name};
-    const fs::path dir = testsupport::MakeTempDir("net-lossy");
-    constexpr int kServerPort = 28000;
-    constexpr int kRelayPort = 28001;
+// Why no namespace could be made here, or empty when one was.
+std::string MakeNamespace(const std::string& name) {
+    if (geteuid() != 0) return "not root";
+    if (!HaveIp()) return "no ip command";
+    if (!Shell("ip netns add " + name)) return "ip netns add refused";
+    if (!Shell("ip -n " + name + " link set lo up")) return "the namespace's loopback did not come up";
+    return "";
+}
 
-    const bool netem =
-        Shell("ip netns exec " + ns.name + " tc qdisc add dev lo root netem delay 100ms 30ms loss 10%");
+TEST(NetTwoProcess, PeersTradeTwoThousandVitalMessagesOverALossyLink) {
+    ASSERT_FALSE(SelfPath().empty());
+    const Namespace ns("velmora-net-" + std::to_string(getpid()));
+    const std::string noNamespace = MakeNamespace(ns.name);
+    std::vector<std::string> inside;
+    int serverPort = 28000;
+    int relayPort = 28001;
+    if (noNamespace.empty()) {
+        inside = {"ip", "netns", "exec", ns.name};
+    } else {
+        // Without a namespace of its own the relay still makes the loss, on the shared loopback.
+        std::printf("lossy link: no network namespace (%s); the peers and the relay use plain loopback\n",
+                    noNamespace.c_str());
+        serverPort = FreePort();
+        relayPort = FreePort();
+        ASSERT_TRUE(serverPort != 0 && relayPort != 0 && serverPort != relayPort);
+    }
+    const fs::path dir = testsupport::MakeTempDir("net-lossy");
+    const bool netem = noNamespace.empty() &&
+                       Shell("ip netns exec " + ns.name + " tc qdisc add dev lo root netem delay 100ms 30ms loss 10%");
     Outcome o;
-    std::string relayOutput;
     if (netem) {
         std::printf("lossy link: netem on the namespace's loopback\n");
-        o = RunPeers(inside, kServerPort, kServerPort, dir);
+        o = RunPeers(inside, serverPort, serverPort, dir);
     } else {
         // This kernel has no netem: the relay makes the same loss and delay in both directions.
-        std::printf("lossy link: no netem here; a relay drops %d %% and delays %d-%d ms each way\n",
-                    nettest::kRelayLossPercent, nettest::kRelayMinDelayMs, nettest::kRelayMaxDelayMs);
+        std::printf("lossy link: a relay drops %d %% and delays %d-%d ms each way\n", nettest::kRelayLossPercent,
+                    nettest::kRelayMinDelayMs, nettest::kRelayMaxDelayMs);
         std::vector<std::string> argv = inside;
         argv.push_back(SelfPath());
         Child relay = Spawn(argv,
-                            "relay " + std::to_string(kRelayPort) + " " + std::to_string(kServerPort) + " 12345 " +
+                            "relay " + std::to_string(relayPort) + " " + std::to_string(serverPort) + " 12345 " +
                                 std::to_string(kPeerSeconds + 30),
                             dir / "relay.out");
         ASSERT_GE(relay.pid, 0);
-        o = RunPeers(inside, kServerPort, kRelayPort, dir);
+        o = RunPeers(inside, serverPort, relayPort, dir);
         Stop(relay);
-        relayOutput = relay.Output();
+        const std::string relayOutput = relay.Output();
         std::printf("%s", relayOutput.c_str());
         long forwarded = 0, dropped = 0;
         ASSERT_EQ(std::sscanf(relayOutput.c_str(), "relay: forwarded %ld dropped %ld", &forwarded, &dropped), 2)
