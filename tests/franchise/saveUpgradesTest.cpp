@@ -288,6 +288,45 @@ TEST_F(SaveUpgrades, TwoPlayersOfOneKeyKeepTheirOwnContractsThroughASecondRound)
     }
 }
 
+// The graduation of every load files the user's spent college player as an
+// alumnus; a record the alumni line cannot hold is not saved, so the next
+// load does not lose it and change the text once more.
+TEST_F(SaveUpgrades, AGraduateWhoseAlumniRecordCannotBeSavedLeavesTheTextAsTheNextLoadKeepsIt) {
+    struct Case {
+        const char* why;
+        int32_t startYear;
+        int32_t age;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"no season year", 0, 21, "Spent"},
+        {"an age past 99", 2029, 120, "Spent"},
+        {"no name", 2029, 21, ""},
+    };
+    for (const Case& c : cases) {
+        Franchise f = testworld::World(NthClubIn("COLLEGE_TIER_1"));
+        f.league = "COLLEGE_TIER_1";
+        f.startYear = c.startYear;
+        f.seasonIndex = c.startYear == 0 ? 0 : 1;
+        FranchisePlayer spent = Skater(7);
+        spent.player.age = c.age;
+        spent.player.name = c.name;
+        f.roster.mainSkaters.push_back(spent);
+        f.collegeSeasons[7] = 4;
+        f.futurePicks.push_back(FuturePick{2030, 1, "anaheim", "anaheim", true});
+
+        const Franchise first = Load(f, kFranchiseFormatVersion);
+        ASSERT_TRUE(first.roster.mainSkaters.empty()) << c.why << ": he graduated";
+        ASSERT_EQ(first.freeAgentPool.mainSkaters.size(), 1u) << c.why;
+        const std::string text = SerializeFranchise(first);
+        EXPECT_EQ(text.find("falumni="), std::string::npos) << c.why;
+        ASSERT_TRUE(SaveFranchiseFile(first, 2));
+        Franchise second;
+        ASSERT_TRUE(LoadFranchiseFile(second, FranchiseSlotPath(2)));
+        EXPECT_TRUE(SerializeFranchise(second) == text) << c.why;
+    }
+}
+
 TEST_F(SaveUpgrades, AVersionOutsideTheKnownOnesOrNoneRefusesTheFileAndKeepsTheFranchise) {
     Franchise kept = Base();
     kept.league = "KEPT";
