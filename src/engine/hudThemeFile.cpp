@@ -339,6 +339,10 @@ void WriteField(std::string& out, const std::string& g, const HudField& f) {
     Line(out, g + ".y", I(f.y));
     Line(out, g + ".font", FontText(f.font));
     Line(out, g + ".align", AlignText(f.align));
+    // A colour switch hides the fixed colour without dropping it: a later
+    // colour that does not read falls back to it. So it is written first and
+    // the switch after it, which a read takes as the same two values.
+    if (f.gameColor || f.autoColor) Line(out, g + ".color", ColorText(f.color));
     Line(out, g + ".color", f.gameColor ? "game" : (f.autoColor ? "auto" : ColorText(f.color)));
 }
 

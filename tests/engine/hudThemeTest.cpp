@@ -49,11 +49,8 @@ TEST(HudThemeFile, WriterAndReaderAgreeOnEveryKey) {
     const std::string text = hudio::SerializeHudTheme(DefaultHudTheme());
     HudTheme t = MinimalHudTheme();
     const hudio::HudThemeLoad load = hudio::ParseHudThemeInto(text, t);
-    // "color=auto" carries no fixed colour, so Minimal's yellow stays behind
-    // the auto-coloured scores; it is never drawn while auto is on.
+    // Even the fixed colours behind the auto-coloured scores come over.
     EXPECT_TRUE(t.awayScore.autoColor);
-    EXPECT_EQ(t.awayScore.color, MinimalHudTheme().awayScore.color);
-    t.awayScore.color = t.homeScore.color = HudColor{255, 255, 255, 255};
     EXPECT_EQ(t, DefaultHudTheme());
     // Over a fresh Broadcast the round trip is exact.
     HudTheme fresh = DefaultHudTheme();
@@ -64,6 +61,38 @@ TEST(HudThemeFile, WriterAndReaderAgreeOnEveryKey) {
     EXPECT_EQ(load.applied, lines);
     EXPECT_EQ(load.kept, 0);
     EXPECT_EQ(load.version, 2);
+}
+
+// A colour switch ("auto", "game") over a fixed colour of the file's own: the
+// skin written from it reads back to the same skin, over any other, and writes
+// the same text again. A bad colour afterwards still falls back to that colour.
+TEST(HudThemeFile, AFixedColourBehindASwitchSurvivesTheRoundTrip) {
+    const std::string file =
+        "formatVersion=2\n"
+        "lineHome.text.color=255,176,24,255\n"
+        "lineHome.text.color=game\n"
+        "clock.color=#102030\n"
+        "clock.color=auto\n";
+    HudTheme first = DefaultHudTheme();
+    hudio::ParseHudThemeInto(file, first);
+    ASSERT_TRUE(first.lineHome.text.gameColor);
+    ASSERT_TRUE(first.clock.autoColor);
+
+    const std::string written = hudio::SerializeHudTheme(first);
+    for (const HudTheme& base : {DefaultHudTheme(), MinimalHudTheme(), ClassicHudTheme()}) {
+        HudTheme again = base;
+        const hudio::HudThemeLoad load = hudio::ParseHudThemeInto(written, again);
+        EXPECT_EQ(again, first) << base.name;
+        EXPECT_EQ(load.kept, 0) << base.name;
+        EXPECT_EQ(hudio::SerializeHudTheme(again), written) << base.name;
+    }
+
+    HudTheme broken = DefaultHudTheme();
+    hudio::ParseHudThemeInto(written + "clock.color=none\nlineHome.text.color=1,2\n", broken);
+    EXPECT_FALSE(broken.clock.autoColor);
+    EXPECT_EQ(broken.clock.color, (HudColor{16, 32, 48, 255}));
+    EXPECT_FALSE(broken.lineHome.text.gameColor);
+    EXPECT_EQ(broken.lineHome.text.color, (HudColor{255, 176, 24, 255}));
 }
 
 TEST(HudThemeFile, OneKeyChangesOneValue) {

@@ -265,6 +265,16 @@ TEST(RecordLines, AlumniAndDraftRankTables) {
         EXPECT_FALSE(ParseAlumniLine(bad, untouched)) << bad;
         EXPECT_EQ(untouched.name, back.name);
     }
+    // A record the reader would refuse is not written at all.
+    for (const AlumniRecord& refused : {AlumniRecord{0, 77, "Name", "G", 21, AlumniReason::Graduated},
+                                        AlumniRecord{2031, 77, "Name", "G", 100, AlumniReason::Graduated},
+                                        AlumniRecord{2031, 77, "", "G", 21, AlumniReason::Graduated},
+                                        AlumniRecord{2031, 0, "Name", "G", 21, AlumniReason::Graduated}}) {
+        std::string before = "falumni=2031|77|3|21|G|Kept\n";
+        const std::string kept = before;
+        AppendAlumniLine(before, refused);
+        EXPECT_EQ(before, kept) << refused.season << " " << refused.age << " '" << refused.name << "'";
+    }
     DraftRankRecord d{2032, 4, 12, "Prospect, Top"};
     out.clear();
     AppendDraftRankLine(out, d);

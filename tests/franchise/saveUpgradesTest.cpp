@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/logger.h"
 #include "franchise/franchise.h"
@@ -232,6 +233,97 @@ TEST_F(SaveUpgrades, AnOldSaveReadAndWrittenGivesCurrentTextThatASecondRoundKeep
         Franchise second;
         ASSERT_TRUE(LoadFranchiseFile(second, FranchiseSlotPath(2)));
         EXPECT_TRUE(SerializeFranchise(second) == SerializeFranchise(first)) << version;
+    }
+}
+
+// Two players with one key (their names differ, so both stay) share the one
+// contract line the file has for it; a load step that works club by club then
+// leaves them with different contracts, which the next round must keep.
+TEST_F(SaveUpgrades, TwoPlayersOfOneKeyKeepTheirOwnContractsThroughASecondRound) {
+    struct Case {
+        const char* step;
+        int version;
+        std::string club;    // where the step changes the second player's contract
+        bool spentInCollege;  // his four college seasons are used up
+    };
+    const Case cases[] = {
+        {"the farm salary scale of older saves", 18, NthClubIn("EURO"), false},
+        {"the amateur-deal repair of every load", 24, NthClubIn("JUNIOR_TIER_1"), false},
+        {"the graduation of every load", 24, NthClubIn("COLLEGE_TIER_1"), true},
+    };
+    for (const Case& c : cases) {
+        Franchise f = Base();
+        FranchisePlayer pooled = Paid(41, 500);
+        pooled.player.name = "Pooled 41";
+        f.freeAgentPool.mainSkaters.push_back(pooled);
+        FranchisePlayer other = Paid(41, 500);
+        other.player.age = 19;
+        f.clubRosters[c.club].mainSkaters.push_back(other);
+        if (c.spentInCollege) f.collegeSeasons[41] = 4;
+        std::string text = AsVersion(f, c.version);
+        // As the older file had it: one contract line for the key.
+        const std::string line = "fcontract=41,41,2,500,";
+        text.erase(text.find(line), text.find('\n', text.find(line)) + 1 - text.find(line));
+        ASSERT_NE(text.find(line), std::string::npos) << c.step;
+        WriteFile("data/saves/games/franchise-1.sav", text);
+
+        Franchise first;
+        ASSERT_TRUE(LoadFranchiseFile(first, FranchiseSlotPath(1))) << c.step;
+        std::vector<Contract> contracts;
+        for (const FranchisePlayer& p : first.freeAgentPool.mainSkaters)
+            if (p.player.key == 41) contracts.push_back(p.contract);
+        for (const auto& [club, roster] : first.clubRosters)
+            for (const FranchisePlayer& p : roster.mainSkaters)
+                if (p.player.key == 41) contracts.push_back(p.contract);
+        ASSERT_EQ(contracts.size(), 2u) << c.step;
+        ASSERT_NE(contracts[0], contracts[1]) << c.step << ": the step left both alike";
+
+        ASSERT_TRUE(SaveFranchiseFile(first, 2));
+        Franchise second;
+        ASSERT_TRUE(LoadFranchiseFile(second, FranchiseSlotPath(2)));
+        EXPECT_TRUE(SerializeFranchise(second) == SerializeFranchise(first)) << c.step;
+        ASSERT_TRUE(SaveFranchiseFile(second, 3));
+        EXPECT_TRUE(ReadFile("data/saves/games/franchise-3.sav") == ReadFile("data/saves/games/franchise-2.sav"))
+            << c.step;
+    }
+}
+
+// The graduation of every load files the user's spent college player as an
+// alumnus; a record the alumni line cannot hold is not saved, so the next
+// load does not lose it and change the text once more.
+TEST_F(SaveUpgrades, AGraduateWhoseAlumniRecordCannotBeSavedLeavesTheTextAsTheNextLoadKeepsIt) {
+    struct Case {
+        const char* why;
+        int32_t startYear;
+        int32_t age;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"no season year", 0, 21, "Spent"},
+        {"an age past 99", 2029, 120, "Spent"},
+        {"no name", 2029, 21, ""},
+    };
+    for (const Case& c : cases) {
+        Franchise f = testworld::World(NthClubIn("COLLEGE_TIER_1"));
+        f.league = "COLLEGE_TIER_1";
+        f.startYear = c.startYear;
+        f.seasonIndex = c.startYear == 0 ? 0 : 1;
+        FranchisePlayer spent = Skater(7);
+        spent.player.age = c.age;
+        spent.player.name = c.name;
+        f.roster.mainSkaters.push_back(spent);
+        f.collegeSeasons[7] = 4;
+        f.futurePicks.push_back(FuturePick{2030, 1, "anaheim", "anaheim", true});
+
+        const Franchise first = Load(f, kFranchiseFormatVersion);
+        ASSERT_TRUE(first.roster.mainSkaters.empty()) << c.why << ": he graduated";
+        ASSERT_EQ(first.freeAgentPool.mainSkaters.size(), 1u) << c.why;
+        const std::string text = SerializeFranchise(first);
+        EXPECT_EQ(text.find("falumni="), std::string::npos) << c.why;
+        ASSERT_TRUE(SaveFranchiseFile(first, 2));
+        Franchise second;
+        ASSERT_TRUE(LoadFranchiseFile(second, FranchiseSlotPath(2)));
+        EXPECT_TRUE(SerializeFranchise(second) == text) << c.why;
     }
 }
 

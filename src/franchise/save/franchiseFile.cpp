@@ -3,7 +3,10 @@
 // per-player lines to the players at the end.
 #include "franchise/save/franchiseFile.h"
 
+#include <algorithm>
+#include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/logger.h"
@@ -41,8 +44,46 @@ void AppendPerPlayerLines(std::string& out, const FranchiseRoster& roster) {
     ForEachListed(roster, write, write);
 }
 
-void AppendContractLines(std::string& out, const FranchiseRoster& roster) {
-    auto write = [&](const auto& p, const char*) { AppendContractLine(out, p.player.key, ContractOf(p)); };
+// The rosters in the order their per-player lines are written and joined
+// again on reading: the user's club, the pool, the world clubs by id.
+template <class F, class Fn>
+void ForEachSavedRoster(F& f, Fn&& fn) {
+    fn(f.roster);
+    fn(f.freeAgentPool);
+    for (auto& [club, roster] : f.clubRosters) fn(roster);
+}
+
+// Keys that several players carry with different contracts (a load step that
+// works club by club can leave them so). Each of them gets a contract line for
+// every such player, even an empty one, so that the reader can hand the lines
+// out one to each player instead of giving them all the last.
+std::unordered_set<uint64_t> KeysWithSeveralContracts(const Franchise& f) {
+    // A key nearly always belongs to one player: the shared ones are found by
+    // sorting, and only their contracts are compared.
+    std::vector<uint64_t> keys;
+    auto collect = [&](const auto& p, const char*) { keys.push_back(p.player.key); };
+    ForEachSavedRoster(f, [&](const FranchiseRoster& roster) { ForEachListed(roster, collect, collect); });
+    std::sort(keys.begin(), keys.end());
+    std::unordered_map<uint64_t, std::optional<ParsedContract>> shared;
+    for (size_t i = 1; i < keys.size(); ++i)
+        if (keys[i] == keys[i - 1]) shared.emplace(keys[i], std::nullopt);
+    std::unordered_set<uint64_t> several;
+    if (shared.empty()) return several;
+    auto compare = [&](const auto& p, const char*) {
+        const auto it = shared.find(p.player.key);
+        if (it == shared.end()) return;
+        const ParsedContract data = ContractOf(p);
+        if (!it->second) it->second = data;
+        else if (!(*it->second == data)) several.insert(p.player.key);
+    };
+    ForEachSavedRoster(f, [&](const FranchiseRoster& roster) { ForEachListed(roster, compare, compare); });
+    return several;
+}
+
+void AppendContractLines(std::string& out, const FranchiseRoster& roster, const std::unordered_set<uint64_t>& several) {
+    auto write = [&](const auto& p, const char*) {
+        AppendContractLine(out, p.player.key, ContractOf(p), several.count(p.player.key) > 0);
+    };
     ForEachListed(roster, write, write);
 }
 
@@ -108,9 +149,8 @@ std::string SerializeFranchise(const Franchise& f) {
     AppendPerPlayerLines(out, f.freeAgentPool);
     for (const auto& [club, roster] : f.clubRosters) AppendPerPlayerLines(out, roster);
     for (const auto& [key, seasons] : f.collegeSeasons) AppendKeyCountLine(out, k::kFCollege, key, seasons);
-    AppendContractLines(out, f.roster);
-    AppendContractLines(out, f.freeAgentPool);
-    for (const auto& [club, roster] : f.clubRosters) AppendContractLines(out, roster);
+    const std::unordered_set<uint64_t> several = KeysWithSeveralContracts(f);
+    ForEachSavedRoster(f, [&](const FranchiseRoster& roster) { AppendContractLines(out, roster, several); });
     AppendPlayerLines(out, f.roster);
     for (const PendingOfferSheet& s : f.offerSheets) AppendOfferSheetLine(out, s);
     for (const auto& [club, roster] : f.clubRosters) {
@@ -145,7 +185,14 @@ struct FranchiseReading {
     // The per-player lines, joined to their players at the end.
     std::unordered_map<uint64_t, Injury> injuries;
     std::unordered_map<uint64_t, int32_t> skins;
-    std::unordered_map<uint64_t, ParsedContract> contracts;
+    std::unordered_map<uint64_t, ParsedContract> contracts;  // the last line of each key
+    // A key read on several contract lines: all of them in file order, and the
+    // next one to hand out.
+    struct RepeatedContracts {
+        std::vector<ParsedContract> lines;
+        size_t next = 0;
+    };
+    std::unordered_map<uint64_t, RepeatedContracts> repeated;
 
     // Before any "team" line the user's club, after it that club.
     FranchiseRoster& Club() { return current != nullptr ? *current : f.roster; }
@@ -222,7 +269,13 @@ void ReadInjury(Reading& r, std::string_view, std::string_view value) {
 void ReadContract(Reading& r, std::string_view, std::string_view value) {
     uint64_t playerKey = 0;
     ParsedContract data;
-    if (ParseContractLine(value, playerKey, data)) r.contracts[playerKey] = data;
+    if (!ParseContractLine(value, playerKey, data)) return;
+    const auto [last, added] = r.contracts.emplace(playerKey, data);
+    if (added) return;
+    std::vector<ParsedContract>& lines = r.repeated[playerKey].lines;
+    if (lines.empty()) lines.push_back(last->second);
+    lines.push_back(data);
+    last->second = data;
 }
 
 void ReadSkin(Reading& r, std::string_view, std::string_view value) {
@@ -376,16 +429,39 @@ void RouteLine(Reading& r, std::string_view key, std::string_view value) {
     it->second->read(r, key, value);
 }
 
+// Several contract lines of one key are handed out one to each player, in the
+// order the players are written, when they are exactly as many as the players
+// carrying the key; otherwise the last line goes to all of them, as it does
+// for a single player.
+void KeepRepeatsThatPairUp(Reading& r) {
+    std::unordered_map<uint64_t, size_t> carriers;
+    for (const auto& [key, repeat] : r.repeated) carriers.emplace(key, 0);
+    auto count = [&](const auto& p, const char*) {
+        if (const auto c = carriers.find(p.player.key); c != carriers.end()) ++c->second;
+    };
+    ForEachSavedRoster(r.f, [&](const FranchiseRoster& roster) { ForEachListed(roster, count, count); });
+    for (const auto& [key, players] : carriers)
+        if (players != r.repeated[key].lines.size()) r.repeated.erase(key);
+}
+
+const ParsedContract* ContractFor(Reading& r, uint64_t key) {
+    const auto c = r.contracts.find(key);
+    if (c == r.contracts.end()) return nullptr;
+    const auto repeat = r.repeated.find(key);
+    if (repeat == r.repeated.end() || repeat->second.next >= repeat->second.lines.size()) return &c->second;
+    return &repeat->second.lines[repeat->second.next++];
+}
+
 void ApplyPerPlayer(Reading& r, FranchiseRoster& roster) {
     auto apply = [&](auto& p, const char*) {
         const uint64_t key = p.player.key;
         if (const auto i = r.injuries.find(key); i != r.injuries.end()) p.injury = i->second;
         if (const auto s = r.skins.find(key); s != r.skins.end()) p.player.skinTone = s->second;
-        if (const auto c = r.contracts.find(key); c != r.contracts.end()) {
-            p.contract = c->second.contract;
-            p.preference = c->second.preference;
-            p.topLeagueGames = c->second.topLeagueGames;
-            p.proGames = c->second.proGames;
+        if (const ParsedContract* c = ContractFor(r, key)) {
+            p.contract = c->contract;
+            p.preference = c->preference;
+            p.topLeagueGames = c->topLeagueGames;
+            p.proGames = c->proGames;
         }
     };
     ForEachListed(roster, apply, apply);
@@ -402,9 +478,8 @@ bool Finish(Reading& r) {
         return false;
     }
     if (!r.injuries.empty() || !r.skins.empty() || !r.contracts.empty()) {
-        ApplyPerPlayer(r, r.f.roster);
-        ApplyPerPlayer(r, r.f.freeAgentPool);
-        for (auto& [id, roster] : r.f.clubRosters) ApplyPerPlayer(r, roster);
+        if (!r.repeated.empty()) KeepRepeatsThatPairUp(r);
+        ForEachSavedRoster(r.f, [&](FranchiseRoster& roster) { ApplyPerPlayer(r, roster); });
     }
     return true;
 }

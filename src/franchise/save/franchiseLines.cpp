@@ -176,9 +176,9 @@ bool ParseInjuryLine(std::string_view value, uint64_t& playerKey, Injury& injury
     return true;
 }
 
-void AppendContractLine(std::string& out, uint64_t playerKey, const ParsedContract& d) {
+void AppendContractLine(std::string& out, uint64_t playerKey, const ParsedContract& d, bool always) {
     const Contract& c = d.contract;
-    if (c.id <= 0 && c.years <= 0 && d.topLeagueGames <= 0 && d.proGames <= 0 && d.preference == 0) return;
+    if (!always && c.id <= 0 && c.years <= 0 && d.topLeagueGames <= 0 && d.proGames <= 0 && d.preference == 0) return;
     WriteLine(out, k::kFContract, ',', KeyedContract{playerKey, d}, ContractFields{});
 }
 

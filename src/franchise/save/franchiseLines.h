@@ -19,6 +19,8 @@ struct ParsedContract {
     PlayerPreference preference = 0;
     int32_t topLeagueGames = 0;
     int32_t proGames = 0;
+
+    bool operator==(const ParsedContract&) const = default;
 };
 
 // Only for an injury with days left above 0.
@@ -26,8 +28,8 @@ void AppendInjuryLine(std::string& out, uint64_t playerKey, const Injury& injury
 bool ParseInjuryLine(std::string_view value, uint64_t& playerKey, Injury& injury);
 
 // Only when the contract's id or years are above 0, a games counter is above
-// 0 or the preference is not 0.
-void AppendContractLine(std::string& out, uint64_t playerKey, const ParsedContract& data);
+// 0 or the preference is not 0; with `always`, whatever it holds.
+void AppendContractLine(std::string& out, uint64_t playerKey, const ParsedContract& data, bool always = false);
 bool ParseContractLine(std::string_view value, uint64_t& playerKey, ParsedContract& data);
 
 void AppendCaptaincyHistoryLine(std::string& out, const CaptaincyRecord& record);

@@ -222,7 +222,14 @@ void ParseRetiredLine(std::string_view value, FranchiseRoster& roster) {
 }
 
 void AppendAlumniLine(std::string& out, const AlumniRecord& record) {
+    const size_t start = out.size();
     WriteLine(out, savekey::kFAlumni, '|', record, AlumnusFields{});
+    // A record the reader refuses (a season before year 1, an age past 99, no
+    // name) is left out: it would be gone after the next load anyway, and the
+    // text saved from that load would no longer be the one saved before it.
+    const size_t value = start + std::string_view(savekey::kFAlumni).size() + 1;
+    AlumniRecord back;
+    if (!ParseAlumniLine(std::string_view(out).substr(value, out.size() - 1 - value), back)) out.resize(start);
 }
 
 bool ParseAlumniLine(std::string_view value, AlumniRecord& record) {

@@ -49,7 +49,7 @@ bool ParseRetiredRecord(std::string_view value, RetiredPlayer& retired);
 // Appends the record to the club's retired list, or nothing.
 void ParseRetiredLine(std::string_view value, FranchiseRoster& roster);
 
-// The whole "falumni=" line.
+// The whole "falumni=" line; nothing for a record its reader would refuse.
 void AppendAlumniLine(std::string& out, const AlumniRecord& record);
 bool ParseAlumniLine(std::string_view value, AlumniRecord& record);
 
