@@ -2,7 +2,6 @@
 // wrapper reaches here.
 #include "engine/game.h"
 #include "league/teamRepository.h"
-#include "ui/folderInUseState.h"
 #include "ui/screenRoutes.h"
 
 #include <SDL.h>
@@ -14,7 +13,7 @@ int main(int argc, char* argv[]) {
         status = game.Run(argc, argv, [](norvik::Game& g) -> norvik::GameState* {
             const ScreenContext context{g.renderer, g.width, g.height, g.debug, g.store.get(), &g.running, &g.machine};
             // A second copy in a folder another copy runs from only says so.
-            if (g.folderInUse) return new FolderInUseState(context);
+            if (g.folderInUse) return BuildScreen(ScreenRoute::FolderInUse, context);
             // The first start makes the league database, so every match,
             // exhibitions included, stores its rosters from the first one.
             EnsureLeagueDatabase();
