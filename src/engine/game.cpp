@@ -95,6 +95,22 @@ bool Game::LoadControllerMappings() {
     return ReadWholeFile(LooseAssetPath(kControllerDbPath), kMaxDataAssetBytes, bytes) && add(bytes);
 }
 
+void Game::TakeFolderLock() {
+    const std::string path = JoinUnderBase(WritableBaseRef(), kFolderLockPath);
+    switch (folderLock_.Acquire(path)) {
+        case FolderLock::State::InUse:
+            folderInUse = true;
+            logger->Err("Folder in use: another copy of Velmora is running from this folder ('" + path +
+                        "' is locked); this copy changes no files");
+            break;
+        case FolderLock::State::Unavailable:
+            logger->Log("Folder lock '" + path + "' could not be made (" + folderLock_.problem() +
+                        "); running without it");
+            break;
+        default: break;
+    }
+}
+
 bool Game::CreateRenderer() {
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer != nullptr) return true;
@@ -128,6 +144,9 @@ void Game::Initialize() {
     } else {
         logger->Log("SDL_GetBasePath failed; assets resolve from the working dir");
     }
+
+    // The writable folder is this copy's alone while it runs.
+    TakeFolderLock();
 
     // 3. The pack; without one every asset comes from loose files.
     store->LoadPack(JoinUnderBase(AssetBaseRef(), "./assets.pak"));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/commandLine.h"
+#include "engine/folderLock.h"
 #include "engine/gameStateMachine.h"
 
 #include <SDL.h>
@@ -49,9 +50,13 @@ public:
     std::unique_ptr<AssetStore> store;
     int width = 0;
     int height = 0;
+    // Another running copy holds the writable folder: this one must show
+    // that and change no file (the first screen decides how).
+    bool folderInUse = false;
 
 private:
     void RunLoop();
+    void TakeFolderLock();
     bool CreateRenderer();
     bool LoadControllerMappings();
 
@@ -60,6 +65,7 @@ private:
     bool mixerOpen_ = false;
     bool destroyed_ = false;
     FirstScreen firstScreen_;
+    FolderLock folderLock_;
 };
 
 }  // namespace norvik

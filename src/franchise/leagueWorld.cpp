@@ -6,7 +6,6 @@
 #include <map>
 
 #include "engine/logger.h"
-#include "engine/paths.h"
 #include "franchise/affiliations.h"
 #include "franchise/franchise.h"
 #include "franchise/rosterWalk.h"
@@ -100,12 +99,6 @@ std::vector<std::string> LeagueWorldClubIds(const std::vector<TeamInfo>& clubs, 
         ids.push_back(club.TeamID);
     }
     return ids;
-}
-
-void EnsureLeagueDatabaseFolder() {
-    // The user's copy lives in a folder that exists by the time it is made;
-    // only the shipped database's folder can be missing on a fresh install.
-    if (AuthoredStoreWouldFork()) PrepareWritablePath(kShippedDbPath);
 }
 
 void BuildLeagueWorldFrom(Franchise& franchise, const std::vector<TeamInfo>& clubs, const ClubRosterLoader& load,

@@ -48,8 +48,3 @@ FranchiseRoster FromGameRoster(const Roster& roster);
 // Byte-wise ascending order of club ids (bytes unsigned, a prefix first):
 // the order of candidate parent clubs.
 bool ParentBefore(const std::string& a, const std::string& b);
-
-// Makes sure the folder of the league database exists, so that the first
-// roster load of a fresh install can create and fill the database instead of
-// generating rosters in memory that are never kept.
-void EnsureLeagueDatabaseFolder();

@@ -210,6 +210,12 @@ std::string ResolvePreferredDbPath() {
 
 bool AuthoredStoreWouldFork() { return !FileIsPresent(ResolveDbPath(kCustomDbPath)); }
 
+void EnsureLeagueDatabaseFolder() {
+    // The user's copy lives in a folder that exists by the time it is made;
+    // only the shipped database's folder can be missing on a fresh install.
+    if (AuthoredStoreWouldFork()) PrepareWritablePath(kShippedDbPath);
+}
+
 std::string EnsureAuthoredDbPath() {
     const std::string target = ResolveDbPath(kCustomDbPath);
     if (FileIsPresent(target)) return target;

@@ -173,6 +173,11 @@ std::string ResolvePreferredDbPath();
 // is, when the next custom-player save would create it.
 bool AuthoredStoreWouldFork();
 
+// Makes sure the folder of the league database exists, so that the first
+// roster load of a fresh install can create and fill the database instead of
+// generating rosters in memory that are never kept.
+void EnsureLeagueDatabaseFolder();
+
 // The resolved path of the user's copy, copying the shipped database there
 // first when the copy is not present. Empty text when a copy was attempted
 // and failed (the caller must not open it). No folder is created.

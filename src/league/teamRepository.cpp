@@ -168,6 +168,18 @@ std::vector<TeamInfo> LoadTeams() {
     return teams;
 }
 
+bool EnsureLeagueDatabase() {
+    EnsureLeagueDatabaseFolder();
+    const std::string path = ResolvePreferredDbPath();
+    Database db;
+    if (path.empty() || !db.open(path)) {
+        RepoLog().Err("Clubs: cannot create the league database '" + path + "'");
+        return false;
+    }
+    TeamRepository::EnsureSeeded(db);
+    return true;
+}
+
 void RegisterColors(const std::vector<TeamInfo>& teams) {
     std::vector<TeamJerseyColors> schemes;
     schemes.reserve(teams.size());

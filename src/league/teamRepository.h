@@ -19,6 +19,12 @@ class Database;
 // two valid colours. Never fails.
 std::vector<TeamInfo> LoadTeams();
 
+// Makes the preferred league database ready on a fresh folder: its folder,
+// the file and the seeded club table, so the first match stores the rosters
+// it generates instead of reporting a missing database. False (logged) when
+// the file cannot be opened; the game then plays generated rosters.
+bool EnsureLeagueDatabase();
+
 namespace TeamRepository {
 
 // Reads the Teams table of an open database (adding the colour columns to a

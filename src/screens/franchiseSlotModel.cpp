@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/legendText.h"
+
 FranchiseSlotModel::FranchiseSlotModel(bool continueMode, RowReader readRows, SlotRemover removeSlot,
                                        RunPurger purgeRun, FileSetAside setAside)
     : continueMode_(continueMode),
@@ -130,4 +132,13 @@ SlotOutcome FranchiseSlotModel::Handle(const SlotInput& in) {
     if (in.confirm) out = Activate();
     if (in.back) out.backToMenu = true;
     return out;
+}
+
+std::string SlotMessageShown(const std::string& message, ui::PadBrand brand) {
+    return ui::NameButtons(message, {"A", "B/Y", "Y"}, brand);
+}
+
+std::vector<std::string> SlotFooterHints(bool continueMode) {
+    return {ui::HintFor("D-PAD", "MOVE"), ui::HintFor("A", continueMode ? "LOAD" : "START"),
+            ui::HintFor("Y", "DELETE"), ui::kHintBack};
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/legendBrand.h"
 #include "franchise/save/franchiseSlots.h"
 
 // The buttons of one frame, each true on its press edge only.
@@ -91,3 +92,9 @@ inline constexpr const char* kSlotDeleted = "FRANCHISE DELETED";
 inline constexpr const char* kSlotKeptAside = "UNREADABLE SAVE KEPT AS ";
 inline constexpr const char* kSlotKeptAsideStart = " - A STARTS";
 inline constexpr const char* kSlotSetAsideFailed = "UNREADABLE SAVE COULD NOT BE MOVED ASIDE";
+
+// A message as the player reads it: its button names ("A", "B/Y", "Y") as
+// the legend family names them (keys on the keyboard).
+std::string SlotMessageShown(const std::string& message, ui::PadBrand brand);
+// The footer's hints: D-PAD MOVE, A LOAD (or START), Y DELETE, B BACK.
+std::vector<std::string> SlotFooterHints(bool continueMode);

@@ -10,6 +10,7 @@
 #include "engine/inputReader.h"
 #include "engine/paths.h"
 #include "history/historyRepository.h"
+#include "ui/legend.h"
 #include "ui/palette.h"
 #include "ui/screenArgument.h"
 #include "ui/textDraw.h"
@@ -142,8 +143,8 @@ void FranchiseSlotState::render() {
         }
     }
 
-    if (!model_.message().empty()) centred(model_.message(), h - scaled(90), ui::kMessageRed);
-    centred(model_.continueMode() ? "D-PAD MOVE   A LOAD   Y DELETE   B BACK" : "D-PAD MOVE   A START   Y DELETE   B BACK",
-            h - scaled(44), ui::kGrey130);
+    if (!model_.message().empty())
+        centred(SlotMessageShown(model_.message(), ui::CurrentLegendBrand()), h - scaled(90), ui::kMessageRed);
+    ui::DrawLegendRow(renderer_, font_, SlotFooterHints(model_.continueMode()), w / 2, h - scaled(44), ui::kGrey130);
     SDL_RenderPresent(renderer_);
 }

@@ -79,13 +79,36 @@ std::string FitStrategyRow(const std::string& row, bool custom, int room,
 GameSetupModel::GameSetupModel(ExhibitionConfig config, LineSessions sessions, int controllers, bool autoSwitch)
     : config_(std::move(config)), lineSessions_(std::move(sessions)) {
     SetupClubs();  // reading the clubs registers their jersey schemes before any preview is made
-    if (HasLinesFor(config_.homeId)) EnsureLinesRoster(true);
-    if (HasLinesFor(config_.awayId)) EnsureLinesRoster(false);
+    playlib::LoadCustomPlays(plays_);
+    TakeRememberedStrategy(true);
+    TakeRememberedStrategy(false);
+    if (LinesEdited(config_.homeId)) EnsureLinesRoster(true);
+    if (LinesEdited(config_.awayId)) EnsureLinesRoster(false);
     const int position = autoSwitch ? -1 : -2;
     for (GameSetupSlot& s : homeSlots_) s = GameSetupSlot{-1, true, position};
     for (GameSetupSlot& s : awaySlots_) s = GameSetupSlot{-1, true, position};
     homeSlots_[0].cpu = false;
     homeSlots_[0].device = controllers >= 1 ? 1 : 0;
+}
+
+void GameSetupModel::TakeRememberedStrategy(bool home) {
+    // A strategy the picker already set for this match wins over the memory.
+    if (home ? config_.homeStyleSet : config_.awayStyleSet) return;
+    const std::string& id = home ? config_.homeId : config_.awayId;
+    const auto it = lineSessions_.find(id);
+    if (it == lineSessions_.end() || !it->second.strategySet) return;
+    const ChosenStrategy chosen = ChosenStrategyFor(it->second, id);
+    (home ? config_.homeStyle : config_.awayStyle) = chosen.style;
+    (home ? config_.homeStyleSet : config_.awayStyleSet) = true;
+    (home ? config_.homePlay : config_.awayPlay) = chosen.customPlay;
+}
+
+void GameSetupModel::RememberStrategy(bool home) {
+    const std::string& id = home ? config_.homeId : config_.awayId;
+    LineAssignment& lines = lineSessions_[id];
+    lines.style = home ? config_.homeStyle : config_.awayStyle;
+    lines.customStrategy = home ? config_.homePlay : config_.awayPlay;
+    lines.strategySet = true;
 }
 
 const TeamInfo& GameSetupModel::HomeTeam() const {
@@ -183,9 +206,20 @@ bool GameSetupModel::HasLinesFor(const std::string& clubId) const {
     return it != lineSessions_.end() && !SerializeLineAssignment(it->second, savekey::kLineSessionPrefix).empty();
 }
 
+bool GameSetupModel::LinesEdited(const std::string& clubId) const {
+    const auto it = lineSessions_.find(clubId);
+    if (it == lineSessions_.end()) return false;
+    // Only the places count: a remembered strategy alone is no edited line.
+    LineAssignment places = it->second;
+    places.strategySet = false;
+    places.customStrategy.clear();
+    return !SerializeLineAssignment(places, savekey::kLineSessionPrefix).empty();
+}
+
 std::string GameSetupModel::SideIssues(bool home) const {
     const std::string& id = home ? config_.homeId : config_.awayId;
-    if (!HasLinesFor(id)) return {};
+    // A remembered strategy alone leaves the club its own lines: nothing to check.
+    if (!LinesEdited(id)) return {};
     const FranchiseRoster& roster = home ? homeLinesRoster_ : awayLinesRoster_;
     const std::string& name = home ? config_.homeName : config_.awayName;
     std::string out;
@@ -228,6 +262,12 @@ std::string GameSetupModel::CurrentStrategyName(bool home) const {
     return PlayStyleName(CurrentStyle(home));
 }
 
+std::string GameSetupModel::StrategyRow(bool home) const {
+    const std::string& play = home ? config_.homePlay : config_.awayPlay;
+    if (play.empty()) return ui::StrategyRowText(CurrentStrategyName(home));
+    return ui::CustomPlayRowText(ui::CustomPlayLabel(play, plays_));
+}
+
 void GameSetupModel::CycleStrategy(bool home, const std::vector<playlib::PlayEntry>& plays) {
     const std::string current = CurrentStrategyName(home);
     const std::vector<std::string> choices = ui::StrategyPathFor(plays);
@@ -239,6 +279,7 @@ void GameSetupModel::CycleStrategy(bool home, const std::vector<playlib::PlayEnt
         ui::ApplyStrategyToSetup(choices[next], plays, config_.homeStyle, config_.homeStyleSet, config_.homePlay);
     else
         ui::ApplyStrategyToSetup(choices[next], plays, config_.awayStyle, config_.awayStyleSet, config_.awayPlay);
+    RememberStrategy(home);
 }
 
 std::string GameSetupModel::HeaderText() const {
@@ -352,10 +393,10 @@ SetupOutcome GameSetupModel::Handle(const SetupInput& in, int controllers) {
                 return {};
             case SetupZone::HomePanel:
             case SetupZone::AwayPanel: {
-                std::vector<playlib::PlayEntry> plays;
-                playlib::LoadCustomPlays(plays);
-                CycleStrategy(home, plays);
-                return {};
+                // Read afresh, so a play saved meanwhile is among the choices.
+                playlib::LoadCustomPlays(plays_);
+                CycleStrategy(home, plays_);
+                return {Kind::StrategyChosen, home};
             }
             case SetupZone::HomeLines:
             case SetupZone::AwayLines: return {Kind::OpenLines, home};
@@ -370,7 +411,7 @@ void GameSetupModel::BuildSideRoster(bool home) {
     const std::string& id = home ? config_.homeId : config_.awayId;
     std::optional<Roster>& built = home ? startHomeRoster_ : startAwayRoster_;
     built.reset();
-    if (!HasLinesFor(id)) return;
+    if (!LinesEdited(id)) return;
     EnsureLinesRoster(home);
     const LineAssignment& lines = LinesFor(id);
     built = BuildGameRoster(LinesRoster(home), home ? 1 : 1000, &lines);

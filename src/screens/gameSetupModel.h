@@ -52,9 +52,10 @@ struct SetupInput {
 };
 
 struct SetupOutcome {
-    enum class Kind { Nothing, Quit, Back, OpenLines, Start };
+    // StrategyChosen: the club's line session now remembers the new choice.
+    enum class Kind { Nothing, Quit, Back, OpenLines, Start, StrategyChosen };
     Kind kind = Kind::Nothing;
-    bool home = true;  // OpenLines: the side
+    bool home = true;  // OpenLines, StrategyChosen: the side
 };
 
 // "Home", "Away", "Alternate".
@@ -103,6 +104,9 @@ public:
     const LineAssignment& LinesFor(const std::string& clubId) const;
     // The club has an entry that saves anything at all.
     bool HasLinesFor(const std::string& clubId) const;
+    // The club's entry places at least one player (a strategy alone does not).
+    // Only then are its lines checked and its match roster built from them.
+    bool LinesEdited(const std::string& clubId) const;
     std::string LinesBlockingReason() const;
     // Loads the side's roster for the editor and the check, once.
     void EnsureLinesRoster(bool home);
@@ -116,7 +120,11 @@ public:
 
     PlayStyle CurrentStyle(bool home) const;
     std::string CurrentStrategyName(bool home) const;
-    // The choice after the current one over the presets and the plays.
+    // What the panel and the popup show for the side's strategy: a preset
+    // by name, a custom play by its display name, marked "  (CUSTOM)".
+    std::string StrategyRow(bool home) const;
+    // The choice after the current one over the presets and the plays; the
+    // club's line session remembers it for the next visit.
     void CycleStrategy(bool home, const std::vector<playlib::PlayEntry>& plays);
 
     // "CPU", the abbreviation or "<n>P" for each side, " vs " between.
@@ -141,6 +149,9 @@ public:
     bool detailsHome() const { return detailsHome_; }
 
 private:
+    // The strategy the club's line session remembers, unless one is set.
+    void TakeRememberedStrategy(bool home);
+    void RememberStrategy(bool home);
     void MoveUp();
     void MoveDown();
     std::string SideIssues(bool home) const;
@@ -160,6 +171,7 @@ private:
     bool homeRosterLoaded_ = false;
     bool awayRosterLoaded_ = false;
     LineSessions lineSessions_;
+    std::vector<playlib::PlayEntry> plays_;  // the custom plays as last read
     std::optional<Roster> startHomeRoster_;
     std::optional<Roster> startAwayRoster_;
 };

@@ -107,6 +107,9 @@ void GameSetupState::processInput() {
         case SetupOutcome::Kind::Start:
             StartMatch();
             return;
+        case SetupOutcome::Kind::StrategyChosen:
+            SaveLineSessionFile(model_.sessions());
+            return;
     }
 }
 

@@ -86,6 +86,9 @@ private:
     int LinePitch() const;
     // Draws text with its top at y, from x or centred on it, and logs it.
     void Text(TTF_Font* font, const std::string& text, int x, int y, SDL_Color colour, bool centred);
+    // Draws a row of button hints centred on cx as the player's pad or keys
+    // show them, and logs the row as the text it reads.
+    void Hints(TTF_Font* font, const std::vector<std::string>& hints, int cx, int y, SDL_Color colour);
 
     std::unique_ptr<InputReader> reader_;
     GameSetupModel model_;

@@ -9,6 +9,7 @@
 #include "engine/clubLogos.h"
 #include "league/rosterGenerator.h"
 #include "rink/plays/playLibrary.h"
+#include "screens/teamPickerModel.h"
 #include "ui/legend.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
@@ -56,6 +57,15 @@ void GameSetupState::Text(TTF_Font* font, const std::string& text, int x, int y,
     drawnTexts_.push_back(DrawnText{text, SDL_Rect{left, y, w, FontHeight(font)}, colour});
 }
 
+void GameSetupState::Hints(TTF_Font* font, const std::vector<std::string>& hints, int cx, int y, SDL_Color colour) {
+    if (font == nullptr) return;
+    ui::DrawLegendRow(renderer_, font, hints, cx, y, colour);
+    std::string shown;
+    for (const std::string& h : hints) shown += (shown.empty() ? "" : "   ") + ui::LegendText(h);
+    const int w = TextWidth(font, shown);
+    drawnTexts_.push_back(DrawnText{shown, SDL_Rect{cx - w / 2, y, w, FontHeight(font)}, colour});
+}
+
 void GameSetupState::render() {
     drawnTexts_.clear();
     if (renderer_ == nullptr) return;
@@ -83,10 +93,13 @@ void GameSetupState::DrawBackground() {
 
 void GameSetupState::DrawHeader() {
     if (titleFont_ == nullptr) return;
-    Text(titleFont_, HeaderText(), width_ / 2, height_ / 6 - S(20), ui::kWhite, true);
+    // The names line sits just above the panels and the title just above it,
+    // each a whole line of its font, so neither touches the other.
+    const int namesTop = LayoutOf().panelTop - S(8) - (smallFont_ != nullptr ? FontHeight(smallFont_) : 0);
+    const int titleTop = std::min(height_ / 6 - S(20), namesTop - FontHeight(titleFont_));
+    Text(titleFont_, HeaderText(), width_ / 2, titleTop, ui::kWhite, true);
     const ExhibitionConfig& c = model_.config();
-    Text(smallFont_, c.homeName + " vs " + c.awayName, width_ / 2, height_ / 6 + S(20), ui::kLavender,
-         true);
+    Text(smallFont_, c.homeName + " vs " + c.awayName, width_ / 2, namesTop, ui::kLavender, true);
 }
 
 void GameSetupState::DrawTeamPanel(bool home, int x, int y, int w, int h) {
@@ -125,10 +138,11 @@ void GameSetupState::DrawTeamPanel(bool home, int x, int y, int w, int h) {
     auto measureTitle = [this](const std::string& s) { return TextWidth(titleFont_, s); };
     auto measure = [this](const std::string& s) { return TextWidth(font_, s); };
     Text(titleFont_, ui::FitWidth(club.Name, nameWidth, measureTitle), cx, y + S(10), ui::kWhite, true);
-    Text(smallFont_, club.League, cx, y + S(60), ui::kSetupLeague, true);
+    // The league by the label the team picker shows it under, not its code.
+    Text(smallFont_, PickerLeagueLabel(club.League), cx, y + S(60), ui::kSetupLeague, true);
     Text(font_, "OVR " + std::to_string(ClubOverall(club.TeamID)), cx, y + S(90), ui::kRating, true);
 
-    const std::string row = ui::StrategyRowText(model_.CurrentStrategyName(home));
+    const std::string row = model_.StrategyRow(home);
     const bool custom = !(home ? model_.config().homePlay : model_.config().awayPlay).empty();
     const int room = w - S(60) - measure("<  >");
     Text(font_, "< " + FitStrategyRow(row, custom, room, measure) + " >", cx, y + S(120), focused ? ui::kGold : ui::kGrey200,
@@ -152,7 +166,7 @@ void GameSetupState::DrawTeamPanel(bool home, int x, int y, int w, int h) {
     }
     Text(font_, "< " + SetupJerseyNames()[static_cast<size_t>(jersey)] + " >", cx, line, focused ? ui::kGold : ui::kGrey200,
          true);
-    const bool edited = model_.HasLinesFor(club.TeamID);
+    const bool edited = model_.LinesEdited(club.TeamID);
     const SDL_Color linesColour = model_.zone() == linesZone ? ui::kGold : edited ? ui::kLinesEdited : ui::kGrey200;
     Text(font_, edited ? "LINES (EDITED)" : "LINES >", cx, line + S(30), linesColour, true);
 }
@@ -208,7 +222,7 @@ void GameSetupState::DrawDetailsPopup() {
         {"Passing", std::to_string(t.passing), ui::kRating},
         {"Defense", std::to_string(t.defense), ui::kRating},
         {"Goaltending", std::to_string(t.goaltending), ui::kRating},
-        {"Style", ui::StrategyRowText(model_.CurrentStrategyName(home)), ui::kGreen},
+        {"Style", model_.StrategyRow(home), ui::kGreen},
     };
     int y = box.y + S(72);
     for (const Row& r : rows) {
@@ -216,7 +230,8 @@ void GameSetupState::DrawDetailsPopup() {
         Text(font_, r.value, box.x + box.w - S(28) - TextWidth(font_, r.value), y, r.colour, false);
         y += S(32);
     }
-    Text(smallFont_, "Y: switch team  B: close", cx, box.y + box.h - S(28), ui::kSlate150, true);
+    Hints(smallFont_, {ui::HintFor("Y", "switch team"), ui::HintFor("B", "close")}, cx, box.y + box.h - S(28),
+          ui::kSlate150);
 }
 
 void GameSetupState::DrawFooter() {
@@ -235,8 +250,8 @@ void GameSetupState::DrawFooter() {
         }
     }
     if (model_.zone() == Zone::Start)
-        Text(font_, refusal.empty() ? "> A  Start Game <" : "A  Start Game", width_ / 2, l.startLineY,
-             refusal.empty() ? ui::kGold : ui::kStartRefused, true);
+        Text(font_, refusal.empty() ? "> " + ui::LegendText("A  Start Game") + " <" : ui::LegendText("A  Start Game"),
+             width_ / 2, l.startLineY, refusal.empty() ? ui::kGold : ui::kStartRefused, true);
     else
         Text(font_, "Start Game   (press Down)", width_ / 2, l.startLineY, ui::kStartIdle, true);
     const std::vector<std::string> hints{"X  Jersey", "L/R  Position", "Y  Team Details", "A  Style / Lines / Toggle",

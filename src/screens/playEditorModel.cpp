@@ -39,6 +39,22 @@ PlayBoard PlayBoardFor(int width, int height, bool editing) {
     return b;
 }
 
+PlayNotesLayout PlayNotesLayoutFor(int contentTop, int step, int noteLines) {
+    PlayNotesLayout l;
+    l.firstNote = contentTop + step / 2;
+    const int lastNote = l.firstNote + std::max(noteLines - 1, 0) * step;
+    l.now = lastNote + step * 3 / 2;
+    l.preset = l.now + step;
+    l.range = l.preset + step;
+    l.inFile = l.range + step;
+    l.key = l.inFile + step * 3 / 4;
+    // A whole step below the key's line: FILE a step under IN THE FILE would
+    // land a quarter step under the key and be drawn over it.
+    l.file = l.key + step;
+    l.fileName = l.file + step * 3 / 4;
+    return l;
+}
+
 std::string ValueWithTemplate(float value, float templateValue) {
     return playio::NumberText(value) + " (" + playio::NumberText(templateValue) + ")";
 }
@@ -311,3 +327,8 @@ float PlayEditorModel::TemplateValue(int r) const {
 }
 
 std::string PlayEditorModel::DerivedId() const { return ui::PlayEditor::DeriveId(edited_.name); }
+
+std::string PlayStatusShown(const std::string& status, ui::PadBrand brand) {
+    // Ids are lower case, so the only word "B" is the button.
+    return ui::NameButtons(status, {"B"}, brand);
+}

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/legendBrand.h"
 #include "franchise/playStyle.h"
 #include "rink/plays/playFile.h"
 #include "rink/plays/playLibrary.h"
@@ -54,6 +55,18 @@ struct PlayBoard {
 // editing: the editor is in its editing or naming mode.
 PlayBoard PlayBoardFor(int width, int height, bool editing);
 
+// Where the notes panel puts its lines under a note of noteLines lines, as
+// vertical middles: the NOW, PRESET and RANGE pairs a step apart, IN THE FILE
+// with the knob's key under it, then FILE with the file name under it. Each
+// line stands at least three quarters of a step from the next.
+struct PlayNotesLayout {
+    int firstNote = 0;
+    int now = 0, preset = 0, range = 0;
+    int inFile = 0, key = 0;
+    int file = 0, fileName = 0;
+};
+PlayNotesLayout PlayNotesLayoutFor(int contentTop, int step, int noteLines);
+
 // "60.00 (55.00)": a knob's value with its template's value after it.
 std::string ValueWithTemplate(float value, float templateValue);
 
@@ -85,6 +98,10 @@ struct PlayEditorOutcome {
 inline constexpr const char* kPlayEditorTitle = "CREATE-A-PLAY";
 inline constexpr const char* kPlayNameMissing = "TYPE A NAME FIRST";
 inline constexpr const char* kPlayNameTaken = "THAT NAME IS TAKEN - RENAME IT OR DELETE THE OTHER PLAY";
+
+// A status as the player reads it: "B" of "B FOR THE MENU" named as the
+// legend family names it (BKSP on the keyboard).
+std::string PlayStatusShown(const std::string& status, ui::PadBrand brand);
 
 class PlayEditorModel {
 public:

@@ -75,8 +75,9 @@ void PlayEditorState::processInput() {
     e.quit = in.quit;
     e.up = in.upPressed;
     e.down = in.downPressed;
-    e.left = in.leftPressed;
-    e.right = in.rightPressed;
+    // Holding left or right keeps stepping a knob (or the letter wheel).
+    e.left = leftRepeat_.Step(in.left, in.leftPressed);
+    e.right = rightRepeat_.Step(in.right, in.rightPressed);
     e.a = in.confirmPressed;
     e.b = in.backPressed;
     e.x = in.rawPressed[kRawX];
@@ -140,8 +141,9 @@ void PlayEditorState::DrawPickList(const ui::PlayBoard& b) {
         }
         const playlib::PlayEntry& play = plays[static_cast<std::size_t>(i - 1)];
         if (!model_.pendingDelete().empty() && play.id == model_.pendingDelete()) {
-            TextMid(FitText("DELETE " + play.strategy.name + "?  PRESS A AGAIN", b.main.w - 2 * b.pad, kBodyPoints), x,
-                    mid, ui::kPanelRed, kBodyPoints);
+            TextMid(FitText("DELETE " + play.strategy.name + "?  PRESS " + ui::LegendText("A") + " AGAIN",
+                            b.main.w - 2 * b.pad, kBodyPoints),
+                    x, mid, ui::kPanelRed, kBodyPoints);
             continue;
         }
         TextMid(FitText(play.strategy.name, column - 2 * b.pad, kBodyPoints), x, mid, colour, kBodyPoints);
@@ -229,28 +231,26 @@ void PlayEditorState::DrawKnobNotes(const ui::PlayBoard& b) {
     TTF_Font* body = ScaledFont(kBodyPoints, height_, store_);
     const std::vector<std::string> lines = ui::WrapWords(
         ui::kPlayRowNotes[r], b.notes.w - 2 * b.pad, [body](const std::string& s) { return TextWidth(body, s); });
-    int y = contentTop + step / 2;
+    const ui::PlayNotesLayout at = ui::PlayNotesLayoutFor(contentTop, step, static_cast<int>(lines.size()));
+    int y = at.firstNote;
     for (const std::string& line : lines) {
         TextMid(line, x, y, ui::kPanelWhite, kBodyPoints);
         y += step;
     }
-    y = y - step + step * 3 / 2;
     const int valueX = x + TextWidthAt("PRESET", kSmallPoints) + S(14);
-    auto pair = [&](const char* label, const std::string& value) {
-        TextMid(label, x, y, ui::kPanelDim, kSmallPoints);
-        TextMid(value, valueX, y, ui::kPanelWhite, kSmallPoints);
-        y += step;
+    auto pair = [&](const char* label, const std::string& value, int mid) {
+        TextMid(label, x, mid, ui::kPanelDim, kSmallPoints);
+        TextMid(value, valueX, mid, ui::kPanelWhite, kSmallPoints);
     };
-    pair("NOW", playio::NumberText(knob.get(model_.edited())));
-    pair("PRESET", playio::NumberText(model_.TemplateValue(static_cast<int>(r))));
-    pair("RANGE", playio::NumberText(knob.min) + " TO " + playio::NumberText(knob.max));
-    TextMid("IN THE FILE", x, y, ui::kPanelDim, kSmallPoints);
-    TextMid(knob.key, x, y + step * 3 / 4, ui::kPanelWhite, kSmallPoints);
+    pair("NOW", playio::NumberText(knob.get(model_.edited())), at.now);
+    pair("PRESET", playio::NumberText(model_.TemplateValue(static_cast<int>(r))), at.preset);
+    pair("RANGE", playio::NumberText(knob.min) + " TO " + playio::NumberText(knob.max), at.range);
+    TextMid("IN THE FILE", x, at.inFile, ui::kPanelDim, kSmallPoints);
+    TextMid(knob.key, x, at.key, ui::kPanelWhite, kSmallPoints);
     const std::string id = model_.DerivedId();
     if (!id.empty()) {
-        y += step;
-        TextMid("FILE", x, y, ui::kPanelDim, kSmallPoints);
-        TextMid(FitText(id + ".cfg", b.notes.w - 2 * b.pad, kSmallPoints), x, y + step * 3 / 4, ui::kPanelWhite,
+        TextMid("FILE", x, at.file, ui::kPanelDim, kSmallPoints);
+        TextMid(FitText(id + ".cfg", b.notes.w - 2 * b.pad, kSmallPoints), x, at.fileName, ui::kPanelWhite,
                 kSmallPoints);
     }
 }
@@ -292,7 +292,8 @@ void PlayEditorState::render() {
     }
     const int sideGap = S(24);
     if (!model_.status().empty())
-        ui::DrawStatusLine(renderer_, bodyFont_, model_.status(), model_.statusIsError(), width_ / 2, board.statusY,
+        ui::DrawStatusLine(renderer_, bodyFont_, PlayStatusShown(model_.status(), ui::CurrentLegendBrand()),
+                           model_.statusIsError(), width_ / 2, board.statusY,
                            width_ - 2 * sideGap, S(26) / 2);
     DrawHintFooter(renderer_, bodyFont_, model_.FooterParts(), width_ / 2, height_ - S(26), S(26),
                    width_ - 2 * sideGap, ui::kPanelDim);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "screens/playEditorModel.h"
+#include "ui/holdRepeat.h"
 #include "ui/qelState.h"
 
 class InputReader;
@@ -45,6 +46,8 @@ private:
 
     std::unique_ptr<InputReader> reader_;
     PlayEditorModel model_;
+    ui::HoldRepeat leftRepeat_;
+    ui::HoldRepeat rightRepeat_;
     TTF_Font* titleFont_ = nullptr;
     TTF_Font* bodyFont_ = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "engine/audio.h"
 #include "engine/inputReader.h"
 #include "engine/paths.h"
+#include "ui/legend.h"
 #include "ui/palette.h"
 #include "ui/screenArgument.h"
 #include "ui/textDraw.h"
@@ -138,7 +139,7 @@ void PracticeDrillPickerState::render() {
                              lit ? ui::kWhite : ui::kGrey190);
         }
     }
-    DrawTextCentered(renderer_, textFont_, "A: START DRILL    B: BACK", W / 2, H - footer / 2 - textSize / 2,
-                     ui::kGrey190);
+    ui::DrawLegendRow(renderer_, textFont_, {ui::HintFor("A", "START DRILL"), ui::kHintBack}, W / 2,
+                      H - footer / 2 - textSize / 2, ui::kGrey190);
     SDL_RenderPresent(renderer_);
 }

@@ -14,6 +14,7 @@
 #include "screens/playEditorState.h"
 #include "screens/practiceDrillPickerState.h"
 #include "screens/teamPickerState.h"
+#include "ui/folderInUseState.h"
 #include "ui/menuState.h"
 #include "ui/screenArgument.h"
 
@@ -36,8 +37,8 @@ struct BuilderOf<std::variant<Kinds...>> {
 using Builder = BuilderOf<ScreenArgument>::type;
 
 // The kinds as log lines name them, in ScreenArgument order.
-constexpr const char* kKindNames[] = {"nothing", "a save slot", "a match configuration", "a match start",
-                                      "a replay", "a season", "a franchise session"};
+constexpr const char* kKindNames[] = {"nothing",  "a save slot", "a match configuration", "a match start",
+                                      "a replay", "a season",    "a franchise session",   "a menu row"};
 static_assert(std::size(kKindNames) == std::variant_size_v<ScreenArgument>);
 
 const char* KindName(size_t kind) { return kind < std::size(kKindNames) ? kKindNames[kind] : "no value"; }
@@ -125,6 +126,14 @@ constexpr Route kRoutes[] = {
      [](const ScreenContext&, SessionHandle&& session) {
          return NotBuiltYet("ONLINE_LEAGUE_LOBBY", SessionLabel(*session));
      }},
+    {ScreenRoute::MainMenuAt, "MAIN_MENU_AT",
+     [](const ScreenContext& c, MenuRow&& row) -> norvik::GameState* {
+         auto* menu = new MenuState(c, false, false);
+         menu->OpenAt(row.action);
+         return menu;
+     }},
+    {ScreenRoute::FolderInUse, "FOLDER_IN_USE",
+     [](const ScreenContext& c, Nothing&&) -> norvik::GameState* { return new FolderInUseState(c); }},
 };
 
 const Route* Find(ScreenRoute route) {

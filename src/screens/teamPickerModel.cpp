@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "league/leagueRules.h"
+#include "league/leagueTable.h"
 #include "league/nationalTeamId.h"
+#include "ui/menuRows.h"
 
 namespace {
 
@@ -66,6 +68,22 @@ std::string PickerLeagueLabel(const std::string& code) {
     return IsWomenLeague(code) ? label : "MEN " + label;
 }
 
+int PickerMenuRow(PickerFlow flow, const std::string& leagueCode) {
+    using ui::MenuAction;
+    switch (flow) {
+        case PickerFlow::Exhibition: {
+            // The national teams' pickers are opened from the International Teams list.
+            const LeagueRow& league = LeagueOf(leagueCode);
+            if (league.Is(LeagueKind::National, false)) return static_cast<int>(MenuAction::InternationalMen);
+            if (league.Is(LeagueKind::National, true)) return static_cast<int>(MenuAction::InternationalWomen);
+            return static_cast<int>(MenuAction::Exhibition);
+        }
+        case PickerFlow::Practice: return static_cast<int>(MenuAction::Practice);
+        case PickerFlow::NewSeason: return static_cast<int>(MenuAction::NewSeason);
+        default: return -1;
+    }
+}
+
 ExhibitionConfig PickerMatchConfig(PickerFlow flow, const TeamInfo& home, const TeamInfo& away) {
     ExhibitionConfig c;
     c.homeId = home.TeamID;
@@ -94,7 +112,8 @@ RinkType LanRinkFor(const std::string& homeId) {
 
 TeamPickerModel::TeamPickerModel(PickerFlow flow, int slot, const std::string& leagueCode,
                                  std::vector<TeamInfo> clubs, std::function<bool()> onlineSaved)
-    : flow_(flow), slot_(slot), onlineSaved_(std::move(onlineSaved)), allClubs_(std::move(clubs)) {
+    : flow_(flow), slot_(slot), leagueCode_(leagueCode), onlineSaved_(std::move(onlineSaved)),
+      allClubs_(std::move(clubs)) {
     tabs_ = PickerTabs(flow_, leagueCode, allClubs_);
     RebuildFiltered();
 }
@@ -171,8 +190,12 @@ PickerOutcome TeamPickerModel::Handle(const PickerInput& in, int rowsPerColumn) 
         const int n = static_cast<int>(shown_.size());
         if (n == 0) {
             if (in.back) {
-                if (step_ == 1) step_ = 0;
-                else out.kind = PickerOutcome::Kind::MainMenu;
+                if (step_ == 1) {
+                    step_ = 0;
+                } else {
+                    out.kind = PickerOutcome::Kind::MainMenu;
+                    out.menuRow = PickerMenuRow(flow_, leagueCode_);
+                }
             }
             return out;
         }
@@ -199,8 +222,12 @@ PickerOutcome TeamPickerModel::Handle(const PickerInput& in, int rowsPerColumn) 
         }
     }
     if (in.back) {
-        if (step_ == 0) out.kind = PickerOutcome::Kind::MainMenu;
-        else step_ = 0;
+        if (step_ == 0) {
+            out.kind = PickerOutcome::Kind::MainMenu;
+            out.menuRow = PickerMenuRow(flow_, leagueCode_);
+        } else {
+            step_ = 0;
+        }
     }
     return out;
 }

@@ -72,6 +72,11 @@ std::string PickerLeagueLabel(const std::string& code);
 // The configuration a match flow starts: the clubs, the home club's league,
 // the practice flag, and for a LAN host its role, jerseys and controls.
 ExhibitionConfig PickerMatchConfig(PickerFlow flow, const TeamInfo& home, const TeamInfo& away);
+
+// The menu row (ui::MenuAction) a picker of this flow and league filter is
+// opened from, for Back to return to; -1 for a picker the main menu does not
+// open (a franchise slot's, the network lobby's).
+int PickerMenuRow(PickerFlow flow, const std::string& leagueCode);
 // The rink of a LAN match: international for a national team or a home club
 // of "EURO" or "WOMEN_EURO".
 RinkType LanRinkFor(const std::string& homeId);
@@ -88,6 +93,7 @@ struct PickerInput {
 struct PickerOutcome {
     enum class Kind { Nothing, Quit, MainMenu, StartMatch, Create };
     Kind kind = Kind::Nothing;
+    int menuRow = -1;         // MainMenu: the menu action to come back to (-1: the main rows)
     ExhibitionConfig config;  // StartMatch
     NewGameChoice choice;     // Create: league, club, clubs and divisions (seed and year are the caller's)
 };
@@ -126,6 +132,7 @@ private:
 
     PickerFlow flow_;
     int slot_;
+    std::string leagueCode_;
     std::function<bool()> onlineSaved_;
     std::vector<TeamInfo> allClubs_;
     std::vector<std::string> tabs_;

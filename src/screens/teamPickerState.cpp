@@ -112,7 +112,9 @@ void TeamPickerState::Carry(PickerOutcome outcome) {
             running_ = false;
             return;
         case PickerOutcome::Kind::MainMenu:
-            ChangeTo(ScreenRoute::MainMenu);
+            // Back lands on the menu row the picker was opened from.
+            if (outcome.menuRow >= 0) ChangeTo(ScreenRoute::MainMenuAt, MenuRow{outcome.menuRow});
+            else ChangeTo(ScreenRoute::MainMenu);
             return;
         case PickerOutcome::Kind::StartMatch:
             StartMatch(outcome.config);
@@ -242,7 +244,8 @@ void TeamPickerState::DrawList() {
             ::DrawTextA(renderer_, font28_, line, w / 2 - S(160), h / 5 + S(60) + static_cast<int>(i) * pitch,
                         lit ? ui::kGold : ui::kGrey200);
         }
-        DrawTextCentered(renderer_, font28_, "D-PAD MOVE   A SELECT   B BACK", w / 2, h - S(44), ui::kGrey130);
+        ui::DrawLegendRow(renderer_, font28_, {ui::HintFor("D-PAD", "MOVE"), ui::HintFor("A", "SELECT"), ui::kHintBack},
+                          w / 2, h - S(44), ui::kGrey130);
         return;
     }
     const ui::TeamBoardLayout& layout = Board();

@@ -2,6 +2,7 @@
 #include "ui/controlsPage.h"
 
 #include "engine/controlsConfig.h"
+#include "ui/legendText.h"
 
 namespace ui {
 
@@ -18,6 +19,14 @@ std::string ControlsValueText(const ControlsPageState& page, int row) {
     if (row < 0 || row >= kMatchActionCount) return "";
     return RawButtonName(ControlsConfig().m[static_cast<size_t>(row)]);
 }
+
+std::string ControlsValueShown(const ControlsPageState& page, int row, PadBrand brand) {
+    const std::string value = ControlsValueText(page, row);
+    if (value.empty() || (page.capture && row == page.row)) return value;
+    return LegendText(value, brand);
+}
+
+std::string ControlsMenuButtonsLine(PadBrand brand) { return "MENUS ALWAYS USE " + LegendText("A / B", brand); }
 
 void StepControlsPage(ControlsPageState& page, const ControlsPageInput& in) {
     ControlsRemap& remap = ControlsConfig();

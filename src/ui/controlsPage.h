@@ -3,6 +3,8 @@
 // Kept apart from the input reader so the page can be driven by plain flags.
 #pragma once
 
+#include "engine/legendBrand.h"
+
 #include <array>
 #include <string>
 
@@ -32,5 +34,10 @@ std::string RawButtonName(int raw);
 // What a row shows: the bound button, "PRESS A BUTTON..." while capturing on
 // it, nothing for the last two rows.
 std::string ControlsValueText(const ControlsPageState& page, int row);
+// The same as the player reads it with the legend family in use: on the
+// keyboard the bound key ("ENTER", "BKSP", .. "TAB") instead of the pad name.
+std::string ControlsValueShown(const ControlsPageState& page, int row, PadBrand brand);
+// The line under the page: which buttons the menus keep whatever the bindings.
+std::string ControlsMenuButtonsLine(PadBrand brand);
 
 }  // namespace ui

@@ -109,6 +109,43 @@ std::vector<LegendSegment> SplitHint(const std::string& hint, PadBrand brand) {
     return out;
 }
 
+std::string LegendText(const std::string& hint, PadBrand brand) {
+    static constexpr const char* kLetters[] = {"A", "B", "X", "Y", ""};
+    std::string out;
+    for (const LegendSegment& s : SplitHint(hint, brand)) out += s.glyph ? kLetters[static_cast<int>(s.face)] : s.text;
+    return out;
+}
+
+std::string NameButtons(const std::string& text, const std::vector<std::string>& buttons, PadBrand brand) {
+    std::string out;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        if (text[pos] == ' ') {
+            out += ' ';
+            ++pos;
+            continue;
+        }
+        // The longest listed phrase that stands here as whole words.
+        size_t matched = 0;
+        for (const std::string& b : buttons) {
+            const size_t after = pos + b.size();
+            if (b.size() > matched && text.compare(pos, b.size(), b) == 0 &&
+                (after == text.size() || text[after] == ' '))
+                matched = b.size();
+        }
+        if (matched > 0) {
+            out += LegendText(text.substr(pos, matched), brand);
+            pos += matched;
+            continue;
+        }
+        size_t end = text.find(' ', pos);
+        if (end == std::string::npos) end = text.size();
+        out += text.substr(pos, end - pos);
+        pos = end;
+    }
+    return out;
+}
+
 size_t FooterSplitIndex(const std::vector<int>& widths, int gap, int maxWidth) {
     int total = 0;
     for (size_t i = 0; i < widths.size(); ++i) total += widths[i] + (i > 0 ? gap : 0);

@@ -31,6 +31,16 @@ inline constexpr const char* kHintBack = "B  BACK";
 std::string HintFor(const std::string& button, const std::string& label);
 
 std::vector<LegendSegment> SplitHint(const std::string& hint, PadBrand brand);
+// The hint as one plain text for the family: a face button keeps its letter,
+// every other button reads as SplitHint names it ("A / B" reads "ENTER / BKSP"
+// on the keyboard). For button names inside a sentence drawn as text.
+std::string LegendText(const std::string& hint, PadBrand brand = CurrentLegendBrand());
+// A sentence written with pad names: each listed button phrase ("A", "B/Y",
+// "D-PAD L/R", "A / B") that stands as whole words reads as LegendText names
+// it; every other word is kept, so an article "A" survives when "A" is not
+// listed.
+std::string NameButtons(const std::string& text, const std::vector<std::string>& buttons,
+                        PadBrand brand = CurrentLegendBrand());
 std::string PsTokenFor(const std::string& token);
 std::string KeyTokenFor(const std::string& token, bool afterDpad);
 

@@ -33,7 +33,7 @@ void MenuState::RenderControls() {
     std::array<std::string, kRows> values;
     int L = 0, V = 0;
     for (int i = 0; i < kRows; ++i) {
-        values[static_cast<size_t>(i)] = ui::ControlsValueText(state, i);
+        values[static_cast<size_t>(i)] = ui::ControlsValueShown(state, i, ui::CurrentLegendBrand());
         L = std::max(L, TextWidth(font28_, std::string("> ") + ui::kControlsRowLabels[static_cast<size_t>(i)]));
         V = std::max(V, TextWidth(font28_, values[static_cast<size_t>(i)]));
     }
@@ -56,5 +56,6 @@ void MenuState::RenderControls() {
         const std::string& value = values[static_cast<size_t>(i)];
         if (!value.empty()) ::DrawTextA(renderer_, font28_, value, valueX, y, sel ? ui::kGold : ui::kWhite);
     }
-    DrawTextCentered(renderer_, font28_, "MENUS ALWAYS USE A / B", W / 2, panel.y + panelH + S(44), ui::kGrey180);
+    DrawTextCentered(renderer_, font28_, ui::ControlsMenuButtonsLine(ui::CurrentLegendBrand()), W / 2,
+                     panel.y + panelH + S(44), ui::kGrey180);
 }

@@ -2,6 +2,7 @@
 // with the selection bar, the flash message and the version label.
 #include "engine/assetStore.h"
 #include "engine/paths.h"
+#include "ui/legend.h"
 #include "ui/menuState.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
@@ -110,6 +111,12 @@ void MenuState::DrawMenu() {
 
     const SDL_Rect panel{panelX, H / 3 - S(10), panelW, (std::max(shown, 1) - 1) * rowH + hlH + S(20)};
     FillRectBlended(renderer_, panel, ui::kPanelShade);
+    // The edge shows where the panel ends also over the dark rim of the
+    // background, where a long list (eleven rows) reaches.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, ui::kPanelEdge.r, ui::kPanelEdge.g, ui::kPanelEdge.b, ui::kPanelEdge.a);
+    SDL_RenderDrawRect(renderer_, &panel);
+    lastPanel_ = panel;
 
     for (int k = 0; k < shown; ++k) {
         const int i = first + k;
@@ -133,7 +140,9 @@ void MenuState::DrawMenu() {
         ::DrawTextA(renderer_, font, text, panelX + inset, y, colour);
     }
 
-    if (!flash_.empty()) DrawTextCentered(renderer_, font28_, flash_, W / 2, H - S(30), ui::kMessageRed);
+    // The replace-season question names its two buttons as the player holds them.
+    const std::string flash = replacePending_ ? ui::NameButtons(flash_, {"A", "B"}) : flash_;
+    if (!flash.empty()) DrawTextCentered(renderer_, font28_, flash, W / 2, H - S(30), ui::kMessageRed);
     const std::string version = std::string("v") + VELMORA_VERSION;
     ::DrawTextA(renderer_, font18_, version, W - S(24) - TextWidth(font18_, version), H - S(30),
                 ui::kVersionLabel);

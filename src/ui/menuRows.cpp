@@ -53,6 +53,44 @@ std::vector<MainMenuRow> InternationalCupSubMenuRows() {
     return {Row(MenuAction::CupMen, "MEN"), Row(MenuAction::CupWomen, "WOMEN")};
 }
 
+std::vector<MainMenuRow> SubMenuRowsOf(int action, bool savedSeason, bool savedFranchise, bool offerModes) {
+    switch (static_cast<MenuAction>(action)) {
+        case MenuAction::Play: return PlaySubMenuRows(savedSeason, savedFranchise, offerModes);
+        case MenuAction::InternationalTeams: return InternationalSubMenuRows();
+        case MenuAction::InternationalCup: return InternationalCupSubMenuRows();
+        default: return {};
+    }
+}
+
+namespace {
+
+// Depth first from rows: the actions down to the row of `action`.
+bool FindPath(const std::vector<MainMenuRow>& rows, int action, bool savedSeason, bool savedFranchise,
+              bool offerModes, std::vector<int>& path) {
+    for (const MainMenuRow& r : rows) {
+        if (r.action != action) continue;
+        path.push_back(action);
+        return true;
+    }
+    for (const MainMenuRow& r : rows) {
+        const std::vector<MainMenuRow> sub = SubMenuRowsOf(r.action, savedSeason, savedFranchise, offerModes);
+        if (sub.empty()) continue;
+        path.push_back(r.action);
+        if (FindPath(sub, action, savedSeason, savedFranchise, offerModes, path)) return true;
+        path.pop_back();
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<int> MenuPathTo(int action, bool savedSeason, bool savedFranchise, bool offerModes) {
+    std::vector<int> path;
+    FindPath(MainMenuRows(savedSeason, savedFranchise, offerModes), action, savedSeason, savedFranchise, offerModes,
+             path);
+    return path;
+}
+
 std::vector<std::string> AllMenuLabels() {
     std::vector<std::string> labels;
     for (bool saved : {false, true}) {

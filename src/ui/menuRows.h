@@ -44,6 +44,13 @@ std::vector<MainMenuRow> MainMenuRows(bool savedSeason, bool savedFranchise, boo
 std::vector<MainMenuRow> PlaySubMenuRows(bool savedSeason, bool savedFranchise, bool offerModes);
 std::vector<MainMenuRow> InternationalSubMenuRows();
 std::vector<MainMenuRow> InternationalCupSubMenuRows();
+// The rows a row of that action opens as a submenu; empty for a row that
+// opens no submenu.
+std::vector<MainMenuRow> SubMenuRowsOf(int action, bool savedSeason, bool savedFranchise, bool offerModes);
+// The actions from the main rows down to the row of `action`: each submenu
+// row on the way, then the row itself ({Play, InternationalTeams,
+// InternationalMen} for MEN). Empty when no menu holds such a row.
+std::vector<int> MenuPathTo(int action, bool savedSeason, bool savedFranchise, bool offerModes);
 // Every label the builders can produce, so the menu panel keeps one width.
 std::vector<std::string> AllMenuLabels();
 

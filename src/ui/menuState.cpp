@@ -94,6 +94,17 @@ void MenuState::SetSubMenu(const std::vector<ui::MainMenuRow>& rows) {
     flash_.clear();
 }
 
+void MenuState::OpenAt(int action) {
+    const std::vector<int> path = ui::MenuPathTo(action, savedSeason_, savedFranchise_, offerModes_);
+    for (size_t i = 0; i < path.size(); ++i) {
+        const auto row =
+            std::find_if(rows_.begin(), rows_.end(), [&](const MenuItem& r) { return r.action == path[i]; });
+        if (row == rows_.end()) return;
+        selected_ = static_cast<int>(row - rows_.begin());
+        if (i + 1 < path.size()) SetSubMenu(ui::SubMenuRowsOf(path[i], savedSeason_, savedFranchise_, offerModes_));
+    }
+}
+
 void MenuState::processInput() {
     const InputState in = input_->poll();
     // Closing the window ends the program from every page, not only from the

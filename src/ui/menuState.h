@@ -36,6 +36,10 @@ public:
     void DrawBackground() override;
 
     void SetSubMenu(const std::vector<ui::MainMenuRow>& rows);
+    // Opens the submenus that lead to the row of that menu action and selects
+    // it, as if the player had walked there; an action no menu holds leaves
+    // the main rows as they are.
+    void OpenAt(int action);
     void Activate();
     void OpenReplayBrowser();
     void StartNewSeason();
@@ -71,6 +75,8 @@ public:
     bool creditsOpen() const { return creditsOpen_; }
     int creditsScroll() const { return creditsScroll_; }
     bool exited() const { return exited_; }
+    // The list's panel as the last frame drew it.
+    const SDL_Rect& lastPanel() const { return lastPanel_; }
     // The value text the settings page shows for a row.
     std::string SettingsValueText(int row) const;
 
@@ -121,6 +127,7 @@ private:
     bool creditsOpen_ = false;
     int creditsScroll_ = 0;
 
+    SDL_Rect lastPanel_{};
     int allLabelsWidth_ = -1;  // widest "> " + label of every menu; -1 until measured
     bool emblemTried_ = false;
     bool exited_ = false;

@@ -45,6 +45,8 @@ enum class ScreenRoute {
     SeasonHub,            // one season of a franchise: a SessionHandle
     SingleSeasonHub,      // a single season: a Season
     OnlineLeagueLobby,    // the online league of slot 5: a SessionHandle
+    MainMenuAt,           // the title menu opened at a row, as a picker's Back: a MenuRow
+    FolderInUse,          // the notice of a second copy in a folder another copy runs from
 };
 
 // What every screen is built with (see QelState).
@@ -63,6 +65,11 @@ struct SaveSlot {
     int number = 1;
 };
 
+// A row of the title menu, by its menu action (ui::MenuAction).
+struct MenuRow {
+    int action = 0;
+};
+
 // The one holder of a franchise session, moved from the screen that opens it
 // to the screen that plays it.
 using SessionHandle = std::unique_ptr<FranchiseSession>;
@@ -71,8 +78,8 @@ using SessionHandle = std::unique_ptr<FranchiseSession>;
 // kinds (std::monostate: nothing), written beside it above. Only the names
 // are needed here; a screen that passes one includes ui/screenArgument.h,
 // which has the whole types.
-using ScreenArgument =
-    std::variant<std::monostate, SaveSlot, ExhibitionConfig, MatchStart, rink::Replay, Season, SessionHandle>;
+using ScreenArgument = std::variant<std::monostate, SaveSlot, ExhibitionConfig, MatchStart, rink::Replay, Season,
+                                    SessionHandle, MenuRow>;
 
 // A new screen for the route (the caller takes ownership). nullptr, with one
 // log line, for a route the table does not hold, a context without its

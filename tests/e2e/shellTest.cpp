@@ -2,6 +2,7 @@
 // virtual display the test command provides (dummy video where there is none).
 // The binary runs on its fixed clock, so the splash takes no real time, and a
 // case that lets it start asks it to quit as soon as its first screen is up.
+#include "engine/folderLock.h"
 #include "support/childProcess.h"
 #include "support/tempBase.h"
 
@@ -201,4 +202,37 @@ TEST_F(ShellTest, SettingsAndControlsAreReadAtStartAndLeftAsTheyWere) {
     // Reading never rewrites either file.
     EXPECT_EQ(ReadFile("data/settings.cfg"), "musicVolume=12\nbogus\n");
     EXPECT_EQ(ReadFile("data/controls.cfg"), "PASS=B\n");
+}
+
+TEST_F(ShellTest, AFreshFolderGetsItsLeagueDatabaseAtTheFirstStartAndLogsNoError) {
+    const std::string bin = InstallBinary(false);
+    // A lock file left by a copy that was killed keeps nobody out.
+    WriteFile("data/velmora.lock", "");
+    auto o = Options();
+    QuitOnceRunning(o);
+    auto r = testsupport::RunChild(bin, {}, o);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_TRUE(Contains(r.out, "Running: first screen MENU")) << r.out;
+    EXPECT_TRUE(Exists("data/db/qel.db"));
+    EXPECT_FALSE(HasUnexpectedError(r.out)) << r.out;
+}
+
+TEST_F(ShellTest, ASecondCopyInAFolderInUseSaysSoAndChangesNoFile) {
+    const std::string bin = InstallBinary(false);
+    WriteFile("data/settings.cfg", "fighting=0\n");
+    // This test holds the folder as a first running copy would.
+    norvik::FolderLock first;
+    ASSERT_EQ(first.Acquire((base() / "data/velmora.lock").string()), norvik::FolderLock::State::Held);
+    auto o = Options();
+    QuitOnceRunning(o);
+    auto r = testsupport::RunChild(bin, {}, o);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_TRUE(Contains(r.out, "Folder in use: another copy of Velmora is running from this folder")) << r.out;
+    EXPECT_TRUE(Contains(r.out, "Running: first screen FOLDER_IN_USE")) << r.out;
+    EXPECT_EQ(ReadFile("data/settings.cfg"), "fighting=0\n");
+    EXPECT_FALSE(Exists("data/db"));
+    // Once the first copy is gone the folder is free again.
+    first.Release();
+    auto later = testsupport::RunChild(bin, {}, o);
+    EXPECT_TRUE(Contains(later.out, "Running: first screen MENU")) << later.out;
 }

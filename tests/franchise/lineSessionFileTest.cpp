@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <csignal>
+#include <string>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -125,6 +128,52 @@ TEST(LineSession, WrittenTextParsesBackToTheSameMap) {
     LineSession back = ParseLineSession(text);
     session.erase("empty");
     EXPECT_EQ(back, session);
+}
+
+// The log lines that name a skipped line, in order.
+std::vector<std::string> SkipLines(size_t from) {
+    std::vector<std::string> out;
+    for (size_t i = from; i < norvik::Logger::messages.size(); ++i)
+        if (norvik::Logger::messages[i].message.find("LINE SESSION: ") != std::string::npos)
+            out.push_back(norvik::Logger::messages[i].message);
+    return out;
+}
+
+bool Names(const std::string& line, const std::string& what) { return line.find(what) != std::string::npos; }
+
+TEST(LineSession, EachLineThatDoesNotParseIsSkippedWithOneLogLine) {
+    const size_t from = norvik::Logger::messages.size();
+    const LineSession s = ParseLineSession(
+        "xgoalies=0,1,2\n"          // 1: before the first club
+        "team=vegas\n"              // 2
+        "xgoalies=0,61,62\n"        // 3
+        "xpair=0,1\n"               // 4: a field too few
+        "\n"                        // 5: blank, not damage
+        "\x01\xff garbage\n"        // 6: no key=value
+        "xwhatever=1\n"             // 7: no such unit
+        "xstrategy=CYCLE");         // 8
+    const std::vector<std::string> logged = SkipLines(from);
+    ASSERT_EQ(logged.size(), 4u);
+    EXPECT_TRUE(Names(logged[0], "line 1 skipped")) << logged[0];
+    EXPECT_TRUE(Names(logged[1], "line 4 skipped")) << logged[1];
+    EXPECT_TRUE(Names(logged[2], "line 6 skipped")) << logged[2];
+    EXPECT_TRUE(Names(logged[3], "line 7 skipped")) << logged[3];
+    // The rest of the file is read all the same.
+    const LineAssignment& vegas = s.at("vegas");
+    EXPECT_EQ(vegas.goalies, (std::array<uint64_t, 2>{61, 62}));
+    EXPECT_EQ(vegas.style, PlayStyle::Cycle);
+    EXPECT_TRUE(vegas.strategySet);
+}
+
+TEST(LineSession, AFileOfManyBadLinesNamesTheFirstTenAndCountsTheRest) {
+    std::string text = "team=vegas\n";
+    for (int i = 0; i < 50; ++i) text += "xline=9,9,9,9\n";
+    const size_t from = norvik::Logger::messages.size();
+    ParseLineSession(text);
+    const std::vector<std::string> logged = SkipLines(from);
+    ASSERT_EQ(logged.size(), 11u);
+    EXPECT_TRUE(Names(logged[9], "line 11 skipped")) << logged[9];
+    EXPECT_TRUE(Names(logged[10], "40 more lines skipped")) << logged[10];
 }
 
 class LineSessionFile : public testsupport::TempBase {};

@@ -2,7 +2,9 @@
 // club list, jersey registration, display labels and the club look-ups.
 #include "league/teamRepository.h"
 
+#include "engine/logger.h"
 #include "league/database.h"
+#include "league/rosterLoader.h"
 #include "league/defaultTeams.h"
 #include "league/jerseyRegistry.h"
 #include "league/teamIdRenames.h"
@@ -76,6 +78,27 @@ TEST_F(TeamRepositoryTest, FreshDatabaseIsSeededWithEveryClubAndBothMarkers) {
     EXPECT_EQ(db.query("SELECT Name FROM SchemaMigrations ORDER BY Name;"),
               (DbRows{{"intlTeamNames1"}, {"teamIdRename1"}}));
     EXPECT_EQ(Cell(db, "SELECT Name FROM Teams WHERE TeamID = 'valdor';"), "Jr Val-d'Or");
+}
+
+TEST_F(TeamRepositoryTest, AFreshFolderGetsTheSeededDatabaseAndItsRostersAreStored) {
+    ASSERT_FALSE(Exists("data/db"));
+    ASSERT_TRUE(EnsureLeagueDatabase());
+    Database db;
+    ASSERT_TRUE(db.open(kShippedDbPath));
+    EXPECT_EQ(Cell(db, "SELECT COUNT(*) FROM Teams;"), "895");
+    db.close();
+    // A match's roster load now finds the database instead of reporting it missing.
+    const size_t from = norvik::Logger::messages.size();
+    LoadRoster("carolina", 1);
+    for (size_t i = from; i < norvik::Logger::messages.size(); ++i)
+        EXPECT_NE(norvik::Logger::messages[i].type, norvik::LOG_ERROR) << norvik::Logger::messages[i].message;
+    ASSERT_TRUE(db.open(kShippedDbPath));
+    EXPECT_EQ(Cell(db, "SELECT COUNT(*) FROM TeamRosters WHERE TeamID = 'carolina';"), "20");
+    db.close();
+    // Run again, it keeps what is there.
+    const std::string bytes = ReadFile("data/db/qel.db");
+    EXPECT_TRUE(EnsureLeagueDatabase());
+    EXPECT_EQ(ReadFile("data/db/qel.db"), bytes);
 }
 
 TEST_F(TeamRepositoryTest, SecondLoadChangesNothingInTheFile) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/legendBrand.h"
 #include "matchFixture.h"
 #include "rink/overlays/pauseMenu.h"
 #include "rink/plays/playLibrary.h"
@@ -241,7 +242,9 @@ TEST_F(PauseMenu, TheStrategyCyclesThroughPresetsThenCustomPlays) {
     EXPECT_EQ(m->StrategyNameForSide(true), "BALANCED");
 
     Strategy s = StrategyFor(PlayStyle::Trap);
+    s.name = "ZONE PRESS";
     ASSERT_TRUE(playlib::WriteCustomPlay("zone-press", s, PlayStyle::Trap));
+    s.name.clear();  // a play without a name of its own goes by its id
     ASSERT_TRUE(playlib::WriteCustomPlay("a-very-long-play-id-here", s, PlayStyle::Cycle));
     m->SetStrategyName(true, "CYCLE");
     const std::vector<std::string> expected = {"a-very-long-play-id-here", "zone-press", "BALANCED", "FORECHECK"};
@@ -252,6 +255,9 @@ TEST_F(PauseMenu, TheStrategyCyclesThroughPresetsThenCustomPlays) {
     EXPECT_EQ(m->PauseItemLabel(PauseItem::Strategy), "STRATEGY (HOME): FORECHECK");
     m->SetStrategyName(true, "a-very-long-play-id-here");
     EXPECT_EQ(m->PauseItemLabel(PauseItem::Strategy), "STRATEGY (HOME): a-very-lon..d-here  (CUSTOM)");
+    // A named play is shown by its name, not its file id.
+    m->SetStrategyName(true, "zone-press");
+    EXPECT_EQ(m->PauseItemLabel(PauseItem::Strategy), "STRATEGY (HOME): ZONE PRESS  (CUSTOM)");
 }
 
 TEST_F(PauseMenu, StrategyRowTexts) {
@@ -336,13 +342,30 @@ TEST_F(PauseMenu, PanelsOpenByIdAndKeepThePause) {
         m->controlsHelpPage = 1;
         Choose(*m, c.item);
         if (c.item == PauseItem::Controls) {
-            EXPECT_EQ(m->controlsHelpPage, 0);
+            EXPECT_EQ(m->controlsHelpPage, 1);  // no pad in use: the keyboard's page
         }
         EXPECT_TRUE(m->overlayOpen) << static_cast<int>(c.overlay);
         EXPECT_EQ(m->overlay, c.overlay);
         EXPECT_TRUE(m->paused);
     }
     EXPECT_EQ(m->settingsCursor, 0);
+}
+
+TEST_F(PauseMenu, TheControlsHelpOpensOnThePageOfWhatThePlayerHolds) {
+    const struct {
+        ui::PadBrand brand;
+        std::int32_t page;
+    } cases[] = {{ui::PadBrand::Keyboard, 1}, {ui::PadBrand::Lettered, 0}, {ui::PadBrand::PlayStation, 0},
+                 {ui::PadBrand::PlainText, 0}};
+    auto m = Paused();
+    for (const auto& c : cases) {
+        ui::CurrentLegendBrand() = c.brand;
+        m->overlayOpen = false;
+        m->controlsHelpPage = 1 - c.page;  // the other page was shown last time
+        Choose(*m, PauseItem::Controls);
+        EXPECT_EQ(m->controlsHelpPage, c.page) << static_cast<int>(c.brand);
+    }
+    ui::CurrentLegendBrand() = ui::PadBrand::Keyboard;
 }
 
 TEST_F(PauseMenu, RestartDrillZeroesTheTalliesAndPlaysOn) {

@@ -67,6 +67,9 @@ TEST_F(ReplayFiles, ListsOnlyLowerCaseRplNewestFirstAndUnreadableLast) {
     ASSERT_EQ(list.files.size(), 1u);
     EXPECT_EQ(list.status, 0);
     EXPECT_NE(list.files[0].path.find("/c.rpl"), std::string::npos);
+    // The folder's own trailing slash is not doubled (the path shows in log lines).
+    EXPECT_EQ(list.files[0].path.find("//"), std::string::npos) << list.files[0].path;
+    EXPECT_NE(list.files[0].path.find("replays/c.rpl"), std::string::npos) << list.files[0].path;
     EXPECT_EQ(list.files[0].headline, "A. Bbb GOAL C. Ddd");
 
     SaveAt("b.rpl", r);  // same time: by path

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/controlsConfig.h"
+#include "engine/legendBrand.h"
 #include "rink/overlays/pauseMenu.h"
 #include "rink/view/rinkState.h"
 #include "rinkScreenFixture.h"
@@ -59,6 +60,7 @@ protected:
 
 TEST_F(RinkControlsHelpTest, PagesFlipConfirmStaysBackOrMenuCloses) {
     Open();
+    ui::CurrentLegendBrand() = ui::PadBrand::Lettered;  // a pad in use: its page first
     screen_->controlsHelpPage = 1;  // left on the keyboard page last time
     OpenFromPauseMenu();
     EXPECT_EQ(screen_->controlsHelpPage, 0);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "screens/franchiseSlotModel.h"
+#include "ui/legendText.h"
 
 namespace {
 
@@ -260,4 +261,24 @@ TEST(FranchiseSlotModel, NewFranchiseInAnUnreadableSlotFirstKeepsTheFileAside) {
     EXPECT_EQ(resume.Handle(A()).open, SlotOutcome::Open::Nothing);
     EXPECT_EQ(resume.message(), kSlotNoSave);
     EXPECT_EQ(setAside.size(), 2u);
+}
+
+TEST(FranchiseSlotModel, MessagesAndFooterNameTheKeysWithoutAPad) {
+    using ui::PadBrand;
+    const struct {
+        std::string message;
+        PadBrand brand;
+        const char* shown;
+    } cases[] = {
+        {kSlotDeleteQuestion, PadBrand::Keyboard, "DELETE THIS FRANCHISE?  ENTER YES  BKSP/E NO"},
+        {kSlotDeleteQuestion, PadBrand::Lettered, "DELETE THIS FRANCHISE?  A YES  B/Y NO"},
+        {kSlotInUse, PadBrand::Keyboard, "SLOT IN USE - E DELETE"},
+        {std::string(kSlotKeptAside) + "franchise-2.sav.unreadable" + kSlotKeptAsideStart, PadBrand::Keyboard,
+         "UNREADABLE SAVE KEPT AS franchise-2.sav.unreadable - ENTER STARTS"},
+        {kSlotNoSave, PadBrand::Keyboard, "NO SAVE IN THIS SLOT"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SlotMessageShown(c.message, c.brand), c.shown) << c.message;
+    std::string footer;
+    for (const std::string& hint : SlotFooterHints(true)) footer += ui::LegendText(hint, PadBrand::Keyboard) + "|";
+    EXPECT_EQ(footer, "ARROWS  MOVE|ENTER  LOAD|E  DELETE|BKSP  BACK|");
 }

@@ -363,6 +363,8 @@ TEST_F(SetupModel, EditedLinesOnAShortRosterRefuseWithTheClubsNameHomeFirst) {
         << homeReason;
     m.SessionFor("vegas").strategySet = true;
     m.SetLinesRoster(false, Short(m, false, 1));
+    EXPECT_EQ(m.StartRefusalReason(), homeReason);  // a strategy alone leaves the club its own lines
+    m.SessionFor("vegas").goalies[0] = 1;
     const std::string both = m.StartRefusalReason();
     EXPECT_EQ(both.rfind(homeReason + "  Vegas: Cannot dress this roster.", 0), 0u) << both;
     // A shared device wins over every line problem.

@@ -11,12 +11,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/logger.h"
 #include "rink/rinkChoice.h"
 #include "rink/view/rinkState.h"
 #include "screens/gameSetupState.h"
+#include "screens/teamPickerModel.h"
 #include "support/screenFixture.h"
 #include "support/twoClubs.h"
 #include "ui/textDraw.h"
@@ -279,7 +281,8 @@ TEST_F(SetupScreen, UnknownHomeClubShowsTheFallbackInPanelAndPopup) {
         for (const auto& d : s->drawnTexts()) onRow |= d.text == value && d.box.y == l->box.y;
         EXPECT_TRUE(onRow) << label;
     }
-    EXPECT_NE(Drawn(*s, "Y: switch team  B: close"), nullptr);
+    // No pad in the test: the popup's hints name the keys.
+    EXPECT_NE(Drawn(*s, "E  switch team   BKSP  close"), nullptr);
 }
 
 TEST_F(SetupScreen, WithoutAPreviewTheJerseyLineMovesUp) {
@@ -341,7 +344,7 @@ TEST_F(SetupScreen, SharedDeviceRefusalWrapsUpwardsAboveTheStartLine) {
     EXPECT_EQ(lines.back().box.y, startLineY - 20);
     for (size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i].box.y - lines[i - 1].box.y, 24);
     for (const auto& d : lines) EXPECT_LE(d.box.w, 400 - 400 / 8);
-    EXPECT_NE(Drawn(*s, "A  Start Game"), nullptr);
+    EXPECT_NE(Drawn(*s, "ENTER  Start Game"), nullptr);  // the key, with no pad
     // A on Start does nothing while refused.
     s->processInput();
     PressKey(s, SDLK_RETURN);
@@ -400,6 +403,96 @@ TEST_F(SetupScreen, WithoutFontBackgroundOrSpriteTheScreenStillWorks) {
     s->model().Focus(SetupZone::Start);
     PressKey(s, SDLK_RETURN);
     EXPECT_NE(dynamic_cast<RinkState*>(machine_.top()), nullptr);
+}
+
+TEST_F(SetupScreen, AChosenStrategyIsWrittenAtOnceAndComesBackAfterARestart) {
+    GameSetupState* s = Open();
+    s->processInput();
+    s->model().Focus(SetupZone::HomePanel);  // carolina plays FORECHECK by default
+    PressKey(s, SDLK_RETURN);
+    PressKey(s, SDLK_RETURN);
+    ASSERT_EQ(s->model().CurrentStrategyName(true), "CYCLE");
+    EXPECT_EQ(s->StartRefusalReason(), "");  // a strategy alone never keeps the match from starting
+    const std::string file = ReadFile("data/custom/exhibition-lines.cfg");
+    EXPECT_EQ(file.rfind("team=carolina\n", 0), 0u) << file;
+    EXPECT_NE(file.find("xstrategy=CYCLE\n"), std::string::npos) << file;
+    EXPECT_EQ(file.find("team=vegas"), std::string::npos) << file;  // the other side chose nothing
+
+    // A new run reads the file again: the same club starts on its last choice.
+    GameSetupState* again = Open();
+    EXPECT_EQ(again->model().CurrentStrategyName(true), "CYCLE");
+    EXPECT_TRUE(again->model().config().homeStyleSet);
+    EXPECT_EQ(again->model().CurrentStrategyName(false), "BALANCED");
+    EXPECT_FALSE(again->model().config().awayStyleSet);
+    // A remembered strategy is no edited line: the lines row still offers the editor.
+    EXPECT_FALSE(again->model().LinesEdited("carolina"));
+    if (HaveFont()) {
+        again->render();
+        EXPECT_EQ(Drawn(*again, "LINES (EDITED)"), nullptr);
+        EXPECT_NE(Drawn(*again, "< CYCLE >"), nullptr);
+    }
+    // It reaches the match as the side's style; the club dresses its own lines.
+    const ExhibitionConfig& config = again->model().PrepareStart();
+    EXPECT_EQ(config.homeStyle, PlayStyle::Cycle);
+    EXPECT_TRUE(config.homePlay.empty());
+    EXPECT_EQ(config.suppliedHomeRoster, nullptr);
+}
+
+TEST_F(SetupScreen, AStrategyThePickerSetIsNotReplacedByTheMemory) {
+    WriteFile("data/custom/exhibition-lines.cfg", "team=carolina\nxstrategy=TRAP\n");
+    ExhibitionConfig config = TwoClubs("carolina");
+    config.homeStyle = PlayStyle::Balanced;
+    config.homeStyleSet = true;
+    GameSetupState* s = Open(config);
+    EXPECT_EQ(s->model().CurrentStrategyName(true), "BALANCED");
+}
+
+TEST_F(SetupScreen, ACustomPlayIsShownByItsNameAndRememberedByItsId) {
+    WriteFile("data/custom/plays/power-play-2.cfg", "formatVersion=1\nname=POWER PLAY 2\ntemplate=TRAP\n");
+    GameSetupState* s = Open();
+    s->processInput();
+    s->model().Focus(SetupZone::HomePanel);
+    for (int i = 0; i < 3; ++i) PressKey(s, SDLK_RETURN);  // FORECHECK -> TRAP -> CYCLE -> the play
+    ASSERT_EQ(s->model().config().homePlay, "power-play-2");
+    EXPECT_EQ(s->model().StrategyRow(true), "POWER PLAY 2  (CUSTOM)");
+    EXPECT_NE(ReadFile("data/custom/exhibition-lines.cfg").find("xstrategy=power-play-2\n"), std::string::npos);
+    GameSetupState* again = Open();
+    EXPECT_EQ(again->model().config().homePlay, "power-play-2");
+    EXPECT_EQ(again->model().StrategyRow(true), "POWER PLAY 2  (CUSTOM)");
+    if (HaveFont()) {
+        again->render();
+        EXPECT_NE(Drawn(*again, "< POWER PLAY 2  (CUSTOM) >"), nullptr);
+    }
+    // A play whose file is gone meanwhile is still named by the id it was saved under.
+    fs::remove(base() / "data/custom/plays/power-play-2.cfg");
+    EXPECT_EQ(Open()->model().StrategyRow(true), "power-play-2  (CUSTOM)");
+}
+
+TEST_F(SetupScreen, TheTitleTheClubNamesAndThePanelsDoNotOverlap) {
+    if (!HaveFont()) GTEST_SKIP() << "no font";
+    for (const auto& [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{1600, 900}}) {
+        GameSetupState* s = Open(TwoClubs("carolina"), w, h);
+        s->render();
+        const auto* title = Drawn(*s, "CAR vs CPU");
+        const auto* names = Drawn(*s, "Carolina vs Vegas");
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(names, nullptr);
+        EXPECT_LE(title->box.y + title->box.h, names->box.y) << w << "x" << h;
+        EXPECT_LE(names->box.y + names->box.h, s->LayoutOf().panelTop) << w << "x" << h;
+        EXPECT_GE(title->box.y, 0);
+    }
+}
+
+TEST_F(SetupScreen, ThePanelNamesTheLeagueByItsLabel) {
+    if (!HaveFont()) GTEST_SKIP() << "no font";
+    GameSetupState* s = Open();
+    s->render();
+    int labels = 0;
+    for (const auto& d : s->drawnTexts()) {
+        EXPECT_NE(d.text, "TOP_LEAGUE");
+        labels += d.text == PickerLeagueLabel("TOP_LEAGUE") ? 1 : 0;
+    }
+    EXPECT_EQ(labels, 2);  // one per panel
 }
 
 TEST_F(SetupScreen, ASetupFrameSavedForALookByEye) {

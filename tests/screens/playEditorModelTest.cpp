@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -401,6 +402,26 @@ TEST(PlayBoard, PanelsAtFullAndReducedHeight) {
     EXPECT_EQ(small.main, (ui::CupRect{32, 101, 753, 539}));
     EXPECT_EQ(small.notes, (ui::CupRect{798, 101, 450, 539}));
     EXPECT_EQ(small.statusY, 645);
+}
+
+TEST(PlayBoard, TheNotesLinesNeverStandCloserThanThreeQuartersOfAStep) {
+    for (const int step : {40, 27}) {
+        for (const int notes : {1, 2}) {
+            const ui::PlayNotesLayout l = ui::PlayNotesLayoutFor(100, step, notes);
+            const int order[] = {l.firstNote + (notes - 1) * step, l.now, l.preset, l.range,
+                                 l.inFile, l.key, l.file, l.fileName};
+            for (size_t i = 1; i < std::size(order); ++i)
+                EXPECT_GE(order[i] - order[i - 1], step * 3 / 4) << "line " << i << " step " << step;
+        }
+    }
+}
+
+TEST(PlayEditorStatus, TheMenuButtonOfAStatusIsNamedAsThePlayerHoldsIt) {
+    EXPECT_EQ(PlayStatusShown("SAVED power-play-2 - B FOR THE MENU", ui::PadBrand::Keyboard),
+              "SAVED power-play-2 - BKSP FOR THE MENU");
+    EXPECT_EQ(PlayStatusShown("SAVED power-play-2 - B FOR THE MENU", ui::PadBrand::Lettered),
+              "SAVED power-play-2 - B FOR THE MENU");
+    EXPECT_EQ(PlayStatusShown(kPlayNameMissing, ui::PadBrand::Keyboard), kPlayNameMissing);
 }
 
 TEST(PlayBoard, ValueWithTemplateShowsBothToTwoDecimals) {

@@ -146,6 +146,30 @@ TEST_F(PlayEditorScreenTest, CreateAPlayFromTheMenuSavesItsFileAndDeletesItOnThe
     EXPECT_EQ(machine_.top()->getStateID(), "MENU");
 }
 
+TEST_F(PlayEditorScreenTest, HoldingRightKeepsSteppingTheKnobUntilReleased) {
+    PlayEditorState* screen = Show(static_cast<PlayEditorState*>(BuildScreen(ScreenRoute::PlayEditor, Context())));
+    screen->processInput();
+    Press(screen, {kA});  // NEW PLAY on BALANCED: forward support starts at 55
+    ASSERT_EQ(screen->model().mode(), PlayEditorModel::kEdit);
+    const float start = playio::kEditable[0].get(screen->model().edited());
+    auto held = [&](int frames) {
+        input_.keys.insert(SDLK_RIGHT);
+        for (int i = 0; i < frames; ++i) screen->processInput();
+    };
+    // The press steps once; holding it through the first delay adds nothing.
+    held(ui::HoldRepeat::kFirstDelay);
+    EXPECT_FLOAT_EQ(playio::kEditable[0].get(screen->model().edited()), start + 1.0f);
+    // Held on, it repeats every few frames.
+    held(1 + 4 * ui::HoldRepeat::kInterval);
+    EXPECT_FLOAT_EQ(playio::kEditable[0].get(screen->model().edited()), start + 6.0f);
+    // Released, it stops; a new press starts the delay again.
+    input_.keys.erase(SDLK_RIGHT);
+    for (int i = 0; i < 30; ++i) screen->processInput();
+    EXPECT_FLOAT_EQ(playio::kEditable[0].get(screen->model().edited()), start + 6.0f);
+    held(2);
+    EXPECT_FLOAT_EQ(playio::kEditable[0].get(screen->model().edited()), start + 7.0f);
+}
+
 TEST_F(PlayEditorScreenTest, OpensOnTheSavedPlaysAndQuitsOnAWindowClose) {
     WriteFile("user/data/custom/plays/trap-line.cfg", "name=TRAP LINE\ntemplate=TRAP\n");
     PlayEditorState* screen = Show(static_cast<PlayEditorState*>(BuildScreen(ScreenRoute::PlayEditor, Context())));

@@ -116,6 +116,42 @@ TEST_F(PickerScreen, BackInTheFirstStepOpensANewMainMenu) {
     EXPECT_EQ(TopId(), "MENU");
 }
 
+TEST_F(PickerScreen, BackReturnsToTheMenuRowThePickerWasOpenedFrom) {
+    struct Case {
+        PickerFlow flow;
+        const char* league;
+        std::vector<std::string> rows;  // the menu shown after Back
+        const char* selected;
+        size_t depth;
+    } cases[] = {
+        {PickerFlow::Exhibition, "INTL", {"MEN", "WOMEN"}, "MEN", 2},
+        {PickerFlow::Exhibition, "WOMEN_INTL", {"MEN", "WOMEN"}, "WOMEN", 2},
+        {PickerFlow::Exhibition, "", {}, "Exhibition", 1},
+        {PickerFlow::Practice, "", {}, "Practice", 1},
+        {PickerFlow::NewSeason, "", {}, "Season", 1},
+    };
+    for (const Case& c : cases) {
+        TeamPickerState* picker = Open(c.flow, 1, c.league);
+        PressKey(picker, SDLK_BACKSPACE);
+        auto* menu = dynamic_cast<MenuState*>(machine_.top());
+        ASSERT_NE(menu, nullptr) << c.selected;
+        menu->processInput();  // the frame the key is let go
+        EXPECT_EQ(menu->subMenuDepth(), c.depth) << c.selected;
+        if (!c.rows.empty()) {
+            std::vector<std::string> labels;
+            for (const MenuItem& r : menu->rows()) labels.push_back(r.label);
+            EXPECT_EQ(labels, c.rows);
+        }
+        EXPECT_EQ(menu->rows()[static_cast<size_t>(menu->selected())].label, c.selected);
+        if (c.depth == 2) {
+            // One Back more is the PLAY list, on its International Teams row.
+            PressKey(menu, SDLK_BACKSPACE);
+            EXPECT_EQ(menu->subMenuDepth(), 1u);
+            EXPECT_EQ(menu->rows()[static_cast<size_t>(menu->selected())].label, "International Teams");
+        }
+    }
+}
+
 TEST_F(PickerScreen, PracticeFlowTwoClubsOpenTheDrillPickerAndAStartsShooting) {
     TeamPickerState* picker = Open(PickerFlow::Practice);
     PressKey(picker, SDLK_RETURN);

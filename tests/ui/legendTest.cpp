@@ -140,3 +140,43 @@ TEST(FaceGlyph, PlayStationTriangleStandsOnItsBase) {
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
 }
+
+TEST(Legend, AHintReadsAsTheKeysOrButtonsThePlayerHolds) {
+    const struct {
+        const char* hint;
+        PadBrand brand;
+        const char* shown;
+    } cases[] = {
+        {"A / B", PadBrand::Keyboard, "ENTER / BKSP"},
+        {"A / B", PadBrand::Lettered, "A / B"},
+        {"D-PAD L/R  SWITCH VIEW", PadBrand::Keyboard, "A/D  SWITCH VIEW"},
+        {"L / R  SWITCH VIEW", PadBrand::Keyboard, "Q / TAB  SWITCH VIEW"},  // the shoulders, not left and right
+        {"LB/RB  LEAGUE", PadBrand::PlayStation, "L1/R1  LEAGUE"},
+        {"Y  switch team", PadBrand::Keyboard, "E  switch team"},
+        {"X  Jersey", PadBrand::PlainText, "X  Jersey"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ui::LegendText(c.hint, c.brand), c.shown) << c.hint << " brand " << static_cast<int>(c.brand);
+}
+
+TEST(Legend, ASentenceNamesOnlyItsListedButtons) {
+    const struct {
+        const char* text;
+        std::vector<std::string> buttons;
+        PadBrand brand;
+        const char* shown;
+    } cases[] = {
+        {"PRESS A / B TO CLOSE", {"A / B"}, PadBrand::Keyboard, "PRESS ENTER / BKSP TO CLOSE"},
+        {"PRESS A / B TO CLOSE", {"A / B"}, PadBrand::Lettered, "PRESS A / B TO CLOSE"},
+        {"DELETE THIS FRANCHISE?  A YES  B/Y NO", {"A", "B/Y"}, PadBrand::Keyboard,
+         "DELETE THIS FRANCHISE?  ENTER YES  BKSP/E NO"},
+        {"UP/DOWN LINE   A SEND OUT   B CLOSE", {"A", "B"}, PadBrand::Keyboard,
+         "UP/DOWN LINE   ENTER SEND OUT   BKSP CLOSE"},
+        {"Y COLUMN  X REMOVE  D-PAD L/R EDIT", {"Y", "X", "D-PAD L/R"}, PadBrand::Keyboard,
+         "E COLUMN  SHIFT REMOVE  A/D EDIT"},
+        // Only whole words: "AB" and the article of another sentence stay.
+        {"SAVED ab - B FOR THE MENU", {"B"}, PadBrand::Keyboard, "SAVED ab - BKSP FOR THE MENU"},
+        {"TYPE A NAME BAB", {"B"}, PadBrand::Keyboard, "TYPE A NAME BAB"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ui::NameButtons(c.text, c.buttons, c.brand), c.shown) << c.text;
+}

@@ -2,6 +2,7 @@
 #include "ui/menuFixture.h"
 
 #include "engine/controlsConfig.h"
+#include "ui/controlsPage.h"
 
 namespace fs = std::filesystem;
 using menutest::MenuFixture;
@@ -59,4 +60,21 @@ TEST_F(MenuFixture, CaptureTakesBAndStartCancels) {
     EXPECT_FALSE(menu->controlsOpen());
     EXPECT_TRUE(menu->settingsOpen());
     EXPECT_EQ(menu->settingsRow(), 0);
+}
+
+TEST_F(MenuFixture, WithoutAPadThePageNamesTheKeysThatPerformEachAction) {
+    using ui::PadBrand;
+    ControlsConfig().m = {1, 0, 2, 3, 4, 5};  // PASS and SHOOT swapped
+    const ui::ControlsPageState page{true, 0, false};
+    const std::string keys[] = {"BKSP", "ENTER", "SHIFT", "E", "Q", "TAB"};
+    const std::string pad[] = {"B", "A", "X", "Y", "L", "R"};
+    for (int row = 0; row < 6; ++row) {
+        EXPECT_EQ(ui::ControlsValueShown(page, row, PadBrand::Keyboard), keys[row]) << row;
+        EXPECT_EQ(ui::ControlsValueShown(page, row, PadBrand::Lettered), pad[row]) << row;
+    }
+    EXPECT_EQ(ui::ControlsValueShown(page, 6, PadBrand::Keyboard), "");
+    // The capture prompt is a sentence, not a button.
+    EXPECT_EQ(ui::ControlsValueShown({true, 2, true}, 2, PadBrand::Keyboard), "PRESS A BUTTON...");
+    EXPECT_EQ(ui::ControlsMenuButtonsLine(PadBrand::Keyboard), "MENUS ALWAYS USE ENTER / BKSP");
+    EXPECT_EQ(ui::ControlsMenuButtonsLine(PadBrand::Lettered), "MENUS ALWAYS USE A / B");
 }

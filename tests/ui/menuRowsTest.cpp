@@ -104,3 +104,26 @@ TEST(MenuLayout, RowHeightIsCappedAndFloored) {
     EXPECT_EQ(ui::VisibleReplayRows(1080, 16), 42);
     EXPECT_EQ(ui::VisibleReplayRows(100, 500), 1);
 }
+
+TEST(MenuRows, ThePathToARowRunsThroughTheSubmenusThatHoldIt) {
+    using ui::MenuAction;
+    auto id = [](MenuAction a) { return static_cast<int>(a); };
+    const struct {
+        MenuAction row;
+        bool saved;
+        std::vector<int> path;
+    } cases[] = {
+        {MenuAction::Settings, false, {id(MenuAction::Settings)}},
+        {MenuAction::Exhibition, false, {id(MenuAction::Play), id(MenuAction::Exhibition)}},
+        {MenuAction::InternationalMen, true,
+         {id(MenuAction::Play), id(MenuAction::InternationalTeams), id(MenuAction::InternationalMen)}},
+        {MenuAction::CupWomen, false,
+         {id(MenuAction::Play), id(MenuAction::InternationalCup), id(MenuAction::CupWomen)}},
+        // A row the saved games leave out has no path.
+        {MenuAction::ContinueSeason, false, {}},
+        {MenuAction::ContinueSeason, true, {id(MenuAction::Play), id(MenuAction::ContinueSeason)}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ui::MenuPathTo(id(c.row), c.saved, c.saved, true), c.path) << id(c.row) << " saved " << c.saved;
+    EXPECT_TRUE(ui::MenuPathTo(99, true, true, true).empty());
+}

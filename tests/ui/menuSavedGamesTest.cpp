@@ -6,6 +6,8 @@
 #include "franchise/save/saveSlots.h"
 #include "franchise/save/seasonFile.h"
 #include "history/historyRepository.h"
+#include "ui/menuRows.h"
+#include "ui/textDraw.h"
 
 using menutest::MenuFixture;
 
@@ -28,6 +30,40 @@ TEST_F(MenuFixture, SavedSeasonAndFranchiseChangeThePlayRows) {
                                                        "Continue Franchise", "New Franchise", "Playoffs",
                                                        "Best of Seven", "Practice", "International Teams",
                                                        "International Cup"}));
+}
+
+TEST_F(MenuFixture, TheElevenPlayRowsSitInsideAPanelWhoseEdgeShows) {
+    ASSERT_TRUE(SaveSeasonFile(SmallSeason()));
+    ASSERT_TRUE(SaveFranchiseFile(Franchise(), 9));
+    MenuState* menu = Open();
+    Press(menu, SDLK_RETURN);
+    ASSERT_EQ(menu->rows().size(), 11u);
+    menu->render();
+    const SDL_Rect panel = menu->lastPanel();
+    // Every row, the last one ("International Cup") included, lies inside.
+    const int rowH = ui::MenuRowHeight(kHeight, 11);
+    const int lastTop = kHeight / 3 + 10 * rowH;
+    if (TTF_Font* font = ScaledFont(28, kHeight, store_.get())) {
+        EXPECT_LE(lastTop + FontHeight(font), panel.y + panel.h);
+    }
+    EXPECT_LE(lastTop + rowH - 4, panel.y + panel.h);
+    EXPECT_LE(panel.y + panel.h, kHeight);
+
+    // The panel's edge is drawn, so where it runs over the dark rim of the
+    // background it still shows where the list ends.
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(shot, nullptr);
+    ASSERT_EQ(SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch), 0);
+    auto brightness = [&](int x, int y) {
+        const Uint32 p = static_cast<const Uint32*>(shot->pixels)[y * (shot->pitch / 4) + x];
+        return static_cast<int>(((p >> 16) & 0xff) + ((p >> 8) & 0xff) + (p & 0xff));
+    };
+    const int bottom = panel.y + panel.h - 1;
+    const int x = panel.x + 12;
+    EXPECT_GT(brightness(x, bottom), brightness(x, bottom - 3));  // brighter than the panel's inside
+    EXPECT_GT(brightness(x, bottom), brightness(x, bottom + 3));  // and than what lies below it
+    EXPECT_GT(brightness(panel.x, panel.y + panel.h / 2), brightness(panel.x + 3, panel.y + panel.h / 2));
+    SDL_FreeSurface(shot);
 }
 
 TEST_F(MenuFixture, OnlineLeagueSlotIsNoSavedFranchise) {

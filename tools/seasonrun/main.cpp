@@ -34,6 +34,7 @@
 #include "franchise/seasonRunner.h"
 #include "franchise/yearRunner.h"
 #include "franchise/worldSeeding.h"
+#include "league/database.h"
 #include "league/leagueRules.h"
 #include "league/rosterLoader.h"
 #include "league/teamRepository.h"

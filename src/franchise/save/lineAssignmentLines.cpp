@@ -38,12 +38,13 @@ void WriteUnits(std::string& out, const std::string& key, const std::array<std::
 constexpr PlayStyle kStyles[] = {PlayStyle::Balanced, PlayStyle::Forecheck, PlayStyle::Trap, PlayStyle::Cycle};
 
 template <size_t U, size_t N>
-void ReadUnit(const std::string& value, std::array<std::array<uint64_t, N>, U>& units) {
+bool ReadUnit(const std::string& value, std::array<std::array<uint64_t, N>, U>& units) {
     std::array<uint64_t, N> ids{};
     int index = -1;
-    if (!LineParseUnit(value, static_cast<int>(N), index, ids.data())) return;
-    if (index < 0 || index >= static_cast<int>(U)) return;
+    if (!LineParseUnit(value, static_cast<int>(N), index, ids.data())) return false;
+    if (index < 0 || index >= static_cast<int>(U)) return false;
     units[static_cast<size_t>(index)] = ids;
+    return true;
 }
 
 }  // namespace
@@ -67,22 +68,24 @@ std::string SerializeLineAssignment(const LineAssignment& a, const std::string& 
 }
 
 bool ParseLineAssignmentLine(const std::string& key, const std::string& value, const std::string& prefix,
-                             LineAssignment& a) {
+                             LineAssignment& a, bool* used) {
+    if (used != nullptr) *used = false;
     if (key.compare(0, prefix.size(), prefix) != 0 || key.size() < prefix.size()) return false;
     namespace k = savekey;
     const std::string kind = key.substr(prefix.size());
+    bool applied = false;
     if (kind == k::kLineKindLine) {
-        ReadUnit(value, a.lines);
+        applied = ReadUnit(value, a.lines);
     } else if (kind == k::kLineKindPair) {
-        ReadUnit(value, a.pairs);
+        applied = ReadUnit(value, a.pairs);
     } else if (kind == k::kLineKindPowerPlay) {
-        ReadUnit(value, a.powerPlay);
+        applied = ReadUnit(value, a.powerPlay);
     } else if (kind == k::kLineKindPenaltyKill) {
-        ReadUnit(value, a.penaltyKill);
+        applied = ReadUnit(value, a.penaltyKill);
     } else if (kind == k::kLineKindGoalies) {
         std::array<std::array<uint64_t, 2>, 1> goalies{};
         goalies[0] = a.goalies;
-        ReadUnit(value, goalies);
+        applied = ReadUnit(value, goalies);
         a.goalies = goalies[0];
     } else if (kind == k::kLineKindStrategy) {
         if (value.empty()) return true;
@@ -97,8 +100,10 @@ bool ParseLineAssignmentLine(const std::string& key, const std::string& value, c
         }
         if (!named) a.customStrategy = value;
         a.strategySet = true;
+        applied = true;
     } else {
         return false;
     }
+    if (used != nullptr) *used = applied;
     return true;
 }

@@ -11,6 +11,7 @@
 // pair, pp, pk and goalies lines and, when chosen, the strategy line.
 std::string SerializeLineAssignment(const LineAssignment& lines, const std::string& prefix);
 // True when the key is one of the prefix's line-set keys (whether or not the
-// value was usable); a usable value whose index fits updates the set.
+// value was usable); a usable value whose index fits updates the set, and
+// `used` (when given) tells whether it did.
 bool ParseLineAssignmentLine(const std::string& key, const std::string& value, const std::string& prefix,
-                             LineAssignment& lines);
+                             LineAssignment& lines, bool* used = nullptr);

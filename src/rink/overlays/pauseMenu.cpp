@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/clock.h"
+#include "engine/legendBrand.h"
 #include "rink/overlays/gameSummaries.h"
 #include "rink/overlays/hudResolve.h"
 #include "rink/plays/playLibrary.h"
@@ -196,8 +197,14 @@ std::string RinkModel::PauseItemLabel(PauseItem item) const {
             return "CHANGE GOALIE: " + GoalieName(side);
         }
         case PauseItem::OpposingGoalie: return "OPPOSING GOALIE: " + GoalieName(false);
-        case PauseItem::Strategy:
-            return "STRATEGY (" + SideLabel(human) + "): " + ui::StrategyRowText(StrategyNameForSide(human));
+        case PauseItem::Strategy: {
+            // A custom play is shown by its display name, not its file id.
+            const std::string& custom = human ? homeStrategyName : awayStrategyName;
+            const std::string& shown = (human ? homeStrategy : awayStrategy).name;
+            return "STRATEGY (" + SideLabel(human) + "): " +
+                   (custom.empty() ? ui::StrategyRowText(StrategyNameForSide(human))
+                                   : ui::CustomPlayRowText(shown.empty() ? custom : shown));
+        }
         case PauseItem::ResumeAnyway: return "RESUME ANYWAY (PAUSED TOO LONG)";
         case PauseItem::EndGameNow: return "END GAME NOW (TEST)";
         case PauseItem::QuitToMenu: return "QUIT TO MENU";
@@ -342,7 +349,8 @@ rink::MenuAction RinkModel::ApplyPauseKeys(const rink::MenuKeys& k) {
         case PauseItem::StarPlayers: OpenOverlay(OverlayId::StarPlayers); break;
         case PauseItem::LeagueStars: OpenOverlay(OverlayId::LeagueStars); break;
         case PauseItem::Controls:
-            controlsHelpPage = 0;  // the controller page first
+            // The page of what the player holds: the keyboard's when no pad is in use.
+            controlsHelpPage = ui::CurrentLegendBrand() == ui::PadBrand::Keyboard ? 1 : 0;
             OpenOverlay(OverlayId::ControlsHelp);
             break;
         case PauseItem::PlayerSettings:

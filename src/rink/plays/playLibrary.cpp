@@ -151,6 +151,17 @@ std::string StrategyRowText(const std::string& name) {
     if (name.empty()) return {};
     PlayStyle preset = PlayStyle::Balanced;
     if (PresetStyleForName(name, preset)) return name;
+    return CustomPlayRowText(name);
+}
+
+std::string CustomPlayLabel(const std::string& id, const std::vector<playlib::PlayEntry>& plays) {
+    for (const playlib::PlayEntry& play : plays)
+        if (play.id == id) return play.strategy.name.empty() ? id : play.strategy.name;
+    return id;
+}
+
+std::string CustomPlayRowText(const std::string& name) {
+    if (name.empty()) return {};
     static constexpr std::size_t kRowBytes = 28;
     const std::string suffix = "  (CUSTOM)";
     const std::size_t room = kRowBytes - suffix.size();

@@ -70,6 +70,12 @@ std::vector<std::string> StrategyPathFor(const std::vector<playlib::PlayEntry>& 
 // itself, a play id marked "  (CUSTOM)" and kept to 28 bytes in all (a long
 // id keeps its first 10 and last 6 bytes around "..").
 std::string StrategyRowText(const std::string& name);
+// The same row for a custom play under the label it is shown by (its name,
+// which may read like a preset): always marked "  (CUSTOM)", 28 bytes at most.
+std::string CustomPlayRowText(const std::string& label);
+// The name a custom play is shown by: its display name when the list holds
+// the id and the play has one, else the id.
+std::string CustomPlayLabel(const std::string& id, const std::vector<playlib::PlayEntry>& plays);
 
 // One side's three strategy fields from a chosen name: always chosen; a
 // preset gives its style, a play id keeps the id and takes the template

@@ -73,7 +73,8 @@ ReplayListResult ListFilesIn(const std::string& folder) {
             name.compare(name.size() - extension.size(), extension.size(), extension) != 0)
             continue;
         ReplayFileInfo info;
-        info.path = resolved + "/" + name;
+        // The folder already ends in a separator; a second one would show in every log line.
+        info.path = (std::filesystem::path(resolved) / name).string();
         rink::Replay replay;
         std::string error;
         const ReplayStatus status = Load(info.path, replay, error);

@@ -67,5 +67,6 @@ void RinkState::RenderControlsHelp() {
         }
         ::DrawTextA(renderer_, list, row.description, descriptionX, top + 2, ui::kGrey235);
     }
-    ui::DrawLegendText(renderer_, small, "L / R  SWITCH VIEW        B  CLOSE", W / 2, H - 40, ui::kSlate170, true);
+    // Left and right flip the page (A and D or the arrows on the keyboard).
+    ui::DrawLegendRow(renderer_, small, {"D-PAD L/R  SWITCH VIEW", "B  CLOSE"}, W / 2, H - 40, ui::kSlate170);
 }

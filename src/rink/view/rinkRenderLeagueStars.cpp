@@ -6,6 +6,7 @@
 #include "league/starTiers.h"
 #include "rink/overlays/leagueStars.h"
 #include "rink/view/rinkState.h"
+#include "ui/legend.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
 
@@ -78,6 +79,8 @@ void RinkState::RenderLeagueStars() {
             ::DrawTextA(renderer_, small, rink::LeagueStarStatsText(row), statsX, top, c);
         }
     }
-    DrawTextCentered(renderer_, small, "GREEN = IN THIS GAME    L/R LEAGUE    UP/DOWN SCROLL    A / B CLOSE", w / 2,
-                     h - 34, head);
+    DrawTextCentered(renderer_, small,
+                     ui::NameButtons("GREEN = IN THIS GAME    D-PAD L/R LEAGUE    UP/DOWN SCROLL    A / B CLOSE",
+                                     {"D-PAD L/R", "A / B"}),
+                     w / 2, h - 34, head);
 }

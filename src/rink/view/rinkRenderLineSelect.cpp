@@ -5,6 +5,7 @@
 
 #include "rink/overlays/lineSelect.h"
 #include "rink/view/rinkState.h"
+#include "ui/legend.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
@@ -29,6 +30,6 @@ void RinkState::RenderLineSelect() {
         ::DrawTextA(renderer_, small, row.text, left, y, colour);
         y += step;
     }
-    DrawTextCentered(renderer_, small, rink::kLineSelectFooter, w / 2, box.y + boxH - S(48),
-                     ui::kSlate160);
+    DrawTextCentered(renderer_, small, ui::NameButtons(rink::kLineSelectFooter, {"A", "B"}), w / 2,
+                     box.y + boxH - S(48), ui::kSlate160);
 }

@@ -11,6 +11,7 @@
 #include "league/leagueRules.h"
 #include "rink/view/rinkState.h"
 #include "ui/confirmDialog.h"
+#include "ui/legend.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
 
@@ -152,5 +153,7 @@ void RinkState::RenderStarPlayers() {
         ::DrawTextA(renderer_, small, r.typeLabel, typeX, y, colour);
         DrawTextRight(renderer_, small, std::to_string(r.overall), ovrX, y, colour);
     }
-    DrawTextCentered(renderer_, small, "GOLD = SUPER STAR    LEFT/RIGHT TEAM    A / B CLOSE", W / 2, H - 40, ui::kGrey120);
+    DrawTextCentered(renderer_, small,
+                     ui::NameButtons("GOLD = SUPER STAR    LEFT/RIGHT TEAM    A / B CLOSE", {"A / B"}), W / 2, H - 40,
+                     ui::kGrey120);
 }

@@ -5,6 +5,7 @@
 
 #include "rink/overlays/playerSettings.h"
 #include "rink/view/rinkState.h"
+#include "ui/legend.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
 
@@ -32,7 +33,8 @@ void RinkState::RenderPlayerSettings() {
 
     FillRectBlended(renderer_, SDL_Rect{0, 0, w, h}, ui::Veil(215));
     DrawTextCentered(renderer_, large, "PLAYER SETTINGS", w / 2, l.titleCentreY - FontHeight(large) / 2, ui::kWhite);
-    DrawTextCentered(renderer_, small, rink::kPsetLegend, w / 2, l.legendY, ui::kSlate160);
+    DrawTextCentered(renderer_, small, ui::NameButtons(rink::kPsetLegend, {"Y", "X", "D-PAD L/R", "A", "B"}), w / 2,
+                     l.legendY, ui::kSlate160);
 
     static const char* const kHeaders[4] = {"PLAYER", "DEVICE", "TEAM", "POSITION"};
     for (int c = 0; c < 4; ++c)

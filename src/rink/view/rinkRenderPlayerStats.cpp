@@ -6,6 +6,7 @@
 
 #include "rink/overlays/playerStatsPanel.h"
 #include "rink/view/rinkState.h"
+#include "ui/legend.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
@@ -65,5 +66,6 @@ void RinkState::RenderPlayerStats() {
                     row.highlight ? ui::kGold : ui::kWhite);
         y += step;
     }
-    DrawTextCentered(renderer_, small, "UP/DOWN PLAYER   LEFT/RIGHT VIEW   B CLOSE", w / 2, h - 34, ui::kGrey120);
+    DrawTextCentered(renderer_, small, ui::NameButtons("UP/DOWN PLAYER   LEFT/RIGHT VIEW   B CLOSE", {"B"}), w / 2,
+                     h - 34, ui::kGrey120);
 }

@@ -4,6 +4,7 @@
 
 #include "rink/view/rinkState.h"
 #include "rink/overlays/rostersPanel.h"
+#include "ui/legend.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
 
@@ -73,5 +74,5 @@ void RinkState::RenderRosters() {
         else if (row.streak < 0)
             DrawSnowflake(renderer_, mx, row.y);
     }
-    DrawTextCentered(renderer_, small, rink::kRostersFooter, w / 2, h - 40, ui::kGrey120);
+    DrawTextCentered(renderer_, small, ui::NameButtons(rink::kRostersFooter, {"A / B"}), w / 2, h - 40, ui::kGrey120);
 }

@@ -7,6 +7,7 @@
 
 #include "rink/overlays/matchSettingsPanel.h"
 #include "rink/view/rinkState.h"
+#include "ui/legend.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
@@ -21,7 +22,7 @@ void RinkState::RenderSettings() {
     TTF_Font* small = hudFonts[0];
     FillRectBlended(renderer_, SDL_Rect{0, 0, W, H}, ui::Veil(215));
     DrawTextCentered(renderer_, large, "SETTINGS", W / 2, H / 6, ui::kWhite);
-    DrawTextCentered(renderer_, small, "L/R  Change    B  Back", W / 2, H / 6 + 50, ui::kLavender);
+    ui::DrawLegendRow(renderer_, small, {"D-PAD L/R  Change", "B  Back"}, W / 2, H / 6 + 50, ui::kLavender);
 
     const std::vector<ui::RuleItem> items = rink::MatchSettingsRows(config.league);
     const rink::MatchSettingsValues values = SettingsPanelValues();

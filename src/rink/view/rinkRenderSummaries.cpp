@@ -6,6 +6,7 @@
 
 #include "rink/overlays/gameSummaries.h"
 #include "rink/view/rinkState.h"
+#include "ui/legend.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
 
@@ -41,7 +42,8 @@ void RinkState::RenderStats() {
         DrawTextCentered(renderer_, small, std::to_string(rows[i].away), awayX, y, ui::kWhite);
         DrawTextCentered(renderer_, small, std::to_string(rows[i].home), homeX, y, ui::kWhite);
     }
-    DrawTextCentered(renderer_, small, "PRESS A / B TO CLOSE", w / 2, y - 36 + 60, ui::kGrey150);
+    DrawTextCentered(renderer_, small, ui::NameButtons("PRESS A / B TO CLOSE", {"A / B"}), w / 2, y - 36 + 60,
+                     ui::kGrey150);
 }
 
 void RinkState::RenderScoringSummary() {
