@@ -8,6 +8,7 @@
 #include "rink/replay/replayBrowser.h"
 #include "rink/view/rinkState.h"
 #include "screens/controlsPickerState.h"
+#include "screens/createPlayerState.h"
 #include "screens/franchiseSlotState.h"
 #include "screens/gameSetupState.h"
 #include "screens/jerseyPickerState.h"
@@ -90,6 +91,8 @@ constexpr Route kRoutes[] = {
      [](const ScreenContext& c, Nothing&&) -> norvik::GameState* { return new MenuState(c, false, true); }},
     {ScreenRoute::PlayEditor, "PLAY_EDITOR",
      [](const ScreenContext& c, Nothing&&) -> norvik::GameState* { return new PlayEditorState(c); }},
+    {ScreenRoute::CreatePlayer, "CREATE_PLAYER",
+     [](const ScreenContext& c, Nothing&&) -> norvik::GameState* { return new CreatePlayerState(c); }},
     {ScreenRoute::GameSetup, "GAME_SETUP",
      [](const ScreenContext& c, ExhibitionConfig&& config) -> norvik::GameState* {
          return new GameSetupState(c, std::move(config));

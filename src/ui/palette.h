@@ -67,7 +67,7 @@ inline constexpr SDL_Color kPanelFill{10, 18, 44, 214};
 inline constexpr SDL_Color kPanelEdge{96, 122, 170, 150};
 inline constexpr SDL_Color kPanelBand{26, 40, 84, 235};  // a panel's title band and cursor row
 inline constexpr SDL_Color kBarTrack{255, 255, 255, 26};
-inline constexpr SDL_Color kBarAtTemplate{96, 150, 230, 255};  // a knob's bar while it holds the template value
+inline constexpr SDL_Color kBarAtTemplate{96, 150, 230, 255};  // a bar at rest: a knob at its template, a rating not selected
 
 // Menus and pickers.
 inline constexpr SDL_Color kVersionLabel{150, 150, 165, 255};

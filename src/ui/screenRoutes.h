@@ -36,6 +36,7 @@ enum class ScreenRoute {
     TeamPickerFranchise,           // the team picker for a new franchise: a SaveSlot
     ReplayBrowser,      // the title menu with its saved-replays list open
     PlayEditor,         // CREATE-A-PLAY, the custom play editor
+    CreatePlayer,       // CREATE-A-PLAYER, the custom player maker
     GameSetup,            // the exhibition game setup: an ExhibitionConfig
     PracticeDrillPicker,  // the drills for two clubs already chosen: an ExhibitionConfig
     JerseyPicker,         // the jerseys of an exhibition: an ExhibitionConfig

@@ -46,6 +46,7 @@ TEST_F(ScreenRoutesTest, EveryRouteBuildsItsScreenFromItsKindOfArgument) {
         {ScreenRoute::TeamPickerFranchise, [] { return ScreenArgument{SaveSlot{6}}; }, "TEAM_PICKER"},
         {ScreenRoute::ReplayBrowser, [] { return ScreenArgument{}; }, "MENU"},
         {ScreenRoute::PlayEditor, [] { return ScreenArgument{}; }, "PLAY_EDITOR"},
+        {ScreenRoute::CreatePlayer, [] { return ScreenArgument{}; }, "CREATE_PLAYER"},
         {ScreenRoute::GameSetup, [] { return ScreenArgument{TwoClubs()}; }, "GAME_SETUP"},
         {ScreenRoute::PracticeDrillPicker, [] { return ScreenArgument{TwoClubs()}; }, "PRACTICE_DRILL_PICKER"},
         {ScreenRoute::JerseyPicker, [] { return ScreenArgument{TwoClubs()}; }, "JERSEY_PICKER"},

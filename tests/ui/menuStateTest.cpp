@@ -49,7 +49,7 @@ TEST_F(MenuFixture, WalksRowsAndSubmenusWithWrapAndBack) {
 
 TEST_F(MenuFixture, RowsWhoseScreensAreNotInTheGameYetStayAndDoNothing) {
     MenuState* menu = Open();
-    for (const char* label : {"REPLAYS", "Create-a-Player", "Rosters", "Team Ratings", "League Leaders"}) {
+    for (const char* label : {"REPLAYS", "Rosters", "Team Ratings", "League Leaders"}) {
         SelectRow(menu, label);
         Press(menu, SDLK_RETURN);
         EXPECT_EQ(machine_.top(), menu) << label;
@@ -63,6 +63,15 @@ TEST_F(MenuFixture, RowsWhoseScreensAreNotInTheGameYetStayAndDoNothing) {
         EXPECT_EQ(machine_.top(), menu) << label;
         EXPECT_EQ(menu->subMenuDepth(), 1u) << label;
     }
+}
+
+TEST_F(MenuFixture, CreateAPlayerOpensTheCreateAPlayerScreen) {
+    MenuState* menu = Open();
+    SelectRow(menu, "Create-a-Player");
+    Press(menu, SDLK_RETURN);
+    machine_.sweepDefunct();
+    ASSERT_NE(machine_.top(), nullptr);
+    EXPECT_EQ(machine_.top()->getStateID(), "CREATE_PLAYER");
 }
 
 TEST_F(MenuFixture, ExhibitionOpensTheTeamPicker) {
