@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/logger.h"
+#include "franchise/franchise.h"
 #include "lineClub.h"
 #include "screens/lineCombinationsState.h"
 #include "screens/playerSelectState.h"
@@ -232,6 +233,37 @@ TEST_F(LineEditorScreen, ThePickersFrameListsHeadersAndAnEmptyList) {
     machine_.sweepDefunct();
     EXPECT_EQ(TopId(), "PARKED");
     EXPECT_EQ(chosen, 0u);
+}
+
+TEST_F(LineEditorScreen, TheSeasonsArgumentsReachTheEditorAndItsCards) {
+    Franchise franchise;
+    franchise.league = "WOMEN_TOP_LEAGUE";
+    LineEditorTarget target = Target();
+    target.fromSeason = true;
+    target.runId = 17;
+    target.franchise = &franchise;
+    target.form = {SeasonFormEntry{5, "Fwd 5", FormLine{-2}}};
+    auto* s = Show(new LineCombinationsState(Context(), std::move(target)));
+    EXPECT_TRUE(s->model().fromSeason());
+    EXPECT_EQ(s->model().runId(), 17);
+    EXPECT_EQ(s->model().franchise(), &franchise);
+    ASSERT_EQ(s->model().form().size(), 1u);
+    const ui::PointMeasure none = [](const std::string&, int) { return 0; };
+    EXPECT_EQ(LineSlotViewFor(s->model(), s->model().ResolveSlot(ui::LineTab::Forwards, 1, 1),
+                              SlotBox{0, 0, 400, 92, 1080}, none)
+                  .form,
+              2);
+    CardSubject card;
+    ASSERT_TRUE(s->model().CardSubjectFor(s->model().ResolveSlot(ui::LineTab::Forwards, 0, 0), card));
+    EXPECT_EQ(card.runId, 17);
+    EXPECT_EQ(card.league, "TOP_LEAGUE");
+    EXPECT_EQ(card.gender, 'W');  // the franchise's own league decides
+}
+
+TEST_F(LineEditorScreen, AMissingLogoIsTriedOnce) {
+    LineCombinationsState* s = Open();
+    for (int i = 0; i < 3; ++i) s->render();
+    EXPECT_EQ(Count("clubcrests/anaheim"), 1);
 }
 
 TEST_F(LineEditorScreen, RoutesWithoutTheLinesOrTheChoiceBuildNothing) {

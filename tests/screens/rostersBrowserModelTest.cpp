@@ -334,6 +334,16 @@ TEST(RostersBrowserModel, NoFittingColumnCountFallsBackToTwelvePixelNamesOverPag
     EXPECT_EQ(layout.cardSize, 12);
     EXPECT_GT(layout.pageCount, 1);
     EXPECT_EQ(m.BoardCards().size(), 60u);
+    // A colour text that is not "#RRGGBB" gives its card no swatch.
+    std::vector<TeamInfo> coloured = {{"a", "A", "A", "TOP_LEAGUE", "000000", "#FFFFFF"},
+                                      {"b", "B", "B", "TOP_LEAGUE", "#12345G", ""},
+                                      {"c", "C", "C", "TOP_LEAGUE", "#102030", ""}};
+    RostersBrowserModel swatches(false, nullptr, nullptr, 0, coloured, TestSources());
+    swatches.Board(1280, 720, wide);
+    ASSERT_EQ(swatches.BoardCards().size(), 3u);
+    EXPECT_EQ(swatches.BoardCards()[0].color, -1);
+    EXPECT_EQ(swatches.BoardCards()[1].color, -1);
+    EXPECT_EQ(swatches.BoardCards()[2].color, 0x102030);
     // The layout is kept for the league until the league changes.
     const ui::PointMeasure narrow = [](const std::string& t, int pt) { return static_cast<int>(t.size()) * pt / 3; };
     EXPECT_EQ(m.Board(1280, 720, narrow).pageCount, layout.pageCount);
