@@ -9,6 +9,8 @@
 #include "engine/inputReader.h"
 #include "league/teamRepository.h"
 #include "screens/pickerBackdrop.h"
+#include "ui/menuRows.h"
+#include "ui/screenArgument.h"
 #include "ui/textDraw.h"
 
 namespace {
@@ -76,7 +78,10 @@ void RostersBrowserState::processInput() {
         case BrowserAction::Kind::Nothing: return;
         case BrowserAction::Kind::Quit: running_ = false; return;
         case BrowserAction::Kind::Pop: machine_.popState(); return;
-        case BrowserAction::Kind::MainMenu: ChangeTo(ScreenRoute::MainMenu); return;
+        case BrowserAction::Kind::MainMenu:
+            // The new menu opens on the row the browser came from.
+            ChangeTo(ScreenRoute::MainMenuAt, MenuRow{static_cast<int>(ui::MenuAction::Rosters)});
+            return;
         case BrowserAction::Kind::OpenCard:
             cardOpener_.Open(*this, action.card, model_.franchise(), action.seasonCaptaincy);
             return;

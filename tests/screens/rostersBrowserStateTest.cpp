@@ -92,7 +92,11 @@ TEST_F(RostersScreen, TheMenusRostersRowOpensTheBrowserWhoseClubsLbAndRbWalkAndB
     EXPECT_EQ(browser->model().mode(), 0);
     EXPECT_EQ(TopId(), "ROSTERS_BROWSER");
     Press(browser, {SDLK_BACKSPACE});
-    EXPECT_EQ(TopId(), "MENU");
+    ASSERT_EQ(TopId(), "MENU");
+    // The new menu stands on the Rosters row again.
+    auto* back = dynamic_cast<MenuState*>(machine_.top());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->rows()[static_cast<size_t>(back->selected())].label, "Rosters");
 }
 
 TEST_F(RostersScreen, FromASeasonBackOnTheBoardPopsAndTheCardIsAskedForOnce) {
