@@ -8,6 +8,16 @@
 
 #include "franchise/playStyle.h"
 
+// The kinds of unit of a line set, as the line editor and its picker name a
+// slot's group: one player may stand in at most one place of each.
+enum class LineCompetition : int32_t {
+    ForwardLines = 0,
+    DefencePairs = 1,
+    PowerPlay = 2,
+    PenaltyKill = 3,
+    Goalies = 4,  // the two dressed goalies
+};
+
 // A key of 0 marks an empty place.
 struct LineAssignment {
     std::array<std::array<uint64_t, 3>, 4> lines{};        // left wing, centre, right wing

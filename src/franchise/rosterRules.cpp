@@ -2,6 +2,7 @@
 #include "franchise/rosterRules.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "franchise/rosterMoves.h"
 
@@ -146,4 +147,34 @@ std::string PositionTag(const Player& p) {
         case LineupRole::RightWing: return centreScore >= 7200.0 ? "C/RW" : "LW/RW";
     }
     return "F";
+}
+
+namespace {
+
+bool HoldsSlot(const LineAssignment& a, uint64_t key) {
+    if (key == 0) return false;
+    const auto in = [key](const auto& units) {
+        for (const auto& unit : units)
+            if (std::find(unit.begin(), unit.end(), key) != unit.end()) return true;
+        return false;
+    };
+    return in(a.lines) || in(a.pairs) || in(a.powerPlay) || in(a.penaltyKill) ||
+           std::find(a.goalies.begin(), a.goalies.end(), key) != a.goalies.end();
+}
+
+template <class Record>
+int MoveUnlined(std::vector<Record>& from, std::vector<Record>& to, const LineAssignment& assignment) {
+    const auto unlined = [&](const Record& r) { return !HoldsSlot(assignment, r.player.key); };
+    const auto kept = std::stable_partition(from.begin(), from.end(), [&](const Record& r) { return !unlined(r); });
+    const int moved = static_cast<int>(from.end() - kept);
+    to.insert(to.end(), std::make_move_iterator(kept), std::make_move_iterator(from.end()));
+    from.erase(kept, from.end());
+    return moved;
+}
+
+}  // namespace
+
+int ScratchUnlined(FranchiseRoster& roster, const LineAssignment& assignment) {
+    return MoveUnlined(roster.mainSkaters, roster.scratchedSkaters, assignment) +
+           MoveUnlined(roster.mainGoalies, roster.scratchedGoalies, assignment);
 }

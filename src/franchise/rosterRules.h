@@ -33,6 +33,12 @@ std::vector<RosterIssue> ValidateRoster(const FranchiseRoster& roster, const Lin
 void CheckSkaterUnit(const FranchiseRoster& roster, const uint64_t* keys, int slots, const LineupRole* roles,
                      const std::string& unitName, std::vector<uint64_t>& seen, std::vector<RosterIssue>& issues);
 
+// Moves every main skater, then every main goalie, who holds no slot of the
+// assignment (forward lines, pairs, special units, dressed goalies), or whose
+// key is 0, to the end of the scratched lists in roster order, injured or not.
+// Returns how many moved.
+int ScratchUnlined(FranchiseRoster& roster, const LineAssignment& assignment);
+
 // The short position text of the line editor and the cards it opens: "C",
 // "D", "LW/C", "C/RW", "LW/RW" or "F".
 std::string PositionTag(const Player& skater);

@@ -286,6 +286,15 @@ public:
     bool IsChanging(bool side, int slot) const;
     void RecomputeDeterrence();
     float AverageLineEndurance(bool side, bool forwards) const;
+    // The side's roster and lines as the line editor edits them: made from
+    // its match roster on the first visit (as the game setup makes them from
+    // a club's roster) and kept for the next visits (rinkLineEdit.cpp).
+    void PrepareLineEdit(bool side);
+    // The edited lines become the side's match roster and special units.
+    // Every player keeps his in-match id, so no statistic, fatigue, form or
+    // penalty loses its player; the skaters on the ice, in the box or hurt
+    // stay where they are, and the new lines come on at the next change.
+    void ApplyLineCombinationsEdit();
 
     // --- Penalty box and hurt-player queries ---
     bool IsBoxed(bool side, int skater) const;
@@ -804,6 +813,8 @@ public:
     std::int32_t lineSelectCursor = 0;
     FranchiseRoster editRoster;
     LineAssignment editLines;
+    bool lineEditMade = false;  // editRoster and editLines hold a side's lines
+    bool lineEditHome = true;   // the side they were made for
     std::int32_t editCursor = 0;
     bool editDirty = false;
     std::string leagueStarsTitle;

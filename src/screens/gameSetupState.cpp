@@ -24,16 +24,9 @@ constexpr int kRawY = 3;
 constexpr int kRawLb = 4;
 constexpr int kRawRb = 5;
 
-GameSetupState::LinesEditorFactory& EditorFactory() {
-    static GameSetupState::LinesEditorFactory factory;
-    return factory;
-}
-
 int Controllers() { return static_cast<int>(ConnectedControllerCount()); }
 
 }  // namespace
-
-void GameSetupState::SetLinesEditorFactory(LinesEditorFactory factory) { EditorFactory() = std::move(factory); }
 
 GameSetupState::GameSetupState(const ScreenContext& context, ExhibitionConfig config)
     : QelState(context),
@@ -114,18 +107,15 @@ void GameSetupState::processInput() {
 }
 
 void GameSetupState::OpenLines(bool home) {
-    const LinesEditorFactory& factory = EditorFactory();
-    if (!factory) {
-        if (!editorMissingLogged_)
-            logger_.Log("GameSetupState: the line editor opens a screen this build does not have yet");
-        editorMissingLogged_ = true;
-        return;
-    }
     model_.EnsureLinesRoster(home);
     const TeamInfo club = model_.Team(home);
-    LineAssignment& lines = model_.SessionFor(club.TeamID);
-    if (norvik::GameState* editor = factory(Context(), model_.LinesRoster(home), lines, club))
-        machine_.pushState(editor);
+    LineEditorTarget target;
+    target.roster = &model_.LinesRoster(home);
+    target.lines = &model_.SessionFor(club.TeamID);
+    target.clubName = club.Name;
+    target.clubId = club.TeamID;
+    target.league = club.League;
+    PushTo(ScreenRoute::LineCombinations, std::move(target));
 }
 
 void GameSetupState::StartMatch() {

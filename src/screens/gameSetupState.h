@@ -8,7 +8,6 @@
 #include <SDL_ttf.h>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,13 +21,6 @@ class GameSetupState : public QelState {
 public:
     using Slot = GameSetupSlot;
     using Zone = SetupZone;
-
-    // The line editor a lines zone opens over this screen: it edits the
-    // assignment in place and leaves by popping itself.
-    using LinesEditorFactory = std::function<norvik::GameState*(const ScreenContext& context, FranchiseRoster& roster,
-                                                                LineAssignment& lines, const TeamInfo& club)>;
-    // Installs the factory for every setup screen; an empty one removes it.
-    static void SetLinesEditorFactory(LinesEditorFactory factory);
 
     GameSetupState(const ScreenContext& context, ExhibitionConfig config);
     ~GameSetupState() override;
@@ -49,6 +41,8 @@ public:
     std::string StartRefusalReason() const { return model_.StartRefusalReason(); }
     bool HasLinesFor(const std::string& clubId) const { return model_.HasLinesFor(clubId); }
     std::string HeaderText() const { return model_.HeaderText(); }
+    // The line editor over the side's lines roster and session entry, which
+    // it changes in place.
     void OpenLines(bool home);
     // Builds the side's three previews (null where one cannot be made).
     void BuildJerseyPreview(bool home);
@@ -96,7 +90,6 @@ private:
     bool homePreviewsBuilt_ = false;
     bool awayPreviewsBuilt_ = false;
     bool exited_ = false;
-    bool editorMissingLogged_ = false;
     TTF_Font* font_ = nullptr;
     TTF_Font* titleFont_ = nullptr;
     TTF_Font* smallFont_ = nullptr;

@@ -12,8 +12,11 @@
 #include "screens/franchiseSlotState.h"
 #include "screens/gameSetupState.h"
 #include "screens/jerseyPickerState.h"
+#include "screens/lineCombinationsState.h"
 #include "screens/playEditorState.h"
+#include "screens/playerSelectState.h"
 #include "screens/practiceDrillPickerState.h"
+#include "screens/rostersBrowserState.h"
 #include "screens/teamPickerState.h"
 #include "ui/folderInUseState.h"
 #include "ui/menuState.h"
@@ -38,8 +41,9 @@ struct BuilderOf<std::variant<Kinds...>> {
 using Builder = BuilderOf<ScreenArgument>::type;
 
 // The kinds as log lines name them, in ScreenArgument order.
-constexpr const char* kKindNames[] = {"nothing",  "a save slot", "a match configuration", "a match start",
-                                      "a replay", "a season",    "a franchise session",   "a menu row"};
+constexpr const char* kKindNames[] = {"nothing",        "a save slot",         "a match configuration", "a match start",
+                                      "a replay",       "a season",            "a franchise session",   "a menu row",
+                                      "a club's lines", "a line slot",         "a roster source"};
 static_assert(std::size(kKindNames) == std::variant_size_v<ScreenArgument>);
 
 const char* KindName(size_t kind) { return kind < std::size(kKindNames) ? kKindNames[kind] : "no value"; }
@@ -60,6 +64,24 @@ norvik::GameState* NotBuiltYet(const char* route, const std::string& given) {
     norvik::Logger().Log(std::string("ScreenRoutes: ") + route + " for " + given +
                          " opens a screen this build does not have yet");
     return nullptr;
+}
+
+// The editor and the picker change what the pointers reach; without them
+// there is nothing to show.
+norvik::GameState* LineEditor(const ScreenContext& c, LineEditorTarget&& target) {
+    if (target.roster == nullptr || target.lines == nullptr) {
+        norvik::Logger().Err("ScreenRoutes: LINE_COMBINATIONS needs the club's roster and lines");
+        return nullptr;
+    }
+    return new LineCombinationsState(c, std::move(target));
+}
+
+norvik::GameState* PlayerPicker(const ScreenContext& c, PlayerPick&& pick) {
+    if (pick.roster == nullptr || pick.chosen == nullptr) {
+        norvik::Logger().Err("ScreenRoutes: PLAYER_SELECT needs the club's roster and where the choice goes");
+        return nullptr;
+    }
+    return new PlayerSelectState(c, std::move(pick));
 }
 
 std::string SessionLabel(const FranchiseSession& session) {
@@ -137,6 +159,14 @@ constexpr Route kRoutes[] = {
      }},
     {ScreenRoute::FolderInUse, "FOLDER_IN_USE",
      [](const ScreenContext& c, Nothing&&) -> norvik::GameState* { return new FolderInUseState(c); }},
+    {ScreenRoute::LineCombinations, "LINE_COMBINATIONS", LineEditor},
+    {ScreenRoute::PlayerSelect, "PLAYER_SELECT", PlayerPicker},
+    {ScreenRoute::Rosters, "ROSTERS",
+     [](const ScreenContext& c, Nothing&&) -> norvik::GameState* { return new RostersBrowserState(c, RostersBrowse{}); }},
+    {ScreenRoute::RostersBrowser, "ROSTERS_BROWSER",
+     [](const ScreenContext& c, RostersBrowse&& from) -> norvik::GameState* {
+         return new RostersBrowserState(c, from);
+     }},
 };
 
 const Route* Find(ScreenRoute route) {

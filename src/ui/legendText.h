@@ -25,6 +25,9 @@ inline bool operator==(const LegendSegment& a, const LegendSegment& b) {
 }
 
 inline constexpr const char* kHintMove = "D-PAD U/D  MOVE";
+inline constexpr const char* kHintSort = "D-PAD L/R  SORT";
+inline constexpr const char* kHintReverse = "X  REVERSE";
+inline constexpr const char* kHintCard = "Y  PLAYER CARD";
 inline constexpr const char* kHintBack = "B  BACK";
 
 // button + two spaces + label.

@@ -265,12 +265,14 @@ void MenuState::Activate() {
         case ui::MenuAction::CreateAPlayer:
             ChangeTo(ScreenRoute::CreatePlayer);
             return;
+        case ui::MenuAction::Rosters:
+            ChangeTo(ScreenRoute::Rosters);
+            return;
         case ui::MenuAction::NetworkPlay:
         case ui::MenuAction::Playoffs:
         case ui::MenuAction::BestOfSeven:
         case ui::MenuAction::CupMen:
         case ui::MenuAction::CupWomen:
-        case ui::MenuAction::Rosters:
         case ui::MenuAction::TeamRatings:
         case ui::MenuAction::LeagueLeaders:
             OpenNotYetAvailable(item);

@@ -176,4 +176,17 @@ inline constexpr SDL_Color kPregamePanel{14, 22, 44, 235};
 inline constexpr SDL_Color kPregameEdge{70, 110, 200, 255};
 inline constexpr SDL_Color kPregameBand{40, 70, 140, 200};
 
+// The line editor, the player picker and the rosters browser.
+inline constexpr SDL_Color kSlate140{140, 140, 150, 255};  // tabs not shown, rating lines, the bench
+inline constexpr SDL_Color kColumnLabel = kWheelLetter;     // a table's unsorted column
+inline constexpr SDL_Color kTableRule{120, 120, 140, 200};
+inline constexpr SDL_Color kLineCellLit = WithAlpha(kGold, 60);
+inline constexpr SDL_Color kLineCellEdge{90, 90, 110, 200};
+inline constexpr SDL_Color kLineCellArmed{80, 180, 255, 230};
+inline constexpr SDL_Color kOffSide{255, 150, 60, 255};  // also a roster finding
+inline constexpr SDL_Color kLinesValid = kLinesEdited;
+inline constexpr SDL_Color kBrowserLeague{180, 180, 200, 255};
+inline constexpr SDL_Color kBrowserInjury{255, 110, 110, 255};
+inline constexpr SDL_Color kBrowserHint{135, 135, 145, 255};
+
 }  // namespace ui

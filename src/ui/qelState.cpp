@@ -34,6 +34,13 @@ bool QelState::ChangeTo(ScreenRoute route, ScreenArgument argument) {
     return true;
 }
 
+bool QelState::PushTo(ScreenRoute route, ScreenArgument argument) {
+    norvik::GameState* next = BuildScreen(route, Context(), std::move(argument));
+    if (next == nullptr) return false;
+    machine_.pushState(next);
+    return true;
+}
+
 void QelState::resume() { AudioSystem().playMusic(Track::MainMenu); }
 
 void QelState::DrawTextA(const std::string& text, int x, int y, SDL_Color colour, int pt) {

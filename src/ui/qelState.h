@@ -53,6 +53,9 @@ public:
     // changed, when the route builds none (see BuildScreen).
     bool ChangeTo(ScreenRoute route);
     bool ChangeTo(ScreenRoute route, ScreenArgument argument);
+    // Opens the route's screen over this one, which resumes when it is
+    // popped. False, with nothing changed, when the route builds none.
+    bool PushTo(ScreenRoute route, ScreenArgument argument);
 
 protected:
     // A design distance scaled to this screen's height.

@@ -7,6 +7,7 @@
 #include "rink/exhibitionConfig.h"
 #include "rink/replay/replay.h"
 #include "rink/rinkGeometry.h"
+#include "ui/rosterArguments.h"
 #include "ui/screenRoutes.h"
 
 // A match to start: what it is built from and the rink it is played on.

@@ -12,6 +12,9 @@
 
 struct ExhibitionConfig;
 struct FranchiseSession;
+struct LineEditorTarget;
+struct PlayerPick;
+struct RostersBrowse;
 struct MatchStart;
 struct Season;
 namespace rink {
@@ -48,6 +51,10 @@ enum class ScreenRoute {
     OnlineLeagueLobby,    // the online league of slot 5: a SessionHandle
     MainMenuAt,           // the title menu opened at a row, as a picker's Back: a MenuRow
     FolderInUse,          // the notice of a second copy in a folder another copy runs from
+    LineCombinations,     // the line editor over a club's lines: a LineEditorTarget
+    PlayerSelect,         // the player picker for one line slot: a PlayerPick
+    Rosters,              // the main menu's rosters browser (back opens a new main menu)
+    RostersBrowser,       // the rosters browser of a season or the cup: a RostersBrowse
 };
 
 // What every screen is built with (see QelState).
@@ -80,7 +87,7 @@ using SessionHandle = std::unique_ptr<FranchiseSession>;
 // are needed here; a screen that passes one includes ui/screenArgument.h,
 // which has the whole types.
 using ScreenArgument = std::variant<std::monostate, SaveSlot, ExhibitionConfig, MatchStart, rink::Replay, Season,
-                                    SessionHandle, MenuRow>;
+                                    SessionHandle, MenuRow, LineEditorTarget, PlayerPick, RostersBrowse>;
 
 // A new screen for the route (the caller takes ownership). nullptr, with one
 // log line, for a route the table does not hold, a context without its

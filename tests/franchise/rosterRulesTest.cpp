@@ -162,4 +162,31 @@ TEST(RosterRules, PositionTags) {
     }
 }
 
+TEST(RosterRules, ScratchUnlinedMovesEveryoneWithoutAPlaceInRosterOrder) {
+    Club c = DressedClub();
+    // Keys 40 and 42 hold no place; 41 (injured) holds only a power-play
+    // place, which keeps him; goalie 33 is undressed, 34 has key 0.
+    c.roster.mainSkaters.insert(c.roster.mainSkaters.begin() + 3, Skater(40, LineupRole::Center));
+    c.roster.mainSkaters.push_back(Skater(41, LineupRole::LeftWing, 6));
+    c.roster.mainSkaters.push_back(Skater(42, LineupRole::RightDefence, 9));
+    c.lines.powerPlay[1][0] = 41;
+    c.roster.mainGoalies.insert(c.roster.mainGoalies.begin(), Goalie(33));
+    c.roster.mainGoalies.push_back(Goalie(0));
+    c.roster.scratchedSkaters.push_back(Skater(50, LineupRole::Center));
+    const FranchiseRoster before = c.roster;
+
+    EXPECT_EQ(ScratchUnlined(c.roster, c.lines), 4);
+    std::vector<uint64_t> scratched;
+    for (const auto& p : c.roster.scratchedSkaters) scratched.push_back(p.player.key);
+    EXPECT_EQ(scratched, (std::vector<uint64_t>{50, 40, 42}));
+    ASSERT_EQ(c.roster.scratchedGoalies.size(), 2u);
+    EXPECT_EQ(c.roster.scratchedGoalies[0].player.key, 33u);
+    EXPECT_EQ(c.roster.scratchedGoalies[1].player.key, 0u);
+    EXPECT_EQ(c.roster.mainSkaters.size(), before.mainSkaters.size() - 2);
+    EXPECT_EQ(c.roster.mainSkaters[3].player.key, 4u);  // the others keep their order
+    EXPECT_EQ(c.roster.mainGoalies.size(), 2u);
+    // A second call finds nobody left to move.
+    EXPECT_EQ(ScratchUnlined(c.roster, c.lines), 0);
+}
+
 }  // namespace

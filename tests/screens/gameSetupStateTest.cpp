@@ -1,7 +1,7 @@
 // The game setup screen on a hidden window with scripted keys and pads: the
 // slots as pads give them, Back to the team picker, Start to the match on
 // the home club's rink with the edited lines' rosters, the line editor
-// pushed by the installed factory (or not at all without one), and the
+// pushed over the club's lines roster and session entry, and the
 // drawing: header, panels, slots, footer and popup.
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "rink/rinkChoice.h"
 #include "rink/view/rinkState.h"
 #include "screens/gameSetupState.h"
+#include "screens/lineCombinationsState.h"
 #include "screens/teamPickerModel.h"
 #include "support/screenFixture.h"
 #include "support/twoClubs.h"
@@ -37,22 +38,6 @@ ExhibitionConfig CarolinaTextsAs(const std::string& homeId) {
     return c;
 }
 
-// A line editor that only records what it was given and leaves when popped.
-class StandInEditor : public norvik::GameState {
-public:
-    StandInEditor(FranchiseRoster& roster, LineAssignment& lines, std::string club)
-        : roster(roster), lines(lines), club(std::move(club)) {}
-    void processInput() override {}
-    void update() override {}
-    void render() override {}
-    bool onEnter() override { return true; }
-    bool onExit() override { return true; }
-    std::string getStateID() const override { return "STAND_IN_LINES"; }
-    FranchiseRoster& roster;
-    LineAssignment& lines;
-    std::string club;
-};
-
 class SetupScreen : public testsupport::ScreenTest {
 protected:
     void SetUp() override {
@@ -66,11 +51,6 @@ protected:
             fs::copy_file(system, font);
         }
         norvik::Logger::messages.clear();
-        GameSetupState::SetLinesEditorFactory({});
-    }
-    void TearDown() override {
-        GameSetupState::SetLinesEditorFactory({});
-        ScreenTest::TearDown();
     }
 
     GameSetupState* Open(ExhibitionConfig config = TwoClubs("carolina"), int width = kWidth, int height = kHeight) {
@@ -190,41 +170,47 @@ TEST_F(SetupScreen, TheFocusStartsOnTheHomeSlotsAndFourDownsReachStart) {
     EXPECT_EQ(s->model().zone(), SetupZone::Start);
 }
 
-TEST_F(SetupScreen, LinesZoneWithoutAnEditorLogsOnceAndStays) {
+TEST_F(SetupScreen, TheHomeLinesZoneOpensTheLineEditorOnTheClubsRosterAndEntry) {
     GameSetupState* s = Open();
     s->processInput();
     PressKey(s, SDLK_UP);  // from the home slots' upper row
     PressKey(s, SDLK_UP);
     ASSERT_EQ(s->model().zone(), SetupZone::HomeLines);
     PressKey(s, SDLK_RETURN);
-    PressKey(s, SDLK_RETURN);
-    EXPECT_EQ(TopId(), "GAME_SETUP");
-    EXPECT_EQ(Count("GameSetupState: the line editor"), 1);
+    ASSERT_EQ(TopId(), "LINE_COMBINATIONS");
+    auto* editor = dynamic_cast<LineCombinationsState*>(machine_.top());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->model().clubId(), "carolina");
+    EXPECT_EQ(editor->model().clubName(), "Carolina");
+    EXPECT_EQ(editor->model().league(), "TOP_LEAGUE");
+    EXPECT_FALSE(editor->model().fromSeason());
+    EXPECT_EQ(editor->model().runId(), 0);
+    EXPECT_EQ(editor->model().franchise(), nullptr);
+    EXPECT_EQ(&editor->model().roster(), &s->model().LinesRoster(true));
+    EXPECT_EQ(&editor->model().lines(), &s->model().SessionFor("carolina"));
+    EXPECT_TRUE(s->model().LinesRosterLoaded(true));
+    EXPECT_FALSE(s->model().LinesRosterLoaded(false));
 }
 
-TEST_F(SetupScreen, LinesZoneOpensTheEditorOnThatClubsRosterAndEntry) {
-    StandInEditor* opened = nullptr;
-    GameSetupState::SetLinesEditorFactory(
-        [&](const ScreenContext&, FranchiseRoster& roster, LineAssignment& lines, const TeamInfo& club) {
-            opened = new StandInEditor(roster, lines, club.TeamID);
-            return opened;
-        });
+TEST_F(SetupScreen, TheEditorsAutomaticLinesGiveTheClubEditedLines) {
     GameSetupState* s = Open();
     s->processInput();
     PressKey(s, SDLK_UP);
     ASSERT_EQ(s->model().zone(), SetupZone::AwayLines);
     PressKey(s, SDLK_RETURN);
-    ASSERT_NE(opened, nullptr);
-    EXPECT_EQ(TopId(), "STAND_IN_LINES");
-    EXPECT_EQ(opened->club, "vegas");
-    EXPECT_EQ(&opened->roster, &s->model().LinesRoster(false));
-    EXPECT_TRUE(s->model().LinesRosterLoaded(false));
-    EXPECT_FALSE(s->model().LinesRosterLoaded(true));
+    auto* editor = dynamic_cast<LineCombinationsState*>(machine_.top());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->model().clubId(), "vegas");
+    EXPECT_EQ(&editor->model().roster(), &s->model().LinesRoster(false));
+    EXPECT_FALSE(s->HasLinesFor("vegas"));
+    editor->processInput();  // the top screen's frame: the setup polled after it opened
     // The editor changes the entry in place; the screen sees it at once.
-    opened->lines.goalies[0] = 77;
-    machine_.popState();
+    PressKey(editor, SDLK_ESCAPE);  // START: best lines
+    PressKey(editor, SDLK_BACKSPACE);
+    machine_.sweepDefunct();
     EXPECT_EQ(TopId(), "GAME_SETUP");
     EXPECT_TRUE(s->HasLinesFor("vegas"));
+    EXPECT_NE(s->model().LinesFor("vegas").goalies[0], 0u);
 }
 
 TEST_F(SetupScreen, HeaderNamesEachSideByItsHumans) {
@@ -353,12 +339,6 @@ TEST_F(SetupScreen, SharedDeviceRefusalWrapsUpwardsAboveTheStartLine) {
 
 TEST_F(SetupScreen, ReadsTheLineSessionFileWhenBuiltAndWritesItOnResume) {
     WriteFile("data/custom/exhibition-lines.cfg", "team=vegas\nxgoalies=0,5,\nxstrategy=TRAP\n");
-    StandInEditor* opened = nullptr;
-    GameSetupState::SetLinesEditorFactory(
-        [&](const ScreenContext&, FranchiseRoster& roster, LineAssignment& lines, const TeamInfo& club) {
-            opened = new StandInEditor(roster, lines, club.TeamID);
-            return opened;
-        });
     GameSetupState* s = Open();
     EXPECT_TRUE(s->HasLinesFor("vegas"));
     EXPECT_FALSE(s->HasLinesFor("carolina"));
@@ -371,9 +351,10 @@ TEST_F(SetupScreen, ReadsTheLineSessionFileWhenBuiltAndWritesItOnResume) {
     s->processInput();
     s->model().Focus(SetupZone::HomeLines);
     PressKey(s, SDLK_RETURN);  // the home club's editor
+    auto* opened = dynamic_cast<LineCombinationsState*>(machine_.top());
     ASSERT_NE(opened, nullptr);
-    ASSERT_EQ(opened->club, "carolina");
-    opened->lines.goalies[1] = 9;
+    ASSERT_EQ(opened->model().clubId(), "carolina");
+    opened->model().lines().goalies[1] = 9;
     machine_.popState();
     const std::string file = ReadFile("data/custom/exhibition-lines.cfg");
     EXPECT_EQ(file.rfind("team=carolina\n", 0), 0u) << file;

@@ -7,6 +7,7 @@
 #include "engine/logger.h"
 #include "rink/view/rinkState.h"
 #include "screens/franchiseSlotState.h"
+#include "screens/rostersBrowserState.h"
 #include "screens/teamPickerState.h"
 #include "support/screenFixture.h"
 #include "support/twoClubs.h"
@@ -53,6 +54,29 @@ TEST_F(ScreenRoutesTest, EveryRouteBuildsItsScreenFromItsKindOfArgument) {
         {ScreenRoute::ControlsPicker, [] { return ScreenArgument{TwoClubs()}; }, "CONTROLS_PICKER"},
         {ScreenRoute::Match, [] { return ScreenArgument{MatchStart{TwoClubs(), RinkType::International}}; }, "RINK"},
         {ScreenRoute::Replay, [] { return ScreenArgument{replayfixture::GoalReplay(30, 20)}; }, "RINK"},
+        {ScreenRoute::LineCombinations,
+         [] {
+             static FranchiseRoster roster;
+             static LineAssignment lines;
+             LineEditorTarget target;
+             target.roster = &roster;
+             target.lines = &lines;
+             return ScreenArgument{target};
+         },
+         "LINE_COMBINATIONS"},
+        {ScreenRoute::PlayerSelect,
+         [] {
+             static FranchiseRoster roster;
+             static uint64_t chosen = 0;
+             PlayerPick pick;
+             pick.roster = &roster;
+             pick.chosen = &chosen;
+             return ScreenArgument{pick};
+         },
+         "PLAYER_SELECT"},
+        {ScreenRoute::Rosters, [] { return ScreenArgument{}; }, "ROSTERS_BROWSER"},
+        {ScreenRoute::RostersBrowser, [] { return ScreenArgument{RostersBrowse{true, nullptr, nullptr, 4}}; },
+         "ROSTERS_BROWSER"},
     };
     for (const Case& c : cases) {
         std::unique_ptr<norvik::GameState> screen(BuildScreen(c.route, Context(), c.argument()));
@@ -77,6 +101,17 @@ TEST_F(ScreenRoutesTest, ArgumentsReachTheScreenTheyAreFor) {
     auto& viewer = dynamic_cast<RinkState&>(*replay);
     EXPECT_EQ(viewer.viewerReplays.size(), 1u);
     EXPECT_EQ(viewer.config.homeId, "intl_swe");
+
+    // The main menu's browser goes back to a new menu; a season's pops.
+    std::unique_ptr<norvik::GameState> menuRosters(BuildScreen(ScreenRoute::Rosters, Context()));
+    EXPECT_FALSE(dynamic_cast<RostersBrowserState&>(*menuRosters).model().popOnBack());
+    Season season;
+    std::unique_ptr<norvik::GameState> seasonRosters(
+        BuildScreen(ScreenRoute::RostersBrowser, Context(), RostersBrowse{true, nullptr, &season, 12}));
+    const RostersBrowserModel& browse = dynamic_cast<RostersBrowserState&>(*seasonRosters).model();
+    EXPECT_TRUE(browse.popOnBack());
+    EXPECT_EQ(browse.season(), &season);
+    EXPECT_EQ(browse.runId(), 12);
 }
 
 TEST_F(ScreenRoutesTest, TheBuiltScreenActsOnTheCallersStack) {

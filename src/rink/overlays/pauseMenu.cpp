@@ -367,7 +367,7 @@ rink::MenuAction RinkModel::ApplyPauseKeys(const rink::MenuKeys& k) {
             (human ? homeDefenceShift : awayDefenceShift).autoChange = flipped;
             break;
         }
-        case PauseItem::LineCombinations: logger.Log("RinkState: the line editor is not available here yet"); break;
+        case PauseItem::LineCombinations: return rink::MenuAction::EditLines;
         case PauseItem::ChangeGoalie: ChangeHumanGoalie(); break;
         case PauseItem::OpposingGoalie: PerformGoalieChange(false, 1 - awayStarterIndex); break;
         case PauseItem::Strategy: CycleStrategy(human); break;

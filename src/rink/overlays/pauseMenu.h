@@ -56,9 +56,10 @@ std::vector<PauseItem> PauseMenuItems(const PauseMenuFacts& facts);
 
 // What the screen does after the match applied a menu's keys: the match
 // cannot leave itself.
-// What the screen does after the match took a menu's keys: leave, or swap
-// the drill for another one picked on the drill picker.
-enum class MenuAction : std::int32_t { None = 0, LeaveMatch = 1, PickDrill = 2 };
+// What the screen does after the match took a menu's keys: leave, swap the
+// drill for another one picked on the drill picker, or open the line editor
+// for the human side.
+enum class MenuAction : std::int32_t { None = 0, LeaveMatch = 1, PickDrill = 2, EditLines = 3 };
 
 // One step of a menu cursor over count entries: up and down wrap, and a
 // cursor outside the list (one that was left on a longer list) becomes 0.

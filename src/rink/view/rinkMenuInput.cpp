@@ -1,5 +1,7 @@
 // The pause menu's and the end of the game's frame: the pressed edges handed
 // to the match, and the leaving the match cannot do itself.
+#include <utility>
+
 #include "engine/inputReader.h"
 #include "rink/view/rinkState.h"
 #include "ui/screenArgument.h"
@@ -12,8 +14,21 @@ void RinkState::ProcessPauseInput(const InputState& in) {
             // controls and jerseys.
             ChangeTo(ScreenRoute::PracticeDrillPicker, config);
             break;
+        case rink::MenuAction::EditLines: OpenLineCombinations(HumanBenchIsHome()); break;
         case rink::MenuAction::None: break;
     }
+}
+
+void RinkState::OpenLineCombinations(bool side) {
+    PrepareLineEdit(side);
+    LineEditorTarget target;
+    target.roster = &editRoster;
+    target.lines = &editLines;
+    target.clubName = side ? config.homeName : config.awayName;
+    target.clubId = side ? homeClubId : awayClubId;
+    target.league = LeagueOfSide(side);
+    target.form = side ? config.homeForm : config.awayForm;
+    PushTo(ScreenRoute::LineCombinations, std::move(target));
 }
 
 void RinkState::ProcessGameOverInput(const InputState& in) {

@@ -74,6 +74,7 @@ void RinkState::resume() {
         LoadAssets();
         LoadHudOverlay();
     }
+    ApplyLineCombinationsEdit();
 }
 
 void RinkState::ScreenSound::PlaySfx(std::int32_t sfx, std::int32_t importance) {

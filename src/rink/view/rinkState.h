@@ -53,7 +53,8 @@ public:
     void render() override;
     bool onEnter() override;
     bool onExit() override;
-    // Reloads the match's images when a screen above emptied the store.
+    // Reloads the match's images when a screen above emptied the store, and
+    // puts the line editor's changes into the match.
     void resume() override;
     std::string getStateID() const override { return "RINK"; }
 
@@ -89,6 +90,9 @@ public:
     void CloseOverlay();
     // Back to the screen below, or to a new main menu.
     void LeaveRink();
+    // The line editor over the side's match lines (PrepareLineEdit); its
+    // changes reach the ice when this screen resumes.
+    void OpenLineCombinations(bool side);
 
     bool nameTagsShown = false;
     bool leaveHold = false;
