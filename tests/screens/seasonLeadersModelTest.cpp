@@ -114,6 +114,8 @@ TEST_F(SeasonLeadersModelTest, TradedPlayersLinesMergeOnlyWhereTheyShould) {
         {"a club filter shows the club's own line",
          {Line("boston", "Ann Berg", kForward, 3, 11), Line("calgary", "Ann Berg", kForward, 4, 22)},
          false, calgary, {{"A. Berg", calgary, 4, 22}}},
+        {"an empty name and negative counts show as they stand",
+         {Line("boston", "", kForward, -4)}, false, "", {{"", boston, -4, 9}}},
         {"the cup never merges",
          {Line("boston", "Ann Berg", kForward, 3, 11), Line("calgary", "Ann Berg", kForward, 4, 22)},
          true, "", {{"A. Berg", calgary, 4, 22}, {"A. Berg", boston, 3, 11}}},
