@@ -2,6 +2,7 @@
 #include "screens/leagueLeadersState.h"
 
 #include "league/teamRepository.h"
+#include "ui/menuRows.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
 
@@ -33,7 +34,8 @@ void LeagueLeadersState::processInput() {
         return;
     }
     if (out.openCard) OpenPlayerCard();
-    if (out.leave) Leave(model_.pushed());
+    // From the title menu, back returns to its League Leaders row.
+    if (out.leave) Leave(model_.pushed(), static_cast<int>(ui::MenuAction::LeagueLeaders));
 }
 
 void LeagueLeadersState::DrawBackground() { DrawReportBackground(180, std::string()); }

@@ -11,6 +11,7 @@
 #include "screens/pickerBackdrop.h"
 #include "ui/legend.h"
 #include "ui/palette.h"
+#include "ui/screenArgument.h"
 #include "ui/textDraw.h"
 
 ReportState::ReportState(const ScreenContext& context, std::string className)
@@ -110,9 +111,13 @@ void ReportState::DrawFooter(const std::vector<std::string>& hints, const ui::Re
                    ui::kSlate160);
 }
 
-void ReportState::Leave(bool pushed) {
+void ReportState::Leave(bool pushed, int menuRow) {
     if (pushed) {
         machine_.popState();
+        return;
+    }
+    if (menuRow >= 0) {
+        ChangeTo(ScreenRoute::MainMenuAt, MenuRow{menuRow});
         return;
     }
     ChangeTo(ScreenRoute::MainMenu);

@@ -66,8 +66,9 @@ protected:
     // x of a column fraction.
     int ColumnX(float fraction) const;
 
-    // Back: pop, or (not pushed) a new main menu in place of this screen.
-    void Leave(bool pushed);
+    // Back: pop, or (not pushed) a new main menu in place of this screen,
+    // opened at menuRow (a ui::MenuAction) when it is 0 or more.
+    void Leave(bool pushed, int menuRow = -1);
     // Opens the player card of the row under the cursor.
     void OpenPlayerCard();
 

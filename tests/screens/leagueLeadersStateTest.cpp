@@ -75,8 +75,9 @@ TEST_F(LeagueLeadersScreenTest, TheMenuRowOpensItAndBackBuildsANewMenu) {
     EXPECT_EQ(Logged("LeagueLeadersState: the player card opens a screen this build does not have yet"), 1);
     Press(s, {kB});
     machine_.sweepDefunct();
-    ASSERT_NE(machine_.top(), nullptr);
-    EXPECT_EQ(machine_.top()->getStateID(), "MENU");
+    auto* menu = dynamic_cast<MenuState*>(machine_.top());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->rows()[static_cast<size_t>(menu->selected())].label, "League Leaders");
 }
 
 TEST_F(LeagueLeadersScreenTest, PushedItPopsBack) {
