@@ -224,3 +224,16 @@ const ui::InjuryRow* InjuriesModel::CursorRow() const {
     if (cursor_ < 0 || static_cast<size_t>(cursor_) >= rows_.size()) return nullptr;
     return &rows_[static_cast<size_t>(cursor_)];
 }
+
+bool InjuriesModel::CardFactsForCursor(CardFacts& facts) const {
+    const ui::InjuryRow* row = CursorRow();
+    if (row == nullptr) return false;
+    facts = CardFacts{};
+    facts.key = row->playerKey;
+    facts.name = row->playerName;
+    facts.clubId = row->club;
+    facts.clubName = ClubNameFor(row->club);
+    facts.league = ClubLeagueFor(row->club);
+    facts.runId = franchise_.runId;
+    return true;
+}

@@ -15,6 +15,7 @@
 #include "engine/logger.h"
 #include "franchise/franchise.h"
 #include "franchise/season/seasonCalendar.h"
+#include "screens/playerCardModel.h"
 #include "ui/reportTable.h"
 #include "ui/tableState.h"
 
@@ -93,6 +94,8 @@ public:
     static std::array<std::string, kColumnCount> Cells(const ui::InjuryRow& row);
     // The row under the cursor, or null.
     const ui::InjuryRow* CursorRow() const;
+    // What the row under the cursor tells the player card; false without one.
+    bool CardFactsForCursor(CardFacts& facts) const;
 
     const std::vector<ui::InjuryRow>& rows() const { return rows_; }
     const std::vector<int32_t>& seasons() const { return seasons_; }

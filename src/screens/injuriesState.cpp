@@ -23,7 +23,8 @@ bool InjuriesState::onEnter() {
 void InjuriesState::resume() { DropHeldButtons(); }
 
 void InjuriesState::OpenCardForCursor() {
-    if (model_.CursorRow() != nullptr) OpenPlayerCard();
+    CardFacts facts;
+    if (model_.CardFactsForCursor(facts)) cardOpener_.Open(*this, facts, &model_.franchise());
 }
 
 void InjuriesState::processInput() {

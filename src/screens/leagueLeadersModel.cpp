@@ -6,6 +6,7 @@
 #include <set>
 
 #include "league/leagueTable.h"
+#include "league/teamRepository.h"
 #include "screens/tableSortModel.h"
 #include "ui/legendText.h"
 
@@ -174,3 +175,61 @@ std::vector<std::string> LeagueLeadersModel::Cells(int row) const {
 }
 
 char LeagueLeadersModel::CardGender() const { return IsWomenLeague(League()) ? 'W' : 'M'; }
+
+namespace {
+
+template <class Row>
+void FillIdentity(const Row& row, const std::string& league, char gender, CardSubject& s) {
+    s = CardSubject{};
+    s.key = row.key;
+    s.name = row.fullName;
+    s.clubId = row.teamId;
+    s.clubName = ClubNameFor(row.teamId);
+    s.league = league;
+    s.gender = gender;
+    s.nationality = row.nationality;
+    s.bioKnown = true;
+    s.number = row.jersey;
+    s.age = row.age;
+    s.heightInches = row.height;
+    s.weightLbs = row.weight;
+    s.overall = row.overall;
+    s.starTier = row.starTier;
+    s.shoots = row.hand;
+    s.hasRatings = true;
+    s.hasSeasonLine = true;
+    s.seasonGames = row.gamesPlayed;
+}
+
+}  // namespace
+
+bool LeagueLeadersModel::CardSubjectForCursor(CardSubject& s) const {
+    const int cursor = ShownTable().cursor;
+    if (goalieTab_) {
+        if (!Inside(goalies_, cursor)) return false;
+        const G& g = goalies_[static_cast<size_t>(cursor)];
+        FillIdentity(g, League(), CardGender(), s);
+        s.position = "G";
+        s.archetypeCode = "GOL";
+        s.goalieRatings = g.ratings;
+        s.seasonWins = g.wins;
+        s.seasonLosses = g.losses;
+        s.seasonShutouts = g.shutouts;
+        s.seasonSavePct = g.savePct;
+        s.seasonGoalsAgainstAvg = g.goalsAgainstAvg;
+        return true;
+    }
+    if (!Inside(skaters_, cursor)) return false;
+    const L& p = skaters_[static_cast<size_t>(cursor)];
+    FillIdentity(p, League(), CardGender(), s);
+    s.position = p.position;
+    s.archetypeCode = p.archetypeCode;
+    s.archetypeLabel = p.archetypeLabel;
+    s.skaterRatings = p.ratings;
+    s.seasonGoals = p.goals;
+    s.seasonAssists = p.assists;
+    s.seasonPenaltyMinutes = p.penaltyMinutes;
+    s.seasonPlusMinus = p.plusMinus;
+    s.seasonShots = p.shots;
+    return true;
+}

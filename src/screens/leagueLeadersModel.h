@@ -9,6 +9,7 @@
 
 #include "league/teamInfo.h"
 #include "rink/overlays/leagueLeaders.h"
+#include "screens/playerCardModel.h"
 #include "ui/reportTable.h"
 #include "ui/tableState.h"
 
@@ -53,6 +54,10 @@ public:
     int RowCount() const;
     // 'W' for a women's league, else 'M'.
     char CardGender() const;
+    // The card of the row under the cursor, filled from the row: who he is,
+    // his club and league, his ratings and the made-up season. False when the
+    // cursor is outside the table.
+    bool CardSubjectForCursor(CardSubject& subject) const;
 
     const std::string& League() const { return leagues_[static_cast<size_t>(leagueIndex_)]; }
     const std::vector<std::string>& leagues() const { return leagues_; }

@@ -1,6 +1,8 @@
 // The league leaders preview: construction, keys and drawing the table on show.
 #include "screens/leagueLeadersState.h"
 
+#include <utility>
+
 #include "league/teamRepository.h"
 #include "ui/menuRows.h"
 #include "ui/palette.h"
@@ -33,7 +35,10 @@ void LeagueLeadersState::processInput() {
         running_ = false;
         return;
     }
-    if (out.openCard) OpenPlayerCard();
+    if (out.openCard) {
+        CardSubject subject;
+        if (model_.CardSubjectForCursor(subject)) cardOpener_.Open(*this, std::move(subject), nullptr);
+    }
     // From the title menu, back returns to its League Leaders row.
     if (out.leave) Leave(model_.pushed(), static_cast<int>(ui::MenuAction::LeagueLeaders));
 }

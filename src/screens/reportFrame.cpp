@@ -8,6 +8,7 @@
 #include "engine/clubLogos.h"
 #include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
+#include "screens/logoWatermark.h"
 #include "screens/pickerBackdrop.h"
 #include "ui/legend.h"
 #include "ui/palette.h"
@@ -15,7 +16,10 @@
 #include "ui/textDraw.h"
 
 ReportState::ReportState(const ScreenContext& context, std::string className)
-    : QelState(context), input_(std::make_unique<InputReader>()), className_(std::move(className)) {}
+    : QelState(context),
+      input_(std::make_unique<InputReader>()),
+      className_(std::move(className)),
+      cardOpener_(className_) {}
 
 ReportState::~ReportState() = default;
 
@@ -57,16 +61,7 @@ void ReportState::DrawReportBackground(Uint8 overlayAlpha, const std::string& cl
         if (SDL_Texture* bg = store_->GetTexture(kPickerBackgroundId)) SDL_RenderCopy(renderer_, bg, nullptr, nullptr);
     }
     FillRectBlended(renderer_, SDL_Rect{0, 0, width_, height_}, ui::Veil(overlayAlpha));
-    if (clubId.empty()) return;
-    SDL_Texture* logo = ClubLogoTexture(store_, renderer_, clubId);
-    int tw = 0, th = 0;
-    if (logo == nullptr || SDL_QueryTexture(logo, nullptr, nullptr, &tw, &th) != 0) return;
-    const ui::CupRect r = ui::WatermarkRect(width_, height_, tw, th, width_ / 2, height_ / 2, 78);
-    if (r.w <= 0 || r.h <= 0) return;
-    const SDL_Rect target{r.x, r.y, r.w, r.h};
-    SDL_SetTextureAlphaMod(logo, 46);
-    SDL_RenderCopy(renderer_, logo, nullptr, &target);
-    SDL_SetTextureAlphaMod(logo, 255);
+    if (!clubId.empty()) DrawLogoWatermark(renderer_, ClubLogoTexture(store_, renderer_, clubId), width_, height_);
 }
 
 void ReportState::BeginFrame() {
@@ -121,11 +116,4 @@ void ReportState::Leave(bool pushed, int menuRow) {
         return;
     }
     ChangeTo(ScreenRoute::MainMenu);
-}
-
-void ReportState::OpenPlayerCard() {
-    // The card screen comes in a later build; the screen says so once.
-    if (cardMissingTold_) return;
-    cardMissingTold_ = true;
-    logger_.Log(className_ + ": the player card opens a screen this build does not have yet");
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "screens/playerCardOpener.h"
 #include "ui/qelState.h"
 #include "ui/reportTable.h"
 #include "ui/tableState.h"
@@ -28,6 +29,7 @@ public:
     TTF_Font* largeFont() const { return largeFont_; }
     bool entered() const { return entered_; }
     bool exited() const { return exited_; }
+    const PlayerCardOpener& cardOpener() const { return cardOpener_; }
 
 protected:
     // Stores the context and the class name the log lines start with, and
@@ -69,14 +71,11 @@ protected:
     // Back: pop, or (not pushed) a new main menu in place of this screen,
     // opened at menuRow (a ui::MenuAction) when it is 0 or more.
     void Leave(bool pushed, int menuRow = -1);
-    // Opens the player card of the row under the cursor.
-    void OpenPlayerCard();
-
     std::unique_ptr<InputReader> input_;
     std::string className_;
     TTF_Font* smallFont_ = nullptr;
     TTF_Font* largeFont_ = nullptr;
     bool entered_ = false;
     bool exited_ = false;
-    bool cardMissingTold_ = false;
+    PlayerCardOpener cardOpener_;  // the card of the row under the cursor
 };

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <utility>
 
+#include "franchise/rosterWalk.h"
 #include "franchise/season/seasonCalendar.h"
+#include "league/teamRepository.h"
 #include "screens/tableSortModel.h"
 #include "ui/legendText.h"
 #include "ui/textFormat.h"
@@ -327,4 +329,67 @@ std::vector<std::string> SeasonLeadersModel::Hints() const {
     const std::string filter = teamFilter_.size() >= 2 ? ui::kHintFilter : "";
     if (SkaterRowCount() == 0) return {ui::kHintTabs, filter, ui::kHintBack};
     return {ui::kHintMove, ui::kHintSort, ui::kHintReverse, ui::kHintTabs, filter, ui::kHintCard, ui::kHintBack};
+}
+
+namespace {
+
+// Fills the ratings and the letter of the key's record in a single season's
+// rosters (the user's club, then the others by id); false when none holds him.
+bool FromSeasonRosters(const Season& season, uint64_t key, CardFacts& facts, std::string& captaincy) {
+    const auto search = [&](const FranchiseRoster& roster) {
+        return ForEachEntry(
+            roster,
+            [&](const FranchisePlayer& p) {
+                if (p.player.key != key) return false;
+                facts.skaterRatings = p.player.ratings;
+                facts.hasRatings = true;
+                captaincy = CaptaincyFor(roster.leadership, key);
+                return true;
+            },
+            [&](const FranchiseGoalie& g) {
+                if (g.player.key != key) return false;
+                facts.goalieRatings = g.player.ratings;
+                facts.hasRatings = true;
+                captaincy = CaptaincyFor(roster.leadership, key);
+                return true;
+            });
+    };
+    if (search(season.roster)) return true;
+    for (const auto& [club, roster] : season.clubRosters)
+        if (search(roster)) return true;
+    return false;
+}
+
+template <class Row>
+void FillFacts(const Row& row, const Season& season, CardFacts& facts) {
+    facts = CardFacts{};
+    facts.key = row.key;
+    facts.clubId = row.clubId;
+    facts.name = row.fullName;
+    facts.clubName = ClubNameFor(row.clubId);
+    facts.number = row.number;
+    facts.league = season.league.empty() ? ClubLeagueFor(row.clubId) : season.league;
+}
+
+}  // namespace
+
+bool SeasonLeadersModel::CardFactsForCursor(CardFacts& facts, std::string& seasonCaptaincy) const {
+    const int cursor = TableForTab().cursor;
+    seasonCaptaincy.clear();
+    if (const std::vector<SkaterRow>* skaters = SkaterRowsForTab()) {
+        if (!Inside(*skaters, cursor)) return false;
+        FillFacts((*skaters)[static_cast<size_t>(cursor)], season_, facts);
+    } else if (tab_ == Goalies) {
+        if (!Inside(goalies_, cursor)) return false;
+        FillFacts(goalies_[static_cast<size_t>(cursor)], season_, facts);
+        facts.position = "G";
+        facts.archetypeCode = "GOL";
+    } else {
+        if (!Inside(specialTeams_, cursor)) return false;
+        FillFacts(specialTeams_[static_cast<size_t>(cursor)], season_, facts);
+    }
+    facts.seasonTable = &table_;
+    facts.runId = franchise_ != nullptr ? franchise_->runId : season_.runId;
+    if (franchise_ == nullptr && facts.key != 0) FromSeasonRosters(season_, facts.key, facts, seasonCaptaincy);
+    return true;
 }

@@ -13,6 +13,7 @@
 #include "franchise/franchise.h"
 #include "franchise/season.h"
 #include "franchise/seasonStats.h"
+#include "screens/playerCardModel.h"
 #include "ui/reportTable.h"
 #include "ui/tableState.h"
 
@@ -146,6 +147,11 @@ public:
     // The user's club flag and the texts of row i of the current tab, one per column.
     bool RowIsUserClub(int row) const;
     std::vector<std::string> Cells(int row) const;
+    // What the row under the current tab's cursor tells the player card: the
+    // row's player, his club and league, this screen's statistics and,
+    // without a franchise, his ratings and letter from the season's own
+    // rosters (seasonCaptaincy). False when the cursor is outside the rows.
+    bool CardFactsForCursor(CardFacts& facts, std::string& seasonCaptaincy) const;
     // The column drawn in gold on the current tab (PTS, SV%, PPG or HIT).
     int GoldColumn() const;
 

@@ -32,9 +32,10 @@ bool SeasonLeadersState::onExit() {
 void SeasonLeadersState::resume() { DropHeldButtons(); }
 
 void SeasonLeadersState::OpenCardForCursor() {
-    const int cursor = TableForTab().cursor;
-    if (cursor < 0 || cursor >= SkaterRowCount()) return;
-    OpenPlayerCard();
+    CardFacts facts;
+    std::string seasonCaptaincy;
+    if (model_.CardFactsForCursor(facts, seasonCaptaincy))
+        cardOpener_.Open(*this, facts, model_.franchise(), seasonCaptaincy);
 }
 
 void SeasonLeadersState::processInput() {

@@ -10,6 +10,7 @@
 #include "engine/logger.h"
 #include "history/historyArchive.h"
 #include "history/injuryArchive.h"
+#include "league/teamRepository.h"
 #include "screens/injuriesModel.h"
 #include "support/tempBase.h"
 
@@ -219,6 +220,16 @@ TEST_F(InjuriesModelTest, RowsFillWhatTheEventLeftOut) {
     EXPECT_FALSE(cells[1].empty());
     EXPECT_EQ(m.rows()[1].club, "");
     EXPECT_EQ(InjuriesModel::Cells(m.rows()[2])[1], "");  // an abbreviation that only echoes the id
+
+    CardFacts facts;
+    ASSERT_TRUE(m.CardFactsForCursor(facts));
+    EXPECT_EQ(facts.key, 55u);
+    EXPECT_EQ(facts.name, "Gus Ek");
+    EXPECT_EQ(facts.clubId, "calgary");
+    EXPECT_EQ(facts.league, ClubLeagueFor("calgary"));
+    const Franchise empty = WithRun(0);
+    InjuriesModel none(empty, CalendarOf(2030), Untouchable());
+    EXPECT_FALSE(none.CardFactsForCursor(facts));
 }
 
 TEST_F(InjuriesModelTest, ColumnsSortBothWaysWithTheNameAsTieBreak) {

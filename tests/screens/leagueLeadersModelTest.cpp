@@ -134,3 +134,26 @@ TEST(LeagueLeadersModel, CellsCardAndLeaving) {
     EXPECT_TRUE(out.leave);
     EXPECT_EQ(LeagueLeadersModel(false, 0, {}).CardGender(), 'M');
 }
+
+TEST(LeagueLeadersModel, TheCardIsFilledFromTheRowUnderTheCursor) {
+    LeagueLeadersModel m(false, 0, {ClubIn("WOMEN_EURO")});
+    m.Handle(Keys(&ui::ReportKeys::down));
+    CardSubject s;
+    ASSERT_TRUE(m.CardSubjectForCursor(s));
+    const rink::LeagueLeader& row = m.skaters()[1];
+    EXPECT_EQ(s.key, row.key);
+    EXPECT_EQ(s.name, row.fullName);
+    EXPECT_EQ(s.clubId, row.teamId);
+    EXPECT_EQ(s.league, "WOMEN_EURO");
+    EXPECT_EQ(s.gender, 'W');
+    EXPECT_EQ(s.position, row.position);
+    EXPECT_EQ(s.overall, row.overall);
+    EXPECT_EQ(s.skaterRatings, row.ratings);
+    EXPECT_TRUE(s.hasSeasonLine);
+    EXPECT_EQ(s.seasonGoals, row.goals);
+    m.Handle(Keys(&ui::ReportKeys::rb));
+    ASSERT_TRUE(m.CardSubjectForCursor(s));
+    EXPECT_EQ(s.position, "G");
+    EXPECT_EQ(s.goalieRatings, m.goalies()[0].ratings);
+    EXPECT_FLOAT_EQ(s.seasonSavePct, m.goalies()[0].savePct);
+}

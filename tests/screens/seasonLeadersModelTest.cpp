@@ -352,3 +352,46 @@ TEST_F(SeasonLeadersModelTest, KeysSortTheTabOnShowAndYWinsOverBack) {
     EXPECT_EQ(m.CursorClubId(), "");
     EXPECT_EQ(m.SkaterRowsForTab(), nullptr);
 }
+
+TEST_F(SeasonLeadersModelTest, TheCardOfASingleSeasonTakesRatingsAndLetterFromItsRosters) {
+    SeasonStatTable table;
+    table.skaters = {Line("calgary", "Ann Berg", kForward, 3, 17)};
+    table.goalies = {Keeper("boston", "Cy Hall", 40, 10, 600.0f)};
+    Season season = UserSeason();
+    season.league.clear();  // a season that names no league: the club's league
+    FranchisePlayer ann;
+    ann.player.key = kForward;
+    ann.player.ratings.Speed = 91;
+    season.clubRosters["calgary"].mainSkaters.push_back(ann);
+    season.clubRosters["calgary"].leadership.alternates[2] = kForward;
+    FranchiseGoalie cy;
+    cy.player.key = 40;
+    cy.player.ratings.Glove = 88;
+    season.roster.farmGoalies.push_back(cy);
+    season.roster.leadership.captain = 40;
+    Model m(season, table, false, nullptr, false);
+
+    CardFacts facts;
+    std::string letter;
+    ASSERT_TRUE(m.CardFactsForCursor(facts, letter));
+    EXPECT_EQ(facts.key, kForward);
+    EXPECT_EQ(facts.name, "Ann Berg");
+    EXPECT_EQ(facts.number, 17);
+    EXPECT_EQ(facts.clubName, ClubNameFor("calgary"));
+    EXPECT_EQ(facts.league, ClubLeagueFor("calgary"));
+    EXPECT_EQ(facts.seasonTable, &m.table());
+    EXPECT_TRUE(facts.hasRatings);
+    EXPECT_EQ(facts.skaterRatings.Speed, 91);
+    EXPECT_EQ(letter, "ALTERNATE CAPTAIN");
+
+    for (int i = 0; i < 3; ++i) m.Handle(Keys(&ui::ReportKeys::rb));
+    ASSERT_TRUE(m.CardFactsForCursor(facts, letter));
+    EXPECT_EQ(facts.position, "G");
+    EXPECT_EQ(facts.archetypeCode, "GOL");
+    EXPECT_EQ(facts.goalieRatings.Glove, 88);
+    EXPECT_EQ(letter, "CAPTAIN");
+
+    Choose(m, ClubNameFor("calgary"));  // the only goalie plays for boston
+    EXPECT_EQ(m.SkaterRowCount(), 0);
+    EXPECT_FALSE(m.CardFactsForCursor(facts, letter));
+}
