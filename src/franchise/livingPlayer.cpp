@@ -69,3 +69,28 @@ bool FindLivingPlayer(const Franchise& f, uint64_t key, LivingPlayerIdentity& id
         return true;
     return FindInFranchiseRoster(f.freeAgentPool, "", key, identity);
 }
+
+std::unordered_map<uint64_t, LivingPlayerIdentity> FindLivingPlayers(const Franchise& f,
+                                                                     const std::unordered_set<uint64_t>& keys) {
+    std::unordered_map<uint64_t, LivingPlayerIdentity> found;
+    // The first sighting in FindLivingPlayer's order wins: clubs, then the pool.
+    const auto search = [&](const std::string& club, const FranchiseRoster& roster) {
+        ForEachEntry(
+            roster,
+            [&](const FranchisePlayer& p) {
+                if (p.player.key == 0 || !keys.count(p.player.key) || found.count(p.player.key)) return;
+                LivingPlayerIdentity& identity = found[p.player.key];
+                FillLivingIdentityFromSkater(p.player, club, identity);
+                identity.seasons = p.seasons;
+            },
+            [&](const FranchiseGoalie& g) {
+                if (g.player.key == 0 || !keys.count(g.player.key) || found.count(g.player.key)) return;
+                LivingPlayerIdentity& identity = found[g.player.key];
+                FillLivingIdentityFromGoalie(g.player, club, identity);
+                identity.seasons = g.seasons;
+            });
+    };
+    ForEachRoster(f, search);
+    search("", f.freeAgentPool);
+    return found;
+}

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "franchise/franchiseRoster.h"
 
@@ -40,3 +42,8 @@ bool FindInFranchiseRoster(const FranchiseRoster& roster, const std::string& clu
 // The first match of the user's club, the world clubs by ascending id, then
 // the pool (club ""); false for key 0 or an unknown key, identity untouched.
 bool FindLivingPlayer(const Franchise& franchise, uint64_t key, LivingPlayerIdentity& identity);
+
+// FindLivingPlayer for many keys in one walk of the world: each key found
+// maps to the identity FindLivingPlayer would give (key 0 is never found).
+std::unordered_map<uint64_t, LivingPlayerIdentity> FindLivingPlayers(const Franchise& franchise,
+                                                                     const std::unordered_set<uint64_t>& keys);

@@ -75,6 +75,13 @@ struct SeasonStatTable {
     void Record(const GameStats& stats, const std::string& homeClub, const Roster& homeRoster,
                 const std::string& awayClub, const Roster& awayRoster);
 
+    // The skater lines in leader order: most points, then most goals, then
+    // name (byte order); lines equal on all three keep table order.
+    std::vector<const SeasonSkaterLine*> TopScorers() const;
+    // The goalie lines with at least minGames games, most wins first, then
+    // name; ties keep table order.
+    std::vector<const SeasonGoalieLine*> TopGoalies(int32_t minGames) const;
+
     // Two tables are equal when their lines are; the look-up cache below is
     // never saved and never compared.
     bool operator==(const SeasonStatTable& other) const {

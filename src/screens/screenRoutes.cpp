@@ -11,12 +11,16 @@
 #include "screens/createPlayerState.h"
 #include "screens/franchiseSlotState.h"
 #include "screens/gameSetupState.h"
+#include "screens/injuriesState.h"
 #include "screens/jerseyPickerState.h"
 #include "screens/lineCombinationsState.h"
+#include "screens/leagueLeadersState.h"
 #include "screens/playEditorState.h"
 #include "screens/playerSelectState.h"
 #include "screens/practiceDrillPickerState.h"
 #include "screens/rostersBrowserState.h"
+#include "screens/seasonLeadersState.h"
+#include "screens/standingsState.h"
 #include "screens/teamPickerState.h"
 #include "ui/folderInUseState.h"
 #include "ui/menuState.h"
@@ -41,9 +45,9 @@ struct BuilderOf<std::variant<Kinds...>> {
 using Builder = BuilderOf<ScreenArgument>::type;
 
 // The kinds as log lines name them, in ScreenArgument order.
-constexpr const char* kKindNames[] = {"nothing",        "a save slot",         "a match configuration", "a match start",
-                                      "a replay",       "a season",            "a franchise session",   "a menu row",
-                                      "a club's lines", "a line slot",         "a roster source"};
+constexpr const char* kKindNames[] = {"nothing",        "a save slot",     "a match configuration", "a match start",
+                                      "a replay",       "a season",        "a franchise session",   "a menu row",
+                                      "a club's lines", "a line slot",     "a roster source",       "a season report"};
 static_assert(std::size(kKindNames) == std::variant_size_v<ScreenArgument>);
 
 const char* KindName(size_t kind) { return kind < std::size(kKindNames) ? kKindNames[kind] : "no value"; }
@@ -166,6 +170,25 @@ constexpr Route kRoutes[] = {
     {ScreenRoute::RostersBrowser, "ROSTERS_BROWSER",
      [](const ScreenContext& c, RostersBrowse&& from) -> norvik::GameState* {
          return new RostersBrowserState(c, from);
+     }},
+    {ScreenRoute::LeagueLeaders, "LEAGUE_LEADERS",
+     [](const ScreenContext& c, Nothing&&) -> norvik::GameState* { return new LeagueLeadersState(c, false, 0); }},
+    {ScreenRoute::Standings, "STANDINGS",
+     [](const ScreenContext& c, SeasonReport&& report) -> norvik::GameState* {
+         return new StandingsState(c, std::move(report.season), true);
+     }},
+    {ScreenRoute::SeasonLeaders, "SEASON_LEADERS",
+     [](const ScreenContext& c, SeasonReport&& report) -> norvik::GameState* {
+         return new SeasonLeadersState(c, std::move(report.season), std::move(report.stats), report.playoffs,
+                                       report.franchise, report.cup);
+     }},
+    {ScreenRoute::Injuries, "INJURIES",
+     [](const ScreenContext& c, SeasonReport&& report) -> norvik::GameState* {
+         if (report.franchise == nullptr) {
+             norvik::Logger().Err("ScreenRoutes: INJURIES needs the franchise whose injuries it lists");
+             return nullptr;
+         }
+         return new InjuriesState(c, *report.franchise, report.calendar);
      }},
 };
 

@@ -274,8 +274,10 @@ void MenuState::Activate() {
         case ui::MenuAction::CupMen:
         case ui::MenuAction::CupWomen:
         case ui::MenuAction::TeamRatings:
-        case ui::MenuAction::LeagueLeaders:
             OpenNotYetAvailable(item);
+            return;
+        case ui::MenuAction::LeagueLeaders:
+            ChangeTo(ScreenRoute::LeagueLeaders);
             return;
     }
     logger_.Err("MenuState: menu row with no action: " + item.label);

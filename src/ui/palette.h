@@ -189,4 +189,13 @@ inline constexpr SDL_Color kBrowserLeague{180, 180, 200, 255};
 inline constexpr SDL_Color kBrowserInjury{255, 110, 110, 255};
 inline constexpr SDL_Color kBrowserHint{135, 135, 145, 255};
 
+// The report tables (standings, injuries, the leaders): gold is kPanelGold,
+// row text kGrey225, secondary text kSlate160, headers kColumnLabel, the
+// line under them kTableRule, the cursor row kCursorBar.
+inline constexpr SDL_Color kGainGreen{120, 235, 140, 255};  // a positive goal difference
+inline constexpr SDL_Color kLossRed = kMessageRed;           // a negative one
+inline constexpr SDL_Color kUserClubBar{80, 160, 255, 45};  // under the user's club's rows
+inline constexpr SDL_Color kSeasonSelector{200, 200, 255, 255};
+inline constexpr SDL_Color kIllness{100, 100, 255, 255};
+
 }  // namespace ui

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "franchise/season.h"
+#include "franchise/season/seasonCalendar.h"
+#include "franchise/seasonStats.h"
 #include "franchise/session.h"
 #include "rink/exhibitionConfig.h"
 #include "rink/replay/replay.h"
@@ -14,4 +16,19 @@
 struct MatchStart {
     ExhibitionConfig config;
     RinkType rink = RinkType::NorthAmerican;
+};
+
+struct Franchise;
+
+// What a season screen hands the report it opens over itself: the season on
+// show, its statistics and which games they count, the franchise (none in a
+// single season; it lives in the session of the screen below, which outlives
+// the report) and the season's calendar.
+struct SeasonReport {
+    Season season;
+    SeasonStatTable stats;
+    bool playoffs = false;  // the statistics are the postseason's
+    bool cup = false;       // the statistics are an international cup's
+    const Franchise* franchise = nullptr;
+    SeasonCalendar calendar;
 };

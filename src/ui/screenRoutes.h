@@ -17,6 +17,7 @@ struct PlayerPick;
 struct RostersBrowse;
 struct MatchStart;
 struct Season;
+struct SeasonReport;
 namespace rink {
 struct Replay;
 }
@@ -55,6 +56,10 @@ enum class ScreenRoute {
     PlayerSelect,         // the player picker for one line slot: a PlayerPick
     Rosters,              // the main menu's rosters browser (back opens a new main menu)
     RostersBrowser,       // the rosters browser of a season or the cup: a RostersBrowse
+    LeagueLeaders,        // the main menu's league leaders preview (back opens a new main menu)
+    Standings,            // a season's standings, over the screen that opens it: a SeasonReport
+    SeasonLeaders,        // a season's, postseason's or cup's leaders, over the opener: a SeasonReport
+    Injuries,             // a franchise's injuries report, over the opener: a SeasonReport with its franchise
 };
 
 // What every screen is built with (see QelState).
@@ -87,7 +92,8 @@ using SessionHandle = std::unique_ptr<FranchiseSession>;
 // are needed here; a screen that passes one includes ui/screenArgument.h,
 // which has the whole types.
 using ScreenArgument = std::variant<std::monostate, SaveSlot, ExhibitionConfig, MatchStart, rink::Replay, Season,
-                                    SessionHandle, MenuRow, LineEditorTarget, PlayerPick, RostersBrowse>;
+                                    SessionHandle, MenuRow, LineEditorTarget, PlayerPick, RostersBrowse,
+                                    SeasonReport>;
 
 // A new screen for the route (the caller takes ownership). nullptr, with one
 // log line, for a route the table does not hold, a context without its

@@ -80,3 +80,26 @@ TEST(LivingPlayer, IdentityOfASkaterWithAnUnknownArchetype) {
     EXPECT_EQ(id.archetypeLabel, "Enforcer");
     EXPECT_EQ(id.archetypeCode, "ENF");
 }
+
+TEST(LivingPlayer, ManyKeysAtOnceAnswerAsOneAtATime) {
+    Franchise f = World();
+    FranchisePlayer twice = Skater(7, LineupRole::LeftWing, 70);
+    f.clubRosters["calgary"].farmSkaters.push_back(twice);
+    twice.player.age = 31;
+    f.clubRosters["boston"].scratchedSkaters.push_back(twice);
+    f.roster.mainGoalies.push_back(Goaltender(9, 72));
+    f.freeAgentPool.mainSkaters.push_back(Skater(8, LineupRole::RightDefence, 64));
+    f.freeAgentPool.mainSkaters.push_back(Skater(0));
+    const auto found = FindLivingPlayers(f, {0, 7, 8, 9, 99});
+    EXPECT_EQ(found.size(), 3u);
+    for (uint64_t key : {7u, 8u, 9u}) {
+        LivingPlayerIdentity one;
+        ASSERT_TRUE(FindLivingPlayer(f, key, one));
+        ASSERT_TRUE(found.count(key)) << key;
+        const LivingPlayerIdentity& many = found.at(key);
+        EXPECT_EQ(many.club, one.club) << key;
+        EXPECT_EQ(many.age, one.age) << key;
+        EXPECT_EQ(many.archetypeCode, one.archetypeCode) << key;
+        EXPECT_EQ(many.isGoalie, one.isGoalie) << key;
+    }
+}

@@ -8,6 +8,9 @@
 #include "rink/view/rinkState.h"
 #include "screens/franchiseSlotState.h"
 #include "screens/rostersBrowserState.h"
+#include "screens/leagueLeadersState.h"
+#include "screens/seasonLeadersState.h"
+#include "screens/standingsState.h"
 #include "screens/teamPickerState.h"
 #include "support/screenFixture.h"
 #include "support/twoClubs.h"
@@ -77,6 +80,17 @@ TEST_F(ScreenRoutesTest, EveryRouteBuildsItsScreenFromItsKindOfArgument) {
         {ScreenRoute::Rosters, [] { return ScreenArgument{}; }, "ROSTERS_BROWSER"},
         {ScreenRoute::RostersBrowser, [] { return ScreenArgument{RostersBrowse{true, nullptr, nullptr, 4}}; },
          "ROSTERS_BROWSER"},
+        {ScreenRoute::LeagueLeaders, [] { return ScreenArgument{}; }, "LEAGUE_LEADERS"},
+        {ScreenRoute::Standings, [] { return ScreenArgument{SeasonReport{}}; }, "STANDINGS"},
+        {ScreenRoute::SeasonLeaders, [] { return ScreenArgument{SeasonReport{}}; }, "SEASON_LEADERS"},
+        {ScreenRoute::Injuries,
+         [] {
+             static const Franchise franchise;
+             SeasonReport report;
+             report.franchise = &franchise;
+             return ScreenArgument{std::move(report)};
+         },
+         "INJURIES"},
     };
     for (const Case& c : cases) {
         std::unique_ptr<norvik::GameState> screen(BuildScreen(c.route, Context(), c.argument()));
@@ -95,6 +109,24 @@ TEST_F(ScreenRoutesTest, ArgumentsReachTheScreenTheyAreFor) {
     EXPECT_EQ(rink.config.homeId, "anaheim");
     EXPECT_EQ(rink.rinkType, RinkType::International);
     EXPECT_TRUE(rink.viewerReplays.empty());
+
+    SeasonReport report;
+    report.season.playerTeam = "carolina";
+    report.stats.skaters.resize(2);
+    report.playoffs = true;
+    Franchise franchise;
+    report.franchise = &franchise;
+    std::unique_ptr<norvik::GameState> leaders(BuildScreen(ScreenRoute::SeasonLeaders, Context(), report));
+    auto& board = dynamic_cast<SeasonLeadersState&>(*leaders);
+    EXPECT_TRUE(board.model().playoffs());
+    EXPECT_FALSE(board.model().cup());
+    EXPECT_EQ(board.model().franchise(), &franchise);
+    EXPECT_EQ(board.model().table().skaters.size(), 2u);
+    std::unique_ptr<norvik::GameState> standings(BuildScreen(ScreenRoute::Standings, Context(), report));
+    EXPECT_TRUE(dynamic_cast<StandingsState&>(*standings).model().pushed());
+    EXPECT_EQ(dynamic_cast<StandingsState&>(*standings).model().season().playerTeam, "carolina");
+    std::unique_ptr<norvik::GameState> preview(BuildScreen(ScreenRoute::LeagueLeaders, Context()));
+    EXPECT_FALSE(dynamic_cast<LeagueLeadersState&>(*preview).model().pushed());
 
     std::unique_ptr<norvik::GameState> replay(
         BuildScreen(ScreenRoute::Replay, Context(), replayfixture::GoalReplay(30, 20)));
@@ -153,6 +185,10 @@ TEST_F(ScreenRoutesTest, AnotherKindOfArgumentOpensNothingAndSaysWhatWasWanted) 
          "ScreenRoutes: SEASON_HUB takes a franchise session, not a season"},
         {ScreenRoute::SeasonHub, [] { return ScreenArgument{SessionHandle{}}; },
          "ScreenRoutes: SEASON_HUB was given an empty franchise session"},
+        {ScreenRoute::Standings, [] { return ScreenArgument{Season{}}; },
+         "ScreenRoutes: STANDINGS takes a season report, not a season"},
+        {ScreenRoute::Injuries, [] { return ScreenArgument{SeasonReport{}}; },
+         "ScreenRoutes: INJURIES needs the franchise whose injuries it lists"},
     };
     for (const Case& c : cases) {
         norvik::Logger::messages.clear();

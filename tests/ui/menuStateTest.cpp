@@ -49,7 +49,7 @@ TEST_F(MenuFixture, WalksRowsAndSubmenusWithWrapAndBack) {
 
 TEST_F(MenuFixture, RowsWhoseScreensAreNotInTheGameYetStayAndDoNothing) {
     MenuState* menu = Open();
-    for (const char* label : {"REPLAYS", "Team Ratings", "League Leaders"}) {
+    for (const char* label : {"REPLAYS", "Team Ratings"}) {
         SelectRow(menu, label);
         Press(menu, SDLK_RETURN);
         EXPECT_EQ(machine_.top(), menu) << label;
