@@ -10,6 +10,7 @@
 #include "screens/controlsPickerState.h"
 #include "screens/createPlayerState.h"
 #include "screens/franchiseSlotState.h"
+#include "screens/freeAgentsState.h"
 #include "screens/gameSetupState.h"
 #include "screens/jerseyPickerState.h"
 #include "screens/lineCombinationsState.h"
@@ -17,6 +18,7 @@
 #include "screens/playerSelectState.h"
 #include "screens/practiceDrillPickerState.h"
 #include "screens/rostersBrowserState.h"
+#include "screens/rosterMoveState.h"
 #include "screens/teamPickerState.h"
 #include "ui/folderInUseState.h"
 #include "ui/menuState.h"
@@ -43,7 +45,8 @@ using Builder = BuilderOf<ScreenArgument>::type;
 // The kinds as log lines name them, in ScreenArgument order.
 constexpr const char* kKindNames[] = {"nothing",        "a save slot",         "a match configuration", "a match start",
                                       "a replay",       "a season",            "a franchise session",   "a menu row",
-                                      "a club's lines", "a line slot",         "a roster source"};
+                                      "a club's lines", "a line slot",         "a roster source",       "a club's roster moves",
+                                      "a free-agent market"};
 static_assert(std::size(kKindNames) == std::variant_size_v<ScreenArgument>);
 
 const char* KindName(size_t kind) { return kind < std::size(kKindNames) ? kKindNames[kind] : "no value"; }
@@ -166,6 +169,26 @@ constexpr Route kRoutes[] = {
     {ScreenRoute::RostersBrowser, "ROSTERS_BROWSER",
      [](const ScreenContext& c, RostersBrowse&& from) -> norvik::GameState* {
          return new RostersBrowserState(c, from);
+     }},
+    {ScreenRoute::RosterMove, "ROSTER_MOVE",
+     [](const ScreenContext& c, RosterMoveTarget&& t) -> norvik::GameState* {
+         if (t.roster == nullptr || t.lines == nullptr) {
+             norvik::Logger().Err("ScreenRoutes: ROSTER_MOVE was given no roster or no lines");
+             return nullptr;
+         }
+         auto* screen = new RosterMoveState(c, *t.roster, *t.lines, t.mode, t.clubLabel, t.clubId, t.farmLabel,
+                                            t.farmId, t.secondFarmId, t.franchise, t.runId, t.day,
+                                            t.secondFarmLabel, t.seasonStats);
+         if (t.mode == RosterMoveMode::CallUpDown) screen->SetParents(std::move(t.parents), std::move(t.parentsLabel));
+         return screen;
+     }},
+    {ScreenRoute::FreeAgents, "FREE_AGENTS",
+     [](const ScreenContext& c, FreeAgentMarket&& m) -> norvik::GameState* {
+         if (m.read == nullptr) {
+             norvik::Logger().Err("ScreenRoutes: FREE_AGENTS was given no franchise");
+             return nullptr;
+         }
+         return new FreeAgentsState(c, *m.read, m.backToCaller, m.change, m.affiliations);
      }},
 };
 

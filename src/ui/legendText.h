@@ -29,6 +29,10 @@ inline constexpr const char* kHintSort = "D-PAD L/R  SORT";
 inline constexpr const char* kHintReverse = "X  REVERSE";
 inline constexpr const char* kHintCard = "Y  PLAYER CARD";
 inline constexpr const char* kHintBack = "B  BACK";
+inline constexpr const char* kHintPage = "D-PAD L/R  PAGE";
+inline constexpr const char* kHintTabs = "LB/RB  TABS";
+inline constexpr const char* kHintFilter = "START  FILTER";
+inline constexpr const char* kHintScroll = "D-PAD U/D  SCROLL";
 
 // button + two spaces + label.
 std::string HintFor(const std::string& button, const std::string& label);

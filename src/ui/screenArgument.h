@@ -9,6 +9,7 @@
 #include "rink/rinkGeometry.h"
 #include "ui/rosterArguments.h"
 #include "ui/screenRoutes.h"
+#include "ui/seasonScreenArguments.h"
 
 // A match to start: what it is built from and the rink it is played on.
 struct MatchStart {

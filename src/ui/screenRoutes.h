@@ -15,6 +15,8 @@ struct FranchiseSession;
 struct LineEditorTarget;
 struct PlayerPick;
 struct RostersBrowse;
+struct FreeAgentMarket;
+struct RosterMoveTarget;
 struct MatchStart;
 struct Season;
 namespace rink {
@@ -55,6 +57,8 @@ enum class ScreenRoute {
     PlayerSelect,         // the player picker for one line slot: a PlayerPick
     Rosters,              // the main menu's rosters browser (back opens a new main menu)
     RostersBrowser,       // the rosters browser of a season or the cup: a RostersBrowse
+    RosterMove,           // scratches, or call-ups and send-downs, of a club: a RosterMoveTarget
+    FreeAgents,           // the in-season free-agent market: a FreeAgentMarket
 };
 
 // What every screen is built with (see QelState).
@@ -87,7 +91,8 @@ using SessionHandle = std::unique_ptr<FranchiseSession>;
 // are needed here; a screen that passes one includes ui/screenArgument.h,
 // which has the whole types.
 using ScreenArgument = std::variant<std::monostate, SaveSlot, ExhibitionConfig, MatchStart, rink::Replay, Season,
-                                    SessionHandle, MenuRow, LineEditorTarget, PlayerPick, RostersBrowse>;
+                                    SessionHandle, MenuRow, LineEditorTarget, PlayerPick, RostersBrowse,
+                                    RosterMoveTarget, FreeAgentMarket>;
 
 // A new screen for the route (the caller takes ownership). nullptr, with one
 // log line, for a route the table does not hold, a context without its
