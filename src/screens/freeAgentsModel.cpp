@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "franchise/franchise.h"
 #include "franchise/franchiseLog.h"
@@ -91,61 +92,77 @@ std::string FreeAgentsModel::LeagueLabel(const std::string& code) {
 void FreeAgentsModel::BuildRows() {
     rows_.clear();
     const int32_t season = SeasonYear(read_);
-    const std::vector<FreeAgentCandidate> candidates = GatherFreeAgentCandidates(read_, season, false);
+    // The market list as GatherFreeAgentCandidates gives it, read in place
+    // instead of copied: thousands of records, of which a few fields are read.
+    const FreeAgentWorldIndex index = BuildFreeAgentWorldIndex(read_);
+    const std::vector<FreeAgentCandidateRef> candidates = FreeAgentCandidateRefs(read_, season, false, index);
 
     // What every ask shares: the user's club, its room, the point of the
-    // season and its general manager's table.
+    // season and where its general manager's club stands.
     struct AskTerms {
         std::string club;
-        std::string league;
         LeagueFinances finances;
         int64_t capRoom = 0;
         int gamesPlayed = 0;
         int seasonGames = 0;
         bool top = false;
-        const Standings* standings = nullptr;
+        GmTablePlace place;
     } terms;
     if (change_ != nullptr) {
         terms.club = change_->playerTeam;
-        terms.league = LeagueForTeam(terms.club);
-        terms.finances = LeagueFinancesFor(*change_, terms.league);
+        const std::string league = LeagueForTeam(terms.club);
+        terms.finances = LeagueFinancesFor(*change_, league);
         terms.capRoom = std::max<int64_t>(0, CapRoomFor(*change_, terms.club, capSwitch_));
         terms.gamesPlayed = GamesPlayed();
-        terms.seasonGames = LeagueSeasonGames(terms.league);
-        terms.top = LeagueIsTop(terms.league);
-        terms.standings = &StandingsForLeague(*change_, terms.league);
+        terms.seasonGames = LeagueSeasonGames(league);
+        terms.top = LeagueIsTop(league);
+        terms.place = GmPlaceOf(StandingsForLeague(*change_, league), terms.club);
     }
 
-    rows_.reserve(candidates.size());
-    for (const FreeAgentCandidate& c : candidates) {
-        FreeAgentRow row;
-        row.key = c.key;
-        row.goalie = c.isGoalie;
-        int32_t seasons = 0;
-        if (c.isGoalie) {
-            row.name = c.goalie.player.name;
-            row.position = "G";
-            row.age = c.goalie.player.age;
-            row.overall = GoalieOverallOf(c.goalie);
-            seasons = c.goalie.seasons;
-        } else {
-            row.name = c.skater.player.name;
-            row.position = SkaterPositionLabel(c.skater.player.role);
-            row.age = c.skater.player.age;
-            row.overall = SkaterOverallOf(c.skater);
-            row.archetype = ArchetypeCode(c.skater.player.archetype);
-            seasons = c.skater.seasons;
+    // Club names and league labels, once per club.
+    std::map<std::string, std::string> statusOf;
+    auto status = [&](const std::string& club) -> const std::string& {
+        auto it = statusOf.find(club);
+        if (it == statusOf.end()) {
+            const std::string text = club.empty() ? std::string("Waiting...")
+                                                  : ClubNameFor(club) + " (" + LeagueLabel(LeagueForTeam(club)) + ")";
+            it = statusOf.emplace(club, text).first;
         }
-        const auto since = read_.freeAgentSince.find(c.key);
+        return it->second;
+    };
+
+    rows_.reserve(candidates.size());
+    for (const FreeAgentCandidateRef& c : candidates) {
+        FreeAgentRow row;
+        int32_t seasons = 0;
+        if (c.goalie != nullptr) {
+            const FranchiseGoalie& g = *c.goalie;
+            row.key = g.player.key;
+            row.goalie = true;
+            row.name = g.player.name;
+            row.position = "G";
+            row.age = g.player.age;
+            row.overall = GoalieOverallOf(g);
+            seasons = g.seasons;
+        } else {
+            const FranchisePlayer& p = *c.skater;
+            row.key = p.player.key;
+            row.name = p.player.name;
+            row.position = SkaterPositionLabel(p.player.role);
+            row.age = p.player.age;
+            row.overall = SkaterOverallOf(p);
+            row.archetype = ArchetypeCode(p.player.archetype);
+            seasons = p.seasons;
+        }
+        const auto since = read_.freeAgentSince.find(row.key);
         row.since = since == read_.freeAgentSince.end() ? 0 : since->second;
-        row.club = c.club;
-        row.status = c.club.empty() ? std::string("Waiting...")
-                                    : ClubNameFor(c.club) + " (" + LeagueLabel(LeagueForTeam(c.club)) + ")";
+        row.club = *c.club;
+        row.status = status(row.club);
         row.restrictedAge = RestrictedAge(row.age, seasons);
         if (change_ != nullptr) {
             // Seeded by the player key, so every build of the same world asks the same.
-            const uint32_t low = static_cast<uint32_t>(c.key);
-            const GmArchetype archetype = ArchetypeForClub(*terms.standings, terms.club, low);
+            const uint32_t low = static_cast<uint32_t>(row.key);
+            const GmArchetype archetype = ArchetypeAtPlace(terms.place, terms.club, low);
             uint32_t seed = low;
             const ContractOffer offer =
                 GenerateOffer(row.overall, row.age, archetype, terms.finances, terms.capRoom, season, seed, 0,
