@@ -193,6 +193,8 @@ TEST(CallUpRules, RefusalsChangeNothing) {
          false, "abbotsford", "glensfalls", 5, "That player belongs to the parent club, not this one."},
         {"a key the club does not hold", [](Franchise&) {}, false, "anaheim", "abbotsford", 77,
          "That player is not on this roster."},
+        {"key 0 sent down", [](Franchise&) {}, false, "anaheim", "abbotsford", 0,
+         "That player is not on this roster."},
     };
     for (const Refusal& c : cases) Check(c);
 }
@@ -272,7 +274,7 @@ TEST(CallUpRules, WaiversInTheTopLeagueOnly) {
     struct Case {
         const char* why;
         const char* league;
-        int played;  // of two scheduled games
+        int played;  // of two scheduled games; -1: no schedule at all
         ContractType contract;
         bool topMinutes;
         bool waived;
@@ -282,11 +284,12 @@ TEST(CallUpRules, WaiversInTheTopLeagueOnly) {
         {"a women's top-league franchise", "WOMEN_TOP_LEAGUE", 1, ContractType::Standard, false, false},
         {"an entry-level contract", "TOP_LEAGUE", 1, ContractType::EntryLevel, false, false},
         {"one of the club's top-minutes players", "TOP_LEAGUE", 1, ContractType::Standard, true, false},
+        {"a franchise without a season schedule", "TOP_LEAGUE", -1, ContractType::Standard, false, true},
     };
     for (const Case& c : cases) {
         Franchise f = Organisation();
         f.league = c.league;
-        Schedule(f, c.played);
+        if (c.played >= 0) Schedule(f, c.played);
         FranchisePlayer p = Prospect(5);
         p.contract.type = static_cast<int32_t>(c.contract);
         f.roster.scratchedSkaters.push_back(p);
@@ -446,4 +449,18 @@ TEST(CallUpRules, ClearingAPlayerFromTheLines) {
     EXPECT_EQ(lines.goalies, (std::array<uint64_t, 2>{30, 0}));
     EXPECT_EQ(lines.style, PlayStyle::Trap);
     EXPECT_EQ(lines.customStrategy, "press");
+}
+
+TEST(CallUpRules, ALoanWhoseLenderIsGoneEndsWithoutAMove) {
+    Franchise f = Organisation();
+    f.clubRosters["abbotsford"].scratchedSkaters.push_back(Prospect(5));
+    f.loans.push_back({5, "allen", "abbotsford", kYear, 1});  // a tier-2 club the world no longer holds
+    LineAssignment lines;
+    lines.lines[1] = {5, 0, 0};
+    const RosterMoveResult r = SendDownPlayer(f, "abbotsford", "glensfalls", lines, 5, kYear, kDay);
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_FALSE(r.waived);
+    EXPECT_TRUE(f.loans.empty());
+    EXPECT_EQ(f.clubRosters["abbotsford"].scratchedSkaters.size(), 1u) << "nobody to return him to";
+    EXPECT_EQ(lines.lines[1][0], 0u);
 }
