@@ -4,22 +4,10 @@
 
 #include "engine/assetStore.h"
 #include "engine/clubLogos.h"
+#include "screens/logoWatermark.h"
 #include "screens/pickerBackdrop.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
-#include "ui/watermarkRect.h"
-
-void DrawClubWatermark(SDL_Renderer* renderer, SDL_Texture* logo, int width, int height) {
-    if (renderer == nullptr || logo == nullptr) return;
-    int tw = 0, th = 0;
-    if (SDL_QueryTexture(logo, nullptr, nullptr, &tw, &th) != 0) return;
-    const ui::CupRect r = ui::WatermarkRect(tw, th, width, height);
-    if (r.w <= 0 || r.h <= 0) return;
-    SDL_SetTextureAlphaMod(logo, 46);
-    const SDL_Rect target{r.x, r.y, r.w, r.h};
-    SDL_RenderCopy(renderer, logo, nullptr, &target);
-    SDL_SetTextureAlphaMod(logo, 255);
-}
 
 DecisionScreen::DecisionScreen(const ScreenContext& context, DecisionScreenKind kind)
     : QelState(context), frame_(DecisionFrameFor(kind)), card_(frame_.loggerName) {
@@ -71,7 +59,7 @@ void DecisionScreen::DrawBackground() {
         toldNoLogo_ = true;
         return;
     }
-    DrawClubWatermark(renderer_, logo, width_, height_);
+    DrawLogoWatermark(renderer_, logo, width_, height_);
 }
 
 void DecisionScreen::BeginFrame() {
@@ -85,6 +73,6 @@ void DecisionScreen::EndFrame() {
     if (renderer_ != nullptr) SDL_RenderPresent(renderer_);
 }
 
-void DecisionScreen::OpenCard(const PlayerCardFacts& facts, const Franchise* franchise) {
-    card_.Open(facts, franchise);
+void DecisionScreen::OpenCard(const CardFacts& facts, const Franchise* franchise) {
+    card_.Open(*this, facts, franchise);
 }

@@ -19,14 +19,10 @@
 #include "engine/inputReader.h"
 #include "engine/gameStateMachine.h"
 #include "screens/decisionFrameModel.h"
-#include "screens/playerCardStandIn.h"
+#include "screens/playerCardOpener.h"
 #include "ui/qelState.h"
 
 struct Franchise;
-
-// A club logo faintly behind a width x height screen (ui::WatermarkRect),
-// its alpha put back to 255 afterwards; nothing without a texture.
-void DrawClubWatermark(SDL_Renderer* renderer, SDL_Texture* logo, int width, int height);
 
 class DecisionScreen : public QelState {
 public:
@@ -64,7 +60,7 @@ protected:
     void EndFrame();
 
     // The player card of a row, as the screen knows him.
-    void OpenCard(const PlayerCardFacts& facts, const Franchise* franchise);
+    void OpenCard(const CardFacts& facts, const Franchise* franchise);
     // The confirming key: the choices written through what the pusher gave,
     // then this screen popped. Nothing of the screen may be touched after.
     template <class T>
@@ -80,6 +76,6 @@ protected:
 
 private:
     const DecisionFrameSpec& frame_;
-    PlayerCardStandIn card_;
+    PlayerCardOpener card_;
     bool toldNoLogo_ = false;
 };

@@ -85,7 +85,7 @@ void FreeAgentsState::OpenCardForCursor() {
     const int cursor = model_->cursor();
     if (cursor < 0 || cursor >= static_cast<int>(shown.size())) return;
     const FreeAgentRow& row = shown[static_cast<size_t>(cursor)];
-    PlayerCardFacts facts;
+    CardFacts facts;
     facts.key = row.key;
     facts.name = row.name;
     facts.position = row.position;

@@ -43,7 +43,7 @@ RosterMoveModel::PaneRow RowOf(const FranchisePlayer& p) {
     row.overall = SkaterOverall(s.ratings);
     row.injuryDays = p.injury.daysLeft;
     row.injured = p.injury.daysLeft > 0;
-    for (int i = 0; i < SkaterRatings::kCount; ++i) row.ratings.push_back(s.ratings[i]);
+    row.skaterRatings = s.ratings;
     return row;
 }
 
@@ -65,7 +65,7 @@ RosterMoveModel::PaneRow RowOf(const FranchiseGoalie& g) {
     row.overall = GoalieOverall(s.ratings);
     row.injuryDays = g.injury.daysLeft;
     row.injured = g.injury.daysLeft > 0;
-    for (int i = 0; i < GoalieRatings::kCount; ++i) row.ratings.push_back(s.ratings[i]);
+    row.goalieRatings = s.ratings;
     return row;
 }
 
@@ -83,15 +83,6 @@ bool MoveToEnd(std::vector<Entry>& from, std::vector<Entry>& to, uint64_t key) {
     from.erase(it);
     to.push_back(std::move(entry));
     return true;
-}
-
-// The captaincy a roster's letters give the key.
-std::string CaptaincyOn(const FranchiseRoster& roster, uint64_t key) {
-    if (key == 0) return {};
-    if (roster.leadership.captain == key) return "CAPTAIN";
-    for (uint64_t alternate : roster.leadership.alternates)
-        if (alternate == key) return "ALTERNATE CAPTAIN";
-    return {};
 }
 
 template <class T>
@@ -356,39 +347,35 @@ void RosterMoveModel::DoMove(bool left) {
     RebuildPanes();
 }
 
-bool RosterMoveModel::CardFactsFor(bool left, PlayerCardFacts& facts) const {
+bool RosterMoveModel::CardFactsFor(bool left, CardFacts& facts, std::string& captaincy) const {
     const Pane& pane = left ? left_ : right_;
     if (pane.rows.empty()) return false;
     const PaneRow& row = pane.rows[static_cast<size_t>(pane.cursor)];
-    facts = PlayerCardFacts{};
+    facts = CardFacts{};
     facts.key = row.key;
     facts.name = row.name;
     facts.position = row.position;
-    facts.archetypeCode = row.archetypeCode;
-    facts.archetypeLabel = row.archetypeLabel;
-    facts.nationality = row.nationality;
-    facts.jersey = row.jersey;
-    facts.age = row.age;
-    facts.height = row.height;
-    facts.weight = row.weight;
-    facts.hand = row.hand;
-    facts.overall = row.overall;
-    facts.injuryDays = row.injuryDays;
-    facts.ratings = row.ratings;
     facts.clubId = TeamIdFor(left);
-    facts.clubLabel = TeamLabelFor(left);
+    facts.clubName = TeamLabelFor(left);
     facts.league = LeagueForTeam(facts.clubId);
     facts.runId = runId_;
-    // The letters come from the club that holds him now, else from this roster.
-    if (franchise_ != nullptr) {
-        std::string club;
-        Squad squad = Squad::Main;
-        bool goalie = false;
-        if (LocateOnRoster(*franchise_, row.key, club, squad, goalie))
-            if (const FranchiseRoster* holder = RosterForClub(static_cast<const Franchise&>(*franchise_), club))
-                facts.captaincy = CaptaincyOn(*holder, row.key);
-    }
-    if (facts.captaincy.empty()) facts.captaincy = CaptaincyOn(roster_, row.key);
+    facts.seasonTable = seasonStats_;
+    facts.bioKnown = true;
+    facts.number = row.jersey;
+    facts.age = row.age;
+    facts.heightInches = row.height;
+    facts.weightLbs = row.weight;
+    facts.overall = row.overall;
+    facts.shoots = row.hand;
+    facts.nationality = row.nationality;
+    facts.archetypeCode = row.archetypeCode;
+    facts.archetypeLabel = row.archetypeLabel;
+    facts.hasRatings = true;
+    facts.skaterRatings = row.skaterRatings;
+    facts.goalieRatings = row.goalieRatings;
+    facts.injured = row.injured;
+    facts.injuryDays = row.injuryDays;
+    captaincy = CaptaincyFor(roster_.leadership, row.key);
     return true;
 }
 

@@ -12,7 +12,7 @@
 
 #include "franchise/franchiseRoster.h"
 #include "franchise/lineAssignment.h"
-#include "screens/playerCardFactsModel.h"
+#include "screens/playerCardModel.h"
 #include "ui/seasonScreenArguments.h"
 #include "ui/textFormat.h"
 
@@ -62,7 +62,8 @@ public:
         int32_t overall = 0;
         bool injured = false;
         int32_t injuryDays = 0;
-        std::vector<int32_t> ratings;
+        SkaterRatings skaterRatings;  // for a skater
+        GoalieRatings goalieRatings;  // for a goalie
         bool notOwned = false;    // the club does not own this scratched player
         bool onLoanPick = false;  // calling him up would be a loan
     };
@@ -107,8 +108,10 @@ public:
                    bool grouped, const std::string& label) const;
     // The move of the pane's cursor row (nothing for an empty pane).
     void DoMove(bool left);
-    // The facts of the pane's cursor row for its player card; false for an empty pane.
-    bool CardFactsFor(bool left, PlayerCardFacts& facts) const;
+    // The facts of the pane's cursor row for its player card, and the letter
+    // this roster gives him (the card's own finding wins with a franchise);
+    // false for an empty pane.
+    bool CardFactsFor(bool left, CardFacts& facts, std::string& captaincy) const;
 
     const std::string& TeamIdFor(bool left) const;
     const std::string& TeamLabelFor(bool left) const;

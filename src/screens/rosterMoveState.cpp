@@ -7,7 +7,7 @@
 #include "engine/assetStore.h"
 #include "engine/clubLogos.h"
 #include "engine/gameStateMachine.h"
-#include "screens/decisionScreen.h"
+#include "screens/logoWatermark.h"
 #include "screens/pickerBackdrop.h"
 #include "ui/legend.h"
 #include "ui/palette.h"
@@ -79,9 +79,10 @@ void RosterMoveState::processInput() {
 }
 
 void RosterMoveState::OpenCard(bool left) {
-    PlayerCardFacts facts;
-    if (!model_.CardFactsFor(left, facts)) return;
-    card_.Open(facts, model_.franchise());
+    CardFacts facts;
+    std::string captaincy;
+    if (!model_.CardFactsFor(left, facts, captaincy)) return;
+    card_.Open(*this, facts, model_.franchise(), captaincy);
 }
 
 void RosterMoveState::DrawBackground() {
@@ -96,7 +97,7 @@ void RosterMoveState::DrawBackground() {
         toldNoLogo_ = true;
         return;
     }
-    DrawClubWatermark(renderer_, logo, width_, height_);
+    DrawLogoWatermark(renderer_, logo, width_, height_);
 }
 
 void RosterMoveState::RenderPane(Pane& pane, int x, int width, int top, int bottom, bool focused) {

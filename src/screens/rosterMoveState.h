@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/inputReader.h"
-#include "screens/playerCardStandIn.h"
+#include "screens/playerCardOpener.h"
 #include "screens/rosterMoveModel.h"
 #include "ui/qelState.h"
 
@@ -56,7 +56,7 @@ public:
 private:
     InputReader input_{};
     RosterMoveModel model_;
-    PlayerCardStandIn card_{"RosterMoveState"};
+    PlayerCardOpener card_{"RosterMoveState"};
     TTF_Font* body_ = nullptr;
     TTF_Font* title_ = nullptr;
     TTF_Font* small_ = nullptr;

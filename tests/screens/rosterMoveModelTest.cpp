@@ -108,8 +108,9 @@ TEST(RosterMoveModel, AnEmptyPaneIgnoresEveryKey) {
     }
     EXPECT_EQ(club.roster, before);
     EXPECT_TRUE(m.statusText().empty());
-    PlayerCardFacts facts;
-    EXPECT_FALSE(m.CardFactsFor(false, facts));
+    CardFacts facts;
+    std::string captaincy;
+    EXPECT_FALSE(m.CardFactsFor(false, facts, captaincy));
 }
 
 TEST(RosterMoveModel, ScratchingTheLastGoalieAndClearingHimFromTheLines) {
@@ -330,26 +331,37 @@ TEST(RosterMoveModel, FranchiseSendDownOnWaiversShows300Frames) {
 TEST(RosterMoveModel, TheCardFactsOfARow) {
     Franchise f = World("anaheim");
     f.roster.scratchedSkaters = {Named(6, "Frost")};
+    f.roster.scratchedSkaters[0].injury = Hurt(5);
     f.roster.leadership.alternates[2] = 6;
     f.clubRosters["abbotsford"].mainGoalies = {NamedGoalie(21, "Irwin")};
     f.clubRosters["abbotsford"].leadership.captain = 21;
     f.draftRights = {{21, "anaheim", 0, 0, 0}};
+    SeasonStatTable stats;
     Model m(f.roster, f.lines, Model::Mode::CallUpDown, "Anaheim", "anaheim", "Abbotsford", "abbotsford", "", &f, 9,
-            0, "", nullptr);
-    PlayerCardFacts facts;
-    ASSERT_TRUE(m.CardFactsFor(true, facts));
+            0, "", &stats);
+    CardFacts facts;
+    std::string captaincy;
+    ASSERT_TRUE(m.CardFactsFor(true, facts, captaincy));
     EXPECT_EQ(facts.key, 6u);
     EXPECT_EQ(facts.clubId, "anaheim");
+    EXPECT_EQ(facts.clubName, "Anaheim");
     EXPECT_EQ(facts.league, "TOP_LEAGUE");
     EXPECT_EQ(facts.runId, 9);
-    EXPECT_EQ(facts.captaincy, "ALTERNATE CAPTAIN");
-    EXPECT_EQ(facts.ratings.size(), 14u);
-    ASSERT_TRUE(m.CardFactsFor(false, facts));
+    EXPECT_EQ(facts.seasonTable, &stats);
+    EXPECT_TRUE(facts.injured);
+    EXPECT_EQ(facts.injuryDays, 5);
+    EXPECT_TRUE(facts.hasRatings);
+    EXPECT_EQ(facts.skaterRatings, f.roster.scratchedSkaters[0].player.ratings);
+    EXPECT_EQ(captaincy, "ALTERNATE CAPTAIN") << "the letter of the screen's own roster";
+
+    ASSERT_TRUE(m.CardFactsFor(false, facts, captaincy));
     EXPECT_EQ(facts.name, "Irwin");
     EXPECT_EQ(facts.position, "G");
     EXPECT_EQ(facts.archetypeCode, "GOL");
-    EXPECT_EQ(facts.clubLabel, "Abbotsford");
+    EXPECT_EQ(facts.archetypeLabel, "");
+    EXPECT_EQ(facts.clubId, "abbotsford");
+    EXPECT_EQ(facts.clubName, "Abbotsford");
     EXPECT_EQ(facts.league, "FARM_LEAGUE_TIER_1");
-    EXPECT_EQ(facts.captaincy, "CAPTAIN");
-    EXPECT_EQ(facts.ratings.size(), 5u);
+    EXPECT_EQ(facts.goalieRatings, f.clubRosters["abbotsford"].mainGoalies[0].player.ratings);
+    EXPECT_EQ(captaincy, "") << "the farm club's letters are the card's to find with the franchise";
 }
