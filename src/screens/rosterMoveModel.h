@@ -13,7 +13,7 @@
 #include "franchise/franchiseRoster.h"
 #include "franchise/lineAssignment.h"
 #include "screens/playerCardModel.h"
-#include "ui/seasonScreenArguments.h"
+#include "ui/rosterArguments.h"
 #include "ui/textFormat.h"
 
 struct Franchise;

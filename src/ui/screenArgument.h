@@ -7,9 +7,9 @@
 #include "rink/exhibitionConfig.h"
 #include "rink/replay/replay.h"
 #include "rink/rinkGeometry.h"
+#include "ui/marketArguments.h"
 #include "ui/rosterArguments.h"
 #include "ui/screenRoutes.h"
-#include "ui/seasonScreenArguments.h"
 
 // A match to start: what it is built from and the rink it is played on.
 struct MatchStart {
