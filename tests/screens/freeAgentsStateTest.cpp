@@ -167,6 +167,7 @@ TEST_F(FreeAgentsScreenTest, MissingFontAndLogoAreToldOnceAndKeysStillWork) {
     Press(screen, {SDLK_q});
     EXPECT_EQ(screen->model().posFilter(), 1);
     EXPECT_EQ(Logged("FreeAgentsState: failed to load font - "), 1);
+    EXPECT_EQ(Logged("FreeAgentsState: no background image"), 1);
 
     // The cursor row stands at a club without a logo file here.
     Press(screen, {SDLK_q});  // C: Dunn, Berg and Ames, equal overalls in reverse name order
