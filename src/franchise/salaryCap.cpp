@@ -48,17 +48,25 @@ const std::string* HolderIn(const std::unordered_map<uint64_t, const std::string
     return it == holders.end() ? nullptr : it->second;
 }
 
-// Emergency salary plus long-injury relief of the main and scratched lists.
-int64_t CapDeduction(const FranchiseRoster& roster) {
-    int64_t deduction = 0;
+}  // namespace
+
+int64_t EmergencySalaryOn(const FranchiseRoster& roster) {
+    int64_t sum = 0;
     ForEachEntry(roster, [&](const auto& entry, Squad squad) {
-        if (squad == Squad::Farm) return;
-        if (IsEmergency(entry.contract) || LongInjury(entry.injury)) deduction += entry.contract.salary;
+        if (squad != Squad::Farm && IsEmergency(entry.contract)) sum += entry.contract.salary;
     });
-    return deduction;
+    return sum;
 }
 
-}  // namespace
+int64_t InjuryReliefOn(const FranchiseRoster& roster) {
+    // An injured player on an emergency deal is counted once, as emergency salary.
+    int64_t longInjured = 0;
+    ForEachEntry(roster, [&](const auto& entry, Squad squad) {
+        if (squad != Squad::Farm && !IsEmergency(entry.contract) && LongInjury(entry.injury))
+            longInjured += entry.contract.salary;
+    });
+    return EmergencySalaryOn(roster) + longInjured;
+}
 
 int64_t CapHit(const Contract& c, Squad squad) {
     return squad == Squad::Farm && c.twoWay ? c.minorSalary : c.salary;
@@ -80,7 +88,7 @@ int64_t PayrollOf(const Franchise& f, const std::string& club, const FranchiseRo
                   const BuriedMinors* buried) {
     int64_t gross = 0;
     ForEachEntry(roster, [&](const auto& entry, Squad squad) { gross += CapHit(entry.contract, squad); });
-    const int64_t deduction = CapDeduction(roster);
+    const int64_t deduction = InjuryReliefOn(roster);
     int64_t payroll = deduction >= gross ? 0 : gross - deduction;
     const std::string league = LeagueForTeam(club);
     if (LeagueIsTop(league)) {
@@ -124,6 +132,32 @@ int64_t CapPayrollFor(const Franchise& f, const std::string& club) {
 int64_t CapPayrollFor(const Franchise& f, const std::string& club, const BuriedMinors& buried) {
     const FranchiseRoster* roster = RosterForClub(f, club);
     return roster ? CapPayrollWithRoster(f, club, *roster, buried) : 0;
+}
+
+int64_t GrossPayrollFor(const Franchise& f, const std::string& club) {
+    const FranchiseRoster* roster = RosterForClub(f, club);
+    if (!roster) return 0;
+    int64_t gross = 0;
+    ForEachEntry(*roster, [&](const auto& entry, Squad squad) { gross += CapHit(entry.contract, squad); });
+    const std::string league = LeagueForTeam(club);
+    if (LeagueIsTop(league)) {
+        gross += ScanMinorsOwnedBy(f, club).second;
+    } else if (LeagueOf(league).Farm()) {
+        gross -= TopOwnedSalaryOn(f, *roster);
+    }
+    return gross < 0 ? 0 : gross;
+}
+
+std::string CapPayrollText(int64_t capPayroll, int64_t ceiling, int64_t relief) {
+    // Saved amounts may be anything: the sums stop at the ends of the range.
+    auto plus = [](int64_t a, int64_t b) {
+        if (b > 0 && a > INT64_MAX - b) return INT64_MAX;
+        if (b < 0 && a < INT64_MIN - b) return INT64_MIN;
+        return a + b;
+    };
+    std::string text = MoneyLabel(plus(capPayroll, relief)) + " / " + MoneyLabel(plus(ceiling, relief));
+    if (relief > 0) text += " (+" + MoneyLabel(relief) + " INJURY RELIEF)";
+    return text;
 }
 
 int64_t CapRoomFor(const Franchise& f, const std::string& club, CapSwitch capSwitch) {
@@ -297,7 +331,7 @@ void AppendCapIssue(const Franchise& f, const std::string& club, std::vector<Ros
     std::string text = "Over the salary cap by " + MoneyLabel(over) + " (payroll " + MoneyLabel(payroll) +
                        " against a " + MoneyLabel(ceiling) + " cap).";
     if (roster) {
-        const int64_t relief = CapDeduction(*roster);
+        const int64_t relief = InjuryReliefOn(*roster);
         if (relief > 0) text += " That already leaves out " + MoneyLabel(relief) + " of injury relief.";
     }
     text += " Trade or release a contract.";

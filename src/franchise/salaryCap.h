@@ -39,6 +39,20 @@ bool CapEnabledForClub(const Franchise& franchise, const std::string& club, CapS
 // contracts, a farm club leaves out the contracts a top club holds. Never below 0.
 int64_t CapPayrollWithRoster(const Franchise& franchise, const std::string& club, const FranchiseRoster& roster);
 int64_t CapPayrollFor(const Franchise& franchise, const std::string& club);
+// The salaries of emergency deals on the main and scratched lists.
+int64_t EmergencySalaryOn(const FranchiseRoster& roster);
+// The money that does not count against the cap and raises the shown
+// ceiling: emergency salary plus the salaries of the other main and
+// scratched players out for 14 days or more (the longer of the days left and
+// the injury's length) and still hurt.
+int64_t InjuryReliefOn(const FranchiseRoster& roster);
+// What the club pays in all: cap hits of the six lists with no relief, a
+// top club's buried minor-league pay added in full, a farm club's top-owned
+// contracts left out; never below 0, 0 for a club without a roster.
+int64_t GrossPayrollFor(const Franchise& franchise, const std::string& club);
+// "<payroll + relief> / <ceiling + relief>", then " (+<relief> INJURY RELIEF)"
+// when there is relief, in MoneyLabel amounts.
+std::string CapPayrollText(int64_t capPayroll, int64_t ceiling, int64_t relief);
 // Ceiling minus payroll (negative over the cap); kUnlimitedCapRoom when no cap applies.
 int64_t CapRoomFor(const Franchise& franchise, const std::string& club, CapSwitch capSwitch);
 

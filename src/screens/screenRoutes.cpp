@@ -10,6 +10,7 @@
 #include "screens/controlsPickerState.h"
 #include "screens/createPlayerState.h"
 #include "screens/franchiseSlotState.h"
+#include "screens/freeAgentsState.h"
 #include "screens/gameSetupState.h"
 #include "screens/injuriesState.h"
 #include "screens/jerseyPickerState.h"
@@ -21,6 +22,7 @@
 #include "screens/rostersBrowserState.h"
 #include "screens/seasonLeadersState.h"
 #include "screens/standingsState.h"
+#include "screens/rosterMoveState.h"
 #include "screens/teamPickerState.h"
 #include "ui/folderInUseState.h"
 #include "ui/menuState.h"
@@ -47,7 +49,8 @@ using Builder = BuilderOf<ScreenArgument>::type;
 // The kinds as log lines name them, in ScreenArgument order.
 constexpr const char* kKindNames[] = {"nothing",        "a save slot",     "a match configuration", "a match start",
                                       "a replay",       "a season",        "a franchise session",   "a menu row",
-                                      "a club's lines", "a line slot",     "a roster source",       "a season report"};
+                                      "a club's lines", "a line slot",     "a roster source",       "a season report",
+                                      "a club's roster moves", "a free-agent market"};
 static_assert(std::size(kKindNames) == std::variant_size_v<ScreenArgument>);
 
 const char* KindName(size_t kind) { return kind < std::size(kKindNames) ? kKindNames[kind] : "no value"; }
@@ -189,6 +192,26 @@ constexpr Route kRoutes[] = {
              return nullptr;
          }
          return new InjuriesState(c, *report.franchise, report.calendar);
+     }},
+    {ScreenRoute::RosterMove, "ROSTER_MOVE",
+     [](const ScreenContext& c, RosterMoveTarget&& t) -> norvik::GameState* {
+         if (t.roster == nullptr || t.lines == nullptr) {
+             norvik::Logger().Err("ScreenRoutes: ROSTER_MOVE was given no roster or no lines");
+             return nullptr;
+         }
+         auto* screen = new RosterMoveState(c, *t.roster, *t.lines, t.mode, t.clubLabel, t.clubId, t.farmLabel,
+                                            t.farmId, t.secondFarmId, t.franchise, t.runId, t.day,
+                                            t.secondFarmLabel, t.seasonStats);
+         if (t.mode == RosterMoveMode::CallUpDown) screen->SetParents(std::move(t.parents), std::move(t.parentsLabel));
+         return screen;
+     }},
+    {ScreenRoute::FreeAgents, "FREE_AGENTS",
+     [](const ScreenContext& c, FreeAgentMarket&& m) -> norvik::GameState* {
+         if (m.read == nullptr) {
+             norvik::Logger().Err("ScreenRoutes: FREE_AGENTS was given no franchise");
+             return nullptr;
+         }
+         return new FreeAgentsState(c, *m.read, m.backToCaller, m.change, m.affiliations);
      }},
 };
 

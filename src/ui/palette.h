@@ -77,6 +77,12 @@ inline constexpr SDL_Color kDrillTileLit{60, 52, 0, 190};
 inline constexpr SDL_Color kDrillTile = Veil(120);
 inline constexpr SDL_Color kDrillTileEdge{90, 90, 110, 160};
 
+// The franchise's list and decision screens (their dim text, gold, white and
+// warning red are kColumnLabel, kPanelGold, kGrey225 and kStatusErrorColour;
+// their table rule is kTableRule).
+inline constexpr SDL_Color kMoneyCyan{120, 220, 255, 255};  // asks and the payroll line
+inline constexpr SDL_Color kRestrictedGreen{90, 230, 130, 255};
+
 // The game set-up screen.
 inline constexpr SDL_Color kRating{255, 220, 100, 255};
 inline constexpr SDL_Color kSetupLeague{150, 150, 200, 255};

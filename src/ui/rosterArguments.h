@@ -1,8 +1,9 @@
 // What the roster screens are handed when one opens another (kinds of
 // ScreenArgument, ui/screenArgument.h): the line editor's club and the lines
-// it edits in place, the player picker's slot and where its choice goes, and
-// where the rosters browser takes its clubs from. The pointers are the
-// caller's, which outlive the screen opened.
+// it edits in place, the player picker's slot and where its choice goes,
+// where the rosters browser takes its clubs from, and the club and farm
+// clubs of the roster move screen. The pointers are the caller's, which
+// outlive the screen opened.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 
 struct Franchise;
 struct Season;
+struct SeasonStatTable;
 
 // The line editor: the club's roster (its automatic lines scratch players)
 // and line set, both changed in place.
@@ -55,4 +57,32 @@ struct RostersBrowse {
     const Franchise* franchise = nullptr;
     const Season* season = nullptr;
     int32_t runId = 0;
+};
+
+enum class RosterMoveMode : int32_t {
+    Scratches = 0,   // the active and the scratched squads
+    CallUpDown = 1,  // the scratched squad and the farm club
+};
+
+// The roster move screen: the club's roster and lines, both changed in place,
+// and in the call-up mode its farm clubs and the clubs whose tier-1
+// affiliate it is.
+struct RosterMoveTarget {
+    FranchiseRoster* roster = nullptr;
+    LineAssignment* lines = nullptr;
+    RosterMoveMode mode = RosterMoveMode::Scratches;
+    std::string clubLabel;
+    std::string clubId;
+    std::string farmLabel;
+    std::string farmId;
+    std::string secondFarmId;
+    Franchise* franchise = nullptr;  // null in a single season
+    int32_t runId = 0;               // the history-archive run the player card reads
+    int32_t day = 0;                 // the day the moves are made on
+    std::string secondFarmLabel;
+    const SeasonStatTable* seasonStats = nullptr;  // for the player card; may be null
+    // The parents in ascending id order and their names joined by " / ";
+    // both empty in the scratches mode.
+    std::vector<std::string> parents;
+    std::string parentsLabel;
 };

@@ -15,6 +15,8 @@ struct FranchiseSession;
 struct LineEditorTarget;
 struct PlayerPick;
 struct RostersBrowse;
+struct FreeAgentMarket;
+struct RosterMoveTarget;
 struct MatchStart;
 struct Season;
 struct SeasonReport;
@@ -60,6 +62,8 @@ enum class ScreenRoute {
     Standings,            // a season's standings, over the screen that opens it: a SeasonReport
     SeasonLeaders,        // a season's, postseason's or cup's leaders, over the opener: a SeasonReport
     Injuries,             // a franchise's injuries report, over the opener: a SeasonReport with its franchise
+    RosterMove,           // scratches, or call-ups and send-downs, of a club: a RosterMoveTarget
+    FreeAgents,           // the in-season free-agent market: a FreeAgentMarket
 };
 
 // What every screen is built with (see QelState).
@@ -93,7 +97,7 @@ using SessionHandle = std::unique_ptr<FranchiseSession>;
 // which has the whole types.
 using ScreenArgument = std::variant<std::monostate, SaveSlot, ExhibitionConfig, MatchStart, rink::Replay, Season,
                                     SessionHandle, MenuRow, LineEditorTarget, PlayerPick, RostersBrowse,
-                                    SeasonReport>;
+                                    SeasonReport, RosterMoveTarget, FreeAgentMarket>;
 
 // A new screen for the route (the caller takes ownership). nullptr, with one
 // log line, for a route the table does not hold, a context without its

@@ -5,6 +5,7 @@
 
 #include "franchise/affiliations.h"
 #include "franchise/salaryCap.h"
+#include "league/moneyLabel.h"
 #include "franchiseTestWorld.h"
 
 using namespace testworld;
@@ -260,4 +261,70 @@ TEST(SalaryCap, OrganisationPayrollCountsOwnedAffiliatePlayers) {
     f.draftRights = {{3, "anaheim"}, {4, "boston"}, {5, "anaheim"}, {6, "abbotsford"}};
     const AffiliationMap aff = ParseAffiliations("anaheim,abbotsford,glensfalls\n");
     EXPECT_EQ(OrgPayroll(f, aff), 70 + 2000 + 600 + 300);
+}
+
+TEST(SalaryCap, InjuryReliefAndEmergencySalary) {
+    struct Case {
+        const char* why;
+        Injury injury;
+        bool emergency;
+        Squad squad;
+        int64_t emergencySalary;
+        int64_t relief;
+    } cases[] = {
+        {"10 of a 30-day injury left", Hurt(10, 30), false, Squad::Main, 0, 1500},
+        {"10 of a 10-day injury left", Hurt(10, 10), false, Squad::Scratched, 0, 0},
+        {"14 days left of no recorded length", Hurt(14), false, Squad::Scratched, 0, 1500},
+        {"healed, though the injury was long", Hurt(0, 40), false, Squad::Main, 0, 0},
+        {"an injured emergency deal counted once", Hurt(20, 20), true, Squad::Main, 1500, 1500},
+        {"a healthy emergency deal", Injury{}, true, Squad::Scratched, 1500, 1500},
+        {"an injured farm player", Hurt(20, 20), false, Squad::Farm, 0, 0},
+        {"an emergency deal on the farm", Injury{}, true, Squad::Farm, 0, 0},
+    };
+    for (const Case& c : cases) {
+        FranchiseRoster r;
+        FranchisePlayer p = Skater(1, LineupRole::Center, 60, 1500);
+        p.injury = c.injury;
+        if (c.emergency) p.contract.type = static_cast<int32_t>(ContractType::Emergency);
+        SkatersOf(r, c.squad).push_back(p);
+        r.mainGoalies.push_back(Goaltender(2, 60, 800));  // healthy, counted by neither
+        EXPECT_EQ(EmergencySalaryOn(r), c.emergencySalary) << c.why;
+        EXPECT_EQ(InjuryReliefOn(r), c.relief) << c.why;
+    }
+}
+
+TEST(SalaryCap, GrossPayrollTakesNoReliefOff) {
+    Franchise f = World();
+    FranchisePlayer hurt = Skater(1, LineupRole::Center, 60, 4000);
+    hurt.injury = Hurt(30, 30);
+    f.roster.mainSkaters.push_back(hurt);
+    FranchisePlayer twoWay = Skater(2, LineupRole::Center, 60, 900);
+    twoWay.contract.twoWay = true;
+    twoWay.contract.minorSalary = 90;
+    f.roster.farmSkaters.push_back(twoWay);
+    f.roster.scratchedSkaters.push_back(twoWay);  // the same deal off the farm counts its salary
+    EXPECT_EQ(GrossPayrollFor(f, "anaheim"), 4000 + 90 + 900);
+    EXPECT_EQ(CapPayrollFor(f, "anaheim"), 90 + 900);
+    EXPECT_EQ(GrossPayrollFor(f, "boston"), 0) << "no roster";
+
+    // A buried contract counts in full in the gross payroll, above 1000 in the cap payroll.
+    f.clubRosters["abbotsford"].mainSkaters.push_back(Skater(3, LineupRole::Center, 60, 1800));
+    f.draftRights.push_back({3, "anaheim", 0, 0, 0});
+    EXPECT_EQ(GrossPayrollFor(f, "anaheim"), 4000 + 90 + 900 + 1800);
+    EXPECT_EQ(CapPayrollFor(f, "anaheim"), 90 + 900 + 800);
+    EXPECT_EQ(GrossPayrollFor(f, "abbotsford"), 0) << "the top-owned deal leaves the farm club's payroll";
+
+    // A saved negative salary cannot take the gross payroll below nothing.
+    FranchisePlayer odd = Skater(4, LineupRole::Center, 60, 0);
+    odd.contract.salary = -5000;
+    f.clubRosters["abbotsford"].mainSkaters.push_back(odd);
+    EXPECT_EQ(GrossPayrollFor(f, "abbotsford"), 0);
+}
+
+TEST(SalaryCap, CapPayrollText) {
+    EXPECT_EQ(CapPayrollText(92650, 95000, 0), "$92.6M / $95.0M");
+    EXPECT_EQ(CapPayrollText(88650, 95000, 4000), "$92.6M / $99.0M (+$4.0M INJURY RELIEF)");
+    EXPECT_EQ(CapPayrollText(500, 12000, 1), "$501K / $12.0M (+$1K INJURY RELIEF)");
+    EXPECT_EQ(CapPayrollText(INT64_MAX, INT64_MAX, 5), MoneyLabel(INT64_MAX) + " / " + MoneyLabel(INT64_MAX) +
+                                                           " (+$5K INJURY RELIEF)");
 }

@@ -33,22 +33,32 @@ GmPersonality GmPersonalityFor(GmArchetype archetype) {
     return {};
 }
 
-GmArchetype ArchetypeForClub(const Standings& standings, const std::string& club, uint32_t seed) {
+GmTablePlace GmPlaceOf(const Standings& standings, const std::string& club) {
     const std::vector<StandingsRow> rows = standings.Sorted();
-    const size_t n = rows.size();
-    if (n == 0) return GmArchetype::Developing;
-    size_t place = n / 2;
-    for (size_t i = 0; i < n; ++i) {
+    GmTablePlace at;
+    at.clubs = rows.size();
+    at.place = at.clubs / 2;
+    for (size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].club == club) {
-            place = i;
+            at.place = i;
             break;
         }
     }
+    return at;
+}
+
+GmArchetype ArchetypeAtPlace(const GmTablePlace& at, const std::string& club, uint32_t seed) {
+    const size_t n = at.clubs;
+    if (n == 0) return GmArchetype::Developing;
     uint32_t h = 2166136261u;
     for (char c : club) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
     const uint32_t s = seed * 1664525u + 1013904223u;
     if ((h ^ s) % 8 == 0) return GmArchetype::Aggressive;
-    if (place < n / 3) return GmArchetype::GoingForIt;
-    if (place < 2 * n / 3) return GmArchetype::Developing;
+    if (at.place < n / 3) return GmArchetype::GoingForIt;
+    if (at.place < 2 * n / 3) return GmArchetype::Developing;
     return GmArchetype::Rebuilding;
+}
+
+GmArchetype ArchetypeForClub(const Standings& standings, const std::string& club, uint32_t seed) {
+    return ArchetypeAtPlace(GmPlaceOf(standings, club), club, seed);
 }

@@ -3,6 +3,7 @@
 // its label, the factor its contract offers carry and its trading biases.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -39,3 +40,13 @@ GmPersonality GmPersonalityFor(GmArchetype archetype);
 // AGGRESSIVE when (FNV-1a(club) xor LCG(seed)) mod 8 is 0; else by thirds of
 // the sorted table (a club not in it sits at place n / 2).
 GmArchetype ArchetypeForClub(const Standings& standings, const std::string& club, uint32_t seed);
+
+// The same in two steps, for a caller asking about one club with many seeds:
+// where the club stands (its index in the sorted table, n / 2 when absent, of
+// n clubs), taken once, then the archetype at that place for each seed.
+struct GmTablePlace {
+    size_t place = 0;
+    size_t clubs = 0;
+};
+GmTablePlace GmPlaceOf(const Standings& standings, const std::string& club);
+GmArchetype ArchetypeAtPlace(const GmTablePlace& at, const std::string& club, uint32_t seed);

@@ -1,0 +1,78 @@
+// The decision screens' shared construction, background, input priming,
+// card routine and hand-back.
+#include "screens/decisionScreen.h"
+
+#include "engine/assetStore.h"
+#include "engine/clubLogos.h"
+#include "screens/logoWatermark.h"
+#include "screens/pickerBackdrop.h"
+#include "ui/palette.h"
+#include "ui/textDraw.h"
+
+DecisionScreen::DecisionScreen(const ScreenContext& context, DecisionScreenKind kind)
+    : QelState(context), frame_(DecisionFrameFor(kind)), card_(frame_.loggerName) {
+    SdlInputDevices::Instance();
+}
+
+void DecisionScreen::FinishFrame(const std::function<void()>& buildRows) {
+    LoadPickerBackdrop(store_, renderer_, logger_, frame_.loggerName);
+    if (buildRows) buildRows();
+    body_ = ScaledFont(frame_.bodyPoints, height_, store_);
+    title_ = ScaledFont(frame_.titlePoints, height_, store_);
+    small_ = frame_.smallPoints > 0 ? ScaledFont(frame_.smallPoints, height_, store_) : nullptr;
+    if (body_ == nullptr || title_ == nullptr || (frame_.smallPoints > 0 && small_ == nullptr))
+        logger_.Err(std::string(frame_.loggerName) + ": failed to load font - " + SDL_GetError());
+}
+
+bool DecisionScreen::onEnter() {
+    input_.poll();  // a button still held from the screen before does not act here
+    return true;
+}
+
+void DecisionScreen::resume() {
+    if (!frame_.ownResume) {
+        QelState::resume();
+        return;
+    }
+    input_.poll();
+}
+
+bool DecisionScreen::PollFrame(InputState& state) {
+    state = input_.poll();
+    if (!state.quit) return true;
+    running_ = false;
+    return false;
+}
+
+void DecisionScreen::DrawBackground() {
+    if (renderer_ == nullptr) return;
+    if (store_ != nullptr) {
+        if (SDL_Texture* bg = store_->GetTexture(kPickerBackgroundId)) SDL_RenderCopy(renderer_, bg, nullptr, nullptr);
+    }
+    FillRectBlended(renderer_, SDL_Rect{0, 0, width_, height_}, ui::Veil(static_cast<Uint8>(frame_.veilAlpha)));
+    if (!frame_.watermark) return;
+    const std::optional<std::string> club = WatermarkClub();
+    if (!club || club->empty()) return;
+    SDL_Texture* logo = ClubLogoTexture(store_, renderer_, *club);
+    if (logo == nullptr) {
+        if (!toldNoLogo_) logger_.Err(std::string(frame_.loggerName) + ": no logo for " + *club);
+        toldNoLogo_ = true;
+        return;
+    }
+    DrawLogoWatermark(renderer_, logo, width_, height_);
+}
+
+void DecisionScreen::BeginFrame() {
+    if (renderer_ == nullptr) return;
+    SetDrawColour(renderer_, ui::kScreenBackdrop);
+    SDL_RenderClear(renderer_);
+    DrawBackground();
+}
+
+void DecisionScreen::EndFrame() {
+    if (renderer_ != nullptr) SDL_RenderPresent(renderer_);
+}
+
+void DecisionScreen::OpenCard(const CardFacts& facts, const Franchise* franchise) {
+    card_.Open(*this, facts, franchise);
+}
