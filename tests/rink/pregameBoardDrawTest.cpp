@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "franchise/simRosterFixture.h"
+#include "league/skinTones.h"
+#include "rink/art/portraitRecipe.h"
 #include "rink/view/pregameBoardDraw.h"
 #include "support/canvasFixture.h"
 
@@ -230,3 +232,23 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PregameBoardDraw,
                          });
 
 }  // namespace
+
+// A board row without a stored tone shows the face in the tone the skater's
+// sprite takes from his nation, for every nation and many keys.
+TEST(PregamePortraitRequest, FaceToneFollowsTheSpriteOfTheRowsNation) {
+    for (int nation = 0; nation < 62; nation += 7) {
+        for (std::uint64_t key = 1; key < 4000; key += 397) {
+            ui::PregameRow row;
+            row.playerKey = key;
+            row.nationality = nation;
+            const PortraitRequest request = ui::PregamePortraitRequest(row, "carolina", "TOP_LEAGUE");
+            const int face = PortraitToneFor(request.key, request.skinTone, request.nationality, request.bioKnown);
+            EXPECT_EQ(face, ResolveSkinTone(-1, static_cast<Nationality>(nation), key)) << nation << " " << key;
+        }
+    }
+    ui::PregameRow stored;
+    stored.playerKey = 5;
+    stored.skinTone = 4;
+    const PortraitRequest request = ui::PregamePortraitRequest(stored, "carolina", "TOP_LEAGUE");
+    EXPECT_EQ(PortraitToneFor(request.key, request.skinTone, request.nationality, request.bioKnown), 4);
+}

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "rink/overlays/pregameBoard.h"
+#include "league/portraitRequest.h"
 #include "rink/overlays/pregameLayout.h"
 
 namespace ui {
@@ -27,6 +28,9 @@ struct PregameEnv {
     std::function<SDL_Texture*(int side)> logo;
     std::function<void(int y)> seatGrid;
 };
+
+// The face request of a board row of the club `club` in the league `league`.
+PortraitRequest PregamePortraitRequest(const PregameRow& row, const std::string& club, const std::string& league);
 
 // boards[0] the away club (left panel), boards[1] the home club.
 void DrawPregameBoard(const PregameEnv& env, const PregameBoardLayout& layout,

@@ -18,20 +18,23 @@ namespace {
 
 constexpr int kBoardTextPt = 20;
 
-PortraitRequest PortraitRequestFor(const ui::PregameRow& row, const std::string& club, const std::string& league) {
+}  // namespace
+
+PortraitRequest ui::PregamePortraitRequest(const PregameRow& row, const std::string& club, const std::string& league) {
     PortraitRequest request;
     request.key = row.playerKey;
     request.name = row.name;
     request.clubId = club;
     request.skinTone = row.skinTone;
     request.nationality = NationalityCode(static_cast<Nationality>(row.nationality));
+    // The row's nation is the player's own, so the face takes the tone his
+    // sprite skates with rather than one drawn from his key alone.
+    request.bioKnown = true;
     request.gender = IsWomenLeague(league) ? 'W' : 'M';
-    request.goalie = row.kind == ui::PregameKind::Goalie;
+    request.goalie = row.kind == PregameKind::Goalie;
     request.jersey = row.jersey;
     return request;
 }
-
-}  // namespace
 
 void RinkState::BuildPregameBoards() {
     for (int side = 0; side < 2; ++side) {
@@ -82,7 +85,7 @@ void RinkState::RenderIntro() {
     env.portrait = [this](const ui::PregameRow& row, int side, bool* authored) -> SDL_Texture* {
         const bool home = side == 1;
         const PortraitRequest request =
-            PortraitRequestFor(row, home ? homeClubId : awayClubId, LeagueOfSide(home));
+            ui::PregamePortraitRequest(row, home ? homeClubId : awayClubId, LeagueOfSide(home));
         std::string error;
         const PortraitCache::Answer answer =
             pregamePortraits.For(renderer_, store_, ui::PregamePortraitKey(row, side), request, &error);
