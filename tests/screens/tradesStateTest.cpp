@@ -369,3 +369,53 @@ TEST_F(TradesScreenTest, TheLogoWatermarkIsFaintAndHeldInsideTheScreen) {
     DrawClubLogoWatermark(renderer_, logo, 200, 100, 50, 0);
     SDL_DestroyTexture(logo);
 }
+
+TEST_F(TradesScreenTest, EveryTabSavedForALookByEye) {
+    const char* out = std::getenv("VELMORA_TRADES_SHOTS");
+    if (out == nullptr || *out == '\0') GTEST_SKIP() << "set VELMORA_TRADES_SHOTS to a folder to save every tab";
+    const fs::path built = fs::path(VELMORA_BUILD_DIR) / "assets/gfx";
+    for (const char* file : {"default-bkg.jpg", "clubcrests/anaheim.png", "clubcrests/boston.png",
+                             "clubcrests/chicago.png"}) {
+        if (!fs::exists(built / file)) continue;
+        fs::create_directories((base() / "assets/gfx" / file).parent_path());
+        fs::copy_file(built / file, base() / "assets/gfx" / file);
+    }
+    franchise_.roster.mainSkaters[0].contract = Contract{1, 3, 4200};
+    franchise_.roster.mainSkaters[1].contract = Contract{2, 1, 950};
+    franchise_.roster.mainSkaters[1].injury = testworld::Hurt(20, 20);
+    franchise_.clubRosters["boston"].mainSkaters[0].contract = Contract{11, 2, 2500};
+    franchise_.clubRosters["boston"].mainSkaters[1].player.age = 33;
+    franchise_.roster.mainSkaters.push_back(Named(22, "Borrowed", LineupRole::RightWing));
+    franchise_.clubRosters["chicago"].scratchedSkaters.push_back(Named(7, "Lent"));
+    franchise_.loans = {Loan{22, "chicago", "anaheim", kYear, 1}, Loan{7, "anaheim", "chicago", kYear, 2}};
+    franchise_.incomingOffers = {TradeProposal{"boston", "anaheim", {TradeAsset{0, 11, "", 0, 0}},
+                                               {TradeAsset{0, 2, "", 0, 0}}, kYear, 6}};
+    franchise_.loanRequests = {IncomingLoan{"chicago", 5, 8}};
+    franchise_.transactions = {Traded(3, 4, "Nolan", "boston", "anaheim"), Traded(3, 4, "Oakes", "anaheim", "boston"),
+                               Traded(2, -2, "Pike", "anaheim", "chicago")};
+    auto save = [&](const std::string& name) {
+        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(shot, nullptr);
+        ASSERT_EQ(SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch), 0);
+        EXPECT_EQ(SDL_SaveBMP(shot, (fs::path(out) / name).c_str()), 0) << SDL_GetError();
+        SDL_FreeSurface(shot);
+    };
+    TradesState* screen = Open();
+    Press(screen, {SDLK_RETURN});  // Ames offered
+    Press(screen, {SDLK_RIGHT});
+    Press(screen, {SDLK_RETURN});  // Gray asked for
+    screen->render();
+    save("trades-propose.bmp");
+    Press(screen, {SDLK_LEFT});
+    Press(screen, {SDLK_UP});
+    Press(screen, {SDLK_RETURN});  // PROPOSE TRADE
+    screen->render();
+    save("trades-verdict.bmp");
+    Press(screen, {SDLK_BACKSPACE});
+    const char* tabs[] = {"trades-block.bmp", "trades-incoming.bmp", "trades-history.bmp", "trades-loans.bmp"};
+    for (const char* tab : tabs) {
+        Press(screen, {SDLK_TAB});
+        screen->render();
+        save(tab);
+    }
+}

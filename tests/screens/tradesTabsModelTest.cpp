@@ -476,3 +476,21 @@ TEST(TradesTabsModel, StaleRowsAndIndexesDoNothing) {
     EXPECT_EQ(m.promptText(), "THEY COULD NOT BE RECALLED.");
     EXPECT_EQ(SaveText(f), before);
 }
+
+TEST(TradesTabsModel, ALentPlayerWhoseBorrowerIsGoneCannotBeRecalledAndOpensNoCard) {
+    Franchise f = World();
+    f.loans = {Loan{7, "anaheim", "gonecity", kYear, 2}};
+    Archive archive;
+    Model m = Make(f, archive);
+    SelectTab(m, Model::kLoans);
+    ASSERT_EQ(m.loanRows().size(), 1u);
+    EXPECT_EQ(m.loanRows()[0].name, "") << "a player nobody holds";
+    EXPECT_FALSE(m.Handle(Press(&TradesInput::y)).card.has_value());
+    m.Handle(Press(&TradesInput::a));
+    ASSERT_EQ(m.promptKind(), Model::kConfirm);
+    EXPECT_EQ(m.promptText(), "ARE YOU SURE YOU WANT TO RECALL THIS PLAYER FROM gonecity? THEY COME HOME TO YOUR SCRATCHES.");
+    const std::string before = SaveText(f);
+    m.Handle(Press(&TradesInput::a));
+    EXPECT_EQ(m.promptText(), "THEY COULD NOT BE RECALLED.");
+    EXPECT_EQ(SaveText(f), before);
+}
