@@ -251,7 +251,8 @@ public:
     static std::string CutOffer(const std::string& labels, int width, int h);
     // A pane row's left text fitted to width; a not-owned row keeps its whole
     // "  (NOT OWNED)" when the suffix alone is narrower than the width.
-    static std::string FitRowText(const AssetRow& row, int width, const std::function<int(const std::string&)>& measure);
+    static std::string FitRowText(const AssetRow& row, int width,
+                                  const std::function<int(const std::string&)>& measure);
     // The rows of the panes and the trade block: h / 32 above 543, else 16.
     static int PaneRowHeight(int h);
     static int ContentTop(int h);

@@ -207,7 +207,8 @@ void TradesModel::BuildHistoryRows() {
     std::vector<Transaction> archived;
     if (archive_ && !archive_(franchise_.runId, year, archived)) {
         archived.clear();
-        if (!toldNoArchive_) norvik::Logger().Log("TradesState: the history archive did not open; the log alone is listed");
+        if (!toldNoArchive_)
+            norvik::Logger().Log("TradesState: the history archive did not open; the log alone is listed");
         toldNoArchive_ = true;
     }
     // A trade the archive already holds is read from there alone, so that a
@@ -304,7 +305,8 @@ void TradesModel::RunRecall(uint64_t key) {
     } else if (ownerGone) {
         Notice("THEIR CLUB NO LONGER EXISTS - THEY STAY ON YOUR ROSTER.");
     } else {
-        Notice(pendingSendBack_ ? "SENT BACK. THEY HAVE LEFT YOUR ROSTER." : "RECALLED. THEY ARE BACK IN YOUR SCRATCHES.");
+        Notice(pendingSendBack_ ? "SENT BACK. THEY HAVE LEFT YOUR ROSTER."
+                                : "RECALLED. THEY ARE BACK IN YOUR SCRATCHES.");
     }
     RebuildAfterTrade();
 }

@@ -65,7 +65,8 @@ TEST(TradesModel, OpponentsAreTheOtherClubsOfTheLeagueByIdAndThePanesListDressed
     EXPECT_EQ(m.opponent(), "boston");
     EXPECT_EQ(Names(m.ownPane()), (std::vector<std::string>{"Ames", "Berg", "Cole", "Eddy", "Dahl", "2031 R1"}))
         << "main skaters, scratched skaters, goalies, picks; the farm never";
-    EXPECT_EQ(Names(m.opponentPane()), (std::vector<std::string>{"Gray", "Hart", "Jett", "Ives", "2031 R1", "2031 R2"}));
+    EXPECT_EQ(Names(m.opponentPane()),
+              (std::vector<std::string>{"Gray", "Hart", "Jett", "Ives", "2031 R1", "2031 R2"}));
     EXPECT_EQ(m.ownPane().title, ClubLabelFor("anaheim"));
     const Model::AssetRow& cole = m.ownPane().rows[2];
     EXPECT_EQ(cole.position, "D");
@@ -460,7 +461,8 @@ TEST(TradesModel, TheCapLinesCountTheOffersAgainstTheRoom) {
     const Model::CapDelta back = m.CapDeltaText(m.offerGet(), m.offerGive());
     EXPECT_EQ(back.text, "OUT $1.00M   IN $3.00M   d -$2.00M");
     EXPECT_TRUE(back.red);
-    EXPECT_EQ(m.OfferTotalsText(m.offerGive()), "VALUE " + std::to_string(m.AssetValue(m.offerGive()[0])) + "   $3.00M");
+    EXPECT_EQ(m.OfferTotalsText(m.offerGive()),
+              "VALUE " + std::to_string(m.AssetValue(m.offerGive()[0])) + "   $3.00M");
     EXPECT_EQ(m.CapDeltaText({}, {}).text, "");
 
     Franchise off = World();

@@ -488,7 +488,8 @@ TEST(TradesTabsModel, ALentPlayerWhoseBorrowerIsGoneCannotBeRecalledAndOpensNoCa
     EXPECT_FALSE(m.Handle(Press(&TradesInput::y)).card.has_value());
     m.Handle(Press(&TradesInput::a));
     ASSERT_EQ(m.promptKind(), Model::kConfirm);
-    EXPECT_EQ(m.promptText(), "ARE YOU SURE YOU WANT TO RECALL THIS PLAYER FROM gonecity? THEY COME HOME TO YOUR SCRATCHES.");
+    EXPECT_EQ(m.promptText(),
+              "ARE YOU SURE YOU WANT TO RECALL THIS PLAYER FROM gonecity? THEY COME HOME TO YOUR SCRATCHES.");
     const std::string before = SaveText(f);
     m.Handle(Press(&TradesInput::a));
     EXPECT_EQ(m.promptText(), "THEY COULD NOT BE RECALLED.");
