@@ -255,6 +255,38 @@ TEST(TradesModel, ThePaneCursorRunsOverTheActionRowAndAnEmptyPaneStaysThere) {
     EXPECT_TRUE(m.offerGive().empty()) << "A on CLEAR OFFER empties both offers";
 }
 
+TEST(TradesModel, APaneScrollsToKeepTheCursorInSightAndTheActionRowShowsTheLastPage) {
+    const struct {
+        int cursor;
+        int scroll;
+        int rows;
+        int visible;
+        int first;
+    } cases[] = {
+        {0, 0, 30, 10, 0},   {9, 0, 30, 10, 0},  {10, 0, 30, 10, 1}, {15, 3, 30, 10, 6},
+        {4, 12, 30, 10, 4},  // back up to the cursor
+        {30, 0, 30, 10, 20},  // the action row: the last page, not one past it
+        {5, 0, 5, 10, 0},     // fewer rows than fit
+        {2, 7, 5, 10, 0},     // a stale scroll past the end
+        {3, 0, 30, 0, 3},     // never fewer than one row shown
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Model::KeepScroll(c.cursor, c.scroll, c.rows, c.visible), c.first)
+            << c.cursor << " " << c.scroll << " " << c.rows << " " << c.visible;
+
+    Franchise f = World();
+    for (uint64_t k = 100; k < 130; ++k) f.roster.mainSkaters.push_back(Named(k, "Depth"));
+    Archive archive;
+    Model m = Make(f, archive);
+    const int rows = static_cast<int>(m.ownPane().rows.size());
+    m.Handle(Press(&TradesInput::up));
+    m.KeepPaneScroll(true, 10);
+    EXPECT_EQ(m.ownPane().scroll, rows - 10) << "up from the first row shows the last page";
+    m.Handle(Press(&TradesInput::down));
+    m.KeepPaneScroll(true, 10);
+    EXPECT_EQ(m.ownPane().scroll, 0);
+}
+
 TEST(TradesModel, AClosedWindowIsReportedBeforeTheEmptyOffers) {
     Franchise f = World();
     Archive archive;

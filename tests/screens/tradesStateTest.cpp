@@ -285,6 +285,29 @@ TEST_F(TradesScreenTest, TheCapChangeIsWhiteAtZeroOrMoreAndRedBelow) {
     EXPECT_EQ(whitish, 0);
 }
 
+TEST_F(TradesScreenTest, AnUnknownRequestedPlayerShowsDashesUnderCpuWants) {
+    // The CPU WANTS cell of a loan request, drawn for the player the request names.
+    auto wantsCell = [&](uint64_t key, const std::string& name) {
+        franchise_ = World();
+        franchise_.roster.scratchedSkaters[0].player.name = name;  // key 5
+        franchise_.loanRequests = {IncomingLoan{"chicago", key, 10}};
+        TradesState* screen = Open();
+        screen->SwitchTab(Model::kIncoming);
+        Capture(screen);
+        const auto& columns = screen->model().incomingTable().columns;
+        const int x0 = static_cast<int>(static_cast<double>(kWidth) * static_cast<double>(columns[2].x));
+        const int x1 = static_cast<int>(static_cast<double>(kWidth) * static_cast<double>(columns[3].x));
+        const int top = screen->ContentTop() + 24 + 30;
+        std::vector<Uint32> cell;
+        for (int y = top; y < top + 26; ++y)
+            for (int x = x0; x < x1; ++x) cell.push_back(pixels_[static_cast<size_t>(y) * kWidth + x]);
+        return cell;
+    };
+    const std::vector<Uint32> unknown = wantsCell(999, "Eddy");
+    EXPECT_EQ(unknown, wantsCell(5, "--")) << "as if the player were called --";
+    EXPECT_NE(unknown, wantsCell(5, "Eddy")) << "a known player's name is drawn there";
+}
+
 TEST_F(TradesScreenTest, TheOfferIsCutInCodePointsMidLabelWithoutAnEllipsis) {
     const struct {
         const char* labels;
