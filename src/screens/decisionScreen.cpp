@@ -9,6 +9,8 @@
 #include "ui/palette.h"
 #include "ui/textDraw.h"
 
+#include <utility>
+
 DecisionScreen::DecisionScreen(const ScreenContext& context, DecisionScreenKind kind)
     : QelState(context), frame_(DecisionFrameFor(kind)), card_(frame_.loggerName) {
     SdlInputDevices::Instance();
@@ -75,4 +77,8 @@ void DecisionScreen::EndFrame() {
 
 void DecisionScreen::OpenCard(const CardFacts& facts, const Franchise* franchise) {
     card_.Open(*this, facts, franchise);
+}
+
+void DecisionScreen::OpenCard(CardSubject subject, const Franchise* franchise) {
+    card_.Open(*this, std::move(subject), franchise);
 }

@@ -59,8 +59,10 @@ protected:
     void BeginFrame();
     void EndFrame();
 
-    // The player card of a row, as the screen knows him.
+    // The player card of a row, as the screen knows him, or as the subject
+    // the screen filled itself.
     void OpenCard(const CardFacts& facts, const Franchise* franchise);
+    void OpenCard(CardSubject subject, const Franchise* franchise);
     // The confirming key: the choices written through what the pusher gave,
     // then this screen popped. Nothing of the screen may be touched after.
     template <class T>

@@ -24,10 +24,12 @@
 #include "screens/standingsState.h"
 #include "screens/rosterMoveState.h"
 #include "screens/teamPickerState.h"
+#include "screens/tradesState.h"
 #include "ui/folderInUseState.h"
 #include "ui/menuState.h"
 #include "ui/screenArgument.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <type_traits>
@@ -50,7 +52,7 @@ using Builder = BuilderOf<ScreenArgument>::type;
 constexpr const char* kKindNames[] = {"nothing",        "a save slot",     "a match configuration", "a match start",
                                       "a replay",       "a season",        "a franchise session",   "a menu row",
                                       "a club's lines", "a line slot",     "a roster source",       "a season report",
-                                      "a club's roster moves", "a free-agent market"};
+                                      "a club's roster moves", "a free-agent market", "a trade desk"};
 static_assert(std::size(kKindNames) == std::variant_size_v<ScreenArgument>);
 
 const char* KindName(size_t kind) { return kind < std::size(kKindNames) ? kKindNames[kind] : "no value"; }
@@ -212,6 +214,14 @@ constexpr Route kRoutes[] = {
              return nullptr;
          }
          return new FreeAgentsState(c, *m.read, m.backToCaller, m.change, m.affiliations);
+     }},
+    {ScreenRoute::Trades, "TRADES",
+     [](const ScreenContext& c, TradeDesk&& desk) -> norvik::GameState* {
+         if (desk.franchise == nullptr) {
+             norvik::Logger().Err("ScreenRoutes: TRADES was given no franchise");
+             return nullptr;
+         }
+         return new TradesState(c, *desk.franchise, desk.calendar, desk.day);
      }},
 };
 

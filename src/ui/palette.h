@@ -204,4 +204,14 @@ inline constexpr SDL_Color kUserClubBar{80, 160, 255, 45};  // under the user's 
 inline constexpr SDL_Color kSeasonSelector{200, 200, 255, 255};
 inline constexpr SDL_Color kIllness{100, 100, 255, 255};
 
+// The trades screen: gold is kPanelGold, text kGrey225, warnings
+// kStatusErrorColour, secondary text kSlate160, inactive text kSlate140,
+// the cursor row kCursorBar; the tags of two kinds of general manager, the
+// filter's label, the prompt's box and the line between the two panes.
+inline constexpr SDL_Color kGmDeveloping{120, 210, 140, 255};
+inline constexpr SDL_Color kGmRebuilding{100, 170, 255, 255};
+inline constexpr SDL_Color kTradeFilter{150, 200, 255, 255};
+inline constexpr SDL_Color kTradePromptBox{40, 50, 90, 255};
+inline constexpr SDL_Color kPaneDivider = kDrillTileEdge;
+
 }  // namespace ui

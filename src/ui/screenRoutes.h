@@ -16,6 +16,7 @@ struct LineEditorTarget;
 struct PlayerPick;
 struct RostersBrowse;
 struct FreeAgentMarket;
+struct TradeDesk;
 struct RosterMoveTarget;
 struct MatchStart;
 struct Season;
@@ -64,6 +65,7 @@ enum class ScreenRoute {
     Injuries,             // a franchise's injuries report, over the opener: a SeasonReport with its franchise
     RosterMove,           // scratches, or call-ups and send-downs, of a club: a RosterMoveTarget
     FreeAgents,           // the in-season free-agent market: a FreeAgentMarket
+    Trades,               // the trades screen of a franchise: a TradeDesk
 };
 
 // What every screen is built with (see QelState).
@@ -97,7 +99,7 @@ using SessionHandle = std::unique_ptr<FranchiseSession>;
 // which has the whole types.
 using ScreenArgument = std::variant<std::monostate, SaveSlot, ExhibitionConfig, MatchStart, rink::Replay, Season,
                                     SessionHandle, MenuRow, LineEditorTarget, PlayerPick, RostersBrowse,
-                                    SeasonReport, RosterMoveTarget, FreeAgentMarket>;
+                                    SeasonReport, RosterMoveTarget, FreeAgentMarket, TradeDesk>;
 
 // A new screen for the route (the caller takes ownership). nullptr, with one
 // log line, for a route the table does not hold, a context without its

@@ -3,6 +3,7 @@
 
 #include "engine/assetStore.h"
 #include "engine/paths.h"
+#include "ui/palette.h"
 #include "ui/textFormat.h"
 
 #include <cstdint>
@@ -92,6 +93,14 @@ void DrawRowHighlight(SDL_Renderer* renderer, int left, int top, int right, int 
                       SDL_Color colour) {
     if (renderer == nullptr) return;
     FillRectBlended(renderer, RowHighlightRect(left, top, right, rowHeight, refHeight), colour);
+}
+
+void DrawTableRule(SDL_Renderer* renderer, int x, int y, int right, int refHeight) {
+    if (renderer == nullptr) return;
+    const int six = ui::Scaled(6, refHeight);
+    SetDrawColour(renderer, ui::kTableRule);
+    const SDL_Rect rule{x - six, y - six, right - x - ui::Scaled(16, refHeight), 1};
+    SDL_RenderFillRect(renderer, &rule);
 }
 
 void FillRectBlended(SDL_Renderer* renderer, SDL_Rect rect, SDL_Color colour) {

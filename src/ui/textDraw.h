@@ -39,6 +39,11 @@ SDL_Rect RowHighlightRect(int left, int top, int right, int rowHeight, int refHe
 void DrawRowHighlight(SDL_Renderer* renderer, int left, int top, int right, int rowHeight, int refHeight,
                       SDL_Color colour);
 
+// The thin rule under a table's column heads: one pixel high at y - 6,
+// starting 6 left of x and as wide as x to right less 16 (design pixels
+// scaled by refHeight), in the table-rule colour; the blend mode is the caller's.
+void DrawTableRule(SDL_Renderer* renderer, int x, int y, int right, int refHeight);
+
 // Blend on, colour set, rectangle filled.
 void FillRectBlended(SDL_Renderer* renderer, SDL_Rect rect, SDL_Color colour);
 

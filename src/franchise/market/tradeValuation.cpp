@@ -124,7 +124,6 @@ int32_t PlayerValue(const Franchise& f, uint64_t key, const PositionValue& posit
 }
 
 int32_t AssetPickValue(const Franchise& f, const TradeProposal& proposal, const TradeAsset& pick) {
-    const int64_t base = pick.pickRound == 1 ? 100 : pick.pickRound == 2 ? 45 : 15;
     const Standings* table = nullptr;
     if (HoldsClub(f.season.standings, proposal.firstClub, proposal.secondClub)) {
         table = &f.season.standings;
@@ -135,6 +134,11 @@ int32_t AssetPickValue(const Franchise& f, const TradeProposal& proposal, const 
                 break;
             }
     }
+    return PickValueInTable(table, pick.pickClub, pick.pickRound);
+}
+
+int32_t PickValueInTable(const Standings* table, const std::string& club, int32_t round) {
+    const int64_t base = round == 1 ? 100 : round == 2 ? 45 : 15;
     const int64_t n = table ? static_cast<int64_t>(table->rows.size()) : 34;
     int64_t half = n / 2;
     int64_t mid = half + 1;
@@ -142,7 +146,7 @@ int32_t AssetPickValue(const Franchise& f, const TradeProposal& proposal, const 
     if (table) {
         const std::vector<StandingsRow> rows = table->Sorted();
         for (size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].club == pick.pickClub) {
+            if (rows[i].club == club) {
                 rank = static_cast<int64_t>(i) + 1;
                 break;
             }

@@ -17,6 +17,7 @@ struct Franchise;
 struct FranchiseRoster;
 struct GameResult;
 struct SeasonStatTable;
+struct Standings;
 struct TeamRatings;
 struct TradeAsset;
 struct TradeProposal;
@@ -87,6 +88,10 @@ int32_t PlayerValue(const Franchise& franchise, uint64_t playerKey, const Positi
 // A pick's worth: 100, 45 or 15 by round, moved by up to 25 by the original
 // club's place in the table of the trading clubs' league; at least 1.
 int32_t AssetPickValue(const Franchise& franchise, const TradeProposal& proposal, const TradeAsset& pick);
+// The same worth by a club's place in a table sorted best first: the lower
+// the club, the more its pick is worth. A club not in the table, or no table
+// at all, sits in the middle and gets the round's base.
+int32_t PickValueInTable(const Standings* table, const std::string& club, int32_t round);
 // -60..60: how much more (positive) the contract pays than the player is
 // worth, weighted by term and by the general manager's contract weight.
 int64_t ContractDragFor(const Franchise& franchise, uint64_t playerKey, int32_t overall, const std::string& club,
