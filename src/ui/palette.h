@@ -204,4 +204,11 @@ inline constexpr SDL_Color kUserClubBar{80, 160, 255, 45};  // under the user's 
 inline constexpr SDL_Color kSeasonSelector{200, 200, 255, 255};
 inline constexpr SDL_Color kIllness{100, 100, 255, 255};
 
+// The history tables: a move not yet archived, the mailbox's deadline line,
+// the light blue of their count lines and a graduate's exit.
+inline constexpr SDL_Color kUnarchived{255, 190, 90, 255};
+inline constexpr SDL_Color kMailHighlight{80, 200, 255, 255};
+inline constexpr SDL_Color kCountLine = kMoneyCyan;
+inline constexpr SDL_Color kGraduated = kStatusOkColour;
+
 }  // namespace ui
