@@ -147,6 +147,7 @@ void TransactionsModel::BuildRows() {
     const int32_t gameDays = entry.gameDays > 0 ? entry.gameDays : calendar_.gameDays;
     const std::vector<Transaction>& live = franchise_.transactions;
     const int32_t n = static_cast<int32_t>(live.size());
+    rows_.reserve(live.size() + cache_.size());
     for (int32_t i = 0; i < n; ++i) Offer(live[static_cast<size_t>(i)], i - n, true, entry.year, gameDays);
     for (size_t j = 0; j < cache_.size(); ++j)
         Offer(cache_[j], static_cast<int32_t>(j), false, entry.year, gameDays);
@@ -156,12 +157,22 @@ void TransactionsModel::BuildRows() {
 void TransactionsModel::SortRows() {
     const int column = sortColumn_;
     const bool ascending = sortFlag_;
-    std::stable_sort(rows_.begin(), rows_.end(), [column, ascending](const Row& a, const Row& b) {
+    // A season holds thousands of rows of ten texts each: the sort moves
+    // their indexes and the rows are moved once, into their places.
+    std::vector<uint32_t> order(rows_.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
+    std::stable_sort(order.begin(), order.end(), [this, column, ascending](uint32_t i, uint32_t j) {
+        const Row& a = rows_[i];
+        const Row& b = rows_[j];
         int d = KeyDifference(a, b, column);
         if (d == 0) d = Order(a.playerText, b.playerText);
         if (d == 0) d = -Order(a.order, b.order);
         return ascending ? d < 0 : d > 0;
     });
+    std::vector<Row> sorted;
+    sorted.reserve(rows_.size());
+    for (uint32_t i : order) sorted.push_back(std::move(rows_[i]));
+    rows_ = std::move(sorted);
     cursor_ = 0;
     scroll_ = 0;
 }
