@@ -335,6 +335,8 @@ std::vector<std::string> RecordsModel::Hints() const {
 
 std::vector<std::string> RecordsModel::SkaterCells(const Row& row, int tab) {
     using std::to_string;
+    std::string plusMinus(row.plusMinus > 0 ? "+" : "");
+    plusMinus.append(to_string(row.plusMinus));
     switch (tab) {
         case 0:
             return {to_string(row.seasons),
@@ -342,7 +344,7 @@ std::vector<std::string> RecordsModel::SkaterCells(const Row& row, int tab) {
                     to_string(row.goals),
                     to_string(row.assists),
                     to_string(row.points),
-                    (row.plusMinus > 0 ? "+" : "") + to_string(row.plusMinus),
+                    plusMinus,
                     to_string(row.penaltyMinutes)};
         case 1:
             return {to_string(row.gamesPlayed), to_string(row.goals),       to_string(row.assists),
