@@ -7,7 +7,10 @@
 #include "engine/logger.h"
 #include "rink/replay/replayBrowser.h"
 #include "rink/view/rinkState.h"
+#include "screens/alumniState.h"
 #include "screens/controlsPickerState.h"
+#include "screens/dayResultsState.h"
+#include "screens/draftHistoryState.h"
 #include "screens/createPlayerState.h"
 #include "screens/franchiseSlotState.h"
 #include "screens/freeAgentsState.h"
@@ -16,15 +19,20 @@
 #include "screens/jerseyPickerState.h"
 #include "screens/lineCombinationsState.h"
 #include "screens/leagueLeadersState.h"
+#include "screens/mailboxState.h"
 #include "screens/playEditorState.h"
 #include "screens/playerSelectState.h"
+#include "screens/playoffBracketState.h"
 #include "screens/practiceDrillPickerState.h"
+#include "screens/recordsState.h"
+#include "screens/retiredPlayersState.h"
 #include "screens/rostersBrowserState.h"
 #include "screens/seasonLeadersState.h"
 #include "screens/standingsState.h"
 #include "screens/rosterMoveState.h"
 #include "screens/teamPickerState.h"
 #include "screens/tradesState.h"
+#include "screens/transactionsState.h"
 #include "ui/folderInUseState.h"
 #include "ui/menuState.h"
 #include "ui/screenArgument.h"
@@ -52,7 +60,8 @@ using Builder = BuilderOf<ScreenArgument>::type;
 constexpr const char* kKindNames[] = {"nothing",        "a save slot",     "a match configuration", "a match start",
                                       "a replay",       "a season",        "a franchise session",   "a menu row",
                                       "a club's lines", "a line slot",     "a roster source",       "a season report",
-                                      "a club's roster moves", "a free-agent market", "a trade desk"};
+                                      "a club's roster moves", "a free-agent market", "a trade desk",
+                                      "an archive run", "a schedule day", "a mailbox", "a franchise's pages"};
 static_assert(std::size(kKindNames) == std::variant_size_v<ScreenArgument>);
 
 const char* KindName(size_t kind) { return kind < std::size(kKindNames) ? kKindNames[kind] : "no value"; }
@@ -96,6 +105,14 @@ norvik::GameState* PlayerPicker(const ScreenContext& c, PlayerPick&& pick) {
 std::string SessionLabel(const FranchiseSession& session) {
     return "slot " + std::to_string(session.slot) + " (" + session.franchise.playerTeam +
            (session.dirty ? ", unsaved)" : ")");
+}
+
+// The franchise screens list what the franchise holds; without it there is
+// nothing to show.
+const Franchise* FranchiseFor(const char* route, const Franchise* franchise) {
+    if (franchise == nullptr)
+        norvik::Logger().Err(std::string("ScreenRoutes: ") + route + " needs the franchise whose pages it shows");
+    return franchise;
 }
 
 // In ScreenRoute order.
@@ -222,6 +239,46 @@ constexpr Route kRoutes[] = {
              return nullptr;
          }
          return new TradesState(c, *desk.franchise, desk.calendar, desk.day);
+     }},
+    {ScreenRoute::Records, "RECORDS",
+     [](const ScreenContext& c, ArchiveRecords&& r) -> norvik::GameState* {
+         return new RecordsState(c, r.pushed, r.runId);
+     }},
+    {ScreenRoute::PlayoffBracket, "PLAYOFF_BRACKET",
+     [](const ScreenContext& c, Season&& season) -> norvik::GameState* {
+         return new PlayoffBracketState(c, std::move(season));
+     }},
+    {ScreenRoute::DayResults, "DAY_RESULTS",
+     [](const ScreenContext& c, ScheduleDay&& d) -> norvik::GameState* {
+         return new DayResultsState(c, std::move(d.season), d.day);
+     }},
+    {ScreenRoute::Transactions, "TRANSACTIONS",
+     [](const ScreenContext& c, SeasonReport&& report) -> norvik::GameState* {
+         const Franchise* f = FranchiseFor("TRANSACTIONS", report.franchise);
+         return f != nullptr ? new TransactionsState(c, *f, report.calendar) : nullptr;
+     }},
+    {ScreenRoute::Mailbox, "MAILBOX",
+     [](const ScreenContext& c, MailDelivery&& m) -> norvik::GameState* {
+         const Franchise* f = FranchiseFor("MAILBOX", m.franchise);
+         if (f == nullptr) return nullptr;
+         static const std::vector<MailLine> kNoLetters;
+         return new MailboxState(c, *f, m.calendar, m.lastCompletedDay, m.letters != nullptr ? *m.letters : kNoLetters,
+                                 m.unread);
+     }},
+    {ScreenRoute::DraftHistory, "DRAFT_HISTORY",
+     [](const ScreenContext& c, FranchisePages&& p) -> norvik::GameState* {
+         const Franchise* f = FranchiseFor("DRAFT_HISTORY", p.franchise);
+         return f != nullptr ? new DraftHistoryState(c, *f, p.pushed) : nullptr;
+     }},
+    {ScreenRoute::Alumni, "ALUMNI",
+     [](const ScreenContext& c, FranchisePages&& p) -> norvik::GameState* {
+         const Franchise* f = FranchiseFor("ALUMNI", p.franchise);
+         return f != nullptr ? new AlumniState(c, *f) : nullptr;
+     }},
+    {ScreenRoute::RetiredPlayers, "RETIRED_PLAYERS",
+     [](const ScreenContext& c, FranchisePages&& p) -> norvik::GameState* {
+         const Franchise* f = FranchiseFor("RETIRED_PLAYERS", p.franchise);
+         return f != nullptr ? new RetiredPlayersState(c, *f, p.pushed) : nullptr;
      }},
 };
 

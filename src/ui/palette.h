@@ -214,4 +214,11 @@ inline constexpr SDL_Color kTradeFilter{150, 200, 255, 255};
 inline constexpr SDL_Color kTradePromptBox{40, 50, 90, 255};
 inline constexpr SDL_Color kPaneDivider = kDrillTileEdge;
 
+// The history tables: a move not yet archived, the mailbox's deadline line,
+// the light blue of their count lines and a graduate's exit.
+inline constexpr SDL_Color kUnarchived{255, 190, 90, 255};
+inline constexpr SDL_Color kMailHighlight{80, 200, 255, 255};
+inline constexpr SDL_Color kCountLine = kMoneyCyan;
+inline constexpr SDL_Color kGraduated = kStatusOkColour;
+
 }  // namespace ui

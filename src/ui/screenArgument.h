@@ -9,6 +9,7 @@
 #include "rink/exhibitionConfig.h"
 #include "rink/replay/replay.h"
 #include "rink/rinkGeometry.h"
+#include "ui/historyArguments.h"
 #include "ui/marketArguments.h"
 #include "ui/rosterArguments.h"
 #include "ui/screenRoutes.h"

@@ -21,6 +21,10 @@ struct RosterMoveTarget;
 struct MatchStart;
 struct Season;
 struct SeasonReport;
+struct ArchiveRecords;
+struct ScheduleDay;
+struct MailDelivery;
+struct FranchisePages;
 namespace rink {
 struct Replay;
 }
@@ -66,6 +70,14 @@ enum class ScreenRoute {
     RosterMove,           // scratches, or call-ups and send-downs, of a club: a RosterMoveTarget
     FreeAgents,           // the in-season free-agent market: a FreeAgentMarket
     Trades,               // the trades screen of a franchise: a TradeDesk
+    Records,              // the all-time records of an archive run: an ArchiveRecords
+    PlayoffBracket,       // a season's playoff bracket, over the opener: a Season
+    DayResults,           // the games of one schedule day of a season: a ScheduleDay
+    Transactions,         // a franchise's transactions log: a SeasonReport with its franchise and calendar
+    Mailbox,              // a franchise's mailbox with the hub's letters: a MailDelivery
+    DraftHistory,         // a franchise's drafts: a FranchisePages
+    Alumni,               // the players who left a franchise's club: a FranchisePages
+    RetiredPlayers,       // a franchise's retired players: a FranchisePages
 };
 
 // What every screen is built with (see QelState).
@@ -99,7 +111,8 @@ using SessionHandle = std::unique_ptr<FranchiseSession>;
 // which has the whole types.
 using ScreenArgument = std::variant<std::monostate, SaveSlot, ExhibitionConfig, MatchStart, rink::Replay, Season,
                                     SessionHandle, MenuRow, LineEditorTarget, PlayerPick, RostersBrowse,
-                                    SeasonReport, RosterMoveTarget, FreeAgentMarket, TradeDesk>;
+                                    SeasonReport, RosterMoveTarget, FreeAgentMarket, TradeDesk, ArchiveRecords, ScheduleDay,
+                                    MailDelivery, FranchisePages>;
 
 // A new screen for the route (the caller takes ownership). nullptr, with one
 // log line, for a route the table does not hold, a context without its
