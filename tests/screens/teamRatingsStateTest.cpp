@@ -121,3 +121,39 @@ TEST_F(TeamRatingsScreenTest, WithoutItsFontItSaysSoOnceAndStillTakesKeys) {
     CloseWindow(s);
     EXPECT_FALSE(running_);
 }
+
+namespace {
+
+SDL_Color PixelAt(SDL_Renderer* renderer, int x, int y) {
+    Uint32 pixel = 0;
+    const SDL_Rect one{x, y, 1, 1};
+    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    return {static_cast<Uint8>(pixel >> 16), static_cast<Uint8>(pixel >> 8), static_cast<Uint8>(pixel), 255};
+}
+
+bool Same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+}  // namespace
+
+// The first frame lays the backdrop, veil and panel; later frames copy them
+// as one picture read back from it (at the window's size) or lay them again
+// (at another size): either way the frames look alike.
+TEST_F(TeamRatingsScreenTest, LaterFramesShowTheBackdropAndPanelAsTheFirst) {
+    for (const auto& [w, h] : {std::pair{kWidth, kHeight}, std::pair{1280, 720}}) {
+        auto* s = Show(static_cast<TeamRatingsState*>(
+            BuildScreen(ScreenRoute::TeamRatings, Context(w, h), TeamRatingsSource{})));
+        ASSERT_NE(s, nullptr);
+        s->render();
+        const ui::TeamRatingsGridLayout g = s->Grid();
+        const std::pair<int, int> points[] = {{4, h / 2}, {g.panelX + 3, g.firstRowTop + g.visibleRows * g.rowHeight + 2}};
+        SDL_Color first[2];
+        for (int i = 0; i < 2; ++i) first[i] = PixelAt(renderer_, points[i].first, points[i].second);
+        EXPECT_FALSE(Same(first[0], first[1])) << w << ": the panel is drawn";
+        for (int frame = 0; frame < 2; ++frame) {
+            s->render();
+            for (int i = 0; i < 2; ++i)
+                EXPECT_TRUE(Same(PixelAt(renderer_, points[i].first, points[i].second), first[i]))
+                    << w << " frame " << frame << " point " << i;
+        }
+    }
+}
