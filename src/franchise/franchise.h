@@ -87,6 +87,7 @@ struct Franchise : SavedFranchise {
     std::vector<InjuryEvent> injuryEvents;      // pending the archive
     std::vector<SeasonSkaterLine> departedSkaterLines;
     std::vector<SeasonGoalieLine> departedGoalieLines;
+    int32_t lastRollOfHonourYear = -1;  // the season year whose hall-of-fame roll of honour was last shown
 
     bool operator==(const Franchise& other) const { return SavedFranchise::operator==(other); }
 };

@@ -2,12 +2,25 @@
 #include "franchise/leadership.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "franchise/seasonStats.h"
 
 namespace {
 
 float Ratio(int32_t value, int32_t maximum) {
     if (maximum <= 0) return 0.0f;
     return std::clamp(static_cast<float>(value) / static_cast<float>(maximum), 0.0f, 1.0f);
+}
+
+// Whole minutes of a line's seconds on ice, truncated; a damaged time (not a
+// number, or beyond the int range) stays inside the range.
+int32_t WholeMinutes(float seconds) {
+    if (std::isnan(seconds)) return 0;
+    const float minutes = seconds / 60;
+    if (minutes >= 2147483520.0f) return INT32_MAX;
+    if (minutes <= -2147483648.0f) return INT32_MIN;
+    return static_cast<int32_t>(minutes);
 }
 
 struct Ranked {
@@ -77,4 +90,49 @@ std::vector<uint64_t> ChooseLeadership(const std::vector<LeadershipCandidate>& c
     std::vector<uint64_t> keys;
     for (size_t i = 0; i < n; ++i) keys.push_back(ranked[i].key);
     return keys;
+}
+
+std::vector<SeasonFacts> ClubSeasonFacts(const FranchiseRoster& roster, const SeasonStatTable* stats,
+                                         const std::string& club) {
+    std::vector<SeasonFacts> facts;
+    if (stats == nullptr) return facts;
+    auto add = [&](const FranchisePlayer& p) {
+        for (const SeasonSkaterLine& line : stats->skaters) {
+            if (line.club != club || line.name != p.player.name) continue;
+            const int64_t points = int64_t{line.goals} + line.assists;
+            facts.push_back({p.player.key, static_cast<int32_t>(std::clamp<int64_t>(points, 0, INT32_MAX)),
+                             WholeMinutes(line.timeOnIce)});
+            return;
+        }
+    };
+    for (const FranchisePlayer& p : roster.mainSkaters) add(p);
+    for (const FranchisePlayer& p : roster.scratchedSkaters) add(p);
+    return facts;
+}
+
+LeadershipCandidate ClubCandidate(const FranchisePlayer& p, int32_t seasonYear, const std::vector<SeasonFacts>& facts) {
+    LeadershipCandidate c;
+    c.key = p.player.key;
+    c.seasons = p.seasons > 0 ? p.seasons : p.player.experienceYears;
+    c.age = p.player.age;
+    const int32_t joined = p.contract.firstSeason;
+    if (seasonYear > 0 && joined > 0) c.tenure = static_cast<int32_t>(std::max<int64_t>(0, int64_t{seasonYear} - joined));
+    c.overall = SkaterOverallOf(p);
+    for (const SeasonFacts& f : facts) {
+        if (f.key != c.key) continue;
+        c.points = f.points;
+        c.iceMinutes = f.iceMinutes;
+        break;
+    }
+    return c;
+}
+
+std::vector<LeadershipCandidate> ClubCandidates(const FranchiseRoster& roster, const SeasonStatTable* stats,
+                                                const std::string& club, int32_t seasonYear) {
+    const std::vector<SeasonFacts> facts = ClubSeasonFacts(roster, stats, club);
+    std::vector<LeadershipCandidate> candidates;
+    candidates.reserve(roster.mainSkaters.size() + roster.scratchedSkaters.size());
+    for (const FranchisePlayer& p : roster.mainSkaters) candidates.push_back(ClubCandidate(p, seasonYear, facts));
+    for (const FranchisePlayer& p : roster.scratchedSkaters) candidates.push_back(ClubCandidate(p, seasonYear, facts));
+    return candidates;
 }

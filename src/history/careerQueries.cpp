@@ -252,20 +252,32 @@ void ApplyIdentity(std::vector<Line>& lines, const DbRows& identity) {
 
 }  // namespace
 
-CareerTable HistoryRepository::LoadCareerTable(Database& db, CareerContext context, int32_t runId) {
+CareerTable HistoryRepository::LoadCareerTotals(Database& db, CareerContext context, int32_t runId,
+                                                const std::vector<uint64_t>* keys) {
     CareerTable table;
     if (runId <= 0 || !EnsureSchema(db)) return table;
-    const std::string filter = " WHERE PlayerKey <> 0" + ContextWhere(context) + " AND RunID = ? GROUP BY PlayerKey;";
+    const std::string totals = "SELECT PlayerKey, COUNT(DISTINCT RunID || ':' || SeasonYear), COUNT(*), ";
+    for (const history::KeyClause& players : history::KeyClauses(keys)) {
+        const std::string filter =
+            " WHERE PlayerKey <> 0" + ContextWhere(context) + " AND RunID = ?" + players.sql + " GROUP BY PlayerKey;";
+        std::vector<SqlValue> values{runId};
+        values.insert(values.end(), players.values.begin(), players.values.end());
+        const std::vector<CareerSkaterLine> skaters = ReadRecords<CareerSkaterLine, SeasonSkaterLine>(
+            db.queryBound(totals + SkaterSums() + " FROM HistorySkaterLines" + filter, values), kLinePlaces,
+            SpecialTimes::Dropped);
+        table.skaters.insert(table.skaters.end(), skaters.begin(), skaters.end());
+        const std::vector<CareerGoalieLine> goalies = ReadRecords<CareerGoalieLine, SeasonGoalieLine>(
+            db.queryBound(totals + GoalieSums() + " FROM HistoryGoalieLines" + filter, values), kLinePlaces,
+            SpecialTimes::Dropped);
+        table.goalies.insert(table.goalies.end(), goalies.begin(), goalies.end());
+    }
+    return table;
+}
 
-    const std::string identity = "SELECT PlayerKey, COUNT(DISTINCT RunID || ':' || SeasonYear), COUNT(*), ";
-    table.skaters = ReadRecords<CareerSkaterLine, SeasonSkaterLine>(
-        db.queryBound(identity + SkaterSums() + " FROM HistorySkaterLines" + filter, {runId}), kLinePlaces,
-        SpecialTimes::Dropped);
+CareerTable HistoryRepository::LoadCareerTable(Database& db, CareerContext context, int32_t runId) {
+    CareerTable table = LoadCareerTotals(db, context, runId);
+    if (runId <= 0) return table;
     ApplyIdentity(table.skaters, LatestIdentity(db, "HistorySkaterLines", context, runId));
-
-    table.goalies = ReadRecords<CareerGoalieLine, SeasonGoalieLine>(
-        db.queryBound(identity + GoalieSums() + " FROM HistoryGoalieLines" + filter, {runId}), kLinePlaces,
-        SpecialTimes::Dropped);
     ApplyIdentity(table.goalies, LatestIdentity(db, "HistoryGoalieLines", context, runId));
     return table;
 }

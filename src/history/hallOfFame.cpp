@@ -161,16 +161,24 @@ std::vector<Entry> BuildHallOfFameBoard(Database& db, int32_t runId, const std::
     std::vector<Entry> board;
     if (runId <= 0 || candidates.empty()) return board;
 
-    const CareerTable regularTable = HistoryRepository::LoadCareerTable(db, CareerContext::Regular, runId);
-    const CareerTable playoffTable = HistoryRepository::LoadCareerTable(db, CareerContext::Playoff, runId);
-    const CareerTable cupTable = HistoryRepository::LoadCareerTable(db, CareerContext::Cup, runId);
+    // Only the candidates' rows are read: a run of many seasons holds far
+    // more players than retire from it.
+    std::vector<uint64_t> keys;
+    keys.reserve(candidates.size());
+    for (const Candidate& c : candidates) keys.push_back(c.key);
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+
+    const CareerTable regularTable = HistoryRepository::LoadCareerTotals(db, CareerContext::Regular, runId, &keys);
+    const CareerTable playoffTable = HistoryRepository::LoadCareerTotals(db, CareerContext::Playoff, runId, &keys);
+    const CareerTable cupTable = HistoryRepository::LoadCareerTotals(db, CareerContext::Cup, runId, &keys);
     const std::vector<StoredAward> runAwards = AwardsRepository::LoadRunAwards(db, runId);
-    const auto seasonClubs = HistoryRepository::LoadRunSeasonClubs(db, runId);
-    const auto feeder = HistoryRepository::LoadRunFeederTotals(db, runId);
+    const auto seasonClubs = HistoryRepository::LoadRunSeasonClubs(db, runId, &keys);
+    const auto feeder = HistoryRepository::LoadRunFeederTotals(db, runId, &keys);
 
     AwardPass pass;
     for (const StoredAward& a : runAwards) pass.Take(a);
-    const auto appearances = HistoryRepository::LoadRunCupAppearances(db, runId);
+    const auto appearances = HistoryRepository::LoadRunCupAppearances(db, runId, &keys);
 
     const TableIndex regular(regularTable), playoff(playoffTable), cup(cupTable);
     board.reserve(candidates.size());

@@ -2,6 +2,7 @@
 // repositories share.
 #include "history/historyArchive.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -117,6 +118,23 @@ double SixDecimals(double value) {
 }
 
 std::string SignedKeyText(uint64_t key) { return std::to_string(static_cast<int64_t>(key)); }
+
+std::vector<KeyClause> KeyClauses(const std::vector<uint64_t>* keys) {
+    if (keys == nullptr) return {KeyClause{}};
+    std::vector<KeyClause> clauses;
+    for (size_t at = 0; at < keys->size(); at += kKeysPerClause) {
+        KeyClause clause;
+        clause.sql = " AND PlayerKey IN (";
+        const size_t end = std::min(keys->size(), at + kKeysPerClause);
+        for (size_t i = at; i < end; ++i) {
+            clause.sql += i == at ? "?" : ", ?";
+            clause.values.emplace_back((*keys)[i]);
+        }
+        clause.sql += ")";
+        clauses.push_back(std::move(clause));
+    }
+    return clauses;
+}
 
 bool TableExists(Database& db, const std::string& table) {
     return !db.query("PRAGMA table_info(" + table + ");").empty();

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "league/database.h"
 #include "league/rosterSchema.h"
@@ -72,5 +73,18 @@ std::string SignedKeyText(uint64_t key);
 
 // True when the open database has a table of that name.
 bool TableExists(Database& db, const std::string& table);
+
+// A statement's " AND PlayerKey IN (?, ...)" over some players, with the
+// keys to bind after the statement's own values.
+struct KeyClause {
+    std::string sql;  // empty: every player
+    std::vector<SqlValue> values;
+};
+// Null keys give one clause for every player; otherwise one clause per group
+// of at most kKeysPerClause keys (none for an empty list), so that no
+// statement outgrows SQLite's limit on bound values. A key falls in one
+// group only, so rows grouped by key never straddle two statements.
+inline constexpr size_t kKeysPerClause = 500;
+std::vector<KeyClause> KeyClauses(const std::vector<uint64_t>* keys);
 
 }  // namespace history

@@ -87,6 +87,10 @@ public:
                                                                    const std::string& name);
     // All-time totals of every keyed player of the run, in database order.
     static CareerTable LoadCareerTable(Database& db, CareerContext context, int32_t runId);
+    // The same totals without the name and club each player last played
+    // under, of every keyed player or of the given keys only.
+    static CareerTable LoadCareerTotals(Database& db, CareerContext context, int32_t runId,
+                                        const std::vector<uint64_t>* keys = nullptr);
     // Regular-season skater games before the season: the user's game lines
     // when `league` is the user's league, plus that league's player seasons.
     static GamesBeforeMap CareerGamesBefore(Database& db, int32_t runId, int32_t seasonYear,
@@ -102,15 +106,18 @@ public:
     static LastMeeting LoadLastMeeting(Database& db, int32_t runId, int32_t seasonYear, const std::string& clubA,
                                        const std::string& clubB);
 
-    // Summaries of a whole run, for the hall-of-fame board; empty for run ids
-    // of 0 or less. Feeder totals skip college and junior leagues.
-    static std::map<uint64_t, FeederTotals> LoadRunFeederTotals(Database& db, int32_t runId);
+    // Summaries of a whole run, for the hall-of-fame board, of every player
+    // or of the given keys only; empty for run ids of 0 or less. Feeder
+    // totals skip college and junior leagues.
+    static std::map<uint64_t, FeederTotals> LoadRunFeederTotals(Database& db, int32_t runId,
+                                                                const std::vector<uint64_t>* keys = nullptr);
     // Skater-line seasons first, then goalie lines, then player seasons; not
     // de-duplicated, cup seasons included.
-    static std::map<uint64_t, std::vector<honours::SeasonClub>> LoadRunSeasonClubs(Database& db, int32_t runId);
+    static std::map<uint64_t, std::vector<honours::SeasonClub>> LoadRunSeasonClubs(
+        Database& db, int32_t runId, const std::vector<uint64_t>* keys = nullptr);
     // By identity text (honours::IdentityText of the line's key and name).
-    static std::map<std::string, std::vector<honours::CupAppearance>> LoadRunCupAppearances(Database& db,
-                                                                                           int32_t runId);
+    static std::map<std::string, std::vector<honours::CupAppearance>> LoadRunCupAppearances(
+        Database& db, int32_t runId, const std::vector<uint64_t>* keys = nullptr);
 };
 
 // The writer behind RecordGame and RecordCupGame; refuses run ids of 0 or

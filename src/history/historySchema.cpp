@@ -68,6 +68,10 @@ constexpr const char* kCreateIndexes[] = {
     "CREATE INDEX IF NOT EXISTS IdxHistoryGamesRun ON HistoryGames (RunID, SeasonYear, Playoff, GameIndex);",
     "CREATE INDEX IF NOT EXISTS IdxHistorySkatersRun ON HistorySkaterLines (RunID, SeasonYear, Playoff);",
     "CREATE INDEX IF NOT EXISTS IdxHistoryGoaliesRun ON HistoryGoalieLines (RunID, SeasonYear, Playoff);",
+    // One player's career of a run (the player card) without a walk of the run's lines.
+    "CREATE INDEX IF NOT EXISTS IdxHistorySkatersPlayer ON HistorySkaterLines (RunID, PlayerKey, SeasonYear, TeamID);",
+    "CREATE INDEX IF NOT EXISTS IdxHistoryGoaliesPlayer ON HistoryGoalieLines (RunID, PlayerKey, SeasonYear, TeamID);",
+    "CREATE INDEX IF NOT EXISTS IdxHistoryPlayerSeasonsPlayer ON HistoryPlayerSeasons (RunID, PlayerKey, SeasonYear);",
 };
 
 struct TeamIdColumn {

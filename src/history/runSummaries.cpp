@@ -16,13 +16,29 @@ std::string IdentityText(uint64_t key, const std::string& name) {
 
 }  // namespace honours
 
-std::map<uint64_t, FeederTotals> HistoryRepository::LoadRunFeederTotals(Database& db, int32_t runId) {
+namespace {
+
+// The run id, then the clause's keys.
+std::vector<SqlValue> RunAnd(int32_t runId, const history::KeyClause& players) {
+    std::vector<SqlValue> values{runId};
+    values.insert(values.end(), players.values.begin(), players.values.end());
+    return values;
+}
+
+}  // namespace
+
+std::map<uint64_t, FeederTotals> HistoryRepository::LoadRunFeederTotals(Database& db, int32_t runId,
+                                                                        const std::vector<uint64_t>* keys) {
     std::map<uint64_t, FeederTotals> totals;
     if (runId <= 0 || !EnsureSchema(db)) return totals;
-    const DbRows rows = db.queryBound(
-        "SELECT PlayerKey, Position, LeagueID, SUM(GP), SUM(Goals + Assists), SUM(Wins) FROM HistoryPlayerSeasons "
-        "WHERE RunID = ? GROUP BY PlayerKey, Position, LeagueID;",
-        {runId});
+    DbRows rows;
+    for (const history::KeyClause& players : history::KeyClauses(keys)) {
+        DbRows some = db.queryBound(
+            "SELECT PlayerKey, Position, LeagueID, SUM(GP), SUM(Goals + Assists), SUM(Wins) FROM HistoryPlayerSeasons "
+            "WHERE RunID = ?" + players.sql + " GROUP BY PlayerKey, Position, LeagueID;",
+            RunAnd(runId, players));
+        rows.insert(rows.end(), some.begin(), some.end());
+    }
     for (const DbRow& row : rows) {
         if (row.size() < 6) continue;
         const uint64_t key = history::LeadingKey(row[0]);
@@ -39,14 +55,19 @@ std::map<uint64_t, FeederTotals> HistoryRepository::LoadRunFeederTotals(Database
     return totals;
 }
 
-std::map<uint64_t, std::vector<honours::SeasonClub>> HistoryRepository::LoadRunSeasonClubs(Database& db,
-                                                                                          int32_t runId) {
+std::map<uint64_t, std::vector<honours::SeasonClub>> HistoryRepository::LoadRunSeasonClubs(
+    Database& db, int32_t runId, const std::vector<uint64_t>* keys) {
     std::map<uint64_t, std::vector<honours::SeasonClub>> clubs;
     if (runId <= 0 || !EnsureSchema(db)) return clubs;
+    const std::vector<history::KeyClause> groups = history::KeyClauses(keys);
     for (const char* table : {"HistorySkaterLines", "HistoryGoalieLines", "HistoryPlayerSeasons"}) {
-        const DbRows rows = db.queryBound(std::string("SELECT PlayerKey, SeasonYear, TeamID FROM ") + table +
-                                              " WHERE RunID = ? GROUP BY PlayerKey, SeasonYear, TeamID;",
-                                          {runId});
+        DbRows rows;
+        for (const history::KeyClause& players : groups) {
+            DbRows some = db.queryBound(std::string("SELECT PlayerKey, SeasonYear, TeamID FROM ") + table +
+                                            " WHERE RunID = ?" + players.sql + " GROUP BY PlayerKey, SeasonYear, TeamID;",
+                                        RunAnd(runId, players));
+            rows.insert(rows.end(), some.begin(), some.end());
+        }
         for (const DbRow& row : rows) {
             if (row.size() < 3) continue;
             const uint64_t key = history::LeadingKey(row[0]);
@@ -57,15 +78,20 @@ std::map<uint64_t, std::vector<honours::SeasonClub>> HistoryRepository::LoadRunS
     return clubs;
 }
 
-std::map<std::string, std::vector<honours::CupAppearance>> HistoryRepository::LoadRunCupAppearances(Database& db,
-                                                                                                   int32_t runId) {
+std::map<std::string, std::vector<honours::CupAppearance>> HistoryRepository::LoadRunCupAppearances(
+    Database& db, int32_t runId, const std::vector<uint64_t>* keys) {
     std::map<std::string, std::vector<honours::CupAppearance>> appearances;
     if (runId <= 0 || !EnsureSchema(db)) return appearances;
+    const std::vector<history::KeyClause> groups = history::KeyClauses(keys);
     for (const char* table : {"HistorySkaterLines", "HistoryGoalieLines"}) {
-        const DbRows rows = db.queryBound(std::string("SELECT Name, SeasonYear, TeamID, PlayerKey FROM ") + table +
-                                              " WHERE RunID = ? AND Playoff = 2 GROUP BY PlayerKey, Name, "
-                                              "SeasonYear, TeamID;",
-                                          {runId});
+        DbRows rows;
+        for (const history::KeyClause& players : groups) {
+            DbRows some = db.queryBound(std::string("SELECT Name, SeasonYear, TeamID, PlayerKey FROM ") + table +
+                                            " WHERE RunID = ? AND Playoff = 2" + players.sql +
+                                            " GROUP BY PlayerKey, Name, SeasonYear, TeamID;",
+                                        RunAnd(runId, players));
+            rows.insert(rows.end(), some.begin(), some.end());
+        }
         for (const DbRow& row : rows) {
             if (row.size() < 4 || row[0].empty()) continue;
             appearances[honours::IdentityText(history::LeadingKey(row[3]), row[0])].push_back(

@@ -8,6 +8,8 @@
 #include "rink/replay/replayBrowser.h"
 #include "rink/view/rinkState.h"
 #include "screens/alumniState.h"
+#include "screens/awardsState.h"
+#include "screens/ceremonyState.h"
 #include "screens/controlsPickerState.h"
 #include "screens/dayResultsState.h"
 #include "screens/draftHistoryState.h"
@@ -17,6 +19,7 @@
 #include "screens/gameSetupState.h"
 #include "screens/injuriesState.h"
 #include "screens/jerseyPickerState.h"
+#include "screens/leadershipState.h"
 #include "screens/lineCombinationsState.h"
 #include "screens/leagueLeadersState.h"
 #include "screens/mailboxState.h"
@@ -31,6 +34,7 @@
 #include "screens/standingsState.h"
 #include "screens/rosterMoveState.h"
 #include "screens/teamPickerState.h"
+#include "screens/teamRatingsState.h"
 #include "screens/tradesState.h"
 #include "screens/transactionsState.h"
 #include "ui/folderInUseState.h"
@@ -61,7 +65,8 @@ constexpr const char* kKindNames[] = {"nothing",        "a save slot",     "a ma
                                       "a replay",       "a season",        "a franchise session",   "a menu row",
                                       "a club's lines", "a line slot",     "a roster source",       "a season report",
                                       "a club's roster moves", "a free-agent market", "a trade desk",
-                                      "an archive run", "a schedule day", "a mailbox", "a franchise's pages"};
+                                      "an archive run", "a schedule day", "a mailbox", "a franchise's pages",
+                                      "a club's letters", "a ratings board's source", "an awards view", "a ceremony"};
 static_assert(std::size(kKindNames) == std::variant_size_v<ScreenArgument>);
 
 const char* KindName(size_t kind) { return kind < std::size(kKindNames) ? kKindNames[kind] : "no value"; }
@@ -279,6 +284,29 @@ constexpr Route kRoutes[] = {
      [](const ScreenContext& c, FranchisePages&& p) -> norvik::GameState* {
          const Franchise* f = FranchiseFor("RETIRED_PLAYERS", p.franchise);
          return f != nullptr ? new RetiredPlayersState(c, *f, p.pushed) : nullptr;
+     }},
+    {ScreenRoute::TeamLeadership, "TEAM_LEADERSHIP",
+     [](const ScreenContext& c, LeadershipTarget&& t) -> norvik::GameState* {
+         if (t.roster == nullptr) {
+             norvik::Logger().Err("ScreenRoutes: TEAM_LEADERSHIP needs the club's roster");
+             return nullptr;
+         }
+         return new LeadershipState(c, *t.roster, std::move(t.clubName), std::move(t.clubId), t.seasonYear,
+                                    std::move(t.seasonStats));
+     }},
+    {ScreenRoute::TeamRatings, "TEAM_RATINGS",
+     [](const ScreenContext& c, TeamRatingsSource&& from) -> norvik::GameState* {
+         return new TeamRatingsState(c, from.pushed, from.franchise);
+     }},
+    {ScreenRoute::Awards, "AWARDS",
+     [](const ScreenContext& c, AwardsView&& v) -> norvik::GameState* {
+         return new AwardsState(c, std::move(v.season), std::move(v.regularStats), std::move(v.playoffStats),
+                                v.pushed, std::move(v.ownLeague), v.franchise);
+     }},
+    {ScreenRoute::Ceremony, "CEREMONY",
+     [](const ScreenContext& c, ui::CeremonyScript&& script) -> norvik::GameState* {
+         LoadCeremonyImages(c.store, c.renderer);
+         return new CeremonyState(c, std::move(script));
      }},
 };
 

@@ -273,8 +273,10 @@ void MenuState::Activate() {
         case ui::MenuAction::BestOfSeven:
         case ui::MenuAction::CupMen:
         case ui::MenuAction::CupWomen:
-        case ui::MenuAction::TeamRatings:
             OpenNotYetAvailable(item);
+            return;
+        case ui::MenuAction::TeamRatings:
+            ChangeTo(ScreenRoute::TeamRatings, TeamRatingsSource{});
             return;
         case ui::MenuAction::LeagueLeaders:
             ChangeTo(ScreenRoute::LeagueLeaders);

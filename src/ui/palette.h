@@ -110,6 +110,10 @@ inline constexpr SDL_Color kBoardMenChip{143, 184, 255, 255};
 inline constexpr SDL_Color kBoardFooterFill{7, 21, 48, 245};
 inline constexpr SDL_Color kBoardColumnRule{29, 78, 168, 255};
 inline constexpr SDL_Color kBoardRowRule{70, 120, 210, 70};
+// The team ratings table on the board.
+inline constexpr SDL_Color kBoardHeaderBand = WithAlpha(kBoardChipFill, 255);
+inline constexpr SDL_Color kBoardStrong{120, 220, 120, 255};  // a rating of 82 or more
+inline constexpr SDL_Color kBoardTrack = WithAlpha(kGold, 90);
 
 // The star, flame and snowflake badges beside a player (slot badges), and the
 // smaller marks of the match rosters.

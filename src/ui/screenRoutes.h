@@ -25,8 +25,14 @@ struct ArchiveRecords;
 struct ScheduleDay;
 struct MailDelivery;
 struct FranchisePages;
+struct LeadershipTarget;
+struct TeamRatingsSource;
+struct AwardsView;
 namespace rink {
 struct Replay;
+}
+namespace ui {
+struct CeremonyScript;
 }
 
 namespace norvik {
@@ -78,6 +84,10 @@ enum class ScreenRoute {
     DraftHistory,         // a franchise's drafts: a FranchisePages
     Alumni,               // the players who left a franchise's club: a FranchisePages
     RetiredPlayers,       // a franchise's retired players: a FranchisePages
+    TeamLeadership,       // the captaincy screen of the user's club, over the opener: a LeadershipTarget
+    TeamRatings,          // the team ratings board: a TeamRatingsSource (the main menu's: not pushed, no franchise)
+    Awards,               // a run's awards and hall of fame, over the opener: an AwardsView
+    Ceremony,             // a ceremony played over the screen that opens it: a ui::CeremonyScript
 };
 
 // What every screen is built with (see QelState).
@@ -112,7 +122,8 @@ using SessionHandle = std::unique_ptr<FranchiseSession>;
 using ScreenArgument = std::variant<std::monostate, SaveSlot, ExhibitionConfig, MatchStart, rink::Replay, Season,
                                     SessionHandle, MenuRow, LineEditorTarget, PlayerPick, RostersBrowse,
                                     SeasonReport, RosterMoveTarget, FreeAgentMarket, TradeDesk, ArchiveRecords, ScheduleDay,
-                                    MailDelivery, FranchisePages>;
+                                    MailDelivery, FranchisePages, LeadershipTarget, TeamRatingsSource, AwardsView,
+                                    ui::CeremonyScript>;
 
 // A new screen for the route (the caller takes ownership). nullptr, with one
 // log line, for a route the table does not hold, a context without its

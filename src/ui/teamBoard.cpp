@@ -138,9 +138,13 @@ void DrawTeamBoardHeader(const TeamBoardEnv& env, const TeamBoardLayout& l, cons
         }
     }
 
+    if (!v.panelLaid) DrawTeamBoardPanel(r, l);
+}
+
+void DrawTeamBoardPanel(SDL_Renderer* renderer, const TeamBoardLayout& l) {
     const SDL_Rect panel{l.panelX, l.panelY, l.panelW, l.panelH};
-    FillRectBlended(r, panel, kBoardFill);
-    Outline(r, panel, kBoardLine);
+    FillRectBlended(renderer, panel, kBoardFill);
+    Outline(renderer, panel, kBoardLine);
 }
 
 void DrawTeamBoardFooter(const TeamBoardEnv& env, const TeamBoardLayout& l, const TeamBoardView& v) {

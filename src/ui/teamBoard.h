@@ -26,6 +26,9 @@ struct TeamBoardEnv {
 };
 
 void DrawTeamBoardHeader(const TeamBoardEnv& env, const TeamBoardLayout& layout, const TeamBoardView& view);
+// The card panel's fill and outline: the header's last step, unless the view
+// says the screen has laid the panel already (under everything else).
+void DrawTeamBoardPanel(SDL_Renderer* renderer, const TeamBoardLayout& layout);
 void DrawTeamBoardFooter(const TeamBoardEnv& env, const TeamBoardLayout& layout, const TeamBoardView& view);
 // Header, column dividers, cards, footer.
 void DrawTeamBoard(const TeamBoardEnv& env, const TeamBoardLayout& layout, const TeamBoardView& view);

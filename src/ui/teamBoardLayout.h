@@ -45,6 +45,7 @@ struct TeamBoardView {
     std::string selectedName;
     std::string selectedAbbrev;
     int selectedColor = -1;
+    bool panelLaid = false;  // the screen drew the card panel's frame itself (DrawTeamBoardPanel)
 };
 
 // The board's geometry. The frame fills what TeamBoardFrameFor names; the

@@ -226,6 +226,37 @@ TEST_F(CareerQueries, CareerTableShowsTheLatestNameAndClubAndSkipsUnkeyedLines) 
     EXPECT_TRUE(none.goalies.empty());
 }
 
+TEST_F(CareerQueries, TotalsOfSomePlayersAreTheirCareerTableLinesWithoutTheIdentity) {
+    const int32_t run = Run("TOP_LEAGUE");
+    Games(run, 2030, kGameKindRegular, 2, Ann("boston"));
+    Games(run, 2031, kGameKindRegular, 3, Skater("toronto", 19, "Ann Lee-Smith", kAnn));
+    Games(run, 2031, kGameKindRegular, 4, Skater("toronto", 7, "Bo", 502));
+    SeasonGoalieLine g = Goalie("boston", 30, "Kim", 700);
+    g.minutesPlayed = 60.0f;
+    Game(run, 2030, kGameKindRegular, GameLines({}, {g}));
+    const CareerTable whole = HistoryRepository::LoadCareerTable(db, CareerContext::Regular, run);
+    ASSERT_EQ(whole.skaters.size(), 2u);
+
+    std::vector<uint64_t> many;
+    for (uint64_t k = 10000; many.size() < history::kKeysPerClause + 3; ++k) many.push_back(k);
+    many.push_back(700);
+    many.push_back(kAnn);
+    for (const std::vector<uint64_t>& keys : {std::vector<uint64_t>{kAnn, 700}, many}) {
+        const CareerTable some = HistoryRepository::LoadCareerTotals(db, CareerContext::Regular, run, &keys);
+        ASSERT_EQ(some.skaters.size(), 1u) << keys.size();
+        const CareerSkaterLine& ann = some.skaters[0];
+        EXPECT_EQ(ann.key, kAnn);
+        EXPECT_EQ(ann.seasons, 2);
+        EXPECT_EQ(ann.gamesPlayed, 5);
+        EXPECT_EQ(ann.name, "") << "no identity is read";
+        ASSERT_EQ(some.goalies.size(), 1u) << keys.size();
+        EXPECT_EQ(some.goalies[0].secondsPlayed, 3600);
+    }
+    const std::vector<uint64_t> none;
+    EXPECT_TRUE(HistoryRepository::LoadCareerTotals(db, CareerContext::Regular, run, &none).skaters.empty());
+    EXPECT_EQ(HistoryRepository::LoadCareerTotals(db, CareerContext::Regular, run).skaters.size(), 2u);
+}
+
 TEST_F(CareerQueries, GamesBeforeCountEarlierRegularSkaterGamesOfTheLeague) {
     const int32_t run = Run("TOP_LEAGUE");
     Games(run, 2029, kGameKindRegular, 2, Ann());

@@ -101,8 +101,11 @@ TEST_F(HistorySchema, FreshFileHoldsExactlyTheCoreTablesIndexesAndMetaRow) {
     EXPECT_EQ(Columns("HistoryPlayerSeasons"), PlayerSeasonColumns());
     EXPECT_EQ(Indexes(), (Strings{
                              "IdxHistoryGamesRun on HistoryGames(RunID, SeasonYear, Playoff, GameIndex)",
+                             "IdxHistoryGoaliesPlayer on HistoryGoalieLines(RunID, PlayerKey, SeasonYear, TeamID)",
                              "IdxHistoryGoaliesRun on HistoryGoalieLines(RunID, SeasonYear, Playoff)",
+                             "IdxHistoryPlayerSeasonsPlayer on HistoryPlayerSeasons(RunID, PlayerKey, SeasonYear)",
                              "IdxHistoryPlayerSeasonsRun on HistoryPlayerSeasons(RunID, SeasonYear, LeagueID)",
+                             "IdxHistorySkatersPlayer on HistorySkaterLines(RunID, PlayerKey, SeasonYear, TeamID)",
                              "IdxHistorySkatersRun on HistorySkaterLines(RunID, SeasonYear, Playoff)",
                          }));
     EXPECT_EQ(db.query("SELECT SchemaVersion FROM HistoryMeta;"), (DbRows{{"12"}}));

@@ -139,3 +139,40 @@ TEST_F(RunSummaries, RunZeroAndAClosedArchiveGiveEmptyMaps) {
     EXPECT_TRUE(HistoryRepository::LoadRunSeasonClubs(closed, run).empty());
     EXPECT_TRUE(HistoryRepository::LoadRunCupAppearances(closed, run).empty());
 }
+
+// The hall-of-fame board asks only for its candidates: the same summaries as
+// the whole run's for those keys, nothing for the others, also when the keys
+// take several statements (the wanted key last, past the first groups).
+TEST_F(RunSummaries, SummariesOfSomePlayersOnlyMatchTheWholeRunsForThem) {
+    SeasonStatTable farm;
+    farm.skaters = {Feeder("hershey", 77, 50, 25, 15), Feeder("hershey", 88, 40, 5, 5)};
+    farm.goalies = {FeederGoalie("hershey", 99, 40, 22)};
+    Seasons(2030, {{"FARM_LEAGUE_TIER_1", farm}});
+    ASSERT_TRUE(HistoryRepository::RecordCupGame(
+        db, run, 2030, 0, "intl_can", "intl_swe", 2, 1, false,
+        historytest::GameLines({historytest::Skater("intl_can", 9, "Kane", 77),
+                                historytest::Skater("intl_can", 10, "Lind", 88)})));
+
+    const auto allTotals = HistoryRepository::LoadRunFeederTotals(db, run);
+    const auto allClubs = HistoryRepository::LoadRunSeasonClubs(db, run);
+    const auto allCup = HistoryRepository::LoadRunCupAppearances(db, run);
+    std::vector<uint64_t> many;
+    for (uint64_t k = 1000; many.size() < 2 * history::kKeysPerClause + 5; ++k) many.push_back(k);
+    many.push_back(77);
+    many.push_back(99);
+    for (const std::vector<uint64_t>& keys : {std::vector<uint64_t>{77, 99}, many}) {
+        const auto totals = HistoryRepository::LoadRunFeederTotals(db, run, &keys);
+        EXPECT_EQ(totals, (std::map<uint64_t, FeederTotals>{{77, allTotals.at(77)}, {99, allTotals.at(99)}}))
+            << keys.size();
+        const auto clubs = HistoryRepository::LoadRunSeasonClubs(db, run, &keys);
+        EXPECT_EQ(clubs.size(), 2u) << keys.size();
+        EXPECT_EQ(clubs.at(77), allClubs.at(77)) << keys.size();
+        const auto cup = HistoryRepository::LoadRunCupAppearances(db, run, &keys);
+        EXPECT_EQ(cup, (std::map<std::string, std::vector<honours::CupAppearance>>{{"77|Kane", allCup.at("77|Kane")}}))
+            << keys.size();
+    }
+    const std::vector<uint64_t> none;
+    EXPECT_TRUE(HistoryRepository::LoadRunFeederTotals(db, run, &none).empty());
+    EXPECT_TRUE(HistoryRepository::LoadRunSeasonClubs(db, run, &none).empty());
+    EXPECT_TRUE(HistoryRepository::LoadRunCupAppearances(db, run, &none).empty());
+}

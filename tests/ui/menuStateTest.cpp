@@ -49,12 +49,10 @@ TEST_F(MenuFixture, WalksRowsAndSubmenusWithWrapAndBack) {
 
 TEST_F(MenuFixture, RowsWhoseScreensAreNotInTheGameYetStayAndDoNothing) {
     MenuState* menu = Open();
-    for (const char* label : {"REPLAYS", "Team Ratings"}) {
-        SelectRow(menu, label);
-        Press(menu, SDLK_RETURN);
-        EXPECT_EQ(machine_.top(), menu) << label;
-        EXPECT_EQ(menu->subMenuDepth(), 0u) << label;
-    }
+    SelectRow(menu, "REPLAYS");
+    Press(menu, SDLK_RETURN);
+    EXPECT_EQ(machine_.top(), menu);
+    EXPECT_EQ(menu->subMenuDepth(), 0u);
     SelectRow(menu, "PLAY");
     Press(menu, SDLK_RETURN);
     for (const char* label : {"Network Play", "Playoffs"}) {
@@ -72,6 +70,15 @@ TEST_F(MenuFixture, CreateAPlayerOpensTheCreateAPlayerScreen) {
     machine_.sweepDefunct();
     ASSERT_NE(machine_.top(), nullptr);
     EXPECT_EQ(machine_.top()->getStateID(), "CREATE_PLAYER");
+}
+
+TEST_F(MenuFixture, TeamRatingsOpensTheBoardInPlaceOfTheMenu) {
+    MenuState* menu = Open();
+    SelectRow(menu, "Team Ratings");
+    Press(menu, SDLK_RETURN);
+    machine_.sweepDefunct();
+    ASSERT_NE(machine_.top(), nullptr);
+    EXPECT_EQ(machine_.top()->getStateID(), "TEAM_RATINGS");
 }
 
 TEST_F(MenuFixture, ExhibitionOpensTheTeamPicker) {

@@ -102,25 +102,6 @@ int FilledAlternates(const TeamLeadership& letters) {
                                           [](uint64_t k) { return k != 0; }));
 }
 
-LeadershipCandidate CandidateFor(const FranchisePlayer& p, const SeasonStatTable* stats, const std::string& club,
-                                 int32_t seasonYear) {
-    LeadershipCandidate c;
-    c.key = p.player.key;
-    c.seasons = p.seasons > 0 ? p.seasons : p.player.experienceYears;
-    c.age = p.player.age;
-    if (seasonYear > 0 && p.contract.firstSeason > 0) c.tenure = std::max(0, seasonYear - p.contract.firstSeason);
-    c.overall = SkaterOverallOf(p);
-    if (stats != nullptr) {
-        for (const SeasonSkaterLine& line : stats->skaters) {
-            if (line.club != club || line.name != p.player.name) continue;
-            c.points = static_cast<int32_t>(std::clamp<int64_t>(int64_t{line.goals} + line.assists, 0, INT32_MAX));
-            c.iceMinutes = static_cast<int32_t>(line.timeOnIce / 60);
-            break;
-        }
-    }
-    return c;
-}
-
 }  // namespace
 
 int FillWorldVacancies(Franchise& franchise) {
@@ -133,10 +114,7 @@ int FillWorldVacancies(Franchise& franchise) {
             if (filled >= (letters.format == 1 ? 4 : 2)) return;
         }
         const SeasonStatTable* stats = SeasonStatsForLeague(franchise, LeagueForTeam(club));
-        std::vector<LeadershipCandidate> candidates;
-        for (const FranchisePlayer& p : roster.mainSkaters) candidates.push_back(CandidateFor(p, stats, club, seasonYear));
-        for (const FranchisePlayer& p : roster.scratchedSkaters)
-            candidates.push_back(CandidateFor(p, stats, club, seasonYear));
+        const std::vector<LeadershipCandidate> candidates = ClubCandidates(roster, stats, club, seasonYear);
         const std::vector<uint64_t> ids = ChooseLeadership(candidates, letters.format, letters, kIncumbencyMargin);
         TeamLeadership next = letters;
         next.captain = 0;
