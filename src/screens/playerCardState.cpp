@@ -117,6 +117,8 @@ void PlayerCardState::render() {
             case CardTab::Attributes: RenderAttributes(); break;
             default: RenderHonours(); break;
         }
+        // After the tab, which has just published how many lines it holds.
+        RenderFooter();
     }
     SDL_RenderPresent(renderer_);
 }
@@ -138,6 +140,9 @@ void PlayerCardState::RenderTabs() {
         Text(smallFont_, kCardTabLabels[i], x, y, active ? ui::kGold : ui::kCardTabIdle);
         x += Width(smallFont_, kCardTabLabels[i]) + gap;
     }
+}
+
+void PlayerCardState::RenderFooter() {
     const bool split = model_.tab() == CardTab::History && !model_.goalieCard();
     footerHints_ = {ui::kHintTabs, split ? ui::HintFor("Y", "SPLIT") : std::string(),
                     model_.MoreThanFits(model_.tab(), height_) ? std::string(ui::kHintScroll) : std::string(),

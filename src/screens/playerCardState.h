@@ -64,6 +64,7 @@ private:
     void DestroyTextures();
 
     void RenderTabs();
+    void RenderFooter();
     void RenderWatermark();
     void RenderIdentity();
     void RenderCareer();

@@ -2,6 +2,8 @@
 // opens, and each frame the name, the identity lines, the contract and value
 // block and the scrolling biography.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/assetLoaders.h"
 #include "league/nationality.h"
@@ -29,6 +31,15 @@ SDL_Color DragColour(int32_t drag) {
     if (drag > 0) return ui::kInjuryRed;
     if (drag < 0) return ui::kCardContract;
     return ui::kCardLabel;
+}
+
+// A line that fits its column is drawn as it is, so the blanks that space its
+// fields stay; a longer one is broken where its words allow.
+template <typename Measure>
+std::vector<std::string> ToColumn(const std::string& text, int width, Measure&& measure) {
+    if (text.empty()) return {};
+    if (measure(text) <= width) return {text};
+    return ui::WrapWords(text, width, measure);
 }
 
 bool SizeOf(SDL_Texture* texture, int& w, int& h) {
@@ -108,7 +119,7 @@ void PlayerCardState::RenderIdentity() {
     const int usable = w - x - S(32);
     auto measureSmall = [this](const std::string& text) { return TextWidth(smallFont_, text); };
     auto measureTitle = [this](const std::string& text) { return TextWidth(titleFont_, text); };
-    const std::vector<std::string> nameLines = ui::WrapWords(IdentityNameText(s), usable, measureTitle);
+    const std::vector<std::string> nameLines = ToColumn(IdentityNameText(s), usable, measureTitle);
     for (size_t i = 0; i < nameLines.size(); ++i)
         Text(titleFont_, nameLines[i], x, top + static_cast<int>(i) * S(58), ui::kWhite);
 
@@ -121,7 +132,7 @@ void PlayerCardState::RenderIdentity() {
             y += step;
             continue;
         }
-        for (const std::string& part : ui::WrapWords(line.text, usable, measureSmall)) {
+        for (const std::string& part : ToColumn(line.text, usable, measureSmall)) {
             Text(smallFont_, part, x, y, colour);
             y += step;
         }

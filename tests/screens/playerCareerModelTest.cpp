@@ -5,6 +5,7 @@
 // window its selection keeps in view.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,17 @@ TEST(CareerGroups, NationalTeamsOfEitherSexHaveTheirOwnLeague) {
 }
 
 class CardCareerArchive : public cardarchive::CardArchive {};
+
+TEST_F(CardCareerArchive, TextWhereNumbersBelongCountsForNothing) {
+    SkaterGame(2025, "anaheim", SkaterLine(7, "Al Bo", 4, 1));
+    SkaterGame(2026, "anaheim", SkaterLine(7, "Al Bo", 2, 2));
+    ASSERT_TRUE(db.exec("UPDATE HistorySkaterLines SET Goals = 'lots', Toi = 'long' WHERE SeasonYear = 2026;"));
+    const CardCareer career = LoadCardCareer(db, Subject(7, "Al Bo", run), false);
+    EXPECT_EQ(career.skater.totals.gamesPlayed, 2);
+    EXPECT_EQ(career.skater.totals.goals, 4);
+    EXPECT_EQ(career.skater.totals.assists, 3);
+    EXPECT_EQ(career.skater.totals.timeOnIce, 0);
+}
 
 TEST_F(CardCareerArchive, ThreeLeagueSeasonsAndACupSeasonMakeTwoGroupsAndOneTotal) {
     for (int32_t year : {2024, 2025, 2026}) SkaterGame(year, "anaheim", SkaterLine(7, "Al Bo", 1, 2));
@@ -365,6 +377,27 @@ TEST(HistoryCells, TimesAndRatesOfARowAndTheirEmptyCases) {
     EXPECT_EQ(HistoryRowCells(regular, 0)[1], "REGULAR");
     EXPECT_EQ(HistorySplitLabel(2), "< SPECIAL TEAMS >");
     EXPECT_EQ(HistorySplitLabel(5), "<  >");
+}
+
+TEST(HistoryCells, HugeAndNegativeCountsPrintAsTheyStand) {
+    CareerSkaterSeason s;
+    s.goals = INT32_MAX;
+    s.assists = INT32_MAX;
+    s.plusMinus = -12;
+    s.gamesPlayed = -3;
+    s.timeOnIce = INT64_MAX;
+    const auto cells = HistoryRowCells(s, 0);
+    EXPECT_EQ(cells[6], "4294967294");
+    EXPECT_EQ(cells[8], "-12");
+    EXPECT_EQ(cells.back(), "0:00");
+    CareerGoalieSeason g;
+    g.saves = -5;
+    g.shotsAgainst = -1;
+    g.secondsPlayed = INT64_MIN;
+    const auto goalie = HistoryRowCells(g);
+    EXPECT_EQ(goalie[8], "0.0%");
+    EXPECT_EQ(goalie[9], "0.00");
+    EXPECT_EQ(goalie[10], "0:00");
 }
 
 TEST(HistoryCells, TheSelectionStaysInViewOfTwelveRows) {
