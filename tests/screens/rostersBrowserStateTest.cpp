@@ -2,7 +2,7 @@
 // the main menu's Rosters row it walks a league's clubs with LB and RB and
 // goes back to a new main menu; opened from a season back pops; the list
 // frame shows the club, its league, the sorted header and the rows, or the
-// line for a club without players; the card is asked for once.
+// line for a club without players; Y opens the card.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
