@@ -21,6 +21,9 @@ namespace {
 constexpr const char* kBackgroundPath = "./assets/gfx/default-bkg.jpg";
 constexpr const char* kBackgroundId = "picker_bg";
 
+// The black laid over the background at this opacity keeps the tabs readable.
+constexpr Uint8 kVeilAlpha = 170;
+
 constexpr int kRawY = 3;
 constexpr int kRawLb = 4;
 constexpr int kRawRb = 5;
@@ -35,6 +38,7 @@ PlayerCardState::PlayerCardState(const ScreenContext& context, CardSubject subje
     }
     LoadPortrait();
     LoadCareer();
+    MakeBackdrop();
     if (fonts == nullptr) fonts = &ScaledFont;
     smallFont_ = fonts(24, height_, store_);
     titleFont_ = fonts(52, height_, store_);
@@ -57,10 +61,35 @@ bool PlayerCardState::onExit() {
 void PlayerCardState::resume() { reader_->poll(); }
 
 void PlayerCardState::DestroyTextures() {
-    if (portraitTexture_ != nullptr) SDL_DestroyTexture(portraitTexture_);
-    if (flagTexture_ != nullptr) SDL_DestroyTexture(flagTexture_);
-    portraitTexture_ = nullptr;
-    flagTexture_ = nullptr;
+    for (SDL_Texture** texture : {&portraitTexture_, &flagTexture_, &backdrop_}) {
+        if (*texture != nullptr) SDL_DestroyTexture(*texture);
+        *texture = nullptr;
+    }
+}
+
+void PlayerCardState::MakeBackdrop() {
+    if (renderer_ == nullptr || width_ <= 0 || height_ <= 0) return;
+    SDL_Texture* backdrop =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    if (backdrop == nullptr) return;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, backdrop) != 0) {
+        SDL_DestroyTexture(backdrop);
+        return;
+    }
+    DrawBackdrop();
+    SDL_SetRenderTarget(renderer_, previous);
+    backdrop_ = backdrop;
+}
+
+void PlayerCardState::DrawBackdrop() {
+    SetDrawColour(renderer_, ui::kScreenBackdrop);
+    SDL_RenderClear(renderer_);
+    if (store_ != nullptr) {
+        if (SDL_Texture* bg = store_->GetTexture(kBackgroundId)) SDL_RenderCopy(renderer_, bg, nullptr, nullptr);
+    }
+    FillRectBlended(renderer_, SDL_Rect{0, 0, width_, height_}, ui::Veil(kVeilAlpha));
+    RenderWatermark();
 }
 
 void PlayerCardState::LoadCareer() {
@@ -103,11 +132,11 @@ void PlayerCardState::render() {
     SetDrawColour(renderer_, ui::kScreenBackdrop);
     SDL_RenderClear(renderer_);
     if (smallFont_ != nullptr) {
-        if (store_ != nullptr) {
-            if (SDL_Texture* bg = store_->GetTexture(kBackgroundId)) SDL_RenderCopy(renderer_, bg, nullptr, nullptr);
+        if (backdrop_ != nullptr) {
+            SDL_RenderCopy(renderer_, backdrop_, nullptr, nullptr);
+        } else {
+            DrawBackdrop();
         }
-        FillRectBlended(renderer_, SDL_Rect{0, 0, width_, height_}, ui::Veil(170));
-        RenderWatermark();
         RenderTabs();
         switch (model_.tab()) {
             case CardTab::Bio: RenderIdentity(); break;

@@ -44,6 +44,7 @@ public:
     bool hasPortrait() const { return portraitTexture_ != nullptr; }
     bool portraitAuthored() const { return portraitAuthored_; }
     bool hasFlag() const { return flagTexture_ != nullptr; }
+    bool hasBackdrop() const { return backdrop_ != nullptr; }
 
     // Every text the last frame drew, in drawing order, with where it went.
     struct DrawnText {
@@ -62,6 +63,8 @@ private:
     void LoadCareer();
     void LoadHonours(Database& db);
     void DestroyTextures();
+    void MakeBackdrop();
+    void DrawBackdrop();
 
     void RenderTabs();
     void RenderFooter();
@@ -85,6 +88,10 @@ private:
     SDL_Texture* portraitTexture_ = nullptr;  // owned
     bool portraitAuthored_ = false;
     SDL_Texture* flagTexture_ = nullptr;  // owned
+    // The background, its veil and the club's faint logo, drawn together
+    // once: they never change while the card is open, and a frame then
+    // copies one opaque picture instead of blending the whole window twice.
+    SDL_Texture* backdrop_ = nullptr;  // owned
     std::vector<DrawnText> drawnTexts_;
     std::vector<std::string> footerHints_;
     std::vector<SDL_Rect> selectionBars_;

@@ -145,7 +145,9 @@ CardHonours LoadCardHonours(Database& db, const CardSubject& s, bool goalieCard,
                             int32_t goalieThreshold) {
     CardHonours h;
     if (s.runId <= 0) return h;
-    h.hallOfFamer = HallOfFamer(db, s, goalieCard, skaterThreshold, goalieThreshold);
+    // Only a retired player's card says whether the hall of fame takes him,
+    // and the board sums the whole run: a living player's card skips it.
+    h.hallOfFamer = s.retired && HallOfFamer(db, s, goalieCard, skaterThreshold, goalieThreshold);
 
     std::vector<honours::HonourLine> lines;
     std::vector<honours::CupHonour> cup;

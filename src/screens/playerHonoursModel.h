@@ -17,7 +17,7 @@
 struct CardSubject;
 
 struct CardHonours {
-    bool hallOfFamer = false;
+    bool hallOfFamer = false;  // a retired player the hall-of-fame board inducts
     std::vector<std::string> trophySentences;  // every honour sentence
     std::vector<std::string> honourSentences;  // at most three and a closing one: the biography's
     std::vector<std::string> ringSentences;    // at most two and a closing one
@@ -38,8 +38,8 @@ hallOfFameArchive::Candidate HallOfFameCandidateFor(const CardSubject& subject, 
 // The honours of the subject's run from the open archive. seasonClubs are
 // the seasons and clubs of the card's season rows, then of its feeder rows
 // (a title is a ring only when the player was at that club that season).
-// The thresholds are the hall-of-fame scores of the settings. Nothing for a
-// run id of 0 or less.
+// The thresholds are the hall-of-fame scores of the settings; the board is
+// asked only for a retired subject. Nothing for a run id of 0 or less.
 CardHonours LoadCardHonours(Database& db, const CardSubject& subject, bool goalieCard,
                             const std::vector<honours::SeasonClub>& seasonClubs, int32_t skaterThreshold,
                             int32_t goalieThreshold);
