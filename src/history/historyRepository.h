@@ -34,7 +34,7 @@ class HistoryRepository {
 public:
     HistoryRepository() = delete;
 
-    // Brings the file to layout 12: six tables, four indexes, the meta row.
+    // Brings the file to layout 12: six tables, seven indexes, the meta row.
     // Every step runs even after a failed one; true when all succeeded. An
     // archive below layout 11 first has its old club ids renamed, in one
     // transaction that is rolled back whole on any failure, keeping the old

@@ -2,7 +2,9 @@
 // chosen player (CardFacts) and everything the card shows (CardSubject), a
 // plain value the card screen takes by value. Both start as a player nobody
 // knows: numbers 0, texts empty, flags false, shooting right, skin tone to
-// be derived and every rating 60.
+// be derived and every rating 60. Below them, the card's model: the tab
+// shown, each tab's scroll position and selection, the career and honours
+// loaded once, and the buttons turned into moves of those positions.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +14,8 @@
 #include "franchise/franchiseRoster.h"
 #include "franchise/seasonStats.h"
 #include "league/player.h"
+#include "screens/playerCareerModel.h"
+#include "screens/playerHonoursModel.h"
 
 struct CardFacts {
     uint64_t key = 0;  // 0 when unknown
@@ -116,3 +120,88 @@ inline std::string CaptaincyFor(const TeamLeadership& leadership, uint64_t key) 
         if (alternate == key) return "ALTERNATE CAPTAIN";
     return std::string();
 }
+
+// The six tabs, in the order LB and RB walk them.
+enum class CardTab : int32_t { Bio = 0, Career = 1, History = 2, Transactions = 3, Attributes = 4, Honours = 5 };
+inline constexpr int32_t kCardTabCount = 6;
+// The tab labels in tab order.
+inline constexpr const char* kCardTabLabels[kCardTabCount] = {"BIO",          "CAREER",     "HISTORY",
+                                                              "TRANSACTIONS", "ATTRIBUTES", "HONOURS"};
+
+// One frame's buttons: levels held and edges pressed.
+struct CardInput {
+    bool quit = false;
+    bool upHeld = false;
+    bool downHeld = false;
+    bool upPressed = false;
+    bool downPressed = false;
+    bool y = false;
+    bool lb = false;
+    bool rb = false;
+    bool back = false;
+};
+
+enum class CardAction { Nothing, Quit, Pop };
+
+// How many lines or rows each tab shows at a logical height (design sizes
+// scaled by height / 1080; the bare sizes for a height of 0 or less).
+int32_t CareerVisibleLines(int height);
+int32_t HistoryVisibleRows(int height);
+int32_t TransactionVisibleRows(int height);
+int32_t HonourVisibleRows(int height);
+
+class PlayerCardModel {
+public:
+    explicit PlayerCardModel(CardSubject subject);
+
+    const CardSubject& subject() const { return subject_; }
+    // Position "G" exactly: a goalie card.
+    bool goalieCard() const { return goalieCard_; }
+    CardTab tab() const { return static_cast<CardTab>(tab_); }
+
+    // Reads the career of the subject's run from the open archive, then his
+    // honours (the hall-of-fame thresholds of the settings).
+    void LoadCareer(Database& db);
+    void LoadHonours(Database& db, int32_t skaterThreshold, int32_t goalieThreshold);
+    const CardCareer& career() const { return career_; }
+    const CardHonours& honours() const { return honours_; }
+    // Rows of the HISTORY tab of the card's kind.
+    int32_t historyRowCount() const;
+
+    // LB and RB (wrapping, positions reset), the tab's up, down and Y, then B.
+    // height is the logical height the tabs are laid out for.
+    CardAction Handle(const CardInput& in, int height);
+
+    // What the BIO and HONOURS tabs published when last drawn.
+    void PublishBio(int32_t lines, int32_t top, int32_t lineHeight);
+    void PublishHonourRows(std::vector<HonourRow> rows) { honourRows_ = std::move(rows); }
+    const std::vector<HonourRow>& honourRows() const { return honourRows_; }
+    int32_t BioVisibleLines(int height) const;
+    // Whether the tab has more lines or rows than fit (CAREER and ATTRIBUTES
+    // say so themselves: never).
+    bool MoreThanFits(CardTab tab, int height) const;
+
+    // The drawing keeps the selection in view and stores the first row.
+    void KeepHistorySelectionInView(int32_t visible);
+
+    int32_t bioScroll = 0;
+    int32_t careerScroll = 0;
+    int32_t historySelection = 0;
+    int32_t historyTop = 0;
+    int32_t historySplit = 0;  // 0 offensive, 1 defensive, 2 special teams
+    int32_t transactionsScroll = 0;
+    int32_t honoursScroll = 0;
+
+private:
+    void ResetPositions();
+
+    CardSubject subject_;
+    bool goalieCard_ = false;
+    int32_t tab_ = 0;
+    CardCareer career_;
+    CardHonours honours_;
+    int32_t bioLines_ = 0;
+    int32_t bioTop_ = 0;
+    int32_t bioLineHeight_ = 0;
+    std::vector<HonourRow> honourRows_;
+};

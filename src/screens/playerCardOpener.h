@@ -1,8 +1,7 @@
 // The one way the list screens open a player's card: each hands what it
 // knows of the player (the subject it filled, or the facts it has) with the
-// franchise or none. This build has no card screen yet, so a screen's first
-// ask is logged as "<Class>: the player card opens a screen this build does
-// not have yet" and nothing opens.
+// franchise or none, and the card is pushed over the screen through the
+// routes table.
 #pragma once
 
 #include <string>
@@ -14,7 +13,7 @@ struct Franchise;
 
 class PlayerCardOpener {
 public:
-    // The class name the log line starts with.
+    // The class name of the screen that opens cards, for its log lines.
     explicit PlayerCardOpener(std::string screenClass);
 
     // A subject the screen filled itself; the franchise completes it.
@@ -24,12 +23,12 @@ public:
     void Open(QelState& from, const CardFacts& facts, const Franchise* franchise,
               const std::string& seasonCaptaincy = std::string());
 
-    // Whether the screen has been told the card is not in this build.
-    bool toldMissing() const { return toldMissing_; }
+    // Cards pushed so far.
+    int opened() const { return opened_; }
 
 private:
-    void TellMissing();
+    void Push(QelState& from, CardSubject subject);
 
     std::string screenClass_;
-    bool toldMissing_ = false;
+    int opened_ = 0;
 };

@@ -24,6 +24,7 @@
 #include "screens/leagueLeadersState.h"
 #include "screens/mailboxState.h"
 #include "screens/playEditorState.h"
+#include "screens/playerCardState.h"
 #include "screens/playerSelectState.h"
 #include "screens/playoffBracketState.h"
 #include "screens/practiceDrillPickerState.h"
@@ -66,7 +67,8 @@ constexpr const char* kKindNames[] = {"nothing",        "a save slot",     "a ma
                                       "a club's lines", "a line slot",     "a roster source",       "a season report",
                                       "a club's roster moves", "a free-agent market", "a trade desk",
                                       "an archive run", "a schedule day", "a mailbox", "a franchise's pages",
-                                      "a club's letters", "a ratings board's source", "an awards view", "a ceremony"};
+                                      "a club's letters", "a ratings board's source", "an awards view", "a ceremony",
+                                      "a player card's subject"};
 static_assert(std::size(kKindNames) == std::variant_size_v<ScreenArgument>);
 
 const char* KindName(size_t kind) { return kind < std::size(kKindNames) ? kKindNames[kind] : "no value"; }
@@ -308,6 +310,10 @@ constexpr Route kRoutes[] = {
          LoadCeremonyImages(c.store, c.renderer);
          return new CeremonyState(c, std::move(script));
      }},
+    {ScreenRoute::PlayerCard, "PLAYER_CARD",
+     [](const ScreenContext& c, CardHandle&& subject) -> norvik::GameState* {
+         return new PlayerCardState(c, std::move(*subject));
+     }},
 };
 
 const Route* Find(ScreenRoute route) {
@@ -340,6 +346,10 @@ norvik::GameState* BuildScreen(ScreenRoute route, const ScreenContext& context, 
     }
     if (const SessionHandle* session = std::get_if<SessionHandle>(&argument); session != nullptr && !*session) {
         norvik::Logger().Err(std::string("ScreenRoutes: ") + r->name + " was given an empty franchise session");
+        return nullptr;
+    }
+    if (const CardHandle* card = std::get_if<CardHandle>(&argument); card != nullptr && !*card) {
+        norvik::Logger().Err(std::string("ScreenRoutes: ") + r->name + " was given no player card subject");
         return nullptr;
     }
     return std::visit(

@@ -225,4 +225,14 @@ inline constexpr SDL_Color kMailHighlight{80, 200, 255, 255};
 inline constexpr SDL_Color kCountLine = kMoneyCyan;
 inline constexpr SDL_Color kGraduated = kStatusOkColour;
 
+// The player card: titles in kGold or kPanelGold, rows kGrey235, hints
+// kWheelLetter, the footer kBrowserHint, the statistic set's label kSkyBlue,
+// the selected season kCursorBar.
+inline constexpr SDL_Color kCardTabIdle{160, 160, 175, 255};  // also "THIS SEASON"
+inline constexpr SDL_Color kCardLabel{200, 200, 210, 255};    // rating names, the facts and club lines
+inline constexpr SDL_Color kCardEmpty{120, 120, 140, 255};    // a tab with nothing to show
+inline constexpr SDL_Color kCardContract{150, 220, 150, 255};  // a contract, a drag below the market
+inline constexpr SDL_Color kCardBio{220, 220, 230, 255};
+inline constexpr SDL_Color kInjuryRed = kStatusErrorColour;  // an injury, a drag above the market
+
 }  // namespace ui

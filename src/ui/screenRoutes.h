@@ -10,6 +10,7 @@
 #include <memory>
 #include <variant>
 
+struct CardSubject;
 struct ExhibitionConfig;
 struct FranchiseSession;
 struct LineEditorTarget;
@@ -88,6 +89,7 @@ enum class ScreenRoute {
     TeamRatings,          // the team ratings board: a TeamRatingsSource (the main menu's: not pushed, no franchise)
     Awards,               // a run's awards and hall of fame, over the opener: an AwardsView
     Ceremony,             // a ceremony played over the screen that opens it: a ui::CeremonyScript
+    PlayerCard,           // one player's card over the list it was opened from: a CardHandle
 };
 
 // What every screen is built with (see QelState).
@@ -115,6 +117,11 @@ struct MenuRow {
 // to the screen that plays it.
 using SessionHandle = std::unique_ptr<FranchiseSession>;
 
+// The subject of a player card, handed from the list that opens the card to
+// the card, which takes it by value (the record is a screens/ one, so only
+// its name is known here).
+using CardHandle = std::shared_ptr<CardSubject>;
+
 // What one screen hands the next: each route takes exactly one of these
 // kinds (std::monostate: nothing), written beside it above. Only the names
 // are needed here; a screen that passes one includes ui/screenArgument.h,
@@ -123,11 +130,11 @@ using ScreenArgument = std::variant<std::monostate, SaveSlot, ExhibitionConfig, 
                                     SessionHandle, MenuRow, LineEditorTarget, PlayerPick, RostersBrowse,
                                     SeasonReport, RosterMoveTarget, FreeAgentMarket, TradeDesk, ArchiveRecords, ScheduleDay,
                                     MailDelivery, FranchisePages, LeadershipTarget, TeamRatingsSource, AwardsView,
-                                    ui::CeremonyScript>;
+                                    ui::CeremonyScript, CardHandle>;
 
 // A new screen for the route (the caller takes ownership). nullptr, with one
 // log line, for a route the table does not hold, a context without its
 // running flag or screen stack, or an argument of another kind than the
-// route takes (an empty SessionHandle included).
+// route takes (an empty SessionHandle or CardHandle included).
 norvik::GameState* BuildScreen(ScreenRoute route, const ScreenContext& context);
 norvik::GameState* BuildScreen(ScreenRoute route, const ScreenContext& context, ScreenArgument argument);

@@ -3,6 +3,8 @@
 // cup honours with medals, thresholds, and the order of the board.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "history/awardsArchive.h"
 #include "history/hallOfFame.h"
 #include "history/historyRepository.h"
@@ -298,4 +300,51 @@ TEST_F(HallOfFame, UnknownAwardIdsAndOddTieListsCountNothingExtra) {
                         "'5', 0, 0, 0, ',Odd', '1,81,7,9');"));
     const Entry e = One(Retiree(81, "Odd", 1));
     EXPECT_EQ(e.trophies, 1);  // the tied place with his key; id 40 reads as 37 and counts nothing
+}
+
+TEST_F(HallOfFame, ACandidateScoresTheSameAloneAmongAFewOrInALongList) {
+    // The board reads its candidates' rows by their keys, a long list in
+    // groups: every count must come out the same alone, among a few, or in
+    // another group of a long list than the other candidates'.
+    SkaterCareer(700, "Veteran", 3, 30);
+    SkaterCareer(700, "Veteran", 1, 6, "boston", kGameKindPlayoff);
+    SkaterCareer(700, "Veteran", 1, 2, "intl_can", kGameKindCup);
+    SkaterCareer(92, "Bystander", 2, 50);
+    GoalieCareer(93, "Keeper", 2, 40);
+    SkaterCareer(0, "Keyless", 1, 10, "intl_can", kGameKindCup);
+    SeasonStatTable farm;
+    SeasonSkaterLine minor = historytest::Skater("hershey", 9, "Veteran", 700);
+    minor.gamesPlayed = 30;
+    minor.goals = 12;
+    farm.skaters = {minor};
+    ASSERT_TRUE(HistoryRepository::RecordPlayerSeasons(db, run, 2033, {{"FARM_LEAGUE_TIER_1", farm}}));
+    Awards(2030, "TOP_LEAGUE", {Won(AwardId::TopGoal, "Veteran", 700), Title(AwardId::LeagueChampion, "boston")});
+    Awards(2030, "INTL", {Won(AwardId::InternationalCup, "Veteran", 700, "intl_can"), Title(AwardId::GoldMedal, "intl_can")});
+
+    const std::vector<Candidate> judged = {Retiree(700, "Veteran", 12), Retiree(93, "Keeper", 4, true),
+                                           Retiree(0, "Keyless", 2)};
+    std::vector<Candidate> crowd = judged;
+    for (uint64_t key = 100; key < 700; ++key) crowd.push_back(Retiree(key, "Nobody", 1));
+    const std::vector<Entry> whole = BuildHallOfFameBoard(db, run, crowd, 0, 0);
+    const std::vector<Entry> few = BuildHallOfFameBoard(db, run, judged, 0, 0);
+    auto find = [](const std::vector<Entry>& board, const Candidate& c) {
+        const auto it = std::find_if(board.begin(), board.end(),
+                                     [&](const Entry& e) { return e.key == c.key && e.name == c.name; });
+        return it == board.end() ? Entry{} : *it;
+    };
+    for (const Candidate& c : judged) {
+        EXPECT_EQ(find(whole, c).name, c.name);
+        EXPECT_EQ(One(c), find(whole, c)) << c.name;
+        EXPECT_EQ(find(few, c), find(whole, c)) << c.name;
+    }
+    const Entry veteran = One(judged[0]);
+    EXPECT_EQ(veteran.regularGames, 33);  // three seasons and his farm season
+    EXPECT_EQ(veteran.playoffPoints, 6);
+    EXPECT_EQ(veteran.cupPoints, 2);
+    EXPECT_EQ(veteran.rings, 1);
+    EXPECT_EQ(veteran.trophies, 1);
+    EXPECT_EQ(veteran.medals, 1);
+    const Entry keyless = One(judged[2]);  // his lines were stored without a key
+    EXPECT_EQ(keyless.cupHonours, 1);       // the appearance, gold with the podium
+    EXPECT_EQ(keyless.medals, 1);
 }

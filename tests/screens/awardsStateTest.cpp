@@ -1,7 +1,7 @@
 // The awards screen under the dummy drivers with scripted keys: opened
 // through its route over the screen below it draws all three tabs, pushes
 // the roll of honour over itself once per franchise year when the hall of
-// fame inducts someone, asks for a winner's card, and leaves by pop, or by a
+// fame inducts someone, opens a winner's card, and leaves by pop, or by a
 // new main menu when it was not pushed; without its font it still takes keys.
 #include <gtest/gtest.h>
 
@@ -113,7 +113,18 @@ TEST_F(AwardsScreenTest, TheRollOfHonourIsPushedOncePerFranchiseYear) {
     EXPECT_EQ(s->hofRows[0].scoreText, "1500*");
     s->render();
     Press(s, {kY});
-    EXPECT_TRUE(s->cardOpener().toldMissing() || machine_.top() != s) << "a winner's card is asked for";
+    machine_.sweepDefunct();
+    ASSERT_EQ(machine_.top()->getStateID(), "PLAYER_CARD") << "a winner's card opens";
+    {
+        norvik::GameState* card = machine_.top();
+        card->processInput();  // the card's first frame
+        input_.keys.insert(SDLK_BACKSPACE);
+        card->processInput();  // B pops it
+        input_.keys.erase(SDLK_BACKSPACE);
+        machine_.sweepDefunct();
+        s->processInput();  // the awards screen's first frame back
+    }
+    ASSERT_EQ(machine_.top(), s);
     Press(s, {kLB});
     machine_.sweepDefunct();
     ASSERT_NE(machine_.top(), nullptr);

@@ -1,7 +1,7 @@
 // The draft history, the alumni and the retired players under the dummy
 // drivers with scripted keys: each opens by its route with the franchise of
 // the screen below, draws with and without rows, moves, pages or sorts,
-// asks for the card where it has one, and leaves by pop or by a new main
+// opens the card where it has one, and leaves by pop or by a new main
 // menu; the retired players read their careers from an archive in the
 // test's base.
 #include <gtest/gtest.h>
@@ -69,7 +69,7 @@ TEST_F(FranchisePagesTest, TheDraftHistoryStepsYearsPagesOpensACardAndPops) {
     s->render();
     Press(s, {SDLK_UP});
     Press(s, {kY});
-    EXPECT_TRUE(CardAsked("DraftHistoryState"));
+    EXPECT_TRUE(CardShown("DraftHistoryState"));
     EXPECT_EQ(TopId(), "DRAFT_HISTORY");
     Press(s, {kLB});
     EXPECT_EQ(s->model().Subtitle(), "< 2026 DRAFT >   1 PICKS");
@@ -84,7 +84,7 @@ TEST_F(FranchisePagesTest, WithoutDraftsTheDraftHistorySaysSoAndNotPushedBackOpe
     EXPECT_TRUE(s->model().years().empty());
     s->render();
     Press(s, {kLB, SDLK_DOWN, kY});
-    EXPECT_FALSE(CardAsked("DraftHistoryState"));
+    EXPECT_FALSE(CardShown("DraftHistoryState"));
     Press(s, {kB});
     EXPECT_EQ(TopId(), "MENU");
 }
@@ -112,8 +112,10 @@ TEST_F(FranchisePagesTest, TheAlumniListMovesOpensTheCardOfEitherKindAndPops) {
     EXPECT_EQ(s->model().CursorRow()->nowClub, "denver");
     s->render();
     Press(s, {kY});
-    EXPECT_TRUE(CardAsked("AlumniState"));
+    EXPECT_TRUE(CardShown("AlumniState"));
     Press(s, {SDLK_UP, kY});
+    EXPECT_EQ(s->model().cursor(), 0);
+    EXPECT_TRUE(CardShown("AlumniState"));
     Press(s, {kB});
     EXPECT_EQ(TopId(), "PARKED");
 }
@@ -122,7 +124,7 @@ TEST_F(FranchisePagesTest, AnEmptyAlumniListDrawsItsLineAndYDoesNothing) {
     auto* s = Opened<AlumniState>(ScreenRoute::Alumni);
     s->render();
     Press(s, {kY});
-    EXPECT_FALSE(CardAsked("AlumniState"));
+    EXPECT_FALSE(CardShown("AlumniState"));
     EXPECT_EQ(TopId(), "ALUMNI");
     Press(s, {kY, kB});
     EXPECT_EQ(TopId(), "PARKED");

@@ -177,10 +177,19 @@ TEST_F(FreeAgentsScreenTest, MissingFontAndLogoAreToldOnceAndKeysStillWork) {
     EXPECT_EQ(Logged("FreeAgentsState: no logo for glensfalls"), 1);
 }
 
-TEST_F(FreeAgentsScreenTest, TheCardIsToldOnceToBeMissing) {
+TEST_F(FreeAgentsScreenTest, YOpensTheCardAndBackReturnsToTheMarket) {
     FreeAgentsState* screen = Open();
     Press(screen, {SDLK_e});
-    Press(screen, {SDLK_e});
-    EXPECT_EQ(Logged("FreeAgentsState: the player card opens a screen this build does not have yet"), 1);
+    machine_.sweepDefunct();
+    ASSERT_EQ(machine_.top()->getStateID(), "PLAYER_CARD");
+    {
+        norvik::GameState* card = machine_.top();
+        card->processInput();  // the card's first frame after the list's
+        input_.keys.insert(SDLK_BACKSPACE);
+        card->processInput();  // B pops the card and the list resumes
+        input_.keys.erase(SDLK_BACKSPACE);
+        machine_.sweepDefunct();
+        screen->processInput();  // the list's frame with B let go
+    }
     EXPECT_EQ(machine_.top(), screen);
 }

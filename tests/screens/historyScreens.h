@@ -1,5 +1,5 @@
 // Shared pieces of the history screens' tests: the keys the screens read,
-// a fixture that counts log lines and asks whether a card was asked for,
+// a fixture that counts log lines and closes the player card a screen opened,
 // and writers of a small history archive in the test's own base.
 #pragma once
 
@@ -39,10 +39,20 @@ protected:
         for (const norvik::LogEntry& e : norvik::Logger::messages) n += e.message.find(text) != std::string::npos;
         return n;
     }
-    // Whether the screen asked for the player card (this build has no card
-    // screen: the opener says so once).
-    static bool CardAsked(const std::string& screenClass) {
-        return Logged(screenClass + ": the player card opens a screen this build does not have yet") > 0;
+    // Whether the screen pushed the player card; a card on top is closed
+    // with B, as the user would, and the screen below has had its first
+    // frame back (which reads no presses).
+    bool CardShown(const std::string& screenClass) {
+        EXPECT_EQ(Logged(screenClass + ": the player card did not open"), 0);
+        if (TopId() != "PLAYER_CARD") return false;
+        norvik::GameState* card = machine_.top();
+        card->processInput();  // the card's first frame
+        input_.keys.insert(SDLK_BACKSPACE);
+        card->processInput();  // B pops it
+        input_.keys.erase(SDLK_BACKSPACE);
+        machine_.sweepDefunct();
+        if (machine_.top() != nullptr) machine_.top()->processInput();  // its frame with B let go
+        return true;
     }
     std::string TopId() {
         machine_.sweepDefunct();

@@ -1,7 +1,7 @@
 // The injuries report under the dummy drivers with scripted keys: opened by
 // its route with the franchise of the screen below, it draws with and
-// without rows, sorts, cycles the filter and the seasons, asks for the
-// player card once, and pops; without its font it still takes keys.
+// without rows, sorts, cycles the filter and the seasons, opens the player
+// card and comes back from it, and pops; without its font it still takes keys.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -84,8 +84,17 @@ TEST_F(InjuriesScreenTest, ItListsSortsFiltersCyclesSeasonsAndPops) {
     EXPECT_EQ(s->model().filter(), 1);
     EXPECT_EQ(s->model().rows().size(), 1u);
     Press(s, {kY});
-    Press(s, {kY});
-    EXPECT_EQ(Logged("InjuriesState: the player card opens a screen this build does not have yet"), 1);
+    machine_.sweepDefunct();
+    ASSERT_EQ(machine_.top()->getStateID(), "PLAYER_CARD");
+    {
+        norvik::GameState* card = machine_.top();
+        card->processInput();  // the card's first frame after the list's
+        input_.keys.insert(SDLK_BACKSPACE);
+        card->processInput();  // B pops the card and the list resumes
+        input_.keys.erase(SDLK_BACKSPACE);
+        machine_.sweepDefunct();
+        s->processInput();  // the list's frame with B let go
+    }
     EXPECT_EQ(machine_.top(), s);
     Press(s, {kLB});
     EXPECT_EQ(s->model().seasons()[static_cast<size_t>(s->model().selectedSeason())], 2029);

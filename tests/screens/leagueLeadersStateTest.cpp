@@ -1,6 +1,6 @@
 // The league leaders preview under the dummy drivers with scripted keys: the
 // main menu's row opens it in place of the menu, Start shows the next
-// league, LB the goalies, keys sort and move, Y asks for the card, and B
+// league, LB the goalies, keys sort and move, Y opens the card, and B
 // builds a new main menu (or pops when it was pushed); without its font it
 // still takes keys.
 #include <gtest/gtest.h>
@@ -71,8 +71,18 @@ TEST_F(LeagueLeadersScreenTest, TheMenuRowOpensItAndBackBuildsANewMenu) {
     EXPECT_EQ(s->CursorClubId(), s->model().goalies().back().teamId);
     s->render();
     Press(s, {kY});
-    Press(s, {kY});
-    EXPECT_EQ(Logged("LeagueLeadersState: the player card opens a screen this build does not have yet"), 1);
+    machine_.sweepDefunct();
+    ASSERT_EQ(machine_.top()->getStateID(), "PLAYER_CARD");
+    {
+        norvik::GameState* card = machine_.top();
+        card->processInput();  // the card's first frame after the list's
+        input_.keys.insert(SDLK_BACKSPACE);
+        card->processInput();  // B pops the card and the list resumes
+        input_.keys.erase(SDLK_BACKSPACE);
+        machine_.sweepDefunct();
+        s->processInput();  // the list's frame with B let go
+    }
+    ASSERT_EQ(machine_.top(), s);
     Press(s, {kB});
     machine_.sweepDefunct();
     auto* menu = dynamic_cast<MenuState*>(machine_.top());

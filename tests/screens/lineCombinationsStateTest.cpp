@@ -175,13 +175,16 @@ TEST_F(LineEditorScreen, TheFrameShowsTitleTabsCellsAndStatus) {
     EXPECT_TRUE(red);
 }
 
-TEST_F(LineEditorScreen, YAsksForTheCardOnceWhileThisBuildHasNone) {
+TEST_F(LineEditorScreen, YOpensTheCardOfTheCellAndBackReturnsToTheEditor) {
     LineCombinationsState* s = Open();
     Press(s, {kY});
-    Press(s, {kY});
+    ASSERT_EQ(TopId(), "PLAYER_CARD");
+    EXPECT_EQ(s->cardOpener().opened(), 1);
+    EXPECT_EQ(Count("the player card opens a screen this build does not have yet"), 0);
+    norvik::GameState* card = machine_.top();
+    card->processInput();  // the card's first frame after the editor's
+    Press(card, {SDLK_BACKSPACE});
     EXPECT_EQ(TopId(), "LINE_COMBINATIONS");
-    EXPECT_EQ(Count("LineCombinationsState: the player card opens a screen this build does not have yet"), 1);
-    EXPECT_TRUE(s->cardOpener().toldMissing());
 }
 
 TEST_F(LineEditorScreen, WithoutFontOrBackgroundTheEditorStillTakesItsKeys) {

@@ -1,6 +1,6 @@
 // The roster move screen on a hidden window: built through the routes table
 // in both modes, moves by keys changing the caller's roster, lines and
-// franchise, the status line counted down by update, the card stand-in,
+// franchise, the status line counted down by update, the player card,
 // input primed on entering and resuming, a window close and back.
 #include <gtest/gtest.h>
 
@@ -170,11 +170,20 @@ TEST_F(RosterMoveScreenTest, BackReturnsToTheScreenBelow) {
     EXPECT_EQ(machine_.top()->getStateID(), "PARKED");
 }
 
-TEST_F(RosterMoveScreenTest, TheCardIsToldOnceToBeMissing) {
+TEST_F(RosterMoveScreenTest, YOpensTheCardAndBackReturnsToTheMoves) {
     RosterMoveState* screen = Open(RosterMoveMode::Scratches);
     Press(screen, {SDLK_e});
-    Press(screen, {SDLK_e});
-    EXPECT_EQ(Logged("RosterMoveState: the player card opens a screen this build does not have yet"), 1);
+    machine_.sweepDefunct();
+    ASSERT_EQ(machine_.top()->getStateID(), "PLAYER_CARD");
+    {
+        norvik::GameState* card = machine_.top();
+        card->processInput();  // the card's first frame after the list's
+        input_.keys.insert(SDLK_BACKSPACE);
+        card->processInput();  // B pops the card and the list resumes
+        input_.keys.erase(SDLK_BACKSPACE);
+        machine_.sweepDefunct();
+        screen->processInput();  // the list's frame with B let go
+    }
     EXPECT_EQ(machine_.top(), screen);
 }
 

@@ -2,7 +2,7 @@
 // the main menu's Rosters row it walks a league's clubs with LB and RB and
 // goes back to a new main menu; opened from a season back pops; the list
 // frame shows the club, its league, the sorted header and the rows, or the
-// line for a club without players; the card is asked for once.
+// line for a club without players; Y opens the card.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -99,7 +99,7 @@ TEST_F(RostersScreen, TheMenusRostersRowOpensTheBrowserWhoseClubsLbAndRbWalkAndB
     EXPECT_EQ(back->rows()[static_cast<size_t>(back->selected())].label, "Rosters");
 }
 
-TEST_F(RostersScreen, FromASeasonBackOnTheBoardPopsAndTheCardIsAskedForOnce) {
+TEST_F(RostersScreen, FromASeasonBackOnTheBoardPopsAndYOpensTheCard) {
     Season season;
     season.playerTeam = "anaheim";
     season.roster = lineclub::DressedClub().roster;
@@ -110,8 +110,13 @@ TEST_F(RostersScreen, FromASeasonBackOnTheBoardPopsAndTheCardIsAskedForOnce) {
     Press(browser, {SDLK_RETURN});
     ASSERT_EQ(browser->model().selectedClub().TeamID, "anaheim");
     Press(browser, {kY});
-    Press(browser, {kY});
-    EXPECT_EQ(Count("RostersBrowserState: the player card opens a screen this build does not have yet"), 1);
+    ASSERT_EQ(TopId(), "PLAYER_CARD");
+    EXPECT_EQ(Count("the player card opens a screen this build does not have yet"), 0);
+    norvik::GameState* card = machine_.top();
+    card->processInput();  // the card's first frame after the browser's
+    Press(card, {SDLK_BACKSPACE});
+    ASSERT_EQ(TopId(), "ROSTERS_BROWSER");
+    browser->processInput();
     Press(browser, {SDLK_BACKSPACE});
     Press(browser, {SDLK_BACKSPACE});
     EXPECT_EQ(TopId(), "PARKED");

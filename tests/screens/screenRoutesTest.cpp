@@ -7,6 +7,8 @@
 #include "engine/logger.h"
 #include "rink/view/rinkState.h"
 #include "screens/franchiseSlotState.h"
+#include "screens/playerCardModel.h"
+#include "screens/playerCardState.h"
 #include "screens/rostersBrowserState.h"
 #include "screens/leagueLeadersState.h"
 #include "screens/seasonLeadersState.h"
@@ -91,6 +93,7 @@ TEST_F(ScreenRoutesTest, EveryRouteBuildsItsScreenFromItsKindOfArgument) {
              return ScreenArgument{std::move(report)};
          },
          "INJURIES"},
+        {ScreenRoute::PlayerCard, [] { return ScreenArgument{std::make_shared<CardSubject>()}; }, "PLAYER_CARD"},
     };
     for (const Case& c : cases) {
         std::unique_ptr<norvik::GameState> screen(BuildScreen(c.route, Context(), c.argument()));
@@ -144,6 +147,14 @@ TEST_F(ScreenRoutesTest, ArgumentsReachTheScreenTheyAreFor) {
     EXPECT_TRUE(browse.popOnBack());
     EXPECT_EQ(browse.season(), &season);
     EXPECT_EQ(browse.runId(), 12);
+
+    auto subject = std::make_shared<CardSubject>();
+    subject->name = "Al Bo";
+    subject->position = "G";
+    std::unique_ptr<norvik::GameState> card(BuildScreen(ScreenRoute::PlayerCard, Context(), subject));
+    const PlayerCardModel& shown = dynamic_cast<PlayerCardState&>(*card).model();
+    EXPECT_EQ(shown.subject().name, "Al Bo");
+    EXPECT_TRUE(shown.goalieCard());
 }
 
 TEST_F(ScreenRoutesTest, TheBuiltScreenActsOnTheCallersStack) {
@@ -189,6 +200,10 @@ TEST_F(ScreenRoutesTest, AnotherKindOfArgumentOpensNothingAndSaysWhatWasWanted) 
          "ScreenRoutes: STANDINGS takes a season report, not a season"},
         {ScreenRoute::Injuries, [] { return ScreenArgument{SeasonReport{}}; },
          "ScreenRoutes: INJURIES needs the franchise whose injuries it lists"},
+        {ScreenRoute::PlayerCard, [] { return ScreenArgument{}; },
+         "ScreenRoutes: PLAYER_CARD takes a player card's subject, not nothing"},
+        {ScreenRoute::PlayerCard, [] { return ScreenArgument{CardHandle{}}; },
+         "ScreenRoutes: PLAYER_CARD was given no player card subject"},
     };
     for (const Case& c : cases) {
         norvik::Logger::messages.clear();

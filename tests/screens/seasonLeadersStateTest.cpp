@@ -1,7 +1,7 @@
 // The season leaders under the dummy drivers with scripted keys: opened by
 // its route with the season's statistics, it draws every tab, sorts, moves,
-// cycles the club filter, asks for the card and stays when Y and B come
-// together, and pops; without its font it still takes keys.
+// cycles the club filter, opens the card and is back when the card is
+// closed, and pops; without its font it still takes keys.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -100,9 +100,19 @@ TEST_F(SeasonLeadersScreenTest, EveryTabDrawsSortsAndMovesThenBackPops) {
     EXPECT_EQ(s->model().filterIndex(), 1);
     EXPECT_EQ(s->TableForTab().cursor, 0);
     s->render();
-    Press(s, {kY, kB});
+    Press(s, {kY});
+    machine_.sweepDefunct();
+    ASSERT_EQ(machine_.top()->getStateID(), "PLAYER_CARD");
+    {
+        norvik::GameState* card = machine_.top();
+        card->processInput();  // the card's first frame after the list's
+        input_.keys.insert(SDLK_BACKSPACE);
+        card->processInput();  // B pops the card and the list resumes
+        input_.keys.erase(SDLK_BACKSPACE);
+        machine_.sweepDefunct();
+        s->processInput();  // the list's frame with B let go
+    }
     EXPECT_EQ(machine_.top(), s);
-    EXPECT_EQ(Logged("SeasonLeadersState: the player card opens a screen this build does not have yet"), 1);
     Press(s, {kLB});
     EXPECT_EQ(s->model().tab(), 5);
     Press(s, {kB});

@@ -130,11 +130,20 @@ TEST_F(TradesScreenTest, KeysReachTheTabsAndBackLeavesExceptFromAListedIncomingT
     EXPECT_NE(machine_.top(), screen);
 }
 
-TEST_F(TradesScreenTest, TheCardIsAskedOfTheOpenerAndAWindowCloseEndsTheFrame) {
+TEST_F(TradesScreenTest, YOpensTheCardBackReturnsAndAWindowCloseEndsTheFrame) {
     TradesState* screen = Open();
     Press(screen, {SDLK_e});
-    Press(screen, {SDLK_e});
-    EXPECT_EQ(Logged("TradesState: the player card opens a screen this build does not have yet"), 1);
+    machine_.sweepDefunct();
+    ASSERT_EQ(machine_.top()->getStateID(), "PLAYER_CARD");
+    {
+        norvik::GameState* card = machine_.top();
+        card->processInput();  // the card's first frame after the screen's
+        input_.keys.insert(SDLK_BACKSPACE);
+        card->processInput();  // B pops the card and the trades screen resumes
+        input_.keys.erase(SDLK_BACKSPACE);
+        machine_.sweepDefunct();
+        screen->processInput();  // the screen's frame with B let go
+    }
     EXPECT_EQ(machine_.top(), screen);
     CloseWindow(screen);
     EXPECT_FALSE(running_);

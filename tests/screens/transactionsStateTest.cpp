@@ -1,7 +1,7 @@
 // The transactions log and the mailbox under the dummy drivers with
 // scripted keys, over an archive in the test's base: each opens by its
 // route with the franchise of the screen below, draws, moves, steps seasons
-// and the filter or opens a message, asks for the card, and pops; run id 0
+// and the filter or opens a message, opens the card, and pops; run id 0
 // and a damaged archive leave what the franchise holds.
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ protected:
 
 }  // namespace
 
-TEST_F(MovesScreenTest, TheLogListsStepsSeasonsAndFilterAsksForTheCardAndPops) {
+TEST_F(MovesScreenTest, TheLogListsStepsSeasonsAndFilterOpensTheCardAndPops) {
     Archived();
     franchise_.transactions = {Move(2031, 12, "Di Ox", TransactionType::CallUp, "providence", "boston", 24)};
     TransactionsState* s = Log();
@@ -67,7 +67,7 @@ TEST_F(MovesScreenTest, TheLogListsStepsSeasonsAndFilterAsksForTheCardAndPops) {
     EXPECT_EQ(s->model().seasons()[static_cast<size_t>(s->model().selectedSeason())].year, 2030);
     s->render();
     Press(s, {kY});
-    EXPECT_TRUE(CardAsked("TransactionsState"));
+    EXPECT_TRUE(CardShown("TransactionsState"));
     EXPECT_EQ(TopId(), "TRANSACTIONS");
     Press(s, {kRB});
     for (int i = 0; i < 3; ++i) Press(s, {kStart});  // SIGNINGS
@@ -90,7 +90,7 @@ TEST_F(MovesScreenTest, RunIdZeroLogsItsLineAndShowsOnlyTheHeldMoves) {
     EXPECT_EQ(s->EmptyMessage(), "THIS FRANCHISE IS NOT ARCHIVED - NOTHING IS BEING RECORDED");
     s->render();
     Press(s, {kY});
-    EXPECT_FALSE(CardAsked("TransactionsState"));
+    EXPECT_FALSE(CardShown("TransactionsState"));
 }
 
 TEST_F(MovesScreenTest, ADamagedArchiveLeavesTheHeldMovesAndNoSeasonsDrawsBackAlone) {
