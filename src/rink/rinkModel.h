@@ -334,6 +334,9 @@ public:
     int PuckZoneFor(bool side) const;
     void ResetCarryTimer();
     void SetupPractice();
+    // A shot on goal of the drill's own counting: the shooter's in the
+    // shooting drill, those at the person's goalie in the goalie drill.
+    void TallyDrillShot(bool side, bool goal);
     void WritePlaytestSummary();
 
     // --- Penalties and the penalty box (penalties.cpp, penaltyBox.cpp) ---
