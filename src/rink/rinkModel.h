@@ -891,6 +891,13 @@ public:
     float lastStep = 0.0f;
     // Per side and slot, the player id that left in the last change (0 none).
     std::int32_t leavingIds[2][5]{};
+    // Game seconds each goalie of a side (by id) has stood in net, summed
+    // exactly, since a float sum of ticks drifts off whole seconds; those of
+    // the running period per side, and the clock it started from (-1 until
+    // its first tick).
+    std::map<std::int32_t, double> goalieSeconds[2];
+    double periodGoalieSeconds[2] = {0.0, 0.0};
+    float periodClockAtStart = -1.0f;
     // Practice-drill tallies the drill box shows.
     std::int32_t drillShots = 0;
     std::int32_t drillGoals = 0;
@@ -915,6 +922,10 @@ private:
     void TickInputTimers(float dt);
     void TickAttackSupport(float dt);
     void AccrueIceTime(bool side, float dt);
+    void AccrueSkaterTime(bool side, float gameSeconds);
+    void CreditGoalieTime(bool side, double gameSeconds);
+    // A new period's goalie time starts from nothing.
+    void StartPeriodGoalieTime();
     void StepClock(float dt);
     void SetEndsForPeriod();
     // Faceoff and game-over helpers.
