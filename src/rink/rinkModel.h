@@ -458,6 +458,9 @@ public:
     void ProcessHumanActions(SlotState& st, bool side, int index, OnIceSkater& s, float dt, bool noSwitch);
     // Nearest skater of the side to p that is in play; -1 when none is.
     int NearestSkaterTo(bool side, glm::vec2 p) const;
+    // The same among the skaters no person drives this tick: how the
+    // computer's skaters share out their roles beside a person's.
+    int NearestComputerSkaterTo(bool side, glm::vec2 p) const;
     int NearestUnclaimedSkaterTo(bool side, glm::vec2 p, const bool claimed[5]) const;
     // Only while a side holds the puck.
     OnIceSkater& Carrier();
