@@ -229,8 +229,6 @@ TEST_F(RinkAi, ShooterDoesNotShootIntoAnOpponentOnThePuck) {
 
 namespace {
 
-// A computer skater's role play finishes a body check only on a carrier
-// along the boards and outside the checker's attacking zone.
 TEST_F(RinkAi, AComputerTeamMateChasesTheLoosePuckBesideThePersonsSkater) {
     for (const bool person : {false, true}) {
         SCOPED_TRACE(person ? "a person on the puck" : "all computer");
@@ -282,6 +280,8 @@ TEST_F(RinkAi, NoComputerSkaterBodyChecksFromBehindEvenBesideAPerson) {
     }
 }
 
+// A computer skater's role play finishes a body check only on a carrier
+// along the boards and outside the checker's attacking zone.
 TEST_F(RinkAi, RolePlayBodyChecksOnTheBoardsOutsideTheirEnd) {
     struct Case {
         glm::vec2 carrier;
