@@ -1,5 +1,7 @@
 #include "engine/gameStateMachine.h"
 
+#include "engine/heapRelease.h"
+
 namespace norvik {
 
 GameStateMachine::~GameStateMachine() {
@@ -9,8 +11,12 @@ GameStateMachine::~GameStateMachine() {
 }
 
 void GameStateMachine::sweepDefunct() {
+    if (defunct_.empty()) return;
     for (auto& state : defunct_) state.reset();
     defunct_.clear();
+    // A screen that leaves (a match above all) frees far more than the next
+    // one takes; kept by the allocator, it would stay in the process for good.
+    ReleaseFreedHeap();
 }
 
 void GameStateMachine::processInput() {

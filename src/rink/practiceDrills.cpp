@@ -4,6 +4,7 @@
 #include "rink/practiceDrills.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -28,8 +29,13 @@ constexpr DrillSpec kDrills[kDrillKinds] = {
 // BREAKOUT keeps its first skater deep and sends the others up ice.
 constexpr int kBreakout = 3;
 constexpr float kBreakoutTrailDistance = 210.0f;
+constexpr int kShootingDrill = 1;
 constexpr int kGoalieDrill = 9;
 constexpr float kGoalieDrillValue = 0.35f;
+// The goalie drill sorts its shots by the distance of the release from the
+// middle of the goal line: inside the slot, out to the dots, beyond.
+constexpr float kCloseShot = 60.0f;
+constexpr float kMidShot = 120.0f;
 
 std::int64_t RatingSum(const Player& p) {
     std::int64_t sum = 0;
@@ -171,4 +177,17 @@ void RinkModel::SetupPractice() {
     flashTexts.clear();
     CloseIntro();
     goalieDrillValue = practiceDrill == rink::kGoalieDrill ? rink::kGoalieDrillValue : -1.0f;
+}
+
+void RinkModel::TallyDrillShot(bool side, bool goal) {
+    const bool counted = (practiceDrill == rink::kShootingDrill && side) || (practiceDrill == rink::kGoalieDrill && !side);
+    if (!counted) return;
+    ++drillShots;
+    ++(goal ? drillGoals : drillSaves);
+    if (practiceDrill != rink::kGoalieDrill) return;
+    const float goalLine = AttackDirOf(side) == AttackDir::Bottom ? netY[1] : netY[0];
+    const float dx = releasePoint[1] - centerX;
+    const float dy = releasePoint[0] - goalLine;
+    const float d = std::sqrt(dx * dx + dy * dy);
+    ++(d < rink::kCloseShot ? drillClose : (d < rink::kMidShot ? drillMid : drillFar));
 }

@@ -1,6 +1,8 @@
 // Building a season game's match configuration.
 #include "rink/pregameConfig.h"
 
+#include "rink/art/jerseyClash.h"
+
 namespace {
 
 bool IsJerseyChoice(const std::string& label) {
@@ -10,15 +12,25 @@ bool IsJerseyChoice(const std::string& label) {
 void ChooseJerseys(const PregameInputs& in, ExhibitionConfig& config) {
     config.homeJersey = kJerseyHome;
     config.awayJersey = kJerseyAway;
-    if (!IsJerseyChoice(in.jersey)) return;
-    std::string& user = in.userIsHome ? config.homeJersey : config.awayJersey;
-    std::string& other = in.userIsHome ? config.awayJersey : config.homeJersey;
-    // On a clash the other club takes what the user's club would have worn by
-    // side: at home in "Away", the visitors wear "Home"; away in "Home", the
-    // hosts wear "Away".
-    const char* userBySide = in.userIsHome ? kJerseyHome : kJerseyAway;
-    user = in.jersey;
-    if (other == user) other = userBySide;
+    const bool chosen = IsJerseyChoice(in.jersey);
+    // The side the user did not dress gives way; with no choice, the visitors.
+    const bool otherIsHome = chosen && !in.userIsHome;
+    std::string& other = otherIsHome ? config.homeJersey : config.awayJersey;
+    if (chosen) {
+        std::string& user = in.userIsHome ? config.homeJersey : config.awayJersey;
+        // On a clash the other club takes what the user's club would have
+        // worn by side: at home in "Away", the visitors wear "Home"; away in
+        // "Home", the hosts wear "Away".
+        const char* userBySide = in.userIsHome ? kJerseyHome : kJerseyAway;
+        user = in.jersey;
+        if (other == user) other = userBySide;
+    }
+    // Two different sets can still look alike: a club whose home jersey is
+    // white against a road white.
+    const std::string& otherId = otherIsHome ? config.homeId : config.awayId;
+    const std::string& ownId = otherIsHome ? config.awayId : config.homeId;
+    const std::string& own = otherIsHome ? config.awayJersey : config.homeJersey;
+    other = rink::JerseyAvoidingClash(otherIsHome, otherId, other, ownId, own);
 }
 
 int ActiveOnSide(const std::vector<PlayerSlot>& slots, bool home) {

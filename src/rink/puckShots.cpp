@@ -22,6 +22,7 @@ void RinkModel::RecordShot(bool side, bool goal) {
         if (goal) ++line.goalsAgainst;
         else ++line.saves;
     }
+    if (practiceDrill != 0) TallyDrillShot(side, goal);
     if (goal) {
         MarkReplayEvent(rink::ReplayEvent::Goal, ReplayShooterName(side), GoalieName(defending));
         crowdExcitement = side ? 3.0f : 0.0f;

@@ -334,6 +334,9 @@ public:
     int PuckZoneFor(bool side) const;
     void ResetCarryTimer();
     void SetupPractice();
+    // A shot on goal of the drill's own counting: the shooter's in the
+    // shooting drill, those at the person's goalie in the goalie drill.
+    void TallyDrillShot(bool side, bool goal);
     void WritePlaytestSummary();
 
     // --- Penalties and the penalty box (penalties.cpp, penaltyBox.cpp) ---
@@ -455,6 +458,9 @@ public:
     void ProcessHumanActions(SlotState& st, bool side, int index, OnIceSkater& s, float dt, bool noSwitch);
     // Nearest skater of the side to p that is in play; -1 when none is.
     int NearestSkaterTo(bool side, glm::vec2 p) const;
+    // The same among the skaters no person drives this tick: how the
+    // computer's skaters share out their roles beside a person's.
+    int NearestComputerSkaterTo(bool side, glm::vec2 p) const;
     int NearestUnclaimedSkaterTo(bool side, glm::vec2 p, const bool claimed[5]) const;
     // Only while a side holds the puck.
     OnIceSkater& Carrier();
@@ -888,6 +894,13 @@ public:
     float lastStep = 0.0f;
     // Per side and slot, the player id that left in the last change (0 none).
     std::int32_t leavingIds[2][5]{};
+    // Game seconds each goalie of a side (by id) has stood in net, summed
+    // exactly, since a float sum of ticks drifts off whole seconds; those of
+    // the running period per side, and the clock it started from (-1 until
+    // its first tick).
+    std::map<std::int32_t, double> goalieSeconds[2];
+    double periodGoalieSeconds[2] = {0.0, 0.0};
+    float periodClockAtStart = -1.0f;
     // Practice-drill tallies the drill box shows.
     std::int32_t drillShots = 0;
     std::int32_t drillGoals = 0;
@@ -912,6 +925,10 @@ private:
     void TickInputTimers(float dt);
     void TickAttackSupport(float dt);
     void AccrueIceTime(bool side, float dt);
+    void AccrueSkaterTime(bool side, float gameSeconds);
+    void CreditGoalieTime(bool side, double gameSeconds);
+    // A new period's goalie time starts from nothing.
+    void StartPeriodGoalieTime();
     void StepClock(float dt);
     void SetEndsForPeriod();
     // Faceoff and game-over helpers.

@@ -39,6 +39,7 @@ void RinkModel::StartNextPeriod() {
             clock = periodLength;
         }
     }
+    StartPeriodGoalieTime();
     ClearPeriodInjuries();
     if (period > regulationPeriods) stingPending = true;
     SetEndsForPeriod();

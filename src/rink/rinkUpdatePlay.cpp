@@ -109,9 +109,14 @@ void RinkModel::TickInputTimers(float dt) {
 }
 
 void RinkModel::AccrueIceTime(bool side, float dt) {
+    const float gameSeconds = dt * clockRate;
+    AccrueSkaterTime(side, gameSeconds);
+    CreditGoalieTime(side, gameSeconds);
+}
+
+void RinkModel::AccrueSkaterTime(bool side, float gameSeconds) {
     const int own = ServedMinorCount(side);
     const int opp = ServedMinorCount(!side);
-    const float gameSeconds = dt * clockRate;
     for (int i = 0; i < 5; ++i) {
         if (IsBoxed(side, i) || SkatersOf(side)[i].playerId < 0) continue;
         PlayerStatLine& line = SkaterLine(side, i);
@@ -119,8 +124,21 @@ void RinkModel::AccrueIceTime(bool side, float dt) {
         if (own < opp) line.powerPlayTime += gameSeconds;
         else if (own > opp) line.shortHandedTime += gameSeconds;
     }
+}
+
+void RinkModel::CreditGoalieTime(bool side, double gameSeconds) {
+    if (periodClockAtStart < 0.0f) periodClockAtStart = clock;
+    const int si = side ? 0 : 1;
+    periodGoalieSeconds[si] += gameSeconds;
     const Goalie& goalie = Starter(side);
-    if (goalie.id >= 0) stats.goalie(side, goalie.id, GoalieName(side)).minutes += gameSeconds / 60.0f;
+    if (goalie.id < 0) return;
+    const double total = goalieSeconds[si][goalie.id] += gameSeconds;
+    stats.goalie(side, goalie.id, GoalieName(side)).minutes = static_cast<float>(total / 60.0);
+}
+
+void RinkModel::StartPeriodGoalieTime() {
+    periodGoalieSeconds[0] = periodGoalieSeconds[1] = 0.0;
+    periodClockAtStart = -1.0f;
 }
 
 void RinkModel::SetEndsForPeriod() {
@@ -132,7 +150,18 @@ void RinkModel::SetEndsForPeriod() {
 void RinkModel::StepClock(float dt) {
     const float step = practiceDrill != 0 ? 0.0f : dt * clockRate;
     if (!gameOver && clock >= 1.0f && clock - step < 1.0f) {
-        // The clock never shows the last fraction of a second.
+        // The clock never shows the last fraction of a second; whoever is
+        // on the ice is still credited with it, the goalies to the whole
+        // period the clock ran (the float clock itself drifts a little).
+        const float skipped = clock - step;
+        for (const bool side : {false, true}) {
+            AccrueSkaterTime(side, skipped);
+            const double left = static_cast<double>(periodClockAtStart) - periodGoalieSeconds[side ? 0 : 1];
+            // A clock set from outside the tick gives no period to fill.
+            const bool fills = periodClockAtStart >= 0.0f && left >= 0.0 && left <= static_cast<double>(skipped) + 1.0;
+            CreditGoalieTime(side, fills ? left : static_cast<double>(skipped));
+        }
+        StartPeriodGoalieTime();
         const bool decided = PeriodDecided();
         clock = 0.0f;
         if (decided) {
@@ -156,6 +185,7 @@ void RinkModel::StepClock(float dt) {
             } else {
                 ++period;
                 clock = periodLength;
+                StartPeriodGoalieTime();
             }
         }
     }

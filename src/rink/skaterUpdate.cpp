@@ -36,6 +36,10 @@ int RinkModel::NearestSkaterTo(bool side, glm::vec2 p) const {
     return best;
 }
 
+int RinkModel::NearestComputerSkaterTo(bool side, glm::vec2 p) const {
+    return NearestUnclaimedSkaterTo(side, p, humanDriven[side ? 0 : 1]);
+}
+
 int RinkModel::NearestUnclaimedSkaterTo(bool side, glm::vec2 p, const bool claimed[5]) const {
     const OnIceSkater* team = side ? homeSkaters : awaySkaters;
     int best = -1;

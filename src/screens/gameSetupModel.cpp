@@ -13,6 +13,7 @@
 #include "league/rosterGenerator.h"
 #include "league/rosterLoader.h"
 #include "league/teamRepository.h"
+#include "rink/art/jerseyClash.h"
 #include "rink/seatGrid.h"
 #include "rink/seating.h"
 #include "rink/plays/specialUnits.h"
@@ -193,6 +194,14 @@ std::string GameSetupModel::StartRefusalReason() const {
         for (size_t j = i + 1; j < devices.size(); ++j)
             if (devices[i] == devices[j]) return kSharedDeviceText;
     return lines;
+}
+
+std::string GameSetupModel::JerseyClashWarning() const {
+    const auto& names = SetupJerseyNames();
+    if (!rink::JerseysClash(config_.homeId, names[static_cast<size_t>(homeJersey_)], config_.awayId,
+                            names[static_cast<size_t>(awayJersey_)]))
+        return {};
+    return "BOTH TEAMS WEAR LOOK-ALIKE JERSEYS";
 }
 
 const LineAssignment& GameSetupModel::LinesFor(const std::string& clubId) const {

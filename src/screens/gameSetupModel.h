@@ -100,6 +100,8 @@ public:
     std::vector<PlayerSlot> BuildSlots() const;
     // Empty when Start is allowed; a shared device wins over line problems.
     std::string StartRefusalReason() const;
+    // A warning line when the two chosen jerseys look alike on the ice; empty otherwise.
+    std::string JerseyClashWarning() const;
 
     const LineAssignment& LinesFor(const std::string& clubId) const;
     // The club has an entry that saves anything at all.

@@ -248,6 +248,8 @@ void GameSetupState::DrawFooter() {
             const int top = lastTop - static_cast<int>(lines.size() - 1 - i) * pitch;
             Text(smallFont_, lines[i], width_ / 2, top, ui::kStatusErrorColour, true);
         }
+    } else if (const std::string clash = model_.JerseyClashWarning(); !clash.empty()) {
+        Text(smallFont_, clash, width_ / 2, l.startLineY - S(20), ui::kSetupWarning, true);
     }
     if (model_.zone() == Zone::Start)
         Text(font_, refusal.empty() ? "> " + ui::LegendText("A  Start Game") + " <" : ui::LegendText("A  Start Game"),

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "rink/art/jerseyClash.h"
 #include "rink/rinkChoice.h"
 #include "ui/textFormat.h"
 
@@ -31,7 +32,9 @@ ExhibitionConfig DrillStartConfig(ExhibitionConfig config, int drillId) {
     config.homeControl = "Keyboard";
     config.awayControl = kControlCpu;
     if (config.homeJersey.empty()) config.homeJersey = "Home";
-    if (config.awayJersey.empty()) config.awayJersey = "Away";
+    // Dressed here, the visitors give way when they would look like the hosts.
+    if (config.awayJersey.empty())
+        config.awayJersey = rink::JerseyAvoidingClash(false, config.awayId, "Away", config.homeId, config.homeJersey);
     return config;
 }
 

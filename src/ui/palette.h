@@ -92,6 +92,7 @@ inline constexpr SDL_Color kPlayerSlot{20, 60, 30, 200};
 inline constexpr SDL_Color kDetailsFill{10, 10, 30, 240};
 inline constexpr SDL_Color kStartRefused{200, 120, 60, 255};
 inline constexpr SDL_Color kStartIdle{120, 120, 130, 255};
+inline constexpr SDL_Color kSetupWarning{240, 200, 90, 255};  // a warning that does not hold the start
 
 // The team board.
 inline constexpr SDL_Color kBoardTitle{240, 244, 255, 255};

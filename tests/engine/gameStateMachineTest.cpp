@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +41,38 @@ private:
     std::string id_;
     Journal& j_;
 };
+
+// A screen that holds many blocks, each small enough to come from the heap
+// rather than from a mapping of its own, all of them touched.
+class Heavy : public norvik::GameState {
+public:
+    explicit Heavy(std::size_t bytes) {
+        for (std::size_t done = 0; done < bytes; done += kBlock) {
+            blocks_.push_back(std::make_unique<char[]>(kBlock));
+            std::memset(blocks_.back().get(), 1, kBlock);
+        }
+    }
+    void processInput() override {}
+    void update() override {}
+    void render() override {}
+    bool onEnter() override { return true; }
+    bool onExit() override { return true; }
+    std::string getStateID() const override { return "HEAVY"; }
+
+private:
+    static constexpr std::size_t kBlock = 32 * 1024;
+    std::vector<std::unique_ptr<char[]>> blocks_;
+};
+
+// Resident bytes of this process, 0 when the system does not say.
+std::size_t ResidentBytes() {
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (f == nullptr) return 0;
+    unsigned long size = 0, resident = 0;
+    const int read = std::fscanf(f, "%lu %lu", &size, &resident);
+    std::fclose(f);
+    return read == 2 ? static_cast<std::size_t>(resident) * 4096u : 0;
+}
 
 }  // namespace
 
@@ -125,4 +161,25 @@ TEST(GameStateMachine, CleanExitsTopDownDeletesBottomUpThenDefunct) {
     EXPECT_EQ(j, (Journal{"c.exit", "b.exit", "a.exit", "a.delete", "b.delete", "c.delete", "x.delete"}));
     EXPECT_EQ(m.depth(), 0u);
     EXPECT_EQ(m.defunctCount(), 0u);
+}
+
+TEST(GameStateMachine, ASweptScreenHandsItsMemoryBackToTheSystem) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps freed memory by design";
+#endif
+    if (ResidentBytes() == 0) GTEST_SKIP() << "no /proc/self/statm";
+    constexpr std::size_t kHeld = 96u * 1024u * 1024u;
+    Journal j;
+    norvik::GameStateMachine m;
+    m.changeState(new Heavy(kHeld));
+    // Something allocated after the screen and still in use, as the next
+    // screen's own data is: the freed blocks lie below it.
+    constexpr std::size_t kLater = 64 * 1024;
+    auto later = std::make_unique<char[]>(kLater);
+    std::memset(later.get(), 2, kLater);
+    const std::size_t held = ResidentBytes();
+    m.changeState(new Recorder("menu", "MENU", j));
+    m.sweepDefunct();
+    const std::size_t after = ResidentBytes();
+    EXPECT_LT(after + kHeld / 2, held) << "held " << held << " after " << after;
 }

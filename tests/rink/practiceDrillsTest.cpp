@@ -1,11 +1,13 @@
 // Practice drills: the skaters each drill fields, the rows they line up in,
-// who starts with the puck, the box entries of the special-teams drills, and
-// a restart that leaves nothing of the last run behind.
+// who starts with the puck, the box entries of the special-teams drills, a
+// restart that leaves nothing of the last run behind, and the shots, goals
+// and saves the drill box counts.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "matchFixture.h"
+#include "matchPlay.h"
 #include "rink/matchRunner.h"
 #include "rink/practiceDrills.h"
 #include "rink/rinkModel.h"
@@ -189,6 +191,50 @@ TEST_F(PracticeDrills, APowerPlayDrillRunHeadlessKeepsItsShape) {
     EXPECT_TRUE(m.homeBox.entries.empty());
     EXPECT_FLOAT_EQ(m.clock, m.periodLength);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(m.lineChanges[0][i].phase, 0) << "no line changes in a drill";
+}
+
+TEST_F(PracticeDrills, TheDrillBoxCountsTheShotsItsDrillTrains) {
+    struct Case {
+        const char* what;
+        int kind;
+        bool shooter;         // the side whose shot reaches the goal line
+        bool goal;
+        float releaseDepth;   // from the goal line, along the rink
+        int shots, goals, saves, close, mid, far;
+    };
+    const Case cases[] = {
+        {"shooting drill, a goal", 1, true, true, 70.0f, 1, 1, 0, 0, 0, 0},
+        {"shooting drill, a save", 1, true, false, 70.0f, 1, 0, 1, 0, 0, 0},
+        {"goalie drill, a save from close in", 9, false, false, 30.0f, 1, 0, 1, 1, 0, 0},
+        {"goalie drill, a goal from the slot", 9, false, true, 90.0f, 1, 1, 0, 0, 1, 0},
+        {"goalie drill, a save from the point", 9, false, false, 170.0f, 1, 0, 1, 0, 0, 1},
+        {"goalie drill, the person's own shot", 9, true, true, 70.0f, 0, 0, 0, 0, 0, 0},
+        {"free skate counts nothing", 5, true, true, 70.0f, 0, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto m = Drill(c.kind);
+        const int net = m->AttackDirOf(c.shooter) == AttackDir::Bottom ? 1 : 0;
+        const float toward = net == 1 ? 1.0f : -1.0f;
+        m->possession = 0;
+        m->carrierIndex = -1;
+        m->shotInFlight = true;
+        m->releasePoint[0] = m->netY[net] - toward * c.releaseDepth;
+        m->releasePoint[1] = m->centerX;
+        m->puckPos = {m->centerX, m->netY[net]};
+        // A goalie across the crease cannot reach it; one on the puck with
+        // the smallest roll to come always does.
+        m->goalies[net].x = c.goal ? m->centerX - 400.0f : m->centerX;
+        m->goalies[net].y = m->netY[net];
+        m->rng = matchplay::StateBefore(0u);
+        m->ResolveGoalLine(net);
+        EXPECT_EQ(m->drillShots, c.shots);
+        EXPECT_EQ(m->drillGoals, c.goals);
+        EXPECT_EQ(m->drillSaves, c.saves);
+        EXPECT_EQ(m->drillClose, c.close);
+        EXPECT_EQ(m->drillMid, c.mid);
+        EXPECT_EQ(m->drillFar, c.far);
+    }
 }
 
 }  // namespace

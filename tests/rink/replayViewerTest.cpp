@@ -1,6 +1,7 @@
 // The replay list and viewer as model: opening, list and viewer input,
 // saving, leaving; the replay frame borrowed into the paused match and put
-// back; and a replay recorded from a played match through the file.
+// back; a replay recorded from a played match through the file; and a saved
+// replay played from the file as it was seen: jerseys, score and clock.
 #include <gtest/gtest.h>
 
 #include "matchPlay.h"
@@ -222,6 +223,78 @@ TEST_F(ReplayViewer, AClubIdFromAFileEntersTheConfigurationOnlyWhenSafe) {
     EXPECT_EQ(c.awayId, "");
     EXPECT_EQ(c.awayName, "Finland");
     EXPECT_EQ(rink::ReplayRinkType(r), RinkType::NorthAmerican);
+}
+
+TEST_F(ReplayViewer, ASavedReplayPlaysBackInTheJerseysAndScoreOfTheMoment) {
+    struct Case {
+        const char* home;
+        const char* away;
+        const char* shownHome;
+        const char* shownAway;
+    } cases[] = {
+        {"Alternate", "Home", "Alternate", "Home"},
+        {"Away", "Away", "Away", "Away"},
+        {"", "", "Home", "Home"},  // the home jersey is what an unnamed one is drawn in
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.home) + "/" + c.away);
+        ExhibitionConfig cfg = Cpu(CalmConfig());
+        cfg.homeJersey = c.home;
+        cfg.awayJersey = c.away;
+        auto m = Match(cfg);
+        DropPuck(*m);
+        for (int i = 0; i < 300; ++i) Frame(*m, 33);
+        // The score moves on with the goal, as the match's own does.
+        ++m->homeScore;
+        m->MarkReplayEvent(rink::ReplayEvent::Goal, "Aaa Bbb", "Ccc Ddd");
+        for (int i = 0; i < 100; ++i) Frame(*m, 33);
+        m->StartReplayViewer(m->ReplaysForViewer(1234));
+        m->replayListCursor = static_cast<std::int32_t>(m->replayLibrary.size()) - 1;
+        m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
+        m->ProcessReplayInput(Press(&rink::ReplayControls::y));
+        ASSERT_EQ(m->replayStatus.rfind("SAVED ", 0), 0u) << m->replayStatus;
+
+        rink::Replay file;
+        std::string error;
+        ASSERT_EQ(replay::Load(m->replayStatus.substr(6), file, error), replay::ReplayStatus::Ok) << error;
+        const ExhibitionConfig shown = rink::ReplayMatchConfig(file);
+        EXPECT_EQ(shown.homeJersey, c.shownHome);
+        EXPECT_EQ(shown.awayJersey, c.shownAway);
+        EXPECT_EQ(shown.homeControl, kControlCpu);  // no skater marked as a person's
+        auto viewer = Build(shown, rink::ReplayRinkType(file), {file});
+        EXPECT_EQ(viewer->viewerReplays[0].frames[viewer->viewerFrameIndex].homeGoals, 0);  // the lead-in
+        // Frame for frame the file shows what the instant replay showed.
+        for (int step = 0; step < 150; ++step) {
+            const rink::ReplayFrame& live = m->viewerReplays[m->viewerReplayIndex].frames[m->viewerFrameIndex];
+            const rink::ReplayFrame& back = viewer->viewerReplays[0].frames[viewer->viewerFrameIndex];
+            ASSERT_EQ(back.timeMs, live.timeMs) << step;
+            ASSERT_EQ(back.homeGoals, live.homeGoals) << step;
+            ASSERT_EQ(back.awayGoals, live.awayGoals) << step;
+            ASSERT_EQ(back.clockTenths, live.clockTenths) << step;
+            Frame(*m, 33);
+            viewer->Tick();  // the same 33 ms on the one clock
+        }
+        EXPECT_EQ(viewer->viewerReplays[0].frames[viewer->viewerFrameIndex].homeGoals, 1);
+    }
+}
+
+TEST_F(ReplayViewer, AFileWithoutJerseysOrWithForeignNumbersPlaysInHomeAndAway) {
+    rink::Replay r = replayfixture::GoalReplay(3, 1);  // markers as older versions wrote them: -1
+    ExhibitionConfig c = rink::ReplayMatchConfig(r);
+    EXPECT_EQ(c.homeJersey, "Home");
+    EXPECT_EQ(c.awayJersey, "Away");
+    r.frames[1].markers[0].reservedA = 7;
+    r.frames[1].markers[0].reservedB = 1;
+    c = rink::ReplayMatchConfig(r);
+    EXPECT_EQ(c.homeJersey, "Home");
+    EXPECT_EQ(c.awayJersey, "Away");
+    rink::StampReplayJerseys(r, "Alternate", "Away");
+    EXPECT_EQ(r.frames[1].markers[0].reservedA, 2);
+    EXPECT_EQ(r.frames[1].markers[0].reservedB, 1);
+    std::string home, away;
+    ASSERT_TRUE(rink::ReplayJerseys(r, home, away));
+    EXPECT_EQ(home, "Alternate");
+    EXPECT_EQ(away, "Away");
 }
 
 TEST(ReplayFromARunnerMatch, EncodesDecodesToEqualValuesAndReencodesToTheSameBytes) {

@@ -1,8 +1,9 @@
 // The computer skater driver: the carrier passes only above 0.5, a stunned
 // skater glides, boxed and changing skaters are left alone, the receiver of
 // a pass heads for the meet point, a short-handed side uses its box only in
-// its own end, a carrier who stands still is pressured at once, and the
-// separation steering.
+// its own end, a carrier who stands still is pressured at once, the
+// separation steering, and the computer team-mates of a person playing
+// their roles as a computer side's skaters do.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -227,6 +228,57 @@ TEST_F(RinkAi, ShooterDoesNotShootIntoAnOpponentOnThePuck) {
 }  // namespace
 
 namespace {
+
+TEST_F(RinkAi, AComputerTeamMateChasesTheLoosePuckBesideThePersonsSkater) {
+    for (const bool person : {false, true}) {
+        SCOPED_TRACE(person ? "a person on the puck" : "all computer");
+        auto m = CpuMatch();
+        m->homeCpu = !person;
+        m->homeAttackDir = AttackDir::Top;
+        // The centre stands on the loose puck, the left wing a little way off
+        // it, away from where the shape would send him.
+        m->puckPos = {m->centerX + 60.0f, m->centerY};
+        m->homeSkaters[1].pos = m->puckPos + glm::vec2(4.0f, 0.0f);
+        OnIceSkater& wing = m->homeSkaters[0];
+        wing.pos = m->puckPos + glm::vec2(0.0f, 110.0f);
+        m->humanDriven[0][1] = person;
+        const glm::vec2 toPuck = rink::AiUnitTo(wing.pos, m->puckPos);
+        const glm::vec2 toShape = rink::AiUnitTo(wing.pos, m->FormationSpot(true, 0));
+        ASSERT_LT(glm::dot(toPuck, toShape), 0.9f) << "the shape must lie elsewhere";
+        m->UpdateAiSkater(true, 0, 0.05f);
+        const glm::vec2 heading = rink::AiUnitTo(glm::vec2(0.0f), wing.component.vel);
+        // Beside a person the wing goes for it; among computer skaters the
+        // centre does and the wing keeps the shape.
+        if (person) {
+            EXPECT_GT(glm::dot(heading, toPuck), 0.95f);
+        } else {
+            EXPECT_GT(glm::dot(heading, toShape), glm::dot(heading, toPuck));
+        }
+    }
+}
+
+TEST_F(RinkAi, NoComputerSkaterBodyChecksFromBehindEvenBesideAPerson) {
+    for (const bool person : {false, true}) {
+        SCOPED_TRACE(person ? "beside a person" : "all computer");
+        auto m = CpuMatch();
+        m->homeCpu = !person;
+        m->humanDriven[0][1] = person;
+        // The away carrier skates away up the ice; the home skater closes on
+        // his back within reach.
+        OnIceSkater& carrier = m->awaySkaters[2];
+        carrier.pos = {m->centerX, m->centerY};
+        carrier.component.vel = {0.0f, 100.0f};
+        Carry(*m, false, 2);
+        OnIceSkater& chaser = m->homeSkaters[0];
+        chaser.pos = carrier.pos - glm::vec2(0.0f, 20.0f);
+        chaser.component.vel = {0.0f, 220.0f};
+        ASSERT_TRUE(m->WouldBeFromBehind(true, 0));
+        const std::int32_t hits = m->stats.teamTallies[0][1];
+        m->TryAiChecks(true, 0, m->AiPokeReach(chaser), false);
+        EXPECT_EQ(m->stats.teamTallies[0][1], hits);
+        EXPECT_FLOAT_EQ(m->checkCooldown, 0.0f);
+    }
+}
 
 // A computer skater's role play finishes a body check only on a carrier
 // along the boards and outside the checker's attacking zone.

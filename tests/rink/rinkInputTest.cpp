@@ -1,8 +1,9 @@
 // The match screen's input on a hidden window with a scripted input source:
 // each routing state takes the frame alone, the raw trigger toggles, the
 // computer-run celebration, shots, pokes and the goalie hand-over, the line
-// keys during a penalty, slot rows driven by their own pads, and a pad
-// skating the home skater.
+// keys during a penalty, slot rows driven by their own pads, a pad
+// skating the home skater, and the replay viewer's buttons with the slot
+// table in use.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -15,6 +16,7 @@
 #include "engine/inputReader.h"
 #include "engine/inputSource.h"
 #include "matchFixture.h"
+#include "replayFixture.h"
 #include "rinkScreenFixture.h"
 #include "rink/view/rinkState.h"
 
@@ -273,6 +275,27 @@ TEST_F(RinkInput, SlotRowsAreDrivenByTheirOwnPadsAndOutOfRangeDevicesDriveNothin
     EXPECT_EQ(s->slots.size(), 1u);
     EXPECT_EQ(s->parkedSlots.size(), 1u);
     EXPECT_TRUE(s->awayCpu);
+}
+
+TEST_F(RinkInput, TheReplayViewerTakesItsButtonsFromEveryDeviceOfTheSlotTable) {
+    // The table the player settings panel leaves behind: the keyboard and a pad.
+    input_.pads.assign(1, {});
+    RinkState* s = Playing({PlayerSlot{0, true, -2, 1, -1}, PlayerSlot{1, false, -2, 1, -1}}, false);
+    ASSERT_TRUE(s->usesSlots);
+    s->StartReplayViewer({replayfixture::GoalReplay(40, 20), replayfixture::GoalReplay(30, 10)});
+    Frame(s, {});
+    Frame(s, {SDLK_RETURN});  // watch the first
+    ASSERT_FALSE(s->replayListOpen);
+    Frame(s, {});
+    Frame(s, {SDLK_TAB});  // RB on the keyboard: the next replay
+    EXPECT_EQ(s->viewerReplayIndex, 1u);
+    Frame(s, {});
+    input_.pads[0].buttons[SDL_CONTROLLER_BUTTON_LEFTSHOULDER] = true;  // LB on the pad: back again
+    Frame(s, {});
+    input_.pads[0].buttons[SDL_CONTROLLER_BUTTON_LEFTSHOULDER] = false;
+    EXPECT_EQ(s->viewerReplayIndex, 0u);
+    Frame(s, {SDLK_e});  // Y: save
+    EXPECT_EQ(s->replayStatus.rfind("SAVED ", 0), 0u) << s->replayStatus;
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 // The goalies of a built match: the starters, their values on the nets the
-// sides defend, and goalie changes during play.
+// sides defend, goalie changes during play, and a person's change between
+// periods that holds to the end with each goalie credited his own minutes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "matchFixture.h"
+#include "matchPlay.h"
+#include "rink/overlays/pauseMenu.h"
 
 namespace {
 
@@ -142,6 +148,69 @@ TEST_F(MatchTest, GoalieChangeOnAHostQueuesItsEvent) {
     EXPECT_EQ(m->queuedEvents[0].values[0], 0);
     EXPECT_EQ(m->queuedEvents[0].values[1], other);
     EXPECT_EQ(m->queuedEvents[0].values[2], 0);
+}
+
+class GoalieChanges : public matchplay::PlayTest {
+protected:
+    // One frame of the game as a person at the keyboard sees it: a goal's
+    // celebration ends on his key once it has run.
+    void Play(RinkModel& m) {
+        Frame(m, 17);  // the frames of a 60 Hz screen: many small steps
+        if (m.celebrating && m.celebrationTimer <= 0.0f) m.EndGoalCelebration();
+    }
+    static float MinutesOf(const RinkModel& m, bool side, std::int32_t id) {
+        for (const GoalieStatLine& line : m.stats.goalies)
+            if (line.home == side && line.id == id) return line.minutes;
+        return 0.0f;
+    }
+    static float SideMinutes(const RinkModel& m, bool side) {
+        float sum = 0.0f;
+        for (const GoalieStatLine& line : m.stats.goalies)
+            if (line.home == side) sum += line.minutes;
+        return sum;
+    }
+};
+
+TEST_F(GoalieChanges, AChangeBetweenPeriodsHoldsToTheEndWithEachGoaliesOwnMinutes) {
+    ExhibitionConfig cfg = CalmConfig();
+    cfg.homeControl = "Keyboard";
+    cfg.awayControl = kControlCpu;
+    cfg.slots = {PlayerSlot{0, true, -2, 1, -1}};
+    auto m = Match(cfg);
+    DropPuck(*m);
+    for (int i = 0; i < 60000 && !m->inIntermission; ++i) Play(*m);
+    ASSERT_TRUE(m->inIntermission);
+    ASSERT_EQ(m->period, 1);
+    const int first = m->homeStarterIndex;
+    const std::int32_t firstId = m->Starter(true).id;
+
+    // CHANGE GOALIE on the intermission menu, then RESUME.
+    const std::vector<rink::PauseItem> items = m->PauseItems();
+    const auto row = std::find(items.begin(), items.end(), rink::PauseItem::ChangeGoalie);
+    ASSERT_NE(row, items.end());
+    rink::MenuKeys confirm;
+    confirm.confirm = true;
+    m->pauseMenuCursor = static_cast<std::int32_t>(row - items.begin());
+    m->ApplyPauseKeys(confirm);
+    m->pauseMenuCursor = 0;
+    m->ApplyPauseKeys(confirm);
+    ASSERT_EQ(m->period, 2);
+    EXPECT_EQ(m->homeStarterIndex, 1 - first);
+    EXPECT_NE(m->goalieChangeText.find("INCOMING " + m->Starter(true).name), std::string::npos);
+    const std::int32_t secondId = m->Starter(true).id;
+
+    int frames = 0;
+    for (; frames < 300000 && !m->postGame; ++frames) {
+        Play(*m);
+        if (m->inIntermission) m->StartNextPeriod();
+        ASSERT_EQ(m->homeStarterIndex, 1 - first) << "period " << m->period << " at " << m->clock;
+    }
+    ASSERT_TRUE(m->postGame);
+    // A period is twenty minutes to the last tenth, the one the clock never
+    // shows: the panel's whole seconds read 20:00, not 19:59.
+    EXPECT_EQ(static_cast<std::int64_t>(60.0f * MinutesOf(*m, true, firstId)), 1200);
+    EXPECT_NEAR(MinutesOf(*m, true, secondId), SideMinutes(*m, false) - 20.0f, 0.001f);
+    EXPECT_GE(static_cast<std::int64_t>(60.0f * SideMinutes(*m, false)), 3600);
 }
 
 }  // namespace

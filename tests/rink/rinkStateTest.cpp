@@ -57,7 +57,10 @@ TEST_F(RinkScreenTest, ScreenBuildsTheSameMatchAsTheModel) {
 }
 
 TEST_F(RinkScreenTest, MissingHudFontsAreReportedOnceAndTheMatchStillBuilds) {
-    const std::size_t before = norvik::Logger::messages.size();
+    // The kept lines are cut back once they pass a thousand: start from none,
+    // whatever the tests before logged.
+    norvik::Logger::messages.clear();
+    const std::size_t before = 0;
     RinkState* screen = Open(CalmConfig());
     int lines = 0;
     for (std::size_t i = before; i < norvik::Logger::messages.size(); ++i)

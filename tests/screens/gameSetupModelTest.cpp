@@ -1,11 +1,13 @@
 // The game setup without a window: the control slots with and without pads,
 // the position cycle, the seats handed to the match, the focus ring, the
-// popup, the jerseys, the header and the configuration completed at Start.
+// popup, the jerseys and their look-alike warning, the header and the
+// configuration completed at Start.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "league/jerseyRegistry.h"
 #include "screens/gameSetupModel.h"
 #include "support/tempBase.h"
 #include "support/twoClubs.h"
@@ -225,6 +227,21 @@ TEST_F(SetupModel, OpenPopupHeedsOnlyBackMenuAndY) {
     m.Handle(Key(&SetupInput::menu), 1);
     EXPECT_FALSE(m.detailsOpen());
     EXPECT_EQ(m.Handle(Key(&SetupInput::back), 1).kind, SetupOutcome::Kind::Back);
+}
+
+TEST_F(SetupModel, LookAlikeJerseysAreWarnedOfButDoNotHoldTheStart) {
+    RegisterJerseySchemes({*ClubJerseyScheme("carolina", "#CC0000", "#000000"),
+                           *ClubJerseyScheme("vegas", "#B4975A", "#333F42")});
+    GameSetupModel m = Make();
+    EXPECT_EQ(m.JerseyClashWarning(), "");  // red at home, white away
+    m.Focus(SetupZone::HomePanel);
+    m.Handle(Key(&SetupInput::x), 0);  // the hosts in white too
+    EXPECT_EQ(m.JerseyClashWarning(), "BOTH TEAMS WEAR LOOK-ALIKE JERSEYS");
+    m.Focus(SetupZone::Start);
+    EXPECT_EQ(m.Handle(Key(&SetupInput::confirm), 0).kind, SetupOutcome::Kind::Start);
+    m.Focus(SetupZone::AwayPanel);
+    m.Handle(Key(&SetupInput::right), 0);  // the visitors in Alternate, their dark grey
+    EXPECT_EQ(m.JerseyClashWarning(), "");
 }
 
 TEST_F(SetupModel, StartFillsJerseysControlsAndSeats) {

@@ -1,6 +1,7 @@
 // The practice drill picker: the tile grid by width, moving over the tiles,
 // back winning over confirm, long descriptions, and every drill started as
-// a match screen with its drill, the controls and the jerseys set.
+// a match screen with its drill, the controls and the jerseys set, the
+// visitors out of a look-alike jersey.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "league/jerseyRegistry.h"
 #include "rink/view/rinkState.h"
 #include "screens/practiceDrillPickerState.h"
 #include "support/screenFixture.h"
@@ -103,6 +105,19 @@ TEST(PracticeDrillPickerModel, LongDescriptionShowsTwoLinesTheSecondJoinedAndCut
     ASSERT_EQ(accented.size(), 2u);
     EXPECT_EQ(accented[1], "\xC3\xA9t\xC3\xA9..");  // whole characters only
     EXPECT_EQ(DrillDescriptionLines("short", 40, measure), std::vector<std::string>{"short"});
+}
+
+TEST(DrillStart, VisitorsDressedByThePickerGiveWayToALookAlikeHost) {
+    RegisterJerseySchemes({*ClubJerseyScheme("dp_white", "#FFFFFF", "#002F6C"),
+                           *ClubJerseyScheme("dp_red", "#C8102E", "#111111")});
+    ExhibitionConfig config;
+    config.homeId = "dp_white";
+    config.awayId = "dp_red";
+    ExhibitionConfig started = DrillStartConfig(config, 3);
+    EXPECT_EQ(started.homeJersey, "Home");
+    EXPECT_EQ(started.awayJersey, "Home");  // not the road white against a white home jersey
+    config.awayJersey = "Away";  // chosen before: kept
+    EXPECT_EQ(DrillStartConfig(config, 3).awayJersey, "Away");
 }
 
 TEST_F(DrillPickerScreen, EveryDrillStartsTheMatchWithItsDrillControlsAndJerseys) {

@@ -15,14 +15,15 @@
 
 namespace {
 
-// The forward's place among the side's forwards by distance to the puck (0 nearest).
+// The forward's place among the side's computer forwards by distance to the
+// puck (0 nearest); a person's skater takes no computer forward's role.
 int ForwardRank(const RinkModel& m, bool side, int index) {
     const OnIceSkater* team = m.SkatersOf(side);
     const glm::vec2 p = m.puckPos;
     const float d = play::Len(team[index].pos - p);
     int rank = 0;
     for (int j = 0; j < 3; ++j) {
-        if (j == index || m.OutOfPlay(side, j)) continue;
+        if (j == index || m.OutOfPlay(side, j) || m.humanDriven[side ? 0 : 1][j]) continue;
         const float dj = play::Len(team[j].pos - p);
         if (dj < d || (dj == d && j < index)) ++rank;
     }

@@ -297,17 +297,15 @@ void RinkModel::TryAiChecks(bool side, int index, float pokeReach, bool pokeInRe
     if (possession == 0) return;
     bool tried = false;
     bool hit = false;
-    if (!allowBody) {
-    } else if (IsCpu(side)) {
+    // Every computer skater checks by the same rule, beside a person too:
+    // never from behind, and a little less against a side that deters.
+    if (allowBody) {
         const float chance =
             std::clamp(1.0f - 0.15f * (deterrence[side ? 1 : 0] - deterrence[side ? 0 : 1]) / 100.0f, 0.85f, 1.0f);
         if (!WouldBeFromBehind(side, index) && PenaltyRoll() < chance) {
             tried = true;
             hit = TryBodyCheck(side, index);
         }
-    } else {
-        tried = true;
-        hit = TryBodyCheck(side, index);
     }
     if ((!tried || !hit) && pokeInReach) TryPokeCheck(side, index, pokeReach);
 }
@@ -353,7 +351,9 @@ void RinkModel::UpdateAiSkater(bool side, int index, float dt) {
             return;
         }
         if (index >= 3 ? UpdateDefenseman(side, index, dt, steer) : UpdateForward(side, index, dt, steer)) return;
-        if (NearestSkaterTo(side, puckPos) == index) {
+        // A person's skater near the puck does not hold the computer's own
+        // chaser back: the side keeps one as a computer side does.
+        if (NearestComputerSkaterTo(side, puckPos) == index) {
             const float reach = AiPokeReach(s);
             bool pokeInReach = false;
             glm::vec2 target = puckPos;

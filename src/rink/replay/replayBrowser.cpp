@@ -131,12 +131,57 @@ ReplayListColumns LayoutReplayListColumns(int windowWidth, int usable, int prefi
 
 namespace rink {
 
+namespace {
+
+constexpr const char* kJerseyNames[3] = {"Home", "Away", "Alternate"};
+
+// Any name but the two others is drawn as the home jersey.
+std::int32_t JerseyCode(const std::string& name) {
+    if (name == kJerseyNames[1]) return 1;
+    return name == kJerseyNames[2] ? 2 : 0;
+}
+
+ReplayMarker* FirstMarker(Replay& replay) {
+    for (ReplayFrame& f : replay.frames)
+        if (!f.markers.empty()) return &f.markers.front();
+    return nullptr;
+}
+
+}  // namespace
+
+void StampReplayJerseys(Replay& replay, const std::string& homeJersey, const std::string& awayJersey) {
+    ReplayMarker* first = FirstMarker(replay);
+    if (first == nullptr) return;
+    first->reservedA = JerseyCode(homeJersey);
+    first->reservedB = JerseyCode(awayJersey);
+}
+
+bool ReplayJerseys(const Replay& replay, std::string& homeJersey, std::string& awayJersey) {
+    for (const ReplayFrame& f : replay.frames) {
+        if (f.markers.empty()) continue;
+        const ReplayMarker& m = f.markers.front();
+        // Only the three codes count: anything else in a file is not ours.
+        if (m.reservedA < 0 || m.reservedA > 2 || m.reservedB < 0 || m.reservedB > 2) return false;
+        homeJersey = kJerseyNames[m.reservedA];
+        awayJersey = kJerseyNames[m.reservedB];
+        return true;
+    }
+    return false;
+}
+
 ExhibitionConfig ReplayMatchConfig(const Replay& replay) {
     ExhibitionConfig config;
     if (IsSafePathPart(replay.homeId)) config.homeId = replay.homeId;
     if (IsSafePathPart(replay.awayId)) config.awayId = replay.awayId;
     config.homeName = replay.homeLabel;
     config.awayName = replay.awayLabel;
+    // Nobody plays in a file: no skater is marked as somebody's.
+    config.homeControl = kControlCpu;
+    config.awayControl = kControlCpu;
+    if (!ReplayJerseys(replay, config.homeJersey, config.awayJersey)) {
+        config.homeJersey = kJerseyNames[0];
+        config.awayJersey = kJerseyNames[1];
+    }
     return config;
 }
 

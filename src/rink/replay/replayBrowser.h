@@ -79,9 +79,19 @@ ReplayListColumns LayoutReplayListColumns(int windowWidth, int usable, int prefi
 
 namespace rink {
 
+// The jerseys both sides wore ("Home", "Away" or "Alternate"), kept in the
+// two reserved numbers of the replay's first marker as 0, 1 or 2 for the
+// home and the away side: a reader that does not know them passes them by,
+// and files written before hold -1 there. A name outside the three is kept
+// as "Home", the jersey it is drawn in; a replay without markers keeps none.
+void StampReplayJerseys(Replay& replay, const std::string& homeJersey, const std::string& awayJersey);
+// The two jerseys of a stamped replay; false when it carries none.
+bool ReplayJerseys(const Replay& replay, std::string& homeJersey, std::string& awayJersey);
+
 // The match a replay file is shown in: its club ids when they are safe as
 // file-name parts (otherwise the defaults, so no path is ever built from
-// them) and its two labels.
+// them), its two labels, the jerseys of the moment ("Home" and "Away" for a
+// file that does not carry them) and both sides run by the computer.
 ExhibitionConfig ReplayMatchConfig(const Replay& replay);
 // International only for the exact text "INTERNATIONAL".
 RinkType ReplayRinkType(const Replay& replay);

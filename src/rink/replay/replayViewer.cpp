@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "rink/replay/replayBrowser.h"
 #include "rink/replay/replayFile.h"
 #include "rink/replay/replayFiles.h"
 
@@ -19,6 +20,8 @@ rink::Replay Stamped(rink::Replay copy, std::uint32_t captureTime, const RinkMod
     copy.homeLabel = m.config.homeName.empty() ? m.homeClubId : m.config.homeName;
     copy.awayLabel = m.config.awayName.empty() ? m.awayClubId : m.config.awayName;
     copy.rinkType = m.rinkType == RinkType::International ? "INTERNATIONAL" : "NORTH_AMERICAN";
+    // A file played later must dress the sides as they were seen.
+    rink::StampReplayJerseys(copy, m.config.homeJersey, m.config.awayJersey);
     return copy;
 }
 

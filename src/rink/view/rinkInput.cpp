@@ -50,6 +50,15 @@ void OrInto(InputState& out, const InputState& in) {
     out.lineNextPressed |= in.lineNextPressed;
 }
 
+// The raw buttons of one more device: the replay screens read Y, LB and RB
+// from whichever device pressed them.
+void OrRawInto(InputState& out, const InputState& in) {
+    for (int b = 0; b < kRawButtonCount; ++b) {
+        out.raw[b] |= in.raw[b];
+        out.rawPressed[b] |= in.rawPressed[b];
+    }
+}
+
 bool AnyRawPressed(const InputState& in) {
     return std::any_of(std::begin(in.rawPressed), std::end(in.rawPressed), [](bool b) { return b; });
 }
@@ -71,7 +80,12 @@ void RinkState::processInput() {
         const DeviceInputs all = input_->pollAll();
         frameDevices_ = all;
         polledDeviceCount = std::clamp(all.count, 1, DeviceInputs::kMaxDevices);
-        for (int d = 0; d < polledDeviceCount; ++d) OrInto(merged, all.devices[d]);
+        for (int d = 0; d < polledDeviceCount; ++d) {
+            OrInto(merged, all.devices[d]);
+            // The replay list and viewer take the frame alone; nothing else
+            // of the match sees these buttons.
+            if (replayViewerMode != 0) OrRawInto(merged, all.devices[d]);
+        }
     } else {
         merged = input_->poll();
         frameDevices_ = DeviceInputs{};

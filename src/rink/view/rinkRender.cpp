@@ -1,7 +1,7 @@
 // The match frame: the world (rink, benches and boxes, arena light, nets,
 // decals, goalies, skaters, puck), then the heads-up layer, the drill box,
-// the panels and the banners, in one fixed order; and the view's three small
-// world drawers, the rink, a net and the puck.
+// the menus, the banners and last an open panel, in one fixed order; and
+// the view's three small world drawers, the rink, a net and the puck.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -62,6 +62,9 @@ void RinkState::render() {
     if (!injuryFlashes.empty()) RenderInjuryFlash();
     if (practiceDrill != 0) RenderDrillBox();
     if (overlayOpen && overlay == OverlayId::LineSelect) RenderLineSelect();
+    // The debug tallies belong to the heads-up layer: every menu, board and
+    // panel is drawn over them.
+    RenderPlaytestReadout();
     if (over) {
         // The winners' scene; the stars stay up through the hold that follows.
         const bool delayRunning = postGameCelebrationTimer > 0.0f;
@@ -80,14 +83,14 @@ void RinkState::render() {
         }
     }
     if (celebrating) RenderGoalHud();
-    if (overlayOpen && overlay <= OverlayId::Settings) RenderOverlayPanel(overlay);
     if (introOpen) RenderIntro();
     if (netRole == NetRole::Client && netBusy && clientHasSnapshot) RenderNetWaiting();
     if (inIntermission) RenderIntermissionBanner();
     if (PauseMenuUp() && !overlayOpen) RenderPauseMenu();
     if (paused && pauseRequester >= 0 && pauseRequester != localPeerId && netRole != NetRole::Offline)
         RenderRemotePauseBanner();
-    RenderPlaytestReadout();
+    // An open panel was asked for by the person: no banner may cover it.
+    if (overlayOpen && overlay <= OverlayId::Settings) RenderOverlayPanel(overlay);
     SDL_RenderPresent(renderer_);
 }
 
