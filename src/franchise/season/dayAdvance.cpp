@@ -12,6 +12,7 @@
 #include "franchise/market/cpuTrades.h"
 #include "franchise/market/crowdedClubs.h"
 #include "franchise/market/tradeTexts.h"
+#include "franchise/proSeasonScope.h"
 #include "franchise/rightsIndex.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"
@@ -128,6 +129,9 @@ DayAdvanceResult AdvanceFranchiseDays(Franchise& f, const Season& season, const 
     // player's rights, club by club; every change of the rights list goes
     // through the primitives that keep the index right.
     const RightsIndexScope rights(f);
+    // Likewise the day's signings for junior and college clubs ask who ever
+    // held a professional contract, over a history that grows every year.
+    ProSeasonScope proSeasons(f);
 
     for (int32_t d = params.firstDay; d <= params.lastDay; ++d) {
         RollDayInjuries(f, season, params, d);
