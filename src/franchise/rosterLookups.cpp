@@ -1,6 +1,7 @@
 // Roster and player look-ups over a franchise.
 #include "franchise/rosterLookups.h"
 
+#include <algorithm>
 #include <type_traits>
 
 #include "franchise/franchise.h"
@@ -85,18 +86,23 @@ void RosterIndex::Build(const Franchise& f) {
     ForEachRoster(f, [&](const std::string& id, const FranchiseRoster& roster) {
         const uint32_t clubIndex = static_cast<uint32_t>(clubs_.size());
         clubs_.push_back(id);
-        // The first sighting in search order wins, as in LocateOnRoster.
         ForEachEntry(
-            roster, [&](const FranchisePlayer& p, Squad s) { where_.emplace(p.player.key, Place{clubIndex, s, false}); },
-            [&](const FranchiseGoalie& g, Squad s) { where_.emplace(g.player.key, Place{clubIndex, s, true}); });
+            roster, [&](const FranchisePlayer& p, Squad s) { where_.push_back({p.player.key, clubIndex, s, false}); },
+            [&](const FranchiseGoalie& g, Squad s) { where_.push_back({g.player.key, clubIndex, s, true}); });
     });
+    // The first sighting in search order wins, as in LocateOnRoster: a stable
+    // sort keeps a key's sightings in that order, and the first is kept.
+    std::stable_sort(where_.begin(), where_.end(), [](const Place& a, const Place& b) { return a.key < b.key; });
+    where_.erase(std::unique(where_.begin(), where_.end(), [](const Place& a, const Place& b) { return a.key == b.key; }),
+                 where_.end());
 }
 
 bool RosterIndex::Locate(uint64_t key, std::string& club, Squad& squad, bool& goalie) const {
-    const auto it = where_.find(key);
-    if (it == where_.end()) return false;
-    club = clubs_[it->second.club];
-    squad = it->second.squad;
-    goalie = it->second.goalie;
+    const auto it =
+        std::lower_bound(where_.begin(), where_.end(), key, [](const Place& p, uint64_t k) { return p.key < k; });
+    if (it == where_.end() || it->key != key) return false;
+    club = clubs_[it->club];
+    squad = it->squad;
+    goalie = it->goalie;
     return true;
 }

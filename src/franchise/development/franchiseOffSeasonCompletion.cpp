@@ -115,11 +115,12 @@ void CapTradePasses(Franchise& franchise, const LeagueOffSeasonPlan& plan, Compl
         const int needy = NeedyClubs(franchise, plan.capSwitch);
         int trades = 0;
         int attempt = 0;
+        CpuTradeRound round;  // the pass's attempts run back to back
         do {
             const uint32_t seed =
                 ((static_cast<uint32_t>(pass) * 977u + static_cast<uint32_t>(attempt)) * 2654435761u) ^ s0;
             const bool traded = RunCpuTrades(franchise, plan.affiliations, seed, plan.day, plan.year, true, attempt,
-                                             plan.capSwitch);
+                                             plan.capSwitch, &round);
             if (traded) ++trades;
             attempt += traded ? 1 : 6;
             ReportOffSeason(OffSeasonStage::CapTrading, pass, 6);

@@ -94,9 +94,11 @@ void RunCapPasses(Franchise& f, const AffiliationMap& affiliations, const Season
     if (k == 0) return;
     const uint32_t capSeed = SaltedDaySeed(season.seed, d, kCapPassSalt);
     int trades = 0;
+    CpuTradeRound round;  // the passes run back to back
     for (uint32_t j = 0; j < k; ++j) {
         const uint32_t seed = ((j + 1u) * 0x9E3779B1u) ^ capSeed;
-        if (RunCpuTrades(f, affiliations, seed, d, season.startYear, true, static_cast<int32_t>(j), params.capSwitch))
+        if (RunCpuTrades(f, affiliations, seed, d, season.startYear, true, static_cast<int32_t>(j), params.capSwitch,
+                         &round))
             ++trades;
     }
     if (trades > 0) NormalizeAllRosters(f, affiliations, d, nullptr, params.capSwitch);
