@@ -86,13 +86,18 @@ void RosterIndex::Build(const Franchise& f) {
     ForEachRoster(f, [&](const std::string& id, const FranchiseRoster& roster) {
         const uint32_t clubIndex = static_cast<uint32_t>(clubs_.size());
         clubs_.push_back(id);
+        auto seen = [&](uint64_t key, Squad s, bool goalie) {
+            where_.push_back({key, static_cast<uint32_t>(where_.size()), clubIndex, s, goalie});
+        };
         ForEachEntry(
-            roster, [&](const FranchisePlayer& p, Squad s) { where_.push_back({p.player.key, clubIndex, s, false}); },
-            [&](const FranchiseGoalie& g, Squad s) { where_.push_back({g.player.key, clubIndex, s, true}); });
+            roster, [&](const FranchisePlayer& p, Squad s) { seen(p.player.key, s, false); },
+            [&](const FranchiseGoalie& g, Squad s) { seen(g.player.key, s, true); });
     });
-    // The first sighting in search order wins, as in LocateOnRoster: a stable
-    // sort keeps a key's sightings in that order, and the first is kept.
-    std::stable_sort(where_.begin(), where_.end(), [](const Place& a, const Place& b) { return a.key < b.key; });
+    // The first sighting in search order wins, as in LocateOnRoster: sorted
+    // by key, then by sighting, the first of each key is kept.
+    std::sort(where_.begin(), where_.end(), [](const Place& a, const Place& b) {
+        return a.key != b.key ? a.key < b.key : a.sighting < b.sighting;
+    });
     where_.erase(std::unique(where_.begin(), where_.end(), [](const Place& a, const Place& b) { return a.key == b.key; }),
                  where_.end());
 }

@@ -60,7 +60,8 @@ public:
 private:
     struct Place {
         uint64_t key = 0;
-        uint32_t club = 0;  // index into clubs_
+        uint32_t sighting = 0;  // the order the walk met it in
+        uint32_t club = 0;      // index into clubs_
         Squad squad = Squad::Main;
         bool goalie = false;
     };

@@ -81,14 +81,16 @@ bool SignBestFromPool(Franchise& f, std::vector<Entry>& pool, const std::string&
         // player, so their order does not change the choice.
         const int overall = OverallOf(e);
         if (best >= 0 && overall <= bestOverall) continue;
-        if (!CollegeYearsLeft(f, league, key, graduated)) continue;
-        if (amateur && ProBarsAmateurLeague(league, key, ProfessionalGames(e), proSeasons)) continue;
+        // The money, then the look-ups: a club short of room turns most of
+        // the pool away on its asking salary alone.
         const int32_t market = MarketSalary(overall, finances.salaryScale);
-        if (HeldToContract(e.contract, market)) continue;
-        if (professional && wasDrafted(key)) continue;
         if (emergency ? market > EmergencySalaryLimit(finances.salaryScale)
                       : finances.capEnabled && market > capRoom)
             continue;
+        if (HeldToContract(e.contract, market)) continue;
+        if (!CollegeYearsLeft(f, league, key, graduated)) continue;
+        if (amateur && ProBarsAmateurLeague(league, key, ProfessionalGames(e), proSeasons)) continue;
+        if (professional && wasDrafted(key)) continue;
         if (!MayPassOverContestedRfa(f, key, club, year)) continue;
         best = static_cast<int>(i);
         bestOverall = overall;
