@@ -2,6 +2,7 @@
 #include "franchise/rosterLookups.h"
 
 #include <algorithm>
+#include <iterator>
 #include <type_traits>
 
 #include "franchise/franchise.h"
@@ -71,6 +72,23 @@ bool LowerLeagueRosterAtCeiling(const Franchise& f, const std::string& club) {
     return roster != nullptr && OrganisationCount(*roster) >= 26;
 }
 
+// A stable radix sort by key, a byte at a time from the lowest: the index is
+// built after every computer trade, and a comparison sort of a world's
+// places cost more than the look-ups it served. A byte every key shares
+// costs no pass.
+void RosterIndex::SortPlacesByKey(std::vector<Place>& places) {
+    std::vector<Place> spare(places.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        size_t counts[257] = {};
+        for (const Place& p : places) ++counts[((p.key >> shift) & 0xFFu) + 1];
+        if (std::any_of(std::begin(counts) + 1, std::end(counts), [&](size_t n) { return n == places.size(); }))
+            continue;
+        for (size_t b = 1; b < 257; ++b) counts[b] += counts[b - 1];
+        for (const Place& p : places) spare[counts[(p.key >> shift) & 0xFFu]++] = p;
+        places.swap(spare);
+    }
+}
+
 void RosterIndex::Build(const Franchise& f) {
     clubs_.clear();
     where_.clear();
@@ -87,17 +105,16 @@ void RosterIndex::Build(const Franchise& f) {
         const uint32_t clubIndex = static_cast<uint32_t>(clubs_.size());
         clubs_.push_back(id);
         auto seen = [&](uint64_t key, Squad s, bool goalie) {
-            where_.push_back({key, static_cast<uint32_t>(where_.size()), clubIndex, s, goalie});
+            where_.push_back({key, clubIndex, s, goalie});
         };
         ForEachEntry(
             roster, [&](const FranchisePlayer& p, Squad s) { seen(p.player.key, s, false); },
             [&](const FranchiseGoalie& g, Squad s) { seen(g.player.key, s, true); });
     });
     // The first sighting in search order wins, as in LocateOnRoster: sorted
-    // by key, then by sighting, the first of each key is kept.
-    std::sort(where_.begin(), where_.end(), [](const Place& a, const Place& b) {
-        return a.key != b.key ? a.key < b.key : a.sighting < b.sighting;
-    });
+    // by key, a key's places in the order the walk met them, the first of
+    // each key is kept.
+    SortPlacesByKey(where_);
     where_.erase(std::unique(where_.begin(), where_.end(), [](const Place& a, const Place& b) { return a.key == b.key; }),
                  where_.end());
 }

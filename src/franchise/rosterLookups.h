@@ -60,11 +60,12 @@ public:
 private:
     struct Place {
         uint64_t key = 0;
-        uint32_t sighting = 0;  // the order the walk met it in
-        uint32_t club = 0;      // index into clubs_
+        uint32_t club = 0;  // index into clubs_
         Squad squad = Squad::Main;
         bool goalie = false;
     };
+    static void SortPlacesByKey(std::vector<Place>& places);
+
     std::vector<std::string> clubs_;
     // By key, one place per key: a sorted array is built many times a day
     // at a fraction of the cost of a hash table's nodes.
