@@ -6,6 +6,7 @@
 
 #include "franchise/franchise.h"
 #include "franchise/franchiseLog.h"
+#include "franchise/proSeasonScope.h"
 #include "franchise/rightsIndex.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"
@@ -185,6 +186,7 @@ int32_t ProSeasonIndex::FirstSeason(uint64_t key) const {
 }
 
 bool HasProfessionalSeason(const Franchise& f, uint64_t key) {
+    if (const ProSeasonIndex* scoped = ScopedProSeasons(f)) return scoped->count(key) != 0;
     for (const ContractRecord& r : f.contractHistory)
         if (r.playerKey == key && CountsAsProfessional(r)) return true;
     return false;

@@ -62,7 +62,8 @@ private:
 };
 
 // Whether the history holds a professional contract of the key (as the
-// index would say), by one walk of the history: for a single question.
+// index would say): from the index of a ProSeasonScope covering the
+// franchise, else by one walk of the history, for a single question.
 bool HasProfessionalSeason(const Franchise& franchise, uint64_t playerKey);
 
 // True when the player may not join that league (junior or college) because

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "franchise/countMath.h"
+#include "franchise/departedRecords.h"
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
 #include "franchise/franchiseLog.h"
@@ -210,4 +211,7 @@ void RepairLoadedFranchise(Franchise& f) {
     RepairAmateurDeals(f, year);
     FileGraduates(f, year, GraduateSpentAcrossTheWorld(f, year, 0));
     RepairClubMembership(f);
+    // A save written before departed players' bookkeeping was dropped is
+    // written back without it.
+    DropDepartedPlayersRecords(f);
 }

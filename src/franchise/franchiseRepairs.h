@@ -55,6 +55,6 @@ std::vector<Graduate> GraduateSpentAcrossTheWorld(Franchise& franchise, int32_t 
 void FileGraduates(Franchise& franchise, int32_t year, const std::vector<Graduate>& graduates);
 
 // What every load runs last, for the current season year: the amateur deals,
-// the graduation (day 0) with the filing of the user club's graduates, then
-// the club membership.
+// the graduation (day 0) with the filing of the user club's graduates, the
+// club membership, then the dropping of departed players' bookkeeping.
 void RepairLoadedFranchise(Franchise& franchise);

@@ -129,6 +129,10 @@ inline bool IsDefenceman(const FranchisePlayer& p) { return IsDefenceRole(p.play
 inline int SkaterOverallOf(const FranchisePlayer& p) { return SkaterOverall(p.player.ratings); }
 inline int GoalieOverallOf(const FranchiseGoalie& g) { return GoalieOverall(g.player.ratings); }
 
+// Nobody plays past this age: a club's player retires at the year's
+// development, a free agent with the pool's expiry.
+inline constexpr int32_t kOldestPlayingAge = 39;
+
 // The record a player leaves behind when he retires, his last club given
 // ("" from the pool).
 RetiredPlayer RetiredRecordOf(const FranchisePlayer& p, const std::string& club, int32_t season);

@@ -19,9 +19,14 @@ const ProSeasonIndex& ProSeasonScope::Current() {
     return index_;
 }
 
-const ProSeasonIndex& UpToDateProSeasons(const Franchise& franchise, ProSeasonIndex& own) {
+const ProSeasonIndex* ScopedProSeasons(const Franchise& franchise) {
     for (ProSeasonScope* scope = active; scope != nullptr; scope = scope->Outer())
-        if (scope->Covers(franchise)) return scope->Current();
+        if (scope->Covers(franchise)) return &scope->Current();
+    return nullptr;
+}
+
+const ProSeasonIndex& UpToDateProSeasons(const Franchise& franchise, ProSeasonIndex& own) {
+    if (const ProSeasonIndex* scoped = ScopedProSeasons(franchise)) return *scoped;
     own.Update(franchise);
     return own;
 }

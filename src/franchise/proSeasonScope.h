@@ -32,3 +32,5 @@ private:
 // The franchise's index brought up to date: the scope's when one covers the
 // franchise, else `own` after updating it from the franchise.
 const ProSeasonIndex& UpToDateProSeasons(const Franchise& franchise, ProSeasonIndex& own);
+// The covering scope's index brought up to date, or null outside a scope.
+const ProSeasonIndex* ScopedProSeasons(const Franchise& franchise);

@@ -1,6 +1,8 @@
 // Roster and player look-ups over a franchise.
 #include "franchise/rosterLookups.h"
 
+#include <algorithm>
+#include <iterator>
 #include <type_traits>
 
 #include "franchise/franchise.h"
@@ -70,6 +72,23 @@ bool LowerLeagueRosterAtCeiling(const Franchise& f, const std::string& club) {
     return roster != nullptr && OrganisationCount(*roster) >= 26;
 }
 
+// A stable radix sort by key, a byte at a time from the lowest: the index is
+// built after every computer trade, and a comparison sort of a world's
+// places cost more than the look-ups it served. A byte every key shares
+// costs no pass.
+void RosterIndex::SortPlacesByKey(std::vector<Place>& places) {
+    std::vector<Place> spare(places.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        size_t counts[257] = {};
+        for (const Place& p : places) ++counts[((p.key >> shift) & 0xFFu) + 1];
+        if (std::any_of(std::begin(counts) + 1, std::end(counts), [&](size_t n) { return n == places.size(); }))
+            continue;
+        for (size_t b = 1; b < 257; ++b) counts[b] += counts[b - 1];
+        for (const Place& p : places) spare[counts[(p.key >> shift) & 0xFFu]++] = p;
+        places.swap(spare);
+    }
+}
+
 void RosterIndex::Build(const Franchise& f) {
     clubs_.clear();
     where_.clear();
@@ -85,18 +104,27 @@ void RosterIndex::Build(const Franchise& f) {
     ForEachRoster(f, [&](const std::string& id, const FranchiseRoster& roster) {
         const uint32_t clubIndex = static_cast<uint32_t>(clubs_.size());
         clubs_.push_back(id);
-        // The first sighting in search order wins, as in LocateOnRoster.
+        auto seen = [&](uint64_t key, Squad s, bool goalie) {
+            where_.push_back({key, clubIndex, s, goalie});
+        };
         ForEachEntry(
-            roster, [&](const FranchisePlayer& p, Squad s) { where_.emplace(p.player.key, Place{clubIndex, s, false}); },
-            [&](const FranchiseGoalie& g, Squad s) { where_.emplace(g.player.key, Place{clubIndex, s, true}); });
+            roster, [&](const FranchisePlayer& p, Squad s) { seen(p.player.key, s, false); },
+            [&](const FranchiseGoalie& g, Squad s) { seen(g.player.key, s, true); });
     });
+    // The first sighting in search order wins, as in LocateOnRoster: sorted
+    // by key, a key's places in the order the walk met them, the first of
+    // each key is kept.
+    SortPlacesByKey(where_);
+    where_.erase(std::unique(where_.begin(), where_.end(), [](const Place& a, const Place& b) { return a.key == b.key; }),
+                 where_.end());
 }
 
 bool RosterIndex::Locate(uint64_t key, std::string& club, Squad& squad, bool& goalie) const {
-    const auto it = where_.find(key);
-    if (it == where_.end()) return false;
-    club = clubs_[it->second.club];
-    squad = it->second.squad;
-    goalie = it->second.goalie;
+    const auto it =
+        std::lower_bound(where_.begin(), where_.end(), key, [](const Place& p, uint64_t k) { return p.key < k; });
+    if (it == where_.end() || it->key != key) return false;
+    club = clubs_[it->club];
+    squad = it->squad;
+    goalie = it->goalie;
     return true;
 }

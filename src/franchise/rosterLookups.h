@@ -59,10 +59,15 @@ public:
 
 private:
     struct Place {
+        uint64_t key = 0;
         uint32_t club = 0;  // index into clubs_
         Squad squad = Squad::Main;
         bool goalie = false;
     };
+    static void SortPlacesByKey(std::vector<Place>& places);
+
     std::vector<std::string> clubs_;
-    std::unordered_map<uint64_t, Place> where_;
+    // By key, one place per key: a sorted array is built many times a day
+    // at a fraction of the cost of a hash table's nodes.
+    std::vector<Place> where_;
 };

@@ -127,6 +127,14 @@ FranchiseYearEnd AdvanceFranchiseYearHeadless(Franchise& franchise, SeasonRun& r
     ReportOffSeason(OffSeasonStage::FreeAgency, 0, 0);
     end.completed = CompleteFranchiseOffSeason(franchise, prepared, {}, {});
     end.secondHalfSeconds = Now(run) - started;
+    // Here the hub hands the year's transactions and injury events to the
+    // history archive, and its screens have answered the offers made to the
+    // user. A headless year keeps no archive and has no user: what waits for
+    // them is dropped, so that it does not pile up over the years and make
+    // every later day's look-ups over it slower. Nothing of the world reads it.
+    franchise.transactions.clear();
+    franchise.injuryEvents.clear();
+    franchise.incomingOffers.clear();
     FillWorldVacancies(franchise);
 
     StartNextSeasons(franchise, run);

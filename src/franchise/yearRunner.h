@@ -34,7 +34,9 @@ std::vector<std::string> OffSeasonWorldClubs(const Franchise& franchise, const s
 
 // The year end of the franchise's finished season; afterwards the next season
 // has started and the run is reset for it. The two halves run back to back:
-// what the first hands the second is never saved.
+// what the first hands the second is never saved. The year's transactions,
+// injury events and unanswered offers to the user are dropped after the
+// second half, where the hub would archive or answer them.
 FranchiseYearEnd AdvanceFranchiseYearHeadless(Franchise& franchise, SeasonRun& run);
 
 // Plays `years` whole years from a season the run has started; `afterYear`

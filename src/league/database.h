@@ -128,6 +128,8 @@ private:
 class DbTransaction {
 public:
     explicit DbTransaction(Database& db) : db_(db), active_(db.begin()) {}
+    // Opens one only when `open` is set; otherwise stands for nothing.
+    DbTransaction(Database& db, bool open) : db_(db), active_(open && db.begin()) {}
     ~DbTransaction() {
         if (active_) db_.rollback();
     }

@@ -10,7 +10,8 @@
 #include <string_view>
 #include <unordered_map>
 
-std::string LeagueForTeam(const std::string& teamId) {
+const std::string& LeagueForTeam(const std::string& teamId) {
+    static const std::string kNone;
     // Hashed: the day's roster work asks this for every club many times over,
     // and a tree search compares the long shared prefixes of the ids.
     static const std::unordered_map<std::string, std::string> kIndex = [] {
@@ -20,7 +21,7 @@ std::string LeagueForTeam(const std::string& teamId) {
         return index;
     }();
     const auto it = kIndex.find(teamId);
-    return it != kIndex.end() ? it->second : std::string();
+    return it != kIndex.end() ? it->second : kNone;
 }
 
 bool IsCanadianCollege(std::string_view club) { return club.size() > 3 && norvik::EndsWith(club, "cis"); }

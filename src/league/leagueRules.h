@@ -15,8 +15,9 @@
 #include "league/leagueTable.h"
 
 // The league of a club from the built-in club table (never the database);
-// empty for an id the table lacks. One map search after a one-time build.
-std::string LeagueForTeam(const std::string& teamId);
+// empty for an id the table lacks. One map search after a one-time build;
+// the text lives as long as the program, so asking copies nothing.
+const std::string& LeagueForTeam(const std::string& teamId);
 
 // A Canadian college: an id longer than three characters ending in "cis".
 bool IsCanadianCollege(std::string_view club);

@@ -78,16 +78,3 @@ Archetype ArchetypeFromCode(std::string_view code) {
     return Archetype::TwoWayForward;
 }
 
-int SkaterOverall(const SkaterRatings& ratings) {
-    // Summed in 64 bits so that no input can overflow; the quotient of any
-    // sum of fourteen 32-bit values fits back into an int.
-    std::int64_t sum = 0;
-    for (int i = 0; i < SkaterRatings::kCount; ++i) sum += ratings[i];
-    return static_cast<int>(sum / SkaterRatings::kCount);
-}
-
-int GoalieOverall(const GoalieRatings& ratings) {
-    std::int64_t sum = 0;
-    for (int i = 0; i < GoalieRatings::kCount; ++i) sum += ratings[i];
-    return static_cast<int>(sum / GoalieRatings::kCount);
-}

@@ -145,12 +145,23 @@ struct Goalie {
 };
 
 // Overall rating of a skater: the sum of the fourteen ratings divided by 14,
-// truncated toward zero (a sum of -13 gives 0).
-int SkaterOverall(const SkaterRatings& ratings);
+// truncated toward zero (a sum of -13 gives 0). Inline: the day's signers
+// ask it of every free agent, many times a day. Summed in 64 bits so that
+// no input can overflow; the quotient of any sum of fourteen 32-bit values
+// fits back into an int.
+inline int SkaterOverall(const SkaterRatings& r) {
+    const std::int64_t sum = std::int64_t{r.Speed} + r.Acceleration + r.Agility + r.Endurance + r.Offense +
+                             r.Passing + r.PuckControl + r.ShotPower + r.ShotAccuracy + r.Checking + r.Strength +
+                             r.Aggression + r.Defense + r.StickChecking;
+    return static_cast<int>(sum / SkaterRatings::kCount);
+}
 
 // Mean of the five goalie ratings, truncated toward zero: the figure the
 // rating lists show for a goalie.
-int GoalieOverall(const GoalieRatings& ratings);
+inline int GoalieOverall(const GoalieRatings& r) {
+    const std::int64_t sum = std::int64_t{r.Reflexes} + r.Positioning + r.Glove + r.ReboundControl + r.Angles;
+    return static_cast<int>(sum / GoalieRatings::kCount);
+}
 
 // Years of experience implied by an age: age - 17, and 1 under 18. Readers
 // that find experienceYears 0 or less use this.

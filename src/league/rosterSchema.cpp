@@ -152,6 +152,16 @@ std::string GenVersionSnapshotPath(const std::string& dbPath, int version) {
     return dbPath + ".pre-genv" + std::to_string(version) + ".bak";
 }
 
+bool GenVersionUpgradeSnapshots(Database& db) {
+    if (!db.isOpen() || db.path().empty() || db.path() == ":memory:") return false;
+    // On a fresh file neither table exists yet: both questions answer "none".
+    if (ReadStoredGenVersion(db) == kRosterGeneratorVersion) return false;
+    std::int32_t players = 0;
+    const DbRows count = db.query("SELECT COUNT(*) FROM Players;");
+    if (!count.empty() && !count[0].empty()) ParseCellInt(count[0][0], players);
+    return players >= 1;
+}
+
 void EnsureGenVersion(Database& db) {
     if (!db.isOpen()) return;
     db.exec("CREATE TABLE IF NOT EXISTS RosterMeta (GenVersion INTEGER);");

@@ -39,6 +39,9 @@ std::string GenVersionSnapshotPath(const std::string& dbPath, int version);
 // back and keeps the old version, so the next load tries again. Writes one
 // "ROSTER: gen version ..." line to standard error when it acts.
 void EnsureGenVersion(Database& db);
+// True when EnsureGenVersion would snapshot stored rows before wiping them:
+// the copy cannot be taken while a transaction is open on the connection.
+bool GenVersionUpgradeSnapshots(Database& db);
 
 // The PlayerID of the row just inserted on this connection; -1 when it
 // cannot be read or does not fit.

@@ -128,8 +128,16 @@ RosterSession::~RosterSession() {
 void RosterSession::EnsureReady() {
     if (ready_) return;
     ready_ = true;
+    // A fresh file's tables and generator version go in with the session's
+    // batch, or in one transaction of their own: a commit per table would
+    // sync the disk a dozen times over. Inside a batch every step still has
+    // its own savepoint. An upgrade that snapshots the old rows copies the
+    // file first, which no open transaction may hold up: it runs step by step.
+    const bool alone = !inBatch_ && !GenVersionUpgradeSnapshots(db_);
+    DbTransaction setup(db_, alone);
     RosterRepository::EnsureSchema(db_);
     EnsureGenVersion(db_);
+    if (setup.active()) setup.commit();
 }
 
 DbStatement& RosterSession::Use(Statement& statement) {
@@ -143,9 +151,15 @@ DbStatement& RosterSession::Use(Statement& statement) {
 }
 
 void RosterSession::BeginBatch() {
-    EnsureReady();
     if (inBatch_) return;
-    inBatch_ = db_.begin();
+    // Each club's savepoint keeps what it would undo in a statement journal:
+    // in memory, not in a temporary file written page by page.
+    db_.exec("PRAGMA temp_store = MEMORY;");
+    // The batch opens first when the set-up may run inside it, so that a new
+    // world reaches the disk in one commit.
+    if (!ready_ && !GenVersionUpgradeSnapshots(db_)) inBatch_ = db_.begin();
+    EnsureReady();
+    if (!inBatch_) inBatch_ = db_.begin();
 }
 
 bool RosterSession::EndBatch() {

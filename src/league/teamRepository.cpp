@@ -4,6 +4,7 @@
 
 #include "engine/logger.h"
 #include "league/database.h"
+#include "league/dbSavepoint.h"
 #include "league/defaultTeams.h"
 #include "league/jerseyRegistry.h"
 #include "league/leagueTable.h"
@@ -71,7 +72,7 @@ struct MigrationStep {
 };
 
 // Ordered, never reordered: each step runs once per database file, in its
-// own transaction, and its marker is written only when the step succeeded,
+// own savepoint, and its marker is written only when the step succeeded,
 // so a failed step is retried whole on the next load.
 constexpr MigrationStep kTeamMigrations[] = {
     {"teamIdRename1", RenameFormerTeamIds},
@@ -80,20 +81,20 @@ constexpr MigrationStep kTeamMigrations[] = {
 
 void RunMigration(Database& db, const MigrationStep& step) {
     if (!db.queryBound("SELECT Name FROM SchemaMigrations WHERE Name = ? LIMIT 1;", {step.marker}).empty()) return;
-    DbTransaction tx(db);
+    DbSavepoint tx(db, "team_migration");
     if (!tx.active()) {
         RepoLog().Err(std::string("Clubs: cannot start the migration ") + step.marker + " of " + db.path());
         return;
     }
     if (!step.run(db) || !db.execBound("INSERT OR IGNORE INTO SchemaMigrations (Name) VALUES (?);", {step.marker}) ||
-        !tx.commit()) {
+        !tx.release()) {
         RepoLog().Err(std::string("Clubs: migration ") + step.marker + " failed on " + db.path() +
                       "; it will run again on the next load");
     }
 }
 
 void SeedBuiltInClubs(Database& db) {
-    DbTransaction tx(db);
+    DbSavepoint tx(db, "team_seed");
     DbStatement insert = db.prepare(
         "INSERT OR IGNORE INTO Teams (TeamID, Name, Abbr, League, PrimaryColor, SecondaryColor) "
         "VALUES (?,?,?,?,?,?);");
@@ -103,7 +104,7 @@ void SeedBuiltInClubs(Database& db) {
     for (const TeamInfo& t : DefaultTeams()) {
         insert.run({t.TeamID, t.Name, t.Abbr, t.League, t.PrimaryColor, t.SecondaryColor});
     }
-    tx.commit();
+    tx.release();
 }
 
 }  // namespace
@@ -111,6 +112,10 @@ void SeedBuiltInClubs(Database& db) {
 namespace TeamRepository {
 
 void EnsureSeeded(Database& db) {
+    // One commit for a fresh file's tables, migrations and clubs: a commit
+    // for each syncs the disk several times over. Each step keeps its own
+    // savepoint inside it.
+    DbTransaction setup(db);
     db.exec(kCreateTeams);
     db.exec(kCreateMigrations);
     // Before seeding, so the built-in clubs are not refused by a table of
@@ -118,6 +123,8 @@ void EnsureSeeded(Database& db) {
     AddColourColumns(db);
     for (const MigrationStep& step : kTeamMigrations) RunMigration(db, step);
     SeedBuiltInClubs(db);
+    if (setup.active() && !setup.commit())
+        RepoLog().Err("Clubs: could not commit the clubs of " + db.path() + "; they are stored again on the next load");
 }
 
 std::vector<TeamInfo> LoadAll(Database& db) {

@@ -242,6 +242,9 @@ TEST(ContractLookups, AProSeasonScopeKeepsItsIndexAndTakesInContractsArchivedSin
         EXPECT_EQ(own.size(), 0u);  // the scope answered, not the caller's index
 
         ArchiveContract(f, 2, "boston", pro);
+        EXPECT_TRUE(HasProfessionalSeason(f, 2));  // the single question asks the scope too
+        EXPECT_FALSE(HasProfessionalSeason(f, 7));
+        EXPECT_TRUE(HasProfessionalSeason(other, 7));
         ProSeasonIndex again;
         const ProSeasonIndex& second = UpToDateProSeasons(f, again);
         EXPECT_EQ(&second, &first);

@@ -207,6 +207,15 @@ TEST(PoolSigners, TheBestFitPlayerOfThePoolSignsToTheMainSquad) {
     EXPECT_FALSE(SignBestFreeAgentGoalie(f, "anaheim", kYear, 0, kUnlimitedCapRoom));  // no goalies at all
 }
 
+TEST(PoolSigners, ARoomBelowTheFloorOfTheMarketSignsNobody) {
+    Franchise f = MarketWorld();
+    f.freeAgentPool.mainSkaters = {PoolSkater(1, LineupRole::Center, 50)};  // asks the floor: 700 x 150 / 100
+    EXPECT_FALSE(SignBestFreeAgentSkater(f, "boston", false, kYear, 0, 1049));
+    EXPECT_EQ(f.freeAgentPool.mainSkaters.size(), 1u);
+    EXPECT_TRUE(SignBestFreeAgentSkater(f, "boston", false, kYear, 0, 1050));
+    EXPECT_TRUE(f.freeAgentPool.mainSkaters.empty());
+}
+
 TEST(PoolSigners, JuniorClubsTakeTheirAgeBandAndNoProfessionals) {
     Franchise f = MarketWorld();
     FranchisePlayer pro = Aged(1, 18, LineupRole::Center, 80);

@@ -67,6 +67,36 @@ TEST(CpuTrades, OneSeedAndDayGiveTheSameTradeTwice) {
     }
 }
 
+TEST(CpuTrades, ARoundKeptAcrossBackToBackCallsTradesAsFreshRoundsWould) {
+    const AffiliationMap affiliations;
+    Franchise kept = CapWorld();
+    Franchise fresh = CapWorld();
+    // A second club over the cap like boston, and dallas with less room than
+    // chicago until chicago takes the first dump: the second dump goes to
+    // dallas only when the round finds out afresh after the first trade.
+    for (Franchise* f : {&kept, &fresh}) {
+        f->clubRosters["calgary"].mainSkaters = {Skater(21, LineupRole::Center, 85, 85000),
+                                                 Skater(22, LineupRole::Center, 74, 15000)};
+        FranchiseRoster& dallas = f->clubRosters["dallas"];
+        dallas.mainSkaters = {Skater(41, LineupRole::Center, 70, 9000), Skater(42, LineupRole::LeftWing, 50, 500)};
+        dallas.mainGoalies = {Goaltender(43, 70, 500)};
+    }
+    CpuTradeRound round;
+    int made = 0;
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        const bool a = RunCpuTrades(kept, affiliations, seed, 3, kYear, true, static_cast<int32_t>(seed % 3), CapSwitch::On,
+                                    &round);
+        const bool b = RunCpuTrades(fresh, affiliations, seed, 3, kYear, true, static_cast<int32_t>(seed % 3), CapSwitch::On);
+        EXPECT_EQ(a, b) << seed;
+        EXPECT_EQ(SaveText(kept), SaveText(fresh)) << seed;
+        made += a ? 1 : 0;
+    }
+    EXPECT_GE(made, 2);   // rounds that traded and found out afresh ...
+    EXPECT_LT(made, 12);  // ... and rounds that kept what they found
+    EXPECT_EQ(ClubOf(kept, 22), "chicago");
+    EXPECT_EQ(ClubOf(kept, 2), "dallas");
+}
+
 TEST(CpuTrades, GatesEndTheRoundWithoutChanges) {
     const AffiliationMap affiliations;
     Franchise f = CapWorld();

@@ -269,6 +269,32 @@ TEST(FreeAgentExpiry, RetiresAfterThreeSeasonsOrTwoWithAContractHistory) {
     }
 }
 
+TEST(FreeAgentExpiry, AFreeAgentPastThePlayingAgeRetiresWhateverHisTimeInThePool) {
+    struct Case {
+        int32_t age;
+        bool hasSince;
+        bool retires;
+    } cases[] = {{39, true, false}, {40, true, true}, {40, false, true}, {44, true, true}, {39, false, false}};
+    for (const Case& c : cases) {
+        Franchise f = World();
+        FranchisePlayer p = Skater(1);
+        p.player.age = c.age;
+        f.freeAgentPool.mainSkaters.push_back(p);
+        FranchiseGoalie g = Goaltender(2, 60);
+        g.player.age = c.age;
+        f.freeAgentPool.mainGoalies.push_back(g);
+        if (c.hasSince) f.freeAgentSince[1] = f.freeAgentSince[2] = 2031;  // entered this season
+        EXPECT_EQ(ExpireFreeAgents(f, 2031), c.retires ? 2 : 0) << c.age;
+        EXPECT_EQ(f.freeAgentPool.mainSkaters.empty(), c.retires) << c.age;
+        EXPECT_EQ(f.freeAgentPool.mainGoalies.empty(), c.retires) << c.age;
+        EXPECT_EQ(f.freeAgentSince.size(), (c.hasSince && !c.retires) ? 2u : 0u) << c.age;
+        ASSERT_EQ(f.retiredPlayers.size(), c.retires ? 2u : 0u) << c.age;
+        if (c.retires) {
+            EXPECT_EQ(f.retiredPlayers[0].age, c.age);
+        }
+    }
+}
+
 TEST(FreeAgentExpiry, AGoalieKeepsTheDefaultRoleAndArchetypeAndOthersKeepTheirOrder) {
     Franchise f = World();
     for (uint64_t key : {1, 2, 3}) {

@@ -60,6 +60,9 @@ TEST(RestrictedFreeAgents, WhoQualifiesAndForHowMuch) {
         Franchise f = RfaWorld();
         c.change(f);
         const std::vector<QualifiableRfa> rfas = CollectQualifiableRfas(f, "boston", kYear);
+        const auto byClub = QualifiableRfasByClub(f, kYear);
+        const auto boston = byClub.find("boston");
+        EXPECT_EQ(boston == byClub.end() ? 0u : boston->second.size(), rfas.size()) << c.what;
         if (c.offer == 0) {
             EXPECT_TRUE(rfas.empty()) << c.what;
             continue;
@@ -69,6 +72,31 @@ TEST(RestrictedFreeAgents, WhoQualifiesAndForHowMuch) {
         EXPECT_EQ(rfas[0].position, "RD");
         EXPECT_EQ(rfas[0].name, "Skater 1");
     }
+}
+
+TEST(RestrictedFreeAgents, GroupedByClubEachListIsTheClubsOwnInPoolOrder) {
+    Franchise f = RfaWorld();
+    f.freeAgentPool.mainSkaters.push_back(Aged(2, 22, LineupRole::Center));
+    f.freeAgentPool.mainGoalies.push_back(AgedGoalie(3, 23));
+    f.freeAgentPool.mainSkaters.push_back(Aged(4, 25, LineupRole::LeftWing));
+    for (uint64_t key : {2, 3, 4}) f.freeAgentSince[key] = kYear;
+    f.contractHistory.push_back({2, 9, "calgary", Paid(9, 700)});
+    f.contractHistory.push_back({3, 10, "boston", Paid(10, 800)});
+    f.contractHistory.push_back({4, 11, "boston", Paid(11, 900)});
+    const auto byClub = QualifiableRfasByClub(f, kYear);
+    ASSERT_EQ(byClub.size(), 2u);
+    for (const auto& [club, rfas] : byClub) {
+        const std::vector<QualifiableRfa> alone = CollectQualifiableRfas(f, club, kYear);
+        ASSERT_EQ(rfas.size(), alone.size()) << club;
+        for (size_t i = 0; i < rfas.size(); ++i) {
+            EXPECT_EQ(rfas[i].key, alone[i].key) << club;
+            EXPECT_EQ(rfas[i].offerSalary, alone[i].offerSalary) << club;
+        }
+    }
+    ASSERT_EQ(byClub.at("boston").size(), 3u);  // skaters 1 and 4, then the goalie
+    EXPECT_EQ(byClub.at("boston")[1].key, 4u);
+    EXPECT_EQ(byClub.at("boston")[2].key, 3u);
+    EXPECT_EQ(byClub.at("calgary")[0].key, 2u);
 }
 
 TEST(RestrictedFreeAgents, TenderingLogsOffersAndNonTenders) {

@@ -66,6 +66,53 @@ TEST(RosterLookups, LocateFollowsTheSearchOrder) {
     EXPECT_EQ(index.size(), 3u);
 }
 
+// Keys as the world mints them, spread over every byte, some differing only
+// in the top or the bottom byte, each on two or three clubs' lists: the
+// index must still name the place the search order meets first.
+TEST(RosterLookups, TheIndexAgreesWithTheWalkOverKeysOfEveryByte) {
+    Franchise f = World();
+    const char* clubs[] = {"abbotsford", "boston", "chicago"};
+    std::vector<uint64_t> keys;
+    uint64_t x = 0x9E3779B97F4A7C15ull;
+    for (int i = 0; i < 300; ++i) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        keys.push_back(x);
+    }
+    keys.push_back(0x0100000000000001ull);
+    keys.push_back(0x0000000000000001ull);
+    keys.push_back(0xFF00000000000001ull);
+    keys.push_back(0x01000000000000FFull);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        // Later clubs and later lists hold the repeats, in a different order.
+        FranchiseRoster& first = f.clubRosters[clubs[i % 3]];
+        if (i % 2 == 0) first.farmSkaters.push_back(Skater(keys[i]));
+        else first.mainGoalies.push_back(Goaltender(keys[i]));
+        if (i % 4 == 0) f.clubRosters[clubs[(i + 1) % 3]].scratchedSkaters.push_back(Skater(keys[i]));
+        if (i % 5 == 0) f.roster.farmGoalies.push_back(Goaltender(keys[keys.size() - 1 - i]));
+    }
+    const RosterIndex index(f);
+    EXPECT_EQ(index.size(), keys.size());
+    for (uint64_t key : keys) {
+        std::string walked;
+        Squad walkedSquad = Squad::Main;
+        bool walkedGoalie = false;
+        ASSERT_TRUE(LocateOnRoster(f, key, walked, walkedSquad, walkedGoalie)) << key;
+        std::string indexed;
+        Squad squad = Squad::Main;
+        bool goalie = false;
+        ASSERT_TRUE(index.Locate(key, indexed, squad, goalie)) << key;
+        EXPECT_EQ(indexed, walked) << key;
+        EXPECT_EQ(squad, walkedSquad) << key;
+        EXPECT_EQ(goalie, walkedGoalie) << key;
+    }
+    std::string club;
+    Squad squad = Squad::Main;
+    bool goalie = false;
+    EXPECT_FALSE(index.Locate(0x0200000000000001ull, club, squad, goalie));
+}
+
 TEST(RosterLookups, WithinOneRosterScratchedBeforeFarmAndSkatersBeforeGoalies) {
     FranchiseRoster r;
     r.farmSkaters.push_back(Skater(1));

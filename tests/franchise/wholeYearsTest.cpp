@@ -79,6 +79,11 @@ Years Play(uint32_t seed) {
         const Census after = Count(f, aged);
         const std::string at = " after " + std::to_string(finished);
         if (!end.draftHeld) out.faults.push_back("no draft" + at);
+        // What the hub would archive or answer is not carried into the next year.
+        if (!f.injuryEvents.empty() || !f.incomingOffers.empty())
+            out.faults.push_back("the year's injury events or offers kept" + at);
+        for (const Transaction& t : f.transactions)
+            if (t.seasonYear < finished) out.faults.push_back("a transaction of " + std::to_string(t.seasonYear) + " kept" + at);
         if (SeasonYear(f) != finished + 1) out.faults.push_back("season not rolled over" + at);
         for (uint64_t key : after.twice) out.faults.push_back("key " + std::to_string(key) + " twice" + at);
         int survivors = 0;

@@ -215,8 +215,16 @@ TEST_F(RosterStore, OneBatchIsOneTransactionAndAFailedCommitKeepsNothing) {
     }
     EXPECT_TRUE(db.exec("BEGIN;"));  // not left inside the failed transaction
     db.exec("ROLLBACK;");
-    EXPECT_EQ(Count("Players"), 0);
+    // The fresh file's tables came in with the batch, so they went with it:
+    // a new world reaches the disk in one commit.
+    EXPECT_EQ(One("SELECT COUNT(*) FROM sqlite_master WHERE name IN ('Players', 'TeamRosters', 'RosterMeta');"), "0");
     EXPECT_TRUE(LogHas("ROSTER: could not commit the rosters stored in"));
+    // The next session sets the file up and stores the club again.
+    RosterSession again(db);
+    again.BeginBatch();
+    again.LoadRoster("boston");
+    EXPECT_TRUE(again.EndBatch());
+    EXPECT_EQ(Count("Players"), 20);
 }
 
 TEST_F(RosterStore, SkinToneMapHoldsOnlyChosenTones) {

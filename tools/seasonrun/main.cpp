@@ -8,7 +8,9 @@
 // so processes and builds can be compared.
 // With --years N it plays N whole years instead (each regular season and its
 // year end: draft, off-season, next seasons), the seeds the game would take
-// from the clock drawn from SEED, and prints as its last line
+// from the clock drawn from SEED, prints a line per year with its off-season
+// halves, its wall and CPU seconds and the size of the save text after it, and
+// prints as its last line
 //   years N CLUB seasons=S wall_s=W
 #include <unistd.h>
 
@@ -16,6 +18,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -44,6 +47,14 @@ namespace {
 // Every franchise the tool builds starts in the same year, so the seed alone
 // decides the season.
 constexpr int32_t kStartYear = 2025;
+
+// CPU seconds of this process so far: on a shared machine the fair measure of
+// a year's cost.
+double ProcessCpuSeconds() {
+    timespec ts{};
+    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts) != 0) return 0.0;
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
 
 int Usage() {
     std::fprintf(stderr, "usage: velmora_seasonrun [--years N] SEED CLUB OUT [DAYS]\n");
@@ -141,10 +152,21 @@ int main(int argc, char** argv) {
         uint32_t stream = static_cast<uint32_t>(seed) ^ 0x5EA5011u;
         norvik::SetClockSeedSource([&stream] { return stream = stream * 1664525u + 1013904223u; });
         const uint64_t yearsStarted = wall.NowMicros();
-        const int played = PlayWholeYears(franchise, run, years, [](const Franchise& f, const FranchiseYearEnd& end) {
-            std::printf("year %d draft=%d first_half_s=%.3f second_half_s=%.3f cap_trades=%d passes=%d\n",
+        // Each year's cost is taken up to its year end; the save text measured
+        // after it is left out of the next year's figures.
+        uint64_t yearWallStart = yearsStarted;
+        double yearCpuStart = ProcessCpuSeconds();
+        const int played = PlayWholeYears(franchise, run, years, [&](const Franchise& f, const FranchiseYearEnd& end) {
+            const double yearWall = static_cast<double>(wall.NowMicros() - yearWallStart) / 1e6;
+            const double yearCpu = ProcessCpuSeconds() - yearCpuStart;
+            const size_t saveBytes = SerializeFranchise(f).size();
+            std::printf("year %d draft=%d first_half_s=%.3f second_half_s=%.3f cap_trades=%d passes=%d "
+                        "year_wall_s=%.3f year_cpu_s=%.3f save_bytes=%zu\n",
                         SeasonYear(f) - 1, end.draftHeld ? 1 : 0, end.firstHalfSeconds, end.secondHalfSeconds,
-                        end.completed.capTrades, end.completed.capTradePasses);
+                        end.completed.capTrades, end.completed.capTradePasses, yearWall, yearCpu, saveBytes);
+            std::fflush(stdout);
+            yearWallStart = wall.NowMicros();
+            yearCpuStart = ProcessCpuSeconds();
         });
         const double yearsWall = static_cast<double>(wall.NowMicros() - yearsStarted) / 1e6;
         norvik::SetClockSeedSource({});

@@ -63,7 +63,7 @@ bool RetiresByChance(uint32_t seed, uint64_t key, int32_t age, int32_t total) {
 
 bool Retires(int32_t age, int32_t seasons, int32_t yearsLeft, int64_t sum, bool goalie, uint32_t seed,
              uint64_t key, int32_t total) {
-    if (age > 39) return true;
+    if (age > kOldestPlayingAge) return true;
     if (yearsLeft < 2 && age > 35 && sum < (goalie ? 325 : 910)) return true;
     if (seasons > 14 && age > 33 && (goalie ? sum <= 299 : sum < 840)) return true;
     return RetiresByChance(seed, key, age, total);

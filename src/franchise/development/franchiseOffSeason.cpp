@@ -2,6 +2,7 @@
 #include "franchise/development/franchiseOffSeason.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "franchise/development/aging.h"
@@ -45,6 +46,8 @@ void EndSeasonLoans(Franchise& franchise, int32_t year, int32_t day) {
 // Computer top clubs tender their cheapest restricted free agents first, as
 // far as the cap ceiling allows.
 void CpuQualifyingOffers(Franchise& franchise, const OffSeasonContext& context, int32_t year) {
+    const std::map<std::string, std::vector<QualifiableRfa>> byClub = QualifiableRfasByClub(franchise, year);
+    const std::vector<QualifiableRfa> none;
     for (const std::string& club : context.worldClubs) {
         const std::string league = LeagueForTeam(club);
         if (!IsTopLeague(league)) continue;
@@ -53,7 +56,9 @@ void CpuQualifyingOffers(Franchise& franchise, const OffSeasonContext& context, 
         const LeagueFinances money = LeagueFinancesFor(franchise, league);
         const bool capped = money.capEnabled && context.capSwitch == CapSwitch::On;
         int64_t payroll = CapPayrollWithRoster(franchise, club, *roster);
-        std::vector<QualifiableRfa> rfas = CollectQualifiableRfas(franchise, club, year);
+        const auto found = byClub.find(club);
+        const std::vector<QualifiableRfa>& listed = found == byClub.end() ? none : found->second;
+        std::vector<QualifiableRfa> rfas = listed;
         std::stable_sort(rfas.begin(), rfas.end(), [](const QualifiableRfa& a, const QualifiableRfa& b) {
             return a.offerSalary != b.offerSalary ? a.offerSalary < b.offerSalary : a.key < b.key;
         });
@@ -66,7 +71,7 @@ void CpuQualifyingOffers(Franchise& franchise, const OffSeasonContext& context, 
             kept.push_back(rfa.key);
             payroll = with;
         }
-        ApplyQualifyingOffers(franchise, club, kept, year, context.day);
+        ApplyQualifyingOffers(franchise, club, listed, kept, year, context.day);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "franchise/development/leagueOffSeasonCompletion.h"
 #include "franchise/development/offSeasonProgress.h"
 #include "franchise/development/rosterNormalisation.h"
+#include "franchise/departedRecords.h"
 #include "franchise/franchise.h"
 #include "franchise/franchiseLeagueRules.h"
 #include "franchise/franchiseLog.h"
@@ -115,11 +116,12 @@ void CapTradePasses(Franchise& franchise, const LeagueOffSeasonPlan& plan, Compl
         const int needy = NeedyClubs(franchise, plan.capSwitch);
         int trades = 0;
         int attempt = 0;
+        CpuTradeRound round;  // the pass's attempts run back to back
         do {
             const uint32_t seed =
                 ((static_cast<uint32_t>(pass) * 977u + static_cast<uint32_t>(attempt)) * 2654435761u) ^ s0;
             const bool traded = RunCpuTrades(franchise, plan.affiliations, seed, plan.day, plan.year, true, attempt,
-                                             plan.capSwitch);
+                                             plan.capSwitch, &round);
             if (traded) ++trades;
             attempt += traded ? 1 : 6;
             ReportOffSeason(OffSeasonStage::CapTrading, pass, 6);
@@ -206,9 +208,11 @@ AlumniReason ReasonForDeparture(const Franchise& franchise, uint64_t mark, uint6
     return AlumniReason::OtherMove;
 }
 
-CompletedOffSeason CompleteFranchiseOffSeason(Franchise& franchise, const PreparedOffSeason& prepared,
-                                              const std::vector<FreeAgentTarget>& targets,
-                                              const std::vector<uint64_t>& recruitKeys) {
+namespace {
+
+CompletedOffSeason CompleteWithIndexes(Franchise& franchise, const PreparedOffSeason& prepared,
+                                       const std::vector<FreeAgentTarget>& targets,
+                                       const std::vector<uint64_t>& recruitKeys) {
     // The cap questions of the trade passes and closing counts ask for the
     // rights holder of every farm-club player many times over; an index kept
     // for the whole half answers them without walking the world's rights list.
@@ -262,5 +266,17 @@ CompletedOffSeason CompleteFranchiseOffSeason(Franchise& franchise, const Prepar
     const SeasonFinish finish = SeasonFinishFor(prepared.season, franchise.playerTeam);
     UpdateFranchiseFinances(franchise, plan.affiliations, finish.place, finish.rows, finish.playoffRounds,
                             finish.champion);
+    return completed;
+}
+
+}  // namespace
+
+CompletedOffSeason CompleteFranchiseOffSeason(Franchise& franchise, const PreparedOffSeason& prepared,
+                                              const std::vector<FreeAgentTarget>& targets,
+                                              const std::vector<uint64_t>& recruitKeys) {
+    const CompletedOffSeason completed = CompleteWithIndexes(franchise, prepared, targets, recruitKeys);
+    // The year's retirees and the players who left the world take their
+    // bookkeeping with them, once the indexes over it are gone.
+    DropDepartedPlayersRecords(franchise);
     return completed;
 }

@@ -26,6 +26,8 @@ struct CompletedOffSeason {
     uint64_t unrecordedMoves = 0;
 };
 
+// The second half; it ends by dropping the bookkeeping of the players who
+// have left the world (DropDepartedPlayersRecords).
 CompletedOffSeason CompleteFranchiseOffSeason(Franchise& franchise, const PreparedOffSeason& prepared,
                                               const std::vector<FreeAgentTarget>& targets,
                                               const std::vector<uint64_t>& recruitKeys);

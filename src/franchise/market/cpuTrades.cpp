@@ -176,8 +176,69 @@ uint64_t WorstContractToShed(const Franchise& f, const std::string& club, int64_
     return worst;
 }
 
+struct CpuTradeRound::Findings {
+    bool none = false;  // no round can trade: too few clubs, or none with a motive
+    BuriedMinors buried;
+    std::vector<Shopper> all;
+    std::vector<Shopper> motivated;  // by priority
+    size_t urgent = 0;               // the motivated ones that go first, in order
+    RosterIndex index;
+};
+
+CpuTradeRound::CpuTradeRound() = default;
+CpuTradeRound::~CpuTradeRound() = default;
+
+namespace {
+
+void FindOut(const Franchise& f, CapSwitch capSwitch, CpuTradeRound::Findings& out) {
+    const std::vector<std::string> eligible = EligibleCpuClubs(f);
+    if (eligible.size() < 2) {
+        out.none = true;
+        return;
+    }
+    // Nothing moves before the one trade that ends the call, so the farm
+    // clubs' top-owned pay can be kept from one walk rather than summed anew
+    // at every cap question.
+    out.buried.Track(f);
+    // A club without a game in the results has no winless run; sparing it
+    // the walk of every result keeps a world of clubs from paying for one league.
+    std::unordered_set<std::string> played;
+    for (const GameResult& game : f.season.results) {
+        played.insert(game.home);
+        played.insert(game.away);
+    }
+    const std::vector<GameResult> noResults;
+    for (const std::string& club : eligible) {
+        const FranchiseRoster* roster = WorldRosterFor(f, club);
+        if (!roster) continue;
+        Shopper s;
+        s.club = club;
+        s.league = LeagueForTeam(club);
+        const TeamNeeds needs = NeedsFromRatings(TeamRatingsForRoster(*roster));
+        s.room = CapRoomFor(f, club, capSwitch, out.buried);
+        const int64_t room = s.room;
+        const int64_t overage = room < 0 ? -room : 0;
+        const bool affords = MinContractSalaryForClub(f, club) <= room;
+        const std::vector<GameResult>& results = played.count(club) ? f.season.results : noResults;
+        s.motive = MotiveForClub(*roster, needs, results, club, overage, OpenSeats(*roster), affords);
+        out.all.push_back(s);
+        if (s.motive.kind != 0) out.motivated.push_back(std::move(s));
+    }
+    if (out.motivated.empty() || out.all.size() < 2) {
+        out.none = true;
+        return;
+    }
+    std::stable_sort(out.motivated.begin(), out.motivated.end(), [](const Shopper& x, const Shopper& y) {
+        return Priority(x.motive.kind) < Priority(y.motive.kind);
+    });
+    while (out.urgent < out.motivated.size() && out.motivated[out.urgent].motive.urgent) ++out.urgent;
+    out.index.Build(f);
+}
+
+}  // namespace
+
 bool RunCpuTrades(Franchise& f, const AffiliationMap&, uint32_t seed, int32_t day, int32_t year, bool capPass,
-                  int32_t firstAttempt, CapSwitch capSwitch) {
+                  int32_t firstAttempt, CapSwitch capSwitch, CpuTradeRound* round) {
     uint32_t state = seed * 1664525u + static_cast<uint32_t>(day) * 0x85EBCA77u + 1013904223u;
     if (!capPass) {
         if (f.season.schedule.empty()) return false;
@@ -188,49 +249,24 @@ bool RunCpuTrades(Franchise& f, const AffiliationMap&, uint32_t seed, int32_t da
         state = gen::Lcg(state);
         if ((state >> 8) % 3 != 0) return false;
     }
-    const std::vector<std::string> eligible = EligibleCpuClubs(f);
-    if (eligible.size() < 2) return false;
-
-    // Nothing moves before the one trade that ends the call, so the farm
-    // clubs' top-owned pay can be kept from one walk rather than summed anew
-    // at every cap question.
-    BuriedMinors buried;
-    buried.Track(f);
-    // A club without a game in the results has no winless run; sparing it
-    // the walk of every result keeps a world of clubs from paying for one league.
-    std::unordered_set<std::string> played;
-    for (const GameResult& game : f.season.results) {
-        played.insert(game.home);
-        played.insert(game.away);
+    CpuTradeRound own;
+    CpuTradeRound& kept = round != nullptr ? *round : own;
+    if (!kept.findings_) {
+        kept.findings_ = std::make_unique<CpuTradeRound::Findings>();
+        FindOut(f, capSwitch, *kept.findings_);
     }
-    const std::vector<GameResult> noResults;
-    std::vector<Shopper> all;
-    std::vector<Shopper> motivated;
-    for (const std::string& club : eligible) {
-        const FranchiseRoster* roster = WorldRosterFor(f, club);
-        if (!roster) continue;
-        Shopper s;
-        s.club = club;
-        s.league = LeagueForTeam(club);
-        const TeamNeeds needs = NeedsFromRatings(TeamRatingsForRoster(*roster));
-        s.room = CapRoomFor(f, club, capSwitch, buried);
-        const int64_t room = s.room;
-        const int64_t overage = room < 0 ? -room : 0;
-        const bool affords = MinContractSalaryForClub(f, club) <= room;
-        const std::vector<GameResult>& results = played.count(club) ? f.season.results : noResults;
-        s.motive = MotiveForClub(*roster, needs, results, club, overage, OpenSeats(*roster), affords);
-        all.push_back(s);
-        if (s.motive.kind != 0) motivated.push_back(std::move(s));
-    }
-    if (motivated.empty() || all.size() < 2) return false;
-    std::stable_sort(motivated.begin(), motivated.end(), [](const Shopper& x, const Shopper& y) {
-        return Priority(x.motive.kind) < Priority(y.motive.kind);
-    });
-    size_t urgent = 0;
-    while (urgent < motivated.size() && motivated[urgent].motive.urgent) ++urgent;
-
-    const RosterIndex index(f);
-    const TradeLookups lookups{&index, &buried};
+    const CpuTradeRound::Findings& found = *kept.findings_;
+    if (found.none) return false;
+    const std::vector<Shopper>& all = found.all;
+    const std::vector<Shopper>& motivated = found.motivated;
+    const size_t urgent = found.urgent;
+    const BuriedMinors& buried = found.buried;
+    const TradeLookups lookups{&found.index, &buried};
+    // A trade moves players: the next round finds out anew.
+    auto traded = [&] {
+        kept.findings_.reset();
+        return true;
+    };
     for (int64_t attempt = firstAttempt; attempt <= int64_t{firstAttempt} + 5; ++attempt) {
         const uint32_t i = static_cast<uint32_t>(attempt);
         const Shopper& shopper = i < urgent ? motivated[i] : motivated[Draw(state, motivated.size())];
@@ -279,7 +315,7 @@ bool RunCpuTrades(Franchise& f, const AffiliationMap&, uint32_t seed, int32_t da
             for (size_t added = 0;; ++added) {
                 const TradeAppraisal verdict =
                     AppraiseTrade(f, proposal, ctx.personality, ctx.needs, year, capSwitch, lookups);
-                if (verdict.verdict != 0 && ExecuteTrade(f, proposal, true, capSwitch).ok) return true;
+                if (verdict.verdict != 0 && ExecuteTrade(f, proposal, true, capSwitch).ok) return traded();
                 if (added == 3 || added == sweeteners.size()) break;
                 proposal.firstGives.push_back(sweeteners[added]);
             }
@@ -302,7 +338,7 @@ bool RunCpuTrades(Franchise& f, const AffiliationMap&, uint32_t seed, int32_t da
         const EvalContext shopperCtx = EvalContextFor(f, shopper.club, seed);
         if (AppraiseTrade(f, mirror, shopperCtx.personality, shopperCtx.needs, year, capSwitch, lookups).verdict == 0)
             continue;
-        if (ExecuteTrade(f, proposal, true, capSwitch).ok) return true;
+        if (ExecuteTrade(f, proposal, true, capSwitch).ok) return traded();
     }
     return false;
 }

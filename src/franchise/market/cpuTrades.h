@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,32 @@ inline constexpr int32_t kGoalieGroup = 2;
 // that is at least the forwards' needs, else forwards.
 int32_t MostNeededGroup(const TeamNeeds& needs);
 
+// What a round of trades finds out before its attempts (the clubs, their
+// motives and cap room, where every player stands) depends on the world
+// alone, not on the seed or the attempt. A caller that runs rounds back to
+// back, changing nothing itself between them, hands the same one to each:
+// after a round that traded it is found out afresh, after one that did not
+// it is taken as it stands, since nothing moved.
+class CpuTradeRound {
+public:
+    CpuTradeRound();
+    ~CpuTradeRound();
+    CpuTradeRound(const CpuTradeRound&) = delete;
+    CpuTradeRound& operator=(const CpuTradeRound&) = delete;
+
+    struct Findings;
+
+private:
+    friend bool RunCpuTrades(Franchise&, const AffiliationMap&, uint32_t, int32_t, int32_t, bool, int32_t, CapSwitch,
+                             CpuTradeRound*);
+    std::unique_ptr<Findings> findings_;
+};
+
 // One round; at most one trade. Outside a cap pass only two ordinary days in
 // three of the first 60 % of the season's game days trade at all. The
 // window flag of the trade it executes is set. True when a trade was made.
 bool RunCpuTrades(Franchise& franchise, const AffiliationMap& affiliations, uint32_t seed, int32_t day, int32_t year,
-                  bool capPass, int32_t firstAttempt, CapSwitch capSwitch);
+                  bool capPass, int32_t firstAttempt, CapSwitch capSwitch, CpuTradeRound* round = nullptr);
 
 // The world clubs (user's club left out) of the user's gender that may trade:
 // a league of the league order, not a college league; ascending ids.

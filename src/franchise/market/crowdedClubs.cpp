@@ -109,12 +109,15 @@ std::vector<Partner> PartnersFor(const Franchise& franchise, const std::vector<s
                                  const std::string& club, int64_t salary, CapSwitch capSwitch) {
     const std::string league = LeagueForTeam(club);
     std::vector<Partner> partners;
+    // Nothing moves while the partners are weighed: one walk of the farm
+    // clubs answers every partner's buried pay.
+    const BuriedMinors buried(franchise);
     for (const std::string& id : eligible) {
         if (id == club || LeagueForTeam(id) != league) continue;
         const FranchiseRoster* roster = WorldRosterFor(franchise, id);
         if (roster == nullptr) continue;
         const int seats = OpenSeats(*roster);
-        const int64_t room = CapRoomFor(franchise, id, capSwitch);
+        const int64_t room = CapRoomFor(franchise, id, capSwitch, buried);
         if (seats <= 0 || (room != kUnlimitedCapRoom && room < salary)) continue;
         partners.push_back({id, seats, room});
     }

@@ -316,12 +316,15 @@ int ExpireFreeAgents(Franchise& f, int32_t season) {
         for (Entry& e : list) {
             const auto since = f.freeAgentSince.find(e.player.key);
             const int64_t limit = everContracted.count(e.player.key) != 0 ? 2 : 3;
-            if (since == f.freeAgentSince.end() || int64_t{season} - since->second < limit) {
+            // The pool skips the clubs' development, so its players past the
+            // playing age would otherwise stay on, and be signed, into their forties.
+            const bool tooOld = e.player.age > kOldestPlayingAge;
+            if (!tooOld && (since == f.freeAgentSince.end() || int64_t{season} - since->second < limit)) {
                 kept.push_back(std::move(e));
                 continue;
             }
             f.retiredPlayers.push_back(RetiredRecordOf(e, "", season));
-            f.freeAgentSince.erase(since);
+            if (since != f.freeAgentSince.end()) f.freeAgentSince.erase(since);
             ++retired;
         }
         list = std::move(kept);

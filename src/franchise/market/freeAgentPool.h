@@ -134,7 +134,8 @@ bool PlayerOnAnyClub(const Franchise& franchise, uint64_t key, const std::string
 int32_t FindProGames(const Franchise& franchise, uint64_t key);
 
 // Retires the pool players whose time is up: two seasons in the pool for one
-// who ever had a contract, three for one who never did. They go to the
-// league-wide retired list; a player without a since-season stays. Returns
-// how many retired.
+// who ever had a contract, three for one who never did, and at once for one
+// past the playing age. They go to the league-wide retired list; a player
+// without a since-season stays unless he is past that age. Returns how many
+// retired.
 int ExpireFreeAgents(Franchise& franchise, int32_t season);

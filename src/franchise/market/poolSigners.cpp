@@ -39,6 +39,12 @@ bool SignBestFromPool(Franchise& f, std::vector<Entry>& pool, const std::string&
                       bool emergency, int64_t capRoom, int32_t year, int32_t day) {
     const std::string league = LeagueForTeam(club);
     const LeagueFinances finances = LeagueFinancesFor(f, league);
+    // Nobody asks less than the floor of the market: a club without room for
+    // it signs nobody, and most days a club short of players and of cap room
+    // asks again.
+    if (!emergency && finances.capEnabled && finances.salaryScale > 0 &&
+        capRoom < MarketSalary(0, finances.salaryScale))
+        return false;
     const bool banded = AgeBandedLeague(league);
     const AgeBand band = AgeBandFor(league, IsCanadianCollege(club));
     const bool professional = LeagueIsProfessional(league);
@@ -49,10 +55,16 @@ bool SignBestFromPool(Franchise& f, std::vector<Entry>& pool, const std::string&
     const ProSeasonIndex& proSeasons = amateur ? UpToDateProSeasons(f, ownProSeasons) : ownProSeasons;
     const std::unordered_set<uint64_t> graduated =
         IsCollegeLeague(league) ? GraduatedKeys(f) : std::unordered_set<uint64_t>{};
-    std::unordered_set<uint64_t> drafted;
-    if (professional)
-        for (const DraftRight& r : f.draftRights)
-            if (r.draftYear > 0) drafted.insert(r.playerKey);
+    // Taken when the first player gets as far as that question.
+    std::optional<std::unordered_set<uint64_t>> drafted;
+    auto wasDrafted = [&](uint64_t key) {
+        if (!drafted) {
+            drafted.emplace();
+            for (const DraftRight& r : f.draftRights)
+                if (r.draftYear > 0) drafted->insert(r.playerKey);
+        }
+        return drafted->count(key) != 0;
+    };
 
     int best = -1;
     int bestOverall = 0;
@@ -69,14 +81,16 @@ bool SignBestFromPool(Franchise& f, std::vector<Entry>& pool, const std::string&
         // player, so their order does not change the choice.
         const int overall = OverallOf(e);
         if (best >= 0 && overall <= bestOverall) continue;
-        if (!CollegeYearsLeft(f, league, key, graduated)) continue;
-        if (amateur && ProBarsAmateurLeague(league, key, ProfessionalGames(e), proSeasons)) continue;
+        // The money, then the look-ups: a club short of room turns most of
+        // the pool away on its asking salary alone.
         const int32_t market = MarketSalary(overall, finances.salaryScale);
-        if (HeldToContract(e.contract, market)) continue;
-        if (professional && drafted.count(key) != 0) continue;
         if (emergency ? market > EmergencySalaryLimit(finances.salaryScale)
                       : finances.capEnabled && market > capRoom)
             continue;
+        if (HeldToContract(e.contract, market)) continue;
+        if (!CollegeYearsLeft(f, league, key, graduated)) continue;
+        if (amateur && ProBarsAmateurLeague(league, key, ProfessionalGames(e), proSeasons)) continue;
+        if (professional && wasDrafted(key)) continue;
         if (!MayPassOverContestedRfa(f, key, club, year)) continue;
         best = static_cast<int>(i);
         bestOverall = overall;

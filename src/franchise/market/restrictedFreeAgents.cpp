@@ -46,7 +46,13 @@ Contract OneClubContract(Franchise& f, int32_t years, int32_t salary, int32_t ye
 
 }  // namespace
 
-std::vector<QualifiableRfa> CollectQualifiableRfas(const Franchise& f, const std::string& club, int32_t year) {
+namespace {
+
+// The pool players who entered it this season young enough to be restricted,
+// each with his last archived contract when it was a paid one; `visit` gets
+// (entry, the contract's record) in pool order, skaters then goalies.
+template <class Visit>
+void ForEachRestrictedCandidate(const Franchise& f, int32_t year, Visit visit) {
     std::unordered_set<uint64_t> poolKeys;
     for (const auto& p : f.freeAgentPool.mainSkaters) poolKeys.insert(p.player.key);
     for (const auto& g : f.freeAgentPool.mainGoalies) poolKeys.insert(g.player.key);
@@ -55,25 +61,50 @@ std::vector<QualifiableRfa> CollectQualifiableRfas(const Franchise& f, const std
     for (const ContractRecord& r : f.contractHistory)
         if (poolKeys.count(r.playerKey) != 0) last[r.playerKey] = &r;
 
-    std::vector<QualifiableRfa> out;
     auto consider = [&](const auto& e) {
         const uint64_t key = e.player.key;
         const auto since = f.freeAgentSince.find(key);
         if (since == f.freeAgentSince.end() || since->second != year) return;
         if (e.player.age > 26 || e.seasons > 6) return;
         const auto record = last.find(key);
-        if (record == last.end() || record->second->club != club || record->second->contract.salary <= 0) return;
-        const int32_t salary = record->second->contract.salary;
-        out.push_back({key, e.player.name, LabelOf(e), e.player.age, salary, ToInt(int64_t{salary} * 12 / 10)});
+        if (record == last.end() || record->second->contract.salary <= 0) return;
+        visit(e, *record->second);
     };
     for (const auto& p : f.freeAgentPool.mainSkaters) consider(p);
     for (const auto& g : f.freeAgentPool.mainGoalies) consider(g);
+}
+
+template <class Entry>
+QualifiableRfa RfaOf(const Entry& e, const ContractRecord& record) {
+    const int32_t salary = record.contract.salary;
+    return {e.player.key, e.player.name, LabelOf(e), e.player.age, salary, ToInt(int64_t{salary} * 12 / 10)};
+}
+
+}  // namespace
+
+std::vector<QualifiableRfa> CollectQualifiableRfas(const Franchise& f, const std::string& club, int32_t year) {
+    std::vector<QualifiableRfa> out;
+    ForEachRestrictedCandidate(f, year, [&](const auto& e, const ContractRecord& record) {
+        if (record.club == club) out.push_back(RfaOf(e, record));
+    });
+    return out;
+}
+
+std::map<std::string, std::vector<QualifiableRfa>> QualifiableRfasByClub(const Franchise& f, int32_t year) {
+    std::map<std::string, std::vector<QualifiableRfa>> out;
+    ForEachRestrictedCandidate(
+        f, year, [&](const auto& e, const ContractRecord& record) { out[record.club].push_back(RfaOf(e, record)); });
     return out;
 }
 
 void ApplyQualifyingOffers(Franchise& f, const std::string& club, const std::vector<uint64_t>& keys, int32_t year,
                            int32_t day) {
-    for (const QualifiableRfa& rfa : CollectQualifiableRfas(f, club, year)) {
+    ApplyQualifyingOffers(f, club, CollectQualifiableRfas(f, club, year), keys, year, day);
+}
+
+void ApplyQualifyingOffers(Franchise& f, const std::string& club, const std::vector<QualifiableRfa>& rfas,
+                           const std::vector<uint64_t>& keys, int32_t year, int32_t day) {
+    for (const QualifiableRfa& rfa : rfas) {
         if (std::find(keys.begin(), keys.end(), rfa.key) != keys.end()) {
             f.qualifyingOffers[rfa.key] = QualifyingOffer{club, rfa.offerSalary};
             RecordTransaction(f, rfa.key, rfa.name, rfa.position, "", club, TransactionType::QualOffer, year, day);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,10 +40,20 @@ inline constexpr CompensationBand kCompensationBands[5] = {
 std::vector<QualifiableRfa> CollectQualifiableRfas(const Franchise& franchise, const std::string& club,
                                                    int32_t seasonYear);
 
+// Every club's restricted free agents at once, each list in the order of
+// CollectQualifiableRfas: the pool and the contract history are read once
+// for all the clubs that tender. Tendering changes neither, so the lists stay
+// right while the clubs tender in turn.
+std::map<std::string, std::vector<QualifiableRfa>> QualifiableRfasByClub(const Franchise& franchise,
+                                                                        int32_t seasonYear);
+
 // Tenders the club's chosen restricted free agents (QUAL OFFER) and logs the
 // others as NON-TENDER.
 void ApplyQualifyingOffers(Franchise& franchise, const std::string& club, const std::vector<uint64_t>& keys,
                            int32_t seasonYear, int32_t day);
+// The same over the club's list as QualifiableRfasByClub gave it.
+void ApplyQualifyingOffers(Franchise& franchise, const std::string& club, const std::vector<QualifiableRfa>& rfas,
+                           const std::vector<uint64_t>& keys, int32_t seasonYear, int32_t day);
 
 // After the market: every pool player still holding a qualifying offer (and
 // no pending offer sheet) returns to the scratched list of his club on a

@@ -2,6 +2,8 @@
 #include "franchise/save/saveText.h"
 
 #include <charconv>
+#include <string_view>
+#include <unordered_map>
 
 #include "franchise/save/saveLine.h"
 #include "league/teamIdRenames.h"
@@ -88,10 +90,16 @@ std::string LineKeyList(const uint64_t* ids, int n) {
 }
 
 std::string MigratedTeamId(std::string_view clubId) {
-    for (const TeamIdRename& rename : kTeamIdRenames) {
-        if (clubId == rename.oldId) return rename.newId;
-    }
-    return std::string(clubId);
+    // Every club id of a save passes here, hundreds of thousands of them: one
+    // hash look-up instead of a walk of the whole table for each.
+    static const std::unordered_map<std::string_view, std::string_view> kRenamed = [] {
+        std::unordered_map<std::string_view, std::string_view> renamed;
+        // emplace keeps the first row of an old id, as the walk did.
+        for (const TeamIdRename& rename : kTeamIdRenames) renamed.emplace(rename.oldId, rename.newId);
+        return renamed;
+    }();
+    const auto it = kRenamed.find(clubId);
+    return std::string(it != kRenamed.end() ? it->second : clubId);
 }
 
 void SplitSaveFields(std::string_view text, char separator, std::vector<std::string_view>& fields) {

@@ -12,6 +12,7 @@
 #include "franchise/market/cpuTrades.h"
 #include "franchise/market/crowdedClubs.h"
 #include "franchise/market/tradeTexts.h"
+#include "franchise/proSeasonScope.h"
 #include "franchise/rightsIndex.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"
@@ -93,9 +94,11 @@ void RunCapPasses(Franchise& f, const AffiliationMap& affiliations, const Season
     if (k == 0) return;
     const uint32_t capSeed = SaltedDaySeed(season.seed, d, kCapPassSalt);
     int trades = 0;
+    CpuTradeRound round;  // the passes run back to back
     for (uint32_t j = 0; j < k; ++j) {
         const uint32_t seed = ((j + 1u) * 0x9E3779B1u) ^ capSeed;
-        if (RunCpuTrades(f, affiliations, seed, d, season.startYear, true, static_cast<int32_t>(j), params.capSwitch))
+        if (RunCpuTrades(f, affiliations, seed, d, season.startYear, true, static_cast<int32_t>(j), params.capSwitch,
+                         &round))
             ++trades;
     }
     if (trades > 0) NormalizeAllRosters(f, affiliations, d, nullptr, params.capSwitch);
@@ -128,6 +131,9 @@ DayAdvanceResult AdvanceFranchiseDays(Franchise& f, const Season& season, const 
     // player's rights, club by club; every change of the rights list goes
     // through the primitives that keep the index right.
     const RightsIndexScope rights(f);
+    // Likewise the day's signings for junior and college clubs ask who ever
+    // held a professional contract, over a history that grows every year.
+    ProSeasonScope proSeasons(f);
 
     for (int32_t d = params.firstDay; d <= params.lastDay; ++d) {
         RollDayInjuries(f, season, params, d);
