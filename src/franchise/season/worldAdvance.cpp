@@ -31,23 +31,6 @@ bool SingleGameBracket(const std::string& league) { return IsCollegeLeague(leagu
 // Women's and lower college leagues play without fights.
 bool LeagueAllowsFights(const std::string& league) { return LeagueOf(league).fights; }
 
-// The open series of the current round and its place in the round.
-const PlayoffSeries* OpenSeries(const Playoffs& playoffs, int32_t& index) {
-    if (playoffs.currentRound < 0 || playoffs.currentRound >= static_cast<int32_t>(playoffs.rounds.size()))
-        return nullptr;
-    const auto& round = playoffs.rounds[static_cast<size_t>(playoffs.currentRound)];
-    for (size_t i = 0; i < round.size(); ++i) {
-        if (!SeriesDecided(round[i])) {
-            index = static_cast<int32_t>(i);
-            return &round[i];
-        }
-    }
-    return nullptr;
-}
-
-// Games 1, 2, 5 and 7 at the higher seed's rink.
-bool HigherSeedAtHome(int32_t played) { return played == 0 || played == 1 || played == 4 || played == 6; }
-
 void AdvanceLeague(Franchise& franchise, const std::string& league, Season& season, const CalendarDate& date,
                    const WorldGameStep& step, int& decided) {
     const SeasonCalendar calendar = SeasonCalendarFor(season);
@@ -78,7 +61,7 @@ void AdvanceLeague(Franchise& franchise, const std::string& league, Season& seas
     }
 
     int32_t index = 0;
-    while (const PlayoffSeries* series = OpenSeries(season.playoffs, index)) {
+    while (const PlayoffSeries* series = OpenPlayoffSeries(season.playoffs, index)) {
         const int32_t played = series->higherWins + series->lowerWins;
         const bool higherHome = HigherSeedAtHome(played);
         const ScheduledGame game{-1, higherHome ? series->higherSeed : series->lowerSeed,
