@@ -39,6 +39,7 @@ SeasonRun StartSeasonRun(Franchise& franchise, std::vector<TeamInfo> clubs, Affi
 
 void ResetSeasonRun(SeasonRun& run) {
     run.day = SeasonDayState{};
+    run.worldRosters.Clear();
     run.mail.clear();
     run.unreadMail = 0;
     run.deadline = DeadlineDayResult{};
@@ -84,6 +85,7 @@ int AdvanceWorld(Franchise& franchise, SeasonRun& run, const std::string& played
     options.injuryRate = params.injuryRate;
     options.lastCompletedDay = last;
     options.capSwitch = run.rules.capSwitch;
+    options.rosterCache = &run.worldRosters;
     const int decided = AdvanceWorldPure(franchise, WorldDateFor(franchise.season, last), options);
     PublishLeagueMinutes(franchise, run.day);
     FillWorldVacancies(franchise);

@@ -34,11 +34,13 @@ struct SeasonRunRules {
 // with injuries on, else 0.
 int32_t SeasonInjuryRate(const SeasonRunRules& rules);
 
-// Seconds spent in each of a day's three stages, summed over the run.
+// Seconds spent in each of a day's stages, summed over the run.
 struct SeasonRunSplit {
     double fixtures = 0.0;      // the user league's fixtures
     double dayAdvance = 0.0;    // the franchise world over the day
     double worldAdvance = 0.0;  // the other leagues to the date, and the letters
+    double archive = 0.0;       // the games' lines written to the history archive (the season hub's)
+    double save = 0.0;          // the save files written (the season hub's)
 };
 
 // What a run carries from day to day.
@@ -49,6 +51,7 @@ struct SeasonRun {
     WorldRosterProvider rosters;  // for clubs the franchise holds no roster of; may be empty
     std::function<std::string(const std::string&)> clubLabel;  // how mail names clubs; empty: the id
     SeasonDayState day;
+    WorldRosterCache worldRosters;  // the other leagues' match rosters, kept from day to day
     std::vector<WaiverIntent> waiverIntents;  // the user's claims, for the next advance that covers a day
     std::vector<MailLine> mail;  // every letter of the run, in order
     int32_t unreadMail = 0;

@@ -31,16 +31,23 @@ bool InsertLineRows(DbStatement& insert, const std::vector<Line>& lines, int32_t
     return true;
 }
 
-// The line inserts of one connection, compiled once for all the games of a write.
+constexpr const char* kHasGame =
+    "SELECT 1 FROM HistoryGames WHERE RunID = ? AND SeasonYear = ? AND GameIndex = ? AND Playoff = ? LIMIT 1;";
+
+// The statements of one connection, compiled once for all the games of a write.
 struct LineInserts {
     explicit LineInserts(Database& db) {
         static const std::string kInsertSkaterLine =
             InsertLineSql("HistorySkaterLines", history::SkaterStatColumns(), history::kSkaterStatColumnCount);
         static const std::string kInsertGoalieLine =
             InsertLineSql("HistoryGoalieLines", history::GoalieStatColumns(), history::kGoalieStatColumnCount);
+        has = db.prepare(kHasGame);
+        game = db.prepare(kInsertGame);
         skater = db.prepare(kInsertSkaterLine);
         goalie = db.prepare(kInsertGoalieLine);
     }
+    DbStatement has;
+    DbStatement game;
     DbStatement skater;
     DbStatement goalie;
 };
@@ -50,10 +57,9 @@ struct LineInserts {
 bool InsertGame(Database& db, LineInserts& inserts, int32_t runId, int32_t seasonYear, int32_t gameIndex,
                 int32_t gameKind, const std::string& homeClub, const std::string& awayClub, int32_t homeGoals,
                 int32_t awayGoals, bool overtime, const SeasonStatTable& lines) {
-    if (HasGameCtx(db, runId, seasonYear, gameIndex, gameKind)) return true;
-    if (!db.execBound(kInsertGame,
-                      {runId, seasonYear, gameIndex, gameKind, homeClub, awayClub, homeGoals, awayGoals,
-                       overtime ? 1 : 0}))
+    if (!inserts.has.rows({runId, seasonYear, gameIndex, gameKind}).empty()) return true;
+    if (!inserts.game.run({runId, seasonYear, gameIndex, gameKind, homeClub, awayClub, homeGoals, awayGoals,
+                           overtime ? 1 : 0}))
         return false;
     const int32_t gameId = LastRowId(db);
     if (gameId < 0) return false;
@@ -130,10 +136,7 @@ bool HistoryRepository::RecordCupGame(Database& db, int32_t runId, int32_t seaso
 }
 
 bool HasGameCtx(Database& db, int32_t runId, int32_t seasonYear, int32_t gameIndex, int32_t gameKind) {
-    return !db.queryBound("SELECT 1 FROM HistoryGames WHERE RunID = ? AND SeasonYear = ? AND GameIndex = ? AND "
-                          "Playoff = ? LIMIT 1;",
-                          {runId, seasonYear, gameIndex, gameKind})
-                .empty();
+    return !db.queryBound(kHasGame, {runId, seasonYear, gameIndex, gameKind}).empty();
 }
 
 bool HistoryRepository::HasGame(Database& db, int32_t runId, int32_t seasonYear, int32_t gameIndex, bool playoff) {

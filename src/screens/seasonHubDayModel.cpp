@@ -124,9 +124,9 @@ void SeasonHubModel::SimulatedFlash(int games) {
 void SeasonHubModel::PlayNextGame() {
     const int simulated = DecideUntilUserFixture(*season_, franchise_, day(), run().rules.fighting);
     if (simulated > 0) simSeed_ = FixtureSeed(season_->seed, season_->nextGame - 1);
-    FlushArchiveGames();
     PublishLeagueMinutes();
     AdvanceWorld("", "");
+    FlushArchive();
     if (simulated > 0) SimulatedFlash(simulated);
     const Season& s = *season_;
     const bool userNext = s.nextGame >= 0 && s.nextGame < static_cast<int32_t>(s.schedule.size()) &&
@@ -155,11 +155,13 @@ void SeasonHubModel::PlayNextGame() {
 }
 
 void SeasonHubModel::SimOneDay() {
+    const double start = RunClock();
     const int simulated = DecideNextDay(*season_, franchise_, day(), run().rules.fighting);
     if (simulated > 0) simSeed_ = FixtureSeed(season_->seed, season_->nextGame - 1);
-    FlushArchiveGames();
     PublishLeagueMinutes();
+    run().split.fixtures += RunClock() - start;
     AdvanceWorld("", "");
+    FlushArchive();
     SimulatedFlash(simulated);
     AppendIncomingTradeFlash();
     BuildItems();
@@ -169,9 +171,9 @@ void SeasonHubModel::SimOneDay() {
 void SeasonHubModel::SimToPlayer() {
     const int simulated = DecideUntilUserFixture(*season_, franchise_, day(), run().rules.fighting);
     if (simulated > 0) simSeed_ = FixtureSeed(season_->seed, season_->nextGame - 1);
-    FlushArchiveGames();
     PublishLeagueMinutes();
     AdvanceWorld("", "");
+    FlushArchive();
     SimulatedFlash(simulated);
     AppendIncomingTradeFlash();
     BuildItems();
@@ -184,8 +186,6 @@ void SeasonHubModel::AdvanceWorld(const std::string& first, const std::string& s
     const size_t offersBefore = franchise_->incomingOffers.size();
     RefreshRules();
     ::AdvanceWorld(*franchise_, run(), first, second);
-    FlushTransactions();
-    FlushInjuryEvents();
     const size_t offersNow = franchise_->incomingOffers.size();
     incomingOffers_ = offersNow > offersBefore ? static_cast<int32_t>(offersNow - offersBefore) : 0;
 }
@@ -252,28 +252,27 @@ void SeasonHubModel::AppendIncomingTradeFlash() {
     incomingOffers_ = 0;
 }
 
-void SeasonHubModel::FlushTransactions() {
-    if (franchise_ == nullptr || franchise_->runId == 0 || franchise_->transactions.empty()) return;
-    Database archive;
-    if (!OpenHistoryArchive(archive)) return;
-    if (TransactionRepository::RecordTransactions(archive, franchise_->runId, franchise_->transactions))
-        franchise_->transactions.clear();
-}
-
-void SeasonHubModel::FlushInjuryEvents() {
-    if (franchise_ == nullptr || franchise_->runId == 0 || franchise_->injuryEvents.empty()) return;
-    Database archive;
-    if (!OpenHistoryArchive(archive)) return;
-    if (InjuryEventRepository::RecordInjuryEvents(archive, franchise_->runId, franchise_->injuryEvents))
-        franchise_->injuryEvents.clear();
-}
-
-void SeasonHubModel::FlushArchiveGames() {
+void SeasonHubModel::FlushArchive() {
     std::vector<ArchivedGame> games = std::exchange(day().archive, {});
-    if (games.empty() || season_->runId < 1) return;
-    // One opening and one transaction for an action's games; an archive that
-    // does not open skips its rows, as it always has.
+    const bool gamesDue = !games.empty() && season_->runId >= 1;
+    const bool recordsDue = franchise_ != nullptr && franchise_->runId != 0 &&
+                            (!franchise_->transactions.empty() || !franchise_->injuryEvents.empty());
+    if (!gamesDue && !recordsDue) return;
+    const double start = RunClock();
     Database archive;
-    if (!OpenHistoryArchive(archive)) return;
-    HistoryRepository::RecordGames(archive, season_->runId, season_->startYear, games);
+    if (OpenHistoryArchive(archive)) {
+        // Each writer brackets its own rows; inside this one transaction they
+        // are written, and the file synced, once for the whole action.
+        DbTransaction action(archive);
+        if (gamesDue) HistoryRepository::RecordGames(archive, season_->runId, season_->startYear, games);
+        const bool transactions =
+            !recordsDue || TransactionRepository::RecordTransactions(archive, franchise_->runId, franchise_->transactions);
+        const bool injuries =
+            !recordsDue || InjuryEventRepository::RecordInjuryEvents(archive, franchise_->runId, franchise_->injuryEvents);
+        if (action.commit() && recordsDue) {
+            if (transactions) franchise_->transactions.clear();
+            if (injuries) franchise_->injuryEvents.clear();
+        }
+    }
+    run().split.archive += RunClock() - start;
 }

@@ -134,7 +134,10 @@ void SeasonHubModel::FlushPendingSave() {
     if (!savePending_) return;
     savePending_ = false;
     const uint32_t now = Now();
-    if (WriteSave()) {
+    const double start = RunClock();
+    const bool written = WriteSave();
+    run().split.save += RunClock() - start;
+    if (written) {
         saveNoticeShown_ = true;
         saveWrittenTicks_ = now;
         saveOwed_ = false;

@@ -160,10 +160,11 @@ public:
     void AppendIncomingTradeFlash();
     void PublishLeagueMinutes();
     void LoadStatsFromHistory();
-    void FlushTransactions();
-    void FlushInjuryEvents();
-    // Writes the games decided since the last write in one transaction.
-    void FlushArchiveGames();
+    // What an action leaves for the history archive, in one opening and one
+    // transaction: the games decided since the last write, and with a
+    // franchise its transactions and injury events not yet archived (kept
+    // for the next write when the archive does not take them).
+    void FlushArchive();
 
     // Playoffs.
     void BeginPlayoffs();
@@ -242,6 +243,7 @@ private:
     void FoldPregameSetup();
     bool PlayoffsComplete() const;
     int32_t DeviceCount() const;
+    double RunClock() const { return run().clock ? run().clock() : 0.0; }
     void RefreshRules();
 
     HubSeams seams_;

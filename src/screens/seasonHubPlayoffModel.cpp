@@ -122,8 +122,8 @@ int SeasonHubModel::SimPlayoffGames(int limit, bool stopAtUser) {
         }
         ++simulated;
     }
-    FlushArchiveGames();
     AdvanceWorld("", "");
+    FlushArchive();
     return simulated;
 }
 

@@ -246,7 +246,7 @@ void SeasonHubModel::FoldPlayedMatch() {
         } else {
             FoldPlayedLeagueGame();
         }
-        FlushArchiveGames();
+        FlushArchive();
     }
     rinkResult_ = MatchResult{};
     rinkGameIsPlayoff_ = false;

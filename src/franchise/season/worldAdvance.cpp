@@ -111,6 +111,48 @@ Roster WorldGameRosterFor(const Franchise& franchise, const std::string& club, b
     return Roster{};
 }
 
+namespace {
+
+// Whether the healthy entries of `list` are, in order, exactly `kept`.
+template <class Entry, class Record>
+bool SameHealthy(const std::vector<Entry>& list, const std::vector<Record>& kept) {
+    size_t n = 0;
+    for (const Entry& entry : list) {
+        if (!IsHealthy(entry.injury)) continue;
+        if (n == kept.size() || !(entry.player == kept[n])) return false;
+        ++n;
+    }
+    return n == kept.size();
+}
+
+template <class Entry, class Record>
+void KeepHealthy(const std::vector<Entry>& list, std::vector<Record>& kept) {
+    kept.clear();
+    for (const Entry& entry : list)
+        if (IsHealthy(entry.injury)) kept.push_back(entry.player);
+}
+
+}  // namespace
+
+const Roster& WorldRosterCache::For(const Franchise& franchise, const std::string& club, bool home,
+                                    const WorldAdvanceOptions& options) {
+    const FranchiseRoster* roster = RosterForClub(franchise, club);
+    if (roster == nullptr) {
+        Roster& provided = provided_[home ? 0 : 1];
+        provided = WorldGameRosterFor(franchise, club, home, options.rosters);
+        return provided;
+    }
+    Entry& entry = entries_[{club, home}];
+    // A game roster is built from the healthy main squad alone.
+    if (entry.roster.teamId != club || !SameHealthy(roster->mainSkaters, entry.skaters) ||
+        !SameHealthy(roster->mainGoalies, entry.goalies)) {
+        entry.roster = WorldGameRosterFor(franchise, club, home, options.rosters);
+        KeepHealthy(roster->mainSkaters, entry.skaters);
+        KeepHealthy(roster->mainGoalies, entry.goalies);
+    }
+    return entry.roster;
+}
+
 int AdvanceWorldPure(Franchise& franchise, const CalendarDate& date, const WorldAdvanceOptions& options) {
     const WorldGameStep step = [&](const ScheduledGame& game, const PlayoffGamePlace* playoff,
                                    const std::string& league) {
@@ -121,8 +163,16 @@ int AdvanceWorldPure(Franchise& franchise, const CalendarDate& date, const World
 
         const GameResult result = SimulateGame(game.home, home, game.away, away, seed);
         SeasonStatTable& table = franchise.worldStats[league];
-        const Roster homeRoster = WorldGameRosterFor(franchise, game.home, true, options.rosters);
-        const Roster awayRoster = WorldGameRosterFor(franchise, game.away, false, options.rosters);
+        Roster builtHome;
+        Roster builtAway;
+        if (options.rosterCache == nullptr) {
+            builtHome = WorldGameRosterFor(franchise, game.home, true, options.rosters);
+            builtAway = WorldGameRosterFor(franchise, game.away, false, options.rosters);
+        }
+        const Roster& homeRoster =
+            options.rosterCache != nullptr ? options.rosterCache->For(franchise, game.home, true, options) : builtHome;
+        const Roster& awayRoster =
+            options.rosterCache != nullptr ? options.rosterCache->For(franchise, game.away, false, options) : builtAway;
         const bool fights = options.fighting && LeagueAllowsFights(league);
         const GameStats stats = SimulateGameLines(result, homeRoster, awayRoster, seed, LeagueRules{4, 3}, nullptr,
                                                   nullptr, fights);
