@@ -245,10 +245,15 @@ void SeasonHubModel::FillCpuLetters() {
                              " CPU club(s)");
 }
 
+std::string WithTradeRequests(const std::string& flash, int32_t offers) {
+    if (offers == 0) return flash;
+    std::string text = flash;
+    if (!text.empty()) text += "   ";
+    return text + std::to_string(offers) + (offers == 1 ? " TRADE REQUEST WAITING" : " TRADE REQUESTS WAITING");
+}
+
 void SeasonHubModel::AppendIncomingTradeFlash() {
-    if (incomingOffers_ == 0) return;
-    if (!flash_.empty()) flash_ += "   ";
-    flash_ += std::to_string(incomingOffers_) + (incomingOffers_ == 1 ? " TRADE REQUEST WAITING" : " TRADE REQUESTS WAITING");
+    flash_ = WithTradeRequests(flash_, incomingOffers_);
     incomingOffers_ = 0;
 }
 

@@ -290,6 +290,11 @@ private:
 std::string LastMeetingText(const std::vector<GameResult>& results, const std::string& home, const std::string& away,
                             const std::vector<TeamInfo>& clubs);
 
+// The flash with the day's new trade requests after it: three blanks when
+// it holds text, then "1 TRADE REQUEST WAITING" or "n TRADE REQUESTS
+// WAITING"; unchanged for none.
+std::string WithTradeRequests(const std::string& flash, int32_t offers);
+
 // The progress the off-season drawer shows: stage x 20, plus the stage's
 // share of its 20 when done and total are both above 0 (all 20 once done
 // reaches total).
