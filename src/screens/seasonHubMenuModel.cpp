@@ -6,7 +6,7 @@
 
 #include "engine/logger.h"
 #include "franchise/franchise.h"
-#include "franchise/leagueTiers.h"
+#include "league/leagueTable.h"
 #include "franchise/market/tradeDeadline.h"
 #include "franchise/market/waivers.h"
 #include "franchise/season/seasonCalendar.h"

@@ -28,7 +28,9 @@ constexpr RosterRules kNextGameRules{12, 6, 2, 3, 18, 18, 23};
 
 // Goaltender-slot, unit and carry-limit findings never keep a game from
 // starting; the counts and the salary cap do.
-bool BlocksTheGame(const RosterIssue& issue) { return issue.code <= 5 || issue.code == kOverCapIssue; }
+bool BlocksTheGame(const RosterIssue& issue) {
+    return IsCountIssue(issue.code) || issue.code == RosterIssueKind::OverCap;
+}
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 #include "franchise/affiliations.h"
 #include "franchise/development/rosterNormalisation.h"
 #include "franchise/franchise.h"
-#include "franchise/leagueTiers.h"
+#include "league/leagueTable.h"
 #include "franchise/playoffs.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/season/injuries.h"
