@@ -3,14 +3,15 @@
 // entry does.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/logger.h"
 #include "franchise/franchise.h"
-#include "league/leagueTable.h"
 #include "franchise/market/tradeDeadline.h"
 #include "franchise/market/waivers.h"
 #include "franchise/season/seasonCalendar.h"
 #include "league/leagueRules.h"
+#include "league/leagueTable.h"
 #include "league/teamRepository.h"
 #include "screens/seasonHubModel.h"
 #include "ui/seriesText.h"
@@ -250,8 +251,13 @@ void SeasonHubModel::PreparePregameSetup() {
     pregameChoices_.configured = season_->controlsPicked;
     pregameChoices_.jerseyOptions = {kJerseyHome, kJerseyAway, kJerseyAlternate};
     const Roster& roster = RosterFor(season_->playerTeam, true);
-    for (const Goalie& goalie : roster.goalies)
-        pregameChoices_.goalieLabels.push_back("#" + std::to_string(goalie.jersey) + " " + goalie.name);
+    for (const Goalie& goalie : roster.goalies) {
+        std::string label(1, '#');
+        label += std::to_string(goalie.jersey);
+        label += ' ';
+        label += goalie.name;
+        pregameChoices_.goalieLabels.push_back(std::move(label));
+    }
 }
 
 std::string SeasonHubModel::SeasonLine() const {

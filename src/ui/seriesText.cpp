@@ -27,7 +27,9 @@ std::string SimGameFlash(const GameResult& game, const PlayoffSeries& series, co
     if (game.periods == 4) {
         text += " OT";
     } else if (game.periods > 4) {
-        text += " " + std::to_string(game.periods - 3) + "OT";
+        text += ' ';
+        text += std::to_string(game.periods - 3);
+        text += "OT";
     }
     const std::string score = std::to_string(std::max(series.higherWins, series.lowerWins)) + "-" +
                               std::to_string(std::min(series.higherWins, series.lowerWins));
