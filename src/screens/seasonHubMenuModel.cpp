@@ -217,6 +217,8 @@ void SeasonHubModel::Activate() {
         case Item::SimToChampion: SimToChampion(); return;
         case Item::StartIntlCup: StartIntlCup(); return;
         case Item::Settings: outcome_.open = HubOutcome::Open::Settings; return;
+        case Item::Mailbox: outcome_.open = HubOutcome::Open::Mailbox; return;
+        case Item::Records: outcome_.open = HubOutcome::Open::Records; return;
         case Item::SaveAndQuit:
             quitPrompt_ = kHubQuitPrompt;
             quitConfirmOpen_ = true;
@@ -230,8 +232,6 @@ void SeasonHubModel::Activate() {
         case Item::TeamManagement:
         case Item::PregameSetup:
         case Item::LeagueInformation:
-        case Item::Mailbox:
-        case Item::Records:
         case Item::PlayerDevelopment:
         case Item::DraftClass:
         case Item::RunTheDraft:

@@ -64,7 +64,7 @@ struct HubInput {
 // instead of it. A match configuration points into the model (its result,
 // its seats, the supplied rosters), so it is pushed at once.
 struct HubOutcome {
-    enum class Open { Nothing, Match, Settings, MainMenu };
+    enum class Open { Nothing, Match, Settings, MainMenu, Mailbox, Records };
     bool quit = false;  // clear the running flag
     Open open = Open::Nothing;
     ExhibitionConfig match;
@@ -201,6 +201,8 @@ public:
     const SeasonStatTable& cupStats() const { return cupStats_; }
     const std::vector<MailLine>& mail() const { return run().mail; }
     int32_t unreadMail() const { return run().unreadMail; }
+    // The count the mailbox screen clears when it is left.
+    int32_t* unreadMailSlot() { return &run().unreadMail; }
     bool deadlinePending() const { return run().deadlineHeld; }
     const DeadlineDayResult& deadlineDeals() const { return run().deadline; }
     int32_t incomingOffers() const { return incomingOffers_; }

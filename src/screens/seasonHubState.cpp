@@ -7,7 +7,9 @@
 #include "engine/assetStore.h"
 #include "engine/inputReader.h"
 #include "engine/paths.h"
+#include "franchise/season/seasonCalendar.h"
 #include "screens/pickerBackdrop.h"
+#include "ui/historyArguments.h"
 #include "ui/screenArgument.h"
 #include "ui/textDraw.h"
 
@@ -106,5 +108,23 @@ void SeasonHubState::Carry(HubOutcome outcome) {
         case HubOutcome::Open::MainMenu:
             ChangeTo(ScreenRoute::MainMenu);
             return;
+        case HubOutcome::Open::Mailbox:
+        case HubOutcome::Open::Records:
+            PushFranchisePage(outcome.open);
+            return;
     }
+}
+
+// Both entries are offered only with a franchise; the mailbox reads the
+// hub's own letters and clears its unread count when it is left.
+void SeasonHubState::PushFranchisePage(HubOutcome::Open page) {
+    const Franchise* franchise = model_.franchise();
+    if (franchise == nullptr) return;
+    if (page == HubOutcome::Open::Records) {
+        PushTo(ScreenRoute::Records, ArchiveRecords{true, franchise->runId});
+        return;
+    }
+    const Season& season = model_.season();
+    PushTo(ScreenRoute::Mailbox, MailDelivery{franchise, SeasonCalendarFor(season), season.LastCompletedDay(),
+                                              &model_.mail(), model_.unreadMailSlot()});
 }

@@ -50,6 +50,7 @@ private:
     void Start();
     void AddBackground();
     void Carry(HubOutcome outcome);
+    void PushFranchisePage(HubOutcome::Open page);
     void DrawEmblem();
     void DrawHeader();
     void DrawMenu();

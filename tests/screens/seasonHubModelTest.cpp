@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/logger.h"
@@ -277,7 +278,7 @@ TEST_F(HubModelTest, EntriesThisBuildDoesNotHaveSaySoAndChangeNothing) {
     auto session = hubtest::SessionOf(hubtest::FourClubSeason());
     SeasonHubModel hub(*session);
     for (Item item : {Item::AroundTheLeague, Item::TeamManagement, Item::PregameSetup, Item::LeagueInformation,
-                      Item::Mailbox, Item::Records, Item::PlayerDevelopment, Item::DraftClass}) {
+                      Item::PlayerDevelopment, Item::DraftClass}) {
         const Season before = hub.season();
         norvik::Logger::messages.clear();
         hubtest::Choose(hub, item);
@@ -293,8 +294,13 @@ TEST_F(HubModelTest, EntriesThisBuildDoesNotHaveSaySoAndChangeNothing) {
         EXPECT_FALSE(hub.controlsOpen());
         EXPECT_EQ(hub.TakeOutcome().open, HubOutcome::Open::Nothing);
     }
-    hubtest::Choose(hub, Item::Settings);
-    EXPECT_EQ(hub.TakeOutcome().open, HubOutcome::Open::Settings);
+    for (auto [item, page] : {std::pair{Item::Settings, HubOutcome::Open::Settings},
+                              std::pair{Item::Mailbox, HubOutcome::Open::Mailbox},
+                              std::pair{Item::Records, HubOutcome::Open::Records}}) {
+        hubtest::Choose(hub, item);
+        EXPECT_EQ(hub.TakeOutcome().open, page) << hub.ItemLabel(item);
+        EXPECT_FALSE(hub.savePending());
+    }
 }
 
 // A generated roster dresses; each case breaks one rule.

@@ -7,12 +7,14 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/clock.h"
 #include "engine/logger.h"
 #include "franchise/save/seasonFile.h"
+#include "franchise/season/mailLine.h"
 #include "screens/seasonHubState.h"
 #include "seasonHubFixture.h"
 #include "support/screenFixture.h"
@@ -189,6 +191,48 @@ TEST_F(HubScreen, ThePlayedGameAndTheSettingsPageOpenOverTheHubAndHandBackToIt) 
     hub->processInput();
     Press(hub, {SDLK_RETURN});
     ASSERT_NE(dynamic_cast<MenuState*>(machine_.top()), nullptr);
+    EXPECT_EQ(machine_.depth(), 2u);
+    machine_.popState();
+    EXPECT_EQ(machine_.top(), hub);
+}
+
+TEST_F(HubScreen, TheMailboxReadsTheHubsLettersAndClearsItsCountAndTheRecordsOpenOverTheHub) {
+    std::unique_ptr<FranchiseSession> session = hubtest::SessionOf(hubtest::FourClubSeason());
+    for (int day = 0; day < 3; ++day) {
+        MailLine letter;
+        letter.day = day;
+        letter.text = "LETTER " + std::to_string(day);
+        session->run.mail.push_back(letter);
+    }
+    session->run.unreadMail = 3;
+    SeasonHubState* hub = Show(new SeasonHubState(Context(kWidth, kHeight), std::move(session)));
+    hub->processInput();
+    const std::vector<SeasonHubItem>& items = hub->model().items();
+    auto place = [&](SeasonHubItem item) {
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i] == item) return static_cast<int>(i);
+        return -1;
+    };
+    const int32_t unread = hub->model().unreadMail();
+    ASSERT_GE(unread, 3);
+    EXPECT_EQ(hub->model().ItemLabel(SeasonHubItem::Mailbox), "MAILBOX (" + std::to_string(unread) + ")");
+
+    ASSERT_GE(place(SeasonHubItem::Mailbox), 0);
+    hub->model().SetCursor(place(SeasonHubItem::Mailbox));
+    Press(hub, {SDLK_RETURN});
+    ASSERT_NE(machine_.top(), hub);
+    EXPECT_EQ(machine_.top()->getStateID(), "MAILBOX");
+    EXPECT_EQ(Logged("does not have yet"), 0);
+    machine_.popState();
+    EXPECT_EQ(machine_.top(), hub);
+    EXPECT_EQ(hub->model().unreadMail(), 0) << "leaving the mailbox read the hub's own letters";
+    EXPECT_EQ(hub->model().ItemLabel(SeasonHubItem::Mailbox), "MAILBOX");
+
+    ASSERT_GE(place(SeasonHubItem::Records), 0);
+    hub->model().SetCursor(place(SeasonHubItem::Records));
+    hub->processInput();
+    Press(hub, {SDLK_RETURN});
+    EXPECT_EQ(machine_.top()->getStateID(), "RECORDS");
     EXPECT_EQ(machine_.depth(), 2u);
     machine_.popState();
     EXPECT_EQ(machine_.top(), hub);
