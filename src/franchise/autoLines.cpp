@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -178,15 +180,14 @@ void FillUnit(const std::vector<Candidate>& candidates, std::vector<bool>& used,
 }
 
 LineAssignment BuildLines(const AutoLinePool& pool, PlayStyle style, int minPowerPlayOffense, bool specialTeams) {
-    std::vector<const Player*> sorted;
+    // Best overall first, ties in pool order; each overall reckoned once.
+    std::vector<std::pair<int, const Player*>> sorted;
     for (const Player* p : pool.skaters)
-        if (p) sorted.push_back(p);
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Player* a, const Player* b) {
-        return SkaterOverall(a->ratings) > SkaterOverall(b->ratings);
-    });
+        if (p) sorted.emplace_back(SkaterOverall(p->ratings), p);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<Candidate> candidates;
     candidates.reserve(sorted.size());
-    for (const Player* p : sorted) candidates.push_back(Candidate{p, SkillsOf(*p), IsDefenceRole(p->role)});
+    for (const auto& [overall, p] : sorted) candidates.push_back(Candidate{p, SkillsOf(*p), IsDefenceRole(p->role)});
 
     LineAssignment out;
     std::vector<bool> used(candidates.size(), false);

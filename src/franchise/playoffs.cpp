@@ -117,3 +117,18 @@ int PlayoffFieldSize(int clubs) {
     while (field < v) field *= 2;
     return field;
 }
+
+const PlayoffSeries* OpenPlayoffSeries(const Playoffs& playoffs, int32_t& index) {
+    if (playoffs.currentRound < 0 || playoffs.currentRound >= static_cast<int32_t>(playoffs.rounds.size()))
+        return nullptr;
+    const auto& round = playoffs.rounds[static_cast<size_t>(playoffs.currentRound)];
+    for (size_t i = 0; i < round.size(); ++i) {
+        if (!SeriesDecided(round[i])) {
+            index = static_cast<int32_t>(i);
+            return &round[i];
+        }
+    }
+    return nullptr;
+}
+
+bool HigherSeedAtHome(int32_t played) { return played == 0 || played == 1 || played == 4 || played == 6; }

@@ -46,5 +46,10 @@ void AdvancePlayoffs(Playoffs& playoffs, const std::string& winner);
 bool AdvancePlayoffsChecked(Playoffs& playoffs, const std::string& winner);
 // The series to play next, or none.
 std::optional<PlayoffSeries> NextPlayoffSeries(const Playoffs& playoffs);
+// The same series in place, with its index in the current round; null when none.
+const PlayoffSeries* OpenPlayoffSeries(const Playoffs& playoffs, int32_t& index);
+// Whether the higher seed is at home with `played` games of the series
+// played: games 1, 2, 5 and 7 are at the higher seed's rink (2-2-1-1-1).
+bool HigherSeedAtHome(int32_t played);
 // The bracket size used for a league of n clubs (0: no bracket).
 int PlayoffFieldSize(int clubs);

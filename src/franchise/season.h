@@ -33,6 +33,19 @@ struct ClubSlot {
 // The season reader keeps at most this many slots.
 inline constexpr size_t kMaxClubSlots = 12;
 
+// The season's pre-game choices as the season hub hands them to the
+// pre-game setup and takes them back: the jersey and starting goalie chosen,
+// whether the controls were set up, and the options the setup offers.
+struct SeasonPregameChoices {
+    std::string jersey = kJerseyAuto;  // kJerseyAuto: chosen by side
+    int32_t starter = -1;              // index into goalieLabels; any other value: chosen by form
+    bool configured = false;           // set by every DONE of the setup
+    std::vector<std::string> jerseyOptions;
+    std::vector<std::string> goalieLabels;  // "#", the number, a blank and the name, a goalie each
+
+    bool operator==(const SeasonPregameChoices&) const = default;
+};
+
 struct Season {
     std::string league;
     std::string playerTeam;

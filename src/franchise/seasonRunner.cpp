@@ -39,6 +39,7 @@ SeasonRun StartSeasonRun(Franchise& franchise, std::vector<TeamInfo> clubs, Affi
 
 void ResetSeasonRun(SeasonRun& run) {
     run.day = SeasonDayState{};
+    run.worldRosters.Clear();
     run.mail.clear();
     run.unreadMail = 0;
     run.deadline = DeadlineDayResult{};
@@ -51,10 +52,13 @@ void ResetSeasonRun(SeasonRun& run) {
 int AdvanceWorld(Franchise& franchise, SeasonRun& run, const std::string& playedHome, const std::string& playedAway) {
     const double start = Now(run);
     const int32_t last = franchise.season.LastCompletedDay();
-    if (run.day.lastAdvancedDay < 0) run.day.lastAdvancedDay = last - 1;
     DayAdvanceParams params;
     params.firstDay = run.day.lastAdvancedDay + 1;
     params.lastDay = last;
+    if (last >= params.firstDay) {
+        params.waiverIntents = std::move(run.waiverIntents);
+        run.waiverIntents.clear();
+    }
     params.injuryRate = SeasonInjuryRate(run.rules);
     params.playedHome = playedHome;
     params.playedAway = playedAway;
@@ -63,9 +67,9 @@ int AdvanceWorld(Franchise& franchise, SeasonRun& run, const std::string& played
     const DayAdvanceResult result = AdvanceFranchiseDays(franchise, franchise.season, run.affiliations, params);
     run.unreadMail += result.newMailCount;
     run.mail.insert(run.mail.end(), result.mail.begin(), result.mail.end());
-    if (result.deadlineHeld || !result.deadline.deals.empty()) {
+    if (result.deadlineHeld) {
         run.deadline = result.deadline;
-        run.deadlineHeld = result.deadlineHeld;
+        run.deadlineHeld = true;
     }
     run.day.lastAdvancedDay = last;
     // The day's moves, injuries and healing changed the clubs: their match
@@ -81,6 +85,7 @@ int AdvanceWorld(Franchise& franchise, SeasonRun& run, const std::string& played
     options.injuryRate = params.injuryRate;
     options.lastCompletedDay = last;
     options.capSwitch = run.rules.capSwitch;
+    options.rosterCache = &run.worldRosters;
     const int decided = AdvanceWorldPure(franchise, WorldDateFor(franchise.season, last), options);
     PublishLeagueMinutes(franchise, run.day);
     FillWorldVacancies(franchise);

@@ -13,6 +13,7 @@
 
 #include "franchise/affiliations.h"
 #include "franchise/market/tradeDeadline.h"
+#include "franchise/market/waivers.h"
 #include "franchise/salaryCap.h"
 #include "franchise/season/mailLine.h"
 #include "franchise/season/seasonDay.h"
@@ -33,11 +34,13 @@ struct SeasonRunRules {
 // with injuries on, else 0.
 int32_t SeasonInjuryRate(const SeasonRunRules& rules);
 
-// Seconds spent in each of a day's three stages, summed over the run.
+// Seconds spent in each of a day's stages, summed over the run.
 struct SeasonRunSplit {
     double fixtures = 0.0;      // the user league's fixtures
     double dayAdvance = 0.0;    // the franchise world over the day
     double worldAdvance = 0.0;  // the other leagues to the date, and the letters
+    double archive = 0.0;       // the games' lines written to the history archive (the season hub's)
+    double save = 0.0;          // the save files written (the season hub's)
 };
 
 // What a run carries from day to day.
@@ -48,10 +51,12 @@ struct SeasonRun {
     WorldRosterProvider rosters;  // for clubs the franchise holds no roster of; may be empty
     std::function<std::string(const std::string&)> clubLabel;  // how mail names clubs; empty: the id
     SeasonDayState day;
+    WorldRosterCache worldRosters;  // the other leagues' match rosters, kept from day to day
+    std::vector<WaiverIntent> waiverIntents;  // the user's claims, for the next advance that covers a day
     std::vector<MailLine> mail;  // every letter of the run, in order
     int32_t unreadMail = 0;
-    DeadlineDayResult deadline;  // of the last deadline day
-    bool deadlineHeld = false;
+    DeadlineDayResult deadline;  // of the last deadline day held
+    bool deadlineHeld = false;   // a deadline day was held and its deals wait to be shown
     int32_t days = 0;   // game days played this season
     int64_t games = 0;  // games decided in the whole world this season
     std::function<double()> clock;  // seconds, for the split; empty: no timing
@@ -69,9 +74,11 @@ SeasonRun StartSeasonRun(Franchise& franchise, std::vector<TeamInfo> clubs, Affi
 void ResetSeasonRun(SeasonRun& run);
 
 // The franchise world advanced over the days completed since the last
-// advance, then the other leagues to the date reached. `playedHome` and
-// `playedAway` name the clubs of a game the user played; empty after
-// simulated days. Returns the other leagues' games decided.
+// advance (the day after the run's last advanced day to the season's last
+// completed day; nothing when none completed since), then the other leagues
+// to the date reached. `playedHome` and `playedAway` name the clubs of a game
+// the user played; empty after simulated days. The run's waiver intents go to
+// the first day and are used up. Returns the other leagues' games decided.
 int AdvanceWorld(Franchise& franchise, SeasonRun& run, const std::string& playedHome = {},
                  const std::string& playedAway = {});
 

@@ -33,6 +33,9 @@ std::unique_ptr<FranchiseSession> OpenSession(Franchise franchise, SeasonRun run
     session->savePath = FranchiseSavePathFor(franchise);
     session->franchise = std::move(franchise);
     session->run = std::move(run);
+    // The days played before the session opened were advanced when they were
+    // played; the next advance starts after them.
+    session->run.day.lastAdvancedDay = session->franchise.season.LastCompletedDay();
     return session;
 }
 

@@ -32,7 +32,8 @@ SeasonRunRules SessionRules(const RuleSettings& settings);
 SeasonRun SessionRun(const RuleSettings& settings);
 
 // A session over a franchise read or made elsewhere, in the franchise's own
-// slot and save path, played with `run`; not dirty. Sessions move from screen
+// slot and save path, played with `run` from the season's last completed day
+// on (the days before it count as advanced); not dirty. Sessions move from screen
 // to screen as this one pointer, so the franchise keeps its address.
 std::unique_ptr<FranchiseSession> OpenSession(Franchise franchise, SeasonRun run);
 

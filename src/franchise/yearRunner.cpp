@@ -27,12 +27,6 @@ bool OutsideTheWorld(const std::string& league) {
     return LeagueOf(league).OutsideTheWorld();
 }
 
-bool DraftHeldThisYear(const Franchise& franchise) {
-    const int32_t year = SeasonYear(franchise);
-    return std::any_of(franchise.draftPicks.begin(), franchise.draftPicks.end(),
-                       [&](const DraftRecord& r) { return r.year == year; });
-}
-
 double Now(const SeasonRun& run) { return run.clock ? run.clock() : 0.0; }
 
 // Every club of the world's leagues of the user's gender, by league.
@@ -60,17 +54,6 @@ void StartNextSeasons(Franchise& franchise, const SeasonRun& run) {
     franchise.worldStats.clear();
     franchise.worldSeasons.clear();
     SeedWorldSeasons(franchise, WorldLeagues(franchise, run.clubs), {}, norvik::ClockSeed(), SeasonYear(franchise));
-}
-
-// The mails of a new season, once a year: the user's players in the coming
-// draft's class and, at a college club, the class list.
-std::vector<MailLine> StartOfSeasonMail(Franchise& franchise) {
-    const int32_t year = SeasonYear(franchise);
-    if (franchise.seasonStartMailYear == year) return {};
-    const DraftSetup setup = BuildDraftSetup(franchise, franchise.season.standings);
-    const std::vector<DraftProspect> ranking = BuildDraftClass(setup.rosters, DraftedKeys(franchise), setup.league);
-    franchise.seasonStartMailYear = year;
-    return SeasonStartMail(franchise, ranking, year);
 }
 
 }  // namespace
@@ -139,7 +122,7 @@ FranchiseYearEnd AdvanceFranchiseYearHeadless(Franchise& franchise, SeasonRun& r
 
     StartNextSeasons(franchise, run);
     ResetSeasonRun(run);
-    end.seasonStartMail = StartOfSeasonMail(franchise);
+    end.seasonStartMail = SeasonStartMailOnce(franchise);
     run.mail.insert(run.mail.end(), end.seasonStartMail.begin(), end.seasonStartMail.end());
     return end;
 }

@@ -31,17 +31,55 @@ bool InsertLineRows(DbStatement& insert, const std::vector<Line>& lines, int32_t
     return true;
 }
 
-bool InsertLines(Database& db, int32_t gameId, int32_t runId, int32_t seasonYear, int32_t gameKind,
-                 const SeasonStatTable& lines) {
-    static const std::string kInsertSkaterLine =
-        InsertLineSql("HistorySkaterLines", history::SkaterStatColumns(), history::kSkaterStatColumnCount);
-    static const std::string kInsertGoalieLine =
-        InsertLineSql("HistoryGoalieLines", history::GoalieStatColumns(), history::kGoalieStatColumnCount);
-    DbStatement skater = db.prepare(kInsertSkaterLine);
-    if (!InsertLineRows(skater, lines.skaters, gameId, runId, seasonYear, gameKind, history::AppendSkaterStats))
+constexpr const char* kHasGame =
+    "SELECT 1 FROM HistoryGames WHERE RunID = ? AND SeasonYear = ? AND GameIndex = ? AND Playoff = ? LIMIT 1;";
+
+// The statements of one connection, compiled once for all the games of a write.
+struct LineInserts {
+    explicit LineInserts(Database& db) {
+        static const std::string kInsertSkaterLine =
+            InsertLineSql("HistorySkaterLines", history::SkaterStatColumns(), history::kSkaterStatColumnCount);
+        static const std::string kInsertGoalieLine =
+            InsertLineSql("HistoryGoalieLines", history::GoalieStatColumns(), history::kGoalieStatColumnCount);
+        has = db.prepare(kHasGame);
+        game = db.prepare(kInsertGame);
+        skater = db.prepare(kInsertSkaterLine);
+        goalie = db.prepare(kInsertGoalieLine);
+    }
+    DbStatement has;
+    DbStatement game;
+    DbStatement skater;
+    DbStatement goalie;
+};
+
+// One game's row and lines inside the caller's transaction; a game already
+// archived counts as written.
+bool InsertGame(Database& db, LineInserts& inserts, int32_t runId, int32_t seasonYear, int32_t gameIndex,
+                int32_t gameKind, const std::string& homeClub, const std::string& awayClub, int32_t homeGoals,
+                int32_t awayGoals, bool overtime, const SeasonStatTable& lines) {
+    if (!inserts.has.rows({runId, seasonYear, gameIndex, gameKind}).empty()) return true;
+    if (!inserts.game.run({runId, seasonYear, gameIndex, gameKind, homeClub, awayClub, homeGoals, awayGoals,
+                           overtime ? 1 : 0}))
         return false;
-    DbStatement goalie = db.prepare(kInsertGoalieLine);
-    return InsertLineRows(goalie, lines.goalies, gameId, runId, seasonYear, gameKind, history::AppendGoalieStats);
+    const int32_t gameId = LastRowId(db);
+    if (gameId < 0) return false;
+    if (!InsertLineRows(inserts.skater, lines.skaters, gameId, runId, seasonYear, gameKind,
+                        history::AppendSkaterStats))
+        return false;
+    return InsertLineRows(inserts.goalie, lines.goalies, gameId, runId, seasonYear, gameKind,
+                          history::AppendGoalieStats);
+}
+
+int32_t KindOf(GamePhase phase) {
+    switch (phase) {
+        case GamePhase::Playoff:
+            return kGameKindPlayoff;
+        case GamePhase::CupPhase:
+            return kGameKindCup;
+        case GamePhase::Regular:
+            break;
+    }
+    return kGameKindRegular;
 }
 
 }  // namespace
@@ -58,13 +96,28 @@ bool RecordGameLines(Database& db, int32_t runId, int32_t seasonYear, int32_t ga
 
     DbTransaction transaction(db);
     if (!transaction.active()) return false;
-    if (!db.execBound(kInsertGame,
-                      {runId, seasonYear, gameIndex, gameKind, homeClub, awayClub, homeGoals, awayGoals,
-                       overtime ? 1 : 0}))
+    LineInserts inserts(db);
+    if (!InsertGame(db, inserts, runId, seasonYear, gameIndex, gameKind, homeClub, awayClub, homeGoals, awayGoals,
+                    overtime, lines))
         return false;
-    const int32_t gameId = LastRowId(db);
-    if (gameId < 0) return false;
-    if (!InsertLines(db, gameId, runId, seasonYear, gameKind, lines)) return false;
+    return transaction.commit();
+}
+
+bool HistoryRepository::RecordGames(Database& db, int32_t runId, int32_t seasonYear,
+                                    const std::vector<ArchivedGame>& games) {
+    if (games.empty()) return true;
+    if (!EnsureSchema(db)) return false;
+    if (runId <= 0) return false;
+    DbTransaction transaction(db);
+    if (!transaction.active()) return false;
+    LineInserts inserts(db);
+    for (const ArchivedGame& game : games) {
+        if (game.lines.skaters.empty() && game.lines.goalies.empty()) continue;
+        const GameResult& r = game.result;
+        if (!InsertGame(db, inserts, runId, seasonYear, game.index, KindOf(game.phase), r.home, r.away, r.homeGoals,
+                        r.awayGoals, r.overtime, game.lines))
+            return false;
+    }
     return transaction.commit();
 }
 
@@ -83,10 +136,7 @@ bool HistoryRepository::RecordCupGame(Database& db, int32_t runId, int32_t seaso
 }
 
 bool HasGameCtx(Database& db, int32_t runId, int32_t seasonYear, int32_t gameIndex, int32_t gameKind) {
-    return !db.queryBound("SELECT 1 FROM HistoryGames WHERE RunID = ? AND SeasonYear = ? AND GameIndex = ? AND "
-                          "Playoff = ? LIMIT 1;",
-                          {runId, seasonYear, gameIndex, gameKind})
-                .empty();
+    return !db.queryBound(kHasGame, {runId, seasonYear, gameIndex, gameKind}).empty();
 }
 
 bool HistoryRepository::HasGame(Database& db, int32_t runId, int32_t seasonYear, int32_t gameIndex, bool playoff) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "franchise/season/archivedGame.h"
 #include "franchise/seasonStats.h"
 #include "history/historyArchive.h"
 #include "history/historyRecords.h"
@@ -58,6 +59,11 @@ public:
     static bool RecordCupGame(Database& db, int32_t runId, int32_t seasonYear, int32_t gameIndex,
                               const std::string& homeClub, const std::string& awayClub, int32_t homeGoals,
                               int32_t awayGoals, bool overtime, const SeasonStatTable& lines);
+    // Several games in one transaction, each written as RecordGame or
+    // RecordCupGame writes it (the kind by its phase); games already archived
+    // and games without lines are skipped. False, with nothing written, when
+    // any of them fails.
+    static bool RecordGames(Database& db, int32_t runId, int32_t seasonYear, const std::vector<ArchivedGame>& games);
     // Whether a league game (kind 0 or 1) is archived; runs no EnsureSchema.
     static bool HasGame(Database& db, int32_t runId, int32_t seasonYear, int32_t gameIndex, bool playoff);
     static bool HasPlayoffGames(Database& db, int32_t runId, int32_t seasonYear);

@@ -169,9 +169,36 @@ std::int64_t Database::lastInsertRowId() const {
 
 int Database::changes() const { return handle_ != nullptr ? sqlite3_changes(handle_) : 0; }
 
+bool Database::inTransaction() const { return handle_ != nullptr && sqlite3_get_autocommit(handle_) == 0; }
+
+namespace {
+
+constexpr const char* kSavepoint = "SAVEPOINT db_transaction;";
+constexpr const char* kRelease = "RELEASE db_transaction;";
+constexpr const char* kRollbackToSavepoint = "ROLLBACK TO db_transaction; RELEASE db_transaction;";
+
+}  // namespace
+
+DbTransaction::DbTransaction(Database& db, bool open)
+    : db_(db), nested_(open && db.inTransaction()), active_(open && (nested_ ? db.exec(kSavepoint) : db.begin())) {}
+
+DbTransaction::~DbTransaction() {
+    if (!active_) return;
+    if (nested_) {
+        db_.exec(kRollbackToSavepoint);
+    } else {
+        db_.rollback();
+    }
+}
+
 bool DbTransaction::commit() {
     if (!active_) return false;
     active_ = false;
+    if (nested_) {
+        if (db_.exec(kRelease)) return true;
+        db_.exec(kRollbackToSavepoint);
+        return false;
+    }
     if (db_.commit()) return true;
     db_.rollback();
     return false;

@@ -112,6 +112,8 @@ public:
     bool begin() { return exec("BEGIN;"); }
     bool commit() { return exec("COMMIT;"); }
     bool rollback() { return exec("ROLLBACK;"); }
+    // Whether a transaction is open on this connection.
+    bool inTransaction() const;
 
     // Row id of the last successful insert of this connection (0 if none).
     std::int64_t lastInsertRowId() const;
@@ -124,15 +126,17 @@ private:
 };
 
 // A transaction that rolls back unless committed: a failed step part-way
-// through a change leaves the database as it was.
+// through a change leaves the database as it was. Opened inside another
+// transaction of the connection it is a savepoint of that one: its commit
+// keeps its changes for the outer commit, its rollback undoes only its own,
+// so a writer that brackets its rows can also be one of several writers in
+// a caller's single transaction.
 class DbTransaction {
 public:
-    explicit DbTransaction(Database& db) : db_(db), active_(db.begin()) {}
+    explicit DbTransaction(Database& db) : DbTransaction(db, true) {}
     // Opens one only when `open` is set; otherwise stands for nothing.
-    DbTransaction(Database& db, bool open) : db_(db), active_(open && db.begin()) {}
-    ~DbTransaction() {
-        if (active_) db_.rollback();
-    }
+    DbTransaction(Database& db, bool open);
+    ~DbTransaction();
     DbTransaction(const DbTransaction&) = delete;
     DbTransaction& operator=(const DbTransaction&) = delete;
 
@@ -143,6 +147,7 @@ public:
 
 private:
     Database& db_;
+    bool nested_;
     bool active_;
 };
 

@@ -69,8 +69,8 @@ void FranchiseSlotState::Carry(const SlotOutcome& outcome) {
     const auto& rows = model_.slots();
     if (outcome.open == SlotOutcome::Open::SeasonHub && outcome.row >= 0 &&
         outcome.row < static_cast<int>(rows.size())) {
-        // The row keeps its own copy: while the season hub is not in this
-        // build, the screen stays and the slot can be chosen again.
+        // The row keeps its own copy: should the hub not open, the screen
+        // stays and the slot can be chosen again.
         ChangeTo(ScreenRoute::SeasonHub,
                  OpenSession(rows[static_cast<size_t>(outcome.row)].franchise, SessionRun(GameSettings())));
     } else if (outcome.open == SlotOutcome::Open::TeamPicker && outcome.row >= 0 &&

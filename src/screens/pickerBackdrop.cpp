@@ -23,10 +23,10 @@ void LoadPickerBackdrop(norvik::AssetStore* store, SDL_Renderer* renderer, norvi
     if (store->GetTexture(kPickerBackgroundId) == nullptr) logger.Err(screenName + ": no background image - " + path);
 }
 
-void DrawPickerBackdrop(SDL_Renderer* renderer, norvik::AssetStore* store, int width, int height) {
+void DrawPickerBackdrop(SDL_Renderer* renderer, norvik::AssetStore* store, int width, int height, Uint8 veilAlpha) {
     if (renderer == nullptr) return;
     if (store != nullptr) {
         if (SDL_Texture* bg = store->GetTexture(kPickerBackgroundId)) SDL_RenderCopy(renderer, bg, nullptr, nullptr);
     }
-    FillRectBlended(renderer, {0, 0, width, height}, ui::Veil(110));
+    FillRectBlended(renderer, {0, 0, width, height}, ui::Veil(veilAlpha));
 }

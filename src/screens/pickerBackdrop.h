@@ -21,5 +21,6 @@ void LoadPickerBackdrop(norvik::AssetStore* store, SDL_Renderer* renderer, norvi
                         const std::string& screenName);
 
 // "picker_bg" looked up now and stretched over the target when the store
-// has it, then a blended (0, 0, 0, 110) fill of width x height.
-void DrawPickerBackdrop(SDL_Renderer* renderer, norvik::AssetStore* store, int width, int height);
+// has it, then a blended black fill of width x height at `veilAlpha`.
+void DrawPickerBackdrop(SDL_Renderer* renderer, norvik::AssetStore* store, int width, int height,
+                        Uint8 veilAlpha = 110);

@@ -34,6 +34,7 @@
 #include "screens/seasonLeadersState.h"
 #include "screens/standingsState.h"
 #include "screens/rosterMoveState.h"
+#include "screens/seasonHubState.h"
 #include "screens/teamPickerState.h"
 #include "screens/teamRatingsState.h"
 #include "screens/tradesState.h"
@@ -175,10 +176,12 @@ constexpr Route kRoutes[] = {
          return new RinkState(c, std::move(config), rinkType, {std::move(replay)});
      }},
     {ScreenRoute::SeasonHub, "SEASON_HUB",
-     [](const ScreenContext&, SessionHandle&& session) { return NotBuiltYet("SEASON_HUB", SessionLabel(*session)); }},
+     [](const ScreenContext& c, SessionHandle&& session) -> norvik::GameState* {
+         return new SeasonHubState(c, std::move(session));
+     }},
     {ScreenRoute::SingleSeasonHub, "SINGLE_SEASON_HUB",
-     [](const ScreenContext&, Season&& season) {
-         return NotBuiltYet("SINGLE_SEASON_HUB", "a season of " + season.playerTeam);
+     [](const ScreenContext& c, Season&& season) -> norvik::GameState* {
+         return new SeasonHubState(c, std::move(season));
      }},
     {ScreenRoute::OnlineLeagueLobby, "ONLINE_LEAGUE_LOBBY",
      [](const ScreenContext&, SessionHandle&& session) {
@@ -314,6 +317,8 @@ constexpr Route kRoutes[] = {
      [](const ScreenContext& c, CardHandle&& subject) -> norvik::GameState* {
          return new PlayerCardState(c, std::move(*subject));
      }},
+    {ScreenRoute::SettingsPage, "SETTINGS_PAGE",
+     [](const ScreenContext& c, Nothing&&) -> norvik::GameState* { return new MenuState(c, true, false); }},
 };
 
 const Route* Find(ScreenRoute route) {

@@ -177,8 +177,8 @@ void TeamPickerState::RunCreation(NewGameChoice choice) {
         default:
             return;
     }
-    // The season hub and the online lobby come with the season screens and
-    // the online league; until then the saved game waits in the menu.
+    // The online lobby comes with the online league; until then (or when a
+    // screen cannot be built) the saved game waits in the menu.
     if (!opened) ChangeTo(ScreenRoute::MainMenu);
 }
 

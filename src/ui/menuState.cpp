@@ -208,8 +208,7 @@ void MenuState::Activate() {
                 flash_ = "SAVED SEASON COULD NOT BE READ";
                 return;
             }
-            // The season hub that plays it comes with the season screens.
-            OpenNotYetAvailable(item);
+            ChangeTo(ScreenRoute::SingleSeasonHub, std::move(season));
             return;
         }
         case ui::MenuAction::Replays: {

@@ -83,6 +83,12 @@ inline constexpr SDL_Color kDrillTileEdge{90, 90, 110, 160};
 inline constexpr SDL_Color kMoneyCyan{120, 220, 255, 255};  // asks and the payroll line
 inline constexpr SDL_Color kRestrictedGreen{90, 230, 130, 255};
 
+// The season hub: the waiver notice and the off-season progress bar (its
+// closed trade window is in kWheelLetter's grey, its autosave notice gold).
+inline constexpr SDL_Color kHubWaiverOrange{255, 190, 60, 255};
+inline constexpr SDL_Color kHubProgressTrack{10, 18, 44, 230};
+inline constexpr SDL_Color kHubProgressEdge{96, 122, 170, 255};
+
 // The game set-up screen.
 inline constexpr SDL_Color kRating{255, 220, 100, 255};
 inline constexpr SDL_Color kSetupLeague{150, 150, 200, 255};

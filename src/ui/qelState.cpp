@@ -34,6 +34,8 @@ bool QelState::ChangeTo(ScreenRoute route, ScreenArgument argument) {
     return true;
 }
 
+bool QelState::PushTo(ScreenRoute route) { return PushTo(route, std::monostate{}); }
+
 bool QelState::PushTo(ScreenRoute route, ScreenArgument argument) {
     norvik::GameState* next = BuildScreen(route, Context(), std::move(argument));
     if (next == nullptr) return false;

@@ -55,6 +55,7 @@ public:
     bool ChangeTo(ScreenRoute route, ScreenArgument argument);
     // Opens the route's screen over this one, which resumes when it is
     // popped. False, with nothing changed, when the route builds none.
+    bool PushTo(ScreenRoute route);
     bool PushTo(ScreenRoute route, ScreenArgument argument);
 
 protected:

@@ -90,6 +90,7 @@ enum class ScreenRoute {
     Awards,               // a run's awards and hall of fame, over the opener: an AwardsView
     Ceremony,             // a ceremony played over the screen that opens it: a ui::CeremonyScript
     PlayerCard,           // one player's card over the list it was opened from: a CardHandle
+    SettingsPage,         // the main menu's settings page alone, over the screen that opens it
 };
 
 // What every screen is built with (see QelState).

@@ -9,6 +9,7 @@
 #include "franchise/franchise.h"
 #include "franchise/leagueWorld.h"
 #include "franchise/season/gameRoster.h"
+#include "franchise/season/quickGame.h"
 #include "franchise/season/seasonDay.h"
 #include "franchise/season/seasonStart.h"
 #include "league/defaultTeams.h"
@@ -170,6 +171,52 @@ TEST(SeasonDay, WorldSeasonsForTheOtherLeaguesOfTheUsersGender) {
     }
     // Each year of a franchise gets other world seasons from one season seed.
     EXPECT_NE(WorldSeasonSeed(kSeed, 2030), WorldSeasonSeed(kSeed, 2031));
+}
+
+TEST_F(SeasonDaySeeding, ASingleSeasonFillsItsClubsSquadBlockOnceAndDecidesWithoutAFranchise) {
+    Franchise f = FourClubLeague();
+    Season season = f.season;
+    SeasonDayState state;
+    SeedSingleSeasonRoster(season, state);
+    EXPECT_EQ(season.roster.mainSkaters.size(), 18u);
+    EXPECT_EQ(season.roster.mainGoalies.size(), 2u);
+    EXPECT_EQ(season.roster.scratchedSkaters.size(), 5u) << "the generated spares";
+    EXPECT_EQ(season.roster.scratchedGoalies.size(), 1u);
+    EXPECT_TRUE(state.farmLookedUp);
+    const FranchiseRoster filled = season.roster;
+    season.roster.mainSkaters.pop_back();
+    SeedSingleSeasonRoster(season, state);
+    EXPECT_EQ(season.roster.mainSkaters.size(), 17u) << "a block with players stays as it is";
+
+    // Decided by the clubs' templates, the user's club from its block, and no game credited anywhere.
+    Season single = f.season;
+    SeasonDayState alone;
+    const ScheduledGame fixture = single.schedule.front();
+    const GameResult result = DecideFixture(single, nullptr, alone, fixture, true);
+    EXPECT_EQ(result, SimulateGame(fixture.home, ClubRatingsNow(nullptr, fixture.home), fixture.away,
+                                   ClubRatingsNow(nullptr, fixture.away), FixtureSeed(single.seed, 0)));
+    EXPECT_FALSE(alone.seasonStats.skaters.empty());
+    const bool userPlays = fixture.home == single.playerTeam || fixture.away == single.playerTeam;
+    EXPECT_EQ(single.roster.mainSkaters.empty(), !userPlays);
+    EXPECT_EQ(f.roster, FourClubLeague().roster);
+}
+
+TEST(SeasonDay, KeptArchiveLinesAreTheGamesAlone) {
+    Franchise f = FourClubLeague();
+    SeasonDayState state;
+    state.keepArchiveLines = true;
+    const int games = DecideNextDay(f, state, true);
+    ASSERT_EQ(static_cast<int>(state.archive.size()), games);
+    SeasonStatTable together;
+    for (size_t i = 0; i < state.archive.size(); ++i) {
+        const ArchivedGame& game = state.archive[i];
+        EXPECT_EQ(game.index, static_cast<int32_t>(i));
+        EXPECT_EQ(game.result, f.season.results[i]);
+        EXPECT_EQ(game.phase, GamePhase::Regular);
+        int32_t goals = 0;
+        for (const SeasonSkaterLine& line : game.lines.skaters) goals += line.goals;
+        EXPECT_EQ(goals, game.result.homeGoals + game.result.awayGoals);
+    }
 }
 
 TEST(SeasonDay, TheWorldDateOfADay) {

@@ -337,4 +337,24 @@ TEST(WorldAdvance, MensWorldSeriesVaryAndCollegeSeriesAreSingleGames) {
     EXPECT_GT(lengths[4] + lengths[7], 0);
 }
 
+TEST(WorldAdvance, KeptRostersPlayTheSameWorldAsRostersBuiltEveryGame) {
+    Franchise built = SmallWorld();
+    Franchise kept = SmallWorld();
+    WorldRosterCache cache;
+    WorldAdvanceOptions cached = Options(400);
+    cached.rosterCache = &cache;
+    // Date by date, with a roster changed between two of them.
+    for (const CalendarDate& date : {CalendarDate{11, 1, 2030}, CalendarDate{12, 15, 2030}, kEndOfTime}) {
+        EXPECT_EQ(AdvanceWorldPure(built, date, Options(400)), AdvanceWorldPure(kept, date, cached));
+        for (Franchise* f : {&built, &kept}) {
+            FranchiseRoster& r = f->clubRosters.begin()->second;
+            std::swap(r.mainSkaters[0], r.mainSkaters[1]);
+            r.mainSkaters[2].player.ratings.Offense += 5;
+        }
+    }
+    EXPECT_EQ(built.worldSeasons, kept.worldSeasons);
+    EXPECT_EQ(built.worldStats, kept.worldStats);
+    EXPECT_EQ(built.clubRosters, kept.clubRosters);
+}
+
 }  // namespace

@@ -121,3 +121,27 @@ TEST_F(GameArchive, StoredValuesKeepTheirTypesAndTextsTheirQuotes) {
     EXPECT_EQ(db.query("SELECT TeamID, Name, Minutes, PlayerKey FROM HistoryGoalieLines;"),
               (DbRows{{"qu'ebec", "D'Arcy", "61.25", "-9223372036854775808"}}));
 }
+
+TEST_F(GameArchive, SeveralGamesAreWrittenInOneGoAsOneByOne) {
+    const SeasonStatTable lines = ThreeSkatersOneGoalie();
+    EXPECT_TRUE(Record(1, 2, false, lines));
+    std::vector<ArchivedGame> games;
+    for (int32_t index : {1, 2, 3}) {
+        ArchivedGame game;
+        game.index = index;
+        game.result = GameResult{"boston", "toronto", 3, 2, false, 3};
+        game.lines = lines;
+        games.push_back(game);
+    }
+    games.back().phase = GamePhase::Playoff;
+    ArchivedGame empty;
+    empty.index = 9;
+    games.push_back(empty);
+    EXPECT_TRUE(HistoryRepository::RecordGames(db, 1, 2031, games));
+    EXPECT_EQ(db.query("SELECT GameIndex, Playoff FROM HistoryGames ORDER BY GameID;"),
+              (DbRows{{"2", "0"}, {"1", "0"}, {"3", "1"}}))
+        << "game 2 was there already; a game without lines is skipped";
+    EXPECT_EQ(Count("HistorySkaterLines"), 9);
+    EXPECT_FALSE(HistoryRepository::RecordGames(db, 0, 2031, games)) << "no run";
+    EXPECT_TRUE(HistoryRepository::RecordGames(db, 1, 2031, {}));
+}

@@ -141,6 +141,37 @@ TEST_F(DatabaseTest, TransactionRollsBackUnlessCommitted) {
     EXPECT_EQ(db.lastInsertRowId(), 1);
 }
 
+TEST_F(DatabaseTest, ATransactionInsideAnotherKeepsOrUndoesOnlyItsOwnRows) {
+    Database db;
+    ASSERT_TRUE(db.open("tx.db"));
+    ASSERT_TRUE(db.exec("CREATE TABLE t(a);"));
+    {
+        DbTransaction outer(db);
+        ASSERT_TRUE(db.exec("INSERT INTO t VALUES (1);"));
+        {
+            DbTransaction kept(db);
+            ASSERT_TRUE(kept.active());
+            ASSERT_TRUE(db.exec("INSERT INTO t VALUES (2);"));
+            EXPECT_TRUE(kept.commit());
+        }
+        {
+            DbTransaction undone(db);
+            ASSERT_TRUE(db.exec("INSERT INTO t VALUES (3);"));
+        }
+        EXPECT_TRUE(db.inTransaction()) << "the inner ones end inside the outer";
+        EXPECT_TRUE(outer.commit());
+    }
+    EXPECT_FALSE(db.inTransaction());
+    EXPECT_EQ(db.query("SELECT a FROM t ORDER BY a;"), Rows({{"1"}, {"2"}}));
+    {
+        DbTransaction outer(db);
+        DbTransaction inner(db);
+        ASSERT_TRUE(db.exec("INSERT INTO t VALUES (4);"));
+        EXPECT_TRUE(inner.commit());
+    }
+    EXPECT_EQ(db.query("SELECT COUNT(*) FROM t;"), Rows({{"2"}})) << "the outer rollback takes the inner rows too";
+}
+
 TEST(SqlQuote, DoublesInnerQuotes) {
     EXPECT_EQ(SqlQuote(""), "''");
     EXPECT_EQ(SqlQuote("Jr Val-d'Or"), "'Jr Val-d''Or'");

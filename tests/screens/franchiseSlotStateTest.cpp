@@ -18,6 +18,7 @@
 #include "history/historyRepository.h"
 #include "league/teamRepository.h"
 #include "screens/franchiseSlotState.h"
+#include "screens/seasonHubState.h"
 #include "support/screenFixture.h"
 #include "ui/menuState.h"
 #include "ui/screenRoutes.h"
@@ -181,23 +182,23 @@ TEST_F(SlotScreenTest, DeleteAlsoRemovesTheSlotsRunFromTheHistoryArchive) {
     EXPECT_FALSE(HistoryRepository::HasGame(archive, 2, 2030, 1, false));
 }
 
-TEST_F(SlotScreenTest, ContinueHandsTheSlotsSessionOnAndBBringsBackTheMenu) {
+TEST_F(SlotScreenTest, ContinueOpensTheHubOnTheSlotsSessionAndItsQuitBringsBackTheMenu) {
     SaveSlot(4, "vegas", 3, 21);
     FranchiseSlotState* screen = Open(true);
     Press(screen, {SDLK_DOWN});
     Press(screen, {SDLK_DOWN});
     Press(screen, {SDLK_DOWN});
     Press(screen, {kA});
-    // The season hub is not in this build: it is given the slot's session,
-    // the screen stays, and the row can be continued again.
-    const std::string handed = "ScreenRoutes: SEASON_HUB for slot 4 (vegas) opens a screen this build does not have yet";
-    EXPECT_EQ(Logged(handed), 1);
-    EXPECT_EQ(machine_.top(), screen);
-    Press(screen, {kA});
-    EXPECT_EQ(Logged(handed), 2);
-    EXPECT_EQ(screen->model().slots()[3].franchise.runId, 21);
+    auto* hub = dynamic_cast<SeasonHubState*>(machine_.top());
+    ASSERT_NE(hub, nullptr);
+    ASSERT_NE(hub->model().session(), nullptr);
+    EXPECT_EQ(hub->model().session()->slot, 4);
+    EXPECT_EQ(hub->model().franchise()->runId, 21);
+    EXPECT_EQ(hub->model().franchise()->playerTeam, "vegas");
 
-    Press(screen, {kB});
+    hub->processInput();  // the slot screen polled last
+    Press(hub, {kB});
+    Press(hub, {kA});
     ASSERT_NE(machine_.top(), nullptr);
     EXPECT_EQ(machine_.top()->getStateID(), "MENU");
 }

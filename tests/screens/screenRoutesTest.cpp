@@ -1,7 +1,7 @@
 // The routes table: each route builds its own screen with the caller's
 // window and stack from the one kind of argument it takes, the hub routes
-// (not in this build yet) are handed what they will play, and a route it
-// cannot build, or given another kind, gives no screen and one log line.
+// build the hub over what they are given, and a route it cannot build, or
+// given another kind, gives no screen and one log line.
 #include "ui/screenRoutes.h"
 
 #include "engine/logger.h"
@@ -13,6 +13,7 @@
 #include "screens/leagueLeadersState.h"
 #include "screens/seasonLeadersState.h"
 #include "screens/standingsState.h"
+#include "screens/seasonHubState.h"
 #include "screens/teamPickerState.h"
 #include "support/screenFixture.h"
 #include "support/twoClubs.h"
@@ -94,6 +95,8 @@ TEST_F(ScreenRoutesTest, EveryRouteBuildsItsScreenFromItsKindOfArgument) {
          },
          "INJURIES"},
         {ScreenRoute::PlayerCard, [] { return ScreenArgument{std::make_shared<CardSubject>()}; }, "PLAYER_CARD"},
+        {ScreenRoute::SingleSeasonHub, [] { return ScreenArgument{Season{}}; }, "SEASON_HUB"},
+        {ScreenRoute::SettingsPage, [] { return ScreenArgument{}; }, "MENU"},
     };
     for (const Case& c : cases) {
         std::unique_ptr<norvik::GameState> screen(BuildScreen(c.route, Context(), c.argument()));
@@ -214,25 +217,33 @@ TEST_F(ScreenRoutesTest, AnotherKindOfArgumentOpensNothingAndSaysWhatWasWanted) 
     }
 }
 
-TEST_F(ScreenRoutesTest, HubRoutesAreGivenWhatTheyWillPlayAndOpenNothingYet) {
+TEST_F(ScreenRoutesTest, TheHubRoutesBuildTheHubOverWhatTheyAreGiven) {
     Franchise franchise;
     franchise.slot = 4;
     franchise.playerTeam = "vegas";
-    EXPECT_EQ(BuildScreen(ScreenRoute::SeasonHub, Context(), OpenSession(franchise, {})), nullptr);
+    std::unique_ptr<norvik::GameState> hub(BuildScreen(ScreenRoute::SeasonHub, Context(), OpenSession(franchise, {})));
+    auto& franchiseHub = dynamic_cast<SeasonHubState&>(*hub);
+    ASSERT_NE(franchiseHub.model().session(), nullptr);
+    EXPECT_EQ(franchiseHub.model().session()->slot, 4);
+    EXPECT_EQ(franchiseHub.model().season().playerTeam, franchiseHub.model().franchise()->season.playerTeam);
+
+    Season season;
+    season.playerTeam = "carolina";
+    std::unique_ptr<norvik::GameState> single(BuildScreen(ScreenRoute::SingleSeasonHub, Context(), std::move(season)));
+    auto& seasonHub = dynamic_cast<SeasonHubState&>(*single);
+    EXPECT_EQ(seasonHub.model().franchise(), nullptr);
+    EXPECT_EQ(seasonHub.model().season().playerTeam, "carolina");
+
     franchise.slot = 5;
     SessionHandle unsaved = OpenSession(franchise, {});
     unsaved->dirty = true;
+    norvik::Logger::messages.clear();
     EXPECT_EQ(BuildScreen(ScreenRoute::OnlineLeagueLobby, Context(), std::move(unsaved)), nullptr);
-    Season season;
-    season.playerTeam = "carolina";
-    EXPECT_EQ(BuildScreen(ScreenRoute::SingleSeasonHub, Context(), std::move(season)), nullptr);
-    ASSERT_EQ(norvik::Logger::messages.size(), 3u);
-    const char* const lines[] = {"ScreenRoutes: SEASON_HUB for slot 4 (vegas) opens a screen",
-                                 "ScreenRoutes: ONLINE_LEAGUE_LOBBY for slot 5 (vegas, unsaved) opens a screen",
-                                 "ScreenRoutes: SINGLE_SEASON_HUB for a season of carolina opens a screen"};
-    for (size_t i = 0; i < 3; ++i)
-        EXPECT_NE(norvik::Logger::messages[i].message.find(lines[i]), std::string::npos)
-            << norvik::Logger::messages[i].message;
+    ASSERT_EQ(norvik::Logger::messages.size(), 1u);
+    EXPECT_NE(norvik::Logger::messages[0].message.find(
+                  "ScreenRoutes: ONLINE_LEAGUE_LOBBY for slot 5 (vegas, unsaved) opens a screen"),
+              std::string::npos)
+        << norvik::Logger::messages[0].message;
 }
 
 TEST_F(ScreenRoutesTest, PickerRoutesBuildThePickerForTheirFlowSlotAndLeague) {

@@ -29,6 +29,7 @@
 #include "screens/franchiseSlotState.h"
 #include "screens/gameSetupState.h"
 #include "screens/practiceDrillPickerState.h"
+#include "screens/seasonHubState.h"
 #include "screens/teamPickerState.h"
 #include "support/screenFixture.h"
 #include "ui/menuState.h"
@@ -305,7 +306,6 @@ TEST_F(PickerScreen, NewSeasonAsksDivisionsAndSavesInTheConfirmingFrame) {
     picker->processInput();
     EXPECT_TRUE(HasSavedSeason(kSeasonSavePath));  // before the next frame
     input_.keys.erase(SDLK_RETURN);
-    EXPECT_EQ(TopId(), "MENU");
     Season saved;
     ASSERT_TRUE(LoadSeasonFile(saved, kSeasonSavePath));
     EXPECT_EQ(saved.league, "TOP_LEAGUE");
@@ -314,7 +314,13 @@ TEST_F(PickerScreen, NewSeasonAsksDivisionsAndSavesInTheConfirmingFrame) {
     EXPECT_EQ(saved.alignment.divisions, 3);
     EXPECT_EQ(saved.runId, 1);
     EXPECT_EQ(RunIds(), std::vector<int32_t>{1});
-    EXPECT_TRUE(Logged("ScreenRoutes: SINGLE_SEASON_HUB for a season of "));
+    // The season hub plays it, and its quit question leads to the menu.
+    auto* hub = dynamic_cast<SeasonHubState*>(machine_.top());
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->model().season(), saved);
+    EXPECT_EQ(hub->model().franchise(), nullptr);
+    PressKey(hub, SDLK_BACKSPACE);
+    PressKey(hub, SDLK_RETURN);
     // The menu now offers the saved season.
     auto* menu = dynamic_cast<MenuState*>(machine_.top());
     ASSERT_NE(menu, nullptr);
@@ -331,15 +337,18 @@ TEST_F(PickerScreen, NewFranchiseInSlotThreeSavesWithItsRunAndPicks) {
     ASSERT_EQ(picker->model().tabs().front(), "TOP_LEAGUE");
     PressKey(picker, SDLK_RETURN);
     PressKey(picker, SDLK_RETURN);  // the largest count, the league's own alignment
-    EXPECT_EQ(TopId(), "MENU");
     EXPECT_FALSE(picker->model().dialogOpen());
     // The franchise went to the season hub as a saved session of slot 3.
     Franchise made;
     ASSERT_TRUE(LoadFranchiseFile(made, FranchiseSlotPath(3)));
     EXPECT_EQ(made.futurePicks.size(), 952u);
     EXPECT_EQ(made.runId, 1);
-    EXPECT_TRUE(Logged("ScreenRoutes: SEASON_HUB for slot 3 (" + made.playerTeam +
-                       ") opens a screen this build does not have yet"));
+    auto* hub = dynamic_cast<SeasonHubState*>(machine_.top());
+    ASSERT_NE(hub, nullptr);
+    ASSERT_NE(hub->model().session(), nullptr);
+    EXPECT_EQ(hub->model().session()->slot, 3);
+    EXPECT_FALSE(hub->model().session()->dirty);
+    EXPECT_EQ(hub->model().franchise()->playerTeam, made.playerTeam);
     EXPECT_EQ(RunIds(), std::vector<int32_t>{1});
     EXPECT_TRUE(Exists("data/saves/games/leaguelog5.txt"));
 }
@@ -375,13 +384,13 @@ TEST_F(PickerScreen, OnlineLeagueAsksBeforeWipingAndAcceptingWritesSlotFive) {
     EXPECT_TRUE(Logged("ScreenRoutes: ONLINE_LEAGUE_LOBBY for slot 5 (" + read.playerTeam + ")"));
 }
 
-TEST_F(PickerScreen, UnopenableArchiveAndSaveFolderStillReachTheMenuLogged) {
+TEST_F(PickerScreen, UnopenableArchiveAndSaveFolderStillReachTheHubLogged) {
     WriteFile("data/custom", "a file where the archive folder should be");
     WriteFile("data/saves", "a file where the save folder should be");
     TeamPickerState* picker = Open(PickerFlow::NewSeason, 1, "OTHER");
     PressKey(picker, SDLK_RETURN);
     if (picker->model().step() == 2) PressKey(picker, SDLK_RETURN);
-    EXPECT_EQ(TopId(), "MENU");
+    EXPECT_EQ(TopId(), "SEASON_HUB");
     EXPECT_TRUE(Logged("TeamPickerState: could not write the season save"));
     EXPECT_FALSE(Logged("TeamPickerState: could not open a history run"));
 }
@@ -391,9 +400,11 @@ TEST_F(PickerScreen, AFranchiseWhoseSaveFailsIsHandedOnUnsaved) {
     TeamPickerState* picker = Open(PickerFlow::NewFranchise, 2);
     PressKey(picker, SDLK_RETURN);
     if (picker->model().step() == 2) PressKey(picker, SDLK_RETURN);
-    EXPECT_EQ(TopId(), "MENU");
     EXPECT_TRUE(Logged("TeamPickerState: could not write the franchise save"));
-    EXPECT_TRUE(Logged(", unsaved) opens a screen this build does not have yet"));
+    auto* hub = dynamic_cast<SeasonHubState*>(machine_.top());
+    ASSERT_NE(hub, nullptr);
+    ASSERT_NE(hub->model().session(), nullptr);
+    EXPECT_TRUE(hub->model().session()->dirty);
 }
 
 TEST_F(PickerScreen, BoardIsFittedOncePerStepAndTab) {

@@ -10,6 +10,15 @@
 #include "franchise/futurePicks.h"
 #include "league/defaultTeams.h"
 
+bool DraftHeldThisYear(const Franchise& franchise) {
+    const int32_t year = SeasonYear(franchise);
+    for (const DraftRecord& record : franchise.draftPicks)
+        if (record.year == year) return true;
+    for (const DraftRight& right : franchise.draftRights)
+        if (right.draftYear == year && (right.round > 0 || right.pickNumber > 0)) return true;
+    return false;
+}
+
 HeldDraft HoldDraft(Franchise& franchise, const Standings& standings, const FinishWorldSeasonsFn& finishWorldSeasons,
                     const std::vector<TeamInfo>& clubs) {
     HeldDraft held;

@@ -24,6 +24,10 @@ struct HeldDraft {
 // complete when the user plays below it.
 using FinishWorldSeasonsFn = std::function<void(Franchise&)>;
 
+// Whether this year's draft is over: a draft record of the season year, or a
+// drafted player's right of that year with a round or an overall pick.
+bool DraftHeldThisYear(const Franchise& franchise);
+
 // `standings` are the user's current season's; `clubs` the club list whose
 // draft-league clubs get a board (DefaultTeams when empty). The caller checks
 // that this year's draft is still owed. The year stamped on the picks and

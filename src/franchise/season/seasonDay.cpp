@@ -5,12 +5,14 @@
 #include <set>
 #include <string_view>
 
+#include "franchise/affiliations.h"
 #include "franchise/franchise.h"
 #include "franchise/leagueWorld.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/season/gameRoster.h"
 #include "franchise/season/injuries.h"
 #include "franchise/season/quickGame.h"
+#include "franchise/season/scratchPlayers.h"
 #include "franchise/season/seasonStart.h"
 #include "franchise/season/seedMix.h"
 #include "franchise/season/simLines.h"
@@ -24,8 +26,11 @@ constexpr uint32_t kFixtureSalt = 0x60A1u;
 constexpr uint32_t kWorldSeasonSalt = 0x50CEu;
 constexpr int32_t kHomeFirstId = 1;
 constexpr int32_t kAwayFirstId = 1000;
+constexpr int32_t kFirstSpareId = 100;
 
 }  // namespace
+
+bool FightsAllowedIn(const std::string& league, bool fighting) { return fighting && LeagueOf(league).fights; }
 
 uint32_t FixtureSeed(uint32_t seasonSeed, int32_t index) {
     return MixSeed32((static_cast<uint32_t>(index) * kSeedGolden32) ^ seasonSeed ^ kFixtureSalt);
@@ -38,14 +43,53 @@ void SeedEmptyUserRoster(Franchise& franchise) {
     SeedInitialContracts(franchise);
 }
 
-const Roster& RosterFor(const Franchise& franchise, SeasonDayState& state, const std::string& club, bool home) {
+ArchivedGame ArchivedGameOf(const GameStats& stats, const GameResult& result, int32_t index, GamePhase phase,
+                            const Roster& homeRoster, const Roster& awayRoster) {
+    ArchivedGame game;
+    game.index = index;
+    game.phase = phase;
+    game.result = result;
+    game.lines.Record(stats, result.home, homeRoster, result.away, awayRoster);
+    return game;
+}
+
+void SeedSingleSeasonRoster(Season& season, SeasonDayState& state) {
+    FranchiseRoster& block = season.roster;
+    const std::string& club = season.playerTeam;
+    if (block.mainSkaters.empty()) {
+        const FranchiseRoster authored = FromGameRoster(LoadRoster(club, kHomeFirstId));
+        block.mainSkaters = authored.mainSkaters;
+        if (block.mainGoalies.empty()) block.mainGoalies = authored.mainGoalies;
+        const bool spareless = block.scratchedSkaters.empty() && block.scratchedGoalies.empty() &&
+                               block.farmSkaters.empty() && block.farmGoalies.empty();
+        if (spareless) season.farmSeeded = false;
+    }
+    if (block.scratchedSkaters.empty() && block.scratchedGoalies.empty()) {
+        FranchiseRoster spares = season::MakeScratches(club, TeamTemplate(club), LeagueForTeam(club), kFirstSpareId);
+        block.scratchedSkaters = std::move(spares.scratchedSkaters);
+        block.scratchedGoalies = std::move(spares.scratchedGoalies);
+    }
+    if (state.farmLookedUp || season.farmSeeded) return;
+    state.farmLookedUp = true;
+    const std::string farm = T1Affiliate(LoadAffiliations(), club);
+    if (farm.empty()) return;
+    const FranchiseRoster farmRoster = FromGameRoster(LoadRoster(farm, kHomeFirstId));
+    block.farmSkaters = farmRoster.mainSkaters;
+    block.farmGoalies = farmRoster.mainGoalies;
+    season.farmSeeded = true;
+}
+
+const Roster& RosterFor(const Season& season, const Franchise* franchise, SeasonDayState& state,
+                        const std::string& club, bool home) {
     const auto key = std::make_pair(club, home);
     if (const auto it = state.rosterCache.find(key); it != state.rosterCache.end()) return it->second;
     const int32_t firstId = home ? kHomeFirstId : kAwayFirstId;
     Roster built;
-    if (club == franchise.playerTeam) {
-        built = BuildGameRoster(franchise.roster, firstId, &franchise.lines);
-    } else if (const FranchiseRoster* world = WorldRosterFor(franchise, club)) {
+    if (franchise != nullptr && club == franchise->playerTeam) {
+        built = BuildGameRoster(franchise->roster, firstId, &franchise->lines);
+    } else if (franchise == nullptr && club == season.playerTeam) {
+        built = BuildGameRoster(season.roster, firstId, &season.lines);
+    } else if (const FranchiseRoster* world = franchise != nullptr ? WorldRosterFor(*franchise, club) : nullptr) {
         built = BuildGameRoster(*world, firstId);
     } else {
         built = LoadRoster(club, firstId);
@@ -54,38 +98,57 @@ const Roster& RosterFor(const Franchise& franchise, SeasonDayState& state, const
     return state.rosterCache.emplace(key, std::move(built)).first->second;
 }
 
+const Roster& RosterFor(const Franchise& franchise, SeasonDayState& state, const std::string& club, bool home) {
+    return RosterFor(franchise.season, &franchise, state, club, home);
+}
+
 namespace {
 
 // An empty user roster is filled just before the user's match roster of the
 // fixture is first built, never while a cached one stands.
-void SeedUserRosterBeforeItsMatchRoster(Franchise& franchise, const SeasonDayState& state,
+void SeedUserRosterBeforeItsMatchRoster(Season& season, Franchise* franchise, SeasonDayState& state,
                                         const ScheduledGame& fixture) {
-    const bool home = fixture.home == franchise.playerTeam;
-    if (!home && fixture.away != franchise.playerTeam) return;
-    if (state.rosterCache.count(std::make_pair(franchise.playerTeam, home)) == 0) SeedEmptyUserRoster(franchise);
+    const std::string& user = season.playerTeam;
+    const bool home = fixture.home == user;
+    if (!home && fixture.away != user) return;
+    if (state.rosterCache.count(std::make_pair(user, home)) != 0) return;
+    if (franchise != nullptr) {
+        SeedEmptyUserRoster(*franchise);
+    } else {
+        SeedSingleSeasonRoster(season, state);
+    }
+}
+
+bool IsUserFixture(const Season& season, const ScheduledGame& fixture) {
+    return fixture.home == season.playerTeam || fixture.away == season.playerTeam;
 }
 
 }  // namespace
 
-GameResult DecideFixture(Franchise& franchise, SeasonDayState& state, const ScheduledGame& fixture, bool fighting) {
-    const Season& season = franchise.season;
+GameResult DecideFixture(Season& season, Franchise* franchise, SeasonDayState& state, const ScheduledGame& fixture,
+                         bool fighting) {
     const uint32_t seed = FixtureSeed(season.seed, season.nextGame);
-    const TeamRatings home = ClubRatingsNow(&franchise, fixture.home);
-    const TeamRatings away = ClubRatingsNow(&franchise, fixture.away);
+    const TeamRatings home = ClubRatingsNow(franchise, fixture.home);
+    const TeamRatings away = ClubRatingsNow(franchise, fixture.away);
     const GameResult result = SimulateGame(fixture.home, home, fixture.away, away, seed);
-    const bool fights = fighting && LeagueOf(season.league).fights;
-    SeedUserRosterBeforeItsMatchRoster(franchise, state, fixture);
-    const Roster& homeRoster = RosterFor(franchise, state, fixture.home, true);
-    const Roster& awayRoster = RosterFor(franchise, state, fixture.away, false);
-    const GameStats stats =
-        SimulateGameLines(result, homeRoster, awayRoster, seed, LeagueRules{4, 3}, nullptr, nullptr, fights);
+    SeedUserRosterBeforeItsMatchRoster(season, franchise, state, fixture);
+    const Roster& homeRoster = RosterFor(season, franchise, state, fixture.home, true);
+    const Roster& awayRoster = RosterFor(season, franchise, state, fixture.away, false);
+    const GameStats stats = SimulateGameLines(result, homeRoster, awayRoster, seed, LeagueRules{4, 3}, nullptr,
+                                              nullptr, FightsAllowedIn(season.league, fighting));
     state.seasonStats.Record(stats, fixture.home, homeRoster, fixture.away, awayRoster);
-    CreditFixture(franchise, fixture.home, fixture.away, season.league);
+    if (state.keepArchiveLines)
+        state.archive.push_back(
+            ArchivedGameOf(stats, result, season.nextGame, GamePhase::Regular, homeRoster, awayRoster));
+    if (franchise != nullptr) CreditFixture(*franchise, fixture.home, fixture.away, season.league);
     return result;
 }
 
-int DecideNextDay(Franchise& franchise, SeasonDayState& state, bool fighting) {
-    Season& season = franchise.season;
+GameResult DecideFixture(Franchise& franchise, SeasonDayState& state, const ScheduledGame& fixture, bool fighting) {
+    return DecideFixture(franchise.season, &franchise, state, fixture, fighting);
+}
+
+int DecideNextDay(Season& season, Franchise* franchise, SeasonDayState& state, bool fighting) {
     const auto size = static_cast<int32_t>(season.schedule.size());
     if (season.nextGame < 0 || season.nextGame >= size) return 0;
     const int32_t day = season.schedule[static_cast<size_t>(season.nextGame)].day;
@@ -94,7 +157,25 @@ int DecideNextDay(Franchise& franchise, SeasonDayState& state, bool fighting) {
     while (season.nextGame < size && season.schedule[static_cast<size_t>(season.nextGame)].day == day) {
         const ScheduledGame fixture = season.schedule[static_cast<size_t>(season.nextGame)];
         const int32_t before = season.nextGame;
-        season.Advance(DecideFixture(franchise, state, fixture, fighting));
+        season.Advance(DecideFixture(season, franchise, state, fixture, fighting));
+        if (season.nextGame == before) break;
+        ++games;
+    }
+    return games;
+}
+
+int DecideNextDay(Franchise& franchise, SeasonDayState& state, bool fighting) {
+    return DecideNextDay(franchise.season, &franchise, state, fighting);
+}
+
+int DecideUntilUserFixture(Season& season, Franchise* franchise, SeasonDayState& state, bool fighting) {
+    const auto size = static_cast<int32_t>(season.schedule.size());
+    int games = 0;
+    while (season.nextGame >= 0 && season.nextGame < size) {
+        const ScheduledGame fixture = season.schedule[static_cast<size_t>(season.nextGame)];
+        if (IsUserFixture(season, fixture)) break;
+        const int32_t before = season.nextGame;
+        season.Advance(DecideFixture(season, franchise, state, fixture, fighting));
         if (season.nextGame == before) break;
         ++games;
     }

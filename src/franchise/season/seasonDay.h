@@ -1,8 +1,10 @@
 // The fixtures of the user's league decided by quick simulation, without a
 // screen: the fixture's seed, the match rosters of any club, the stat lines
-// folded into the league's table and credited to the clubs' players, and the
-// other leagues' seasons of the world created when missing. The season hub's
-// day loop and the headless season runner share these steps.
+// folded into the league's table (and kept for the history archive when
+// asked) and credited to the clubs' players, and the other leagues' seasons
+// of the world created when missing. The season hub's day loop and the
+// headless season runner share these steps, for a franchise's season and for
+// a single season without a franchise alike.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "franchise/season/archivedGame.h"
 #include "franchise/season/seasonCalendar.h"
 #include "franchise/seasonStats.h"
 #include "franchise/standings.h"
@@ -26,8 +29,24 @@ struct SeasonDayState {
     // One match roster per club and side: home players are numbered from 1,
     // away players from 1000, so a club has one entry for each.
     std::map<std::pair<std::string, bool>, Roster> rosterCache;
-    int32_t lastAdvancedDay = -1;  // the last day the franchise world was advanced over
+    // The last day the franchise world was advanced over; the next advance
+    // begins the day after. Start it at the season's last completed day.
+    int32_t lastAdvancedDay = -1;
+    // A single season looks its club's farm club up once, whatever the cache does.
+    bool farmLookedUp = false;
+    // When set, every decided game's lines also go to `archive`, for the
+    // caller to write in one go.
+    bool keepArchiveLines = false;
+    std::vector<ArchivedGame> archive;
 };
+
+// The game's lines alone, as the archive stores them.
+ArchivedGame ArchivedGameOf(const GameStats& stats, const GameResult& result, int32_t index, GamePhase phase,
+                            const Roster& homeRoster, const Roster& awayRoster);
+
+// Whether a league's stat lines may hold fights with the setting on: never
+// in the women's or the lower college leagues.
+bool FightsAllowedIn(const std::string& league, bool fighting);
 
 // The seed of the fixture at index `index` of a season seeded `seasonSeed`.
 uint32_t FixtureSeed(uint32_t seasonSeed, int32_t index);
@@ -38,20 +57,39 @@ uint32_t FixtureSeed(uint32_t seasonSeed, int32_t index);
 // with initial contracts. A roster with players is left as it is.
 void SeedEmptyUserRoster(Franchise& franchise);
 
+// Fills a single season's squad block of the user's club where it lacks
+// players: the authored roster into empty main skaters (and empty main
+// goalies), the six generated spares into empty scratched lists, and, once
+// per state, the club's farm club's roster into the farm lists unless they
+// were loaded already. Nothing changes for a block that has them all.
+void SeedSingleSeasonRoster(Season& season, SeasonDayState& state);
+
 // The cached match roster of a club and side; built on first use from the
-// user's roster and lines, a world roster, or, for a club outside the world,
-// the league database (whose first load of a club stores its generated
-// players). Seed an empty user roster first: this never changes the franchise.
+// user's roster and lines (the franchise's, or a single season's squad
+// block), a world roster, or, for a club outside the world, the league
+// database (whose first load of a club stores its generated players). Seed
+// an empty user roster first: this never changes the franchise or season.
+// `franchise` is null for a single season; else `season` is its season.
+const Roster& RosterFor(const Season& season, const Franchise* franchise, SeasonDayState& state,
+                        const std::string& club, bool home);
 const Roster& RosterFor(const Franchise& franchise, SeasonDayState& state, const std::string& club, bool home);
 
 // Decides the fixture at the season's next game index by quick simulation:
-// its lines go into the state's table and the game is credited to both
-// clubs' players. The caller records the result with Season::Advance.
+// its lines go into the state's table and, with a franchise, the game is
+// credited to both clubs' players. The caller records the result with
+// Season::Advance. A single season rates clubs by their templates.
+GameResult DecideFixture(Season& season, Franchise* franchise, SeasonDayState& state, const ScheduledGame& fixture,
+                         bool fighting);
 GameResult DecideFixture(Franchise& franchise, SeasonDayState& state, const ScheduledGame& fixture, bool fighting);
 
 // Decides and records every fixture of the day of the next fixture; returns
 // the games decided (0 once the schedule is played).
+int DecideNextDay(Season& season, Franchise* franchise, SeasonDayState& state, bool fighting);
 int DecideNextDay(Franchise& franchise, SeasonDayState& state, bool fighting);
+
+// Decides and records fixture after fixture until the next one is the user
+// club's or the schedule is played; returns the games decided.
+int DecideUntilUserFixture(Season& season, Franchise* franchise, SeasonDayState& state, bool fighting);
 
 // The user league's table copied where the roster rules read it (the
 // franchise's world table of its own league).

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include "franchise/development/draftRun.h"
+#include "franchise/development/draftedKeys.h"
 #include "franchise/franchise.h"
 #include "league/leagueRules.h"
 
@@ -72,4 +74,14 @@ std::vector<MailLine> SeasonStartMail(const Franchise& franchise, const std::vec
     if (IsCollegeLeague(franchise.league) && ClassMail(franchise, seasonYear, intake))
         mails.push_back(std::move(intake));
     return mails;
+}
+
+std::vector<MailLine> SeasonStartMailOnce(Franchise& franchise) {
+    const int32_t year = SeasonYear(franchise);
+    if (franchise.seasonStartMailYear == year) return {};
+    const DraftSetup setup = BuildDraftSetup(franchise, franchise.season.standings);
+    std::vector<DraftProspect> ranking;
+    if (setup.hasStandings) ranking = BuildDraftClass(setup.rosters, DraftedKeys(franchise), setup.league);
+    franchise.seasonStartMailYear = year;
+    return SeasonStartMail(franchise, ranking, year);
 }

@@ -15,3 +15,9 @@ struct Franchise;
 // ranking order (empty without a draft).
 std::vector<MailLine> SeasonStartMail(const Franchise& franchise, const std::vector<DraftProspect>& ranking,
                                       int32_t seasonYear);
+
+// The season-start mails of the franchise's season year, once a year: empty
+// when that year's were sent, else SeasonStartMail over the coming draft's
+// class (empty while the draft league's table is not final) and the year is
+// marked sent.
+std::vector<MailLine> SeasonStartMailOnce(Franchise& franchise);

@@ -31,23 +31,6 @@ bool SingleGameBracket(const std::string& league) { return IsCollegeLeague(leagu
 // Women's and lower college leagues play without fights.
 bool LeagueAllowsFights(const std::string& league) { return LeagueOf(league).fights; }
 
-// The open series of the current round and its place in the round.
-const PlayoffSeries* OpenSeries(const Playoffs& playoffs, int32_t& index) {
-    if (playoffs.currentRound < 0 || playoffs.currentRound >= static_cast<int32_t>(playoffs.rounds.size()))
-        return nullptr;
-    const auto& round = playoffs.rounds[static_cast<size_t>(playoffs.currentRound)];
-    for (size_t i = 0; i < round.size(); ++i) {
-        if (!SeriesDecided(round[i])) {
-            index = static_cast<int32_t>(i);
-            return &round[i];
-        }
-    }
-    return nullptr;
-}
-
-// Games 1, 2, 5 and 7 at the higher seed's rink.
-bool HigherSeedAtHome(int32_t played) { return played == 0 || played == 1 || played == 4 || played == 6; }
-
 void AdvanceLeague(Franchise& franchise, const std::string& league, Season& season, const CalendarDate& date,
                    const WorldGameStep& step, int& decided) {
     const SeasonCalendar calendar = SeasonCalendarFor(season);
@@ -78,7 +61,7 @@ void AdvanceLeague(Franchise& franchise, const std::string& league, Season& seas
     }
 
     int32_t index = 0;
-    while (const PlayoffSeries* series = OpenSeries(season.playoffs, index)) {
+    while (const PlayoffSeries* series = OpenPlayoffSeries(season.playoffs, index)) {
         const int32_t played = series->higherWins + series->lowerWins;
         const bool higherHome = HigherSeedAtHome(played);
         const ScheduledGame game{-1, higherHome ? series->higherSeed : series->lowerSeed,
@@ -128,6 +111,48 @@ Roster WorldGameRosterFor(const Franchise& franchise, const std::string& club, b
     return Roster{};
 }
 
+namespace {
+
+// Whether the healthy entries of `list` are, in order, exactly `kept`.
+template <class Entry, class Record>
+bool SameHealthy(const std::vector<Entry>& list, const std::vector<Record>& kept) {
+    size_t n = 0;
+    for (const Entry& entry : list) {
+        if (!IsHealthy(entry.injury)) continue;
+        if (n == kept.size() || !(entry.player == kept[n])) return false;
+        ++n;
+    }
+    return n == kept.size();
+}
+
+template <class Entry, class Record>
+void KeepHealthy(const std::vector<Entry>& list, std::vector<Record>& kept) {
+    kept.clear();
+    for (const Entry& entry : list)
+        if (IsHealthy(entry.injury)) kept.push_back(entry.player);
+}
+
+}  // namespace
+
+const Roster& WorldRosterCache::For(const Franchise& franchise, const std::string& club, bool home,
+                                    const WorldAdvanceOptions& options) {
+    const FranchiseRoster* roster = RosterForClub(franchise, club);
+    if (roster == nullptr) {
+        Roster& provided = provided_[home ? 0 : 1];
+        provided = WorldGameRosterFor(franchise, club, home, options.rosters);
+        return provided;
+    }
+    Entry& entry = entries_[{club, home}];
+    // A game roster is built from the healthy main squad alone.
+    if (entry.roster.teamId != club || !SameHealthy(roster->mainSkaters, entry.skaters) ||
+        !SameHealthy(roster->mainGoalies, entry.goalies)) {
+        entry.roster = WorldGameRosterFor(franchise, club, home, options.rosters);
+        KeepHealthy(roster->mainSkaters, entry.skaters);
+        KeepHealthy(roster->mainGoalies, entry.goalies);
+    }
+    return entry.roster;
+}
+
 int AdvanceWorldPure(Franchise& franchise, const CalendarDate& date, const WorldAdvanceOptions& options) {
     const WorldGameStep step = [&](const ScheduledGame& game, const PlayoffGamePlace* playoff,
                                    const std::string& league) {
@@ -138,8 +163,16 @@ int AdvanceWorldPure(Franchise& franchise, const CalendarDate& date, const World
 
         const GameResult result = SimulateGame(game.home, home, game.away, away, seed);
         SeasonStatTable& table = franchise.worldStats[league];
-        const Roster homeRoster = WorldGameRosterFor(franchise, game.home, true, options.rosters);
-        const Roster awayRoster = WorldGameRosterFor(franchise, game.away, false, options.rosters);
+        Roster builtHome;
+        Roster builtAway;
+        if (options.rosterCache == nullptr) {
+            builtHome = WorldGameRosterFor(franchise, game.home, true, options.rosters);
+            builtAway = WorldGameRosterFor(franchise, game.away, false, options.rosters);
+        }
+        const Roster& homeRoster =
+            options.rosterCache != nullptr ? options.rosterCache->For(franchise, game.home, true, options) : builtHome;
+        const Roster& awayRoster =
+            options.rosterCache != nullptr ? options.rosterCache->For(franchise, game.away, false, options) : builtAway;
         const bool fights = options.fighting && LeagueAllowsFights(league);
         const GameStats stats = SimulateGameLines(result, homeRoster, awayRoster, seed, LeagueRules{4, 3}, nullptr,
                                                   nullptr, fights);

@@ -8,7 +8,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "franchise/salaryCap.h"
 #include "franchise/season/seasonCalendar.h"
@@ -32,6 +35,30 @@ using WorldGameStep =
 // A club's match roster for clubs the franchise holds no roster of.
 using WorldRosterProvider = std::function<Roster(const std::string& club, bool home)>;
 
+struct WorldAdvanceOptions;
+
+// Match rosters of world clubs built from their franchise rosters, each kept
+// with the healthy main-squad players it was built from: a club whose
+// healthy main squad is the same as at its last game is not built again,
+// and any change (an injury, a move, a signing) builds it afresh, so a
+// cached roster is always the one a build would give.
+class WorldRosterCache {
+public:
+    // WorldGameRosterFor's roster, valid until the next call for the same side.
+    const Roster& For(const Franchise& franchise, const std::string& club, bool home,
+                      const WorldAdvanceOptions& options);
+    void Clear() { entries_.clear(); }
+
+private:
+    struct Entry {
+        std::vector<Player> skaters;
+        std::vector<Goalie> goalies;
+        Roster roster;
+    };
+    std::map<std::pair<std::string, bool>, Entry> entries_;
+    Roster provided_[2];  // rosters of clubs outside the world, by side
+};
+
 // What the caller (the season hub, a peer's event reducer, the season runner)
 // hands the world advance.
 struct WorldAdvanceOptions {
@@ -42,6 +69,7 @@ struct WorldAdvanceOptions {
     int32_t lastCompletedDay = -1; // the user's last completed day: the day injuries are stamped with
     CapSwitch capSwitch = CapSwitch::On;
     int64_t* gamesDecided = nullptr;  // raised once per regular-season game when given
+    WorldRosterCache* rosterCache = nullptr;  // the caller's, kept from call to call; none: built every game
 };
 
 // Plays every other league up to `date` with `step`; returns the games

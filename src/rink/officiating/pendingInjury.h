@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct PendingInjury {
     bool home = false;         // the side the player plays for
@@ -16,3 +17,12 @@ struct PendingInjury {
 
     bool operator==(const PendingInjury&) const = default;
 };
+
+// The injuries that carry into the season: the ones that keep a player out
+// for days (tier 3); the others end with the game.
+inline std::vector<PendingInjury> SeasonTierInjuries(const std::vector<PendingInjury>& injuries) {
+    std::vector<PendingInjury> kept;
+    for (const PendingInjury& injury : injuries)
+        if (injury.tier == 3) kept.push_back(injury);
+    return kept;
+}

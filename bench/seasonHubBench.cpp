@@ -1,0 +1,80 @@
+// The season hub's regular season played through its model, as SIM DAY
+// pressed day after day with no prompts, on a new men's franchise (with a
+// history run, and without one for comparison), and the one save that follows: the fixtures, the franchise day
+// advance, the other leagues, the archive rows and the save file. The
+// counters give the seconds of each stage per season.
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <memory>
+
+#include "benchScratch.h"
+#include "engine/gameSettings.h"
+#include "franchise/seasonRunner.h"
+#include "franchise/session.h"
+#include "history/historyRepository.h"
+#include "league/defaultTeams.h"
+#include "mensWorld.h"
+#include "screens/seasonHubModel.h"
+
+namespace {
+
+const Franchise& FreshMensWorld() {
+    static const Franchise world = upkeep::MensWorld();
+    return world;
+}
+
+// The process's CPU time: the split adds up to the CPU column.
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void BM_SeasonHubRegularSeason(benchmark::State& state) {
+    SeasonRunSplit split;
+    int64_t days = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        benchscratch::ScratchBase base("velmora-bench-season-hub");
+        Franchise f = FreshMensWorld();
+        SeasonRun run = StartSeasonRun(f, DefaultTeams(), upkeep::Affiliations(), 20310901u, SessionRules(GameSettings()));
+        if (state.range(0) != 0) {
+            Database archive;
+            if (OpenHistoryArchive(archive))
+                f.runId = HistoryRepository::CreateRun(archive, "franchise", f.league, f.playerTeam, f.startYear);
+        }
+        f.season.runId = f.runId;
+        f.slot = 1;
+        std::unique_ptr<FranchiseSession> session = OpenSession(std::move(f), std::move(run));
+        session->run.clock = CpuSeconds;
+        SeasonHubModel hub(*session);
+        const Season& season = hub.season();
+        state.ResumeTiming();
+        while (season.nextGame < static_cast<int32_t>(season.schedule.size())) {
+            hub.SimOneDay();
+            ++days;
+        }
+        hub.FlushPendingSave();
+        state.PauseTiming();
+        const SeasonRunSplit& s = session->run.split;
+        split.fixtures += s.fixtures;
+        split.dayAdvance += s.dayAdvance;
+        split.worldAdvance += s.worldAdvance;
+        split.archive += s.archive;
+        split.save += s.save;
+        state.ResumeTiming();
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["fixtures_s"] = split.fixtures / n;
+    state.counters["day_advance_s"] = split.dayAdvance / n;
+    state.counters["world_advance_s"] = split.worldAdvance / n;
+    state.counters["archive_s"] = split.archive / n;
+    state.counters["save_s"] = split.save / n;
+    state.counters["days"] = static_cast<double>(days) / n;
+}
+// Argument 1: with a history run, as a new franchise has; 0: without one, so
+// the difference is what the archive costs.
+BENCHMARK(BM_SeasonHubRegularSeason)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

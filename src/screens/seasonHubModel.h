@@ -1,0 +1,313 @@
+// What the season hub knows and does, without a window: the season it plays
+// (a single season of its own, or a franchise session's season), the menu
+// that follows the season's phase, the days, games and playoffs played from
+// it, the results handed back by the screens it opens, and its deferred save.
+// The screen draws it, carries out what an operation asks to open (a match,
+// the settings page, the main menu) and installs its progress drawer.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "franchise/season.h"
+#include "franchise/season/seasonDay.h"
+#include "franchise/seasonStats.h"
+#include "franchise/session.h"
+#include "rink/exhibitionConfig.h"
+#include "rink/matchResult.h"
+#include "rink/rinkGeometry.h"
+
+// The hub's menu entries; the numbers are fixed.
+enum class SeasonHubItem : int32_t {
+    PlayNextGame = 0,
+    SimDay = 1,
+    SimToMyNextGame = 2,
+    StartThePlayoffs = 3,
+    PlayPlayoffGame = 4,
+    SimPlayoffGame = 5,
+    SimSeries = 6,
+    SimToChampion = 7,
+    StartIntlCup = 8,
+    IntlCup = 9,
+    PlayCupGame = 10,
+    SimCupGame = 11,
+    SkipToCupChampion = 12,
+    CupLeaders = 13,
+    AroundTheLeague = 14,
+    TeamManagement = 15,
+    PregameSetup = 16,
+    LeagueInformation = 17,
+    Mailbox = 18,
+    Records = 19,
+    PlayerDevelopment = 20,
+    DraftClass = 21,
+    RunTheDraft = 22,
+    SimDraft = 23,
+    AdvanceSeason = 24,
+    Settings = 25,
+    SaveAndQuit = 26,
+};
+
+// The buttons of one frame, each true on its press edge only (quit: the
+// window was closed).
+struct HubInput {
+    bool quit = false;
+    bool up = false;
+    bool down = false;
+    bool confirm = false;  // A
+    bool back = false;     // B
+};
+
+// What the screen has to do for an operation: open a screen over the hub or
+// instead of it. A match configuration points into the model (its result,
+// its seats, the supplied rosters), so it is pushed at once.
+struct HubOutcome {
+    enum class Open { Nothing, Match, Settings, MainMenu, Mailbox, Records };
+    bool quit = false;  // clear the running flag
+    Open open = Open::Nothing;
+    ExhibitionConfig match;
+    RinkType rink = RinkType::NorthAmerican;
+};
+
+// What the screen hands the model: the device count at the moment a match is
+// built (open controllers plus the keyboard; empty: the keyboard alone) and,
+// for tests, the save writer (empty: the save files; true when written).
+struct HubSeams {
+    std::function<int32_t()> deviceCount;
+    std::function<bool()> writeSave;
+    bool debug = false;  // the screen's debug flag: a few more log lines
+};
+
+// The seats handed to a match and what they were when it started.
+struct HubRinkSlots {
+    std::vector<PlayerSlot> players;  // the match keeps them current
+    std::vector<ClubSlot> inUse;      // the seats in use at the start, by the user's bench
+    bool userIsHome = true;
+    int32_t deviceCount = 1;
+};
+
+// The texts under the play entries and in the header.
+inline constexpr const char* kHubNotInThisBuild = "NOT IN THIS BUILD YET";
+inline constexpr const char* kHubCupNotInThisBuild = "THE INTERNATIONAL CUP IS NOT IN THIS BUILD YET";
+inline constexpr const char* kHubQuitPrompt = "SAVE AND QUIT?";
+inline constexpr const char* kHubCouldNotSave = "COULD NOT SAVE";
+
+class SeasonHubModel {
+public:
+    using Item = SeasonHubItem;
+    using RinkSlots = HubRinkSlots;
+
+    // A single season, owned by the hub.
+    explicit SeasonHubModel(Season season, HubSeams seams = {});
+    // A season of a franchise: the session's franchise plays its own season,
+    // and the session's run carries the day state (tables, rosters, mail).
+    explicit SeasonHubModel(FranchiseSession& session, HubSeams seams = {});
+
+    // The screen's moments: entering, one frame's buttons, the start of each
+    // frame, a screen above popped, and the hub being left (onExit and the
+    // destructor, each one more try of a save that failed).
+    void OnEnter();
+    HubOutcome Handle(const HubInput& input);
+    void Update();
+    void Resume();
+    void FlushOnLeaving();
+    // What the last operations asked to open; taken once.
+    HubOutcome TakeOutcome();
+
+    // Saving: a request, written once at the next flush.
+    bool Autosave();
+    void FlushPendingSave();
+
+    // Small queries.
+    std::string PlayerClubName() const;
+    std::string RosterBlockingReason() const;
+    bool DraftHeldThisYear() const;
+    const season::CupRun& Cup() const;
+
+    // The menu.
+    void BuildItems();
+    std::string ItemLabel(Item item) const;
+    std::string PlayLabel() const;
+    std::string PlayoffLabel() const;
+    void Activate();
+
+    // The pre-game setup's choices made ready for its screen.
+    void PreparePregameSetup();
+
+    // Fixtures and played games.
+    GameResult DecideFixture(const ScheduledGame& fixture);
+    void PlayNextGame();
+    void PushRink(const std::string& home, const std::string& away, bool homeIsPlayer);
+    const Roster& RosterFor(const std::string& club, bool home);
+    void FoldGame(const GameStats& stats, const std::string& home, const std::string& away, const GameResult& result,
+                  int32_t index, GamePhase phase, const Roster& homeRoster, const Roster& awayRoster);
+    void RecordGameStats(const GameStats& stats, const std::string& home, const std::string& away,
+                         const GameResult& result, int32_t index, bool playoff);
+    void ApplyPlayedGameInjuries(const std::vector<PendingInjury>& injuries, const std::string& home,
+                                 const std::string& away, int32_t day);
+
+    // Days and the league world.
+    void SimOneDay();
+    void SimToPlayer();
+    void AdvanceWorld(const std::string& first, const std::string& second);
+    void EnsureWorldSeasons();
+    void FinishWorldSeasons();
+    void EnsureLeagueWorld();
+    void MaybeSendSeasonStartMail();
+    void FillCpuLetters();
+    void AppendIncomingTradeFlash();
+    void PublishLeagueMinutes();
+    void LoadStatsFromHistory();
+    // What an action leaves for the history archive, in one opening and one
+    // transaction: the games decided since the last write, and with a
+    // franchise its transactions and injury events not yet archived (kept
+    // for the next write when the archive does not take them).
+    void FlushArchive();
+
+    // Playoffs.
+    void BeginPlayoffs();
+    void PlayPlayoffGame();
+    int SimPlayoffGames(int limit, bool stopAtUser);
+    void SimOnePlayoffGame();
+    void SimCurrentSeries();
+    void SimToChampion();
+
+    // The header lines.
+    std::string SeasonLine() const;
+    std::string RecordLine() const;
+    // The trade window's line (empty: none) and whether the window is open.
+    std::string TradeWindowText(bool& open) const;
+    std::string WaiverText() const;
+
+    // The progress drawer long operations report to (stage, done, total).
+    using ProgressReport = std::function<void(int stage, int done, int total)>;
+    void SetProgressReport(ProgressReport report) { progress_ = std::move(report); }
+    const ProgressReport& progressReport() const { return progress_; }
+
+    // Read accessors named after the members.
+    const std::vector<Item>& items() const { return items_; }
+    int cursor() const { return cursor_; }
+    const std::string& flash() const { return flash_; }
+    const Season& season() const { return *season_; }
+    Season& season() { return *season_; }
+    int32_t lastAdvancedDay() const { return day().lastAdvancedDay; }
+    const Franchise* franchise() const { return franchise_; }
+    FranchiseSession* session() const { return session_; }
+    uint32_t simSeed() const { return simSeed_; }
+    const SeasonStatTable& seasonStats() const { return day().seasonStats; }
+    const SeasonStatTable& playoffStats() const { return playoffStats_; }
+    const SeasonStatTable& cupStats() const { return cupStats_; }
+    const std::vector<MailLine>& mail() const { return run().mail; }
+    int32_t unreadMail() const { return run().unreadMail; }
+    // The count the mailbox screen clears when it is left.
+    int32_t* unreadMailSlot() { return &run().unreadMail; }
+    bool deadlinePending() const { return run().deadlineHeld; }
+    const DeadlineDayResult& deadlineDeals() const { return run().deadline; }
+    int32_t incomingOffers() const { return incomingOffers_; }
+    bool quitConfirmOpen() const { return quitConfirmOpen_; }
+    const std::string& quitPrompt() const { return quitPrompt_; }
+    bool savePending() const { return savePending_; }
+    bool saveNoticeShown() const { return saveNoticeShown_; }
+    uint32_t saveRequestTicks() const { return saveRequestTicks_; }
+    uint32_t saveWrittenTicks() const { return saveWrittenTicks_; }
+    const std::string& playoffSimNote() const { return playoffSimNote_; }
+    uint8_t cupStartFailed() const { return cupStartFailed_; }
+    bool championshipCeremonyOwed() const { return championshipCeremonyOwed_; }
+    bool controlsOpen() const { return controlsOpen_; }
+    bool rinkGameIsPlayoff() const { return rinkGameIsPlayoff_; }
+    int32_t rinkGameIndex() const { return rinkGameIndex_; }
+    const std::vector<ClubSlot>& controlsSlotsBefore() const { return controlsSlotsBefore_; }
+    // What the screens over the hub write into, as they are handed them.
+    MatchResult& rinkResult() { return rinkResult_; }
+    RinkSlots& rinkSlots() { return rinkSlots_; }
+    SeasonPregameChoices& pregameChoices() { return pregameChoices_; }
+    std::vector<WaiverIntent>& waiverIntents() { return run().waiverIntents; }
+    void SetCursor(int cursor) { cursor_ = cursor; }
+
+private:
+    SeasonRun& run() { return session_ != nullptr ? session_->run : ownRun_; }
+    const SeasonRun& run() const { return session_ != nullptr ? session_->run : ownRun_; }
+    SeasonDayState& day() { return run().day; }
+    const SeasonDayState& day() const { return run().day; }
+    void Construct();
+    void RequestSave();
+    bool WriteSave();
+    void NotInThisBuild(Item item);
+    void StartIntlCup();
+    void RequestChampionshipCeremony();
+    void SimulatedFlash(int games);
+    void FoldPlayedMatch();
+    void FoldPlayedPlayoffGame();
+    void FoldPlayedLeagueGame();
+    void MergeMatchSlots();
+    void FoldPregameSetup();
+    bool PlayoffsComplete() const;
+    int32_t DeviceCount() const;
+    double RunClock() const { return run().clock ? run().clock() : 0.0; }
+    void RefreshRules();
+
+    HubSeams seams_;
+    Season ownSeason_;               // a single season's own season
+    SeasonRun ownRun_;               // a single season's day state
+    FranchiseSession* session_ = nullptr;
+    Season* season_ = nullptr;       // the season played: ownSeason_ or the franchise's
+    Franchise* franchise_ = nullptr;  // null: a single season
+
+    bool draftScreenOpen_ = false;
+    MatchResult rinkResult_;
+    bool rinkGameIsPlayoff_ = false;
+    uint32_t simSeed_ = 1;
+    SeasonStatTable playoffStats_;
+    SeasonStatTable cupStats_;
+    int32_t rinkGameIndex_ = -1;
+    std::vector<ClubSlot> controlsSlotsBefore_;
+    bool controlsOpen_ = false;
+    SeasonPregameChoices pregameChoices_;
+    RinkSlots rinkSlots_;
+    int32_t incomingOffers_ = 0;
+    std::vector<Item> items_;
+    int cursor_ = 0;
+    bool quitConfirmOpen_ = false;
+    std::string quitPrompt_;
+    bool savePending_ = false;
+    bool saveNoticeShown_ = false;
+    bool saveOwed_ = false;  // a write failed; leaving tries it again
+    uint32_t saveRequestTicks_ = 0;
+    uint32_t saveWrittenTicks_ = 0;
+    std::string flash_;
+    std::string playoffSimNote_;
+    uint8_t cupStartFailed_ = 0;
+    bool championshipCeremonyOwed_ = false;
+    ProgressReport progress_;
+    HubOutcome outcome_;
+};
+
+// The match configuration's line about the clubs' last meeting this season:
+// "LAST MEETING: BOS WON 4-2" with the winner of that game and its score
+// first, or "LAST MEETING: TIED 3-3"; empty when they have not met (or the
+// two ids are not two clubs). Clubs the list does not know go by the first
+// three characters of their id. At most 127 characters.
+std::string LastMeetingText(const std::vector<GameResult>& results, const std::string& home, const std::string& away,
+                            const std::vector<TeamInfo>& clubs);
+
+// The flash with the day's new trade requests after it: three blanks when
+// it holds text, then "1 TRADE REQUEST WAITING" or "n TRADE REQUESTS
+// WAITING"; unchanged for none.
+std::string WithTradeRequests(const std::string& flash, int32_t offers);
+
+// The progress the off-season drawer shows: stage x 20, plus the stage's
+// share of its 20 when done and total are both above 0 (all 20 once done
+// reaches total).
+int OffSeasonProgressValue(int stage, int done, int total);
+// Whether a progress frame is drawn: a new value, or 100 ms since the last.
+bool ProgressFrameDue(int value, uint32_t now, int shownValue, uint32_t shownTicks);
+// Whether the autosave notice is drawn now: due while a save is pending (from
+// its request on) or for 900 ms after a write, and blinking every 300 ms
+// counted from the request.
+bool SaveNoticeVisible(bool pending, bool shown, uint32_t requestTicks, uint32_t writtenTicks, uint32_t now);
+// The step between menu entries on a window of `height` (design pixels
+// scaled to it): 42, closed up when `entries` (with `extraLines` label lines
+// under play entries) would run past the bottom, never below `lineHeight`.
+int HubMenuStep(int height, int entries, int extraLines, int lineHeight);

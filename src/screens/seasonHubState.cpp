@@ -1,0 +1,130 @@
+// The season hub screen: construction, its moments and what its model asks
+// to open.
+#include "screens/seasonHubState.h"
+
+#include <utility>
+
+#include "engine/assetStore.h"
+#include "engine/inputReader.h"
+#include "engine/paths.h"
+#include "franchise/season/seasonCalendar.h"
+#include "screens/pickerBackdrop.h"
+#include "ui/historyArguments.h"
+#include "ui/screenArgument.h"
+#include "ui/textDraw.h"
+
+namespace {
+
+constexpr int kSmallPoints = 22;
+constexpr int kLargePoints = 52;
+
+HubSeams ScreenSeams(bool debug) {
+    HubSeams seams;
+    seams.deviceCount = [] { return static_cast<int32_t>(SdlInputDevices::Instance().size()) + 1; };
+    seams.debug = debug;
+    return seams;
+}
+
+}  // namespace
+
+SeasonHubState::SeasonHubState(const ScreenContext& context, Season season)
+    : QelState(context), input_(std::make_unique<InputReader>()), model_(std::move(season), ScreenSeams(debug_)) {
+    Start();
+}
+
+SeasonHubState::SeasonHubState(const ScreenContext& context, SessionHandle session)
+    : QelState(context),
+      session_(std::move(session)),
+      input_(std::make_unique<InputReader>()),
+      model_(*session_, ScreenSeams(debug_)) {
+    Start();
+}
+
+void SeasonHubState::Start() {
+    LoadPickerBackdrop(store_, renderer_, logger_, "SeasonHubState");
+    if (ScaledFont(kSmallPoints, height_, store_) == nullptr || ScaledFont(kLargePoints, height_, store_) == nullptr)
+        logger_.Err(std::string("SeasonHubState: failed to load font - ") + SDL_GetError());
+    model_.SetProgressReport([this](int stage, int done, int total) { DrawOffSeasonProgress(stage, done, total); });
+}
+
+SeasonHubState::~SeasonHubState() { model_.FlushOnLeaving(); }
+
+void SeasonHubState::AddBackground() {
+    if (store_ == nullptr || renderer_ == nullptr) return;
+    store_->AddTexture(renderer_, kPickerBackgroundId, ReadableAssetPath("./assets/gfx/default-bkg.jpg"));
+}
+
+bool SeasonHubState::onEnter() {
+    model_.OnEnter();
+    input_->poll();  // a button still held from the screen before does not act here
+    return true;
+}
+
+bool SeasonHubState::onExit() {
+    model_.FlushOnLeaving();
+    return true;
+}
+
+void SeasonHubState::processInput() {
+    const InputState in = input_->poll();
+    HubInput hub;
+    hub.quit = in.quit;
+    hub.up = in.upPressed;
+    hub.down = in.downPressed;
+    hub.confirm = in.confirmPressed;
+    hub.back = in.backPressed;
+    Carry(model_.Handle(hub));
+}
+
+void SeasonHubState::update() {
+    model_.Update();
+    Carry(model_.TakeOutcome());
+}
+
+void SeasonHubState::resume() {
+    QelState::resume();
+    model_.Resume();
+    // Every screen built above emptied the asset caches.
+    AddBackground();
+    emblemTried_ = false;
+    input_->poll();  // the button that closed the screen above does not act here
+    Carry(model_.TakeOutcome());
+}
+
+void SeasonHubState::Carry(HubOutcome outcome) {
+    if (outcome.quit) {
+        running_ = false;
+        return;
+    }
+    switch (outcome.open) {
+        case HubOutcome::Open::Nothing:
+            return;
+        case HubOutcome::Open::Match:
+            PushTo(ScreenRoute::Match, MatchStart{std::move(outcome.match), outcome.rink});
+            return;
+        case HubOutcome::Open::Settings:
+            PushTo(ScreenRoute::SettingsPage);
+            return;
+        case HubOutcome::Open::MainMenu:
+            ChangeTo(ScreenRoute::MainMenu);
+            return;
+        case HubOutcome::Open::Mailbox:
+        case HubOutcome::Open::Records:
+            PushFranchisePage(outcome.open);
+            return;
+    }
+}
+
+// Both entries are offered only with a franchise; the mailbox reads the
+// hub's own letters and clears its unread count when it is left.
+void SeasonHubState::PushFranchisePage(HubOutcome::Open page) {
+    const Franchise* franchise = model_.franchise();
+    if (franchise == nullptr) return;
+    if (page == HubOutcome::Open::Records) {
+        PushTo(ScreenRoute::Records, ArchiveRecords{true, franchise->runId});
+        return;
+    }
+    const Season& season = model_.season();
+    PushTo(ScreenRoute::Mailbox, MailDelivery{franchise, SeasonCalendarFor(season), season.LastCompletedDay(),
+                                              &model_.mail(), model_.unreadMailSlot()});
+}
