@@ -63,8 +63,8 @@ void ResignModel::Marks(std::vector<ExpiringEntry>& entries, std::vector<bool>& 
     }
 }
 
-bool ResignModel::Renew(const AffiliationMap& affiliations, const ExpiringEntry& entry) {
-    Franchise& f = franchise_;
+bool RenewExpiring(Franchise& f, const AffiliationMap& affiliations, const ExpiringEntry& entry,
+                   int32_t seasonYear) {
     const uint64_t k = entry.key;
     const auto loan = std::find_if(f.loans.begin(), f.loans.end(), [&](const Loan& l) { return l.playerKey == k; });
     if (loan != f.loans.end() && loan->borrower == f.playerTeam) return false;
@@ -82,8 +82,8 @@ bool ResignModel::Renew(const AffiliationMap& affiliations, const ExpiringEntry&
         ArchiveContract(f, k, club, c);
         c.years = years;
         c.salary = std::max(asked, MinContractSalaryForClub(f, club));
-        c.firstSeason = seasonYear_;
-        c.lastSeason = seasonYear_ + years - 1;
+        c.firstSeason = seasonYear;
+        c.lastSeason = seasonYear + years - 1;
         c.type = static_cast<int32_t>(e.player.age > kVeteranAfter ? ContractType::Veteran : ContractType::Standard);
         c.id = f.nextContractId++;
         renewed = true;
@@ -110,7 +110,7 @@ bool ResignModel::Apply() {
             ++letGo_;
             continue;
         }
-        if (Renew(map, row.entry)) {
+        if (RenewExpiring(franchise_, map, row.entry, seasonYear_)) {
             row.kept = true;
             ++resigned_;
         }

@@ -43,6 +43,15 @@ struct ToneText {
     ContractTone tone = ContractTone::White;
 };
 
+// Renews one expiring player of the user's organisation at his asked
+// terms, the salary raised to the minimum of the club that holds the
+// contract, after archiving the present contract; false, changing nothing,
+// when he is on loan to the user, a top-league club holds his rights from a
+// farm-league user's club, he is found on neither the user's roster nor a
+// farm club whose rights the organisation holds, or the terms are bad.
+bool RenewExpiring(Franchise& franchise, const AffiliationMap& affiliations, const ExpiringEntry& entry,
+                   int32_t seasonYear);
+
 class ResignModel {
 public:
     struct Row {
@@ -100,8 +109,6 @@ public:
     static constexpr const char* kContinue = "A / B  CONTINUE";
 
 private:
-    bool Renew(const AffiliationMap& affiliations, const ExpiringEntry& entry);
-
     Franchise& franchise_;
     bool* done_;
     int32_t seasonYear_;
