@@ -70,7 +70,7 @@ void OfferSheetsModel::LetGo(const PendingOfferSheet& sheet) {
                 t.seasonYear = season_;
                 t.day = day_;
                 t.playerName = sheet.name;
-                t.position = "R" + std::to_string(round);
+                t.position = std::string(1, 'R').append(std::to_string(round));
                 t.fromClub = sheet.offeringClub;
                 t.toClub = sheet.holder;
                 t.type = TransactionType::Compensation;

@@ -86,7 +86,9 @@ TEST(FaTargetsModel, AsksKeepWithinTheCapRoom) {
         const ui::TargetRow& cole = m.rows()[static_cast<size_t>(RowOf(m, "Cole"))];
         EXPECT_GE(cole.ask, c.lowest) << c.ceiling;
         EXPECT_LE(cole.ask, c.highest) << c.ceiling;
-        if (c.highest == 0) EXPECT_EQ(FaTargetsModel::AskText(cole), "NO ROOM");
+        if (c.highest == 0) {
+            EXPECT_EQ(FaTargetsModel::AskText(cole), "NO ROOM");
+        }
     }
 
     // Over the cap: every ask is 0.
