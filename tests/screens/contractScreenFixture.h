@@ -57,6 +57,16 @@ protected:
         return machine_.top() != nullptr ? machine_.top()->getStateID() : "";
     }
 
+    // The player card opened over the screen is on top; closing it resumes the screen.
+    void CloseCard(norvik::GameState* screen) {
+        machine_.sweepDefunct();
+        ASSERT_NE(machine_.top(), nullptr);
+        ASSERT_EQ(machine_.top()->getStateID(), "PLAYER_CARD");
+        machine_.popState();
+        machine_.sweepDefunct();
+        EXPECT_EQ(machine_.top(), screen);
+    }
+
     std::vector<Uint32> pixels_;
 };
 

@@ -60,6 +60,7 @@ TEST_F(FaTargetsScreenTest, TargetsWithAMaximumAreHandedBack) {
     Press(screen, {SDLK_UP});
     Press(screen, {SDLK_RETURN});
     Press(screen, {SDLK_e, SDLK_BACKSPACE});  // the card only
+    CloseCard(screen);
     EXPECT_FALSE(done_);
     EXPECT_EQ(machine_.top(), screen);
     Press(screen, {SDLK_BACKSPACE});

@@ -61,7 +61,7 @@ TEST_F(OfferSheetsScreenTest, AMatchIsResolvedOnConfirm) {
     OfferSheetsState* screen = Open();
     Press(screen, {SDLK_RETURN});
     Press(screen, {SDLK_e, SDLK_BACKSPACE});  // the card only
-    EXPECT_EQ(machine_.top(), screen);
+    CloseCard(screen);
     EXPECT_EQ(franchise_.offerSheets.size(), 1u);
     Press(screen, {SDLK_BACKSPACE});
     EXPECT_TRUE(franchise_.offerSheets.empty());

@@ -59,7 +59,7 @@ TEST_F(QualifyScreenTest, MarksSurviveTheCardAndBHandsTheKeysBack) {
     Press(screen, {SDLK_DOWN});
     Press(screen, {SDLK_RETURN});
     Press(screen, {SDLK_e, SDLK_BACKSPACE});  // the card only
-    EXPECT_EQ(machine_.top(), screen);
+    CloseCard(screen);
     EXPECT_FALSE(done_);
     EXPECT_EQ(screen->model().marks(), (std::vector<bool>{false, true}));
     Press(screen, {SDLK_BACKSPACE});

@@ -60,6 +60,7 @@ TEST_F(ResignScreenTest, MarkConfirmAndDismiss) {
     ResignState* screen = Open();
     Press(screen, {SDLK_RETURN});    // keep the first
     Press(screen, {SDLK_e});         // his card: the marks stay
+    CloseCard(screen);
     EXPECT_TRUE(screen->model().rows()[0].keep);
     Press(screen, {SDLK_BACKSPACE});  // confirm
     ASSERT_TRUE(screen->model().resultView());
