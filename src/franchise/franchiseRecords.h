@@ -167,7 +167,7 @@ struct PendingOfferSheet {
     std::vector<int32_t> rounds;  // compensation rounds, one per pick
     int32_t age = 0;
     int32_t overall = 0;
-    std::string offeringClubName;
+    std::string offeringClubName;  // the rival's abbreviation in the built-in club table
 
     bool operator==(const PendingOfferSheet&) const = default;
 };

@@ -15,12 +15,14 @@
 #include "screens/draftHistoryState.h"
 #include "screens/createPlayerState.h"
 #include "screens/franchiseSlotState.h"
+#include "screens/faTargetsState.h"
 #include "screens/freeAgentsState.h"
 #include "screens/gameSetupState.h"
 #include "screens/injuriesState.h"
 #include "screens/jerseyPickerState.h"
 #include "screens/leadershipState.h"
 #include "screens/lineCombinationsState.h"
+#include "screens/offerSheetsState.h"
 #include "screens/leagueLeadersState.h"
 #include "screens/mailboxState.h"
 #include "screens/playEditorState.h"
@@ -30,6 +32,8 @@
 #include "screens/practiceDrillPickerState.h"
 #include "screens/recordsState.h"
 #include "screens/retiredPlayersState.h"
+#include "screens/qualifyState.h"
+#include "screens/resignState.h"
 #include "screens/rostersBrowserState.h"
 #include "screens/seasonLeadersState.h"
 #include "screens/standingsState.h"
@@ -69,7 +73,9 @@ constexpr const char* kKindNames[] = {"nothing",        "a save slot",     "a ma
                                       "a club's roster moves", "a free-agent market", "a trade desk",
                                       "an archive run", "a schedule day", "a mailbox", "a franchise's pages",
                                       "a club's letters", "a ratings board's source", "an awards view", "a ceremony",
-                                      "a player card's subject"};
+                                      "a player card's subject",
+                                      "expiring contracts", "restricted free agents", "offer sheets",
+                                      "free-agent targets"};
 static_assert(std::size(kKindNames) == std::variant_size_v<ScreenArgument>);
 
 const char* KindName(size_t kind) { return kind < std::size(kKindNames) ? kKindNames[kind] : "no value"; }
@@ -319,6 +325,38 @@ constexpr Route kRoutes[] = {
      }},
     {ScreenRoute::SettingsPage, "SETTINGS_PAGE",
      [](const ScreenContext& c, Nothing&&) -> norvik::GameState* { return new MenuState(c, true, false); }},
+    {ScreenRoute::Resign, "RESIGN",
+     [](const ScreenContext& c, ResignDesk&& desk) -> norvik::GameState* {
+         if (desk.franchise == nullptr) {
+             norvik::Logger().Err("ScreenRoutes: RESIGN was given no franchise");
+             return nullptr;
+         }
+         return new ResignState(c, *desk.franchise, desk.done, desk.seasonYear);
+     }},
+    {ScreenRoute::Qualify, "QUALIFY",
+     [](const ScreenContext& c, QualifyDesk&& desk) -> norvik::GameState* {
+         if (desk.franchise == nullptr) {
+             norvik::Logger().Err("ScreenRoutes: QUALIFY was given no franchise");
+             return nullptr;
+         }
+         return new QualifyState(c, *desk.franchise, desk.done, desk.qualified);
+     }},
+    {ScreenRoute::OfferSheets, "OFFER_SHEETS",
+     [](const ScreenContext& c, OfferSheetDesk&& desk) -> norvik::GameState* {
+         if (desk.franchise == nullptr) {
+             norvik::Logger().Err("ScreenRoutes: OFFER_SHEETS was given no franchise");
+             return nullptr;
+         }
+         return new OfferSheetsState(c, *desk.franchise, desk.season, desk.day);
+     }},
+    {ScreenRoute::FaTargets, "FA_TARGETS",
+     [](const ScreenContext& c, TargetDesk&& desk) -> norvik::GameState* {
+         if (desk.franchise == nullptr) {
+             norvik::Logger().Err("ScreenRoutes: FA_TARGETS was given no franchise");
+             return nullptr;
+         }
+         return new FaTargetsState(c, *desk.franchise, desk.done, desk.targets);
+     }},
 };
 
 const Route* Find(ScreenRoute route) {

@@ -1,15 +1,17 @@
-// What the free-agent market and the trades screen are opened with through the routes table (a kind
-// of ScreenArgument, ui/screenArgument.h): the franchise it shows, the one a
-// signing changes, and where B returns. The pointers are the opener's, which
-// outlive the screen.
+// What the market screens are opened with through the routes table (kinds of
+// ScreenArgument, ui/screenArgument.h): the free-agent market, the trades
+// screen and the off-season contract decisions. The pointers are the
+// opener's, which outlive the screen; a done flag or result list may be null.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "franchise/season/seasonCalendar.h"
 
 struct AffiliationMap;
 struct Franchise;
+struct FreeAgentTarget;
 
 struct FreeAgentMarket {
     const Franchise* read = nullptr;  // the market's world
@@ -25,4 +27,33 @@ struct TradeDesk {
     Franchise* franchise = nullptr;
     SeasonCalendar calendar;
     int32_t day = 0;
+};
+
+// The re-sign screen: the renewals are written into the franchise; the
+// season year starts the new contracts.
+struct ResignDesk {
+    Franchise* franchise = nullptr;
+    bool* done = nullptr;
+    int32_t seasonYear = 0;
+};
+
+// The qualifying-offer screen: the keys of the players tendered an offer.
+struct QualifyDesk {
+    Franchise* franchise = nullptr;
+    bool* done = nullptr;
+    std::vector<uint64_t>* qualified = nullptr;
+};
+
+// The offer-sheets screen: the season and day stamped on the resolution.
+struct OfferSheetDesk {
+    Franchise* franchise = nullptr;
+    int32_t season = 0;
+    int32_t day = 0;
+};
+
+// The free-agent targets screen: the targets the market bids for.
+struct TargetDesk {
+    Franchise* franchise = nullptr;
+    bool* done = nullptr;
+    std::vector<FreeAgentTarget>* targets = nullptr;
 };

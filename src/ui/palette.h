@@ -242,4 +242,11 @@ inline constexpr SDL_Color kCardContract{150, 220, 150, 255};  // a contract, a 
 inline constexpr SDL_Color kCardBio{220, 220, 230, 255};
 inline constexpr SDL_Color kInjuryRed = kStatusErrorColour;  // an injury, a drag above the market
 
+// The off-season contract screens (re-sign, qualifying offers, offer sheets,
+// targets): dim text kColumnLabel, plain text kGrey225, marks and matches
+// kStatusOkColour, the payroll line kMoneyCyan, gold kPanelGold, the cap
+// warning kStatusErrorColour, a restricted target kPenaltyChip; the warnings
+// about a player who is gone if let go in amber.
+inline constexpr SDL_Color kContractAmber = kUnarchived;
+
 }  // namespace ui

@@ -18,6 +18,10 @@ struct PlayerPick;
 struct RostersBrowse;
 struct FreeAgentMarket;
 struct TradeDesk;
+struct ResignDesk;
+struct QualifyDesk;
+struct OfferSheetDesk;
+struct TargetDesk;
 struct RosterMoveTarget;
 struct MatchStart;
 struct Season;
@@ -91,6 +95,10 @@ enum class ScreenRoute {
     Ceremony,             // a ceremony played over the screen that opens it: a ui::CeremonyScript
     PlayerCard,           // one player's card over the list it was opened from: a CardHandle
     SettingsPage,         // the main menu's settings page alone, over the screen that opens it
+    Resign,               // the off-season's expiring contracts: a ResignDesk
+    Qualify,              // the off-season's qualifying offers: a QualifyDesk
+    OfferSheets,          // the rivals' offer sheets to answer: an OfferSheetDesk
+    FaTargets,            // the free agents to bid for in the off-season: a TargetDesk
 };
 
 // What every screen is built with (see QelState).
@@ -131,7 +139,8 @@ using ScreenArgument = std::variant<std::monostate, SaveSlot, ExhibitionConfig, 
                                     SessionHandle, MenuRow, LineEditorTarget, PlayerPick, RostersBrowse,
                                     SeasonReport, RosterMoveTarget, FreeAgentMarket, TradeDesk, ArchiveRecords, ScheduleDay,
                                     MailDelivery, FranchisePages, LeadershipTarget, TeamRatingsSource, AwardsView,
-                                    ui::CeremonyScript, CardHandle>;
+                                    ui::CeremonyScript, CardHandle, ResignDesk, QualifyDesk, OfferSheetDesk,
+                                    TargetDesk>;
 
 // A new screen for the route (the caller takes ownership). nullptr, with one
 // log line, for a route the table does not hold, a context without its

@@ -325,7 +325,7 @@ int OfferSheetTest(const Franchise& f, const Market& m, const Facts& x, const st
     sheet.overall = x.overall;
     for (const TeamInfo& t : DefaultTeams())
         if (t.TeamID == destination) {
-            sheet.offeringClubName = t.Name;
+            sheet.offeringClubName = t.Abbr;
             break;
         }
     return 2;
