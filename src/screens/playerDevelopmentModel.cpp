@@ -55,8 +55,8 @@ PlayerDevelopmentModel::Row RowOf(const FranchiseGoalie& g, const std::string& c
     row.team = ClubAbbrFor(club);
     row.club = club;
     row.league = ui::LeagueCode(LeagueForTeam(club));
-    row.position = "G";
-    row.archetype = "GOL";
+    row.position.append(GoaliePositionLabel());
+    row.archetype.append("GOL");
     row.age = g.player.age;
     row.seasons = g.seasons;
     row.overall = GoalieOverallOf(g);
