@@ -176,11 +176,8 @@ TEST(PlayerDevelopmentModel, DevelopmentFromTheLastOffSeason) {
     result.developments.push_back(DevDelta{3, 3, -10, {}});
     PlayerDevelopmentModel m(f, nullptr, &result, std::nullopt);
     ASSERT_EQ(m.rows().size(), 3u);
-    for (const auto& row : m.rows()) {
-        if (row.key == 1) EXPECT_EQ(row.development, 3) << "fourteen ratings up 42 in all";
-        if (row.key == 2) EXPECT_EQ(row.development, 0) << "no entry";
-        if (row.key == 3) EXPECT_EQ(row.development, -2) << "five goalie ratings down 10";
-    }
+    const int32_t expected[] = {0, 3, 0, -2};  // by key: 42 over fourteen ratings, no entry, -10 over five
+    for (const auto& row : m.rows()) EXPECT_EQ(row.development, expected[row.key]) << row.name;
     PlayerDevelopmentModel none(f, nullptr, nullptr, std::nullopt);
     for (const auto& row : none.rows()) EXPECT_EQ(row.development, 0);
     EXPECT_EQ(none.NoticeText(), "");
