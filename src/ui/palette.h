@@ -254,6 +254,6 @@ inline constexpr SDL_Color kContractAmber = kUnarchived;
 // and the green of a rating that grew.
 inline constexpr SDL_Color kOwnProspectBar{90, 200, 120, 50};
 inline constexpr SDL_Color kProspectAmber = kUnarchived;
-inline constexpr SDL_Color kDevelopmentGain{120, 220, 120, 255};
+inline constexpr SDL_Color kDevelopmentGain = kBoardStrong;
 
 }  // namespace ui

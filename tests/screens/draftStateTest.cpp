@@ -41,7 +41,7 @@ TEST_F(DraftScreenTest, TheViewBrowsesOpensACardAndPops) {
     EXPECT_EQ(s->model().filter(), 1);
     s->render();
     Press(s, {kY});
-    EXPECT_TRUE(CardAsked("DraftState"));
+    EXPECT_TRUE(CardShown("DraftState"));
     Press(s, {kB});
     EXPECT_EQ(TopId(), "PARKED");
     EXPECT_TRUE(franchise_.draftPicks.empty());

@@ -41,6 +41,9 @@ TEST_F(PlayerDevelopmentScreenTest, StartBeforeTheSeasonEndsOpensNothing) {
     EXPECT_EQ(s->getStateID(), "PLAYER_DEVELOPMENT");
     EXPECT_TRUE(s->entered());
     s->render();
+    Press(s, {kY});
+    EXPECT_TRUE(CardShown("PlayerDevelopmentState"));
+    EXPECT_EQ(TopId(), "PLAYER_DEVELOPMENT");
     Press(s, {kRB});
     EXPECT_EQ(s->model().view(), PlayerDevelopmentModel::kProspects);
     s->render();

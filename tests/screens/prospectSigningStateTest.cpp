@@ -60,7 +60,7 @@ TEST_F(ProspectSigningScreenTest, BothPhasesSignTheMarkedAndPop) {
     Press(s, {kA});
     EXPECT_TRUE(s->model().rows()[0].marked);
     Press(s, {kY});
-    EXPECT_TRUE(CardAsked("ProspectSigningState"));
+    EXPECT_TRUE(CardShown("ProspectSigningState"));
     EXPECT_FALSE(s->model().applied());
     Press(s, {kB});
     ASSERT_TRUE(s->model().applied());
