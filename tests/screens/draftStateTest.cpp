@@ -5,9 +5,14 @@
 // first frame and keeps the screen below.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "draftWorld.h"
 #include "historyScreens.h"
 #include "screens/draftState.h"
+#include "screens/playerDevelopmentState.h"
+#include "screens/prospectSigningState.h"
 #include "ui/screenArgument.h"
 
 namespace {
@@ -107,4 +112,69 @@ TEST_F(DraftScreenTest, ADraftWithNothingForTheUserLeavesOnItsFirstFrameOnly) {
     EXPECT_EQ(TopId(), "PARKED") << "the first frame leaves; the screen below stays";
     EXPECT_EQ(machine_.depth(), 1u);
     EXPECT_EQ(franchise_.draftPicks.size(), 12u) << "written once";
+}
+
+TEST_F(DraftScreenTest, TheDraftAndYearEndScreensSavedForALookByEye) {
+    namespace fs = std::filesystem;
+    const char* out = std::getenv("VELMORA_DRAFT_SHOTS");
+    if (out == nullptr || *out == '\0') GTEST_SKIP() << "set VELMORA_DRAFT_SHOTS to a folder to save the screens";
+    const fs::path built = fs::path(VELMORA_BUILD_DIR) / "assets/gfx";
+    for (const char* file : {"default-bkg.jpg", "clubcrests/anaheim.png", "clubcrests/barrie.png"}) {
+        if (!fs::exists(built / file)) continue;
+        fs::create_directories((base() / "assets/gfx" / file).parent_path());
+        fs::copy_file(built / file, base() / "assets/gfx" / file);
+    }
+    auto save = [&](const std::string& name) {
+        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(shot, nullptr);
+        ASSERT_EQ(SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch), 0);
+        EXPECT_EQ(SDL_SaveBMP(shot, (fs::path(out) / name).c_str()), 0) << SDL_GetError();
+        SDL_FreeSurface(shot);
+    };
+    DraftState* view = Open(DraftDesk{&franchise_, true, nullptr, nullptr});
+    view->render();
+    save("draft-class.bmp");
+    const Standings table = Table({"boston", "chicago", "anaheim", "dallas"});
+    DraftState* live = Open(DraftDesk{&franchise_, true, &franchise_, &table});
+    Press(live, {kRB});
+    live->render();
+    save("draft-live.bmp");
+    Press(live, {kB});
+
+    Franchise signing = SmallWorld();
+    signing.clubRosters["sandiego"];
+    ProspectOffer offer;
+    offer.key = 1000;
+    offer.name = "Skater 1000";
+    offer.position = "C";
+    offer.age = 20;
+    offer.overall = 60;
+    offer.holder = "anaheim";
+    offer.currentClub = "barrie";
+    offer.destinationClub = "sandiego";
+    offer.destinationLeague = "FARM_LEAGUE_TIER_1";
+    offer.noRoom = true;
+    offer.yearsLeft = 2;
+    signing.prospectOffers = {offer};
+    auto* prospects = ShowOver(static_cast<ProspectSigningState*>(BuildScreen(
+        ScreenRoute::ProspectSigning, Context(), ProspectDesk{&signing, ParseAffiliations("anaheim,sandiego\n"), kYear, 4})));
+    Press(prospects, {kA});
+    prospects->render();
+    save("prospects-decision.bmp");
+    Press(prospects, {kB});
+    prospects->render();
+    save("prospects-results.bmp");
+
+    Franchise report = SmallWorld();
+    report.roster.mainSkaters = report.clubRosters["barrie"].mainSkaters;
+    OffSeasonResult result;
+    result.developments.push_back(DevDelta{1001, 0, 42, {}});
+    result.developments.push_back(DevDelta{1002, 3, -28, {}});
+    result.promoted = {"Skater 1003"};
+    result.openGoaliePlaces = 2;
+    bool advance = false;
+    auto* development = ShowOver(static_cast<PlayerDevelopmentState*>(BuildScreen(
+        ScreenRoute::PlayerDevelopment, Context(), DevelopmentReport{&report, &advance, &result})));
+    development->render();
+    save("development.bmp");
 }
