@@ -307,6 +307,10 @@ TEST_F(HubScreen, TheDraftEntriesAndTheDevelopmentReportOpenOverTheHub) {
     EXPECT_FALSE(franchise.draftPicks.empty());
     EXPECT_TRUE(hub->model().DraftHeldThisYear());
     EXPECT_EQ(place(SeasonHubItem::RunTheDraft), -1) << "the draft is no longer offered";
+    ASSERT_TRUE(hub->model().savePending());
+    hub->update();  // the requested save written
+    const std::string saved = ReadFile(hub->model().session()->savePath);
+    EXPECT_NE(saved.find("\nfpick="), std::string::npos) << "the save holds the year's picks";
 
     choose(SeasonHubItem::PlayerDevelopment);
     ASSERT_EQ(machine_.top()->getStateID(), "PLAYER_DEVELOPMENT");
