@@ -63,10 +63,10 @@ SquadMove MovePlayerBetweenSquads(Franchise& f, uint64_t key, const std::string&
     // The name and label describe the player even when no target roster exists.
     if (skater != skaters.end()) {
         result.name = skater->player.name;
-        result.position = SkaterPositionLabel(skater->player.role);
+        result.position.append(SkaterPositionLabel(skater->player.role));
     } else {
         result.name = goalie->player.name;
-        result.position = GoaliePositionLabel();
+        result.position.append(GoaliePositionLabel());
     }
     FranchiseRoster* target = nullptr;
     if (!to.empty()) {
@@ -96,11 +96,13 @@ void StripLeadership(FranchiseRoster& roster, uint64_t key) {
     }
 }
 
-bool TransferPlayer(Franchise& f, uint64_t key, const std::string& from, Squad fromSquad, const std::string& to,
-                    Squad toSquad, TransactionType type, int32_t seasonYear, int32_t day) {
-    if (from == to) return false;
-    if (type != TransactionType::Trade && LowerLeagueRosterAtCeiling(f, to)) return false;
+namespace {
 
+// The junior and college rules of a move into an amateur league: a player
+// with professional games, a running professional deal begun before this
+// season or a professional season behind him may not go there.
+bool AmateurLeagueRefuses(const Franchise& f, uint64_t key, const std::string& from, const std::string& to) {
+    if (!IsAmateurLeague(LeagueForTeam(to))) return false;
     int32_t contractType = static_cast<int32_t>(ContractType::Standard);
     int32_t firstSeason = 0;
     int32_t games = 0;
@@ -113,16 +115,46 @@ bool TransferPlayer(Franchise& f, uint64_t key, const std::string& from, Squad f
             return true;
         });
     }
+    if (games > 0) return true;
+    const bool proFrom = LeagueIsProfessional(LeagueForTeam(from));
+    if (proFrom && contractType != static_cast<int32_t>(ContractType::RightsOnly) && firstSeason > 0 &&
+        firstSeason < SeasonYear(f))
+        return true;
+    return HasProfessionalSeason(f, key);
+}
 
-    if (IsAmateurLeague(LeagueForTeam(to))) {
-        if (games > 0) return false;
-        const std::string fromLeague = LeagueForTeam(from);
-        const bool proFrom = LeagueIsProfessional(fromLeague);
-        if (proFrom && contractType != static_cast<int32_t>(ContractType::RightsOnly) && firstSeason > 0 &&
-            firstSeason < SeasonYear(f))
-            return false;
-        if (HasProfessionalSeason(f, key)) return false;
-    }
+template <class List>
+const typename List::value_type* EntryIn(const List& list, uint64_t key) {
+    for (const auto& e : list)
+        if (e.player.key == key) return &e;
+    return nullptr;
+}
+
+}  // namespace
+
+bool TransferAllowed(const Franchise& f, uint64_t key, const std::string& from, Squad fromSquad,
+                     const std::string& to, TransactionType type) {
+    if (from == to) return false;
+    if (type != TransactionType::Trade && LowerLeagueRosterAtCeiling(f, to)) return false;
+    if (AmateurLeagueRefuses(f, key, from, to)) return false;
+    const FranchiseRoster* source = RosterForClub(f, from);
+    if (source == nullptr || (!to.empty() && RosterForClub(f, to) == nullptr)) return false;
+    // As MovePlayerBetweenSquads finds him: in the squad's skaters, then its goalies.
+    int32_t injuryDays = 0;
+    if (const auto* p = EntryIn(SkatersOf(*source, fromSquad), key))
+        injuryDays = p->injury.daysLeft;
+    else if (const auto* g = EntryIn(GoaliesOf(*source, fromSquad), key))
+        injuryDays = g->injury.daysLeft;
+    else
+        return false;
+    return injuryDays < 1;
+}
+
+bool TransferPlayer(Franchise& f, uint64_t key, const std::string& from, Squad fromSquad, const std::string& to,
+                    Squad toSquad, TransactionType type, int32_t seasonYear, int32_t day) {
+    if (from == to) return false;
+    if (type != TransactionType::Trade && LowerLeagueRosterAtCeiling(f, to)) return false;
+    if (AmateurLeagueRefuses(f, key, from, to)) return false;
 
     const SquadMove move = MovePlayerBetweenSquads(f, key, from, fromSquad, to, toSquad);
     if (!move.moved) return false;

@@ -26,6 +26,10 @@ struct SquadMove {
 // and takes the player's letters at the club he leaves.
 bool TransferPlayer(Franchise& franchise, uint64_t playerKey, const std::string& from, Squad fromSquad,
                     const std::string& to, Squad toSquad, TransactionType type, int32_t seasonYear, int32_t day);
+// What TransferPlayer checks before it moves anybody: true when it would
+// move the player between clubs (to a different club, from `fromSquad`).
+bool TransferAllowed(const Franchise& franchise, uint64_t playerKey, const std::string& from, Squad fromSquad,
+                     const std::string& to, TransactionType type);
 // The record move alone: no transaction, no letters. An injured player may
 // only go from Main to Scratched within his club. A move to a main or
 // scratched list takes a free number from his own upwards.

@@ -13,6 +13,7 @@
 #include "screens/controlsPickerState.h"
 #include "screens/dayResultsState.h"
 #include "screens/draftHistoryState.h"
+#include "screens/draftState.h"
 #include "screens/createPlayerState.h"
 #include "screens/franchiseSlotState.h"
 #include "screens/faTargetsState.h"
@@ -27,9 +28,11 @@
 #include "screens/mailboxState.h"
 #include "screens/playEditorState.h"
 #include "screens/playerCardState.h"
+#include "screens/playerDevelopmentState.h"
 #include "screens/playerSelectState.h"
 #include "screens/playoffBracketState.h"
 #include "screens/practiceDrillPickerState.h"
+#include "screens/prospectSigningState.h"
 #include "screens/recordsState.h"
 #include "screens/retiredPlayersState.h"
 #include "screens/qualifyState.h"
@@ -75,7 +78,8 @@ constexpr const char* kKindNames[] = {"nothing",        "a save slot",     "a ma
                                       "a club's letters", "a ratings board's source", "an awards view", "a ceremony",
                                       "a player card's subject",
                                       "expiring contracts", "restricted free agents", "offer sheets",
-                                      "free-agent targets"};
+                                      "free-agent targets",
+                                      "a draft desk", "a prospect desk", "a development report"};
 static_assert(std::size(kKindNames) == std::variant_size_v<ScreenArgument>);
 
 const char* KindName(size_t kind) { return kind < std::size(kKindNames) ? kKindNames[kind] : "no value"; }
@@ -356,6 +360,26 @@ constexpr Route kRoutes[] = {
              return nullptr;
          }
          return new FaTargetsState(c, *desk.franchise, desk.done, desk.targets);
+     }},
+    {ScreenRoute::DraftClass, "DRAFT_CLASS",
+     [](const ScreenContext& c, DraftDesk&& d) -> norvik::GameState* {
+         const Franchise* f = FranchiseFor("DRAFT_CLASS", d.read);
+         if (f == nullptr) return nullptr;
+         // A live draft needs both what it changes and the table that orders it.
+         const bool live = d.change != nullptr && d.standings != nullptr;
+         if (!live && (d.change != nullptr || d.standings != nullptr))
+             norvik::Logger().Err("ScreenRoutes: DRAFT_CLASS was given half a live draft; the class is shown");
+         return new DraftState(c, *f, d.backToCaller, live ? d.change : nullptr, live ? d.standings : nullptr);
+     }},
+    {ScreenRoute::ProspectSigning, "PROSPECT_SIGNING",
+     [](const ScreenContext& c, ProspectDesk&& d) -> norvik::GameState* {
+         if (FranchiseFor("PROSPECT_SIGNING", d.franchise) == nullptr) return nullptr;
+         return new ProspectSigningState(c, *d.franchise, std::move(d.affiliations), d.year, d.day);
+     }},
+    {ScreenRoute::PlayerDevelopment, "PLAYER_DEVELOPMENT",
+     [](const ScreenContext& c, DevelopmentReport&& r) -> norvik::GameState* {
+         if (FranchiseFor("PLAYER_DEVELOPMENT", r.franchise) == nullptr) return nullptr;
+         return new PlayerDevelopmentState(c, *r.franchise, r.advance, r.lastOffSeason);
      }},
 };
 

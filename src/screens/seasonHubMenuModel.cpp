@@ -219,6 +219,12 @@ void SeasonHubModel::Activate() {
         case Item::Settings: outcome_.open = HubOutcome::Open::Settings; return;
         case Item::Mailbox: outcome_.open = HubOutcome::Open::Mailbox; return;
         case Item::Records: outcome_.open = HubOutcome::Open::Records; return;
+        case Item::PlayerDevelopment: outcome_.open = HubOutcome::Open::PlayerDevelopment; return;
+        case Item::DraftClass: outcome_.open = HubOutcome::Open::DraftClass; return;
+        case Item::RunTheDraft:
+            draftScreenOpen_ = true;
+            outcome_.open = HubOutcome::Open::RunTheDraft;
+            return;
         case Item::SaveAndQuit:
             quitPrompt_ = kHubQuitPrompt;
             quitConfirmOpen_ = true;
@@ -232,9 +238,6 @@ void SeasonHubModel::Activate() {
         case Item::TeamManagement:
         case Item::PregameSetup:
         case Item::LeagueInformation:
-        case Item::PlayerDevelopment:
-        case Item::DraftClass:
-        case Item::RunTheDraft:
         case Item::SimDraft:
         case Item::AdvanceSeason:
             NotInThisBuild(item);

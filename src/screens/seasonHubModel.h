@@ -64,7 +64,7 @@ struct HubInput {
 // instead of it. A match configuration points into the model (its result,
 // its seats, the supplied rosters), so it is pushed at once.
 struct HubOutcome {
-    enum class Open { Nothing, Match, Settings, MainMenu, Mailbox, Records };
+    enum class Open { Nothing, Match, Settings, MainMenu, Mailbox, Records, DraftClass, RunTheDraft, PlayerDevelopment };
     bool quit = false;  // clear the running flag
     Open open = Open::Nothing;
     ExhibitionConfig match;
@@ -203,6 +203,10 @@ public:
     int32_t unreadMail() const { return run().unreadMail; }
     // The count the mailbox screen clears when it is left.
     int32_t* unreadMailSlot() { return &run().unreadMail; }
+    // The franchise the draft and the development report change; null in a single season.
+    Franchise* franchiseToChange() { return franchise_; }
+    // The flag the development report sets to go on with the year's end.
+    bool* decisionDoneSlot() { return &decisionDone_; }
     bool deadlinePending() const { return run().deadlineHeld; }
     const DeadlineDayResult& deadlineDeals() const { return run().deadline; }
     int32_t incomingOffers() const { return incomingOffers_; }
@@ -256,6 +260,7 @@ private:
     Franchise* franchise_ = nullptr;  // null: a single season
 
     bool draftScreenOpen_ = false;
+    bool decisionDone_ = false;  // the development report asked to advance
     MatchResult rinkResult_;
     bool rinkGameIsPlayoff_ = false;
     uint32_t simSeed_ = 1;

@@ -218,6 +218,12 @@ void SeasonHubModel::Resume() {
             Autosave();
         }
     }
+    // The development report asked to go on with the year's end: the same
+    // as the advance entry, which is not in this build yet.
+    if (decisionDone_) {
+        decisionDone_ = false;
+        NotInThisBuild(Item::AdvanceSeason);
+    }
     MergeMatchSlots();
     FoldPlayedMatch();
     FoldPregameSetup();

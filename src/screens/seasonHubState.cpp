@@ -110,18 +110,37 @@ void SeasonHubState::Carry(HubOutcome outcome) {
             return;
         case HubOutcome::Open::Mailbox:
         case HubOutcome::Open::Records:
+        case HubOutcome::Open::DraftClass:
+        case HubOutcome::Open::RunTheDraft:
+        case HubOutcome::Open::PlayerDevelopment:
             PushFranchisePage(outcome.open);
             return;
     }
 }
 
-// Both entries are offered only with a franchise; the mailbox reads the
+// These entries are offered only with a franchise; the mailbox reads the
 // hub's own letters and clears its unread count when it is left.
 void SeasonHubState::PushFranchisePage(HubOutcome::Open page) {
     const Franchise* franchise = model_.franchise();
     if (franchise == nullptr) return;
     if (page == HubOutcome::Open::Records) {
         PushTo(ScreenRoute::Records, ArchiveRecords{true, franchise->runId});
+        return;
+    }
+    if (page == HubOutcome::Open::DraftClass) {
+        PushTo(ScreenRoute::DraftClass, DraftDesk{franchise, true, nullptr, nullptr});
+        return;
+    }
+    if (page == HubOutcome::Open::RunTheDraft) {
+        // The season's table orders the draft; the draft is written before the screen leaves.
+        Franchise* change = model_.franchiseToChange();
+        PushTo(ScreenRoute::DraftClass, DraftDesk{franchise, true, change, &model_.season().standings});
+        return;
+    }
+    if (page == HubOutcome::Open::PlayerDevelopment) {
+        // The last off-season's report comes with the year's end; none yet.
+        PushTo(ScreenRoute::PlayerDevelopment,
+               DevelopmentReport{model_.franchiseToChange(), model_.decisionDoneSlot(), nullptr});
         return;
     }
     const Season& season = model_.season();

@@ -249,4 +249,11 @@ inline constexpr SDL_Color kInjuryRed = kStatusErrorColour;  // an injury, a dra
 // about a player who is gone if let go in amber.
 inline constexpr SDL_Color kContractAmber = kUnarchived;
 
+// The draft and the year's end: the bar under an amateur club's own
+// prospects, the amber of a prospect's pass line and a displacing signing,
+// and the green of a rating that grew.
+inline constexpr SDL_Color kOwnProspectBar{90, 200, 120, 50};
+inline constexpr SDL_Color kProspectAmber = kUnarchived;
+inline constexpr SDL_Color kDevelopmentGain = kBoardStrong;
+
 }  // namespace ui

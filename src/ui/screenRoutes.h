@@ -33,6 +33,9 @@ struct FranchisePages;
 struct LeadershipTarget;
 struct TeamRatingsSource;
 struct AwardsView;
+struct DraftDesk;
+struct ProspectDesk;
+struct DevelopmentReport;
 namespace rink {
 struct Replay;
 }
@@ -99,6 +102,9 @@ enum class ScreenRoute {
     Qualify,              // the off-season's qualifying offers: a QualifyDesk
     OfferSheets,          // the rivals' offer sheets to answer: an OfferSheetDesk
     FaTargets,            // the free agents to bid for in the off-season: a TargetDesk
+    DraftClass,           // the draft class to browse, or the live draft: a DraftDesk
+    ProspectSigning,      // the prospects the user's organisation may sign: a ProspectDesk
+    PlayerDevelopment,    // the club's development report and the advance: a DevelopmentReport
 };
 
 // What every screen is built with (see QelState).
@@ -140,7 +146,7 @@ using ScreenArgument = std::variant<std::monostate, SaveSlot, ExhibitionConfig, 
                                     SeasonReport, RosterMoveTarget, FreeAgentMarket, TradeDesk, ArchiveRecords, ScheduleDay,
                                     MailDelivery, FranchisePages, LeadershipTarget, TeamRatingsSource, AwardsView,
                                     ui::CeremonyScript, CardHandle, ResignDesk, QualifyDesk, OfferSheetDesk,
-                                    TargetDesk>;
+                                    TargetDesk, DraftDesk, ProspectDesk, DevelopmentReport>;
 
 // A new screen for the route (the caller takes ownership). nullptr, with one
 // log line, for a route the table does not hold, a context without its

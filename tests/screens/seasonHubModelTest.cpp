@@ -277,8 +277,7 @@ TEST_F(HubModelTest, BackAsksToSaveAndQuitAndConfirmLeavesWithASave) {
 TEST_F(HubModelTest, EntriesThisBuildDoesNotHaveSaySoAndChangeNothing) {
     auto session = hubtest::SessionOf(hubtest::FourClubSeason());
     SeasonHubModel hub(*session);
-    for (Item item : {Item::AroundTheLeague, Item::TeamManagement, Item::PregameSetup, Item::LeagueInformation,
-                      Item::PlayerDevelopment, Item::DraftClass}) {
+    for (Item item : {Item::AroundTheLeague, Item::TeamManagement, Item::PregameSetup, Item::LeagueInformation}) {
         const Season before = hub.season();
         norvik::Logger::messages.clear();
         hubtest::Choose(hub, item);
@@ -296,7 +295,9 @@ TEST_F(HubModelTest, EntriesThisBuildDoesNotHaveSaySoAndChangeNothing) {
     }
     for (auto [item, page] : {std::pair{Item::Settings, HubOutcome::Open::Settings},
                               std::pair{Item::Mailbox, HubOutcome::Open::Mailbox},
-                              std::pair{Item::Records, HubOutcome::Open::Records}}) {
+                              std::pair{Item::Records, HubOutcome::Open::Records},
+                              std::pair{Item::PlayerDevelopment, HubOutcome::Open::PlayerDevelopment},
+                              std::pair{Item::DraftClass, HubOutcome::Open::DraftClass}}) {
         hubtest::Choose(hub, item);
         EXPECT_EQ(hub.TakeOutcome().open, page) << hub.ItemLabel(item);
         EXPECT_FALSE(hub.savePending());

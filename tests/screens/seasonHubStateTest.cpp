@@ -269,3 +269,55 @@ TEST_F(HubScreen, LeavingTheHubWritesItsRequestedSave) {
 }
 
 }  // namespace
+
+TEST_F(HubScreen, TheDraftEntriesAndTheDevelopmentReportOpenOverTheHub) {
+    Season season = hubtest::SeasonOf(hubtest::TopClubs(3), 10);
+    hubtest::PlayOut(season);
+    std::unique_ptr<FranchiseSession> session = hubtest::SessionOf(std::move(season));
+    session->franchise.clubRosters["barrie"] = hubtest::Generated("barrie");  // the class comes from here
+    Franchise& franchise = session->franchise;
+    SeasonHubState* hub = Show(new SeasonHubState(Context(kWidth, kHeight), std::move(session)));
+    hub->processInput();
+    auto place = [&](SeasonHubItem item) {
+        const std::vector<SeasonHubItem>& items = hub->model().items();
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i] == item) return static_cast<int>(i);
+        return -1;
+    };
+    auto choose = [&](SeasonHubItem item) {
+        ASSERT_GE(place(item), 0) << hub->model().ItemLabel(item);
+        hub->processInput();  // the hub's first frame back reads no presses
+        hub->model().SetCursor(place(item));
+        Press(hub, {SDLK_RETURN});
+        machine_.top()->processInput();  // its first frame after the hub polled reads no presses
+    };
+
+    choose(SeasonHubItem::DraftClass);
+    ASSERT_EQ(machine_.top()->getStateID(), "DRAFT_CLASS");
+    Press(machine_.top(), {SDLK_BACKSPACE});
+    machine_.sweepDefunct();
+    EXPECT_EQ(machine_.top(), hub);
+    EXPECT_TRUE(franchise.draftPicks.empty()) << "the view changes nothing";
+
+    choose(SeasonHubItem::RunTheDraft);
+    ASSERT_EQ(machine_.top()->getStateID(), "DRAFT_CLASS");
+    Press(machine_.top(), {SDLK_BACKSPACE});  // the rest simulated
+    machine_.sweepDefunct();
+    EXPECT_EQ(machine_.top(), hub);
+    EXPECT_FALSE(franchise.draftPicks.empty());
+    EXPECT_TRUE(hub->model().DraftHeldThisYear());
+    EXPECT_EQ(place(SeasonHubItem::RunTheDraft), -1) << "the draft is no longer offered";
+    ASSERT_TRUE(hub->model().savePending());
+    hub->update();  // the requested save written
+    const std::string saved = ReadFile(hub->model().session()->savePath);
+    EXPECT_NE(saved.find("\nfpick="), std::string::npos) << "the save holds the year's picks";
+
+    choose(SeasonHubItem::PlayerDevelopment);
+    ASSERT_EQ(machine_.top()->getStateID(), "PLAYER_DEVELOPMENT");
+    Press(machine_.top(), {SDLK_ESCAPE});
+    Press(machine_.top(), {SDLK_RETURN});
+    machine_.sweepDefunct();
+    EXPECT_EQ(machine_.top(), hub);
+    EXPECT_EQ(hub->model().flash(), "NOT IN THIS BUILD YET") << "the advance it asked for is the year end's";
+    EXPECT_EQ(Logged("\"ADVANCE TO NEXT SEASON\" opens a screen this build does not have yet"), 1);
+}

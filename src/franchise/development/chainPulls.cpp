@@ -230,9 +230,10 @@ template void PromoteBest<FranchiseGoalie>(Franchise&, std::vector<FranchiseGoal
                                            const std::string&, Squad, std::vector<std::string>&);
 
 bool WeakestOfGroup(const FranchiseRoster& roster, PositionGroup group, bool movableOnly, uint64_t& key,
-                    int32_t& overall) {
+                    int32_t& overall, uint64_t spared) {
     bool found = false;
     auto consider = [&](uint64_t k, int32_t o) {
+        if (spared != 0 && k == spared) return;
         if (!found || o < overall || (o == overall && k < key)) {
             key = k;
             overall = o;
@@ -276,7 +277,7 @@ bool TakeOut(List& list, uint64_t key, typename List::value_type& out) {
 
 bool OpenMainSpotFor(Franchise& franchise, const AffiliationMap& affiliations, const std::string& club,
                      PositionGroup group, const std::map<std::string, std::vector<std::string>>& clubsByLeague,
-                     int32_t seasonYear, int32_t day, ProspectSigningResult& result, int depth) {
+                     int32_t seasonYear, int32_t day, ProspectSigningResult& result, int depth, uint64_t spared) {
     FranchiseRoster* roster = RosterForClub(franchise, club);
     if (roster == nullptr) return false;
     const size_t need = group == PositionGroup::Goalies ? kFullMainGoalies : kFullMainSkaters;
@@ -286,7 +287,7 @@ bool OpenMainSpotFor(Franchise& franchise, const AffiliationMap& affiliations, c
     const bool movableOnly = club != franchise.playerTeam && LeagueIsTop(league);
     uint64_t key = 0;
     int32_t overall = 0;
-    if (!WeakestOfGroup(*roster, group, movableOnly, key, overall)) return false;
+    if (!WeakestOfGroup(*roster, group, movableOnly, key, overall, spared)) return false;
 
     for (const Loan& loan : franchise.loans) {
         if (loan.playerKey != key) continue;
@@ -296,7 +297,7 @@ bool OpenMainSpotFor(Franchise& franchise, const AffiliationMap& affiliations, c
         const bool ownerTakes = ownerRoster == nullptr || owner == franchise.playerTeam ||
                                 MainCountOf(*ownerRoster, group) < need ||
                                 OpenMainSpotFor(franchise, affiliations, owner, group, clubsByLeague, seasonYear, day,
-                                                result, depth + 1);
+                                                result, depth + 1, spared);
         return ownerTakes && TerminateLoan(franchise, key, seasonYear, day, false);
     }
 
@@ -321,7 +322,7 @@ bool OpenMainSpotFor(Franchise& franchise, const AffiliationMap& affiliations, c
         }
         if (!destination.empty() &&
             OpenMainSpotFor(franchise, affiliations, destination, group, clubsByLeague, seasonYear, day, result,
-                            depth + 1))
+                            depth + 1, spared))
             return TransferPlayer(franchise, key, club, Squad::Main, destination, Squad::Main,
                                   TransactionType::SendDown, seasonYear, day);
     }

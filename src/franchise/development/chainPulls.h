@@ -66,11 +66,13 @@ void PromoteBest(Franchise& franchise, std::vector<Entry>& lower, std::vector<En
                  Squad lowerSquad, std::vector<std::string>& names);
 
 // The weakest healthy main player of the group (with movableOnly no enforcer
-// and nobody paid above 1500); the lower key on a tie.
+// and nobody paid above 1500), never the spared key; the lower key on a tie.
 bool WeakestOfGroup(const FranchiseRoster& roster, PositionGroup group, bool movableOnly, uint64_t& key,
-                    int32_t& overall);
+                    int32_t& overall, uint64_t spared = 0);
 
-// Makes (or finds) a main-squad place of the group at the club. Callers pass depth 0.
+// Makes (or finds) a main-squad place of the group at the club. Callers pass
+// depth 0. The spared player (the one the place is for, who may stand lower
+// in the same chain) is never the one sent down or released.
 bool OpenMainSpotFor(Franchise& franchise, const AffiliationMap& affiliations, const std::string& club,
                      PositionGroup group, const std::map<std::string, std::vector<std::string>>& clubsByLeague,
-                     int32_t seasonYear, int32_t day, ProspectSigningResult& result, int depth);
+                     int32_t seasonYear, int32_t day, ProspectSigningResult& result, int depth, uint64_t spared = 0);

@@ -19,6 +19,31 @@ bool DraftHeldThisYear(const Franchise& franchise) {
     return false;
 }
 
+std::vector<DraftPick> OrderWithTradedPicks(const Franchise& franchise, const Standings& table,
+                                            const std::string& draftLeague, int32_t year) {
+    std::vector<DraftPick> picks = BuildDraftOrder(table, DraftRoundsFor(draftLeague));
+    for (DraftPick& pick : picks) {
+        for (const FuturePick& future : franchise.futurePicks) {
+            if (future.year == year && future.round == pick.round && future.originalClub == pick.issuingClub) {
+                pick.owner = future.owner;
+                break;
+            }
+        }
+    }
+    return picks;
+}
+
+std::map<std::string, std::vector<uint32_t>> DraftBoardOrders(const std::vector<DraftProspect>& draftClass,
+                                                              const std::string& draftLeague, int32_t year,
+                                                              const std::vector<TeamInfo>& clubs) {
+    std::map<std::string, std::vector<uint32_t>> boards;
+    for (const TeamInfo& club : clubs.empty() ? DefaultTeams() : clubs) {
+        if (club.League != draftLeague || boards.count(club.TeamID) != 0) continue;
+        boards.emplace(club.TeamID, ScoutBoardOrder(draftClass, club.TeamID, static_cast<uint32_t>(year)));
+    }
+    return boards;
+}
+
 HeldDraft HoldDraft(Franchise& franchise, const Standings& standings, const FinishWorldSeasonsFn& finishWorldSeasons,
                     const std::vector<TeamInfo>& clubs) {
     HeldDraft held;
@@ -37,22 +62,9 @@ HeldDraft HoldDraft(Franchise& franchise, const Standings& standings, const Fini
     const int32_t year = SeasonYear(franchise);
     Standings table;
     table.rows = std::move(setup.standings);
-    held.picks = BuildDraftOrder(table, DraftRoundsFor(setup.league));
-    for (DraftPick& pick : held.picks) {
-        for (const FuturePick& future : franchise.futurePicks) {
-            if (future.year == year && future.round == pick.round && future.originalClub == pick.issuingClub) {
-                pick.owner = future.owner;
-                break;
-            }
-        }
-    }
-
+    held.picks = OrderWithTradedPicks(franchise, table, setup.league, year);
     // Only the boards' orders decide the picks; the rows a screen shows are not needed.
-    std::map<std::string, std::vector<uint32_t>> boards;
-    for (const TeamInfo& club : clubs.empty() ? DefaultTeams() : clubs) {
-        if (club.League != setup.league || boards.count(club.TeamID) != 0) continue;
-        boards.emplace(club.TeamID, ScoutBoardOrder(held.draftClass, club.TeamID, static_cast<uint32_t>(year)));
-    }
+    std::map<std::string, std::vector<uint32_t>> boards = DraftBoardOrders(held.draftClass, setup.league, year, clubs);
     RunDraft(held.draftClass, held.picks, BoardOrderDecider(std::move(boards)));
     for (const DraftPick& pick : held.picks) ApplyDraftPick(franchise, pick, held.draftClass, year);
     ArchiveDraftClassRanks(franchise, held.draftClass, year);

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "franchise/development/draftClass.h"
@@ -27,6 +29,18 @@ using FinishWorldSeasonsFn = std::function<void(Franchise&)>;
 // Whether this year's draft is over: a draft record of the season year, or a
 // drafted player's right of that year with a round or an overall pick.
 bool DraftHeldThisYear(const Franchise& franchise);
+
+// The draft order of the year from the draft league's final table, each pick
+// owned by the club holding the matching future pick (the first of the
+// list), whether or not that pick is still live.
+std::vector<DraftPick> OrderWithTradedPicks(const Franchise& franchise, const Standings& table,
+                                            const std::string& draftLeague, int32_t year);
+
+// One board order per club of the draft league in `clubs` (DefaultTeams when
+// empty; a club listed twice keeps its first board), seeded with the year.
+std::map<std::string, std::vector<uint32_t>> DraftBoardOrders(const std::vector<DraftProspect>& draftClass,
+                                                              const std::string& draftLeague, int32_t year,
+                                                              const std::vector<TeamInfo>& clubs = {});
 
 // `standings` are the user's current season's; `clubs` the club list whose
 // draft-league clubs get a board (DefaultTeams when empty). The caller checks

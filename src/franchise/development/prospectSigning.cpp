@@ -1,6 +1,8 @@
 // Drafted prospects signed to their organisations and placed on a club.
 #include "franchise/development/prospectSigning.h"
 
+#include "franchise/development/prospectAcceptance.h"
+
 #include <algorithm>
 
 #include "franchise/affiliations.h"
@@ -124,16 +126,6 @@ ProspectOffer OfferFor(const Franchise& franchise, const Candidate& c) {
     return offer;
 }
 
-// Settles the players a placement pushed out of their organisations.
-void ReleaseDisplaced(Franchise& franchise, ProspectSigningResult& released, int32_t year, int32_t day) {
-    for (MovementSummary::Released& r : released.releasedSkaters)
-        ReleaseSkaterToFreeAgency(franchise, std::move(r.player), year, r.club, day);
-    for (MovementSummary::ReleasedGoalie& r : released.releasedGoalies)
-        ReleaseGoalieToFreeAgency(franchise, std::move(r.goalie), year, r.club, day);
-    released.releasedSkaters.clear();
-    released.releasedGoalies.clear();
-}
-
 // Signs him where he stands: the old deal archived, a blank standard one stamped.
 template <class Entry>
 bool ResignInPlace(Franchise& franchise, Entry& entry, const std::string& position, const std::string& club,
@@ -210,7 +202,13 @@ bool PlaceProspect(Franchise& franchise, const AffiliationMap& affiliations, uin
     int32_t weakestOverall = 0;
     if (!WeakestOfGroup(*destination, group, movableOnly, weakestKey, weakestOverall)) return false;
     if (weakestOverall >= overall) return false;
-    if (!OpenMainSpotFor(franchise, affiliations, destinationClub, group, clubsByLeague, year, day, result, 0))
+    // Nobody is pushed out for a move that would be refused in the end.
+    const bool movable = currentClub.empty()
+                             ? PoolTransferAllowed(franchise, key, destinationClub)
+                             : TransferAllowed(franchise, key, currentClub, squad, destinationClub,
+                                               TransactionType::Signing);
+    if (!movable) return false;
+    if (!OpenMainSpotFor(franchise, affiliations, destinationClub, group, clubsByLeague, year, day, result, 0, key))
         return false;
     const bool placed = MoveIntoSquad(franchise, key, currentClub, squad, destinationClub, Squad::Main, year, day);
     if (placed) ++result.placed;
@@ -268,6 +266,6 @@ void SignDraftedProspects(Franchise& franchise, const AffiliationMap& affiliatio
         PlaceProspect(franchise, affiliations, c.key, c.isGoalie, c.overall, c.group, c.club, c.squad, c.destination,
                       clubsByLeague, year, day, sink);
         // Nobody else will settle them: released players go to the pool at once.
-        if (result == nullptr) ReleaseDisplaced(franchise, own, year, day);
+        if (result == nullptr) ReleaseDisplacedPlayers(franchise, own, year, day);
     }
 }

@@ -226,18 +226,26 @@ SigningResult SignFreeAgentFromRoster(Franchise& f, uint64_t key, const std::str
                           gamesPlayed, seasonGames, lookups);
 }
 
+bool PoolTransferAllowed(const Franchise& f, uint64_t key, const std::string& club) {
+    if (key == 0 || LowerLeagueRosterAtCeiling(f, club) || RosterForClub(f, club) == nullptr) return false;
+    auto allowed = [&](const auto& e) {
+        return e.injury.daysLeft <= 0 && !PlayerOnAnyClub(f, key, e.player.name) &&
+               !ProBarsAmateurLeague(f, LeagueForTeam(club), key, ProfessionalGames(e));
+    };
+    if (const int at = IndexOfKey(f.freeAgentPool.mainSkaters, key); at >= 0)
+        return allowed(f.freeAgentPool.mainSkaters[static_cast<size_t>(at)]);
+    if (const int at = IndexOfKey(f.freeAgentPool.mainGoalies, key); at >= 0)
+        return allowed(f.freeAgentPool.mainGoalies[static_cast<size_t>(at)]);
+    return false;
+}
+
 bool TransferFromPool(Franchise& f, uint64_t key, const std::string& club, Squad squad, TransactionType type,
                       int32_t year, int32_t day) {
-    if (key == 0 || LowerLeagueRosterAtCeiling(f, club)) return false;
+    if (!PoolTransferAllowed(f, key, club)) return false;
     FranchiseRoster* roster = RosterForClub(f, club);
-    if (!roster) return false;
     const Squad target = Normalised(squad);
     auto place = [&](auto& pool, int at) {
-        auto& e = pool[static_cast<size_t>(at)];
-        if (e.injury.daysLeft > 0 || PlayerOnAnyClub(f, key, e.player.name) ||
-            ProBarsAmateurLeague(f, LeagueForTeam(club), key, ProfessionalGames(e)))
-            return false;
-        auto player = std::move(e);
+        auto player = std::move(pool[static_cast<size_t>(at)]);
         pool.erase(pool.begin() + at);
         if (target != Squad::Farm) player.player.jersey = AssignFreeNumber(*roster, player.player.jersey);
         const std::string name = player.player.name;
@@ -249,7 +257,5 @@ bool TransferFromPool(Franchise& f, uint64_t key, const std::string& club, Squad
     };
     if (const int at = IndexOfKey(f.freeAgentPool.mainSkaters, key); at >= 0)
         return place(f.freeAgentPool.mainSkaters, at);
-    if (const int at = IndexOfKey(f.freeAgentPool.mainGoalies, key); at >= 0)
-        return place(f.freeAgentPool.mainGoalies, at);
-    return false;
+    return place(f.freeAgentPool.mainGoalies, IndexOfKey(f.freeAgentPool.mainGoalies, key));
 }

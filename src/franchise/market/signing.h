@@ -54,3 +54,6 @@ SigningResult SignFreeAgentFromRoster(Franchise& franchise, uint64_t key, const 
 // player, one already on a club, or a professional joining an amateur league.
 bool TransferFromPool(Franchise& franchise, uint64_t key, const std::string& club, Squad squad,
                       TransactionType type, int32_t year, int32_t day);
+// What TransferFromPool checks before it moves anybody: true when it would
+// place the pool player on the club.
+bool PoolTransferAllowed(const Franchise& franchise, uint64_t key, const std::string& club);
