@@ -89,7 +89,7 @@ bool RinkModel::UpdateForward(bool side, int index, float dt, const rink::AiStee
                 StepSkater(s, steer.Toward(outlet + 0.4f * (carrier.pos - outlet)), dt, 1.0f);
                 // Skating through the outlet man's lane he runs into him now
                 // and then, the puck nowhere near: interference.
-                if (play::Len(outlet - s.pos) < 2.0f * SkaterBodyRadius() + 6.0f)
+                if (st.stepUp > 1.2f && play::Len(outlet - s.pos) < 2.0f * SkaterBodyRadius() + 6.0f)
                     TryAiChecks(side, index, reach, false, true);
                 return true;
             }
@@ -122,7 +122,7 @@ bool RinkModel::UpdateForward(bool side, int index, float dt, const rink::AiStee
     // while he comes up the ice; the others fall back into the shape.
     const bool comingAtUs = glm::dot(carrier.component.vel, glm::vec2(0.0f, -f.s)) > 20.0f;
     // Past the red line he is racing the carrier to his own end.
-    const bool inOurHalf = (carrier.pos.y - f.redLine) * f.s < 0.0f;
+    const bool inOurHalf = (carrier.pos.y - f.redLine) * f.s < 30.0f;
     if (puckSide && comingAtUs && play::Len(carrier.pos - s.pos) < 140.0f) return pressure(inOurHalf);
     // A carrier who stops, or only drifts, is waiting for a lane to open:
     // waiting with him hands him the time to find it. The nearest forward
