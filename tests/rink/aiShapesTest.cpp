@@ -2,6 +2,8 @@
 // formation spots of the presets and the support spots.
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "rink/playFixture.h"
 #include "rink/plays/playMath.h"
 #include "rink/ai/rinkAi.h"
@@ -111,6 +113,59 @@ TEST(OffenseSpot, RolesInTheAttackingZone) {
     const glm::vec2 umbrella = rink::DecideOffenseSpot(o);
     EXPECT_NEAR(umbrella.x, 318.0f, 0.01f);
     EXPECT_NEAR(umbrella.y, 276.2f - 12.0f, 0.01f);
+}
+
+// Support spots inside shooting reach: a point man steps down the wall only
+// while his lane to the net is clear, the weak-side forward waits in the high
+// slot or at the far post, and the centre trails a winger's rush.
+TEST(OffenseSpot, SupportTakesShootingReachAndTrailsTheRush) {
+    rink::OffenseSituation o;
+    o.frame.s = -1.0f;
+    o.frame.attackGoal = 95.0f;
+    o.frame.attackBlue = 276.2f;
+    o.frame.ownBlue = 481.2f;
+    o.frame.redLine = 378.7f;
+    o.frame.attackDotY = 154.2f;
+    o.centerX = 258.0f;
+    o.puck = {380.0f, 130.0f};
+    o.me = {300.0f, 270.0f};
+    o.zone = 2;
+    o.role = 3;
+    const glm::vec2 held = rink::DecideOffenseSpot(o);
+    o.pointLaneOpen = true;
+    const glm::vec2 down = rink::DecideOffenseSpot(o);
+    EXPECT_NEAR(held.y, 276.2f - 16.0f, 0.01f);
+    EXPECT_NEAR(down.y, 276.2f - 50.0f, 0.01f);
+    const glm::vec2 net{258.0f, 95.0f};
+    EXPECT_LT(glm::length(down - net), glm::length(held - net) - 30.0f);
+    EXPECT_LT(glm::length(down - net), 160.0f) << "inside a typical shot reach";
+    o.powerPlay = true;
+    EXPECT_NEAR(rink::DecideOffenseSpot(o).y, 276.2f - 12.0f, 0.01f) << "the umbrella holds the line";
+
+    o.powerPlay = false;
+    o.role = 1;  // the weak-side forward, the puck on the right
+    struct Case {
+        std::int32_t zone;
+        float maxToNet;
+    };
+    for (const Case c : {Case{2, 95.0f}, Case{3, 95.0f}, Case{4, 65.0f}}) {
+        o.zone = c.zone;
+        const glm::vec2 spot = rink::DecideOffenseSpot(o);
+        EXPECT_LT(spot.x, 258.0f) << c.zone;  // away from the puck's side
+        EXPECT_LT(glm::length(spot - net), c.maxToNet) << c.zone;
+    }
+
+    // Neutral zone: with a winger carrying, the centre trails behind him in the middle.
+    o.zone = 0;
+    o.index = 1;
+    o.puck = {380.0f, 340.0f};
+    o.carrier = o.puck;
+    o.carrierIndex = 2;
+    const glm::vec2 trail = rink::DecideOffenseSpot(o);
+    EXPECT_GT(trail.y, o.carrier.y + 30.0f) << "behind the carrier as the side attacks toward low y";
+    EXPECT_LT(std::fabs(trail.x - 258.0f), 30.0f);
+    o.carrierIndex = 3;
+    EXPECT_LT(rink::DecideOffenseSpot(o).y, o.carrier.y) << "ahead of a carrying defenceman";
 }
 
 }  // namespace

@@ -158,15 +158,21 @@ TEST_F(RinkAi, CarrierWithAShotFromTheSlotShoots) {
     EXPECT_EQ(m->possession, 0);
     EXPECT_TRUE(m->shotInFlight);
     EXPECT_LT(m->puckVel.y, 0.0f);
-    // From behind the goal line the same shooter carries instead.
-    auto b = CpuMatch();
-    b->homeAttackDir = AttackDir::Top;
-    OnIceSkater& j = b->homeSkaters[1];
-    j.ratings.ShotPower = 90;
-    j.pos = {b->centerX + 30.0f, b->netY[0] - 20.0f};
-    Carry(*b, true, 1);
-    b->UpdateAiSkater(true, 1, 0.016f);
-    EXPECT_EQ(b->possession, 1);
+    // From behind the goal line the same shooter, skating, carries instead;
+    // pinned there (standing against the net) he plays the puck out, never
+    // shooting at a net he cannot see.
+    for (const float speed : {60.0f, 0.0f}) {
+        auto b = CpuMatch();
+        b->homeAttackDir = AttackDir::Top;
+        OnIceSkater& j = b->homeSkaters[1];
+        j.ratings.ShotPower = 90;
+        j.pos = {b->centerX + 30.0f, b->netY[0] - 20.0f};
+        j.component.vel = {speed, 0.0f};
+        Carry(*b, true, 1);
+        b->UpdateAiSkater(true, 1, 0.016f);
+        EXPECT_EQ(b->possession, speed > 0.0f ? 1 : 0) << speed;
+        EXPECT_FALSE(b->shotInFlight) << speed;
+    }
 }
 
 // The shot leaves along the shooter's own line to the far post, not the

@@ -131,6 +131,16 @@ TEST_F(PlayTest, AHomeCheerHoldsThenFadesAndTheAmbienceReturnsAtFullLevel) {
     m->crowdGain = 0.5f;
     m->goalCheerTimer = 10.0f;
     sink_.loop = rink::kSfxCrowd;
+    // Ten seconds of play without a goal: a goal would start a cheer of its
+    // own. Nobody may pick up the puck, which lies still at centre ice.
+    const auto Frame = [this](RinkModel& r, std::uint32_t ms) {
+        r.possession = 0;
+        r.carrierIndex = -1;
+        r.puckPos = {r.centerX, r.centerY};
+        r.puckVel = glm::vec2(0.0f);
+        r.pickupLockout = 1.0f;
+        PlayTest::Frame(r, ms);
+    };
     float elapsed = 0.0f;
     while (elapsed < 7.9f) {
         Frame(*m, 50);

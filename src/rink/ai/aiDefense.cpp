@@ -3,7 +3,7 @@
 // and the other holds the front of the net; outside it the nearer one keeps
 // his gap to a rushing carrier and steps up at his blue line when he is
 // close and goal-side. TRAP sits back (low step-up, collapse on the net),
-// FORECHECK steps up early.
+// FORECHECK steps up early. Beaten wide, he hooks or holds from behind.
 #include <algorithm>
 #include <cmath>
 
@@ -31,7 +31,13 @@ bool RinkModel::UpdateDefenseman(bool side, int index, float dt, const rink::AiS
 
     auto stepInto = [&]() {
         StepSkater(s, steer.Toward(carrier.pos + carrier.component.vel * 0.1f), dt, 1.0f);
-        TryAiChecks(side, index, reach, play::Len(puckPos - s.pos) <= reach && !StickFromBehind(side, index),
+        // Beaten wide, with the carrier past him and on his way to the net,
+        // he reaches in from behind all the same: that is where the hooks
+        // and the holds come from.
+        const bool beaten = StickFromBehind(side, index) &&
+                            glm::dot(carrier.component.vel, rink::AiUnitTo(carrier.pos, ownNet)) > 0.0f;
+        TryAiChecks(side, index, reach,
+                    play::Len(puckPos - s.pos) <= reach && (!StickFromBehind(side, index) || beaten),
                     BodyCheckFits(side, index));
         return true;
     };

@@ -3,7 +3,9 @@
 // outlet when the side forechecks hard or the puck is deep, wingers in their
 // own end cover the points, the centre protects the slot, the forward
 // nearest a rush backchecks the carrier, and a carrier who stops in the
-// middle of the ice gets the nearest forward on him at once.
+// middle of the ice gets the nearest forward on him at once. The fouls come
+// from the same play: a backchecker beaten to his own half reaches in from
+// behind, a forechecker cutting off the outlet runs into the outlet man.
 #include <algorithm>
 #include <cmath>
 
@@ -66,10 +68,13 @@ bool RinkModel::UpdateForward(bool side, int index, float dt, const rink::AiStee
     const bool puckSide = rank == 0 || IsPuckSideForward(side, index);
     const float reach = AiPokeReach(s);
 
-    auto pressure = [&]() {
+    // Chasing: he is on the wrong side of the puck, skating after a carrier
+    // who has gone by, and the stick comes in from behind (slashes, hooks).
+    auto pressure = [&](bool chasing = false) {
         const glm::vec2 target = carrier.pos + carrier.component.vel * 0.12f;
         StepSkater(s, steer.Toward(target), dt, 1.0f);
-        TryAiChecks(side, index, reach, play::Len(puckPos - s.pos) <= reach && !StickFromBehind(side, index),
+        TryAiChecks(side, index, reach,
+                    play::Len(puckPos - s.pos) <= reach && (chasing || !StickFromBehind(side, index)),
                     BodyCheckFits(side, index));
         return true;
     };
@@ -82,6 +87,10 @@ bool RinkModel::UpdateForward(bool side, int index, float dt, const rink::AiStee
             glm::vec2 outlet;
             if (NearestOutlet(*this, side, outlet)) {
                 StepSkater(s, steer.Toward(outlet + 0.4f * (carrier.pos - outlet)), dt, 1.0f);
+                // Skating through the outlet man's lane he runs into him now
+                // and then, the puck nowhere near: interference.
+                if (st.stepUp > 1.2f && play::Len(outlet - s.pos) < 2.0f * SkaterBodyRadius() + 6.0f)
+                    TryAiChecks(side, index, reach, false, true);
                 return true;
             }
         }
@@ -112,7 +121,9 @@ bool RinkModel::UpdateForward(bool side, int index, float dt, const rink::AiStee
     // The neutral zone: the nearest forward hunts the carrier from behind
     // while he comes up the ice; the others fall back into the shape.
     const bool comingAtUs = glm::dot(carrier.component.vel, glm::vec2(0.0f, -f.s)) > 20.0f;
-    if (puckSide && comingAtUs && play::Len(carrier.pos - s.pos) < 140.0f) return pressure();
+    // Past the red line he is racing the carrier to his own end.
+    const bool inOurHalf = (carrier.pos.y - f.redLine) * f.s < 30.0f;
+    if (puckSide && comingAtUs && play::Len(carrier.pos - s.pos) < 140.0f) return pressure(inOurHalf);
     // A carrier who stops, or only drifts, is waiting for a lane to open:
     // waiting with him hands him the time to find it. The nearest forward
     // closes on him at once, even in a trap, which sends its first man at a

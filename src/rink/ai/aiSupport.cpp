@@ -1,10 +1,12 @@
 // Support of a team-mate who carries the puck: each skater's spot by the
 // zone of the puck and his offensive role. Out of the own end the wingers
 // wait wide at the blue line and the centre swings low; through the neutral
-// zone the forwards attack wide lanes onside with the defence trailing; in
-// the attacking zone one forward goes to the net, the point men hold the
-// blue line (the umbrella on the power play), the strong-side forward
-// supports low on the boards and the weak-side one finds the slot.
+// zone the forwards attack wide lanes onside, the centre trails a winger's
+// rush through the middle and the defence follow; in the attacking zone one
+// forward goes to the net, the point men hold the blue line (the umbrella on
+// the power play) and step down the wall when their lane to the net is
+// clear, the strong-side forward supports low on the boards and the
+// weak-side one finds the high slot, inside shooting reach.
 #include <algorithm>
 #include <cmath>
 
@@ -34,6 +36,12 @@ glm::vec2 DecideOffenseSpot(const OffenseSituation& o) {
                 const float side = o.index == 2 ? 1.0f : -1.0f;
                 spot = {cx + side * 185.0f, f.ownBlue - 18.0f * s};
             }
+        } else if (o.index == 1 && (o.carrierIndex == 0 || o.carrierIndex == 2)) {
+            // The trailer: a pass back into the middle beats a defence
+            // that has backed in on the rusher.
+            spot = {cx - strong * 20.0f, o.carrier.y - 45.0f * s};
+            const float limit = f.attackBlue - o.onsideMargin * s;
+            if ((spot.y - limit) * s > 0.0f && (o.carrier.y - f.attackBlue) * s < 0.0f) spot.y = limit;
         } else {
             const float side = o.index == 2 ? 1.0f : (o.index == 0 ? -1.0f : -strong * 0.5f);
             const float wide = o.index == 1 ? 50.0f : o.wingSpread * 1.5f;
@@ -44,16 +52,25 @@ glm::vec2 DecideOffenseSpot(const OffenseSituation& o) {
     } else if (o.role == 2) {
         spot = {cx - strong * 10.0f, f.attackGoal - 55.0f * s};
     } else if (o.role == 3) {
-        spot = {cx + mySide * (o.powerPlay ? 60.0f : 105.0f), f.attackBlue + (o.powerPlay ? 12.0f : 16.0f) * s};
+        if (o.powerPlay) {
+            spot = {cx + mySide * 60.0f, f.attackBlue + 12.0f * s};
+        } else if (o.pointLaneOpen) {
+            // Down the wall into shooting reach while nobody stands in the lane.
+            spot = {cx + mySide * 80.0f, f.attackBlue + 50.0f * s};
+        } else {
+            spot = {cx + mySide * 105.0f, f.attackBlue + 16.0f * s};
+        }
     } else if (o.zone == 1 || o.zone == 2) {
+        // The carrier deep: the other forward waits in the high slot for the pass out.
         spot = o.role == 0 ? glm::vec2{cx + strong * 150.0f, f.attackDotY - 20.0f * s}
-                           : glm::vec2{cx - strong * 35.0f, f.attackGoal - 105.0f * s};
+                           : glm::vec2{cx - strong * 30.0f, f.attackGoal - 80.0f * s};
     } else if (o.zone == 3) {
         spot = o.role == 0 ? glm::vec2{cx + strong * 120.0f, f.attackGoal - 10.0f * s}
-                           : glm::vec2{cx - strong * 20.0f, f.attackGoal - 95.0f * s};
+                           : glm::vec2{cx - strong * 25.0f, f.attackGoal - 80.0f * s};
     } else {
+        // The carrier in the slot: the weak-side post for the pass across.
         spot = o.role == 0 ? glm::vec2{cx + strong * 118.0f, f.attackDotY}
-                           : glm::vec2{cx - strong * 70.0f, f.attackGoal - 100.0f * s};
+                           : glm::vec2{cx - strong * 45.0f, f.attackGoal - 40.0f * s};
     }
     spot.x = std::clamp(spot.x, o.minX + 16.0f, o.maxX - 16.0f);
     return play::Finite(spot) ? spot : o.me;
@@ -74,6 +91,16 @@ bool RinkModel::UpdateOffenseSupport(bool side, int index, float dt, const rink:
     o.me = s.pos;
     o.puck = puckPos;
     o.carrier = Carrier().pos;
+    o.carrierIndex = carrierIndex;
+    if (o.role == 3) {
+        const rink::AiFrame fr = rink::FrameFor(*this, side);
+        const glm::vec2 down{centerX + (s.pos.x >= centerX ? 80.0f : -80.0f), fr.attackBlue + 50.0f * fr.s};
+        const glm::vec2 net{centerX, fr.attackGoal};
+        o.pointLaneOpen = true;
+        for (int i = 0; i < 5 && o.pointLaneOpen; ++i)
+            if (!IsBoxed(!side, i) && play::SegmentDistance(SkatersOf(!side)[i].pos, down, net) < 30.0f)
+                o.pointLaneOpen = false;
+    }
     o.centerX = centerX;
     o.minX = boxLineX;
     o.maxX = benchLineX;

@@ -240,8 +240,9 @@ void CarrierDecides(RinkModel& m, bool side, int index, float dt, const rink::Ai
     // Under pressure with nothing on: get the puck out, or in.
     const float pressure = NearestOpponent(m, side, k.pos);
     const float depth = (k.pos.y - f.ownBlue) * f.s;  // below 0: in his own zone
-    if (pressure < 30.0f && depth < 0.0f) {
-        // Own zone, an opponent on him: the first pass up the ice.
+    if (pressure < 45.0f && depth < 0.0f) {
+        // Own zone, an opponent closing: the first pass up the ice before he
+        // arrives, or a side shut in its end never gets out.
         if (m.ForceOutletPass(side, index, false)) return;
     }
     const Strategy& strat = side ? m.homeStrategy : m.awayStrategy;
@@ -249,18 +250,34 @@ void CarrierDecides(RinkModel& m, bool side, int index, float dt, const rink::Ai
     const bool outsideZone = (k.pos.y - f.attackBlue) * f.s < 0.0f;
     if (pastRed && outsideZone && LaneAheadBlocked(m, side, k.pos, carryTarget, 70.0f)) {
         // The blue line is stacked: dump it behind their net and go after it.
-        // Teams that forecheck hard dump more; skilled handlers try to carry.
-        const bool dumper = strat.rail22 >= 0.5f || k.ratings.PuckControl < 55;
+        // A carrier out wide chips it in, one in the middle tries to carry:
+        // a side that dumps at every stacked line hands a sitting-back
+        // defence the puck again and again. Teams that forecheck hard dump
+        // from nearer the middle; poor handlers dump from anywhere.
+        const float wide = std::fabs(k.pos.x - m.centerX);
+        const bool dumper = k.ratings.PuckControl < 55 || wide > 100.0f - 60.0f * strat.rail22;
         if (dumper && pressure < 60.0f) {
             m.ForceRimAround(side, index);
             return;
         }
     }
+    if (!inFront && !outsideZone && play::Len(k.component.vel) < 30.0f) {
+        // Pinned behind their net (the net itself stands between him and the
+        // carry target): out to a team-mate in front, else around the boards.
+        if (m.ForceOutletPass(side, index, false)) return;
+        m.ForceRimAround(side, index);
+        return;
+    }
+    const bool powerPlayNow = m.ServedMinorCount(!side) > m.ServedMinorCount(side);
+    if (inShot && !laneOpen && !outsideZone && pressure < 40.0f && (!powerPlayNow || m.UmbrellaSet(side, index))) {
+        // In range with the lane shut: back to the point for a shot through
+        // the traffic in front, with the net-front man screening.
+        if (m.ForceOutletPass(side, index, true)) return;
+    }
     if (!outsideZone && pressure < 26.0f) {
         // Closed down in their end with nothing on: back to the point and
         // start again. On the power play only once the umbrella is set.
-        const bool powerPlay = m.ServedMinorCount(!side) > m.ServedMinorCount(side);
-        if ((!powerPlay || m.UmbrellaSet(side, index)) && m.ForceOutletPass(side, index, true)) return;
+        if ((!powerPlayNow || m.UmbrellaSet(side, index)) && m.ForceOutletPass(side, index, true)) return;
     }
     m.StepSkater(k, steer.Toward(carryTarget), dt, 1.0f);
 }

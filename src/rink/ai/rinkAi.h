@@ -45,6 +45,8 @@ struct OffenseSituation {
     std::int32_t role = 0;  // AssignOffenseRole: 2 net front, 3 point, 0 or 1 otherwise
     std::int32_t index = 0;
     bool powerPlay = false;
+    bool pointLaneOpen = false;  // no opponent between the point man's step-down spot and the net
+    std::int32_t carrierIndex = -1;
     glm::vec2 me{0.0f};
     glm::vec2 puck{0.0f};
     glm::vec2 carrier{0.0f};
