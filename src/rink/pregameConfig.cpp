@@ -108,3 +108,10 @@ ExhibitionConfig BuildPregameConfig(const PregameInputs& in) {
     config.userIsHome = in.userIsHome;
     return config;
 }
+
+std::vector<ClubSlot> SeatBindings(const std::vector<PlayerSlot>& seats, bool userIsHome) {
+    std::vector<ClubSlot> bound;
+    for (const PlayerSlot& seat : seats)
+        if (seat.active != 0 && seat.active != 2) bound.push_back(ClubSlot{seat.device, seat.home == userIsHome, seat.position});
+    return bound;
+}

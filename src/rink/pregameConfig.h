@@ -34,3 +34,8 @@ struct PregameInputs {
 // position once a side), or one default seat for the user's side; "Human" or
 // "CPU" by side; every other field keeps its default.
 ExhibitionConfig BuildPregameConfig(const PregameInputs& inputs);
+
+// The seats of a match held by a bound local player (control kinds other
+// than 0 and 2), in seat order, as device bindings: the device, whether it
+// plays for the user's bench, and its position.
+std::vector<ClubSlot> SeatBindings(const std::vector<PlayerSlot>& seats, bool userIsHome);

@@ -139,7 +139,7 @@ void GameSetupState::DrawTeamPanel(bool home, int x, int y, int w, int h) {
     auto measure = [this](const std::string& s) { return TextWidth(font_, s); };
     Text(titleFont_, ui::FitWidth(club.Name, nameWidth, measureTitle), cx, y + S(10), ui::kWhite, true);
     // The league by the label the team picker shows it under, not its code.
-    Text(smallFont_, PickerLeagueLabel(club.League), cx, y + S(60), ui::kSetupLeague, true);
+    Text(smallFont_, LeagueBrowseLabel(club.League), cx, y + S(60), ui::kSetupLeague, true);
     Text(font_, "OVR " + std::to_string(ClubOverall(club.TeamID)), cx, y + S(90), ui::kRating, true);
 
     const std::string row = model_.StrategyRow(home);

@@ -49,8 +49,6 @@ int Wrap(int value, int n) { return ((value % n) + n) % n; }
 
 }  // namespace
 
-std::string LeagueBrowseLabel(const std::string& code) { return PickerLeagueLabel(code); }
-
 std::string LastName(const std::string& fullName) {
     const size_t blank = fullName.rfind(' ');
     return blank == std::string::npos ? fullName : fullName.substr(blank + 1);

@@ -17,15 +17,13 @@
 #include "league/starTiers.h"
 #include "league/teamInfo.h"
 #include "screens/playerCardModel.h"
+#include "screens/teamPickerModel.h"
 #include "ui/teamBoardLayout.h"
 
 struct Franchise;
 struct FranchiseRoster;
 struct Season;
 
-// "MEN TOP LEAGUE", "WOMEN TOP LEAGUE", "MEN INTL": the code with blanks for
-// "_", after "MEN " unless it is a women's league.
-std::string LeagueBrowseLabel(const std::string& code);
 // The part of a full name after its last blank; the whole name without one.
 std::string LastName(const std::string& fullName);
 // How many of DRESSED, SCRATCHED and FARM a club offers (1 to 3).

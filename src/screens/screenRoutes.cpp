@@ -31,6 +31,7 @@
 #include "screens/playerDevelopmentState.h"
 #include "screens/playerSelectState.h"
 #include "screens/playoffBracketState.h"
+#include "screens/playoffsSetupState.h"
 #include "screens/practiceDrillPickerState.h"
 #include "screens/prospectSigningState.h"
 #include "screens/recordsState.h"
@@ -380,6 +381,14 @@ constexpr Route kRoutes[] = {
      [](const ScreenContext& c, DevelopmentReport&& r) -> norvik::GameState* {
          if (FranchiseFor("PLAYER_DEVELOPMENT", r.franchise) == nullptr) return nullptr;
          return new PlayerDevelopmentState(c, *r.franchise, r.advance, r.lastOffSeason);
+     }},
+    {ScreenRoute::PlayoffsSetup, "PLAYOFFS_SETUP",
+     [](const ScreenContext& c, Nothing&&) -> norvik::GameState* {
+         return new PlayoffsSetupState(c, PlayoffsMode::Playoffs);
+     }},
+    {ScreenRoute::BestOfSevenSetup, "BEST_OF_SEVEN_SETUP",
+     [](const ScreenContext& c, Nothing&&) -> norvik::GameState* {
+         return new PlayoffsSetupState(c, PlayoffsMode::BestOfSeven);
      }},
 };
 

@@ -76,14 +76,6 @@ GameStats StatsOf(const MatchResult& match) {
     return stats;
 }
 
-// The seats of a match that are in use, by the user's bench.
-std::vector<ClubSlot> SeatsInUse(const std::vector<PlayerSlot>& seats, bool userIsHome) {
-    std::vector<ClubSlot> inUse;
-    for (const PlayerSlot& seat : seats)
-        if (seat.active != 0 && seat.active != 2) inUse.push_back(ClubSlot{seat.device, seat.home == userIsHome, seat.position});
-    return inUse;
-}
-
 std::string FinalText(int32_t home, int32_t away) {
     return "FINAL  " + std::to_string(home) + " - " + std::to_string(away);
 }
@@ -189,7 +181,7 @@ void SeasonHubModel::PushRink(const std::string& home, const std::string& away, 
     config.slotSink = &rinkSlots_.players;
     rinkSlots_.userIsHome = homeIsPlayer;
     rinkSlots_.deviceCount = inputs.deviceCount;
-    rinkSlots_.inUse = SeatsInUse(rinkSlots_.players, homeIsPlayer);
+    rinkSlots_.inUse = SeatBindings(rinkSlots_.players, homeIsPlayer);
 
     FlushPendingSave();
     outcome_.open = HubOutcome::Open::Match;
@@ -231,7 +223,7 @@ void SeasonHubModel::Resume() {
 }
 
 void SeasonHubModel::MergeMatchSlots() {
-    const std::vector<ClubSlot> after = SeatsInUse(rinkSlots_.players, rinkSlots_.userIsHome);
+    const std::vector<ClubSlot> after = SeatBindings(rinkSlots_.players, rinkSlots_.userIsHome);
     if (after != rinkSlots_.inUse) {
         const std::vector<ClubSlot> merged = MergeClubSlots(season_->slots, after, rinkSlots_.deviceCount);
         if (merged != season_->slots) {

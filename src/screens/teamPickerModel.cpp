@@ -62,7 +62,7 @@ std::vector<int> DivisionChoices(int clubCount) {
     return out;
 }
 
-std::string PickerLeagueLabel(const std::string& code) {
+std::string LeagueBrowseLabel(const std::string& code) {
     std::string label = code;
     std::replace(label.begin(), label.end(), '_', ' ');
     return IsWomenLeague(code) ? label : "MEN " + label;

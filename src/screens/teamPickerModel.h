@@ -65,9 +65,10 @@ std::vector<TeamInfo> ClubsOfLeague(const std::vector<TeamInfo>& clubs, const st
 // max(1, (clubCount + 4) / 8); none for no club.
 std::vector<int> DivisionChoices(int clubCount);
 
-// "MEN TOP LEAGUE", "WOMEN TOP LEAGUE": the code with blanks for "_", after
-// "MEN " unless it is a women's league.
-std::string PickerLeagueLabel(const std::string& code);
+// "MEN TOP LEAGUE", "WOMEN TOP LEAGUE", "MEN INTL": the code with blanks for
+// "_", after "MEN " unless it is a women's league. The pickers, the rosters
+// browser and the playoffs board all name a league by it.
+std::string LeagueBrowseLabel(const std::string& code);
 
 // The configuration a match flow starts: the clubs, the home club's league,
 // the practice flag, and for a LAN host its role, jerseys and controls.

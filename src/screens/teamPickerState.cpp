@@ -209,7 +209,7 @@ const ui::TeamBoardLayout& TeamPickerState::Board() {
     };
     int widestLabel = 0;
     for (const std::string& tab : model_.tabs())
-        widestLabel = std::max(widestLabel, measure(PickerLeagueLabel(tab), 30));
+        widestLabel = std::max(widestLabel, measure(LeagueBrowseLabel(tab), 30));
     const ui::TeamBoardLayout frame =
         ui::TeamBoardFrameFor(width_, height_, {true, true}, model_.tabs().size() >= 3, widestLabel);
     layout_ = ui::FitTeamBoardGrid(frame, width_, height_, rows_, measure);
@@ -255,7 +255,7 @@ void TeamPickerState::DrawList() {
     ui::TeamBoardView view;
     if (IsCreationFlow(model_.flow())) view.title = "SELECT YOUR TEAM";
     else view.title = model_.step() == 0 ? "SELECT HOME TEAM" : "SELECT VISITING TEAM";
-    view.subtitle = PickerLeagueLabel(model_.currentLeague());
+    view.subtitle = LeagueBrowseLabel(model_.currentLeague());
     view.leagueNumber = tabCount >= 2 ? model_.tab() + 1 : 0;
     view.leagueCount = tabCount;
     view.clubCount = static_cast<int>(shown.size());

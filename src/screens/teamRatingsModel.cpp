@@ -107,7 +107,7 @@ void TeamRatingsModel::FollowCursor(int visible) {
     table_.scroll = ui::ScrollToCursor(table_.cursor, table_.scroll, std::max(1, visible));
 }
 
-std::string TeamRatingsModel::LeagueLine() const { return PickerLeagueLabel(League()); }
+std::string TeamRatingsModel::LeagueLine() const { return LeagueBrowseLabel(League()); }
 
 std::vector<ui::RailChip> TeamRatingsModel::RailChips() const {
     std::vector<ui::RailChip> chips;

@@ -87,7 +87,7 @@ const ui::TeamBoardLayout& TeamRatingsState::Board() {
     if (!board_) {
         int widest = 0;
         for (const std::string& code : model_.leagues())
-            widest = std::max(widest, TextWidth(ScaledFont(30, height_, store_), PickerLeagueLabel(code)));
+            widest = std::max(widest, TextWidth(ScaledFont(30, height_, store_), LeagueBrowseLabel(code)));
         board_ = model_.BoardFrame(width_, height_, widest);
     }
     return *board_;

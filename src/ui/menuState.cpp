@@ -267,9 +267,13 @@ void MenuState::Activate() {
         case ui::MenuAction::Rosters:
             ChangeTo(ScreenRoute::Rosters);
             return;
-        case ui::MenuAction::NetworkPlay:
         case ui::MenuAction::Playoffs:
+            ChangeTo(ScreenRoute::PlayoffsSetup);
+            return;
         case ui::MenuAction::BestOfSeven:
+            ChangeTo(ScreenRoute::BestOfSevenSetup);
+            return;
+        case ui::MenuAction::NetworkPlay:
         case ui::MenuAction::CupMen:
         case ui::MenuAction::CupWomen:
             OpenNotYetAvailable(item);

@@ -22,6 +22,7 @@ inline constexpr SDL_Color kBlack{0, 0, 0, 255};
 inline constexpr SDL_Color kClear{0, 0, 0, 0};  // an empty render target
 inline constexpr SDL_Color kGrey235{235, 235, 235, 255};
 inline constexpr SDL_Color kGrey225{225, 225, 225, 255};
+inline constexpr SDL_Color kGrey215{215, 215, 215, 255};  // the rows of a centred list
 inline constexpr SDL_Color kGrey210{210, 210, 210, 255};
 inline constexpr SDL_Color kGrey200{200, 200, 200, 255};
 inline constexpr SDL_Color kGrey190{190, 190, 190, 255};

@@ -105,6 +105,8 @@ enum class ScreenRoute {
     DraftClass,           // the draft class to browse, or the live draft: a DraftDesk
     ProspectSigning,      // the prospects the user's organisation may sign: a ProspectDesk
     PlayerDevelopment,    // the club's development report and the advance: a DevelopmentReport
+    PlayoffsSetup,        // the stand-alone playoffs over one league's clubs (back opens a new main menu)
+    BestOfSevenSetup,     // the stand-alone best-of-seven series between two clubs (back opens a new main menu)
 };
 
 // What every screen is built with (see QelState).

@@ -42,4 +42,21 @@ std::string SimGameFlash(const GameResult& game, const PlayoffSeries& series, co
     return text + "  " + leader + " ADVANCES";
 }
 
+std::string NeutralSeriesLine(const PlayoffSeries& series, bool higherSeedAtHome, const std::string& higherLabel,
+                              const std::string& lowerLabel) {
+    const int64_t next = int64_t{series.higherWins} + series.lowerWins + 1;
+    std::string text = higherLabel;
+    text += ' ';
+    text += std::to_string(series.higherWins);
+    text += '-';
+    text += std::to_string(series.lowerWins);
+    text += ' ';
+    text += lowerLabel;
+    text += "   GAME ";
+    text += std::to_string(next);
+    text += " AT ";
+    text += higherSeedAtHome ? higherLabel : lowerLabel;
+    return text;
+}
+
 }  // namespace ui

@@ -23,4 +23,10 @@ std::string PlayerSeriesLine(const PlayoffSeries& series, bool userIsHigherSeed,
 std::string SimGameFlash(const GameResult& game, const PlayoffSeries& series, const std::string& homeLabel,
                          const std::string& awayLabel, const std::string& higherLabel, const std::string& lowerLabel);
 
+// "NORTH 2-1 SOUTH   GAME 4 AT SOUTH": the higher seed's label and wins,
+// the lower seed's wins and label, the next game's number and the label of
+// the club at home in it.
+std::string NeutralSeriesLine(const PlayoffSeries& series, bool higherSeedAtHome, const std::string& higherLabel,
+                              const std::string& lowerLabel);
+
 }  // namespace ui

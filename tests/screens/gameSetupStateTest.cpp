@@ -471,7 +471,7 @@ TEST_F(SetupScreen, ThePanelNamesTheLeagueByItsLabel) {
     int labels = 0;
     for (const auto& d : s->drawnTexts()) {
         EXPECT_NE(d.text, "TOP_LEAGUE");
-        labels += d.text == PickerLeagueLabel("TOP_LEAGUE") ? 1 : 0;
+        labels += d.text == LeagueBrowseLabel("TOP_LEAGUE") ? 1 : 0;
     }
     EXPECT_EQ(labels, 2);  // one per panel
 }

@@ -300,7 +300,7 @@ TEST(TeamPickerModel, QuitEndsTheFrameBeforeAnythingElse) {
 }
 
 TEST(TeamPickerModel, LeagueLabels) {
-    EXPECT_EQ(PickerLeagueLabel("TOP_LEAGUE"), "MEN TOP LEAGUE");
-    EXPECT_EQ(PickerLeagueLabel("WOMEN_TOP_LEAGUE"), "WOMEN TOP LEAGUE");
-    EXPECT_EQ(PickerLeagueLabel("INTL"), "MEN INTL");
+    EXPECT_EQ(LeagueBrowseLabel("TOP_LEAGUE"), "MEN TOP LEAGUE");
+    EXPECT_EQ(LeagueBrowseLabel("WOMEN_TOP_LEAGUE"), "WOMEN TOP LEAGUE");
+    EXPECT_EQ(LeagueBrowseLabel("INTL"), "MEN INTL");
 }

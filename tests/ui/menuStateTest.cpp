@@ -55,7 +55,7 @@ TEST_F(MenuFixture, RowsWhoseScreensAreNotInTheGameYetStayAndDoNothing) {
     EXPECT_EQ(menu->subMenuDepth(), 0u);
     SelectRow(menu, "PLAY");
     Press(menu, SDLK_RETURN);
-    for (const char* label : {"Network Play", "Playoffs"}) {
+    for (const char* label : {"Network Play"}) {
         SelectRow(menu, label);
         Press(menu, SDLK_RETURN);
         EXPECT_EQ(machine_.top(), menu) << label;
