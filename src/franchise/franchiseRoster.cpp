@@ -3,6 +3,14 @@
 
 #include "league/leagueTable.h"
 
+FranchiseRoster::FranchiseRoster() noexcept = default;
+FranchiseRoster::FranchiseRoster(const FranchiseRoster&) = default;
+FranchiseRoster::FranchiseRoster(FranchiseRoster&&) noexcept = default;
+FranchiseRoster& FranchiseRoster::operator=(const FranchiseRoster&) = default;
+FranchiseRoster& FranchiseRoster::operator=(FranchiseRoster&&) noexcept = default;
+FranchiseRoster::~FranchiseRoster() = default;
+bool FranchiseRoster::operator==(const FranchiseRoster&) const = default;
+
 std::vector<FranchisePlayer>& SkatersOf(FranchiseRoster& r, Squad squad) {
     switch (squad) {
         case Squad::Scratched: return r.scratchedSkaters;

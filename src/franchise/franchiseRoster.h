@@ -108,7 +108,15 @@ struct FranchiseRoster {
     std::vector<FranchiseGoalie> farmGoalies;       // "FG"
     std::vector<RetiredPlayer> retired;
 
-    bool operator==(const FranchiseRoster&) const = default;
+    // Defined in franchiseRoster.cpp: a record this size would otherwise be built,
+    // copied, compared and destroyed again in every file that holds one.
+    FranchiseRoster() noexcept;
+    FranchiseRoster(const FranchiseRoster&);
+    FranchiseRoster(FranchiseRoster&&) noexcept;
+    FranchiseRoster& operator=(const FranchiseRoster&);
+    FranchiseRoster& operator=(FranchiseRoster&&) noexcept;
+    ~FranchiseRoster();
+    bool operator==(const FranchiseRoster&) const;
 };
 
 // The skater or goalie list of a squad.
