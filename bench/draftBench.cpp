@@ -8,6 +8,7 @@
 #include "franchise/development/draftedKeys.h"
 #include "franchise/development/holdDraft.h"
 #include "franchise/development/prospectSigning.h"
+#include "league/defaultTeams.h"
 #include "mensWorld.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/franchise/upkeepWorld.h"
+#include "franchise/development/rosterNormalisation.h"
 #include "franchise/franchiseLeagueRules.h"
 #include "franchise/season/dayAdvance.h"
 #include "franchise/season/seasonStart.h"

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "../tests/franchise/upkeepWorld.h"
+#include "league/defaultTeams.h"
+#include "league/teamInfo.h"
 
 namespace benchworld {
 

@@ -4,6 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/franchise/upkeepWorld.h"
+#include "franchise/development/rosterNormalisation.h"
+#include "franchise/season/injuries.h"
+#include "franchise/season/rosterSnapshots.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 
 #include "engine/basePaths.h"
 #include "engine/logger.h"
+#include "franchise/franchise.h"
 #include "franchise/save/franchiseFile.h"
 #include "franchise/save/saveSlots.h"
 #include "franchise/save/seasonFile.h"

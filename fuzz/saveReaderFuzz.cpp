@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "franchise/franchise.h"
 #include "franchise/save/franchiseFile.h"
 #include "franchise/save/seasonFile.h"
 

@@ -3,6 +3,7 @@
 
 #include <SDL_image.h>
 
+#include <fstream>
 #include <limits>
 
 namespace norvik {

@@ -12,7 +12,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
-#include <fstream>
+#include <iosfwd>
 #include <map>
 #include <memory>
 #include <set>

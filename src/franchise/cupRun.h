@@ -31,7 +31,15 @@ struct CupRun {
     uint32_t gameSeed = 0;
     std::string champion;  // nation code, empty until the final is decided
 
-    bool operator==(const CupRun&) const = default;
+    // Defined in cupRun.cpp: a record this size would otherwise be built,
+    // copied, compared and destroyed again in every file that holds one.
+    CupRun() noexcept;
+    CupRun(const CupRun&);
+    CupRun(CupRun&&) noexcept;
+    CupRun& operator=(const CupRun&);
+    CupRun& operator=(CupRun&&) noexcept;
+    ~CupRun();
+    bool operator==(const CupRun&) const;
 };
 
 }  // namespace season

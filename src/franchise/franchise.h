@@ -72,7 +72,15 @@ struct SavedFranchise {
     std::map<std::string, SeasonStatTable> worldStats;
     std::vector<GmSeat> gmSeats;
 
-    bool operator==(const SavedFranchise&) const = default;
+    // Defined in franchise.cpp: a record this size would otherwise be built,
+    // copied, compared and destroyed again in every file that holds one.
+    SavedFranchise();
+    SavedFranchise(const SavedFranchise&);
+    SavedFranchise(SavedFranchise&&) noexcept;
+    SavedFranchise& operator=(const SavedFranchise&);
+    SavedFranchise& operator=(SavedFranchise&&) noexcept;
+    ~SavedFranchise();
+    bool operator==(const SavedFranchise&) const;
 };
 
 struct Franchise : SavedFranchise {
@@ -89,7 +97,15 @@ struct Franchise : SavedFranchise {
     std::vector<SeasonGoalieLine> departedGoalieLines;
     int32_t lastRollOfHonourYear = -1;  // the season year whose hall-of-fame roll of honour was last shown
 
-    bool operator==(const Franchise& other) const { return SavedFranchise::operator==(other); }
+    // Defined in franchise.cpp: a record this size would otherwise be built,
+    // copied, compared and destroyed again in every file that holds one.
+    Franchise();
+    Franchise(const Franchise&);
+    Franchise(Franchise&&) noexcept;
+    Franchise& operator=(const Franchise&);
+    Franchise& operator=(Franchise&&) noexcept;
+    ~Franchise();
+    bool operator==(const Franchise& other) const;
 };
 
 // The current season year: startYear + seasonIndex.

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "franchise/franchise.h"
+
 std::map<std::string, std::vector<std::string>> ClubsByLeagueIn(const Franchise& franchise) {
     std::vector<std::string> ids;
     ids.reserve(franchise.clubRosters.size());

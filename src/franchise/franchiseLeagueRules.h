@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "franchise/franchise.h"
+struct Franchise;
+struct FranchiseRoster;
 
 // Every world club of the franchise (clubRosters, the user's club left out)
 // grouped by LeagueForTeam, each list ascending; clubs the built-in table

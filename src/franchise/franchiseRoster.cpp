@@ -3,6 +3,30 @@
 
 #include "league/leagueTable.h"
 
+FranchisePlayer::FranchisePlayer() = default;
+FranchisePlayer::FranchisePlayer(const FranchisePlayer&) = default;
+FranchisePlayer::FranchisePlayer(FranchisePlayer&&) noexcept = default;
+FranchisePlayer& FranchisePlayer::operator=(const FranchisePlayer&) = default;
+FranchisePlayer& FranchisePlayer::operator=(FranchisePlayer&&) noexcept = default;
+FranchisePlayer::~FranchisePlayer() = default;
+bool FranchisePlayer::operator==(const FranchisePlayer&) const = default;
+
+FranchiseGoalie::FranchiseGoalie() = default;
+FranchiseGoalie::FranchiseGoalie(const FranchiseGoalie&) = default;
+FranchiseGoalie::FranchiseGoalie(FranchiseGoalie&&) noexcept = default;
+FranchiseGoalie& FranchiseGoalie::operator=(const FranchiseGoalie&) = default;
+FranchiseGoalie& FranchiseGoalie::operator=(FranchiseGoalie&&) noexcept = default;
+FranchiseGoalie::~FranchiseGoalie() = default;
+bool FranchiseGoalie::operator==(const FranchiseGoalie&) const = default;
+
+FranchiseRoster::FranchiseRoster() noexcept = default;
+FranchiseRoster::FranchiseRoster(const FranchiseRoster&) = default;
+FranchiseRoster::FranchiseRoster(FranchiseRoster&&) noexcept = default;
+FranchiseRoster& FranchiseRoster::operator=(const FranchiseRoster&) = default;
+FranchiseRoster& FranchiseRoster::operator=(FranchiseRoster&&) noexcept = default;
+FranchiseRoster::~FranchiseRoster() = default;
+bool FranchiseRoster::operator==(const FranchiseRoster&) const = default;
+
 std::vector<FranchisePlayer>& SkatersOf(FranchiseRoster& r, Squad squad) {
     switch (squad) {
         case Squad::Scratched: return r.scratchedSkaters;

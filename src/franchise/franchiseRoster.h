@@ -44,7 +44,15 @@ struct FranchisePlayer {
     int32_t topLeagueGames = 0;  // games in TOP_LEAGUE / WOMEN_TOP_LEAGUE fixtures
     int32_t proGames = 0;        // games in the other professional leagues
 
-    bool operator==(const FranchisePlayer&) const = default;
+    // Defined in franchiseRoster.cpp: a record this size would otherwise be built,
+    // copied, compared and destroyed again in every file that holds one.
+    FranchisePlayer();
+    FranchisePlayer(const FranchisePlayer&);
+    FranchisePlayer(FranchisePlayer&&) noexcept;
+    FranchisePlayer& operator=(const FranchisePlayer&);
+    FranchisePlayer& operator=(FranchisePlayer&&) noexcept;
+    ~FranchisePlayer();
+    bool operator==(const FranchisePlayer&) const;
 };
 
 struct FranchiseGoalie {
@@ -56,7 +64,15 @@ struct FranchiseGoalie {
     int32_t topLeagueGames = 0;
     int32_t proGames = 0;
 
-    bool operator==(const FranchiseGoalie&) const = default;
+    // Defined in franchiseRoster.cpp: a record this size would otherwise be built,
+    // copied, compared and destroyed again in every file that holds one.
+    FranchiseGoalie();
+    FranchiseGoalie(const FranchiseGoalie&);
+    FranchiseGoalie(FranchiseGoalie&&) noexcept;
+    FranchiseGoalie& operator=(const FranchiseGoalie&);
+    FranchiseGoalie& operator=(FranchiseGoalie&&) noexcept;
+    ~FranchiseGoalie();
+    bool operator==(const FranchiseGoalie&) const;
 };
 
 inline bool IsHealthy(const Injury& injury) { return injury.daysLeft <= 0; }
@@ -108,7 +124,15 @@ struct FranchiseRoster {
     std::vector<FranchiseGoalie> farmGoalies;       // "FG"
     std::vector<RetiredPlayer> retired;
 
-    bool operator==(const FranchiseRoster&) const = default;
+    // Defined in franchiseRoster.cpp: a record this size would otherwise be built,
+    // copied, compared and destroyed again in every file that holds one.
+    FranchiseRoster() noexcept;
+    FranchiseRoster(const FranchiseRoster&);
+    FranchiseRoster(FranchiseRoster&&) noexcept;
+    FranchiseRoster& operator=(const FranchiseRoster&);
+    FranchiseRoster& operator=(FranchiseRoster&&) noexcept;
+    ~FranchiseRoster();
+    bool operator==(const FranchiseRoster&) const;
 };
 
 // The skater or goalie list of a squad.

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/paths.h"
+#include "franchise/franchise.h"
 #include "franchise/futurePicks.h"
 #include "franchise/leagueWorld.h"
 #include "franchise/save/saveSlots.h"

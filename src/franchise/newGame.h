@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "franchise/franchise.h"
-#include "franchise/season.h"
+struct Franchise;
+struct Season;
 
 // What a creation is made from.
 struct NewGameChoice {

@@ -4,6 +4,14 @@
 #include <algorithm>
 #include <utility>
 
+Season::Season() = default;
+Season::Season(const Season&) = default;
+Season::Season(Season&&) noexcept = default;
+Season& Season::operator=(const Season&) = default;
+Season& Season::operator=(Season&&) noexcept = default;
+Season::~Season() = default;
+bool Season::operator==(const Season&) const = default;
+
 namespace {
 
 // First schedule index of a day and how many fixtures it holds; the schedule

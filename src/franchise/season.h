@@ -80,7 +80,16 @@ struct Season {
 
     // Every member, the ones a read rebuilds (standings, nextGame, playoffs)
     // included: reading a season's text rebuilds them as they were.
-    bool operator==(const Season&) const = default;
+    bool operator==(const Season&) const;
+
+    // Defined in season.cpp: a record this size would otherwise be built,
+    // copied, compared and destroyed again in every file that holds one.
+    Season();
+    Season(const Season&);
+    Season(Season&&) noexcept;
+    Season& operator=(const Season&);
+    Season& operator=(Season&&) noexcept;
+    ~Season();
 };
 
 // A club's record and last-ten text ("W", "L", "T", oldest first).

@@ -38,7 +38,15 @@ struct SeasonSkaterLine {
     VELMORA_SKATER_TIMES(VELMORA_SEASON_TIME_MEMBER)  // seconds
     std::vector<RecentSkaterGame> recentGames;  // oldest first, at most 10
 
-    bool operator==(const SeasonSkaterLine&) const = default;
+    // Defined in seasonStats.cpp: a record this size would otherwise be built,
+    // copied, compared and destroyed again in every file that holds one.
+    SeasonSkaterLine() noexcept;
+    SeasonSkaterLine(const SeasonSkaterLine&);
+    SeasonSkaterLine(SeasonSkaterLine&&) noexcept;
+    SeasonSkaterLine& operator=(const SeasonSkaterLine&);
+    SeasonSkaterLine& operator=(SeasonSkaterLine&&) noexcept;
+    ~SeasonSkaterLine();
+    bool operator==(const SeasonSkaterLine&) const;
 };
 
 struct SeasonGoalieLine {
@@ -53,7 +61,15 @@ struct SeasonGoalieLine {
     VELMORA_GOALIE_TIMES(VELMORA_SEASON_TIME_MEMBER)  // minutes
     std::vector<RecentGoalieGame> recentGames;
 
-    bool operator==(const SeasonGoalieLine&) const = default;
+    // Defined in seasonStats.cpp: a record this size would otherwise be built,
+    // copied, compared and destroyed again in every file that holds one.
+    SeasonGoalieLine() noexcept;
+    SeasonGoalieLine(const SeasonGoalieLine&);
+    SeasonGoalieLine(SeasonGoalieLine&&) noexcept;
+    SeasonGoalieLine& operator=(const SeasonGoalieLine&);
+    SeasonGoalieLine& operator=(SeasonGoalieLine&&) noexcept;
+    ~SeasonGoalieLine();
+    bool operator==(const SeasonGoalieLine&) const;
 };
 
 constexpr size_t kRecentGamesKept = 10;

@@ -3,6 +3,14 @@
 
 #include <cassert>
 
+Roster::Roster() noexcept = default;
+Roster::Roster(const Roster&) = default;
+Roster::Roster(Roster&&) noexcept = default;
+Roster& Roster::operator=(const Roster&) = default;
+Roster& Roster::operator=(Roster&&) noexcept = default;
+Roster::~Roster() = default;
+bool Roster::operator==(const Roster&) const = default;
+
 namespace {
 
 constexpr int kForwardPlaces = kForwardLines * kForwardsPerLine;

@@ -36,7 +36,15 @@ struct Roster {
     std::array<Goalie, kRosterGoalies> goalies{};
     std::vector<HurtSlot> hurt;
 
-    bool operator==(const Roster&) const = default;
+    // Defined in roster.cpp: a record this size would otherwise be built,
+    // copied, compared and destroyed again in every file that holds one.
+    Roster() noexcept;
+    Roster(const Roster&);
+    Roster(Roster&&) noexcept;
+    Roster& operator=(const Roster&);
+    Roster& operator=(Roster&&) noexcept;
+    ~Roster();
+    bool operator==(const Roster&) const;
 };
 
 // The role a place stands for: forward place k is role k, defence place k

@@ -103,4 +103,13 @@ struct ExhibitionConfig {
     NetRole netRole = NetRole::Offline;
     uint16_t port = kDefaultNetPort;
     std::string host;                // address a LAN client joins; empty for a host
+
+    // Defined in exhibitionConfig.cpp: a record this size would otherwise be built,
+    // copied, compared and destroyed again in every file that holds one.
+    ExhibitionConfig() noexcept;
+    ExhibitionConfig(const ExhibitionConfig&);
+    ExhibitionConfig(ExhibitionConfig&&) noexcept;
+    ExhibitionConfig& operator=(const ExhibitionConfig&);
+    ExhibitionConfig& operator=(ExhibitionConfig&&) noexcept;
+    ~ExhibitionConfig();
 };

@@ -1,6 +1,8 @@
 // Tests of the league rules asked of a whole franchise.
 #include "franchise/franchiseLeagueRules.h"
 
+#include "franchise/franchise.h"
+#include "franchise/franchiseRoster.h"
 #include "league/defaultTeams.h"
 
 #include <gtest/gtest.h>

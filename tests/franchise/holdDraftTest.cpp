@@ -5,8 +5,10 @@
 
 #include "franchise/development/holdDraft.h"
 #include "franchise/development/prospectSigning.h"
+#include "franchise/leagueWorld.h"
 #include "franchise/save/franchiseFile.h"
 #include "league/defaultTeams.h"
+#include "league/rosterGenerator.h"
 #include "franchiseTestWorld.h"
 #include "upkeepWorld.h"
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "franchise/franchise.h"
 #include "franchise/futurePicks.h"
 #include "franchise/newGame.h"
 #include "franchise/save/saveSlots.h"

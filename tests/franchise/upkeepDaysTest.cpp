@@ -6,7 +6,11 @@
 #include <map>
 #include <sstream>
 
+#include "franchise/development/rosterNormalisation.h"
+#include "franchise/rosterWalk.h"
 #include "franchise/save/franchiseFile.h"
+#include "franchise/season/injuries.h"
+#include "franchise/season/rosterSnapshots.h"
 #include "league/generatorHash.h"
 #include "upkeepWorld.h"
 

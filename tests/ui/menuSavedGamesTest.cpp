@@ -2,6 +2,7 @@
 // labels, continuing a damaged season, and the replace-season question.
 #include "ui/menuFixture.h"
 
+#include "franchise/franchise.h"
 #include "franchise/save/franchiseFile.h"
 #include "franchise/save/saveSlots.h"
 #include "franchise/save/seasonFile.h"

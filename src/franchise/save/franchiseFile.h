@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "franchise/franchise.h"
+struct Franchise;
 
 // The format this build writes. Every change of the text gets the next
 // number; files of an older number (down to the oldest) are read and then

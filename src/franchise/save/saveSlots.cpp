@@ -3,6 +3,7 @@
 
 #include "engine/logger.h"
 #include "engine/paths.h"
+#include "franchise/franchise.h"
 #include "franchise/save/franchiseFile.h"
 #include "franchise/rosterMoves.h"
 #include "franchise/save/saveDisk.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "franchise/franchise.h"
+struct Franchise;
 
 // The user's slots in the order the slot screen lists them. Slot 5 holds the
 // online league and is never offered to the user.

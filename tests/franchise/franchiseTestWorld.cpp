@@ -1,0 +1,53 @@
+// The small franchise worlds of the franchise tests, built here once.
+#include "franchiseTestWorld.h"
+
+namespace testworld {
+
+FranchisePlayer Skater(uint64_t key, LineupRole role, int rating, int32_t salary) {
+    FranchisePlayer p;
+    p.player.key = key;
+    p.player.id = static_cast<int32_t>(key);
+    p.player.name = "Skater " + std::to_string(key);
+    p.player.role = role;
+    p.player.jersey = static_cast<int32_t>(key % 90 + 2);
+    for (int i = 0; i < SkaterRatings::kCount; ++i) p.player.ratings[i] = rating;
+    if (salary > 0) {
+        p.contract.id = static_cast<int32_t>(key);
+        p.contract.years = 2;
+        p.contract.salary = salary;
+    }
+    return p;
+}
+
+FranchiseGoalie Goaltender(uint64_t key, int rating, int32_t salary) {
+    FranchiseGoalie g;
+    g.player.key = key;
+    g.player.name = "Goalie " + std::to_string(key);
+    g.player.jersey = static_cast<int32_t>(key % 90 + 2);
+    for (int i = 0; i < GoalieRatings::kCount; ++i) g.player.ratings[i] = rating;
+    if (salary > 0) {
+        g.contract.id = static_cast<int32_t>(key);
+        g.contract.years = 2;
+        g.contract.salary = salary;
+    }
+    return g;
+}
+
+Injury Hurt(int days, int length) {
+    Injury i;
+    i.name = "Sprained ankle";
+    i.daysLeft = days;
+    i.length = length;
+    return i;
+}
+
+Franchise World(const std::string& userClub) {
+    Franchise f;
+    f.playerTeam = userClub;
+    f.league = "TOP_LEAGUE";
+    f.startYear = 2028;
+    f.seasonIndex = 2;
+    return f;
+}
+
+}  // namespace testworld
