@@ -36,6 +36,8 @@ struct AwardsView;
 struct DraftDesk;
 struct ProspectDesk;
 struct DevelopmentReport;
+struct SeasonMenuOpen;
+struct PregameSetup;
 namespace rink {
 struct Replay;
 }
@@ -105,6 +107,9 @@ enum class ScreenRoute {
     DraftClass,           // the draft class to browse, or the live draft: a DraftDesk
     ProspectSigning,      // the prospects the user's organisation may sign: a ProspectDesk
     PlayerDevelopment,    // the club's development report and the advance: a DevelopmentReport
+    SeasonSubMenu,        // one of the season hub's three sub-menus: a SeasonMenuOpen
+    Schedule,             // a season's fixtures, over the screen that opens it: a Season
+    SeasonControls,       // the season's pre-game setup, over the hub: a PregameSetup
 };
 
 // What every screen is built with (see QelState).
@@ -146,7 +151,8 @@ using ScreenArgument = std::variant<std::monostate, SaveSlot, ExhibitionConfig, 
                                     SeasonReport, RosterMoveTarget, FreeAgentMarket, TradeDesk, ArchiveRecords, ScheduleDay,
                                     MailDelivery, FranchisePages, LeadershipTarget, TeamRatingsSource, AwardsView,
                                     ui::CeremonyScript, CardHandle, ResignDesk, QualifyDesk, OfferSheetDesk,
-                                    TargetDesk, DraftDesk, ProspectDesk, DevelopmentReport>;
+                                    TargetDesk, DraftDesk, ProspectDesk, DevelopmentReport,
+                                    SeasonMenuOpen, PregameSetup>;
 
 // A new screen for the route (the caller takes ownership). nullptr, with one
 // log line, for a route the table does not hold, a context without its
