@@ -114,6 +114,16 @@ TEST_F(SeasonControlsModelTest, ABindingOfAPadNotPluggedInIsKeptAndRestored) {
     confirm.confirm = true;
     EXPECT_TRUE(Press(done, done.doneRow(), confirm).leave);
     EXPECT_EQ(kept.slots, (std::vector<ClubSlot>{ClubSlot{2, false, 3}, ClubSlot{1, true, -1}}));
+
+    // A device number no controller can have is kept and never seated.
+    Hub damaged{{ClubSlot{-1, true, 0}}, Choices(true)};
+    SeasonControlsModel odd = Open(damaged, 2);
+    ASSERT_EQ(odd.rows().size(), 1u);
+    EXPECT_EQ(odd.rows()[0].device, 1);
+    odd.Handle(Frame(3));
+    EXPECT_EQ(odd.rows().size(), 1u);
+    odd.Commit();
+    EXPECT_EQ(damaged.slots.front(), (ClubSlot{-1, true, 0}));
 }
 
 TEST_F(SeasonControlsModelTest, PullingOutAPadDropsTheHighestRowsAndKeepsTheirBindings) {

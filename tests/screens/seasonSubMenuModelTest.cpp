@@ -491,8 +491,9 @@ TEST_F(SeasonSubMenuModelTest, EveryEntryOpensItsScreenWithItsArgument) {
                 EXPECT_EQ(r.franchise, &f) << what;
                 EXPECT_EQ(r.playoffs, c.item == Item::PlayoffLeaders) << what;
                 EXPECT_FALSE(r.cup);
-                if (c.menu == SeasonMenu::LeagueInformation && c.item != Item::Transactions && c.item != Item::Injuries)
+                if (c.menu == SeasonMenu::LeagueInformation && c.item != Item::Transactions && c.item != Item::Injuries) {
                     EXPECT_EQ(r.season.runId, 17) << what << ": the viewed season";
+                }
                 EXPECT_EQ(r.calendar.gameDays, 6);
                 break;
             }
