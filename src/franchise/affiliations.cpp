@@ -77,6 +77,11 @@ std::string T2ForT1Club(const AffiliationMap& map, const std::string& club) {
     return parent.empty() ? std::string() : T2Affiliate(map, parent);
 }
 
+std::string FarmClubOf(const AffiliationMap& map, const std::string& club) {
+    const std::string tier1 = T1Affiliate(map, club);
+    return tier1.empty() ? T2ForT1Club(map, club) : tier1;
+}
+
 std::vector<std::string> FarmTabClubsFor(const AffiliationMap& map, const std::string& club) {
     std::vector<std::string> out;
     auto add = [&](const std::string& id) {

@@ -33,6 +33,10 @@ std::string T2Affiliate(const AffiliationMap& map, const std::string& parent);
 // The tier-2 club of the organisation whose tier-1 club this is (the smallest
 // such parent id wins), "" when none.
 std::string T2ForT1Club(const AffiliationMap& map, const std::string& club);
+// The club one tier below in the club's organisation: a parent's tier-1
+// affiliate; for a tier-1 club the tier-2 club of its parent (the smallest
+// parent id when several name it); "" otherwise.
+std::string FarmClubOf(const AffiliationMap& map, const std::string& club);
 // The clubs below a club, for the farm tab and roster repair: its tier-1 and
 // tier-2 affiliates, then the tier-2 club of every parent whose tier-1 club it
 // is (parents in ParentBefore order); no empty or repeated id.

@@ -42,6 +42,9 @@
 #include "screens/seasonLeadersState.h"
 #include "screens/standingsState.h"
 #include "screens/rosterMoveState.h"
+#include "screens/scheduleState.h"
+#include "screens/seasonControlsState.h"
+#include "screens/seasonSubMenuState.h"
 #include "screens/seasonHubState.h"
 #include "screens/teamPickerState.h"
 #include "screens/teamRatingsState.h"
@@ -80,7 +83,8 @@ constexpr const char* kKindNames[] = {"nothing",        "a save slot",     "a ma
                                       "a player card's subject",
                                       "expiring contracts", "restricted free agents", "offer sheets",
                                       "free-agent targets",
-                                      "a draft desk", "a prospect desk", "a development report"};
+                                      "a draft desk", "a prospect desk", "a development report", "a season sub-menu",
+                                      "a pre-game setup"};
 static_assert(std::size(kKindNames) == std::variant_size_v<ScreenArgument>);
 
 const char* KindName(size_t kind) { return kind < std::size(kKindNames) ? kKindNames[kind] : "no value"; }
@@ -389,6 +393,22 @@ constexpr Route kRoutes[] = {
     {ScreenRoute::BestOfSevenSetup, "BEST_OF_SEVEN_SETUP",
      [](const ScreenContext& c, Nothing&&) -> norvik::GameState* {
          return new PlayoffsSetupState(c, PlayoffsMode::BestOfSeven);
+     }},
+    {ScreenRoute::SeasonSubMenu, "SEASON_SUBMENU",
+     [](const ScreenContext& c, SeasonMenuOpen&& open) -> norvik::GameState* {
+         return new SeasonSubMenuState(c, std::move(open));
+     }},
+    {ScreenRoute::Schedule, "SCHEDULE",
+     [](const ScreenContext& c, Season&& season) -> norvik::GameState* {
+         return new ScheduleState(c, std::move(season), true);
+     }},
+    {ScreenRoute::SeasonControls, "SEASON_CONTROLS",
+     [](const ScreenContext& c, PregameSetup&& setup) -> norvik::GameState* {
+         if (setup.slotsOut == nullptr) {
+             norvik::Logger().Err("ScreenRoutes: SEASON_CONTROLS needs where the bindings go");
+             return nullptr;
+         }
+         return new SeasonControlsState(c, std::move(setup));
      }},
 };
 

@@ -225,6 +225,24 @@ void SeasonHubModel::Activate() {
             draftScreenOpen_ = true;
             outcome_.open = HubOutcome::Open::RunTheDraft;
             return;
+        case Item::AroundTheLeague:
+            outcome_.open = HubOutcome::Open::SubMenu;
+            outcome_.menu = SeasonMenu::AroundTheLeague;
+            return;
+        case Item::TeamManagement:
+            // The sub-menu's screens edit the club's squad block, so it is filled first.
+            RosterFor(season_->playerTeam, true);
+            outcome_.open = HubOutcome::Open::SubMenu;
+            outcome_.menu = SeasonMenu::TeamManagement;
+            return;
+        case Item::LeagueInformation:
+            outcome_.open = HubOutcome::Open::SubMenu;
+            outcome_.menu = SeasonMenu::LeagueInformation;
+            return;
+        case Item::PregameSetup:
+            PreparePregameSetup();
+            outcome_.open = HubOutcome::Open::PregameSetup;
+            return;
         case Item::SaveAndQuit:
             quitPrompt_ = kHubQuitPrompt;
             quitConfirmOpen_ = true;
@@ -234,10 +252,6 @@ void SeasonHubModel::Activate() {
         case Item::SimCupGame:
         case Item::SkipToCupChampion:
         case Item::CupLeaders:
-        case Item::AroundTheLeague:
-        case Item::TeamManagement:
-        case Item::PregameSetup:
-        case Item::LeagueInformation:
         case Item::SimDraft:
         case Item::AdvanceSeason:
             NotInThisBuild(item);

@@ -18,6 +18,7 @@
 #include "rink/exhibitionConfig.h"
 #include "rink/matchResult.h"
 #include "rink/rinkGeometry.h"
+#include "ui/seasonArguments.h"
 
 // The hub's menu entries; the numbers are fixed.
 enum class SeasonHubItem : int32_t {
@@ -64,9 +65,11 @@ struct HubInput {
 // instead of it. A match configuration points into the model (its result,
 // its seats, the supplied rosters), so it is pushed at once.
 struct HubOutcome {
-    enum class Open { Nothing, Match, Settings, MainMenu, Mailbox, Records, DraftClass, RunTheDraft, PlayerDevelopment };
+    enum class Open { Nothing, Match, Settings, MainMenu, Mailbox, Records, DraftClass, RunTheDraft, PlayerDevelopment,
+                      SubMenu, PregameSetup };
     bool quit = false;  // clear the running flag
     Open open = Open::Nothing;
+    SeasonMenu menu = SeasonMenu::AroundTheLeague;  // SubMenu
     ExhibitionConfig match;
     RinkType rink = RinkType::NorthAmerican;
 };

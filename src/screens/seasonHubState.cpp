@@ -115,7 +115,31 @@ void SeasonHubState::Carry(HubOutcome outcome) {
         case HubOutcome::Open::PlayerDevelopment:
             PushFranchisePage(outcome.open);
             return;
+        case HubOutcome::Open::SubMenu:
+            PushSubMenu(outcome.menu);
+            return;
+        case HubOutcome::Open::PregameSetup: {
+            Season& season = model_.season();
+            PushTo(ScreenRoute::SeasonControls,
+                   PregameSetup{model_.PlayerClubName(), season.slots, &season.slots, model_.pregameChoices(),
+                                &model_.pregameChoices()});
+            return;
+        }
     }
+}
+
+// TEAM MANAGEMENT gets the hub's own season, so that the lines and strategy
+// changed there are in the hub's next save; the other two show copies.
+void SeasonHubState::PushSubMenu(SeasonMenu menu) {
+    const bool team = menu == SeasonMenu::TeamManagement;
+    SeasonMenuOpen open{model_.season(),
+                        menu,
+                        model_.seasonStats(),
+                        model_.playoffStats(),
+                        model_.franchiseToChange(),
+                        team ? &model_.season() : nullptr,
+                        team ? SeasonStatTable{} : model_.cupStats()};
+    PushTo(ScreenRoute::SeasonSubMenu, std::move(open));
 }
 
 // These entries are offered only with a franchise; the mailbox reads the

@@ -51,6 +51,7 @@ private:
     void AddBackground();
     void Carry(HubOutcome outcome);
     void PushFranchisePage(HubOutcome::Open page);
+    void PushSubMenu(SeasonMenu menu);
     void DrawEmblem();
     void DrawHeader();
     void DrawMenu();

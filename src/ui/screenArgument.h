@@ -16,6 +16,7 @@
 #include "ui/marketArguments.h"
 #include "ui/rosterArguments.h"
 #include "ui/screenRoutes.h"
+#include "ui/seasonArguments.h"
 
 // A match to start: what it is built from and the rink it is played on.
 struct MatchStart {

@@ -36,6 +36,8 @@ struct AwardsView;
 struct DraftDesk;
 struct ProspectDesk;
 struct DevelopmentReport;
+struct SeasonMenuOpen;
+struct PregameSetup;
 namespace rink {
 struct Replay;
 }
@@ -107,6 +109,9 @@ enum class ScreenRoute {
     PlayerDevelopment,    // the club's development report and the advance: a DevelopmentReport
     PlayoffsSetup,        // the stand-alone playoffs over one league's clubs (back opens a new main menu)
     BestOfSevenSetup,     // the stand-alone best-of-seven series between two clubs (back opens a new main menu)
+    SeasonSubMenu,        // one of the season hub's three sub-menus: a SeasonMenuOpen
+    Schedule,             // a season's fixtures, over the screen that opens it: a Season
+    SeasonControls,       // the season's pre-game setup, over the hub: a PregameSetup
 };
 
 // What every screen is built with (see QelState).
@@ -148,7 +153,8 @@ using ScreenArgument = std::variant<std::monostate, SaveSlot, ExhibitionConfig, 
                                     SeasonReport, RosterMoveTarget, FreeAgentMarket, TradeDesk, ArchiveRecords, ScheduleDay,
                                     MailDelivery, FranchisePages, LeadershipTarget, TeamRatingsSource, AwardsView,
                                     ui::CeremonyScript, CardHandle, ResignDesk, QualifyDesk, OfferSheetDesk,
-                                    TargetDesk, DraftDesk, ProspectDesk, DevelopmentReport>;
+                                    TargetDesk, DraftDesk, ProspectDesk, DevelopmentReport,
+                                    SeasonMenuOpen, PregameSetup>;
 
 // A new screen for the route (the caller takes ownership). nullptr, with one
 // log line, for a route the table does not hold, a context without its

@@ -274,25 +274,9 @@ TEST_F(HubModelTest, BackAsksToSaveAndQuitAndConfirmLeavesWithASave) {
     EXPECT_TRUE(hub.Handle(quit).quit);
 }
 
-TEST_F(HubModelTest, EntriesThisBuildDoesNotHaveSaySoAndChangeNothing) {
+TEST_F(HubModelTest, EntriesOpenTheirScreens) {
     auto session = hubtest::SessionOf(hubtest::FourClubSeason());
     SeasonHubModel hub(*session);
-    for (Item item : {Item::AroundTheLeague, Item::TeamManagement, Item::PregameSetup, Item::LeagueInformation}) {
-        const Season before = hub.season();
-        norvik::Logger::messages.clear();
-        hubtest::Choose(hub, item);
-        EXPECT_EQ(hub.flash(), "NOT IN THIS BUILD YET");
-        ASSERT_EQ(norvik::Logger::messages.size(), 1u);
-        EXPECT_EQ(norvik::Logger::messages[0].message.find("SeasonHubState: \"" + hub.ItemLabel(item) +
-                                                           "\" opens a screen this build does not have yet") ==
-                      std::string::npos,
-                  false)
-            << norvik::Logger::messages[0].message;
-        EXPECT_EQ(hub.season(), before);
-        EXPECT_FALSE(hub.savePending());
-        EXPECT_FALSE(hub.controlsOpen());
-        EXPECT_EQ(hub.TakeOutcome().open, HubOutcome::Open::Nothing);
-    }
     for (auto [item, page] : {std::pair{Item::Settings, HubOutcome::Open::Settings},
                               std::pair{Item::Mailbox, HubOutcome::Open::Mailbox},
                               std::pair{Item::Records, HubOutcome::Open::Records},
@@ -302,6 +286,18 @@ TEST_F(HubModelTest, EntriesThisBuildDoesNotHaveSaySoAndChangeNothing) {
         EXPECT_EQ(hub.TakeOutcome().open, page) << hub.ItemLabel(item);
         EXPECT_FALSE(hub.savePending());
     }
+    for (auto [item, menu] : {std::pair{Item::AroundTheLeague, SeasonMenu::AroundTheLeague},
+                              std::pair{Item::TeamManagement, SeasonMenu::TeamManagement},
+                              std::pair{Item::LeagueInformation, SeasonMenu::LeagueInformation}}) {
+        hubtest::Choose(hub, item);
+        const HubOutcome out = hub.TakeOutcome();
+        EXPECT_EQ(out.open, HubOutcome::Open::SubMenu) << hub.ItemLabel(item);
+        EXPECT_EQ(out.menu, menu) << hub.ItemLabel(item);
+    }
+    hubtest::Choose(hub, Item::PregameSetup);
+    EXPECT_EQ(hub.TakeOutcome().open, HubOutcome::Open::PregameSetup);
+    EXPECT_TRUE(hub.controlsOpen()) << "its choices are made ready for the screen";
+    EXPECT_EQ(hub.pregameChoices().jerseyOptions, (std::vector<std::string>{"Home", "Away", "Alternate"}));
 }
 
 // A generated roster dresses; each case breaks one rule.

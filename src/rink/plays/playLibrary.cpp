@@ -13,6 +13,7 @@
 #include "engine/basePaths.h"
 #include "engine/paths.h"
 #include "engine/textCompare.h"
+#include "franchise/season/chosenStrategy.h"
 #include "rink/plays/playFile.h"
 
 namespace playlib {
@@ -147,6 +148,11 @@ std::vector<std::string> StrategyPathFor(const std::vector<playlib::PlayEntry>& 
     return path;
 }
 
+std::string StrategyNameFor(const LineAssignment& lines, const std::string& club) {
+    const ChosenStrategy chosen = ChosenStrategyFor(lines, club);
+    return chosen.customPlay.empty() ? std::string(PlayStyleName(chosen.style)) : chosen.customPlay;
+}
+
 std::string StrategyRowText(const std::string& name) {
     if (name.empty()) return {};
     PlayStyle preset = PlayStyle::Balanced;
@@ -192,3 +198,14 @@ void ApplyStrategyToSetup(const std::string& name, const std::vector<playlib::Pl
 }
 
 }  // namespace ui
+
+StrategySelection StrategySelectionFromName(const std::string& name) {
+    StrategySelection selection;
+    if (name.empty()) return selection;
+    selection.valid = true;
+    if (!PresetStyleForName(name, selection.style)) {
+        selection.style = PlayStyle::Balanced;
+        selection.customPlay = name;
+    }
+    return selection;
+}

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "franchise/lineAssignment.h"
 #include "franchise/playStyle.h"
 #include "rink/plays/strategy.h"
 
@@ -70,6 +71,11 @@ std::vector<std::string> StrategyPathFor(const std::vector<playlib::PlayEntry>& 
 // itself, a play id marked "  (CUSTOM)" and kept to 28 bytes in all (a long
 // id keeps its first 10 and last 6 bytes around "..").
 std::string StrategyRowText(const std::string& name);
+// The strategy a club plays with, by name: its lines' own choice (a custom
+// play id, or the preset of the saved style), else the preset of the club's
+// own style.
+std::string StrategyNameFor(const LineAssignment& lines, const std::string& club);
+
 // The same row for a custom play under the label it is shown by (its name,
 // which may read like a preset): always marked "  (CUSTOM)", 28 bytes at most.
 std::string CustomPlayRowText(const std::string& label);
@@ -84,3 +90,15 @@ void ApplyStrategyToSetup(const std::string& name, const std::vector<playlib::Pl
                           bool& chosen, std::string& playId);
 
 }  // namespace ui
+
+// A strategy name read back: a preset ("BALANCED", "FORECHECK", "TRAP",
+// "CYCLE", exact case) gives its style; any other non-empty name is a custom
+// play id over style 0; an empty name is not a strategy.
+struct StrategySelection {
+    bool valid = false;
+    PlayStyle style = PlayStyle::Balanced;
+    std::string customPlay;
+
+    bool operator==(const StrategySelection&) const = default;
+};
+StrategySelection StrategySelectionFromName(const std::string& name);
