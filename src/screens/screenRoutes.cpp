@@ -12,6 +12,7 @@
 #include "screens/ceremonyState.h"
 #include "screens/controlsPickerState.h"
 #include "screens/dayResultsState.h"
+#include "screens/deadlineDayState.h"
 #include "screens/draftHistoryState.h"
 #include "screens/draftState.h"
 #include "screens/createPlayerState.h"
@@ -25,6 +26,7 @@
 #include "screens/lineCombinationsState.h"
 #include "screens/offerSheetsState.h"
 #include "screens/leagueLeadersState.h"
+#include "screens/loansState.h"
 #include "screens/mailboxState.h"
 #include "screens/playEditorState.h"
 #include "screens/playerCardState.h"
@@ -34,6 +36,7 @@
 #include "screens/practiceDrillPickerState.h"
 #include "screens/prospectSigningState.h"
 #include "screens/recordsState.h"
+#include "screens/recruitState.h"
 #include "screens/retiredPlayersState.h"
 #include "screens/qualifyState.h"
 #include "screens/resignState.h"
@@ -46,6 +49,7 @@
 #include "screens/teamRatingsState.h"
 #include "screens/tradesState.h"
 #include "screens/transactionsState.h"
+#include "screens/waiversState.h"
 #include "ui/folderInUseState.h"
 #include "ui/menuState.h"
 #include "ui/screenArgument.h"
@@ -79,7 +83,8 @@ constexpr const char* kKindNames[] = {"nothing",        "a save slot",     "a ma
                                       "a player card's subject",
                                       "expiring contracts", "restricted free agents", "offer sheets",
                                       "free-agent targets",
-                                      "a draft desk", "a prospect desk", "a development report"};
+                                      "a draft desk", "a prospect desk", "a development report",
+                                      "a waiver wire", "a deadline day", "a loan desk", "a recruiting board"};
 static_assert(std::size(kKindNames) == std::variant_size_v<ScreenArgument>);
 
 const char* KindName(size_t kind) { return kind < std::size(kKindNames) ? kKindNames[kind] : "no value"; }
@@ -380,6 +385,26 @@ constexpr Route kRoutes[] = {
      [](const ScreenContext& c, DevelopmentReport&& r) -> norvik::GameState* {
          if (FranchiseFor("PLAYER_DEVELOPMENT", r.franchise) == nullptr) return nullptr;
          return new PlayerDevelopmentState(c, *r.franchise, r.advance, r.lastOffSeason);
+     }},
+    {ScreenRoute::Waivers, "WAIVERS",
+     [](const ScreenContext& c, WaiverClaims&& w) -> norvik::GameState* {
+         const Franchise* f = FranchiseFor("WAIVERS", w.franchise);
+         return f != nullptr ? new WaiversState(c, *f, w.intents, w.done) : nullptr;
+     }},
+    {ScreenRoute::DeadlineDay, "DEADLINE_DAY",
+     [](const ScreenContext& c, DeadlineDayShow&& d) -> norvik::GameState* {
+         if (FranchiseFor("DEADLINE_DAY", d.franchise) == nullptr) return nullptr;
+         return new DeadlineDayState(c, *d.franchise, std::move(d.result), d.startYear, d.calendar, d.day);
+     }},
+    {ScreenRoute::Loans, "LOANS",
+     [](const ScreenContext& c, LoanDesk&& d) -> norvik::GameState* {
+         if (FranchiseFor("LOANS", d.franchise) == nullptr) return nullptr;
+         return new LoansState(c, *d.franchise, d.seasonYear, d.day);
+     }},
+    {ScreenRoute::Recruit, "RECRUIT",
+     [](const ScreenContext& c, RecruitBoard&& r) -> norvik::GameState* {
+         const Franchise* f = FranchiseFor("RECRUIT", r.franchise);
+         return f != nullptr ? new RecruitState(c, *f, r.prestige, r.done, r.keys) : nullptr;
      }},
 };
 

@@ -36,6 +36,10 @@ struct AwardsView;
 struct DraftDesk;
 struct ProspectDesk;
 struct DevelopmentReport;
+struct WaiverClaims;
+struct DeadlineDayShow;
+struct LoanDesk;
+struct RecruitBoard;
 namespace rink {
 struct Replay;
 }
@@ -105,6 +109,10 @@ enum class ScreenRoute {
     DraftClass,           // the draft class to browse, or the live draft: a DraftDesk
     ProspectSigning,      // the prospects the user's organisation may sign: a ProspectDesk
     PlayerDevelopment,    // the club's development report and the advance: a DevelopmentReport
+    Waivers,              // the waiver wire, over the season hub: a WaiverClaims
+    DeadlineDay,          // the trade deadline day played back, over the season hub: a DeadlineDayShow
+    Loans,                // the loans screen, over the season sub-menu: a LoanDesk
+    Recruit,              // college recruiting, over the season hub at the year end: a RecruitBoard
 };
 
 // What every screen is built with (see QelState).
@@ -146,7 +154,8 @@ using ScreenArgument = std::variant<std::monostate, SaveSlot, ExhibitionConfig, 
                                     SeasonReport, RosterMoveTarget, FreeAgentMarket, TradeDesk, ArchiveRecords, ScheduleDay,
                                     MailDelivery, FranchisePages, LeadershipTarget, TeamRatingsSource, AwardsView,
                                     ui::CeremonyScript, CardHandle, ResignDesk, QualifyDesk, OfferSheetDesk,
-                                    TargetDesk, DraftDesk, ProspectDesk, DevelopmentReport>;
+                                    TargetDesk, DraftDesk, ProspectDesk, DevelopmentReport, WaiverClaims,
+                                    DeadlineDayShow, LoanDesk, RecruitBoard>;
 
 // A new screen for the route (the caller takes ownership). nullptr, with one
 // log line, for a route the table does not hold, a context without its
