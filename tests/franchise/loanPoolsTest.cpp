@@ -77,8 +77,12 @@ TEST(LoanPools, ATierThreeClubBorrowsFromTiersFourAndTwoOnly) {
     std::vector<std::string> expected{t4, t2};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Lenders(BorrowableLoansFor(world("FARM_LEAGUE_TIER_3"), "FARM_LEAGUE_TIER_3", CapSwitch::On)), expected);
-    for (const char* league : {"FARM_LEAGUE_TIER_1", "TOP_LEAGUE", "JUNIOR_TIER_1", "COLLEGE_TIER_1"})
+    for (const char* league : {"FARM_LEAGUE_TIER_1", "TOP_LEAGUE", "JUNIOR_TIER_1", "COLLEGE_TIER_1"}) {
         EXPECT_TRUE(BorrowableLoansFor(world(league), league, CapSwitch::On).empty()) << league;
+        EXPECT_FALSE(LeagueBorrowsOnLoan(league)) << league;
+    }
+    for (const char* league : {"FARM_LEAGUE_TIER_2", "FARM_LEAGUE_TIER_3", "FARM_LEAGUE_TIER_4", "WOMEN_EURO"})
+        EXPECT_TRUE(LeagueBorrowsOnLoan(league)) << league;
 }
 
 TEST(LoanPools, AFullUserClubGetsNobodyWhateverItsOtherLists) {

@@ -5,6 +5,7 @@
 
 #include "screens/deadlineDayState.h"
 #include "screens/tradesWorld.h"
+#include "screenShot.h"
 #include "support/screenFixture.h"
 #include "ui/screenArgument.h"
 
@@ -81,4 +82,18 @@ TEST_F(DeadlineDayScreenTest, TradesOpenOnlyWhileTheClockStandsAndTheFeedWaits) 
     EXPECT_EQ(screen->model().phase(), DeadlineDayModel::kBuzzer);
     EXPECT_EQ(screen->model().feed().size(), 3u);
     EXPECT_EQ(BuildScreen(ScreenRoute::DeadlineDay, Context(), DeadlineDayShow{}), nullptr);
+}
+
+TEST_F(DeadlineDayScreenTest, TheDaySavedForALookByEye) {
+    const std::string out = screenshot::Folder("VELMORA_CLAIMS_SHOTS");
+    if (out.empty()) GTEST_SKIP() << "set VELMORA_CLAIMS_SHOTS to a folder to save the day";
+    screenshot::CopyBackdrop(base());
+    DeadlineDayState* screen = Open();
+    screen->render();
+    screenshot::Save(renderer_, kWidth, kHeight, out + "/deadline-intro.bmp");
+    Press(screen, {SDLK_RETURN});
+    for (int frame = 0; frame < 260; ++frame) screen->update();
+    Press(screen, {SDLK_ESCAPE});
+    screen->render();
+    screenshot::Save(renderer_, kWidth, kHeight, out + "/deadline-stopped.bmp");
 }

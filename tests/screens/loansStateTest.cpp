@@ -7,6 +7,7 @@
 #include "franchise/franchiseTestWorld.h"
 #include "franchise/leagueClubs.h"
 #include "screens/loansState.h"
+#include "screenShot.h"
 #include "support/screenFixture.h"
 #include "ui/screenArgument.h"
 
@@ -67,4 +68,19 @@ TEST_F(LoansScreenTest, ALoanIsMadeAndEndedByKeys) {
 TEST_F(LoansScreenTest, TheRouteRefusesNoFranchise) {
     EXPECT_EQ(BuildScreen(ScreenRoute::Loans, Context(), LoanDesk{}), nullptr);
     EXPECT_EQ(BuildScreen(ScreenRoute::Loans, Context(), SaveSlot{2}), nullptr);
+}
+
+TEST_F(LoansScreenTest, BothTabsSavedForALookByEye) {
+    const std::string out = screenshot::Folder("VELMORA_CLAIMS_SHOTS");
+    if (out.empty()) GTEST_SKIP() << "set VELMORA_CLAIMS_SHOTS to a folder to save the tabs";
+    screenshot::CopyBackdrop(base());
+    franchise_.roster.mainSkaters.push_back(testworld::Skater(200, LineupRole::Center, 50, 1900));
+    LoansState* screen = Open();
+    screen->render();
+    screenshot::Save(renderer_, kWidth, kHeight, out + "/loans-borrow.bmp");
+    Press(screen, {SDLK_RETURN});
+    Press(screen, {SDLK_TAB});
+    Press(screen, {SDLK_RETURN});
+    screen->render();
+    screenshot::Save(renderer_, kWidth, kHeight, out + "/loans-release-question.bmp");
 }

@@ -7,6 +7,7 @@
 #include "franchise/franchiseTestWorld.h"
 #include "franchise/leagueClubs.h"
 #include "screens/recruitState.h"
+#include "screenShot.h"
 #include "support/screenFixture.h"
 #include "ui/screenArgument.h"
 
@@ -76,4 +77,14 @@ TEST_F(RecruitScreenTest, AnEmptyTableConfirmsAnEmptyList) {
     EXPECT_TRUE(done);
     EXPECT_TRUE(keys.empty());
     EXPECT_EQ(BuildScreen(ScreenRoute::Recruit, Context(), RecruitBoard{}), nullptr);
+}
+
+TEST_F(RecruitScreenTest, TheTableSavedForALookByEye) {
+    const std::string out = screenshot::Folder("VELMORA_CLAIMS_SHOTS");
+    if (out.empty()) GTEST_SKIP() << "set VELMORA_CLAIMS_SHOTS to a folder to save the table";
+    screenshot::CopyBackdrop(base());
+    RecruitState* screen = Open(nullptr, nullptr);
+    Press(screen, {SDLK_RETURN});
+    screen->render();
+    screenshot::Save(renderer_, kWidth, kHeight, out + "/recruiting.bmp");
 }

@@ -8,6 +8,7 @@
 #include "franchise/franchiseTestWorld.h"
 #include "franchise/leagueClubs.h"
 #include "screens/waiversState.h"
+#include "screenShot.h"
 #include "support/screenFixture.h"
 #include "ui/screenArgument.h"
 
@@ -85,4 +86,18 @@ TEST_F(WaiversScreenTest, AWindowCloseEndsTheFrame) {
     CloseWindow(screen);
     EXPECT_FALSE(running_);
     EXPECT_EQ(machine_.top(), screen);
+}
+
+TEST_F(WaiversScreenTest, BothPagesSavedForALookByEye) {
+    const std::string out = screenshot::Folder("VELMORA_CLAIMS_SHOTS");
+    if (out.empty()) GTEST_SKIP() << "set VELMORA_CLAIMS_SHOTS to a folder to save the pages";
+    screenshot::CopyBackdrop(base());
+    franchise_.clubRosters[testworld::ClubIn("FARM_LEAGUE_TIER_1")].mainSkaters[0].player.name = "Maxime Lavoie";
+    franchise_.clubRosters[testworld::ClubIn("FARM_LEAGUE_TIER_1")].mainSkaters[0].contract.salary = 1250;
+    WaiversState* screen = Open(nullptr, nullptr);
+    screen->render();
+    screenshot::Save(renderer_, kWidth, kHeight, out + "/waivers-wire.bmp");
+    Press(screen, {SDLK_RETURN});
+    screen->render();
+    screenshot::Save(renderer_, kWidth, kHeight, out + "/waivers-make-room.bmp");
 }

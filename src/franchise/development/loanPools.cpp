@@ -49,11 +49,15 @@ int64_t LoanCapChargeFor(const Franchise& f, const std::string& borrower, uint64
     return contract.salary;
 }
 
+bool LeagueBorrowsOnLoan(const std::string& league) {
+    for (const LoanPair& pair : kLoanPairs)
+        if (league == pair.borrowerLeague) return true;
+    return false;
+}
+
 std::vector<LoanCandidate> BorrowableLoansFor(const Franchise& f, const std::string& league, CapSwitch capSwitch) {
     std::vector<LoanCandidate> rows;
-    bool lends = false;
-    for (const LoanPair& pair : kLoanPairs) lends = lends || league == pair.borrowerLeague;
-    if (!lends || !ClubHasLoanRoom(f.roster, league)) return rows;
+    if (!LeagueBorrowsOnLoan(league) || !ClubHasLoanRoom(f.roster, league)) return rows;
     // The rights of every candidate are asked for: one index instead of a walk of the list each.
     RightsIndexScope rights(f);
     std::unordered_set<uint64_t> onLoan;

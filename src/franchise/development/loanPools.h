@@ -41,6 +41,10 @@ struct LoanedIn {
     int64_t salary = 0;
 };
 
+// True when the league borrows from at least one league of kLoanPairs: the
+// season sub-menu offers its LOANS row only then.
+bool LeagueBorrowsOnLoan(const std::string& league);
+
 // The healthy players, on loan nowhere and old enough for the borrowing
 // league, whom the clubs of its lending leagues offer the user's club: empty
 // for a league that borrows from none, or while the user's club is at its
