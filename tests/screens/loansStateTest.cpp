@@ -65,6 +65,24 @@ TEST_F(LoansScreenTest, ALoanIsMadeAndEndedByKeys) {
     EXPECT_EQ(machine_.top()->getStateID(), "PARKED");
 }
 
+TEST_F(LoansScreenTest, TheTabAndCursorSurviveAVisitToTheCard) {
+    LoansState* screen = Open();
+    Press(screen, {SDLK_DOWN});
+    Press(screen, {SDLK_e});
+    machine_.sweepDefunct();
+    ASSERT_EQ(machine_.top()->getStateID(), "PLAYER_CARD");
+    norvik::GameState* card = machine_.top();
+    card->processInput();
+    input_.keys.insert(SDLK_BACKSPACE);
+    card->processInput();
+    input_.keys.erase(SDLK_BACKSPACE);
+    machine_.sweepDefunct();
+    ASSERT_EQ(machine_.top(), screen);
+    screen->processInput();
+    EXPECT_EQ(screen->model().tab(), LoansModel::kBorrow);
+    EXPECT_EQ(screen->model().Cursor(), 1);
+}
+
 TEST_F(LoansScreenTest, TheRouteRefusesNoFranchise) {
     EXPECT_EQ(BuildScreen(ScreenRoute::Loans, Context(), LoanDesk{}), nullptr);
     EXPECT_EQ(BuildScreen(ScreenRoute::Loans, Context(), SaveSlot{2}), nullptr);

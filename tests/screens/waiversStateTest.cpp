@@ -68,6 +68,26 @@ TEST_F(WaiversScreenTest, AClaimThroughThePickerIsHandedBackOnce) {
     EXPECT_EQ(machine_.top()->getStateID(), "PARKED");
 }
 
+TEST_F(WaiversScreenTest, MarksSurviveAVisitToTheCard) {
+    franchise_.roster.mainSkaters.resize(21);  // a seat left
+    WaiversState* screen = Open(nullptr, nullptr);
+    Press(screen, {SDLK_RETURN});
+    ASSERT_TRUE(screen->model().rows()[0].claim);
+    Press(screen, {SDLK_e});
+    machine_.sweepDefunct();
+    ASSERT_EQ(machine_.top()->getStateID(), "PLAYER_CARD");
+    norvik::GameState* card = machine_.top();
+    card->processInput();
+    input_.keys.insert(SDLK_BACKSPACE);
+    card->processInput();
+    input_.keys.erase(SDLK_BACKSPACE);
+    machine_.sweepDefunct();
+    ASSERT_EQ(machine_.top(), screen);
+    screen->processInput();
+    EXPECT_TRUE(screen->model().rows()[0].claim);
+    EXPECT_EQ(screen->model().cursor(), 0);
+}
+
 TEST_F(WaiversScreenTest, NullResultsAreSkippedAndTheScreenStillPops) {
     franchise_.waivers.clear();
     WaiversState* screen = Open(nullptr, nullptr);
