@@ -228,6 +228,7 @@ void SeasonHubModel::Resume() {
     FoldPlayedMatch();
     FoldPregameSetup();
     BuildItems();
+    MaybePromptDeadline();
 }
 
 void SeasonHubModel::MergeMatchSlots() {

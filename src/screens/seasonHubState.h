@@ -51,6 +51,7 @@ private:
     void AddBackground();
     void Carry(HubOutcome outcome);
     void PushFranchisePage(HubOutcome::Open page);
+    void PushDecision(HubOutcome::Open screen);
     void DrawEmblem();
     void DrawHeader();
     void DrawMenu();
