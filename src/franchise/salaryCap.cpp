@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "franchise/affiliations.h"
+#include "franchise/development/loanPools.h"
 #include "franchise/franchise.h"
 #include "franchise/franchiseLog.h"
 #include "franchise/rightsIndex.h"
@@ -250,7 +251,7 @@ void BuriedMinors::Moved(const Franchise& f, uint64_t key, const std::string& fr
             right = &r;
             break;
         }
-    const bool top = right && !right->holder.empty() && LeagueIsTop(LeagueForTeam(right->holder));
+    const bool top = TopLeagueHolder(right != nullptr ? &right->holder : nullptr);
     Player player;
     if (right) player.holder = right->holder;
     for (Farm* farm : farms) {
@@ -284,8 +285,7 @@ int64_t TopOwnedSalaryOn(const Franchise& f, const FranchiseRoster& roster) {
     const auto holders = FirstHolders(f, roster);
     int64_t sum = 0;
     ForEachEntry(roster, [&](const auto& entry, Squad squad) {
-        const std::string* holder = HolderIn(holders, entry.player.key);
-        if (holder && !holder->empty() && LeagueIsTop(LeagueForTeam(*holder))) sum += CapHit(entry.contract, squad);
+        if (TopLeagueHolder(HolderIn(holders, entry.player.key))) sum += CapHit(entry.contract, squad);
     });
     return sum;
 }

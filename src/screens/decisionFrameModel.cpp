@@ -1,8 +1,11 @@
 // The decision screens' table and cursor wrap.
 #include "screens/decisionFrameModel.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+
+#include "ui/textFormat.h"
 
 namespace {
 
@@ -43,4 +46,35 @@ int WrapCursor(int cursor, int rows, bool up, bool down) {
     if (up) cursor = ((cursor % rows) + 2 * rows - 1) % rows;
     if (down) cursor = ((cursor % rows) + rows + 1) % rows;
     return cursor;
+}
+
+int DecisionGrid::S(int designPixels) const { return ui::Scaled(designPixels, height); }
+
+int DecisionGrid::ColumnX(float fraction) const {
+    return static_cast<int>(static_cast<float>(width) * fraction);
+}
+
+int DecisionGrid::BarLeft(int firstColumnX) const { return firstColumnX - S(6); }
+
+int DecisionGrid::BarWidth(int firstColumnX) const { return width - firstColumnX - S(16); }
+
+int DecisionGrid::VisibleRows(int reserve) const {
+    if (rowHeight <= 0) return 1;
+    return std::max(1, (height - firstRow - S(reserve)) / rowHeight);
+}
+
+DecisionGrid DecisionGridFor(int width, int height) {
+    DecisionGrid g;
+    g.width = width;
+    g.height = height;
+    g.titleTop = height / 20;
+    g.subtitleTop = height / 20 + g.S(46);
+    g.headerTop = height / 7 + g.S(34);
+    g.firstRow = g.headerTop + g.S(30);
+    g.rowHeight = g.S(26);
+    g.noteTop = height - g.S(96);
+    g.footerTop = height - g.S(26);
+    g.footerStep = g.S(26);
+    g.footerWidth = width - 2 * g.S(24);
+    return g;
 }

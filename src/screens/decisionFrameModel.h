@@ -49,3 +49,39 @@ void HandBackChoices(std::vector<T>* list, std::vector<T> choices, bool* done) {
     if (list != nullptr) *list = std::move(choices);
     if (done != nullptr) *done = true;
 }
+
+// One column of a decision screen's table: its label and its left edge as a
+// fraction of the width.
+struct GridColumn {
+    const char* label;
+    float x;
+};
+
+// The table grid the waivers, recruiting and loans screens lay out alike,
+// for a width x height screen (design lengths scaled by height / 1080,
+// rounded half away from zero): title, subtitle, the column labels' line,
+// the first row, the row height, the note and the hint footer.
+struct DecisionGrid {
+    int width = 0;
+    int height = 0;
+    int titleTop = 0;
+    int subtitleTop = 0;
+    int headerTop = 0;
+    int firstRow = 0;
+    int rowHeight = 0;
+    int noteTop = 0;
+    int footerTop = 0;
+    int footerStep = 0;
+    int footerWidth = 0;
+
+    // A column's left edge at a fraction of the width, truncated.
+    int ColumnX(float fraction) const;
+    // The rule under the labels and the cursor bar both start S(6) left of
+    // the first column and end S(16) short of the right edge.
+    int BarLeft(int firstColumnX) const;
+    int BarWidth(int firstColumnX) const;
+    int S(int designPixels) const;
+    // The rows that fit above the bottom `reserve` design pixels; at least 1.
+    int VisibleRows(int reserve) const;
+};
+DecisionGrid DecisionGridFor(int width, int height);

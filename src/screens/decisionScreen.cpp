@@ -46,6 +46,26 @@ bool DecisionScreen::PollFrame(InputState& state) {
     return false;
 }
 
+bool DecisionScreen::PollKeys(ui::ReportKeys& keys) {
+    InputState in;
+    const bool going = PollFrame(in);
+    keys = ui::ReportKeys{};
+    keys.quit = in.quit;
+    keys.up = in.upPressed;
+    keys.down = in.downPressed;
+    keys.left = in.leftPressed;
+    keys.right = in.rightPressed;
+    keys.confirm = in.confirmPressed;
+    keys.back = in.backPressed;
+    keys.menu = in.menuPressed;
+    keys.utility = in.utilityPressed;
+    keys.x = in.rawPressed[2];
+    keys.y = in.rawPressed[3];
+    keys.lb = in.rawPressed[4];
+    keys.rb = in.rawPressed[5];
+    return going;
+}
+
 void DecisionScreen::DrawBackground() {
     if (renderer_ == nullptr) return;
     if (store_ != nullptr) {
@@ -81,4 +101,19 @@ void DecisionScreen::OpenCard(const CardFacts& facts, const Franchise* franchise
 
 void DecisionScreen::OpenCard(CardSubject subject, const Franchise* franchise) {
     card_.Open(*this, std::move(subject), franchise);
+}
+
+void DecisionScreen::DrawGridHeader(const DecisionGrid& grid, const std::vector<GridColumn>& columns) {
+    if (renderer_ == nullptr || body_ == nullptr || columns.empty()) return;
+    for (const GridColumn& c : columns) ::DrawTextA(renderer_, body_, c.label, grid.ColumnX(c.x), grid.headerTop, ui::kColumnLabel);
+    const int x0 = grid.ColumnX(columns.front().x);
+    FillRectBlended(renderer_, SDL_Rect{grid.BarLeft(x0), grid.firstRow - grid.S(6), grid.BarWidth(x0), 1},
+                    ui::kTableRule);
+}
+
+void DecisionScreen::DrawGridCursorBar(const DecisionGrid& grid, const std::vector<GridColumn>& columns, int rowTop) {
+    if (renderer_ == nullptr || columns.empty()) return;
+    const int x0 = grid.ColumnX(columns.front().x);
+    FillRectBlended(renderer_, SDL_Rect{grid.BarLeft(x0), rowTop - grid.S(2), grid.BarWidth(x0), grid.rowHeight - grid.S(3)},
+                    ui::kCursorBar);
 }

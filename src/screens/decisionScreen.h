@@ -21,6 +21,7 @@
 #include "screens/decisionFrameModel.h"
 #include "screens/playerCardOpener.h"
 #include "ui/qelState.h"
+#include "ui/reportTable.h"
 
 struct Franchise;
 
@@ -55,6 +56,8 @@ protected:
     // The frame's one poll. A window close clears the running flag and
     // answers false: nothing else happens that frame.
     bool PollFrame(InputState& state);
+    // The same poll as the press edges the models read.
+    bool PollKeys(ui::ReportKeys& keys);
     // Clear to the backdrop colour and draw the background; present.
     void BeginFrame();
     void EndFrame();
@@ -70,6 +73,11 @@ protected:
         HandBackChoices(list, std::move(choices), done);
         machine_.popState();
     }
+
+    // The grid's column labels (dim) with the rule under them, and the
+    // cursor bar behind a row whose top is rowTop.
+    void DrawGridHeader(const DecisionGrid& grid, const std::vector<GridColumn>& columns);
+    void DrawGridCursorBar(const DecisionGrid& grid, const std::vector<GridColumn>& columns, int rowTop);
 
     InputReader input_{};
     TTF_Font* body_ = nullptr;

@@ -12,6 +12,7 @@
 #include "screens/ceremonyState.h"
 #include "screens/controlsPickerState.h"
 #include "screens/dayResultsState.h"
+#include "screens/deadlineDayState.h"
 #include "screens/draftHistoryState.h"
 #include "screens/draftState.h"
 #include "screens/createPlayerState.h"
@@ -25,6 +26,7 @@
 #include "screens/lineCombinationsState.h"
 #include "screens/offerSheetsState.h"
 #include "screens/leagueLeadersState.h"
+#include "screens/loansState.h"
 #include "screens/mailboxState.h"
 #include "screens/playEditorState.h"
 #include "screens/playerCardState.h"
@@ -35,6 +37,7 @@
 #include "screens/practiceDrillPickerState.h"
 #include "screens/prospectSigningState.h"
 #include "screens/recordsState.h"
+#include "screens/recruitState.h"
 #include "screens/retiredPlayersState.h"
 #include "screens/qualifyState.h"
 #include "screens/resignState.h"
@@ -50,6 +53,7 @@
 #include "screens/teamRatingsState.h"
 #include "screens/tradesState.h"
 #include "screens/transactionsState.h"
+#include "screens/waiversState.h"
 #include "ui/folderInUseState.h"
 #include "ui/menuState.h"
 #include "ui/screenArgument.h"
@@ -84,7 +88,8 @@ constexpr const char* kKindNames[] = {"nothing",        "a save slot",     "a ma
                                       "expiring contracts", "restricted free agents", "offer sheets",
                                       "free-agent targets",
                                       "a draft desk", "a prospect desk", "a development report", "a season sub-menu",
-                                      "a pre-game setup"};
+                                      "a pre-game setup", "a waiver wire", "a deadline day", "a loan desk",
+                                      "a recruiting board"};
 static_assert(std::size(kKindNames) == std::variant_size_v<ScreenArgument>);
 
 const char* KindName(size_t kind) { return kind < std::size(kKindNames) ? kKindNames[kind] : "no value"; }
@@ -409,6 +414,26 @@ constexpr Route kRoutes[] = {
              return nullptr;
          }
          return new SeasonControlsState(c, std::move(setup));
+     }},
+    {ScreenRoute::Waivers, "WAIVERS",
+     [](const ScreenContext& c, WaiverClaims&& w) -> norvik::GameState* {
+         const Franchise* f = FranchiseFor("WAIVERS", w.franchise);
+         return f != nullptr ? new WaiversState(c, *f, w.intents, w.done) : nullptr;
+     }},
+    {ScreenRoute::DeadlineDay, "DEADLINE_DAY",
+     [](const ScreenContext& c, DeadlineDayShow&& d) -> norvik::GameState* {
+         if (FranchiseFor("DEADLINE_DAY", d.franchise) == nullptr) return nullptr;
+         return new DeadlineDayState(c, *d.franchise, std::move(d.result), d.startYear, d.calendar, d.day);
+     }},
+    {ScreenRoute::Loans, "LOANS",
+     [](const ScreenContext& c, LoanDesk&& d) -> norvik::GameState* {
+         if (FranchiseFor("LOANS", d.franchise) == nullptr) return nullptr;
+         return new LoansState(c, *d.franchise, d.seasonYear, d.day);
+     }},
+    {ScreenRoute::Recruit, "RECRUIT",
+     [](const ScreenContext& c, RecruitBoard&& r) -> norvik::GameState* {
+         const Franchise* f = FranchiseFor("RECRUIT", r.franchise);
+         return f != nullptr ? new RecruitState(c, *f, r.prestige, r.done, r.keys) : nullptr;
      }},
 };
 

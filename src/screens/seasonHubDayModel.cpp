@@ -13,6 +13,7 @@
 #include "franchise/franchise.h"
 #include "franchise/leagueWorld.h"
 #include "franchise/loadedWorldRepairs.h"
+#include "franchise/market/waiverBoard.h"
 #include "franchise/salaryCap.h"
 #include "franchise/season/injuries.h"
 #include "franchise/season/seasonStartMail.h"
@@ -166,6 +167,7 @@ void SeasonHubModel::SimOneDay() {
     AppendIncomingTradeFlash();
     BuildItems();
     Autosave();
+    MaybePromptDeadline();
 }
 
 void SeasonHubModel::SimToPlayer() {
@@ -178,6 +180,7 @@ void SeasonHubModel::SimToPlayer() {
     AppendIncomingTradeFlash();
     BuildItems();
     Autosave();
+    MaybePromptDeadline();
 }
 
 void SeasonHubModel::AdvanceWorld(const std::string& first, const std::string& second) {
@@ -186,8 +189,26 @@ void SeasonHubModel::AdvanceWorld(const std::string& first, const std::string& s
     const size_t offersBefore = franchise_->incomingOffers.size();
     RefreshRules();
     ::AdvanceWorld(*franchise_, run(), first, second);
+    waiversPrompted_ = false;  // a new day: the wire may be shown again
     const size_t offersNow = franchise_->incomingOffers.size();
     incomingOffers_ = offersNow > offersBefore ? static_cast<int32_t>(offersNow - offersBefore) : 0;
+}
+
+bool SeasonHubModel::MaybePromptWaivers() {
+    if (waiversPrompted_ || franchise_ == nullptr || outcome_.open != HubOutcome::Open::Nothing) return false;
+    if (!WaiverClaimPossible(*franchise_)) return false;
+    waiversPrompted_ = true;
+    outcome_.open = HubOutcome::Open::Waivers;
+    return true;
+}
+
+bool SeasonHubModel::MaybePromptDeadline() {
+    // Another screen asked for first keeps the day waiting for the next chance.
+    if (franchise_ == nullptr || !run().deadlineHeld || outcome_.open != HubOutcome::Open::Nothing) return false;
+    run().deadlineHeld = false;
+    deadlineShown_ = std::exchange(run().deadline, DeadlineDayResult{});
+    outcome_.open = HubOutcome::Open::DeadlineDay;
+    return true;
 }
 
 void SeasonHubModel::EnsureWorldSeasons() {

@@ -99,7 +99,10 @@ HubOutcome SeasonHubModel::Handle(const HubInput& input) {
     return TakeOutcome();
 }
 
-void SeasonHubModel::Update() { FlushPendingSave(); }
+void SeasonHubModel::Update() {
+    FlushPendingSave();
+    MaybePromptWaivers();
+}
 
 HubOutcome SeasonHubModel::TakeOutcome() { return std::exchange(outcome_, HubOutcome{}); }
 

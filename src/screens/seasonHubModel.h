@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "franchise/season.h"
@@ -65,8 +66,10 @@ struct HubInput {
 // instead of it. A match configuration points into the model (its result,
 // its seats, the supplied rosters), so it is pushed at once.
 struct HubOutcome {
-    enum class Open { Nothing, Match, Settings, MainMenu, Mailbox, Records, DraftClass, RunTheDraft, PlayerDevelopment,
-                      SubMenu, PregameSetup };
+    enum class Open {
+        Nothing, Match, Settings, MainMenu, Mailbox, Records, DraftClass, RunTheDraft, PlayerDevelopment, SubMenu,
+        PregameSetup, Waivers, DeadlineDay
+    };
     bool quit = false;  // clear the running flag
     Open open = Open::Nothing;
     SeasonMenu menu = SeasonMenu::AroundTheLeague;  // SubMenu
@@ -168,6 +171,16 @@ public:
     // franchise its transactions and injury events not yet archived (kept
     // for the next write when the archive does not take them).
     void FlushArchive();
+
+    // The decision prompts: the waiver wire, at most once between two day
+    // advances while the user's club could claim somebody, and the deadline
+    // day's playback once a deadline day has been advanced. True when the
+    // prompt asked for its screen.
+    bool MaybePromptWaivers();
+    bool MaybePromptDeadline();
+    // The deadline day the playback shows; taken once.
+    DeadlineDayResult TakeDeadlineDeals() { return std::exchange(deadlineShown_, DeadlineDayResult{}); }
+    bool waiversPrompted() const { return waiversPrompted_; }
 
     // Playoffs.
     void BeginPlayoffs();
@@ -288,6 +301,8 @@ private:
     std::string playoffSimNote_;
     uint8_t cupStartFailed_ = 0;
     bool championshipCeremonyOwed_ = false;
+    bool waiversPrompted_ = false;
+    DeadlineDayResult deadlineShown_;
     ProgressReport progress_;
     HubOutcome outcome_;
 };

@@ -220,6 +220,7 @@ void SeasonHubModel::Resume() {
     FoldPlayedMatch();
     FoldPregameSetup();
     BuildItems();
+    MaybePromptDeadline();
 }
 
 void SeasonHubModel::MergeMatchSlots() {

@@ -2,6 +2,7 @@
 // to open.
 #include "screens/seasonHubState.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/assetStore.h"
@@ -125,6 +126,10 @@ void SeasonHubState::Carry(HubOutcome outcome) {
                                 &model_.pregameChoices()});
             return;
         }
+        case HubOutcome::Open::Waivers:
+        case HubOutcome::Open::DeadlineDay:
+            PushDecision(outcome.open);
+            return;
     }
 }
 
@@ -140,6 +145,22 @@ void SeasonHubState::PushSubMenu(SeasonMenu menu) {
                         team ? &model_.season() : nullptr,
                         team ? SeasonStatTable{} : model_.cupStats()};
     PushTo(ScreenRoute::SeasonSubMenu, std::move(open));
+}
+
+// The prompts come only with a franchise. The wire writes the user's claims
+// into the run, which hands them to the next day advance.
+void SeasonHubState::PushDecision(HubOutcome::Open screen) {
+    FranchiseSession* session = model_.session();
+    if (session == nullptr) return;
+    Franchise& franchise = session->franchise;
+    if (screen == HubOutcome::Open::Waivers) {
+        PushTo(ScreenRoute::Waivers, WaiverClaims{&franchise, &model_.waiverIntents(), nullptr});
+        return;
+    }
+    const Season& season = model_.season();
+    PushTo(ScreenRoute::DeadlineDay, DeadlineDayShow{&franchise, model_.TakeDeadlineDeals(), franchise.startYear,
+                                                     SeasonCalendarFor(season),
+                                                     std::max(season.LastCompletedDay(), 0)});
 }
 
 // These entries are offered only with a franchise; the mailbox reads the

@@ -52,6 +52,7 @@ private:
     void Carry(HubOutcome outcome);
     void PushFranchisePage(HubOutcome::Open page);
     void PushSubMenu(SeasonMenu menu);
+    void PushDecision(HubOutcome::Open screen);
     void DrawEmblem();
     void DrawHeader();
     void DrawMenu();

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/logger.h"
 #include "franchise/franchise.h"
 #include "franchise/leagueWorld.h"
 #include "franchise/season/teamForm.h"
@@ -87,8 +86,8 @@ SubMenuOpen SeasonSubMenuModel::Activate() {
             if (franchise_ == nullptr) return {};
             return Open(Screen::Alumni, FranchisePages{franchise_, true});
         case Item::Loans:
-            if (franchise_ != nullptr) NotInThisBuild(item);
-            return {};
+            if (franchise_ == nullptr) return {};
+            return Open(Screen::Loans, LoanDesk{franchise_, SeasonYearNow(), TransactionSimDay()});
         case Item::Standings: return Open(Screen::Standings, Report(ViewSeason(), {}, false));
         case Item::Schedule: return Open(Screen::Schedule, ViewSeason());
         case Item::LeagueLeaders: return Open(Screen::SeasonLeaders, Report(ViewSeason(), ViewStats(), false));
@@ -195,8 +194,4 @@ SubMenuReport SeasonSubMenuModel::Report(Season season, SeasonStatTable stats, b
     report.playoffs = playoffs;
     report.franchise = franchise_;
     return report;
-}
-
-void SeasonSubMenuModel::NotInThisBuild(Item item) const {
-    norvik::Logger().Log("SeasonSubMenuState: \"" + ItemLabel(item) + "\" opens a screen this build does not have yet");
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "franchise/development/loanPools.h"
 #include "franchise/development/loans.h"
 #include "franchise/franchise.h"
 #include "franchise/season/chosenStrategy.h"
@@ -17,12 +18,6 @@ namespace {
 std::string Spaced(std::string code) {
     std::replace(code.begin(), code.end(), '_', ' ');
     return code;
-}
-
-bool BorrowsOnLoan(const std::string& league) {
-    for (const LoanPair& pair : kLoanPairs)
-        if (league == pair.borrowerLeague) return true;
-    return false;
 }
 
 // The leagues whose franchises sign free agents in season: the top, the
@@ -129,7 +124,7 @@ void SeasonSubMenuModel::BuildItems() {
                 if (!IsCollegeLeague(league)) items_.push_back(Item::Trades);
                 if (LeagueOf(league).Is(LeagueKind::Top, false)) items_.push_back(Item::WaiverNotices);
                 items_.push_back(Item::Alumni);
-                if (BorrowsOnLoan(league)) items_.push_back(Item::Loans);
+                if (LeagueBorrowsOnLoan(league)) items_.push_back(Item::Loans);
             }
             break;
         }

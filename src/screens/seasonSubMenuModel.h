@@ -87,10 +87,12 @@ struct SubMenuOpen {
         Transactions,      // SubMenuReport
         Injuries,          // SubMenuReport
         FreeAgents,        // FreeAgentMarket
+        Loans,             // LoanDesk
     };
     Screen screen = Screen::Nothing;
     std::variant<std::monostate, ScheduleDay, LineEditorTarget, RostersBrowse, TeamRatingsSource, RosterMoveTarget,
-                 LeadershipTarget, TradeDesk, FranchisePages, SubMenuReport, Season, AwardsView, FreeAgentMarket>
+                 LeadershipTarget, TradeDesk, FranchisePages, SubMenuReport, Season, AwardsView, FreeAgentMarket,
+                 LoanDesk>
         argument;
 };
 
@@ -167,7 +169,6 @@ private:
     std::vector<SeasonFormEntry> ClubForm() const;
     RosterMoveTarget MoveTarget(RosterMoveMode mode) const;
     SubMenuReport Report(Season season, SeasonStatTable stats, bool playoffs) const;
-    void NotInThisBuild(Item item) const;
 
     Season season_;
     SeasonMenu menu_;

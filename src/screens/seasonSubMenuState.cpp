@@ -53,6 +53,7 @@ std::pair<ScreenRoute, ScreenArgument> RouteOf(SubMenuOpen&& open) {
         case Screen::Transactions: return {ScreenRoute::Transactions, report()};
         case Screen::Injuries: return {ScreenRoute::Injuries, report()};
         case Screen::FreeAgents: return {ScreenRoute::FreeAgents, take(FreeAgentMarket{})};
+        case Screen::Loans: return {ScreenRoute::Loans, take(LoanDesk{})};
         case Screen::Nothing: break;
     }
     return {ScreenRoute::MainMenu, std::monostate{}};

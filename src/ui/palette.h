@@ -257,4 +257,14 @@ inline constexpr SDL_Color kOwnProspectBar{90, 200, 120, 50};
 inline constexpr SDL_Color kProspectAmber = kUnarchived;
 inline constexpr SDL_Color kDevelopmentGain = kBoardStrong;
 
+// The waivers, recruiting and loans screens: titles kWhite, subtitles
+// kMoneyCyan, text kGrey225, dim text kColumnLabel, marks kStatusOkColour,
+// hints kPanelGold; a claim that sends somebody down, a recruit who will
+// say no, and the loans screen's warnings (kMessageRed).
+inline constexpr SDL_Color kSendDownAmber = kUnarchived;
+inline constexpr SDL_Color kRecruitRefusal = kPenaltyChip;
+// The deadline day's stances (a quiet club is kSlate160).
+inline constexpr SDL_Color kDeskBuying{120, 225, 140, 255};
+inline constexpr SDL_Color kDeskSelling{255, 180, 90, 255};
+
 }  // namespace ui

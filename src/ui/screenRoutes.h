@@ -38,6 +38,10 @@ struct ProspectDesk;
 struct DevelopmentReport;
 struct SeasonMenuOpen;
 struct PregameSetup;
+struct WaiverClaims;
+struct DeadlineDayShow;
+struct LoanDesk;
+struct RecruitBoard;
 namespace rink {
 struct Replay;
 }
@@ -112,6 +116,10 @@ enum class ScreenRoute {
     SeasonSubMenu,        // one of the season hub's three sub-menus: a SeasonMenuOpen
     Schedule,             // a season's fixtures, over the screen that opens it: a Season
     SeasonControls,       // the season's pre-game setup, over the hub: a PregameSetup
+    Waivers,              // the waiver wire, over the season hub: a WaiverClaims
+    DeadlineDay,          // the trade deadline day played back, over the season hub: a DeadlineDayShow
+    Loans,                // the loans screen, over the season sub-menu: a LoanDesk
+    Recruit,              // college recruiting, over the season hub at the year end: a RecruitBoard
 };
 
 // What every screen is built with (see QelState).
@@ -154,7 +162,8 @@ using ScreenArgument = std::variant<std::monostate, SaveSlot, ExhibitionConfig, 
                                     MailDelivery, FranchisePages, LeadershipTarget, TeamRatingsSource, AwardsView,
                                     ui::CeremonyScript, CardHandle, ResignDesk, QualifyDesk, OfferSheetDesk,
                                     TargetDesk, DraftDesk, ProspectDesk, DevelopmentReport,
-                                    SeasonMenuOpen, PregameSetup>;
+                                    SeasonMenuOpen, PregameSetup, WaiverClaims, DeadlineDayShow, LoanDesk,
+                                    RecruitBoard>;
 
 // A new screen for the route (the caller takes ownership). nullptr, with one
 // log line, for a route the table does not hold, a context without its

@@ -32,4 +32,9 @@ std::string IncomingConfirmQuestion(const std::string& userGives, const std::str
            (userGets.empty() ? "NOTHING" : userGets) + "?";
 }
 
+std::string LoanReleaseQuestion(const std::string& name, const std::string& club) {
+    return "SEND " + (name.empty() ? std::string("THIS PLAYER") : name) + " BACK TO " +
+           (club.empty() ? std::string("THEIR CLUB") : club) + "? THEY LEAVE YOUR ROSTER NOW.";
+}
+
 }  // namespace ui

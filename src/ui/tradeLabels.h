@@ -1,5 +1,6 @@
-// The texts every tab of the trades screen words money and cap room with,
-// and the question asked before an incoming trade offer is taken. Money is a
+// The texts every tab of the trades screen and the loans screen word money
+// and cap room with, the question asked before an incoming trade offer is
+// taken and the one asked before a borrowed player is sent back. Money is a
 // count of thousands of dollars; nothing here reads a franchise.
 #pragma once
 
@@ -21,5 +22,10 @@ namespace ui {
 // <gets>?", with "NOTHING" for an empty side and "THIS CLUB" for an empty name.
 std::string IncomingConfirmQuestion(const std::string& userGives, const std::string& clubLabel,
                                     const std::string& userGets);
+
+// The loans screen's question before a borrowed player goes back: "SEND
+// <name> BACK TO <club>? THEY LEAVE YOUR ROSTER NOW.", with "THIS PLAYER"
+// and "THEIR CLUB" for empty texts.
+std::string LoanReleaseQuestion(const std::string& name, const std::string& club);
 
 }  // namespace ui

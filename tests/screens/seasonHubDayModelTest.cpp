@@ -9,6 +9,7 @@
 
 #include "franchise/franchise.h"
 #include "franchise/market/tradeDeadline.h"
+#include "franchise/market/waivers.h"
 #include "franchise/seasonRunner.h"
 #include "league/teamRepository.h"
 #include "seasonHubFixture.h"
@@ -255,21 +256,47 @@ TEST_F(HubModelTest, TheWorldIsAdvancedFromTheDayAfterTheLastOneAdvanced) {
     EXPECT_EQ(daysOut(), 7) << "no day advanced twice";
 }
 
-TEST_F(HubModelTest, TheDeadlineDayIsPendingFromTheAdvanceThatHeldIt) {
+TEST_F(HubModelTest, TheDeadlineDayIsShownOnceAfterTheAdvanceThatHeldIt) {
     auto session = hubtest::SessionOf(hubtest::FourClubSeason());
     SeasonHubModel hub(*session);
     const SeasonCalendar calendar = SeasonCalendarFor(hub.season());
     const int32_t deadline = TradeWindow(calendar, 0).deadlineDay;
-    while (hub.season().LastCompletedDay() < deadline - 1) hub.SimOneDay();
-    EXPECT_FALSE(hub.deadlinePending());
+    while (hub.season().LastCompletedDay() < deadline - 1) {
+        hub.SimOneDay();
+        EXPECT_EQ(hub.TakeOutcome().open, HubOutcome::Open::Nothing);
+    }
     hub.SimOneDay();
     ASSERT_EQ(hub.season().LastCompletedDay(), deadline);
-    EXPECT_TRUE(hub.deadlinePending()) << "with deals or without";
-    const DeadlineDayResult held = hub.deadlineDeals();
+    EXPECT_EQ(hub.TakeOutcome().open, HubOutcome::Open::DeadlineDay) << "with deals or without";
+    EXPECT_FALSE(hub.deadlinePending()) << "the playback took the day";
+    hub.TakeDeadlineDeals();
     hub.SimOneDay();
-    EXPECT_TRUE(hub.deadlinePending());
-    EXPECT_EQ(hub.deadlineDeals().deals.size(), held.deals.size());
-    EXPECT_EQ(hub.deadlineDeals().buyers, held.buyers);
+    EXPECT_EQ(hub.TakeOutcome().open, HubOutcome::Open::Nothing) << "a later day shows nothing";
+    hub.Resume();
+    EXPECT_EQ(hub.TakeOutcome().open, HubOutcome::Open::Nothing);
+}
+
+TEST_F(HubModelTest, TheWaiverWireIsOfferedOnceADayWhileAClaimIsPossible) {
+    auto session = hubtest::SessionOf(hubtest::FourClubSeason());
+    Franchise& f = session->franchise;
+    const std::vector<std::string> clubs = hubtest::TopClubs(4);
+    FranchiseRoster& holder = f.clubRosters[clubs[2]];
+    ASSERT_FALSE(holder.mainSkaters.empty());
+    f.waivers.push_back({holder.mainSkaters.front().player.key, clubs[2], clubs[1], 0});
+    SeasonHubModel hub(*session);
+    f.ignoreWaivers = true;
+    hub.Update();
+    EXPECT_EQ(hub.TakeOutcome().open, HubOutcome::Open::Nothing) << "notices off";
+    f.ignoreWaivers = false;
+    hub.Update();
+    EXPECT_EQ(hub.TakeOutcome().open, HubOutcome::Open::Waivers);
+    hub.Update();
+    EXPECT_EQ(hub.TakeOutcome().open, HubOutcome::Open::Nothing) << "once between two day advances";
+    hub.waiverIntents() = {WaiverIntent{f.waivers.front().playerKey, 0}};
+    hub.SimOneDay();
+    hub.TakeOutcome();
+    EXPECT_TRUE(hub.waiverIntents().empty()) << "the day advance took the claims";
+    EXPECT_FALSE(hub.waiversPrompted());
 }
 
 TEST_F(HubModelTest, ASingleSeasonFillsItsOwnClubAndCreditsNoFranchise) {

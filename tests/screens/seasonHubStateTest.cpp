@@ -17,6 +17,7 @@
 #include "franchise/season/mailLine.h"
 #include "screens/seasonHubState.h"
 #include "seasonHubFixture.h"
+#include "screens/waiversState.h"
 #include "support/screenFixture.h"
 #include "ui/menuState.h"
 #include "ui/palette.h"
@@ -320,4 +321,28 @@ TEST_F(HubScreen, TheDraftEntriesAndTheDevelopmentReportOpenOverTheHub) {
     EXPECT_EQ(machine_.top(), hub);
     EXPECT_EQ(hub->model().flash(), "NOT IN THIS BUILD YET") << "the advance it asked for is the year end's";
     EXPECT_EQ(Logged("\"ADVANCE TO NEXT SEASON\" opens a screen this build does not have yet"), 1);
+}
+
+TEST_F(HubScreen, TheWaiverWireOpensOverTheHubAndItsClaimsWaitForTheNextDay) {
+    std::unique_ptr<FranchiseSession> session = hubtest::SessionOf(hubtest::FourClubSeason());
+    const std::vector<std::string> clubs = hubtest::TopClubs(4);
+    FranchiseRoster& holder = session->franchise.clubRosters[clubs[2]];
+    const uint64_t waived = holder.mainSkaters.front().player.key;
+    session->franchise.waivers.push_back({waived, clubs[2], clubs[1], 0});
+    SeasonHubState* hub = Show(new SeasonHubState(Context(kWidth, kHeight), std::move(session)));
+    hub->update();
+    ASSERT_EQ(machine_.top()->getStateID(), "WAIVERS");
+    auto* wire = dynamic_cast<WaiversState*>(machine_.top());
+    ASSERT_NE(wire, nullptr);
+    wire->processInput();
+    Press(wire, {SDLK_RETURN});
+    if (wire->model().mode() == WaiversModel::Mode::Picker) Press(wire, {SDLK_RETURN});  // somebody goes down
+    ASSERT_TRUE(wire->model().rows()[0].claim);
+    Press(wire, {SDLK_BACKSPACE});
+    machine_.sweepDefunct();
+    ASSERT_EQ(machine_.top(), hub);
+    ASSERT_EQ(hub->model().session()->run.waiverIntents.size(), 1u);
+    EXPECT_EQ(hub->model().session()->run.waiverIntents[0].playerKey, waived);
+    hub->update();
+    EXPECT_EQ(machine_.top(), hub) << "once a day";
 }

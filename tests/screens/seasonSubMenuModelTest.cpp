@@ -521,16 +521,16 @@ TEST_F(SeasonSubMenuModelTest, EveryEntryOpensItsScreenWithItsArgument) {
     }
 }
 
-TEST_F(SeasonSubMenuModelTest, InPlaceEntriesAndTheStandIn) {
+TEST_F(SeasonSubMenuModelTest, InPlaceEntriesAndTheLoansDesk) {
     Franchise f = FranchiseIn("FARM_LEAGUE_TIER_3");
     SeasonSubMenuModel m(OpenOf(f.season, SeasonMenu::TeamManagement, &f, &f.season), Seams());
     Select(m, Item::Loans);
-    norvik::Logger::messages.clear();
-    EXPECT_EQ(m.Activate().screen, Screen::Nothing);
-    ASSERT_EQ(norvik::Logger::messages.size(), 1u);
-    EXPECT_NE(norvik::Logger::messages[0].message.find(
-                  "SeasonSubMenuState: \"LOANS\" opens a screen this build does not have yet"),
-              std::string::npos);
+    const SubMenuOpen loans = m.Activate();
+    ASSERT_EQ(loans.screen, Screen::Loans);
+    const auto& desk = std::get<LoanDesk>(loans.argument);
+    EXPECT_EQ(desk.franchise, &f);
+    EXPECT_EQ(desk.seasonYear, SeasonYear(f));
+    EXPECT_EQ(desk.day, std::max(f.season.LastCompletedDay(), 0));
 
     Franchise top = FranchiseIn("TOP_LEAGUE");
     SeasonSubMenuModel waivers(OpenOf(top.season, SeasonMenu::TeamManagement, &top, &top.season), Seams());

@@ -63,9 +63,6 @@ void AddRows(const Franchise& f, const std::vector<Entry>& list, const std::stri
     }
 }
 
-// The player's own leaning, the same in every year: 0..10.
-uint64_t Offset(uint64_t key) { return (((key ^ 0x5bd1e9955bd1e995ull) * 0x9E3779B97F4A7C15ull) >> 40) % 11u; }
-
 Squad OriginSquad(const FranchiseRoster& roster, uint64_t key) {
     auto holds = [key](const auto& list) {
         return std::any_of(list.begin(), list.end(), [key](const auto& e) { return e.player.key == key; });
@@ -123,6 +120,15 @@ int32_t RecruitScore(int32_t overall) {
     return static_cast<int32_t>(v / 35);
 }
 
+int32_t RecruitJitter(uint64_t key) {
+    return static_cast<int32_t>((((key ^ 0x5bd1e9955bd1e995ull) * 0x9E3779B97F4A7C15ull) >> 40) % 11u);
+}
+
+bool RecruitWilling(const Recruit& recruit, int32_t prestige) {
+    // Wide sums: a level read from a damaged save may be anything.
+    return int64_t{prestige} >= int64_t{recruit.score} + int64_t{RecruitJitter(recruit.key)} - 25;
+}
+
 std::vector<Recruit> RecruitCandidates(const Franchise& f) {
     std::vector<Recruit> rows;
     if (!IsCollegeLeague(f.league)) return rows;
@@ -157,8 +163,7 @@ RecruitingResult ResolveRecruiting(Franchise& f, const std::vector<uint64_t>& pi
         bool joined = false;
         if (it != rowOf.end() && open > 0) {
             const Recruit& row = candidates[it->second];
-            const int64_t needed = static_cast<int64_t>(row.score) + static_cast<int64_t>(Offset(key)) - 25;
-            joined = prestige >= needed && Sign(f, row, year, day);
+            joined = RecruitWilling(row, prestige) && Sign(f, row, year, day);
         }
         if (!joined) {
             result.declined.push_back(key);

@@ -37,6 +37,13 @@ bool RecruitEligible(const Franchise& franchise, uint64_t key, int32_t age, int3
 // The score a recruit of that overall gets: 0 up to 40, 100 from 75.
 int32_t RecruitScore(int32_t overall);
 
+// The recruit's own leaning, the same in every year: 0 to 10.
+int32_t RecruitJitter(uint64_t key);
+// Whether the recruit says yes to a school of this prestige: the prestige
+// reaches his score plus his leaning less 25. The recruiting screen shows
+// this answer and the off-season's recruiting gives it.
+bool RecruitWilling(const Recruit& recruit, int32_t prestige);
+
 // Healthy eligible free agents, then the players of the junior and European
 // clubs of the franchise's gender in club-id order; best score first, equal
 // scores by key. Empty outside a college franchise.

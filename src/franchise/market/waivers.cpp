@@ -13,13 +13,13 @@
 #include "franchise/salaryCap.h"
 #include "league/leagueRules.h"
 
-namespace {
-
-bool WireOpen(const Franchise& f) {
+bool WaiverWireOpen(const Franchise& f) {
     if (!LeagueOf(f.league).Is(LeagueKind::Top, false)) return false;
     const auto& schedule = f.season.schedule;
     return schedule.empty() || f.season.nextGame < static_cast<int64_t>(schedule.size());
 }
+
+namespace {
 
 // What the claim rules read of the waived player.
 struct Waived {
@@ -163,7 +163,7 @@ std::vector<std::string> WaiverClaimOrder(const Franchise& f) {
 std::vector<WaiverClaim> ProcessWaivers(Franchise& f, const AffiliationMap& affiliations, int32_t year, int32_t day,
                                         const std::vector<WaiverIntent>& intents) {
     std::vector<WaiverClaim> claims;
-    if (!WireOpen(f)) {
+    if (!WaiverWireOpen(f)) {
         f.waivers.clear();
         return claims;
     }
@@ -211,7 +211,7 @@ std::vector<WaiverClaim> ProcessWaivers(Franchise& f, const AffiliationMap& affi
 
 std::vector<WaiverExposure> WaiverExposures(const Franchise& f, int32_t day) {
     std::vector<WaiverExposure> rows;
-    if (!WireOpen(f)) return rows;
+    if (!WaiverWireOpen(f)) return rows;
     for (const PendingWaiver& w : f.waivers) {
         if (w.day < day) continue;
         const FranchiseRoster* roster = RosterForClub(f, w.club);

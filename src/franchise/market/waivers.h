@@ -33,6 +33,10 @@ struct WaiverExposure {
     int32_t daysLeft = 0;  // day placed minus the given day
 };
 
+// Waivers exist in a men's top-league franchise until its regular season's
+// last scheduled game is played (an empty schedule keeps the wire open).
+bool WaiverWireOpen(const Franchise& franchise);
+
 // The clubs in the order they claim: worst first by the standings, or early
 // in the season (a previous order saved, nobody past 9 games) the clubs
 // missing from the previous order by id, then the previous order's clubs.
