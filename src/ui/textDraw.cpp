@@ -4,6 +4,7 @@
 #include "engine/assetStore.h"
 #include "engine/paths.h"
 #include "ui/palette.h"
+#include "ui/textCache.h"
 #include "ui/textFormat.h"
 
 #include <cstdint>
@@ -67,6 +68,13 @@ int FontHeight(TTF_Font* font) { return font == nullptr ? 0 : TTF_FontHeight(fon
 
 void DrawTextA(SDL_Renderer* renderer, TTF_Font* font, const std::string& text, int x, int y, SDL_Color colour) {
     if (renderer == nullptr || font == nullptr || text.empty()) return;
+    if (TextCache* cache = CurrentTextCache()) {
+        const TextCache::Drawn drawn = cache->For(renderer, font, text, colour);
+        if (drawn.texture == nullptr) return;
+        const SDL_Rect dst{x, y, drawn.w, drawn.h};
+        SDL_RenderCopy(renderer, drawn.texture, nullptr, &dst);
+        return;
+    }
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), colour);
     if (surface == nullptr) return;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
