@@ -14,16 +14,17 @@
 
 namespace {
 
-// Both tables live for the whole run: SDL_ttf reads font data lazily, so the
-// bytes a font was opened from must outlive it.
+// Both live for the whole run: SDL_ttf reads font data lazily, so the bytes
+// a font was opened from must outlive it. Every size reads the one copy of
+// the file's bytes.
 std::map<int, TTF_Font*>& FontTable() {
     static std::map<int, TTF_Font*> table;
     return table;
 }
 
-std::map<int, std::unique_ptr<std::vector<uint8_t>>>& FontBytesTable() {
-    static std::map<int, std::unique_ptr<std::vector<uint8_t>>> table;
-    return table;
+std::vector<uint8_t>& FontBytes() {
+    static std::vector<uint8_t> bytes;
+    return bytes;
 }
 
 }  // namespace
@@ -40,11 +41,11 @@ TTF_Font* ScaledFont(int pt, int height, norvik::AssetStore* store) {
     const int px = ScaledFontPixels(pt, height);
     TTF_Font* font = nullptr;
     if (store != nullptr && TTF_WasInit()) {
-        auto bytes = std::make_unique<std::vector<uint8_t>>();
-        if (store->ReadBlob(kUiFontPath, *bytes) && !bytes->empty()) {
-            auto& slot = FontBytesTable()[pt];
-            slot = std::move(bytes);
-            if (SDL_RWops* rw = SDL_RWFromConstMem(slot->data(), static_cast<int>(slot->size()))) {
+        std::vector<uint8_t>& bytes = FontBytes();
+        // Read once; a font already open reads these bytes, so they are never replaced.
+        if (bytes.empty() && !store->ReadBlob(kUiFontPath, bytes)) bytes.clear();
+        if (!bytes.empty()) {
+            if (SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))) {
                 font = TTF_OpenFontRW(rw, 1, px);
             }
         }
