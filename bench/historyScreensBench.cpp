@@ -174,7 +174,7 @@ void BM_DraftHistoryFrame(benchmark::State& state) {
         state.SkipWithError("no draft history");
         return;
     }
-    for (auto _ : state) d.screen->render();
+    for (auto _ : state) d.screen->renderFrame();
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(d.renderer, &info);
     state.SetLabel(std::string(info.name != nullptr ? info.name : "?") + ", " +

@@ -83,7 +83,7 @@ void BM_LineCombinationsRender(benchmark::State& state) {
         state.SkipWithError("no editor");
         return;
     }
-    for (auto _ : state) e.screen->render();
+    for (auto _ : state) e.screen->renderFrame();
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(e.renderer, &info);
     state.SetLabel(std::string(info.name != nullptr ? info.name : "?") +

@@ -282,7 +282,7 @@ void BM_PlayerCardFrame(benchmark::State& state) {
         b.input.keys.erase(SDLK_TAB);
         card->processInput();
     }
-    for (auto _ : state) card->render();
+    for (auto _ : state) card->renderFrame();
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(b.renderer, &info);
     state.SetLabel(std::string(info.name != nullptr ? info.name : "?") +

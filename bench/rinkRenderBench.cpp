@@ -70,7 +70,7 @@ struct MatchScreen {
 void BM_RinkRenderFrame(benchmark::State& state) {
     MatchScreen m;
     m.screen->introOpen = false;  // the match itself, not the board over it
-    for (auto _ : state) m.screen->render();
+    for (auto _ : state) m.screen->renderFrame();
     state.SetLabel(m.store->GetTexture("rink") != nullptr ? "with assets" : "no assets found");
 }
 BENCHMARK(BM_RinkRenderFrame)->Unit(benchmark::kMillisecond);
@@ -79,7 +79,7 @@ BENCHMARK(BM_RinkRenderFrame)->Unit(benchmark::kMillisecond);
 // fitted and drawn over the match.
 void BM_RinkRenderPregameFrame(benchmark::State& state) {
     MatchScreen m;
-    for (auto _ : state) m.screen->render();
+    for (auto _ : state) m.screen->renderFrame();
     state.SetLabel(m.screen->smallFont != nullptr ? "with font" : "no font found");
 }
 BENCHMARK(BM_RinkRenderPregameFrame)->Unit(benchmark::kMillisecond);
@@ -98,7 +98,7 @@ void BM_RinkRenderFrameFullHud(benchmark::State& state) {
     s.scorerSide = true;
     s.scorerIndex = 1;
     s.assistIndex[0] = 2;
-    for (auto _ : state) s.render();
+    for (auto _ : state) s.renderFrame();
     state.SetLabel(s.hudFonts[0] != nullptr ? "with fonts" : "no fonts found");
 }
 BENCHMARK(BM_RinkRenderFrameFullHud)->Unit(benchmark::kMillisecond);

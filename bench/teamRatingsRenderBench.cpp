@@ -70,7 +70,7 @@ void BM_TeamRatingsRender(benchmark::State& state) {
         state.SkipWithError("no ratings board");
         return;
     }
-    for (auto _ : state) r.screen->render();
+    for (auto _ : state) r.screen->renderFrame();
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(r.renderer, &info);
     state.SetLabel(std::string(info.name != nullptr ? info.name : "?") +

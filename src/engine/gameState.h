@@ -12,6 +12,9 @@ public:
     virtual void processInput() = 0;
     virtual void update() = 0;
     virtual void render() = 0;
+    // What the stack calls once a frame: render, inside whatever a screen
+    // base keeps around its frames.
+    virtual void renderFrame() { render(); }
     // Results are ignored by the machine.
     virtual bool onEnter() = 0;
     virtual bool onExit() = 0;

@@ -30,7 +30,7 @@ void GameStateMachine::update() {
 }
 
 void GameStateMachine::render() {
-    if (!stack_.empty()) stack_.back()->render();
+    if (!stack_.empty()) stack_.back()->renderFrame();
 }
 
 void GameStateMachine::pushState(GameState* state) {

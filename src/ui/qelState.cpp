@@ -43,6 +43,11 @@ bool QelState::PushTo(ScreenRoute route, ScreenArgument argument) {
     return true;
 }
 
+void QelState::renderFrame() {
+    TextCacheFrame frame(textCache_);
+    render();
+}
+
 void QelState::resume() { AudioSystem().playMusic(Track::MainMenu); }
 
 void QelState::DrawTextA(const std::string& text, int x, int y, SDL_Color colour, int pt) {

@@ -1,12 +1,13 @@
 // The base of every screen: what a screen needs to draw (renderer, logical
 // size, debug flag, asset store), the references every screen is given
-// (running flag, screen stack), its own logger, and the main-menu music
-// coming back when a screen above it is popped.
+// (running flag, screen stack), its own logger, its text cache, and the
+// main-menu music coming back when a screen above it is popped.
 #pragma once
 
 #include "engine/gameState.h"
 #include "engine/logger.h"
 #include "ui/screenRoutes.h"
+#include "ui/textCache.h"
 
 #include <SDL.h>
 
@@ -28,6 +29,8 @@ public:
     // checks; a test building a screen itself gives both).
     explicit QelState(const ScreenContext& context);
 
+    // render with this screen's text cache lent to the text drawer.
+    void renderFrame() override;
     // Restarts the main-menu music unless it already plays.
     void resume() override;
     virtual void DrawBackground() {}
@@ -70,4 +73,6 @@ protected:
     bool& running_;
     norvik::GameStateMachine& machine_;
     norvik::Logger logger_;
+    // The textures of the text this screen draws, freed with the screen.
+    TextCache textCache_;
 };

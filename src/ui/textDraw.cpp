@@ -4,6 +4,7 @@
 #include "engine/assetStore.h"
 #include "engine/paths.h"
 #include "ui/palette.h"
+#include "ui/textCache.h"
 #include "ui/textFormat.h"
 
 #include <cstdint>
@@ -13,16 +14,17 @@
 
 namespace {
 
-// Both tables live for the whole run: SDL_ttf reads font data lazily, so the
-// bytes a font was opened from must outlive it.
+// Both live for the whole run: SDL_ttf reads font data lazily, so the bytes
+// a font was opened from must outlive it. Every size reads the one copy of
+// the file's bytes.
 std::map<int, TTF_Font*>& FontTable() {
     static std::map<int, TTF_Font*> table;
     return table;
 }
 
-std::map<int, std::unique_ptr<std::vector<uint8_t>>>& FontBytesTable() {
-    static std::map<int, std::unique_ptr<std::vector<uint8_t>>> table;
-    return table;
+std::vector<uint8_t>& FontBytes() {
+    static std::vector<uint8_t> bytes;
+    return bytes;
 }
 
 }  // namespace
@@ -39,11 +41,11 @@ TTF_Font* ScaledFont(int pt, int height, norvik::AssetStore* store) {
     const int px = ScaledFontPixels(pt, height);
     TTF_Font* font = nullptr;
     if (store != nullptr && TTF_WasInit()) {
-        auto bytes = std::make_unique<std::vector<uint8_t>>();
-        if (store->ReadBlob(kUiFontPath, *bytes) && !bytes->empty()) {
-            auto& slot = FontBytesTable()[pt];
-            slot = std::move(bytes);
-            if (SDL_RWops* rw = SDL_RWFromConstMem(slot->data(), static_cast<int>(slot->size()))) {
+        std::vector<uint8_t>& bytes = FontBytes();
+        // Read once; a font already open reads these bytes, so they are never replaced.
+        if (bytes.empty() && !store->ReadBlob(kUiFontPath, bytes)) bytes.clear();
+        if (!bytes.empty()) {
+            if (SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))) {
                 font = TTF_OpenFontRW(rw, 1, px);
             }
         }
@@ -67,6 +69,13 @@ int FontHeight(TTF_Font* font) { return font == nullptr ? 0 : TTF_FontHeight(fon
 
 void DrawTextA(SDL_Renderer* renderer, TTF_Font* font, const std::string& text, int x, int y, SDL_Color colour) {
     if (renderer == nullptr || font == nullptr || text.empty()) return;
+    if (TextCache* cache = CurrentTextCache()) {
+        const TextCache::Drawn drawn = cache->For(renderer, font, text, colour);
+        if (drawn.texture == nullptr) return;
+        const SDL_Rect dst{x, y, drawn.w, drawn.h};
+        SDL_RenderCopy(renderer, drawn.texture, nullptr, &dst);
+        return;
+    }
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), colour);
     if (surface == nullptr) return;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);

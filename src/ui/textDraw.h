@@ -28,7 +28,8 @@ int TextWidth(TTF_Font* font, const std::string& text);
 // Height of font; 0 for a null font.
 int FontHeight(TTF_Font* font);
 
-// Blended text with its top-left corner at (x, y).
+// Blended text with its top-left corner at (x, y); inside a TextCacheFrame
+// (ui/textCache.h) the texture comes from that frame's cache.
 void DrawTextA(SDL_Renderer* renderer, TTF_Font* font, const std::string& text, int x, int y, SDL_Color colour);
 // Blended text centred on cx (left edge cx - width / 2), top at y.
 void DrawTextCentered(SDL_Renderer* renderer, TTF_Font* font, const std::string& text, int cx, int y,

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/assetStore.h"
@@ -256,14 +257,28 @@ TEST_F(RinkRenderTest, ArenaLightIsBuiltOnceAndOnlyWithIceEffects) {
     EXPECT_EQ(s->arenaLightTextures[0], first);
 }
 
-TEST_F(RinkRenderTest, LoadingMakesSixTonesASideAndDistinctAwayKeysForTheSameClub) {
+TEST_F(RinkRenderTest, LoadingMakesTheDressedTonesTheRestOnTheFirstAskAndDistinctAwayKeysForTheSameClub) {
     WriteImage("assets/gfx/skaters/base/skating_down.png", 18, 4, SDL_Color{176, 104, 104, 255});
     ExhibitionConfig cfg = CalmConfig();
     RinkState* s = Open(cfg);
-    ASSERT_NE(s->Recolored("down"), nullptr);
-    ASSERT_NE(s->Recolored("cpu_down"), nullptr);
+    for (bool home : {true, false}) {
+        const std::string prefix = home ? "" : "cpu_";
+        std::set<int> dressed;
+        for (int place = 0; place < kRosterSkaters; ++place) {
+            const Player& p = SkaterAtPlace(s->RosterOf(home), place);
+            if (!p.IsEmpty()) dressed.insert(std::max(0, rink::PlayerSkinTone(p)));
+        }
+        ASSERT_FALSE(dressed.empty());
+        for (int tone = 0; tone <= 5; ++tone) {
+            const std::string key = tone == 0 ? prefix + "down" : prefix + "down#tone" + std::to_string(tone);
+            EXPECT_EQ(s->Recolored(key) != nullptr, dressed.count(tone) != 0) << key;
+        }
+    }
+    for (int tone = 0; tone <= 5; ++tone) EXPECT_NE(s->BaselineSkaterTexture("", "down", tone), nullptr) << tone;
     EXPECT_NE(s->Recolored("down#tone5"), nullptr);
+    EXPECT_NE(s->Recolored("down"), s->Recolored("cpu_down"));
     EXPECT_EQ(s->Recolored("down#tone0"), nullptr);
+    EXPECT_EQ(s->BaselineSkaterTexture("", "down", 6), nullptr);
     EXPECT_EQ(s->Recolored("down#tone6"), nullptr);
     EXPECT_EQ(s->StripCells("down"), 9);
     // Tripled under the software renderer's limit, a third of its size in texels.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "engine/assetLoaders.h"
@@ -53,6 +54,19 @@ const rink::SkaterStrip* StripOf(const std::string& animId) {
     for (const rink::SkaterStrip& s : rink::kSkaterStrips)
         if (s.animId == animId) return &s;
     return animId == rink::kStickUpStrip.animId ? &rink::kStickUpStrip : nullptr;
+}
+
+// The tones (0..5) the side's dressed skaters skate with; a tone below 1
+// wears tone 0, and one past 5 has no strip.
+std::set<int> DressedTones(const Roster& roster) {
+    std::set<int> tones;
+    for (int place = 0; place < kRosterSkaters; ++place) {
+        const Player& player = SkaterAtPlace(roster, place);
+        if (player.IsEmpty()) continue;
+        const int tone = rink::PlayerSkinTone(player);
+        if (tone <= 5) tones.insert(std::max(tone, 0));
+    }
+    return tones;
 }
 
 // A surface of the given pixels (tightly packed RGBA), or null.
@@ -180,9 +194,12 @@ void RinkState::LoadSkaterSet(const std::string& set, const std::string& clubId,
     if (swaps.empty() && !clubId.empty())
         logger.Log("skater set: no colours registered for '" + clubId +
                    "' - wearing the base palette (was LoadTeams called?)");
+    // Each tripled strip set takes megabytes a tone, so only the tones the
+    // side dresses are made now; any other is made the first time it is drawn.
+    const std::set<int> tones = DressedTones(RosterOf(prefix.empty()));
     auto loadStrip = [&](const rink::SkaterStrip& strip) {
         const std::string key = prefix + std::string(strip.animId);
-        for (int tone = 0; tone <= 5; ++tone) {
+        for (int tone : tones) {
             std::vector<ColorSwap> toned = swaps;
             toned.push_back(SkinSwap(tone));
             StoreRecolored(ToneKey(key, tone), LoadRecoloredTexture(folder + std::string(strip.file), toned));
@@ -203,14 +220,28 @@ void RinkState::LoadGoalieSet(const std::string& clubId, const std::string& side
     }
 }
 
-SDL_Texture* RinkState::BaselineSkaterTexture(const std::string& prefix, const std::string& animId, int tone) const {
-    return Recolored(ToneKey(prefix + animId, tone));
+SDL_Texture* RinkState::BaselineSkaterTexture(const std::string& prefix, const std::string& animId, int tone) {
+    const std::string key = ToneKey(prefix + animId, tone);
+    if (SDL_Texture* made = Recolored(key)) return made;
+    if (tone > 5 || failedSkaterKeys.count(key) != 0) return nullptr;
+    auto set = skaterSets.find(prefix);
+    const rink::SkaterStrip* strip = StripOf(animId);
+    if (set == skaterSets.end() || strip == nullptr) return nullptr;
+    std::vector<ColorSwap> swaps = set->second.swaps;
+    swaps.push_back(SkinSwap(std::max(tone, 0)));  // a tone below 1 wears tone 0
+    SDL_Texture* texture = LoadRecoloredTexture(set->second.folder + std::string(strip->file), swaps);
+    if (texture == nullptr) {
+        failedSkaterKeys.insert(key);
+        return nullptr;
+    }
+    StoreRecolored(key, texture);
+    return texture;
 }
 
 SDL_Texture* RinkState::EnsureSkaterTexture(const std::string& prefix, const std::string& animId, int tone,
                                             int bodyType) {
     std::string key = ToneKey(prefix + animId, tone);
-    if (bodyType == 4) return Recolored(key);
+    if (bodyType == 4) return BaselineSkaterTexture(prefix, animId, tone);
     key += "#body" + std::to_string(bodyType);
     if (SDL_Texture* cached = Recolored(key)) return cached;
     if (failedSkaterKeys.count(key) != 0) return nullptr;

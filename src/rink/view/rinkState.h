@@ -112,7 +112,9 @@ public:
                        const std::string& jersey);
     void LoadGoalieSet(const std::string& clubId, const std::string& sideWord, const std::string& jersey);
     SDL_Texture* EnsureSkaterTexture(const std::string& prefix, const std::string& animId, int tone, int bodyType);
-    SDL_Texture* BaselineSkaterTexture(const std::string& prefix, const std::string& animId, int tone) const;
+    // The side's strip in a tone with the plain body, made on the first ask
+    // when the side dresses nobody of that tone; null past tone 5.
+    SDL_Texture* BaselineSkaterTexture(const std::string& prefix, const std::string& animId, int tone);
     // Keeps a texture the match made under a key, destroying the one it replaces.
     void StoreRecolored(const std::string& key, SDL_Texture* texture);
     SDL_Texture* Recolored(const std::string& key) const;
