@@ -333,6 +333,10 @@ GameStats SimulateGameLines(const GameResult& result, const Roster& home, const 
     const uint32_t faceoffs = 50 + (s5 >> 16) % 17u;
 
     GameStats stats;
+    // A line per dressed skater and at most two goalies a side: room for all
+    // at once, rather than the list moving its named lines as it grows.
+    stats.skaters.reserve(h.slots.size() + a.slots.size());
+    stats.goalies.reserve(4);
     for (Side* side : {&h, &a}) {
         side->faceoffsTaken.assign(side->slots.size(), 0);
         side->faceoffsWon.assign(side->slots.size(), 0);

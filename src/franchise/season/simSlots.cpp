@@ -176,6 +176,10 @@ std::vector<SimSkaterSlot> SimBuildSlots(const Roster& roster, bool home, const 
     for (int i = 0; i < lines; ++i) forwardTotal += kFwdLineShare[i];
     for (int j = 0; j < pairs; ++j) defenceTotal += kDefPairShare[j];
     std::vector<SimSkaterSlot> slots;
+    size_t places = 0;
+    for (int i = 0; i < lines; ++i) places += roster.lines[static_cast<size_t>(i)].size();
+    for (int j = 0; j < pairs; ++j) places += roster.pairs[static_cast<size_t>(j)].size();
+    slots.reserve(places);
     for (int i = 0; i < lines; ++i)
         for (const Player& p : roster.lines[static_cast<size_t>(i)])
             if (!p.IsEmpty()) slots.push_back(ForwardSlot(p, home, i, forwardTotal, streaks));
