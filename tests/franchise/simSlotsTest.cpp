@@ -1,4 +1,4 @@
-// The weighted picks of the line simulation: dealing and line picks agree with
+// The weighted picks of the line simulation: dealing, line picks and fixed picks agree with
 // picks made one by one over the plain weight list, for clubs of any size.
 #include <gtest/gtest.h>
 
@@ -85,6 +85,19 @@ TEST(SimSlots, LinePickMatchesSharesListForAnyLineNumbers) {
                 EXPECT_EQ(pick, PickUnitFromList(slots, forwards, listed)) << club.slots << " slots, pick " << n;
                 EXPECT_EQ(picked, listed);
             }
+        }
+    }
+}
+
+TEST(SimSlots, FixedPicksMatchPicksThatSumEachTime) {
+    const std::vector<std::vector<float>> lists = {
+        {}, {0.0f, -2.0f}, {1.0f}, {0.3f, 0.0f, 0.27f, -1.0f, 0.23f, 0.2f}, std::vector<float>(40, 0.025f)};
+    for (const std::vector<float>& weights : lists) {
+        const SimFixedPicks fixed(weights);
+        uint32_t once = 99u, each = 99u;
+        for (int n = 0; n < 30; ++n) {
+            EXPECT_EQ(fixed.Pick(once), SimLinePickWeighted(weights, each)) << weights.size() << " weights, pick " << n;
+            EXPECT_EQ(once, each);
         }
     }
 }

@@ -208,6 +208,13 @@ int PickUnitOnHeap(const std::vector<SimSkaterSlot>& slots, bool forwards, uint3
 
 }  // namespace
 
+SimFixedPicks::SimFixedPicks(const std::vector<float>& weights) : weights_(weights), sum_(PositiveSum(weights)) {}
+
+int SimFixedPicks::Pick(uint32_t& state) const {
+    if (weights_.empty() || !(sum_ > 0.0f)) return -1;
+    return PickWithSum(weights_, sum_, state);
+}
+
 namespace seasonstat_detail {
 
 std::vector<float> Weights(const std::vector<SimSkaterSlot>& slots, SimWeight which) {
