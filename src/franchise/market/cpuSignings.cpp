@@ -74,9 +74,14 @@ int SignCpuFreeAgents(Franchise& f, const AffiliationMap& affiliations, int32_t 
     // only its own player (then dropped from the lists) and a send-down only
     // a top-club player, so what it says of the others stays true.
     const FreeAgentWorldIndex index = BuildFreeAgentWorldIndex(f);
-    // The clubs' buried minor-league pay for the cap questions, rebuilt after
-    // a move that touches a farm club.
-    BuriedMinors buried(f);
+    // The clubs' buried minor-league pay for the cap questions, walked when
+    // first asked (most days no club finds anyone) and again after a move
+    // that touches a farm club.
+    std::optional<BuriedMinors> buried;
+    auto buriedNow = [&]() -> const BuriedMinors& {
+        if (!buried) buried.emplace(f);
+        return *buried;
+    };
     const bool farmLeague = LeagueOf(league).Farm();
     std::vector<Pick> skaters, goalies;
     // Read where they stand: the pass needs a few numbers of each, not copies.
@@ -127,7 +132,7 @@ int SignCpuFreeAgents(Franchise& f, const AffiliationMap& affiliations, int32_t 
         std::optional<int64_t> room;
         auto capRoom = [&] {
             if (!room) {
-                room = CapRoomFor(f, club, capSwitch, buried);
+                room = CapRoomFor(f, club, capSwitch, buriedNow());
                 if (*room != kUnlimitedCapRoom && *room < 0) room = 0;
             }
             return *room;
@@ -164,14 +169,14 @@ int SignCpuFreeAgents(Franchise& f, const AffiliationMap& affiliations, int32_t 
         }
         const Pick pick = (*list)[chosen];
         const SigningResult result = SignFreeAgentFromPool(f, pick.key, club, year, day, Squad::Scratched, false,
-                                                           gamesPlayed, seasonGames, MarketLookups{&index, &buried});
+                                                           gamesPlayed, seasonGames, MarketLookups{&index, &buriedNow()});
         if (!result.success) continue;
         if (down.key != 0)
             TransferPlayer(f, down.key, club, down.onMain ? Squad::Main : Squad::Scratched, farm, Squad::Main,
                            TransactionType::SendDown, year, day);
         ++signed_;
         list->erase(list->begin() + static_cast<std::ptrdiff_t>(chosen));
-        if (farmLeague || pick.listedFarm || down.key != 0) buried.Build(f);
+        if (farmLeague || pick.listedFarm || down.key != 0) buried.reset();
     }
     return signed_;
 }

@@ -2,6 +2,7 @@
 #include "franchise/market/crowdedClubs.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -167,10 +168,10 @@ int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32
     });
     int loans = 0;
     // One walk of the farm clubs answers every club's buried pay; a loan
-    // made (its player may be one buried on a farm club) walks them again.
-    BuriedMinors buried(franchise);
+    // made (its player may be one buried on a farm club) walks them again,
+    // once the next club asks.
+    std::optional<BuriedMinors> buried;
     TradeLookups lookups;
-    lookups.buried = &buried;
     for (const std::string& club : clubs) {
         const std::string league = LeagueForTeam(club);
         const bool womenTop = LeagueOf(league).Is(LeagueKind::Top, true);
@@ -179,15 +180,17 @@ int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32
         for (int made = 0; made < kMaxLoansPerClub; ++made) {
             const FranchiseRoster* roster = WorldRosterFor(franchise, club);
             if (roster == nullptr || !CapEnabledForClub(franchise, club, capSwitch)) break;
-            if (CapCeilingFor(franchise, club) - CapPayrollWithRoster(franchise, club, *roster, buried) >= 0) break;
-            const int64_t capRoom = CapRoomFor(franchise, club, capSwitch, buried);
+            if (!buried) buried.emplace(franchise);
+            lookups.buried = &*buried;
+            if (CapCeilingFor(franchise, club) - CapPayrollWithRoster(franchise, club, *roster, *buried) >= 0) break;
+            const int64_t capRoom = CapRoomFor(franchise, club, capSwitch, *buried);
             const int64_t overage = capRoom < 0 ? -capRoom : 0;
             const uint64_t key = WorstContractToShed(franchise, club, overage, seasonYear, lookups);
             if (key == 0) break;
             if (OnGoalieLists(*roster, key) && HealthyGoalies(*roster) <= 2) break;
             if (!LoanCrowdSurplusToEuro(franchise, club, key, seasonYear, day, capSwitch)) break;
             ++loans;
-            buried.Build(franchise);
+            buried.reset();
         }
     }
     return loans;

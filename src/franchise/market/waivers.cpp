@@ -2,6 +2,7 @@
 #include "franchise/market/waivers.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "franchise/affiliations.h"
@@ -169,8 +170,9 @@ std::vector<WaiverClaim> ProcessWaivers(Franchise& f, const AffiliationMap& affi
     }
     std::vector<std::string> order = WaiverClaimOrder(f);
     // The clubs' buried minor-league pay for the cap test; a claim moves a
-    // farm player (and may send one down), so it is rebuilt after each.
-    BuriedMinors buried(f);
+    // farm player (and may send one down), so it is walked again after each;
+    // walked only when a claim is weighed, as most days have none due.
+    std::optional<BuriedMinors> buried;
     for (size_t i = f.waivers.size(); i-- > 0;) {
         if (f.waivers[i].day >= day) continue;
         const PendingWaiver entry = f.waivers[i];
@@ -188,7 +190,8 @@ std::vector<WaiverClaim> ProcessWaivers(Franchise& f, const AffiliationMap& affi
             const FranchiseRoster* roster = RosterForClub(f, club);
             if (!roster) continue;
             SendDown down;
-            if (!ClubClaims(f, affiliations, club, *roster, w, intent == intents.end() ? nullptr : &*intent, buried,
+            if (!buried) buried.emplace(f);
+            if (!ClubClaims(f, affiliations, club, *roster, w, intent == intents.end() ? nullptr : &*intent, *buried,
                             down))
                 continue;
             // The first club that passes claims; nobody after it is asked, even when the move fails.
@@ -201,7 +204,7 @@ std::vector<WaiverClaim> ProcessWaivers(Franchise& f, const AffiliationMap& affi
                 claims.push_back({entry.playerKey, club});
                 order.erase(order.begin() + static_cast<std::ptrdiff_t>(at));
                 order.push_back(club);
-                buried.Build(f);
+                buried.reset();
             }
             break;
         }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 #include "franchise/development/loans.h"
 #include "franchise/development/rosterNormalisation.h"
@@ -85,11 +86,13 @@ void RollDayInjuries(Franchise& f, const Season& season, const DayAdvanceParams&
 // contract get as many cap-trading passes as there are of them.
 void RunCapPasses(Franchise& f, const AffiliationMap& affiliations, const Season& season,
                   const DayAdvanceParams& params, int32_t d) {
-    const BuriedMinors buried(f);
+    // Walked only once a club with open seats asks: on most days none has any.
+    std::optional<BuriedMinors> buried;
     uint32_t k = 0;
     for (const auto& [club, roster] : f.clubRosters) {
         if (club == f.playerTeam || OpenSeats(roster) <= 0 || !CapEnabledForClub(f, club, params.capSwitch)) continue;
-        if (CapRoomFor(f, club, params.capSwitch, buried) < MinContractSalaryForClub(f, club)) ++k;
+        if (!buried) buried.emplace(f);
+        if (CapRoomFor(f, club, params.capSwitch, *buried) < MinContractSalaryForClub(f, club)) ++k;
     }
     if (k == 0) return;
     const uint32_t capSeed = SaltedDaySeed(season.seed, d, kCapPassSalt);

@@ -76,9 +76,10 @@ void Faceoffs(Side& home, Side& away, uint32_t count, uint32_t& state) {
         return w;
     };
     const std::vector<float> homeCentres = centreShares(home), awayCentres = centreShares(away);
+    const SimFixedPicks homePicks(homeCentres), awayPicks(awayCentres);
     for (uint32_t n = 0; n < count; ++n) {
-        const int h = SimLinePickWeighted(homeCentres, state);
-        const int a = SimLinePickWeighted(awayCentres, state);
+        const int h = homePicks.Pick(state);
+        const int a = awayPicks.Pick(state);
         if (h < 0 || a < 0) return;
         ++home.faceoffsTaken[static_cast<size_t>(h)];
         ++away.faceoffsTaken[static_cast<size_t>(a)];
@@ -207,6 +208,7 @@ void Fights(Side& side, Side& other, bool allowed, GameStats& stats, uint32_t& s
     const uint32_t r = SimDraw(state, 10000);
     int fights = static_cast<int>(whole) + (r < static_cast<uint32_t>((w - whole) * 10000.0f) ? 1 : 0);
     fights = std::min(fights, 2);
+    if (fights == 0) return;
     const std::vector<float> own = seasonstat_detail::Weights(side.slots, SimWeight::Fight);
     const std::vector<float> theirs = seasonstat_detail::Weights(other.slots, SimWeight::Fight);
     auto credit = [&](Side& club, int slot) {
@@ -333,6 +335,10 @@ GameStats SimulateGameLines(const GameResult& result, const Roster& home, const 
     const uint32_t faceoffs = 50 + (s5 >> 16) % 17u;
 
     GameStats stats;
+    // A line per dressed skater and at most two goalies a side: room for all
+    // at once, rather than the list moving its named lines as it grows.
+    stats.skaters.reserve(h.slots.size() + a.slots.size());
+    stats.goalies.reserve(4);
     for (Side* side : {&h, &a}) {
         side->faceoffsTaken.assign(side->slots.size(), 0);
         side->faceoffsWon.assign(side->slots.size(), 0);

@@ -2,6 +2,8 @@
 #include "franchise/season/simSlots.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "franchise/season/seasonRandom.h"
 #include "franchise/season/streaks.h"
@@ -130,7 +132,7 @@ float WeightOf(const SimSkaterSlot& s, SimWeight which) {
     return 0.0f;
 }
 
-float PositiveSum(const std::vector<float>& weights) {
+float PositiveSum(std::span<const float> weights) {
     float sum = 0.0f;
     for (float w : weights)
         if (w > 0.0f) sum += w;
@@ -138,7 +140,7 @@ float PositiveSum(const std::vector<float>& weights) {
 }
 
 // The pick itself, for a list whose positive sum is known to be above 0.
-int PickWithSum(const std::vector<float>& weights, float sum, uint32_t& state) {
+int PickWithSum(std::span<const float> weights, float sum, uint32_t& state) {
     const float target = F(SimDraw(state, 10000)) * sum / 10000.0f;
     float running = 0.0f;
     for (size_t i = 0; i < weights.size(); ++i) {
@@ -147,6 +149,17 @@ int PickWithSum(const std::vector<float>& weights, float sum, uint32_t& state) {
     }
     return static_cast<int>(weights.size()) - 1;
 }
+
+int PickWeighted(std::span<const float> weights, uint32_t& state) {
+    if (weights.empty()) return -1;
+    const float sum = PositiveSum(weights);
+    if (!(sum > 0.0f)) return -1;
+    return PickWithSum(weights, sum, state);
+}
+
+// A game deals thousands of picks over a club's eighteen or so slots: their
+// weights sit on the stack unless a list is unusually long.
+constexpr size_t kInlineWeights = 32;
 
 }  // namespace
 
@@ -163,6 +176,10 @@ std::vector<SimSkaterSlot> SimBuildSlots(const Roster& roster, bool home, const 
     for (int i = 0; i < lines; ++i) forwardTotal += kFwdLineShare[i];
     for (int j = 0; j < pairs; ++j) defenceTotal += kDefPairShare[j];
     std::vector<SimSkaterSlot> slots;
+    size_t places = 0;
+    for (int i = 0; i < lines; ++i) places += roster.lines[static_cast<size_t>(i)].size();
+    for (int j = 0; j < pairs; ++j) places += roster.pairs[static_cast<size_t>(j)].size();
+    slots.reserve(places);
     for (int i = 0; i < lines; ++i)
         for (const Player& p : roster.lines[static_cast<size_t>(i)])
             if (!p.IsEmpty()) slots.push_back(ForwardSlot(p, home, i, forwardTotal, streaks));
@@ -173,10 +190,29 @@ std::vector<SimSkaterSlot> SimBuildSlots(const Roster& roster, bool home, const 
 }
 
 int SimLinePickWeighted(const std::vector<float>& weights, uint32_t& state) {
-    if (weights.empty()) return -1;
-    const float sum = PositiveSum(weights);
-    if (!(sum > 0.0f)) return -1;
-    return PickWithSum(weights, sum, state);
+    return PickWeighted(weights, state);
+}
+
+namespace {
+
+// The shares of a club whose line numbers run past the inline list.
+int PickUnitOnHeap(const std::vector<SimSkaterSlot>& slots, bool forwards, uint32_t& state) {
+    std::vector<float> units;
+    for (const SimSkaterSlot& s : slots) {
+        if (s.forward != forwards || s.unitIndex < 0) continue;
+        if (units.size() <= static_cast<size_t>(s.unitIndex)) units.resize(static_cast<size_t>(s.unitIndex) + 1, 0.0f);
+        units[static_cast<size_t>(s.unitIndex)] += s.unitShare;
+    }
+    return PickWeighted(units, state);
+}
+
+}  // namespace
+
+SimFixedPicks::SimFixedPicks(const std::vector<float>& weights) : weights_(weights), sum_(PositiveSum(weights)) {}
+
+int SimFixedPicks::Pick(uint32_t& state) const {
+    if (weights_.empty() || !(sum_ > 0.0f)) return -1;
+    return PickWithSum(weights_, sum_, state);
 }
 
 namespace seasonstat_detail {
@@ -192,22 +228,34 @@ void Distribute(const std::vector<SimSkaterSlot>& slots, SimWeight which, int32_
                 std::vector<int32_t>& out) {
     out.assign(slots.size(), 0);
     if (count <= 0) return;
+    std::array<float, kInlineWeights> inline_{};
+    std::vector<float> heap;
+    std::span<const float> weights;
+    if (slots.size() <= inline_.size()) {
+        for (size_t i = 0; i < slots.size(); ++i) inline_[i] = WeightOf(slots[i], which);
+        weights = std::span<const float>(inline_.data(), slots.size());
+    } else {
+        heap = Weights(slots, which);
+        weights = heap;
+    }
     // The weights never change while dealing, so neither does their sum.
-    const std::vector<float> weights = Weights(slots, which);
     const float sum = PositiveSum(weights);
     if (weights.empty() || !(sum > 0.0f)) return;
     for (int32_t n = 0; n < count; ++n) ++out[static_cast<size_t>(PickWithSum(weights, sum, state))];
 }
 
 int SimLinePickUnit(const std::vector<SimSkaterSlot>& slots, bool forwards, uint32_t& state) {
-    std::vector<float> units;
+    // Asked four times a goal: the shares of the few lines stay on the stack.
+    std::array<float, kInlineWeights> inline_{};
+    size_t used = 0;
     for (const SimSkaterSlot& s : slots) {
         if (s.forward != forwards || s.unitIndex < 0) continue;
-        if (units.size() <= static_cast<size_t>(s.unitIndex)) units.resize(static_cast<size_t>(s.unitIndex) + 1, 0.0f);
-        units[static_cast<size_t>(s.unitIndex)] += s.unitShare;
+        if (static_cast<size_t>(s.unitIndex) >= inline_.size()) return PickUnitOnHeap(slots, forwards, state);
+        used = std::max(used, static_cast<size_t>(s.unitIndex) + 1);
+        inline_[static_cast<size_t>(s.unitIndex)] += s.unitShare;
     }
-    if (units.empty()) return -1;
-    return SimLinePickWeighted(units, state);
+    if (used == 0) return -1;
+    return PickWeighted(std::span<const float>(inline_.data(), used), state);
 }
 
 }  // namespace seasonstat_detail

@@ -53,6 +53,18 @@ std::vector<SimSkaterSlot> SimBuildSlots(const Roster& roster, bool home, const 
 // One draw over the positive weights, -1 (and no draw) when none is positive.
 int SimLinePickWeighted(const std::vector<float>& weights, uint32_t& state);
 
+// The same draws over a list that stays as it is between them: its positive
+// sum is taken once.
+class SimFixedPicks {
+public:
+    explicit SimFixedPicks(const std::vector<float>& weights);
+    int Pick(uint32_t& state) const;
+
+private:
+    const std::vector<float>& weights_;
+    float sum_ = 0.0f;
+};
+
 namespace seasonstat_detail {
 
 std::vector<float> Weights(const std::vector<SimSkaterSlot>& slots, SimWeight which);
