@@ -166,6 +166,7 @@ void SeasonHubModel::SimOneDay() {
     AppendIncomingTradeFlash();
     BuildItems();
     Autosave();
+    MaybePromptDeadline();
 }
 
 void SeasonHubModel::SimToPlayer() {
@@ -178,6 +179,7 @@ void SeasonHubModel::SimToPlayer() {
     AppendIncomingTradeFlash();
     BuildItems();
     Autosave();
+    MaybePromptDeadline();
 }
 
 void SeasonHubModel::AdvanceWorld(const std::string& first, const std::string& second) {

@@ -99,7 +99,13 @@ HubOutcome SeasonHubModel::Handle(const HubInput& input) {
     return TakeOutcome();
 }
 
-void SeasonHubModel::Update() { FlushPendingSave(); }
+void SeasonHubModel::Update() {
+    FlushPendingSave();
+    MaybePromptWaivers();
+    PromptPendingOffersIfAny();
+    if ((championshipCeremonyOwed_ || podiumCeremonyOwed_) && outcome_.open == HubOutcome::Open::Nothing)
+        PushOwedCeremonies();
+}
 
 HubOutcome SeasonHubModel::TakeOutcome() { return std::exchange(outcome_, HubOutcome{}); }
 

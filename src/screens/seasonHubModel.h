@@ -8,16 +8,23 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "franchise/development/franchiseOffSeason.h"
+#include "franchise/development/franchiseOffSeasonCompletion.h"
 #include "franchise/season.h"
 #include "franchise/season/seasonDay.h"
 #include "franchise/seasonStats.h"
 #include "franchise/session.h"
+#include "history/awardWinner.h"
+#include "history/ceremonyScripts.h"
 #include "rink/exhibitionConfig.h"
 #include "rink/matchResult.h"
 #include "rink/rinkGeometry.h"
+
+class Database;
 
 // The hub's menu entries; the numbers are fixed.
 enum class SeasonHubItem : int32_t {
@@ -64,10 +71,11 @@ struct HubInput {
 // instead of it. A match configuration points into the model (its result,
 // its seats, the supplied rosters), so it is pushed at once.
 struct HubOutcome {
-    enum class Open { Nothing, Match, Settings, MainMenu, Mailbox, Records, DraftClass, RunTheDraft, PlayerDevelopment };
+    enum class Open { Nothing, Match, Settings, MainMenu, Mailbox, Records, DraftClass, RunTheDraft, PlayerDevelopment, Ceremony };
     bool quit = false;  // clear the running flag
     Open open = Open::Nothing;
     ExhibitionConfig match;
+    ui::CeremonyScript ceremony;
     RinkType rink = RinkType::NorthAmerican;
 };
 
@@ -93,6 +101,24 @@ inline constexpr const char* kHubNotInThisBuild = "NOT IN THIS BUILD YET";
 inline constexpr const char* kHubCupNotInThisBuild = "THE INTERNATIONAL CUP IS NOT IN THIS BUILD YET";
 inline constexpr const char* kHubQuitPrompt = "SAVE AND QUIT?";
 inline constexpr const char* kHubCouldNotSave = "COULD NOT SAVE";
+
+// The counts the new season's summary line names, each left out at 0.
+struct YearEndCounts {
+    int preSeasonTrades = 0;
+    int clubsStillShort = 0;
+    int recruitsSigned = 0;
+    int movedOn = 0;
+    int seniorsGraduated = 0;
+    int tradeOffers = 0;
+};
+
+// "SEASON 2031-32 BEGINS", then for each count above 0 three blanks, the
+// count and its words: pre-season trades, clubs still short, recruits
+// signed, players moved on, seniors graduated, trade offers waiting.
+std::string YearEndSummary(int32_t newStartYear, const YearEndCounts& counts);
+
+// The decision screens the year end and the days would open over the hub.
+enum class HubDecisionScreen { Resign, Qualify, FaTargets, Recruit, OfferSheets, ProspectSigning, DeadlineDay, Waivers };
 
 class SeasonHubModel {
 public:
@@ -166,6 +192,31 @@ public:
     // for the next write when the archive does not take them).
     void FlushArchive();
 
+    // The draft and the year end. HoldDraft holds this year's draft when it
+    // is still owed; AdvanceFranchiseYear wraps up the season, runs both
+    // halves of the off-season and starts the next season.
+    void HoldDraft();
+    void AdvanceFranchiseYear();
+    void CompletePreparedFranchiseOffSeason(PreparedOffSeason prepared, const std::vector<FreeAgentTarget>& targets,
+                                            const std::vector<uint64_t>& recruits);
+
+    // The prompts: each returns whether it opened its decision screen.
+    bool MaybePromptDeadline();
+    bool MaybePromptResign();
+    bool MaybePromptQualify();
+    bool MaybePromptWaivers();
+    void PromptPendingOffersIfAny();
+
+    // Awards and ceremonies.
+    void MaybeRecordSeasonAwards();
+    void RecordWorldLeagueAwards(Database& archive);
+    void PushOwedCeremonies();
+    ui::CeremonyScript ChampionshipCeremonyScript() const;
+    ceremonyScripts::SeasonHonours SeasonHonoursForCeremony() const;
+    ui::CeremonyScript PodiumCeremonyScript() const;
+    // The cup's podium the ceremony shows once the cup ends.
+    void OwePodiumCeremony(std::vector<ceremonyScripts::PodiumEntry> podium, ceremonyScripts::CupPlayerEntry mvp);
+
     // Playoffs.
     void BeginPlayoffs();
     void PlayPlayoffGame();
@@ -183,7 +234,11 @@ public:
 
     // The progress drawer long operations report to (stage, done, total).
     using ProgressReport = std::function<void(int stage, int done, int total)>;
-    void SetProgressReport(ProgressReport report) { progress_ = std::move(report); }
+    // `begin` runs as a year end starts, before its first report.
+    void SetProgressReport(ProgressReport report, std::function<void()> begin = {}) {
+        progress_ = std::move(report);
+        progressBegin_ = std::move(begin);
+    }
     const ProgressReport& progressReport() const { return progress_; }
 
     // Read accessors named after the members.
@@ -205,7 +260,8 @@ public:
     int32_t* unreadMailSlot() { return &run().unreadMail; }
     // The franchise the draft and the development report change; null in a single season.
     Franchise* franchiseToChange() { return franchise_; }
-    // The flag the development report sets to go on with the year's end.
+    // The flag the decision screens and the development report set when
+    // they finish, to go on with the year's end.
     bool* decisionDoneSlot() { return &decisionDone_; }
     bool deadlinePending() const { return run().deadlineHeld; }
     const DeadlineDayResult& deadlineDeals() const { return run().deadline; }
@@ -219,6 +275,25 @@ public:
     const std::string& playoffSimNote() const { return playoffSimNote_; }
     uint8_t cupStartFailed() const { return cupStartFailed_; }
     bool championshipCeremonyOwed() const { return championshipCeremonyOwed_; }
+    bool podiumCeremonyOwed() const { return podiumCeremonyOwed_; }
+    const std::vector<awards::AwardWinner>& seasonAwards() const { return seasonAwards_; }
+    bool seasonAwardsRecorded() const { return seasonAwardsRecorded_; }
+    bool resignPrompted() const { return resignPrompted_; }
+    bool qualifyPrompted() const { return qualifyPrompted_; }
+    bool offerSheetsPrompted() const { return offerSheetsPrompted_; }
+    bool preparedPending() const { return preparedPending_; }
+    int32_t offSeasonYear() const { return offSeasonYear_; }
+    int32_t offSeasonLastDay() const { return offSeasonLastDay_; }
+    const OffSeasonResult& offSeasonReport() const { return offSeasonReport_; }
+    const YearEndCounts& yearEndCounts() const { return yearEndCounts_; }
+    // The decision screens write into these, as they are handed them.
+    bool* decisionDoneSlot() { return &decisionDone_; }
+    std::vector<uint64_t>& qualifyChoices() { return qualifyChoices_; }
+    std::vector<FreeAgentTarget>& faTargets() { return faTargets_; }
+    std::vector<uint64_t>& recruitChoices() { return recruitChoices_; }
+    // What a missing decision screen would have been opened for, in order
+    // (the test seam of the stand-ins).
+    const std::vector<HubDecisionScreen>& missingScreens() const { return missingScreens_; }
     bool controlsOpen() const { return controlsOpen_; }
     bool rinkGameIsPlayoff() const { return rinkGameIsPlayoff_; }
     int32_t rinkGameIndex() const { return rinkGameIndex_; }
@@ -241,6 +316,10 @@ private:
     void NotInThisBuild(Item item);
     void StartIntlCup();
     void RequestChampionshipCeremony();
+    bool OpenDecisionScreen(HubDecisionScreen screen);
+    void ResumeOffSeasonDecisions();
+    void ArchiveWorldSeason();
+    void StartNewSeasonState();
     void SimulatedFlash(int games);
     void FoldPlayedMatch();
     void FoldPlayedPlayoffGame();
@@ -260,7 +339,7 @@ private:
     Franchise* franchise_ = nullptr;  // null: a single season
 
     bool draftScreenOpen_ = false;
-    bool decisionDone_ = false;  // the development report asked to advance
+    bool decisionDone_ = false;  // a decision screen or the development report finished
     MatchResult rinkResult_;
     bool rinkGameIsPlayoff_ = false;
     uint32_t simSeed_ = 1;
@@ -285,7 +364,28 @@ private:
     std::string playoffSimNote_;
     uint8_t cupStartFailed_ = 0;
     bool championshipCeremonyOwed_ = false;
+    bool podiumCeremonyOwed_ = false;
+    std::vector<ceremonyScripts::PodiumEntry> podium_;
+    ceremonyScripts::CupPlayerEntry podiumMvp_;
+    std::vector<awards::AwardWinner> seasonAwards_;
+    bool seasonAwardsRecorded_ = false;
+    bool resignPrompted_ = false;
+    bool qualifyPrompted_ = false;
+    bool offerSheetsPrompted_ = false;
+    bool offerSheetsOpen_ = false;
+    bool prospectSigningOpen_ = false;
+    std::vector<uint64_t> qualifyChoices_;
+    bool preparedPending_ = false;
+    std::optional<PreparedOffSeason> prepared_;
+    std::vector<FreeAgentTarget> faTargets_;
+    std::vector<uint64_t> recruitChoices_;
+    int32_t offSeasonYear_ = 0;
+    int32_t offSeasonLastDay_ = -1;
+    OffSeasonResult offSeasonReport_;
+    YearEndCounts yearEndCounts_;
+    std::vector<HubDecisionScreen> missingScreens_;
     ProgressReport progress_;
+    std::function<void()> progressBegin_;
     HubOutcome outcome_;
 };
 

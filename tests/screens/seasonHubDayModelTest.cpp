@@ -264,12 +264,14 @@ TEST_F(HubModelTest, TheDeadlineDayIsPendingFromTheAdvanceThatHeldIt) {
     EXPECT_FALSE(hub.deadlinePending());
     hub.SimOneDay();
     ASSERT_EQ(hub.season().LastCompletedDay(), deadline);
-    EXPECT_TRUE(hub.deadlinePending()) << "with deals or without";
-    const DeadlineDayResult held = hub.deadlineDeals();
+    // The day that held it prompts for it at once, with deals or without; the
+    // deals go to the prompt (the deadline screen once it is in the build).
+    EXPECT_FALSE(hub.deadlinePending());
+    EXPECT_TRUE(hub.deadlineDeals().deals.empty());
+    EXPECT_EQ(hub.missingScreens(), (std::vector<HubDecisionScreen>{HubDecisionScreen::DeadlineDay}));
     hub.SimOneDay();
-    EXPECT_TRUE(hub.deadlinePending());
-    EXPECT_EQ(hub.deadlineDeals().deals.size(), held.deals.size());
-    EXPECT_EQ(hub.deadlineDeals().buyers, held.buyers);
+    EXPECT_FALSE(hub.deadlinePending());
+    EXPECT_EQ(hub.missingScreens().size(), 1u) << "shown once";
 }
 
 TEST_F(HubModelTest, ASingleSeasonFillsItsOwnClubAndCreditsNoFranchise) {
