@@ -67,6 +67,7 @@ void SeasonHubModel::OnEnter() {
     EnsureLeagueWorld();
     FillCpuLetters();
     MaybeSendSeasonStartMail();
+    EnsureLibraryIntake();
 }
 
 HubOutcome SeasonHubModel::Handle(const HubInput& input) {

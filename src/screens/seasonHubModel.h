@@ -206,6 +206,9 @@ public:
     bool MaybePromptQualify();
     bool MaybePromptWaivers();
     void PromptPendingOffersIfAny();
+    // The user's created players of the franchise's gender, on no club's
+    // roster, join the free-agent pool.
+    void EnsureLibraryIntake();
 
     // Awards and ceremonies.
     void MaybeRecordSeasonAwards();

@@ -3,12 +3,14 @@
 // the world's season and the start of the next season with its summary.
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <utility>
 
 #include "engine/logger.h"
 #include "franchise/development/offSeasonProgress.h"
 #include "franchise/development/recruiting.h"
 #include "franchise/franchise.h"
+#include "franchise/libraryIntake.h"
 #include "franchise/market/resignings.h"
 #include "franchise/rosterMoves.h"
 #include "franchise/season/mailbox.h"
@@ -17,6 +19,7 @@
 #include "franchise/yearRunner.h"
 #include "history/historyArchive.h"
 #include "history/historyRepository.h"
+#include "league/database.h"
 #include "league/leagueRules.h"
 #include "league/leagueTable.h"
 #include "league/teamRepository.h"
@@ -113,6 +116,23 @@ void SeasonHubModel::PromptPendingOffersIfAny() {
     const bool addressed = std::any_of(sheets.begin(), sheets.end(),
                                        [this](const PendingOfferSheet& s) { return s.holder == season_->playerTeam; });
     if (addressed && OpenDecisionScreen(HubDecisionScreen::OfferSheets)) offerSheetsOpen_ = true;
+}
+
+void SeasonHubModel::EnsureLibraryIntake() {
+    if (franchise_ == nullptr) return;
+    // Only an existing database is read: a hub never makes one to find nobody in it.
+    const std::string path = ResolvePreferredDbPath();
+    std::error_code ec;
+    Database db;
+    if (path.empty() || !std::filesystem::exists(path, ec) || !db.open(path)) {
+        norvik::Logger().Log("SeasonHubState: no league database to take created players from; the pool stays as it was");
+        return;
+    }
+    const int added = TakeCreatedPlayers(*franchise_, db);
+    if (added > 0) {
+        norvik::Logger().Log("SeasonHubState: " + std::to_string(added) + " created player(s) joined the free-agent pool");
+        RequestSave();
+    }
 }
 
 void SeasonHubModel::ArchiveWorldSeason() {
