@@ -101,7 +101,7 @@ void EndSeason(Season& season) {
 // history run, from the entry to the new season's save written. The
 // counters give the CPU seconds of each progress stage (wrapping up with the
 // draft, the first half, free agency, the cap trading, building the season)
-// and of the save.
+// and of the save; each decision screen is left at once, choosing nothing.
 void BM_SeasonHubAdvanceToNextSeason(benchmark::State& state) {
     double stages[5] = {0, 0, 0, 0, 0};
     double save = 0.0;
@@ -131,6 +131,13 @@ void BM_SeasonHubAdvanceToNextSeason(benchmark::State& state) {
             if (hub.items()[i] == SeasonHubItem::AdvanceSeason) hub.SetCursor(static_cast<int>(i));
         state.ResumeTiming();
         hub.Activate();
+        // Each decision screen left at once as finished, choosing nothing.
+        for (HubOutcome outcome = hub.TakeOutcome(); outcome.open != HubOutcome::Open::Nothing;
+             outcome = hub.TakeOutcome()) {
+            if (outcome.open == HubOutcome::Open::Ceremony) break;
+            *hub.decisionDoneSlot() = true;
+            hub.Resume();
+        }
         const double beforeSave = CpuSeconds();
         if (stage >= 0) stages[stage] += beforeSave - mark;
         hub.FlushPendingSave();

@@ -104,6 +104,7 @@ void SeasonHubModel::Update() {
     FlushPendingSave();
     MaybePromptWaivers();
     PromptPendingOffersIfAny();
+    OpenOwedOfferSheets();
     if ((championshipCeremonyOwed_ || podiumCeremonyOwed_) && outcome_.open == HubOutcome::Open::Nothing)
         PushOwedCeremonies();
 }

@@ -23,6 +23,8 @@
 #include "rink/exhibitionConfig.h"
 #include "rink/matchResult.h"
 #include "rink/rinkGeometry.h"
+#include "ui/draftArguments.h"
+#include "ui/marketArguments.h"
 
 class Database;
 
@@ -71,11 +73,20 @@ struct HubInput {
 // instead of it. A match configuration points into the model (its result,
 // its seats, the supplied rosters), so it is pushed at once.
 struct HubOutcome {
-    enum class Open { Nothing, Match, Settings, MainMenu, Mailbox, Records, DraftClass, RunTheDraft, PlayerDevelopment, Ceremony };
+    enum class Open {
+        Nothing, Match, Settings, MainMenu, Mailbox, Records, DraftClass, RunTheDraft, PlayerDevelopment, Ceremony,
+        Resign, Qualify, OfferSheets, FaTargets, ProspectSigning
+    };
     bool quit = false;  // clear the running flag
     Open open = Open::Nothing;
     ExhibitionConfig match;
     ui::CeremonyScript ceremony;
+    // The decision screens' arguments: they point into the hub's model.
+    ResignDesk resign;
+    QualifyDesk qualify;
+    OfferSheetDesk offerSheets;
+    TargetDesk targets;
+    ProspectDesk prospects;
     RinkType rink = RinkType::NorthAmerican;
 };
 
@@ -290,7 +301,6 @@ public:
     const OffSeasonResult& offSeasonReport() const { return offSeasonReport_; }
     const YearEndCounts& yearEndCounts() const { return yearEndCounts_; }
     // The decision screens write into these, as they are handed them.
-    bool* decisionDoneSlot() { return &decisionDone_; }
     std::vector<uint64_t>& qualifyChoices() { return qualifyChoices_; }
     std::vector<FreeAgentTarget>& faTargets() { return faTargets_; }
     std::vector<uint64_t>& recruitChoices() { return recruitChoices_; }
@@ -320,6 +330,7 @@ private:
     void StartIntlCup();
     void RequestChampionshipCeremony();
     bool OpenDecisionScreen(HubDecisionScreen screen);
+    void OpenOwedOfferSheets();
     void ResumeOffSeasonDecisions();
     void ArchiveWorldSeason();
     void StartNewSeasonState();
@@ -376,6 +387,7 @@ private:
     bool qualifyPrompted_ = false;
     bool offerSheetsPrompted_ = false;
     bool offerSheetsOpen_ = false;
+    bool offerSheetsOwed_ = false;  // opened once the screen above the hub closes
     bool prospectSigningOpen_ = false;
     std::vector<uint64_t> qualifyChoices_;
     bool preparedPending_ = false;

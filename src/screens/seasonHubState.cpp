@@ -112,6 +112,21 @@ void SeasonHubState::Carry(HubOutcome outcome) {
         case HubOutcome::Open::Ceremony:
             PushTo(ScreenRoute::Ceremony, std::move(outcome.ceremony));
             return;
+        case HubOutcome::Open::Resign:
+            PushTo(ScreenRoute::Resign, outcome.resign);
+            return;
+        case HubOutcome::Open::Qualify:
+            PushTo(ScreenRoute::Qualify, outcome.qualify);
+            return;
+        case HubOutcome::Open::OfferSheets:
+            PushTo(ScreenRoute::OfferSheets, outcome.offerSheets);
+            return;
+        case HubOutcome::Open::FaTargets:
+            PushTo(ScreenRoute::FaTargets, outcome.targets);
+            return;
+        case HubOutcome::Open::ProspectSigning:
+            PushTo(ScreenRoute::ProspectSigning, std::move(outcome.prospects));
+            return;
         case HubOutcome::Open::Mailbox:
         case HubOutcome::Open::Records:
         case HubOutcome::Open::DraftClass:

@@ -62,10 +62,38 @@ std::string YearEndSummary(int32_t newStartYear, const YearEndCounts& counts) {
     return line;
 }
 
-// The one place the decision screens of this build open. Those it does not
-// have yet are logged and open nothing, and the caller goes on as if the user
-// had decided nothing (no offers, targets or recruits).
+// The one place the decision screens open. Those this build does not have
+// yet are logged and open nothing, and the caller goes on as if the user had
+// decided nothing (no offers, targets or recruits).
 bool SeasonHubModel::OpenDecisionScreen(HubDecisionScreen screen) {
+    switch (screen) {
+        case HubDecisionScreen::Resign:
+            outcome_.open = HubOutcome::Open::Resign;
+            outcome_.resign = ResignDesk{franchise_, &decisionDone_, SeasonYear(*franchise_)};
+            return true;
+        case HubDecisionScreen::Qualify:
+            outcome_.open = HubOutcome::Open::Qualify;
+            outcome_.qualify = QualifyDesk{franchise_, &decisionDone_, &qualifyChoices_};
+            return true;
+        case HubDecisionScreen::FaTargets:
+            outcome_.open = HubOutcome::Open::FaTargets;
+            outcome_.targets = TargetDesk{franchise_, &decisionDone_, &faTargets_};
+            return true;
+        case HubDecisionScreen::OfferSheets:
+            outcome_.open = HubOutcome::Open::OfferSheets;
+            outcome_.offerSheets =
+                OfferSheetDesk{franchise_, offSeasonYear_ != 0 ? offSeasonYear_ : SeasonYear(*franchise_),
+                               offSeasonLastDay_};
+            return true;
+        case HubDecisionScreen::ProspectSigning:
+            outcome_.open = HubOutcome::Open::ProspectSigning;
+            outcome_.prospects = ProspectDesk{franchise_, run().affiliations, offSeasonYear_, offSeasonLastDay_};
+            return true;
+        case HubDecisionScreen::Recruit:
+        case HubDecisionScreen::DeadlineDay:
+        case HubDecisionScreen::Waivers:
+            break;
+    }
     norvik::Logger().Log(std::string("SeasonHubState: \"") + ScreenName(screen) + "\" " + kHubNotInThisBuild);
     missingScreens_.push_back(screen);
     return false;
@@ -133,6 +161,12 @@ void SeasonHubModel::EnsureLibraryIntake() {
         norvik::Logger().Log("SeasonHubState: " + std::to_string(added) + " created player(s) joined the free-agent pool");
         RequestSave();
     }
+}
+
+void SeasonHubModel::OpenOwedOfferSheets() {
+    if (!offerSheetsOwed_ || outcome_.open != HubOutcome::Open::Nothing) return;
+    offerSheetsOwed_ = false;
+    if (OpenDecisionScreen(HubDecisionScreen::OfferSheets)) offerSheetsOpen_ = true;
 }
 
 void SeasonHubModel::ArchiveWorldSeason() {
@@ -210,13 +244,14 @@ void SeasonHubModel::CompletePreparedFranchiseOffSeason(PreparedOffSeason prepar
     BuildItems();
     Autosave();
 
+    // The prospects are answered first and the rivals' offer sheets after
+    // them, as the next screen over the hub.
     const std::vector<PendingOfferSheet>& sheets = franchise_->offerSheets;
-    if (std::any_of(sheets.begin(), sheets.end(),
-                    [this](const PendingOfferSheet& s) { return s.holder == season_->playerTeam; }) &&
-        OpenDecisionScreen(HubDecisionScreen::OfferSheets))
-        offerSheetsOpen_ = true;
+    offerSheetsOwed_ = std::any_of(sheets.begin(), sheets.end(),
+                                   [this](const PendingOfferSheet& s) { return s.holder == season_->playerTeam; });
     if (!franchise_->prospectOffers.empty() && OpenDecisionScreen(HubDecisionScreen::ProspectSigning))
         prospectSigningOpen_ = true;
+    if (!prospectSigningOpen_) OpenOwedOfferSheets();
 }
 
 // The run's day state for the new season, as a hub opened on it would have.

@@ -48,6 +48,33 @@ int32_t DraftRecordsOf(const Franchise& f, int32_t year) {
         std::count_if(f.draftPicks.begin(), f.draftPicks.end(), [year](const DraftRecord& r) { return r.year == year; }));
 }
 
+bool IsDecision(HubOutcome::Open open) {
+    return open == HubOutcome::Open::Resign || open == HubOutcome::Open::Qualify ||
+           open == HubOutcome::Open::FaTargets || open == HubOutcome::Open::OfferSheets ||
+           open == HubOutcome::Open::ProspectSigning;
+}
+
+// Every decision screen the hub opens left at once as finished with nothing
+// chosen, as the headless year decides; returns the screens, in order.
+std::vector<HubOutcome::Open> FinishEveryDecision(SeasonHubModel& hub) {
+    std::vector<HubOutcome::Open> opened;
+    for (int i = 0; i < 8; ++i) {
+        const HubOutcome outcome = hub.TakeOutcome();
+        if (!IsDecision(outcome.open)) break;
+        opened.push_back(outcome.open);
+        if (outcome.open != HubOutcome::Open::OfferSheets && outcome.open != HubOutcome::Open::ProspectSigning) {
+            bool* done = outcome.open == HubOutcome::Open::Resign    ? outcome.resign.done
+                         : outcome.open == HubOutcome::Open::Qualify ? outcome.qualify.done
+                                                                      : outcome.targets.done;
+            EXPECT_EQ(done, hub.decisionDoneSlot());
+            *done = true;
+        }
+        hub.Resume();
+        hub.Update();  // a screen owed for the next frame
+    }
+    return opened;
+}
+
 struct Report {
     int stage;
     int done;
@@ -99,6 +126,11 @@ TEST_F(HubModelTest, SimTheDraftThenAdvanceHoldsTheDraftOnceAndStartsTheNextSeas
     hub.SetProgressReport([&](int stage, int done, int total) { reports.push_back({stage, done, total}); },
                           [&] { ++begun; });
     hubtest::Choose(hub, Item::AdvanceSeason);
+    const std::vector<HubOutcome::Open> screens = FinishEveryDecision(hub);
+    ASSERT_FALSE(screens.empty());
+    EXPECT_EQ(screens.front(), HubOutcome::Open::Resign) << "the re-sign screen comes first";
+    EXPECT_NE(std::find(screens.begin(), screens.end(), HubOutcome::Open::FaTargets), screens.end())
+        << "a professional franchise with free agents sets its targets";
 
     EXPECT_EQ(DraftRecordsOf(f, year), picks) << "the draft is held once";
     EXPECT_EQ(f.seasonIndex, index + 1);
@@ -113,11 +145,13 @@ TEST_F(HubModelTest, SimTheDraftThenAdvanceHoldsTheDraftOnceAndStartsTheNextSeas
     EXPECT_EQ(hub.offSeasonYear(), year);
     EXPECT_FALSE(Offers(hub, Item::AdvanceSeason));
     EXPECT_TRUE(Offers(hub, Item::StartIntlCup) || Offers(hub, Item::SimDay)) << "a fresh season's menu";
-    EXPECT_TRUE(hub.savePending());
+    hub.FlushPendingSave();
+    EXPECT_TRUE(std::filesystem::exists(session->savePath)) << "the new season saved";
     EXPECT_EQ(hub.flash(), YearEndSummary(year + 1, hub.yearEndCounts()));
     EXPECT_EQ(hub.unreadMail() >= static_cast<int32_t>(hub.mail().size()), true);
 
     EXPECT_EQ(begun, 1);
+    EXPECT_NE(std::find_if(reports.begin(), reports.end(), [](const Report& r) { return r.stage == 2; }), reports.end());
     ASSERT_FALSE(reports.empty());
     EXPECT_EQ(reports.front().stage, 0);
     int last = -1;
@@ -161,11 +195,12 @@ TEST_F(HubModelTest, TheDevelopmentReportsDoneFlagAdvancesOnlyAtTheYearEnd) {
     ASSERT_TRUE(Offers(yearEnd, Item::AdvanceSeason));
     *yearEnd.decisionDoneSlot() = true;
     yearEnd.Resume();
+    FinishEveryDecision(yearEnd);
     EXPECT_EQ(ended->franchise.seasonIndex, 1);
     EXPECT_EQ(yearEnd.season().startYear, hubtest::kYear + 1);
 }
 
-TEST_F(HubModelTest, PromptsWithoutTheirScreensOpenNothingAndComeOnce) {
+TEST_F(HubModelTest, PromptsComeOnceAndThoseWithoutTheirScreensOpenNothing) {
     auto session = hubtest::SessionOf(hubtest::FourClubSeason());
     Franchise& f = session->franchise;
     SeasonHubModel hub(*session);
@@ -181,17 +216,21 @@ TEST_F(HubModelTest, PromptsWithoutTheirScreensOpenNothingAndComeOnce) {
     sheet.offeringClub = "rival";
     f.offerSheets.push_back(sheet);
     hub.Update();
+    EXPECT_EQ(hub.TakeOutcome().open, HubOutcome::Open::OfferSheets);
     hub.Update();
-    EXPECT_EQ(std::count(hub.missingScreens().begin(), hub.missingScreens().end(), HubDecisionScreen::OfferSheets), 1);
+    EXPECT_EQ(hub.TakeOutcome().open, HubOutcome::Open::Nothing) << "once per hub";
     EXPECT_TRUE(hub.offerSheetsPrompted());
 
     f.roster.mainSkaters.front().contract.years = 1;
     f.roster.mainSkaters.front().contract.id = 5;
-    const bool first = hub.MaybePromptResign();
-    EXPECT_FALSE(first);
+    EXPECT_TRUE(hub.MaybePromptResign());
+    const HubOutcome resign = hub.TakeOutcome();
+    EXPECT_EQ(resign.open, HubOutcome::Open::Resign);
+    EXPECT_EQ(resign.resign.franchise, &f);
+    EXPECT_EQ(resign.resign.seasonYear, SeasonYear(f));
     EXPECT_TRUE(hub.resignPrompted());
-    EXPECT_FALSE(hub.MaybePromptResign());
-    EXPECT_EQ(std::count(hub.missingScreens().begin(), hub.missingScreens().end(), HubDecisionScreen::Resign), 1);
+    EXPECT_FALSE(hub.MaybePromptResign()) << "once a year";
+    EXPECT_EQ(hub.TakeOutcome().open, HubOutcome::Open::Nothing);
 
     Season farm = hubtest::SeasonOf(hubtest::TopClubs(4), 4, "FARM_LEAGUE_TIER_1");
     auto below = hubtest::SessionOf(farm);
