@@ -42,20 +42,6 @@ std::map<std::string, std::vector<std::string>> WorldLeagues(const Franchise& fr
     return byLeague;
 }
 
-// The new season of the user's league and of every other league.
-void StartNextSeasons(Franchise& franchise, const SeasonRun& run) {
-    std::vector<std::string> own;
-    for (const TeamInfo& club : run.clubs)
-        if (club.League == franchise.season.league) own.push_back(club.TeamID);
-    ReportOffSeason(OffSeasonStage::BuildingSeason, 0, 0);
-    AdvanceToNextSeason(franchise, own, LeagueSeasonGames(franchise.season.league), norvik::ClockSeed());
-    ReportOffSeason(OffSeasonStage::BuildingSeason, 1, 1);
-    franchise.season.runId = franchise.runId;
-    franchise.worldStats.clear();
-    franchise.worldSeasons.clear();
-    SeedWorldSeasons(franchise, WorldLeagues(franchise, run.clubs), {}, norvik::ClockSeed(), SeasonYear(franchise));
-}
-
 }  // namespace
 
 uint32_t OffSeasonSeed(uint32_t seasonSeed, int32_t lastDay) {
@@ -79,13 +65,13 @@ std::vector<std::string> OffSeasonWorldClubs(const Franchise& franchise, const s
     return world;
 }
 
-FranchiseYearEnd AdvanceFranchiseYearHeadless(Franchise& franchise, SeasonRun& run) {
-    FranchiseYearEnd end;
-    {
-        ReportOffSeason(OffSeasonStage::WrappingUp, 0, 0);
-        if (!DraftHeldThisYear(franchise))
-            end.draftHeld = HoldDraft(franchise, franchise.season.standings, {}, run.clubs).held;
-    }
+bool HoldOwedDraft(Franchise& franchise, const Standings& standings, const FinishWorldSeasonsFn& finishWorldSeasons,
+                   const std::vector<TeamInfo>& clubs) {
+    if (DraftHeldThisYear(franchise)) return false;
+    return HoldDraft(franchise, standings, finishWorldSeasons, clubs).held;
+}
+
+PreparedOffSeason PrepareYearEnd(Franchise& franchise, const SeasonRun& run, std::vector<uint64_t> qualifyingOffers) {
     const int32_t year = SeasonYear(franchise);
     const std::vector<std::string> worldClubs = OffSeasonWorldClubs(franchise, run.clubs);
     const Season finished = franchise.season;
@@ -97,18 +83,44 @@ FranchiseYearEnd AdvanceFranchiseYearHeadless(Franchise& franchise, SeasonRun& r
                                    worldClubs,
                                    prospect::MakeProspectSkater,
                                    prospect::MakeProspectGoalie,
-                                   {},
+                                   std::move(qualifyingOffers),
                                    run.rules.capSwitch};
     ArchiveCaptaincySeason(franchise, year);
+    ReportOffSeason(OffSeasonStage::ContractsAndDraft, 0, 0);
+    return PrepareFranchiseOffSeason(franchise, context);
+}
+
+CompletedOffSeason CompleteYearEnd(Franchise& franchise, const PreparedOffSeason& prepared,
+                                   const std::vector<FreeAgentTarget>& targets, const std::vector<uint64_t>& recruits) {
+    ReportOffSeason(OffSeasonStage::FreeAgency, 0, 0);
+    return CompleteFranchiseOffSeason(franchise, prepared, targets, recruits);
+}
+
+void StartNextYear(Franchise& franchise, const std::vector<TeamInfo>& clubs) {
+    FillWorldVacancies(franchise);
+    std::vector<std::string> own;
+    for (const TeamInfo& club : clubs)
+        if (club.League == franchise.season.league) own.push_back(club.TeamID);
+    ReportOffSeason(OffSeasonStage::BuildingSeason, 0, 0);
+    AdvanceToNextSeason(franchise, own, LeagueSeasonGames(franchise.season.league), norvik::ClockSeed());
+    ReportOffSeason(OffSeasonStage::BuildingSeason, 1, 1);
+    franchise.season.runId = franchise.runId;
+    franchise.worldStats.clear();
+    franchise.worldSeasons.clear();
+    SeedWorldSeasons(franchise, WorldLeagues(franchise, clubs), {}, norvik::ClockSeed(), SeasonYear(franchise));
+}
+
+FranchiseYearEnd AdvanceFranchiseYearHeadless(Franchise& franchise, SeasonRun& run) {
+    FranchiseYearEnd end;
+    ReportOffSeason(OffSeasonStage::WrappingUp, 0, 0);
+    end.draftHeld = HoldOwedDraft(franchise, franchise.season.standings, {}, run.clubs);
 
     double started = Now(run);
-    ReportOffSeason(OffSeasonStage::ContractsAndDraft, 0, 0);
-    const PreparedOffSeason prepared = PrepareFranchiseOffSeason(franchise, context);
+    const PreparedOffSeason prepared = PrepareYearEnd(franchise, run, {});
     end.firstHalfSeconds = Now(run) - started;
 
     started = Now(run);
-    ReportOffSeason(OffSeasonStage::FreeAgency, 0, 0);
-    end.completed = CompleteFranchiseOffSeason(franchise, prepared, {}, {});
+    end.completed = CompleteYearEnd(franchise, prepared, {}, {});
     end.secondHalfSeconds = Now(run) - started;
     // Here the hub hands the year's transactions and injury events to the
     // history archive, and its screens have answered the offers made to the
@@ -118,9 +130,8 @@ FranchiseYearEnd AdvanceFranchiseYearHeadless(Franchise& franchise, SeasonRun& r
     franchise.transactions.clear();
     franchise.injuryEvents.clear();
     franchise.incomingOffers.clear();
-    FillWorldVacancies(franchise);
 
-    StartNextSeasons(franchise, run);
+    StartNextYear(franchise, run.clubs);
     ResetSeasonRun(run);
     end.seasonStartMail = SeasonStartMailOnce(franchise);
     run.mail.insert(run.mail.end(), end.seasonStartMail.begin(), end.seasonStartMail.end());

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "franchise/development/franchiseOffSeasonCompletion.h"
+#include "franchise/development/holdDraft.h"
 #include "franchise/season/mailLine.h"
 #include "franchise/seasonRunner.h"
 
@@ -31,6 +32,26 @@ uint32_t OffSeasonSeed(uint32_t seasonSeed, int32_t lastDay);
 // The same-gender world clubs of the club list, user's club and the OTHER and
 // INTL leagues left out, in list order.
 std::vector<std::string> OffSeasonWorldClubs(const Franchise& franchise, const std::vector<TeamInfo>& clubs);
+
+// The year end's steps, in the order the season hub and the headless year
+// both take them; each caller adds what it alone has around them (the hub its
+// screens, its archive and its own members). The caller reports the
+// wrapping-up stage before the first step.
+//
+// The draft when this year's is still owed; true when it was held.
+bool HoldOwedDraft(Franchise& franchise, const Standings& standings, const FinishWorldSeasonsFn& finishWorldSeasons,
+                   const std::vector<TeamInfo>& clubs);
+// The first half: the season's captaincy archived, then the contracts,
+// retirements and the draft stage over the finished season with the user's
+// tendered qualifying offers.
+PreparedOffSeason PrepareYearEnd(Franchise& franchise, const SeasonRun& run, std::vector<uint64_t> qualifyingOffers);
+// The second half with the user's free-agent targets and recruits.
+CompletedOffSeason CompleteYearEnd(Franchise& franchise, const PreparedOffSeason& prepared,
+                                   const std::vector<FreeAgentTarget>& targets, const std::vector<uint64_t>& recruits);
+// The computer clubs' letters, the next season of the user's league (the
+// building stage at 0 of 0 and 1 of 1) and of every other league; the
+// season carries the franchise's run id.
+void StartNextYear(Franchise& franchise, const std::vector<TeamInfo>& clubs);
 
 // The year end of the franchise's finished season; afterwards the next season
 // has started and the run is reset for it. The two halves run back to back:

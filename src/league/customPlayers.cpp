@@ -102,6 +102,16 @@ bool RosterRepository::IsCustomPlayer(Database& db, int playerId) {
     return !db.queryBound("SELECT 1 FROM Players WHERE PlayerID=? AND COALESCE(IsCustom,0)=1;", {playerId}).empty();
 }
 
+bool RosterRepository::OnAnyClubRoster(Database& db, int playerId) {
+    return !db.queryBound("SELECT 1 FROM TeamRosters WHERE PlayerID=? LIMIT 1;", {playerId}).empty();
+}
+
+std::uint64_t RosterRepository::CustomPlayerKey(Database& db, int playerId) {
+    const DbRows rows =
+        db.queryBound("SELECT PlayerKey FROM Players WHERE PlayerID=? AND COALESCE(IsCustom,0)=1;", {playerId});
+    return rows.empty() || rows[0].empty() ? 0 : CellKey(rows[0][0], "Players.PlayerKey");
+}
+
 std::vector<RosterRepository::CustomPlayerRow> RosterRepository::ListCustomPlayers(Database& db) {
     std::vector<CustomPlayerRow> list;
     const DbRows rows = db.query(

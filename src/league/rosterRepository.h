@@ -81,6 +81,10 @@ public:
     static int InsertCustomGoalie(Database& db, const Goalie& goalie, int skinTone, char gender);
 
     static bool IsCustomPlayer(Database& db, int playerId);
+    // Whether any club's stored roster holds the player.
+    static bool OnAnyClubRoster(Database& db, int playerId);
+    // A custom player's library key; 0 when there is none.
+    static std::uint64_t CustomPlayerKey(Database& db, int playerId);
     // Every custom player, by ascending PlayerID.
     static std::vector<CustomPlayerRow> ListCustomPlayers(Database& db);
     // Read one custom player back. The out-parameters get their defaults

@@ -216,6 +216,14 @@ void SeasonHubModel::Activate() {
         case Item::SimSeries: SimCurrentSeries(); return;
         case Item::SimToChampion: SimToChampion(); return;
         case Item::StartIntlCup: StartIntlCup(); return;
+        case Item::SimDraft:
+            HoldDraft();
+            BuildItems();
+            Autosave();
+            return;
+        case Item::AdvanceSeason:
+            if (!MaybePromptResign() && !MaybePromptQualify()) AdvanceFranchiseYear();
+            return;
         case Item::Settings: outcome_.open = HubOutcome::Open::Settings; return;
         case Item::Mailbox: outcome_.open = HubOutcome::Open::Mailbox; return;
         case Item::Records: outcome_.open = HubOutcome::Open::Records; return;
@@ -252,8 +260,6 @@ void SeasonHubModel::Activate() {
         case Item::SimCupGame:
         case Item::SkipToCupChampion:
         case Item::CupLeaders:
-        case Item::SimDraft:
-        case Item::AdvanceSeason:
             NotInThisBuild(item);
             return;
     }

@@ -67,6 +67,7 @@ void SeasonHubModel::OnEnter() {
     EnsureLeagueWorld();
     FillCpuLetters();
     MaybeSendSeasonStartMail();
+    EnsureLibraryIntake();
 }
 
 HubOutcome SeasonHubModel::Handle(const HubInput& input) {
@@ -102,6 +103,10 @@ HubOutcome SeasonHubModel::Handle(const HubInput& input) {
 void SeasonHubModel::Update() {
     FlushPendingSave();
     MaybePromptWaivers();
+    PromptPendingOffersIfAny();
+    OpenOwedOfferSheets();
+    if ((championshipCeremonyOwed_ || podiumCeremonyOwed_) && outcome_.open == HubOutcome::Open::Nothing)
+        PushOwedCeremonies();
 }
 
 HubOutcome SeasonHubModel::TakeOutcome() { return std::exchange(outcome_, HubOutcome{}); }

@@ -8,18 +8,27 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "franchise/development/franchiseOffSeason.h"
+#include "franchise/development/franchiseOffSeasonCompletion.h"
 #include "franchise/season.h"
 #include "franchise/season/seasonDay.h"
 #include "franchise/seasonStats.h"
 #include "franchise/session.h"
+#include "history/awardWinner.h"
+#include "history/ceremonyScripts.h"
 #include "rink/exhibitionConfig.h"
 #include "rink/matchResult.h"
 #include "rink/rinkGeometry.h"
 #include "ui/seasonArguments.h"
+#include "ui/draftArguments.h"
+#include "ui/marketArguments.h"
+
+class Database;
 
 // The hub's menu entries; the numbers are fixed.
 enum class SeasonHubItem : int32_t {
@@ -68,12 +77,20 @@ struct HubInput {
 struct HubOutcome {
     enum class Open {
         Nothing, Match, Settings, MainMenu, Mailbox, Records, DraftClass, RunTheDraft, PlayerDevelopment, SubMenu,
-        PregameSetup, Waivers, DeadlineDay
+        PregameSetup, Waivers, DeadlineDay, Ceremony, Resign, Qualify, OfferSheets, FaTargets, ProspectSigning, Recruit
     };
     bool quit = false;  // clear the running flag
     Open open = Open::Nothing;
     SeasonMenu menu = SeasonMenu::AroundTheLeague;  // SubMenu
     ExhibitionConfig match;
+    ui::CeremonyScript ceremony;
+    // The decision screens' arguments: they point into the hub's model.
+    ResignDesk resign;
+    QualifyDesk qualify;
+    OfferSheetDesk offerSheets;
+    TargetDesk targets;
+    ProspectDesk prospects;
+    RecruitBoard recruit;
     RinkType rink = RinkType::NorthAmerican;
 };
 
@@ -99,6 +116,24 @@ inline constexpr const char* kHubNotInThisBuild = "NOT IN THIS BUILD YET";
 inline constexpr const char* kHubCupNotInThisBuild = "THE INTERNATIONAL CUP IS NOT IN THIS BUILD YET";
 inline constexpr const char* kHubQuitPrompt = "SAVE AND QUIT?";
 inline constexpr const char* kHubCouldNotSave = "COULD NOT SAVE";
+
+// The counts the new season's summary line names, each left out at 0.
+struct YearEndCounts {
+    int preSeasonTrades = 0;
+    int clubsStillShort = 0;
+    int recruitsSigned = 0;
+    int movedOn = 0;
+    int seniorsGraduated = 0;
+    int tradeOffers = 0;
+};
+
+// "SEASON 2031-32 BEGINS", then for each count above 0 three blanks, the
+// count and its words: pre-season trades, clubs still short, recruits
+// signed, players moved on, seniors graduated, trade offers waiting.
+std::string YearEndSummary(int32_t newStartYear, const YearEndCounts& counts);
+
+// The decision screens the year end and the days would open over the hub.
+enum class HubDecisionScreen { Resign, Qualify, FaTargets, Recruit, OfferSheets, ProspectSigning };
 
 class SeasonHubModel {
 public:
@@ -182,6 +217,33 @@ public:
     DeadlineDayResult TakeDeadlineDeals() { return std::exchange(deadlineShown_, DeadlineDayResult{}); }
     bool waiversPrompted() const { return waiversPrompted_; }
 
+    // The draft and the year end. HoldDraft holds this year's draft when it
+    // is still owed; AdvanceFranchiseYear wraps up the season, runs both
+    // halves of the off-season and starts the next season.
+    void HoldDraft();
+    void AdvanceFranchiseYear();
+    void CompletePreparedFranchiseOffSeason(PreparedOffSeason prepared, const std::vector<FreeAgentTarget>& targets,
+                                            const std::vector<uint64_t>& recruits);
+
+    // The year end's prompts: each returns whether it opened its decision
+    // screen.
+    bool MaybePromptResign();
+    bool MaybePromptQualify();
+    void PromptPendingOffersIfAny();
+    // The user's created players of the franchise's gender, on no club's
+    // roster, join the free-agent pool.
+    void EnsureLibraryIntake();
+
+    // Awards and ceremonies.
+    void MaybeRecordSeasonAwards();
+    void RecordWorldLeagueAwards(Database& archive);
+    void PushOwedCeremonies();
+    ui::CeremonyScript ChampionshipCeremonyScript() const;
+    ceremonyScripts::SeasonHonours SeasonHonoursForCeremony() const;
+    ui::CeremonyScript PodiumCeremonyScript() const;
+    // The cup's podium the ceremony shows once the cup ends.
+    void OwePodiumCeremony(std::vector<ceremonyScripts::PodiumEntry> podium, ceremonyScripts::CupPlayerEntry mvp);
+
     // Playoffs.
     void BeginPlayoffs();
     void PlayPlayoffGame();
@@ -199,7 +261,11 @@ public:
 
     // The progress drawer long operations report to (stage, done, total).
     using ProgressReport = std::function<void(int stage, int done, int total)>;
-    void SetProgressReport(ProgressReport report) { progress_ = std::move(report); }
+    // `begin` runs as a year end starts, before its first report.
+    void SetProgressReport(ProgressReport report, std::function<void()> begin = {}) {
+        progress_ = std::move(report);
+        progressBegin_ = std::move(begin);
+    }
     const ProgressReport& progressReport() const { return progress_; }
 
     // Read accessors named after the members.
@@ -221,7 +287,8 @@ public:
     int32_t* unreadMailSlot() { return &run().unreadMail; }
     // The franchise the draft and the development report change; null in a single season.
     Franchise* franchiseToChange() { return franchise_; }
-    // The flag the development report sets to go on with the year's end.
+    // The flag the decision screens and the development report set when
+    // they finish, to go on with the year's end.
     bool* decisionDoneSlot() { return &decisionDone_; }
     bool deadlinePending() const { return run().deadlineHeld; }
     const DeadlineDayResult& deadlineDeals() const { return run().deadline; }
@@ -235,6 +302,24 @@ public:
     const std::string& playoffSimNote() const { return playoffSimNote_; }
     uint8_t cupStartFailed() const { return cupStartFailed_; }
     bool championshipCeremonyOwed() const { return championshipCeremonyOwed_; }
+    bool podiumCeremonyOwed() const { return podiumCeremonyOwed_; }
+    const std::vector<awards::AwardWinner>& seasonAwards() const { return seasonAwards_; }
+    bool seasonAwardsRecorded() const { return seasonAwardsRecorded_; }
+    bool resignPrompted() const { return resignPrompted_; }
+    bool qualifyPrompted() const { return qualifyPrompted_; }
+    bool offerSheetsPrompted() const { return offerSheetsPrompted_; }
+    bool preparedPending() const { return preparedPending_; }
+    int32_t offSeasonYear() const { return offSeasonYear_; }
+    int32_t offSeasonLastDay() const { return offSeasonLastDay_; }
+    const OffSeasonResult& offSeasonReport() const { return offSeasonReport_; }
+    const YearEndCounts& yearEndCounts() const { return yearEndCounts_; }
+    // The decision screens write into these, as they are handed them.
+    std::vector<uint64_t>& qualifyChoices() { return qualifyChoices_; }
+    std::vector<FreeAgentTarget>& faTargets() { return faTargets_; }
+    std::vector<uint64_t>& recruitChoices() { return recruitChoices_; }
+    // What a missing decision screen would have been opened for, in order
+    // (the test seam of the stand-ins).
+    const std::vector<HubDecisionScreen>& missingScreens() const { return missingScreens_; }
     bool controlsOpen() const { return controlsOpen_; }
     bool rinkGameIsPlayoff() const { return rinkGameIsPlayoff_; }
     int32_t rinkGameIndex() const { return rinkGameIndex_; }
@@ -257,6 +342,11 @@ private:
     void NotInThisBuild(Item item);
     void StartIntlCup();
     void RequestChampionshipCeremony();
+    bool OpenDecisionScreen(HubDecisionScreen screen);
+    void OpenOwedOfferSheets();
+    void ResumeOffSeasonDecisions();
+    void ArchiveWorldSeason();
+    void StartNewSeasonState();
     void SimulatedFlash(int games);
     void FoldPlayedMatch();
     void FoldPlayedPlayoffGame();
@@ -276,7 +366,7 @@ private:
     Franchise* franchise_ = nullptr;  // null: a single season
 
     bool draftScreenOpen_ = false;
-    bool decisionDone_ = false;  // the development report asked to advance
+    bool decisionDone_ = false;  // a decision screen or the development report finished
     MatchResult rinkResult_;
     bool rinkGameIsPlayoff_ = false;
     uint32_t simSeed_ = 1;
@@ -303,7 +393,29 @@ private:
     bool championshipCeremonyOwed_ = false;
     bool waiversPrompted_ = false;
     DeadlineDayResult deadlineShown_;
+    bool podiumCeremonyOwed_ = false;
+    std::vector<ceremonyScripts::PodiumEntry> podium_;
+    ceremonyScripts::CupPlayerEntry podiumMvp_;
+    std::vector<awards::AwardWinner> seasonAwards_;
+    bool seasonAwardsRecorded_ = false;
+    bool resignPrompted_ = false;
+    bool qualifyPrompted_ = false;
+    bool offerSheetsPrompted_ = false;
+    bool offerSheetsOpen_ = false;
+    bool offerSheetsOwed_ = false;  // opened once the screen above the hub closes
+    bool prospectSigningOpen_ = false;
+    std::vector<uint64_t> qualifyChoices_;
+    bool preparedPending_ = false;
+    std::optional<PreparedOffSeason> prepared_;
+    std::vector<FreeAgentTarget> faTargets_;
+    std::vector<uint64_t> recruitChoices_;
+    int32_t offSeasonYear_ = 0;
+    int32_t offSeasonLastDay_ = -1;
+    OffSeasonResult offSeasonReport_;
+    YearEndCounts yearEndCounts_;
+    std::vector<HubDecisionScreen> missingScreens_;
     ProgressReport progress_;
+    std::function<void()> progressBegin_;
     HubOutcome outcome_;
 };
 

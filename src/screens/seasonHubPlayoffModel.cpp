@@ -30,8 +30,6 @@ bool SeasonHubModel::PlayoffsComplete() const {
     return !p.rounds.empty() && p.currentRound >= static_cast<int32_t>(p.rounds.size());
 }
 
-void SeasonHubModel::RequestChampionshipCeremony() { championshipCeremonyOwed_ = true; }
-
 void SeasonHubModel::BeginPlayoffs() {
     Season& s = *season_;
     const int field = PlayoffFieldSize(static_cast<int>(s.standings.rows.size()));
@@ -130,7 +128,12 @@ int SeasonHubModel::SimPlayoffGames(int limit, bool stopAtUser) {
 void SeasonHubModel::SimOnePlayoffGame() {
     const int simulated = SimPlayoffGames(1, false);
     flash_ = simulated == 0 ? "NOTHING LEFT TO PLAY" : playoffSimNote_;
-    if (PlayoffsComplete()) RequestChampionshipCeremony();
+    // Only the game that ends the playoffs owes the ceremony: a press on an
+    // ended bracket owes none again.
+    if (simulated > 0 && PlayoffsComplete()) {
+        RequestChampionshipCeremony();
+        MaybeRecordSeasonAwards();
+    }
     BuildItems();
     Autosave();
 }
@@ -149,7 +152,10 @@ void SeasonHubModel::SimCurrentSeries() {
         ++simulated;
     }
     flash_ = simulated > 0 ? playoffSimNote_ : "NOTHING LEFT TO PLAY";
-    if (PlayoffsComplete()) RequestChampionshipCeremony();
+    if (PlayoffsComplete()) {
+        RequestChampionshipCeremony();
+        MaybeRecordSeasonAwards();
+    }
     BuildItems();
     Autosave();
 }
@@ -161,6 +167,7 @@ void SeasonHubModel::SimToChampion() {
     } else {
         RequestChampionshipCeremony();
     }
+    MaybeRecordSeasonAwards();
     BuildItems();
     Autosave();
 }

@@ -210,17 +210,13 @@ void SeasonHubModel::Resume() {
             Autosave();
         }
     }
-    // The development report asked to go on with the year's end: the same
-    // as the advance entry, which is not in this build yet.
-    if (decisionDone_) {
-        decisionDone_ = false;
-        NotInThisBuild(Item::AdvanceSeason);
-    }
+    ResumeOffSeasonDecisions();
     MergeMatchSlots();
     FoldPlayedMatch();
     FoldPregameSetup();
     BuildItems();
-    MaybePromptDeadline();
+    if (outcome_.open == HubOutcome::Open::Nothing) MaybePromptDeadline();
+    if (outcome_.open == HubOutcome::Open::Nothing) PushOwedCeremonies();
 }
 
 void SeasonHubModel::MergeMatchSlots() {
@@ -286,7 +282,10 @@ void SeasonHubModel::FoldPlayedPlayoffGame() {
     }
     AdvancePlayoffs(s.playoffs, winner);
     flash_ = FinalText(match.homeScore, match.awayScore);
-    if (PlayoffsComplete()) RequestChampionshipCeremony();
+    if (PlayoffsComplete()) {
+        RequestChampionshipCeremony();
+        MaybeRecordSeasonAwards();
+    }
     Autosave();
 }
 

@@ -45,7 +45,8 @@ void SeasonHubState::Start() {
     LoadPickerBackdrop(store_, renderer_, logger_, "SeasonHubState");
     if (ScaledFont(kSmallPoints, height_, store_) == nullptr || ScaledFont(kLargePoints, height_, store_) == nullptr)
         logger_.Err(std::string("SeasonHubState: failed to load font - ") + SDL_GetError());
-    model_.SetProgressReport([this](int stage, int done, int total) { DrawOffSeasonProgress(stage, done, total); });
+    model_.SetProgressReport([this](int stage, int done, int total) { DrawOffSeasonProgress(stage, done, total); },
+                             [this] { progressShownValue_ = -1; });
 }
 
 SeasonHubState::~SeasonHubState() { model_.FlushOnLeaving(); }
@@ -108,6 +109,27 @@ void SeasonHubState::Carry(HubOutcome outcome) {
             return;
         case HubOutcome::Open::MainMenu:
             ChangeTo(ScreenRoute::MainMenu);
+            return;
+        case HubOutcome::Open::Ceremony:
+            PushTo(ScreenRoute::Ceremony, std::move(outcome.ceremony));
+            return;
+        case HubOutcome::Open::Resign:
+            PushTo(ScreenRoute::Resign, outcome.resign);
+            return;
+        case HubOutcome::Open::Qualify:
+            PushTo(ScreenRoute::Qualify, outcome.qualify);
+            return;
+        case HubOutcome::Open::OfferSheets:
+            PushTo(ScreenRoute::OfferSheets, outcome.offerSheets);
+            return;
+        case HubOutcome::Open::FaTargets:
+            PushTo(ScreenRoute::FaTargets, outcome.targets);
+            return;
+        case HubOutcome::Open::ProspectSigning:
+            PushTo(ScreenRoute::ProspectSigning, std::move(outcome.prospects));
+            return;
+        case HubOutcome::Open::Recruit:
+            PushTo(ScreenRoute::Recruit, outcome.recruit);
             return;
         case HubOutcome::Open::Mailbox:
         case HubOutcome::Open::Records:
@@ -183,9 +205,8 @@ void SeasonHubState::PushFranchisePage(HubOutcome::Open page) {
         return;
     }
     if (page == HubOutcome::Open::PlayerDevelopment) {
-        // The last off-season's report comes with the year's end; none yet.
         PushTo(ScreenRoute::PlayerDevelopment,
-               DevelopmentReport{model_.franchiseToChange(), model_.decisionDoneSlot(), nullptr});
+               DevelopmentReport{model_.franchiseToChange(), model_.decisionDoneSlot(), &model_.offSeasonReport()});
         return;
     }
     const Season& season = model_.season();

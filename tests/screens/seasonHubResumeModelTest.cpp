@@ -119,7 +119,9 @@ TEST_F(HubModelTest, WinningTheLastSeriesAtHomeOwesTheChampionshipCeremony) {
     hub.rinkResult() = Played("", "", 2, 1);
     hub.Resume();
     EXPECT_EQ(hub.season().playoffs.champion(), season.playerTeam);
-    EXPECT_TRUE(hub.championshipCeremonyOwed());
+    // Owed when the final is recorded, and pushed as the hub takes over again.
+    EXPECT_EQ(hub.TakeOutcome().open, HubOutcome::Open::Ceremony);
+    EXPECT_FALSE(hub.championshipCeremonyOwed());
 }
 
 TEST_F(HubModelTest, SeatsLeftUnchangedByTheMatchLeaveTheBindingsAlone) {

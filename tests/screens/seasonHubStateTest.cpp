@@ -319,8 +319,8 @@ TEST_F(HubScreen, TheDraftEntriesAndTheDevelopmentReportOpenOverTheHub) {
     Press(machine_.top(), {SDLK_RETURN});
     machine_.sweepDefunct();
     EXPECT_EQ(machine_.top(), hub);
-    EXPECT_EQ(hub->model().flash(), "NOT IN THIS BUILD YET") << "the advance it asked for is the year end's";
-    EXPECT_EQ(Logged("\"ADVANCE TO NEXT SEASON\" opens a screen this build does not have yet"), 1);
+    EXPECT_EQ(hub->model().season().startYear, hubtest::kYear + 1) << "the advance it asked for ran the year end";
+    EXPECT_EQ(hub->model().flash().rfind("SEASON 2031-32 BEGINS", 0), 0u) << hub->model().flash();
 }
 
 TEST_F(HubScreen, TheWaiverWireOpensOverTheHubAndItsClaimsWaitForTheNextDay) {
@@ -346,3 +346,41 @@ TEST_F(HubScreen, TheWaiverWireOpensOverTheHubAndItsClaimsWaitForTheNextDay) {
     hub->update();
     EXPECT_EQ(machine_.top(), hub) << "once a day";
 }
+
+namespace {
+
+TEST_F(HubScreen, TheFinalOpensTheCeremonyOverTheHubAndTheAdvanceDrawsItsProgressToTheEnd) {
+    Season season = hubtest::FourClubSeason();
+    hubtest::PlayOut(season);
+    hubtest::StartBracket(season, 2, 1);
+    SeasonHubState* hub = Show(new SeasonHubState(Context(kWidth, kHeight), hubtest::SessionOf(season)));
+    hub->processInput();
+    const std::vector<SeasonHubItem>& items = hub->model().items();
+    const auto place = [&](SeasonHubItem item) {
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i] == item) return static_cast<int>(i);
+        return -1;
+    };
+    ASSERT_GE(place(SeasonHubItem::SimPlayoffGame), 0);
+    hub->model().SetCursor(place(SeasonHubItem::SimPlayoffGame));
+    Press(hub, {SDLK_RETURN});
+    EXPECT_EQ(machine_.top(), hub) << "the ceremony comes with the next frame";
+    hub->update();
+    ASSERT_NE(machine_.top(), hub);
+    EXPECT_EQ(machine_.top()->getStateID(), "CEREMONY");
+    machine_.popState();
+    ASSERT_EQ(machine_.top(), hub);
+    hub->update();
+    EXPECT_EQ(machine_.top(), hub) << "one ceremony";
+
+    ASSERT_GE(place(SeasonHubItem::AdvanceSeason), 0);
+    hub->model().SetCursor(place(SeasonHubItem::AdvanceSeason));
+    hub->processInput();
+    Press(hub, {SDLK_RETURN});
+    EXPECT_EQ(hub->progressShownValue(), 100);
+    EXPECT_EQ(hub->model().season().startYear, hubtest::kYear + 1);
+    EXPECT_EQ(place(SeasonHubItem::AdvanceSeason), -1);
+    EXPECT_EQ(hub->model().flash().rfind("SEASON 2031-32 BEGINS", 0), 0u) << hub->model().flash();
+}
+
+}  // namespace
