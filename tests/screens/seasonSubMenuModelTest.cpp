@@ -347,7 +347,8 @@ TEST_F(SeasonSubMenuModelTest, TheFarmClubAndTheParents) {
     Franchise parent = FranchiseIn("TOP_LEAGUE");
     SeasonSubMenuModel top(OpenOf(parent.season, SeasonMenu::TeamManagement, &parent, &parent.season), Seams(map));
     Select(top, Item::CallUpDown);
-    const auto& own = std::get<RosterMoveTarget>(top.Activate().argument);
+    const SubMenuOpen topOpen = top.Activate();
+    const auto& own = std::get<RosterMoveTarget>(topOpen.argument);
     EXPECT_EQ(own.farmId, "alphafarm");
     EXPECT_EQ(own.secondFarmId, "alphalow");
     EXPECT_TRUE(own.parents.empty());
