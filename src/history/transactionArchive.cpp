@@ -40,7 +40,11 @@ bool TransactionRepository::EnsureSchema(Database& db) {
            db.exec("CREATE INDEX IF NOT EXISTS IdxHistoryTransactionsRun ON HistoryTransactions (RunID, "
                    "SeasonYear);") &&
            db.exec("CREATE INDEX IF NOT EXISTS IdxHistoryTransactionsPlayer ON HistoryTransactions (RunID, "
-                   "PlayerKey);");
+                   "PlayerKey);") &&
+           // The log is read newest first; with the day in the index (and the
+           // row id after it) a season's rows come in that order without a sort.
+           db.exec("CREATE INDEX IF NOT EXISTS IdxHistoryTransactionsDay ON HistoryTransactions (RunID, "
+                   "SeasonYear, SimDay);");
 }
 
 bool TransactionRepository::RecordTransactions(Database& db, int32_t runId, const std::vector<Transaction>& records) {

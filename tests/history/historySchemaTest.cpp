@@ -129,6 +129,7 @@ TEST_F(HistorySchema, CompanionTablesHoldTheirColumnsAndIndexes) {
     EXPECT_EQ(Indexes(), (Strings{
                              "IdxHistoryAwardsPlayer on HistoryAwards(RunID, PlayerKey)",
                              "IdxHistoryAwardsRun on HistoryAwards(RunID, SeasonYear, LeagueID)",
+                             "IdxHistoryTransactionsDay on HistoryTransactions(RunID, SeasonYear, SimDay)",
                              "IdxHistoryTransactionsPlayer on HistoryTransactions(RunID, PlayerKey)",
                              "IdxHistoryTransactionsRun on HistoryTransactions(RunID, SeasonYear)",
                              "IndexHistoryInjuriesRun on HistoryInjuries(RunID, SeasonYear, SimDay)",
