@@ -1,6 +1,8 @@
 // The loans screen's tabs, requests, releases and texts.
 #include "screens/loansModel.h"
 
+#include <utility>
+
 #include "franchise/development/loans.h"
 #include "franchise/franchise.h"
 #include "franchise/rosterLookups.h"
@@ -48,10 +50,10 @@ void LoansModel::RequestForCursor() {
     const LoanCandidate row = candidates_[static_cast<size_t>(borrowCursor_)];
     if (!BorrowPlayer(franchise_, row.key, row.lender, franchise_.playerTeam, seasonYear_, day_, row.squad,
                       Squad::Main)) {
-        status_ = "THE LOAN COULD NOT BE MADE";
+        SetStatus("THE LOAN COULD NOT BE MADE", true);
         return;
     }
-    status_ = row.name + " JOINS ON LOAN FROM " + ClubAbbrFor(row.lender);
+    SetStatus(row.name + " JOINS ON LOAN FROM " + ClubAbbrFor(row.lender), false);
     BuildRows();
     borrowCursor_ = 0;
     borrowFirst_ = 0;
@@ -63,11 +65,11 @@ void LoansModel::ReleaseForCursor() {
     // A club gone from the world ends the loan without taking him back.
     const bool ownerGone = RosterForClub(static_cast<const Franchise&>(franchise_), row.owner) == nullptr;
     if (!TerminateLoan(franchise_, row.key, seasonYear_, day_, false))
-        status_ = "THEY COULD NOT BE SENT BACK";
+        SetStatus("THEY COULD NOT BE SENT BACK", true);
     else if (ownerGone)
-        status_ = row.name + " STAYS - " + ClubAbbrFor(row.owner) + " HAS NO ROSTER";
+        SetStatus(row.name + " STAYS - " + ClubAbbrFor(row.owner) + " HAS NO ROSTER", true);
     else
-        status_ = row.name + " GOES BACK TO " + ClubAbbrFor(row.owner);
+        SetStatus(row.name + " GOES BACK TO " + ClubAbbrFor(row.owner), false);
     BuildRows();
 }
 
@@ -87,7 +89,7 @@ LoansOutcome LoansModel::Handle(const ui::ReportKeys& keys) {
         return out;
     }
     if (keys.lb || keys.rb) {
-        status_.clear();
+        SetStatus({}, false);
         tab_ = tab_ == kBorrow ? kOnLoan : kBorrow;
         return out;
     }
@@ -96,7 +98,7 @@ LoansOutcome LoansModel::Handle(const ui::ReportKeys& keys) {
         int& cursor = tab_ == kBorrow ? borrowCursor_ : onLoanCursor_;
         const int before = cursor;
         cursor = WrapCursor(cursor, n, keys.up, keys.down);
-        if (cursor != before) status_.clear();
+        if (cursor != before) SetStatus({}, false);
         if (keys.y) {
             out.openCard = true;
             return out;
@@ -130,8 +132,11 @@ std::optional<std::string> LoansModel::CapWarning() const {
     return "THIS LOAN PUTS YOU OVER THE CAP BY " + TradeMoneyLabel(charge - capRoom_);
 }
 
-bool LoansModel::StatusRed() const {
-    return status_.find("COULD NOT") != std::string::npos || status_.find(" HAS NO ROSTER") != std::string::npos;
+// A player's name may hold any words, so the colour is kept with the line
+// rather than read back out of it.
+void LoansModel::SetStatus(std::string text, bool red) {
+    status_ = std::move(text);
+    statusRed_ = red;
 }
 
 std::vector<std::string> LoansModel::Hints() const {

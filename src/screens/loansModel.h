@@ -42,7 +42,7 @@ public:
     // The warning under the BORROW table when the cursor's loan would take
     // the club over the cap (or further over); none otherwise.
     std::optional<std::string> CapWarning() const;
-    bool StatusRed() const;
+    bool StatusRed() const { return statusRed_; }
     std::vector<std::string> Hints() const;
     int RowCount() const;
     int Cursor() const;
@@ -74,7 +74,10 @@ private:
     std::vector<LoanCandidate> candidates_;
     int64_t capRoom_ = kUnlimitedCapRoom;
     int64_t relief_ = 0;
+    void SetStatus(std::string text, bool red);
+
     std::string status_;
+    bool statusRed_ = false;  // the status line is a refusal
     int borrowCursor_ = 0;
     int borrowFirst_ = 0;
 };
