@@ -121,68 +121,58 @@ const FranchiseRoster* TradesModel::OpponentRoster() const {
     return RosterForClub(franchise_, opponent_);
 }
 
-TradesModel::AssetRow TradesModel::RowFrom(const FranchisePlayer& skater, const std::string& club) const {
-    const Player& p = skater.player;
-    AssetRow row;
-    row.injured = skater.injury.daysLeft > 0;
-    row.notOwned = !ClubOwnsPlayer(franchise_, club, p.key);
+namespace {
+
+// What a row says of any rostered player, skater or goalie; the caller adds
+// the position, archetype and overall that differ between them.
+template <class Entry>
+TradesModel::AssetRow SharedRowFacts(const Franchise& franchise, const Entry& entry, const std::string& club,
+                                     int32_t seasonYear) {
+    const auto& p = entry.player;
+    TradesModel::AssetRow row;
+    row.injured = entry.injury.daysLeft > 0;
+    row.notOwned = !ClubOwnsPlayer(franchise, club, p.key);
     row.key = p.key;
     row.club = club;
     row.name = p.name;
-    row.position = PositionTag(p);
-    const char* label = ArchetypeLabel(p.archetype);
-    row.archetypeCode = ArchetypeCode(p.archetype);
-    row.archetypeName = label[0] != '\0' ? label : "F";
     row.nation = NationalityCode(p.nationality);
     row.jersey = p.jersey;
     row.age = p.age;
     row.height = p.height;
     row.weight = p.weight;
-    row.overall = SkaterOverallOf(skater);
-    row.injuryDays = skater.injury.daysLeft;
+    row.injuryDays = entry.injury.daysLeft;
     row.hand = p.hand;
-    row.injuryName = skater.injury.name;
-    row.salary = skater.contract.salary;
-    row.capCharge = CapChargeOf(skater.contract, skater.injury);
+    row.injuryName = entry.injury.name;
+    row.salary = entry.contract.salary;
+    row.capCharge = CapChargeOf(entry.contract, entry.injury);
     LivingPlayerIdentity who;
-    if (FindLivingPlayer(franchise_, p.key, who)) {
+    if (FindLivingPlayer(franchise, p.key, who)) {
         const int64_t value =
-            int64_t{PlayerValue(franchise_, p.key, PositionValue{}, TeamNeeds{}, nullptr, SeasonYearNow())} -
-            ContractDragFor(franchise_, p.key, who.overall, who.club, 100);
+            int64_t{PlayerValue(franchise, p.key, PositionValue{}, TeamNeeds{}, nullptr, seasonYear)} -
+            ContractDragFor(franchise, p.key, who.overall, who.club, 100);
         row.value = ClampToInt32(value);
     }
     return row;
 }
 
+}  // namespace
+
+TradesModel::AssetRow TradesModel::RowFrom(const FranchisePlayer& skater, const std::string& club) const {
+    AssetRow row = SharedRowFacts(franchise_, skater, club, SeasonYearNow());
+    row.position = PositionTag(skater.player);
+    const char* label = ArchetypeLabel(skater.player.archetype);
+    row.archetypeCode = ArchetypeCode(skater.player.archetype);
+    row.archetypeName = label[0] != '\0' ? label : "F";
+    row.overall = SkaterOverallOf(skater);
+    return row;
+}
+
 TradesModel::AssetRow TradesModel::RowFrom(const FranchiseGoalie& goalie, const std::string& club) const {
-    const Goalie& g = goalie.player;
-    AssetRow row;
+    AssetRow row = SharedRowFacts(franchise_, goalie, club, SeasonYearNow());
     row.isGoalie = true;
-    row.injured = goalie.injury.daysLeft > 0;
-    row.notOwned = !ClubOwnsPlayer(franchise_, club, g.key);
-    row.key = g.key;
-    row.club = club;
-    row.name = g.name;
     row.position = "G";
     row.archetypeCode = "GOL";
-    row.nation = NationalityCode(g.nationality);
-    row.jersey = g.jersey;
-    row.age = g.age;
-    row.height = g.height;
-    row.weight = g.weight;
     row.overall = GoalieOverallOf(goalie);
-    row.injuryDays = goalie.injury.daysLeft;
-    row.hand = g.hand;
-    row.injuryName = goalie.injury.name;
-    row.salary = goalie.contract.salary;
-    row.capCharge = CapChargeOf(goalie.contract, goalie.injury);
-    LivingPlayerIdentity who;
-    if (FindLivingPlayer(franchise_, g.key, who)) {
-        const int64_t value =
-            int64_t{PlayerValue(franchise_, g.key, PositionValue{}, TeamNeeds{}, nullptr, SeasonYearNow())} -
-            ContractDragFor(franchise_, g.key, who.overall, who.club, 100);
-        row.value = ClampToInt32(value);
-    }
     return row;
 }
 
