@@ -10,6 +10,7 @@
 #include "engine/clock.h"
 #include "engine/paths.h"
 #include "screens/pickerBackdrop.h"
+#include "screens/seasonEmblem.h"
 #include "screens/seasonHubState.h"
 #include "ui/confirmDialog.h"
 #include "ui/palette.h"
@@ -21,9 +22,6 @@ namespace {
 constexpr int kSmallPoints = 22;
 constexpr int kLargePoints = 52;
 constexpr Uint8 kVeilAlpha = 228;
-constexpr Uint8 kEmblemAlpha = 46;
-constexpr const char* kEmblemId = "menu_logo";
-constexpr const char* kEmblemPath = "./assets/gfx/qel-emblem.png";
 constexpr const char* kLegend = "A SELECT    B MAIN MENU";
 constexpr const char* kSaveNotice = "AUTOSAVING...";
 
@@ -46,30 +44,7 @@ bool HasTextBelow(SeasonHubItem item) {
 
 void SeasonHubState::DrawBackground() { DrawPickerBackdrop(renderer_, store_, width_, height_, kVeilAlpha); }
 
-void SeasonHubState::DrawEmblem() {
-    if (store_ == nullptr) return;
-    if (store_->GetTexture(kEmblemId) == nullptr && !emblemTried_) {
-        emblemTried_ = true;
-        store_->AddTexture(renderer_, kEmblemId, ReadableAssetPath(kEmblemPath));
-    }
-    SDL_Texture* emblem = store_->GetTexture(kEmblemId);
-    if (emblem == nullptr) return;
-    const int w = width_;
-    const int h = height_;
-    int ew = std::min(w * 92 / 100, h * 84 / 100 * 4 / 3);
-    int eh = ew * 3 / 4;
-    int top = std::max(h * 7 / 15 - eh / 2, h / 18);
-    const int bottom = h - h / 18;
-    if (top + eh > bottom) {
-        eh = std::max(bottom - top, 0);
-        ew = eh * 4 / 3;
-    }
-    SDL_SetTextureAlphaMod(emblem, kEmblemAlpha);
-    SDL_SetTextureBlendMode(emblem, SDL_BLENDMODE_BLEND);
-    const SDL_Rect place{w / 2 - ew / 2, top, ew, eh};
-    SDL_RenderCopy(renderer_, emblem, nullptr, &place);
-    SDL_SetTextureAlphaMod(emblem, 255);
-}
+void SeasonHubState::DrawEmblem() { DrawSeasonEmblem(renderer_, store_, width_, height_, height_ * 7 / 15, emblemTried_); }
 
 void SeasonHubState::DrawHeader() {
     TTF_Font* small = ScaledFont(kSmallPoints, height_, store_);

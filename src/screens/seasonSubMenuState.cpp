@@ -10,6 +10,7 @@
 #include "engine/inputReader.h"
 #include "engine/paths.h"
 #include "screens/pickerBackdrop.h"
+#include "screens/seasonEmblem.h"
 #include "ui/palette.h"
 #include "ui/screenArgument.h"
 #include "ui/textDraw.h"
@@ -19,9 +20,6 @@ namespace {
 constexpr int kSmallPoints = 28;
 constexpr int kLargePoints = 52;
 constexpr Uint8 kVeilAlpha = 228;
-constexpr Uint8 kEmblemAlpha = 46;
-constexpr const char* kEmblemId = "menu_logo";
-constexpr const char* kEmblemPath = "./assets/gfx/qel-emblem.png";
 constexpr const char* kFooter = "A SELECT    B BACK";
 
 using Screen = SubMenuOpen::Screen;
@@ -119,30 +117,7 @@ bool SeasonSubMenuState::Carry(SubMenuOpen open) {
     return PushTo(route, std::move(argument));
 }
 
-void SeasonSubMenuState::DrawEmblem() {
-    if (store_ == nullptr) return;
-    if (store_->GetTexture(kEmblemId) == nullptr && !emblemTried_) {
-        emblemTried_ = true;
-        store_->AddTexture(renderer_, kEmblemId, ReadableAssetPath(kEmblemPath));
-    }
-    SDL_Texture* emblem = store_->GetTexture(kEmblemId);
-    if (emblem == nullptr) return;
-    const int w = width_;
-    const int h = height_;
-    int ew = std::min(w * 92 / 100, h * 84 / 100 * 4 / 3);
-    int eh = ew * 3 / 4;
-    const int top = std::max(h / 2 - eh / 2, h / 18);
-    const int bottom = h - h / 18;
-    if (top + eh > bottom) {
-        eh = std::max(bottom - top, 0);
-        ew = eh * 4 / 3;
-    }
-    SDL_SetTextureAlphaMod(emblem, kEmblemAlpha);
-    SDL_SetTextureBlendMode(emblem, SDL_BLENDMODE_BLEND);
-    const SDL_Rect place{w / 2 - ew / 2, top, ew, eh};
-    SDL_RenderCopy(renderer_, emblem, nullptr, &place);
-    SDL_SetTextureAlphaMod(emblem, 255);
-}
+void SeasonSubMenuState::DrawEmblem() { DrawSeasonEmblem(renderer_, store_, width_, height_, height_ / 2, emblemTried_); }
 
 void SeasonSubMenuState::render() {
     SetDrawColour(renderer_, ui::kScreenBackdrop);
