@@ -3,8 +3,8 @@
 #include "screens/playerCardModel.h"
 
 #include <algorithm>
-#include <iterator>
 
+#include "history/awardWinner.h"
 #include "history/awardsArchive.h"
 #include "history/careerMoveSentences.h"
 #include "history/cupHonours.h"
@@ -18,39 +18,6 @@
 namespace {
 
 using awards::AwardId;
-
-// Personal award names by id; null where an id is not a personal award.
-constexpr const char* kAwardNames[] = {
-    "TOP POINTS",
-    "TOP GOAL",
-    "TOP ASSISTS",
-    "BEST GOALIE",
-    "MOST VALUABLE PLAYER",
-    "PLAYERS' CHOICE",
-    "BEST DEFENCEMAN",
-    "ROOKIE OF YEAR",
-    "PLAYOFF MVP",
-    nullptr,
-    nullptr,
-    "BEST DEFENSIVE FORWARD",
-    "MOST PPG",
-    "MOST PPP",
-    "MOST SHG",
-    "MOST SHP",
-    "MOST FACEOFFS WON",
-    "MOST FACEOFFS TAKEN",
-    "MOST SHOTS",
-    "HIGHEST SHOOTING PCT",
-    "MOST TOI BY FORWARD",
-    "MOST TOI BY DEFENSEMAN",
-    "MOST MINUTES PLAYED BY GOALIE",
-    "MOST FIGHTS",
-    "HIGHEST +/-",
-    "HIGHEST TURNOVER DIFF",
-    "MOST TAKEAWAYS",
-    "MOST HITS",
-    "MOST BLOCKED SHOTS",
-};
 
 // "TOP_LEAGUE" gives "Top League".
 std::string LeagueTitle(std::string code) {
@@ -135,9 +102,12 @@ hallOfFameArchive::Candidate HallOfFameCandidateFor(const CardSubject& s, bool g
     return candidate;
 }
 
+// The season's personal awards; the team titles and the cup's honours are
+// told by sentences of their own.
 const char* CardAwardName(int32_t awardId) {
-    if (awardId < 0 || awardId >= static_cast<int32_t>(std::size(kAwardNames))) return nullptr;
-    return kAwardNames[awardId];
+    if (awardId < 0 || awardId > static_cast<int32_t>(AwardId::MostBlockedShots)) return nullptr;
+    const AwardId id = static_cast<AwardId>(awardId);
+    return awards::IsClubAward(id) ? nullptr : awards::AwardLabel(id);
 }
 
 CardHonours LoadCardHonours(Database& db, const CardSubject& s, bool goalieCard,
