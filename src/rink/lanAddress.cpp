@@ -13,9 +13,9 @@ namespace rink {
 namespace {
 
 constexpr std::array<std::string_view, 6> kReal = {"eth", "en", "wl", "wwan", "rmnet", "wlan"};
-constexpr std::array<std::string_view, 19> kVirtual = {"docker", "veth",  "virbr",     "br-", "tun",    "tap",  "utun",
-                                                       "tailscale", "wg", "zt",        "vmnet", "vboxnet", "lxc",
-                                                       "podman", "cni",   "flannel",   "cali",  "ham",    "ppp"};
+constexpr std::array<std::string_view, 19> kVirtual = {
+    "docker", "veth", "virbr", "br-", "tun", "tap", "utun", "tailscale", "wg", "zt",
+    "vmnet", "vboxnet", "lxc", "podman", "cni", "flannel", "cali", "ham", "ppp"};
 
 template <std::size_t N>
 bool BeginsWithAny(const std::string& name, const std::array<std::string_view, N>& prefixes) {
@@ -84,8 +84,8 @@ std::vector<std::string> HostAddressesFor(const std::vector<LocalAddress>& addre
     const bool anyOther =
         std::any_of(kept.begin(), kept.end(), [](const Kept& k) { return !IsVirtual(k.entry->interfaceName); });
     if (anyOther) {
-        kept.erase(std::remove_if(kept.begin(), kept.end(), [](const Kept& k) { return IsVirtual(k.entry->interfaceName); }),
-                   kept.end());
+        const auto isVirtual = [](const Kept& k) { return IsVirtual(k.entry->interfaceName); };
+        kept.erase(std::remove_if(kept.begin(), kept.end(), isVirtual), kept.end());
     }
     std::vector<std::string> out;
     for (const Kept& k : kept) {

@@ -38,9 +38,9 @@ bool ReadLanGreeting(const std::uint8_t* bytes, int size, std::uint8_t& tag, std
     if (bytes == nullptr || size != kLanGreetingBytes || (bytes[0] != kLanHelloTag && bytes[0] != kLanWelcomeTag))
         return false;
     tag = bytes[0];
-    protocol = static_cast<std::int32_t>(static_cast<std::uint32_t>(bytes[1]) | static_cast<std::uint32_t>(bytes[2]) << 8 |
-                                         static_cast<std::uint32_t>(bytes[3]) << 16 |
-                                         static_cast<std::uint32_t>(bytes[4]) << 24);
+    std::uint32_t value = 0;
+    for (int i = 4; i >= 1; --i) value = value << 8 | bytes[i];
+    protocol = static_cast<std::int32_t>(value);
     return true;
 }
 
