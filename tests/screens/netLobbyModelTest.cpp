@@ -22,7 +22,14 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using Open = LobbyOutcome::Open;
 
-class NetLobbyModelTest : public testsupport::TempBase {};
+class NetLobbyModelTest : public testsupport::TempBase {
+protected:
+    // A host address that answers nothing: a socket of this test's own, so
+    // the CONNECT datagrams reach nobody else's port.
+    std::string SilentHost() const { return "127.0.0.1:" + std::to_string(norvik::NetPortToHost(silent_.address())); }
+
+    nettest::RawPeer silent_;
+};
 
 LobbyInput Typed(const std::string& text, bool submit = false) {
     LobbyInput in;
@@ -197,12 +204,13 @@ TEST_F(NetLobbyModelTest, TheSixtyFifthCharacterIsDropped) {
 TEST_F(NetLobbyModelTest, AJoinTrimsTheAddressConnectsAndWaitsForTheHost) {
     NetLobbyModel m;
     ToAddressEntry(m);
-    m.Handle(Typed("127.0.0.1:27015 \t"));
+    ASSERT_TRUE(silent_.ok());
+    m.Handle(Typed(SilentHost() + " \t"));
     const LobbyOutcome out = m.Handle(Confirm());
     EXPECT_TRUE(out.stopTextEntry);
     EXPECT_EQ(m.phase(), NetLobbyModel::Connecting);
     EXPECT_EQ(m.hostText(), "127.0.0.1");
-    EXPECT_EQ(m.port(), 27015);
+    EXPECT_EQ(m.port(), norvik::NetPortToHost(silent_.address()));
     EXPECT_EQ(m.statusText(), "CONNECTING TO 127.0.0.1 ...");
     ASSERT_TRUE(m.hasClient());
     EXPECT_TRUE(m.client()->IsHandshaking());
@@ -211,7 +219,7 @@ TEST_F(NetLobbyModelTest, AJoinTrimsTheAddressConnectsAndWaitsForTheHost) {
 TEST_F(NetLobbyModelTest, OnlyAGreetingOfThisProtocolIsHeard) {
     NetLobbyModel m;
     ToAddressEntry(m);
-    m.Handle(Typed("127.0.0.1", true));
+    m.Handle(Typed(SilentHost(), true));
     Feed(m, rink::EncodeLanGreeting(rink::kLanWelcomeTag, 16));
     Feed(m, rink::EncodeLanGreeting(rink::kLanHelloTag, 18));
     EXPECT_EQ(m.statusText(), "CONNECTING TO 127.0.0.1 ...");
@@ -227,7 +235,7 @@ TEST_F(NetLobbyModelTest, OnlyAGreetingOfThisProtocolIsHeard) {
 TEST_F(NetLobbyModelTest, TheSetupShowsTheFixtureAndAnUnparsableOneChangesNothing) {
     NetLobbyModel m;
     ToAddressEntry(m);
-    m.Handle(Typed("127.0.0.1", true));
+    m.Handle(Typed(SilentHost(), true));
     Bytes bad = SetupFor(4, "carolina", "vegas", "TOP_LEAGUE");
     bad.push_back(0);
     Feed(m, bad);
@@ -248,7 +256,7 @@ TEST_F(NetLobbyModelTest, TheSetupShowsTheFixtureAndAnUnparsableOneChangesNothin
 TEST_F(NetLobbyModelTest, AOnTheFixtureWithoutTheHostGoesBackToTheAddress) {
     NetLobbyModel m;
     ToAddressEntry(m);
-    m.Handle(Typed("127.0.0.1", true));
+    m.Handle(Typed(SilentHost(), true));
     Feed(m, SetupFor(1, "carolina", "vegas", "TOP_LEAGUE"));
     ASSERT_EQ(m.phase(), NetLobbyModel::FixtureShown);
     const LobbyOutcome out = m.Handle(Confirm());  // the handshake has not completed
@@ -264,7 +272,7 @@ TEST_F(NetLobbyModelTest, AOnTheFixtureWithoutTheHostGoesBackToTheAddress) {
 TEST_F(NetLobbyModelTest, ARefusalKeepsItsReasonAndReturnsToTheAddress) {
     NetLobbyModel m;
     ToAddressEntry(m);
-    m.Handle(Typed("127.0.0.1", true));
+    m.Handle(Typed(SilentHost(), true));
     m.OnDisconnected("server full");
     const LobbyOutcome out = m.Update();
     EXPECT_TRUE(out.startTextEntry);
@@ -307,16 +315,17 @@ TEST_F(NetLobbyModelTest, AJoinOverLoopbackReachesTheFixtureAndStartsTheClientMa
         EXPECT_EQ(m.seat(), 1);
         const LobbyOutcome out = m.Handle(Confirm());
         ASSERT_EQ(out.open, Open::ClientMatch);
-        EXPECT_EQ(out.match.netRole, NetRole::Client);
-        EXPECT_EQ(out.match.homeId, first);
-        EXPECT_EQ(out.match.awayId, "vegas");
-        EXPECT_EQ(out.match.awayName, ClubNameFor("vegas"));
-        EXPECT_EQ(out.match.awayAbbr, ClubAbbrFor("vegas"));
-        EXPECT_EQ(out.match.homeJersey, "Home");
-        EXPECT_EQ(out.match.awayControl, "Keyboard");
-        EXPECT_EQ(out.match.league, "TOP_LEAGUE");
-        EXPECT_EQ(out.match.host, "127.0.0.1");
-        EXPECT_EQ(out.match.port, port);
+        ASSERT_TRUE(out.match.has_value());
+        EXPECT_EQ(out.match->netRole, NetRole::Client);
+        EXPECT_EQ(out.match->homeId, first);
+        EXPECT_EQ(out.match->awayId, "vegas");
+        EXPECT_EQ(out.match->awayName, ClubNameFor("vegas"));
+        EXPECT_EQ(out.match->awayAbbr, ClubAbbrFor("vegas"));
+        EXPECT_EQ(out.match->homeJersey, "Home");
+        EXPECT_EQ(out.match->awayControl, "Keyboard");
+        EXPECT_EQ(out.match->league, "TOP_LEAGUE");
+        EXPECT_EQ(out.match->host, "127.0.0.1");
+        EXPECT_EQ(out.match->port, port);
         EXPECT_EQ(out.rink, first == "carolina" ? RinkType::NorthAmerican : RinkType::International);
         // Leaving the lobby tells the host why.
         std::string reason;

@@ -127,7 +127,11 @@ TEST_F(NetLobbyStateTest, AOnTheFixtureStartsTheClientMatch) {
         server.Poll();
         lobby->update();
     }));
+    std::string reason;
+    server.onClientDisconnected = [&](int, const std::string& r) { reason = r; };
     Press(lobby, {SDLK_RETURN});
     ASSERT_NE(Top(), nullptr);
     EXPECT_EQ(Top()->getStateID(), "RINK");
+    EXPECT_TRUE(nettest::PumpUntil([&] { return !reason.empty(); }, [&] { server.Poll(); }));
+    EXPECT_EQ(reason, "left the lobby");
 }

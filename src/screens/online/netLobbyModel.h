@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,7 +85,7 @@ struct LobbyOutcome {
     bool quit = false;
     bool startTextEntry = false;  // empty the typed text and start text input
     bool stopTextEntry = false;   // stop text input and empty the typed text
-    ExhibitionConfig match;       // ClientMatch: the match to start
+    std::optional<ExhibitionConfig> match;  // ClientMatch: the match to start
     RinkType rink = RinkType::NorthAmerican;
 };
 

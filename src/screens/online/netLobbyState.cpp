@@ -100,8 +100,11 @@ void NetLobbyState::Carry(const LobbyOutcome& outcome) {
             logger_.Log("NetLobbyState: \"RESUME LEAGUE (ONLINE)\" opens a screen this build does not have yet");
             return;
         case LobbyOutcome::Open::ClientMatch:
-            // This screen's own connection ends with it; the match joins the host again.
-            ChangeTo(ScreenRoute::Match, MatchStart{outcome.match, outcome.rink});
+            // The match joins the host again on a connection of its own. This
+            // one ends first, so the host has its seat free when the match asks.
+            if (!outcome.match) return;
+            model_.Leave();
+            ChangeTo(ScreenRoute::Match, MatchStart{*outcome.match, outcome.rink});
             return;
     }
 }
