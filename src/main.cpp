@@ -1,10 +1,15 @@
-// Entry point: one Game, run from the main menu, torn down. SDL's own main
-// wrapper reaches here.
+// Entry point: one Game, run from the main menu (or a LAN match when the
+// command line asks for one), torn down. SDL's own main wrapper reaches here.
 #include "engine/game.h"
 #include "league/teamRepository.h"
+#include "rink/rinkChoice.h"
+#include "screens/online/lanLaunchModel.h"
+#include "ui/screenArgument.h"
 #include "ui/screenRoutes.h"
 
 #include <SDL.h>
+
+#include <utility>
 
 int main(int argc, char* argv[]) {
     int status = 0;
@@ -17,6 +22,12 @@ int main(int argc, char* argv[]) {
             // The first start makes the league database, so every match,
             // exhibitions included, stores its rosters from the first one.
             EnsureLeagueDatabase();
+            if (g.lan.active) {
+                ExhibitionConfig config = LanLaunchConfig(g.lan);
+                const RinkType rink = RinkTypeForHome(config.homeId);
+                MatchStart start{std::move(config), rink};
+                if (norvik::GameState* match = BuildScreen(ScreenRoute::Match, context, std::move(start))) return match;
+            }
             return BuildScreen(ScreenRoute::MainMenu, context);
         });
         game.Destroy();

@@ -55,6 +55,7 @@ int Game::Run(int argc, char** argv, FirstScreen first) {
     }
     debug = cl.debug;
     lanLaunch = cl.lan.active;
+    lan = cl.lan;
     firstScreen_ = std::move(first);
     if (InstallFixedClockFromEnvironment()) {
         logger->Log(std::string("Fixed clock (") + kFixedClockVariable + "): time moves only with the game's own waits");
@@ -63,9 +64,6 @@ int Game::Run(int argc, char** argv, FirstScreen first) {
     Initialize();
     if (!running) return 1;  // nothing is built on a failed start-up
 
-    if (cl.lan.active) {
-        logger->Log("LAN match requested but not available in this build; starting the menu");
-    }
     RunLoop();
     return 0;
 }

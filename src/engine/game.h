@@ -43,6 +43,8 @@ public:
     bool running = false;
     bool debug = false;
     bool lanLaunch = false;
+    // What "--host" or "--join" asked for; the first screen reads it.
+    LanLaunchRequest lan;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     GameStateMachine machine;

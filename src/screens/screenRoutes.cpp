@@ -5,6 +5,7 @@
 #include "ui/screenRoutes.h"
 
 #include "engine/logger.h"
+#include "franchise/save/saveSlots.h"
 #include "rink/replay/replayBrowser.h"
 #include "rink/view/rinkState.h"
 #include "screens/alumniState.h"
@@ -25,6 +26,7 @@
 #include "screens/leadershipState.h"
 #include "screens/lineCombinationsState.h"
 #include "screens/offerSheetsState.h"
+#include "screens/online/netLobbyState.h"
 #include "screens/leagueLeadersState.h"
 #include "screens/loansState.h"
 #include "screens/mailboxState.h"
@@ -435,6 +437,14 @@ constexpr Route kRoutes[] = {
          const Franchise* f = FranchiseFor("RECRUIT", r.franchise);
          return f != nullptr ? new RecruitState(c, *f, r.prestige, r.done, r.keys) : nullptr;
      }},
+    {ScreenRoute::TeamPickerLanHost, "TEAM_PICKER_LAN_HOST",
+     [](const ScreenContext& c, Nothing&&) { return Picker(c, PickerFlow::LanHost, 1, ""); }},
+    {ScreenRoute::TeamPickerOnlineLeague, "TEAM_PICKER_ONLINE_LEAGUE",
+     [](const ScreenContext& c, Nothing&&) {
+         return Picker(c, PickerFlow::OnlineLeagueHost, kOnlineLeagueSlot, "");
+     }},
+    {ScreenRoute::NetLobby, "NET_LOBBY",
+     [](const ScreenContext& c, Nothing&&) -> norvik::GameState* { return new NetLobbyState(c); }},
 };
 
 const Route* Find(ScreenRoute route) {

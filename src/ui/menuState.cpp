@@ -274,6 +274,8 @@ void MenuState::Activate() {
             ChangeTo(ScreenRoute::BestOfSevenSetup);
             return;
         case ui::MenuAction::NetworkPlay:
+            ChangeTo(ScreenRoute::NetLobby);
+            return;
         case ui::MenuAction::CupMen:
         case ui::MenuAction::CupWomen:
             OpenNotYetAvailable(item);

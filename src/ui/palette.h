@@ -22,6 +22,7 @@ inline constexpr SDL_Color kBlack{0, 0, 0, 255};
 inline constexpr SDL_Color kClear{0, 0, 0, 0};  // an empty render target
 inline constexpr SDL_Color kGrey235{235, 235, 235, 255};
 inline constexpr SDL_Color kGrey225{225, 225, 225, 255};
+inline constexpr SDL_Color kGrey220{220, 220, 220, 255};
 inline constexpr SDL_Color kGrey215{215, 215, 215, 255};  // the rows of a centred list
 inline constexpr SDL_Color kGrey210{210, 210, 210, 255};
 inline constexpr SDL_Color kGrey200{200, 200, 200, 255};
@@ -30,6 +31,7 @@ inline constexpr SDL_Color kGrey180{180, 180, 180, 255};
 inline constexpr SDL_Color kGrey170{170, 170, 170, 255};
 inline constexpr SDL_Color kGrey160{160, 160, 160, 255};
 inline constexpr SDL_Color kGrey150{150, 150, 150, 255};
+inline constexpr SDL_Color kGrey140{140, 140, 140, 255};
 inline constexpr SDL_Color kGrey130{130, 130, 130, 255};
 inline constexpr SDL_Color kGrey120{120, 120, 120, 255};
 // Greys with a blue cast, by their red level.
@@ -266,5 +268,10 @@ inline constexpr SDL_Color kRecruitRefusal = kPenaltyChip;
 // The deadline day's stances (a quiet club is kSlate160).
 inline constexpr SDL_Color kDeskBuying{120, 225, 140, 255};
 inline constexpr SDL_Color kDeskSelling{255, 180, 90, 255};
+
+// The network lobby: titles kGrey220, rows and steps kGrey200, hints
+// kGrey140, the seat line kGold; a refusal or a lost host, and the start prompt.
+inline constexpr SDL_Color kLobbyRefusal{255, 120, 120, 255};
+inline constexpr SDL_Color kLobbyStart{140, 255, 140, 255};
 
 }  // namespace ui

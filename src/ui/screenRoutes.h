@@ -120,6 +120,9 @@ enum class ScreenRoute {
     DeadlineDay,          // the trade deadline day played back, over the season hub: a DeadlineDayShow
     Loans,                // the loans screen, over the season sub-menu: a LoanDesk
     Recruit,              // college recruiting, over the season hub at the year end: a RecruitBoard
+    TeamPickerLanHost,       // the team picker for hosting a LAN match
+    TeamPickerOnlineLeague,  // the team picker for hosting a new online league in slot 5
+    NetLobby,                // NETWORK PLAY: host or join a LAN match or an online league
 };
 
 // What every screen is built with (see QelState).

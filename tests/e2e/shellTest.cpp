@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -202,6 +204,26 @@ TEST_F(ShellTest, SettingsAndControlsAreReadAtStartAndLeftAsTheyWere) {
     // Reading never rewrites either file.
     EXPECT_EQ(ReadFile("data/settings.cfg"), "musicVolume=12\nbogus\n");
     EXPECT_EQ(ReadFile("data/controls.cfg"), "PASS=B\n");
+}
+
+TEST_F(ShellTest, HostAndJoinMakeALanMatchTheFirstScreen) {
+    const std::string bin = InstallBinary(false);
+    auto o = Options();
+    QuitOnceRunning(o);
+    const struct {
+        std::vector<std::string> args;
+        const char* firstScreen;
+    } cases[] = {
+        {{"--host", "28123"}, "Running: first screen RINK"},
+        {{"--join", "127.0.0.1:28123"}, "Running: first screen RINK"},
+        {{"--join"}, "Running: first screen MENU"},  // no address: the usage line, then the menu
+    };
+    for (const auto& c : cases) {
+        auto r = testsupport::RunChild(bin, c.args, o);
+        EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+        EXPECT_TRUE(Contains(r.out, c.firstScreen)) << c.args[0] << "\n" << r.out;
+        EXPECT_FALSE(Contains(r.out, "not available in this build")) << r.out;
+    }
 }
 
 TEST_F(ShellTest, AFreshFolderGetsItsLeagueDatabaseAtTheFirstStartAndLogsNoError) {

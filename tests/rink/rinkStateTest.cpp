@@ -1,7 +1,7 @@
 // The match screen on a hidden window under the dummy drivers: it builds the
 // same match as the model alone, reports missing HUD fonts once, plays its
-// part on the screen stack and reloads its rink image after the store was
-// emptied.
+// part on the screen stack, leaves to where its network role belongs and
+// reloads its rink image after the store was emptied.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -83,6 +83,18 @@ TEST_F(RinkScreenTest, EnterInputRenderAndLeaveOnTheStack) {
     screen->processInput();
     EXPECT_FALSE(running_);
     EXPECT_TRUE(screen->onExit());
+}
+
+TEST_F(RinkScreenTest, LeavingALanMatchOpensTheNetworkLobbyAndAnOfflineOneTheMenu) {
+    for (const NetRole role : {NetRole::Host, NetRole::Client, NetRole::Offline}) {
+        RinkState* screen = Open(CalmConfig());
+        screen->netRole = role;
+        screen->LeaveRink();
+        machine_.sweepDefunct();
+        ASSERT_NE(machine_.top(), nullptr);
+        EXPECT_EQ(machine_.top()->getStateID(), role == NetRole::Offline ? "MENU" : "NET_LOBBY")
+            << static_cast<int>(role);
+    }
 }
 
 TEST_F(RinkScreenTest, ResumeReloadsTheRinkImageAfterTheStoreWasEmptied) {

@@ -97,6 +97,9 @@ TEST_F(ScreenRoutesTest, EveryRouteBuildsItsScreenFromItsKindOfArgument) {
         {ScreenRoute::PlayerCard, [] { return ScreenArgument{std::make_shared<CardSubject>()}; }, "PLAYER_CARD"},
         {ScreenRoute::SingleSeasonHub, [] { return ScreenArgument{Season{}}; }, "SEASON_HUB"},
         {ScreenRoute::SettingsPage, [] { return ScreenArgument{}; }, "MENU"},
+        {ScreenRoute::TeamPickerLanHost, [] { return ScreenArgument{}; }, "TEAM_PICKER"},
+        {ScreenRoute::TeamPickerOnlineLeague, [] { return ScreenArgument{}; }, "TEAM_PICKER"},
+        {ScreenRoute::NetLobby, [] { return ScreenArgument{}; }, "NET_LOBBY"},
     };
     for (const Case& c : cases) {
         std::unique_ptr<norvik::GameState> screen(BuildScreen(c.route, Context(), c.argument()));
@@ -260,6 +263,8 @@ TEST_F(ScreenRoutesTest, PickerRoutesBuildThePickerForTheirFlowSlotAndLeague) {
         {ScreenRoute::TeamPickerInternationalMen, 0, PickerFlow::Exhibition, 1, "INTL"},
         {ScreenRoute::TeamPickerInternationalWomen, 0, PickerFlow::Exhibition, 1, "WOMEN_INTL"},
         {ScreenRoute::TeamPickerFranchise, 6, PickerFlow::NewFranchise, 6, "TOP_LEAGUE"},
+        {ScreenRoute::TeamPickerLanHost, 0, PickerFlow::LanHost, 1, "TOP_LEAGUE"},
+        {ScreenRoute::TeamPickerOnlineLeague, 0, PickerFlow::OnlineLeagueHost, 5, "TOP_LEAGUE"},
     };
     for (const Case& c : cases) {
         std::unique_ptr<norvik::GameState> screen(c.slot == 0 ? BuildScreen(c.route, Context())

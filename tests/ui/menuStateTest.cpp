@@ -53,14 +53,17 @@ TEST_F(MenuFixture, RowsWhoseScreensAreNotInTheGameYetStayAndDoNothing) {
     Press(menu, SDLK_RETURN);
     EXPECT_EQ(machine_.top(), menu);
     EXPECT_EQ(menu->subMenuDepth(), 0u);
+}
+
+TEST_F(MenuFixture, NetworkPlayOpensTheNetworkLobby) {
+    MenuState* menu = Open();
     SelectRow(menu, "PLAY");
     Press(menu, SDLK_RETURN);
-    for (const char* label : {"Network Play"}) {
-        SelectRow(menu, label);
-        Press(menu, SDLK_RETURN);
-        EXPECT_EQ(machine_.top(), menu) << label;
-        EXPECT_EQ(menu->subMenuDepth(), 1u) << label;
-    }
+    SelectRow(menu, "Network Play");
+    Press(menu, SDLK_RETURN);
+    machine_.sweepDefunct();
+    ASSERT_NE(machine_.top(), nullptr);
+    EXPECT_EQ(machine_.top()->getStateID(), "NET_LOBBY");
 }
 
 TEST_F(MenuFixture, CreateAPlayerOpensTheCreateAPlayerScreen) {

@@ -279,9 +279,8 @@ void RinkState::LeaveRink() {
         machine_.popState();
         return;
     }
-    // The LAN lobby arrives with the network screens; a LAN match goes back
-    // to the menu until then.
-    ChangeTo(ScreenRoute::MainMenu);
+    // A LAN match goes back to where LAN matches are joined.
+    ChangeTo(netRole != NetRole::Offline ? ScreenRoute::NetLobby : ScreenRoute::MainMenu);
 }
 
 void RinkState::ProcessSlotGameplay(int row, const InputState& in) {

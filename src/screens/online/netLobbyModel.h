@@ -1,0 +1,160 @@
+// What the network lobby knows and does, without a window: the role menu,
+// the host address being typed, the connection to a LAN host while joining,
+// the fixture and seat the host sent, and what one frame's buttons and typed
+// text make of them. The screen draws it and opens what it asks for.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/logger.h"
+#include "rink/exhibitionConfig.h"
+#include "rink/rinkGeometry.h"
+
+namespace norvik {
+class NetClient;
+}  // namespace norvik
+
+namespace ui {
+
+enum class NetRoleAction : int {
+    HostMatch = 0,
+    JoinMatch = 1,
+    HostLeague = 2,
+    JoinLeague = 3,
+    ResumeLeague = 4,
+    Back = 5,
+};
+
+struct NetRoleRow {
+    NetRoleAction action;
+    const char* label;
+};
+
+// The role menu, top to bottom; the resume row only when a saved online
+// league exists.
+std::vector<NetRoleRow> NetRoleRows(bool canResume);
+
+}  // namespace ui
+
+inline constexpr std::size_t kLobbyAddressMaxChars = 64;
+inline constexpr const char* kLobbyTypeAddress = "TYPE THE HOST'S IP ADDRESS";
+inline constexpr const char* kLobbyCouldNotResolve = "COULD NOT RESOLVE ";
+inline constexpr const char* kLobbyConnecting = "CONNECTING TO ";
+inline constexpr const char* kLobbyWaitingForFixture = "CONNECTED - WAITING FOR THE FIXTURE ...";
+inline constexpr const char* kLobbyRefused = "HOST REFUSED: ";
+inline constexpr const char* kLobbyLostHost = "LOST THE HOST";
+inline constexpr const char* kLobbyLeftReason = "left the lobby";
+
+// A typed host address: the host part and the port to join.
+struct LobbyAddress {
+    std::string host;
+    std::uint16_t port = kDefaultNetPort;
+};
+
+// Trailing blanks removed, split at the first ':'; a port that is not a
+// plain number from 1 to 65535 (a colon alone included) joins on 28000. An
+// empty host means there is nothing to join.
+LobbyAddress ParseLobbyAddress(const std::string& typed);
+
+// "YOUR SEAT: " with the club abbreviation and position the seat plays, and
+// " (AUTO-SWITCH)" for a seat without a position; empty for the no-seat byte.
+std::string LobbySeatLine(std::uint8_t seat, const std::string& firstAbbr, const std::string& secondAbbr);
+
+// One frame: the press edges of the buttons, and the text typed with the
+// Backspace and Return flags of text entry.
+struct LobbyInput {
+    bool quit = false;
+    bool menu = false;
+    bool back = false;
+    bool up = false;
+    bool down = false;
+    bool confirm = false;
+    std::string typed;
+    bool backspace = false;
+    bool submit = false;
+};
+
+// What the screen has to do after a frame.
+struct LobbyOutcome {
+    enum class Open { Nothing, MainMenu, HostMatch, HostLeague, JoinLeague, ResumeLeague, ClientMatch };
+    Open open = Open::Nothing;
+    bool quit = false;
+    bool startTextEntry = false;  // empty the typed text and start text input
+    bool stopTextEntry = false;   // stop text input and empty the typed text
+    std::optional<ExhibitionConfig> match;  // ClientMatch: the match to start
+    RinkType rink = RinkType::NorthAmerican;
+};
+
+class NetLobbyModel {
+public:
+    enum Phase : int { RoleMenu = 0, GmName = 1, AddressEntry = 2, Connecting = 3, FixtureShown = 4 };
+
+    explicit NetLobbyModel(bool canResume = false);
+    ~NetLobbyModel();
+    NetLobbyModel(const NetLobbyModel&) = delete;
+    NetLobbyModel& operator=(const NetLobbyModel&) = delete;
+
+    LobbyOutcome Handle(const LobbyInput& input);
+    // Drives the connection in phases 3 and 4; every client callback runs here.
+    LobbyOutcome Update();
+    LobbyOutcome PumpJoin();
+    // Disconnects from the host ("left the lobby") and lets the client go.
+    void Leave();
+
+    // The client's callbacks, as the transport calls them.
+    void OnConnected();
+    void OnDisconnected(const std::string& reason);
+    void OnChunk(const std::uint8_t* bytes, int size);
+
+    void SetCanResume(bool canResume) { canResume_ = canResume; }
+    std::vector<ui::NetRoleRow> Rows() const { return ui::NetRoleRows(canResume_); }
+
+    int phase() const { return phase_; }
+    int cursor() const { return cursor_; }
+    bool canResume() const { return canResume_; }
+    const std::string& addressText() const { return addressText_; }
+    const std::string& statusText() const { return statusText_; }
+    const std::string& hostText() const { return hostText_; }
+    std::uint16_t port() const { return port_; }
+    const std::string& fixtureFirst() const { return fixtureFirst_; }
+    const std::string& fixtureSecond() const { return fixtureSecond_; }
+    const std::string& fixtureLeague() const { return fixtureLeague_; }
+    std::uint8_t seat() const { return seat_; }
+    bool connected() const { return connected_; }
+    bool hasClient() const { return client_ != nullptr; }
+    const norvik::NetClient* client() const { return client_.get(); }
+    // "first  at  second" by club name.
+    std::string FixtureLine() const;
+    std::string SeatLine() const;
+
+private:
+    LobbyOutcome ActOnRow();
+    LobbyOutcome EditAddress(const LobbyInput& input);
+    LobbyOutcome Join(const LobbyAddress& address);
+    LobbyOutcome StartClientMatch();
+    // Back to typing an address after the host was lost or refused.
+    LobbyOutcome BackToAddress();
+    void ForgetFixture();
+    void DropClient();
+
+    int phase_ = RoleMenu;
+    int cursor_ = 0;
+    bool canResume_ = false;
+    std::string addressText_;
+    std::string statusText_;
+    std::string hostText_;
+    std::uint16_t port_ = kDefaultNetPort;
+    std::string fixtureFirst_;
+    std::string fixtureSecond_;
+    std::string fixtureLeague_;
+    std::uint8_t seat_ = 255;
+    bool connected_ = false;
+    bool refused_ = false;
+    norvik::Logger logger_;
+    // Last, so it goes first: its callbacks reach the fields above.
+    std::unique_ptr<norvik::NetClient> client_;
+};

@@ -1,0 +1,47 @@
+// The NETWORK PLAY screen: host or join a LAN match, host, join or resume an
+// online league. Joining a match happens here: the player types the host's
+// address, the screen connects, shows tonight's fixture and the seat the
+// host gave, and A starts the match as a LAN client.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <memory>
+#include <string>
+
+#include "screens/online/netLobbyModel.h"
+#include "ui/qelState.h"
+
+class InputReader;
+
+class NetLobbyState : public QelState {
+public:
+    explicit NetLobbyState(const ScreenContext& context);
+    ~NetLobbyState() override;
+
+    void processInput() override;
+    void update() override;
+    void render() override;
+    bool onEnter() override;
+    bool onExit() override;
+    std::string getStateID() const override { return "NET_LOBBY"; }
+
+    // Drives the join: the client's callbacks run here.
+    void PumpJoin();
+
+    const NetLobbyModel& model() const { return model_; }
+    bool exited() const { return exited_; }
+
+private:
+    void Carry(const LobbyOutcome& outcome);
+    void StartTextEntry();
+    void StopTextEntry();
+    void Centred(TTF_Font* font, const std::string& text, int y, SDL_Color colour);
+
+    std::unique_ptr<InputReader> input_;
+    NetLobbyModel model_;
+    TTF_Font* smallFont_ = nullptr;
+    TTF_Font* largeFont_ = nullptr;
+    bool exited_ = false;
+};
