@@ -9,6 +9,7 @@
 #include "franchise/franchise.h"
 #include "franchise/leagueWorld.h"
 #include "franchise/rosterWalk.h"
+#include "league/leagueTable.h"
 
 namespace season {
 
@@ -67,7 +68,7 @@ void CollectLinePlaces(const Roster& roster, size_t index, std::vector<IntlCandi
 }  // namespace
 
 std::string IntlTeamIdFor(const std::string& league, const std::string& code) {
-    std::string id = league.rfind("WOMEN_", 0) == 0 ? "intlw_" : "intl_";
+    std::string id = IsWomenLeague(league) ? "intlw_" : "intl_";
     for (char c : code) id += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     return id;
 }

@@ -105,6 +105,7 @@ TEST(CupRunLines, EachMalformedLineIsSkippedAlone) {
                                   "scupnation=FIN" + keys + ",-20",         // a minus sign
                                   "scupnation=FIN" + keys + ",2x",          // a letter
                                   "scupnation=XXX" + keys + ",20",          // no nation
+                                  "scupnation=CAN" + keys + ",20",          // drawn already
                                   "scupnation=",
                                   "scuprate=FIN,1,2,3,4,5",                 // six fields
                                   "scuprate=FIN,1,2,3,4,5,six",

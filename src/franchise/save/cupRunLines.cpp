@@ -69,6 +69,9 @@ bool ParseNation(const std::vector<std::string_view>& f, CupRun& run) {
     if (f.size() != kNationFields || !IsNationalityCode(f[0])) return false;
     NationalSquad squad;
     squad.nation = NationalityFromCode(f[0]);
+    // A nation drawn twice would have to play itself, which no result can.
+    for (const NationalSquad& other : run.squads)
+        if (other.nation == squad.nation) return false;
     for (size_t i = 0; i < static_cast<size_t>(kSquadSkaters); ++i)
         if (!ParseWrappingDigits(f[1 + i], squad.skaters[i])) return false;
     for (size_t i = 0; i < static_cast<size_t>(kSquadGoalies); ++i)
