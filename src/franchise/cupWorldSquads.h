@@ -48,8 +48,9 @@ std::vector<NationShortfall> ShortNations(const std::vector<IntlCandidate>& cand
 int MintInternationalFillers(Franchise& franchise, const std::string& league, const std::string& club,
                              int wantedFieldSize);
 
-// Fillers of older versions had ratings far below 12: every player anywhere
-// in the world whose ratings add up to no more than such a filler's has each
+// Fillers of older versions were rated far below 12: every skater of the
+// world (clubs, the user's club, the pool; every list) whose 14 ratings add
+// up to 27 or less, and every goalie whose 5 add up to 9 or less, has each
 // rating below 12 raised to 12. Returns how many players were raised.
 int RepairLegacyInternationalFillers(Franchise& franchise);
 
