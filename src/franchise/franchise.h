@@ -42,7 +42,7 @@ struct SavedFranchise {
     uint64_t mintCounter = 0;
     int32_t nextTradeId = 1;
     int32_t nextContractId = 1;
-    season::CupRun cup;          // its lines are skipped until the cup is in the game
+    season::CupRun cup;          // the franchise's own cup; no squads: none
     ClubFinances finances;
     std::map<std::string, LeagueFinances> leagueFinances;
     std::vector<ContractRecord> contractHistory;  // oldest first

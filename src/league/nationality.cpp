@@ -1,4 +1,4 @@
-// Three-letter codes of the nations, in enumeration order.
+// Three-letter codes and display names of the nations, in enumeration order.
 #include "league/nationality.h"
 
 #include <array>
@@ -15,7 +15,23 @@ constexpr std::array<const char*, kNationalityCount> kNationalityCodes = {
     "TAN", "PRK",
 };
 
+constexpr std::array<const char*, kNationalityCount> kNationalityNames = {
+    "Canada", "USA", "Sweden", "Finland", "Russia", "Czechia", "Slovakia", "Germany", "Switzerland", "Norway",
+    "Denmark", "Latvia", "Belarus", "Ukraine", "France", "Austria", "Great Britain", "Japan", "South Korea", "China",
+    "Mexico", "India", "Brazil", "Egypt", "Bangladesh", "Pakistan", "Turkey", "Argentina", "Philippines", "Nigeria",
+    "Iran", "Iraq", "Saudi Arabia", "Ivory Coast", "Ghana", "Afghanistan", "Colombia", "Kenya", "Vietnam", "Armenia",
+    "Poland", "Italy", "Dominican Rep.", "Chile", "Thailand", "Tunisia", "Sudan", "Bulgaria", "Mali", "Yemen",
+    "Senegal", "Zambia", "Kuwait", "Ethiopia", "Morocco", "Uganda", "Ecuador", "Spain", "Myanmar", "Algeria",
+    "Tanzania", "North Korea",
+};
+
 }  // namespace
+
+const char* NationalityName(Nationality nation) {
+    const int index = static_cast<int>(nation);
+    if (index < 0 || index >= kNationalityCount) return "";
+    return kNationalityNames[static_cast<std::size_t>(index)];
+}
 
 const char* NationalityCode(Nationality nation) {
     const int index = static_cast<int>(nation);

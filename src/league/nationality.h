@@ -22,6 +22,10 @@ inline constexpr int kNationalityCount = 62;
 // Points at static text the caller does not own.
 const char* NationalityCode(Nationality nation);
 
+// The display name ("Canada" .. "North Korea"); "" for a value outside 0..61.
+// Points at static text the caller does not own.
+const char* NationalityName(Nationality nation);
+
 // Inverse of NationalityCode: exact, case-sensitive match in value order;
 // any text that is no code gives CAN.
 Nationality NationalityFromCode(std::string_view code);

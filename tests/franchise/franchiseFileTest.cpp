@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cupFixture.h"
 #include "engine/logger.h"
 #include "franchise/save/seasonFile.h"
 #include "franchise/save/seasonStatLines.h"
@@ -170,39 +171,42 @@ TEST(FranchiseFile, OversizedTextIsRefusedBeforeReading) {
     EXPECT_TRUE(LastLogContains("larger than"));
 }
 
-TEST(FranchiseFile, CupRunIsTheOneSavedMemberTheTextDoesNotCarryYetAndItsLinesAreSkipped) {
+TEST(FranchiseFile, CupRunsOfTheFranchiseAndItsSeasonReadBackAndTheFranchisesComeLast) {
     Franchise world = SmallWorld();
-    season::NationalSquad squad;
-    squad.nation = Nationality::USA;
-    squad.skaterCount = 1;
-    squad.skaters[0] = world.roster.mainSkaters[0].player.key;
-    world.cup.squads.push_back(squad);
-    world.cup.champion = "USA";
-    world.season.cup = world.cup;
+    world.cup = cupfixture::FinishedCup(10, 4294967295u);
+    world.season.cup = cupfixture::StartedCup(8, 12);
+    cupfixture::PlayGames(world.season.cup, 5);
     const std::string text = SerializeFranchise(world);
-    EXPECT_EQ(text.find("fcup"), std::string::npos);
-    EXPECT_EQ(text.find("scup"), std::string::npos);
+    // The franchise's block closes the text; the season's sits in its season.
+    const size_t block = text.find("\nfcup=");
+    ASSERT_NE(block, std::string::npos);
+    size_t lines = 0;
+    for (size_t at = block + 1; at < text.size(); at = text.find('\n', at) + 1, ++lines)
+        EXPECT_EQ(text.compare(at, 4, "fcup"), 0) << text.substr(at, 40);
+    EXPECT_EQ(lines, 1u + 10 + 10 + 10 + 7);
+    EXPECT_LT(text.find("\nscup="), block);
 
     Franchise back;
     ASSERT_TRUE(ParseFranchise(text, back));
-    EXPECT_EQ(back.cup, season::CupRun{});
-    EXPECT_EQ(back.season.cup, season::CupRun{});
-    // With the cup put back, nothing else differs.
-    back.cup = world.cup;
-    back.season.cup = world.season.cup;
+    EXPECT_EQ(back.cup, world.cup);
+    EXPECT_EQ(back.season.cup, world.season.cup);
     const Franchise expected = savediff::AsTheTextKeepsIt(world);
     EXPECT_TRUE(back == expected) << "first difference: " << savediff::FirstDifference(back, expected);
+    EXPECT_EQ(SerializeFranchise(back), text);
 
-    // Cup lines of a later version, in the franchise text and in a season's,
-    // are passed over without touching anything else.
-    std::string withCup = text;
-    withCup.insert(withCup.find("\nleague=") + 1, "scup=1\nscupnation=USA\nscuprate=1\nscuprow=1\nscupwin=USA\n");
-    withCup += "fcup=1\nfcupnation=USA,1\nfcuprate=USA,1\nfcuprow=a,b\nfcupwin=USA\n";
-    Franchise again;
-    ASSERT_TRUE(ParseFranchise(withCup, again));
-    EXPECT_EQ(again.cup, season::CupRun{});
-    EXPECT_EQ(again.season.cup, season::CupRun{});
-    again.cup = world.cup;
-    again.season.cup = world.season.cup;
-    EXPECT_TRUE(again == expected) << "first difference: " << savediff::FirstDifference(again, expected);
+    // Without squads there is no cup to write.
+    world.cup.squads.clear();
+    world.season.cup = season::CupRun{};
+    const std::string none = SerializeFranchise(world);
+    EXPECT_EQ(none.find("fcup"), std::string::npos);
+    EXPECT_EQ(none.find("scup"), std::string::npos);
+}
+
+TEST(FranchiseFile, CupLinesBeforeTheirMainLineAreDropped) {
+    const std::string text = SerializeFranchise(SmallWorld()) + "fcupnation=USA,1\nfcupwin=USA\nfcuprow=A,USA\n";
+    Franchise back;
+    ASSERT_TRUE(ParseFranchise(text, back));
+    EXPECT_EQ(back.cup, season::CupRun{});
+    const Franchise expected = savediff::AsTheTextKeepsIt(SmallWorld());
+    EXPECT_TRUE(back == expected) << "first difference: " << savediff::FirstDifference(back, expected);
 }

@@ -19,7 +19,7 @@ TEST(ScratchPlayers, FiveSkatersOfEveryRoleAndAGoalieWithNumbersOfTheirOwn) {
         for (int32_t s = 0; s < 5; ++s) {
             const Player& p = spares.scratchedSkaters[static_cast<size_t>(s)].player;
             EXPECT_EQ(p.id, 100 + s);
-            EXPECT_EQ(IsDefenceRole(p.role), s >= 3) << club << " " << s;
+            EXPECT_EQ(p.role, static_cast<LineupRole>(s)) << club << " " << s;
             EXPECT_GE(p.experienceYears, 1);
             numbers.insert(p.jersey);
         }

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 
+#include "cupFixture.h"
 #include "engine/logger.h"
+#include "franchise/save/saveText.h"
 #include "franchiseWorldFixture.h"
 #include "support/tempBase.h"
 
@@ -239,4 +241,35 @@ TEST_F(SeasonFileDisk, FailedRenameLeavesTheOldFileAndNoTemporary) {
     EXPECT_FALSE(SaveSeasonFile(s, "./data/saves/games/blocked.sav"));
     EXPECT_FALSE(Exists("data/saves/games/blocked.sav.tmp"));
     EXPECT_TRUE(std::filesystem::is_directory(base() / "data/saves/games/blocked.sav/inner"));
+}
+
+TEST(SeasonFile, AStartedCupIsWrittenAsItsBlockAndReadsBack) {
+    Season s = Parsed(Header());
+    EXPECT_EQ(SerializeSeason(s).find("scup"), std::string::npos);
+    s.cup = cupfixture::StartedCup(10, 4294967295u);
+    const std::string text = SerializeSeason(s);
+    std::vector<std::vector<std::string>> mains, nations, rows;
+    size_t start = 0;
+    for (size_t end = text.find('\n'); end != std::string::npos; start = end + 1, end = text.find('\n', start)) {
+        const std::string line = text.substr(start, end - start);
+        const size_t eq = line.find('=');
+        const std::string key = line.substr(0, eq);
+        const std::vector<std::string> fields = SeasonSplit(line.substr(eq + 1), ',');
+        if (key == "scup") mains.push_back(fields);
+        if (key == "scupnation") nations.push_back(fields);
+        if (key == "scuprow") rows.push_back(fields);
+    }
+    ASSERT_EQ(mains.size(), 1u);
+    ASSERT_EQ(mains[0].size(), 5u);
+    const uint32_t seed = static_cast<uint32_t>(std::stoull(mains[0][0]));
+    const uint32_t gameSeed = static_cast<uint32_t>(std::stoull(mains[0][1]));
+    EXPECT_EQ(static_cast<uint32_t>(gameSeed - seed), 140000u);
+    ASSERT_EQ(nations.size(), 10u);
+    for (const auto& n : nations) EXPECT_EQ(n.size(), 21u);
+    ASSERT_EQ(rows.size(), 10u);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i][0], i < 5 ? "A" : "B");
+        EXPECT_EQ(std::vector<std::string>(rows[i].begin() + 2, rows[i].end()), std::vector<std::string>(6, "0"));
+    }
+    EXPECT_EQ(Parsed(text).cup, s.cup);
 }

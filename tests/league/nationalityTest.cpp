@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "league/defaultTeamRows.h"
 #include "league/nationality.h"
 
 TEST(Nationality, CodesAtTheEndsAndOutOfRange) {
@@ -35,4 +36,22 @@ TEST(Nationality, UnknownCodesReadAsCanada) {
         EXPECT_FALSE(TryNationalityFromCode(odd, out));
         EXPECT_EQ(out, Nationality::PRK);
     }
+}
+
+TEST(Nationality, NamesAreTheBuiltInNationalTeamsNames) {
+    // The cup names a nation through this table and the team list through its
+    // own rows: both must say the same for every men's national team.
+    int checked = 0;
+    for (const clubtable::ClubRow& row : clubtable::NationsRows()) {
+        const std::string id = row.teamId;
+        if (id.rfind("intl_", 0) != 0) continue;
+        Nationality n = Nationality::CAN;
+        ASSERT_TRUE(TryNationalityFromCode(row.abbr, n)) << id;
+        EXPECT_STREQ(NationalityName(n), row.name) << id;
+        ++checked;
+    }
+    EXPECT_EQ(checked, kNationalityCount);
+    EXPECT_STREQ(NationalityName(Nationality::PRK), "North Korea");
+    EXPECT_STREQ(NationalityName(static_cast<Nationality>(62)), "");
+    EXPECT_STREQ(NationalityName(static_cast<Nationality>(-1)), "");
 }

@@ -11,6 +11,7 @@
 
 #include "engine/logger.h"
 #include "engine/keyValueLines.h"
+#include "franchise/save/cupRunLines.h"
 #include "franchise/save/franchiseLines.h"
 #include "franchise/save/lineAssignmentLines.h"
 #include "franchise/save/recordLines.h"
@@ -162,6 +163,7 @@ std::string SerializeFranchise(const Franchise& f) {
     for (const RetiredPlayer& r : f.retiredPlayers) AppendRetiredLine(out, leagueRetired, r);
     for (const Franchise::GmSeat& seat : f.gmSeats) AppendGmSeatLine(out, seat);
     for (const auto& [club, ratings] : f.teamRatings) AppendTeamRatingsLine(out, club, ratings);
+    if (!f.cup.squads.empty()) season::WriteCupRun(out, f.cup, k::kFCup);
     return out;
 }
 
@@ -182,6 +184,7 @@ struct FranchiseReading {
     std::string statsLeague;  // the open statistics block, if any
     FranchiseRoster* current = nullptr;  // the club of the last "team" line
     FranchiseRoster discard;
+    season::CupRunParser cup;
     // The per-player lines, joined to their players at the end.
     std::unordered_map<uint64_t, Injury> injuries;
     std::unordered_map<uint64_t, int32_t> skins;
@@ -288,8 +291,9 @@ void ReadLineSet(Reading& r, std::string_view key, std::string_view value) {
     ParseLineAssignmentLine(std::string(key), std::string(value), k::kFLinePrefix, r.f.lines);
 }
 
-// The cup is not in the game yet: its lines are passed over.
-void SkipCupLine(Reading&, std::string_view, std::string_view) {}
+// Cup lines before the cup's main line belong to no record and are dropped,
+// as a season would drop them.
+void ReadCupLine(Reading& r, std::string_view key, std::string_view value) { r.cup.ParseKey(k::kFCup, key, value); }
 
 // Lines of a nameless club have no owner; they are read and dropped.
 void ReadTeam(Reading& r, std::string_view, std::string_view value) {
@@ -382,11 +386,11 @@ const FranchiseLineKind kFranchiseLines[] = {
     {k::kFPenaltyKill, kCloses, ReadLineSet},
     {k::kFGoalies, kCloses, ReadLineSet},
     {k::kFStrategy, kCloses, ReadLineSet},
-    {k::kFCup, kCloses, SkipCupLine},
-    {k::kFCupNation, kCloses, SkipCupLine},
-    {k::kFCupRate, kCloses, SkipCupLine},
-    {k::kFCupRow, kCloses, SkipCupLine},
-    {k::kFCupWin, kCloses, SkipCupLine},
+    {k::kFCup, kCloses, ReadCupLine},
+    {k::kFCupNation, kCloses, ReadCupLine},
+    {k::kFCupRate, kCloses, ReadCupLine},
+    {k::kFCupRow, kCloses, ReadCupLine},
+    {k::kFCupWin, kCloses, ReadCupLine},
     {k::kTeam, kCloses, ReadTeam},
     {k::kTeamRatings, kCloses, ReadTeamRatings},
     {k::kLeagueRetired, kCloses, Append<&Franchise::retiredPlayers, ParseRetiredRecord>},
@@ -469,6 +473,8 @@ void ApplyPerPlayer(Reading& r, FranchiseRoster& roster) {
 
 bool Finish(Reading& r) {
     r.CloseBlock();
+    r.cup.Finish();
+    if (r.cup.seen) r.f.cup = std::move(r.cup.run);
     if (!r.versionSeen) {
         r.why = "it has no format version line";
         return false;

@@ -102,9 +102,8 @@ inline constexpr const char* kLeagueRetired = "lretired";
 inline constexpr const char* kGmSeat = "gm";
 inline constexpr const char* kTeamRatings = "tratings";
 
-// The international cup run's lines, under "fcup" in the franchise text and
-// "scup" in a season's. The cup is not in the game yet: its lines are
-// skipped on reading and never written.
+// The international cup run's lines, under "fcup" in the franchise text (its
+// last lines) and "scup" in a season's; written only for a run with squads.
 inline constexpr const char* kFCup = "fcup";
 inline constexpr const char* kFCupNation = "fcupnation";
 inline constexpr const char* kFCupRate = "fcuprate";

@@ -10,6 +10,7 @@
 
 #include "engine/logger.h"
 #include "engine/keyValueLines.h"
+#include "franchise/save/cupRunLines.h"
 #include "franchise/save/lineAssignmentLines.h"
 #include "franchise/save/recordLines.h"
 #include "franchise/save/saveKeys.h"
@@ -59,6 +60,7 @@ struct SeasonReading {
     int32_t playoffField = 0;
     BracketRule playoffRule = BracketRule::Fixed;
     bool resultsBroken = false;
+    season::CupRunParser cup;
 
     Season& Record() { return s; }
 };
@@ -197,8 +199,10 @@ void ReadClubRoster(Reading& r, std::string_view, std::string_view value) {
     if (line.More()) ParseRosterLineAfterTag(tag, line, r.s.clubRosters[club]);
 }
 
-// The cup is not in the game yet: its lines are passed over.
-void SkipCupLine(Reading&, std::string_view, std::string_view) {}
+// Cup lines before the cup's main line are passed over like unknown keys.
+void ReadCupLine(Reading& r, std::string_view key, std::string_view value) {
+    r.cup.ParseKey(savekey::kSCup, key, value);
+}
 
 using SeasonHandler = void (*)(Reading&, std::string_view key, std::string_view value);
 
@@ -239,11 +243,11 @@ const SeasonLineKind kSeasonLines[] = {
     {savekey::kSeasonLead, ReadLead},
     {savekey::kSeasonRoster, ReadSeasonRoster},
     {savekey::kClubRoster, ReadClubRoster},
-    {savekey::kSCup, SkipCupLine},
-    {savekey::kSCupNation, SkipCupLine},
-    {savekey::kSCupRate, SkipCupLine},
-    {savekey::kSCupRow, SkipCupLine},
-    {savekey::kSCupWin, SkipCupLine},
+    {savekey::kSCup, ReadCupLine},
+    {savekey::kSCupNation, ReadCupLine},
+    {savekey::kSCupRate, ReadCupLine},
+    {savekey::kSCupRow, ReadCupLine},
+    {savekey::kSCupWin, ReadCupLine},
 };
 
 const std::unordered_map<std::string_view, SeasonHandler>& SeasonHandlers() {
@@ -337,6 +341,7 @@ void AppendSeason(std::string& out, const Season& s) {
         for (const FranchisePlayer& p : roster.scratchedSkaters) AppendRosterLine(out, skaterHead, p);
         for (const FranchiseGoalie& g : roster.scratchedGoalies) AppendRosterLine(out, goalieHead, g);
     }
+    if (!s.cup.squads.empty()) season::WriteCupRun(out, s.cup, k::kSCup);
 }
 
 std::string SerializeSeason(const Season& season) {
@@ -354,6 +359,8 @@ bool ParseSeason(std::string_view text, Season& season) {
         return !st.refused;
     });
     if (st.refused || !st.versionSeen || !FinishSeason(st)) return false;
+    st.cup.Finish();
+    if (st.cup.seen) st.s.cup = std::move(st.cup.run);
     season = std::move(st.s);
     return true;
 }
