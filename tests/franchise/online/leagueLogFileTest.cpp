@@ -179,6 +179,16 @@ TEST_F(LeagueLogFile, ADamagedLogIsMovedAsideAndAFreshOneStarts) {
     EXPECT_EQ(log.events.size(), 1u);
 }
 
+TEST_F(LeagueLogFile, ADamagedLogThatCannotBeMovedBlocksAppending) {
+    // A folder with content where the damaged log would go.
+    WriteFile(std::string(kLogFile) + ".bad/keep.txt", "x");
+    WriteFile(kLogFile, "not a log line\n");
+    const league::ResumedLog resumed = league::ResumeLeagueLog(5);
+    EXPECT_TRUE(resumed.appendBlocked);
+    EXPECT_TRUE(resumed.lastDayUnknown);
+    EXPECT_EQ(ReadFile(kLogFile), "not a log line\n");
+}
+
 TEST_F(LeagueLogFile, AMissingLogLeavesTheDayUnknownAndMovesNothing) {
     const league::ResumedLog resumed = league::ResumeLeagueLog(5);
     EXPECT_TRUE(resumed.lastDayUnknown);

@@ -454,3 +454,28 @@ TEST_F(LeagueReducer, WhatTheHostNeverSavesDoesNotSteerTheEvents) {
                                             onlineworld::League().transactions.size());
     EXPECT_EQ(host.qualifyingOffers.size(), filled.qualifyingOffers.size());
 }
+
+TEST_F(LeagueReducer, AReplicaReadDuringThePlayoffsHoldsTheHostsBracket) {
+    onlineworld::ReplaceWithPlayedSeason(league_, {"club0", "club1", "club2", "club3", "club4", "club5", "club6",
+                                                   "club7"});
+    // The host starts the bracket by rule without an event; a replica read
+    // before it and one read after the first game must both follow.
+    Franchise early;
+    ASSERT_TRUE(ParseFranchise(SerializeFranchise(league_), early));
+    ASSERT_TRUE(league::StartSessionPlayoffs(league_.season));
+    const PlayoffSeries first = league_.season.playoffs.rounds[0][0];
+    const LeagueEvent game = PlayoffResult("TOP_LEAGUE", first.higherSeed, first.lowerSeed, 2, 1);
+    ASSERT_TRUE(ReduceLeagueEvent(league_, game));
+    ASSERT_TRUE(ReduceLeagueEvent(early, game));
+    EXPECT_EQ(SerializeFranchise(early), SerializeFranchise(league_));
+
+    Franchise late;
+    ASSERT_TRUE(ParseFranchise(SerializeFranchise(league_), late));
+    EXPECT_EQ(late.season.playoffs, league_.season.playoffs);
+    const PlayoffSeries* live = league::LiveSeries(league_.season.playoffs);
+    ASSERT_NE(live, nullptr);
+    const LeagueEvent second = PlayoffResult("TOP_LEAGUE", live->higherSeed, live->lowerSeed, 1, 4);
+    ASSERT_TRUE(ReduceLeagueEvent(league_, second));
+    ASSERT_TRUE(ReduceLeagueEvent(late, second));
+    EXPECT_EQ(SerializeFranchise(late), SerializeFranchise(league_));
+}
