@@ -3,7 +3,9 @@
 #include "franchise/online/leagueReducer.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
+#include <vector>
 
 #include "franchise/affiliations.h"
 #include "franchise/development/draftPicks.h"
