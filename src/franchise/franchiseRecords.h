@@ -187,6 +187,8 @@ struct TradeAsset {
     std::string pickClub;  // original club of a pick
     int32_t pickYear = 0;
     int32_t pickRound = 0;
+
+    bool operator==(const TradeAsset&) const = default;
 };
 
 struct TradeProposal {
@@ -196,6 +198,8 @@ struct TradeProposal {
     std::vector<TradeAsset> secondGives;
     int32_t seasonYear = 0;
     int32_t day = 0;
+
+    bool operator==(const TradeProposal&) const = default;
 };
 
 struct InjuryEvent {

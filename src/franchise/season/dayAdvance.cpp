@@ -28,19 +28,7 @@
 
 namespace {
 
-bool SameAssets(const std::vector<TradeAsset>& a, const std::vector<TradeAsset>& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i].kind != b[i].kind || a[i].playerKey != b[i].playerKey || a[i].pickClub != b[i].pickClub ||
-            a[i].pickYear != b[i].pickYear || a[i].pickRound != b[i].pickRound)
-            return false;
-    return true;
-}
-
-bool SameEntry(const TradeProposal& a, const TradeProposal& b) {
-    return a.firstClub == b.firstClub && a.secondClub == b.secondClub && a.seasonYear == b.seasonYear &&
-           a.day == b.day && SameAssets(a.firstGives, b.firstGives) && SameAssets(a.secondGives, b.secondGives);
-}
+bool SameEntry(const TradeProposal& a, const TradeProposal& b) { return a == b; }
 
 bool SameEntry(const IncomingLoan& a, const IncomingLoan& b) {
     return a.borrower == b.borrower && a.playerKey == b.playerKey && a.day == b.day;
