@@ -64,7 +64,11 @@ std::vector<LoanCandidate> BorrowableLoansFor(const Franchise& f, const std::str
     for (const Loan& loan : f.loans) onLoan.insert(loan.playerKey);
     const int minimumAge = MinimumLoanAge(league);
 
-    for (const auto& [club, roster] : f.clubRosters) {
+    for (const auto& clubEntry : f.clubRosters) {
+        // Named members rather than a structured binding: the lambda below captures them, which older
+        // compilers (the fuzz build's clang) refuse for bindings.
+        const std::string& club = clubEntry.first;
+        const FranchiseRoster& roster = clubEntry.second;
         bool paired = false;
         const bool scratchedOnly = PairFlag(league, LeagueForTeam(club), paired);
         if (!paired) continue;
