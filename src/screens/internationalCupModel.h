@@ -12,6 +12,7 @@
 #include "franchise/cupNextGame.h"
 #include "franchise/cupRun.h"
 #include "franchise/seasonStats.h"
+#include "league/nationalSquad.h"
 #include "league/nationality.h"
 #include "league/roster.h"
 #include "rink/exhibitionConfig.h"
@@ -35,6 +36,7 @@ struct IntlCupInput {
     bool y = false;
     int32_t columns = 1;
     int32_t rows = 1;
+    int32_t deviceCount = 1;  // open controllers plus the keyboard, for a match
 };
 
 // What the screen has to do after a frame's input.
@@ -49,6 +51,11 @@ struct IntlCupOutcome {
 
 inline constexpr const char* kCupTooFewNations = "FEWER THAN 8 NATIONS CAN ICE A SQUAD";
 inline constexpr const char* kCupFieldNotDrawn = "THE FIELD COULD NOT BE DRAWN";
+
+// The candidates of national rosters by their places: a forward line gives
+// forwards, a pair defencemen, whatever the player's own position; empty
+// places are skipped.
+std::vector<season::IntlCandidate> RosterCupCandidates(const std::vector<Roster>& rosters);
 
 // The cup's seed: h = h x 131 + each byte of the league code, wrapping at
 // 2^32; it depends on nothing else.
