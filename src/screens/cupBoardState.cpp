@@ -16,6 +16,7 @@ namespace {
 constexpr const char* kFlagTexturePrefix = "cupflag_";
 constexpr const char* kFlagFolder = "./assets/gfx/flags/";
 constexpr const char* kBackdropId = "cup_bg";
+constexpr const char* kComposedId = "cup_backdrop";
 constexpr const char* kBackdropPath = "./assets/gfx/default-bkg.jpg";
 constexpr const char* kEmblemId = "menu_logo";
 constexpr const char* kEmblemPath = "./assets/gfx/qel-emblem.png";
@@ -361,11 +362,59 @@ void CupBoardState::RegisterCupBackdrop() {
 }
 
 void CupBoardState::DrawCupBackdrop() {
+    // The picture, its veil and the emblem do not change while the screen
+    // lives: they are composed once into one texture of the store (a screen
+    // above empties the store, and the next frame composes it again).
+    if (store_ != nullptr && !composeFailed_) {
+        SDL_Texture* composed = store_->GetTexture(kComposedId);
+        if (composed == nullptr) composed = ComposeCupBackdrop();
+        if (composed != nullptr) {
+            SDL_RenderCopy(renderer_, composed, nullptr, nullptr);
+            return;
+        }
+    }
+    DrawCupBackdropLayers();
+}
+
+void CupBoardState::DrawCupBackdropLayers() {
     if (store_ != nullptr) {
         if (SDL_Texture* backdrop = store_->GetTexture(kBackdropId)) SDL_RenderCopy(renderer_, backdrop, nullptr, nullptr);
     }
     FillRectBlended(renderer_, SDL_Rect{0, 0, width_, height_}, ui::Veil(kBackdropVeil));
     DrawCupEmblem();
+}
+
+SDL_Texture* CupBoardState::ComposeCupBackdrop() {
+    composeFailed_ = true;  // until it works
+    if (renderer_ == nullptr || width_ <= 0 || height_ <= 0) return nullptr;
+    // Each composition (once per emptied store) tries the two images again.
+    if (store_->GetTexture(kBackdropId) == nullptr) RegisterCupBackdrop();
+    emblemTried_ = false;
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    if (target == nullptr) return nullptr;
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    SDL_Surface* pixels = nullptr;
+    if (SDL_SetRenderTarget(renderer_, target) == 0) {
+        SetDrawColour(renderer_, ui::kScreenBackdrop);
+        SDL_RenderClear(renderer_);
+        DrawCupBackdropLayers();
+        pixels = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (pixels != nullptr &&
+            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) != 0) {
+            SDL_FreeSurface(pixels);
+            pixels = nullptr;
+        }
+    }
+    SDL_SetRenderTarget(renderer_, before);
+    SDL_DestroyTexture(target);
+    if (pixels == nullptr) return nullptr;
+    store_->StoreTexture(renderer_, kComposedId, pixels);
+    SDL_Texture* composed = store_->GetTexture(kComposedId);
+    if (composed == nullptr) return nullptr;
+    SDL_SetTextureBlendMode(composed, SDL_BLENDMODE_NONE);
+    composeFailed_ = false;
+    return composed;
 }
 
 void CupBoardState::DrawCupEmblem() {

@@ -62,6 +62,9 @@ protected:
 
 private:
     void DrawCupEmblem();
+    void DrawCupBackdropLayers();
+    SDL_Texture* ComposeCupBackdrop();
 
     bool emblemTried_ = false;
+    bool composeFailed_ = false;  // drawn layer by layer from then on
 };

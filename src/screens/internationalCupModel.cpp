@@ -8,6 +8,7 @@
 #include "franchise/cupField.h"
 #include "franchise/cupRules.h"
 #include "franchise/season/clubPregameFacts.h"
+#include "league/leagueTable.h"
 #include "league/nationalTeamId.h"
 #include "league/rosterLoader.h"
 #include "league/teamRepository.h"
@@ -58,7 +59,8 @@ std::vector<season::IntlCandidate> RosterCupCandidates(const std::vector<Roster>
     return out;
 }
 
-InternationalCupModel::InternationalCupModel(bool women) : women_(women), league_(women ? "WOMEN_INTL" : "INTL") {}
+InternationalCupModel::InternationalCupModel(bool women)
+    : women_(women), league_(LeagueCodeOf(LeagueKind::National, women)) {}
 
 void InternationalCupModel::Enter() {
     std::vector<std::string> ids;

@@ -24,6 +24,7 @@
 #include "history/awardCandidates.h"
 #include "history/awardsArchive.h"
 #include "history/historyArchive.h"
+#include "league/leagueTable.h"
 #include "league/nationalTeamId.h"
 #include "league/rosterLoader.h"
 #include "league/teamRepository.h"
@@ -43,7 +44,7 @@ constexpr const char* kTooFewNations = "FEWER THAN 8 NATIONS CAN ICE A SQUAD";
 constexpr const char* kNotEnoughNations = "NOT ENOUGH NATIONS CAN ICE A SQUAD";
 constexpr const char* kNoCupGame = "NO CUP GAME TO PLAY";
 
-bool WomensLeague(const std::string& league) { return league.rfind("WOMEN_", 0) == 0; }
+bool WomensLeague(const std::string& league) { return LeagueOf(league).women; }
 
 int FieldSizeFor(int viable) { return viable > 9 ? kLargeField : (viable >= kSmallField ? kSmallField : 0); }
 
@@ -87,7 +88,9 @@ std::vector<ceremonyScripts::PodiumEntry> PodiumEntriesFor(const season::CupPodi
     return entries;
 }
 
-std::string SeasonHubModel::CupLeagueId() const { return WomensLeague(season_->league) ? "WOMEN_INTL" : "INTL"; }
+std::string SeasonHubModel::CupLeagueId() const {
+    return std::string(LeagueCodeOf(LeagueKind::National, WomensLeague(season_->league)));
+}
 
 season::CupRun& SeasonHubModel::CupToChange() { return franchise_ != nullptr ? franchise_->cup : season_->cup; }
 
