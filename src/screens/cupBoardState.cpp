@@ -361,17 +361,27 @@ void CupBoardState::RegisterCupBackdrop() {
     store_->AddTexture(renderer_, kBackdropId, ReadableAssetPath(kBackdropPath));
 }
 
+void CupBoardState::ClearForCupBoard() {
+    // The composed backdrop is opaque and covers the whole screen: a clear
+    // under it would never be seen.
+    if (ComposedCupBackdrop() != nullptr) return;
+    SetDrawColour(renderer_, ui::kScreenBackdrop);
+    SDL_RenderClear(renderer_);
+}
+
+SDL_Texture* CupBoardState::ComposedCupBackdrop() {
+    if (store_ == nullptr || composeFailed_) return nullptr;
+    SDL_Texture* composed = store_->GetTexture(kComposedId);
+    return composed != nullptr ? composed : ComposeCupBackdrop();
+}
+
 void CupBoardState::DrawCupBackdrop() {
     // The picture, its veil and the emblem do not change while the screen
     // lives: they are composed once into one texture of the store (a screen
     // above empties the store, and the next frame composes it again).
-    if (store_ != nullptr && !composeFailed_) {
-        SDL_Texture* composed = store_->GetTexture(kComposedId);
-        if (composed == nullptr) composed = ComposeCupBackdrop();
-        if (composed != nullptr) {
-            SDL_RenderCopy(renderer_, composed, nullptr, nullptr);
-            return;
-        }
+    if (SDL_Texture* composed = ComposedCupBackdrop()) {
+        SDL_RenderCopy(renderer_, composed, nullptr, nullptr);
+        return;
     }
     DrawCupBackdropLayers();
 }

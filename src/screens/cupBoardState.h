@@ -56,6 +56,8 @@ protected:
     // faint emblem. The picture is registered by the screens' constructors.
     void DrawCupBackdrop();
     void RegisterCupBackdrop();
+    // The frame's clear, left out when the backdrop covers it anyway.
+    void ClearForCupBoard();
 
     // Codes whose flag image could not be loaded, for the screen's life.
     std::set<std::string> missingFlags;
@@ -64,6 +66,7 @@ private:
     void DrawCupEmblem();
     void DrawCupBackdropLayers();
     SDL_Texture* ComposeCupBackdrop();
+    SDL_Texture* ComposedCupBackdrop();
 
     bool emblemTried_ = false;
     bool composeFailed_ = false;  // drawn layer by layer from then on

@@ -56,8 +56,7 @@ void CupViewState::DrawBackground() { DrawCupBackdrop(); }
 
 void CupViewState::render() {
     if (renderer_ == nullptr) return;
-    SetDrawColour(renderer_, ui::kScreenBackdrop);
-    SDL_RenderClear(renderer_);
+    ClearForCupBoard();
     DrawBackground();
     ::DrawTextA(renderer_, ScaledFont(kTitlePoints, height_, store_), "INTERNATIONAL CUP", width_ / 40, height_ / 12,
                 ui::kWhite);

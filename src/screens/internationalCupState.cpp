@@ -106,8 +106,7 @@ void InternationalCupState::DrawPicker() {
 
 void InternationalCupState::render() {
     if (renderer_ == nullptr) return;
-    SetDrawColour(renderer_, ui::kScreenBackdrop);
-    SDL_RenderClear(renderer_);
+    ClearForCupBoard();
     DrawBackground();
     ::DrawTextA(renderer_, ScaledFont(kTitlePoints, height_, store_),
                 model_.women() ? "INTERNATIONAL CUP - WOMEN" : "INTERNATIONAL CUP - MEN", width_ / 40, height_ / 12,
