@@ -31,3 +31,14 @@ struct MatchResult {
     std::vector<PenaltyEvent> penalties;
     std::vector<PendingInjury> injuries;
 };
+
+// The match's box score as the season's tables take it.
+inline GameStats GameStatsOf(const MatchResult& match) {
+    GameStats stats;
+    stats.teamTallies = {match.homeTallies, match.awayTallies};
+    stats.skaters = match.skaters;
+    stats.goalies = match.goalies;
+    stats.goals = match.goals;
+    stats.penalties = match.penalties;
+    return stats;
+}

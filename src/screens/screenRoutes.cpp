@@ -12,6 +12,7 @@
 #include "screens/awardsState.h"
 #include "screens/ceremonyState.h"
 #include "screens/controlsPickerState.h"
+#include "screens/cupViewState.h"
 #include "screens/dayResultsState.h"
 #include "screens/deadlineDayState.h"
 #include "screens/draftHistoryState.h"
@@ -22,6 +23,7 @@
 #include "screens/freeAgentsState.h"
 #include "screens/gameSetupState.h"
 #include "screens/injuriesState.h"
+#include "screens/internationalCupState.h"
 #include "screens/jerseyPickerState.h"
 #include "screens/leadershipState.h"
 #include "screens/lineCombinationsState.h"
@@ -91,7 +93,7 @@ constexpr const char* kKindNames[] = {"nothing",        "a save slot",     "a ma
                                       "free-agent targets",
                                       "a draft desk", "a prospect desk", "a development report", "a season sub-menu",
                                       "a pre-game setup", "a waiver wire", "a deadline day", "a loan desk",
-                                      "a recruiting board"};
+                                      "a recruiting board", "a cup board"};
 static_assert(std::size(kKindNames) == std::variant_size_v<ScreenArgument>);
 
 const char* KindName(size_t kind) { return kind < std::size(kKindNames) ? kKindNames[kind] : "no value"; }
@@ -445,6 +447,18 @@ constexpr Route kRoutes[] = {
      }},
     {ScreenRoute::NetLobby, "NET_LOBBY",
      [](const ScreenContext& c, Nothing&&) -> norvik::GameState* { return new NetLobbyState(c); }},
+    {ScreenRoute::InternationalCupMen, "INTL_CUP_MEN",
+     [](const ScreenContext& c, Nothing&&) -> norvik::GameState* { return new InternationalCupState(c, false); }},
+    {ScreenRoute::InternationalCupWomen, "INTL_CUP_WOMEN",
+     [](const ScreenContext& c, Nothing&&) -> norvik::GameState* { return new InternationalCupState(c, true); }},
+    {ScreenRoute::CupView, "CUP",
+     [](const ScreenContext& c, CupBoardView&& v) -> norvik::GameState* {
+         if (v.run == nullptr) {
+             norvik::Logger().Err("ScreenRoutes: CUP needs the cup run to show");
+             return nullptr;
+         }
+         return new CupViewState(c, *v.run);
+     }},
 };
 
 const Route* Find(ScreenRoute route) {

@@ -9,6 +9,7 @@
 #include "engine/gameSettings.h"
 #include "engine/logger.h"
 #include "engine/randomSeam.h"
+#include "franchise/cupWorldSquads.h"
 #include "franchise/development/generatedPlayers.h"
 #include "franchise/franchise.h"
 #include "franchise/leagueWorld.h"
@@ -247,6 +248,10 @@ void SeasonHubModel::EnsureLeagueWorld() {
             log.Log("SeasonHubState: restored the chosen skin tone for " + std::to_string(done.tonesRestored) +
                     " authored player(s) the save predated");
     }
+    const int raised = season::RepairLegacyInternationalFillers(*franchise_);
+    if (raised > 0)
+        norvik::Logger().Log("SeasonHubState: raised " + std::to_string(raised) +
+                             " filler player(s) of an older version to the cup's least ratings");
     day().rosterCache.clear();
 }
 

@@ -188,21 +188,6 @@ std::string SeasonHubModel::PlayoffLabel() const {
     return ui::PlayerSeriesLine(*next, higher, HigherSeedAtHome(next->higherWins + next->lowerWins), opponent);
 }
 
-void SeasonHubModel::NotInThisBuild(Item item) {
-    norvik::Logger().Log("SeasonHubState: \"" + ItemLabel(item) + "\" opens a screen this build does not have yet");
-    flash_ = kHubNotInThisBuild;
-}
-
-void SeasonHubModel::StartIntlCup() {
-    // The cup is not in this build: the start fails, and the season goes on
-    // without one as it does after any failed start.
-    norvik::Logger().Log("SeasonHubState: \"" + ItemLabel(Item::StartIntlCup) +
-                         "\" opens a screen this build does not have yet");
-    flash_ = kHubCupNotInThisBuild;
-    cupStartFailed_ = 1;
-    BuildItems();
-}
-
 void SeasonHubModel::Activate() {
     if (items_.empty()) return;
     const Item item = items_[static_cast<size_t>(std::clamp(cursor_, 0, static_cast<int>(items_.size()) - 1))];
@@ -255,13 +240,11 @@ void SeasonHubModel::Activate() {
             quitPrompt_ = kHubQuitPrompt;
             quitConfirmOpen_ = true;
             return;
-        case Item::IntlCup:
-        case Item::PlayCupGame:
-        case Item::SimCupGame:
-        case Item::SkipToCupChampion:
-        case Item::CupLeaders:
-            NotInThisBuild(item);
-            return;
+        case Item::IntlCup: PushCupScreen(); return;
+        case Item::PlayCupGame: PlayIntlCupGame(); return;
+        case Item::SimCupGame: SimIntlCupGame(); return;
+        case Item::SkipToCupChampion: SimIntlCupToChampion(); return;
+        case Item::CupLeaders: outcome_.open = HubOutcome::Open::CupLeaders; return;
     }
 }
 

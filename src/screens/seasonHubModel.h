@@ -15,6 +15,7 @@
 
 #include "franchise/development/franchiseOffSeason.h"
 #include "franchise/development/franchiseOffSeasonCompletion.h"
+#include "franchise/cupRules.h"
 #include "franchise/season.h"
 #include "franchise/season/seasonDay.h"
 #include "franchise/seasonStats.h"
@@ -77,7 +78,8 @@ struct HubInput {
 struct HubOutcome {
     enum class Open {
         Nothing, Match, Settings, MainMenu, Mailbox, Records, DraftClass, RunTheDraft, PlayerDevelopment, SubMenu,
-        PregameSetup, Waivers, DeadlineDay, Ceremony, Resign, Qualify, OfferSheets, FaTargets, ProspectSigning, Recruit
+        PregameSetup, Waivers, DeadlineDay, Ceremony, Resign, Qualify, OfferSheets, FaTargets, ProspectSigning, Recruit,
+        CupView, CupLeaders
     };
     bool quit = false;  // clear the running flag
     Open open = Open::Nothing;
@@ -113,7 +115,6 @@ struct HubRinkSlots {
 
 // The texts under the play entries and in the header.
 inline constexpr const char* kHubNotInThisBuild = "NOT IN THIS BUILD YET";
-inline constexpr const char* kHubCupNotInThisBuild = "THE INTERNATIONAL CUP IS NOT IN THIS BUILD YET";
 inline constexpr const char* kHubQuitPrompt = "SAVE AND QUIT?";
 inline constexpr const char* kHubCouldNotSave = "COULD NOT SAVE";
 
@@ -134,6 +135,10 @@ std::string YearEndSummary(int32_t newStartYear, const YearEndCounts& counts);
 
 // The decision screens the year end and the days would open over the hub.
 enum class HubDecisionScreen { Resign, Qualify, FaTargets, Recruit, OfferSheets, ProspectSigning };
+
+// The podium entries of a cup's medals, gold first, each with its national
+// team id in the cup's league and the nation's name; unfilled places left out.
+std::vector<ceremonyScripts::PodiumEntry> PodiumEntriesFor(const season::CupPodium& podium, const std::string& league);
 
 class SeasonHubModel {
 public:
@@ -244,6 +249,31 @@ public:
     // The cup's podium the ceremony shows once the cup ends.
     void OwePodiumCeremony(std::vector<ceremonyScripts::PodiumEntry> podium, ceremonyScripts::CupPlayerEntry mvp);
 
+    // The international cup: "INTL", or "WOMEN_INTL" in a women's league.
+    std::string CupLeagueId() const;
+    void StartIntlCup();
+    void StartSeasonIntlCup();
+    void PushCupScreen();
+    void PlayIntlCupGame();
+    void PushCupRink(const std::string& home, const std::string& away, bool userHome, bool knockout);
+    bool BuildCupRosters(const std::string& home, const std::string& away, Roster& homeRoster, Roster& awayRoster);
+    bool SimOneCupGame();
+    void SimIntlCupGame();
+    void SimIntlCupToChampion();
+    void FinishPlayedCupGame();
+    void RecordCupGameStats(const GameStats& stats, const GameResult& result, int32_t index);
+    void FinishCupIfDue();
+    bool RecordCupHonours();
+    // A squad's player number as the honours record it: the living player's
+    // own in a franchise, else the squad roster's.
+    int32_t HonoursNumber(uint64_t key, int32_t fallback) const;
+    const std::vector<GameResult>& cupResults() const { return cupResults_; }
+    bool rinkGameIsCup() const { return rinkGameIsCup_; }
+    const std::string& cupHomeId() const { return cupHomeId_; }
+    const std::string& cupAwayId() const { return cupAwayId_; }
+    const std::vector<ceremonyScripts::PodiumEntry>& podium() const { return podium_; }
+    const ceremonyScripts::CupPlayerEntry& podiumMvp() const { return podiumMvp_; }
+
     // Playoffs.
     void BeginPlayoffs();
     void PlayPlayoffGame();
@@ -339,8 +369,11 @@ private:
     void Construct();
     void RequestSave();
     bool WriteSave();
-    void NotInThisBuild(Item item);
-    void StartIntlCup();
+    season::CupRun& CupToChange();
+    FranchiseRoster CupSquadRoster(const season::NationalSquad& squad) const;
+    void AddSquadHonours(const std::string& code, awards::AwardId id, std::vector<awards::AwardWinner>& winners) const;
+    bool PlayerOfTheTournament(const season::CupPodium& podium, awards::AwardWinner& winner,
+                               ceremonyScripts::CupPlayerEntry& entry) const;
     void RequestChampionshipCeremony();
     bool OpenDecisionScreen(HubDecisionScreen screen);
     void OpenOwedOfferSheets();
@@ -372,6 +405,15 @@ private:
     uint32_t simSeed_ = 1;
     SeasonStatTable playoffStats_;
     SeasonStatTable cupStats_;
+    // The cup game on the rink: both match rosters, the two nation codes and
+    // its number; the cup's results so far.
+    Roster cupHomeRoster_;
+    Roster cupAwayRoster_;
+    std::string cupHomeId_;
+    std::string cupAwayId_;
+    std::vector<GameResult> cupResults_;
+    int32_t cupGameIndex_ = -1;
+    bool rinkGameIsCup_ = false;
     int32_t rinkGameIndex_ = -1;
     std::vector<ClubSlot> controlsSlotsBefore_;
     bool controlsOpen_ = false;

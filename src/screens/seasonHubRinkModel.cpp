@@ -66,16 +66,6 @@ SpecialUnits UnitsFrom(const LineAssignment& lines, const Roster& roster) {
     return units;
 }
 
-GameStats StatsOf(const MatchResult& match) {
-    GameStats stats;
-    stats.teamTallies = {match.homeTallies, match.awayTallies};
-    stats.skaters = match.skaters;
-    stats.goalies = match.goalies;
-    stats.goals = match.goals;
-    stats.penalties = match.penalties;
-    return stats;
-}
-
 std::string FinalText(int32_t home, int32_t away) {
     return "FINAL  " + std::to_string(home) + " - " + std::to_string(away);
 }
@@ -235,6 +225,14 @@ void SeasonHubModel::MergeMatchSlots() {
 }
 
 void SeasonHubModel::FoldPlayedMatch() {
+    if (rinkGameIsCup_) {
+        // A cup game left early records nothing: the same game is next again.
+        if (rinkResult_.played) FinishPlayedCupGame();
+        rinkResult_ = MatchResult{};
+        rinkGameIsCup_ = false;
+        rinkGameIsPlayoff_ = false;
+        return;
+    }
     if (rinkResult_.played) {
         if (rinkGameIsPlayoff_) {
             FoldPlayedPlayoffGame();
@@ -265,7 +263,7 @@ void SeasonHubModel::FoldPlayedPlayoffGame() {
     const std::string away = higherHome ? series->lowerSeed : series->higherSeed;
     const std::string winner = match.homeScore > match.awayScore ? home : away;
     const GameResult result{match.homeId, match.awayId, match.homeScore, match.awayScore, match.overtime, 3};
-    RecordGameStats(ScalePlayedTurnovers(StatsOf(match), static_cast<uint32_t>(rinkGameIndex_ + kPlayedPlayoffSeedOffset)),
+    RecordGameStats(ScalePlayedTurnovers(GameStatsOf(match), static_cast<uint32_t>(rinkGameIndex_ + kPlayedPlayoffSeedOffset)),
                     home, away, result, rinkGameIndex_, true);
     const int32_t lastDay = s.LastCompletedDay();
     if (franchise_ != nullptr) HealFranchise(*franchise_, 1, SeasonYear(*franchise_), lastDay);
@@ -297,7 +295,7 @@ void SeasonHubModel::FoldPlayedLeagueGame() {
     s.Advance(result);
     const bool recorded = s.nextGame != before;
     if (recorded) {
-        RecordGameStats(ScalePlayedTurnovers(StatsOf(match), static_cast<uint32_t>(rinkGameIndex_)), match.homeId,
+        RecordGameStats(ScalePlayedTurnovers(GameStatsOf(match), static_cast<uint32_t>(rinkGameIndex_)), match.homeId,
                         match.awayId, result, rinkGameIndex_, false);
         flash_ = FinalText(match.homeScore, match.awayScore);
     } else {

@@ -152,6 +152,19 @@ void SeasonHubState::Carry(HubOutcome outcome) {
         case HubOutcome::Open::DeadlineDay:
             PushDecision(outcome.open);
             return;
+        case HubOutcome::Open::CupView:
+            // The run is the hub's, which stays below the view and keeps it.
+            PushTo(ScreenRoute::CupView, CupBoardView{&model_.Cup()});
+            return;
+        case HubOutcome::Open::CupLeaders: {
+            SeasonReport report;
+            report.season = model_.season();
+            report.stats = model_.cupStats();
+            report.cup = true;
+            report.franchise = model_.franchise();
+            PushTo(ScreenRoute::SeasonLeaders, std::move(report));
+            return;
+        }
     }
 }
 

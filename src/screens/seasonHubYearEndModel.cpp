@@ -175,8 +175,8 @@ void SeasonHubModel::AdvanceFranchiseYear() {
         if (progress_) progress_(static_cast<int>(stage), done, total);
     });
     ReportOffSeason(OffSeasonStage::WrappingUp, 0, 0);
-    // An unfinished international cup would be played out here; the cup does
-    // not start in this build.
+    // An unfinished international cup is played out to its champion first.
+    if (!Cup().squads.empty()) SimIntlCupToChampion();
     resignPrompted_ = false;
     qualifyPrompted_ = false;
     HoldDraft();

@@ -175,10 +175,6 @@ void MenuState::processInput() {
     if (in.confirmPressed) Activate();
 }
 
-void MenuState::OpenNotYetAvailable(const MenuItem& item) {
-    logger_.Log("MenuState: \"" + item.label + "\" opens a screen this build does not have yet");
-}
-
 void MenuState::Activate() {
     if (rows_.empty()) return;
     const MenuItem item = rows_[static_cast<size_t>(selected_)];
@@ -277,8 +273,10 @@ void MenuState::Activate() {
             ChangeTo(ScreenRoute::NetLobby);
             return;
         case ui::MenuAction::CupMen:
+            ChangeTo(ScreenRoute::InternationalCupMen);
+            return;
         case ui::MenuAction::CupWomen:
-            OpenNotYetAvailable(item);
+            ChangeTo(ScreenRoute::InternationalCupWomen);
             return;
         case ui::MenuAction::TeamRatings:
             ChangeTo(ScreenRoute::TeamRatings, TeamRatingsSource{});

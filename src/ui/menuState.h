@@ -84,7 +84,6 @@ private:
     void SetRows(const std::vector<ui::MainMenuRow>& rows);
     void LoadBackground();
     void DrawEmblem(int panelX, int panelW);
-    void OpenNotYetAvailable(const MenuItem& item);
 
     std::unique_ptr<InputReader> input_;
 

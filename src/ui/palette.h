@@ -274,4 +274,13 @@ inline constexpr SDL_Color kDeskSelling{255, 180, 90, 255};
 inline constexpr SDL_Color kLobbyRefusal{255, 120, 120, 255};
 inline constexpr SDL_Color kLobbyStart{140, 255, 140, 255};
 
+// The international cup's board: its text is the framed panels' gold, white
+// and dim, its panels kPanelFill, kPanelBand and kPanelEdge; the stripe under
+// every other row of a group table, and the cup screens' own dim hint line.
+inline constexpr SDL_Color kCupGold = kPanelGold;
+inline constexpr SDL_Color kCupWhite = kPanelWhite;
+inline constexpr SDL_Color kCupDim = kPanelDim;
+inline constexpr SDL_Color kCupRowStripe = WithAlpha(kWhite, 14);
+inline constexpr SDL_Color kCupHint = kSlate140;
+
 }  // namespace ui

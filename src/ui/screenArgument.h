@@ -10,6 +10,7 @@
 #include "rink/exhibitionConfig.h"
 #include "rink/replay/replay.h"
 #include "rink/rinkGeometry.h"
+#include "ui/cupArguments.h"
 #include "ui/draftArguments.h"
 #include "ui/historyArguments.h"
 #include "ui/honoursArguments.h"

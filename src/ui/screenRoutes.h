@@ -42,6 +42,7 @@ struct WaiverClaims;
 struct DeadlineDayShow;
 struct LoanDesk;
 struct RecruitBoard;
+struct CupBoardView;
 namespace rink {
 struct Replay;
 }
@@ -123,6 +124,9 @@ enum class ScreenRoute {
     TeamPickerLanHost,       // the team picker for hosting a LAN match
     TeamPickerOnlineLeague,  // the team picker for hosting a new online league in slot 5
     NetLobby,                // NETWORK PLAY: host or join a LAN match or an online league
+    InternationalCupMen,    // the stand-alone men's international cup (back opens a new main menu)
+    InternationalCupWomen,  // the stand-alone women's international cup (back opens a new main menu)
+    CupView,                // a season's or franchise's cup board, over the season hub: a CupBoardView
 };
 
 // What every screen is built with (see QelState).
@@ -166,7 +170,7 @@ using ScreenArgument = std::variant<std::monostate, SaveSlot, ExhibitionConfig, 
                                     ui::CeremonyScript, CardHandle, ResignDesk, QualifyDesk, OfferSheetDesk,
                                     TargetDesk, DraftDesk, ProspectDesk, DevelopmentReport,
                                     SeasonMenuOpen, PregameSetup, WaiverClaims, DeadlineDayShow, LoanDesk,
-                                    RecruitBoard>;
+                                    RecruitBoard, CupBoardView>;
 
 // A new screen for the route (the caller takes ownership). nullptr, with one
 // log line, for a route the table does not hold, a context without its

@@ -86,21 +86,21 @@ TEST_F(HubModelTest, AReloadedSeasonWhoseCupTableIsFilledGoesOnWithItsRegularSea
     EXPECT_EQ(Labels(hub), With({"PLAY NEXT GAME", "SIM DAY", "SIM TO MY NEXT GAME", "CUP LEADERS"}));
 }
 
-TEST_F(HubModelTest, AFailedCupStartLetsTheSeasonGoOnAndOnlySimDayWithoutAGameOfTheUsersClub) {
+TEST_F(HubModelTest, TheCupComesBeforeTheSeasonsFirstGameAndOnlySimDayFollowsItWithoutAGameOfTheUsersClub) {
     std::vector<std::string> clubs = hubtest::TopClubs(5);
     Season season = StartSeason("TOP_LEAGUE", clubs[4], {clubs[0], clubs[1], clubs[2], clubs[3]}, 6, hubtest::kSeed,
                                 hubtest::kYear, 0);
     ASSERT_FALSE(season.NextPlayerFixture().has_value());
     SeasonHubModel hub(season);
-    norvik::Logger::messages.clear();
+    EXPECT_EQ(Labels(hub), With({"START INTERNATIONAL CUP"}));
     hubtest::Choose(hub, Item::StartIntlCup);
-    EXPECT_EQ(hub.flash(), "THE INTERNATIONAL CUP IS NOT IN THIS BUILD YET");
-    EXPECT_EQ(hub.cupStartFailed(), 1);
-    ASSERT_EQ(norvik::Logger::messages.size(), 1u);
-    EXPECT_NE(norvik::Logger::messages[0].message.find(
-                  "SeasonHubState: \"START INTERNATIONAL CUP\" opens a screen this build does not have yet"),
-              std::string::npos);
-    EXPECT_EQ(Labels(hub), With({"START INTERNATIONAL CUP", "SIM DAY"}));
+    EXPECT_EQ(hub.TakeOutcome().open, HubOutcome::Open::CupView);
+    EXPECT_EQ(Labels(hub),
+              With({"INTERNATIONAL CUP", "PLAY CUP GAME", "SIM CUP GAME", "SKIP TO CUP CHAMPION", "CUP LEADERS"}));
+    hubtest::Choose(hub, Item::SkipToCupChampion);
+    EXPECT_TRUE(hub.Cup().squads.empty());
+    EXPECT_NE(hub.flash().find(" WIN THE CUP"), std::string::npos) << "no archive run: no ceremony";
+    EXPECT_EQ(Labels(hub), With({"SIM DAY", "CUP LEADERS"}));
 }
 
 TEST_F(HubModelTest, TwoOrThreeClubsFormNoBracketAndAFranchiseAdvancesWithItsDraft) {

@@ -169,14 +169,26 @@ TEST_F(HubScreen, ThePlayedGameAndTheSettingsPageOpenOverTheHubAndHandBackToIt) 
     Season season = hubtest::FourClubSeason();
     SeasonHubState* hub = Open(season);
     hub->processInput();
-    // The cup is not in this build: its start fails and the season goes on.
-    Press(hub, {SDLK_RETURN});
-    ASSERT_EQ(hub->model().cupStartFailed(), 1);
+    // The cup comes first: its start opens the cup view, B returns to the
+    // hub's cup rows, and SKIP TO CUP CHAMPION ends it.
     ASSERT_EQ(hub->model().items().front(), SeasonHubItem::StartIntlCup);
+    Press(hub, {SDLK_RETURN});
+    ASSERT_EQ(machine_.top()->getStateID(), "CUP");
+    machine_.top()->processInput();  // the hub polled last: the view's first poll reports no edges
+    Press(machine_.top(), {SDLK_BACKSPACE});
+    ASSERT_EQ(machine_.top(), hub);
+    ASSERT_EQ(hub->model().items().front(), SeasonHubItem::IntlCup);
+    hub->model().SetCursor(3);
+    ASSERT_EQ(hub->model().items()[3], SeasonHubItem::SkipToCupChampion);
+    hub->processInput();
+    Press(hub, {SDLK_RETURN});
+    while (machine_.top() != hub) machine_.popState();
+    ASSERT_TRUE(hub->model().Cup().squads.empty()) << hub->model().flash();
     const bool userFirstDay = season.NextPlayerFixture()->day == season.schedule.front().day;
-    Press(hub, {SDLK_DOWN});
+    hub->model().SetCursor(0);
+    hub->processInput();
     if (hub->model().items()[static_cast<size_t>(hub->model().cursor())] != SeasonHubItem::PlayNextGame) {
-        FAIL() << "no PLAY NEXT GAME below the cup";
+        FAIL() << "no PLAY NEXT GAME once the cup is over";
     }
     Press(hub, {SDLK_RETURN});
     ASSERT_NE(machine_.top(), hub);

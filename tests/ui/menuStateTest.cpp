@@ -8,6 +8,7 @@
 #include "league/leagueRules.h"
 #include "league/teamRepository.h"
 #include "rink/view/rinkState.h"
+#include "screens/internationalCupState.h"
 
 namespace fs = std::filesystem;
 using menutest::MenuFixture;
@@ -45,6 +46,29 @@ TEST_F(MenuFixture, WalksRowsAndSubmenusWithWrapAndBack) {
     Press(menu, SDLK_BACKSPACE);  // nothing on the main rows
     EXPECT_EQ(Labels(menu).size(), 10u);
     EXPECT_TRUE(running_);
+}
+
+TEST_F(MenuFixture, TheInternationalCupRowsReplaceTheMenuWithThePickerOfTheirGender) {
+    for (const bool women : {false, true}) {
+        MenuState* menu = Open();
+        SelectRow(menu, "PLAY");
+        Press(menu, SDLK_RETURN);
+        SelectRow(menu, "International Cup");
+        Press(menu, SDLK_RETURN);
+        SelectRow(menu, women ? "WOMEN" : "MEN");
+        Press(menu, SDLK_RETURN);
+        auto* cup = dynamic_cast<InternationalCupState*>(machine_.top());
+        ASSERT_NE(cup, nullptr);
+        EXPECT_EQ(cup->getStateID(), "INTL_CUP");
+        EXPECT_EQ(machine_.depth(), 1u) << "the menu is replaced, not covered";
+        EXPECT_EQ(cup->model().women(), women);
+        EXPECT_TRUE(cup->model().boardReady()) << cup->model().statusMessage();
+        EXPECT_EQ(cup->model().fieldSize(), 10);
+        cup->render();
+        cup->processInput();
+        ScreenTest::Press(cup, {SDLK_BACKSPACE});
+        EXPECT_NE(dynamic_cast<MenuState*>(machine_.top()), nullptr) << "back opens a new main menu";
+    }
 }
 
 TEST_F(MenuFixture, RowsWhoseScreensAreNotInTheGameYetStayAndDoNothing) {
