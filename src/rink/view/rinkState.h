@@ -20,6 +20,7 @@
 #include "rink/overlays/menuKeys.h"
 #include "rink/rinkModel.h"
 #include "rink/art/spriteRecolor.h"
+#include "ui/backdropCache.h"
 #include "ui/portraitCache.h"
 #include "ui/qelState.h"
 
@@ -185,8 +186,19 @@ public:
     void RenderEndMenu();
     void RenderThreeStars();
     // The pregame board (rinkRenderPregame.cpp): both clubs' boards are built
-    // on its first frame, then drawn each frame while the intro is up.
-    void RenderIntro();
+    // on its first frame, then drawn each frame while the intro is up, its
+    // veil and panels (kept with the match under them in boardBackdrop)
+    // apart from its words and pictures.
+    enum class BoardLayers { Backdrop, Content };
+    void RenderIntro(BoardLayers layers);
+    // The match under the board never moves while the board is up: the
+    // world, the heads-up layer and the board's backdrop as one kept picture.
+    void RenderIntroBackdrop();
+    // What may change the picture under the board while it is up.
+    std::string IntroBackdropKey() const;
+    // The world and the heads-up layer up to the goal banner: everything
+    // under the pregame board.
+    void RenderWorldAndHud();
     void BuildPregameBoards();
     // The twelve slot rows of a LAN match in two columns, the first line at
     // pixel row top; compact uses the smaller line step. Nothing without the
@@ -255,6 +267,8 @@ public:
     std::array<ui::PregameBoard, 2> pregameBoards;
     bool pregameBuilt = false;
     PortraitCache pregamePortraits;
+    // The picture under the board's words while the board is up, freed when it goes.
+    BackdropCache boardBackdrop;
 
 protected:
     void ClearAssets() override;
