@@ -118,6 +118,8 @@ public:
     SDL_Texture* BaselineSkaterTexture(const std::string& prefix, const std::string& animId, int tone);
     // Keeps a texture the match made under a key, destroying the one it replaces.
     void StoreRecolored(const std::string& key, SDL_Texture* texture);
+    // Destroys a recoloured texture that no key of recoloredTextures names any more.
+    void DropRecoloredIfUnused(SDL_Texture* texture);
     SDL_Texture* Recolored(const std::string& key) const;
     // Cells of a strip key (1 when unknown).
     int StripCells(const std::string& key) const;
@@ -257,6 +259,10 @@ public:
     std::map<std::string, SpriteStrip> spriteStrips;
     std::map<std::string, SkaterSetInfo> skaterSets;
     std::set<SDL_Texture*> supersampledTextures;
+    // The recoloured textures by a digest of their pixels: a recolouring that
+    // changes nothing (a skin tone on a strip that shows no skin) takes the
+    // texture already made, so several keys of recoloredTextures may share one.
+    std::map<std::uint64_t, SDL_Texture*> recoloredByPicture;
     // Body variants that failed to load, not tried again until the next load.
     std::set<std::string> failedSkaterKeys;
     // Images that failed to load during this load: logged once, not tried again.
