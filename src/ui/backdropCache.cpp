@@ -2,6 +2,8 @@
 // into a texture of the frame's size, copied without blending after that.
 #include "ui/backdropCache.h"
 
+#include <vector>
+
 BackdropCache::~BackdropCache() { Clear(); }
 
 void BackdropCache::Clear() {
@@ -41,19 +43,21 @@ void BackdropCache::Keep(SDL_Renderer* renderer, int w, int h, std::string_view 
     // Only a frame drawn pixel for pixel onto the window can take the copy
     // unchanged: a scaled one would be resampled, and a frame drawn into a
     // target of its own is left to its owner.
+    // An accelerated renderer blends the layers for next to nothing; a kept
+    // picture would only take the memory of a screen-sized texture there.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) return;
     int outW = 0, outH = 0;
     if (w < 1 || h < 1 || SDL_GetRenderTarget(renderer) != nullptr ||
         SDL_GetRendererOutputSize(renderer, &outW, &outH) != 0 || outW != w || outH != h)
         return;
-    SDL_Texture* picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    void* pixels = nullptr;
-    int pitch = 0;
-    bool read = false;
-    if (picture != nullptr && SDL_LockTexture(picture, nullptr, &pixels, &pitch) == 0) {
-        read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
-        SDL_UnlockTexture(picture);
-    }
-    if (!read) {
+    // A static texture: a streaming one would keep a second copy of the
+    // pixels beside it on an accelerated renderer.
+    std::vector<Uint32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+    SDL_Texture* picture = nullptr;
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0)
+        picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (picture == nullptr || SDL_UpdateTexture(picture, nullptr, pixels.data(), w * 4) != 0) {
         if (picture != nullptr) SDL_DestroyTexture(picture);
         failed_ = true;
         failedKey_ = std::string(key);

@@ -2,9 +2,10 @@
 // while the screen is up (a background, its veil, a faint logo, panels) are
 // painted once into a picture the cache owns, and later frames copy that
 // picture whole instead of blending every layer again, which on the software
-// renderer costs more than the rest of the frame. Like the text cache, a
-// screen keeps the cache, never its texture; the picture goes with the
-// cache, with Clear, or when the frame asks for other layers (another key).
+// renderer costs more than the rest of the frame (an accelerated renderer
+// keeps no picture: there the blends cost next to nothing). Like the text
+// cache, a screen keeps the cache, never its texture; the picture goes with
+// the cache, with Clear, or when the frame asks for other layers (another key).
 #pragma once
 
 #include <SDL.h>
@@ -24,10 +25,10 @@ public:
     // picture kept for key, or, when none is kept, paint itself, whose
     // picture is then kept. The key names everything paint reads that may
     // change while the screen is up; paint must cover the whole frame, and
-    // comes first in it. Nothing is kept for a frame drawn into a texture,
-    // at another size than the window's (a copy would be resampled) or with
-    // the cache turned off: paint then draws every frame, as without a
-    // cache. Either way the draw colour and blend mode are left as paint
+    // comes first in it. Nothing is kept on an accelerated renderer, for a
+    // frame drawn into a texture, at another size than the window's (a copy
+    // would be resampled) or with the cache turned off: paint then draws
+    // every frame, as without a cache. Either way the draw colour and blend mode are left as paint
     // leaves them.
     void Draw(SDL_Renderer* renderer, int w, int h, std::string_view key, const std::function<void()>& paint);
 
