@@ -2,6 +2,7 @@
 // leaving and the player card.
 #include "screens/reportFrame.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/assetStore.h"
@@ -55,13 +56,27 @@ ui::ReportKeys ReportState::PollKeys() {
 
 void ReportState::DropHeldButtons() { input_->poll(); }
 
+// On the software renderer, blending the window-sized veil and the logo
+// cost most of a frame, and they change only when the cursor reaches
+// another club.
 void ReportState::DrawReportBackground(Uint8 overlayAlpha, const std::string& clubId) {
+    DrawKeptBackdrop(std::to_string(overlayAlpha) + "|" + clubId,
+                     [this, overlayAlpha, &clubId] { PaintReportBackground(overlayAlpha, clubId); });
+}
+
+void ReportState::PaintReportBackground(Uint8 overlayAlpha, const std::string& clubId) {
     if (renderer_ == nullptr) return;
+    SetDrawColour(renderer_, ui::kScreenBackdrop);
+    SDL_RenderClear(renderer_);
     if (store_ != nullptr) {
         if (SDL_Texture* bg = store_->GetTexture(kPickerBackgroundId)) SDL_RenderCopy(renderer_, bg, nullptr, nullptr);
     }
     FillRectBlended(renderer_, SDL_Rect{0, 0, width_, height_}, ui::Veil(overlayAlpha));
     if (!clubId.empty()) DrawLogoWatermark(renderer_, ClubLogoTexture(store_, renderer_, clubId), width_, height_);
+}
+
+void ReportState::DrawKeptBackdrop(std::string_view key, const std::function<void()>& paint) {
+    backdrop_.Draw(renderer_, width_, height_, key, paint);
 }
 
 void ReportState::BeginFrame() {

@@ -9,11 +9,14 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "screens/playerCardOpener.h"
+#include "ui/backdropCache.h"
 #include "ui/qelState.h"
 #include "ui/reportTable.h"
 #include "ui/tableState.h"
@@ -30,6 +33,8 @@ public:
     bool entered() const { return entered_; }
     bool exited() const { return exited_; }
     const PlayerCardOpener& cardOpener() const { return cardOpener_; }
+    // The kept background; turned off, every frame paints it again.
+    BackdropCache& backdropCache() { return backdrop_; }
 
 protected:
     // Stores the context and the class name the log lines start with, and
@@ -49,8 +54,14 @@ protected:
     void DropHeldButtons();
 
     // The background, the veil at overlayAlpha and, when clubId has a logo,
-    // the logo faded behind the table.
+    // the logo faded behind the table: painted once for each pair and then
+    // copied as one picture (DrawKeptBackdrop).
     void DrawReportBackground(Uint8 overlayAlpha, const std::string& clubId);
+    // The same layers drawn straight onto the frame, over the frame's colour.
+    void PaintReportBackground(Uint8 overlayAlpha, const std::string& clubId);
+    // Layers that stay the same while key does, kept as one picture in the
+    // screen's backdrop cache; paint covers the whole frame (see BackdropCache).
+    void DrawKeptBackdrop(std::string_view key, const std::function<void()>& paint);
     // Clears to the frame's colour and calls DrawBackground.
     void BeginFrame();
 
@@ -78,4 +89,6 @@ protected:
     bool entered_ = false;
     bool exited_ = false;
     PlayerCardOpener cardOpener_;  // the card of the row under the cursor
+    // The background, veil and logo of the last frame, freed with the screen.
+    BackdropCache backdrop_;
 };

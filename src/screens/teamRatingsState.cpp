@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "engine/assetStore.h"
 #include "league/teamRepository.h"
 #include "screens/teamPickerModel.h"
 #include "ui/menuRows.h"
@@ -40,47 +39,13 @@ void TeamRatingsState::processInput() {
     if (out.leave) Leave(model_.pushed(), static_cast<int>(ui::MenuAction::TeamRatings));
 }
 
-namespace {
-
-// The backdrop, its veil and the board's panel as one picture.
-constexpr const char* kComposedBackdropId = "team_ratings_backdrop";
-
-}  // namespace
-
-// On the software renderer, blending the screen-sized veil and the panel
-// pixel by pixel cost most of a frame; they never change while the screen is
-// up, so the first frame reads them back once and later frames copy that
-// picture whole, without blending. The panel is part of it, so the board's
-// header leaves it out (panelLaid).
+// The board's panel never changes while the screen is up either, so it is
+// part of the kept backdrop, and the board's header leaves it out (panelLaid).
 void TeamRatingsState::DrawBackground() {
-    if (SDL_Texture* composed = store_ != nullptr ? store_->GetTexture(kComposedBackdropId) : nullptr) {
-        SDL_SetTextureBlendMode(composed, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(renderer_, composed, nullptr, nullptr);
-        return;
-    }
-    DrawReportBackground(175, std::string());
-    ui::DrawTeamBoardPanel(renderer_, Board());
-    if (!composeFailed_) composeFailed_ = !ComposeBackdrop();
-}
-
-bool TeamRatingsState::ComposeBackdrop() {
-    if (renderer_ == nullptr || store_ == nullptr) return false;
-    int w = 0, h = 0;
-    // A window drawn at another size than the screen's would read back a
-    // picture of the wrong size: such a screen keeps drawing the layers.
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w != width_ || h != height_ || w < 1 || h < 1)
-        return false;
-    SDL_Window* window = SDL_RenderGetWindow(renderer_);
-    const Uint32 windowFormat = window != nullptr ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
-    const Uint32 format = windowFormat == SDL_PIXELFORMAT_RGB888 ? windowFormat : Uint32{SDL_PIXELFORMAT_ARGB8888};
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
-    if (picture == nullptr) return false;
-    if (SDL_RenderReadPixels(renderer_, nullptr, format, picture->pixels, picture->pitch) != 0) {
-        SDL_FreeSurface(picture);
-        return false;
-    }
-    store_->AddTextureFromSurface(renderer_, kComposedBackdropId, picture);  // the store frees the surface
-    return store_->GetTexture(kComposedBackdropId) != nullptr;
+    DrawKeptBackdrop("team_ratings", [this] {
+        PaintReportBackground(175, std::string());
+        ui::DrawTeamBoardPanel(renderer_, Board());
+    });
 }
 
 const ui::TeamBoardLayout& TeamRatingsState::Board() {

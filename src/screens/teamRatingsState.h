@@ -35,12 +35,8 @@ public:
 
 private:
     const ui::TeamBoardLayout& Board();
-    // Reads the backdrop, veil and panel just drawn into the store; false
-    // when it could not, and the layers are then drawn every frame.
-    bool ComposeBackdrop();
 
     TeamRatingsModel model_;
     // The frame depends only on the screen and the leagues offered: made once.
     std::optional<ui::TeamBoardLayout> board_;
-    bool composeFailed_ = false;
 };

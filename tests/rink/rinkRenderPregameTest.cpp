@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/assetStore.h"
 #include "rinkScreenFixture.h"
 #include "rink/view/rinkState.h"
 
@@ -49,6 +50,13 @@ protected:
         const SDL_Rect r{x, y, 1, 1};
         EXPECT_EQ(SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA8888, &v, 4), 0);
         return SDL_Color{static_cast<Uint8>(v >> 24), static_cast<Uint8>(v >> 16), static_cast<Uint8>(v >> 8), 255};
+    }
+
+    std::vector<Uint32> Frame(RinkState* screen) {
+        screen->render();
+        std::vector<Uint32> pixels(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+        EXPECT_EQ(SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA8888, pixels.data(), width_ * 4), 0);
+        return pixels;
     }
 
     int width_ = 0, height_ = 0;
@@ -133,6 +141,42 @@ TEST_P(RinkPregame, SeatGridDrawsTheViewersLineInGold) {
     EXPECT_GT(gold, 0);  // "YOU P1  CAROLINA  C" on the host
     EXPECT_GT(grey, 0);  // the unconnected LAN seat as a CPU line
     screen->netRole = NetRole::Offline;
+}
+
+// While the board is up the match under it, with the board's veil and
+// panels, is one kept picture: every frame looks as one drawing it all, a
+// puck moved under the board shows, and the picture goes with the board.
+TEST_P(RinkPregame, TheKeptPictureUnderTheBoardLooksAsTheMatchDrawnUnderIt) {
+    ProvideFont();
+    const fs::path pack = fs::path(VELMORA_BUILD_DIR) / "assets.pak";
+    if (fs::exists(pack)) store_->LoadPack(pack.string());  // the rink, sprites and light, when built
+    ExhibitionConfig cfg = CalmConfig();
+    cfg.homeName = "CAROLINA";
+    cfg.awayName = "FLORIDA";
+    RinkState* screen = Open(cfg);
+    ASSERT_TRUE(screen->introOpen);
+    // The puck where the match put it, and moved under the board as a
+    // snapshot could move it.
+    const glm::vec2 spots[2] = {screen->puckPos, screen->puckPos + glm::vec2{40.0f, 25.0f}};
+    std::vector<Uint32> drawn[2];
+    screen->boardBackdrop.SetEnabled(false);
+    for (int spot = 0; spot < 2; ++spot) {
+        screen->puckPos = spots[spot];
+        drawn[spot] = Frame(screen);
+        EXPECT_TRUE(screen->boardBackdrop.Empty());
+    }
+    EXPECT_FALSE(drawn[0] == drawn[1]) << "the puck shows under the board";
+    screen->boardBackdrop.SetEnabled(true);
+    for (int spot = 0; spot < 2; ++spot) {
+        screen->puckPos = spots[spot];
+        for (int frame = 0; frame < 3; ++frame) {
+            EXPECT_TRUE(Frame(screen) == drawn[spot]) << "puck " << spot << ", frame " << frame;
+            EXPECT_FALSE(screen->boardBackdrop.Empty());
+        }
+    }
+    screen->introOpen = false;
+    screen->render();
+    EXPECT_TRUE(screen->boardBackdrop.Empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RinkPregame, ::testing::Values(std::make_pair(1920, 1080), std::make_pair(1280, 720)),

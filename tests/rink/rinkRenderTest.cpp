@@ -257,6 +257,31 @@ TEST_F(RinkRenderTest, ArenaLightIsBuiltOnceAndOnlyWithIceEffects) {
     EXPECT_EQ(s->arenaLightTextures[0], first);
 }
 
+// A skin tone changes nothing on a strip that shows no skin (a skater seen
+// from behind): every tone's key takes the one texture, which outlives a key
+// that stops naming it; a strip that shows skin has a texture a tone.
+TEST_F(RinkRenderTest, TonesThatChangeNoPixelShareOneTexture) {
+    WriteImage("assets/gfx/skaters/base/skating_up.png", 18, 4, SDL_Color{90, 90, 110, 255});
+    WriteImage("assets/gfx/skaters/base/skating_down.png", 18, 4, SDL_Color{176, 104, 104, 255});
+    RinkState* s = Open(CalmConfig());
+    std::set<SDL_Texture*> up, down;
+    for (int tone = 0; tone <= 5; ++tone) {
+        up.insert(s->BaselineSkaterTexture("", "up", tone));
+        down.insert(s->BaselineSkaterTexture("", "down", tone));
+    }
+    EXPECT_EQ(up.size(), 1u);
+    EXPECT_EQ(down.size(), 6u);
+    EXPECT_EQ(up.count(nullptr), 0u);
+    SDL_Texture* shared = *up.begin();
+    s->StoreRecolored("up#tone3", s->BaselineSkaterTexture("", "down", 1));
+    int w = 0, h = 0;
+    EXPECT_EQ(SDL_QueryTexture(shared, nullptr, nullptr, &w, &h), 0) << "still named by the other tones";
+    EXPECT_EQ(s->Recolored("up"), shared);
+    s->ReleaseOwnedTextures();  // each texture once
+    EXPECT_TRUE(s->recoloredTextures.empty());
+    EXPECT_TRUE(s->recoloredByPicture.empty());
+}
+
 TEST_F(RinkRenderTest, LoadingMakesTheDressedTonesTheRestOnTheFirstAskAndDistinctAwayKeysForTheSameClub) {
     WriteImage("assets/gfx/skaters/base/skating_down.png", 18, 4, SDL_Color{176, 104, 104, 255});
     ExhibitionConfig cfg = CalmConfig();
@@ -276,7 +301,10 @@ TEST_F(RinkRenderTest, LoadingMakesTheDressedTonesTheRestOnTheFirstAskAndDistinc
     }
     for (int tone = 0; tone <= 5; ++tone) EXPECT_NE(s->BaselineSkaterTexture("", "down", tone), nullptr) << tone;
     EXPECT_NE(s->Recolored("down#tone5"), nullptr);
-    EXPECT_NE(s->Recolored("down"), s->Recolored("cpu_down"));
+    // Each side has its own key; with no colours registered both wear the
+    // base palette, so the two keys share the one picture.
+    ASSERT_NE(s->Recolored("cpu_down"), nullptr);
+    EXPECT_EQ(s->Recolored("down"), s->Recolored("cpu_down"));
     EXPECT_EQ(s->Recolored("down#tone0"), nullptr);
     EXPECT_EQ(s->BaselineSkaterTexture("", "down", 6), nullptr);
     EXPECT_EQ(s->Recolored("down#tone6"), nullptr);

@@ -6,6 +6,10 @@
 // test's base.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <vector>
+
+#include "engine/assetStore.h"
 #include "historyScreens.h"
 #include "screens/alumniState.h"
 #include "screens/draftHistoryState.h"
@@ -183,4 +187,58 @@ TEST_F(FranchisePagesTest, RoutesWithoutAFranchiseOpenNothing) {
     for (ScreenRoute route : {ScreenRoute::DraftHistory, ScreenRoute::Alumni, ScreenRoute::RetiredPlayers})
         EXPECT_EQ(BuildScreen(route, Context(), FranchisePages{}), nullptr);
     EXPECT_EQ(Logged("needs the franchise whose pages it shows"), 3);
+}
+
+namespace {
+
+std::vector<Uint32> FramePixels(norvik::GameState* screen, SDL_Renderer* renderer) {
+    screen->renderFrame();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    std::vector<Uint32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+    EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA8888, pixels.data(), w * 4), 0);
+    return pixels;
+}
+
+}  // namespace
+
+// The report frame keeps its background, veil and the cursor club's logo as
+// one picture: each frame looks as one that lays them afresh, also once the
+// cursor reaches another club's pick.
+TEST_F(FranchisePagesTest, TheKeptBackdropLooksAsTheLayersDrawnAfresh) {
+    const std::filesystem::path pack = std::filesystem::path(VELMORA_BUILD_DIR) / "assets.pak";
+    const bool assets = std::filesystem::exists(pack) && store_->LoadPack(pack.string());  // when built
+    for (const char* club : {"chicago", "boston"}) {
+        const std::filesystem::path crest = std::filesystem::path("assets/gfx/clubcrests") / (std::string(club) + ".png");
+        std::error_code ec;
+        std::filesystem::create_directories((base() / crest).parent_path(), ec);
+        std::filesystem::copy_file(std::filesystem::path(VELMORA_BUILD_DIR) / crest, base() / crest, ec);
+    }
+    const char* clubs[] = {"chicago", "chicago", "boston"};
+    for (int i = 1; i <= 3; ++i) {
+        DraftRecord r;
+        r.year = 2026;
+        r.round = 1;
+        r.pickNumber = i;
+        r.club = clubs[i - 1];
+        r.playerKey = static_cast<uint64_t>(700 + i);
+        r.name = std::to_string(i) + " Pick";
+        franchise_.draftPicks.push_back(r);
+    }
+    auto* s = Opened<DraftHistoryState>(ScreenRoute::DraftHistory);
+    ASSERT_NE(s, nullptr);
+    for (int row = 0; row < 3; ++row) {
+        if (row > 0) Press(s, {SDLK_DOWN});
+        ASSERT_EQ(s->model().cursor(), row);
+        s->backdropCache().SetEnabled(false);
+        const std::vector<Uint32> drawn = FramePixels(s, renderer_);
+        s->backdropCache().SetEnabled(true);
+        for (int frame = 0; frame < 2; ++frame)
+            EXPECT_TRUE(FramePixels(s, renderer_) == drawn) << "row " << row << ", frame " << frame;
+        EXPECT_FALSE(s->backdropCache().Empty());
+    }
+    if (assets) {
+        EXPECT_NE(store_->GetTexture("picker_bg"), nullptr);
+        EXPECT_NE(store_->GetTexture("club_logo_boston"), nullptr) << "the logo was laid";
+    }
 }

@@ -121,10 +121,7 @@ void DrawPanelHeader(const Frame& f, const PregameBoard& board, int side, int pa
 
 void DrawSectionBand(const Frame& f, const PregameBoard& board, int section, int panelX) {
     const PregameBoardLayout& l = f.l;
-    const int H = l.rowHeight;
-    const int top = l.panelTop + l.sectionOffsets[section];
-    Fill(f.env.renderer, SDL_Rect{panelX + 1, top, l.panelWidth - 2, H}, kPregameBand);
-    const int ty = top + f.S(1);
+    const int ty = l.panelTop + l.sectionOffsets[section] + f.S(1);
     int firstStat = l.columnX[kColL10];
     for (int c = kColStat0; c <= kColStat4; ++c)
         if (f.Shown(c)) {
@@ -185,13 +182,20 @@ void DrawRow(const Frame& f, const PregameBoard& board, const PregameRow& row, i
     }
 }
 
-void DrawPanel(const Frame& f, const PregameBoard& board, int side, int panelX) {
-    const PregameBoardLayout& l = f.l;
-    SDL_Renderer* r = f.env.renderer;
+// The panel's fill, edge and section bands: the layers that depend on the
+// layout alone.
+void DrawPanelBackdrop(SDL_Renderer* r, const PregameBoardLayout& l, int panelX) {
     const SDL_Rect panel{panelX, l.panelTop, l.panelWidth, l.panelHeight};
     Fill(r, panel, kPregamePanel);
     SetDrawColour(r, kPregameEdge);
     SDL_RenderDrawRect(r, &panel);
+    for (int section = 0; section < 3; ++section)
+        Fill(r, SDL_Rect{panelX + 1, l.panelTop + l.sectionOffsets[section], l.panelWidth - 2, l.rowHeight},
+             kPregameBand);
+}
+
+void DrawPanel(const Frame& f, const PregameBoard& board, int side, int panelX) {
+    const PregameBoardLayout& l = f.l;
     DrawPanelHeader(f, board, side, panelX);
     for (int section = 0; section < 3; ++section) DrawSectionBand(f, board, section, panelX);
     const size_t rows = std::min<size_t>(board.rows.size(), kPregameRowCount);
@@ -237,17 +241,32 @@ void DrawLegend(const Frame& f) {
 
 }  // namespace
 
-void DrawPregameBoard(const PregameEnv& env, const PregameBoardLayout& layout,
-                      const std::array<PregameBoard, 2>& boards, const PregameText& text) {
+// The fills come first and the words and pictures after them: nothing of
+// the second kind reaches under a fill of the first, so the board looks as
+// it did when each panel was filled just before its words.
+void DrawPregameBoardBackdrop(const PregameEnv& env, const PregameBoardLayout& layout) {
+    if (env.renderer == nullptr) return;
+    Fill(env.renderer, SDL_Rect{0, 0, env.width, env.height}, Veil(228));
+    DrawPanelBackdrop(env.renderer, layout, layout.leftPanelX);
+    DrawPanelBackdrop(env.renderer, layout, layout.rightPanelX);
+}
+
+void DrawPregameBoardContent(const PregameEnv& env, const PregameBoardLayout& layout,
+                             const std::array<PregameBoard, 2>& boards, const PregameText& text) {
     if (env.renderer == nullptr) return;
     const Frame f{env, layout, text};
-    Fill(env.renderer, SDL_Rect{0, 0, env.width, env.height}, Veil(228));
     DrawTitleAndNote(f);
     DrawPanel(f, boards[0], 0, layout.leftPanelX);
     DrawPanel(f, boards[1], 1, layout.rightPanelX);
     DrawLegend(f);
     if (layout.seatGridY >= 0 && env.seatGrid) env.seatGrid(layout.seatGridY);
     f.Centred("PRESS ANY BUTTON TO DROP THE PUCK", env.width / 2, layout.footerY, kSlate130);
+}
+
+void DrawPregameBoard(const PregameEnv& env, const PregameBoardLayout& layout,
+                      const std::array<PregameBoard, 2>& boards, const PregameText& text) {
+    DrawPregameBoardBackdrop(env, layout);
+    DrawPregameBoardContent(env, layout, boards, text);
 }
 
 }  // namespace ui

@@ -32,7 +32,15 @@ struct PregameEnv {
 // The face request of a board row of the club `club` in the league `league`.
 PortraitRequest PregamePortraitRequest(const PregameRow& row, const std::string& club, const std::string& league);
 
+// The veil over the match and both panels' fills, edges and section bands:
+// what depends on the layout alone, so a frame may keep it as one picture.
+void DrawPregameBoardBackdrop(const PregameEnv& env, const PregameBoardLayout& layout);
+// The rest of the board over that backdrop: title, note, the panels' words,
+// logos and faces, the legend, the seat grid and the footer.
 // boards[0] the away club (left panel), boards[1] the home club.
+void DrawPregameBoardContent(const PregameEnv& env, const PregameBoardLayout& layout,
+                             const std::array<PregameBoard, 2>& boards, const PregameText& text);
+// Both, backdrop first.
 void DrawPregameBoard(const PregameEnv& env, const PregameBoardLayout& layout,
                       const std::array<PregameBoard, 2>& boards, const PregameText& text);
 

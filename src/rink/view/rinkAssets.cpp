@@ -1,12 +1,13 @@
 // Loading the match's images: the rink (baked with the home club's crowd and
 // centre-ice mark, cached to disk), both sides' recoloured skater sets and
 // goalies, the fall strip, decals, nets and benches. The match owns the
-// textures it recolours; the rink, nets and decals belong to the asset store
-// and are looked up by key when drawn.
+// textures it recolours, one for each distinct picture; the rink, nets and
+// decals belong to the asset store and are looked up by key when drawn.
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -69,6 +70,20 @@ std::set<int> DressedTones(const Roster& roster) {
     return tones;
 }
 
+// A 64-bit FNV-1a digest of a locked 32-bit surface's size and pixels.
+std::uint64_t PictureDigest(const SDL_Surface* image) {
+    std::uint64_t h = 14695981039346656037ULL;
+    auto mix = [&h](const std::uint8_t* bytes, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ bytes[i]) * 1099511628211ULL;
+    };
+    const std::int32_t size[2] = {image->w, image->h};
+    mix(reinterpret_cast<const std::uint8_t*>(size), sizeof size);
+    for (int y = 0; y < image->h; ++y)
+        mix(static_cast<const std::uint8_t*>(image->pixels) + static_cast<std::size_t>(y) * image->pitch,
+            static_cast<std::size_t>(image->w) * 4);
+    return h;
+}
+
 // A surface of the given pixels (tightly packed RGBA), or null.
 SDL_Surface* SurfaceOf(const rink::RgbaImage& image) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -118,6 +133,14 @@ SDL_Texture* RinkState::LoadRecoloredTexture(const std::string& path, const std:
         rink::RecolorRgba(static_cast<std::uint8_t*>(image->pixels), image->w, image->h, image->pitch, swaps);
         SDL_UnlockSurface(image);
     }
+    // Two recolourings that give the same pixels share one texture.
+    SDL_LockSurface(image);
+    const std::uint64_t digest = PictureDigest(image);
+    SDL_UnlockSurface(image);
+    if (auto same = recoloredByPicture.find(digest); same != recoloredByPicture.end()) {
+        SDL_FreeSurface(image);
+        return same->second;
+    }
     SDL_Texture* texture = nullptr;
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0 &&
@@ -142,20 +165,28 @@ SDL_Texture* RinkState::LoadRecoloredTexture(const std::string& path, const std:
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    recoloredByPicture[digest] = texture;
     return texture;
 }
 
 void RinkState::StoreRecolored(const std::string& key, SDL_Texture* texture) {
     if (texture == nullptr) return;
-    auto it = recoloredTextures.find(key);
-    if (it != recoloredTextures.end() && it->second != nullptr && it->second != texture) {
-        supersampledTextures.erase(it->second);
-        // Prepared pictures name their figures by address, which a new
-        // texture may reuse.
-        ForgetPreparedFigures();
-        SDL_DestroyTexture(it->second);
-    }
-    recoloredTextures[key] = texture;
+    SDL_Texture*& kept = recoloredTextures[key];
+    SDL_Texture* replaced = kept;
+    kept = texture;
+    if (replaced != nullptr && replaced != texture) DropRecoloredIfUnused(replaced);
+}
+
+void RinkState::DropRecoloredIfUnused(SDL_Texture* texture) {
+    for (const auto& [key, t] : recoloredTextures)
+        if (t == texture) return;
+    supersampledTextures.erase(texture);
+    for (auto it = recoloredByPicture.begin(); it != recoloredByPicture.end();)
+        it = it->second == texture ? recoloredByPicture.erase(it) : std::next(it);
+    // Prepared pictures name their figures by address, which a new texture
+    // may reuse.
+    ForgetPreparedFigures();
+    SDL_DestroyTexture(texture);
 }
 
 SDL_Texture* RinkState::Recolored(const std::string& key) const {

@@ -1,7 +1,8 @@
 // The match frame: the world (rink, benches and boxes, arena light, nets,
 // decals, goalies, skaters, puck), then the heads-up layer, the drill box,
-// the menus, the banners and last an open panel, in one fixed order; and
-// the view's three small world drawers, the rink, a net and the puck.
+// the menus, the banners and last an open panel, in one fixed order; the
+// pregame board's kept backdrop; and the view's three small world drawers,
+// the rink, a net and the puck.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -36,14 +37,61 @@ const char* DrillName(int kind) {
 
 void RinkState::render() {
     if (renderer_ == nullptr) return;
-    SetDrawColour(renderer_, ui::kBlack);
-    SDL_RenderClear(renderer_);
     if (replayViewerMode != 0) {
+        SetDrawColour(renderer_, ui::kBlack);
+        SDL_RenderClear(renderer_);
         if (replayListOpen) RenderReplayList();
         else RenderReplayViewer();
         SDL_RenderPresent(renderer_);
         return;
     }
+    if (introOpen) {
+        RenderIntroBackdrop();
+        RenderIntro(BoardLayers::Content);
+    } else {
+        if (!boardBackdrop.Empty()) boardBackdrop.Clear();
+        SetDrawColour(renderer_, ui::kBlack);
+        SDL_RenderClear(renderer_);
+        RenderWorldAndHud();
+    }
+    if (netRole == NetRole::Client && netBusy && clientHasSnapshot) RenderNetWaiting();
+    if (inIntermission) RenderIntermissionBanner();
+    if (PauseMenuUp() && !overlayOpen) RenderPauseMenu();
+    if (paused && pauseRequester >= 0 && pauseRequester != localPeerId && netRole != NetRole::Offline)
+        RenderRemotePauseBanner();
+    // An open panel was asked for by the person: no banner may cover it.
+    if (overlayOpen && overlay <= OverlayId::Settings) RenderOverlayPanel(overlay);
+    SDL_RenderPresent(renderer_);
+}
+
+void RinkState::RenderIntroBackdrop() {
+    const auto paint = [this] {
+        SetDrawColour(renderer_, ui::kBlack);
+        SDL_RenderClear(renderer_);
+        RenderWorldAndHud();
+        RenderIntro(BoardLayers::Backdrop);
+    };
+    // A client's world follows the host's snapshots even under the board.
+    if (netRole == NetRole::Client) {
+        boardBackdrop.Clear();
+        paint();
+        return;
+    }
+    boardBackdrop.Draw(renderer_, logicalWidth(), logicalHeight(), IntroBackdropKey(), paint);
+}
+
+std::string RinkState::IntroBackdropKey() const {
+    // The match does not tick while the board is up; only the name tags and
+    // the star decals can be switched under it. The clock, the puck and the
+    // camera stand in for anything else that would move.
+    char key[160];
+    std::snprintf(key, sizeof key, "%d %d %d %.3f %.3f %.3f %.3f %d", nameTagsShown ? 1 : 0, starDecals ? 1 : 0,
+                  practiceDrill, static_cast<double>(clock), static_cast<double>(puckPos.x),
+                  static_cast<double>(puckPos.y), static_cast<double>(cameraY), static_cast<int>(netRole));
+    return key;
+}
+
+void RinkState::RenderWorldAndHud() {
     RenderRink();
     const int far = nets[0].facesDown ? 0 : 1;
     RenderNet(nets[far]);
@@ -83,15 +131,6 @@ void RinkState::render() {
         }
     }
     if (celebrating) RenderGoalHud();
-    if (introOpen) RenderIntro();
-    if (netRole == NetRole::Client && netBusy && clientHasSnapshot) RenderNetWaiting();
-    if (inIntermission) RenderIntermissionBanner();
-    if (PauseMenuUp() && !overlayOpen) RenderPauseMenu();
-    if (paused && pauseRequester >= 0 && pauseRequester != localPeerId && netRole != NetRole::Offline)
-        RenderRemotePauseBanner();
-    // An open panel was asked for by the person: no banner may cover it.
-    if (overlayOpen && overlay <= OverlayId::Settings) RenderOverlayPanel(overlay);
-    SDL_RenderPresent(renderer_);
 }
 
 void RinkState::RenderOverlayPanel(OverlayId id) {

@@ -53,7 +53,7 @@ void RinkState::BuildPregameBoards() {
     pregameBuilt = true;
 }
 
-void RinkState::RenderIntro() {
+void RinkState::RenderIntro(BoardLayers layers) {
     if (!pregameBuilt) BuildPregameBoards();
     const int W = logicalWidth(), H = logicalHeight();
 
@@ -101,7 +101,8 @@ void RinkState::RenderIntro() {
     const int lineHeight = lineFont != nullptr ? FontHeight(lineFont) : hud::Scale(24, H);
     const ui::PregameBoardLayout layout =
         ui::PregameBoardLayoutFor(W, H, lan, text.anyStats, anyRecord, lineHeight, env.measure);
-    ui::DrawPregameBoard(env, layout, pregameBoards, text);
+    if (layers == BoardLayers::Backdrop) ui::DrawPregameBoardBackdrop(env, layout);
+    else ui::DrawPregameBoardContent(env, layout, pregameBoards, text);
 }
 
 void RinkState::RenderNetSeatGrid(int top, bool compact) const {

@@ -2,6 +2,7 @@
 // steps filled in, its textures and fonts, and its place on the stack.
 #include "rink/view/rinkState.h"
 
+#include <set>
 #include <utility>
 
 #include "engine/announcer.h"
@@ -44,9 +45,12 @@ void RinkState::ReleaseOwnedTextures() {
         t = nullptr;
     }
     ReleaseBackdrop();
+    std::set<SDL_Texture*> recolored;  // keys may share a texture
     for (auto& [key, t] : recoloredTextures)
-        if (t != nullptr) SDL_DestroyTexture(t);
+        if (t != nullptr) recolored.insert(t);
+    for (SDL_Texture* t : recolored) SDL_DestroyTexture(t);
     recoloredTextures.clear();
+    recoloredByPicture.clear();
     supersampledTextures.clear();
     spriteStrips.clear();
     skaterSets.clear();

@@ -20,6 +20,7 @@
 #include "rink/overlays/menuKeys.h"
 #include "rink/rinkModel.h"
 #include "rink/art/spriteRecolor.h"
+#include "ui/backdropCache.h"
 #include "ui/portraitCache.h"
 #include "ui/qelState.h"
 
@@ -117,6 +118,8 @@ public:
     SDL_Texture* BaselineSkaterTexture(const std::string& prefix, const std::string& animId, int tone);
     // Keeps a texture the match made under a key, destroying the one it replaces.
     void StoreRecolored(const std::string& key, SDL_Texture* texture);
+    // Destroys a recoloured texture that no key of recoloredTextures names any more.
+    void DropRecoloredIfUnused(SDL_Texture* texture);
     SDL_Texture* Recolored(const std::string& key) const;
     // Cells of a strip key (1 when unknown).
     int StripCells(const std::string& key) const;
@@ -185,8 +188,19 @@ public:
     void RenderEndMenu();
     void RenderThreeStars();
     // The pregame board (rinkRenderPregame.cpp): both clubs' boards are built
-    // on its first frame, then drawn each frame while the intro is up.
-    void RenderIntro();
+    // on its first frame, then drawn each frame while the intro is up, its
+    // veil and panels (kept with the match under them in boardBackdrop)
+    // apart from its words and pictures.
+    enum class BoardLayers { Backdrop, Content };
+    void RenderIntro(BoardLayers layers);
+    // The match under the board never moves while the board is up: the
+    // world, the heads-up layer and the board's backdrop as one kept picture.
+    void RenderIntroBackdrop();
+    // What may change the picture under the board while it is up.
+    std::string IntroBackdropKey() const;
+    // The world and the heads-up layer up to the goal banner: everything
+    // under the pregame board.
+    void RenderWorldAndHud();
     void BuildPregameBoards();
     // The twelve slot rows of a LAN match in two columns, the first line at
     // pixel row top; compact uses the smaller line step. Nothing without the
@@ -245,6 +259,10 @@ public:
     std::map<std::string, SpriteStrip> spriteStrips;
     std::map<std::string, SkaterSetInfo> skaterSets;
     std::set<SDL_Texture*> supersampledTextures;
+    // The recoloured textures by a digest of their pixels: a recolouring that
+    // changes nothing (a skin tone on a strip that shows no skin) takes the
+    // texture already made, so several keys of recoloredTextures may share one.
+    std::map<std::uint64_t, SDL_Texture*> recoloredByPicture;
     // Body variants that failed to load, not tried again until the next load.
     std::set<std::string> failedSkaterKeys;
     // Images that failed to load during this load: logged once, not tried again.
@@ -255,6 +273,8 @@ public:
     std::array<ui::PregameBoard, 2> pregameBoards;
     bool pregameBuilt = false;
     PortraitCache pregamePortraits;
+    // The picture under the board's words while the board is up, freed when it goes.
+    BackdropCache boardBackdrop;
 
 protected:
     void ClearAssets() override;
