@@ -25,18 +25,25 @@ bool AmateurLeague(const std::string& league) { return LeagueIsAmateur(league); 
 
 using PlayerId = std::pair<uint64_t, std::string>;  // key and name: one player
 
-// One sighting of a player on a club's roster.
-struct MembershipCopy {
-    std::string club;
-    bool contracted = false;  // anything but a rights-only hold
-    bool holdsRights = false; // the club holds his first right (no right: the club id is empty)
+// One sighting of a player on a club's roster in the walk of every roster,
+// pointing into the lists, which stay as they are until the sightings are read.
+struct Sighting {
+    uint64_t key = 0;
+    const std::string* name = nullptr;
+    const std::string* club = nullptr;
+    bool contracted = false;   // anything but a rights-only hold
+    bool holdsRights = false;  // the club holds his first right (no right: the club id is empty)
 };
 
 // True when the sighting beats the best so far.
-bool Beats(const MembershipCopy& c, const MembershipCopy& best) {
+bool Beats(const Sighting& c, const Sighting& best) {
     if (c.contracted != best.contracted) return c.contracted;
     if (c.holdsRights != best.holdsRights) return c.holdsRights;
-    return c.club < best.club;
+    return *c.club < *best.club;
+}
+
+bool IdBefore(uint64_t key, const std::string& name, uint64_t otherKey, const std::string& otherName) {
+    return key != otherKey ? key < otherKey : name < otherName;
 }
 
 // The clean-up of one list, last entry first: a copy away from the winning
@@ -57,10 +64,10 @@ int CleanList(std::vector<Entry>& list, const std::string& club, const std::map<
     return removed;
 }
 
-template <class Entry>
-void LeavePoolWhenOnRoster(std::vector<Entry>& pool, const std::set<PlayerId>& onRosters, Franchise& f) {
+template <class Entry, class OnRosters>
+void LeavePoolWhenOnRoster(std::vector<Entry>& pool, const OnRosters& onRosters, Franchise& f) {
     for (size_t i = pool.size(); i-- > 0;) {
-        if (onRosters.count(PlayerId{pool[i].player.key, pool[i].player.name}) == 0) continue;
+        if (!onRosters(pool[i].player.key, pool[i].player.name)) continue;
         f.freeAgentSince.erase(pool[i].player.key);
         pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(i));
     }
@@ -126,24 +133,44 @@ int RepairClubMembership(Franchise& f) {
     std::unordered_map<uint64_t, const std::string*> firstHolder;
     for (const DraftRight& r : f.draftRights) firstHolder.emplace(r.playerKey, &r.holder);
 
-    std::map<PlayerId, std::vector<MembershipCopy>> sightings;
+    // Every player's sightings side by side, in walk order within a player: a
+    // load walks some thirteen thousand players, nearly all seen once, and a
+    // tree of copies per player cost more than the rest of the repair.
+    std::vector<Sighting> sightings;
     ForEachRoster(f, [&](const std::string& club, const FranchiseRoster& roster) {
         ForEachEntry(roster, [&](const auto& entry) {
             const auto right = firstHolder.find(entry.player.key);
             const bool holds = right == firstHolder.end() ? club.empty() : *right->second == club;
-            sightings[PlayerId{entry.player.key, entry.player.name}].push_back(
-                MembershipCopy{club, !IsRightsOnly(entry.contract), holds});
+            sightings.push_back(
+                Sighting{entry.player.key, &entry.player.name, &club, !IsRightsOnly(entry.contract), holds});
         });
     });
+    std::stable_sort(sightings.begin(), sightings.end(), [](const Sighting& a, const Sighting& b) {
+        return IdBefore(a.key, *a.name, b.key, *b.name);
+    });
+    auto sameId = [](const Sighting& a, const Sighting& b) { return a.key == b.key && *a.name == *b.name; };
 
     std::map<PlayerId, std::string> winners;
-    for (const auto& [id, copies] : sightings) {
-        if (copies.size() < 2) continue;
-        const MembershipCopy* best = &copies.front();
-        for (const MembershipCopy& c : copies)
-            if (Beats(c, *best)) best = &c;
-        winners.emplace(id, best->club);
+    for (size_t first = 0; first < sightings.size();) {
+        size_t end = first + 1;
+        while (end < sightings.size() && sameId(sightings[end], sightings[first])) ++end;
+        if (end - first >= 2) {
+            const Sighting* best = &sightings[first];
+            for (size_t i = first; i < end; ++i) {
+                const Sighting& c = sightings[i];
+                if (Beats(c, *best)) best = &c;
+            }
+            winners.emplace(PlayerId{best->key, *best->name}, *best->club);
+        }
+        first = end;
     }
+
+    const bool poolHeld = !f.freeAgentPool.mainSkaters.empty() || !f.freeAgentPool.mainGoalies.empty();
+    // The clean-up below erases entries the sightings point into: with copies
+    // to remove, the players seen are kept by value first.
+    std::set<PlayerId> seenBeforeCleanUp;
+    if (!winners.empty() && poolHeld)
+        for (const Sighting& c : sightings) seenBeforeCleanUp.emplace(c.key, *c.name);
 
     int removed = 0;
     if (!winners.empty()) {
@@ -154,9 +181,13 @@ int RepairClubMembership(Franchise& f) {
         });
     }
 
-    if (!f.freeAgentPool.mainSkaters.empty() || !f.freeAgentPool.mainGoalies.empty()) {
-        std::set<PlayerId> onRosters;
-        for (const auto& [id, copies] : sightings) onRosters.insert(id);
+    if (poolHeld) {
+        auto onRosters = [&](uint64_t key, const std::string& name) {
+            if (!winners.empty()) return seenBeforeCleanUp.count(PlayerId{key, name}) != 0;
+            const auto it = std::lower_bound(sightings.begin(), sightings.end(), key,
+                                             [&](const Sighting& c, uint64_t) { return IdBefore(c.key, *c.name, key, name); });
+            return it != sightings.end() && it->key == key && *it->name == name;
+        };
         LeavePoolWhenOnRoster(f.freeAgentPool.mainSkaters, onRosters, f);
         LeavePoolWhenOnRoster(f.freeAgentPool.mainGoalies, onRosters, f);
     }

@@ -119,6 +119,48 @@ void RosterIndex::Build(const Franchise& f) {
                  where_.end());
 }
 
+void RosterIndex::Relocate(const Franchise& f, uint64_t key) {
+    Place place{key, 0, Squad::Main, false};
+    uint32_t clubIndex = 0;
+    bool found = false;
+    bool sameClubs = true;
+    ForEachRoster(f, [&](const std::string& id, const FranchiseRoster& roster) {
+        if (clubIndex >= clubs_.size() || clubs_[clubIndex] != id) {
+            sameClubs = false;
+            return true;
+        }
+        found = ForEachEntry(
+            roster,
+            [&](const FranchisePlayer& p, Squad s) {
+                if (p.player.key != key) return false;
+                place = {key, clubIndex, s, false};
+                return true;
+            },
+            [&](const FranchiseGoalie& g, Squad s) {
+                if (g.player.key != key) return false;
+                place = {key, clubIndex, s, true};
+                return true;
+            });
+        ++clubIndex;
+        return found;
+    });
+    // The clubs are not those the index was built over: built anew.
+    if (!sameClubs) {
+        Build(f);
+        return;
+    }
+    const auto it =
+        std::lower_bound(where_.begin(), where_.end(), key, [](const Place& p, uint64_t k) { return p.key < k; });
+    const bool listed = it != where_.end() && it->key == key;
+    if (found && listed) {
+        *it = place;
+    } else if (found) {
+        where_.insert(it, place);
+    } else if (listed) {
+        where_.erase(it);
+    }
+}
+
 bool RosterIndex::Locate(uint64_t key, std::string& club, Squad& squad, bool& goalie) const {
     const auto it =
         std::lower_bound(where_.begin(), where_.end(), key, [](const Place& p, uint64_t k) { return p.key < k; });

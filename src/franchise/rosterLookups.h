@@ -54,6 +54,9 @@ public:
     explicit RosterIndex(const Franchise& franchise) { Build(franchise); }
 
     void Build(const Franchise& franchise);
+    // After the player's entries moved (no club added or removed): his place
+    // found again, as Build would find it, by one walk that reads keys alone.
+    void Relocate(const Franchise& franchise, uint64_t key);
     bool Locate(uint64_t key, std::string& club, Squad& squad, bool& goalie) const;
     size_t size() const { return where_.size(); }
 

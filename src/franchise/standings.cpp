@@ -2,6 +2,7 @@
 #include "franchise/standings.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "franchise/countMath.h"
 
@@ -41,12 +42,13 @@ StandingsRow& RowFor(std::vector<StandingsRow>& rows, const std::string& club) {
 
 }  // namespace
 
-void Standings::Record(const GameResult& result) {
-    if (result.home.empty() || result.away.empty() || result.home == result.away) return;
-    // Find both first: appending the away row may move the home row in memory.
-    const size_t homeIndex = static_cast<size_t>(&RowFor(rows, result.home) - rows.data());
-    StandingsRow& away = RowFor(rows, result.away);
-    StandingsRow& home = rows[homeIndex];
+namespace {
+
+bool Counts(const GameResult& result) {
+    return !result.home.empty() && !result.away.empty() && result.home != result.away;
+}
+
+void Tally(StandingsRow& home, StandingsRow& away, const GameResult& result) {
     ++home.gamesPlayed;
     ++away.gamesPlayed;
     AddToCount(home.goalsFor, result.homeGoals);
@@ -62,6 +64,36 @@ void Standings::Record(const GameResult& result) {
     } else {
         ++home.ties;
         ++away.ties;
+    }
+}
+
+}  // namespace
+
+void Standings::Record(const GameResult& result) {
+    if (!Counts(result)) return;
+    // Find both first: appending the away row may move the home row in memory.
+    const size_t homeIndex = static_cast<size_t>(&RowFor(rows, result.home) - rows.data());
+    StandingsRow& away = RowFor(rows, result.away);
+    Tally(rows[homeIndex], away, result);
+}
+
+void Standings::RecordEach(const std::vector<GameResult>& results) {
+    // The first row of a club is the one RowFor finds.
+    std::unordered_map<std::string, size_t> at;
+    for (size_t i = 0; i < rows.size(); ++i) at.emplace(rows[i].club, i);
+    auto rowOf = [&](const std::string& club) {
+        const auto [it, fresh] = at.emplace(club, rows.size());
+        if (fresh) {
+            rows.push_back(StandingsRow{});
+            rows.back().club = club;
+        }
+        return it->second;
+    };
+    for (const GameResult& result : results) {
+        if (!Counts(result)) continue;
+        const size_t home = rowOf(result.home);
+        const size_t away = rowOf(result.away);
+        Tally(rows[home], rows[away], result);
     }
 }
 

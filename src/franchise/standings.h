@@ -51,6 +51,9 @@ struct Standings {
     // Adds one result; an empty id or a club playing itself changes nothing.
     // Overtime and periods play no part.
     void Record(const GameResult& result);
+    // Record of each result in turn, the clubs' rows found through an index
+    // rather than a walk of the table per result: a save replays whole seasons.
+    void RecordEach(const std::vector<GameResult>& results);
     // A copy of the rows, best first; the table itself keeps its order.
     std::vector<StandingsRow> Sorted() const;
 

@@ -2,6 +2,7 @@
 #include "league/nationality.h"
 
 #include <array>
+#include <cstdint>
 
 namespace {
 
@@ -39,9 +40,29 @@ const char* NationalityCode(Nationality nation) {
     return kNationalityCodes[static_cast<std::size_t>(index)];
 }
 
+namespace {
+
+// Every code is three letters: as one number each, a save's code per player
+// is found by comparing numbers rather than texts.
+constexpr uint32_t CodeNumber(const char* code) {
+    return (static_cast<uint32_t>(static_cast<unsigned char>(code[0])) << 16) |
+           (static_cast<uint32_t>(static_cast<unsigned char>(code[1])) << 8) |
+           static_cast<uint32_t>(static_cast<unsigned char>(code[2]));
+}
+
+constexpr std::array<uint32_t, kNationalityCount> kCodeNumbers = [] {
+    std::array<uint32_t, kNationalityCount> numbers{};
+    for (std::size_t i = 0; i < numbers.size(); ++i) numbers[i] = CodeNumber(kNationalityCodes[i]);
+    return numbers;
+}();
+
+}  // namespace
+
 bool TryNationalityFromCode(std::string_view code, Nationality& out) {
+    if (code.size() != 3) return false;
+    const uint32_t number = CodeNumber(code.data());
     for (int i = 0; i < kNationalityCount; ++i) {
-        if (code == kNationalityCodes[static_cast<std::size_t>(i)]) {
+        if (number == kCodeNumbers[static_cast<std::size_t>(i)]) {
             out = static_cast<Nationality>(i);
             return true;
         }

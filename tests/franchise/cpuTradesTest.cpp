@@ -3,10 +3,14 @@
 // same trade.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "franchise/affiliations.h"
 #include "franchise/market/cpuTrades.h"
 #include "franchise/rosterMoves.h"
+#include "league/leagueRules.h"
 #include "marketTestWorld.h"
+#include "upkeepWorld.h"
 
 using namespace markettest;
 using testworld::Goaltender;
@@ -95,6 +99,44 @@ TEST(CpuTrades, ARoundKeptAcrossBackToBackCallsTradesAsFreshRoundsWould) {
     EXPECT_LT(made, 12);  // ... and rounds that kept what they found
     EXPECT_EQ(ClubOf(kept, 22), "chicago");
     EXPECT_EQ(ClubOf(kept, 2), "dallas");
+}
+
+// On a generated men's world with its farm clubs, some top clubs pushed over
+// the cap and farm players' pay counted against their owners: a round kept
+// through many attempts trades exactly as rounds found out afresh would,
+// trades of farm clubs and of buried players included.
+TEST(CpuTrades, AKeptRoundFollowsFreshRoundsOverAWholeWorld) {
+    Franchise kept = upkeep::MensWorld();
+    int raised = 0;
+    for (auto& [club, roster] : kept.clubRosters) {
+        if (roster.mainSkaters.empty() || ++raised % 5 != 0) continue;
+        for (FranchisePlayer& p : roster.mainSkaters) p.contract.salary += p.contract.salary / 3 + 400;
+    }
+    // Half of each top club's first farm club's skaters are its own, paid
+    // above the buried allowance, and some farm clubs are over their cap.
+    for (const auto& [club, roster] : std::map<std::string, FranchiseRoster>(kept.clubRosters)) {
+        if (!LeagueIsTop(LeagueForTeam(club))) continue;
+        const auto farm = kept.clubRosters.find(T1Affiliate(upkeep::Affiliations(), club));
+        if (farm == kept.clubRosters.end()) continue;
+        int n = 0;
+        for (FranchisePlayer& p : farm->second.mainSkaters) {
+            if (++n % 2 != 0) continue;
+            p.contract.salary = 2500 + 300 * (n % 7);
+            kept.draftRights.push_back(DraftRight{p.player.key, club, 0, 0, 0});
+        }
+    }
+    Franchise fresh = kept;
+    CpuTradeRound round;
+    int made = 0;
+    for (int32_t attempt = 0; attempt < 60; ++attempt) {
+        const uint32_t seed = 2654435761u * static_cast<uint32_t>(attempt + 1);
+        const bool a = RunCpuTrades(kept, upkeep::Affiliations(), seed, 3, 2031, true, attempt, CapSwitch::On, &round);
+        const bool b = RunCpuTrades(fresh, upkeep::Affiliations(), seed, 3, 2031, true, attempt, CapSwitch::On);
+        ASSERT_EQ(a, b) << attempt;
+        made += a ? 1 : 0;
+    }
+    EXPECT_EQ(SaveText(kept), SaveText(fresh));
+    EXPECT_GE(made, 5);
 }
 
 TEST(CpuTrades, GatesEndTheRoundWithoutChanges) {

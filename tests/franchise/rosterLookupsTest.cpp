@@ -113,6 +113,47 @@ TEST(RosterLookups, TheIndexAgreesWithTheWalkOverKeysOfEveryByte) {
     EXPECT_FALSE(index.Locate(0x0200000000000001ull, club, squad, goalie));
 }
 
+// A trade, a lost duplicate, a departure and an arrival, each relocated
+// alone: the index answers as one built afresh over the world after them.
+TEST(RosterLookups, RelocatedPlayersStandWhereAFreshIndexFindsThem) {
+    Franchise f = World();
+    f.clubRosters["boston"].mainSkaters = {Skater(1), Skater(2)};
+    f.clubRosters["chicago"].mainSkaters = {Skater(3)};
+    f.clubRosters["chicago"].farmSkaters = {Skater(1)};  // a later copy of 1
+    f.clubRosters["abbotsford"].mainGoalies = {Goaltender(4)};
+    f.roster.scratchedSkaters = {Skater(5)};
+    RosterIndex index(f);
+
+    // 1 traded from boston to chicago's main squad, 3 the other way; 4 leaves
+    // the world, 6 arrives as a goalie, 5's copy at the user's club goes and
+    // one at boston remains.
+    auto& boston = f.clubRosters["boston"].mainSkaters;
+    auto& chicago = f.clubRosters["chicago"].mainSkaters;
+    boston.erase(boston.begin());
+    chicago.push_back(Skater(1));
+    chicago.erase(chicago.begin());
+    boston.push_back(Skater(3));
+    f.clubRosters["abbotsford"].mainGoalies.clear();
+    f.clubRosters["chicago"].scratchedGoalies.push_back(Goaltender(6));
+    f.clubRosters["boston"].farmSkaters.push_back(Skater(5));
+    f.roster.scratchedSkaters.clear();
+    for (uint64_t key : {1u, 3u, 4u, 6u, 5u}) index.Relocate(f, key);
+
+    const RosterIndex fresh(f);
+    EXPECT_EQ(index.size(), fresh.size());
+    for (uint64_t key = 0; key <= 7; ++key) {
+        std::string club, freshClub;
+        Squad squad = Squad::Main, freshSquad = Squad::Main;
+        bool goalie = false, freshGoalie = false;
+        const bool found = index.Locate(key, club, squad, goalie);
+        ASSERT_EQ(found, fresh.Locate(key, freshClub, freshSquad, freshGoalie)) << key;
+        if (!found) continue;
+        EXPECT_EQ(club, freshClub) << key;
+        EXPECT_EQ(squad, freshSquad) << key;
+        EXPECT_EQ(goalie, freshGoalie) << key;
+    }
+}
+
 TEST(RosterLookups, WithinOneRosterScratchedBeforeFarmAndSkatersBeforeGoalies) {
     FranchiseRoster r;
     r.farmSkaters.push_back(Skater(1));

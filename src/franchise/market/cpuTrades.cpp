@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 #include <unordered_set>
 
 #include "franchise/franchise.h"
@@ -183,12 +184,46 @@ struct CpuTradeRound::Findings {
     std::vector<Shopper> motivated;  // by priority
     size_t urgent = 0;               // the motivated ones that go first, in order
     RosterIndex index;
+    std::unordered_set<std::string> played;  // clubs with a game in the results
 };
 
 CpuTradeRound::CpuTradeRound() = default;
 CpuTradeRound::~CpuTradeRound() = default;
 
 namespace {
+
+Shopper ShopperFor(const Franchise& f, const std::string& club, const FranchiseRoster& roster, CapSwitch capSwitch,
+                   const CpuTradeRound::Findings& found) {
+    static const std::vector<GameResult> kNoResults;
+    Shopper s;
+    s.club = club;
+    s.league = LeagueForTeam(club);
+    const TeamNeeds needs = NeedsFromRatings(TeamRatingsForRoster(roster));
+    s.room = CapRoomFor(f, club, capSwitch, found.buried);
+    const int64_t room = s.room;
+    const int64_t overage = room < 0 ? -room : 0;
+    const bool affords = MinContractSalaryForClub(f, club) <= room;
+    const std::vector<GameResult>& results = found.played.count(club) ? f.season.results : kNoResults;
+    s.motive = MotiveForClub(roster, needs, results, club, overage, OpenSeats(roster), affords);
+    return s;
+}
+
+// The motivated clubs of `all`, by priority, and how many of them go first.
+void SortMotivated(CpuTradeRound::Findings& out) {
+    out.motivated.clear();
+    out.urgent = 0;
+    for (const Shopper& s : out.all)
+        if (s.motive.kind != 0) out.motivated.push_back(s);
+    if (out.motivated.empty() || out.all.size() < 2) {
+        out.none = true;
+        return;
+    }
+    out.none = false;
+    std::stable_sort(out.motivated.begin(), out.motivated.end(), [](const Shopper& x, const Shopper& y) {
+        return Priority(x.motive.kind) < Priority(y.motive.kind);
+    });
+    while (out.urgent < out.motivated.size() && out.motivated[out.urgent].motive.urgent) ++out.urgent;
+}
 
 void FindOut(const Franchise& f, CapSwitch capSwitch, CpuTradeRound::Findings& out) {
     const std::vector<std::string> eligible = EligibleCpuClubs(f);
@@ -202,37 +237,58 @@ void FindOut(const Franchise& f, CapSwitch capSwitch, CpuTradeRound::Findings& o
     out.buried.Track(f);
     // A club without a game in the results has no winless run; sparing it
     // the walk of every result keeps a world of clubs from paying for one league.
-    std::unordered_set<std::string> played;
     for (const GameResult& game : f.season.results) {
-        played.insert(game.home);
-        played.insert(game.away);
+        out.played.insert(game.home);
+        out.played.insert(game.away);
     }
-    const std::vector<GameResult> noResults;
-    for (const std::string& club : eligible) {
-        const FranchiseRoster* roster = WorldRosterFor(f, club);
-        if (!roster) continue;
-        Shopper s;
-        s.club = club;
-        s.league = LeagueForTeam(club);
-        const TeamNeeds needs = NeedsFromRatings(TeamRatingsForRoster(*roster));
-        s.room = CapRoomFor(f, club, capSwitch, out.buried);
-        const int64_t room = s.room;
-        const int64_t overage = room < 0 ? -room : 0;
-        const bool affords = MinContractSalaryForClub(f, club) <= room;
-        const std::vector<GameResult>& results = played.count(club) ? f.season.results : noResults;
-        s.motive = MotiveForClub(*roster, needs, results, club, overage, OpenSeats(*roster), affords);
-        out.all.push_back(s);
-        if (s.motive.kind != 0) out.motivated.push_back(std::move(s));
+    for (const std::string& club : eligible)
+        if (const FranchiseRoster* roster = WorldRosterFor(f, club))
+            out.all.push_back(ShopperFor(f, club, *roster, capSwitch, out));
+    SortMotivated(out);
+    if (!out.none) out.index.Build(f);
+}
+
+// One player of a trade: where he went and who held his rights before.
+struct TradedPlayer {
+    uint64_t key = 0;
+    std::string from;
+    std::string to;
+    std::string heldBy;
+};
+
+std::vector<TradedPlayer> TradedPlayers(const Franchise& f, const TradeProposal& p) {
+    std::vector<TradedPlayer> moved;
+    for (const auto& [side, from, to] : {std::tuple{&p.firstGives, &p.firstClub, &p.secondClub},
+                                         std::tuple{&p.secondGives, &p.secondClub, &p.firstClub}})
+        for (const TradeAsset& asset : *side)
+            if (asset.kind == 0) moved.push_back({asset.playerKey, *from, *to, RightsHolder(f, asset.playerKey)});
+    return moved;
+}
+
+// After a trade the findings are brought up to date for what it touched
+// rather than found out anew: a trade moves its players between the two
+// clubs and their rights to the receiver, so only those clubs and the
+// players' former rights holders (whose buried pay he was) see their cap
+// room, needs or motive change, and only the traded players stand elsewhere.
+// Finding out anew walked the world once per trade, and the off-season's
+// cap passes make hundreds.
+void RefreshAfterTrade(const Franchise& f, CapSwitch capSwitch, const std::vector<TradedPlayer>& moved,
+                       CpuTradeRound::Findings& out) {
+    std::set<std::string> touched;
+    for (const TradedPlayer& t : moved) {
+        out.buried.Moved(f, t.key, t.from, t.to);
+        out.index.Relocate(f, t.key);
+        touched.insert(t.from);
+        touched.insert(t.to);
+        if (!t.heldBy.empty()) touched.insert(t.heldBy);
     }
-    if (out.motivated.empty() || out.all.size() < 2) {
-        out.none = true;
-        return;
-    }
-    std::stable_sort(out.motivated.begin(), out.motivated.end(), [](const Shopper& x, const Shopper& y) {
-        return Priority(x.motive.kind) < Priority(y.motive.kind);
-    });
-    while (out.urgent < out.motivated.size() && out.motivated[out.urgent].motive.urgent) ++out.urgent;
-    out.index.Build(f);
+    for (Shopper& s : out.all)
+        if (touched.count(s.club) != 0)
+            if (const FranchiseRoster* roster = WorldRosterFor(f, s.club)) s = ShopperFor(f, s.club, *roster, capSwitch, out);
+    const bool indexed = !out.none;
+    SortMotivated(out);
+    // A round that could not trade before had no index to keep.
+    if (!out.none && !indexed) out.index.Build(f);
 }
 
 }  // namespace
@@ -262,9 +318,12 @@ bool RunCpuTrades(Franchise& f, const AffiliationMap&, uint32_t seed, int32_t da
     const size_t urgent = found.urgent;
     const BuriedMinors& buried = found.buried;
     const TradeLookups lookups{&found.index, &buried};
-    // A trade moves players: the next round finds out anew.
-    auto traded = [&] {
-        kept.findings_.reset();
+    // A trade moves players: a round of its own ends with it, a kept one is
+    // brought up to date for the next.
+    auto execute = [&](const TradeProposal& proposal) {
+        const std::vector<TradedPlayer> moved = round != nullptr ? TradedPlayers(f, proposal) : std::vector<TradedPlayer>{};
+        if (!ExecuteTrade(f, proposal, true, capSwitch).ok) return false;
+        if (round != nullptr) RefreshAfterTrade(f, capSwitch, moved, *kept.findings_);
         return true;
     };
     for (int64_t attempt = firstAttempt; attempt <= int64_t{firstAttempt} + 5; ++attempt) {
@@ -315,7 +374,7 @@ bool RunCpuTrades(Franchise& f, const AffiliationMap&, uint32_t seed, int32_t da
             for (size_t added = 0;; ++added) {
                 const TradeAppraisal verdict =
                     AppraiseTrade(f, proposal, ctx.personality, ctx.needs, year, capSwitch, lookups);
-                if (verdict.verdict != 0 && ExecuteTrade(f, proposal, true, capSwitch).ok) return traded();
+                if (verdict.verdict != 0 && execute(proposal)) return true;
                 if (added == 3 || added == sweeteners.size()) break;
                 proposal.firstGives.push_back(sweeteners[added]);
             }
@@ -338,7 +397,7 @@ bool RunCpuTrades(Franchise& f, const AffiliationMap&, uint32_t seed, int32_t da
         const EvalContext shopperCtx = EvalContextFor(f, shopper.club, seed);
         if (AppraiseTrade(f, mirror, shopperCtx.personality, shopperCtx.needs, year, capSwitch, lookups).verdict == 0)
             continue;
-        if (ExecuteTrade(f, proposal, true, capSwitch).ok) return traded();
+        if (execute(proposal)) return true;
     }
     return false;
 }

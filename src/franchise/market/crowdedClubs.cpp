@@ -58,9 +58,24 @@ bool OnLoan(const Franchise& franchise, uint64_t key) {
                        [&](const Loan& l) { return l.playerKey == key; });
 }
 
-bool InjuredAnywhere(const Franchise& franchise, uint64_t key) {
-    return ForEachRoster(franchise,
-                         [&](const std::string&, const FranchiseRoster& r) { return InjuredOnRoster(r, key); });
+// The keys that some roster's first entry of them holds injured, ascending:
+// what InjuredOnRoster says of each key on each roster, from one walk of the
+// world rather than one per player asked about.
+std::vector<uint64_t> InjuredAnywhereKeys(const Franchise& franchise) {
+    std::vector<uint64_t> injured;
+    std::vector<uint64_t> earlier;  // the roster's keys met so far
+    ForEachRoster(franchise, [&](const std::string&, const FranchiseRoster& r) {
+        earlier.clear();
+        ForEachEntry(r, [&](const auto& entry) {
+            const uint64_t key = entry.player.key;
+            if (entry.injury.daysLeft > 0 && std::find(earlier.begin(), earlier.end(), key) == earlier.end())
+                injured.push_back(key);
+            earlier.push_back(key);
+        });
+    });
+    std::sort(injured.begin(), injured.end());
+    injured.erase(std::unique(injured.begin(), injured.end()), injured.end());
+    return injured;
 }
 
 struct Surplus {
@@ -68,7 +83,8 @@ struct Surplus {
     int64_t salary = 0;
 };
 
-Surplus SurplusOf(const Franchise& franchise, const FranchiseRoster& roster) {
+// `injured` is InjuredAnywhereKeys of the world as it stands.
+Surplus SurplusOf(const Franchise& franchise, const FranchiseRoster& roster, const std::vector<uint64_t>& injured) {
     Surplus best;
     int bestOverall = 0;
     auto consider = [&](uint64_t key, int overall, int64_t salary) {
@@ -79,7 +95,7 @@ Surplus SurplusOf(const Franchise& franchise, const FranchiseRoster& roster) {
     };
     auto free = [&](uint64_t key, const Injury& injury, const Contract& contract) {
         return IsHealthy(injury) && !IsEmergency(contract) && !OnLoan(franchise, key) &&
-               !InjuredAnywhere(franchise, key);
+               !std::binary_search(injured.begin(), injured.end(), key);
     };
     if (roster.mainGoalies.size() + roster.scratchedGoalies.size() > 3) {
         for (const FranchiseGoalie& g : roster.scratchedGoalies)
@@ -208,7 +224,7 @@ int RunRosterCrowdTrades(Franchise& franchise, const AffiliationMap& affiliation
             if (!TopLeagueClub(league) || club == franchise.playerTeam) continue;
             const FranchiseRoster* roster = WorldRosterFor(franchise, club);
             if (roster == nullptr || OrganisationCount(*roster) <= OrgRosterCapFor(league)) continue;
-            const Surplus surplus = SurplusOf(franchise, *roster);
+            const Surplus surplus = SurplusOf(franchise, *roster, InjuredAnywhereKeys(franchise));
             if (surplus.key == 0) continue;
             if (TradeAway(franchise, clubs, club, surplus, seed, day, seasonYear, capSwitch) ||
                 LoanCrowdSurplusToEuro(franchise, club, surplus.key, seasonYear, day, capSwitch) ||

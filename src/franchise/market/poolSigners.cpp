@@ -55,15 +55,13 @@ bool SignBestFromPool(Franchise& f, std::vector<Entry>& pool, const std::string&
     const ProSeasonIndex& proSeasons = amateur ? UpToDateProSeasons(f, ownProSeasons) : ownProSeasons;
     const std::unordered_set<uint64_t> graduated =
         IsCollegeLeague(league) ? GraduatedKeys(f) : std::unordered_set<uint64_t>{};
-    // Taken when the first player gets as far as that question.
-    std::optional<std::unordered_set<uint64_t>> drafted;
+    // Asked only of a player better than every one before him who passed the
+    // rest, a few a call: a walk of the rights each time costs less than a
+    // set of every drafted key, which the rights list of many seasons made
+    // the dearest part of a call.
     auto wasDrafted = [&](uint64_t key) {
-        if (!drafted) {
-            drafted.emplace();
-            for (const DraftRight& r : f.draftRights)
-                if (r.draftYear > 0) drafted->insert(r.playerKey);
-        }
-        return drafted->count(key) != 0;
+        return std::any_of(f.draftRights.begin(), f.draftRights.end(),
+                           [&](const DraftRight& r) { return r.draftYear > 0 && r.playerKey == key; });
     };
 
     int best = -1;

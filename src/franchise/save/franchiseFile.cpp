@@ -182,6 +182,7 @@ struct FranchiseReading {
     std::string pendingLeague;  // the open world-season block, if any
     std::string pendingSeason;
     std::string statsLeague;  // the open statistics block, if any
+    SeasonStatTable* statsTable = nullptr;  // its table, while it is open
     FranchiseRoster* current = nullptr;  // the club of the last "team" line
     FranchiseRoster discard;
     season::CupRunParser cup;
@@ -310,6 +311,7 @@ void ReadTeamRatings(Reading& r, std::string_view, std::string_view value) {
 void ReadWorldSeason(Reading& r, std::string_view, std::string_view value) {
     r.CloseBlock();
     r.statsLeague.clear();
+    r.statsTable = nullptr;
     r.pendingLeague = UnescapeSaveField(value);
 }
 
@@ -317,13 +319,13 @@ void ReadWorldSeason(Reading& r, std::string_view, std::string_view value) {
 void ReadWorldStats(Reading& r, std::string_view, std::string_view value) {
     r.CloseBlock();
     r.statsLeague = UnescapeSaveField(value);
-    if (!r.statsLeague.empty()) r.f.worldStats[r.statsLeague];
+    r.statsTable = r.statsLeague.empty() ? nullptr : &r.f.worldStats[r.statsLeague];
 }
 
 // Statistics lines outside an open statistics block are dropped.
 void ReadStatLine(Reading& r, std::string_view key, std::string_view value) {
-    if (r.statsLeague.empty()) return;
-    ParseSeasonStatLine(std::string(key), std::string(value), r.f.worldStats[r.statsLeague]);
+    if (r.statsLeague.empty() || r.statsTable == nullptr) return;
+    ParseSeasonStatLine(key, value, *r.statsTable);
 }
 
 void ReadPoolPlayer(Reading& r, std::string_view, std::string_view value) { ParseRosterLine(value, r.f.freeAgentPool); }
@@ -429,6 +431,7 @@ void RouteLine(Reading& r, std::string_view key, std::string_view value) {
     if (it->second->closesBlock) {
         r.CloseBlock();
         r.statsLeague.clear();
+        r.statsTable = nullptr;
     }
     it->second->read(r, key, value);
 }

@@ -282,8 +282,8 @@ bool FinishSeason(SeasonReading& st) {
     for (size_t i = 0; i < kept; ++i) {
         s.results[i].home = s.schedule[i].home;
         s.results[i].away = s.schedule[i].away;
-        s.standings.Record(s.results[i]);
     }
+    s.standings.RecordEach(s.results);
     s.nextGame = static_cast<int32_t>(kept);
     if (st.playoffField > 1 && kept >= s.schedule.size()) {
         RebuildPlayoffs(s, st.playoffField, st.playoffRule, st.playoffLog);

@@ -56,7 +56,7 @@ std::string SerializeSeasonStatTable(const SeasonStatTable& table) {
     return out;
 }
 
-bool ParseSeasonStatLine(const std::string& key, const std::string& value, SeasonStatTable& table) {
+bool ParseSeasonStatLine(std::string_view key, std::string_view value, SeasonStatTable& table) {
     if (key == savekey::kWorldSkater) return AppendRead(value, table.skaters, SkaterFields{});
     if (key == savekey::kWorldGoalie) return AppendRead(value, table.goalies, GoalieFields{});
     return false;

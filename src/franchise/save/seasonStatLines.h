@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "franchise/seasonStats.h"
 
@@ -11,4 +12,4 @@
 std::string SerializeSeasonStatTable(const SeasonStatTable& table);
 // Appends one line for key "wsk" or "wgl" with a valid value; anything else
 // leaves the table unchanged. Returns whether a line was taken.
-bool ParseSeasonStatLine(const std::string& key, const std::string& value, SeasonStatTable& table);
+bool ParseSeasonStatLine(std::string_view key, std::string_view value, SeasonStatTable& table);

@@ -104,13 +104,19 @@ InjurySnapshot TakeHurtSnapshot(const Franchise& franchise) {
     // The healthy far outnumber the hurt, and sealing sorts every entry.
     // Zero counts are left out, except one seen after a non-zero count of
     // the same key, which must still win as the last value seen.
+    // A bit per hash of the counted keys answers most healthy players without
+    // a look-up in the set: asked of every healthy player, twice a day.
     InjurySnapshot snapshot;
     std::unordered_set<uint64_t> counted;
+    std::vector<uint64_t> maybeCounted(1024, 0);
+    auto bitOf = [](uint64_t key) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 48); };
     ForEachInjuryCount(franchise, [&](uint64_t key, int32_t days) {
+        const size_t bit = bitOf(key);
         if (days != 0) {
             snapshot.Append(key, days);
             counted.insert(key);
-        } else if (!counted.empty() && counted.count(key) != 0) {
+            maybeCounted[bit >> 6] |= uint64_t{1} << (bit & 63);
+        } else if ((maybeCounted[bit >> 6] >> (bit & 63) & 1) != 0 && counted.count(key) != 0) {
             snapshot.Append(key, 0);
         }
     });

@@ -116,9 +116,23 @@ void Assists(Side& side, size_t scorer, GoalKind kind, GameStats& stats, uint32_
     }
 }
 
+// The per-slot tallies of one club's spreading, kept from game to game: a
+// world's season spreads tens of thousands of games, and each tally is dealt
+// afresh into the same room.
+struct SpreadTallies {
+    std::vector<int32_t> goals, shots, hits, penalties, blocks, takeaways, giveaways;
+};
+
 void SpreadClub(Side& side, const Side& other, GameStats& stats, uint32_t& state) {
     const size_t n = side.slots.size();
-    std::vector<int32_t> goals, shots, hits, penalties, blocks, takeaways, giveaways;
+    thread_local SpreadTallies tallies;
+    std::vector<int32_t>& goals = tallies.goals;
+    std::vector<int32_t>& shots = tallies.shots;
+    std::vector<int32_t>& hits = tallies.hits;
+    std::vector<int32_t>& penalties = tallies.penalties;
+    std::vector<int32_t>& blocks = tallies.blocks;
+    std::vector<int32_t>& takeaways = tallies.takeaways;
+    std::vector<int32_t>& giveaways = tallies.giveaways;
     Distribute(side.slots, SimWeight::Goal, side.goals, state, goals);
     Distribute(side.slots, SimWeight::Shot, side.shots, state, shots);
     const int32_t hitCount = 10 + static_cast<int32_t>(SimDraw(state, 21));
