@@ -104,7 +104,7 @@ TEST(OffenseSpot, RolesInTheAttackingZone) {
     o.zone = 2;
     o.role = 2;
     const glm::vec2 front = rink::DecideOffenseSpot(o);
-    EXPECT_NEAR(front.y, 95.0f + 55.0f, 0.01f);  // off the crease, out of the shots' path
+    EXPECT_NEAR(front.y, 95.0f + 75.0f, 0.01f);  // the top of the slot, off the crease
     EXPECT_LT(std::fabs(front.x - 258.0f), 15.0f);
     o.role = 3;
     o.me = {300.0f, 300.0f};

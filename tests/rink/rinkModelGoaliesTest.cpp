@@ -177,6 +177,9 @@ TEST_F(GoalieChanges, AChangeBetweenPeriodsHoldsToTheEndWithEachGoaliesOwnMinute
     cfg.awayControl = kControlCpu;
     cfg.slots = {PlayerSlot{0, true, -2, 1, -1}};
     auto m = Match(cfg);
+    // Without injuries: a goalie hurt in a collision is replaced too, and
+    // only the menu's change is looked at here.
+    m->rules.injuries = false;
     DropPuck(*m);
     for (int i = 0; i < 60000 && !m->inIntermission; ++i) Play(*m);
     ASSERT_TRUE(m->inIntermission);

@@ -4,6 +4,7 @@
 // his gap to a rushing carrier and steps up at his blue line when he is
 // close and goal-side. TRAP sits back (low step-up, collapse on the net),
 // FORECHECK steps up early. Beaten wide, he hooks or holds from behind.
+// Chasing the game he steps up sooner; sitting on a lead he gives room.
 #include <algorithm>
 #include <cmath>
 
@@ -62,10 +63,14 @@ bool RinkModel::UpdateDefenseman(bool side, int index, float dt, const rink::AiS
     const bool comingAtUs = glm::dot(carrier.component.vel, glm::vec2(0.0f, -f.s)) > 20.0f;
     if (!strongSide || !comingAtUs || outside > 2.0f * st.enterBand + st.dBack) return false;
     const bool goalSide = (s.pos.y - carrier.pos.y) * f.s < 0.0f;
-    const float stepReach = (st.rail23 + 30.0f * s.defenseSkill) * st.stepUp;
-    if (goalSide && outside < st.enterBand && toCarrier < stepReach) return stepInto();
+    // Chasing the game he steps up sooner and keeps a tighter gap; sitting
+    // on a lead he steps up later and gives the carrier more room.
+    const rink::Posture posture = rink::PostureFor(*this, side);
+    const float press = posture == rink::Posture::Chase ? 1.15f : (posture == rink::Posture::Protect ? 0.7f : 1.0f);
+    const float stepReach = (st.rail23 + 30.0f * s.defenseSkill) * st.stepUp * press;
+    if (goalSide && outside < st.enterBand * press && toCarrier < stepReach) return stepInto();
     // Keep the gap: back up on the line from the carrier to the net.
-    const float gap = (st.rail19 + 0.3f * s.defenseRange) * st.gapScale;
+    const float gap = (st.rail19 + 0.3f * s.defenseRange) * st.gapScale / press;
     glm::vec2 spot = carrier.pos + rink::AiUnitTo(carrier.pos, ownNet) * gap;
     if ((spot.y - (f.ownGoal + 40.0f * f.s)) * f.s < 0.0f) spot.y = f.ownGoal + 40.0f * f.s;
     StepSkater(s, steer.Toward(spot), dt, 1.0f);

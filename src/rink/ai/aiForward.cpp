@@ -6,6 +6,8 @@
 // middle of the ice gets the nearest forward on him at once. The fouls come
 // from the same play: a backchecker beaten to his own half reaches in from
 // behind, a forechecker cutting off the outlet runs into the outlet man.
+// Chasing the game the forecheck goes deeper with two men; sitting on a
+// lead the backcheckers reach in from behind, and take the hooks for it.
 #include <algorithm>
 #include <cmath>
 
@@ -67,6 +69,10 @@ bool RinkModel::UpdateForward(bool side, int index, float dt, const rink::AiStee
     // team-mate on his way to the bench does not count, or nobody would go.
     const bool puckSide = rank == 0 || IsPuckSideForward(side, index);
     const float reach = AiPokeReach(s);
+    const rink::Posture posture = rink::PostureFor(*this, side);
+    // A side sitting on a lead backchecks with its stick: when the carrier
+    // has got by, it reaches in from behind all the same (hooks, slashes).
+    const bool protecting = posture == rink::Posture::Protect;
 
     // Chasing: he is on the wrong side of the puck, skating after a carrier
     // who has gone by, and the stick comes in from behind (slashes, hooks).
@@ -80,10 +86,13 @@ bool RinkModel::UpdateForward(bool side, int index, float dt, const rink::AiStee
     };
 
     // Forecheck: in their end, or as they gather the puck just outside it.
-    if (beyondAttackBlue > -st.enterBand * st.stepUp) {
+    // Chasing the game the forecheck starts farther out and always sends
+    // a second man at the outlet.
+    const float band = st.enterBand * st.stepUp * (posture == rink::Posture::Chase ? 1.6f : 1.0f);
+    if (beyondAttackBlue > -band) {
         if (puckSide) return pressure();
         const int zone = PuckZoneFor(side);
-        if (rank == 1 && (st.stepUp > 1.2f || zone == 1 || zone == 2)) {
+        if (rank == 1 && (st.stepUp > 1.2f || zone == 1 || zone == 2 || posture == rink::Posture::Chase)) {
             glm::vec2 outlet;
             if (NearestOutlet(*this, side, outlet)) {
                 StepSkater(s, steer.Toward(outlet + 0.4f * (carrier.pos - outlet)), dt, 1.0f);
@@ -99,7 +108,7 @@ bool RinkModel::UpdateForward(bool side, int index, float dt, const rink::AiStee
 
     if (ownZone) {
         // The nearest forward helps the defence on the carrier when he is close.
-        if (puckSide && play::Len(carrier.pos - s.pos) < 90.0f) return pressure();
+        if (puckSide && play::Len(carrier.pos - s.pos) < 90.0f) return pressure(protecting);
         if (index != 1) {
             bool found = false;
             const glm::vec2 point = OpposingDPoint(side, index, found);
@@ -123,7 +132,8 @@ bool RinkModel::UpdateForward(bool side, int index, float dt, const rink::AiStee
     const bool comingAtUs = glm::dot(carrier.component.vel, glm::vec2(0.0f, -f.s)) > 20.0f;
     // Past the red line he is racing the carrier to his own end.
     const bool inOurHalf = (carrier.pos.y - f.redLine) * f.s < 30.0f;
-    if (puckSide && comingAtUs && play::Len(carrier.pos - s.pos) < 140.0f) return pressure(inOurHalf);
+    const float hunt = posture == rink::Posture::Chase ? 200.0f : 140.0f;
+    if (puckSide && comingAtUs && play::Len(carrier.pos - s.pos) < hunt) return pressure(inOurHalf || protecting);
     // A carrier who stops, or only drifts, is waiting for a lane to open:
     // waiting with him hands him the time to find it. The nearest forward
     // closes on him at once, even in a trap, which sends its first man at a

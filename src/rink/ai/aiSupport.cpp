@@ -3,10 +3,11 @@
 // wait wide at the blue line and the centre swings low; through the neutral
 // zone the forwards attack wide lanes onside, the centre trails a winger's
 // rush through the middle and the defence follow; in the attacking zone one
-// forward goes to the net, the point men hold the blue line (the umbrella on
-// the power play) and step down the wall when their lane to the net is
-// clear, the strong-side forward supports low on the boards and the
-// weak-side one finds the high slot, inside shooting reach.
+// forward takes the top of the slot in front of the net, the point men hold
+// the blue line (the umbrella on the power play) and step down the wall when
+// their lane to the net is clear, the strong-side forward supports low on
+// the boards and the weak-side one finds the high slot, inside shooting
+// reach. A side sitting on a lead keeps its point men and defence home.
 #include <algorithm>
 #include <cmath>
 
@@ -28,7 +29,9 @@ glm::vec2 DecideOffenseSpot(const OffenseSituation& o) {
         if (o.index >= 3) {
             // Defence trail the play, the far one on the other side.
             const float side = o.index == 4 ? 1.0f : -1.0f;
-            spot = {cx + side * o.defenceSpread, o.puck.y - s * o.dBack * (ownZone ? 0.35f : 0.6f)};
+            // Sitting on a lead they hang farther back.
+            const float trail = o.posture == Posture::Protect ? 1.3f : 1.0f;
+            spot = {cx + side * o.defenceSpread, o.puck.y - s * o.dBack * (ownZone ? 0.35f : 0.6f) * trail};
         } else if (ownZone) {
             if (o.index == 1) {
                 spot = {cx - strong * 40.0f, o.carrier.y + 70.0f * s};
@@ -50,10 +53,17 @@ glm::vec2 DecideOffenseSpot(const OffenseSituation& o) {
             if ((spot.y - limit) * s > 0.0f) spot.y = limit;
         }
     } else if (o.role == 2) {
-        spot = {cx - strong * 10.0f, f.attackGoal - 55.0f * s};
+        // The net-front man waits at the top of the slot, not on the
+        // crease: there he was first to every loose puck while the goalie
+        // was still getting across, and a quarter of all goals were second
+        // shots. Sitting on a lead he stays higher still, ready to get back.
+        spot = {cx - strong * 10.0f, f.attackGoal - (o.posture == Posture::Protect ? 95.0f : 75.0f) * s};
     } else if (o.role == 3) {
         if (o.powerPlay) {
             spot = {cx + mySide * 60.0f, f.attackBlue + 12.0f * s};
+        } else if (o.posture == Posture::Protect) {
+            // Sitting on a lead the point men do not step down: they hold the line.
+            spot = {cx + mySide * 105.0f, f.attackBlue + 16.0f * s};
         } else if (o.pointLaneOpen) {
             // Down the wall into shooting reach while nobody stands in the lane.
             spot = {cx + mySide * 80.0f, f.attackBlue + 50.0f * s};
@@ -92,6 +102,7 @@ bool RinkModel::UpdateOffenseSupport(bool side, int index, float dt, const rink:
     o.puck = puckPos;
     o.carrier = Carrier().pos;
     o.carrierIndex = carrierIndex;
+    o.posture = rink::PostureFor(*this, side);
     if (o.role == 3) {
         const rink::AiFrame fr = rink::FrameFor(*this, side);
         const glm::vec2 down{centerX + (s.pos.x >= centerX ? 80.0f : -80.0f), fr.attackBlue + 50.0f * fr.s};

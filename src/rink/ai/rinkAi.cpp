@@ -240,7 +240,9 @@ void CarrierDecides(RinkModel& m, bool side, int index, float dt, const rink::Ai
     // Under pressure with nothing on: get the puck out, or in.
     const float pressure = NearestOpponent(m, side, k.pos);
     const float depth = (k.pos.y - f.ownBlue) * f.s;  // below 0: in his own zone
-    if (pressure < 45.0f && depth < 0.0f) {
+    // Sitting on a lead the puck goes out at the first sight of a forechecker.
+    const bool protecting = rink::PostureFor(m, side) == rink::Posture::Protect;
+    if (pressure < (protecting ? 65.0f : 45.0f) && depth < 0.0f) {
         // Own zone, an opponent closing: the first pass up the ice before he
         // arrives, or a side shut in its end never gets out.
         if (m.ForceOutletPass(side, index, false)) return;

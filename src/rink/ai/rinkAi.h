@@ -39,6 +39,10 @@ struct AiFrame {
 };
 AiFrame FrameFor(const RinkModel& m, bool side);
 
+// What the score asks of a computer side: chase a deficit, protect a lead,
+// or neither (see aiScorePosture.cpp).
+enum class Posture { Even, Chase, Protect };
+
 // What a support skater knows when he picks his spot.
 struct OffenseSituation {
     std::int32_t zone = 0;  // PuckZoneFor of the side
@@ -46,6 +50,7 @@ struct OffenseSituation {
     std::int32_t index = 0;
     bool powerPlay = false;
     bool pointLaneOpen = false;  // no opponent between the point man's step-down spot and the net
+    Posture posture = Posture::Even;
     std::int32_t carrierIndex = -1;
     glm::vec2 me{0.0f};
     glm::vec2 puck{0.0f};
@@ -63,5 +68,8 @@ struct OffenseSituation {
 
 // The spot a team-mate of the carrier takes (see aiSupport.cpp for the roles).
 glm::vec2 DecideOffenseSpot(const OffenseSituation& situation);
+
+// The posture of a side at this score and time.
+Posture PostureFor(const RinkModel& m, bool side);
 
 }  // namespace rink
