@@ -79,7 +79,7 @@ bool OnlineLeagueLobbyState::onEnter() {
             logger_.Err("OnlineLeagueLobbyState: the league port does not open; no GM can join this time");
         else
             logger_.Log("OnlineLeagueLobbyState: hosting " + host_->franchise->season.league + " on port " +
-                        std::to_string(kOnlineLeaguePort));
+                        std::to_string(league::kLeaguePort));
     }
     if (joiner_ != nullptr) StartTextEntry();
     return true;

@@ -38,7 +38,7 @@ int ScaledBy(int value, int height) {
     return static_cast<int>(std::lround(static_cast<double>(value) * height / 1080.0));
 }
 
-int ScaledFont(int value, int height) {
+int FontSizeFor(int value, int height) {
     if (height <= 0) return value;
     return std::max(12, static_cast<int>(static_cast<long long>(value) * height / 1080));
 }
@@ -55,7 +55,7 @@ namespace ui {
 
 OnlineBoard OnlineBoardFor(int height) {
     OnlineBoard b;
-    b.fontSize = ScaledFont(b.fontSize, height);
+    b.fontSize = FontSizeFor(b.fontSize, height);
     for (int* v : {&b.titleY, &b.clubY, &b.gmListY, &b.openClubsY, &b.dayY, &b.fixturesY, &b.rowsBottomY,
                    &b.lineStep, &b.statusY, &b.footerY, &b.footerStep})
         *v = ScaledBy(*v, height);
@@ -64,7 +64,7 @@ OnlineBoard OnlineBoardFor(int height) {
 
 OnlineJoinerBoard OnlineJoinerFor(int height) {
     OnlineJoinerBoard b;
-    b.fontSize = ScaledFont(b.fontSize, height);
+    b.fontSize = FontSizeFor(b.fontSize, height);
     for (int* v : {&b.seatedY, &b.promptY, &b.addressY, &b.nameY, &b.helpY, &b.errorY, &b.leagueY, &b.tableY,
                    &b.tableStep, &b.tradesY, &b.tradeStep, &b.voteDayY, &b.voteTitleY, &b.votedY, &b.readyY})
         *v = ScaledBy(*v, height);
@@ -189,7 +189,7 @@ std::vector<std::string> HostGmLines(const Franchise& franchise) {
 std::string OpenClubsLine(const Franchise& franchise) {
     const long long open = static_cast<long long>(franchise.season.alignment.teams.size()) -
                            static_cast<long long>(franchise.gmSeats.size());
-    return std::to_string(open) + " CLUBS OPEN - WAITING FOR GMS - PORT " + std::to_string(kOnlineLeaguePort);
+    return std::to_string(open) + " CLUBS OPEN - WAITING FOR GMS - PORT " + std::to_string(league::kLeaguePort);
 }
 
 std::string RegularDayHeading(const Franchise& franchise, size_t n) {

@@ -80,8 +80,6 @@ OnlineJoinerBoard OnlineJoinerFor(int height);
 
 }  // namespace ui
 
-inline constexpr int kOnlineLeaguePort = 28000;
-
 // The year's draft has not been held and the season has nothing left to play.
 bool DraftDue(const Franchise& franchise);
 
@@ -137,7 +135,7 @@ std::optional<HandPlayedGame> HandPlayedGameFor(const Franchise& franchise, cons
 // The host board's GM lines: the first two seats as "name - club", marked
 // "  (INACTIVE)" once left, then "+ n MORE GMS" for the rest.
 std::vector<std::string> HostGmLines(const Franchise& franchise);
-// "n CLUBS OPEN - WAITING FOR GMS - PORT 28000".
+// "n CLUBS OPEN - WAITING FOR GMS - PORT 28000", the port the host always listens on.
 std::string OpenClubsLine(const Franchise& franchise);
 // "DAY d - n GAMES TO PLAY" or "DAY d - ALL GAMES PLAYED"; empty once the regular season is over.
 std::string RegularDayHeading(const Franchise& franchise, size_t remaining);
