@@ -29,6 +29,7 @@
 #include "screens/lineCombinationsState.h"
 #include "screens/offerSheetsState.h"
 #include "screens/online/netLobbyState.h"
+#include "screens/online/onlineLeagueLobbyState.h"
 #include "screens/leagueLeadersState.h"
 #include "screens/loansState.h"
 #include "screens/mailboxState.h"
@@ -93,7 +94,7 @@ constexpr const char* kKindNames[] = {"nothing",        "a save slot",     "a ma
                                       "free-agent targets",
                                       "a draft desk", "a prospect desk", "a development report", "a season sub-menu",
                                       "a pre-game setup", "a waiver wire", "a deadline day", "a loan desk",
-                                      "a recruiting board", "a cup board"};
+                                      "a recruiting board", "a cup board", "an online league join"};
 static_assert(std::size(kKindNames) == std::variant_size_v<ScreenArgument>);
 
 const char* KindName(size_t kind) { return kind < std::size(kKindNames) ? kKindNames[kind] : "no value"; }
@@ -106,14 +107,6 @@ struct Route {
 
 norvik::GameState* Picker(const ScreenContext& c, PickerFlow flow, int slot, const char* league) {
     return new TeamPickerState(c, flow, slot, league);
-}
-
-// A route whose screen comes in a later build: what it was given is let go,
-// and the caller stays where it is.
-norvik::GameState* NotBuiltYet(const char* route, const std::string& given) {
-    norvik::Logger().Log(std::string("ScreenRoutes: ") + route + " for " + given +
-                         " opens a screen this build does not have yet");
-    return nullptr;
 }
 
 // The editor and the picker change what the pointers reach; without them
@@ -132,11 +125,6 @@ norvik::GameState* PlayerPicker(const ScreenContext& c, PlayerPick&& pick) {
         return nullptr;
     }
     return new PlayerSelectState(c, std::move(pick));
-}
-
-std::string SessionLabel(const FranchiseSession& session) {
-    return "slot " + std::to_string(session.slot) + " (" + session.franchise.playerTeam +
-           (session.dirty ? ", unsaved)" : ")");
 }
 
 // The franchise screens list what the franchise holds; without it there is
@@ -208,8 +196,8 @@ constexpr Route kRoutes[] = {
          return new SeasonHubState(c, std::move(season));
      }},
     {ScreenRoute::OnlineLeagueLobby, "ONLINE_LEAGUE_LOBBY",
-     [](const ScreenContext&, SessionHandle&& session) {
-         return NotBuiltYet("ONLINE_LEAGUE_LOBBY", SessionLabel(*session));
+     [](const ScreenContext& c, SessionHandle&& session) -> norvik::GameState* {
+         return new OnlineLeagueLobbyState(c, std::move(session), false);
      }},
     {ScreenRoute::MainMenuAt, "MAIN_MENU_AT",
      [](const ScreenContext& c, MenuRow&& row) -> norvik::GameState* {
@@ -458,6 +446,14 @@ constexpr Route kRoutes[] = {
              return nullptr;
          }
          return new CupViewState(c, *v.run);
+     }},
+    {ScreenRoute::OnlineLeagueJoin, "ONLINE_LEAGUE_JOIN",
+     [](const ScreenContext& c, OnlineJoin&& join) -> norvik::GameState* {
+         return new OnlineLeagueLobbyState(c, join.gmName);
+     }},
+    {ScreenRoute::OnlineLeagueResume, "ONLINE_LEAGUE_RESUME",
+     [](const ScreenContext& c, SessionHandle&& session) -> norvik::GameState* {
+         return new OnlineLeagueLobbyState(c, std::move(session), true);
      }},
 };
 

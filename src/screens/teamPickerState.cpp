@@ -177,8 +177,7 @@ void TeamPickerState::RunCreation(NewGameChoice choice) {
         default:
             return;
     }
-    // The online lobby comes with the online league; until then (or when a
-    // screen cannot be built) the saved game waits in the menu.
+    // A screen that cannot be built leaves the saved game waiting in the menu.
     if (!opened) ChangeTo(ScreenRoute::MainMenu);
 }
 

@@ -274,6 +274,16 @@ inline constexpr SDL_Color kDeskSelling{255, 180, 90, 255};
 inline constexpr SDL_Color kLobbyRefusal{255, 120, 120, 255};
 inline constexpr SDL_Color kLobbyStart{140, 255, 140, 255};
 
+// The online league's boards: titles kGrey220, the day and standings in
+// pale blue, the vote title in cyan, the voters and open clubs kLobbyStart,
+// the selected row and the ready prompt yellow, the champion in a gold box.
+inline constexpr SDL_Color kOnlineDay{200, 220, 255, 255};
+inline constexpr SDL_Color kOnlineVote{140, 255, 255, 255};
+inline constexpr SDL_Color kOnlineSelected = kPlaytestText;
+inline constexpr SDL_Color kOnlineTrades = kPanelGold;
+inline constexpr SDL_Color kOnlineChampionFill{52, 40, 8, 255};
+inline constexpr SDL_Color kOnlineChampionText{255, 230, 140, 255};
+
 // The international cup's board: its text is the framed panels' gold, white
 // and dim, its panels kPanelFill, kPanelBand and kPanelEdge; the stripe under
 // every other row of a group table, and the cup screens' own dim hint line.

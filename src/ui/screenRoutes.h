@@ -38,6 +38,7 @@ struct ProspectDesk;
 struct DevelopmentReport;
 struct SeasonMenuOpen;
 struct PregameSetup;
+struct OnlineJoin;
 struct WaiverClaims;
 struct DeadlineDayShow;
 struct LoanDesk;
@@ -127,6 +128,8 @@ enum class ScreenRoute {
     InternationalCupMen,    // the stand-alone men's international cup (back opens a new main menu)
     InternationalCupWomen,  // the stand-alone women's international cup (back opens a new main menu)
     CupView,                // a season's or franchise's cup board, over the season hub: a CupBoardView
+    OnlineLeagueJoin,       // a GM joining an online league from the network lobby: an OnlineJoin
+    OnlineLeagueResume,     // the saved online league of slot 5 hosted again: a SessionHandle
 };
 
 // What every screen is built with (see QelState).
@@ -170,7 +173,7 @@ using ScreenArgument = std::variant<std::monostate, SaveSlot, ExhibitionConfig, 
                                     ui::CeremonyScript, CardHandle, ResignDesk, QualifyDesk, OfferSheetDesk,
                                     TargetDesk, DraftDesk, ProspectDesk, DevelopmentReport,
                                     SeasonMenuOpen, PregameSetup, WaiverClaims, DeadlineDayShow, LoanDesk,
-                                    RecruitBoard, CupBoardView>;
+                                    RecruitBoard, CupBoardView, OnlineJoin>;
 
 // A new screen for the route (the caller takes ownership). nullptr, with one
 // log line, for a route the table does not hold, a context without its

@@ -147,6 +147,33 @@ TEST_F(NetLobbyModelTest, BackLeavesExceptWhileAnAddressIsBeingTyped) {
     EXPECT_EQ(typing.Handle(menu).open, Open::MainMenu);
 }
 
+TEST_F(NetLobbyModelTest, AGmNameIsOneWordWithoutControlBytes) {
+    NetLobbyModel m(false);
+    for (int i = 0; i < 3; ++i) m.Handle(Down());
+    m.Handle(Confirm());
+    ASSERT_EQ(m.phase(), NetLobbyModel::GmName);
+    // Control bytes never reach the name; spaces, tabs and commas go on submit.
+    m.Handle(Typed(std::string("Big\r\n,") + "\x7f"));
+    EXPECT_EQ(m.gmName(), "Big,");
+    const LobbyOutcome out = m.Handle(Typed(" Tom", true));
+    EXPECT_EQ(out.open, Open::JoinLeague);
+    EXPECT_EQ(out.gmName, "BigTom");
+    EXPECT_EQ(LeagueGmName(), "BigTom");
+}
+
+TEST_F(NetLobbyModelTest, AGmNameOfBlanksOrNoAcceptableNameAsksAgain) {
+    for (const std::string& typed : {std::string(" ,\t"), std::string("-"), std::string(33, 'x')}) {
+        NetLobbyModel m(false);
+        for (int i = 0; i < 3; ++i) m.Handle(Down());
+        m.Handle(Confirm());
+        const LobbyOutcome out = m.Handle(Typed(typed, true));
+        EXPECT_EQ(out.open, Open::Nothing) << typed;
+        EXPECT_EQ(m.statusText(), kLobbyTypeGmName) << typed;
+        EXPECT_EQ(m.phase(), NetLobbyModel::GmName);
+    }
+    EXPECT_EQ(SubmittedGmName("a b,c"), "abc");
+}
+
 TEST_F(NetLobbyModelTest, TheRowsOpenTheirScreensAndTheCursorWraps) {
     NetLobbyModel m(false);
     LobbyInput up;
@@ -161,18 +188,22 @@ TEST_F(NetLobbyModelTest, TheRowsOpenTheirScreensAndTheCursorWraps) {
     m.Handle(Down());
     EXPECT_EQ(m.Handle(Confirm()).open, Open::HostLeague);
     m.Handle(Down());
-    EXPECT_EQ(m.Handle(Confirm()).open, Open::JoinLeague);
-    EXPECT_EQ(m.phase(), NetLobbyModel::RoleMenu);
-    m.SetCanResume(true);
-    m.Handle(Down());
-    EXPECT_EQ(m.Handle(Confirm()).open, Open::ResumeLeague);
-    m.Handle(Down());
-    EXPECT_EQ(m.cursor(), 5);
+    const LobbyOutcome join = m.Handle(Confirm());
+    EXPECT_EQ(join.open, Open::Nothing);
+    EXPECT_TRUE(join.startTextEntry);
+    EXPECT_EQ(m.phase(), NetLobbyModel::GmName);
+    // Back on an empty name leaves; a new lobby carries on from that row.
+    EXPECT_EQ(m.Handle(Back()).open, Open::MainMenu);
+    NetLobbyModel resume(true);
+    for (int i = 0; i < 4; ++i) resume.Handle(Down());
+    EXPECT_EQ(resume.Handle(Confirm()).open, Open::ResumeLeague);
+    resume.Handle(Down());
+    EXPECT_EQ(resume.cursor(), 5);
     // The resume row going away leaves the cursor on the last row that remains.
-    m.SetCanResume(false);
-    m.Handle(LobbyInput{});
-    EXPECT_EQ(m.cursor(), 4);
-    EXPECT_EQ(m.Handle(Confirm()).open, Open::MainMenu);
+    resume.SetCanResume(false);
+    resume.Handle(LobbyInput{});
+    EXPECT_EQ(resume.cursor(), 4);
+    EXPECT_EQ(resume.Handle(Confirm()).open, Open::MainMenu);
 }
 
 TEST_F(NetLobbyModelTest, AnEmptyAddressOrHostAsksForTheAddressAndJoinsNothing) {

@@ -8,6 +8,7 @@
 #include "net/netServer.h"
 #include "net/netTestSupport.h"
 #include "rink/lanSetup.h"
+#include "screens/online/onlineLeagueLobbyState.h"
 #include "screens/teamPickerState.h"
 #include "support/screenFixture.h"
 
@@ -50,18 +51,34 @@ TEST_F(NetLobbyStateTest, HostRowsOpenTheTeamPickerForTheirFlows) {
     EXPECT_EQ(picker->model().slot(), 5);
 }
 
-TEST_F(NetLobbyStateTest, TheOnlineLeagueRowsSayTheirScreensAreNotHereYet) {
+TEST_F(NetLobbyStateTest, JoinLeagueAsksForTheGmNameThenOpensTheJoinerLobby) {
+    NetLobbyState* lobby = Open();
+    Down(lobby, 3);
+    Press(lobby, {SDLK_RETURN});
+    ASSERT_EQ(lobby->model().phase(), NetLobbyModel::GmName);
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    lobby->render();
+    input_.PushText("Mi,ka");
+    lobby->processInput();
+    Press(lobby, {SDLK_RETURN});
+    auto* league = dynamic_cast<OnlineLeagueLobbyState*>(Top());
+    ASSERT_NE(league, nullptr);
+    EXPECT_EQ(league->getStateID(), "ONLINE_LEAGUE");
+    ASSERT_TRUE(league->isJoiner());
+    EXPECT_EQ(league->joiner()->gmName, "Mika");
+    EXPECT_EQ(league->joiner()->joinPhase, 0);
+}
+
+TEST_F(NetLobbyStateTest, AResumeWithoutASaveSaysSoAndDropsTheRow) {
     WriteFile("data/saves/games/leaguelog5.txt", "");
     norvik::Logger::messages.clear();
     NetLobbyState* lobby = Open();
     ASSERT_TRUE(lobby->model().canResume());
-    Down(lobby, 3);
-    Press(lobby, {SDLK_RETURN});
-    Down(lobby, 1);
+    Down(lobby, 4);
     Press(lobby, {SDLK_RETURN});
     EXPECT_EQ(Top(), lobby);
-    EXPECT_TRUE(nettest::Logged("\"JOIN LEAGUE (ONLINE)\" opens a screen this build does not have yet"));
-    EXPECT_TRUE(nettest::Logged("\"RESUME LEAGUE (ONLINE)\" opens a screen this build does not have yet"));
+    EXPECT_TRUE(nettest::Logged("NetLobbyState: could not load the saved online league"));
+    EXPECT_FALSE(lobby->model().canResume());
     lobby->render();
 }
 

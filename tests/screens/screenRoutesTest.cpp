@@ -6,6 +6,7 @@
 
 #include "engine/logger.h"
 #include "rink/view/rinkState.h"
+#include "screens/online/onlineLeagueLobbyState.h"
 #include "screens/franchiseSlotState.h"
 #include "screens/playerCardModel.h"
 #include "screens/playerCardState.h"
@@ -237,16 +238,24 @@ TEST_F(ScreenRoutesTest, TheHubRoutesBuildTheHubOverWhatTheyAreGiven) {
     EXPECT_EQ(seasonHub.model().franchise(), nullptr);
     EXPECT_EQ(seasonHub.model().season().playerTeam, "carolina");
 
-    franchise.slot = 5;
-    SessionHandle unsaved = OpenSession(franchise, {});
-    unsaved->dirty = true;
-    norvik::Logger::messages.clear();
-    EXPECT_EQ(BuildScreen(ScreenRoute::OnlineLeagueLobby, Context(), std::move(unsaved)), nullptr);
-    ASSERT_EQ(norvik::Logger::messages.size(), 1u);
-    EXPECT_NE(norvik::Logger::messages[0].message.find(
-                  "ScreenRoutes: ONLINE_LEAGUE_LOBBY for slot 5 (vegas, unsaved) opens a screen"),
-              std::string::npos)
-        << norvik::Logger::messages[0].message;
+    // The online league's routes: a new league hosted, one resumed, and a GM joining.
+    for (const ScreenRoute route : {ScreenRoute::OnlineLeagueLobby, ScreenRoute::OnlineLeagueResume}) {
+        franchise.slot = 3;
+        std::unique_ptr<norvik::GameState> lobby(BuildScreen(route, Context(), OpenSession(franchise, {})));
+        auto* host = dynamic_cast<OnlineLeagueLobbyState*>(lobby.get());
+        ASSERT_NE(host, nullptr);
+        EXPECT_EQ(host->getStateID(), "ONLINE_LEAGUE");
+        EXPECT_FALSE(host->isJoiner());
+        ASSERT_NE(host->host()->franchise, nullptr);
+        EXPECT_EQ(host->host()->franchise->playerTeam, "vegas");
+        EXPECT_EQ(host->host()->saveSlot, 5);  // an online league lives in slot 5
+        EXPECT_EQ(host->host()->resuming, route == ScreenRoute::OnlineLeagueResume);
+    }
+    std::unique_ptr<norvik::GameState> join(BuildScreen(ScreenRoute::OnlineLeagueJoin, Context(), OnlineJoin{"Mika"}));
+    auto* joiner = dynamic_cast<OnlineLeagueLobbyState*>(join.get());
+    ASSERT_NE(joiner, nullptr);
+    ASSERT_TRUE(joiner->isJoiner());
+    EXPECT_EQ(joiner->joiner()->gmName, "Mika");
 }
 
 TEST_F(ScreenRoutesTest, PickerRoutesBuildThePickerForTheirFlowSlotAndLeague) {

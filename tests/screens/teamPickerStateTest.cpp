@@ -26,6 +26,7 @@
 #include "history/historyRepository.h"
 #include "rink/view/rinkState.h"
 #include "rink/teamTallies.h"
+#include "screens/online/onlineLeagueLobbyState.h"
 #include "screens/franchiseSlotState.h"
 #include "screens/gameSetupState.h"
 #include "screens/practiceDrillPickerState.h"
@@ -373,7 +374,12 @@ TEST_F(PickerScreen, OnlineLeagueAsksBeforeWipingAndAcceptingWritesSlotFive) {
     PressKey(picker, SDLK_RETURN);  // accepted: the club is chosen again and the divisions asked again
     EXPECT_EQ(picker->model().step(), 2);
     PressKey(picker, SDLK_RETURN);
-    EXPECT_EQ(TopId(), "MENU");
+    EXPECT_EQ(TopId(), "ONLINE_LEAGUE");  // the new league's host lobby
+    const auto* lobby = dynamic_cast<const OnlineLeagueLobbyState*>(machine_.top());
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_FALSE(lobby->isJoiner());
+    EXPECT_FALSE(lobby->host()->resuming);
+    EXPECT_EQ(lobby->host()->saveSlot, 5);
     EXPECT_FALSE(Exists("data/saves/games/leaguelog5.txt"));
     Franchise read;
     ASSERT_TRUE(LoadFranchiseFile(read, FranchiseSlotPath(5)));
@@ -381,7 +387,6 @@ TEST_F(PickerScreen, OnlineLeagueAsksBeforeWipingAndAcceptingWritesSlotFive) {
     EXPECT_EQ(read.gmSeats[0].name, "host");
     EXPECT_EQ(read.gmSeats[0].club, read.playerTeam);
     EXPECT_EQ(RunIds(), std::vector<int32_t>{1});
-    EXPECT_TRUE(Logged("ScreenRoutes: ONLINE_LEAGUE_LOBBY for slot 5 (" + read.playerTeam + ")"));
 }
 
 TEST_F(PickerScreen, UnopenableArchiveAndSaveFolderStillReachTheHubLogged) {

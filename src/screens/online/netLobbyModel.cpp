@@ -6,6 +6,7 @@
 
 #include "engine/commandLine.h"
 #include "engine/utf8Text.h"
+#include "franchise/online/leagueEvent.h"
 #include "league/teamRepository.h"
 #include "net/netClient.h"
 #include "rink/lanSetup.h"
@@ -45,6 +46,28 @@ void DropLastChar(std::string& text) {
 }
 
 }  // namespace
+
+std::string& LeagueGmName() {
+    static std::string name;
+    return name;
+}
+
+std::string StripNameControls(const std::string& typed) {
+    std::string kept;
+    for (const char c : typed) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 32 && c != '\t') || byte == 127) continue;
+        kept += c;
+    }
+    return kept;
+}
+
+std::string SubmittedGmName(const std::string& typed) {
+    std::string name;
+    for (const char c : StripNameControls(typed))
+        if (c != ' ' && c != '\t' && c != ',') name += c;
+    return GmNameAcceptable(name) ? name : std::string();
+}
 
 LobbyAddress ParseLobbyAddress(const std::string& typed) {
     std::string text = typed;
@@ -91,7 +114,8 @@ LobbyOutcome NetLobbyModel::Handle(const LobbyInput& input) {
     }
     // Back while an address is being typed is the text's own Backspace.
     const bool typing = phase_ == GmName || phase_ == AddressEntry;
-    if (input.menu || (input.back && (!typing || addressText_.empty()))) {
+    const std::string& typedText = phase_ == GmName ? LeagueGmName() : addressText_;
+    if (input.menu || (input.back && (!typing || typedText.empty()))) {
         out.open = LobbyOutcome::Open::MainMenu;
         return out;
     }
@@ -104,6 +128,8 @@ LobbyOutcome NetLobbyModel::Handle(const LobbyInput& input) {
             if (input.confirm) return ActOnRow();
             return out;
         }
+        case GmName:
+            return EditGmName(input);
         case AddressEntry:
             return EditAddress(input);
         case FixtureShown:
@@ -127,7 +153,12 @@ LobbyOutcome NetLobbyModel::ActOnRow() {
             out.startTextEntry = true;
             break;
         case ui::NetRoleAction::HostLeague: out.open = LobbyOutcome::Open::HostLeague; break;
-        case ui::NetRoleAction::JoinLeague: out.open = LobbyOutcome::Open::JoinLeague; break;
+        case ui::NetRoleAction::JoinLeague:
+            LeagueGmName().clear();
+            statusText_.clear();
+            phase_ = GmName;
+            out.startTextEntry = true;
+            break;
         case ui::NetRoleAction::ResumeLeague: out.open = LobbyOutcome::Open::ResumeLeague; break;
         case ui::NetRoleAction::Back: out.open = LobbyOutcome::Open::MainMenu; break;
     }
@@ -152,6 +183,24 @@ LobbyOutcome NetLobbyModel::EditAddress(const LobbyInput& input) {
         return {};
     }
     return Join(address);
+}
+
+LobbyOutcome NetLobbyModel::EditGmName(const LobbyInput& input) {
+    std::string& name = LeagueGmName();
+    name += StripNameControls(input.typed);
+    if (input.backspace) DropLastChar(name);
+    if (!input.submit && !input.confirm) return {};
+    const std::string submitted = SubmittedGmName(name);
+    if (submitted.empty()) {
+        statusText_ = kLobbyTypeGmName;
+        return {};
+    }
+    name = submitted;
+    LobbyOutcome out;
+    out.open = LobbyOutcome::Open::JoinLeague;
+    out.stopTextEntry = true;
+    out.gmName = submitted;
+    return out;
 }
 
 LobbyOutcome NetLobbyModel::Join(const LobbyAddress& address) {

@@ -48,6 +48,17 @@ inline constexpr const char* kLobbyWaitingForFixture = "CONNECTED - WAITING FOR 
 inline constexpr const char* kLobbyRefused = "HOST REFUSED: ";
 inline constexpr const char* kLobbyLostHost = "LOST THE HOST";
 inline constexpr const char* kLobbyLeftReason = "left the lobby";
+inline constexpr const char* kLobbyTypeGmName = "TYPE YOUR GM NAME";
+
+// The GM name typed for joining an online league, kept for the whole process.
+std::string& LeagueGmName();
+
+// A typed GM name as it may be kept: control bytes dropped (spaces, tabs and
+// commas stay until the name is submitted).
+std::string StripNameControls(const std::string& typed);
+// The submitted name: spaces, tabs and commas removed; empty when what is
+// left is no name every peer accepts.
+std::string SubmittedGmName(const std::string& typed);
 
 // A typed host address: the host part and the port to join.
 struct LobbyAddress {
@@ -87,6 +98,7 @@ struct LobbyOutcome {
     bool stopTextEntry = false;   // stop text input and empty the typed text
     std::optional<ExhibitionConfig> match;  // ClientMatch: the match to start
     RinkType rink = RinkType::NorthAmerican;
+    std::string gmName;  // JoinLeague: the GM name to join as
 };
 
 class NetLobbyModel {
@@ -111,6 +123,7 @@ public:
     void OnChunk(const std::uint8_t* bytes, int size);
 
     void SetCanResume(bool canResume) { canResume_ = canResume; }
+    const std::string& gmName() const { return LeagueGmName(); }
     std::vector<ui::NetRoleRow> Rows() const { return ui::NetRoleRows(canResume_); }
 
     int phase() const { return phase_; }
@@ -134,6 +147,7 @@ public:
 private:
     LobbyOutcome ActOnRow();
     LobbyOutcome EditAddress(const LobbyInput& input);
+    LobbyOutcome EditGmName(const LobbyInput& input);
     LobbyOutcome Join(const LobbyAddress& address);
     LobbyOutcome StartClientMatch();
     // Back to typing an address after the host was lost or refused.

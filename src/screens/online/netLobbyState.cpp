@@ -4,7 +4,10 @@
 
 #include "engine/assetStore.h"
 #include "engine/inputReader.h"
+#include "engine/gameSettings.h"
 #include "franchise/newGame.h"
+#include "franchise/save/saveSlots.h"
+#include "franchise/session.h"
 #include "ui/palette.h"
 #include "ui/screenArgument.h"
 #include "ui/textDraw.h"
@@ -94,11 +97,9 @@ void NetLobbyState::Carry(const LobbyOutcome& outcome) {
         case LobbyOutcome::Open::HostMatch: ChangeTo(ScreenRoute::TeamPickerLanHost); return;
         case LobbyOutcome::Open::HostLeague: ChangeTo(ScreenRoute::TeamPickerOnlineLeague); return;
         case LobbyOutcome::Open::JoinLeague:
-            logger_.Log("NetLobbyState: \"JOIN LEAGUE (ONLINE)\" opens a screen this build does not have yet");
+            ChangeTo(ScreenRoute::OnlineLeagueJoin, OnlineJoin{outcome.gmName});
             return;
-        case LobbyOutcome::Open::ResumeLeague:
-            logger_.Log("NetLobbyState: \"RESUME LEAGUE (ONLINE)\" opens a screen this build does not have yet");
-            return;
+        case LobbyOutcome::Open::ResumeLeague: ResumeLeague(); return;
         case LobbyOutcome::Open::ClientMatch:
             // The match joins the host again on a connection of its own. This
             // one ends first, so the host has its seat free when the match asks.
@@ -107,6 +108,17 @@ void NetLobbyState::Carry(const LobbyOutcome& outcome) {
             ChangeTo(ScreenRoute::Match, MatchStart{*outcome.match, outcome.rink});
             return;
     }
+}
+
+void NetLobbyState::ResumeLeague() {
+    SessionHandle session = LoadSession(kOnlineLeagueSlot, SessionRun(GameSettings()));
+    if (session == nullptr) {
+        logger_.Err("NetLobbyState: could not load the saved online league");
+        model_.SetCanResume(false);
+        return;
+    }
+    session->franchise.slot = kOnlineLeagueSlot;
+    ChangeTo(ScreenRoute::OnlineLeagueResume, std::move(session));
 }
 
 void NetLobbyState::Centred(TTF_Font* font, const std::string& text, int y, SDL_Color colour) {
@@ -129,6 +141,15 @@ void NetLobbyState::render() {
                 Centred(smallFont_, std::string(selected ? "> " : "  ") + rows[i].label,
                         y1 + Part(h, 7 * static_cast<int>(i)), ui::kGrey200);
             }
+            break;
+        }
+        case NetLobbyModel::GmName: {
+            Centred(smallFont_, "YOUR GM NAME", y1, ui::kGrey200);
+            Centred(largeFont_, model_.gmName() + "_", y1 + Part(h, 8), ui::kWhite);
+            const int hintY = y1 + Part(h, 8) + Part(h, 10);
+            Centred(smallFont_, "ONE WORD - ENTER / A TO CONTINUE", hintY, ui::kGrey140);
+            if (!model_.statusText().empty())
+                Centred(smallFont_, model_.statusText(), hintY + Part(h, 8), ui::kLobbyRefusal);
             break;
         }
         case NetLobbyModel::AddressEntry: {

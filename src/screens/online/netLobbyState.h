@@ -35,6 +35,8 @@ public:
 
 private:
     void Carry(const LobbyOutcome& outcome);
+    // The saved online league of slot 5, hosted again.
+    void ResumeLeague();
     void StartTextEntry();
     void StopTextEntry();
     void Centred(TTF_Font* font, const std::string& text, int y, SDL_Color colour);

@@ -1,0 +1,143 @@
+// What the online league's lobby knows and decides without a window: the
+// host board's rows and cursor, whether the draft is due, the board
+// geometry, the series, champion and GM lines, line fitting, and the match
+// the host plays by hand with the folding of its result. The day cycle
+// itself (votes, settling, advancing) is the host session's.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <optional>
+
+#include "franchise/online/leagueHostSession.h"
+#include "franchise/online/leagueSession.h"
+#include "league/teamInfo.h"
+#include "rink/exhibitionConfig.h"
+#include "rink/rinkGeometry.h"
+
+struct Franchise;
+struct MatchResult;
+
+namespace league {
+
+enum class BoardRow : int {
+    PlayNextGame = 0,
+    SimRemaining = 1,
+    ProposeTrade = 2,
+    HoldDraft = 3,
+    ReadyVote = 4,
+    AdvanceDay = 5,
+    ForceDay = 6,
+};
+
+// The row's label; empty for a value outside the kinds.
+const char* BoardRowLabel(BoardRow row);
+
+}  // namespace league
+
+namespace ui {
+
+struct OnlineBoard {
+    int fontSize = 28;
+    int titleY = 151;
+    int clubY = 259;
+    int gmListY = 324;
+    int openClubsY = 486;
+    int dayY = 540;
+    int fixturesY = 594;
+    int rowsBottomY = 944;
+    int lineStep = 54;
+    int statusY = 980;
+    int footerY = 1048;
+    int footerStep = 32;
+};
+
+struct OnlineJoinerBoard {
+    int fontSize = 28;
+    int seatedY = 259;
+    int promptY = 324;
+    int addressY = 454;
+    int nameY = 594;
+    int helpY = 670;
+    int errorY = 778;
+    int leagueY = 367;
+    int tableY = 410;
+    int tableStep = 43;
+    int tradesY = 432;
+    int tradeStep = 54;
+    int voteDayY = 713;
+    int voteTitleY = 767;
+    int votedY = 821;
+    int readyY = 875;
+};
+
+// Laid out for 1080 rows and scaled to `height` (unscaled for 0 or less).
+OnlineBoard OnlineBoardFor(int height);
+OnlineJoinerBoard OnlineJoinerFor(int height);
+
+}  // namespace ui
+
+// The year's draft has not been held and the season has nothing left to play.
+bool DraftDue(const Franchise& franchise);
+
+// The host board's rows, from the session's franchise and vote; empty
+// without a franchise.
+std::vector<league::BoardRow> HostRows(const league::LeagueHostSession& host);
+
+// The host board's cursor: it follows the kind of row it was on when rows
+// come and go above it.
+struct HostCursor {
+    int selectedRow = 0;
+    league::BoardRow rememberedRow = league::BoardRow::PlayNextGame;
+    bool hasRememberedRow = false;
+};
+
+// One frame's cursor step; true with the row to run when confirm was pressed.
+bool StepHostCursor(HostCursor& cursor, const std::vector<league::BoardRow>& rows, bool up, bool down, bool confirm,
+                    league::BoardRow& chosen);
+
+// Measures a text in pixels; null measures nothing (every text fits).
+using TextMeasure = std::function<int(const std::string&)>;
+
+// The text cut to the window width less a scaled 80-pixel margin, ending in
+// ".." when that fits; bytes, not characters, are dropped.
+std::string FitLineMeasured(const TextMeasure& measure, int width, int height, const std::string& text);
+
+// "BOS 2-1 CAR   GAME 4 AT CAR" for the live series.
+std::string SeriesLineFor(const league::OnlineSeriesFacts& facts);
+// "CHAMPIONS" for the own club, else "XXX WIN THE CUP"; empty without an abbreviation.
+std::string ChampionLineFor(const league::OnlineSeriesFacts& facts, const std::string& ownClub);
+// The round's name by its index among `count` rounds.
+std::string OnlineRoundName(int index, int count);
+
+// Whether the next game to play is a playoff game.
+bool NextGameIsPlayoff(const Franchise& franchise);
+
+// Commits the result of a match played by hand, with 3 periods, and saves;
+// a match that reported no result (left early) commits nothing. A refusal
+// shows its reason in the session's status. True when a result was committed.
+bool FoldHandPlayedMatch(league::LeagueHostSession& host, bool playoff, bool reported, const MatchResult& match);
+
+// The match of a fixture played by hand from the host board: the clubs from
+// `clubs`, the season's seats, controls, jersey and goalie choices. Empty
+// when either club is not in `clubs`.
+struct HandPlayedGame {
+    ExhibitionConfig config;
+    RinkType rink = RinkType::NorthAmerican;
+};
+std::optional<HandPlayedGame> HandPlayedGameFor(const Franchise& franchise, const league::SessionFixture& fixture,
+                                                const std::vector<TeamInfo>& clubs, int deviceCount,
+                                                bool autoSwitch, bool playoff);
+
+// The host board's GM lines: the first two seats as "name - club", marked
+// "  (INACTIVE)" once left, then "+ n MORE GMS" for the rest.
+std::vector<std::string> HostGmLines(const Franchise& franchise);
+// "n CLUBS OPEN - WAITING FOR GMS - PORT 28000", the port the host always listens on.
+std::string OpenClubsLine(const Franchise& franchise);
+// "DAY d - n GAMES TO PLAY" or "DAY d - ALL GAMES PLAYED"; empty once the regular season is over.
+std::string RegularDayHeading(const Franchise& franchise, size_t remaining);
+// "VOTED: a, b", or "VOTED: NOBODY".
+std::string VotedLine(const std::vector<std::string>& voters);
