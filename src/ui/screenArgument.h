@@ -15,6 +15,7 @@
 #include "ui/historyArguments.h"
 #include "ui/honoursArguments.h"
 #include "ui/marketArguments.h"
+#include "ui/onlineArguments.h"
 #include "ui/rosterArguments.h"
 #include "ui/screenRoutes.h"
 #include "ui/seasonArguments.h"

@@ -43,6 +43,8 @@ struct DeadlineDayShow;
 struct LoanDesk;
 struct RecruitBoard;
 struct CupBoardView;
+struct OnlineDraftDesk;
+struct OnlineTradeDesk;
 namespace rink {
 struct Replay;
 }
@@ -127,6 +129,8 @@ enum class ScreenRoute {
     InternationalCupMen,    // the stand-alone men's international cup (back opens a new main menu)
     InternationalCupWomen,  // the stand-alone women's international cup (back opens a new main menu)
     CupView,                // a season's or franchise's cup board, over the season hub: a CupBoardView
+    OnlineDraft,            // an online league's draft, over its lobby: an OnlineDraftDesk
+    OnlineTrade,            // the online league host's trade proposal, over its lobby: an OnlineTradeDesk
 };
 
 // What every screen is built with (see QelState).
@@ -170,7 +174,7 @@ using ScreenArgument = std::variant<std::monostate, SaveSlot, ExhibitionConfig, 
                                     ui::CeremonyScript, CardHandle, ResignDesk, QualifyDesk, OfferSheetDesk,
                                     TargetDesk, DraftDesk, ProspectDesk, DevelopmentReport,
                                     SeasonMenuOpen, PregameSetup, WaiverClaims, DeadlineDayShow, LoanDesk,
-                                    RecruitBoard, CupBoardView>;
+                                    RecruitBoard, CupBoardView, OnlineDraftDesk, OnlineTradeDesk>;
 
 // A new screen for the route (the caller takes ownership). nullptr, with one
 // log line, for a route the table does not hold, a context without its
