@@ -258,11 +258,6 @@ void LeagueJoinerSession::ApplyReplicaFrame(const LeagueEvent& event) {
         lostSync = true;
         return;
     }
-    // Every peer runs the same name rule, whatever its host let through.
-    if (event.type == LeagueEvent::GmSeated && !GmNameAcceptable(event.actor)) {
-        lostSync = true;
-        return;
-    }
     const ReduceContext context = DatabaseRosterContext();
     if (!ReduceLeagueEvent(*replica, event, nullptr, &context)) {
         lostSync = true;
