@@ -365,12 +365,13 @@ void LeagueHostSession::DrainSaveQueue() {
     }
     const uint64_t pieces = BasePieceCount(baseText.size());
     while (baseChunksSent < pieces && baseChunksSent < static_cast<uint64_t>(baseChunksAcked) + kBaseWindow) {
-        if (!sendTo(baseTarget, EncodeBaseChunk(baseText, static_cast<size_t>(baseChunksSent)))) {
+        // Counted before it goes: its acknowledgement may come back inside the send.
+        const size_t piece = static_cast<size_t>(baseChunksSent++);
+        if (!sendTo(baseTarget, EncodeBaseChunk(baseText, piece))) {
             baseQueue.erase(baseQueue.begin());
             EndBaseTransfer();
             return;
         }
-        ++baseChunksSent;
     }
     if (baseChunksSent >= pieces && baseChunksAcked >= pieces) {
         baseQueue.erase(baseQueue.begin());
