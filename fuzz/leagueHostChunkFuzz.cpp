@@ -7,9 +7,14 @@
 // Record control byte: bits 0-1 pick the sending client (1, 2 or 3; 0 is 1);
 // bit 2 drops that client first (its disconnect), bit 3 prefixes a JOIN kind
 // byte to the record's bytes.
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/paths.h"
@@ -31,10 +36,26 @@ Franchise SmallLeague() {
     return f;
 }
 
+// Every commit appends to the league log and every seat saves the league:
+// those files go to a scratch folder of the run's own, removed at exit.
+bool EnterScratchFolder() {
+    static std::string folder;
+    char pattern[] = "/tmp/velmora-leagueHostChunkFuzz-XXXXXX";
+    if (mkdtemp(pattern) == nullptr || chdir(pattern) != 0) return false;
+    folder = pattern;
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    });
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const netfuzz::QuietStdout quiet;
+    static const bool inScratch = EnterScratchFolder();
+    (void)inScratch;
     static const Franchise base = SmallLeague();
     std::remove(PrepareWritablePath(league::LeagueLogPath(5)).c_str());
     Franchise franchise = base;
