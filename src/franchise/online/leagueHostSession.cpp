@@ -1,0 +1,382 @@
+// The host session: set-up, the commit, the joiners' messages, the base
+// transfer and the broadcasts. The day cycle's duties are in leagueHostDays.cpp.
+#include "franchise/online/leagueHostSession.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "engine/clock.h"
+#include "engine/logger.h"
+#include "engine/paths.h"
+#include "franchise/franchise.h"
+#include "franchise/online/leagueLogFile.h"
+#include "franchise/save/franchiseFile.h"
+#include "franchise/save/saveSlots.h"
+#include "league/leagueLog.h"
+#include "net/netOutbox.h"
+#include "net/netServer.h"
+
+namespace league {
+
+namespace {
+
+norvik::Logger& HostLogger() {
+    static norvik::Logger logger;
+    return logger;
+}
+
+const Franchise::GmSeat* SeatNamed(const Franchise& franchise, const std::string& name) {
+    for (const Franchise::GmSeat& seat : franchise.gmSeats)
+        if (seat.name == name) return &seat;
+    return nullptr;
+}
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// Whether the slot's log folder takes a new file: the append would fail
+// otherwise, after the reducer had already changed the franchise.
+bool LogWritable(int slot) {
+    const std::string probe = PrepareWritablePath(LeagueLogPath(slot)) + ".writeprobe";
+    std::FILE* file = std::fopen(probe.c_str(), "ab");
+    if (file == nullptr) return false;
+    std::fclose(file);
+    std::remove(probe.c_str());
+    return true;
+}
+
+}  // namespace
+
+LeagueHostSession::LeagueHostSession(Franchise* franchiseIn, int slot, bool resumingIn)
+    : franchise(franchiseIn), saveSlot(slot), resuming(resumingIn) {
+    connectedClients = [this] {
+        std::vector<int> ids;
+        if (!server) return ids;
+        int buffer[16];
+        const int count = server->GetConnectedClientIds(buffer, 16);
+        ids.assign(buffer, buffer + count);
+        return ids;
+    };
+    sendTo = [this](int clientId, const std::vector<uint8_t>& bytes) { return SendToClient(clientId, bytes); };
+}
+
+LeagueHostSession::~LeagueHostSession() { Stop(); }
+
+bool LeagueHostSession::Start(uint16_t port) {
+    if (franchise != nullptr && resuming) {
+        if (franchise->gmSeats.empty()) franchise->gmSeats.push_back({0, "host", franchise->playerTeam, false});
+        ResumedLog resumed = ResumeLeagueLog(saveSlot);
+        eventLog = std::move(resumed.events);
+        committedIndex = resumed.committedIndex;
+        lastAdvancedDay = resumed.lastAdvancedDay;
+        lastDayUnknown = resumed.lastDayUnknown;
+        if (resumed.appendBlocked) {
+            logBroken = true;
+            hostStatus = "THE LEAGUE LOG IS NOT ON DISK - NOTHING MORE COMMITTED";
+        }
+    }
+    server = std::make_unique<norvik::NetServer>();
+    if (!server->Start(port, kLeagueClientLimit)) {
+        server.reset();
+        return false;
+    }
+    server->SetMaxClientsPerIp(kLeagueClientLimit);
+    server->onClientChunk = [this](int clientId, const norvik::NetChunk& chunk) {
+        OnHostChunk(clientId, chunk.data, chunk.size);
+    };
+    server->onClientDisconnected = [this](int clientId, const std::string&) { OnClientDisconnected(clientId); };
+    stopped_ = false;
+    return true;
+}
+
+void LeagueHostSession::Stop() {
+    if (stopped_) return;
+    stopped_ = true;
+    // The server's own stop reports every client; nothing of ours must run then.
+    if (server) {
+        server->onClientChunk = nullptr;
+        server->onClientDisconnected = nullptr;
+    }
+    server.reset();
+    outboxes_.clear();
+}
+
+void LeagueHostSession::Pump() {
+    if (server) {
+        server->Update();
+        server->Poll();
+        for (auto it = outboxes_.begin(); it != outboxes_.end();) {
+            if (!server->IsClientConnected(it->first)) {
+                it = outboxes_.erase(it);
+                continue;
+            }
+            it->second->Drain(*server, it->first);
+            ++it;
+        }
+    }
+    DrainSaveQueue();
+}
+
+bool LeagueHostSession::SendToClient(int clientId, const std::vector<uint8_t>& bytes) {
+    if (!server || !server->IsClientConnected(clientId)) return false;
+    std::unique_ptr<norvik::NetOutbox>& outbox = outboxes_[clientId];
+    if (!outbox) outbox = std::make_unique<norvik::NetOutbox>();
+    if (!outbox->Push(bytes.data(), static_cast<int>(bytes.size()))) return false;
+    outbox->Drain(*server, clientId);
+    return true;
+}
+
+void LeagueHostSession::Broadcast(const std::vector<uint8_t>& bytes) {
+    for (int id : connectedClients()) sendTo(id, bytes);
+}
+
+void LeagueHostSession::BroadcastDayState() {
+    Broadcast(EncodeDayState(voteDay, static_cast<uint32_t>(committedIndex + 1), dayVoters));
+}
+
+bool LeagueHostSession::SaveFranchise() {
+    return franchise != nullptr && SaveFranchiseFile(*franchise, saveSlot);
+}
+
+void LeagueHostSession::RefuseCommit(std::string* reason) {
+    if (reason != nullptr) *reason = "the league log is not writable";
+    logBroken = true;
+    hostStatus = "THE LEAGUE LOG IS NOT ON DISK - NOTHING MORE COMMITTED";
+}
+
+bool LeagueHostSession::CommitEvent(const LeagueEvent& event, const ReduceContext* context, std::string* reason) {
+    if (franchise == nullptr) {
+        if (reason != nullptr) *reason = "there is no league";
+        return false;
+    }
+    if (logBroken || !LogWritable(saveSlot)) {
+        RefuseCommit(reason);
+        return false;
+    }
+    LeagueEvent numbered = event;
+    numbered.seq = eventLog.empty() ? 0 : eventLog.back().seq + 1;
+    // Every joiner would lose sync on an event the transport cannot carry as
+    // one message, so such an event must not reach the franchise either.
+    const std::vector<uint8_t> eventMessage = EncodeEventMessage(EncodeEvent(numbered));
+    if (eventMessage.empty()) {
+        if (reason != nullptr) *reason = "event too long for one message";
+        return false;
+    }
+    if (!ReduceLeagueEvent(*franchise, event, reason, context)) return false;
+    eventLog.push_back(numbered);
+    committedIndex = static_cast<int>(numbered.seq);
+    if (numbered.type == LeagueEvent::DraftClosed) draftChoices.clear();
+    if (!AppendLogEvent(numbered, saveSlot)) {
+        logBroken = true;
+        hostStatus = "THE LEAGUE LOG IS NOT ON DISK - NOTHING MORE COMMITTED";
+    }
+    Broadcast(eventMessage);
+    Broadcast(EncodeCommitted(numbered.seq + 1));
+    return true;
+}
+
+bool LeagueHostSession::CommitAndSave(const LeagueEvent& event, std::string* reason) {
+    std::string why;
+    if (!CommitEvent(event, nullptr, &why)) {
+        if (reason != nullptr) *reason = why;
+        return false;
+    }
+    SaveFranchise();
+    return true;
+}
+
+void LeagueHostSession::OnHostChunk(int clientId, const uint8_t* bytes, int size) {
+    if (franchise == nullptr || bytes == nullptr || size <= 0) return;
+    const uint8_t* payload = bytes + 1;
+    const size_t length = static_cast<size_t>(size) - 1;
+    switch (static_cast<Message>(bytes[0])) {
+        case Message::Join: HandleJoin(clientId, payload, length); break;
+        case Message::Vote: HandleVote(clientId, payload, length); break;
+        case Message::Ack: {
+            size_t pos = 0;
+            uint32_t taken = 0;
+            // More than was sent would end the transfer early; it is the
+            // sender's own base, but the count stays honest.
+            if (clientId == baseTarget && GetU32(payload, length, pos, taken) && taken > baseChunksAcked)
+                baseChunksAcked = static_cast<uint32_t>(std::min<uint64_t>(taken, baseChunksSent));
+            break;
+        }
+        case Message::TradeAnswer: {
+            TradeProposal proposal;
+            if (DecodeTradeAnswer(std::string_view(reinterpret_cast<const char*>(payload), length), proposal))
+                HandleTradeAnswer(clientId, proposal);
+            break;
+        }
+        case Message::DraftChoice: HandleDraftChoice(clientId, payload, length); break;
+        default: break;
+    }
+}
+
+void LeagueHostSession::HandleJoin(int clientId, const uint8_t* payload, size_t size) {
+    size_t pos = 0;
+    uint8_t build = 0;
+    uint8_t rules = 0;
+    std::string name;
+    if (size < 4 || !GetU8(payload, size, pos, build) || !GetU8(payload, size, pos, rules) ||
+        !GetText(payload, size, pos, name))
+        return;
+    auto refuse = [&](RefuseReason why) { sendTo(clientId, EncodeJoinRefuse(why)); };
+    if (build != kBuildVersion) return refuse(RefuseReason::DifferentBuild);
+    if (rules != kRulesVersion) return refuse(RefuseReason::DifferentRules);
+    // One connection, one seat: otherwise a single client could take every club.
+    if (clientClubs.count(clientId) != 0) return refuse(RefuseReason::SeatNotCommitted);
+    const std::vector<TeamAlignment>& clubs = franchise->season.alignment.teams;
+    if (std::min<size_t>(clubs.size(), kMaxSeatsCap) < franchise->gmSeats.size())
+        return refuse(RefuseReason::LeagueFull);
+    std::string club;
+    for (const TeamAlignment& team : clubs) {
+        const bool held = std::any_of(franchise->gmSeats.begin(), franchise->gmSeats.end(),
+                                      [&](const Franchise::GmSeat& seat) { return seat.club == team.club; });
+        if (!held) {
+            club = team.club;
+            break;
+        }
+    }
+    if (club.empty()) return refuse(RefuseReason::LeagueFull);
+    int32_t largest = -1;
+    for (const Franchise::GmSeat& seat : franchise->gmSeats) largest = std::max(largest, seat.seat);
+    LeagueEvent seat;
+    seat.type = LeagueEvent::GmSeated;
+    seat.actor = name;
+    seat.player = static_cast<uint64_t>(largest + 1);
+    seat.club = club;
+    if (!CommitEvent(seat, nullptr, nullptr)) return refuse(RefuseReason::SeatNotCommitted);
+    SaveFranchise();
+    clientClubs[clientId] = club;
+    sendTo(clientId, EncodeWelcome(static_cast<uint32_t>(committedIndex), franchise->league,
+                                   static_cast<uint8_t>(largest + 1), club));
+    // The base is the franchise as of this seat event, whatever is committed
+    // before the joiner's turn comes: it resumes at the event after WELCOME.
+    baseQueue.push_back(clientId);
+    baseTexts[clientId] = SerializeFranchise(*franchise);
+    seatedNames.push_back(name);
+    BroadcastDayState();
+}
+
+void LeagueHostSession::HandleVote(int clientId, const uint8_t* payload, size_t size) {
+    const int day = SessionDay(franchise->season);
+    if (day < 0 || lastAdvancedDay >= day || day != voteDay) return;
+    size_t pos = 0;
+    std::string name;
+    if (!GetText(payload, size, pos, name)) return;
+    if (!Contains(seatedNames, name) || Contains(dayVoters, name)) return;
+    const Franchise::GmSeat* seat = SeatNamed(*franchise, name);
+    const auto known = clientClubs.find(clientId);
+    if (seat == nullptr || known == clientClubs.end() || seat->club != known->second) return;
+    dayVoters.push_back(name);
+    BroadcastDayState();
+}
+
+bool LeagueHostSession::DraftOpenThisYear() const {
+    const int year = SeasonYear(*franchise);
+    bool open = false;
+    for (const LeagueEvent& e : eventLog) {
+        if (e.year != year) continue;
+        if (e.type == LeagueEvent::DraftOpened) open = true;
+        if (e.type == LeagueEvent::DraftClosed) open = false;
+    }
+    return open;
+}
+
+void LeagueHostSession::HandleDraftChoice(int clientId, const uint8_t* payload, size_t size) {
+    size_t pos = 0;
+    uint64_t key = 0;
+    if (!GetU64(payload, size, pos, key)) return;
+    const auto known = clientClubs.find(clientId);
+    if (known == clientClubs.end() || !DraftOpenThisYear()) return;
+    for (auto& choice : draftChoices) {
+        if (choice.first == known->second) {
+            choice.second = key;
+            return;
+        }
+    }
+    draftChoices.emplace_back(known->second, key);
+}
+
+void LeagueHostSession::HandleTradeAnswer(int clientId, const TradeProposal& proposal) {
+    const auto known = clientClubs.find(clientId);
+    if (known == clientClubs.end() || known->second != proposal.secondClub) {
+        hostStatus = "TRADE ANSWER FROM THE WRONG GM";
+        return;
+    }
+    const std::vector<TradeProposal> pending = PendingTradesFor(eventLog, proposal.secondClub);
+    const auto match = std::find_if(pending.begin(), pending.end(),
+                                    [&](const TradeProposal& offer) { return SameTradeOffer(offer, proposal); });
+    if (match == pending.end()) {
+        hostStatus = "TRADE ANSWER DOES NOT MATCH A PENDING OFFER";
+        return;
+    }
+    LeagueEvent accept;
+    accept.type = LeagueEvent::TradeAccepted;
+    accept.actor = proposal.secondClub;
+    accept.trade = *match;
+    std::string reason;
+    if (CommitEvent(accept, nullptr, &reason)) {
+        SaveFranchise();
+        hostStatus.clear();
+    } else {
+        hostStatus = "TRADE REFUSED: " + reason;
+    }
+}
+
+void LeagueHostSession::OnClientDisconnected(int clientId) {
+    clientClubs.erase(clientId);
+    baseTexts.erase(clientId);
+    baseQueue.erase(std::remove(baseQueue.begin(), baseQueue.end(), clientId), baseQueue.end());
+    outboxes_.erase(clientId);
+    if (baseTarget == clientId) EndBaseTransfer();
+}
+
+void LeagueHostSession::EndBaseTransfer() {
+    baseTarget = -1;
+    baseText.clear();
+    baseChunksSent = 0;
+    baseChunksAcked = 0;
+}
+
+void LeagueHostSession::DrainSaveQueue() {
+    if (baseQueue.empty()) {
+        if (!baseText.empty() || baseTarget != -1) EndBaseTransfer();
+        return;
+    }
+    const int head = baseQueue.front();
+    if (head != baseTarget) {
+        baseTarget = head;
+        baseChunksSent = 0;
+        baseChunksAcked = 0;
+        const auto kept = baseTexts.find(head);
+        baseText = kept != baseTexts.end() ? std::move(kept->second) : std::string();
+        baseTexts.erase(head);
+        if (baseText.empty()) {
+            HostLogger().Err("OnlineLeagueLobbyState: replica base for client " + std::to_string(head) +
+                             " could not be read");
+            baseQueue.erase(baseQueue.begin());
+            EndBaseTransfer();
+            return;
+        }
+    }
+    const uint64_t pieces = BasePieceCount(baseText.size());
+    while (baseChunksSent < pieces && baseChunksSent < static_cast<uint64_t>(baseChunksAcked) + kBaseWindow) {
+        // Counted before it goes: its acknowledgement may come back inside the send.
+        const size_t piece = static_cast<size_t>(baseChunksSent++);
+        if (!sendTo(baseTarget, EncodeBaseChunk(baseText, piece))) {
+            baseQueue.erase(baseQueue.begin());
+            EndBaseTransfer();
+            return;
+        }
+    }
+    if (baseChunksSent >= pieces && baseChunksAcked >= pieces) {
+        baseQueue.erase(baseQueue.begin());
+        EndBaseTransfer();
+    }
+}
+
+}  // namespace league

@@ -1,0 +1,144 @@
+// The host's end of an online league: the one authority that validates,
+// numbers, logs and sends every league event, seats joining GMs, hands each
+// its replica base, counts the day votes and moves the league's days on.
+// SDL-free: the lobby screen (and the headless league tool) own one, pump it
+// once a frame and call its host duties; every network callback runs inside
+// Pump, on the main thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "franchise/online/leagueEvent.h"
+#include "franchise/online/leagueMessages.h"
+#include "franchise/online/leagueReducer.h"
+#include "franchise/online/leagueSession.h"
+
+struct Franchise;
+
+namespace norvik {
+class NetServer;
+class NetOutbox;
+}  // namespace norvik
+
+namespace league {
+
+// The game rules a day event carries, as the settings hold them.
+struct DayRules {
+    bool injuries = true;
+    int injuryFrequency = 100;
+    int fighting = 1;
+};
+
+class LeagueHostSession {
+public:
+    // The session neither owns the franchise nor saves anything until Start.
+    LeagueHostSession(Franchise* franchise, int saveSlot, bool resuming);
+    ~LeagueHostSession();
+    LeagueHostSession(const LeagueHostSession&) = delete;
+    LeagueHostSession& operator=(const LeagueHostSession&) = delete;
+
+    // Set-up: listens on port (a resumed league first reads its log). False
+    // when the port does not open; the league then runs without network, and
+    // a resumed log is read all the same.
+    bool Start(uint16_t port = kLeaguePort);
+    // Tear-down: drops the server and every outbox; later calls do nothing.
+    void Stop();
+    bool HasServer() const { return server != nullptr; }
+
+    // Once a frame: the server's Update and Poll, every outbox drained, then
+    // the base transfer advanced.
+    void Pump();
+
+    // The only way events enter the league. The caller saves the franchise
+    // after a true result (SaveFranchise).
+    bool CommitEvent(const LeagueEvent& event, const ReduceContext* context = nullptr, std::string* reason = nullptr);
+    bool SaveFranchise();
+
+    // One message from a joiner.
+    void OnHostChunk(int clientId, const uint8_t* bytes, int size);
+    // The client's club is forgotten, it leaves the base queue and a transfer
+    // to it ends; its seat stays.
+    void OnClientDisconnected(int clientId);
+    void HandleTradeAnswer(int clientId, const TradeProposal& proposal);
+    // Every connected client, each through its own outbox.
+    void Broadcast(const std::vector<uint8_t>& bytes);
+    void BroadcastDayState();
+    void DrainSaveQueue();
+    // The commit hook of the host's draft screen: commits, then saves.
+    bool CommitAndSave(const LeagueEvent& event, std::string* reason);
+
+    // Host duties, every frame after Pump: the playoffs started when the
+    // regular season is over, then a vote opened when the session day moved.
+    void UpdateHostDuties();
+    // The fixtures still to play: the rest of the next game day, else the
+    // next game of the live playoff series.
+    std::vector<SessionFixture> Remaining() const;
+    int SessionDayNow() const;
+    bool VotePending() const;
+    bool AllVoted() const;
+    bool VoteTimedOut() const;
+    bool HostVoted() const;
+    // "READY (VOTE)": the host's own vote.
+    void CastHostVote();
+    // Commits the advance of the day under vote when the vote allows it; a
+    // forced day first retires the GMs who did not vote. True when it advanced.
+    bool AdvanceDay(bool force, const DayRules& rules = DayRules{});
+    // The remaining fixtures of the day (in the playoffs one game) simulated
+    // and committed; the franchise saved once.
+    void SimRemaining();
+    int DraftChoiceCount() const { return static_cast<int>(draftChoices.size()); }
+
+    // Where messages go. By default to the server through one outbox per
+    // client; tests without sockets put their own.
+    std::function<std::vector<int>()> connectedClients;
+    std::function<bool(int clientId, const std::vector<uint8_t>& bytes)> sendTo;
+
+    Franchise* franchise = nullptr;
+    int saveSlot = 5;
+    bool resuming = false;
+    std::vector<LeagueEvent> eventLog;
+    int committedIndex = -1;
+    bool logBroken = false;
+    std::string hostStatus;
+    std::unique_ptr<norvik::NetServer> server;
+    std::map<int, std::string> clientClubs;
+    std::vector<std::string> seatedNames;
+    std::vector<std::string> dayVoters;
+    int voteDay = -1;
+    uint32_t voteOpenedTicks = 0;
+    int lastAdvancedDay = -1;
+    bool lastDayUnknown = false;
+    // One pending choice per client, while a draft of the year is open.
+    std::vector<std::pair<std::string, uint64_t>> draftChoices;
+    std::vector<int> baseQueue;
+    int baseTarget = -1;
+    // The save text each queued joiner gets, read when it was welcomed.
+    std::map<int, std::string> baseTexts;
+    std::string baseText;
+    uint64_t baseChunksSent = 0;
+    uint32_t baseChunksAcked = 0;
+    // The hand-played game of the day, for the day event.
+    std::string lastPlayedHome;
+    std::string lastPlayedAway;
+    int lastPlayedDay = -1;
+
+private:
+    void HandleJoin(int clientId, const uint8_t* payload, size_t size);
+    void HandleVote(int clientId, const uint8_t* payload, size_t size);
+    void HandleDraftChoice(int clientId, const uint8_t* payload, size_t size);
+    bool SendToClient(int clientId, const std::vector<uint8_t>& bytes);
+    void RefuseCommit(std::string* reason);
+    bool DraftOpenThisYear() const;
+    void EndBaseTransfer();
+
+    std::map<int, std::unique_ptr<norvik::NetOutbox>> outboxes_;
+    bool stopped_ = false;
+};
+
+}  // namespace league

@@ -1,0 +1,114 @@
+// A joining GM's end of an online league: the connection to the host, the
+// seat the host gave, the replica base as it arrives and the replica kept in
+// step with every event the host sends. SDL-free: the lobby screen (and the
+// headless league tool) own one and pump it once a frame; every network
+// callback runs inside PumpJoin, on the main thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "franchise/online/leagueEvent.h"
+#include "franchise/online/leagueMessages.h"
+
+struct Franchise;
+
+namespace norvik {
+class NetClient;
+class NetOutbox;
+}  // namespace norvik
+
+namespace league {
+
+class LeagueJoinerSession {
+public:
+    LeagueJoinerSession();
+    ~LeagueJoinerSession();
+    LeagueJoinerSession(const LeagueJoinerSession&) = delete;
+    LeagueJoinerSession& operator=(const LeagueJoinerSession&) = delete;
+
+    // Connects to the typed address ("host" or "host:port"; a missing, zero
+    // or malformed port is 28000) as GM `name`: phase 1 with a client, or
+    // phase 0 with the status saying why not.
+    bool Connect(const std::string& typedAddress, const std::string& name);
+    bool Connect(const std::string& host, uint16_t port, const std::string& name);
+    // Once a frame in phases 1 and 2: the client's Update and Poll, then a
+    // refused or lost connection dropped.
+    void PumpJoin();
+    // Tear-down: "left the league room" to the host; later calls do nothing.
+    void Leave();
+    bool HasClient() const { return client != nullptr; }
+
+    // The transport's callbacks, also what tests feed.
+    void OnConnected();
+    void OnDisconnected(const std::string& reason);
+    void OnChunk(const uint8_t* bytes, int size);
+    // One event through the replica, in sequence.
+    void ApplyReplicaFrame(const LeagueEvent& event);
+
+    // Messages to the host (vital); false without a connected client.
+    bool SendToHost(const std::vector<uint8_t>& bytes);
+    // VOTE with the GM name, unless the last DAY STATE already counts it.
+    bool SendVote();
+    bool SendTradeAnswer(const TradeProposal& proposal);
+    // The draft screen's send hook.
+    bool SendDraftChoice(uint64_t playerKey);
+    // The offers addressed to this GM's club, as the replica's log holds them.
+    std::vector<TradeProposal> PendingTrades() const;
+    // Whether the base has arrived and the replica is in step.
+    bool InStep() const { return baseReady && !lostSync && replica != nullptr; }
+    // The club id as it may go into a file path (a logo); empty otherwise.
+    std::string ClubForPaths() const;
+
+    // Where messages to the host go; the client by default, tests put their own.
+    std::function<bool(const std::vector<uint8_t>& bytes)> sendHook;
+    // Told when a refusal or a lost host ends the attempt, so the screen can
+    // clear the typed text and start text input.
+    std::function<void()> onBackToTyping;
+
+    int joinPhase = 0;
+    std::unique_ptr<norvik::NetClient> client;
+    std::string hostAddress;
+    uint16_t hostPort = kLeaguePort;
+    std::string gmName;
+    bool connectedOnce = false;
+    bool joinRefused = false;
+    std::string joinerStatus;
+    int myGmId = -1;
+    std::string myClub;
+    uint32_t welcomeSeq = 0;
+    uint32_t welcomeTicks = 0;
+    uint32_t hostCommitted = 0;
+    int stateDay = -1;
+    std::vector<std::string> stateVoters;
+    uint32_t baseExpected = 0;
+    std::string baseReceived;
+    uint32_t baseChunks = 0;
+    std::unique_ptr<Franchise> replica;
+    bool baseReady = false;
+    bool lostSync = false;
+    uint32_t nextSeq = 0;
+    std::vector<LeagueEvent> pendingEvents;
+    std::vector<LeagueEvent> replicaTrades;
+    bool draftOpen = false;
+    // The seq of the last event the replica applied; -1 before any.
+    int64_t lastAppliedSeq = -1;
+    // How many day events (advanced or forced) the replica applied.
+    int dayEventsApplied = 0;
+
+private:
+    void HandleWelcome(const uint8_t* payload, size_t size);
+    void HandleRefused(const uint8_t* payload, size_t size);
+    void HandleEvent(const uint8_t* payload, size_t size);
+    void HandleDayState(const uint8_t* payload, size_t size);
+    void HandleBaseChunk(const uint8_t* payload, size_t size);
+    void BackToTyping();
+
+    std::unique_ptr<norvik::NetOutbox> outbox_;
+    bool left_ = false;
+};
+
+}  // namespace league

@@ -1,0 +1,91 @@
+// The online league's wire: the constants both ends agree on, the message
+// kinds and the little-endian fields of their payloads. Every message is one
+// vital chunk whose first byte is its kind. Free functions, no state.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace league {
+
+inline constexpr uint16_t kLeaguePort = 28000;
+// Joiners the host's server takes, and how many of them one address may be.
+inline constexpr int kLeagueClientLimit = 12;
+inline constexpr uint8_t kBuildVersion = 6;
+inline constexpr uint8_t kRulesVersion = 13;
+// A JOIN is considered only while the seats number at most min(clubs, this).
+inline constexpr int kMaxSeatsCap = 12;
+// Events a joiner holds while its base is still arriving.
+inline constexpr int kEventQueueLimit = 256;
+inline constexpr int kBaseChunkBytes = 1024;
+// BASE CHUNK messages that may be ahead of the last acknowledgement.
+inline constexpr int kBaseWindow = 8;
+// A base announced larger than this is not one a host of ours sends.
+inline constexpr uint32_t kMaxBaseBytes = 64u * 1024 * 1024;
+// The most an EVENT message may hold: what the transport queues as one chunk.
+inline constexpr size_t kMaxEventMessageBytes = 1200;
+
+// Byte 0 of every message.
+enum class Message : uint8_t {
+    Join = 1,         // joiner → host: build, rules, GM name
+    Welcome = 2,      // host → joiner: seat event's seq, league code, GM id, club
+    Refused = 3,      // host → joiner: reason, host build, host rules
+    Event = 4,        // host → all: the event line
+    Committed = 5,    // host → all: committed events (seq + 1)
+    Vote = 9,         // joiner → host: GM name
+    DayState = 10,    // host → all: vote day, commit count, voters
+    BaseChunk = 11,   // host → one joiner: total size, then up to 1024 bytes of the base
+    Ack = 12,         // joiner → host: BASE CHUNK messages taken so far
+    TradeAnswer = 13, // joiner → host: the trade answer text
+    DraftChoice = 14, // joiner → host: a player key
+};
+
+enum class RefuseReason : uint8_t {
+    SeatNotCommitted = 0,
+    DifferentBuild = 1,
+    DifferentRules = 2,
+    LeagueFull = 3,
+};
+
+void PutU8(std::vector<uint8_t>& out, uint8_t value);
+void PutU16(std::vector<uint8_t>& out, uint16_t value);
+void PutU32(std::vector<uint8_t>& out, uint32_t value);
+void PutU64(std::vector<uint8_t>& out, uint64_t value);
+// A short length, then the bytes; false (nothing written) past 65535 bytes.
+bool PutText(std::vector<uint8_t>& out, std::string_view text);
+
+// Each reads at pos and advances it; false, leaving pos, when too few bytes remain.
+bool GetU8(const uint8_t* bytes, size_t size, size_t& pos, uint8_t& value);
+bool GetU16(const uint8_t* bytes, size_t size, size_t& pos, uint16_t& value);
+bool GetU32(const uint8_t* bytes, size_t size, size_t& pos, uint32_t& value);
+bool GetU64(const uint8_t* bytes, size_t size, size_t& pos, uint64_t& value);
+bool GetText(const uint8_t* bytes, size_t size, size_t& pos, std::string& text);
+
+// Always the four bytes 3, reason, 6, 13.
+std::vector<uint8_t> EncodeJoinRefuse(RefuseReason reason);
+
+std::vector<uint8_t> EncodeJoin(std::string_view gmName, uint8_t build = kBuildVersion,
+                                uint8_t rules = kRulesVersion);
+std::vector<uint8_t> EncodeWelcome(uint32_t seatSeq, std::string_view leagueCode, uint8_t gmId,
+                                   std::string_view club);
+// Kind 4 and the line; empty when the whole would not go as one message.
+std::vector<uint8_t> EncodeEventMessage(std::string_view line);
+std::vector<uint8_t> EncodeCommitted(uint32_t count);
+std::vector<uint8_t> EncodeVote(std::string_view gmName);
+std::vector<uint8_t> EncodeDayState(int voteDay, uint32_t committedCount, const std::vector<std::string>& voters);
+// Piece `index` of the base, each kBaseChunkBytes long but the last.
+std::vector<uint8_t> EncodeBaseChunk(std::string_view base, size_t index);
+std::vector<uint8_t> EncodeAck(uint32_t taken);
+std::vector<uint8_t> EncodeDraftChoice(uint64_t playerKey);
+
+// What the joiner board shows for a REFUSED payload (reason, host build,
+// host rules); empty when the payload is not one.
+std::string RefusedStatusLine(const uint8_t* payload, size_t size);
+
+// How many kBaseChunkBytes pieces a base of that size goes as.
+size_t BasePieceCount(size_t baseBytes);
+
+}  // namespace league

@@ -1,0 +1,197 @@
+// The joiner session through its handlers, without sockets: refusals, the
+// base and the events around it, the replica kept byte-identical with the
+// host's franchise, and the ways it loses sync.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "franchise/online/leagueMessages.h"
+#include "franchise/save/franchiseFile.h"
+#include "leagueSessionWire.h"
+#include "onlineLeagueWorld.h"
+#include "support/tempBase.h"
+
+namespace {
+
+using onlineworld::Bytes;
+using onlineworld::SessionWire;
+
+class LeagueJoiner : public testsupport::TempBase {
+protected:
+    Franchise league = onlineworld::League();
+};
+
+void Feed(league::LeagueJoinerSession& joiner, const Bytes& bytes) {
+    joiner.OnChunk(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+Bytes EventMessage(const LeagueEvent& e) { return league::EncodeEventMessage(EncodeEvent(e)); }
+
+TEST_F(LeagueJoiner, ARefusalSaysWhyWithBothBuilds) {
+    struct Case {
+        Bytes message;
+        std::string status;
+    };
+    const std::vector<Case> cases = {
+        {{3, 1, 6, 13}, "REFUSED: DIFFERENT BUILD (YOU 6/13, HOST 6/13)"},
+        {{3, 2, 7, 14}, "REFUSED: DIFFERENT LEAGUE RULES (YOU 6/13, HOST 7/14)"},
+        {{3, 3, 6, 13}, "REFUSED: THE LEAGUE IS FULL"},
+        {{3, 0, 6, 13}, "REFUSED"},
+        {{3, 4, 6, 13}, "CONNECTING TO x ..."},  // no reason of ours: the status stays
+        {{3, 1, 6}, "CONNECTING TO x ..."},
+    };
+    for (const Case& c : cases) {
+        league::LeagueJoinerSession joiner;
+        joiner.joinPhase = 1;
+        joiner.joinerStatus = "CONNECTING TO x ...";
+        int backToTyping = 0;
+        joiner.onBackToTyping = [&backToTyping] { ++backToTyping; };
+        Feed(joiner, c.message);
+        EXPECT_EQ(joiner.joinerStatus, c.status);
+        EXPECT_TRUE(joiner.joinRefused);
+        EXPECT_EQ(joiner.joinPhase, 0);
+        EXPECT_EQ(backToTyping, 1);
+    }
+}
+
+TEST_F(LeagueJoiner, TheReplicaMatchesTheHostThroughEveryCommit) {
+    SessionWire wire(league);
+    league::LeagueJoinerSession& joiner = wire.AddJoiner(1);
+    wire.Join(1, "gm1");
+    ASSERT_EQ(joiner.joinPhase, 2);
+    EXPECT_EQ(joiner.myGmId, 1);
+    EXPECT_EQ(joiner.myClub, league.season.alignment.teams.at(1).club);
+    // Events committed before the base goes wait in the queue.
+    wire.host.SimRemaining();
+    EXPECT_FALSE(joiner.pendingEvents.empty());
+    wire.DrainBases();
+    ASSERT_TRUE(joiner.InStep());
+    EXPECT_TRUE(joiner.pendingEvents.empty());
+    EXPECT_EQ(SerializeFranchise(*joiner.replica), SerializeFranchise(league));
+    wire.host.UpdateHostDuties();
+    wire.host.CastHostVote();
+    ASSERT_TRUE(joiner.SendVote());
+    ASSERT_TRUE(wire.host.AllVoted());
+    ASSERT_TRUE(wire.host.AdvanceDay(false));
+    wire.host.SimRemaining();
+    ASSERT_TRUE(joiner.InStep());
+    EXPECT_EQ(joiner.dayEventsApplied, 1);
+    EXPECT_EQ(joiner.lastAppliedSeq, wire.host.committedIndex);
+    EXPECT_EQ(joiner.hostCommitted, static_cast<uint32_t>(wire.host.committedIndex + 1));
+    EXPECT_EQ(SerializeFranchise(*joiner.replica), SerializeFranchise(league));
+}
+
+TEST_F(LeagueJoiner, ALaterJoinerResumesAfterItsOwnSeatWhateverWasCommittedMeanwhile) {
+    SessionWire wire(league);
+    league::LeagueJoinerSession& first = wire.AddJoiner(1);
+    league::LeagueJoinerSession& second = wire.AddJoiner(2);
+    wire.Join(1, "gm1");
+    wire.host.DrainSaveQueue();  // the first transfer is under way
+    wire.Join(2, "gm2");
+    wire.host.SimRemaining();  // commits while the second waits its turn
+    wire.DrainBases();
+    ASSERT_TRUE(first.InStep());
+    ASSERT_TRUE(second.InStep());
+    EXPECT_EQ(second.welcomeSeq, 1u);
+    EXPECT_EQ(SerializeFranchise(*first.replica), SerializeFranchise(league));
+    EXPECT_EQ(SerializeFranchise(*second.replica), SerializeFranchise(league));
+}
+
+TEST_F(LeagueJoiner, TheQueueBeforeTheBaseHoldsTwoHundredFiftySixEvents) {
+    for (const int count : {256, 257}) {
+        league::LeagueJoinerSession joiner;
+        Feed(joiner, league::EncodeWelcome(0, "TOP_LEAGUE", 1, "c"));
+        LeagueEvent e = onlineworld::Seat("gm", 1, "c");
+        for (int i = 0; i < count; ++i) {
+            e.seq = static_cast<uint32_t>(i + 1);
+            Feed(joiner, EventMessage(e));
+        }
+        EXPECT_EQ(joiner.lostSync, count == 257) << count;
+        EXPECT_EQ(joiner.pendingEvents.size(), 256u);
+    }
+}
+
+// A joiner whose base is the league as of seq `welcomeSeq`.
+void GiveBase(league::LeagueJoinerSession& joiner, const Franchise& league, uint32_t welcomeSeq) {
+    Feed(joiner, league::EncodeWelcome(welcomeSeq, league.league, 1, league.season.alignment.teams.at(1).club));
+    const std::string base = SerializeFranchise(league);
+    for (size_t i = 0; i < league::BasePieceCount(base.size()); ++i) Feed(joiner, league::EncodeBaseChunk(base, i));
+}
+
+TEST_F(LeagueJoiner, ACommittedCountAheadOfTheReplicaLosesSync) {
+    league::LeagueJoinerSession joiner;
+    joiner.sendHook = [](const Bytes&) { return true; };
+    GiveBase(joiner, league, 8);
+    ASSERT_TRUE(joiner.InStep());
+    ASSERT_EQ(joiner.nextSeq, 9u);
+    Feed(joiner, league::EncodeCommitted(9));
+    EXPECT_FALSE(joiner.lostSync);
+    Feed(joiner, league::EncodeCommitted(10));
+    EXPECT_TRUE(joiner.lostSync);
+}
+
+TEST_F(LeagueJoiner, AnEventOutOfSequenceOrRefusedLosesSync) {
+    struct Case {
+        uint32_t seq;
+        std::string name;
+        bool lost;
+    };
+    const std::string club = league.season.alignment.teams.at(2).club;
+    for (const Case& c : {Case{3, "gm2", false}, Case{2, "gm2", true}, Case{4, "gm2", true},
+                          Case{3, "gm 2", true}, Case{3, "host", true}}) {
+        league::LeagueJoinerSession joiner;
+        joiner.sendHook = [](const Bytes&) { return true; };
+        GiveBase(joiner, league, 2);
+        LeagueEvent seat = onlineworld::Seat(c.name, 2, club);
+        seat.seq = c.seq;
+        joiner.ApplyReplicaFrame(seat);
+        EXPECT_EQ(joiner.lostSync, c.lost) << c.seq << " " << c.name;
+    }
+}
+
+TEST_F(LeagueJoiner, ABaseAnnouncedPastSixtyFourMebibytesIsIgnored) {
+    league::LeagueJoinerSession joiner;
+    int acks = 0;
+    joiner.sendHook = [&acks](const Bytes&) { return ++acks, true; };
+    Feed(joiner, league::EncodeWelcome(0, "TOP_LEAGUE", 1, "c"));
+    Bytes chunk = {11};
+    league::PutU32(chunk, league::kMaxBaseBytes + 1);
+    chunk.push_back('x');
+    Feed(joiner, chunk);
+    EXPECT_EQ(joiner.baseExpected, 0u);
+    EXPECT_TRUE(joiner.baseReceived.empty());
+    // A piece that would overrun the announced size is not taken either.
+    Bytes small = {11};
+    league::PutU32(small, 2);
+    small.insert(small.end(), {'a', 'b', 'c'});
+    Feed(joiner, small);
+    EXPECT_TRUE(joiner.baseReceived.empty());
+    EXPECT_EQ(acks, 0);
+}
+
+TEST_F(LeagueJoiner, TheDayStateGivesTheDayAndTheVotersThatFit) {
+    league::LeagueJoinerSession joiner;
+    Feed(joiner, league::EncodeDayState(-1, 3, {}));
+    EXPECT_EQ(joiner.stateDay, -1);
+    Bytes state = league::EncodeDayState(4, 9, {"host", "gm1"});
+    Feed(joiner, state);
+    EXPECT_EQ(joiner.stateDay, 4);
+    EXPECT_EQ(joiner.stateVoters, (std::vector<std::string>{"host", "gm1"}));
+    state.pop_back();  // the last name no longer fits
+    Feed(joiner, state);
+    EXPECT_EQ(joiner.stateVoters, (std::vector<std::string>{"host"}));
+    Feed(joiner, Bytes{10, 1, 0});
+    EXPECT_TRUE(joiner.stateVoters.empty());
+}
+
+TEST_F(LeagueJoiner, OnlyAClubIdSafeForAPathReachesTheLogos) {
+    league::LeagueJoinerSession joiner;
+    Feed(joiner, league::EncodeWelcome(0, "TOP_LEAGUE", 1, "../etc"));
+    EXPECT_EQ(joiner.myClub, "../etc");
+    EXPECT_EQ(joiner.ClubForPaths(), "");
+    Feed(joiner, league::EncodeWelcome(0, "TOP_LEAGUE", 1, "wtl_boston"));
+    EXPECT_EQ(joiner.ClubForPaths(), "wtl_boston");
+}
+
+}  // namespace
