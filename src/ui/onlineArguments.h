@@ -5,9 +5,9 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct Franchise;
@@ -24,14 +24,9 @@ using PumpFn = std::function<void()>;
 // One reliable message to the host.
 using SendFn = std::function<void(const std::vector<uint8_t>& bytes)>;
 
-// A DRAFT CHOICE a joiner sent: the joiner's club and the player it wants.
-struct DraftChoice {
-    std::string club;
-    uint64_t player = 0;
-
-    bool operator==(const DraftChoice&) const = default;
-};
-using DraftChoiceQueue = std::deque<DraftChoice>;
+// The DRAFT CHOICE messages the host has taken: the joiner's club and the
+// player it wants, oldest first (the host session's queue).
+using DraftChoiceQueue = std::vector<std::pair<std::string, uint64_t>>;
 
 }  // namespace league
 

@@ -8,6 +8,7 @@
 #include "franchise/franchise.h"
 #include "franchise/futurePicks.h"
 #include "franchise/online/leagueEvent.h"
+#include "franchise/online/leagueMessages.h"
 #include "league/teamRepository.h"
 #include "ui/legendText.h"
 
@@ -145,12 +146,12 @@ void OnlineDraftModel::RunComputerClubs() {
 
 void OnlineDraftModel::TakeChoices() {
     while (choices_ != nullptr && !choices_->empty() && !closed_) {
-        const league::DraftChoice choice = choices_->front();
-        choices_->pop_front();
+        const auto [club, player] = choices_->front();
+        choices_->erase(choices_->begin());
         const DraftPick* onClock = PickOnTheClock();
-        if (onClock == nullptr || onClock->owner != choice.club || !ActiveGm(choice.club)) continue;
+        if (onClock == nullptr || onClock->owner != club || !ActiveGm(club)) continue;
         const DraftPick pick = *onClock;
-        if (!CommitPick(pick, choice.player, choice.club)) return;
+        if (!CommitPick(pick, player, club)) return;
     }
 }
 
@@ -222,12 +223,6 @@ bool OnlineDraftModel::FooterLit() const {
 }
 
 namespace league {
-
-std::vector<uint8_t> EncodeDraftChoice(uint64_t player) {
-    std::vector<uint8_t> bytes{kDraftChoiceKind};
-    for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<uint8_t>(player >> (8 * i)));
-    return bytes;
-}
 
 HoldDraftRow HoldDraftRowFor(const std::vector<LeagueEvent>& events, int32_t year, bool draftDue) {
     bool opened = false;

@@ -120,11 +120,6 @@ private:
 
 namespace league {
 
-// The DRAFT CHOICE message: kind 14, then the key in 8 bytes, least
-// significant first.
-inline constexpr uint8_t kDraftChoiceKind = 14;
-std::vector<uint8_t> EncodeDraftChoice(uint64_t player);
-
 // What the host lobby's HOLD DRAFT row does, from the committed events of
 // the league and the draft year: a DraftOpened of the year without a later
 // DraftClosed of it reopens the screen with nothing committed (the host left
