@@ -217,10 +217,8 @@ std::vector<std::string> OnlineDraftModel::FooterHints() const {
     return {ui::kHintMove, ui::kHintBack};
 }
 
-bool OnlineDraftModel::FooterLit() const {
-    const std::string club = OnTheClock();
-    return isHost_ && overdue_ && !(club == myClub_ && !club.empty());
-}
+// Overdue is only ever another GM's club on the clock, never the host's own.
+bool OnlineDraftModel::FooterLit() const { return isHost_ && overdue_; }
 
 namespace league {
 
