@@ -30,6 +30,8 @@
 #include "screens/offerSheetsState.h"
 #include "screens/online/netLobbyState.h"
 #include "screens/online/onlineLeagueLobbyState.h"
+#include "screens/online/onlineDraftState.h"
+#include "screens/online/onlineTradeState.h"
 #include "screens/leagueLeadersState.h"
 #include "screens/loansState.h"
 #include "screens/mailboxState.h"
@@ -94,7 +96,8 @@ constexpr const char* kKindNames[] = {"nothing",        "a save slot",     "a ma
                                       "free-agent targets",
                                       "a draft desk", "a prospect desk", "a development report", "a season sub-menu",
                                       "a pre-game setup", "a waiver wire", "a deadline day", "a loan desk",
-                                      "a recruiting board", "a cup board", "an online league join"};
+                                      "a recruiting board", "a cup board", "an online league join",
+                                      "an online draft desk", "an online trade desk"};
 static_assert(std::size(kKindNames) == std::variant_size_v<ScreenArgument>);
 
 const char* KindName(size_t kind) { return kind < std::size(kKindNames) ? kKindNames[kind] : "no value"; }
@@ -454,6 +457,23 @@ constexpr Route kRoutes[] = {
     {ScreenRoute::OnlineLeagueResume, "ONLINE_LEAGUE_RESUME",
      [](const ScreenContext& c, SessionHandle&& session) -> norvik::GameState* {
          return new OnlineLeagueLobbyState(c, std::move(session), true);
+     }},
+    {ScreenRoute::OnlineDraft, "ONLINE_DRAFT",
+     [](const ScreenContext& c, OnlineDraftDesk&& d) -> norvik::GameState* {
+         if (d.franchise == nullptr) {
+             norvik::Logger().Err("ScreenRoutes: ONLINE_DRAFT needs the league's franchise");
+             return nullptr;
+         }
+         if (d.host) return new OnlineDraftState(c, *d.franchise, std::move(d.commit), std::move(d.pump), d.choices);
+         return new OnlineDraftState(c, *d.franchise, d.club, std::move(d.send), std::move(d.pump));
+     }},
+    {ScreenRoute::OnlineTrade, "ONLINE_TRADE",
+     [](const ScreenContext& c, OnlineTradeDesk&& d) -> norvik::GameState* {
+         if (d.franchise == nullptr) {
+             norvik::Logger().Err("ScreenRoutes: ONLINE_TRADE needs the league's franchise");
+             return nullptr;
+         }
+         return new OnlineTradeState(c, *d.franchise, std::move(d.onPropose), std::move(d.pump));
      }},
 };
 

@@ -44,6 +44,8 @@ struct DeadlineDayShow;
 struct LoanDesk;
 struct RecruitBoard;
 struct CupBoardView;
+struct OnlineDraftDesk;
+struct OnlineTradeDesk;
 namespace rink {
 struct Replay;
 }
@@ -130,6 +132,8 @@ enum class ScreenRoute {
     CupView,                // a season's or franchise's cup board, over the season hub: a CupBoardView
     OnlineLeagueJoin,       // a GM joining an online league from the network lobby: an OnlineJoin
     OnlineLeagueResume,     // the saved online league of slot 5 hosted again: a SessionHandle
+    OnlineDraft,            // an online league's draft, over its lobby: an OnlineDraftDesk
+    OnlineTrade,            // the online league host's trade proposal, over its lobby: an OnlineTradeDesk
 };
 
 // What every screen is built with (see QelState).
@@ -173,7 +177,7 @@ using ScreenArgument = std::variant<std::monostate, SaveSlot, ExhibitionConfig, 
                                     ui::CeremonyScript, CardHandle, ResignDesk, QualifyDesk, OfferSheetDesk,
                                     TargetDesk, DraftDesk, ProspectDesk, DevelopmentReport,
                                     SeasonMenuOpen, PregameSetup, WaiverClaims, DeadlineDayShow, LoanDesk,
-                                    RecruitBoard, CupBoardView, OnlineJoin>;
+                                    RecruitBoard, CupBoardView, OnlineJoin, OnlineDraftDesk, OnlineTradeDesk>;
 
 // A new screen for the route (the caller takes ownership). nullptr, with one
 // log line, for a route the table does not hold, a context without its

@@ -1,0 +1,131 @@
+// The online league's entry draft without a window: the order (traded picks
+// with their new owners), the class, every club's board and the local GM's,
+// all derived from the franchise alone so that the host and every joiner see
+// the same draft while their franchises are in step. The host's model makes
+// every pick a league event through the lobby's commit: computer clubs at
+// once, its own GM's, the joiners' queued choices, forced picks for a GM
+// whose clock ran out, and the close. A joiner's model only sends its choice.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "franchise/development/draftClass.h"
+#include "franchise/development/draftOrder.h"
+#include "franchise/development/draftRun.h"
+#include "ui/onlineArguments.h"
+
+struct Franchise;
+struct LeagueEvent;
+
+// The buttons of one frame, each true on its press edge only.
+struct OnlineDraftInput {
+    bool back = false;
+    bool up = false;
+    bool down = false;
+    bool confirm = false;
+};
+
+class OnlineDraftModel {
+public:
+    // Seconds another GM's club may stay on the clock before the host may let
+    // the computer pick for it.
+    static constexpr uint32_t kPickSeconds = 60;
+
+    struct BoardRow {
+        uint64_t player = 0;
+        std::string name;
+        std::string position;
+
+        bool operator==(const BoardRow&) const = default;
+    };
+
+    // The host: its own club picks through commit; choices may be null.
+    OnlineDraftModel(Franchise& franchise, league::CommitFn commit, league::PumpFn pump,
+                     league::DraftChoiceQueue* choices);
+    // A joiner of club myClub, over its replica.
+    OnlineDraftModel(Franchise& franchise, std::string myClub, league::SendFn send, league::PumpFn pump);
+
+    void BuildDerived();
+    void RefreshBoard();
+
+    // The owner of the first pick not made yet; "" when every pick is made.
+    std::string OnTheClock() const;
+    // That pick, or null.
+    const DraftPick* PickOnTheClock() const;
+    bool CommitPick(const DraftPick& pick, uint64_t player, const std::string& actor);
+    bool SimAndCommitCpuPick(const std::string& actor);
+
+    // One frame: the board, the pump, then on the host the computer run, the
+    // clock against nowMs, and the joiners' choices.
+    void Update(uint32_t nowMs);
+    // True when the screen should pop.
+    bool Handle(const OnlineDraftInput& input);
+
+    // Derived from the franchise at every call.
+    std::set<uint64_t> TakenPlayers() const;
+    std::set<int32_t> MadePicks() const;
+    bool ActiveGm(const std::string& club) const;
+
+    std::string Title() const;
+    std::string ClockLine() const;     // "ON THE CLOCK: BOS (YOU)", "ON THE CLOCK: -"
+    bool ClockLineLit() const;         // a club is on the clock
+    std::vector<std::string> FooterHints() const;
+    bool FooterLit() const;            // the host may let the computer pick
+
+    bool isHost() const { return isHost_; }
+    bool closed() const { return closed_; }
+    bool overdue() const { return overdue_; }
+    const std::string& status() const { return status_; }
+    const std::string& myClub() const { return myClub_; }
+    int32_t draftYear() const { return draftYear_; }
+    const std::vector<DraftPick>& order() const { return order_; }
+    const std::vector<DraftProspect>& draftClass() const { return class_; }
+    const std::vector<BoardRow>& rows() const { return rows_; }
+    int cursor() const { return cursor_; }
+    int32_t clockPick() const { return clockPick_; }
+    // The first drawn row, kept so that the cursor is one of `visible` rows.
+    int ScrollFor(int visible);
+
+private:
+    void RunComputerClubs();
+    void TakeChoices();
+
+    Franchise& franchise_;
+    bool isHost_ = false;
+    league::CommitFn commit_;
+    league::PumpFn pump_;
+    league::SendFn send_;
+    league::DraftChoiceQueue* choices_ = nullptr;
+
+    std::vector<DraftPick> order_;
+    std::vector<DraftProspect> class_;
+    std::set<uint64_t> classKeys_;
+    DraftChooser decider_;
+    std::string myClub_;
+    std::vector<ScoutedProspect> myBoard_;
+    std::vector<BoardRow> rows_;
+    int cursor_ = 0;
+    int scrollTop_ = 0;
+    int32_t draftYear_ = 0;
+    bool closed_ = false;
+    std::string status_;
+    int32_t clockPick_ = -1;
+    uint32_t clockSince_ = 0;
+    bool overdue_ = false;
+};
+
+namespace league {
+
+// What the host lobby's HOLD DRAFT row does, from the committed events of
+// the league and the draft year: a DraftOpened of the year without a later
+// DraftClosed of it reopens the screen with nothing committed (the host left
+// an unfinished draft); otherwise a due draft opens it, committing
+// DraftOpened first; else the row is not offered.
+enum class HoldDraftRow { Hidden, Open, Reopen };
+HoldDraftRow HoldDraftRowFor(const std::vector<LeagueEvent>& events, int32_t year, bool draftDue);
+
+}  // namespace league

@@ -1,0 +1,126 @@
+// The online trade screen: input into the trade model and the two panes drawn.
+#include "screens/online/onlineTradeState.h"
+
+#include <algorithm>
+
+#include "engine/assetStore.h"
+#include "engine/gameStateMachine.h"
+#include "engine/inputReader.h"
+#include "engine/paths.h"
+#include "ui/palette.h"
+#include "ui/textDraw.h"
+
+namespace {
+
+constexpr const char* kBackgroundPath = "./assets/gfx/default-bkg.jpg";
+constexpr const char* kBackgroundId = "picker_bg";
+constexpr int kFontPoints = 22;
+constexpr int kBigFontPoints = 44;
+constexpr int kRawX = 2;  // the X entry of the raw buttons (keyboard LShift)
+constexpr const char* kFooter = "L/R PANE  U/D ROW  A TOGGLE/PROPOSE  X OPPONENT  B BACK";
+
+int Frac(double part, int whole) { return static_cast<int>(part * whole); }
+
+}  // namespace
+
+OnlineTradeState::OnlineTradeState(const ScreenContext& context, Franchise& franchise,
+                                   std::function<void(const TradeProposal&)> onPropose, league::PumpFn pump)
+    : QelState(context),
+      input_(std::make_unique<InputReader>()),
+      model_(franchise, std::move(onPropose), std::move(pump)) {
+    if (store_ != nullptr) {
+        store_->ClearAssets();
+        if (renderer_ != nullptr) store_->AddTexture(renderer_, kBackgroundId, ReadableAssetPath(kBackgroundPath));
+    }
+    font_ = ScaledFont(kFontPoints, height_, store_);
+    bigFont_ = ScaledFont(kBigFontPoints, height_, store_);
+    if (font_ == nullptr || bigFont_ == nullptr)
+        logger_.Err(std::string("OnlineTradeState") + ": failed to load font - " + SDL_GetError());
+}
+
+OnlineTradeState::~OnlineTradeState() = default;
+
+bool OnlineTradeState::onEnter() {
+    input_->poll();  // a button still held from the lobby does not act here
+    return true;
+}
+
+void OnlineTradeState::processInput() {
+    const InputState in = input_->poll();
+    OnlineTradeInput keys;
+    keys.back = in.backPressed;
+    keys.cycle = in.rawPressed[kRawX] || in.menuPressed;
+    keys.left = in.leftPressed;
+    keys.right = in.rightPressed;
+    keys.up = in.upPressed;
+    keys.down = in.downPressed;
+    keys.confirm = in.confirmPressed;
+    if (model_.Handle(keys)) machine_.popState();
+}
+
+void OnlineTradeState::update() { model_.Update(); }
+
+void OnlineTradeState::DrawBackground() {
+    if (store_ != nullptr) {
+        if (SDL_Texture* bg = store_->GetTexture(kBackgroundId)) SDL_RenderCopy(renderer_, bg, nullptr, nullptr);
+    }
+    FillRectBlended(renderer_, SDL_Rect{0, 0, width_, height_}, ui::Veil(190));
+}
+
+void OnlineTradeState::RenderPane(const OnlineTradeModel::Pane& pane, int x, int y, int visible, int rowH,
+                                  bool focused, bool withPropose, const std::vector<TradeAsset>& marks) {
+    ::DrawTextA(renderer_, font_, pane.label, x, y - rowH, focused ? ui::kPanelGold : ui::kGrey225);
+    const int entries = static_cast<int>(pane.rows.size()) + (withPropose ? 1 : 0);
+    int first = pane.scroll;
+    if (pane.cursor < first) first = pane.cursor;
+    if (pane.cursor >= first + visible) first = pane.cursor - visible + 1;
+    for (int i = first; i < first + visible && i < entries; ++i) {
+        const bool lit = i == pane.cursor;
+        const bool isRow = i < static_cast<int>(pane.rows.size());
+        std::string text;
+        SDL_Color colour = ui::kGrey225;
+        if (isRow) {
+            const auto& row = pane.rows[static_cast<size_t>(i)];
+            text = std::string(OnlineTradeModel::Marked(marks, row) ? "+ " : "  ") + row.text;
+        } else {
+            text = "PROPOSE TRADE";
+            colour = ui::kGmDeveloping;
+        }
+        ::DrawTextA(renderer_, font_, std::string(lit ? "> " : "  ") + text, x, y + (i - first) * rowH,
+                  lit ? ui::kPanelGold : colour);
+    }
+}
+
+void OnlineTradeState::render() {
+    if (renderer_ == nullptr) return;
+    SetDrawColour(renderer_, ui::kScreenBackdrop);
+    SDL_RenderClear(renderer_);
+    DrawBackground();
+    if (bigFont_ == nullptr) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    const int w = width_;
+    const int h = height_;
+    DrawTextCentered(renderer_, bigFont_, "PROPOSE TRADE", w / 2, Frac(0.08, h), ui::kGrey225);
+    DrawTextCentered(renderer_, font_, model_.OpponentLine(), w / 2, Frac(0.15, h),
+                     model_.opponent().empty() ? ui::kSlate160 : ui::kPanelGold);
+
+    const int rowH = std::max(1, Frac(0.038, h));
+    const int top = Frac(0.22, h);
+    const int bottom = Frac(0.8, h);
+    const int visible = std::max(1, (bottom - top) / rowH);
+    RenderPane(model_.left(), Frac(0.04, w), top, visible, rowH, model_.leftFocused(), true, model_.give());
+    RenderPane(model_.right(), Frac(0.52, w), top, visible, rowH, !model_.leftFocused(), false, model_.get());
+
+    const auto side = [&](const char* label, const std::vector<TradeAsset>& list, int x) {
+        ::DrawTextA(renderer_, font_, label + OnlineTradeModel::ListText(list), x, bottom + rowH,
+                  list.empty() ? ui::kSlate160 : ui::kGmDeveloping);
+    };
+    side("YOU GIVE: ", model_.give(), Frac(0.04, w));
+    side("YOU GET: ", model_.get(), Frac(0.52, w));
+    if (model_.statusFrames() > 0 && !model_.status().empty())
+        DrawTextCentered(renderer_, font_, model_.status(), w / 2, Frac(0.9, h), ui::kStatusErrorColour);
+    DrawTextCentered(renderer_, font_, kFooter, w / 2, Frac(0.95, h), ui::kSlate140);
+    SDL_RenderPresent(renderer_);
+}
