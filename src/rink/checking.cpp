@@ -44,7 +44,7 @@ void SlowCarrier(RinkModel& m, OnIceSkater& k) {
 void StolenPuck(RinkModel& m, glm::vec2 from, float speed) {
     const glm::vec2 d = m.puckPos - from;
     m.puckVel = play::Len(d) < 0.0001f ? glm::vec2(0.0f, speed) : play::Unit(d) * speed;
-    m.possession = 0;
+    m.possession = Possession::Loose;
     m.carrierIndex = -1;
     m.puckReleased = false;
     m.pickupLockout = 0.3f;
@@ -96,7 +96,7 @@ bool RinkModel::TryBodyCheck(bool side, int index) {
     }
     if (target < 0) return false;
     OnIceSkater& t = opp[target];
-    const bool onCarrier = possession == (side ? 2 : 1) && carrierIndex == target;
+    const bool onCarrier = possession == PossessionOf(!side) && carrierIndex == target;
     const float r = PenaltyRoll();
     Infraction foul = Infraction::NoInfraction;
     if (!onCarrier) {
@@ -155,7 +155,7 @@ bool RinkModel::TryBodyCheck(bool side, int index) {
 }
 
 bool RinkModel::WouldBeFromBehind(bool side, int index) const {
-    if (possession == 0 || possession == (side ? 1 : 2) || carrierIndex < 0 || carrierIndex > 4) return false;
+    if (possession == Possession::Loose || possession == PossessionOf(side) || carrierIndex < 0 || carrierIndex > 4) return false;
     if (index < 0 || index > 4) return false;
     const OnIceSkater& k = Carrier();
     const OnIceSkater& h = (side ? homeSkaters : awaySkaters)[index];
@@ -186,7 +186,7 @@ void RinkModel::AddHitTension(float strength) {
 
 bool RinkModel::TryPokeCheck(bool side, int index, float reach) {
     if (pokeCooldown > 0.0f || index < 0 || index > 4) return false;
-    if (possession != (side ? 2 : 1) || carrierIndex < 0 || carrierIndex > 4) return false;
+    if (possession != PossessionOf(!side) || carrierIndex < 0 || carrierIndex > 4) return false;
     OnIceSkater& p = SkatersOf(side)[index];
     if (!(play::Len(puckPos - p.pos) <= reach)) return false;
     OnIceSkater& k = Carrier();

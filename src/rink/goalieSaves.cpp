@@ -55,7 +55,7 @@ bool RinkModel::GoalieMakesSave(const GoalieComponent& goalie, float reach, cons
 }
 
 void RinkModel::CheckGoalieContacts() {
-    if (boxWalkPhase != 0 || celebrating || faceoffTimer > 0.0f || goalieContactCooldown > 0.0f || practiceDrill != 0)
+    if (boxWalkPhase != BoxWalkPhase::None || celebrating || faceoffTimer > 0.0f || goalieContactCooldown > 0.0f || practiceDrill != 0)
         return;
     const float sr = static_cast<float>(rules.skaterBodyRadius);
     const float gr = static_cast<float>(rules.goalieBodyRadius);
@@ -85,14 +85,14 @@ void RinkModel::CheckGoalieContacts() {
                                            static_cast<std::uint32_t>(Starter(goalieSide).id) * 2654435761u;
                 const GameInjury injury = RollInjury(seed, 0.16f);
                 if (!NoteGoalieInjury(goalieSide, injury)) return;
-                if (boxWalkPhase == 0) {
+                if (boxWalkPhase == BoxWalkPhase::None) {
                     Sound().PlaySfx(rink::kSfxWhistle, 1);
                     puckVel = glm::vec2(0.0f);
-                    possession = 0;
+                    possession = Possession::Loose;
                     carrierIndex = -1;
                     pickupLockout = 0.5f;
                     boxWalkerIndex = -1;
-                    boxWalkPhase = 1;
+                    boxWalkPhase = BoxWalkPhase::Glide;
                     boxWalkTimer = 0.8f;
                 }
                 BeginGoalieSubstitution(goalieSide);

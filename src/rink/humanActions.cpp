@@ -17,7 +17,7 @@ void KnockLoose(RinkModel& m, glm::vec2 from, float speed) {
     const glm::vec2 u = play::Unit(d);
     m.puckVel = play::Len(d) < 0.0001f ? glm::vec2(0.0f, speed) : u * speed;
     m.pickupLockout = 0.3f;
-    m.possession = 0;
+    m.possession = Possession::Loose;
     m.carrierIndex = -1;
     m.puckReleased = false;
 }
@@ -25,7 +25,7 @@ void KnockLoose(RinkModel& m, glm::vec2 from, float speed) {
 }  // namespace
 
 void RinkModel::ProcessHumanActions(SlotState& st, bool side, int index, OnIceSkater& s, float dt, bool noSwitch) {
-    const bool otherHolds = possession == (side ? 2 : 1) && carrierIndex >= 0 && carrierIndex <= 4;
+    const bool otherHolds = possession == PossessionOf(!side) && carrierIndex >= 0 && carrierIndex <= 4;
     const float body = SkaterBodyRadius();
 
     if (st.checkRequest) {
@@ -64,7 +64,7 @@ void RinkModel::ProcessHumanActions(SlotState& st, bool side, int index, OnIceSk
 
     if (st.hookRequest) {
         st.hookRequest = false;
-        const bool stillHolds = possession == (side ? 2 : 1) && carrierIndex >= 0 && carrierIndex <= 4;
+        const bool stillHolds = possession == PossessionOf(!side) && carrierIndex >= 0 && carrierIndex <= 4;
         if (stillHolds && st.pokeCooldown <= 0.0f) {
             OnIceSkater& k = Carrier();
             if (play::Len(k.pos - s.pos) <= body + 1.3f * s.pokeReach) {

@@ -94,7 +94,7 @@ void RinkModel::UpdateLineChangeChoreo(float dt) {
         const int si = side ? 0 : 1;
         LineChangeSlot* ch = lineChanges[si];
         OnIceSkater* team = SkatersOf(side);
-        const int carrier = possession == (side ? 1 : 2) ? carrierIndex : -1;
+        const int carrier = possession == PossessionOf(side) ? carrierIndex : -1;
 
         // 1. People's skaters and boxed slots swap at once.
         bool marked[5]{};
@@ -103,7 +103,7 @@ void RinkModel::UpdateLineChangeChoreo(float dt) {
             marked[i] = IsBoxed(side, i) || person;
         }
         for (int i = 0; i < 5; ++i) {
-            if (!marked[i] || !ch[i].armed || ch[i].phase != 0 || i == carrier || IsBoxed(side, i)) continue;
+            if (!marked[i] || !ch[i].armed || ch[i].phase != LineChangePhase::Idle || i == carrier || IsBoxed(side, i)) continue;
             const std::int32_t before = team[i].playerId;
             FieldOnIce(side, true, i);
             if (!IsBoxed(side, i)) {
@@ -115,12 +115,12 @@ void RinkModel::UpdateLineChangeChoreo(float dt) {
         // 2. At most two change at a time, the one farthest from the puck first.
         for (;;) {
             int moving = 0;
-            for (int i = 0; i < 5; ++i) moving += ch[i].phase != 0 ? 1 : 0;
+            for (int i = 0; i < 5; ++i) moving += ch[i].phase != LineChangePhase::Idle ? 1 : 0;
             if (moving > 1) break;
             int pick = -1;
             float far = 0.0f;
             for (int i = 0; i < 5; ++i) {
-                if (!ch[i].armed || ch[i].phase != 0 || marked[i] || i == carrier) continue;
+                if (!ch[i].armed || ch[i].phase != LineChangePhase::Idle || marked[i] || i == carrier) continue;
                 const float d = Dist2(team[i].pos, puckPos);
                 if (!(d >= 27225.0f)) continue;
                 if (pick < 0 || d > far) {
@@ -129,14 +129,14 @@ void RinkModel::UpdateLineChangeChoreo(float dt) {
                 }
             }
             if (pick < 0) break;
-            ch[pick].phase = 1;
+            ch[pick].phase = LineChangePhase::ToBench;
             ch[pick].phaseTime = 0.0f;
         }
 
         // 3. The skaters on their way.
         for (int i = 0; i < 5; ++i) {
             LineChangeSlot& c = ch[i];
-            if (c.phase == 0) continue;
+            if (c.phase == LineChangePhase::Idle) continue;
             if (IsBoxed(side, i)) {
                 c = LineChangeSlot{};
                 continue;
@@ -149,9 +149,9 @@ void RinkModel::UpdateLineChangeChoreo(float dt) {
                 continue;
             }
             const glm::vec2 door = BenchDoor(side, i);
-            if (c.phase == 1) {
+            if (c.phase == LineChangePhase::ToBench) {
                 if (i == carrier || Dist2(s.pos, puckPos) <= 7225.0f) {
-                    c.phase = 0;
+                    c.phase = LineChangePhase::Idle;
                     c.phaseTime = 0.0f;
                     continue;
                 }
@@ -163,7 +163,7 @@ void RinkModel::UpdateLineChangeChoreo(float dt) {
                     } else {
                         c.armed = false;
                         if (s.playerId != before) s.changeGrace = 0.3f;
-                        c.phase = 2;
+                        c.phase = LineChangePhase::Out;
                         c.phaseTime = 0.0f;
                     }
                     continue;
@@ -175,7 +175,7 @@ void RinkModel::UpdateLineChangeChoreo(float dt) {
             if (i != carrier && Dist2(s.pos, puckPos) > 7225.0f && Dist2(s.pos, out) > 196.0f && c.phaseTime < 3.5f) {
                 StepSkater(s, play::Unit(out - s.pos), dt, 1.0f);
             } else {
-                c.phase = 0;
+                c.phase = LineChangePhase::Idle;
                 c.phaseTime = 0.0f;
             }
         }

@@ -48,7 +48,7 @@ bool RinkModel::TryPassIntercept(glm::vec2 from, glm::vec2 to, int passing, bool
     const glm::vec2 toD = dman.pos - puckPos;
     puckVel = play::Len(toD) <= 0.0001f ? glm::vec2(0.0f) : play::Unit(toD) * 180.0f;
     puckReleased = false;
-    possession = 0;
+    possession = Possession::Loose;
     carrierIndex = -1;
     passExplicit = false;
     passAssistPending = false;
@@ -151,7 +151,7 @@ bool RinkModel::ForceOutletPass(bool side, int index, bool toPoint) {
 bool RinkModel::PassWatchIsPass() const { return passExplicit ? passIsPass : passTarget >= 0; }
 
 int RinkModel::AssistedPassSide() const {
-    if (!passAssistPending || possession != 0) return 0;
+    if (!passAssistPending || possession != Possession::Loose) return 0;
     if (!PassWatchIsPass()) return 0;
     if (!SideHasHuman(passSide)) return 0;
     const rink::PassTuning& t = TuningOf(rules);

@@ -144,11 +144,11 @@ void RinkModel::SetupPractice() {
     puckVel = glm::vec2(0.0f);
     const int holders = spec.puckHome ? homeSkaterCount : awaySkaterCount;
     if (holders > 0) {
-        possession = spec.puckHome ? 1 : 2;
+        possession = PossessionOf(spec.puckHome);
         carrierIndex = 0;
         puckPos = SkatersOf(spec.puckHome)[0].pos;
     } else {
-        possession = 0;
+        possession = Possession::Loose;
         carrierIndex = -1;
         puckPos = glm::vec2(centerX, goalLine - spec.far * v);
     }
@@ -172,7 +172,7 @@ void RinkModel::SetupPractice() {
     faceoffTimer = 0.0f;
     drawTimer = -1.0f;
     drawActionClock = -1.0f;
-    boxWalkPhase = 0;
+    boxWalkPhase = BoxWalkPhase::None;
     boxWalkTimer = 0.0f;
     flashTexts.clear();
     CloseIntro();

@@ -53,7 +53,7 @@ void RinkModel::TakeLoosePuck() {
             return;
         }
     }
-    possession = side ? 1 : 2;
+    possession = PossessionOf(side);
     carrierIndex = taker;
     shotInFlight = false;
     OnIceSkater& t = SkatersOf(side)[taker];
@@ -100,7 +100,7 @@ void RinkModel::TakeLoosePuck() {
                 p = std::min(p, 0.35f);
                 const std::uint32_t x = NextRandom();
                 if (static_cast<float>((x >> 8) % 1000u) / 1000.0f < p) {
-                    possession = 0;
+                    possession = Possession::Loose;
                     carrierIndex = -1;
                     pickupLockout = 0.15f;
                     const float angle = static_cast<float>((x >> 8) % 628u) / 100.0f;

@@ -29,7 +29,7 @@ glm::vec2 StickVector(const OnIceSkater& s) {
 }  // namespace
 
 void RinkModel::CommonRelease(bool side, bool shot) {
-    possession = 0;
+    possession = Possession::Loose;
     carrierIndex = -1;
     pickupLockout = 0.35f;
     puckReleased = true;
@@ -41,8 +41,8 @@ void RinkModel::CommonRelease(bool side, bool shot) {
 }
 
 float RinkModel::ReleaseHumanPass() {
-    if (possession == 0 || carrierIndex < 0 || carrierIndex > 4) return 0.0f;
-    const bool side = possession == 1;
+    if (possession == Possession::Loose || carrierIndex < 0 || carrierIndex > 4) return 0.0f;
+    const bool side = possession == Possession::Home;
     const int index = carrierIndex;
     OnIceSkater& p = SkatersOf(side)[index];
     PassCandidate cands[4];
@@ -57,7 +57,7 @@ float RinkModel::ReleaseHumanPass() {
                                           p.passSpeed, seed, rules.passAutoAim, -1);
     const glm::vec2 u = play::Unit(aim.dir);
     puckVel = u * (0.4f * glm::dot(p.component.vel, u) + p.passSpeed);
-    possession = 0;
+    possession = Possession::Loose;
     carrierIndex = -1;
     pickupLockout = 0.35f;
     ++(side ? playtestTally.home : playtestTally.away).passes;
@@ -86,8 +86,8 @@ float RinkModel::ReleaseHumanPass() {
 }
 
 void RinkModel::ReleaseFlipClear() {
-    if (possession == 0 || carrierIndex < 0 || carrierIndex > 4) return;
-    const bool side = possession == 1;
+    if (possession == Possession::Loose || carrierIndex < 0 || carrierIndex > 4) return;
+    const bool side = possession == Possession::Home;
     const int index = carrierIndex;
     OnIceSkater& c = SkatersOf(side)[index];
     puckVel = 0.4f * c.component.vel + StickVector(c) * (1.5f * c.passSpeed);
@@ -105,8 +105,8 @@ void RinkModel::ReleaseFlipClear() {
 }
 
 void RinkModel::ReleasePuck(float power) {
-    if (possession == 0 || carrierIndex < 0 || carrierIndex > 4 || !std::isfinite(power)) return;
-    const bool side = possession == 1;
+    if (possession == Possession::Loose || carrierIndex < 0 || carrierIndex > 4 || !std::isfinite(power)) return;
+    const bool side = possession == Possession::Home;
     OnIceSkater& c = SkatersOf(side)[carrierIndex];
     const float p = power * HandFactor(c, centerX);
     const glm::vec2 facing = StickVector(c);
@@ -133,8 +133,8 @@ void RinkModel::ReleasePuck(float power) {
 }
 
 void RinkModel::FireOneTimer() {
-    if (possession == 0 || carrierIndex < 0 || carrierIndex > 4) return;
-    const bool side = possession == 1;
+    if (possession == Possession::Loose || carrierIndex < 0 || carrierIndex > 4) return;
+    const bool side = possession == Possession::Home;
     OnIceSkater& c = SkatersOf(side)[carrierIndex];
     const bool high = AttackDirOf(side) == AttackDir::Bottom;
     const glm::vec2 target{centerX, high ? netY[1] : netY[0]};

@@ -36,7 +36,7 @@ void RinkModel::UpdatePuck(float dt) {
     if (drawActionClock >= 0.0f) drawActionClock += dt;
 
     // 1. Carried: in front of the carrier, kept out of the net frames.
-    if (possession != 0 && carrierIndex >= 0 && carrierIndex <= 4) {
+    if (possession != Possession::Loose && carrierIndex >= 0 && carrierIndex <= 4) {
         const OnIceSkater& c = Carrier();
         puckPos = play::Finite(c.pos) ? c.pos + play::DirVector(c.component.dir) * 13.0f : glm::vec2(centerX, centerY);
         // A carrier skating along the boards never holds the puck beyond them.
@@ -47,7 +47,7 @@ void RinkModel::UpdatePuck(float dt) {
         puckVel = glm::vec2(0.0f);
         return;
     }
-    possession = 0;
+    possession = Possession::Loose;
     carrierIndex = -1;
 
     // 2. Loose: friction and the step.

@@ -136,10 +136,10 @@ void RinkModel::BeginGoalCelebration(bool side, int homeGoalieId, int awayGoalie
 
     // 14-15. Tell the clients; the puck is dead.
     const std::int32_t values[4] = {side ? 1 : 0, scorerIndex, assistIndex[0], assistIndex[1]};
-    NetEmitEvent(1, values, 4);
+    NetEmitEvent(rink::MatchEvent::Goal, values);
     NetEmitClockSync();
     puckVel = glm::vec2(0.0f);
-    possession = 0;
+    possession = Possession::Loose;
     carrierIndex = -1;
 }
 
@@ -174,3 +174,24 @@ void RinkModel::maybePlayArenaSting() {
     Sound().StartArenaSting();
     stingTimer = 7.0f;
 }
+
+namespace rink {
+
+void ApplyGoalEvent(RinkModel& m, const std::int32_t* v) {
+    // The host's scorer and assists become the touch records the goal reads.
+    const bool side = v[0] == 1;
+    m.lastCarrierSide = m.previousCarrierSide = m.earlierCarrierSide = side;
+    m.lastCarrierIndex = v[1];
+    m.lastCarrierKnown = v[1] >= 0;
+    m.previousCarrierIndex = v[2];
+    m.previousCarrierKnown = v[2] >= 0;
+    m.earlierCarrierIndex = v[3];
+    m.earlierCarrierKnown = v[3] >= 0;
+    m.scorerSide = side;
+    m.scorerIndex = v[1];
+    m.assistIndex[0] = v[2];
+    m.assistIndex[1] = v[3];
+    m.BeginGoalCelebration(side, m.Starter(true).id, m.Starter(false).id);
+}
+
+}  // namespace rink

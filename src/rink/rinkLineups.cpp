@@ -117,7 +117,7 @@ void RinkModel::FieldOnIce(bool side, bool isChange, int onlySlot) {
     // A short-handed side first seats its penalised skaters in slots 2 and 3
     // (the carrier's index follows the swap).
     if (own > opp) MoveBoxedToKillSlots(side);
-    const std::int32_t carrierSlot = possession == (side ? 1 : 2) && carrierIndex >= 0 && carrierIndex <= 4
+    const std::int32_t carrierSlot = possession == PossessionOf(side) && carrierIndex >= 0 && carrierIndex <= 4
                                          ? carrierIndex
                                          : -1;
 
@@ -202,7 +202,7 @@ void RinkModel::FieldOnIce(bool side, bool isChange, int onlySlot) {
         if (released[slot] && isChange) {
             sk.pos = BenchSpot(side, slot);
             sk.component.vel = glm::vec2(0.0f);
-            lineChanges[side ? 0 : 1][slot] = LineChangeSlot{2, false, 0.0f};
+            lineChanges[side ? 0 : 1][slot] = LineChangeSlot{LineChangePhase::Out, false, 0.0f};
             leavingIds[side ? 0 : 1][slot] = before;
         }
         if (isChange && player->id != before) sk.changeGrace = 0.3f;
@@ -255,7 +255,7 @@ void RinkModel::PlaceLineups(const FaceoffDot& dot) {
 
 void RinkModel::RemapSlotIndices(bool side, int a, int b) {
     if (a == b) return;
-    if (possession == (side ? 1 : 2)) SwapIndex(carrierIndex, a, b);
+    if (possession == PossessionOf(side)) SwapIndex(carrierIndex, a, b);
     if (lastCarrierKnown && lastCarrierSide == side) SwapIndex(lastCarrierIndex, a, b);
     if (previousCarrierKnown && previousCarrierSide == side) SwapIndex(previousCarrierIndex, a, b);
     if (earlierCarrierKnown && earlierCarrierSide == side) SwapIndex(earlierCarrierIndex, a, b);
@@ -279,7 +279,7 @@ void RinkModel::RemapSlotIndices(bool side, int a, int b) {
 }
 
 bool RinkModel::IsChanging(bool side, int slot) const {
-    return slot >= 0 && slot <= 4 && lineChanges[side ? 0 : 1][slot].phase != 0;
+    return slot >= 0 && slot <= 4 && lineChanges[side ? 0 : 1][slot].phase != LineChangePhase::Idle;
 }
 
 bool RinkModel::OutOfPlay(bool side, int slot) const { return IsBoxed(side, slot) || IsChanging(side, slot); }

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "rink/goalieComponent.h"
 #include "engine/hudTheme.h"
 #include "rink/officiating/injuryTable.h"
+#include "rink/matchEvents.h"
 #include "rink/matchRecords.h"
 #include "rink/matchSoundSink.h"
 #include "rink/officiating/officiatingRecords.h"
@@ -67,7 +69,7 @@ struct UnitShift {
 
 // The line-change movement of one on-ice slot.
 struct LineChangeSlot {
-    std::int32_t phase = 0;  // 0 idle, 1 tired skater to the bench, 2 fresh skater out
+    LineChangePhase phase = LineChangePhase::Idle;
     bool armed = false;
     float phaseTime = 0.0f;
 };
@@ -209,7 +211,12 @@ public:
 
     // --- LAN ---
     void NetStart(NetRole role, std::uint16_t port, const std::string& host);
-    void NetEmitEvent(std::uint8_t type, const std::int32_t* values, int count);
+    // Queues an event for the clients when this machine is the host. A field
+    // count other than the event's row says is refused with one log line.
+    void NetEmitEvent(rink::MatchEvent kind, std::span<const std::int32_t> fields);
+    // A client's receiver (rink::ApplyMatchEvent); does nothing unless this
+    // machine is a client.
+    void NetApplyEvent(std::uint8_t kind, std::span<const std::int32_t> fields);
 
     // The league code of a side's club (empty when the club is unknown).
     std::string LeagueOfSide(bool side) const;
@@ -351,9 +358,6 @@ public:
     bool SeatSpokenFor(bool side, int skater) const;
     BoxWalk BoxWalkNow() const;
     const Player* FindRosterPlayerById(bool side, int playerId) const;
-    // LAN events 3 and 4 from the host; values out of range are ignored (logged).
-    void ApplyPenaltyEvent(const std::int32_t* values, int count);
-    void ApplyReleaseEvent(const std::int32_t* values, int count);
     PenaltyBox& BoxOf(bool side) { return side ? homeBox : awayBox; }
     const PenaltyBox& BoxOf(bool side) const { return side ? homeBox : awayBox; }
 
@@ -372,8 +376,6 @@ public:
     void BookFightGameMisconduct(bool side, int fighter);
     void NoteFightOnStatLine(bool side, int skater);
     void PayFightStamina(bool side, int skater, float amount);
-    // LAN event 12 from the host.
-    void ApplyFightResultEvent(const std::int32_t* values, int count);
     // The Archetype of the player now in a slot (his roster record), TwoWayForward when unknown.
     Archetype SlotArchetype(bool side, int skater) const;
     // Whether the side's fighter (EnforcerOrProxy) is a designated enforcer.
@@ -385,8 +387,6 @@ public:
     bool NoteInjury(bool side, int index, const GameInjury& injury);
     bool AssessInjury(bool side, int index, const GameInjury& injury);
     bool NoteGoalieInjury(bool side, const GameInjury& injury);
-    // LAN event 5 from the host.
-    void ApplyInjuryEvent(const std::int32_t* values, int count);
 
     // --- Replays (replayRecorder.cpp, replayViewer.cpp, replayWorld.cpp) ---
     // Copies of the closed replays and of the one being captured (when it has
@@ -428,7 +428,7 @@ public:
     void ClearPause();
     // Host only: the pause event (on, owner row) to every client.
     void NetEmitPause(bool on, int owner);
-    void OpenOverlay(OverlayId id);
+    void OpenOverlay(Overlay id);
     // A side's label from the configuration, else "HOME" or "AWAY".
     std::string SideLabel(bool side) const;
     // A side's club abbreviation, else "HOM" or "AWY".
@@ -592,7 +592,7 @@ public:
     float drawTimer = -1.0f;
     float loosePuckClock = 0.0f;
     float drawActionClock = -1.0f;
-    std::int32_t fightPhase = 0;
+    FightPhase fightPhase = FightPhase::None;
     std::int32_t fightHome = -1;
     std::int32_t fightAway = -1;
     float fightTimer = 0.0f;
@@ -627,7 +627,7 @@ public:
     bool intermissionTouched = false;
     bool inIntermission = false;
     std::int32_t endedPeriod = 1;
-    std::int32_t boxWalkPhase = 0;
+    BoxWalkPhase boxWalkPhase = BoxWalkPhase::None;
     float boxWalkTimer = 0.0f;
     bool boxWalkerSide = false;
     std::int32_t boxWalkerIndex = -1;
@@ -707,7 +707,7 @@ public:
     glm::vec2 puckVel{0.0f};
     float puckRadius = 4.0f;
     float puckHandling[2] = {0.75f, 0.52f};
-    std::int32_t possession = 0;  // 0 nobody, 1 home, 2 away
+    Possession possession = Possession::Loose;
     std::int32_t carrierIndex = -1;
     bool lastCarrierSide = false;
     std::int32_t lastCarrierIndex = -1;
@@ -750,10 +750,10 @@ public:
     std::string hostAddress;
     std::uint16_t netPort = kDefaultNetPort;
     norvik::NetSnapshot* snapshot = nullptr;
-    // Events waiting to be sent to the LAN clients: type and seven values.
+    // Events waiting to be sent to the LAN clients: kind and seven fields.
     struct NetEvent {
-        std::uint8_t type = 0;
-        std::int32_t values[7]{};
+        rink::MatchEvent kind = rink::MatchEvent::Goal;
+        std::int32_t values[rink::kMatchEventFields]{};
     };
     std::vector<NetEvent> queuedEvents;
     float clientFaceoffTimer = 0.0f;
@@ -814,7 +814,7 @@ public:
     // In-match overlays and editors.
     std::string overlayText;
     std::int32_t gameOverInput = 0;
-    OverlayId overlay = kNoOverlay;
+    Overlay overlay = kNoOverlay;
     bool overlayOpen = false;
     std::int32_t lineSelectCursor = 0;
     FranchiseRoster editRoster;

@@ -71,6 +71,14 @@ void RinkModel::PerformGoalieChange(bool side, int slot) {
     SetStarterGoalie(side, slot);
     UpdateGoalieAssignment();
     (side ? homeGoalsAgainst : awayGoalsAgainst) = 0;
-    const std::int32_t values[2] = {side ? 1 : 0, slot};
-    NetEmitEvent(6, values, 2);
+    const std::int32_t values[3] = {side ? 1 : 0, slot, 0};
+    NetEmitEvent(rink::MatchEvent::GoalieChange, values);
 }
+
+namespace rink {
+
+void ApplyGoalieChangeEvent(RinkModel& m, const std::int32_t* v) {
+    m.PerformGoalieChange(v[0] == 1, v[1]);
+}
+
+}  // namespace rink

@@ -25,7 +25,7 @@ void RinkModel::StampSkater(bool side, int slot, const Player& player) {
                    std::to_string(s.playerId) + " new=" + std::to_string(player.id) +
                    " pos=" + std::to_string(static_cast<long long>(s.pos.x)) + "," +
                    std::to_string(static_cast<long long>(s.pos.y)) + " carrier=" + std::to_string(carrierIndex) +
-                   " poss=" + std::to_string(possession));
+                   " poss=" + std::to_string(static_cast<int>(possession)));
     }
     const RosterStreaks& streaks = StreaksOf(side);
     SkaterRatings ratings = player.ratings;

@@ -46,7 +46,7 @@ void RinkModel::StartNextPeriod() {
     UpdateGoalieAssignment();
     intermissionTouched = false;
     inIntermission = false;
-    possession = 0;
+    possession = Possession::Loose;
     carrierIndex = -1;
     homeGoalsAgainst = 0;
     awayGoalsAgainst = 0;
@@ -58,11 +58,11 @@ void RinkModel::StartNextPeriod() {
     skatingOff = false;
     pauseMenuOpen = false;
     intermissionTimer = 0.0f;
-    boxWalkPhase = 0;
+    boxWalkPhase = BoxWalkPhase::None;
     boxWalkTimer = 0.0f;
     puckVel = glm::vec2(0.0f);
     const std::int32_t value = period;
-    NetEmitEvent(7, &value, 1);
+    NetEmitEvent(rink::MatchEvent::NextPeriod, std::span(&value, 1));
     Faceoff(Stoppage::PeriodStart, centerX, centerY, AttackDir::Top);
 }
 
@@ -82,7 +82,7 @@ void RinkModel::EnterGameOver() {
     NetEmitGoalieLines();
     NetEmitStatLines();
     const std::int32_t outcome = homeScore > awayScore ? 0 : (awayScore > homeScore ? 1 : 2);
-    NetEmitEvent(8, &outcome, 1);
+    NetEmitEvent(rink::MatchEvent::GameOver, std::span(&outcome, 1));
     if (config.result != nullptr) FillMatchResult();
     goalies[0].saveTimer = 0.0f;
     goalies[1].saveTimer = 0.0f;
@@ -265,3 +265,15 @@ void RinkModel::DrivePostGameSkaters(float dt) {
         }
     }
 }
+
+namespace rink {
+
+void ApplyNextPeriodEvent(RinkModel& m, const std::int32_t*) { m.StartNextPeriod(); }
+
+void ApplyGameOverEvent(RinkModel& m, const std::int32_t* v) {
+    m.gameOver = true;
+    m.EnterGameOver();
+    if (v[0] < 2) m.winnerIsHome = v[0] == 0;
+}
+
+}  // namespace rink

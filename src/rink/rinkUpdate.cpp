@@ -106,7 +106,7 @@ void RinkModel::ConsumeInjuryBanners(float dt) {
     }
 }
 
-bool RinkModel::InStoppage() const { return faceoffTimer > 0.0f || boxWalkPhase != 0; }
+bool RinkModel::InStoppage() const { return faceoffTimer > 0.0f || boxWalkPhase != BoxWalkPhase::None; }
 
 void RinkModel::UpdateCamera() { UpdateCameraOn(puckPos.y); }
 

@@ -19,12 +19,12 @@ void RinkModel::TickPlay(float dt) {
         UpdateCamera();
         return;
     }
-    if (boxWalkPhase == 1) {
+    if (boxWalkPhase == BoxWalkPhase::Glide) {
         TickBoxWalkGlide(dt);
         UpdateCamera();
         return;
     }
-    if (boxWalkPhase == 2) {
+    if (boxWalkPhase == BoxWalkPhase::Walk) {
         TickBoxWalk(dt);
         return;
     }
@@ -45,10 +45,10 @@ void RinkModel::TickPlay(float dt) {
     // Penalty clocks run on game time; a drill stops them.
     if (practiceDrill == 0) TickPenalties(dt * clockRate);
     TickFatigue(dt);
-    if (fightPhase == 1) {
+    if (fightPhase == FightPhase::Fighting) {
         fightTimer = fightTimer - dt > 0.0f ? fightTimer - dt : 0.0f;
         PresentFightLock(dt);
-        if (fightPhase == 1 && fightTimer == 0.0f) ResolveCurrentFight();
+        if (fightPhase == FightPhase::Fighting && fightTimer == 0.0f) ResolveCurrentFight();
         UpdateCamera();
         return;
     }
@@ -68,18 +68,18 @@ void RinkModel::TickPlay(float dt) {
     CheckGoalieContacts();
     UpdatePuck(dt);
     UpdateOffside();
-    const bool penalisedHasPuck = possession != 0 && (possession == 1) == delayedPenaltySide;
+    const bool penalisedHasPuck = possession != Possession::Loose && (possession == Possession::Home) == delayedPenaltySide;
     TickDelayedPenalty(penalisedHasPuck, false);
     UpdateCamera();
     StepClock(dt);
 }
 
 void RinkModel::TickAttackSupport(float dt) {
-    if (possession != 1 && possession != 2) {
+    if (possession != Possession::Home && possession != Possession::Away) {
         attackSupportTimer = 0.0f;
         return;
     }
-    const bool side = possession == 1;
+    const bool side = possession == Possession::Home;
     if (side != attackSupportSide) {
         attackSupportSide = side;
         attackSupportTimer = 0.0f;
@@ -172,7 +172,7 @@ void RinkModel::StepClock(float dt) {
             skateOffTimer = 5.0f;
             Sound().PlaySfx(rink::kSfxGoalHorn, 2);
             puckVel = glm::vec2(0.0f);
-            possession = 0;
+            possession = Possession::Loose;
             carrierIndex = -1;
         }
     } else if (!gameOver && clock > 0.0f) {

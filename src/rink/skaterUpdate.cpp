@@ -58,19 +58,19 @@ int RinkModel::NearestUnclaimedSkaterTo(bool side, glm::vec2 p, const bool claim
 
 OnIceSkater& RinkModel::Carrier() {
     const int i = std::clamp(carrierIndex, 0, 4);
-    return possession == 1 ? homeSkaters[i] : awaySkaters[i];
+    return possession == Possession::Home ? homeSkaters[i] : awaySkaters[i];
 }
 
 const OnIceSkater& RinkModel::Carrier() const {
     const int i = std::clamp(carrierIndex, 0, 4);
-    return possession == 1 ? homeSkaters[i] : awaySkaters[i];
+    return possession == Possession::Home ? homeSkaters[i] : awaySkaters[i];
 }
 
 
 int RinkModel::AssignOffenseRole(bool side, int slot) const {
     // Defencemen hold the point; the umbrella of the power play looks for them there.
     if (slot == 3 || slot == 4) return 3;
-    const bool holds = possession == (side ? 1 : 2);
+    const bool holds = possession == PossessionOf(side);
     const OnIceSkater* team = side ? homeSkaters : awaySkaters;
     const bool towardHigh = AttackDirOf(side) == AttackDir::Bottom;
     const float s = towardHigh ? 1.0f : -1.0f;
@@ -170,7 +170,7 @@ void RinkModel::UpdateSkaters(float dt) {
             if (row.position == -2) {
                 if (m < 0 || m > 4 || OutOfPlay(side, m)) m = NearestUnclaimedSkaterTo(side, puckPos, claimed[si]);
             } else if (row.position == -1) {
-                const bool holds = possession == (side ? 1 : 2);
+                const bool holds = possession == PossessionOf(side);
                 if (holds && carrierIndex >= 0 && carrierIndex <= 4 && !claimed[si][carrierIndex])
                     m = carrierIndex;
                 else
@@ -201,7 +201,7 @@ void RinkModel::UpdateSkaters(float dt) {
     glm::vec2 dir(0.0f);
     if (!homeCpu) {
         if (manualSwitch == 0) {
-            const int n = possession == 1 && carrierIndex >= 0 && carrierIndex <= 4 ? carrierIndex
+            const int n = possession == Possession::Home && carrierIndex >= 0 && carrierIndex <= 4 ? carrierIndex
                                                                                      : NearestSkaterTo(true, puckPos);
             if (n >= 0) controlledIndex = n;
         }

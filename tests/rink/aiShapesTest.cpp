@@ -57,7 +57,7 @@ TEST_F(AiShapes, RimAroundGoesToTheFarCornerBehindTheNet) {
         Carry(*m, true, 2);
         m->ForceRimAround(true, 2);
         const glm::vec2 target{m->centerX + (right ? -175.0f : 175.0f), m->netY[0] - 8.0f};
-        EXPECT_EQ(m->possession, 0);
+        EXPECT_EQ(m->possession, Possession::Loose);
         EXPECT_FALSE(m->shotInFlight);
         EXPECT_GT(glm::dot(play::Unit(m->puckVel), play::Unit(target - k.pos)), 0.9999f);
         EXPECT_NEAR(play::Len(m->puckVel), 1.15f * k.passSpeed, 0.01f);
@@ -71,7 +71,7 @@ TEST_F(AiShapes, DefencemenTrailThePuckByThePresetDepth) {
         m->SetStrategy(true, style);
         m->homeAttackDir = AttackDir::Top;  // s = -1
         m->puckPos = {m->centerX, 380.0f};
-        m->possession = 0;
+        m->possession = Possession::Loose;
         EXPECT_FLOAT_EQ(m->FormationSpot(true, 3).y, 380.0f + depth) << static_cast<int>(style);
         EXPECT_FLOAT_EQ(m->FormationSpot(true, 4).y, 380.0f + depth);
     }

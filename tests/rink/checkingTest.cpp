@@ -89,7 +89,7 @@ TEST_F(Checking, StandingCarrierLosesThePuckHalfTheTime) {
         Carry(*m, false, 2);
         m->rng = StateBefore(StateBefore(roll << 8));
         ASSERT_TRUE(m->TryBodyCheck(true, 0));
-        EXPECT_EQ(m->possession == 0, loose) << roll;
+        EXPECT_EQ(m->possession == Possession::Loose, loose) << roll;
         if (loose) {
             EXPECT_FLOAT_EQ(m->pickupLockout, 0.3f);
         }
@@ -115,7 +115,7 @@ TEST_F(Checking, PokeStealChanceSixAndThirtySixPercent) {
         m->homeSkaters[1].pos = {200, 285};  // in front of him: no foul, no hold-back roll
         m->rng = StateBefore(StateBefore(r.roll << 8));
         ASSERT_TRUE(m->TryPokeCheck(true, 1, 40.0f));
-        EXPECT_EQ(m->possession == 0, r.stolen) << r.roll;
+        EXPECT_EQ(m->possession == Possession::Loose, r.stolen) << r.roll;
         EXPECT_FLOAT_EQ(m->pokeCooldown, m->aiTuning[4]);
     }
 }

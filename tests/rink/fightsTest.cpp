@@ -43,7 +43,7 @@ TEST_F(Fights, HomeClubOfWomensOrCollegeLeagueNeverFights) {
     m->rules.fighting = false;
     EXPECT_FALSE(m->FightingAllowed());
     m->TryStartFight(1, 1);
-    EXPECT_EQ(m->fightPhase, 0);
+    EXPECT_EQ(m->fightPhase, FightPhase::None);
 }
 
 TEST_F(Fights, WhistleGateByTensionAndEnforcers) {
@@ -90,7 +90,7 @@ TEST_F(Fights, WhistleGateByTensionAndEnforcers) {
         if (c.tension < 50.0f && c.enforcers == 0) {
             // Both gate rolls are taken and nothing else happens.
             EXPECT_EQ(m->rng, Next(Next(before)));
-            EXPECT_EQ(m->fightPhase, 0);
+            EXPECT_EQ(m->fightPhase, FightPhase::None);
             EXPECT_TRUE(m->homeBox.entries.empty());
         }
     }
@@ -121,7 +121,7 @@ TEST_F(Fights, AcceptanceOfTheExample) {
         m->awaySkaters[1].ratings.Defense = 40;
         SetRollAfter(*m, 2, roll);  // two picks, then the acceptance
         m->StageFight(true);
-        EXPECT_EQ(m->fightPhase, fights ? 1 : 0) << roll;
+        EXPECT_EQ(m->fightPhase, fights ? FightPhase::Fighting : FightPhase::None) << roll;
         EXPECT_FLOAT_EQ(m->tension, fights ? 0.0f : 5.0f) << roll;
         if (fights) {
             EXPECT_EQ(m->fightHome, 2);
@@ -138,7 +138,7 @@ TEST_F(Fights, EqualStrengthsAndRollsGoToHome) {
     while (RollOf(Next(Next(x))) != RollOf(Next(Next(Next(x))))) ++x;
     m->rng = x;
     m->TryStartFight(1, 1);
-    ASSERT_EQ(m->fightPhase, 1);
+    ASSERT_EQ(m->fightPhase, FightPhase::Fighting);
     EXPECT_TRUE(m->fightHomeWins);
     EXPECT_GE(m->fightTimer, 3.0f);
     EXPECT_LT(m->fightTimer, 8.0f);
@@ -189,7 +189,7 @@ TEST_F(Fights, MatchingRoughingRefusedByAFullBoxStillRaisesTension) {
     EXPECT_EQ(ok->homeScrumMinors, 1);
     EXPECT_EQ(ok->awayScrumMinors, 1);
     EXPECT_TRUE(ok->roughingJustBooked);
-    EXPECT_EQ(ok->boxWalkPhase, 1);
+    EXPECT_EQ(ok->boxWalkPhase, BoxWalkPhase::Glide);
     EXPECT_EQ(ok->boxWalkerIndex, 2);
     EXPECT_TRUE(ok->nextWalkerPending);
     EXPECT_EQ(ok->nextWalkerIndex, 3);
@@ -202,7 +202,7 @@ TEST_F(Fights, MatchingRoughingRefusedByAFullBoxStillRaisesTension) {
 TEST_F(Fights, FightersCloseInThenShoveAndFaceEachOther) {
     auto m = Match();
     m->TryStartFight(1, 3);
-    ASSERT_EQ(m->fightPhase, 1);
+    ASSERT_EQ(m->fightPhase, FightPhase::Fighting);
     m->homeSkaters[1].pos = {100.0f, 300.0f};
     m->awaySkaters[3].pos = {110.0f, 300.0f};
     m->PresentFightLock(0.01f);
@@ -240,7 +240,7 @@ TEST_F(Fights, FightWithPenaltiesOffIsCountedButBooksNothing) {
     const bool homeWon = m->fightHomeWins;
     m->tension = 30.0f;
     m->ResolveCurrentFight();
-    EXPECT_EQ(m->fightPhase, 0);
+    EXPECT_EQ(m->fightPhase, FightPhase::None);
     EXPECT_FALSE(m->fightActive);
     EXPECT_EQ(m->fightsThisGame[hid], 1);
     EXPECT_EQ(m->fightsThisGame[aid], 1);
@@ -255,7 +255,7 @@ TEST_F(Fights, FightWithPenaltiesOffIsCountedButBooksNothing) {
     EXPECT_TRUE(m->awayBox.entries.empty());
     EXPECT_TRUE(m->stats.penalties.empty());
     EXPECT_TRUE(m->homeEjected.empty());
-    EXPECT_EQ(m->boxWalkPhase, 0);
+    EXPECT_EQ(m->boxWalkPhase, BoxWalkPhase::None);
     EXPECT_GT(m->faceoffTimer, 0.0f);  // the penalty faceoff follows at once
     EXPECT_TRUE(m->flashTexts.empty());
 }
@@ -291,7 +291,7 @@ TEST_F(Fights, SecondFightBringsTheMisconductAndATeammateServes) {
                         ui::PenaltyFlashText("C", m->PlayerName(true, 1), "GAME MISCONDUCT")),
               m->flashTexts.end());
     // Both servers walk: home first, away queued.
-    EXPECT_EQ(m->boxWalkPhase, 1);
+    EXPECT_EQ(m->boxWalkPhase, BoxWalkPhase::Glide);
     EXPECT_TRUE(m->boxWalkerSide);
     EXPECT_EQ(m->boxWalkerIndex, 0);
     EXPECT_TRUE(m->nextWalkerPending);
@@ -300,7 +300,7 @@ TEST_F(Fights, SecondFightBringsTheMisconductAndATeammateServes) {
     // Events: two majors, then the result with the home fighter ejected.
     ASSERT_GE(m->queuedEvents.size(), 3u);
     const auto& result = m->queuedEvents.back();
-    EXPECT_EQ(result.type, 12);
+    EXPECT_EQ(result.kind, rink::MatchEvent::FightResult);
     EXPECT_EQ(result.values[0], 1);
     EXPECT_EQ(result.values[1], 4);
     EXPECT_EQ(result.values[3], 1);
@@ -342,16 +342,16 @@ TEST_F(Fights, ServerSearchWidensAndSkipsTheSpokenFor) {
 TEST_F(Fights, ClientAppliesTheResultAndIgnoresBadOnes) {
     auto m = Match();
     const std::int32_t good[5] = {1, 2, 0, 0, 1};
-    m->ApplyFightResultEvent(good, 5);
+    rink::ApplyMatchEvent(*m, rink::MatchEvent::FightResult, good);
     EXPECT_EQ(m->playtestTally.home.fights, 1);
     EXPECT_FLOAT_EQ(m->awayMomentum, 1.05f);
     EXPECT_FLOAT_EQ(m->homeMomentum, 0.9f);
     EXPECT_EQ(m->awayEjected, std::vector<std::int32_t>{m->awaySkaters[2].playerId});
     const std::int32_t bad[5] = {1, 5, 0, 0, 1};
-    m->ApplyFightResultEvent(bad, 5);
-    m->ApplyFightResultEvent(good, 2);
+    rink::ApplyMatchEvent(*m, rink::MatchEvent::FightResult, bad);
+    rink::ApplyMatchEvent(*m, rink::MatchEvent::FightResult, std::span(good, 2));
     EXPECT_EQ(m->playtestTally.home.fights, 1);
-    EXPECT_EQ(Logged("fight result event"), 2);
+    EXPECT_EQ(Logged("(fight result)"), 2);
 }
 
 }  // namespace

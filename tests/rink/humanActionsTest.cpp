@@ -32,7 +32,7 @@ TEST_F(HumanActions, HookChanceByPuckControlAndSpeed) {
         m->rng = StateBefore(StateBefore(r.roll << 8));
         m->ProcessHumanActions(st, true, 1, s, 0.0f, false);
         EXPECT_FALSE(st.hookRequest);
-        EXPECT_EQ(m->possession == 0, r.loose) << r.roll;
+        EXPECT_EQ(m->possession == Possession::Loose, r.loose) << r.roll;
         EXPECT_FLOAT_EQ(k.controlLock, 0.25f);
         EXPECT_FLOAT_EQ(st.pokeCooldown, 1.0f);
         EXPECT_EQ(m->stats.teamTallies[0][5], r.loose ? 1 : 0);
@@ -49,7 +49,7 @@ TEST_F(HumanActions, PokeInReachAlwaysFreesThePuck) {
     RinkModel::SlotState st;
     st.pokeRequest = true;
     m->ProcessHumanActions(st, true, 1, s, 0.0f, false);
-    EXPECT_EQ(m->possession, 0);
+    EXPECT_EQ(m->possession, Possession::Loose);
     EXPECT_FLOAT_EQ(m->pickupLockout, 0.3f);
     EXPECT_FLOAT_EQ(st.pokeCooldown, 0.8f);
     EXPECT_FLOAT_EQ(s.pokeTimer, 0.2f);

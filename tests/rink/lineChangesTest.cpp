@@ -109,14 +109,14 @@ TEST_F(LineChanges, TwoAtATimeFarthestFirstNeverNearThePuckOrTheCarrier) {
     m->homeSkaters[2].pos = {420.0f, 100.0f};           // farthest
     m->ArmLineChange(true, true);
     m->UpdateLineChangeChoreo(0.016f);
-    EXPECT_EQ(m->lineChanges[0][0].phase, 0);
-    EXPECT_EQ(m->lineChanges[0][1].phase, 1);
-    EXPECT_EQ(m->lineChanges[0][2].phase, 1);
+    EXPECT_EQ(m->lineChanges[0][0].phase, LineChangePhase::Idle);
+    EXPECT_EQ(m->lineChanges[0][1].phase, LineChangePhase::ToBench);
+    EXPECT_EQ(m->lineChanges[0][2].phase, LineChangePhase::ToBench);
     // The third starts once one of them is through, and only away from the puck.
     m->homeSkaters[0].pos = {100.0f, 400.0f + 166.0f};
     m->lineChanges[0][2] = LineChangeSlot{};
     m->UpdateLineChangeChoreo(0.016f);
-    EXPECT_EQ(m->lineChanges[0][0].phase, 1);
+    EXPECT_EQ(m->lineChanges[0][0].phase, LineChangePhase::ToBench);
     // The carrier never starts a change.
     auto c = CpuMatch();
     c->homeSkaters[2].pos = {420.0f, 100.0f};
@@ -124,7 +124,7 @@ TEST_F(LineChanges, TwoAtATimeFarthestFirstNeverNearThePuckOrTheCarrier) {
     c->puckPos = {100.0f, 700.0f};
     c->ArmLineChange(true, true);
     c->UpdateLineChangeChoreo(0.016f);
-    EXPECT_EQ(c->lineChanges[0][2].phase, 0);
+    EXPECT_EQ(c->lineChanges[0][2].phase, LineChangePhase::Idle);
     EXPECT_TRUE(c->lineChanges[0][2].armed);
 }
 
@@ -140,7 +140,7 @@ TEST_F(LineChanges, TiredSkaterReachesHisDoorAndTheFreshOneComesOn) {
     m->ArmLineChange(true, true);
     m->lineChanges[0][0].armed = m->lineChanges[0][2].armed = false;
     m->UpdateLineChangeChoreo(0.016f);
-    EXPECT_EQ(m->lineChanges[0][1].phase, 2);
+    EXPECT_EQ(m->lineChanges[0][1].phase, LineChangePhase::Out);
     EXPECT_FALSE(m->lineChanges[0][1].armed);
     EXPECT_NE(m->homeSkaters[1].playerId, before);
     EXPECT_FLOAT_EQ(m->homeSkaters[1].changeGrace, 0.3f);

@@ -38,7 +38,7 @@ TEST_F(MatchInjuries, RecordsOnceWhileListedAndAgainAfterExpiry) {
     EXPECT_EQ(m->injuryFlashes[0].text, ui::InjuryFlashText(m->PlayerName(true, 2), Tier(1), false));
     EXPECT_FLOAT_EQ(m->injuryFlashes[0].secondsLeft, 3.5f);
     ASSERT_EQ(m->queuedEvents.size(), 1u);
-    EXPECT_EQ(m->queuedEvents[0].type, 5);
+    EXPECT_EQ(m->queuedEvents[0].kind, rink::MatchEvent::Injury);
     EXPECT_EQ(m->queuedEvents[0].values[3], 1);
 
     m->ClearPeriodInjuries();  // still period 2
@@ -71,13 +71,13 @@ TEST_F(MatchInjuries, RefusedCases) {
 
 TEST_F(MatchInjuries, AssessStopsPlayOnceOnly) {
     auto m = Match();
-    m->possession = 1;
+    m->possession = Possession::Home;
     m->flashTexts.push_back("PENALTY");
     EXPECT_TRUE(m->AssessInjury(true, 1, Tier(2)));
     EXPECT_EQ(sink_.Count(0), 1);
-    EXPECT_EQ(m->boxWalkPhase, 1);
+    EXPECT_EQ(m->boxWalkPhase, BoxWalkPhase::Glide);
     EXPECT_EQ(m->boxWalkerIndex, -1);
-    EXPECT_EQ(m->possession, 0);
+    EXPECT_EQ(m->possession, Possession::Loose);
     EXPECT_TRUE(m->flashTexts.empty());
     m->boxWalkTimer = 0.3f;
     EXPECT_TRUE(m->AssessInjury(false, 3, Tier(2)));  // recorded, no second pause
@@ -121,15 +121,15 @@ TEST_F(MatchInjuries, ClientAppliesTheHostsEventAndIgnoresBadOnes) {
     auto m = Match();
     const std::int32_t skater[4] = {1, 3, 0, 2};
     const std::int32_t goalie[4] = {0, -1, 1, 1};
-    m->ApplyInjuryEvent(skater, 4);
-    m->ApplyInjuryEvent(goalie, 4);
+    rink::ApplyMatchEvent(*m, rink::MatchEvent::Injury, skater);
+    rink::ApplyMatchEvent(*m, rink::MatchEvent::Injury, goalie);
     EXPECT_TRUE(m->IsInjured(true, m->homeSkaters[3].playerId));
     EXPECT_TRUE(m->goalieHurt[1]);
     const std::int32_t bad[][4] = {{2, 1, 0, 2}, {1, 7, 0, 2}, {1, 1, 0, 0}, {1, 1, 0, 4}};
-    for (const auto& v : bad) m->ApplyInjuryEvent(v, 4);
-    m->ApplyInjuryEvent(skater, 2);
+    for (const auto& v : bad) rink::ApplyMatchEvent(*m, rink::MatchEvent::Injury, v);
+    rink::ApplyMatchEvent(*m, rink::MatchEvent::Injury, std::span(skater, 2));
     EXPECT_EQ(m->pendingInjuries.size(), 2u);
-    EXPECT_EQ(Logged("injury event"), 5);
+    EXPECT_EQ(Logged("(injury)"), 5);
 }
 
 }  // namespace

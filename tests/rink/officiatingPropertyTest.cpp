@@ -61,7 +61,7 @@ TEST_F(OfficiatingProperty, RandomOfficiatingKeepsTheBookSound) {
             ++ticks;
             // Thrown in only during open play, where the play code calls them.
             const bool live = !m.postGame && !m.celebrating && !m.skatingOff && !m.inIntermission && m.faceoffTimer <= 0.0f &&
-                              m.boxWalkPhase == 0 && m.fightPhase == 0;
+                              m.boxWalkPhase == BoxWalkPhase::None && m.fightPhase == FightPhase::None;
             if (live && pick.Next(40) == 0) {
                 const bool side = pick.Next(2) == 0;
                 const int slot = static_cast<int>(pick.Next(5));
@@ -69,7 +69,7 @@ TEST_F(OfficiatingProperty, RandomOfficiatingKeepsTheBookSound) {
                 const bool fit = m.homeEjected.size() + m.homeInjured.size() < 6 && m.awayEjected.size() + m.awayInjured.size() < 6;
                 switch (pick.Next(6)) {
                     case 0:
-                        m.possession = static_cast<std::int32_t>(pick.Next(3));
+                        m.possession = static_cast<Possession>(pick.Next(3));
                         m.AssessPenalty(side, slot, static_cast<Infraction>(1 + pick.Next(9)));
                         break;
                     case 1:

@@ -324,17 +324,17 @@ TEST_F(PauseMenu, LineChangesFlipTheHumanSideOnly) {
 TEST_F(PauseMenu, PanelsOpenByIdAndKeepThePause) {
     struct Case {
         PauseItem item;
-        OverlayId overlay;
-    } cases[] = {{PauseItem::GameStats, OverlayId::GameStats},
-                 {PauseItem::ScoringSummary, OverlayId::ScoringSummary},
-                 {PauseItem::PenaltySummary, OverlayId::PenaltySummary},
-                 {PauseItem::PlayerStats, OverlayId::PlayerStats},
-                 {PauseItem::Rosters, OverlayId::Rosters},
-                 {PauseItem::StarPlayers, OverlayId::StarPlayers},
-                 {PauseItem::LeagueStars, OverlayId::LeagueStars},
-                 {PauseItem::Controls, OverlayId::ControlsHelp},
-                 {PauseItem::PlayerSettings, OverlayId::PlayerSettings},
-                 {PauseItem::Settings, OverlayId::Settings}};
+        Overlay overlay;
+    } cases[] = {{PauseItem::GameStats, Overlay::GameStats},
+                 {PauseItem::ScoringSummary, Overlay::ScoringSummary},
+                 {PauseItem::PenaltySummary, Overlay::PenaltySummary},
+                 {PauseItem::PlayerStats, Overlay::PlayerStats},
+                 {PauseItem::Rosters, Overlay::Rosters},
+                 {PauseItem::StarPlayers, Overlay::StarPlayers},
+                 {PauseItem::LeagueStars, Overlay::LeagueStars},
+                 {PauseItem::Controls, Overlay::ControlsHelp},
+                 {PauseItem::PlayerSettings, Overlay::PlayerSettings},
+                 {PauseItem::Settings, Overlay::Settings}};
     auto m = Paused();
     for (const Case& c : cases) {
         m->overlayOpen = false;
@@ -409,7 +409,7 @@ TEST_F(PauseMenu, TheHostsLongPauseOfAClient) {
     EXPECT_EQ(m->pauseRequester, -1);
     EXPECT_EQ(m->pausedSeconds, 0.0f);
     ASSERT_EQ(m->queuedEvents.size(), 1u);
-    EXPECT_EQ(m->queuedEvents[0].type, 17);
+    EXPECT_EQ(m->queuedEvents[0].kind, rink::MatchEvent::PauseState);
     EXPECT_EQ(m->queuedEvents[0].values[0], 0);
     EXPECT_EQ(m->queuedEvents[0].values[1], -1);
 
@@ -538,8 +538,8 @@ TEST_F(GameOver, TheMenuWrapsAndOpensItsPanels) {
     EXPECT_EQ(m->endMenuRow, 6);
     m->ApplyGameOverKeys(Down());
     EXPECT_EQ(m->endMenuRow, 0);
-    const OverlayId overlays[6] = {OverlayId::GameStats,  OverlayId::PlayerStats,    OverlayId::Rosters,
-                                   OverlayId::ThreeStars, OverlayId::ScoringSummary, OverlayId::PenaltySummary};
+    const Overlay overlays[6] = {Overlay::GameStats,  Overlay::PlayerStats,    Overlay::Rosters,
+                                   Overlay::ThreeStars, Overlay::ScoringSummary, Overlay::PenaltySummary};
     for (int row = 0; row < 6; ++row) {
         m->overlayOpen = false;
         m->endMenuRow = row;

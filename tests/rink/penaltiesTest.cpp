@@ -26,7 +26,7 @@ TEST_F(Penalties, CallNeedsARollBelowTheLevelsChance) {
     for (const Case& c : cases) {
         auto m = Match();
         m->rules.penaltyLevel = c.level;
-        m->possession = 1;
+        m->possession = Possession::Home;
         SetRollAfter(*m, 0, c.roll);
         m->AssessPenalty(true, 1, Infraction::Hooking);
         EXPECT_EQ(m->homeFouls, 1) << c.level << " " << c.roll;
@@ -37,7 +37,7 @@ TEST_F(Penalties, CallNeedsARollBelowTheLevelsChance) {
 
 TEST_F(Penalties, HookingWithThePuckIsCalledAtOnce) {
     auto m = Match();
-    m->possession = 1;
+    m->possession = Possession::Home;
     m->carrierIndex = 1;
     m->homeSkaters[1].pos.x = 200.0f;
     m->flashTexts.push_back("OLD");
@@ -63,11 +63,11 @@ TEST_F(Penalties, HookingWithThePuckIsCalledAtOnce) {
     EXPECT_FLOAT_EQ(m->homeBox.entries[0].remaining, 120.0f);
     EXPECT_FALSE(m->homeBox.entries[0].fullStrength);
     EXPECT_EQ(m->ServedMinorCount(true), 1);
-    EXPECT_EQ(m->boxWalkPhase, 1);
+    EXPECT_EQ(m->boxWalkPhase, BoxWalkPhase::Glide);
     EXPECT_FLOAT_EQ(m->boxWalkTimer, 0.8f);
     EXPECT_TRUE(m->boxWalkerSide);
     EXPECT_EQ(m->boxWalkerIndex, 1);
-    EXPECT_EQ(m->possession, 0);
+    EXPECT_EQ(m->possession, Possession::Loose);
     EXPECT_EQ(m->carrierIndex, -1);
     EXPECT_FLOAT_EQ(m->penaltySpotX, 200.0f);
     EXPECT_EQ(m->penaltyAttackDir, m->homeAttackDir);
@@ -76,7 +76,7 @@ TEST_F(Penalties, HookingWithThePuckIsCalledAtOnce) {
 
 TEST_F(Penalties, DelayedCallIsBookedOnPossessionAndDroppedByTheOtherSidesGoal) {
     auto m = Match();
-    m->possession = 2;  // the other side has the puck
+    m->possession = Possession::Away;  // the other side has the puck
     SetRollAfter(*m, 0, 10);
     m->AssessPenalty(true, 3, Infraction::Tripping);
     EXPECT_TRUE(m->delayedPenaltyPending);
@@ -91,7 +91,7 @@ TEST_F(Penalties, DelayedCallIsBookedOnPossessionAndDroppedByTheOtherSidesGoal) 
     EXPECT_EQ(m->stats.penalties.back().infraction, "TRIPPING");
 
     auto g = Match();
-    g->possession = 0;
+    g->possession = Possession::Loose;
     SetRollAfter(*g, 0, 10);
     g->AssessPenalty(true, 3, Infraction::Tripping);
     g->BeginGoalCelebration(false, -1, -1);  // the other side scores
@@ -104,7 +104,7 @@ TEST_F(Penalties, DelayedCallIsBookedOnPossessionAndDroppedByTheOtherSidesGoal) 
 
 TEST_F(Penalties, SecondDelayedCallReplacesTheFirst) {
     auto m = Match();
-    m->possession = 2;
+    m->possession = Possession::Away;
     SetRollAfter(*m, 0, 10);
     m->AssessPenalty(true, 0, Infraction::Holding);
     SetRollAfter(*m, 0, 10);
@@ -119,7 +119,7 @@ TEST_F(Penalties, SecondDelayedCallReplacesTheFirst) {
 
 TEST_F(Penalties, DelayedCallIntoABoxThatFilledMeanwhileIsDropped) {
     auto m = Match();
-    m->possession = 2;
+    m->possession = Possession::Away;
     m->homeBox.entries = {{0, 100.0f, false, false}};
     SetRollAfter(*m, 0, 10);
     m->AssessPenalty(true, 3, Infraction::Tripping);
@@ -147,7 +147,7 @@ TEST_F(Penalties, CancelDropsThePendingCall) {
 TEST_F(Penalties, ThirdInfractionAgainstTwoBoxedLeavesNoTrace) {
     auto m = Match();
     m->homeBox.entries = {{0, 100.0f, false, false}, {1, 50.0f, false, false}};
-    m->possession = 1;
+    m->possession = Possession::Home;
     const std::uint32_t before = m->rng;
     m->AssessPenalty(true, 2, Infraction::Hooking);
     EXPECT_EQ(m->homeFouls, 0);
@@ -165,7 +165,7 @@ TEST_F(Penalties, ThirdInfractionAgainstTwoBoxedLeavesNoTrace) {
 TEST_F(Penalties, PenaltiesOffCallsNothing) {
     auto m = Match();
     m->rules.penalties = false;
-    m->possession = 1;
+    m->possession = Possession::Home;
     m->AssessPenalty(true, 1, Infraction::Hooking);
     m->AssessScrumMinor(true, 1);
     EXPECT_EQ(m->homeFouls, 0);
@@ -196,7 +196,7 @@ TEST_F(Penalties, ExpiriesReleaseHomeBeforeAwayAndTellClients) {
     m->awayBox.entries = {{4, 0.5f, true, false}};
     m->TickPenalties(1.0f);
     ASSERT_EQ(m->queuedEvents.size(), 2u);
-    EXPECT_EQ(m->queuedEvents[0].type, 4);
+    EXPECT_EQ(m->queuedEvents[0].kind, rink::MatchEvent::BoxRelease);
     EXPECT_EQ(m->queuedEvents[0].values[0], 1);
     EXPECT_EQ(m->queuedEvents[0].values[1], 2);
     EXPECT_EQ(m->queuedEvents[1].values[0], 0);
@@ -257,14 +257,14 @@ TEST_F(Penalties, SubstituteKeepsTheSlotUntilThePenalisedPlayerReturns) {
     m->StampSkater(true, 1, *sub);
     EXPECT_FALSE(m->IsBoxed(true, 1));
     EXPECT_EQ(m->ServedMinorCount(true), 0);
-    m->possession = 1;
+    m->possession = Possession::Home;
     m->carrierIndex = 1;
     m->TickPenalties(6.0f);
     EXPECT_EQ(m->homeSkaters[1].playerId, penalised);
     EXPECT_FLOAT_EQ(m->homeSkaters[1].pos.x, m->boxLineX + 8.0f);
     EXPECT_FLOAT_EQ(m->homeSkaters[1].pos.y, m->centerY - 24.0f);
     EXPECT_EQ(m->homeBoxOccupant[1], 0);
-    EXPECT_EQ(m->possession, 0);
+    EXPECT_EQ(m->possession, Possession::Loose);
     EXPECT_EQ(m->homeSkaters[1].facing, SkateDir::Down);
 }
 
@@ -276,7 +276,7 @@ TEST_F(Penalties, BoxQueries) {
     EXPECT_FALSE(m->SeatSpokenFor(true, 7));
     m->homeSkaters[3].playerId = m->homeSkaters[2].playerId;  // the same player in another slot
     EXPECT_TRUE(m->SeatSpokenFor(true, 3));
-    m->boxWalkPhase = 1;
+    m->boxWalkPhase = BoxWalkPhase::Glide;
     m->boxWalkerSide = true;
     m->boxWalkerIndex = 2;
     EXPECT_TRUE(m->IsBoxed(true, 2));
@@ -285,7 +285,7 @@ TEST_F(Penalties, BoxQueries) {
     EXPECT_TRUE(w.active);
     EXPECT_EQ(w.walkerIndex, 2);
     EXPECT_TRUE(w.walkerHome);
-    m->boxWalkPhase = 0;
+    m->boxWalkPhase = BoxWalkPhase::None;
     EXPECT_TRUE(m->SeatedInBox(true, 2));
     EXPECT_EQ(m->FindRosterPlayerById(true, -1), nullptr);
     EXPECT_EQ(m->FindRosterPlayerById(true, 999999), nullptr);
@@ -302,7 +302,7 @@ TEST_F(Penalties, ScrumMinorBooksWithoutWhistleOrWalk) {
     EXPECT_EQ(m->flashTexts.size(), 2u);
     EXPECT_EQ(m->stats.penalties.back().infraction, "ROUGHING");
     EXPECT_EQ(m->stats.teamTallies[1][3], 2);
-    EXPECT_EQ(m->boxWalkPhase, 0);
+    EXPECT_EQ(m->boxWalkPhase, BoxWalkPhase::None);
     EXPECT_TRUE(sink_.sfx_.empty());
     ASSERT_EQ(m->queuedEvents.size(), 1u);
     const auto& v = m->queuedEvents[0].values;
@@ -335,7 +335,7 @@ TEST_F(Penalties, OutOfRangeSlotsAndOffenders) {
 TEST_F(Penalties, ClientBooksHostEventsAndIgnoresBadOnes) {
     auto m = Match();
     const std::int32_t served[6] = {1, 2, 10, 300, 1, 1};  // a major served by slot 2 for slot 1
-    m->ApplyPenaltyEvent(served, 6);
+    rink::ApplyMatchEvent(*m, rink::MatchEvent::Penalty, served);
     ASSERT_EQ(m->homeBox.entries.size(), 1u);
     EXPECT_TRUE(m->homeBox.entries[0].fullStrength);
     EXPECT_FLOAT_EQ(m->homeBox.entries[0].remaining, 300.0f);
@@ -344,18 +344,18 @@ TEST_F(Penalties, ClientBooksHostEventsAndIgnoresBadOnes) {
 
     const std::int32_t bad[][6] = {{2, 1, 1, 120, 0, 1},  {1, 5, 1, 120, 0, 1}, {1, 1, 12, 120, 0, 1},
                                    {1, 1, -1, 120, 0, 1}, {0, 1, 1, -5, 0, 1},  {0, 1, 1, 120, 3, 1}};
-    for (const auto& v : bad) m->ApplyPenaltyEvent(v, 6);
-    m->ApplyPenaltyEvent(served, 3);
+    for (const auto& v : bad) rink::ApplyMatchEvent(*m, rink::MatchEvent::Penalty, v);
+    rink::ApplyMatchEvent(*m, rink::MatchEvent::Penalty, std::span(served, 3));
     EXPECT_EQ(m->homeBox.entries.size(), 1u);
     EXPECT_TRUE(m->awayBox.entries.empty());
-    EXPECT_EQ(Logged("penalty event"), 7);
+    EXPECT_EQ(Logged("(penalty)"), 7);
 
     const std::int32_t release[4] = {1, 2, 0, 0};
-    m->ApplyReleaseEvent(release, 4);
+    rink::ApplyMatchEvent(*m, rink::MatchEvent::BoxRelease, release);
     EXPECT_TRUE(m->homeBox.entries.empty());
     const std::int32_t badRelease[4] = {1, 6, 0, 0};
-    m->ApplyReleaseEvent(badRelease, 4);
-    EXPECT_EQ(Logged("release event"), 1);
+    rink::ApplyMatchEvent(*m, rink::MatchEvent::BoxRelease, badRelease);
+    EXPECT_EQ(Logged("(box release)"), 1);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ protected:
             m.homeSkaters[i].component.vel = glm::vec2(0.0f);
             m.awaySkaters[i].component.vel = glm::vec2(0.0f);
         }
-        m.possession = 0;
+        m.possession = Possession::Loose;
         m.carrierIndex = -1;
         m.puckPos = {m.centerX, 378.7f};
         m.puckVel = glm::vec2(0.0f);
@@ -65,7 +65,7 @@ protected:
     }
 
     static void Carry(RinkModel& m, bool side, int index) {
-        m.possession = side ? 1 : 2;
+        m.possession = PossessionOf(side);
         m.carrierIndex = index;
         m.puckPos = m.SkatersOf(side)[index].pos;
     }

@@ -45,7 +45,7 @@ protected:
         ASSERT_LE(m.puckPos.x, m.benchLineX) << tick;
         ASSERT_GE(m.puckPos.y, m.iceTopY) << tick;
         ASSERT_LE(m.puckPos.y, m.iceBottomY) << tick;
-        if (!m.celebrating && m.possession == 0) {
+        if (!m.celebrating && m.possession == Possession::Loose) {
             ASSERT_FALSE(InsideFrame(m, m.puckPos)) << tick;
         }
         for (const GoalieComponent& g : m.goalies) ASSERT_TRUE(std::isfinite(g.x) && std::isfinite(g.y)) << tick;
@@ -61,7 +61,7 @@ TEST_F(PlayProperties, SeededTicksKeepTheWorldSound) {
         std::uint32_t s = seed;
         int pickups = 0;
         for (std::uint64_t t = 0; t < 8000; ++t) {
-            const int before = m.possession;
+            const Possession before = m.possession;
             RinkModel::SlotState& h = m.singleHuman;
             if (t % 7 == 0) {
                 const std::uint32_t k = Next(s);
@@ -81,15 +81,15 @@ TEST_F(PlayProperties, SeededTicksKeepTheWorldSound) {
                         m.SkatersOf(side)[i].component.vel = glm::vec2(std::cos(a), std::sin(a)) * 400.0f;
                     }
             }
-            if (m.possession != 0 && Next(s) % 5u == 0) {
+            if (m.possession != Possession::Loose && Next(s) % 5u == 0) {
                 const float a = static_cast<float>(Next(s) % 628u) / 100.0f;
-                const bool side = m.possession == 1;
+                const bool side = m.possession == Possession::Home;
                 if (side && Next(s) % 2u == 0) m.ReleasePuck(900.0f);
                 else m.ReleaseAiPuck(side, m.carrierIndex, 300.0f + static_cast<float>(Next(s) % 900u),
                                      {std::cos(a), std::sin(a)});
             }
             if (!runner.Step()) break;
-            if (before == 0 && m.possession != 0) ++pickups;
+            if (before == Possession::Loose && m.possession != Possession::Loose) ++pickups;
             CheckWorld(m, t);
             if (HasFatalFailure()) return;
         }
@@ -115,7 +115,7 @@ TEST_F(PlayProperties, FastPuckNeverTunnelsThroughBoardsOrNets) {
     auto m = Match();
     for (int k = 0; k < 64; ++k) {
         const float a = static_cast<float>(k) * 0.0981747f;
-        m->possession = 0;
+        m->possession = Possession::Loose;
         m->carrierIndex = -1;
         m->shotInFlight = false;
         m->puckPos = {m->centerX, k % 2 ? 150.0f : 610.0f};

@@ -14,7 +14,7 @@ protected:
     // Runs the opening draw, then clears the ice for the scene.
     static void Ready(rink::MatchRunner& runner) {
         RinkModel& m = runner.Model();
-        for (int i = 0; i < 400 && (m.faceoffTimer > 0.0f || m.boxWalkPhase != 0); ++i) runner.Step();
+        for (int i = 0; i < 400 && (m.faceoffTimer > 0.0f || m.boxWalkPhase != BoxWalkPhase::None); ++i) runner.Step();
         ASSERT_LE(m.faceoffTimer, 0.0f);
         m.homeCpu = false;
         m.offsideGraceTimer = 0.0f;
@@ -125,7 +125,7 @@ TEST_F(PlayScenes, TwoLinePassIsWhistledWhenTheRuleIsOn) {
         m.passerVelocity = glm::vec2(0.0f);
         EXPECT_EQ(StepsUntilWhistle(runner, 120), !allowed) << allowed;
         if (allowed) {
-            EXPECT_EQ(m.possession, 1);
+            EXPECT_EQ(m.possession, Possession::Home);
         }
     }
 }

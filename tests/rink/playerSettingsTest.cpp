@@ -47,7 +47,7 @@ protected:
         return m;
     }
     static void Open(RinkModel& m) {
-        m.OpenOverlay(OverlayId::PlayerSettings);
+        m.OpenOverlay(Overlay::PlayerSettings);
         m.OpenPlayerSettings();
     }
     // A BURST press after a frame without it.
@@ -302,7 +302,7 @@ TEST_F(PlayerSettings, ThePauseMenuOpensThePanelAtItsTop) {
     confirm.confirm = true;
     m->ApplyPauseKeys(confirm);
     EXPECT_TRUE(m->overlayOpen);
-    EXPECT_EQ(m->overlay, OverlayId::PlayerSettings);
+    EXPECT_EQ(m->overlay, Overlay::PlayerSettings);
     EXPECT_EQ(m->psetRow, 0);
     EXPECT_TRUE(m->psetAutoCreated);
 }
@@ -344,7 +344,7 @@ TEST_F(PlayerSettings, WithoutLocalRowsThePanelSaysBothTeamsAreCpu) {
 
 TEST_F(PlayerSettings, TheLineSelectSendsTheChosenLineAndBackOnlyCloses) {
     auto m = Match();
-    m->OpenOverlay(OverlayId::LineSelect);
+    m->OpenOverlay(Overlay::LineSelect);
     rink::MenuKeys k;
     k.up = true;
     m->ApplyLineSelectKeys(k);  // wraps to the fourth line
@@ -359,7 +359,7 @@ TEST_F(PlayerSettings, TheLineSelectSendsTheChosenLineAndBackOnlyCloses) {
     m->ApplyLineSelectKeys(k);
     EXPECT_FALSE(m->overlayOpen);
     EXPECT_EQ(m->homeForwardShift.current, 0);
-    m->OpenOverlay(OverlayId::LineSelect);
+    m->OpenOverlay(Overlay::LineSelect);
     k = {};
     k.confirm = true;
     m->ApplyLineSelectKeys(k);

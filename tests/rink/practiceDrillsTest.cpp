@@ -57,7 +57,7 @@ TEST_F(PracticeDrills, EveryKindFieldsItsSkatersAndHandsThePuckToSlotZero) {
         EXPECT_EQ(m->awaySkaterCount, c.away);
         EXPECT_EQ(OnIce(*m, true), c.home);
         EXPECT_EQ(OnIce(*m, false), c.away);
-        EXPECT_EQ(m->possession, c.puckHome ? 1 : 2);
+        EXPECT_EQ(m->possession, PossessionOf(c.puckHome));
         EXPECT_EQ(m->carrierIndex, 0);
         const OnIceSkater& holder = m->SkatersOf(c.puckHome)[0];
         EXPECT_FLOAT_EQ(m->puckPos.x, holder.pos.x);
@@ -161,11 +161,11 @@ TEST_F(PracticeDrills, TheBestRatedSkatersTakeTheIceEqualsInRosterOrder) {
 TEST_F(PracticeDrills, ARestartStartsTheDrillAfresh) {
     auto m = Drill(7);
     m->puckPos = {10.0f, 10.0f};
-    m->possession = 0;
+    m->possession = Possession::Loose;
     m->celebrating = true;
     m->celebrationTimer = 3.0f;
     m->faceoffTimer = 1.0f;
-    m->lineChanges[0][2].phase = 1;
+    m->lineChanges[0][2].phase = LineChangePhase::ToBench;
     m->leavingIds[1][3] = 77;
     m->homeSkaters[2].pos = {0.0f, 0.0f};
     m->SetupPractice();
@@ -173,9 +173,9 @@ TEST_F(PracticeDrills, ARestartStartsTheDrillAfresh) {
     EXPECT_FALSE(m->celebrating);
     EXPECT_FLOAT_EQ(m->faceoffTimer, 0.0f);
     EXPECT_FALSE(m->InStoppage());
-    EXPECT_EQ(m->lineChanges[0][2].phase, 0);
+    EXPECT_EQ(m->lineChanges[0][2].phase, LineChangePhase::Idle);
     EXPECT_EQ(m->leavingIds[1][3], 0);
-    EXPECT_EQ(m->possession, 1);
+    EXPECT_EQ(m->possession, Possession::Home);
     EXPECT_FLOAT_EQ(m->homeSkaters[2].pos.x, m->centerX);
 }
 
@@ -190,7 +190,7 @@ TEST_F(PracticeDrills, APowerPlayDrillRunHeadlessKeepsItsShape) {
     EXPECT_FLOAT_EQ(m.awayBox.entries[0].remaining, 120.0f) << "the drill's penalty clock stands still";
     EXPECT_TRUE(m.homeBox.entries.empty());
     EXPECT_FLOAT_EQ(m.clock, m.periodLength);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(m.lineChanges[0][i].phase, 0) << "no line changes in a drill";
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(m.lineChanges[0][i].phase, LineChangePhase::Idle) << "no line changes in a drill";
 }
 
 TEST_F(PracticeDrills, TheDrillBoxCountsTheShotsItsDrillTrains) {
@@ -216,7 +216,7 @@ TEST_F(PracticeDrills, TheDrillBoxCountsTheShotsItsDrillTrains) {
         auto m = Drill(c.kind);
         const int net = m->AttackDirOf(c.shooter) == AttackDir::Bottom ? 1 : 0;
         const float toward = net == 1 ? 1.0f : -1.0f;
-        m->possession = 0;
+        m->possession = Possession::Loose;
         m->carrierIndex = -1;
         m->shotInFlight = true;
         m->releasePoint[0] = m->netY[net] - toward * c.releaseDepth;

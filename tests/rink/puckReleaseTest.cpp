@@ -20,7 +20,7 @@ TEST_F(PuckRelease, EveryReleaseLocksThePuckForPointThreeFive) {
         if (kind == 2) m->ReleasePuck(400.0f);
         if (kind == 3) m->ReleaseAiPuck(true, 1, 300.0f, {0, -1});
         EXPECT_FLOAT_EQ(m->pickupLockout, 0.35f) << kind;
-        EXPECT_EQ(m->possession, 0);
+        EXPECT_EQ(m->possession, Possession::Loose);
         EXPECT_TRUE(m->puckReleased);
         EXPECT_FLOAT_EQ(m->releasePoint[0], m->puckPos.y);
     }
@@ -29,7 +29,7 @@ TEST_F(PuckRelease, EveryReleaseLocksThePuckForPointThreeFive) {
 TEST_F(PuckRelease, PassWithNoTeammateInPlayStillCountsAnAttempt) {
     auto m = Match();
     for (int i = 0; i < 5; ++i)
-        if (i != 1) m->lineChanges[0][i].phase = 1;
+        if (i != 1) m->lineChanges[0][i].phase = LineChangePhase::ToBench;
     m->homeSkaters[1].pos = {200, 400};
     m->homeSkaters[1].component.dir = SkateDir::Right;
     Carry(*m, true, 1);

@@ -59,7 +59,7 @@ TEST_F(PuckUpdate, EqualDistancesGiveThePuckToHome) {
     m->homeSkaters[2].pos = m->puckPos + glm::vec2(-10, 0);
     m->awaySkaters[2].pos = m->puckPos + glm::vec2(10, 0);
     m->UpdatePuck(0.001f);
-    EXPECT_EQ(m->possession, 1);
+    EXPECT_EQ(m->possession, Possession::Home);
     EXPECT_EQ(m->carrierIndex, 2);
 }
 
@@ -76,7 +76,7 @@ TEST_F(PuckUpdate, FumbleLeavesThePuckLooseForPointFifteen) {
     m->rules.passAssist = 0;
     NextPerMille(*m, 0);
     m->UpdatePuck(0.001f);
-    EXPECT_EQ(m->possession, 0);
+    EXPECT_EQ(m->possession, Possession::Loose);
     EXPECT_FLOAT_EQ(m->pickupLockout, 0.15f);
     EXPECT_NEAR(glm::length(m->puckVel), 30.0f, 1e-3f);
     EXPECT_EQ(m->playtestTally.home.bobbles, 1);

@@ -123,7 +123,8 @@ TEST_F(ReplayViewer, AppliedFramesLeaveThePausedMatchExactlyAsItWas) {
     }
     const GoalieComponent g0 = m->goalies[0], g1 = m->goalies[1];
     const glm::vec2 puck = m->puckPos, vel = m->puckVel;
-    const std::int32_t possession = m->possession, carrier = m->carrierIndex;
+    const Possession possession = m->possession;
+    const std::int32_t carrier = m->carrierIndex;
     const float camera = m->cameraY;
     const auto boxEntries = m->homeBox.entries;
 

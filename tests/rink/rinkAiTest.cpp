@@ -73,7 +73,7 @@ TEST_F(RinkAi, CarrierOutOfShootingPositionPassesOnlyAboveHalf) {
                 best = std::max(best, PassCandidateScore(k.pos, goal, c[i], opp, 5, p, m->blueLineY[0], -1.0f));
             }
             m->UpdateAiSkater(true, 3, 0.016f);
-            const bool passed = m->possession == 0;
+            const bool passed = m->possession == Possession::Loose;
             EXPECT_EQ(passed, best > 0.5f) << "x=" << x << " y=" << y << " best=" << best;
             (passed ? passes : carries)++;
         }
@@ -101,7 +101,7 @@ TEST_F(RinkAi, BoxedOrChangingSkaterIsNeverSteered) {
     for (const bool boxed : {true, false}) {
         auto m = CpuMatch();
         if (boxed) m->homeBox.entries.push_back(BoxedPenalty{2, 120.0f, false, false});
-        else m->lineChanges[0][2].phase = 1;
+        else m->lineChanges[0][2].phase = LineChangePhase::ToBench;
         OnIceSkater& s = m->homeSkaters[2];
         s.component.vel = {30, 10};
         const OnIceSkater before = s;
@@ -155,7 +155,7 @@ TEST_F(RinkAi, CarrierWithAShotFromTheSlotShoots) {
     Carry(*m, true, 1);
     m->puckPos = k.pos + glm::vec2(0.0f, -13.0f);
     m->UpdateAiSkater(true, 1, 0.016f);
-    EXPECT_EQ(m->possession, 0);
+    EXPECT_EQ(m->possession, Possession::Loose);
     EXPECT_TRUE(m->shotInFlight);
     EXPECT_LT(m->puckVel.y, 0.0f);
     // From behind the goal line the same shooter, skating, carries instead;
@@ -170,7 +170,7 @@ TEST_F(RinkAi, CarrierWithAShotFromTheSlotShoots) {
         j.component.vel = {speed, 0.0f};
         Carry(*b, true, 1);
         b->UpdateAiSkater(true, 1, 0.016f);
-        EXPECT_EQ(b->possession, speed > 0.0f ? 1 : 0) << speed;
+        EXPECT_EQ(b->possession, speed > 0.0f ? Possession::Home : Possession::Loose) << speed;
         EXPECT_FALSE(b->shotInFlight) << speed;
     }
 }
@@ -360,7 +360,7 @@ TEST_F(RinkAi, StationaryCarrierIsPressuredWithinTwoSeconds) {
                 int nearest = 0;
                 for (int i = 1; i < 3; ++i)
                     if (away(i) < away(nearest)) nearest = i;
-                m->lineChanges[1][nearest].phase = 1;
+                m->lineChanges[1][nearest].phase = LineChangePhase::ToBench;
             }
             float closest = 1e9f;
             bool engaged = false;
@@ -374,7 +374,7 @@ TEST_F(RinkAi, StationaryCarrierIsPressuredWithinTwoSeconds) {
                     closest = std::min(closest, d);
                     if (d <= m->AiPokeReach(a) || a.pokeTimer > 0.0f) engaged = true;
                 }
-                if (m->possession != 1) engaged = true;  // poked or checked off the puck
+                if (m->possession != Possession::Home) engaged = true;  // poked or checked off the puck
             }
             EXPECT_TRUE(engaged) << c.where << ", style " << static_cast<int>(style) << ", closest " << closest;
         }

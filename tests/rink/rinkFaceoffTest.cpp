@@ -155,7 +155,7 @@ TEST_F(PlayTest, TheWhistleRotatesLinesByRequestOrByShiftLength) {
 TEST_F(PlayTest, AFaceoffDuringAFightOnlyClearsTheFlashesAndTheSecondWalker) {
     auto m = Match(Cpu(CalmConfig()));
     DropPuck(*m);
-    m->fightPhase = 1;
+    m->fightPhase = FightPhase::Fighting;
     m->flashTexts = {"PENALTY"};
     m->nextWalkerPending = true;
     const glm::vec2 puck = m->puckPos;
@@ -168,14 +168,14 @@ TEST_F(PlayTest, AFaceoffDuringAFightOnlyClearsTheFlashesAndTheSecondWalker) {
 
 TEST_F(PlayTest, TheResetClearsThePlayOnTheDot) {
     auto m = Match(Cpu(CalmConfig()));
-    m->possession = 1;
+    m->possession = Possession::Home;
     m->carrierIndex = 2;
     m->shotInFlight = true;
     m->specialUnit[0] = 1;
     m->delayedOffside = 1;
     m->ResetForFaceoff(m->endDots[0]);
     EXPECT_EQ(m->puckPos, m->endDots[0].pos);
-    EXPECT_EQ(m->possession, 0);
+    EXPECT_EQ(m->possession, Possession::Loose);
     EXPECT_EQ(m->carrierIndex, -1);
     EXPECT_FALSE(m->shotInFlight);
     EXPECT_TRUE(m->puckBeyondBlue[0]);
@@ -196,7 +196,7 @@ TEST_F(PlayTest, TheFaceoffEventCarriesItsCoordinatesTimes256) {
     m->Faceoff(Stoppage::Freeze, 100.5f, -2.001953125f, AttackDir::Bottom);
     ASSERT_EQ(m->queuedEvents.size(), 1u);
     const auto& e = m->queuedEvents[0];
-    EXPECT_EQ(e.type, 2);
+    EXPECT_EQ(e.kind, rink::MatchEvent::Faceoff);
     EXPECT_EQ(e.values[0], 4);
     EXPECT_EQ(e.values[1], 25728);
     EXPECT_EQ(e.values[2], -513);  // -512.5, half away from zero

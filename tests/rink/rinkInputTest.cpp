@@ -40,11 +40,11 @@ protected:
         RinkState* s = Open(std::move(slots), awayCpu);
         s->CloseIntro();
         s->faceoffTimer = 0.0f;
-        s->boxWalkPhase = 0;
+        s->boxWalkPhase = BoxWalkPhase::None;
         return s;
     }
     void Carry(RinkState* s, bool side, int index) {
-        s->possession = side ? 1 : 2;
+        s->possession = PossessionOf(side);
         s->carrierIndex = index;
         s->puckPos = s->SkatersOf(side)[index].pos;
     }
@@ -75,7 +75,7 @@ TEST_F(RinkInput, EachRoutingStateTakesTheFrameAlone) {
         bool pausesAfter;
     } cases[] = {
         {"goalie substitution", [](RinkState* s) { s->goalieSubTimer = 1.0f; }, false},
-        {"overlay", [](RinkState* s) { s->overlayOpen = true; s->overlay = OverlayId::Rosters; }, false},
+        {"overlay", [](RinkState* s) { s->overlayOpen = true; s->overlay = Overlay::Rosters; }, false},
         {"celebration", [](RinkState* s) { s->celebrating = true; s->celebrationTimer = 2.0f; }, false},
         {"intermission", [](RinkState* s) { s->inIntermission = true; }, false},
         {"open play", [](RinkState*) {}, true},
@@ -89,12 +89,12 @@ TEST_F(RinkInput, EachRoutingStateTakesTheFrameAlone) {
     }
     RinkState* s = Playing();
     s->overlayOpen = true;
-    s->overlay = OverlayId::ScoringSummary;
+    s->overlay = Overlay::ScoringSummary;
     Frame(s, {});
     Frame(s, {SDLK_RETURN});
     EXPECT_FALSE(s->overlayOpen);  // confirm closes a summary
     s->overlayOpen = true;
-    s->overlay = OverlayId::ControlsHelp;
+    s->overlay = Overlay::ControlsHelp;
     Frame(s, {});
     Frame(s, {SDLK_RETURN});
     EXPECT_TRUE(s->overlayOpen);  // but not the controls help
@@ -162,7 +162,7 @@ TEST_F(RinkInput, ShotPowerFollowsHowLongShootWasHeld) {
         }
         s->RouteInput(in);
         EXPECT_FLOAT_EQ(s->lastShotPower, power * c.factor) << c.heldBefore;
-        EXPECT_EQ(s->possession, 0) << c.heldBefore;
+        EXPECT_EQ(s->possession, Possession::Loose) << c.heldBefore;
         EXPECT_FLOAT_EQ(s->singleHuman.shotCharge, -1.0f);
     }
 }

@@ -59,7 +59,7 @@ TEST_F(PlayTest, AKillingCarrierKeepsThePuckWhenHisSlotIsTakenForTheBox) {
     auto m = Match(Cpu(CalmConfig()));
     const std::int32_t carrier = m->homeSkaters[2].playerId;
     const std::int32_t penalised = m->homeSkaters[0].playerId;
-    m->possession = 1;
+    m->possession = Possession::Home;
     m->carrierIndex = 2;
     m->homeBox.entries = {{0, 100.0f, false, false}};
     m->FieldOnIce(true, false, -1);
@@ -130,17 +130,17 @@ TEST_F(PlayTest, LineupsFaceTheEndTheyAttack) {
 
 TEST_F(PlayTest, ASlotSwapCarriesEveryIndexThatNamesTheSlots) {
     auto m = Match(Cpu(CalmConfig()));
-    m->possession = 1;
+    m->possession = Possession::Home;
     m->carrierIndex = 0;
     m->controlledIndex = 2;
     m->NoteCarrier(true, 2);
-    m->lineChanges[0][0].phase = 1;
+    m->lineChanges[0][0].phase = LineChangePhase::ToBench;
     m->RemapSlotIndices(true, 0, 2);
     EXPECT_EQ(m->carrierIndex, 2);
     EXPECT_EQ(m->controlledIndex, 0);
     EXPECT_EQ(m->lastCarrierIndex, 0);
-    EXPECT_EQ(m->lineChanges[0][2].phase, 1);
-    EXPECT_EQ(m->lineChanges[0][0].phase, 0);
+    EXPECT_EQ(m->lineChanges[0][2].phase, LineChangePhase::ToBench);
+    EXPECT_EQ(m->lineChanges[0][0].phase, LineChangePhase::Idle);
     m->RemapSlotIndices(false, 0, 2);  // the other side's swap leaves home indices alone
     EXPECT_EQ(m->carrierIndex, 2);
     EXPECT_EQ(m->controlledIndex, 0);
@@ -150,7 +150,7 @@ TEST_F(PlayTest, BoxChangeAndHurtQueries) {
     auto m = Match(Cpu(CalmConfig()));
     EXPECT_FALSE(m->IsChanging(true, 7));
     EXPECT_FALSE(m->IsChanging(false, -1));
-    m->lineChanges[1][3].phase = 2;
+    m->lineChanges[1][3].phase = LineChangePhase::Out;
     EXPECT_TRUE(m->IsChanging(false, 3));
     EXPECT_TRUE(m->OutOfPlay(false, 3));
     EXPECT_FALSE(m->IsBoxed(true, 9));

@@ -91,7 +91,7 @@ TEST_F(PlayTest, MusicFollowsTheMoment) {
         {"play has none", [](RinkModel&) {}, 0},
         {"the pause menu", [](RinkModel& r) { r.pauseMenuOpen = true; }, rink::kTrackPauseMenu},
         {"a person's pause", [](RinkModel& r) { r.paused = true; }, rink::kTrackPauseMenu},
-        {"an open panel", [](RinkModel& r) { r.overlay = OverlayId::ThreeStars; }, rink::kTrackPauseMenu},
+        {"an open panel", [](RinkModel& r) { r.overlay = Overlay::ThreeStars; }, rink::kTrackPauseMenu},
         {"the skate-off", [](RinkModel& r) { r.skatingOff = true; }, rink::kTrackIntermission},
         {"the intermission menu",
          [](RinkModel& r) {
@@ -134,7 +134,7 @@ TEST_F(PlayTest, AHomeCheerHoldsThenFadesAndTheAmbienceReturnsAtFullLevel) {
     // Ten seconds of play without a goal: a goal would start a cheer of its
     // own. Nobody may pick up the puck, which lies still at centre ice.
     const auto Frame = [this](RinkModel& r, std::uint32_t ms) {
-        r.possession = 0;
+        r.possession = Possession::Loose;
         r.carrierIndex = -1;
         r.puckPos = {r.centerX, r.centerY};
         r.puckVel = glm::vec2(0.0f);

@@ -40,7 +40,7 @@ protected:
         machine_.changeState(s);
         s->CloseIntro();
         s->faceoffTimer = 0.0f;
-        s->boxWalkPhase = 0;
+        s->boxWalkPhase = BoxWalkPhase::None;
         return s;
     }
     // A font for the panels' texts, when the machine has one.
@@ -142,7 +142,7 @@ TEST_F(RinkMenus, FromThePostGameSceneToTheEndMenu) {
     Press(s, {SDLK_DOWN});  // 3 STARS
     Press(s, {SDLK_RETURN});
     EXPECT_TRUE(s->overlayOpen);
-    EXPECT_EQ(s->overlay, OverlayId::ThreeStars);
+    EXPECT_EQ(s->overlay, Overlay::ThreeStars);
     Press(s, {SDLK_RETURN});
     EXPECT_FALSE(s->overlayOpen);
     EXPECT_TRUE(s->gameOverMenuOpen);
@@ -162,7 +162,7 @@ TEST_F(RinkMenus, QuitFromTheEndMenuLeavesForTheMainMenu) {
 
 TEST_F(RinkMenus, LeftTwiceOnTheStarPlayersBringsBackTheFirstClub) {
     RinkState* s = Playing();
-    s->overlay = OverlayId::StarPlayers;
+    s->overlay = Overlay::StarPlayers;
     s->overlayOpen = true;
     ASSERT_TRUE(s->starPlayersHome);
     Press(s, {SDLK_LEFT});
@@ -307,7 +307,7 @@ TEST_F(RinkMenus, APanelOpenedFromTheEndMenuStandsInItsPlace) {
     s->render();
     EXPECT_TRUE(goldTrace());
     s->overlayOpen = true;
-    s->overlay = OverlayId::GameStats;
+    s->overlay = Overlay::GameStats;
     s->render();
     EXPECT_FALSE(goldTrace());
 }

@@ -144,7 +144,7 @@ TEST_F(MatchTest, GoalieChangeOnAHostQueuesItsEvent) {
     const int other = 1 - m->awayStarterIndex;
     m->PerformGoalieChange(false, other);
     ASSERT_EQ(m->queuedEvents.size(), 1u);
-    EXPECT_EQ(m->queuedEvents[0].type, 6);
+    EXPECT_EQ(m->queuedEvents[0].kind, rink::MatchEvent::GoalieChange);
     EXPECT_EQ(m->queuedEvents[0].values[0], 0);
     EXPECT_EQ(m->queuedEvents[0].values[1], other);
     EXPECT_EQ(m->queuedEvents[0].values[2], 0);

@@ -49,12 +49,12 @@ protected:
         keys.confirm = true;
         screen_->ApplyPauseKeys(keys);
         ASSERT_TRUE(screen_->overlayOpen);
-        ASSERT_EQ(screen_->overlay, OverlayId::ControlsHelp);
+        ASSERT_EQ(screen_->overlay, Overlay::ControlsHelp);
     }
 
     void Draw(int page) {
         screen_->controlsHelpPage = page;
-        DrawOnWhite([&] { screen_->RenderOverlayPanel(OverlayId::ControlsHelp); });
+        DrawOnWhite([&] { screen_->RenderOverlayPanel(Overlay::ControlsHelp); });
     }
 };
 

@@ -74,7 +74,7 @@ TEST_F(RinkLayersTest, AnOpenPanelCoversTheBannerBetweenPeriods) {
     // The banner's white text sits at the middle of the window, over the
     // rows of the statistics panel.
     const SDL_Rect banner{kSize.w / 2 - 300, kSize.h / 2 - 44, 600, 70};
-    for (const OverlayId panel : {OverlayId::GameStats, OverlayId::Rosters, OverlayId::PlayerStats}) {
+    for (const Overlay panel : {Overlay::GameStats, Overlay::Rosters, Overlay::PlayerStats}) {
         SCOPED_TRACE(testing::Message() << "panel " << static_cast<int>(panel));
         RinkState* s = Open(false);
         s->endedPeriod = 1;
@@ -106,7 +106,7 @@ TEST_F(RinkLayersTest, TheDebugTalliesLieUnderMenusAndTheBoard) {
         {"statistics panel",
          [](RinkState* s) {
              s->overlayOpen = true;
-             s->overlay = OverlayId::GameStats;
+             s->overlay = Overlay::GameStats;
          }},
     };
     for (const Case& c : cases) {

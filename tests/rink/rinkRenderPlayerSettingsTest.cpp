@@ -38,11 +38,11 @@ protected:
 
 TEST_P(RinkPlayerSettingsDraw, ThePanelDimsTheWindowAndBarsTheCursorRow) {
     RinkState* s = Open({PlayerSlot{0, true, 1, 1, -1}, PlayerSlot{1, false, -1, 1, -1}});
-    s->OpenOverlay(OverlayId::PlayerSettings);
+    s->OpenOverlay(Overlay::PlayerSettings);
     s->OpenPlayerSettings();
     s->psetColumn = 2;
     s->PsetEditColumn(1);  // a waiting change: the note row
-    DrawOnWhite([&] { s->RenderOverlayPanel(OverlayId::PlayerSettings); });
+    DrawOnWhite([&] { s->RenderOverlayPanel(Overlay::PlayerSettings); });
     if (HasFatalFailure()) return;
     const rink::PlayerSettingsLayout l = rink::PlayerSettingsLayoutFor(size_.w, size_.h);
     const Uint32 dimmed = At(0, 0);
@@ -94,7 +94,7 @@ TEST_P(RinkPlayerSettingsDraw, TheWaitingScreenShowsItsTextsAndTheSeatsBelowOnly
 
 TEST_P(RinkPlayerSettingsDraw, TheLineSelectDrawsABoxWithTheCursorBar) {
     RinkState* s = Open({});
-    s->OpenOverlay(OverlayId::LineSelect);
+    s->OpenOverlay(Overlay::LineSelect);
     DrawOnWhite([&] { s->RenderLineSelect(); });
     if (HasFatalFailure()) return;
     EXPECT_EQ(Red(At(0, 0)), 255);  // outside the box
@@ -121,7 +121,7 @@ TEST_F(RinkPlayerSettingsInput, ThePanelTakesTheFrameAndItsKeysThroughTheMatchIn
     input_.pads.assign(1, {});
     input_.ReopenControllers();
     s->processInput();  // counts the pad
-    s->OpenOverlay(OverlayId::PlayerSettings);
+    s->OpenOverlay(Overlay::PlayerSettings);
     s->OpenPlayerSettings();
     ASSERT_EQ(s->PsetRows().size(), 1u);
     EXPECT_EQ(s->slots[0].device, 1);

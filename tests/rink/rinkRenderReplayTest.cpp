@@ -150,7 +150,8 @@ TEST_F(RinkRenderReplay, AfterTheFrameTheLiveMatchIsExactlyAsItWas) {
     }
     const GoalieComponent g0 = s->goalies[0], g1 = s->goalies[1];
     const glm::vec2 puck = s->puckPos, vel = s->puckVel;
-    const std::int32_t possession = s->possession, carrier = s->carrierIndex;
+    const Possession possession = s->possession;
+    const std::int32_t carrier = s->carrierIndex;
 
     View(s, replay_);
     Draw(s);

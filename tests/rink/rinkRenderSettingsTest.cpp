@@ -45,7 +45,7 @@ protected:
         c.league = league;
         ShowMatch(std::move(c), size, withFonts);
         screen_->settingsCursor = 0;
-        screen_->OpenOverlay(OverlayId::Settings);
+        screen_->OpenOverlay(Overlay::Settings);
         return screen_;
     }
 
@@ -191,7 +191,7 @@ TEST_F(RinkSettingsTest, BackOrMenuClosesWithoutChanging) {
     });
     EXPECT_FALSE(screen_->overlayOpen);
     EXPECT_TRUE(screen_->rules.offside);
-    screen_->OpenOverlay(OverlayId::Settings);
+    screen_->OpenOverlay(Overlay::Settings);
     Press([](InputState& in) { in.menuPressed = true; });
     EXPECT_FALSE(screen_->overlayOpen);
 }
@@ -215,7 +215,7 @@ protected:
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
         SDL_RenderClear(renderer_);
-        screen_->RenderOverlayPanel(OverlayId::Settings);
+        screen_->RenderOverlayPanel(Overlay::Settings);
         pixels_.assign(static_cast<std::size_t>(size_.w) * static_cast<std::size_t>(size_.h), 0u);
         ASSERT_EQ(SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA8888, pixels_.data(), size_.w * 4), 0);
     }

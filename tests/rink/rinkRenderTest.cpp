@@ -234,7 +234,7 @@ TEST_F(RinkRenderTest, BenchesSeatTheTopUnitAndBoxesTheirPenalisedSkaters) {
     // No box entry: nothing in the home box.
     EXPECT_EQ(Pixel(6, 290).r, 0);
     s->homeBox.entries.push_back(BoxedPenalty{2, 120.0f, false, false});
-    s->boxWalkPhase = 0;
+    s->boxWalkPhase = BoxWalkPhase::None;
     Clear();
     s->RenderBenchesAndBoxes(R);
     EXPECT_EQ(Pixel(6, 290).r, 255);
@@ -385,14 +385,14 @@ TEST_F(RinkRenderTest, ABoxedSkaterStillWalkingIsNotSeatedAndFourEntriesAtMostAr
     const SDL_Rect R{0, 0, 519, 620};
     s->homeBox.entries.push_back(BoxedPenalty{2, 120.0f, false, false});
     // The walk to the box is still running for that skater.
-    s->boxWalkPhase = 1;
+    s->boxWalkPhase = BoxWalkPhase::Glide;
     s->boxWalkerSide = true;
     s->boxWalkerIndex = 2;
     ASSERT_TRUE(s->BoxWalkNow().active);
     Clear();
     s->RenderBenchesAndBoxes(R);
     EXPECT_EQ(Pixel(6, 290).r, 0);
-    s->boxWalkPhase = 0;
+    s->boxWalkPhase = BoxWalkPhase::None;
     for (int i = 0; i < 5; ++i) s->homeBox.entries.push_back(BoxedPenalty{i, 60.0f, false, false});
     Clear();
     s->RenderBenchesAndBoxes(R);

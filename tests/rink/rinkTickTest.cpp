@@ -214,7 +214,7 @@ TEST_F(PlayTest, FrozenMatchRunsOnlyItsServices) {
              m.pauseRequester = 3;
          }},
         {"the pause menu", [](RinkModel& m) { m.pauseMenuOpen = true; }},
-        {"an open panel", [](RinkModel& m) { m.overlay = OverlayId::ScoringSummary; }},
+        {"an open panel", [](RinkModel& m) { m.overlay = Overlay::ScoringSummary; }},
         {"the pregame board", [](RinkModel& m) { m.introOpen = true; }},
     };
     for (const Case& c : cases) {
@@ -251,11 +251,11 @@ TEST_F(PlayTest, ShortBannersRunOutTogetherInOneTick) {
 TEST_F(PlayTest, ABoxWalkWithNobodyToSeatEndsInAFaceoffAtThePuck) {
     auto m = Match(Cpu(CalmConfig()));
     DropPuck(*m);
-    m->boxWalkPhase = 2;
+    m->boxWalkPhase = BoxWalkPhase::Walk;
     m->boxWalkerIndex = -1;
     m->puckPos = {300.0f, 200.0f};  // in the top end zone, right of centre
     Frame(*m, 50);
-    EXPECT_EQ(m->boxWalkPhase, 0);
+    EXPECT_EQ(m->boxWalkPhase, BoxWalkPhase::None);
     EXPECT_FLOAT_EQ(m->faceoffTimer, 0.7f);
     EXPECT_EQ(m->puckPos, m->endDots[1].pos);
 }
@@ -264,7 +264,7 @@ TEST_F(PlayTest, ABoxWalkWaitsForAGoalieBeingReplaced) {
     auto m = Match(Cpu(CalmConfig()));
     DropPuck(*m);
     m->homeBox.entries.push_back({2, 120.0f, false, false});
-    m->boxWalkPhase = 2;
+    m->boxWalkPhase = BoxWalkPhase::Walk;
     m->boxWalkerSide = true;
     m->boxWalkerIndex = 2;
     m->goalieSubTimer = 1.0f;
@@ -273,20 +273,20 @@ TEST_F(PlayTest, ABoxWalkWaitsForAGoalieBeingReplaced) {
     Frame(*m, 50);
     EXPECT_EQ(m->homeSkaters[2].pos, walker);
     EXPECT_EQ(m->awaySkaters[0].pos, other);
-    EXPECT_EQ(m->boxWalkPhase, 2);
+    EXPECT_EQ(m->boxWalkPhase, BoxWalkPhase::Walk);
 }
 
 TEST_F(PlayTest, AWalkerReachesHisSeatAndThePenaltyFaceoffFollows) {
     auto m = Match(Cpu(CalmConfig()));
     DropPuck(*m);
     m->homeBox.entries.push_back({2, 120.0f, false, false});
-    m->boxWalkPhase = 2;
+    m->boxWalkPhase = BoxWalkPhase::Walk;
     m->boxWalkerSide = true;
     m->boxWalkerIndex = 2;
     m->penaltySpotX = 100.0f;
     m->penaltyAttackDir = AttackDir::Top;  // the home side defends the bottom end
-    for (int i = 0; i < 400 && m->boxWalkPhase == 2; ++i) Frame(*m, 50);
-    ASSERT_EQ(m->boxWalkPhase, 0);
+    for (int i = 0; i < 400 && m->boxWalkPhase == BoxWalkPhase::Walk; ++i) Frame(*m, 50);
+    ASSERT_EQ(m->boxWalkPhase, BoxWalkPhase::None);
     EXPECT_EQ(m->homeSkaters[2].pos, glm::vec2(m->boxLineX + 8.0f, m->centerY - 24.0f));
     EXPECT_EQ(m->puckPos, m->endDots[2].pos);
     ASSERT_EQ(sink_.said_.size(), 2u);

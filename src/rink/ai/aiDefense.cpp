@@ -15,7 +15,7 @@
 #include "rink/rinkModel.h"
 
 bool RinkModel::UpdateDefenseman(bool side, int index, float dt, const rink::AiSteer& steer) {
-    if (index < 3 || index > 4 || possession != (side ? 2 : 1) || carrierIndex < 0 || carrierIndex > 4) return false;
+    if (index < 3 || index > 4 || possession != PossessionOf(!side) || carrierIndex < 0 || carrierIndex > 4) return false;
     OnIceSkater& s = SkatersOf(side)[index];
     const Strategy& st = side ? homeStrategy : awayStrategy;
     const rink::AiFrame f = rink::FrameFor(*this, side);

@@ -56,7 +56,7 @@ bool NearestOutlet(const RinkModel& m, bool side, glm::vec2& at) {
 }  // namespace
 
 bool RinkModel::UpdateForward(bool side, int index, float dt, const rink::AiSteer& steer) {
-    if (index < 0 || index > 2 || possession != (side ? 2 : 1) || carrierIndex < 0 || carrierIndex > 4) return false;
+    if (index < 0 || index > 2 || possession != PossessionOf(!side) || carrierIndex < 0 || carrierIndex > 4) return false;
     OnIceSkater& s = SkatersOf(side)[index];
     const Strategy& st = side ? homeStrategy : awayStrategy;
     const rink::AiFrame f = rink::FrameFor(*this, side);

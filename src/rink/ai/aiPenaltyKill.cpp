@@ -20,7 +20,7 @@ float Dist2(glm::vec2 a, glm::vec2 b) {
 glm::vec2 RinkModel::MostDangerousThreat(bool side, bool& found) const {
     const rink::AiFrame f = rink::FrameFor(*this, side);
     const glm::vec2 net{centerX, f.ownGoal};
-    const bool theyCarry = possession == (side ? 2 : 1);
+    const bool theyCarry = possession == PossessionOf(!side);
     found = false;
     int best = -1;
     float bestD = 0.0f;

@@ -48,8 +48,8 @@ glm::vec2 RinkModel::FormationSpot(bool side, int index) const {
     const Strategy& st = side ? homeStrategy : awayStrategy;
     const rink::AiFrame f = rink::FrameFor(*this, side);
     const float s = f.s;
-    const bool mine = possession == (side ? 1 : 2);
-    const bool theirs = possession == (side ? 2 : 1);
+    const bool mine = possession == PossessionOf(side);
+    const bool theirs = possession == PossessionOf(!side);
     const float mid = (boxLineX + benchLineX) * 0.5f;
     const float lineX = mid + (puckPos.x - mid) * st.strongSide;
     const bool puckInOwnZone = (puckPos.y - f.ownBlue) * s < 0.0f;

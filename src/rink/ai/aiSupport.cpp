@@ -89,7 +89,7 @@ glm::vec2 DecideOffenseSpot(const OffenseSituation& o) {
 }  // namespace rink
 
 bool RinkModel::UpdateOffenseSupport(bool side, int index, float dt, const rink::AiSteer& steer) {
-    if (index < 0 || index > 4 || possession != (side ? 1 : 2) || carrierIndex == index || ShortHanded(side))
+    if (index < 0 || index > 4 || possession != PossessionOf(side) || carrierIndex == index || ShortHanded(side))
         return false;
     OnIceSkater& s = SkatersOf(side)[index];
     const Strategy& st = side ? homeStrategy : awayStrategy;

@@ -292,7 +292,7 @@ float RinkModel::AiPokeReach(const OnIceSkater& s) const { return SkaterBodyRadi
 
 bool RinkModel::BodyCheckFits(bool side, int index) {
     (void)index;
-    if (possession != (side ? 2 : 1) || carrierIndex < 0 || carrierIndex > 4) return false;
+    if (possession != PossessionOf(!side) || carrierIndex < 0 || carrierIndex > 4) return false;
     const OnIceSkater& c = Carrier();
     const bool boards = c.pos.x < boxLineX + 35.0f || c.pos.x > benchLineX - 35.0f || c.pos.y < iceTopY + 60.0f ||
                         c.pos.y > iceBottomY - 60.0f;
@@ -304,7 +304,7 @@ bool RinkModel::BodyCheckFits(bool side, int index) {
 }
 
 bool RinkModel::StickFromBehind(bool side, int index) const {
-    if (possession != (side ? 2 : 1) || carrierIndex < 0 || carrierIndex > 4) return false;
+    if (possession != PossessionOf(!side) || carrierIndex < 0 || carrierIndex > 4) return false;
     const OnIceSkater& c = Carrier();
     const float speed = play::Len(c.component.vel);
     if (speed < 60.0f) return false;
@@ -313,7 +313,7 @@ bool RinkModel::StickFromBehind(bool side, int index) const {
 }
 
 void RinkModel::TryAiChecks(bool side, int index, float pokeReach, bool pokeInReach, bool allowBody) {
-    if (possession == 0) return;
+    if (possession == Possession::Loose) return;
     bool tried = false;
     bool hit = false;
     // Every computer skater checks by the same rule, beside a person too:
@@ -340,7 +340,7 @@ void RinkModel::UpdateAiSkater(bool side, int index, float dt) {
         StepSkater(s, glm::vec2(0.0f), dt, 1.0f);
         return;
     }
-    const bool mine = possession == (side ? 1 : 2);
+    const bool mine = possession == PossessionOf(side);
     if (mine && carrierIndex == index) {
         CarrierDecides(*this, side, index, dt, steer);
         return;
@@ -348,7 +348,7 @@ void RinkModel::UpdateAiSkater(bool side, int index, float dt) {
     const rink::AiFrame f = rink::FrameFor(*this, side);
     if (!mine) {
         const bool passComing = (passAssistPending || passInFlight) && passSide == side && passTarget == index;
-        if (passComing && possession == 0) {
+        if (passComing && possession == Possession::Loose) {
             StepSkater(s, steer.Toward(PassMeetPoint(side, s)), dt, 1.0f);
             return;
         }
@@ -376,7 +376,7 @@ void RinkModel::UpdateAiSkater(bool side, int index, float dt) {
             const float reach = AiPokeReach(s);
             bool pokeInReach = false;
             glm::vec2 target = puckPos;
-            if (possession != 0) {
+            if (possession != Possession::Loose) {
                 const glm::vec2 ownNet{centerX, f.ownGoal};
                 target = puckPos + AiUnitTo(puckPos, ownNet) * s.reactionTime;
                 pokeInReach = play::Len(puckPos - s.pos) <= reach;

@@ -17,10 +17,10 @@ int FightsOf(const std::map<std::int32_t, std::int32_t>& counts, int id) {
 }  // namespace
 
 void RinkModel::ResolveCurrentFight() {
-    if (fightPhase != 1 || !fightActive) return;
+    if (fightPhase != FightPhase::Fighting || !fightActive) return;
     if (fightHome < 0 || fightHome > 4 || fightAway < 0 || fightAway > 4) {
         logger.Err("RinkState: fight without two fighters ended");
-        fightPhase = 0;
+        fightPhase = FightPhase::None;
         fightActive = false;
         fightHome = fightAway = -1;
         fightTimer = 0.0f;
@@ -30,7 +30,7 @@ void RinkModel::ResolveCurrentFight() {
     const int af = fightAway;
     PayFightStamina(true, hf, fightStaminaCost);
     PayFightStamina(false, af, fightStaminaCost);
-    fightPhase = 2;
+    fightPhase = FightPhase::Resolved;
     (fightHomeWins ? homeMomentum : awayMomentum) = fightWinnerMomentum;
     (fightHomeWins ? awayMomentum : homeMomentum) = fightLoserMomentum;
     tension *= 0.5f;
@@ -69,12 +69,12 @@ void RinkModel::ResolveCurrentFight() {
         }
     }
     const std::int32_t values[5] = {hf, af, fightHomeWins ? 1 : 0, homeOut ? 1 : 0, awayOut ? 1 : 0};
-    NetEmitEvent(12, values, 5);
+    NetEmitEvent(rink::MatchEvent::FightResult, values);
 
     penaltySpotX = (homeSkaters[hf].pos.x + awaySkaters[af].pos.x) * 0.5f;
     penaltyAttackDir = homeAttackDir;
     pickupLockout = 0.5f;
-    possession = 0;
+    possession = Possession::Loose;
     carrierIndex = -1;
     Sound().PlaySfx(rink::kSfxWhistle, rink::kImportanceCall);
     fightJustResolved = true;
@@ -82,7 +82,7 @@ void RinkModel::ResolveCurrentFight() {
         flashTexts.clear();
         Faceoff(Stoppage::Penalty, penaltySpotX, centerY, penaltyAttackDir);
     } else {
-        boxWalkPhase = 1;
+        boxWalkPhase = BoxWalkPhase::Glide;
         boxWalkTimer = 0.8f;
         if (hb >= 0) {
             boxWalkerSide = true;
@@ -96,7 +96,7 @@ void RinkModel::ResolveCurrentFight() {
             nextWalkerPending = false;
         }
     }
-    fightPhase = 0;
+    fightPhase = FightPhase::None;
     fightHome = -1;
     fightAway = -1;
     fightTimer = 0.0f;
@@ -123,7 +123,7 @@ int RinkModel::AssessFightMajor(bool side, int fighter) {
     box.home = side;
     box.entries.push_back(BoxedPenalty{server, 300.0f, false, true});
     const std::int32_t values[6] = {side ? 1 : 0, server, static_cast<std::int32_t>(Infraction::Fighting), 300, 1, fighter};
-    NetEmitEvent(3, values, 6);
+    NetEmitEvent(rink::MatchEvent::Penalty, values);
     return server;
 }
 
@@ -187,19 +187,18 @@ void RinkModel::PayFightStamina(bool side, int skater, float amount) {
     s.energy = now;
 }
 
-void RinkModel::ApplyFightResultEvent(const std::int32_t* values, int count) {
-    if (values == nullptr || count < 5 || values[0] < 0 || values[0] > 4 || values[1] < 0 || values[1] > 4 ||
-        (values[2] != 0 && values[2] != 1) || (values[3] != 0 && values[3] != 1) || (values[4] != 0 && values[4] != 1)) {
-        logger.Err("RinkState: fight result event out of range ignored");
-        return;
-    }
-    const bool homeWon = values[2] == 1;
-    NoteFightOnStatLine(true, values[0]);
-    NoteFightOnStatLine(false, values[1]);
-    PayFightStamina(true, values[0], 0.15f);
-    PayFightStamina(false, values[1], 0.15f);
-    (homeWon ? homeMomentum : awayMomentum) = 1.05f;
-    (homeWon ? awayMomentum : homeMomentum) = 0.9f;
-    if (values[3] == 1) BookFightGameMisconduct(true, values[0]);
-    if (values[4] == 1) BookFightGameMisconduct(false, values[1]);
+namespace rink {
+
+void ApplyFightResultEvent(RinkModel& m, const std::int32_t* v) {
+    const bool homeWon = v[2] == 1;
+    m.NoteFightOnStatLine(true, v[0]);
+    m.NoteFightOnStatLine(false, v[1]);
+    m.PayFightStamina(true, v[0], 0.15f);
+    m.PayFightStamina(false, v[1], 0.15f);
+    (homeWon ? m.homeMomentum : m.awayMomentum) = 1.05f;
+    (homeWon ? m.awayMomentum : m.homeMomentum) = 0.9f;
+    if (v[3] == 1) m.BookFightGameMisconduct(true, v[0]);
+    if (v[4] == 1) m.BookFightGameMisconduct(false, v[1]);
 }
+
+}  // namespace rink

@@ -68,7 +68,7 @@ bool RinkModel::FightingAllowed() const {
 void RinkModel::TickFightEcosystem(float dt) {
     static int lastBand = 0;  // the highest band logged in this process
     if (drawTimer >= 0.0f) drawTimer += dt;
-    if (possession == 0) loosePuckClock += dt;
+    if (possession == Possession::Loose) loosePuckClock += dt;
     if (drawActionClock >= 0.0f) {
         drawActionClock += dt;
         if (drawActionClock > 12.0f) drawActionClock = -1.0f;
@@ -171,7 +171,7 @@ void RinkModel::StageFight(bool side) {
 }
 
 void RinkModel::MaybeRetaliationFight(bool side, float stun) {
-    if (practiceDrill != 0 || postGame || fightPhase != 0 || !FightingAllowed()) return;
+    if (practiceDrill != 0 || postGame || fightPhase != FightPhase::None || !FightingAllowed()) return;
     const float s = (stun - 0.12f) / 0.23f;
     if (s < 0.0f) return;
     const float base = s > 1.0f ? 0.5f : 0.5f * s * s * s;
@@ -190,7 +190,7 @@ void RinkModel::MaybeRetaliationFight(bool side, float stun) {
 }
 
 bool RinkModel::MaybePostWhistleFight(float x, AttackDir dir) {
-    if (practiceDrill != 0 || postGame || fightPhase != 0) return false;
+    if (practiceDrill != 0 || postGame || fightPhase != FightPhase::None) return false;
     const OnIceSkater* hp = EnforcerOrProxy(true);
     const OnIceSkater* ap = EnforcerOrProxy(false);
     const bool hpEnforcer = hp != nullptr && SlotArchetype(true, static_cast<int>(hp - homeSkaters)) == Archetype::Enforcer;
@@ -248,21 +248,21 @@ bool RinkModel::BookMatchingRoughing(int homeSkater, int awaySkater, float x, At
     nextWalkerIndex = awaySkater;
     penaltySpotX = x;
     penaltyAttackDir = dir;
-    possession = 0;
+    possession = Possession::Loose;
     carrierIndex = -1;
-    boxWalkPhase = 1;
+    boxWalkPhase = BoxWalkPhase::Glide;
     boxWalkTimer = 0.8f;
     pickupLockout = 0.5f;
     return true;
 }
 
 void RinkModel::TryStartFight(int homeSkater, int awaySkater) {
-    if (!FightingAllowed() || fightPhase != 0 || practiceDrill != 0 || postGame) return;
+    if (!FightingAllowed() || fightPhase != FightPhase::None || practiceDrill != 0 || postGame) return;
     if (homeSkater < 0 || homeSkater > 4 || awaySkater < 0 || awaySkater > 4) return;
     if (debug) logger.Log("FIGHT t=" + std::to_string(static_cast<int>(tension)));
     Sound().PlaySfx(rink::kSfxWhistle, rink::kImportanceCall);
     puckVel = glm::vec2(0.0f);
-    possession = 0;
+    possession = Possession::Loose;
     carrierIndex = -1;
     puckReleased = false;
     pickupLockout = 0.5f;
@@ -285,7 +285,7 @@ void RinkModel::TryStartFight(int homeSkater, int awaySkater) {
     fightHome = homeSkater;
     fightAway = awaySkater;
     fightElapsed = 0.0f;
-    fightPhase = 1;
+    fightPhase = FightPhase::Fighting;
     fightTimer = 3.0f + 5.0f * r1;
     MarkReplayEvent(rink::ReplayEvent::Fight, "", "");
 }

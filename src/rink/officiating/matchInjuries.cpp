@@ -42,21 +42,21 @@ bool RinkModel::NoteInjury(bool side, int index, const GameInjury& injury) {
     s.bursting = false;
     s.component.vel = glm::vec2(0.0f);
     const std::int32_t values[4] = {side ? 1 : 0, index, 0, injury.tier};
-    NetEmitEvent(5, values, 4);
+    NetEmitEvent(rink::MatchEvent::Injury, values);
     return true;
 }
 
 bool RinkModel::AssessInjury(bool side, int index, const GameInjury& injury) {
     const bool noted = NoteInjury(side, index, injury);
-    if (!noted || boxWalkPhase != 0) return noted;
+    if (!noted || boxWalkPhase != BoxWalkPhase::None) return noted;
     Sound().PlaySfx(rink::kSfxWhistle, rink::kImportanceCall);
     puckVel = glm::vec2(0.0f);
-    possession = 0;
+    possession = Possession::Loose;
     carrierIndex = -1;
     pickupLockout = 0.5f;
     boxWalkerIndex = -1;
     flashTexts.clear();
-    boxWalkPhase = 1;
+    boxWalkPhase = BoxWalkPhase::Glide;
     boxWalkTimer = 0.8f;
     return noted;
 }
@@ -78,7 +78,7 @@ bool RinkModel::NoteGoalieInjury(bool side, const GameInjury& injury) {
     const std::string text = ui::InjuryFlashText(g.name, injury, config.franchiseGame);
     if (!text.empty()) injuryFlashes.push_back(ui::FlashEntry{text, 0, 3.5f});
     const std::int32_t values[4] = {side ? 1 : 0, -1, 1, injury.tier};
-    NetEmitEvent(5, values, 4);
+    NetEmitEvent(rink::MatchEvent::Injury, values);
     return true;
 }
 
@@ -92,19 +92,21 @@ void RinkModel::ClearPeriodInjuries() {
     }
 }
 
-void RinkModel::ApplyInjuryEvent(const std::int32_t* values, int count) {
-    if (values == nullptr || count < 4 || (values[0] != 0 && values[0] != 1) || values[3] < 1 || values[3] > 3) {
-        logger.Err("RinkState: injury event out of range ignored");
+namespace rink {
+
+void ApplyInjuryEvent(RinkModel& m, const std::int32_t* v) {
+    const bool home = v[0] == 1;
+    // A skater's injury names his slot; only the goalie's may leave it out.
+    if (v[2] == 0 && v[1] < 0) {
+        m.logger.Err("match event 5 (injury) for no skater - dropped");
         return;
     }
     GameInjury injury;
-    injury.tier = values[3];
-    const bool home = values[0] == 1;
-    if (values[2] != 0) {
-        NoteGoalieInjury(home, injury);
-    } else if (values[1] >= 0 && values[1] <= 4) {
-        NoteInjury(home, values[1], injury);
-    } else {
-        logger.Err("RinkState: injury event for slot " + std::to_string(values[1]) + " ignored");
-    }
+    injury.tier = v[3];
+    if (v[2] != 0)
+        m.NoteGoalieInjury(home, injury);
+    else
+        m.NoteInjury(home, v[1], injury);
 }
+
+}  // namespace rink

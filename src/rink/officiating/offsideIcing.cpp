@@ -30,7 +30,7 @@ void RinkModel::UpdateOffside() {
         const OnIceSkater* team = side ? homeSkaters : awaySkaters;
         for (int i = 0; i < 5; ++i) {
             if (!eligible(side, i)) continue;
-            if (skipCarrier && possession == (side ? 1 : 2) && carrierIndex == i) continue;
+            if (skipCarrier && possession == PossessionOf(side) && carrierIndex == i) continue;
             if (inZone(zone, team[i].pos.y)) return true;
         }
         return false;
@@ -57,7 +57,7 @@ void RinkModel::UpdateOffside() {
         const AttackDir want = zone == 0 ? AttackDir::Top : AttackDir::Bottom;
         if (AttackDirOf(side) != want || !anyInZone(side, zone, false) || !inZone(zone, puckPos.y)) {
             delayedOffside = -1;
-        } else if (possession == (side ? 1 : 2)) {
+        } else if (possession == PossessionOf(side)) {
             ++(side ? homeOffsides : awayOffsides);
             puckBeyondBlue[0] = top;
             puckBeyondBlue[1] = bottom;
@@ -66,7 +66,7 @@ void RinkModel::UpdateOffside() {
             Sound().Announce(0);
             Faceoff(Stoppage::Offside, puckPos.x, blueLineY[zone], AttackDir::Top);
             return;
-        } else if (possession != 0) {
+        } else if (possession != Possession::Loose) {
             delayedOffside = -1;
         }
     } else {

@@ -26,7 +26,7 @@ void RinkModel::AssessPenalty(bool side, int skater, Infraction infraction) {
     ++(side ? homeFouls : awayFouls);
     if (PenaltyRoll() >= CallChance(rules.penaltyLevel)) return;
     ++(side ? homeCalls : awayCalls);
-    if (possession == (side ? 1 : 2)) {
+    if (possession == PossessionOf(side)) {
         BookMinorPenalty(side, skater, infraction, 120.0f, false, true, -1);
         return;
     }
@@ -79,15 +79,15 @@ void RinkModel::BookMinorPenalty(bool side, int skater, Infraction infraction, f
     maybePlayArenaSting();
     boxWalkerSide = side;
     boxWalkerIndex = skater;
-    boxWalkPhase = 1;
+    boxWalkPhase = BoxWalkPhase::Glide;
     boxWalkTimer = 0.8f;
-    possession = 0;
+    possession = Possession::Loose;
     carrierIndex = -1;
     puckVel = glm::vec2(0.0f);
     pickupLockout = 0.5f;
     const std::int32_t values[6] = {side ? 1 : 0, skater, static_cast<std::int32_t>(infraction), TruncSeconds(seconds),
                                     fullStrength ? 1 : 0, offender};
-    NetEmitEvent(3, values, 6);
+    NetEmitEvent(rink::MatchEvent::Penalty, values);
 }
 
 void RinkModel::AssessScrumMinor(bool side, int skater) {
@@ -107,5 +107,5 @@ void RinkModel::AssessScrumMinor(bool side, int skater) {
     specialUnit[1] = -1;
     skaters[skater].controlLock = 0.0f;
     const std::int32_t values[6] = {side ? 1 : 0, skater, static_cast<std::int32_t>(Infraction::Roughing), 120, 0, skater};
-    NetEmitEvent(3, values, 6);
+    NetEmitEvent(rink::MatchEvent::Penalty, values);
 }

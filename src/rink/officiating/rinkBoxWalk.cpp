@@ -16,14 +16,14 @@ void RinkModel::TickBoxWalkGlide(float dt) {
         if (!IsBoxed(true, i)) StepSkater(homeSkaters[i], glm::vec2(0.0f), dt, 1.0f);
         if (!IsBoxed(false, i)) StepSkater(awaySkaters[i], glm::vec2(0.0f), dt, 1.0f);
     }
-    if (boxWalkTimer <= 0.0f) boxWalkPhase = 2;
+    if (boxWalkTimer <= 0.0f) boxWalkPhase = BoxWalkPhase::Walk;
 }
 
 void RinkModel::TickBoxWalk(float dt) {
     // The walk waits for a goalie being replaced; nobody moves meanwhile.
     if (goalieSubTimer > 0.0f) return;
     if (boxWalkerIndex < 0 || boxWalkerIndex > 4) {
-        boxWalkPhase = 0;
+        boxWalkPhase = BoxWalkPhase::None;
         Faceoff(Stoppage::BoxWalkEnd, puckPos.x, puckPos.y, AttackDir::Top);
         UpdateCamera();
         return;
@@ -68,7 +68,7 @@ void RinkModel::TickBoxWalk(float dt) {
             nextWalkerPending = false;
         } else {
             boxWalkerIndex = -1;
-            boxWalkPhase = 0;
+            boxWalkPhase = BoxWalkPhase::None;
             Faceoff(Stoppage::Penalty, penaltySpotX, centerY, penaltyAttackDir);
             const int home = ServedMinorCount(true);
             const int away = ServedMinorCount(false);

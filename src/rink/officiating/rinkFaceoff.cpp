@@ -61,7 +61,7 @@ void RinkModel::Faceoff(Stoppage stoppage, float x, float y, AttackDir dir) {
         nextWalkerPending = false;
         if (stoppage != Stoppage::PeriodStart && !postGame && MaybePostWhistleFight(x, dir)) return;
     }
-    if (fightPhase == 1) return;
+    if (fightPhase == FightPhase::Fighting) return;
 
     const FaceoffDot dot = FaceoffDotFor(*this, stoppage, x, y, dir);
     for (bool side : {true, false}) {
@@ -78,7 +78,7 @@ void RinkModel::Faceoff(Stoppage stoppage, float x, float y, AttackDir dir) {
     faceoffTimer = kFaceoffCountdown;
     const std::int32_t values[4] = {static_cast<std::int32_t>(stoppage), WireCoordinate(x), WireCoordinate(y),
                                     static_cast<std::int32_t>(dir)};
-    NetEmitEvent(2, values, 4);
+    NetEmitEvent(rink::MatchEvent::Faceoff, values);
 }
 
 void RinkModel::RotateUnitsAtWhistle() {
@@ -124,7 +124,7 @@ void RinkModel::RotateUnitsAtWhistle() {
 void RinkModel::ResetForFaceoff(const FaceoffDot& dot) {
     puckPos = dot.pos;
     puckVel = glm::vec2(0.0f);
-    possession = 0;
+    possession = Possession::Loose;
     carrierIndex = -1;
     pickupLockout = 0.5f;
     puckBeyondBlue[0] = dot.pos.y < blueLineY[0];
@@ -190,3 +190,12 @@ void RinkModel::ResolveFaceoffDraw() {
                    " zone=" + (endZone ? "E" : "N"));
     }
 }
+
+namespace rink {
+
+void ApplyFaceoffEvent(RinkModel& m, const std::int32_t* v) {
+    m.Faceoff(static_cast<Stoppage>(v[0]), static_cast<float>(v[1]) / 256.0f, static_cast<float>(v[2]) / 256.0f,
+              static_cast<AttackDir>(v[3]));
+}
+
+}  // namespace rink

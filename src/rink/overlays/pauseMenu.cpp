@@ -235,7 +235,7 @@ void RinkModel::ClearPause() {
 
 void RinkModel::NetEmitPause(bool on, int owner) {
     const std::int32_t values[2] = {on ? 1 : 0, owner};
-    NetEmitEvent(17, values, 2);  // sends only on the host
+    NetEmitEvent(rink::MatchEvent::PauseState, values);  // sends only on the host
 }
 
 void RinkModel::RequestPauseResume() {
@@ -288,7 +288,7 @@ void RinkModel::EndGameNow() {
     pauseMenuOpen = false;
 }
 
-void RinkModel::OpenOverlay(OverlayId id) {
+void RinkModel::OpenOverlay(Overlay id) {
     overlay = id;
     overlayOpen = true;
 }
@@ -341,25 +341,25 @@ rink::MenuAction RinkModel::ApplyPauseKeys(const rink::MenuKeys& k) {
             paused = false;
             pauseMenuOpen = false;
             return rink::MenuAction::LeaveMatch;
-        case PauseItem::GameStats: OpenOverlay(OverlayId::GameStats); break;
-        case PauseItem::ScoringSummary: OpenOverlay(OverlayId::ScoringSummary); break;
-        case PauseItem::PenaltySummary: OpenOverlay(OverlayId::PenaltySummary); break;
-        case PauseItem::PlayerStats: OpenOverlay(OverlayId::PlayerStats); break;
-        case PauseItem::Rosters: OpenOverlay(OverlayId::Rosters); break;
-        case PauseItem::StarPlayers: OpenOverlay(OverlayId::StarPlayers); break;
-        case PauseItem::LeagueStars: OpenOverlay(OverlayId::LeagueStars); break;
+        case PauseItem::GameStats: OpenOverlay(Overlay::GameStats); break;
+        case PauseItem::ScoringSummary: OpenOverlay(Overlay::ScoringSummary); break;
+        case PauseItem::PenaltySummary: OpenOverlay(Overlay::PenaltySummary); break;
+        case PauseItem::PlayerStats: OpenOverlay(Overlay::PlayerStats); break;
+        case PauseItem::Rosters: OpenOverlay(Overlay::Rosters); break;
+        case PauseItem::StarPlayers: OpenOverlay(Overlay::StarPlayers); break;
+        case PauseItem::LeagueStars: OpenOverlay(Overlay::LeagueStars); break;
         case PauseItem::Controls:
             // The page of what the player holds: the keyboard's when no pad is in use.
             controlsHelpPage = ui::CurrentLegendBrand() == ui::PadBrand::Keyboard ? 1 : 0;
-            OpenOverlay(OverlayId::ControlsHelp);
+            OpenOverlay(Overlay::ControlsHelp);
             break;
         case PauseItem::PlayerSettings:
-            OpenOverlay(OverlayId::PlayerSettings);
+            OpenOverlay(Overlay::PlayerSettings);
             OpenPlayerSettings();
             break;
         case PauseItem::Settings:
             settingsCursor = 0;
-            OpenOverlay(OverlayId::Settings);
+            OpenOverlay(Overlay::Settings);
             break;
         case PauseItem::LineChanges: {
             const bool flipped = !LinesChangeAutomatically(human);
@@ -399,9 +399,9 @@ rink::MenuAction RinkModel::ApplyGameOverKeys(const rink::MenuKeys& k) {
     const int count = static_cast<int>(rink::EndMenuLabels().size());
     endMenuRow = rink::StepMenuCursor(endMenuRow, count, k.up, k.down);
     if (!k.confirm) return rink::MenuAction::None;
-    static constexpr OverlayId kOverlays[6] = {OverlayId::GameStats,      OverlayId::PlayerStats,
-                                               OverlayId::Rosters,        OverlayId::ThreeStars,
-                                               OverlayId::ScoringSummary, OverlayId::PenaltySummary};
+    static constexpr Overlay kOverlays[6] = {Overlay::GameStats,      Overlay::PlayerStats,
+                                               Overlay::Rosters,        Overlay::ThreeStars,
+                                               Overlay::ScoringSummary, Overlay::PenaltySummary};
     if (endMenuRow == count - 1) return rink::MenuAction::LeaveMatch;
     OpenOverlay(kOverlays[endMenuRow]);
     return rink::MenuAction::None;
@@ -414,3 +414,14 @@ std::string RinkModel::AbbrOf(bool side) const {
 std::array<GameStar, 3> RinkModel::ThreeStarsOfGame() const {
     return SelectThreeStars(stats, awayScore, homeScore, AbbrOf(false), AbbrOf(true));
 }
+
+namespace rink {
+
+void ApplyPauseStateEvent(RinkModel& m, const std::int32_t* v) {
+    // This machine's own menu stays as it is.
+    m.paused = v[0] == 1;
+    m.pauseRequester = m.paused ? v[1] : -1;
+    m.pausedSeconds = 0.0f;
+}
+
+}  // namespace rink

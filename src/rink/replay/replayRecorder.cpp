@@ -132,7 +132,7 @@ void RinkModel::RecordReplayFrame(float dt) {
         rink::GoalieItemWords(goalies[net], pass, words);
         added = added && current.AddItem(rink::kItemGoalie, static_cast<std::uint16_t>(pass), words, rink::kGoalieWords);
     }
-    const rink::PuckSnapInput puck{puckPos.x, puckPos.y, puckVel.x, puckVel.y, possession, carrierIndex};
+    const rink::PuckSnapInput puck{puckPos.x, puckPos.y, puckVel.x, puckVel.y, static_cast<std::int32_t>(possession), carrierIndex};
     rink::PuckItemWords(puck, words);
     added = added && current.AddItem(rink::kItemPuck, 0, words, rink::kPuckWords);
     if (!added) return;

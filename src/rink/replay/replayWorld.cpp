@@ -95,8 +95,10 @@ bool RinkModel::ApplyReplayFrame(rink::LiveWorldSave& saved) {
     puckPos = {puck.x, puck.y};
     puckVel = {puck.vx, puck.vy};
     // A file's possession word must not index a skater that is not there.
-    const bool carried = (puck.possession == 1 || puck.possession == 2) && puck.carrier >= 0 && puck.carrier <= 4;
-    possession = carried ? puck.possession : 0;
+    Possession holder = Possession::Loose;
+    const bool carried = PossessionFromWire(puck.possession, holder) && holder != Possession::Loose &&
+                         puck.carrier >= 0 && puck.carrier <= 4;
+    possession = carried ? holder : Possession::Loose;
     carrierIndex = carried ? puck.carrier : -1;
     UpdateCameraOn(puck.y);
     gameOver = false;

@@ -170,11 +170,11 @@ void RinkState::RouteInput(const InputState& in) {
 
 void RinkState::ProcessOverlayInput(const InputState& in) {
     switch (overlay) {
-        case OverlayId::Rosters:
+        case Overlay::Rosters:
             rostersPage = rink::StepRostersPage(rostersPage, MenuKeysOf(in));
             if (Closes(in)) CloseOverlay();
             return;
-        case OverlayId::ControlsHelp:
+        case Overlay::ControlsHelp:
             // Confirm does nothing on the help.
             if (in.backPressed || in.menuPressed) {
                 CloseOverlay();
@@ -182,7 +182,7 @@ void RinkState::ProcessOverlayInput(const InputState& in) {
             }
             controlsHelpPage = rink::StepControlsHelpPage(controlsHelpPage, in.leftPressed, in.rightPressed);
             return;
-        case OverlayId::LeagueStars: {
+        case Overlay::LeagueStars: {
             const rink::LeagueStarsStep step = rink::StepLeagueStars(
                 leagueStarsIndex, leagueStarsCursor, static_cast<int>(leagueStars.size()), MenuKeysOf(in));
             leagueStarsIndex = step.league;
@@ -190,14 +190,14 @@ void RinkState::ProcessOverlayInput(const InputState& in) {
             if (step.close) CloseOverlay();
             return;
         }
-        case OverlayId::PlayerStats: ProcessPlayerStatsInput(in); return;
-        case OverlayId::PlayerSettings: ProcessPlayerSettingsInput(in); return;
-        case OverlayId::Settings: ProcessSettingsInput(in); return;
-        case OverlayId::LineSelect: ApplyLineSelectKeys(MenuKeysOf(in)); return;
+        case Overlay::PlayerStats: ProcessPlayerStatsInput(in); return;
+        case Overlay::PlayerSettings: ProcessPlayerSettingsInput(in); return;
+        case Overlay::Settings: ProcessSettingsInput(in); return;
+        case Overlay::LineSelect: ApplyLineSelectKeys(MenuKeysOf(in)); return;
         default: break;
     }
     // The star players flip between the clubs.
-    if (overlay == OverlayId::StarPlayers && (in.leftPressed || in.rightPressed)) starPlayersHome = !starPlayersHome;
+    if (overlay == Overlay::StarPlayers && (in.leftPressed || in.rightPressed)) starPlayersHome = !starPlayersHome;
     // The statistics, summaries and stars panels only close: confirm, back
     // or menu.
     if (Closes(in)) CloseOverlay();
@@ -328,7 +328,7 @@ void RinkState::ProcessSlotGameplay(int row, const InputState& in) {
             switched = true;
         }
     }
-    const bool carrying = possession == (side ? 1 : 2) && carrierIndex == st.skater;
+    const bool carrying = possession == PossessionOf(side) && carrierIndex == st.skater;
     if (carrying) {
         // 5. With the puck.
         st.goalieControl = false;
@@ -349,7 +349,7 @@ void RinkState::ProcessSlotGameplay(int row, const InputState& in) {
         } else if (in.shootReleased && st.shotCharge >= 0.0f) {
             shoot(st.shotCharge >= 0.35f ? 1.35f : 1.0f);
         }
-        if (in.utilityPressed && possession == (side ? 1 : 2)) {
+        if (in.utilityPressed && possession == PossessionOf(side)) {
             st.shotCharge = -1.0f;
             ReleaseFlipClear();
         }

@@ -60,7 +60,8 @@ void RinkState::render() {
     if (paused && pauseRequester >= 0 && pauseRequester != localPeerId && netRole != NetRole::Offline)
         RenderRemotePauseBanner();
     // An open panel was asked for by the person: no banner may cover it.
-    if (overlayOpen && overlay <= OverlayId::Settings) RenderOverlayPanel(overlay);
+    const OverlayRow* panel = overlayOpen ? FindOverlay(overlay) : nullptr;
+    if (panel != nullptr && panel->layer == OverlayLayer::Top) RenderOverlayPanel(overlay);
     SDL_RenderPresent(renderer_);
 }
 
@@ -109,7 +110,8 @@ void RinkState::RenderWorldAndHud() {
     if (practiceDrill == 0) RenderPenaltyHud();
     if (!injuryFlashes.empty()) RenderInjuryFlash();
     if (practiceDrill != 0) RenderDrillBox();
-    if (overlayOpen && overlay == OverlayId::LineSelect) RenderLineSelect();
+    const OverlayRow* panel = overlayOpen ? FindOverlay(overlay) : nullptr;
+    if (panel != nullptr && panel->layer == OverlayLayer::WithHud) RenderLineSelect();
     // The debug tallies belong to the heads-up layer: every menu, board and
     // panel is drawn over them.
     RenderPlaytestReadout();
@@ -133,21 +135,20 @@ void RinkState::RenderWorldAndHud() {
     if (celebrating) RenderGoalHud();
 }
 
-void RinkState::RenderOverlayPanel(OverlayId id) {
+void RinkState::RenderOverlayPanel(Overlay id) {
     switch (id) {
-        case OverlayId::GameStats: RenderStats(); break;
-        case OverlayId::Rosters: RenderRosters(); break;
-        case OverlayId::ControlsHelp: RenderControlsHelp(); break;
-        case OverlayId::ThreeStars: RenderThreeStars(); break;
-        case OverlayId::ScoringSummary: RenderScoringSummary(); break;
-        case OverlayId::PenaltySummary: RenderPenaltySummary(); break;
-        case OverlayId::StarPlayers: RenderStarPlayers(); break;
-        case OverlayId::LeagueStars: RenderLeagueStars(); break;
-        case OverlayId::PlayerStats: RenderPlayerStats(); break;
-        case OverlayId::PlayerSettings: RenderPlayerSettings(); break;
-        case OverlayId::Settings: RenderSettings(); break;
-        case OverlayId::LineSelect: break;  // drawn earlier in the frame
-        default: break;                     // an id past the table draws no panel
+        case Overlay::GameStats: RenderStats(); break;
+        case Overlay::Rosters: RenderRosters(); break;
+        case Overlay::ControlsHelp: RenderControlsHelp(); break;
+        case Overlay::ThreeStars: RenderThreeStars(); break;
+        case Overlay::ScoringSummary: RenderScoringSummary(); break;
+        case Overlay::PenaltySummary: RenderPenaltySummary(); break;
+        case Overlay::StarPlayers: RenderStarPlayers(); break;
+        case Overlay::LeagueStars: RenderLeagueStars(); break;
+        case Overlay::PlayerStats: RenderPlayerStats(); break;
+        case Overlay::PlayerSettings: RenderPlayerSettings(); break;
+        case Overlay::Settings: RenderSettings(); break;
+        case Overlay::LineSelect: break;  // drawn with the heads-up display
     }
 }
 

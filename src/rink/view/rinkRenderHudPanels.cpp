@@ -95,7 +95,7 @@ void RinkState::RenderLineHud() {
             if (!any || e.remaining < in.shortestPenalty) in.shortestPenalty = e.remaining;
             any = true;
         }
-        for (const LineChangeSlot& c : lineChanges[side ? 0 : 1]) in.changing = in.changing || c.phase != 0 || c.armed;
+        for (const LineChangeSlot& c : lineChanges[side ? 0 : 1]) in.changing = in.changing || c.phase != LineChangePhase::Idle || c.armed;
         in.human = SideHasHuman(side);
         const hud::ToneText t = hud::LineChipText(in);
         DrawHudChip(renderer_, panel, bar, PanelImage(store_, panel), fonts.For(panel.text.font), t.text,

@@ -224,8 +224,8 @@ void RinkState::RenderSkaters() {
     };
     if (controlled >= 0 && controlled < 5 && shown(true, controlled))
         DrawSkaterTag(homeSkaters[controlled], "P1 - " + nameOr(true, controlled));
-    if (!homeHuman && possession != 0 && carrierIndex >= 0 && carrierIndex < 5) {
-        const bool home = possession == 1;
+    if (!homeHuman && possession != Possession::Loose && carrierIndex >= 0 && carrierIndex < 5) {
+        const bool home = possession == Possession::Home;
         if (shown(home, carrierIndex)) DrawSkaterTag(SkatersOf(home)[carrierIndex], "CPU - " + nameOr(home, carrierIndex));
     }
 }

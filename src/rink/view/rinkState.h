@@ -133,7 +133,7 @@ public:
     void RenderNet(const GoalNet& net);
     void RenderPuck();
     void RenderDrillBox();
-    void RenderOverlayPanel(OverlayId id);
+    void RenderOverlayPanel(Overlay id);
     void RenderSkaters();
     void DrawSkater(const SkaterComponent& c, glm::vec2 pos, SkateDir facing, const std::string& prefix, char hand,
                     float hitFlash, float fadeOut, float fallTimer, bool outline, int skinTone, int bodyType);
