@@ -29,6 +29,7 @@
 #include "rink/goalieComponent.h"
 #include "engine/hudTheme.h"
 #include "rink/officiating/injuryTable.h"
+#include "rink/matchAssetSteps.h"
 #include "rink/matchEvents.h"
 #include "rink/matchRecords.h"
 #include "rink/matchSoundSink.h"
@@ -129,8 +130,9 @@ public:
 
     // Builds the match from its configuration, in the fixed order of the
     // construction steps. A non-empty replay list makes it a replay viewer.
-    // The renderer's steps are the virtual hooks below, which do nothing here.
-    void Build(ExhibitionConfig config, RinkType rinkType, std::vector<rink::Replay> replays);
+    // The renderer's steps are the screen's (null: none, as headless).
+    void Build(ExhibitionConfig config, RinkType rinkType, std::vector<rink::Replay> replays,
+               rink::MatchAssetSteps* assetSteps = nullptr);
 
     // Where sounds, music and announcer lines go (not owned; never null).
     void SetSoundSink(rink::MatchSoundSink* sink);
@@ -540,14 +542,6 @@ public:
     void QueueLineCycle(bool side, int step);
     // The bench door of a slot.
     glm::vec2 BenchDoor(bool side, int slot) const;
-
-
-protected:
-    // Steps that need the renderer; the screen overrides them.
-    virtual void ClearAssets() {}
-    virtual void LoadAssets() {}
-    virtual void LoadHudOverlay() {}
-    virtual void LoadHudFonts() {}
 
 public:
     // ===== The record. Member names and defaults are the match's own. =====
@@ -967,6 +961,7 @@ private:
     void StartLineRotation();
     void SanitizeSlots(std::vector<PlayerSlot>& list);
 
+    rink::MatchAssetSteps noAssets_;
     rink::SilentSoundSink silent_;
     rink::MatchSoundSink* sound_ = &silent_;
 };

@@ -45,10 +45,12 @@ std::uint32_t RinkModel::NextRandom() {
 
 float RinkModel::PenaltyRoll() { return static_cast<float>((NextRandom() >> 8) % 10000u) / 10000.0f; }
 
-void RinkModel::Build(ExhibitionConfig cfg, RinkType rinkType, std::vector<rink::Replay> replays) {
+void RinkModel::Build(ExhibitionConfig cfg, RinkType rinkType, std::vector<rink::Replay> replays,
+                      rink::MatchAssetSteps* assetSteps) {
+    rink::MatchAssetSteps& assets = assetSteps != nullptr ? *assetSteps : noAssets_;
     config = std::move(cfg);
     DescribeRink(*this, rinkType);
-    ClearAssets();
+    assets.ClearAssets();
     if (!replays.empty()) BuildReplayViewer(std::move(replays));
 
     // The rules are a copy of the settings: a practice drill switches some of
@@ -72,12 +74,12 @@ void RinkModel::Build(ExhibitionConfig cfg, RinkType rinkType, std::vector<rink:
     UseCustomRinkImage();
     LayOutRink(*this, screenWidth, screenHeight);
     puckPos.x = centerX;
-    LoadAssets();
+    assets.LoadAssets();
     ApplyPlayoffRules();
     ChooseHudSkin();
     ChooseHudColors();
-    LoadHudOverlay();
-    LoadHudFonts();
+    assets.LoadHudOverlay();
+    assets.LoadHudFonts();
     PlaceGoaliesOnTheirNets();
 
     // Who plays which side: the control flags, then the seats of the people

@@ -31,7 +31,7 @@ protected:
 
     // The whole window as RGBA8888 words, after a white clear and the panel.
     void DrawOnWhite(Overlay id) {
-        screen_->overlay = id;
+        screen_->Model().overlay = id;
         PanelScreenTest::DrawOnWhite([&] { screen_->RenderOverlayPanel(id); });
     }
 };
@@ -55,7 +55,7 @@ TEST_P(RinkPanelSizesTest, EveryPanelFillsTheWindowAndDrawsItsTexts) {
     const bool fonts = GetParam().fonts;
     Open(size, fonts);
     // A game without any stat line, goal or penalty.
-    screen_->stats = GameStats{};
+    screen_->Model().stats = GameStats{};
     for (const Panel& p : panels) {
         SCOPED_TRACE(testing::Message() << "panel " << static_cast<int>(p.id));
         DrawOnWhite(p.id);
@@ -84,7 +84,7 @@ TEST_F(RinkPanelsTest, ScoringSummaryStopsAboveTheFooterAt720) {
         g.clock = 65.9f;
         g.home = i % 2 == 0;
         g.scorer = "JEAN ROY";
-        screen_->stats.goals.push_back(g);
+        screen_->Model().stats.goals.push_back(g);
     }
     DrawOnWhite(Overlay::ScoringSummary);
     const int right = static_cast<int>(0.9 * 1280);
@@ -92,7 +92,7 @@ TEST_F(RinkPanelsTest, ScoringSummaryStopsAboveTheFooterAt720) {
     EXPECT_EQ(Marked(0, 112 + 17 * 32, right, 680), 0);                 // nothing after it
     // Penalties the same way.
     for (int i = 0; i < 40; ++i)
-        screen_->stats.penalties.push_back(PenaltyEvent{2, 30.0f, i % 2 == 0, "", "HOOKING", 2});
+        screen_->Model().stats.penalties.push_back(PenaltyEvent{2, 30.0f, i % 2 == 0, "", "HOOKING", 2});
     DrawOnWhite(Overlay::PenaltySummary);
     EXPECT_GT(Marked(0, 112 + 16 * 32, 1280, 112 + 16 * 32 + 24), 0);
     EXPECT_EQ(Marked(0, 112 + 17 * 32, 1280, 680), 0);
@@ -100,10 +100,10 @@ TEST_F(RinkPanelsTest, ScoringSummaryStopsAboveTheFooterAt720) {
 
 TEST_F(RinkPanelsTest, RosterMarksAreDrawnWithoutFonts) {
     Open(Size{1920, 1080}, false);
-    Player& p = screen_->homeRoster.lines[0][0];
+    Player& p = screen_->Model().homeRoster.lines[0][0];
     for (int k = 0; k < SkaterRatings::kCount; ++k) p.ratings[k] = 82;
-    screen_->homeStreaks.players = {PlayerForm{p.id, FormLine{1}}};
-    screen_->rostersPage = 0;
+    screen_->Model().homeStreaks.players = {PlayerForm{p.id, FormLine{1}}};
+    screen_->Model().rostersPage = 0;
     DrawOnWhite(Overlay::Rosters);
     // Line 1's first row at y 128; with no font the name is 0 wide, so the
     // marks start at 60 + 190 + 14: the gold star's bar, then the flame.
@@ -118,62 +118,62 @@ TEST_F(RinkPanelsTest, RosterMarksAreDrawnWithoutFonts) {
 
 TEST_F(RinkPanelsTest, LeagueStarsAreBuiltOncePerLeague) {
     Open(Size{1280, 720}, true);
-    EXPECT_EQ(screen_->leagueStarsBuiltFor, -1);
+    EXPECT_EQ(screen_->Model().leagueStarsBuiltFor, -1);
     screen_->RenderLeagueStars();
-    EXPECT_EQ(screen_->leagueStarsBuiltFor, 0);
-    ASSERT_FALSE(screen_->leagueStars.empty());
-    EXPECT_TRUE(screen_->leagueStarsSynthetic);  // no season statistics in this match
+    EXPECT_EQ(screen_->Model().leagueStarsBuiltFor, 0);
+    ASSERT_FALSE(screen_->Model().leagueStars.empty());
+    EXPECT_TRUE(screen_->Model().leagueStarsSynthetic);  // no season statistics in this match
     // New statistics do not rebuild the list; a marker row survives drawing.
-    screen_->config.stats.skaters.push_back(SeasonSkaterLine{});
-    screen_->leagueStars.front().name = "MARKER";
-    screen_->leagueStarsCursor = 3;
+    screen_->Model().config.stats.skaters.push_back(SeasonSkaterLine{});
+    screen_->Model().leagueStars.front().name = "MARKER";
+    screen_->Model().leagueStarsCursor = 3;
     screen_->RenderLeagueStars();
-    EXPECT_EQ(screen_->leagueStars.front().name, "MARKER");
-    EXPECT_EQ(screen_->leagueStarsCursor, 3);
+    EXPECT_EQ(screen_->Model().leagueStars.front().name, "MARKER");
+    EXPECT_EQ(screen_->Model().leagueStarsCursor, 3);
     // Another league does, and puts the cursor back on top.
-    screen_->leagueStarsIndex = 1;
+    screen_->Model().leagueStarsIndex = 1;
     screen_->RenderLeagueStars();
-    EXPECT_EQ(screen_->leagueStarsBuiltFor, 1);
-    EXPECT_EQ(screen_->leagueStarsCursor, 0);
-    EXPECT_NE(screen_->leagueStars.front().name, "MARKER");
+    EXPECT_EQ(screen_->Model().leagueStarsBuiltFor, 1);
+    EXPECT_EQ(screen_->Model().leagueStarsCursor, 0);
+    EXPECT_NE(screen_->Model().leagueStars.front().name, "MARKER");
 }
 
 TEST_F(RinkPanelsTest, MenuKeysThroughTheMatchInput) {
     Open(Size{1280, 720}, false);
-    screen_->introOpen = false;
+    screen_->Model().introOpen = false;
     const auto press = [this](Overlay overlay, auto set) {
-        screen_->overlay = overlay;
-        screen_->overlayOpen = true;
+        screen_->Model().overlay = overlay;
+        screen_->Model().overlayOpen = true;
         InputState in;
         set(in);
         screen_->RouteInput(in);
     };
     // Rosters: right turns the page and keeps it open, confirm closes.
     press(Overlay::Rosters, [](InputState& in) { in.rightPressed = true; });
-    EXPECT_EQ(screen_->rostersPage, 1);
-    EXPECT_TRUE(screen_->overlayOpen);
+    EXPECT_EQ(screen_->Model().rostersPage, 1);
+    EXPECT_TRUE(screen_->Model().overlayOpen);
     press(Overlay::Rosters, [](InputState& in) { in.leftPressed = in.confirmPressed = true; });
-    EXPECT_EQ(screen_->rostersPage, 0);
-    EXPECT_FALSE(screen_->overlayOpen);
+    EXPECT_EQ(screen_->Model().rostersPage, 0);
+    EXPECT_FALSE(screen_->Model().overlayOpen);
     // Player statistics: confirm turns the view, back closes.
     press(Overlay::PlayerStats, [](InputState& in) { in.confirmPressed = true; });
-    EXPECT_EQ(screen_->statsView, 1);
-    EXPECT_TRUE(screen_->overlayOpen);
+    EXPECT_EQ(screen_->Model().statsView, 1);
+    EXPECT_TRUE(screen_->Model().overlayOpen);
     press(Overlay::PlayerStats, [](InputState& in) { in.upPressed = true; });
-    EXPECT_EQ(screen_->statsCursor, 39);  // a game without lines lists all forty
+    EXPECT_EQ(screen_->Model().statsCursor, 39);  // a game without lines lists all forty
     press(Overlay::PlayerStats, [](InputState& in) { in.backPressed = in.upPressed = true; });
-    EXPECT_FALSE(screen_->overlayOpen);
-    EXPECT_EQ(screen_->statsCursor, 39);
+    EXPECT_FALSE(screen_->Model().overlayOpen);
+    EXPECT_EQ(screen_->Model().statsCursor, 39);
     // League stars: left wraps to the last league, confirm closes.
     press(Overlay::LeagueStars, [](InputState& in) { in.leftPressed = true; });
-    EXPECT_EQ(screen_->leagueStarsIndex, 18);
-    EXPECT_TRUE(screen_->overlayOpen);
+    EXPECT_EQ(screen_->Model().leagueStarsIndex, 18);
+    EXPECT_TRUE(screen_->Model().overlayOpen);
     press(Overlay::LeagueStars, [](InputState& in) { in.menuPressed = true; });
-    EXPECT_FALSE(screen_->overlayOpen);
+    EXPECT_FALSE(screen_->Model().overlayOpen);
     // The summaries close on confirm.
     for (Overlay id : {Overlay::GameStats, Overlay::ScoringSummary, Overlay::PenaltySummary}) {
         press(id, [](InputState& in) { in.confirmPressed = true; });
-        EXPECT_FALSE(screen_->overlayOpen) << static_cast<int>(id);
+        EXPECT_FALSE(screen_->Model().overlayOpen) << static_cast<int>(id);
     }
 }
 

@@ -17,11 +17,12 @@ void RinkState::LoadHudOverlay() {
         if (std::ifstream(path, std::ios::binary).good()) {
             store_->AddTexture(renderer_, key, path);
         } else {
-            logger.Err("HUD skin: image not found - " + path);
+            model_.logger.Err("HUD skin: image not found - " + path);
         }
     };
-    load(!hud.bar.image.empty() ? hud.bar.image : hud.overlayImage);
-    for (const HudPanel* p : {&hud.bar, &hud.flankAway, &hud.flankHome, &hud.lineAway, &hud.lineHome, &hud.penaltyAway,
-                              &hud.penaltyHome, &hud.banner})
+    load(!model_.hud.bar.image.empty() ? model_.hud.bar.image : model_.hud.overlayImage);
+    for (const HudPanel* p :
+         {&model_.hud.bar, &model_.hud.flankAway, &model_.hud.flankHome, &model_.hud.lineAway, &model_.hud.lineHome,
+          &model_.hud.penaltyAway, &model_.hud.penaltyHome, &model_.hud.banner})
         load(p->image);
 }

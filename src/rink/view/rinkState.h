@@ -30,7 +30,7 @@ struct InputState;
 // The menu and panel keys of one frame's merged input.
 rink::MenuKeys MenuKeysOf(const InputState& in);
 
-class RinkState : public QelState, public RinkModel {
+class RinkState : public QelState, private rink::MatchAssetSteps {
 public:
     // A sprite strip: the texture key it is drawn from and its cell count.
     struct SpriteStrip {
@@ -58,6 +58,10 @@ public:
     // puts the line editor's changes into the match.
     void resume() override;
     std::string getStateID() const override { return "RINK"; }
+
+    // The match this screen shows and drives.
+    RinkModel& Model() { return model_; }
+    const RinkModel& Model() const { return model_; }
 
     // Destroys the textures the match made itself (never the store's).
     void ReleaseOwnedTextures();
@@ -276,13 +280,13 @@ public:
     // The picture under the board's words while the board is up, freed when it goes.
     BackdropCache boardBackdrop;
 
-protected:
+private:
+    // The renderer's steps of building the match.
     void ClearAssets() override;
     void LoadAssets() override;
     void LoadHudOverlay() override;
     void LoadHudFonts() override;
 
-private:
     // Plays the model's sounds, music and announcer lines.
     class ScreenSound final : public rink::MatchSoundSink {
     public:
@@ -300,6 +304,7 @@ private:
         void EndArenaSting() override;
     };
 
+    RinkModel model_;
     ScreenSound screenSound_;
     std::unique_ptr<InputReader> input_;
     DeviceInputs frameDevices_;
