@@ -91,8 +91,8 @@ void BM_RinkRenderFrameFullHud(benchmark::State& state) {
     RinkState& s = *m.screen;
     s.Model().introOpen = false;
     s.Model().hud.flankStats = true;
-    s.Model().homeBox.entries.push_back(BoxedPenalty{1, 95.0f, false, false});
-    s.Model().awayBox.entries.push_back(BoxedPenalty{3, 40.0f, false, false});
+    s.Model().world.officiating.homeBox.entries.push_back(BoxedPenalty{1, 95.0f, false, false});
+    s.Model().world.officiating.awayBox.entries.push_back(BoxedPenalty{3, 40.0f, false, false});
     s.Model().injuryFlashes.push_back(ui::FlashEntry{"J. DOE - INJURED - OUT FOR THE PERIOD", 0, 3.5f});
     s.Model().celebrating = true;
     s.Model().scorerSide = true;

@@ -38,13 +38,13 @@ glm::vec2 RinkModel::BenchDoor(bool side, int slot) const {
 }
 
 void RinkModel::TryOtfChange(bool side) {
-    if (InStoppage() || celebrating || skatingOff || gameOver || practiceDrill != 0) return;
-    UnitShift& fwd = side ? homeForwardShift : awayForwardShift;
-    UnitShift& def = side ? homeDefenceShift : awayDefenceShift;
+    if (InStoppage() || celebrating || world.clock.skatingOff || world.clock.gameOver || practiceDrill != 0) return;
+    UnitShift& fwd = side ? world.skaters.homeForwardShift : world.skaters.awayForwardShift;
+    UnitShift& def = side ? world.skaters.homeDefenceShift : world.skaters.awayDefenceShift;
     bool forwards = TakeQueued(fwd);
     if (!forwards && fwd.autoChange) {
         float t = AverageLineEndurance(side, true) / 100.0f * 0.5f + 0.5f;
-        if (period == 3) {
+        if (world.clock.period == 3) {
             if (fwd.current == 0) t *= 1.2f;
             else if (fwd.current == 3) t *= 0.7f;
         }
@@ -56,7 +56,7 @@ void RinkModel::TryOtfChange(bool side) {
     bool defence = TakeQueued(def);
     if (!defence && def.autoChange) {
         float t = AverageLineEndurance(side, false) / 100.0f * 0.5f + 0.5f;
-        if (period == 3) {
+        if (world.clock.period == 3) {
             if (def.current == 0) t *= 1.5f;
             else if (def.current == 2) t *= 0.7f;
         }
@@ -75,11 +75,11 @@ void RinkModel::ArmLineChange(bool side, bool forwards) {
     const int first = forwards ? 0 : 3;
     const int last = forwards ? 2 : 4;
     for (int i = first; i <= last; ++i)
-        if (!IsBoxed(side, i)) lineChanges[side ? 0 : 1][i].armed = true;
+        if (!IsBoxed(side, i)) world.skaters.lineChanges[side ? 0 : 1][i].armed = true;
 }
 
 void RinkModel::QueueLineCycle(bool side, int step) {
-    UnitShift& fwd = side ? homeForwardShift : awayForwardShift;
+    UnitShift& fwd = side ? world.skaters.homeForwardShift : world.skaters.awayForwardShift;
     if (fwd.count <= 0) return;
     const int base = fwd.requested >= 0 ? fwd.requested : fwd.current;
     // Wide arithmetic, so no step can overflow; the result lies in 0..count-1.
@@ -89,12 +89,12 @@ void RinkModel::QueueLineCycle(bool side, int step) {
 }
 
 void RinkModel::UpdateLineChangeChoreo(float dt) {
-    if (practiceDrill != 0 || skatingOff) return;
+    if (practiceDrill != 0 || world.clock.skatingOff) return;
     for (const bool side : {true, false}) {
         const int si = side ? 0 : 1;
-        LineChangeSlot* ch = lineChanges[si];
+        LineChangeSlot* ch = world.skaters.lineChanges[si];
         OnIceSkater* team = SkatersOf(side);
-        const int carrier = possession == PossessionOf(side) ? carrierIndex : -1;
+        const int carrier = world.puck.possession == PossessionOf(side) ? world.puck.carrierIndex : -1;
 
         // 1. People's skaters and boxed slots swap at once.
         bool marked[5]{};
@@ -121,7 +121,7 @@ void RinkModel::UpdateLineChangeChoreo(float dt) {
             float far = 0.0f;
             for (int i = 0; i < 5; ++i) {
                 if (!ch[i].armed || ch[i].phase != LineChangePhase::Idle || marked[i] || i == carrier) continue;
-                const float d = Dist2(team[i].pos, puckPos);
+                const float d = Dist2(team[i].pos, world.puck.pos);
                 if (!(d >= 27225.0f)) continue;
                 if (pick < 0 || d > far) {
                     pick = i;
@@ -150,7 +150,7 @@ void RinkModel::UpdateLineChangeChoreo(float dt) {
             }
             const glm::vec2 door = BenchDoor(side, i);
             if (c.phase == LineChangePhase::ToBench) {
-                if (i == carrier || Dist2(s.pos, puckPos) <= 7225.0f) {
+                if (i == carrier || Dist2(s.pos, world.puck.pos) <= 7225.0f) {
                     c.phase = LineChangePhase::Idle;
                     c.phaseTime = 0.0f;
                     continue;
@@ -172,7 +172,8 @@ void RinkModel::UpdateLineChangeChoreo(float dt) {
                 continue;
             }
             const glm::vec2 out{door.x - 62.0f, door.y};
-            if (i != carrier && Dist2(s.pos, puckPos) > 7225.0f && Dist2(s.pos, out) > 196.0f && c.phaseTime < 3.5f) {
+            if (i != carrier && Dist2(s.pos, world.puck.pos) > 7225.0f && Dist2(s.pos, out) > 196.0f &&
+                c.phaseTime < 3.5f) {
                 StepSkater(s, play::Unit(out - s.pos), dt, 1.0f);
             } else {
                 c.phase = LineChangePhase::Idle;

@@ -53,7 +53,7 @@ bool MatchRunner::Step() {
 MatchRun MatchRunner::Run() {
     while (Step()) {
     }
-    run_.digest = MatchDigest(*model_);
+    run_.digest = MatchDigest(model_->world);
     return run_;
 }
 

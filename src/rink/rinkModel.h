@@ -33,6 +33,7 @@
 #include "rink/matchEvents.h"
 #include "rink/matchRecords.h"
 #include "rink/matchSoundSink.h"
+#include "rink/matchWorld.h"
 #include "rink/officiating/officiatingRecords.h"
 #include "rink/onIceSkater.h"
 #include "rink/overlays/overlayId.h"
@@ -57,23 +58,6 @@ class NetServer;
 class NetClient;
 class NetSnapshot;
 }  // namespace norvik
-
-// The rotation of one side's forward lines or defence pairs.
-struct UnitShift {
-    std::int32_t current = 0;    // unit on the ice
-    std::int32_t count = 4;      // 4 lines or 3 pairs
-    float shiftTime = 0.0f;      // seconds on the ice
-    float shiftLength = 45.0f;   // 45 forwards, 60 defence
-    std::int32_t requested = -1;  // unit asked for at the next whistle
-    bool autoChange = true;      // change at whistles by itself
-};
-
-// The line-change movement of one on-ice slot.
-struct LineChangeSlot {
-    LineChangePhase phase = LineChangePhase::Idle;
-    bool armed = false;
-    float phaseTime = 0.0f;
-};
 
 // The six computer tuning values of a difficulty: the first four are the
 // ability bases of computer-run skaters, then the poke interval (seconds) and
@@ -115,12 +99,7 @@ public:
         bool burst = false;
     };
 
-    // A player hurt in this match.
-    struct HurtSkater {
-        std::int32_t playerId = -1;
-        std::int32_t tier = 0;
-        std::int32_t untilPeriod = -1;  // tier 1: the period he returns in; -1 the rest of the game
-    };
+    using HurtSkater = rink::HurtSkater;
 
     // width and height: the logical screen size the rink and fonts scale to.
     RinkModel(int width, int height, bool debug);
@@ -224,11 +203,11 @@ public:
     std::string LeagueOfSide(bool side) const;
     const Roster& RosterOf(bool side) const { return side ? homeRoster : awayRoster; }
     const RosterStreaks& StreaksOf(bool side) const { return side ? homeStreaks : awayStreaks; }
-    OnIceSkater* SkatersOf(bool side) { return side ? homeSkaters : awaySkaters; }
+    OnIceSkater* SkatersOf(bool side) { return side ? world.skaters.home : world.skaters.away; }
     bool IsCpu(bool side) const { return side ? homeCpu : awayCpu; }
 
     norvik::Logger& Log() { return logger; }
-    const OnIceSkater* SkatersOf(bool side) const { return side ? homeSkaters : awaySkaters; }
+    const OnIceSkater* SkatersOf(bool side) const { return side ? world.skaters.home : world.skaters.away; }
 
     // --- Lifecycle and match audio ---
     // Entering the screen: the organ for a match without a pregame board,
@@ -360,8 +339,8 @@ public:
     bool SeatSpokenFor(bool side, int skater) const;
     BoxWalk BoxWalkNow() const;
     const Player* FindRosterPlayerById(bool side, int playerId) const;
-    PenaltyBox& BoxOf(bool side) { return side ? homeBox : awayBox; }
-    const PenaltyBox& BoxOf(bool side) const { return side ? homeBox : awayBox; }
+    PenaltyBox& BoxOf(bool side) { return side ? world.officiating.homeBox : world.officiating.awayBox; }
+    const PenaltyBox& BoxOf(bool side) const { return side ? world.officiating.homeBox : world.officiating.awayBox; }
 
     // --- Fights (fights.cpp, fightResolution.cpp) ---
     bool FightingAllowed() const;
@@ -503,8 +482,10 @@ public:
     // and the scramble of the goalie shot at.
     void CommonRelease(bool side, bool shot);
     // The side that defends net k (0 top, 1 bottom).
-    bool DefenderOfNet(int net) const { return net == 0 ? homeAttackDir == AttackDir::Bottom : homeAttackDir == AttackDir::Top; }
-    AttackDir AttackDirOf(bool side) const { return side ? homeAttackDir : awayAttackDir; }
+    bool DefenderOfNet(int net) const {
+        return net == 0 ? world.clock.homeAttackDir == AttackDir::Bottom : world.clock.homeAttackDir == AttackDir::Top;
+    }
+    AttackDir AttackDirOf(bool side) const { return side ? world.clock.homeAttackDir : world.clock.awayAttackDir; }
     const GoalieRatings& GoalieRatingsOf(bool side) const { return goalieStamps[side ? 0 : 1].ratings; }
     float SkaterBodyRadius() const;
 
@@ -545,6 +526,8 @@ public:
 
 public:
     // ===== The record. Member names and defaults are the match's own. =====
+    // What the snapshot, the replay frame and the digest carry.
+    rink::MatchWorld world;
     int screenWidth = 0;
     int screenHeight = 0;
     bool debug = false;
@@ -560,9 +543,7 @@ public:
     ExhibitionConfig config;
     std::string homeClubId;
 
-    // Skaters and control.
-    OnIceSkater homeSkaters[5];
-    OnIceSkater awaySkaters[5];
+    // Control.
     std::int32_t controlledIndex = 1;
     bool homeCpu = false;
     bool awayCpu = false;
@@ -579,94 +560,19 @@ public:
     float pokeCooldown = 0.0f;
     float checkCooldown = 0.0f;
 
-    // Officiating and play-stopping state.
-    PenaltyBox homeBox{true, {}};
-    PenaltyBox awayBox{false, {}};
-    float tension = 0.0f;
-    float drawTimer = -1.0f;
-    float loosePuckClock = 0.0f;
-    float drawActionClock = -1.0f;
-    FightPhase fightPhase = FightPhase::None;
-    std::int32_t fightHome = -1;
-    std::int32_t fightAway = -1;
-    float fightTimer = 0.0f;
-    float deterrence[2] = {0.0f, 0.0f};
-    float homeMomentum = 1.0f;
-    float awayMomentum = 1.0f;
-    bool fightHomeWins = false;
-    float fightStaminaCost = 0.0f;
-    float fightWinnerMomentum = 0.0f;
-    float fightLoserMomentum = 0.0f;
-    bool fightActive = false;
-    float fightElapsed = 0.0f;
-    bool nextWalkerPending = false;
-    bool nextWalkerSide = false;
-    std::int32_t nextWalkerIndex = -1;
-    bool fightJustResolved = false;
-    bool roughingJustBooked = false;
-    std::map<std::int32_t, std::int32_t> fightsThisGame;
-    std::vector<std::int32_t> homeEjected;
-    std::vector<std::int32_t> awayEjected;
-    std::vector<HurtSkater> homeInjured;
-    std::vector<HurtSkater> awayInjured;
+    // Banners and what the officiating leaves for the screen.
     std::vector<ui::FlashEntry> injuryFlashes;
-    std::vector<PendingInjury> pendingInjuries;
-    std::int32_t homeBoxOccupant[5]{};
-    std::int32_t awayBoxOccupant[5]{};
     bool stingPending = false;
     bool powerPlayGoal = false;
-    float skateOffTimer = 0.0f;
-    bool skatingOff = false;
-    float intermissionTimer = 0.0f;
-    bool intermissionTouched = false;
-    bool inIntermission = false;
-    std::int32_t endedPeriod = 1;
-    BoxWalkPhase boxWalkPhase = BoxWalkPhase::None;
-    float boxWalkTimer = 0.0f;
-    bool boxWalkerSide = false;
-    std::int32_t boxWalkerIndex = -1;
     std::vector<std::string> flashTexts;
     rink::PlaytestTally playtestTally;
-    std::int32_t homeFouls = 0;
-    std::int32_t awayFouls = 0;
-    std::int32_t homeCalls = 0;
-    std::int32_t awayCalls = 0;
-    std::int32_t homeScrumMinors = 0;
-    std::int32_t awayScrumMinors = 0;
-    std::int32_t homeOffsides = 0;
-    std::int32_t awayOffsides = 0;
-    float penaltySpotX = 0.0f;
-    AttackDir penaltyAttackDir = AttackDir::Top;
     // The one human without slots: his input state (directions, requests,
     // charges, goalie control) and the home skater he drives (controlledIndex).
     SlotState singleHuman;
-    float puckTimerA = 0.0f;
-    bool passExplicit = false;
-    bool passIsPass = false;
-    bool shotInFlight = false;
-    bool passAssistPending = false;
-    // A person's pass or flip is on its way and not yet received (no fumble
-    // roll for it; a one-timer may follow its catch).
-    bool passInFlight = false;
-    bool passSide = false;
-    std::int32_t passSource = -1;
-    std::int32_t passTarget = -1;
-    glm::vec2 passOrigin{0.0f};
-    glm::vec2 passerVelocity{0.0f};
     std::int32_t practiceDrill = 0;
     // 0.35 while the GOALIE drill runs, -1 otherwise; the goalie code reads it.
     float goalieDrillValue = -1.0f;
-    std::int32_t homeSkaterCount = 5;
-    std::int32_t awaySkaterCount = 5;
-    float puckTimerB = 0.0f;
     glm::vec2 drawAim{0.0f};
-    std::int32_t forwardLineCount = 4;
-    std::int32_t defencePairCount = 3;
-    UnitShift homeForwardShift{0, 4, 0.0f, 45.0f, -1, true};
-    UnitShift awayForwardShift{0, 4, 0.0f, 45.0f, -1, true};
-    UnitShift homeDefenceShift{0, 3, 0.0f, 60.0f, -1, true};
-    UnitShift awayDefenceShift{0, 3, 0.0f, 60.0f, -1, true};
-    LineChangeSlot lineChanges[2][5]{};  // [0] home, [1] away
     GoalieStamp goalieStamps[2];         // [0] home, [1] away
     std::int32_t homeGoalieStarTier = 0;
     std::int32_t awayGoalieStarTier = 0;
@@ -694,24 +600,9 @@ public:
     std::string homeStrategyName;
     std::string awayStrategyName;
 
-    // Difficulty and puck.
+    // Difficulty and puck handling.
     AiTuning aiTuning = {150.0f, 0.5f, 70.0f, 22.0f, 0.8f, 0.14f};
-    AttackDir awayAttackDir = AttackDir::Bottom;
-    glm::vec2 puckPos{258.0f, 359.0f};
-    glm::vec2 puckVel{0.0f};
-    float puckRadius = 4.0f;
     float puckHandling[2] = {0.75f, 0.52f};
-    Possession possession = Possession::Loose;
-    std::int32_t carrierIndex = -1;
-    bool lastCarrierSide = false;
-    std::int32_t lastCarrierIndex = -1;
-    bool lastCarrierKnown = false;
-    bool previousCarrierSide = false;
-    std::int32_t previousCarrierIndex = -1;
-    bool previousCarrierKnown = false;
-    bool earlierCarrierSide = false;
-    std::int32_t earlierCarrierIndex = -1;
-    bool earlierCarrierKnown = false;
 
     // Celebration, faceoff and goalies.
     bool celebrating = false;
@@ -720,11 +611,7 @@ public:
     bool scorerSide = false;
     std::int32_t scorerIndex = -1;
     std::int32_t assistIndex[2] = {-1, -1};
-    float faceoffTimer = 0.0f;
     bool starDecals = true;
-    // [0] the top net, [1] the bottom net.
-    GoalieComponent goalies[2] = {{258.0f, 95.0f, 95.0f, 1.0f}, {258.0f, 663.6f, 663.6f, -1.0f}};
-    float pickupLockout = 0.0f;
     float goalieContactCooldown = 0.0f;
     bool goalieHurt[2] = {false, false};
     float goalieSubTimer = 0.0f;
@@ -752,27 +639,12 @@ public:
     std::vector<NetEvent> queuedEvents;
     float clientFaceoffTimer = 0.0f;
 
-    // Rules, random generator, statistics, clock and score.
-    AttackDir homeAttackDir = AttackDir::Top;
-    bool puckReleased = false;
-    AttackDir releaseDir = AttackDir::Top;
-    float releasePoint[2] = {0.0f, 0.0f};  // y, then x
-    bool crossIceShot = false;
-    bool puckBeyondBlue[2] = {false, false};
-    float offsideGraceTimer = 0.0f;
-    float shotTimer = 0.0f;
+    // Crowd and attack support.
     float crowdGain = 0.35f;
     float crowdExcitement = 0.0f;
     float goalCheerTimer = 0.0f;
     float attackSupportTimer = 0.0f;
     bool attackSupportSide = false;
-    std::int32_t delayedOffside = -1;
-    bool delayedOffsideFlag = false;
-    bool delayedPenaltyPending = false;
-    bool delayedPenaltySide = false;
-    std::int32_t delayedPenaltySkater = -1;
-    Infraction delayedPenaltyInfraction = Infraction::NoInfraction;
-    RuleSettings rules;
 
     // Pause menu, replay recorder and viewer.
     bool pauseMenuOpen = false;
@@ -860,20 +732,6 @@ public:
     float poseTimer = 0.0f;
     std::int32_t poseFrame = 0;
 
-    GameStats stats;
-    std::uint32_t rng = 12345u;
-    std::map<std::int32_t, float> energyMemory;
-    std::int32_t realSecondsPerPeriod = 300;
-    float clockRate = 4.0f;
-    std::int32_t regulationPeriods = 3;
-    float periodLength = 1200.0f;
-    float clock = 1200.0f;
-    std::int32_t period = 1;
-    std::int32_t homeScore = 0;
-    std::int32_t awayScore = 0;
-    bool gameOver = false;
-    bool oneOvertimeOnly = true;
-
     // HUD.
     HudTheme hud;
     std::uint8_t awayHudColor[3] = {40, 44, 54};
@@ -886,8 +744,6 @@ public:
     float stingTimer = 0.0f;
     // The step of the latest tick, real seconds.
     float lastStep = 0.0f;
-    // Per side and slot, the player id that left in the last change (0 none).
-    std::int32_t leavingIds[2][5]{};
     // Game seconds each goalie of a side (by id) has stood in net, summed
     // exactly, since a float sum of ticks drifts off whole seconds; those of
     // the running period per side, and the clock it started from (-1 until

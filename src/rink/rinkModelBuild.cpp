@@ -39,8 +39,8 @@ RinkModel::~RinkModel() = default;
 void RinkModel::SetSoundSink(rink::MatchSoundSink* sink) { sound_ = sink != nullptr ? sink : &silent_; }
 
 std::uint32_t RinkModel::NextRandom() {
-    rng = rng * 1664525u + 1013904223u;
-    return rng;
+    world.rng = world.rng * 1664525u + 1013904223u;
+    return world.rng;
 }
 
 float RinkModel::PenaltyRoll() { return static_cast<float>((NextRandom() >> 8) % 10000u) / 10000.0f; }
@@ -55,8 +55,8 @@ void RinkModel::Build(ExhibitionConfig cfg, RinkType rinkType, std::vector<rink:
 
     // The rules are a copy of the settings: a practice drill switches some of
     // them off for this match alone.
-    rules = GameSettings();
-    aiTuning = AiTuningForDifficulty(rules.difficulty);
+    world.clock.rules = GameSettings();
+    aiTuning = AiTuningForDifficulty(world.clock.rules.difficulty);
     ApplyPracticeDrill();
     puckHandling[0] = 0.75f;
     puckHandling[1] = 0.52f;
@@ -73,7 +73,7 @@ void RinkModel::Build(ExhibitionConfig cfg, RinkType rinkType, std::vector<rink:
     // goalies and the lineups below are put on.
     UseCustomRinkImage();
     LayOutRink(*this, screenWidth, screenHeight);
-    puckPos.x = centerX;
+    world.puck.pos.x = centerX;
     assets.LoadAssets();
     ApplyPlayoffRules();
     ChooseHudSkin();
@@ -142,9 +142,9 @@ void RinkModel::ApplyPracticeDrill() {
     practiceDrill = drill;
     if (drill == 0) return;
     introOpen = false;
-    rules.icing = false;
-    rules.offside = drill == 2 || drill == 3;
-    rules.penalties = drill == 2 || drill == 3 || drill == 4;
+    world.clock.rules.icing = false;
+    world.clock.rules.offside = drill == 2 || drill == 3;
+    world.clock.rules.penalties = drill == 2 || drill == 3 || drill == 4;
 }
 
 void RinkModel::ChooseClubs() {
@@ -210,20 +210,20 @@ void RinkModel::UseCustomRinkImage() {
 
 void RinkModel::ApplyPlayoffRules() {
     if (!config.playoffRules) return;
-    regulationPeriods = 3;
-    periodLength = 1200.0f;
-    clock = 1200.0f;
-    period = 1;
-    homeScore = 0;
-    awayScore = 0;
-    gameOver = false;
-    oneOvertimeOnly = false;
+    world.clock.regulationPeriods = 3;
+    world.clock.periodLength = 1200.0f;
+    world.clock.seconds = 1200.0f;
+    world.clock.period = 1;
+    world.clock.homeScore = 0;
+    world.clock.awayScore = 0;
+    world.clock.gameOver = false;
+    world.clock.oneOvertimeOnly = false;
 }
 
 void RinkModel::ChooseHudSkin() {
     hudio::HudThemeLoad load;
-    hud = SelectHudTheme(rules.hudSkin, &load);
-    if (rules.hudSkin == 3 && load.kept > 0) logger.Log(hudio::OldFormatLogLine(load));
+    hud = SelectHudTheme(world.clock.rules.hudSkin, &load);
+    if (world.clock.rules.hudSkin == 3 && load.kept > 0) logger.Log(hudio::OldFormatLogLine(load));
 }
 
 void RinkModel::ChooseHudColors() {
@@ -243,20 +243,20 @@ void RinkModel::ChooseHudColors() {
 }
 
 void RinkModel::PlaceGoaliesOnTheirNets() {
-    goalies[0].x = centerX;
-    goalies[0].y = netY[0];
-    goalies[0].homeLineY = netY[0];
-    goalies[0].outDir = 1.0f;
-    goalies[1].x = centerX;
-    goalies[1].y = netY[1];
-    goalies[1].homeLineY = netY[1];
-    goalies[1].outDir = -1.0f;
+    world.skaters.goalies[0].x = centerX;
+    world.skaters.goalies[0].y = netY[0];
+    world.skaters.goalies[0].homeLineY = netY[0];
+    world.skaters.goalies[0].outDir = 1.0f;
+    world.skaters.goalies[1].x = centerX;
+    world.skaters.goalies[1].y = netY[1];
+    world.skaters.goalies[1].homeLineY = netY[1];
+    world.skaters.goalies[1].outDir = -1.0f;
 }
 
 void RinkModel::ChooseControl() {
     homeCpu = config.homeControl == kControlCpu;
     awayCpu = config.awayControl == kControlCpu;
-    manualSwitch = rules.autoSwitch ? 0 : 1;
+    manualSwitch = world.clock.rules.autoSwitch ? 0 : 1;
 }
 
 void RinkModel::ChooseStartingGoalies() {
@@ -281,18 +281,18 @@ void RinkModel::ChooseStartingGoalies() {
 }
 
 void RinkModel::StartLineRotation() {
-    homeForwardShift.count = forwardLineCount;
-    awayForwardShift.count = forwardLineCount;
-    homeDefenceShift.count = defencePairCount;
-    awayDefenceShift.count = defencePairCount;
-    homeDefenceShift.shiftLength = 60.0f;
-    awayDefenceShift.shiftLength = 60.0f;
+    world.skaters.homeForwardShift.count = world.skaters.forwardLineCount;
+    world.skaters.awayForwardShift.count = world.skaters.forwardLineCount;
+    world.skaters.homeDefenceShift.count = world.skaters.defencePairCount;
+    world.skaters.awayDefenceShift.count = world.skaters.defencePairCount;
+    world.skaters.homeDefenceShift.shiftLength = 60.0f;
+    world.skaters.awayDefenceShift.shiftLength = 60.0f;
     PlaceLineups(centerDot);
     const bool autoChange = practiceDrill == 0;
-    homeForwardShift.autoChange = autoChange;
-    awayForwardShift.autoChange = autoChange;
-    homeDefenceShift.autoChange = autoChange;
-    awayDefenceShift.autoChange = autoChange;
+    world.skaters.homeForwardShift.autoChange = autoChange;
+    world.skaters.awayForwardShift.autoChange = autoChange;
+    world.skaters.homeDefenceShift.autoChange = autoChange;
+    world.skaters.awayDefenceShift.autoChange = autoChange;
 }
 
 std::string RinkModel::LeagueOfSide(bool side) const {

@@ -49,12 +49,12 @@ void RinkModel::SetStarterGoalie(bool side, int slot) {
 void RinkModel::UpdateGoalieAssignment() {
     const GoalieStamp& home = goalieStamps[0];
     const GoalieStamp& away = goalieStamps[1];
-    if (homeAttackDir == AttackDir::Bottom) {
-        CopyStamp(away, goalies[1]);
-        CopyStamp(home, goalies[0]);
+    if (world.clock.homeAttackDir == AttackDir::Bottom) {
+        CopyStamp(away, world.skaters.goalies[1]);
+        CopyStamp(home, world.skaters.goalies[0]);
     } else {
-        CopyStamp(home, goalies[1]);
-        CopyStamp(away, goalies[0]);
+        CopyStamp(home, world.skaters.goalies[1]);
+        CopyStamp(away, world.skaters.goalies[0]);
     }
 }
 

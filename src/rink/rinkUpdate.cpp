@@ -34,16 +34,16 @@ void RinkModel::Tick() {
     RunServices(dt);
 
     const bool blocked = overlay != kNoOverlay || overlayOpen || confirmOpen;
-    if (homeCpu && awayCpu && pauseMenuOpen && inIntermission) {
+    if (homeCpu && awayCpu && pauseMenuOpen && world.clock.inIntermission) {
         // Computer against computer starts the next period by itself unless
         // somebody touched the menu; a panel or prompt only holds the count.
-        if (!intermissionTouched && !blocked && intermissionTimer > 0.0f) {
-            intermissionTimer -= dt;
-            if (intermissionTimer <= 0.0f) StartNextPeriod();
+        if (!world.clock.intermissionTouched && !blocked && world.clock.intermissionTimer > 0.0f) {
+            world.clock.intermissionTimer -= dt;
+            if (world.clock.intermissionTimer <= 0.0f) StartNextPeriod();
         }
         return;
     }
-    if (pauseMenuOpen && inIntermission) return;
+    if (pauseMenuOpen && world.clock.inIntermission) return;
     if (introOpen || paused || pauseMenuOpen || pauseRequester != -1 || overlay != kNoOverlay || overlayOpen) return;
 
     RecordReplayFrame(dt);
@@ -52,7 +52,7 @@ void RinkModel::Tick() {
         TickCelebration(dt);
     } else if (postGame) {
         TickPostGame(dt);
-    } else if (skatingOff) {
+    } else if (world.clock.skatingOff) {
         TickSkateOff(dt);
     } else {
         TickPlay(dt);
@@ -106,9 +106,11 @@ void RinkModel::ConsumeInjuryBanners(float dt) {
     }
 }
 
-bool RinkModel::InStoppage() const { return faceoffTimer > 0.0f || boxWalkPhase != BoxWalkPhase::None; }
+bool RinkModel::InStoppage() const {
+    return world.clock.faceoffTimer > 0.0f || world.officiating.boxWalkPhase != BoxWalkPhase::None;
+}
 
-void RinkModel::UpdateCamera() { UpdateCameraOn(puckPos.y); }
+void RinkModel::UpdateCamera() { UpdateCameraOn(world.puck.pos.y); }
 
 void RinkModel::UpdateCameraOn(float y) {
     const float view = static_cast<float>(screenHeight);
@@ -122,7 +124,7 @@ void RinkModel::ApplyUnattendedRules() {
     if (introOpen || goalieSubTimer > 0.0f || replayViewerMode != 0 || overlayOpen) return;
     const bool bothCpu = homeCpu && awayCpu;
     if (celebrating) {
-        if (celebrationTimer <= 0.0f && (bothCpu || gameOver)) EndGoalCelebration();
+        if (celebrationTimer <= 0.0f && (bothCpu || world.clock.gameOver)) EndGoalCelebration();
         return;
     }
     if (postGame && !gameOverMenuOpen && bothCpu && postGameCelebrationTimer <= 0.0f && postGameHoldTimer <= 0.0f)

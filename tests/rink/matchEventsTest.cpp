@@ -63,7 +63,7 @@ TEST_F(MatchEvents, OnlyTheHostQueuesEvents) {
 
 TEST_F(MatchEvents, TheReceiverDropsAWrongCountWholeWithOneLogLine) {
     auto m = Match();
-    const std::uint64_t world = rink::MatchDigest(*m);
+    const std::uint64_t world = rink::MatchDigest(m->world);
     for (const rink::MatchEventRow& row : rink::MatchEventTable()) {
         for (int count : {0, row.fieldCount - 1, row.fieldCount + 1}) {
             std::vector<std::int32_t> fields = InRange(row);
@@ -73,12 +73,12 @@ TEST_F(MatchEvents, TheReceiverDropsAWrongCountWholeWithOneLogLine) {
             EXPECT_EQ(Lines() - before, 1) << row.name << " with " << count;
         }
     }
-    EXPECT_EQ(rink::MatchDigest(*m), world);
+    EXPECT_EQ(rink::MatchDigest(m->world), world);
 }
 
 TEST_F(MatchEvents, AFieldOutOfItsRangeDropsTheWholeEvent) {
     auto m = Match();
-    const std::uint64_t world = rink::MatchDigest(*m);
+    const std::uint64_t world = rink::MatchDigest(m->world);
     const std::size_t flashes = m->flashTexts.size();
     int cases = 0;
     for (const rink::MatchEventRow& row : rink::MatchEventTable()) {
@@ -98,15 +98,15 @@ TEST_F(MatchEvents, AFieldOutOfItsRangeDropsTheWholeEvent) {
         }
     }
     EXPECT_GT(cases, 30);
-    EXPECT_EQ(rink::MatchDigest(*m), world) << "a dropped event changed the world";
+    EXPECT_EQ(rink::MatchDigest(m->world), world) << "a dropped event changed the world";
     EXPECT_EQ(m->flashTexts.size(), flashes);
-    EXPECT_TRUE(m->homeBox.entries.empty());
-    EXPECT_TRUE(m->awayBox.entries.empty());
+    EXPECT_TRUE(m->world.officiating.homeBox.entries.empty());
+    EXPECT_TRUE(m->world.officiating.awayBox.entries.empty());
 }
 
 TEST_F(MatchEvents, AKindNotInTheTableIsDroppedWithOneLogLine) {
     auto m = Match();
-    const std::uint64_t world = rink::MatchDigest(*m);
+    const std::uint64_t world = rink::MatchDigest(m->world);
     const std::int32_t fields[4] = {1, 2, 0, 0};
     for (std::uint8_t kind : {0, 9, 11, 18, 255}) {
         const int before = Lines();
@@ -114,7 +114,7 @@ TEST_F(MatchEvents, AKindNotInTheTableIsDroppedWithOneLogLine) {
         EXPECT_EQ(Lines() - before, 1);
     }
     EXPECT_EQ(Logged("is not a known kind"), 5);
-    EXPECT_EQ(rink::MatchDigest(*m), world);
+    EXPECT_EQ(rink::MatchDigest(m->world), world);
 }
 
 TEST_F(MatchEvents, TheHostsGoalNamesItsScorerAndBothAssists) {
@@ -124,10 +124,10 @@ TEST_F(MatchEvents, TheHostsGoalNamesItsScorerAndBothAssists) {
     EXPECT_EQ(m->scorerIndex, 2);
     EXPECT_EQ(m->assistIndex[0], 3);
     EXPECT_EQ(m->assistIndex[1], 1);
-    ASSERT_FALSE(m->stats.goals.empty());
-    EXPECT_EQ(m->stats.goals.back().scorer, m->PlayerName(true, 2));
-    EXPECT_EQ(m->stats.goals.back().assist1, m->PlayerName(true, 3));
-    EXPECT_EQ(m->stats.goals.back().assist2, m->PlayerName(true, 1));
+    ASSERT_FALSE(m->world.stats.goals.empty());
+    EXPECT_EQ(m->world.stats.goals.back().scorer, m->PlayerName(true, 2));
+    EXPECT_EQ(m->world.stats.goals.back().assist1, m->PlayerName(true, 3));
+    EXPECT_EQ(m->world.stats.goals.back().assist2, m->PlayerName(true, 1));
 }
 
 TEST_F(MatchEvents, ThePauseStateFollowsTheHost) {

@@ -151,12 +151,12 @@ TEST_F(PauseMenu, BackMenuOrResumeDuringAnIntermissionStartsTheNextPeriod) {
         auto m = Paused();
         m->paused = false;
         m->pauseMenuOpen = true;
-        m->inIntermission = true;
-        m->endedPeriod = 1;
+        m->world.clock.inIntermission = true;
+        m->world.clock.endedPeriod = 1;
         ASSERT_TRUE(m->PauseMenuUp());
         EXPECT_EQ(m->ApplyPauseKeys(keys), MenuAction::None);
-        EXPECT_EQ(m->period, 2);
-        EXPECT_FALSE(m->inIntermission);
+        EXPECT_EQ(m->world.clock.period, 2);
+        EXPECT_FALSE(m->world.clock.inIntermission);
         EXPECT_FALSE(m->PauseMenuUp());
     }
 }
@@ -165,12 +165,12 @@ TEST_F(PauseMenu, OnlyMovingInTheIntermissionMenuStopsItsCountdown) {
     auto m = Paused();
     m->paused = false;
     m->pauseMenuOpen = true;
-    m->inIntermission = true;
+    m->world.clock.inIntermission = true;
     m->ApplyPauseKeys(MenuKeys{});
-    EXPECT_FALSE(m->intermissionTouched);
+    EXPECT_FALSE(m->world.clock.intermissionTouched);
     m->ApplyPauseKeys(Left());
-    EXPECT_TRUE(m->intermissionTouched);
-    EXPECT_TRUE(m->inIntermission);  // a move is no confirm
+    EXPECT_TRUE(m->world.clock.intermissionTouched);
+    EXPECT_TRUE(m->world.clock.inIntermission);  // a move is no confirm
 }
 
 TEST_F(PauseMenu, BackOrMenuResumesOutsideAnIntermission) {
@@ -180,7 +180,7 @@ TEST_F(PauseMenu, BackOrMenuResumesOutsideAnIntermission) {
         EXPECT_EQ(m->ApplyPauseKeys(keys), MenuAction::None);
         EXPECT_FALSE(m->paused);
         EXPECT_FALSE(m->PauseMenuUp());
-        EXPECT_EQ(m->period, 1);
+        EXPECT_EQ(m->world.clock.period, 1);
     }
 }
 
@@ -211,20 +211,20 @@ TEST_F(PauseMenu, EndGameNowGivesALevelGameAHomeGoal) {
     } cases[] = {{2, 2, 3, 1}, {1, 0, 1, 0}, {0, 3, 0, 0}};
     for (const Case& c : cases) {
         auto m = Paused(CalmConfig(), true);
-        m->homeScore = c.home;
-        m->awayScore = c.away;
-        m->period = 3;
-        m->clock = 61.5f;
-        const std::size_t before = m->stats.goals.size();
+        m->world.clock.homeScore = c.home;
+        m->world.clock.awayScore = c.away;
+        m->world.clock.period = 3;
+        m->world.clock.seconds = 61.5f;
+        const std::size_t before = m->world.stats.goals.size();
         EXPECT_EQ(Choose(*m, PauseItem::EndGameNow), MenuAction::None);
-        EXPECT_EQ(m->homeScore, c.finalHome) << c.home << "-" << c.away;
-        EXPECT_EQ(m->awayScore, c.away);
-        ASSERT_EQ(m->stats.goals.size(), before + c.goalsAdded);
-        EXPECT_TRUE(m->gameOver);
+        EXPECT_EQ(m->world.clock.homeScore, c.finalHome) << c.home << "-" << c.away;
+        EXPECT_EQ(m->world.clock.awayScore, c.away);
+        ASSERT_EQ(m->world.stats.goals.size(), before + c.goalsAdded);
+        EXPECT_TRUE(m->world.clock.gameOver);
         EXPECT_TRUE(m->postGame);
         EXPECT_FALSE(m->paused);
         if (c.goalsAdded == 0) continue;
-        const GoalEvent& g = m->stats.goals.back();
+        const GoalEvent& g = m->world.stats.goals.back();
         EXPECT_TRUE(g.home);
         EXPECT_EQ(g.period, 3);
         EXPECT_FLOAT_EQ(g.clock, 61.5f);
@@ -315,9 +315,9 @@ TEST_F(PauseMenu, InADrillGoaliesChangeAtOnce) {
 TEST_F(PauseMenu, LineChangesFlipTheHumanSideOnly) {
     auto m = Paused();
     Choose(*m, PauseItem::LineChanges);
-    EXPECT_FALSE(m->homeForwardShift.autoChange);
-    EXPECT_FALSE(m->homeDefenceShift.autoChange);
-    EXPECT_TRUE(m->awayForwardShift.autoChange);
+    EXPECT_FALSE(m->world.skaters.homeForwardShift.autoChange);
+    EXPECT_FALSE(m->world.skaters.homeDefenceShift.autoChange);
+    EXPECT_TRUE(m->world.skaters.awayForwardShift.autoChange);
     EXPECT_EQ(m->PauseItemLabel(PauseItem::LineChanges), "LINE CHANGES (HOME): MANUAL");
 }
 
@@ -492,9 +492,9 @@ protected:
         c.awayControl = kControlCpu;
         auto m = Build(std::move(c));
         m->CloseIntro();
-        m->homeScore = home;
-        m->awayScore = away;
-        m->gameOver = true;
+        m->world.clock.homeScore = home;
+        m->world.clock.awayScore = away;
+        m->world.clock.gameOver = true;
         m->EnterGameOver();
         return m;
     }

@@ -81,7 +81,7 @@ TEST_F(PlayerSettings, OpeningAndClosingWithoutAChangeLeavesOneHumanAsHeWas) {
 TEST_F(PlayerSettings, AutomaticSwitchingGivesNewRowsAnyAndTheKeyboardServesWithoutPads) {
     GameSettings().autoSwitch = true;
     auto m = Match({}, 1);
-    m->rules.autoSwitch = true;
+    m->world.clock.rules.autoSwitch = true;
     Open(*m);
     ASSERT_EQ(m->slots.size(), 1u);
     EXPECT_EQ(m->slots[0], (PlayerSlot{0, true, -1, 1, -1}));
@@ -358,14 +358,14 @@ TEST_F(PlayerSettings, TheLineSelectSendsTheChosenLineAndBackOnlyCloses) {
     k.back = true;
     m->ApplyLineSelectKeys(k);
     EXPECT_FALSE(m->overlayOpen);
-    EXPECT_EQ(m->homeForwardShift.current, 0);
+    EXPECT_EQ(m->world.skaters.homeForwardShift.current, 0);
     m->OpenOverlay(Overlay::LineSelect);
     k = {};
     k.confirm = true;
     m->ApplyLineSelectKeys(k);
     EXPECT_FALSE(m->overlayOpen);
     // Sent out now in open play, or called for the next whistle.
-    EXPECT_TRUE(m->homeForwardShift.current == 3 || m->homeForwardShift.requested == 3);
+    EXPECT_TRUE(m->world.skaters.homeForwardShift.current == 3 || m->world.skaters.homeForwardShift.requested == 3);
 }
 
 }  // namespace

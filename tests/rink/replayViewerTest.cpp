@@ -112,21 +112,21 @@ TEST_F(ReplayViewer, AppliedFramesLeaveThePausedMatchExactlyAsItWas) {
     // The live match moves on, then pauses in a goal celebration with a boxed skater.
     for (int i = 0; i < 60; ++i) Frame(*m, 33);
     m->celebrating = true;
-    m->homeBox.entries.push_back(BoxedPenalty{2, 90.0f, false, false});
-    m->leavingIds[1][3] = 77;
+    m->world.officiating.homeBox.entries.push_back(BoxedPenalty{2, 90.0f, false, false});
+    m->world.skaters.leavingIds[1][3] = 77;
     m->cameraY = 123.5f;
     // A field-by-field copy of what a frame may overwrite.
     OnIceSkater home[5], away[5];
     for (int i = 0; i < 5; ++i) {
-        home[i] = m->homeSkaters[i];
-        away[i] = m->awaySkaters[i];
+        home[i] = m->world.skaters.home[i];
+        away[i] = m->world.skaters.away[i];
     }
-    const GoalieComponent g0 = m->goalies[0], g1 = m->goalies[1];
-    const glm::vec2 puck = m->puckPos, vel = m->puckVel;
-    const Possession possession = m->possession;
-    const std::int32_t carrier = m->carrierIndex;
+    const GoalieComponent g0 = m->world.skaters.goalies[0], g1 = m->world.skaters.goalies[1];
+    const glm::vec2 puck = m->world.puck.pos, vel = m->world.puck.vel;
+    const Possession possession = m->world.puck.possession;
+    const std::int32_t carrier = m->world.puck.carrierIndex;
     const float camera = m->cameraY;
-    const auto boxEntries = m->homeBox.entries;
+    const auto boxEntries = m->world.officiating.homeBox.entries;
 
     m->StartReplayViewer({replay});
     rink::LiveWorldSave saved;
@@ -134,35 +134,35 @@ TEST_F(ReplayViewer, AppliedFramesLeaveThePausedMatchExactlyAsItWas) {
     m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
     ASSERT_TRUE(m->ApplyReplayFrame(saved));
     EXPECT_FALSE(m->celebrating);
-    EXPECT_TRUE(m->homeBox.entries.empty());
-    EXPECT_EQ(m->leavingIds[1][3], 0);
+    EXPECT_TRUE(m->world.officiating.homeBox.entries.empty());
+    EXPECT_EQ(m->world.skaters.leavingIds[1][3], 0);
     m->RestoreLiveWorld(saved);
     m->ProcessReplayInput(Press(&rink::ReplayControls::menu));
 
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(m->homeSkaters[i].pos, home[i].pos);
-        EXPECT_EQ(m->homeSkaters[i].component.vel, home[i].component.vel);
-        EXPECT_EQ(m->homeSkaters[i].facing, home[i].facing);
-        EXPECT_EQ(m->homeSkaters[i].component.frame, home[i].component.frame);
-        EXPECT_EQ(m->homeSkaters[i].playerId, home[i].playerId);
-        EXPECT_EQ(m->homeSkaters[i].skinTone, home[i].skinTone);
-        EXPECT_EQ(m->awaySkaters[i].pos, away[i].pos);
-        EXPECT_EQ(m->awaySkaters[i].pokeTimer, away[i].pokeTimer);
-        EXPECT_EQ(m->awaySkaters[i].pokeDir, away[i].pokeDir);
+        EXPECT_EQ(m->world.skaters.home[i].pos, home[i].pos);
+        EXPECT_EQ(m->world.skaters.home[i].component.vel, home[i].component.vel);
+        EXPECT_EQ(m->world.skaters.home[i].facing, home[i].facing);
+        EXPECT_EQ(m->world.skaters.home[i].component.frame, home[i].component.frame);
+        EXPECT_EQ(m->world.skaters.home[i].playerId, home[i].playerId);
+        EXPECT_EQ(m->world.skaters.home[i].skinTone, home[i].skinTone);
+        EXPECT_EQ(m->world.skaters.away[i].pos, away[i].pos);
+        EXPECT_EQ(m->world.skaters.away[i].pokeTimer, away[i].pokeTimer);
+        EXPECT_EQ(m->world.skaters.away[i].pokeDir, away[i].pokeDir);
     }
-    EXPECT_EQ(m->goalies[0].x, g0.x);
-    EXPECT_EQ(m->goalies[1].y, g1.y);
-    EXPECT_EQ(m->goalies[1].saving, g1.saving);
-    EXPECT_EQ(m->puckPos, puck);
-    EXPECT_EQ(m->puckVel, vel);
-    EXPECT_EQ(m->possession, possession);
-    EXPECT_EQ(m->carrierIndex, carrier);
+    EXPECT_EQ(m->world.skaters.goalies[0].x, g0.x);
+    EXPECT_EQ(m->world.skaters.goalies[1].y, g1.y);
+    EXPECT_EQ(m->world.skaters.goalies[1].saving, g1.saving);
+    EXPECT_EQ(m->world.puck.pos, puck);
+    EXPECT_EQ(m->world.puck.vel, vel);
+    EXPECT_EQ(m->world.puck.possession, possession);
+    EXPECT_EQ(m->world.puck.carrierIndex, carrier);
     EXPECT_EQ(m->cameraY, camera);
     EXPECT_TRUE(m->celebrating);
-    ASSERT_EQ(m->homeBox.entries.size(), boxEntries.size());
-    EXPECT_EQ(m->homeBox.entries[0].skater, 2);
-    EXPECT_EQ(m->homeBox.entries[0].remaining, 90.0f);
-    EXPECT_EQ(m->leavingIds[1][3], 77);
+    ASSERT_EQ(m->world.officiating.homeBox.entries.size(), boxEntries.size());
+    EXPECT_EQ(m->world.officiating.homeBox.entries[0].skater, 2);
+    EXPECT_EQ(m->world.officiating.homeBox.entries[0].remaining, 90.0f);
+    EXPECT_EQ(m->world.skaters.leavingIds[1][3], 77);
 }
 
 TEST_F(ReplayViewer, FramesThatDoNotDecodeShowTheLiveMatch) {
@@ -183,10 +183,10 @@ TEST_F(ReplayViewer, FramesThatDoNotDecodeShowTheLiveMatch) {
         for (rink::ReplayFrame& f : broken.frames) f.snapshot = c.snapshot;
         m->StartReplayViewer({broken});
         m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
-        const glm::vec2 at = m->homeSkaters[1].pos;
+        const glm::vec2 at = m->world.skaters.home[1].pos;
         rink::LiveWorldSave saved;
         EXPECT_FALSE(m->ApplyReplayFrame(saved)) << c.what;
-        EXPECT_EQ(m->homeSkaters[1].pos, at) << c.what;
+        EXPECT_EQ(m->world.skaters.home[1].pos, at) << c.what;
     }
 }
 
@@ -202,10 +202,10 @@ TEST_F(ReplayViewer, IdentitiesGoByTheirPlaceNotTheirSideAndSlotBytes) {
     m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
     rink::LiveWorldSave saved;
     ASSERT_TRUE(m->ApplyReplayFrame(saved));
-    EXPECT_EQ(m->homeSkaters[3].playerId, 503);
-    EXPECT_EQ(m->homeSkaters[3].skinTone, 0);  // above 5 counts as 0
-    EXPECT_EQ(m->awaySkaters[2].playerId, 507);
-    EXPECT_EQ(m->awaySkaters[2].skinTone, 4);
+    EXPECT_EQ(m->world.skaters.home[3].playerId, 503);
+    EXPECT_EQ(m->world.skaters.home[3].skinTone, 0);  // above 5 counts as 0
+    EXPECT_EQ(m->world.skaters.away[2].playerId, 507);
+    EXPECT_EQ(m->world.skaters.away[2].skinTone, 4);
     m->RestoreLiveWorld(saved);
 }
 
@@ -246,7 +246,7 @@ TEST_F(ReplayViewer, ASavedReplayPlaysBackInTheJerseysAndScoreOfTheMoment) {
         DropPuck(*m);
         for (int i = 0; i < 300; ++i) Frame(*m, 33);
         // The score moves on with the goal, as the match's own does.
-        ++m->homeScore;
+        ++m->world.clock.homeScore;
         m->MarkReplayEvent(rink::ReplayEvent::Goal, "Aaa Bbb", "Ccc Ddd");
         for (int i = 0; i < 100; ++i) Frame(*m, 33);
         m->StartReplayViewer(m->ReplaysForViewer(1234));

@@ -39,14 +39,14 @@ protected:
     RinkState* Playing(std::vector<PlayerSlot> slots = {}, bool awayCpu = true) {
         RinkState* s = Open(std::move(slots), awayCpu);
         s->Model().CloseIntro();
-        s->Model().faceoffTimer = 0.0f;
-        s->Model().boxWalkPhase = BoxWalkPhase::None;
+        s->Model().world.clock.faceoffTimer = 0.0f;
+        s->Model().world.officiating.boxWalkPhase = BoxWalkPhase::None;
         return s;
     }
     void Carry(RinkState* s, bool side, int index) {
-        s->Model().possession = PossessionOf(side);
-        s->Model().carrierIndex = index;
-        s->Model().puckPos = s->Model().SkatersOf(side)[index].pos;
+        s->Model().world.puck.possession = PossessionOf(side);
+        s->Model().world.puck.carrierIndex = index;
+        s->Model().world.puck.pos = s->Model().SkatersOf(side)[index].pos;
     }
     // One frame with the keys held (then the keys stay as given).
     void Frame(RinkState* s, std::initializer_list<SDL_Keycode> keys) {
@@ -87,7 +87,7 @@ TEST_F(RinkInput, EachRoutingStateTakesTheFrameAlone) {
              s->Model().celebrationTimer = 2.0f;
          },
          false},
-        {"intermission", [](RinkState* s) { s->Model().inIntermission = true; }, false},
+        {"intermission", [](RinkState* s) { s->Model().world.clock.inIntermission = true; }, false},
         {"open play", [](RinkState*) {}, true},
     };
     for (const Case& c : cases) {
@@ -158,7 +158,7 @@ TEST_F(RinkInput, ShotPowerFollowsHowLongShootWasHeld) {
     for (const Case& c : cases) {
         RinkState* s = Playing();
         Carry(s, true, s->Model().controlledIndex);
-        const float power = s->Model().homeSkaters[s->Model().controlledIndex].shotSpeed;
+        const float power = s->Model().world.skaters.home[s->Model().controlledIndex].shotSpeed;
         InputState in;
         if (c.heldBefore < 0.0f) {
             in.shootPressed = in.shootReleased = true;
@@ -172,7 +172,7 @@ TEST_F(RinkInput, ShotPowerFollowsHowLongShootWasHeld) {
         }
         s->RouteInput(in);
         EXPECT_FLOAT_EQ(s->lastShotPower, power * c.factor) << c.heldBefore;
-        EXPECT_EQ(s->Model().possession, Possession::Loose) << c.heldBefore;
+        EXPECT_EQ(s->Model().world.puck.possession, Possession::Loose) << c.heldBefore;
         EXPECT_FLOAT_EQ(s->Model().singleHuman.shotCharge, -1.0f);
     }
 }
@@ -225,24 +225,26 @@ TEST_F(RinkInput, BothLineKeysSwitchTheSpecialUnitDuringAPenalty) {
         s->Model().BoxOf(false).entries.push_back(BoxedPenalty{2, 90.0f, false, false});
         ASSERT_NE(s->Model().ServedMinorCount(true), s->Model().ServedMinorCount(false));
         s->Model().specialUnit[0] = -1;
-        const int line = s->Model().homeForwardShift.requested;
+        const int line = s->Model().world.skaters.homeForwardShift.requested;
         InputState in;
         (next ? in.lineNextPressed : in.linePrevPressed) = true;
         s->RouteInput(in);
         EXPECT_EQ(s->Model().specialUnit[0], 1) << next;  // not chosen, over 60 s left: first unit, so the second
-        EXPECT_EQ(s->Model().homeForwardShift.requested, line) << next;
+        EXPECT_EQ(s->Model().world.skaters.homeForwardShift.requested, line) << next;
         s->RouteInput(in);
         EXPECT_EQ(s->Model().specialUnit[0], 0) << next;
     }
     RinkState* s = Playing();
-    const int next = (s->Model().homeForwardShift.current + 1) % s->Model().homeForwardShift.count;
+    const int next =
+        (s->Model().world.skaters.homeForwardShift.current + 1) % s->Model().world.skaters.homeForwardShift.count;
     InputState in;
     in.lineNextPressed = true;
     s->RouteInput(in);
     // At even strength the key queues the next line, which an on-the-fly
     // change may already have sent out.
-    const bool queued = s->Model().homeForwardShift.requested == next;
-    const bool changed = s->Model().homeForwardShift.requested < 0 && s->Model().homeForwardShift.current == next;
+    const bool queued = s->Model().world.skaters.homeForwardShift.requested == next;
+    const bool changed = s->Model().world.skaters.homeForwardShift.requested < 0 &&
+                         s->Model().world.skaters.homeForwardShift.current == next;
     EXPECT_TRUE(queued || changed);
 }
 
@@ -257,17 +259,17 @@ TEST_F(RinkInput, HeldArrowsAndAScriptedPadSkateTheHomeSkater) {
     input_.ReopenControllers();  // as the platform does when a pad is plugged in
     RinkState* p = Playing();
     p->Model().controlledIndex = 1;
-    const glm::vec2 start = p->Model().homeSkaters[1].pos;
+    const glm::vec2 start = p->Model().world.skaters.home[1].pos;
     input_.pads[0].buttons[SDL_CONTROLLER_BUTTON_DPAD_RIGHT] = true;
     for (int i = 0; i < 30; ++i) {
         Frame(p, {});
 
         clock_.Advance(16667);
-        p->Model().faceoffTimer = 0.0f;
+        p->Model().world.clock.faceoffTimer = 0.0f;
         p->update();
     }
     EXPECT_TRUE(p->Model().singleHuman.right);
-    EXPECT_GT(p->Model().homeSkaters[p->Model().controlledIndex].pos.x, start.x + 5.0f);
+    EXPECT_GT(p->Model().world.skaters.home[p->Model().controlledIndex].pos.x, start.x + 5.0f);
 }
 
 TEST_F(RinkInput, SlotRowsAreDrivenByTheirOwnPadsAndOutOfRangeDevicesDriveNothing) {

@@ -69,9 +69,9 @@ TEST_F(LineEdit, EditedLinesKeepEveryIdAndComeOnAtTheNextChange) {
     auto m = Open();
     m->PrepareLineEdit(true);
     const std::map<uint64_t, int32_t> ids = IdsByKey(m->homeRoster);
-    const std::size_t statLines = m->stats.skaters.size();
+    const std::size_t statLines = m->world.stats.skaters.size();
     int32_t onIce[5];
-    for (int s = 0; s < 5; ++s) onIce[s] = m->homeSkaters[s].playerId;
+    for (int s = 0; s < 5; ++s) onIce[s] = m->world.skaters.home[s].playerId;
     // Line 1's and line 2's left wings change places.
     std::swap(m->editLines.lines[0][0], m->editLines.lines[1][0]);
     const uint64_t newFirstLw = m->editLines.lines[0][0];
@@ -80,13 +80,13 @@ TEST_F(LineEdit, EditedLinesKeepEveryIdAndComeOnAtTheNextChange) {
     EXPECT_EQ(m->homeRoster.lines[0][0].key, newFirstLw);
     EXPECT_EQ(IdsByKey(m->homeRoster), ids);
     EXPECT_EQ(m->homeRoster.teamId, "carolina");
-    for (int s = 0; s < 5; ++s) EXPECT_EQ(m->homeSkaters[s].playerId, onIce[s]) << s;
+    for (int s = 0; s < 5; ++s) EXPECT_EQ(m->world.skaters.home[s].playerId, onIce[s]) << s;
 
-    m->homeForwardShift.current = 0;
-    m->homeForwardShift.autoChange = false;
+    m->world.skaters.homeForwardShift.current = 0;
+    m->world.skaters.homeForwardShift.autoChange = false;
     m->Faceoff(Stoppage::PeriodStart, 258.0f, 359.0f, AttackDir::Top);
-    EXPECT_EQ(m->homeSkaters[0].playerId, ids.at(newFirstLw));
-    EXPECT_EQ(m->stats.skaters.size(), statLines);
+    EXPECT_EQ(m->world.skaters.home[0].playerId, ids.at(newFirstLw));
+    EXPECT_EQ(m->world.stats.skaters.size(), statLines);
 }
 
 TEST_F(LineEdit, TheGoalieInNetStaysWhenTheDressOrderIsSwapped) {

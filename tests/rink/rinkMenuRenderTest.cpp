@@ -39,8 +39,8 @@ protected:
         machine_.clean();
         machine_.changeState(s);
         s->Model().CloseIntro();
-        s->Model().faceoffTimer = 0.0f;
-        s->Model().boxWalkPhase = BoxWalkPhase::None;
+        s->Model().world.clock.faceoffTimer = 0.0f;
+        s->Model().world.officiating.boxWalkPhase = BoxWalkPhase::None;
         return s;
     }
     // A font for the panels' texts, when the machine has one.
@@ -114,20 +114,20 @@ TEST_F(RinkMenus, TheKeyboardWorksThePauseMenu) {
 
 TEST_F(RinkMenus, BackInTheIntermissionMenuStartsTheNextPeriod) {
     RinkState* s = Playing();
-    s->Model().inIntermission = true;
+    s->Model().world.clock.inIntermission = true;
     s->Model().pauseMenuOpen = true;
-    s->Model().endedPeriod = 1;
+    s->Model().world.clock.endedPeriod = 1;
     Press(s, {SDLK_BACKSPACE});
-    EXPECT_EQ(s->Model().period, 2);
-    EXPECT_FALSE(s->Model().inIntermission);
+    EXPECT_EQ(s->Model().world.clock.period, 2);
+    EXPECT_FALSE(s->Model().world.clock.inIntermission);
     EXPECT_FALSE(s->Model().pauseMenuOpen);
 }
 
 TEST_F(RinkMenus, FromThePostGameSceneToTheEndMenu) {
     RinkState* s = Playing();
-    s->Model().homeScore = 3;
-    s->Model().awayScore = 1;
-    s->Model().gameOver = true;
+    s->Model().world.clock.homeScore = 3;
+    s->Model().world.clock.awayScore = 1;
+    s->Model().world.clock.gameOver = true;
     s->Model().EnterGameOver();
     Press(s, {SDLK_RETURN});  // skips the winners' scene
     EXPECT_FLOAT_EQ(s->Model().postGameCelebrationTimer, 0.0f);
@@ -150,7 +150,7 @@ TEST_F(RinkMenus, FromThePostGameSceneToTheEndMenu) {
 
 TEST_F(RinkMenus, QuitFromTheEndMenuLeavesForTheMainMenu) {
     RinkState* s = Playing();
-    s->Model().gameOver = true;
+    s->Model().world.clock.gameOver = true;
     s->Model().EnterGameOver();
     s->Model().gameOverMenuOpen = true;
     s->Model().endMenuRow = 6;
@@ -237,8 +237,8 @@ TEST_F(RinkMenus, TheWinnersLogoIsFaintBehindTheStarsAndATieShowsNone) {
         bool logo;
     } cases[] = {{3, 1, true}, {2, 2, false}, {0, 1, false}};
     for (const Case& c : cases) {
-        s->Model().homeScore = c.home;
-        s->Model().awayScore = c.away;
+        s->Model().world.clock.homeScore = c.home;
+        s->Model().world.clock.awayScore = c.away;
         DrawOver(&RinkState::RenderThreeStars, s);
         // 70% of the height, centred: (388..892) x (108..612); no text up here.
         const SDL_Color px = Pixel(400, 120);
@@ -285,7 +285,7 @@ TEST_F(RinkMenus, PickADifferentDrillOpensTheDrillPickerForTheSameClubs) {
 TEST_F(RinkMenus, APanelOpenedFromTheEndMenuStandsInItsPlace) {
     RinkState* s = Playing();
     if (!GiveFonts(s)) GTEST_SKIP() << "no font on this machine";
-    s->Model().gameOver = true;
+    s->Model().world.clock.gameOver = true;
     s->Model().EnterGameOver();
     s->Model().postGameCelebrationTimer = 0.0f;
     s->Model().gameOverMenuOpen = true;

@@ -24,14 +24,14 @@ TEST_F(MatchTest, DefaultConfigurationBuildsCarolinaAgainstFlorida) {
     EXPECT_GE(m->awayRoster.goalies[0].id, 0);
     EXPECT_EQ(m->hud.name, "Broadcast");
     EXPECT_EQ(m->aiTuning, (AiTuning{150.0f, 0.5f, 70.0f, 22.0f, 0.8f, 0.14f}));
-    EXPECT_FLOAT_EQ(m->clock, 1200.0f);
-    EXPECT_FLOAT_EQ(m->periodLength, 1200.0f);
-    EXPECT_EQ(m->period, 1);
-    EXPECT_EQ(m->regulationPeriods, 3);
-    EXPECT_EQ(m->homeScore, 0);
-    EXPECT_EQ(m->awayScore, 0);
-    EXPECT_FALSE(m->gameOver);
-    EXPECT_TRUE(m->oneOvertimeOnly);
+    EXPECT_FLOAT_EQ(m->world.clock.seconds, 1200.0f);
+    EXPECT_FLOAT_EQ(m->world.clock.periodLength, 1200.0f);
+    EXPECT_EQ(m->world.clock.period, 1);
+    EXPECT_EQ(m->world.clock.regulationPeriods, 3);
+    EXPECT_EQ(m->world.clock.homeScore, 0);
+    EXPECT_EQ(m->world.clock.awayScore, 0);
+    EXPECT_FALSE(m->world.clock.gameOver);
+    EXPECT_TRUE(m->world.clock.oneOvertimeOnly);
     EXPECT_TRUE(m->introOpen);
     // Neither control is "CPU": nobody is computer-run, and without slots the
     // single human drives the home centre.
@@ -46,7 +46,7 @@ TEST_F(MatchTest, DefaultConfigurationBuildsCarolinaAgainstFlorida) {
     EXPECT_EQ(m->homePlayStyle, PlayStyle::Forecheck);
     EXPECT_EQ(m->awayPlayStyle, PlayStyle::Cycle);
     EXPECT_EQ(m->StrategyNameForSide(true), "FORECHECK");
-    EXPECT_EQ(m->rng, 12345u);
+    EXPECT_EQ(m->world.rng, 12345u);
     EXPECT_FLOAT_EQ(m->puckHandling[0], 0.75f);
     EXPECT_FLOAT_EQ(m->puckHandling[1], 0.52f);
     EXPECT_EQ(m->lastTicks, 5000u);
@@ -102,12 +102,12 @@ TEST_F(MatchTest, PracticeDrillsSetTheirRulesAndOpenNoPregameBoard) {
         cfg.drill = c.drill;
         const auto m = Build(cfg);
         EXPECT_EQ(m->practiceDrill, c.drill);
-        EXPECT_FALSE(m->rules.icing) << c.drill;
-        EXPECT_EQ(m->rules.offside, c.offside) << c.drill;
-        EXPECT_EQ(m->rules.penalties, c.penalties) << c.drill;
+        EXPECT_FALSE(m->world.clock.rules.icing) << c.drill;
+        EXPECT_EQ(m->world.clock.rules.offside, c.offside) << c.drill;
+        EXPECT_EQ(m->world.clock.rules.penalties, c.penalties) << c.drill;
         EXPECT_FALSE(m->introOpen) << c.drill;
-        EXPECT_FALSE(m->homeForwardShift.autoChange) << c.drill;
-        EXPECT_FALSE(m->awayDefenceShift.autoChange) << c.drill;
+        EXPECT_FALSE(m->world.skaters.homeForwardShift.autoChange) << c.drill;
+        EXPECT_FALSE(m->world.skaters.awayDefenceShift.autoChange) << c.drill;
     }
     // The process settings stay as they were.
     EXPECT_TRUE(GameSettings().icing);
@@ -116,9 +116,9 @@ TEST_F(MatchTest, PracticeDrillsSetTheirRulesAndOpenNoPregameBoard) {
 TEST_F(MatchTest, ARealGameKeepsTheSettingsRules) {
     GameSettings().offside = false;
     const auto m = Build(Config());
-    EXPECT_FALSE(m->rules.offside);
-    EXPECT_TRUE(m->rules.icing);
-    EXPECT_TRUE(m->homeForwardShift.autoChange);
+    EXPECT_FALSE(m->world.clock.rules.offside);
+    EXPECT_TRUE(m->world.clock.rules.icing);
+    EXPECT_TRUE(m->world.skaters.homeForwardShift.autoChange);
     EXPECT_TRUE(m->introOpen);
 }
 
@@ -129,7 +129,7 @@ TEST_F(MatchTest, ADrillOutsideTheListIsPlayedAsARealGame) {
         const auto m = Build(cfg);
         EXPECT_EQ(m->practiceDrill, 0) << drill;
         EXPECT_TRUE(m->introOpen) << drill;
-        EXPECT_TRUE(m->rules.icing) << drill;
+        EXPECT_TRUE(m->world.clock.rules.icing) << drill;
         EXPECT_EQ(Logged("is not a drill"), 1) << drill;
     }
 }
@@ -138,9 +138,9 @@ TEST_F(MatchTest, PlayoffRulesClearTheSingleOvertime) {
     ExhibitionConfig cfg = Config();
     cfg.playoffRules = true;
     const auto m = Build(cfg);
-    EXPECT_FALSE(m->oneOvertimeOnly);
-    EXPECT_FLOAT_EQ(m->clock, 1200.0f);
-    EXPECT_EQ(m->period, 1);
+    EXPECT_FALSE(m->world.clock.oneOvertimeOnly);
+    EXPECT_FLOAT_EQ(m->world.clock.seconds, 1200.0f);
+    EXPECT_EQ(m->world.clock.period, 1);
 }
 
 TEST_F(MatchTest, HudSkinSettingChoosesTheSkin) {
@@ -222,7 +222,7 @@ TEST_F(MatchTest, HudColoursComeFromTheJerseyRegistryByConfiguredId) {
 TEST_F(MatchTest, FirstDrawOfTheGenerator) {
     const auto m = Build(Config());
     const float roll = m->PenaltyRoll();
-    EXPECT_EQ(m->rng, 87628868u);
+    EXPECT_EQ(m->world.rng, 87628868u);
     EXPECT_FLOAT_EQ(roll, 0.23f);
     EXPECT_GE(roll, 0.22f);
     EXPECT_LE(roll, 0.24f);
@@ -238,10 +238,10 @@ TEST_F(MatchTest, InternationalRinkScalesTheMatchGeometry) {
     EXPECT_FLOAT_EQ(in->benchLineX, na->benchLineX * s);
     EXPECT_FLOAT_EQ(in->endDots[1].pos.x, na->endDots[1].pos.x * s);
     EXPECT_FLOAT_EQ(in->endDots[1].pos.y, na->endDots[1].pos.y);
-    EXPECT_FLOAT_EQ(in->puckPos.x, in->centerX);
-    EXPECT_FLOAT_EQ(in->goalies[0].x, in->centerX);
-    EXPECT_FLOAT_EQ(in->goalies[1].y, 663.6f);
-    EXPECT_FLOAT_EQ(in->goalies[1].outDir, -1.0f);
+    EXPECT_FLOAT_EQ(in->world.puck.pos.x, in->centerX);
+    EXPECT_FLOAT_EQ(in->world.skaters.goalies[0].x, in->centerX);
+    EXPECT_FLOAT_EQ(in->world.skaters.goalies[1].y, 663.6f);
+    EXPECT_FLOAT_EQ(in->world.skaters.goalies[1].outDir, -1.0f);
     EXPECT_FLOAT_EQ(in->renderScale[0], 1920.0f / 612.0f);
 }
 
@@ -271,10 +271,10 @@ TEST_F(MatchTest, SameClockGivesTheSameRecordAndAnotherClockOtherForm) {
     EXPECT_EQ(a->homeStarterIndex, b->homeStarterIndex);
     EXPECT_EQ(a->awayStarterIndex, b->awayStarterIndex);
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(a->homeSkaters[i].ratings, b->homeSkaters[i].ratings) << i;
-        EXPECT_EQ(a->awaySkaters[i].playerId, b->awaySkaters[i].playerId) << i;
-        EXPECT_EQ(a->homeSkaters[i].skinTone, b->homeSkaters[i].skinTone) << i;
-        EXPECT_FLOAT_EQ(a->awaySkaters[i].ratedMaxSpeed, b->awaySkaters[i].ratedMaxSpeed) << i;
+        EXPECT_EQ(a->world.skaters.home[i].ratings, b->world.skaters.home[i].ratings) << i;
+        EXPECT_EQ(a->world.skaters.away[i].playerId, b->world.skaters.away[i].playerId) << i;
+        EXPECT_EQ(a->world.skaters.home[i].skinTone, b->world.skaters.home[i].skinTone) << i;
+        EXPECT_FLOAT_EQ(a->world.skaters.away[i].ratedMaxSpeed, b->world.skaters.away[i].ratedMaxSpeed) << i;
     }
     EXPECT_FLOAT_EQ(a->goalieStamps[0].reach, b->goalieStamps[0].reach);
     EXPECT_EQ(a->homeSpecialUnits, b->homeSpecialUnits);
@@ -350,8 +350,8 @@ TEST_F(MatchTest, UnknownClubsBuildWithGeneratedRosters) {
     cfg.awayId = "no_such_club_2";
     const auto m = Build(cfg);
     EXPECT_EQ(m->homeRoster.teamId, "no_such_club_1");
-    EXPECT_GE(m->homeSkaters[1].playerId, 0);
-    EXPECT_GE(m->awaySkaters[3].playerId, 0);
+    EXPECT_GE(m->world.skaters.home[1].playerId, 0);
+    EXPECT_GE(m->world.skaters.away[3].playerId, 0);
     EXPECT_GE(m->Starter(false).id, 0);
 }
 
@@ -366,7 +366,7 @@ TEST_F(MatchTest, EmptyAndOneGoalieRostersStillBuild) {
     cfg.suppliedAwayRoster = &oneGoalie;
     cfg.awayStarter = 0;  // names the empty place
     const auto m = Build(cfg);
-    EXPECT_EQ(m->homeSkaters[0].playerId, -1);
+    EXPECT_EQ(m->world.skaters.home[0].playerId, -1);
     EXPECT_EQ(m->Starter(true).id, -1);
     EXPECT_EQ(m->awayStarterIndex, 1);
     EXPECT_EQ(m->Starter(false).id, away_.goalies[1].id);

@@ -48,8 +48,8 @@ protected:
         machine_.changeState(s);
         for (bool home : {true, false})
             for (int i = 0; i < 5; ++i) s->Model().SkatersOf(home)[i].pos = {-500.0f, -500.0f};
-        s->Model().goalies[0].x = s->Model().goalies[1].x = -500.0f;
-        s->Model().puckPos = {-500.0f, -500.0f};
+        s->Model().world.skaters.goalies[0].x = s->Model().world.skaters.goalies[1].x = -500.0f;
+        s->Model().world.puck.pos = {-500.0f, -500.0f};
         s->Model().introOpen = false;
         return s;
     }
@@ -111,8 +111,8 @@ protected:
     }
 
     static void BoxSomeone(RinkState* s) {
-        s->Model().homeBox.entries.push_back(BoxedPenalty{1, 95.0f, false, false});
-        s->Model().awayBox.entries.push_back(BoxedPenalty{3, 8.0f, false, false});
+        s->Model().world.officiating.homeBox.entries.push_back(BoxedPenalty{1, 95.0f, false, false});
+        s->Model().world.officiating.awayBox.entries.push_back(BoxedPenalty{3, 8.0f, false, false});
     }
     static void ScoreGoal(RinkState* s) {
         s->Model().celebrating = true;

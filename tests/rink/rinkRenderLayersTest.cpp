@@ -77,12 +77,12 @@ TEST_F(RinkLayersTest, AnOpenPanelCoversTheBannerBetweenPeriods) {
     for (const Overlay panel : {Overlay::GameStats, Overlay::Rosters, Overlay::PlayerStats}) {
         SCOPED_TRACE(testing::Message() << "panel " << static_cast<int>(panel));
         RinkState* s = Open(false);
-        s->Model().endedPeriod = 1;
+        s->Model().world.clock.endedPeriod = 1;
         s->Model().pauseMenuOpen = true;
         s->Model().overlayOpen = true;
         s->Model().overlay = panel;
         const std::vector<Uint32> plain = Frame();
-        s->Model().inIntermission = true;
+        s->Model().world.clock.inIntermission = true;
         const std::vector<Uint32> between = Frame();
         // Under the panel's dim the banner may show faintly, never at its own brightness.
         EXPECT_EQ(Brighter(between, plain, banner, 100), 0);
@@ -99,7 +99,7 @@ TEST_F(RinkLayersTest, TheDebugTalliesLieUnderMenusAndTheBoard) {
         {"pause menu", [](RinkState* s) { s->Model().paused = true; }},
         {"end menu",
          [](RinkState* s) {
-             s->Model().gameOver = true;
+             s->Model().world.clock.gameOver = true;
              s->Model().gameOverMenuOpen = true;
          }},
         {"pregame board", [](RinkState* s) { s->Model().introOpen = true; }},

@@ -55,7 +55,7 @@ TEST_P(RinkPanelSizesTest, EveryPanelFillsTheWindowAndDrawsItsTexts) {
     const bool fonts = GetParam().fonts;
     Open(size, fonts);
     // A game without any stat line, goal or penalty.
-    screen_->Model().stats = GameStats{};
+    screen_->Model().world.stats = GameStats{};
     for (const Panel& p : panels) {
         SCOPED_TRACE(testing::Message() << "panel " << static_cast<int>(p.id));
         DrawOnWhite(p.id);
@@ -84,7 +84,7 @@ TEST_F(RinkPanelsTest, ScoringSummaryStopsAboveTheFooterAt720) {
         g.clock = 65.9f;
         g.home = i % 2 == 0;
         g.scorer = "JEAN ROY";
-        screen_->Model().stats.goals.push_back(g);
+        screen_->Model().world.stats.goals.push_back(g);
     }
     DrawOnWhite(Overlay::ScoringSummary);
     const int right = static_cast<int>(0.9 * 1280);
@@ -92,7 +92,7 @@ TEST_F(RinkPanelsTest, ScoringSummaryStopsAboveTheFooterAt720) {
     EXPECT_EQ(Marked(0, 112 + 17 * 32, right, 680), 0);                 // nothing after it
     // Penalties the same way.
     for (int i = 0; i < 40; ++i)
-        screen_->Model().stats.penalties.push_back(PenaltyEvent{2, 30.0f, i % 2 == 0, "", "HOOKING", 2});
+        screen_->Model().world.stats.penalties.push_back(PenaltyEvent{2, 30.0f, i % 2 == 0, "", "HOOKING", 2});
     DrawOnWhite(Overlay::PenaltySummary);
     EXPECT_GT(Marked(0, 112 + 16 * 32, 1280, 112 + 16 * 32 + 24), 0);
     EXPECT_EQ(Marked(0, 112 + 17 * 32, 1280, 680), 0);

@@ -54,24 +54,24 @@ protected:
                 k.component.frame = 0;
                 k.fallTimer = k.hitFlash = k.fadeOut = 0.0f;
             }
-        s->Model().goalies[0].x = s->Model().goalies[1].x = -500.0f;
-        s->Model().homeSkaters[0].pos = kReplayed;
-        s->Model().puckPos = kReplayedPuck;
-        s->Model().puckVel = {0.0f, 0.0f};
+        s->Model().world.skaters.goalies[0].x = s->Model().world.skaters.goalies[1].x = -500.0f;
+        s->Model().world.skaters.home[0].pos = kReplayed;
+        s->Model().world.puck.pos = kReplayedPuck;
+        s->Model().world.puck.vel = {0.0f, 0.0f};
         for (int i = 0; i < 4; ++i) s->Model().RecordReplayFrame(0.034f);
         s->Model().MarkReplayEvent(rink::ReplayEvent::Goal, "Aaa Bbb", "Ccc Ddd");
         for (int i = 0; i < 4; ++i) s->Model().RecordReplayFrame(0.034f);
         replay_ = s->Model().ReplaysForViewer(1234);
         EXPECT_FALSE(replay_.empty());
 
-        s->Model().homeSkaters[0].pos = kLive;
-        s->Model().puckPos = {-500.0f, -500.0f};
+        s->Model().world.skaters.home[0].pos = kLive;
+        s->Model().world.puck.pos = {-500.0f, -500.0f};
         s->Model().cameraY = kLiveCamera;
         s->Model().celebrating = true;
         s->Model().scorerSide = true;
         s->Model().scorerIndex = 0;
-        s->Model().homeBox.entries.push_back(BoxedPenalty{2, 90.0f, false, false});
-        s->Model().leavingIds[1][3] = 77;
+        s->Model().world.officiating.homeBox.entries.push_back(BoxedPenalty{2, 90.0f, false, false});
+        s->Model().world.skaters.leavingIds[1][3] = 77;
         return s;
     }
 
@@ -145,40 +145,40 @@ TEST_F(RinkRenderReplay, AfterTheFrameTheLiveMatchIsExactlyAsItWas) {
     ASSERT_FALSE(replay_.empty());
     OnIceSkater home[5], away[5];
     for (int i = 0; i < 5; ++i) {
-        home[i] = s->Model().homeSkaters[i];
-        away[i] = s->Model().awaySkaters[i];
+        home[i] = s->Model().world.skaters.home[i];
+        away[i] = s->Model().world.skaters.away[i];
     }
-    const GoalieComponent g0 = s->Model().goalies[0], g1 = s->Model().goalies[1];
-    const glm::vec2 puck = s->Model().puckPos, vel = s->Model().puckVel;
-    const Possession possession = s->Model().possession;
-    const std::int32_t carrier = s->Model().carrierIndex;
+    const GoalieComponent g0 = s->Model().world.skaters.goalies[0], g1 = s->Model().world.skaters.goalies[1];
+    const glm::vec2 puck = s->Model().world.puck.pos, vel = s->Model().world.puck.vel;
+    const Possession possession = s->Model().world.puck.possession;
+    const std::int32_t carrier = s->Model().world.puck.carrierIndex;
 
     View(s, replay_);
     Draw(s);
     ASSERT_TRUE(SpriteAt(kReplayed, kReplayCamera));  // the replay did apply
 
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(s->Model().homeSkaters[i].pos, home[i].pos) << i;
-        EXPECT_EQ(s->Model().homeSkaters[i].component.vel, home[i].component.vel) << i;
-        EXPECT_EQ(s->Model().homeSkaters[i].facing, home[i].facing) << i;
-        EXPECT_EQ(s->Model().homeSkaters[i].playerId, home[i].playerId) << i;
-        EXPECT_EQ(s->Model().awaySkaters[i].pos, away[i].pos) << i;
-        EXPECT_EQ(s->Model().awaySkaters[i].skinTone, away[i].skinTone) << i;
+        EXPECT_EQ(s->Model().world.skaters.home[i].pos, home[i].pos) << i;
+        EXPECT_EQ(s->Model().world.skaters.home[i].component.vel, home[i].component.vel) << i;
+        EXPECT_EQ(s->Model().world.skaters.home[i].facing, home[i].facing) << i;
+        EXPECT_EQ(s->Model().world.skaters.home[i].playerId, home[i].playerId) << i;
+        EXPECT_EQ(s->Model().world.skaters.away[i].pos, away[i].pos) << i;
+        EXPECT_EQ(s->Model().world.skaters.away[i].skinTone, away[i].skinTone) << i;
     }
-    EXPECT_EQ(s->Model().goalies[0].x, g0.x);
-    EXPECT_EQ(s->Model().goalies[1].y, g1.y);
-    EXPECT_EQ(s->Model().puckPos, puck);
-    EXPECT_EQ(s->Model().puckVel, vel);
-    EXPECT_EQ(s->Model().possession, possession);
-    EXPECT_EQ(s->Model().carrierIndex, carrier);
+    EXPECT_EQ(s->Model().world.skaters.goalies[0].x, g0.x);
+    EXPECT_EQ(s->Model().world.skaters.goalies[1].y, g1.y);
+    EXPECT_EQ(s->Model().world.puck.pos, puck);
+    EXPECT_EQ(s->Model().world.puck.vel, vel);
+    EXPECT_EQ(s->Model().world.puck.possession, possession);
+    EXPECT_EQ(s->Model().world.puck.carrierIndex, carrier);
     EXPECT_EQ(s->Model().cameraY, kLiveCamera);
     EXPECT_TRUE(s->Model().celebrating);
-    EXPECT_FALSE(s->Model().gameOver);
-    ASSERT_EQ(s->Model().homeBox.entries.size(), 1u);
-    EXPECT_EQ(s->Model().homeBox.entries[0].skater, 2);
-    EXPECT_EQ(s->Model().homeBox.entries[0].remaining, 90.0f);
-    EXPECT_TRUE(s->Model().awayBox.entries.empty());
-    EXPECT_EQ(s->Model().leavingIds[1][3], 77);
+    EXPECT_FALSE(s->Model().world.clock.gameOver);
+    ASSERT_EQ(s->Model().world.officiating.homeBox.entries.size(), 1u);
+    EXPECT_EQ(s->Model().world.officiating.homeBox.entries[0].skater, 2);
+    EXPECT_EQ(s->Model().world.officiating.homeBox.entries[0].remaining, 90.0f);
+    EXPECT_TRUE(s->Model().world.officiating.awayBox.entries.empty());
+    EXPECT_EQ(s->Model().world.skaters.leavingIds[1][3], 77);
 }
 
 TEST_F(RinkRenderReplay, AFrameThatDoesNotDecodeShowsTheLiveMatch) {
@@ -202,7 +202,7 @@ TEST_F(RinkRenderReplay, AFrameThatDoesNotDecodeShowsTheLiveMatch) {
         EXPECT_TRUE(SpriteAt(kLive, kLiveCamera)) << c.what;
         EXPECT_FALSE(SpriteAt(kReplayed, kReplayCamera)) << c.what;
         EXPECT_EQ(s->Model().cameraY, kLiveCamera) << c.what;
-        EXPECT_EQ(s->Model().homeSkaters[0].pos, kLive) << c.what;
+        EXPECT_EQ(s->Model().world.skaters.home[0].pos, kLive) << c.what;
     }
 }
 

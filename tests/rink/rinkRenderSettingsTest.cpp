@@ -84,7 +84,7 @@ TEST_F(RinkSettingsTest, RuleRowChangesTheMatchAndLeavesTheFileByteForByte) {
     Open("TOP_LEAGUE");
     ASSERT_EQ(RowOf(ui::RuleItem::Offside), 0);
     Right();
-    EXPECT_FALSE(screen_->Model().rules.offside);
+    EXPECT_FALSE(screen_->Model().world.clock.rules.offside);
     EXPECT_TRUE(GameSettings().offside);
     EXPECT_EQ(ReadFile("data/settings.cfg"), kUserFile);
     EXPECT_FALSE(Exists("data/settings.cfg.tmp"));
@@ -161,13 +161,13 @@ TEST_F(RinkSettingsTest, TwoLinePassRowByLeague) {
     ASSERT_EQ(RowOf(ui::RuleItem::TwoLinePass), 8);
     screen_->Model().settingsCursor = 8;
     Right();
-    EXPECT_FALSE(screen_->Model().rules.twoLinePass);
+    EXPECT_FALSE(screen_->Model().world.clock.rules.twoLinePass);
     // In a top-league match the ninth row is the game speed.
     Open("TOP_LEAGUE");
     screen_->Model().settingsCursor = 8;
     Right();
-    EXPECT_TRUE(screen_->Model().rules.twoLinePass);
-    EXPECT_EQ(screen_->Model().realSecondsPerPeriod, 600);
+    EXPECT_TRUE(screen_->Model().world.clock.rules.twoLinePass);
+    EXPECT_EQ(screen_->Model().world.clock.realSecondsPerPeriod, 600);
 }
 
 TEST_F(RinkSettingsTest, EveryMatchStartsAtFiveMinutes) {
@@ -175,12 +175,12 @@ TEST_F(RinkSettingsTest, EveryMatchStartsAtFiveMinutes) {
     screen_->Model().settingsCursor = RowOf(ui::RuleItem::GameSpeed);
     Right();
     EXPECT_EQ(Shown(ui::RuleItem::GameSpeed), "10 MIN");
-    EXPECT_FLOAT_EQ(screen_->Model().clockRate, 2.0f);
+    EXPECT_FLOAT_EQ(screen_->Model().world.clock.clockRate, 2.0f);
     EXPECT_FALSE(Exists("data/settings.cfg"));
     Open("TOP_LEAGUE");
     EXPECT_EQ(Shown(ui::RuleItem::GameSpeed), "5 MIN");
-    EXPECT_EQ(screen_->Model().realSecondsPerPeriod, 300);
-    EXPECT_FLOAT_EQ(screen_->Model().clockRate, 4.0f);
+    EXPECT_EQ(screen_->Model().world.clock.realSecondsPerPeriod, 300);
+    EXPECT_FLOAT_EQ(screen_->Model().world.clock.clockRate, 4.0f);
 }
 
 TEST_F(RinkSettingsTest, BackOrMenuClosesWithoutChanging) {
@@ -190,7 +190,7 @@ TEST_F(RinkSettingsTest, BackOrMenuClosesWithoutChanging) {
         in.rightPressed = true;
     });
     EXPECT_FALSE(screen_->Model().overlayOpen);
-    EXPECT_TRUE(screen_->Model().rules.offside);
+    EXPECT_TRUE(screen_->Model().world.clock.rules.offside);
     screen_->Model().OpenOverlay(Overlay::Settings);
     Press([](InputState& in) { in.menuPressed = true; });
     EXPECT_FALSE(screen_->Model().overlayOpen);

@@ -78,8 +78,8 @@ protected:
         GameSettings().iceEffects = false;
         for (bool home : {true, false})
             for (int i = 0; i < 5; ++i) s->Model().SkatersOf(home)[i].pos = {-500.0f, -500.0f};
-        s->Model().goalies[0].x = s->Model().goalies[1].x = -500.0f;
-        s->Model().puckPos = {-500.0f, -500.0f};
+        s->Model().world.skaters.goalies[0].x = s->Model().world.skaters.goalies[1].x = -500.0f;
+        s->Model().world.puck.pos = {-500.0f, -500.0f};
         s->Model().cameraY = 0.0f;
         s->Model().introOpen = false;  // the frame itself, not the pregame board over it
         return s;
@@ -128,8 +128,8 @@ TEST_F(RinkRenderTest, WithoutImagesTheIceIsBlackAndTheNetsAreTranslucentBoxes) 
 
 TEST_F(RinkRenderTest, PuckBodyRimAndNoTrailAtExactly180) {
     RinkState* s = Bare();
-    s->Model().puckPos = {200.0f, 200.0f};
-    s->Model().puckVel = {180.0f, 0.0f};
+    s->Model().world.puck.pos = {200.0f, 200.0f};
+    s->Model().world.puck.vel = {180.0f, 0.0f};
     Clear();
     s->RenderPuck();
     const SDL_Color body = Pixel(200, 200);
@@ -140,7 +140,7 @@ TEST_F(RinkRenderTest, PuckBodyRimAndNoTrailAtExactly180) {
     EXPECT_EQ(rim.r, 44);
     EXPECT_EQ(rim.b, 50);
     EXPECT_EQ(Pixel(200 - 7, 200).r, 0);  // no trail behind it
-    s->Model().puckVel = {181.0f, 0.0f};
+    s->Model().world.puck.vel = {181.0f, 0.0f};
     Clear();
     s->RenderPuck();
     EXPECT_GT(Pixel(200 - 7, 200).r, 0);  // the first trail disc, 2.2 radii back
@@ -170,7 +170,7 @@ TEST_F(RinkRenderTest, ReflectionFadesFrom64To1Over40Rows) {
     GameSettings().reflectionSquash = 45;
     // k = 0.9: a 99-texel cell is 89 pixels high, its reflection 40 rows.
     PutStrip(s, "down", 10, 99, 1);
-    OnIceSkater& sk = s->Model().homeSkaters[0];
+    OnIceSkater& sk = s->Model().world.skaters.home[0];
     sk.pos = {200.0f, 150.0f};
     sk.component.dir = SkateDir::Idle;
     sk.component.downIdlePose = false;
@@ -233,8 +233,8 @@ TEST_F(RinkRenderTest, BenchesSeatTheTopUnitAndBoxesTheirPenalisedSkaters) {
     EXPECT_EQ(Pixel(499, 222).b, 34);
     // No box entry: nothing in the home box.
     EXPECT_EQ(Pixel(6, 290).r, 0);
-    s->Model().homeBox.entries.push_back(BoxedPenalty{2, 120.0f, false, false});
-    s->Model().boxWalkPhase = BoxWalkPhase::None;
+    s->Model().world.officiating.homeBox.entries.push_back(BoxedPenalty{2, 120.0f, false, false});
+    s->Model().world.officiating.boxWalkPhase = BoxWalkPhase::None;
     Clear();
     s->RenderBenchesAndBoxes(R);
     EXPECT_EQ(Pixel(6, 290).r, 255);
@@ -383,17 +383,18 @@ TEST_F(RinkRenderTest, ABoxedSkaterStillWalkingIsNotSeatedAndFourEntriesAtMostAr
     RinkState* s = Bare();
     PutStrip(s, "bench_home", 12, 11, 1);
     const SDL_Rect R{0, 0, 519, 620};
-    s->Model().homeBox.entries.push_back(BoxedPenalty{2, 120.0f, false, false});
+    s->Model().world.officiating.homeBox.entries.push_back(BoxedPenalty{2, 120.0f, false, false});
     // The walk to the box is still running for that skater.
-    s->Model().boxWalkPhase = BoxWalkPhase::Glide;
-    s->Model().boxWalkerSide = true;
-    s->Model().boxWalkerIndex = 2;
+    s->Model().world.officiating.boxWalkPhase = BoxWalkPhase::Glide;
+    s->Model().world.officiating.boxWalkerSide = true;
+    s->Model().world.officiating.boxWalkerIndex = 2;
     ASSERT_TRUE(s->Model().BoxWalkNow().active);
     Clear();
     s->RenderBenchesAndBoxes(R);
     EXPECT_EQ(Pixel(6, 290).r, 0);
-    s->Model().boxWalkPhase = BoxWalkPhase::None;
-    for (int i = 0; i < 5; ++i) s->Model().homeBox.entries.push_back(BoxedPenalty{i, 60.0f, false, false});
+    s->Model().world.officiating.boxWalkPhase = BoxWalkPhase::None;
+    for (int i = 0; i < 5; ++i)
+        s->Model().world.officiating.homeBox.entries.push_back(BoxedPenalty{i, 60.0f, false, false});
     Clear();
     s->RenderBenchesAndBoxes(R);
     EXPECT_EQ(Pixel(6, 290).r, 255);
@@ -467,7 +468,7 @@ TEST_F(RinkBackdropTest, ThePreparedWorldMatchesThePlainOneWithAndWithoutTheLigh
     StoreTwoToneRink(SDL_Color{200, 210, 220, 255}, SDL_Color{200, 210, 220, 255});
     PutStrip(s, "bench_home", 12, 11, 1);
     PutStrip(s, "bench_away", 12, 11, 1);
-    s->Model().homeBox.entries.push_back(BoxedPenalty{2, 120.0f, false, false});
+    s->Model().world.officiating.homeBox.entries.push_back(BoxedPenalty{2, 120.0f, false, false});
     s->Model().cameraY = 150.0f;
     for (bool lit : {false, true}) {
         SCOPED_TRACE(lit ? "lit" : "unlit");
@@ -490,7 +491,7 @@ TEST_F(RinkBackdropTest, TheFrameFollowsTheCameraTheBoxesTheLightAndTheRinkSize)
     EXPECT_EQ(Pixel(100, 100).b, 250);  // rink row 418
     // A skater sent to the box after the first frames is seated in it.
     const std::vector<Uint32> empty = PreparedWorld(s);
-    s->Model().homeBox.entries.push_back(BoxedPenalty{2, 120.0f, false, false});
+    s->Model().world.officiating.homeBox.entries.push_back(BoxedPenalty{2, 120.0f, false, false});
     const std::vector<Uint32> seated = PreparedWorld(s);
     EXPECT_EQ(seated, PlainWorld(s));
     EXPECT_NE(seated, empty);
@@ -540,13 +541,13 @@ TEST_F(RinkBackdropTest, KeptGoalieCellsAreDrawnUprightAndLeaning) {
             for (const char* face : {"back", "front"})
                 PutStrip(s, std::string("goalie_") + side + "_" + pose + "_" + face, 20, 40, 1);
     // 16 x 32 pixels each; the far one leans 7 degrees toward a puck 100 to its right.
-    s->Model().goalies[0].x = 150.0f;
-    s->Model().goalies[0].y = 150.0f;
-    s->Model().goalies[1].x = 350.0f;
-    s->Model().goalies[1].y = 150.0f;
-    s->Model().goalies[1].homeLineY = 100.0f;
-    s->Model().goalies[1].outDir = 1.0f;
-    s->Model().puckPos = {450.0f, 300.0f};
+    s->Model().world.skaters.goalies[0].x = 150.0f;
+    s->Model().world.skaters.goalies[0].y = 150.0f;
+    s->Model().world.skaters.goalies[1].x = 350.0f;
+    s->Model().world.skaters.goalies[1].y = 150.0f;
+    s->Model().world.skaters.goalies[1].homeLineY = 100.0f;
+    s->Model().world.skaters.goalies[1].outDir = 1.0f;
+    s->Model().world.puck.pos = {450.0f, 300.0f};
     for (int pass = 0; pass < 2; ++pass) {  // made, then reused
         SCOPED_TRACE(pass);
         Clear();

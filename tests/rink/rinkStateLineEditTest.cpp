@@ -37,14 +37,14 @@ TEST_F(MatchLineEditor, ASwapMadeFromThePauseMenuIsOnTheIceAfterTheNextStoppage)
         clock_.Advance(16'000);
         rink->update();
     }
-    const std::size_t statLines = rink->Model().stats.skaters.size();
+    const std::size_t statLines = rink->Model().world.stats.skaters.size();
     std::map<uint64_t, int32_t> idOf;
     for (int i = 0; i < kRosterSkaters; ++i)
         idOf[SkaterAtPlace(rink->Model().homeRoster, i).key] = SkaterAtPlace(rink->Model().homeRoster, i).id;
     const uint64_t firstLw = rink->Model().homeRoster.lines[0][0].key;
     const uint64_t secondLw = rink->Model().homeRoster.lines[1][0].key;
     int32_t onIce[5];
-    for (int s = 0; s < 5; ++s) onIce[s] = rink->Model().homeSkaters[s].playerId;
+    for (int s = 0; s < 5; ++s) onIce[s] = rink->Model().world.skaters.home[s].playerId;
 
     rink->Model().paused = true;
     const std::vector<rink::PauseItem> items = rink->Model().PauseItems();
@@ -71,23 +71,23 @@ TEST_F(MatchLineEditor, ASwapMadeFromThePauseMenuIsOnTheIceAfterTheNextStoppage)
     EXPECT_EQ(rink->Model().homeRoster.lines[1][0].key, firstLw);
     EXPECT_EQ(rink->Model().homeRoster.lines[0][0].id, idOf.at(secondLw));
     // Until the next stoppage the skaters on the ice stay where they are.
-    for (int s = 0; s < 5; ++s) EXPECT_EQ(rink->Model().homeSkaters[s].playerId, onIce[s]) << s;
+    for (int s = 0; s < 5; ++s) EXPECT_EQ(rink->Model().world.skaters.home[s].playerId, onIce[s]) << s;
 
     rink->Model().paused = false;
-    rink->Model().homeForwardShift.current = 0;
-    rink->Model().homeForwardShift.autoChange = false;
+    rink->Model().world.skaters.homeForwardShift.current = 0;
+    rink->Model().world.skaters.homeForwardShift.autoChange = false;
     rink->Model().Faceoff(Stoppage::PeriodStart, 258.0f, 359.0f, AttackDir::Top);
-    EXPECT_EQ(rink->Model().homeSkaters[0].playerId, idOf.at(secondLw));
-    EXPECT_EQ(rink->Model().stats.skaters.size(), statLines);
+    EXPECT_EQ(rink->Model().world.skaters.home[0].playerId, idOf.at(secondLw));
+    EXPECT_EQ(rink->Model().world.stats.skaters.size(), statLines);
     // Play on: every line of the box score still names the player it was
     // kept for, one line each.
     for (int i = 0; i < 200; ++i) {
         clock_.Advance(16'000);
         rink->update();
     }
-    EXPECT_GE(rink->Model().stats.skaters.size(), statLines);
+    EXPECT_GE(rink->Model().world.stats.skaters.size(), statLines);
     std::map<std::pair<bool, int32_t>, int> lines;
-    for (const PlayerStatLine& line : rink->Model().stats.skaters) {
+    for (const PlayerStatLine& line : rink->Model().world.stats.skaters) {
         ++lines[{line.home, line.id}];
         const Player* p = rink->Model().FindRosterPlayerById(line.home, line.id);
         ASSERT_NE(p, nullptr) << line.id;

@@ -43,14 +43,14 @@ protected:
 TEST_F(RinkMatchScreenTest, UpdateTicksTheMatchTheScreenEntered) {
     auto screen = Open();
     EXPECT_TRUE(screen->onEnter());
-    EXPECT_FLOAT_EQ(screen->Model().faceoffTimer, 0.7f);
+    EXPECT_FLOAT_EQ(screen->Model().world.clock.faceoffTimer, 0.7f);
     screen->Model().CloseIntro();
     for (int i = 0; i < 30; ++i) {
         clock_.Advance(50'000);
         screen->update();
         screen->render();
     }
-    EXPECT_LT(screen->Model().clock, 1200.0f);
+    EXPECT_LT(screen->Model().world.clock.seconds, 1200.0f);
     EXPECT_TRUE(screen->onExit());
     screen.reset();  // the destructor leaves once more
 }

@@ -49,7 +49,7 @@ TEST_F(RinkScreenTest, ScreenBuildsTheSameMatchAsTheModel) {
     EXPECT_EQ(screen->Model().homeClubId, model->homeClubId);
     EXPECT_EQ(screen->Model().homeStreaks, model->homeStreaks);
     EXPECT_EQ(screen->Model().homeStarterIndex, model->homeStarterIndex);
-    EXPECT_EQ(screen->Model().homeSkaters[2].ratings, model->homeSkaters[2].ratings);
+    EXPECT_EQ(screen->Model().world.skaters.home[2].ratings, model->world.skaters.home[2].ratings);
     EXPECT_EQ(screen->Model().hud.name, "Broadcast");
     // Laid out for the screen's own width.
     EXPECT_FLOAT_EQ(screen->Model().renderScale[0], 1280.0f / 520.0f);
@@ -69,7 +69,7 @@ TEST_F(RinkScreenTest, MissingHudFontsAreReportedOnceAndTheMatchStillBuilds) {
     EXPECT_EQ(lines, 1);
     EXPECT_EQ(screen->hudFonts[0], nullptr);
     screen->render();  // draws without fonts or a rink image
-    EXPECT_GE(screen->Model().homeSkaters[1].playerId, 0);
+    EXPECT_GE(screen->Model().world.skaters.home[1].playerId, 0);
 }
 
 TEST_F(RinkScreenTest, EnterInputRenderAndLeaveOnTheStack) {

@@ -312,16 +312,16 @@ TEST_F(PickersToMatch, KeyboardAtLeftWingHomeStartsTheMatchAndTheOpeningDraw) {
     rink->processInput();  // a frame with the key up, as a player lets go
     Tap({SDLK_RETURN});
     ASSERT_FALSE(rink->Model().introOpen);
-    const glm::vec2 dot = rink->Model().puckPos;
+    const glm::vec2 dot = rink->Model().world.puck.pos;
     for (std::uint64_t t = 0; t < 8'000'000; t += kFrameMicros) {
         clock_.Advance(kFrameMicros);
         rink->processInput();
         rink->update();
     }
-    const auto& tallies = rink->Model().stats.teamTallies;
+    const auto& tallies = rink->Model().world.stats.teamTallies;
     EXPECT_GT(tallies[0][rink::kTallyFaceoffsWon] + tallies[1][rink::kTallyFaceoffsWon], 0)
         << "the opening draw was never taken";
-    EXPECT_GT(glm::length(rink->Model().puckPos - dot), 1.0f) << "the puck never left the dot";
+    EXPECT_GT(glm::length(rink->Model().world.puck.pos - dot), 1.0f) << "the puck never left the dot";
 }
 
 TEST_F(PickersToMatch, SidesWithHumansAreMarkedForTheMatch) {

@@ -245,7 +245,7 @@ TEST_F(ExhibitionFromPicker, TheComputerPlaysWhileThePersonIsIdle) {
     EXPECT_EQ(rink->Model().config.awayControl, kControlCpu);
     EXPECT_TRUE(rink->Model().SideHasHuman(true));
     EXPECT_FALSE(rink->Model().SideHasHuman(false));
-    const glm::vec2 dot = rink->Model().puckPos;
+    const glm::vec2 dot = rink->Model().world.puck.pos;
     glm::vec2 start[2][5];
     for (int side = 0; side < 2; ++side)
         for (int i = 0; i < 5; ++i) start[side][i] = rink->Model().SkatersOf(side == 0)[i].pos;
@@ -257,10 +257,10 @@ TEST_F(ExhibitionFromPicker, TheComputerPlaysWhileThePersonIsIdle) {
                 farthest[side][i] = std::max(farthest[side][i],
                                              glm::length(rink->Model().SkatersOf(side == 0)[i].pos - start[side][i]));
     }
-    const auto& tallies = rink->Model().stats.teamTallies;
+    const auto& tallies = rink->Model().world.stats.teamTallies;
     EXPECT_GT(tallies[0][rink::kTallyFaceoffsWon] + tallies[1][rink::kTallyFaceoffsWon], 0)
         << "the opening draw was never taken";
-    EXPECT_GT(glm::length(rink->Model().puckPos - dot), 1.0f) << "the puck never left the dot";
+    EXPECT_GT(glm::length(rink->Model().world.puck.pos - dot), 1.0f) << "the puck never left the dot";
     const int driven = DrivenHomeSkater(*rink);
     for (int side = 0; side < 2; ++side)
         for (int i = 0; i < 5; ++i) {
@@ -286,14 +286,14 @@ TEST_F(ExhibitionFromPicker, TheDrivenSkaterFollowsAHeldDirection) {
     Frames(rink, 1);  // past the opening draw
     const int driven = DrivenHomeSkater(*rink);
     ASSERT_GE(driven, 0);
-    const glm::vec2 before = rink->Model().homeSkaters[driven].pos;
+    const glm::vec2 before = rink->Model().world.skaters.home[driven].pos;
     input_.keys.insert(SDLK_LEFT);
     for (int f = 0; f < 25; ++f) Frame(rink);
     input_.keys.erase(SDLK_LEFT);
     const int now = DrivenHomeSkater(*rink);
     ASSERT_GE(now, 0);
-    EXPECT_LT(rink->Model().homeSkaters[now].pos.x, before.x - 10.0f)
-        << "held left, went from " << before.x << " to " << rink->Model().homeSkaters[now].pos.x;
+    EXPECT_LT(rink->Model().world.skaters.home[now].pos.x, before.x - 10.0f)
+        << "held left, went from " << before.x << " to " << rink->Model().world.skaters.home[now].pos.x;
 }
 
 TEST_F(PickerScreen, NewSeasonAsksDivisionsAndSavesInTheConfirmingFrame) {

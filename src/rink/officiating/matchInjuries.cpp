@@ -18,8 +18,9 @@ void TallyInjury(rink::SideTally& tally, int tier) {
 }  // namespace
 
 GameInjury RinkModel::RollInjury(std::uint32_t seed, float exposure) const {
-    return rink::RollGameInjury(seed, rink::ThresholdsForScale(rink::InjuryScale(rules.injuryFrequency, exposure)),
-                                rules.injuries);
+    return rink::RollGameInjury(
+        seed, rink::ThresholdsForScale(rink::InjuryScale(world.clock.rules.injuryFrequency, exposure)),
+        world.clock.rules.injuries);
 }
 
 bool RinkModel::NoteInjury(bool side, int index, const GameInjury& injury) {
@@ -31,9 +32,10 @@ bool RinkModel::NoteInjury(bool side, int index, const GameInjury& injury) {
     OnIceSkater& s = SkatersOf(side)[index];
     if (s.playerId < 0 || IsInjured(side, s.playerId)) return false;
     TallyInjury(side ? playtestTally.home : playtestTally.away, injury.tier);
-    (side ? homeInjured : awayInjured).push_back(HurtSkater{s.playerId, injury.tier, injury.tier == 1 ? period + 1 : -1});
+    (side ? world.officiating.homeInjured : world.officiating.awayInjured)
+        .push_back(HurtSkater{s.playerId, injury.tier, injury.tier == 1 ? world.clock.period + 1 : -1});
     const std::string name = PlayerName(side, index);
-    pendingInjuries.push_back(
+    world.officiating.pendingInjuries.push_back(
         PendingInjury{side, s.playerId, name, injury.tier, injury.name, injury.days, injury.illness, injury.totalDays});
     const std::string text = ui::InjuryFlashText(name, injury, config.franchiseGame);
     if (!text.empty()) injuryFlashes.push_back(ui::FlashEntry{text, 0, 3.5f});
@@ -48,16 +50,16 @@ bool RinkModel::NoteInjury(bool side, int index, const GameInjury& injury) {
 
 bool RinkModel::AssessInjury(bool side, int index, const GameInjury& injury) {
     const bool noted = NoteInjury(side, index, injury);
-    if (!noted || boxWalkPhase != BoxWalkPhase::None) return noted;
+    if (!noted || world.officiating.boxWalkPhase != BoxWalkPhase::None) return noted;
     Sound().PlaySfx(rink::kSfxWhistle, rink::kImportanceCall);
-    puckVel = glm::vec2(0.0f);
-    possession = Possession::Loose;
-    carrierIndex = -1;
-    pickupLockout = 0.5f;
-    boxWalkerIndex = -1;
+    world.puck.vel = glm::vec2(0.0f);
+    world.puck.possession = Possession::Loose;
+    world.puck.carrierIndex = -1;
+    world.puck.pickupLockout = 0.5f;
+    world.officiating.boxWalkerIndex = -1;
     flashTexts.clear();
-    boxWalkPhase = BoxWalkPhase::Glide;
-    boxWalkTimer = 0.8f;
+    world.officiating.boxWalkPhase = BoxWalkPhase::Glide;
+    world.officiating.boxWalkTimer = 0.8f;
     return noted;
 }
 
@@ -72,8 +74,9 @@ bool RinkModel::NoteGoalieInjury(bool side, const GameInjury& injury) {
     if (hurt || g.id < 0 || IsInjured(side, g.id)) return false;
     hurt = true;
     TallyInjury(side ? playtestTally.home : playtestTally.away, injury.tier);
-    (side ? homeInjured : awayInjured).push_back(HurtSkater{g.id, injury.tier, injury.tier == 1 ? period + 1 : -1});
-    pendingInjuries.push_back(
+    (side ? world.officiating.homeInjured : world.officiating.awayInjured)
+        .push_back(HurtSkater{g.id, injury.tier, injury.tier == 1 ? world.clock.period + 1 : -1});
+    world.officiating.pendingInjuries.push_back(
         PendingInjury{side, g.id, g.name, injury.tier, injury.name, injury.days, injury.illness, injury.totalDays});
     const std::string text = ui::InjuryFlashText(g.name, injury, config.franchiseGame);
     if (!text.empty()) injuryFlashes.push_back(ui::FlashEntry{text, 0, 3.5f});
@@ -83,10 +86,10 @@ bool RinkModel::NoteGoalieInjury(bool side, const GameInjury& injury) {
 }
 
 void RinkModel::ClearPeriodInjuries() {
-    for (auto* list : {&homeInjured, &awayInjured}) {
+    for (auto* list : {&world.officiating.homeInjured, &world.officiating.awayInjured}) {
         list->erase(std::remove_if(list->begin(), list->end(),
                                    [&](const HurtSkater& h) {
-                                       return h.tier == 1 && h.untilPeriod >= 0 && h.untilPeriod <= period;
+                                       return h.tier == 1 && h.untilPeriod >= 0 && h.untilPeriod <= world.clock.period;
                                    }),
                     list->end());
     }

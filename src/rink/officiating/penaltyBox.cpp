@@ -9,7 +9,7 @@
 
 void RinkModel::TickPenalties(float gameSeconds) {
     bool warnedNow = false;
-    for (PenaltyBox* box : {&homeBox, &awayBox}) {
+    for (PenaltyBox* box : {&world.officiating.homeBox, &world.officiating.awayBox}) {
         for (BoxedPenalty& e : box->entries) {
             if (e.fullStrength || e.warned || e.remaining > 10.0f) continue;
             e.warned = true;
@@ -40,7 +40,7 @@ void RinkModel::TickPenalties(float gameSeconds) {
 
 void RinkModel::ReleaseFromBox(bool side, int skater) {
     if (skater < 0 || skater > 4) return;
-    std::int32_t& occupant = (side ? homeBoxOccupant : awayBoxOccupant)[skater];
+    std::int32_t& occupant = (side ? world.officiating.homeBoxOccupant : world.officiating.awayBoxOccupant)[skater];
     OnIceSkater& s = SkatersOf(side)[skater];
     if (occupant != 0) {
         if (const Player* back = FindRosterPlayerById(side, occupant)) {
@@ -48,10 +48,10 @@ void RinkModel::ReleaseFromBox(bool side, int skater) {
             s.pos.x = boxLineX + 8.0f;
             s.pos.y = centerY + (side ? -24.0f : 24.0f);
         }
-        if (possession == PossessionOf(side) && carrierIndex == skater) {
-            possession = Possession::Loose;
-            carrierIndex = -1;
-            puckReleased = false;
+        if (world.puck.possession == PossessionOf(side) && world.puck.carrierIndex == skater) {
+            world.puck.possession = Possession::Loose;
+            world.puck.carrierIndex = -1;
+            world.puck.released = false;
         }
     } else {
         s.pos.x = std::max(s.pos.x, boxLineX + 8.0f);
@@ -63,12 +63,12 @@ void RinkModel::ReleaseFromBox(bool side, int skater) {
     s.component.frameTime = 0.0f;
     s.controlLock = 0.0f;
     s.facing = centerY > s.pos.y ? SkateDir::Down : SkateDir::Up;
-    lineChanges[side ? 0 : 1][skater] = LineChangeSlot{};
+    world.skaters.lineChanges[side ? 0 : 1][skater] = LineChangeSlot{};
 }
 
 void RinkModel::SeatBoxedSkaters(bool side) {
     const auto& entries = BoxOf(side).entries;
-    const std::int32_t* occupants = side ? homeBoxOccupant : awayBoxOccupant;
+    const std::int32_t* occupants = side ? world.officiating.homeBoxOccupant : world.officiating.awayBoxOccupant;
     OnIceSkater* skaters = SkatersOf(side);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const int slot = entries[i].skater;
@@ -82,16 +82,20 @@ void RinkModel::SeatBoxedSkaters(bool side) {
 
 bool RinkModel::SeatedInBox(bool side, int skater) const {
     if (!IsBoxed(side, skater)) return false;
-    if ((boxWalkPhase == BoxWalkPhase::Glide || boxWalkPhase == BoxWalkPhase::Walk) && skater >= 0) {
-        if (boxWalkerIndex == skater && boxWalkerSide == side) return false;
-        if (nextWalkerPending && nextWalkerIndex == skater && nextWalkerSide == side) return false;
+    if ((world.officiating.boxWalkPhase == BoxWalkPhase::Glide ||
+         world.officiating.boxWalkPhase == BoxWalkPhase::Walk) &&
+        skater >= 0) {
+        if (world.officiating.boxWalkerIndex == skater && world.officiating.boxWalkerSide == side) return false;
+        if (world.officiating.nextWalkerPending && world.officiating.nextWalkerIndex == skater &&
+            world.officiating.nextWalkerSide == side)
+            return false;
     }
     return true;
 }
 
 bool RinkModel::SeatSpokenFor(bool side, int skater) const {
     if (skater < 0 || skater > 4) return false;
-    const OnIceSkater* skaters = side ? homeSkaters : awaySkaters;
+    const OnIceSkater* skaters = side ? world.skaters.home : world.skaters.away;
     const int id = skaters[skater].playerId;
     for (const BoxedPenalty& e : BoxOf(side).entries) {
         if (e.skater == skater) return true;
@@ -102,8 +106,13 @@ bool RinkModel::SeatSpokenFor(bool side, int skater) const {
 }
 
 BoxWalk RinkModel::BoxWalkNow() const {
-    return BoxWalk{boxWalkPhase == BoxWalkPhase::Glide || boxWalkPhase == BoxWalkPhase::Walk, boxWalkerIndex, boxWalkerSide,
-                   nextWalkerPending,                      nextWalkerIndex, nextWalkerSide};
+    return BoxWalk{
+        world.officiating.boxWalkPhase == BoxWalkPhase::Glide || world.officiating.boxWalkPhase == BoxWalkPhase::Walk,
+        world.officiating.boxWalkerIndex,
+        world.officiating.boxWalkerSide,
+        world.officiating.nextWalkerPending,
+        world.officiating.nextWalkerIndex,
+        world.officiating.nextWalkerSide};
 }
 
 const Player* RinkModel::FindRosterPlayerById(bool side, int playerId) const {

@@ -19,7 +19,7 @@ void RinkModel::ApplyLineSelectKeys(const rink::MenuKeys& k) {
         return;
     }
     const bool side = HumanBenchIsHome();
-    UnitShift& fwd = side ? homeForwardShift : awayForwardShift;
+    UnitShift& fwd = side ? world.skaters.homeForwardShift : world.skaters.awayForwardShift;
     const int n = LineCount(fwd);
     if (n == 0) return;
     if (lineSelectCursor < 0 || lineSelectCursor >= n) lineSelectCursor = 0;
@@ -44,7 +44,7 @@ LineSelectView BuildLineSelectView(const RinkModel& m) {
     LineSelectView view;
     const bool side = m.HumanBenchIsHome();
     view.title = "LINE SELECT (" + m.SideLabel(side) + ")";
-    const UnitShift& fwd = side ? m.homeForwardShift : m.awayForwardShift;
+    const UnitShift& fwd = side ? m.world.skaters.homeForwardShift : m.world.skaters.awayForwardShift;
     const Roster& roster = m.RosterOf(side);
     const int n = LineCount(fwd);
     const int cursor = m.lineSelectCursor >= 0 && m.lineSelectCursor < n ? m.lineSelectCursor : 0;

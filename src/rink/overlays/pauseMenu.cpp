@@ -157,7 +157,7 @@ std::string RinkModel::SideLabel(bool side) const {
 }
 
 bool RinkModel::LinesChangeAutomatically(bool side) const {
-    return (side ? homeForwardShift : awayForwardShift).autoChange;
+    return (side ? world.skaters.homeForwardShift : world.skaters.awayForwardShift).autoChange;
 }
 
 bool RinkModel::GoalieChangeSide(bool& side) const {
@@ -272,17 +272,17 @@ void RinkModel::ChangeHumanGoalie() {
 }
 
 void RinkModel::EndGameNow() {
-    if (homeScore == awayScore) {
+    if (world.clock.homeScore == world.clock.awayScore) {
         GoalEvent g;
-        g.period = period;
-        g.clock = clock;
+        g.period = world.clock.period;
+        g.clock = world.clock.seconds;
         g.home = true;
         g.homeGoalieId = Starter(true).id;
         g.awayGoalieId = Starter(false).id;
-        stats.goals.push_back(g);
-        if (!gameOver) ++homeScore;
+        world.stats.goals.push_back(g);
+        if (!world.clock.gameOver) ++world.clock.homeScore;
     }
-    gameOver = true;
+    world.clock.gameOver = true;
     EnterGameOver();
     paused = false;
     pauseMenuOpen = false;
@@ -305,22 +305,22 @@ rink::MenuAction RinkModel::ApplyPauseKeys(const rink::MenuKeys& k) {
         return rink::MenuAction::None;
     }
     if (k.back || k.menu) {
-        if (inIntermission) StartNextPeriod();
+        if (world.clock.inIntermission) StartNextPeriod();
         else RequestPauseResume();
         return rink::MenuAction::None;
     }
     const std::vector<PauseItem> items = PauseItems();
     pauseMenuCursor = rink::StepMenuCursor(pauseMenuCursor, static_cast<std::int32_t>(items.size()), k.up, k.down);
-    if (inIntermission) {
+    if (world.clock.inIntermission) {
         if (!(k.up || k.down || k.left || k.right || k.confirm)) return rink::MenuAction::None;
-        intermissionTouched = true;
+        world.clock.intermissionTouched = true;
     }
     if (!k.confirm) return rink::MenuAction::None;
 
     const bool human = HumanBenchIsHome();
     switch (items[static_cast<std::size_t>(pauseMenuCursor)]) {
         case PauseItem::Resume:
-            if (inIntermission) StartNextPeriod();
+            if (world.clock.inIntermission) StartNextPeriod();
             else RequestPauseResume();
             break;
         case PauseItem::InstantReplay:
@@ -363,8 +363,8 @@ rink::MenuAction RinkModel::ApplyPauseKeys(const rink::MenuKeys& k) {
             break;
         case PauseItem::LineChanges: {
             const bool flipped = !LinesChangeAutomatically(human);
-            (human ? homeForwardShift : awayForwardShift).autoChange = flipped;
-            (human ? homeDefenceShift : awayDefenceShift).autoChange = flipped;
+            (human ? world.skaters.homeForwardShift : world.skaters.awayForwardShift).autoChange = flipped;
+            (human ? world.skaters.homeDefenceShift : world.skaters.awayDefenceShift).autoChange = flipped;
             break;
         }
         case PauseItem::LineCombinations: return rink::MenuAction::EditLines;
@@ -412,7 +412,7 @@ std::string RinkModel::AbbrOf(bool side) const {
 }
 
 std::array<GameStar, 3> RinkModel::ThreeStarsOfGame() const {
-    return SelectThreeStars(stats, awayScore, homeScore, AbbrOf(false), AbbrOf(true));
+    return SelectThreeStars(world.stats, world.clock.awayScore, world.clock.homeScore, AbbrOf(false), AbbrOf(true));
 }
 
 namespace rink {

@@ -52,12 +52,12 @@ void RinkModel::OpenPlayerSettings() {
         const auto free = std::find_if(order.begin(), order.end(),
                                        [&](int d) { return !rink::DeviceInUse(slots, d); });
         if (free == order.end()) continue;
-        const int at = rink::PlaceRow(slots, PlayerSlot{*free, side, NewRowPosition(rules), 1, -1});
+        const int at = rink::PlaceRow(slots, PlayerSlot{*free, side, NewRowPosition(world.clock.rules), 1, -1});
         if (at < 0) continue;
         SyncSlotStates();
         SlotState& st = slotStates[static_cast<std::size_t>(at)];
         st = SlotState{};
-        const int nearest = side ? controlledIndex : NearestSkaterTo(false, puckPos);
+        const int nearest = side ? controlledIndex : NearestSkaterTo(false, world.puck.pos);
         st.skater = nearest >= 0 && nearest <= 4 ? nearest : 1;
         st.hasPending = false;
         psetAutoCreated = true;
@@ -95,7 +95,8 @@ void RinkModel::PsetAddPlayer() {
             if (!rink::DeviceInUse(slots, d)) device = d;
         }
     }
-    const int at = device < 0 ? -1 : rink::PlaceRow(slots, PlayerSlot{device, bench, NewRowPosition(rules), 1, -1});
+    const int at =
+        device < 0 ? -1 : rink::PlaceRow(slots, PlayerSlot{device, bench, NewRowPosition(world.clock.rules), 1, -1});
     if (at < 0) {
         psetMessage = rink::kPsetNoDevicesLeft;
         return;

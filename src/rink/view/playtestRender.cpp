@@ -16,13 +16,16 @@ void RinkState::RenderPlaytestReadout() {
     const int bottom = h > 0 ? h - static_cast<int>(std::lround(96.0 * h / 1080.0)) : 96;
     const auto n = [](std::int64_t v) { return std::to_string(v); };
     const std::string lines[6] = {
-        "HOME " + n(model_.homeCalls) + "/" + n(model_.homeFouls) + "    AWAY " + n(model_.awayCalls) + "/" +
-            n(model_.awayFouls) + "    SCRUM " + n(model_.homeScrumMinors) + "/" + n(model_.awayScrumMinors) +
+        "HOME " + n(model_.world.officiating.homeCalls) + "/" + n(model_.world.officiating.homeFouls) + "    AWAY " +
+            n(model_.world.officiating.awayCalls) + "/" + n(model_.world.officiating.awayFouls) + "    SCRUM " +
+            n(model_.world.officiating.homeScrumMinors) + "/" + n(model_.world.officiating.awayScrumMinors) +
             "    GOALIE " +
             n(static_cast<std::int64_t>(model_.playtestTally.home.goalieContacts) +
               model_.playtestTally.away.goalieContacts),
-        rink::FoulsLine(model_.homeFouls + model_.awayFouls, model_.homeCalls + model_.awayCalls,
-                        model_.homeOffsides + model_.awayOffsides, model_.rules.penalties, model_.rules.offside),
+        rink::FoulsLine(model_.world.officiating.homeFouls + model_.world.officiating.awayFouls,
+                        model_.world.officiating.homeCalls + model_.world.officiating.awayCalls,
+                        model_.world.officiating.homeOffsides + model_.world.officiating.awayOffsides,
+                        model_.world.clock.rules.penalties, model_.world.clock.rules.offside),
         rink::HitsLine(model_.playtestTally),
         rink::PassesLine(model_.playtestTally),
         rink::PassCausesLine(model_.playtestTally),

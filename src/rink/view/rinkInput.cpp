@@ -126,7 +126,7 @@ void RinkState::RouteInput(const InputState& in) {
         if (model_.celebrationTimer <= 0.0f && (allCpu || key || model_.PeriodDecided())) model_.EndGoalCelebration();
         return;
     }
-    if (model_.gameOver || model_.postGame) {
+    if (model_.world.clock.gameOver || model_.postGame) {
         ProcessGameOverInput(in);
         return;
     }
@@ -134,7 +134,7 @@ void RinkState::RouteInput(const InputState& in) {
         ProcessPauseInput(in);
         return;
     }
-    if (model_.inIntermission) return;
+    if (model_.world.clock.inIntermission) return;
     if (in.menuPressed) {
         if (model_.netRole == NetRole::Offline) {
             model_.paused = true;
@@ -209,7 +209,8 @@ void RinkState::ProcessOverlayInput(const InputState& in) {
 }
 
 void RinkState::ProcessPlayerStatsInput(const InputState& in) {
-    const int rows = static_cast<int>(rink::ListedSlots(model_.homeRoster, model_.awayRoster, model_.stats).size());
+    const int rows =
+        static_cast<int>(rink::ListedSlots(model_.homeRoster, model_.awayRoster, model_.world.stats).size());
     const rink::PlayerStatsStep step =
         rink::StepPlayerStats(model_.statsCursor, model_.statsView, rows, MenuKeysOf(in));
     if (step.close) {
@@ -229,9 +230,9 @@ void RinkState::ProcessPlayerSettingsInput(const InputState& in) {
 
 rink::MatchSettingsValues RinkState::SettingsPanelValues() const {
     rink::MatchSettingsValues v;
-    v.rules = model_.rules;
-    v.realSecondsPerPeriod = model_.realSecondsPerPeriod;
-    v.clockRate = model_.clockRate;
+    v.rules = model_.world.clock.rules;
+    v.realSecondsPerPeriod = model_.world.clock.realSecondsPerPeriod;
+    v.clockRate = model_.world.clock.clockRate;
     const AudioSettings& sound = AudioSystem().settings();
     v.musicVolume = sound.musicVolume;
     v.sfxVolume = sound.sfxVolume;
@@ -254,9 +255,9 @@ void RinkState::ProcessSettingsInput(const InputState& in) {
     rink::MatchSettingsValues v = SettingsPanelValues();
     rink::StepRuleItem(item, step.step, v);
     // Rules and speed belong to this match alone and are never saved.
-    model_.rules = v.rules;
-    model_.realSecondsPerPeriod = v.realSecondsPerPeriod;
-    model_.clockRate = v.clockRate;
+    model_.world.clock.rules = v.rules;
+    model_.world.clock.realSecondsPerPeriod = v.realSecondsPerPeriod;
+    model_.world.clock.clockRate = v.clockRate;
     if (!rink::IsSoundItem(item)) return;
 
     RuleSettings& process = GameSettings();
@@ -313,7 +314,7 @@ void RinkState::ProcessSlotGameplay(int row, const InputState& in) {
     const auto savePose = [&] {
         st.goalieSaveTimer = 0.45f;
         for (int net = 0; net < 2; ++net)
-            if (model_.DefenderOfNet(net) == side) model_.goalies[net].saveTimer = 0.45f;
+            if (model_.DefenderOfNet(net) == side) model_.world.skaters.goalies[net].saveTimer = 0.45f;
     };
     const auto clearDirs = [&] { st.up = st.left = st.down = st.right = false; };
     // 3. A goalie slot.
@@ -328,14 +329,15 @@ void RinkState::ProcessSlotGameplay(int row, const InputState& in) {
     bool switched = false;
     const bool manual = single ? model_.manualSwitch == 1 : lock == -2;
     if (manual && in.passPressed) {
-        const int n = model_.NearestSkaterTo(side, model_.puckPos);
+        const int n = model_.NearestSkaterTo(side, model_.world.puck.pos);
         if (n >= 0 && n != st.skater && !model_.OutOfPlay(side, n)) {
             st.skater = n;
             if (single) model_.controlledIndex = n;
             switched = true;
         }
     }
-    const bool carrying = model_.possession == PossessionOf(side) && model_.carrierIndex == st.skater;
+    const bool carrying =
+        model_.world.puck.possession == PossessionOf(side) && model_.world.puck.carrierIndex == st.skater;
     if (carrying) {
         // 5. With the puck.
         st.goalieControl = false;
@@ -356,7 +358,7 @@ void RinkState::ProcessSlotGameplay(int row, const InputState& in) {
         } else if (in.shootReleased && st.shotCharge >= 0.0f) {
             shoot(st.shotCharge >= 0.35f ? 1.35f : 1.0f);
         }
-        if (in.utilityPressed && model_.possession == PossessionOf(side)) {
+        if (in.utilityPressed && model_.world.puck.possession == PossessionOf(side)) {
             st.shotCharge = -1.0f;
             model_.ReleaseFlipClear();
         }
@@ -380,8 +382,8 @@ void RinkState::ProcessSlotGameplay(int row, const InputState& in) {
             st.passHold = -1.0f;
         }
         if (in.shootPressed) {
-            const bool ownPass = model_.passInFlight && model_.passSide == side;
-            if (ownPass) model_.puckTimerA = 0.8f;
+            const bool ownPass = model_.world.puck.passInFlight && model_.world.puck.passSide == side;
+            if (ownPass) model_.world.puck.timerA = 0.8f;
             else st.checkRequest = true;
         }
         if (in.utilityPressed) st.hookRequest = true;

@@ -84,7 +84,7 @@ void RinkState::BenchesAndBoxes(const SDL_Rect& R, bool draw, std::vector<long l
     auto boxTone = [&](bool home, int slot) {
         if (slot < 0 || slot > 4) return -1;
         const OnIceSkater& s = model_.SkatersOf(home)[slot];
-        const std::int32_t leaving = model_.leavingIds[home ? 0 : 1][slot];
+        const std::int32_t leaving = model_.world.skaters.leavingIds[home ? 0 : 1][slot];
         if (leaving != 0 && leaving != s.playerId) {
             const Player* p = model_.FindRosterPlayerById(home, leaving);
             return p != nullptr && !p->IsEmpty() ? rink::PlayerSkinTone(*p) : -1;
@@ -111,7 +111,8 @@ void RinkState::BenchesAndBoxes(const SDL_Rect& R, bool draw, std::vector<long l
     drawBox(true);
     drawBox(false);
     SDL_Texture* rinkTexture = store_ != nullptr ? store_->GetTexture(model_.rinkTextureKey) : nullptr;
-    if ((!model_.homeBox.entries.empty() || !model_.awayBox.entries.empty()) && rinkTexture != nullptr) {
+    if ((!model_.world.officiating.homeBox.entries.empty() || !model_.world.officiating.awayBox.entries.empty()) &&
+        rinkTexture != nullptr) {
         int tw = 0, th = 0;
         SDL_QueryTexture(rinkTexture, nullptr, nullptr, &tw, &th);
         for (const mk::GridSpan& s : {mk::kHomeBoxStrip, mk::kAwayBoxStrip}) {
@@ -160,26 +161,31 @@ void RinkState::RenderStarDecals() {
     };
     for (int side = 0; side < 2; ++side) {
         const bool home = side == 1;
-        const int count = model_.practiceDrill != 0 ? (home ? model_.homeSkaterCount : model_.awaySkaterCount) : 5;
+        const int count = model_.practiceDrill != 0
+                              ? (home ? model_.world.skaters.homeSkaterCount : model_.world.skaters.awaySkaterCount)
+                              : 5;
         for (int i = 0; i < std::min(count, 5); ++i) {
             const OnIceSkater& s = model_.SkatersOf(home)[i];
             if (s.starTier != 0 && !model_.SeatedInBox(home, i)) draw(s.pos, s.starTier);
         }
     }
-    const bool homeKeepsTop = model_.homeAttackDir == AttackDir::Bottom;
-    draw({model_.goalies[0].x, model_.goalies[0].y},
+    const bool homeKeepsTop = model_.world.clock.homeAttackDir == AttackDir::Bottom;
+    draw({model_.world.skaters.goalies[0].x, model_.world.skaters.goalies[0].y},
          homeKeepsTop ? model_.homeGoalieStarTier : model_.awayGoalieStarTier);
-    draw({model_.goalies[1].x, model_.goalies[1].y},
+    draw({model_.world.skaters.goalies[1].x, model_.world.skaters.goalies[1].y},
          homeKeepsTop ? model_.awayGoalieStarTier : model_.homeGoalieStarTier);
 }
 
 void RinkState::RenderGoalies() {
-    const bool homeKeepsTop = model_.homeAttackDir == AttackDir::Bottom;
+    const bool homeKeepsTop = model_.world.clock.homeAttackDir == AttackDir::Bottom;
     bool turned = false;
     if (model_.postGame) turned = model_.winnerIsHome != homeKeepsTop ? model_.goalieArrived : false;
-    else turned = (model_.puckPos.y - model_.goalies[1].homeLineY) * model_.goalies[1].outDir < 0.0f;
+    else
+        turned = (model_.world.puck.pos.y - model_.world.skaters.goalies[1].homeLineY) *
+                     model_.world.skaters.goalies[1].outDir <
+                 0.0f;
     for (int n = 0; n < 2; ++n) {
-        const GoalieComponent& g = model_.goalies[n];
+        const GoalieComponent& g = model_.world.skaters.goalies[n];
         const bool wearsHome = n == 0 ? homeKeepsTop : !homeKeepsTop;
         const int row = (wearsHome ? 2 : 0) + (g.saveTimer > 0.0f ? 1 : 0);
         const bool front = n == 0 || turned;
@@ -200,9 +206,9 @@ void RinkState::RenderGoalies() {
         SDL_RendererFlip flip = SDL_FLIP_NONE;
         double angle = 0.0;
         if (n == 0 || turned) {
-            if (model_.puckPos.x > g.x) flip = SDL_FLIP_HORIZONTAL;
+            if (model_.world.puck.pos.x > g.x) flip = SDL_FLIP_HORIZONTAL;
         } else {
-            const float d = model_.puckPos.x - g.x;
+            const float d = model_.world.puck.pos.x - g.x;
             if (d < 0.0f) flip = SDL_FLIP_HORIZONTAL;
             angle = rink::GoalieLeanDegrees(d);
         }

@@ -12,7 +12,8 @@
 void RinkState::RenderIntermissionBanner() {
     TTF_Font* font = hudFonts[1];
     if (font == nullptr) return;
-    const std::string text = hud::IntermissionText(model_.endedPeriod, model_.regulationPeriods);
+    const std::string text =
+        hud::IntermissionText(model_.world.clock.endedPeriod, model_.world.clock.regulationPeriods);
     const int W = logicalWidth(), H = logicalHeight();
     ::DrawTextA(renderer_, font, text, W / 2 - TextWidth(font, text) / 2, H / 2 - 40, ui::kWhite);
 }

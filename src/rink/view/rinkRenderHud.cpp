@@ -149,10 +149,11 @@ void RinkState::RenderHud() {
         hud::ScoreboardText t;
         t.awayLabel = model_.AbbrOf(false);
         t.homeLabel = model_.AbbrOf(true);
-        t.awayScore = std::to_string(model_.awayScore);
-        t.homeScore = std::to_string(model_.homeScore);
-        t.clock = hud::ClockText(model_.clock);
-        t.period = hud::PeriodText(model_.period, model_.regulationPeriods, model_.gameOver || model_.postGame);
+        t.awayScore = std::to_string(model_.world.clock.awayScore);
+        t.homeScore = std::to_string(model_.world.clock.homeScore);
+        t.clock = hud::ClockText(model_.world.clock.seconds);
+        t.period = hud::PeriodText(model_.world.clock.period, model_.world.clock.regulationPeriods,
+                                   model_.world.clock.gameOver || model_.postGame);
         DrawHudFields(renderer_, model_.hud, bar, fonts, t, RgbOf(model_.awayHudColor), RgbOf(model_.homeHudColor), H);
     }
     // Status banners, stacked downwards.
@@ -176,7 +177,7 @@ void RinkState::RenderHud() {
                     RgbOf(model_.awayHudColor), H, W);
         ++k;
     };
-    if (model_.delayedOffside >= 0) banner("DELAYED OFFSIDE", model_.hud.bannerOffside);
+    if (model_.world.officiating.delayedOffside >= 0) banner("DELAYED OFFSIDE", model_.hud.bannerOffside);
     for (std::size_t i = 0; i < model_.flashTexts.size() && i < 6; ++i)
         banner(model_.flashTexts[i], model_.hud.bannerPenalty);
     if (model_.goalieChangeBanner > 0.0f) banner(model_.goalieChangeText, model_.hud.bannerGoalie);

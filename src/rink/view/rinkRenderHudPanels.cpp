@@ -78,8 +78,8 @@ void RinkState::RenderLineHud() {
     for (const bool side : {false, true}) {
         const HudPanel& panel = side ? model_.hud.lineHome : model_.hud.lineAway;
         if (!hud::PanelShown(panel, W)) continue;
-        const UnitShift& fwd = side ? model_.homeForwardShift : model_.awayForwardShift;
-        const UnitShift& def = side ? model_.homeDefenceShift : model_.awayDefenceShift;
+        const UnitShift& fwd = side ? model_.world.skaters.homeForwardShift : model_.world.skaters.awayForwardShift;
+        const UnitShift& def = side ? model_.world.skaters.homeDefenceShift : model_.world.skaters.awayDefenceShift;
         hud::LineChipInput in;
         in.forwardLine = fwd.current;
         in.defencePair = def.current;
@@ -95,7 +95,7 @@ void RinkState::RenderLineHud() {
             if (!any || e.remaining < in.shortestPenalty) in.shortestPenalty = e.remaining;
             any = true;
         }
-        for (const LineChangeSlot& c : model_.lineChanges[side ? 0 : 1])
+        for (const LineChangeSlot& c : model_.world.skaters.lineChanges[side ? 0 : 1])
             in.changing = in.changing || c.phase != LineChangePhase::Idle || c.armed;
         in.human = model_.SideHasHuman(side);
         const hud::ToneText t = hud::LineChipText(in);
@@ -112,7 +112,8 @@ void RinkState::RenderPenaltyHud() {
         const HudPanel& panel = side ? model_.hud.penaltyHome : model_.hud.penaltyAway;
         const PenaltyBox& box = model_.BoxOf(side);
         if (box.entries.empty() || !hud::PanelShown(panel, W)) continue;
-        const std::int32_t* occupants = side ? model_.homeBoxOccupant : model_.awayBoxOccupant;
+        const std::int32_t* occupants =
+            side ? model_.world.officiating.homeBoxOccupant : model_.world.officiating.awayBoxOccupant;
         std::vector<hud::BoxedPlayer> boxed;
         boxed.reserve(box.entries.size());
         for (const BoxedPenalty& e : box.entries) {
@@ -154,7 +155,7 @@ void RinkState::RenderFlankHud() {
             p.name = model_.PlayerName(side, i);
             p.starTier = team[i].starTier;
             p.human = model_.IsHumanControlled(side, i);
-            for (const PlayerStatLine& l : model_.stats.skaters)
+            for (const PlayerStatLine& l : model_.world.stats.skaters)
                 if (l.id == team[i].playerId && l.home == side) p.skater = l;
             players.push_back(std::move(p));
         }
@@ -167,13 +168,14 @@ void RinkState::RenderFlankHud() {
             g.name = model_.GoalieName(side);
             g.starTier = side ? model_.homeGoalieStarTier : model_.awayGoalieStarTier;
             const std::int32_t id = roster.goalies[static_cast<std::size_t>(starter)].id;
-            for (const GoalieStatLine& l : model_.stats.goalies)
+            for (const GoalieStatLine& l : model_.world.stats.goalies)
                 if (l.id == id && l.home == side) g.keeper = l;
             players.push_back(std::move(g));
         }
         const std::string label = model_.AbbrOf(side);
-        const std::vector<hud::ToneText> rows = hud::FlankRows(label, model_.StrategyNameForSide(side), players,
-                                                               model_.hud.flankStats, hud::FlankPage(model_.clock));
+        const std::vector<hud::ToneText> rows =
+            hud::FlankRows(label, model_.StrategyNameForSide(side), players, model_.hud.flankStats,
+                           hud::FlankPage(model_.world.clock.seconds));
 
         // The plate grows downwards to hold every row.
         hud::Box b = hud::Resolve(panel.rect, W, H);
@@ -246,7 +248,7 @@ void RinkState::RenderGoalHud() {
         const Player* p = model_.FindRosterPlayerById(side, id);
         if (id < 0 || p == nullptr) return false;
         PlayerStatLine game;
-        for (const PlayerStatLine& l : model_.stats.skaters)
+        for (const PlayerStatLine& l : model_.world.stats.skaters)
             if (l.id == id && l.home == side) game = l;
         out.name = p->name;
         out.shown = MergeSkaterGame(hud::FindSeasonSkater(lines, p->jersey, p->name), game);

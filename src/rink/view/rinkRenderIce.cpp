@@ -59,12 +59,12 @@ void RinkState::RenderSkaterReflections() {
     if (!GameSettings().iceEffects) return;
     for (int i = 0; i < 5; ++i) {
         const bool drill = model_.practiceDrill != 0;
-        if (!model_.SeatedInBox(false, i) && !(drill && i >= model_.awaySkaterCount)) {
-            const OnIceSkater& s = model_.awaySkaters[i];
+        if (!model_.SeatedInBox(false, i) && !(drill && i >= model_.world.skaters.awaySkaterCount)) {
+            const OnIceSkater& s = model_.world.skaters.away[i];
             DrawSkaterReflection(s.component, s.pos, s.facing, "cpu_", s.hand, s.fallTimer, s.skinTone, s.bodyType);
         }
-        if (!model_.SeatedInBox(true, i) && !(drill && i >= model_.homeSkaterCount)) {
-            const OnIceSkater& s = model_.homeSkaters[i];
+        if (!model_.SeatedInBox(true, i) && !(drill && i >= model_.world.skaters.homeSkaterCount)) {
+            const OnIceSkater& s = model_.world.skaters.home[i];
             DrawSkaterReflection(s.component, s.pos, s.facing, "", s.hand, s.fallTimer, s.skinTone, 4);
         }
     }
@@ -101,8 +101,8 @@ void RinkState::PushEchoTrail() {
     if (++model_.echoTrailTick <= 6) return;
     model_.echoTrailTick = 0;
     for (int i = 0; i < 5; ++i) {
-        model_.echoTrail[0][i][model_.echoTrailNext] = model_.homeSkaters[i].pos;
-        model_.echoTrail[1][i][model_.echoTrailNext] = model_.awaySkaters[i].pos;
+        model_.echoTrail[0][i][model_.echoTrailNext] = model_.world.skaters.home[i].pos;
+        model_.echoTrail[1][i][model_.echoTrailNext] = model_.world.skaters.away[i].pos;
     }
     model_.echoTrailNext = (model_.echoTrailNext + 1) % 3;
     if (model_.echoTrailNext == 0) model_.echoTrailFull = true;
@@ -112,7 +112,7 @@ void RinkState::RenderSkaterEchoes() {
     if (!GameSettings().iceEffects || !model_.echoTrailFull) return;
     for (int side = 0; side < 2; ++side) {
         const bool home = side == 0;
-        const int count = home ? model_.homeSkaterCount : model_.awaySkaterCount;
+        const int count = home ? model_.world.skaters.homeSkaterCount : model_.world.skaters.awaySkaterCount;
         for (int i = 0; i < 5; ++i) {
             const OnIceSkater& s = model_.SkatersOf(home)[i];
             if (!s.bursting || (model_.practiceDrill != 0 && i >= count) || model_.SeatedInBox(home, i)) continue;

@@ -42,8 +42,9 @@ void RinkState::RenderPauseMenu() {
                                                        static_cast<int>(players.size()), hostLines);
 
     DrawTextCentered(renderer_, large,
-                     rink::PauseTitle(model_.inIntermission, model_.endedPeriod, model_.regulationPeriods), W / 2,
-                     at.titleY, ui::kWhite);
+                     rink::PauseTitle(model_.world.clock.inIntermission, model_.world.clock.endedPeriod,
+                                      model_.world.clock.regulationPeriods),
+                     W / 2, at.titleY, ui::kWhite);
     for (std::size_t i = 0; i < players.size(); ++i)
         DrawTextCentered(renderer_, small, players[i], W / 2, at.playerY + static_cast<int>(i) * at.playerStep,
                          ui::kLavender);
@@ -83,9 +84,11 @@ void RinkState::RenderThreeStars() {
     DimWindow(renderer_, W, H, 205);
 
     // The winner's logo, faint behind the stars.
-    const std::string& winner = model_.homeScore > model_.awayScore ? model_.homeClubId : model_.awayClubId;
-    SDL_Texture* logo =
-        model_.homeScore != model_.awayScore && !winner.empty() ? ClubLogoTexture(store_, renderer_, winner) : nullptr;
+    const std::string& winner =
+        model_.world.clock.homeScore > model_.world.clock.awayScore ? model_.homeClubId : model_.awayClubId;
+    SDL_Texture* logo = model_.world.clock.homeScore != model_.world.clock.awayScore && !winner.empty()
+                            ? ClubLogoTexture(store_, renderer_, winner)
+                            : nullptr;
     int tw = 0, th = 0;
     if (logo != nullptr && SDL_QueryTexture(logo, nullptr, nullptr, &tw, &th) == 0 && tw > 0 && th > 0 && W > 0 &&
         H > 0) {
@@ -112,8 +115,8 @@ void RinkState::RenderThreeStars() {
     TTF_Font* large = hudFonts[1];
     TTF_Font* small = hudFonts[0];
     DrawTextCentered(renderer_, large, "THREE STARS", W / 2, H / 2 - 190, ui::kGold);
-    const std::string score = model_.AbbrOf(false) + " " + std::to_string(model_.awayScore) + "   -   " +
-                              std::to_string(model_.homeScore) + " " + model_.AbbrOf(true);
+    const std::string score = model_.AbbrOf(false) + " " + std::to_string(model_.world.clock.awayScore) + "   -   " +
+                              std::to_string(model_.world.clock.homeScore) + " " + model_.AbbrOf(true);
     DrawTextCentered(renderer_, small, score, W / 2, H / 2 - 130, ui::kWhite);
     const std::array<GameStar, 3> stars = model_.ThreeStarsOfGame();
     for (std::size_t i = 0; i < stars.size(); ++i)

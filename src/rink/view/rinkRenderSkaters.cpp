@@ -153,12 +153,12 @@ void RinkState::RenderSkaters() {
         DrawSkater(s.component, s.pos, s.facing, prefix, s.hand, s.hitFlash, s.fadeOut, s.fallTimer, outline,
                    s.skinTone, s.bodyType);
     };
-    const int count[2] = {model_.practiceDrill != 0 ? model_.homeSkaterCount : 5,
-                          model_.practiceDrill != 0 ? model_.awaySkaterCount : 5};
+    const int count[2] = {model_.practiceDrill != 0 ? model_.world.skaters.homeSkaterCount : 5,
+                          model_.practiceDrill != 0 ? model_.world.skaters.awaySkaterCount : 5};
     auto shown = [&](bool home, int i) { return i < count[home ? 0 : 1] && !model_.SeatedInBox(home, i); };
 
     if (model_.postGame) {
-        const bool decided = model_.homeScore != model_.awayScore;
+        const bool decided = model_.world.clock.homeScore != model_.world.clock.awayScore;
         for (int side = 0; side < 2; ++side) {
             const bool home = side == 1;  // the losing side first
             const bool winners = decided && (home == model_.winnerIsHome);
@@ -196,15 +196,15 @@ void RinkState::RenderSkaters() {
     const bool homeHuman = model_.SideHasHuman(true);
     for (int i = 0; i < 5; ++i)
         if (shown(false, i) && !(model_.usesSlots && model_.IsHumanControlled(false, i)))
-            plain(model_.awaySkaters[i], "cpu_", false);
+            plain(model_.world.skaters.away[i], "cpu_", false);
     const int controlled = homeHuman && !model_.usesSlots ? model_.controlledIndex : -1;
     for (int i = 0; i < 5; ++i) {
         if (i == controlled || (model_.usesSlots && model_.IsHumanControlled(true, i))) continue;
-        if (shown(true, i)) plain(model_.homeSkaters[i], "", false);
+        if (shown(true, i)) plain(model_.world.skaters.home[i], "", false);
     }
     if (controlled >= 0 && controlled < 5 && shown(true, controlled)) {
-        DrawControlIndicator(model_.homeSkaters[controlled], true);
-        plain(model_.homeSkaters[controlled], "", true);
+        DrawControlIndicator(model_.world.skaters.home[controlled], true);
+        plain(model_.world.skaters.home[controlled], "", true);
     }
     if (model_.usesSlots) {
         for (int side = 0; side < 2; ++side) {
@@ -226,10 +226,12 @@ void RinkState::RenderSkaters() {
         return name.empty() ? std::string(PositionLabel(i)) : name;
     };
     if (controlled >= 0 && controlled < 5 && shown(true, controlled))
-        DrawSkaterTag(model_.homeSkaters[controlled], "P1 - " + nameOr(true, controlled));
-    if (!homeHuman && model_.possession != Possession::Loose && model_.carrierIndex >= 0 && model_.carrierIndex < 5) {
-        const bool home = model_.possession == Possession::Home;
-        if (shown(home, model_.carrierIndex))
-            DrawSkaterTag(model_.SkatersOf(home)[model_.carrierIndex], "CPU - " + nameOr(home, model_.carrierIndex));
+        DrawSkaterTag(model_.world.skaters.home[controlled], "P1 - " + nameOr(true, controlled));
+    if (!homeHuman && model_.world.puck.possession != Possession::Loose && model_.world.puck.carrierIndex >= 0 &&
+        model_.world.puck.carrierIndex < 5) {
+        const bool home = model_.world.puck.possession == Possession::Home;
+        if (shown(home, model_.world.puck.carrierIndex))
+            DrawSkaterTag(model_.SkatersOf(home)[model_.world.puck.carrierIndex],
+                          "CPU - " + nameOr(home, model_.world.puck.carrierIndex));
     }
 }

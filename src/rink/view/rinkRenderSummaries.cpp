@@ -25,7 +25,8 @@ void RinkState::RenderStats() {
     TTF_Font* small = hudFonts[0];
     FillRectBlended(renderer_, SDL_Rect{0, 0, w, h}, ui::Veil(190));
     DrawTextCentered(renderer_, hudFonts[1], "GAME STATS", w / 2, h / 2 - 190, ui::kWhite);
-    const std::vector<rink::TeamStatRow> rows = rink::TeamStatRows(model_.stats, model_.homeScore, model_.awayScore);
+    const std::vector<rink::TeamStatRow> rows =
+        rink::TeamStatRows(model_.world.stats, model_.world.clock.homeScore, model_.world.clock.awayScore);
     int widestLabel = 0, widestValue = 0;
     for (const rink::TeamStatRow& row : rows) {
         widestLabel = std::max(widestLabel, TextWidth(small, row.label));
@@ -55,12 +56,12 @@ void RinkState::RenderScoringSummary() {
     ::DrawTextA(renderer_, small, "TIME", ColumnX(0.088, w), 78, ui::kGrey120);
     ::DrawTextA(renderer_, small, "TEAM", ColumnX(0.173, w), 78, ui::kGrey120);
     ::DrawTextA(renderer_, small, "GOAL", ColumnX(0.238, w), 78, ui::kGrey120);
-    if (model_.stats.goals.empty()) {
+    if (model_.world.stats.goals.empty()) {
         DrawTextCentered(renderer_, small, "NO SCORING", w / 2, rink::kSummaryFirstRowY, ui::kGrey180);
     } else {
-        const int shown = rink::SummaryRowsShown(static_cast<int>(model_.stats.goals.size()), h);
+        const int shown = rink::SummaryRowsShown(static_cast<int>(model_.world.stats.goals.size()), h);
         for (int i = 0; i < shown; ++i) {
-            const GoalEvent& goal = model_.stats.goals[static_cast<std::size_t>(i)];
+            const GoalEvent& goal = model_.world.stats.goals[static_cast<std::size_t>(i)];
             const int y = rink::kSummaryFirstRowY + i * rink::kSummaryRowStep;
             const SDL_Color c = goal.home ? ui::kWhite : ui::kGrey180;
             ::DrawTextA(renderer_, small, rink::PeriodCell(goal.period), ColumnX(0.032, w), y, c);
@@ -83,12 +84,12 @@ void RinkState::RenderPenaltySummary() {
     ::DrawTextA(renderer_, small, "TEAM", ColumnX(0.173, w), 78, ui::kGrey120);
     ::DrawTextA(renderer_, small, "PLAYER", ColumnX(0.238, w), 78, ui::kGrey120);
     ::DrawTextA(renderer_, small, "INFRACTION", ColumnX(0.598, w), 78, ui::kGrey120);
-    if (model_.stats.penalties.empty()) {
+    if (model_.world.stats.penalties.empty()) {
         DrawTextCentered(renderer_, small, "NO PENALTIES", w / 2, rink::kSummaryFirstRowY, ui::kGrey180);
     } else {
-        const int shown = rink::SummaryRowsShown(static_cast<int>(model_.stats.penalties.size()), h);
+        const int shown = rink::SummaryRowsShown(static_cast<int>(model_.world.stats.penalties.size()), h);
         for (int i = 0; i < shown; ++i) {
-            const PenaltyEvent& p = model_.stats.penalties[static_cast<std::size_t>(i)];
+            const PenaltyEvent& p = model_.world.stats.penalties[static_cast<std::size_t>(i)];
             const int y = rink::kSummaryFirstRowY + i * rink::kSummaryRowStep;
             const SDL_Color c = p.home ? ui::kWhite : ui::kGrey180;
             ::DrawTextA(renderer_, small, rink::PeriodCell(p.period), ColumnX(0.032, w), y, c);
