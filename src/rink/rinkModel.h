@@ -36,6 +36,7 @@
 #include "rink/matchWorld.h"
 #include "rink/officiating/officiatingRecords.h"
 #include "rink/onIceSkater.h"
+#include "rink/overlays/matchScreenModel.h"
 #include "rink/overlays/overlayId.h"
 #include "rink/overlays/pauseMenu.h"
 #include "rink/officiating/pendingInjury.h"
@@ -528,6 +529,9 @@ public:
     // ===== The record. Member names and defaults are the match's own. =====
     // What the snapshot, the replay frame and the digest carry.
     rink::MatchWorld world;
+    // What the screen shows over the match: menus, panels, the replay
+    // viewer's cursor, the heads-up colours.
+    MatchScreenModel screen;
     int screenWidth = 0;
     int screenHeight = 0;
     bool debug = false;
@@ -646,85 +650,20 @@ public:
     float attackSupportTimer = 0.0f;
     bool attackSupportSide = false;
 
-    // Pause menu, replay recorder and viewer.
-    bool pauseMenuOpen = false;
-    std::int32_t pauseMenuCursor = 0;
-    std::int32_t replayViewerMode = 0;
+    // The replay recorder.
     rink::ReplayRecorder recorder;
     std::uint32_t replayClockMs = 0;
     std::uint32_t replayAccumMs = 0;
-    std::vector<rink::Replay> viewerReplays;
-    std::size_t viewerReplayIndex = 0;
-    std::size_t viewerFrameIndex = 0;
-    std::uint32_t viewerTimeMs = 0;
-    bool viewerPlaying = false;
-    std::vector<rink::Replay> replayLibrary;
-    std::int32_t replayListCursor = 0;
-    bool replayListOpen = false;
-    std::string replayStatus;
-    OnIceSkater viewerHomeSkaters[5];
-    OnIceSkater viewerAwaySkaters[5];
-    GoalieComponent viewerGoalies[2];
-    glm::vec2 viewerPuckPos{0.0f};
-    rink::PuckSnapInput replayViewPuck;
-    std::uint32_t replayViewBoxBits = 0;
-    bool replayViewSeeded = false;  // the view copies started from the live skaters
-    bool replayLeaveRequested = false;
 
     // Pause and LAN pause.
     std::int32_t pauseRequester = -1;
     bool paused = false;
     float pausedSeconds = 0.0f;
-    bool confirmOpen = false;
-
-    // In-match overlays and editors.
-    std::string overlayText;
-    std::int32_t gameOverInput = 0;
-    Overlay overlay = kNoOverlay;
-    bool overlayOpen = false;
-    std::int32_t lineSelectCursor = 0;
-    FranchiseRoster editRoster;
-    LineAssignment editLines;
-    bool lineEditMade = false;  // editRoster and editLines hold a side's lines
-    bool lineEditHome = true;   // the side they were made for
-    std::int32_t editCursor = 0;
-    bool editDirty = false;
-    std::string leagueStarsTitle;
-    // The star-players panel shows the home club (false: the away club).
-    bool starPlayersHome = true;
-    bool editOpen = false;
-    bool editApplied = false;
-    std::int32_t settingsCursor = 0;
-    std::int32_t rostersPage = 0;  // 0 home lines, 1 home units, 2 away lines, 3 away units
-    std::int32_t controlsHelpPage = 0;
-    bool starPlayersSeason = true;
-    // The league shown (an index of LeagueOrder), the one the cached rows
-    // were built for, the rows, whether they were made up, and the cursor.
-    std::int32_t leagueStarsIndex = 0;
-    std::int32_t leagueStarsBuiltFor = -1;
-    std::vector<LeagueStar> leagueStars;
-    bool leagueStarsSynthetic = false;
-    std::int32_t leagueStarsCursor = 0;
-    // The player statistics panel's row and view (0 game, 1 season, 2 ratings).
-    std::int32_t statsCursor = 0;
-    std::int32_t statsView = 0;
-    std::int32_t psetRow = 0;
-    std::int32_t psetColumn = 0;
-    std::string psetMessage;
-    bool psetEditing = false;
-    std::vector<PlayerSlot> psetSnapshot;
-    bool psetOpen = false;
-    // BURST was held the frame before (it has no edge of its own).
-    bool psetBurstHeld = false;
-    // Opening made the rows; closing unchanged takes them away again.
-    bool psetAutoCreated = false;
 
     // Post-game.
     bool postGame = false;
     float postGameCelebrationTimer = 0.0f;
     float postGameHoldTimer = 0.0f;
-    bool gameOverMenuOpen = false;
-    std::int32_t endMenuRow = 0;
     bool winnerIsHome = false;
     bool winnersCelebrate = false;
     float postGameTime = 0.0f;
@@ -732,10 +671,7 @@ public:
     float poseTimer = 0.0f;
     std::int32_t poseFrame = 0;
 
-    // HUD.
-    HudTheme hud;
-    std::uint8_t awayHudColor[3] = {40, 44, 54};
-    std::uint8_t homeHudColor[3] = {40, 44, 54};
+    // The tick's clock reading.
     std::uint32_t lastTicks = 0;
 
     // The arena sting's gate: real seconds before another sting may start.

@@ -31,7 +31,7 @@ AiTuning AiTuningForDifficulty(int difficulty) {
 
 RinkModel::RinkModel(int width, int height, bool debugFlag)
     : screenWidth(width), screenHeight(height), debug(debugFlag) {
-    hud = DefaultHudTheme();
+    screen.hud = DefaultHudTheme();
 }
 
 RinkModel::~RinkModel() = default;
@@ -96,13 +96,13 @@ void RinkModel::Build(ExhibitionConfig cfg, RinkType rinkType, std::vector<rink:
 }
 
 void RinkModel::BuildReplayViewer(std::vector<rink::Replay> replays) {
-    replayLibrary = replays;
-    viewerReplays = std::move(replays);
-    viewerReplayIndex = 0;
-    const rink::Replay& first = viewerReplays.front();
-    viewerFrameIndex = 0;
-    viewerTimeMs = 0;
-    viewerPlaying = false;
+    screen.replayLibrary = replays;
+    screen.viewerReplays = std::move(replays);
+    screen.viewerReplayIndex = 0;
+    const rink::Replay& first = screen.viewerReplays.front();
+    screen.viewerFrameIndex = 0;
+    screen.viewerTimeMs = 0;
+    screen.viewerPlaying = false;
     if (!first.frames.empty()) {
         // Start three seconds before the first frame marked with the
         // replay's own kind (frame 0 when none is).
@@ -123,14 +123,14 @@ void RinkModel::BuildReplayViewer(std::vector<rink::Replay> replays) {
                 break;
             }
         }
-        viewerFrameIndex = start;
-        viewerTimeMs = first.frames[start].timeMs;
-        viewerPlaying = true;
+        screen.viewerFrameIndex = start;
+        screen.viewerTimeMs = first.frames[start].timeMs;
+        screen.viewerPlaying = true;
     }
-    replayListOpen = false;
-    replayViewerMode = 2;
+    screen.replayListOpen = false;
+    screen.replayViewerMode = 2;
     introOpen = false;
-    pauseMenuOpen = false;
+    screen.pauseMenuOpen = false;
 }
 
 void RinkModel::ApplyPracticeDrill() {
@@ -222,7 +222,7 @@ void RinkModel::ApplyPlayoffRules() {
 
 void RinkModel::ChooseHudSkin() {
     hudio::HudThemeLoad load;
-    hud = SelectHudTheme(world.clock.rules.hudSkin, &load);
+    screen.hud = SelectHudTheme(world.clock.rules.hudSkin, &load);
     if (world.clock.rules.hudSkin == 3 && load.kept > 0) logger.Log(hudio::OldFormatLogLine(load));
 }
 
@@ -238,8 +238,8 @@ void RinkModel::ChooseHudColors() {
         out[1] = scheme->primary.front().g;
         out[2] = scheme->primary.front().b;
     };
-    colourOf(config.awayId, awayHudColor);
-    colourOf(config.homeId, homeHudColor);
+    colourOf(config.awayId, screen.awayHudColor);
+    colourOf(config.homeId, screen.homeHudColor);
 }
 
 void RinkModel::PlaceGoaliesOnTheirNets() {

@@ -36,55 +36,55 @@ protected:
 TEST_F(ReplayViewer, TheListMovesWrapsOpensAndCloses) {
     auto m = Match(Cpu(Config()));
     m->StartReplayViewer({replayfixture::GoalReplay(200, 150), replayfixture::GoalReplay(10, 5), rink::Replay{}});
-    EXPECT_EQ(m->replayViewerMode, 1);
-    EXPECT_TRUE(m->replayListOpen);
+    EXPECT_EQ(m->screen.replayViewerMode, 1);
+    EXPECT_TRUE(m->screen.replayListOpen);
     m->ProcessReplayInput(Press(&rink::ReplayControls::up));
-    EXPECT_EQ(m->replayListCursor, 2);
+    EXPECT_EQ(m->screen.replayListCursor, 2);
     m->ProcessReplayInput(Press(&rink::ReplayControls::down));
-    EXPECT_EQ(m->replayListCursor, 0);
+    EXPECT_EQ(m->screen.replayListCursor, 0);
     // The third replay has no frames: confirming on it leaves the first showing.
-    m->replayListCursor = 2;
+    m->screen.replayListCursor = 2;
     m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
-    EXPECT_FALSE(m->replayListOpen);
-    EXPECT_EQ(m->viewerReplayIndex, 0u);
+    EXPECT_FALSE(m->screen.replayListOpen);
+    EXPECT_EQ(m->screen.viewerReplayIndex, 0u);
     // Lead-in: the first frame at or after three seconds before the goal on frame 150.
-    EXPECT_EQ(m->viewerFrameIndex, 60u);
-    EXPECT_TRUE(m->viewerPlaying);
+    EXPECT_EQ(m->screen.viewerFrameIndex, 60u);
+    EXPECT_TRUE(m->screen.viewerPlaying);
     m->ProcessReplayInput(Press(&rink::ReplayControls::back));
-    EXPECT_TRUE(m->replayListOpen);
-    EXPECT_FALSE(m->viewerPlaying);
-    m->replayListCursor = 1;
+    EXPECT_TRUE(m->screen.replayListOpen);
+    EXPECT_FALSE(m->screen.viewerPlaying);
+    m->screen.replayListCursor = 1;
     m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
-    EXPECT_EQ(m->viewerReplayIndex, 1u);
-    EXPECT_EQ(m->viewerFrameIndex, 0u);  // the goal at 198 ms: the target clamps to 0
+    EXPECT_EQ(m->screen.viewerReplayIndex, 1u);
+    EXPECT_EQ(m->screen.viewerFrameIndex, 0u);  // the goal at 198 ms: the target clamps to 0
     m->ProcessReplayInput(Press(&rink::ReplayControls::menu));
-    EXPECT_EQ(m->replayViewerMode, 0);
-    EXPECT_FALSE(m->replayLeaveRequested);
+    EXPECT_EQ(m->screen.replayViewerMode, 0);
+    EXPECT_FALSE(m->screen.replayLeaveRequested);
 }
 
 TEST_F(ReplayViewer, PlayFreezeStepAndSwitch) {
     auto m = Match(Cpu(Config()));
     m->StartReplayViewer({replayfixture::GoalReplay(100, 0), rink::Replay{}, replayfixture::GoalReplay(50, 40)});
     m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
-    ASSERT_EQ(m->viewerFrameIndex, 0u);
+    ASSERT_EQ(m->screen.viewerFrameIndex, 0u);
     m->ProcessReplayInput(Press(&rink::ReplayControls::left));  // at the first frame: stays, pauses
-    EXPECT_EQ(m->viewerTimeMs, 33u);
-    EXPECT_FALSE(m->viewerPlaying);
+    EXPECT_EQ(m->screen.viewerTimeMs, 33u);
+    EXPECT_FALSE(m->screen.viewerPlaying);
     m->ProcessReplayInput(Press(&rink::ReplayControls::right));
-    EXPECT_EQ(m->viewerTimeMs, 1033u);
-    EXPECT_EQ(m->viewerFrameIndex, 30u);  // 31 x 33 = 1023 is the last at or before
-    m->viewerFrameIndex = 99;
+    EXPECT_EQ(m->screen.viewerTimeMs, 1033u);
+    EXPECT_EQ(m->screen.viewerFrameIndex, 30u);  // 31 x 33 = 1023 is the last at or before
+    m->screen.viewerFrameIndex = 99;
     m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));  // paused on the last: restart
-    EXPECT_EQ(m->viewerFrameIndex, 0u);
-    EXPECT_TRUE(m->viewerPlaying);
+    EXPECT_EQ(m->screen.viewerFrameIndex, 0u);
+    EXPECT_TRUE(m->screen.viewerPlaying);
     m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
-    EXPECT_FALSE(m->viewerPlaying);
+    EXPECT_FALSE(m->screen.viewerPlaying);
     m->ProcessReplayInput(Press(&rink::ReplayControls::lb));  // skips the empty one... wraps to 2
-    EXPECT_EQ(m->viewerReplayIndex, 2u);
+    EXPECT_EQ(m->screen.viewerReplayIndex, 2u);
     m->ProcessReplayInput(Press(&rink::ReplayControls::rb));  // 0
-    EXPECT_EQ(m->viewerReplayIndex, 0u);
+    EXPECT_EQ(m->screen.viewerReplayIndex, 0u);
     m->ProcessReplayInput(Press(&rink::ReplayControls::rb));  // 1 has no frames: stays
-    EXPECT_EQ(m->viewerReplayIndex, 0u);
+    EXPECT_EQ(m->screen.viewerReplayIndex, 0u);
 }
 
 TEST_F(ReplayViewer, YSavesANewFileEachPressOnlyInMatchReplays) {
@@ -92,18 +92,18 @@ TEST_F(ReplayViewer, YSavesANewFileEachPressOnlyInMatchReplays) {
     m->StartReplayViewer({replayfixture::GoalReplay(20, 5)});
     m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
     m->ProcessReplayInput(Press(&rink::ReplayControls::y));
-    EXPECT_EQ(m->replayStatus, "SAVED ./data/saves/replays/1234_intl_swe-intl_fin_GOAL.rpl");
+    EXPECT_EQ(m->screen.replayStatus, "SAVED ./data/saves/replays/1234_intl_swe-intl_fin_GOAL.rpl");
     m->ProcessReplayInput(Press(&rink::ReplayControls::y));
-    EXPECT_EQ(m->replayStatus, "SAVED ./data/saves/replays/1234_intl_swe-intl_fin_GOAL_2.rpl");
+    EXPECT_EQ(m->screen.replayStatus, "SAVED ./data/saves/replays/1234_intl_swe-intl_fin_GOAL_2.rpl");
     EXPECT_EQ(replay::ListFilesIn(replay::kReplayDir).files.size(), 2u);
 
     auto viewer = Build(Config(), RinkType::NorthAmerican, {replayfixture::GoalReplay(20, 5)});
-    EXPECT_EQ(viewer->replayViewerMode, 2);
+    EXPECT_EQ(viewer->screen.replayViewerMode, 2);
     viewer->ProcessReplayInput(Press(&rink::ReplayControls::y));
-    EXPECT_TRUE(viewer->replayStatus.empty());
+    EXPECT_TRUE(viewer->screen.replayStatus.empty());
     viewer->ProcessReplayInput(Press(&rink::ReplayControls::back));
-    EXPECT_EQ(viewer->replayViewerMode, 0);
-    EXPECT_TRUE(viewer->replayLeaveRequested);
+    EXPECT_EQ(viewer->screen.replayViewerMode, 0);
+    EXPECT_TRUE(viewer->screen.replayLeaveRequested);
 }
 
 TEST_F(ReplayViewer, AppliedFramesLeaveThePausedMatchExactlyAsItWas) {
@@ -250,24 +250,25 @@ TEST_F(ReplayViewer, ASavedReplayPlaysBackInTheJerseysAndScoreOfTheMoment) {
         m->MarkReplayEvent(rink::ReplayEvent::Goal, "Aaa Bbb", "Ccc Ddd");
         for (int i = 0; i < 100; ++i) Frame(*m, 33);
         m->StartReplayViewer(m->ReplaysForViewer(1234));
-        m->replayListCursor = static_cast<std::int32_t>(m->replayLibrary.size()) - 1;
+        m->screen.replayListCursor = static_cast<std::int32_t>(m->screen.replayLibrary.size()) - 1;
         m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
         m->ProcessReplayInput(Press(&rink::ReplayControls::y));
-        ASSERT_EQ(m->replayStatus.rfind("SAVED ", 0), 0u) << m->replayStatus;
+        ASSERT_EQ(m->screen.replayStatus.rfind("SAVED ", 0), 0u) << m->screen.replayStatus;
 
         rink::Replay file;
         std::string error;
-        ASSERT_EQ(replay::Load(m->replayStatus.substr(6), file, error), replay::ReplayStatus::Ok) << error;
+        ASSERT_EQ(replay::Load(m->screen.replayStatus.substr(6), file, error), replay::ReplayStatus::Ok) << error;
         const ExhibitionConfig shown = rink::ReplayMatchConfig(file);
         EXPECT_EQ(shown.homeJersey, c.shownHome);
         EXPECT_EQ(shown.awayJersey, c.shownAway);
         EXPECT_EQ(shown.homeControl, kControlCpu);  // no skater marked as a person's
         auto viewer = Build(shown, rink::ReplayRinkType(file), {file});
-        EXPECT_EQ(viewer->viewerReplays[0].frames[viewer->viewerFrameIndex].homeGoals, 0);  // the lead-in
+        EXPECT_EQ(viewer->screen.viewerReplays[0].frames[viewer->screen.viewerFrameIndex].homeGoals, 0);  // the lead-in
         // Frame for frame the file shows what the instant replay showed.
         for (int step = 0; step < 150; ++step) {
-            const rink::ReplayFrame& live = m->viewerReplays[m->viewerReplayIndex].frames[m->viewerFrameIndex];
-            const rink::ReplayFrame& back = viewer->viewerReplays[0].frames[viewer->viewerFrameIndex];
+            const rink::ReplayFrame& live =
+                m->screen.viewerReplays[m->screen.viewerReplayIndex].frames[m->screen.viewerFrameIndex];
+            const rink::ReplayFrame& back = viewer->screen.viewerReplays[0].frames[viewer->screen.viewerFrameIndex];
             ASSERT_EQ(back.timeMs, live.timeMs) << step;
             ASSERT_EQ(back.homeGoals, live.homeGoals) << step;
             ASSERT_EQ(back.awayGoals, live.awayGoals) << step;
@@ -275,7 +276,7 @@ TEST_F(ReplayViewer, ASavedReplayPlaysBackInTheJerseysAndScoreOfTheMoment) {
             Frame(*m, 33);
             viewer->Tick();  // the same 33 ms on the one clock
         }
-        EXPECT_EQ(viewer->viewerReplays[0].frames[viewer->viewerFrameIndex].homeGoals, 1);
+        EXPECT_EQ(viewer->screen.viewerReplays[0].frames[viewer->screen.viewerFrameIndex].homeGoals, 1);
     }
 }
 

@@ -77,8 +77,8 @@ TEST_F(RinkInput, EachRoutingStateTakesTheFrameAlone) {
         {"goalie substitution", [](RinkState* s) { s->Model().goalieSubTimer = 1.0f; }, false},
         {"overlay",
          [](RinkState* s) {
-             s->Model().overlayOpen = true;
-             s->Model().overlay = Overlay::Rosters;
+             s->Model().screen.overlayOpen = true;
+             s->Model().screen.overlay = Overlay::Rosters;
          },
          false},
         {"celebration",
@@ -98,18 +98,18 @@ TEST_F(RinkInput, EachRoutingStateTakesTheFrameAlone) {
         EXPECT_EQ(s->Model().paused, c.pausesAfter) << c.name;
     }
     RinkState* s = Playing();
-    s->Model().overlayOpen = true;
-    s->Model().overlay = Overlay::ScoringSummary;
+    s->Model().screen.overlayOpen = true;
+    s->Model().screen.overlay = Overlay::ScoringSummary;
     Frame(s, {});
     Frame(s, {SDLK_RETURN});
-    EXPECT_FALSE(s->Model().overlayOpen);  // confirm closes a summary
-    s->Model().overlayOpen = true;
-    s->Model().overlay = Overlay::ControlsHelp;
+    EXPECT_FALSE(s->Model().screen.overlayOpen);  // confirm closes a summary
+    s->Model().screen.overlayOpen = true;
+    s->Model().screen.overlay = Overlay::ControlsHelp;
     Frame(s, {});
     Frame(s, {SDLK_RETURN});
-    EXPECT_TRUE(s->Model().overlayOpen);  // but not the controls help
+    EXPECT_TRUE(s->Model().screen.overlayOpen);  // but not the controls help
     Frame(s, {SDLK_BACKSPACE});
-    EXPECT_FALSE(s->Model().overlayOpen);
+    EXPECT_FALSE(s->Model().screen.overlayOpen);
 }
 
 TEST_F(RinkInput, TriggersToggleNameTagsAndDecalsOnlyWithoutSlots) {
@@ -297,17 +297,17 @@ TEST_F(RinkInput, TheReplayViewerTakesItsButtonsFromEveryDeviceOfTheSlotTable) {
     s->Model().StartReplayViewer({replayfixture::GoalReplay(40, 20), replayfixture::GoalReplay(30, 10)});
     Frame(s, {});
     Frame(s, {SDLK_RETURN});  // watch the first
-    ASSERT_FALSE(s->Model().replayListOpen);
+    ASSERT_FALSE(s->Model().screen.replayListOpen);
     Frame(s, {});
     Frame(s, {SDLK_TAB});  // RB on the keyboard: the next replay
-    EXPECT_EQ(s->Model().viewerReplayIndex, 1u);
+    EXPECT_EQ(s->Model().screen.viewerReplayIndex, 1u);
     Frame(s, {});
     input_.pads[0].buttons[SDL_CONTROLLER_BUTTON_LEFTSHOULDER] = true;  // LB on the pad: back again
     Frame(s, {});
     input_.pads[0].buttons[SDL_CONTROLLER_BUTTON_LEFTSHOULDER] = false;
-    EXPECT_EQ(s->Model().viewerReplayIndex, 0u);
+    EXPECT_EQ(s->Model().screen.viewerReplayIndex, 0u);
     Frame(s, {SDLK_e});  // Y: save
-    EXPECT_EQ(s->Model().replayStatus.rfind("SAVED ", 0), 0u) << s->Model().replayStatus;
+    EXPECT_EQ(s->Model().screen.replayStatus.rfind("SAVED ", 0), 0u) << s->Model().screen.replayStatus;
 }
 
 }  // namespace

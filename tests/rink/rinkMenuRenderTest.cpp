@@ -90,37 +90,37 @@ TEST_F(RinkMenus, TheKeyboardWorksThePauseMenu) {
     ASSERT_TRUE(s->Model().paused);
     ASSERT_TRUE(s->Model().PauseMenuUp());
     Press(s, {SDLK_UP});
-    EXPECT_EQ(s->Model().pauseMenuCursor, static_cast<int>(s->Model().PauseItems().size()) - 1);
+    EXPECT_EQ(s->Model().screen.pauseMenuCursor, static_cast<int>(s->Model().PauseItems().size()) - 1);
     Press(s, {SDLK_RETURN});  // QUIT TO MENU asks first
-    EXPECT_TRUE(s->Model().confirmOpen);
+    EXPECT_TRUE(s->Model().screen.confirmOpen);
     Press(s, {SDLK_ESCAPE});
-    EXPECT_FALSE(s->Model().confirmOpen);
+    EXPECT_FALSE(s->Model().screen.confirmOpen);
     EXPECT_TRUE(s->Model().paused);
     Press(s, {SDLK_DOWN});  // wraps to RESUME
-    EXPECT_EQ(s->Model().pauseMenuCursor, 0);
+    EXPECT_EQ(s->Model().screen.pauseMenuCursor, 0);
     Press(s, {SDLK_DOWN});
     Press(s, {SDLK_DOWN});  // GAME STATS
     Press(s, {SDLK_RETURN});
-    EXPECT_TRUE(s->Model().overlayOpen);
+    EXPECT_TRUE(s->Model().screen.overlayOpen);
     Press(s, {SDLK_ESCAPE});  // the panel closes, the menu is back with its cursor
-    EXPECT_FALSE(s->Model().overlayOpen);
+    EXPECT_FALSE(s->Model().screen.overlayOpen);
     EXPECT_TRUE(s->Model().PauseMenuUp());
-    EXPECT_EQ(s->Model().pauseMenuCursor, 2);
+    EXPECT_EQ(s->Model().screen.pauseMenuCursor, 2);
     Press(s, {SDLK_ESCAPE});
     EXPECT_FALSE(s->Model().paused);
     EXPECT_FALSE(s->Model().PauseMenuUp());
-    EXPECT_EQ(s->Model().overlay, kNoOverlay);  // nothing holds the tick any more
+    EXPECT_EQ(s->Model().screen.overlay, kNoOverlay);  // nothing holds the tick any more
 }
 
 TEST_F(RinkMenus, BackInTheIntermissionMenuStartsTheNextPeriod) {
     RinkState* s = Playing();
     s->Model().world.clock.inIntermission = true;
-    s->Model().pauseMenuOpen = true;
+    s->Model().screen.pauseMenuOpen = true;
     s->Model().world.clock.endedPeriod = 1;
     Press(s, {SDLK_BACKSPACE});
     EXPECT_EQ(s->Model().world.clock.period, 2);
     EXPECT_FALSE(s->Model().world.clock.inIntermission);
-    EXPECT_FALSE(s->Model().pauseMenuOpen);
+    EXPECT_FALSE(s->Model().screen.pauseMenuOpen);
 }
 
 TEST_F(RinkMenus, FromThePostGameSceneToTheEndMenu) {
@@ -131,29 +131,29 @@ TEST_F(RinkMenus, FromThePostGameSceneToTheEndMenu) {
     s->Model().EnterGameOver();
     Press(s, {SDLK_RETURN});  // skips the winners' scene
     EXPECT_FLOAT_EQ(s->Model().postGameCelebrationTimer, 0.0f);
-    EXPECT_FALSE(s->Model().gameOverMenuOpen);
+    EXPECT_FALSE(s->Model().screen.gameOverMenuOpen);
     Press(s, {SDLK_RETURN});
-    ASSERT_TRUE(s->Model().gameOverMenuOpen);
+    ASSERT_TRUE(s->Model().screen.gameOverMenuOpen);
     Press(s, {SDLK_UP});
-    EXPECT_EQ(s->Model().endMenuRow, 6);
+    EXPECT_EQ(s->Model().screen.endMenuRow, 6);
     Press(s, {SDLK_DOWN});
     Press(s, {SDLK_DOWN});
     Press(s, {SDLK_DOWN});
     Press(s, {SDLK_DOWN});  // 3 STARS
     Press(s, {SDLK_RETURN});
-    EXPECT_TRUE(s->Model().overlayOpen);
-    EXPECT_EQ(s->Model().overlay, Overlay::ThreeStars);
+    EXPECT_TRUE(s->Model().screen.overlayOpen);
+    EXPECT_EQ(s->Model().screen.overlay, Overlay::ThreeStars);
     Press(s, {SDLK_RETURN});
-    EXPECT_FALSE(s->Model().overlayOpen);
-    EXPECT_TRUE(s->Model().gameOverMenuOpen);
+    EXPECT_FALSE(s->Model().screen.overlayOpen);
+    EXPECT_TRUE(s->Model().screen.gameOverMenuOpen);
 }
 
 TEST_F(RinkMenus, QuitFromTheEndMenuLeavesForTheMainMenu) {
     RinkState* s = Playing();
     s->Model().world.clock.gameOver = true;
     s->Model().EnterGameOver();
-    s->Model().gameOverMenuOpen = true;
-    s->Model().endMenuRow = 6;
+    s->Model().screen.gameOverMenuOpen = true;
+    s->Model().screen.endMenuRow = 6;
     Press(s, {SDLK_RETURN});
     machine_.sweepDefunct();
     ASSERT_NE(machine_.top(), nullptr);
@@ -162,14 +162,14 @@ TEST_F(RinkMenus, QuitFromTheEndMenuLeavesForTheMainMenu) {
 
 TEST_F(RinkMenus, LeftTwiceOnTheStarPlayersBringsBackTheFirstClub) {
     RinkState* s = Playing();
-    s->Model().overlay = Overlay::StarPlayers;
-    s->Model().overlayOpen = true;
-    ASSERT_TRUE(s->Model().starPlayersHome);
+    s->Model().screen.overlay = Overlay::StarPlayers;
+    s->Model().screen.overlayOpen = true;
+    ASSERT_TRUE(s->Model().screen.starPlayersHome);
     Press(s, {SDLK_LEFT});
-    EXPECT_FALSE(s->Model().starPlayersHome);
+    EXPECT_FALSE(s->Model().screen.starPlayersHome);
     Press(s, {SDLK_LEFT});
-    EXPECT_TRUE(s->Model().starPlayersHome);
-    EXPECT_TRUE(s->Model().overlayOpen);
+    EXPECT_TRUE(s->Model().screen.starPlayersHome);
+    EXPECT_TRUE(s->Model().screen.overlayOpen);
 }
 
 TEST_F(RinkMenus, ThePauseMenuDrawsItsCursorRowInGold) {
@@ -178,7 +178,7 @@ TEST_F(RinkMenus, ThePauseMenuDrawsItsCursorRowInGold) {
     s->Model().paused = true;
     const std::vector<rink::PauseItem> items = s->Model().PauseItems();
     const rink::PauseLayout at = rink::PauseMenuLayout(720, static_cast<int>(items.size()), 0, 0);
-    s->Model().pauseMenuCursor = 4;
+    s->Model().screen.pauseMenuCursor = 4;
     DrawOver(&RinkState::RenderPauseMenu, s);
     const int rowTop = at.firstItemY + 4 * at.itemPitch;
     EXPECT_TRUE(BandHas(rowTop, rowTop + at.itemPitch, SDL_Color{255, 220, 0, 255}));
@@ -288,8 +288,8 @@ TEST_F(RinkMenus, APanelOpenedFromTheEndMenuStandsInItsPlace) {
     s->Model().world.clock.gameOver = true;
     s->Model().EnterGameOver();
     s->Model().postGameCelebrationTimer = 0.0f;
-    s->Model().gameOverMenuOpen = true;
-    s->Model().endMenuRow = 6;  // QUIT TO MENU, below every row of the statistics panel
+    s->Model().screen.gameOverMenuOpen = true;
+    s->Model().screen.endMenuRow = 6;  // QUIT TO MENU, below every row of the statistics panel
     const int cursorY = 720 / 2 - 50 + 48 * 6;
     // Any trace of the gold cursor row, dimmed or not: red and green, no blue.
     auto goldTrace = [&] {
@@ -306,8 +306,8 @@ TEST_F(RinkMenus, APanelOpenedFromTheEndMenuStandsInItsPlace) {
     };
     s->render();
     EXPECT_TRUE(goldTrace());
-    s->Model().overlayOpen = true;
-    s->Model().overlay = Overlay::GameStats;
+    s->Model().screen.overlayOpen = true;
+    s->Model().screen.overlay = Overlay::GameStats;
     s->render();
     EXPECT_FALSE(goldTrace());
 }

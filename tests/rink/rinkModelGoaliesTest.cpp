@@ -193,9 +193,9 @@ TEST_F(GoalieChanges, AChangeBetweenPeriodsHoldsToTheEndWithEachGoaliesOwnMinute
     ASSERT_NE(row, items.end());
     rink::MenuKeys confirm;
     confirm.confirm = true;
-    m->pauseMenuCursor = static_cast<std::int32_t>(row - items.begin());
+    m->screen.pauseMenuCursor = static_cast<std::int32_t>(row - items.begin());
     m->ApplyPauseKeys(confirm);
-    m->pauseMenuCursor = 0;
+    m->screen.pauseMenuCursor = 0;
     m->ApplyPauseKeys(confirm);
     ASSERT_EQ(m->world.clock.period, 2);
     EXPECT_EQ(m->homeStarterIndex, 1 - first);

@@ -44,16 +44,16 @@ protected:
         const std::vector<rink::PauseItem> items = screen_->Model().PauseItems();
         const auto at = std::find(items.begin(), items.end(), rink::PauseItem::Controls);
         ASSERT_NE(at, items.end());
-        screen_->Model().pauseMenuCursor = static_cast<std::int32_t>(at - items.begin());
+        screen_->Model().screen.pauseMenuCursor = static_cast<std::int32_t>(at - items.begin());
         rink::MenuKeys keys;
         keys.confirm = true;
         screen_->Model().ApplyPauseKeys(keys);
-        ASSERT_TRUE(screen_->Model().overlayOpen);
-        ASSERT_EQ(screen_->Model().overlay, Overlay::ControlsHelp);
+        ASSERT_TRUE(screen_->Model().screen.overlayOpen);
+        ASSERT_EQ(screen_->Model().screen.overlay, Overlay::ControlsHelp);
     }
 
     void Draw(int page) {
-        screen_->Model().controlsHelpPage = page;
+        screen_->Model().screen.controlsHelpPage = page;
         DrawOnWhite([&] { screen_->RenderOverlayPanel(Overlay::ControlsHelp); });
     }
 };
@@ -61,21 +61,21 @@ protected:
 TEST_F(RinkControlsHelpTest, PagesFlipConfirmStaysBackOrMenuCloses) {
     Open();
     ui::CurrentLegendBrand() = ui::PadBrand::Lettered;  // a pad in use: its page first
-    screen_->Model().controlsHelpPage = 1;              // left on the keyboard page last time
+    screen_->Model().screen.controlsHelpPage = 1;       // left on the keyboard page last time
     OpenFromPauseMenu();
-    EXPECT_EQ(screen_->Model().controlsHelpPage, 0);
+    EXPECT_EQ(screen_->Model().screen.controlsHelpPage, 0);
     Press([](InputState& in) { in.rightPressed = true; });
-    EXPECT_EQ(screen_->Model().controlsHelpPage, 1);
+    EXPECT_EQ(screen_->Model().screen.controlsHelpPage, 1);
     Press([](InputState& in) { in.leftPressed = true; });
-    EXPECT_EQ(screen_->Model().controlsHelpPage, 0);
+    EXPECT_EQ(screen_->Model().screen.controlsHelpPage, 0);
     Press([](InputState& in) { in.confirmPressed = true; });
-    EXPECT_TRUE(screen_->Model().overlayOpen);
-    EXPECT_EQ(screen_->Model().controlsHelpPage, 0);
+    EXPECT_TRUE(screen_->Model().screen.overlayOpen);
+    EXPECT_EQ(screen_->Model().screen.controlsHelpPage, 0);
     Press([](InputState& in) { in.backPressed = true; });
-    EXPECT_FALSE(screen_->Model().overlayOpen);
+    EXPECT_FALSE(screen_->Model().screen.overlayOpen);
     OpenFromPauseMenu();
     Press([](InputState& in) { in.menuPressed = true; });
-    EXPECT_FALSE(screen_->Model().overlayOpen);
+    EXPECT_FALSE(screen_->Model().screen.overlayOpen);
 }
 
 struct DrawCase {

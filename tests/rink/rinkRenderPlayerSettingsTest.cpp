@@ -40,7 +40,7 @@ TEST_P(RinkPlayerSettingsDraw, ThePanelDimsTheWindowAndBarsTheCursorRow) {
     RinkState* s = Open({PlayerSlot{0, true, 1, 1, -1}, PlayerSlot{1, false, -1, 1, -1}});
     s->Model().OpenOverlay(Overlay::PlayerSettings);
     s->Model().OpenPlayerSettings();
-    s->Model().psetColumn = 2;
+    s->Model().screen.psetColumn = 2;
     s->Model().PsetEditColumn(1);  // a waiting change: the note row
     DrawOnWhite([&] { s->RenderOverlayPanel(Overlay::PlayerSettings); });
     if (HasFatalFailure()) return;
@@ -127,13 +127,13 @@ TEST_F(RinkPlayerSettingsInput, ThePanelTakesTheFrameAndItsKeysThroughTheMatchIn
     EXPECT_EQ(s->Model().slots[0].device, 1);
     input_.keys = {SDLK_DOWN};
     s->processInput();
-    EXPECT_EQ(s->Model().psetRow, 1);  // the ADD PLAYER row after the one player
-    EXPECT_TRUE(s->Model().overlayOpen);
+    EXPECT_EQ(s->Model().screen.psetRow, 1);  // the ADD PLAYER row after the one player
+    EXPECT_TRUE(s->Model().screen.overlayOpen);
     input_.keys = {};
     s->processInput();
     input_.keys = {SDLK_ESCAPE};
     s->processInput();
-    EXPECT_FALSE(s->Model().overlayOpen);
+    EXPECT_FALSE(s->Model().screen.overlayOpen);
     EXPECT_FALSE(s->Model().paused);  // the menu key closed the panel, nothing else
     EXPECT_TRUE(s->Model().slots.empty());
 }

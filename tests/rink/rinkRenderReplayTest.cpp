@@ -81,7 +81,7 @@ protected:
         rink::ReplayControls confirm;
         confirm.confirm = true;
         s->Model().ProcessReplayInput(confirm);
-        ASSERT_FALSE(s->Model().replayListOpen);
+        ASSERT_FALSE(s->Model().screen.replayListOpen);
     }
 
     void PutStrip(RinkState* s, const std::string& key) {
@@ -133,7 +133,7 @@ TEST_F(RinkRenderReplay, TheViewedFrameDrawsTheReplayedSkaterWithItsSpriteAndCam
     rink::ReplayControls back;
     back.back = true;
     s->Model().ProcessReplayInput(back);
-    ASSERT_TRUE(s->Model().replayListOpen);
+    ASSERT_TRUE(s->Model().screen.replayListOpen);
     s->Model().celebrating = false;  // the scorer in play, so the live sprite shows
     Draw(s);
     EXPECT_TRUE(SpriteAt(kLive, kLiveCamera));

@@ -130,7 +130,7 @@ const std::vector<std::string>& EndMenuLabels() {
 using rink::PauseItem;
 
 bool RinkModel::PauseMenuUp() const {
-    if (pauseMenuOpen) return true;
+    if (screen.pauseMenuOpen) return true;
     // A client's pause flag follows the host; its menu never opens.
     if (!paused || netRole == NetRole::Client) return false;
     return pauseRequester <= 0;
@@ -228,7 +228,7 @@ std::vector<std::string> RinkModel::PausePlayerRows() const {
 
 void RinkModel::ClearPause() {
     paused = false;
-    pauseMenuOpen = false;
+    screen.pauseMenuOpen = false;
     pauseRequester = -1;
     pausedSeconds = 0.0f;
 }
@@ -285,23 +285,23 @@ void RinkModel::EndGameNow() {
     world.clock.gameOver = true;
     EnterGameOver();
     paused = false;
-    pauseMenuOpen = false;
+    screen.pauseMenuOpen = false;
 }
 
 void RinkModel::OpenOverlay(Overlay id) {
-    overlay = id;
-    overlayOpen = true;
+    screen.overlay = id;
+    screen.overlayOpen = true;
 }
 
 rink::MenuAction RinkModel::ApplyPauseKeys(const rink::MenuKeys& k) {
-    if (confirmOpen) {
+    if (screen.confirmOpen) {
         if (k.confirm) {
-            confirmOpen = false;
+            screen.confirmOpen = false;
             paused = false;
-            pauseMenuOpen = false;
+            screen.pauseMenuOpen = false;
             return rink::MenuAction::LeaveMatch;
         }
-        if (k.back || k.menu) confirmOpen = false;
+        if (k.back || k.menu) screen.confirmOpen = false;
         return rink::MenuAction::None;
     }
     if (k.back || k.menu) {
@@ -310,7 +310,8 @@ rink::MenuAction RinkModel::ApplyPauseKeys(const rink::MenuKeys& k) {
         return rink::MenuAction::None;
     }
     const std::vector<PauseItem> items = PauseItems();
-    pauseMenuCursor = rink::StepMenuCursor(pauseMenuCursor, static_cast<std::int32_t>(items.size()), k.up, k.down);
+    screen.pauseMenuCursor =
+        rink::StepMenuCursor(screen.pauseMenuCursor, static_cast<std::int32_t>(items.size()), k.up, k.down);
     if (world.clock.inIntermission) {
         if (!(k.up || k.down || k.left || k.right || k.confirm)) return rink::MenuAction::None;
         world.clock.intermissionTouched = true;
@@ -318,7 +319,7 @@ rink::MenuAction RinkModel::ApplyPauseKeys(const rink::MenuKeys& k) {
     if (!k.confirm) return rink::MenuAction::None;
 
     const bool human = HumanBenchIsHome();
-    switch (items[static_cast<std::size_t>(pauseMenuCursor)]) {
+    switch (items[static_cast<std::size_t>(screen.pauseMenuCursor)]) {
         case PauseItem::Resume:
             if (world.clock.inIntermission) StartNextPeriod();
             else RequestPauseResume();
@@ -331,15 +332,15 @@ rink::MenuAction RinkModel::ApplyPauseKeys(const rink::MenuKeys& k) {
             drillShots = drillGoals = drillSaves = drillClose = drillMid = drillFar = 0;
             SetupPractice();
             paused = false;
-            pauseMenuOpen = false;
+            screen.pauseMenuOpen = false;
             break;
         case PauseItem::PickDrill:
             paused = false;
-            pauseMenuOpen = false;
+            screen.pauseMenuOpen = false;
             return rink::MenuAction::PickDrill;
         case PauseItem::EndDrill:
             paused = false;
-            pauseMenuOpen = false;
+            screen.pauseMenuOpen = false;
             return rink::MenuAction::LeaveMatch;
         case PauseItem::GameStats: OpenOverlay(Overlay::GameStats); break;
         case PauseItem::ScoringSummary: OpenOverlay(Overlay::ScoringSummary); break;
@@ -350,7 +351,7 @@ rink::MenuAction RinkModel::ApplyPauseKeys(const rink::MenuKeys& k) {
         case PauseItem::LeagueStars: OpenOverlay(Overlay::LeagueStars); break;
         case PauseItem::Controls:
             // The page of what the player holds: the keyboard's when no pad is in use.
-            controlsHelpPage = ui::CurrentLegendBrand() == ui::PadBrand::Keyboard ? 1 : 0;
+            screen.controlsHelpPage = ui::CurrentLegendBrand() == ui::PadBrand::Keyboard ? 1 : 0;
             OpenOverlay(Overlay::ControlsHelp);
             break;
         case PauseItem::PlayerSettings:
@@ -358,7 +359,7 @@ rink::MenuAction RinkModel::ApplyPauseKeys(const rink::MenuKeys& k) {
             OpenPlayerSettings();
             break;
         case PauseItem::Settings:
-            settingsCursor = 0;
+            screen.settingsCursor = 0;
             OpenOverlay(Overlay::Settings);
             break;
         case PauseItem::LineChanges: {
@@ -377,33 +378,33 @@ rink::MenuAction RinkModel::ApplyPauseKeys(const rink::MenuKeys& k) {
             break;
         case PauseItem::EndGameNow: EndGameNow(); break;
         case PauseItem::QuitToMenu:
-            confirmOpen = true;
-            overlayText = "QUIT TO MENU?";
+            screen.confirmOpen = true;
+            screen.overlayText = "QUIT TO MENU?";
             break;
     }
     return rink::MenuAction::None;
 }
 
 rink::MenuAction RinkModel::ApplyGameOverKeys(const rink::MenuKeys& k) {
-    if (!gameOverMenuOpen) {
+    if (!screen.gameOverMenuOpen) {
         const bool press = k.confirm || k.back || k.menu;
         if (press) {
             // The first press cuts the winners' scene short; the stars show next.
             if (postGameCelebrationTimer > 0.0f) postGameCelebrationTimer = 0.0f;
-            else gameOverMenuOpen = true;
+            else screen.gameOverMenuOpen = true;
         } else if (homeCpu && awayCpu && postGameCelebrationTimer <= 0.0f && postGameHoldTimer <= 0.0f) {
-            gameOverMenuOpen = true;
+            screen.gameOverMenuOpen = true;
         }
         return rink::MenuAction::None;
     }
     const int count = static_cast<int>(rink::EndMenuLabels().size());
-    endMenuRow = rink::StepMenuCursor(endMenuRow, count, k.up, k.down);
+    screen.endMenuRow = rink::StepMenuCursor(screen.endMenuRow, count, k.up, k.down);
     if (!k.confirm) return rink::MenuAction::None;
     static constexpr Overlay kOverlays[6] = {Overlay::GameStats,      Overlay::PlayerStats,
                                                Overlay::Rosters,        Overlay::ThreeStars,
                                                Overlay::ScoringSummary, Overlay::PenaltySummary};
-    if (endMenuRow == count - 1) return rink::MenuAction::LeaveMatch;
-    OpenOverlay(kOverlays[endMenuRow]);
+    if (screen.endMenuRow == count - 1) return rink::MenuAction::LeaveMatch;
+    OpenOverlay(kOverlays[screen.endMenuRow]);
     return rink::MenuAction::None;
 }
 

@@ -34,34 +34,34 @@ void Save(const RinkModel& m, rink::LiveWorldSave& s) {
 bool RinkModel::ApplyReplayFrame(rink::LiveWorldSave& saved) {
     // The viewer's own replays: they hold the replay being captured and the
     // ones opened from files, which the recorder's list does not.
-    if (replayListOpen || viewerReplayIndex >= viewerReplays.size()) return false;
-    const rink::Replay& watched = viewerReplays[viewerReplayIndex];
+    if (screen.replayListOpen || screen.viewerReplayIndex >= screen.viewerReplays.size()) return false;
+    const rink::Replay& watched = screen.viewerReplays[screen.viewerReplayIndex];
     if (watched.frames.empty()) return false;
-    const rink::ReplayFrame& frame = watched.frames[std::min(viewerFrameIndex, watched.frames.size() - 1)];
+    const rink::ReplayFrame& frame = watched.frames[std::min(screen.viewerFrameIndex, watched.frames.size() - 1)];
     if (frame.snapshot.size() <= 1 || frame.snapshot[0] != rink::kSnapshotTag) return false;
 
     norvik::NetSnapshot decoded;
     if (!rink::DecodeSnapshotFrame(frame.snapshot.data(), static_cast<int>(frame.snapshot.size()), decoded))
         return false;
-    if (!replayViewSeeded) {
+    if (!screen.replayViewSeeded) {
         // The records a snapshot does not fill (jerseys, bodies, ratings)
         // come from the match on the ice.
         for (int i = 0; i < 5; ++i) {
-            viewerHomeSkaters[i] = world.skaters.home[i];
-            viewerAwaySkaters[i] = world.skaters.away[i];
+            screen.viewerHomeSkaters[i] = world.skaters.home[i];
+            screen.viewerAwaySkaters[i] = world.skaters.away[i];
         }
-        viewerGoalies[0] = world.skaters.goalies[DefenderOfNet(0) ? 0 : 1];
-        viewerGoalies[1] = world.skaters.goalies[DefenderOfNet(0) ? 1 : 0];
-        replayViewSeeded = true;
+        screen.viewerGoalies[0] = world.skaters.goalies[DefenderOfNet(0) ? 0 : 1];
+        screen.viewerGoalies[1] = world.skaters.goalies[DefenderOfNet(0) ? 1 : 0];
+        screen.replayViewSeeded = true;
     }
     // Into copies first: a snapshot that fails half-way applies nothing.
     OnIceSkater home[5], away[5];
     for (int i = 0; i < 5; ++i) {
-        home[i] = viewerHomeSkaters[i];
-        away[i] = viewerAwaySkaters[i];
+        home[i] = screen.viewerHomeSkaters[i];
+        away[i] = screen.viewerAwaySkaters[i];
     }
-    GoalieComponent view[2] = {viewerGoalies[0], viewerGoalies[1]};
-    rink::PuckSnapInput puck = replayViewPuck;
+    GoalieComponent view[2] = {screen.viewerGoalies[0], screen.viewerGoalies[1]};
+    rink::PuckSnapInput puck = screen.replayViewPuck;
     std::uint32_t boxBits = 0;
     std::uint32_t random = world.rng;
     if (!rink::ApplySnapshot(decoded, home, away, &boxBits, view, puck, random)) return false;
@@ -75,14 +75,14 @@ bool RinkModel::ApplyReplayFrame(rink::LiveWorldSave& saved) {
         s.skinTone = id.skinTone > 5 ? 0 : id.skinTone;
     }
     for (int i = 0; i < 5; ++i) {
-        viewerHomeSkaters[i] = home[i];
-        viewerAwaySkaters[i] = away[i];
+        screen.viewerHomeSkaters[i] = home[i];
+        screen.viewerAwaySkaters[i] = away[i];
     }
-    viewerGoalies[0] = view[0];
-    viewerGoalies[1] = view[1];
-    replayViewPuck = puck;
-    replayViewBoxBits = boxBits;
-    viewerPuckPos = {puck.x, puck.y};
+    screen.viewerGoalies[0] = view[0];
+    screen.viewerGoalies[1] = view[1];
+    screen.replayViewPuck = puck;
+    screen.replayViewBoxBits = boxBits;
+    screen.viewerPuckPos = {puck.x, puck.y};
 
     Save(*this, saved);
     for (int i = 0; i < 5; ++i) {

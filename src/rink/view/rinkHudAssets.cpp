@@ -20,9 +20,9 @@ void RinkState::LoadHudOverlay() {
             model_.logger.Err("HUD skin: image not found - " + path);
         }
     };
-    load(!model_.hud.bar.image.empty() ? model_.hud.bar.image : model_.hud.overlayImage);
-    for (const HudPanel* p :
-         {&model_.hud.bar, &model_.hud.flankAway, &model_.hud.flankHome, &model_.hud.lineAway, &model_.hud.lineHome,
-          &model_.hud.penaltyAway, &model_.hud.penaltyHome, &model_.hud.banner})
+    load(!model_.screen.hud.bar.image.empty() ? model_.screen.hud.bar.image : model_.screen.hud.overlayImage);
+    for (const HudPanel* p : {&model_.screen.hud.bar, &model_.screen.hud.flankAway, &model_.screen.hud.flankHome,
+                              &model_.screen.hud.lineAway, &model_.screen.hud.lineHome, &model_.screen.hud.penaltyAway,
+                              &model_.screen.hud.penaltyHome, &model_.screen.hud.banner})
         load(p->image);
 }

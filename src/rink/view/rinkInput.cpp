@@ -84,7 +84,7 @@ void RinkState::processInput() {
             OrInto(merged, all.devices[d]);
             // The replay list and viewer take the frame alone; nothing else
             // of the match sees these buttons.
-            if (model_.replayViewerMode != 0) OrRawInto(merged, all.devices[d]);
+            if (model_.screen.replayViewerMode != 0) OrRawInto(merged, all.devices[d]);
         }
     } else {
         merged = input_->poll();
@@ -99,7 +99,7 @@ void RinkState::processInput() {
 
 void RinkState::RouteInput(const InputState& in) {
     // A replay list or viewer takes the frame alone.
-    if (model_.replayViewerMode != 0) {
+    if (model_.screen.replayViewerMode != 0) {
         ProcessReplayFrame(in);
         return;
     }
@@ -115,8 +115,8 @@ void RinkState::RouteInput(const InputState& in) {
         if (in.backPressed) model_.FinishGoalieSubstitution();
         return;
     }
-    if (model_.replayViewerMode != 0) return;  // the replay viewer takes its input with the viewer
-    if (model_.overlayOpen) {
+    if (model_.screen.replayViewerMode != 0) return;  // the replay viewer takes its input with the viewer
+    if (model_.screen.overlayOpen) {
         ProcessOverlayInput(in);
         return;
     }
@@ -138,7 +138,7 @@ void RinkState::RouteInput(const InputState& in) {
     if (in.menuPressed) {
         if (model_.netRole == NetRole::Offline) {
             model_.paused = true;
-            model_.pauseMenuCursor = 0;
+            model_.screen.pauseMenuCursor = 0;
             model_.singleHuman.up = model_.singleHuman.left = model_.singleHuman.down = model_.singleHuman.right =
                 false;
         }
@@ -171,9 +171,9 @@ void RinkState::RouteInput(const InputState& in) {
 }
 
 void RinkState::ProcessOverlayInput(const InputState& in) {
-    switch (model_.overlay) {
+    switch (model_.screen.overlay) {
         case Overlay::Rosters:
-            model_.rostersPage = rink::StepRostersPage(model_.rostersPage, MenuKeysOf(in));
+            model_.screen.rostersPage = rink::StepRostersPage(model_.screen.rostersPage, MenuKeysOf(in));
             if (Closes(in)) CloseOverlay();
             return;
         case Overlay::ControlsHelp:
@@ -182,15 +182,15 @@ void RinkState::ProcessOverlayInput(const InputState& in) {
                 CloseOverlay();
                 return;
             }
-            model_.controlsHelpPage =
-                rink::StepControlsHelpPage(model_.controlsHelpPage, in.leftPressed, in.rightPressed);
+            model_.screen.controlsHelpPage =
+                rink::StepControlsHelpPage(model_.screen.controlsHelpPage, in.leftPressed, in.rightPressed);
             return;
         case Overlay::LeagueStars: {
             const rink::LeagueStarsStep step =
-                rink::StepLeagueStars(model_.leagueStarsIndex, model_.leagueStarsCursor,
-                                      static_cast<int>(model_.leagueStars.size()), MenuKeysOf(in));
-            model_.leagueStarsIndex = step.league;
-            model_.leagueStarsCursor = step.cursor;
+                rink::StepLeagueStars(model_.screen.leagueStarsIndex, model_.screen.leagueStarsCursor,
+                                      static_cast<int>(model_.screen.leagueStars.size()), MenuKeysOf(in));
+            model_.screen.leagueStarsIndex = step.league;
+            model_.screen.leagueStarsCursor = step.cursor;
             if (step.close) CloseOverlay();
             return;
         }
@@ -201,8 +201,8 @@ void RinkState::ProcessOverlayInput(const InputState& in) {
         default: break;
     }
     // The star players flip between the clubs.
-    if (model_.overlay == Overlay::StarPlayers && (in.leftPressed || in.rightPressed))
-        model_.starPlayersHome = !model_.starPlayersHome;
+    if (model_.screen.overlay == Overlay::StarPlayers && (in.leftPressed || in.rightPressed))
+        model_.screen.starPlayersHome = !model_.screen.starPlayersHome;
     // The statistics, summaries and stars panels only close: confirm, back
     // or menu.
     if (Closes(in)) CloseOverlay();
@@ -212,13 +212,13 @@ void RinkState::ProcessPlayerStatsInput(const InputState& in) {
     const int rows =
         static_cast<int>(rink::ListedSlots(model_.homeRoster, model_.awayRoster, model_.world.stats).size());
     const rink::PlayerStatsStep step =
-        rink::StepPlayerStats(model_.statsCursor, model_.statsView, rows, MenuKeysOf(in));
+        rink::StepPlayerStats(model_.screen.statsCursor, model_.screen.statsView, rows, MenuKeysOf(in));
     if (step.close) {
         CloseOverlay();
         return;
     }
-    model_.statsCursor = step.cursor;
-    model_.statsView = step.view;
+    model_.screen.statsCursor = step.cursor;
+    model_.screen.statsView = step.view;
 }
 
 void RinkState::ProcessPlayerSettingsInput(const InputState& in) {
@@ -244,14 +244,14 @@ rink::MatchSettingsValues RinkState::SettingsPanelValues() const {
 void RinkState::ProcessSettingsInput(const InputState& in) {
     const std::vector<ui::RuleItem> rows = rink::MatchSettingsRows(model_.config.league);
     const rink::SettingsPanelStep step =
-        rink::StepSettingsPanel(model_.settingsCursor, static_cast<int>(rows.size()), MenuKeysOf(in));
+        rink::StepSettingsPanel(model_.screen.settingsCursor, static_cast<int>(rows.size()), MenuKeysOf(in));
     if (step.close) {
         CloseOverlay();
         return;
     }
-    model_.settingsCursor = step.cursor;
+    model_.screen.settingsCursor = step.cursor;
     if (!step.act || rows.empty()) return;
-    const ui::RuleItem item = rows[static_cast<std::size_t>(model_.settingsCursor)];
+    const ui::RuleItem item = rows[static_cast<std::size_t>(model_.screen.settingsCursor)];
     rink::MatchSettingsValues v = SettingsPanelValues();
     rink::StepRuleItem(item, step.step, v);
     // Rules and speed belong to this match alone and are never saved.
@@ -276,9 +276,9 @@ void RinkState::ProcessSettingsInput(const InputState& in) {
 }
 
 void RinkState::CloseOverlay() {
-    model_.overlayOpen = false;
+    model_.screen.overlayOpen = false;
     // The tick and the music read any other id as a panel still up.
-    model_.overlay = kNoOverlay;
+    model_.screen.overlay = kNoOverlay;
 }
 
 void RinkState::LeaveRink() {

@@ -22,8 +22,8 @@ void RinkState::ProcessPauseInput(const InputState& in) {
 void RinkState::OpenLineCombinations(bool side) {
     model_.PrepareLineEdit(side);
     LineEditorTarget target;
-    target.roster = &model_.editRoster;
-    target.lines = &model_.editLines;
+    target.roster = &model_.screen.editRoster;
+    target.lines = &model_.screen.editLines;
     target.clubName = side ? model_.config.homeName : model_.config.awayName;
     target.clubId = side ? model_.homeClubId : model_.awayClubId;
     target.league = model_.LeagueOfSide(side);

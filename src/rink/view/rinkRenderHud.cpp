@@ -139,13 +139,14 @@ void DrawHudFields(SDL_Renderer* renderer, const HudTheme& theme, const hud::Box
 void RinkState::RenderHud() {
     const int W = logicalWidth(), H = logicalHeight();
     const hud::Fonts fonts{hudFonts[0], hudFonts[1], hudFonts[2]};
-    const hud::Box bar = hud::Resolve(model_.hud.bar.rect, W, H);
-    if (model_.hud.bar.visible) {
+    const hud::Box bar = hud::Resolve(model_.screen.hud.bar.rect, W, H);
+    if (model_.screen.hud.bar.visible) {
         SDL_Texture* image = nullptr;
-        const std::string key =
-            hud::ImageKey(!model_.hud.bar.image.empty() ? model_.hud.bar.image : model_.hud.overlayImage);
+        const std::string key = hud::ImageKey(!model_.screen.hud.bar.image.empty() ? model_.screen.hud.bar.image
+                                                                                   : model_.screen.hud.overlayImage);
         if (!key.empty() && store_ != nullptr) image = store_->GetTexture(key);
-        DrawHudPlate(renderer_, model_.hud, bar, image, RgbOf(model_.awayHudColor), RgbOf(model_.homeHudColor), H);
+        DrawHudPlate(renderer_, model_.screen.hud, bar, image, RgbOf(model_.screen.awayHudColor),
+                     RgbOf(model_.screen.homeHudColor), H);
         hud::ScoreboardText t;
         t.awayLabel = model_.AbbrOf(false);
         t.homeLabel = model_.AbbrOf(true);
@@ -154,13 +155,14 @@ void RinkState::RenderHud() {
         t.clock = hud::ClockText(model_.world.clock.seconds);
         t.period = hud::PeriodText(model_.world.clock.period, model_.world.clock.regulationPeriods,
                                    model_.world.clock.gameOver || model_.postGame);
-        DrawHudFields(renderer_, model_.hud, bar, fonts, t, RgbOf(model_.awayHudColor), RgbOf(model_.homeHudColor), H);
+        DrawHudFields(renderer_, model_.screen.hud, bar, fonts, t, RgbOf(model_.screen.awayHudColor),
+                      RgbOf(model_.screen.homeHudColor), H);
     }
     // Status banners, stacked downwards.
-    if (!model_.hud.banner.visible) return;
-    TTF_Font* font = fonts.For(model_.hud.banner.text.font);
+    if (!model_.screen.hud.banner.visible) return;
+    TTF_Font* font = fonts.For(model_.screen.hud.banner.text.font);
     SDL_Texture* image = nullptr;
-    const std::string key = hud::ImageKey(model_.hud.banner.image);
+    const std::string key = hud::ImageKey(model_.screen.hud.banner.image);
     if (!key.empty() && store_ != nullptr) image = store_->GetTexture(key);
     int k = 0;
     const int room = W - hud::Scale(80, H);
@@ -169,16 +171,16 @@ void RinkState::RenderHud() {
         const std::string fitted =
             hud::FitWidth(text, room, [&](const std::string& s) { return font != nullptr ? TextWidth(font, s) : 0; });
         if (fitted.empty()) return;
-        HudPanel panel = model_.hud.banner;
+        HudPanel panel = model_.screen.hud.banner;
         panel.rect.y = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-            static_cast<std::int64_t>(panel.rect.y) + static_cast<std::int64_t>(k) * model_.hud.bannerStep, INT32_MIN,
-            INT32_MAX));
+            static_cast<std::int64_t>(panel.rect.y) + static_cast<std::int64_t>(k) * model_.screen.hud.bannerStep,
+            INT32_MIN, INT32_MAX));
         DrawHudChip(renderer_, panel, bar, image, font, fitted, SDL_Color{c.r, c.g, c.b, c.a},
-                    RgbOf(model_.awayHudColor), H, W);
+                    RgbOf(model_.screen.awayHudColor), H, W);
         ++k;
     };
-    if (model_.world.officiating.delayedOffside >= 0) banner("DELAYED OFFSIDE", model_.hud.bannerOffside);
+    if (model_.world.officiating.delayedOffside >= 0) banner("DELAYED OFFSIDE", model_.screen.hud.bannerOffside);
     for (std::size_t i = 0; i < model_.flashTexts.size() && i < 6; ++i)
-        banner(model_.flashTexts[i], model_.hud.bannerPenalty);
-    if (model_.goalieChangeBanner > 0.0f) banner(model_.goalieChangeText, model_.hud.bannerGoalie);
+        banner(model_.flashTexts[i], model_.screen.hud.bannerPenalty);
+    if (model_.goalieChangeBanner > 0.0f) banner(model_.goalieChangeText, model_.screen.hud.bannerGoalie);
 }

@@ -27,9 +27,9 @@ void RinkState::ClearAssets() {
 void RinkState::LoadHudFonts() {
     // The error line must carry this load's reason, not an older one.
     SDL_ClearError();
-    hudFonts[0] = ScaledFont(model_.hud.fontSmallPt, height_, store_);
-    hudFonts[1] = ScaledFont(model_.hud.fontLargePt, height_, store_);
-    hudFonts[2] = ScaledFont(model_.hud.fontFlankPt, height_, store_);
+    hudFonts[0] = ScaledFont(model_.screen.hud.fontSmallPt, height_, store_);
+    hudFonts[1] = ScaledFont(model_.screen.hud.fontLargePt, height_, store_);
+    hudFonts[2] = ScaledFont(model_.screen.hud.fontFlankPt, height_, store_);
     smallFont = ScaledFont(20, height_, store_);
     if (hudFonts[0] == nullptr || hudFonts[1] == nullptr || hudFonts[2] == nullptr)
         model_.logger.Err(std::string("RinkState: failed to load HUD font - ") + SDL_GetError());
