@@ -1,8 +1,10 @@
-// The match record: the whole state of one match (configuration, rink,
-// rosters and tactics, skaters, puck, officiating, clock and score, rules,
-// random generator, statistics, presentation, LAN and replay state) and the
-// operations that build it. SDL-free: a match can be built and run without a
-// window. The match screen derives from it and adds what needs a renderer.
+// The match record: one match's world (rink::MatchWorld: puck, skaters,
+// clock and score with the rules, officiating, random generator,
+// statistics), what the screen shows over it (MatchScreenModel), and around
+// them its configuration, rink, rosters and tactics, human control,
+// presentation, LAN and replay state, with the operations that build and
+// play it. SDL-free: a match can be built and run without a window. The
+// match screen owns one and adds what needs a renderer.
 #pragma once
 
 #include <array>

@@ -1,5 +1,5 @@
-// The match screen: the match record (RinkModel) on the screen stack, with
-// what needs the renderer, the mixer and the input devices: the match's own
+// The match screen: owns the match record (RinkModel) on the screen stack,
+// and adds what needs the renderer, the mixer and the input devices: the match's own
 // textures, the HUD fonts, the sound sink that plays the model's requests
 // and the input reader.
 #pragma once
