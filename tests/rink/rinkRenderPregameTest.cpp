@@ -154,27 +154,28 @@ TEST_P(RinkPregame, TheKeptPictureUnderTheBoardLooksAsTheMatchDrawnUnderIt) {
     cfg.homeName = "CAROLINA";
     cfg.awayName = "FLORIDA";
     RinkState* screen = Open(cfg);
-    ASSERT_TRUE(screen->introOpen);
+    ASSERT_TRUE(screen->Model().introOpen);
     // The puck where the match put it, and moved under the board as a
     // snapshot could move it.
-    const glm::vec2 spots[2] = {screen->puckPos, screen->puckPos + glm::vec2{40.0f, 25.0f}};
+    const glm::vec2 spots[2] = {screen->Model().world.puck.pos,
+                                screen->Model().world.puck.pos + glm::vec2{40.0f, 25.0f}};
     std::vector<Uint32> drawn[2];
     screen->boardBackdrop.SetEnabled(false);
     for (int spot = 0; spot < 2; ++spot) {
-        screen->puckPos = spots[spot];
+        screen->Model().world.puck.pos = spots[spot];
         drawn[spot] = Frame(screen);
         EXPECT_TRUE(screen->boardBackdrop.Empty());
     }
     EXPECT_FALSE(drawn[0] == drawn[1]) << "the puck shows under the board";
     screen->boardBackdrop.SetEnabled(true);
     for (int spot = 0; spot < 2; ++spot) {
-        screen->puckPos = spots[spot];
+        screen->Model().world.puck.pos = spots[spot];
         for (int frame = 0; frame < 3; ++frame) {
             EXPECT_TRUE(Frame(screen) == drawn[spot]) << "puck " << spot << ", frame " << frame;
             EXPECT_FALSE(screen->boardBackdrop.Empty());
         }
     }
-    screen->introOpen = false;
+    screen->Model().introOpen = false;
     screen->render();
     EXPECT_TRUE(screen->boardBackdrop.Empty());
 }
