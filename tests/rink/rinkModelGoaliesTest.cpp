@@ -179,7 +179,7 @@ TEST_F(GoalieChanges, AChangeBetweenPeriodsHoldsToTheEndWithEachGoaliesOwnMinute
     auto m = Match(cfg);
     // Without injuries: a goalie hurt in a collision is replaced too, and
     // only the menu's change is looked at here.
-    m->rules.injuries = false;
+    m->world.clock.rules.injuries = false;
     DropPuck(*m);
     for (int i = 0; i < 60000 && !m->world.clock.inIntermission; ++i) Play(*m);
     ASSERT_TRUE(m->world.clock.inIntermission);
