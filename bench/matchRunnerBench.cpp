@@ -29,5 +29,9 @@ static void BM_HeadlessComputerMatch(benchmark::State& state) {
     state.counters["sim_s"] = simSeconds;
     const double allTicks = static_cast<double>(ticks) * static_cast<double>(state.iterations());
     state.counters["ticks/s"] = benchmark::Counter(allTicks, benchmark::Counter::kIsRate);
+    // Match seconds per second of the run's CPU time: how many times faster
+    // than real time the headless match plays.
+    state.counters["x_realtime"] =
+        benchmark::Counter(simSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_HeadlessComputerMatch)->Unit(benchmark::kMillisecond);

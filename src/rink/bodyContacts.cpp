@@ -57,7 +57,8 @@ void PushOutOfFrame(Body& b, float minX, float maxX, float minY, float maxY) {
 
 void RinkModel::ResolveBodyContacts() {
     const float skaterR = SkaterBodyRadius();
-    const float goalieR = rules.goalieBodyRadius > 0 ? static_cast<float>(rules.goalieBodyRadius) : 13.0f;
+    const float goalieR =
+        world.clock.rules.goalieBodyRadius > 0 ? static_cast<float>(world.clock.rules.goalieBodyRadius) : 13.0f;
     Body bodies[12];
     int count = 0;
     for (bool side : {true, false}) {
@@ -68,7 +69,8 @@ void RinkModel::ResolveBodyContacts() {
         }
     }
     const int skaterBodies = count;
-    for (const GoalieComponent& g : goalies) bodies[count++] = Body{{g.x, g.y}, goalieR, glm::vec2(0.0f), nullptr};
+    for (const GoalieComponent& g : world.skaters.goalies)
+        bodies[count++] = Body{{g.x, g.y}, goalieR, glm::vec2(0.0f), nullptr};
 
     for (int pass = 0; pass < 12; ++pass) {
         float total = 0.0f;
@@ -116,7 +118,7 @@ void RinkModel::ResolveBodyContacts() {
         if (play::Finite(bodies[i].vel)) bodies[i].skater->component.vel = bodies[i].vel;
     }
     for (int k = 0; k < 2; ++k) {
-        GoalieComponent& g = goalies[k];
+        GoalieComponent& g = world.skaters.goalies[k];
         const Body& b = bodies[skaterBodies + k];
         if (!play::Finite(b.pos)) continue;
         g.x = std::clamp(b.pos.x, nets[k].leftPostX, nets[k].rightPostX);

@@ -38,16 +38,16 @@ Infraction Pick(const Weight (&table)[N], int k) {
 void SlowCarrier(RinkModel& m, OnIceSkater& k) {
     k.component.vel *= 0.55f;
     k.component.vel.x += k.pos.x >= m.centerX ? 40.0f : -40.0f;
-    m.puckVel = k.component.vel * 0.8f;
+    m.world.puck.vel = k.component.vel * 0.8f;
 }
 
 void StolenPuck(RinkModel& m, glm::vec2 from, float speed) {
-    const glm::vec2 d = m.puckPos - from;
-    m.puckVel = play::Len(d) < 0.0001f ? glm::vec2(0.0f, speed) : play::Unit(d) * speed;
-    m.possession = 0;
-    m.carrierIndex = -1;
-    m.puckReleased = false;
-    m.pickupLockout = 0.3f;
+    const glm::vec2 d = m.world.puck.pos - from;
+    m.world.puck.vel = play::Len(d) < 0.0001f ? glm::vec2(0.0f, speed) : play::Unit(d) * speed;
+    m.world.puck.possession = Possession::Loose;
+    m.world.puck.carrierIndex = -1;
+    m.world.puck.released = false;
+    m.world.puck.pickupLockout = 0.3f;
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ bool RinkModel::TryBodyCheck(bool side, int index) {
     }
     if (target < 0) return false;
     OnIceSkater& t = opp[target];
-    const bool onCarrier = possession == (side ? 2 : 1) && carrierIndex == target;
+    const bool onCarrier = world.puck.possession == PossessionOf(!side) && world.puck.carrierIndex == target;
     const float r = PenaltyRoll();
     Infraction foul = Infraction::NoInfraction;
     if (!onCarrier) {
@@ -128,9 +128,9 @@ bool RinkModel::TryBodyCheck(bool side, int index) {
         logger.Log("HIT stun=" + play::FloatPrefix(strength, 4) + " big=" + (big ? "1" : "0") +
                    " foul=" + (foul != Infraction::NoInfraction ? "1" : "0") +
                    " enfv=" + (EnforcerIsDesignated(!side) ? "1" : "0") +
-                   " t=" + std::to_string(static_cast<int>(tension)));
+                   " t=" + std::to_string(static_cast<int>(world.officiating.tension)));
     checkCooldown = 0.6f;
-    ++stats.teamTallies[rink::TallySide(side)][rink::kTallyHits];
+    ++world.stats.teamTallies[rink::TallySide(side)][rink::kTallyHits];
     if (h.playerId >= 0) ++SkaterLine(side, index).hits;
     MarkReplayEvent(rink::ReplayEvent::Hit, PlayerName(side, index), PlayerName(!side, target));
     Sound().PlaySfx(rink::kSfxCrash, 1);
@@ -139,14 +139,14 @@ bool RinkModel::TryBodyCheck(bool side, int index) {
         const float p = targetSpeed <= 0.0f ? 0.5f : (targetSpeed >= 60.0f ? 0.25f : 0.25f * (2.0f - targetSpeed / 60.0f));
         if (p > r2) {
             StolenPuck(*this, h.pos, 260.0f);
-            ++stats.teamTallies[rink::TallySide(side)][rink::kTallyTakeaways];
+            ++world.stats.teamTallies[rink::TallySide(side)][rink::kTallyTakeaways];
             if (h.playerId >= 0) ++SkaterLine(side, index).takeaways;
         } else {
             SlowCarrier(*this, t);
         }
     }
     if (foul != Infraction::NoInfraction) AssessPenalty(side, index, foul);
-    const std::uint32_t seed = static_cast<std::uint32_t>(h.playerId) * 40503u ^ rng ^
+    const std::uint32_t seed = static_cast<std::uint32_t>(h.playerId) * 40503u ^ world.rng ^
                                static_cast<std::uint32_t>(t.playerId) * 2654435761u;
     const GameInjury injury = RollInjury(seed, 0.4f);
     const bool stopped = AssessInjury(!side, target, injury);
@@ -155,10 +155,12 @@ bool RinkModel::TryBodyCheck(bool side, int index) {
 }
 
 bool RinkModel::WouldBeFromBehind(bool side, int index) const {
-    if (possession == 0 || possession == (side ? 1 : 2) || carrierIndex < 0 || carrierIndex > 4) return false;
+    if (world.puck.possession == Possession::Loose || world.puck.possession == PossessionOf(side) ||
+        world.puck.carrierIndex < 0 || world.puck.carrierIndex > 4)
+        return false;
     if (index < 0 || index > 4) return false;
     const OnIceSkater& k = Carrier();
-    const OnIceSkater& h = (side ? homeSkaters : awaySkaters)[index];
+    const OnIceSkater& h = (side ? world.skaters.home : world.skaters.away)[index];
     const glm::vec2 d = k.pos - h.pos;
     const float l = play::Len(d);
     if (l > 2.0f * SkaterBodyRadius() + 6.0f || l < 0.0001f) return false;
@@ -179,16 +181,17 @@ void RinkModel::AddHitTension(float strength) {
         a = u > 1.0f ? 16.4f : 16.4f * u * u;
     }
     if (a <= 0.0f) return;
-    if (rules.penaltyLevel == 0) a *= 0.5f;
-    else if (rules.penaltyLevel != 1) a *= 2.0f;
-    tension = std::min(100.0f, tension + a);
+    if (world.clock.rules.penaltyLevel == 0) a *= 0.5f;
+    else if (world.clock.rules.penaltyLevel != 1) a *= 2.0f;
+    world.officiating.tension = std::min(100.0f, world.officiating.tension + a);
 }
 
 bool RinkModel::TryPokeCheck(bool side, int index, float reach) {
     if (pokeCooldown > 0.0f || index < 0 || index > 4) return false;
-    if (possession != (side ? 2 : 1) || carrierIndex < 0 || carrierIndex > 4) return false;
+    if (world.puck.possession != PossessionOf(!side) || world.puck.carrierIndex < 0 || world.puck.carrierIndex > 4)
+        return false;
     OnIceSkater& p = SkatersOf(side)[index];
-    if (!(play::Len(puckPos - p.pos) <= reach)) return false;
+    if (!(play::Len(world.puck.pos - p.pos) <= reach)) return false;
     OnIceSkater& k = Carrier();
     const float r = PenaltyRoll();
     Infraction foul = Infraction::NoInfraction;
@@ -203,7 +206,7 @@ bool RinkModel::TryPokeCheck(bool side, int index, float reach) {
         }
     }
     p.pokeTimer = 0.2f;
-    p.pokeDir = play::Unit(puckPos - p.pos);
+    p.pokeDir = play::Unit(world.puck.pos - p.pos);
     const float r3 = PenaltyRoll();
     const int pc = k.ratings.PuckControl;
     float q = pc < 0 ? 0.12f : 0.12f * (1.0f - 0.5f * static_cast<float>(std::min(pc, 100)) / 100.0f);
@@ -212,13 +215,13 @@ bool RinkModel::TryPokeCheck(bool side, int index, float reach) {
     q = play::Clamp01(q);
     if (r3 < q) {
         StolenPuck(*this, p.pos, p.checkPower);
-        ++stats.teamTallies[rink::TallySide(side)][rink::kTallyTakeaways];
+        ++world.stats.teamTallies[rink::TallySide(side)][rink::kTallyTakeaways];
         if (p.playerId >= 0) ++SkaterLine(side, index).takeaways;
     } else {
         SlowCarrier(*this, k);
     }
     pokeCooldown = aiTuning[4];
-    MarkReplayEvent(rink::ReplayEvent::Hit, PlayerName(side, index), PlayerName(!side, carrierIndex));
+    MarkReplayEvent(rink::ReplayEvent::Hit, PlayerName(side, index), PlayerName(!side, world.puck.carrierIndex));
     if (foul != Infraction::NoInfraction) AssessPenalty(side, index, foul);
     return true;
 }

@@ -39,7 +39,7 @@ void RinkModel::TickFatigue(float dt) {
                 s.bursting = side && !homeCpu && i == controlledIndex && singleHuman.burst;
             }
             const float e = EnduranceOf(s.ratings.Endurance);
-            float& energy = EnergyOf(energyMemory, s.playerId);
+            float& energy = EnergyOf(world.skaters.energyMemory, s.playerId);
             if (IsBoxed(side, i)) energy += dt / (100.0f - 0.2f * e);
             else energy -= dt * (s.bursting ? 2.5f : 1.0f) / (50.0f + 0.45f * e);
             energy = std::clamp(energy, 0.0f, 1.0f);
@@ -50,7 +50,7 @@ void RinkModel::TickFatigue(float dt) {
             if (p.id < 0) return;
             for (int i = 0; i < 5; ++i)
                 if (onIce[i] && team[i].playerId == p.id) return;
-            float& energy = EnergyOf(energyMemory, p.id);
+            float& energy = EnergyOf(world.skaters.energyMemory, p.id);
             energy = std::clamp(energy + dt / (100.0f - 0.2f * EnduranceOf(p.ratings.Endurance)), 0.0f, 1.0f);
         };
         for (const auto& line : roster.lines)

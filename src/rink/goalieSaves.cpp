@@ -8,21 +8,21 @@
 #include "rink/rinkModel.h"
 
 bool RinkModel::GoalieMakesSave(const GoalieComponent& goalie, float reach, const GoalieRatings& ratings) {
-    if (!shotInFlight) return true;
-    const glm::vec2 release{releasePoint[1], releasePoint[0]};
+    if (!world.puck.shotInFlight) return true;
+    const glm::vec2 release{world.puck.releasePoint[1], world.puck.releasePoint[0]};
     const glm::vec2 gpos{goalie.x, goalie.y};
-    const float lateral = std::fabs(puckPos.x - goalie.x);
+    const float lateral = std::fabs(world.puck.pos.x - goalie.x);
     const float depth = std::min(1.0f, std::fabs(release.y - goalie.y) / 260.0f);
     float s = 1.0f;
     bool screened = false;
-    if (lastCarrierKnown) {
+    if (world.puck.lastCarrierKnown) {
         const glm::vec2 line = gpos - release;
         const float l = play::Len(line);
         if (l >= 0.0001f) {
             const glm::vec2 u = line / l;
-            const OnIceSkater* team = lastCarrierSide ? homeSkaters : awaySkaters;
+            const OnIceSkater* team = world.puck.lastCarrierSide ? world.skaters.home : world.skaters.away;
             for (int i = 0; i < 5 && !screened; ++i) {
-                if (i == lastCarrierIndex || IsBoxed(lastCarrierSide, i)) continue;
+                if (i == world.puck.lastCarrierIndex || IsBoxed(world.puck.lastCarrierSide, i)) continue;
                 const glm::vec2 off = team[i].pos - release;
                 const float t = glm::dot(u, off);
                 if (t >= 5.0f && t <= l - 5.0f && play::Len(off - t * u) < 15.0f) {
@@ -46,7 +46,7 @@ bool RinkModel::GoalieMakesSave(const GoalieComponent& goalie, float reach, cons
     const bool noReflex = ratings.Reflexes < 0;
     const float f = play::RatingShare(ratings.Reflexes);
     if (goalie.freezeTimer > 0.0f) chance -= noReflex ? 0.45f : 0.45f * (1.0f - 0.6f * f);
-    if (crossIceShot) chance -= noReflex ? 0.15f : 0.15f * (1.0f - 0.5f * f);
+    if (world.puck.crossIceShot) chance -= noReflex ? 0.15f : 0.15f * (1.0f - 0.5f * f);
     if (screened) chance -= 0.1f;
     if (!std::isfinite(chance)) chance = 0.0f;
     chance = std::clamp(chance, 0.0f, 0.995f);
@@ -55,10 +55,11 @@ bool RinkModel::GoalieMakesSave(const GoalieComponent& goalie, float reach, cons
 }
 
 void RinkModel::CheckGoalieContacts() {
-    if (boxWalkPhase != 0 || celebrating || faceoffTimer > 0.0f || goalieContactCooldown > 0.0f || practiceDrill != 0)
+    if (world.officiating.boxWalkPhase != BoxWalkPhase::None || celebrating || world.clock.faceoffTimer > 0.0f ||
+        goalieContactCooldown > 0.0f || practiceDrill != 0)
         return;
-    const float sr = static_cast<float>(rules.skaterBodyRadius);
-    const float gr = static_cast<float>(rules.goalieBodyRadius);
+    const float sr = static_cast<float>(world.clock.rules.skaterBodyRadius);
+    const float gr = static_cast<float>(world.clock.rules.goalieBodyRadius);
     const float contact = gr + sr + 2.0f;
     const float crease = sr > 0.0f ? sr + 24.0f : 24.0f;
     for (bool side : {true, false}) {
@@ -67,7 +68,7 @@ void RinkModel::CheckGoalieContacts() {
             const OnIceSkater& sk = team[i];
             if (sk.fallTimer > 0.0f || !play::Finite(sk.pos)) continue;
             for (int k = 0; k < 2; ++k) {
-                const GoalieComponent& g = goalies[k];
+                const GoalieComponent& g = world.skaters.goalies[k];
                 const glm::vec2 d = glm::vec2(g.x, g.y) - sk.pos;
                 const float l = play::Len(d);
                 if (l > contact) continue;
@@ -81,19 +82,19 @@ void RinkModel::CheckGoalieContacts() {
                 ++(side ? playtestTally.home : playtestTally.away).goalieContacts;
                 if (foul) AssessPenalty(side, i, Infraction::Interference);
                 goalieContactCooldown = 2.0f;
-                const std::uint32_t seed = static_cast<std::uint32_t>(sk.playerId) * 40503u ^ rng ^
+                const std::uint32_t seed = static_cast<std::uint32_t>(sk.playerId) * 40503u ^ world.rng ^
                                            static_cast<std::uint32_t>(Starter(goalieSide).id) * 2654435761u;
                 const GameInjury injury = RollInjury(seed, 0.16f);
                 if (!NoteGoalieInjury(goalieSide, injury)) return;
-                if (boxWalkPhase == 0) {
+                if (world.officiating.boxWalkPhase == BoxWalkPhase::None) {
                     Sound().PlaySfx(rink::kSfxWhistle, 1);
-                    puckVel = glm::vec2(0.0f);
-                    possession = 0;
-                    carrierIndex = -1;
-                    pickupLockout = 0.5f;
-                    boxWalkerIndex = -1;
-                    boxWalkPhase = 1;
-                    boxWalkTimer = 0.8f;
+                    world.puck.vel = glm::vec2(0.0f);
+                    world.puck.possession = Possession::Loose;
+                    world.puck.carrierIndex = -1;
+                    world.puck.pickupLockout = 0.5f;
+                    world.officiating.boxWalkerIndex = -1;
+                    world.officiating.boxWalkPhase = BoxWalkPhase::Glide;
+                    world.officiating.boxWalkTimer = 0.8f;
                 }
                 BeginGoalieSubstitution(goalieSide);
                 return;
@@ -110,7 +111,7 @@ void RinkModel::BeginGoalieSubstitution(bool side) {
     if (static_cast<std::size_t>(other) >= r.goalies.size()) return;
     const Goalie& backup = r.goalies[static_cast<std::size_t>(other)];
     if (backup.id < 0) return;
-    for (const HurtSkater& h : side ? homeInjured : awayInjured)
+    for (const HurtSkater& h : side ? world.officiating.homeInjured : world.officiating.awayInjured)
         if (h.playerId == backup.id) return;
     goalieSubSide = side;
     goalieSubSlot = other;

@@ -19,7 +19,7 @@ float Approach(float v, float target, float step) {
 void RinkModel::UpdateGoalies(float dt) {
     if (!(dt > 0.0f) || !std::isfinite(dt)) return;
     for (int k = 0; k < 2; ++k) {
-        GoalieComponent& g = goalies[k];
+        GoalieComponent& g = world.skaters.goalies[k];
         const float lx = nets[k].leftPostX, rx = nets[k].rightPostX;
         const bool side = DefenderOfNet(k);
         // A person steering this goalie: the single human on the home side, or a local slot of the side.
@@ -43,16 +43,16 @@ void RinkModel::UpdateGoalies(float dt) {
             g.y += sy * g.speed * 1.1f * dt;
             const float d = std::clamp((g.y - g.homeLineY) * g.outDir, -6.0f, 46.0f);
             g.y = g.homeLineY + d * g.outDir;
-        } else if (play::Finite(puckPos)) {
+        } else if (play::Finite(world.puck.pos)) {
             if (g.freezeTimer > 0.0f) {
                 g.freezeTimer -= dt;
             } else {
-                g.x = Approach(g.x, std::clamp(puckPos.x, lx, rx), g.speed * dt);
+                g.x = Approach(g.x, std::clamp(world.puck.pos.x, lx, rx), g.speed * dt);
             }
             float depth = 0.0f;
-            if ((puckPos.y - g.homeLineY) * g.outDir >= 0.0f) {
+            if ((world.puck.pos.y - g.homeLineY) * g.outDir >= 0.0f) {
                 const float full = g.outDepth < 0.0f ? 8.0f : (g.outDepth > 1.0f ? 30.0f : 8.0f + 22.0f * g.outDepth);
-                const float dist = play::Len(puckPos - glm::vec2(g.x, g.homeLineY));
+                const float dist = play::Len(world.puck.pos - glm::vec2(g.x, g.homeLineY));
                 const float f = (dist - 30.0f) / 120.0f;
                 depth = f < 0.0f ? 0.0f : (f > 1.0f ? full : full * f);
             }

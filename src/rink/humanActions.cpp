@@ -13,19 +13,20 @@ namespace {
 
 // The puck knocked loose from pos toward the puck at the given speed.
 void KnockLoose(RinkModel& m, glm::vec2 from, float speed) {
-    const glm::vec2 d = m.puckPos - from;
+    const glm::vec2 d = m.world.puck.pos - from;
     const glm::vec2 u = play::Unit(d);
-    m.puckVel = play::Len(d) < 0.0001f ? glm::vec2(0.0f, speed) : u * speed;
-    m.pickupLockout = 0.3f;
-    m.possession = 0;
-    m.carrierIndex = -1;
-    m.puckReleased = false;
+    m.world.puck.vel = play::Len(d) < 0.0001f ? glm::vec2(0.0f, speed) : u * speed;
+    m.world.puck.pickupLockout = 0.3f;
+    m.world.puck.possession = Possession::Loose;
+    m.world.puck.carrierIndex = -1;
+    m.world.puck.released = false;
 }
 
 }  // namespace
 
 void RinkModel::ProcessHumanActions(SlotState& st, bool side, int index, OnIceSkater& s, float dt, bool noSwitch) {
-    const bool otherHolds = possession == (side ? 2 : 1) && carrierIndex >= 0 && carrierIndex <= 4;
+    const bool otherHolds =
+        world.puck.possession == PossessionOf(!side) && world.puck.carrierIndex >= 0 && world.puck.carrierIndex <= 4;
     const float body = SkaterBodyRadius();
 
     if (st.checkRequest) {
@@ -35,21 +36,21 @@ void RinkModel::ProcessHumanActions(SlotState& st, bool side, int index, OnIceSk
 
     if (st.pokeRequest) {
         st.pokeRequest = false;
-        if (otherHolds && st.pokeCooldown <= 0.0f && play::Len(puckPos - s.pos) <= body + s.pokeReach + 6.0f) {
+        if (otherHolds && st.pokeCooldown <= 0.0f && play::Len(world.puck.pos - s.pos) <= body + s.pokeReach + 6.0f) {
             const OnIceSkater& k = Carrier();
             s.pokeTimer = 0.2f;
-            s.pokeDir = play::Unit(puckPos - s.pos);
+            s.pokeDir = play::Unit(world.puck.pos - s.pos);
             const Infraction foul = StickFoulFor(k.pos, k.component.vel, s.pos, PenaltyRoll());
             KnockLoose(*this, s.pos, s.checkPower);
             st.pokeCooldown = 0.8f;
             if (foul != Infraction::NoInfraction) AssessPenalty(side, index, foul);
         } else if (!otherHolds && !noSwitch) {
-            const OnIceSkater* team = side ? homeSkaters : awaySkaters;
+            const OnIceSkater* team = side ? world.skaters.home : world.skaters.away;
             int best = -1;
             float bestD = std::numeric_limits<float>::infinity();
             for (int i = 0; i < 5; ++i) {
                 if (i == index || IsBoxed(side, i)) continue;
-                const glm::vec2 d = team[i].pos - puckPos;
+                const glm::vec2 d = team[i].pos - world.puck.pos;
                 const float d2 = d.x * d.x + d.y * d.y;
                 if (best < 0 || d2 < bestD) {
                     best = i;
@@ -64,7 +65,8 @@ void RinkModel::ProcessHumanActions(SlotState& st, bool side, int index, OnIceSk
 
     if (st.hookRequest) {
         st.hookRequest = false;
-        const bool stillHolds = possession == (side ? 2 : 1) && carrierIndex >= 0 && carrierIndex <= 4;
+        const bool stillHolds = world.puck.possession == PossessionOf(!side) && world.puck.carrierIndex >= 0 &&
+                                world.puck.carrierIndex <= 4;
         if (stillHolds && st.pokeCooldown <= 0.0f) {
             OnIceSkater& k = Carrier();
             if (play::Len(k.pos - s.pos) <= body + 1.3f * s.pokeReach) {
@@ -80,7 +82,7 @@ void RinkModel::ProcessHumanActions(SlotState& st, bool side, int index, OnIceSk
                 st.pokeCooldown = 1.0f;
                 if (PenaltyRoll() < chance) {
                     KnockLoose(*this, s.pos, s.checkPower);
-                    ++stats.teamTallies[rink::TallySide(side)][rink::kTallyTakeaways];
+                    ++world.stats.teamTallies[rink::TallySide(side)][rink::kTallyTakeaways];
                     if (s.playerId >= 0) ++SkaterLine(side, index).takeaways;
                 }
                 if (foul != Infraction::NoInfraction) AssessPenalty(side, index, foul);

@@ -38,13 +38,13 @@ glm::vec2 RinkModel::BenchDoor(bool side, int slot) const {
 }
 
 void RinkModel::TryOtfChange(bool side) {
-    if (InStoppage() || celebrating || skatingOff || gameOver || practiceDrill != 0) return;
-    UnitShift& fwd = side ? homeForwardShift : awayForwardShift;
-    UnitShift& def = side ? homeDefenceShift : awayDefenceShift;
+    if (InStoppage() || celebrating || world.clock.skatingOff || world.clock.gameOver || practiceDrill != 0) return;
+    UnitShift& fwd = side ? world.skaters.homeForwardShift : world.skaters.awayForwardShift;
+    UnitShift& def = side ? world.skaters.homeDefenceShift : world.skaters.awayDefenceShift;
     bool forwards = TakeQueued(fwd);
     if (!forwards && fwd.autoChange) {
         float t = AverageLineEndurance(side, true) / 100.0f * 0.5f + 0.5f;
-        if (period == 3) {
+        if (world.clock.period == 3) {
             if (fwd.current == 0) t *= 1.2f;
             else if (fwd.current == 3) t *= 0.7f;
         }
@@ -56,7 +56,7 @@ void RinkModel::TryOtfChange(bool side) {
     bool defence = TakeQueued(def);
     if (!defence && def.autoChange) {
         float t = AverageLineEndurance(side, false) / 100.0f * 0.5f + 0.5f;
-        if (period == 3) {
+        if (world.clock.period == 3) {
             if (def.current == 0) t *= 1.5f;
             else if (def.current == 2) t *= 0.7f;
         }
@@ -75,11 +75,11 @@ void RinkModel::ArmLineChange(bool side, bool forwards) {
     const int first = forwards ? 0 : 3;
     const int last = forwards ? 2 : 4;
     for (int i = first; i <= last; ++i)
-        if (!IsBoxed(side, i)) lineChanges[side ? 0 : 1][i].armed = true;
+        if (!IsBoxed(side, i)) world.skaters.lineChanges[side ? 0 : 1][i].armed = true;
 }
 
 void RinkModel::QueueLineCycle(bool side, int step) {
-    UnitShift& fwd = side ? homeForwardShift : awayForwardShift;
+    UnitShift& fwd = side ? world.skaters.homeForwardShift : world.skaters.awayForwardShift;
     if (fwd.count <= 0) return;
     const int base = fwd.requested >= 0 ? fwd.requested : fwd.current;
     // Wide arithmetic, so no step can overflow; the result lies in 0..count-1.
@@ -89,12 +89,12 @@ void RinkModel::QueueLineCycle(bool side, int step) {
 }
 
 void RinkModel::UpdateLineChangeChoreo(float dt) {
-    if (practiceDrill != 0 || skatingOff) return;
+    if (practiceDrill != 0 || world.clock.skatingOff) return;
     for (const bool side : {true, false}) {
         const int si = side ? 0 : 1;
-        LineChangeSlot* ch = lineChanges[si];
+        LineChangeSlot* ch = world.skaters.lineChanges[si];
         OnIceSkater* team = SkatersOf(side);
-        const int carrier = possession == (side ? 1 : 2) ? carrierIndex : -1;
+        const int carrier = world.puck.possession == PossessionOf(side) ? world.puck.carrierIndex : -1;
 
         // 1. People's skaters and boxed slots swap at once.
         bool marked[5]{};
@@ -103,7 +103,7 @@ void RinkModel::UpdateLineChangeChoreo(float dt) {
             marked[i] = IsBoxed(side, i) || person;
         }
         for (int i = 0; i < 5; ++i) {
-            if (!marked[i] || !ch[i].armed || ch[i].phase != 0 || i == carrier || IsBoxed(side, i)) continue;
+            if (!marked[i] || !ch[i].armed || ch[i].phase != LineChangePhase::Idle || i == carrier || IsBoxed(side, i)) continue;
             const std::int32_t before = team[i].playerId;
             FieldOnIce(side, true, i);
             if (!IsBoxed(side, i)) {
@@ -115,13 +115,13 @@ void RinkModel::UpdateLineChangeChoreo(float dt) {
         // 2. At most two change at a time, the one farthest from the puck first.
         for (;;) {
             int moving = 0;
-            for (int i = 0; i < 5; ++i) moving += ch[i].phase != 0 ? 1 : 0;
+            for (int i = 0; i < 5; ++i) moving += ch[i].phase != LineChangePhase::Idle ? 1 : 0;
             if (moving > 1) break;
             int pick = -1;
             float far = 0.0f;
             for (int i = 0; i < 5; ++i) {
-                if (!ch[i].armed || ch[i].phase != 0 || marked[i] || i == carrier) continue;
-                const float d = Dist2(team[i].pos, puckPos);
+                if (!ch[i].armed || ch[i].phase != LineChangePhase::Idle || marked[i] || i == carrier) continue;
+                const float d = Dist2(team[i].pos, world.puck.pos);
                 if (!(d >= 27225.0f)) continue;
                 if (pick < 0 || d > far) {
                     pick = i;
@@ -129,14 +129,14 @@ void RinkModel::UpdateLineChangeChoreo(float dt) {
                 }
             }
             if (pick < 0) break;
-            ch[pick].phase = 1;
+            ch[pick].phase = LineChangePhase::ToBench;
             ch[pick].phaseTime = 0.0f;
         }
 
         // 3. The skaters on their way.
         for (int i = 0; i < 5; ++i) {
             LineChangeSlot& c = ch[i];
-            if (c.phase == 0) continue;
+            if (c.phase == LineChangePhase::Idle) continue;
             if (IsBoxed(side, i)) {
                 c = LineChangeSlot{};
                 continue;
@@ -149,9 +149,9 @@ void RinkModel::UpdateLineChangeChoreo(float dt) {
                 continue;
             }
             const glm::vec2 door = BenchDoor(side, i);
-            if (c.phase == 1) {
-                if (i == carrier || Dist2(s.pos, puckPos) <= 7225.0f) {
-                    c.phase = 0;
+            if (c.phase == LineChangePhase::ToBench) {
+                if (i == carrier || Dist2(s.pos, world.puck.pos) <= 7225.0f) {
+                    c.phase = LineChangePhase::Idle;
                     c.phaseTime = 0.0f;
                     continue;
                 }
@@ -163,7 +163,7 @@ void RinkModel::UpdateLineChangeChoreo(float dt) {
                     } else {
                         c.armed = false;
                         if (s.playerId != before) s.changeGrace = 0.3f;
-                        c.phase = 2;
+                        c.phase = LineChangePhase::Out;
                         c.phaseTime = 0.0f;
                     }
                     continue;
@@ -172,10 +172,11 @@ void RinkModel::UpdateLineChangeChoreo(float dt) {
                 continue;
             }
             const glm::vec2 out{door.x - 62.0f, door.y};
-            if (i != carrier && Dist2(s.pos, puckPos) > 7225.0f && Dist2(s.pos, out) > 196.0f && c.phaseTime < 3.5f) {
+            if (i != carrier && Dist2(s.pos, world.puck.pos) > 7225.0f && Dist2(s.pos, out) > 196.0f &&
+                c.phaseTime < 3.5f) {
                 StepSkater(s, play::Unit(out - s.pos), dt, 1.0f);
             } else {
-                c.phase = 0;
+                c.phase = LineChangePhase::Idle;
                 c.phaseTime = 0.0f;
             }
         }

@@ -10,6 +10,55 @@
 // The end a side attacks: 0 the top net, 1 the bottom net.
 enum class AttackDir : std::int32_t { Top = 0, Bottom = 1 };
 
+// Who holds the puck. The numbers are the ones the snapshot's puck item
+// carries. Append only.
+enum class Possession : std::int32_t { Loose = 0, Home = 1, Away = 2 };
+
+struct PossessionRow {
+    Possession value;
+    const char* name;
+};
+
+inline constexpr PossessionRow kPossessions[] = {
+    {Possession::Loose, "loose"},
+    {Possession::Home, "home"},
+    {Possession::Away, "away"},
+};
+
+// The whistle's walk of a penalised skater to the box.
+enum class BoxWalkPhase : std::int32_t {
+    None = 0,
+    Glide = 1,  // everybody coasts to a stop
+    Walk = 2,   // the penalised skater goes to the box
+};
+
+enum class FightPhase : std::int32_t {
+    None = 0,
+    Fighting = 1,  // the two fighters are at it; play is held
+    Resolved = 2,  // the result is in; the box and the faceoff follow
+};
+
+// The line-change movement of one on-ice slot.
+enum class LineChangePhase : std::int32_t {
+    Idle = 0,
+    ToBench = 1,  // the tired skater heads for the bench
+    Out = 2,      // the fresh skater comes out
+};
+
+// A side's possession (true is home).
+constexpr Possession PossessionOf(bool side) { return side ? Possession::Home : Possession::Away; }
+
+// A snapshot's possession word; false, and out untouched, for a number
+// that is not in the table.
+constexpr bool PossessionFromWire(std::int32_t word, Possession& out) {
+    for (const PossessionRow& row : kPossessions)
+        if (static_cast<std::int32_t>(row.value) == word) {
+            out = row.value;
+            return true;
+        }
+    return false;
+}
+
 enum class Infraction : std::int32_t {
     NoInfraction = 0,
     Hooking = 1,

@@ -39,7 +39,7 @@ bool MatchRunner::Step() {
     nextStep_ = (nextStep_ + 1) % options_.stepMicros.size();
     // What input handling would do this frame with no key pressed.
     model_->ApplyUnattendedRules();
-    if (model_->gameOverMenuOpen) {
+    if (model_->screen.gameOverMenuOpen) {
         run_.finished = true;
         done_ = true;
         return false;
@@ -53,7 +53,7 @@ bool MatchRunner::Step() {
 MatchRun MatchRunner::Run() {
     while (Step()) {
     }
-    run_.digest = MatchDigest(*model_);
+    run_.digest = MatchDigest(model_->world);
     return run_;
 }
 

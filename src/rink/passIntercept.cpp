@@ -45,24 +45,25 @@ bool RinkModel::TryPassIntercept(glm::vec2 from, glm::vec2 to, int passing, bool
     const std::uint32_t x = NextRandom();
     if (static_cast<float>((x >> 8) % 1000u) / 1000.0f >= bestChance) return false;
     const OnIceSkater& dman = defenders[best];
-    const glm::vec2 toD = dman.pos - puckPos;
-    puckVel = play::Len(toD) <= 0.0001f ? glm::vec2(0.0f) : play::Unit(toD) * 180.0f;
-    puckReleased = false;
-    possession = 0;
-    carrierIndex = -1;
-    passExplicit = false;
-    passAssistPending = false;
-    passInFlight = false;
-    pickupLockout = 0.05f;
+    const glm::vec2 toD = dman.pos - world.puck.pos;
+    world.puck.vel = play::Len(toD) <= 0.0001f ? glm::vec2(0.0f) : play::Unit(toD) * 180.0f;
+    world.puck.released = false;
+    world.puck.possession = Possession::Loose;
+    world.puck.carrierIndex = -1;
+    world.puck.passExplicit = false;
+    world.puck.passAssistPending = false;
+    world.puck.passInFlight = false;
+    world.puck.pickupLockout = 0.05f;
     rink::SideTally& tally = side ? playtestTally.home : playtestTally.away;
     ++tally.intercepted;
     ++tally.laneIntercepts;
-    ++stats.teamTallies[rink::TallySide(!side)][rink::kTallyTakeaways];
+    ++world.stats.teamTallies[rink::TallySide(!side)][rink::kTallyTakeaways];
     if (dman.playerId >= 0) ++SkaterLine(!side, best).takeaways;
-    if (lastCarrierKnown && lastCarrierSide == side) {
-        ++stats.teamTallies[rink::TallySide(side)][rink::kTallyGiveaways];
-        if (lastCarrierIndex >= 0 && lastCarrierIndex <= 4 && SkatersOf(side)[lastCarrierIndex].playerId >= 0)
-            ++SkaterLine(side, lastCarrierIndex).giveaways;
+    if (world.puck.lastCarrierKnown && world.puck.lastCarrierSide == side) {
+        ++world.stats.teamTallies[rink::TallySide(side)][rink::kTallyGiveaways];
+        if (world.puck.lastCarrierIndex >= 0 && world.puck.lastCarrierIndex <= 4 &&
+            SkatersOf(side)[world.puck.lastCarrierIndex].playerId >= 0)
+            ++SkaterLine(side, world.puck.lastCarrierIndex).giveaways;
     }
     return true;
 }
@@ -136,34 +137,36 @@ bool RinkModel::ForceOutletPass(bool side, int index, bool toPoint) {
         AimPassAtMoving(toMate, kPos, kVel, cands, count, k.ratings.Passing, k.passSpeed, seed, true, chosen);
     const int passing = k.ratings.Passing;
     ReleaseAiPuck(side, index, k.passSpeed, aim.dir);
-    shotInFlight = false;
+    world.puck.shotInFlight = false;
     ++(side ? playtestTally.home : playtestTally.away).passes;
     if (TryPassIntercept(kPos, aim.aimPoint, passing, side)) return true;
-    passAssistPending = true;
-    passSide = side;
-    passSource = index;
-    passTarget = cands[chosen].slot;
-    passOrigin = kPos;
-    passerVelocity = kVel;
+    world.puck.passAssistPending = true;
+    world.puck.passSide = side;
+    world.puck.passSource = index;
+    world.puck.passTarget = cands[chosen].slot;
+    world.puck.passOrigin = kPos;
+    world.puck.passerVelocity = kVel;
     return true;
 }
 
-bool RinkModel::PassWatchIsPass() const { return passExplicit ? passIsPass : passTarget >= 0; }
+bool RinkModel::PassWatchIsPass() const {
+    return world.puck.passExplicit ? world.puck.passIsPass : world.puck.passTarget >= 0;
+}
 
 int RinkModel::AssistedPassSide() const {
-    if (!passAssistPending || possession != 0) return 0;
+    if (!world.puck.passAssistPending || world.puck.possession != Possession::Loose) return 0;
     if (!PassWatchIsPass()) return 0;
-    if (!SideHasHuman(passSide)) return 0;
-    const rink::PassTuning& t = TuningOf(rules);
+    if (!SideHasHuman(world.puck.passSide)) return 0;
+    const rink::PassTuning& t = TuningOf(world.clock.rules);
     if (!(t.first || t.steer > 0 || t.hands)) return 0;
-    return passSide ? 1 : -1;
+    return world.puck.passSide ? 1 : -1;
 }
 
 glm::vec2 RinkModel::AssistPassReceiver(bool side, int index, glm::vec2 input) const {
-    if (index != passTarget || AssistedPassSide() != (side ? 1 : -1)) return input;
-    const float h = static_cast<float>(TuningOf(rules).steer) / 100.0f;
+    if (index != world.puck.passTarget || AssistedPassSide() != (side ? 1 : -1)) return input;
+    const float h = static_cast<float>(TuningOf(world.clock.rules).steer) / 100.0f;
     if (index < 0 || index > 4) return input;
-    const OnIceSkater& s = (side ? homeSkaters : awaySkaters)[index];
+    const OnIceSkater& s = (side ? world.skaters.home : world.skaters.away)[index];
     const glm::vec2 meet = PassMeetPoint(side, s);
     const glm::vec2 toMeet = meet - s.pos;
     const glm::vec2 u = play::Len(toMeet) > 1.0f ? play::Unit(toMeet) : glm::vec2(0.0f);
@@ -177,11 +180,12 @@ glm::vec2 RinkModel::AssistPassReceiver(bool side, int index, glm::vec2 input) c
 
 glm::vec2 RinkModel::PassMeetPoint(bool side, const OnIceSkater& receiver) const {
     const float lead = receiver.offenseSkill * 40.0f + 15.0f;
-    glm::vec2 point = play::Len(puckVel) > 1.0f ? puckPos + lead * play::Unit(puckVel) : puckPos;
+    glm::vec2 point =
+        play::Len(world.puck.vel) > 1.0f ? world.puck.pos + lead * play::Unit(world.puck.vel) : world.puck.pos;
     const bool high = AttackDirOf(side) == AttackDir::Bottom;
     const float lineY = high ? blueLineY[1] : blueLineY[0];
     const float s = high ? 1.0f : -1.0f;
-    if (lineY != 0.0f && (point.y - lineY) * s > 0.0f && (puckPos.y - lineY) * s <= 0.0f) {
+    if (lineY != 0.0f && (point.y - lineY) * s > 0.0f && (world.puck.pos.y - lineY) * s <= 0.0f) {
         const Strategy& st = side ? homeStrategy : awayStrategy;
         point.y = lineY - s * st.onsideMargin;
     }

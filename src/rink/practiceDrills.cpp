@@ -85,18 +85,18 @@ void RinkModel::SetupPractice() {
         for (int slot = 0; slot < n; ++slot) StampSkater(side, slot, *best[static_cast<std::size_t>(slot)]);
         counts[side ? 0 : 1] = n;
     }
-    homeSkaterCount = counts[0];
-    awaySkaterCount = counts[1];
+    world.skaters.homeSkaterCount = counts[0];
+    world.skaters.awaySkaterCount = counts[1];
 
     // The boxes belong to the drill: a restart starts them afresh, and the
     // short side of the special-teams drills sits one entry per empty slot.
-    homeBox.entries.clear();
-    awayBox.entries.clear();
-    for (std::int32_t& id : homeBoxOccupant) id = 0;
-    for (std::int32_t& id : awayBoxOccupant) id = 0;
+    world.officiating.homeBox.entries.clear();
+    world.officiating.awayBox.entries.clear();
+    for (std::int32_t& id : world.officiating.homeBoxOccupant) id = 0;
+    for (std::int32_t& id : world.officiating.awayBoxOccupant) id = 0;
     if (practiceDrill == 7 || practiceDrill == 8) {
-        const bool shortSide = homeSkaterCount < awaySkaterCount;
-        const int have = shortSide ? homeSkaterCount : awaySkaterCount;
+        const bool shortSide = world.skaters.homeSkaterCount < world.skaters.awaySkaterCount;
+        const int have = shortSide ? world.skaters.homeSkaterCount : world.skaters.awaySkaterCount;
         for (int slot = have; slot < 5; ++slot) {
             BoxedPenalty entry;
             entry.skater = slot;
@@ -106,7 +106,7 @@ void RinkModel::SetupPractice() {
     }
 
     // The rows: v points along the attack toward the goal line G.
-    const AttackDir dir = spec.awayLayout ? awayAttackDir : homeAttackDir;
+    const AttackDir dir = spec.awayLayout ? world.clock.awayAttackDir : world.clock.homeAttackDir;
     const int net = dir == AttackDir::Top ? 0 : 1;
     const float goalLine = netY[net];
     const float v = dir == AttackDir::Top ? -1.0f : 1.0f;
@@ -116,7 +116,7 @@ void RinkModel::SetupPractice() {
         // The attacking row stands far and faces the goal; the other near, facing it.
         const bool nearRow = side == spec.awayLayout;
         const float distance = nearRow ? spec.near : spec.far;
-        const int n = side ? homeSkaterCount : awaySkaterCount;
+        const int n = side ? world.skaters.homeSkaterCount : world.skaters.awaySkaterCount;
         OnIceSkater* team = SkatersOf(side);
         for (int slot = 0; slot < 5; ++slot) {
             OnIceSkater& s = team[slot];
@@ -141,39 +141,39 @@ void RinkModel::SetupPractice() {
 
     // The puck on the named side's first stick, or loose at the far row's
     // spot when that side fields nobody.
-    puckVel = glm::vec2(0.0f);
-    const int holders = spec.puckHome ? homeSkaterCount : awaySkaterCount;
+    world.puck.vel = glm::vec2(0.0f);
+    const int holders = spec.puckHome ? world.skaters.homeSkaterCount : world.skaters.awaySkaterCount;
     if (holders > 0) {
-        possession = spec.puckHome ? 1 : 2;
-        carrierIndex = 0;
-        puckPos = SkatersOf(spec.puckHome)[0].pos;
+        world.puck.possession = PossessionOf(spec.puckHome);
+        world.puck.carrierIndex = 0;
+        world.puck.pos = SkatersOf(spec.puckHome)[0].pos;
     } else {
-        possession = 0;
-        carrierIndex = -1;
-        puckPos = glm::vec2(centerX, goalLine - spec.far * v);
+        world.puck.possession = Possession::Loose;
+        world.puck.carrierIndex = -1;
+        world.puck.pos = glm::vec2(centerX, goalLine - spec.far * v);
     }
-    pickupLockout = 0.0f;
-    puckReleased = false;
-    shotInFlight = false;
-    passInFlight = false;
-    passExplicit = false;
-    passAssistPending = false;
-    delayedOffside = -1;
-    delayedOffsideFlag = false;
-    delayedPenaltyPending = false;
-    delayedPenaltySkater = -1;
+    world.puck.pickupLockout = 0.0f;
+    world.puck.released = false;
+    world.puck.shotInFlight = false;
+    world.puck.passInFlight = false;
+    world.puck.passExplicit = false;
+    world.puck.passAssistPending = false;
+    world.officiating.delayedOffside = -1;
+    world.officiating.delayedOffsideFlag = false;
+    world.officiating.delayedPenaltyPending = false;
+    world.officiating.delayedPenaltySkater = -1;
 
     // Nothing left over from the last run of the drill.
-    for (auto& side : leavingIds)
+    for (auto& side : world.skaters.leavingIds)
         for (std::int32_t& id : side) id = 0;
     celebrating = false;
     celebrationTimer = 0.0f;
     hats.clear();
-    faceoffTimer = 0.0f;
-    drawTimer = -1.0f;
-    drawActionClock = -1.0f;
-    boxWalkPhase = 0;
-    boxWalkTimer = 0.0f;
+    world.clock.faceoffTimer = 0.0f;
+    world.officiating.drawTimer = -1.0f;
+    world.officiating.drawActionClock = -1.0f;
+    world.officiating.boxWalkPhase = BoxWalkPhase::None;
+    world.officiating.boxWalkTimer = 0.0f;
     flashTexts.clear();
     CloseIntro();
     goalieDrillValue = practiceDrill == rink::kGoalieDrill ? rink::kGoalieDrillValue : -1.0f;
@@ -186,8 +186,8 @@ void RinkModel::TallyDrillShot(bool side, bool goal) {
     ++(goal ? drillGoals : drillSaves);
     if (practiceDrill != rink::kGoalieDrill) return;
     const float goalLine = AttackDirOf(side) == AttackDir::Bottom ? netY[1] : netY[0];
-    const float dx = releasePoint[1] - centerX;
-    const float dy = releasePoint[0] - goalLine;
+    const float dx = world.puck.releasePoint[1] - centerX;
+    const float dy = world.puck.releasePoint[0] - goalLine;
     const float d = std::sqrt(dx * dx + dy * dy);
     ++(d < rink::kCloseShot ? drillClose : (d < rink::kMidShot ? drillMid : drillFar));
 }

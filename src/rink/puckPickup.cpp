@@ -12,32 +12,33 @@
 namespace {
 
 void ClearWatch(RinkModel& m) {
-    m.passExplicit = false;
-    m.passIsPass = false;
-    m.passAssistPending = false;
+    m.world.puck.passExplicit = false;
+    m.world.puck.passIsPass = false;
+    m.world.puck.passAssistPending = false;
 }
 
 }  // namespace
 
 void RinkModel::TakeLoosePuck() {
     const float inf = std::numeric_limits<float>::infinity();
-    const int hn = NearestSkaterTo(true, puckPos);
-    const int an = NearestSkaterTo(false, puckPos);
-    const float hd = hn >= 0 ? play::Len(homeSkaters[hn].pos - puckPos) : inf;
-    const float ad = an >= 0 ? play::Len(awaySkaters[an].pos - puckPos) : inf;
+    const int hn = NearestSkaterTo(true, world.puck.pos);
+    const int an = NearestSkaterTo(false, world.puck.pos);
+    const float hd = hn >= 0 ? play::Len(world.skaters.home[hn].pos - world.puck.pos) : inf;
+    const float ad = an >= 0 ? play::Len(world.skaters.away[an].pos - world.puck.pos) : inf;
 
     bool side = true;
     int taker = -1;
     bool assisted = false;
-    const int level = rules.passAssist >= 0 && rules.passAssist <= 3 ? rules.passAssist : 3;
-    const rink::PassTuning& tuning = rules.passTuning[static_cast<std::size_t>(level)];
+    const int level =
+        world.clock.rules.passAssist >= 0 && world.clock.rules.passAssist <= 3 ? world.clock.rules.passAssist : 3;
+    const rink::PassTuning& tuning = world.clock.rules.passTuning[static_cast<std::size_t>(level)];
     if (AssistedPassSide() != 0 && tuning.first) {
         bool claimed[5]{};
-        if (passSource >= 0 && passSource <= 4) claimed[passSource] = true;
-        const int c = NearestUnclaimedSkaterTo(passSide, puckPos, claimed);
-        if (c >= 0 && c != passSource &&
-            play::Len(SkatersOf(passSide)[c].pos - puckPos) <= static_cast<float>(tuning.reach)) {
-            side = passSide;
+        if (world.puck.passSource >= 0 && world.puck.passSource <= 4) claimed[world.puck.passSource] = true;
+        const int c = NearestUnclaimedSkaterTo(world.puck.passSide, world.puck.pos, claimed);
+        if (c >= 0 && c != world.puck.passSource &&
+            play::Len(SkatersOf(world.puck.passSide)[c].pos - world.puck.pos) <= static_cast<float>(tuning.reach)) {
+            side = world.puck.passSide;
             taker = c;
             assisted = true;
         }
@@ -53,76 +54,79 @@ void RinkModel::TakeLoosePuck() {
             return;
         }
     }
-    possession = side ? 1 : 2;
-    carrierIndex = taker;
-    shotInFlight = false;
+    world.puck.possession = PossessionOf(side);
+    world.puck.carrierIndex = taker;
+    world.puck.shotInFlight = false;
     OnIceSkater& t = SkatersOf(side)[taker];
 
     const char* sideText = side ? "H" : "A";
-    if (loosePuckClock > 0.3f && debug) {
+    if (world.officiating.loosePuckClock > 0.3f && debug) {
         const bool high = AttackDirOf(side) == AttackDir::Bottom;
         const float ownBlue = high ? blueLineY[0] : blueLineY[1];
         const float farBlue = high ? blueLineY[1] : blueLineY[0];
         const float s = high ? 1.0f : -1.0f;
-        const char* zone = (puckPos.y - ownBlue) * s < 0.0f ? "OWN" : ((puckPos.y - farBlue) * s > 0.0f ? "OFF" : "NEU");
-        logger.Log("LOOSE dt=" + play::FloatPrefix(loosePuckClock, 4) + " zone=" + zone + " side=" + sideText);
+        const char* zone =
+            (world.puck.pos.y - ownBlue) * s < 0.0f ? "OWN" : ((world.puck.pos.y - farBlue) * s > 0.0f ? "OFF" : "NEU");
+        logger.Log("LOOSE dt=" + play::FloatPrefix(world.officiating.loosePuckClock, 4) + " zone=" + zone +
+                   " side=" + sideText);
     }
-    loosePuckClock = 0.0f;
-    if (drawTimer >= 0.0f) {
+    world.officiating.loosePuckClock = 0.0f;
+    if (world.officiating.drawTimer >= 0.0f) {
         if (debug)
-            logger.Log("PICKUP dt=" + play::FloatPrefix(drawTimer, 4) + " side=" + sideText +
+            logger.Log("PICKUP dt=" + play::FloatPrefix(world.officiating.drawTimer, 4) + " side=" + sideText +
                        " role=" + std::to_string(assisted ? 0 : taker));
-        drawTimer = -1.0f;
-        drawActionClock = 0.0f;
+        world.officiating.drawTimer = -1.0f;
+        world.officiating.drawActionClock = 0.0f;
     }
 
-    if (passExplicit || passAssistPending) {
+    if (world.puck.passExplicit || world.puck.passAssistPending) {
         const bool wasPass = PassWatchIsPass();
-        if (side != passSide) {
-            if (passSource >= 0 && passSource <= 4) {
-                ++stats.teamTallies[rink::TallySide(passSide)][rink::kTallyGiveaways];
-                if (SkatersOf(passSide)[passSource].playerId >= 0) ++SkaterLine(passSide, passSource).giveaways;
+        if (side != world.puck.passSide) {
+            if (world.puck.passSource >= 0 && world.puck.passSource <= 4) {
+                ++world.stats.teamTallies[rink::TallySide(world.puck.passSide)][rink::kTallyGiveaways];
+                if (SkatersOf(world.puck.passSide)[world.puck.passSource].playerId >= 0)
+                    ++SkaterLine(world.puck.passSide, world.puck.passSource).giveaways;
             }
             if (wasPass) {
-                rink::SideTally& tally = passSide ? playtestTally.home : playtestTally.away;
+                rink::SideTally& tally = world.puck.passSide ? playtestTally.home : playtestTally.away;
                 ++tally.intercepted;
-                if (passTarget >= 0 && passTarget <= 4 &&
-                    play::Len(SkatersOf(passSide)[passTarget].pos - puckPos) <= 40.0f)
+                if (world.puck.passTarget >= 0 && world.puck.passTarget <= 4 &&
+                    play::Len(SkatersOf(world.puck.passSide)[world.puck.passTarget].pos - world.puck.pos) <= 40.0f)
                     ++tally.nearPicks;
             }
         } else {
-            if (!passInFlight && !(assisted && tuning.hands)) {
+            if (!world.puck.passInFlight && !(assisted && tuning.hands)) {
                 float p = 0.25f * (1.0f - play::RatingShare(t.ratings.PuckControl));
-                const float a = play::Len(passOrigin - t.pos) / 200.0f;
+                const float a = play::Len(world.puck.passOrigin - t.pos) / 200.0f;
                 if (a <= 1.0f) p *= 0.5f + 0.5f * a;
-                const float b = play::Len(passerVelocity - t.component.vel) / 200.0f;
+                const float b = play::Len(world.puck.passerVelocity - t.component.vel) / 200.0f;
                 if (b <= 1.0f) p *= 0.5f + 0.5f * b;
                 p = std::min(p, 0.35f);
                 const std::uint32_t x = NextRandom();
                 if (static_cast<float>((x >> 8) % 1000u) / 1000.0f < p) {
-                    possession = 0;
-                    carrierIndex = -1;
-                    pickupLockout = 0.15f;
+                    world.puck.possession = Possession::Loose;
+                    world.puck.carrierIndex = -1;
+                    world.puck.pickupLockout = 0.15f;
                     const float angle = static_cast<float>((x >> 8) % 628u) / 100.0f;
-                    puckVel = glm::vec2(std::cos(angle), std::sin(angle)) * 30.0f;
-                    if (wasPass) ++(passSide ? playtestTally.home : playtestTally.away).bobbles;
+                    world.puck.vel = glm::vec2(std::cos(angle), std::sin(angle)) * 30.0f;
+                    if (wasPass) ++(world.puck.passSide ? playtestTally.home : playtestTally.away).bobbles;
                     ClearWatch(*this);
                     return;
                 }
             }
             if (wasPass) {
-                ++(passSide ? playtestTally.home : playtestTally.away).passesOk;
+                ++(world.puck.passSide ? playtestTally.home : playtestTally.away).passesOk;
                 if (TestTwoLinePass(side, t.pos)) return;
             }
         }
     }
 
     NoteCarrier(side, taker);
-    puckReleased = false;
+    world.puck.released = false;
     ClearWatch(*this);
-    if (passInFlight && puckTimerA > 0.0f) {
-        puckTimerA = 0.0f;
+    if (world.puck.passInFlight && world.puck.timerA > 0.0f) {
+        world.puck.timerA = 0.0f;
         FireOneTimer();
     }
-    passInFlight = false;
+    world.puck.passInFlight = false;
 }

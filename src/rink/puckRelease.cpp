@@ -29,21 +29,23 @@ glm::vec2 StickVector(const OnIceSkater& s) {
 }  // namespace
 
 void RinkModel::CommonRelease(bool side, bool shot) {
-    possession = 0;
-    carrierIndex = -1;
-    pickupLockout = 0.35f;
-    puckReleased = true;
-    releaseDir = AttackDirOf(side);
-    releasePoint[0] = puckPos.y;
+    world.puck.possession = Possession::Loose;
+    world.puck.carrierIndex = -1;
+    world.puck.pickupLockout = 0.35f;
+    world.puck.released = true;
+    world.puck.releaseDir = AttackDirOf(side);
+    world.puck.releasePoint[0] = world.puck.pos.y;
     if (!shot) return;
-    releasePoint[1] = puckPos.x;
-    crossIceShot = (passInFlight || passExplicit || passAssistPending) && std::fabs(passOrigin.x - puckPos.x) > 150.0f;
+    world.puck.releasePoint[1] = world.puck.pos.x;
+    world.puck.crossIceShot = (world.puck.passInFlight || world.puck.passExplicit || world.puck.passAssistPending) &&
+                              std::fabs(world.puck.passOrigin.x - world.puck.pos.x) > 150.0f;
 }
 
 float RinkModel::ReleaseHumanPass() {
-    if (possession == 0 || carrierIndex < 0 || carrierIndex > 4) return 0.0f;
-    const bool side = possession == 1;
-    const int index = carrierIndex;
+    if (world.puck.possession == Possession::Loose || world.puck.carrierIndex < 0 || world.puck.carrierIndex > 4)
+        return 0.0f;
+    const bool side = world.puck.possession == Possession::Home;
+    const int index = world.puck.carrierIndex;
     OnIceSkater& p = SkatersOf(side)[index];
     PassCandidate cands[4];
     int count = 0;
@@ -54,12 +56,12 @@ float RinkModel::ReleaseHumanPass() {
     }
     const std::uint32_t seed = NextRandom();
     const AimedPass aim = AimPassAtMoving(StickVector(p), p.pos, p.component.vel, cands, count, p.ratings.Passing,
-                                          p.passSpeed, seed, rules.passAutoAim, -1);
+                                          p.passSpeed, seed, world.clock.rules.passAutoAim, -1);
     const glm::vec2 u = play::Unit(aim.dir);
-    puckVel = u * (0.4f * glm::dot(p.component.vel, u) + p.passSpeed);
-    possession = 0;
-    carrierIndex = -1;
-    pickupLockout = 0.35f;
+    world.puck.vel = u * (0.4f * glm::dot(p.component.vel, u) + p.passSpeed);
+    world.puck.possession = Possession::Loose;
+    world.puck.carrierIndex = -1;
+    world.puck.pickupLockout = 0.35f;
     ++(side ? playtestTally.home : playtestTally.away).passes;
     int receiver = -1;
     if (aim.target >= 0 && aim.target < count) {
@@ -72,42 +74,45 @@ float RinkModel::ReleaseHumanPass() {
         }
     }
     CommonRelease(side, false);
-    shotInFlight = false;
-    passExplicit = true;
-    passIsPass = true;
-    passAssistPending = true;
-    passInFlight = true;
-    passSide = side;
-    passSource = index;
-    passTarget = receiver;
-    passOrigin = p.pos;
-    passerVelocity = p.component.vel;
-    return puckPos.y;
+    world.puck.shotInFlight = false;
+    world.puck.passExplicit = true;
+    world.puck.passIsPass = true;
+    world.puck.passAssistPending = true;
+    world.puck.passInFlight = true;
+    world.puck.passSide = side;
+    world.puck.passSource = index;
+    world.puck.passTarget = receiver;
+    world.puck.passOrigin = p.pos;
+    world.puck.passerVelocity = p.component.vel;
+    return world.puck.pos.y;
 }
 
 void RinkModel::ReleaseFlipClear() {
-    if (possession == 0 || carrierIndex < 0 || carrierIndex > 4) return;
-    const bool side = possession == 1;
-    const int index = carrierIndex;
+    if (world.puck.possession == Possession::Loose || world.puck.carrierIndex < 0 || world.puck.carrierIndex > 4)
+        return;
+    const bool side = world.puck.possession == Possession::Home;
+    const int index = world.puck.carrierIndex;
     OnIceSkater& c = SkatersOf(side)[index];
-    puckVel = 0.4f * c.component.vel + StickVector(c) * (1.5f * c.passSpeed);
+    world.puck.vel = 0.4f * c.component.vel + StickVector(c) * (1.5f * c.passSpeed);
     CommonRelease(side, false);
-    passInFlight = true;
-    passExplicit = true;
-    passIsPass = false;
-    passAssistPending = true;
-    shotInFlight = false;
-    passSide = side;
-    passSource = index;
-    passTarget = -1;
-    passOrigin = c.pos;
-    passerVelocity = c.component.vel;
+    world.puck.passInFlight = true;
+    world.puck.passExplicit = true;
+    world.puck.passIsPass = false;
+    world.puck.passAssistPending = true;
+    world.puck.shotInFlight = false;
+    world.puck.passSide = side;
+    world.puck.passSource = index;
+    world.puck.passTarget = -1;
+    world.puck.passOrigin = c.pos;
+    world.puck.passerVelocity = c.component.vel;
 }
 
 void RinkModel::ReleasePuck(float power) {
-    if (possession == 0 || carrierIndex < 0 || carrierIndex > 4 || !std::isfinite(power)) return;
-    const bool side = possession == 1;
-    OnIceSkater& c = SkatersOf(side)[carrierIndex];
+    if (world.puck.possession == Possession::Loose || world.puck.carrierIndex < 0 || world.puck.carrierIndex > 4 ||
+        !std::isfinite(power))
+        return;
+    const bool side = world.puck.possession == Possession::Home;
+    OnIceSkater& c = SkatersOf(side)[world.puck.carrierIndex];
     const float p = power * HandFactor(c, centerX);
     const glm::vec2 facing = StickVector(c);
     const int net = AttackDirOf(side) == AttackDir::Bottom ? 1 : 0;
@@ -115,34 +120,37 @@ void RinkModel::ReleasePuck(float power) {
     const glm::vec2 to = mouth - c.pos;
     const float tl = play::Len(to);
     bool aimed = false;
-    if (rules.shotAutoAim && tl >= 0.0001f && tl <= 280.0f && glm::dot(facing, to / tl) >= 0.34f) {
+    if (world.clock.rules.shotAutoAim && tl >= 0.0001f && tl <= 280.0f && glm::dot(facing, to / tl) >= 0.34f) {
         const float w = 0.25f + 0.3f * play::RatingShare(c.ratings.ShotAccuracy);
         const glm::vec2 aim = play::Unit(w * (to / tl) + (1.0f - w) * facing);
         if (play::Len(aim) > 0.0f) {
-            puckVel = aim * (0.4f * glm::dot(c.component.vel, aim) + p);
+            world.puck.vel = aim * (0.4f * glm::dot(c.component.vel, aim) + p);
             aimed = true;
         }
     }
-    if (!aimed) puckVel = 0.4f * c.component.vel + p * facing;
+    if (!aimed) world.puck.vel = 0.4f * c.component.vel + p * facing;
     CommonRelease(side, true);
-    shotInFlight = true;
-    MarkReplayEvent(rink::ReplayEvent::Shot, ReplayShooterName(lastCarrierKnown ? lastCarrierSide : side),
+    world.puck.shotInFlight = true;
+    MarkReplayEvent(rink::ReplayEvent::Shot,
+                    ReplayShooterName(world.puck.lastCarrierKnown ? world.puck.lastCarrierSide : side),
                     GoalieName(!side));
-    GoalieComponent& g = goalies[net];
-    g.freezeTimer = g.reactionTime + (previousCarrierKnown && earlierCarrierKnown ? 0.025f : 0.0f);
+    GoalieComponent& g = world.skaters.goalies[net];
+    g.freezeTimer =
+        g.reactionTime + (world.puck.previousCarrierKnown && world.puck.earlierCarrierKnown ? 0.025f : 0.0f);
 }
 
 void RinkModel::FireOneTimer() {
-    if (possession == 0 || carrierIndex < 0 || carrierIndex > 4) return;
-    const bool side = possession == 1;
-    OnIceSkater& c = SkatersOf(side)[carrierIndex];
+    if (world.puck.possession == Possession::Loose || world.puck.carrierIndex < 0 || world.puck.carrierIndex > 4)
+        return;
+    const bool side = world.puck.possession == Possession::Home;
+    OnIceSkater& c = SkatersOf(side)[world.puck.carrierIndex];
     const bool high = AttackDirOf(side) == AttackDir::Bottom;
     const glm::vec2 target{centerX, high ? netY[1] : netY[0]};
     const glm::vec2 d = target - c.pos;
     const float speed = 1.15f * c.shotSpeed * HandFactor(c, centerX);
-    puckVel = play::Len(d) < 0.0001f ? glm::vec2(0.0f) : play::Unit(d) * speed;
+    world.puck.vel = play::Len(d) < 0.0001f ? glm::vec2(0.0f) : play::Unit(d) * speed;
     CommonRelease(side, true);
-    shotInFlight = true;
+    world.puck.shotInFlight = true;
     MarkReplayEvent(rink::ReplayEvent::Shot, ReplayShooterName(side), GoalieName(!side));
     Sound().PlaySfx(kSfxShot, 1);
 }
@@ -150,16 +158,16 @@ void RinkModel::FireOneTimer() {
 void RinkModel::ReleaseAiPuck(bool side, int index, float speed, glm::vec2 dir) {
     if (index < 0 || index > 4 || !std::isfinite(speed)) return;
     OnIceSkater& s = SkatersOf(side)[index];
-    if (debug && drawActionClock >= 0.0f) {
-        logger.Log("DRAWACT dt=" + play::FloatPrefix(drawActionClock, 4) + " role=" + std::to_string(index) +
-                   " y=" + std::to_string(static_cast<int>(s.pos.y)));
-        drawActionClock = -1.0f;
+    if (debug && world.officiating.drawActionClock >= 0.0f) {
+        logger.Log("DRAWACT dt=" + play::FloatPrefix(world.officiating.drawActionClock, 4) +
+                   " role=" + std::to_string(index) + " y=" + std::to_string(static_cast<int>(s.pos.y)));
+        world.officiating.drawActionClock = -1.0f;
     }
     glm::vec2 u = play::Unit(dir);
     if (play::Len(dir) <= 0.0001f) u = play::Unit(play::DirVector(s.component.dir));
-    puckVel = u * (speed + 0.4f * glm::dot(s.component.vel, u));
-    if (play::Len(puckVel) >= 18.0f) {
-        const SkateDir d = play::DirForVelocity(puckVel);
+    world.puck.vel = u * (speed + 0.4f * glm::dot(s.component.vel, u));
+    if (play::Len(world.puck.vel) >= 18.0f) {
+        const SkateDir d = play::DirForVelocity(world.puck.vel);
         s.component.dir = d;
         s.facing = d;
         s.component.frame = 0;
@@ -167,6 +175,7 @@ void RinkModel::ReleaseAiPuck(bool side, int index, float speed, glm::vec2 dir) 
     }
     CommonRelease(side, true);
     const int net = AttackDirOf(side) == AttackDir::Bottom ? 1 : 0;
-    GoalieComponent& g = goalies[net];
-    g.freezeTimer = g.reactionTime + (previousCarrierKnown && earlierCarrierKnown ? 0.025f : 0.0f);
+    GoalieComponent& g = world.skaters.goalies[net];
+    g.freezeTimer =
+        g.reactionTime + (world.puck.previousCarrierKnown && world.puck.earlierCarrierKnown ? 0.025f : 0.0f);
 }

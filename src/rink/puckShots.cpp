@@ -10,14 +10,15 @@
 
 void RinkModel::RecordShot(bool side, bool goal) {
     const bool defending = !side;
-    ++stats.teamTallies[rink::TallySide(side)][rink::kTallyShots];
-    if (lastCarrierKnown && lastCarrierSide == side && lastCarrierIndex >= 0 && lastCarrierIndex <= 4) {
-        const OnIceSkater& shooter = (side ? homeSkaters : awaySkaters)[lastCarrierIndex];
-        if (shooter.playerId >= 0) ++SkaterLine(side, lastCarrierIndex).shots;
+    ++world.stats.teamTallies[rink::TallySide(side)][rink::kTallyShots];
+    if (world.puck.lastCarrierKnown && world.puck.lastCarrierSide == side && world.puck.lastCarrierIndex >= 0 &&
+        world.puck.lastCarrierIndex <= 4) {
+        const OnIceSkater& shooter = (side ? world.skaters.home : world.skaters.away)[world.puck.lastCarrierIndex];
+        if (shooter.playerId >= 0) ++SkaterLine(side, world.puck.lastCarrierIndex).shots;
     }
     const Goalie& g = Starter(defending);
     if (g.id >= 0) {
-        GoalieStatLine& line = stats.goalie(defending, g.id, g.name);
+        GoalieStatLine& line = world.stats.goalie(defending, g.id, g.name);
         ++line.shotsAgainst;
         if (goal) ++line.goalsAgainst;
         else ++line.saves;
@@ -34,29 +35,29 @@ void RinkModel::RecordShot(bool side, bool goal) {
 bool RinkModel::ResolveGoalLine(int net) {
     const bool defending = DefenderOfNet(net);
     const bool shooting = !defending;
-    GoalieComponent& g = goalies[net];
+    GoalieComponent& g = world.skaters.goalies[net];
     const float reach = g.reach;
-    const bool shot = shotInFlight;
+    const bool shot = world.puck.shotInFlight;
     if (!GoalieMakesSave(g, reach, GoalieRatingsOf(defending))) {
-        if (!gameOver) {
-            ++(shooting ? homeScore : awayScore);
-            if (period > regulationPeriods) gameOver = true;
+        if (!world.clock.gameOver) {
+            ++(shooting ? world.clock.homeScore : world.clock.awayScore);
+            if (world.clock.period > world.clock.regulationPeriods) world.clock.gameOver = true;
         }
         RecordShot(shooting, true);
         NoteGoalAgainst(defending);
-        shotInFlight = false;
+        world.puck.shotInFlight = false;
         BeginGoalCelebration(shooting, Starter(true).id, Starter(false).id);
         return true;
     }
-    puckPos.y = net == 0 ? netY[0] + puckRadius + 1.0f : netY[1] - puckRadius - 1.0f;
+    world.puck.pos.y = net == 0 ? netY[0] + world.puck.radius + 1.0f : netY[1] - world.puck.radius - 1.0f;
     g.freezeTimer = 0.0f;
     g.saveTimer = 0.45f;
-    puckReleased = false;
-    shotInFlight = false;
+    world.puck.released = false;
+    world.puck.shotInFlight = false;
     const int rc = GoalieRatingsOf(defending).ReboundControl;
     const float rcShare = play::RatingShare(rc);
-    puckVel.x *= 0.3f;
-    puckVel.y = (40.0f + 85.0f * (1.0f - rcShare)) * (net == 0 ? 1.0f : -1.0f);
+    world.puck.vel.x *= 0.3f;
+    world.puck.vel.y = (40.0f + 85.0f * (1.0f - rcShare)) * (net == 0 ? 1.0f : -1.0f);
     if (!shot) return false;
     RecordShot(shooting, false);
     const std::uint32_t x = NextRandom();
@@ -64,7 +65,7 @@ bool RinkModel::ResolveGoalLine(int net) {
     if (roll < 0.25f + 0.45f * rcShare) {
         Sound().PlaySfx(rink::kSfxWhistle, 1);
         maybePlayArenaSting();
-        Faceoff(Stoppage::Freeze, puckPos.x, puckPos.y, AttackDirOf(shooting));
+        Faceoff(Stoppage::Freeze, world.puck.pos.x, world.puck.pos.y, AttackDirOf(shooting));
         return true;
     }
     return false;
@@ -73,14 +74,15 @@ bool RinkModel::ResolveGoalLine(int net) {
 bool RinkModel::BlockInjury(bool side, int index, float speed) {
     float f = 0.0f;
     if (speed >= 135.0f) f = std::clamp(speed / 540.0f, 0.25f, 2.0f);
-    if (f <= 0.0f || !rules.injuries) return false;
-    const float k = 0.4f * static_cast<float>(std::clamp(rules.injuryFrequency, 25, 1000)) / 100.0f;
+    if (f <= 0.0f || !world.clock.rules.injuries) return false;
+    const float k = 0.4f * static_cast<float>(std::clamp(world.clock.rules.injuryFrequency, 25, 1000)) / 100.0f;
     const float p = k * f * 25.0f / 100.0f;
     const OnIceSkater& blocker = SkatersOf(side)[index];
     std::int32_t shooterId = -1;
-    if (lastCarrierKnown && lastCarrierIndex >= 0 && lastCarrierIndex <= 4)
-        shooterId = (lastCarrierSide ? homeSkaters : awaySkaters)[lastCarrierIndex].playerId;
-    const std::uint32_t seed = static_cast<std::uint32_t>(blocker.playerId) * 0x9e3779b1u ^ rng ^
+    if (world.puck.lastCarrierKnown && world.puck.lastCarrierIndex >= 0 && world.puck.lastCarrierIndex <= 4)
+        shooterId = (world.puck.lastCarrierSide ? world.skaters.home : world.skaters.away)[world.puck.lastCarrierIndex]
+                        .playerId;
+    const std::uint32_t seed = static_cast<std::uint32_t>(blocker.playerId) * 0x9e3779b1u ^ world.rng ^
                                static_cast<std::uint32_t>(shooterId) * 0x9e37u;
     const GameInjury injury = rink::RollGameInjury(seed, rink::ThresholdsForScale(p), true);
     if (injury.tier == 0) return false;

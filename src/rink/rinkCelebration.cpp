@@ -10,38 +10,40 @@
 #include "rink/art/celebrationHats.h"
 
 void RinkModel::NoteCarrier(bool side, int index) {
-    if (lastCarrierKnown && lastCarrierSide == side && lastCarrierIndex == index) return;
-    earlierCarrierSide = previousCarrierSide;
-    earlierCarrierIndex = previousCarrierIndex;
-    earlierCarrierKnown = previousCarrierKnown;
-    previousCarrierSide = lastCarrierSide;
-    previousCarrierIndex = lastCarrierIndex;
-    previousCarrierKnown = lastCarrierKnown;
-    lastCarrierSide = side;
-    lastCarrierIndex = index;
-    lastCarrierKnown = true;
+    if (world.puck.lastCarrierKnown && world.puck.lastCarrierSide == side && world.puck.lastCarrierIndex == index)
+        return;
+    world.puck.earlierCarrierSide = world.puck.previousCarrierSide;
+    world.puck.earlierCarrierIndex = world.puck.previousCarrierIndex;
+    world.puck.earlierCarrierKnown = world.puck.previousCarrierKnown;
+    world.puck.previousCarrierSide = world.puck.lastCarrierSide;
+    world.puck.previousCarrierIndex = world.puck.lastCarrierIndex;
+    world.puck.previousCarrierKnown = world.puck.lastCarrierKnown;
+    world.puck.lastCarrierSide = side;
+    world.puck.lastCarrierIndex = index;
+    world.puck.lastCarrierKnown = true;
     ResetCarryTimer();
 }
 
 void RinkModel::BeginGoalCelebration(bool side, int homeGoalieId, int awayGoalieId) {
     // 1. The side that had the advantage scored: its pending call is dropped.
-    if (delayedPenaltyPending && delayedPenaltySide != side) {
-        delayedPenaltyPending = false;
-        delayedPenaltySkater = -1;
-        delayedPenaltyInfraction = Infraction::NoInfraction;
+    if (world.officiating.delayedPenaltyPending && world.officiating.delayedPenaltySide != side) {
+        world.officiating.delayedPenaltyPending = false;
+        world.officiating.delayedPenaltySkater = -1;
+        world.officiating.delayedPenaltyInfraction = Infraction::NoInfraction;
     }
     // 2-3. Scorer and assistants from the carrier history.
     scorerSide = side;
-    scorerIndex = lastCarrierKnown && lastCarrierSide == side ? lastCarrierIndex : -1;
+    scorerIndex = world.puck.lastCarrierKnown && world.puck.lastCarrierSide == side ? world.puck.lastCarrierIndex : -1;
     if (scorerIndex < 0 || scorerIndex > 4) scorerIndex = -1;
     // Without a scorer (the puck went in off the other side) nobody assists.
-    assistIndex[0] = scorerIndex >= 0 && previousCarrierKnown && previousCarrierSide == side &&
-                             previousCarrierIndex != scorerIndex
-                         ? previousCarrierIndex
+    assistIndex[0] = scorerIndex >= 0 && world.puck.previousCarrierKnown && world.puck.previousCarrierSide == side &&
+                             world.puck.previousCarrierIndex != scorerIndex
+                         ? world.puck.previousCarrierIndex
                          : -1;
-    assistIndex[1] = assistIndex[0] >= 0 && earlierCarrierKnown && earlierCarrierSide == side &&
-                             earlierCarrierIndex != scorerIndex && earlierCarrierIndex != assistIndex[0]
-                         ? earlierCarrierIndex
+    assistIndex[1] = assistIndex[0] >= 0 && world.puck.earlierCarrierKnown && world.puck.earlierCarrierSide == side &&
+                             world.puck.earlierCarrierIndex != scorerIndex &&
+                             world.puck.earlierCarrierIndex != assistIndex[0]
+                         ? world.puck.earlierCarrierIndex
                          : -1;
     for (std::int32_t& a : assistIndex)
         if (a < 0 || a > 4) a = -1;
@@ -53,7 +55,7 @@ void RinkModel::BeginGoalCelebration(bool side, int homeGoalieId, int awayGoalie
     powerPlayGoal = own < opp;
     const bool shortHanded = own > opp;
     if (powerPlayGoal) {
-        PenaltyBox& box = side ? awayBox : homeBox;
+        PenaltyBox& box = side ? world.officiating.awayBox : world.officiating.homeBox;
         std::size_t shortest = box.entries.size();
         for (std::size_t i = 0; i < box.entries.size(); ++i) {
             const BoxedPenalty& e = box.entries[i];
@@ -97,8 +99,8 @@ void RinkModel::BeginGoalCelebration(bool side, int homeGoalieId, int awayGoalie
 
     // 8. The scoring summary.
     GoalEvent goal;
-    goal.period = period;
-    goal.clock = clock;
+    goal.period = world.clock.period;
+    goal.clock = world.clock.seconds;
     goal.home = side;
     goal.scorer = PlayerName(side, scorerIndex);
     goal.assist1 = PlayerName(side, assistIndex[0]);
@@ -107,7 +109,7 @@ void RinkModel::BeginGoalCelebration(bool side, int homeGoalieId, int awayGoalie
     goal.shortHanded = shortHanded;
     goal.homeGoalieId = homeGoalieId;
     goal.awayGoalieId = awayGoalieId;
-    stats.goals.push_back(goal);
+    world.stats.goals.push_back(goal);
 
     // 9. Plus-minus for everybody on the ice, except on a power play.
     if (!powerPlayGoal) {
@@ -125,7 +127,7 @@ void RinkModel::BeginGoalCelebration(bool side, int homeGoalieId, int awayGoalie
         const OnIceSkater& scorer = SkatersOf(side)[scorerIndex];
         const float launchX = rinkOffsetX + scorer.pos.x * renderScale[0];
         const float launchY = scorer.pos.y * renderScale[1] - cameraY;
-        hats = rink::ThrowHats(period, scorerGoals, launchX, launchY, static_cast<float>(screenWidth));
+        hats = rink::ThrowHats(world.clock.period, scorerGoals, launchX, launchY, static_cast<float>(screenWidth));
     }
 
     // 12-13. Horn and crowd; a home goal is cheered for 10 s.
@@ -136,11 +138,11 @@ void RinkModel::BeginGoalCelebration(bool side, int homeGoalieId, int awayGoalie
 
     // 14-15. Tell the clients; the puck is dead.
     const std::int32_t values[4] = {side ? 1 : 0, scorerIndex, assistIndex[0], assistIndex[1]};
-    NetEmitEvent(1, values, 4);
+    NetEmitEvent(rink::MatchEvent::Goal, values);
     NetEmitClockSync();
-    puckVel = glm::vec2(0.0f);
-    possession = 0;
-    carrierIndex = -1;
+    world.puck.vel = glm::vec2(0.0f);
+    world.puck.possession = Possession::Loose;
+    world.puck.carrierIndex = -1;
 }
 
 void RinkModel::EndGoalCelebration() {
@@ -148,7 +150,7 @@ void RinkModel::EndGoalCelebration() {
     hats.clear();
     // An away goal's crowd stops with the celebration; a home cheer runs on.
     if (!(goalCheerTimer > 0.0f)) Sound().HaltLoopChannel();
-    if (gameOver) return;
+    if (world.clock.gameOver) return;
     if (powerPlayGoal || scorerSide) stingPending = true;
     Faceoff(Stoppage::Opening, centerX, centerY, AttackDir::Top);
 }
@@ -174,3 +176,24 @@ void RinkModel::maybePlayArenaSting() {
     Sound().StartArenaSting();
     stingTimer = 7.0f;
 }
+
+namespace rink {
+
+void ApplyGoalEvent(RinkModel& m, const std::int32_t* v) {
+    // The host's scorer and assists become the touch records the goal reads.
+    const bool side = v[0] == 1;
+    m.world.puck.lastCarrierSide = m.world.puck.previousCarrierSide = m.world.puck.earlierCarrierSide = side;
+    m.world.puck.lastCarrierIndex = v[1];
+    m.world.puck.lastCarrierKnown = v[1] >= 0;
+    m.world.puck.previousCarrierIndex = v[2];
+    m.world.puck.previousCarrierKnown = v[2] >= 0;
+    m.world.puck.earlierCarrierIndex = v[3];
+    m.world.puck.earlierCarrierKnown = v[3] >= 0;
+    m.scorerSide = side;
+    m.scorerIndex = v[1];
+    m.assistIndex[0] = v[2];
+    m.assistIndex[1] = v[3];
+    m.BeginGoalCelebration(side, m.Starter(true).id, m.Starter(false).id);
+}
+
+}  // namespace rink

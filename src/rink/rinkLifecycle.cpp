@@ -71,8 +71,8 @@ std::string RinkModel::GoalieName(bool side) const {
 }
 
 std::string RinkModel::ReplayShooterName(bool side) const {
-    if (!lastCarrierKnown || lastCarrierSide != side) return {};
-    return PlayerName(side, lastCarrierIndex);
+    if (!world.puck.lastCarrierKnown || world.puck.lastCarrierSide != side) return {};
+    return PlayerName(side, world.puck.lastCarrierIndex);
 }
 
 const Player* RinkModel::RosterPlayerById(bool side, int playerId) const {
@@ -87,7 +87,7 @@ const Player* RinkModel::RosterPlayerById(bool side, int playerId) const {
 
 PlayerStatLine& RinkModel::SkaterLine(bool side, int index) {
     const std::int32_t id = SkatersOf(side)[index].playerId;
-    for (PlayerStatLine& line : stats.skaters)
+    for (PlayerStatLine& line : world.stats.skaters)
         if (line.id == id && line.home == side) return line;
-    return stats.player(side, id, PlayerName(side, index));
+    return world.stats.player(side, id, PlayerName(side, index));
 }

@@ -18,41 +18,41 @@ uint64_t KeyOf(const Player* p) { return p != nullptr ? p->key : 0; }
 }  // namespace
 
 void RinkModel::PrepareLineEdit(bool side) {
-    if (lineEditMade && lineEditHome == side) return;
+    if (screen.lineEditMade && screen.lineEditHome == side) return;
     const Roster& roster = RosterOf(side);
-    editRoster = FromGameRoster(roster);
+    screen.editRoster = FromGameRoster(roster);
     // Empty places of the match roster are nobody to edit.
     const auto empty = [](const auto& record) { return record.player.IsEmpty() || record.player.key == 0; };
-    std::erase_if(editRoster.mainSkaters, empty);
-    std::erase_if(editRoster.mainGoalies, empty);
+    std::erase_if(screen.editRoster.mainSkaters, empty);
+    std::erase_if(screen.editRoster.mainGoalies, empty);
 
-    editLines = LineAssignment{};
+    screen.editLines = LineAssignment{};
     for (size_t l = 0; l < roster.lines.size(); ++l)
         for (size_t k = 0; k < roster.lines[l].size(); ++k)
-            if (!roster.lines[l][k].IsEmpty()) editLines.lines[l][k] = roster.lines[l][k].key;
+            if (!roster.lines[l][k].IsEmpty()) screen.editLines.lines[l][k] = roster.lines[l][k].key;
     for (size_t d = 0; d < roster.pairs.size(); ++d)
         for (size_t k = 0; k < roster.pairs[d].size(); ++k)
-            if (!roster.pairs[d][k].IsEmpty()) editLines.pairs[d][k] = roster.pairs[d][k].key;
+            if (!roster.pairs[d][k].IsEmpty()) screen.editLines.pairs[d][k] = roster.pairs[d][k].key;
     for (size_t g = 0; g < roster.goalies.size(); ++g)
-        if (!roster.goalies[g].IsEmpty()) editLines.goalies[g] = roster.goalies[g].key;
+        if (!roster.goalies[g].IsEmpty()) screen.editLines.goalies[g] = roster.goalies[g].key;
     const SpecialUnits& units = side ? homeSpecialUnits : awaySpecialUnits;
     for (size_t u = 0; u < 2; ++u) {
         for (size_t k = 0; k < 5; ++k)
-            editLines.powerPlay[u][k] = KeyOf(RosterPlayerById(side, units.powerPlay[u][k]));
+            screen.editLines.powerPlay[u][k] = KeyOf(RosterPlayerById(side, units.powerPlay[u][k]));
         for (size_t k = 0; k < 4; ++k)
-            editLines.penaltyKill[u][k] = KeyOf(RosterPlayerById(side, units.penaltyKill[u][k]));
+            screen.editLines.penaltyKill[u][k] = KeyOf(RosterPlayerById(side, units.penaltyKill[u][k]));
     }
     // The side's tactic as the editor's automatic lines and picker read it.
-    editLines.strategySet = true;
-    editLines.style = side ? homePlayStyle : awayPlayStyle;
-    editLines.customStrategy = side ? homeStrategyName : awayStrategyName;
-    lineEditMade = true;
-    lineEditHome = side;
+    screen.editLines.strategySet = true;
+    screen.editLines.style = side ? homePlayStyle : awayPlayStyle;
+    screen.editLines.customStrategy = side ? homeStrategyName : awayStrategyName;
+    screen.lineEditMade = true;
+    screen.lineEditHome = side;
 }
 
 void RinkModel::ApplyLineCombinationsEdit() {
-    if (!lineEditMade) return;
-    const bool side = lineEditHome;
+    if (!screen.lineEditMade) return;
+    const bool side = screen.lineEditHome;
     Roster& roster = side ? homeRoster : awayRoster;
     std::map<uint64_t, std::int32_t> idOf;
     std::int32_t nextId = 0;
@@ -67,7 +67,7 @@ void RinkModel::ApplyLineCombinationsEdit() {
         for (const Player& p : pair) note(p);
     for (const Goalie& g : roster.goalies) note(g);
 
-    Roster built = BuildGameRoster(editRoster, nextId, &editLines);
+    Roster built = BuildGameRoster(screen.editRoster, nextId, &screen.editLines);
     // Everyone keeps the id the match knows him by; a player it never knew
     // (none, unless the roster changed meanwhile) takes a fresh one.
     const auto keep = [&](auto& p) {
@@ -100,7 +100,7 @@ void RinkModel::ApplyLineCombinationsEdit() {
     }
 
     SpecialUnits& units = side ? homeSpecialUnits : awaySpecialUnits;
-    units = ResolveSpecialUnitsFromAssignment(roster, editLines);
+    units = ResolveSpecialUnitsFromAssignment(roster, screen.editLines);
     if (!SpecialUnitsGiven(units)) units = SelectSpecialUnits(roster, side ? homePlayStyle : awayPlayStyle);
     RecomputeDeterrence();
 }

@@ -39,7 +39,7 @@ float RinkModel::AverageLineEndurance(bool side, bool forwards) const {
 }
 
 float RinkModel::ShortestPenalty(bool side) const {
-    const PenaltyBox& box = side ? homeBox : awayBox;
+    const PenaltyBox& box = side ? world.officiating.homeBox : world.officiating.awayBox;
     bool any = false;
     float shortest = 0.0f;
     for (const BoxedPenalty& e : box.entries) {
@@ -53,8 +53,8 @@ float RinkModel::ShortestPenalty(bool side) const {
 void RinkModel::MoveBoxedToKillSlots(bool side) {
     // The skaters serving minors sit in slots 2 and then 3, so the kill
     // keeps its two defencemen and one or two forwards.
-    PenaltyBox& box = side ? homeBox : awayBox;
-    std::int32_t* occupants = side ? homeBoxOccupant : awayBoxOccupant;
+    PenaltyBox& box = side ? world.officiating.homeBox : world.officiating.awayBox;
+    std::int32_t* occupants = side ? world.officiating.homeBoxOccupant : world.officiating.awayBoxOccupant;
     OnIceSkater* team = SkatersOf(side);
     int target = 2;
     std::vector<std::int32_t> moved;
@@ -86,8 +86,8 @@ const Player* RinkModel::CoverForEjected(bool side, LineupRole role, const std::
         return true;
     };
     const auto energyOf = [&](const Player& p) {
-        const auto it = energyMemory.find(p.id);
-        return it != energyMemory.end() ? it->second : 1.0f;
+        const auto it = world.skaters.energyMemory.find(p.id);
+        return it != world.skaters.energyMemory.end() ? it->second : 1.0f;
     };
     for (int pass = 0; pass < 2; ++pass) {
         const Player* best = nullptr;
@@ -104,8 +104,8 @@ const Player* RinkModel::CoverForEjected(bool side, LineupRole role, const std::
 
 void RinkModel::FieldOnIce(bool side, bool isChange, int onlySlot) {
     const Roster& roster = RosterOf(side);
-    const UnitShift& fwd = side ? homeForwardShift : awayForwardShift;
-    const UnitShift& def = side ? homeDefenceShift : awayDefenceShift;
+    const UnitShift& fwd = side ? world.skaters.homeForwardShift : world.skaters.awayForwardShift;
+    const UnitShift& def = side ? world.skaters.homeDefenceShift : world.skaters.awayDefenceShift;
     // An out-of-range unit falls back to the first line or pair.
     const int line = fwd.current >= 0 && fwd.current < std::min(fwd.count, kForwardLines) ? fwd.current : 0;
     const int pair = def.current >= 0 && def.current < std::min(def.count, kDefencePairs) ? def.current : 0;
@@ -117,9 +117,10 @@ void RinkModel::FieldOnIce(bool side, bool isChange, int onlySlot) {
     // A short-handed side first seats its penalised skaters in slots 2 and 3
     // (the carrier's index follows the swap).
     if (own > opp) MoveBoxedToKillSlots(side);
-    const std::int32_t carrierSlot = possession == (side ? 1 : 2) && carrierIndex >= 0 && carrierIndex <= 4
-                                         ? carrierIndex
-                                         : -1;
+    const std::int32_t carrierSlot =
+        world.puck.possession == PossessionOf(side) && world.puck.carrierIndex >= 0 && world.puck.carrierIndex <= 4
+            ? world.puck.carrierIndex
+            : -1;
 
     OnIceSkater* team = SkatersOf(side);
     if (own < opp) {
@@ -157,8 +158,8 @@ void RinkModel::FieldOnIce(bool side, bool isChange, int onlySlot) {
 
     // Players who stay where they are this call, and penalised players whose
     // slot a substitute takes, cannot be sent out again.
-    std::int32_t* occupants = side ? homeBoxOccupant : awayBoxOccupant;
-    const PenaltyBox& box = side ? homeBox : awayBox;
+    std::int32_t* occupants = side ? world.officiating.homeBoxOccupant : world.officiating.awayBoxOccupant;
+    const PenaltyBox& box = side ? world.officiating.homeBox : world.officiating.awayBox;
     const auto fills = [&](int slot) { return onlySlot < 0 || onlySlot > 4 || slot == onlySlot; };
     bool released[5] = {};
     bool refill[5] = {};
@@ -202,8 +203,8 @@ void RinkModel::FieldOnIce(bool side, bool isChange, int onlySlot) {
         if (released[slot] && isChange) {
             sk.pos = BenchSpot(side, slot);
             sk.component.vel = glm::vec2(0.0f);
-            lineChanges[side ? 0 : 1][slot] = LineChangeSlot{2, false, 0.0f};
-            leavingIds[side ? 0 : 1][slot] = before;
+            world.skaters.lineChanges[side ? 0 : 1][slot] = LineChangeSlot{LineChangePhase::Out, false, 0.0f};
+            world.skaters.leavingIds[side ? 0 : 1][slot] = before;
         }
         if (isChange && player->id != before) sk.changeGrace = 0.3f;
     }
@@ -221,7 +222,7 @@ void RinkModel::PlaceLineups(const FaceoffDot& dot) {
     };
     constexpr Spot kSpots[5] = {{-62.0f, 10.0f}, {0.0f, 16.0f}, {62.0f, 10.0f}, {-44.0f, 36.0f}, {44.0f, 36.0f}};
     for (bool side : {true, false}) {
-        const bool down = (side ? homeAttackDir : awayAttackDir) != AttackDir::Top;
+        const bool down = (side ? world.clock.homeAttackDir : world.clock.awayAttackDir) != AttackDir::Top;
         const float d = down ? -1.0f : 1.0f;
         OnIceSkater* team = SkatersOf(side);
         for (int slot = 0; slot < 5; ++slot) {
@@ -255,31 +256,36 @@ void RinkModel::PlaceLineups(const FaceoffDot& dot) {
 
 void RinkModel::RemapSlotIndices(bool side, int a, int b) {
     if (a == b) return;
-    if (possession == (side ? 1 : 2)) SwapIndex(carrierIndex, a, b);
-    if (lastCarrierKnown && lastCarrierSide == side) SwapIndex(lastCarrierIndex, a, b);
-    if (previousCarrierKnown && previousCarrierSide == side) SwapIndex(previousCarrierIndex, a, b);
-    if (earlierCarrierKnown && earlierCarrierSide == side) SwapIndex(earlierCarrierIndex, a, b);
+    if (world.puck.possession == PossessionOf(side)) SwapIndex(world.puck.carrierIndex, a, b);
+    if (world.puck.lastCarrierKnown && world.puck.lastCarrierSide == side) SwapIndex(world.puck.lastCarrierIndex, a, b);
+    if (world.puck.previousCarrierKnown && world.puck.previousCarrierSide == side)
+        SwapIndex(world.puck.previousCarrierIndex, a, b);
+    if (world.puck.earlierCarrierKnown && world.puck.earlierCarrierSide == side)
+        SwapIndex(world.puck.earlierCarrierIndex, a, b);
     if (scorerSide == side) {
         SwapIndex(scorerIndex, a, b);
         SwapIndex(assistIndex[0], a, b);
         SwapIndex(assistIndex[1], a, b);
     }
-    if (boxWalkerSide == side) SwapIndex(boxWalkerIndex, a, b);
-    if (nextWalkerPending && nextWalkerSide == side) SwapIndex(nextWalkerIndex, a, b);
-    if (delayedPenaltyPending && delayedPenaltySide == side) SwapIndex(delayedPenaltySkater, a, b);
-    if (passSide == side) {
-        SwapIndex(passSource, a, b);
-        SwapIndex(passTarget, a, b);
+    if (world.officiating.boxWalkerSide == side) SwapIndex(world.officiating.boxWalkerIndex, a, b);
+    if (world.officiating.nextWalkerPending && world.officiating.nextWalkerSide == side)
+        SwapIndex(world.officiating.nextWalkerIndex, a, b);
+    if (world.officiating.delayedPenaltyPending && world.officiating.delayedPenaltySide == side)
+        SwapIndex(world.officiating.delayedPenaltySkater, a, b);
+    if (world.puck.passSide == side) {
+        SwapIndex(world.puck.passSource, a, b);
+        SwapIndex(world.puck.passTarget, a, b);
     }
-    SwapIndex(side ? fightHome : fightAway, a, b);
+    SwapIndex(side ? world.officiating.fightHome : world.officiating.fightAway, a, b);
     if (side) SwapIndex(controlledIndex, a, b);
     for (std::size_t i = 0; i < slots.size() && i < slotStates.size(); ++i)
         if (slots[i].home == side) SwapIndex(slotStates[i].skater, a, b);
-    if (a >= 0 && a <= 4 && b >= 0 && b <= 4) std::swap(lineChanges[side ? 0 : 1][a], lineChanges[side ? 0 : 1][b]);
+    if (a >= 0 && a <= 4 && b >= 0 && b <= 4)
+        std::swap(world.skaters.lineChanges[side ? 0 : 1][a], world.skaters.lineChanges[side ? 0 : 1][b]);
 }
 
 bool RinkModel::IsChanging(bool side, int slot) const {
-    return slot >= 0 && slot <= 4 && lineChanges[side ? 0 : 1][slot].phase != 0;
+    return slot >= 0 && slot <= 4 && world.skaters.lineChanges[side ? 0 : 1][slot].phase != LineChangePhase::Idle;
 }
 
 bool RinkModel::OutOfPlay(bool side, int slot) const { return IsBoxed(side, slot) || IsChanging(side, slot); }
@@ -307,6 +313,6 @@ void RinkModel::RecomputeDeterrence() {
             value = 0.5f * (strength / count) + 0.3f * (aggression / count) + 0.2f * (checking / count);
             if (enforcer) value += 40.0f;
         }
-        deterrence[side ? 0 : 1] = value;
+        world.officiating.deterrence[side ? 0 : 1] = value;
     }
 }

@@ -7,14 +7,14 @@
 #include <cmath>
 
 void RinkModel::ReconcileMusic() {
-    const bool overlayShown = overlay != kNoOverlay || overlayOpen;
+    const bool overlayShown = screen.overlay != kNoOverlay || screen.overlayOpen;
     if (postGame) {
         if (postGameCelebrationTimer > 0.0f || stingTimer > 0.0f) return;
         Sound().PlayMusic(rink::kTrackStartOfGame);
         return;
     }
     if (celebrating || stingTimer > 0.0f || introOpen) return;
-    if (skatingOff || (pauseMenuOpen && inIntermission)) {
+    if (world.clock.skatingOff || (screen.pauseMenuOpen && world.clock.inIntermission)) {
         Sound().PlayMusic(rink::kTrackIntermission);
         return;
     }
@@ -27,9 +27,9 @@ void RinkModel::ReconcileMusic() {
 }
 
 void RinkModel::ReconcileAmbience(float dt) {
-    const bool overlayShown = overlay != kNoOverlay || overlayOpen;
-    const bool stopped = PauseMenuUp() || overlayShown || skatingOff || inIntermission || postGame || introOpen ||
-                         practiceDrill != 0;
+    const bool overlayShown = screen.overlay != kNoOverlay || screen.overlayOpen;
+    const bool stopped = PauseMenuUp() || overlayShown || world.clock.skatingOff || world.clock.inIntermission ||
+                         postGame || introOpen || practiceDrill != 0;
     const bool quiet = stopped || celebrating;
 
     // 1. The cheer after a home goal.
@@ -65,7 +65,8 @@ void RinkModel::ReconcileAmbience(float dt) {
     float depth = 0.0f;
     if (half != 0.0f) {
         // Toward the net the home side attacks.
-        depth = homeAttackDir == AttackDir::Top ? (mid - puckPos.y) / half : (puckPos.y - mid) / half;
+        depth = world.clock.homeAttackDir == AttackDir::Top ? (mid - world.puck.pos.y) / half
+                                                            : (world.puck.pos.y - mid) / half;
         depth = std::clamp(depth, -1.0f, 1.0f);
     }
     float base = 0.3f;
@@ -77,16 +78,17 @@ void RinkModel::ReconcileAmbience(float dt) {
         else if (home > away) base += 0.05f;
     }
     float target = base + 0.22f * crowdExcitement;
-    const int lead = homeScore - awayScore;
+    const int lead = world.clock.homeScore - world.clock.awayScore;
     if (lead < -2) {
         target -= 0.2f;
     } else if (lead > 2) {
         target -= 0.05f;
     } else if (lead >= -1 && lead <= 1) {
-        if (period > regulationPeriods) {
+        if (world.clock.period > world.clock.regulationPeriods) {
             target += 0.25f;
-        } else if (period == regulationPeriods && periodLength > 0.0f && clock < periodLength / 4.0f) {
-            target += 0.25f * (1.0f - 4.0f * clock / periodLength);
+        } else if (world.clock.period == world.clock.regulationPeriods && world.clock.periodLength > 0.0f &&
+                   world.clock.seconds < world.clock.periodLength / 4.0f) {
+            target += 0.25f * (1.0f - 4.0f * world.clock.seconds / world.clock.periodLength);
         }
     }
     target = std::clamp(target, 0.0f, 1.0f);

@@ -1,14 +1,17 @@
-// The match record: the whole state of one match (configuration, rink,
-// rosters and tactics, skaters, puck, officiating, clock and score, rules,
-// random generator, statistics, presentation, LAN and replay state) and the
-// operations that build it. SDL-free: a match can be built and run without a
-// window. The match screen derives from it and adds what needs a renderer.
+// The match record: one match's world (rink::MatchWorld: puck, skaters,
+// clock and score with the rules, officiating, random generator,
+// statistics), what the screen shows over it (MatchScreenModel), and around
+// them its configuration, rink, rosters and tactics, human control,
+// presentation, LAN and replay state, with the operations that build and
+// play it. SDL-free: a match can be built and run without a window. The
+// match screen owns one and adds what needs a renderer.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,10 +31,14 @@
 #include "rink/goalieComponent.h"
 #include "engine/hudTheme.h"
 #include "rink/officiating/injuryTable.h"
+#include "rink/matchAssetSteps.h"
+#include "rink/matchEvents.h"
 #include "rink/matchRecords.h"
 #include "rink/matchSoundSink.h"
+#include "rink/matchWorld.h"
 #include "rink/officiating/officiatingRecords.h"
 #include "rink/onIceSkater.h"
+#include "rink/overlays/matchScreenModel.h"
 #include "rink/overlays/overlayId.h"
 #include "rink/overlays/pauseMenu.h"
 #include "rink/officiating/pendingInjury.h"
@@ -54,23 +61,6 @@ class NetServer;
 class NetClient;
 class NetSnapshot;
 }  // namespace norvik
-
-// The rotation of one side's forward lines or defence pairs.
-struct UnitShift {
-    std::int32_t current = 0;    // unit on the ice
-    std::int32_t count = 4;      // 4 lines or 3 pairs
-    float shiftTime = 0.0f;      // seconds on the ice
-    float shiftLength = 45.0f;   // 45 forwards, 60 defence
-    std::int32_t requested = -1;  // unit asked for at the next whistle
-    bool autoChange = true;      // change at whistles by itself
-};
-
-// The line-change movement of one on-ice slot.
-struct LineChangeSlot {
-    std::int32_t phase = 0;  // 0 idle, 1 tired skater to the bench, 2 fresh skater out
-    bool armed = false;
-    float phaseTime = 0.0f;
-};
 
 // The six computer tuning values of a difficulty: the first four are the
 // ability bases of computer-run skaters, then the poke interval (seconds) and
@@ -112,12 +102,7 @@ public:
         bool burst = false;
     };
 
-    // A player hurt in this match.
-    struct HurtSkater {
-        std::int32_t playerId = -1;
-        std::int32_t tier = 0;
-        std::int32_t untilPeriod = -1;  // tier 1: the period he returns in; -1 the rest of the game
-    };
+    using HurtSkater = rink::HurtSkater;
 
     // width and height: the logical screen size the rink and fonts scale to.
     RinkModel(int width, int height, bool debug);
@@ -127,8 +112,9 @@ public:
 
     // Builds the match from its configuration, in the fixed order of the
     // construction steps. A non-empty replay list makes it a replay viewer.
-    // The renderer's steps are the virtual hooks below, which do nothing here.
-    void Build(ExhibitionConfig config, RinkType rinkType, std::vector<rink::Replay> replays);
+    // The renderer's steps are the screen's (null: none, as headless).
+    void Build(ExhibitionConfig config, RinkType rinkType, std::vector<rink::Replay> replays,
+               rink::MatchAssetSteps* assetSteps = nullptr);
 
     // Where sounds, music and announcer lines go (not owned; never null).
     void SetSoundSink(rink::MatchSoundSink* sink);
@@ -209,17 +195,22 @@ public:
 
     // --- LAN ---
     void NetStart(NetRole role, std::uint16_t port, const std::string& host);
-    void NetEmitEvent(std::uint8_t type, const std::int32_t* values, int count);
+    // Queues an event for the clients when this machine is the host. A field
+    // count other than the event's row says is refused with one log line.
+    void NetEmitEvent(rink::MatchEvent kind, std::span<const std::int32_t> fields);
+    // A client's receiver (rink::ApplyMatchEvent); does nothing unless this
+    // machine is a client.
+    void NetApplyEvent(std::uint8_t kind, std::span<const std::int32_t> fields);
 
     // The league code of a side's club (empty when the club is unknown).
     std::string LeagueOfSide(bool side) const;
     const Roster& RosterOf(bool side) const { return side ? homeRoster : awayRoster; }
     const RosterStreaks& StreaksOf(bool side) const { return side ? homeStreaks : awayStreaks; }
-    OnIceSkater* SkatersOf(bool side) { return side ? homeSkaters : awaySkaters; }
+    OnIceSkater* SkatersOf(bool side) { return side ? world.skaters.home : world.skaters.away; }
     bool IsCpu(bool side) const { return side ? homeCpu : awayCpu; }
 
     norvik::Logger& Log() { return logger; }
-    const OnIceSkater* SkatersOf(bool side) const { return side ? homeSkaters : awaySkaters; }
+    const OnIceSkater* SkatersOf(bool side) const { return side ? world.skaters.home : world.skaters.away; }
 
     // --- Lifecycle and match audio ---
     // Entering the screen: the organ for a match without a pregame board,
@@ -351,11 +342,8 @@ public:
     bool SeatSpokenFor(bool side, int skater) const;
     BoxWalk BoxWalkNow() const;
     const Player* FindRosterPlayerById(bool side, int playerId) const;
-    // LAN events 3 and 4 from the host; values out of range are ignored (logged).
-    void ApplyPenaltyEvent(const std::int32_t* values, int count);
-    void ApplyReleaseEvent(const std::int32_t* values, int count);
-    PenaltyBox& BoxOf(bool side) { return side ? homeBox : awayBox; }
-    const PenaltyBox& BoxOf(bool side) const { return side ? homeBox : awayBox; }
+    PenaltyBox& BoxOf(bool side) { return side ? world.officiating.homeBox : world.officiating.awayBox; }
+    const PenaltyBox& BoxOf(bool side) const { return side ? world.officiating.homeBox : world.officiating.awayBox; }
 
     // --- Fights (fights.cpp, fightResolution.cpp) ---
     bool FightingAllowed() const;
@@ -372,8 +360,6 @@ public:
     void BookFightGameMisconduct(bool side, int fighter);
     void NoteFightOnStatLine(bool side, int skater);
     void PayFightStamina(bool side, int skater, float amount);
-    // LAN event 12 from the host.
-    void ApplyFightResultEvent(const std::int32_t* values, int count);
     // The Archetype of the player now in a slot (his roster record), TwoWayForward when unknown.
     Archetype SlotArchetype(bool side, int skater) const;
     // Whether the side's fighter (EnforcerOrProxy) is a designated enforcer.
@@ -385,8 +371,6 @@ public:
     bool NoteInjury(bool side, int index, const GameInjury& injury);
     bool AssessInjury(bool side, int index, const GameInjury& injury);
     bool NoteGoalieInjury(bool side, const GameInjury& injury);
-    // LAN event 5 from the host.
-    void ApplyInjuryEvent(const std::int32_t* values, int count);
 
     // --- Replays (replayRecorder.cpp, replayViewer.cpp, replayWorld.cpp) ---
     // Copies of the closed replays and of the one being captured (when it has
@@ -428,7 +412,7 @@ public:
     void ClearPause();
     // Host only: the pause event (on, owner row) to every client.
     void NetEmitPause(bool on, int owner);
-    void OpenOverlay(OverlayId id);
+    void OpenOverlay(Overlay id);
     // A side's label from the configuration, else "HOME" or "AWAY".
     std::string SideLabel(bool side) const;
     // A side's club abbreviation, else "HOM" or "AWY".
@@ -501,8 +485,10 @@ public:
     // and the scramble of the goalie shot at.
     void CommonRelease(bool side, bool shot);
     // The side that defends net k (0 top, 1 bottom).
-    bool DefenderOfNet(int net) const { return net == 0 ? homeAttackDir == AttackDir::Bottom : homeAttackDir == AttackDir::Top; }
-    AttackDir AttackDirOf(bool side) const { return side ? homeAttackDir : awayAttackDir; }
+    bool DefenderOfNet(int net) const {
+        return net == 0 ? world.clock.homeAttackDir == AttackDir::Bottom : world.clock.homeAttackDir == AttackDir::Top;
+    }
+    AttackDir AttackDirOf(bool side) const { return side ? world.clock.homeAttackDir : world.clock.awayAttackDir; }
     const GoalieRatings& GoalieRatingsOf(bool side) const { return goalieStamps[side ? 0 : 1].ratings; }
     float SkaterBodyRadius() const;
 
@@ -541,16 +527,13 @@ public:
     // The bench door of a slot.
     glm::vec2 BenchDoor(bool side, int slot) const;
 
-
-protected:
-    // Steps that need the renderer; the screen overrides them.
-    virtual void ClearAssets() {}
-    virtual void LoadAssets() {}
-    virtual void LoadHudOverlay() {}
-    virtual void LoadHudFonts() {}
-
 public:
     // ===== The record. Member names and defaults are the match's own. =====
+    // What the snapshot, the replay frame and the digest carry.
+    rink::MatchWorld world;
+    // What the screen shows over the match: menus, panels, the replay
+    // viewer's cursor, the heads-up colours.
+    MatchScreenModel screen;
     int screenWidth = 0;
     int screenHeight = 0;
     bool debug = false;
@@ -566,9 +549,7 @@ public:
     ExhibitionConfig config;
     std::string homeClubId;
 
-    // Skaters and control.
-    OnIceSkater homeSkaters[5];
-    OnIceSkater awaySkaters[5];
+    // Control.
     std::int32_t controlledIndex = 1;
     bool homeCpu = false;
     bool awayCpu = false;
@@ -585,94 +566,19 @@ public:
     float pokeCooldown = 0.0f;
     float checkCooldown = 0.0f;
 
-    // Officiating and play-stopping state.
-    PenaltyBox homeBox{true, {}};
-    PenaltyBox awayBox{false, {}};
-    float tension = 0.0f;
-    float drawTimer = -1.0f;
-    float loosePuckClock = 0.0f;
-    float drawActionClock = -1.0f;
-    std::int32_t fightPhase = 0;
-    std::int32_t fightHome = -1;
-    std::int32_t fightAway = -1;
-    float fightTimer = 0.0f;
-    float deterrence[2] = {0.0f, 0.0f};
-    float homeMomentum = 1.0f;
-    float awayMomentum = 1.0f;
-    bool fightHomeWins = false;
-    float fightStaminaCost = 0.0f;
-    float fightWinnerMomentum = 0.0f;
-    float fightLoserMomentum = 0.0f;
-    bool fightActive = false;
-    float fightElapsed = 0.0f;
-    bool nextWalkerPending = false;
-    bool nextWalkerSide = false;
-    std::int32_t nextWalkerIndex = -1;
-    bool fightJustResolved = false;
-    bool roughingJustBooked = false;
-    std::map<std::int32_t, std::int32_t> fightsThisGame;
-    std::vector<std::int32_t> homeEjected;
-    std::vector<std::int32_t> awayEjected;
-    std::vector<HurtSkater> homeInjured;
-    std::vector<HurtSkater> awayInjured;
+    // Banners and what the officiating leaves for the screen.
     std::vector<ui::FlashEntry> injuryFlashes;
-    std::vector<PendingInjury> pendingInjuries;
-    std::int32_t homeBoxOccupant[5]{};
-    std::int32_t awayBoxOccupant[5]{};
     bool stingPending = false;
     bool powerPlayGoal = false;
-    float skateOffTimer = 0.0f;
-    bool skatingOff = false;
-    float intermissionTimer = 0.0f;
-    bool intermissionTouched = false;
-    bool inIntermission = false;
-    std::int32_t endedPeriod = 1;
-    std::int32_t boxWalkPhase = 0;
-    float boxWalkTimer = 0.0f;
-    bool boxWalkerSide = false;
-    std::int32_t boxWalkerIndex = -1;
     std::vector<std::string> flashTexts;
     rink::PlaytestTally playtestTally;
-    std::int32_t homeFouls = 0;
-    std::int32_t awayFouls = 0;
-    std::int32_t homeCalls = 0;
-    std::int32_t awayCalls = 0;
-    std::int32_t homeScrumMinors = 0;
-    std::int32_t awayScrumMinors = 0;
-    std::int32_t homeOffsides = 0;
-    std::int32_t awayOffsides = 0;
-    float penaltySpotX = 0.0f;
-    AttackDir penaltyAttackDir = AttackDir::Top;
     // The one human without slots: his input state (directions, requests,
     // charges, goalie control) and the home skater he drives (controlledIndex).
     SlotState singleHuman;
-    float puckTimerA = 0.0f;
-    bool passExplicit = false;
-    bool passIsPass = false;
-    bool shotInFlight = false;
-    bool passAssistPending = false;
-    // A person's pass or flip is on its way and not yet received (no fumble
-    // roll for it; a one-timer may follow its catch).
-    bool passInFlight = false;
-    bool passSide = false;
-    std::int32_t passSource = -1;
-    std::int32_t passTarget = -1;
-    glm::vec2 passOrigin{0.0f};
-    glm::vec2 passerVelocity{0.0f};
     std::int32_t practiceDrill = 0;
     // 0.35 while the GOALIE drill runs, -1 otherwise; the goalie code reads it.
     float goalieDrillValue = -1.0f;
-    std::int32_t homeSkaterCount = 5;
-    std::int32_t awaySkaterCount = 5;
-    float puckTimerB = 0.0f;
     glm::vec2 drawAim{0.0f};
-    std::int32_t forwardLineCount = 4;
-    std::int32_t defencePairCount = 3;
-    UnitShift homeForwardShift{0, 4, 0.0f, 45.0f, -1, true};
-    UnitShift awayForwardShift{0, 4, 0.0f, 45.0f, -1, true};
-    UnitShift homeDefenceShift{0, 3, 0.0f, 60.0f, -1, true};
-    UnitShift awayDefenceShift{0, 3, 0.0f, 60.0f, -1, true};
-    LineChangeSlot lineChanges[2][5]{};  // [0] home, [1] away
     GoalieStamp goalieStamps[2];         // [0] home, [1] away
     std::int32_t homeGoalieStarTier = 0;
     std::int32_t awayGoalieStarTier = 0;
@@ -700,24 +606,9 @@ public:
     std::string homeStrategyName;
     std::string awayStrategyName;
 
-    // Difficulty and puck.
+    // Difficulty and puck handling.
     AiTuning aiTuning = {150.0f, 0.5f, 70.0f, 22.0f, 0.8f, 0.14f};
-    AttackDir awayAttackDir = AttackDir::Bottom;
-    glm::vec2 puckPos{258.0f, 359.0f};
-    glm::vec2 puckVel{0.0f};
-    float puckRadius = 4.0f;
     float puckHandling[2] = {0.75f, 0.52f};
-    std::int32_t possession = 0;  // 0 nobody, 1 home, 2 away
-    std::int32_t carrierIndex = -1;
-    bool lastCarrierSide = false;
-    std::int32_t lastCarrierIndex = -1;
-    bool lastCarrierKnown = false;
-    bool previousCarrierSide = false;
-    std::int32_t previousCarrierIndex = -1;
-    bool previousCarrierKnown = false;
-    bool earlierCarrierSide = false;
-    std::int32_t earlierCarrierIndex = -1;
-    bool earlierCarrierKnown = false;
 
     // Celebration, faceoff and goalies.
     bool celebrating = false;
@@ -726,11 +617,7 @@ public:
     bool scorerSide = false;
     std::int32_t scorerIndex = -1;
     std::int32_t assistIndex[2] = {-1, -1};
-    float faceoffTimer = 0.0f;
     bool starDecals = true;
-    // [0] the top net, [1] the bottom net.
-    GoalieComponent goalies[2] = {{258.0f, 95.0f, 95.0f, 1.0f}, {258.0f, 663.6f, 663.6f, -1.0f}};
-    float pickupLockout = 0.0f;
     float goalieContactCooldown = 0.0f;
     bool goalieHurt[2] = {false, false};
     float goalieSubTimer = 0.0f;
@@ -750,115 +637,35 @@ public:
     std::string hostAddress;
     std::uint16_t netPort = kDefaultNetPort;
     norvik::NetSnapshot* snapshot = nullptr;
-    // Events waiting to be sent to the LAN clients: type and seven values.
+    // Events waiting to be sent to the LAN clients: kind and seven fields.
     struct NetEvent {
-        std::uint8_t type = 0;
-        std::int32_t values[7]{};
+        rink::MatchEvent kind = rink::MatchEvent::Goal;
+        std::int32_t values[rink::kMatchEventFields]{};
     };
     std::vector<NetEvent> queuedEvents;
     float clientFaceoffTimer = 0.0f;
 
-    // Rules, random generator, statistics, clock and score.
-    AttackDir homeAttackDir = AttackDir::Top;
-    bool puckReleased = false;
-    AttackDir releaseDir = AttackDir::Top;
-    float releasePoint[2] = {0.0f, 0.0f};  // y, then x
-    bool crossIceShot = false;
-    bool puckBeyondBlue[2] = {false, false};
-    float offsideGraceTimer = 0.0f;
-    float shotTimer = 0.0f;
+    // Crowd and attack support.
     float crowdGain = 0.35f;
     float crowdExcitement = 0.0f;
     float goalCheerTimer = 0.0f;
     float attackSupportTimer = 0.0f;
     bool attackSupportSide = false;
-    std::int32_t delayedOffside = -1;
-    bool delayedOffsideFlag = false;
-    bool delayedPenaltyPending = false;
-    bool delayedPenaltySide = false;
-    std::int32_t delayedPenaltySkater = -1;
-    Infraction delayedPenaltyInfraction = Infraction::NoInfraction;
-    RuleSettings rules;
 
-    // Pause menu, replay recorder and viewer.
-    bool pauseMenuOpen = false;
-    std::int32_t pauseMenuCursor = 0;
-    std::int32_t replayViewerMode = 0;
+    // The replay recorder.
     rink::ReplayRecorder recorder;
     std::uint32_t replayClockMs = 0;
     std::uint32_t replayAccumMs = 0;
-    std::vector<rink::Replay> viewerReplays;
-    std::size_t viewerReplayIndex = 0;
-    std::size_t viewerFrameIndex = 0;
-    std::uint32_t viewerTimeMs = 0;
-    bool viewerPlaying = false;
-    std::vector<rink::Replay> replayLibrary;
-    std::int32_t replayListCursor = 0;
-    bool replayListOpen = false;
-    std::string replayStatus;
-    OnIceSkater viewerHomeSkaters[5];
-    OnIceSkater viewerAwaySkaters[5];
-    GoalieComponent viewerGoalies[2];
-    glm::vec2 viewerPuckPos{0.0f};
-    rink::PuckSnapInput replayViewPuck;
-    std::uint32_t replayViewBoxBits = 0;
-    bool replayViewSeeded = false;  // the view copies started from the live skaters
-    bool replayLeaveRequested = false;
 
     // Pause and LAN pause.
     std::int32_t pauseRequester = -1;
     bool paused = false;
     float pausedSeconds = 0.0f;
-    bool confirmOpen = false;
-
-    // In-match overlays and editors.
-    std::string overlayText;
-    std::int32_t gameOverInput = 0;
-    OverlayId overlay = kNoOverlay;
-    bool overlayOpen = false;
-    std::int32_t lineSelectCursor = 0;
-    FranchiseRoster editRoster;
-    LineAssignment editLines;
-    bool lineEditMade = false;  // editRoster and editLines hold a side's lines
-    bool lineEditHome = true;   // the side they were made for
-    std::int32_t editCursor = 0;
-    bool editDirty = false;
-    std::string leagueStarsTitle;
-    // The star-players panel shows the home club (false: the away club).
-    bool starPlayersHome = true;
-    bool editOpen = false;
-    bool editApplied = false;
-    std::int32_t settingsCursor = 0;
-    std::int32_t rostersPage = 0;  // 0 home lines, 1 home units, 2 away lines, 3 away units
-    std::int32_t controlsHelpPage = 0;
-    bool starPlayersSeason = true;
-    // The league shown (an index of LeagueOrder), the one the cached rows
-    // were built for, the rows, whether they were made up, and the cursor.
-    std::int32_t leagueStarsIndex = 0;
-    std::int32_t leagueStarsBuiltFor = -1;
-    std::vector<LeagueStar> leagueStars;
-    bool leagueStarsSynthetic = false;
-    std::int32_t leagueStarsCursor = 0;
-    // The player statistics panel's row and view (0 game, 1 season, 2 ratings).
-    std::int32_t statsCursor = 0;
-    std::int32_t statsView = 0;
-    std::int32_t psetRow = 0;
-    std::int32_t psetColumn = 0;
-    std::string psetMessage;
-    bool psetEditing = false;
-    std::vector<PlayerSlot> psetSnapshot;
-    bool psetOpen = false;
-    // BURST was held the frame before (it has no edge of its own).
-    bool psetBurstHeld = false;
-    // Opening made the rows; closing unchanged takes them away again.
-    bool psetAutoCreated = false;
 
     // Post-game.
     bool postGame = false;
     float postGameCelebrationTimer = 0.0f;
     float postGameHoldTimer = 0.0f;
-    bool gameOverMenuOpen = false;
-    std::int32_t endMenuRow = 0;
     bool winnerIsHome = false;
     bool winnersCelebrate = false;
     float postGameTime = 0.0f;
@@ -866,24 +673,7 @@ public:
     float poseTimer = 0.0f;
     std::int32_t poseFrame = 0;
 
-    GameStats stats;
-    std::uint32_t rng = 12345u;
-    std::map<std::int32_t, float> energyMemory;
-    std::int32_t realSecondsPerPeriod = 300;
-    float clockRate = 4.0f;
-    std::int32_t regulationPeriods = 3;
-    float periodLength = 1200.0f;
-    float clock = 1200.0f;
-    std::int32_t period = 1;
-    std::int32_t homeScore = 0;
-    std::int32_t awayScore = 0;
-    bool gameOver = false;
-    bool oneOvertimeOnly = true;
-
-    // HUD.
-    HudTheme hud;
-    std::uint8_t awayHudColor[3] = {40, 44, 54};
-    std::uint8_t homeHudColor[3] = {40, 44, 54};
+    // The tick's clock reading.
     std::uint32_t lastTicks = 0;
 
     // The arena sting's gate: real seconds before another sting may start.
@@ -892,8 +682,6 @@ public:
     float stingTimer = 0.0f;
     // The step of the latest tick, real seconds.
     float lastStep = 0.0f;
-    // Per side and slot, the player id that left in the last change (0 none).
-    std::int32_t leavingIds[2][5]{};
     // Game seconds each goalie of a side (by id) has stood in net, summed
     // exactly, since a float sum of ticks drifts off whole seconds; those of
     // the running period per side, and the clock it started from (-1 until
@@ -967,6 +755,7 @@ private:
     void StartLineRotation();
     void SanitizeSlots(std::vector<PlayerSlot>& list);
 
+    rink::MatchAssetSteps noAssets_;
     rink::SilentSoundSink silent_;
     rink::MatchSoundSink* sound_ = &silent_;
 };

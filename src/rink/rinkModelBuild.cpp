@@ -31,7 +31,7 @@ AiTuning AiTuningForDifficulty(int difficulty) {
 
 RinkModel::RinkModel(int width, int height, bool debugFlag)
     : screenWidth(width), screenHeight(height), debug(debugFlag) {
-    hud = DefaultHudTheme();
+    screen.hud = DefaultHudTheme();
 }
 
 RinkModel::~RinkModel() = default;
@@ -39,22 +39,24 @@ RinkModel::~RinkModel() = default;
 void RinkModel::SetSoundSink(rink::MatchSoundSink* sink) { sound_ = sink != nullptr ? sink : &silent_; }
 
 std::uint32_t RinkModel::NextRandom() {
-    rng = rng * 1664525u + 1013904223u;
-    return rng;
+    world.rng = world.rng * 1664525u + 1013904223u;
+    return world.rng;
 }
 
 float RinkModel::PenaltyRoll() { return static_cast<float>((NextRandom() >> 8) % 10000u) / 10000.0f; }
 
-void RinkModel::Build(ExhibitionConfig cfg, RinkType rinkType, std::vector<rink::Replay> replays) {
+void RinkModel::Build(ExhibitionConfig cfg, RinkType rinkType, std::vector<rink::Replay> replays,
+                      rink::MatchAssetSteps* assetSteps) {
+    rink::MatchAssetSteps& assets = assetSteps != nullptr ? *assetSteps : noAssets_;
     config = std::move(cfg);
     DescribeRink(*this, rinkType);
-    ClearAssets();
+    assets.ClearAssets();
     if (!replays.empty()) BuildReplayViewer(std::move(replays));
 
     // The rules are a copy of the settings: a practice drill switches some of
     // them off for this match alone.
-    rules = GameSettings();
-    aiTuning = AiTuningForDifficulty(rules.difficulty);
+    world.clock.rules = GameSettings();
+    aiTuning = AiTuningForDifficulty(world.clock.rules.difficulty);
     ApplyPracticeDrill();
     puckHandling[0] = 0.75f;
     puckHandling[1] = 0.52f;
@@ -71,13 +73,13 @@ void RinkModel::Build(ExhibitionConfig cfg, RinkType rinkType, std::vector<rink:
     // goalies and the lineups below are put on.
     UseCustomRinkImage();
     LayOutRink(*this, screenWidth, screenHeight);
-    puckPos.x = centerX;
-    LoadAssets();
+    world.puck.pos.x = centerX;
+    assets.LoadAssets();
     ApplyPlayoffRules();
     ChooseHudSkin();
     ChooseHudColors();
-    LoadHudOverlay();
-    LoadHudFonts();
+    assets.LoadHudOverlay();
+    assets.LoadHudFonts();
     PlaceGoaliesOnTheirNets();
 
     // Who plays which side: the control flags, then the seats of the people
@@ -94,13 +96,13 @@ void RinkModel::Build(ExhibitionConfig cfg, RinkType rinkType, std::vector<rink:
 }
 
 void RinkModel::BuildReplayViewer(std::vector<rink::Replay> replays) {
-    replayLibrary = replays;
-    viewerReplays = std::move(replays);
-    viewerReplayIndex = 0;
-    const rink::Replay& first = viewerReplays.front();
-    viewerFrameIndex = 0;
-    viewerTimeMs = 0;
-    viewerPlaying = false;
+    screen.replayLibrary = replays;
+    screen.viewerReplays = std::move(replays);
+    screen.viewerReplayIndex = 0;
+    const rink::Replay& first = screen.viewerReplays.front();
+    screen.viewerFrameIndex = 0;
+    screen.viewerTimeMs = 0;
+    screen.viewerPlaying = false;
     if (!first.frames.empty()) {
         // Start three seconds before the first frame marked with the
         // replay's own kind (frame 0 when none is).
@@ -121,14 +123,14 @@ void RinkModel::BuildReplayViewer(std::vector<rink::Replay> replays) {
                 break;
             }
         }
-        viewerFrameIndex = start;
-        viewerTimeMs = first.frames[start].timeMs;
-        viewerPlaying = true;
+        screen.viewerFrameIndex = start;
+        screen.viewerTimeMs = first.frames[start].timeMs;
+        screen.viewerPlaying = true;
     }
-    replayListOpen = false;
-    replayViewerMode = 2;
+    screen.replayListOpen = false;
+    screen.replayViewerMode = 2;
     introOpen = false;
-    pauseMenuOpen = false;
+    screen.pauseMenuOpen = false;
 }
 
 void RinkModel::ApplyPracticeDrill() {
@@ -140,9 +142,9 @@ void RinkModel::ApplyPracticeDrill() {
     practiceDrill = drill;
     if (drill == 0) return;
     introOpen = false;
-    rules.icing = false;
-    rules.offside = drill == 2 || drill == 3;
-    rules.penalties = drill == 2 || drill == 3 || drill == 4;
+    world.clock.rules.icing = false;
+    world.clock.rules.offside = drill == 2 || drill == 3;
+    world.clock.rules.penalties = drill == 2 || drill == 3 || drill == 4;
 }
 
 void RinkModel::ChooseClubs() {
@@ -208,20 +210,20 @@ void RinkModel::UseCustomRinkImage() {
 
 void RinkModel::ApplyPlayoffRules() {
     if (!config.playoffRules) return;
-    regulationPeriods = 3;
-    periodLength = 1200.0f;
-    clock = 1200.0f;
-    period = 1;
-    homeScore = 0;
-    awayScore = 0;
-    gameOver = false;
-    oneOvertimeOnly = false;
+    world.clock.regulationPeriods = 3;
+    world.clock.periodLength = 1200.0f;
+    world.clock.seconds = 1200.0f;
+    world.clock.period = 1;
+    world.clock.homeScore = 0;
+    world.clock.awayScore = 0;
+    world.clock.gameOver = false;
+    world.clock.oneOvertimeOnly = false;
 }
 
 void RinkModel::ChooseHudSkin() {
     hudio::HudThemeLoad load;
-    hud = SelectHudTheme(rules.hudSkin, &load);
-    if (rules.hudSkin == 3 && load.kept > 0) logger.Log(hudio::OldFormatLogLine(load));
+    screen.hud = SelectHudTheme(world.clock.rules.hudSkin, &load);
+    if (world.clock.rules.hudSkin == 3 && load.kept > 0) logger.Log(hudio::OldFormatLogLine(load));
 }
 
 void RinkModel::ChooseHudColors() {
@@ -236,25 +238,25 @@ void RinkModel::ChooseHudColors() {
         out[1] = scheme->primary.front().g;
         out[2] = scheme->primary.front().b;
     };
-    colourOf(config.awayId, awayHudColor);
-    colourOf(config.homeId, homeHudColor);
+    colourOf(config.awayId, screen.awayHudColor);
+    colourOf(config.homeId, screen.homeHudColor);
 }
 
 void RinkModel::PlaceGoaliesOnTheirNets() {
-    goalies[0].x = centerX;
-    goalies[0].y = netY[0];
-    goalies[0].homeLineY = netY[0];
-    goalies[0].outDir = 1.0f;
-    goalies[1].x = centerX;
-    goalies[1].y = netY[1];
-    goalies[1].homeLineY = netY[1];
-    goalies[1].outDir = -1.0f;
+    world.skaters.goalies[0].x = centerX;
+    world.skaters.goalies[0].y = netY[0];
+    world.skaters.goalies[0].homeLineY = netY[0];
+    world.skaters.goalies[0].outDir = 1.0f;
+    world.skaters.goalies[1].x = centerX;
+    world.skaters.goalies[1].y = netY[1];
+    world.skaters.goalies[1].homeLineY = netY[1];
+    world.skaters.goalies[1].outDir = -1.0f;
 }
 
 void RinkModel::ChooseControl() {
     homeCpu = config.homeControl == kControlCpu;
     awayCpu = config.awayControl == kControlCpu;
-    manualSwitch = rules.autoSwitch ? 0 : 1;
+    manualSwitch = world.clock.rules.autoSwitch ? 0 : 1;
 }
 
 void RinkModel::ChooseStartingGoalies() {
@@ -279,18 +281,18 @@ void RinkModel::ChooseStartingGoalies() {
 }
 
 void RinkModel::StartLineRotation() {
-    homeForwardShift.count = forwardLineCount;
-    awayForwardShift.count = forwardLineCount;
-    homeDefenceShift.count = defencePairCount;
-    awayDefenceShift.count = defencePairCount;
-    homeDefenceShift.shiftLength = 60.0f;
-    awayDefenceShift.shiftLength = 60.0f;
+    world.skaters.homeForwardShift.count = world.skaters.forwardLineCount;
+    world.skaters.awayForwardShift.count = world.skaters.forwardLineCount;
+    world.skaters.homeDefenceShift.count = world.skaters.defencePairCount;
+    world.skaters.awayDefenceShift.count = world.skaters.defencePairCount;
+    world.skaters.homeDefenceShift.shiftLength = 60.0f;
+    world.skaters.awayDefenceShift.shiftLength = 60.0f;
     PlaceLineups(centerDot);
     const bool autoChange = practiceDrill == 0;
-    homeForwardShift.autoChange = autoChange;
-    awayForwardShift.autoChange = autoChange;
-    homeDefenceShift.autoChange = autoChange;
-    awayDefenceShift.autoChange = autoChange;
+    world.skaters.homeForwardShift.autoChange = autoChange;
+    world.skaters.awayForwardShift.autoChange = autoChange;
+    world.skaters.homeDefenceShift.autoChange = autoChange;
+    world.skaters.awayDefenceShift.autoChange = autoChange;
 }
 
 std::string RinkModel::LeagueOfSide(bool side) const {

@@ -49,12 +49,12 @@ void RinkModel::SetStarterGoalie(bool side, int slot) {
 void RinkModel::UpdateGoalieAssignment() {
     const GoalieStamp& home = goalieStamps[0];
     const GoalieStamp& away = goalieStamps[1];
-    if (homeAttackDir == AttackDir::Bottom) {
-        CopyStamp(away, goalies[1]);
-        CopyStamp(home, goalies[0]);
+    if (world.clock.homeAttackDir == AttackDir::Bottom) {
+        CopyStamp(away, world.skaters.goalies[1]);
+        CopyStamp(home, world.skaters.goalies[0]);
     } else {
-        CopyStamp(home, goalies[1]);
-        CopyStamp(away, goalies[0]);
+        CopyStamp(home, world.skaters.goalies[1]);
+        CopyStamp(away, world.skaters.goalies[0]);
     }
 }
 
@@ -71,6 +71,14 @@ void RinkModel::PerformGoalieChange(bool side, int slot) {
     SetStarterGoalie(side, slot);
     UpdateGoalieAssignment();
     (side ? homeGoalsAgainst : awayGoalsAgainst) = 0;
-    const std::int32_t values[2] = {side ? 1 : 0, slot};
-    NetEmitEvent(6, values, 2);
+    const std::int32_t values[3] = {side ? 1 : 0, slot, 0};
+    NetEmitEvent(rink::MatchEvent::GoalieChange, values);
 }
+
+namespace rink {
+
+void ApplyGoalieChangeEvent(RinkModel& m, const std::int32_t* v) {
+    m.PerformGoalieChange(v[0] == 1, v[1]);
+}
+
+}  // namespace rink

@@ -9,8 +9,10 @@
 #include "rink/seasonForm.h"
 
 SkaterRatings RinkModel::ApplyClutchBoost(const SkaterRatings& ratings, int overall, bool side) const {
-    const int lead = side ? homeScore - awayScore : awayScore - homeScore;
-    const bool late = period > regulationPeriods || (period == regulationPeriods && lead > 1);
+    const int lead =
+        side ? world.clock.homeScore - world.clock.awayScore : world.clock.awayScore - world.clock.homeScore;
+    const bool late = world.clock.period > world.clock.regulationPeriods ||
+                      (world.clock.period == world.clock.regulationPeriods && lead > 1);
     return ClutchBoostedRatings(ratings, overall, StarTierFor(config.league), late);
 }
 
@@ -21,11 +23,11 @@ void RinkModel::StampSkater(bool side, int slot, const Player& player) {
     }
     OnIceSkater& s = SkatersOf(side)[slot];
     if (debug) {
-        logger.Log("IDENT slot=" + std::to_string(slot) + (side ? " home" : " away") + " old=" +
-                   std::to_string(s.playerId) + " new=" + std::to_string(player.id) +
-                   " pos=" + std::to_string(static_cast<long long>(s.pos.x)) + "," +
-                   std::to_string(static_cast<long long>(s.pos.y)) + " carrier=" + std::to_string(carrierIndex) +
-                   " poss=" + std::to_string(possession));
+        logger.Log(
+            "IDENT slot=" + std::to_string(slot) + (side ? " home" : " away") + " old=" + std::to_string(s.playerId) +
+            " new=" + std::to_string(player.id) + " pos=" + std::to_string(static_cast<long long>(s.pos.x)) + "," +
+            std::to_string(static_cast<long long>(s.pos.y)) + " carrier=" + std::to_string(world.puck.carrierIndex) +
+            " poss=" + std::to_string(static_cast<int>(world.puck.possession)));
     }
     const RosterStreaks& streaks = StreaksOf(side);
     SkaterRatings ratings = player.ratings;
@@ -46,13 +48,13 @@ void RinkModel::StampSkater(bool side, int slot, const Player& player) {
                                            : AbilityBases{};
     StampAbilities(s, ratings, bases);
     s.position = static_cast<std::int32_t>(player.role);
-    const auto energy = energyMemory.find(player.id);
-    s.energy = energy != energyMemory.end() ? energy->second : 1.0f;
+    const auto energy = world.skaters.energyMemory.find(player.id);
+    s.energy = energy != world.skaters.energyMemory.end() ? energy->second : 1.0f;
     s.bursting = false;
     s.stampCounter = 0;
 }
 
 void RinkModel::ClearLineChanges() {
-    for (auto& side : lineChanges)
+    for (auto& side : world.skaters.lineChanges)
         for (LineChangeSlot& slot : side) slot = LineChangeSlot{};
 }

@@ -130,10 +130,22 @@ void RinkModel::NetStart(NetRole, std::uint16_t port, const std::string& host) {
     netPort = port;
 }
 
-void RinkModel::NetEmitEvent(std::uint8_t type, const std::int32_t* values, int count) {
+void RinkModel::NetEmitEvent(rink::MatchEvent kind, std::span<const std::int32_t> fields) {
+    // Checked on every machine, so that a wrong call shows offline too.
+    const rink::MatchEventRow& row = rink::RowOf(kind);
+    if (fields.size() != static_cast<std::size_t>(row.fieldCount)) {
+        logger.Err(std::string("NetEmitEvent: ") + row.name + " event with " + std::to_string(fields.size()) +
+                   " fields, not " + std::to_string(row.fieldCount) + " - refused");
+        return;
+    }
     if (netRole != NetRole::Host) return;
     NetEvent event;
-    event.type = type;
-    for (int i = 0; i < count && i < 7; ++i) event.values[i] = values[i];
+    event.kind = kind;
+    for (std::size_t i = 0; i < fields.size(); ++i) event.values[i] = fields[i];
     queuedEvents.push_back(event);
+}
+
+void RinkModel::NetApplyEvent(std::uint8_t kind, std::span<const std::int32_t> fields) {
+    if (netRole != NetRole::Client) return;
+    rink::ApplyMatchEvent(*this, kind, fields);
 }

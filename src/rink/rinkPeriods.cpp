@@ -22,74 +22,78 @@ struct Appearance {
 }  // namespace
 
 bool RinkModel::PeriodDecided() const {
-    return period >= regulationPeriods &&
-           (homeScore != awayScore || (period > regulationPeriods && oneOvertimeOnly));
+    return world.clock.period >= world.clock.regulationPeriods &&
+           (world.clock.homeScore != world.clock.awayScore ||
+            (world.clock.period > world.clock.regulationPeriods && world.clock.oneOvertimeOnly));
 }
 
 void RinkModel::StartNextPeriod() {
     // Only the break between periods (or, on a LAN client, the host) starts
     // one; a repeated call cannot skip a period.
-    if (!inIntermission && netRole != NetRole::Client) return;
-    if (!gameOver) {
+    if (!world.clock.inIntermission && netRole != NetRole::Client) return;
+    if (!world.clock.gameOver) {
         if (PeriodDecided()) {
-            clock = 0.0f;
-            gameOver = true;
+            world.clock.seconds = 0.0f;
+            world.clock.gameOver = true;
         } else {
-            ++period;
-            clock = periodLength;
+            ++world.clock.period;
+            world.clock.seconds = world.clock.periodLength;
         }
     }
     StartPeriodGoalieTime();
     ClearPeriodInjuries();
-    if (period > regulationPeriods) stingPending = true;
+    if (world.clock.period > world.clock.regulationPeriods) stingPending = true;
     SetEndsForPeriod();
     UpdateGoalieAssignment();
-    intermissionTouched = false;
-    inIntermission = false;
-    possession = 0;
-    carrierIndex = -1;
+    world.clock.intermissionTouched = false;
+    world.clock.inIntermission = false;
+    world.puck.possession = Possession::Loose;
+    world.puck.carrierIndex = -1;
     homeGoalsAgainst = 0;
     awayGoalsAgainst = 0;
-    for (UnitShift* u : {&homeForwardShift, &awayForwardShift, &homeDefenceShift, &awayDefenceShift}) {
+    for (UnitShift* u : {&world.skaters.homeForwardShift, &world.skaters.awayForwardShift,
+                         &world.skaters.homeDefenceShift, &world.skaters.awayDefenceShift}) {
         u->current = 0;
         u->shiftTime = 0.0f;
         u->requested = -1;
     }
-    skatingOff = false;
-    pauseMenuOpen = false;
-    intermissionTimer = 0.0f;
-    boxWalkPhase = 0;
-    boxWalkTimer = 0.0f;
-    puckVel = glm::vec2(0.0f);
-    const std::int32_t value = period;
-    NetEmitEvent(7, &value, 1);
+    world.clock.skatingOff = false;
+    screen.pauseMenuOpen = false;
+    world.clock.intermissionTimer = 0.0f;
+    world.officiating.boxWalkPhase = BoxWalkPhase::None;
+    world.officiating.boxWalkTimer = 0.0f;
+    world.puck.vel = glm::vec2(0.0f);
+    const std::int32_t value = world.clock.period;
+    NetEmitEvent(rink::MatchEvent::NextPeriod, std::span(&value, 1));
     Faceoff(Stoppage::PeriodStart, centerX, centerY, AttackDir::Top);
 }
 
 void RinkModel::EnterGameOver() {
     if (postGame) return;
-    inIntermission = false;
-    skatingOff = false;
+    world.clock.inIntermission = false;
+    world.clock.skatingOff = false;
     postGame = true;
     postGameHoldTimer = 10.0f;
-    if (debug && practiceDrill == 0 && replayViewerMode == 0) WritePlaytestSummary();
+    if (debug && practiceDrill == 0 && screen.replayViewerMode == 0) WritePlaytestSummary();
     if (netRole != NetRole::Client) {
         // Clients receive these decisions from the host.
         CreditDecidingGoals();
-        if (homeScore != awayScore) winnerIsHome = homeScore > awayScore;
+        if (world.clock.homeScore != world.clock.awayScore)
+            winnerIsHome = world.clock.homeScore > world.clock.awayScore;
         CreditGoalieDecisions();
     }
     NetEmitGoalieLines();
     NetEmitStatLines();
-    const std::int32_t outcome = homeScore > awayScore ? 0 : (awayScore > homeScore ? 1 : 2);
-    NetEmitEvent(8, &outcome, 1);
+    const std::int32_t outcome =
+        world.clock.homeScore > world.clock.awayScore ? 0 : (world.clock.awayScore > world.clock.homeScore ? 1 : 2);
+    NetEmitEvent(rink::MatchEvent::GameOver, std::span(&outcome, 1));
     if (config.result != nullptr) FillMatchResult();
-    goalies[0].saveTimer = 0.0f;
-    goalies[1].saveTimer = 0.0f;
+    world.skaters.goalies[0].saveTimer = 0.0f;
+    world.skaters.goalies[1].saveTimer = 0.0f;
     Sound().HaltMusic();
     Sound().SetLoopGain(1.0f);
     Sound().PlayOnLoopChannel(rink::kSfxCrowd, 3);
-    if (homeScore != awayScore) {
+    if (world.clock.homeScore != world.clock.awayScore) {
         postGameCelebrationTimer = 9.0f;
         winnersCelebrate = true;
     }
@@ -119,16 +123,16 @@ int GameWinningGoal(const std::vector<GoalEvent>& goals) {
 }  // namespace
 
 void RinkModel::CreditDecidingGoals() {
-    const int winning = GameWinningGoal(stats.goals);
-    for (std::size_t i = 0; i < stats.goals.size(); ++i) {
-        const GoalEvent& goal = stats.goals[i];
+    const int winning = GameWinningGoal(world.stats.goals);
+    for (std::size_t i = 0; i < world.stats.goals.size(); ++i) {
+        const GoalEvent& goal = world.stats.goals[i];
         const bool gwg = static_cast<int>(i) == winning;
-        const bool overtime = regulationPeriods > 0 && goal.period > regulationPeriods;
+        const bool overtime = world.clock.regulationPeriods > 0 && goal.period > world.clock.regulationPeriods;
         if ((!gwg && !overtime) || goal.scorer.empty()) continue;
         // By name within the side; a name two lines share credits nobody.
         PlayerStatLine* found = nullptr;
         int matches = 0;
-        for (PlayerStatLine& line : stats.skaters) {
+        for (PlayerStatLine& line : world.stats.skaters) {
             if (line.home != goal.home || line.name != goal.scorer) continue;
             found = &line;
             ++matches;
@@ -141,15 +145,17 @@ void RinkModel::CreditDecidingGoals() {
 
 void RinkModel::CreditGoalieDecisions() {
     std::vector<Appearance> appearances[2];  // [0] home, [1] away
-    for (const GoalieStatLine& line : stats.goalies)
+    for (const GoalieStatLine& line : world.stats.goalies)
         appearances[line.home ? 0 : 1].push_back({line.id, line.minutes});
-    const auto credit = [this](bool side, std::int32_t id) -> GoalieStatLine& { return stats.goalie(side, id, ""); };
+    const auto credit = [this](bool side, std::int32_t id) -> GoalieStatLine& {
+        return world.stats.goalie(side, id, "");
+    };
 
-    if (homeScore != awayScore) {
-        const int winning = GameWinningGoal(stats.goals);
+    if (world.clock.homeScore != world.clock.awayScore) {
+        const int winning = GameWinningGoal(world.stats.goals);
         if (winning < 0) return;  // no goal list to decide by: nobody gets a decision
-        const GoalEvent goal = stats.goals[static_cast<std::size_t>(winning)];
-        const bool homeWon = homeScore > awayScore;
+        const GoalEvent goal = world.stats.goals[static_cast<std::size_t>(winning)];
+        const bool homeWon = world.clock.homeScore > world.clock.awayScore;
         // The goalies in net when the deciding goal went in.
         if (goal.homeGoalieId >= 0) {
             GoalieStatLine& line = credit(true, goal.homeGoalieId);
@@ -160,7 +166,7 @@ void RinkModel::CreditGoalieDecisions() {
             ++(homeWon ? line.losses : line.wins);
         }
         const std::int32_t winnerGoalie = homeWon ? goal.homeGoalieId : goal.awayGoalieId;
-        const int loserScore = homeWon ? awayScore : homeScore;
+        const int loserScore = homeWon ? world.clock.awayScore : world.clock.homeScore;
         const std::vector<Appearance>& own = appearances[homeWon ? 0 : 1];
         const auto played =
             std::count_if(own.begin(), own.end(), [](const Appearance& a) { return a.id >= 0 && a.minutes > 0.0f; });
@@ -179,29 +185,30 @@ void RinkModel::FillMatchResult() {
     MatchResult& r = *config.result;
     const std::string& homeId = homeRoster.teamId;
     const std::string& awayId = awayRoster.teamId;
-    const bool played = !homeId.empty() && !awayId.empty() && homeId != awayId && homeScore >= 0 && awayScore >= 0;
+    const bool played = !homeId.empty() && !awayId.empty() && homeId != awayId && world.clock.homeScore >= 0 &&
+                        world.clock.awayScore >= 0;
     r = MatchResult{};
-    r.injuries = pendingInjuries;
+    r.injuries = world.officiating.pendingInjuries;
     if (!played) return;
     r.played = true;
     r.homeId = homeId;
     r.awayId = awayId;
-    r.homeScore = homeScore;
-    r.awayScore = awayScore;
-    r.overtime = regulationPeriods > 0 && period > regulationPeriods;
-    r.tie = homeScore == awayScore;
-    r.periods = std::max(period, 1);
-    r.homeTallies = stats.teamTallies[0];
-    r.awayTallies = stats.teamTallies[1];
-    r.skaters = stats.skaters;
-    r.goalies = stats.goalies;
-    r.goals = stats.goals;
-    r.penalties = stats.penalties;
+    r.homeScore = world.clock.homeScore;
+    r.awayScore = world.clock.awayScore;
+    r.overtime = world.clock.regulationPeriods > 0 && world.clock.period > world.clock.regulationPeriods;
+    r.tie = world.clock.homeScore == world.clock.awayScore;
+    r.periods = std::max(world.clock.period, 1);
+    r.homeTallies = world.stats.teamTallies[0];
+    r.awayTallies = world.stats.teamTallies[1];
+    r.skaters = world.stats.skaters;
+    r.goalies = world.stats.goalies;
+    r.goals = world.stats.goals;
+    r.penalties = world.stats.penalties;
 }
 
 glm::vec2 RinkModel::WinnersGatheringPoint() const {
     // 90 units in front of the net the winners defend.
-    const AttackDir attacks = winnerIsHome ? homeAttackDir : awayAttackDir;
+    const AttackDir attacks = winnerIsHome ? world.clock.homeAttackDir : world.clock.awayAttackDir;
     const int net = attacks == AttackDir::Top ? 1 : 0;
     const float facing = net == 0 ? 1.0f : -1.0f;
     return {centerX, nets[net].goalLineY + 90.0f * facing};
@@ -237,8 +244,8 @@ void RinkModel::DrivePostGameSkaters(float dt) {
         OnIceSkater& s = team[ring[static_cast<std::size_t>(j)]];
         StepSkater(s, rink::SteerToward(s.pos, place(j), 4.0f), dt, 1.0f);
     }
-    const AttackDir attacks = winners ? homeAttackDir : awayAttackDir;
-    GoalieComponent& goalie = goalies[attacks == AttackDir::Top ? 1 : 0];
+    const AttackDir attacks = winners ? world.clock.homeAttackDir : world.clock.awayAttackDir;
+    GoalieComponent& goalie = world.skaters.goalies[attacks == AttackDir::Top ? 1 : 0];
     const glm::vec2 spot = place(k);
     glm::vec2 d = spot - glm::vec2(goalie.x, goalie.y);
     float dist = std::sqrt(d.x * d.x + d.y * d.y);
@@ -251,7 +258,7 @@ void RinkModel::DrivePostGameSkaters(float dt) {
     }
     if (dist <= 8.0f) goalieArrived = true;
 
-    for (GoalieComponent& g : goalies) {
+    for (GoalieComponent& g : world.skaters.goalies) {
         if (g.saving) {
             g.animFrame = 0;
             g.animClock = 0.0f;
@@ -265,3 +272,15 @@ void RinkModel::DrivePostGameSkaters(float dt) {
         }
     }
 }
+
+namespace rink {
+
+void ApplyNextPeriodEvent(RinkModel& m, const std::int32_t*) { m.StartNextPeriod(); }
+
+void ApplyGameOverEvent(RinkModel& m, const std::int32_t* v) {
+    m.world.clock.gameOver = true;
+    m.EnterGameOver();
+    if (v[0] < 2) m.winnerIsHome = v[0] == 0;
+}
+
+}  // namespace rink

@@ -27,24 +27,26 @@ float RinkModel::StepTime() {
 void RinkModel::Tick() {
     const float dt = StepTime();
     lastStep = dt;
-    if (replayViewerMode != 0) {
+    if (screen.replayViewerMode != 0) {
         AdvanceReplayViewer(dt);
         return;
     }
     RunServices(dt);
 
-    const bool blocked = overlay != kNoOverlay || overlayOpen || confirmOpen;
-    if (homeCpu && awayCpu && pauseMenuOpen && inIntermission) {
+    const bool blocked = screen.overlay != kNoOverlay || screen.overlayOpen || screen.confirmOpen;
+    if (homeCpu && awayCpu && screen.pauseMenuOpen && world.clock.inIntermission) {
         // Computer against computer starts the next period by itself unless
         // somebody touched the menu; a panel or prompt only holds the count.
-        if (!intermissionTouched && !blocked && intermissionTimer > 0.0f) {
-            intermissionTimer -= dt;
-            if (intermissionTimer <= 0.0f) StartNextPeriod();
+        if (!world.clock.intermissionTouched && !blocked && world.clock.intermissionTimer > 0.0f) {
+            world.clock.intermissionTimer -= dt;
+            if (world.clock.intermissionTimer <= 0.0f) StartNextPeriod();
         }
         return;
     }
-    if (pauseMenuOpen && inIntermission) return;
-    if (introOpen || paused || pauseMenuOpen || pauseRequester != -1 || overlay != kNoOverlay || overlayOpen) return;
+    if (screen.pauseMenuOpen && world.clock.inIntermission) return;
+    if (introOpen || paused || screen.pauseMenuOpen || pauseRequester != -1 || screen.overlay != kNoOverlay ||
+        screen.overlayOpen)
+        return;
 
     RecordReplayFrame(dt);
     ConsumeInjuryBanners(dt);
@@ -52,7 +54,7 @@ void RinkModel::Tick() {
         TickCelebration(dt);
     } else if (postGame) {
         TickPostGame(dt);
-    } else if (skatingOff) {
+    } else if (world.clock.skatingOff) {
         TickSkateOff(dt);
     } else {
         TickPlay(dt);
@@ -77,19 +79,20 @@ void RinkModel::RunServices(float dt) {
 }
 
 void RinkModel::AdvanceReplayViewer(float dt) {
-    if (!viewerPlaying || viewerReplayIndex >= viewerReplays.size() || !(dt > 0.0f)) return;
-    const std::vector<rink::ReplayFrame>& frames = viewerReplays[viewerReplayIndex].frames;
+    if (!screen.viewerPlaying || screen.viewerReplayIndex >= screen.viewerReplays.size() || !(dt > 0.0f)) return;
+    const std::vector<rink::ReplayFrame>& frames = screen.viewerReplays[screen.viewerReplayIndex].frames;
     if (frames.empty()) return;
-    const std::uint32_t t = viewerTimeMs + static_cast<std::uint32_t>(dt * 1000.0f);
+    const std::uint32_t t = screen.viewerTimeMs + static_cast<std::uint32_t>(dt * 1000.0f);
     if (t >= frames.back().timeMs) {
         // Playback stops on the last frame.
-        viewerTimeMs = frames.back().timeMs;
-        viewerFrameIndex = frames.size() - 1;
-        viewerPlaying = false;
+        screen.viewerTimeMs = frames.back().timeMs;
+        screen.viewerFrameIndex = frames.size() - 1;
+        screen.viewerPlaying = false;
         return;
     }
-    viewerTimeMs = t;
-    while (viewerFrameIndex + 1 < frames.size() && frames[viewerFrameIndex + 1].timeMs <= t) ++viewerFrameIndex;
+    screen.viewerTimeMs = t;
+    while (screen.viewerFrameIndex + 1 < frames.size() && frames[screen.viewerFrameIndex + 1].timeMs <= t)
+        ++screen.viewerFrameIndex;
 }
 
 void RinkModel::ConsumeInjuryBanners(float dt) {
@@ -106,9 +109,11 @@ void RinkModel::ConsumeInjuryBanners(float dt) {
     }
 }
 
-bool RinkModel::InStoppage() const { return faceoffTimer > 0.0f || boxWalkPhase != 0; }
+bool RinkModel::InStoppage() const {
+    return world.clock.faceoffTimer > 0.0f || world.officiating.boxWalkPhase != BoxWalkPhase::None;
+}
 
-void RinkModel::UpdateCamera() { UpdateCameraOn(puckPos.y); }
+void RinkModel::UpdateCamera() { UpdateCameraOn(world.puck.pos.y); }
 
 void RinkModel::UpdateCameraOn(float y) {
     const float view = static_cast<float>(screenHeight);
@@ -119,12 +124,13 @@ void RinkModel::UpdateCameraOn(float y) {
 void RinkModel::ApplyUnattendedRules() {
     // The order of the input routing: the board, a waiting goalie change,
     // the replay viewer and an open panel each keep the frame to themselves.
-    if (introOpen || goalieSubTimer > 0.0f || replayViewerMode != 0 || overlayOpen) return;
+    if (introOpen || goalieSubTimer > 0.0f || screen.replayViewerMode != 0 || screen.overlayOpen) return;
     const bool bothCpu = homeCpu && awayCpu;
     if (celebrating) {
-        if (celebrationTimer <= 0.0f && (bothCpu || gameOver)) EndGoalCelebration();
+        if (celebrationTimer <= 0.0f && (bothCpu || world.clock.gameOver)) EndGoalCelebration();
         return;
     }
-    if (postGame && !gameOverMenuOpen && bothCpu && postGameCelebrationTimer <= 0.0f && postGameHoldTimer <= 0.0f)
-        gameOverMenuOpen = true;
+    if (postGame && !screen.gameOverMenuOpen && bothCpu && postGameCelebrationTimer <= 0.0f &&
+        postGameHoldTimer <= 0.0f)
+        screen.gameOverMenuOpen = true;
 }

@@ -96,15 +96,15 @@ void RinkModel::TickPostGame(float dt) {
 }
 
 void RinkModel::TickSkateOff(float dt) {
-    skateOffTimer -= dt;
+    world.clock.skateOffTimer -= dt;
     SkateToBench(dt);
-    if (skateOffTimer <= 0.0f) {
-        skatingOff = false;
+    if (world.clock.skateOffTimer <= 0.0f) {
+        world.clock.skatingOff = false;
         // A client's intermission menu belongs to the host.
-        if (netRole != NetRole::Client) pauseMenuOpen = true;
-        inIntermission = true;
-        pauseMenuCursor = 0;
-        if (homeCpu && awayCpu) intermissionTimer = 15.0f;
+        if (netRole != NetRole::Client) screen.pauseMenuOpen = true;
+        world.clock.inIntermission = true;
+        screen.pauseMenuCursor = 0;
+        if (homeCpu && awayCpu) world.clock.intermissionTimer = 15.0f;
     }
     UpdateCamera();
 }

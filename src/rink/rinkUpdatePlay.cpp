@@ -11,20 +11,20 @@ void RinkModel::TickPlay(float dt) {
         goalieSubTimer -= dt;
         if (goalieSubTimer <= 0.0f) FinishGoalieSubstitution();
     }
-    if (faceoffTimer > 0.0f) {
+    if (world.clock.faceoffTimer > 0.0f) {
         // Nobody moves while a draw is pending.
-        faceoffTimer -= dt;
+        world.clock.faceoffTimer -= dt;
         if (clientFaceoffTimer > 0.0f) clientFaceoffTimer -= dt;
-        if (faceoffTimer <= 0.0f) ResolveFaceoffDraw();
+        if (world.clock.faceoffTimer <= 0.0f) ResolveFaceoffDraw();
         UpdateCamera();
         return;
     }
-    if (boxWalkPhase == 1) {
+    if (world.officiating.boxWalkPhase == BoxWalkPhase::Glide) {
         TickBoxWalkGlide(dt);
         UpdateCamera();
         return;
     }
-    if (boxWalkPhase == 2) {
+    if (world.officiating.boxWalkPhase == BoxWalkPhase::Walk) {
         TickBoxWalk(dt);
         return;
     }
@@ -35,25 +35,28 @@ void RinkModel::TickPlay(float dt) {
         UpdateCamera();
         return;
     }
-    if (offsideGraceTimer > 0.0f) offsideGraceTimer -= dt;
-    if (shotTimer > 0.0f) shotTimer -= dt;
+    if (world.officiating.offsideGraceTimer > 0.0f) world.officiating.offsideGraceTimer -= dt;
+    if (world.puck.shotTimer > 0.0f) world.puck.shotTimer -= dt;
     TickAttackSupport(dt);
     TickInputTimers(dt);
-    if (puckTimerA > 0.0f) puckTimerA -= dt;
-    if (puckTimerB > 0.0f) puckTimerB -= dt;
+    if (world.puck.timerA > 0.0f) world.puck.timerA -= dt;
+    if (world.puck.timerB > 0.0f) world.puck.timerB -= dt;
     if (goalieChangeBanner > 0.0f) goalieChangeBanner -= dt;
     // Penalty clocks run on game time; a drill stops them.
-    if (practiceDrill == 0) TickPenalties(dt * clockRate);
+    if (practiceDrill == 0) TickPenalties(dt * world.clock.clockRate);
     TickFatigue(dt);
-    if (fightPhase == 1) {
-        fightTimer = fightTimer - dt > 0.0f ? fightTimer - dt : 0.0f;
+    if (world.officiating.fightPhase == FightPhase::Fighting) {
+        world.officiating.fightTimer =
+            world.officiating.fightTimer - dt > 0.0f ? world.officiating.fightTimer - dt : 0.0f;
         PresentFightLock(dt);
-        if (fightPhase == 1 && fightTimer == 0.0f) ResolveCurrentFight();
+        if (world.officiating.fightPhase == FightPhase::Fighting && world.officiating.fightTimer == 0.0f)
+            ResolveCurrentFight();
         UpdateCamera();
         return;
     }
 
-    for (UnitShift* u : {&homeForwardShift, &homeDefenceShift, &awayForwardShift, &awayDefenceShift})
+    for (UnitShift* u : {&world.skaters.homeForwardShift, &world.skaters.homeDefenceShift,
+                         &world.skaters.awayForwardShift, &world.skaters.awayDefenceShift})
         u->shiftTime += dt;
     TryOtfChange(true);
     TryOtfChange(false);
@@ -68,18 +71,19 @@ void RinkModel::TickPlay(float dt) {
     CheckGoalieContacts();
     UpdatePuck(dt);
     UpdateOffside();
-    const bool penalisedHasPuck = possession != 0 && (possession == 1) == delayedPenaltySide;
+    const bool penalisedHasPuck = world.puck.possession != Possession::Loose &&
+                                  (world.puck.possession == Possession::Home) == world.officiating.delayedPenaltySide;
     TickDelayedPenalty(penalisedHasPuck, false);
     UpdateCamera();
     StepClock(dt);
 }
 
 void RinkModel::TickAttackSupport(float dt) {
-    if (possession != 1 && possession != 2) {
+    if (world.puck.possession != Possession::Home && world.puck.possession != Possession::Away) {
         attackSupportTimer = 0.0f;
         return;
     }
-    const bool side = possession == 1;
+    const bool side = world.puck.possession == Possession::Home;
     if (side != attackSupportSide) {
         attackSupportSide = side;
         attackSupportTimer = 0.0f;
@@ -109,7 +113,7 @@ void RinkModel::TickInputTimers(float dt) {
 }
 
 void RinkModel::AccrueIceTime(bool side, float dt) {
-    const float gameSeconds = dt * clockRate;
+    const float gameSeconds = dt * world.clock.clockRate;
     AccrueSkaterTime(side, gameSeconds);
     CreditGoalieTime(side, gameSeconds);
 }
@@ -127,13 +131,13 @@ void RinkModel::AccrueSkaterTime(bool side, float gameSeconds) {
 }
 
 void RinkModel::CreditGoalieTime(bool side, double gameSeconds) {
-    if (periodClockAtStart < 0.0f) periodClockAtStart = clock;
+    if (periodClockAtStart < 0.0f) periodClockAtStart = world.clock.seconds;
     const int si = side ? 0 : 1;
     periodGoalieSeconds[si] += gameSeconds;
     const Goalie& goalie = Starter(side);
     if (goalie.id < 0) return;
     const double total = goalieSeconds[si][goalie.id] += gameSeconds;
-    stats.goalie(side, goalie.id, GoalieName(side)).minutes = static_cast<float>(total / 60.0);
+    world.stats.goalie(side, goalie.id, GoalieName(side)).minutes = static_cast<float>(total / 60.0);
 }
 
 void RinkModel::StartPeriodGoalieTime() {
@@ -142,18 +146,18 @@ void RinkModel::StartPeriodGoalieTime() {
 }
 
 void RinkModel::SetEndsForPeriod() {
-    const bool odd = period % 2 != 0;
-    homeAttackDir = odd ? AttackDir::Top : AttackDir::Bottom;
-    awayAttackDir = odd ? AttackDir::Bottom : AttackDir::Top;
+    const bool odd = world.clock.period % 2 != 0;
+    world.clock.homeAttackDir = odd ? AttackDir::Top : AttackDir::Bottom;
+    world.clock.awayAttackDir = odd ? AttackDir::Bottom : AttackDir::Top;
 }
 
 void RinkModel::StepClock(float dt) {
-    const float step = practiceDrill != 0 ? 0.0f : dt * clockRate;
-    if (!gameOver && clock >= 1.0f && clock - step < 1.0f) {
+    const float step = practiceDrill != 0 ? 0.0f : dt * world.clock.clockRate;
+    if (!world.clock.gameOver && world.clock.seconds >= 1.0f && world.clock.seconds - step < 1.0f) {
         // The clock never shows the last fraction of a second; whoever is
         // on the ice is still credited with it, the goalies to the whole
         // period the clock ran (the float clock itself drifts a little).
-        const float skipped = clock - step;
+        const float skipped = world.clock.seconds - step;
         for (const bool side : {false, true}) {
             AccrueSkaterTime(side, skipped);
             const double left = static_cast<double>(periodClockAtStart) - periodGoalieSeconds[side ? 0 : 1];
@@ -163,32 +167,32 @@ void RinkModel::StepClock(float dt) {
         }
         StartPeriodGoalieTime();
         const bool decided = PeriodDecided();
-        clock = 0.0f;
+        world.clock.seconds = 0.0f;
         if (decided) {
-            gameOver = true;
+            world.clock.gameOver = true;
         } else {
-            endedPeriod = period;
-            skatingOff = true;
-            skateOffTimer = 5.0f;
+            world.clock.endedPeriod = world.clock.period;
+            world.clock.skatingOff = true;
+            world.clock.skateOffTimer = 5.0f;
             Sound().PlaySfx(rink::kSfxGoalHorn, 2);
-            puckVel = glm::vec2(0.0f);
-            possession = 0;
-            carrierIndex = -1;
+            world.puck.vel = glm::vec2(0.0f);
+            world.puck.possession = Possession::Loose;
+            world.puck.carrierIndex = -1;
         }
-    } else if (!gameOver && clock > 0.0f) {
-        clock -= step;
-        if (clock <= 0.0f) {
+    } else if (!world.clock.gameOver && world.clock.seconds > 0.0f) {
+        world.clock.seconds -= step;
+        if (world.clock.seconds <= 0.0f) {
             // Reached only from under a second: the period changes at once.
             if (PeriodDecided()) {
-                clock = 0.0f;
-                gameOver = true;
+                world.clock.seconds = 0.0f;
+                world.clock.gameOver = true;
             } else {
-                ++period;
-                clock = periodLength;
+                ++world.clock.period;
+                world.clock.seconds = world.clock.periodLength;
                 StartPeriodGoalieTime();
             }
         }
     }
     SetEndsForPeriod();
-    if (gameOver) EnterGameOver();
+    if (world.clock.gameOver) EnterGameOver();
 }

@@ -17,11 +17,11 @@ glm::vec2 KeyDirection(const RinkModel::SlotState& st) {
 }  // namespace
 
 float RinkModel::SkaterBodyRadius() const {
-    return rules.skaterBodyRadius > 0 ? static_cast<float>(rules.skaterBodyRadius) : 12.0f;
+    return world.clock.rules.skaterBodyRadius > 0 ? static_cast<float>(world.clock.rules.skaterBodyRadius) : 12.0f;
 }
 
 int RinkModel::NearestSkaterTo(bool side, glm::vec2 p) const {
-    const OnIceSkater* team = side ? homeSkaters : awaySkaters;
+    const OnIceSkater* team = side ? world.skaters.home : world.skaters.away;
     int best = -1;
     float bestD = std::numeric_limits<float>::infinity();
     for (int i = 0; i < 5; ++i) {
@@ -41,7 +41,7 @@ int RinkModel::NearestComputerSkaterTo(bool side, glm::vec2 p) const {
 }
 
 int RinkModel::NearestUnclaimedSkaterTo(bool side, glm::vec2 p, const bool claimed[5]) const {
-    const OnIceSkater* team = side ? homeSkaters : awaySkaters;
+    const OnIceSkater* team = side ? world.skaters.home : world.skaters.away;
     int best = -1;
     float bestD = std::numeric_limits<float>::infinity();
     for (int i = 0; i < 5; ++i) {
@@ -57,29 +57,29 @@ int RinkModel::NearestUnclaimedSkaterTo(bool side, glm::vec2 p, const bool claim
 }
 
 OnIceSkater& RinkModel::Carrier() {
-    const int i = std::clamp(carrierIndex, 0, 4);
-    return possession == 1 ? homeSkaters[i] : awaySkaters[i];
+    const int i = std::clamp(world.puck.carrierIndex, 0, 4);
+    return world.puck.possession == Possession::Home ? world.skaters.home[i] : world.skaters.away[i];
 }
 
 const OnIceSkater& RinkModel::Carrier() const {
-    const int i = std::clamp(carrierIndex, 0, 4);
-    return possession == 1 ? homeSkaters[i] : awaySkaters[i];
+    const int i = std::clamp(world.puck.carrierIndex, 0, 4);
+    return world.puck.possession == Possession::Home ? world.skaters.home[i] : world.skaters.away[i];
 }
 
 
 int RinkModel::AssignOffenseRole(bool side, int slot) const {
     // Defencemen hold the point; the umbrella of the power play looks for them there.
     if (slot == 3 || slot == 4) return 3;
-    const bool holds = possession == (side ? 1 : 2);
-    const OnIceSkater* team = side ? homeSkaters : awaySkaters;
+    const bool holds = world.puck.possession == PossessionOf(side);
+    const OnIceSkater* team = side ? world.skaters.home : world.skaters.away;
     const bool towardHigh = AttackDirOf(side) == AttackDir::Bottom;
     const float s = towardHigh ? 1.0f : -1.0f;
     const float attackBlue = towardHigh ? blueLineY[1] : blueLineY[0];
     const float goalY = towardHigh ? netY[1] : netY[0];
     bool candidate[3] = {false, false, false};
-    for (int i = 0; i < 3; ++i) candidate[i] = !IsBoxed(side, i) && !(holds && carrierIndex == i);
-    if (holds && (carrierIndex == 3 || carrierIndex == 4) &&
-        (team[carrierIndex].pos.y - attackBlue) * s > 40.0f) {
+    for (int i = 0; i < 3; ++i) candidate[i] = !IsBoxed(side, i) && !(holds && world.puck.carrierIndex == i);
+    if (holds && (world.puck.carrierIndex == 3 || world.puck.carrierIndex == 4) &&
+        (team[world.puck.carrierIndex].pos.y - attackBlue) * s > 40.0f) {
         // A pinching defenceman: the forward farthest back covers the point.
         int back = -1;
         for (int i = 0; i < 3; ++i) {
@@ -105,7 +105,7 @@ int RinkModel::AssignOffenseRole(bool side, int slot) const {
         }
     }
     if (slot == front) return 2;
-    const float refX = holds ? Carrier().pos.x : puckPos.x;
+    const float refX = holds ? Carrier().pos.x : world.puck.pos.x;
     const float sideSign = refX >= centerX ? 1.0f : -1.0f;
     int wide = -1;
     for (int i = 0; i < 3; ++i) {
@@ -168,15 +168,17 @@ void RinkModel::UpdateSkaters(float dt) {
             const int si = side ? 0 : 1;
             int m = st.skater;
             if (row.position == -2) {
-                if (m < 0 || m > 4 || OutOfPlay(side, m)) m = NearestUnclaimedSkaterTo(side, puckPos, claimed[si]);
+                if (m < 0 || m > 4 || OutOfPlay(side, m))
+                    m = NearestUnclaimedSkaterTo(side, world.puck.pos, claimed[si]);
             } else if (row.position == -1) {
-                const bool holds = possession == (side ? 1 : 2);
-                if (holds && carrierIndex >= 0 && carrierIndex <= 4 && !claimed[si][carrierIndex])
-                    m = carrierIndex;
-                else
-                    m = NearestUnclaimedSkaterTo(side, puckPos, claimed[si]);
+                const bool holds = world.puck.possession == PossessionOf(side);
+                if (holds && world.puck.carrierIndex >= 0 && world.puck.carrierIndex <= 4 &&
+                    !claimed[si][world.puck.carrierIndex])
+                    m = world.puck.carrierIndex;
+                else m = NearestUnclaimedSkaterTo(side, world.puck.pos, claimed[si]);
             } else if (row.position >= 0 && row.position <= 4) {
-                m = OutOfPlay(side, row.position) ? NearestUnclaimedSkaterTo(side, puckPos, claimed[si]) : row.position;
+                m = OutOfPlay(side, row.position) ? NearestUnclaimedSkaterTo(side, world.puck.pos, claimed[si])
+                                                  : row.position;
             }
             if (m < 0 || m > 4) m = (st.skater >= 0 && st.skater <= 4) ? st.skater : -1;
             if (m < 0) continue;  // nobody of the side is in play
@@ -201,17 +203,19 @@ void RinkModel::UpdateSkaters(float dt) {
     glm::vec2 dir(0.0f);
     if (!homeCpu) {
         if (manualSwitch == 0) {
-            const int n = possession == 1 && carrierIndex >= 0 && carrierIndex <= 4 ? carrierIndex
-                                                                                     : NearestSkaterTo(true, puckPos);
+            const int n = world.puck.possession == Possession::Home && world.puck.carrierIndex >= 0 &&
+                                  world.puck.carrierIndex <= 4
+                              ? world.puck.carrierIndex
+                              : NearestSkaterTo(true, world.puck.pos);
             if (n >= 0) controlledIndex = n;
         }
-        OnIceSkater& s = homeSkaters[controlledIndex];
+        OnIceSkater& s = world.skaters.home[controlledIndex];
         if (s.controlLock > 0.0f) s.controlLock -= dt;
         else dir = KeyDirection(singleHuman);
         humanDriven[0][controlledIndex] = true;
         dir = AssistPassReceiver(true, controlledIndex, dir);
     }
-    OnIceSkater& s = homeSkaters[controlledIndex];
+    OnIceSkater& s = world.skaters.home[controlledIndex];
     StepSkater(s, dir, dt, 1.0f);
     if (!homeCpu) {
         singleHuman.skater = controlledIndex;

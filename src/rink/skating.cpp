@@ -58,8 +58,8 @@ void RinkModel::StepSkater(OnIceSkater& s, glm::vec2 dir, float dt, float speedC
     }
     if (s.bursting) u *= 1.15f;
     bool home = false;
-    for (const OnIceSkater& h : homeSkaters) home = home || &h == &s;
-    u *= home ? homeMomentum : awayMomentum;
+    for (const OnIceSkater& h : world.skaters.home) home = home || &h == &s;
+    u *= home ? world.officiating.homeMomentum : world.officiating.awayMomentum;
 
     const float wanted = std::sqrt(dir.x * dir.x + dir.y * dir.y);
     if (wanted > 0.0f) {

@@ -36,12 +36,12 @@ TEST_F(AiScorePosture, ChaseAndProtectOverTheSecondHalfOfOneAndTwoGoalGames) {
     };
     for (const Row& r : rows) {
         auto m = Match();
-        m->regulationPeriods = 3;
-        m->periodLength = 1200.0f;
-        m->period = r.period;
-        m->clock = r.clock;
-        m->homeScore = r.home;
-        m->awayScore = r.away;
+        m->world.clock.regulationPeriods = 3;
+        m->world.clock.periodLength = 1200.0f;
+        m->world.clock.period = r.period;
+        m->world.clock.seconds = r.clock;
+        m->world.clock.homeScore = r.home;
+        m->world.clock.awayScore = r.away;
         EXPECT_EQ(rink::PostureFor(*m, true), r.homePosture) << r.when;
         EXPECT_EQ(rink::PostureFor(*m, false), r.awayPosture) << r.when;
     }
@@ -100,30 +100,30 @@ TEST_F(AiScorePosture, ADefencemanChasingTheGameStepsUpOnTheRusher) {
         auto m = Match();
         m->homeCpu = true;
         m->awayCpu = true;
-        m->homeAttackDir = AttackDir::Top;  // home defends the high-y net
-        m->awayAttackDir = AttackDir::Bottom;
-        m->regulationPeriods = 3;
-        m->periodLength = 1200.0f;
-        m->period = 3;
-        m->clock = 300.0f;
-        m->homeScore = homeScores[k];
-        m->awayScore = 1;
+        m->world.clock.homeAttackDir = AttackDir::Top;  // home defends the high-y net
+        m->world.clock.awayAttackDir = AttackDir::Bottom;
+        m->world.clock.regulationPeriods = 3;
+        m->world.clock.periodLength = 1200.0f;
+        m->world.clock.period = 3;
+        m->world.clock.seconds = 300.0f;
+        m->world.clock.homeScore = homeScores[k];
+        m->world.clock.awayScore = 1;
         Strategy& st = m->homeStrategy;
         st.rail23 = 100.0f;
         st.stepUp = 1.0f;
         st.rail19 = 100.0f;
         st.gapScale = 1.0f;
         st.enterBand = 60.0f;
-        OnIceSkater& c = m->awaySkaters[1];
+        OnIceSkater& c = m->world.skaters.away[1];
         c.pos = {m->centerX + 40.0f, m->blueLineY[1] - 30.0f};
         c.component.vel = {0.0f, 120.0f};
         Carry(*m, false, 1);
-        OnIceSkater& d = m->homeSkaters[4];
+        OnIceSkater& d = m->world.skaters.home[4];
         d.defenseSkill = 0.0f;
         d.defenseRange = 0.0f;
         d.pos = c.pos + rink::AiUnitTo(c.pos, {m->centerX, m->netY[1]}) * 108.0f;
         d.component.vel = glm::vec2(0.0f);
-        m->homeSkaters[3].pos = {m->centerX - 150.0f, m->netY[1] - 40.0f};
+        m->world.skaters.home[3].pos = {m->centerX - 150.0f, m->netY[1] - 40.0f};
         const float before = play::Len(c.pos - d.pos);
         m->UpdateAiSkater(true, 4, 1.0f / 60.0f);
         moved[k] = before - play::Len(c.pos - d.pos);

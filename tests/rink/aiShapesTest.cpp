@@ -14,7 +14,7 @@ class AiShapes : public playfixture::PlayTest {};
 
 TEST_F(AiShapes, PuckZoneAsTheSideAttacks) {
     auto m = Match();
-    m->homeAttackDir = AttackDir::Top;  // attacks net 0: blue line 276.2, goal line 95
+    m->world.clock.homeAttackDir = AttackDir::Top;  // attacks net 0: blue line 276.2, goal line 95
     const float cx = m->centerX;
     struct Row {
         glm::vec2 puck;
@@ -25,42 +25,43 @@ TEST_F(AiShapes, PuckZoneAsTheSideAttacks) {
         {{cx + 120.0f, 180.0f}, 3},         {{cx - 20.0f, 150.0f}, 4},
     };
     for (const Row& r : rows) {
-        m->puckPos = r.puck;
+        m->world.puck.pos = r.puck;
         EXPECT_EQ(m->PuckZoneFor(true), r.zone) << r.puck.x << "," << r.puck.y;
     }
     // The other side sees the same puck from the other end.
-    m->puckPos = {cx, 150.0f};
+    m->world.puck.pos = {cx, 150.0f};
     EXPECT_EQ(m->PuckZoneFor(false), 0);
 }
 
 TEST_F(AiShapes, UmbrellaNeedsEveryPointManOnHisSpot) {
     auto m = Match();
-    m->homeAttackDir = AttackDir::Top;
+    m->world.clock.homeAttackDir = AttackDir::Top;
     const float y = m->blueLineY[0] - 12.0f;
-    m->homeSkaters[3].pos = {m->centerX - 60.0f, y};
-    m->homeSkaters[4].pos = {m->centerX + 60.0f + 45.0f, y};
+    m->world.skaters.home[3].pos = {m->centerX - 60.0f, y};
+    m->world.skaters.home[4].pos = {m->centerX + 60.0f + 45.0f, y};
     EXPECT_TRUE(m->UmbrellaSet(true, 1));
-    m->homeSkaters[4].pos = {m->centerX + 60.0f + 47.0f, y};
+    m->world.skaters.home[4].pos = {m->centerX + 60.0f + 47.0f, y};
     EXPECT_FALSE(m->UmbrellaSet(true, 1));
     // No point man at all: both defencemen serving penalties.
-    m->homeBox.entries = {BoxedPenalty{3, 100.0f, false, false}, BoxedPenalty{4, 100.0f, false, false}};
+    m->world.officiating.homeBox.entries = {BoxedPenalty{3, 100.0f, false, false},
+                                            BoxedPenalty{4, 100.0f, false, false}};
     EXPECT_FALSE(m->UmbrellaSet(true, 1));
 }
 
 TEST_F(AiShapes, RimAroundGoesToTheFarCornerBehindTheNet) {
     for (const bool right : {true, false}) {
         auto m = Match();
-        m->homeAttackDir = AttackDir::Top;
-        OnIceSkater& k = m->homeSkaters[2];
+        m->world.clock.homeAttackDir = AttackDir::Top;
+        OnIceSkater& k = m->world.skaters.home[2];
         k.pos = {m->centerX + (right ? 120.0f : -120.0f), 330.0f};
         k.component.vel = glm::vec2(0.0f);
         Carry(*m, true, 2);
         m->ForceRimAround(true, 2);
         const glm::vec2 target{m->centerX + (right ? -175.0f : 175.0f), m->netY[0] - 8.0f};
-        EXPECT_EQ(m->possession, 0);
-        EXPECT_FALSE(m->shotInFlight);
-        EXPECT_GT(glm::dot(play::Unit(m->puckVel), play::Unit(target - k.pos)), 0.9999f);
-        EXPECT_NEAR(play::Len(m->puckVel), 1.15f * k.passSpeed, 0.01f);
+        EXPECT_EQ(m->world.puck.possession, Possession::Loose);
+        EXPECT_FALSE(m->world.puck.shotInFlight);
+        EXPECT_GT(glm::dot(play::Unit(m->world.puck.vel), play::Unit(target - k.pos)), 0.9999f);
+        EXPECT_NEAR(play::Len(m->world.puck.vel), 1.15f * k.passSpeed, 0.01f);
     }
 }
 
@@ -69,9 +70,9 @@ TEST_F(AiShapes, DefencemenTrailThePuckByThePresetDepth) {
                                        std::pair{PlayStyle::Balanced, 150.0f}}) {
         auto m = Match();
         m->SetStrategy(true, style);
-        m->homeAttackDir = AttackDir::Top;  // s = -1
-        m->puckPos = {m->centerX, 380.0f};
-        m->possession = 0;
+        m->world.clock.homeAttackDir = AttackDir::Top;  // s = -1
+        m->world.puck.pos = {m->centerX, 380.0f};
+        m->world.puck.possession = Possession::Loose;
         EXPECT_FLOAT_EQ(m->FormationSpot(true, 3).y, 380.0f + depth) << static_cast<int>(style);
         EXPECT_FLOAT_EQ(m->FormationSpot(true, 4).y, 380.0f + depth);
     }
@@ -79,15 +80,15 @@ TEST_F(AiShapes, DefencemenTrailThePuckByThePresetDepth) {
 
 TEST_F(AiShapes, ForwardsStayOnsideAndShapesShiftWithManpower) {
     auto m = Match();
-    m->homeAttackDir = AttackDir::Top;
-    m->puckPos = {m->centerX, 300.0f};  // outside the attacking zone
+    m->world.clock.homeAttackDir = AttackDir::Top;
+    m->world.puck.pos = {m->centerX, 300.0f};  // outside the attacking zone
     Carry(*m, true, 3);
-    m->puckPos = {m->centerX, 300.0f};
+    m->world.puck.pos = {m->centerX, 300.0f};
     const glm::vec2 even = m->FormationSpot(true, 1);
     EXPECT_FLOAT_EQ(even.y, m->blueLineY[0] + 32.0f);  // held short of the blue line
-    m->awayBox.entries.push_back(BoxedPenalty{0, 100.0f, false, false});
+    m->world.officiating.awayBox.entries.push_back(BoxedPenalty{0, 100.0f, false, false});
     const glm::vec2 pp = m->FormationSpot(true, 0);
-    m->awayBox.entries.clear();
+    m->world.officiating.awayBox.entries.clear();
     const glm::vec2 ev0 = m->FormationSpot(true, 0);
     EXPECT_GT(pp.x, ev0.x);  // 35 % toward the middle from the left
 }

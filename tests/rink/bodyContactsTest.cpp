@@ -9,51 +9,51 @@ class BodyContacts : public playfixture::PlayTest {};
 
 TEST_F(BodyContacts, TwoSkatersOnOnePointArePushedApartAlongX) {
     auto m = Match();
-    m->homeSkaters[0].pos = {200, 300};
-    m->homeSkaters[1].pos = {200, 300};
+    m->world.skaters.home[0].pos = {200, 300};
+    m->world.skaters.home[1].pos = {200, 300};
     m->ResolveBodyContacts();
-    EXPECT_FLOAT_EQ(m->homeSkaters[0].pos.x, 188.0f);
-    EXPECT_FLOAT_EQ(m->homeSkaters[1].pos.x, 212.0f);
-    EXPECT_FLOAT_EQ(m->homeSkaters[0].pos.y, 300.0f);
+    EXPECT_FLOAT_EQ(m->world.skaters.home[0].pos.x, 188.0f);
+    EXPECT_FLOAT_EQ(m->world.skaters.home[1].pos.x, 212.0f);
+    EXPECT_FLOAT_EQ(m->world.skaters.home[0].pos.y, 300.0f);
 }
 
 TEST_F(BodyContacts, ClosingSkatersLeaveWithEqualNormalSpeeds) {
     auto m = Match();
-    m->homeSkaters[0].pos = {200, 300};
-    m->homeSkaters[0].component.vel = {100, 30};
-    m->awaySkaters[0].pos = {220, 300};
-    m->awaySkaters[0].component.vel = {-50, 0};
+    m->world.skaters.home[0].pos = {200, 300};
+    m->world.skaters.home[0].component.vel = {100, 30};
+    m->world.skaters.away[0].pos = {220, 300};
+    m->world.skaters.away[0].component.vel = {-50, 0};
     m->ResolveBodyContacts();
-    EXPECT_FLOAT_EQ(m->homeSkaters[0].component.vel.x, 25.0f);
-    EXPECT_FLOAT_EQ(m->awaySkaters[0].component.vel.x, 25.0f);
-    EXPECT_FLOAT_EQ(m->homeSkaters[0].component.vel.y, 30.0f);
+    EXPECT_FLOAT_EQ(m->world.skaters.home[0].component.vel.x, 25.0f);
+    EXPECT_FLOAT_EQ(m->world.skaters.away[0].component.vel.x, 25.0f);
+    EXPECT_FLOAT_EQ(m->world.skaters.home[0].component.vel.y, 30.0f);
 }
 
 TEST_F(BodyContacts, SeparatingSkatersKeepTheirVelocities) {
     auto m = Match();
-    m->homeSkaters[0].pos = {200, 300};
-    m->homeSkaters[0].component.vel = {-40, 0};
-    m->homeSkaters[1].pos = {210, 300};
-    m->homeSkaters[1].component.vel = {40, 0};
+    m->world.skaters.home[0].pos = {200, 300};
+    m->world.skaters.home[0].component.vel = {-40, 0};
+    m->world.skaters.home[1].pos = {210, 300};
+    m->world.skaters.home[1].component.vel = {40, 0};
     m->ResolveBodyContacts();
-    EXPECT_FLOAT_EQ(m->homeSkaters[0].component.vel.x, -40.0f);
-    EXPECT_FLOAT_EQ(m->homeSkaters[1].component.vel.x, 40.0f);
+    EXPECT_FLOAT_EQ(m->world.skaters.home[0].component.vel.x, -40.0f);
+    EXPECT_FLOAT_EQ(m->world.skaters.home[1].component.vel.x, 40.0f);
 }
 
 TEST_F(BodyContacts, BoxedSkaterTakesNoPart) {
     auto m = Match();
-    m->homeBox.entries.push_back(BoxedPenalty{0, 120.0f, false, false});
-    m->homeSkaters[0].pos = {200, 300};
-    m->homeSkaters[1].pos = {200, 300};
+    m->world.officiating.homeBox.entries.push_back(BoxedPenalty{0, 120.0f, false, false});
+    m->world.skaters.home[0].pos = {200, 300};
+    m->world.skaters.home[1].pos = {200, 300};
     m->ResolveBodyContacts();
-    EXPECT_FLOAT_EQ(m->homeSkaters[0].pos.x, 200.0f);
-    EXPECT_FLOAT_EQ(m->homeSkaters[1].pos.x, 200.0f);
+    EXPECT_FLOAT_EQ(m->world.skaters.home[0].pos.x, 200.0f);
+    EXPECT_FLOAT_EQ(m->world.skaters.home[1].pos.x, 200.0f);
 }
 
 TEST_F(BodyContacts, SkaterIntoTheBackOfANetStopsAndKeepsSideSpeed) {
     auto m = Match();
     // Top net: mouth at y 95, back at 73; a skater coming down from behind it.
-    OnIceSkater& s = m->homeSkaters[0];
+    OnIceSkater& s = m->world.skaters.home[0];
     s.pos = {m->centerX, 66.0f};
     s.component.vel = {20, 150};
     m->ResolveBodyContacts();
@@ -64,7 +64,7 @@ TEST_F(BodyContacts, SkaterIntoTheBackOfANetStopsAndKeepsSideSpeed) {
 
 TEST_F(BodyContacts, GoalieStaysWithinPostsAndCreaseBand) {
     auto m = Match();
-    GoalieComponent& g = m->goalies[0];  // top net, out direction +1
+    GoalieComponent& g = m->world.skaters.goalies[0];  // top net, out direction +1
     for (const glm::vec2 p : {glm::vec2(m->nets[0].leftPostX - 30, 95), glm::vec2(m->centerX, 200),
                               glm::vec2(m->centerX, 60)}) {
         g.x = p.x;

@@ -41,9 +41,9 @@ TEST(CheckFoulTable, StickFoulOnlyFromBehindAFastCarrier) {
 TEST_F(Checking, ClosingSpeedNinetyCountsAndJustBelowDoesNot) {
     for (const float speed : {90.0f, 89.9f}) {
         auto m = Match();
-        m->homeSkaters[0].pos = {200, 300};
-        m->homeSkaters[0].component.vel = {speed, 0};
-        m->awaySkaters[0].pos = {220, 300};
+        m->world.skaters.home[0].pos = {200, 300};
+        m->world.skaters.home[0].component.vel = {speed, 0};
+        m->world.skaters.away[0].pos = {220, 300};
         EXPECT_EQ(m->TryBodyCheck(true, 0), speed >= 90.0f) << speed;
     }
 }
@@ -56,11 +56,11 @@ TEST_F(Checking, StrengthRunsFromPointTwelveToHalf) {
     };
     for (const Row r : {Row{90, 0.12f, false}, Row{210, 0.5f, true}, Row{400, 0.5f, true}, Row{150, 0.31f, false}}) {
         auto m = Match();
-        m->homeSkaters[0].pos = {200, 300};
-        m->homeSkaters[0].component.vel = {r.closing, 0};
-        m->awaySkaters[0].pos = {220, 300};
+        m->world.skaters.home[0].pos = {200, 300};
+        m->world.skaters.home[0].component.vel = {r.closing, 0};
+        m->world.skaters.away[0].pos = {220, 300};
         ASSERT_TRUE(m->TryBodyCheck(true, 0));
-        EXPECT_NEAR(m->awaySkaters[0].controlLock, r.stun, 1e-5f);
+        EXPECT_NEAR(m->world.skaters.away[0].controlLock, r.stun, 1e-5f);
         EXPECT_EQ(m->playtestTally.home.bigHits, r.big ? 1 : 0);
         EXPECT_FLOAT_EQ(m->checkCooldown, 0.6f);
         EXPECT_FALSE(m->TryBodyCheck(true, 0));  // the shared cooldown
@@ -69,29 +69,29 @@ TEST_F(Checking, StrengthRunsFromPointTwelveToHalf) {
 
 TEST_F(Checking, EqualDistancesHitTheLowerIndex) {
     auto m = Match();
-    m->homeSkaters[0].pos = {200, 300};
-    m->homeSkaters[0].component.vel = {0, 120};
-    m->awaySkaters[3].pos = {210, 320};
-    m->awaySkaters[1].pos = {190, 320};
+    m->world.skaters.home[0].pos = {200, 300};
+    m->world.skaters.home[0].component.vel = {0, 120};
+    m->world.skaters.away[3].pos = {210, 320};
+    m->world.skaters.away[1].pos = {190, 320};
     ASSERT_TRUE(m->TryBodyCheck(true, 0));
-    EXPECT_GT(m->awaySkaters[1].controlLock, 0.0f);
-    EXPECT_EQ(m->awaySkaters[3].controlLock, 0.0f);
+    EXPECT_GT(m->world.skaters.away[1].controlLock, 0.0f);
+    EXPECT_EQ(m->world.skaters.away[3].controlLock, 0.0f);
 }
 
 TEST_F(Checking, StandingCarrierLosesThePuckHalfTheTime) {
     // Rolls: the foul roll first, then the dislodge roll.
     for (const auto& [roll, loose] : {std::pair{4999u, true}, std::pair{5000u, false}}) {
         auto m = Match();
-        m->rules.injuries = false;
-        m->homeSkaters[0].pos = {200, 300};
-        m->homeSkaters[0].component.vel = {120, 0};
-        m->awaySkaters[2].pos = {220, 300};
+        m->world.clock.rules.injuries = false;
+        m->world.skaters.home[0].pos = {200, 300};
+        m->world.skaters.home[0].component.vel = {120, 0};
+        m->world.skaters.away[2].pos = {220, 300};
         Carry(*m, false, 2);
-        m->rng = StateBefore(StateBefore(roll << 8));
+        m->world.rng = StateBefore(StateBefore(roll << 8));
         ASSERT_TRUE(m->TryBodyCheck(true, 0));
-        EXPECT_EQ(m->possession == 0, loose) << roll;
+        EXPECT_EQ(m->world.puck.possession == Possession::Loose, loose) << roll;
         if (loose) {
-            EXPECT_FLOAT_EQ(m->pickupLockout, 0.3f);
+            EXPECT_FLOAT_EQ(m->world.puck.pickupLockout, 0.3f);
         }
     }
 }
@@ -107,27 +107,27 @@ TEST_F(Checking, PokeStealChanceSixAndThirtySixPercent) {
                         {-1, {0, 0}, 3590, true},   {-1, {0, 0}, 3610, false}};
     for (const Row& r : rows) {
         auto m = Match();
-        OnIceSkater& k = m->awaySkaters[1];
+        OnIceSkater& k = m->world.skaters.away[1];
         k.pos = {200, 300};
         k.component.vel = r.carrierVel;
         k.ratings.PuckControl = r.puckControl;
         Carry(*m, false, 1);
-        m->homeSkaters[1].pos = {200, 285};  // in front of him: no foul, no hold-back roll
-        m->rng = StateBefore(StateBefore(r.roll << 8));
+        m->world.skaters.home[1].pos = {200, 285};  // in front of him: no foul, no hold-back roll
+        m->world.rng = StateBefore(StateBefore(r.roll << 8));
         ASSERT_TRUE(m->TryPokeCheck(true, 1, 40.0f));
-        EXPECT_EQ(m->possession == 0, r.stolen) << r.roll;
+        EXPECT_EQ(m->world.puck.possession == Possession::Loose, r.stolen) << r.roll;
         EXPECT_FLOAT_EQ(m->pokeCooldown, m->aiTuning[4]);
     }
 }
 
 TEST_F(Checking, PokeFromBehindHeldBackStartsNoCooldown) {
     auto m = Match();
-    OnIceSkater& k = m->awaySkaters[1];
+    OnIceSkater& k = m->world.skaters.away[1];
     k.pos = {200, 300};
     k.component.vel = {0, -80};
     Carry(*m, false, 1);
-    m->homeSkaters[1].pos = {200, 312};
-    m->homeSkaters[1].actionTimer = 1.0f;
+    m->world.skaters.home[1].pos = {200, 312};
+    m->world.skaters.home[1].actionTimer = 1.0f;
     EXPECT_FALSE(m->TryPokeCheck(true, 1, 40.0f));
     EXPECT_FLOAT_EQ(m->pokeCooldown, 0.0f);
 }
@@ -135,33 +135,33 @@ TEST_F(Checking, PokeFromBehindHeldBackStartsNoCooldown) {
 TEST_F(Checking, TensionOfAHalfHitByPenaltyLevel) {
     for (const auto& [level, want] : {std::pair{0, 10.0f}, std::pair{1, 20.0f}, std::pair{2, 40.0f}}) {
         auto m = Match();
-        m->rules.penaltyLevel = level;
+        m->world.clock.rules.penaltyLevel = level;
         m->AddHitTension(0.5f);
-        EXPECT_FLOAT_EQ(m->tension, want);
+        EXPECT_FLOAT_EQ(m->world.officiating.tension, want);
     }
     auto m = Match();
     m->AddHitTension(0.11f);
-    EXPECT_FLOAT_EQ(m->tension, 0.0f);
+    EXPECT_FLOAT_EQ(m->world.officiating.tension, 0.0f);
 }
 
 TEST_F(Checking, HitLineCarriesStrengthAndFlags) {
     auto m = Match(true);
-    m->homeSkaters[0].pos = {200, 300};
-    m->homeSkaters[0].component.vel = {90, 0};
-    m->awaySkaters[0].pos = {220, 300};
+    m->world.skaters.home[0].pos = {200, 300};
+    m->world.skaters.home[0].component.vel = {90, 0};
+    m->world.skaters.away[0].pos = {220, 300};
     ASSERT_TRUE(m->TryBodyCheck(true, 0));
     EXPECT_EQ(Logged("HIT stun=0.12 big=0 foul=1 enfv=0 t="), 1);
 }
 
 TEST_F(Checking, FromBehindNeedsAFastCarrierApproachedFromBehind) {
     auto m = Match();
-    m->awaySkaters[1].pos = {200, 300};
-    m->awaySkaters[1].component.vel = {0, -70};
+    m->world.skaters.away[1].pos = {200, 300};
+    m->world.skaters.away[1].component.vel = {0, -70};
     Carry(*m, false, 1);
-    m->homeSkaters[1].pos = {200, 320};
-    m->homeSkaters[1].component.vel = {0, -100};
+    m->world.skaters.home[1].pos = {200, 320};
+    m->world.skaters.home[1].component.vel = {0, -100};
     EXPECT_TRUE(m->WouldBeFromBehind(true, 1));
-    m->awaySkaters[1].component.vel = {0, -50};
+    m->world.skaters.away[1].component.vel = {0, -50};
     EXPECT_FALSE(m->WouldBeFromBehind(true, 1));
     EXPECT_FALSE(m->WouldBeFromBehind(false, 2));  // the carrier's own side
 }

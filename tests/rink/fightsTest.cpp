@@ -26,7 +26,9 @@ protected:
     // Leaves only this slot of the side eligible to fight.
     static void OnlyEligible(RinkModel& m, bool side, int slot) {
         for (int i = 0; i < 5; ++i)
-            if (i != slot) (side ? m.homeInjured : m.awayInjured).push_back({m.SkatersOf(side)[i].playerId, 2, -1});
+            if (i != slot)
+                (side ? m.world.officiating.homeInjured : m.world.officiating.awayInjured)
+                    .push_back({m.SkatersOf(side)[i].playerId, 2, -1});
     }
 };
 
@@ -40,10 +42,10 @@ TEST_F(Fights, HomeClubOfWomensOrCollegeLeagueNeverFights) {
     m->homeClubId = "carolina";
     m->awayClubId = "wtl_boston";  // only the home club counts
     EXPECT_TRUE(m->FightingAllowed());
-    m->rules.fighting = false;
+    m->world.clock.rules.fighting = false;
     EXPECT_FALSE(m->FightingAllowed());
     m->TryStartFight(1, 1);
-    EXPECT_EQ(m->fightPhase, 0);
+    EXPECT_EQ(m->world.officiating.fightPhase, FightPhase::None);
 }
 
 TEST_F(Fights, WhistleGateByTensionAndEnforcers) {
@@ -68,7 +70,7 @@ TEST_F(Fights, WhistleGateByTensionAndEnforcers) {
         auto m = Match(true);
         if (c.enforcers >= 1) MakeEnforcer(*m, true, 1);
         if (c.enforcers == 2) MakeEnforcer(*m, false, 1);
-        m->tension = c.tension;
+        m->world.officiating.tension = c.tension;
         if (c.rollAt == 1) {
             // The first gate roll fails (0.9999) and the second is the case's.
             bool found = false;
@@ -76,7 +78,7 @@ TEST_F(Fights, WhistleGateByTensionAndEnforcers) {
                 for (std::uint32_t b = 0; b < 256u && !found; ++b) {
                     const std::uint32_t first = ((k * 10000u + 9999u) << 8) | b;
                     if (RollOf(Next(first)) != c.roll) continue;
-                    m->rng = officiating::StepBack(first);
+                    m->world.rng = officiating::StepBack(first);
                     found = true;
                 }
             }
@@ -84,23 +86,23 @@ TEST_F(Fights, WhistleGateByTensionAndEnforcers) {
         } else {
             SetRollAfter(*m, 0, c.roll);
         }
-        const std::uint32_t before = m->rng;
+        const std::uint32_t before = m->world.rng;
         m->MaybePostWhistleFight(m->centerX, AttackDir::Top);
         EXPECT_EQ(Logged(c.line), 1) << c.line;
         if (c.tension < 50.0f && c.enforcers == 0) {
             // Both gate rolls are taken and nothing else happens.
-            EXPECT_EQ(m->rng, Next(Next(before)));
-            EXPECT_EQ(m->fightPhase, 0);
-            EXPECT_TRUE(m->homeBox.entries.empty());
+            EXPECT_EQ(m->world.rng, Next(Next(before)));
+            EXPECT_EQ(m->world.officiating.fightPhase, FightPhase::None);
+            EXPECT_TRUE(m->world.officiating.homeBox.entries.empty());
         }
     }
 }
 
 TEST_F(Fights, NoRetaliationAtTheWeakestHitAndFullBaseFromPointThreeFive) {
     auto m = Match(true);
-    const std::uint32_t before = m->rng;
+    const std::uint32_t before = m->world.rng;
     m->MaybeRetaliationFight(true, 0.12f);
-    EXPECT_EQ(m->rng, before);
+    EXPECT_EQ(m->world.rng, before);
     EXPECT_EQ(Logged("RETAL"), 0);
     // Ratings of 60: will = 0.08 + 0.12 - 85 / 600, and chance = 0.5 x will.
     m->MaybeRetaliationFight(true, 0.35f);
@@ -117,83 +119,83 @@ TEST_F(Fights, AcceptanceOfTheExample) {
         OnlyEligible(*m, true, 2);  // slot 1 is the human's
         OnlyEligible(*m, false, 1);
         MakeEnforcer(*m, false, 1);
-        m->awaySkaters[1].ratings.Aggression = 90;
-        m->awaySkaters[1].ratings.Defense = 40;
+        m->world.skaters.away[1].ratings.Aggression = 90;
+        m->world.skaters.away[1].ratings.Defense = 40;
         SetRollAfter(*m, 2, roll);  // two picks, then the acceptance
         m->StageFight(true);
-        EXPECT_EQ(m->fightPhase, fights ? 1 : 0) << roll;
-        EXPECT_FLOAT_EQ(m->tension, fights ? 0.0f : 5.0f) << roll;
+        EXPECT_EQ(m->world.officiating.fightPhase, fights ? FightPhase::Fighting : FightPhase::None) << roll;
+        EXPECT_FLOAT_EQ(m->world.officiating.tension, fights ? 0.0f : 5.0f) << roll;
         if (fights) {
-            EXPECT_EQ(m->fightHome, 2);
-            EXPECT_EQ(m->fightAway, 1);
+            EXPECT_EQ(m->world.officiating.fightHome, 2);
+            EXPECT_EQ(m->world.officiating.fightAway, 1);
         }
     }
 }
 
 TEST_F(Fights, EqualStrengthsAndRollsGoToHome) {
     auto m = Match();
-    m->awaySkaters[1].ratings = m->homeSkaters[1].ratings;
-    m->awaySkaters[1].energy = m->homeSkaters[1].energy;
+    m->world.skaters.away[1].ratings = m->world.skaters.home[1].ratings;
+    m->world.skaters.away[1].energy = m->world.skaters.home[1].energy;
     std::uint32_t x = 1;
     while (RollOf(Next(Next(x))) != RollOf(Next(Next(Next(x))))) ++x;
-    m->rng = x;
+    m->world.rng = x;
     m->TryStartFight(1, 1);
-    ASSERT_EQ(m->fightPhase, 1);
-    EXPECT_TRUE(m->fightHomeWins);
-    EXPECT_GE(m->fightTimer, 3.0f);
-    EXPECT_LT(m->fightTimer, 8.0f);
-    EXPECT_TRUE(m->fightActive);
+    ASSERT_EQ(m->world.officiating.fightPhase, FightPhase::Fighting);
+    EXPECT_TRUE(m->world.officiating.fightHomeWins);
+    EXPECT_GE(m->world.officiating.fightTimer, 3.0f);
+    EXPECT_LT(m->world.officiating.fightTimer, 8.0f);
+    EXPECT_TRUE(m->world.officiating.fightActive);
     EXPECT_EQ(sink_.Count(0), 1);
 }
 
 TEST_F(Fights, MomentumDriftsBackToOne) {
     auto m = Match();
-    m->homeMomentum = 1.05f;
-    m->awayMomentum = 0.9f;
+    m->world.officiating.homeMomentum = 1.05f;
+    m->world.officiating.awayMomentum = 0.9f;
     for (int i = 0; i < 400; ++i) m->TickFightEcosystem(0.05f);  // 20 s
-    EXPECT_NEAR(m->homeMomentum, 1.0f, 1e-5f);
-    EXPECT_NEAR(m->awayMomentum, 0.95f, 1e-4f);
+    EXPECT_NEAR(m->world.officiating.homeMomentum, 1.0f, 1e-5f);
+    EXPECT_NEAR(m->world.officiating.awayMomentum, 0.95f, 1e-4f);
     for (int i = 0; i < 404; ++i) m->TickFightEcosystem(0.05f);  // a little past 40 s
-    EXPECT_EQ(m->homeMomentum, 1.0f);
-    EXPECT_EQ(m->awayMomentum, 1.0f);
+    EXPECT_EQ(m->world.officiating.homeMomentum, 1.0f);
+    EXPECT_EQ(m->world.officiating.awayMomentum, 1.0f);
 }
 
 TEST_F(Fights, TensionFallsWithTimeAndDeclinesRaiseIt) {
     auto m = Match();
-    m->tension = 0.1f;
+    m->world.officiating.tension = 0.1f;
     m->TickFightEcosystem(1.0f);
-    EXPECT_EQ(m->tension, 0.0f);
+    EXPECT_EQ(m->world.officiating.tension, 0.0f);
     for (const auto& [level, points] : {std::pair<int, float>{0, 2.5f}, {1, 5.0f}, {2, 10.0f}, {9, 10.0f}}) {
-        m->rules.penaltyLevel = level;
-        m->tension = 50.0f;
+        m->world.clock.rules.penaltyLevel = level;
+        m->world.officiating.tension = 50.0f;
         m->BookDeclinedTension();
-        EXPECT_FLOAT_EQ(m->tension, 50.0f + points) << level;
+        EXPECT_FLOAT_EQ(m->world.officiating.tension, 50.0f + points) << level;
     }
-    m->tension = 98.0f;
+    m->world.officiating.tension = 98.0f;
     m->BookDeclinedTension();
-    EXPECT_EQ(m->tension, 100.0f);
+    EXPECT_EQ(m->world.officiating.tension, 100.0f);
 }
 
 TEST_F(Fights, MatchingRoughingRefusedByAFullBoxStillRaisesTension) {
     auto m = Match();
-    m->tension = 40.0f;
-    m->awayBox.entries = {{0, 100.0f, false, false}, {1, 100.0f, false, false}};
+    m->world.officiating.tension = 40.0f;
+    m->world.officiating.awayBox.entries = {{0, 100.0f, false, false}, {1, 100.0f, false, false}};
     EXPECT_FALSE(m->BookMatchingRoughing(2, 2, 100.0f, AttackDir::Bottom));
-    EXPECT_FLOAT_EQ(m->tension, 45.0f);
-    EXPECT_TRUE(m->homeBox.entries.empty());
+    EXPECT_FLOAT_EQ(m->world.officiating.tension, 45.0f);
+    EXPECT_TRUE(m->world.officiating.homeBox.entries.empty());
 
     auto ok = Match();
-    ok->tension = 40.0f;
+    ok->world.officiating.tension = 40.0f;
     EXPECT_TRUE(ok->BookMatchingRoughing(2, 3, 100.0f, AttackDir::Bottom));
-    EXPECT_FLOAT_EQ(ok->tension, 22.5f);
-    EXPECT_EQ(ok->homeScrumMinors, 1);
-    EXPECT_EQ(ok->awayScrumMinors, 1);
-    EXPECT_TRUE(ok->roughingJustBooked);
-    EXPECT_EQ(ok->boxWalkPhase, 1);
-    EXPECT_EQ(ok->boxWalkerIndex, 2);
-    EXPECT_TRUE(ok->nextWalkerPending);
-    EXPECT_EQ(ok->nextWalkerIndex, 3);
-    EXPECT_EQ(ok->penaltyAttackDir, AttackDir::Bottom);
+    EXPECT_FLOAT_EQ(ok->world.officiating.tension, 22.5f);
+    EXPECT_EQ(ok->world.officiating.homeScrumMinors, 1);
+    EXPECT_EQ(ok->world.officiating.awayScrumMinors, 1);
+    EXPECT_TRUE(ok->world.officiating.roughingJustBooked);
+    EXPECT_EQ(ok->world.officiating.boxWalkPhase, BoxWalkPhase::Glide);
+    EXPECT_EQ(ok->world.officiating.boxWalkerIndex, 2);
+    EXPECT_TRUE(ok->world.officiating.nextWalkerPending);
+    EXPECT_EQ(ok->world.officiating.nextWalkerIndex, 3);
+    EXPECT_EQ(ok->world.officiating.penaltyAttackDir, AttackDir::Bottom);
     EXPECT_EQ(sink_.lines_, std::vector<std::int32_t>{13});
     EXPECT_EQ(sink_.Count(0), 0);
     EXPECT_EQ(ok->flashTexts.size(), 2u);
@@ -202,105 +204,105 @@ TEST_F(Fights, MatchingRoughingRefusedByAFullBoxStillRaisesTension) {
 TEST_F(Fights, FightersCloseInThenShoveAndFaceEachOther) {
     auto m = Match();
     m->TryStartFight(1, 3);
-    ASSERT_EQ(m->fightPhase, 1);
-    m->homeSkaters[1].pos = {100.0f, 300.0f};
-    m->awaySkaters[3].pos = {110.0f, 300.0f};
+    ASSERT_EQ(m->world.officiating.fightPhase, FightPhase::Fighting);
+    m->world.skaters.home[1].pos = {100.0f, 300.0f};
+    m->world.skaters.away[3].pos = {110.0f, 300.0f};
     m->PresentFightLock(0.01f);
-    EXPECT_FLOAT_EQ(m->homeSkaters[1].pos.x, 101.0f);
-    EXPECT_FLOAT_EQ(m->awaySkaters[3].pos.x, 109.0f);
-    EXPECT_EQ(m->homeSkaters[1].facing, SkateDir::Right);
-    EXPECT_EQ(m->awaySkaters[3].facing, SkateDir::Left);
+    EXPECT_FLOAT_EQ(m->world.skaters.home[1].pos.x, 101.0f);
+    EXPECT_FLOAT_EQ(m->world.skaters.away[3].pos.x, 109.0f);
+    EXPECT_EQ(m->world.skaters.home[1].facing, SkateDir::Right);
+    EXPECT_EQ(m->world.skaters.away[3].facing, SkateDir::Left);
     // Shoving never leaves the ice.
-    m->homeSkaters[1].pos = {m->boxLineX + 8.0f, 300.0f};
-    m->awaySkaters[3].pos = {m->boxLineX + 8.0f, 310.0f};
-    m->fightElapsed = 0.12f;  // an odd phase: the push is reversed
+    m->world.skaters.home[1].pos = {m->boxLineX + 8.0f, 300.0f};
+    m->world.skaters.away[3].pos = {m->boxLineX + 8.0f, 310.0f};
+    m->world.officiating.fightElapsed = 0.12f;  // an odd phase: the push is reversed
     m->PresentFightLock(0.01f);
-    EXPECT_FLOAT_EQ(m->homeSkaters[1].pos.y, 299.0f);
-    EXPECT_FLOAT_EQ(m->homeSkaters[1].pos.x, m->boxLineX + 8.0f);
-    m->homeSkaters[1].pos = {m->boxLineX + 8.0f, m->iceTopY + 8.0f};
-    m->awaySkaters[3].pos = {m->boxLineX + 8.0f, m->iceTopY + 18.0f};
+    EXPECT_FLOAT_EQ(m->world.skaters.home[1].pos.y, 299.0f);
+    EXPECT_FLOAT_EQ(m->world.skaters.home[1].pos.x, m->boxLineX + 8.0f);
+    m->world.skaters.home[1].pos = {m->boxLineX + 8.0f, m->iceTopY + 8.0f};
+    m->world.skaters.away[3].pos = {m->boxLineX + 8.0f, m->iceTopY + 18.0f};
     m->PresentFightLock(0.01f);
-    EXPECT_FLOAT_EQ(m->homeSkaters[1].pos.y, m->iceTopY + 8.0f);  // clamped at the boards
+    EXPECT_FLOAT_EQ(m->world.skaters.home[1].pos.y, m->iceTopY + 8.0f);  // clamped at the boards
     // Far apart they skate toward each other.
-    m->homeSkaters[1].pos = {100.0f, 300.0f};
-    m->awaySkaters[3].pos = {300.0f, 300.0f};
-    m->homeSkaters[1].component.vel = glm::vec2(0.0f);
+    m->world.skaters.home[1].pos = {100.0f, 300.0f};
+    m->world.skaters.away[3].pos = {300.0f, 300.0f};
+    m->world.skaters.home[1].component.vel = glm::vec2(0.0f);
     m->PresentFightLock(0.05f);
-    EXPECT_GT(m->homeSkaters[1].component.vel.x, 0.0f);
+    EXPECT_GT(m->world.skaters.home[1].component.vel.x, 0.0f);
 }
 
 TEST_F(Fights, FightWithPenaltiesOffIsCountedButBooksNothing) {
     auto m = Match();
-    m->rules.penalties = false;
-    m->rules.injuries = false;
-    const int hid = m->homeSkaters[1].playerId;
-    const int aid = m->awaySkaters[2].playerId;
-    const float he = m->homeSkaters[1].energy;
+    m->world.clock.rules.penalties = false;
+    m->world.clock.rules.injuries = false;
+    const int hid = m->world.skaters.home[1].playerId;
+    const int aid = m->world.skaters.away[2].playerId;
+    const float he = m->world.skaters.home[1].energy;
     m->TryStartFight(1, 2);
-    const bool homeWon = m->fightHomeWins;
-    m->tension = 30.0f;
+    const bool homeWon = m->world.officiating.fightHomeWins;
+    m->world.officiating.tension = 30.0f;
     m->ResolveCurrentFight();
-    EXPECT_EQ(m->fightPhase, 0);
-    EXPECT_FALSE(m->fightActive);
-    EXPECT_EQ(m->fightsThisGame[hid], 1);
-    EXPECT_EQ(m->fightsThisGame[aid], 1);
+    EXPECT_EQ(m->world.officiating.fightPhase, FightPhase::None);
+    EXPECT_FALSE(m->world.officiating.fightActive);
+    EXPECT_EQ(m->world.officiating.fightsThisGame[hid], 1);
+    EXPECT_EQ(m->world.officiating.fightsThisGame[aid], 1);
     EXPECT_EQ(m->playtestTally.home.fights, 1);
     EXPECT_EQ(m->playtestTally.away.fights, 1);
-    EXPECT_EQ(m->stats.player(true, hid, "").fights, 1);
-    EXPECT_FLOAT_EQ(m->homeSkaters[1].energy, std::max(0.1f, he - 0.15f));
-    EXPECT_FLOAT_EQ(homeWon ? m->homeMomentum : m->awayMomentum, 1.05f);
-    EXPECT_FLOAT_EQ(homeWon ? m->awayMomentum : m->homeMomentum, 0.9f);
-    EXPECT_FLOAT_EQ(m->tension, 15.0f);
-    EXPECT_TRUE(m->homeBox.entries.empty());
-    EXPECT_TRUE(m->awayBox.entries.empty());
-    EXPECT_TRUE(m->stats.penalties.empty());
-    EXPECT_TRUE(m->homeEjected.empty());
-    EXPECT_EQ(m->boxWalkPhase, 0);
-    EXPECT_GT(m->faceoffTimer, 0.0f);  // the penalty faceoff follows at once
+    EXPECT_EQ(m->world.stats.player(true, hid, "").fights, 1);
+    EXPECT_FLOAT_EQ(m->world.skaters.home[1].energy, std::max(0.1f, he - 0.15f));
+    EXPECT_FLOAT_EQ(homeWon ? m->world.officiating.homeMomentum : m->world.officiating.awayMomentum, 1.05f);
+    EXPECT_FLOAT_EQ(homeWon ? m->world.officiating.awayMomentum : m->world.officiating.homeMomentum, 0.9f);
+    EXPECT_FLOAT_EQ(m->world.officiating.tension, 15.0f);
+    EXPECT_TRUE(m->world.officiating.homeBox.entries.empty());
+    EXPECT_TRUE(m->world.officiating.awayBox.entries.empty());
+    EXPECT_TRUE(m->world.stats.penalties.empty());
+    EXPECT_TRUE(m->world.officiating.homeEjected.empty());
+    EXPECT_EQ(m->world.officiating.boxWalkPhase, BoxWalkPhase::None);
+    EXPECT_GT(m->world.clock.faceoffTimer, 0.0f);  // the penalty faceoff follows at once
     EXPECT_TRUE(m->flashTexts.empty());
 }
 
 TEST_F(Fights, SecondFightBringsTheMisconductAndATeammateServes) {
     auto m = Match();
-    m->rules.injuries = false;
+    m->world.clock.rules.injuries = false;
     m->netRole = NetRole::Host;
-    const int hid = m->homeSkaters[1].playerId;
-    m->fightsThisGame[hid] = 1;
+    const int hid = m->world.skaters.home[1].playerId;
+    m->world.officiating.fightsThisGame[hid] = 1;
     m->TryStartFight(1, 4);
     m->ResolveCurrentFight();
 
-    EXPECT_EQ(m->homeEjected, std::vector<std::int32_t>{hid});
-    EXPECT_TRUE(m->awayEjected.empty());
-    const auto misconducts = std::count_if(m->stats.penalties.begin(), m->stats.penalties.end(), [](const PenaltyEvent& e) {
-        return e.infraction == "GAME MISCONDUCT" && e.minutes == 10 && e.home;
-    });
+    EXPECT_EQ(m->world.officiating.homeEjected, std::vector<std::int32_t>{hid});
+    EXPECT_TRUE(m->world.officiating.awayEjected.empty());
+    const auto misconducts = std::count_if(
+        m->world.stats.penalties.begin(), m->world.stats.penalties.end(),
+        [](const PenaltyEvent& e) { return e.infraction == "GAME MISCONDUCT" && e.minutes == 10 && e.home; });
     EXPECT_EQ(misconducts, 1);
-    EXPECT_EQ(m->stats.teamTallies[0][3], 15);
-    EXPECT_EQ(m->stats.teamTallies[1][3], 5);
-    EXPECT_EQ(m->stats.player(true, hid, "").penaltyMinutes, 15);
+    EXPECT_EQ(m->world.stats.teamTallies[0][3], 15);
+    EXPECT_EQ(m->world.stats.teamTallies[1][3], 5);
+    EXPECT_EQ(m->world.stats.player(true, hid, "").penaltyMinutes, 15);
     // A forward of the same group serves: the first of the equally fresh wingers.
-    ASSERT_EQ(m->homeBox.entries.size(), 1u);
-    EXPECT_EQ(m->homeBox.entries[0].skater, 0);
-    EXPECT_TRUE(m->homeBox.entries[0].fullStrength);
-    EXPECT_FLOAT_EQ(m->homeBox.entries[0].remaining, 300.0f);
-    ASSERT_EQ(m->awayBox.entries.size(), 1u);
-    EXPECT_EQ(m->awayBox.entries[0].skater, 4);
+    ASSERT_EQ(m->world.officiating.homeBox.entries.size(), 1u);
+    EXPECT_EQ(m->world.officiating.homeBox.entries[0].skater, 0);
+    EXPECT_TRUE(m->world.officiating.homeBox.entries[0].fullStrength);
+    EXPECT_FLOAT_EQ(m->world.officiating.homeBox.entries[0].remaining, 300.0f);
+    ASSERT_EQ(m->world.officiating.awayBox.entries.size(), 1u);
+    EXPECT_EQ(m->world.officiating.awayBox.entries[0].skater, 4);
     const std::string servedBy = ui::PenaltyServedByText("LW", m->PlayerName(true, 0));
     EXPECT_NE(std::find(m->flashTexts.begin(), m->flashTexts.end(), servedBy), m->flashTexts.end());
     EXPECT_NE(std::find(m->flashTexts.begin(), m->flashTexts.end(),
                         ui::PenaltyFlashText("C", m->PlayerName(true, 1), "GAME MISCONDUCT")),
               m->flashTexts.end());
     // Both servers walk: home first, away queued.
-    EXPECT_EQ(m->boxWalkPhase, 1);
-    EXPECT_TRUE(m->boxWalkerSide);
-    EXPECT_EQ(m->boxWalkerIndex, 0);
-    EXPECT_TRUE(m->nextWalkerPending);
-    EXPECT_EQ(m->nextWalkerIndex, 4);
-    EXPECT_TRUE(m->fightJustResolved);
+    EXPECT_EQ(m->world.officiating.boxWalkPhase, BoxWalkPhase::Glide);
+    EXPECT_TRUE(m->world.officiating.boxWalkerSide);
+    EXPECT_EQ(m->world.officiating.boxWalkerIndex, 0);
+    EXPECT_TRUE(m->world.officiating.nextWalkerPending);
+    EXPECT_EQ(m->world.officiating.nextWalkerIndex, 4);
+    EXPECT_TRUE(m->world.officiating.fightJustResolved);
     // Events: two majors, then the result with the home fighter ejected.
     ASSERT_GE(m->queuedEvents.size(), 3u);
     const auto& result = m->queuedEvents.back();
-    EXPECT_EQ(result.type, 12);
+    EXPECT_EQ(result.kind, rink::MatchEvent::FightResult);
     EXPECT_EQ(result.values[0], 1);
     EXPECT_EQ(result.values[1], 4);
     EXPECT_EQ(result.values[3], 1);
@@ -312,46 +314,46 @@ TEST_F(Fights, SecondFightBringsTheMisconductAndATeammateServes) {
 
 TEST_F(Fights, StaminaNeverBelowTheFloor) {
     auto m = Match();
-    const int id = m->homeSkaters[2].playerId;
-    m->energyMemory[id] = 0.2f;
+    const int id = m->world.skaters.home[2].playerId;
+    m->world.skaters.energyMemory[id] = 0.2f;
     m->PayFightStamina(true, 2, 0.15f);
-    EXPECT_FLOAT_EQ(m->energyMemory[id], 0.1f);
-    EXPECT_FLOAT_EQ(m->homeSkaters[2].energy, 0.1f);
-    m->awaySkaters[0].energy = 0.5f;
+    EXPECT_FLOAT_EQ(m->world.skaters.energyMemory[id], 0.1f);
+    EXPECT_FLOAT_EQ(m->world.skaters.home[2].energy, 0.1f);
+    m->world.skaters.away[0].energy = 0.5f;
     m->PayFightStamina(false, 0, 0.15f);
-    EXPECT_FLOAT_EQ(m->awaySkaters[0].energy, 0.35f);
-    EXPECT_FLOAT_EQ(m->energyMemory[m->awaySkaters[0].playerId], 0.35f);
-    m->awaySkaters[1].playerId = -1;
+    EXPECT_FLOAT_EQ(m->world.skaters.away[0].energy, 0.35f);
+    EXPECT_FLOAT_EQ(m->world.skaters.energyMemory[m->world.skaters.away[0].playerId], 0.35f);
+    m->world.skaters.away[1].playerId = -1;
     m->PayFightStamina(false, 1, 0.15f);
     m->PayFightStamina(false, 7, 0.15f);
-    EXPECT_FLOAT_EQ(m->awaySkaters[1].energy, 1.0f);
+    EXPECT_FLOAT_EQ(m->world.skaters.away[1].energy, 1.0f);
 }
 
 TEST_F(Fights, ServerSearchWidensAndSkipsTheSpokenFor) {
     auto m = Match();
     // Both other forwards are unavailable: a defenceman serves.
-    m->homeInjured.push_back({m->homeSkaters[0].playerId, 2, -1});
-    m->homeBox.entries = {{2, 100.0f, false, false}};
-    m->homeSkaters[4].energy = 0.9f;
-    m->homeSkaters[3].energy = 0.7f;
+    m->world.officiating.homeInjured.push_back({m->world.skaters.home[0].playerId, 2, -1});
+    m->world.officiating.homeBox.entries = {{2, 100.0f, false, false}};
+    m->world.skaters.home[4].energy = 0.9f;
+    m->world.skaters.home[3].energy = 0.7f;
     EXPECT_EQ(m->PickFightServer(true, 1), 4);
-    m->homeEjected = {m->homeSkaters[3].playerId, m->homeSkaters[4].playerId};
+    m->world.officiating.homeEjected = {m->world.skaters.home[3].playerId, m->world.skaters.home[4].playerId};
     EXPECT_EQ(m->PickFightServer(true, 1), -1);
 }
 
 TEST_F(Fights, ClientAppliesTheResultAndIgnoresBadOnes) {
     auto m = Match();
     const std::int32_t good[5] = {1, 2, 0, 0, 1};
-    m->ApplyFightResultEvent(good, 5);
+    rink::ApplyMatchEvent(*m, rink::MatchEvent::FightResult, good);
     EXPECT_EQ(m->playtestTally.home.fights, 1);
-    EXPECT_FLOAT_EQ(m->awayMomentum, 1.05f);
-    EXPECT_FLOAT_EQ(m->homeMomentum, 0.9f);
-    EXPECT_EQ(m->awayEjected, std::vector<std::int32_t>{m->awaySkaters[2].playerId});
+    EXPECT_FLOAT_EQ(m->world.officiating.awayMomentum, 1.05f);
+    EXPECT_FLOAT_EQ(m->world.officiating.homeMomentum, 0.9f);
+    EXPECT_EQ(m->world.officiating.awayEjected, std::vector<std::int32_t>{m->world.skaters.away[2].playerId});
     const std::int32_t bad[5] = {1, 5, 0, 0, 1};
-    m->ApplyFightResultEvent(bad, 5);
-    m->ApplyFightResultEvent(good, 2);
+    rink::ApplyMatchEvent(*m, rink::MatchEvent::FightResult, bad);
+    rink::ApplyMatchEvent(*m, rink::MatchEvent::FightResult, std::span(good, 2));
     EXPECT_EQ(m->playtestTally.home.fights, 1);
-    EXPECT_EQ(Logged("fight result event"), 2);
+    EXPECT_EQ(Logged("(fight result)"), 2);
 }
 
 }  // namespace

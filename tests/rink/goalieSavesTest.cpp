@@ -13,24 +13,24 @@ class GoalieSaves : public playfixture::PlayTest {
 protected:
     // A shot straight at the top goalie released from (centerX, y).
     static void Shot(RinkModel& m, float releaseY) {
-        m.shotInFlight = true;
-        m.lastCarrierKnown = false;
-        m.crossIceShot = false;
-        m.releasePoint[0] = releaseY;
-        m.releasePoint[1] = m.centerX;
-        m.goalies[0].x = m.centerX;
-        m.goalies[0].y = 95.0f;
-        m.goalies[0].freezeTimer = 0.0f;
-        m.puckPos = {m.centerX, 95.0f};
+        m.world.puck.shotInFlight = true;
+        m.world.puck.lastCarrierKnown = false;
+        m.world.puck.crossIceShot = false;
+        m.world.puck.releasePoint[0] = releaseY;
+        m.world.puck.releasePoint[1] = m.centerX;
+        m.world.skaters.goalies[0].x = m.centerX;
+        m.world.skaters.goalies[0].y = 95.0f;
+        m.world.skaters.goalies[0].freezeTimer = 0.0f;
+        m.world.puck.pos = {m.centerX, 95.0f};
     }
 };
 
 TEST_F(GoalieSaves, NoShotIsAlwaysSavedWithoutAStep) {
     auto m = Match();
-    m->shotInFlight = false;
-    const std::uint32_t before = m->rng;
-    EXPECT_TRUE(m->GoalieMakesSave(m->goalies[0], 0.0f, GoalieRatings{}));
-    EXPECT_EQ(m->rng, before);
+    m->world.puck.shotInFlight = false;
+    const std::uint32_t before = m->world.rng;
+    EXPECT_TRUE(m->GoalieMakesSave(m->world.skaters.goalies[0], 0.0f, GoalieRatings{}));
+    EXPECT_EQ(m->world.rng, before);
 }
 
 TEST_F(GoalieSaves, ChanceCappedAtPointNineNineFive) {
@@ -40,7 +40,7 @@ TEST_F(GoalieSaves, ChanceCappedAtPointNineNineFive) {
         auto m = Match();
         Shot(*m, 95.0f + 300.0f);
         NextPerMille(*m, roll);
-        EXPECT_EQ(m->GoalieMakesSave(m->goalies[0], 13.0f, r), saved) << roll;
+        EXPECT_EQ(m->GoalieMakesSave(m->world.skaters.goalies[0], 13.0f, r), saved) << roll;
     }
 }
 
@@ -60,23 +60,23 @@ TEST_F(GoalieSaves, RecoveringGoalieLosesByReflexes) {
         const auto perMille = static_cast<std::uint32_t>(std::lround(chance * 1000.0f));
         auto m = Match();
         Shot(*m, 95.0f);
-        m->goalies[0].freezeTimer = 0.2f;
+        m->world.skaters.goalies[0].freezeTimer = 0.2f;
         NextPerMille(*m, perMille - 2);
-        EXPECT_TRUE(m->GoalieMakesSave(m->goalies[0], 13.0f, g)) << r.reflexes;
+        EXPECT_TRUE(m->GoalieMakesSave(m->world.skaters.goalies[0], 13.0f, g)) << r.reflexes;
         Shot(*m, 95.0f);
-        m->goalies[0].freezeTimer = 0.2f;
+        m->world.skaters.goalies[0].freezeTimer = 0.2f;
         NextPerMille(*m, perMille + 2);
-        EXPECT_FALSE(m->GoalieMakesSave(m->goalies[0], 13.0f, g)) << r.reflexes;
+        EXPECT_FALSE(m->GoalieMakesSave(m->world.skaters.goalies[0], 13.0f, g)) << r.reflexes;
     }
 }
 
 TEST_F(GoalieSaves, OneHardContactPerTickThenCooldown) {
     auto m = Match();
-    m->rules.injuries = false;
-    m->homeAttackDir = AttackDir::Top;  // away defends the top net
+    m->world.clock.rules.injuries = false;
+    m->world.clock.homeAttackDir = AttackDir::Top;  // away defends the top net
     for (int i = 0; i < 2; ++i) {
-        m->homeSkaters[i].pos = {m->goalies[0].x, m->goalies[0].y + 20.0f};
-        m->homeSkaters[i].component.vel = {0, -150};
+        m->world.skaters.home[i].pos = {m->world.skaters.goalies[0].x, m->world.skaters.goalies[0].y + 20.0f};
+        m->world.skaters.home[i].component.vel = {0, -150};
     }
     m->CheckGoalieContacts();
     EXPECT_EQ(m->playtestTally.home.goalieContacts, 1);
@@ -88,12 +88,12 @@ TEST_F(GoalieSaves, OneHardContactPerTickThenCooldown) {
 TEST_F(GoalieSaves, CreaseInterferenceOnAnOpponentNeverOnOwnGoalie) {
     for (const bool ownGoalie : {false, true}) {
         auto m = Match(true);
-        m->rules.injuries = false;
-        m->homeAttackDir = ownGoalie ? AttackDir::Bottom : AttackDir::Top;
-        m->homeSkaters[0].pos = {m->goalies[0].x, m->goalies[0].y + 20.0f};
-        m->homeSkaters[0].component.vel = {0, -150};
+        m->world.clock.rules.injuries = false;
+        m->world.clock.homeAttackDir = ownGoalie ? AttackDir::Bottom : AttackDir::Top;
+        m->world.skaters.home[0].pos = {m->world.skaters.goalies[0].x, m->world.skaters.goalies[0].y + 20.0f};
+        m->world.skaters.home[0].component.vel = {0, -150};
         m->CheckGoalieContacts();
-        EXPECT_EQ(m->homeFouls, ownGoalie ? 0 : 1);
+        EXPECT_EQ(m->world.officiating.homeFouls, ownGoalie ? 0 : 1);
     }
 }
 
@@ -105,7 +105,7 @@ TEST_F(GoalieSaves, NoReplacementForAnEmptyOrHurtBackup) {
     EXPECT_EQ(m->goalieSubSlot, -1);
     auto h = Match();
     h->homeStarterIndex = 0;
-    h->homeInjured.push_back({h->homeRoster.goalies[1].id, 2, -1});
+    h->world.officiating.homeInjured.push_back({h->homeRoster.goalies[1].id, 2, -1});
     h->BeginGoalieSubstitution(true);
     EXPECT_EQ(h->goalieSubSlot, -1);
     auto ok = Match();

@@ -9,10 +9,10 @@ class Goalies : public playfixture::PlayTest {};
 
 TEST_F(Goalies, PuckBeyondAPostKeepsTheGoalieAtThatPost) {
     auto m = Match();
-    m->goalies[0].speed = 1000.0f;
-    m->puckPos = {40.0f, 200.0f};
+    m->world.skaters.goalies[0].speed = 1000.0f;
+    m->world.puck.pos = {40.0f, 200.0f};
     m->UpdateGoalies(0.5f);
-    EXPECT_FLOAT_EQ(m->goalies[0].x, m->nets[0].leftPostX);
+    EXPECT_FLOAT_EQ(m->world.skaters.goalies[0].x, m->nets[0].leftPostX);
 }
 
 TEST_F(Goalies, DepthGrowsFromThirtyToOneHundredFiftyAway) {
@@ -22,12 +22,12 @@ TEST_F(Goalies, DepthGrowsFromThirtyToOneHundredFiftyAway) {
     };
     for (const Row r : {Row{25, 0}, Row{30, 0}, Row{90, 15}, Row{150, 30}, Row{300, 30}}) {
         auto m = Match();
-        GoalieComponent& g = m->goalies[0];
+        GoalieComponent& g = m->world.skaters.goalies[0];
         g.outDepth = 1.0f;
         g.speed = 10000.0f;
         g.x = m->centerX;
         g.y = g.homeLineY;
-        m->puckPos = {m->centerX, g.homeLineY + r.distance};
+        m->world.puck.pos = {m->centerX, g.homeLineY + r.distance};
         m->UpdateGoalies(0.01f);
         EXPECT_NEAR(g.y - g.homeLineY, r.depth, 1e-3f) << r.distance;
     }
@@ -35,10 +35,10 @@ TEST_F(Goalies, DepthGrowsFromThirtyToOneHundredFiftyAway) {
 
 TEST_F(Goalies, PersonDrivenGoalieBacksInSixAndStepsOutFortySix) {
     auto m = Match();
-    m->homeAttackDir = AttackDir::Bottom;  // home defends the top net
+    m->world.clock.homeAttackDir = AttackDir::Bottom;  // home defends the top net
     m->homeCpu = false;
     m->singleHuman.goalieControl = true;
-    GoalieComponent& g = m->goalies[0];
+    GoalieComponent& g = m->world.skaters.goalies[0];
     g.speed = 200.0f;
     m->singleHuman.goalieY = -1;
     for (int i = 0; i < 50; ++i) m->UpdateGoalies(0.05f);
@@ -50,7 +50,7 @@ TEST_F(Goalies, PersonDrivenGoalieBacksInSixAndStepsOutFortySix) {
 
 TEST_F(Goalies, LongSaveHoldsTheFourthFrame) {
     auto m = Match();
-    GoalieComponent& g = m->goalies[1];
+    GoalieComponent& g = m->world.skaters.goalies[1];
     g.saveTimer = 0.6f;
     for (int i = 0; i < 10; ++i) m->UpdateGoalies(0.05f);  // 0.5 s
     EXPECT_TRUE(g.saving);

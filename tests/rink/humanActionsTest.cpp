@@ -20,52 +20,52 @@ TEST_F(HumanActions, HookChanceByPuckControlAndSpeed) {
                         {100, {0, -60}, 590, true}, {100, {0, -60}, 610, false}};
     for (const Row& r : rows) {
         auto m = Match();
-        OnIceSkater& k = m->awaySkaters[1];
+        OnIceSkater& k = m->world.skaters.away[1];
         k.pos = {200, 300};
         k.component.vel = r.vel;
         k.ratings.PuckControl = r.puckControl;
         Carry(*m, false, 1);
-        OnIceSkater& s = m->homeSkaters[1];
+        OnIceSkater& s = m->world.skaters.home[1];
         s.pos = {200, 290};
         RinkModel::SlotState st;
         st.hookRequest = true;
-        m->rng = StateBefore(StateBefore(r.roll << 8));
+        m->world.rng = StateBefore(StateBefore(r.roll << 8));
         m->ProcessHumanActions(st, true, 1, s, 0.0f, false);
         EXPECT_FALSE(st.hookRequest);
-        EXPECT_EQ(m->possession == 0, r.loose) << r.roll;
+        EXPECT_EQ(m->world.puck.possession == Possession::Loose, r.loose) << r.roll;
         EXPECT_FLOAT_EQ(k.controlLock, 0.25f);
         EXPECT_FLOAT_EQ(st.pokeCooldown, 1.0f);
-        EXPECT_EQ(m->stats.teamTallies[0][5], r.loose ? 1 : 0);
+        EXPECT_EQ(m->world.stats.teamTallies[0][5], r.loose ? 1 : 0);
     }
 }
 
 TEST_F(HumanActions, PokeInReachAlwaysFreesThePuck) {
     auto m = Match();
     Carry(*m, false, 1);
-    m->awaySkaters[1].pos = {200, 300};
-    m->puckPos = {200, 300};
-    OnIceSkater& s = m->homeSkaters[1];
+    m->world.skaters.away[1].pos = {200, 300};
+    m->world.puck.pos = {200, 300};
+    OnIceSkater& s = m->world.skaters.home[1];
     s.pos = {200, 290};
     RinkModel::SlotState st;
     st.pokeRequest = true;
     m->ProcessHumanActions(st, true, 1, s, 0.0f, false);
-    EXPECT_EQ(m->possession, 0);
-    EXPECT_FLOAT_EQ(m->pickupLockout, 0.3f);
+    EXPECT_EQ(m->world.puck.possession, Possession::Loose);
+    EXPECT_FLOAT_EQ(m->world.puck.pickupLockout, 0.3f);
     EXPECT_FLOAT_EQ(st.pokeCooldown, 0.8f);
     EXPECT_FLOAT_EQ(s.pokeTimer, 0.2f);
 }
 
 TEST_F(HumanActions, PokeWithoutOpposingCarrierSwitchesUnlessSwitchingIsOff) {
     auto m = Match();
-    m->homeSkaters[3].pos = m->puckPos + glm::vec2(5, 0);
+    m->world.skaters.home[3].pos = m->world.puck.pos + glm::vec2(5, 0);
     RinkModel::SlotState st;
     st.skater = 1;
     st.pokeRequest = true;
-    m->ProcessHumanActions(st, true, 1, m->homeSkaters[1], 0.0f, false);
+    m->ProcessHumanActions(st, true, 1, m->world.skaters.home[1], 0.0f, false);
     EXPECT_EQ(st.skater, 3);
     st.skater = 1;
     st.pokeRequest = true;
-    m->ProcessHumanActions(st, true, 1, m->homeSkaters[1], 0.0f, true);
+    m->ProcessHumanActions(st, true, 1, m->world.skaters.home[1], 0.0f, true);
     EXPECT_EQ(st.skater, 1);
 }
 
@@ -73,17 +73,17 @@ TEST_F(HumanActions, FoulsFromBehindFollowTheStickTable) {
     // Poke from behind a carrier skating at 80: the first roll picks the foul.
     for (const auto& [roll, foul] : {std::pair{3999u, true}, std::pair{9999u, true}}) {
         auto m = Match(true);
-        OnIceSkater& k = m->awaySkaters[1];
+        OnIceSkater& k = m->world.skaters.away[1];
         k.pos = {200, 300};
         k.component.vel = {0, -80};
         Carry(*m, false, 1);
-        OnIceSkater& s = m->homeSkaters[1];
+        OnIceSkater& s = m->world.skaters.home[1];
         s.pos = {200, 310};
         RinkModel::SlotState st;
         st.pokeRequest = true;
-        m->rng = StateBefore(roll << 8);
+        m->world.rng = StateBefore(roll << 8);
         m->ProcessHumanActions(st, true, 1, s, 0.0f, false);
-        EXPECT_EQ(m->homeFouls, foul ? 1 : 0);
+        EXPECT_EQ(m->world.officiating.homeFouls, foul ? 1 : 0);
     }
 }
 

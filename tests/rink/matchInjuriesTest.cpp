@@ -23,32 +23,32 @@ protected:
 TEST_F(MatchInjuries, RecordsOnceWhileListedAndAgainAfterExpiry) {
     auto m = Match();
     m->netRole = NetRole::Host;
-    m->period = 2;
-    const int id = m->homeSkaters[2].playerId;
+    m->world.clock.period = 2;
+    const int id = m->world.skaters.home[2].playerId;
     EXPECT_TRUE(m->NoteInjury(true, 2, Tier(1)));
     EXPECT_FALSE(m->NoteInjury(true, 2, Tier(3, 4)));  // no second record while listed
-    ASSERT_EQ(m->homeInjured.size(), 1u);
-    EXPECT_EQ(m->homeInjured[0].untilPeriod, 3);
-    ASSERT_EQ(m->pendingInjuries.size(), 1u);
-    EXPECT_EQ(m->pendingInjuries[0].playerId, id);
-    EXPECT_EQ(m->pendingInjuries[0].playerName, m->PlayerName(true, 2));
+    ASSERT_EQ(m->world.officiating.homeInjured.size(), 1u);
+    EXPECT_EQ(m->world.officiating.homeInjured[0].untilPeriod, 3);
+    ASSERT_EQ(m->world.officiating.pendingInjuries.size(), 1u);
+    EXPECT_EQ(m->world.officiating.pendingInjuries[0].playerId, id);
+    EXPECT_EQ(m->world.officiating.pendingInjuries[0].playerName, m->PlayerName(true, 2));
     EXPECT_EQ(m->playtestTally.home.injuriesPeriod, 1);
-    EXPECT_FLOAT_EQ(m->homeSkaters[2].fallTimer, 1.2f);
+    EXPECT_FLOAT_EQ(m->world.skaters.home[2].fallTimer, 1.2f);
     ASSERT_EQ(m->injuryFlashes.size(), 1u);
     EXPECT_EQ(m->injuryFlashes[0].text, ui::InjuryFlashText(m->PlayerName(true, 2), Tier(1), false));
     EXPECT_FLOAT_EQ(m->injuryFlashes[0].secondsLeft, 3.5f);
     ASSERT_EQ(m->queuedEvents.size(), 1u);
-    EXPECT_EQ(m->queuedEvents[0].type, 5);
+    EXPECT_EQ(m->queuedEvents[0].kind, rink::MatchEvent::Injury);
     EXPECT_EQ(m->queuedEvents[0].values[3], 1);
 
     m->ClearPeriodInjuries();  // still period 2
     EXPECT_TRUE(m->IsInjured(true, id));
-    m->period = 3;
+    m->world.clock.period = 3;
     m->ClearPeriodInjuries();
     EXPECT_FALSE(m->IsInjured(true, id));
     EXPECT_TRUE(m->NoteInjury(true, 2, Tier(3, 4)));
-    EXPECT_EQ(m->pendingInjuries.size(), 2u);
-    m->period = 9;
+    EXPECT_EQ(m->world.officiating.pendingInjuries.size(), 2u);
+    m->world.clock.period = 9;
     m->ClearPeriodInjuries();  // lasting injuries stay for the match
     EXPECT_TRUE(m->IsInjured(true, id));
     EXPECT_EQ(m->playtestTally.home.injuriesSeason, 1);
@@ -60,30 +60,30 @@ TEST_F(MatchInjuries, RefusedCases) {
     EXPECT_FALSE(m->NoteInjury(true, 5, Tier(2)));
     EXPECT_FALSE(m->NoteInjury(true, -1, Tier(2)));
     EXPECT_FALSE(m->NoteInjury(true, 1, Tier(7)));
-    m->awaySkaters[0].playerId = -1;
+    m->world.skaters.away[0].playerId = -1;
     EXPECT_FALSE(m->NoteInjury(false, 0, Tier(2)));  // nobody without an id
     m->practiceDrill = 1;
     EXPECT_FALSE(m->AssessInjury(true, 1, Tier(2)));
     EXPECT_TRUE(sink_.sfx_.empty());
-    EXPECT_TRUE(m->pendingInjuries.empty());
+    EXPECT_TRUE(m->world.officiating.pendingInjuries.empty());
     EXPECT_EQ(m->playtestTally.home.injuriesGame + m->playtestTally.away.injuriesGame, 0);
 }
 
 TEST_F(MatchInjuries, AssessStopsPlayOnceOnly) {
     auto m = Match();
-    m->possession = 1;
+    m->world.puck.possession = Possession::Home;
     m->flashTexts.push_back("PENALTY");
     EXPECT_TRUE(m->AssessInjury(true, 1, Tier(2)));
     EXPECT_EQ(sink_.Count(0), 1);
-    EXPECT_EQ(m->boxWalkPhase, 1);
-    EXPECT_EQ(m->boxWalkerIndex, -1);
-    EXPECT_EQ(m->possession, 0);
+    EXPECT_EQ(m->world.officiating.boxWalkPhase, BoxWalkPhase::Glide);
+    EXPECT_EQ(m->world.officiating.boxWalkerIndex, -1);
+    EXPECT_EQ(m->world.puck.possession, Possession::Loose);
     EXPECT_TRUE(m->flashTexts.empty());
-    m->boxWalkTimer = 0.3f;
+    m->world.officiating.boxWalkTimer = 0.3f;
     EXPECT_TRUE(m->AssessInjury(false, 3, Tier(2)));  // recorded, no second pause
     EXPECT_EQ(sink_.Count(0), 1);
-    EXPECT_FLOAT_EQ(m->boxWalkTimer, 0.3f);
-    EXPECT_EQ(m->awayInjured.size(), 1u);
+    EXPECT_FLOAT_EQ(m->world.officiating.boxWalkTimer, 0.3f);
+    EXPECT_EQ(m->world.officiating.awayInjured.size(), 1u);
 }
 
 TEST_F(MatchInjuries, GoalieHurtOnceAFranchiseFlashNamesTheDays) {
@@ -96,40 +96,40 @@ TEST_F(MatchInjuries, GoalieHurtOnceAFranchiseFlashNamesTheDays) {
     EXPECT_TRUE(m->IsInjured(false, g.id));
     ASSERT_EQ(m->injuryFlashes.size(), 1u);
     EXPECT_NE(m->injuryFlashes[0].text.find("OUT 1 DAY"), std::string::npos);
-    EXPECT_EQ(m->pendingInjuries.back().days, 1);
-    EXPECT_EQ(m->pendingInjuries.back().injury, "Flu");
+    EXPECT_EQ(m->world.officiating.pendingInjuries.back().days, 1);
+    EXPECT_EQ(m->world.officiating.pendingInjuries.back().injury, "Flu");
 }
 
 TEST_F(MatchInjuries, RollUsesTheRulesAndNeverStepsTheGenerator) {
     auto m = Match();
-    const std::uint32_t before = m->rng;
+    const std::uint32_t before = m->world.rng;
     const rink::InjuryThresholds check = rink::ThresholdsForScale(rink::InjuryScale(100, 0.4f));
     for (std::uint32_t seed = 0; seed < 5000; ++seed) {
-        m->rules.injuries = true;
-        m->rules.injuryFrequency = 100;
+        m->world.clock.rules.injuries = true;
+        m->world.clock.rules.injuryFrequency = 100;
         EXPECT_EQ(m->RollInjury(seed, 0.4f).tier, rink::RollGameInjury(seed, check, true).tier);
-        m->rules.injuryFrequency = 1;  // acts as 25
+        m->world.clock.rules.injuryFrequency = 1;  // acts as 25
         EXPECT_EQ(m->RollInjury(seed, 0.4f).tier,
                   rink::RollGameInjury(seed, rink::ThresholdsForScale(rink::InjuryScale(25, 0.4f)), true).tier);
-        m->rules.injuries = false;
+        m->world.clock.rules.injuries = false;
         EXPECT_EQ(m->RollInjury(seed, 0.4f).tier, 0);
     }
-    EXPECT_EQ(m->rng, before);
+    EXPECT_EQ(m->world.rng, before);
 }
 
 TEST_F(MatchInjuries, ClientAppliesTheHostsEventAndIgnoresBadOnes) {
     auto m = Match();
     const std::int32_t skater[4] = {1, 3, 0, 2};
     const std::int32_t goalie[4] = {0, -1, 1, 1};
-    m->ApplyInjuryEvent(skater, 4);
-    m->ApplyInjuryEvent(goalie, 4);
-    EXPECT_TRUE(m->IsInjured(true, m->homeSkaters[3].playerId));
+    rink::ApplyMatchEvent(*m, rink::MatchEvent::Injury, skater);
+    rink::ApplyMatchEvent(*m, rink::MatchEvent::Injury, goalie);
+    EXPECT_TRUE(m->IsInjured(true, m->world.skaters.home[3].playerId));
     EXPECT_TRUE(m->goalieHurt[1]);
     const std::int32_t bad[][4] = {{2, 1, 0, 2}, {1, 7, 0, 2}, {1, 1, 0, 0}, {1, 1, 0, 4}};
-    for (const auto& v : bad) m->ApplyInjuryEvent(v, 4);
-    m->ApplyInjuryEvent(skater, 2);
-    EXPECT_EQ(m->pendingInjuries.size(), 2u);
-    EXPECT_EQ(Logged("injury event"), 5);
+    for (const auto& v : bad) rink::ApplyMatchEvent(*m, rink::MatchEvent::Injury, v);
+    rink::ApplyMatchEvent(*m, rink::MatchEvent::Injury, std::span(skater, 2));
+    EXPECT_EQ(m->world.officiating.pendingInjuries.size(), 2u);
+    EXPECT_EQ(Logged("(injury)"), 5);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ protected:
     }
     // Ticks 50 ms frames until the pending draw has been taken.
     void DropPuck(RinkModel& m) {
-        for (int i = 0; i < 40 && m.faceoffTimer > 0.0f; ++i) Frame(m, 50);
+        for (int i = 0; i < 40 && m.world.clock.faceoffTimer > 0.0f; ++i) Frame(m, 50);
     }
 
     RecordingSink sink_;

@@ -79,13 +79,13 @@ TEST_F(RunnerTest, AMatchThatNeedsAKeyStopsAtTheTickLimit) {
 
 TEST_F(RunnerTest, TheDigestSeesTheWorldChange) {
     rink::MatchRunner runner(CpuConfig());
-    const std::uint64_t before = rink::MatchDigest(runner.Model());
-    runner.Model().homeSkaters[3].pos.x += 1.0f;
-    EXPECT_NE(rink::MatchDigest(runner.Model()), before);
-    runner.Model().homeSkaters[3].pos.x -= 1.0f;
-    EXPECT_EQ(rink::MatchDigest(runner.Model()), before);
-    runner.Model().stats.teamTallies[1][0] = 1;
-    EXPECT_NE(rink::MatchDigest(runner.Model()), before);
+    const std::uint64_t before = rink::MatchDigest(runner.Model().world);
+    runner.Model().world.skaters.home[3].pos.x += 1.0f;
+    EXPECT_NE(rink::MatchDigest(runner.Model().world), before);
+    runner.Model().world.skaters.home[3].pos.x -= 1.0f;
+    EXPECT_EQ(rink::MatchDigest(runner.Model().world), before);
+    runner.Model().world.stats.teamTallies[1][0] = 1;
+    EXPECT_NE(rink::MatchDigest(runner.Model().world), before);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ inline std::uint32_t StepBack(std::uint32_t x) { return (x - 1013904223u) * Inve
 inline void SetRollAfter(RinkModel& m, int before, std::uint32_t value) {
     std::uint32_t x = value << 8;  // (x >> 8) mod 10000 == value
     for (int i = 0; i <= before; ++i) x = StepBack(x);
-    m.rng = x;
+    m.world.rng = x;
 }
 // The roll a generator state gives, out of 10000.
 inline std::uint32_t RollOf(std::uint32_t x) { return (x >> 8) % 10000u; }

@@ -27,21 +27,28 @@ void CheckInvariants(const RinkModel& m, std::string& failure) {
     for (bool side : {true, false}) {
         if (m.BoxOf(side).entries.size() > 2) failure = "a box holds more than two";
         int minutes = 0;
-        for (const PenaltyEvent& e : m.stats.penalties) {
+        for (const PenaltyEvent& e : m.world.stats.penalties) {
             if (e.minutes != 2 && e.minutes != 5 && e.minutes != 10) failure = "a penalty of " + std::to_string(e.minutes);
             if (e.home == side) minutes += e.minutes;
         }
-        if (m.stats.teamTallies[side ? 0 : 1][3] != minutes) failure = "team minutes differ from the penalty list";
+        if (m.world.stats.teamTallies[side ? 0 : 1][3] != minutes)
+            failure = "team minutes differ from the penalty list";
         // At a pending draw the lines have been set: nobody listed as hurt may stand on the ice.
-        if (m.faceoffTimer > 0.0f && m.practiceDrill == 0) {
+        if (m.world.clock.faceoffTimer > 0.0f && m.practiceDrill == 0) {
             for (int i = 0; i < 5; ++i) {
-                const OnIceSkater& s = (side ? m.homeSkaters : m.awaySkaters)[i];
+                const OnIceSkater& s = (side ? m.world.skaters.home : m.world.skaters.away)[i];
                 if (s.playerId >= 0 && !m.IsBoxed(side, i) && m.IsInjured(side, s.playerId))
-                    failure = "injured player " + std::to_string(s.playerId) + " lined up in period " + std::to_string(m.period) + " hurt " + std::to_string((side ? m.homeInjured : m.awayInjured).size()) + " ejected " + std::to_string((side ? m.homeEjected : m.awayEjected).size());
+                    failure = "injured player " + std::to_string(s.playerId) + " lined up in period " +
+                              std::to_string(m.world.clock.period) + " hurt " +
+                              std::to_string(
+                                  (side ? m.world.officiating.homeInjured : m.world.officiating.awayInjured).size()) +
+                              " ejected " +
+                              std::to_string(
+                                  (side ? m.world.officiating.homeEjected : m.world.officiating.awayEjected).size());
             }
         }
-        for (const auto& h : side ? m.homeInjured : m.awayInjured)
-            if (h.tier == 1 && h.untilPeriod <= m.period) failure = "a period injury outlived its period";
+        for (const auto& h : side ? m.world.officiating.homeInjured : m.world.officiating.awayInjured)
+            if (h.tier == 1 && h.untilPeriod <= m.world.clock.period) failure = "a period injury outlived its period";
     }
 }
 
@@ -52,33 +59,36 @@ TEST_F(OfficiatingProperty, RandomOfficiatingKeepsTheBookSound) {
         options.clockStartMs = seed * 7919u;
         rink::MatchRunner runner(c, options);
         RinkModel& m = runner.Model();
-        m.rules.penaltyLevel = 2;
-        m.rules.injuryFrequency = 1000;
+        m.world.clock.rules.penaltyLevel = 2;
+        m.world.clock.rules.injuryFrequency = 1000;
         Chooser pick{seed};
         std::string failure;
         std::uint64_t ticks = 0;
         while (runner.Step() && failure.empty()) {
             ++ticks;
             // Thrown in only during open play, where the play code calls them.
-            const bool live = !m.postGame && !m.celebrating && !m.skatingOff && !m.inIntermission && m.faceoffTimer <= 0.0f &&
-                              m.boxWalkPhase == 0 && m.fightPhase == 0;
+            const bool live = !m.postGame && !m.celebrating && !m.world.clock.skatingOff &&
+                              !m.world.clock.inIntermission && m.world.clock.faceoffTimer <= 0.0f &&
+                              m.world.officiating.boxWalkPhase == BoxWalkPhase::None &&
+                              m.world.officiating.fightPhase == FightPhase::None;
             if (live && pick.Next(40) == 0) {
                 const bool side = pick.Next(2) == 0;
                 const int slot = static_cast<int>(pick.Next(5));
                 // Fights and injuries stop while either side could run out of players to cover its slots.
-                const bool fit = m.homeEjected.size() + m.homeInjured.size() < 6 && m.awayEjected.size() + m.awayInjured.size() < 6;
+                const bool fit = m.world.officiating.homeEjected.size() + m.world.officiating.homeInjured.size() < 6 &&
+                                 m.world.officiating.awayEjected.size() + m.world.officiating.awayInjured.size() < 6;
                 switch (pick.Next(6)) {
                     case 0:
-                        m.possession = static_cast<std::int32_t>(pick.Next(3));
+                        m.world.puck.possession = static_cast<Possession>(pick.Next(3));
                         m.AssessPenalty(side, slot, static_cast<Infraction>(1 + pick.Next(9)));
                         break;
                     case 1:
-                        m.tension = fit ? static_cast<float>(pick.Next(101)) : 0.0f;
+                        m.world.officiating.tension = fit ? static_cast<float>(pick.Next(101)) : 0.0f;
                         m.MaybePostWhistleFight(m.centerX, AttackDir::Top);
                         break;
                     case 2:
                         if (fit) {
-                            m.tension = 100.0f;
+                            m.world.officiating.tension = 100.0f;
                             m.MaybeRetaliationFight(side, 0.5f);
                         }
                         break;
@@ -97,8 +107,8 @@ TEST_F(OfficiatingProperty, RandomOfficiatingKeepsTheBookSound) {
         }
         EXPECT_EQ(failure, "") << "seed " << seed << " after " << ticks << " ticks";
         EXPECT_TRUE(runner.Progress().finished) << seed;
-        EXPECT_FALSE(m.stats.penalties.empty()) << seed;
-        EXPECT_FALSE(m.pendingInjuries.empty()) << seed;
+        EXPECT_FALSE(m.world.stats.penalties.empty()) << seed;
+        EXPECT_FALSE(m.world.officiating.pendingInjuries.empty()) << seed;
     }
 }
 

@@ -10,10 +10,10 @@ protected:
     // Home attacks the top net; its skaters wait in the neutral zone.
     std::unique_ptr<RinkModel> TopAttack(bool debug = false) {
         auto m = Match(debug);
-        m->homeAttackDir = AttackDir::Top;
-        m->awayAttackDir = AttackDir::Bottom;
-        for (int i = 0; i < 5; ++i) m->homeSkaters[i].pos = {80.0f + 20.0f * static_cast<float>(i), 350.0f};
-        m->puckPos = {m->centerX, 300.0f};
+        m->world.clock.homeAttackDir = AttackDir::Top;
+        m->world.clock.awayAttackDir = AttackDir::Bottom;
+        for (int i = 0; i < 5; ++i) m->world.skaters.home[i].pos = {80.0f + 20.0f * static_cast<float>(i), 350.0f};
+        m->world.puck.pos = {m->centerX, 300.0f};
         m->UpdateOffside();  // the zone flags of the puck outside the zone
         return m;
     }
@@ -22,56 +22,56 @@ protected:
 TEST_F(OffsideIcing, SkaterOnTheBlueLineIsNotOffside) {
     for (const auto& [y, offside] : {std::pair{276.2f, false}, std::pair{276.0f, true}}) {
         auto m = TopAttack();
-        m->homeSkaters[0].pos.y = y;
-        m->puckPos.y = 270.0f;
+        m->world.skaters.home[0].pos.y = y;
+        m->world.puck.pos.y = 270.0f;
         m->UpdateOffside();
-        EXPECT_EQ(m->delayedOffside == 0, offside) << y;
+        EXPECT_EQ(m->world.officiating.delayedOffside == 0, offside) << y;
     }
 }
 
 TEST_F(OffsideIcing, CarrierNeverMakesHisOwnSideOffsideOnEntry) {
     auto m = TopAttack();
-    m->homeSkaters[1].pos = {m->centerX, 270};
+    m->world.skaters.home[1].pos = {m->centerX, 270};
     Carry(*m, true, 1);
     m->UpdateOffside();
-    EXPECT_EQ(m->delayedOffside, -1);
+    EXPECT_EQ(m->world.officiating.delayedOffside, -1);
 }
 
 TEST_F(OffsideIcing, DelayedOffsideCalledWhenTheOffendersTakeThePuck) {
     auto m = TopAttack(true);
-    m->homeSkaters[0].pos.y = 200.0f;
-    m->puckPos.y = 270.0f;
+    m->world.skaters.home[0].pos.y = 200.0f;
+    m->world.puck.pos.y = 270.0f;
     m->UpdateOffside();
-    ASSERT_EQ(m->delayedOffside, 0);
-    m->homeSkaters[2].pos = {m->centerX, 260};
+    ASSERT_EQ(m->world.officiating.delayedOffside, 0);
+    m->world.skaters.home[2].pos = {m->centerX, 260};
     Carry(*m, true, 2);
     m->UpdateOffside();
-    EXPECT_EQ(m->homeOffsides, 1);
-    EXPECT_EQ(m->delayedOffside, -1);
-    EXPECT_GT(m->faceoffTimer, 0.0f);
+    EXPECT_EQ(m->world.officiating.homeOffsides, 1);
+    EXPECT_EQ(m->world.officiating.delayedOffside, -1);
+    EXPECT_GT(m->world.clock.faceoffTimer, 0.0f);
     const FaceoffDot dot = FaceoffDotFor(*m, Stoppage::Offside, m->centerX, m->blueLineY[0], AttackDir::Top);
-    EXPECT_FLOAT_EQ(m->puckPos.y, dot.pos.y);
+    EXPECT_FLOAT_EQ(m->world.puck.pos.y, dot.pos.y);
 }
 
 TEST_F(OffsideIcing, TagUpCancelsTheDelayedOffside) {
     auto m = TopAttack();
-    m->homeSkaters[0].pos.y = 200.0f;
-    m->puckPos.y = 270.0f;
+    m->world.skaters.home[0].pos.y = 200.0f;
+    m->world.puck.pos.y = 270.0f;
     m->UpdateOffside();
-    ASSERT_EQ(m->delayedOffside, 0);
-    m->homeSkaters[0].pos.y = 290.0f;  // back over the line
+    ASSERT_EQ(m->world.officiating.delayedOffside, 0);
+    m->world.skaters.home[0].pos.y = 290.0f;  // back over the line
     m->UpdateOffside();
-    EXPECT_EQ(m->delayedOffside, -1);
-    EXPECT_EQ(m->homeOffsides, 0);
+    EXPECT_EQ(m->world.officiating.delayedOffside, -1);
+    EXPECT_EQ(m->world.officiating.homeOffsides, 0);
 }
 
 TEST_F(OffsideIcing, NoEntryDuringTheGraceButPendingStillResolves) {
     auto m = TopAttack();
-    m->offsideGraceTimer = 1.0f;
-    m->homeSkaters[0].pos.y = 200.0f;
-    m->puckPos.y = 270.0f;
+    m->world.officiating.offsideGraceTimer = 1.0f;
+    m->world.skaters.home[0].pos.y = 200.0f;
+    m->world.puck.pos.y = 270.0f;
     m->UpdateOffside();
-    EXPECT_EQ(m->delayedOffside, -1);
+    EXPECT_EQ(m->world.officiating.delayedOffside, -1);
 }
 
 TEST_F(OffsideIcing, IcingFromTheRedLineAndWaivedShortHanded) {
@@ -82,24 +82,24 @@ TEST_F(OffsideIcing, IcingFromTheRedLineAndWaivedShortHanded) {
     };
     for (const Row r : {Row{378.7f, false, true}, Row{378.0f, false, false}, Row{500.0f, true, false}}) {
         auto m = Match();
-        m->homeAttackDir = AttackDir::Top;
-        m->awayAttackDir = AttackDir::Bottom;
-        if (r.shortHanded) m->homeBox.entries.push_back(BoxedPenalty{4, 120.0f, false, false});
-        m->puckReleased = true;
-        m->releaseDir = AttackDir::Top;
-        m->releasePoint[0] = r.releaseY;
-        m->puckPos = {100.0f, 94.0f};
+        m->world.clock.homeAttackDir = AttackDir::Top;
+        m->world.clock.awayAttackDir = AttackDir::Bottom;
+        if (r.shortHanded) m->world.officiating.homeBox.entries.push_back(BoxedPenalty{4, 120.0f, false, false});
+        m->world.puck.released = true;
+        m->world.puck.releaseDir = AttackDir::Top;
+        m->world.puck.releasePoint[0] = r.releaseY;
+        m->world.puck.pos = {100.0f, 94.0f};
         EXPECT_EQ(m->TestIcing(), r.iced) << r.releaseY;
-        EXPECT_EQ(m->faceoffTimer > 0.0f, r.iced);
+        EXPECT_EQ(m->world.clock.faceoffTimer > 0.0f, r.iced);
     }
 }
 
 TEST_F(OffsideIcing, TwoLinePassWhistledOnlyWhenTheRuleIsOff) {
     for (const bool allowed : {true, false}) {
         auto m = Match(true);
-        m->rules.twoLinePass = allowed;
-        m->homeAttackDir = AttackDir::Top;
-        m->passOrigin = {200.0f, 500.0f};  // beyond the bottom blue line
+        m->world.clock.rules.twoLinePass = allowed;
+        m->world.clock.homeAttackDir = AttackDir::Top;
+        m->world.puck.passOrigin = {200.0f, 500.0f};  // beyond the bottom blue line
         EXPECT_EQ(m->TestTwoLinePass(true, {200.0f, 350.0f}), !allowed);
         EXPECT_FALSE(m->TestTwoLinePass(true, {200.0f, 400.0f}));
     }

@@ -20,25 +20,25 @@ TEST_F(PassIntercept, DefenderOnTheLaneMiddleByPassing) {
     const Row rows[] = {{100, 449, true}, {100, 450, false}, {0, 899, true}, {0, 900, false}};
     for (const Row& r : rows) {
         auto m = Match();
-        m->awaySkaters[2].pos = {200, 300};
+        m->world.skaters.away[2].pos = {200, 300};
         NextPerMille(*m, r.roll);
         EXPECT_EQ(m->TryPassIntercept({200, 200}, {200, 400}, r.passing, true), r.picked) << r.roll;
         if (r.picked) {
-            EXPECT_FLOAT_EQ(m->pickupLockout, 0.05f);
+            EXPECT_FLOAT_EQ(m->world.puck.pickupLockout, 0.05f);
             EXPECT_EQ(m->playtestTally.home.intercepted, 1);
-            EXPECT_FALSE(m->passAssistPending);
+            EXPECT_FALSE(m->world.puck.passAssistPending);
         }
     }
 }
 
 TEST_F(PassIntercept, NoLaneOrNoDefenderTakesNoStep) {
     auto m = Match();
-    const std::uint32_t before = m->rng;
+    const std::uint32_t before = m->world.rng;
     EXPECT_FALSE(m->TryPassIntercept({200, 200}, {200.5f, 200}, 50, true));
     EXPECT_FALSE(m->TryPassIntercept({200, 200}, {200, 400}, 50, true));  // defenders far off
-    m->awaySkaters[2].pos = {200, 205};  // within the first tenth of the lane
+    m->world.skaters.away[2].pos = {200, 205};                            // within the first tenth of the lane
     EXPECT_FALSE(m->TryPassIntercept({200, 200}, {200, 400}, 50, true));
-    EXPECT_EQ(m->rng, before);
+    EXPECT_EQ(m->world.rng, before);
 }
 
 TEST_F(PassIntercept, OutletBoundsTwentyAndTwoSixtyInclusive) {
@@ -48,11 +48,11 @@ TEST_F(PassIntercept, OutletBoundsTwentyAndTwoSixtyInclusive) {
     };
     for (const Row r : {Row{20, true}, Row{19.9f, false}, Row{260, true}, Row{260.1f, false}}) {
         auto m = Match();
-        m->homeAttackDir = AttackDir::Top;
-        for (int i = 0; i < 5; ++i) m->homeSkaters[i].pos = {460, 700};  // out of reach
-        for (int i = 0; i < 5; ++i) m->awaySkaters[i].pos = {40, 60 + 10.0f * static_cast<float>(i)};
-        m->homeSkaters[3].pos = {200, 600};
-        m->homeSkaters[4].pos = {200 + r.distance, 600};
+        m->world.clock.homeAttackDir = AttackDir::Top;
+        for (int i = 0; i < 5; ++i) m->world.skaters.home[i].pos = {460, 700};  // out of reach
+        for (int i = 0; i < 5; ++i) m->world.skaters.away[i].pos = {40, 60 + 10.0f * static_cast<float>(i)};
+        m->world.skaters.home[3].pos = {200, 600};
+        m->world.skaters.home[4].pos = {200 + r.distance, 600};
         Carry(*m, true, 3);
         EXPECT_EQ(m->ForceOutletPass(true, 3, false), r.played) << r.distance;
     }
@@ -60,11 +60,11 @@ TEST_F(PassIntercept, OutletBoundsTwentyAndTwoSixtyInclusive) {
 
 TEST_F(PassIntercept, OutletNeverCrossesTheAttackingBlueLine) {
     auto m = Match();
-    m->homeAttackDir = AttackDir::Top;  // attacking blue line at 276.2
-    for (int i = 0; i < 5; ++i) m->homeSkaters[i].pos = {460, 700};
-    for (int i = 0; i < 5; ++i) m->awaySkaters[i].pos = {40, 700 - 10.0f * static_cast<float>(i)};
-    m->homeSkaters[1].pos = {200, 300};  // outside the zone
-    m->homeSkaters[0].pos = {200, 200};  // inside it
+    m->world.clock.homeAttackDir = AttackDir::Top;  // attacking blue line at 276.2
+    for (int i = 0; i < 5; ++i) m->world.skaters.home[i].pos = {460, 700};
+    for (int i = 0; i < 5; ++i) m->world.skaters.away[i].pos = {40, 700 - 10.0f * static_cast<float>(i)};
+    m->world.skaters.home[1].pos = {200, 300};  // outside the zone
+    m->world.skaters.home[0].pos = {200, 200};  // inside it
     Carry(*m, true, 1);
     EXPECT_FALSE(m->ForceOutletPass(true, 1, false));
 }
@@ -72,24 +72,24 @@ TEST_F(PassIntercept, OutletNeverCrossesTheAttackingBlueLine) {
 TEST_F(PassIntercept, AssistanceOffLeavesTheInputAndHighBendsIt) {
     auto m = Match();
     m->homeCpu = false;
-    m->passAssistPending = true;
-    m->passExplicit = true;
-    m->passIsPass = true;
-    m->passSide = true;
-    m->passTarget = 2;
-    m->puckPos = {200, 300};
-    m->puckVel = {0, 200};
-    m->homeSkaters[2].pos = {200, 500};
-    m->rules.passAssist = 0;
+    m->world.puck.passAssistPending = true;
+    m->world.puck.passExplicit = true;
+    m->world.puck.passIsPass = true;
+    m->world.puck.passSide = true;
+    m->world.puck.passTarget = 2;
+    m->world.puck.pos = {200, 300};
+    m->world.puck.vel = {0, 200};
+    m->world.skaters.home[2].pos = {200, 500};
+    m->world.clock.rules.passAssist = 0;
     EXPECT_EQ(m->AssistedPassSide(), 0);
     const glm::vec2 away{0, 1};
     EXPECT_EQ(m->AssistPassReceiver(true, 2, away), away);
-    m->rules.passAssist = 3;
+    m->world.clock.rules.passAssist = 3;
     EXPECT_EQ(m->AssistedPassSide(), 1);
     const glm::vec2 bent = m->AssistPassReceiver(true, 2, away);
     EXPECT_LT(bent.y, 0.0f);  // toward the meeting point above him
     EXPECT_NEAR(glm::length(bent), 1.0f, 1e-5f);
-    m->rules.passAssist = 9;  // outside 0..3 acts as High
+    m->world.clock.rules.passAssist = 9;  // outside 0..3 acts as High
     EXPECT_EQ(m->AssistPassReceiver(true, 2, away), bent);
     const glm::vec2 none = m->AssistPassReceiver(true, 2, {0, 0});
     EXPECT_LT(none.y, 0.0f);
@@ -97,14 +97,14 @@ TEST_F(PassIntercept, AssistanceOffLeavesTheInputAndHighBendsIt) {
 
 TEST_F(PassIntercept, MeetPointHeldShortOfTheBlueLine) {
     auto m = Match();
-    m->homeAttackDir = AttackDir::Top;
-    OnIceSkater r = m->homeSkaters[0];
+    m->world.clock.homeAttackDir = AttackDir::Top;
+    OnIceSkater r = m->world.skaters.home[0];
     r.offenseSkill = 1.0f;  // lead 55
-    m->puckPos = {200, 300};
-    m->puckVel = {0, -300};
+    m->world.puck.pos = {200, 300};
+    m->world.puck.vel = {0, -300};
     const glm::vec2 p = m->PassMeetPoint(true, r);
     EXPECT_FLOAT_EQ(p.y, m->blueLineY[0] + m->homeStrategy.onsideMargin);
-    m->puckPos = {200, 250};
+    m->world.puck.pos = {200, 250};
     EXPECT_FLOAT_EQ(m->PassMeetPoint(true, r).y, 195.0f);
 }
 

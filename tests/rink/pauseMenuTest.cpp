@@ -35,7 +35,7 @@ protected:
         auto m = Build(std::move(c), RinkType::NorthAmerican, {}, debug);
         m->CloseIntro();
         m->paused = true;
-        m->pauseMenuCursor = 0;
+        m->screen.pauseMenuCursor = 0;
         return m;
     }
     std::unique_ptr<RinkModel> Paused() { return Paused(CalmConfig()); }
@@ -50,7 +50,7 @@ protected:
         const std::vector<PauseItem> items = m.PauseItems();
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (items[i] != item) continue;
-            m.pauseMenuCursor = static_cast<std::int32_t>(i);
+            m.screen.pauseMenuCursor = static_cast<std::int32_t>(i);
             return m.ApplyPauseKeys(Confirm());
         }
         ADD_FAILURE() << "item " << static_cast<int>(item) << " is not in the list";
@@ -140,23 +140,23 @@ TEST_F(PauseMenu, TheCursorWrapsAndSnapsOnAShorterList) {
 
     auto m = Paused();
     m->ApplyPauseKeys(Up());
-    EXPECT_EQ(m->pauseMenuCursor, 16);  // up on RESUME lands on QUIT TO MENU
+    EXPECT_EQ(m->screen.pauseMenuCursor, 16);  // up on RESUME lands on QUIT TO MENU
     m->practiceDrill = 1;               // the drill's list has eight entries
     m->ApplyPauseKeys(MenuKeys{});
-    EXPECT_EQ(m->pauseMenuCursor, 0);
+    EXPECT_EQ(m->screen.pauseMenuCursor, 0);
 }
 
 TEST_F(PauseMenu, BackMenuOrResumeDuringAnIntermissionStartsTheNextPeriod) {
     for (const MenuKeys& keys : {Back(), Menu(), Confirm()}) {
         auto m = Paused();
         m->paused = false;
-        m->pauseMenuOpen = true;
-        m->inIntermission = true;
-        m->endedPeriod = 1;
+        m->screen.pauseMenuOpen = true;
+        m->world.clock.inIntermission = true;
+        m->world.clock.endedPeriod = 1;
         ASSERT_TRUE(m->PauseMenuUp());
         EXPECT_EQ(m->ApplyPauseKeys(keys), MenuAction::None);
-        EXPECT_EQ(m->period, 2);
-        EXPECT_FALSE(m->inIntermission);
+        EXPECT_EQ(m->world.clock.period, 2);
+        EXPECT_FALSE(m->world.clock.inIntermission);
         EXPECT_FALSE(m->PauseMenuUp());
     }
 }
@@ -164,42 +164,42 @@ TEST_F(PauseMenu, BackMenuOrResumeDuringAnIntermissionStartsTheNextPeriod) {
 TEST_F(PauseMenu, OnlyMovingInTheIntermissionMenuStopsItsCountdown) {
     auto m = Paused();
     m->paused = false;
-    m->pauseMenuOpen = true;
-    m->inIntermission = true;
+    m->screen.pauseMenuOpen = true;
+    m->world.clock.inIntermission = true;
     m->ApplyPauseKeys(MenuKeys{});
-    EXPECT_FALSE(m->intermissionTouched);
+    EXPECT_FALSE(m->world.clock.intermissionTouched);
     m->ApplyPauseKeys(Left());
-    EXPECT_TRUE(m->intermissionTouched);
-    EXPECT_TRUE(m->inIntermission);  // a move is no confirm
+    EXPECT_TRUE(m->world.clock.intermissionTouched);
+    EXPECT_TRUE(m->world.clock.inIntermission);  // a move is no confirm
 }
 
 TEST_F(PauseMenu, BackOrMenuResumesOutsideAnIntermission) {
     for (const MenuKeys& keys : {Back(), Menu()}) {
         auto m = Paused();
-        m->pauseMenuCursor = 3;
+        m->screen.pauseMenuCursor = 3;
         EXPECT_EQ(m->ApplyPauseKeys(keys), MenuAction::None);
         EXPECT_FALSE(m->paused);
         EXPECT_FALSE(m->PauseMenuUp());
-        EXPECT_EQ(m->period, 1);
+        EXPECT_EQ(m->world.clock.period, 1);
     }
 }
 
 TEST_F(PauseMenu, TheQuitQuestion) {
     auto m = Paused();
     EXPECT_EQ(Choose(*m, PauseItem::QuitToMenu), MenuAction::None);
-    ASSERT_TRUE(m->confirmOpen);
-    EXPECT_EQ(m->overlayText, "QUIT TO MENU?");
+    ASSERT_TRUE(m->screen.confirmOpen);
+    EXPECT_EQ(m->screen.overlayText, "QUIT TO MENU?");
     m->ApplyPauseKeys(Down());  // nothing but the question reads the keys
-    EXPECT_EQ(m->pauseMenuCursor, 16);
+    EXPECT_EQ(m->screen.pauseMenuCursor, 16);
     m->ApplyPauseKeys(Back());
-    EXPECT_FALSE(m->confirmOpen);
+    EXPECT_FALSE(m->screen.confirmOpen);
     EXPECT_TRUE(m->paused);  // the menu is still there
 
     Choose(*m, PauseItem::QuitToMenu);
     MenuKeys both = Confirm();
     both.back = true;
     EXPECT_EQ(m->ApplyPauseKeys(both), MenuAction::LeaveMatch);
-    EXPECT_FALSE(m->confirmOpen);
+    EXPECT_FALSE(m->screen.confirmOpen);
     EXPECT_FALSE(m->paused);
 }
 
@@ -211,20 +211,20 @@ TEST_F(PauseMenu, EndGameNowGivesALevelGameAHomeGoal) {
     } cases[] = {{2, 2, 3, 1}, {1, 0, 1, 0}, {0, 3, 0, 0}};
     for (const Case& c : cases) {
         auto m = Paused(CalmConfig(), true);
-        m->homeScore = c.home;
-        m->awayScore = c.away;
-        m->period = 3;
-        m->clock = 61.5f;
-        const std::size_t before = m->stats.goals.size();
+        m->world.clock.homeScore = c.home;
+        m->world.clock.awayScore = c.away;
+        m->world.clock.period = 3;
+        m->world.clock.seconds = 61.5f;
+        const std::size_t before = m->world.stats.goals.size();
         EXPECT_EQ(Choose(*m, PauseItem::EndGameNow), MenuAction::None);
-        EXPECT_EQ(m->homeScore, c.finalHome) << c.home << "-" << c.away;
-        EXPECT_EQ(m->awayScore, c.away);
-        ASSERT_EQ(m->stats.goals.size(), before + c.goalsAdded);
-        EXPECT_TRUE(m->gameOver);
+        EXPECT_EQ(m->world.clock.homeScore, c.finalHome) << c.home << "-" << c.away;
+        EXPECT_EQ(m->world.clock.awayScore, c.away);
+        ASSERT_EQ(m->world.stats.goals.size(), before + c.goalsAdded);
+        EXPECT_TRUE(m->world.clock.gameOver);
         EXPECT_TRUE(m->postGame);
         EXPECT_FALSE(m->paused);
         if (c.goalsAdded == 0) continue;
-        const GoalEvent& g = m->stats.goals.back();
+        const GoalEvent& g = m->world.stats.goals.back();
         EXPECT_TRUE(g.home);
         EXPECT_EQ(g.period, 3);
         EXPECT_FLOAT_EQ(g.clock, 61.5f);
@@ -315,40 +315,40 @@ TEST_F(PauseMenu, InADrillGoaliesChangeAtOnce) {
 TEST_F(PauseMenu, LineChangesFlipTheHumanSideOnly) {
     auto m = Paused();
     Choose(*m, PauseItem::LineChanges);
-    EXPECT_FALSE(m->homeForwardShift.autoChange);
-    EXPECT_FALSE(m->homeDefenceShift.autoChange);
-    EXPECT_TRUE(m->awayForwardShift.autoChange);
+    EXPECT_FALSE(m->world.skaters.homeForwardShift.autoChange);
+    EXPECT_FALSE(m->world.skaters.homeDefenceShift.autoChange);
+    EXPECT_TRUE(m->world.skaters.awayForwardShift.autoChange);
     EXPECT_EQ(m->PauseItemLabel(PauseItem::LineChanges), "LINE CHANGES (HOME): MANUAL");
 }
 
 TEST_F(PauseMenu, PanelsOpenByIdAndKeepThePause) {
     struct Case {
         PauseItem item;
-        OverlayId overlay;
-    } cases[] = {{PauseItem::GameStats, OverlayId::GameStats},
-                 {PauseItem::ScoringSummary, OverlayId::ScoringSummary},
-                 {PauseItem::PenaltySummary, OverlayId::PenaltySummary},
-                 {PauseItem::PlayerStats, OverlayId::PlayerStats},
-                 {PauseItem::Rosters, OverlayId::Rosters},
-                 {PauseItem::StarPlayers, OverlayId::StarPlayers},
-                 {PauseItem::LeagueStars, OverlayId::LeagueStars},
-                 {PauseItem::Controls, OverlayId::ControlsHelp},
-                 {PauseItem::PlayerSettings, OverlayId::PlayerSettings},
-                 {PauseItem::Settings, OverlayId::Settings}};
+        Overlay overlay;
+    } cases[] = {{PauseItem::GameStats, Overlay::GameStats},
+                 {PauseItem::ScoringSummary, Overlay::ScoringSummary},
+                 {PauseItem::PenaltySummary, Overlay::PenaltySummary},
+                 {PauseItem::PlayerStats, Overlay::PlayerStats},
+                 {PauseItem::Rosters, Overlay::Rosters},
+                 {PauseItem::StarPlayers, Overlay::StarPlayers},
+                 {PauseItem::LeagueStars, Overlay::LeagueStars},
+                 {PauseItem::Controls, Overlay::ControlsHelp},
+                 {PauseItem::PlayerSettings, Overlay::PlayerSettings},
+                 {PauseItem::Settings, Overlay::Settings}};
     auto m = Paused();
     for (const Case& c : cases) {
-        m->overlayOpen = false;
-        m->settingsCursor = 3;
-        m->controlsHelpPage = 1;
+        m->screen.overlayOpen = false;
+        m->screen.settingsCursor = 3;
+        m->screen.controlsHelpPage = 1;
         Choose(*m, c.item);
         if (c.item == PauseItem::Controls) {
-            EXPECT_EQ(m->controlsHelpPage, 1);  // no pad in use: the keyboard's page
+            EXPECT_EQ(m->screen.controlsHelpPage, 1);  // no pad in use: the keyboard's page
         }
-        EXPECT_TRUE(m->overlayOpen) << static_cast<int>(c.overlay);
-        EXPECT_EQ(m->overlay, c.overlay);
+        EXPECT_TRUE(m->screen.overlayOpen) << static_cast<int>(c.overlay);
+        EXPECT_EQ(m->screen.overlay, c.overlay);
         EXPECT_TRUE(m->paused);
     }
-    EXPECT_EQ(m->settingsCursor, 0);
+    EXPECT_EQ(m->screen.settingsCursor, 0);
 }
 
 TEST_F(PauseMenu, TheControlsHelpOpensOnThePageOfWhatThePlayerHolds) {
@@ -360,10 +360,10 @@ TEST_F(PauseMenu, TheControlsHelpOpensOnThePageOfWhatThePlayerHolds) {
     auto m = Paused();
     for (const auto& c : cases) {
         ui::CurrentLegendBrand() = c.brand;
-        m->overlayOpen = false;
-        m->controlsHelpPage = 1 - c.page;  // the other page was shown last time
+        m->screen.overlayOpen = false;
+        m->screen.controlsHelpPage = 1 - c.page;  // the other page was shown last time
         Choose(*m, PauseItem::Controls);
-        EXPECT_EQ(m->controlsHelpPage, c.page) << static_cast<int>(c.brand);
+        EXPECT_EQ(m->screen.controlsHelpPage, c.page) << static_cast<int>(c.brand);
     }
     ui::CurrentLegendBrand() = ui::PadBrand::Keyboard;
 }
@@ -386,8 +386,8 @@ TEST_F(PauseMenu, RestartDrillZeroesTheTalliesAndPlaysOn) {
 TEST_F(PauseMenu, InstantReplayHandsTheReplaysToTheListAndKeepsThePause) {
     auto m = Paused();
     Choose(*m, PauseItem::InstantReplay);
-    EXPECT_EQ(m->replayViewerMode, 1);
-    EXPECT_TRUE(m->replayListOpen);
+    EXPECT_EQ(m->screen.replayViewerMode, 1);
+    EXPECT_TRUE(m->screen.replayListOpen);
     EXPECT_TRUE(m->paused);
 }
 
@@ -409,7 +409,7 @@ TEST_F(PauseMenu, TheHostsLongPauseOfAClient) {
     EXPECT_EQ(m->pauseRequester, -1);
     EXPECT_EQ(m->pausedSeconds, 0.0f);
     ASSERT_EQ(m->queuedEvents.size(), 1u);
-    EXPECT_EQ(m->queuedEvents[0].type, 17);
+    EXPECT_EQ(m->queuedEvents[0].kind, rink::MatchEvent::PauseState);
     EXPECT_EQ(m->queuedEvents[0].values[0], 0);
     EXPECT_EQ(m->queuedEvents[0].values[1], -1);
 
@@ -492,9 +492,9 @@ protected:
         c.awayControl = kControlCpu;
         auto m = Build(std::move(c));
         m->CloseIntro();
-        m->homeScore = home;
-        m->awayScore = away;
-        m->gameOver = true;
+        m->world.clock.homeScore = home;
+        m->world.clock.awayScore = away;
+        m->world.clock.gameOver = true;
         m->EnterGameOver();
         return m;
     }
@@ -504,9 +504,9 @@ TEST_F(GameOver, ATiedFinalShowsTheStarsAtOnceAndOnePressOpensTheMenu) {
     auto m = Ended(2, 2, false);
     EXPECT_FLOAT_EQ(m->postGameCelebrationTimer, 0.0f);
     m->ApplyGameOverKeys(MenuKeys{});
-    EXPECT_FALSE(m->gameOverMenuOpen);
+    EXPECT_FALSE(m->screen.gameOverMenuOpen);
     m->ApplyGameOverKeys(Back());
-    EXPECT_TRUE(m->gameOverMenuOpen);
+    EXPECT_TRUE(m->screen.gameOverMenuOpen);
 }
 
 TEST_F(GameOver, AFirstPressCutsTheWinnersSceneShort) {
@@ -514,40 +514,40 @@ TEST_F(GameOver, AFirstPressCutsTheWinnersSceneShort) {
     ASSERT_GT(m->postGameCelebrationTimer, 0.0f);
     m->ApplyGameOverKeys(Menu());
     EXPECT_FLOAT_EQ(m->postGameCelebrationTimer, 0.0f);
-    EXPECT_FALSE(m->gameOverMenuOpen);
+    EXPECT_FALSE(m->screen.gameOverMenuOpen);
     m->ApplyGameOverKeys(Confirm());
-    EXPECT_TRUE(m->gameOverMenuOpen);
+    EXPECT_TRUE(m->screen.gameOverMenuOpen);
 }
 
 TEST_F(GameOver, BetweenTwoComputerSidesTheMenuOpensByItself) {
     for (const bool bothCpu : {true, false}) {
         auto m = Ended(3, 1, bothCpu);
         m->ApplyGameOverKeys(MenuKeys{});
-        EXPECT_FALSE(m->gameOverMenuOpen);
+        EXPECT_FALSE(m->screen.gameOverMenuOpen);
         m->postGameCelebrationTimer = 0.0f;
         m->postGameHoldTimer = 0.0f;
         m->ApplyGameOverKeys(MenuKeys{});
-        EXPECT_EQ(m->gameOverMenuOpen, bothCpu);
+        EXPECT_EQ(m->screen.gameOverMenuOpen, bothCpu);
     }
 }
 
 TEST_F(GameOver, TheMenuWrapsAndOpensItsPanels) {
     auto m = Ended(1, 0, false);
-    m->gameOverMenuOpen = true;
+    m->screen.gameOverMenuOpen = true;
     m->ApplyGameOverKeys(Up());
-    EXPECT_EQ(m->endMenuRow, 6);
+    EXPECT_EQ(m->screen.endMenuRow, 6);
     m->ApplyGameOverKeys(Down());
-    EXPECT_EQ(m->endMenuRow, 0);
-    const OverlayId overlays[6] = {OverlayId::GameStats,  OverlayId::PlayerStats,    OverlayId::Rosters,
-                                   OverlayId::ThreeStars, OverlayId::ScoringSummary, OverlayId::PenaltySummary};
+    EXPECT_EQ(m->screen.endMenuRow, 0);
+    const Overlay overlays[6] = {Overlay::GameStats,  Overlay::PlayerStats,    Overlay::Rosters,
+                                   Overlay::ThreeStars, Overlay::ScoringSummary, Overlay::PenaltySummary};
     for (int row = 0; row < 6; ++row) {
-        m->overlayOpen = false;
-        m->endMenuRow = row;
+        m->screen.overlayOpen = false;
+        m->screen.endMenuRow = row;
         EXPECT_EQ(m->ApplyGameOverKeys(Confirm()), MenuAction::None);
-        EXPECT_TRUE(m->overlayOpen);
-        EXPECT_EQ(m->overlay, overlays[row]);
+        EXPECT_TRUE(m->screen.overlayOpen);
+        EXPECT_EQ(m->screen.overlay, overlays[row]);
     }
-    m->endMenuRow = 6;
+    m->screen.endMenuRow = 6;
     EXPECT_EQ(m->ApplyGameOverKeys(Confirm()), MenuAction::LeaveMatch);
     EXPECT_EQ(rink::EndMenuLabels()[3], "3 STARS");
 }

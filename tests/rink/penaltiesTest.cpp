@@ -25,267 +25,267 @@ TEST_F(Penalties, CallNeedsARollBelowTheLevelsChance) {
     };
     for (const Case& c : cases) {
         auto m = Match();
-        m->rules.penaltyLevel = c.level;
-        m->possession = 1;
+        m->world.clock.rules.penaltyLevel = c.level;
+        m->world.puck.possession = Possession::Home;
         SetRollAfter(*m, 0, c.roll);
         m->AssessPenalty(true, 1, Infraction::Hooking);
-        EXPECT_EQ(m->homeFouls, 1) << c.level << " " << c.roll;
-        EXPECT_EQ(m->homeCalls, c.called ? 1 : 0) << c.level << " " << c.roll;
-        EXPECT_EQ(m->homeBox.entries.size(), c.called ? 1u : 0u) << c.level << " " << c.roll;
+        EXPECT_EQ(m->world.officiating.homeFouls, 1) << c.level << " " << c.roll;
+        EXPECT_EQ(m->world.officiating.homeCalls, c.called ? 1 : 0) << c.level << " " << c.roll;
+        EXPECT_EQ(m->world.officiating.homeBox.entries.size(), c.called ? 1u : 0u) << c.level << " " << c.roll;
     }
 }
 
 TEST_F(Penalties, HookingWithThePuckIsCalledAtOnce) {
     auto m = Match();
-    m->possession = 1;
-    m->carrierIndex = 1;
-    m->homeSkaters[1].pos.x = 200.0f;
+    m->world.puck.possession = Possession::Home;
+    m->world.puck.carrierIndex = 1;
+    m->world.skaters.home[1].pos.x = 200.0f;
     m->flashTexts.push_back("OLD");
     SetRollAfter(*m, 0, 10);
     m->AssessPenalty(true, 1, Infraction::Hooking);
 
-    EXPECT_EQ(m->homeFouls, 1);
-    EXPECT_EQ(m->homeCalls, 1);
+    EXPECT_EQ(m->world.officiating.homeFouls, 1);
+    EXPECT_EQ(m->world.officiating.homeCalls, 1);
     EXPECT_EQ(sink_.Count(0), 1);  // the whistle
     ASSERT_EQ(sink_.lines_.size(), 1u);
     EXPECT_EQ(sink_.lines_[0], 7);  // hooking + 6
     ASSERT_EQ(m->flashTexts.size(), 1u);
     EXPECT_EQ(m->flashTexts[0], ui::PenaltyFlashText("C", m->PlayerName(true, 1), "HOOKING"));
-    ASSERT_EQ(m->stats.penalties.size(), 1u);
-    const PenaltyEvent& e = m->stats.penalties[0];
+    ASSERT_EQ(m->world.stats.penalties.size(), 1u);
+    const PenaltyEvent& e = m->world.stats.penalties[0];
     EXPECT_EQ(e.infraction, "HOOKING");
     EXPECT_EQ(e.minutes, 2);
     EXPECT_TRUE(e.home);
     EXPECT_EQ(e.player, m->PlayerName(true, 1));
-    EXPECT_EQ(m->stats.teamTallies[0][3], 2);
-    EXPECT_EQ(m->stats.player(true, m->homeSkaters[1].playerId, "").penaltyMinutes, 2);
-    ASSERT_EQ(m->homeBox.entries.size(), 1u);
-    EXPECT_FLOAT_EQ(m->homeBox.entries[0].remaining, 120.0f);
-    EXPECT_FALSE(m->homeBox.entries[0].fullStrength);
+    EXPECT_EQ(m->world.stats.teamTallies[0][3], 2);
+    EXPECT_EQ(m->world.stats.player(true, m->world.skaters.home[1].playerId, "").penaltyMinutes, 2);
+    ASSERT_EQ(m->world.officiating.homeBox.entries.size(), 1u);
+    EXPECT_FLOAT_EQ(m->world.officiating.homeBox.entries[0].remaining, 120.0f);
+    EXPECT_FALSE(m->world.officiating.homeBox.entries[0].fullStrength);
     EXPECT_EQ(m->ServedMinorCount(true), 1);
-    EXPECT_EQ(m->boxWalkPhase, 1);
-    EXPECT_FLOAT_EQ(m->boxWalkTimer, 0.8f);
-    EXPECT_TRUE(m->boxWalkerSide);
-    EXPECT_EQ(m->boxWalkerIndex, 1);
-    EXPECT_EQ(m->possession, 0);
-    EXPECT_EQ(m->carrierIndex, -1);
-    EXPECT_FLOAT_EQ(m->penaltySpotX, 200.0f);
-    EXPECT_EQ(m->penaltyAttackDir, m->homeAttackDir);
-    EXPECT_FALSE(m->delayedPenaltyPending);
+    EXPECT_EQ(m->world.officiating.boxWalkPhase, BoxWalkPhase::Glide);
+    EXPECT_FLOAT_EQ(m->world.officiating.boxWalkTimer, 0.8f);
+    EXPECT_TRUE(m->world.officiating.boxWalkerSide);
+    EXPECT_EQ(m->world.officiating.boxWalkerIndex, 1);
+    EXPECT_EQ(m->world.puck.possession, Possession::Loose);
+    EXPECT_EQ(m->world.puck.carrierIndex, -1);
+    EXPECT_FLOAT_EQ(m->world.officiating.penaltySpotX, 200.0f);
+    EXPECT_EQ(m->world.officiating.penaltyAttackDir, m->world.clock.homeAttackDir);
+    EXPECT_FALSE(m->world.officiating.delayedPenaltyPending);
 }
 
 TEST_F(Penalties, DelayedCallIsBookedOnPossessionAndDroppedByTheOtherSidesGoal) {
     auto m = Match();
-    m->possession = 2;  // the other side has the puck
+    m->world.puck.possession = Possession::Away;  // the other side has the puck
     SetRollAfter(*m, 0, 10);
     m->AssessPenalty(true, 3, Infraction::Tripping);
-    EXPECT_TRUE(m->delayedPenaltyPending);
-    EXPECT_TRUE(m->homeBox.entries.empty());
+    EXPECT_TRUE(m->world.officiating.delayedPenaltyPending);
+    EXPECT_TRUE(m->world.officiating.homeBox.entries.empty());
     EXPECT_EQ(sink_.Count(0), 0);
     m->TickDelayedPenalty(false, false);
-    EXPECT_TRUE(m->delayedPenaltyPending);
+    EXPECT_TRUE(m->world.officiating.delayedPenaltyPending);
     m->TickDelayedPenalty(true, false);
-    EXPECT_FALSE(m->delayedPenaltyPending);
-    ASSERT_EQ(m->homeBox.entries.size(), 1u);
-    EXPECT_EQ(m->homeBox.entries[0].skater, 3);
-    EXPECT_EQ(m->stats.penalties.back().infraction, "TRIPPING");
+    EXPECT_FALSE(m->world.officiating.delayedPenaltyPending);
+    ASSERT_EQ(m->world.officiating.homeBox.entries.size(), 1u);
+    EXPECT_EQ(m->world.officiating.homeBox.entries[0].skater, 3);
+    EXPECT_EQ(m->world.stats.penalties.back().infraction, "TRIPPING");
 
     auto g = Match();
-    g->possession = 0;
+    g->world.puck.possession = Possession::Loose;
     SetRollAfter(*g, 0, 10);
     g->AssessPenalty(true, 3, Infraction::Tripping);
     g->BeginGoalCelebration(false, -1, -1);  // the other side scores
-    EXPECT_FALSE(g->delayedPenaltyPending);
-    EXPECT_EQ(g->delayedPenaltySkater, -1);
-    EXPECT_EQ(g->delayedPenaltyInfraction, Infraction::NoInfraction);
+    EXPECT_FALSE(g->world.officiating.delayedPenaltyPending);
+    EXPECT_EQ(g->world.officiating.delayedPenaltySkater, -1);
+    EXPECT_EQ(g->world.officiating.delayedPenaltyInfraction, Infraction::NoInfraction);
     g->TickDelayedPenalty(true, false);
-    EXPECT_TRUE(g->homeBox.entries.empty());
+    EXPECT_TRUE(g->world.officiating.homeBox.entries.empty());
 }
 
 TEST_F(Penalties, SecondDelayedCallReplacesTheFirst) {
     auto m = Match();
-    m->possession = 2;
+    m->world.puck.possession = Possession::Away;
     SetRollAfter(*m, 0, 10);
     m->AssessPenalty(true, 0, Infraction::Holding);
     SetRollAfter(*m, 0, 10);
     m->AssessPenalty(true, 4, Infraction::Slashing);
     m->TickDelayedPenalty(true, false);
-    ASSERT_EQ(m->homeBox.entries.size(), 1u);
-    EXPECT_EQ(m->homeBox.entries[0].skater, 4);
-    ASSERT_EQ(m->stats.penalties.size(), 1u);
-    EXPECT_EQ(m->stats.penalties[0].infraction, "SLASHING");
-    EXPECT_EQ(m->homeCalls, 2);
+    ASSERT_EQ(m->world.officiating.homeBox.entries.size(), 1u);
+    EXPECT_EQ(m->world.officiating.homeBox.entries[0].skater, 4);
+    ASSERT_EQ(m->world.stats.penalties.size(), 1u);
+    EXPECT_EQ(m->world.stats.penalties[0].infraction, "SLASHING");
+    EXPECT_EQ(m->world.officiating.homeCalls, 2);
 }
 
 TEST_F(Penalties, DelayedCallIntoABoxThatFilledMeanwhileIsDropped) {
     auto m = Match();
-    m->possession = 2;
-    m->homeBox.entries = {{0, 100.0f, false, false}};
+    m->world.puck.possession = Possession::Away;
+    m->world.officiating.homeBox.entries = {{0, 100.0f, false, false}};
     SetRollAfter(*m, 0, 10);
     m->AssessPenalty(true, 3, Infraction::Tripping);
-    ASSERT_TRUE(m->delayedPenaltyPending);
-    m->homeBox.entries.push_back({1, 90.0f, false, false});  // a second call was booked meanwhile
+    ASSERT_TRUE(m->world.officiating.delayedPenaltyPending);
+    m->world.officiating.homeBox.entries.push_back({1, 90.0f, false, false});  // a second call was booked meanwhile
     m->TickDelayedPenalty(true, false);
-    EXPECT_FALSE(m->delayedPenaltyPending);
-    EXPECT_EQ(m->homeBox.entries.size(), 2u);
-    EXPECT_TRUE(m->stats.penalties.empty());
-    EXPECT_EQ(m->stats.teamTallies[0][3], 0);
+    EXPECT_FALSE(m->world.officiating.delayedPenaltyPending);
+    EXPECT_EQ(m->world.officiating.homeBox.entries.size(), 2u);
+    EXPECT_TRUE(m->world.stats.penalties.empty());
+    EXPECT_EQ(m->world.stats.teamTallies[0][3], 0);
     EXPECT_EQ(Logged("full box"), 1);
 }
 
 TEST_F(Penalties, CancelDropsThePendingCall) {
     auto m = Match();
-    m->delayedPenaltyPending = true;
-    m->delayedPenaltySide = true;
-    m->delayedPenaltySkater = 2;
-    m->delayedPenaltyInfraction = Infraction::Hooking;
+    m->world.officiating.delayedPenaltyPending = true;
+    m->world.officiating.delayedPenaltySide = true;
+    m->world.officiating.delayedPenaltySkater = 2;
+    m->world.officiating.delayedPenaltyInfraction = Infraction::Hooking;
     m->TickDelayedPenalty(true, true);
-    EXPECT_FALSE(m->delayedPenaltyPending);
-    EXPECT_TRUE(m->homeBox.entries.empty());
+    EXPECT_FALSE(m->world.officiating.delayedPenaltyPending);
+    EXPECT_TRUE(m->world.officiating.homeBox.entries.empty());
 }
 
 TEST_F(Penalties, ThirdInfractionAgainstTwoBoxedLeavesNoTrace) {
     auto m = Match();
-    m->homeBox.entries = {{0, 100.0f, false, false}, {1, 50.0f, false, false}};
-    m->possession = 1;
-    const std::uint32_t before = m->rng;
+    m->world.officiating.homeBox.entries = {{0, 100.0f, false, false}, {1, 50.0f, false, false}};
+    m->world.puck.possession = Possession::Home;
+    const std::uint32_t before = m->world.rng;
     m->AssessPenalty(true, 2, Infraction::Hooking);
-    EXPECT_EQ(m->homeFouls, 0);
-    EXPECT_EQ(m->rng, before);
-    EXPECT_EQ(m->homeBox.entries.size(), 2u);
+    EXPECT_EQ(m->world.officiating.homeFouls, 0);
+    EXPECT_EQ(m->world.rng, before);
+    EXPECT_EQ(m->world.officiating.homeBox.entries.size(), 2u);
     EXPECT_TRUE(sink_.sfx_.empty());
     // The first to expire frees the way again.
     m->TickPenalties(50.0f);
-    ASSERT_EQ(m->homeBox.entries.size(), 1u);
+    ASSERT_EQ(m->world.officiating.homeBox.entries.size(), 1u);
     SetRollAfter(*m, 0, 10);
     m->AssessPenalty(true, 2, Infraction::Hooking);
-    EXPECT_EQ(m->homeBox.entries.size(), 2u);
+    EXPECT_EQ(m->world.officiating.homeBox.entries.size(), 2u);
 }
 
 TEST_F(Penalties, PenaltiesOffCallsNothing) {
     auto m = Match();
-    m->rules.penalties = false;
-    m->possession = 1;
+    m->world.clock.rules.penalties = false;
+    m->world.puck.possession = Possession::Home;
     m->AssessPenalty(true, 1, Infraction::Hooking);
     m->AssessScrumMinor(true, 1);
-    EXPECT_EQ(m->homeFouls, 0);
-    EXPECT_TRUE(m->homeBox.entries.empty());
+    EXPECT_EQ(m->world.officiating.homeFouls, 0);
+    EXPECT_TRUE(m->world.officiating.homeBox.entries.empty());
 }
 
 TEST_F(Penalties, WarningSoundsOnTheNextCallOnlyAndNeverForFullStrength) {
     auto m = Match();
-    m->homeBox.entries = {{0, 10.5f, false, false}};
-    m->awayBox.entries = {{1, 5.0f, false, true}};
+    m->world.officiating.homeBox.entries = {{0, 10.5f, false, false}};
+    m->world.officiating.awayBox.entries = {{1, 5.0f, false, true}};
     m->TickPenalties(1.0f);
     EXPECT_EQ(sink_.Count(6), 0);
-    EXPECT_FLOAT_EQ(m->homeBox.entries[0].remaining, 9.5f);
-    EXPECT_FLOAT_EQ(m->awayBox.entries[0].remaining, 4.0f);  // full-strength entries run too
+    EXPECT_FLOAT_EQ(m->world.officiating.homeBox.entries[0].remaining, 9.5f);
+    EXPECT_FLOAT_EQ(m->world.officiating.awayBox.entries[0].remaining, 4.0f);  // full-strength entries run too
     m->TickPenalties(1.0f);
     EXPECT_EQ(sink_.Count(6), 1);
-    EXPECT_TRUE(m->homeBox.entries[0].warned);
+    EXPECT_TRUE(m->world.officiating.homeBox.entries[0].warned);
     m->TickPenalties(1.0f);
     m->TickPenalties(1.0f);
     EXPECT_EQ(sink_.Count(6), 1);
-    EXPECT_FALSE(m->awayBox.entries[0].warned);
+    EXPECT_FALSE(m->world.officiating.awayBox.entries[0].warned);
 }
 
 TEST_F(Penalties, ExpiriesReleaseHomeBeforeAwayAndTellClients) {
     auto m = Match();
     m->netRole = NetRole::Host;
-    m->homeBox.entries = {{2, 0.5f, true, false}, {0, 40.0f, false, false}};
-    m->awayBox.entries = {{4, 0.5f, true, false}};
+    m->world.officiating.homeBox.entries = {{2, 0.5f, true, false}, {0, 40.0f, false, false}};
+    m->world.officiating.awayBox.entries = {{4, 0.5f, true, false}};
     m->TickPenalties(1.0f);
     ASSERT_EQ(m->queuedEvents.size(), 2u);
-    EXPECT_EQ(m->queuedEvents[0].type, 4);
+    EXPECT_EQ(m->queuedEvents[0].kind, rink::MatchEvent::BoxRelease);
     EXPECT_EQ(m->queuedEvents[0].values[0], 1);
     EXPECT_EQ(m->queuedEvents[0].values[1], 2);
     EXPECT_EQ(m->queuedEvents[1].values[0], 0);
     EXPECT_EQ(m->queuedEvents[1].values[1], 4);
-    ASSERT_EQ(m->homeBox.entries.size(), 1u);
+    ASSERT_EQ(m->world.officiating.homeBox.entries.size(), 1u);
     // The remaining home entry moved up to the first seat.
-    EXPECT_FLOAT_EQ(m->homeSkaters[0].pos.y, m->centerY - 24.0f);
-    EXPECT_GE(m->homeSkaters[2].pos.x, m->boxLineX + 8.0f);
+    EXPECT_FLOAT_EQ(m->world.skaters.home[0].pos.y, m->centerY - 24.0f);
+    EXPECT_GE(m->world.skaters.home[2].pos.x, m->boxLineX + 8.0f);
     EXPECT_FALSE(m->IsBoxed(true, 2));
 }
 
 TEST_F(Penalties, PowerPlayGoalEndsTheShortestMinor) {
     auto m = Match();
-    m->homeBox.entries = {{1, 80.0f, false, false}, {3, 30.0f, false, false}};
-    m->homeSkaters[3].anchor = glm::vec2(150.0f, 300.0f);
+    m->world.officiating.homeBox.entries = {{1, 80.0f, false, false}, {3, 30.0f, false, false}};
+    m->world.skaters.home[3].anchor = glm::vec2(150.0f, 300.0f);
     m->BeginGoalCelebration(false, -1, -1);  // the away side scores
-    ASSERT_EQ(m->homeBox.entries.size(), 1u);
-    EXPECT_EQ(m->homeBox.entries[0].skater, 1);
-    EXPECT_FLOAT_EQ(m->homeBox.entries[0].remaining, 80.0f);
-    EXPECT_EQ(m->homeSkaters[3].pos, glm::vec2(150.0f, 300.0f));
-    EXPECT_FLOAT_EQ(m->homeSkaters[1].pos.y, m->centerY - 24.0f);
+    ASSERT_EQ(m->world.officiating.homeBox.entries.size(), 1u);
+    EXPECT_EQ(m->world.officiating.homeBox.entries[0].skater, 1);
+    EXPECT_FLOAT_EQ(m->world.officiating.homeBox.entries[0].remaining, 80.0f);
+    EXPECT_EQ(m->world.skaters.home[3].pos, glm::vec2(150.0f, 300.0f));
+    EXPECT_FLOAT_EQ(m->world.skaters.home[1].pos.y, m->centerY - 24.0f);
 
     // Even strength, or a goal by the short-handed side, frees nobody; nor does a major.
     auto even = Match();
-    even->homeBox.entries = {{1, 80.0f, false, false}};
-    even->awayBox.entries = {{2, 80.0f, false, false}};
+    even->world.officiating.homeBox.entries = {{1, 80.0f, false, false}};
+    even->world.officiating.awayBox.entries = {{2, 80.0f, false, false}};
     even->BeginGoalCelebration(false, -1, -1);
     even->BeginGoalCelebration(true, -1, -1);
-    EXPECT_EQ(even->homeBox.entries.size() + even->awayBox.entries.size(), 2u);
+    EXPECT_EQ(even->world.officiating.homeBox.entries.size() + even->world.officiating.awayBox.entries.size(), 2u);
     auto major = Match();
-    major->homeBox.entries = {{1, 20.0f, false, true}, {2, 90.0f, false, false}};
+    major->world.officiating.homeBox.entries = {{1, 20.0f, false, true}, {2, 90.0f, false, false}};
     major->BeginGoalCelebration(false, -1, -1);
-    ASSERT_EQ(major->homeBox.entries.size(), 1u);
-    EXPECT_TRUE(major->homeBox.entries[0].fullStrength);
+    ASSERT_EQ(major->world.officiating.homeBox.entries.size(), 1u);
+    EXPECT_TRUE(major->world.officiating.homeBox.entries[0].fullStrength);
 }
 
 TEST_F(Penalties, SeatsRunSixteenUnitsApart) {
     auto m = Match();
-    m->awayBox.entries = {{2, 100.0f, false, false}, {4, 100.0f, false, false}};
-    m->homeBox.entries = {{0, 100.0f, false, false}, {1, 100.0f, false, false}};
+    m->world.officiating.awayBox.entries = {{2, 100.0f, false, false}, {4, 100.0f, false, false}};
+    m->world.officiating.homeBox.entries = {{0, 100.0f, false, false}, {1, 100.0f, false, false}};
     m->SeatBoxedSkaters(false);
     m->SeatBoxedSkaters(true);
-    EXPECT_FLOAT_EQ(m->awaySkaters[2].pos.y, m->centerY + 24.0f);
-    EXPECT_FLOAT_EQ(m->awaySkaters[4].pos.y, m->centerY + 40.0f);
-    EXPECT_FLOAT_EQ(m->awaySkaters[4].pos.x, m->boxLineX + 8.0f);
-    EXPECT_FLOAT_EQ(m->homeSkaters[0].pos.y, m->centerY - 24.0f);
-    EXPECT_FLOAT_EQ(m->homeSkaters[1].pos.y, m->centerY - 8.0f);
+    EXPECT_FLOAT_EQ(m->world.skaters.away[2].pos.y, m->centerY + 24.0f);
+    EXPECT_FLOAT_EQ(m->world.skaters.away[4].pos.y, m->centerY + 40.0f);
+    EXPECT_FLOAT_EQ(m->world.skaters.away[4].pos.x, m->boxLineX + 8.0f);
+    EXPECT_FLOAT_EQ(m->world.skaters.home[0].pos.y, m->centerY - 24.0f);
+    EXPECT_FLOAT_EQ(m->world.skaters.home[1].pos.y, m->centerY - 8.0f);
 }
 
 TEST_F(Penalties, SubstituteKeepsTheSlotUntilThePenalisedPlayerReturns) {
     auto m = Match();
-    const int penalised = m->homeSkaters[1].playerId;
+    const int penalised = m->world.skaters.home[1].playerId;
     const Player* sub = m->FindRosterPlayerById(true, m->homeRoster.lines[1][1].id);
     ASSERT_NE(sub, nullptr);
-    m->homeBox.entries = {{1, 5.0f, false, true}};
-    m->homeBoxOccupant[1] = penalised;
+    m->world.officiating.homeBox.entries = {{1, 5.0f, false, true}};
+    m->world.officiating.homeBoxOccupant[1] = penalised;
     EXPECT_TRUE(m->IsBoxed(true, 1));  // not yet replaced
     m->StampSkater(true, 1, *sub);
     EXPECT_FALSE(m->IsBoxed(true, 1));
     EXPECT_EQ(m->ServedMinorCount(true), 0);
-    m->possession = 1;
-    m->carrierIndex = 1;
+    m->world.puck.possession = Possession::Home;
+    m->world.puck.carrierIndex = 1;
     m->TickPenalties(6.0f);
-    EXPECT_EQ(m->homeSkaters[1].playerId, penalised);
-    EXPECT_FLOAT_EQ(m->homeSkaters[1].pos.x, m->boxLineX + 8.0f);
-    EXPECT_FLOAT_EQ(m->homeSkaters[1].pos.y, m->centerY - 24.0f);
-    EXPECT_EQ(m->homeBoxOccupant[1], 0);
-    EXPECT_EQ(m->possession, 0);
-    EXPECT_EQ(m->homeSkaters[1].facing, SkateDir::Down);
+    EXPECT_EQ(m->world.skaters.home[1].playerId, penalised);
+    EXPECT_FLOAT_EQ(m->world.skaters.home[1].pos.x, m->boxLineX + 8.0f);
+    EXPECT_FLOAT_EQ(m->world.skaters.home[1].pos.y, m->centerY - 24.0f);
+    EXPECT_EQ(m->world.officiating.homeBoxOccupant[1], 0);
+    EXPECT_EQ(m->world.puck.possession, Possession::Loose);
+    EXPECT_EQ(m->world.skaters.home[1].facing, SkateDir::Down);
 }
 
 TEST_F(Penalties, BoxQueries) {
     auto m = Match();
-    m->homeBox.entries = {{2, 100.0f, false, false}};
+    m->world.officiating.homeBox.entries = {{2, 100.0f, false, false}};
     EXPECT_TRUE(m->SeatSpokenFor(true, 2));
     EXPECT_FALSE(m->SeatSpokenFor(true, 3));
     EXPECT_FALSE(m->SeatSpokenFor(true, 7));
-    m->homeSkaters[3].playerId = m->homeSkaters[2].playerId;  // the same player in another slot
+    m->world.skaters.home[3].playerId = m->world.skaters.home[2].playerId;  // the same player in another slot
     EXPECT_TRUE(m->SeatSpokenFor(true, 3));
-    m->boxWalkPhase = 1;
-    m->boxWalkerSide = true;
-    m->boxWalkerIndex = 2;
+    m->world.officiating.boxWalkPhase = BoxWalkPhase::Glide;
+    m->world.officiating.boxWalkerSide = true;
+    m->world.officiating.boxWalkerIndex = 2;
     EXPECT_TRUE(m->IsBoxed(true, 2));
     EXPECT_FALSE(m->SeatedInBox(true, 2));
     const BoxWalk w = m->BoxWalkNow();
     EXPECT_TRUE(w.active);
     EXPECT_EQ(w.walkerIndex, 2);
     EXPECT_TRUE(w.walkerHome);
-    m->boxWalkPhase = 0;
+    m->world.officiating.boxWalkPhase = BoxWalkPhase::None;
     EXPECT_TRUE(m->SeatedInBox(true, 2));
     EXPECT_EQ(m->FindRosterPlayerById(true, -1), nullptr);
     EXPECT_EQ(m->FindRosterPlayerById(true, 999999), nullptr);
@@ -298,11 +298,11 @@ TEST_F(Penalties, ScrumMinorBooksWithoutWhistleOrWalk) {
     m->netRole = NetRole::Host;
     m->flashTexts.push_back("KEPT");
     m->AssessScrumMinor(false, 2);
-    EXPECT_EQ(m->awayScrumMinors, 1);
+    EXPECT_EQ(m->world.officiating.awayScrumMinors, 1);
     EXPECT_EQ(m->flashTexts.size(), 2u);
-    EXPECT_EQ(m->stats.penalties.back().infraction, "ROUGHING");
-    EXPECT_EQ(m->stats.teamTallies[1][3], 2);
-    EXPECT_EQ(m->boxWalkPhase, 0);
+    EXPECT_EQ(m->world.stats.penalties.back().infraction, "ROUGHING");
+    EXPECT_EQ(m->world.stats.teamTallies[1][3], 2);
+    EXPECT_EQ(m->world.officiating.boxWalkPhase, BoxWalkPhase::None);
     EXPECT_TRUE(sink_.sfx_.empty());
     ASSERT_EQ(m->queuedEvents.size(), 1u);
     const auto& v = m->queuedEvents[0].values;
@@ -319,43 +319,43 @@ TEST_F(Penalties, OutOfRangeSlotsAndOffenders) {
     m->BookMinorPenalty(true, 5, Infraction::Hooking, 120.0f, false, true, -1);
     m->BookMinorPenalty(true, -1, Infraction::Hooking, 120.0f, false, true, -1);
     m->ReleaseFromBox(true, 9);
-    EXPECT_TRUE(m->homeBox.entries.empty());
+    EXPECT_TRUE(m->world.officiating.homeBox.entries.empty());
     // An offender outside 0..4 falls back to the serving skater.
     m->BookMinorPenalty(true, 4, Infraction::Holding, 120.0f, false, true, 17);
-    EXPECT_EQ(m->stats.penalties.back().player, m->PlayerName(true, 4));
+    EXPECT_EQ(m->world.stats.penalties.back().player, m->PlayerName(true, 4));
     // A skater without an id: minutes and record, no line.
-    m->awaySkaters[0].playerId = -1;
-    const std::size_t lines = m->stats.skaters.size();
+    m->world.skaters.away[0].playerId = -1;
+    const std::size_t lines = m->world.stats.skaters.size();
     m->BookMinorPenalty(false, 0, Infraction::Holding, 120.0f, false, true, -1);
-    EXPECT_EQ(m->stats.skaters.size(), lines);
-    EXPECT_EQ(m->stats.teamTallies[1][3], 2);
-    EXPECT_EQ(m->stats.penalties.back().player, "");
+    EXPECT_EQ(m->world.stats.skaters.size(), lines);
+    EXPECT_EQ(m->world.stats.teamTallies[1][3], 2);
+    EXPECT_EQ(m->world.stats.penalties.back().player, "");
 }
 
 TEST_F(Penalties, ClientBooksHostEventsAndIgnoresBadOnes) {
     auto m = Match();
     const std::int32_t served[6] = {1, 2, 10, 300, 1, 1};  // a major served by slot 2 for slot 1
-    m->ApplyPenaltyEvent(served, 6);
-    ASSERT_EQ(m->homeBox.entries.size(), 1u);
-    EXPECT_TRUE(m->homeBox.entries[0].fullStrength);
-    EXPECT_FLOAT_EQ(m->homeBox.entries[0].remaining, 300.0f);
+    rink::ApplyMatchEvent(*m, rink::MatchEvent::Penalty, served);
+    ASSERT_EQ(m->world.officiating.homeBox.entries.size(), 1u);
+    EXPECT_TRUE(m->world.officiating.homeBox.entries[0].fullStrength);
+    EXPECT_FLOAT_EQ(m->world.officiating.homeBox.entries[0].remaining, 300.0f);
     ASSERT_FALSE(m->flashTexts.empty());
     EXPECT_EQ(m->flashTexts.back(), ui::PenaltyServedByText("RW", m->PlayerName(true, 2)));
 
     const std::int32_t bad[][6] = {{2, 1, 1, 120, 0, 1},  {1, 5, 1, 120, 0, 1}, {1, 1, 12, 120, 0, 1},
                                    {1, 1, -1, 120, 0, 1}, {0, 1, 1, -5, 0, 1},  {0, 1, 1, 120, 3, 1}};
-    for (const auto& v : bad) m->ApplyPenaltyEvent(v, 6);
-    m->ApplyPenaltyEvent(served, 3);
-    EXPECT_EQ(m->homeBox.entries.size(), 1u);
-    EXPECT_TRUE(m->awayBox.entries.empty());
-    EXPECT_EQ(Logged("penalty event"), 7);
+    for (const auto& v : bad) rink::ApplyMatchEvent(*m, rink::MatchEvent::Penalty, v);
+    rink::ApplyMatchEvent(*m, rink::MatchEvent::Penalty, std::span(served, 3));
+    EXPECT_EQ(m->world.officiating.homeBox.entries.size(), 1u);
+    EXPECT_TRUE(m->world.officiating.awayBox.entries.empty());
+    EXPECT_EQ(Logged("(penalty)"), 7);
 
     const std::int32_t release[4] = {1, 2, 0, 0};
-    m->ApplyReleaseEvent(release, 4);
-    EXPECT_TRUE(m->homeBox.entries.empty());
+    rink::ApplyMatchEvent(*m, rink::MatchEvent::BoxRelease, release);
+    EXPECT_TRUE(m->world.officiating.homeBox.entries.empty());
     const std::int32_t badRelease[4] = {1, 6, 0, 0};
-    m->ApplyReleaseEvent(badRelease, 4);
-    EXPECT_EQ(Logged("release event"), 1);
+    rink::ApplyMatchEvent(*m, rink::MatchEvent::BoxRelease, badRelease);
+    EXPECT_EQ(Logged("(box release)"), 1);
 }
 
 }  // namespace

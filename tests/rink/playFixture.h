@@ -17,9 +17,9 @@ inline std::uint32_t StateBefore(std::uint32_t value) {
 }
 
 // The next roll read as ((x >> 8) mod 1000) / 1000 is per / 1000.
-inline void NextPerMille(RinkModel& m, std::uint32_t per) { m.rng = StateBefore(per << 8); }
+inline void NextPerMille(RinkModel& m, std::uint32_t per) { m.world.rng = StateBefore(per << 8); }
 // The next PenaltyRoll is per / 10000.
-inline void NextPerTenThousand(RinkModel& m, std::uint32_t per) { m.rng = StateBefore(per << 8); }
+inline void NextPerTenThousand(RinkModel& m, std::uint32_t per) { m.world.rng = StateBefore(per << 8); }
 
 // A state whose next roll is per / 10000 and whose roll after that is below
 // 0.055, so a foul charged by that second roll is called at any penalty level.
@@ -34,8 +34,9 @@ inline std::uint32_t StateForRollThenCall(std::uint32_t per) {
 // The infraction of a called foul on a side without the puck (waiting as the
 // delayed call), NoInfraction when none waits for that side.
 inline Infraction DelayedCall(const RinkModel& m, bool side) {
-    if (!m.delayedPenaltyPending || m.delayedPenaltySide != side) return Infraction::NoInfraction;
-    return m.delayedPenaltyInfraction;
+    if (!m.world.officiating.delayedPenaltyPending || m.world.officiating.delayedPenaltySide != side)
+        return Infraction::NoInfraction;
+    return m.world.officiating.delayedPenaltyInfraction;
 }
 
 class PlayTest : public matchfixture::MatchTest {
@@ -43,8 +44,8 @@ protected:
     std::unique_ptr<RinkModel> Match(bool debug = false) {
         auto m = Build(CalmConfig(), RinkType::NorthAmerican, {}, debug);
         m->introOpen = false;
-        m->faceoffTimer = 0.0f;
-        m->offsideGraceTimer = 0.0f;
+        m->world.clock.faceoffTimer = 0.0f;
+        m->world.officiating.offsideGraceTimer = 0.0f;
         Park(*m);
         return m;
     }
@@ -52,30 +53,30 @@ protected:
     // Everyone standing still along the side boards, well apart, the puck loose at centre.
     static void Park(RinkModel& m) {
         for (int i = 0; i < 5; ++i) {
-            m.homeSkaters[i].pos = {60.0f, 150.0f + 100.0f * static_cast<float>(i)};
-            m.awaySkaters[i].pos = {460.0f, 150.0f + 100.0f * static_cast<float>(i)};
-            m.homeSkaters[i].component.vel = glm::vec2(0.0f);
-            m.awaySkaters[i].component.vel = glm::vec2(0.0f);
+            m.world.skaters.home[i].pos = {60.0f, 150.0f + 100.0f * static_cast<float>(i)};
+            m.world.skaters.away[i].pos = {460.0f, 150.0f + 100.0f * static_cast<float>(i)};
+            m.world.skaters.home[i].component.vel = glm::vec2(0.0f);
+            m.world.skaters.away[i].component.vel = glm::vec2(0.0f);
         }
-        m.possession = 0;
-        m.carrierIndex = -1;
-        m.puckPos = {m.centerX, 378.7f};
-        m.puckVel = glm::vec2(0.0f);
-        m.pickupLockout = 0.0f;
+        m.world.puck.possession = Possession::Loose;
+        m.world.puck.carrierIndex = -1;
+        m.world.puck.pos = {m.centerX, 378.7f};
+        m.world.puck.vel = glm::vec2(0.0f);
+        m.world.puck.pickupLockout = 0.0f;
     }
 
     static void Carry(RinkModel& m, bool side, int index) {
-        m.possession = side ? 1 : 2;
-        m.carrierIndex = index;
-        m.puckPos = m.SkatersOf(side)[index].pos;
+        m.world.puck.possession = PossessionOf(side);
+        m.world.puck.carrierIndex = index;
+        m.world.puck.pos = m.SkatersOf(side)[index].pos;
     }
 
     // One play tick in the match's order, with the countdowns the tick keeps.
     static void Tick(RinkModel& m, float dt) {
-        if (m.faceoffTimer > 0.0f) m.faceoffTimer -= dt;
-        if (m.offsideGraceTimer > 0.0f) m.offsideGraceTimer -= dt;
+        if (m.world.clock.faceoffTimer > 0.0f) m.world.clock.faceoffTimer -= dt;
+        if (m.world.officiating.offsideGraceTimer > 0.0f) m.world.officiating.offsideGraceTimer -= dt;
         if (m.goalieContactCooldown > 0.0f) m.goalieContactCooldown -= dt;
-        if (m.puckTimerA > 0.0f) m.puckTimerA -= dt;
+        if (m.world.puck.timerA > 0.0f) m.world.puck.timerA -= dt;
         m.UpdateSkaters(dt);
         m.UpdateGoalies(dt);
         m.ResolveBodyContacts();

@@ -40,15 +40,16 @@ protected:
                 ASSERT_LE(s.pos.y, m.iceBottomY - 8.0f + 1e-3f) << tick;
             }
         }
-        ASSERT_TRUE(play::Finite(m.puckPos) && play::Finite(m.puckVel)) << tick;
-        ASSERT_GE(m.puckPos.x, m.boxLineX) << tick;
-        ASSERT_LE(m.puckPos.x, m.benchLineX) << tick;
-        ASSERT_GE(m.puckPos.y, m.iceTopY) << tick;
-        ASSERT_LE(m.puckPos.y, m.iceBottomY) << tick;
-        if (!m.celebrating && m.possession == 0) {
-            ASSERT_FALSE(InsideFrame(m, m.puckPos)) << tick;
+        ASSERT_TRUE(play::Finite(m.world.puck.pos) && play::Finite(m.world.puck.vel)) << tick;
+        ASSERT_GE(m.world.puck.pos.x, m.boxLineX) << tick;
+        ASSERT_LE(m.world.puck.pos.x, m.benchLineX) << tick;
+        ASSERT_GE(m.world.puck.pos.y, m.iceTopY) << tick;
+        ASSERT_LE(m.world.puck.pos.y, m.iceBottomY) << tick;
+        if (!m.celebrating && m.world.puck.possession == Possession::Loose) {
+            ASSERT_FALSE(InsideFrame(m, m.world.puck.pos)) << tick;
         }
-        for (const GoalieComponent& g : m.goalies) ASSERT_TRUE(std::isfinite(g.x) && std::isfinite(g.y)) << tick;
+        for (const GoalieComponent& g : m.world.skaters.goalies)
+            ASSERT_TRUE(std::isfinite(g.x) && std::isfinite(g.y)) << tick;
     }
 };
 
@@ -61,7 +62,7 @@ TEST_F(PlayProperties, SeededTicksKeepTheWorldSound) {
         std::uint32_t s = seed;
         int pickups = 0;
         for (std::uint64_t t = 0; t < 8000; ++t) {
-            const int before = m.possession;
+            const Possession before = m.world.puck.possession;
             RinkModel::SlotState& h = m.singleHuman;
             if (t % 7 == 0) {
                 const std::uint32_t k = Next(s);
@@ -81,15 +82,16 @@ TEST_F(PlayProperties, SeededTicksKeepTheWorldSound) {
                         m.SkatersOf(side)[i].component.vel = glm::vec2(std::cos(a), std::sin(a)) * 400.0f;
                     }
             }
-            if (m.possession != 0 && Next(s) % 5u == 0) {
+            if (m.world.puck.possession != Possession::Loose && Next(s) % 5u == 0) {
                 const float a = static_cast<float>(Next(s) % 628u) / 100.0f;
-                const bool side = m.possession == 1;
+                const bool side = m.world.puck.possession == Possession::Home;
                 if (side && Next(s) % 2u == 0) m.ReleasePuck(900.0f);
-                else m.ReleaseAiPuck(side, m.carrierIndex, 300.0f + static_cast<float>(Next(s) % 900u),
-                                     {std::cos(a), std::sin(a)});
+                else
+                    m.ReleaseAiPuck(side, m.world.puck.carrierIndex, 300.0f + static_cast<float>(Next(s) % 900u),
+                                    {std::cos(a), std::sin(a)});
             }
             if (!runner.Step()) break;
-            if (before == 0 && m.possession != 0) ++pickups;
+            if (before == Possession::Loose && m.world.puck.possession != Possession::Loose) ++pickups;
             CheckWorld(m, t);
             if (HasFatalFailure()) return;
         }
@@ -100,34 +102,34 @@ TEST_F(PlayProperties, SeededTicksKeepTheWorldSound) {
 
 TEST_F(PlayProperties, NonFiniteInputNeverSpreads) {
     auto m = Match();
-    m->homeSkaters[0].pos = {NAN, 300.0f};
-    m->homeSkaters[1].component.vel = {INFINITY, 0.0f};
-    m->puckVel = {NAN, NAN};
-    m->rules.skaterBodyRadius = 0;  // falls back to 12
-    m->rules.goalieBodyRadius = -4;
+    m->world.skaters.home[0].pos = {NAN, 300.0f};
+    m->world.skaters.home[1].component.vel = {INFINITY, 0.0f};
+    m->world.puck.vel = {NAN, NAN};
+    m->world.clock.rules.skaterBodyRadius = 0;  // falls back to 12
+    m->world.clock.rules.goalieBodyRadius = -4;
     for (int i = 0; i < 20; ++i) Tick(*m, 0.02f);
-    EXPECT_TRUE(play::Finite(m->puckPos) && play::Finite(m->puckVel));
-    for (int i = 1; i < 5; ++i) EXPECT_TRUE(play::Finite(m->homeSkaters[i].pos)) << i;
-    for (const GoalieComponent& g : m->goalies) EXPECT_TRUE(std::isfinite(g.x) && std::isfinite(g.y));
+    EXPECT_TRUE(play::Finite(m->world.puck.pos) && play::Finite(m->world.puck.vel));
+    for (int i = 1; i < 5; ++i) EXPECT_TRUE(play::Finite(m->world.skaters.home[i].pos)) << i;
+    for (const GoalieComponent& g : m->world.skaters.goalies) EXPECT_TRUE(std::isfinite(g.x) && std::isfinite(g.y));
 }
 
 TEST_F(PlayProperties, FastPuckNeverTunnelsThroughBoardsOrNets) {
     auto m = Match();
     for (int k = 0; k < 64; ++k) {
         const float a = static_cast<float>(k) * 0.0981747f;
-        m->possession = 0;
-        m->carrierIndex = -1;
-        m->shotInFlight = false;
-        m->puckPos = {m->centerX, k % 2 ? 150.0f : 610.0f};
-        m->puckVel = glm::vec2(std::cos(a), std::sin(a)) * 4000.0f;  // 200 units in a 0.05 s tick
-        m->pickupLockout = 10.0f;
+        m->world.puck.possession = Possession::Loose;
+        m->world.puck.carrierIndex = -1;
+        m->world.puck.shotInFlight = false;
+        m->world.puck.pos = {m->centerX, k % 2 ? 150.0f : 610.0f};
+        m->world.puck.vel = glm::vec2(std::cos(a), std::sin(a)) * 4000.0f;  // 200 units in a 0.05 s tick
+        m->world.puck.pickupLockout = 10.0f;
         for (int i = 0; i < 30; ++i) {
             m->UpdatePuck(0.05f);
-            ASSERT_GE(m->puckPos.x, m->boxLineX) << k;
-            ASSERT_LE(m->puckPos.x, m->benchLineX) << k;
-            ASSERT_GE(m->puckPos.y, m->iceTopY) << k;
-            ASSERT_LE(m->puckPos.y, m->iceBottomY) << k;
-            ASSERT_FALSE(InsideFrame(*m, m->puckPos)) << k << " " << i;
+            ASSERT_GE(m->world.puck.pos.x, m->boxLineX) << k;
+            ASSERT_LE(m->world.puck.pos.x, m->benchLineX) << k;
+            ASSERT_GE(m->world.puck.pos.y, m->iceTopY) << k;
+            ASSERT_LE(m->world.puck.pos.y, m->iceBottomY) << k;
+            ASSERT_FALSE(InsideFrame(*m, m->world.puck.pos)) << k << " " << i;
         }
     }
 }

@@ -14,16 +14,19 @@ protected:
     // Runs the opening draw, then clears the ice for the scene.
     static void Ready(rink::MatchRunner& runner) {
         RinkModel& m = runner.Model();
-        for (int i = 0; i < 400 && (m.faceoffTimer > 0.0f || m.boxWalkPhase != 0); ++i) runner.Step();
-        ASSERT_LE(m.faceoffTimer, 0.0f);
+        for (int i = 0;
+             i < 400 && (m.world.clock.faceoffTimer > 0.0f || m.world.officiating.boxWalkPhase != BoxWalkPhase::None);
+             ++i)
+            runner.Step();
+        ASSERT_LE(m.world.clock.faceoffTimer, 0.0f);
         m.homeCpu = false;
-        m.offsideGraceTimer = 0.0f;
+        m.world.officiating.offsideGraceTimer = 0.0f;
         Park(m);
         // The computer skaters stand stunned, so only the scene moves.
         for (const bool side : {true, false})
             for (int i = 0; i < 5; ++i) m.SkatersOf(side)[i].controlLock = 1000.0f;
-        m.homeAttackDir = AttackDir::Top;
-        m.awayAttackDir = AttackDir::Bottom;
+        m.world.clock.homeAttackDir = AttackDir::Top;
+        m.world.clock.awayAttackDir = AttackDir::Bottom;
     }
 
     // Steps until play stops (a faceoff or a goal), at most n frames; true when it did.
@@ -31,18 +34,18 @@ protected:
         RinkModel& m = runner.Model();
         for (int i = 0; i < n; ++i) {
             runner.Step();
-            if (m.faceoffTimer > 0.0f || m.celebrating) return true;
+            if (m.world.clock.faceoffTimer > 0.0f || m.celebrating) return true;
         }
         return false;
     }
 
     static void ShooterInSlot(RinkModel& m) {
-        OnIceSkater& s = m.homeSkaters[1];
+        OnIceSkater& s = m.world.skaters.home[1];
         s.pos = {m.centerX + 10.0f, 170.0f};
         s.component.dir = SkateDir::Up;
         Carry(m, true, 1);
         m.NoteCarrier(true, 1);
-        m.rules.shotAutoAim = false;
+        m.world.clock.rules.shotAutoAim = false;
     }
 };
 
@@ -52,16 +55,16 @@ TEST_F(PlayScenes, ShotPastAGoalieOutOfPositionScores) {
     Ready(runner);
     if (HasFatalFailure()) return;
     ShooterInSlot(m);
-    m.goalies[0].x = m.nets[0].leftPostX;
-    m.goalies[0].speed = 0.0f;
+    m.world.skaters.goalies[0].x = m.nets[0].leftPostX;
+    m.world.skaters.goalies[0].speed = 0.0f;
     m.ReleasePuck(700.0f);
     ASSERT_TRUE(StepsUntilWhistle(runner, 120));
-    EXPECT_EQ(m.homeScore, 1);
-    EXPECT_EQ(m.stats.teamTallies[0][rink::kTallyShots], 1);
-    const PlayerStatLine& shooter = m.stats.player(true, m.homeSkaters[1].playerId, "");
+    EXPECT_EQ(m.world.clock.homeScore, 1);
+    EXPECT_EQ(m.world.stats.teamTallies[0][rink::kTallyShots], 1);
+    const PlayerStatLine& shooter = m.world.stats.player(true, m.world.skaters.home[1].playerId, "");
     EXPECT_EQ(shooter.shots, 1);
     const Goalie& g = m.Starter(false);
-    const GoalieStatLine& line = m.stats.goalie(false, g.id, g.name);
+    const GoalieStatLine& line = m.world.stats.goalie(false, g.id, g.name);
     EXPECT_EQ(line.shotsAgainst, 1);
     EXPECT_EQ(line.goalsAgainst, 1);
     EXPECT_EQ(line.saves, 0);
@@ -76,15 +79,15 @@ TEST_F(PlayScenes, ShotAtAGoalieSquareToItIsSaved) {
     GoalieRatings& r = m.goalieStamps[1].ratings;  // the away goalie keeps the top net
     r.Positioning = 100;
     r.Angles = 100;
-    m.goalies[0].x = m.centerX + 10.0f;
+    m.world.skaters.goalies[0].x = m.centerX + 10.0f;
     m.ReleasePuck(500.0f);
-    for (int i = 0; i < 60 && m.shotInFlight; ++i) runner.Step();
-    EXPECT_FALSE(m.shotInFlight);
-    EXPECT_EQ(m.homeScore, 0);
-    EXPECT_EQ(m.stats.teamTallies[0][rink::kTallyShots], 1);
-    EXPECT_EQ(m.stats.player(true, m.homeSkaters[1].playerId, "").shots, 1);
+    for (int i = 0; i < 60 && m.world.puck.shotInFlight; ++i) runner.Step();
+    EXPECT_FALSE(m.world.puck.shotInFlight);
+    EXPECT_EQ(m.world.clock.homeScore, 0);
+    EXPECT_EQ(m.world.stats.teamTallies[0][rink::kTallyShots], 1);
+    EXPECT_EQ(m.world.stats.player(true, m.world.skaters.home[1].playerId, "").shots, 1);
     const Goalie& g = m.Starter(false);
-    const GoalieStatLine& line = m.stats.goalie(false, g.id, g.name);
+    const GoalieStatLine& line = m.world.stats.goalie(false, g.id, g.name);
     EXPECT_EQ(line.shotsAgainst, 1);
     EXPECT_EQ(line.saves, 1);
     EXPECT_EQ(line.goalsAgainst, 0);
@@ -96,8 +99,8 @@ TEST_F(PlayScenes, IcingCalledAtEvenStrengthAndWaivedShortHanded) {
         RinkModel& m = runner.Model();
         Ready(runner);
         if (HasFatalFailure()) return;
-        if (shortHanded) m.homeBox.entries.push_back(BoxedPenalty{4, 600.0f, false, false});
-        m.homeSkaters[3].pos = {150.0f, 600.0f};
+        if (shortHanded) m.world.officiating.homeBox.entries.push_back(BoxedPenalty{4, 600.0f, false, false});
+        m.world.skaters.home[3].pos = {150.0f, 600.0f};
         Carry(m, true, 3);
         m.ReleaseAiPuck(true, 3, 700.0f, {0.0f, -1.0f});
         EXPECT_EQ(StepsUntilWhistle(runner, 150), !shortHanded) << shortHanded;
@@ -110,22 +113,22 @@ TEST_F(PlayScenes, TwoLinePassIsWhistledWhenTheRuleIsOn) {
         RinkModel& m = runner.Model();
         Ready(runner);
         if (HasFatalFailure()) return;
-        m.rules.twoLinePass = allowed;
-        m.rules.passAssist = 0;
-        m.homeSkaters[3].pos = {200.0f, 520.0f};
-        m.homeSkaters[1].pos = {200.0f, 340.0f};
-        m.homeSkaters[1].ratings.PuckControl = 100;
+        m.world.clock.rules.twoLinePass = allowed;
+        m.world.clock.rules.passAssist = 0;
+        m.world.skaters.home[3].pos = {200.0f, 520.0f};
+        m.world.skaters.home[1].pos = {200.0f, 340.0f};
+        m.world.skaters.home[1].ratings.PuckControl = 100;
         Carry(m, true, 3);
         m.ReleaseAiPuck(true, 3, 300.0f, {0.0f, -1.0f});
-        m.passAssistPending = true;
-        m.passSide = true;
-        m.passSource = 3;
-        m.passTarget = 1;
-        m.passOrigin = {200.0f, 520.0f};
-        m.passerVelocity = glm::vec2(0.0f);
+        m.world.puck.passAssistPending = true;
+        m.world.puck.passSide = true;
+        m.world.puck.passSource = 3;
+        m.world.puck.passTarget = 1;
+        m.world.puck.passOrigin = {200.0f, 520.0f};
+        m.world.puck.passerVelocity = glm::vec2(0.0f);
         EXPECT_EQ(StepsUntilWhistle(runner, 120), !allowed) << allowed;
         if (allowed) {
-            EXPECT_EQ(m.possession, 1);
+            EXPECT_EQ(m.world.puck.possession, Possession::Home);
         }
     }
 }

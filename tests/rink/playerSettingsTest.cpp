@@ -47,7 +47,7 @@ protected:
         return m;
     }
     static void Open(RinkModel& m) {
-        m.OpenOverlay(OverlayId::PlayerSettings);
+        m.OpenOverlay(Overlay::PlayerSettings);
         m.OpenPlayerSettings();
     }
     // A BURST press after a frame without it.
@@ -67,10 +67,10 @@ TEST_F(PlayerSettings, OpeningAndClosingWithoutAChangeLeavesOneHumanAsHeWas) {
     ASSERT_EQ(m->slots.size(), 1u);
     EXPECT_EQ(m->slots[0], (PlayerSlot{1, true, -2, 1, -1}));
     EXPECT_EQ(m->slotStates[0].skater, 3);
-    EXPECT_TRUE(m->psetAutoCreated);
+    EXPECT_TRUE(m->screen.psetAutoCreated);
     EXPECT_FALSE(m->usesSlots);
     m->ApplyPlayerSettingsKeys(kBack);
-    EXPECT_FALSE(m->overlayOpen);
+    EXPECT_FALSE(m->screen.overlayOpen);
     EXPECT_TRUE(m->slots.empty());
     EXPECT_FALSE(m->usesSlots);
     EXPECT_FALSE(m->homeCpu);
@@ -81,7 +81,7 @@ TEST_F(PlayerSettings, OpeningAndClosingWithoutAChangeLeavesOneHumanAsHeWas) {
 TEST_F(PlayerSettings, AutomaticSwitchingGivesNewRowsAnyAndTheKeyboardServesWithoutPads) {
     GameSettings().autoSwitch = true;
     auto m = Match({}, 1);
-    m->rules.autoSwitch = true;
+    m->world.clock.rules.autoSwitch = true;
     Open(*m);
     ASSERT_EQ(m->slots.size(), 1u);
     EXPECT_EQ(m->slots[0], (PlayerSlot{0, true, -1, 1, -1}));
@@ -110,7 +110,7 @@ TEST_F(PlayerSettings, RemovingEveryPlayerAndClosingMakesBothSidesCpu) {
     Remove(*m);
     Remove(*m);
     EXPECT_TRUE(m->PsetRows().empty());
-    EXPECT_EQ(m->psetRow, 0);
+    EXPECT_EQ(m->screen.psetRow, 0);
     m->ApplyPlayerSettingsKeys(kBack);
     EXPECT_FALSE(m->usesSlots);
     EXPECT_TRUE(m->homeCpu);
@@ -120,7 +120,7 @@ TEST_F(PlayerSettings, RemovingEveryPlayerAndClosingMakesBothSidesCpu) {
 TEST_F(PlayerSettings, CyclingThePositionBackToTheCurrentOneCancelsTheChange) {
     auto m = Match({Local(0, true, 1)});
     Open(*m);
-    m->psetColumn = 2;
+    m->screen.psetColumn = 2;
     m->ApplyPlayerSettingsKeys(kRight);  // C -> RW, waiting for the whistle
     EXPECT_EQ(m->slots[0].position, 1);
     EXPECT_TRUE(m->slotStates[0].hasPending);
@@ -140,7 +140,7 @@ TEST_F(PlayerSettings, CyclingThePositionBackToTheCurrentOneCancelsTheChange) {
 TEST_F(PlayerSettings, PositionsCycleThroughManAnyAndTheSixPlaces) {
     auto m = Match({Local(0, true, -2)});
     Open(*m);
-    m->psetColumn = 2;
+    m->screen.psetColumn = 2;
     const int expected[] = {-1, 0, 1, 2, 3, 4, 5, -2};
     for (int want : expected) {
         m->PsetEditColumn(1);
@@ -180,10 +180,10 @@ TEST_F(PlayerSettings, EachRefusalShowsItsMessage) {
         auto m = Match(c.rows, c.devices);
         Open(*m);
         const std::vector<PlayerSlot> before = m->slots;
-        m->psetColumn = c.column;
+        m->screen.psetColumn = c.column;
         if (c.add) m->PsetAddPlayer();
         else m->PsetEditColumn(1);
-        EXPECT_EQ(m->psetMessage, c.message);
+        EXPECT_EQ(m->screen.psetMessage, c.message);
         EXPECT_EQ(m->slots, before);
         EXPECT_FALSE(m->HasPendingLocks());
         const rink::PlayerSettingsView v = rink::BuildPlayerSettingsView(*m);
@@ -192,18 +192,18 @@ TEST_F(PlayerSettings, EachRefusalShowsItsMessage) {
         EXPECT_EQ(v.notes.back().tone, rink::PsetTone::Error);
         // The column key clears it.
         m->ApplyPlayerSettingsKeys(kUtility);
-        EXPECT_TRUE(m->psetMessage.empty());
+        EXPECT_TRUE(m->screen.psetMessage.empty());
     }
 }
 
 TEST_F(PlayerSettings, ABenchMoveKeepsThePositionAndAnyWaitingChange) {
     auto m = Match({Local(0, true, 3), Local(1, false, 2)});
     Open(*m);
-    m->psetColumn = 2;
+    m->screen.psetColumn = 2;
     m->PsetEditColumn(1);  // LD -> RD, waiting
-    m->psetColumn = 1;
+    m->screen.psetColumn = 1;
     m->PsetEditColumn(1);
-    EXPECT_TRUE(m->psetMessage.empty());
+    EXPECT_TRUE(m->screen.psetMessage.empty());
     EXPECT_FALSE(m->slots[0].home);
     EXPECT_EQ(m->slots[0].position, 3);
     EXPECT_EQ(m->slotStates[0].skater, 3);
@@ -221,9 +221,9 @@ TEST_F(PlayerSettings, ARowOnADeviceBeyondTheCountMovesIntoRangeAndTheAddRowCoun
     EXPECT_EQ(m->slots[0].device, 0);
     EXPECT_EQ(m->PsetAddRow(), -1);
     EXPECT_EQ(m->PsetRowCount(), 2);
-    m->psetRow = 0;
+    m->screen.psetRow = 0;
     m->PsetEditColumn(1);  // the only other device is row 1's
-    EXPECT_EQ(m->psetMessage, rink::kPsetDeviceInUse);
+    EXPECT_EQ(m->screen.psetMessage, rink::kPsetDeviceInUse);
 }
 
 TEST_F(PlayerSettings, LanSeatsAreNotListedAndNoThirteenthRowIsMade) {
@@ -244,7 +244,7 @@ TEST_F(PlayerSettings, LanSeatsAreNotListedAndNoThirteenthRowIsMade) {
     ASSERT_EQ(m->slots.size(), 12u);
     EXPECT_EQ(m->slots[11], (PlayerSlot{7, false, -2, 1, -1}));
     m->PsetAddPlayer();
-    EXPECT_EQ(m->psetMessage, rink::kPsetNoDevicesLeft);
+    EXPECT_EQ(m->screen.psetMessage, rink::kPsetNoDevicesLeft);
     EXPECT_EQ(m->slots.size(), 12u);
 }
 
@@ -253,9 +253,9 @@ TEST_F(PlayerSettings, TheKeysMoveTheCursorOverTheRowsAndAddOnTheAddRow) {
     Open(*m);
     ASSERT_EQ(m->PsetRowCount(), 2);  // one player, ADD PLAYER
     m->ApplyPlayerSettingsKeys(kUp);  // wraps to ADD PLAYER
-    EXPECT_EQ(m->psetRow, 1);
+    EXPECT_EQ(m->screen.psetRow, 1);
     m->ApplyPlayerSettingsKeys(kUtility);  // no column on the ADD PLAYER row
-    EXPECT_EQ(m->psetColumn, 0);
+    EXPECT_EQ(m->screen.psetColumn, 0);
     m->ApplyPlayerSettingsKeys(kConfirm);
     ASSERT_EQ(m->PsetRows().size(), 2u);
     EXPECT_EQ(m->slots[1], (PlayerSlot{1, true, -2, 1, -1}));
@@ -265,16 +265,16 @@ TEST_F(PlayerSettings, TheKeysMoveTheCursorOverTheRowsAndAddOnTheAddRow) {
     EXPECT_EQ(m->slots[2].device, 2);
     // Every device used: the ADD PLAYER row is gone and the cursor wraps over three players.
     EXPECT_EQ(m->PsetRowCount(), 3);
-    m->psetRow = 2;
+    m->screen.psetRow = 2;
     m->ApplyPlayerSettingsKeys(kDown);
-    EXPECT_EQ(m->psetRow, 0);
+    EXPECT_EQ(m->screen.psetRow, 0);
     for (int want : {1, 2, 0}) {
         m->ApplyPlayerSettingsKeys(kUtility);
-        EXPECT_EQ(m->psetColumn, want);
+        EXPECT_EQ(m->screen.psetColumn, want);
     }
-    m->psetRow = 9;  // out of range: back to the top
+    m->screen.psetRow = 9;  // out of range: back to the top
     m->ApplyPlayerSettingsKeys(kNone);
-    EXPECT_EQ(m->psetRow, 0);
+    EXPECT_EQ(m->screen.psetRow, 0);
 }
 
 TEST_F(PlayerSettings, ClosingHandsTheTableToASeasonThatAskedForIt) {
@@ -282,7 +282,7 @@ TEST_F(PlayerSettings, ClosingHandsTheTableToASeasonThatAskedForIt) {
     sink_ = &season;
     auto m = Match({Local(0, true, -1)}, 2);
     Open(*m);
-    m->psetRow = 1;
+    m->screen.psetRow = 1;
     m->ApplyPlayerSettingsKeys(kConfirm);  // pad 1 joins the user's bench
     m->ApplyPlayerSettingsKeys(kBack);
     EXPECT_EQ(season, m->SlotsForSeason());
@@ -293,18 +293,18 @@ TEST_F(PlayerSettings, ClosingHandsTheTableToASeasonThatAskedForIt) {
 TEST_F(PlayerSettings, ThePauseMenuOpensThePanelAtItsTop) {
     auto m = Match();
     m->paused = true;
-    m->psetRow = 4;
+    m->screen.psetRow = 4;
     const std::vector<rink::PauseItem> items = m->PauseItems();
     const auto at = std::find(items.begin(), items.end(), rink::PauseItem::PlayerSettings);
     ASSERT_NE(at, items.end());
-    m->pauseMenuCursor = static_cast<std::int32_t>(at - items.begin());
+    m->screen.pauseMenuCursor = static_cast<std::int32_t>(at - items.begin());
     rink::MenuKeys confirm;
     confirm.confirm = true;
     m->ApplyPauseKeys(confirm);
-    EXPECT_TRUE(m->overlayOpen);
-    EXPECT_EQ(m->overlay, OverlayId::PlayerSettings);
-    EXPECT_EQ(m->psetRow, 0);
-    EXPECT_TRUE(m->psetAutoCreated);
+    EXPECT_TRUE(m->screen.overlayOpen);
+    EXPECT_EQ(m->screen.overlay, Overlay::PlayerSettings);
+    EXPECT_EQ(m->screen.psetRow, 0);
+    EXPECT_TRUE(m->screen.psetAutoCreated);
 }
 
 TEST(PlayerSettingsLayout, RowsFollowTheWindowHeight) {
@@ -344,11 +344,11 @@ TEST_F(PlayerSettings, WithoutLocalRowsThePanelSaysBothTeamsAreCpu) {
 
 TEST_F(PlayerSettings, TheLineSelectSendsTheChosenLineAndBackOnlyCloses) {
     auto m = Match();
-    m->OpenOverlay(OverlayId::LineSelect);
+    m->OpenOverlay(Overlay::LineSelect);
     rink::MenuKeys k;
     k.up = true;
     m->ApplyLineSelectKeys(k);  // wraps to the fourth line
-    EXPECT_EQ(m->lineSelectCursor, 3);
+    EXPECT_EQ(m->screen.lineSelectCursor, 3);
     rink::LineSelectView v = rink::BuildLineSelectView(*m);
     ASSERT_EQ(v.rows.size(), 4u);
     EXPECT_TRUE(v.rows[3].cursor);
@@ -357,15 +357,15 @@ TEST_F(PlayerSettings, TheLineSelectSendsTheChosenLineAndBackOnlyCloses) {
     k = {};
     k.back = true;
     m->ApplyLineSelectKeys(k);
-    EXPECT_FALSE(m->overlayOpen);
-    EXPECT_EQ(m->homeForwardShift.current, 0);
-    m->OpenOverlay(OverlayId::LineSelect);
+    EXPECT_FALSE(m->screen.overlayOpen);
+    EXPECT_EQ(m->world.skaters.homeForwardShift.current, 0);
+    m->OpenOverlay(Overlay::LineSelect);
     k = {};
     k.confirm = true;
     m->ApplyLineSelectKeys(k);
-    EXPECT_FALSE(m->overlayOpen);
+    EXPECT_FALSE(m->screen.overlayOpen);
     // Sent out now in open play, or called for the next whistle.
-    EXPECT_TRUE(m->homeForwardShift.current == 3 || m->homeForwardShift.requested == 3);
+    EXPECT_TRUE(m->world.skaters.homeForwardShift.current == 3 || m->world.skaters.homeForwardShift.requested == 3);
 }
 
 }  // namespace

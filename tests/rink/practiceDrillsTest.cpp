@@ -53,23 +53,23 @@ TEST_F(PracticeDrills, EveryKindFieldsItsSkatersAndHandsThePuckToSlotZero) {
         SCOPED_TRACE(c.label);
         EXPECT_STREQ(rink::DrillSpecFor(c.kind).label, c.label);
         auto m = Drill(c.kind);
-        EXPECT_EQ(m->homeSkaterCount, c.home);
-        EXPECT_EQ(m->awaySkaterCount, c.away);
+        EXPECT_EQ(m->world.skaters.homeSkaterCount, c.home);
+        EXPECT_EQ(m->world.skaters.awaySkaterCount, c.away);
         EXPECT_EQ(OnIce(*m, true), c.home);
         EXPECT_EQ(OnIce(*m, false), c.away);
-        EXPECT_EQ(m->possession, c.puckHome ? 1 : 2);
-        EXPECT_EQ(m->carrierIndex, 0);
+        EXPECT_EQ(m->world.puck.possession, PossessionOf(c.puckHome));
+        EXPECT_EQ(m->world.puck.carrierIndex, 0);
         const OnIceSkater& holder = m->SkatersOf(c.puckHome)[0];
-        EXPECT_FLOAT_EQ(m->puckPos.x, holder.pos.x);
-        EXPECT_FLOAT_EQ(m->puckPos.y, holder.pos.y);
-        EXPECT_FLOAT_EQ(m->puckVel.x, 0.0f);
-        EXPECT_FLOAT_EQ(m->puckVel.y, 0.0f);
+        EXPECT_FLOAT_EQ(m->world.puck.pos.x, holder.pos.x);
+        EXPECT_FLOAT_EQ(m->world.puck.pos.y, holder.pos.y);
+        EXPECT_FLOAT_EQ(m->world.puck.vel.x, 0.0f);
+        EXPECT_FLOAT_EQ(m->world.puck.vel.y, 0.0f);
         EXPECT_FALSE(m->introOpen);
         EXPECT_FLOAT_EQ(m->goalieDrillValue, c.kind == 9 ? 0.35f : -1.0f);
         // Only the special-teams drills leave anybody in the box.
         if (c.kind != 7 && c.kind != 8) {
-            EXPECT_TRUE(m->homeBox.entries.empty());
-            EXPECT_TRUE(m->awayBox.entries.empty());
+            EXPECT_TRUE(m->world.officiating.homeBox.entries.empty());
+            EXPECT_TRUE(m->world.officiating.awayBox.entries.empty());
         }
     }
     EXPECT_STREQ(rink::DrillSpecFor(0).label, "");
@@ -108,38 +108,38 @@ TEST_F(PracticeDrills, RowsSpreadAcrossTheRinkAtTheirDistancesFromTheGoalLine) {
     // PASSING is laid out by the home attack: three home skaters far, two
     // away skaters near the attacked goal line.
     auto passing = Drill(6);
-    const bool homeUp = passing->homeAttackDir == AttackDir::Top;
+    const bool homeUp = passing->world.clock.homeAttackDir == AttackDir::Top;
     const float g = passing->netY[homeUp ? 0 : 1];
     const float v = homeUp ? -1.0f : 1.0f;
     const float cx = passing->centerX;
     const float homeX[3] = {-90.0f, 0.0f, 90.0f};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_FLOAT_EQ(passing->homeSkaters[i].pos.x, cx + homeX[i]) << i;
-        EXPECT_FLOAT_EQ(passing->homeSkaters[i].pos.y, g - 200.0f * v) << i;
-        EXPECT_EQ(passing->homeSkaters[i].facing, homeUp ? SkateDir::Up : SkateDir::Down);
+        EXPECT_FLOAT_EQ(passing->world.skaters.home[i].pos.x, cx + homeX[i]) << i;
+        EXPECT_FLOAT_EQ(passing->world.skaters.home[i].pos.y, g - 200.0f * v) << i;
+        EXPECT_EQ(passing->world.skaters.home[i].facing, homeUp ? SkateDir::Up : SkateDir::Down);
     }
     for (int i = 0; i < 2; ++i) {
-        EXPECT_FLOAT_EQ(passing->awaySkaters[i].pos.x, cx + (i == 0 ? -70.0f : 70.0f)) << i;
-        EXPECT_FLOAT_EQ(passing->awaySkaters[i].pos.y, g - 80.0f * v) << i;
-        EXPECT_EQ(passing->awaySkaters[i].facing, homeUp ? SkateDir::Down : SkateDir::Up);
+        EXPECT_FLOAT_EQ(passing->world.skaters.away[i].pos.x, cx + (i == 0 ? -70.0f : 70.0f)) << i;
+        EXPECT_FLOAT_EQ(passing->world.skaters.away[i].pos.y, g - 80.0f * v) << i;
+        EXPECT_EQ(passing->world.skaters.away[i].facing, homeUp ? SkateDir::Down : SkateDir::Up);
     }
 
     // SHOOTING: the lone skater on the centre line of the rink, 120 out.
     auto shooting = Drill(1);
-    EXPECT_FLOAT_EQ(shooting->homeSkaters[0].pos.x, shooting->centerX);
-    EXPECT_FLOAT_EQ(shooting->homeSkaters[0].pos.y, g - 120.0f * v);
+    EXPECT_FLOAT_EQ(shooting->world.skaters.home[0].pos.x, shooting->centerX);
+    EXPECT_FLOAT_EQ(shooting->world.skaters.home[0].pos.y, g - 120.0f * v);
 
     // BREAKOUT is laid out by the away attack: the first home skater deep
     // at 18, the others up ice at 210, the away forecheckers at 95.
     auto breakout = Drill(3);
-    const bool awayUp = breakout->awayAttackDir == AttackDir::Top;
+    const bool awayUp = breakout->world.clock.awayAttackDir == AttackDir::Top;
     const float ga = breakout->netY[awayUp ? 0 : 1];
     const float va = awayUp ? -1.0f : 1.0f;
-    EXPECT_FLOAT_EQ(breakout->homeSkaters[0].pos.y, ga - 18.0f * va);
-    EXPECT_FLOAT_EQ(breakout->homeSkaters[1].pos.y, ga - 210.0f * va);
-    EXPECT_FLOAT_EQ(breakout->homeSkaters[2].pos.y, ga - 210.0f * va);
-    EXPECT_FLOAT_EQ(breakout->awaySkaters[0].pos.y, ga - 95.0f * va);
-    EXPECT_FLOAT_EQ(breakout->awaySkaters[1].pos.x, breakout->centerX + 70.0f);
+    EXPECT_FLOAT_EQ(breakout->world.skaters.home[0].pos.y, ga - 18.0f * va);
+    EXPECT_FLOAT_EQ(breakout->world.skaters.home[1].pos.y, ga - 210.0f * va);
+    EXPECT_FLOAT_EQ(breakout->world.skaters.home[2].pos.y, ga - 210.0f * va);
+    EXPECT_FLOAT_EQ(breakout->world.skaters.away[0].pos.y, ga - 95.0f * va);
+    EXPECT_FLOAT_EQ(breakout->world.skaters.away[1].pos.x, breakout->centerX + 70.0f);
 }
 
 TEST_F(PracticeDrills, TheBestRatedSkatersTakeTheIceEqualsInRosterOrder) {
@@ -150,33 +150,33 @@ TEST_F(PracticeDrills, TheBestRatedSkatersTakeTheIceEqualsInRosterOrder) {
     }
     SkaterAtPlace(home_, 2).ratings[0] = 61;  // one point above the rest
     auto m = Drill(6);
-    EXPECT_EQ(m->homeSkaters[0].playerId, SkaterAtPlace(home_, 16).id);
-    EXPECT_EQ(m->homeSkaters[1].playerId, SkaterAtPlace(home_, 11).id);
-    EXPECT_EQ(m->homeSkaters[2].playerId, SkaterAtPlace(home_, 2).id);
+    EXPECT_EQ(m->world.skaters.home[0].playerId, SkaterAtPlace(home_, 16).id);
+    EXPECT_EQ(m->world.skaters.home[1].playerId, SkaterAtPlace(home_, 11).id);
+    EXPECT_EQ(m->world.skaters.home[2].playerId, SkaterAtPlace(home_, 2).id);
     // All equal: the roster's own order.
-    EXPECT_EQ(m->awaySkaters[0].playerId, SkaterAtPlace(away_, 0).id);
-    EXPECT_EQ(m->awaySkaters[1].playerId, SkaterAtPlace(away_, 1).id);
+    EXPECT_EQ(m->world.skaters.away[0].playerId, SkaterAtPlace(away_, 0).id);
+    EXPECT_EQ(m->world.skaters.away[1].playerId, SkaterAtPlace(away_, 1).id);
 }
 
 TEST_F(PracticeDrills, ARestartStartsTheDrillAfresh) {
     auto m = Drill(7);
-    m->puckPos = {10.0f, 10.0f};
-    m->possession = 0;
+    m->world.puck.pos = {10.0f, 10.0f};
+    m->world.puck.possession = Possession::Loose;
     m->celebrating = true;
     m->celebrationTimer = 3.0f;
-    m->faceoffTimer = 1.0f;
-    m->lineChanges[0][2].phase = 1;
-    m->leavingIds[1][3] = 77;
-    m->homeSkaters[2].pos = {0.0f, 0.0f};
+    m->world.clock.faceoffTimer = 1.0f;
+    m->world.skaters.lineChanges[0][2].phase = LineChangePhase::ToBench;
+    m->world.skaters.leavingIds[1][3] = 77;
+    m->world.skaters.home[2].pos = {0.0f, 0.0f};
     m->SetupPractice();
-    EXPECT_EQ(m->awayBox.entries.size(), 1u) << "a restart does not pile up entries";
+    EXPECT_EQ(m->world.officiating.awayBox.entries.size(), 1u) << "a restart does not pile up entries";
     EXPECT_FALSE(m->celebrating);
-    EXPECT_FLOAT_EQ(m->faceoffTimer, 0.0f);
+    EXPECT_FLOAT_EQ(m->world.clock.faceoffTimer, 0.0f);
     EXPECT_FALSE(m->InStoppage());
-    EXPECT_EQ(m->lineChanges[0][2].phase, 0);
-    EXPECT_EQ(m->leavingIds[1][3], 0);
-    EXPECT_EQ(m->possession, 1);
-    EXPECT_FLOAT_EQ(m->homeSkaters[2].pos.x, m->centerX);
+    EXPECT_EQ(m->world.skaters.lineChanges[0][2].phase, LineChangePhase::Idle);
+    EXPECT_EQ(m->world.skaters.leavingIds[1][3], 0);
+    EXPECT_EQ(m->world.puck.possession, Possession::Home);
+    EXPECT_FLOAT_EQ(m->world.skaters.home[2].pos.x, m->centerX);
 }
 
 TEST_F(PracticeDrills, APowerPlayDrillRunHeadlessKeepsItsShape) {
@@ -186,11 +186,13 @@ TEST_F(PracticeDrills, APowerPlayDrillRunHeadlessKeepsItsShape) {
     EXPECT_EQ(m.practiceDrill, 7);
     EXPECT_EQ(OnIce(m, true), 5);
     EXPECT_EQ(OnIce(m, false), 4);
-    ASSERT_EQ(m.awayBox.entries.size(), 1u);
-    EXPECT_FLOAT_EQ(m.awayBox.entries[0].remaining, 120.0f) << "the drill's penalty clock stands still";
-    EXPECT_TRUE(m.homeBox.entries.empty());
-    EXPECT_FLOAT_EQ(m.clock, m.periodLength);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(m.lineChanges[0][i].phase, 0) << "no line changes in a drill";
+    ASSERT_EQ(m.world.officiating.awayBox.entries.size(), 1u);
+    EXPECT_FLOAT_EQ(m.world.officiating.awayBox.entries[0].remaining, 120.0f)
+        << "the drill's penalty clock stands still";
+    EXPECT_TRUE(m.world.officiating.homeBox.entries.empty());
+    EXPECT_FLOAT_EQ(m.world.clock.seconds, m.world.clock.periodLength);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(m.world.skaters.lineChanges[0][i].phase, LineChangePhase::Idle) << "no line changes in a drill";
 }
 
 TEST_F(PracticeDrills, TheDrillBoxCountsTheShotsItsDrillTrains) {
@@ -216,17 +218,17 @@ TEST_F(PracticeDrills, TheDrillBoxCountsTheShotsItsDrillTrains) {
         auto m = Drill(c.kind);
         const int net = m->AttackDirOf(c.shooter) == AttackDir::Bottom ? 1 : 0;
         const float toward = net == 1 ? 1.0f : -1.0f;
-        m->possession = 0;
-        m->carrierIndex = -1;
-        m->shotInFlight = true;
-        m->releasePoint[0] = m->netY[net] - toward * c.releaseDepth;
-        m->releasePoint[1] = m->centerX;
-        m->puckPos = {m->centerX, m->netY[net]};
+        m->world.puck.possession = Possession::Loose;
+        m->world.puck.carrierIndex = -1;
+        m->world.puck.shotInFlight = true;
+        m->world.puck.releasePoint[0] = m->netY[net] - toward * c.releaseDepth;
+        m->world.puck.releasePoint[1] = m->centerX;
+        m->world.puck.pos = {m->centerX, m->netY[net]};
         // A goalie across the crease cannot reach it; one on the puck with
         // the smallest roll to come always does.
-        m->goalies[net].x = c.goal ? m->centerX - 400.0f : m->centerX;
-        m->goalies[net].y = m->netY[net];
-        m->rng = matchplay::StateBefore(0u);
+        m->world.skaters.goalies[net].x = c.goal ? m->centerX - 400.0f : m->centerX;
+        m->world.skaters.goalies[net].y = m->netY[net];
+        m->world.rng = matchplay::StateBefore(0u);
         m->ResolveGoalLine(net);
         EXPECT_EQ(m->drillShots, c.shots);
         EXPECT_EQ(m->drillGoals, c.goals);

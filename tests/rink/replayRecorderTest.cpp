@@ -144,8 +144,8 @@ TEST_F(ReplayRecording, TicksMakeFramesEvery33MsOfMatchTime) {
     EXPECT_EQ(f.snapshot[0], 4);
     EXPECT_EQ(f.identities[6].side, 1);
     EXPECT_EQ(f.identities[6].slot, 1);
-    EXPECT_EQ(f.identities[6].playerId, m->awaySkaters[1].playerId);
-    EXPECT_EQ(f.clockTenths, static_cast<std::uint16_t>(m->clock * 10.0f));
+    EXPECT_EQ(f.identities[6].playerId, m->world.skaters.away[1].playerId);
+    EXPECT_EQ(f.clockTenths, static_cast<std::uint16_t>(m->world.clock.seconds * 10.0f));
     // The snapshot carries the live match: it applies back to the same places.
     norvik::NetSnapshot s;
     ASSERT_TRUE(rink::DecodeSnapshotFrame(f.snapshot.data(), static_cast<int>(f.snapshot.size()), s));
@@ -154,14 +154,14 @@ TEST_F(ReplayRecording, TicksMakeFramesEvery33MsOfMatchTime) {
     rink::PuckSnapInput puck;
     std::uint32_t random = 0, bits = 0;
     ASSERT_TRUE(rink::ApplySnapshot(s, home, away, &bits, g, puck, random));
-    EXPECT_EQ(random, m->rng);
-    EXPECT_NEAR(away[3].pos.x, m->awaySkaters[3].pos.x, 1.0f / 256);
-    EXPECT_NEAR(puck.y, m->puckPos.y, 1.0f / 256);
+    EXPECT_EQ(random, m->world.rng);
+    EXPECT_NEAR(away[3].pos.x, m->world.skaters.away[3].pos.x, 1.0f / 256);
+    EXPECT_NEAR(puck.y, m->world.puck.pos.y, 1.0f / 256);
 }
 
 TEST_F(ReplayRecording, AFightThatStartsOpensAFightReplay) {
     auto m = Match(Cpu(Config()));
-    m->rules.fighting = true;
+    m->world.clock.rules.fighting = true;
     if (!m->FightingAllowed()) GTEST_SKIP() << "fights are not allowed in this league";
     for (int i = 0; i < 10; ++i) m->RecordReplayFrame(0.05f);
     m->TryStartFight(1, 1);

@@ -36,55 +36,55 @@ protected:
 TEST_F(ReplayViewer, TheListMovesWrapsOpensAndCloses) {
     auto m = Match(Cpu(Config()));
     m->StartReplayViewer({replayfixture::GoalReplay(200, 150), replayfixture::GoalReplay(10, 5), rink::Replay{}});
-    EXPECT_EQ(m->replayViewerMode, 1);
-    EXPECT_TRUE(m->replayListOpen);
+    EXPECT_EQ(m->screen.replayViewerMode, 1);
+    EXPECT_TRUE(m->screen.replayListOpen);
     m->ProcessReplayInput(Press(&rink::ReplayControls::up));
-    EXPECT_EQ(m->replayListCursor, 2);
+    EXPECT_EQ(m->screen.replayListCursor, 2);
     m->ProcessReplayInput(Press(&rink::ReplayControls::down));
-    EXPECT_EQ(m->replayListCursor, 0);
+    EXPECT_EQ(m->screen.replayListCursor, 0);
     // The third replay has no frames: confirming on it leaves the first showing.
-    m->replayListCursor = 2;
+    m->screen.replayListCursor = 2;
     m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
-    EXPECT_FALSE(m->replayListOpen);
-    EXPECT_EQ(m->viewerReplayIndex, 0u);
+    EXPECT_FALSE(m->screen.replayListOpen);
+    EXPECT_EQ(m->screen.viewerReplayIndex, 0u);
     // Lead-in: the first frame at or after three seconds before the goal on frame 150.
-    EXPECT_EQ(m->viewerFrameIndex, 60u);
-    EXPECT_TRUE(m->viewerPlaying);
+    EXPECT_EQ(m->screen.viewerFrameIndex, 60u);
+    EXPECT_TRUE(m->screen.viewerPlaying);
     m->ProcessReplayInput(Press(&rink::ReplayControls::back));
-    EXPECT_TRUE(m->replayListOpen);
-    EXPECT_FALSE(m->viewerPlaying);
-    m->replayListCursor = 1;
+    EXPECT_TRUE(m->screen.replayListOpen);
+    EXPECT_FALSE(m->screen.viewerPlaying);
+    m->screen.replayListCursor = 1;
     m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
-    EXPECT_EQ(m->viewerReplayIndex, 1u);
-    EXPECT_EQ(m->viewerFrameIndex, 0u);  // the goal at 198 ms: the target clamps to 0
+    EXPECT_EQ(m->screen.viewerReplayIndex, 1u);
+    EXPECT_EQ(m->screen.viewerFrameIndex, 0u);  // the goal at 198 ms: the target clamps to 0
     m->ProcessReplayInput(Press(&rink::ReplayControls::menu));
-    EXPECT_EQ(m->replayViewerMode, 0);
-    EXPECT_FALSE(m->replayLeaveRequested);
+    EXPECT_EQ(m->screen.replayViewerMode, 0);
+    EXPECT_FALSE(m->screen.replayLeaveRequested);
 }
 
 TEST_F(ReplayViewer, PlayFreezeStepAndSwitch) {
     auto m = Match(Cpu(Config()));
     m->StartReplayViewer({replayfixture::GoalReplay(100, 0), rink::Replay{}, replayfixture::GoalReplay(50, 40)});
     m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
-    ASSERT_EQ(m->viewerFrameIndex, 0u);
+    ASSERT_EQ(m->screen.viewerFrameIndex, 0u);
     m->ProcessReplayInput(Press(&rink::ReplayControls::left));  // at the first frame: stays, pauses
-    EXPECT_EQ(m->viewerTimeMs, 33u);
-    EXPECT_FALSE(m->viewerPlaying);
+    EXPECT_EQ(m->screen.viewerTimeMs, 33u);
+    EXPECT_FALSE(m->screen.viewerPlaying);
     m->ProcessReplayInput(Press(&rink::ReplayControls::right));
-    EXPECT_EQ(m->viewerTimeMs, 1033u);
-    EXPECT_EQ(m->viewerFrameIndex, 30u);  // 31 x 33 = 1023 is the last at or before
-    m->viewerFrameIndex = 99;
+    EXPECT_EQ(m->screen.viewerTimeMs, 1033u);
+    EXPECT_EQ(m->screen.viewerFrameIndex, 30u);  // 31 x 33 = 1023 is the last at or before
+    m->screen.viewerFrameIndex = 99;
     m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));  // paused on the last: restart
-    EXPECT_EQ(m->viewerFrameIndex, 0u);
-    EXPECT_TRUE(m->viewerPlaying);
+    EXPECT_EQ(m->screen.viewerFrameIndex, 0u);
+    EXPECT_TRUE(m->screen.viewerPlaying);
     m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
-    EXPECT_FALSE(m->viewerPlaying);
+    EXPECT_FALSE(m->screen.viewerPlaying);
     m->ProcessReplayInput(Press(&rink::ReplayControls::lb));  // skips the empty one... wraps to 2
-    EXPECT_EQ(m->viewerReplayIndex, 2u);
+    EXPECT_EQ(m->screen.viewerReplayIndex, 2u);
     m->ProcessReplayInput(Press(&rink::ReplayControls::rb));  // 0
-    EXPECT_EQ(m->viewerReplayIndex, 0u);
+    EXPECT_EQ(m->screen.viewerReplayIndex, 0u);
     m->ProcessReplayInput(Press(&rink::ReplayControls::rb));  // 1 has no frames: stays
-    EXPECT_EQ(m->viewerReplayIndex, 0u);
+    EXPECT_EQ(m->screen.viewerReplayIndex, 0u);
 }
 
 TEST_F(ReplayViewer, YSavesANewFileEachPressOnlyInMatchReplays) {
@@ -92,18 +92,18 @@ TEST_F(ReplayViewer, YSavesANewFileEachPressOnlyInMatchReplays) {
     m->StartReplayViewer({replayfixture::GoalReplay(20, 5)});
     m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
     m->ProcessReplayInput(Press(&rink::ReplayControls::y));
-    EXPECT_EQ(m->replayStatus, "SAVED ./data/saves/replays/1234_intl_swe-intl_fin_GOAL.rpl");
+    EXPECT_EQ(m->screen.replayStatus, "SAVED ./data/saves/replays/1234_intl_swe-intl_fin_GOAL.rpl");
     m->ProcessReplayInput(Press(&rink::ReplayControls::y));
-    EXPECT_EQ(m->replayStatus, "SAVED ./data/saves/replays/1234_intl_swe-intl_fin_GOAL_2.rpl");
+    EXPECT_EQ(m->screen.replayStatus, "SAVED ./data/saves/replays/1234_intl_swe-intl_fin_GOAL_2.rpl");
     EXPECT_EQ(replay::ListFilesIn(replay::kReplayDir).files.size(), 2u);
 
     auto viewer = Build(Config(), RinkType::NorthAmerican, {replayfixture::GoalReplay(20, 5)});
-    EXPECT_EQ(viewer->replayViewerMode, 2);
+    EXPECT_EQ(viewer->screen.replayViewerMode, 2);
     viewer->ProcessReplayInput(Press(&rink::ReplayControls::y));
-    EXPECT_TRUE(viewer->replayStatus.empty());
+    EXPECT_TRUE(viewer->screen.replayStatus.empty());
     viewer->ProcessReplayInput(Press(&rink::ReplayControls::back));
-    EXPECT_EQ(viewer->replayViewerMode, 0);
-    EXPECT_TRUE(viewer->replayLeaveRequested);
+    EXPECT_EQ(viewer->screen.replayViewerMode, 0);
+    EXPECT_TRUE(viewer->screen.replayLeaveRequested);
 }
 
 TEST_F(ReplayViewer, AppliedFramesLeaveThePausedMatchExactlyAsItWas) {
@@ -112,20 +112,21 @@ TEST_F(ReplayViewer, AppliedFramesLeaveThePausedMatchExactlyAsItWas) {
     // The live match moves on, then pauses in a goal celebration with a boxed skater.
     for (int i = 0; i < 60; ++i) Frame(*m, 33);
     m->celebrating = true;
-    m->homeBox.entries.push_back(BoxedPenalty{2, 90.0f, false, false});
-    m->leavingIds[1][3] = 77;
+    m->world.officiating.homeBox.entries.push_back(BoxedPenalty{2, 90.0f, false, false});
+    m->world.skaters.leavingIds[1][3] = 77;
     m->cameraY = 123.5f;
     // A field-by-field copy of what a frame may overwrite.
     OnIceSkater home[5], away[5];
     for (int i = 0; i < 5; ++i) {
-        home[i] = m->homeSkaters[i];
-        away[i] = m->awaySkaters[i];
+        home[i] = m->world.skaters.home[i];
+        away[i] = m->world.skaters.away[i];
     }
-    const GoalieComponent g0 = m->goalies[0], g1 = m->goalies[1];
-    const glm::vec2 puck = m->puckPos, vel = m->puckVel;
-    const std::int32_t possession = m->possession, carrier = m->carrierIndex;
+    const GoalieComponent g0 = m->world.skaters.goalies[0], g1 = m->world.skaters.goalies[1];
+    const glm::vec2 puck = m->world.puck.pos, vel = m->world.puck.vel;
+    const Possession possession = m->world.puck.possession;
+    const std::int32_t carrier = m->world.puck.carrierIndex;
     const float camera = m->cameraY;
-    const auto boxEntries = m->homeBox.entries;
+    const auto boxEntries = m->world.officiating.homeBox.entries;
 
     m->StartReplayViewer({replay});
     rink::LiveWorldSave saved;
@@ -133,35 +134,35 @@ TEST_F(ReplayViewer, AppliedFramesLeaveThePausedMatchExactlyAsItWas) {
     m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
     ASSERT_TRUE(m->ApplyReplayFrame(saved));
     EXPECT_FALSE(m->celebrating);
-    EXPECT_TRUE(m->homeBox.entries.empty());
-    EXPECT_EQ(m->leavingIds[1][3], 0);
+    EXPECT_TRUE(m->world.officiating.homeBox.entries.empty());
+    EXPECT_EQ(m->world.skaters.leavingIds[1][3], 0);
     m->RestoreLiveWorld(saved);
     m->ProcessReplayInput(Press(&rink::ReplayControls::menu));
 
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(m->homeSkaters[i].pos, home[i].pos);
-        EXPECT_EQ(m->homeSkaters[i].component.vel, home[i].component.vel);
-        EXPECT_EQ(m->homeSkaters[i].facing, home[i].facing);
-        EXPECT_EQ(m->homeSkaters[i].component.frame, home[i].component.frame);
-        EXPECT_EQ(m->homeSkaters[i].playerId, home[i].playerId);
-        EXPECT_EQ(m->homeSkaters[i].skinTone, home[i].skinTone);
-        EXPECT_EQ(m->awaySkaters[i].pos, away[i].pos);
-        EXPECT_EQ(m->awaySkaters[i].pokeTimer, away[i].pokeTimer);
-        EXPECT_EQ(m->awaySkaters[i].pokeDir, away[i].pokeDir);
+        EXPECT_EQ(m->world.skaters.home[i].pos, home[i].pos);
+        EXPECT_EQ(m->world.skaters.home[i].component.vel, home[i].component.vel);
+        EXPECT_EQ(m->world.skaters.home[i].facing, home[i].facing);
+        EXPECT_EQ(m->world.skaters.home[i].component.frame, home[i].component.frame);
+        EXPECT_EQ(m->world.skaters.home[i].playerId, home[i].playerId);
+        EXPECT_EQ(m->world.skaters.home[i].skinTone, home[i].skinTone);
+        EXPECT_EQ(m->world.skaters.away[i].pos, away[i].pos);
+        EXPECT_EQ(m->world.skaters.away[i].pokeTimer, away[i].pokeTimer);
+        EXPECT_EQ(m->world.skaters.away[i].pokeDir, away[i].pokeDir);
     }
-    EXPECT_EQ(m->goalies[0].x, g0.x);
-    EXPECT_EQ(m->goalies[1].y, g1.y);
-    EXPECT_EQ(m->goalies[1].saving, g1.saving);
-    EXPECT_EQ(m->puckPos, puck);
-    EXPECT_EQ(m->puckVel, vel);
-    EXPECT_EQ(m->possession, possession);
-    EXPECT_EQ(m->carrierIndex, carrier);
+    EXPECT_EQ(m->world.skaters.goalies[0].x, g0.x);
+    EXPECT_EQ(m->world.skaters.goalies[1].y, g1.y);
+    EXPECT_EQ(m->world.skaters.goalies[1].saving, g1.saving);
+    EXPECT_EQ(m->world.puck.pos, puck);
+    EXPECT_EQ(m->world.puck.vel, vel);
+    EXPECT_EQ(m->world.puck.possession, possession);
+    EXPECT_EQ(m->world.puck.carrierIndex, carrier);
     EXPECT_EQ(m->cameraY, camera);
     EXPECT_TRUE(m->celebrating);
-    ASSERT_EQ(m->homeBox.entries.size(), boxEntries.size());
-    EXPECT_EQ(m->homeBox.entries[0].skater, 2);
-    EXPECT_EQ(m->homeBox.entries[0].remaining, 90.0f);
-    EXPECT_EQ(m->leavingIds[1][3], 77);
+    ASSERT_EQ(m->world.officiating.homeBox.entries.size(), boxEntries.size());
+    EXPECT_EQ(m->world.officiating.homeBox.entries[0].skater, 2);
+    EXPECT_EQ(m->world.officiating.homeBox.entries[0].remaining, 90.0f);
+    EXPECT_EQ(m->world.skaters.leavingIds[1][3], 77);
 }
 
 TEST_F(ReplayViewer, FramesThatDoNotDecodeShowTheLiveMatch) {
@@ -182,10 +183,10 @@ TEST_F(ReplayViewer, FramesThatDoNotDecodeShowTheLiveMatch) {
         for (rink::ReplayFrame& f : broken.frames) f.snapshot = c.snapshot;
         m->StartReplayViewer({broken});
         m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
-        const glm::vec2 at = m->homeSkaters[1].pos;
+        const glm::vec2 at = m->world.skaters.home[1].pos;
         rink::LiveWorldSave saved;
         EXPECT_FALSE(m->ApplyReplayFrame(saved)) << c.what;
-        EXPECT_EQ(m->homeSkaters[1].pos, at) << c.what;
+        EXPECT_EQ(m->world.skaters.home[1].pos, at) << c.what;
     }
 }
 
@@ -201,10 +202,10 @@ TEST_F(ReplayViewer, IdentitiesGoByTheirPlaceNotTheirSideAndSlotBytes) {
     m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
     rink::LiveWorldSave saved;
     ASSERT_TRUE(m->ApplyReplayFrame(saved));
-    EXPECT_EQ(m->homeSkaters[3].playerId, 503);
-    EXPECT_EQ(m->homeSkaters[3].skinTone, 0);  // above 5 counts as 0
-    EXPECT_EQ(m->awaySkaters[2].playerId, 507);
-    EXPECT_EQ(m->awaySkaters[2].skinTone, 4);
+    EXPECT_EQ(m->world.skaters.home[3].playerId, 503);
+    EXPECT_EQ(m->world.skaters.home[3].skinTone, 0);  // above 5 counts as 0
+    EXPECT_EQ(m->world.skaters.away[2].playerId, 507);
+    EXPECT_EQ(m->world.skaters.away[2].skinTone, 4);
     m->RestoreLiveWorld(saved);
 }
 
@@ -245,28 +246,29 @@ TEST_F(ReplayViewer, ASavedReplayPlaysBackInTheJerseysAndScoreOfTheMoment) {
         DropPuck(*m);
         for (int i = 0; i < 300; ++i) Frame(*m, 33);
         // The score moves on with the goal, as the match's own does.
-        ++m->homeScore;
+        ++m->world.clock.homeScore;
         m->MarkReplayEvent(rink::ReplayEvent::Goal, "Aaa Bbb", "Ccc Ddd");
         for (int i = 0; i < 100; ++i) Frame(*m, 33);
         m->StartReplayViewer(m->ReplaysForViewer(1234));
-        m->replayListCursor = static_cast<std::int32_t>(m->replayLibrary.size()) - 1;
+        m->screen.replayListCursor = static_cast<std::int32_t>(m->screen.replayLibrary.size()) - 1;
         m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
         m->ProcessReplayInput(Press(&rink::ReplayControls::y));
-        ASSERT_EQ(m->replayStatus.rfind("SAVED ", 0), 0u) << m->replayStatus;
+        ASSERT_EQ(m->screen.replayStatus.rfind("SAVED ", 0), 0u) << m->screen.replayStatus;
 
         rink::Replay file;
         std::string error;
-        ASSERT_EQ(replay::Load(m->replayStatus.substr(6), file, error), replay::ReplayStatus::Ok) << error;
+        ASSERT_EQ(replay::Load(m->screen.replayStatus.substr(6), file, error), replay::ReplayStatus::Ok) << error;
         const ExhibitionConfig shown = rink::ReplayMatchConfig(file);
         EXPECT_EQ(shown.homeJersey, c.shownHome);
         EXPECT_EQ(shown.awayJersey, c.shownAway);
         EXPECT_EQ(shown.homeControl, kControlCpu);  // no skater marked as a person's
         auto viewer = Build(shown, rink::ReplayRinkType(file), {file});
-        EXPECT_EQ(viewer->viewerReplays[0].frames[viewer->viewerFrameIndex].homeGoals, 0);  // the lead-in
+        EXPECT_EQ(viewer->screen.viewerReplays[0].frames[viewer->screen.viewerFrameIndex].homeGoals, 0);  // the lead-in
         // Frame for frame the file shows what the instant replay showed.
         for (int step = 0; step < 150; ++step) {
-            const rink::ReplayFrame& live = m->viewerReplays[m->viewerReplayIndex].frames[m->viewerFrameIndex];
-            const rink::ReplayFrame& back = viewer->viewerReplays[0].frames[viewer->viewerFrameIndex];
+            const rink::ReplayFrame& live =
+                m->screen.viewerReplays[m->screen.viewerReplayIndex].frames[m->screen.viewerFrameIndex];
+            const rink::ReplayFrame& back = viewer->screen.viewerReplays[0].frames[viewer->screen.viewerFrameIndex];
             ASSERT_EQ(back.timeMs, live.timeMs) << step;
             ASSERT_EQ(back.homeGoals, live.homeGoals) << step;
             ASSERT_EQ(back.awayGoals, live.awayGoals) << step;
@@ -274,7 +276,7 @@ TEST_F(ReplayViewer, ASavedReplayPlaysBackInTheJerseysAndScoreOfTheMoment) {
             Frame(*m, 33);
             viewer->Tick();  // the same 33 ms on the one clock
         }
-        EXPECT_EQ(viewer->viewerReplays[0].frames[viewer->viewerFrameIndex].homeGoals, 1);
+        EXPECT_EQ(viewer->screen.viewerReplays[0].frames[viewer->screen.viewerFrameIndex].homeGoals, 1);
     }
 }
 

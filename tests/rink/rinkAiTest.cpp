@@ -47,20 +47,21 @@ TEST_F(RinkAi, CarrierOutOfShootingPositionPassesOnlyAboveHalf) {
     for (float y : {420.0f, 500.0f, 530.0f}) {
         for (float x = 90.0f; x <= 430.0f; x += 17.0f) {
             auto m = CpuMatch();
-            m->homeAttackDir = AttackDir::Top;
-            for (int i = 0; i < 5; ++i) m->awaySkaters[i].pos = {480.0f, 700.0f - 5.0f * static_cast<float>(i)};
-            for (int i = 0; i < 5; ++i) m->homeSkaters[i].pos = {40.0f, 700.0f - 5.0f * static_cast<float>(i)};
-            OnIceSkater& k = m->homeSkaters[3];
+            m->world.clock.homeAttackDir = AttackDir::Top;
+            for (int i = 0; i < 5; ++i) m->world.skaters.away[i].pos = {480.0f, 700.0f - 5.0f * static_cast<float>(i)};
+            for (int i = 0; i < 5; ++i) m->world.skaters.home[i].pos = {40.0f, 700.0f - 5.0f * static_cast<float>(i)};
+            OnIceSkater& k = m->world.skaters.home[3];
             k.pos = {250.0f, 520.0f};
-            m->homeSkaters[1].pos = {x, y};
+            m->world.skaters.home[1].pos = {x, y};
             Carry(*m, true, 3);
             // The score the driver rates that pass with, among the other team-mates.
             PassCandidate c[4];
             int n = 0;
             for (int i = 0; i < 5; ++i)
-                if (i != 3) c[n++] = PassCandidate{m->homeSkaters[i].pos, m->homeSkaters[i].component.vel, i};
+                if (i != 3)
+                    c[n++] = PassCandidate{m->world.skaters.home[i].pos, m->world.skaters.home[i].component.vel, i};
             glm::vec2 opp[5];
-            for (int i = 0; i < 5; ++i) opp[i] = m->awaySkaters[i].pos;
+            for (int i = 0; i < 5; ++i) opp[i] = m->world.skaters.away[i].pos;
             PassParams p;
             p.passSpeed = k.passSpeed;
             p.ownBlueY = m->blueLineY[1];
@@ -73,7 +74,7 @@ TEST_F(RinkAi, CarrierOutOfShootingPositionPassesOnlyAboveHalf) {
                 best = std::max(best, PassCandidateScore(k.pos, goal, c[i], opp, 5, p, m->blueLineY[0], -1.0f));
             }
             m->UpdateAiSkater(true, 3, 0.016f);
-            const bool passed = m->possession == 0;
+            const bool passed = m->world.puck.possession == Possession::Loose;
             EXPECT_EQ(passed, best > 0.5f) << "x=" << x << " y=" << y << " best=" << best;
             (passed ? passes : carries)++;
         }
@@ -84,11 +85,11 @@ TEST_F(RinkAi, CarrierOutOfShootingPositionPassesOnlyAboveHalf) {
 
 TEST_F(RinkAi, StunnedSkaterOnlyGlides) {
     auto m = CpuMatch();
-    OnIceSkater& s = m->homeSkaters[1];
+    OnIceSkater& s = m->world.skaters.home[1];
     s.pos = {200, 300};
     s.component.vel = {50, 0};
     s.controlLock = 0.5f;
-    m->puckPos = {200, 250};  // loose, right next to him
+    m->world.puck.pos = {200, 250};  // loose, right next to him
     OnIceSkater copy = s;
     m->StepSkater(copy, glm::vec2(0.0f), 0.1f, 1.0f);
     m->UpdateAiSkater(true, 1, 0.1f);
@@ -100,9 +101,9 @@ TEST_F(RinkAi, StunnedSkaterOnlyGlides) {
 TEST_F(RinkAi, BoxedOrChangingSkaterIsNeverSteered) {
     for (const bool boxed : {true, false}) {
         auto m = CpuMatch();
-        if (boxed) m->homeBox.entries.push_back(BoxedPenalty{2, 120.0f, false, false});
-        else m->lineChanges[0][2].phase = 1;
-        OnIceSkater& s = m->homeSkaters[2];
+        if (boxed) m->world.officiating.homeBox.entries.push_back(BoxedPenalty{2, 120.0f, false, false});
+        else m->world.skaters.lineChanges[0][2].phase = LineChangePhase::ToBench;
+        OnIceSkater& s = m->world.skaters.home[2];
         s.component.vel = {30, 10};
         const OnIceSkater before = s;
         m->UpdateAiSkater(true, 2, 0.05f);
@@ -113,14 +114,14 @@ TEST_F(RinkAi, BoxedOrChangingSkaterIsNeverSteered) {
 
 TEST_F(RinkAi, ReceiverHeadsForTheMeetPointThoughNotNearest) {
     auto m = CpuMatch();
-    m->homeSkaters[0].pos = {m->centerX, 390.0f};  // nearest the puck
-    OnIceSkater& r = m->homeSkaters[2];
+    m->world.skaters.home[0].pos = {m->centerX, 390.0f};  // nearest the puck
+    OnIceSkater& r = m->world.skaters.home[2];
     r.pos = {400.0f, 200.0f};
-    m->puckPos = {m->centerX, 378.7f};
-    m->puckVel = {120.0f, -120.0f};
-    m->passAssistPending = true;
-    m->passSide = true;
-    m->passTarget = 2;
+    m->world.puck.pos = {m->centerX, 378.7f};
+    m->world.puck.vel = {120.0f, -120.0f};
+    m->world.puck.passAssistPending = true;
+    m->world.puck.passSide = true;
+    m->world.puck.passTarget = 2;
     const glm::vec2 meet = m->PassMeetPoint(true, r);
     m->UpdateAiSkater(true, 2, 0.05f);
     const glm::vec2 moved = play::Unit(r.component.vel);
@@ -130,12 +131,12 @@ TEST_F(RinkAi, ReceiverHeadsForTheMeetPointThoughNotNearest) {
 TEST_F(RinkAi, ShortHandedSideBoxesOnlyInItsOwnEnd) {
     for (const bool ownEnd : {true, false}) {
         auto m = CpuMatch();
-        m->homeAttackDir = AttackDir::Top;  // home defends the bottom net
-        m->awayAttackDir = AttackDir::Bottom;
-        m->homeBox.entries.push_back(BoxedPenalty{0, 120.0f, false, false});
-        m->awaySkaters[1].pos = {m->centerX + 150.0f, ownEnd ? 600.0f : 300.0f};
+        m->world.clock.homeAttackDir = AttackDir::Top;  // home defends the bottom net
+        m->world.clock.awayAttackDir = AttackDir::Bottom;
+        m->world.officiating.homeBox.entries.push_back(BoxedPenalty{0, 120.0f, false, false});
+        m->world.skaters.away[1].pos = {m->centerX + 150.0f, ownEnd ? 600.0f : 300.0f};
         Carry(*m, false, 1);
-        OnIceSkater& s = m->homeSkaters[3];
+        OnIceSkater& s = m->world.skaters.home[3];
         s.pos = {m->centerX - 150.0f, 250.0f};
         const glm::vec2 spot = m->PenaltyKillDiamondTarget(true, 3);
         m->UpdateAiSkater(true, 3, 0.05f);
@@ -147,31 +148,31 @@ TEST_F(RinkAi, ShortHandedSideBoxesOnlyInItsOwnEnd) {
 
 TEST_F(RinkAi, CarrierWithAShotFromTheSlotShoots) {
     auto m = CpuMatch();
-    m->homeAttackDir = AttackDir::Top;
-    OnIceSkater& k = m->homeSkaters[1];
+    m->world.clock.homeAttackDir = AttackDir::Top;
+    OnIceSkater& k = m->world.skaters.home[1];
     k.ratings.ShotPower = 90;  // a shooter
     k.pos = {m->centerX + 20.0f, m->netY[0] + 60.0f};
     k.component.dir = SkateDir::Up;
     Carry(*m, true, 1);
-    m->puckPos = k.pos + glm::vec2(0.0f, -13.0f);
+    m->world.puck.pos = k.pos + glm::vec2(0.0f, -13.0f);
     m->UpdateAiSkater(true, 1, 0.016f);
-    EXPECT_EQ(m->possession, 0);
-    EXPECT_TRUE(m->shotInFlight);
-    EXPECT_LT(m->puckVel.y, 0.0f);
+    EXPECT_EQ(m->world.puck.possession, Possession::Loose);
+    EXPECT_TRUE(m->world.puck.shotInFlight);
+    EXPECT_LT(m->world.puck.vel.y, 0.0f);
     // From behind the goal line the same shooter, skating, carries instead;
     // pinned there (standing against the net) he plays the puck out, never
     // shooting at a net he cannot see.
     for (const float speed : {60.0f, 0.0f}) {
         auto b = CpuMatch();
-        b->homeAttackDir = AttackDir::Top;
-        OnIceSkater& j = b->homeSkaters[1];
+        b->world.clock.homeAttackDir = AttackDir::Top;
+        OnIceSkater& j = b->world.skaters.home[1];
         j.ratings.ShotPower = 90;
         j.pos = {b->centerX + 30.0f, b->netY[0] - 20.0f};
         j.component.vel = {speed, 0.0f};
         Carry(*b, true, 1);
         b->UpdateAiSkater(true, 1, 0.016f);
-        EXPECT_EQ(b->possession, speed > 0.0f ? 1 : 0) << speed;
-        EXPECT_FALSE(b->shotInFlight) << speed;
+        EXPECT_EQ(b->world.puck.possession, speed > 0.0f ? Possession::Home : Possession::Loose) << speed;
+        EXPECT_FALSE(b->world.puck.shotInFlight) << speed;
     }
 }
 
@@ -186,21 +187,21 @@ TEST_F(RinkAi, ComputerShotLeavesAlongTheShootersLineToTheFarPost) {
     };
     for (const Case c : {Case{40.0f, 110.0f, 245.0f, true}, Case{-50.0f, 100.0f, 272.0f, false}}) {
         auto m = CpuMatch();
-        m->homeAttackDir = AttackDir::Top;
-        OnIceSkater& k = m->homeSkaters[1];
+        m->world.clock.homeAttackDir = AttackDir::Top;
+        OnIceSkater& k = m->world.skaters.home[1];
         k.ratings.ShotPower = 90;
         k.pos = {m->centerX + c.dx, m->netY[0] + c.dy};
         k.component.dir = SkateDir::Left;
         k.component.vel = glm::vec2(0.0f);
-        m->goalies[0].x = c.goalieX;
+        m->world.skaters.goalies[0].x = c.goalieX;
         Carry(*m, true, 1);
-        m->puckPos = k.pos + glm::vec2(-13.0f, 0.0f);
+        m->world.puck.pos = k.pos + glm::vec2(-13.0f, 0.0f);
         m->UpdateAiSkater(true, 1, 0.016f);
-        ASSERT_TRUE(m->shotInFlight) << c.dx;
+        ASSERT_TRUE(m->world.puck.shotInFlight) << c.dx;
         const GoalNet& n = m->nets[0];
         const glm::vec2 aim{c.farRight ? n.rightPostX - 2.0f : n.leftPostX + 2.0f, m->netY[0]};
         const glm::vec2 want = rink::AiUnitTo(k.pos, aim);
-        const glm::vec2 got = play::Unit(m->puckVel);
+        const glm::vec2 got = play::Unit(m->world.puck.vel);
         EXPECT_NEAR(got.x, want.x, 1e-4f) << c.dx;
         EXPECT_NEAR(got.y, want.y, 1e-4f) << c.dx;
     }
@@ -216,18 +217,18 @@ namespace {
 TEST_F(RinkAi, ShooterDoesNotShootIntoAnOpponentOnThePuck) {
     for (const bool covered : {false, true}) {
         auto m = CpuMatch();
-        m->homeAttackDir = AttackDir::Top;
-        OnIceSkater& k = m->homeSkaters[1];
+        m->world.clock.homeAttackDir = AttackDir::Top;
+        OnIceSkater& k = m->world.skaters.home[1];
         k.ratings.ShotPower = 90;
         k.pos = {m->centerX + 22.0f, m->netY[0] + 24.0f};
         k.component.dir = SkateDir::Left;
         k.component.vel = glm::vec2(0.0f);
-        m->goalies[0].x = m->nets[0].rightPostX;
+        m->world.skaters.goalies[0].x = m->nets[0].rightPostX;
         Carry(*m, true, 1);
-        m->puckPos = k.pos + glm::vec2(-13.0f, 0.0f);
-        if (covered) m->awaySkaters[0].pos = m->puckPos + glm::vec2(-11.0f, -5.0f);
+        m->world.puck.pos = k.pos + glm::vec2(-13.0f, 0.0f);
+        if (covered) m->world.skaters.away[0].pos = m->world.puck.pos + glm::vec2(-11.0f, -5.0f);
         m->UpdateAiSkater(true, 1, 0.016f);
-        EXPECT_EQ(m->shotInFlight, !covered) << covered;
+        EXPECT_EQ(m->world.puck.shotInFlight, !covered) << covered;
     }
 }
 
@@ -240,15 +241,15 @@ TEST_F(RinkAi, AComputerTeamMateChasesTheLoosePuckBesideThePersonsSkater) {
         SCOPED_TRACE(person ? "a person on the puck" : "all computer");
         auto m = CpuMatch();
         m->homeCpu = !person;
-        m->homeAttackDir = AttackDir::Top;
+        m->world.clock.homeAttackDir = AttackDir::Top;
         // The centre stands on the loose puck, the left wing a little way off
         // it, away from where the shape would send him.
-        m->puckPos = {m->centerX + 60.0f, m->centerY};
-        m->homeSkaters[1].pos = m->puckPos + glm::vec2(4.0f, 0.0f);
-        OnIceSkater& wing = m->homeSkaters[0];
-        wing.pos = m->puckPos + glm::vec2(0.0f, 110.0f);
+        m->world.puck.pos = {m->centerX + 60.0f, m->centerY};
+        m->world.skaters.home[1].pos = m->world.puck.pos + glm::vec2(4.0f, 0.0f);
+        OnIceSkater& wing = m->world.skaters.home[0];
+        wing.pos = m->world.puck.pos + glm::vec2(0.0f, 110.0f);
         m->humanDriven[0][1] = person;
-        const glm::vec2 toPuck = rink::AiUnitTo(wing.pos, m->puckPos);
+        const glm::vec2 toPuck = rink::AiUnitTo(wing.pos, m->world.puck.pos);
         const glm::vec2 toShape = rink::AiUnitTo(wing.pos, m->FormationSpot(true, 0));
         ASSERT_LT(glm::dot(toPuck, toShape), 0.9f) << "the shape must lie elsewhere";
         m->UpdateAiSkater(true, 0, 0.05f);
@@ -271,17 +272,17 @@ TEST_F(RinkAi, NoComputerSkaterBodyChecksFromBehindEvenBesideAPerson) {
         m->humanDriven[0][1] = person;
         // The away carrier skates away up the ice; the home skater closes on
         // his back within reach.
-        OnIceSkater& carrier = m->awaySkaters[2];
+        OnIceSkater& carrier = m->world.skaters.away[2];
         carrier.pos = {m->centerX, m->centerY};
         carrier.component.vel = {0.0f, 100.0f};
         Carry(*m, false, 2);
-        OnIceSkater& chaser = m->homeSkaters[0];
+        OnIceSkater& chaser = m->world.skaters.home[0];
         chaser.pos = carrier.pos - glm::vec2(0.0f, 20.0f);
         chaser.component.vel = {0.0f, 220.0f};
         ASSERT_TRUE(m->WouldBeFromBehind(true, 0));
-        const std::int32_t hits = m->stats.teamTallies[0][1];
+        const std::int32_t hits = m->world.stats.teamTallies[0][1];
         m->TryAiChecks(true, 0, m->AiPokeReach(chaser), false);
-        EXPECT_EQ(m->stats.teamTallies[0][1], hits);
+        EXPECT_EQ(m->world.stats.teamTallies[0][1], hits);
         EXPECT_FLOAT_EQ(m->checkCooldown, 0.0f);
     }
 }
@@ -294,13 +295,13 @@ TEST_F(RinkAi, RolePlayBodyChecksOnTheBoardsOutsideTheirEnd) {
         bool fits;
     };
     auto m = CpuMatch();
-    m->homeAttackDir = AttackDir::Top;  // home attacks net 0; its own end is the high-y one
+    m->world.clock.homeAttackDir = AttackDir::Top;  // home attacks net 0; its own end is the high-y one
     const float left = m->boxLineX + 10.0f;
     for (const Case c : {Case{{left, m->netY[1] - 60.0f}, true},       // boards in his own end
                          Case{{left, m->centerY}, true},               // boards at centre
                          Case{{left, m->netY[0] + 60.0f}, false},      // boards in their end
                          Case{{m->centerX, m->netY[1] - 60.0f}, false}}) {  // open ice
-        m->awaySkaters[2].pos = c.carrier;
+        m->world.skaters.away[2].pos = c.carrier;
         Carry(*m, false, 2);
         EXPECT_EQ(m->BodyCheckFits(true, 0), c.fits) << c.carrier.x << "," << c.carrier.y;
     }
@@ -334,10 +335,10 @@ TEST_F(RinkAi, StationaryCarrierIsPressuredWithinTwoSeconds) {
             auto m = Match();
             m->homeCpu = false;  // the person plays home and touches nothing
             m->awayCpu = true;
-            m->homeAttackDir = AttackDir::Top;  // home defends the high-y net
-            m->awayAttackDir = AttackDir::Bottom;
+            m->world.clock.homeAttackDir = AttackDir::Top;  // home defends the high-y net
+            m->world.clock.awayAttackDir = AttackDir::Bottom;
             m->SetStrategy(false, style);
-            OnIceSkater& k = m->homeSkaters[1];
+            OnIceSkater& k = m->world.skaters.home[1];
             k.pos = {m->centerX + c.dx, c.y};
             k.component.dir = SkateDir::Down;
             m->controlledIndex = 1;
@@ -346,35 +347,35 @@ TEST_F(RinkAi, StationaryCarrierIsPressuredWithinTwoSeconds) {
             // the computer side in its shape, nobody nearer than 80, as when
             // it has backed off and waits.
             for (int i : {0, 2, 3, 4})
-                m->homeSkaters[i].pos = {m->centerX - 0.5f * c.dx - 150.0f + 60.0f * static_cast<float>(i),
-                                         std::min(c.y + 60.0f, m->netY[1])};
-            const glm::vec2 back = rink::AiUnitTo(m->puckPos, {m->centerX, m->netY[0]});
+                m->world.skaters.home[i].pos = {m->centerX - 0.5f * c.dx - 150.0f + 60.0f * static_cast<float>(i),
+                                                std::min(c.y + 60.0f, m->netY[1])};
+            const glm::vec2 back = rink::AiUnitTo(m->world.puck.pos, {m->centerX, m->netY[0]});
             for (int i = 0; i < 5; ++i) {
-                glm::vec2& p = m->awaySkaters[i].pos;
+                glm::vec2& p = m->world.skaters.away[i].pos;
                 p = m->FormationSpot(false, i);
-                if (play::Len(p - m->puckPos) < 80.0f)
-                    p = m->puckPos + back * 80.0f + glm::vec2(8.0f * static_cast<float>(i), 0.0f);
+                if (play::Len(p - m->world.puck.pos) < 80.0f)
+                    p = m->world.puck.pos + back * 80.0f + glm::vec2(8.0f * static_cast<float>(i), 0.0f);
             }
             if (c.nearestForwardChanging) {
-                auto away = [&](int i) { return play::Len(m->awaySkaters[i].pos - m->puckPos); };
+                auto away = [&](int i) { return play::Len(m->world.skaters.away[i].pos - m->world.puck.pos); };
                 int nearest = 0;
                 for (int i = 1; i < 3; ++i)
                     if (away(i) < away(nearest)) nearest = i;
-                m->lineChanges[1][nearest].phase = 1;
+                m->world.skaters.lineChanges[1][nearest].phase = LineChangePhase::ToBench;
             }
             float closest = 1e9f;
             bool engaged = false;
             for (int t = 0; t < 120 && !engaged; ++t) {
                 Tick(*m, 1.0f / 60.0f);
-                ASSERT_LE(m->faceoffTimer, 0.0f) << c.where;
+                ASSERT_LE(m->world.clock.faceoffTimer, 0.0f) << c.where;
                 for (int i = 0; i < 5; ++i) {
-                    const OnIceSkater& a = m->awaySkaters[i];
+                    const OnIceSkater& a = m->world.skaters.away[i];
                     if (m->OutOfPlay(false, i)) continue;
-                    const float d = play::Len(m->puckPos - a.pos);
+                    const float d = play::Len(m->world.puck.pos - a.pos);
                     closest = std::min(closest, d);
                     if (d <= m->AiPokeReach(a) || a.pokeTimer > 0.0f) engaged = true;
                 }
-                if (m->possession != 1) engaged = true;  // poked or checked off the puck
+                if (m->world.puck.possession != Possession::Home) engaged = true;  // poked or checked off the puck
             }
             EXPECT_TRUE(engaged) << c.where << ", style " << static_cast<int>(style) << ", closest " << closest;
         }

@@ -42,8 +42,8 @@ TEST_F(PlayTest, ScorerAndAssistantsComeFromTheCarrierHistory) {
         EXPECT_EQ(m->scorerIndex, c.scorer) << c.what;
         EXPECT_EQ(m->assistIndex[0], c.first) << c.what;
         EXPECT_EQ(m->assistIndex[1], c.second) << c.what;
-        ASSERT_EQ(m->stats.goals.size(), 1u);
-        const GoalEvent& g = m->stats.goals[0];
+        ASSERT_EQ(m->world.stats.goals.size(), 1u);
+        const GoalEvent& g = m->world.stats.goals[0];
         EXPECT_EQ(g.scorer, m->PlayerName(true, c.scorer)) << c.what;
         EXPECT_EQ(g.assist1, m->PlayerName(true, c.first)) << c.what;
         EXPECT_EQ(g.assist2, m->PlayerName(true, c.second)) << c.what;
@@ -52,21 +52,21 @@ TEST_F(PlayTest, ScorerAndAssistantsComeFromTheCarrierHistory) {
         EXPECT_TRUE(m->hats.empty()) << c.what;
         // Even strength: everybody on the ice gets his plus or minus.
         for (int i = 0; i < 5; ++i) {
-            EXPECT_EQ(m->stats.player(true, m->homeSkaters[i].playerId, "").plusMinus, 1) << c.what << i;
-            EXPECT_EQ(m->stats.player(false, m->awaySkaters[i].playerId, "").plusMinus, -1) << c.what << i;
+            EXPECT_EQ(m->world.stats.player(true, m->world.skaters.home[i].playerId, "").plusMinus, 1) << c.what << i;
+            EXPECT_EQ(m->world.stats.player(false, m->world.skaters.away[i].playerId, "").plusMinus, -1) << c.what << i;
         }
     }
 }
 
 TEST_F(PlayTest, AHatTrickIsCelebratedLongerWithHatsOfItsOwnDraws) {
     auto m = Match(Cpu(CalmConfig()));
-    m->stats.player(true, m->homeSkaters[2].playerId, "").goals = 2;
+    m->world.stats.player(true, m->world.skaters.home[2].playerId, "").goals = 2;
     m->NoteCarrier(true, 2);
-    const std::uint32_t rng = m->rng;
+    const std::uint32_t rng = m->world.rng;
     m->BeginGoalCelebration(true, m->Starter(true).id, m->Starter(false).id);
     EXPECT_FLOAT_EQ(m->celebrationTimer, 8.0f);
     EXPECT_EQ(m->hats.size(), 9u);
-    EXPECT_EQ(m->rng, rng) << "the hats leave the match's generator alone";
+    EXPECT_EQ(m->world.rng, rng) << "the hats leave the match's generator alone";
 
     struct Case {
         int goals;
@@ -86,23 +86,23 @@ TEST_F(PlayTest, AHatTrickIsCelebratedLongerWithHatsOfItsOwnDraws) {
 
 TEST_F(PlayTest, APowerPlayGoalEndsTheShortestMinorAndGivesNoPlusMinus) {
     auto m = Match(Cpu(CalmConfig()));
-    m->homeBox.entries = {{3, 80.0f, false, false}, {0, 30.0f, false, false}};
+    m->world.officiating.homeBox.entries = {{3, 80.0f, false, false}, {0, 30.0f, false, false}};
     m->NoteCarrier(false, 1);
     m->BeginGoalCelebration(false, m->Starter(true).id, m->Starter(false).id);
     EXPECT_TRUE(m->powerPlayGoal);
-    ASSERT_EQ(m->homeBox.entries.size(), 1u);
-    EXPECT_EQ(m->homeBox.entries[0].skater, 3);
-    EXPECT_EQ(m->homeSkaters[0].pos, m->homeSkaters[0].anchor) << "freed onto his lineup spot";
-    const PlayerStatLine& scorer = m->stats.player(false, m->awaySkaters[1].playerId, "");
+    ASSERT_EQ(m->world.officiating.homeBox.entries.size(), 1u);
+    EXPECT_EQ(m->world.officiating.homeBox.entries[0].skater, 3);
+    EXPECT_EQ(m->world.skaters.home[0].pos, m->world.skaters.home[0].anchor) << "freed onto his lineup spot";
+    const PlayerStatLine& scorer = m->world.stats.player(false, m->world.skaters.away[1].playerId, "");
     EXPECT_EQ(scorer.goals, 1);
     EXPECT_EQ(scorer.powerPlayGoals, 1);
     EXPECT_EQ(scorer.powerPlayPoints, 1);
     EXPECT_EQ(scorer.plusMinus, 0);
-    EXPECT_TRUE(m->stats.goals[0].powerPlay);
+    EXPECT_TRUE(m->world.stats.goals[0].powerPlay);
     m->celebrationTimer = 0.0f;
     m->EndGoalCelebration();
     EXPECT_FALSE(m->stingPending) << "the faceoff played the organ";
-    EXPECT_FLOAT_EQ(m->faceoffTimer, 0.7f);
+    EXPECT_FLOAT_EQ(m->world.clock.faceoffTimer, 0.7f);
 }
 
 TEST_F(PlayTest, HomeAndAwayGoalsSoundAndEndDifferently) {
@@ -120,21 +120,21 @@ TEST_F(PlayTest, HomeAndAwayGoalsSoundAndEndDifferently) {
         m->EndGoalCelebration();
         EXPECT_EQ(sink_.loop, home ? rink::kSfxCrowd : -1) << "an away goal's crowd stops with it";
         EXPECT_EQ(sink_.Count(rink::kSfxOrgan), organs + (home ? 1 : 0));
-        EXPECT_EQ(m->puckPos, m->centerDot.pos);
+        EXPECT_EQ(m->world.puck.pos, m->centerDot.pos);
     }
 }
 
 TEST_F(PlayTest, ASuddenDeathGoalIsNotFollowedByAFaceoff) {
     auto m = Match(Cpu(CalmConfig()));
     DropPuck(*m);
-    m->period = 4;
-    m->awayScore = 1;
-    m->gameOver = true;
+    m->world.clock.period = 4;
+    m->world.clock.awayScore = 1;
+    m->world.clock.gameOver = true;
     m->NoteCarrier(false, 1);
     m->BeginGoalCelebration(false, m->Starter(true).id, m->Starter(false).id);
     m->EndGoalCelebration();
     EXPECT_FALSE(m->celebrating);
-    EXPECT_LE(m->faceoffTimer, 0.0f) << "no countdown for another draw";
+    EXPECT_LE(m->world.clock.faceoffTimer, 0.0f) << "no countdown for another draw";
 }
 
 TEST_F(PlayTest, AComputerSideChangesGoalieAtTheThirdGoalAndNotBackAtTheFourth) {
@@ -171,7 +171,7 @@ TEST_F(PlayTest, TheStarterStaysInWhenNobodyFitCanReplaceHim) {
         cfg.suppliedHomeRoster = &home;
         auto m = Match(cfg);
         ASSERT_EQ(m->homeStarterIndex, 0) << c.what;
-        if (c.backupHurt) m->homeInjured.push_back({m->homeRoster.goalies[1].id, 2, -1});
+        if (c.backupHurt) m->world.officiating.homeInjured.push_back({m->homeRoster.goalies[1].id, 2, -1});
         for (int i = 0; i < 4; ++i) m->NoteGoalAgainst(true);
         EXPECT_EQ(m->homeStarterIndex, 0) << c.what;
         EXPECT_EQ(m->homeGoalsAgainst, 4) << c.what;
@@ -201,11 +201,11 @@ TEST_F(PlayTest, TheArenaStingDrawsOnlyWhenItMayPlayAndItsGateIgnoresTheMixer) {
             m->stingPending = c.pending;
             m->stingTimer = c.running;
             // (rng >> 8) mod 100 is the roll in hundredths.
-            m->rng = StateForRoll(c.roll / 100u);
-            const std::uint32_t before = m->rng;
+            m->world.rng = StateForRoll(c.roll / 100u);
+            const std::uint32_t before = m->world.rng;
             const int starts = sink_.stingStarts;
             m->maybePlayArenaSting();
-            EXPECT_EQ(m->rng != before, c.draws) << c.what;
+            EXPECT_EQ(m->world.rng != before, c.draws) << c.what;
             EXPECT_FLOAT_EQ(m->stingTimer, c.starts ? 7.0f : c.running) << c.what << " silent " << silent;
             if (!silent) {
                 EXPECT_EQ(sink_.stingStarts, starts + (c.starts ? 1 : 0)) << c.what;

@@ -88,25 +88,25 @@ TEST_F(DrawTest, HomeWinsTheDrawWhenItsChanceBeatsTheRoll) {
         Rate(home_, c.home, c.home, c.home);
         Rate(away_, c.away, c.away, c.away);
         auto m = Match(Cpu(CalmConfig()));
-        m->rng = StateForRoll(c.roll);
+        m->world.rng = StateForRoll(c.roll);
         m->drawAim = {1.0f, 0.0f};  // nobody human: ignored
         m->ResolveFaceoffDraw();
-        const int homeWon = m->stats.teamTallies[0][rink::kTallyFaceoffsWon];
+        const int homeWon = m->world.stats.teamTallies[0][rink::kTallyFaceoffsWon];
         EXPECT_EQ(homeWon == 1, c.homeWins) << c.what;
-        EXPECT_EQ(m->stats.teamTallies[1][rink::kTallyFaceoffsWon], c.homeWins ? 0 : 1) << c.what;
-        const PlayerStatLine& h = m->stats.player(true, m->homeSkaters[1].playerId, "");
-        const PlayerStatLine& a = m->stats.player(false, m->awaySkaters[1].playerId, "");
+        EXPECT_EQ(m->world.stats.teamTallies[1][rink::kTallyFaceoffsWon], c.homeWins ? 0 : 1) << c.what;
+        const PlayerStatLine& h = m->world.stats.player(true, m->world.skaters.home[1].playerId, "");
+        const PlayerStatLine& a = m->world.stats.player(false, m->world.skaters.away[1].playerId, "");
         EXPECT_EQ(h.faceoffsTaken, 1) << c.what;
         EXPECT_EQ(a.faceoffsTaken, 1) << c.what;
         EXPECT_EQ(h.faceoffsWon + a.faceoffsWon, 1) << c.what;
         // Period 1: home attacks the top net, so its won draw goes back down.
-        EXPECT_FLOAT_EQ(m->puckVel.y, c.homeWins ? 140.0f : -140.0f) << c.what;
-        EXPECT_GE(m->puckVel.x, -50.0f);
-        EXPECT_LE(m->puckVel.x, 49.0f);
+        EXPECT_FLOAT_EQ(m->world.puck.vel.y, c.homeWins ? 140.0f : -140.0f) << c.what;
+        EXPECT_GE(m->world.puck.vel.x, -50.0f);
+        EXPECT_LE(m->world.puck.vel.x, 49.0f);
         EXPECT_EQ(m->drawAim, glm::vec2(0.0f)) << c.what;
-        EXPECT_FLOAT_EQ(m->pickupLockout, 0.15f);
-        EXPECT_FLOAT_EQ(m->drawTimer, 0.0f);
-        EXPECT_FLOAT_EQ((c.homeWins ? m->homeSkaters : m->awaySkaters)[1].hitFlash, 0.3f);
+        EXPECT_FLOAT_EQ(m->world.puck.pickupLockout, 0.15f);
+        EXPECT_FLOAT_EQ(m->world.officiating.drawTimer, 0.0f);
+        EXPECT_FLOAT_EQ((c.homeWins ? m->world.skaters.home : m->world.skaters.away)[1].hitFlash, 0.3f);
     }
 }
 
@@ -115,75 +115,75 @@ TEST_F(DrawTest, AHumanWinnerAimsTheDraw) {
     cfg.homeControl = kControlHuman;
     cfg.awayControl = kControlCpu;
     auto m = Match(cfg);
-    m->rng = StateForRoll(0);
+    m->world.rng = StateForRoll(0);
     m->drawAim = {3.0f, 4.0f};
     m->ResolveFaceoffDraw();
-    EXPECT_NEAR(m->puckVel.x, 96.0f, 1e-3f);
-    EXPECT_NEAR(m->puckVel.y, 128.0f, 1e-3f);
+    EXPECT_NEAR(m->world.puck.vel.x, 96.0f, 1e-3f);
+    EXPECT_NEAR(m->world.puck.vel.y, 128.0f, 1e-3f);
 }
 
 TEST_F(DrawTest, WithTheDebugFlagTheDrawIsLogged) {
     auto m = Build(Cpu(CalmConfig()), RinkType::NorthAmerican, {}, true);
     m->EnterMatch();
-    m->rng = StateForRoll(0);
+    m->world.rng = StateForRoll(0);
     m->ResolveFaceoffDraw();
     EXPECT_EQ(Logged("DROP y=378 winner=H zone=N"), 1);
 }
 
 TEST_F(PlayTest, TheWhistleRotatesLinesByRequestOrByShiftLength) {
     auto m = Match(Cpu(CalmConfig()));
-    m->homeForwardShift.requested = 5;  // of 4 lines: line 1
-    m->homeForwardShift.shiftTime = 10.0f;
+    m->world.skaters.homeForwardShift.requested = 5;  // of 4 lines: line 1
+    m->world.skaters.homeForwardShift.shiftTime = 10.0f;
     m->Faceoff(Stoppage::Offside, 100.0f, 300.0f, AttackDir::Top);
-    EXPECT_EQ(m->homeForwardShift.current, 1);
-    EXPECT_EQ(m->homeForwardShift.requested, -1);
-    EXPECT_FLOAT_EQ(m->homeForwardShift.shiftTime, 0.0f);
-    EXPECT_EQ(m->homeSkaters[0].playerId, m->homeRoster.lines[1][0].id);
+    EXPECT_EQ(m->world.skaters.homeForwardShift.current, 1);
+    EXPECT_EQ(m->world.skaters.homeForwardShift.requested, -1);
+    EXPECT_FLOAT_EQ(m->world.skaters.homeForwardShift.shiftTime, 0.0f);
+    EXPECT_EQ(m->world.skaters.home[0].playerId, m->homeRoster.lines[1][0].id);
 
     // In period 3 the first line stays 1.2 x 45 s with all-round endurance 100.
     for (auto& line : home_.lines)
         for (Player& p : line) p.ratings.Endurance = 100;
     for (const float shift : {53.9f, 54.01f}) {
         auto late = Match(Cpu(CalmConfig()));
-        late->period = 3;
-        late->homeForwardShift.shiftTime = shift;
+        late->world.clock.period = 3;
+        late->world.skaters.homeForwardShift.shiftTime = shift;
         late->Faceoff(Stoppage::Offside, 100.0f, 300.0f, AttackDir::Top);
-        EXPECT_EQ(late->homeForwardShift.current, shift < 54.0f ? 0 : 1) << shift;
+        EXPECT_EQ(late->world.skaters.homeForwardShift.current, shift < 54.0f ? 0 : 1) << shift;
     }
 }
 
 TEST_F(PlayTest, AFaceoffDuringAFightOnlyClearsTheFlashesAndTheSecondWalker) {
     auto m = Match(Cpu(CalmConfig()));
     DropPuck(*m);
-    m->fightPhase = 1;
+    m->world.officiating.fightPhase = FightPhase::Fighting;
     m->flashTexts = {"PENALTY"};
-    m->nextWalkerPending = true;
-    const glm::vec2 puck = m->puckPos;
+    m->world.officiating.nextWalkerPending = true;
+    const glm::vec2 puck = m->world.puck.pos;
     m->Faceoff(Stoppage::Offside, 100.0f, 300.0f, AttackDir::Top);
     EXPECT_TRUE(m->flashTexts.empty());
-    EXPECT_FALSE(m->nextWalkerPending);
-    EXPECT_LE(m->faceoffTimer, 0.0f);
-    EXPECT_EQ(m->puckPos, puck);
+    EXPECT_FALSE(m->world.officiating.nextWalkerPending);
+    EXPECT_LE(m->world.clock.faceoffTimer, 0.0f);
+    EXPECT_EQ(m->world.puck.pos, puck);
 }
 
 TEST_F(PlayTest, TheResetClearsThePlayOnTheDot) {
     auto m = Match(Cpu(CalmConfig()));
-    m->possession = 1;
-    m->carrierIndex = 2;
-    m->shotInFlight = true;
+    m->world.puck.possession = Possession::Home;
+    m->world.puck.carrierIndex = 2;
+    m->world.puck.shotInFlight = true;
     m->specialUnit[0] = 1;
-    m->delayedOffside = 1;
+    m->world.officiating.delayedOffside = 1;
     m->ResetForFaceoff(m->endDots[0]);
-    EXPECT_EQ(m->puckPos, m->endDots[0].pos);
-    EXPECT_EQ(m->possession, 0);
-    EXPECT_EQ(m->carrierIndex, -1);
-    EXPECT_FALSE(m->shotInFlight);
-    EXPECT_TRUE(m->puckBeyondBlue[0]);
-    EXPECT_FALSE(m->puckBeyondBlue[1]);
-    EXPECT_FLOAT_EQ(m->offsideGraceTimer, 1.8f);
-    EXPECT_EQ(m->delayedOffside, -1);
+    EXPECT_EQ(m->world.puck.pos, m->endDots[0].pos);
+    EXPECT_EQ(m->world.puck.possession, Possession::Loose);
+    EXPECT_EQ(m->world.puck.carrierIndex, -1);
+    EXPECT_FALSE(m->world.puck.shotInFlight);
+    EXPECT_TRUE(m->world.puck.beyondBlue[0]);
+    EXPECT_FALSE(m->world.puck.beyondBlue[1]);
+    EXPECT_FLOAT_EQ(m->world.officiating.offsideGraceTimer, 1.8f);
+    EXPECT_EQ(m->world.officiating.delayedOffside, -1);
     EXPECT_EQ(m->specialUnit[0], -1) << "even strength: no special unit";
-    m->awayBox.entries.push_back({1, 100.0f, false, false});
+    m->world.officiating.awayBox.entries.push_back({1, 100.0f, false, false});
     m->specialUnit[0] = 1;
     m->ResetForFaceoff(m->centerDot);
     EXPECT_EQ(m->specialUnit[0], 1) << "the power play keeps its unit";
@@ -196,7 +196,7 @@ TEST_F(PlayTest, TheFaceoffEventCarriesItsCoordinatesTimes256) {
     m->Faceoff(Stoppage::Freeze, 100.5f, -2.001953125f, AttackDir::Bottom);
     ASSERT_EQ(m->queuedEvents.size(), 1u);
     const auto& e = m->queuedEvents[0];
-    EXPECT_EQ(e.type, 2);
+    EXPECT_EQ(e.kind, rink::MatchEvent::Faceoff);
     EXPECT_EQ(e.values[0], 4);
     EXPECT_EQ(e.values[1], 25728);
     EXPECT_EQ(e.values[2], -513);  // -512.5, half away from zero

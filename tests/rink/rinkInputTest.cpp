@@ -38,15 +38,15 @@ protected:
     // Past the board and the opening faceoff: open play.
     RinkState* Playing(std::vector<PlayerSlot> slots = {}, bool awayCpu = true) {
         RinkState* s = Open(std::move(slots), awayCpu);
-        s->CloseIntro();
-        s->faceoffTimer = 0.0f;
-        s->boxWalkPhase = 0;
+        s->Model().CloseIntro();
+        s->Model().world.clock.faceoffTimer = 0.0f;
+        s->Model().world.officiating.boxWalkPhase = BoxWalkPhase::None;
         return s;
     }
     void Carry(RinkState* s, bool side, int index) {
-        s->possession = side ? 1 : 2;
-        s->carrierIndex = index;
-        s->puckPos = s->SkatersOf(side)[index].pos;
+        s->Model().world.puck.possession = PossessionOf(side);
+        s->Model().world.puck.carrierIndex = index;
+        s->Model().world.puck.pos = s->Model().SkatersOf(side)[index].pos;
     }
     // One frame with the keys held (then the keys stay as given).
     void Frame(RinkState* s, std::initializer_list<SDL_Keycode> keys) {
@@ -58,13 +58,13 @@ protected:
 
 TEST_F(RinkInput, ThePregameBoardTakesTheFrameAloneAndClosesOnConfirm) {
     RinkState* s = Open();
-    ASSERT_TRUE(s->introOpen);
+    ASSERT_TRUE(s->Model().introOpen);
     Frame(s, {SDLK_ESCAPE});  // menu closes the board, and does not also pause
-    EXPECT_FALSE(s->introOpen);
-    EXPECT_FALSE(s->paused);
+    EXPECT_FALSE(s->Model().introOpen);
+    EXPECT_FALSE(s->Model().paused);
     Frame(s, {});
     Frame(s, {SDLK_ESCAPE});
-    EXPECT_TRUE(s->paused);
+    EXPECT_TRUE(s->Model().paused);
 }
 
 TEST_F(RinkInput, EachRoutingStateTakesTheFrameAlone) {
@@ -74,10 +74,20 @@ TEST_F(RinkInput, EachRoutingStateTakesTheFrameAlone) {
         void (*set)(RinkState*);
         bool pausesAfter;
     } cases[] = {
-        {"goalie substitution", [](RinkState* s) { s->goalieSubTimer = 1.0f; }, false},
-        {"overlay", [](RinkState* s) { s->overlayOpen = true; s->overlay = OverlayId::Rosters; }, false},
-        {"celebration", [](RinkState* s) { s->celebrating = true; s->celebrationTimer = 2.0f; }, false},
-        {"intermission", [](RinkState* s) { s->inIntermission = true; }, false},
+        {"goalie substitution", [](RinkState* s) { s->Model().goalieSubTimer = 1.0f; }, false},
+        {"overlay",
+         [](RinkState* s) {
+             s->Model().screen.overlayOpen = true;
+             s->Model().screen.overlay = Overlay::Rosters;
+         },
+         false},
+        {"celebration",
+         [](RinkState* s) {
+             s->Model().celebrating = true;
+             s->Model().celebrationTimer = 2.0f;
+         },
+         false},
+        {"intermission", [](RinkState* s) { s->Model().world.clock.inIntermission = true; }, false},
         {"open play", [](RinkState*) {}, true},
     };
     for (const Case& c : cases) {
@@ -85,59 +95,59 @@ TEST_F(RinkInput, EachRoutingStateTakesTheFrameAlone) {
         c.set(s);
         Frame(s, {});
         Frame(s, {SDLK_ESCAPE});
-        EXPECT_EQ(s->paused, c.pausesAfter) << c.name;
+        EXPECT_EQ(s->Model().paused, c.pausesAfter) << c.name;
     }
     RinkState* s = Playing();
-    s->overlayOpen = true;
-    s->overlay = OverlayId::ScoringSummary;
+    s->Model().screen.overlayOpen = true;
+    s->Model().screen.overlay = Overlay::ScoringSummary;
     Frame(s, {});
     Frame(s, {SDLK_RETURN});
-    EXPECT_FALSE(s->overlayOpen);  // confirm closes a summary
-    s->overlayOpen = true;
-    s->overlay = OverlayId::ControlsHelp;
+    EXPECT_FALSE(s->Model().screen.overlayOpen);  // confirm closes a summary
+    s->Model().screen.overlayOpen = true;
+    s->Model().screen.overlay = Overlay::ControlsHelp;
     Frame(s, {});
     Frame(s, {SDLK_RETURN});
-    EXPECT_TRUE(s->overlayOpen);  // but not the controls help
+    EXPECT_TRUE(s->Model().screen.overlayOpen);  // but not the controls help
     Frame(s, {SDLK_BACKSPACE});
-    EXPECT_FALSE(s->overlayOpen);
+    EXPECT_FALSE(s->Model().screen.overlayOpen);
 }
 
 TEST_F(RinkInput, TriggersToggleNameTagsAndDecalsOnlyWithoutSlots) {
     for (const bool slots : {false, true}) {
         input_.pads.assign(1, {});
         RinkState* s = slots ? Playing({PlayerSlot{1, true, -1, 1, -1}}) : Playing();
-        const bool decals = s->starDecals;
+        const bool decals = s->Model().starDecals;
         Frame(s, {});
         input_.pads[0].axes[SDL_CONTROLLER_AXIS_TRIGGERLEFT] = 32000;
         input_.pads[0].axes[SDL_CONTROLLER_AXIS_TRIGGERRIGHT] = 32000;
         Frame(s, {});
         EXPECT_EQ(s->nameTagsShown, !slots) << slots;
-        EXPECT_EQ(s->starDecals, slots ? decals : !decals) << slots;
+        EXPECT_EQ(s->Model().starDecals, slots ? decals : !decals) << slots;
         input_.pads[0].axes = {};
     }
 }
 
 TEST_F(RinkInput, AComputerRunCelebrationEndsWithoutAKey) {
     RinkState* s = Playing();
-    s->homeCpu = true;
-    s->awayCpu = true;
-    s->celebrating = true;
-    s->celebrationTimer = 0.5f;
+    s->Model().homeCpu = true;
+    s->Model().awayCpu = true;
+    s->Model().celebrating = true;
+    s->Model().celebrationTimer = 0.5f;
     Frame(s, {});
-    EXPECT_TRUE(s->celebrating);
-    s->celebrationTimer = 0.0f;
+    EXPECT_TRUE(s->Model().celebrating);
+    s->Model().celebrationTimer = 0.0f;
     Frame(s, {});
-    EXPECT_FALSE(s->celebrating);
+    EXPECT_FALSE(s->Model().celebrating);
 }
 
 TEST_F(RinkInput, AHumanCelebrationWaitsForAKey) {
     RinkState* s = Playing();
-    s->celebrating = true;
-    s->celebrationTimer = 0.0f;
+    s->Model().celebrating = true;
+    s->Model().celebrationTimer = 0.0f;
     Frame(s, {});
-    EXPECT_TRUE(s->celebrating);
+    EXPECT_TRUE(s->Model().celebrating);
     Frame(s, {SDLK_RETURN});
-    EXPECT_FALSE(s->celebrating);
+    EXPECT_FALSE(s->Model().celebrating);
 }
 
 TEST_F(RinkInput, ShotPowerFollowsHowLongShootWasHeld) {
@@ -147,55 +157,55 @@ TEST_F(RinkInput, ShotPowerFollowsHowLongShootWasHeld) {
     } cases[] = {{-1.0f, 1.0f}, {0.2f, 1.0f}, {0.35f, 1.35f}, {0.9f, 1.35f}};
     for (const Case& c : cases) {
         RinkState* s = Playing();
-        Carry(s, true, s->controlledIndex);
-        const float power = s->homeSkaters[s->controlledIndex].shotSpeed;
+        Carry(s, true, s->Model().controlledIndex);
+        const float power = s->Model().world.skaters.home[s->Model().controlledIndex].shotSpeed;
         InputState in;
         if (c.heldBefore < 0.0f) {
             in.shootPressed = in.shootReleased = true;
         } else {
             in.shoot = in.shootPressed = true;
             s->RouteInput(in);
-            EXPECT_FLOAT_EQ(s->singleHuman.shotCharge, 0.0f);
-            s->singleHuman.shotCharge = c.heldBefore;
+            EXPECT_FLOAT_EQ(s->Model().singleHuman.shotCharge, 0.0f);
+            s->Model().singleHuman.shotCharge = c.heldBefore;
             in = InputState{};
             in.shootReleased = true;
         }
         s->RouteInput(in);
         EXPECT_FLOAT_EQ(s->lastShotPower, power * c.factor) << c.heldBefore;
-        EXPECT_EQ(s->possession, 0) << c.heldBefore;
-        EXPECT_FLOAT_EQ(s->singleHuman.shotCharge, -1.0f);
+        EXPECT_EQ(s->Model().world.puck.possession, Possession::Loose) << c.heldBefore;
+        EXPECT_FLOAT_EQ(s->Model().singleHuman.shotCharge, -1.0f);
     }
 }
 
 TEST_F(RinkInput, APassTapPokesAndALongHoldGivesTheGoalieUntilReleased) {
     RinkState* s = Playing();
-    s->manualSwitch = 0;  // automatic switching: a PASS press is not a switch
+    s->Model().manualSwitch = 0;  // automatic switching: a PASS press is not a switch
     Carry(s, false, 2);
     InputState tap;
     tap.passPressed = tap.passReleased = true;
     s->RouteInput(tap);
-    EXPECT_TRUE(s->singleHuman.pokeRequest);
-    EXPECT_FLOAT_EQ(s->singleHuman.passHold, -1.0f);
+    EXPECT_TRUE(s->Model().singleHuman.pokeRequest);
+    EXPECT_FLOAT_EQ(s->Model().singleHuman.passHold, -1.0f);
 
-    s->singleHuman.pokeRequest = false;
+    s->Model().singleHuman.pokeRequest = false;
     InputState hold;
     hold.pass = hold.passPressed = true;
     s->RouteInput(hold);
-    EXPECT_FLOAT_EQ(s->singleHuman.passHold, 0.0f);
+    EXPECT_FLOAT_EQ(s->Model().singleHuman.passHold, 0.0f);
     // The tick hands over the goalie once the hold reaches 0.35 s.
-    s->singleHuman.passHold = 0.35f;
-    s->singleHuman.goalieControl = true;
+    s->Model().singleHuman.passHold = 0.35f;
+    s->Model().singleHuman.goalieControl = true;
     InputState steer;
     steer.pass = steer.left = steer.down = true;
     s->RouteInput(steer);
-    EXPECT_EQ(s->singleHuman.goalieX, -1);
-    EXPECT_EQ(s->singleHuman.goalieY, 1);
-    EXPECT_FALSE(s->singleHuman.left);  // the skater does not move meanwhile
+    EXPECT_EQ(s->Model().singleHuman.goalieX, -1);
+    EXPECT_EQ(s->Model().singleHuman.goalieY, 1);
+    EXPECT_FALSE(s->Model().singleHuman.left);  // the skater does not move meanwhile
     InputState release;
     release.passReleased = true;
     s->RouteInput(release);
-    EXPECT_FALSE(s->singleHuman.goalieControl);
-    EXPECT_FALSE(s->singleHuman.pokeRequest);
+    EXPECT_FALSE(s->Model().singleHuman.goalieControl);
+    EXPECT_FALSE(s->Model().singleHuman.pokeRequest);
 }
 
 TEST_F(RinkInput, ShootWithoutThePuckChecksAndUtilityHooks) {
@@ -205,97 +215,99 @@ TEST_F(RinkInput, ShootWithoutThePuckChecksAndUtilityHooks) {
     in.shootPressed = true;
     in.utilityPressed = true;
     s->RouteInput(in);
-    EXPECT_TRUE(s->singleHuman.checkRequest);
-    EXPECT_TRUE(s->singleHuman.hookRequest);
+    EXPECT_TRUE(s->Model().singleHuman.checkRequest);
+    EXPECT_TRUE(s->Model().singleHuman.hookRequest);
 }
 
 TEST_F(RinkInput, BothLineKeysSwitchTheSpecialUnitDuringAPenalty) {
     for (const bool next : {false, true}) {
         RinkState* s = Playing();
-        s->BoxOf(false).entries.push_back(BoxedPenalty{2, 90.0f, false, false});
-        ASSERT_NE(s->ServedMinorCount(true), s->ServedMinorCount(false));
-        s->specialUnit[0] = -1;
-        const int line = s->homeForwardShift.requested;
+        s->Model().BoxOf(false).entries.push_back(BoxedPenalty{2, 90.0f, false, false});
+        ASSERT_NE(s->Model().ServedMinorCount(true), s->Model().ServedMinorCount(false));
+        s->Model().specialUnit[0] = -1;
+        const int line = s->Model().world.skaters.homeForwardShift.requested;
         InputState in;
         (next ? in.lineNextPressed : in.linePrevPressed) = true;
         s->RouteInput(in);
-        EXPECT_EQ(s->specialUnit[0], 1) << next;  // not chosen, over 60 s left: first unit, so the second
-        EXPECT_EQ(s->homeForwardShift.requested, line) << next;
+        EXPECT_EQ(s->Model().specialUnit[0], 1) << next;  // not chosen, over 60 s left: first unit, so the second
+        EXPECT_EQ(s->Model().world.skaters.homeForwardShift.requested, line) << next;
         s->RouteInput(in);
-        EXPECT_EQ(s->specialUnit[0], 0) << next;
+        EXPECT_EQ(s->Model().specialUnit[0], 0) << next;
     }
     RinkState* s = Playing();
-    const int next = (s->homeForwardShift.current + 1) % s->homeForwardShift.count;
+    const int next =
+        (s->Model().world.skaters.homeForwardShift.current + 1) % s->Model().world.skaters.homeForwardShift.count;
     InputState in;
     in.lineNextPressed = true;
     s->RouteInput(in);
     // At even strength the key queues the next line, which an on-the-fly
     // change may already have sent out.
-    const bool queued = s->homeForwardShift.requested == next;
-    const bool changed = s->homeForwardShift.requested < 0 && s->homeForwardShift.current == next;
+    const bool queued = s->Model().world.skaters.homeForwardShift.requested == next;
+    const bool changed = s->Model().world.skaters.homeForwardShift.requested < 0 &&
+                         s->Model().world.skaters.homeForwardShift.current == next;
     EXPECT_TRUE(queued || changed);
 }
 
 TEST_F(RinkInput, HeldArrowsAndAScriptedPadSkateTheHomeSkater) {
     RinkState* s = Playing();
     Frame(s, {SDLK_RIGHT, SDLK_UP});
-    EXPECT_TRUE(s->singleHuman.right);
-    EXPECT_TRUE(s->singleHuman.up);
-    EXPECT_FALSE(s->singleHuman.left);
+    EXPECT_TRUE(s->Model().singleHuman.right);
+    EXPECT_TRUE(s->Model().singleHuman.up);
+    EXPECT_FALSE(s->Model().singleHuman.left);
 
     input_.pads.assign(1, {});
     input_.ReopenControllers();  // as the platform does when a pad is plugged in
     RinkState* p = Playing();
-    p->controlledIndex = 1;
-    const glm::vec2 start = p->homeSkaters[1].pos;
+    p->Model().controlledIndex = 1;
+    const glm::vec2 start = p->Model().world.skaters.home[1].pos;
     input_.pads[0].buttons[SDL_CONTROLLER_BUTTON_DPAD_RIGHT] = true;
     for (int i = 0; i < 30; ++i) {
         Frame(p, {});
 
         clock_.Advance(16667);
-        p->faceoffTimer = 0.0f;
+        p->Model().world.clock.faceoffTimer = 0.0f;
         p->update();
     }
-    EXPECT_TRUE(p->singleHuman.right);
-    EXPECT_GT(p->homeSkaters[p->controlledIndex].pos.x, start.x + 5.0f);
+    EXPECT_TRUE(p->Model().singleHuman.right);
+    EXPECT_GT(p->Model().world.skaters.home[p->Model().controlledIndex].pos.x, start.x + 5.0f);
 }
 
 TEST_F(RinkInput, SlotRowsAreDrivenByTheirOwnPadsAndOutOfRangeDevicesDriveNothing) {
     input_.pads.assign(2, {});
     RinkState* s = Playing({PlayerSlot{1, true, -1, 1, -1}, PlayerSlot{2, false, -1, 1, -1}}, false);
-    ASSERT_TRUE(s->usesSlots);
+    ASSERT_TRUE(s->Model().usesSlots);
     input_.pads[1].buttons[SDL_CONTROLLER_BUTTON_DPAD_LEFT] = true;  // device 2, the away row
     Frame(s, {SDLK_RIGHT});  // the keyboard has no row
-    EXPECT_FALSE(s->slotStates[0].right);
-    EXPECT_TRUE(s->slotStates[1].left);
+    EXPECT_FALSE(s->Model().slotStates[0].right);
+    EXPECT_TRUE(s->Model().slotStates[1].left);
     input_.pads.resize(1);
     input_.ReopenControllers();
     Frame(s, {});
     // Device 2 is gone: its row is parked and the away side goes to the computer.
-    EXPECT_EQ(s->slots.size(), 1u);
-    EXPECT_EQ(s->parkedSlots.size(), 1u);
-    EXPECT_TRUE(s->awayCpu);
+    EXPECT_EQ(s->Model().slots.size(), 1u);
+    EXPECT_EQ(s->Model().parkedSlots.size(), 1u);
+    EXPECT_TRUE(s->Model().awayCpu);
 }
 
 TEST_F(RinkInput, TheReplayViewerTakesItsButtonsFromEveryDeviceOfTheSlotTable) {
     // The table the player settings panel leaves behind: the keyboard and a pad.
     input_.pads.assign(1, {});
     RinkState* s = Playing({PlayerSlot{0, true, -2, 1, -1}, PlayerSlot{1, false, -2, 1, -1}}, false);
-    ASSERT_TRUE(s->usesSlots);
-    s->StartReplayViewer({replayfixture::GoalReplay(40, 20), replayfixture::GoalReplay(30, 10)});
+    ASSERT_TRUE(s->Model().usesSlots);
+    s->Model().StartReplayViewer({replayfixture::GoalReplay(40, 20), replayfixture::GoalReplay(30, 10)});
     Frame(s, {});
     Frame(s, {SDLK_RETURN});  // watch the first
-    ASSERT_FALSE(s->replayListOpen);
+    ASSERT_FALSE(s->Model().screen.replayListOpen);
     Frame(s, {});
     Frame(s, {SDLK_TAB});  // RB on the keyboard: the next replay
-    EXPECT_EQ(s->viewerReplayIndex, 1u);
+    EXPECT_EQ(s->Model().screen.viewerReplayIndex, 1u);
     Frame(s, {});
     input_.pads[0].buttons[SDL_CONTROLLER_BUTTON_LEFTSHOULDER] = true;  // LB on the pad: back again
     Frame(s, {});
     input_.pads[0].buttons[SDL_CONTROLLER_BUTTON_LEFTSHOULDER] = false;
-    EXPECT_EQ(s->viewerReplayIndex, 0u);
+    EXPECT_EQ(s->Model().screen.viewerReplayIndex, 0u);
     Frame(s, {SDLK_e});  // Y: save
-    EXPECT_EQ(s->replayStatus.rfind("SAVED ", 0), 0u) << s->replayStatus;
+    EXPECT_EQ(s->Model().screen.replayStatus.rfind("SAVED ", 0), 0u) << s->Model().screen.replayStatus;
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_F(LineEdit, ThePauseMenusRowAsksTheScreenForTheEditor) {
     m->paused = true;
     const std::vector<rink::PauseItem> items = m->PauseItems();
     for (size_t i = 0; i < items.size(); ++i)
-        if (items[i] == rink::PauseItem::LineCombinations) m->pauseMenuCursor = static_cast<int32_t>(i);
+        if (items[i] == rink::PauseItem::LineCombinations) m->screen.pauseMenuCursor = static_cast<int32_t>(i);
     rink::MenuKeys confirm;
     confirm.confirm = true;
     EXPECT_EQ(m->ApplyPauseKeys(confirm), rink::MenuAction::EditLines);
@@ -49,44 +49,44 @@ TEST_F(LineEdit, TheEditorsLinesMirrorTheSidesMatchRosterAndUnits) {
     auto m = Open();
     m->PrepareLineEdit(true);
     const Roster& r = m->homeRoster;
-    EXPECT_EQ(m->editRoster.mainSkaters.size(), 18u);
-    EXPECT_EQ(m->editRoster.mainGoalies.size(), 2u);
-    EXPECT_EQ(m->editLines.lines[2][1], r.lines[2][1].key);
-    EXPECT_EQ(m->editLines.pairs[1][0], r.pairs[1][0].key);
-    EXPECT_EQ(m->editLines.goalies[1], r.goalies[1].key);
+    EXPECT_EQ(m->screen.editRoster.mainSkaters.size(), 18u);
+    EXPECT_EQ(m->screen.editRoster.mainGoalies.size(), 2u);
+    EXPECT_EQ(m->screen.editLines.lines[2][1], r.lines[2][1].key);
+    EXPECT_EQ(m->screen.editLines.pairs[1][0], r.pairs[1][0].key);
+    EXPECT_EQ(m->screen.editLines.goalies[1], r.goalies[1].key);
     const Player* pp = m->FindRosterPlayerById(true, m->homeSpecialUnits.powerPlay[0][0]);
     ASSERT_NE(pp, nullptr);
-    EXPECT_EQ(m->editLines.powerPlay[0][0], pp->key);
-    EXPECT_TRUE(m->editLines.strategySet);
-    EXPECT_EQ(m->editLines.style, m->homePlayStyle);
+    EXPECT_EQ(m->screen.editLines.powerPlay[0][0], pp->key);
+    EXPECT_TRUE(m->screen.editLines.strategySet);
+    EXPECT_EQ(m->screen.editLines.style, m->homePlayStyle);
     // A second visit keeps what the first one changed.
-    m->editLines.lines[0][0] = 0;
+    m->screen.editLines.lines[0][0] = 0;
     m->PrepareLineEdit(true);
-    EXPECT_EQ(m->editLines.lines[0][0], 0u);
+    EXPECT_EQ(m->screen.editLines.lines[0][0], 0u);
 }
 
 TEST_F(LineEdit, EditedLinesKeepEveryIdAndComeOnAtTheNextChange) {
     auto m = Open();
     m->PrepareLineEdit(true);
     const std::map<uint64_t, int32_t> ids = IdsByKey(m->homeRoster);
-    const std::size_t statLines = m->stats.skaters.size();
+    const std::size_t statLines = m->world.stats.skaters.size();
     int32_t onIce[5];
-    for (int s = 0; s < 5; ++s) onIce[s] = m->homeSkaters[s].playerId;
+    for (int s = 0; s < 5; ++s) onIce[s] = m->world.skaters.home[s].playerId;
     // Line 1's and line 2's left wings change places.
-    std::swap(m->editLines.lines[0][0], m->editLines.lines[1][0]);
-    const uint64_t newFirstLw = m->editLines.lines[0][0];
+    std::swap(m->screen.editLines.lines[0][0], m->screen.editLines.lines[1][0]);
+    const uint64_t newFirstLw = m->screen.editLines.lines[0][0];
     m->ApplyLineCombinationsEdit();
 
     EXPECT_EQ(m->homeRoster.lines[0][0].key, newFirstLw);
     EXPECT_EQ(IdsByKey(m->homeRoster), ids);
     EXPECT_EQ(m->homeRoster.teamId, "carolina");
-    for (int s = 0; s < 5; ++s) EXPECT_EQ(m->homeSkaters[s].playerId, onIce[s]) << s;
+    for (int s = 0; s < 5; ++s) EXPECT_EQ(m->world.skaters.home[s].playerId, onIce[s]) << s;
 
-    m->homeForwardShift.current = 0;
-    m->homeForwardShift.autoChange = false;
+    m->world.skaters.homeForwardShift.current = 0;
+    m->world.skaters.homeForwardShift.autoChange = false;
     m->Faceoff(Stoppage::PeriodStart, 258.0f, 359.0f, AttackDir::Top);
-    EXPECT_EQ(m->homeSkaters[0].playerId, ids.at(newFirstLw));
-    EXPECT_EQ(m->stats.skaters.size(), statLines);
+    EXPECT_EQ(m->world.skaters.home[0].playerId, ids.at(newFirstLw));
+    EXPECT_EQ(m->world.stats.skaters.size(), statLines);
 }
 
 TEST_F(LineEdit, TheGoalieInNetStaysWhenTheDressOrderIsSwapped) {
@@ -94,7 +94,7 @@ TEST_F(LineEdit, TheGoalieInNetStaysWhenTheDressOrderIsSwapped) {
     const int32_t starter = m->homeStarterIndex;
     const int32_t inNet = m->homeRoster.goalies[static_cast<size_t>(starter)].id;
     m->PrepareLineEdit(true);
-    std::swap(m->editLines.goalies[0], m->editLines.goalies[1]);
+    std::swap(m->screen.editLines.goalies[0], m->screen.editLines.goalies[1]);
     m->ApplyLineCombinationsEdit();
     EXPECT_EQ(m->homeRoster.goalies[static_cast<size_t>(m->homeStarterIndex)].id, inNet);
     EXPECT_NE(m->homeStarterIndex, starter);

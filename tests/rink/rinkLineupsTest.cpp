@@ -20,25 +20,25 @@ int OnIce(const RinkModel& m, bool side) {
 
 TEST_F(PlayTest, TwoBoxedAgainstOneIsThreeSkatersAgainstFour) {
     auto m = Match(Cpu(CalmConfig()));
-    const std::int32_t first = m->homeSkaters[0].playerId;
-    const std::int32_t second = m->homeSkaters[4].playerId;
-    m->homeBox.entries = {{0, 90.0f, false, false}, {4, 100.0f, false, false}};
-    m->awayBox.entries = {{1, 50.0f, false, false}};
+    const std::int32_t first = m->world.skaters.home[0].playerId;
+    const std::int32_t second = m->world.skaters.home[4].playerId;
+    m->world.officiating.homeBox.entries = {{0, 90.0f, false, false}, {4, 100.0f, false, false}};
+    m->world.officiating.awayBox.entries = {{1, 50.0f, false, false}};
     m->PlaceLineups(m->centerDot);
     EXPECT_EQ(OnIce(*m, true), 3);
     EXPECT_EQ(OnIce(*m, false), 4);
     // The penalised home skaters now sit in slots 2 and 3.
     EXPECT_TRUE(m->IsBoxed(true, 2));
     EXPECT_TRUE(m->IsBoxed(true, 3));
-    EXPECT_EQ(m->homeSkaters[2].playerId, first);
-    EXPECT_EQ(m->homeSkaters[3].playerId, second);
-    EXPECT_EQ(m->homeBox.entries[0].skater, 2);
-    EXPECT_EQ(m->homeBox.entries[1].skater, 3);
+    EXPECT_EQ(m->world.skaters.home[2].playerId, first);
+    EXPECT_EQ(m->world.skaters.home[3].playerId, second);
+    EXPECT_EQ(m->world.officiating.homeBox.entries[0].skater, 2);
+    EXPECT_EQ(m->world.officiating.homeBox.entries[1].skater, 3);
     // The killers: every member of the first penalty-kill unit (more than
     // 60 s left) who is not in the box, and three different players.
     const auto& kill = m->homeSpecialUnits.penaltyKill[0];
-    std::vector<std::int32_t> onIce = {m->homeSkaters[0].playerId, m->homeSkaters[1].playerId,
-                                       m->homeSkaters[4].playerId};
+    std::vector<std::int32_t> onIce = {m->world.skaters.home[0].playerId, m->world.skaters.home[1].playerId,
+                                       m->world.skaters.home[4].playerId};
     for (std::int32_t id : kill) {
         if (id < 0 || id == first || id == second) continue;
         EXPECT_NE(std::find(onIce.begin(), onIce.end(), id), onIce.end()) << id;
@@ -57,42 +57,43 @@ TEST_F(PlayTest, TwoBoxedAgainstOneIsThreeSkatersAgainstFour) {
 
 TEST_F(PlayTest, AKillingCarrierKeepsThePuckWhenHisSlotIsTakenForTheBox) {
     auto m = Match(Cpu(CalmConfig()));
-    const std::int32_t carrier = m->homeSkaters[2].playerId;
-    const std::int32_t penalised = m->homeSkaters[0].playerId;
-    m->possession = 1;
-    m->carrierIndex = 2;
-    m->homeBox.entries = {{0, 100.0f, false, false}};
+    const std::int32_t carrier = m->world.skaters.home[2].playerId;
+    const std::int32_t penalised = m->world.skaters.home[0].playerId;
+    m->world.puck.possession = Possession::Home;
+    m->world.puck.carrierIndex = 2;
+    m->world.officiating.homeBox.entries = {{0, 100.0f, false, false}};
     m->FieldOnIce(true, false, -1);
-    EXPECT_EQ(m->homeSkaters[2].playerId, penalised);
-    EXPECT_EQ(m->carrierIndex, 0);
-    EXPECT_EQ(m->homeSkaters[0].playerId, carrier) << "the carrier is not sent off";
+    EXPECT_EQ(m->world.skaters.home[2].playerId, penalised);
+    EXPECT_EQ(m->world.puck.carrierIndex, 0);
+    EXPECT_EQ(m->world.skaters.home[0].playerId, carrier) << "the carrier is not sent off";
     EXPECT_EQ(OnIce(*m, true), 4);
 }
 
 TEST_F(PlayTest, ThePowerPlayUnitFollowsTheOtherSidesShortestPenalty) {
     for (const float left : {61.0f, 60.0f}) {
         auto m = Match(Cpu(CalmConfig()));
-        m->awayBox.entries = {{2, left, false, false}, {3, 110.0f, true, false}};
+        m->world.officiating.awayBox.entries = {{2, left, false, false}, {3, 110.0f, true, false}};
         m->PlaceLineups(m->centerDot);
         const auto& unit = m->homeSpecialUnits.powerPlay[left > 60.0f ? 0 : 1];
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(m->homeSkaters[i].playerId, unit[static_cast<std::size_t>(i)]) << left;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(m->world.skaters.home[i].playerId, unit[static_cast<std::size_t>(i)]) << left;
     }
 }
 
 TEST_F(PlayTest, CoversAreTheMostRestedPlayersOfTheSameGroup) {
     auto m = Match(Cpu(CalmConfig()));
-    const std::int32_t centre = m->homeSkaters[1].playerId;
-    const std::int32_t defence = m->homeSkaters[3].playerId;
+    const std::int32_t centre = m->world.skaters.home[1].playerId;
+    const std::int32_t defence = m->world.skaters.home[3].playerId;
     // Line 2's right wing is the most rested forward; pair 3's right
     // defenceman the most rested defenceman.
-    for (int i = 0; i < kRosterSkaters; ++i) m->energyMemory[SkaterAtPlace(m->homeRoster, i).id] = 0.5f;
-    m->energyMemory[m->homeRoster.lines[2][2].id] = 0.9f;
-    m->energyMemory[m->homeRoster.pairs[2][1].id] = 0.8f;
-    m->homeEjected.push_back(centre);
-    m->homeInjured.push_back({defence, 2, -1});
+    for (int i = 0; i < kRosterSkaters; ++i) m->world.skaters.energyMemory[SkaterAtPlace(m->homeRoster, i).id] = 0.5f;
+    m->world.skaters.energyMemory[m->homeRoster.lines[2][2].id] = 0.9f;
+    m->world.skaters.energyMemory[m->homeRoster.pairs[2][1].id] = 0.8f;
+    m->world.officiating.homeEjected.push_back(centre);
+    m->world.officiating.homeInjured.push_back({defence, 2, -1});
     m->PlaceLineups(m->centerDot);
-    EXPECT_EQ(m->homeSkaters[1].playerId, m->homeRoster.lines[2][2].id);
-    EXPECT_EQ(m->homeSkaters[3].playerId, m->homeRoster.pairs[2][1].id);
+    EXPECT_EQ(m->world.skaters.home[1].playerId, m->homeRoster.lines[2][2].id);
+    EXPECT_EQ(m->world.skaters.home[3].playerId, m->homeRoster.pairs[2][1].id);
 
     // Without a rested defenceman left, a forward covers.
     std::vector<std::int32_t> excluded;
@@ -109,40 +110,41 @@ TEST_F(PlayTest, CoversAreTheMostRestedPlayersOfTheSameGroup) {
 
 TEST_F(PlayTest, LineupsFaceTheEndTheyAttack) {
     auto m = Match(Cpu(CalmConfig()));
-    m->homeBox.entries = {{4, 90.0f, false, false}, {3, 50.0f, false, false}};  // killing: 4 and 3 go to 2 and 3
+    m->world.officiating.homeBox.entries = {{4, 90.0f, false, false},
+                                            {3, 50.0f, false, false}};  // killing: 4 and 3 go to 2 and 3
     m->PlaceLineups(m->endDots[3]);
     const glm::vec2 dot = m->endDots[3].pos;
     // Home attacks the top net in period 1: it lines up below the dot.
-    EXPECT_EQ(m->homeSkaters[1].pos, glm::vec2(dot.x, dot.y + 16.0f));
-    EXPECT_EQ(m->homeSkaters[1].facing, SkateDir::Up);
-    EXPECT_EQ(m->homeSkaters[0].facing, SkateDir::Right);
-    EXPECT_EQ(m->homeSkaters[4].facing, SkateDir::Left);
-    EXPECT_EQ(m->awaySkaters[1].pos, glm::vec2(dot.x, dot.y - 16.0f));
-    EXPECT_EQ(m->awaySkaters[1].facing, SkateDir::Down);
-    EXPECT_EQ(m->awaySkaters[3].facing, SkateDir::DownRight);
-    EXPECT_EQ(m->awaySkaters[2].facing, SkateDir::DownLeft);
+    EXPECT_EQ(m->world.skaters.home[1].pos, glm::vec2(dot.x, dot.y + 16.0f));
+    EXPECT_EQ(m->world.skaters.home[1].facing, SkateDir::Up);
+    EXPECT_EQ(m->world.skaters.home[0].facing, SkateDir::Right);
+    EXPECT_EQ(m->world.skaters.home[4].facing, SkateDir::Left);
+    EXPECT_EQ(m->world.skaters.away[1].pos, glm::vec2(dot.x, dot.y - 16.0f));
+    EXPECT_EQ(m->world.skaters.away[1].facing, SkateDir::Down);
+    EXPECT_EQ(m->world.skaters.away[3].facing, SkateDir::DownRight);
+    EXPECT_EQ(m->world.skaters.away[2].facing, SkateDir::DownLeft);
     // Clamped into the rink: the right wing would stand past the boards.
-    EXPECT_FLOAT_EQ(m->awaySkaters[2].pos.x, std::min(dot.x + 62.0f, m->benchLineX));
-    EXPECT_EQ(m->homeSkaters[0].anchor, m->homeSkaters[0].pos);
-    EXPECT_TRUE(m->homeSkaters[0].component.downIdlePose);
+    EXPECT_FLOAT_EQ(m->world.skaters.away[2].pos.x, std::min(dot.x + 62.0f, m->benchLineX));
+    EXPECT_EQ(m->world.skaters.home[0].anchor, m->world.skaters.home[0].pos);
+    EXPECT_TRUE(m->world.skaters.home[0].component.downIdlePose);
     EXPECT_EQ(m->controlledIndex, 1);
 }
 
 TEST_F(PlayTest, ASlotSwapCarriesEveryIndexThatNamesTheSlots) {
     auto m = Match(Cpu(CalmConfig()));
-    m->possession = 1;
-    m->carrierIndex = 0;
+    m->world.puck.possession = Possession::Home;
+    m->world.puck.carrierIndex = 0;
     m->controlledIndex = 2;
     m->NoteCarrier(true, 2);
-    m->lineChanges[0][0].phase = 1;
+    m->world.skaters.lineChanges[0][0].phase = LineChangePhase::ToBench;
     m->RemapSlotIndices(true, 0, 2);
-    EXPECT_EQ(m->carrierIndex, 2);
+    EXPECT_EQ(m->world.puck.carrierIndex, 2);
     EXPECT_EQ(m->controlledIndex, 0);
-    EXPECT_EQ(m->lastCarrierIndex, 0);
-    EXPECT_EQ(m->lineChanges[0][2].phase, 1);
-    EXPECT_EQ(m->lineChanges[0][0].phase, 0);
+    EXPECT_EQ(m->world.puck.lastCarrierIndex, 0);
+    EXPECT_EQ(m->world.skaters.lineChanges[0][2].phase, LineChangePhase::ToBench);
+    EXPECT_EQ(m->world.skaters.lineChanges[0][0].phase, LineChangePhase::Idle);
     m->RemapSlotIndices(false, 0, 2);  // the other side's swap leaves home indices alone
-    EXPECT_EQ(m->carrierIndex, 2);
+    EXPECT_EQ(m->world.puck.carrierIndex, 2);
     EXPECT_EQ(m->controlledIndex, 0);
 }
 
@@ -150,24 +152,24 @@ TEST_F(PlayTest, BoxChangeAndHurtQueries) {
     auto m = Match(Cpu(CalmConfig()));
     EXPECT_FALSE(m->IsChanging(true, 7));
     EXPECT_FALSE(m->IsChanging(false, -1));
-    m->lineChanges[1][3].phase = 2;
+    m->world.skaters.lineChanges[1][3].phase = LineChangePhase::Out;
     EXPECT_TRUE(m->IsChanging(false, 3));
     EXPECT_TRUE(m->OutOfPlay(false, 3));
     EXPECT_FALSE(m->IsBoxed(true, 9));
     // A full-strength entry boxes the slot only until a substitute plays there.
-    m->homeBox.entries = {{1, 300.0f, false, true}};
+    m->world.officiating.homeBox.entries = {{1, 300.0f, false, true}};
     EXPECT_TRUE(m->IsBoxed(true, 1));
     EXPECT_EQ(m->ServedMinorCount(true), 0);
-    const std::int32_t penalised = m->homeSkaters[1].playerId;
+    const std::int32_t penalised = m->world.skaters.home[1].playerId;
     m->FieldOnIce(true, false, -1);
-    EXPECT_EQ(m->homeBoxOccupant[1], penalised);
-    EXPECT_NE(m->homeSkaters[1].playerId, penalised);
+    EXPECT_EQ(m->world.officiating.homeBoxOccupant[1], penalised);
+    EXPECT_NE(m->world.skaters.home[1].playerId, penalised);
     EXPECT_FALSE(m->IsBoxed(true, 1));
     EXPECT_FALSE(m->IsInjured(true, penalised));
-    m->homeInjured.push_back({penalised, 1, 2});
+    m->world.officiating.homeInjured.push_back({penalised, 1, 2});
     EXPECT_TRUE(m->IsInjured(true, penalised));
     EXPECT_FALSE(m->IsInjured(false, penalised));
-    m->awayEjected.push_back(penalised);
+    m->world.officiating.awayEjected.push_back(penalised);
     EXPECT_TRUE(m->IsEjected(false, penalised));
 }
 
@@ -218,9 +220,9 @@ TEST_F(PlayTest, AnEnforcerAddsFortyToHisClubsDeterrence) {
     home_.lines[3][2].archetype = Archetype::Enforcer;
     auto tough = Match(Cpu(CalmConfig()));
     tough->RecomputeDeterrence();
-    EXPECT_NEAR(tough->deterrence[0] - plain->deterrence[0], 40.0f, 1e-4f);
-    EXPECT_FLOAT_EQ(tough->deterrence[1], plain->deterrence[1]);
-    EXPECT_NEAR(plain->deterrence[0], 0.5f * 60 + 0.3f * 60 + 0.2f * 60, 1e-3f);
+    EXPECT_NEAR(tough->world.officiating.deterrence[0] - plain->world.officiating.deterrence[0], 40.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(tough->world.officiating.deterrence[1], plain->world.officiating.deterrence[1]);
+    EXPECT_NEAR(plain->world.officiating.deterrence[0], 0.5f * 60 + 0.3f * 60 + 0.2f * 60, 1e-3f);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_F(PlayTest, ADrillEntersWithTheOrganAtItsOpeningFaceoff) {
     m->EnterMatch();
     EXPECT_EQ(sink_.Count(rink::kSfxOrgan), 1);
     EXPECT_FALSE(m->stingPending);
-    EXPECT_FLOAT_EQ(m->faceoffTimer, 0.7f);
+    EXPECT_FLOAT_EQ(m->world.clock.faceoffTimer, 0.7f);
 }
 
 TEST_F(PlayTest, NamesComeFromTheRosterAndAreEmptyForNobody) {
@@ -69,7 +69,7 @@ TEST_F(PlayTest, NamesComeFromTheRosterAndAreEmptyForNobody) {
     EXPECT_EQ(m->PlayerName(false, 4), "Skater 1013");
     EXPECT_EQ(m->PlayerName(true, 5), "");
     EXPECT_EQ(m->PlayerName(true, -1), "");
-    m->homeSkaters[0].playerId = 7777;
+    m->world.skaters.home[0].playerId = 7777;
     EXPECT_EQ(m->PlayerName(true, 0), "");
     EXPECT_EQ(m->GoalieName(true), m->homeRoster.goalies[0].name);
     m->homeStarterIndex = 2;
@@ -89,22 +89,23 @@ TEST_F(PlayTest, MusicFollowsTheMoment) {
     };
     const Case cases[] = {
         {"play has none", [](RinkModel&) {}, 0},
-        {"the pause menu", [](RinkModel& r) { r.pauseMenuOpen = true; }, rink::kTrackPauseMenu},
+        {"the pause menu", [](RinkModel& r) { r.screen.pauseMenuOpen = true; }, rink::kTrackPauseMenu},
         {"a person's pause", [](RinkModel& r) { r.paused = true; }, rink::kTrackPauseMenu},
-        {"an open panel", [](RinkModel& r) { r.overlay = OverlayId::ThreeStars; }, rink::kTrackPauseMenu},
-        {"the skate-off", [](RinkModel& r) { r.skatingOff = true; }, rink::kTrackIntermission},
+        {"an open panel", [](RinkModel& r) { r.screen.overlay = Overlay::ThreeStars; }, rink::kTrackPauseMenu},
+        {"the skate-off", [](RinkModel& r) { r.world.clock.skatingOff = true; }, rink::kTrackIntermission},
         {"the intermission menu",
          [](RinkModel& r) {
-             r.pauseMenuOpen = true;
-             r.inIntermission = true;
+             r.screen.pauseMenuOpen = true;
+             r.world.clock.inIntermission = true;
          },
          rink::kTrackIntermission},
         {"after the post-game celebration", [](RinkModel& r) { r.postGame = true; }, rink::kTrackStartOfGame},
     };
     for (const Case& c : cases) {
         sink_.current = 99;
-        m->pauseMenuOpen = m->inIntermission = m->skatingOff = m->postGame = m->paused = false;
-        m->overlay = kNoOverlay;
+        m->screen.pauseMenuOpen = m->world.clock.inIntermission = m->world.clock.skatingOff = m->postGame = m->paused =
+            false;
+        m->screen.overlay = kNoOverlay;
         c.set(*m);
         m->ReconcileMusic();
         EXPECT_EQ(sink_.current, c.track) << c.what;
@@ -134,11 +135,11 @@ TEST_F(PlayTest, AHomeCheerHoldsThenFadesAndTheAmbienceReturnsAtFullLevel) {
     // Ten seconds of play without a goal: a goal would start a cheer of its
     // own. Nobody may pick up the puck, which lies still at centre ice.
     const auto Frame = [this](RinkModel& r, std::uint32_t ms) {
-        r.possession = 0;
-        r.carrierIndex = -1;
-        r.puckPos = {r.centerX, r.centerY};
-        r.puckVel = glm::vec2(0.0f);
-        r.pickupLockout = 1.0f;
+        r.world.puck.possession = Possession::Loose;
+        r.world.puck.carrierIndex = -1;
+        r.world.puck.pos = {r.centerX, r.centerY};
+        r.world.puck.vel = glm::vec2(0.0f);
+        r.world.puck.pickupLockout = 1.0f;
         PlayTest::Frame(r, ms);
     };
     float elapsed = 0.0f;
@@ -170,7 +171,7 @@ TEST_F(PlayTest, ThePauseMenuCutsACheerWithoutRaisingTheLevel) {
     m->crowdGain = 0.4f;
     m->goalCheerTimer = 6.0f;
     sink_.loop = rink::kSfxCrowd;
-    m->pauseMenuOpen = true;
+    m->screen.pauseMenuOpen = true;
     Frame(*m, 50);
     EXPECT_FLOAT_EQ(m->goalCheerTimer, 0.0f);
     EXPECT_EQ(sink_.loop, -1);
@@ -191,7 +192,7 @@ TEST_F(PlayTest, TheAmbienceGainIsEighteenDecibelsFromSilentToFull) {
     m->ReconcileAmbience(0.0f);
     EXPECT_EQ(sink_.loop, rink::kSfxAmbience);
     EXPECT_EQ(sink_.loopTimes, -1);
-    m->pauseMenuOpen = true;
+    m->screen.pauseMenuOpen = true;
     m->ReconcileAmbience(0.0f);
     EXPECT_EQ(sink_.loop, -1);
 }
@@ -200,11 +201,11 @@ TEST_F(PlayTest, TheCrowdRisesFastWithThePuckDeepAndFallsSlowly) {
     auto m = Match(Cpu(CalmConfig()));
     DropPuck(*m);
     // Deep in the end home attacks in period 1 (the top net): depth 1.
-    m->puckPos = {258.0f, m->netY[0]};
+    m->world.puck.pos = {258.0f, m->netY[0]};
     m->crowdGain = 0.0f;
     m->ReconcileAmbience(0.6f);
     EXPECT_NEAR(m->crowdGain, 0.35f + 0.45f + 0.25f * 0.0f, 1e-4f);
-    m->puckPos = {258.0f, (m->netY[0] + m->netY[1]) / 2.0f};
+    m->world.puck.pos = {258.0f, (m->netY[0] + m->netY[1]) / 2.0f};
     m->ReconcileAmbience(0.1f);
     EXPECT_NEAR(m->crowdGain, 0.8f + (0.35f - 0.8f) * (0.1f / 2.5f), 1e-4f);
 }

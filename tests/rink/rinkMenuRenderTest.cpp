@@ -38,9 +38,9 @@ protected:
         auto* s = new RinkState(Context(1280, 720), std::move(cfg), RinkType::NorthAmerican);
         machine_.clean();
         machine_.changeState(s);
-        s->CloseIntro();
-        s->faceoffTimer = 0.0f;
-        s->boxWalkPhase = 0;
+        s->Model().CloseIntro();
+        s->Model().world.clock.faceoffTimer = 0.0f;
+        s->Model().world.officiating.boxWalkPhase = BoxWalkPhase::None;
         return s;
     }
     // A font for the panels' texts, when the machine has one.
@@ -87,73 +87,73 @@ protected:
 TEST_F(RinkMenus, TheKeyboardWorksThePauseMenu) {
     RinkState* s = Playing();
     Press(s, {SDLK_ESCAPE});
-    ASSERT_TRUE(s->paused);
-    ASSERT_TRUE(s->PauseMenuUp());
+    ASSERT_TRUE(s->Model().paused);
+    ASSERT_TRUE(s->Model().PauseMenuUp());
     Press(s, {SDLK_UP});
-    EXPECT_EQ(s->pauseMenuCursor, static_cast<int>(s->PauseItems().size()) - 1);
+    EXPECT_EQ(s->Model().screen.pauseMenuCursor, static_cast<int>(s->Model().PauseItems().size()) - 1);
     Press(s, {SDLK_RETURN});  // QUIT TO MENU asks first
-    EXPECT_TRUE(s->confirmOpen);
+    EXPECT_TRUE(s->Model().screen.confirmOpen);
     Press(s, {SDLK_ESCAPE});
-    EXPECT_FALSE(s->confirmOpen);
-    EXPECT_TRUE(s->paused);
+    EXPECT_FALSE(s->Model().screen.confirmOpen);
+    EXPECT_TRUE(s->Model().paused);
     Press(s, {SDLK_DOWN});  // wraps to RESUME
-    EXPECT_EQ(s->pauseMenuCursor, 0);
+    EXPECT_EQ(s->Model().screen.pauseMenuCursor, 0);
     Press(s, {SDLK_DOWN});
     Press(s, {SDLK_DOWN});  // GAME STATS
     Press(s, {SDLK_RETURN});
-    EXPECT_TRUE(s->overlayOpen);
+    EXPECT_TRUE(s->Model().screen.overlayOpen);
     Press(s, {SDLK_ESCAPE});  // the panel closes, the menu is back with its cursor
-    EXPECT_FALSE(s->overlayOpen);
-    EXPECT_TRUE(s->PauseMenuUp());
-    EXPECT_EQ(s->pauseMenuCursor, 2);
+    EXPECT_FALSE(s->Model().screen.overlayOpen);
+    EXPECT_TRUE(s->Model().PauseMenuUp());
+    EXPECT_EQ(s->Model().screen.pauseMenuCursor, 2);
     Press(s, {SDLK_ESCAPE});
-    EXPECT_FALSE(s->paused);
-    EXPECT_FALSE(s->PauseMenuUp());
-    EXPECT_EQ(s->overlay, kNoOverlay);  // nothing holds the tick any more
+    EXPECT_FALSE(s->Model().paused);
+    EXPECT_FALSE(s->Model().PauseMenuUp());
+    EXPECT_EQ(s->Model().screen.overlay, kNoOverlay);  // nothing holds the tick any more
 }
 
 TEST_F(RinkMenus, BackInTheIntermissionMenuStartsTheNextPeriod) {
     RinkState* s = Playing();
-    s->inIntermission = true;
-    s->pauseMenuOpen = true;
-    s->endedPeriod = 1;
+    s->Model().world.clock.inIntermission = true;
+    s->Model().screen.pauseMenuOpen = true;
+    s->Model().world.clock.endedPeriod = 1;
     Press(s, {SDLK_BACKSPACE});
-    EXPECT_EQ(s->period, 2);
-    EXPECT_FALSE(s->inIntermission);
-    EXPECT_FALSE(s->pauseMenuOpen);
+    EXPECT_EQ(s->Model().world.clock.period, 2);
+    EXPECT_FALSE(s->Model().world.clock.inIntermission);
+    EXPECT_FALSE(s->Model().screen.pauseMenuOpen);
 }
 
 TEST_F(RinkMenus, FromThePostGameSceneToTheEndMenu) {
     RinkState* s = Playing();
-    s->homeScore = 3;
-    s->awayScore = 1;
-    s->gameOver = true;
-    s->EnterGameOver();
+    s->Model().world.clock.homeScore = 3;
+    s->Model().world.clock.awayScore = 1;
+    s->Model().world.clock.gameOver = true;
+    s->Model().EnterGameOver();
     Press(s, {SDLK_RETURN});  // skips the winners' scene
-    EXPECT_FLOAT_EQ(s->postGameCelebrationTimer, 0.0f);
-    EXPECT_FALSE(s->gameOverMenuOpen);
+    EXPECT_FLOAT_EQ(s->Model().postGameCelebrationTimer, 0.0f);
+    EXPECT_FALSE(s->Model().screen.gameOverMenuOpen);
     Press(s, {SDLK_RETURN});
-    ASSERT_TRUE(s->gameOverMenuOpen);
+    ASSERT_TRUE(s->Model().screen.gameOverMenuOpen);
     Press(s, {SDLK_UP});
-    EXPECT_EQ(s->endMenuRow, 6);
+    EXPECT_EQ(s->Model().screen.endMenuRow, 6);
     Press(s, {SDLK_DOWN});
     Press(s, {SDLK_DOWN});
     Press(s, {SDLK_DOWN});
     Press(s, {SDLK_DOWN});  // 3 STARS
     Press(s, {SDLK_RETURN});
-    EXPECT_TRUE(s->overlayOpen);
-    EXPECT_EQ(s->overlay, OverlayId::ThreeStars);
+    EXPECT_TRUE(s->Model().screen.overlayOpen);
+    EXPECT_EQ(s->Model().screen.overlay, Overlay::ThreeStars);
     Press(s, {SDLK_RETURN});
-    EXPECT_FALSE(s->overlayOpen);
-    EXPECT_TRUE(s->gameOverMenuOpen);
+    EXPECT_FALSE(s->Model().screen.overlayOpen);
+    EXPECT_TRUE(s->Model().screen.gameOverMenuOpen);
 }
 
 TEST_F(RinkMenus, QuitFromTheEndMenuLeavesForTheMainMenu) {
     RinkState* s = Playing();
-    s->gameOver = true;
-    s->EnterGameOver();
-    s->gameOverMenuOpen = true;
-    s->endMenuRow = 6;
+    s->Model().world.clock.gameOver = true;
+    s->Model().EnterGameOver();
+    s->Model().screen.gameOverMenuOpen = true;
+    s->Model().screen.endMenuRow = 6;
     Press(s, {SDLK_RETURN});
     machine_.sweepDefunct();
     ASSERT_NE(machine_.top(), nullptr);
@@ -162,23 +162,23 @@ TEST_F(RinkMenus, QuitFromTheEndMenuLeavesForTheMainMenu) {
 
 TEST_F(RinkMenus, LeftTwiceOnTheStarPlayersBringsBackTheFirstClub) {
     RinkState* s = Playing();
-    s->overlay = OverlayId::StarPlayers;
-    s->overlayOpen = true;
-    ASSERT_TRUE(s->starPlayersHome);
+    s->Model().screen.overlay = Overlay::StarPlayers;
+    s->Model().screen.overlayOpen = true;
+    ASSERT_TRUE(s->Model().screen.starPlayersHome);
     Press(s, {SDLK_LEFT});
-    EXPECT_FALSE(s->starPlayersHome);
+    EXPECT_FALSE(s->Model().screen.starPlayersHome);
     Press(s, {SDLK_LEFT});
-    EXPECT_TRUE(s->starPlayersHome);
-    EXPECT_TRUE(s->overlayOpen);
+    EXPECT_TRUE(s->Model().screen.starPlayersHome);
+    EXPECT_TRUE(s->Model().screen.overlayOpen);
 }
 
 TEST_F(RinkMenus, ThePauseMenuDrawsItsCursorRowInGold) {
     RinkState* s = Playing();
     if (!GiveFonts(s)) GTEST_SKIP() << "no font on this machine";
-    s->paused = true;
-    const std::vector<rink::PauseItem> items = s->PauseItems();
+    s->Model().paused = true;
+    const std::vector<rink::PauseItem> items = s->Model().PauseItems();
     const rink::PauseLayout at = rink::PauseMenuLayout(720, static_cast<int>(items.size()), 0, 0);
-    s->pauseMenuCursor = 4;
+    s->Model().screen.pauseMenuCursor = 4;
     DrawOver(&RinkState::RenderPauseMenu, s);
     const int rowTop = at.firstItemY + 4 * at.itemPitch;
     EXPECT_TRUE(BandHas(rowTop, rowTop + at.itemPitch, SDL_Color{255, 220, 0, 255}));
@@ -210,8 +210,8 @@ TEST_F(RinkMenus, StarPlayersWithNobodyAboveTheThreshold) {
     RinkState* s = Playing();
     if (!GiveFonts(s)) GTEST_SKIP() << "no font on this machine";
     for (int i = 0; i < kRosterSkaters; ++i)
-        for (int k = 0; k < SkaterRatings::kCount; ++k) SkaterAtPlace(s->homeRoster, i).ratings[k] = 40;
-    for (Goalie& g : s->homeRoster.goalies)
+        for (int k = 0; k < SkaterRatings::kCount; ++k) SkaterAtPlace(s->Model().homeRoster, i).ratings[k] = 40;
+    for (Goalie& g : s->Model().homeRoster.goalies)
         for (int k = 0; k < GoalieRatings::kCount; ++k) g.ratings[k] = 40;
     DrawOver(&RinkState::RenderStarPlayers, s);
     // No gold or white row: only the grey "NO STAR PLAYERS" under the heads.
@@ -231,14 +231,14 @@ TEST_F(RinkMenus, TheWinnersLogoIsFaintBehindTheStarsAndATieShowsNone) {
     SDL_FreeSurface(img);
 
     RinkState* s = Playing();
-    ASSERT_EQ(s->homeClubId, "carolina");
+    ASSERT_EQ(s->Model().homeClubId, "carolina");
     struct Case {
         int home, away;
         bool logo;
     } cases[] = {{3, 1, true}, {2, 2, false}, {0, 1, false}};
     for (const Case& c : cases) {
-        s->homeScore = c.home;
-        s->awayScore = c.away;
+        s->Model().world.clock.homeScore = c.home;
+        s->Model().world.clock.awayScore = c.away;
         DrawOver(&RinkState::RenderThreeStars, s);
         // 70% of the height, centred: (388..892) x (108..612); no text up here.
         const SDL_Color px = Pixel(400, 120);
@@ -251,8 +251,8 @@ TEST_F(RinkMenus, StarPlayersDrawOnlyTheRowsThatFit) {
     RinkState* s = Playing();
     if (!GiveFonts(s)) GTEST_SKIP() << "no font on this machine";
     for (int i = 0; i < kRosterSkaters; ++i)
-        for (int k = 0; k < SkaterRatings::kCount; ++k) SkaterAtPlace(s->homeRoster, i).ratings[k] = 79;
-    s->homeStreaks = RosterStreaks{};
+        for (int k = 0; k < SkaterRatings::kCount; ++k) SkaterAtPlace(s->Model().homeRoster, i).ratings[k] = 79;
+    s->Model().homeStreaks = RosterStreaks{};
     DrawOver(&RinkState::RenderStarPlayers, s);
     // Sixteen rows of 34 from 112 on a 720-high window: the last at 622.
     EXPECT_TRUE(BandHas(622, 650, SDL_Color{255, 255, 255, 255}));
@@ -268,10 +268,10 @@ TEST_F(RinkMenus, PickADifferentDrillOpensTheDrillPickerForTheSameClubs) {
     auto* s = new RinkState(Context(1280, 720), std::move(cfg), RinkType::NorthAmerican);
     machine_.clean();
     machine_.changeState(s);
-    s->CloseIntro();
+    s->Model().CloseIntro();
     Press(s, {SDLK_ESCAPE});
-    ASSERT_TRUE(s->PauseMenuUp());
-    const std::vector<rink::PauseItem> items = s->PauseItems();
+    ASSERT_TRUE(s->Model().PauseMenuUp());
+    const std::vector<rink::PauseItem> items = s->Model().PauseItems();
     const auto at = std::find(items.begin(), items.end(), rink::PauseItem::PickDrill);
     ASSERT_NE(at, items.end());
     for (auto i = items.begin(); i != at; ++i) Press(s, {SDLK_DOWN});
@@ -285,11 +285,11 @@ TEST_F(RinkMenus, PickADifferentDrillOpensTheDrillPickerForTheSameClubs) {
 TEST_F(RinkMenus, APanelOpenedFromTheEndMenuStandsInItsPlace) {
     RinkState* s = Playing();
     if (!GiveFonts(s)) GTEST_SKIP() << "no font on this machine";
-    s->gameOver = true;
-    s->EnterGameOver();
-    s->postGameCelebrationTimer = 0.0f;
-    s->gameOverMenuOpen = true;
-    s->endMenuRow = 6;  // QUIT TO MENU, below every row of the statistics panel
+    s->Model().world.clock.gameOver = true;
+    s->Model().EnterGameOver();
+    s->Model().postGameCelebrationTimer = 0.0f;
+    s->Model().screen.gameOverMenuOpen = true;
+    s->Model().screen.endMenuRow = 6;  // QUIT TO MENU, below every row of the statistics panel
     const int cursorY = 720 / 2 - 50 + 48 * 6;
     // Any trace of the gold cursor row, dimmed or not: red and green, no blue.
     auto goldTrace = [&] {
@@ -306,8 +306,8 @@ TEST_F(RinkMenus, APanelOpenedFromTheEndMenuStandsInItsPlace) {
     };
     s->render();
     EXPECT_TRUE(goldTrace());
-    s->overlayOpen = true;
-    s->overlay = OverlayId::GameStats;
+    s->Model().screen.overlayOpen = true;
+    s->Model().screen.overlay = Overlay::GameStats;
     s->render();
     EXPECT_FALSE(goldTrace());
 }

@@ -22,16 +22,16 @@ TEST_F(MatchTest, DefaultConfigurationBuildsCarolinaAgainstFlorida) {
     EXPECT_EQ(m->awayRoster.teamId, "florida");
     EXPECT_GE(m->homeRoster.lines[0][1].id, 0);
     EXPECT_GE(m->awayRoster.goalies[0].id, 0);
-    EXPECT_EQ(m->hud.name, "Broadcast");
+    EXPECT_EQ(m->screen.hud.name, "Broadcast");
     EXPECT_EQ(m->aiTuning, (AiTuning{150.0f, 0.5f, 70.0f, 22.0f, 0.8f, 0.14f}));
-    EXPECT_FLOAT_EQ(m->clock, 1200.0f);
-    EXPECT_FLOAT_EQ(m->periodLength, 1200.0f);
-    EXPECT_EQ(m->period, 1);
-    EXPECT_EQ(m->regulationPeriods, 3);
-    EXPECT_EQ(m->homeScore, 0);
-    EXPECT_EQ(m->awayScore, 0);
-    EXPECT_FALSE(m->gameOver);
-    EXPECT_TRUE(m->oneOvertimeOnly);
+    EXPECT_FLOAT_EQ(m->world.clock.seconds, 1200.0f);
+    EXPECT_FLOAT_EQ(m->world.clock.periodLength, 1200.0f);
+    EXPECT_EQ(m->world.clock.period, 1);
+    EXPECT_EQ(m->world.clock.regulationPeriods, 3);
+    EXPECT_EQ(m->world.clock.homeScore, 0);
+    EXPECT_EQ(m->world.clock.awayScore, 0);
+    EXPECT_FALSE(m->world.clock.gameOver);
+    EXPECT_TRUE(m->world.clock.oneOvertimeOnly);
     EXPECT_TRUE(m->introOpen);
     // Neither control is "CPU": nobody is computer-run, and without slots the
     // single human drives the home centre.
@@ -46,7 +46,7 @@ TEST_F(MatchTest, DefaultConfigurationBuildsCarolinaAgainstFlorida) {
     EXPECT_EQ(m->homePlayStyle, PlayStyle::Forecheck);
     EXPECT_EQ(m->awayPlayStyle, PlayStyle::Cycle);
     EXPECT_EQ(m->StrategyNameForSide(true), "FORECHECK");
-    EXPECT_EQ(m->rng, 12345u);
+    EXPECT_EQ(m->world.rng, 12345u);
     EXPECT_FLOAT_EQ(m->puckHandling[0], 0.75f);
     EXPECT_FLOAT_EQ(m->puckHandling[1], 0.52f);
     EXPECT_EQ(m->lastTicks, 5000u);
@@ -102,12 +102,12 @@ TEST_F(MatchTest, PracticeDrillsSetTheirRulesAndOpenNoPregameBoard) {
         cfg.drill = c.drill;
         const auto m = Build(cfg);
         EXPECT_EQ(m->practiceDrill, c.drill);
-        EXPECT_FALSE(m->rules.icing) << c.drill;
-        EXPECT_EQ(m->rules.offside, c.offside) << c.drill;
-        EXPECT_EQ(m->rules.penalties, c.penalties) << c.drill;
+        EXPECT_FALSE(m->world.clock.rules.icing) << c.drill;
+        EXPECT_EQ(m->world.clock.rules.offside, c.offside) << c.drill;
+        EXPECT_EQ(m->world.clock.rules.penalties, c.penalties) << c.drill;
         EXPECT_FALSE(m->introOpen) << c.drill;
-        EXPECT_FALSE(m->homeForwardShift.autoChange) << c.drill;
-        EXPECT_FALSE(m->awayDefenceShift.autoChange) << c.drill;
+        EXPECT_FALSE(m->world.skaters.homeForwardShift.autoChange) << c.drill;
+        EXPECT_FALSE(m->world.skaters.awayDefenceShift.autoChange) << c.drill;
     }
     // The process settings stay as they were.
     EXPECT_TRUE(GameSettings().icing);
@@ -116,9 +116,9 @@ TEST_F(MatchTest, PracticeDrillsSetTheirRulesAndOpenNoPregameBoard) {
 TEST_F(MatchTest, ARealGameKeepsTheSettingsRules) {
     GameSettings().offside = false;
     const auto m = Build(Config());
-    EXPECT_FALSE(m->rules.offside);
-    EXPECT_TRUE(m->rules.icing);
-    EXPECT_TRUE(m->homeForwardShift.autoChange);
+    EXPECT_FALSE(m->world.clock.rules.offside);
+    EXPECT_TRUE(m->world.clock.rules.icing);
+    EXPECT_TRUE(m->world.skaters.homeForwardShift.autoChange);
     EXPECT_TRUE(m->introOpen);
 }
 
@@ -129,7 +129,7 @@ TEST_F(MatchTest, ADrillOutsideTheListIsPlayedAsARealGame) {
         const auto m = Build(cfg);
         EXPECT_EQ(m->practiceDrill, 0) << drill;
         EXPECT_TRUE(m->introOpen) << drill;
-        EXPECT_TRUE(m->rules.icing) << drill;
+        EXPECT_TRUE(m->world.clock.rules.icing) << drill;
         EXPECT_EQ(Logged("is not a drill"), 1) << drill;
     }
 }
@@ -138,9 +138,9 @@ TEST_F(MatchTest, PlayoffRulesClearTheSingleOvertime) {
     ExhibitionConfig cfg = Config();
     cfg.playoffRules = true;
     const auto m = Build(cfg);
-    EXPECT_FALSE(m->oneOvertimeOnly);
-    EXPECT_FLOAT_EQ(m->clock, 1200.0f);
-    EXPECT_EQ(m->period, 1);
+    EXPECT_FALSE(m->world.clock.oneOvertimeOnly);
+    EXPECT_FLOAT_EQ(m->world.clock.seconds, 1200.0f);
+    EXPECT_EQ(m->world.clock.period, 1);
 }
 
 TEST_F(MatchTest, HudSkinSettingChoosesTheSkin) {
@@ -160,46 +160,46 @@ TEST_F(MatchTest, HudSkinSettingChoosesTheSkin) {
     for (const Case& c : cases) {
         GameSettings().hudSkin = c.hudSkin;
         const auto m = Build(Config());
-        EXPECT_EQ(m->hud.name, c.name) << c.hudSkin;
-        EXPECT_EQ(m->hud.bar.rect.h, c.barHeight) << c.hudSkin;
-        EXPECT_EQ(m->hud.awayCap.enabled, c.caps) << c.hudSkin;
-        EXPECT_EQ(m->hud.awayScore.y, c.awayScoreY) << c.hudSkin;
+        EXPECT_EQ(m->screen.hud.name, c.name) << c.hudSkin;
+        EXPECT_EQ(m->screen.hud.bar.rect.h, c.barHeight) << c.hudSkin;
+        EXPECT_EQ(m->screen.hud.awayCap.enabled, c.caps) << c.hudSkin;
+        EXPECT_EQ(m->screen.hud.awayScore.y, c.awayScoreY) << c.hudSkin;
     }
     GameSettings().hudSkin = 1;
     const auto minimal = Build(Config());
-    EXPECT_EQ(minimal->hud.bar.fill, (HudColor{0, 0, 0, 140}));
-    EXPECT_EQ(minimal->hud.homeLabel.x, 568);
-    EXPECT_EQ(minimal->hud.banner.rect.y, 106);
+    EXPECT_EQ(minimal->screen.hud.bar.fill, (HudColor{0, 0, 0, 140}));
+    EXPECT_EQ(minimal->screen.hud.homeLabel.x, 568);
+    EXPECT_EQ(minimal->screen.hud.banner.rect.y, 106);
     GameSettings().hudSkin = 2;
     const auto classic = Build(Config());
-    EXPECT_EQ(classic->hud.homeCap.x, 450);
-    EXPECT_TRUE(classic->hud.homeScore.autoColor);
-    EXPECT_EQ(classic->hud.lineHome.rect.y, 114);
+    EXPECT_EQ(classic->screen.hud.homeCap.x, 450);
+    EXPECT_TRUE(classic->screen.hud.homeScore.autoColor);
+    EXPECT_EQ(classic->screen.hud.lineHome.rect.y, 114);
 }
 
 TEST_F(MatchTest, CustomSkinWithOldFormatKeysIsReported) {
     GameSettings().hudSkin = 3;
     WriteFile("data/custom/hud/theme.cfg", "formatVersion=1\nfontSmallPt=30\nlineAway.x=12\nlineHome.y=7\n");
     const auto m = Build(Config());
-    EXPECT_EQ(m->hud.fontSmallPt, 30);
-    EXPECT_EQ(m->hud.lineAway.rect.x, DefaultHudTheme().lineAway.rect.x);
+    EXPECT_EQ(m->screen.hud.fontSmallPt, 30);
+    EXPECT_EQ(m->screen.hud.lineAway.rect.x, DefaultHudTheme().lineAway.rect.x);
     EXPECT_EQ(Logged("HUD skin: ./data/custom/hud/theme.cfg declares format v1; 2 key(s) changed meaning in v2 and "
                      "kept the built-in value. Delete the file and re-select CUSTOM in Settings to regenerate it."),
               1);
     // A current file keeps nothing and says nothing.
     WriteFile("data/custom/hud/theme.cfg", "formatVersion=2\nfontSmallPt=31\nlineAway.x=12\n");
     const auto current = Build(Config());
-    EXPECT_EQ(current->hud.lineAway.rect.x, 12);
+    EXPECT_EQ(current->screen.hud.lineAway.rect.x, 12);
     EXPECT_EQ(Logged("HUD skin:"), 0);
 }
 
 TEST_F(MatchTest, UnreadableCustomSkinLeavesBroadcast) {
     GameSettings().hudSkin = 3;
     std::filesystem::create_directories(base() / "data/custom/hud/theme.cfg");  // a folder, not a file
-    EXPECT_EQ(Build(Config())->hud, DefaultHudTheme());
+    EXPECT_EQ(Build(Config())->screen.hud, DefaultHudTheme());
     std::filesystem::remove(base() / "data/custom/hud/theme.cfg");
     WriteFile("data/custom/hud/theme.cfg", "\x01\x02 not a skin\n=\n");
-    EXPECT_EQ(Build(Config())->hud, DefaultHudTheme());
+    EXPECT_EQ(Build(Config())->screen.hud, DefaultHudTheme());
 }
 
 TEST_F(MatchTest, HudColoursComeFromTheJerseyRegistryByConfiguredId) {
@@ -208,21 +208,21 @@ TEST_F(MatchTest, HudColoursComeFromTheJerseyRegistryByConfiguredId) {
     cfg.homeId = "hudtest_club";
     cfg.awayId = "no_such_club";
     const auto m = Build(cfg);
-    EXPECT_EQ(m->homeHudColor[0], 0x10);
-    EXPECT_EQ(m->homeHudColor[1], 0x20);
-    EXPECT_EQ(m->homeHudColor[2], 0x30);
-    EXPECT_EQ(m->awayHudColor[0], 40);
-    EXPECT_EQ(m->awayHudColor[1], 44);
-    EXPECT_EQ(m->awayHudColor[2], 54);
+    EXPECT_EQ(m->screen.homeHudColor[0], 0x10);
+    EXPECT_EQ(m->screen.homeHudColor[1], 0x20);
+    EXPECT_EQ(m->screen.homeHudColor[2], 0x30);
+    EXPECT_EQ(m->screen.awayHudColor[0], 40);
+    EXPECT_EQ(m->screen.awayHudColor[1], 44);
+    EXPECT_EQ(m->screen.awayHudColor[2], 54);
     // An empty configured id keeps the default even though the match plays carolina.
     const auto d = Build(Config());
-    EXPECT_EQ(d->homeHudColor[0], 40);
+    EXPECT_EQ(d->screen.homeHudColor[0], 40);
 }
 
 TEST_F(MatchTest, FirstDrawOfTheGenerator) {
     const auto m = Build(Config());
     const float roll = m->PenaltyRoll();
-    EXPECT_EQ(m->rng, 87628868u);
+    EXPECT_EQ(m->world.rng, 87628868u);
     EXPECT_FLOAT_EQ(roll, 0.23f);
     EXPECT_GE(roll, 0.22f);
     EXPECT_LE(roll, 0.24f);
@@ -238,10 +238,10 @@ TEST_F(MatchTest, InternationalRinkScalesTheMatchGeometry) {
     EXPECT_FLOAT_EQ(in->benchLineX, na->benchLineX * s);
     EXPECT_FLOAT_EQ(in->endDots[1].pos.x, na->endDots[1].pos.x * s);
     EXPECT_FLOAT_EQ(in->endDots[1].pos.y, na->endDots[1].pos.y);
-    EXPECT_FLOAT_EQ(in->puckPos.x, in->centerX);
-    EXPECT_FLOAT_EQ(in->goalies[0].x, in->centerX);
-    EXPECT_FLOAT_EQ(in->goalies[1].y, 663.6f);
-    EXPECT_FLOAT_EQ(in->goalies[1].outDir, -1.0f);
+    EXPECT_FLOAT_EQ(in->world.puck.pos.x, in->centerX);
+    EXPECT_FLOAT_EQ(in->world.skaters.goalies[0].x, in->centerX);
+    EXPECT_FLOAT_EQ(in->world.skaters.goalies[1].y, 663.6f);
+    EXPECT_FLOAT_EQ(in->world.skaters.goalies[1].outDir, -1.0f);
     EXPECT_FLOAT_EQ(in->renderScale[0], 1920.0f / 612.0f);
 }
 
@@ -271,10 +271,10 @@ TEST_F(MatchTest, SameClockGivesTheSameRecordAndAnotherClockOtherForm) {
     EXPECT_EQ(a->homeStarterIndex, b->homeStarterIndex);
     EXPECT_EQ(a->awayStarterIndex, b->awayStarterIndex);
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(a->homeSkaters[i].ratings, b->homeSkaters[i].ratings) << i;
-        EXPECT_EQ(a->awaySkaters[i].playerId, b->awaySkaters[i].playerId) << i;
-        EXPECT_EQ(a->homeSkaters[i].skinTone, b->homeSkaters[i].skinTone) << i;
-        EXPECT_FLOAT_EQ(a->awaySkaters[i].ratedMaxSpeed, b->awaySkaters[i].ratedMaxSpeed) << i;
+        EXPECT_EQ(a->world.skaters.home[i].ratings, b->world.skaters.home[i].ratings) << i;
+        EXPECT_EQ(a->world.skaters.away[i].playerId, b->world.skaters.away[i].playerId) << i;
+        EXPECT_EQ(a->world.skaters.home[i].skinTone, b->world.skaters.home[i].skinTone) << i;
+        EXPECT_FLOAT_EQ(a->world.skaters.away[i].ratedMaxSpeed, b->world.skaters.away[i].ratedMaxSpeed) << i;
     }
     EXPECT_FLOAT_EQ(a->goalieStamps[0].reach, b->goalieStamps[0].reach);
     EXPECT_EQ(a->homeSpecialUnits, b->homeSpecialUnits);
@@ -330,18 +330,18 @@ TEST_F(MatchTest, ReplayViewerStartsThreeSecondsBeforeTheMarkedFrame) {
     };
     for (const Case& c : cases) {
         const auto m = Build(Config(), RinkType::NorthAmerican, {c.replay, rink::Replay{}});
-        EXPECT_EQ(m->replayViewerMode, 2) << c.what;
-        EXPECT_EQ(m->viewerReplays.size(), 2u) << c.what;
-        EXPECT_EQ(m->replayLibrary.size(), 2u) << c.what;
-        EXPECT_EQ(m->viewerReplayIndex, 0u) << c.what;
-        EXPECT_EQ(m->viewerFrameIndex, c.frame) << c.what;
-        EXPECT_EQ(m->viewerTimeMs, c.time) << c.what;
-        EXPECT_EQ(m->viewerPlaying, c.playing) << c.what;
+        EXPECT_EQ(m->screen.replayViewerMode, 2) << c.what;
+        EXPECT_EQ(m->screen.viewerReplays.size(), 2u) << c.what;
+        EXPECT_EQ(m->screen.replayLibrary.size(), 2u) << c.what;
+        EXPECT_EQ(m->screen.viewerReplayIndex, 0u) << c.what;
+        EXPECT_EQ(m->screen.viewerFrameIndex, c.frame) << c.what;
+        EXPECT_EQ(m->screen.viewerTimeMs, c.time) << c.what;
+        EXPECT_EQ(m->screen.viewerPlaying, c.playing) << c.what;
         EXPECT_FALSE(m->introOpen) << c.what;
-        EXPECT_FALSE(m->pauseMenuOpen) << c.what;
-        EXPECT_FALSE(m->replayListOpen) << c.what;
+        EXPECT_FALSE(m->screen.pauseMenuOpen) << c.what;
+        EXPECT_FALSE(m->screen.replayListOpen) << c.what;
     }
-    EXPECT_EQ(Build(Config())->replayViewerMode, 0);
+    EXPECT_EQ(Build(Config())->screen.replayViewerMode, 0);
 }
 
 TEST_F(MatchTest, UnknownClubsBuildWithGeneratedRosters) {
@@ -350,8 +350,8 @@ TEST_F(MatchTest, UnknownClubsBuildWithGeneratedRosters) {
     cfg.awayId = "no_such_club_2";
     const auto m = Build(cfg);
     EXPECT_EQ(m->homeRoster.teamId, "no_such_club_1");
-    EXPECT_GE(m->homeSkaters[1].playerId, 0);
-    EXPECT_GE(m->awaySkaters[3].playerId, 0);
+    EXPECT_GE(m->world.skaters.home[1].playerId, 0);
+    EXPECT_GE(m->world.skaters.away[3].playerId, 0);
     EXPECT_GE(m->Starter(false).id, 0);
 }
 
@@ -366,7 +366,7 @@ TEST_F(MatchTest, EmptyAndOneGoalieRostersStillBuild) {
     cfg.suppliedAwayRoster = &oneGoalie;
     cfg.awayStarter = 0;  // names the empty place
     const auto m = Build(cfg);
-    EXPECT_EQ(m->homeSkaters[0].playerId, -1);
+    EXPECT_EQ(m->world.skaters.home[0].playerId, -1);
     EXPECT_EQ(m->Starter(true).id, -1);
     EXPECT_EQ(m->awayStarterIndex, 1);
     EXPECT_EQ(m->Starter(false).id, away_.goalies[1].id);

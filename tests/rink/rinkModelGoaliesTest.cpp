@@ -78,14 +78,14 @@ TEST_F(MatchTest, StarterValuesGoToTheNetTheSideDefends) {
     EXPECT_FLOAT_EQ(m->goalieStamps[0].reach, home.reach);
     EXPECT_FLOAT_EQ(m->goalieStamps[1].speed, away.speed);
     // Home attacks the top net in the first period, so it defends the bottom one.
-    EXPECT_FLOAT_EQ(m->goalies[1].reach, home.reach);
-    EXPECT_FLOAT_EQ(m->goalies[0].reach, away.reach);
-    EXPECT_FLOAT_EQ(m->goalies[0].outDepth, away.outDepth);
-    m->homeAttackDir = AttackDir::Bottom;
+    EXPECT_FLOAT_EQ(m->world.skaters.goalies[1].reach, home.reach);
+    EXPECT_FLOAT_EQ(m->world.skaters.goalies[0].reach, away.reach);
+    EXPECT_FLOAT_EQ(m->world.skaters.goalies[0].outDepth, away.outDepth);
+    m->world.clock.homeAttackDir = AttackDir::Bottom;
     m->UpdateGoalieAssignment();
-    EXPECT_FLOAT_EQ(m->goalies[0].reach, home.reach);
-    EXPECT_FLOAT_EQ(m->goalies[1].speed, away.speed);
-    EXPECT_FLOAT_EQ(m->goalies[1].reactionTime, away.reactionTime);
+    EXPECT_FLOAT_EQ(m->world.skaters.goalies[0].reach, home.reach);
+    EXPECT_FLOAT_EQ(m->world.skaters.goalies[1].speed, away.speed);
+    EXPECT_FLOAT_EQ(m->world.skaters.goalies[1].reactionTime, away.reactionTime);
 }
 
 TEST_F(MatchTest, ComputerSideGoalieUsesTheDifficultyReactionBase) {
@@ -130,7 +130,7 @@ TEST_F(MatchTest, GoalieChangeShowsTheBannerAndResetsGoalsAgainst) {
     EXPECT_FLOAT_EQ(m->goalieChangeBanner, 4.5f);
     EXPECT_EQ(m->homeStarterIndex, 1);
     EXPECT_EQ(m->homeGoalsAgainst, 0);
-    EXPECT_FLOAT_EQ(m->goalies[1].reach, m->goalieStamps[0].reach);
+    EXPECT_FLOAT_EQ(m->world.skaters.goalies[1].reach, m->goalieStamps[0].reach);
     EXPECT_TRUE(m->queuedEvents.empty());  // offline: nothing goes to a peer
 
     m->PerformGoalieChange(true, 5);
@@ -144,7 +144,7 @@ TEST_F(MatchTest, GoalieChangeOnAHostQueuesItsEvent) {
     const int other = 1 - m->awayStarterIndex;
     m->PerformGoalieChange(false, other);
     ASSERT_EQ(m->queuedEvents.size(), 1u);
-    EXPECT_EQ(m->queuedEvents[0].type, 6);
+    EXPECT_EQ(m->queuedEvents[0].kind, rink::MatchEvent::GoalieChange);
     EXPECT_EQ(m->queuedEvents[0].values[0], 0);
     EXPECT_EQ(m->queuedEvents[0].values[1], other);
     EXPECT_EQ(m->queuedEvents[0].values[2], 0);
@@ -159,13 +159,13 @@ protected:
         if (m.celebrating && m.celebrationTimer <= 0.0f) m.EndGoalCelebration();
     }
     static float MinutesOf(const RinkModel& m, bool side, std::int32_t id) {
-        for (const GoalieStatLine& line : m.stats.goalies)
+        for (const GoalieStatLine& line : m.world.stats.goalies)
             if (line.home == side && line.id == id) return line.minutes;
         return 0.0f;
     }
     static float SideMinutes(const RinkModel& m, bool side) {
         float sum = 0.0f;
-        for (const GoalieStatLine& line : m.stats.goalies)
+        for (const GoalieStatLine& line : m.world.stats.goalies)
             if (line.home == side) sum += line.minutes;
         return sum;
     }
@@ -179,11 +179,11 @@ TEST_F(GoalieChanges, AChangeBetweenPeriodsHoldsToTheEndWithEachGoaliesOwnMinute
     auto m = Match(cfg);
     // Without injuries: a goalie hurt in a collision is replaced too, and
     // only the menu's change is looked at here.
-    m->rules.injuries = false;
+    m->world.clock.rules.injuries = false;
     DropPuck(*m);
-    for (int i = 0; i < 60000 && !m->inIntermission; ++i) Play(*m);
-    ASSERT_TRUE(m->inIntermission);
-    ASSERT_EQ(m->period, 1);
+    for (int i = 0; i < 60000 && !m->world.clock.inIntermission; ++i) Play(*m);
+    ASSERT_TRUE(m->world.clock.inIntermission);
+    ASSERT_EQ(m->world.clock.period, 1);
     const int first = m->homeStarterIndex;
     const std::int32_t firstId = m->Starter(true).id;
 
@@ -193,11 +193,11 @@ TEST_F(GoalieChanges, AChangeBetweenPeriodsHoldsToTheEndWithEachGoaliesOwnMinute
     ASSERT_NE(row, items.end());
     rink::MenuKeys confirm;
     confirm.confirm = true;
-    m->pauseMenuCursor = static_cast<std::int32_t>(row - items.begin());
+    m->screen.pauseMenuCursor = static_cast<std::int32_t>(row - items.begin());
     m->ApplyPauseKeys(confirm);
-    m->pauseMenuCursor = 0;
+    m->screen.pauseMenuCursor = 0;
     m->ApplyPauseKeys(confirm);
-    ASSERT_EQ(m->period, 2);
+    ASSERT_EQ(m->world.clock.period, 2);
     EXPECT_EQ(m->homeStarterIndex, 1 - first);
     EXPECT_NE(m->goalieChangeText.find("INCOMING " + m->Starter(true).name), std::string::npos);
     const std::int32_t secondId = m->Starter(true).id;
@@ -205,8 +205,9 @@ TEST_F(GoalieChanges, AChangeBetweenPeriodsHoldsToTheEndWithEachGoaliesOwnMinute
     int frames = 0;
     for (; frames < 300000 && !m->postGame; ++frames) {
         Play(*m);
-        if (m->inIntermission) m->StartNextPeriod();
-        ASSERT_EQ(m->homeStarterIndex, 1 - first) << "period " << m->period << " at " << m->clock;
+        if (m->world.clock.inIntermission) m->StartNextPeriod();
+        ASSERT_EQ(m->homeStarterIndex, 1 - first)
+            << "period " << m->world.clock.period << " at " << m->world.clock.seconds;
     }
     ASSERT_TRUE(m->postGame);
     // A period is twenty minutes to the last tenth, the one the clock never

@@ -14,11 +14,12 @@ Player Rated(int id, int rating) { return simfixture::MakeSkater(id, LineupRole:
 
 TEST_F(MatchTest, LineupsPutTheFirstLineAndPairOnTheIce) {
     const auto m = Build(CalmConfig());
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(m->homeSkaters[k].playerId, home_.lines[0][static_cast<std::size_t>(k)].id);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(m->world.skaters.home[k].playerId, home_.lines[0][static_cast<std::size_t>(k)].id);
     for (int k = 0; k < 2; ++k)
-        EXPECT_EQ(m->awaySkaters[3 + k].playerId, away_.pairs[0][static_cast<std::size_t>(k)].id);
-    EXPECT_EQ(m->homeSkaters[4].position, static_cast<int>(LineupRole::RightDefence));
-    EXPECT_EQ(m->homeSkaters[0].ratings, home_.lines[0][0].ratings);
+        EXPECT_EQ(m->world.skaters.away[3 + k].playerId, away_.pairs[0][static_cast<std::size_t>(k)].id);
+    EXPECT_EQ(m->world.skaters.home[4].position, static_cast<int>(LineupRole::RightDefence));
+    EXPECT_EQ(m->world.skaters.home[0].ratings, home_.lines[0][0].ratings);
 }
 
 TEST_F(MatchTest, FormAndHotGroupReachTheStampedRatings) {
@@ -27,14 +28,14 @@ TEST_F(MatchTest, FormAndHotGroupReachTheStampedRatings) {
     m->homeStreaks.players = {PlayerForm{77, FormLine{1, 1, 5, 6, 2, 4, 2}}, PlayerForm{78, FormLine{-2, 0, 5, 0, -5, 0, 0}}};
     m->homeStreaks.hotGroup = {77};
     m->StampSkater(true, 2, Rated(77, 50));
-    EXPECT_EQ(m->homeSkaters[2].ratings.Offense, 56);
-    EXPECT_EQ(m->homeSkaters[2].ratings.Speed, 54);
-    EXPECT_EQ(m->homeSkaters[2].playerId, 77);
+    EXPECT_EQ(m->world.skaters.home[2].ratings.Offense, 56);
+    EXPECT_EQ(m->world.skaters.home[2].ratings.Speed, 54);
+    EXPECT_EQ(m->world.skaters.home[2].playerId, 77);
     m->StampSkater(true, 3, Rated(78, 5));
-    EXPECT_EQ(m->homeSkaters[3].ratings.Speed, 1);
+    EXPECT_EQ(m->world.skaters.home[3].ratings.Speed, 1);
     // The away side's form is its own.
     m->StampSkater(false, 2, Rated(77, 50));
-    EXPECT_EQ(m->awaySkaters[2].ratings.Offense, 50);
+    EXPECT_EQ(m->world.skaters.away[2].ratings.Offense, 50);
 }
 
 TEST_F(MatchTest, StarTierByTheLeagueOfTheSidesClub) {
@@ -51,7 +52,7 @@ TEST_F(MatchTest, StarTierByTheLeagueOfTheSidesClub) {
         cfg.homeId = c.homeId;
         const auto m = Build(cfg);
         m->StampSkater(true, 1, Rated(500, c.rating));
-        EXPECT_EQ(m->homeSkaters[1].starTier, c.tier) << c.homeId << " " << c.rating;
+        EXPECT_EQ(m->world.skaters.home[1].starTier, c.tier) << c.homeId << " " << c.rating;
     }
     // Without a configured id the roster's club decides.
     Roster athens = away_;
@@ -60,7 +61,7 @@ TEST_F(MatchTest, StarTierByTheLeagueOfTheSidesClub) {
     cfg.suppliedAwayRoster = &athens;
     const auto m = Build(cfg);
     m->StampSkater(false, 1, Rated(500, 81));
-    EXPECT_EQ(m->awaySkaters[1].starTier, 2);
+    EXPECT_EQ(m->world.skaters.away[1].starTier, 2);
 }
 
 TEST_F(MatchTest, ClutchBoostLateInTheGameOnly) {
@@ -68,20 +69,20 @@ TEST_F(MatchTest, ClutchBoostLateInTheGameOnly) {
     cfg.league = "TOP_LEAGUE";
     const auto m = Build(cfg);
     m->StampSkater(true, 1, Rated(600, 80));
-    EXPECT_EQ(m->homeSkaters[1].ratings.Speed, 80);  // first period
-    m->period = 3;
-    m->homeScore = 3;
-    m->awayScore = 1;
+    EXPECT_EQ(m->world.skaters.home[1].ratings.Speed, 80);  // first period
+    m->world.clock.period = 3;
+    m->world.clock.homeScore = 3;
+    m->world.clock.awayScore = 1;
     m->StampSkater(true, 1, Rated(600, 80));
-    EXPECT_EQ(m->homeSkaters[1].ratings.Speed, 84);
-    EXPECT_EQ(m->homeSkaters[1].ratings.Endurance, 80);
+    EXPECT_EQ(m->world.skaters.home[1].ratings.Speed, 84);
+    EXPECT_EQ(m->world.skaters.home[1].ratings.Endurance, 80);
     // The mean before the boost sets the star tier.
-    EXPECT_EQ(m->homeSkaters[1].starTier, 1);
+    EXPECT_EQ(m->world.skaters.home[1].starTier, 1);
     m->StampSkater(false, 1, Rated(601, 80));
-    EXPECT_EQ(m->awaySkaters[1].ratings.Speed, 80);  // trailing side
-    m->period = 4;
+    EXPECT_EQ(m->world.skaters.away[1].ratings.Speed, 80);  // trailing side
+    m->world.clock.period = 4;
     m->StampSkater(false, 1, Rated(601, 82));
-    EXPECT_EQ(m->awaySkaters[1].ratings.Speed, 89);  // overtime, above the high mark
+    EXPECT_EQ(m->world.skaters.away[1].ratings.Speed, 89);  // overtime, above the high mark
 }
 
 TEST_F(MatchTest, SkinToneBodyAndEnergyOfAStampedSkater) {
@@ -91,22 +92,22 @@ TEST_F(MatchTest, SkinToneBodyAndEnergyOfAStampedSkater) {
     p.height = 70;
     p.weight = 210;
     m->StampSkater(true, 0, p);
-    EXPECT_EQ(m->homeSkaters[0].skinTone, 3);
-    EXPECT_EQ(m->homeSkaters[0].bodyType, 5);
-    EXPECT_FLOAT_EQ(m->homeSkaters[0].energy, 1.0f);
-    EXPECT_TRUE(m->energyMemory.empty());  // nothing is inserted
+    EXPECT_EQ(m->world.skaters.home[0].skinTone, 3);
+    EXPECT_EQ(m->world.skaters.home[0].bodyType, 5);
+    EXPECT_FLOAT_EQ(m->world.skaters.home[0].energy, 1.0f);
+    EXPECT_TRUE(m->world.skaters.energyMemory.empty());  // nothing is inserted
 
     p.skinTone = -1;
     p.nationality = Nationality::FIN;
     p.key = 0x1234567890ull;
-    m->energyMemory[700] = 0.4f;
-    m->homeSkaters[0].bursting = true;
+    m->world.skaters.energyMemory[700] = 0.4f;
+    m->world.skaters.home[0].bursting = true;
     m->StampSkater(true, 0, p);
-    EXPECT_EQ(m->homeSkaters[0].skinTone, ToneFromNationality(Nationality::FIN, 0x1234567890ull));
-    EXPECT_FLOAT_EQ(m->homeSkaters[0].energy, 0.4f);
-    EXPECT_FALSE(m->homeSkaters[0].bursting);
+    EXPECT_EQ(m->world.skaters.home[0].skinTone, ToneFromNationality(Nationality::FIN, 0x1234567890ull));
+    EXPECT_FLOAT_EQ(m->world.skaters.home[0].energy, 0.4f);
+    EXPECT_FALSE(m->world.skaters.home[0].bursting);
     m->StampSkater(false, 0, p);
-    EXPECT_EQ(m->awaySkaters[0].skinTone, m->homeSkaters[0].skinTone);
+    EXPECT_EQ(m->world.skaters.away[0].skinTone, m->world.skaters.home[0].skinTone);
 }
 
 TEST_F(MatchTest, ComputerSidesUseTheDifficultyBases) {
@@ -116,15 +117,15 @@ TEST_F(MatchTest, ComputerSidesUseTheDifficultyBases) {
     const auto m = Build(cfg);
     m->StampSkater(false, 1, Rated(800, 50));
     m->StampSkater(true, 1, Rated(801, 50));
-    EXPECT_FLOAT_EQ(m->awaySkaters[1].shotReach, 110.0f * (0.85f + 0.3f * 0.5f));
-    EXPECT_FLOAT_EQ(m->awaySkaters[1].pokeReach, 16.0f * (0.85f + 0.3f * 0.5f));
-    EXPECT_FLOAT_EQ(m->homeSkaters[1].shotReach, 150.0f * (0.85f + 0.3f * 0.5f));
-    EXPECT_FLOAT_EQ(m->homeSkaters[1].reactionTime, 70.0f * (1.1f - 0.2f * 0.5f));
+    EXPECT_FLOAT_EQ(m->world.skaters.away[1].shotReach, 110.0f * (0.85f + 0.3f * 0.5f));
+    EXPECT_FLOAT_EQ(m->world.skaters.away[1].pokeReach, 16.0f * (0.85f + 0.3f * 0.5f));
+    EXPECT_FLOAT_EQ(m->world.skaters.home[1].shotReach, 150.0f * (0.85f + 0.3f * 0.5f));
+    EXPECT_FLOAT_EQ(m->world.skaters.home[1].reactionTime, 70.0f * (1.1f - 0.2f * 0.5f));
 }
 
 TEST_F(MatchTest, DebugStampingLogsTheIdentityLine) {
     const auto m = Build(CalmConfig(), RinkType::NorthAmerican, {}, true);
-    m->homeSkaters[4].pos = {123.9f, 456.2f};
+    m->world.skaters.home[4].pos = {123.9f, 456.2f};
     captured_.clear();
     m->StampSkater(true, 4, Rated(900, 60));
     EXPECT_EQ(Logged("IDENT slot=4 home old=" + std::to_string(home_.pairs[0][1].id) +

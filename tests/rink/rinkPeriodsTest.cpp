@@ -37,19 +37,19 @@ protected:
             e.period = g.period;
             e.homeGoalieId = g.homeGoalie;
             e.awayGoalieId = g.awayGoalie;
-            m->stats.goals.push_back(e);
-            m->stats.player(g.home, id++, g.scorer);  // lines carry the names
-            (g.home ? m->homeScore : m->awayScore) += 1;
+            m->world.stats.goals.push_back(e);
+            m->world.stats.player(g.home, id++, g.scorer);  // lines carry the names
+            (g.home ? m->world.clock.homeScore : m->world.clock.awayScore) += 1;
         }
         return m;
     }
     static const PlayerStatLine* Line(const RinkModel& m, bool home, const std::string& name) {
-        for (const PlayerStatLine& l : m.stats.skaters)
+        for (const PlayerStatLine& l : m.world.stats.skaters)
             if (l.home == home && l.name == name) return &l;
         return nullptr;
     }
     static const GoalieStatLine* GoalieLine(const RinkModel& m, bool home, int id) {
-        for (const GoalieStatLine& g : m.stats.goalies)
+        for (const GoalieStatLine& g : m.world.stats.goalies)
             if (g.home == home && g.id == id) return &g;
         return nullptr;
     }
@@ -72,7 +72,7 @@ TEST_F(GameOverTest, TheWinningGoalIsTheOneOnePastTheLosersTotal) {
     };
     for (const Case& c : cases) {
         auto m = Finished(c.goals);
-        m->gameOver = true;
+        m->world.clock.gameOver = true;
         m->EnterGameOver();
         for (const Goal& g : c.goals) {
             const PlayerStatLine* line = Line(*m, g.home, g.scorer);
@@ -86,19 +86,19 @@ TEST_F(GameOverTest, TheWinningGoalIsTheOneOnePastTheLosersTotal) {
 
 TEST_F(GameOverTest, ANameTwoLinesShareCreditsNobody) {
     auto m = Finished({{true, "Same Name"}});
-    m->stats.player(true, 99, "Same Name");
-    m->gameOver = true;
+    m->world.stats.player(true, 99, "Same Name");
+    m->world.clock.gameOver = true;
     m->EnterGameOver();
-    for (const PlayerStatLine& l : m->stats.skaters) EXPECT_EQ(l.gameWinningGoals, 0);
+    for (const PlayerStatLine& l : m->world.stats.skaters) EXPECT_EQ(l.gameWinningGoals, 0);
 }
 
 TEST_F(GameOverTest, AnOvertimeGoalDecidesTheGameAndTheGoaliesInNet) {
     MatchResult result;
     auto m = Finished({{true, "H1"}, {true, "H2"}, {false, "A1"}, {false, "A2"}, {false, "A3", 4, 21, 1021}}, &result);
-    m->period = 4;
-    m->stats.goalie(true, 21, "Home Goalie").minutes = 60.0f;
-    m->stats.goalie(false, 1021, "Away Goalie").minutes = 60.0f;
-    m->gameOver = true;
+    m->world.clock.period = 4;
+    m->world.stats.goalie(true, 21, "Home Goalie").minutes = 60.0f;
+    m->world.stats.goalie(false, 1021, "Away Goalie").minutes = 60.0f;
+    m->world.clock.gameOver = true;
     m->EnterGameOver();
     const PlayerStatLine* scorer = Line(*m, false, "A3");
     EXPECT_EQ(scorer->gameWinningGoals, 1);
@@ -123,10 +123,10 @@ TEST_F(GameOverTest, AnOvertimeGoalDecidesTheGameAndTheGoaliesInNet) {
 TEST_F(GameOverTest, AShutoutNeedsTheOnlyGoalieWhoPlayed) {
     for (bool twoPlayed : {false, true}) {
         auto m = Finished({{true, "H1"}, {true, "H2"}, {true, "H3"}});
-        m->stats.goalie(true, 21, "Starter").minutes = 40.0f;
-        m->stats.goalie(true, 22, "Backup").minutes = twoPlayed ? 20.0f : 0.0f;
-        m->stats.goalie(false, 1021, "Away").minutes = 60.0f;
-        m->gameOver = true;
+        m->world.stats.goalie(true, 21, "Starter").minutes = 40.0f;
+        m->world.stats.goalie(true, 22, "Backup").minutes = twoPlayed ? 20.0f : 0.0f;
+        m->world.stats.goalie(false, 1021, "Away").minutes = 60.0f;
+        m->world.clock.gameOver = true;
         m->EnterGameOver();
         EXPECT_EQ(GoalieLine(*m, true, 21)->wins, 1) << twoPlayed;
         EXPECT_EQ(GoalieLine(*m, true, 21)->shutouts, twoPlayed ? 0 : 1) << twoPlayed;
@@ -137,18 +137,18 @@ TEST_F(GameOverTest, AShutoutNeedsTheOnlyGoalieWhoPlayed) {
 TEST_F(GameOverTest, ATieGoesToEachSidesGoalieWithTheMostMinutes) {
     MatchResult result;
     auto m = Finished({{true, "H1"}, {false, "A1"}}, &result);
-    m->period = 4;
-    m->stats.goalie(true, 21, "Starter").minutes = 30.0f;
-    m->stats.goalie(true, 22, "Backup").minutes = 35.0f;
-    m->stats.goalie(false, 1021, "First").minutes = 32.5f;
-    m->stats.goalie(false, 1022, "Second").minutes = 32.5f;  // equal: the first one found
-    m->gameOver = true;
+    m->world.clock.period = 4;
+    m->world.stats.goalie(true, 21, "Starter").minutes = 30.0f;
+    m->world.stats.goalie(true, 22, "Backup").minutes = 35.0f;
+    m->world.stats.goalie(false, 1021, "First").minutes = 32.5f;
+    m->world.stats.goalie(false, 1022, "Second").minutes = 32.5f;  // equal: the first one found
+    m->world.clock.gameOver = true;
     m->EnterGameOver();
     EXPECT_EQ(GoalieLine(*m, true, 21)->ties, 0);
     EXPECT_EQ(GoalieLine(*m, true, 22)->ties, 1);
     EXPECT_EQ(GoalieLine(*m, false, 1021)->ties, 1);
     EXPECT_EQ(GoalieLine(*m, false, 1022)->ties, 0);
-    for (const GoalieStatLine& g : m->stats.goalies) EXPECT_EQ(g.shutouts + g.wins + g.losses, 0);
+    for (const GoalieStatLine& g : m->world.stats.goalies) EXPECT_EQ(g.shutouts + g.wins + g.losses, 0);
     EXPECT_FALSE(m->winnersCelebrate);
     EXPECT_FLOAT_EQ(m->postGameCelebrationTimer, 0.0f);
     EXPECT_TRUE(result.tie);
@@ -163,8 +163,8 @@ TEST_F(GameOverTest, AResultWithoutTwoClubsIsNotPlayedButKeepsItsInjuries) {
     PendingInjury hurt;
     hurt.playerId = 5;
     hurt.tier = 3;
-    m->pendingInjuries.push_back(hurt);
-    m->gameOver = true;
+    m->world.officiating.pendingInjuries.push_back(hurt);
+    m->world.clock.gameOver = true;
     m->EnterGameOver();
     EXPECT_FALSE(result.played);
     EXPECT_EQ(result.homeScore, 0);
@@ -175,22 +175,22 @@ TEST_F(GameOverTest, AResultWithoutTwoClubsIsNotPlayedButKeepsItsInjuries) {
 
 TEST_F(GameOverTest, TheWinnersRingTheirGoalieWhileTheLosersGoToTheirBench) {
     auto m = Finished({{true, "H1"}});
-    m->gameOver = true;
+    m->world.clock.gameOver = true;
     m->EnterGameOver();
     ASSERT_TRUE(m->winnersCelebrate);
     ASSERT_TRUE(m->winnerIsHome);
-    m->homeInjured.push_back({m->homeSkaters[4].playerId, 2, -1});
+    m->world.officiating.homeInjured.push_back({m->world.skaters.home[4].playerId, 2, -1});
     for (int i = 0; i < 160; ++i) Frame(*m, 50);  // 8 s
     // Period 1: the home side defends the bottom net.
     const glm::vec2 gather{m->centerX, m->nets[1].goalLineY - 90.0f};
     for (int i = 0; i < 4; ++i) {
-        const glm::vec2 d = m->homeSkaters[i].pos - gather;
+        const glm::vec2 d = m->world.skaters.home[i].pos - gather;
         EXPECT_NEAR(std::sqrt(d.x * d.x + d.y * d.y), 55.0f, 12.0f) << i;
     }
     const auto nearBench = [&](bool side, int slot) {
         const float s = side ? -1.0f : 1.0f;
         const glm::vec2 spot{m->benchLineX - 8.0f, m->centerY + s * (30.0f + 17.0f * static_cast<float>(slot))};
-        const glm::vec2 d = (side ? m->homeSkaters : m->awaySkaters)[slot].pos - spot;
+        const glm::vec2 d = (side ? m->world.skaters.home : m->world.skaters.away)[slot].pos - spot;
         return std::sqrt(d.x * d.x + d.y * d.y) < 12.0f;
     };
     EXPECT_TRUE(nearBench(true, 4)) << "the injured winner goes to his bench";
@@ -202,15 +202,15 @@ TEST_F(GameOverTest, TheWinnersRingTheirGoalieWhileTheLosersGoToTheirBench) {
 
 TEST_F(GameOverTest, AfterATieBothSidesSkateToTheirBenches) {
     auto m = Finished({});
-    m->period = 4;
-    m->gameOver = true;
+    m->world.clock.period = 4;
+    m->world.clock.gameOver = true;
     m->EnterGameOver();
     for (int i = 0; i < 160; ++i) Frame(*m, 50);
     for (bool side : {true, false}) {
         for (int slot = 0; slot < 5; ++slot) {
             const float s = side ? -1.0f : 1.0f;
             const glm::vec2 spot{m->benchLineX - 8.0f, m->centerY + s * (30.0f + 17.0f * static_cast<float>(slot))};
-            const glm::vec2 d = (side ? m->homeSkaters : m->awaySkaters)[slot].pos - spot;
+            const glm::vec2 d = (side ? m->world.skaters.home : m->world.skaters.away)[slot].pos - spot;
             EXPECT_LT(std::sqrt(d.x * d.x + d.y * d.y), 12.0f) << side << slot;
         }
     }

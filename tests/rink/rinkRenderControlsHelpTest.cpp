@@ -40,42 +40,42 @@ protected:
 
     // Opens the help the way the pause menu does.
     void OpenFromPauseMenu() {
-        screen_->paused = true;
-        const std::vector<rink::PauseItem> items = screen_->PauseItems();
+        screen_->Model().paused = true;
+        const std::vector<rink::PauseItem> items = screen_->Model().PauseItems();
         const auto at = std::find(items.begin(), items.end(), rink::PauseItem::Controls);
         ASSERT_NE(at, items.end());
-        screen_->pauseMenuCursor = static_cast<std::int32_t>(at - items.begin());
+        screen_->Model().screen.pauseMenuCursor = static_cast<std::int32_t>(at - items.begin());
         rink::MenuKeys keys;
         keys.confirm = true;
-        screen_->ApplyPauseKeys(keys);
-        ASSERT_TRUE(screen_->overlayOpen);
-        ASSERT_EQ(screen_->overlay, OverlayId::ControlsHelp);
+        screen_->Model().ApplyPauseKeys(keys);
+        ASSERT_TRUE(screen_->Model().screen.overlayOpen);
+        ASSERT_EQ(screen_->Model().screen.overlay, Overlay::ControlsHelp);
     }
 
     void Draw(int page) {
-        screen_->controlsHelpPage = page;
-        DrawOnWhite([&] { screen_->RenderOverlayPanel(OverlayId::ControlsHelp); });
+        screen_->Model().screen.controlsHelpPage = page;
+        DrawOnWhite([&] { screen_->RenderOverlayPanel(Overlay::ControlsHelp); });
     }
 };
 
 TEST_F(RinkControlsHelpTest, PagesFlipConfirmStaysBackOrMenuCloses) {
     Open();
     ui::CurrentLegendBrand() = ui::PadBrand::Lettered;  // a pad in use: its page first
-    screen_->controlsHelpPage = 1;  // left on the keyboard page last time
+    screen_->Model().screen.controlsHelpPage = 1;       // left on the keyboard page last time
     OpenFromPauseMenu();
-    EXPECT_EQ(screen_->controlsHelpPage, 0);
+    EXPECT_EQ(screen_->Model().screen.controlsHelpPage, 0);
     Press([](InputState& in) { in.rightPressed = true; });
-    EXPECT_EQ(screen_->controlsHelpPage, 1);
+    EXPECT_EQ(screen_->Model().screen.controlsHelpPage, 1);
     Press([](InputState& in) { in.leftPressed = true; });
-    EXPECT_EQ(screen_->controlsHelpPage, 0);
+    EXPECT_EQ(screen_->Model().screen.controlsHelpPage, 0);
     Press([](InputState& in) { in.confirmPressed = true; });
-    EXPECT_TRUE(screen_->overlayOpen);
-    EXPECT_EQ(screen_->controlsHelpPage, 0);
+    EXPECT_TRUE(screen_->Model().screen.overlayOpen);
+    EXPECT_EQ(screen_->Model().screen.controlsHelpPage, 0);
     Press([](InputState& in) { in.backPressed = true; });
-    EXPECT_FALSE(screen_->overlayOpen);
+    EXPECT_FALSE(screen_->Model().screen.overlayOpen);
     OpenFromPauseMenu();
     Press([](InputState& in) { in.menuPressed = true; });
-    EXPECT_FALSE(screen_->overlayOpen);
+    EXPECT_FALSE(screen_->Model().screen.overlayOpen);
 }
 
 struct DrawCase {

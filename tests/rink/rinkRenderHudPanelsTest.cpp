@@ -47,10 +47,10 @@ protected:
         auto* s = new RinkState(Context(W(), H()), CalmConfig(), RinkType::NorthAmerican);
         machine_.changeState(s);
         for (bool home : {true, false})
-            for (int i = 0; i < 5; ++i) s->SkatersOf(home)[i].pos = {-500.0f, -500.0f};
-        s->goalies[0].x = s->goalies[1].x = -500.0f;
-        s->puckPos = {-500.0f, -500.0f};
-        s->introOpen = false;
+            for (int i = 0; i < 5; ++i) s->Model().SkatersOf(home)[i].pos = {-500.0f, -500.0f};
+        s->Model().world.skaters.goalies[0].x = s->Model().world.skaters.goalies[1].x = -500.0f;
+        s->Model().world.puck.pos = {-500.0f, -500.0f};
+        s->Model().introOpen = false;
         return s;
     }
 
@@ -58,7 +58,8 @@ protected:
     // is there; false (and no fonts) when it is not.
     bool GiveFonts(RinkState* s) {
         if (!std::filesystem::exists(kFontFile)) return false;
-        const int pts[3] = {s->hud.fontSmallPt, s->hud.fontLargePt, s->hud.fontFlankPt};
+        const int pts[3] = {s->Model().screen.hud.fontSmallPt, s->Model().screen.hud.fontLargePt,
+                            s->Model().screen.hud.fontFlankPt};
         for (int i = 0; i < 3; ++i) {
             fonts_[i] = TTF_OpenFont(kFontFile, ScaledFontPixels(pts[i], H()));
             if (fonts_[i] == nullptr) return false;
@@ -111,15 +112,15 @@ protected:
     }
 
     static void BoxSomeone(RinkState* s) {
-        s->homeBox.entries.push_back(BoxedPenalty{1, 95.0f, false, false});
-        s->awayBox.entries.push_back(BoxedPenalty{3, 8.0f, false, false});
+        s->Model().world.officiating.homeBox.entries.push_back(BoxedPenalty{1, 95.0f, false, false});
+        s->Model().world.officiating.awayBox.entries.push_back(BoxedPenalty{3, 8.0f, false, false});
     }
     static void ScoreGoal(RinkState* s) {
-        s->celebrating = true;
-        s->scorerSide = true;
-        s->scorerIndex = 1;
-        s->assistIndex[0] = 2;
-        s->assistIndex[1] = -1;
+        s->Model().celebrating = true;
+        s->Model().scorerSide = true;
+        s->Model().scorerIndex = 1;
+        s->Model().assistIndex[0] = 2;
+        s->Model().assistIndex[1] = -1;
     }
 
     TTF_Font* fonts_[3] = {nullptr, nullptr, nullptr};
@@ -133,7 +134,7 @@ TEST_P(HudPanelsRenderTest, LineChipsPaintUnderTheBarAndNothingWhenTheSkinHidesT
     if (fonts) {
         EXPECT_GT(on.brighter, 0);  // the text itself
     }
-    s->hud.lineAway.visible = s->hud.lineHome.visible = false;
+    s->Model().screen.hud.lineAway.visible = s->Model().screen.hud.lineHome.visible = false;
     EXPECT_EQ(Draw([&] { s->RenderLineHud(); }).changed, 0);
 }
 
@@ -157,20 +158,20 @@ TEST_P(HudPanelsRenderTest, PenaltyChipsPaintOnlyWhileSomeoneSitsInTheBox) {
 TEST_P(HudPanelsRenderTest, FlankPanelsKeepToWideWindowsUnlessTheSkinAllowsAny) {
     RinkState* s = Open();
     const bool fonts = GiveFonts(s);
-    s->hud.flankStats = true;
+    s->Model().screen.hud.flankStats = true;
     const Count first = Draw([&] { s->RenderFlankHud(); });
-    if (W() >= s->hud.flankAway.minWindowWidth) {
+    if (W() >= s->Model().screen.hud.flankAway.minWindowWidth) {
         EXPECT_GT(first.changed, 0);
     } else {
         EXPECT_EQ(first.changed, 0);
     }
-    s->hud.flankAway.minWindowWidth = s->hud.flankHome.minWindowWidth = 0;
+    s->Model().screen.hud.flankAway.minWindowWidth = s->Model().screen.hud.flankHome.minWindowWidth = 0;
     const Count on = Draw([&] { s->RenderFlankHud(); });
     EXPECT_GT(on.changed, 0);
     if (fonts) {
         EXPECT_GT(on.brighter, 0);
     }
-    s->hud.flankAway.visible = s->hud.flankHome.visible = false;
+    s->Model().screen.hud.flankAway.visible = s->Model().screen.hud.flankHome.visible = false;
     EXPECT_EQ(Draw([&] { s->RenderFlankHud(); }).changed, 0);
 }
 
@@ -178,13 +179,13 @@ TEST_P(HudPanelsRenderTest, InjuryFlashesPaintWhileQueuedAndFadeToNothing) {
     RinkState* s = Open();
     const bool fonts = GiveFonts(s);
     EXPECT_EQ(Draw([&] { s->RenderInjuryFlash(); }).changed, 0);
-    s->injuryFlashes.push_back(ui::FlashEntry{"J. DOE - INJURED - OUT FOR THE PERIOD", 0, 3.5f});
+    s->Model().injuryFlashes.push_back(ui::FlashEntry{"J. DOE - INJURED - OUT FOR THE PERIOD", 0, 3.5f});
     const Count on = Draw([&] { s->RenderInjuryFlash(); });
     EXPECT_GT(on.changed, 0);
     if (fonts) {
         EXPECT_GT(on.brighter, 0);
     }
-    s->injuryFlashes.front().secondsLeft = 0.0f;
+    s->Model().injuryFlashes.front().secondsLeft = 0.0f;
     EXPECT_EQ(Draw([&] { s->RenderInjuryFlash(); }).changed, 0);
 }
 
@@ -204,7 +205,7 @@ TEST_P(HudPanelsRenderTest, GoalPanelIsPartOfTheFrameOnlyDuringACelebration) {
     }
     // Drawn by itself it paints the same rows.
     EXPECT_GT(Draw([&] { s->RenderGoalHud(); }).changed, 0);
-    s->hud.banner.visible = false;
+    s->Model().screen.hud.banner.visible = false;
     EXPECT_EQ(Draw([&] { s->RenderGoalHud(); }).changed, 0);
 }
 
@@ -212,8 +213,8 @@ TEST_P(HudPanelsRenderTest, PracticeHidesLineAndPenaltyChipsButKeepsTheFlanks) {
     RinkState* s = Open();
     if (!GiveFonts(s)) GTEST_SKIP() << "no system font";
     BoxSomeone(s);
-    s->hud.flankAway.minWindowWidth = s->hud.flankHome.minWindowWidth = 0;
-    s->hud.bar.visible = false;
+    s->Model().screen.hud.flankAway.minWindowWidth = s->Model().screen.hud.flankHome.minWindowWidth = 0;
+    s->Model().screen.hud.bar.visible = false;
     // The frame clears to black, so the chips show by their text.
     // Under the bar only: the flank panels grow down beside it.
     const SDL_Rect lineBand{W() / 2 - hud::Scale(480, H()), hud::Scale(134, H()), hud::Scale(960, H()), hud::Scale(30, H())};
@@ -223,7 +224,7 @@ TEST_P(HudPanelsRenderTest, PracticeHidesLineAndPenaltyChipsButKeepsTheFlanks) {
     EXPECT_GT(Painted(lineBand).brighter, 0);
     EXPECT_GT(Painted(penaltyBand).brighter, 0);
     EXPECT_GT(Painted(flankBand).brighter, 0);
-    s->practiceDrill = 5;
+    s->Model().practiceDrill = 5;
     s->render();
     EXPECT_EQ(Painted(lineBand).brighter, 0);
     EXPECT_EQ(Painted(penaltyBand).brighter, 0);
@@ -235,8 +236,8 @@ TEST_P(HudPanelsRenderTest, WithoutFontsEveryPanelStillPaintsItsPlate) {
     TakeFonts(s);
     BoxSomeone(s);
     ScoreGoal(s);
-    s->injuryFlashes.push_back(ui::FlashEntry{"J. DOE - INJURED", 0, 3.5f});
-    s->hud.flankAway.minWindowWidth = s->hud.flankHome.minWindowWidth = 0;
+    s->Model().injuryFlashes.push_back(ui::FlashEntry{"J. DOE - INJURED", 0, 3.5f});
+    s->Model().screen.hud.flankAway.minWindowWidth = s->Model().screen.hud.flankHome.minWindowWidth = 0;
     EXPECT_GT(Draw([&] { s->RenderLineHud(); }).changed, 0);
     EXPECT_GT(Draw([&] { s->RenderPenaltyHud(); }).changed, 0);
     EXPECT_GT(Draw([&] { s->RenderFlankHud(); }).changed, 0);
@@ -251,7 +252,7 @@ TEST_P(HudPanelsRenderTest, LongTextsAreCutToTheWindow) {
     if (!GiveFonts(s)) GTEST_SKIP() << "no system font";
     std::string longText;
     for (int i = 0; i < 60; ++i) longText += "Å. ÖSTERBERG - ";
-    s->injuryFlashes.push_back(ui::FlashEntry{longText, 0, 3.5f});
+    s->Model().injuryFlashes.push_back(ui::FlashEntry{longText, 0, 3.5f});
     Ground();
     s->RenderInjuryFlash();
     // Fitted into the window less 80 design pixels, the chip adds 24: at

@@ -33,7 +33,7 @@ protected:
         screen_->hudFonts[0] = screen_->hudFonts[2] = OpenFont(ui::Scaled(28, kSize.h));
         screen_->hudFonts[1] = OpenFont(ui::Scaled(44, kSize.h));
         screen_->smallFont = OpenFont(ui::Scaled(20, kSize.h));
-        screen_->CloseIntro();
+        screen_->Model().CloseIntro();
         size_ = kSize;
         return screen_;
     }
@@ -74,15 +74,15 @@ TEST_F(RinkLayersTest, AnOpenPanelCoversTheBannerBetweenPeriods) {
     // The banner's white text sits at the middle of the window, over the
     // rows of the statistics panel.
     const SDL_Rect banner{kSize.w / 2 - 300, kSize.h / 2 - 44, 600, 70};
-    for (const OverlayId panel : {OverlayId::GameStats, OverlayId::Rosters, OverlayId::PlayerStats}) {
+    for (const Overlay panel : {Overlay::GameStats, Overlay::Rosters, Overlay::PlayerStats}) {
         SCOPED_TRACE(testing::Message() << "panel " << static_cast<int>(panel));
         RinkState* s = Open(false);
-        s->endedPeriod = 1;
-        s->pauseMenuOpen = true;
-        s->overlayOpen = true;
-        s->overlay = panel;
+        s->Model().world.clock.endedPeriod = 1;
+        s->Model().screen.pauseMenuOpen = true;
+        s->Model().screen.overlayOpen = true;
+        s->Model().screen.overlay = panel;
         const std::vector<Uint32> plain = Frame();
-        s->inIntermission = true;
+        s->Model().world.clock.inIntermission = true;
         const std::vector<Uint32> between = Frame();
         // Under the panel's dim the banner may show faintly, never at its own brightness.
         EXPECT_EQ(Brighter(between, plain, banner, 100), 0);
@@ -96,17 +96,17 @@ TEST_F(RinkLayersTest, TheDebugTalliesLieUnderMenusAndTheBoard) {
         const char* name;
         void (*set)(RinkState*);
     } cases[] = {
-        {"pause menu", [](RinkState* s) { s->paused = true; }},
+        {"pause menu", [](RinkState* s) { s->Model().paused = true; }},
         {"end menu",
          [](RinkState* s) {
-             s->gameOver = true;
-             s->gameOverMenuOpen = true;
+             s->Model().world.clock.gameOver = true;
+             s->Model().screen.gameOverMenuOpen = true;
          }},
-        {"pregame board", [](RinkState* s) { s->introOpen = true; }},
+        {"pregame board", [](RinkState* s) { s->Model().introOpen = true; }},
         {"statistics panel",
          [](RinkState* s) {
-             s->overlayOpen = true;
-             s->overlay = OverlayId::GameStats;
+             s->Model().screen.overlayOpen = true;
+             s->Model().screen.overlay = Overlay::GameStats;
          }},
     };
     for (const Case& c : cases) {

@@ -30,8 +30,8 @@ protected:
     }
 
     // The whole window as RGBA8888 words, after a white clear and the panel.
-    void DrawOnWhite(OverlayId id) {
-        screen_->overlay = id;
+    void DrawOnWhite(Overlay id) {
+        screen_->Model().screen.overlay = id;
         PanelScreenTest::DrawOnWhite([&] { screen_->RenderOverlayPanel(id); });
     }
 };
@@ -45,17 +45,17 @@ class RinkPanelSizesTest : public RinkPanelsTest, public testing::WithParamInter
 
 TEST_P(RinkPanelSizesTest, EveryPanelFillsTheWindowAndDrawsItsTexts) {
     struct Panel {
-        OverlayId id;
+        Overlay id;
         int alpha;
     };
-    const Panel panels[] = {{OverlayId::GameStats, 190},      {OverlayId::Rosters, 235},
-                            {OverlayId::ScoringSummary, 235}, {OverlayId::PenaltySummary, 235},
-                            {OverlayId::LeagueStars, 240},    {OverlayId::PlayerStats, 215}};
+    const Panel panels[] = {{Overlay::GameStats, 190},      {Overlay::Rosters, 235},
+                            {Overlay::ScoringSummary, 235}, {Overlay::PenaltySummary, 235},
+                            {Overlay::LeagueStars, 240},    {Overlay::PlayerStats, 215}};
     const Size size = GetParam().size;
     const bool fonts = GetParam().fonts;
     Open(size, fonts);
     // A game without any stat line, goal or penalty.
-    screen_->stats = GameStats{};
+    screen_->Model().world.stats = GameStats{};
     for (const Panel& p : panels) {
         SCOPED_TRACE(testing::Message() << "panel " << static_cast<int>(p.id));
         DrawOnWhite(p.id);
@@ -65,7 +65,7 @@ TEST_P(RinkPanelSizesTest, EveryPanelFillsTheWindowAndDrawsItsTexts) {
         const int marked = Marked(0, 0, size.w, size.h);
         if (fonts) {
             EXPECT_GT(marked, 200);
-        } else if (p.id != OverlayId::LeagueStars) {
+        } else if (p.id != Overlay::LeagueStars) {
             // Without fonts only the league list's cursor bar is drawn.
             EXPECT_EQ(marked, 0);
         }
@@ -84,27 +84,27 @@ TEST_F(RinkPanelsTest, ScoringSummaryStopsAboveTheFooterAt720) {
         g.clock = 65.9f;
         g.home = i % 2 == 0;
         g.scorer = "JEAN ROY";
-        screen_->stats.goals.push_back(g);
+        screen_->Model().world.stats.goals.push_back(g);
     }
-    DrawOnWhite(OverlayId::ScoringSummary);
+    DrawOnWhite(Overlay::ScoringSummary);
     const int right = static_cast<int>(0.9 * 1280);
     EXPECT_GT(Marked(0, 112 + 16 * 32, right, 112 + 16 * 32 + 24), 0);  // the 17th row
     EXPECT_EQ(Marked(0, 112 + 17 * 32, right, 680), 0);                 // nothing after it
     // Penalties the same way.
     for (int i = 0; i < 40; ++i)
-        screen_->stats.penalties.push_back(PenaltyEvent{2, 30.0f, i % 2 == 0, "", "HOOKING", 2});
-    DrawOnWhite(OverlayId::PenaltySummary);
+        screen_->Model().world.stats.penalties.push_back(PenaltyEvent{2, 30.0f, i % 2 == 0, "", "HOOKING", 2});
+    DrawOnWhite(Overlay::PenaltySummary);
     EXPECT_GT(Marked(0, 112 + 16 * 32, 1280, 112 + 16 * 32 + 24), 0);
     EXPECT_EQ(Marked(0, 112 + 17 * 32, 1280, 680), 0);
 }
 
 TEST_F(RinkPanelsTest, RosterMarksAreDrawnWithoutFonts) {
     Open(Size{1920, 1080}, false);
-    Player& p = screen_->homeRoster.lines[0][0];
+    Player& p = screen_->Model().homeRoster.lines[0][0];
     for (int k = 0; k < SkaterRatings::kCount; ++k) p.ratings[k] = 82;
-    screen_->homeStreaks.players = {PlayerForm{p.id, FormLine{1}}};
-    screen_->rostersPage = 0;
-    DrawOnWhite(OverlayId::Rosters);
+    screen_->Model().homeStreaks.players = {PlayerForm{p.id, FormLine{1}}};
+    screen_->Model().screen.rostersPage = 0;
+    DrawOnWhite(Overlay::Rosters);
     // Line 1's first row at y 128; with no font the name is 0 wide, so the
     // marks start at 60 + 190 + 14: the gold star's bar, then the flame.
     const int mx = 60 + 190 + 14, y = 128;
@@ -118,62 +118,62 @@ TEST_F(RinkPanelsTest, RosterMarksAreDrawnWithoutFonts) {
 
 TEST_F(RinkPanelsTest, LeagueStarsAreBuiltOncePerLeague) {
     Open(Size{1280, 720}, true);
-    EXPECT_EQ(screen_->leagueStarsBuiltFor, -1);
+    EXPECT_EQ(screen_->Model().screen.leagueStarsBuiltFor, -1);
     screen_->RenderLeagueStars();
-    EXPECT_EQ(screen_->leagueStarsBuiltFor, 0);
-    ASSERT_FALSE(screen_->leagueStars.empty());
-    EXPECT_TRUE(screen_->leagueStarsSynthetic);  // no season statistics in this match
+    EXPECT_EQ(screen_->Model().screen.leagueStarsBuiltFor, 0);
+    ASSERT_FALSE(screen_->Model().screen.leagueStars.empty());
+    EXPECT_TRUE(screen_->Model().screen.leagueStarsSynthetic);  // no season statistics in this match
     // New statistics do not rebuild the list; a marker row survives drawing.
-    screen_->config.stats.skaters.push_back(SeasonSkaterLine{});
-    screen_->leagueStars.front().name = "MARKER";
-    screen_->leagueStarsCursor = 3;
+    screen_->Model().config.stats.skaters.push_back(SeasonSkaterLine{});
+    screen_->Model().screen.leagueStars.front().name = "MARKER";
+    screen_->Model().screen.leagueStarsCursor = 3;
     screen_->RenderLeagueStars();
-    EXPECT_EQ(screen_->leagueStars.front().name, "MARKER");
-    EXPECT_EQ(screen_->leagueStarsCursor, 3);
+    EXPECT_EQ(screen_->Model().screen.leagueStars.front().name, "MARKER");
+    EXPECT_EQ(screen_->Model().screen.leagueStarsCursor, 3);
     // Another league does, and puts the cursor back on top.
-    screen_->leagueStarsIndex = 1;
+    screen_->Model().screen.leagueStarsIndex = 1;
     screen_->RenderLeagueStars();
-    EXPECT_EQ(screen_->leagueStarsBuiltFor, 1);
-    EXPECT_EQ(screen_->leagueStarsCursor, 0);
-    EXPECT_NE(screen_->leagueStars.front().name, "MARKER");
+    EXPECT_EQ(screen_->Model().screen.leagueStarsBuiltFor, 1);
+    EXPECT_EQ(screen_->Model().screen.leagueStarsCursor, 0);
+    EXPECT_NE(screen_->Model().screen.leagueStars.front().name, "MARKER");
 }
 
 TEST_F(RinkPanelsTest, MenuKeysThroughTheMatchInput) {
     Open(Size{1280, 720}, false);
-    screen_->introOpen = false;
-    const auto press = [this](OverlayId overlay, auto set) {
-        screen_->overlay = overlay;
-        screen_->overlayOpen = true;
+    screen_->Model().introOpen = false;
+    const auto press = [this](Overlay overlay, auto set) {
+        screen_->Model().screen.overlay = overlay;
+        screen_->Model().screen.overlayOpen = true;
         InputState in;
         set(in);
         screen_->RouteInput(in);
     };
     // Rosters: right turns the page and keeps it open, confirm closes.
-    press(OverlayId::Rosters, [](InputState& in) { in.rightPressed = true; });
-    EXPECT_EQ(screen_->rostersPage, 1);
-    EXPECT_TRUE(screen_->overlayOpen);
-    press(OverlayId::Rosters, [](InputState& in) { in.leftPressed = in.confirmPressed = true; });
-    EXPECT_EQ(screen_->rostersPage, 0);
-    EXPECT_FALSE(screen_->overlayOpen);
+    press(Overlay::Rosters, [](InputState& in) { in.rightPressed = true; });
+    EXPECT_EQ(screen_->Model().screen.rostersPage, 1);
+    EXPECT_TRUE(screen_->Model().screen.overlayOpen);
+    press(Overlay::Rosters, [](InputState& in) { in.leftPressed = in.confirmPressed = true; });
+    EXPECT_EQ(screen_->Model().screen.rostersPage, 0);
+    EXPECT_FALSE(screen_->Model().screen.overlayOpen);
     // Player statistics: confirm turns the view, back closes.
-    press(OverlayId::PlayerStats, [](InputState& in) { in.confirmPressed = true; });
-    EXPECT_EQ(screen_->statsView, 1);
-    EXPECT_TRUE(screen_->overlayOpen);
-    press(OverlayId::PlayerStats, [](InputState& in) { in.upPressed = true; });
-    EXPECT_EQ(screen_->statsCursor, 39);  // a game without lines lists all forty
-    press(OverlayId::PlayerStats, [](InputState& in) { in.backPressed = in.upPressed = true; });
-    EXPECT_FALSE(screen_->overlayOpen);
-    EXPECT_EQ(screen_->statsCursor, 39);
+    press(Overlay::PlayerStats, [](InputState& in) { in.confirmPressed = true; });
+    EXPECT_EQ(screen_->Model().screen.statsView, 1);
+    EXPECT_TRUE(screen_->Model().screen.overlayOpen);
+    press(Overlay::PlayerStats, [](InputState& in) { in.upPressed = true; });
+    EXPECT_EQ(screen_->Model().screen.statsCursor, 39);  // a game without lines lists all forty
+    press(Overlay::PlayerStats, [](InputState& in) { in.backPressed = in.upPressed = true; });
+    EXPECT_FALSE(screen_->Model().screen.overlayOpen);
+    EXPECT_EQ(screen_->Model().screen.statsCursor, 39);
     // League stars: left wraps to the last league, confirm closes.
-    press(OverlayId::LeagueStars, [](InputState& in) { in.leftPressed = true; });
-    EXPECT_EQ(screen_->leagueStarsIndex, 18);
-    EXPECT_TRUE(screen_->overlayOpen);
-    press(OverlayId::LeagueStars, [](InputState& in) { in.menuPressed = true; });
-    EXPECT_FALSE(screen_->overlayOpen);
+    press(Overlay::LeagueStars, [](InputState& in) { in.leftPressed = true; });
+    EXPECT_EQ(screen_->Model().screen.leagueStarsIndex, 18);
+    EXPECT_TRUE(screen_->Model().screen.overlayOpen);
+    press(Overlay::LeagueStars, [](InputState& in) { in.menuPressed = true; });
+    EXPECT_FALSE(screen_->Model().screen.overlayOpen);
     // The summaries close on confirm.
-    for (OverlayId id : {OverlayId::GameStats, OverlayId::ScoringSummary, OverlayId::PenaltySummary}) {
+    for (Overlay id : {Overlay::GameStats, Overlay::ScoringSummary, Overlay::PenaltySummary}) {
         press(id, [](InputState& in) { in.confirmPressed = true; });
-        EXPECT_FALSE(screen_->overlayOpen) << static_cast<int>(id);
+        EXPECT_FALSE(screen_->Model().screen.overlayOpen) << static_cast<int>(id);
     }
 }
 

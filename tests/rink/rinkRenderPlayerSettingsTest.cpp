@@ -38,11 +38,11 @@ protected:
 
 TEST_P(RinkPlayerSettingsDraw, ThePanelDimsTheWindowAndBarsTheCursorRow) {
     RinkState* s = Open({PlayerSlot{0, true, 1, 1, -1}, PlayerSlot{1, false, -1, 1, -1}});
-    s->OpenOverlay(OverlayId::PlayerSettings);
-    s->OpenPlayerSettings();
-    s->psetColumn = 2;
-    s->PsetEditColumn(1);  // a waiting change: the note row
-    DrawOnWhite([&] { s->RenderOverlayPanel(OverlayId::PlayerSettings); });
+    s->Model().OpenOverlay(Overlay::PlayerSettings);
+    s->Model().OpenPlayerSettings();
+    s->Model().screen.psetColumn = 2;
+    s->Model().PsetEditColumn(1);  // a waiting change: the note row
+    DrawOnWhite([&] { s->RenderOverlayPanel(Overlay::PlayerSettings); });
     if (HasFatalFailure()) return;
     const rink::PlayerSettingsLayout l = rink::PlayerSettingsLayoutFor(size_.w, size_.h);
     const Uint32 dimmed = At(0, 0);
@@ -71,9 +71,9 @@ TEST_P(RinkPlayerSettingsDraw, ThePanelDimsTheWindowAndBarsTheCursorRow) {
 
 TEST_P(RinkPlayerSettingsDraw, TheWaitingScreenShowsItsTextsAndTheSeatsBelowOnlyWithAFont) {
     RinkState* s = Open({PlayerSlot{0, true, -1, 1, -1}, PlayerSlot{-1, false, -1, 2, 0}});
-    s->netRole = NetRole::Client;
-    s->localPeerId = 1;
-    s->slotActive[1] = true;
+    s->Model().netRole = NetRole::Client;
+    s->Model().localPeerId = 1;
+    s->Model().slotActive[1] = true;
     DrawOnWhite([&] { s->RenderNetWaiting(); });
     if (HasFatalFailure()) return;
     const int y1 = size_.h * 22 / 100;
@@ -94,7 +94,7 @@ TEST_P(RinkPlayerSettingsDraw, TheWaitingScreenShowsItsTextsAndTheSeatsBelowOnly
 
 TEST_P(RinkPlayerSettingsDraw, TheLineSelectDrawsABoxWithTheCursorBar) {
     RinkState* s = Open({});
-    s->OpenOverlay(OverlayId::LineSelect);
+    s->Model().OpenOverlay(Overlay::LineSelect);
     DrawOnWhite([&] { s->RenderLineSelect(); });
     if (HasFatalFailure()) return;
     EXPECT_EQ(Red(At(0, 0)), 255);  // outside the box
@@ -117,25 +117,25 @@ TEST_F(RinkPlayerSettingsInput, ThePanelTakesTheFrameAndItsKeysThroughTheMatchIn
     c.awayControl = kControlCpu;
     auto* s = new RinkState(Context(1280, 720), std::move(c), RinkType::NorthAmerican);
     machine_.changeState(s);
-    s->CloseIntro();
+    s->Model().CloseIntro();
     input_.pads.assign(1, {});
     input_.ReopenControllers();
     s->processInput();  // counts the pad
-    s->OpenOverlay(OverlayId::PlayerSettings);
-    s->OpenPlayerSettings();
-    ASSERT_EQ(s->PsetRows().size(), 1u);
-    EXPECT_EQ(s->slots[0].device, 1);
+    s->Model().OpenOverlay(Overlay::PlayerSettings);
+    s->Model().OpenPlayerSettings();
+    ASSERT_EQ(s->Model().PsetRows().size(), 1u);
+    EXPECT_EQ(s->Model().slots[0].device, 1);
     input_.keys = {SDLK_DOWN};
     s->processInput();
-    EXPECT_EQ(s->psetRow, 1);  // the ADD PLAYER row after the one player
-    EXPECT_TRUE(s->overlayOpen);
+    EXPECT_EQ(s->Model().screen.psetRow, 1);  // the ADD PLAYER row after the one player
+    EXPECT_TRUE(s->Model().screen.overlayOpen);
     input_.keys = {};
     s->processInput();
     input_.keys = {SDLK_ESCAPE};
     s->processInput();
-    EXPECT_FALSE(s->overlayOpen);
-    EXPECT_FALSE(s->paused);  // the menu key closed the panel, nothing else
-    EXPECT_TRUE(s->slots.empty());
+    EXPECT_FALSE(s->Model().screen.overlayOpen);
+    EXPECT_FALSE(s->Model().paused);  // the menu key closed the panel, nothing else
+    EXPECT_TRUE(s->Model().slots.empty());
 }
 
 }  // namespace

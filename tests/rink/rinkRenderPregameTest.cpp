@@ -78,7 +78,7 @@ TEST_P(RinkPregame, TheBoardIsBuiltOnceFromTheMatchAndDimsTheFrame) {
     cfg.homeSeasonLines.skaters.push_back(line);
     cfg.lastMeeting = "LAST MEETING: CAROLINA 3 FLORIDA 2";
     RinkState* screen = Open(cfg);
-    ASSERT_TRUE(screen->introOpen);
+    ASSERT_TRUE(screen->Model().introOpen);
     EXPECT_FALSE(screen->pregameBuilt);
     screen->render();
     ASSERT_TRUE(screen->pregameBuilt);
@@ -100,29 +100,29 @@ TEST_P(RinkPregame, TheBoardIsBuiltOnceFromTheMatchAndDimsTheFrame) {
     EXPECT_LT(dim.r + dim.g + dim.b, 3 * 40);
 
     // A later change to the roster does not rebuild the boards.
-    screen->homeRoster.lines[0][0].name = "SOMEBODY ELSE";
+    screen->Model().homeRoster.lines[0][0].name = "SOMEBODY ELSE";
     screen->render();
     EXPECT_EQ(screen->pregameBoards[1].rows[0].name, home_.lines[0][0].name);
 }
 
 TEST_P(RinkPregame, WithoutFontsOrLogosTheBoardStillDrawsInALanMatch) {
     RinkState* screen = Open(CalmConfig());
-    screen->netRole = NetRole::Host;
-    screen->slots = {PlayerSlot{0, true, 1, 1, -1}, PlayerSlot{-1, false, -1, 2, 0}};
+    screen->Model().netRole = NetRole::Host;
+    screen->Model().slots = {PlayerSlot{0, true, 1, 1, -1}, PlayerSlot{-1, false, -1, 2, 0}};
     screen->render();
     EXPECT_TRUE(screen->pregameBuilt);
     screen->RenderNetSeatGrid(0, false);
-    screen->slots.clear();
+    screen->Model().slots.clear();
     screen->RenderNetSeatGrid(0, true);  // no rows: nothing
-    screen->netRole = NetRole::Offline;
+    screen->Model().netRole = NetRole::Offline;
 }
 
 TEST_P(RinkPregame, SeatGridDrawsTheViewersLineInGold) {
     ProvideFont();
     RinkState* screen = Open(CalmConfig());
     if (screen->smallFont == nullptr) GTEST_SKIP() << "no UI font in this build";
-    screen->netRole = NetRole::Host;
-    screen->slots = {PlayerSlot{0, true, 1, 1, -1}, PlayerSlot{-1, false, -1, 2, 0}};
+    screen->Model().netRole = NetRole::Host;
+    screen->Model().slots = {PlayerSlot{0, true, 1, 1, -1}, PlayerSlot{-1, false, -1, 2, 0}};
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     const int top = 100;
@@ -140,7 +140,7 @@ TEST_P(RinkPregame, SeatGridDrawsTheViewersLineInGold) {
     }
     EXPECT_GT(gold, 0);  // "YOU P1  CAROLINA  C" on the host
     EXPECT_GT(grey, 0);  // the unconnected LAN seat as a CPU line
-    screen->netRole = NetRole::Offline;
+    screen->Model().netRole = NetRole::Offline;
 }
 
 // While the board is up the match under it, with the board's veil and
@@ -154,27 +154,28 @@ TEST_P(RinkPregame, TheKeptPictureUnderTheBoardLooksAsTheMatchDrawnUnderIt) {
     cfg.homeName = "CAROLINA";
     cfg.awayName = "FLORIDA";
     RinkState* screen = Open(cfg);
-    ASSERT_TRUE(screen->introOpen);
+    ASSERT_TRUE(screen->Model().introOpen);
     // The puck where the match put it, and moved under the board as a
     // snapshot could move it.
-    const glm::vec2 spots[2] = {screen->puckPos, screen->puckPos + glm::vec2{40.0f, 25.0f}};
+    const glm::vec2 spots[2] = {screen->Model().world.puck.pos,
+                                screen->Model().world.puck.pos + glm::vec2{40.0f, 25.0f}};
     std::vector<Uint32> drawn[2];
     screen->boardBackdrop.SetEnabled(false);
     for (int spot = 0; spot < 2; ++spot) {
-        screen->puckPos = spots[spot];
+        screen->Model().world.puck.pos = spots[spot];
         drawn[spot] = Frame(screen);
         EXPECT_TRUE(screen->boardBackdrop.Empty());
     }
     EXPECT_FALSE(drawn[0] == drawn[1]) << "the puck shows under the board";
     screen->boardBackdrop.SetEnabled(true);
     for (int spot = 0; spot < 2; ++spot) {
-        screen->puckPos = spots[spot];
+        screen->Model().world.puck.pos = spots[spot];
         for (int frame = 0; frame < 3; ++frame) {
             EXPECT_TRUE(Frame(screen) == drawn[spot]) << "puck " << spot << ", frame " << frame;
             EXPECT_FALSE(screen->boardBackdrop.Empty());
         }
     }
-    screen->introOpen = false;
+    screen->Model().introOpen = false;
     screen->render();
     EXPECT_TRUE(screen->boardBackdrop.Empty());
 }

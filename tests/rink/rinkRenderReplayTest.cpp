@@ -42,46 +42,46 @@ protected:
         auto* s = new RinkState(Context(kW, kH), CalmConfig(), RinkType::NorthAmerican);
         machine_.changeState(s);
         GameSettings().iceEffects = false;
-        s->introOpen = false;
+        s->Model().introOpen = false;
         for (const char* prefix : {"", "cpu_"})
             for (const char* anim : {"idle", "right", "up_right", "up", "up_left", "left", "dn_left", "down", "dn_right"})
                 PutStrip(s, std::string(prefix) + anim);
         for (bool home : {true, false})
             for (int i = 0; i < 5; ++i) {
-                OnIceSkater& k = s->SkatersOf(home)[i];
+                OnIceSkater& k = s->Model().SkatersOf(home)[i];
                 k.pos = {-500.0f, -500.0f};
                 k.component.vel = {0.0f, 0.0f};
                 k.component.frame = 0;
                 k.fallTimer = k.hitFlash = k.fadeOut = 0.0f;
             }
-        s->goalies[0].x = s->goalies[1].x = -500.0f;
-        s->homeSkaters[0].pos = kReplayed;
-        s->puckPos = kReplayedPuck;
-        s->puckVel = {0.0f, 0.0f};
-        for (int i = 0; i < 4; ++i) s->RecordReplayFrame(0.034f);
-        s->MarkReplayEvent(rink::ReplayEvent::Goal, "Aaa Bbb", "Ccc Ddd");
-        for (int i = 0; i < 4; ++i) s->RecordReplayFrame(0.034f);
-        replay_ = s->ReplaysForViewer(1234);
+        s->Model().world.skaters.goalies[0].x = s->Model().world.skaters.goalies[1].x = -500.0f;
+        s->Model().world.skaters.home[0].pos = kReplayed;
+        s->Model().world.puck.pos = kReplayedPuck;
+        s->Model().world.puck.vel = {0.0f, 0.0f};
+        for (int i = 0; i < 4; ++i) s->Model().RecordReplayFrame(0.034f);
+        s->Model().MarkReplayEvent(rink::ReplayEvent::Goal, "Aaa Bbb", "Ccc Ddd");
+        for (int i = 0; i < 4; ++i) s->Model().RecordReplayFrame(0.034f);
+        replay_ = s->Model().ReplaysForViewer(1234);
         EXPECT_FALSE(replay_.empty());
 
-        s->homeSkaters[0].pos = kLive;
-        s->puckPos = {-500.0f, -500.0f};
-        s->cameraY = kLiveCamera;
-        s->celebrating = true;
-        s->scorerSide = true;
-        s->scorerIndex = 0;
-        s->homeBox.entries.push_back(BoxedPenalty{2, 90.0f, false, false});
-        s->leavingIds[1][3] = 77;
+        s->Model().world.skaters.home[0].pos = kLive;
+        s->Model().world.puck.pos = {-500.0f, -500.0f};
+        s->Model().cameraY = kLiveCamera;
+        s->Model().celebrating = true;
+        s->Model().scorerSide = true;
+        s->Model().scorerIndex = 0;
+        s->Model().world.officiating.homeBox.entries.push_back(BoxedPenalty{2, 90.0f, false, false});
+        s->Model().world.skaters.leavingIds[1][3] = 77;
         return s;
     }
 
     // Opens the viewer on the replay (the list first, then the replay).
     void View(RinkState* s, std::vector<rink::Replay> replays) {
-        s->StartReplayViewer(std::move(replays));
+        s->Model().StartReplayViewer(std::move(replays));
         rink::ReplayControls confirm;
         confirm.confirm = true;
-        s->ProcessReplayInput(confirm);
-        ASSERT_FALSE(s->replayListOpen);
+        s->Model().ProcessReplayInput(confirm);
+        ASSERT_FALSE(s->Model().screen.replayListOpen);
     }
 
     void PutStrip(RinkState* s, const std::string& key) {
@@ -119,9 +119,9 @@ TEST_F(RinkRenderReplay, TheViewedFrameDrawsTheReplayedSkaterWithItsSpriteAndCam
     // in all of them.
     View(s, replay_);
     rink::LiveWorldSave probe;
-    ASSERT_TRUE(s->ApplyReplayFrame(probe));
-    EXPECT_EQ(s->cameraY, kReplayCamera);
-    s->RestoreLiveWorld(probe);
+    ASSERT_TRUE(s->Model().ApplyReplayFrame(probe));
+    EXPECT_EQ(s->Model().cameraY, kReplayCamera);
+    s->Model().RestoreLiveWorld(probe);
 
     Draw(s);
     // The stick-up pose has no image here, so the white sprite also shows
@@ -132,9 +132,9 @@ TEST_F(RinkRenderReplay, TheViewedFrameDrawsTheReplayedSkaterWithItsSpriteAndCam
     // The live match, drawn the same way while the list shows, differs.
     rink::ReplayControls back;
     back.back = true;
-    s->ProcessReplayInput(back);
-    ASSERT_TRUE(s->replayListOpen);
-    s->celebrating = false;  // the scorer in play, so the live sprite shows
+    s->Model().ProcessReplayInput(back);
+    ASSERT_TRUE(s->Model().screen.replayListOpen);
+    s->Model().celebrating = false;  // the scorer in play, so the live sprite shows
     Draw(s);
     EXPECT_TRUE(SpriteAt(kLive, kLiveCamera));
     EXPECT_FALSE(SpriteAt(kReplayed, kReplayCamera));
@@ -145,39 +145,40 @@ TEST_F(RinkRenderReplay, AfterTheFrameTheLiveMatchIsExactlyAsItWas) {
     ASSERT_FALSE(replay_.empty());
     OnIceSkater home[5], away[5];
     for (int i = 0; i < 5; ++i) {
-        home[i] = s->homeSkaters[i];
-        away[i] = s->awaySkaters[i];
+        home[i] = s->Model().world.skaters.home[i];
+        away[i] = s->Model().world.skaters.away[i];
     }
-    const GoalieComponent g0 = s->goalies[0], g1 = s->goalies[1];
-    const glm::vec2 puck = s->puckPos, vel = s->puckVel;
-    const std::int32_t possession = s->possession, carrier = s->carrierIndex;
+    const GoalieComponent g0 = s->Model().world.skaters.goalies[0], g1 = s->Model().world.skaters.goalies[1];
+    const glm::vec2 puck = s->Model().world.puck.pos, vel = s->Model().world.puck.vel;
+    const Possession possession = s->Model().world.puck.possession;
+    const std::int32_t carrier = s->Model().world.puck.carrierIndex;
 
     View(s, replay_);
     Draw(s);
     ASSERT_TRUE(SpriteAt(kReplayed, kReplayCamera));  // the replay did apply
 
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(s->homeSkaters[i].pos, home[i].pos) << i;
-        EXPECT_EQ(s->homeSkaters[i].component.vel, home[i].component.vel) << i;
-        EXPECT_EQ(s->homeSkaters[i].facing, home[i].facing) << i;
-        EXPECT_EQ(s->homeSkaters[i].playerId, home[i].playerId) << i;
-        EXPECT_EQ(s->awaySkaters[i].pos, away[i].pos) << i;
-        EXPECT_EQ(s->awaySkaters[i].skinTone, away[i].skinTone) << i;
+        EXPECT_EQ(s->Model().world.skaters.home[i].pos, home[i].pos) << i;
+        EXPECT_EQ(s->Model().world.skaters.home[i].component.vel, home[i].component.vel) << i;
+        EXPECT_EQ(s->Model().world.skaters.home[i].facing, home[i].facing) << i;
+        EXPECT_EQ(s->Model().world.skaters.home[i].playerId, home[i].playerId) << i;
+        EXPECT_EQ(s->Model().world.skaters.away[i].pos, away[i].pos) << i;
+        EXPECT_EQ(s->Model().world.skaters.away[i].skinTone, away[i].skinTone) << i;
     }
-    EXPECT_EQ(s->goalies[0].x, g0.x);
-    EXPECT_EQ(s->goalies[1].y, g1.y);
-    EXPECT_EQ(s->puckPos, puck);
-    EXPECT_EQ(s->puckVel, vel);
-    EXPECT_EQ(s->possession, possession);
-    EXPECT_EQ(s->carrierIndex, carrier);
-    EXPECT_EQ(s->cameraY, kLiveCamera);
-    EXPECT_TRUE(s->celebrating);
-    EXPECT_FALSE(s->gameOver);
-    ASSERT_EQ(s->homeBox.entries.size(), 1u);
-    EXPECT_EQ(s->homeBox.entries[0].skater, 2);
-    EXPECT_EQ(s->homeBox.entries[0].remaining, 90.0f);
-    EXPECT_TRUE(s->awayBox.entries.empty());
-    EXPECT_EQ(s->leavingIds[1][3], 77);
+    EXPECT_EQ(s->Model().world.skaters.goalies[0].x, g0.x);
+    EXPECT_EQ(s->Model().world.skaters.goalies[1].y, g1.y);
+    EXPECT_EQ(s->Model().world.puck.pos, puck);
+    EXPECT_EQ(s->Model().world.puck.vel, vel);
+    EXPECT_EQ(s->Model().world.puck.possession, possession);
+    EXPECT_EQ(s->Model().world.puck.carrierIndex, carrier);
+    EXPECT_EQ(s->Model().cameraY, kLiveCamera);
+    EXPECT_TRUE(s->Model().celebrating);
+    EXPECT_FALSE(s->Model().world.clock.gameOver);
+    ASSERT_EQ(s->Model().world.officiating.homeBox.entries.size(), 1u);
+    EXPECT_EQ(s->Model().world.officiating.homeBox.entries[0].skater, 2);
+    EXPECT_EQ(s->Model().world.officiating.homeBox.entries[0].remaining, 90.0f);
+    EXPECT_TRUE(s->Model().world.officiating.awayBox.entries.empty());
+    EXPECT_EQ(s->Model().world.skaters.leavingIds[1][3], 77);
 }
 
 TEST_F(RinkRenderReplay, AFrameThatDoesNotDecodeShowsTheLiveMatch) {
@@ -192,7 +193,7 @@ TEST_F(RinkRenderReplay, AFrameThatDoesNotDecodeShowsTheLiveMatch) {
     };
     RinkState* s = Prepared();
     ASSERT_FALSE(replay_.empty());
-    s->celebrating = false;
+    s->Model().celebrating = false;
     for (const Case& c : cases) {
         std::vector<rink::Replay> broken = replay_;
         for (rink::ReplayFrame& f : broken.back().frames) f.snapshot = c.snapshot;
@@ -200,8 +201,8 @@ TEST_F(RinkRenderReplay, AFrameThatDoesNotDecodeShowsTheLiveMatch) {
         Draw(s);
         EXPECT_TRUE(SpriteAt(kLive, kLiveCamera)) << c.what;
         EXPECT_FALSE(SpriteAt(kReplayed, kReplayCamera)) << c.what;
-        EXPECT_EQ(s->cameraY, kLiveCamera) << c.what;
-        EXPECT_EQ(s->homeSkaters[0].pos, kLive) << c.what;
+        EXPECT_EQ(s->Model().cameraY, kLiveCamera) << c.what;
+        EXPECT_EQ(s->Model().world.skaters.home[0].pos, kLive) << c.what;
     }
 }
 

@@ -44,14 +44,14 @@ protected:
         c.awayId = "florida";
         c.league = league;
         ShowMatch(std::move(c), size, withFonts);
-        screen_->settingsCursor = 0;
-        screen_->OpenOverlay(OverlayId::Settings);
+        screen_->Model().screen.settingsCursor = 0;
+        screen_->Model().OpenOverlay(Overlay::Settings);
         return screen_;
     }
 
     // The row index of a kind in this match's list.
     int RowOf(ui::RuleItem item) const {
-        const std::vector<ui::RuleItem> rows = rink::MatchSettingsRows(screen_->config.league);
+        const std::vector<ui::RuleItem> rows = rink::MatchSettingsRows(screen_->Model().config.league);
         return static_cast<int>(std::find(rows.begin(), rows.end(), item) - rows.begin());
     }
 
@@ -84,18 +84,18 @@ TEST_F(RinkSettingsTest, RuleRowChangesTheMatchAndLeavesTheFileByteForByte) {
     Open("TOP_LEAGUE");
     ASSERT_EQ(RowOf(ui::RuleItem::Offside), 0);
     Right();
-    EXPECT_FALSE(screen_->rules.offside);
+    EXPECT_FALSE(screen_->Model().world.clock.rules.offside);
     EXPECT_TRUE(GameSettings().offside);
     EXPECT_EQ(ReadFile("data/settings.cfg"), kUserFile);
     EXPECT_FALSE(Exists("data/settings.cfg.tmp"));
-    EXPECT_TRUE(screen_->overlayOpen);
+    EXPECT_TRUE(screen_->Model().screen.overlayOpen);
 }
 
 TEST_F(RinkSettingsTest, MusicRewritesTheWholeFileAndReachesTheAudioSystem) {
     WriteFile("data/settings.cfg", kUserFile);
     GameSettings().fighting = false;  // a process setting the file must carry too
     Open("TOP_LEAGUE");
-    screen_->settingsCursor = RowOf(ui::RuleItem::Music);
+    screen_->Model().screen.settingsCursor = RowOf(ui::RuleItem::Music);
     Right();
     EXPECT_EQ(GameSettings().musicVolume, 80);
     EXPECT_EQ(AudioSystem().settings().musicVolume, 80);
@@ -111,7 +111,7 @@ TEST_F(RinkSettingsTest, MusicClampsAtBothEnds) {
     AudioSettings sound;
     sound.musicVolume = 100;
     AudioSystem().apply(sound);
-    screen_->settingsCursor = RowOf(ui::RuleItem::Music);
+    screen_->Model().screen.settingsCursor = RowOf(ui::RuleItem::Music);
     Right();
     Press([](InputState& in) { in.confirmPressed = true; });
     EXPECT_EQ(AudioSystem().settings().musicVolume, 100);
@@ -128,7 +128,7 @@ TEST_F(RinkSettingsTest, UnreplaceableFileStaysAndTheFailureIsLogged) {
     WriteFile("data/settings.cfg.tmp/blocker", "x");
     Open("TOP_LEAGUE");
     const int before = Logged("Settings not saved");
-    screen_->settingsCursor = RowOf(ui::RuleItem::Sfx);
+    screen_->Model().screen.settingsCursor = RowOf(ui::RuleItem::Sfx);
     Left();
     EXPECT_EQ(ReadFile("data/settings.cfg"), kUserFile);
     EXPECT_EQ(ReadFile("data/settings.cfg.tmp/blocker"), "x");
@@ -144,7 +144,7 @@ TEST_F(RinkSettingsTest, VoiceStepsInMenuOrderAndLoadsTheVoice) {
     sound.announcerVoice = 1;
     AudioSystem().apply(sound);
     GameSettings().announcerVoice = 1;
-    screen_->settingsCursor = RowOf(ui::RuleItem::AnnouncerVoice);
+    screen_->Model().screen.settingsCursor = RowOf(ui::RuleItem::AnnouncerVoice);
     Right();
     EXPECT_EQ(Shown(ui::RuleItem::AnnouncerVoice), "FRENCH MALE");
     EXPECT_EQ(GameSettings().announcerVoice, 17);
@@ -159,28 +159,28 @@ TEST_F(RinkSettingsTest, VoiceStepsInMenuOrderAndLoadsTheVoice) {
 TEST_F(RinkSettingsTest, TwoLinePassRowByLeague) {
     Open("EURO");
     ASSERT_EQ(RowOf(ui::RuleItem::TwoLinePass), 8);
-    screen_->settingsCursor = 8;
+    screen_->Model().screen.settingsCursor = 8;
     Right();
-    EXPECT_FALSE(screen_->rules.twoLinePass);
+    EXPECT_FALSE(screen_->Model().world.clock.rules.twoLinePass);
     // In a top-league match the ninth row is the game speed.
     Open("TOP_LEAGUE");
-    screen_->settingsCursor = 8;
+    screen_->Model().screen.settingsCursor = 8;
     Right();
-    EXPECT_TRUE(screen_->rules.twoLinePass);
-    EXPECT_EQ(screen_->realSecondsPerPeriod, 600);
+    EXPECT_TRUE(screen_->Model().world.clock.rules.twoLinePass);
+    EXPECT_EQ(screen_->Model().world.clock.realSecondsPerPeriod, 600);
 }
 
 TEST_F(RinkSettingsTest, EveryMatchStartsAtFiveMinutes) {
     Open("TOP_LEAGUE");
-    screen_->settingsCursor = RowOf(ui::RuleItem::GameSpeed);
+    screen_->Model().screen.settingsCursor = RowOf(ui::RuleItem::GameSpeed);
     Right();
     EXPECT_EQ(Shown(ui::RuleItem::GameSpeed), "10 MIN");
-    EXPECT_FLOAT_EQ(screen_->clockRate, 2.0f);
+    EXPECT_FLOAT_EQ(screen_->Model().world.clock.clockRate, 2.0f);
     EXPECT_FALSE(Exists("data/settings.cfg"));
     Open("TOP_LEAGUE");
     EXPECT_EQ(Shown(ui::RuleItem::GameSpeed), "5 MIN");
-    EXPECT_EQ(screen_->realSecondsPerPeriod, 300);
-    EXPECT_FLOAT_EQ(screen_->clockRate, 4.0f);
+    EXPECT_EQ(screen_->Model().world.clock.realSecondsPerPeriod, 300);
+    EXPECT_FLOAT_EQ(screen_->Model().world.clock.clockRate, 4.0f);
 }
 
 TEST_F(RinkSettingsTest, BackOrMenuClosesWithoutChanging) {
@@ -189,19 +189,19 @@ TEST_F(RinkSettingsTest, BackOrMenuClosesWithoutChanging) {
         in.backPressed = true;
         in.rightPressed = true;
     });
-    EXPECT_FALSE(screen_->overlayOpen);
-    EXPECT_TRUE(screen_->rules.offside);
-    screen_->OpenOverlay(OverlayId::Settings);
+    EXPECT_FALSE(screen_->Model().screen.overlayOpen);
+    EXPECT_TRUE(screen_->Model().world.clock.rules.offside);
+    screen_->Model().OpenOverlay(Overlay::Settings);
     Press([](InputState& in) { in.menuPressed = true; });
-    EXPECT_FALSE(screen_->overlayOpen);
+    EXPECT_FALSE(screen_->Model().screen.overlayOpen);
 }
 
 TEST_F(RinkSettingsTest, CursorWrapsOverTheRows) {
     Open("TOP_LEAGUE");
     Press([](InputState& in) { in.upPressed = true; });
-    EXPECT_EQ(screen_->settingsCursor, 12);
+    EXPECT_EQ(screen_->Model().screen.settingsCursor, 12);
     Press([](InputState& in) { in.downPressed = true; });
-    EXPECT_EQ(screen_->settingsCursor, 0);
+    EXPECT_EQ(screen_->Model().screen.settingsCursor, 0);
 }
 
 struct DrawCase {
@@ -215,7 +215,7 @@ protected:
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
         SDL_RenderClear(renderer_);
-        screen_->RenderOverlayPanel(OverlayId::Settings);
+        screen_->RenderOverlayPanel(Overlay::Settings);
         pixels_.assign(static_cast<std::size_t>(size_.w) * static_cast<std::size_t>(size_.h), 0u);
         ASSERT_EQ(SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA8888, pixels_.data(), size_.w * 4), 0);
     }
@@ -231,7 +231,7 @@ protected:
 TEST_P(RinkSettingsDrawTest, DimsTheWindowAndFramesTheRowUnderTheCursor) {
     const DrawCase c = GetParam();
     Open("EURO", c.size, c.fonts);
-    screen_->settingsCursor = 2;
+    screen_->Model().screen.settingsCursor = 2;
     Draw();
     if (HasFatalFailure()) return;
     EXPECT_NEAR(static_cast<int>(At(0, 0) >> 24), 255 - 215, 2);

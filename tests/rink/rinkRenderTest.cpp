@@ -77,11 +77,11 @@ protected:
         RinkState* s = Open(CalmConfig());
         GameSettings().iceEffects = false;
         for (bool home : {true, false})
-            for (int i = 0; i < 5; ++i) s->SkatersOf(home)[i].pos = {-500.0f, -500.0f};
-        s->goalies[0].x = s->goalies[1].x = -500.0f;
-        s->puckPos = {-500.0f, -500.0f};
-        s->cameraY = 0.0f;
-        s->introOpen = false;  // the frame itself, not the pregame board over it
+            for (int i = 0; i < 5; ++i) s->Model().SkatersOf(home)[i].pos = {-500.0f, -500.0f};
+        s->Model().world.skaters.goalies[0].x = s->Model().world.skaters.goalies[1].x = -500.0f;
+        s->Model().world.puck.pos = {-500.0f, -500.0f};
+        s->Model().cameraY = 0.0f;
+        s->Model().introOpen = false;  // the frame itself, not the pregame board over it
         return s;
     }
 
@@ -115,7 +115,7 @@ TEST_F(RinkRenderTest, WithoutImagesTheIceIsBlackAndTheNetsAreTranslucentBoxes) 
     RinkState* s = Bare();
     ASSERT_EQ(store_->GetTexture("rink"), nullptr);
     ASSERT_EQ(store_->GetTexture("goal_nets"), nullptr);
-    s->cameraY = 0.0f;
+    s->Model().cameraY = 0.0f;
     s->render();
     EXPECT_EQ(Pixel(100, 200).r, 0);
     // The top net spans posts 240..276 and 22 units above the goal line at 95.
@@ -128,8 +128,8 @@ TEST_F(RinkRenderTest, WithoutImagesTheIceIsBlackAndTheNetsAreTranslucentBoxes) 
 
 TEST_F(RinkRenderTest, PuckBodyRimAndNoTrailAtExactly180) {
     RinkState* s = Bare();
-    s->puckPos = {200.0f, 200.0f};
-    s->puckVel = {180.0f, 0.0f};
+    s->Model().world.puck.pos = {200.0f, 200.0f};
+    s->Model().world.puck.vel = {180.0f, 0.0f};
     Clear();
     s->RenderPuck();
     const SDL_Color body = Pixel(200, 200);
@@ -140,7 +140,7 @@ TEST_F(RinkRenderTest, PuckBodyRimAndNoTrailAtExactly180) {
     EXPECT_EQ(rim.r, 44);
     EXPECT_EQ(rim.b, 50);
     EXPECT_EQ(Pixel(200 - 7, 200).r, 0);  // no trail behind it
-    s->puckVel = {181.0f, 0.0f};
+    s->Model().world.puck.vel = {181.0f, 0.0f};
     Clear();
     s->RenderPuck();
     EXPECT_GT(Pixel(200 - 7, 200).r, 0);  // the first trail disc, 2.2 radii back
@@ -151,14 +151,14 @@ TEST_F(RinkRenderTest, DrillBoxInFixedPixelsAndNoScoreboard) {
     SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
     store_->StoreTexture(renderer_, "rink", white);
-    s->practiceDrill = 1;
+    s->Model().practiceDrill = 1;
     s->render();
     // (0, 0, 0, 150) over white: 255 x 105 / 255.
     EXPECT_NEAR(Pixel(12, kH - 112).r, 105, 2);
     EXPECT_NEAR(Pixel(10 + 339, kH - 114 + 95).r, 105, 2);
     EXPECT_EQ(Pixel(10 + 340, kH - 114).r, 255);
     EXPECT_EQ(Pixel(9, kH - 60).r, 255);
-    s->practiceDrill = 0;
+    s->Model().practiceDrill = 0;
     s->render();
     EXPECT_EQ(Pixel(12, kH - 112).r, 255);
 }
@@ -170,7 +170,7 @@ TEST_F(RinkRenderTest, ReflectionFadesFrom64To1Over40Rows) {
     GameSettings().reflectionSquash = 45;
     // k = 0.9: a 99-texel cell is 89 pixels high, its reflection 40 rows.
     PutStrip(s, "down", 10, 99, 1);
-    OnIceSkater& sk = s->homeSkaters[0];
+    OnIceSkater& sk = s->Model().world.skaters.home[0];
     sk.pos = {200.0f, 150.0f};
     sk.component.dir = SkateDir::Idle;
     sk.component.downIdlePose = false;
@@ -215,9 +215,9 @@ TEST_F(RinkRenderTest, LeftHandedSkatersAreMirroredStripsOfTheOtherSide) {
 TEST_F(RinkRenderTest, NoEchoGhostBeforeThe21stFrame) {
     RinkState* s = Bare();
     for (int i = 0; i < 20; ++i) s->PushEchoTrail();
-    EXPECT_FALSE(s->echoTrailFull);
+    EXPECT_FALSE(s->Model().echoTrailFull);
     s->PushEchoTrail();
-    EXPECT_TRUE(s->echoTrailFull);
+    EXPECT_TRUE(s->Model().echoTrailFull);
 }
 
 TEST_F(RinkRenderTest, BenchesSeatTheTopUnitAndBoxesTheirPenalisedSkaters) {
@@ -233,8 +233,8 @@ TEST_F(RinkRenderTest, BenchesSeatTheTopUnitAndBoxesTheirPenalisedSkaters) {
     EXPECT_EQ(Pixel(499, 222).b, 34);
     // No box entry: nothing in the home box.
     EXPECT_EQ(Pixel(6, 290).r, 0);
-    s->homeBox.entries.push_back(BoxedPenalty{2, 120.0f, false, false});
-    s->boxWalkPhase = 0;
+    s->Model().world.officiating.homeBox.entries.push_back(BoxedPenalty{2, 120.0f, false, false});
+    s->Model().world.officiating.boxWalkPhase = BoxWalkPhase::None;
     Clear();
     s->RenderBenchesAndBoxes(R);
     EXPECT_EQ(Pixel(6, 290).r, 255);
@@ -290,7 +290,7 @@ TEST_F(RinkRenderTest, LoadingMakesTheDressedTonesTheRestOnTheFirstAskAndDistinc
         const std::string prefix = home ? "" : "cpu_";
         std::set<int> dressed;
         for (int place = 0; place < kRosterSkaters; ++place) {
-            const Player& p = SkaterAtPlace(s->RosterOf(home), place);
+            const Player& p = SkaterAtPlace(s->Model().RosterOf(home), place);
             if (!p.IsEmpty()) dressed.insert(std::max(0, rink::PlayerSkinTone(p)));
         }
         ASSERT_FALSE(dressed.empty());
@@ -383,17 +383,18 @@ TEST_F(RinkRenderTest, ABoxedSkaterStillWalkingIsNotSeatedAndFourEntriesAtMostAr
     RinkState* s = Bare();
     PutStrip(s, "bench_home", 12, 11, 1);
     const SDL_Rect R{0, 0, 519, 620};
-    s->homeBox.entries.push_back(BoxedPenalty{2, 120.0f, false, false});
+    s->Model().world.officiating.homeBox.entries.push_back(BoxedPenalty{2, 120.0f, false, false});
     // The walk to the box is still running for that skater.
-    s->boxWalkPhase = 1;
-    s->boxWalkerSide = true;
-    s->boxWalkerIndex = 2;
-    ASSERT_TRUE(s->BoxWalkNow().active);
+    s->Model().world.officiating.boxWalkPhase = BoxWalkPhase::Glide;
+    s->Model().world.officiating.boxWalkerSide = true;
+    s->Model().world.officiating.boxWalkerIndex = 2;
+    ASSERT_TRUE(s->Model().BoxWalkNow().active);
     Clear();
     s->RenderBenchesAndBoxes(R);
     EXPECT_EQ(Pixel(6, 290).r, 0);
-    s->boxWalkPhase = 0;
-    for (int i = 0; i < 5; ++i) s->homeBox.entries.push_back(BoxedPenalty{i, 60.0f, false, false});
+    s->Model().world.officiating.boxWalkPhase = BoxWalkPhase::None;
+    for (int i = 0; i < 5; ++i)
+        s->Model().world.officiating.homeBox.entries.push_back(BoxedPenalty{i, 60.0f, false, false});
     Clear();
     s->RenderBenchesAndBoxes(R);
     EXPECT_EQ(Pixel(6, 290).r, 255);
@@ -442,8 +443,9 @@ protected:
         return most;
     }
     SDL_Rect RinkRect(const RinkState* s) const {
-        return SDL_Rect{static_cast<int>(std::lround(s->rinkOffsetX)), static_cast<int>(std::lround(-s->cameraY)),
-                        static_cast<int>(s->rinkPixelWidth), static_cast<int>(s->rinkPixelHeight)};
+        return SDL_Rect{static_cast<int>(std::lround(s->Model().rinkOffsetX)),
+                        static_cast<int>(std::lround(-s->Model().cameraY)), static_cast<int>(s->Model().rinkPixelWidth),
+                        static_cast<int>(s->Model().rinkPixelHeight)};
     }
     // The rink, benches, boxes and light drawn one by one.
     std::vector<Uint32> PlainWorld(RinkState* s) {
@@ -466,8 +468,8 @@ TEST_F(RinkBackdropTest, ThePreparedWorldMatchesThePlainOneWithAndWithoutTheLigh
     StoreTwoToneRink(SDL_Color{200, 210, 220, 255}, SDL_Color{200, 210, 220, 255});
     PutStrip(s, "bench_home", 12, 11, 1);
     PutStrip(s, "bench_away", 12, 11, 1);
-    s->homeBox.entries.push_back(BoxedPenalty{2, 120.0f, false, false});
-    s->cameraY = 150.0f;
+    s->Model().world.officiating.homeBox.entries.push_back(BoxedPenalty{2, 120.0f, false, false});
+    s->Model().cameraY = 150.0f;
     for (bool lit : {false, true}) {
         SCOPED_TRACE(lit ? "lit" : "unlit");
         GameSettings().iceEffects = lit;
@@ -484,12 +486,12 @@ TEST_F(RinkBackdropTest, TheFrameFollowsTheCameraTheBoxesTheLightAndTheRinkSize)
     s->render();
     // 718 rows of rink: the top half's red down to row 359.
     EXPECT_EQ(Pixel(100, 100).r, 250);
-    s->cameraY = 318.0f;
+    s->Model().cameraY = 318.0f;
     s->render();
     EXPECT_EQ(Pixel(100, 100).b, 250);  // rink row 418
     // A skater sent to the box after the first frames is seated in it.
     const std::vector<Uint32> empty = PreparedWorld(s);
-    s->homeBox.entries.push_back(BoxedPenalty{2, 120.0f, false, false});
+    s->Model().world.officiating.homeBox.entries.push_back(BoxedPenalty{2, 120.0f, false, false});
     const std::vector<Uint32> seated = PreparedWorld(s);
     EXPECT_EQ(seated, PlainWorld(s));
     EXPECT_NE(seated, empty);
@@ -504,8 +506,8 @@ TEST_F(RinkBackdropTest, TheFrameFollowsTheCameraTheBoxesTheLightAndTheRinkSize)
     EXPECT_GT(Pixel(kW / 2, kH / 2).g, dark.g + 100);
     // Half the width: the rink is half as wide, nothing of it right of 260.
     GameSettings().iceEffects = false;
-    LayOutRink(*s, 260, kH);
-    s->cameraY = 0.0f;
+    LayOutRink(s->Model(), 260, kH);
+    s->Model().cameraY = 0.0f;
     s->render();
     EXPECT_EQ(Pixel(100, 100).r, 250);
     EXPECT_EQ(Pixel(300, 100).r, 0);
@@ -539,13 +541,13 @@ TEST_F(RinkBackdropTest, KeptGoalieCellsAreDrawnUprightAndLeaning) {
             for (const char* face : {"back", "front"})
                 PutStrip(s, std::string("goalie_") + side + "_" + pose + "_" + face, 20, 40, 1);
     // 16 x 32 pixels each; the far one leans 7 degrees toward a puck 100 to its right.
-    s->goalies[0].x = 150.0f;
-    s->goalies[0].y = 150.0f;
-    s->goalies[1].x = 350.0f;
-    s->goalies[1].y = 150.0f;
-    s->goalies[1].homeLineY = 100.0f;
-    s->goalies[1].outDir = 1.0f;
-    s->puckPos = {450.0f, 300.0f};
+    s->Model().world.skaters.goalies[0].x = 150.0f;
+    s->Model().world.skaters.goalies[0].y = 150.0f;
+    s->Model().world.skaters.goalies[1].x = 350.0f;
+    s->Model().world.skaters.goalies[1].y = 150.0f;
+    s->Model().world.skaters.goalies[1].homeLineY = 100.0f;
+    s->Model().world.skaters.goalies[1].outDir = 1.0f;
+    s->Model().world.puck.pos = {450.0f, 300.0f};
     for (int pass = 0; pass < 2; ++pass) {  // made, then reused
         SCOPED_TRACE(pass);
         Clear();
@@ -564,7 +566,7 @@ TEST_F(RinkBackdropTest, AfterResumeTheFrameDrawsTheReloadedRink) {
     cfg.homeId = "carolina";
     RinkState* s = Open(cfg);
     GameSettings().iceEffects = false;
-    s->introOpen = false;
+    s->Model().introOpen = false;
     ASSERT_NE(store_->GetTexture("rink"), nullptr);
     s->render();
     EXPECT_EQ(Pixel(10, 200).r, 250);

@@ -32,63 +32,65 @@ TEST_F(MatchLineEditor, ASwapMadeFromThePauseMenuIsOnTheIceAfterTheNextStoppage)
     c.awayControl = kControlCpu;
     auto* rink = new RinkState(Context(1280, 720), c, RinkType::NorthAmerican);
     machine_.changeState(rink);
-    rink->CloseIntro();
+    rink->Model().CloseIntro();
     for (int i = 0; i < 20; ++i) {
         clock_.Advance(16'000);
         rink->update();
     }
-    const std::size_t statLines = rink->stats.skaters.size();
+    const std::size_t statLines = rink->Model().world.stats.skaters.size();
     std::map<uint64_t, int32_t> idOf;
-    for (int i = 0; i < kRosterSkaters; ++i) idOf[SkaterAtPlace(rink->homeRoster, i).key] = SkaterAtPlace(rink->homeRoster, i).id;
-    const uint64_t firstLw = rink->homeRoster.lines[0][0].key;
-    const uint64_t secondLw = rink->homeRoster.lines[1][0].key;
+    for (int i = 0; i < kRosterSkaters; ++i)
+        idOf[SkaterAtPlace(rink->Model().homeRoster, i).key] = SkaterAtPlace(rink->Model().homeRoster, i).id;
+    const uint64_t firstLw = rink->Model().homeRoster.lines[0][0].key;
+    const uint64_t secondLw = rink->Model().homeRoster.lines[1][0].key;
     int32_t onIce[5];
-    for (int s = 0; s < 5; ++s) onIce[s] = rink->homeSkaters[s].playerId;
+    for (int s = 0; s < 5; ++s) onIce[s] = rink->Model().world.skaters.home[s].playerId;
 
-    rink->paused = true;
-    const std::vector<rink::PauseItem> items = rink->PauseItems();
+    rink->Model().paused = true;
+    const std::vector<rink::PauseItem> items = rink->Model().PauseItems();
     for (size_t i = 0; i < items.size(); ++i)
-        if (items[i] == rink::PauseItem::LineCombinations) rink->pauseMenuCursor = static_cast<int32_t>(i);
+        if (items[i] == rink::PauseItem::LineCombinations)
+            rink->Model().screen.pauseMenuCursor = static_cast<int32_t>(i);
     InputState confirm;
     confirm.confirmPressed = true;
     rink->ProcessPauseInput(confirm);
     auto* editor = dynamic_cast<LineCombinationsState*>(machine_.top());
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->model().clubId(), rink->homeRoster.teamId);
-    EXPECT_EQ(&editor->model().lines(), &rink->editLines);
+    EXPECT_EQ(editor->model().clubId(), rink->Model().homeRoster.teamId);
+    EXPECT_EQ(&editor->model().lines(), &rink->Model().screen.editLines);
 
     // X on line 1's LW, down, X on line 2's LW; then back to the match.
     editor->processInput();
     Tap(editor, SDLK_LSHIFT);
     Tap(editor, SDLK_DOWN);
     Tap(editor, SDLK_LSHIFT);
-    EXPECT_EQ(rink->editLines.lines[0][0], secondLw);
+    EXPECT_EQ(rink->Model().screen.editLines.lines[0][0], secondLw);
     Tap(editor, SDLK_BACKSPACE);
     machine_.sweepDefunct();
     ASSERT_EQ(machine_.top(), rink);
-    EXPECT_EQ(rink->homeRoster.lines[0][0].key, secondLw);
-    EXPECT_EQ(rink->homeRoster.lines[1][0].key, firstLw);
-    EXPECT_EQ(rink->homeRoster.lines[0][0].id, idOf.at(secondLw));
+    EXPECT_EQ(rink->Model().homeRoster.lines[0][0].key, secondLw);
+    EXPECT_EQ(rink->Model().homeRoster.lines[1][0].key, firstLw);
+    EXPECT_EQ(rink->Model().homeRoster.lines[0][0].id, idOf.at(secondLw));
     // Until the next stoppage the skaters on the ice stay where they are.
-    for (int s = 0; s < 5; ++s) EXPECT_EQ(rink->homeSkaters[s].playerId, onIce[s]) << s;
+    for (int s = 0; s < 5; ++s) EXPECT_EQ(rink->Model().world.skaters.home[s].playerId, onIce[s]) << s;
 
-    rink->paused = false;
-    rink->homeForwardShift.current = 0;
-    rink->homeForwardShift.autoChange = false;
-    rink->Faceoff(Stoppage::PeriodStart, 258.0f, 359.0f, AttackDir::Top);
-    EXPECT_EQ(rink->homeSkaters[0].playerId, idOf.at(secondLw));
-    EXPECT_EQ(rink->stats.skaters.size(), statLines);
+    rink->Model().paused = false;
+    rink->Model().world.skaters.homeForwardShift.current = 0;
+    rink->Model().world.skaters.homeForwardShift.autoChange = false;
+    rink->Model().Faceoff(Stoppage::PeriodStart, 258.0f, 359.0f, AttackDir::Top);
+    EXPECT_EQ(rink->Model().world.skaters.home[0].playerId, idOf.at(secondLw));
+    EXPECT_EQ(rink->Model().world.stats.skaters.size(), statLines);
     // Play on: every line of the box score still names the player it was
     // kept for, one line each.
     for (int i = 0; i < 200; ++i) {
         clock_.Advance(16'000);
         rink->update();
     }
-    EXPECT_GE(rink->stats.skaters.size(), statLines);
+    EXPECT_GE(rink->Model().world.stats.skaters.size(), statLines);
     std::map<std::pair<bool, int32_t>, int> lines;
-    for (const PlayerStatLine& line : rink->stats.skaters) {
+    for (const PlayerStatLine& line : rink->Model().world.stats.skaters) {
         ++lines[{line.home, line.id}];
-        const Player* p = rink->FindRosterPlayerById(line.home, line.id);
+        const Player* p = rink->Model().FindRosterPlayerById(line.home, line.id);
         ASSERT_NE(p, nullptr) << line.id;
         EXPECT_EQ(p->name, line.name);
     }

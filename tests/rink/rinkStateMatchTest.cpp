@@ -43,14 +43,14 @@ protected:
 TEST_F(RinkMatchScreenTest, UpdateTicksTheMatchTheScreenEntered) {
     auto screen = Open();
     EXPECT_TRUE(screen->onEnter());
-    EXPECT_FLOAT_EQ(screen->faceoffTimer, 0.7f);
-    screen->CloseIntro();
+    EXPECT_FLOAT_EQ(screen->Model().world.clock.faceoffTimer, 0.7f);
+    screen->Model().CloseIntro();
     for (int i = 0; i < 30; ++i) {
         clock_.Advance(50'000);
         screen->update();
         screen->render();
     }
-    EXPECT_LT(screen->clock, 1200.0f);
+    EXPECT_LT(screen->Model().world.clock.seconds, 1200.0f);
     EXPECT_TRUE(screen->onExit());
     screen.reset();  // the destructor leaves once more
 }
@@ -60,8 +60,8 @@ TEST_F(RinkMatchScreenTest, HatsAreDrawnByKeySoAnEmptiedStoreLeavesNothingBehind
     auto screen = Open();
     ASSERT_NE(store_->GetTexture("ceremony_hat"), nullptr);
     screen->onEnter();
-    screen->celebrating = true;
-    screen->hats = {game::Hat{100.0f, 100.0f, 0.0f, 0.0f, 4.0f, 0.0f, false}};
+    screen->Model().celebrating = true;
+    screen->Model().hats = {game::Hat{100.0f, 100.0f, 0.0f, 0.0f, 4.0f, 0.0f, false}};
     screen->render();
     store_->ClearAssets();  // a screen above emptied the store
     screen->render();
@@ -74,8 +74,8 @@ TEST_F(RinkMatchScreenTest, AMissingHatImageIsTriedOnceAndDrawsNothing) {
     auto screen = Open();
     EXPECT_EQ(store_->GetTexture("ceremony_hat"), nullptr);
     EXPECT_TRUE(store_->IsKnownMissing("./assets/gfx/ceremony/hat.png"));
-    screen->celebrating = true;
-    screen->hats = {game::Hat{}};
+    screen->Model().celebrating = true;
+    screen->Model().hats = {game::Hat{}};
     screen->render();
 }
 

@@ -46,14 +46,14 @@ TEST_F(RinkScreenTest, ScreenBuildsTheSameMatchAsTheModel) {
     RinkState* screen = Open(CalmConfig());
     const auto model = Build(CalmConfig());
     EXPECT_EQ(screen->getStateID(), "RINK");
-    EXPECT_EQ(screen->homeClubId, model->homeClubId);
-    EXPECT_EQ(screen->homeStreaks, model->homeStreaks);
-    EXPECT_EQ(screen->homeStarterIndex, model->homeStarterIndex);
-    EXPECT_EQ(screen->homeSkaters[2].ratings, model->homeSkaters[2].ratings);
-    EXPECT_EQ(screen->hud.name, "Broadcast");
+    EXPECT_EQ(screen->Model().homeClubId, model->homeClubId);
+    EXPECT_EQ(screen->Model().homeStreaks, model->homeStreaks);
+    EXPECT_EQ(screen->Model().homeStarterIndex, model->homeStarterIndex);
+    EXPECT_EQ(screen->Model().world.skaters.home[2].ratings, model->world.skaters.home[2].ratings);
+    EXPECT_EQ(screen->Model().screen.hud.name, "Broadcast");
     // Laid out for the screen's own width.
-    EXPECT_FLOAT_EQ(screen->renderScale[0], 1280.0f / 520.0f);
-    EXPECT_EQ(screen->lastTicks, 5000u);
+    EXPECT_FLOAT_EQ(screen->Model().renderScale[0], 1280.0f / 520.0f);
+    EXPECT_EQ(screen->Model().lastTicks, 5000u);
 }
 
 TEST_F(RinkScreenTest, MissingHudFontsAreReportedOnceAndTheMatchStillBuilds) {
@@ -69,7 +69,7 @@ TEST_F(RinkScreenTest, MissingHudFontsAreReportedOnceAndTheMatchStillBuilds) {
     EXPECT_EQ(lines, 1);
     EXPECT_EQ(screen->hudFonts[0], nullptr);
     screen->render();  // draws without fonts or a rink image
-    EXPECT_GE(screen->homeSkaters[1].playerId, 0);
+    EXPECT_GE(screen->Model().world.skaters.home[1].playerId, 0);
 }
 
 TEST_F(RinkScreenTest, EnterInputRenderAndLeaveOnTheStack) {
@@ -88,7 +88,7 @@ TEST_F(RinkScreenTest, EnterInputRenderAndLeaveOnTheStack) {
 TEST_F(RinkScreenTest, LeavingALanMatchOpensTheNetworkLobbyAndAnOfflineOneTheMenu) {
     for (const NetRole role : {NetRole::Host, NetRole::Client, NetRole::Offline}) {
         RinkState* screen = Open(CalmConfig());
-        screen->netRole = role;
+        screen->Model().netRole = role;
         screen->LeaveRink();
         machine_.sweepDefunct();
         ASSERT_NE(machine_.top(), nullptr);

@@ -28,12 +28,12 @@ TEST_F(PlayTest, StepsAreCappedAtOneTwentiethOfASecondWhateverTheClockDoes) {
     for (const Case& c : cases) {
         auto m = Match(Cpu(CalmConfig()));
         DropPuck(*m);
-        const float before = m->clock;
+        const float before = m->world.clock.seconds;
         clock_.nowMicros = static_cast<std::uint64_t>(static_cast<std::int64_t>(clock_.nowMicros) + c.moveMicros);
         m->Tick();
         EXPECT_FLOAT_EQ(m->lastStep, c.step) << c.what;
         // The game clock runs four times real time.
-        EXPECT_NEAR(before - m->clock, c.step * 4.0f, 1e-4f) << c.what;
+        EXPECT_NEAR(before - m->world.clock.seconds, c.step * 4.0f, 1e-4f) << c.what;
         EXPECT_EQ(m->lastTicks, clock_.TicksMs()) << c.what;
     }
 }
@@ -54,12 +54,12 @@ TEST_F(PlayTest, TheClockStepEndsThePeriodBeforeTheLastSecondShows) {
     for (const Case& c : cases) {
         auto m = Match(Cpu(CalmConfig()));
         DropPuck(*m);
-        m->clock = c.clock;
+        m->world.clock.seconds = c.clock;
         Frame(*m, 50);
-        EXPECT_EQ(m->skatingOff, c.skateOff) << c.clock;
-        EXPECT_EQ(m->period, c.period) << c.clock;
-        EXPECT_NEAR(m->clock, c.after, 1e-4f) << c.clock;
-        EXPECT_FALSE(m->gameOver) << c.clock;
+        EXPECT_EQ(m->world.clock.skatingOff, c.skateOff) << c.clock;
+        EXPECT_EQ(m->world.clock.period, c.period) << c.clock;
+        EXPECT_NEAR(m->world.clock.seconds, c.after, 1e-4f) << c.clock;
+        EXPECT_FALSE(m->world.clock.gameOver) << c.clock;
     }
 }
 
@@ -69,38 +69,38 @@ TEST_F(PlayTest, TiedRegulationGoesToOvertimeAndATiedOvertimeEndsUnlessPlayoffRu
         cfg.playoffRules = playoff;
         auto m = Match(cfg);
         DropPuck(*m);
-        m->period = 3;
-        m->homeScore = 1;
-        m->awayScore = 1;
-        m->clock = 1.1f;
+        m->world.clock.period = 3;
+        m->world.clock.homeScore = 1;
+        m->world.clock.awayScore = 1;
+        m->world.clock.seconds = 1.1f;
         const int horns = sink_.Count(rink::kSfxGoalHorn);
         Frame(*m, 50);
-        ASSERT_TRUE(m->skatingOff);
-        EXPECT_EQ(m->endedPeriod, 3);
+        ASSERT_TRUE(m->world.clock.skatingOff);
+        EXPECT_EQ(m->world.clock.endedPeriod, 3);
         EXPECT_EQ(sink_.Count(rink::kSfxGoalHorn), horns + 1);
-        for (int i = 0; i < 200 && m->skatingOff; ++i) Frame(*m, 50);  // the 5 s skate-off
-        ASSERT_FALSE(m->skatingOff);
-        EXPECT_TRUE(m->inIntermission);
-        EXPECT_TRUE(m->pauseMenuOpen);
-        EXPECT_FLOAT_EQ(m->intermissionTimer, 15.0f);
+        for (int i = 0; i < 200 && m->world.clock.skatingOff; ++i) Frame(*m, 50);  // the 5 s skate-off
+        ASSERT_FALSE(m->world.clock.skatingOff);
+        EXPECT_TRUE(m->world.clock.inIntermission);
+        EXPECT_TRUE(m->screen.pauseMenuOpen);
+        EXPECT_FLOAT_EQ(m->world.clock.intermissionTimer, 15.0f);
         const int organs = sink_.Count(rink::kSfxOrgan);
-        for (int i = 0; i < 300 && m->inIntermission; ++i) Frame(*m, 50);
-        ASSERT_EQ(m->period, 4);
-        EXPECT_FLOAT_EQ(m->clock, 1200.0f);
-        EXPECT_EQ(m->homeAttackDir, AttackDir::Bottom);  // even periods swap the ends
+        for (int i = 0; i < 300 && m->world.clock.inIntermission; ++i) Frame(*m, 50);
+        ASSERT_EQ(m->world.clock.period, 4);
+        EXPECT_FLOAT_EQ(m->world.clock.seconds, 1200.0f);
+        EXPECT_EQ(m->world.clock.homeAttackDir, AttackDir::Bottom);  // even periods swap the ends
         EXPECT_EQ(sink_.Count(rink::kSfxOrgan), organs + 1) << "overtime opens with the organ";
-        EXPECT_FLOAT_EQ(m->faceoffTimer, 0.7f);
+        EXPECT_FLOAT_EQ(m->world.clock.faceoffTimer, 0.7f);
 
         DropPuck(*m);
-        m->clock = 1.1f;
+        m->world.clock.seconds = 1.1f;
         Frame(*m, 50);
-        EXPECT_EQ(m->gameOver, !playoff) << playoff;
+        EXPECT_EQ(m->world.clock.gameOver, !playoff) << playoff;
         EXPECT_EQ(m->postGame, !playoff) << playoff;
-        EXPECT_EQ(m->skatingOff, playoff) << playoff;
+        EXPECT_EQ(m->world.clock.skatingOff, playoff) << playoff;
         if (playoff) {
-            for (int i = 0; i < 500 && m->period == 4; ++i) Frame(*m, 50);
-            EXPECT_EQ(m->period, 5);
-            EXPECT_FLOAT_EQ(m->clock, 1200.0f);
+            for (int i = 0; i < 500 && m->world.clock.period == 4; ++i) Frame(*m, 50);
+            EXPECT_EQ(m->world.clock.period, 5);
+            EXPECT_FLOAT_EQ(m->world.clock.seconds, 1200.0f);
         }
     }
 }
@@ -108,15 +108,15 @@ TEST_F(PlayTest, TiedRegulationGoesToOvertimeAndATiedOvertimeEndsUnlessPlayoffRu
 TEST_F(PlayTest, DifferentScoresEndTheGameWithoutASkateOff) {
     auto m = Match(Cpu(CalmConfig()));
     DropPuck(*m);
-    m->period = 3;
-    m->homeScore = 2;
-    m->awayScore = 1;
-    m->clock = 1.1f;
+    m->world.clock.period = 3;
+    m->world.clock.homeScore = 2;
+    m->world.clock.awayScore = 1;
+    m->world.clock.seconds = 1.1f;
     Frame(*m, 50);
-    EXPECT_TRUE(m->gameOver);
+    EXPECT_TRUE(m->world.clock.gameOver);
     EXPECT_TRUE(m->postGame);
-    EXPECT_FALSE(m->skatingOff);
-    EXPECT_FLOAT_EQ(m->clock, 0.0f);
+    EXPECT_FALSE(m->world.clock.skatingOff);
+    EXPECT_FLOAT_EQ(m->world.clock.seconds, 0.0f);
 }
 
 TEST_F(PlayTest, ComputerIntermissionStartsAfterFifteenSecondsUnlessSomebodyTouchedIt) {
@@ -136,22 +136,22 @@ TEST_F(PlayTest, ComputerIntermissionStartsAfterFifteenSecondsUnlessSomebodyTouc
     for (const Case& c : cases) {
         auto m = Match(Cpu(CalmConfig()));
         DropPuck(*m);
-        m->clock = 1.1f;
+        m->world.clock.seconds = 1.1f;
         Frame(*m, 50);
-        for (int i = 0; i < 200 && m->skatingOff; ++i) Frame(*m, 50);
-        ASSERT_TRUE(m->inIntermission) << c.what;
-        m->intermissionTouched = c.touched;
+        for (int i = 0; i < 200 && m->world.clock.skatingOff; ++i) Frame(*m, 50);
+        ASSERT_TRUE(m->world.clock.inIntermission) << c.what;
+        m->world.clock.intermissionTouched = c.touched;
         float elapsed = 0.0f;
-        for (int i = 0; i < 600 && m->period == 1; ++i) {
-            m->overlayOpen = c.overlayFor5s && elapsed < 5.0f;
-            m->confirmOpen = c.confirmFor5s && elapsed < 5.0f;
+        for (int i = 0; i < 600 && m->world.clock.period == 1; ++i) {
+            m->screen.overlayOpen = c.overlayFor5s && elapsed < 5.0f;
+            m->screen.confirmOpen = c.confirmFor5s && elapsed < 5.0f;
             Frame(*m, 50);
             elapsed += 0.05f;
         }
         if (c.startsAfter == 0.0f) {
-            EXPECT_EQ(m->period, 1) << c.what;
+            EXPECT_EQ(m->world.clock.period, 1) << c.what;
         } else {
-            EXPECT_EQ(m->period, 2) << c.what;
+            EXPECT_EQ(m->world.clock.period, 2) << c.what;
             EXPECT_NEAR(elapsed, c.startsAfter, 0.06f) << c.what;
         }
     }
@@ -163,27 +163,27 @@ TEST_F(PlayTest, AHumanSideStartsTheNextPeriodItself) {
     cfg.awayControl = kControlCpu;
     auto m = Match(cfg);
     DropPuck(*m);
-    m->clock = 1.1f;
+    m->world.clock.seconds = 1.1f;
     for (int i = 0; i < 800; ++i) Frame(*m, 50);
-    EXPECT_TRUE(m->inIntermission);
-    EXPECT_FLOAT_EQ(m->intermissionTimer, 0.0f);
-    EXPECT_EQ(m->period, 1);
+    EXPECT_TRUE(m->world.clock.inIntermission);
+    EXPECT_FLOAT_EQ(m->world.clock.intermissionTimer, 0.0f);
+    EXPECT_EQ(m->world.clock.period, 1);
     m->StartNextPeriod();
-    EXPECT_EQ(m->period, 2);
+    EXPECT_EQ(m->world.clock.period, 2);
 }
 
 TEST_F(PlayTest, RepeatedPeriodStartsAndGameOversChangeNothing) {
     auto m = Match(Cpu(CalmConfig()));
     DropPuck(*m);
     m->StartNextPeriod();  // not between periods: ignored
-    EXPECT_EQ(m->period, 1);
-    m->clock = 1.1f;
+    EXPECT_EQ(m->world.clock.period, 1);
+    m->world.clock.seconds = 1.1f;
     Frame(*m, 50);
-    for (int i = 0; i < 200 && m->skatingOff; ++i) Frame(*m, 50);
-    ASSERT_TRUE(m->inIntermission);
+    for (int i = 0; i < 200 && m->world.clock.skatingOff; ++i) Frame(*m, 50);
+    ASSERT_TRUE(m->world.clock.inIntermission);
     m->StartNextPeriod();
     m->StartNextPeriod();
-    EXPECT_EQ(m->period, 2);
+    EXPECT_EQ(m->world.clock.period, 2);
 
     MatchResult result;
     ExhibitionConfig cfg = Cpu(CalmConfig());
@@ -191,14 +191,14 @@ TEST_F(PlayTest, RepeatedPeriodStartsAndGameOversChangeNothing) {
     auto done = Match(cfg);
     DropPuck(*done);
     for (int i = 0; i < 20; ++i) Frame(*done, 50);
-    done->gameOver = true;
+    done->world.clock.gameOver = true;
     done->EnterGameOver();
-    const GameStats first = done->stats;
+    const GameStats first = done->world.stats;
     const MatchResult firstResult = result;
     done->EnterGameOver();
-    EXPECT_EQ(done->stats.goalies.size(), first.goalies.size());
+    EXPECT_EQ(done->world.stats.goalies.size(), first.goalies.size());
     for (std::size_t i = 0; i < first.goalies.size(); ++i)
-        EXPECT_EQ(done->stats.goalies[i].ties, first.goalies[i].ties) << i;
+        EXPECT_EQ(done->world.stats.goalies[i].ties, first.goalies[i].ties) << i;
     EXPECT_EQ(result.goalies.size(), firstResult.goalies.size());
     EXPECT_EQ(sink_.loopTimes, 3);
 }
@@ -209,21 +209,22 @@ TEST_F(PlayTest, FrozenMatchRunsOnlyItsServices) {
         void (*freeze)(RinkModel&);
     };
     const Case cases[] = {
-        {"a peer's pause", [](RinkModel& m) {
+        {"a peer's pause",
+         [](RinkModel& m) {
              m.paused = true;
              m.pauseRequester = 3;
          }},
-        {"the pause menu", [](RinkModel& m) { m.pauseMenuOpen = true; }},
-        {"an open panel", [](RinkModel& m) { m.overlay = OverlayId::ScoringSummary; }},
+        {"the pause menu", [](RinkModel& m) { m.screen.pauseMenuOpen = true; }},
+        {"an open panel", [](RinkModel& m) { m.screen.overlay = Overlay::ScoringSummary; }},
         {"the pregame board", [](RinkModel& m) { m.introOpen = true; }},
     };
     for (const Case& c : cases) {
         auto m = Match(Cpu(CalmConfig()));
         DropPuck(*m);
         c.freeze(*m);
-        const float clockBefore = m->clock;
+        const float clockBefore = m->world.clock.seconds;
         for (int i = 0; i < 10; ++i) Frame(*m, 50);
-        EXPECT_FLOAT_EQ(m->clock, clockBefore) << c.what;
+        EXPECT_FLOAT_EQ(m->world.clock.seconds, clockBefore) << c.what;
         EXPECT_NEAR(m->pausedSeconds, m->pauseRequester == 3 ? 0.5f : 0.0f, 1e-4f) << c.what;
     }
 }
@@ -232,10 +233,10 @@ TEST_F(PlayTest, ADrillStopsTheGameClockButNotTheRest) {
     ExhibitionConfig cfg = Cpu(CalmConfig());
     cfg.drill = 1;
     auto m = Match(cfg);
-    EXPECT_FLOAT_EQ(m->faceoffTimer, 0.0f) << "a drill sets itself up instead of a faceoff";
+    EXPECT_FLOAT_EQ(m->world.clock.faceoffTimer, 0.0f) << "a drill sets itself up instead of a faceoff";
     for (int i = 0; i < 20; ++i) Frame(*m, 50);
-    EXPECT_FLOAT_EQ(m->clock, 1200.0f);
-    EXPECT_NEAR(m->homeForwardShift.shiftTime, 1.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(m->world.clock.seconds, 1200.0f);
+    EXPECT_NEAR(m->world.skaters.homeForwardShift.shiftTime, 1.0f, 1e-4f);
 }
 
 TEST_F(PlayTest, ShortBannersRunOutTogetherInOneTick) {
@@ -251,44 +252,44 @@ TEST_F(PlayTest, ShortBannersRunOutTogetherInOneTick) {
 TEST_F(PlayTest, ABoxWalkWithNobodyToSeatEndsInAFaceoffAtThePuck) {
     auto m = Match(Cpu(CalmConfig()));
     DropPuck(*m);
-    m->boxWalkPhase = 2;
-    m->boxWalkerIndex = -1;
-    m->puckPos = {300.0f, 200.0f};  // in the top end zone, right of centre
+    m->world.officiating.boxWalkPhase = BoxWalkPhase::Walk;
+    m->world.officiating.boxWalkerIndex = -1;
+    m->world.puck.pos = {300.0f, 200.0f};  // in the top end zone, right of centre
     Frame(*m, 50);
-    EXPECT_EQ(m->boxWalkPhase, 0);
-    EXPECT_FLOAT_EQ(m->faceoffTimer, 0.7f);
-    EXPECT_EQ(m->puckPos, m->endDots[1].pos);
+    EXPECT_EQ(m->world.officiating.boxWalkPhase, BoxWalkPhase::None);
+    EXPECT_FLOAT_EQ(m->world.clock.faceoffTimer, 0.7f);
+    EXPECT_EQ(m->world.puck.pos, m->endDots[1].pos);
 }
 
 TEST_F(PlayTest, ABoxWalkWaitsForAGoalieBeingReplaced) {
     auto m = Match(Cpu(CalmConfig()));
     DropPuck(*m);
-    m->homeBox.entries.push_back({2, 120.0f, false, false});
-    m->boxWalkPhase = 2;
-    m->boxWalkerSide = true;
-    m->boxWalkerIndex = 2;
+    m->world.officiating.homeBox.entries.push_back({2, 120.0f, false, false});
+    m->world.officiating.boxWalkPhase = BoxWalkPhase::Walk;
+    m->world.officiating.boxWalkerSide = true;
+    m->world.officiating.boxWalkerIndex = 2;
     m->goalieSubTimer = 1.0f;
-    const glm::vec2 walker = m->homeSkaters[2].pos;
-    const glm::vec2 other = m->awaySkaters[0].pos;
+    const glm::vec2 walker = m->world.skaters.home[2].pos;
+    const glm::vec2 other = m->world.skaters.away[0].pos;
     Frame(*m, 50);
-    EXPECT_EQ(m->homeSkaters[2].pos, walker);
-    EXPECT_EQ(m->awaySkaters[0].pos, other);
-    EXPECT_EQ(m->boxWalkPhase, 2);
+    EXPECT_EQ(m->world.skaters.home[2].pos, walker);
+    EXPECT_EQ(m->world.skaters.away[0].pos, other);
+    EXPECT_EQ(m->world.officiating.boxWalkPhase, BoxWalkPhase::Walk);
 }
 
 TEST_F(PlayTest, AWalkerReachesHisSeatAndThePenaltyFaceoffFollows) {
     auto m = Match(Cpu(CalmConfig()));
     DropPuck(*m);
-    m->homeBox.entries.push_back({2, 120.0f, false, false});
-    m->boxWalkPhase = 2;
-    m->boxWalkerSide = true;
-    m->boxWalkerIndex = 2;
-    m->penaltySpotX = 100.0f;
-    m->penaltyAttackDir = AttackDir::Top;  // the home side defends the bottom end
-    for (int i = 0; i < 400 && m->boxWalkPhase == 2; ++i) Frame(*m, 50);
-    ASSERT_EQ(m->boxWalkPhase, 0);
-    EXPECT_EQ(m->homeSkaters[2].pos, glm::vec2(m->boxLineX + 8.0f, m->centerY - 24.0f));
-    EXPECT_EQ(m->puckPos, m->endDots[2].pos);
+    m->world.officiating.homeBox.entries.push_back({2, 120.0f, false, false});
+    m->world.officiating.boxWalkPhase = BoxWalkPhase::Walk;
+    m->world.officiating.boxWalkerSide = true;
+    m->world.officiating.boxWalkerIndex = 2;
+    m->world.officiating.penaltySpotX = 100.0f;
+    m->world.officiating.penaltyAttackDir = AttackDir::Top;  // the home side defends the bottom end
+    for (int i = 0; i < 400 && m->world.officiating.boxWalkPhase == BoxWalkPhase::Walk; ++i) Frame(*m, 50);
+    ASSERT_EQ(m->world.officiating.boxWalkPhase, BoxWalkPhase::None);
+    EXPECT_EQ(m->world.skaters.home[2].pos, glm::vec2(m->boxLineX + 8.0f, m->centerY - 24.0f));
+    EXPECT_EQ(m->world.puck.pos, m->endDots[2].pos);
     ASSERT_EQ(sink_.said_.size(), 2u);
     EXPECT_EQ(sink_.said_[0], rink::kSayPowerplayAway);
     EXPECT_EQ(sink_.said_[1], rink::kSayPenaltykillHome);
@@ -297,20 +298,20 @@ TEST_F(PlayTest, AWalkerReachesHisSeatAndThePenaltyFaceoffFollows) {
 TEST_F(PlayTest, TheOnlyOtherSkaterOnTheIceHeadsForAngleZeroOfTheRing) {
     auto m = Match(Cpu(CalmConfig()));
     DropPuck(*m);
-    for (int slot : {0, 2, 3}) m->homeBox.entries.push_back({slot, 120.0f, false, false});
+    for (int slot : {0, 2, 3}) m->world.officiating.homeBox.entries.push_back({slot, 120.0f, false, false});
     m->celebrating = true;
     m->celebrationTimer = 5.0f;
     m->scorerSide = true;
     m->scorerIndex = 1;
-    m->homeSkaters[1].pos = {250.0f, 400.0f};
-    m->homeSkaters[4].pos = {100.0f, 500.0f};
-    m->homeSkaters[4].component.vel = glm::vec2(0.0f);
+    m->world.skaters.home[1].pos = {250.0f, 400.0f};
+    m->world.skaters.home[4].pos = {100.0f, 500.0f};
+    m->world.skaters.home[4].component.vel = glm::vec2(0.0f);
     Frame(*m, 20);
     const glm::vec2 want = glm::vec2(290.0f, 400.0f) - glm::vec2(100.0f, 500.0f);
-    const glm::vec2 v = m->homeSkaters[4].component.vel;
+    const glm::vec2 v = m->world.skaters.home[4].component.vel;
     EXPECT_NEAR(v.x * want.y - v.y * want.x, 0.0f, 1e-2f);
     EXPECT_GT(v.x * want.x + v.y * want.y, 0.0f);
-    EXPECT_EQ(m->homeSkaters[1].pos, glm::vec2(250.0f, 400.0f)) << "the scorer is not moved";
+    EXPECT_EQ(m->world.skaters.home[1].pos, glm::vec2(250.0f, 400.0f)) << "the scorer is not moved";
 }
 
 TEST_F(PlayTest, AHatStaysAtTheBottomEdgeUntilItLands) {
@@ -335,25 +336,25 @@ TEST_F(PlayTest, TheReplayViewerStopsOnTheLastFrame) {
         f.timeMs = t;
         replay.frames.push_back(f);
     }
-    m->replayViewerMode = 2;
-    m->viewerReplays = {replay};
-    m->viewerReplayIndex = 0;
-    m->viewerFrameIndex = 0;
-    m->viewerTimeMs = 0;
-    m->viewerPlaying = true;
+    m->screen.replayViewerMode = 2;
+    m->screen.viewerReplays = {replay};
+    m->screen.viewerReplayIndex = 0;
+    m->screen.viewerFrameIndex = 0;
+    m->screen.viewerTimeMs = 0;
+    m->screen.viewerPlaying = true;
     Frame(*m, 50);
-    EXPECT_EQ(m->viewerTimeMs, 50u);
-    EXPECT_EQ(m->viewerFrameIndex, 1u);
+    EXPECT_EQ(m->screen.viewerTimeMs, 50u);
+    EXPECT_EQ(m->screen.viewerFrameIndex, 1u);
     Frame(*m, 50);
-    EXPECT_EQ(m->viewerTimeMs, 66u);
-    EXPECT_EQ(m->viewerFrameIndex, 2u);
-    EXPECT_FALSE(m->viewerPlaying);
+    EXPECT_EQ(m->screen.viewerTimeMs, 66u);
+    EXPECT_EQ(m->screen.viewerFrameIndex, 2u);
+    EXPECT_FALSE(m->screen.viewerPlaying);
     Frame(*m, 50);
-    EXPECT_EQ(m->viewerTimeMs, 66u);
-    m->viewerReplayIndex = 5;  // no such replay: nothing moves
-    m->viewerPlaying = true;
+    EXPECT_EQ(m->screen.viewerTimeMs, 66u);
+    m->screen.viewerReplayIndex = 5;  // no such replay: nothing moves
+    m->screen.viewerPlaying = true;
     Frame(*m, 50);
-    EXPECT_EQ(m->viewerTimeMs, 66u);
+    EXPECT_EQ(m->screen.viewerTimeMs, 66u);
 }
 
 TEST_F(PlayTest, TheCameraFollowsThePuckWithinTheRinkImage) {

@@ -19,10 +19,10 @@ protected:
         c.awayId = "florida";
         c.homeAbbr = "CAR";
         m_ = Build(std::move(c));
-        m_->homeBox.entries.clear();
-        m_->awayBox.entries.clear();
-        m_->homeForwardShift.current = 1;
-        m_->homeDefenceShift.current = 2;
+        m_->world.officiating.homeBox.entries.clear();
+        m_->world.officiating.awayBox.entries.clear();
+        m_->world.skaters.homeForwardShift.current = 1;
+        m_->world.skaters.homeDefenceShift.current = 2;
     }
 
     const RosterLine* Find(const rink::RostersPanel& p, const std::string& text) const {
@@ -82,14 +82,14 @@ TEST_F(RostersPanelTest, PowerPlayNamesTheUnitByTheShortestPenalty) {
         {61.0f, 1, "ON THE POWER PLAY - PP2 IS ON THE ICE"},
     };
     for (const Case& c : cases) {
-        m_->awayBox.entries.clear();
+        m_->world.officiating.awayBox.entries.clear();
         Box(false, 110.0f);
         Box(false, c.remaining);
         Box(false, 100.0f);
-        m_->awayBox.entries.back().fullStrength = true;  // a coincidental: not served short
+        m_->world.officiating.awayBox.entries.back().fullStrength = true;  // a coincidental: not served short
         Box(false, 100.0f);
         // Away serves three short, home one: home on the power play.
-        m_->homeBox.entries.clear();
+        m_->world.officiating.homeBox.entries.clear();
         Box(true, 20.0f);
         m_->specialUnit[0] = c.unitIndex;
         const rink::RostersPanel p = rink::BuildRostersPanel(*m_, 0, 1920);
@@ -102,9 +102,9 @@ TEST_F(RostersPanelTest, PowerPlayNamesTheUnitByTheShortestPenalty) {
     }
     // The away side sees itself short-handed; with no unit chosen the box of
     // the penalised side itself decides.
-    m_->awayBox.entries.clear();
+    m_->world.officiating.awayBox.entries.clear();
     Box(false, 90.0f);
-    m_->homeBox.entries.clear();
+    m_->world.officiating.homeBox.entries.clear();
     m_->specialUnit[1] = -1;
     EXPECT_EQ(rink::BuildRostersPanel(*m_, 2, 1920).status, "SHORTHANDED - PK1 IS ON THE ICE");
     EXPECT_NE(Find(rink::BuildRostersPanel(*m_, 3, 1920), "PENALTY KILL 1  (ON ICE)"), nullptr);

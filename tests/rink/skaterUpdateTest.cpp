@@ -9,10 +9,10 @@ class SkaterUpdate : public playfixture::PlayTest {};
 
 TEST_F(SkaterUpdate, NearestSkaterIsMinusOneWhenNobodyIsInPlay) {
     auto m = Match();
-    for (int i = 0; i < 5; ++i) m->homeBox.entries.push_back(BoxedPenalty{i, 120.0f, false, false});
-    EXPECT_EQ(m->NearestSkaterTo(true, m->puckPos), -1);
+    for (int i = 0; i < 5; ++i) m->world.officiating.homeBox.entries.push_back(BoxedPenalty{i, 120.0f, false, false});
+    EXPECT_EQ(m->NearestSkaterTo(true, m->world.puck.pos), -1);
     const bool claimed[5] = {};
-    EXPECT_EQ(m->NearestUnclaimedSkaterTo(true, m->puckPos, claimed), -1);
+    EXPECT_EQ(m->NearestUnclaimedSkaterTo(true, m->world.puck.pos, claimed), -1);
     m->controlledIndex = 2;
     m->homeCpu = false;
     m->manualSwitch = 0;
@@ -22,9 +22,9 @@ TEST_F(SkaterUpdate, NearestSkaterIsMinusOneWhenNobodyIsInPlay) {
 
 TEST_F(SkaterUpdate, EqualDistancesKeepTheFirst) {
     auto m = Match();
-    m->homeSkaters[1].pos = m->puckPos + glm::vec2(10, 0);
-    m->homeSkaters[3].pos = m->puckPos + glm::vec2(-10, 0);
-    EXPECT_EQ(m->NearestSkaterTo(true, m->puckPos), 1);
+    m->world.skaters.home[1].pos = m->world.puck.pos + glm::vec2(10, 0);
+    m->world.skaters.home[3].pos = m->world.puck.pos + glm::vec2(-10, 0);
+    EXPECT_EQ(m->NearestSkaterTo(true, m->world.puck.pos), 1);
 }
 
 TEST_F(SkaterUpdate, ControlLockMakesTheSkaterCoast) {
@@ -33,13 +33,13 @@ TEST_F(SkaterUpdate, ControlLockMakesTheSkaterCoast) {
     m->manualSwitch = 1;
     m->controlledIndex = 1;
     m->singleHuman.right = true;
-    m->homeSkaters[1].controlLock = 0.5f;
+    m->world.skaters.home[1].controlLock = 0.5f;
     m->UpdateSkaters(0.02f);
-    EXPECT_FLOAT_EQ(m->homeSkaters[1].component.vel.x, 0.0f);
-    EXPECT_NEAR(m->homeSkaters[1].controlLock, 0.48f, 1e-6f);
-    m->homeSkaters[1].controlLock = 0.0f;
+    EXPECT_FLOAT_EQ(m->world.skaters.home[1].component.vel.x, 0.0f);
+    EXPECT_NEAR(m->world.skaters.home[1].controlLock, 0.48f, 1e-6f);
+    m->world.skaters.home[1].controlLock = 0.0f;
     m->UpdateSkaters(0.02f);
-    EXPECT_GT(m->homeSkaters[1].component.vel.x, 0.0f);
+    EXPECT_GT(m->world.skaters.home[1].component.vel.x, 0.0f);
 }
 
 TEST_F(SkaterUpdate, FollowRowsClaimNothingAndMayShareASkater) {
@@ -47,7 +47,7 @@ TEST_F(SkaterUpdate, FollowRowsClaimNothingAndMayShareASkater) {
     m->usesSlots = true;
     m->slots = {PlayerSlot{0, true, -1, 1, -1}, PlayerSlot{0, true, -1, 1, -1}};
     m->SyncSlotStates();
-    m->homeSkaters[2].pos = m->puckPos;
+    m->world.skaters.home[2].pos = m->world.puck.pos;
     m->UpdateSkaters(0.02f);
     EXPECT_EQ(m->slotStates[0].skater, 2);
     EXPECT_EQ(m->slotStates[1].skater, 2);
@@ -65,11 +65,11 @@ TEST_F(SkaterUpdate, RowOnAMissingDeviceDrivesNothing) {
 
 TEST_F(SkaterUpdate, DefencemanAtThePointHasRoleThreeAndNetFrontTwo) {
     auto m = Match();
-    m->homeAttackDir = AttackDir::Top;
-    m->homeSkaters[0].pos = {m->centerX, 120};  // in front of the attacked net
-    m->homeSkaters[2].pos = {400, 200};
-    m->homeSkaters[1].pos = {120, 200};
-    m->homeSkaters[1].pos.x = 130;
+    m->world.clock.homeAttackDir = AttackDir::Top;
+    m->world.skaters.home[0].pos = {m->centerX, 120};  // in front of the attacked net
+    m->world.skaters.home[2].pos = {400, 200};
+    m->world.skaters.home[1].pos = {120, 200};
+    m->world.skaters.home[1].pos.x = 130;
     Carry(*m, true, 1);
     EXPECT_EQ(m->AssignOffenseRole(true, 3), 3);
     EXPECT_EQ(m->AssignOffenseRole(true, 4), 3);

@@ -40,8 +40,8 @@ TEST_F(PlayTest, EnergyAndTheSideSetTheTopSpeed) {
         {0.6f, true, 1.0f, 1.15f},  {1.0f, false, 1.05f, 1.05f},
     };
     for (const Case& c : cases) {
-        m->homeMomentum = c.homeFactor;
-        OnIceSkater& s = m->homeSkaters[2];
+        m->world.officiating.homeMomentum = c.homeFactor;
+        OnIceSkater& s = m->world.skaters.home[2];
         s.pos = {258.0f, 378.7f};
         s.component.vel = {1000.0f, 0.0f};
         s.energy = c.energy;
@@ -49,7 +49,7 @@ TEST_F(PlayTest, EnergyAndTheSideSetTheTopSpeed) {
         m->StepSkater(s, glm::vec2(0.0f), 1.0f / 60.0f, 1.0f);
         EXPECT_NEAR(Speed(s), c.u * s.component.maxSpeed, 1e-3f) << c.energy;
         // The away side keeps its own factor.
-        OnIceSkater& a = m->awaySkaters[2];
+        OnIceSkater& a = m->world.skaters.away[2];
         a.pos = {258.0f, 378.7f};
         a.component.vel = {1000.0f, 0.0f};
         a.energy = 1.0f;

@@ -246,7 +246,7 @@ TEST_F(PickerScreens, AEuropeanOrNationalHomeClubPlaysOnTheInternationalRink) {
         Tap({SDLK_RETURN});
         auto* rink = Top<RinkState>();
         ASSERT_NE(rink, nullptr) << c.homeId;
-        EXPECT_EQ(rink->rinkType, c.rink) << c.homeId;
+        EXPECT_EQ(rink->Model().rinkType, c.rink) << c.homeId;
     }
 }
 
@@ -298,30 +298,30 @@ TEST_F(PickersToMatch, KeyboardAtLeftWingHomeStartsTheMatchAndTheOpeningDraw) {
     auto* rink = Top<RinkState>();
     ASSERT_NE(rink, nullptr);
     EXPECT_EQ(rink->getStateID(), "RINK");
-    EXPECT_EQ(rink->config.homeJersey, "Alternate");
-    EXPECT_EQ(rink->config.awayJersey, "Away");
-    ASSERT_EQ(rink->config.slots.size(), 1u);
-    EXPECT_EQ(rink->config.slots[0], (PlayerSlot{0, true, 0, 1, -1}));
-    EXPECT_EQ(rink->config.homeControl, "Keyboard");
-    EXPECT_EQ(rink->config.awayControl, "CPU");
-    EXPECT_EQ(rink->rinkType, RinkType::NorthAmerican);
-    EXPECT_TRUE(rink->SideHasHuman(true));
-    EXPECT_FALSE(rink->SideHasHuman(false));
+    EXPECT_EQ(rink->Model().config.homeJersey, "Alternate");
+    EXPECT_EQ(rink->Model().config.awayJersey, "Away");
+    ASSERT_EQ(rink->Model().config.slots.size(), 1u);
+    EXPECT_EQ(rink->Model().config.slots[0], (PlayerSlot{0, true, 0, 1, -1}));
+    EXPECT_EQ(rink->Model().config.homeControl, "Keyboard");
+    EXPECT_EQ(rink->Model().config.awayControl, "CPU");
+    EXPECT_EQ(rink->Model().rinkType, RinkType::NorthAmerican);
+    EXPECT_TRUE(rink->Model().SideHasHuman(true));
+    EXPECT_FALSE(rink->Model().SideHasHuman(false));
 
-    ASSERT_TRUE(rink->introOpen);
+    ASSERT_TRUE(rink->Model().introOpen);
     rink->processInput();  // a frame with the key up, as a player lets go
     Tap({SDLK_RETURN});
-    ASSERT_FALSE(rink->introOpen);
-    const glm::vec2 dot = rink->puckPos;
+    ASSERT_FALSE(rink->Model().introOpen);
+    const glm::vec2 dot = rink->Model().world.puck.pos;
     for (std::uint64_t t = 0; t < 8'000'000; t += kFrameMicros) {
         clock_.Advance(kFrameMicros);
         rink->processInput();
         rink->update();
     }
-    const auto& tallies = rink->stats.teamTallies;
+    const auto& tallies = rink->Model().world.stats.teamTallies;
     EXPECT_GT(tallies[0][rink::kTallyFaceoffsWon] + tallies[1][rink::kTallyFaceoffsWon], 0)
         << "the opening draw was never taken";
-    EXPECT_GT(glm::length(rink->puckPos - dot), 1.0f) << "the puck never left the dot";
+    EXPECT_GT(glm::length(rink->Model().world.puck.pos - dot), 1.0f) << "the puck never left the dot";
 }
 
 TEST_F(PickersToMatch, SidesWithHumansAreMarkedForTheMatch) {
@@ -350,9 +350,9 @@ TEST_F(PickersToMatch, SidesWithHumansAreMarkedForTheMatch) {
         Tap({SDLK_RETURN});
         auto* rink = Top<RinkState>();
         ASSERT_NE(rink, nullptr);
-        EXPECT_EQ(rink->config.homeControl, c.home);
-        EXPECT_EQ(rink->config.awayControl, c.away);
-        EXPECT_EQ(rink->config.slots.size(), c.padSeated ? 2u : 1u);
+        EXPECT_EQ(rink->Model().config.homeControl, c.home);
+        EXPECT_EQ(rink->Model().config.awayControl, c.away);
+        EXPECT_EQ(rink->Model().config.slots.size(), c.padSeated ? 2u : 1u);
     }
 }
 
@@ -380,7 +380,7 @@ TEST_F(PickersToMatch, AnUnpluggedControllersBindingShowsNoSuffixAndDrivesNothin
     Tap({SDLK_RETURN});  // "Start Game"
     auto* rink = Top<RinkState>();
     ASSERT_NE(rink, nullptr);
-    EXPECT_EQ(rink->config.awayControl, "Controller");
+    EXPECT_EQ(rink->Model().config.awayControl, "Controller");
     rink->processInput();
     Tap({SDLK_RETURN});  // closes the pregame board
     for (int frame = 0; frame < 250; ++frame) {  // past the opening draw's stoppage
@@ -390,11 +390,11 @@ TEST_F(PickersToMatch, AnUnpluggedControllersBindingShowsNoSuffixAndDrivesNothin
     }
     // The match sets the binding of a device that is gone aside.
     bool drivesController = false;
-    for (const PlayerSlot& s : rink->slots) drivesController |= s.active == 1 && s.device == 1;
+    for (const PlayerSlot& s : rink->Model().slots) drivesController |= s.active == 1 && s.device == 1;
     EXPECT_FALSE(drivesController);
-    ASSERT_EQ(rink->parkedSlots.size(), 1u);
-    EXPECT_EQ(rink->parkedSlots[0].device, 1);
-    EXPECT_TRUE(rink->SideHasHuman(true));
+    ASSERT_EQ(rink->Model().parkedSlots.size(), 1u);
+    EXPECT_EQ(rink->Model().parkedSlots[0].device, 1);
+    EXPECT_TRUE(rink->Model().SideHasHuman(true));
 }
 
 TEST_F(PickerScreens, WithoutTheSmallFontOnlyTheBackgroundIsDrawn) {

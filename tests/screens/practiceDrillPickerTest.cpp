@@ -133,25 +133,25 @@ TEST_F(DrillPickerScreen, EveryDrillStartsTheMatchWithItsDrillControlsAndJerseys
         auto* rink = dynamic_cast<RinkState*>(machine_.top());
         ASSERT_NE(rink, nullptr) << drill;
         EXPECT_EQ(rink->getStateID(), "RINK");
-        EXPECT_EQ(rink->config.drill, drill);
-        EXPECT_EQ(rink->config.homeControl, "Keyboard");
-        EXPECT_EQ(rink->config.awayControl, "CPU");
-        EXPECT_EQ(rink->config.homeJersey, drill % 2 == 0 ? "Alternate" : "Home");
-        EXPECT_EQ(rink->config.awayJersey, "Away");
-        EXPECT_TRUE(rink->config.practice);
-        EXPECT_EQ(rink->config.homeId, "anaheim");
+        EXPECT_EQ(rink->Model().config.drill, drill);
+        EXPECT_EQ(rink->Model().config.homeControl, "Keyboard");
+        EXPECT_EQ(rink->Model().config.awayControl, "CPU");
+        EXPECT_EQ(rink->Model().config.homeJersey, drill % 2 == 0 ? "Alternate" : "Home");
+        EXPECT_EQ(rink->Model().config.awayJersey, "Away");
+        EXPECT_TRUE(rink->Model().config.practice);
+        EXPECT_EQ(rink->Model().config.homeId, "anaheim");
         for (int frame = 0; frame < 120; ++frame) {
             rink->processInput();
             rink->update();
         }
-        EXPECT_EQ(rink->practiceDrill, drill);
+        EXPECT_EQ(rink->Model().practiceDrill, drill);
         EXPECT_TRUE(running_);
         if (drill == 7) {
             // POWER PLAY: the short side's fifth skater sits out its box entry.
             int home = 0, away = 0;
             for (int slot = 0; slot < 5; ++slot) {
-                home += rink->OutOfPlay(true, slot) ? 0 : 1;
-                away += rink->OutOfPlay(false, slot) ? 0 : 1;
+                home += rink->Model().OutOfPlay(true, slot) ? 0 : 1;
+                away += rink->Model().OutOfPlay(false, slot) ? 0 : 1;
             }
             EXPECT_EQ(home, 5);
             EXPECT_EQ(away, 4);

@@ -171,7 +171,7 @@ TEST_F(PickerScreen, PracticeFlowTwoClubsOpenTheDrillPickerAndAStartsShooting) {
     PressKey(drills, SDLK_RETURN);
     auto* rink = dynamic_cast<RinkState*>(machine_.top());
     ASSERT_NE(rink, nullptr);
-    EXPECT_EQ(rink->config.drill, 1);
+    EXPECT_EQ(rink->Model().config.drill, 1);
 }
 
 TEST_F(PickerScreen, LanHostStartsTheMatchAsHost) {
@@ -181,8 +181,8 @@ TEST_F(PickerScreen, LanHostStartsTheMatchAsHost) {
     PressKey(picker, SDLK_RETURN);
     auto* rink = dynamic_cast<RinkState*>(machine_.top());
     ASSERT_NE(rink, nullptr);
-    EXPECT_EQ(rink->config.netRole, NetRole::Host);
-    EXPECT_EQ(rink->config.league, "INTL");
+    EXPECT_EQ(rink->Model().config.netRole, NetRole::Host);
+    EXPECT_EQ(rink->Model().config.league, "INTL");
 }
 
 // The exhibition flow as the menu reaches it: two clubs picked, the pregame
@@ -212,10 +212,10 @@ protected:
         PressKey(setup, SDLK_RETURN);
         auto* rink = dynamic_cast<RinkState*>(machine_.top());
         if (rink == nullptr) return nullptr;
-        EXPECT_TRUE(rink->introOpen);
+        EXPECT_TRUE(rink->Model().introOpen);
         rink->processInput();  // a frame with the key up, as a player lets go
         PressKey(rink, SDLK_RETURN);
-        EXPECT_FALSE(rink->introOpen);
+        EXPECT_FALSE(rink->Model().introOpen);
         return rink;
     }
 
@@ -231,7 +231,7 @@ protected:
     // The on-ice index of the home skater the person drives; -1 for none.
     static int DrivenHomeSkater(const RinkState& rink) {
         for (int i = 0; i < 5; ++i)
-            if (rink.IsHumanControlled(true, i)) return i;
+            if (rink.Model().IsHumanControlled(true, i)) return i;
         return -1;
     }
 
@@ -241,26 +241,26 @@ protected:
 TEST_F(ExhibitionFromPicker, TheComputerPlaysWhileThePersonIsIdle) {
     RinkState* rink = StartAndCloseBoard();
     ASSERT_NE(rink, nullptr);
-    EXPECT_EQ(rink->config.homeControl, "Keyboard");
-    EXPECT_EQ(rink->config.awayControl, kControlCpu);
-    EXPECT_TRUE(rink->SideHasHuman(true));
-    EXPECT_FALSE(rink->SideHasHuman(false));
-    const glm::vec2 dot = rink->puckPos;
+    EXPECT_EQ(rink->Model().config.homeControl, "Keyboard");
+    EXPECT_EQ(rink->Model().config.awayControl, kControlCpu);
+    EXPECT_TRUE(rink->Model().SideHasHuman(true));
+    EXPECT_FALSE(rink->Model().SideHasHuman(false));
+    const glm::vec2 dot = rink->Model().world.puck.pos;
     glm::vec2 start[2][5];
     for (int side = 0; side < 2; ++side)
-        for (int i = 0; i < 5; ++i) start[side][i] = rink->SkatersOf(side == 0)[i].pos;
+        for (int i = 0; i < 5; ++i) start[side][i] = rink->Model().SkatersOf(side == 0)[i].pos;
     float farthest[2][5]{};
     for (std::uint64_t t = 0; t < 20'000'000; t += kFrameMicros) {
         Frame(rink);
         for (int side = 0; side < 2; ++side)
             for (int i = 0; i < 5; ++i)
-                farthest[side][i] =
-                    std::max(farthest[side][i], glm::length(rink->SkatersOf(side == 0)[i].pos - start[side][i]));
+                farthest[side][i] = std::max(farthest[side][i],
+                                             glm::length(rink->Model().SkatersOf(side == 0)[i].pos - start[side][i]));
     }
-    const auto& tallies = rink->stats.teamTallies;
+    const auto& tallies = rink->Model().world.stats.teamTallies;
     EXPECT_GT(tallies[0][rink::kTallyFaceoffsWon] + tallies[1][rink::kTallyFaceoffsWon], 0)
         << "the opening draw was never taken";
-    EXPECT_GT(glm::length(rink->puckPos - dot), 1.0f) << "the puck never left the dot";
+    EXPECT_GT(glm::length(rink->Model().world.puck.pos - dot), 1.0f) << "the puck never left the dot";
     const int driven = DrivenHomeSkater(*rink);
     for (int side = 0; side < 2; ++side)
         for (int i = 0; i < 5; ++i) {
@@ -286,14 +286,14 @@ TEST_F(ExhibitionFromPicker, TheDrivenSkaterFollowsAHeldDirection) {
     Frames(rink, 1);  // past the opening draw
     const int driven = DrivenHomeSkater(*rink);
     ASSERT_GE(driven, 0);
-    const glm::vec2 before = rink->homeSkaters[driven].pos;
+    const glm::vec2 before = rink->Model().world.skaters.home[driven].pos;
     input_.keys.insert(SDLK_LEFT);
     for (int f = 0; f < 25; ++f) Frame(rink);
     input_.keys.erase(SDLK_LEFT);
     const int now = DrivenHomeSkater(*rink);
     ASSERT_GE(now, 0);
-    EXPECT_LT(rink->homeSkaters[now].pos.x, before.x - 10.0f) << "held left, went from " << before.x << " to "
-                                                             << rink->homeSkaters[now].pos.x;
+    EXPECT_LT(rink->Model().world.skaters.home[now].pos.x, before.x - 10.0f)
+        << "held left, went from " << before.x << " to " << rink->Model().world.skaters.home[now].pos.x;
 }
 
 TEST_F(PickerScreen, NewSeasonAsksDivisionsAndSavesInTheConfirmingFrame) {

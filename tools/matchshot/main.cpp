@@ -90,8 +90,9 @@ int main(int argc, char** argv) {
         screen->update();
         if (viewY >= 0) {
             // Centre the view on that rink y, as the camera does when it follows the puck.
-            const float top = static_cast<float>(viewY) * screen->renderScale[1] - static_cast<float>(h) / 2.0f;
-            screen->cameraY = std::clamp(top, 0.0f, std::max(0.0f, screen->rinkPixelHeight - static_cast<float>(h)));
+            const float top = static_cast<float>(viewY) * screen->Model().renderScale[1] - static_cast<float>(h) / 2.0f;
+            screen->Model().cameraY =
+                std::clamp(top, 0.0f, std::max(0.0f, screen->Model().rinkPixelHeight - static_cast<float>(h)));
         }
         SDL_SetRenderTarget(renderer, target);
         screen->render();

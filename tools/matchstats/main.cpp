@@ -73,8 +73,8 @@ GameRow PlayOne(const Match& match) {
         row.passes[side] = t.passes;
         row.passesOk[side] = t.passesOk;
         row.fights[side] = t.fights;
-        row.fouls[side] = home ? m.homeFouls : m.awayFouls;
-        row.calls[side] = home ? m.homeCalls : m.awayCalls;
+        row.fouls[side] = home ? m.world.officiating.homeFouls : m.world.officiating.awayFouls;
+        row.calls[side] = home ? m.world.officiating.homeCalls : m.world.officiating.awayCalls;
     }
     for (const PenaltyEvent& p : run.result.penalties) {
         const int side = p.home ? 0 : 1;

@@ -15,7 +15,9 @@
 #include "rink/rinkModel.h"
 
 bool RinkModel::UpdateDefenseman(bool side, int index, float dt, const rink::AiSteer& steer) {
-    if (index < 3 || index > 4 || possession != (side ? 2 : 1) || carrierIndex < 0 || carrierIndex > 4) return false;
+    if (index < 3 || index > 4 || world.puck.possession != PossessionOf(!side) || world.puck.carrierIndex < 0 ||
+        world.puck.carrierIndex > 4)
+        return false;
     OnIceSkater& s = SkatersOf(side)[index];
     const Strategy& st = side ? homeStrategy : awayStrategy;
     const rink::AiFrame f = rink::FrameFor(*this, side);
@@ -23,12 +25,12 @@ bool RinkModel::UpdateDefenseman(bool side, int index, float dt, const rink::AiS
     const glm::vec2 ownNet{centerX, f.ownGoal};
     const OnIceSkater& partner = SkatersOf(side)[index == 3 ? 4 : 3];
     const bool partnerThere = !OutOfPlay(side, index == 3 ? 4 : 3);
-    const float mine = std::fabs(s.pos.x - puckPos.x);
-    const float his = std::fabs(partner.pos.x - puckPos.x);
+    const float mine = std::fabs(s.pos.x - world.puck.pos.x);
+    const float his = std::fabs(partner.pos.x - world.puck.pos.x);
     const bool strongSide = !partnerThere || mine < his || (mine == his && index == 3);
     const float toCarrier = play::Len(carrier.pos - s.pos);
     const float reach = AiPokeReach(s);
-    const bool ownZone = (puckPos.y - f.ownBlue) * f.s < 0.0f;
+    const bool ownZone = (world.puck.pos.y - f.ownBlue) * f.s < 0.0f;
 
     auto stepInto = [&]() {
         StepSkater(s, steer.Toward(carrier.pos + carrier.component.vel * 0.1f), dt, 1.0f);
@@ -38,14 +40,14 @@ bool RinkModel::UpdateDefenseman(bool side, int index, float dt, const rink::AiS
         const bool beaten = StickFromBehind(side, index) &&
                             glm::dot(carrier.component.vel, rink::AiUnitTo(carrier.pos, ownNet)) > 0.0f;
         TryAiChecks(side, index, reach,
-                    play::Len(puckPos - s.pos) <= reach && (!StickFromBehind(side, index) || beaten),
+                    play::Len(world.puck.pos - s.pos) <= reach && (!StickFromBehind(side, index) || beaten),
                     BodyCheckFits(side, index));
         return true;
     };
 
     if (ownZone) {
         const bool wideOrDeep =
-            std::fabs(puckPos.x - centerX) > 60.0f || (puckPos.y - f.ownGoal) * f.s < 0.0f;
+            std::fabs(world.puck.pos.x - centerX) > 60.0f || (world.puck.pos.y - f.ownGoal) * f.s < 0.0f;
         if (strongSide && wideOrDeep && toCarrier < st.rail21 * st.stepUp) return stepInto();
         // A carrier in the slot is everybody's business: the nearer one takes him.
         if (!wideOrDeep && toCarrier < st.rail20 && (strongSide || toCarrier < 40.0f)) return stepInto();
@@ -59,7 +61,7 @@ bool RinkModel::UpdateDefenseman(bool side, int index, float dt, const rink::AiS
     }
 
     // Outside the own end: only a rush toward us calls him out of the shape.
-    const float outside = (puckPos.y - f.ownBlue) * f.s;  // distance of the puck out from our blue line
+    const float outside = (world.puck.pos.y - f.ownBlue) * f.s;  // distance of the puck out from our blue line
     const bool comingAtUs = glm::dot(carrier.component.vel, glm::vec2(0.0f, -f.s)) > 20.0f;
     if (!strongSide || !comingAtUs || outside > 2.0f * st.enterBand + st.dBack) return false;
     const bool goalSide = (s.pos.y - carrier.pos.y) * f.s < 0.0f;

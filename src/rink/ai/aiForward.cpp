@@ -23,7 +23,7 @@ namespace {
 // puck (0 nearest); a person's skater takes no computer forward's role.
 int ForwardRank(const RinkModel& m, bool side, int index) {
     const OnIceSkater* team = m.SkatersOf(side);
-    const glm::vec2 p = m.puckPos;
+    const glm::vec2 p = m.world.puck.pos;
     const float d = play::Len(team[index].pos - p);
     int rank = 0;
     for (int j = 0; j < 3; ++j) {
@@ -41,7 +41,7 @@ bool NearestOutlet(const RinkModel& m, bool side, glm::vec2& at) {
     int best = -1;
     float bestD = 0.0f;
     for (int i = 0; i < 5; ++i) {
-        if (i == m.carrierIndex || m.IsBoxed(!side, i)) continue;
+        if (i == m.world.puck.carrierIndex || m.IsBoxed(!side, i)) continue;
         const float d = play::Len(opp[i].pos - c);
         if (best < 0 || d < bestD) {
             best = i;
@@ -56,14 +56,16 @@ bool NearestOutlet(const RinkModel& m, bool side, glm::vec2& at) {
 }  // namespace
 
 bool RinkModel::UpdateForward(bool side, int index, float dt, const rink::AiSteer& steer) {
-    if (index < 0 || index > 2 || possession != (side ? 2 : 1) || carrierIndex < 0 || carrierIndex > 4) return false;
+    if (index < 0 || index > 2 || world.puck.possession != PossessionOf(!side) || world.puck.carrierIndex < 0 ||
+        world.puck.carrierIndex > 4)
+        return false;
     OnIceSkater& s = SkatersOf(side)[index];
     const Strategy& st = side ? homeStrategy : awayStrategy;
     const rink::AiFrame f = rink::FrameFor(*this, side);
     const OnIceSkater& carrier = Carrier();
     const glm::vec2 ownNet{centerX, f.ownGoal};
-    const float beyondAttackBlue = (puckPos.y - f.attackBlue) * f.s;  // > 0: puck in their end
-    const bool ownZone = (puckPos.y - f.ownBlue) * f.s < 0.0f;
+    const float beyondAttackBlue = (world.puck.pos.y - f.attackBlue) * f.s;  // > 0: puck in their end
+    const bool ownZone = (world.puck.pos.y - f.ownBlue) * f.s < 0.0f;
     const int rank = ForwardRank(*this, side, index);
     // The first man on the puck: the nearest forward still in the play. A
     // team-mate on his way to the bench does not count, or nobody would go.
@@ -80,7 +82,7 @@ bool RinkModel::UpdateForward(bool side, int index, float dt, const rink::AiStee
         const glm::vec2 target = carrier.pos + carrier.component.vel * 0.12f;
         StepSkater(s, steer.Toward(target), dt, 1.0f);
         TryAiChecks(side, index, reach,
-                    play::Len(puckPos - s.pos) <= reach && (chasing || !StickFromBehind(side, index)),
+                    play::Len(world.puck.pos - s.pos) <= reach && (chasing || !StickFromBehind(side, index)),
                     BodyCheckFits(side, index));
         return true;
     };

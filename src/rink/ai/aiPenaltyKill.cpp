@@ -20,12 +20,12 @@ float Dist2(glm::vec2 a, glm::vec2 b) {
 glm::vec2 RinkModel::MostDangerousThreat(bool side, bool& found) const {
     const rink::AiFrame f = rink::FrameFor(*this, side);
     const glm::vec2 net{centerX, f.ownGoal};
-    const bool theyCarry = possession == (side ? 2 : 1);
+    const bool theyCarry = world.puck.possession == PossessionOf(!side);
     found = false;
     int best = -1;
     float bestD = 0.0f;
     for (int i = 0; i < 5; ++i) {
-        if (IsBoxed(!side, i) || (theyCarry && carrierIndex == i)) continue;
+        if (IsBoxed(!side, i) || (theyCarry && world.puck.carrierIndex == i)) continue;
         const float d = Dist2(SkatersOf(!side)[i].pos, net);
         if (best < 0 || d < bestD) {
             best = i;
@@ -40,10 +40,10 @@ glm::vec2 RinkModel::MostDangerousThreat(bool side, bool& found) const {
 bool RinkModel::IsPuckSideForward(bool side, int index) const {
     if (index < 0 || index > 4) return false;
     const OnIceSkater* team = SkatersOf(side);
-    const float d = Dist2(team[index].pos, puckPos);
+    const float d = Dist2(team[index].pos, world.puck.pos);
     for (int j = 0; j < 3; ++j) {
         if (j == index || IsBoxed(side, j) || humanDriven[side ? 0 : 1][j]) continue;
-        if (Dist2(team[j].pos, puckPos) < d) return false;
+        if (Dist2(team[j].pos, world.puck.pos) < d) return false;
     }
     return true;
 }

@@ -15,11 +15,16 @@
 namespace rink {
 
 Posture PostureFor(const RinkModel& m, bool side) {
-    if (m.period > m.regulationPeriods || m.regulationPeriods <= 0 || m.periodLength <= 0.0f) return Posture::Even;
-    const int lead = side ? m.homeScore - m.awayScore : m.awayScore - m.homeScore;
+    if (m.world.clock.period > m.world.clock.regulationPeriods || m.world.clock.regulationPeriods <= 0 ||
+        m.world.clock.periodLength <= 0.0f)
+        return Posture::Even;
+    const int lead =
+        side ? m.world.clock.homeScore - m.world.clock.awayScore : m.world.clock.awayScore - m.world.clock.homeScore;
     if (lead == 0 || std::abs(lead) >= 3) return Posture::Even;
-    const float played = static_cast<float>(m.period - 1) * m.periodLength + (m.periodLength - m.clock);
-    if (played < 0.5f * static_cast<float>(m.regulationPeriods) * m.periodLength) return Posture::Even;
+    const float played = static_cast<float>(m.world.clock.period - 1) * m.world.clock.periodLength +
+                         (m.world.clock.periodLength - m.world.clock.seconds);
+    if (played < 0.5f * static_cast<float>(m.world.clock.regulationPeriods) * m.world.clock.periodLength)
+        return Posture::Even;
     return lead < 0 ? Posture::Chase : Posture::Protect;
 }
 

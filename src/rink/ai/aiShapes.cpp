@@ -10,13 +10,13 @@
 
 int RinkModel::PuckZoneFor(bool side) const {
     const rink::AiFrame f = rink::FrameFor(*this, side);
-    const float h = (puckPos.y - f.attackBlue) * f.s;
+    const float h = (world.puck.pos.y - f.attackBlue) * f.s;
     if (!(h > 0.0f)) return 0;
-    if ((puckPos.y - f.attackGoal) * f.s > 0.0f) return 1;
-    const bool wide = std::fabs(puckPos.x - centerX) > 90.0f;
+    if ((world.puck.pos.y - f.attackGoal) * f.s > 0.0f) return 1;
+    const bool wide = std::fabs(world.puck.pos.x - centerX) > 90.0f;
     if (h <= 60.0f) return wide ? 3 : 5;
     if (!wide) return 4;
-    return (puckPos.y - f.attackDotY) * f.s > 0.0f ? 2 : 3;
+    return (world.puck.pos.y - f.attackDotY) * f.s > 0.0f ? 2 : 3;
 }
 
 bool RinkModel::UmbrellaSet(bool side, int skipIndex) const {
@@ -41,29 +41,29 @@ void RinkModel::ForceRimAround(bool side, int index) {
     OnIceSkater& k = SkatersOf(side)[index];
     const glm::vec2 target{k.pos.x >= centerX ? centerX - 175.0f : centerX + 175.0f, f.attackGoal + 8.0f * f.s};
     ReleaseAiPuck(side, index, 1.15f * k.passSpeed, rink::AiUnitTo(k.pos, target));
-    shotInFlight = false;
+    world.puck.shotInFlight = false;
 }
 
 glm::vec2 RinkModel::FormationSpot(bool side, int index) const {
     const Strategy& st = side ? homeStrategy : awayStrategy;
     const rink::AiFrame f = rink::FrameFor(*this, side);
     const float s = f.s;
-    const bool mine = possession == (side ? 1 : 2);
-    const bool theirs = possession == (side ? 2 : 1);
+    const bool mine = world.puck.possession == PossessionOf(side);
+    const bool theirs = world.puck.possession == PossessionOf(!side);
     const float mid = (boxLineX + benchLineX) * 0.5f;
-    const float lineX = mid + (puckPos.x - mid) * st.strongSide;
-    const bool puckInOwnZone = (puckPos.y - f.ownBlue) * s < 0.0f;
-    const bool puckInAttackZone = (puckPos.y - f.attackBlue) * s > 0.0f;
+    const float lineX = mid + (world.puck.pos.x - mid) * st.strongSide;
+    const bool puckInOwnZone = (world.puck.pos.y - f.ownBlue) * s < 0.0f;
+    const bool puckInAttackZone = (world.puck.pos.y - f.attackBlue) * s > 0.0f;
     glm::vec2 spot;
     if (index >= 3) {
         const float spread = puckInOwnZone ? st.tightDefenceSpread : st.defenceSpread;
         spot.x = index == 4 ? lineX + spread : lineX - spread;
-        spot.y = puckPos.y - s * st.dBack;
-        if (theirs && !puckInOwnZone && (puckPos.y - f.attackBlue) * s > st.holdDepth)
+        spot.y = world.puck.pos.y - s * st.dBack;
+        if (theirs && !puckInOwnZone && (world.puck.pos.y - f.attackBlue) * s > st.holdDepth)
             spot.y = f.attackBlue - 24.0f * s;
     } else {
         const float lead = mine ? st.leadAttack : (theirs ? -st.leadDefend : st.leadLoose);
-        spot.y = puckPos.y + s * lead;
+        spot.y = world.puck.pos.y + s * lead;
         spot.x = index == 0 ? lineX - st.wingSpread : (index == 2 ? lineX + st.wingSpread : lineX);
     }
     const int ours = ServedMinorCount(side);
@@ -73,15 +73,15 @@ glm::vec2 RinkModel::FormationSpot(bool side, int index) const {
         spot.y += 0.35f * (toward - spot.y);
         spot.x += 0.35f * (centerX - spot.x);
     }
-    if (delayedPenaltyPending) {
-        if (delayedPenaltySide != side) {
+    if (world.officiating.delayedPenaltyPending) {
+        if (world.officiating.delayedPenaltySide != side) {
             // The call goes against them: the side is a skater up until they
             // touch the puck, so it pushes everybody a step deeper.
             spot.y += 0.25f * (f.attackGoal - spot.y);
             if (index >= 3) spot.x += 0.3f * (centerX - spot.x);
         } else if (index < 3) {
             // The offending side only has to touch the puck to stop play.
-            spot += 0.5f * (puckPos - spot);
+            spot += 0.5f * (world.puck.pos - spot);
         }
     }
     if (index < 3) {

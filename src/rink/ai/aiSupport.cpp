@@ -89,7 +89,8 @@ glm::vec2 DecideOffenseSpot(const OffenseSituation& o) {
 }  // namespace rink
 
 bool RinkModel::UpdateOffenseSupport(bool side, int index, float dt, const rink::AiSteer& steer) {
-    if (index < 0 || index > 4 || possession != (side ? 1 : 2) || carrierIndex == index || ShortHanded(side))
+    if (index < 0 || index > 4 || world.puck.possession != PossessionOf(side) || world.puck.carrierIndex == index ||
+        ShortHanded(side))
         return false;
     OnIceSkater& s = SkatersOf(side)[index];
     const Strategy& st = side ? homeStrategy : awayStrategy;
@@ -99,9 +100,9 @@ bool RinkModel::UpdateOffenseSupport(bool side, int index, float dt, const rink:
     o.index = index;
     o.powerPlay = ServedMinorCount(!side) > ServedMinorCount(side);
     o.me = s.pos;
-    o.puck = puckPos;
+    o.puck = world.puck.pos;
     o.carrier = Carrier().pos;
-    o.carrierIndex = carrierIndex;
+    o.carrierIndex = world.puck.carrierIndex;
     o.posture = rink::PostureFor(*this, side);
     if (o.role == 3) {
         const rink::AiFrame fr = rink::FrameFor(*this, side);

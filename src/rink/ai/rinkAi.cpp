@@ -75,15 +75,15 @@ void PlayPass(RinkModel& m, bool side, int index, const PassCandidate* cands, in
     const AimedPass aim = AimPassAtMoving(AiUnitTo(kPos, cands[chosen].pos), kPos, kVel, cands, count,
                                           k.ratings.Passing, k.passSpeed, seed, true, chosen);
     m.ReleaseAiPuck(side, index, k.passSpeed, aim.dir);
-    m.shotInFlight = false;
+    m.world.puck.shotInFlight = false;
     ++(side ? m.playtestTally.home : m.playtestTally.away).passes;
     if (m.TryPassIntercept(kPos, aim.aimPoint, k.ratings.Passing, side)) return;
-    m.passAssistPending = true;
-    m.passSide = side;
-    m.passSource = index;
-    m.passTarget = cands[chosen].slot;
-    m.passOrigin = kPos;
-    m.passerVelocity = kVel;
+    m.world.puck.passAssistPending = true;
+    m.world.puck.passSide = side;
+    m.world.puck.passSource = index;
+    m.world.puck.passTarget = cands[chosen].slot;
+    m.world.puck.passOrigin = kPos;
+    m.world.puck.passerVelocity = kVel;
 }
 
 void TakeShot(RinkModel& m, bool side, int index, glm::vec2 aim) {
@@ -94,8 +94,9 @@ void TakeShot(RinkModel& m, bool side, int index, glm::vec2 aim) {
     // Along the shooter's own line to the aim: the puck on his blade sits off
     // that line, so the shot does not graze the far post every time.
     m.ReleaseAiPuck(side, index, k.shotSpeed * f, AiUnitTo(k.pos, aim));
-    m.shotInFlight = true;
-    m.MarkReplayEvent(rink::ReplayEvent::Shot, m.ReplayShooterName(m.lastCarrierKnown ? m.lastCarrierSide : side),
+    m.world.puck.shotInFlight = true;
+    m.MarkReplayEvent(rink::ReplayEvent::Shot,
+                      m.ReplayShooterName(m.world.puck.lastCarrierKnown ? m.world.puck.lastCarrierSide : side),
                       m.GoalieName(!side));
     m.Sound().PlaySfx(3, 1);
 }
@@ -136,7 +137,7 @@ void CarrierDecides(RinkModel& m, bool side, int index, float dt, const rink::Ai
 
     const int net = f.s > 0.0f ? 1 : 0;
     const GoalNet& gn = m.nets[net];
-    const float goalieX = m.goalies[net].x;
+    const float goalieX = m.world.skaters.goalies[net].x;
     const bool goalieLeft = std::fabs(goalieX - gn.leftPostX) < std::fabs(goalieX - gn.rightPostX);
     const glm::vec2 shotAim{goalieLeft ? gn.rightPostX - 2.0f : gn.leftPostX + 2.0f, f.attackGoal};
     const glm::vec2 carryTarget{m.centerX, f.attackGoal - 48.0f * f.s};
@@ -206,9 +207,9 @@ void CarrierDecides(RinkModel& m, bool side, int index, float dt, const rink::Ai
     // hand it straight back and be shot into again, tick after tick.
     bool smothered = false;
     if (inShot) {
-        const glm::vec2 out = m.puckPos + AiUnitTo(k.pos, shotAim) * 30.0f;
+        const glm::vec2 out = m.world.puck.pos + AiUnitTo(k.pos, shotAim) * 30.0f;
         for (int o = 0; o < threatCount && !smothered; ++o)
-            smothered = play::SegmentDistance(threats[o], m.puckPos, out) < 14.0f;
+            smothered = play::SegmentDistance(threats[o], m.world.puck.pos, out) < 14.0f;
     }
     if (inShot && smothered) {
         pass = passGood;
@@ -292,7 +293,8 @@ float RinkModel::AiPokeReach(const OnIceSkater& s) const { return SkaterBodyRadi
 
 bool RinkModel::BodyCheckFits(bool side, int index) {
     (void)index;
-    if (possession != (side ? 2 : 1) || carrierIndex < 0 || carrierIndex > 4) return false;
+    if (world.puck.possession != PossessionOf(!side) || world.puck.carrierIndex < 0 || world.puck.carrierIndex > 4)
+        return false;
     const OnIceSkater& c = Carrier();
     const bool boards = c.pos.x < boxLineX + 35.0f || c.pos.x > benchLineX - 35.0f || c.pos.y < iceTopY + 60.0f ||
                         c.pos.y > iceBottomY - 60.0f;
@@ -304,7 +306,8 @@ bool RinkModel::BodyCheckFits(bool side, int index) {
 }
 
 bool RinkModel::StickFromBehind(bool side, int index) const {
-    if (possession != (side ? 2 : 1) || carrierIndex < 0 || carrierIndex > 4) return false;
+    if (world.puck.possession != PossessionOf(!side) || world.puck.carrierIndex < 0 || world.puck.carrierIndex > 4)
+        return false;
     const OnIceSkater& c = Carrier();
     const float speed = play::Len(c.component.vel);
     if (speed < 60.0f) return false;
@@ -313,14 +316,16 @@ bool RinkModel::StickFromBehind(bool side, int index) const {
 }
 
 void RinkModel::TryAiChecks(bool side, int index, float pokeReach, bool pokeInReach, bool allowBody) {
-    if (possession == 0) return;
+    if (world.puck.possession == Possession::Loose) return;
     bool tried = false;
     bool hit = false;
     // Every computer skater checks by the same rule, beside a person too:
     // never from behind, and a little less against a side that deters.
     if (allowBody) {
-        const float chance =
-            std::clamp(1.0f - 0.15f * (deterrence[side ? 1 : 0] - deterrence[side ? 0 : 1]) / 100.0f, 0.85f, 1.0f);
+        const float chance = std::clamp(
+            1.0f - 0.15f * (world.officiating.deterrence[side ? 1 : 0] - world.officiating.deterrence[side ? 0 : 1]) /
+                       100.0f,
+            0.85f, 1.0f);
         if (!WouldBeFromBehind(side, index) && PenaltyRoll() < chance) {
             tried = true;
             hit = TryBodyCheck(side, index);
@@ -340,30 +345,32 @@ void RinkModel::UpdateAiSkater(bool side, int index, float dt) {
         StepSkater(s, glm::vec2(0.0f), dt, 1.0f);
         return;
     }
-    const bool mine = possession == (side ? 1 : 2);
-    if (mine && carrierIndex == index) {
+    const bool mine = world.puck.possession == PossessionOf(side);
+    if (mine && world.puck.carrierIndex == index) {
         CarrierDecides(*this, side, index, dt, steer);
         return;
     }
     const rink::AiFrame f = rink::FrameFor(*this, side);
     if (!mine) {
-        const bool passComing = (passAssistPending || passInFlight) && passSide == side && passTarget == index;
-        if (passComing && possession == 0) {
+        const bool passComing = (world.puck.passAssistPending || world.puck.passInFlight) &&
+                                world.puck.passSide == side && world.puck.passTarget == index;
+        if (passComing && world.puck.possession == Possession::Loose) {
             StepSkater(s, steer.Toward(PassMeetPoint(side, s)), dt, 1.0f);
             return;
         }
-        const bool puckInOwnZone = (puckPos.y - f.ownBlue) * f.s < 0.0f;
+        const bool puckInOwnZone = (world.puck.pos.y - f.ownBlue) * f.s < 0.0f;
         if (ShortHanded(side) && puckInOwnZone) {
             glm::vec2 spot = PenaltyKillDiamondTarget(side, index);
             if (std::fabs(spot.x - centerX) > 40.0f && std::fabs(spot.y - f.ownGoal) > 60.0f &&
-                (spot.x - centerX) * (puckPos.x - centerX) > 0.0f) {
-                if (std::fabs(puckPos.x - centerX) <= 70.0f) {
-                    spot = s.ratings.Defense > 35 ? spot + 0.35f * (puckPos - spot) : puckPos;
+                (spot.x - centerX) * (world.puck.pos.x - centerX) > 0.0f) {
+                if (std::fabs(world.puck.pos.x - centerX) <= 70.0f) {
+                    spot = s.ratings.Defense > 35 ? spot + 0.35f * (world.puck.pos - spot) : world.puck.pos;
                 } else {
                     const float a = static_cast<float>(s.ratings.Aggression) / 100.0f;
                     const float kd = static_cast<float>(s.ratings.Defense) / 100.0f;
                     const float pressureReach = (0.7f * a + 0.65f) * 120.0f * (1.25f - 0.5f * kd);
-                    spot = play::Len(puckPos - s.pos) <= pressureReach ? puckPos : spot + 0.35f * (puckPos - spot);
+                    spot = play::Len(world.puck.pos - s.pos) <= pressureReach ? world.puck.pos
+                                                                              : spot + 0.35f * (world.puck.pos - spot);
                 }
             }
             StepSkater(s, steer.Toward(spot), dt, 1.0f);
@@ -372,14 +379,14 @@ void RinkModel::UpdateAiSkater(bool side, int index, float dt) {
         if (index >= 3 ? UpdateDefenseman(side, index, dt, steer) : UpdateForward(side, index, dt, steer)) return;
         // A person's skater near the puck does not hold the computer's own
         // chaser back: the side keeps one as a computer side does.
-        if (NearestComputerSkaterTo(side, puckPos) == index) {
+        if (NearestComputerSkaterTo(side, world.puck.pos) == index) {
             const float reach = AiPokeReach(s);
             bool pokeInReach = false;
-            glm::vec2 target = puckPos;
-            if (possession != 0) {
+            glm::vec2 target = world.puck.pos;
+            if (world.puck.possession != Possession::Loose) {
                 const glm::vec2 ownNet{centerX, f.ownGoal};
-                target = puckPos + AiUnitTo(puckPos, ownNet) * s.reactionTime;
-                pokeInReach = play::Len(puckPos - s.pos) <= reach;
+                target = world.puck.pos + AiUnitTo(world.puck.pos, ownNet) * s.reactionTime;
+                pokeInReach = play::Len(world.puck.pos - s.pos) <= reach;
             }
             StepSkater(s, steer.Toward(target), dt, 1.0f);
             TryAiChecks(side, index, reach, pokeInReach);

@@ -17,31 +17,36 @@ int FightsOf(const std::map<std::int32_t, std::int32_t>& counts, int id) {
 }  // namespace
 
 void RinkModel::ResolveCurrentFight() {
-    if (fightPhase != 1 || !fightActive) return;
-    if (fightHome < 0 || fightHome > 4 || fightAway < 0 || fightAway > 4) {
+    if (world.officiating.fightPhase != FightPhase::Fighting || !world.officiating.fightActive) return;
+    if (world.officiating.fightHome < 0 || world.officiating.fightHome > 4 || world.officiating.fightAway < 0 ||
+        world.officiating.fightAway > 4) {
         logger.Err("RinkState: fight without two fighters ended");
-        fightPhase = 0;
-        fightActive = false;
-        fightHome = fightAway = -1;
-        fightTimer = 0.0f;
+        world.officiating.fightPhase = FightPhase::None;
+        world.officiating.fightActive = false;
+        world.officiating.fightHome = world.officiating.fightAway = -1;
+        world.officiating.fightTimer = 0.0f;
         return;
     }
-    const int hf = fightHome;
-    const int af = fightAway;
-    PayFightStamina(true, hf, fightStaminaCost);
-    PayFightStamina(false, af, fightStaminaCost);
-    fightPhase = 2;
-    (fightHomeWins ? homeMomentum : awayMomentum) = fightWinnerMomentum;
-    (fightHomeWins ? awayMomentum : homeMomentum) = fightLoserMomentum;
-    tension *= 0.5f;
+    const int hf = world.officiating.fightHome;
+    const int af = world.officiating.fightAway;
+    PayFightStamina(true, hf, world.officiating.fightStaminaCost);
+    PayFightStamina(false, af, world.officiating.fightStaminaCost);
+    world.officiating.fightPhase = FightPhase::Resolved;
+    (world.officiating.fightHomeWins ? world.officiating.homeMomentum : world.officiating.awayMomentum) =
+        world.officiating.fightWinnerMomentum;
+    (world.officiating.fightHomeWins ? world.officiating.awayMomentum : world.officiating.homeMomentum) =
+        world.officiating.fightLoserMomentum;
+    world.officiating.tension *= 0.5f;
 
-    const bool loserSide = !fightHomeWins;
+    const bool loserSide = !world.officiating.fightHomeWins;
     const int loser = loserSide ? hf : af;
     const int winner = loserSide ? af : hf;
-    const std::uint32_t seed = rink::FightInjurySeed(rng, SkatersOf(loserSide)[loser].playerId, SkatersOf(!loserSide)[winner].playerId);
+    const std::uint32_t seed =
+        rink::FightInjurySeed(world.rng, SkatersOf(loserSide)[loser].playerId, SkatersOf(!loserSide)[winner].playerId);
     const rink::InjuryThresholds limits =
-        rules.injuries ? rink::ThresholdsForScale(rink::FightInjuryScale(rules.injuryFrequency)) : rink::InjuryThresholds{};
-    NoteInjury(loserSide, loser, rink::RollGameInjury(seed, limits, rules.injuries));
+        world.clock.rules.injuries ? rink::ThresholdsForScale(rink::FightInjuryScale(world.clock.rules.injuryFrequency))
+                                   : rink::InjuryThresholds{};
+    NoteInjury(loserSide, loser, rink::RollGameInjury(seed, limits, world.clock.rules.injuries));
 
     flashTexts.clear();
     auto servedBy = [this](bool side, int fighter, int server) {
@@ -56,82 +61,84 @@ void RinkModel::ResolveCurrentFight() {
 
     bool homeOut = false;
     bool awayOut = false;
-    if (rules.penalties) {
-        const int hid = homeSkaters[hf].playerId;
-        const int aid = awaySkaters[af].playerId;
-        if (hid >= 0 && FightsOf(fightsThisGame, hid) >= 2) {
+    if (world.clock.rules.penalties) {
+        const int hid = world.skaters.home[hf].playerId;
+        const int aid = world.skaters.away[af].playerId;
+        if (hid >= 0 && FightsOf(world.officiating.fightsThisGame, hid) >= 2) {
             BookFightGameMisconduct(true, hf);
             homeOut = true;
         }
-        if (aid >= 0 && FightsOf(fightsThisGame, aid) >= 2) {
+        if (aid >= 0 && FightsOf(world.officiating.fightsThisGame, aid) >= 2) {
             BookFightGameMisconduct(false, af);
             awayOut = true;
         }
     }
-    const std::int32_t values[5] = {hf, af, fightHomeWins ? 1 : 0, homeOut ? 1 : 0, awayOut ? 1 : 0};
-    NetEmitEvent(12, values, 5);
+    const std::int32_t values[5] = {hf, af, world.officiating.fightHomeWins ? 1 : 0, homeOut ? 1 : 0, awayOut ? 1 : 0};
+    NetEmitEvent(rink::MatchEvent::FightResult, values);
 
-    penaltySpotX = (homeSkaters[hf].pos.x + awaySkaters[af].pos.x) * 0.5f;
-    penaltyAttackDir = homeAttackDir;
-    pickupLockout = 0.5f;
-    possession = 0;
-    carrierIndex = -1;
+    world.officiating.penaltySpotX = (world.skaters.home[hf].pos.x + world.skaters.away[af].pos.x) * 0.5f;
+    world.officiating.penaltyAttackDir = world.clock.homeAttackDir;
+    world.puck.pickupLockout = 0.5f;
+    world.puck.possession = Possession::Loose;
+    world.puck.carrierIndex = -1;
     Sound().PlaySfx(rink::kSfxWhistle, rink::kImportanceCall);
-    fightJustResolved = true;
-    if (!rules.penalties || (hb < 0 && ab < 0)) {
+    world.officiating.fightJustResolved = true;
+    if (!world.clock.rules.penalties || (hb < 0 && ab < 0)) {
         flashTexts.clear();
-        Faceoff(Stoppage::Penalty, penaltySpotX, centerY, penaltyAttackDir);
+        Faceoff(Stoppage::Penalty, world.officiating.penaltySpotX, centerY, world.officiating.penaltyAttackDir);
     } else {
-        boxWalkPhase = 1;
-        boxWalkTimer = 0.8f;
+        world.officiating.boxWalkPhase = BoxWalkPhase::Glide;
+        world.officiating.boxWalkTimer = 0.8f;
         if (hb >= 0) {
-            boxWalkerSide = true;
-            boxWalkerIndex = hb;
-            nextWalkerPending = ab >= 0;
-            nextWalkerSide = false;
-            nextWalkerIndex = ab;
+            world.officiating.boxWalkerSide = true;
+            world.officiating.boxWalkerIndex = hb;
+            world.officiating.nextWalkerPending = ab >= 0;
+            world.officiating.nextWalkerSide = false;
+            world.officiating.nextWalkerIndex = ab;
         } else {
-            boxWalkerSide = false;
-            boxWalkerIndex = ab;
-            nextWalkerPending = false;
+            world.officiating.boxWalkerSide = false;
+            world.officiating.boxWalkerIndex = ab;
+            world.officiating.nextWalkerPending = false;
         }
     }
-    fightPhase = 0;
-    fightHome = -1;
-    fightAway = -1;
-    fightTimer = 0.0f;
-    fightActive = false;
+    world.officiating.fightPhase = FightPhase::None;
+    world.officiating.fightHome = -1;
+    world.officiating.fightAway = -1;
+    world.officiating.fightTimer = 0.0f;
+    world.officiating.fightActive = false;
 }
 
 int RinkModel::AssessFightMajor(bool side, int fighter) {
     if (fighter < 0 || fighter > 4) return -1;
     NoteFightOnStatLine(side, fighter);
-    if (!rules.penalties) return -1;
+    if (!world.clock.rules.penalties) return -1;
     const int id = SkatersOf(side)[fighter].playerId;
     const std::string name = PlayerName(side, fighter);
-    stats.teamTallies[side ? 0 : 1][3] += 5;
-    if (id >= 0) stats.player(side, id, name).penaltyMinutes += 5;
-    stats.penalties.push_back(PenaltyEvent{period, clock, side, name, "FIGHTING", 5});
+    world.stats.teamTallies[side ? 0 : 1][3] += 5;
+    if (id >= 0) world.stats.player(side, id, name).penaltyMinutes += 5;
+    world.stats.penalties.push_back(PenaltyEvent{world.clock.period, world.clock.seconds, side, name, "FIGHTING", 5});
     flashTexts.push_back(ui::PenaltyFlashText(rink::SlotLabel(fighter), name, "FIGHTING"));
     specialUnit[0] = -1;
     specialUnit[1] = -1;
     int server = fighter;
-    if ((id >= 0 && FightsOf(fightsThisGame, id) >= 2) || IsInjured(side, id) || SeatSpokenFor(side, fighter))
+    if ((id >= 0 && FightsOf(world.officiating.fightsThisGame, id) >= 2) || IsInjured(side, id) ||
+        SeatSpokenFor(side, fighter))
         server = PickFightServer(side, fighter);
     PenaltyBox& box = BoxOf(side);
     if (server < 0 || box.entries.size() > 1) return -1;
     box.home = side;
     box.entries.push_back(BoxedPenalty{server, 300.0f, false, true});
     const std::int32_t values[6] = {side ? 1 : 0, server, static_cast<std::int32_t>(Infraction::Fighting), 300, 1, fighter};
-    NetEmitEvent(3, values, 6);
+    NetEmitEvent(rink::MatchEvent::Penalty, values);
     return server;
 }
 
 int RinkModel::PickFightServer(bool side, int fighter) const {
-    const OnIceSkater* skaters = side ? homeSkaters : awaySkaters;
+    const OnIceSkater* skaters = side ? world.skaters.home : world.skaters.away;
     auto energyOf = [this](const OnIceSkater& s) {
-        const auto it = s.playerId >= 0 ? energyMemory.find(s.playerId) : energyMemory.end();
-        return it != energyMemory.end() ? it->second : s.energy;
+        const auto it =
+            s.playerId >= 0 ? world.skaters.energyMemory.find(s.playerId) : world.skaters.energyMemory.end();
+        return it != world.skaters.energyMemory.end() ? it->second : s.energy;
     };
     const bool fighterForward = fighter < 3;
     for (int pass = 1; pass <= 3; ++pass) {
@@ -158,11 +165,12 @@ void RinkModel::BookFightGameMisconduct(bool side, int fighter) {
     if (fighter < 0 || fighter > 4) return;
     const int id = SkatersOf(side)[fighter].playerId;
     if (id < 0) return;
-    (side ? homeEjected : awayEjected).push_back(id);
+    (side ? world.officiating.homeEjected : world.officiating.awayEjected).push_back(id);
     const std::string name = PlayerName(side, fighter);
-    stats.teamTallies[side ? 0 : 1][3] += 10;
-    stats.player(side, id, name).penaltyMinutes += 10;
-    stats.penalties.push_back(PenaltyEvent{period, clock, side, name, "GAME MISCONDUCT", 10});
+    world.stats.teamTallies[side ? 0 : 1][3] += 10;
+    world.stats.player(side, id, name).penaltyMinutes += 10;
+    world.stats.penalties.push_back(
+        PenaltyEvent{world.clock.period, world.clock.seconds, side, name, "GAME MISCONDUCT", 10});
     flashTexts.push_back(ui::PenaltyFlashText(rink::SlotLabel(fighter), name, "GAME MISCONDUCT"));
 }
 
@@ -170,8 +178,8 @@ void RinkModel::NoteFightOnStatLine(bool side, int skater) {
     if (skater < 0 || skater > 4) return;
     const int id = SkatersOf(side)[skater].playerId;
     if (id >= 0) {
-        ++fightsThisGame[id];
-        ++stats.player(side, id, PlayerName(side, skater)).fights;
+        ++world.officiating.fightsThisGame[id];
+        ++world.stats.player(side, id, PlayerName(side, skater)).fights;
     }
     ++(side ? playtestTally.home : playtestTally.away).fights;
 }
@@ -180,26 +188,25 @@ void RinkModel::PayFightStamina(bool side, int skater, float amount) {
     if (skater < 0 || skater > 4) return;
     OnIceSkater& s = SkatersOf(side)[skater];
     if (s.playerId < 0) return;
-    const auto it = energyMemory.find(s.playerId);
-    const float from = it != energyMemory.end() ? it->second : s.energy;
+    const auto it = world.skaters.energyMemory.find(s.playerId);
+    const float from = it != world.skaters.energyMemory.end() ? it->second : s.energy;
     const float now = std::max(0.1f, from - amount);
-    energyMemory[s.playerId] = now;
+    world.skaters.energyMemory[s.playerId] = now;
     s.energy = now;
 }
 
-void RinkModel::ApplyFightResultEvent(const std::int32_t* values, int count) {
-    if (values == nullptr || count < 5 || values[0] < 0 || values[0] > 4 || values[1] < 0 || values[1] > 4 ||
-        (values[2] != 0 && values[2] != 1) || (values[3] != 0 && values[3] != 1) || (values[4] != 0 && values[4] != 1)) {
-        logger.Err("RinkState: fight result event out of range ignored");
-        return;
-    }
-    const bool homeWon = values[2] == 1;
-    NoteFightOnStatLine(true, values[0]);
-    NoteFightOnStatLine(false, values[1]);
-    PayFightStamina(true, values[0], 0.15f);
-    PayFightStamina(false, values[1], 0.15f);
-    (homeWon ? homeMomentum : awayMomentum) = 1.05f;
-    (homeWon ? awayMomentum : homeMomentum) = 0.9f;
-    if (values[3] == 1) BookFightGameMisconduct(true, values[0]);
-    if (values[4] == 1) BookFightGameMisconduct(false, values[1]);
+namespace rink {
+
+void ApplyFightResultEvent(RinkModel& m, const std::int32_t* v) {
+    const bool homeWon = v[2] == 1;
+    m.NoteFightOnStatLine(true, v[0]);
+    m.NoteFightOnStatLine(false, v[1]);
+    m.PayFightStamina(true, v[0], 0.15f);
+    m.PayFightStamina(false, v[1], 0.15f);
+    (homeWon ? m.world.officiating.homeMomentum : m.world.officiating.awayMomentum) = 1.05f;
+    (homeWon ? m.world.officiating.awayMomentum : m.world.officiating.homeMomentum) = 0.9f;
+    if (v[3] == 1) m.BookFightGameMisconduct(true, v[0]);
+    if (v[4] == 1) m.BookFightGameMisconduct(false, v[1]);
 }
+
+}  // namespace rink

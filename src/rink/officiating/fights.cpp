@@ -56,38 +56,42 @@ int ChooseFromPool(const fight::Candidate* pool, int count, float r) {
 
 Archetype RinkModel::SlotArchetype(bool side, int skater) const {
     if (skater < 0 || skater > 4) return Archetype::TwoWayForward;
-    const Player* p = FindRosterPlayerById(side, (side ? homeSkaters : awaySkaters)[skater].playerId);
+    const Player* p = FindRosterPlayerById(side, (side ? world.skaters.home : world.skaters.away)[skater].playerId);
     return p != nullptr ? p->archetype : Archetype::TwoWayForward;
 }
 
 bool RinkModel::FightingAllowed() const {
-    if (!rules.fighting) return false;
+    if (!world.clock.rules.fighting) return false;
     return LeagueOf(LeagueForTeam(homeClubId)).fights;
 }
 
 void RinkModel::TickFightEcosystem(float dt) {
     static int lastBand = 0;  // the highest band logged in this process
-    if (drawTimer >= 0.0f) drawTimer += dt;
-    if (possession == 0) loosePuckClock += dt;
-    if (drawActionClock >= 0.0f) {
-        drawActionClock += dt;
-        if (drawActionClock > 12.0f) drawActionClock = -1.0f;
+    if (world.officiating.drawTimer >= 0.0f) world.officiating.drawTimer += dt;
+    if (world.puck.possession == Possession::Loose) world.officiating.loosePuckClock += dt;
+    if (world.officiating.drawActionClock >= 0.0f) {
+        world.officiating.drawActionClock += dt;
+        if (world.officiating.drawActionClock > 12.0f) world.officiating.drawActionClock = -1.0f;
     }
     if (debug) {
-        const int band = static_cast<int>(tension) / 10;
+        const int band = static_cast<int>(world.officiating.tension) / 10;
         if (band > lastBand) {
             lastBand = band;
-            logger.Log("TENSIONPEAK t=" + std::to_string(static_cast<int>(tension)));
+            logger.Log("TENSIONPEAK t=" + std::to_string(static_cast<int>(world.officiating.tension)));
         }
     }
-    if (tension > 0.0f) tension = std::max(0.0f, tension - 0.2f * dt);
-    for (float* m : {&homeMomentum, &awayMomentum}) {
+    if (world.officiating.tension > 0.0f)
+        world.officiating.tension = std::max(0.0f, world.officiating.tension - 0.2f * dt);
+    for (float* m : {&world.officiating.homeMomentum, &world.officiating.awayMomentum}) {
         if (*m < 1.0f) *m = std::min(1.0f, *m + 0.0025f * dt);
         else if (*m > 1.0f) *m = std::max(1.0f, *m - 0.0025f * dt);
     }
 }
 
-void RinkModel::BookDeclinedTension() { tension = std::min(100.0f, tension + LevelPoints(rules.penaltyLevel)); }
+void RinkModel::BookDeclinedTension() {
+    world.officiating.tension =
+        std::min(100.0f, world.officiating.tension + LevelPoints(world.clock.rules.penaltyLevel));
+}
 
 OnIceSkater* RinkModel::EnforcerOrProxy(bool side) {
     OnIceSkater* skaters = SkatersOf(side);
@@ -104,7 +108,7 @@ OnIceSkater* RinkModel::EnforcerOrProxy(bool side) {
 // EnforcerOrProxy picks the first eligible enforcer when there is one, so
 // its fighter is an enforcer exactly when an eligible one is on the ice.
 bool RinkModel::EnforcerIsDesignated(bool side) const {
-    const OnIceSkater* skaters = side ? homeSkaters : awaySkaters;
+    const OnIceSkater* skaters = side ? world.skaters.home : world.skaters.away;
     for (int i = 0; i < 5; ++i) {
         const int id = skaters[i].playerId;
         if (OutOfPlay(side, i) || IsEjected(side, id) || IsInjured(side, id)) continue;
@@ -114,7 +118,7 @@ bool RinkModel::EnforcerIsDesignated(bool side) const {
 }
 
 int RinkModel::BuildFightPool(bool side, fight::Candidate* out) const {
-    const OnIceSkater* skaters = side ? homeSkaters : awaySkaters;
+    const OnIceSkater* skaters = side ? world.skaters.home : world.skaters.away;
     int count = 0;
     for (int i = 0; i < 5; ++i) {
         const int id = skaters[i].playerId;
@@ -171,7 +175,8 @@ void RinkModel::StageFight(bool side) {
 }
 
 void RinkModel::MaybeRetaliationFight(bool side, float stun) {
-    if (practiceDrill != 0 || postGame || fightPhase != 0 || !FightingAllowed()) return;
+    if (practiceDrill != 0 || postGame || world.officiating.fightPhase != FightPhase::None || !FightingAllowed())
+        return;
     const float s = (stun - 0.12f) / 0.23f;
     if (s < 0.0f) return;
     const float base = s > 1.0f ? 0.5f : 0.5f * s * s * s;
@@ -179,7 +184,8 @@ void RinkModel::MaybeRetaliationFight(bool side, float stun) {
     OnIceSkater* p = EnforcerOrProxy(side);
     if (p == nullptr) return;
     const bool enforcer = SlotArchetype(side, static_cast<int>(p - SkatersOf(side))) == Archetype::Enforcer;
-    float will = tension / 400.0f + (enforcer ? 0.43f : 0.08f) + static_cast<float>(p->ratings.Aggression) / 500.0f;
+    float will = world.officiating.tension / 400.0f + (enforcer ? 0.43f : 0.08f) +
+                 static_cast<float>(p->ratings.Aggression) / 500.0f;
     const float restraint = Restraint(p->ratings);
     if (restraint >= 0.0f) will -= restraint > 100.0f ? 1.0f / 6.0f : restraint / 600.0f;
     will = std::clamp(will, 0.0f, 0.95f);
@@ -190,24 +196,26 @@ void RinkModel::MaybeRetaliationFight(bool side, float stun) {
 }
 
 bool RinkModel::MaybePostWhistleFight(float x, AttackDir dir) {
-    if (practiceDrill != 0 || postGame || fightPhase != 0) return false;
+    if (practiceDrill != 0 || postGame || world.officiating.fightPhase != FightPhase::None) return false;
     const OnIceSkater* hp = EnforcerOrProxy(true);
     const OnIceSkater* ap = EnforcerOrProxy(false);
-    const bool hpEnforcer = hp != nullptr && SlotArchetype(true, static_cast<int>(hp - homeSkaters)) == Archetype::Enforcer;
-    const bool apEnforcer = ap != nullptr && SlotArchetype(false, static_cast<int>(ap - awaySkaters)) == Archetype::Enforcer;
+    const bool hpEnforcer =
+        hp != nullptr && SlotArchetype(true, static_cast<int>(hp - world.skaters.home)) == Archetype::Enforcer;
+    const bool apEnforcer =
+        ap != nullptr && SlotArchetype(false, static_cast<int>(ap - world.skaters.away)) == Archetype::Enforcer;
     const int enforcers = (hpEnforcer ? 1 : 0) + (apEnforcer ? 1 : 0);
     const bool both = hpEnforcer && apEnforcer;
     const bool allowed = FightingAllowed();
     const float r1 = PenaltyRoll();
-    bool gate = allowed && tension >= 50.0f && r1 < (enforcers > 0 ? 0.30f : 0.15f);
+    bool gate = allowed && world.officiating.tension >= 50.0f && r1 < (enforcers > 0 ? 0.30f : 0.15f);
     if (!gate) {
         const float r2 = PenaltyRoll();
-        gate = allowed && both && tension >= 60.0f && r2 < 0.05f;
+        gate = allowed && both && world.officiating.tension >= 60.0f && r2 < 0.05f;
     }
-    const bool hot = tension >= 50.0f;
+    const bool hot = world.officiating.tension >= 50.0f;
     if (debug)
-        logger.Log("TENSION t=" + std::to_string(static_cast<int>(tension)) + " gate=50 enforcers=" + (both ? "1" : "0") +
-                   " opp=" + (gate ? "1" : "0") + " hot=" + (hot ? "1" : "0"));
+        logger.Log("TENSION t=" + std::to_string(static_cast<int>(world.officiating.tension)) + " gate=50 enforcers=" +
+                   (both ? "1" : "0") + " opp=" + (gate ? "1" : "0") + " hot=" + (hot ? "1" : "0"));
     int home = -1;
     int away = -1;
     if (gate) {
@@ -215,8 +223,9 @@ bool RinkModel::MaybePostWhistleFight(float x, AttackDir dir) {
             BookDeclinedTension();
             return false;
         }
-        const float chance = AcceptanceChance(SlotArchetype(false, away) == Archetype::Enforcer,
-                                              SlotArchetype(true, home) == Archetype::Enforcer, awaySkaters[away].ratings);
+        const float chance =
+            AcceptanceChance(SlotArchetype(false, away) == Archetype::Enforcer,
+                             SlotArchetype(true, home) == Archetype::Enforcer, world.skaters.away[away].ratings);
         if (PenaltyRoll() < chance) {
             TryStartFight(home, away);
             return false;
@@ -225,49 +234,53 @@ bool RinkModel::MaybePostWhistleFight(float x, AttackDir dir) {
     }
     if (hot && PickCombatants(true, home, away)) {
         const float r4 = PenaltyRoll();
-        if (tension >= 50.0f && r4 < 0.4f) return BookMatchingRoughing(home, away, x, dir);
+        if (world.officiating.tension >= 50.0f && r4 < 0.4f) return BookMatchingRoughing(home, away, x, dir);
     }
     return false;
 }
 
 bool RinkModel::BookMatchingRoughing(int homeSkater, int awaySkater, float x, AttackDir dir) {
-    tension = std::min(100.0f, tension + LevelPoints(rules.penaltyLevel));
-    if (!rules.penalties || homeBox.entries.size() >= 2 || awayBox.entries.size() >= 2) return false;
+    world.officiating.tension =
+        std::min(100.0f, world.officiating.tension + LevelPoints(world.clock.rules.penaltyLevel));
+    if (!world.clock.rules.penalties || world.officiating.homeBox.entries.size() >= 2 ||
+        world.officiating.awayBox.entries.size() >= 2)
+        return false;
     if (homeSkater < 0 || homeSkater > 4 || awaySkater < 0 || awaySkater > 4) return false;
     flashTexts.clear();
-    if (debug) logger.Log("ROUGHING t=" + std::to_string(static_cast<int>(tension)));
+    if (debug) logger.Log("ROUGHING t=" + std::to_string(static_cast<int>(world.officiating.tension)));
     AssessScrumMinor(true, homeSkater);
     AssessScrumMinor(false, awaySkater);
-    tension *= 0.5f;
-    roughingJustBooked = true;
+    world.officiating.tension *= 0.5f;
+    world.officiating.roughingJustBooked = true;
     Sound().Announce(rink::kSayRoughing);
-    boxWalkerSide = true;
-    boxWalkerIndex = homeSkater;
-    nextWalkerPending = true;
-    nextWalkerSide = false;
-    nextWalkerIndex = awaySkater;
-    penaltySpotX = x;
-    penaltyAttackDir = dir;
-    possession = 0;
-    carrierIndex = -1;
-    boxWalkPhase = 1;
-    boxWalkTimer = 0.8f;
-    pickupLockout = 0.5f;
+    world.officiating.boxWalkerSide = true;
+    world.officiating.boxWalkerIndex = homeSkater;
+    world.officiating.nextWalkerPending = true;
+    world.officiating.nextWalkerSide = false;
+    world.officiating.nextWalkerIndex = awaySkater;
+    world.officiating.penaltySpotX = x;
+    world.officiating.penaltyAttackDir = dir;
+    world.puck.possession = Possession::Loose;
+    world.puck.carrierIndex = -1;
+    world.officiating.boxWalkPhase = BoxWalkPhase::Glide;
+    world.officiating.boxWalkTimer = 0.8f;
+    world.puck.pickupLockout = 0.5f;
     return true;
 }
 
 void RinkModel::TryStartFight(int homeSkater, int awaySkater) {
-    if (!FightingAllowed() || fightPhase != 0 || practiceDrill != 0 || postGame) return;
+    if (!FightingAllowed() || world.officiating.fightPhase != FightPhase::None || practiceDrill != 0 || postGame)
+        return;
     if (homeSkater < 0 || homeSkater > 4 || awaySkater < 0 || awaySkater > 4) return;
-    if (debug) logger.Log("FIGHT t=" + std::to_string(static_cast<int>(tension)));
+    if (debug) logger.Log("FIGHT t=" + std::to_string(static_cast<int>(world.officiating.tension)));
     Sound().PlaySfx(rink::kSfxWhistle, rink::kImportanceCall);
-    puckVel = glm::vec2(0.0f);
-    possession = 0;
-    carrierIndex = -1;
-    puckReleased = false;
-    pickupLockout = 0.5f;
-    passExplicit = false;
-    passAssistPending = false;
+    world.puck.vel = glm::vec2(0.0f);
+    world.puck.possession = Possession::Loose;
+    world.puck.carrierIndex = -1;
+    world.puck.released = false;
+    world.puck.pickupLockout = 0.5f;
+    world.puck.passExplicit = false;
+    world.puck.passAssistPending = false;
     auto strength = [](const OnIceSkater& s) {
         return 10.0f * s.energy + 0.5f * static_cast<float>(s.ratings.Strength) +
                0.25f * static_cast<float>(s.ratings.Aggression) + 0.15f * static_cast<float>(s.ratings.Checking);
@@ -275,32 +288,34 @@ void RinkModel::TryStartFight(int homeSkater, int awaySkater) {
     const float r1 = PenaltyRoll();
     const float r2 = PenaltyRoll();
     const float r3 = PenaltyRoll();
-    const float homeTotal = strength(homeSkaters[homeSkater]) + 15.0f * (2.0f * r3 - 1.0f);
-    const float awayTotal = strength(awaySkaters[awaySkater]) + 15.0f * (2.0f * r2 - 1.0f);
-    fightHomeWins = homeTotal >= awayTotal;
-    fightStaminaCost = 0.15f;
-    fightWinnerMomentum = 1.05f;
-    fightLoserMomentum = 0.9f;
-    fightActive = true;
-    fightHome = homeSkater;
-    fightAway = awaySkater;
-    fightElapsed = 0.0f;
-    fightPhase = 1;
-    fightTimer = 3.0f + 5.0f * r1;
+    const float homeTotal = strength(world.skaters.home[homeSkater]) + 15.0f * (2.0f * r3 - 1.0f);
+    const float awayTotal = strength(world.skaters.away[awaySkater]) + 15.0f * (2.0f * r2 - 1.0f);
+    world.officiating.fightHomeWins = homeTotal >= awayTotal;
+    world.officiating.fightStaminaCost = 0.15f;
+    world.officiating.fightWinnerMomentum = 1.05f;
+    world.officiating.fightLoserMomentum = 0.9f;
+    world.officiating.fightActive = true;
+    world.officiating.fightHome = homeSkater;
+    world.officiating.fightAway = awaySkater;
+    world.officiating.fightElapsed = 0.0f;
+    world.officiating.fightPhase = FightPhase::Fighting;
+    world.officiating.fightTimer = 3.0f + 5.0f * r1;
     MarkReplayEvent(rink::ReplayEvent::Fight, "", "");
 }
 
 void RinkModel::PresentFightLock(float dt) {
-    fightElapsed += dt;
-    if (fightHome < 0 || fightHome > 4 || fightAway < 0 || fightAway > 4) return;
+    world.officiating.fightElapsed += dt;
+    if (world.officiating.fightHome < 0 || world.officiating.fightHome > 4 || world.officiating.fightAway < 0 ||
+        world.officiating.fightAway > 4)
+        return;
     for (bool side : {true, false}) {
         for (int i = 0; i < 5; ++i) {
-            if (i == (side ? fightHome : fightAway) || IsBoxed(side, i)) continue;
+            if (i == (side ? world.officiating.fightHome : world.officiating.fightAway) || IsBoxed(side, i)) continue;
             StepSkater(SkatersOf(side)[i], glm::vec2(0.0f), dt, 1.0f);
         }
     }
-    OnIceSkater& h = homeSkaters[fightHome];
-    OnIceSkater& a = awaySkaters[fightAway];
+    OnIceSkater& h = world.skaters.home[world.officiating.fightHome];
+    OnIceSkater& a = world.skaters.away[world.officiating.fightAway];
     glm::vec2 d = a.pos - h.pos;
     const float length = std::sqrt(d.x * d.x + d.y * d.y);
     glm::vec2 u = length > 0.001f ? d / length : d;
@@ -311,7 +326,7 @@ void RinkModel::PresentFightLock(float dt) {
     }
     h.component.vel = glm::vec2(0.0f);
     a.component.vel = glm::vec2(0.0f);
-    if (static_cast<long long>(fightElapsed / 0.12f) % 2 == 1) u = -u;
+    if (static_cast<long long>(world.officiating.fightElapsed / 0.12f) % 2 == 1) u = -u;
     auto clampToIce = [this](glm::vec2 p) {
         return glm::vec2(std::clamp(p.x, boxLineX + 8.0f, benchLineX - 8.0f), std::clamp(p.y, iceTopY + 8.0f, iceBottomY - 8.0f));
     };

@@ -18,8 +18,9 @@ void TallyInjury(rink::SideTally& tally, int tier) {
 }  // namespace
 
 GameInjury RinkModel::RollInjury(std::uint32_t seed, float exposure) const {
-    return rink::RollGameInjury(seed, rink::ThresholdsForScale(rink::InjuryScale(rules.injuryFrequency, exposure)),
-                                rules.injuries);
+    return rink::RollGameInjury(
+        seed, rink::ThresholdsForScale(rink::InjuryScale(world.clock.rules.injuryFrequency, exposure)),
+        world.clock.rules.injuries);
 }
 
 bool RinkModel::NoteInjury(bool side, int index, const GameInjury& injury) {
@@ -31,9 +32,10 @@ bool RinkModel::NoteInjury(bool side, int index, const GameInjury& injury) {
     OnIceSkater& s = SkatersOf(side)[index];
     if (s.playerId < 0 || IsInjured(side, s.playerId)) return false;
     TallyInjury(side ? playtestTally.home : playtestTally.away, injury.tier);
-    (side ? homeInjured : awayInjured).push_back(HurtSkater{s.playerId, injury.tier, injury.tier == 1 ? period + 1 : -1});
+    (side ? world.officiating.homeInjured : world.officiating.awayInjured)
+        .push_back(HurtSkater{s.playerId, injury.tier, injury.tier == 1 ? world.clock.period + 1 : -1});
     const std::string name = PlayerName(side, index);
-    pendingInjuries.push_back(
+    world.officiating.pendingInjuries.push_back(
         PendingInjury{side, s.playerId, name, injury.tier, injury.name, injury.days, injury.illness, injury.totalDays});
     const std::string text = ui::InjuryFlashText(name, injury, config.franchiseGame);
     if (!text.empty()) injuryFlashes.push_back(ui::FlashEntry{text, 0, 3.5f});
@@ -42,22 +44,22 @@ bool RinkModel::NoteInjury(bool side, int index, const GameInjury& injury) {
     s.bursting = false;
     s.component.vel = glm::vec2(0.0f);
     const std::int32_t values[4] = {side ? 1 : 0, index, 0, injury.tier};
-    NetEmitEvent(5, values, 4);
+    NetEmitEvent(rink::MatchEvent::Injury, values);
     return true;
 }
 
 bool RinkModel::AssessInjury(bool side, int index, const GameInjury& injury) {
     const bool noted = NoteInjury(side, index, injury);
-    if (!noted || boxWalkPhase != 0) return noted;
+    if (!noted || world.officiating.boxWalkPhase != BoxWalkPhase::None) return noted;
     Sound().PlaySfx(rink::kSfxWhistle, rink::kImportanceCall);
-    puckVel = glm::vec2(0.0f);
-    possession = 0;
-    carrierIndex = -1;
-    pickupLockout = 0.5f;
-    boxWalkerIndex = -1;
+    world.puck.vel = glm::vec2(0.0f);
+    world.puck.possession = Possession::Loose;
+    world.puck.carrierIndex = -1;
+    world.puck.pickupLockout = 0.5f;
+    world.officiating.boxWalkerIndex = -1;
     flashTexts.clear();
-    boxWalkPhase = 1;
-    boxWalkTimer = 0.8f;
+    world.officiating.boxWalkPhase = BoxWalkPhase::Glide;
+    world.officiating.boxWalkTimer = 0.8f;
     return noted;
 }
 
@@ -72,39 +74,42 @@ bool RinkModel::NoteGoalieInjury(bool side, const GameInjury& injury) {
     if (hurt || g.id < 0 || IsInjured(side, g.id)) return false;
     hurt = true;
     TallyInjury(side ? playtestTally.home : playtestTally.away, injury.tier);
-    (side ? homeInjured : awayInjured).push_back(HurtSkater{g.id, injury.tier, injury.tier == 1 ? period + 1 : -1});
-    pendingInjuries.push_back(
+    (side ? world.officiating.homeInjured : world.officiating.awayInjured)
+        .push_back(HurtSkater{g.id, injury.tier, injury.tier == 1 ? world.clock.period + 1 : -1});
+    world.officiating.pendingInjuries.push_back(
         PendingInjury{side, g.id, g.name, injury.tier, injury.name, injury.days, injury.illness, injury.totalDays});
     const std::string text = ui::InjuryFlashText(g.name, injury, config.franchiseGame);
     if (!text.empty()) injuryFlashes.push_back(ui::FlashEntry{text, 0, 3.5f});
     const std::int32_t values[4] = {side ? 1 : 0, -1, 1, injury.tier};
-    NetEmitEvent(5, values, 4);
+    NetEmitEvent(rink::MatchEvent::Injury, values);
     return true;
 }
 
 void RinkModel::ClearPeriodInjuries() {
-    for (auto* list : {&homeInjured, &awayInjured}) {
+    for (auto* list : {&world.officiating.homeInjured, &world.officiating.awayInjured}) {
         list->erase(std::remove_if(list->begin(), list->end(),
                                    [&](const HurtSkater& h) {
-                                       return h.tier == 1 && h.untilPeriod >= 0 && h.untilPeriod <= period;
+                                       return h.tier == 1 && h.untilPeriod >= 0 && h.untilPeriod <= world.clock.period;
                                    }),
                     list->end());
     }
 }
 
-void RinkModel::ApplyInjuryEvent(const std::int32_t* values, int count) {
-    if (values == nullptr || count < 4 || (values[0] != 0 && values[0] != 1) || values[3] < 1 || values[3] > 3) {
-        logger.Err("RinkState: injury event out of range ignored");
+namespace rink {
+
+void ApplyInjuryEvent(RinkModel& m, const std::int32_t* v) {
+    const bool home = v[0] == 1;
+    // A skater's injury names his slot; only the goalie's may leave it out.
+    if (v[2] == 0 && v[1] < 0) {
+        m.logger.Err("match event 5 (injury) for no skater - dropped");
         return;
     }
     GameInjury injury;
-    injury.tier = values[3];
-    const bool home = values[0] == 1;
-    if (values[2] != 0) {
-        NoteGoalieInjury(home, injury);
-    } else if (values[1] >= 0 && values[1] <= 4) {
-        NoteInjury(home, values[1], injury);
-    } else {
-        logger.Err("RinkState: injury event for slot " + std::to_string(values[1]) + " ignored");
-    }
+    injury.tier = v[3];
+    if (v[2] != 0)
+        m.NoteGoalieInjury(home, injury);
+    else
+        m.NoteInjury(home, v[1], injury);
 }
+
+}  // namespace rink

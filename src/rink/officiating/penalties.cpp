@@ -22,29 +22,30 @@ std::int32_t TruncSeconds(float seconds) {
 }  // namespace
 
 void RinkModel::AssessPenalty(bool side, int skater, Infraction infraction) {
-    if (!rules.penalties || BoxOf(side).entries.size() > 1) return;
-    ++(side ? homeFouls : awayFouls);
-    if (PenaltyRoll() >= CallChance(rules.penaltyLevel)) return;
-    ++(side ? homeCalls : awayCalls);
-    if (possession == (side ? 1 : 2)) {
+    if (!world.clock.rules.penalties || BoxOf(side).entries.size() > 1) return;
+    ++(side ? world.officiating.homeFouls : world.officiating.awayFouls);
+    if (PenaltyRoll() >= CallChance(world.clock.rules.penaltyLevel)) return;
+    ++(side ? world.officiating.homeCalls : world.officiating.awayCalls);
+    if (world.puck.possession == PossessionOf(side)) {
         BookMinorPenalty(side, skater, infraction, 120.0f, false, true, -1);
         return;
     }
-    delayedPenaltyPending = true;
-    delayedPenaltySide = side;
-    delayedPenaltySkater = skater;
-    delayedPenaltyInfraction = infraction;
+    world.officiating.delayedPenaltyPending = true;
+    world.officiating.delayedPenaltySide = side;
+    world.officiating.delayedPenaltySkater = skater;
+    world.officiating.delayedPenaltyInfraction = infraction;
 }
 
 void RinkModel::TickDelayedPenalty(bool penalisedSideHasPuck, bool cancel) {
-    if (!delayedPenaltyPending) return;
+    if (!world.officiating.delayedPenaltyPending) return;
     if (!cancel) {
         if (!penalisedSideHasPuck) return;
-        BookMinorPenalty(delayedPenaltySide, delayedPenaltySkater, delayedPenaltyInfraction, 120.0f, false, true, -1);
+        BookMinorPenalty(world.officiating.delayedPenaltySide, world.officiating.delayedPenaltySkater,
+                         world.officiating.delayedPenaltyInfraction, 120.0f, false, true, -1);
     }
-    delayedPenaltyPending = false;
-    delayedPenaltySkater = -1;
-    delayedPenaltyInfraction = Infraction::NoInfraction;
+    world.officiating.delayedPenaltyPending = false;
+    world.officiating.delayedPenaltySkater = -1;
+    world.officiating.delayedPenaltyInfraction = Infraction::NoInfraction;
 }
 
 void RinkModel::BookMinorPenalty(bool side, int skater, Infraction infraction, float seconds, bool fullStrength,
@@ -63,49 +64,49 @@ void RinkModel::BookMinorPenalty(bool side, int skater, Infraction infraction, f
 
     OnIceSkater* skaters = SkatersOf(side);
     const std::string name = PlayerName(side, offender);
-    stats.teamTallies[side ? 0 : 1][3] += 2;
-    if (skaters[offender].playerId >= 0) stats.player(side, skaters[offender].playerId, name).penaltyMinutes += 2;
+    world.stats.teamTallies[side ? 0 : 1][3] += 2;
+    if (skaters[offender].playerId >= 0) world.stats.player(side, skaters[offender].playerId, name).penaltyMinutes += 2;
     if (clearFlashes) flashTexts.clear();
     const std::string text = rink::InfractionText(infraction);
-    stats.penalties.push_back(PenaltyEvent{period, clock, side, name, text, 2});
+    world.stats.penalties.push_back(PenaltyEvent{world.clock.period, world.clock.seconds, side, name, text, 2});
     flashTexts.push_back(ui::PenaltyFlashText(rink::SlotLabel(offender), name, text));
     specialUnit[0] = -1;
     specialUnit[1] = -1;
-    penaltySpotX = skaters[skater].pos.x;
-    penaltyAttackDir = side ? homeAttackDir : awayAttackDir;
+    world.officiating.penaltySpotX = skaters[skater].pos.x;
+    world.officiating.penaltyAttackDir = side ? world.clock.homeAttackDir : world.clock.awayAttackDir;
     skaters[skater].controlLock = 0.0f;
     Sound().PlaySfx(rink::kSfxWhistle, rink::kImportanceCall);
     if (const std::int32_t say = rink::InfractionSay(infraction); say >= 0) Sound().Announce(say);
     maybePlayArenaSting();
-    boxWalkerSide = side;
-    boxWalkerIndex = skater;
-    boxWalkPhase = 1;
-    boxWalkTimer = 0.8f;
-    possession = 0;
-    carrierIndex = -1;
-    puckVel = glm::vec2(0.0f);
-    pickupLockout = 0.5f;
+    world.officiating.boxWalkerSide = side;
+    world.officiating.boxWalkerIndex = skater;
+    world.officiating.boxWalkPhase = BoxWalkPhase::Glide;
+    world.officiating.boxWalkTimer = 0.8f;
+    world.puck.possession = Possession::Loose;
+    world.puck.carrierIndex = -1;
+    world.puck.vel = glm::vec2(0.0f);
+    world.puck.pickupLockout = 0.5f;
     const std::int32_t values[6] = {side ? 1 : 0, skater, static_cast<std::int32_t>(infraction), TruncSeconds(seconds),
                                     fullStrength ? 1 : 0, offender};
-    NetEmitEvent(3, values, 6);
+    NetEmitEvent(rink::MatchEvent::Penalty, values);
 }
 
 void RinkModel::AssessScrumMinor(bool side, int skater) {
-    if (!rules.penalties || BoxOf(side).entries.size() > 1) return;
+    if (!world.clock.rules.penalties || BoxOf(side).entries.size() > 1) return;
     if (skater < 0 || skater > 4) return;
     PenaltyBox& box = BoxOf(side);
     box.home = side;
     box.entries.push_back(BoxedPenalty{skater, 120.0f, false, false});
     OnIceSkater* skaters = SkatersOf(side);
     const std::string name = PlayerName(side, skater);
-    stats.teamTallies[side ? 0 : 1][3] += 2;
-    if (skaters[skater].playerId >= 0) stats.player(side, skaters[skater].playerId, name).penaltyMinutes += 2;
-    ++(side ? homeScrumMinors : awayScrumMinors);
-    stats.penalties.push_back(PenaltyEvent{period, clock, side, name, "ROUGHING", 2});
+    world.stats.teamTallies[side ? 0 : 1][3] += 2;
+    if (skaters[skater].playerId >= 0) world.stats.player(side, skaters[skater].playerId, name).penaltyMinutes += 2;
+    ++(side ? world.officiating.homeScrumMinors : world.officiating.awayScrumMinors);
+    world.stats.penalties.push_back(PenaltyEvent{world.clock.period, world.clock.seconds, side, name, "ROUGHING", 2});
     flashTexts.push_back(ui::PenaltyFlashText(rink::SlotLabel(skater), name, "ROUGHING"));
     specialUnit[0] = -1;
     specialUnit[1] = -1;
     skaters[skater].controlLock = 0.0f;
     const std::int32_t values[6] = {side ? 1 : 0, skater, static_cast<std::int32_t>(Infraction::Roughing), 120, 0, skater};
-    NetEmitEvent(3, values, 6);
+    NetEmitEvent(rink::MatchEvent::Penalty, values);
 }

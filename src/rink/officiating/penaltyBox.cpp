@@ -9,7 +9,7 @@
 
 void RinkModel::TickPenalties(float gameSeconds) {
     bool warnedNow = false;
-    for (PenaltyBox* box : {&homeBox, &awayBox}) {
+    for (PenaltyBox* box : {&world.officiating.homeBox, &world.officiating.awayBox}) {
         for (BoxedPenalty& e : box->entries) {
             if (e.fullStrength || e.warned || e.remaining > 10.0f) continue;
             e.warned = true;
@@ -32,7 +32,7 @@ void RinkModel::TickPenalties(float gameSeconds) {
         for (int slot : freed) {
             ReleaseFromBox(side, slot);
             const std::int32_t values[4] = {side ? 1 : 0, slot, 0, 0};
-            NetEmitEvent(4, values, 4);
+            NetEmitEvent(rink::MatchEvent::BoxRelease, values);
         }
         if (!freed.empty()) SeatBoxedSkaters(side);
     }
@@ -40,7 +40,7 @@ void RinkModel::TickPenalties(float gameSeconds) {
 
 void RinkModel::ReleaseFromBox(bool side, int skater) {
     if (skater < 0 || skater > 4) return;
-    std::int32_t& occupant = (side ? homeBoxOccupant : awayBoxOccupant)[skater];
+    std::int32_t& occupant = (side ? world.officiating.homeBoxOccupant : world.officiating.awayBoxOccupant)[skater];
     OnIceSkater& s = SkatersOf(side)[skater];
     if (occupant != 0) {
         if (const Player* back = FindRosterPlayerById(side, occupant)) {
@@ -48,10 +48,10 @@ void RinkModel::ReleaseFromBox(bool side, int skater) {
             s.pos.x = boxLineX + 8.0f;
             s.pos.y = centerY + (side ? -24.0f : 24.0f);
         }
-        if (possession == (side ? 1 : 2) && carrierIndex == skater) {
-            possession = 0;
-            carrierIndex = -1;
-            puckReleased = false;
+        if (world.puck.possession == PossessionOf(side) && world.puck.carrierIndex == skater) {
+            world.puck.possession = Possession::Loose;
+            world.puck.carrierIndex = -1;
+            world.puck.released = false;
         }
     } else {
         s.pos.x = std::max(s.pos.x, boxLineX + 8.0f);
@@ -63,12 +63,12 @@ void RinkModel::ReleaseFromBox(bool side, int skater) {
     s.component.frameTime = 0.0f;
     s.controlLock = 0.0f;
     s.facing = centerY > s.pos.y ? SkateDir::Down : SkateDir::Up;
-    lineChanges[side ? 0 : 1][skater] = LineChangeSlot{};
+    world.skaters.lineChanges[side ? 0 : 1][skater] = LineChangeSlot{};
 }
 
 void RinkModel::SeatBoxedSkaters(bool side) {
     const auto& entries = BoxOf(side).entries;
-    const std::int32_t* occupants = side ? homeBoxOccupant : awayBoxOccupant;
+    const std::int32_t* occupants = side ? world.officiating.homeBoxOccupant : world.officiating.awayBoxOccupant;
     OnIceSkater* skaters = SkatersOf(side);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const int slot = entries[i].skater;
@@ -82,16 +82,20 @@ void RinkModel::SeatBoxedSkaters(bool side) {
 
 bool RinkModel::SeatedInBox(bool side, int skater) const {
     if (!IsBoxed(side, skater)) return false;
-    if ((boxWalkPhase == 1 || boxWalkPhase == 2) && skater >= 0) {
-        if (boxWalkerIndex == skater && boxWalkerSide == side) return false;
-        if (nextWalkerPending && nextWalkerIndex == skater && nextWalkerSide == side) return false;
+    if ((world.officiating.boxWalkPhase == BoxWalkPhase::Glide ||
+         world.officiating.boxWalkPhase == BoxWalkPhase::Walk) &&
+        skater >= 0) {
+        if (world.officiating.boxWalkerIndex == skater && world.officiating.boxWalkerSide == side) return false;
+        if (world.officiating.nextWalkerPending && world.officiating.nextWalkerIndex == skater &&
+            world.officiating.nextWalkerSide == side)
+            return false;
     }
     return true;
 }
 
 bool RinkModel::SeatSpokenFor(bool side, int skater) const {
     if (skater < 0 || skater > 4) return false;
-    const OnIceSkater* skaters = side ? homeSkaters : awaySkaters;
+    const OnIceSkater* skaters = side ? world.skaters.home : world.skaters.away;
     const int id = skaters[skater].playerId;
     for (const BoxedPenalty& e : BoxOf(side).entries) {
         if (e.skater == skater) return true;
@@ -102,8 +106,13 @@ bool RinkModel::SeatSpokenFor(bool side, int skater) const {
 }
 
 BoxWalk RinkModel::BoxWalkNow() const {
-    return BoxWalk{boxWalkPhase == 1 || boxWalkPhase == 2, boxWalkerIndex, boxWalkerSide,
-                   nextWalkerPending,                      nextWalkerIndex, nextWalkerSide};
+    return BoxWalk{
+        world.officiating.boxWalkPhase == BoxWalkPhase::Glide || world.officiating.boxWalkPhase == BoxWalkPhase::Walk,
+        world.officiating.boxWalkerIndex,
+        world.officiating.boxWalkerSide,
+        world.officiating.nextWalkerPending,
+        world.officiating.nextWalkerIndex,
+        world.officiating.nextWalkerSide};
 }
 
 const Player* RinkModel::FindRosterPlayerById(bool side, int playerId) const {
@@ -116,38 +125,27 @@ const Player* RinkModel::FindRosterPlayerById(bool side, int playerId) const {
     return nullptr;
 }
 
-void RinkModel::ApplyPenaltyEvent(const std::int32_t* values, int count) {
-    if (values == nullptr || count < 6) {
-        logger.Err("RinkState: penalty event with " + std::to_string(count) + " values ignored");
-        return;
-    }
-    const std::int32_t side = values[0], skater = values[1], infraction = values[2], seconds = values[3];
-    const std::int32_t full = values[4], offender = values[5];
-    if ((side != 0 && side != 1) || skater < 0 || skater > 4 || !rink::IsKnownInfraction(infraction) ||
-        infraction == 0 || seconds <= 0 || seconds > 3600 || (full != 0 && full != 1)) {
-        logger.Err("RinkState: penalty event out of range ignored (side " + std::to_string(side) + ", slot " +
-                   std::to_string(skater) + ", infraction " + std::to_string(infraction) + ", seconds " +
-                   std::to_string(seconds) + ")");
-        return;
-    }
-    const bool home = side == 1;
-    BookMinorPenalty(home, skater, static_cast<Infraction>(infraction), static_cast<float>(seconds), full == 1,
-                     false, offender);
-    if (offender >= 0 && offender <= 4 && offender != skater) {
-        const std::string line = ui::PenaltyServedByText(rink::SlotLabel(skater), PlayerName(home, skater));
-        if (!line.empty()) flashTexts.push_back(line);
+namespace rink {
+
+void ApplyPenaltyEvent(RinkModel& m, const std::int32_t* v) {
+    const bool home = v[0] == 1;
+    const int skater = v[1], offender = v[5];
+    m.BookMinorPenalty(home, skater, static_cast<Infraction>(v[2]), static_cast<float>(v[3]), v[4] == 1, false,
+                       offender);
+    if (offender >= 0 && offender != skater) {
+        const std::string line = ui::PenaltyServedByText(SlotLabel(skater), m.PlayerName(home, skater));
+        if (!line.empty()) m.flashTexts.push_back(line);
     }
 }
 
-void RinkModel::ApplyReleaseEvent(const std::int32_t* values, int count) {
-    if (values == nullptr || count < 2 || (values[0] != 0 && values[0] != 1) || values[1] < 0 || values[1] > 4) {
-        logger.Err("RinkState: release event out of range ignored");
-        return;
-    }
-    const bool home = values[0] == 1;
-    auto& entries = BoxOf(home).entries;
-    const auto it = std::find_if(entries.begin(), entries.end(), [&](const BoxedPenalty& e) { return e.skater == values[1]; });
+void ApplyReleaseEvent(RinkModel& m, const std::int32_t* v) {
+    const bool home = v[0] == 1;
+    const int skater = v[1];
+    auto& entries = m.BoxOf(home).entries;
+    const auto it = std::find_if(entries.begin(), entries.end(), [&](const BoxedPenalty& e) { return e.skater == skater; });
     if (it != entries.end()) entries.erase(it);
-    ReleaseFromBox(home, values[1]);
-    SeatBoxedSkaters(home);
+    m.ReleaseFromBox(home, skater);
+    m.SeatBoxedSkaters(home);
 }
+
+}  // namespace rink

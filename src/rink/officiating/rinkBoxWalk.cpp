@@ -11,28 +11,28 @@
 using rink::SteerToward;
 
 void RinkModel::TickBoxWalkGlide(float dt) {
-    boxWalkTimer -= dt;
+    world.officiating.boxWalkTimer -= dt;
     for (int i = 0; i < 5; ++i) {
-        if (!IsBoxed(true, i)) StepSkater(homeSkaters[i], glm::vec2(0.0f), dt, 1.0f);
-        if (!IsBoxed(false, i)) StepSkater(awaySkaters[i], glm::vec2(0.0f), dt, 1.0f);
+        if (!IsBoxed(true, i)) StepSkater(world.skaters.home[i], glm::vec2(0.0f), dt, 1.0f);
+        if (!IsBoxed(false, i)) StepSkater(world.skaters.away[i], glm::vec2(0.0f), dt, 1.0f);
     }
-    if (boxWalkTimer <= 0.0f) boxWalkPhase = 2;
+    if (world.officiating.boxWalkTimer <= 0.0f) world.officiating.boxWalkPhase = BoxWalkPhase::Walk;
 }
 
 void RinkModel::TickBoxWalk(float dt) {
     // The walk waits for a goalie being replaced; nobody moves meanwhile.
     if (goalieSubTimer > 0.0f) return;
-    if (boxWalkerIndex < 0 || boxWalkerIndex > 4) {
-        boxWalkPhase = 0;
-        Faceoff(Stoppage::BoxWalkEnd, puckPos.x, puckPos.y, AttackDir::Top);
+    if (world.officiating.boxWalkerIndex < 0 || world.officiating.boxWalkerIndex > 4) {
+        world.officiating.boxWalkPhase = BoxWalkPhase::None;
+        Faceoff(Stoppage::BoxWalkEnd, world.puck.pos.x, world.puck.pos.y, AttackDir::Top);
         UpdateCamera();
         return;
     }
-    const bool walkerSide = boxWalkerSide;
-    const PenaltyBox& box = walkerSide ? homeBox : awayBox;
+    const bool walkerSide = world.officiating.boxWalkerSide;
+    const PenaltyBox& box = walkerSide ? world.officiating.homeBox : world.officiating.awayBox;
     std::size_t seatIndex = box.entries.empty() ? 0 : box.entries.size() - 1;
     for (std::size_t i = 0; i < box.entries.size(); ++i) {
-        if (box.entries[i].skater == boxWalkerIndex) {
+        if (box.entries[i].skater == world.officiating.boxWalkerIndex) {
             seatIndex = i;
             break;
         }
@@ -42,34 +42,35 @@ void RinkModel::TickBoxWalk(float dt) {
 
     // Both sides line up at the dot of the coming penalty faceoff: the end a
     // side attacking in the penalty direction defends.
-    const bool topEnd = penaltyAttackDir == AttackDir::Bottom;
+    const bool topEnd = world.officiating.penaltyAttackDir == AttackDir::Bottom;
     const FaceoffDot* pair = topEnd ? &endDots[0] : &endDots[2];
-    const glm::vec2 dot = (penaltySpotX < centerX ? pair[0] : pair[1]).pos;
+    const glm::vec2 dot = (world.officiating.penaltySpotX < centerX ? pair[0] : pair[1]).pos;
     for (bool side : {true, false}) {
-        const std::array<glm::vec2, 5> spots = FaceoffFormation(side ? homeAttackDir : awayAttackDir, dot, boxLineX,
-                                                                benchLineX, iceTopY, iceBottomY, kBoxWalkShape);
+        const std::array<glm::vec2, 5> spots =
+            FaceoffFormation(side ? world.clock.homeAttackDir : world.clock.awayAttackDir, dot, boxLineX, benchLineX,
+                             iceTopY, iceBottomY, kBoxWalkShape);
         OnIceSkater* team = SkatersOf(side);
         for (int i = 0; i < 5; ++i) {
-            if ((side == walkerSide && i == boxWalkerIndex) || IsBoxed(side, i)) continue;
+            if ((side == walkerSide && i == world.officiating.boxWalkerIndex) || IsBoxed(side, i)) continue;
             OnIceSkater& s = team[i];
             const glm::vec2 dir = s.fallTimer > 0.0f ? glm::vec2(0.0f) : SteerToward(s.pos, spots[i], 10.0f);
             StepSkater(s, dir, dt, 1.0f);
         }
     }
 
-    OnIceSkater& walker = SkatersOf(walkerSide)[boxWalkerIndex];
+    OnIceSkater& walker = SkatersOf(walkerSide)[world.officiating.boxWalkerIndex];
     const glm::vec2 toSeat = seat - walker.pos;
     if (toSeat.x * toSeat.x + toSeat.y * toSeat.y <= 100.0f) {
         walker.pos = seat;
         walker.component.vel = glm::vec2(0.0f);
-        if (nextWalkerPending) {
-            boxWalkerSide = nextWalkerSide;
-            boxWalkerIndex = nextWalkerIndex;
-            nextWalkerPending = false;
+        if (world.officiating.nextWalkerPending) {
+            world.officiating.boxWalkerSide = world.officiating.nextWalkerSide;
+            world.officiating.boxWalkerIndex = world.officiating.nextWalkerIndex;
+            world.officiating.nextWalkerPending = false;
         } else {
-            boxWalkerIndex = -1;
-            boxWalkPhase = 0;
-            Faceoff(Stoppage::Penalty, penaltySpotX, centerY, penaltyAttackDir);
+            world.officiating.boxWalkerIndex = -1;
+            world.officiating.boxWalkPhase = BoxWalkPhase::None;
+            Faceoff(Stoppage::Penalty, world.officiating.penaltySpotX, centerY, world.officiating.penaltyAttackDir);
             const int home = ServedMinorCount(true);
             const int away = ServedMinorCount(false);
             if (home > away) {

@@ -53,15 +53,15 @@ void RinkModel::Faceoff(Stoppage stoppage, float x, float y, AttackDir dir) {
         return;
     }
     flashTexts.clear();
-    if (fightJustResolved || roughingJustBooked) {
-        nextWalkerPending = false;
-        fightJustResolved = false;
-        roughingJustBooked = false;
+    if (world.officiating.fightJustResolved || world.officiating.roughingJustBooked) {
+        world.officiating.nextWalkerPending = false;
+        world.officiating.fightJustResolved = false;
+        world.officiating.roughingJustBooked = false;
     } else {
-        nextWalkerPending = false;
+        world.officiating.nextWalkerPending = false;
         if (stoppage != Stoppage::PeriodStart && !postGame && MaybePostWhistleFight(x, dir)) return;
     }
-    if (fightPhase == 1) return;
+    if (world.officiating.fightPhase == FightPhase::Fighting) return;
 
     const FaceoffDot dot = FaceoffDotFor(*this, stoppage, x, y, dir);
     for (bool side : {true, false}) {
@@ -75,10 +75,10 @@ void RinkModel::Faceoff(Stoppage stoppage, float x, float y, AttackDir dir) {
     ResetForFaceoff(dot);
     PlaceLineups(dot);
     PlayPendingSting();
-    faceoffTimer = kFaceoffCountdown;
+    world.clock.faceoffTimer = kFaceoffCountdown;
     const std::int32_t values[4] = {static_cast<std::int32_t>(stoppage), WireCoordinate(x), WireCoordinate(y),
                                     static_cast<std::int32_t>(dir)};
-    NetEmitEvent(2, values, 4);
+    NetEmitEvent(rink::MatchEvent::Faceoff, values);
 }
 
 void RinkModel::RotateUnitsAtWhistle() {
@@ -87,10 +87,10 @@ void RinkModel::RotateUnitsAtWhistle() {
         bool forwards;
         UnitShift* shift;
     };
-    const Unit units[4] = {{true, true, &homeForwardShift},
-                           {false, true, &awayForwardShift},
-                           {true, false, &homeDefenceShift},
-                           {false, false, &awayDefenceShift}};
+    const Unit units[4] = {{true, true, &world.skaters.homeForwardShift},
+                           {false, true, &world.skaters.awayForwardShift},
+                           {true, false, &world.skaters.homeDefenceShift},
+                           {false, false, &world.skaters.awayDefenceShift}};
     for (const Unit& unit : units) {
         UnitShift& u = *unit.shift;
         const float e = AverageLineEndurance(unit.side, unit.forwards);
@@ -103,7 +103,7 @@ void RinkModel::RotateUnitsAtWhistle() {
         if (!u.autoChange) continue;
         // Late in regulation the top unit plays longer and the last one less.
         float m = 1.0f;
-        if (period == 3) {
+        if (world.clock.period == 3) {
             if (unit.forwards) {
                 if (u.current == 0) m = 1.2f;
                 if (u.current == 3) m = 0.7f;
@@ -122,20 +122,20 @@ void RinkModel::RotateUnitsAtWhistle() {
 }
 
 void RinkModel::ResetForFaceoff(const FaceoffDot& dot) {
-    puckPos = dot.pos;
-    puckVel = glm::vec2(0.0f);
-    possession = 0;
-    carrierIndex = -1;
-    pickupLockout = 0.5f;
-    puckBeyondBlue[0] = dot.pos.y < blueLineY[0];
-    puckBeyondBlue[1] = dot.pos.y > blueLineY[1];
-    offsideGraceTimer = 1.8f;
-    delayedOffside = -1;
-    puckReleased = false;
+    world.puck.pos = dot.pos;
+    world.puck.vel = glm::vec2(0.0f);
+    world.puck.possession = Possession::Loose;
+    world.puck.carrierIndex = -1;
+    world.puck.pickupLockout = 0.5f;
+    world.puck.beyondBlue[0] = dot.pos.y < blueLineY[0];
+    world.puck.beyondBlue[1] = dot.pos.y > blueLineY[1];
+    world.officiating.offsideGraceTimer = 1.8f;
+    world.officiating.delayedOffside = -1;
+    world.puck.released = false;
     attackSupportTimer = 0.0f;
-    shotInFlight = false;
-    passExplicit = false;
-    passAssistPending = false;
+    world.puck.shotInFlight = false;
+    world.puck.passExplicit = false;
+    world.puck.passAssistPending = false;
     singleHuman.shotCharge = -1.0f;
     singleHuman.goalieControl = false;
     if (usesSlots) {
@@ -154,8 +154,8 @@ void RinkModel::ResetForFaceoff(const FaceoffDot& dot) {
 }
 
 void RinkModel::ResolveFaceoffDraw() {
-    OnIceSkater& homeCentre = homeSkaters[1];
-    OnIceSkater& awayCentre = awaySkaters[1];
+    OnIceSkater& homeCentre = world.skaters.home[1];
+    OnIceSkater& awayCentre = world.skaters.away[1];
     const float h = DrawStrength(homeCentre.ratings);
     const float a = DrawStrength(awayCentre.ratings);
     const std::uint32_t x = NextRandom();
@@ -166,27 +166,36 @@ void RinkModel::ResolveFaceoffDraw() {
 
     if (homeCentre.playerId >= 0) ++SkaterLine(true, 1).faceoffsTaken;
     if (awayCentre.playerId >= 0) ++SkaterLine(false, 1).faceoffsTaken;
-    ++stats.teamTallies[rink::TallySide(homeWins)][rink::kTallyFaceoffsWon];
+    ++world.stats.teamTallies[rink::TallySide(homeWins)][rink::kTallyFaceoffsWon];
     OnIceSkater& winner = homeWins ? homeCentre : awayCentre;
     if (winner.playerId >= 0) ++SkaterLine(homeWins, 1).faceoffsWon;
     winner.hitFlash = 0.3f;
 
     const float aimLength = std::sqrt(drawAim.x * drawAim.x + drawAim.y * drawAim.y);
     if (SideHasHuman(homeWins) && aimLength > 0.0f) {
-        puckVel = drawAim / aimLength * 160.0f;
+        world.puck.vel = drawAim / aimLength * 160.0f;
     } else {
         // Back toward the winner's own net, and a little across.
-        const AttackDir winnerDir = homeWins ? homeAttackDir : awayAttackDir;
-        puckVel.y = winnerDir == AttackDir::Top ? 140.0f : -140.0f;
+        const AttackDir winnerDir = homeWins ? world.clock.homeAttackDir : world.clock.awayAttackDir;
+        world.puck.vel.y = winnerDir == AttackDir::Top ? 140.0f : -140.0f;
         const std::uint32_t across = NextRandom();
-        puckVel.x = static_cast<float>(static_cast<int>((across >> 8) % 100u) - 50);
+        world.puck.vel.x = static_cast<float>(static_cast<int>((across >> 8) % 100u) - 50);
     }
-    pickupLockout = 0.15f;
+    world.puck.pickupLockout = 0.15f;
     drawAim = glm::vec2(0.0f);
-    drawTimer = 0.0f;
+    world.officiating.drawTimer = 0.0f;
     if (debug) {
-        const bool endZone = puckPos.y <= blueLineY[0] || puckPos.y >= blueLineY[1];
-        logger.Log("DROP y=" + std::to_string(static_cast<long long>(puckPos.y)) + " winner=" + (homeWins ? "H" : "A") +
-                   " zone=" + (endZone ? "E" : "N"));
+        const bool endZone = world.puck.pos.y <= blueLineY[0] || world.puck.pos.y >= blueLineY[1];
+        logger.Log("DROP y=" + std::to_string(static_cast<long long>(world.puck.pos.y)) +
+                   " winner=" + (homeWins ? "H" : "A") + " zone=" + (endZone ? "E" : "N"));
     }
 }
+
+namespace rink {
+
+void ApplyFaceoffEvent(RinkModel& m, const std::int32_t* v) {
+    m.Faceoff(static_cast<Stoppage>(v[0]), static_cast<float>(v[1]) / 256.0f, static_cast<float>(v[2]) / 256.0f,
+              static_cast<AttackDir>(v[3]));
+}
+
+}  // namespace rink

@@ -14,27 +14,27 @@ int LineCount(const UnitShift& fwd) { return std::clamp(fwd.count, 0, kForwardLi
 
 void RinkModel::ApplyLineSelectKeys(const rink::MenuKeys& k) {
     if (k.back || k.menu) {
-        overlayOpen = false;
-        overlay = kNoOverlay;
+        screen.overlayOpen = false;
+        screen.overlay = kNoOverlay;
         return;
     }
     const bool side = HumanBenchIsHome();
-    UnitShift& fwd = side ? homeForwardShift : awayForwardShift;
+    UnitShift& fwd = side ? world.skaters.homeForwardShift : world.skaters.awayForwardShift;
     const int n = LineCount(fwd);
     if (n == 0) return;
-    if (lineSelectCursor < 0 || lineSelectCursor >= n) lineSelectCursor = 0;
-    if (k.up) lineSelectCursor = (lineSelectCursor - 1 + n) % n;
-    if (k.down) lineSelectCursor = (lineSelectCursor + 1) % n;
+    if (screen.lineSelectCursor < 0 || screen.lineSelectCursor >= n) screen.lineSelectCursor = 0;
+    if (k.up) screen.lineSelectCursor = (screen.lineSelectCursor - 1 + n) % n;
+    if (k.down) screen.lineSelectCursor = (screen.lineSelectCursor + 1) % n;
     if (!k.confirm) return;
-    overlayOpen = false;
-    overlay = kNoOverlay;
+    screen.overlayOpen = false;
+    screen.overlay = kNoOverlay;
     // The line on the ice is not called again; another one goes out as soon
     // as play allows.
-    if (lineSelectCursor == fwd.current) {
+    if (screen.lineSelectCursor == fwd.current) {
         fwd.requested = -1;
         return;
     }
-    fwd.requested = lineSelectCursor;
+    fwd.requested = screen.lineSelectCursor;
     TryOtfChange(side);
 }
 
@@ -44,10 +44,10 @@ LineSelectView BuildLineSelectView(const RinkModel& m) {
     LineSelectView view;
     const bool side = m.HumanBenchIsHome();
     view.title = "LINE SELECT (" + m.SideLabel(side) + ")";
-    const UnitShift& fwd = side ? m.homeForwardShift : m.awayForwardShift;
+    const UnitShift& fwd = side ? m.world.skaters.homeForwardShift : m.world.skaters.awayForwardShift;
     const Roster& roster = m.RosterOf(side);
     const int n = LineCount(fwd);
-    const int cursor = m.lineSelectCursor >= 0 && m.lineSelectCursor < n ? m.lineSelectCursor : 0;
+    const int cursor = m.screen.lineSelectCursor >= 0 && m.screen.lineSelectCursor < n ? m.screen.lineSelectCursor : 0;
     for (int i = 0; i < n; ++i) {
         LineSelectRow row;
         row.cursor = i == cursor;

@@ -130,7 +130,7 @@ const std::vector<std::string>& EndMenuLabels() {
 using rink::PauseItem;
 
 bool RinkModel::PauseMenuUp() const {
-    if (pauseMenuOpen) return true;
+    if (screen.pauseMenuOpen) return true;
     // A client's pause flag follows the host; its menu never opens.
     if (!paused || netRole == NetRole::Client) return false;
     return pauseRequester <= 0;
@@ -157,7 +157,7 @@ std::string RinkModel::SideLabel(bool side) const {
 }
 
 bool RinkModel::LinesChangeAutomatically(bool side) const {
-    return (side ? homeForwardShift : awayForwardShift).autoChange;
+    return (side ? world.skaters.homeForwardShift : world.skaters.awayForwardShift).autoChange;
 }
 
 bool RinkModel::GoalieChangeSide(bool& side) const {
@@ -228,14 +228,14 @@ std::vector<std::string> RinkModel::PausePlayerRows() const {
 
 void RinkModel::ClearPause() {
     paused = false;
-    pauseMenuOpen = false;
+    screen.pauseMenuOpen = false;
     pauseRequester = -1;
     pausedSeconds = 0.0f;
 }
 
 void RinkModel::NetEmitPause(bool on, int owner) {
     const std::int32_t values[2] = {on ? 1 : 0, owner};
-    NetEmitEvent(17, values, 2);  // sends only on the host
+    NetEmitEvent(rink::MatchEvent::PauseState, values);  // sends only on the host
 }
 
 void RinkModel::RequestPauseResume() {
@@ -272,55 +272,56 @@ void RinkModel::ChangeHumanGoalie() {
 }
 
 void RinkModel::EndGameNow() {
-    if (homeScore == awayScore) {
+    if (world.clock.homeScore == world.clock.awayScore) {
         GoalEvent g;
-        g.period = period;
-        g.clock = clock;
+        g.period = world.clock.period;
+        g.clock = world.clock.seconds;
         g.home = true;
         g.homeGoalieId = Starter(true).id;
         g.awayGoalieId = Starter(false).id;
-        stats.goals.push_back(g);
-        if (!gameOver) ++homeScore;
+        world.stats.goals.push_back(g);
+        if (!world.clock.gameOver) ++world.clock.homeScore;
     }
-    gameOver = true;
+    world.clock.gameOver = true;
     EnterGameOver();
     paused = false;
-    pauseMenuOpen = false;
+    screen.pauseMenuOpen = false;
 }
 
-void RinkModel::OpenOverlay(OverlayId id) {
-    overlay = id;
-    overlayOpen = true;
+void RinkModel::OpenOverlay(Overlay id) {
+    screen.overlay = id;
+    screen.overlayOpen = true;
 }
 
 rink::MenuAction RinkModel::ApplyPauseKeys(const rink::MenuKeys& k) {
-    if (confirmOpen) {
+    if (screen.confirmOpen) {
         if (k.confirm) {
-            confirmOpen = false;
+            screen.confirmOpen = false;
             paused = false;
-            pauseMenuOpen = false;
+            screen.pauseMenuOpen = false;
             return rink::MenuAction::LeaveMatch;
         }
-        if (k.back || k.menu) confirmOpen = false;
+        if (k.back || k.menu) screen.confirmOpen = false;
         return rink::MenuAction::None;
     }
     if (k.back || k.menu) {
-        if (inIntermission) StartNextPeriod();
+        if (world.clock.inIntermission) StartNextPeriod();
         else RequestPauseResume();
         return rink::MenuAction::None;
     }
     const std::vector<PauseItem> items = PauseItems();
-    pauseMenuCursor = rink::StepMenuCursor(pauseMenuCursor, static_cast<std::int32_t>(items.size()), k.up, k.down);
-    if (inIntermission) {
+    screen.pauseMenuCursor =
+        rink::StepMenuCursor(screen.pauseMenuCursor, static_cast<std::int32_t>(items.size()), k.up, k.down);
+    if (world.clock.inIntermission) {
         if (!(k.up || k.down || k.left || k.right || k.confirm)) return rink::MenuAction::None;
-        intermissionTouched = true;
+        world.clock.intermissionTouched = true;
     }
     if (!k.confirm) return rink::MenuAction::None;
 
     const bool human = HumanBenchIsHome();
-    switch (items[static_cast<std::size_t>(pauseMenuCursor)]) {
+    switch (items[static_cast<std::size_t>(screen.pauseMenuCursor)]) {
         case PauseItem::Resume:
-            if (inIntermission) StartNextPeriod();
+            if (world.clock.inIntermission) StartNextPeriod();
             else RequestPauseResume();
             break;
         case PauseItem::InstantReplay:
@@ -331,40 +332,40 @@ rink::MenuAction RinkModel::ApplyPauseKeys(const rink::MenuKeys& k) {
             drillShots = drillGoals = drillSaves = drillClose = drillMid = drillFar = 0;
             SetupPractice();
             paused = false;
-            pauseMenuOpen = false;
+            screen.pauseMenuOpen = false;
             break;
         case PauseItem::PickDrill:
             paused = false;
-            pauseMenuOpen = false;
+            screen.pauseMenuOpen = false;
             return rink::MenuAction::PickDrill;
         case PauseItem::EndDrill:
             paused = false;
-            pauseMenuOpen = false;
+            screen.pauseMenuOpen = false;
             return rink::MenuAction::LeaveMatch;
-        case PauseItem::GameStats: OpenOverlay(OverlayId::GameStats); break;
-        case PauseItem::ScoringSummary: OpenOverlay(OverlayId::ScoringSummary); break;
-        case PauseItem::PenaltySummary: OpenOverlay(OverlayId::PenaltySummary); break;
-        case PauseItem::PlayerStats: OpenOverlay(OverlayId::PlayerStats); break;
-        case PauseItem::Rosters: OpenOverlay(OverlayId::Rosters); break;
-        case PauseItem::StarPlayers: OpenOverlay(OverlayId::StarPlayers); break;
-        case PauseItem::LeagueStars: OpenOverlay(OverlayId::LeagueStars); break;
+        case PauseItem::GameStats: OpenOverlay(Overlay::GameStats); break;
+        case PauseItem::ScoringSummary: OpenOverlay(Overlay::ScoringSummary); break;
+        case PauseItem::PenaltySummary: OpenOverlay(Overlay::PenaltySummary); break;
+        case PauseItem::PlayerStats: OpenOverlay(Overlay::PlayerStats); break;
+        case PauseItem::Rosters: OpenOverlay(Overlay::Rosters); break;
+        case PauseItem::StarPlayers: OpenOverlay(Overlay::StarPlayers); break;
+        case PauseItem::LeagueStars: OpenOverlay(Overlay::LeagueStars); break;
         case PauseItem::Controls:
             // The page of what the player holds: the keyboard's when no pad is in use.
-            controlsHelpPage = ui::CurrentLegendBrand() == ui::PadBrand::Keyboard ? 1 : 0;
-            OpenOverlay(OverlayId::ControlsHelp);
+            screen.controlsHelpPage = ui::CurrentLegendBrand() == ui::PadBrand::Keyboard ? 1 : 0;
+            OpenOverlay(Overlay::ControlsHelp);
             break;
         case PauseItem::PlayerSettings:
-            OpenOverlay(OverlayId::PlayerSettings);
+            OpenOverlay(Overlay::PlayerSettings);
             OpenPlayerSettings();
             break;
         case PauseItem::Settings:
-            settingsCursor = 0;
-            OpenOverlay(OverlayId::Settings);
+            screen.settingsCursor = 0;
+            OpenOverlay(Overlay::Settings);
             break;
         case PauseItem::LineChanges: {
             const bool flipped = !LinesChangeAutomatically(human);
-            (human ? homeForwardShift : awayForwardShift).autoChange = flipped;
-            (human ? homeDefenceShift : awayDefenceShift).autoChange = flipped;
+            (human ? world.skaters.homeForwardShift : world.skaters.awayForwardShift).autoChange = flipped;
+            (human ? world.skaters.homeDefenceShift : world.skaters.awayDefenceShift).autoChange = flipped;
             break;
         }
         case PauseItem::LineCombinations: return rink::MenuAction::EditLines;
@@ -377,33 +378,33 @@ rink::MenuAction RinkModel::ApplyPauseKeys(const rink::MenuKeys& k) {
             break;
         case PauseItem::EndGameNow: EndGameNow(); break;
         case PauseItem::QuitToMenu:
-            confirmOpen = true;
-            overlayText = "QUIT TO MENU?";
+            screen.confirmOpen = true;
+            screen.overlayText = "QUIT TO MENU?";
             break;
     }
     return rink::MenuAction::None;
 }
 
 rink::MenuAction RinkModel::ApplyGameOverKeys(const rink::MenuKeys& k) {
-    if (!gameOverMenuOpen) {
+    if (!screen.gameOverMenuOpen) {
         const bool press = k.confirm || k.back || k.menu;
         if (press) {
             // The first press cuts the winners' scene short; the stars show next.
             if (postGameCelebrationTimer > 0.0f) postGameCelebrationTimer = 0.0f;
-            else gameOverMenuOpen = true;
+            else screen.gameOverMenuOpen = true;
         } else if (homeCpu && awayCpu && postGameCelebrationTimer <= 0.0f && postGameHoldTimer <= 0.0f) {
-            gameOverMenuOpen = true;
+            screen.gameOverMenuOpen = true;
         }
         return rink::MenuAction::None;
     }
     const int count = static_cast<int>(rink::EndMenuLabels().size());
-    endMenuRow = rink::StepMenuCursor(endMenuRow, count, k.up, k.down);
+    screen.endMenuRow = rink::StepMenuCursor(screen.endMenuRow, count, k.up, k.down);
     if (!k.confirm) return rink::MenuAction::None;
-    static constexpr OverlayId kOverlays[6] = {OverlayId::GameStats,      OverlayId::PlayerStats,
-                                               OverlayId::Rosters,        OverlayId::ThreeStars,
-                                               OverlayId::ScoringSummary, OverlayId::PenaltySummary};
-    if (endMenuRow == count - 1) return rink::MenuAction::LeaveMatch;
-    OpenOverlay(kOverlays[endMenuRow]);
+    static constexpr Overlay kOverlays[6] = {Overlay::GameStats,      Overlay::PlayerStats,
+                                               Overlay::Rosters,        Overlay::ThreeStars,
+                                               Overlay::ScoringSummary, Overlay::PenaltySummary};
+    if (screen.endMenuRow == count - 1) return rink::MenuAction::LeaveMatch;
+    OpenOverlay(kOverlays[screen.endMenuRow]);
     return rink::MenuAction::None;
 }
 
@@ -412,5 +413,16 @@ std::string RinkModel::AbbrOf(bool side) const {
 }
 
 std::array<GameStar, 3> RinkModel::ThreeStarsOfGame() const {
-    return SelectThreeStars(stats, awayScore, homeScore, AbbrOf(false), AbbrOf(true));
+    return SelectThreeStars(world.stats, world.clock.awayScore, world.clock.homeScore, AbbrOf(false), AbbrOf(true));
 }
+
+namespace rink {
+
+void ApplyPauseStateEvent(RinkModel& m, const std::int32_t* v) {
+    // This machine's own menu stays as it is.
+    m.paused = v[0] == 1;
+    m.pauseRequester = m.paused ? v[1] : -1;
+    m.pausedSeconds = 0.0f;
+}
+
+}  // namespace rink

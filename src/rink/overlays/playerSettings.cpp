@@ -24,16 +24,16 @@ int Wrap(int v, int n) { return ((v % n) + n) % n; }
 
 }  // namespace
 
-void RinkModel::PsetSeedSnapshot() { psetSnapshot = PsetShownSlots(); }
+void RinkModel::PsetSeedSnapshot() { screen.psetSnapshot = PsetShownSlots(); }
 
 void RinkModel::OpenPlayerSettings() {
-    psetRow = 0;
-    psetColumn = 0;
-    psetMessage.clear();
-    psetAutoCreated = false;
+    screen.psetRow = 0;
+    screen.psetColumn = 0;
+    screen.psetMessage.clear();
+    screen.psetAutoCreated = false;
     // A BURST still held from the menu removes nobody.
-    psetBurstHeld = true;
-    psetOpen = true;
+    screen.psetBurstHeld = true;
+    screen.psetOpen = true;
     if (usesSlots) {
         SyncSlotStates();
         PsetSeedSnapshot();
@@ -52,15 +52,15 @@ void RinkModel::OpenPlayerSettings() {
         const auto free = std::find_if(order.begin(), order.end(),
                                        [&](int d) { return !rink::DeviceInUse(slots, d); });
         if (free == order.end()) continue;
-        const int at = rink::PlaceRow(slots, PlayerSlot{*free, side, NewRowPosition(rules), 1, -1});
+        const int at = rink::PlaceRow(slots, PlayerSlot{*free, side, NewRowPosition(world.clock.rules), 1, -1});
         if (at < 0) continue;
         SyncSlotStates();
         SlotState& st = slotStates[static_cast<std::size_t>(at)];
         st = SlotState{};
-        const int nearest = side ? controlledIndex : NearestSkaterTo(false, puckPos);
+        const int nearest = side ? controlledIndex : NearestSkaterTo(false, world.puck.pos);
         st.skater = nearest >= 0 && nearest <= 4 ? nearest : 1;
         st.hasPending = false;
-        psetAutoCreated = true;
+        screen.psetAutoCreated = true;
     }
     SyncSlotStates();
     PsetSeedSnapshot();
@@ -80,8 +80,8 @@ int RinkModel::PsetRowCount() const {
 
 int RinkModel::PsetFocusedSlot() const {
     const std::vector<int> rows = PsetRows();
-    if (psetRow < 0 || psetRow >= static_cast<int>(rows.size())) return -1;
-    return rows[static_cast<std::size_t>(psetRow)];
+    if (screen.psetRow < 0 || screen.psetRow >= static_cast<int>(rows.size())) return -1;
+    return rows[static_cast<std::size_t>(screen.psetRow)];
 }
 
 void RinkModel::PsetAddPlayer() {
@@ -95,15 +95,16 @@ void RinkModel::PsetAddPlayer() {
             if (!rink::DeviceInUse(slots, d)) device = d;
         }
     }
-    const int at = device < 0 ? -1 : rink::PlaceRow(slots, PlayerSlot{device, bench, NewRowPosition(rules), 1, -1});
+    const int at =
+        device < 0 ? -1 : rink::PlaceRow(slots, PlayerSlot{device, bench, NewRowPosition(world.clock.rules), 1, -1});
     if (at < 0) {
-        psetMessage = rink::kPsetNoDevicesLeft;
+        screen.psetMessage = rink::kPsetNoDevicesLeft;
         return;
     }
     if (static_cast<std::size_t>(at) < slotStates.size()) slotStates[static_cast<std::size_t>(at)] = SlotState{};
     SyncSlotStates();
     SeedSlotSkater(at);
-    psetMessage.clear();
+    screen.psetMessage.clear();
 }
 
 void RinkModel::PsetRemoveFocused() {
@@ -113,8 +114,8 @@ void RinkModel::PsetRemoveFocused() {
     if (static_cast<std::size_t>(row) < slotStates.size()) slotStates.erase(slotStates.begin() + row);
     SyncSlotStates();
     const int rows = static_cast<int>(PsetRows().size());
-    psetRow = std::clamp(psetRow, 0, std::max(rows - 1, 0));
-    psetMessage.clear();
+    screen.psetRow = std::clamp(screen.psetRow, 0, std::max(rows - 1, 0));
+    screen.psetMessage.clear();
 }
 
 void RinkModel::PsetEditColumn(int delta) {
@@ -123,10 +124,10 @@ void RinkModel::PsetEditColumn(int delta) {
     const std::size_t r = static_cast<std::size_t>(row);
     SyncSlotStates();
     PlayerSlot& slot = slots[r];
-    if (psetColumn == 0) {
+    if (screen.psetColumn == 0) {
         const int count = PsetDeviceCount();
         if (count < 2) {
-            psetMessage = rink::kPsetNoOtherDevice;
+            screen.psetMessage = rink::kPsetNoOtherDevice;
             return;
         }
         if (slot.active == 1) {
@@ -137,22 +138,22 @@ void RinkModel::PsetEditColumn(int delta) {
                     taken = taken || (i != r && Active(slots[i]) && slots[i].device == candidate);
                 if (taken) continue;
                 slot.device = candidate;
-                psetMessage.clear();
+                screen.psetMessage.clear();
                 return;
             }
         }
-        psetMessage = rink::kPsetDeviceInUse;
+        screen.psetMessage = rink::kPsetDeviceInUse;
         return;
     }
-    if (psetColumn == 1) {
+    if (screen.psetColumn == 1) {
         const bool other = !slot.home;
         if (rink::PositionHeld(slots, other, slot.position, r) || rink::ActiveRowsOn(slots, other) >= kMaxSlotsPerSide) {
-            psetMessage = rink::kPsetNoRoomOnBench;
+            screen.psetMessage = rink::kPsetNoRoomOnBench;
             return;
         }
         slot.home = other;
         SeedSlotSkater(row);
-        psetMessage.clear();
+        screen.psetMessage.clear();
         return;
     }
     // Positions cycle -2, -1, 0 .. 5 from the one shown.
@@ -161,23 +162,23 @@ void RinkModel::PsetEditColumn(int delta) {
     SlotState& st = slotStates[r];
     if (next == slot.position) {
         st.hasPending = false;
-        psetMessage.clear();
+        screen.psetMessage.clear();
         return;
     }
     if (rink::PositionHeld(slots, slot.home, next, r)) {
-        psetMessage = rink::kPsetPositionClaimed;
+        screen.psetMessage = rink::kPsetPositionClaimed;
         return;
     }
     st.pendingPosition = next;
     st.hasPending = true;
-    psetMessage.clear();
+    screen.psetMessage.clear();
 }
 
 bool RinkModel::PsetChanged() const {
     const std::vector<PlayerSlot> now = PsetShownSlots();
-    if (now.size() != psetSnapshot.size()) return true;
+    if (now.size() != screen.psetSnapshot.size()) return true;
     for (std::size_t i = 0; i < now.size(); ++i) {
-        const PlayerSlot& a = psetSnapshot[i];
+        const PlayerSlot& a = screen.psetSnapshot[i];
         const PlayerSlot& b = now[i];
         if (a.device != b.device || a.home != b.home || Active(a) != Active(b) || a.position != b.position) return true;
     }
@@ -188,36 +189,36 @@ void RinkModel::ClosePlayerSettings() {
     if (PsetChanged()) {
         // An empty table, or one of free rows only, leaves both sides to the computer.
         RefreshSlotSides();
-    } else if (psetAutoCreated) {
+    } else if (screen.psetAutoCreated) {
         // Nothing was changed: back to the one human exactly as before.
         slots.clear();
         SyncSlotStates();
     }
-    psetMessage.clear();
-    psetAutoCreated = false;
-    psetOpen = false;
+    screen.psetMessage.clear();
+    screen.psetAutoCreated = false;
+    screen.psetOpen = false;
     if (config.slotSink != nullptr && std::any_of(slots.begin(), slots.end(), Active))
         *config.slotSink = SlotsForSeason();
     // As the overlay's own close does: any id but kNoOverlay counts as a panel still up.
-    overlayOpen = false;
-    overlay = kNoOverlay;
+    screen.overlayOpen = false;
+    screen.overlay = kNoOverlay;
 }
 
 void RinkModel::ApplyPlayerSettingsKeys(const rink::PlayerSettingsKeys& k) {
-    const bool burstPressed = k.burstHeld && !psetBurstHeld;
-    psetBurstHeld = k.burstHeld;
+    const bool burstPressed = k.burstHeld && !screen.psetBurstHeld;
+    screen.psetBurstHeld = k.burstHeld;
     const int count = PsetRowCount();
     if (k.menu || k.back || count == 0) {
         ClosePlayerSettings();
         return;
     }
-    if (psetRow < 0 || psetRow >= count) psetRow = 0;
-    if (k.up) psetRow = (psetRow - 1 + count) % count;
-    if (k.down) psetRow = (psetRow + 1) % count;
-    const bool onAdd = psetRow == PsetAddRow();
+    if (screen.psetRow < 0 || screen.psetRow >= count) screen.psetRow = 0;
+    if (k.up) screen.psetRow = (screen.psetRow - 1 + count) % count;
+    if (k.down) screen.psetRow = (screen.psetRow + 1) % count;
+    const bool onAdd = screen.psetRow == PsetAddRow();
     if (!onAdd && k.utility) {
-        psetColumn = (psetColumn + 1) % 3;
-        psetMessage.clear();
+        screen.psetColumn = (screen.psetColumn + 1) % 3;
+        screen.psetMessage.clear();
     }
     if (onAdd) {
         if (k.confirm) PsetAddPlayer();
@@ -254,14 +255,14 @@ PlayerSettingsLayout PlayerSettingsLayoutFor(int width, int height) {
 
 PlayerSettingsView BuildPlayerSettingsView(const RinkModel& m) {
     PlayerSettingsView view;
-    view.column = std::clamp(m.psetColumn, 0, 2);
+    view.column = std::clamp(m.screen.psetColumn, 0, 2);
     const std::vector<int> rows = m.PsetRows();
     bool anyPending = false;
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const int r = rows[k];
         const PlayerSlot& slot = m.slots[static_cast<std::size_t>(r)];
         PsetRowView row;
-        row.cursor = static_cast<int>(k) == m.psetRow;
+        row.cursor = static_cast<int>(k) == m.screen.psetRow;
         row.player = std::string(row.cursor ? "> " : "  ") + "P" + std::to_string(k + 1);
         row.device = PsetDeviceText(slot.device);
         row.team = m.SideLabel(slot.home);
@@ -277,11 +278,11 @@ PlayerSettingsView BuildPlayerSettingsView(const RinkModel& m) {
     }
     const int add = m.PsetAddRow();
     view.addRow = add >= 0;
-    view.addCursor = view.addRow && m.psetRow == add;
+    view.addCursor = view.addRow && m.screen.psetRow == add;
     view.addText = std::string(view.addCursor ? "> " : "  ") + "ADD PLAYER";
     if (rows.empty()) view.notes.push_back({"NO HUMAN PLAYERS - BOTH TEAMS ARE CPU", PsetTone::Dim});
     if (anyPending) view.notes.push_back({"* POSITION CHANGE APPLIES AT THE NEXT WHISTLE", PsetTone::Pending});
-    if (!m.psetMessage.empty()) view.notes.push_back({m.psetMessage, PsetTone::Error});
+    if (!m.screen.psetMessage.empty()) view.notes.push_back({m.screen.psetMessage, PsetTone::Error});
     return view;
 }
 

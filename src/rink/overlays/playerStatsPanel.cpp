@@ -437,7 +437,7 @@ PlayerStatsSource PlayerStatsSourceOf(const RinkModel& match) {
     s.roster[1] = &match.awayRoster;
     s.abbr[0] = match.AbbrOf(true);
     s.abbr[1] = match.AbbrOf(false);
-    s.game = &match.stats;
+    s.game = &match.world.stats;
     s.season[0] = &match.config.homeSeasonLines;
     s.season[1] = &match.config.awaySeasonLines;
     s.cupGame = match.config.tournamentStats;

@@ -75,15 +75,19 @@ std::string RinkModel::PlaytestSummary() const {
     int humans[2] = {0, 0};
     for (const PlayerSlot& s : slots)
         if (s.active != 0) ++humans[s.home ? 0 : 1];
-    const auto& home = stats.teamTallies[0];
-    const auto& away = stats.teamTallies[1];
+    const auto& home = world.stats.teamTallies[0];
+    const auto& away = world.stats.teamTallies[1];
     const std::string lines[8] = {
-        rink::FoulsLine(sum(homeFouls, awayFouls), sum(homeCalls, awayCalls), sum(homeOffsides, awayOffsides),
-                        rules.penalties, rules.offside),
+        rink::FoulsLine(sum(world.officiating.homeFouls, world.officiating.awayFouls),
+                        sum(world.officiating.homeCalls, world.officiating.awayCalls),
+                        sum(world.officiating.homeOffsides, world.officiating.awayOffsides),
+                        world.clock.rules.penalties, world.clock.rules.offside),
         "SEATS H HUMAN " + std::to_string(humans[0]) + "   A HUMAN " + std::to_string(humans[1]),
-        "SIDES HOME " + std::to_string(homeCalls) + "/" + std::to_string(homeFouls) + "    AWAY " +
-            std::to_string(awayCalls) + "/" + std::to_string(awayFouls) + "    SCRUM " + std::to_string(homeScrumMinors) +
-            "/" + std::to_string(awayScrumMinors) + "    GOALIE " +
+        "SIDES HOME " + std::to_string(world.officiating.homeCalls) + "/" +
+            std::to_string(world.officiating.homeFouls) + "    AWAY " + std::to_string(world.officiating.awayCalls) +
+            "/" + std::to_string(world.officiating.awayFouls) + "    SCRUM " +
+            std::to_string(world.officiating.homeScrumMinors) + "/" +
+            std::to_string(world.officiating.awayScrumMinors) + "    GOALIE " +
             std::to_string(sum(playtestTally.home.goalieContacts, playtestTally.away.goalieContacts)),
         rink::HitsLine(playtestTally),
         rink::TurnoversLine(home[5], home[6], away[5], away[6]),
@@ -97,7 +101,7 @@ std::string RinkModel::PlaytestSummary() const {
 }
 
 void RinkModel::WritePlaytestSummary() {
-    if (!debug || practiceDrill != 0 || replayViewerMode != 0) return;
+    if (!debug || practiceDrill != 0 || screen.replayViewerMode != 0) return;
     const std::string text = PlaytestSummary();
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fflush(stderr);

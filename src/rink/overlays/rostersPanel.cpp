@@ -162,11 +162,12 @@ RostersPanel BuildRostersPanel(const RinkModel& m, int page, int width) {
     const int right = width / 2 + 60;
 
     if (lines) {
-        const UnitShift& fwd = side ? m.homeForwardShift : m.awayForwardShift;
-        const UnitShift& def = side ? m.homeDefenceShift : m.awayDefenceShift;
-        DrawUnits(panel, v, false, std::clamp(m.forwardLineCount, 0, kForwardLines), even ? fwd.current : -1, 60);
-        const int lastPair =
-            DrawUnits(panel, v, true, std::clamp(m.defencePairCount, 0, kDefencePairs), even ? def.current : -1, right);
+        const UnitShift& fwd = side ? m.world.skaters.homeForwardShift : m.world.skaters.awayForwardShift;
+        const UnitShift& def = side ? m.world.skaters.homeDefenceShift : m.world.skaters.awayDefenceShift;
+        DrawUnits(panel, v, false, std::clamp(m.world.skaters.forwardLineCount, 0, kForwardLines),
+                  even ? fwd.current : -1, 60);
+        const int lastPair = DrawUnits(panel, v, true, std::clamp(m.world.skaters.defencePairCount, 0, kDefencePairs),
+                                       even ? def.current : -1, right);
         const int inNet = side ? m.homeStarterIndex : m.awayStarterIndex;
         int y = lastPair > 0 ? lastPair + 44 : 96;
         for (int g = 0; g < kRosterGoalies; ++g, y += 32) {

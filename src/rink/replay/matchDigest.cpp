@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "rink/rinkModel.h"
+#include "rink/matchWorld.h"
 
 namespace rink {
 
@@ -51,13 +51,13 @@ void Skaters(Fnv& f, const OnIceSkater* team) {
 
 }  // namespace
 
-std::uint64_t MatchDigest(const RinkModel& m) {
+std::uint64_t MatchDigest(const MatchWorld& m) {
     Fnv f;
-    f.Int(m.period);
-    f.Float(m.clock);
-    f.Int(m.homeScore);
-    f.Int(m.awayScore);
-    f.Int(m.gameOver ? 1 : 0);
+    f.Int(m.clock.period);
+    f.Float(m.clock.seconds);
+    f.Int(m.clock.homeScore);
+    f.Int(m.clock.awayScore);
+    f.Int(m.clock.gameOver ? 1 : 0);
     f.Int(m.rng);
     for (const auto& side : m.stats.teamTallies)
         for (std::int32_t v : side) f.Int(v);
@@ -100,14 +100,14 @@ std::uint64_t MatchDigest(const RinkModel& m) {
         f.Text(p.infraction);
         f.Int(p.minutes);
     }
-    Skaters(f, m.homeSkaters);
-    Skaters(f, m.awaySkaters);
-    for (const GoalieComponent& g : m.goalies) {
+    Skaters(f, m.skaters.home);
+    Skaters(f, m.skaters.away);
+    for (const GoalieComponent& g : m.skaters.goalies) {
         f.Float(g.x);
         f.Float(g.y);
     }
-    f.Vec(m.puckPos);
-    f.Vec(m.puckVel);
+    f.Vec(m.puck.pos);
+    f.Vec(m.puck.vel);
     return f.Value();
 }
 

@@ -6,11 +6,11 @@
 
 #include <cstdint>
 
-class RinkModel;
-
 namespace rink {
 
+struct MatchWorld;
+
 // 64-bit FNV-1a over the world's values, floats by their bits.
-std::uint64_t MatchDigest(const RinkModel& match);
+std::uint64_t MatchDigest(const MatchWorld& world);
 
 }  // namespace rink

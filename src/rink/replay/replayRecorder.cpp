@@ -7,6 +7,7 @@
 
 #include "net/netSnapshot.h"
 #include "rink/replay/snapshotFrame.h"
+#include "rink/replay/worldSnapshot.h"
 
 namespace rink {
 
@@ -116,26 +117,9 @@ void RinkModel::RecordReplayFrame(float dt) {
 
     norvik::NetSnapshot current;
     current.Reset();
-    const std::int32_t rngWord = static_cast<std::int32_t>(rng);
-    bool added = current.AddItem(rink::kItemRandom, 0, &rngWord, 1);
-    std::int32_t words[rink::kSkaterWords];
-    for (int pass = 0; pass < 2 && added; ++pass) {
-        const bool side = pass == 0;  // home first
-        const OnIceSkater* skaters = SkatersOf(side);
-        for (int slot = 0; slot < 5 && added; ++slot) {
-            rink::SkaterItemWords(skaters[slot], pass, slot, IsBoxed(side, slot), words);
-            added = current.AddItem(rink::kItemSkater, static_cast<std::uint16_t>(pass * 5 + slot), words,
-                                    rink::kSkaterWords);
-        }
-        // The goalie of the net this side defends in this period.
-        const int net = DefenderOfNet(0) == side ? 0 : 1;
-        rink::GoalieItemWords(goalies[net], pass, words);
-        added = added && current.AddItem(rink::kItemGoalie, static_cast<std::uint16_t>(pass), words, rink::kGoalieWords);
-    }
-    const rink::PuckSnapInput puck{puckPos.x, puckPos.y, puckVel.x, puckVel.y, possession, carrierIndex};
-    rink::PuckItemWords(puck, words);
-    added = added && current.AddItem(rink::kItemPuck, 0, words, rink::kPuckWords);
-    if (!added) return;
+    bool boxed[10];
+    for (int k = 0; k < 10; ++k) boxed[k] = IsBoxed(k < 5, k % 5);
+    if (!rink::AddWorldItems(current, world, boxed)) return;
     current.Finish();
 
     static const norvik::NetSnapshot empty = [] {
@@ -151,10 +135,12 @@ void RinkModel::RecordReplayFrame(float dt) {
     rink::ReplayFrame frame;
     frame.timeMs = replayClockMs + 33;
     replayClockMs = frame.timeMs;
-    frame.homeGoals = Clamp16(homeScore);
-    frame.awayGoals = Clamp16(awayScore);
-    frame.period = static_cast<std::uint8_t>(std::clamp(period, 0, 255));
-    frame.clockTenths = clock > 0.0f ? Clamp16(static_cast<std::int64_t>(std::min(clock, 6553.5f) * 10.0f)) : 0;
+    frame.homeGoals = Clamp16(world.clock.homeScore);
+    frame.awayGoals = Clamp16(world.clock.awayScore);
+    frame.period = static_cast<std::uint8_t>(std::clamp(world.clock.period, 0, 255));
+    frame.clockTenths = world.clock.seconds > 0.0f
+                            ? Clamp16(static_cast<std::int64_t>(std::min(world.clock.seconds, 6553.5f) * 10.0f))
+                            : 0;
     for (int pass = 0; pass < 2; ++pass) {
         const OnIceSkater* skaters = SkatersOf(pass == 0);
         for (int slot = 0; slot < 5; ++slot) {

@@ -29,7 +29,7 @@ struct LiveWorldSave {
     GoalieComponent goalies[2];
     glm::vec2 puckPos{0.0f};
     glm::vec2 puckVel{0.0f};
-    std::int32_t possession = 0;
+    Possession possession = Possession::Loose;
     std::int32_t carrierIndex = -1;
     float cameraY = 0.0f;
     bool gameOver = false;

@@ -41,8 +41,8 @@ std::vector<rink::Replay> RinkModel::ReplaysForViewer(std::uint32_t captureTime)
 }
 
 void RinkModel::SeekReplayLeadIn(std::size_t index) {
-    if (!HasFrames(viewerReplays, index)) return;
-    const rink::Replay& r = viewerReplays[index];
+    if (!HasFrames(screen.viewerReplays, index)) return;
+    const rink::Replay& r = screen.viewerReplays[index];
     std::size_t marked = 0;
     for (std::size_t i = 0; i < r.frames.size(); ++i) {
         const auto& markers = r.frames[i].markers;
@@ -60,123 +60,124 @@ void RinkModel::SeekReplayLeadIn(std::size_t index) {
             break;
         }
     }
-    viewerFrameIndex = frame;
-    viewerTimeMs = r.frames[frame].timeMs;
-    viewerPlaying = true;
+    screen.viewerFrameIndex = frame;
+    screen.viewerTimeMs = r.frames[frame].timeMs;
+    screen.viewerPlaying = true;
 }
 
 void RinkModel::StartReplayViewer(std::vector<rink::Replay> replays) {
-    replayLibrary = std::move(replays);
-    replayListCursor = 0;
-    replayListOpen = true;
-    replayViewerMode = 1;
-    viewerReplays = replayLibrary;
-    viewerReplayIndex = 0;
-    viewerFrameIndex = 0;
-    viewerTimeMs = 0;
-    viewerPlaying = false;
+    screen.replayLibrary = std::move(replays);
+    screen.replayListCursor = 0;
+    screen.replayListOpen = true;
+    screen.replayViewerMode = 1;
+    screen.viewerReplays = screen.replayLibrary;
+    screen.viewerReplayIndex = 0;
+    screen.viewerFrameIndex = 0;
+    screen.viewerTimeMs = 0;
+    screen.viewerPlaying = false;
     SeekReplayLeadIn(0);
 }
 
 void RinkModel::ProcessReplayInput(const rink::ReplayControls& in) {
-    if (replayListOpen) {
-        const int n = static_cast<int>(replayLibrary.size());
-        if (in.up && n >= 1) replayListCursor = ((replayListCursor % n) + n - 1) % n;
-        if (in.down && n >= 1) replayListCursor = ((replayListCursor % n + n) % n + 1) % n;
+    if (screen.replayListOpen) {
+        const int n = static_cast<int>(screen.replayLibrary.size());
+        if (in.up && n >= 1) screen.replayListCursor = ((screen.replayListCursor % n) + n - 1) % n;
+        if (in.down && n >= 1) screen.replayListCursor = ((screen.replayListCursor % n + n) % n + 1) % n;
         if (in.confirm && n >= 1) {
-            replayListOpen = false;
-            viewerReplays = replayLibrary;
-            viewerReplayIndex = 0;
-            viewerFrameIndex = 0;
-            viewerTimeMs = 0;
-            viewerPlaying = false;
+            screen.replayListOpen = false;
+            screen.viewerReplays = screen.replayLibrary;
+            screen.viewerReplayIndex = 0;
+            screen.viewerFrameIndex = 0;
+            screen.viewerTimeMs = 0;
+            screen.viewerPlaying = false;
             SeekReplayLeadIn(0);
-            if (replayListCursor >= 0 && HasFrames(viewerReplays, static_cast<std::size_t>(replayListCursor))) {
-                viewerReplayIndex = static_cast<std::size_t>(replayListCursor);
-                SeekReplayLeadIn(viewerReplayIndex);
+            if (screen.replayListCursor >= 0 &&
+                HasFrames(screen.viewerReplays, static_cast<std::size_t>(screen.replayListCursor))) {
+                screen.viewerReplayIndex = static_cast<std::size_t>(screen.replayListCursor);
+                SeekReplayLeadIn(screen.viewerReplayIndex);
             }
             return;
         }
         if (in.back || in.menu) {
-            replayViewerMode = 0;
-            replayListOpen = false;
-            replayStatus.clear();
+            screen.replayViewerMode = 0;
+            screen.replayListOpen = false;
+            screen.replayStatus.clear();
         }
         return;
     }
 
-    if (HasFrames(viewerReplays, viewerReplayIndex)) {
-        const std::vector<rink::ReplayFrame>& frames = viewerReplays[viewerReplayIndex].frames;
+    if (HasFrames(screen.viewerReplays, screen.viewerReplayIndex)) {
+        const std::vector<rink::ReplayFrame>& frames = screen.viewerReplays[screen.viewerReplayIndex].frames;
         // A position the list or a file left outside the frames counts as the last one.
-        if (viewerFrameIndex >= frames.size()) viewerFrameIndex = frames.size() - 1;
+        if (screen.viewerFrameIndex >= frames.size()) screen.viewerFrameIndex = frames.size() - 1;
         if (in.confirm) {
-            if (viewerPlaying) {
-                viewerPlaying = false;
-            } else if (viewerFrameIndex + 1 == frames.size()) {
-                viewerFrameIndex = 0;
-                viewerPlaying = true;
+            if (screen.viewerPlaying) {
+                screen.viewerPlaying = false;
+            } else if (screen.viewerFrameIndex + 1 == frames.size()) {
+                screen.viewerFrameIndex = 0;
+                screen.viewerPlaying = true;
             } else {
-                viewerPlaying = true;
+                screen.viewerPlaying = true;
             }
-            viewerTimeMs = frames[viewerFrameIndex].timeMs;
+            screen.viewerTimeMs = frames[screen.viewerFrameIndex].timeMs;
         }
         auto step = [&](std::int64_t delta) {
-            const std::int64_t target = std::clamp<std::int64_t>(
-                static_cast<std::int64_t>(frames[viewerFrameIndex].timeMs) + delta, frames.front().timeMs,
-                frames.back().timeMs);
-            viewerTimeMs = static_cast<std::uint32_t>(target);
+            const std::int64_t target =
+                std::clamp<std::int64_t>(static_cast<std::int64_t>(frames[screen.viewerFrameIndex].timeMs) + delta,
+                                         frames.front().timeMs, frames.back().timeMs);
+            screen.viewerTimeMs = static_cast<std::uint32_t>(target);
             std::size_t at = 0;
             for (std::size_t i = 0; i < frames.size(); ++i)
                 if (static_cast<std::int64_t>(frames[i].timeMs) <= target) at = i;
-            viewerFrameIndex = at;
-            viewerPlaying = false;
+            screen.viewerFrameIndex = at;
+            screen.viewerPlaying = false;
         };
         if (in.left) step(-1000);
         if (in.right) step(1000);
     }
-    const std::size_t count = viewerReplays.size();
+    const std::size_t count = screen.viewerReplays.size();
     if (in.lb && count > 0) {
-        const std::size_t p = (viewerReplayIndex % count + count - 1) % count;
-        if (HasFrames(viewerReplays, p)) {
-            viewerReplayIndex = p;
+        const std::size_t p = (screen.viewerReplayIndex % count + count - 1) % count;
+        if (HasFrames(screen.viewerReplays, p)) {
+            screen.viewerReplayIndex = p;
             SeekReplayLeadIn(p);
         }
     }
     if (in.rb && count > 0) {
-        const std::size_t p = (viewerReplayIndex % count + 1) % count;
-        if (HasFrames(viewerReplays, p)) {
-            viewerReplayIndex = p;
+        const std::size_t p = (screen.viewerReplayIndex % count + 1) % count;
+        if (HasFrames(screen.viewerReplays, p)) {
+            screen.viewerReplayIndex = p;
             SeekReplayLeadIn(p);
         }
     }
-    if (in.y && replayViewerMode == 1 && HasFrames(viewerReplays, viewerReplayIndex)) {
-        const rink::Replay& watched = viewerReplays[viewerReplayIndex];
+    if (in.y && screen.replayViewerMode == 1 && HasFrames(screen.viewerReplays, screen.viewerReplayIndex)) {
+        const rink::Replay& watched = screen.viewerReplays[screen.viewerReplayIndex];
         const std::string path = replay::GeneratedPath(watched, replay::kReplayDir);
         std::string error;
         if (replay::Save(watched, path, error) == replay::ReplayStatus::Ok) {
-            replayStatus = "SAVED " + path;
+            screen.replayStatus = "SAVED " + path;
         } else {
-            replayStatus = error;
+            screen.replayStatus = error;
         }
     }
     if (in.back) {
-        if (replayViewerMode == 1) {
-            viewerPlaying = false;
-            replayListOpen = true;
+        if (screen.replayViewerMode == 1) {
+            screen.viewerPlaying = false;
+            screen.replayListOpen = true;
         } else {
-            replayViewerMode = 0;
-            replayLeaveRequested = true;
+            screen.replayViewerMode = 0;
+            screen.replayLeaveRequested = true;
         }
         return;
     }
     if (in.menu) {
-        if (replayViewerMode == 1) {
-            replayViewerMode = 0;
-            replayListOpen = false;
-            replayStatus.clear();
+        if (screen.replayViewerMode == 1) {
+            screen.replayViewerMode = 0;
+            screen.replayListOpen = false;
+            screen.replayStatus.clear();
         } else {
-            replayViewerMode = 0;
-            replayLeaveRequested = true;
+            screen.replayViewerMode = 0;
+            screen.replayLeaveRequested = true;
         }
     }
 }

@@ -107,13 +107,13 @@ SDL_Texture* RinkState::LoadRecoloredTexture(const std::string& path, const std:
     if (loaded == nullptr) {
         // One line per missing image and load, however many tones ask for it.
         failedImagePaths.insert(path);
-        logger.Err("RinkState: failed to load skater '" + path + "' - " + SDL_GetError());
+        model_.logger.Err("RinkState: failed to load skater '" + path + "' - " + SDL_GetError());
         return nullptr;
     }
     SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (image == nullptr) {
-        logger.Err("RinkState: failed to convert surface '" + path + "' - " + SDL_GetError());
+        model_.logger.Err("RinkState: failed to convert surface '" + path + "' - " + SDL_GetError());
         return nullptr;
     }
     if (bodyScale.width != 1.0f || bodyScale.height != 1.0f) {
@@ -161,7 +161,7 @@ SDL_Texture* RinkState::LoadRecoloredTexture(const std::string& path, const std:
     if (texture == nullptr) texture = SDL_CreateTextureFromSurface(renderer_, image);
     SDL_FreeSurface(image);
     if (texture == nullptr) {
-        logger.Err("RinkState: failed to create texture '" + path + "' - " + SDL_GetError());
+        model_.logger.Err("RinkState: failed to create texture '" + path + "' - " + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -223,11 +223,11 @@ void RinkState::LoadSkaterSet(const std::string& set, const std::string& clubId,
     if (from != nullptr && to != nullptr) swaps = JerseyRemapBetween(*from, *to, jersey);
     skaterSets[prefix] = SkaterSetInfo{folder, swaps};
     if (swaps.empty() && !clubId.empty())
-        logger.Log("skater set: no colours registered for '" + clubId +
-                   "' - wearing the base palette (was LoadTeams called?)");
+        model_.logger.Log("skater set: no colours registered for '" + clubId +
+                          "' - wearing the base palette (was LoadTeams called?)");
     // Each tripled strip set takes megabytes a tone, so only the tones the
     // side dresses are made now; any other is made the first time it is drawn.
-    const std::set<int> tones = DressedTones(RosterOf(prefix.empty()));
+    const std::set<int> tones = DressedTones(model_.RosterOf(prefix.empty()));
     auto loadStrip = [&](const rink::SkaterStrip& strip) {
         const std::string key = prefix + std::string(strip.animId);
         for (int tone : tones) {
@@ -296,27 +296,27 @@ void RinkState::LoadAssets() {
     if (store_ == nullptr || renderer_ == nullptr) return;
     failedImagePaths.clear();
     ReleaseBackdrop();  // made from the rink about to be replaced
-    const std::string homeId = config.homeId.empty() ? homeClubId : config.homeId;
-    const std::string awayId = config.awayId.empty() ? awayClubId : config.awayId;
+    const std::string homeId = model_.config.homeId.empty() ? model_.homeClubId : model_.config.homeId;
+    const std::string awayId = model_.config.awayId.empty() ? model_.awayClubId : model_.config.awayId;
 
     // The rink, baked with the home club when anything changes it.
     bool rinkAdded = false;
     SDL_ClearError();
-    SDL_Surface* rinkImage = rink::ToRGBA32(norvik::LoadSurfaceFromStore(store_, rinkImagePath));
+    SDL_Surface* rinkImage = rink::ToRGBA32(norvik::LoadSurfaceFromStore(store_, model_.rinkImagePath));
     if (rinkImage == nullptr) {
-        logger.Err("RinkState: failed to load rink '" + rinkImagePath + "' - " + SDL_GetError());
-        if (rinkImagePath != kRinkImagePath) rinkImagePath = kRinkImagePath;
+        model_.logger.Err("RinkState: failed to load rink '" + model_.rinkImagePath + "' - " + SDL_GetError());
+        if (model_.rinkImagePath != kRinkImagePath) model_.rinkImagePath = kRinkImagePath;
     } else {
         const TeamJerseyColors* scheme = FindJerseyScheme(homeId);
-        SDL_Surface* mark = rink::LoadCenterIceLogo(homeId, logger, store_);
+        SDL_Surface* mark = rink::LoadCenterIceLogo(homeId, model_.logger, store_);
         if (mark == nullptr) {
             Rgb colour{40, 44, 54};
             if (scheme != nullptr && !scheme->primary.empty()) colour = scheme->primary.front();
-            mark = rink::RenderCenterIceAbbr(config.homeAbbr, height_, colour, logger, store_);
+            mark = rink::RenderCenterIceAbbr(model_.config.homeAbbr, height_, colour, model_.logger, store_);
         }
-        const bool stock = rinkImagePath == kRinkImagePath || rinkImagePath == kIntlRinkImagePath;
+        const bool stock = model_.rinkImagePath == kRinkImagePath || model_.rinkImagePath == kIntlRinkImagePath;
         int painted = 0;
-        if (stock && practiceDrill == 0 && !HasAssetOverride(rinkImagePath) && scheme != nullptr &&
+        if (stock && model_.practiceDrill == 0 && !HasAssetOverride(model_.rinkImagePath) && scheme != nullptr &&
             !scheme->primary.empty() && !scheme->secondary.empty()) {
             SDL_LockSurface(rinkImage);
             painted = rink::PaintHomeCrowd(static_cast<std::uint8_t*>(rinkImage->pixels), rinkImage->w, rinkImage->h,
@@ -337,16 +337,18 @@ void RinkState::LoadAssets() {
                 },
                 &error);
             if (saved) {
-                store_->AddTexture(renderer_, rinkTextureKey, cachePath);
-                rinkAdded = store_->GetTexture(rinkTextureKey) != nullptr;
+                store_->AddTexture(renderer_, model_.rinkTextureKey, cachePath);
+                rinkAdded = store_->GetTexture(model_.rinkTextureKey) != nullptr;
             } else {
-                logger.Err("RinkState: failed to save composited rink '" + cachePath + "' - " + error);
+                model_.logger.Err("RinkState: failed to save composited rink '" + cachePath + "' - " + error);
             }
         }
         SDL_FreeSurface(rinkImage);
     }
-    if (!rinkAdded) store_->StoreTexture(renderer_, rinkTextureKey, norvik::LoadSurfaceFromStore(store_, rinkImagePath));
-    if (SDL_Texture* rinkTexture = store_->GetTexture(rinkTextureKey)) {
+    if (!rinkAdded)
+        store_->StoreTexture(renderer_, model_.rinkTextureKey,
+                             norvik::LoadSurfaceFromStore(store_, model_.rinkImagePath));
+    if (SDL_Texture* rinkTexture = store_->GetTexture(model_.rinkTextureKey)) {
         int w = 0;
         if (SDL_QueryTexture(rinkTexture, nullptr, nullptr, &w, nullptr) == 0 && w > 620)
             SDL_SetTextureScaleMode(rinkTexture, SDL_ScaleModeLinear);
@@ -354,14 +356,14 @@ void RinkState::LoadAssets() {
 
     {
         rink::PhaseTimer phase("rink-load-skaters-home");
-        LoadSkaterSet("base", homeId, "", config.homeJersey);
+        LoadSkaterSet("base", homeId, "", model_.config.homeJersey);
     }
     {
         rink::PhaseTimer phase("rink-load-skaters-away");
-        LoadSkaterSet("base", awayId, "cpu_", config.awayJersey);
+        LoadSkaterSet("base", awayId, "cpu_", model_.config.awayJersey);
     }
-    LoadGoalieSet(homeId, "home", config.homeJersey);
-    LoadGoalieSet(awayId, "away", config.awayJersey);
+    LoadGoalieSet(homeId, "home", model_.config.homeJersey);
+    LoadGoalieSet(awayId, "away", model_.config.awayJersey);
     LoadHatTexture();
     StoreRecolored("fall_down", LoadRecoloredTexture(kFallDownPath, {}));
     spriteStrips["fall_down"] = SpriteStrip{"fall_down", 3};
@@ -372,7 +374,7 @@ void RinkState::LoadAssets() {
         const char* key;
         const std::string& clubId;
         const std::string& jersey;
-    } benches[2] = {{"bench_home", homeId, config.homeJersey}, {"bench_away", awayId, config.awayJersey}};
+    } benches[2] = {{"bench_home", homeId, model_.config.homeJersey}, {"bench_away", awayId, model_.config.awayJersey}};
     for (const auto& bench : benches) {
         std::vector<ColorSwap> swaps;
         if (const TeamJerseyColors* club = FindJerseyScheme(bench.clubId))

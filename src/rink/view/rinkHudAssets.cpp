@@ -17,11 +17,12 @@ void RinkState::LoadHudOverlay() {
         if (std::ifstream(path, std::ios::binary).good()) {
             store_->AddTexture(renderer_, key, path);
         } else {
-            logger.Err("HUD skin: image not found - " + path);
+            model_.logger.Err("HUD skin: image not found - " + path);
         }
     };
-    load(!hud.bar.image.empty() ? hud.bar.image : hud.overlayImage);
-    for (const HudPanel* p : {&hud.bar, &hud.flankAway, &hud.flankHome, &hud.lineAway, &hud.lineHome, &hud.penaltyAway,
-                              &hud.penaltyHome, &hud.banner})
+    load(!model_.screen.hud.bar.image.empty() ? model_.screen.hud.bar.image : model_.screen.hud.overlayImage);
+    for (const HudPanel* p : {&model_.screen.hud.bar, &model_.screen.hud.flankAway, &model_.screen.hud.flankHome,
+                              &model_.screen.hud.lineAway, &model_.screen.hud.lineHome, &model_.screen.hud.penaltyAway,
+                              &model_.screen.hud.penaltyHome, &model_.screen.hud.banner})
         load(p->image);
 }

@@ -74,24 +74,24 @@ rink::MenuKeys MenuKeysOf(const InputState& in) {
 }
 
 void RinkState::processInput() {
-    if (InStoppage()) ApplyPendingLocks();
+    if (model_.InStoppage()) model_.ApplyPendingLocks();
     InputState merged;
-    if (usesSlots) {
+    if (model_.usesSlots) {
         const DeviceInputs all = input_->pollAll();
         frameDevices_ = all;
-        polledDeviceCount = std::clamp(all.count, 1, DeviceInputs::kMaxDevices);
-        for (int d = 0; d < polledDeviceCount; ++d) {
+        model_.polledDeviceCount = std::clamp(all.count, 1, DeviceInputs::kMaxDevices);
+        for (int d = 0; d < model_.polledDeviceCount; ++d) {
             OrInto(merged, all.devices[d]);
             // The replay list and viewer take the frame alone; nothing else
             // of the match sees these buttons.
-            if (replayViewerMode != 0) OrRawInto(merged, all.devices[d]);
+            if (model_.screen.replayViewerMode != 0) OrRawInto(merged, all.devices[d]);
         }
     } else {
         merged = input_->poll();
         frameDevices_ = DeviceInputs{};
         frameDevices_.devices[0] = merged;
-        polledDeviceCount = std::clamp(1 + static_cast<int>(ConnectedControllerCount()), 1,
-                                       DeviceInputs::kMaxDevices);
+        model_.polledDeviceCount =
+            std::clamp(1 + static_cast<int>(ConnectedControllerCount()), 1, DeviceInputs::kMaxDevices);
     }
     if (InputReader::quitRequested_ || merged.quit) running_ = false;
     RouteInput(merged);
@@ -99,68 +99,70 @@ void RinkState::processInput() {
 
 void RinkState::RouteInput(const InputState& in) {
     // A replay list or viewer takes the frame alone.
-    if (replayViewerMode != 0) {
+    if (model_.screen.replayViewerMode != 0) {
         ProcessReplayFrame(in);
         return;
     }
-    if (!usesSlots) {
+    if (!model_.usesSlots) {
         if (in.rawPressed[6]) nameTagsShown = !nameTagsShown;
-        if (in.rawPressed[7]) starDecals = !starDecals;
+        if (in.rawPressed[7]) model_.starDecals = !model_.starDecals;
     }
-    if (introOpen) {
-        if (Closes(in)) CloseIntro();
+    if (model_.introOpen) {
+        if (Closes(in)) model_.CloseIntro();
         return;
     }
-    if (goalieSubTimer > 0.0f) {
-        if (in.backPressed) FinishGoalieSubstitution();
+    if (model_.goalieSubTimer > 0.0f) {
+        if (in.backPressed) model_.FinishGoalieSubstitution();
         return;
     }
-    if (replayViewerMode != 0) return;  // the replay viewer takes its input with the viewer
-    if (overlayOpen) {
+    if (model_.screen.replayViewerMode != 0) return;  // the replay viewer takes its input with the viewer
+    if (model_.screen.overlayOpen) {
         ProcessOverlayInput(in);
         return;
     }
-    if (celebrating) {
-        const bool key = Closes(in) || (!usesSlots && AnyRawPressed(in));
-        const bool allCpu = homeCpu && awayCpu;
-        if (celebrationTimer <= 0.0f && (allCpu || key || PeriodDecided())) EndGoalCelebration();
+    if (model_.celebrating) {
+        const bool key = Closes(in) || (!model_.usesSlots && AnyRawPressed(in));
+        const bool allCpu = model_.homeCpu && model_.awayCpu;
+        if (model_.celebrationTimer <= 0.0f && (allCpu || key || model_.PeriodDecided())) model_.EndGoalCelebration();
         return;
     }
-    if (gameOver || postGame) {
+    if (model_.world.clock.gameOver || model_.postGame) {
         ProcessGameOverInput(in);
         return;
     }
-    if (PauseMenuTakesInput()) {
+    if (model_.PauseMenuTakesInput()) {
         ProcessPauseInput(in);
         return;
     }
-    if (inIntermission) return;
+    if (model_.world.clock.inIntermission) return;
     if (in.menuPressed) {
-        if (netRole == NetRole::Offline) {
-            paused = true;
-            pauseMenuCursor = 0;
-            singleHuman.up = singleHuman.left = singleHuman.down = singleHuman.right = false;
+        if (model_.netRole == NetRole::Offline) {
+            model_.paused = true;
+            model_.screen.pauseMenuCursor = 0;
+            model_.singleHuman.up = model_.singleHuman.left = model_.singleHuman.down = model_.singleHuman.right =
+                false;
         }
         return;
     }
-    leaveHold = netRole != NetRole::Offline && InStoppage() && in.back;
+    leaveHold = model_.netRole != NetRole::Offline && model_.InStoppage() && in.back;
     lastInput = in;
-    if (InStoppage()) {
-        singleHuman.up = singleHuman.left = singleHuman.down = singleHuman.right = false;
-        for (SlotState& s : slotStates) s.up = s.left = s.down = s.right = false;
+    if (model_.InStoppage()) {
+        model_.singleHuman.up = model_.singleHuman.left = model_.singleHuman.down = model_.singleHuman.right = false;
+        for (RinkModel::SlotState& s : model_.slotStates) s.up = s.left = s.down = s.right = false;
         faceoffAimX = static_cast<float>((in.right ? 1 : 0) - (in.left ? 1 : 0));
         faceoffAimY = static_cast<float>((in.down ? 1 : 0) - (in.up ? 1 : 0));
-        singleHuman.shotCharge = -1.0f;
-        singleHuman.passHold = -1.0f;
+        model_.singleHuman.shotCharge = -1.0f;
+        model_.singleHuman.passHold = -1.0f;
         return;
     }
-    if ((usesSlots || !parkedSlots.empty()) && netRole == NetRole::Offline) ReconcileSlotDevices(PsetDeviceCount());
-    if (usesSlots) {
-        for (std::size_t r = 0; r < slots.size(); ++r) {
-            const PlayerSlot& row = slots[r];
+    if ((model_.usesSlots || !model_.parkedSlots.empty()) && model_.netRole == NetRole::Offline)
+        model_.ReconcileSlotDevices(model_.PsetDeviceCount());
+    if (model_.usesSlots) {
+        for (std::size_t r = 0; r < model_.slots.size(); ++r) {
+            const PlayerSlot& row = model_.slots[r];
             // Remote seats are driven by the LAN layer; a device beyond the
             // polled count drives nothing this frame.
-            if (row.active != 1 || row.device < 0 || row.device >= polledDeviceCount) continue;
+            if (row.active != 1 || row.device < 0 || row.device >= model_.polledDeviceCount) continue;
             ProcessSlotGameplay(static_cast<int>(r), frameDevices_.devices[row.device]);
         }
         return;
@@ -169,63 +171,68 @@ void RinkState::RouteInput(const InputState& in) {
 }
 
 void RinkState::ProcessOverlayInput(const InputState& in) {
-    switch (overlay) {
-        case OverlayId::Rosters:
-            rostersPage = rink::StepRostersPage(rostersPage, MenuKeysOf(in));
+    switch (model_.screen.overlay) {
+        case Overlay::Rosters:
+            model_.screen.rostersPage = rink::StepRostersPage(model_.screen.rostersPage, MenuKeysOf(in));
             if (Closes(in)) CloseOverlay();
             return;
-        case OverlayId::ControlsHelp:
+        case Overlay::ControlsHelp:
             // Confirm does nothing on the help.
             if (in.backPressed || in.menuPressed) {
                 CloseOverlay();
                 return;
             }
-            controlsHelpPage = rink::StepControlsHelpPage(controlsHelpPage, in.leftPressed, in.rightPressed);
+            model_.screen.controlsHelpPage =
+                rink::StepControlsHelpPage(model_.screen.controlsHelpPage, in.leftPressed, in.rightPressed);
             return;
-        case OverlayId::LeagueStars: {
-            const rink::LeagueStarsStep step = rink::StepLeagueStars(
-                leagueStarsIndex, leagueStarsCursor, static_cast<int>(leagueStars.size()), MenuKeysOf(in));
-            leagueStarsIndex = step.league;
-            leagueStarsCursor = step.cursor;
+        case Overlay::LeagueStars: {
+            const rink::LeagueStarsStep step =
+                rink::StepLeagueStars(model_.screen.leagueStarsIndex, model_.screen.leagueStarsCursor,
+                                      static_cast<int>(model_.screen.leagueStars.size()), MenuKeysOf(in));
+            model_.screen.leagueStarsIndex = step.league;
+            model_.screen.leagueStarsCursor = step.cursor;
             if (step.close) CloseOverlay();
             return;
         }
-        case OverlayId::PlayerStats: ProcessPlayerStatsInput(in); return;
-        case OverlayId::PlayerSettings: ProcessPlayerSettingsInput(in); return;
-        case OverlayId::Settings: ProcessSettingsInput(in); return;
-        case OverlayId::LineSelect: ApplyLineSelectKeys(MenuKeysOf(in)); return;
+        case Overlay::PlayerStats: ProcessPlayerStatsInput(in); return;
+        case Overlay::PlayerSettings: ProcessPlayerSettingsInput(in); return;
+        case Overlay::Settings: ProcessSettingsInput(in); return;
+        case Overlay::LineSelect: model_.ApplyLineSelectKeys(MenuKeysOf(in)); return;
         default: break;
     }
     // The star players flip between the clubs.
-    if (overlay == OverlayId::StarPlayers && (in.leftPressed || in.rightPressed)) starPlayersHome = !starPlayersHome;
+    if (model_.screen.overlay == Overlay::StarPlayers && (in.leftPressed || in.rightPressed))
+        model_.screen.starPlayersHome = !model_.screen.starPlayersHome;
     // The statistics, summaries and stars panels only close: confirm, back
     // or menu.
     if (Closes(in)) CloseOverlay();
 }
 
 void RinkState::ProcessPlayerStatsInput(const InputState& in) {
-    const int rows = static_cast<int>(rink::ListedSlots(homeRoster, awayRoster, stats).size());
-    const rink::PlayerStatsStep step = rink::StepPlayerStats(statsCursor, statsView, rows, MenuKeysOf(in));
+    const int rows =
+        static_cast<int>(rink::ListedSlots(model_.homeRoster, model_.awayRoster, model_.world.stats).size());
+    const rink::PlayerStatsStep step =
+        rink::StepPlayerStats(model_.screen.statsCursor, model_.screen.statsView, rows, MenuKeysOf(in));
     if (step.close) {
         CloseOverlay();
         return;
     }
-    statsCursor = step.cursor;
-    statsView = step.view;
+    model_.screen.statsCursor = step.cursor;
+    model_.screen.statsView = step.view;
 }
 
 void RinkState::ProcessPlayerSettingsInput(const InputState& in) {
     rink::PlayerSettingsKeys keys{MenuKeysOf(in)};
     keys.utility = in.utilityPressed;
     keys.burstHeld = in.burst;
-    ApplyPlayerSettingsKeys(keys);
+    model_.ApplyPlayerSettingsKeys(keys);
 }
 
 rink::MatchSettingsValues RinkState::SettingsPanelValues() const {
     rink::MatchSettingsValues v;
-    v.rules = rules;
-    v.realSecondsPerPeriod = realSecondsPerPeriod;
-    v.clockRate = clockRate;
+    v.rules = model_.world.clock.rules;
+    v.realSecondsPerPeriod = model_.world.clock.realSecondsPerPeriod;
+    v.clockRate = model_.world.clock.clockRate;
     const AudioSettings& sound = AudioSystem().settings();
     v.musicVolume = sound.musicVolume;
     v.sfxVolume = sound.sfxVolume;
@@ -235,22 +242,22 @@ rink::MatchSettingsValues RinkState::SettingsPanelValues() const {
 }
 
 void RinkState::ProcessSettingsInput(const InputState& in) {
-    const std::vector<ui::RuleItem> rows = rink::MatchSettingsRows(config.league);
+    const std::vector<ui::RuleItem> rows = rink::MatchSettingsRows(model_.config.league);
     const rink::SettingsPanelStep step =
-        rink::StepSettingsPanel(settingsCursor, static_cast<int>(rows.size()), MenuKeysOf(in));
+        rink::StepSettingsPanel(model_.screen.settingsCursor, static_cast<int>(rows.size()), MenuKeysOf(in));
     if (step.close) {
         CloseOverlay();
         return;
     }
-    settingsCursor = step.cursor;
+    model_.screen.settingsCursor = step.cursor;
     if (!step.act || rows.empty()) return;
-    const ui::RuleItem item = rows[static_cast<std::size_t>(settingsCursor)];
+    const ui::RuleItem item = rows[static_cast<std::size_t>(model_.screen.settingsCursor)];
     rink::MatchSettingsValues v = SettingsPanelValues();
     rink::StepRuleItem(item, step.step, v);
     // Rules and speed belong to this match alone and are never saved.
-    rules = v.rules;
-    realSecondsPerPeriod = v.realSecondsPerPeriod;
-    clockRate = v.clockRate;
+    model_.world.clock.rules = v.rules;
+    model_.world.clock.realSecondsPerPeriod = v.realSecondsPerPeriod;
+    model_.world.clock.clockRate = v.clockRate;
     if (!rink::IsSoundItem(item)) return;
 
     RuleSettings& process = GameSettings();
@@ -269,28 +276,29 @@ void RinkState::ProcessSettingsInput(const InputState& in) {
 }
 
 void RinkState::CloseOverlay() {
-    overlayOpen = false;
+    model_.screen.overlayOpen = false;
     // The tick and the music read any other id as a panel still up.
-    overlay = kNoOverlay;
+    model_.screen.overlay = kNoOverlay;
 }
 
 void RinkState::LeaveRink() {
-    if (config.returnByPop) {
+    if (model_.config.returnByPop) {
         machine_.popState();
         return;
     }
     // A LAN match goes back to where LAN matches are joined.
-    ChangeTo(netRole != NetRole::Offline ? ScreenRoute::NetLobby : ScreenRoute::MainMenu);
+    ChangeTo(model_.netRole != NetRole::Offline ? ScreenRoute::NetLobby : ScreenRoute::MainMenu);
 }
 
 void RinkState::ProcessSlotGameplay(int row, const InputState& in) {
     const bool single = row < 0;
-    if (!single && (static_cast<std::size_t>(row) >= slots.size() || static_cast<std::size_t>(row) >= slotStates.size()))
+    if (!single && (static_cast<std::size_t>(row) >= model_.slots.size() ||
+                    static_cast<std::size_t>(row) >= model_.slotStates.size()))
         return;
-    SlotState& st = single ? singleHuman : slotStates[static_cast<std::size_t>(row)];
-    const bool side = single ? true : slots[static_cast<std::size_t>(row)].home;
-    const int lock = single ? -1 : slots[static_cast<std::size_t>(row)].position;
-    if (single && homeCpu) {
+    RinkModel::SlotState& st = single ? model_.singleHuman : model_.slotStates[static_cast<std::size_t>(row)];
+    const bool side = single ? true : model_.slots[static_cast<std::size_t>(row)].home;
+    const int lock = single ? -1 : model_.slots[static_cast<std::size_t>(row)].position;
+    if (single && model_.homeCpu) {
         st.up = st.left = st.down = st.right = false;
         st.burst = false;
         st.shotCharge = -1.0f;
@@ -298,15 +306,15 @@ void RinkState::ProcessSlotGameplay(int row, const InputState& in) {
         st.goalieControl = false;
         return;
     }
-    if (single) st.skater = controlledIndex;
+    if (single) st.skater = model_.controlledIndex;
     // 1. Line keys.
-    if (in.linePrevPressed || in.lineNextPressed) HandleLineKeys(side, in.lineNextPressed ? 1 : -1);
+    if (in.linePrevPressed || in.lineNextPressed) model_.HandleLineKeys(side, in.lineNextPressed ? 1 : -1);
     // 2. Burst.
     st.burst = in.burst;
     const auto savePose = [&] {
         st.goalieSaveTimer = 0.45f;
         for (int net = 0; net < 2; ++net)
-            if (DefenderOfNet(net) == side) goalies[net].saveTimer = 0.45f;
+            if (model_.DefenderOfNet(net) == side) model_.world.skaters.goalies[net].saveTimer = 0.45f;
     };
     const auto clearDirs = [&] { st.up = st.left = st.down = st.right = false; };
     // 3. A goalie slot.
@@ -319,39 +327,40 @@ void RinkState::ProcessSlotGameplay(int row, const InputState& in) {
     }
     // 4. Manual switching.
     bool switched = false;
-    const bool manual = single ? manualSwitch == 1 : lock == -2;
+    const bool manual = single ? model_.manualSwitch == 1 : lock == -2;
     if (manual && in.passPressed) {
-        const int n = NearestSkaterTo(side, puckPos);
-        if (n >= 0 && n != st.skater && !OutOfPlay(side, n)) {
+        const int n = model_.NearestSkaterTo(side, model_.world.puck.pos);
+        if (n >= 0 && n != st.skater && !model_.OutOfPlay(side, n)) {
             st.skater = n;
-            if (single) controlledIndex = n;
+            if (single) model_.controlledIndex = n;
             switched = true;
         }
     }
-    const bool carrying = possession == (side ? 1 : 2) && carrierIndex == st.skater;
+    const bool carrying =
+        model_.world.puck.possession == PossessionOf(side) && model_.world.puck.carrierIndex == st.skater;
     if (carrying) {
         // 5. With the puck.
         st.goalieControl = false;
         st.passHold = -1.0f;
-        const float power = SkatersOf(side)[st.skater].shotSpeed;
+        const float power = model_.SkatersOf(side)[st.skater].shotSpeed;
         const auto shoot = [&](float factor) {
             lastShotPower = power * factor;
-            ReleasePuck(power * factor);
-            Sound().PlaySfx(3, 1);
+            model_.ReleasePuck(power * factor);
+            model_.Sound().PlaySfx(3, 1);
             st.shotCharge = -1.0f;
         };
         if (in.passPressed) {
             st.shotCharge = -1.0f;
-            ReleaseHumanPass();
+            model_.ReleaseHumanPass();
         } else if (in.shootPressed) {
             st.shotCharge = 0.0f;
             if (in.shootReleased) shoot(1.0f);
         } else if (in.shootReleased && st.shotCharge >= 0.0f) {
             shoot(st.shotCharge >= 0.35f ? 1.35f : 1.0f);
         }
-        if (in.utilityPressed && possession == (side ? 1 : 2)) {
+        if (in.utilityPressed && model_.world.puck.possession == PossessionOf(side)) {
             st.shotCharge = -1.0f;
-            ReleaseFlipClear();
+            model_.ReleaseFlipClear();
         }
     } else {
         // 6. Without it.
@@ -360,7 +369,7 @@ void RinkState::ProcessSlotGameplay(int row, const InputState& in) {
             st.goalieX = (in.right ? 1 : 0) - (in.left ? 1 : 0);
             st.goalieY = (in.down ? 1 : 0) - (in.up ? 1 : 0);
             if (in.shootPressed) savePose();
-            if (in.passReleased && !(single && practiceDrill == 9)) {
+            if (in.passReleased && !(single && model_.practiceDrill == 9)) {
                 st.goalieControl = false;
                 st.passHold = -1.0f;
             }
@@ -373,8 +382,8 @@ void RinkState::ProcessSlotGameplay(int row, const InputState& in) {
             st.passHold = -1.0f;
         }
         if (in.shootPressed) {
-            const bool ownPass = passInFlight && passSide == side;
-            if (ownPass) puckTimerA = 0.8f;
+            const bool ownPass = model_.world.puck.passInFlight && model_.world.puck.passSide == side;
+            if (ownPass) model_.world.puck.timerA = 0.8f;
             else st.checkRequest = true;
         }
         if (in.utilityPressed) st.hookRequest = true;

@@ -7,30 +7,30 @@
 #include "ui/screenArgument.h"
 
 void RinkState::ProcessPauseInput(const InputState& in) {
-    switch (ApplyPauseKeys(MenuKeysOf(in))) {
+    switch (model_.ApplyPauseKeys(MenuKeysOf(in))) {
         case rink::MenuAction::LeaveMatch: LeaveRink(); break;
         case rink::MenuAction::PickDrill:
             // The picker starts the chosen drill with this match's clubs,
             // controls and jerseys.
-            ChangeTo(ScreenRoute::PracticeDrillPicker, config);
+            ChangeTo(ScreenRoute::PracticeDrillPicker, model_.config);
             break;
-        case rink::MenuAction::EditLines: OpenLineCombinations(HumanBenchIsHome()); break;
+        case rink::MenuAction::EditLines: OpenLineCombinations(model_.HumanBenchIsHome()); break;
         case rink::MenuAction::None: break;
     }
 }
 
 void RinkState::OpenLineCombinations(bool side) {
-    PrepareLineEdit(side);
+    model_.PrepareLineEdit(side);
     LineEditorTarget target;
-    target.roster = &editRoster;
-    target.lines = &editLines;
-    target.clubName = side ? config.homeName : config.awayName;
-    target.clubId = side ? homeClubId : awayClubId;
-    target.league = LeagueOfSide(side);
-    target.form = side ? config.homeForm : config.awayForm;
+    target.roster = &model_.screen.editRoster;
+    target.lines = &model_.screen.editLines;
+    target.clubName = side ? model_.config.homeName : model_.config.awayName;
+    target.clubId = side ? model_.homeClubId : model_.awayClubId;
+    target.league = model_.LeagueOfSide(side);
+    target.form = side ? model_.config.homeForm : model_.config.awayForm;
     PushTo(ScreenRoute::LineCombinations, std::move(target));
 }
 
 void RinkState::ProcessGameOverInput(const InputState& in) {
-    if (ApplyGameOverKeys(MenuKeysOf(in)) == rink::MenuAction::LeaveMatch) LeaveRink();
+    if (model_.ApplyGameOverKeys(MenuKeysOf(in)) == rink::MenuAction::LeaveMatch) LeaveRink();
 }

@@ -37,15 +37,15 @@ const char* DrillName(int kind) {
 
 void RinkState::render() {
     if (renderer_ == nullptr) return;
-    if (replayViewerMode != 0) {
+    if (model_.screen.replayViewerMode != 0) {
         SetDrawColour(renderer_, ui::kBlack);
         SDL_RenderClear(renderer_);
-        if (replayListOpen) RenderReplayList();
+        if (model_.screen.replayListOpen) RenderReplayList();
         else RenderReplayViewer();
         SDL_RenderPresent(renderer_);
         return;
     }
-    if (introOpen) {
+    if (model_.introOpen) {
         RenderIntroBackdrop();
         RenderIntro(BoardLayers::Content);
     } else {
@@ -54,13 +54,15 @@ void RinkState::render() {
         SDL_RenderClear(renderer_);
         RenderWorldAndHud();
     }
-    if (netRole == NetRole::Client && netBusy && clientHasSnapshot) RenderNetWaiting();
-    if (inIntermission) RenderIntermissionBanner();
-    if (PauseMenuUp() && !overlayOpen) RenderPauseMenu();
-    if (paused && pauseRequester >= 0 && pauseRequester != localPeerId && netRole != NetRole::Offline)
+    if (model_.netRole == NetRole::Client && model_.netBusy && model_.clientHasSnapshot) RenderNetWaiting();
+    if (model_.world.clock.inIntermission) RenderIntermissionBanner();
+    if (model_.PauseMenuUp() && !model_.screen.overlayOpen) RenderPauseMenu();
+    if (model_.paused && model_.pauseRequester >= 0 && model_.pauseRequester != model_.localPeerId &&
+        model_.netRole != NetRole::Offline)
         RenderRemotePauseBanner();
     // An open panel was asked for by the person: no banner may cover it.
-    if (overlayOpen && overlay <= OverlayId::Settings) RenderOverlayPanel(overlay);
+    const OverlayRow* panel = model_.screen.overlayOpen ? FindOverlay(model_.screen.overlay) : nullptr;
+    if (panel != nullptr && panel->layer == OverlayLayer::Top) RenderOverlayPanel(model_.screen.overlay);
     SDL_RenderPresent(renderer_);
 }
 
@@ -72,7 +74,7 @@ void RinkState::RenderIntroBackdrop() {
         RenderIntro(BoardLayers::Backdrop);
     };
     // A client's world follows the host's snapshots even under the board.
-    if (netRole == NetRole::Client) {
+    if (model_.netRole == NetRole::Client) {
         boardBackdrop.Clear();
         paint();
         return;
@@ -85,43 +87,45 @@ std::string RinkState::IntroBackdropKey() const {
     // the star decals can be switched under it. The clock, the puck and the
     // camera stand in for anything else that would move.
     char key[160];
-    std::snprintf(key, sizeof key, "%d %d %d %.3f %.3f %.3f %.3f %d", nameTagsShown ? 1 : 0, starDecals ? 1 : 0,
-                  practiceDrill, static_cast<double>(clock), static_cast<double>(puckPos.x),
-                  static_cast<double>(puckPos.y), static_cast<double>(cameraY), static_cast<int>(netRole));
+    std::snprintf(key, sizeof key, "%d %d %d %.3f %.3f %.3f %.3f %d", nameTagsShown ? 1 : 0, model_.starDecals ? 1 : 0,
+                  model_.practiceDrill, static_cast<double>(model_.world.clock.seconds),
+                  static_cast<double>(model_.world.puck.pos.x), static_cast<double>(model_.world.puck.pos.y),
+                  static_cast<double>(model_.cameraY), static_cast<int>(model_.netRole));
     return key;
 }
 
 void RinkState::RenderWorldAndHud() {
     RenderRink();
-    const int far = nets[0].facesDown ? 0 : 1;
-    RenderNet(nets[far]);
-    const bool over = gameOver || postGame;
-    if (!over && !celebrating) RenderStarDecals();
+    const int far = model_.nets[0].facesDown ? 0 : 1;
+    RenderNet(model_.nets[far]);
+    const bool over = model_.world.clock.gameOver || model_.postGame;
+    if (!over && !model_.celebrating) RenderStarDecals();
     RenderGoalies();
     RenderSkaters();
     RenderPuck();
-    RenderNet(nets[1 - far]);
-    if (practiceDrill == 0) {
+    RenderNet(model_.nets[1 - far]);
+    if (model_.practiceDrill == 0) {
         RenderHud();
         RenderLineHud();
     }
     RenderFlankHud();
-    if (practiceDrill == 0) RenderPenaltyHud();
-    if (!injuryFlashes.empty()) RenderInjuryFlash();
-    if (practiceDrill != 0) RenderDrillBox();
-    if (overlayOpen && overlay == OverlayId::LineSelect) RenderLineSelect();
+    if (model_.practiceDrill == 0) RenderPenaltyHud();
+    if (!model_.injuryFlashes.empty()) RenderInjuryFlash();
+    if (model_.practiceDrill != 0) RenderDrillBox();
+    const OverlayRow* panel = model_.screen.overlayOpen ? FindOverlay(model_.screen.overlay) : nullptr;
+    if (panel != nullptr && panel->layer == OverlayLayer::WithHud) RenderLineSelect();
     // The debug tallies belong to the heads-up layer: every menu, board and
     // panel is drawn over them.
     RenderPlaytestReadout();
     if (over) {
         // The winners' scene; the stars stay up through the hold that follows.
-        const bool delayRunning = postGameCelebrationTimer > 0.0f;
+        const bool delayRunning = model_.postGameCelebrationTimer > 0.0f;
         // A panel opened from the end menu stands in its place, as the
         // pause menu gives way to its panels.
-        if (!delayRunning && !overlayOpen) {
-            if (gameOverMenuOpen) RenderEndMenu();
+        if (!delayRunning && !model_.screen.overlayOpen) {
+            if (model_.screen.gameOverMenuOpen) RenderEndMenu();
             else RenderThreeStars();
-        } else if (!(homeCpu && awayCpu)) {
+        } else if (!(model_.homeCpu && model_.awayCpu)) {
             const int w = logicalWidth(), h = logicalHeight();
             const float s = static_cast<float>(h) / 1080.0f;
             const int baseline = h < 1 ? h - 28 : h - RoundHalfAway(28.0f * s);
@@ -130,32 +134,31 @@ void RinkState::RenderWorldAndHud() {
             DrawHintFooter(renderer_, hudFonts[0], hints, w / 2, baseline, step, w - 80, ui::kGrey180);
         }
     }
-    if (celebrating) RenderGoalHud();
+    if (model_.celebrating) RenderGoalHud();
 }
 
-void RinkState::RenderOverlayPanel(OverlayId id) {
+void RinkState::RenderOverlayPanel(Overlay id) {
     switch (id) {
-        case OverlayId::GameStats: RenderStats(); break;
-        case OverlayId::Rosters: RenderRosters(); break;
-        case OverlayId::ControlsHelp: RenderControlsHelp(); break;
-        case OverlayId::ThreeStars: RenderThreeStars(); break;
-        case OverlayId::ScoringSummary: RenderScoringSummary(); break;
-        case OverlayId::PenaltySummary: RenderPenaltySummary(); break;
-        case OverlayId::StarPlayers: RenderStarPlayers(); break;
-        case OverlayId::LeagueStars: RenderLeagueStars(); break;
-        case OverlayId::PlayerStats: RenderPlayerStats(); break;
-        case OverlayId::PlayerSettings: RenderPlayerSettings(); break;
-        case OverlayId::Settings: RenderSettings(); break;
-        case OverlayId::LineSelect: break;  // drawn earlier in the frame
-        default: break;                     // an id past the table draws no panel
+        case Overlay::GameStats: RenderStats(); break;
+        case Overlay::Rosters: RenderRosters(); break;
+        case Overlay::ControlsHelp: RenderControlsHelp(); break;
+        case Overlay::ThreeStars: RenderThreeStars(); break;
+        case Overlay::ScoringSummary: RenderScoringSummary(); break;
+        case Overlay::PenaltySummary: RenderPenaltySummary(); break;
+        case Overlay::StarPlayers: RenderStarPlayers(); break;
+        case Overlay::LeagueStars: RenderLeagueStars(); break;
+        case Overlay::PlayerStats: RenderPlayerStats(); break;
+        case Overlay::PlayerSettings: RenderPlayerSettings(); break;
+        case Overlay::Settings: RenderSettings(); break;
+        case Overlay::LineSelect: break;  // drawn with the heads-up display
     }
 }
 
 void RinkState::RenderRink() {
-    SDL_Texture* rinkTexture = store_ != nullptr ? store_->GetTexture(rinkTextureKey) : nullptr;
+    SDL_Texture* rinkTexture = store_ != nullptr ? store_->GetTexture(model_.rinkTextureKey) : nullptr;
     if (rinkTexture == nullptr) return;
-    const SDL_Rect dst{RoundHalfAway(rinkOffsetX), RoundHalfAway(-cameraY), static_cast<int>(rinkPixelWidth),
-                       static_cast<int>(rinkPixelHeight)};
+    const SDL_Rect dst{RoundHalfAway(model_.rinkOffsetX), RoundHalfAway(-model_.cameraY),
+                       static_cast<int>(model_.rinkPixelWidth), static_cast<int>(model_.rinkPixelHeight)};
     if (RenderBackdrop(rinkTexture, dst)) return;
     SDL_RenderCopy(renderer_, rinkTexture, nullptr, &dst);
     RenderBenchesAndBoxes(dst);
@@ -163,11 +166,11 @@ void RinkState::RenderRink() {
 }
 
 void RinkState::RenderNet(const GoalNet& net) {
-    const float sx = renderScale[0], sy = renderScale[1];
+    const float sx = model_.renderScale[0], sy = model_.renderScale[1];
     const float top = net.facesDown ? net.goalLineY - rink::markings::kNetDepth : net.goalLineY;
-    const SDL_Rect dst{static_cast<int>(net.leftPostX * sx + rinkOffsetX), RoundHalfAway(top * sy - cameraY),
-                       static_cast<int>((net.rightPostX - net.leftPostX) * sx),
-                       static_cast<int>(rink::markings::kNetDepth * sy)};
+    const SDL_Rect dst{
+        static_cast<int>(net.leftPostX * sx + model_.rinkOffsetX), RoundHalfAway(top * sy - model_.cameraY),
+        static_cast<int>((net.rightPostX - net.leftPostX) * sx), static_cast<int>(rink::markings::kNetDepth * sy)};
     if (SDL_Texture* nets = store_ != nullptr ? store_->GetTexture("goal_nets") : nullptr) {
         const rink::markings::GridRect& r = rink::markings::kNetSrc[net.facesDown ? 0 : 1];
         const SDL_Rect src{r.x, r.y, r.w, r.h};
@@ -182,19 +185,21 @@ void RinkState::RenderNet(const GoalNet& net) {
 }
 
 void RinkState::RenderPuck() {
-    const float sx = puckPos.x * renderScale[0] + rinkOffsetX;
-    const float sy = puckPos.y * renderScale[1] - cameraY;
-    const float g = std::max(renderScale[0] * puckRadius * spriteScale * 0.8f, 2.0f);
+    const float sx = model_.world.puck.pos.x * model_.renderScale[0] + model_.rinkOffsetX;
+    const float sy = model_.world.puck.pos.y * model_.renderScale[1] - model_.cameraY;
+    const float g = std::max(model_.renderScale[0] * model_.world.puck.radius * model_.spriteScale * 0.8f, 2.0f);
     const int R = static_cast<int>(g);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    const float speed = std::sqrt(puckVel.x * puckVel.x + puckVel.y * puckVel.y);
+    const float speed = std::sqrt(model_.world.puck.vel.x * model_.world.puck.vel.x +
+                                  model_.world.puck.vel.y * model_.world.puck.vel.y);
     if (speed > 180.0f) {
         for (int k = 1; k <= 3; ++k) {
             const float back = g * 2.2f * static_cast<float>(k);
             const int r = std::max(1, static_cast<int>((1.0f - 0.125f * static_cast<float>(k)) * g));
             const Uint8 fade = static_cast<Uint8>((1.0f - 0.25f * static_cast<float>(k)) * 110.0f);
             SetDrawColour(renderer_, ui::WithAlpha(ui::kPuckTrail, fade));
-            FillDisc(renderer_, RoundHalfAway(sx - puckVel.x / speed * back), RoundHalfAway(sy - puckVel.y / speed * back), r);
+            FillDisc(renderer_, RoundHalfAway(sx - model_.world.puck.vel.x / speed * back),
+                     RoundHalfAway(sy - model_.world.puck.vel.y / speed * back), r);
         }
     }
     SetDrawColour(renderer_, ui::Veil(90));
@@ -203,7 +208,7 @@ void RinkState::RenderPuck() {
     FillDisc(renderer_, RoundHalfAway(sx), RoundHalfAway(sy), R + 1);
     SetDrawColour(renderer_, ui::kPuck);
     FillDisc(renderer_, RoundHalfAway(sx), RoundHalfAway(sy), R);
-    const float a = (puckPos.x + puckPos.y) * 0.18f;
+    const float a = (model_.world.puck.pos.x + model_.world.puck.pos.y) * 0.18f;
     SetDrawColour(renderer_, ui::kPuckShine);
     FillDisc(renderer_, static_cast<int>(sx + std::cos(a) * g * 0.4f), static_cast<int>(sy + std::sin(a) * g * 0.4f),
              std::max(1, static_cast<int>(0.28f * g)));
@@ -215,18 +220,22 @@ void RinkState::RenderDrillBox() {
     SetDrawColour(renderer_, ui::kPanelShade);
     const SDL_Rect box{10, h - 114, 340, 96};
     SDL_RenderFillRect(renderer_, &box);
-    ::DrawTextA(renderer_, hudFonts[1], std::string("PRACTICE: ") + DrillName(practiceDrill), 22, h - 104,
-              ui::kGold);
+    ::DrawTextA(renderer_, hudFonts[1], std::string("PRACTICE: ") + DrillName(model_.practiceDrill), 22, h - 104,
+                ui::kGold);
     int y = h - 72;
     char buffer[96];
-    if (practiceDrill == 1 || practiceDrill == 9) {
-        const int pct = drillShots > 0 ? static_cast<int>(static_cast<long long>(drillSaves) * 100 / drillShots) : 0;
-        std::snprintf(buffer, sizeof buffer, "SHOTS %d   GOALS %d   SV%% %d", drillShots, drillGoals, pct);
+    if (model_.practiceDrill == 1 || model_.practiceDrill == 9) {
+        const int pct = model_.drillShots > 0
+                            ? static_cast<int>(static_cast<long long>(model_.drillSaves) * 100 / model_.drillShots)
+                            : 0;
+        std::snprintf(buffer, sizeof buffer, "SHOTS %d   GOALS %d   SV%% %d", model_.drillShots, model_.drillGoals,
+                      pct);
         ::DrawTextA(renderer_, hudFonts[0], buffer, 22, y, ui::kGrey235);
         y = h - 46;
     }
-    if (practiceDrill == 9) {
-        std::snprintf(buffer, sizeof buffer, "CLOSE %d   MID %d   FAR %d", drillClose, drillMid, drillFar);
+    if (model_.practiceDrill == 9) {
+        std::snprintf(buffer, sizeof buffer, "CLOSE %d   MID %d   FAR %d", model_.drillClose, model_.drillMid,
+                      model_.drillFar);
         ::DrawTextA(renderer_, hudFonts[0], buffer, 22, y, ui::kGrey235);
         y = h - 20;
     }

@@ -36,7 +36,7 @@ void RinkState::BenchesAndBoxes(const SDL_Rect& R, bool draw, std::vector<long l
     auto note = [&](std::initializer_list<long long> v) {
         if (plan != nullptr) plan->insert(plan->end(), v);
     };
-    const std::array<int, 5> tones[2] = {rink::TopUnitTones(homeRoster), rink::TopUnitTones(awayRoster)};
+    const std::array<int, 5> tones[2] = {rink::TopUnitTones(model_.homeRoster), rink::TopUnitTones(model_.awayRoster)};
     auto benchTexture = [&](bool home, int tone) -> SDL_Texture* {
         const std::string key = home ? "bench_home" : "bench_away";
         if (tone >= 1 && tone <= 5)
@@ -80,19 +80,19 @@ void RinkState::BenchesAndBoxes(const SDL_Rect& R, bool draw, std::vector<long l
                    mk::kAwayBench.y + static_cast<float>(std::min(i, nAway - 1)) * U, false);
     }
 
-    const BoxWalk walk = BoxWalkNow();
+    const BoxWalk walk = model_.BoxWalkNow();
     auto boxTone = [&](bool home, int slot) {
         if (slot < 0 || slot > 4) return -1;
-        const OnIceSkater& s = SkatersOf(home)[slot];
-        const std::int32_t leaving = leavingIds[home ? 0 : 1][slot];
+        const OnIceSkater& s = model_.SkatersOf(home)[slot];
+        const std::int32_t leaving = model_.world.skaters.leavingIds[home ? 0 : 1][slot];
         if (leaving != 0 && leaving != s.playerId) {
-            const Player* p = FindRosterPlayerById(home, leaving);
+            const Player* p = model_.FindRosterPlayerById(home, leaving);
             return p != nullptr && !p->IsEmpty() ? rink::PlayerSkinTone(*p) : -1;
         }
         return s.skinTone >= 0 && s.skinTone <= 5 ? s.skinTone : -1;
     };
     auto drawBox = [&](bool home) {
-        const PenaltyBox& box = BoxOf(home);
+        const PenaltyBox& box = model_.BoxOf(home);
         const mk::GridBox& place = home ? mk::kHomeBox : mk::kAwayBox;
         const int m = std::min<int>(static_cast<int>(box.entries.size()), 4);
         const float spare = place.h - U;
@@ -110,8 +110,9 @@ void RinkState::BenchesAndBoxes(const SDL_Rect& R, bool draw, std::vector<long l
     };
     drawBox(true);
     drawBox(false);
-    SDL_Texture* rinkTexture = store_ != nullptr ? store_->GetTexture(rinkTextureKey) : nullptr;
-    if ((!homeBox.entries.empty() || !awayBox.entries.empty()) && rinkTexture != nullptr) {
+    SDL_Texture* rinkTexture = store_ != nullptr ? store_->GetTexture(model_.rinkTextureKey) : nullptr;
+    if ((!model_.world.officiating.homeBox.entries.empty() || !model_.world.officiating.awayBox.entries.empty()) &&
+        rinkTexture != nullptr) {
         int tw = 0, th = 0;
         SDL_QueryTexture(rinkTexture, nullptr, nullptr, &tw, &th);
         for (const mk::GridSpan& s : {mk::kHomeBoxStrip, mk::kAwayBoxStrip}) {
@@ -127,12 +128,12 @@ void RinkState::BenchesAndBoxes(const SDL_Rect& R, bool draw, std::vector<long l
 }
 
 void RinkState::RenderStarDecals() {
-    if (!starDecals || store_ == nullptr) return;
+    if (!model_.starDecals || store_ == nullptr) return;
     SDL_Texture* decal = store_->GetTexture("star_decal");
     int dw = 0, dh = 0;
     if (decal == nullptr || !TexelSize(decal, dw, dh) || dw < 2 || dh <= 0) return;
     const int P = dw / 2;
-    const std::string down = AnimIdForDir(SkateDir::Down);
+    const std::string down = model_.AnimIdForDir(SkateDir::Down);
     int cellW = 0, cellH = 0;
     for (const std::string& key : {down, "cpu_" + down}) {
         SDL_Texture* t = Recolored(key);
@@ -144,39 +145,47 @@ void RinkState::RenderStarDecals() {
         }
     }
     if (cellW <= 0) return;
-    const float k = renderScale[1] * spriteScale * 0.9f;
+    const float k = model_.renderScale[1] * model_.spriteScale * 0.9f;
     const int D = static_cast<int>(static_cast<float>(cellW) * k * 1.5f);
     if (D <= 0) return;
     const int E = D * dh / P;
     auto draw = [&](glm::vec2 at, int tier) {
         if (tier != 1 && tier != 2) return;
         const int cell = tier == 2 ? 0 : 1;
-        const int sx = static_cast<int>(std::lround(at.x * renderScale[0] + rinkOffsetX));
-        const int sy = static_cast<int>(std::lround(at.y * renderScale[1] - cameraY + static_cast<float>(cellH) * k * 0.5f));
+        const int sx = static_cast<int>(std::lround(at.x * model_.renderScale[0] + model_.rinkOffsetX));
+        const int sy = static_cast<int>(
+            std::lround(at.y * model_.renderScale[1] - model_.cameraY + static_cast<float>(cellH) * k * 0.5f));
         const SDL_Rect dst{sx + (-D / 2), sy + (-E / 2), D, E};
         const SDL_Rect src = SourceOn(decal, SDL_Rect{cell * P, 0, P, dh});
         if (!CopyPrescaled(decal, src, dst, SDL_FLIP_NONE, 0.0, "star_decal")) SDL_RenderCopy(renderer_, decal, &src, &dst);
     };
     for (int side = 0; side < 2; ++side) {
         const bool home = side == 1;
-        const int count = practiceDrill != 0 ? (home ? homeSkaterCount : awaySkaterCount) : 5;
+        const int count = model_.practiceDrill != 0
+                              ? (home ? model_.world.skaters.homeSkaterCount : model_.world.skaters.awaySkaterCount)
+                              : 5;
         for (int i = 0; i < std::min(count, 5); ++i) {
-            const OnIceSkater& s = SkatersOf(home)[i];
-            if (s.starTier != 0 && !SeatedInBox(home, i)) draw(s.pos, s.starTier);
+            const OnIceSkater& s = model_.SkatersOf(home)[i];
+            if (s.starTier != 0 && !model_.SeatedInBox(home, i)) draw(s.pos, s.starTier);
         }
     }
-    const bool homeKeepsTop = homeAttackDir == AttackDir::Bottom;
-    draw({goalies[0].x, goalies[0].y}, homeKeepsTop ? homeGoalieStarTier : awayGoalieStarTier);
-    draw({goalies[1].x, goalies[1].y}, homeKeepsTop ? awayGoalieStarTier : homeGoalieStarTier);
+    const bool homeKeepsTop = model_.world.clock.homeAttackDir == AttackDir::Bottom;
+    draw({model_.world.skaters.goalies[0].x, model_.world.skaters.goalies[0].y},
+         homeKeepsTop ? model_.homeGoalieStarTier : model_.awayGoalieStarTier);
+    draw({model_.world.skaters.goalies[1].x, model_.world.skaters.goalies[1].y},
+         homeKeepsTop ? model_.awayGoalieStarTier : model_.homeGoalieStarTier);
 }
 
 void RinkState::RenderGoalies() {
-    const bool homeKeepsTop = homeAttackDir == AttackDir::Bottom;
+    const bool homeKeepsTop = model_.world.clock.homeAttackDir == AttackDir::Bottom;
     bool turned = false;
-    if (postGame) turned = winnerIsHome != homeKeepsTop ? goalieArrived : false;
-    else turned = (puckPos.y - goalies[1].homeLineY) * goalies[1].outDir < 0.0f;
+    if (model_.postGame) turned = model_.winnerIsHome != homeKeepsTop ? model_.goalieArrived : false;
+    else
+        turned = (model_.world.puck.pos.y - model_.world.skaters.goalies[1].homeLineY) *
+                     model_.world.skaters.goalies[1].outDir <
+                 0.0f;
     for (int n = 0; n < 2; ++n) {
-        const GoalieComponent& g = goalies[n];
+        const GoalieComponent& g = model_.world.skaters.goalies[n];
         const bool wearsHome = n == 0 ? homeKeepsTop : !homeKeepsTop;
         const int row = (wearsHome ? 2 : 0) + (g.saveTimer > 0.0f ? 1 : 0);
         const bool front = n == 0 || turned;
@@ -187,19 +196,19 @@ void RinkState::RenderGoalies() {
         const int cells = StripCells(key);
         const int cw = tw / cells;
         const float gh = cw < 1 || th < 1 ? 32.4f : 32.4f * static_cast<float>(cw) / static_cast<float>(th);
-        const float u = cw > 0 ? gh / static_cast<float>(cw) * spriteScale : 0.0f;
-        const int w = static_cast<int>(static_cast<float>(cw) * u * renderScale[0]);
-        const int h = static_cast<int>(u * static_cast<float>(th) * renderScale[1]);
-        const SDL_Rect dst{static_cast<int>(renderScale[0] * g.x + rinkOffsetX) - w / 2,
-                           static_cast<int>(std::lround(renderScale[1] * g.y - cameraY)) - h / 2, w, h};
+        const float u = cw > 0 ? gh / static_cast<float>(cw) * model_.spriteScale : 0.0f;
+        const int w = static_cast<int>(static_cast<float>(cw) * u * model_.renderScale[0]);
+        const int h = static_cast<int>(u * static_cast<float>(th) * model_.renderScale[1]);
+        const SDL_Rect dst{static_cast<int>(model_.renderScale[0] * g.x + model_.rinkOffsetX) - w / 2,
+                           static_cast<int>(std::lround(model_.renderScale[1] * g.y - model_.cameraY)) - h / 2, w, h};
         const int frame = cells > 0 ? ((g.animFrame % cells) + cells) % cells : 0;
         const SDL_Rect src = SourceOn(t, SDL_Rect{cw * frame, 0, cw, th});
         SDL_RendererFlip flip = SDL_FLIP_NONE;
         double angle = 0.0;
         if (n == 0 || turned) {
-            if (puckPos.x > g.x) flip = SDL_FLIP_HORIZONTAL;
+            if (model_.world.puck.pos.x > g.x) flip = SDL_FLIP_HORIZONTAL;
         } else {
-            const float d = puckPos.x - g.x;
+            const float d = model_.world.puck.pos.x - g.x;
             if (d < 0.0f) flip = SDL_FLIP_HORIZONTAL;
             angle = rink::GoalieLeanDegrees(d);
         }

@@ -272,7 +272,8 @@ bool RinkState::RenderBackdrop(SDL_Texture* rinkTexture, const SDL_Rect& R) {
     if (SDL_QueryTexture(rinkTexture, nullptr, nullptr, &tw, &th) != 0) return false;
     // Everything the prepared rink depends on; the figures' textures are
     // the match's own, so their addresses name them.
-    std::vector<long long> plan{R.w, R.h, tw, th, static_cast<long long>(std::hash<std::string>{}(rinkTextureKey))};
+    std::vector<long long> plan{R.w, R.h, tw, th,
+                                static_cast<long long>(std::hash<std::string>{}(model_.rinkTextureKey))};
     const SDL_Rect local{0, 0, R.w, R.h};
     BenchesAndBoxes(local, false, &plan);
     const bool seated = plan.size() > 5;

@@ -139,26 +139,30 @@ void DrawHudFields(SDL_Renderer* renderer, const HudTheme& theme, const hud::Box
 void RinkState::RenderHud() {
     const int W = logicalWidth(), H = logicalHeight();
     const hud::Fonts fonts{hudFonts[0], hudFonts[1], hudFonts[2]};
-    const hud::Box bar = hud::Resolve(hud.bar.rect, W, H);
-    if (hud.bar.visible) {
+    const hud::Box bar = hud::Resolve(model_.screen.hud.bar.rect, W, H);
+    if (model_.screen.hud.bar.visible) {
         SDL_Texture* image = nullptr;
-        const std::string key = hud::ImageKey(!hud.bar.image.empty() ? hud.bar.image : hud.overlayImage);
+        const std::string key = hud::ImageKey(!model_.screen.hud.bar.image.empty() ? model_.screen.hud.bar.image
+                                                                                   : model_.screen.hud.overlayImage);
         if (!key.empty() && store_ != nullptr) image = store_->GetTexture(key);
-        DrawHudPlate(renderer_, hud, bar, image, RgbOf(awayHudColor), RgbOf(homeHudColor), H);
+        DrawHudPlate(renderer_, model_.screen.hud, bar, image, RgbOf(model_.screen.awayHudColor),
+                     RgbOf(model_.screen.homeHudColor), H);
         hud::ScoreboardText t;
-        t.awayLabel = AbbrOf(false);
-        t.homeLabel = AbbrOf(true);
-        t.awayScore = std::to_string(awayScore);
-        t.homeScore = std::to_string(homeScore);
-        t.clock = hud::ClockText(clock);
-        t.period = hud::PeriodText(period, regulationPeriods, gameOver || postGame);
-        DrawHudFields(renderer_, hud, bar, fonts, t, RgbOf(awayHudColor), RgbOf(homeHudColor), H);
+        t.awayLabel = model_.AbbrOf(false);
+        t.homeLabel = model_.AbbrOf(true);
+        t.awayScore = std::to_string(model_.world.clock.awayScore);
+        t.homeScore = std::to_string(model_.world.clock.homeScore);
+        t.clock = hud::ClockText(model_.world.clock.seconds);
+        t.period = hud::PeriodText(model_.world.clock.period, model_.world.clock.regulationPeriods,
+                                   model_.world.clock.gameOver || model_.postGame);
+        DrawHudFields(renderer_, model_.screen.hud, bar, fonts, t, RgbOf(model_.screen.awayHudColor),
+                      RgbOf(model_.screen.homeHudColor), H);
     }
     // Status banners, stacked downwards.
-    if (!hud.banner.visible) return;
-    TTF_Font* font = fonts.For(hud.banner.text.font);
+    if (!model_.screen.hud.banner.visible) return;
+    TTF_Font* font = fonts.For(model_.screen.hud.banner.text.font);
     SDL_Texture* image = nullptr;
-    const std::string key = hud::ImageKey(hud.banner.image);
+    const std::string key = hud::ImageKey(model_.screen.hud.banner.image);
     if (!key.empty() && store_ != nullptr) image = store_->GetTexture(key);
     int k = 0;
     const int room = W - hud::Scale(80, H);
@@ -167,13 +171,16 @@ void RinkState::RenderHud() {
         const std::string fitted =
             hud::FitWidth(text, room, [&](const std::string& s) { return font != nullptr ? TextWidth(font, s) : 0; });
         if (fitted.empty()) return;
-        HudPanel panel = hud.banner;
+        HudPanel panel = model_.screen.hud.banner;
         panel.rect.y = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-            static_cast<std::int64_t>(panel.rect.y) + static_cast<std::int64_t>(k) * hud.bannerStep, INT32_MIN, INT32_MAX));
-        DrawHudChip(renderer_, panel, bar, image, font, fitted, SDL_Color{c.r, c.g, c.b, c.a}, RgbOf(awayHudColor), H, W);
+            static_cast<std::int64_t>(panel.rect.y) + static_cast<std::int64_t>(k) * model_.screen.hud.bannerStep,
+            INT32_MIN, INT32_MAX));
+        DrawHudChip(renderer_, panel, bar, image, font, fitted, SDL_Color{c.r, c.g, c.b, c.a},
+                    RgbOf(model_.screen.awayHudColor), H, W);
         ++k;
     };
-    if (delayedOffside >= 0) banner("DELAYED OFFSIDE", hud.bannerOffside);
-    for (std::size_t i = 0; i < flashTexts.size() && i < 6; ++i) banner(flashTexts[i], hud.bannerPenalty);
-    if (goalieChangeBanner > 0.0f) banner(goalieChangeText, hud.bannerGoalie);
+    if (model_.world.officiating.delayedOffside >= 0) banner("DELAYED OFFSIDE", model_.screen.hud.bannerOffside);
+    for (std::size_t i = 0; i < model_.flashTexts.size() && i < 6; ++i)
+        banner(model_.flashTexts[i], model_.screen.hud.bannerPenalty);
+    if (model_.goalieChangeBanner > 0.0f) banner(model_.goalieChangeText, model_.screen.hud.bannerGoalie);
 }

@@ -45,11 +45,11 @@ EffectSprite ChooseEffectSprite(RinkState& st, const SkaterComponent& c, glm::ve
     e.cell = pose.fallen ? n - 1 : (pose.moving ? rink::PlayOrderCell(animId, pose.frame) : 0);
     e.flip = pose.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     if (e.cw < 1 || e.ch < 1) return e;
-    const float k = st.renderScale[1] * st.spriteScale * 0.9f;
+    const float k = st.Model().renderScale[1] * st.Model().spriteScale * 0.9f;
     e.w = static_cast<int>(static_cast<float>(e.cw) * k);
     e.h = static_cast<int>(static_cast<float>(e.ch) * k);
-    e.left = static_cast<int>(pos.x * st.renderScale[0] + st.rinkOffsetX) - e.w / 2;
-    e.bottom = static_cast<int>(k * 18.0f + pos.y * st.renderScale[0] - st.cameraY);
+    e.left = static_cast<int>(pos.x * st.Model().renderScale[0] + st.Model().rinkOffsetX) - e.w / 2;
+    e.bottom = static_cast<int>(k * 18.0f + pos.y * st.Model().renderScale[0] - st.Model().cameraY);
     return e;
 }
 
@@ -58,13 +58,13 @@ EffectSprite ChooseEffectSprite(RinkState& st, const SkaterComponent& c, glm::ve
 void RinkState::RenderSkaterReflections() {
     if (!GameSettings().iceEffects) return;
     for (int i = 0; i < 5; ++i) {
-        const bool drill = practiceDrill != 0;
-        if (!SeatedInBox(false, i) && !(drill && i >= awaySkaterCount)) {
-            const OnIceSkater& s = awaySkaters[i];
+        const bool drill = model_.practiceDrill != 0;
+        if (!model_.SeatedInBox(false, i) && !(drill && i >= model_.world.skaters.awaySkaterCount)) {
+            const OnIceSkater& s = model_.world.skaters.away[i];
             DrawSkaterReflection(s.component, s.pos, s.facing, "cpu_", s.hand, s.fallTimer, s.skinTone, s.bodyType);
         }
-        if (!SeatedInBox(true, i) && !(drill && i >= homeSkaterCount)) {
-            const OnIceSkater& s = homeSkaters[i];
+        if (!model_.SeatedInBox(true, i) && !(drill && i >= model_.world.skaters.homeSkaterCount)) {
+            const OnIceSkater& s = model_.world.skaters.home[i];
             DrawSkaterReflection(s.component, s.pos, s.facing, "", s.hand, s.fallTimer, s.skinTone, 4);
         }
     }
@@ -98,26 +98,26 @@ void RinkState::DrawSkaterReflection(const SkaterComponent& c, glm::vec2 pos, Sk
 }
 
 void RinkState::PushEchoTrail() {
-    if (++echoTrailTick <= 6) return;
-    echoTrailTick = 0;
+    if (++model_.echoTrailTick <= 6) return;
+    model_.echoTrailTick = 0;
     for (int i = 0; i < 5; ++i) {
-        echoTrail[0][i][echoTrailNext] = homeSkaters[i].pos;
-        echoTrail[1][i][echoTrailNext] = awaySkaters[i].pos;
+        model_.echoTrail[0][i][model_.echoTrailNext] = model_.world.skaters.home[i].pos;
+        model_.echoTrail[1][i][model_.echoTrailNext] = model_.world.skaters.away[i].pos;
     }
-    echoTrailNext = (echoTrailNext + 1) % 3;
-    if (echoTrailNext == 0) echoTrailFull = true;
+    model_.echoTrailNext = (model_.echoTrailNext + 1) % 3;
+    if (model_.echoTrailNext == 0) model_.echoTrailFull = true;
 }
 
 void RinkState::RenderSkaterEchoes() {
-    if (!GameSettings().iceEffects || !echoTrailFull) return;
+    if (!GameSettings().iceEffects || !model_.echoTrailFull) return;
     for (int side = 0; side < 2; ++side) {
         const bool home = side == 0;
-        const int count = home ? homeSkaterCount : awaySkaterCount;
+        const int count = home ? model_.world.skaters.homeSkaterCount : model_.world.skaters.awaySkaterCount;
         for (int i = 0; i < 5; ++i) {
-            const OnIceSkater& s = SkatersOf(home)[i];
-            if (!s.bursting || (practiceDrill != 0 && i >= count) || SeatedInBox(home, i)) continue;
+            const OnIceSkater& s = model_.SkatersOf(home)[i];
+            if (!s.bursting || (model_.practiceDrill != 0 && i >= count) || model_.SeatedInBox(home, i)) continue;
             for (int j = 0; j < 3; ++j) {
-                const glm::vec2 at = echoTrail[side][i][(echoTrailNext + j) % 3];
+                const glm::vec2 at = model_.echoTrail[side][i][(model_.echoTrailNext + j) % 3];
                 DrawSkaterGhost(s, at, home ? "" : "cpu_", static_cast<std::uint8_t>(120 * (j + 1) / 4));
             }
         }

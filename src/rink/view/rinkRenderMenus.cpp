@@ -34,30 +34,32 @@ void RinkState::RenderPauseMenu() {
     TTF_Font* large = hudFonts[1];
     TTF_Font* small = hudFonts[0];
 
-    const std::vector<rink::PauseItem> items = PauseItems();
-    const std::vector<std::string> players = PausePlayerRows();
-    const bool host = netRole == NetRole::Host;
-    const int hostLines = host ? (hostAddresses.size() >= 2 ? 2 : 1) : 0;
+    const std::vector<rink::PauseItem> items = model_.PauseItems();
+    const std::vector<std::string> players = model_.PausePlayerRows();
+    const bool host = model_.netRole == NetRole::Host;
+    const int hostLines = host ? (model_.hostAddresses.size() >= 2 ? 2 : 1) : 0;
     const rink::PauseLayout at = rink::PauseMenuLayout(H, static_cast<int>(items.size()),
                                                        static_cast<int>(players.size()), hostLines);
 
-    DrawTextCentered(renderer_, large, rink::PauseTitle(inIntermission, endedPeriod, regulationPeriods), W / 2,
-                     at.titleY, ui::kWhite);
+    DrawTextCentered(renderer_, large,
+                     rink::PauseTitle(model_.world.clock.inIntermission, model_.world.clock.endedPeriod,
+                                      model_.world.clock.regulationPeriods),
+                     W / 2, at.titleY, ui::kWhite);
     for (std::size_t i = 0; i < players.size(); ++i)
         DrawTextCentered(renderer_, small, players[i], W / 2, at.playerY + static_cast<int>(i) * at.playerStep,
                          ui::kLavender);
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const bool under = static_cast<int>(i) == pauseMenuCursor;
-        DrawTextCentered(renderer_, small, (under ? "> " : "  ") + PauseItemLabel(items[i]), W / 2,
+        const bool under = static_cast<int>(i) == model_.screen.pauseMenuCursor;
+        DrawTextCentered(renderer_, small, (under ? "> " : "  ") + model_.PauseItemLabel(items[i]), W / 2,
                          at.firstItemY + static_cast<int>(i) * at.itemPitch, under ? ui::kGold : ui::kGrey200);
     }
     if (host) {
-        const std::vector<std::string> lines = rink::HostJoinLines(hostAddresses, netPort);
+        const std::vector<std::string> lines = rink::HostJoinLines(model_.hostAddresses, model_.netPort);
         for (std::size_t i = 0; i < lines.size(); ++i)
             DrawTextCentered(renderer_, small, lines[i], W / 2, at.hostLineY + 26 * static_cast<int>(i),
                              ui::kSlate170);
     }
-    if (confirmOpen) ui::DrawConfirmDialog(renderer_, W, H, large, small, overlayText);
+    if (model_.screen.confirmOpen) ui::DrawConfirmDialog(renderer_, W, H, large, small, model_.screen.overlayText);
 }
 
 void RinkState::RenderEndMenu() {
@@ -68,7 +70,7 @@ void RinkState::RenderEndMenu() {
     const std::vector<std::string>& labels = rink::EndMenuLabels();
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const int y = H / 2 - 50 + 48 * static_cast<int>(i);
-        const bool under = static_cast<int>(i) == endMenuRow;
+        const bool under = static_cast<int>(i) == model_.screen.endMenuRow;
         DrawTextCentered(renderer_, medium, labels[i], W / 2, y, under ? ui::kGold : ui::kGrey200);
         if (under) {
             const int left = W / 2 - TextWidth(medium, labels[i]) / 2;
@@ -82,8 +84,11 @@ void RinkState::RenderThreeStars() {
     DimWindow(renderer_, W, H, 205);
 
     // The winner's logo, faint behind the stars.
-    const std::string& winner = homeScore > awayScore ? homeClubId : awayClubId;
-    SDL_Texture* logo = homeScore != awayScore && !winner.empty() ? ClubLogoTexture(store_, renderer_, winner) : nullptr;
+    const std::string& winner =
+        model_.world.clock.homeScore > model_.world.clock.awayScore ? model_.homeClubId : model_.awayClubId;
+    SDL_Texture* logo = model_.world.clock.homeScore != model_.world.clock.awayScore && !winner.empty()
+                            ? ClubLogoTexture(store_, renderer_, winner)
+                            : nullptr;
     int tw = 0, th = 0;
     if (logo != nullptr && SDL_QueryTexture(logo, nullptr, nullptr, &tw, &th) == 0 && tw > 0 && th > 0 && W > 0 &&
         H > 0) {
@@ -110,14 +115,14 @@ void RinkState::RenderThreeStars() {
     TTF_Font* large = hudFonts[1];
     TTF_Font* small = hudFonts[0];
     DrawTextCentered(renderer_, large, "THREE STARS", W / 2, H / 2 - 190, ui::kGold);
-    const std::string score = AbbrOf(false) + " " + std::to_string(awayScore) + "   -   " + std::to_string(homeScore) +
-                              " " + AbbrOf(true);
+    const std::string score = model_.AbbrOf(false) + " " + std::to_string(model_.world.clock.awayScore) + "   -   " +
+                              std::to_string(model_.world.clock.homeScore) + " " + model_.AbbrOf(true);
     DrawTextCentered(renderer_, small, score, W / 2, H / 2 - 130, ui::kWhite);
-    const std::array<GameStar, 3> stars = ThreeStarsOfGame();
+    const std::array<GameStar, 3> stars = model_.ThreeStarsOfGame();
     for (std::size_t i = 0; i < stars.size(); ++i)
         DrawTextCentered(renderer_, small, ThreeStarsLineText(stars[i]), W / 2, H / 2 - 60 + 48 * static_cast<int>(i),
                          i == 0 ? ui::kGold : ui::kWhite);
-    if (!(homeCpu && awayCpu))
+    if (!(model_.homeCpu && model_.awayCpu))
         DrawTextCentered(renderer_, small, "PRESS ANY BUTTON", W / 2, H / 2 + 114, ui::kGrey180);
 }
 
@@ -126,10 +131,10 @@ void RinkState::RenderStarPlayers() {
     DimWindow(renderer_, W, H, 235);
     TTF_Font* large = hudFonts[1];
     TTF_Font* small = hudFonts[0];
-    const bool side = starPlayersHome;
-    DrawTextCentered(renderer_, large, "< " + AbbrOf(side) + " STAR PLAYERS >", W / 2, 20, ui::kGold);
+    const bool side = model_.screen.starPlayersHome;
+    DrawTextCentered(renderer_, large, "< " + model_.AbbrOf(side) + " STAR PLAYERS >", W / 2, 20, ui::kGold);
 
-    const Roster& roster = RosterOf(side);
+    const Roster& roster = model_.RosterOf(side);
     const StarThresholds tiers = StarTierFor(LeagueForTeam(roster.teamId));
     const std::vector<StarRow> rows = StarRowsFor(roster, tiers);
 
@@ -139,7 +144,7 @@ void RinkState::RenderStarPlayers() {
     ::DrawTextA(renderer_, small, "TYPE", typeX, 78, ui::kGrey120);
     DrawTextRight(renderer_, small, "OVR", ovrX, 78, ui::kGrey120);
     if (rows.empty()) DrawTextCentered(renderer_, small, "NO STAR PLAYERS", W / 2, 112, ui::kGrey120);
-    const RosterStreaks& streaks = StreaksOf(side);
+    const RosterStreaks& streaks = model_.StreaksOf(side);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int y = 112 + 34 * static_cast<int>(i);
         if (y >= H - 79) break;

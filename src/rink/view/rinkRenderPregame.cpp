@@ -40,14 +40,15 @@ void RinkState::BuildPregameBoards() {
     for (int side = 0; side < 2; ++side) {
         const bool home = side == 1;
         ui::PregameInputs in;
-        in.roster = RosterOf(home);
-        in.seasonStats = home ? &config.homeSeasonLines : &config.awaySeasonLines;
-        in.streaks = &StreaksOf(home);
-        const StarThresholds tiers = StarTierFor(LeagueOfSide(home));
+        in.roster = model_.RosterOf(home);
+        in.seasonStats = home ? &model_.config.homeSeasonLines : &model_.config.awaySeasonLines;
+        in.streaks = &model_.StreaksOf(home);
+        const StarThresholds tiers = StarTierFor(model_.LeagueOfSide(home));
         in.starLow = tiers.low;
         in.starHigh = tiers.high;
-        in.starterGoalie = ChooseStartingGoalie(in.roster, *in.streaks, home ? config.homeStarter : config.awayStarter);
-        in.record = home ? config.homeRecord : config.awayRecord;
+        in.starterGoalie =
+            ChooseStartingGoalie(in.roster, *in.streaks, home ? model_.config.homeStarter : model_.config.awayStarter);
+        in.record = home ? model_.config.homeRecord : model_.config.awayRecord;
         pregameBoards[static_cast<size_t>(side)] = ui::PregameBoardFor(in);
     }
     pregameBuilt = true;
@@ -58,18 +59,18 @@ void RinkState::RenderIntro(BoardLayers layers) {
     const int W = logicalWidth(), H = logicalHeight();
 
     ui::PregameText text;
-    text.awayName = hud::LabelOr(config.awayName, "AWAY");
-    text.homeName = hud::LabelOr(config.homeName, "HOME");
-    text.awayAbbr = AbbrOf(false);
-    text.homeAbbr = AbbrOf(true);
-    text.awayStreak = ui::PregameStreakText(config.awayStreak);
-    text.homeStreak = ui::PregameStreakText(config.homeStreak);
-    text.note = config.lastMeeting;
-    text.tournament = config.tournamentStats;
+    text.awayName = hud::LabelOr(model_.config.awayName, "AWAY");
+    text.homeName = hud::LabelOr(model_.config.homeName, "HOME");
+    text.awayAbbr = model_.AbbrOf(false);
+    text.homeAbbr = model_.AbbrOf(true);
+    text.awayStreak = ui::PregameStreakText(model_.config.awayStreak);
+    text.homeStreak = ui::PregameStreakText(model_.config.homeStreak);
+    text.note = model_.config.lastMeeting;
+    text.tournament = model_.config.tournamentStats;
     text.anyStats = pregameBoards[0].hasStats || pregameBoards[1].hasStats;
     const bool anyRecord =
         !ui::PregameRecordText(pregameBoards[0].record).empty() || !ui::PregameRecordText(pregameBoards[1].record).empty();
-    const bool lan = netRole != NetRole::Offline;
+    const bool lan = model_.netRole != NetRole::Offline;
 
     ui::PregameEnv env;
     env.renderer = renderer_;
@@ -81,15 +82,17 @@ void RinkState::RenderIntro(BoardLayers layers) {
     env.drawText = [store, renderer, H](const std::string& t, int x, int y, SDL_Color colour, int pt) {
         ::DrawTextA(renderer, ScaledFont(pt, H, store), t, x, y, colour);
     };
-    env.logo = [this](int side) { return ClubLogoTexture(store_, renderer_, side == 1 ? homeClubId : awayClubId); };
+    env.logo = [this](int side) {
+        return ClubLogoTexture(store_, renderer_, side == 1 ? model_.homeClubId : model_.awayClubId);
+    };
     env.portrait = [this](const ui::PregameRow& row, int side, bool* authored) -> SDL_Texture* {
         const bool home = side == 1;
         const PortraitRequest request =
-            ui::PregamePortraitRequest(row, home ? homeClubId : awayClubId, LeagueOfSide(home));
+            ui::PregamePortraitRequest(row, home ? model_.homeClubId : model_.awayClubId, model_.LeagueOfSide(home));
         std::string error;
         const PortraitCache::Answer answer =
             pregamePortraits.For(renderer_, store_, ui::PregamePortraitKey(row, side), request, &error);
-        if (!error.empty()) logger.Err("Pregame: " + error);
+        if (!error.empty()) model_.logger.Err("Pregame: " + error);
         if (authored != nullptr) *authored = answer.authored;
         return answer.texture;
     };
@@ -106,16 +109,16 @@ void RinkState::RenderIntro(BoardLayers layers) {
 }
 
 void RinkState::RenderNetSeatGrid(int top, bool compact) const {
-    if (smallFont == nullptr || slots.empty()) return;
+    if (smallFont == nullptr || model_.slots.empty()) return;
     rink::SeatGridFacts facts;
-    facts.role = netRole;
-    facts.seatHasInput = seatConnected;
-    facts.rowOccupied = slotActive;
-    facts.ownRow = localPeerId;
-    facts.homeLabel = hud::LabelOr(config.homeName, "HOME");
-    facts.awayLabel = hud::LabelOr(config.awayName, "AWAY");
+    facts.role = model_.netRole;
+    facts.seatHasInput = model_.seatConnected;
+    facts.rowOccupied = model_.slotActive;
+    facts.ownRow = model_.localPeerId;
+    facts.homeLabel = hud::LabelOr(model_.config.homeName, "HOME");
+    facts.awayLabel = hud::LabelOr(model_.config.awayName, "AWAY");
     for (const rink::SeatGridLine& line :
-         rink::SeatGridLinesFor(slots, facts, logicalWidth(), logicalHeight(), top, compact)) {
+         rink::SeatGridLinesFor(model_.slots, facts, logicalWidth(), logicalHeight(), top, compact)) {
         const SDL_Color colour = line.tone == rink::SeatTone::Own     ? ui::kGold
                                  : line.tone == rink::SeatTone::Other ? ui::kGrey235
                                                                       : ui::kGrey130;

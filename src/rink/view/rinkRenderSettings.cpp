@@ -24,7 +24,7 @@ void RinkState::RenderSettings() {
     DrawTextCentered(renderer_, large, "SETTINGS", W / 2, H / 6, ui::kWhite);
     ui::DrawLegendRow(renderer_, small, {"D-PAD L/R  Change", "B  Back"}, W / 2, H / 6 + 50, ui::kLavender);
 
-    const std::vector<ui::RuleItem> items = rink::MatchSettingsRows(config.league);
+    const std::vector<ui::RuleItem> items = rink::MatchSettingsRows(model_.config.league);
     const rink::MatchSettingsValues values = SettingsPanelValues();
     std::vector<RuleRow> rows;
     int labelWidth = 0, valueWidth = 0;
@@ -36,7 +36,7 @@ void RinkState::RenderSettings() {
     }
     const int n = static_cast<int>(rows.size());
     if (n == 0) return;
-    const int cursor = std::clamp(settingsCursor, 0, n - 1);
+    const int cursor = std::clamp(model_.screen.settingsCursor, 0, n - 1);
     const int panelWidth = labelWidth + valueWidth + 62;
     const int x0 = W / 2 - panelWidth / 2;
     const rink::SettingsRowsLayout at = rink::LayOutSettingsRows(H, n);

@@ -25,7 +25,8 @@ void RinkState::RenderStats() {
     TTF_Font* small = hudFonts[0];
     FillRectBlended(renderer_, SDL_Rect{0, 0, w, h}, ui::Veil(190));
     DrawTextCentered(renderer_, hudFonts[1], "GAME STATS", w / 2, h / 2 - 190, ui::kWhite);
-    const std::vector<rink::TeamStatRow> rows = rink::TeamStatRows(stats, homeScore, awayScore);
+    const std::vector<rink::TeamStatRow> rows =
+        rink::TeamStatRows(model_.world.stats, model_.world.clock.homeScore, model_.world.clock.awayScore);
     int widestLabel = 0, widestValue = 0;
     for (const rink::TeamStatRow& row : rows) {
         widestLabel = std::max(widestLabel, TextWidth(small, row.label));
@@ -34,8 +35,8 @@ void RinkState::RenderStats() {
     }
     const int u = widestLabel / 2 + widestValue / 2 + 28;
     const int awayX = w / 2 - u, homeX = w / 2 + u;
-    DrawTextCentered(renderer_, small, AbbrOf(false), awayX, h / 2 - 120, ui::kGold);
-    DrawTextCentered(renderer_, small, AbbrOf(true), homeX, h / 2 - 120, ui::kGold);
+    DrawTextCentered(renderer_, small, model_.AbbrOf(false), awayX, h / 2 - 120, ui::kGold);
+    DrawTextCentered(renderer_, small, model_.AbbrOf(true), homeX, h / 2 - 120, ui::kGold);
     int y = h / 2 - 70;
     for (std::size_t i = 0; i < rows.size(); ++i, y += 36) {
         DrawTextCentered(renderer_, small, rows[i].label, w / 2, y, ui::kGrey190);
@@ -55,19 +56,17 @@ void RinkState::RenderScoringSummary() {
     ::DrawTextA(renderer_, small, "TIME", ColumnX(0.088, w), 78, ui::kGrey120);
     ::DrawTextA(renderer_, small, "TEAM", ColumnX(0.173, w), 78, ui::kGrey120);
     ::DrawTextA(renderer_, small, "GOAL", ColumnX(0.238, w), 78, ui::kGrey120);
-    if (stats.goals.empty()) {
+    if (model_.world.stats.goals.empty()) {
         DrawTextCentered(renderer_, small, "NO SCORING", w / 2, rink::kSummaryFirstRowY, ui::kGrey180);
     } else {
-        const int shown = rink::SummaryRowsShown(static_cast<int>(stats.goals.size()), h);
+        const int shown = rink::SummaryRowsShown(static_cast<int>(model_.world.stats.goals.size()), h);
         for (int i = 0; i < shown; ++i) {
-            const GoalEvent& goal = stats.goals[static_cast<std::size_t>(i)];
+            const GoalEvent& goal = model_.world.stats.goals[static_cast<std::size_t>(i)];
             const int y = rink::kSummaryFirstRowY + i * rink::kSummaryRowStep;
             const SDL_Color c = goal.home ? ui::kWhite : ui::kGrey180;
             ::DrawTextA(renderer_, small, rink::PeriodCell(goal.period), ColumnX(0.032, w), y, c);
             ::DrawTextA(renderer_, small, rink::ClockCell(goal.clock), ColumnX(0.088, w), y, c);
-            ::DrawTextA(renderer_, small,
-                        AbbrOf(goal.home),
-                        ColumnX(0.173, w), y, c);
+            ::DrawTextA(renderer_, small, model_.AbbrOf(goal.home), ColumnX(0.173, w), y, c);
             ::DrawTextA(renderer_, small, rink::GoalCell(goal), ColumnX(0.238, w), y, c);
             DrawRightAligned(renderer_, small, rink::StrengthTag(goal), ColumnX(0.94, w), y, ui::kGold);
         }
@@ -85,18 +84,17 @@ void RinkState::RenderPenaltySummary() {
     ::DrawTextA(renderer_, small, "TEAM", ColumnX(0.173, w), 78, ui::kGrey120);
     ::DrawTextA(renderer_, small, "PLAYER", ColumnX(0.238, w), 78, ui::kGrey120);
     ::DrawTextA(renderer_, small, "INFRACTION", ColumnX(0.598, w), 78, ui::kGrey120);
-    if (stats.penalties.empty()) {
+    if (model_.world.stats.penalties.empty()) {
         DrawTextCentered(renderer_, small, "NO PENALTIES", w / 2, rink::kSummaryFirstRowY, ui::kGrey180);
     } else {
-        const int shown = rink::SummaryRowsShown(static_cast<int>(stats.penalties.size()), h);
+        const int shown = rink::SummaryRowsShown(static_cast<int>(model_.world.stats.penalties.size()), h);
         for (int i = 0; i < shown; ++i) {
-            const PenaltyEvent& p = stats.penalties[static_cast<std::size_t>(i)];
+            const PenaltyEvent& p = model_.world.stats.penalties[static_cast<std::size_t>(i)];
             const int y = rink::kSummaryFirstRowY + i * rink::kSummaryRowStep;
             const SDL_Color c = p.home ? ui::kWhite : ui::kGrey180;
             ::DrawTextA(renderer_, small, rink::PeriodCell(p.period), ColumnX(0.032, w), y, c);
             ::DrawTextA(renderer_, small, rink::ClockCell(p.clock), ColumnX(0.088, w), y, c);
-            ::DrawTextA(renderer_, small, AbbrOf(p.home),
-                        ColumnX(0.173, w), y, c);
+            ::DrawTextA(renderer_, small, model_.AbbrOf(p.home), ColumnX(0.173, w), y, c);
             ::DrawTextA(renderer_, small, p.player.empty() ? "?" : p.player, ColumnX(0.238, w), y, c);
             ::DrawTextA(renderer_, small, p.infraction, ColumnX(0.598, w), y, c);
             DrawRightAligned(renderer_, small, rink::MinutesCell(p.minutes), ColumnX(0.94, w), y, c);

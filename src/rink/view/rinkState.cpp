@@ -13,11 +13,9 @@
 
 RinkState::RinkState(const ScreenContext& context, ExhibitionConfig cfg, RinkType rinkType,
                      std::vector<rink::Replay> replays)
-    : QelState(context),
-      RinkModel(context.width, context.height, context.debug),
-      input_(std::make_unique<InputReader>()) {
-    SetSoundSink(&screenSound_);
-    Build(std::move(cfg), rinkType, std::move(replays));
+    : QelState(context), model_(context.width, context.height, context.debug), input_(std::make_unique<InputReader>()) {
+    model_.SetSoundSink(&screenSound_);
+    model_.Build(std::move(cfg), rinkType, std::move(replays), this);
 }
 
 RinkState::~RinkState() { onExit(); }
@@ -29,12 +27,12 @@ void RinkState::ClearAssets() {
 void RinkState::LoadHudFonts() {
     // The error line must carry this load's reason, not an older one.
     SDL_ClearError();
-    hudFonts[0] = ScaledFont(hud.fontSmallPt, height_, store_);
-    hudFonts[1] = ScaledFont(hud.fontLargePt, height_, store_);
-    hudFonts[2] = ScaledFont(hud.fontFlankPt, height_, store_);
+    hudFonts[0] = ScaledFont(model_.screen.hud.fontSmallPt, height_, store_);
+    hudFonts[1] = ScaledFont(model_.screen.hud.fontLargePt, height_, store_);
+    hudFonts[2] = ScaledFont(model_.screen.hud.fontFlankPt, height_, store_);
     smallFont = ScaledFont(20, height_, store_);
     if (hudFonts[0] == nullptr || hudFonts[1] == nullptr || hudFonts[2] == nullptr)
-        logger.Err(std::string("RinkState: failed to load HUD font - ") + SDL_GetError());
+        model_.logger.Err(std::string("RinkState: failed to load HUD font - ") + SDL_GetError());
 }
 
 void RinkState::ReleaseOwnedTextures() {
@@ -57,28 +55,28 @@ void RinkState::ReleaseOwnedTextures() {
     failedSkaterKeys.clear();
 }
 
-void RinkState::update() { Tick(); }
+void RinkState::update() { model_.Tick(); }
 
 bool RinkState::onEnter() {
     // Buttons still held from the screen before must not count as presses.
     input_->poll();
-    EnterMatch();
+    model_.EnterMatch();
     return true;
 }
 
 bool RinkState::onExit() {
-    ExitMatch();
+    model_.ExitMatch();
     ReleaseOwnedTextures();
     return true;
 }
 
 void RinkState::resume() {
-    if (store_ != nullptr && store_->GetTexture(rinkTextureKey) == nullptr) {
+    if (store_ != nullptr && store_->GetTexture(model_.rinkTextureKey) == nullptr) {
         ReleaseOwnedTextures();
         LoadAssets();
         LoadHudOverlay();
     }
-    ApplyLineCombinationsEdit();
+    model_.ApplyLineCombinationsEdit();
 }
 
 void RinkState::ScreenSound::PlaySfx(std::int32_t sfx, std::int32_t importance) {

@@ -1,5 +1,5 @@
-// The match screen: the match record (RinkModel) on the screen stack, with
-// what needs the renderer, the mixer and the input devices: the match's own
+// The match screen: owns the match record (RinkModel) on the screen stack,
+// and adds what needs the renderer, the mixer and the input devices: the match's own
 // textures, the HUD fonts, the sound sink that plays the model's requests
 // and the input reader.
 #pragma once
@@ -30,7 +30,7 @@ struct InputState;
 // The menu and panel keys of one frame's merged input.
 rink::MenuKeys MenuKeysOf(const InputState& in);
 
-class RinkState : public QelState, public RinkModel {
+class RinkState : public QelState, private rink::MatchAssetSteps {
 public:
     // A sprite strip: the texture key it is drawn from and its cell count.
     struct SpriteStrip {
@@ -58,6 +58,10 @@ public:
     // puts the line editor's changes into the match.
     void resume() override;
     std::string getStateID() const override { return "RINK"; }
+
+    // The match this screen shows and drives.
+    RinkModel& Model() { return model_; }
+    const RinkModel& Model() const { return model_; }
 
     // Destroys the textures the match made itself (never the store's).
     void ReleaseOwnedTextures();
@@ -133,7 +137,7 @@ public:
     void RenderNet(const GoalNet& net);
     void RenderPuck();
     void RenderDrillBox();
-    void RenderOverlayPanel(OverlayId id);
+    void RenderOverlayPanel(Overlay id);
     void RenderSkaters();
     void DrawSkater(const SkaterComponent& c, glm::vec2 pos, SkateDir facing, const std::string& prefix, char hand,
                     float hitFlash, float fadeOut, float fallTimer, bool outline, int skinTone, int bodyType);
@@ -276,13 +280,13 @@ public:
     // The picture under the board's words while the board is up, freed when it goes.
     BackdropCache boardBackdrop;
 
-protected:
+private:
+    // The renderer's steps of building the match.
     void ClearAssets() override;
     void LoadAssets() override;
     void LoadHudOverlay() override;
     void LoadHudFonts() override;
 
-private:
     // Plays the model's sounds, music and announcer lines.
     class ScreenSound final : public rink::MatchSoundSink {
     public:
@@ -300,6 +304,7 @@ private:
         void EndArenaSting() override;
     };
 
+    RinkModel model_;
     ScreenSound screenSound_;
     std::unique_ptr<InputReader> input_;
     DeviceInputs frameDevices_;
