@@ -3,6 +3,12 @@
 // hello earns, and the refusal of another protocol.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -51,25 +57,35 @@ struct Peer {
     }
 };
 
-class LanHost : public testsupport::TempBase {};
+class LanHost : public testsupport::TempBase {
+protected:
+    testsupport::ChildOptions GameOptions() const {
+        testsupport::ChildOptions o;
+        o.workDir = base().string();
+        o.setEnv = {"SDL_AUDIODRIVER=dummy"};
+        if (std::getenv("DISPLAY") != nullptr) {
+            o.unsetEnv = {"SDL_VIDEODRIVER", "SDL_RENDER_DRIVER"};
+        } else {
+            o.setEnv.push_back("SDL_VIDEODRIVER=dummy");
+        }
+        o.timeoutMs = 60000;
+        return o;
+    }
+    std::string Binary() const {
+        const fs::path bin = base() / "bin";
+        fs::create_directories(bin);
+        fs::copy_file(VELMORA_BINARY, bin / "velmora", fs::copy_options::overwrite_existing);
+        return (bin / "velmora").string();
+    }
+};
 
 TEST_F(LanHost, AHelloGetsTheMatchAndAnotherProtocolIsRefused) {
-    const fs::path bin = base() / "bin";
-    fs::create_directories(bin);
-    fs::copy_file(VELMORA_BINARY, bin / "velmora", fs::copy_options::overwrite_existing);
-    testsupport::ChildOptions o;
-    o.workDir = base().string();
-    o.setEnv = {"SDL_AUDIODRIVER=dummy"};
-    if (std::getenv("DISPLAY") != nullptr) {
-        o.unsetEnv = {"SDL_VIDEODRIVER", "SDL_RENDER_DRIVER"};
-    } else {
-        o.setEnv.push_back("SDL_VIDEODRIVER=dummy");
-    }
+    const std::string bin = Binary();
+    testsupport::ChildOptions o = GameOptions();
     o.sigtermAfterOutput = testsupport::kFirstScreenLine;
     o.sigtermAfterMs = 9000;
-    o.timeoutMs = 60000;
     testsupport::ChildResult game;
-    std::thread run([&] { game = testsupport::RunChild((bin / "velmora").string(), {"--host", "28123"}, o); });
+    std::thread run([&] { game = testsupport::RunChild(bin, {"--host", "28123"}, o); });
 
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));
     Peer peer(rink::kLanProtocol);
@@ -114,6 +130,38 @@ TEST_F(LanHost, AHelloGetsTheMatchAndAnotherProtocolIsRefused) {
     EXPECT_EQ(old.endReason, "protocol version mismatch");
     EXPECT_NE(game.out.find("LAN: refused client 1 - protocol 16, this build speaks 17"), std::string::npos)
         << game.out;
+}
+
+TEST_F(LanHost, AJoinerFacingSilenceKeepsKnockingThenGivesUp) {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(28127);
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&at), sizeof at), 0);
+    timeval wait{0, 100000};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    const std::string bin = Binary();
+    testsupport::ChildOptions o = GameOptions();
+    o.sigtermAfterOutput = "LAN host lost: ";
+    o.sigtermAfterMs = 500;
+    testsupport::ChildResult game;
+    std::atomic<bool> done{false};
+    std::thread run([&] {
+        game = testsupport::RunChild(bin, {"--join", "127.0.0.1:28127"}, o);
+        done = true;
+    });
+    int datagrams = 0;
+    std::uint8_t buffer[1500];
+    while (!done)
+        if (::recv(fd, buffer, sizeof buffer, 0) > 0) ++datagrams;
+    run.join();
+    ::close(fd);
+    EXPECT_NE(game.out.find("LAN host lost: connection timed out"), std::string::npos) << game.out;
+    // One CONNECT about every half second for the ten seconds.
+    EXPECT_GE(datagrams, 15);
+    EXPECT_LE(datagrams, 25);
 }
 
 }  // namespace
