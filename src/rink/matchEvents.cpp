@@ -15,6 +15,7 @@ constexpr FieldRange kSlotOrNone{-1, 4};
 constexpr FieldRange kFlag{0, 1};
 constexpr FieldRange kZero{0, 0};
 constexpr FieldRange kAny{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
+constexpr FieldRange kCount{0, std::numeric_limits<std::int32_t>::max()};
 // A faceoff dot in wire units (x 256), with room around the ice.
 constexpr FieldRange kDotCoordinate{-256 * 256, 1024 * 256};
 
@@ -36,7 +37,19 @@ constexpr MatchEventRow kMatchEvents[] = {
     {MatchEvent::GoalieChange, "goalie change", 3, {kSide, FieldRange{0, kRosterGoalies - 1}, kZero}, ApplyGoalieChangeEvent},
     {MatchEvent::NextPeriod, "next period", 1, {kAny}, ApplyNextPeriodEvent},
     {MatchEvent::GameOver, "game over", 1, {FieldRange{0, 2}}, ApplyGameOverEvent},
+    {MatchEvent::LineChange, "line change", 7, {kSide, FieldRange{0, 5}, kAny, kAny, kAny, kAny, kAny},
+     ApplyLineChangeEvent},
+    {MatchEvent::ClockSync, "clock sync", 6, {kCount, kCount, FieldRange{1, 99}, kCount, kFlag, kFlag},
+     ApplyClockSyncEvent},
+    {MatchEvent::GoalieLine, "goalie line", 7, {kSide, kAny, kAny, kAny, kAny, kCount, kAny}, ApplyGoalieLineEvent},
     {MatchEvent::FightResult, "fight result", 5, {kSlot, kSlot, kFlag, kFlag, kFlag}, ApplyFightResultEvent},
+    {MatchEvent::StatLine, "stat line", 7, {kSide, kAny, FieldRange{0, 5}, kAny, kAny, kAny, kAny},
+     ApplyStatLineEvent},
+    {MatchEvent::TeamTotals, "team totals", 7, {kSide, kFlag, kAny, kAny, kAny, kAny, kAny}, ApplyTeamTotalsEvent},
+    {MatchEvent::ResyncBegin, "resync begin", 1, {kAny}, ApplyResyncBeginEvent},
+    // A count other than 1 or 2 empties the list, so any count is taken.
+    {MatchEvent::BoxList, "box list", 7, {kSide, kAny, kSlotOrNone, kCount, kSlotOrNone, kCount, FieldRange{0, 3}},
+     ApplyBoxListEvent},
     {MatchEvent::PauseState, "pause state", 2, {kFlag, FieldRange{-1, 11}}, ApplyPauseStateEvent},
 };
 

@@ -28,7 +28,14 @@ enum class MatchEvent : std::uint8_t {
     GoalieChange = 6,  // side, roster goalie going in, 0
     NextPeriod = 7,    // the new period (the client does not read it)
     GameOver = 8,      // 0 home won, 1 away won, 2 level
+    LineChange = 9,    // side, count (5), the five player ids on the ice by slot
+    ClockSync = 10,    // home and away score, period, clock x 10, game-over flag, pregame-board flag
+    GoalieLine = 11,   // side, player id, counters 1, 3 and 2, minutes x 100, four decisions one per byte
     FightResult = 12,  // home fighter, away fighter, home-won flag, home and away misconduct flags
+    StatLine = 13,     // side, player id, part 0..5, four fields of the line
+    TeamTotals = 14,   // side, half 0..1, five team counters
+    ResyncBegin = 15,  // 0
+    BoxList = 16,      // side, count, slot and whole seconds of two entries, flag bits
     PauseState = 17,   // 1 paused / 0 running, the holding human slot row or -1
 };
 
@@ -79,5 +86,13 @@ void ApplyNextPeriodEvent(RinkModel& match, const std::int32_t* fields);    // r
 void ApplyGameOverEvent(RinkModel& match, const std::int32_t* fields);      // rinkPeriods.cpp
 void ApplyFightResultEvent(RinkModel& match, const std::int32_t* fields);   // officiating/fightResolution.cpp
 void ApplyPauseStateEvent(RinkModel& match, const std::int32_t* fields);    // overlays/pauseMenu.cpp
+// The rows that restate the match to a client (lanEvents.cpp).
+void ApplyLineChangeEvent(RinkModel& match, const std::int32_t* fields);
+void ApplyClockSyncEvent(RinkModel& match, const std::int32_t* fields);
+void ApplyGoalieLineEvent(RinkModel& match, const std::int32_t* fields);
+void ApplyStatLineEvent(RinkModel& match, const std::int32_t* fields);
+void ApplyTeamTotalsEvent(RinkModel& match, const std::int32_t* fields);
+void ApplyResyncBeginEvent(RinkModel& match, const std::int32_t* fields);
+void ApplyBoxListEvent(RinkModel& match, const std::int32_t* fields);
 
 }  // namespace rink

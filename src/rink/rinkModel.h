@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -29,6 +30,8 @@
 #include "rink/officiating/faceoff.h"
 #include "rink/goalieChoice.h"
 #include "rink/goalieComponent.h"
+#include "rink/lanMatch.h"
+#include "net/netOutbox.h"
 #include "engine/hudTheme.h"
 #include "rink/officiating/injuryTable.h"
 #include "rink/matchAssetSteps.h"
@@ -201,6 +204,21 @@ public:
     // A client's receiver (rink::ApplyMatchEvent); does nothing unless this
     // machine is a client.
     void NetApplyEvent(std::uint8_t kind, std::span<const std::int32_t> fields);
+    // One chunk from a client (host) or from the host (client); the
+    // transport's callbacks call these. Malformed chunks are dropped.
+    void NetHostChunk(int clientId, const std::uint8_t* bytes, int size);
+    void NetClientChunk(const std::uint8_t* bytes, int size);
+    void NetHostClientConnected(int clientId);
+    void NetHostClientDisconnected(int clientId, const std::string& reason);
+    void NetClientConnected();
+    void NetClientDisconnected(const std::string& reason);
+    void NetEmitResyncBundle();
+    // Client only: asks the host to pause (true) or resume.
+    void NetSendPauseRequest(bool pause);
+    void NetClientApplyLatest();
+    // Host: the snapshot message (tag and delta) of the present world; its
+    // size, 0 when it could not be built.
+    int NetBuildSnapshot(std::uint8_t* out, int capacity) const;
 
     // The league code of a side's club (empty when the club is unknown).
     std::string LeagueOfSide(bool side) const;
@@ -644,6 +662,33 @@ public:
     };
     std::vector<NetEvent> queuedEvents;
     float clientFaceoffTimer = 0.0f;
+    bool netLive = false;
+    bool netSnapshotFresh = false;
+    // One outbox per joiner seat, so a burst of events never overruns a connection.
+    std::array<norvik::NetOutbox, rink::kLanJoinerSeats> seatOutbox;
+    std::array<rink::SeatKeys, 12> seatInput{};
+    std::uint32_t seatsLeft = 0;
+    std::uint32_t seatsToResync = 0;
+    bool hostLost = false;
+    std::int32_t busyRetries = 0;
+    float retryTimer = 0.0f;
+    float snapshotTimer = 0.0f;
+    float clockSyncTimer = 0.0f;
+    float inputSendTimer = 0.0f;
+    rink::SeatKeys netInputHeld;
+    rink::SeatKeys netInputEdges;
+    bool leaveHeld = false;
+    float leaveHeldTime = 0.0f;
+    // The LAN layer wants the screen to leave the match (to the main menu).
+    bool netLeaveRequested = false;
+    rink::SnapBuffer snapBuffers[2];
+    std::int32_t latestBuffer = 0;
+    std::uint32_t appliedCount = 0;
+    float sinceApply = 0.0f;
+    std::int32_t predictedSkater = -1;
+    // When set, every chunk this machine would send goes here instead
+    // (client id, or -1 from a client; bytes; vital): tests without sockets.
+    std::function<void(int, std::span<const std::uint8_t>, bool)> netSendTap;
 
     // Crowd and attack support.
     float crowdGain = 0.35f;

@@ -34,7 +34,7 @@ RinkModel::RinkModel(int width, int height, bool debugFlag)
     screen.hud = DefaultHudTheme();
 }
 
-RinkModel::~RinkModel() = default;
+RinkModel::~RinkModel() { NetStop(); }
 
 void RinkModel::SetSoundSink(rink::MatchSoundSink* sink) { sound_ = sink != nullptr ? sink : &silent_; }
 

@@ -123,13 +123,6 @@ void RinkModel::SyncSlotStates() {
     if (slotStates.size() < wanted) slotStates.resize(wanted);
 }
 
-void RinkModel::NetStart(NetRole, std::uint16_t port, const std::string& host) {
-    // This build has no LAN transport, so networking never starts: the role
-    // stays offline and the caller carries on without it.
-    hostAddress = host.empty() ? "127.0.0.1" : host;
-    netPort = port;
-}
-
 void RinkModel::NetEmitEvent(rink::MatchEvent kind, std::span<const std::int32_t> fields) {
     // Checked on every machine, so that a wrong call shows offline too.
     const rink::MatchEventRow& row = rink::RowOf(kind);

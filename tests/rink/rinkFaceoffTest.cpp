@@ -2,6 +2,8 @@
 // rotation, and the draw with its odds, statistics and puck.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "matchPlay.h"
 #include "rink/teamTallies.h"
 
@@ -194,9 +196,14 @@ TEST_F(PlayTest, TheFaceoffEventCarriesItsCoordinatesTimes256) {
     m->netRole = NetRole::Host;
     m->queuedEvents.clear();
     m->Faceoff(Stoppage::Freeze, 100.5f, -2.001953125f, AttackDir::Bottom);
-    ASSERT_EQ(m->queuedEvents.size(), 1u);
-    const auto& e = m->queuedEvents[0];
-    EXPECT_EQ(e.kind, rink::MatchEvent::Faceoff);
+    // The line changes of the lineups travel beside it.
+    const auto found = std::find_if(m->queuedEvents.begin(), m->queuedEvents.end(),
+                                    [](const RinkModel::NetEvent& e) { return e.kind == rink::MatchEvent::Faceoff; });
+    ASSERT_NE(found, m->queuedEvents.end());
+    EXPECT_EQ(std::count_if(m->queuedEvents.begin(), m->queuedEvents.end(),
+                            [](const RinkModel::NetEvent& e) { return e.kind == rink::MatchEvent::Faceoff; }),
+              1);
+    const auto& e = *found;
     EXPECT_EQ(e.values[0], 4);
     EXPECT_EQ(e.values[1], 25728);
     EXPECT_EQ(e.values[2], -513);  // -512.5, half away from zero

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "matchFixture.h"
+#include "net/netSocket.h"
 
 namespace {
 
@@ -102,6 +103,8 @@ TEST_F(MatchTest, LanHostWithoutSlotsPlansTwelveSeatsAndFallsBackOffline) {
     cfg.awayControl = "Keyboard";
     cfg.netRole = NetRole::Host;
     cfg.port = 28001;
+    norvik::NetSocket occupant;  // the port is taken, so the host cannot listen
+    ASSERT_TRUE(occupant.Open(cfg.port));
     const auto m = Build(cfg);
     ASSERT_EQ(m->slots.size(), 12u);
     EXPECT_EQ(m->slots[0], Local(0, true, -1));
@@ -143,8 +146,11 @@ TEST_F(MatchTest, LanHostSeatRefusedWhenTheKeyboardIsTaken) {
 
 TEST_F(MatchTest, LanSeatsThatMeetTheLimitsAreLoggedAndSkipped) {
     ExhibitionConfig cfg = Config();
-    cfg.netRole = NetRole::Client;
+    cfg.netRole = NetRole::Host;
     cfg.host = "192.168.1.9";
+    cfg.port = 28002;
+    norvik::NetSocket occupant;
+    ASSERT_TRUE(occupant.Open(cfg.port));
     // Six local humans on the home bench, then six free rows: twelve rows.
     for (int d = 1; d <= 6; ++d) cfg.slots.push_back(Local(d, true, -1));
     for (int i = 0; i < 6; ++i) cfg.slots.push_back(PlayerSlot{-1, true, -1, 0, -1});

@@ -240,8 +240,8 @@ void RinkModel::NetEmitPause(bool on, int owner) {
 
 void RinkModel::RequestPauseResume() {
     if (netRole == NetRole::Client) {
-        // The host owns the pause; the request travels with the LAN layer.
-        logger.Log("RinkState: resume request for the host");
+        // The host owns the pause.
+        NetSendPauseRequest(false);
         return;
     }
     ClearPause();

@@ -127,6 +127,8 @@ bool ApplySnapshot(const norvik::NetSnapshot& snapshot, OnIceSkater home[5], OnI
         g.saving = (w[4] & 4) != 0;
     }
     if (!snapshot.FindItem(kItemPuck, 0, w, n) || n != kPuckWords) return false;
+    // The possession code and carrier index the match later indexes by.
+    if (w[4] < 0 || w[4] > 2 || (w[4] != 0 && (w[5] < -1 || w[5] > 4))) return false;
     puck.x = FromFixed(w[0]);
     puck.y = FromFixed(w[1]);
     puck.vx = FromFixed(w[2]);

@@ -63,6 +63,35 @@ bool AnyRawPressed(const InputState& in) {
     return std::any_of(std::begin(in.rawPressed), std::end(in.rawPressed), [](bool b) { return b; });
 }
 
+rink::SeatKeys SeatKeysOf(const InputState& in) {
+    return rink::SeatKeys{in.up,          in.down,         in.left,           in.right,          in.shoot,
+                          in.pass,        in.burst,        in.utility,        in.linePrev,       in.lineNext,
+                          in.shootPressed, in.shootReleased, in.passPressed,  in.passReleased,   in.utilityPressed,
+                          in.linePrevPressed, in.lineNextPressed};
+}
+
+InputState InputOfSeat(const rink::SeatKeys& k) {
+    InputState in;
+    in.up = k.up;
+    in.down = k.down;
+    in.left = k.left;
+    in.right = k.right;
+    in.shoot = k.shoot;
+    in.pass = k.pass;
+    in.burst = k.burst;
+    in.utility = k.utility;
+    in.linePrev = k.linePrev;
+    in.lineNext = k.lineNext;
+    in.shootPressed = k.shootPressed;
+    in.shootReleased = k.shootReleased;
+    in.passPressed = k.passPressed;
+    in.passReleased = k.passReleased;
+    in.utilityPressed = k.utilityPressed;
+    in.linePrevPressed = k.linePrevPressed;
+    in.lineNextPressed = k.lineNextPressed;
+    return in;
+}
+
 bool Closes(const InputState& in) { return in.confirmPressed || in.backPressed || in.menuPressed; }
 
 
@@ -136,15 +165,28 @@ void RinkState::RouteInput(const InputState& in) {
     }
     if (model_.world.clock.inIntermission) return;
     if (in.menuPressed) {
-        if (model_.netRole == NetRole::Offline) {
-            model_.paused = true;
-            model_.screen.pauseMenuCursor = 0;
-            model_.singleHuman.up = model_.singleHuman.left = model_.singleHuman.down = model_.singleHuman.right =
-                false;
+        if (model_.netRole == NetRole::Client) {
+            // The host owns the pause: ask for it, or end our own.
+            const bool ours = model_.paused && model_.pauseRequester == model_.localPeerId;
+            model_.NetSendPauseRequest(!ours);
+            return;
+        }
+        model_.paused = true;
+        model_.screen.pauseMenuCursor = 0;
+        model_.singleHuman.up = model_.singleHuman.left = model_.singleHuman.down = model_.singleHuman.right = false;
+        if (model_.netRole == NetRole::Host) {
+            model_.pauseRequester = 0;
+            model_.pausedSeconds = 0.0f;
+            model_.NetEmitPause(true, 0);
         }
         return;
     }
     leaveHold = model_.netRole != NetRole::Offline && model_.InStoppage() && in.back;
+    model_.leaveHeld = leaveHold;
+    if (model_.netRole == NetRole::Client) {
+        model_.netInputHeld = SeatKeysOf(in);
+        rink::MergeEdges(model_.netInputEdges, model_.netInputHeld);
+    }
     lastInput = in;
     if (model_.InStoppage()) {
         model_.singleHuman.up = model_.singleHuman.left = model_.singleHuman.down = model_.singleHuman.right = false;
@@ -162,6 +204,15 @@ void RinkState::RouteInput(const InputState& in) {
             const PlayerSlot& row = model_.slots[r];
             // Remote seats are driven by the LAN layer; a device beyond the
             // polled count drives nothing this frame.
+            if (row.active == 2 && model_.netRole == NetRole::Host && row.seat >= 0 && row.seat < 12 &&
+                model_.seatConnected[row.seat]) {
+                // A joiner's keys as its last message left them; an edge acts once.
+                rink::SeatKeys& keys = model_.seatInput[static_cast<std::size_t>(row.seat)];
+                ProcessSlotGameplay(static_cast<int>(r), InputOfSeat(keys));
+                keys.shootPressed = keys.shootReleased = keys.passPressed = keys.passReleased = false;
+                keys.utilityPressed = keys.linePrevPressed = keys.lineNextPressed = false;
+                continue;
+            }
             if (row.active != 1 || row.device < 0 || row.device >= model_.polledDeviceCount) continue;
             ProcessSlotGameplay(static_cast<int>(r), frameDevices_.devices[row.device]);
         }

@@ -55,7 +55,14 @@ void RinkState::ReleaseOwnedTextures() {
     failedSkaterKeys.clear();
 }
 
-void RinkState::update() { model_.Tick(); }
+void RinkState::update() {
+    model_.Tick();
+    if (model_.netLeaveRequested) {
+        // The LAN layer has already stopped, so this goes to the main menu.
+        model_.netLeaveRequested = false;
+        LeaveRink();
+    }
+}
 
 bool RinkState::onEnter() {
     // Buttons still held from the screen before must not count as presses.

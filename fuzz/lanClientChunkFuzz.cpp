@@ -1,0 +1,44 @@
+// Fuzzes a LAN client's chunk handler, after a welcome, with arbitrary chunks
+// from a host, each applied snapshot drawn once: a hostile host must not make
+// the client read outside its rosters, boxes or slot rows.
+#include <cstdint>
+#include <memory>
+
+#include "rink/lanSetup.h"
+#include "rink/rinkModel.h"
+
+namespace {
+
+RinkModel& Client() {
+    static std::unique_ptr<RinkModel> m = [] {
+        ExhibitionConfig config;
+        config.homeId = "carolina";
+        config.awayId = "vegas";
+        auto built = std::make_unique<RinkModel>(1280, 720, false);
+        built->Log().SetLogCallback([](const norvik::LogEntry&) {});
+        built->Build(config, RinkType::NorthAmerican, {});
+        built->netRole = NetRole::Client;
+        built->slots = {PlayerSlot{0, true, -1, 1, -1}, PlayerSlot{-1, false, -1, 2, 0}};
+        built->usesSlots = true;
+        built->SyncSlotStates();
+        built->localPeerId = 1;
+        built->netSendTap = [](int, std::span<const std::uint8_t>, bool) {};
+        const std::vector<std::uint8_t> welcome = rink::EncodeLanGreeting(rink::kLanWelcomeTag);
+        built->NetClientChunk(welcome.data(), static_cast<int>(welcome.size()));
+        return built;
+    }();
+    return *m;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size > 2048) return 0;
+    RinkModel& m = Client();
+    m.NetClientChunk(data, static_cast<int>(size));
+    m.NetClientApplyLatest();
+    m.NetClientRenderState(1.0f / 60.0f);
+    if (m.world.puck.carrierIndex < -1 || m.world.puck.carrierIndex > 4) __builtin_trap();
+    if (m.localPeerId >= static_cast<std::int32_t>(m.slots.size())) __builtin_trap();
+    return 0;
+}

@@ -1,0 +1,167 @@
+// The real binary as a LAN host, met by a test peer on loopback: the lines it
+// logs, the welcome, the setup, the bundle, the clock syncs and snapshots a
+// hello earns, and the refusal of another protocol.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "net/netClient.h"
+#include "rink/lanSetup.h"
+#include "support/childProcess.h"
+#include "support/tempBase.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Peer {
+    norvik::NetClient client;
+    std::vector<std::vector<std::uint8_t>> chunks;
+    std::vector<double> snapshotTimes;  // seconds since the peer connected
+    std::string endReason;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+
+    explicit Peer(std::int32_t protocol) {
+        client.onConnected = [this, protocol] {
+            start = std::chrono::steady_clock::now();
+            const std::vector<std::uint8_t> hello = rink::EncodeLanGreeting(rink::kLanHelloTag, protocol);
+            client.Send(hello.data(), static_cast<int>(hello.size()), true);
+        };
+        client.onDisconnected = [this](const std::string& reason) { endReason = reason; };
+        client.onChunk = [this](const norvik::NetChunk& c) {
+            chunks.emplace_back(c.data, c.data + c.size);
+            if (c.size > 0 && c.data[0] == 4)
+                snapshotTimes.push_back(
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        };
+    }
+    // Pumps the peer for the given time, or until it has been let go.
+    void Pump(double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end && endReason.empty()) {
+            client.Update();
+            client.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+};
+
+class LanHost : public testsupport::TempBase {
+protected:
+    testsupport::ChildOptions GameOptions() const {
+        testsupport::ChildOptions o;
+        o.workDir = base().string();
+        o.setEnv = {"SDL_AUDIODRIVER=dummy"};
+        if (std::getenv("DISPLAY") != nullptr) {
+            o.unsetEnv = {"SDL_VIDEODRIVER", "SDL_RENDER_DRIVER"};
+        } else {
+            o.setEnv.push_back("SDL_VIDEODRIVER=dummy");
+        }
+        o.timeoutMs = 60000;
+        return o;
+    }
+    std::string Binary() const {
+        const fs::path bin = base() / "bin";
+        fs::create_directories(bin);
+        fs::copy_file(VELMORA_BINARY, bin / "velmora", fs::copy_options::overwrite_existing);
+        return (bin / "velmora").string();
+    }
+};
+
+TEST_F(LanHost, AHelloGetsTheMatchAndAnotherProtocolIsRefused) {
+    const std::string bin = Binary();
+    testsupport::ChildOptions o = GameOptions();
+    o.sigtermAfterOutput = testsupport::kFirstScreenLine;
+    o.sigtermAfterMs = 9000;
+    testsupport::ChildResult game;
+    std::thread run([&] { game = testsupport::RunChild(bin, {"--host", "28123"}, o); });
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    Peer peer(rink::kLanProtocol);
+    ASSERT_TRUE(peer.client.Connect("127.0.0.1", 28123));
+    peer.Pump(3.5);
+    Peer old(16);
+    ASSERT_TRUE(old.client.Connect("127.0.0.1", 28123));
+    old.Pump(3.0);
+    run.join();
+
+    EXPECT_NE(game.out.find("NetServer: listening on port 28123 (11 slots)"), std::string::npos) << game.out;
+    EXPECT_NE(game.out.find("LAN host on port 28123 (seats for 11 joiners)"), std::string::npos) << game.out;
+    ASSERT_GE(peer.chunks.size(), 3u) << game.out;
+    EXPECT_EQ(peer.chunks[0], rink::EncodeLanGreeting(rink::kLanWelcomeTag));
+    std::uint8_t seat = 0;
+    std::string first, second, league;
+    ASSERT_TRUE(rink::DecodeLanSetup(peer.chunks[1].data(), static_cast<int>(peer.chunks[1].size()), seat, first,
+                                     second, league));
+    EXPECT_EQ(seat, 1);
+    EXPECT_EQ(first, "carolina");
+    EXPECT_EQ(second, "vegas");
+    EXPECT_EQ(league, "TOP_LEAGUE");
+    std::vector<int> kinds;
+    for (const auto& c : peer.chunks)
+        if (c.size() == 30 && c[0] == 5) kinds.push_back(c[1]);
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.front(), 15);  // the bundle comes first
+    EXPECT_EQ(kinds[1], 10);
+    const auto clockSyncs = std::count(kinds.begin(), kinds.end(), 10);
+    EXPECT_GE(clockSyncs, 3);  // the bundle's, then one a second
+    EXPECT_LE(clockSyncs, 6);
+    ASSERT_FALSE(peer.snapshotTimes.empty());
+    for (const auto& c : peer.chunks) {
+        if (c.empty() || c[0] != 4) continue;
+        ASSERT_GE(c.size(), 7u);
+        EXPECT_EQ(std::vector<std::uint8_t>(c.begin(), c.begin() + 7),
+                  (std::vector<std::uint8_t>{0x04, 0x00, 0x0F, 0x80, 0x80, 0x08, 0x0D}));
+        break;
+    }
+    const double span = peer.snapshotTimes.back() - peer.snapshotTimes.front();
+    EXPECT_LE(static_cast<double>(peer.snapshotTimes.size()), 30.0 * span + 3.0);
+    EXPECT_EQ(old.endReason, "protocol version mismatch");
+    EXPECT_NE(game.out.find("LAN: refused client 1 - protocol 16, this build speaks 17"), std::string::npos)
+        << game.out;
+}
+
+TEST_F(LanHost, AJoinerFacingSilenceKeepsKnockingThenGivesUp) {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(28127);
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&at), sizeof at), 0);
+    timeval wait{0, 100000};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    const std::string bin = Binary();
+    testsupport::ChildOptions o = GameOptions();
+    o.sigtermAfterOutput = "LAN host lost: ";
+    o.sigtermAfterMs = 500;
+    testsupport::ChildResult game;
+    std::atomic<bool> done{false};
+    std::thread run([&] {
+        game = testsupport::RunChild(bin, {"--join", "127.0.0.1:28127"}, o);
+        done = true;
+    });
+    int datagrams = 0;
+    std::uint8_t buffer[1500];
+    while (!done)
+        if (::recv(fd, buffer, sizeof buffer, 0) > 0) ++datagrams;
+    run.join();
+    ::close(fd);
+    EXPECT_NE(game.out.find("LAN host lost: connection timed out"), std::string::npos) << game.out;
+    // One CONNECT about every half second for the ten seconds.
+    EXPECT_GE(datagrams, 15);
+    EXPECT_LE(datagrams, 25);
+}
+
+}  // namespace
