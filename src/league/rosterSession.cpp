@@ -181,6 +181,11 @@ void RosterSession::BeginBatch() {
     // Each club's savepoint keeps what it would undo in a statement journal:
     // in memory, not in a temporary file written page by page.
     db_.exec("PRAGMA temp_store = MEMORY;");
+    // A whole world's pages stay in memory until the commit: a cache that
+    // spills mid-batch syncs the journal and writes pages twice.
+    const DbRows cache = db_.query("PRAGMA cache_size;");
+    previousCacheSize_ = cache.empty() || cache[0].empty() ? "" : cache[0][0];
+    db_.exec("PRAGMA cache_size = -32768;");
     // The batch opens first when the set-up may run inside it, so that a new
     // world reaches the disk in one commit.
     if (!ready_ && !GenVersionUpgradeSnapshots(db_)) inBatch_ = db_.begin();
@@ -191,8 +196,12 @@ void RosterSession::BeginBatch() {
 bool RosterSession::EndBatch() {
     if (!inBatch_) return true;
     inBatch_ = false;
-    if (db_.commit()) return true;
-    db_.rollback();
+    const bool committed = db_.commit();
+    if (!committed) db_.rollback();
+    if (!previousCacheSize_.empty()) {
+        db_.exec("PRAGMA cache_size = " + std::to_string(CellInt(previousCacheSize_, -2000, "cache_size")) + ";");
+    }
+    if (committed) return true;
     StoreLog().Err("ROSTER: could not commit the rosters stored in " + db_.path() +
                    "; they are generated again on the next load");
     return false;

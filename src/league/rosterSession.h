@@ -69,6 +69,7 @@ private:
     int fallbacks_ = 0;
     int writeFailures_ = 0;
     std::optional<PlayerNameSet> storedNames_;
+    std::string previousCacheSize_;  // the connection's own, restored after a batch
 
     Statement countRoster_;
     Statement countSlot_;

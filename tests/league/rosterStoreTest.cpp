@@ -245,6 +245,18 @@ TEST_F(RosterStore, FreshClubIsGivenExactlyWhatAReadOfItGives) {
     }
 }
 
+TEST_F(RosterStore, ABatchGivesTheConnectionItsOwnCacheSizeBack) {
+    ASSERT_TRUE(db.exec("PRAGMA cache_size = -1234;"));
+    {
+        RosterSession session(db);
+        session.BeginBatch();
+        session.LoadRoster("boston");
+        EXPECT_NE(One("PRAGMA cache_size;"), "-1234");
+        EXPECT_TRUE(session.EndBatch());
+    }
+    EXPECT_EQ(One("PRAGMA cache_size;"), "-1234");
+}
+
 TEST_F(RosterStore, KillDuringABuildLeavesEachClubWholeOrAbsent) {
     db.close();
     const pid_t child = fork();
