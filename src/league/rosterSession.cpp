@@ -84,6 +84,32 @@ std::vector<SqlValue> PlayerRowValues(int jersey, const std::string& name, const
     return values;
 }
 
+// The player a read of his freshly stored rows gives: only what the rows
+// hold, under the same rules as ReadIdentityCells, so that keeping him
+// instead of reading him back changes nothing.
+template <typename Person>
+Person AsStored(const Person& generated, int id) {
+    Person person;
+    person.id = id;
+    person.key = generated.key;
+    person.name = generated.name;
+    person.jersey = generated.jersey;
+    person.nationality = NationalityFromCode(NationalityCode(generated.nationality));
+    if (generated.age > 0) person.age = generated.age;
+    if (generated.hand != '\0') person.hand = generated.hand;
+    if (generated.height > 0) person.height = generated.height;
+    if (generated.weight > 0) person.weight = generated.weight;
+    person.ratings = generated.ratings;
+    return person;
+}
+
+Player StoredSkater(const Player& generated, int id, int role) {
+    Player p = AsStored(generated, id);
+    p.role = static_cast<LineupRole>(role);
+    p.archetype = generated.archetype;
+    return p;
+}
+
 }  // namespace
 
 const std::vector<RosterSlot>& RosterSlotOrder() {
@@ -155,6 +181,11 @@ void RosterSession::BeginBatch() {
     // Each club's savepoint keeps what it would undo in a statement journal:
     // in memory, not in a temporary file written page by page.
     db_.exec("PRAGMA temp_store = MEMORY;");
+    // A whole world's pages stay in memory until the commit: a cache that
+    // spills mid-batch syncs the journal and writes pages twice.
+    const DbRows cache = db_.query("PRAGMA cache_size;");
+    previousCacheSize_ = cache.empty() || cache[0].empty() ? "" : cache[0][0];
+    db_.exec("PRAGMA cache_size = -32768;");
     // The batch opens first when the set-up may run inside it, so that a new
     // world reaches the disk in one commit.
     if (!ready_ && !GenVersionUpgradeSnapshots(db_)) inBatch_ = db_.begin();
@@ -165,8 +196,12 @@ void RosterSession::BeginBatch() {
 bool RosterSession::EndBatch() {
     if (!inBatch_) return true;
     inBatch_ = false;
-    if (db_.commit()) return true;
-    db_.rollback();
+    const bool committed = db_.commit();
+    if (!committed) db_.rollback();
+    if (!previousCacheSize_.empty()) {
+        db_.exec("PRAGMA cache_size = " + std::to_string(CellInt(previousCacheSize_, -2000, "cache_size")) + ";");
+    }
+    if (committed) return true;
     StoreLog().Err("ROSTER: could not commit the rosters stored in " + db_.path() +
                    "; they are generated again on the next load");
     return false;
@@ -243,54 +278,60 @@ Roster RosterSession::ReadRoster(const std::string& clubId) {
     return roster;
 }
 
-bool RosterSession::InsertGeneratedSkater(const std::string& clubId, int line, int role, const Player& player) {
+int RosterSession::InsertGeneratedSkater(const std::string& clubId, int line, int role, const Player& player) {
     if (!Use(insertPlayer_).run(PlayerRowValues(player.jersey, player.name,
                                                 ArchetypePositionLetter(player.archetype), player.age,
                                                 player.nationality, player.hand, player.height, player.weight,
                                                 player.key))) {
-        return false;  // no id to hang the other rows on: they are not written
+        return -1;  // no id to hang the other rows on: they are not written
     }
     const int id = LastRowId(db_);
-    if (id < 0) return false;
+    if (id < 0) return -1;
     std::vector<SqlValue> ratings;
     ratings.reserve(16);
     ratings.emplace_back(id);
     ratings.emplace_back(static_cast<int>(player.archetype));
     for (int i = 0; i < SkaterRatings::kCount; ++i) ratings.emplace_back(player.ratings[i]);
-    if (!Use(insertSkaterRatings_).run(ratings)) return false;
-    return Use(insertSlot_).run({clubId, id, line, role, 0});
+    if (!Use(insertSkaterRatings_).run(ratings)) return -1;
+    return Use(insertSlot_).run({clubId, id, line, role, 0}) ? id : -1;
 }
 
-bool RosterSession::InsertGeneratedGoalie(const std::string& clubId, int line, const Goalie& goalie) {
+int RosterSession::InsertGeneratedGoalie(const std::string& clubId, int line, const Goalie& goalie) {
     if (!Use(insertPlayer_).run(PlayerRowValues(goalie.jersey, goalie.name, "G", goalie.age, goalie.nationality,
                                                 goalie.hand, goalie.height, goalie.weight, goalie.key))) {
-        return false;
+        return -1;
     }
     const int id = LastRowId(db_);
-    if (id < 0) return false;
+    if (id < 0) return -1;
     std::vector<SqlValue> ratings;
     ratings.reserve(6);
     ratings.emplace_back(id);
     for (int i = 0; i < GoalieRatings::kCount; ++i) ratings.emplace_back(goalie.ratings[i]);
-    if (!Use(insertGoalieRatings_).run(ratings)) return false;
-    return Use(insertSlot_).run({clubId, id, line, 0, 1});
+    if (!Use(insertGoalieRatings_).run(ratings)) return -1;
+    return Use(insertSlot_).run({clubId, id, line, 0, 1}) ? id : -1;
 }
 
 bool RosterSession::StorePlaces(const std::string& clubId, const Roster& generated,
-                                const std::vector<RosterSlot>& slots, std::set<int>* jerseysInUse) {
+                                const std::vector<RosterSlot>& slots, std::set<int>* jerseysInUse,
+                                Roster* stored) {
     // All of a club's new players are stored, or none: a failed row must not
     // leave a half-written player or roster behind.
     DbSavepoint scope(db_, "roster_club_write");
     if (!scope.active()) return false;
+    Roster kept;
+    kept.teamId = clubId;
     for (const RosterSlot& slot : slots) {
         bool ok = false;
+        const auto line = static_cast<std::size_t>(slot.line);
         if (slot.goalie) {
             Goalie g = generated.goalies[static_cast<std::size_t>(slot.line)];
             if (jerseysInUse) {
                 g.jersey = FreeNumber(*jerseysInUse, g.jersey);
                 jerseysInUse->insert(g.jersey);
             }
-            ok = InsertGeneratedGoalie(clubId, slot.line, g);
+            const int id = InsertGeneratedGoalie(clubId, slot.line, g);
+            ok = id >= 0;
+            if (ok && stored) kept.goalies[line] = AsStored(g, id);
         } else {
             Player p = slot.role <= 2
                            ? generated.lines[static_cast<std::size_t>(slot.line)][static_cast<std::size_t>(slot.role)]
@@ -300,7 +341,13 @@ bool RosterSession::StorePlaces(const std::string& clubId, const Roster& generat
                 p.jersey = FreeNumber(*jerseysInUse, p.jersey);
                 jerseysInUse->insert(p.jersey);
             }
-            ok = InsertGeneratedSkater(clubId, slot.line, slot.role, p);
+            const int id = InsertGeneratedSkater(clubId, slot.line, slot.role, p);
+            ok = id >= 0;
+            if (ok && stored) {
+                Player& place = slot.role <= 2 ? kept.lines[line][static_cast<std::size_t>(slot.role)]
+                                               : kept.pairs[line][static_cast<std::size_t>(slot.role - 3)];
+                place = StoredSkater(p, id, slot.role);
+            }
         }
         if (!ok) {
             ReportWriteFailure(clubId, "could not be stored");
@@ -311,10 +358,11 @@ bool RosterSession::StorePlaces(const std::string& clubId, const Roster& generat
         ReportWriteFailure(clubId, "could not be committed");
         return false;
     }
+    if (stored) *stored = std::move(kept);
     return true;
 }
 
-bool RosterSession::SeedRoster(const std::string& clubId, PlayerNameSet* namesInUse) {
+bool RosterSession::SeedRoster(const std::string& clubId, PlayerNameSet* namesInUse, Roster* stored) {
     PlayerNameSet* names = namesInUse ? namesInUse : &StoredNames();
     const Roster generated = GenerateRoster(clubId, TeamTemplate(clubId), 1, names);
     if (namesInUse && storedNames_) {
@@ -322,7 +370,7 @@ bool RosterSession::SeedRoster(const std::string& clubId, PlayerNameSet* namesIn
         for (int i = 0; i < kRosterSkaters; ++i) storedNames_->insert(SkaterAtPlace(generated, i).name);
         for (const Goalie& g : generated.goalies) storedNames_->insert(g.name);
     }
-    return StorePlaces(clubId, generated, RosterSlotOrder(), nullptr);
+    return StorePlaces(clubId, generated, RosterSlotOrder(), nullptr, stored);
 }
 
 std::vector<RosterSlot> RosterSession::UnstoredEmptySlots(const std::string& clubId, const Roster& read) {
@@ -368,8 +416,9 @@ Roster RosterSession::LoadRoster(const std::string& clubId) {
     bool wrote = false;
     Roster roster;
     if (!HasRoster(clubId)) {
-        SeedRoster(clubId, nullptr);
-        wrote = true;
+        // A club stored whole is kept as stored; only a failed one is read
+        // again (it finds nothing and falls back).
+        wrote = !SeedRoster(clubId, nullptr, &roster);
     } else {
         roster = ReadRoster(clubId);
         const std::vector<RosterSlot> missing = UnstoredEmptySlots(clubId, roster);
@@ -379,7 +428,7 @@ Roster RosterSession::LoadRoster(const std::string& clubId) {
                 if (!row.empty() && !row[0].empty()) jerseys.insert(CellInt(row[0], 0, "Players.Jersey"));
             }
             const Roster generated = GenerateRoster(clubId, TeamTemplate(clubId), 1, nullptr);
-            StorePlaces(clubId, generated, missing, &jerseys);
+            StorePlaces(clubId, generated, missing, &jerseys, nullptr);
             wrote = true;
         }
     }

@@ -31,7 +31,9 @@ public:
     bool HasRoster(const std::string& clubId);
     Roster ReadRoster(const std::string& clubId);
     // False when the roster could not be stored (nothing of it is kept).
-    bool SeedRoster(const std::string& clubId, PlayerNameSet* namesInUse);
+    // When it was, `stored` (if given) receives the roster a read of the
+    // club would now give.
+    bool SeedRoster(const std::string& clubId, PlayerNameSet* namesInUse, Roster* stored = nullptr);
     // Run the schema and generator-version checks on first use.
     Roster LoadRoster(const std::string& clubId);
     Roster LoadInternationalRoster(const std::string& clubId);
@@ -52,10 +54,11 @@ private:
     void EnsureReady();
     DbStatement& Use(Statement& statement);
     PlayerNameSet& StoredNames();
-    bool InsertGeneratedSkater(const std::string& clubId, int line, int role, const Player& player);
-    bool InsertGeneratedGoalie(const std::string& clubId, int line, const Goalie& goalie);
+    // The new player's row id, or -1 when a row could not be written.
+    int InsertGeneratedSkater(const std::string& clubId, int line, int role, const Player& player);
+    int InsertGeneratedGoalie(const std::string& clubId, int line, const Goalie& goalie);
     bool StorePlaces(const std::string& clubId, const Roster& generated, const std::vector<RosterSlot>& slots,
-                     std::set<int>* jerseysInUse);
+                     std::set<int>* jerseysInUse, Roster* stored);
     std::vector<RosterSlot> UnstoredEmptySlots(const std::string& clubId, const Roster& read);
     Roster Fallback(const std::string& clubId, const char* why);
     void ReportWriteFailure(const std::string& clubId, const char* what);
@@ -66,6 +69,7 @@ private:
     int fallbacks_ = 0;
     int writeFailures_ = 0;
     std::optional<PlayerNameSet> storedNames_;
+    std::string previousCacheSize_;  // the connection's own, restored after a batch
 
     Statement countRoster_;
     Statement countSlot_;

@@ -1,6 +1,10 @@
 // Reading, seeding and completing club rosters in the league database.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/logger.h"
 #include "league/rosterGenerator.h"
 #include "league/rosterRepository.h"
@@ -225,6 +229,67 @@ TEST_F(RosterStore, OneBatchIsOneTransactionAndAFailedCommitKeepsNothing) {
     again.LoadRoster("boston");
     EXPECT_TRUE(again.EndBatch());
     EXPECT_EQ(Count("Players"), 20);
+}
+
+TEST_F(RosterStore, FreshClubIsGivenExactlyWhatAReadOfItGives) {
+    const std::vector<std::string> clubs = {"boston", "vegas", "o'hare", "carolina"};
+    std::vector<Roster> loaded;
+    {
+        RosterSession session(db);
+        session.BeginBatch();
+        for (const std::string& club : clubs) loaded.push_back(session.LoadRoster(club));
+        ASSERT_TRUE(session.EndBatch());
+    }
+    for (std::size_t i = 0; i < clubs.size(); ++i) {
+        EXPECT_EQ(loaded[i], RosterRepository::ReadRoster(db, clubs[i])) << clubs[i];
+    }
+}
+
+TEST_F(RosterStore, ABatchGivesTheConnectionItsOwnCacheSizeBack) {
+    ASSERT_TRUE(db.exec("PRAGMA cache_size = -1234;"));
+    {
+        RosterSession session(db);
+        session.BeginBatch();
+        session.LoadRoster("boston");
+        EXPECT_NE(One("PRAGMA cache_size;"), "-1234");
+        EXPECT_TRUE(session.EndBatch());
+    }
+    EXPECT_EQ(One("PRAGMA cache_size;"), "-1234");
+}
+
+TEST_F(RosterStore, KillDuringABuildLeavesEachClubWholeOrAbsent) {
+    db.close();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Database own;
+        if (!own.open("qel.db")) _exit(2);
+        RosterSession done(own);
+        done.BeginBatch();
+        for (const char* club : {"boston", "vegas"}) done.LoadRoster(club);
+        if (!done.EndBatch()) _exit(3);
+        RosterSession cut(own);
+        cut.BeginBatch();
+        for (const char* club : {"florida", "carolina", "dallas"}) cut.LoadRoster(club);
+        std::raise(SIGKILL);  // before the second batch commits
+        _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    ASSERT_TRUE(db.open("qel.db"));
+    EXPECT_EQ(One("PRAGMA integrity_check;"), "ok");
+    for (const char* club : {"boston", "vegas"}) {
+        EXPECT_EQ(One(std::string("SELECT COUNT(*) FROM TeamRosters WHERE TeamID='") + club + "';"), "20") << club;
+    }
+    EXPECT_EQ(Count("Players"), 40);
+    EXPECT_EQ(Count("PlayerAttributes"), 36);
+    EXPECT_EQ(Count("GoalieAttributes"), 4);
+    EXPECT_EQ(Count("TeamRosters"), 40);
+    // The next load stores the cut clubs whole.
+    const Roster dallas = RosterRepository::LoadRoster(db, "dallas");
+    EXPECT_EQ(dallas, RosterRepository::ReadRoster(db, "dallas"));
+    EXPECT_EQ(One("SELECT COUNT(*) FROM TeamRosters WHERE TeamID='dallas';"), "20");
 }
 
 TEST_F(RosterStore, SkinToneMapHoldsOnlyChosenTones) {
