@@ -416,6 +416,9 @@ public:
     // The menu takes the frame: it is up, or on the host a client's pause
     // has lasted a minute and the host may end it.
     bool PauseMenuTakesInput() const;
+    // The LAN match is held by someone else's pause: the host's for a client,
+    // a client's for the host or another client. Never this machine's own.
+    bool RemotePauseShown() const;
     // The entries for the current mode, afresh each frame.
     std::vector<rink::PauseItem> PauseItems() const;
     std::string PauseItemLabel(rink::PauseItem item) const;

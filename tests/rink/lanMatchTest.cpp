@@ -377,6 +377,29 @@ TEST_F(LanMatch, ThePauseProtocol) {
     EXPECT_EQ(sent_[0].bytes, (std::vector<std::uint8_t>{rink::kLanPauseTag, 1}));
 }
 
+TEST_F(LanMatch, ThePauseBannerIsShownOnlyForSomeoneElsesPause) {
+    host_ = Host();
+    Hello(2);  // row 3
+    auto c = Client();
+    c->localPeerId = 3;
+    struct Case {
+        bool host;
+        int requester;
+        bool shown;
+    };
+    // The host's own pause is seat 0; a client's is its row.
+    const Case cases[] = {{true, 0, false}, {true, 3, true}, {false, 0, true}, {false, 3, false}, {false, 5, true},
+                          {true, -1, false}, {false, -1, false}};
+    for (const Case& k : cases) {
+        RinkModel& m = k.host ? *host_ : *c;
+        m.paused = true;
+        m.pauseRequester = k.requester;
+        EXPECT_EQ(m.RemotePauseShown(), k.shown) << (k.host ? "host" : "client") << " paused by " << k.requester;
+        m.paused = false;
+        EXPECT_FALSE(m.RemotePauseShown());
+    }
+}
+
 TEST_F(LanMatch, AFullHostIsTriedFiveTimesThenLeft) {
     host_ = Host();
     auto c = Client();

@@ -141,6 +141,13 @@ bool RinkModel::PauseMenuTakesInput() const {
     return netRole == NetRole::Host && pauseRequester > 0 && pausedSeconds >= rink::kLongPauseSeconds;
 }
 
+bool RinkModel::RemotePauseShown() const {
+    if (netRole == NetRole::Offline || !paused || pauseRequester < 0) return false;
+    // The host holds seat 0 of the pause protocol whatever its seat rows say.
+    const std::int32_t self = netRole == NetRole::Host ? 0 : localPeerId;
+    return pauseRequester != self;
+}
+
 std::vector<PauseItem> RinkModel::PauseItems() const {
     rink::PauseMenuFacts f;
     f.role = netRole;

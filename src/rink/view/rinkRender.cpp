@@ -57,9 +57,7 @@ void RinkState::render() {
     if (model_.netRole == NetRole::Client && model_.netBusy && model_.clientHasSnapshot) RenderNetWaiting();
     if (model_.world.clock.inIntermission) RenderIntermissionBanner();
     if (model_.PauseMenuUp() && !model_.screen.overlayOpen) RenderPauseMenu();
-    if (model_.paused && model_.pauseRequester >= 0 && model_.pauseRequester != model_.localPeerId &&
-        model_.netRole != NetRole::Offline)
-        RenderRemotePauseBanner();
+    if (model_.RemotePauseShown()) RenderRemotePauseBanner();
     // An open panel was asked for by the person: no banner may cover it.
     const OverlayRow* panel = model_.screen.overlayOpen ? FindOverlay(model_.screen.overlay) : nullptr;
     if (panel != nullptr && panel->layer == OverlayLayer::Top) RenderOverlayPanel(model_.screen.overlay);
