@@ -222,6 +222,9 @@ void LeagueJoinerSession::HandleDayState(const uint8_t* payload, size_t size) {
 }
 
 void LeagueJoinerSession::HandleBaseChunk(const uint8_t* payload, size_t size) {
+    // One base per WELCOME: a second one could only replace the replica the
+    // events have been applied to, or, unparsable, leave none behind it.
+    if (baseReady || lostSync) return;
     size_t pos = 0;
     uint32_t total = 0;
     if (!GetU32(payload, size, pos, total) || total == 0) return;
@@ -245,6 +248,7 @@ void LeagueJoinerSession::HandleBaseChunk(const uint8_t* payload, size_t size) {
         for (const LeagueEvent& event : queued) ApplyReplicaFrame(event);
     } else {
         replica.reset();
+        baseReady = false;
         lostSync = true;
     }
     baseExpected = 0;

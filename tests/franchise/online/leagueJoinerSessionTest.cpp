@@ -150,6 +150,23 @@ TEST_F(LeagueJoiner, AnEventOutOfSequenceOrRefusedLosesSync) {
     }
 }
 
+TEST_F(LeagueJoiner, ASecondBaseAfterTheFirstIsIgnored) {
+    league::LeagueJoinerSession joiner;
+    joiner.sendHook = [](const Bytes&) { return true; };
+    GiveBase(joiner, league, 2);
+    ASSERT_TRUE(joiner.InStep());
+    const Franchise* before = joiner.replica.get();
+    const std::string kept = SerializeFranchise(*before);
+    // The same size as a real base but nothing a franchise reader takes.
+    const std::string garbage(SerializeFranchise(league).size(), 'x');
+    for (size_t i = 0; i < league::BasePieceCount(garbage.size()); ++i)
+        Feed(joiner, league::EncodeBaseChunk(garbage, i));
+    ASSERT_NE(joiner.replica, nullptr);
+    EXPECT_EQ(joiner.replica.get(), before);
+    EXPECT_TRUE(joiner.InStep());
+    EXPECT_EQ(SerializeFranchise(*joiner.replica), kept);
+}
+
 TEST_F(LeagueJoiner, ABaseAnnouncedPastSixtyFourMebibytesIsIgnored) {
     league::LeagueJoinerSession joiner;
     int acks = 0;
