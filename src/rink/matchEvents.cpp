@@ -16,6 +16,10 @@ constexpr FieldRange kFlag{0, 1};
 constexpr FieldRange kZero{0, 0};
 constexpr FieldRange kAny{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
 constexpr FieldRange kCount{0, std::numeric_limits<std::int32_t>::max()};
+// A match counter restated by the host (goals, shots, hits, seconds on ice,
+// minutes x 100): far above any match, and far below where the client's own
+// increments of it would overflow.
+constexpr FieldRange kTally{-1000000, 1000000};
 // A faceoff dot in wire units (x 256), with room around the ice.
 constexpr FieldRange kDotCoordinate{-256 * 256, 1024 * 256};
 
@@ -43,9 +47,10 @@ constexpr MatchEventRow kMatchEvents[] = {
      ApplyClockSyncEvent},
     {MatchEvent::GoalieLine, "goalie line", 7, {kSide, kAny, kAny, kAny, kAny, kCount, kAny}, ApplyGoalieLineEvent},
     {MatchEvent::FightResult, "fight result", 5, {kSlot, kSlot, kFlag, kFlag, kFlag}, ApplyFightResultEvent},
-    {MatchEvent::StatLine, "stat line", 7, {kSide, kAny, FieldRange{0, 5}, kAny, kAny, kAny, kAny},
+    {MatchEvent::StatLine, "stat line", 7, {kSide, kAny, FieldRange{0, 5}, kTally, kTally, kTally, kTally},
      ApplyStatLineEvent},
-    {MatchEvent::TeamTotals, "team totals", 7, {kSide, kFlag, kAny, kAny, kAny, kAny, kAny}, ApplyTeamTotalsEvent},
+    {MatchEvent::TeamTotals, "team totals", 7, {kSide, kFlag, kTally, kTally, kTally, kTally, kTally},
+     ApplyTeamTotalsEvent},
     {MatchEvent::ResyncBegin, "resync begin", 1, {kAny}, ApplyResyncBeginEvent},
     // A count other than 1 or 2 empties the list, so any count is taken.
     {MatchEvent::BoxList, "box list", 7, {kSide, kAny, kSlotOrNone, kCount, kSlotOrNone, kCount, FieldRange{0, 3}},
