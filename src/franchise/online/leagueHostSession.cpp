@@ -276,14 +276,7 @@ void LeagueHostSession::HandleVote(int clientId, const uint8_t* payload, size_t 
 }
 
 bool LeagueHostSession::DraftOpenThisYear() const {
-    const int year = SeasonYear(*franchise);
-    bool open = false;
-    for (const LeagueEvent& e : eventLog) {
-        if (e.year != year) continue;
-        if (e.type == LeagueEvent::DraftOpened) open = true;
-        if (e.type == LeagueEvent::DraftClosed) open = false;
-    }
-    return open;
+    return HoldDraftRowFor(eventLog, SeasonYear(*franchise), false) == HoldDraftRow::Reopen;
 }
 
 void LeagueHostSession::HandleDraftChoice(int clientId, const uint8_t* payload, size_t size) {
