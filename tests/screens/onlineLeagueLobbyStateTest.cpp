@@ -9,6 +9,7 @@
 #include "franchise/newGame.h"
 #include "franchise/online/leagueEvent.h"
 #include "franchise/online/leagueLogFile.h"
+#include "franchise/save/saveSlots.h"
 #include "franchise/session.h"
 #include "league/defaultTeams.h"
 #include "support/screenFixture.h"
@@ -17,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -110,6 +113,26 @@ TEST_F(OnlineLeagueLobbyStateTest, AClosedDraftIsNotHeldAgain) {
     lobby.ActivateHostRow(league::BoardRow::HoldDraft);
     EXPECT_EQ(lobby.host()->eventLog.size(), 2u);
     EXPECT_EQ(Top(), nullptr);
+}
+
+TEST_F(OnlineLeagueLobbyStateTest, TheDraftsCommitsAreSavedOnceAtTheNextPump) {
+    OnlineLeagueLobbyState lobby(Context(), OpenSession(DraftTimeLeague(), {}), false);
+    league::LeagueHostSession& host = *lobby.host();
+    const std::string save = FranchiseSlotPath(host.saveSlot);
+    std::remove(save.c_str());
+    LeagueEvent opened;
+    opened.type = LeagueEvent::DraftOpened;
+    opened.actor = "host";
+    opened.year = SeasonYear(*host.franchise);
+    ASSERT_TRUE(host.CommitAndSave(opened, nullptr));
+    EXPECT_FALSE(std::filesystem::exists(save));
+    // A joiner welcomed in this pump must get the franchise of the last commit.
+    host.Pump();
+    EXPECT_TRUE(std::filesystem::exists(save));
+    std::remove(save.c_str());
+    ASSERT_TRUE(host.CommitAndSave(opened, nullptr));
+    host.Stop();
+    EXPECT_TRUE(std::filesystem::exists(save));
 }
 
 TEST_F(OnlineLeagueLobbyStateTest, ProposeTradeOpensTheTradeScreenAndCommitsAnOfferOnce) {
