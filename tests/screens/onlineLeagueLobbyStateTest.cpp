@@ -1,16 +1,25 @@
 // The online league lobby on screen: the joiner's address entry (its cap,
 // Backspace as typing, back leaving, an address without a host), and the
-// host board's rows settling a day and drawing it, on a league without a
+// host board's rows settling a day and drawing it, the draft and trade
+// screens the rows and the joiner's replica open, on a league without a
 // server.
 #include "screens/online/onlineLeagueLobbyState.h"
 
 #include "engine/inputReader.h"
+#include "franchise/newGame.h"
+#include "franchise/online/leagueEvent.h"
+#include "franchise/online/leagueLogFile.h"
+#include "franchise/save/saveSlots.h"
 #include "franchise/session.h"
+#include "league/defaultTeams.h"
 #include "support/screenFixture.h"
 #include "ui/menuState.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -40,6 +49,135 @@ SessionHandle SmallLeague() {
     }
     f.gmSeats.push_back({0, "host", "c0", false});
     return OpenSession(std::move(f), {});
+}
+
+// Six clubs of one league with a second GM seated, its season and playoffs
+// over, so the year's draft is due.
+Franchise DraftTimeLeague() {
+    NewGameChoice choice;
+    choice.league = "TOP_LEAGUE";
+    for (const TeamInfo& t : DefaultTeams())
+        if (t.League == choice.league && choice.clubs.size() < 6) choice.clubs.push_back(t.TeamID);
+    choice.club = choice.clubs.front();
+    choice.seed = 4242;
+    choice.startYear = 2031;
+    Franchise f;
+    CreateOnlineLeague(choice, RunOpener(), f);
+    f.gmSeats.push_back({1, "Mika", choice.clubs[1], false});
+    f.season.nextGame = static_cast<int32_t>(f.season.schedule.size());
+    f.season.playoffs.rounds.resize(1);
+    f.season.playoffs.currentRound = 1;
+    return f;
+}
+
+size_t CountOf(const std::vector<LeagueEvent>& events, int type) {
+    return static_cast<size_t>(
+        std::count_if(events.begin(), events.end(), [type](const LeagueEvent& e) { return e.type == type; }));
+}
+
+TEST_F(OnlineLeagueLobbyStateTest, HoldDraftOpensTheDraftOnceAndReopensItWithoutCommitting) {
+    OnlineLeagueLobbyState lobby(Context(), OpenSession(DraftTimeLeague(), {}), false);
+    const std::vector<league::BoardRow> rows = lobby.HostRows();
+    ASSERT_NE(std::find(rows.begin(), rows.end(), league::BoardRow::HoldDraft), rows.end());
+    lobby.ActivateHostRow(league::BoardRow::HoldDraft);
+    ASSERT_EQ(lobby.host()->eventLog.size(), 1u);
+    const LeagueEvent& opened = lobby.host()->eventLog.front();
+    EXPECT_EQ(opened.type, LeagueEvent::DraftOpened);
+    EXPECT_EQ(opened.actor, "host");
+    EXPECT_EQ(opened.year, SeasonYear(*lobby.host()->franchise));
+    ASSERT_NE(Top(), nullptr);
+    EXPECT_EQ(Top()->getStateID(), "ONLINE_DRAFT");
+    // The host backs out with the draft unfinished: the row stays, and the
+    // screen comes back on the draft already open.
+    machine_.popState();
+    const std::vector<league::BoardRow> again = lobby.HostRows();
+    ASSERT_NE(std::find(again.begin(), again.end(), league::BoardRow::HoldDraft), again.end());
+    lobby.ActivateHostRow(league::BoardRow::HoldDraft);
+    EXPECT_EQ(CountOf(lobby.host()->eventLog, LeagueEvent::DraftOpened), 1u);
+    ASSERT_NE(Top(), nullptr);
+    EXPECT_EQ(Top()->getStateID(), "ONLINE_DRAFT");
+}
+
+TEST_F(OnlineLeagueLobbyStateTest, AClosedDraftIsNotHeldAgain) {
+    OnlineLeagueLobbyState lobby(Context(), OpenSession(DraftTimeLeague(), {}), false);
+    const int32_t year = SeasonYear(*lobby.host()->franchise);
+    for (int type : {LeagueEvent::DraftOpened, LeagueEvent::DraftClosed}) {
+        LeagueEvent e;
+        e.type = type;
+        e.actor = "host";
+        e.year = year;
+        ASSERT_TRUE(lobby.host()->CommitEvent(e));
+    }
+    const std::vector<league::BoardRow> rows = lobby.HostRows();
+    EXPECT_EQ(std::find(rows.begin(), rows.end(), league::BoardRow::HoldDraft), rows.end());
+    lobby.ActivateHostRow(league::BoardRow::HoldDraft);
+    EXPECT_EQ(lobby.host()->eventLog.size(), 2u);
+    EXPECT_EQ(Top(), nullptr);
+}
+
+TEST_F(OnlineLeagueLobbyStateTest, TheDraftsCommitsAreSavedOnceAtTheNextPump) {
+    OnlineLeagueLobbyState lobby(Context(), OpenSession(DraftTimeLeague(), {}), false);
+    league::LeagueHostSession& host = *lobby.host();
+    const std::string save = FranchiseSlotPath(host.saveSlot);
+    std::remove(save.c_str());
+    LeagueEvent opened;
+    opened.type = LeagueEvent::DraftOpened;
+    opened.actor = "host";
+    opened.year = SeasonYear(*host.franchise);
+    ASSERT_TRUE(host.CommitAndSave(opened, nullptr));
+    EXPECT_FALSE(std::filesystem::exists(save));
+    // A joiner welcomed in this pump must get the franchise of the last commit.
+    host.Pump();
+    EXPECT_TRUE(std::filesystem::exists(save));
+    std::remove(save.c_str());
+    ASSERT_TRUE(host.CommitAndSave(opened, nullptr));
+    host.Stop();
+    EXPECT_TRUE(std::filesystem::exists(save));
+}
+
+TEST_F(OnlineLeagueLobbyStateTest, ProposeTradeOpensTheTradeScreenAndCommitsAnOfferOnce) {
+    OnlineLeagueLobbyState lobby(Context(), OpenSession(DraftTimeLeague(), {}), false);
+    lobby.ActivateHostRow(league::BoardRow::ProposeTrade);
+    ASSERT_NE(Top(), nullptr);
+    EXPECT_EQ(Top()->getStateID(), "ONLINE_TRADE");
+    league::LeagueHostSession& host = *lobby.host();
+    const std::string mine = host.franchise->playerTeam;
+    const std::string theirs = host.franchise->gmSeats.back().club;
+    TradeProposal offer;
+    offer.firstClub = mine;
+    offer.secondClub = theirs;
+    offer.firstGives = {{1, 0, mine, 2032, 1}};
+    offer.secondGives = {{1, 0, theirs, 2032, 2}};
+    offer.seasonYear = SeasonYear(*host.franchise);
+    EXPECT_TRUE(ProposeTrade(host, offer));
+    ASSERT_EQ(host.eventLog.size(), 1u);
+    EXPECT_EQ(host.eventLog.front().type, LeagueEvent::TradeProposed);
+    EXPECT_EQ(host.eventLog.front().actor, mine);
+    EXPECT_TRUE(league::SameTradeOffer(host.eventLog.front().trade, offer));
+    EXPECT_FALSE(ProposeTrade(host, offer));
+    EXPECT_EQ(host.hostStatus, "THAT OFFER IS ALREADY PENDING");
+    EXPECT_EQ(host.eventLog.size(), 1u);
+    offer.secondClub = mine;  // the reducer's refusal reaches the board
+    EXPECT_FALSE(ProposeTrade(host, offer));
+    EXPECT_EQ(host.hostStatus, "TRADE REFUSED: a club cannot trade with itself");
+}
+
+TEST_F(OnlineLeagueLobbyStateTest, TheJoinerOpensTheDraftOnceItsReplicaHasOne) {
+    OnlineLeagueLobbyState* lobby = Joiner();
+    league::LeagueJoinerSession& joiner = *lobby->joiner();
+    lobby->update();
+    EXPECT_EQ(Top(), lobby);  // no replica yet
+    joiner.replica = std::make_unique<Franchise>(DraftTimeLeague());
+    joiner.myClub = joiner.replica->gmSeats.back().club;
+    lobby->update();
+    EXPECT_EQ(Top(), lobby);  // no draft open yet
+    joiner.draftOpen = true;
+    lobby->update();
+    ASSERT_NE(Top(), nullptr);
+    EXPECT_EQ(Top()->getStateID(), "ONLINE_DRAFT");
+    machine_.popState();
+    lobby->update();
+    EXPECT_EQ(Top(), lobby);  // pushed once per lobby
 }
 
 TEST_F(OnlineLeagueLobbyStateTest, TheAddressTakesSixtyFourCharactersAndBackspaceIsTyping) {

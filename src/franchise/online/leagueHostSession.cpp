@@ -95,6 +95,7 @@ bool LeagueHostSession::Start(uint16_t port) {
 void LeagueHostSession::Stop() {
     if (stopped_) return;
     stopped_ = true;
+    SaveIfPending();
     // The server's own stop reports every client; nothing of ours must run then.
     if (server) {
         server->onClientChunk = nullptr;
@@ -105,6 +106,7 @@ void LeagueHostSession::Stop() {
 }
 
 void LeagueHostSession::Pump() {
+    SaveIfPending();
     if (server) {
         server->Update();
         server->Poll();
@@ -138,7 +140,12 @@ void LeagueHostSession::BroadcastDayState() {
 }
 
 bool LeagueHostSession::SaveFranchise() {
+    savePending = false;
     return franchise != nullptr && SaveFranchiseFile(*franchise, saveSlot);
+}
+
+void LeagueHostSession::SaveIfPending() {
+    if (savePending) SaveFranchise();
 }
 
 void LeagueHostSession::RefuseCommit(std::string* reason) {
@@ -184,7 +191,9 @@ bool LeagueHostSession::CommitAndSave(const LeagueEvent& event, std::string* rea
         if (reason != nullptr) *reason = why;
         return false;
     }
-    SaveFranchise();
+    // A full save per pick made a long run of computer picks take seconds in
+    // one frame; the log line already holds the pick.
+    savePending = true;
     return true;
 }
 
@@ -276,14 +285,7 @@ void LeagueHostSession::HandleVote(int clientId, const uint8_t* payload, size_t 
 }
 
 bool LeagueHostSession::DraftOpenThisYear() const {
-    const int year = SeasonYear(*franchise);
-    bool open = false;
-    for (const LeagueEvent& e : eventLog) {
-        if (e.year != year) continue;
-        if (e.type == LeagueEvent::DraftOpened) open = true;
-        if (e.type == LeagueEvent::DraftClosed) open = false;
-    }
-    return open;
+    return HoldDraftRowFor(eventLog, SeasonYear(*franchise), false) == HoldDraftRow::Reopen;
 }
 
 void LeagueHostSession::HandleDraftChoice(int clientId, const uint8_t* payload, size_t size) {

@@ -51,8 +51,9 @@ public:
     void Stop();
     bool HasServer() const { return server != nullptr; }
 
-    // Once a frame: the server's Update and Poll, every outbox drained, then
-    // the base transfer advanced.
+    // Once a frame: a save left due written, the server's Update and Poll,
+    // every outbox drained, then the base transfer advanced. The save comes
+    // first so a joiner welcomed now gets the franchise of the last commit.
     void Pump();
 
     // The only way events enter the league. The caller saves the franchise
@@ -70,8 +71,12 @@ public:
     void Broadcast(const std::vector<uint8_t>& bytes);
     void BroadcastDayState();
     void DrainSaveQueue();
-    // The commit hook of the host's draft screen: commits, then saves.
+    // The commit hook of the host's draft screen: commits, and the franchise
+    // is saved at the next Pump (or Stop), once for a whole run of picks made
+    // in one frame; every pick is on disk in the log the moment it commits.
     bool CommitAndSave(const LeagueEvent& event, std::string* reason);
+    // The save CommitAndSave left due, if any.
+    void SaveIfPending();
 
     // Host duties, every frame after Pump: the playoffs started when the
     // regular season is over, then a vote opened when the session day moved.
@@ -127,6 +132,8 @@ public:
     std::string lastPlayedHome;
     std::string lastPlayedAway;
     int lastPlayedDay = -1;
+    // A commit made through CommitAndSave that no save covers yet.
+    bool savePending = false;
 
 private:
     void HandleJoin(int clientId, const uint8_t* payload, size_t size);

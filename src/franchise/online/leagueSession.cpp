@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "franchise/online/leagueEvent.h"
 #include "franchise/playoffs.h"
 #include "franchise/season.h"
 #include "league/leagueTable.h"
@@ -103,6 +104,19 @@ std::string SessionVoteTitle(const Season& season, int day) {
     const int last = season.LastCompletedDay();
     if (last < day) return "PLAYOFF GAME " + std::to_string(int64_t{day} - last) + " PLAYED";
     return "DAY " + std::to_string(day) + " PLAYED";
+}
+
+HoldDraftRow HoldDraftRowFor(const std::vector<LeagueEvent>& events, int32_t year, bool draftDue) {
+    bool opened = false;
+    for (const LeagueEvent& e : events) {
+        if (e.year != year) continue;
+        // A closed draft is never held again that year, even one whose class
+        // was empty and so still looks due.
+        if (e.type == LeagueEvent::DraftClosed) return HoldDraftRow::Hidden;
+        if (e.type == LeagueEvent::DraftOpened) opened = true;
+    }
+    if (opened) return HoldDraftRow::Reopen;
+    return draftDue ? HoldDraftRow::Open : HoldDraftRow::Hidden;
 }
 
 }  // namespace league

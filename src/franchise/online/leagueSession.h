@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+struct LeagueEvent;
 struct PlayoffSeries;
 struct Playoffs;
 struct Season;
@@ -69,5 +71,14 @@ OnlineSeriesFacts OnlineSeries(const Season& season);
 
 // "DAY 12 PLAYED", or "PLAYOFF GAME 3 PLAYED" past the regular season.
 std::string SessionVoteTitle(const Season& season, int day);
+
+// What the host lobby's HOLD DRAFT row does, from the committed events of
+// the league and the draft year: a DraftOpened of the year without a later
+// DraftClosed of it reopens the screen with nothing committed (the host left
+// an unfinished draft); otherwise a due draft opens it, committing
+// DraftOpened first; else the row is not offered. Reopen is also the one
+// test of a draft open this year, for the host's DRAFT CHOICE queue.
+enum class HoldDraftRow { Hidden, Open, Reopen };
+HoldDraftRow HoldDraftRowFor(const std::vector<LeagueEvent>& events, int32_t year, bool draftDue);
 
 }  // namespace league

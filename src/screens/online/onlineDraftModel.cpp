@@ -219,20 +219,3 @@ std::vector<std::string> OnlineDraftModel::FooterHints() const {
 
 // Overdue is only ever another GM's club on the clock, never the host's own.
 bool OnlineDraftModel::FooterLit() const { return isHost_ && overdue_; }
-
-namespace league {
-
-HoldDraftRow HoldDraftRowFor(const std::vector<LeagueEvent>& events, int32_t year, bool draftDue) {
-    bool opened = false;
-    for (const LeagueEvent& e : events) {
-        if (e.year != year) continue;
-        // A closed draft is never held again that year, even one whose class
-        // was empty and so still looks due.
-        if (e.type == LeagueEvent::DraftClosed) return HoldDraftRow::Hidden;
-        if (e.type == LeagueEvent::DraftOpened) opened = true;
-    }
-    if (opened) return HoldDraftRow::Reopen;
-    return draftDue ? HoldDraftRow::Open : HoldDraftRow::Hidden;
-}
-
-}  // namespace league

@@ -16,6 +16,7 @@
 #include "franchise/development/draftClass.h"
 #include "franchise/development/draftOrder.h"
 #include "franchise/development/draftRun.h"
+#include "franchise/online/leagueSession.h"
 #include "ui/onlineArguments.h"
 
 struct Franchise;
@@ -117,15 +118,3 @@ private:
     uint32_t clockSince_ = 0;
     bool overdue_ = false;
 };
-
-namespace league {
-
-// What the host lobby's HOLD DRAFT row does, from the committed events of
-// the league and the draft year: a DraftOpened of the year without a later
-// DraftClosed of it reopens the screen with nothing committed (the host left
-// an unfinished draft); otherwise a due draft opens it, committing
-// DraftOpened first; else the row is not offered.
-enum class HoldDraftRow { Hidden, Open, Reopen };
-HoldDraftRow HoldDraftRowFor(const std::vector<LeagueEvent>& events, int32_t year, bool draftDue);
-
-}  // namespace league

@@ -14,6 +14,7 @@
 #include "franchise/session.h"
 #include "league/teamRepository.h"
 #include "screens/online/netLobbyModel.h"
+#include "ui/onlineArguments.h"
 #include "ui/screenArgument.h"
 #include "ui/textDraw.h"
 
@@ -175,7 +176,15 @@ void OnlineLeagueLobbyState::update() {
     if (joiner_->joinPhase == 1 || joiner_->joinPhase == 2) joiner_->PumpJoin();
     if (joiner_->draftOpen && !draftPushed_ && joiner_->replica != nullptr) {
         draftPushed_ = true;
-        logger_.Log("OnlineLeagueLobbyState: the draft opened; ONLINE_DRAFT is a screen this build does not have yet");
+        league::LeagueJoinerSession* joiner = joiner_.get();
+        OnlineDraftDesk desk;
+        desk.franchise = joiner->replica.get();
+        desk.club = joiner->myClub;
+        desk.pump = [joiner] {
+            if (joiner->HasClient()) joiner->PumpJoin();
+        };
+        desk.send = [joiner](const std::vector<uint8_t>& bytes) { joiner->SendToHost(bytes); };
+        PushTo(ScreenRoute::OnlineDraft, std::move(desk));
     }
 }
 
@@ -206,13 +215,43 @@ std::vector<TradeProposal> OnlineLeagueLobbyState::JoinerPendingTrades() const {
 
 void OnlineLeagueLobbyState::PushProposeTrade() {
     if (host_ == nullptr || host_->franchise == nullptr) return;
-    logger_.Log("OnlineLeagueLobbyState: PROPOSE TRADE opens ONLINE_TRADE, a screen this build does not have yet");
+    league::LeagueHostSession* host = host_.get();
+    OnlineTradeDesk desk;
+    desk.franchise = host->franchise;
+    desk.onPropose = [host](const TradeProposal& proposal) { ProposeTrade(*host, proposal); };
+    desk.pump = [host] { host->Pump(); };
+    PushTo(ScreenRoute::OnlineTrade, std::move(desk));
 }
 
 void OnlineLeagueLobbyState::PushHostDraft() {
     if (host_ == nullptr || host_->franchise == nullptr) return;
-    // Nothing is committed: a draft opened without its screen could never be run.
-    logger_.Log("OnlineLeagueLobbyState: HOLD DRAFT opens ONLINE_DRAFT, a screen this build does not have yet");
+    league::LeagueHostSession* host = host_.get();
+    const Franchise& franchise = *host->franchise;
+    const int32_t year = SeasonYear(franchise);
+    const league::HoldDraftRow row = league::HoldDraftRowFor(host->eventLog, year, DraftDue(franchise));
+    if (row == league::HoldDraftRow::Hidden) return;
+    // A draft the host left unfinished is already open: its screen comes back
+    // with nothing committed.
+    if (row == league::HoldDraftRow::Open) {
+        LeagueEvent opened;
+        opened.type = LeagueEvent::DraftOpened;
+        opened.actor = "host";
+        opened.year = year;
+        std::string reason;
+        if (!host->CommitEvent(opened, nullptr, &reason)) {
+            host->hostStatus = "DRAFT REFUSED: " + reason;
+            return;
+        }
+        host->SaveFranchise();
+        host->hostStatus.clear();
+    }
+    OnlineDraftDesk desk;
+    desk.franchise = host->franchise;
+    desk.host = true;
+    desk.commit = [host](const LeagueEvent& event, std::string* reason) { return host->CommitAndSave(event, reason); };
+    desk.pump = [host] { host->Pump(); };
+    desk.choices = &host->draftChoices;
+    PushTo(ScreenRoute::OnlineDraft, std::move(desk));
 }
 
 bool OnlineLeagueLobbyState::AdvanceDay(bool force) {

@@ -54,7 +54,9 @@ public:
 
     bool isJoiner() const { return joiner_ != nullptr; }
     const league::LeagueHostSession* host() const { return host_.get(); }
+    league::LeagueHostSession* host() { return host_.get(); }
     const league::LeagueJoinerSession* joiner() const { return joiner_.get(); }
+    league::LeagueJoinerSession* joiner() { return joiner_.get(); }
     const std::string& addressInput() const { return addressInput_; }
     int selectedRow() const { return cursor_.selectedRow; }
     bool gamePending() const { return gamePending_; }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "franchise/franchise.h"
+#include "franchise/online/leagueLogFile.h"
 #include "franchise/playoffs.h"
 #include "league/teamRepository.h"
 #include "rink/matchResult.h"
@@ -88,6 +89,28 @@ bool DraftDue(const Franchise& franchise) {
     return playoffs.currentRound >= static_cast<int32_t>(playoffs.rounds.size());
 }
 
+bool ProposeTrade(league::LeagueHostSession& host, const TradeProposal& proposal) {
+    for (const TradeProposal& pending :
+         league::PendingTradesFor(host.eventLog, proposal.secondClub)) {
+        if (league::SameTradeOffer(pending, proposal)) {
+            host.hostStatus = "THAT OFFER IS ALREADY PENDING";
+            return false;
+        }
+    }
+    LeagueEvent event;
+    event.type = LeagueEvent::TradeProposed;
+    event.actor = proposal.firstClub;
+    event.trade = proposal;
+    std::string reason;
+    if (!host.CommitEvent(event, nullptr, &reason)) {
+        host.hostStatus = "TRADE REFUSED: " + reason;
+        return false;
+    }
+    host.SaveFranchise();
+    host.hostStatus.clear();
+    return true;
+}
+
 std::vector<league::BoardRow> HostRows(const league::LeagueHostSession& host) {
     using league::BoardRow;
     std::vector<BoardRow> rows;
@@ -99,7 +122,10 @@ std::vector<league::BoardRow> HostRows(const league::LeagueHostSession& host) {
             break;
         }
     }
-    if (DraftDue(*franchise)) rows.push_back(BoardRow::HoldDraft);
+    // A draft the host left unfinished is offered again, though no longer due.
+    if (league::HoldDraftRowFor(host.eventLog, SeasonYear(*franchise), DraftDue(*franchise)) !=
+        league::HoldDraftRow::Hidden)
+        rows.push_back(BoardRow::HoldDraft);
     if (!host.VotePending()) {
         if (!host.Remaining().empty()) {
             rows.push_back(BoardRow::PlayNextGame);

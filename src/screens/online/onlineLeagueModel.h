@@ -87,6 +87,11 @@ bool DraftDue(const Franchise& franchise);
 // without a franchise.
 std::vector<league::BoardRow> HostRows(const league::LeagueHostSession& host);
 
+// The trade screen's finished offer, committed as a TradeProposed event by
+// its offering club and saved; one already pending is not offered twice.
+// hostStatus says why nothing was committed. True when committed.
+bool ProposeTrade(league::LeagueHostSession& host, const TradeProposal& proposal);
+
 // The host board's cursor: it follows the kind of row it was on when rows
 // come and go above it.
 struct HostCursor {
