@@ -1,6 +1,7 @@
 // The real binary as a LAN host, met by a test peer on loopback: the lines it
 // logs, the welcome, the setup, the bundle, the clock syncs and snapshots a
-// hello earns, and the refusal of another protocol.
+// hello earns, the refusal of another protocol, and a joiner facing silence
+// or a full host.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "net/netClient.h"
+#include "net/netServer.h"
 #include "rink/lanSetup.h"
 #include "support/childProcess.h"
 #include "support/tempBase.h"
@@ -162,6 +164,44 @@ TEST_F(LanHost, AJoinerFacingSilenceKeepsKnockingThenGivesUp) {
     // One CONNECT about every half second for the ten seconds.
     EXPECT_GE(datagrams, 15);
     EXPECT_LE(datagrams, 25);
+}
+
+TEST_F(LanHost, AJoinerMetByAFullHostTriesSixTimesThenGivesUp) {
+    // A host with one seat, already taken.
+    norvik::NetServer server;
+    ASSERT_TRUE(server.Start(28129, 1));
+    norvik::NetClient occupant;
+    bool seated = false;
+    occupant.onConnected = [&seated] { seated = true; };
+    ASSERT_TRUE(occupant.Connect("127.0.0.1", 28129));
+    const auto pump = [&] {
+        server.Update();
+        server.Poll();
+        occupant.Update();
+        occupant.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    };
+    for (int i = 0; i < 400 && !seated; ++i) pump();
+    ASSERT_TRUE(seated);
+
+    const std::string bin = Binary();
+    testsupport::ChildOptions o = GameOptions();
+    o.sigtermAfterOutput = "LAN host lost: ";
+    o.sigtermAfterMs = 500;
+    testsupport::ChildResult game;
+    std::atomic<bool> done{false};
+    std::thread run([&] {
+        game = testsupport::RunChild(bin, {"--join", "127.0.0.1:28129"}, o);
+        done = true;
+    });
+    while (!done) pump();
+    run.join();
+    // The first try and five more, a second apart, then the line that ends it.
+    for (int retry = 1; retry <= 5; ++retry)
+        EXPECT_NE(game.out.find("LAN: host slot busy - retry " + std::to_string(retry) + "/5"), std::string::npos)
+            << retry << "\n" << game.out;
+    EXPECT_EQ(game.out.find("retry 6/5"), std::string::npos);
+    EXPECT_NE(game.out.find("LAN host lost: server full"), std::string::npos) << game.out;
 }
 
 }  // namespace
