@@ -62,8 +62,7 @@ constexpr bool TableIsWellFormed() {
     std::uint8_t previous = 0;
     for (const MatchEventRow& row : kMatchEvents) {
         const auto kind = static_cast<std::uint8_t>(row.kind);
-        if (kind <= previous || row.fieldCount < 1 || row.fieldCount > kMatchEventFields || row.apply == nullptr)
-            return false;
+        if (kind <= previous || row.fieldCount < 1 || row.fieldCount > kMatchEventFields) return false;
         for (int i = 0; i < row.fieldCount; ++i)
             if (row.ranges[static_cast<std::size_t>(i)].low > row.ranges[static_cast<std::size_t>(i)].high)
                 return false;

@@ -31,6 +31,7 @@ TEST_F(MatchEvents, EverySenderRefusesAWrongFieldCountWithOneLogLine) {
     auto m = Match();
     m->netRole = NetRole::Host;
     for (const rink::MatchEventRow& row : rink::MatchEventTable()) {
+        EXPECT_NE(row.apply, nullptr) << row.name;
         const std::vector<std::int32_t> right = InRange(row);
         for (int count : {row.fieldCount - 1, row.fieldCount + 1}) {
             std::vector<std::int32_t> fields = right;
