@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -50,12 +51,25 @@ struct Peer {
     }
     // Pumps the peer for the given time, or until it has been let go.
     void Pump(double seconds) {
+        PumpUntil(seconds, [] { return false; });
+    }
+    // The same, ending early once done() holds.
+    template <typename Done>
+    void PumpUntil(double seconds, Done done) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < end && endReason.empty()) {
+        while (std::chrono::steady_clock::now() < end && endReason.empty() && !done()) {
             client.Update();
             client.Poll();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
+    }
+    // Clock syncs among the events so far.
+    long ClockSyncs() const {
+        return std::count_if(chunks.begin(), chunks.end(),
+                             [](const std::vector<std::uint8_t>& c) { return c.size() == 30 && c[0] == 5 && c[1] == 10; });
+    }
+    double SecondsSinceConnect() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 };
 
@@ -85,14 +99,16 @@ TEST_F(LanHost, AHelloGetsTheMatchAndAnotherProtocolIsRefused) {
     const std::string bin = Binary();
     testsupport::ChildOptions o = GameOptions();
     o.sigtermAfterOutput = testsupport::kFirstScreenLine;
-    o.sigtermAfterMs = 9000;
+    o.sigtermAfterMs = 16000;
     testsupport::ChildResult game;
     std::thread run([&] { game = testsupport::RunChild(bin, {"--host", "28123"}, o); });
 
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));
     Peer peer(rink::kLanProtocol);
     ASSERT_TRUE(peer.client.Connect("127.0.0.1", 28123));
-    peer.Pump(3.5);
+    // The bundle's clock sync and two more a second apart; a slow (sanitized, loaded) host may take longer.
+    peer.PumpUntil(9.0, [&peer] { return peer.ClockSyncs() >= 3 && peer.SecondsSinceConnect() >= 3.5; });
+    const double listened = peer.SecondsSinceConnect();
     Peer old(16);
     ASSERT_TRUE(old.client.Connect("127.0.0.1", 28123));
     old.Pump(3.0);
@@ -118,7 +134,7 @@ TEST_F(LanHost, AHelloGetsTheMatchAndAnotherProtocolIsRefused) {
     EXPECT_EQ(kinds[1], 10);
     const auto clockSyncs = std::count(kinds.begin(), kinds.end(), 10);
     EXPECT_GE(clockSyncs, 3);  // the bundle's, then one a second
-    EXPECT_LE(clockSyncs, 6);
+    EXPECT_LE(static_cast<double>(clockSyncs), listened + 2.0);
     ASSERT_FALSE(peer.snapshotTimes.empty());
     for (const auto& c : peer.chunks) {
         if (c.empty() || c[0] != 4) continue;
