@@ -4,16 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "franchise/newGame.h"
 #include "franchise/online/leagueReducer.h"
 #include "franchise/online/leagueSession.h"
 #include "league/defaultTeams.h"
+#include "support/tempBase.h"
 
 namespace onlineworld {
 
 const Franchise& League() {
     static const Franchise league = [] {
+        // Fixtures ask for it from their member initialisers, before their own
+        // base is current: build it in a scratch folder of its own, so the world
+        // database and the slot save never land in the folder the tests run from.
+        const std::filesystem::path previous = std::filesystem::current_path();
+        const std::filesystem::path scratch = testsupport::MakeTempDir("online-league-world");
+        std::filesystem::current_path(scratch);
         NewGameChoice choice;
         choice.league = "TOP_LEAGUE";
         for (const TeamInfo& t : DefaultTeams())
@@ -23,6 +32,9 @@ const Franchise& League() {
         choice.startYear = 2031;
         Franchise f;
         CreateOnlineLeague(choice, RunOpener(), f);
+        std::error_code ec;
+        std::filesystem::current_path(previous, ec);
+        std::filesystem::remove_all(scratch, ec);
         return f;
     }();
     return league;
