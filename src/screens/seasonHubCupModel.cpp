@@ -264,16 +264,7 @@ void SeasonHubModel::PushCupRink(const std::string& home, const std::string& awa
     config.suppliedAwayRoster = &cupAwayRoster_;
     config.runId = franchise_ != nullptr ? franchise_->runId : 0;
 
-    rinkResult_ = MatchResult{};
-    config.result = &rinkResult_;
-    config.franchiseGame = franchise_ != nullptr;
-    config.returnByPop = true;
-    config.userIsHome = userHome;
-    rinkSlots_.players = config.slots;
-    config.slotSink = &rinkSlots_.players;
-    rinkSlots_.userIsHome = userHome;
-    rinkSlots_.deviceCount = inputs.deviceCount;
-    rinkSlots_.inUse = SeatBindings(rinkSlots_.players, userHome);
+    ArmRinkReturn(config, userHome, inputs.deviceCount);
 
     cupGameIndex_ = season::CupGamesRecorded(cup);
     FlushPendingSave();

@@ -256,6 +256,9 @@ public:
     void PushCupScreen();
     void PlayIntlCupGame();
     void PushCupRink(const std::string& home, const std::string& away, bool userHome, bool knockout);
+    // What every match the hub pushes hands back: its result, its seats and
+    // the bindings in use, taken again when the match pops.
+    void ArmRinkReturn(ExhibitionConfig& config, bool userIsHome, int deviceCount);
     bool BuildCupRosters(const std::string& home, const std::string& away, Roster& homeRoster, Roster& awayRoster);
     bool SimOneCupGame();
     void SimIntlCupGame();

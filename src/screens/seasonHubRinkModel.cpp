@@ -93,6 +93,19 @@ std::string LastMeetingText(const std::vector<GameResult>& results, const std::s
     return "";
 }
 
+void SeasonHubModel::ArmRinkReturn(ExhibitionConfig& config, bool userIsHome, int deviceCount) {
+    rinkResult_ = MatchResult{};
+    config.result = &rinkResult_;
+    config.franchiseGame = franchise_ != nullptr;
+    config.returnByPop = true;
+    config.userIsHome = userIsHome;
+    rinkSlots_.players = config.slots;
+    config.slotSink = &rinkSlots_.players;
+    rinkSlots_.userIsHome = userIsHome;
+    rinkSlots_.deviceCount = deviceCount;
+    rinkSlots_.inUse = SeatBindings(rinkSlots_.players, userIsHome);
+}
+
 void SeasonHubModel::PushRink(const std::string& home, const std::string& away, bool homeIsPlayer) {
     const Season& s = *season_;
     const std::vector<TeamInfo>& clubs = run().clubs;
@@ -162,16 +175,7 @@ void SeasonHubModel::PushRink(const std::string& home, const std::string& away, 
         config.awayUnits = UnitsFrom(lines, awayRoster);
     }
 
-    rinkResult_ = MatchResult{};
-    config.result = &rinkResult_;
-    config.franchiseGame = franchise_ != nullptr;
-    config.returnByPop = true;
-    config.userIsHome = homeIsPlayer;
-    rinkSlots_.players = config.slots;
-    config.slotSink = &rinkSlots_.players;
-    rinkSlots_.userIsHome = homeIsPlayer;
-    rinkSlots_.deviceCount = inputs.deviceCount;
-    rinkSlots_.inUse = SeatBindings(rinkSlots_.players, homeIsPlayer);
+    ArmRinkReturn(config, homeIsPlayer, inputs.deviceCount);
 
     FlushPendingSave();
     outcome_.open = HubOutcome::Open::Match;
