@@ -16,10 +16,6 @@ namespace {
 // A vote may be overruled once this much has passed since it opened.
 constexpr uint32_t kVoteTimeoutMs = 59999;
 
-bool Contains(const std::vector<std::string>& names, const std::string& name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 }  // namespace
 
 int LeagueHostSession::SessionDayNow() const {
@@ -37,10 +33,10 @@ bool LeagueHostSession::VoteTimedOut() const {
     return static_cast<uint32_t>(norvik::ActiveClock().TicksMs() - voteOpenedTicks) > kVoteTimeoutMs;
 }
 
-bool LeagueHostSession::HostVoted() const { return Contains(dayVoters, "host"); }
+bool LeagueHostSession::HostVoted() const { return Holds(dayVoters, "host"); }
 
 void LeagueHostSession::CastHostVote() {
-    if (HostVoted() || !Contains(seatedNames, "host")) return;
+    if (HostVoted() || !Holds(seatedNames, "host")) return;
     dayVoters.push_back("host");
     BroadcastDayState();
 }
@@ -91,7 +87,7 @@ bool LeagueHostSession::AdvanceDay(bool force, const DayRules& rules) {
     }
     if (force) {
         for (const std::string& name : seatedNames) {
-            if (Contains(dayVoters, name)) continue;
+            if (Holds(dayVoters, name)) continue;
             LeagueEvent left;
             left.type = LeagueEvent::GmLeft;
             left.actor = name;

@@ -33,10 +33,6 @@ const Franchise::GmSeat* SeatNamed(const Franchise& franchise, const std::string
     return nullptr;
 }
 
-bool Contains(const std::vector<std::string>& names, const std::string& name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 // Whether the slot's log folder takes a new file: the append would fail
 // otherwise, after the reducer had already changed the franchise.
 bool LogWritable(int slot) {
@@ -276,7 +272,7 @@ void LeagueHostSession::HandleVote(int clientId, const uint8_t* payload, size_t 
     size_t pos = 0;
     std::string name;
     if (!GetText(payload, size, pos, name)) return;
-    if (!Contains(seatedNames, name) || Contains(dayVoters, name)) return;
+    if (!Holds(seatedNames, name) || Holds(dayVoters, name)) return;
     const Franchise::GmSeat* seat = SeatNamed(*franchise, name);
     const auto known = clientClubs.find(clientId);
     if (seat == nullptr || known == clientClubs.end() || seat->club != known->second) return;
@@ -379,6 +375,10 @@ void LeagueHostSession::DrainSaveQueue() {
         baseQueue.erase(baseQueue.begin());
         EndBaseTransfer();
     }
+}
+
+bool LeagueHostSession::Holds(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 }  // namespace league

@@ -143,6 +143,8 @@ private:
     void RefuseCommit(std::string* reason);
     bool DraftOpenThisYear() const;
     void EndBaseTransfer();
+    // The seated names and the day's voters are short lists of GM names.
+    static bool Holds(const std::vector<std::string>& names, const std::string& name);
 
     std::map<int, std::unique_ptr<norvik::NetOutbox>> outboxes_;
     bool stopped_ = false;
