@@ -7,8 +7,8 @@
 
 #include "engine/gameSettings.h"
 #include "league/rosterGenerator.h"
-#include "rink/lanSetup.h"
-#include "rink/rinkModel.h"
+#include "rink/model/lanSetup.h"
+#include "rink/model/rinkModel.h"
 
 namespace {
 

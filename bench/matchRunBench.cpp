@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-#include "rink/matchRunner.h"
+#include "rink/model/matchRunner.h"
 
 namespace {
 

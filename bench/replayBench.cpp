@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "rink/matchRunner.h"
-#include "rink/replay/replayFile.h"
-#include "rink/replay/replayFiles.h"
-#include "rink/rinkModel.h"
+#include "rink/model/matchRunner.h"
+#include "rink/model/replay/replayFile.h"
+#include "rink/model/replay/replayFiles.h"
+#include "rink/model/rinkModel.h"
 
 namespace {
 

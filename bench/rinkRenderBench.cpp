@@ -18,7 +18,7 @@
 #include "engine/gameStateMachine.h"
 #include "engine/paths.h"
 #include "league/teamRepository.h"
-#include "rink/view/rinkState.h"
+#include "rink/screen/rinkState.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "rink/lanSetup.h"
-#include "rink/rinkModel.h"
+#include "rink/model/lanSetup.h"
+#include "rink/model/rinkModel.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "rink/rinkModel.h"
+#include "rink/model/rinkModel.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "net/netSnapshot.h"
-#include "rink/replay/snapshotFrame.h"
+#include "rink/model/replay/snapshotFrame.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "rink/rinkChoice.h"
-#include "rink/seatGrid.h"
-#include "rink/seating.h"
+#include "rink/model/rinkChoice.h"
+#include "rink/model/seatGrid.h"
+#include "rink/model/seating.h"
 
 std::string DeviceName(int device) {
     if (device == 0) return "Keyboard";

@@ -9,7 +9,7 @@
 #include "engine/paths.h"
 #include "league/database.h"
 #include "league/dbCells.h"
-#include "rink/art/portraitRecipe.h"
+#include "rink/model/art/portraitRecipe.h"
 
 namespace {
 

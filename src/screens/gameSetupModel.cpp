@@ -13,10 +13,10 @@
 #include "league/rosterGenerator.h"
 #include "league/rosterLoader.h"
 #include "league/teamRepository.h"
-#include "rink/art/jerseyClash.h"
-#include "rink/seatGrid.h"
-#include "rink/seating.h"
-#include "rink/plays/specialUnits.h"
+#include "rink/model/art/jerseyClash.h"
+#include "rink/model/seatGrid.h"
+#include "rink/model/seating.h"
+#include "rink/model/plays/specialUnits.h"
 #include "ui/textFormat.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include "league/nationalSquad.h"
 #include "league/nationality.h"
 #include "league/roster.h"
-#include "rink/exhibitionConfig.h"
-#include "rink/matchResult.h"
-#include "rink/rinkGeometry.h"
+#include "rink/model/exhibitionConfig.h"
+#include "rink/model/matchResult.h"
+#include "rink/model/rinkGeometry.h"
 
 // The buttons of one frame, each on its press edge (quit: the window was
 // closed), and the picker grid's shape the cursor moves over.

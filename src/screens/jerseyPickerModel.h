@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "rink/exhibitionConfig.h"
+#include "rink/model/exhibitionConfig.h"
 
 struct JerseyInput {
     bool quit = false;

@@ -17,9 +17,9 @@
 #include "franchise/season.h"
 #include "franchise/teamRatings.h"
 #include "league/teamInfo.h"
-#include "rink/exhibitionConfig.h"
-#include "rink/matchResult.h"
-#include "rink/rinkGeometry.h"
+#include "rink/model/exhibitionConfig.h"
+#include "rink/model/matchResult.h"
+#include "rink/model/rinkGeometry.h"
 #include "ui/teamBoardLayout.h"
 
 enum class PlayoffsMode : int32_t { Playoffs = 0, BestOfSeven = 1 };

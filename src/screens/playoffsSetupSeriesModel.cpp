@@ -8,8 +8,8 @@
 #include "franchise/season/clubSlotMerge.h"
 #include "franchise/season/quickGame.h"
 #include "league/leagueTable.h"
-#include "rink/pregameConfig.h"
-#include "rink/rinkChoice.h"
+#include "rink/model/pregameConfig.h"
+#include "rink/model/rinkChoice.h"
 #include "screens/playoffsSetupModel.h"
 #include "ui/seriesText.h"
 

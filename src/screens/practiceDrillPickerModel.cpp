@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "rink/art/jerseyClash.h"
-#include "rink/rinkChoice.h"
+#include "rink/model/art/jerseyClash.h"
+#include "rink/model/rinkChoice.h"
 #include "ui/textFormat.h"
 
 const std::vector<DrillItem>& PracticeDrills() {

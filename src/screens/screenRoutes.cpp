@@ -6,8 +6,8 @@
 
 #include "engine/logger.h"
 #include "franchise/save/saveSlots.h"
-#include "rink/replay/replayBrowser.h"
-#include "rink/view/rinkState.h"
+#include "rink/model/replay/replayBrowser.h"
+#include "rink/screen/rinkState.h"
 #include "screens/alumniState.h"
 #include "screens/awardsState.h"
 #include "screens/ceremonyState.h"

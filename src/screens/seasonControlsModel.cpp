@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "franchise/season/clubSlotMerge.h"
-#include "rink/seatGrid.h"
-#include "rink/seating.h"
-#include "rink/slotTable.h"
+#include "rink/model/seatGrid.h"
+#include "rink/model/seating.h"
+#include "rink/model/slotTable.h"
 #include "ui/textFormat.h"
 
 namespace {

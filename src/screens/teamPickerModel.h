@@ -12,8 +12,8 @@
 
 #include "franchise/newGame.h"
 #include "league/teamInfo.h"
-#include "rink/exhibitionConfig.h"
-#include "rink/rinkGeometry.h"
+#include "rink/model/exhibitionConfig.h"
+#include "rink/model/rinkGeometry.h"
 
 enum class PickerFlow : int {
     Exhibition = 0,

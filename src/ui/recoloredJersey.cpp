@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "engine/assetLoaders.h"
-#include "rink/art/spriteRecolor.h"
+#include "rink/model/art/spriteRecolor.h"
 
 namespace ui {
 

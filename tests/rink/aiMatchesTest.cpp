@@ -6,9 +6,9 @@
 #include <cstdio>
 
 #include "matchFixture.h"
-#include "rink/matchRunner.h"
-#include "rink/rinkModel.h"
-#include "rink/teamTallies.h"
+#include "rink/model/matchRunner.h"
+#include "rink/model/rinkModel.h"
+#include "rink/model/teamTallies.h"
 
 namespace {
 

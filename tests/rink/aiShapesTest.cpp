@@ -5,8 +5,8 @@
 #include <glm/geometric.hpp>
 
 #include "rink/playFixture.h"
-#include "rink/plays/playMath.h"
-#include "rink/ai/rinkAi.h"
+#include "rink/model/plays/playMath.h"
+#include "rink/model/ai/rinkAi.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Body checks, poke checks, the foul tables and hit tension.
 #include <gtest/gtest.h>
 
-#include "rink/checking.h"
+#include "rink/model/checking.h"
 #include "rink/playFixture.h"
 
 using playfixture::NextPerTenThousand;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "rink/overlays/controlsHelp.h"
+#include "rink/model/overlays/controlsHelp.h"
 
 namespace {
 

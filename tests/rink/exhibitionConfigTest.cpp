@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "rink/exhibitionConfig.h"
+#include "rink/model/exhibitionConfig.h"
 
 TEST(ExhibitionConfig, DefaultsAreThoseOfAFreshGame) {
     const ExhibitionConfig c;

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "officiatingFixture.h"
-#include "rink/overlays/flashTexts.h"
+#include "rink/model/overlays/flashTexts.h"
 
 namespace {
 

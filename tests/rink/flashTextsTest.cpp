@@ -2,7 +2,7 @@
 // penalty, served-by and injury flashes, accented names included.
 #include <gtest/gtest.h>
 
-#include "rink/overlays/flashTexts.h"
+#include "rink/model/overlays/flashTexts.h"
 
 namespace {
 

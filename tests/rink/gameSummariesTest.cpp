@@ -1,7 +1,7 @@
 // The game statistics rows and the scoring and penalty summary cells.
 #include <gtest/gtest.h>
 
-#include "rink/overlays/gameSummaries.h"
+#include "rink/model/overlays/gameSummaries.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Goalie values from ratings, the goalie star tier and the starting choice.
 #include <gtest/gtest.h>
 
-#include "rink/goalieChoice.h"
+#include "rink/model/goalieChoice.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The bottom goalie's lean toward the puck.
 #include <gtest/gtest.h>
 
-#include "rink/goaliePose.h"
+#include "rink/model/goaliePose.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The words of the line, penalty, flank, injury and goal panels.
 #include <gtest/gtest.h>
 
-#include "rink/overlays/hudPanels.h"
+#include "rink/model/overlays/hudPanels.h"
 
 namespace {
 

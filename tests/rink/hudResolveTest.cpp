@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "rink/overlays/hudResolve.h"
+#include "rink/model/overlays/hudResolve.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "rink/art/arenaLight.h"
-#include "rink/art/iceMark.h"
-#include "rink/rinkMarkings.h"
+#include "rink/model/art/arenaLight.h"
+#include "rink/model/art/iceMark.h"
+#include "rink/model/rinkMarkings.h"
 
 namespace {
 

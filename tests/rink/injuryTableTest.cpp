@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "rink/officiating/injuryTable.h"
+#include "rink/model/officiating/injuryTable.h"
 
 namespace {
 

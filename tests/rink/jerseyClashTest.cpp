@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "rink/art/jerseyClash.h"
-#include "rink/pregameConfig.h"
+#include "rink/model/art/jerseyClash.h"
+#include "rink/model/pregameConfig.h"
 
 namespace {
 

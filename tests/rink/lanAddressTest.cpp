@@ -1,6 +1,6 @@
 // The join hint's addresses: which local addresses a LAN host advertises,
 // in what order, and the line it logs when it listens.
-#include "rink/lanAddress.h"
+#include "rink/model/lanAddress.h"
 
 #include <gtest/gtest.h>
 

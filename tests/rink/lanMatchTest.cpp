@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "officiatingFixture.h"
-#include "rink/lanMatch.h"
-#include "rink/lanSetup.h"
+#include "rink/model/lanMatch.h"
+#include "rink/model/lanSetup.h"
 
 namespace {
 

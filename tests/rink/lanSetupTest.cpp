@@ -1,6 +1,6 @@
 // The LAN start-up messages: the hello and welcome, and the setup that both
 // the match and the lobby read, including the setups they must refuse.
-#include "rink/lanSetup.h"
+#include "rink/model/lanSetup.h"
 
 #include "engine/logger.h"
 #include "engine/textCompare.h"

@@ -10,9 +10,9 @@
 
 #include "net/netSnapshot.h"
 #include "officiatingFixture.h"
-#include "rink/lanMatch.h"
-#include "rink/lanSetup.h"
-#include "rink/replay/snapshotFrame.h"
+#include "rink/model/lanMatch.h"
+#include "rink/model/lanSetup.h"
+#include "rink/model/replay/snapshotFrame.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "league/defaultTeams.h"
 #include "league/leagueTable.h"
 #include "league/rosterGenerator.h"
-#include "rink/overlays/leagueLeaders.h"
+#include "rink/model/overlays/leagueLeaders.h"
 
 namespace {
 

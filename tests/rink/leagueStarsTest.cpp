@@ -9,7 +9,7 @@
 #include "league/leagueRules.h"
 #include "league/rosterGenerator.h"
 #include "league/starTiers.h"
-#include "rink/overlays/leagueStars.h"
+#include "rink/model/overlays/leagueStars.h"
 
 namespace {
 

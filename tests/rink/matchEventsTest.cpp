@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "officiatingFixture.h"
-#include "rink/matchEvents.h"
-#include "rink/replay/matchDigest.h"
+#include "rink/model/matchEvents.h"
+#include "rink/model/replay/matchDigest.h"
 
 namespace {
 

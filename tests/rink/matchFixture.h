@@ -14,7 +14,7 @@
 #include "engine/gameSettings.h"
 #include "engine/logger.h"
 #include "franchise/simRosterFixture.h"
-#include "rink/rinkModel.h"
+#include "rink/model/rinkModel.h"
 #include "support/tempBase.h"
 
 namespace matchfixture {

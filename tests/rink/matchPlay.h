@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "matchFixture.h"
-#include "rink/matchSoundSink.h"
+#include "rink/model/matchSoundSink.h"
 
 namespace matchplay {
 

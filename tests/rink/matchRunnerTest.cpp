@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "matchFixture.h"
-#include "rink/replay/matchDigest.h"
-#include "rink/matchRunner.h"
-#include "rink/rinkModel.h"
+#include "rink/model/replay/matchDigest.h"
+#include "rink/model/matchRunner.h"
+#include "rink/model/rinkModel.h"
 
 namespace {
 

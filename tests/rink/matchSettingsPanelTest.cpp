@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "rink/overlays/matchSettingsPanel.h"
+#include "rink/model/overlays/matchSettingsPanel.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "matchFixture.h"
-#include "rink/rinkModel.h"
+#include "rink/model/rinkModel.h"
 
 namespace officiating {
 

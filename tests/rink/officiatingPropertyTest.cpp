@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "matchFixture.h"
-#include "rink/matchRunner.h"
-#include "rink/rinkModel.h"
+#include "rink/model/matchRunner.h"
+#include "rink/model/rinkModel.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "rink/passAim.h"
+#include "rink/model/passAim.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "engine/legendBrand.h"
 #include "matchFixture.h"
-#include "rink/overlays/pauseMenu.h"
-#include "rink/plays/playLibrary.h"
+#include "rink/model/overlays/pauseMenu.h"
+#include "rink/model/plays/playLibrary.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "officiatingFixture.h"
-#include "rink/overlays/flashTexts.h"
+#include "rink/model/overlays/flashTexts.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/gameSettings.h"
-#include "rink/plays/playFile.h"
+#include "rink/model/plays/playFile.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "rink/plays/playFile.h"
-#include "rink/plays/playLibrary.h"
+#include "rink/model/plays/playFile.h"
+#include "rink/model/plays/playLibrary.h"
 #include "support/tempBase.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "rink/matchRunner.h"
+#include "rink/model/matchRunner.h"
 #include "rink/playFixture.h"
-#include "rink/plays/playMath.h"
+#include "rink/model/plays/playMath.h"
 
 namespace {
 

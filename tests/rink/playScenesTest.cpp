@@ -3,9 +3,9 @@
 // two-line pass whistled.
 #include <gtest/gtest.h>
 
-#include "rink/matchRunner.h"
+#include "rink/model/matchRunner.h"
 #include "rink/playFixture.h"
-#include "rink/teamTallies.h"
+#include "rink/model/teamTallies.h"
 
 namespace {
 

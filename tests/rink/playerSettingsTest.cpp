@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "matchFixture.h"
-#include "rink/overlays/lineSelect.h"
-#include "rink/overlays/playerSettings.h"
+#include "rink/model/overlays/lineSelect.h"
+#include "rink/model/overlays/playerSettings.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "franchise/seasonStats.h"
 #include "league/rosterGenerator.h"
 #include "league/skaterArchetype.h"
-#include "rink/overlays/playerStatsPanel.h"
+#include "rink/model/overlays/playerStatsPanel.h"
 
 namespace {
 

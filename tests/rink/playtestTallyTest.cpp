@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "matchFixture.h"
-#include "rink/matchRunner.h"
-#include "rink/overlays/playtestTally.h"
-#include "rink/rinkModel.h"
+#include "rink/model/matchRunner.h"
+#include "rink/model/overlays/playtestTally.h"
+#include "rink/model/rinkModel.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The avatar portrait's recipe as plain values: photo file names, the colour
 // swaps of a club and a tone, the tone drawn for a player without one, and
 // which image and width each kind of player gets.
-#include "rink/art/portraitRecipe.h"
+#include "rink/model/art/portraitRecipe.h"
 
 #include <gtest/gtest.h>
 

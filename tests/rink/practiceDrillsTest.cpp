@@ -8,9 +8,9 @@
 
 #include "matchFixture.h"
 #include "matchPlay.h"
-#include "rink/matchRunner.h"
-#include "rink/practiceDrills.h"
-#include "rink/rinkModel.h"
+#include "rink/model/matchRunner.h"
+#include "rink/model/practiceDrills.h"
+#include "rink/model/rinkModel.h"
 
 namespace {
 

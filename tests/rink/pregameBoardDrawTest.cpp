@@ -14,8 +14,8 @@
 
 #include "franchise/simRosterFixture.h"
 #include "league/skinTones.h"
-#include "rink/art/portraitRecipe.h"
-#include "rink/view/pregameBoardDraw.h"
+#include "rink/model/art/portraitRecipe.h"
+#include "rink/draw/pregameBoardDraw.h"
 #include "support/canvasFixture.h"
 
 namespace {

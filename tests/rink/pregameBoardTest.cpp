@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "franchise/simRosterFixture.h"
-#include "rink/overlays/pregameBoard.h"
+#include "rink/model/overlays/pregameBoard.h"
 
 namespace {
 

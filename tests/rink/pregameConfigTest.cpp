@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "rink/pregameConfig.h"
+#include "rink/model/pregameConfig.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "rink/overlays/pregameLayout.h"
+#include "rink/model/overlays/pregameLayout.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <glm/geometric.hpp>
 
 #include "rink/playFixture.h"
-#include "rink/puckContacts.h"
-#include "rink/teamTallies.h"
+#include "rink/model/puckContacts.h"
+#include "rink/model/teamTallies.h"
 
 using playfixture::NextPerMille;
 

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "replayFixture.h"
-#include "rink/replay/replayFile.h"
+#include "rink/model/replay/replayFile.h"
 #include "support/tempBase.h"
 
 namespace {

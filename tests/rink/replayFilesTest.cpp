@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "replayFixture.h"
-#include "rink/replay/replayBrowser.h"
-#include "rink/replay/replayFile.h"
-#include "rink/replay/replayFiles.h"
+#include "rink/model/replay/replayBrowser.h"
+#include "rink/model/replay/replayFile.h"
+#include "rink/model/replay/replayFiles.h"
 #include "support/tempBase.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "rink/replay/replay.h"
+#include "rink/model/replay/replay.h"
 
 namespace replayfixture {
 

@@ -5,8 +5,8 @@
 #include "matchPlay.h"
 #include "net/netSnapshot.h"
 #include "replayFixture.h"
-#include "rink/replay/replay.h"
-#include "rink/replay/snapshotFrame.h"
+#include "rink/model/replay/replay.h"
+#include "rink/model/replay/snapshotFrame.h"
 
 namespace {
 

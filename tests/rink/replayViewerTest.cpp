@@ -6,10 +6,10 @@
 
 #include "matchPlay.h"
 #include "replayFixture.h"
-#include "rink/matchRunner.h"
-#include "rink/replay/replayFile.h"
-#include "rink/replay/replayBrowser.h"
-#include "rink/replay/replayFiles.h"
+#include "rink/model/matchRunner.h"
+#include "rink/model/replay/replayFile.h"
+#include "rink/model/replay/replayBrowser.h"
+#include "rink/model/replay/replayFiles.h"
 
 namespace {
 

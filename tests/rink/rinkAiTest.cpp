@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rink/passAim.h"
+#include "rink/model/passAim.h"
 #include "rink/playFixture.h"
-#include "rink/plays/playMath.h"
-#include "rink/ai/rinkAi.h"
+#include "rink/model/plays/playMath.h"
+#include "rink/model/ai/rinkAi.h"
 
 namespace {
 

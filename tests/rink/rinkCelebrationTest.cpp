@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "matchPlay.h"
-#include "rink/art/celebrationHats.h"
+#include "rink/model/art/celebrationHats.h"
 
 namespace {
 

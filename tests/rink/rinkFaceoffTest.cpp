@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "matchPlay.h"
-#include "rink/teamTallies.h"
+#include "rink/model/teamTallies.h"
 
 namespace {
 

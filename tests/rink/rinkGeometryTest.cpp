@@ -1,7 +1,7 @@
 // The two rinks and the layout and view derived from them.
 #include <gtest/gtest.h>
 
-#include "rink/rinkGeometry.h"
+#include "rink/model/rinkGeometry.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "matchFixture.h"
 #include "replayFixture.h"
 #include "rinkScreenFixture.h"
-#include "rink/view/rinkState.h"
+#include "rink/screen/rinkState.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <set>
 
 #include "matchFixture.h"
-#include "rink/officiating/faceoff.h"
-#include "rink/overlays/pauseMenu.h"
+#include "rink/model/officiating/faceoff.h"
+#include "rink/model/overlays/pauseMenu.h"
 
 namespace {
 

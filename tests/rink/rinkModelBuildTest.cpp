@@ -8,7 +8,7 @@
 #include "engine/paths.h"
 #include "league/jerseyRegistry.h"
 #include "matchFixture.h"
-#include "rink/plays/specialUnits.h"
+#include "rink/model/plays/specialUnits.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "matchFixture.h"
 #include "matchPlay.h"
-#include "rink/overlays/pauseMenu.h"
+#include "rink/model/overlays/pauseMenu.h"
 
 namespace {
 

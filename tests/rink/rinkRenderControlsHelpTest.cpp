@@ -14,8 +14,8 @@
 
 #include "engine/controlsConfig.h"
 #include "engine/legendBrand.h"
-#include "rink/overlays/pauseMenu.h"
-#include "rink/view/rinkState.h"
+#include "rink/model/overlays/pauseMenu.h"
+#include "rink/screen/rinkState.h"
 #include "rinkScreenFixture.h"
 #include "ui/textFormat.h"
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "rinkScreenFixture.h"
-#include "rink/overlays/hudResolve.h"
-#include "rink/view/rinkState.h"
+#include "rink/model/overlays/hudResolve.h"
+#include "rink/screen/rinkState.h"
 #include "ui/textDraw.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "rink/view/rinkState.h"
+#include "rink/screen/rinkState.h"
 #include "rinkScreenFixture.h"
 #include "ui/textFormat.h"
 

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "rink/view/rinkState.h"
+#include "rink/screen/rinkState.h"
 #include "rinkScreenFixture.h"
 #include "ui/textFormat.h"
 

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "rink/overlays/playerSettings.h"
-#include "rink/view/rinkState.h"
+#include "rink/model/overlays/playerSettings.h"
+#include "rink/screen/rinkState.h"
 #include "rinkScreenFixture.h"
 #include "ui/textFormat.h"
 

@@ -13,7 +13,7 @@
 
 #include "engine/assetStore.h"
 #include "rinkScreenFixture.h"
-#include "rink/view/rinkState.h"
+#include "rink/screen/rinkState.h"
 
 namespace {
 

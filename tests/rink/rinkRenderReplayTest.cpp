@@ -10,8 +10,8 @@
 
 #include "engine/gameSettings.h"
 #include "rinkScreenFixture.h"
-#include "rink/replay/replayView.h"
-#include "rink/view/rinkState.h"
+#include "rink/model/replay/replayView.h"
+#include "rink/screen/rinkState.h"
 
 namespace {
 

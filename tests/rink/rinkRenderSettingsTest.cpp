@@ -16,8 +16,8 @@
 #include "engine/audio.h"
 #include "engine/gameSettings.h"
 #include "engine/logger.h"
-#include "rink/overlays/matchSettingsPanel.h"
-#include "rink/view/rinkState.h"
+#include "rink/model/overlays/matchSettingsPanel.h"
+#include "rink/screen/rinkState.h"
 #include "rinkScreenFixture.h"
 #include "ui/textFormat.h"
 

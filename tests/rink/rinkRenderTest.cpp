@@ -23,8 +23,8 @@
 #include "engine/inputSource.h"
 #include "matchFixture.h"
 #include "rinkScreenFixture.h"
-#include "rink/phaseTimer.h"
-#include "rink/view/rinkState.h"
+#include "rink/model/phaseTimer.h"
+#include "rink/screen/rinkState.h"
 
 namespace {
 

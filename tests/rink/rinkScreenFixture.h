@@ -19,7 +19,7 @@
 #include "engine/inputReader.h"
 #include "engine/inputSource.h"
 #include "matchFixture.h"
-#include "rink/view/rinkState.h"
+#include "rink/screen/rinkState.h"
 #include "ui/textFormat.h"
 
 namespace rinkscreen {

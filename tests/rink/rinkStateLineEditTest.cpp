@@ -9,8 +9,8 @@
 #include <map>
 
 #include "engine/inputReader.h"
-#include "rink/officiating/faceoff.h"
-#include "rink/overlays/pauseMenu.h"
+#include "rink/model/officiating/faceoff.h"
+#include "rink/model/overlays/pauseMenu.h"
 #include "rinkScreenFixture.h"
 #include "screens/lineCombinationsState.h"
 

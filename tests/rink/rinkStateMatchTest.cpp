@@ -16,7 +16,7 @@
 #include "engine/inputSource.h"
 #include "matchFixture.h"
 #include "rinkScreenFixture.h"
-#include "rink/view/rinkState.h"
+#include "rink/screen/rinkState.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "franchise/simRosterFixture.h"
 #include "matchFixture.h"
 #include "rinkScreenFixture.h"
-#include "rink/view/rinkState.h"
+#include "rink/screen/rinkState.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "matchFixture.h"
-#include "rink/overlays/rostersPanel.h"
+#include "rink/model/overlays/rostersPanel.h"
 
 namespace {
 

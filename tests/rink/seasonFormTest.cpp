@@ -4,7 +4,7 @@
 
 #include "franchise/season/synthForm.h"
 #include "franchise/simRosterFixture.h"
-#include "rink/seasonForm.h"
+#include "rink/model/seasonForm.h"
 
 namespace {
 

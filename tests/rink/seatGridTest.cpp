@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "rink/seatGrid.h"
+#include "rink/model/seatGrid.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Seating human players: one device a seat, one player a real position a
 // bench, six a bench, twelve a list.
-#include "rink/seating.h"
+#include "rink/model/seating.h"
 
 #include <gtest/gtest.h>
 

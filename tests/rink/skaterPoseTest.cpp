@@ -1,7 +1,7 @@
 // Which strip, cell and mirroring a skater is drawn with.
 #include <gtest/gtest.h>
 
-#include "rink/art/skaterPose.h"
+#include "rink/model/art/skaterPose.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // late-game boost, the body build and the rated abilities.
 #include <gtest/gtest.h>
 
-#include "rink/skaterStamp.h"
+#include "rink/model/skaterStamp.h"
 
 namespace {
 

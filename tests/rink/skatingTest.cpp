@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "matchPlay.h"
-#include "rink/skaterStrips.h"
+#include "rink/model/skaterStrips.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "matchFixture.h"
 #include "league/defaultTeams.h"
-#include "rink/slotTable.h"
+#include "rink/model/slotTable.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "franchise/autoLines.h"
 #include "franchise/simRosterFixture.h"
-#include "rink/plays/specialUnits.h"
+#include "rink/model/plays/specialUnits.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "league/skinTones.h"
-#include "rink/art/spriteRecolor.h"
+#include "rink/model/art/spriteRecolor.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The four preset tactics and the preset names.
 #include <gtest/gtest.h>
 
-#include "rink/plays/strategy.h"
+#include "rink/model/plays/strategy.h"
 
 namespace {
 

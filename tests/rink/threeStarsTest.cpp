@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "rink/overlays/threeStars.h"
+#include "rink/model/overlays/threeStars.h"
 
 namespace {
 

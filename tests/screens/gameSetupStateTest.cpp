@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "engine/logger.h"
-#include "rink/rinkChoice.h"
-#include "rink/view/rinkState.h"
+#include "rink/model/rinkChoice.h"
+#include "rink/screen/rinkState.h"
 #include "screens/gameSetupState.h"
 #include "screens/lineCombinationsState.h"
 #include "screens/teamPickerModel.h"

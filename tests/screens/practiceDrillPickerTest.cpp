@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "league/jerseyRegistry.h"
-#include "rink/view/rinkState.h"
+#include "rink/screen/rinkState.h"
 #include "screens/practiceDrillPickerState.h"
 #include "support/screenFixture.h"
 #include "support/twoClubs.h"

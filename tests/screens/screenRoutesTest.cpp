@@ -5,7 +5,7 @@
 #include "ui/screenRoutes.h"
 
 #include "engine/logger.h"
-#include "rink/view/rinkState.h"
+#include "rink/screen/rinkState.h"
 #include "screens/online/onlineLeagueLobbyState.h"
 #include "screens/franchiseSlotState.h"
 #include "screens/playerCardModel.h"

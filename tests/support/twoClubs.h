@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "rink/exhibitionConfig.h"
+#include "rink/model/exhibitionConfig.h"
 
 namespace testsupport {
 

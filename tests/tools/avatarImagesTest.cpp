@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "rink/art/portraitRecipe.h"
+#include "rink/model/art/portraitRecipe.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The layering of the source tree, checked on the files themselves: domain
 // files (league/, franchise/ and history/ with every subfolder, net/, the
-// match model in rink/, the SDL-free half of engine/) include no SDL, UI,
+// match model in rink/model/, the SDL-free half of engine/) include no SDL, UI,
 // screen or platform header; the screens' models and the SDL-free files of
 // ui/ include no SDL, platform or screen-view header; and no two top-level
 // folders (engine/ and rink/ counted as their domain and platform halves)
@@ -50,9 +50,12 @@ const std::set<std::string>& EnginePlatformStems() {
     return stems;
 }
 
-const std::vector<std::string>& RinkPlatformWords() {
-    static const std::vector<std::string> words = Split(VELMORA_RINK_PLATFORM_WORDS, '|');
-    return words;
+const std::set<std::string>& RinkPlatformFolders() {
+    static const std::set<std::string> folders = [] {
+        const auto list = Split(VELMORA_RINK_PLATFORM_FOLDERS, '|');
+        return std::set<std::string>(list.begin(), list.end());
+    }();
+    return folders;
 }
 
 const std::set<std::string>& UiPlainStems() {
@@ -75,12 +78,16 @@ std::string TopFolder(const fs::path& file) {
     return relative.has_parent_path() ? relative.begin()->string() : std::string();
 }
 
-bool IsRinkPlatformName(const std::string& fileName) {
-    for (const std::string& word : RinkPlatformWords()) {
-        if (fileName.find(word) != std::string::npos) return true;
-    }
-    return false;
+// The folder under rink/ a path sits in ("model", "screen", ...; "" for a
+// file of rink/ itself).
+std::string RinkFolder(const fs::path& relative) {
+    auto part = relative.begin();
+    if (part == relative.end() || ++part == relative.end()) return "";
+    const fs::path folder = *part;
+    return ++part == relative.end() ? std::string() : folder.string();
 }
+
+bool IsRinkPlatformPath(const fs::path& relative) { return RinkPlatformFolders().count(RinkFolder(relative)) != 0; }
 
 // Whether a file (or an included path such as "engine/audio.h") is on the
 // platform side.
@@ -88,7 +95,7 @@ bool IsPlatformPath(const fs::path& relative) {
     const std::string top = relative.begin()->string();
     if (top == "ui" || top == "screens") return true;
     if (top == "engine") return EnginePlatformStems().count(relative.stem().string()) != 0;
-    if (top == "rink") return IsRinkPlatformName(relative.filename().string());
+    if (top == "rink") return IsRinkPlatformPath(relative);
     return false;
 }
 
@@ -225,9 +232,13 @@ TEST(IncludeRules, TheSplitListsAreRead) {
     EXPECT_TRUE(EnginePlatformStems().count("audio"));
     EXPECT_TRUE(EnginePlatformStems().count("game"));
     EXPECT_FALSE(EnginePlatformStems().count("gameSettings"));
-    EXPECT_TRUE(IsRinkPlatformName("rinkState.cpp"));
-    EXPECT_TRUE(IsRinkPlatformName("hudDraw.h"));
-    EXPECT_FALSE(IsRinkPlatformName("hudThemeFile.cpp"));
+    EXPECT_TRUE(IsRinkPlatformPath("rink/screen/rinkState.cpp"));
+    EXPECT_TRUE(IsRinkPlatformPath("rink/draw/hudDraw.h"));
+    EXPECT_TRUE(IsRinkPlatformPath("rink/assets/rinkAssets.cpp"));
+    EXPECT_TRUE(IsRinkPlatformPath("rink/input/rinkInput.cpp"));
+    EXPECT_FALSE(IsRinkPlatformPath("rink/model/matchWorld.h"));
+    EXPECT_FALSE(IsRinkPlatformPath("rink/model/replay/replayFile.h"));
+    EXPECT_FALSE(IsRinkPlatformPath("rink/draw.h"));
     EXPECT_TRUE(IsModelPath("ui/textFormat.h"));
     EXPECT_FALSE(IsModelPath("ui/legend.h"));
     EXPECT_TRUE(IsModelPath("screens/teamPickerModel.cpp"));
@@ -241,7 +252,7 @@ TEST(IncludeRules, ModelsMayIncludeDomainAndOtherModelsOnly) {
         const char* why;  // "" allowed
     } cases[] = {
         {"#include \"franchise/newGame.h\"", ""},
-        {"#include \"rink/exhibitionConfig.h\"", ""},
+        {"#include \"rink/model/exhibitionConfig.h\"", ""},
         {"#include \"ui/legendText.h\"", ""},
         {"#include \"screens/gameSetupModel.h\"", ""},
         {"#include <vector>", ""},
@@ -250,7 +261,9 @@ TEST(IncludeRules, ModelsMayIncludeDomainAndOtherModelsOnly) {
         {"#include \"screens/gameSetupState.h\"", "a screen's view header"},
         {"#include \"screens/pickerBackdrop.h\"", "a screen's view header"},
         {"#include \"engine/audio.h\"", "a platform header"},
-        {"#include \"rink/view/rinkState.h\"", "a platform header"},
+        {"#include \"rink/screen/rinkState.h\"", "a platform header"},
+        {"#include \"rink/draw/pregameBoardDraw.h\"", "a platform header"},
+        {"#include \"rink/assets/iceMarkAssets.h\"", "a platform header"},
     };
     for (const Case& c : cases) {
         Include inc;
@@ -345,4 +358,28 @@ TEST(IncludeRules, NoIncludeCycleBetweenFolders) {
         if (state[folder] == 0) visit(folder);
     }
     for (const std::string& c : cycles) ADD_FAILURE() << "include cycle: " << c;
+}
+
+// The match model is a folder of its own: every file of rink/ sits in model/
+// or in one of the platform folders, and nothing in model/ reaches them.
+TEST(IncludeRules, TheMatchModelFolderReachesNoScreenDrawingAssetsOrInput) {
+    int modelFiles = 0;
+    for (const fs::path& file : AllSources()) {
+        if (TopFolder(file) != "rink") continue;
+        const fs::path relative = fs::relative(file, SourceRoot());
+        const std::string folder = RinkFolder(relative);
+        if (folder != "model") {
+            EXPECT_TRUE(RinkPlatformFolders().count(folder)) << relative.string() << " is outside rink's folders";
+            continue;
+        }
+        ++modelFiles;
+        for (const Include& inc : IncludesOf(file)) {
+            if (!inc.quoted) continue;
+            const fs::path included(inc.path);
+            if (included.begin()->string() == "rink" && IsRinkPlatformPath(included)) {
+                ADD_FAILURE() << relative.string() << ":" << inc.line << " includes the match's platform side: " << inc.text;
+            }
+        }
+    }
+    EXPECT_GT(modelFiles, 100);
 }

@@ -3,8 +3,8 @@
 // loader's text, and leaving the replay comes back to the open list.
 #include "ui/menuFixture.h"
 
-#include "rink/replay/replayFile.h"
-#include "rink/view/rinkState.h"
+#include "rink/model/replay/replayFile.h"
+#include "rink/screen/rinkState.h"
 #include "../rink/replayFixture.h"
 
 using menutest::MenuFixture;

@@ -7,7 +7,7 @@
 #include "engine/hudThemeFile.h"
 #include "league/leagueRules.h"
 #include "league/teamRepository.h"
-#include "rink/view/rinkState.h"
+#include "rink/screen/rinkState.h"
 #include "screens/internationalCupState.h"
 
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 // club's colours and a skin tone.
 #include "assetgen/assetGen.h"
 #include "assetgen/pixelSprite.h"
-#include "rink/art/portraitRecipe.h"
+#include "rink/model/art/portraitRecipe.h"
 
 namespace assetgen {
 

@@ -10,7 +10,7 @@
 
 #include "assetgen/assetGen.h"
 #include "assetgen/pixelSprite.h"
-#include "rink/rinkMarkings.h"
+#include "rink/model/rinkMarkings.h"
 
 namespace assetgen {
 

@@ -7,7 +7,7 @@
 
 #include "assetgen/assetGen.h"
 #include "assetgen/pixelSprite.h"
-#include "rink/skaterStrips.h"
+#include "rink/model/skaterStrips.h"
 
 namespace assetgen {
 

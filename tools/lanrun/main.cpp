@@ -24,8 +24,8 @@
 #include "league/leagueRules.h"
 #include "net/netClient.h"
 #include "net/netServer.h"
-#include "rink/lanSetup.h"
-#include "rink/rinkModel.h"
+#include "rink/model/lanSetup.h"
+#include "rink/model/rinkModel.h"
 
 namespace {
 

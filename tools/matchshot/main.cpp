@@ -19,8 +19,8 @@
 #include "engine/paths.h"
 #include "engine/strictNumber.h"
 #include "league/teamRepository.h"
-#include "rink/exhibitionConfig.h"
-#include "rink/view/rinkState.h"
+#include "rink/model/exhibitionConfig.h"
+#include "rink/screen/rinkState.h"
 
 int main(int argc, char** argv) {
     if (argc < 3 || argc == 4 || argc > 7) {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/logger.h"
-#include "rink/exhibitionConfig.h"
-#include "rink/rinkGeometry.h"
+#include "rink/model/exhibitionConfig.h"
+#include "rink/model/rinkGeometry.h"
 
 namespace norvik {
 class NetClient;

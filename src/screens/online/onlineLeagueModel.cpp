@@ -9,9 +9,9 @@
 #include "franchise/online/leagueLogFile.h"
 #include "franchise/playoffs.h"
 #include "league/teamRepository.h"
-#include "rink/matchResult.h"
-#include "rink/pregameConfig.h"
-#include "rink/rinkChoice.h"
+#include "rink/model/matchResult.h"
+#include "rink/model/pregameConfig.h"
+#include "rink/model/rinkChoice.h"
 #include "screens/playoffsSetupModel.h"
 #include "ui/seriesText.h"
 

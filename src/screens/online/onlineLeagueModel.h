@@ -15,8 +15,8 @@
 #include "franchise/online/leagueHostSession.h"
 #include "franchise/online/leagueSession.h"
 #include "league/teamInfo.h"
-#include "rink/exhibitionConfig.h"
-#include "rink/rinkGeometry.h"
+#include "rink/model/exhibitionConfig.h"
+#include "rink/model/rinkGeometry.h"
 
 struct Franchise;
 struct MatchResult;

@@ -1,0 +1,186 @@
+// The scoreboard bar at the top of the match: the plate or the skin's image
+// with the two club caps, the six fields, and the stacked status banners;
+// with the chip drawer every HUD panel shares.
+#include <algorithm>
+#include <string>
+
+#include "engine/assetStore.h"
+#include "rink/draw/hudDraw.h"
+#include "rink/screen/rinkState.h"
+#include "ui/palette.h"
+#include "ui/textDraw.h"
+
+namespace {
+
+SDL_Color Sdl(hud::Rgb c, Uint8 a = 255) { return SDL_Color{c.r, c.g, c.b, a}; }
+hud::Rgb RgbOf(const HudColor& c) { return hud::Rgb{c.r, c.g, c.b}; }
+hud::Rgb RgbOf(const std::uint8_t c[3]) { return hud::Rgb{c[0], c[1], c[2]}; }
+
+void Fill(SDL_Renderer* r, const hud::Box& b, SDL_Color c) {
+    if (b.w <= 0 || b.h <= 0) return;
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+    const SDL_Rect rect{b.x, b.y, b.w, b.h};
+    SDL_RenderFillRect(r, &rect);
+}
+
+std::uint8_t Mix(std::uint8_t c, double toward, double t) {
+    const double v = c + (toward - c) * t;
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0));
+}
+
+}  // namespace
+
+namespace hud {
+
+std::string ImageKey(const std::string& image) {
+    const std::size_t cut = image.find_last_of("/\\");
+    const std::string file = cut == std::string::npos ? image : image.substr(cut + 1);
+    return file.empty() ? std::string() : "hud_" + file;
+}
+
+}  // namespace hud
+
+hud::Box HudCapBox(const HudTeamCap& cap, const hud::Box& bar, int height) {
+    return hud::Box{bar.x + hud::Scale(cap.x, height), bar.y + hud::Scale(cap.y, height), hud::Scale(cap.w, height),
+                    hud::Scale(cap.h, height)};
+}
+
+hud::Box DrawHudChip(SDL_Renderer* renderer, const HudPanel& panel, const hud::Box& bar, SDL_Texture* image,
+                     TTF_Font* font, const std::string& text, SDL_Color colour, hud::Rgb club, int height, int width) {
+    if (text.empty() || renderer == nullptr) return {};
+    const int textW = font != nullptr ? TextWidth(font, text) : 0;
+    const std::int64_t minW = static_cast<std::int64_t>(hud::Scale(24, height)) + textW;
+    const std::int32_t g = hud::Scale(panel.rect.w, height);
+    const std::int32_t m = hud::Scale(panel.rect.h, height);
+    std::int64_t left = 0, right = 0, top = 0;
+    if (panel.barRelative) {
+        left = right = static_cast<std::int64_t>(bar.x) + hud::Scale(panel.rect.x, height);
+        top = static_cast<std::int64_t>(bar.y) + hud::Scale(panel.rect.y, height);
+    } else {
+        const hud::Box b = hud::Resolve(panel.rect, width, height);
+        left = b.x;
+        top = b.y;
+        right = left + g;
+    }
+    const std::int64_t chipW = std::max<std::int64_t>(minW, g);
+    std::int64_t chipX = left;
+    if (panel.growCentered) chipX = (panel.growLeft ? right : left) - chipW / 2;
+    else if (panel.growLeft) chipX = right - chipW;
+    const auto clamp32 = [](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -(1LL << 30), 1LL << 30)); };
+    const hud::Box chip{clamp32(chipX), clamp32(top), clamp32(chipW), m};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    const hud::Rgb fill = panel.teamColor ? club : RgbOf(panel.fill);
+    if (image != nullptr) {
+        const SDL_Rect dst{chip.x, chip.y, chip.w, chip.h};
+        SDL_RenderCopy(renderer, image, nullptr, &dst);
+    } else {
+        Fill(renderer, chip, Sdl(fill, panel.fill.a));
+    }
+    SDL_Color ink{panel.text.color.r, panel.text.color.g, panel.text.color.b, panel.text.color.a};
+    if (panel.text.gameColor) ink = colour;
+    else if (panel.text.autoColor) ink = Sdl(hud::LegibleOn(fill));
+    if (font == nullptr) return chip;
+    const int y = clamp32(static_cast<std::int64_t>(top) + hud::Scale(panel.text.y, height));
+    int x = chip.x + hud::Scale(panel.text.x, height);
+    if (panel.text.align == 2) x = chip.x + chip.w - hud::Scale(panel.text.x, height) - textW;
+    else if (panel.text.align == 1) x = chip.x + chip.w / 2 - textW / 2;
+    ::DrawTextA(renderer, font, text, x, y, ink);
+    return chip;
+}
+
+void DrawHudPlate(SDL_Renderer* renderer, const HudTheme& theme, const hud::Box& bar, SDL_Texture* image, hud::Rgb away,
+                  hud::Rgb home, int height) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    if (image != nullptr) {
+        const SDL_Rect dst{bar.x, bar.y, bar.w, bar.h};
+        SDL_RenderCopy(renderer, image, nullptr, &dst);
+        return;
+    }
+    Fill(renderer, bar, SDL_Color{theme.bar.fill.r, theme.bar.fill.g, theme.bar.fill.b, theme.bar.fill.a});
+    const auto cap = [&](const HudTeamCap& c, hud::Rgb colour) {
+        if (!c.enabled) return;
+        const hud::Box b = HudCapBox(c, bar, height);
+        Fill(renderer, b, Sdl(colour));
+        const int t = hud::Scale(4, height);
+        Fill(renderer, hud::Box{b.x, b.y, b.w, t},
+             Sdl(hud::Rgb{Mix(colour.r, 255, 0.45), Mix(colour.g, 255, 0.45), Mix(colour.b, 255, 0.45)}));
+        Fill(renderer, hud::Box{b.x, b.y + b.h - t, b.w, t},
+             Sdl(hud::Rgb{Mix(colour.r, 0, 0.5), Mix(colour.g, 0, 0.5), Mix(colour.b, 0, 0.5)}));
+        const int e = hud::Scale(2, height);
+        const bool leftOfCentre = b.x < bar.x + bar.w / 2;
+        Fill(renderer, hud::Box{leftOfCentre ? b.x + b.w - e : b.x, b.y, e, b.h}, ui::kHudCapEdge);
+    };
+    cap(theme.awayCap, away);
+    cap(theme.homeCap, home);
+}
+
+void DrawHudFields(SDL_Renderer* renderer, const HudTheme& theme, const hud::Box& bar, const hud::Fonts& fonts,
+                   const hud::ScoreboardText& text, hud::Rgb away, hud::Rgb home, int height) {
+    const hud::Rgb plate = RgbOf(theme.bar.fill);
+    const auto field = [&](const HudField& f, const std::string& s, hud::Rgb behind) {
+        TTF_Font* font = fonts.For(f.font);
+        if (!f.visible || s.empty() || font == nullptr) return;
+        const int x = bar.x + hud::Scale(f.x, height);
+        const int y = bar.y + hud::Scale(f.y, height);
+        const SDL_Color ink =
+            f.autoColor ? Sdl(hud::LegibleOn(behind)) : SDL_Color{f.color.r, f.color.g, f.color.b, f.color.a};
+        const int w = TextWidth(font, s);
+        const int left = f.align == 1 ? x - w / 2 : (f.align == 2 ? x - w : x);
+        ::DrawTextA(renderer, font, s, left, y, ink);
+    };
+    field(theme.awayLabel, text.awayLabel, away);
+    field(theme.awayScore, text.awayScore, away);
+    field(theme.clock, text.clock, plate);
+    field(theme.period, text.period, plate);
+    field(theme.homeScore, text.homeScore, home);
+    field(theme.homeLabel, text.homeLabel, home);
+}
+
+void RinkState::RenderHud() {
+    const int W = logicalWidth(), H = logicalHeight();
+    const hud::Fonts fonts{hudFonts[0], hudFonts[1], hudFonts[2]};
+    const hud::Box bar = hud::Resolve(model_.screen.hud.bar.rect, W, H);
+    if (model_.screen.hud.bar.visible) {
+        SDL_Texture* image = nullptr;
+        const std::string key = hud::ImageKey(!model_.screen.hud.bar.image.empty() ? model_.screen.hud.bar.image
+                                                                                   : model_.screen.hud.overlayImage);
+        if (!key.empty() && store_ != nullptr) image = store_->GetTexture(key);
+        DrawHudPlate(renderer_, model_.screen.hud, bar, image, RgbOf(model_.screen.awayHudColor),
+                     RgbOf(model_.screen.homeHudColor), H);
+        hud::ScoreboardText t;
+        t.awayLabel = model_.AbbrOf(false);
+        t.homeLabel = model_.AbbrOf(true);
+        t.awayScore = std::to_string(model_.world.clock.awayScore);
+        t.homeScore = std::to_string(model_.world.clock.homeScore);
+        t.clock = hud::ClockText(model_.world.clock.seconds);
+        t.period = hud::PeriodText(model_.world.clock.period, model_.world.clock.regulationPeriods,
+                                   model_.world.clock.gameOver || model_.postGame);
+        DrawHudFields(renderer_, model_.screen.hud, bar, fonts, t, RgbOf(model_.screen.awayHudColor),
+                      RgbOf(model_.screen.homeHudColor), H);
+    }
+    // Status banners, stacked downwards.
+    if (!model_.screen.hud.banner.visible) return;
+    TTF_Font* font = fonts.For(model_.screen.hud.banner.text.font);
+    SDL_Texture* image = nullptr;
+    const std::string key = hud::ImageKey(model_.screen.hud.banner.image);
+    if (!key.empty() && store_ != nullptr) image = store_->GetTexture(key);
+    int k = 0;
+    const int room = W - hud::Scale(80, H);
+    const auto banner = [&](const std::string& text, const HudColor& c) {
+        if (text.empty()) return;
+        const std::string fitted =
+            hud::FitWidth(text, room, [&](const std::string& s) { return font != nullptr ? TextWidth(font, s) : 0; });
+        if (fitted.empty()) return;
+        HudPanel panel = model_.screen.hud.banner;
+        panel.rect.y = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+            static_cast<std::int64_t>(panel.rect.y) + static_cast<std::int64_t>(k) * model_.screen.hud.bannerStep,
+            INT32_MIN, INT32_MAX));
+        DrawHudChip(renderer_, panel, bar, image, font, fitted, SDL_Color{c.r, c.g, c.b, c.a},
+                    RgbOf(model_.screen.awayHudColor), H, W);
+        ++k;
+    };
+    if (model_.world.officiating.delayedOffside >= 0) banner("DELAYED OFFSIDE", model_.screen.hud.bannerOffside);
+    for (std::size_t i = 0; i < model_.flashTexts.size() && i < 6; ++i)
+        banner(model_.flashTexts[i], model_.screen.hud.bannerPenalty);
+    if (model_.goalieChangeBanner > 0.0f) banner(model_.goalieChangeText, model_.screen.hud.bannerGoalie);
+}

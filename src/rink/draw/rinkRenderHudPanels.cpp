@@ -1,0 +1,291 @@
+// The smaller heads-up panels of the match, drawn in the skin's panels the
+// way the scoreboard's banners are: each side's line chip under the bar, the
+// penalty chips with the box clocks, the flank panels beside the bar, the
+// injury flashes and the goal panel. The words come from hudPanels.h; these
+// drawers only read the match and paint.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/assetStore.h"
+#include "rink/model/overlays/flashTexts.h"
+#include "rink/draw/hudDraw.h"
+#include "rink/model/overlays/hudPanels.h"
+#include "rink/screen/rinkState.h"
+#include "ui/palette.h"
+#include "ui/textDraw.h"
+
+namespace {
+
+hud::Rgb RgbOf(const std::uint8_t c[3]) { return hud::Rgb{c[0], c[1], c[2]}; }
+
+SDL_Color ToneColour(hud::Tone tone, Uint8 alpha = 255) {
+    switch (tone) {
+        case hud::Tone::Requested: return ui::WithAlpha(ui::kSkyBlue, alpha);
+        case hud::Tone::Changing: return ui::WithAlpha(ui::kGold, alpha);
+        case hud::Tone::Expiring: return ui::WithAlpha(ui::kToneExpiring, alpha);
+        case hud::Tone::Header: return ui::WithAlpha(ui::kToneHeader, alpha);
+        case hud::Tone::Star: return ui::WithAlpha(ui::kToneStar, alpha);
+        case hud::Tone::Superstar: return ui::WithAlpha(ui::kGold, alpha);
+        case hud::Tone::You: return ui::WithAlpha(ui::kSkyBlue, alpha);
+        case hud::Tone::Injury: return ui::WithAlpha(ui::kToneInjury, alpha);
+        case hud::Tone::Goalie: return ui::WithAlpha(ui::kSkyBlue, alpha);
+        case hud::Tone::Plain: break;
+    }
+    return ui::WithAlpha(ui::kWhite, alpha);
+}
+
+// A pixel length as design pixels of the 1080-high layout, rounded up.
+std::int32_t DesignOf(int pixels, int height) {
+    if (height <= 0) return pixels;
+    return static_cast<std::int32_t>((static_cast<std::int64_t>(pixels) * 1080 + height - 1) / height);
+}
+
+// A chip centred on x, hanging from the top of the window at design y.
+HudPanel CentredRow(const HudPanel& base, std::int32_t y, std::int32_t h) {
+    HudPanel p = base;
+    p.rect = HudRect{static_cast<std::int32_t>(HudAnchor::TopCenter), 0, y, 0, h};
+    p.barRelative = false;
+    p.growLeft = false;
+    p.growCentered = true;
+    p.text.align = static_cast<std::int32_t>(HudAlign::Center);
+    return p;
+}
+
+// A chip row's design height: the skin's, or more to hold the font, never
+// more than the whole layout.
+std::int32_t RowHeight(const HudPanel& panel, TTF_Font* font, int height, int padding) {
+    return std::clamp<std::int32_t>(std::max<std::int32_t>(panel.rect.h, DesignOf(FontHeight(font), height) + padding), 0,
+                                    1080);
+}
+
+// The texture of a skin panel's image, looked up each frame; null without one.
+SDL_Texture* PanelImage(norvik::AssetStore* store, const HudPanel& panel) {
+    if (store == nullptr || panel.image.empty()) return nullptr;
+    return store->GetTexture(hud::ImageKey(panel.image));
+}
+
+hud::Measure MeasureWith(TTF_Font* font) {
+    return [font](const std::string& s) { return font != nullptr ? TextWidth(font, s) : 0; };
+}
+
+}  // namespace
+
+void RinkState::RenderLineHud() {
+    const int W = logicalWidth(), H = logicalHeight();
+    const hud::Fonts fonts{hudFonts[0], hudFonts[1], hudFonts[2]};
+    const hud::Box bar = hud::Resolve(model_.screen.hud.bar.rect, W, H);
+    for (const bool side : {false, true}) {
+        const HudPanel& panel = side ? model_.screen.hud.lineHome : model_.screen.hud.lineAway;
+        if (!hud::PanelShown(panel, W)) continue;
+        const UnitShift& fwd = side ? model_.world.skaters.homeForwardShift : model_.world.skaters.awayForwardShift;
+        const UnitShift& def = side ? model_.world.skaters.homeDefenceShift : model_.world.skaters.awayDefenceShift;
+        hud::LineChipInput in;
+        in.forwardLine = fwd.current;
+        in.defencePair = def.current;
+        in.requestedLine = fwd.requested;
+        in.ownMinors = model_.ServedMinorCount(side);
+        in.otherMinors = model_.ServedMinorCount(!side);
+        in.specialUnit = model_.specialUnit[side ? 0 : 1];
+        // The unit choice looks at the penalised side's shortest minor.
+        const PenaltyBox& shortBox = model_.BoxOf(in.ownMinors > in.otherMinors ? side : !side);
+        bool any = false;
+        for (const BoxedPenalty& e : shortBox.entries) {
+            if (e.fullStrength) continue;
+            if (!any || e.remaining < in.shortestPenalty) in.shortestPenalty = e.remaining;
+            any = true;
+        }
+        for (const LineChangeSlot& c : model_.world.skaters.lineChanges[side ? 0 : 1])
+            in.changing = in.changing || c.phase != LineChangePhase::Idle || c.armed;
+        in.human = model_.SideHasHuman(side);
+        const hud::ToneText t = hud::LineChipText(in);
+        DrawHudChip(renderer_, panel, bar, PanelImage(store_, panel), fonts.For(panel.text.font), t.text,
+                    ToneColour(t.tone), RgbOf(side ? model_.screen.homeHudColor : model_.screen.awayHudColor), H, W);
+    }
+}
+
+void RinkState::RenderPenaltyHud() {
+    const int W = logicalWidth(), H = logicalHeight();
+    const hud::Fonts fonts{hudFonts[0], hudFonts[1], hudFonts[2]};
+    const hud::Box bar = hud::Resolve(model_.screen.hud.bar.rect, W, H);
+    for (const bool side : {false, true}) {
+        const HudPanel& panel = side ? model_.screen.hud.penaltyHome : model_.screen.hud.penaltyAway;
+        const PenaltyBox& box = model_.BoxOf(side);
+        if (box.entries.empty() || !hud::PanelShown(panel, W)) continue;
+        const std::int32_t* occupants =
+            side ? model_.world.officiating.homeBoxOccupant : model_.world.officiating.awayBoxOccupant;
+        std::vector<hud::BoxedPlayer> boxed;
+        boxed.reserve(box.entries.size());
+        for (const BoxedPenalty& e : box.entries) {
+            std::string name;
+            if (e.skater >= 0 && e.skater <= 4) {
+                // While a substitute plays the slot, the boxed player is its occupant.
+                const std::int32_t id =
+                    occupants[e.skater] != 0 ? occupants[e.skater] : model_.SkatersOf(side)[e.skater].playerId;
+                if (const Player* p = model_.FindRosterPlayerById(side, id)) name = p->name;
+            }
+            boxed.push_back({name, e.remaining});
+        }
+        const std::string label = model_.AbbrOf(side);
+        const hud::ToneText t = hud::PenaltyChipText(label, boxed);
+        TTF_Font* font = fonts.For(panel.text.font);
+        const std::string fitted = hud::FitWidth(t.text, W / 2 - hud::Scale(40, H), MeasureWith(font));
+        SDL_Texture* image = PanelImage(store_, panel);
+        DrawHudChip(renderer_, panel, bar, image, font, fitted,
+                    t.tone == hud::Tone::Expiring ? ToneColour(t.tone) : ui::kPenaltyChip,
+                    RgbOf(side ? model_.screen.homeHudColor : model_.screen.awayHudColor), H, W);
+    }
+}
+
+void RinkState::RenderFlankHud() {
+    const int W = logicalWidth(), H = logicalHeight();
+    TTF_Font* font = hudFonts[2];
+    const int lineH = font != nullptr ? FontHeight(font) : hud::Scale(20, H);
+    const int pad = hud::Scale(8, H);
+    for (const bool side : {false, true}) {
+        const HudPanel& panel = side ? model_.screen.hud.flankHome : model_.screen.hud.flankAway;
+        if (!hud::PanelShown(panel, W)) continue;
+        std::vector<hud::FlankPlayer> players;
+        players.reserve(6);
+        const OnIceSkater* team = model_.SkatersOf(side);
+        for (int i = 0; i < 5; ++i) {
+            if (team[i].playerId < 0 || model_.IsBoxed(side, i)) continue;
+            hud::FlankPlayer p;
+            p.position = rink::SlotLabel(i);
+            p.name = model_.PlayerName(side, i);
+            p.starTier = team[i].starTier;
+            p.human = model_.IsHumanControlled(side, i);
+            for (const PlayerStatLine& l : model_.world.stats.skaters)
+                if (l.id == team[i].playerId && l.home == side) p.skater = l;
+            players.push_back(std::move(p));
+        }
+        const std::int32_t starter = side ? model_.homeStarterIndex : model_.awayStarterIndex;
+        const Roster& roster = model_.RosterOf(side);
+        if ((starter == 0 || starter == 1) && static_cast<std::size_t>(starter) < roster.goalies.size()) {
+            hud::FlankPlayer g;
+            g.position = "G";
+            g.goalie = true;
+            g.name = model_.GoalieName(side);
+            g.starTier = side ? model_.homeGoalieStarTier : model_.awayGoalieStarTier;
+            const std::int32_t id = roster.goalies[static_cast<std::size_t>(starter)].id;
+            for (const GoalieStatLine& l : model_.world.stats.goalies)
+                if (l.id == id && l.home == side) g.keeper = l;
+            players.push_back(std::move(g));
+        }
+        const std::string label = model_.AbbrOf(side);
+        const std::vector<hud::ToneText> rows =
+            hud::FlankRows(label, model_.StrategyNameForSide(side), players, model_.screen.hud.flankStats,
+                           hud::FlankPage(model_.world.clock.seconds));
+
+        // The plate grows downwards to hold every row.
+        hud::Box b = hud::Resolve(panel.rect, W, H);
+        b.h = std::max<std::int32_t>(b.h, pad * 2 + lineH * static_cast<int>(rows.size()));
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        const SDL_Rect plate{b.x, b.y, b.w, b.h};
+        const hud::Rgb club = RgbOf(side ? model_.screen.homeHudColor : model_.screen.awayHudColor);
+        const hud::Rgb fill = panel.teamColor ? club : hud::Rgb{panel.fill.r, panel.fill.g, panel.fill.b};
+        SDL_Texture* image = PanelImage(store_, panel);
+        if (image != nullptr) {
+            SDL_RenderCopy(renderer_, image, nullptr, &plate);
+        } else {
+            SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, panel.fill.a);
+            SDL_RenderFillRect(renderer_, &plate);
+        }
+        if (font == nullptr) continue;
+        const int room = b.w - 2 * pad - hud::Scale(panel.text.x, H);
+        const hud::Measure measure = MeasureWith(font);
+        int y = b.y + pad + hud::Scale(panel.text.y, H);
+        for (const hud::ToneText& row : rows) {
+            const std::string text = hud::FitWidth(row.text, room, measure);
+            SDL_Color ink{panel.text.color.r, panel.text.color.g, panel.text.color.b, panel.text.color.a};
+            if (panel.text.gameColor) {
+                ink = ToneColour(row.tone);
+            } else if (panel.text.autoColor) {
+                const hud::Rgb c = hud::LegibleOn(fill);
+                ink = SDL_Color{c.r, c.g, c.b, 255};
+            }
+            const int w = TextWidth(font, text);
+            int x = b.x + pad + hud::Scale(panel.text.x, H);
+            if (panel.text.align == 2) x = b.x + b.w - pad - hud::Scale(panel.text.x, H) - w;
+            else if (panel.text.align == 1) x = b.x + b.w / 2 - w / 2;
+            ::DrawTextA(renderer_, font, text, x, y, ink);
+            y += lineH;
+        }
+    }
+}
+
+void RinkState::RenderInjuryFlash() {
+    const int W = logicalWidth(), H = logicalHeight();
+    if (!hud::PanelShown(model_.screen.hud.banner, W)) return;
+    const hud::Fonts fonts{hudFonts[0], hudFonts[1], hudFonts[2]};
+    TTF_Font* font = fonts.For(model_.screen.hud.banner.text.font);
+    const std::vector<hud::FlashShown> shown = hud::FlashesShown(model_.injuryFlashes, 3);
+    SDL_Texture* image = PanelImage(store_, model_.screen.hud.banner);
+    const hud::Box bar = hud::Resolve(model_.screen.hud.bar.rect, W, H);
+    const std::int32_t h = RowHeight(model_.screen.hud.banner, font, H, 10);
+    const std::int32_t step =
+        std::clamp<std::int32_t>(model_.screen.hud.bannerStep, h + 6, std::max<std::int32_t>(h + 6, 1080));
+    // Over the upper middle of the ice, clear of the scoreboard and its banners.
+    std::int32_t y = 330;
+    for (const hud::FlashShown& f : shown) {
+        HudPanel panel = CentredRow(model_.screen.hud.banner, y, h);
+        panel.fill.a = static_cast<std::uint8_t>(panel.fill.a * f.alpha / 255);
+        const std::string text = hud::FitWidth(f.text, W - hud::Scale(80, H), MeasureWith(font));
+        DrawHudChip(renderer_, panel, bar, image, font, text, ToneColour(f.tone, f.alpha),
+                    RgbOf(model_.screen.awayHudColor), H, W);
+        y += step;
+    }
+}
+
+void RinkState::RenderGoalHud() {
+    const int W = logicalWidth(), H = logicalHeight();
+    if (!hud::PanelShown(model_.screen.hud.banner, W)) return;
+    const bool side = model_.scorerSide;
+    const SeasonTeamLines& lines = side ? model_.config.homeSeasonLines : model_.config.awaySeasonLines;
+    const auto party = [&](int index, hud::GoalParty& out) {
+        if (index < 0 || index > 4) return false;
+        const std::int32_t id = model_.SkatersOf(side)[index].playerId;
+        const Player* p = model_.FindRosterPlayerById(side, id);
+        if (id < 0 || p == nullptr) return false;
+        PlayerStatLine game;
+        for (const PlayerStatLine& l : model_.world.stats.skaters)
+            if (l.id == id && l.home == side) game = l;
+        out.name = p->name;
+        out.shown = MergeSkaterGame(hud::FindSeasonSkater(lines, p->jersey, p->name), game);
+        return true;
+    };
+    hud::GoalParty scorer;
+    const bool hasScorer = party(model_.scorerIndex, scorer);
+    std::vector<hud::GoalParty> assistants;
+    for (const std::int32_t a : model_.assistIndex) {
+        hud::GoalParty p;
+        if (hasScorer && party(a, p)) assistants.push_back(std::move(p));
+    }
+    const std::string label = model_.AbbrOf(side);
+    const hud::GoalPanelText t = hud::GoalPanelTexts(label, hasScorer ? &scorer : nullptr, assistants, lines.valid);
+
+    TTF_Font* large = hudFonts[1];
+    TTF_Font* small = hudFonts[0];
+    const hud::Box bar = hud::Resolve(model_.screen.hud.bar.rect, W, H);
+    const hud::Rgb club = RgbOf(side ? model_.screen.homeHudColor : model_.screen.awayHudColor);
+    SDL_Texture* image = PanelImage(store_, model_.screen.hud.banner);
+    const int room = W - hud::Scale(80, H);
+    const std::int32_t bigH = RowHeight(model_.screen.hud.banner, large, H, 12);
+    const std::int32_t rowH = RowHeight(model_.screen.hud.banner, small, H, 10);
+    std::int32_t y = 640;
+    // The scorer's line on his club's colour, the others on the banner plate.
+    HudPanel goal = CentredRow(model_.screen.hud.banner, y, bigH);
+    goal.teamColor = model_.screen.hud.teamColors;
+    goal.text.y = 6;
+    const hud::Rgb ink = goal.teamColor ? hud::LegibleOn(club) : hud::Rgb{255, 255, 255};
+    DrawHudChip(renderer_, goal, bar, image, large, hud::FitWidth(t.goal, room, MeasureWith(large)),
+                SDL_Color{ink.r, ink.g, ink.b, 255}, club, H, W);
+    y += bigH + 4;
+    for (const std::string* row : {&t.assists, &t.totals}) {
+        if (row->empty()) continue;
+        const HudPanel panel = CentredRow(model_.screen.hud.banner, y, rowH);
+        DrawHudChip(renderer_, panel, bar, image, small, hud::FitWidth(*row, room, MeasureWith(small)),
+                    ui::kGrey235, club, H, W);
+        y += rowH + 4;
+    }
+}

@@ -1,0 +1,131 @@
+// The replay screens of the match: the rink world at the viewed replay
+// frame, the list of the match's replays and the viewer with its score line,
+// timeline and hints, and the input that works them.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/inputReader.h"
+#include "rink/model/replay/replayBrowser.h"
+#include "rink/screen/rinkState.h"
+#include "ui/legend.h"
+#include "ui/palette.h"
+#include "ui/screenRoutes.h"
+#include "ui/textDraw.h"
+#include "ui/textFormat.h"
+
+void RinkState::ProcessReplayFrame(const InputState& in) {
+    rink::ReplayControls c{MenuKeysOf(in)};
+    c.y = in.rawPressed[3];
+    c.lb = in.rawPressed[4];
+    c.rb = in.rawPressed[5];
+    model_.ProcessReplayInput(c);
+    if (model_.screen.replayLeaveRequested) {
+        model_.screen.replayLeaveRequested = false;
+        ChangeTo(ScreenRoute::ReplayBrowser);
+    }
+}
+
+void RinkState::RenderReplayWorld() {
+    // The replayed frame is drawn by the match's own drawers over the live
+    // world it borrows; without a frame that decodes the paused match shows.
+    rink::LiveWorldSave saved;
+    const bool applied = model_.ApplyReplayFrame(saved);
+    RenderRink();
+    const int far = model_.nets[0].facesDown ? 0 : 1;
+    RenderNet(model_.nets[far]);
+    // Celebration and game over are cleared for the replay, so its stars
+    // show even when the live match is celebrating.
+    RenderStarDecals();
+    RenderGoalies();
+    RenderSkaters();
+    RenderPuck();
+    RenderNet(model_.nets[1 - far]);
+    if (applied) model_.RestoreLiveWorld(saved);
+}
+
+void RinkState::RenderReplayList() {
+    RenderReplayWorld();
+    const int W = width_, H = height_;
+    FillRectBlended(renderer_, {0, 0, W, H}, ui::Veil(185));
+    TTF_Font* large = hudFonts[1];
+    TTF_Font* small = hudFonts[0];
+    DrawTextCentered(renderer_, large, "INSTANT REPLAY", W / 2, S(42), ui::kGold);
+    if (model_.recorder.pendingActive)
+        DrawTextCentered(renderer_, small,
+                         ui::CapturingLine(model_.recorder.lastFrameTime, model_.recorder.lastMarkTime), W / 2, S(78),
+                         ui::kGrey210);
+    if (model_.screen.replayLibrary.empty()) {
+        DrawTextCentered(renderer_, small, "NO COMPLETED REPLAYS YET", W / 2, H / 2, ui::kGrey210);
+    } else {
+        std::vector<ui::ReplayRowCells> cells;
+        cells.reserve(model_.screen.replayLibrary.size());
+        int w0 = 0, w1 = 0, w2 = 0;
+        for (const rink::Replay& r : model_.screen.replayLibrary) {
+            cells.push_back(ui::ReplayListCells(r));
+            w0 = std::max(w0, TextWidth(small, cells.back().when));
+            w1 = std::max(w1, TextWidth(small, cells.back().what));
+            w2 = std::max(w2, TextWidth(small, cells.back().teams));
+        }
+        const int prefix = TextWidth(small, "> ");
+        const ui::ReplayListColumns col = ui::LayoutReplayListColumns(
+            W, std::max(1, W - S(48)), prefix, std::max(0, S(24)), std::max(1, TextWidth(small, "MMMM")), w0, w1, w2);
+        const int count = static_cast<int>(cells.size());
+        const ui::ReplayListRows rows = ui::LayoutReplayListRows(H, count, model_.screen.replayListCursor);
+        auto measure = [small](const std::string& s) { return TextWidth(small, s); };
+        const int usable = std::max(1, W - S(48));
+        for (int k = 0; k < rows.visible && rows.first + k < count; ++k) {
+            const int i = rows.first + k;
+            const int y = rows.top + k * rows.pitch;
+            const bool sel = i == model_.screen.replayListCursor;
+            const SDL_Color colour = sel ? ui::kGold : ui::kGrey200;
+            const ui::ReplayRowCells& c = cells[static_cast<std::size_t>(i)];
+            const int x0 = col.left + prefix;
+            const int x1 = x0 + col.when + col.gap;
+            const int x2 = x1 + col.what + col.gap;
+            ::DrawTextA(renderer_, small, sel ? "> " : "  ", col.left, y, colour);
+            ::DrawTextA(renderer_, small, ui::FitWidth(c.when, col.when + col.gap - S(8), measure), x0, y, colour);
+            ::DrawTextA(renderer_, small, ui::FitWidth(c.what, col.what + col.gap - S(8), measure), x1, y, colour);
+            const int teamsRoom = std::max(0, std::min(col.teams, usable - (x2 - col.left)));
+            ::DrawTextA(renderer_, small, ui::FitWidth(c.teams, teamsRoom, measure), x2, y, colour);
+        }
+    }
+    DrawHintFooter(renderer_, small, {ui::HintFor("A", "WATCH"), ui::HintFor("B", "BACK")}, W / 2, H - S(26), S(30),
+                   W - 80, ui::kGrey180);
+}
+
+void RinkState::RenderReplayViewer() {
+    RenderReplayWorld();
+    if (model_.screen.viewerReplayIndex >= model_.screen.viewerReplays.size() ||
+        model_.screen.viewerReplays[model_.screen.viewerReplayIndex].frames.empty())
+        return;
+    const rink::Replay& r = model_.screen.viewerReplays[model_.screen.viewerReplayIndex];
+    const std::size_t at = std::min(model_.screen.viewerFrameIndex, r.frames.size() - 1);
+    const rink::ReplayFrame& f = r.frames[at];
+    const int W = width_, H = height_;
+    TTF_Font* large = hudFonts[1];
+    TTF_Font* small = hudFonts[0];
+    FillRectBlended(renderer_, {0, 0, W, S(92)}, ui::Veil(175));
+    const std::string score = std::string(rink::ReplayKindWord(r.kind)) + "  " + std::to_string(f.homeGoals) + "-" +
+                              std::to_string(f.awayGoals) + "  " + FormatClock(f.clockTenths / 10.0f);
+    DrawTextCentered(renderer_, large, score, W / 2, S(30), ui::kGold);
+
+    const int margin = static_cast<int>(std::lround(80.0 * W / 1080.0));
+    const int trackY = H - S(76);
+    const int trackW = std::max(0, W - 2 * margin);
+    FillRectBlended(renderer_, {margin, trackY, trackW, 6}, ui::kReplayTrack);
+    const int fillW = r.frames.size() > 1
+                          ? static_cast<int>(static_cast<long long>(trackW) * static_cast<long long>(at) /
+                                             static_cast<long long>(r.frames.size() - 1))
+                          : trackW;
+    FillRectBlended(renderer_, {margin, trackY, fillW, 6}, ui::WithAlpha(ui::kGold, 240));
+    if (!model_.screen.replayStatus.empty())
+        DrawTextCentered(renderer_, small, model_.screen.replayStatus, W / 2, H - S(96), ui::kReplaySaved);
+
+    std::vector<std::string> hints{ui::HintFor("A", "PLAY/FREEZE"), ui::HintFor("D-PAD L/R", "REWIND/FORWARD"),
+                                   ui::HintFor("LB/RB", "PREV/NEXT")};
+    if (model_.screen.replayViewerMode == 1) hints.push_back(ui::HintFor("Y", "SAVE"));
+    hints.push_back(ui::HintFor("B", "BACK"));
+    DrawHintFooter(renderer_, small, hints, W / 2, H - S(26), S(30), W - 80, ui::kGrey180);
+}

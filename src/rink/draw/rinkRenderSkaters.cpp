@@ -1,0 +1,237 @@
+// Drawing the ten skaters: in play with their ice effects, poke sticks,
+// control brackets and name tags; during a goal celebration and after the
+// game with the stick-up pose. Each skater is one cell of his strip, placed
+// with his feet 18 texels above the cell's bottom.
+#include <cmath>
+#include <string>
+
+#include "engine/assetStore.h"
+#include "league/jerseyRegistry.h"
+#include "rink/screen/rinkState.h"
+#include "rink/model/art/skaterPose.h"
+#include "rink/model/skaterStrips.h"
+#include "ui/palette.h"
+#include "ui/textDraw.h"
+
+namespace {
+
+constexpr float kTexelScale = 0.9f;   // pixels per texel per view unit
+constexpr float kFeetTexels = 18.0f;  // feet above the cell's bottom
+
+const char* PositionLabel(int index) {
+    static const char* const kLabels[5] = {"LW", "C", "RW", "LD", "RD"};
+    return index >= 0 && index < 5 ? kLabels[index] : "";
+}
+
+}  // namespace
+
+void RinkState::DrawSkater(const SkaterComponent& c, glm::vec2 pos, SkateDir facing, const std::string& prefix,
+                           char hand, float hitFlash, float fadeOut, float fallTimer, bool outline, int skinTone,
+                           int bodyType) {
+    const bool hasFall = spriteStrips.count("fall_down") != 0 && Recolored("fall_down") != nullptr;
+    const rink::SkaterPose pose = rink::ChooseSkaterPose(c, facing, hand, fallTimer, hasFall);
+    SDL_Texture* texture = nullptr;
+    std::string stripKey;
+    std::string animId;
+    if (pose.fallen) {
+        texture = Recolored("fall_down");
+        stripKey = animId = "fall_down";
+    } else {
+        animId = model_.AnimIdForDir(pose.dir);
+        stripKey = prefix + animId;
+        texture = EnsureSkaterTexture(prefix, animId, skinTone, bodyType);
+        if (texture == nullptr) texture = BaselineSkaterTexture(prefix, animId, skinTone);
+    }
+    int tw = 0, th = 0;
+    if (texture == nullptr || !TexelSize(texture, tw, th)) return;
+    const int cells = StripCells(stripKey);
+    const int cw = tw / cells;
+    if (cw < 1 || th < 1) return;
+    int cell = 0;
+    if (pose.fallen) cell = cells - 1;
+    else if (pose.moving) cell = rink::PlayOrderCell(animId, pose.frame);
+    float k = model_.renderScale[1] * model_.spriteScale * kTexelScale;
+    if (hitFlash > 0.0f) k *= 1.0f + 0.15f * std::sin(3.14159f * (1.0f - hitFlash / 0.3f));
+    const int w = static_cast<int>(static_cast<float>(cw) * k);
+    const int h = static_cast<int>(static_cast<float>(th) * k);
+    const int x = static_cast<int>(pos.x * model_.renderScale[0] + model_.rinkOffsetX) - w / 2;
+    const int y = static_cast<int>(k * kFeetTexels + pos.y * model_.renderScale[0] - model_.cameraY) - h;
+    const SDL_Rect src = SourceOn(texture, SDL_Rect{cell * cw, 0, cw, th});
+    const SDL_RendererFlip flip = pose.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    // A hit pulses the size; only the steady sizes are worth keeping.
+    auto copy = [&](const SDL_Rect& to) {
+        if (hitFlash > 0.0f || !CopyPrescaled(texture, src, to, flip))
+            SDL_RenderCopyEx(renderer_, texture, &src, &to, 0.0, nullptr, flip);
+    };
+    if (fadeOut > 0.0f)
+        SDL_SetTextureAlphaMod(texture, fadeOut >= 0.3f ? 0 : static_cast<Uint8>((1.0f - fadeOut / 0.3f) * 255.0f));
+    if (outline) {
+        const int q = std::max(1, static_cast<int>(std::lround(static_cast<float>(logicalHeight()) / 1080.0f)));
+        SDL_SetTextureColorMod(texture, 15, 18, 30);
+        const int offsets[4][2] = {{-q, 0}, {q, 0}, {0, -q}, {0, q}};
+        for (const auto& o : offsets) {
+            copy(SDL_Rect{x + o[0], y + o[1], w, h});
+        }
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+    }
+    const SDL_Rect dst{x, y, w, h};
+    copy(dst);
+    if (hitFlash > 0.0f) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+        SDL_SetTextureAlphaMod(texture, static_cast<Uint8>((1.0f - (1.0f - hitFlash / 0.3f)) * 150.0f));
+        SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0.0, nullptr, flip);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetTextureAlphaMod(texture, 255);
+}
+
+void RinkState::DrawCelebrationPose(const OnIceSkater& s, const char* prefix) {
+    const std::string p = prefix != nullptr ? prefix : "";
+    SDL_Texture* texture = EnsureSkaterTexture(p, "stick_up", s.skinTone, s.bodyType);
+    if (texture == nullptr) texture = BaselineSkaterTexture(p, "stick_up", s.skinTone);
+    int tw = 0, th = 0;
+    if (texture == nullptr || !TexelSize(texture, tw, th) || tw / 2 < 1 || th < 1) {
+        DrawSkater(s.component, s.pos, s.facing, p, s.hand, s.hitFlash, s.fadeOut, s.fallTimer, false, s.skinTone,
+                   s.bodyType);
+        return;
+    }
+    const int cw = tw / 2;
+    const float k = model_.renderScale[1] * model_.spriteScale * kTexelScale;
+    const int w = static_cast<int>(static_cast<float>(cw) * k);
+    const int h = static_cast<int>(static_cast<float>(th) * k);
+    const SDL_Rect dst{static_cast<int>(s.pos.x * model_.renderScale[0] + model_.rinkOffsetX) - w / 2,
+                       static_cast<int>(k * kFeetTexels + s.pos.y * model_.renderScale[0] - model_.cameraY) - h, w, h};
+    const SDL_Rect src = SourceOn(texture, SDL_Rect{(model_.poseFrame % 2) * cw, 0, cw, th});
+    const SDL_RendererFlip flip = s.hand == 'L' ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    if (!CopyPrescaled(texture, src, dst, flip)) SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0.0, nullptr, flip);
+}
+
+void RinkState::DrawSkaterTag(const OnIceSkater& s, const std::string& text) {
+    TTF_Font* font = hudFonts[0];
+    if (font == nullptr || text.empty()) return;
+    const int cx = static_cast<int>(s.pos.x * model_.renderScale[0] + model_.rinkOffsetX);
+    const int sy = static_cast<int>(s.pos.y * model_.renderScale[1] - model_.cameraY);
+    const int top = sy + static_cast<int>(model_.renderScale[1] * 32.0f * model_.spriteScale * kTexelScale * 0.75f);
+    DrawTextCentered(renderer_, font, text, cx, top, ui::kSkaterTag);
+}
+
+void RinkState::DrawControlIndicator(const OnIceSkater& s, bool home) {
+    SDL_Color mark = ui::kGold;
+    const TeamJerseyColors* scheme = FindJerseyScheme(home ? model_.homeClubId : model_.awayClubId);
+    if (scheme != nullptr && !scheme->primary.empty()) {
+        mark.r = scheme->primary.front().r;
+        mark.g = scheme->primary.front().g;
+        mark.b = scheme->primary.front().b;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SetDrawColour(renderer_, ui::WithAlpha(mark, 230));
+    auto up = [](float v) { return std::max(1, static_cast<int>(std::ceil(v))); };
+    const float sx = model_.renderScale[0], sy = model_.renderScale[1];
+    const int hw = up(10.5f * sx), hh = up(18.0f * sy), ax = up(5.0f * sx), ay = up(5.0f * sy);
+    const int tx = up(1.4f * sx), ty = up(1.4f * sy);
+    const int cx = static_cast<int>(std::ceil(s.pos.x * sx + model_.rinkOffsetX));
+    const int cy = static_cast<int>(std::ceil(s.pos.y * sy - model_.cameraY));
+    const int l = cx - hw, rr = cx + hw, t = cy - hh, bb = cy + hh;
+    const SDL_Rect bars[8] = {{l, t, ax, ty},           {l, t, tx, ay},           {rr - ax, t, ax, ty},
+                              {rr - tx, t, tx, ay},     {l, bb - ty, ax, ty},     {l, bb - ay, tx, ay},
+                              {rr - ax, bb - ty, ax, ty}, {rr - tx, bb - ay, tx, ay}};
+    SDL_RenderFillRects(renderer_, bars, 8);
+}
+
+void RinkState::DrawPokeStick(const OnIceSkater& s) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const float a = std::clamp(s.pokeTimer / 0.2f * 200.0f, 0.0f, 255.0f);
+    SetDrawColour(renderer_, ui::WithAlpha(ui::kPokeStick, static_cast<Uint8>(a)));
+    const int x = static_cast<int>(s.pos.x * model_.renderScale[0] + model_.rinkOffsetX);
+    const int y = static_cast<int>(std::lround(s.pos.y * model_.renderScale[1] - model_.cameraY));
+    const float len = 25.0f * model_.renderScale[0];
+    SDL_RenderDrawLine(renderer_, x, y, x + static_cast<int>(s.pokeDir.x * len), y + static_cast<int>(s.pokeDir.y * len));
+}
+
+void RinkState::RenderSkaters() {
+    auto plain = [&](const OnIceSkater& s, const std::string& prefix, bool outline) {
+        DrawSkater(s.component, s.pos, s.facing, prefix, s.hand, s.hitFlash, s.fadeOut, s.fallTimer, outline,
+                   s.skinTone, s.bodyType);
+    };
+    const int count[2] = {model_.practiceDrill != 0 ? model_.world.skaters.homeSkaterCount : 5,
+                          model_.practiceDrill != 0 ? model_.world.skaters.awaySkaterCount : 5};
+    auto shown = [&](bool home, int i) { return i < count[home ? 0 : 1] && !model_.SeatedInBox(home, i); };
+
+    if (model_.postGame) {
+        const bool decided = model_.world.clock.homeScore != model_.world.clock.awayScore;
+        for (int side = 0; side < 2; ++side) {
+            const bool home = side == 1;  // the losing side first
+            const bool winners = decided && (home == model_.winnerIsHome);
+            if (winners) continue;
+            for (int i = 0; i < 5; ++i)
+                if (shown(home, i)) plain(model_.SkatersOf(home)[i], home ? "" : "cpu_", false);
+        }
+        if (decided) {
+            const bool home = model_.winnerIsHome;
+            for (int i = 0; i < 5; ++i) {
+                if (!shown(home, i)) continue;
+                const OnIceSkater& s = model_.SkatersOf(home)[i];
+                if (model_.IsInjured(home, s.playerId) || model_.IsBoxed(home, i)) plain(s, home ? "" : "cpu_", false);
+                else DrawCelebrationPose(s, home ? "" : "cpu_");
+            }
+        }
+        return;
+    }
+    if (model_.celebrating && model_.scorerIndex >= 0 && model_.scorerIndex < 5) {
+        DrawHats();
+        for (int side = 0; side < 2; ++side) {
+            const bool home = side == 1;
+            for (int i = 0; i < 5; ++i) {
+                if (home == model_.scorerSide && i == model_.scorerIndex) continue;
+                if (shown(home, i)) plain(model_.SkatersOf(home)[i], home ? "" : "cpu_", false);
+            }
+        }
+        DrawCelebrationPose(model_.SkatersOf(model_.scorerSide)[model_.scorerIndex], model_.scorerSide ? "" : "cpu_");
+        return;
+    }
+
+    RenderSkaterReflections();
+    PushEchoTrail();
+    RenderSkaterEchoes();
+    const bool homeHuman = model_.SideHasHuman(true);
+    for (int i = 0; i < 5; ++i)
+        if (shown(false, i) && !(model_.usesSlots && model_.IsHumanControlled(false, i)))
+            plain(model_.world.skaters.away[i], "cpu_", false);
+    const int controlled = homeHuman && !model_.usesSlots ? model_.controlledIndex : -1;
+    for (int i = 0; i < 5; ++i) {
+        if (i == controlled || (model_.usesSlots && model_.IsHumanControlled(true, i))) continue;
+        if (shown(true, i)) plain(model_.world.skaters.home[i], "", false);
+    }
+    if (controlled >= 0 && controlled < 5 && shown(true, controlled)) {
+        DrawControlIndicator(model_.world.skaters.home[controlled], true);
+        plain(model_.world.skaters.home[controlled], "", true);
+    }
+    if (model_.usesSlots) {
+        for (int side = 0; side < 2; ++side) {
+            const bool home = side == 0;
+            for (int i = 0; i < 5; ++i) {
+                if (!model_.IsHumanControlled(home, i) || !shown(home, i)) continue;
+                DrawControlIndicator(model_.SkatersOf(home)[i], home);
+                plain(model_.SkatersOf(home)[i], home ? "" : "cpu_", true);
+            }
+        }
+    }
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < 5; ++i)
+            if (model_.SkatersOf(side == 0)[i].pokeTimer > 0.0f && shown(side == 0, i))
+                DrawPokeStick(model_.SkatersOf(side == 0)[i]);
+    if (hudFonts[0] == nullptr) return;
+    auto nameOr = [&](bool home, int i) {
+        const std::string name = model_.PlayerName(home, i);
+        return name.empty() ? std::string(PositionLabel(i)) : name;
+    };
+    if (controlled >= 0 && controlled < 5 && shown(true, controlled))
+        DrawSkaterTag(model_.world.skaters.home[controlled], "P1 - " + nameOr(true, controlled));
+    if (!homeHuman && model_.world.puck.possession != Possession::Loose && model_.world.puck.carrierIndex >= 0 &&
+        model_.world.puck.carrierIndex < 5) {
+        const bool home = model_.world.puck.possession == Possession::Home;
+        if (shown(home, model_.world.puck.carrierIndex))
+            DrawSkaterTag(model_.SkatersOf(home)[model_.world.puck.carrierIndex],
+                          "CPU - " + nameOr(home, model_.world.puck.carrierIndex));
+    }
+}

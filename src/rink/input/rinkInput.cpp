@@ -1,0 +1,447 @@
+// The match screen's input: every device read once a frame, the frame handed
+// to exactly one consumer in priority order (pregame board, goalie change,
+// replays, an open panel, the goal celebration, game over, pause, the
+// intermission, play), and the control of one human skater from his device.
+#include <algorithm>
+
+#include "engine/announcer.h"
+#include "engine/audio.h"
+#include "engine/gameSettings.h"
+#include "engine/gameStateMachine.h"
+#include "engine/inputReader.h"
+#include "rink/model/overlays/controlsHelp.h"
+#include "rink/model/overlays/leagueStars.h"
+#include "rink/model/overlays/matchSettingsPanel.h"
+#include "rink/model/overlays/playerStatsPanel.h"
+#include "rink/screen/rinkState.h"
+#include "rink/model/overlays/rostersPanel.h"
+
+namespace {
+
+// The fields the slot table's merged record keeps: everything but the raw buttons.
+void OrInto(InputState& out, const InputState& in) {
+    out.up |= in.up;
+    out.down |= in.down;
+    out.left |= in.left;
+    out.right |= in.right;
+    out.confirm |= in.confirm;
+    out.back |= in.back;
+    out.menu |= in.menu;
+    out.quit |= in.quit;
+    out.pass |= in.pass;
+    out.shoot |= in.shoot;
+    out.burst |= in.burst;
+    out.utility |= in.utility;
+    out.linePrev |= in.linePrev;
+    out.lineNext |= in.lineNext;
+    out.upPressed |= in.upPressed;
+    out.downPressed |= in.downPressed;
+    out.leftPressed |= in.leftPressed;
+    out.rightPressed |= in.rightPressed;
+    out.confirmPressed |= in.confirmPressed;
+    out.backPressed |= in.backPressed;
+    out.menuPressed |= in.menuPressed;
+    out.passPressed |= in.passPressed;
+    out.passReleased |= in.passReleased;
+    out.shootPressed |= in.shootPressed;
+    out.shootReleased |= in.shootReleased;
+    out.utilityPressed |= in.utilityPressed;
+    out.linePrevPressed |= in.linePrevPressed;
+    out.lineNextPressed |= in.lineNextPressed;
+}
+
+// The raw buttons of one more device: the replay screens read Y, LB and RB
+// from whichever device pressed them.
+void OrRawInto(InputState& out, const InputState& in) {
+    for (int b = 0; b < kRawButtonCount; ++b) {
+        out.raw[b] |= in.raw[b];
+        out.rawPressed[b] |= in.rawPressed[b];
+    }
+}
+
+bool AnyRawPressed(const InputState& in) {
+    return std::any_of(std::begin(in.rawPressed), std::end(in.rawPressed), [](bool b) { return b; });
+}
+
+rink::SeatKeys SeatKeysOf(const InputState& in) {
+    return rink::SeatKeys{in.up,          in.down,         in.left,           in.right,          in.shoot,
+                          in.pass,        in.burst,        in.utility,        in.linePrev,       in.lineNext,
+                          in.shootPressed, in.shootReleased, in.passPressed,  in.passReleased,   in.utilityPressed,
+                          in.linePrevPressed, in.lineNextPressed};
+}
+
+InputState InputOfSeat(const rink::SeatKeys& k) {
+    InputState in;
+    in.up = k.up;
+    in.down = k.down;
+    in.left = k.left;
+    in.right = k.right;
+    in.shoot = k.shoot;
+    in.pass = k.pass;
+    in.burst = k.burst;
+    in.utility = k.utility;
+    in.linePrev = k.linePrev;
+    in.lineNext = k.lineNext;
+    in.shootPressed = k.shootPressed;
+    in.shootReleased = k.shootReleased;
+    in.passPressed = k.passPressed;
+    in.passReleased = k.passReleased;
+    in.utilityPressed = k.utilityPressed;
+    in.linePrevPressed = k.linePrevPressed;
+    in.lineNextPressed = k.lineNextPressed;
+    return in;
+}
+
+bool Closes(const InputState& in) { return in.confirmPressed || in.backPressed || in.menuPressed; }
+
+
+}  // namespace
+
+rink::MenuKeys MenuKeysOf(const InputState& in) {
+    return rink::MenuKeys{in.upPressed,      in.downPressed, in.leftPressed, in.rightPressed,
+                          in.confirmPressed, in.backPressed, in.menuPressed};
+}
+
+void RinkState::processInput() {
+    if (model_.InStoppage()) model_.ApplyPendingLocks();
+    InputState merged;
+    if (model_.usesSlots) {
+        const DeviceInputs all = input_->pollAll();
+        frameDevices_ = all;
+        model_.polledDeviceCount = std::clamp(all.count, 1, DeviceInputs::kMaxDevices);
+        for (int d = 0; d < model_.polledDeviceCount; ++d) {
+            OrInto(merged, all.devices[d]);
+            // The replay list and viewer take the frame alone; nothing else
+            // of the match sees these buttons.
+            if (model_.screen.replayViewerMode != 0) OrRawInto(merged, all.devices[d]);
+        }
+    } else {
+        merged = input_->poll();
+        frameDevices_ = DeviceInputs{};
+        frameDevices_.devices[0] = merged;
+        model_.polledDeviceCount =
+            std::clamp(1 + static_cast<int>(ConnectedControllerCount()), 1, DeviceInputs::kMaxDevices);
+    }
+    if (InputReader::quitRequested_ || merged.quit) running_ = false;
+    RouteInput(merged);
+}
+
+void RinkState::RouteInput(const InputState& in) {
+    // A replay list or viewer takes the frame alone.
+    if (model_.screen.replayViewerMode != 0) {
+        ProcessReplayFrame(in);
+        return;
+    }
+    if (!model_.usesSlots) {
+        if (in.rawPressed[6]) nameTagsShown = !nameTagsShown;
+        if (in.rawPressed[7]) model_.starDecals = !model_.starDecals;
+    }
+    if (model_.introOpen) {
+        if (Closes(in)) model_.CloseIntro();
+        return;
+    }
+    if (model_.goalieSubTimer > 0.0f) {
+        if (in.backPressed) model_.FinishGoalieSubstitution();
+        return;
+    }
+    if (model_.screen.replayViewerMode != 0) return;  // the replay viewer takes its input with the viewer
+    if (model_.screen.overlayOpen) {
+        ProcessOverlayInput(in);
+        return;
+    }
+    if (model_.celebrating) {
+        const bool key = Closes(in) || (!model_.usesSlots && AnyRawPressed(in));
+        const bool allCpu = model_.homeCpu && model_.awayCpu;
+        if (model_.celebrationTimer <= 0.0f && (allCpu || key || model_.PeriodDecided())) model_.EndGoalCelebration();
+        return;
+    }
+    if (model_.world.clock.gameOver || model_.postGame) {
+        ProcessGameOverInput(in);
+        return;
+    }
+    if (model_.PauseMenuTakesInput()) {
+        ProcessPauseInput(in);
+        return;
+    }
+    if (model_.world.clock.inIntermission) return;
+    if (in.menuPressed) {
+        if (model_.netRole == NetRole::Client) {
+            // The host owns the pause: ask for it, or end our own.
+            const bool ours = model_.paused && model_.pauseRequester == model_.localPeerId;
+            model_.NetSendPauseRequest(!ours);
+            return;
+        }
+        model_.paused = true;
+        model_.screen.pauseMenuCursor = 0;
+        model_.singleHuman.up = model_.singleHuman.left = model_.singleHuman.down = model_.singleHuman.right = false;
+        if (model_.netRole == NetRole::Host) {
+            model_.pauseRequester = 0;
+            model_.pausedSeconds = 0.0f;
+            model_.NetEmitPause(true, 0);
+        }
+        return;
+    }
+    leaveHold = model_.netRole != NetRole::Offline && model_.InStoppage() && in.back;
+    model_.leaveHeld = leaveHold;
+    if (model_.netRole == NetRole::Client) {
+        model_.netInputHeld = SeatKeysOf(in);
+        rink::MergeEdges(model_.netInputEdges, model_.netInputHeld);
+    }
+    lastInput = in;
+    if (model_.InStoppage()) {
+        model_.singleHuman.up = model_.singleHuman.left = model_.singleHuman.down = model_.singleHuman.right = false;
+        for (RinkModel::SlotState& s : model_.slotStates) s.up = s.left = s.down = s.right = false;
+        faceoffAimX = static_cast<float>((in.right ? 1 : 0) - (in.left ? 1 : 0));
+        faceoffAimY = static_cast<float>((in.down ? 1 : 0) - (in.up ? 1 : 0));
+        model_.singleHuman.shotCharge = -1.0f;
+        model_.singleHuman.passHold = -1.0f;
+        return;
+    }
+    if ((model_.usesSlots || !model_.parkedSlots.empty()) && model_.netRole == NetRole::Offline)
+        model_.ReconcileSlotDevices(model_.PsetDeviceCount());
+    if (model_.usesSlots) {
+        for (std::size_t r = 0; r < model_.slots.size(); ++r) {
+            const PlayerSlot& row = model_.slots[r];
+            // Remote seats are driven by the LAN layer; a device beyond the
+            // polled count drives nothing this frame.
+            if (row.active == 2 && model_.netRole == NetRole::Host && row.seat >= 0 && row.seat < 12 &&
+                model_.seatConnected[row.seat]) {
+                // A joiner's keys as its last message left them; an edge acts once.
+                rink::SeatKeys& keys = model_.seatInput[static_cast<std::size_t>(row.seat)];
+                ProcessSlotGameplay(static_cast<int>(r), InputOfSeat(keys));
+                keys.shootPressed = keys.shootReleased = keys.passPressed = keys.passReleased = false;
+                keys.utilityPressed = keys.linePrevPressed = keys.lineNextPressed = false;
+                continue;
+            }
+            if (row.active != 1 || row.device < 0 || row.device >= model_.polledDeviceCount) continue;
+            ProcessSlotGameplay(static_cast<int>(r), frameDevices_.devices[row.device]);
+        }
+        return;
+    }
+    ProcessSlotGameplay(-1, in);
+}
+
+void RinkState::ProcessOverlayInput(const InputState& in) {
+    switch (model_.screen.overlay) {
+        case Overlay::Rosters:
+            model_.screen.rostersPage = rink::StepRostersPage(model_.screen.rostersPage, MenuKeysOf(in));
+            if (Closes(in)) CloseOverlay();
+            return;
+        case Overlay::ControlsHelp:
+            // Confirm does nothing on the help.
+            if (in.backPressed || in.menuPressed) {
+                CloseOverlay();
+                return;
+            }
+            model_.screen.controlsHelpPage =
+                rink::StepControlsHelpPage(model_.screen.controlsHelpPage, in.leftPressed, in.rightPressed);
+            return;
+        case Overlay::LeagueStars: {
+            const rink::LeagueStarsStep step =
+                rink::StepLeagueStars(model_.screen.leagueStarsIndex, model_.screen.leagueStarsCursor,
+                                      static_cast<int>(model_.screen.leagueStars.size()), MenuKeysOf(in));
+            model_.screen.leagueStarsIndex = step.league;
+            model_.screen.leagueStarsCursor = step.cursor;
+            if (step.close) CloseOverlay();
+            return;
+        }
+        case Overlay::PlayerStats: ProcessPlayerStatsInput(in); return;
+        case Overlay::PlayerSettings: ProcessPlayerSettingsInput(in); return;
+        case Overlay::Settings: ProcessSettingsInput(in); return;
+        case Overlay::LineSelect: model_.ApplyLineSelectKeys(MenuKeysOf(in)); return;
+        default: break;
+    }
+    // The star players flip between the clubs.
+    if (model_.screen.overlay == Overlay::StarPlayers && (in.leftPressed || in.rightPressed))
+        model_.screen.starPlayersHome = !model_.screen.starPlayersHome;
+    // The statistics, summaries and stars panels only close: confirm, back
+    // or menu.
+    if (Closes(in)) CloseOverlay();
+}
+
+void RinkState::ProcessPlayerStatsInput(const InputState& in) {
+    const int rows =
+        static_cast<int>(rink::ListedSlots(model_.homeRoster, model_.awayRoster, model_.world.stats).size());
+    const rink::PlayerStatsStep step =
+        rink::StepPlayerStats(model_.screen.statsCursor, model_.screen.statsView, rows, MenuKeysOf(in));
+    if (step.close) {
+        CloseOverlay();
+        return;
+    }
+    model_.screen.statsCursor = step.cursor;
+    model_.screen.statsView = step.view;
+}
+
+void RinkState::ProcessPlayerSettingsInput(const InputState& in) {
+    rink::PlayerSettingsKeys keys{MenuKeysOf(in)};
+    keys.utility = in.utilityPressed;
+    keys.burstHeld = in.burst;
+    model_.ApplyPlayerSettingsKeys(keys);
+}
+
+rink::MatchSettingsValues RinkState::SettingsPanelValues() const {
+    rink::MatchSettingsValues v;
+    v.rules = model_.world.clock.rules;
+    v.realSecondsPerPeriod = model_.world.clock.realSecondsPerPeriod;
+    v.clockRate = model_.world.clock.clockRate;
+    const AudioSettings& sound = AudioSystem().settings();
+    v.musicVolume = sound.musicVolume;
+    v.sfxVolume = sound.sfxVolume;
+    v.announcerVolume = sound.announcerVolume;
+    v.announcerVoice = sound.announcerVoice;
+    return v;
+}
+
+void RinkState::ProcessSettingsInput(const InputState& in) {
+    const std::vector<ui::RuleItem> rows = rink::MatchSettingsRows(model_.config.league);
+    const rink::SettingsPanelStep step =
+        rink::StepSettingsPanel(model_.screen.settingsCursor, static_cast<int>(rows.size()), MenuKeysOf(in));
+    if (step.close) {
+        CloseOverlay();
+        return;
+    }
+    model_.screen.settingsCursor = step.cursor;
+    if (!step.act || rows.empty()) return;
+    const ui::RuleItem item = rows[static_cast<std::size_t>(model_.screen.settingsCursor)];
+    rink::MatchSettingsValues v = SettingsPanelValues();
+    rink::StepRuleItem(item, step.step, v);
+    // Rules and speed belong to this match alone and are never saved.
+    model_.world.clock.rules = v.rules;
+    model_.world.clock.realSecondsPerPeriod = v.realSecondsPerPeriod;
+    model_.world.clock.clockRate = v.clockRate;
+    if (!rink::IsSoundItem(item)) return;
+
+    RuleSettings& process = GameSettings();
+    AudioSettings sound = AudioSystem().settings();
+    switch (item) {
+        case ui::RuleItem::Music: process.musicVolume = sound.musicVolume = v.musicVolume; break;
+        case ui::RuleItem::Sfx: process.sfxVolume = sound.sfxVolume = v.sfxVolume; break;
+        case ui::RuleItem::Announcer: process.announcerVolume = sound.announcerVolume = v.announcerVolume; break;
+        default: process.announcerVoice = sound.announcerVoice = v.announcerVoice; break;
+    }
+    AudioSystem().apply(sound);
+    if (item == ui::RuleItem::AnnouncerVoice) AnnouncerSystem().loadVoice(v.announcerVoice);
+    // A failed write is logged by the writer and leaves the old file; the
+    // change stays in force for the process.
+    SaveGameSettingsFile();
+}
+
+void RinkState::CloseOverlay() {
+    model_.screen.overlayOpen = false;
+    // The tick and the music read any other id as a panel still up.
+    model_.screen.overlay = kNoOverlay;
+}
+
+void RinkState::LeaveRink() {
+    if (model_.config.returnByPop) {
+        machine_.popState();
+        return;
+    }
+    // A LAN match goes back to where LAN matches are joined.
+    ChangeTo(model_.netRole != NetRole::Offline ? ScreenRoute::NetLobby : ScreenRoute::MainMenu);
+}
+
+void RinkState::ProcessSlotGameplay(int row, const InputState& in) {
+    const bool single = row < 0;
+    if (!single && (static_cast<std::size_t>(row) >= model_.slots.size() ||
+                    static_cast<std::size_t>(row) >= model_.slotStates.size()))
+        return;
+    RinkModel::SlotState& st = single ? model_.singleHuman : model_.slotStates[static_cast<std::size_t>(row)];
+    const bool side = single ? true : model_.slots[static_cast<std::size_t>(row)].home;
+    const int lock = single ? -1 : model_.slots[static_cast<std::size_t>(row)].position;
+    if (single && model_.homeCpu) {
+        st.up = st.left = st.down = st.right = false;
+        st.burst = false;
+        st.shotCharge = -1.0f;
+        st.passHold = -1.0f;
+        st.goalieControl = false;
+        return;
+    }
+    if (single) st.skater = model_.controlledIndex;
+    // 1. Line keys.
+    if (in.linePrevPressed || in.lineNextPressed) model_.HandleLineKeys(side, in.lineNextPressed ? 1 : -1);
+    // 2. Burst.
+    st.burst = in.burst;
+    const auto savePose = [&] {
+        st.goalieSaveTimer = 0.45f;
+        for (int net = 0; net < 2; ++net)
+            if (model_.DefenderOfNet(net) == side) model_.world.skaters.goalies[net].saveTimer = 0.45f;
+    };
+    const auto clearDirs = [&] { st.up = st.left = st.down = st.right = false; };
+    // 3. A goalie slot.
+    if (!single && lock == 5) {
+        st.goalieControl = true;
+        st.goalieX = (in.right ? 1 : 0) - (in.left ? 1 : 0);
+        if (in.shootPressed) savePose();
+        clearDirs();
+        return;
+    }
+    // 4. Manual switching.
+    bool switched = false;
+    const bool manual = single ? model_.manualSwitch == 1 : lock == -2;
+    if (manual && in.passPressed) {
+        const int n = model_.NearestSkaterTo(side, model_.world.puck.pos);
+        if (n >= 0 && n != st.skater && !model_.OutOfPlay(side, n)) {
+            st.skater = n;
+            if (single) model_.controlledIndex = n;
+            switched = true;
+        }
+    }
+    const bool carrying =
+        model_.world.puck.possession == PossessionOf(side) && model_.world.puck.carrierIndex == st.skater;
+    if (carrying) {
+        // 5. With the puck.
+        st.goalieControl = false;
+        st.passHold = -1.0f;
+        const float power = model_.SkatersOf(side)[st.skater].shotSpeed;
+        const auto shoot = [&](float factor) {
+            lastShotPower = power * factor;
+            model_.ReleasePuck(power * factor);
+            model_.Sound().PlaySfx(3, 1);
+            st.shotCharge = -1.0f;
+        };
+        if (in.passPressed) {
+            st.shotCharge = -1.0f;
+            model_.ReleaseHumanPass();
+        } else if (in.shootPressed) {
+            st.shotCharge = 0.0f;
+            if (in.shootReleased) shoot(1.0f);
+        } else if (in.shootReleased && st.shotCharge >= 0.0f) {
+            shoot(st.shotCharge >= 0.35f ? 1.35f : 1.0f);
+        }
+        if (in.utilityPressed && model_.world.puck.possession == PossessionOf(side)) {
+            st.shotCharge = -1.0f;
+            model_.ReleaseFlipClear();
+        }
+    } else {
+        // 6. Without it.
+        st.shotCharge = -1.0f;
+        if (st.goalieControl) {
+            st.goalieX = (in.right ? 1 : 0) - (in.left ? 1 : 0);
+            st.goalieY = (in.down ? 1 : 0) - (in.up ? 1 : 0);
+            if (in.shootPressed) savePose();
+            if (in.passReleased && !(single && model_.practiceDrill == 9)) {
+                st.goalieControl = false;
+                st.passHold = -1.0f;
+            }
+            clearDirs();
+            return;
+        }
+        if (in.passPressed && !switched) st.passHold = 0.0f;
+        if (in.passReleased) {
+            if (st.passHold >= 0.0f && st.passHold < 0.35f) st.pokeRequest = true;
+            st.passHold = -1.0f;
+        }
+        if (in.shootPressed) {
+            const bool ownPass = model_.world.puck.passInFlight && model_.world.puck.passSide == side;
+            if (ownPass) model_.world.puck.timerA = 0.8f;
+            else st.checkRequest = true;
+        }
+        if (in.utilityPressed) st.hookRequest = true;
+    }
+    // 7. Directions.
+    st.up = in.up;
+    st.left = in.left;
+    st.down = in.down;
+    st.right = in.right;
+}

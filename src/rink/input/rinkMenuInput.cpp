@@ -1,0 +1,36 @@
+// The pause menu's and the end of the game's frame: the pressed edges handed
+// to the match, and the leaving the match cannot do itself.
+#include <utility>
+
+#include "engine/inputReader.h"
+#include "rink/screen/rinkState.h"
+#include "ui/screenArgument.h"
+
+void RinkState::ProcessPauseInput(const InputState& in) {
+    switch (model_.ApplyPauseKeys(MenuKeysOf(in))) {
+        case rink::MenuAction::LeaveMatch: LeaveRink(); break;
+        case rink::MenuAction::PickDrill:
+            // The picker starts the chosen drill with this match's clubs,
+            // controls and jerseys.
+            ChangeTo(ScreenRoute::PracticeDrillPicker, model_.config);
+            break;
+        case rink::MenuAction::EditLines: OpenLineCombinations(model_.HumanBenchIsHome()); break;
+        case rink::MenuAction::None: break;
+    }
+}
+
+void RinkState::OpenLineCombinations(bool side) {
+    model_.PrepareLineEdit(side);
+    LineEditorTarget target;
+    target.roster = &model_.screen.editRoster;
+    target.lines = &model_.screen.editLines;
+    target.clubName = side ? model_.config.homeName : model_.config.awayName;
+    target.clubId = side ? model_.homeClubId : model_.awayClubId;
+    target.league = model_.LeagueOfSide(side);
+    target.form = side ? model_.config.homeForm : model_.config.awayForm;
+    PushTo(ScreenRoute::LineCombinations, std::move(target));
+}
+
+void RinkState::ProcessGameOverInput(const InputState& in) {
+    if (model_.ApplyGameOverKeys(MenuKeysOf(in)) == rink::MenuAction::LeaveMatch) LeaveRink();
+}

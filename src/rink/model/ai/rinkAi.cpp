@@ -1,0 +1,398 @@
+// The computer skater driver: once a tick, what one skater without a human
+// does, in a fixed order (boxed or changing, stun, the carrier's choice,
+// receiving a pass, the penalty-kill box, his role, chasing, support and
+// the team shape), and the checks a chaser tries.
+#include "rink/model/ai/rinkAi.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <glm/geometric.hpp>
+
+#include "rink/model/passAim.h"
+#include "rink/model/plays/playMath.h"
+#include "rink/model/rinkModel.h"
+
+namespace rink {
+
+glm::vec2 AiUnitTo(glm::vec2 from, glm::vec2 to) {
+    const glm::vec2 d = to - from;
+    const float l = play::Len(d);
+    return l < 0.0001f ? glm::vec2(0.0f) : d / l;
+}
+
+glm::vec2 AiSteer::Toward(glm::vec2 target) const {
+    const glm::vec2 d = target - self;
+    if (!play::Finite(d) || d.x * d.x + d.y * d.y <= 144.0f) return glm::vec2(0.0f);
+    glm::vec2 sum = AiUnitTo(self, target);
+    for (int i = 0; i < count; ++i) {
+        const glm::vec2 away = self - others[i];
+        const float l = play::Len(away);
+        if (!play::Finite(away) || l >= 30.0f) continue;
+        const glm::vec2 u = l < 0.0001f ? glm::vec2(1.0f, 0.0f) : away / l;
+        sum += 0.9f * u * ((30.0f - l) / 30.0f);
+    }
+    return play::Unit(sum);
+}
+
+AiFrame FrameFor(const RinkModel& m, bool side) {
+    AiFrame f;
+    const bool high = m.AttackDirOf(side) == AttackDir::Bottom;
+    f.s = high ? 1.0f : -1.0f;
+    f.attackBlue = high ? m.blueLineY[1] : m.blueLineY[0];
+    f.ownBlue = high ? m.blueLineY[0] : m.blueLineY[1];
+    f.attackGoal = high ? m.netY[1] : m.netY[0];
+    f.ownGoal = high ? m.netY[0] : m.netY[1];
+    f.attackDotY = high ? m.endDots[2].pos.y : m.endDots[0].pos.y;
+    f.redLine = m.centerY;
+    return f;
+}
+
+}  // namespace rink
+
+namespace {
+
+using rink::AiUnitTo;
+
+rink::AiSteer GatherOthers(const RinkModel& m, bool side, int index) {
+    rink::AiSteer st;
+    st.self = m.SkatersOf(side)[index].pos;
+    for (const bool sd : {true, false})
+        for (int i = 0; i < 5; ++i) {
+            if ((sd == side && i == index) || m.IsBoxed(sd, i) || m.SkatersOf(sd)[i].playerId < 0) continue;
+            if (st.count < 9) st.others[st.count++] = m.SkatersOf(sd)[i].pos;
+        }
+    return st;
+}
+
+// Releases a pass to the chosen candidate and arms the pass watch, as every
+// computer pass does.
+void PlayPass(RinkModel& m, bool side, int index, const PassCandidate* cands, int count, int chosen) {
+    OnIceSkater& k = m.SkatersOf(side)[index];
+    const std::uint32_t seed = m.NextRandom();
+    const glm::vec2 kPos = k.pos, kVel = k.component.vel;
+    const AimedPass aim = AimPassAtMoving(AiUnitTo(kPos, cands[chosen].pos), kPos, kVel, cands, count,
+                                          k.ratings.Passing, k.passSpeed, seed, true, chosen);
+    m.ReleaseAiPuck(side, index, k.passSpeed, aim.dir);
+    m.world.puck.shotInFlight = false;
+    ++(side ? m.playtestTally.home : m.playtestTally.away).passes;
+    if (m.TryPassIntercept(kPos, aim.aimPoint, k.ratings.Passing, side)) return;
+    m.world.puck.passAssistPending = true;
+    m.world.puck.passSide = side;
+    m.world.puck.passSource = index;
+    m.world.puck.passTarget = cands[chosen].slot;
+    m.world.puck.passOrigin = kPos;
+    m.world.puck.passerVelocity = kVel;
+}
+
+void TakeShot(RinkModel& m, bool side, int index, glm::vec2 aim) {
+    OnIceSkater& k = m.SkatersOf(side)[index];
+    const float w = std::fabs(k.pos.x - m.centerX) / 100.0f;
+    const bool forehand = (k.hand == 'R' && k.pos.x < m.centerX) || (k.hand == 'L' && k.pos.x >= m.centerX);
+    const float f = forehand ? (w > 1.0f ? 1.12f : 1.0f + 0.12f * w) : (w > 1.0f ? 0.88f : 1.0f - 0.12f * w);
+    // Along the shooter's own line to the aim: the puck on his blade sits off
+    // that line, so the shot does not graze the far post every time.
+    m.ReleaseAiPuck(side, index, k.shotSpeed * f, AiUnitTo(k.pos, aim));
+    m.world.puck.shotInFlight = true;
+    m.MarkReplayEvent(rink::ReplayEvent::Shot,
+                      m.ReplayShooterName(m.world.puck.lastCarrierKnown ? m.world.puck.lastCarrierSide : side),
+                      m.GoalieName(!side));
+    m.Sound().PlaySfx(3, 1);
+}
+
+// An opponent stands in the carrier's way: within 34 across his path to the
+// point and between 0 and `ahead` along it.
+bool LaneAheadBlocked(const RinkModel& m, bool side, glm::vec2 from, glm::vec2 to, float ahead) {
+    const glm::vec2 u = AiUnitTo(from, to);
+    if (play::Len(u) < 0.5f) return false;
+    for (int i = 0; i < 5; ++i) {
+        if (m.IsBoxed(!side, i)) continue;
+        const glm::vec2 d = m.SkatersOf(!side)[i].pos - from;
+        const float along = glm::dot(d, u);
+        const float off = std::fabs(d.x * u.y - d.y * u.x);
+        if (along > 0.0f && along < ahead && off < 34.0f) return true;
+    }
+    return false;
+}
+
+float NearestOpponent(const RinkModel& m, bool side, glm::vec2 p) {
+    float best = 1e9f;
+    for (int i = 0; i < 5; ++i)
+        if (!m.IsBoxed(!side, i)) best = std::min(best, play::Len(m.SkatersOf(!side)[i].pos - p));
+    return best;
+}
+
+void CarrierDecides(RinkModel& m, bool side, int index, float dt, const rink::AiSteer& steer) {
+    OnIceSkater& k = m.SkatersOf(side)[index];
+    const rink::AiFrame f = rink::FrameFor(m, side);
+    const bool shortHanded = m.ShortHanded(side);
+    const glm::vec2 goal{m.centerX, f.attackGoal};
+    const float dist = play::Len(goal - k.pos);
+    const float reach = k.shotReach * (shortHanded ? 1.5f : 1.0f);
+    const float cosine = dist < 0.0001f ? 1.0f : ((goal.y - k.pos.y) * f.s) / dist;
+    // Never from behind the goal line: there is no net to shoot at from there.
+    const bool inFront = (f.attackGoal - k.pos.y) * f.s > 4.0f;
+    const bool inShot = inFront && ((dist <= reach && cosine >= k.shotSpread) || dist <= 55.0f);
+
+    const int net = f.s > 0.0f ? 1 : 0;
+    const GoalNet& gn = m.nets[net];
+    const float goalieX = m.world.skaters.goalies[net].x;
+    const bool goalieLeft = std::fabs(goalieX - gn.leftPostX) < std::fabs(goalieX - gn.rightPostX);
+    const glm::vec2 shotAim{goalieLeft ? gn.rightPostX - 2.0f : gn.leftPostX + 2.0f, f.attackGoal};
+    const glm::vec2 carryTarget{m.centerX, f.attackGoal - 48.0f * f.s};
+
+    const float acc = static_cast<float>(std::min(k.ratings.ShotAccuracy, 100));
+    const float pas = static_cast<float>(std::min(k.ratings.Passing, 100));
+    const float tendency = std::clamp(0.45f + 0.7f * (acc - pas) / 100.0f, 0.15f, 0.9f);
+    const bool shooter = k.ratings.ShotPower > 85 || k.ratings.ShotAccuracy > 83 || (index >= 3 && k.ratings.Offense > 69);
+
+    // Pass candidates and threats.
+    OnIceSkater* team = m.SkatersOf(side);
+    PassCandidate cands[4];
+    int count = 0;
+    for (int i = 0; i < 5; ++i)
+        if (i != index && !m.OutOfPlay(side, i) && team[i].playerId >= 0)
+            cands[count++] = PassCandidate{team[i].pos, team[i].component.vel, i};
+    glm::vec2 threats[5];
+    int threatCount = 0;
+    for (int i = 0; i < 5; ++i)
+        if (!m.IsBoxed(!side, i) && m.SkatersOf(!side)[i].playerId >= 0) threats[threatCount++] = m.SkatersOf(!side)[i].pos;
+    PassParams params;
+    params.passSpeed = k.passSpeed;
+    params.passerVel = k.component.vel;
+    params.ownBlueY = f.ownBlue;
+    params.style = static_cast<std::int32_t>(side ? m.homePlayStyle : m.awayPlayStyle);
+    params.passing = std::clamp(k.ratings.Passing, 0, 100);
+    const bool carrierBeyondBlue = (k.pos.y - f.attackBlue) * f.s > 0.0f;
+    const float carrierNet = dist;
+    int chosen = -1;
+    float best = 0.0f;
+    for (int c = 0; c < count; ++c) {
+        const glm::vec2 d = cands[c].pos - k.pos;
+        const float l = play::Len(d);
+        if (l > params.maxDistance || l < 0.0001f) continue;
+        if (play::Len(goal - cands[c].pos) > carrierNet + params.maxNetGain) continue;
+        if (((cands[c].pos.y - f.attackBlue) * f.s > 0.0f) != carrierBeyondBlue) continue;
+        bool blocked = false;
+        for (int o = 0; o < threatCount && !blocked; ++o)
+            blocked = play::SegmentDistance(threats[o], k.pos, cands[c].pos) < params.laneRadius;
+        if (blocked) continue;
+        const float score =
+            PassCandidateScore(k.pos, goal, cands[c], threats, threatCount, params, f.attackBlue, f.s);
+        if (chosen < 0 || score > best) {
+            chosen = c;
+            best = score;
+        }
+    }
+
+    bool laneOpen = true;
+    float laneThreat = 1e9f;
+    if (inShot && dist > 0.0001f) {
+        const glm::vec2 u = (shotAim - k.pos) / std::max(play::Len(shotAim - k.pos), 0.0001f);
+        for (int o = 0; o < threatCount; ++o) {
+            const glm::vec2 d = threats[o] - k.pos;
+            const float along = glm::dot(d, u);
+            const float off = std::fabs(d.x * u.y - d.y * u.x);
+            if (along > 10.0f && along < dist + 6.0f && off < params.shotLaneWidth) {
+                laneOpen = false;
+                laneThreat = std::min(laneThreat, off);
+            }
+        }
+    }
+    const bool passGood = chosen >= 0 && best > 0.5f;
+    bool shoot = false;
+    bool pass = false;
+    // An opponent already on the puck would block the shot off the blade,
+    // hand it straight back and be shot into again, tick after tick.
+    bool smothered = false;
+    if (inShot) {
+        const glm::vec2 out = m.world.puck.pos + AiUnitTo(k.pos, shotAim) * 30.0f;
+        for (int o = 0; o < threatCount && !smothered; ++o)
+            smothered = play::SegmentDistance(threats[o], m.world.puck.pos, out) < 14.0f;
+    }
+    if (inShot && smothered) {
+        pass = passGood;
+    } else if (inShot) {
+        if (shooter) shoot = true;
+        else if (!laneOpen) pass = passGood;
+        else if (chosen >= 0 && best > tendency * 2.1f + 1.2f) pass = true;
+        else shoot = true;
+    } else {
+        pass = passGood;
+    }
+    if (m.debug && (pass || shoot)) {
+        const glm::vec2 md = chosen >= 0 ? cands[chosen].pos - k.pos : glm::vec2(0.0f);
+        const float ml = play::Len(md);
+        const float fwd = ml < 0.0001f ? 0.0f : (md.y / ml) * f.s;
+        m.Log().Log("PASS dnet=" + std::to_string(static_cast<int>(dist)) + " fwd=" + play::FloatPrefix(fwd, 5) +
+                    " shot=" + (shoot ? "1" : "0") + " open=" + (laneOpen ? "1" : "0") +
+                    " lane=" + (laneThreat < 1e8f ? std::to_string(static_cast<int>(laneThreat)) : "-"));
+    }
+    if (shoot) {
+        TakeShot(m, side, index, shotAim);
+        return;
+    }
+    if (pass) {
+        PlayPass(m, side, index, cands, count, chosen);
+        return;
+    }
+
+    // Under pressure with nothing on: get the puck out, or in.
+    const float pressure = NearestOpponent(m, side, k.pos);
+    const float depth = (k.pos.y - f.ownBlue) * f.s;  // below 0: in his own zone
+    // Sitting on a lead the puck goes out at the first sight of a forechecker.
+    const bool protecting = rink::PostureFor(m, side) == rink::Posture::Protect;
+    if (pressure < (protecting ? 65.0f : 45.0f) && depth < 0.0f) {
+        // Own zone, an opponent closing: the first pass up the ice before he
+        // arrives, or a side shut in its end never gets out.
+        if (m.ForceOutletPass(side, index, false)) return;
+    }
+    const Strategy& strat = side ? m.homeStrategy : m.awayStrategy;
+    const bool pastRed = (k.pos.y - f.redLine) * f.s > 0.0f;
+    const bool outsideZone = (k.pos.y - f.attackBlue) * f.s < 0.0f;
+    if (pastRed && outsideZone && LaneAheadBlocked(m, side, k.pos, carryTarget, 70.0f)) {
+        // The blue line is stacked: dump it behind their net and go after it.
+        // A carrier out wide chips it in, one in the middle tries to carry:
+        // a side that dumps at every stacked line hands a sitting-back
+        // defence the puck again and again. Teams that forecheck hard dump
+        // from nearer the middle; poor handlers dump from anywhere.
+        const float wide = std::fabs(k.pos.x - m.centerX);
+        const bool dumper = k.ratings.PuckControl < 55 || wide > 100.0f - 60.0f * strat.rail22;
+        if (dumper && pressure < 60.0f) {
+            m.ForceRimAround(side, index);
+            return;
+        }
+    }
+    if (!inFront && !outsideZone && play::Len(k.component.vel) < 30.0f) {
+        // Pinned behind their net (the net itself stands between him and the
+        // carry target): out to a team-mate in front, else around the boards.
+        if (m.ForceOutletPass(side, index, false)) return;
+        m.ForceRimAround(side, index);
+        return;
+    }
+    const bool powerPlayNow = m.ServedMinorCount(!side) > m.ServedMinorCount(side);
+    if (inShot && !laneOpen && !outsideZone && pressure < 40.0f && (!powerPlayNow || m.UmbrellaSet(side, index))) {
+        // In range with the lane shut: back to the point for a shot through
+        // the traffic in front, with the net-front man screening.
+        if (m.ForceOutletPass(side, index, true)) return;
+    }
+    if (!outsideZone && pressure < 26.0f) {
+        // Closed down in their end with nothing on: back to the point and
+        // start again. On the power play only once the umbrella is set.
+        if ((!powerPlayNow || m.UmbrellaSet(side, index)) && m.ForceOutletPass(side, index, true)) return;
+    }
+    m.StepSkater(k, steer.Toward(carryTarget), dt, 1.0f);
+}
+
+}  // namespace
+
+bool RinkModel::ShortHanded(bool side) const { return ServedMinorCount(side) > ServedMinorCount(!side); }
+
+float RinkModel::AiPokeReach(const OnIceSkater& s) const { return SkaterBodyRadius() + s.pokeReach + 6.0f; }
+
+bool RinkModel::BodyCheckFits(bool side, int index) {
+    (void)index;
+    if (world.puck.possession != PossessionOf(!side) || world.puck.carrierIndex < 0 || world.puck.carrierIndex > 4)
+        return false;
+    const OnIceSkater& c = Carrier();
+    const bool boards = c.pos.x < boxLineX + 35.0f || c.pos.x > benchLineX - 35.0f || c.pos.y < iceTopY + 60.0f ||
+                        c.pos.y > iceBottomY - 60.0f;
+    if (!boards) return false;
+    // Not in their end: forecheckers who run every carrier into the boards
+    // there mostly stoke the rough stuff after the whistle.
+    const rink::AiFrame f = rink::FrameFor(*this, side);
+    return (c.pos.y - f.attackBlue) * f.s < 0.0f;
+}
+
+bool RinkModel::StickFromBehind(bool side, int index) const {
+    if (world.puck.possession != PossessionOf(!side) || world.puck.carrierIndex < 0 || world.puck.carrierIndex > 4)
+        return false;
+    const OnIceSkater& c = Carrier();
+    const float speed = play::Len(c.component.vel);
+    if (speed < 60.0f) return false;
+    const glm::vec2 toMe = rink::AiUnitTo(c.pos, SkatersOf(side)[index].pos);
+    return glm::dot(c.component.vel / speed, toMe) <= -0.5f;
+}
+
+void RinkModel::TryAiChecks(bool side, int index, float pokeReach, bool pokeInReach, bool allowBody) {
+    if (world.puck.possession == Possession::Loose) return;
+    bool tried = false;
+    bool hit = false;
+    // Every computer skater checks by the same rule, beside a person too:
+    // never from behind, and a little less against a side that deters.
+    if (allowBody) {
+        const float chance = std::clamp(
+            1.0f - 0.15f * (world.officiating.deterrence[side ? 1 : 0] - world.officiating.deterrence[side ? 0 : 1]) /
+                       100.0f,
+            0.85f, 1.0f);
+        if (!WouldBeFromBehind(side, index) && PenaltyRoll() < chance) {
+            tried = true;
+            hit = TryBodyCheck(side, index);
+        }
+    }
+    if ((!tried || !hit) && pokeInReach) TryPokeCheck(side, index, pokeReach);
+}
+
+void RinkModel::UpdateAiSkater(bool side, int index, float dt) {
+    if (index < 0 || index > 4) return;
+    if (IsBoxed(side, index) || IsChanging(side, index)) return;
+    OnIceSkater& s = SkatersOf(side)[index];
+    if (s.playerId < 0) return;
+    const rink::AiSteer steer = GatherOthers(*this, side, index);
+    if (s.controlLock > 0.0f) {
+        s.controlLock -= dt;
+        StepSkater(s, glm::vec2(0.0f), dt, 1.0f);
+        return;
+    }
+    const bool mine = world.puck.possession == PossessionOf(side);
+    if (mine && world.puck.carrierIndex == index) {
+        CarrierDecides(*this, side, index, dt, steer);
+        return;
+    }
+    const rink::AiFrame f = rink::FrameFor(*this, side);
+    if (!mine) {
+        const bool passComing = (world.puck.passAssistPending || world.puck.passInFlight) &&
+                                world.puck.passSide == side && world.puck.passTarget == index;
+        if (passComing && world.puck.possession == Possession::Loose) {
+            StepSkater(s, steer.Toward(PassMeetPoint(side, s)), dt, 1.0f);
+            return;
+        }
+        const bool puckInOwnZone = (world.puck.pos.y - f.ownBlue) * f.s < 0.0f;
+        if (ShortHanded(side) && puckInOwnZone) {
+            glm::vec2 spot = PenaltyKillDiamondTarget(side, index);
+            if (std::fabs(spot.x - centerX) > 40.0f && std::fabs(spot.y - f.ownGoal) > 60.0f &&
+                (spot.x - centerX) * (world.puck.pos.x - centerX) > 0.0f) {
+                if (std::fabs(world.puck.pos.x - centerX) <= 70.0f) {
+                    spot = s.ratings.Defense > 35 ? spot + 0.35f * (world.puck.pos - spot) : world.puck.pos;
+                } else {
+                    const float a = static_cast<float>(s.ratings.Aggression) / 100.0f;
+                    const float kd = static_cast<float>(s.ratings.Defense) / 100.0f;
+                    const float pressureReach = (0.7f * a + 0.65f) * 120.0f * (1.25f - 0.5f * kd);
+                    spot = play::Len(world.puck.pos - s.pos) <= pressureReach ? world.puck.pos
+                                                                              : spot + 0.35f * (world.puck.pos - spot);
+                }
+            }
+            StepSkater(s, steer.Toward(spot), dt, 1.0f);
+            return;
+        }
+        if (index >= 3 ? UpdateDefenseman(side, index, dt, steer) : UpdateForward(side, index, dt, steer)) return;
+        // A person's skater near the puck does not hold the computer's own
+        // chaser back: the side keeps one as a computer side does.
+        if (NearestComputerSkaterTo(side, world.puck.pos) == index) {
+            const float reach = AiPokeReach(s);
+            bool pokeInReach = false;
+            glm::vec2 target = world.puck.pos;
+            if (world.puck.possession != Possession::Loose) {
+                const glm::vec2 ownNet{centerX, f.ownGoal};
+                target = world.puck.pos + AiUnitTo(world.puck.pos, ownNet) * s.reactionTime;
+                pokeInReach = play::Len(world.puck.pos - s.pos) <= reach;
+            }
+            StepSkater(s, steer.Toward(target), dt, 1.0f);
+            TryAiChecks(side, index, reach, pokeInReach);
+            return;
+        }
+    }
+    if (mine && !ShortHanded(side) && UpdateOffenseSupport(side, index, dt, steer)) return;
+    StepSkater(s, steer.Toward(FormationSpot(side, index)), dt, 1.0f);
+}

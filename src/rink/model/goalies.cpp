@@ -1,0 +1,89 @@
+// Goalie motion along the goal mouths: across with the puck, out toward
+// it, or by a person's stick; and the idle and save animations.
+#include <algorithm>
+#include <cmath>
+
+#include "rink/model/plays/playMath.h"
+#include "rink/model/rinkModel.h"
+
+namespace {
+
+// Moves v toward target by at most step.
+float Approach(float v, float target, float step) {
+    if (std::fabs(target - v) <= step) return target;
+    return v + (target > v ? step : -step);
+}
+
+}  // namespace
+
+void RinkModel::UpdateGoalies(float dt) {
+    if (!(dt > 0.0f) || !std::isfinite(dt)) return;
+    for (int k = 0; k < 2; ++k) {
+        GoalieComponent& g = world.skaters.goalies[k];
+        const float lx = nets[k].leftPostX, rx = nets[k].rightPostX;
+        const bool side = DefenderOfNet(k);
+        // A person steering this goalie: the single human on the home side, or a local slot of the side.
+        const SlotState* stick = nullptr;
+        if (!usesSlots) {
+            if (side && !homeCpu && singleHuman.goalieControl) stick = &singleHuman;
+        } else {
+            for (std::size_t r = 0; r < slots.size() && r < slotStates.size(); ++r) {
+                const PlayerSlot& row = slots[r];
+                if (row.active == 1 && row.home == side && row.device >= 0 && row.device < PsetDeviceCount() &&
+                    slotStates[r].goalieControl) {
+                    stick = &slotStates[r];
+                    break;
+                }
+            }
+        }
+        if (stick) {
+            const float sx = static_cast<float>(std::clamp(stick->goalieX, -1, 1));
+            const float sy = static_cast<float>(std::clamp(stick->goalieY, -1, 1));
+            g.x = std::clamp(g.x + sx * g.speed * 1.3f * dt, lx, rx);
+            g.y += sy * g.speed * 1.1f * dt;
+            const float d = std::clamp((g.y - g.homeLineY) * g.outDir, -6.0f, 46.0f);
+            g.y = g.homeLineY + d * g.outDir;
+        } else if (play::Finite(world.puck.pos)) {
+            if (g.freezeTimer > 0.0f) {
+                g.freezeTimer -= dt;
+            } else {
+                g.x = Approach(g.x, std::clamp(world.puck.pos.x, lx, rx), g.speed * dt);
+            }
+            float depth = 0.0f;
+            if ((world.puck.pos.y - g.homeLineY) * g.outDir >= 0.0f) {
+                const float full = g.outDepth < 0.0f ? 8.0f : (g.outDepth > 1.0f ? 30.0f : 8.0f + 22.0f * g.outDepth);
+                const float dist = play::Len(world.puck.pos - glm::vec2(g.x, g.homeLineY));
+                const float f = (dist - 30.0f) / 120.0f;
+                depth = f < 0.0f ? 0.0f : (f > 1.0f ? full : full * f);
+            }
+            g.y = Approach(g.y, g.homeLineY + depth * g.outDir, g.speed * dt);
+        }
+
+        if (g.saveTimer > 0.0f) {
+            if (!g.saving) {
+                g.animFrame = 0;
+                g.animClock = 0.0f;
+                g.saving = true;
+            }
+            g.saveTimer -= dt;
+        }
+        if (g.saving && g.saveTimer > 0.0f) {
+            g.animClock += dt;
+            while (g.animClock >= 0.09f) {
+                g.animClock -= 0.09f;
+                if (g.animFrame < 3) ++g.animFrame;
+            }
+        } else {
+            if (g.saving) {
+                g.saving = false;
+                g.animFrame = 0;
+                g.animClock = 0.0f;
+            }
+            g.animClock += dt;
+            while (g.animClock >= 0.18f) {
+                g.animClock -= 0.18f;
+                g.animFrame = (g.animFrame + 1) % 3;
+            }
+        }
+    }
+}

@@ -1,0 +1,184 @@
+// Line changes on the fly: a line or pair rotates when its shift has lasted
+// long enough for its endurance (or at once when a person asks for a line),
+// the tired skaters skate to their bench doors two at a time, away from the
+// puck, and the fresh ones skate out.
+#include <algorithm>
+#include <cmath>
+
+#include "rink/model/plays/playMath.h"
+#include "rink/model/rinkModel.h"
+
+namespace {
+
+// Advances a rotation to the next unit; a rotation of no units stays at 0.
+void NextUnit(UnitShift& u) {
+    u.current = u.count < 1 ? 0 : (u.current + 1) % u.count;
+    u.shiftTime = 0.0f;
+    u.requested = -1;
+}
+
+bool TakeQueued(UnitShift& u) {
+    if (u.requested < 0) return false;
+    u.current = u.count < 1 ? 0 : u.requested % u.count;
+    u.shiftTime = 0.0f;
+    u.requested = -1;
+    return true;
+}
+
+float Dist2(glm::vec2 a, glm::vec2 b) {
+    const glm::vec2 d = a - b;
+    return d.x * d.x + d.y * d.y;
+}
+
+}  // namespace
+
+glm::vec2 RinkModel::BenchDoor(bool side, int slot) const {
+    const float s = side ? -1.0f : 1.0f;
+    return {benchLineX - 8.0f, centerY + (30.0f + 17.0f * static_cast<float>(slot)) * s};
+}
+
+void RinkModel::TryOtfChange(bool side) {
+    if (InStoppage() || celebrating || world.clock.skatingOff || world.clock.gameOver || practiceDrill != 0) return;
+    UnitShift& fwd = side ? world.skaters.homeForwardShift : world.skaters.awayForwardShift;
+    UnitShift& def = side ? world.skaters.homeDefenceShift : world.skaters.awayDefenceShift;
+    bool forwards = TakeQueued(fwd);
+    if (!forwards && fwd.autoChange) {
+        float t = AverageLineEndurance(side, true) / 100.0f * 0.5f + 0.5f;
+        if (world.clock.period == 3) {
+            if (fwd.current == 0) t *= 1.2f;
+            else if (fwd.current == 3) t *= 0.7f;
+        }
+        if (fwd.shiftTime >= t * fwd.shiftLength) {
+            NextUnit(fwd);
+            forwards = true;
+        }
+    }
+    bool defence = TakeQueued(def);
+    if (!defence && def.autoChange) {
+        float t = AverageLineEndurance(side, false) / 100.0f * 0.5f + 0.5f;
+        if (world.clock.period == 3) {
+            if (def.current == 0) t *= 1.5f;
+            else if (def.current == 2) t *= 0.7f;
+        }
+        if (def.shiftTime >= t * def.shiftLength) {
+            NextUnit(def);
+            defence = true;
+        }
+    }
+    if (!forwards && !defence) return;
+    RecomputeDeterrence();
+    if (forwards) ArmLineChange(side, true);
+    if (defence) ArmLineChange(side, false);
+}
+
+void RinkModel::ArmLineChange(bool side, bool forwards) {
+    const int first = forwards ? 0 : 3;
+    const int last = forwards ? 2 : 4;
+    for (int i = first; i <= last; ++i)
+        if (!IsBoxed(side, i)) world.skaters.lineChanges[side ? 0 : 1][i].armed = true;
+}
+
+void RinkModel::QueueLineCycle(bool side, int step) {
+    UnitShift& fwd = side ? world.skaters.homeForwardShift : world.skaters.awayForwardShift;
+    if (fwd.count <= 0) return;
+    const int base = fwd.requested >= 0 ? fwd.requested : fwd.current;
+    // Wide arithmetic, so no step can overflow; the result lies in 0..count-1.
+    const long long v = (static_cast<long long>(step) + base + fwd.count) % fwd.count;
+    fwd.requested = static_cast<std::int32_t>(v < 0 ? v + fwd.count : v);
+    TryOtfChange(side);
+}
+
+void RinkModel::UpdateLineChangeChoreo(float dt) {
+    if (practiceDrill != 0 || world.clock.skatingOff) return;
+    for (const bool side : {true, false}) {
+        const int si = side ? 0 : 1;
+        LineChangeSlot* ch = world.skaters.lineChanges[si];
+        OnIceSkater* team = SkatersOf(side);
+        const int carrier = world.puck.possession == PossessionOf(side) ? world.puck.carrierIndex : -1;
+
+        // 1. People's skaters and boxed slots swap at once.
+        bool marked[5]{};
+        for (int i = 0; i < 5; ++i) {
+            const bool person = usesSlots ? humanDriven[si][i] : (side && !homeCpu && i == controlledIndex);
+            marked[i] = IsBoxed(side, i) || person;
+        }
+        for (int i = 0; i < 5; ++i) {
+            if (!marked[i] || !ch[i].armed || ch[i].phase != LineChangePhase::Idle || i == carrier || IsBoxed(side, i)) continue;
+            const std::int32_t before = team[i].playerId;
+            FieldOnIce(side, true, i);
+            if (!IsBoxed(side, i)) {
+                ch[i].armed = false;
+                if (team[i].playerId != before) team[i].changeGrace = 0.3f;
+            }
+        }
+
+        // 2. At most two change at a time, the one farthest from the puck first.
+        for (;;) {
+            int moving = 0;
+            for (int i = 0; i < 5; ++i) moving += ch[i].phase != LineChangePhase::Idle ? 1 : 0;
+            if (moving > 1) break;
+            int pick = -1;
+            float far = 0.0f;
+            for (int i = 0; i < 5; ++i) {
+                if (!ch[i].armed || ch[i].phase != LineChangePhase::Idle || marked[i] || i == carrier) continue;
+                const float d = Dist2(team[i].pos, world.puck.pos);
+                if (!(d >= 27225.0f)) continue;
+                if (pick < 0 || d > far) {
+                    pick = i;
+                    far = d;
+                }
+            }
+            if (pick < 0) break;
+            ch[pick].phase = LineChangePhase::ToBench;
+            ch[pick].phaseTime = 0.0f;
+        }
+
+        // 3. The skaters on their way.
+        for (int i = 0; i < 5; ++i) {
+            LineChangeSlot& c = ch[i];
+            if (c.phase == LineChangePhase::Idle) continue;
+            if (IsBoxed(side, i)) {
+                c = LineChangeSlot{};
+                continue;
+            }
+            c.phaseTime += dt;
+            OnIceSkater& s = team[i];
+            if (s.fallTimer > 0.0f) {
+                // The skating step counts the knock-down timer down.
+                StepSkater(s, glm::vec2(0.0f), dt, 1.0f);
+                continue;
+            }
+            const glm::vec2 door = BenchDoor(side, i);
+            if (c.phase == LineChangePhase::ToBench) {
+                if (i == carrier || Dist2(s.pos, world.puck.pos) <= 7225.0f) {
+                    c.phase = LineChangePhase::Idle;
+                    c.phaseTime = 0.0f;
+                    continue;
+                }
+                if (Dist2(s.pos, door) <= 81.0f || c.phaseTime >= 3.5f) {
+                    const std::int32_t before = s.playerId;
+                    FieldOnIce(side, true, i);
+                    if (IsBoxed(side, i)) {
+                        c = LineChangeSlot{};
+                    } else {
+                        c.armed = false;
+                        if (s.playerId != before) s.changeGrace = 0.3f;
+                        c.phase = LineChangePhase::Out;
+                        c.phaseTime = 0.0f;
+                    }
+                    continue;
+                }
+                StepSkater(s, play::Unit(door - s.pos), dt, 1.0f);
+                continue;
+            }
+            const glm::vec2 out{door.x - 62.0f, door.y};
+            if (i != carrier && Dist2(s.pos, world.puck.pos) > 7225.0f && Dist2(s.pos, out) > 196.0f &&
+                c.phaseTime < 3.5f) {
+                StepSkater(s, play::Unit(out - s.pos), dt, 1.0f);
+            } else {
+                c.phase = LineChangePhase::Idle;
+                c.phaseTime = 0.0f;
+            }
+        }
+    }
+}

@@ -1,0 +1,115 @@
+// Injuries during a match: the roll, recording a hurt skater or goalie on
+// the match's lists (with the hand-over record, the flash and the LAN
+// event), the whistle pause it causes and the expiry of period-long ones.
+#include <algorithm>
+
+#include "rink/model/overlays/flashTexts.h"
+#include "rink/model/officiating/officiatingSounds.h"
+#include "rink/model/rinkModel.h"
+
+namespace {
+
+void TallyInjury(rink::SideTally& tally, int tier) {
+    if (tier == 1) ++tally.injuriesPeriod;
+    else if (tier == 2) ++tally.injuriesGame;
+    else ++tally.injuriesSeason;
+}
+
+}  // namespace
+
+GameInjury RinkModel::RollInjury(std::uint32_t seed, float exposure) const {
+    return rink::RollGameInjury(
+        seed, rink::ThresholdsForScale(rink::InjuryScale(world.clock.rules.injuryFrequency, exposure)),
+        world.clock.rules.injuries);
+}
+
+bool RinkModel::NoteInjury(bool side, int index, const GameInjury& injury) {
+    if (injury.tier == 0 || practiceDrill != 0 || index < 0 || index > 4) return false;
+    if (injury.tier < 0 || injury.tier > 3) {
+        logger.Err("RinkState: injury of unknown tier " + std::to_string(injury.tier) + " ignored");
+        return false;
+    }
+    OnIceSkater& s = SkatersOf(side)[index];
+    if (s.playerId < 0 || IsInjured(side, s.playerId)) return false;
+    TallyInjury(side ? playtestTally.home : playtestTally.away, injury.tier);
+    (side ? world.officiating.homeInjured : world.officiating.awayInjured)
+        .push_back(HurtSkater{s.playerId, injury.tier, injury.tier == 1 ? world.clock.period + 1 : -1});
+    const std::string name = PlayerName(side, index);
+    world.officiating.pendingInjuries.push_back(
+        PendingInjury{side, s.playerId, name, injury.tier, injury.name, injury.days, injury.illness, injury.totalDays});
+    const std::string text = ui::InjuryFlashText(name, injury, config.franchiseGame);
+    if (!text.empty()) injuryFlashes.push_back(ui::FlashEntry{text, 0, 3.5f});
+    s.fallTimer = 1.2f;
+    s.controlLock = 0.0f;
+    s.bursting = false;
+    s.component.vel = glm::vec2(0.0f);
+    const std::int32_t values[4] = {side ? 1 : 0, index, 0, injury.tier};
+    NetEmitEvent(rink::MatchEvent::Injury, values);
+    return true;
+}
+
+bool RinkModel::AssessInjury(bool side, int index, const GameInjury& injury) {
+    const bool noted = NoteInjury(side, index, injury);
+    if (!noted || world.officiating.boxWalkPhase != BoxWalkPhase::None) return noted;
+    Sound().PlaySfx(rink::kSfxWhistle, rink::kImportanceCall);
+    world.puck.vel = glm::vec2(0.0f);
+    world.puck.possession = Possession::Loose;
+    world.puck.carrierIndex = -1;
+    world.puck.pickupLockout = 0.5f;
+    world.officiating.boxWalkerIndex = -1;
+    flashTexts.clear();
+    world.officiating.boxWalkPhase = BoxWalkPhase::Glide;
+    world.officiating.boxWalkTimer = 0.8f;
+    return noted;
+}
+
+bool RinkModel::NoteGoalieInjury(bool side, const GameInjury& injury) {
+    if (injury.tier == 0 || practiceDrill != 0) return false;
+    if (injury.tier < 0 || injury.tier > 3) {
+        logger.Err("RinkState: goalie injury of unknown tier " + std::to_string(injury.tier) + " ignored");
+        return false;
+    }
+    bool& hurt = goalieHurt[side ? 0 : 1];
+    const Goalie& g = Starter(side);
+    if (hurt || g.id < 0 || IsInjured(side, g.id)) return false;
+    hurt = true;
+    TallyInjury(side ? playtestTally.home : playtestTally.away, injury.tier);
+    (side ? world.officiating.homeInjured : world.officiating.awayInjured)
+        .push_back(HurtSkater{g.id, injury.tier, injury.tier == 1 ? world.clock.period + 1 : -1});
+    world.officiating.pendingInjuries.push_back(
+        PendingInjury{side, g.id, g.name, injury.tier, injury.name, injury.days, injury.illness, injury.totalDays});
+    const std::string text = ui::InjuryFlashText(g.name, injury, config.franchiseGame);
+    if (!text.empty()) injuryFlashes.push_back(ui::FlashEntry{text, 0, 3.5f});
+    const std::int32_t values[4] = {side ? 1 : 0, -1, 1, injury.tier};
+    NetEmitEvent(rink::MatchEvent::Injury, values);
+    return true;
+}
+
+void RinkModel::ClearPeriodInjuries() {
+    for (auto* list : {&world.officiating.homeInjured, &world.officiating.awayInjured}) {
+        list->erase(std::remove_if(list->begin(), list->end(),
+                                   [&](const HurtSkater& h) {
+                                       return h.tier == 1 && h.untilPeriod >= 0 && h.untilPeriod <= world.clock.period;
+                                   }),
+                    list->end());
+    }
+}
+
+namespace rink {
+
+void ApplyInjuryEvent(RinkModel& m, const std::int32_t* v) {
+    const bool home = v[0] == 1;
+    // A skater's injury names his slot; only the goalie's may leave it out.
+    if (v[2] == 0 && v[1] < 0) {
+        m.logger.Err("match event 5 (injury) for no skater - dropped");
+        return;
+    }
+    GameInjury injury;
+    injury.tier = v[3];
+    if (v[2] != 0)
+        m.NoteGoalieInjury(home, injury);
+    else
+        m.NoteInjury(home, v[1], injury);
+}
+
+}  // namespace rink

@@ -1,0 +1,435 @@
+// The pause menu's entries, keys and placement, and what each entry does to
+// the match: resuming (with the host's side of a LAN pause), the replays of
+// the match, the drill's own entries, the panels, line changes, goalies, the
+// strategy cycle, ending a test game at once and the quit question.
+#include "rink/model/overlays/pauseMenu.h"
+
+#include <algorithm>
+
+#include "engine/clock.h"
+#include "engine/legendBrand.h"
+#include "rink/model/overlays/gameSummaries.h"
+#include "rink/model/overlays/hudResolve.h"
+#include "rink/model/plays/playLibrary.h"
+#include "rink/model/rinkModel.h"
+
+namespace rink {
+
+namespace {
+
+constexpr float kLongPauseSeconds = 60.0f;
+
+}  // namespace
+
+std::vector<PauseItem> PauseMenuItems(const PauseMenuFacts& f) {
+    std::vector<PauseItem> items{PauseItem::Resume};
+    // Network matches record no replays.
+    const bool offline = f.role == NetRole::Offline;
+    if (f.practiceDrill != 0) {
+        if (offline) items.push_back(PauseItem::InstantReplay);
+        for (PauseItem i : {PauseItem::RestartDrill, PauseItem::PickDrill, PauseItem::ChangeGoalie,
+                            PauseItem::OpposingGoalie, PauseItem::Settings, PauseItem::EndDrill})
+            items.push_back(i);
+        return items;
+    }
+    if (offline) items.push_back(PauseItem::InstantReplay);
+    for (int v = static_cast<int>(PauseItem::GameStats); v <= static_cast<int>(PauseItem::ChangeGoalie); ++v) {
+        const auto item = static_cast<PauseItem>(v);
+        if (item == PauseItem::LineCombinations && !offline) continue;
+        items.push_back(item);
+    }
+    items.push_back(PauseItem::Strategy);
+    if (f.role == NetRole::Host && f.pauseOwner != -1 && f.pauseOwner != 0 && f.remotePauseAge >= kLongPauseSeconds)
+        items.push_back(PauseItem::ResumeAnyway);
+    // A result somebody collects must be played out.
+    if (f.debug && !f.hasResultDestination) items.push_back(PauseItem::EndGameNow);
+    items.push_back(PauseItem::QuitToMenu);
+    return items;
+}
+
+std::int32_t StepMenuCursor(std::int32_t cursor, std::int32_t count, bool up, bool down) {
+    if (count <= 0) return 0;
+    if (up) cursor = (cursor + count - 1) % count;
+    if (down) cursor = (cursor + 1) % count;
+    return cursor < 0 || cursor >= count ? 0 : cursor;
+}
+
+std::string PauseTitle(bool intermission, int endedPeriod, int regulationPeriods) {
+    if (!intermission) return "PAUSED";
+    if (endedPeriod == 1) return "1ST INTERMISSION";
+    if (endedPeriod == 2) return "2ND INTERMISSION";
+    return endedPeriod < regulationPeriods ? "INTERMISSION" : "END OF REGULATION";
+}
+
+std::string PausePlayerRowText(int runningNumber, const PlayerSlot& slot, const std::string& sideLabel) {
+    static const char* const kLocks[6] = {"LW", "C", "RW", "LD", "RD", "G"};
+    const std::string device = slot.device == 0 ? std::string("KB") : "C" + std::to_string(slot.device);
+    std::string lock = "??";
+    if (slot.position >= 0 && slot.position <= 5) lock = kLocks[slot.position];
+    else if (slot.position == -1) lock = "Any";
+    else if (slot.position == -2) lock = "Man";
+    return "P" + std::to_string(runningNumber) + "  " + device + "  " + sideLabel + "  " + lock;
+}
+
+PauseLayout PauseMenuLayout(int H, int items, int playerRows, int hostLines) {
+    const int N = std::max(1, items);
+    int T = H / 20;
+    if (H <= 0) {
+        T = 0;
+        H = 1;
+    }
+    int h = 16, S = 14, G = 12;
+    if (H > 320) {
+        h = std::max(16, 32 * H / 1080);
+        S = 7 * h / 8;
+        G = std::max(12, 26 * H / 1080);
+    }
+    const int B = hostLines == 0 ? 8 : std::max(2 * h, 32) + G * hostLines;
+    int leastUsable = T + 16;
+    if (H <= 179) {
+        T = 8;
+        leastUsable = 24;
+    }
+    const int Q = playerRows > 0 ? S * playerRows + 8 : 0;
+    const int A = std::max(H - B, leastUsable) - T - Q;
+    const int pitch = std::min(h, A > 16 * N ? std::max(16, A / N) : 16);
+    const int spare = A - N * pitch;
+    const int Y0 = spare > 1 ? T + spare / 2 : T;
+
+    PauseLayout out;
+    out.itemPitch = pitch;
+    out.firstItemY = Y0;
+    out.playerStep = S;
+    out.playerY = Y0 - Q;
+    out.titleY = std::max(8, Y0 - Q - 50);
+    out.hostLineY = Y0 + N * pitch + 12;
+    return out;
+}
+
+std::vector<std::string> HostJoinLines(const std::vector<std::string>& addresses, std::uint16_t port) {
+    const std::string p = ":" + std::to_string(port);
+    std::vector<std::string> lines;
+    lines.push_back("THEY JOIN AT " + (addresses.empty() ? std::string() : addresses.front()) + p);
+    if (addresses.size() >= 2) {
+        std::string also = "ALSO ";
+        for (std::size_t i = 1; i < addresses.size(); ++i) also += (i > 1 ? ", " : "") + addresses[i] + p;
+        lines.push_back(also);
+    }
+    lines.push_back("PORT " + std::to_string(port) + " MUST BE OPEN - FIREWALL AND ROUTER");
+    return lines;
+}
+
+const std::vector<std::string>& EndMenuLabels() {
+    static const std::vector<std::string> kLabels = {"GAME STATS",      "PLAYER STATS",    "ROSTERS",     "3 STARS",
+                                                     "SCORING SUMMARY", "PENALTY SUMMARY", "QUIT TO MENU"};
+    return kLabels;
+}
+
+}  // namespace rink
+
+using rink::PauseItem;
+
+bool RinkModel::PauseMenuUp() const {
+    if (screen.pauseMenuOpen) return true;
+    // A client's pause flag follows the host; its menu never opens.
+    if (!paused || netRole == NetRole::Client) return false;
+    return pauseRequester <= 0;
+}
+
+bool RinkModel::PauseMenuTakesInput() const {
+    if (PauseMenuUp()) return true;
+    return netRole == NetRole::Host && pauseRequester > 0 && pausedSeconds >= rink::kLongPauseSeconds;
+}
+
+bool RinkModel::RemotePauseShown() const {
+    if (netRole == NetRole::Offline || !paused || pauseRequester < 0) return false;
+    // The host holds seat 0 of the pause protocol whatever its seat rows say.
+    const std::int32_t self = netRole == NetRole::Host ? 0 : localPeerId;
+    return pauseRequester != self;
+}
+
+std::vector<PauseItem> RinkModel::PauseItems() const {
+    rink::PauseMenuFacts f;
+    f.role = netRole;
+    f.debug = debug;
+    f.practiceDrill = practiceDrill;
+    f.hasResultDestination = config.result != nullptr;
+    f.pauseOwner = pauseRequester;
+    f.remotePauseAge = pausedSeconds;
+    return rink::PauseMenuItems(f);
+}
+
+std::string RinkModel::SideLabel(bool side) const {
+    return hud::LabelOr(side ? config.homeName : config.awayName, side ? "HOME" : "AWAY");
+}
+
+bool RinkModel::LinesChangeAutomatically(bool side) const {
+    return (side ? world.skaters.homeForwardShift : world.skaters.awayForwardShift).autoChange;
+}
+
+bool RinkModel::GoalieChangeSide(bool& side) const {
+    if (homeCpu && awayCpu) return false;
+    side = !homeCpu;
+    return true;
+}
+
+std::string RinkModel::PauseItemLabel(PauseItem item) const {
+    const bool human = HumanBenchIsHome();
+    switch (item) {
+        case PauseItem::Resume: return "RESUME";
+        case PauseItem::InstantReplay: return "INSTANT REPLAY";
+        case PauseItem::RestartDrill: return "RESTART DRILL";
+        case PauseItem::PickDrill: return "PICK A DIFFERENT DRILL";
+        case PauseItem::EndDrill: return "END DRILL";
+        case PauseItem::GameStats: return "GAME STATS";
+        case PauseItem::ScoringSummary: return "SCORING SUMMARY";
+        case PauseItem::PenaltySummary: return "PENALTY SUMMARY";
+        case PauseItem::PlayerStats: return "PLAYER STATS";
+        case PauseItem::Rosters: return "ROSTERS";
+        case PauseItem::StarPlayers: return "STAR PLAYERS";
+        case PauseItem::LeagueStars: return "LEAGUE STARS";
+        case PauseItem::Controls: return "CONTROLS";
+        case PauseItem::PlayerSettings: return "PLAYER SETTINGS";
+        case PauseItem::Settings: return "SETTINGS";
+        case PauseItem::LineChanges:
+            return "LINE CHANGES (" + SideLabel(human) + "): " + (LinesChangeAutomatically(human) ? "AUTO" : "MANUAL");
+        case PauseItem::LineCombinations: return "LINE COMBINATIONS (" + SideLabel(human) + ")";
+        case PauseItem::ChangeGoalie: {
+            bool side = true;
+            if (!GoalieChangeSide(side)) return "CHANGE GOALIE: N/A";
+            const std::int32_t pending = pendingGoalieSlot[side ? 0 : 1];
+            if (pending == 0 || pending == 1)
+                return "CHANGE GOALIE: " + RosterOf(side).goalies[static_cast<std::size_t>(pending)].name +
+                       " (NEXT WHISTLE)";
+            return "CHANGE GOALIE: " + GoalieName(side);
+        }
+        case PauseItem::OpposingGoalie: return "OPPOSING GOALIE: " + GoalieName(false);
+        case PauseItem::Strategy: {
+            // A custom play is shown by its display name, not its file id.
+            const std::string& custom = human ? homeStrategyName : awayStrategyName;
+            const std::string& shown = (human ? homeStrategy : awayStrategy).name;
+            return "STRATEGY (" + SideLabel(human) + "): " +
+                   (custom.empty() ? ui::StrategyRowText(StrategyNameForSide(human))
+                                   : ui::CustomPlayRowText(shown.empty() ? custom : shown));
+        }
+        case PauseItem::ResumeAnyway: return "RESUME ANYWAY (PAUSED TOO LONG)";
+        case PauseItem::EndGameNow: return "END GAME NOW (TEST)";
+        case PauseItem::QuitToMenu: return "QUIT TO MENU";
+    }
+    return {};
+}
+
+std::vector<std::string> RinkModel::PausePlayerRows() const {
+    std::vector<std::string> rows;
+    if (!usesSlots) return rows;
+    for (const PlayerSlot& s : slots) {
+        bool present = s.active == 1;
+        if (s.active == 2 && s.seat >= 0 && s.seat < 12) {
+            // The host knows its connections; a client only its own seat table.
+            present = netRole == NetRole::Host ? seatConnected[s.seat] : slotActive[s.seat];
+        }
+        if (present) rows.push_back(rink::PausePlayerRowText(static_cast<int>(rows.size()) + 1, s, SideLabel(s.home)));
+    }
+    return rows;
+}
+
+void RinkModel::ClearPause() {
+    paused = false;
+    screen.pauseMenuOpen = false;
+    pauseRequester = -1;
+    pausedSeconds = 0.0f;
+}
+
+void RinkModel::NetEmitPause(bool on, int owner) {
+    const std::int32_t values[2] = {on ? 1 : 0, owner};
+    NetEmitEvent(rink::MatchEvent::PauseState, values);  // sends only on the host
+}
+
+void RinkModel::RequestPauseResume() {
+    if (netRole == NetRole::Client) {
+        // The host owns the pause.
+        NetSendPauseRequest(false);
+        return;
+    }
+    ClearPause();
+    if (netRole == NetRole::Host) NetEmitPause(false, -1);
+}
+
+void RinkModel::CycleStrategy(bool side) {
+    std::vector<playlib::PlayEntry> plays;
+    playlib::LoadCustomPlays(plays);
+    const std::vector<std::string> path = ui::StrategyPathFor(plays);
+    const std::string current = StrategyNameForSide(side);
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < path.size(); ++i)
+        if (path[i] == current) next = (i + 1) % path.size();
+    SetStrategyName(side, path[next]);
+}
+
+void RinkModel::ChangeHumanGoalie() {
+    bool side = true;
+    if (!GoalieChangeSide(side)) return;
+    const int next = 1 - (side ? homeStarterIndex : awayStarterIndex);
+    if (practiceDrill != 0) {
+        PerformGoalieChange(side, next);
+        return;
+    }
+    // The change is made at the next whistle.
+    pendingGoalieSlot[side ? 0 : 1] = next;
+}
+
+void RinkModel::EndGameNow() {
+    if (world.clock.homeScore == world.clock.awayScore) {
+        GoalEvent g;
+        g.period = world.clock.period;
+        g.clock = world.clock.seconds;
+        g.home = true;
+        g.homeGoalieId = Starter(true).id;
+        g.awayGoalieId = Starter(false).id;
+        world.stats.goals.push_back(g);
+        if (!world.clock.gameOver) ++world.clock.homeScore;
+    }
+    world.clock.gameOver = true;
+    EnterGameOver();
+    paused = false;
+    screen.pauseMenuOpen = false;
+}
+
+void RinkModel::OpenOverlay(Overlay id) {
+    screen.overlay = id;
+    screen.overlayOpen = true;
+}
+
+rink::MenuAction RinkModel::ApplyPauseKeys(const rink::MenuKeys& k) {
+    if (screen.confirmOpen) {
+        if (k.confirm) {
+            screen.confirmOpen = false;
+            paused = false;
+            screen.pauseMenuOpen = false;
+            return rink::MenuAction::LeaveMatch;
+        }
+        if (k.back || k.menu) screen.confirmOpen = false;
+        return rink::MenuAction::None;
+    }
+    if (k.back || k.menu) {
+        if (world.clock.inIntermission) StartNextPeriod();
+        else RequestPauseResume();
+        return rink::MenuAction::None;
+    }
+    const std::vector<PauseItem> items = PauseItems();
+    screen.pauseMenuCursor =
+        rink::StepMenuCursor(screen.pauseMenuCursor, static_cast<std::int32_t>(items.size()), k.up, k.down);
+    if (world.clock.inIntermission) {
+        if (!(k.up || k.down || k.left || k.right || k.confirm)) return rink::MenuAction::None;
+        world.clock.intermissionTouched = true;
+    }
+    if (!k.confirm) return rink::MenuAction::None;
+
+    const bool human = HumanBenchIsHome();
+    switch (items[static_cast<std::size_t>(screen.pauseMenuCursor)]) {
+        case PauseItem::Resume:
+            if (world.clock.inIntermission) StartNextPeriod();
+            else RequestPauseResume();
+            break;
+        case PauseItem::InstantReplay:
+            // The pause stays on, so the menu is back when the viewer closes.
+            StartReplayViewer(ReplaysForViewer(static_cast<std::uint32_t>(norvik::ActiveClock().UnixSeconds())));
+            break;
+        case PauseItem::RestartDrill:
+            drillShots = drillGoals = drillSaves = drillClose = drillMid = drillFar = 0;
+            SetupPractice();
+            paused = false;
+            screen.pauseMenuOpen = false;
+            break;
+        case PauseItem::PickDrill:
+            paused = false;
+            screen.pauseMenuOpen = false;
+            return rink::MenuAction::PickDrill;
+        case PauseItem::EndDrill:
+            paused = false;
+            screen.pauseMenuOpen = false;
+            return rink::MenuAction::LeaveMatch;
+        case PauseItem::GameStats: OpenOverlay(Overlay::GameStats); break;
+        case PauseItem::ScoringSummary: OpenOverlay(Overlay::ScoringSummary); break;
+        case PauseItem::PenaltySummary: OpenOverlay(Overlay::PenaltySummary); break;
+        case PauseItem::PlayerStats: OpenOverlay(Overlay::PlayerStats); break;
+        case PauseItem::Rosters: OpenOverlay(Overlay::Rosters); break;
+        case PauseItem::StarPlayers: OpenOverlay(Overlay::StarPlayers); break;
+        case PauseItem::LeagueStars: OpenOverlay(Overlay::LeagueStars); break;
+        case PauseItem::Controls:
+            // The page of what the player holds: the keyboard's when no pad is in use.
+            screen.controlsHelpPage = ui::CurrentLegendBrand() == ui::PadBrand::Keyboard ? 1 : 0;
+            OpenOverlay(Overlay::ControlsHelp);
+            break;
+        case PauseItem::PlayerSettings:
+            OpenOverlay(Overlay::PlayerSettings);
+            OpenPlayerSettings();
+            break;
+        case PauseItem::Settings:
+            screen.settingsCursor = 0;
+            OpenOverlay(Overlay::Settings);
+            break;
+        case PauseItem::LineChanges: {
+            const bool flipped = !LinesChangeAutomatically(human);
+            (human ? world.skaters.homeForwardShift : world.skaters.awayForwardShift).autoChange = flipped;
+            (human ? world.skaters.homeDefenceShift : world.skaters.awayDefenceShift).autoChange = flipped;
+            break;
+        }
+        case PauseItem::LineCombinations: return rink::MenuAction::EditLines;
+        case PauseItem::ChangeGoalie: ChangeHumanGoalie(); break;
+        case PauseItem::OpposingGoalie: PerformGoalieChange(false, 1 - awayStarterIndex); break;
+        case PauseItem::Strategy: CycleStrategy(human); break;
+        case PauseItem::ResumeAnyway:
+            ClearPause();
+            NetEmitPause(false, -1);
+            break;
+        case PauseItem::EndGameNow: EndGameNow(); break;
+        case PauseItem::QuitToMenu:
+            screen.confirmOpen = true;
+            screen.overlayText = "QUIT TO MENU?";
+            break;
+    }
+    return rink::MenuAction::None;
+}
+
+rink::MenuAction RinkModel::ApplyGameOverKeys(const rink::MenuKeys& k) {
+    if (!screen.gameOverMenuOpen) {
+        const bool press = k.confirm || k.back || k.menu;
+        if (press) {
+            // The first press cuts the winners' scene short; the stars show next.
+            if (postGameCelebrationTimer > 0.0f) postGameCelebrationTimer = 0.0f;
+            else screen.gameOverMenuOpen = true;
+        } else if (homeCpu && awayCpu && postGameCelebrationTimer <= 0.0f && postGameHoldTimer <= 0.0f) {
+            screen.gameOverMenuOpen = true;
+        }
+        return rink::MenuAction::None;
+    }
+    const int count = static_cast<int>(rink::EndMenuLabels().size());
+    screen.endMenuRow = rink::StepMenuCursor(screen.endMenuRow, count, k.up, k.down);
+    if (!k.confirm) return rink::MenuAction::None;
+    static constexpr Overlay kOverlays[6] = {Overlay::GameStats,      Overlay::PlayerStats,
+                                               Overlay::Rosters,        Overlay::ThreeStars,
+                                               Overlay::ScoringSummary, Overlay::PenaltySummary};
+    if (screen.endMenuRow == count - 1) return rink::MenuAction::LeaveMatch;
+    OpenOverlay(kOverlays[screen.endMenuRow]);
+    return rink::MenuAction::None;
+}
+
+std::string RinkModel::AbbrOf(bool side) const {
+    return rink::SideAbbreviation(side ? config.homeAbbr : config.awayAbbr, side);
+}
+
+std::array<GameStar, 3> RinkModel::ThreeStarsOfGame() const {
+    return SelectThreeStars(world.stats, world.clock.awayScore, world.clock.homeScore, AbbrOf(false), AbbrOf(true));
+}
+
+namespace rink {
+
+void ApplyPauseStateEvent(RinkModel& m, const std::int32_t* v) {
+    // This machine's own menu stays as it is.
+    m.paused = v[0] == 1;
+    m.pauseRequester = m.paused ? v[1] : -1;
+    m.pausedSeconds = 0.0f;
+}
+
+}  // namespace rink

@@ -1,0 +1,96 @@
+// The pause menu (also the intermission menu) and the end-of-game menu as
+// plain records: which entries a mode offers, the keys that work them, the
+// title between periods and the rows' placement on a window of any height.
+// The match record applies the entries; the screen draws them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "rink/model/exhibitionConfig.h"
+#include "rink/model/overlays/menuKeys.h"
+
+namespace rink {
+
+// One pause-menu entry; the values are fixed, the labels belong to the match.
+enum class PauseItem : std::int32_t {
+    Resume = 0,
+    InstantReplay = 1,
+    RestartDrill = 2,
+    PickDrill = 3,
+    EndDrill = 4,
+    GameStats = 5,
+    ScoringSummary = 6,
+    PenaltySummary = 7,
+    PlayerStats = 8,
+    Rosters = 9,
+    StarPlayers = 10,
+    LeagueStars = 11,
+    Controls = 12,
+    PlayerSettings = 13,
+    Settings = 14,
+    LineChanges = 15,
+    LineCombinations = 16,
+    ChangeGoalie = 17,
+    OpposingGoalie = 18,
+    Strategy = 19,
+    ResumeAnyway = 20,
+    EndGameNow = 21,
+    QuitToMenu = 22,
+};
+
+// What decides the entries of the menu.
+struct PauseMenuFacts {
+    NetRole role = NetRole::Offline;
+    bool debug = false;
+    std::int32_t practiceDrill = 0;    // 0: a match, not a drill
+    bool hasResultDestination = false;  // a caller (a season) takes the result
+    std::int32_t pauseOwner = -1;       // -1 none, 0 this host, else a client's row
+    float remotePauseAge = 0.0f;        // seconds
+};
+
+// The entries in menu order; RESUME always first.
+std::vector<PauseItem> PauseMenuItems(const PauseMenuFacts& facts);
+
+
+// What the screen does after the match applied a menu's keys: the match
+// cannot leave itself.
+// What the screen does after the match took a menu's keys: leave, swap the
+// drill for another one picked on the drill picker, or open the line editor
+// for the human side.
+enum class MenuAction : std::int32_t { None = 0, LeaveMatch = 1, PickDrill = 2, EditLines = 3 };
+
+// One step of a menu cursor over count entries: up and down wrap, and a
+// cursor outside the list (one that was left on a longer list) becomes 0.
+std::int32_t StepMenuCursor(std::int32_t cursor, std::int32_t count, bool up, bool down);
+
+// "PAUSED", or between periods "1ST INTERMISSION", "2ND INTERMISSION",
+// "INTERMISSION" short of the regulation count, else "END OF REGULATION".
+std::string PauseTitle(bool intermission, int endedPeriod, int regulationPeriods);
+
+// "P1  KB  HOME  LW": the running number from 1, the device (KB or C and its
+// number), the side label and the position lock (Any, Man, ?? for others).
+std::string PausePlayerRowText(int runningNumber, const PlayerSlot& slot, const std::string& sideLabel);
+
+// The rows of the menu on a window of height H, in pixels.
+struct PauseLayout {
+    std::int32_t titleY = 0;
+    std::int32_t playerY = 0;      // first player row
+    std::int32_t playerStep = 0;
+    std::int32_t firstItemY = 0;
+    std::int32_t itemPitch = 0;
+    std::int32_t hostLineY = 0;    // first of the host's join lines
+};
+// items: the entry count; playerRows: the player rows shown; hostLines: 0 off
+// the host, 1 with fewer than two local addresses, else 2.
+PauseLayout PauseMenuLayout(int height, int items, int playerRows, int hostLines);
+
+// The host's join lines: "THEY JOIN AT a:port", "ALSO b:port, c:port" with
+// two or more addresses, then the port warning.
+std::vector<std::string> HostJoinLines(const std::vector<std::string>& addresses, std::uint16_t port);
+
+// The seven entries of the end-of-game menu, in cursor order.
+const std::vector<std::string>& EndMenuLabels();
+
+}  // namespace rink

@@ -1,0 +1,80 @@
+// The player settings panel without a renderer: the keys it reads, its five
+// refusal messages and the texts and tones of each line it shows.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "rink/model/overlays/menuKeys.h"
+
+class RinkModel;
+
+namespace rink {
+
+// One frame of the panel's keys: pressed edges, except BURST, which is held
+// (the input record has no edge for it).
+struct PlayerSettingsKeys : MenuKeys {
+    bool utility = false;
+    bool burstHeld = false;
+};
+
+inline constexpr const char* kPsetNoOtherDevice = "NO OTHER DEVICE";
+inline constexpr const char* kPsetDeviceInUse = "DEVICE IN USE";
+inline constexpr const char* kPsetNoRoomOnBench = "NO ROOM ON THAT BENCH";
+inline constexpr const char* kPsetPositionClaimed = "POSITION CLAIMED";
+inline constexpr const char* kPsetNoDevicesLeft = "NO DEVICES LEFT";
+
+inline constexpr const char* kPsetLegend = "Y COLUMN  X REMOVE  D-PAD L/R EDIT  A ADD  B BACK";
+
+enum class PsetTone : std::int32_t {
+    Plain = 0,    // light grey
+    Cursor = 1,   // gold
+    Pending = 2,  // light blue
+    Dim = 3,      // grey
+    Error = 4,    // red
+};
+
+// One player row: its four cells, already prefixed and wrapped.
+struct PsetRowView {
+    std::string player;    // "> P1" or "  P1"
+    std::string device;    // "KEYBOARD" or "PAD n"
+    std::string team;      // the bench's club label
+    std::string position;  // "LW" .. "Any", with " *" while a change waits
+    bool cursor = false;
+    bool pending = false;  // the position cell differs from the current one
+};
+
+struct PsetNote {
+    std::string text;
+    PsetTone tone = PsetTone::Dim;
+};
+
+struct PlayerSettingsView {
+    std::vector<PsetRowView> rows;
+    bool addRow = false;        // the ADD PLAYER row is shown
+    bool addCursor = false;     // ... and the cursor is on it
+    std::string addText;        // "> ADD PLAYER" or "  ADD PLAYER"
+    std::int32_t column = 0;    // the focused column: 0 device, 1 team, 2 position
+    std::vector<PsetNote> notes;  // from three rows above the bottom, one a row
+};
+
+// Where the panel's lines go on a window, in window pixels.
+struct PlayerSettingsLayout {
+    std::int32_t rowHeight = 26;  // 26, or height / 24 above 647 pixels
+    std::int32_t titleCentreY = 0;
+    std::int32_t legendY = 0;     // one row below the title's centre
+    std::int32_t headerY = 0;     // one row above the first player row
+    std::int32_t firstRowY = 0;   // max(height / 6 + 3 rows, height / 3)
+    std::int32_t columnX[4] = {0, 0, 0, 0};  // PLAYER, DEVICE, TEAM, POSITION
+    std::int32_t notesY = 0;      // three rows above the bottom
+};
+
+PlayerSettingsLayout PlayerSettingsLayoutFor(int width, int height);
+
+// "KEYBOARD" for device 0, "PAD n" for controller n.
+std::string PsetDeviceText(std::int32_t device);
+
+PlayerSettingsView BuildPlayerSettingsView(const RinkModel& match);
+
+}  // namespace rink

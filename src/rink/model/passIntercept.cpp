@@ -1,0 +1,193 @@
+// Passes between release and reception: the interception by a defender
+// near the lane, the forced outlet pass, the pass-watch queries and the
+// reception help that bends a person's receiver toward the pass.
+#include <algorithm>
+#include <cmath>
+
+#include "rink/model/passAim.h"
+#include "rink/model/plays/playMath.h"
+#include "rink/model/rinkModel.h"
+#include "rink/model/teamTallies.h"
+
+namespace {
+
+const rink::PassTuning& TuningOf(const RuleSettings& rules) {
+    const int level = rules.passAssist >= 0 && rules.passAssist <= 3 ? rules.passAssist : 3;
+    return rules.passTuning[static_cast<std::size_t>(level)];
+}
+
+}  // namespace
+
+bool RinkModel::TryPassIntercept(glm::vec2 from, glm::vec2 to, int passing, bool side) {
+    const glm::vec2 d = to - from;
+    const float l2 = d.x * d.x + d.y * d.y;
+    if (!(l2 >= 1.0f) || !std::isfinite(l2)) return false;
+    const float l = std::sqrt(l2);
+    const float q = std::clamp(l / 200.0f, 0.3f, 1.0f);
+    const float f = 1.0f - 0.5f * static_cast<float>(std::clamp(passing, 0, 100)) / 100.0f;
+    const OnIceSkater* defenders = SkatersOf(!side);
+    int best = -1;
+    float bestChance = 0.0f;
+    for (int i = 0; i < 5; ++i) {
+        if (IsBoxed(!side, i)) continue;
+        const glm::vec2 p = defenders[i].pos;
+        const float t = glm::dot(p - from, d) / l2;
+        if (!(t >= 0.1f && t <= 0.92f)) continue;
+        const float e = play::Len(p - (from + t * d));
+        if (e >= 26.0f) continue;
+        const float chance = (1.0f - e / 26.0f) * q * f * 0.9f;
+        if (best < 0 || chance > bestChance) {
+            best = i;
+            bestChance = chance;
+        }
+    }
+    if (best < 0) return false;
+    const std::uint32_t x = NextRandom();
+    if (static_cast<float>((x >> 8) % 1000u) / 1000.0f >= bestChance) return false;
+    const OnIceSkater& dman = defenders[best];
+    const glm::vec2 toD = dman.pos - world.puck.pos;
+    world.puck.vel = play::Len(toD) <= 0.0001f ? glm::vec2(0.0f) : play::Unit(toD) * 180.0f;
+    world.puck.released = false;
+    world.puck.possession = Possession::Loose;
+    world.puck.carrierIndex = -1;
+    world.puck.passExplicit = false;
+    world.puck.passAssistPending = false;
+    world.puck.passInFlight = false;
+    world.puck.pickupLockout = 0.05f;
+    rink::SideTally& tally = side ? playtestTally.home : playtestTally.away;
+    ++tally.intercepted;
+    ++tally.laneIntercepts;
+    ++world.stats.teamTallies[rink::TallySide(!side)][rink::kTallyTakeaways];
+    if (dman.playerId >= 0) ++SkaterLine(!side, best).takeaways;
+    if (world.puck.lastCarrierKnown && world.puck.lastCarrierSide == side) {
+        ++world.stats.teamTallies[rink::TallySide(side)][rink::kTallyGiveaways];
+        if (world.puck.lastCarrierIndex >= 0 && world.puck.lastCarrierIndex <= 4 &&
+            SkatersOf(side)[world.puck.lastCarrierIndex].playerId >= 0)
+            ++SkaterLine(side, world.puck.lastCarrierIndex).giveaways;
+    }
+    return true;
+}
+
+bool RinkModel::ForceOutletPass(bool side, int index, bool toPoint) {
+    if (index < 0 || index > 4) return false;
+    OnIceSkater* team = SkatersOf(side);
+    const OnIceSkater& k = team[index];
+    PassCandidate cands[4];
+    int count = 0;
+    for (int i = 0; i < 5; ++i)
+        if (i != index && !IsBoxed(side, i)) cands[count++] = PassCandidate{team[i].pos, team[i].component.vel, i};
+    glm::vec2 opp[5];
+    int oppCount = 0;
+    for (int i = 0; i < 5; ++i)
+        if (!IsBoxed(!side, i)) opp[oppCount++] = SkatersOf(!side)[i].pos;
+    const bool high = AttackDirOf(side) == AttackDir::Bottom;
+    const float goalY = high ? netY[1] : netY[0];
+    const float blue = high ? blueLineY[1] : blueLineY[0];
+    const float s = high ? 1.0f : -1.0f;
+    int chosen = -1;
+    float bestScore = 0.0f;
+    for (int c = 0; c < count; ++c) {
+        const glm::vec2 d = cands[c].pos - k.pos;
+        const float l = play::Len(d);
+        if (!(l >= 20.0f && l <= 260.0f)) continue;
+        bool blocked = false;
+        for (int o = 0; o < oppCount && !blocked; ++o) blocked = play::SegmentDistance(opp[o], k.pos, cands[c].pos) < 24.0f;
+        if (blocked) continue;
+        const float m = (cands[c].pos.y - blue) * s;
+        const float kk = (k.pos.y - blue) * s;
+        if (kk > 0.0f ? !(m > 0.0f) : !(m <= 0.0f)) continue;
+        const float score = toPoint ? -(cands[c].pos.y - goalY) * s - 0.2f * std::fabs(cands[c].pos.x - centerX)
+                                    : -l - 0.6f * std::fabs(cands[c].pos.x - centerX);
+        if (chosen < 0 || score > bestScore) {
+            chosen = c;
+            bestScore = score;
+        }
+    }
+    if (chosen < 0) return false;
+    if (debug) {
+        const glm::vec2 goal{centerX, goalY};
+        const float dist = play::Len(goal - k.pos);
+        const float g = dist < 0.0001f ? 0.0f : ((goalY - k.pos.y) / dist) * s;
+        const float range = k.shotReach;
+        const float align = k.shotSpread;
+        const bool inFront = (k.pos.y - goalY) * s < 0.0f;
+        const bool win = inFront && (dist <= 55.0f || (dist <= 1.4f * range && g >= align));
+        const bool shot = dist <= 55.0f || (dist <= range && g >= align);
+        bool open = true, lane = true;
+        const glm::vec2 seg = goal - k.pos;
+        for (int o = 0; o < oppCount; ++o) {
+            if (play::SegmentDistance(opp[o], k.pos, goal) < 22.0f) open = false;
+            if (dist > 0.0001f) {
+                const float along = glm::dot(opp[o] - k.pos, seg / dist);
+                const float off = std::fabs((opp[o] - k.pos).x * seg.y / dist - (opp[o] - k.pos).y * seg.x / dist);
+                if (along > 10.0f && along <= dist + 6.0f && off < 22.0f) lane = false;
+            }
+        }
+        const glm::vec2 md = cands[chosen].pos - k.pos;
+        const float ml = play::Len(md);
+        const float fwd = ml < 0.0001f ? 0.0f : (md.y / ml) * s;
+        logger.Log(std::string("OUTLET win=") + (win ? "1" : "0") + " dnet=" + std::to_string(static_cast<int>(dist)) +
+                   " fwd=" + play::FloatPrefix(fwd, 5) + " shot=" + (shot ? "1" : "0") + " open=" + (open ? "1" : "0") +
+                   " lane=" + (lane ? "1" : "0") + " point=" + (toPoint ? "1" : "0"));
+    }
+    const std::uint32_t seed = NextRandom();
+    const glm::vec2 toMate = play::Unit(cands[chosen].pos - k.pos);
+    const glm::vec2 kPos = k.pos, kVel = k.component.vel;
+    const AimedPass aim =
+        AimPassAtMoving(toMate, kPos, kVel, cands, count, k.ratings.Passing, k.passSpeed, seed, true, chosen);
+    const int passing = k.ratings.Passing;
+    ReleaseAiPuck(side, index, k.passSpeed, aim.dir);
+    world.puck.shotInFlight = false;
+    ++(side ? playtestTally.home : playtestTally.away).passes;
+    if (TryPassIntercept(kPos, aim.aimPoint, passing, side)) return true;
+    world.puck.passAssistPending = true;
+    world.puck.passSide = side;
+    world.puck.passSource = index;
+    world.puck.passTarget = cands[chosen].slot;
+    world.puck.passOrigin = kPos;
+    world.puck.passerVelocity = kVel;
+    return true;
+}
+
+bool RinkModel::PassWatchIsPass() const {
+    return world.puck.passExplicit ? world.puck.passIsPass : world.puck.passTarget >= 0;
+}
+
+int RinkModel::AssistedPassSide() const {
+    if (!world.puck.passAssistPending || world.puck.possession != Possession::Loose) return 0;
+    if (!PassWatchIsPass()) return 0;
+    if (!SideHasHuman(world.puck.passSide)) return 0;
+    const rink::PassTuning& t = TuningOf(world.clock.rules);
+    if (!(t.first || t.steer > 0 || t.hands)) return 0;
+    return world.puck.passSide ? 1 : -1;
+}
+
+glm::vec2 RinkModel::AssistPassReceiver(bool side, int index, glm::vec2 input) const {
+    if (index != world.puck.passTarget || AssistedPassSide() != (side ? 1 : -1)) return input;
+    const float h = static_cast<float>(TuningOf(world.clock.rules).steer) / 100.0f;
+    if (index < 0 || index > 4) return input;
+    const OnIceSkater& s = (side ? world.skaters.home : world.skaters.away)[index];
+    const glm::vec2 meet = PassMeetPoint(side, s);
+    const glm::vec2 toMeet = meet - s.pos;
+    const glm::vec2 u = play::Len(toMeet) > 1.0f ? play::Unit(toMeet) : glm::vec2(0.0f);
+    if (h <= 0.0f) return input;
+    const float il = play::Len(input);
+    if (il < 0.0001f) return u;
+    const glm::vec2 v = (input / il) * (1.0f - h) + u * h;
+    const float vl = play::Len(v);
+    return vl < 0.0001f ? u : v / vl;
+}
+
+glm::vec2 RinkModel::PassMeetPoint(bool side, const OnIceSkater& receiver) const {
+    const float lead = receiver.offenseSkill * 40.0f + 15.0f;
+    glm::vec2 point =
+        play::Len(world.puck.vel) > 1.0f ? world.puck.pos + lead * play::Unit(world.puck.vel) : world.puck.pos;
+    const bool high = AttackDirOf(side) == AttackDir::Bottom;
+    const float lineY = high ? blueLineY[1] : blueLineY[0];
+    const float s = high ? 1.0f : -1.0f;
+    if (lineY != 0.0f && (point.y - lineY) * s > 0.0f && (world.puck.pos.y - lineY) * s <= 0.0f) {
+        const Strategy& st = side ? homeStrategy : awayStrategy;
+        point.y = lineY - s * st.onsideMargin;
+    }
+    return point;
+}

@@ -1,0 +1,163 @@
+// Instant replays while a match runs: a frame every 33 ms of match time into
+// a ten-second ring, events opening and joining replays, and closing them.
+// Only an offline match records; LAN matches keep nothing.
+#include "rink/model/rinkModel.h"
+
+#include <algorithm>
+
+#include "net/netSnapshot.h"
+#include "rink/model/replay/snapshotFrame.h"
+#include "rink/model/replay/worldSnapshot.h"
+
+namespace rink {
+
+namespace {
+
+constexpr std::int32_t kPriority[4] = {1, 3, 2, 3};
+constexpr std::uint32_t kQuietCloseMs = 9999;
+constexpr std::uint32_t kLengthCloseMs = 29999;
+constexpr std::uint32_t kJoinWindowMs = 20000;
+constexpr std::uint32_t kLongestSpanMs = 30000;
+
+}  // namespace
+
+std::int32_t ReplayEventPriority(std::uint8_t kind) { return kind <= 3 ? kPriority[kind] : 0; }
+
+const char* ReplayKindWord(std::uint8_t kind) {
+    switch (kind) {
+        case 0: return "SHOT";
+        case 1: return "GOAL";
+        case 2: return "HIT";
+        case 3: return "FIGHT";
+        default: return "REPLAY";
+    }
+}
+
+bool ReplayRecorder::PushFrame(ReplayFrame frame) {
+    if (hasFrame && lastFrameTime > frame.timeMs) return false;
+    lastFrameTime = frame.timeMs;
+    hasFrame = true;
+    ring.push_back(std::move(frame));
+    while (ring.size() > kRingFrames) ring.pop_front();
+    if (pendingActive) {
+        if (!pending.frames.empty() && pending.frames.back().timeMs != lastFrameTime)
+            pending.frames.push_back(ring.back());
+        if (lastFrameTime - pendingStartTime > kLengthCloseMs || lastFrameTime - lastMarkTime > kQuietCloseMs)
+            FinishPending();
+    }
+    return true;
+}
+
+void ReplayRecorder::MarkEvent(std::uint8_t kind, const std::string& participantA, const std::string& participantB) {
+    if (!hasFrame || ring.empty()) return;
+    const std::uint32_t t = lastFrameTime;
+    auto place = [&](Replay& replay) {
+        if (replay.frames.empty()) return;
+        ReplayFrame* target = &replay.frames.back();
+        for (ReplayFrame& f : replay.frames) {
+            if (f.timeMs == t) {
+                target = &f;
+                break;
+            }
+        }
+        target->markers.push_back(ReplayMarker{kind, -1, -1, participantA, participantB});
+    };
+    if (pendingActive && t - lastMarkTime <= kJoinWindowMs) {
+        place(pending);
+        // Ties go to the later event: a shot gives way to anything, a hit
+        // never replaces a goal or a fight.
+        if (pending.kind > 3 || ReplayEventPriority(pending.kind) <= ReplayEventPriority(kind)) pending.kind = kind;
+        pending.latestKind = kind;
+        lastMarkTime = t;
+        return;
+    }
+    if (pendingActive) FinishPending();
+    pending = Replay{};
+    pending.kind = kind;
+    pending.latestKind = kind;
+    pending.frames.assign(ring.begin(), ring.end());
+    place(pending);
+    pendingStartTime = t;
+    lastMarkTime = t;
+    pendingActive = true;
+}
+
+void ReplayRecorder::FinishPending() {
+    if (!pendingActive) return;
+    std::vector<ReplayFrame>& frames = pending.frames;
+    std::size_t drop = 0;
+    while (frames.size() - drop >= 2 && frames.back().timeMs - frames[drop].timeMs > kLongestSpanMs) ++drop;
+    frames.erase(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(drop));
+    completed.push_back(std::move(pending));
+    while (completed.size() > kKeptReplays) completed.erase(completed.begin());
+    pending = Replay{};
+    pendingActive = false;
+}
+
+}  // namespace rink
+
+namespace {
+
+// Milliseconds of a tick step, truncated; 0 for a step that is not positive
+// (or not a number), and never more than a second however long the stall.
+std::uint32_t StepMs(float dt) {
+    if (!(dt > 0.0f)) return 0;
+    return static_cast<std::uint32_t>(std::min(dt, 1.0f) * 1000.0f);
+}
+
+std::uint16_t Clamp16(std::int64_t v) { return static_cast<std::uint16_t>(std::clamp<std::int64_t>(v, 0, 65535)); }
+
+}  // namespace
+
+void RinkModel::RecordReplayFrame(float dt) {
+    if (netRole != NetRole::Offline) return;
+    replayAccumMs += StepMs(dt);
+    if (replayAccumMs < 33) return;
+    replayAccumMs -= 33;
+
+    norvik::NetSnapshot current;
+    current.Reset();
+    bool boxed[10];
+    for (int k = 0; k < 10; ++k) boxed[k] = IsBoxed(k < 5, k % 5);
+    if (!rink::AddWorldItems(current, world, boxed)) return;
+    current.Finish();
+
+    static const norvik::NetSnapshot empty = [] {
+        norvik::NetSnapshot s;
+        s.Finish();
+        return s;
+    }();
+    std::uint8_t buffer[1 + rink::kMaxSnapshotDeltaBytes];
+    buffer[0] = rink::kSnapshotTag;
+    const int n = norvik::NetSnapshotDelta::Create(empty, current, buffer + 1, rink::kMaxSnapshotDeltaBytes);
+    if (n <= 0) return;
+
+    rink::ReplayFrame frame;
+    frame.timeMs = replayClockMs + 33;
+    replayClockMs = frame.timeMs;
+    frame.homeGoals = Clamp16(world.clock.homeScore);
+    frame.awayGoals = Clamp16(world.clock.awayScore);
+    frame.period = static_cast<std::uint8_t>(std::clamp(world.clock.period, 0, 255));
+    frame.clockTenths = world.clock.seconds > 0.0f
+                            ? Clamp16(static_cast<std::int64_t>(std::min(world.clock.seconds, 6553.5f) * 10.0f))
+                            : 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        const OnIceSkater* skaters = SkatersOf(pass == 0);
+        for (int slot = 0; slot < 5; ++slot) {
+            rink::ReplayIdentity& id = frame.identities[static_cast<std::size_t>(pass * 5 + slot)];
+            id.playerId = skaters[slot].playerId;
+            id.side = static_cast<std::uint8_t>(pass);
+            id.slot = static_cast<std::uint8_t>(slot);
+            id.skinTone = static_cast<std::uint8_t>(skaters[slot].skinTone & 0xFF);
+        }
+    }
+    frame.homeGoalieId = Starter(true).id;
+    frame.awayGoalieId = Starter(false).id;
+    frame.snapshot.assign(buffer, buffer + 1 + n);
+    recorder.PushFrame(std::move(frame));
+}
+
+void RinkModel::MarkReplayEvent(rink::ReplayEvent kind, const std::string& first, const std::string& second) {
+    if (netRole != NetRole::Offline) return;
+    recorder.MarkEvent(static_cast<std::uint8_t>(kind), first, second);
+}

@@ -1,0 +1,318 @@
+// Who is on the ice: filling a side's five slots from its current line and
+// pair, a power-play or penalty-kill unit, or a rested cover for a player who
+// cannot play; both lineups in faceoff formation around a dot; keeping every
+// stored slot index right when two slots swap; and each club's deterrence.
+#include "rink/model/rinkModel.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "franchise/autoLines.h"
+
+namespace {
+
+bool Contains(const std::vector<std::int32_t>& ids, std::int32_t id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+void SwapIndex(std::int32_t& v, int a, int b) {
+    if (v == a) {
+        v = b;
+    } else if (v == b) {
+        v = a;
+    }
+}
+
+LineupRole RoleOfSlot(int slot) { return static_cast<LineupRole>(slot); }
+
+}  // namespace
+
+float RinkModel::AverageLineEndurance(bool side, bool forwards) const {
+    const OnIceSkater* team = SkatersOf(side);
+    const int first = forwards ? 0 : 3;
+    const int count = forwards ? 3 : 2;
+    float sum = 0.0f;
+    for (int i = first; i < first + count; ++i) sum += static_cast<float>(team[i].ratings.Endurance);
+    return sum / static_cast<float>(count);
+}
+
+float RinkModel::ShortestPenalty(bool side) const {
+    const PenaltyBox& box = side ? world.officiating.homeBox : world.officiating.awayBox;
+    bool any = false;
+    float shortest = 0.0f;
+    for (const BoxedPenalty& e : box.entries) {
+        if (e.fullStrength) continue;
+        if (!any || e.remaining < shortest) shortest = e.remaining;
+        any = true;
+    }
+    return shortest;
+}
+
+void RinkModel::MoveBoxedToKillSlots(bool side) {
+    // The skaters serving minors sit in slots 2 and then 3, so the kill
+    // keeps its two defencemen and one or two forwards.
+    PenaltyBox& box = side ? world.officiating.homeBox : world.officiating.awayBox;
+    std::int32_t* occupants = side ? world.officiating.homeBoxOccupant : world.officiating.awayBoxOccupant;
+    OnIceSkater* team = SkatersOf(side);
+    int target = 2;
+    std::vector<std::int32_t> moved;
+    for (std::size_t k = 0; k < box.entries.size() && target <= 3; ++k) {
+        const BoxedPenalty& e = box.entries[k];
+        if (e.fullStrength || e.skater < 0 || e.skater > 4 || Contains(moved, e.skater)) continue;
+        const int from = e.skater;
+        if (from != target) {
+            std::swap(team[from], team[target]);
+            std::swap(occupants[from], occupants[target]);
+            RemapSlotIndices(side, from, target);
+            for (BoxedPenalty& other : box.entries) SwapIndex(other.skater, from, target);
+        }
+        moved.push_back(target);
+        ++target;
+    }
+}
+
+const Player* RinkModel::CoverForEjected(bool side, LineupRole role, const std::int32_t* excluded, int count) const {
+    const Roster& roster = RosterOf(side);
+    const OnIceSkater* team = SkatersOf(side);
+    const bool wantDefence = IsDefenceRole(role);
+    const auto usable = [&](const Player& p) {
+        if (p.id < 0 || IsEjected(side, p.id) || IsInjured(side, p.id)) return false;
+        for (int i = 0; i < count && excluded != nullptr; ++i)
+            if (excluded[i] == p.id) return false;
+        for (int slot = 0; slot < 5; ++slot)
+            if (team[slot].playerId == p.id && IsBoxed(side, slot)) return false;
+        return true;
+    };
+    const auto energyOf = [&](const Player& p) {
+        const auto it = world.skaters.energyMemory.find(p.id);
+        return it != world.skaters.energyMemory.end() ? it->second : 1.0f;
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        const Player* best = nullptr;
+        for (int i = 0; i < kRosterSkaters; ++i) {
+            const Player& p = SkaterAtPlace(roster, i);
+            if (!usable(p)) continue;
+            if (pass == 0 && IsDefenceRole(p.role) != wantDefence) continue;
+            if (best == nullptr || energyOf(p) > energyOf(*best)) best = &p;
+        }
+        if (best != nullptr) return best;
+    }
+    return nullptr;
+}
+
+void RinkModel::FieldOnIce(bool side, bool isChange, int onlySlot) {
+    const Roster& roster = RosterOf(side);
+    const UnitShift& fwd = side ? world.skaters.homeForwardShift : world.skaters.awayForwardShift;
+    const UnitShift& def = side ? world.skaters.homeDefenceShift : world.skaters.awayDefenceShift;
+    // An out-of-range unit falls back to the first line or pair.
+    const int line = fwd.current >= 0 && fwd.current < std::min(fwd.count, kForwardLines) ? fwd.current : 0;
+    const int pair = def.current >= 0 && def.current < std::min(def.count, kDefencePairs) ? def.current : 0;
+    const SpecialUnits& units = side ? homeSpecialUnits : awaySpecialUnits;
+    const int choice = specialUnit[side ? 0 : 1];
+    std::array<std::int32_t, 5> unitIds{-1, -1, -1, -1, -1};
+    const int own = ServedMinorCount(side);
+    const int opp = ServedMinorCount(!side);
+    // A short-handed side first seats its penalised skaters in slots 2 and 3
+    // (the carrier's index follows the swap).
+    if (own > opp) MoveBoxedToKillSlots(side);
+    const std::int32_t carrierSlot =
+        world.puck.possession == PossessionOf(side) && world.puck.carrierIndex >= 0 && world.puck.carrierIndex <= 4
+            ? world.puck.carrierIndex
+            : -1;
+
+    OnIceSkater* team = SkatersOf(side);
+    if (own < opp) {
+        const int u = choice == 0 || choice == 1 ? choice : (ShortestPenalty(!side) > 60.0f ? 0 : 1);
+        for (std::size_t k = 0; k < 5; ++k) unitIds[k] = units.powerPlay[static_cast<std::size_t>(u)][k];
+    } else if (own > opp) {
+        const int u = choice == 0 || choice == 1 ? choice : (ShortestPenalty(side) > 60.0f ? 0 : 1);
+        const std::int32_t carrierId = carrierSlot >= 0 ? SkatersOf(side)[carrierSlot].playerId : -1;
+        bool free[5];
+        for (int s = 0; s < 5; ++s) free[s] = !IsBoxed(side, s);
+        if (carrierSlot >= 0) free[carrierSlot] = false;
+        for (std::size_t place = 0; place < 4; ++place) {
+            const std::int32_t id = units.penaltyKill[static_cast<std::size_t>(u)][place];
+            // Nobody who is ejected, hurt, serving a penalty or already carrying.
+            if (id < 0 || id == carrierId || IsEjected(side, id) || IsInjured(side, id)) continue;
+            bool serving = false;
+            for (int s = 0; s < 5; ++s) serving = serving || (team[s].playerId == id && IsBoxed(side, s));
+            if (serving) continue;
+            const Player* p = RosterPlayerById(side, id);
+            if (p == nullptr) continue;
+            const bool defence = IsDefenceRole(p->role);
+            int slot = kPkSlots[place];
+            if (!free[slot]) {
+                slot = -1;
+                for (int s = 0; s < 5 && slot < 0; ++s)
+                    if (free[s] && IsDefenceRole(RoleOfSlot(s)) == defence) slot = s;
+                for (int s = 0; s < 5 && slot < 0; ++s)
+                    if (free[s]) slot = s;
+            }
+            if (slot < 0) continue;
+            unitIds[static_cast<std::size_t>(slot)] = id;
+            free[slot] = false;
+        }
+    }
+
+    // Players who stay where they are this call, and penalised players whose
+    // slot a substitute takes, cannot be sent out again.
+    std::int32_t* occupants = side ? world.officiating.homeBoxOccupant : world.officiating.awayBoxOccupant;
+    const PenaltyBox& box = side ? world.officiating.homeBox : world.officiating.awayBox;
+    const auto fills = [&](int slot) { return onlySlot < 0 || onlySlot > 4 || slot == onlySlot; };
+    bool released[5] = {};
+    bool refill[5] = {};
+    std::vector<std::int32_t> taken;
+    for (int s = 0; s < 5; ++s) {
+        const auto entry = std::find_if(box.entries.begin(), box.entries.end(),
+                                        [s](const BoxedPenalty& e) { return e.skater == s; });
+        released[s] = entry != box.entries.end() && entry->fullStrength;
+        refill[s] = fills(s) && s != carrierSlot && (released[s] || !IsBoxed(side, s));
+        if (!refill[s] && team[s].playerId >= 0) taken.push_back(team[s].playerId);
+        if (released[s] && refill[s] && occupants[s] == 0 && team[s].playerId >= 0) occupants[s] = team[s].playerId;
+        if (released[s] && occupants[s] != 0) taken.push_back(occupants[s]);
+    }
+    // Each slot's own player: the special unit's, else the line's or pair's.
+    const Player* planned[5] = {};
+    for (int s = 0; s < 5; ++s) {
+        if (!refill[s]) continue;
+        const std::int32_t unitId = unitIds[static_cast<std::size_t>(s)];
+        const Player* p = unitId >= 0 ? RosterPlayerById(side, unitId) : nullptr;
+        if (p == nullptr) {
+            p = s < 3 ? &roster.lines[static_cast<std::size_t>(line)][static_cast<std::size_t>(s)]
+                      : &roster.pairs[static_cast<std::size_t>(pair)][static_cast<std::size_t>(s - 3)];
+        }
+        if (p->id < 0 || IsEjected(side, p->id) || IsInjured(side, p->id) || Contains(taken, p->id)) continue;
+        planned[s] = p;
+        taken.push_back(p->id);
+    }
+
+    for (int slot = 0; slot < 5; ++slot) {
+        if (!refill[slot]) continue;
+        OnIceSkater& sk = team[slot];
+        const std::int32_t before = sk.playerId;
+        const Player* player = planned[slot];
+        if (player == nullptr) {
+            // Somebody who cannot play: the most rested player free to cover.
+            player = CoverForEjected(side, RoleOfSlot(slot), taken.data(), static_cast<int>(taken.size()));
+            if (player == nullptr) break;  // nobody left: the other slots keep who they have
+            taken.push_back(player->id);
+        }
+        StampSkater(side, slot, *player);
+        if (released[slot] && isChange) {
+            sk.pos = BenchSpot(side, slot);
+            sk.component.vel = glm::vec2(0.0f);
+            world.skaters.lineChanges[side ? 0 : 1][slot] = LineChangeSlot{LineChangePhase::Out, false, 0.0f};
+            world.skaters.leavingIds[side ? 0 : 1][slot] = before;
+        }
+        if (isChange && player->id != before) sk.changeGrace = 0.3f;
+    }
+    NetEmitLineChange(side);
+}
+
+void RinkModel::PlaceLineups(const FaceoffDot& dot) {
+    ClearLineChanges();
+    RecomputeDeterrence();
+    FieldOnIce(true, false, -1);
+    FieldOnIce(false, false, -1);
+    struct Spot {
+        float dx;
+        float dy;
+    };
+    constexpr Spot kSpots[5] = {{-62.0f, 10.0f}, {0.0f, 16.0f}, {62.0f, 10.0f}, {-44.0f, 36.0f}, {44.0f, 36.0f}};
+    for (bool side : {true, false}) {
+        const bool down = (side ? world.clock.homeAttackDir : world.clock.awayAttackDir) != AttackDir::Top;
+        const float d = down ? -1.0f : 1.0f;
+        OnIceSkater* team = SkatersOf(side);
+        for (int slot = 0; slot < 5; ++slot) {
+            if (IsBoxed(side, slot)) continue;
+            OnIceSkater& s = team[slot];
+            const glm::vec2 spot{std::clamp(dot.pos.x + kSpots[slot].dx, boxLineX, std::max(boxLineX, benchLineX)),
+                                 std::clamp(dot.pos.y + kSpots[slot].dy * d, iceTopY, std::max(iceTopY, iceBottomY))};
+            s.pos = spot;
+            s.anchor = spot;
+            s.component.vel = glm::vec2(0.0f);
+            s.component.downIdlePose = true;
+            const bool leftSide = slot == 0 || slot == 3;
+            if (slot == 1) {
+                s.facing = down ? SkateDir::Down : SkateDir::Up;
+            } else if (leftSide) {
+                s.facing = down ? SkateDir::DownRight : SkateDir::Right;
+            } else {
+                s.facing = down ? SkateDir::DownLeft : SkateDir::Left;
+            }
+        }
+    }
+    controlledIndex = 1;
+    if (usesSlots) {
+        for (std::size_t i = 0; i < slots.size() && i < slotStates.size(); ++i) {
+            if (slots[i].active == 0) continue;
+            const std::int32_t lock = slots[i].position;
+            slotStates[i].skater = lock >= 0 && lock <= 4 ? lock : 1;
+        }
+    }
+}
+
+void RinkModel::RemapSlotIndices(bool side, int a, int b) {
+    if (a == b) return;
+    if (world.puck.possession == PossessionOf(side)) SwapIndex(world.puck.carrierIndex, a, b);
+    if (world.puck.lastCarrierKnown && world.puck.lastCarrierSide == side) SwapIndex(world.puck.lastCarrierIndex, a, b);
+    if (world.puck.previousCarrierKnown && world.puck.previousCarrierSide == side)
+        SwapIndex(world.puck.previousCarrierIndex, a, b);
+    if (world.puck.earlierCarrierKnown && world.puck.earlierCarrierSide == side)
+        SwapIndex(world.puck.earlierCarrierIndex, a, b);
+    if (scorerSide == side) {
+        SwapIndex(scorerIndex, a, b);
+        SwapIndex(assistIndex[0], a, b);
+        SwapIndex(assistIndex[1], a, b);
+    }
+    if (world.officiating.boxWalkerSide == side) SwapIndex(world.officiating.boxWalkerIndex, a, b);
+    if (world.officiating.nextWalkerPending && world.officiating.nextWalkerSide == side)
+        SwapIndex(world.officiating.nextWalkerIndex, a, b);
+    if (world.officiating.delayedPenaltyPending && world.officiating.delayedPenaltySide == side)
+        SwapIndex(world.officiating.delayedPenaltySkater, a, b);
+    if (world.puck.passSide == side) {
+        SwapIndex(world.puck.passSource, a, b);
+        SwapIndex(world.puck.passTarget, a, b);
+    }
+    SwapIndex(side ? world.officiating.fightHome : world.officiating.fightAway, a, b);
+    if (side) SwapIndex(controlledIndex, a, b);
+    for (std::size_t i = 0; i < slots.size() && i < slotStates.size(); ++i)
+        if (slots[i].home == side) SwapIndex(slotStates[i].skater, a, b);
+    if (a >= 0 && a <= 4 && b >= 0 && b <= 4)
+        std::swap(world.skaters.lineChanges[side ? 0 : 1][a], world.skaters.lineChanges[side ? 0 : 1][b]);
+}
+
+bool RinkModel::IsChanging(bool side, int slot) const {
+    return slot >= 0 && slot <= 4 && world.skaters.lineChanges[side ? 0 : 1][slot].phase != LineChangePhase::Idle;
+}
+
+bool RinkModel::OutOfPlay(bool side, int slot) const { return IsBoxed(side, slot) || IsChanging(side, slot); }
+
+void RinkModel::RecomputeDeterrence() {
+    for (bool side : {true, false}) {
+        const Roster& roster = RosterOf(side);
+        float strength = 0.0f;
+        float aggression = 0.0f;
+        float checking = 0.0f;
+        int n = 0;
+        bool enforcer = false;
+        for (int i = 0; i < kRosterSkaters; ++i) {
+            const Player& p = SkaterAtPlace(roster, i);
+            if (p.id < 0) continue;
+            strength += static_cast<float>(p.ratings.Strength);
+            aggression += static_cast<float>(p.ratings.Aggression);
+            checking += static_cast<float>(p.ratings.Checking);
+            enforcer = enforcer || p.archetype == Archetype::Enforcer;
+            ++n;
+        }
+        float value = 0.0f;
+        if (n > 0) {
+            const float count = static_cast<float>(n);
+            value = 0.5f * (strength / count) + 0.3f * (aggression / count) + 0.2f * (checking / count);
+            if (enforcer) value += 40.0f;
+        }
+        world.officiating.deterrence[side ? 0 : 1] = value;
+    }
+}

@@ -1,0 +1,809 @@
+// The match record: one match's world (rink::MatchWorld: puck, skaters,
+// clock and score with the rules, officiating, random generator,
+// statistics), what the screen shows over it (MatchScreenModel), and around
+// them its configuration, rink, rosters and tactics, human control,
+// presentation, LAN and replay state, with the operations that build and
+// play it. SDL-free: a match can be built and run without a window. The
+// match screen owns one and adds what needs a renderer.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/gameSettings.h"
+#include "engine/logger.h"
+#include "franchise/franchiseRoster.h"
+#include "franchise/gameStats.h"
+#include "franchise/lineAssignment.h"
+#include "franchise/playStyle.h"
+#include "franchise/season/formRecords.h"
+#include "league/roster.h"
+#include "rink/model/exhibitionConfig.h"
+#include "rink/model/officiating/faceoff.h"
+#include "rink/model/goalieChoice.h"
+#include "rink/model/goalieComponent.h"
+#include "rink/model/lanMatch.h"
+#include "net/netOutbox.h"
+#include "engine/hudTheme.h"
+#include "rink/model/officiating/injuryTable.h"
+#include "rink/model/matchAssetSteps.h"
+#include "rink/model/matchEvents.h"
+#include "rink/model/matchRecords.h"
+#include "rink/model/matchSoundSink.h"
+#include "rink/model/matchWorld.h"
+#include "rink/model/officiating/officiatingRecords.h"
+#include "rink/model/onIceSkater.h"
+#include "rink/model/overlays/matchScreenModel.h"
+#include "rink/model/overlays/overlayId.h"
+#include "rink/model/overlays/pauseMenu.h"
+#include "rink/model/officiating/pendingInjury.h"
+#include "rink/model/overlays/playerSettings.h"
+#include "rink/model/replay/replay.h"
+#include "rink/model/replay/replayView.h"
+#include "rink/model/rinkGeometry.h"
+#include "rink/model/replay/snapshotFrame.h"
+#include "rink/model/skaterStamp.h"
+#include "rink/model/plays/strategy.h"
+#include "rink/model/overlays/threeStars.h"
+
+namespace rink {
+struct AiSteer;
+struct MenuKeys;
+}  // namespace rink
+
+namespace norvik {
+class NetServer;
+class NetClient;
+class NetSnapshot;
+}  // namespace norvik
+
+// The six computer tuning values of a difficulty: the first four are the
+// ability bases of computer-run skaters, then the poke interval (seconds) and
+// the reaction base of a computer-run side's goalie.
+using AiTuning = std::array<float, 6>;
+AiTuning AiTuningForDifficulty(int difficulty);
+
+// The hand-over of a LAN joiner seat: side and position lock of seat k.
+struct SeatPlan {
+    bool home = false;
+    std::int32_t position = -1;
+};
+SeatPlan NetPlanSeat(int seat);
+
+// The rink geometry members (RinkGeometry) come first in the record.
+class RinkModel : public RinkGeometry {
+public:
+    using NetRole = ::NetRole;
+
+    // One human slot's input state.
+    struct SlotState {
+        std::int32_t skater = 1;  // on-ice index 0..4 of the skater driven
+        std::int32_t pendingPosition = 0;
+        bool hasPending = false;
+        bool up = false;
+        bool left = false;
+        bool down = false;
+        bool right = false;
+        float shotCharge = -1.0f;
+        float passHold = -1.0f;
+        bool goalieControl = false;
+        std::int32_t goalieX = 0;
+        std::int32_t goalieY = 0;
+        float goalieSaveTimer = 0.0f;
+        bool checkRequest = false;
+        bool pokeRequest = false;
+        bool hookRequest = false;
+        float pokeCooldown = 0.0f;
+        bool burst = false;
+    };
+
+    using HurtSkater = rink::HurtSkater;
+
+    // width and height: the logical screen size the rink and fonts scale to.
+    RinkModel(int width, int height, bool debug);
+    virtual ~RinkModel();
+    RinkModel(const RinkModel&) = delete;
+    RinkModel& operator=(const RinkModel&) = delete;
+
+    // Builds the match from its configuration, in the fixed order of the
+    // construction steps. A non-empty replay list makes it a replay viewer.
+    // The renderer's steps are the screen's (null: none, as headless).
+    void Build(ExhibitionConfig config, RinkType rinkType, std::vector<rink::Replay> replays,
+               rink::MatchAssetSteps* assetSteps = nullptr);
+
+    // Where sounds, music and announcer lines go (not owned; never null).
+    void SetSoundSink(rink::MatchSoundSink* sink);
+    rink::MatchSoundSink& Sound() { return *sound_; }
+
+    // --- The match generator ---
+    // One step: rng = rng x 1664525 + 1013904223 (mod 2^32); returns the new state.
+    std::uint32_t NextRandom();
+    // A step read as ((rng >> 8) mod 10000) / 10000, in [0, 1).
+    float PenaltyRoll();
+
+    // --- Tactics ---
+    void SetStrategy(bool side, PlayStyle style);
+    void SetStrategy(bool side, const Strategy& strategy, PlayStyle style);
+    void SetStrategyName(bool side, const std::string& name);
+    std::string StrategyNameForSide(bool side) const;
+
+    // --- Goalies ---
+    const Goalie& Starter(bool side) const;
+    void SetStarterGoalie(bool side, int slot);
+    void UpdateGoalieAssignment();
+    void PerformGoalieChange(bool side, int slot);
+
+    // --- Skaters ---
+    void StampSkater(bool side, int slot, const Player& player);
+    SkaterRatings ApplyClutchBoost(const SkaterRatings& ratings, int overall, bool side) const;
+    // Puts each side's current units on the ice around a faceoff dot.
+    void PlaceLineups(const FaceoffDot& dot);
+    void ClearLineChanges();
+
+    // --- Human slots ---
+    void SyncSlotStates();
+    // Devices polled this frame (the keyboard and the open controllers, 1..8).
+    int PsetDeviceCount() const;
+    std::vector<int> PsetRows() const;
+    int PsetShownLock(int row) const;
+    std::vector<PlayerSlot> PsetShownSlots() const;
+    void SeedSlotSkater(int row);
+    void ClearSlotInput(int row);
+    bool HasPendingLocks() const;
+    void ApplyPendingLocks();
+    void ReconcileSlotDevices(int deviceCount);
+    std::vector<PlayerSlot> SlotsForSeason() const;
+    // slotMode, homeCpu and awayCpu from the active rows.
+    void RefreshSlotSides();
+    // Which bench the humans sit on for one-side panels (home unless humans
+    // play the away side alone).
+    bool HumanBenchIsHome() const;
+    // A human's line key: a line at even strength, the other special unit
+    // during a penalty.
+    void HandleLineKeys(bool side, int step);
+
+    // --- The player settings panel (playerSettings.cpp) ---
+    // Overlay 9: the cursor at the top; without the slot table, rows are made
+    // for the human sides so that they can be edited.
+    void OpenPlayerSettings();
+    void ApplyPlayerSettingsKeys(const rink::PlayerSettingsKeys& keys);
+    // Applies the table (the slot table or back to one human) and closes.
+    void ClosePlayerSettings();
+    // The cursor index of the ADD PLAYER row, -1 while it is not shown.
+    int PsetAddRow() const;
+    // The local rows plus the ADD PLAYER row when shown.
+    int PsetRowCount() const;
+    // The table index of the cursor's row; -1 on the ADD PLAYER row.
+    int PsetFocusedSlot() const;
+    void PsetAddPlayer();
+    void PsetRemoveFocused();
+    void PsetEditColumn(int delta);
+    void PsetSeedSnapshot();
+    // The table differs from the snapshot in rows, devices, benches, active
+    // rows or shown positions.
+    bool PsetChanged() const;
+
+    // --- The line select panel (lineSelect.cpp) ---
+    // Up and down move over the human bench's forward lines; confirm sends
+    // the chosen one out and closes, back or menu closes.
+    void ApplyLineSelectKeys(const rink::MenuKeys& keys);
+
+    // --- LAN ---
+    void NetStart(NetRole role, std::uint16_t port, const std::string& host);
+    // Queues an event for the clients when this machine is the host. A field
+    // count other than the event's row says is refused with one log line.
+    void NetEmitEvent(rink::MatchEvent kind, std::span<const std::int32_t> fields);
+    // A client's receiver (rink::ApplyMatchEvent); does nothing unless this
+    // machine is a client.
+    void NetApplyEvent(std::uint8_t kind, std::span<const std::int32_t> fields);
+    // One chunk from a client (host) or from the host (client); the
+    // transport's callbacks call these. Malformed chunks are dropped.
+    void NetHostChunk(int clientId, const std::uint8_t* bytes, int size);
+    void NetClientChunk(const std::uint8_t* bytes, int size);
+    void NetHostClientConnected(int clientId);
+    void NetHostClientDisconnected(int clientId, const std::string& reason);
+    void NetClientConnected();
+    void NetClientDisconnected(const std::string& reason);
+    void NetEmitResyncBundle();
+    // Client only: asks the host to pause (true) or resume.
+    void NetSendPauseRequest(bool pause);
+    void NetClientApplyLatest();
+    // Host: the snapshot message (tag and delta) of the present world; its
+    // size, 0 when it could not be built.
+    int NetBuildSnapshot(std::uint8_t* out, int capacity) const;
+
+    // The league code of a side's club (empty when the club is unknown).
+    std::string LeagueOfSide(bool side) const;
+    const Roster& RosterOf(bool side) const { return side ? homeRoster : awayRoster; }
+    const RosterStreaks& StreaksOf(bool side) const { return side ? homeStreaks : awayStreaks; }
+    OnIceSkater* SkatersOf(bool side) { return side ? world.skaters.home : world.skaters.away; }
+    bool IsCpu(bool side) const { return side ? homeCpu : awayCpu; }
+
+    norvik::Logger& Log() { return logger; }
+    const OnIceSkater* SkatersOf(bool side) const { return side ? world.skaters.home : world.skaters.away; }
+
+    // --- Lifecycle and match audio ---
+    // Entering the screen: the organ for a match without a pregame board,
+    // then the opening faceoff. Leaving it: the network, the announcer and
+    // the loop channel stop; harmless when it runs again.
+    void EnterMatch();
+    void ExitMatch();
+    void CloseIntro();
+    void ReconcileMusic();
+    void ReconcileAmbience(float dt);
+    // Display names; empty for an index outside 0..4 or a player not found.
+    std::string PlayerName(bool side, int index) const;
+    std::string GoalieName(bool side) const;
+    std::string ReplayShooterName(bool side) const;
+
+    // --- The tick ---
+    // One frame of the match: the step since the last tick (at most 0.05
+    // real seconds), the services, then exactly one mode.
+    void Tick();
+    bool InStoppage() const;
+    void UpdateCamera();
+    void UpdateCameraOn(float y);
+    void SkateToBench(float dt);
+    void SkateTeamToBench(bool side, float dt);
+    // What the match does by itself while nobody presses a key: a
+    // computer-run celebration ends when its timer is out, and the
+    // game-over menu opens after both post-game timers.
+    void ApplyUnattendedRules();
+
+    // --- Periods and game over ---
+    // The game is decided when a period ends now.
+    bool PeriodDecided() const;
+    void StartNextPeriod();
+    void EnterGameOver();
+    void DrivePostGameSkaters(float dt);
+
+    // --- Goals and the celebration ---
+    void NoteCarrier(bool side, int index);
+    void BeginGoalCelebration(bool side, int homeGoalieId, int awayGoalieId);
+    void EndGoalCelebration();
+    void NoteGoalAgainst(bool side);
+    void maybePlayArenaSting();
+
+    // --- Faceoffs ---
+    void Faceoff(Stoppage stoppage, float x, float y, AttackDir dir);
+    void ResetForFaceoff(const FaceoffDot& dot);
+    void ResolveFaceoffDraw();
+
+    // --- Human control ---
+    bool SideHasHuman(bool side) const;
+    bool IsHumanControlled(bool side, int index) const;
+
+    // --- Skating ---
+    // One skating step; a zero direction coasts. speedCapScale scales the top speed.
+    void StepSkater(OnIceSkater& s, glm::vec2 dir, float dt, float speedCapScale);
+    static const char* AnimIdForDir(SkateDir d);
+
+    // --- Lineups ---
+    void FieldOnIce(bool side, bool isChange, int onlySlot);
+    void RemapSlotIndices(bool side, int a, int b);
+    // The rested player to cover for one who cannot play, or null.
+    const Player* CoverForEjected(bool side, LineupRole role, const std::int32_t* excluded, int count) const;
+    bool OutOfPlay(bool side, int slot) const;
+    bool IsChanging(bool side, int slot) const;
+    void RecomputeDeterrence();
+    float AverageLineEndurance(bool side, bool forwards) const;
+    // The side's roster and lines as the line editor edits them: made from
+    // its match roster on the first visit (as the game setup makes them from
+    // a club's roster) and kept for the next visits (rinkLineEdit.cpp).
+    void PrepareLineEdit(bool side);
+    // The edited lines become the side's match roster and special units.
+    // Every player keeps his in-match id, so no statistic, fatigue, form or
+    // penalty loses its player; the skaters on the ice, in the box or hurt
+    // stay where they are, and the new lines come on at the next change.
+    void ApplyLineCombinationsEdit();
+
+    // --- Penalty box and hurt-player queries ---
+    bool IsBoxed(bool side, int skater) const;
+    int ServedMinorCount(bool side) const;
+    bool IsInjured(bool side, int playerId) const;
+    bool IsEjected(bool side, int playerId) const;
+
+    // --- Routines the tick calls, each in the file of its topic
+    // (officiating/, replay/, the skating, puck and line-change files); the
+    // LAN ones and ResetCarryTimer have nothing to do (rinkSeams.cpp). ---
+    void NetTick(float dt);
+    void NetStop();
+    void NetClientRenderState(float dt);
+    void NetEmitClockSync();
+    void NetEmitStatLines();
+    void NetEmitGoalieLines();
+    void NetEmitLineChange(bool side);
+    void RecordReplayFrame(float dt);
+    void FinishGoalieSubstitution();
+    void TickPenalties(float gameSeconds);
+    void TickDelayedPenalty(bool penalisedSideHasPuck, bool cancel);
+    void SeatBoxedSkaters(bool side);
+    void ClearPeriodInjuries();
+    void TickFatigue(float dt);
+    void TryOtfChange(bool side);
+    void UpdateLineChangeChoreo(float dt);
+    void PresentFightLock(float dt);
+    void ResolveCurrentFight();
+    void TickFightEcosystem(float dt);
+    bool MaybePostWhistleFight(float x, AttackDir dir);
+    void UpdateSkaters(float dt);
+    void UpdateGoalies(float dt);
+    void ResolveBodyContacts();
+    void CheckGoalieContacts();
+    void UpdatePuck(float dt);
+    void UpdateOffside();
+    int PuckZoneFor(bool side) const;
+    void ResetCarryTimer();
+    void SetupPractice();
+    // A shot on goal of the drill's own counting: the shooter's in the
+    // shooting drill, those at the person's goalie in the goalie drill.
+    void TallyDrillShot(bool side, bool goal);
+    void WritePlaytestSummary();
+
+    // --- Penalties and the penalty box (penalties.cpp, penaltyBox.cpp) ---
+    // Sides: true is home; a skater is an on-ice slot 0..4. Seconds are game seconds.
+    void AssessPenalty(bool side, int skater, Infraction infraction);
+    // offender: slot charged with the penalty; outside 0..4 the serving skater himself.
+    void BookMinorPenalty(bool side, int skater, Infraction infraction, float seconds, bool fullStrength,
+                          bool clearFlashes, int offender);
+    void AssessScrumMinor(bool side, int skater);
+    void ReleaseFromBox(bool side, int skater);
+    bool SeatedInBox(bool side, int skater) const;
+    bool SeatSpokenFor(bool side, int skater) const;
+    BoxWalk BoxWalkNow() const;
+    const Player* FindRosterPlayerById(bool side, int playerId) const;
+    PenaltyBox& BoxOf(bool side) { return side ? world.officiating.homeBox : world.officiating.awayBox; }
+    const PenaltyBox& BoxOf(bool side) const { return side ? world.officiating.homeBox : world.officiating.awayBox; }
+
+    // --- Fights (fights.cpp, fightResolution.cpp) ---
+    bool FightingAllowed() const;
+    void BookDeclinedTension();
+    OnIceSkater* EnforcerOrProxy(bool side);
+    int BuildFightPool(bool side, fight::Candidate* out) const;
+    bool PickCombatants(bool side, int& mine, int& theirs);
+    void StageFight(bool side);
+    void MaybeRetaliationFight(bool side, float stun);
+    bool BookMatchingRoughing(int homeSkater, int awaySkater, float x, AttackDir dir);
+    void TryStartFight(int homeSkater, int awaySkater);
+    int AssessFightMajor(bool side, int fighter);
+    int PickFightServer(bool side, int fighter) const;
+    void BookFightGameMisconduct(bool side, int fighter);
+    void NoteFightOnStatLine(bool side, int skater);
+    void PayFightStamina(bool side, int skater, float amount);
+    // The Archetype of the player now in a slot (his roster record), TwoWayForward when unknown.
+    Archetype SlotArchetype(bool side, int skater) const;
+    // Whether the side's fighter (EnforcerOrProxy) is a designated enforcer.
+    bool EnforcerIsDesignated(bool side) const;
+
+    // --- In-game injuries (matchInjuries.cpp) ---
+    // The match injury roll for a seed and exposure under this match's rules.
+    GameInjury RollInjury(std::uint32_t seed, float exposure) const;
+    bool NoteInjury(bool side, int index, const GameInjury& injury);
+    bool AssessInjury(bool side, int index, const GameInjury& injury);
+    bool NoteGoalieInjury(bool side, const GameInjury& injury);
+
+    // --- Replays (replayRecorder.cpp, replayViewer.cpp, replayWorld.cpp) ---
+    // Copies of the closed replays and of the one being captured (when it has
+    // frames), stamped with the capture time (Unix seconds), the clubs, their
+    // labels and the rink, for the replay list.
+    std::vector<rink::Replay> ReplaysForViewer(std::uint32_t captureTime) const;
+    // Opens the replay list with these replays (match-replays mode).
+    void StartReplayViewer(std::vector<rink::Replay> replays);
+    // Puts the viewer three seconds before the event that made replay index.
+    void SeekReplayLeadIn(std::size_t index);
+    // One frame of input while a replay mode is on: the list, then the
+    // viewer. Sets replayLeaveRequested when a viewer opened from a file is left.
+    void ProcessReplayInput(const rink::ReplayControls& in);
+    // Writes the viewed frame into the live match when the viewer shows a
+    // frame that decodes, after saving what it overwrites; false (nothing
+    // written) otherwise.
+    bool ApplyReplayFrame(rink::LiveWorldSave& saved);
+    // Puts back what ApplyReplayFrame saved.
+    void RestoreLiveWorld(const rink::LiveWorldSave& saved);
+
+    // --- Pause and end-of-game menus (pauseMenu.cpp, threeStars.cpp) ---
+    // This machine's pause menu is up: its own pause (offline, or the
+    // host's for everyone) or the break between periods.
+    bool PauseMenuUp() const;
+    // The menu takes the frame: it is up, or on the host a client's pause
+    // has lasted a minute and the host may end it.
+    bool PauseMenuTakesInput() const;
+    // The LAN match is held by someone else's pause: the host's for a client,
+    // a client's for the host or another client. Never this machine's own.
+    bool RemotePauseShown() const;
+    // The entries for the current mode, afresh each frame.
+    std::vector<rink::PauseItem> PauseItems() const;
+    std::string PauseItemLabel(rink::PauseItem item) const;
+    // One frame of the menu's keys; the screen does the leaving.
+    rink::MenuAction ApplyPauseKeys(const rink::MenuKeys& keys);
+    // One frame of keys once the game is over: the post-game scene, the
+    // three stars, then the end menu.
+    rink::MenuAction ApplyGameOverKeys(const rink::MenuKeys& keys);
+    // Ends the pause; on the host the clients are told.
+    void RequestPauseResume();
+    // Ends the pause and tells nobody.
+    void ClearPause();
+    // Host only: the pause event (on, owner row) to every client.
+    void NetEmitPause(bool on, int owner);
+    void OpenOverlay(Overlay id);
+    // A side's label from the configuration, else "HOME" or "AWAY".
+    std::string SideLabel(bool side) const;
+    // A side's club abbreviation, else "HOM" or "AWY".
+    std::string AbbrOf(bool side) const;
+    bool LinesChangeAutomatically(bool side) const;
+    // The side whose goalie the menu changes: the human one (home when both
+    // are); false when both sides are computer-run.
+    bool GoalieChangeSide(bool& side) const;
+    // The other goalie of that side: at once in a drill, else at the next whistle.
+    void ChangeHumanGoalie();
+    // The side's next strategy: presets, then the custom plays, wrapping.
+    void CycleStrategy(bool side);
+    // A test's shortcut to the final: a level game gets a home goal.
+    void EndGameNow();
+    // The menu's rows for the active human slots.
+    std::vector<std::string> PausePlayerRows() const;
+    std::array<GameStar, 3> ThreeStarsOfGame() const;
+
+    // --- Playtest summary (playtestTally.cpp) ---
+    // The eight PLAYTEST lines game over writes to standard error.
+    std::string PlaytestSummary() const;
+    // Writes the summary in one write when the debug flag is set, outside a
+    // drill and the replay viewer; game over calls it.
+
+
+    // --- Play on the ice: skaters, goalies, contacts, the puck and the rules ---
+    void ProcessHumanActions(SlotState& st, bool side, int index, OnIceSkater& s, float dt, bool noSwitch);
+    // Nearest skater of the side to p that is in play; -1 when none is.
+    int NearestSkaterTo(bool side, glm::vec2 p) const;
+    // The same among the skaters no person drives this tick: how the
+    // computer's skaters share out their roles beside a person's.
+    int NearestComputerSkaterTo(bool side, glm::vec2 p) const;
+    int NearestUnclaimedSkaterTo(bool side, glm::vec2 p, const bool claimed[5]) const;
+    // Only while a side holds the puck.
+    OnIceSkater& Carrier();
+    const OnIceSkater& Carrier() const;
+    // 2 for the net-front skater, 3 a defenceman at the point, 0 or 1 otherwise.
+    int AssignOffenseRole(bool side, int slot) const;
+    // The human carrier's pass; the puck y, 0 when picked off at once.
+    float ReleaseHumanPass();
+    void ReleaseFlipClear();
+    void ReleasePuck(float power);
+    void FireOneTimer();
+    void ReleaseAiPuck(bool side, int index, float speed, glm::vec2 dir);
+    // True when icing was whistled (called by the puck tick).
+    bool TestIcing();
+    // True when a two-line pass was whistled for the receiver's position.
+    bool TestTwoLinePass(bool side, glm::vec2 receiverPos);
+    glm::vec2 PassMeetPoint(bool side, const OnIceSkater& receiver) const;
+    bool TryBodyCheck(bool side, int index);
+    bool TryPokeCheck(bool side, int index, float reach);
+    bool WouldBeFromBehind(bool side, int index) const;
+    void AddHitTension(float strength);
+    bool GoalieMakesSave(const GoalieComponent& goalie, float reach, const GoalieRatings& ratings);
+    void BeginGoalieSubstitution(bool side);
+    bool TryPassIntercept(glm::vec2 from, glm::vec2 to, int passing, bool side);
+    bool ForceOutletPass(bool side, int index, bool toPoint);
+    bool PassWatchIsPass() const;
+    int AssistedPassSide() const;
+    glm::vec2 AssistPassReceiver(bool side, int index, glm::vec2 input) const;
+    // Parts of the puck tick: the save or goal at a crossed goal line, the
+    // shot and goalie tallies, a blocked shot's injury roll (each true when
+    // play stopped) and the pickup of a loose puck.
+    bool ResolveGoalLine(int net);
+    void RecordShot(bool side, bool goal);
+    bool BlockInjury(bool side, int index, float speed);
+    void TakeLoosePuck();
+    // What every release sets: the puck loose with the pickup lockout, icing
+    // armed for the side, the release y; shots also the x, the cross-ice flag
+    // and the scramble of the goalie shot at.
+    void CommonRelease(bool side, bool shot);
+    // The side that defends net k (0 top, 1 bottom).
+    bool DefenderOfNet(int net) const {
+        return net == 0 ? world.clock.homeAttackDir == AttackDir::Bottom : world.clock.homeAttackDir == AttackDir::Top;
+    }
+    AttackDir AttackDirOf(bool side) const { return side ? world.clock.homeAttackDir : world.clock.awayAttackDir; }
+    const GoalieRatings& GoalieRatingsOf(bool side) const { return goalieStamps[side ? 0 : 1].ratings; }
+    float SkaterBodyRadius() const;
+
+    // --- Replay marks and the computer players ---
+    void MarkReplayEvent(rink::ReplayEvent kind, const std::string& first, const std::string& second);
+    void UpdateAiSkater(bool side, int index, float dt);
+    // --- Computer players (rinkAi.cpp, aiShapes.cpp, aiForward.cpp, aiDefense.cpp,
+    // aiSupport.cpp, aiPenaltyKill.cpp) ---
+    // More of the side's skaters serve penalties than the other side's.
+    bool ShortHanded(bool side) const;
+    bool UmbrellaSet(bool side, int skipIndex) const;
+    void ForceRimAround(bool side, int index);
+    // Where the skater stands in his side's shape when no role calls him.
+    glm::vec2 FormationSpot(bool side, int index) const;
+    // Each true exactly when it stepped the skater (or played the puck) this tick.
+    bool UpdateForward(bool side, int index, float dt, const rink::AiSteer& steer);
+    bool UpdateDefenseman(bool side, int index, float dt, const rink::AiSteer& steer);
+    bool UpdateOffenseSupport(bool side, int index, float dt, const rink::AiSteer& steer);
+    // A chaser's body check, else his poke check when the puck is within reach.
+    // A role's pressure passes allowBody false when it is no place to finish a check.
+    void TryAiChecks(bool side, int index, float pokeReach, bool pokeInReach, bool allowBody = true);
+    // A role's pressure: a body check is finished along the boards, or in open ice
+    // now and then by a player with a taste for it.
+    bool BodyCheckFits(bool side, int index);
+    // He would reach in from behind a carrier skating away: a hook, not a poke.
+    bool StickFromBehind(bool side, int index) const;
+    float AiPokeReach(const OnIceSkater& s) const;
+    glm::vec2 MostDangerousThreat(bool side, bool& found) const;
+    bool IsPuckSideForward(bool side, int index) const;
+    glm::vec2 OpposingDPoint(bool side, int wing, bool& found) const;
+    glm::vec2 PenaltyKillDiamondTarget(bool side, int index) const;
+
+    // --- Fatigue and line changes (fatigue.cpp, lineChanges.cpp) ---
+    void ArmLineChange(bool side, bool forwards);
+    void QueueLineCycle(bool side, int step);
+    // The bench door of a slot.
+    glm::vec2 BenchDoor(bool side, int slot) const;
+
+public:
+    // ===== The record. Member names and defaults are the match's own. =====
+    // What the snapshot, the replay frame and the digest carry.
+    rink::MatchWorld world;
+    // What the screen shows over the match: menus, panels, the replay
+    // viewer's cursor, the heads-up colours.
+    MatchScreenModel screen;
+    int screenWidth = 0;
+    int screenHeight = 0;
+    bool debug = false;
+    norvik::Logger logger;
+
+    // Skater echo trail.
+    glm::vec2 echoTrail[2][5][3]{};
+    bool echoTrailFull = false;
+    std::int32_t echoTrailNext = 0;
+    std::int32_t echoTrailTick = 0;
+
+    // Configuration and clubs.
+    ExhibitionConfig config;
+    std::string homeClubId;
+
+    // Control.
+    std::int32_t controlledIndex = 1;
+    bool homeCpu = false;
+    bool awayCpu = false;
+    bool humanDriven[2][5]{};
+    std::int32_t manualSwitch = 0;
+    std::vector<PlayerSlot> slots;
+    std::vector<SlotState> slotStates{SlotState{}};
+    bool usesSlots = false;
+    std::vector<std::int32_t> slotDevices;
+    // Rows whose device went away, kept to restore them.
+    std::vector<PlayerSlot> parkedSlots;
+    std::int32_t polledDeviceCount = 1;
+    std::string awayClubId;
+    float pokeCooldown = 0.0f;
+    float checkCooldown = 0.0f;
+
+    // Banners and what the officiating leaves for the screen.
+    std::vector<ui::FlashEntry> injuryFlashes;
+    bool stingPending = false;
+    bool powerPlayGoal = false;
+    std::vector<std::string> flashTexts;
+    rink::PlaytestTally playtestTally;
+    // The one human without slots: his input state (directions, requests,
+    // charges, goalie control) and the home skater he drives (controlledIndex).
+    SlotState singleHuman;
+    std::int32_t practiceDrill = 0;
+    // 0.35 while the GOALIE drill runs, -1 otherwise; the goalie code reads it.
+    float goalieDrillValue = -1.0f;
+    glm::vec2 drawAim{0.0f};
+    GoalieStamp goalieStamps[2];         // [0] home, [1] away
+    std::int32_t homeGoalieStarTier = 0;
+    std::int32_t awayGoalieStarTier = 0;
+    std::int32_t homeStarterIndex = 0;
+    std::int32_t awayStarterIndex = 0;
+    std::int32_t pendingGoalieSlot[2] = {-1, -1};
+    std::int32_t homeGoalsAgainst = 0;
+    std::int32_t awayGoalsAgainst = 0;
+    float goalieChangeBanner = 0.0f;
+    std::string goalieChangeText;
+
+    // Rosters, units, form and tactics.
+    Roster homeRoster;
+    Roster awayRoster;
+    SpecialUnits homeSpecialUnits;
+    SpecialUnits awaySpecialUnits;
+    std::int32_t specialUnit[2] = {-1, -1};
+    RosterStreaks homeStreaks;
+    RosterStreaks awayStreaks;
+    bool introOpen = true;
+    PlayStyle homePlayStyle = PlayStyle::Balanced;
+    PlayStyle awayPlayStyle = PlayStyle::Balanced;
+    Strategy homeStrategy = StrategyFor(PlayStyle::Balanced);
+    Strategy awayStrategy = StrategyFor(PlayStyle::Balanced);
+    std::string homeStrategyName;
+    std::string awayStrategyName;
+
+    // Difficulty and puck handling.
+    AiTuning aiTuning = {150.0f, 0.5f, 70.0f, 22.0f, 0.8f, 0.14f};
+    float puckHandling[2] = {0.75f, 0.52f};
+
+    // Celebration, faceoff and goalies.
+    bool celebrating = false;
+    float celebrationTimer = 0.0f;
+    std::vector<game::Hat> hats;
+    bool scorerSide = false;
+    std::int32_t scorerIndex = -1;
+    std::int32_t assistIndex[2] = {-1, -1};
+    bool starDecals = true;
+    float goalieContactCooldown = 0.0f;
+    bool goalieHurt[2] = {false, false};
+    float goalieSubTimer = 0.0f;
+    bool goalieSubSide = true;
+    std::int32_t goalieSubSlot = -1;
+    NetRole netRole = NetRole::Offline;
+
+    // LAN match.
+    std::vector<std::string> hostAddresses;
+    norvik::NetServer* server = nullptr;
+    norvik::NetClient* client = nullptr;
+    bool clientHasSnapshot = false;
+    bool seatConnected[12]{};
+    std::int32_t localPeerId = -1;
+    bool slotActive[12]{};
+    bool netBusy = true;
+    std::string hostAddress;
+    std::uint16_t netPort = kDefaultNetPort;
+    norvik::NetSnapshot* snapshot = nullptr;
+    // Events waiting to be sent to the LAN clients: kind and seven fields.
+    struct NetEvent {
+        rink::MatchEvent kind = rink::MatchEvent::Goal;
+        std::int32_t values[rink::kMatchEventFields]{};
+    };
+    std::vector<NetEvent> queuedEvents;
+    float clientFaceoffTimer = 0.0f;
+    bool netLive = false;
+    bool netSnapshotFresh = false;
+    // One outbox per joiner seat, so a burst of events never overruns a connection.
+    std::array<norvik::NetOutbox, rink::kLanJoinerSeats> seatOutbox;
+    std::array<rink::SeatKeys, 12> seatInput{};
+    std::uint32_t seatsLeft = 0;
+    std::uint32_t seatsToResync = 0;
+    bool hostLost = false;
+    std::int32_t busyRetries = 0;
+    float retryTimer = 0.0f;
+    float snapshotTimer = 0.0f;
+    float clockSyncTimer = 0.0f;
+    float inputSendTimer = 0.0f;
+    rink::SeatKeys netInputHeld;
+    rink::SeatKeys netInputEdges;
+    bool leaveHeld = false;
+    float leaveHeldTime = 0.0f;
+    // The LAN layer wants the screen to leave the match (to the main menu).
+    bool netLeaveRequested = false;
+    rink::SnapBuffer snapBuffers[2];
+    std::int32_t latestBuffer = 0;
+    std::uint32_t appliedCount = 0;
+    float sinceApply = 0.0f;
+    std::int32_t predictedSkater = -1;
+    // When set, every chunk this machine would send goes here instead
+    // (client id, or -1 from a client; bytes; vital): tests without sockets.
+    std::function<void(int, std::span<const std::uint8_t>, bool)> netSendTap;
+
+    // Crowd and attack support.
+    float crowdGain = 0.35f;
+    float crowdExcitement = 0.0f;
+    float goalCheerTimer = 0.0f;
+    float attackSupportTimer = 0.0f;
+    bool attackSupportSide = false;
+
+    // The replay recorder.
+    rink::ReplayRecorder recorder;
+    std::uint32_t replayClockMs = 0;
+    std::uint32_t replayAccumMs = 0;
+
+    // Pause and LAN pause.
+    std::int32_t pauseRequester = -1;
+    bool paused = false;
+    float pausedSeconds = 0.0f;
+
+    // Post-game.
+    bool postGame = false;
+    float postGameCelebrationTimer = 0.0f;
+    float postGameHoldTimer = 0.0f;
+    bool winnerIsHome = false;
+    bool winnersCelebrate = false;
+    float postGameTime = 0.0f;
+    bool goalieArrived = false;
+    float poseTimer = 0.0f;
+    std::int32_t poseFrame = 0;
+
+    // The tick's clock reading.
+    std::uint32_t lastTicks = 0;
+
+    // The arena sting's gate: real seconds before another sting may start.
+    // Kept here, not by the mixer, so the match's draws never depend on
+    // which music files exist.
+    float stingTimer = 0.0f;
+    // The step of the latest tick, real seconds.
+    float lastStep = 0.0f;
+    // Game seconds each goalie of a side (by id) has stood in net, summed
+    // exactly, since a float sum of ticks drifts off whole seconds; those of
+    // the running period per side, and the clock it started from (-1 until
+    // its first tick).
+    std::map<std::int32_t, double> goalieSeconds[2];
+    double periodGoalieSeconds[2] = {0.0, 0.0};
+    float periodClockAtStart = -1.0f;
+    // Practice-drill tallies the drill box shows.
+    std::int32_t drillShots = 0;
+    std::int32_t drillGoals = 0;
+    std::int32_t drillSaves = 0;
+    std::int32_t drillClose = 0;
+    std::int32_t drillMid = 0;
+    std::int32_t drillFar = 0;
+
+private:
+    // The tick's parts.
+    float StepTime();
+    void AdvanceReplayViewer(float dt);
+    void RunServices(float dt);
+    void ConsumeInjuryBanners(float dt);
+    void AdvancePose(float dt);
+    void TickCelebration(float dt);
+    void TickPostGame(float dt);
+    void TickSkateOff(float dt);
+    void TickPlay(float dt);
+    void TickBoxWalkGlide(float dt);
+    void TickBoxWalk(float dt);
+    void TickInputTimers(float dt);
+    void TickAttackSupport(float dt);
+    void AccrueIceTime(bool side, float dt);
+    void AccrueSkaterTime(bool side, float gameSeconds);
+    void CreditGoalieTime(bool side, double gameSeconds);
+    // A new period's goalie time starts from nothing.
+    void StartPeriodGoalieTime();
+    void StepClock(float dt);
+    void SetEndsForPeriod();
+    // Faceoff and game-over helpers.
+    void RotateUnitsAtWhistle();
+    void PlayPendingSting();
+    void CreditDecidingGoals();
+    void CreditGoalieDecisions();
+    void FillMatchResult();
+    glm::vec2 WinnersGatheringPoint() const;
+    // Where a skater of that slot stands at his bench (and its door).
+    glm::vec2 BenchSpot(bool side, int slot) const;
+    // Lineup helpers.
+    void MoveBoxedToKillSlots(bool side);
+    float ShortestPenalty(bool side) const;
+    const Player* RosterPlayerById(bool side, int playerId) const;
+    // The skater's line in the game statistics, appended under his name.
+    PlayerStatLine& SkaterLine(bool side, int index);
+
+    void BuildReplayViewer(std::vector<rink::Replay> replays);
+    void ApplyPracticeDrill();
+    void ChooseClubs();
+    void LoadRosters();
+    void ChooseTactics();
+    void ChooseSpecialUnits();
+    void BlendSeasonForm();
+    void UseCustomRinkImage();
+    void ApplyPlayoffRules();
+    void ChooseHudSkin();
+    void ChooseHudColors();
+    void PlaceGoaliesOnTheirNets();
+    void ChooseControl();
+    void SeatHumans();
+    void SeatLanPlayers();
+    void SeedSlotSkaters();
+    void ChooseStartingGoalies();
+    void StartLineRotation();
+    void SanitizeSlots(std::vector<PlayerSlot>& list);
+
+    rink::MatchAssetSteps noAssets_;
+    rink::SilentSoundSink silent_;
+    rink::MatchSoundSink* sound_ = &silent_;
+};

@@ -1,0 +1,301 @@
+// Building a match: the construction steps in their fixed order. Steps that
+// need a renderer (assets, HUD images, fonts) are hooks the screen fills in;
+// everything else runs here, so a match can be built without a window.
+#include "rink/model/rinkModel.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/clock.h"
+#include "engine/paths.h"
+#include "franchise/season/chosenStrategy.h"
+#include "league/jerseyRegistry.h"
+#include "league/leagueRules.h"
+#include "league/rosterLoader.h"
+#include "engine/hudThemeFile.h"
+#include "rink/model/seasonForm.h"
+#include "rink/model/plays/specialUnits.h"
+
+namespace {
+
+constexpr const char* kDefaultHomeClub = "carolina";
+constexpr const char* kDefaultAwayClub = "florida";
+
+}  // namespace
+
+AiTuning AiTuningForDifficulty(int difficulty) {
+    if (difficulty == 0) return {110.0f, 0.6f, 90.0f, 16.0f, 1.5f, 0.24f};
+    if (difficulty == 2) return {190.0f, 0.4f, 55.0f, 26.0f, 0.5f, 0.09f};
+    return {150.0f, 0.5f, 70.0f, 22.0f, 0.8f, 0.14f};
+}
+
+RinkModel::RinkModel(int width, int height, bool debugFlag)
+    : screenWidth(width), screenHeight(height), debug(debugFlag) {
+    screen.hud = DefaultHudTheme();
+}
+
+RinkModel::~RinkModel() { NetStop(); }
+
+void RinkModel::SetSoundSink(rink::MatchSoundSink* sink) { sound_ = sink != nullptr ? sink : &silent_; }
+
+std::uint32_t RinkModel::NextRandom() {
+    world.rng = world.rng * 1664525u + 1013904223u;
+    return world.rng;
+}
+
+float RinkModel::PenaltyRoll() { return static_cast<float>((NextRandom() >> 8) % 10000u) / 10000.0f; }
+
+void RinkModel::Build(ExhibitionConfig cfg, RinkType rinkType, std::vector<rink::Replay> replays,
+                      rink::MatchAssetSteps* assetSteps) {
+    rink::MatchAssetSteps& assets = assetSteps != nullptr ? *assetSteps : noAssets_;
+    config = std::move(cfg);
+    DescribeRink(*this, rinkType);
+    assets.ClearAssets();
+    if (!replays.empty()) BuildReplayViewer(std::move(replays));
+
+    // The rules are a copy of the settings: a practice drill switches some of
+    // them off for this match alone.
+    world.clock.rules = GameSettings();
+    aiTuning = AiTuningForDifficulty(world.clock.rules.difficulty);
+    ApplyPracticeDrill();
+    puckHandling[0] = 0.75f;
+    puckHandling[1] = 0.52f;
+
+    // Tactics, special units and form all read the rosters, so the clubs and
+    // their rosters come first.
+    ChooseClubs();
+    LoadRosters();
+    ChooseTactics();
+    ChooseSpecialUnits();
+    BlendSeasonForm();
+
+    // The layout places the rink, nets and faceoff dots that the puck, the
+    // goalies and the lineups below are put on.
+    UseCustomRinkImage();
+    LayOutRink(*this, screenWidth, screenHeight);
+    world.puck.pos.x = centerX;
+    assets.LoadAssets();
+    ApplyPlayoffRules();
+    ChooseHudSkin();
+    ChooseHudColors();
+    assets.LoadHudOverlay();
+    assets.LoadHudFonts();
+    PlaceGoaliesOnTheirNets();
+
+    // Who plays which side: the control flags, then the seats of the people
+    // (local, then LAN), then the skaters those seats drive.
+    ChooseControl();
+    SeatHumans();
+    if (config.netRole == NetRole::Host || config.netRole == NetRole::Client) SeatLanPlayers();
+    SeedSlotSkaters();
+    ChooseStartingGoalies();
+    StartLineRotation();
+
+    // The first tick measures its step from the end of the construction.
+    lastTicks = norvik::ActiveClock().TicksMs();
+}
+
+void RinkModel::BuildReplayViewer(std::vector<rink::Replay> replays) {
+    screen.replayLibrary = replays;
+    screen.viewerReplays = std::move(replays);
+    screen.viewerReplayIndex = 0;
+    const rink::Replay& first = screen.viewerReplays.front();
+    screen.viewerFrameIndex = 0;
+    screen.viewerTimeMs = 0;
+    screen.viewerPlaying = false;
+    if (!first.frames.empty()) {
+        // Start three seconds before the first frame marked with the
+        // replay's own kind (frame 0 when none is).
+        std::size_t marked = 0;
+        for (std::size_t i = 0; i < first.frames.size(); ++i) {
+            const auto& markers = first.frames[i].markers;
+            if (std::any_of(markers.begin(), markers.end(), [&](const rink::ReplayMarker& m) { return m.kind == first.kind; })) {
+                marked = i;
+                break;
+            }
+        }
+        const std::uint32_t t = first.frames[marked].timeMs;
+        const std::uint32_t from = t < 3000u ? 0u : t - 3000u;
+        std::size_t start = first.frames.size() - 1;
+        for (std::size_t i = 0; i < first.frames.size(); ++i) {
+            if (first.frames[i].timeMs >= from) {
+                start = i;
+                break;
+            }
+        }
+        screen.viewerFrameIndex = start;
+        screen.viewerTimeMs = first.frames[start].timeMs;
+        screen.viewerPlaying = true;
+    }
+    screen.replayListOpen = false;
+    screen.replayViewerMode = 2;
+    introOpen = false;
+    screen.pauseMenuOpen = false;
+}
+
+void RinkModel::ApplyPracticeDrill() {
+    int drill = config.drill;
+    if (drill < 0 || drill > 9) {
+        logger.Err("RinkState: practice drill " + std::to_string(drill) + " is not a drill (0 to 9); playing a real game");
+        drill = 0;
+    }
+    practiceDrill = drill;
+    if (drill == 0) return;
+    introOpen = false;
+    world.clock.rules.icing = false;
+    world.clock.rules.offside = drill == 2 || drill == 3;
+    world.clock.rules.penalties = drill == 2 || drill == 3 || drill == 4;
+}
+
+void RinkModel::ChooseClubs() {
+    homeClubId = config.homeId.empty() ? kDefaultHomeClub : config.homeId;
+    if (!config.awayId.empty()) {
+        awayClubId = config.awayId;
+    } else {
+        awayClubId = homeClubId == kDefaultAwayClub ? kDefaultHomeClub : kDefaultAwayClub;
+    }
+}
+
+void RinkModel::LoadRosters() {
+    homeRoster = config.suppliedHomeRoster != nullptr ? *config.suppliedHomeRoster : LoadRoster(homeClubId, 1);
+    awayRoster = config.suppliedAwayRoster != nullptr ? *config.suppliedAwayRoster : LoadRoster(awayClubId, 1000);
+}
+
+void RinkModel::ChooseTactics() {
+    for (bool side : {true, false}) {
+        const std::string& play = side ? config.homePlay : config.awayPlay;
+        const char* label = side ? "home" : "away";
+        if (!play.empty()) {
+            SetStrategyName(side, play);
+            PlayStyle preset = PlayStyle::Balanced;
+            if (!PresetStyleForName(play, preset) && (side ? homeStrategyName : awayStrategyName).empty())
+                logger.Log(std::string("RinkState: no play named '") + play + "'; the " + label + " side plays BALANCED");
+            continue;
+        }
+        const bool chosen = side ? config.homeStyleSet : config.awayStyleSet;
+        PlayStyle style = chosen ? (side ? config.homeStyle : config.awayStyle)
+                                 : TeamDefaultStyle(side ? homeRoster.teamId : awayRoster.teamId);
+        const int value = static_cast<int>(style);
+        if (value < 0 || value > 3) {
+            logger.Err(std::string("RinkState: the ") + label + " style " + std::to_string(value) +
+                       " is no play style; playing BALANCED");
+            style = PlayStyle::Balanced;
+        }
+        SetStrategy(side, style);
+    }
+}
+
+void RinkModel::ChooseSpecialUnits() {
+    homeSpecialUnits =
+        SpecialUnitsGiven(config.homeUnits) ? config.homeUnits : SelectSpecialUnits(homeRoster, homePlayStyle);
+    awaySpecialUnits =
+        SpecialUnitsGiven(config.awayUnits) ? config.awayUnits : SelectSpecialUnits(awayRoster, awayPlayStyle);
+}
+
+void RinkModel::BlendSeasonForm() {
+    const std::uint32_t seed = 4660u - norvik::ActiveClock().TicksMs() * 1640531535u;
+    homeStreaks = BlendStreaks(homeRoster, config.homeForm, seed);
+    awayStreaks = BlendStreaks(awayRoster, config.awayForm, seed ^ 0x5A5A5A5Au);
+}
+
+void RinkModel::UseCustomRinkImage() {
+    // The club id becomes part of a path only when it is a plain file name.
+    if (!IsSafePathPart(homeClubId)) {
+        logger.Log("RinkState: club id '" + homeClubId + "' cannot name a file; using the stock rink");
+        return;
+    }
+    const std::string path = ReadablePath("data/custom/rinks/" + homeClubId + ".png");
+    if (FileOpensForReading(path)) rinkImagePath = path;
+}
+
+void RinkModel::ApplyPlayoffRules() {
+    if (!config.playoffRules) return;
+    world.clock.regulationPeriods = 3;
+    world.clock.periodLength = 1200.0f;
+    world.clock.seconds = 1200.0f;
+    world.clock.period = 1;
+    world.clock.homeScore = 0;
+    world.clock.awayScore = 0;
+    world.clock.gameOver = false;
+    world.clock.oneOvertimeOnly = false;
+}
+
+void RinkModel::ChooseHudSkin() {
+    hudio::HudThemeLoad load;
+    screen.hud = SelectHudTheme(world.clock.rules.hudSkin, &load);
+    if (world.clock.rules.hudSkin == 3 && load.kept > 0) logger.Log(hudio::OldFormatLogLine(load));
+}
+
+void RinkModel::ChooseHudColors() {
+    auto colourOf = [](const std::string& clubId, std::uint8_t out[3]) {
+        out[0] = 40;
+        out[1] = 44;
+        out[2] = 54;
+        if (clubId.empty()) return;
+        const TeamJerseyColors* scheme = FindJerseyScheme(clubId);
+        if (scheme == nullptr || scheme->primary.empty()) return;
+        out[0] = scheme->primary.front().r;
+        out[1] = scheme->primary.front().g;
+        out[2] = scheme->primary.front().b;
+    };
+    colourOf(config.awayId, screen.awayHudColor);
+    colourOf(config.homeId, screen.homeHudColor);
+}
+
+void RinkModel::PlaceGoaliesOnTheirNets() {
+    world.skaters.goalies[0].x = centerX;
+    world.skaters.goalies[0].y = netY[0];
+    world.skaters.goalies[0].homeLineY = netY[0];
+    world.skaters.goalies[0].outDir = 1.0f;
+    world.skaters.goalies[1].x = centerX;
+    world.skaters.goalies[1].y = netY[1];
+    world.skaters.goalies[1].homeLineY = netY[1];
+    world.skaters.goalies[1].outDir = -1.0f;
+}
+
+void RinkModel::ChooseControl() {
+    homeCpu = config.homeControl == kControlCpu;
+    awayCpu = config.awayControl == kControlCpu;
+    manualSwitch = world.clock.rules.autoSwitch ? 0 : 1;
+}
+
+void RinkModel::ChooseStartingGoalies() {
+    for (bool side : {true, false}) {
+        const int requested = side ? config.homeStarter : config.awayStarter;
+        if (requested < -1 || requested > 1)
+            logger.Log(std::string("RinkState: ") + (side ? "home" : "away") + " starter request " +
+                       std::to_string(requested) + " names no goalie slot; choosing the starter");
+    }
+    int home = 0;
+    int away = 0;
+    if (practiceDrill != 0) {
+        home = PracticeStartingGoalie(homeRoster);
+        away = PracticeStartingGoalie(awayRoster);
+    } else {
+        home = ChooseStartingGoalie(homeRoster, homeStreaks, config.homeStarter);
+        away = ChooseStartingGoalie(awayRoster, awayStreaks, config.awayStarter);
+    }
+    SetStarterGoalie(true, home);
+    SetStarterGoalie(false, away);
+    UpdateGoalieAssignment();
+}
+
+void RinkModel::StartLineRotation() {
+    world.skaters.homeForwardShift.count = world.skaters.forwardLineCount;
+    world.skaters.awayForwardShift.count = world.skaters.forwardLineCount;
+    world.skaters.homeDefenceShift.count = world.skaters.defencePairCount;
+    world.skaters.awayDefenceShift.count = world.skaters.defencePairCount;
+    world.skaters.homeDefenceShift.shiftLength = 60.0f;
+    world.skaters.awayDefenceShift.shiftLength = 60.0f;
+    PlaceLineups(centerDot);
+    const bool autoChange = practiceDrill == 0;
+    world.skaters.homeForwardShift.autoChange = autoChange;
+    world.skaters.awayForwardShift.autoChange = autoChange;
+    world.skaters.homeDefenceShift.autoChange = autoChange;
+    world.skaters.awayDefenceShift.autoChange = autoChange;
+}
+
+std::string RinkModel::LeagueOfSide(bool side) const {
+    const std::string& configured = side ? config.homeId : config.awayId;
+    return LeagueForTeam(configured.empty() ? RosterOf(side).teamId : configured);
+}

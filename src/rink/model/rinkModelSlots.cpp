@@ -1,0 +1,144 @@
+// Seating the humans of a match: the configured slots (checked before any
+// index is taken from them), the LAN host's own seat and the joiner seats,
+// and the per-slot input states.
+#include "rink/model/rinkModel.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kJoinerSeats = 11;
+constexpr int kSeatArraySize = 12;  // seatConnected, slotActive
+
+bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+int ActiveOnSide(const std::vector<PlayerSlot>& slots, bool home) {
+    return static_cast<int>(std::count_if(slots.begin(), slots.end(),
+                                          [&](const PlayerSlot& s) { return s.active != 0 && s.home == home; }));
+}
+
+// Appended while the list has room, else written over the first free row.
+bool PlaceSlot(std::vector<PlayerSlot>& slots, const PlayerSlot& slot) {
+    if (slots.size() < kMaxPlayerSlots) {
+        slots.push_back(slot);
+        return true;
+    }
+    for (PlayerSlot& s : slots) {
+        if (s.active == 0) {
+            s = slot;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+SeatPlan NetPlanSeat(int seat) {
+    if (seat <= 0) return {false, -1};
+    if (seat % 2 == 1) return {true, (seat - 1) / 2};
+    return {false, (seat - 2) / 2};
+}
+
+void RinkModel::SanitizeSlots(std::vector<PlayerSlot>& list) {
+    if (list.size() > kMaxPlayerSlots) {
+        logger.Err("RinkState: " + std::to_string(list.size()) + " player slots configured; keeping the first " +
+                   std::to_string(kMaxPlayerSlots));
+        list.resize(kMaxPlayerSlots);
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        PlayerSlot& s = list[i];
+        if (s.active == 0) continue;
+        const bool remote = s.active == 2;
+        const bool ok = InRange(s.active, 1, 2) && InRange(s.position, -2, 5) &&
+                        (remote ? s.device == -1 || InRange(s.device, 0, 7) : InRange(s.device, 0, 7)) &&
+                        (remote ? InRange(s.seat, 0, kSeatArraySize - 1) : InRange(s.seat, -1, kSeatArraySize - 1));
+        if (!ok) {
+            logger.Err("RinkState: player slot " + std::to_string(i) + " (device " + std::to_string(s.device) +
+                       ", position " + std::to_string(s.position) + ", active " + std::to_string(s.active) +
+                       ", seat " + std::to_string(s.seat) + ") is out of range; left free");
+            s.active = 0;
+        }
+    }
+}
+
+void RinkModel::SeatHumans() {
+    std::vector<PlayerSlot> list = config.slots;
+    SanitizeSlots(list);
+    const bool anyActive = std::any_of(list.begin(), list.end(), [](const PlayerSlot& s) { return s.active != 0; });
+    if (anyActive) {
+        slots = std::move(list);
+        usesSlots = true;
+        homeCpu = ActiveOnSide(slots, true) == 0;
+        awayCpu = ActiveOnSide(slots, false) == 0;
+    }
+    slotStates.resize(std::max<std::size_t>(slots.size(), 1));
+}
+
+void RinkModel::SeatLanPlayers() {
+    // The host's own seat.
+    const bool deviceZeroTaken =
+        std::any_of(slots.begin(), slots.end(), [](const PlayerSlot& s) { return s.active != 0 && s.device == 0; });
+    if (deviceZeroTaken || ActiveOnSide(slots, true) >= kMaxSlotsPerSide ||
+        !PlaceSlot(slots, PlayerSlot{0, true, -1, 1, -1})) {
+        logger.Err("NetStart: could not create the host's seat");
+    }
+    // The joiner seats, each where the seat plan puts it.
+    for (int k = 0; k < kJoinerSeats; ++k) {
+        const SeatPlan plan = NetPlanSeat(k);
+        const bool seatHeld = std::any_of(slots.begin(), slots.end(),
+                                          [&](const PlayerSlot& s) { return s.active == 2 && s.seat == k; });
+        const bool lockHeld = plan.position >= 0 && std::any_of(slots.begin(), slots.end(), [&](const PlayerSlot& s) {
+                                  return s.active != 0 && s.home == plan.home && s.position == plan.position;
+                              });
+        if (seatHeld || lockHeld || ActiveOnSide(slots, plan.home) >= kMaxSlotsPerSide ||
+            !PlaceSlot(slots, PlayerSlot{-1, plan.home, plan.position, 2, k})) {
+            logger.Err("NetStart: joiner seat " + std::to_string(k) + " did not land at its planned index");
+        }
+    }
+    usesSlots = true;
+    SyncSlotStates();
+    NetStart(config.netRole == NetRole::Host ? NetRole::Host : NetRole::Client, config.port, config.host);
+    if (netRole == NetRole::Offline) {
+        logger.Err("LAN start failed - continuing offline");
+        for (PlayerSlot& s : slots) {
+            if (s.active != 2) continue;
+            s.active = 0;
+            s.device = -1;
+            s.seat = -1;
+        }
+    }
+}
+
+void RinkModel::SeedSlotSkaters() {
+    for (std::size_t i = 0; i < slots.size() && i < slotStates.size(); ++i) {
+        if (slots[i].active == 0) continue;
+        const int lock = slots[i].position;
+        slotStates[i].skater = InRange(lock, 0, 4) ? lock : 1;
+    }
+}
+
+void RinkModel::SyncSlotStates() {
+    const std::size_t wanted = std::max<std::size_t>(slots.size(), 1);
+    if (slotStates.size() < wanted) slotStates.resize(wanted);
+}
+
+void RinkModel::NetEmitEvent(rink::MatchEvent kind, std::span<const std::int32_t> fields) {
+    // Checked on every machine, so that a wrong call shows offline too.
+    const rink::MatchEventRow& row = rink::RowOf(kind);
+    if (fields.size() != static_cast<std::size_t>(row.fieldCount)) {
+        logger.Err(std::string("NetEmitEvent: ") + row.name + " event with " + std::to_string(fields.size()) +
+                   " fields, not " + std::to_string(row.fieldCount) + " - refused");
+        return;
+    }
+    if (netRole != NetRole::Host) return;
+    NetEvent event;
+    event.kind = kind;
+    for (std::size_t i = 0; i < fields.size(); ++i) event.values[i] = fields[i];
+    queuedEvents.push_back(event);
+}
+
+void RinkModel::NetApplyEvent(std::uint8_t kind, std::span<const std::int32_t> fields) {
+    if (netRole != NetRole::Client) return;
+    rink::ApplyMatchEvent(*this, kind, fields);
+}

@@ -1,0 +1,136 @@
+// The match tick: the real time since the last tick, the services every
+// tick runs (network, hook, music, crowd, sting, announcer), the gates that
+// freeze the match, and the choice of the one mode that runs. Also the
+// camera and what the match does by itself when nobody presses a key.
+#include "rink/model/rinkModel.h"
+
+#include <algorithm>
+
+#include "engine/clock.h"
+
+namespace {
+
+constexpr float kMaxStep = 0.05f;
+
+}  // namespace
+
+float RinkModel::StepTime() {
+    // Unsigned milliseconds: a clock that went backwards wraps to a huge
+    // step, which the cap turns into a slow-down like any stall.
+    const std::uint32_t now = norvik::ActiveClock().TicksMs();
+    const std::uint32_t elapsed = now - lastTicks;
+    const float dt = std::min(static_cast<float>(elapsed) / 1000.0f, kMaxStep);
+    lastTicks = norvik::ActiveClock().TicksMs();
+    return dt;
+}
+
+void RinkModel::Tick() {
+    const float dt = StepTime();
+    lastStep = dt;
+    if (screen.replayViewerMode != 0) {
+        AdvanceReplayViewer(dt);
+        return;
+    }
+    RunServices(dt);
+
+    const bool blocked = screen.overlay != kNoOverlay || screen.overlayOpen || screen.confirmOpen;
+    if (homeCpu && awayCpu && screen.pauseMenuOpen && world.clock.inIntermission) {
+        // Computer against computer starts the next period by itself unless
+        // somebody touched the menu; a panel or prompt only holds the count.
+        if (!world.clock.intermissionTouched && !blocked && world.clock.intermissionTimer > 0.0f) {
+            world.clock.intermissionTimer -= dt;
+            if (world.clock.intermissionTimer <= 0.0f) StartNextPeriod();
+        }
+        return;
+    }
+    if (screen.pauseMenuOpen && world.clock.inIntermission) return;
+    if (introOpen || paused || screen.pauseMenuOpen || pauseRequester != -1 || screen.overlay != kNoOverlay ||
+        screen.overlayOpen)
+        return;
+
+    RecordReplayFrame(dt);
+    ConsumeInjuryBanners(dt);
+    if (celebrating) {
+        TickCelebration(dt);
+    } else if (postGame) {
+        TickPostGame(dt);
+    } else if (world.clock.skatingOff) {
+        TickSkateOff(dt);
+    } else {
+        TickPlay(dt);
+    }
+}
+
+void RinkModel::RunServices(float dt) {
+    NetTick(dt);
+    if (config.tickHook) config.tickHook();
+    ReconcileMusic();
+    ReconcileAmbience(dt);
+    if (stingTimer > 0.0f) {
+        stingTimer -= dt;
+        if (stingTimer <= 0.0f) {
+            stingTimer = 0.0f;
+            Sound().EndArenaSting();
+        }
+    }
+    Sound().ServiceAnnouncer();
+    const std::int32_t self = netRole == NetRole::Host ? 0 : localPeerId;
+    if (paused && pauseRequester != self) pausedSeconds += dt;
+}
+
+void RinkModel::AdvanceReplayViewer(float dt) {
+    if (!screen.viewerPlaying || screen.viewerReplayIndex >= screen.viewerReplays.size() || !(dt > 0.0f)) return;
+    const std::vector<rink::ReplayFrame>& frames = screen.viewerReplays[screen.viewerReplayIndex].frames;
+    if (frames.empty()) return;
+    const std::uint32_t t = screen.viewerTimeMs + static_cast<std::uint32_t>(dt * 1000.0f);
+    if (t >= frames.back().timeMs) {
+        // Playback stops on the last frame.
+        screen.viewerTimeMs = frames.back().timeMs;
+        screen.viewerFrameIndex = frames.size() - 1;
+        screen.viewerPlaying = false;
+        return;
+    }
+    screen.viewerTimeMs = t;
+    while (screen.viewerFrameIndex + 1 < frames.size() && frames[screen.viewerFrameIndex + 1].timeMs <= t)
+        ++screen.viewerFrameIndex;
+}
+
+void RinkModel::ConsumeInjuryBanners(float dt) {
+    // Several short banners can run out within one tick.
+    float left = dt;
+    while (left > 0.0f && !injuryFlashes.empty()) {
+        ui::FlashEntry& first = injuryFlashes.front();
+        if (first.secondsLeft > left) {
+            first.secondsLeft -= left;
+            return;
+        }
+        left -= first.secondsLeft;
+        injuryFlashes.erase(injuryFlashes.begin());
+    }
+}
+
+bool RinkModel::InStoppage() const {
+    return world.clock.faceoffTimer > 0.0f || world.officiating.boxWalkPhase != BoxWalkPhase::None;
+}
+
+void RinkModel::UpdateCamera() { UpdateCameraOn(world.puck.pos.y); }
+
+void RinkModel::UpdateCameraOn(float y) {
+    const float view = static_cast<float>(screenHeight);
+    // The lower bound wins when the rink image is shorter than the view.
+    cameraY = std::max(0.0f, std::min(rinkPixelHeight - view, y * renderScale[1] - view / 2.0f));
+}
+
+void RinkModel::ApplyUnattendedRules() {
+    // The order of the input routing: the board, a waiting goalie change,
+    // the replay viewer and an open panel each keep the frame to themselves.
+    if (introOpen || goalieSubTimer > 0.0f || screen.replayViewerMode != 0 || screen.overlayOpen) return;
+    const bool bothCpu = homeCpu && awayCpu;
+    if (celebrating) {
+        if (celebrationTimer <= 0.0f && (bothCpu || world.clock.gameOver)) EndGoalCelebration();
+        return;
+    }
+    if (postGame && !screen.gameOverMenuOpen && bothCpu && postGameCelebrationTimer <= 0.0f &&
+        postGameHoldTimer <= 0.0f)
+        screen.gameOverMenuOpen = true;
+}

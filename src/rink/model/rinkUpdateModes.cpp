@@ -1,0 +1,126 @@
+// The tick's modes outside play: the goal celebration (thrown hats, the pose
+// clock, teammates ringing the scorer), the post-game scene and the skate-off
+// at the end of a period, with the skate to the benches they share.
+#include "rink/model/rinkModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "rink/model/ai/steering.h"
+
+namespace {
+
+constexpr float kTwoPi = 6.28318530717958647692f;
+constexpr float kHatGravity = 760.0f;  // screen pixels per second squared
+constexpr float kHatFlight = 1.6f;     // seconds before a hat lands
+
+using rink::SteerToward;
+
+}  // namespace
+
+void RinkModel::AdvancePose(float dt) {
+    poseTimer += dt;
+    if (poseTimer >= 0.35f) {
+        poseTimer -= 0.35f;
+        poseFrame = poseFrame == 0 ? 1 : 0;
+    }
+}
+
+void RinkModel::TickCelebration(float dt) {
+    if (celebrationTimer > 0.0f) celebrationTimer -= dt;
+    if (dt > 0.0f) {
+        const float w = static_cast<float>(screenWidth);
+        const float h = static_cast<float>(screenHeight);
+        for (game::Hat& hat : hats) {
+            if (hat.landed) continue;
+            hat.vy += kHatGravity * dt;
+            hat.age += dt;
+            hat.x += hat.vx * dt;
+            hat.y += hat.vy * dt;
+            // A hat in flight stays inside the view; once it lands it stays put.
+            hat.x = std::clamp(hat.x, 0.0f, std::max(0.0f, w));
+            hat.y = std::clamp(hat.y, 0.0f, std::max(0.0f, h));
+            if (hat.age >= kHatFlight) {
+                hat.vx = 0.0f;
+                hat.vy = 0.0f;
+                hat.landed = true;
+            }
+        }
+    }
+    AdvancePose(dt);
+
+    if (scorerIndex >= 0 && scorerIndex <= 4) {
+        // Teammates gather in a ring 40 units around the scorer, each taking
+        // the ring place that keeps their order around him.
+        OnIceSkater* team = SkatersOf(scorerSide);
+        const glm::vec2 centre = team[scorerIndex].pos;
+        std::vector<int> ring;
+        std::vector<float> angle;
+        for (int i = 0; i < 5; ++i) {
+            if (i == scorerIndex || IsBoxed(scorerSide, i)) continue;
+            const glm::vec2 d = team[i].pos - centre;
+            ring.push_back(i);
+            angle.push_back(std::atan2(d.y, d.x));
+        }
+        const int n = static_cast<int>(ring.size());
+        std::vector<glm::vec2> spots(ring.size());
+        for (int a = 0; a < n; ++a) {
+            int rank = 0;
+            for (int b = 0; b < n; ++b)
+                if (b != a && (angle[b] < angle[a] || (angle[b] == angle[a] && ring[b] < ring[a]))) ++rank;
+            const float theta = static_cast<float>(rank) * kTwoPi / static_cast<float>(n);
+            spots[a] = centre + 40.0f * glm::vec2(std::cos(theta), std::sin(theta));
+        }
+        for (int a = 0; a < n; ++a) {
+            OnIceSkater& s = team[ring[a]];
+            StepSkater(s, SteerToward(s.pos, spots[a], 10.0f), dt, 0.5f);
+        }
+    }
+    UpdateCamera();
+}
+
+void RinkModel::TickPostGame(float dt) {
+    if (postGameCelebrationTimer > 0.0f) {
+        postGameCelebrationTimer -= dt;
+    } else if (postGameHoldTimer > 0.0f) {
+        postGameHoldTimer -= dt;
+    }
+    AdvancePose(dt);
+    DrivePostGameSkaters(dt);
+    if (winnersCelebrate) {
+        UpdateCameraOn(WinnersGatheringPoint().y);
+        return;
+    }
+    UpdateCamera();
+}
+
+void RinkModel::TickSkateOff(float dt) {
+    world.clock.skateOffTimer -= dt;
+    SkateToBench(dt);
+    if (world.clock.skateOffTimer <= 0.0f) {
+        world.clock.skatingOff = false;
+        // A client's intermission menu belongs to the host.
+        if (netRole != NetRole::Client) screen.pauseMenuOpen = true;
+        world.clock.inIntermission = true;
+        screen.pauseMenuCursor = 0;
+        if (homeCpu && awayCpu) world.clock.intermissionTimer = 15.0f;
+    }
+    UpdateCamera();
+}
+
+void RinkModel::SkateToBench(float dt) {
+    SkateTeamToBench(true, dt);
+    SkateTeamToBench(false, dt);
+}
+
+void RinkModel::SkateTeamToBench(bool side, float dt) {
+    OnIceSkater* team = SkatersOf(side);
+    for (int i = 0; i < 5; ++i)
+        if (!IsBoxed(side, i)) StepSkater(team[i], SteerToward(team[i].pos, BenchSpot(side, i), 6.0f), dt, 1.0f);
+}
+
+glm::vec2 RinkModel::BenchSpot(bool side, int slot) const {
+    const float s = side ? -1.0f : 1.0f;
+    return {benchLineX - 8.0f, centerY + s * (30.0f + 17.0f * static_cast<float>(slot))};
+}

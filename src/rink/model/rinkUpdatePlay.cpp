@@ -1,0 +1,198 @@
+// The play mode of the tick, in its fixed order: goalie substitution, the
+// faceoff draw, the box walk, the countdowns, penalties, fatigue, a fight,
+// then normal play with line changes, ice time, skaters, puck and the game
+// clock, which ends periods and the game.
+#include "rink/model/rinkModel.h"
+
+#include "rink/model/matchSoundSink.h"
+
+void RinkModel::TickPlay(float dt) {
+    if (goalieSubTimer > 0.0f) {
+        goalieSubTimer -= dt;
+        if (goalieSubTimer <= 0.0f) FinishGoalieSubstitution();
+    }
+    if (world.clock.faceoffTimer > 0.0f) {
+        // Nobody moves while a draw is pending.
+        world.clock.faceoffTimer -= dt;
+        if (clientFaceoffTimer > 0.0f) clientFaceoffTimer -= dt;
+        if (world.clock.faceoffTimer <= 0.0f) ResolveFaceoffDraw();
+        UpdateCamera();
+        return;
+    }
+    if (world.officiating.boxWalkPhase == BoxWalkPhase::Glide) {
+        TickBoxWalkGlide(dt);
+        UpdateCamera();
+        return;
+    }
+    if (world.officiating.boxWalkPhase == BoxWalkPhase::Walk) {
+        TickBoxWalk(dt);
+        return;
+    }
+    if (netRole == NetRole::Client) {
+        // The host's snapshots drive a client's world.
+        TickFatigue(dt);
+        NetClientRenderState(dt);
+        UpdateCamera();
+        return;
+    }
+    if (world.officiating.offsideGraceTimer > 0.0f) world.officiating.offsideGraceTimer -= dt;
+    if (world.puck.shotTimer > 0.0f) world.puck.shotTimer -= dt;
+    TickAttackSupport(dt);
+    TickInputTimers(dt);
+    if (world.puck.timerA > 0.0f) world.puck.timerA -= dt;
+    if (world.puck.timerB > 0.0f) world.puck.timerB -= dt;
+    if (goalieChangeBanner > 0.0f) goalieChangeBanner -= dt;
+    // Penalty clocks run on game time; a drill stops them.
+    if (practiceDrill == 0) TickPenalties(dt * world.clock.clockRate);
+    TickFatigue(dt);
+    if (world.officiating.fightPhase == FightPhase::Fighting) {
+        world.officiating.fightTimer =
+            world.officiating.fightTimer - dt > 0.0f ? world.officiating.fightTimer - dt : 0.0f;
+        PresentFightLock(dt);
+        if (world.officiating.fightPhase == FightPhase::Fighting && world.officiating.fightTimer == 0.0f)
+            ResolveCurrentFight();
+        UpdateCamera();
+        return;
+    }
+
+    for (UnitShift* u : {&world.skaters.homeForwardShift, &world.skaters.homeDefenceShift,
+                         &world.skaters.awayForwardShift, &world.skaters.awayDefenceShift})
+        u->shiftTime += dt;
+    TryOtfChange(true);
+    TryOtfChange(false);
+    UpdateLineChangeChoreo(dt);
+    TickFightEcosystem(dt);
+    AccrueIceTime(false, dt);
+    AccrueIceTime(true, dt);
+    UpdateSkaters(dt);
+    UpdateGoalies(dt);
+    ResolveBodyContacts();
+    if (goalieContactCooldown > 0.0f) goalieContactCooldown -= dt;
+    CheckGoalieContacts();
+    UpdatePuck(dt);
+    UpdateOffside();
+    const bool penalisedHasPuck = world.puck.possession != Possession::Loose &&
+                                  (world.puck.possession == Possession::Home) == world.officiating.delayedPenaltySide;
+    TickDelayedPenalty(penalisedHasPuck, false);
+    UpdateCamera();
+    StepClock(dt);
+}
+
+void RinkModel::TickAttackSupport(float dt) {
+    if (world.puck.possession != Possession::Home && world.puck.possession != Possession::Away) {
+        attackSupportTimer = 0.0f;
+        return;
+    }
+    const bool side = world.puck.possession == Possession::Home;
+    if (side != attackSupportSide) {
+        attackSupportSide = side;
+        attackSupportTimer = 0.0f;
+    }
+    const int zone = PuckZoneFor(side);
+    if (zone == 1 || zone == 2) {
+        attackSupportTimer = 5.0f;
+    } else if (attackSupportTimer > 0.0f) {
+        attackSupportTimer -= dt;
+    }
+}
+
+void RinkModel::TickInputTimers(float dt) {
+    // The shot charge and the pass hold grow while running; a pass held long
+    // enough hands the human his goalie.
+    const auto hold = [dt](SlotState& s, bool slot) {
+        if (s.shotCharge >= 0.0f) s.shotCharge += dt;
+        if (s.passHold >= 0.0f) {
+            s.passHold += dt;
+            if (s.passHold >= 0.35f) s.goalieControl = true;
+        }
+        if (slot && s.pokeCooldown > 0.0f) s.pokeCooldown -= dt;
+    };
+    hold(singleHuman, false);
+    if (usesSlots)
+        for (SlotState& s : slotStates) hold(s, true);
+}
+
+void RinkModel::AccrueIceTime(bool side, float dt) {
+    const float gameSeconds = dt * world.clock.clockRate;
+    AccrueSkaterTime(side, gameSeconds);
+    CreditGoalieTime(side, gameSeconds);
+}
+
+void RinkModel::AccrueSkaterTime(bool side, float gameSeconds) {
+    const int own = ServedMinorCount(side);
+    const int opp = ServedMinorCount(!side);
+    for (int i = 0; i < 5; ++i) {
+        if (IsBoxed(side, i) || SkatersOf(side)[i].playerId < 0) continue;
+        PlayerStatLine& line = SkaterLine(side, i);
+        line.timeOnIce += gameSeconds;
+        if (own < opp) line.powerPlayTime += gameSeconds;
+        else if (own > opp) line.shortHandedTime += gameSeconds;
+    }
+}
+
+void RinkModel::CreditGoalieTime(bool side, double gameSeconds) {
+    if (periodClockAtStart < 0.0f) periodClockAtStart = world.clock.seconds;
+    const int si = side ? 0 : 1;
+    periodGoalieSeconds[si] += gameSeconds;
+    const Goalie& goalie = Starter(side);
+    if (goalie.id < 0) return;
+    const double total = goalieSeconds[si][goalie.id] += gameSeconds;
+    world.stats.goalie(side, goalie.id, GoalieName(side)).minutes = static_cast<float>(total / 60.0);
+}
+
+void RinkModel::StartPeriodGoalieTime() {
+    periodGoalieSeconds[0] = periodGoalieSeconds[1] = 0.0;
+    periodClockAtStart = -1.0f;
+}
+
+void RinkModel::SetEndsForPeriod() {
+    const bool odd = world.clock.period % 2 != 0;
+    world.clock.homeAttackDir = odd ? AttackDir::Top : AttackDir::Bottom;
+    world.clock.awayAttackDir = odd ? AttackDir::Bottom : AttackDir::Top;
+}
+
+void RinkModel::StepClock(float dt) {
+    const float step = practiceDrill != 0 ? 0.0f : dt * world.clock.clockRate;
+    if (!world.clock.gameOver && world.clock.seconds >= 1.0f && world.clock.seconds - step < 1.0f) {
+        // The clock never shows the last fraction of a second; whoever is
+        // on the ice is still credited with it, the goalies to the whole
+        // period the clock ran (the float clock itself drifts a little).
+        const float skipped = world.clock.seconds - step;
+        for (const bool side : {false, true}) {
+            AccrueSkaterTime(side, skipped);
+            const double left = static_cast<double>(periodClockAtStart) - periodGoalieSeconds[side ? 0 : 1];
+            // A clock set from outside the tick gives no period to fill.
+            const bool fills = periodClockAtStart >= 0.0f && left >= 0.0 && left <= static_cast<double>(skipped) + 1.0;
+            CreditGoalieTime(side, fills ? left : static_cast<double>(skipped));
+        }
+        StartPeriodGoalieTime();
+        const bool decided = PeriodDecided();
+        world.clock.seconds = 0.0f;
+        if (decided) {
+            world.clock.gameOver = true;
+        } else {
+            world.clock.endedPeriod = world.clock.period;
+            world.clock.skatingOff = true;
+            world.clock.skateOffTimer = 5.0f;
+            Sound().PlaySfx(rink::kSfxGoalHorn, 2);
+            world.puck.vel = glm::vec2(0.0f);
+            world.puck.possession = Possession::Loose;
+            world.puck.carrierIndex = -1;
+        }
+    } else if (!world.clock.gameOver && world.clock.seconds > 0.0f) {
+        world.clock.seconds -= step;
+        if (world.clock.seconds <= 0.0f) {
+            // Reached only from under a second: the period changes at once.
+            if (PeriodDecided()) {
+                world.clock.seconds = 0.0f;
+                world.clock.gameOver = true;
+            } else {
+                ++world.clock.period;
+                world.clock.seconds = world.clock.periodLength;
+                StartPeriodGoalieTime();
+            }
+        }
+    }
+    SetEndsForPeriod();
+    if (world.clock.gameOver) EnterGameOver();
+}

@@ -1,0 +1,220 @@
+// The table of human player slots: positions that wait for the next whistle,
+// controllers pulled out and plugged back during a match, the table a season
+// takes back, the line keys of one human, and which rink a home club gets.
+#include "rink/model/slotTable.h"
+
+#include <algorithm>
+#include <map>
+
+#include "league/defaultTeams.h"
+#include "rink/model/rinkModel.h"
+
+namespace {
+
+bool Active(const PlayerSlot& s) { return s.active != 0; }
+
+}  // namespace
+
+namespace rink {
+
+int ActiveRowsOn(const std::vector<PlayerSlot>& rows, bool home) {
+    return static_cast<int>(
+        std::count_if(rows.begin(), rows.end(), [&](const PlayerSlot& s) { return Active(s) && s.home == home; }));
+}
+
+bool DeviceInUse(const std::vector<PlayerSlot>& rows, int device) {
+    return std::any_of(rows.begin(), rows.end(), [&](const PlayerSlot& s) { return Active(s) && s.device == device; });
+}
+
+bool PositionHeld(const std::vector<PlayerSlot>& rows, bool home, int position, std::size_t except) {
+    if (position < 0) return false;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (i != except && Active(rows[i]) && rows[i].home == home && rows[i].position == position) return true;
+    return false;
+}
+
+int PlaceRow(std::vector<PlayerSlot>& rows, const PlayerSlot& row) {
+    if (rows.size() < kMaxPlayerSlots) {
+        rows.push_back(row);
+        return static_cast<int>(rows.size()) - 1;
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!Active(rows[i])) {
+            rows[i] = row;
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+}  // namespace rink
+
+using rink::ActiveRowsOn;
+using rink::DeviceInUse;
+using rink::PlaceRow;
+using rink::PositionHeld;
+
+int RinkModel::PsetDeviceCount() const { return std::clamp(polledDeviceCount, 1, 8); }
+
+std::vector<int> RinkModel::PsetRows() const {
+    std::vector<int> out;
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        if (slots[i].active == 1) out.push_back(static_cast<int>(i));
+    return out;
+}
+
+int RinkModel::PsetShownLock(int row) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= slots.size()) return -1;
+    const std::size_t r = static_cast<std::size_t>(row);
+    if (r < slotStates.size() && slotStates[r].hasPending) return slotStates[r].pendingPosition;
+    return slots[r].position;
+}
+
+std::vector<PlayerSlot> RinkModel::PsetShownSlots() const {
+    std::vector<PlayerSlot> out = slots;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (!Active(out[i])) continue;
+        const int shown = PsetShownLock(static_cast<int>(i));
+        if (!PositionHeld(out, out[i].home, shown, i)) out[i].position = shown;
+    }
+    return out;
+}
+
+void RinkModel::SeedSlotSkater(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= slots.size()) return;
+    SyncSlotStates();
+    const int lock = slots[static_cast<std::size_t>(row)].position;
+    slotStates[static_cast<std::size_t>(row)].skater = lock >= 0 && lock <= 4 ? lock : 1;
+}
+
+void RinkModel::ClearSlotInput(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= slotStates.size()) return;
+    SlotState& s = slotStates[static_cast<std::size_t>(row)];
+    s.up = s.left = s.down = s.right = false;
+    s.shotCharge = -1.0f;
+    s.passHold = -1.0f;
+    s.goalieControl = false;
+    s.goalieX = s.goalieY = 0;
+    s.checkRequest = s.pokeRequest = s.hookRequest = false;
+    s.burst = false;
+}
+
+bool RinkModel::HasPendingLocks() const {
+    for (std::size_t i = 0; i < slots.size() && i < slotStates.size(); ++i)
+        if (slotStates[i].hasPending) return true;
+    return false;
+}
+
+void RinkModel::ApplyPendingLocks() {
+    for (std::size_t i = 0; i < slots.size() && i < slotStates.size(); ++i) {
+        SlotState& st = slotStates[i];
+        PlayerSlot& row = slots[i];
+        if (st.hasPending) {
+            st.hasPending = false;
+            const int p = st.pendingPosition;
+            if (Active(row) && (p < 0 || !PositionHeld(slots, row.home, p, i))) row.position = p;
+        }
+        SeedSlotSkater(static_cast<int>(i));
+        st.shotCharge = -1.0f;
+        if (row.position != 5) {
+            st.goalieControl = false;
+            st.passHold = -1.0f;
+        }
+    }
+}
+
+void RinkModel::RefreshSlotSides() {
+    SyncSlotStates();
+    usesSlots = std::any_of(slots.begin(), slots.end(), Active);
+    homeCpu = ActiveRowsOn(slots, true) == 0;
+    awayCpu = ActiveRowsOn(slots, false) == 0;
+}
+
+void RinkModel::ReconcileSlotDevices(int count) {
+    bool changed = false;
+    // Rows come back first, the last parked first.
+    for (std::size_t k = parkedSlots.size(); k-- > 0;) {
+        PlayerSlot row = parkedSlots[k];
+        if (row.device < 0 || row.device >= count) continue;
+        if (DeviceInUse(slots, row.device)) {
+            parkedSlots.erase(parkedSlots.begin() + static_cast<std::ptrdiff_t>(k));
+            changed = true;
+            continue;
+        }
+        if (ActiveRowsOn(slots, row.home) > kMaxSlotsPerSide - 1 ||
+            PositionHeld(slots, row.home, row.position, slots.size()))
+            continue;
+        row.active = 1;
+        row.seat = -1;
+        const int at = PlaceRow(slots, row);
+        if (at < 0) continue;
+        if (static_cast<std::size_t>(at) < slotStates.size()) slotStates[static_cast<std::size_t>(at)] = SlotState{};
+        SyncSlotStates();
+        SeedSlotSkater(at);
+        parkedSlots.erase(parkedSlots.begin() + static_cast<std::ptrdiff_t>(k));
+        changed = true;
+    }
+    // Then rows whose device is gone are parked, the last first.
+    for (std::size_t i = slots.size(); i-- > 0;) {
+        const PlayerSlot& row = slots[i];
+        if (row.active != 1 || (row.device >= 0 && row.device < count)) continue;
+        ClearSlotInput(static_cast<int>(i));
+        PlayerSlot kept = row;
+        kept.position = PsetShownLock(static_cast<int>(i));
+        slots.erase(slots.begin() + static_cast<std::ptrdiff_t>(i));
+        if (i < slotStates.size()) slotStates.erase(slotStates.begin() + static_cast<std::ptrdiff_t>(i));
+        parkedSlots.push_back(kept);
+        changed = true;
+    }
+    if (changed) RefreshSlotSides();
+}
+
+std::vector<PlayerSlot> RinkModel::SlotsForSeason() const {
+    std::vector<PlayerSlot> out = PsetShownSlots();
+    for (const PlayerSlot& parked : parkedSlots) {
+        if (parked.device < 0 || DeviceInUse(out, parked.device)) continue;
+        if (PositionHeld(out, parked.home, parked.position, out.size())) continue;
+        if (ActiveRowsOn(out, parked.home) >= kMaxSlotsPerSide) continue;
+        PlayerSlot row = parked;
+        row.active = 1;
+        row.seat = -1;
+        PlaceRow(out, row);
+    }
+    return out;
+}
+
+bool RinkModel::HumanBenchIsHome() const {
+    bool home = false;
+    bool away = false;
+    if (usesSlots) {
+        home = ActiveRowsOn(slots, true) > 0;
+        away = ActiveRowsOn(slots, false) > 0;
+    } else {
+        home = !homeCpu;
+        away = !awayCpu;
+    }
+    return home == away ? true : home;
+}
+
+void RinkModel::HandleLineKeys(bool side, int step) {
+    if (practiceDrill != 0) return;
+    const int home = ServedMinorCount(true);
+    const int away = ServedMinorCount(false);
+    if (home == away) {
+        QueueLineCycle(side, step);
+        return;
+    }
+    // During a penalty the keys swap the special unit of the side asking.
+    const bool shortSide = away > home ? false : true;
+    float shortest = 0.0f;
+    bool first = true;
+    for (const BoxedPenalty& p : BoxOf(shortSide).entries) {
+        if (first || p.remaining < shortest) shortest = p.remaining;
+        first = false;
+    }
+    const int k = side ? 0 : 1;
+    int unit = specialUnit[k];
+    if (unit < 0) unit = shortest <= 60.0f ? 1 : 0;
+    specialUnit[k] = 1 - unit;
+    FieldOnIce(side, true, -1);
+}

@@ -1,0 +1,30 @@
+// Which rink a home club plays on: national sides and the clubs of the
+// European leagues get the international rink, everyone else the North
+// American one. And the questions every change of the human slot table asks
+// of its rows.
+#pragma once
+
+#include "rink/model/rinkChoice.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "rink/model/exhibitionConfig.h"
+#include "rink/model/rinkGeometry.h"
+
+namespace rink {
+
+// Rows that are not free on that bench.
+int ActiveRowsOn(const std::vector<PlayerSlot>& rows, bool home);
+// Some row that is not free uses the device.
+bool DeviceInUse(const std::vector<PlayerSlot>& rows, int device);
+// Another row than except, not free and on that bench, holds the
+// non-negative position.
+bool PositionHeld(const std::vector<PlayerSlot>& rows, bool home, int position, std::size_t except);
+// Appended below the row limit, else over the first free row; the index, or
+// -1 when there is no room.
+int PlaceRow(std::vector<PlayerSlot>& rows, const PlayerSlot& row);
+
+}  // namespace rink
+

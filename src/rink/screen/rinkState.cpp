@@ -1,0 +1,104 @@
+// The match screen around the match record: building it with the renderer's
+// steps filled in, its textures and fonts, and its place on the stack.
+#include "rink/screen/rinkState.h"
+
+#include <set>
+#include <utility>
+
+#include "engine/announcer.h"
+#include "engine/assetStore.h"
+#include "engine/audio.h"
+#include "engine/inputReader.h"
+#include "ui/textDraw.h"
+
+RinkState::RinkState(const ScreenContext& context, ExhibitionConfig cfg, RinkType rinkType,
+                     std::vector<rink::Replay> replays)
+    : QelState(context), model_(context.width, context.height, context.debug), input_(std::make_unique<InputReader>()) {
+    model_.SetSoundSink(&screenSound_);
+    model_.Build(std::move(cfg), rinkType, std::move(replays), this);
+}
+
+RinkState::~RinkState() { onExit(); }
+
+void RinkState::ClearAssets() {
+    if (store_ != nullptr) store_->ClearAssets();
+}
+
+void RinkState::LoadHudFonts() {
+    // The error line must carry this load's reason, not an older one.
+    SDL_ClearError();
+    hudFonts[0] = ScaledFont(model_.screen.hud.fontSmallPt, height_, store_);
+    hudFonts[1] = ScaledFont(model_.screen.hud.fontLargePt, height_, store_);
+    hudFonts[2] = ScaledFont(model_.screen.hud.fontFlankPt, height_, store_);
+    smallFont = ScaledFont(20, height_, store_);
+    if (hudFonts[0] == nullptr || hudFonts[1] == nullptr || hudFonts[2] == nullptr)
+        model_.logger.Err(std::string("RinkState: failed to load HUD font - ") + SDL_GetError());
+}
+
+void RinkState::ReleaseOwnedTextures() {
+    for (SDL_Texture* t : ownedTextures) SDL_DestroyTexture(t);
+    ownedTextures.clear();
+    for (SDL_Texture*& t : arenaLightTextures) {
+        if (t != nullptr) SDL_DestroyTexture(t);
+        t = nullptr;
+    }
+    ReleaseBackdrop();
+    std::set<SDL_Texture*> recolored;  // keys may share a texture
+    for (auto& [key, t] : recoloredTextures)
+        if (t != nullptr) recolored.insert(t);
+    for (SDL_Texture* t : recolored) SDL_DestroyTexture(t);
+    recoloredTextures.clear();
+    recoloredByPicture.clear();
+    supersampledTextures.clear();
+    spriteStrips.clear();
+    skaterSets.clear();
+    failedSkaterKeys.clear();
+}
+
+void RinkState::update() {
+    model_.Tick();
+    if (model_.netLeaveRequested) {
+        // The LAN layer has already stopped, so this goes to the main menu.
+        model_.netLeaveRequested = false;
+        LeaveRink();
+    }
+}
+
+bool RinkState::onEnter() {
+    // Buttons still held from the screen before must not count as presses.
+    input_->poll();
+    model_.EnterMatch();
+    return true;
+}
+
+bool RinkState::onExit() {
+    model_.ExitMatch();
+    ReleaseOwnedTextures();
+    return true;
+}
+
+void RinkState::resume() {
+    if (store_ != nullptr && store_->GetTexture(model_.rinkTextureKey) == nullptr) {
+        ReleaseOwnedTextures();
+        LoadAssets();
+        LoadHudOverlay();
+    }
+    model_.ApplyLineCombinationsEdit();
+}
+
+void RinkState::ScreenSound::PlaySfx(std::int32_t sfx, std::int32_t importance) {
+    if (sfx < 0 || sfx >= kSfxCount) return;
+    AudioSystem().play(static_cast<Sfx>(sfx), importance);
+}
+
+void RinkState::ScreenSound::PlayMusic(std::int32_t track) {
+    if (track < 0 || track > kTrackCount) return;
+    AudioSystem().playMusic(static_cast<Track>(track));
+}
+
+void RinkState::ScreenSound::Announce(std::int32_t line) {
+    if (line < 0 || line >= kSayLimit) return;
+    AnnouncerSystem().say(static_cast<Say>(line));
+}
+
+void RinkState::ScreenSound::SetLoopGain(float gain) { AudioSystem().setLoopGain(gain); }
