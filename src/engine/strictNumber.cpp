@@ -26,11 +26,16 @@ bool ParseSigned(std::string_view text, int64_t lo, int64_t hi, int64_t& value) 
 
 bool ParseStrictDigits(std::string_view text, uint64_t max, uint64_t& value) {
     if (text.empty()) return false;
+    // v * 10 + digit stays within max while v is below max / 10, or equal to
+    // it with a digit no larger than max's last: one division per number,
+    // not one per digit (the save readers take millions of them).
+    const uint64_t limit = max / 10;
+    const uint64_t lastDigit = max % 10;
     uint64_t v = 0;
     for (char c : text) {
         if (c < '0' || c > '9') return false;
         const uint64_t digit = static_cast<uint64_t>(c - '0');
-        if (digit > max || v > (max - digit) / 10) return false;
+        if (v > limit || (v == limit && digit > lastDigit)) return false;
         v = v * 10 + digit;
     }
     value = v;

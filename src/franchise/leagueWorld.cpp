@@ -14,6 +14,7 @@
 #include "league/leagueRules.h"
 #include "league/rosterGenerator.h"
 #include "league/rosterLoader.h"
+#include "league/rosterSession.h"
 #include "league/teamRepository.h"
 
 namespace {
@@ -127,12 +128,26 @@ void BuildLeagueWorldFrom(Franchise& franchise, const std::vector<TeamInfo>& clu
 void BuildLeagueWorld(Franchise& franchise, uint32_t /*seed: the build draws nothing at random*/) {
     if (!franchise.clubRosters.empty()) return;
     EnsureLeagueDatabaseFolder();
-    const std::vector<TeamInfo> clubs = LoadTeams();
-    const std::vector<std::string> ids = LeagueWorldClubIds(clubs, franchise.league, franchise.playerTeam);
-
-    // One connection and one transaction for the whole world: a load per
-    // club would cost a commit per club, seconds on a fresh install.
-    std::vector<Roster> rosters = LoadWorldRosters(ids);
+    std::vector<TeamInfo> clubs;
+    std::vector<std::string> ids;
+    std::vector<Roster> rosters;
+    const std::string path = ResolvePreferredDbPath();
+    if (Database db; !path.empty() && db.open(path)) {
+        // One connection and one transaction for the clubs and the whole
+        // world: on a fresh install the club table, the roster tables and
+        // every club's players reach the disk in one commit (a load per club
+        // would cost a commit per club, seconds).
+        RosterSession session(db);
+        session.BeginBatch();
+        clubs = LoadTeams(db);
+        ids = LeagueWorldClubIds(clubs, franchise.league, franchise.playerTeam);
+        rosters = LoadRosters(session, ids);
+        session.EndBatch();
+    } else {
+        clubs = LoadTeams();
+        ids = LeagueWorldClubIds(clubs, franchise.league, franchise.playerTeam);
+        rosters = LoadWorldRosters(ids);
+    }
     std::map<std::string, size_t> at;
     for (size_t i = 0; i < ids.size() && i < rosters.size(); ++i) at.emplace(ids[i], i);
     const ClubRosterLoader load = [&](const std::string& id) {

@@ -62,8 +62,15 @@ std::vector<Roster> LoadRosters(const std::vector<std::string>& clubIds, int fir
     }
     RosterSession session(db);
     session.BeginBatch();
-    for (const std::string& clubId : clubIds) rosters.push_back(LoadThrough(session, clubId));
+    rosters = LoadRosters(session, clubIds);
     session.EndBatch();
+    return rosters;
+}
+
+std::vector<Roster> LoadRosters(RosterSession& session, const std::vector<std::string>& clubIds) {
+    std::vector<Roster> rosters;
+    rosters.reserve(clubIds.size());
+    for (const std::string& clubId : clubIds) rosters.push_back(LoadThrough(session, clubId));
     ReportFallbacks(session, clubIds.size());
     return rosters;
 }

@@ -10,6 +10,8 @@
 
 #include "league/roster.h"
 
+class RosterSession;
+
 // `firstId` numbers the players of a roster generated without a database
 // (first id, first id + 1, ...); stored rosters carry their PlayerIDs.
 Roster LoadRoster(const std::string& clubId, int firstId);
@@ -18,6 +20,8 @@ Roster LoadRoster(const std::string& clubId, int firstId);
 // whole league world (the first load of every club seeds the database).
 // Without a database the i-th roster is generated from first id + i.
 std::vector<Roster> LoadRosters(const std::vector<std::string>& clubIds, int firstId);
+// The same through a session whose batch the caller holds open.
+std::vector<Roster> LoadRosters(RosterSession& session, const std::vector<std::string>& clubIds);
 
 // PlayerIDs of the custom players in the preferred database; empty when it
 // does not open.

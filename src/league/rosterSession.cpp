@@ -34,18 +34,36 @@ constexpr const char* kReadGoalies =
     "ORDER BY tr.LineNo;";
 constexpr const char* kClubJerseys =
     "SELECT p.Jersey FROM TeamRosters tr JOIN Players p ON p.PlayerID = tr.PlayerID WHERE tr.TeamID = ?;";
-constexpr const char* kInsertPlayer =
+// The inserts of a club's new players: one statement per table for the whole
+// club, "(?, ...)" repeated once per row after the head.
+constexpr const char* kInsertPlayers =
     "INSERT INTO Players (Jersey, PlayerName, Position, DateOfBirth, Country, Hand, Height, Weight, PlayerKey) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?);";
+    "VALUES ";
+constexpr int kPlayerColumns = 9;
 constexpr const char* kInsertSkaterRatings =
     "INSERT INTO PlayerAttributes (PlayerID, Archetype, Speed, Acceleration, Agility, Endurance, Offense, "
     "Passing, PuckControl, ShotPower, ShotAccuracy, Checking, Strength, Aggression, Defense, StickChecking) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);";
+    "VALUES ";
+constexpr int kSkaterRatingColumns = 16;
 constexpr const char* kInsertGoalieRatings =
-    "INSERT INTO GoalieAttributes (PlayerID, Reflexes, Positioning, Glove, ReboundControl, Angles) "
-    "VALUES (?, ?, ?, ?, ?, ?);";
-constexpr const char* kInsertSlot =
-    "INSERT INTO TeamRosters (TeamID, PlayerID, LineNo, Role, IsGoalie) VALUES (?, ?, ?, ?, ?);";
+    "INSERT INTO GoalieAttributes (PlayerID, Reflexes, Positioning, Glove, ReboundControl, Angles) VALUES ";
+constexpr int kGoalieRatingColumns = 6;
+constexpr const char* kInsertSlots = "INSERT INTO TeamRosters (TeamID, PlayerID, LineNo, Role, IsGoalie) VALUES ";
+constexpr int kSlotColumns = 5;
+constexpr const char* kHighestPlayerId = "SELECT COALESCE(MAX(PlayerID), 0) FROM Players;";
+constexpr const char* kPlayerIdsBetween = "SELECT COUNT(*) FROM Players WHERE PlayerID BETWEEN ? AND ?;";
+
+std::string RowsInsertSql(const char* head, int columns, int rows) {
+    std::string row = "(";
+    for (int c = 0; c < columns; ++c) row += c == 0 ? "?" : ", ?";
+    row += ")";
+    std::string sql = head;
+    for (int r = 0; r < rows; ++r) {
+        if (r > 0) sql += ", ";
+        sql += row;
+    }
+    return sql + ";";
+}
 
 // Identity cells shared by the skater and goalie reads, from `first` on:
 // Country, DateOfBirth, Hand, Height, Weight, PlayerKey, SkinTone.
@@ -67,11 +85,8 @@ void ReadIdentityCells(const DbRow& row, std::size_t first, Person& person) {
     if (!cell(6).empty()) person.skinTone = CellInt(cell(6), -1, "Players.SkinTone");
 }
 
-std::vector<SqlValue> PlayerRowValues(int jersey, const std::string& name, const char* position, int age,
-                                      Nationality nationality, char hand, int height, int weight,
-                                      std::uint64_t key) {
-    std::vector<SqlValue> values;
-    values.reserve(9);
+void AppendPlayerRowValues(std::vector<SqlValue>& values, int jersey, const std::string& name, const char* position,
+                           int age, Nationality nationality, char hand, int height, int weight, std::uint64_t key) {
     values.emplace_back(jersey);
     values.emplace_back(name);
     values.emplace_back(position);
@@ -81,7 +96,6 @@ std::vector<SqlValue> PlayerRowValues(int jersey, const std::string& name, const
     values.emplace_back(height);
     values.emplace_back(weight);
     values.emplace_back(key);
-    return values;
 }
 
 // The player a read of his freshly stored rows gives: only what the rows
@@ -142,10 +156,8 @@ RosterSession::RosterSession(Database& db)
       readSkaters_{kReadSkaters, {}, false},
       readGoalies_{kReadGoalies, {}, false},
       clubJerseys_{kClubJerseys, {}, false},
-      insertPlayer_{kInsertPlayer, {}, false},
-      insertSkaterRatings_{kInsertSkaterRatings, {}, false},
-      insertGoalieRatings_{kInsertGoalieRatings, {}, false},
-      insertSlot_{kInsertSlot, {}, false} {}
+      highestPlayerId_{kHighestPlayerId, {}, false},
+      playerIdsBetween_{kPlayerIdsBetween, {}, false} {}
 
 RosterSession::~RosterSession() {
     if (inBatch_) EndBatch();
@@ -278,37 +290,32 @@ Roster RosterSession::ReadRoster(const std::string& clubId) {
     return roster;
 }
 
-int RosterSession::InsertGeneratedSkater(const std::string& clubId, int line, int role, const Player& player) {
-    if (!Use(insertPlayer_).run(PlayerRowValues(player.jersey, player.name,
-                                                ArchetypePositionLetter(player.archetype), player.age,
-                                                player.nationality, player.hand, player.height, player.weight,
-                                                player.key))) {
-        return -1;  // no id to hang the other rows on: they are not written
-    }
-    const int id = LastRowId(db_);
-    if (id < 0) return -1;
-    std::vector<SqlValue> ratings;
-    ratings.reserve(16);
-    ratings.emplace_back(id);
-    ratings.emplace_back(static_cast<int>(player.archetype));
-    for (int i = 0; i < SkaterRatings::kCount; ++i) ratings.emplace_back(player.ratings[i]);
-    if (!Use(insertSkaterRatings_).run(ratings)) return -1;
-    return Use(insertSlot_).run({clubId, id, line, role, 0}) ? id : -1;
+DbStatement& RosterSession::RowsInsert(const char* head, int columns, int rows) {
+    const auto key = std::make_pair(head, rows);
+    auto it = rowsInserts_.find(key);
+    if (it == rowsInserts_.end()) it = rowsInserts_.emplace(key, db_.prepare(RowsInsertSql(head, columns, rows))).first;
+    return it->second;
 }
 
-int RosterSession::InsertGeneratedGoalie(const std::string& clubId, int line, const Goalie& goalie) {
-    if (!Use(insertPlayer_).run(PlayerRowValues(goalie.jersey, goalie.name, "G", goalie.age, goalie.nationality,
-                                                goalie.hand, goalie.height, goalie.weight, goalie.key))) {
-        return -1;
-    }
-    const int id = LastRowId(db_);
-    if (id < 0) return -1;
-    std::vector<SqlValue> ratings;
-    ratings.reserve(6);
-    ratings.emplace_back(id);
-    for (int i = 0; i < GoalieRatings::kCount; ++i) ratings.emplace_back(goalie.ratings[i]);
-    if (!Use(insertGoalieRatings_).run(ratings)) return -1;
-    return Use(insertSlot_).run({clubId, id, line, 0, 1}) ? id : -1;
+int RosterSession::HighestPlayerId() {
+    const DbRows rows = Use(highestPlayerId_).rows({});
+    if (rows.empty() || rows[0].empty()) return -1;
+    return CellInt(rows[0][0], -1, "MAX(Players.PlayerID)");
+}
+
+int RosterSession::InsertPlayerRows(const std::vector<SqlValue>& values, int count) {
+    // The rows take the ids SQLite gives them, one above the highest so far
+    // each, so the club's players hold the ids that follow the last insert's
+    // count back. Checked, not assumed: the ids before the insert all stand
+    // below the first, and every id of the run is there.
+    const int before = HighestPlayerId();
+    if (before < 0 || !RowsInsert(kInsertPlayers, kPlayerColumns, count).run(values)) return -1;
+    const int last = LastRowId(db_);
+    const int first = last - (count - 1);
+    if (last < 0 || first <= before) return -1;
+    const DbRows rows = Use(playerIdsBetween_).rows({first, last});
+    if (rows.empty() || rows[0].empty() || CellInt(rows[0][0], -1, "COUNT(Players)") != count) return -1;
+    return first;
 }
 
 bool RosterSession::StorePlaces(const std::string& clubId, const Roster& generated,
@@ -318,41 +325,91 @@ bool RosterSession::StorePlaces(const std::string& clubId, const Roster& generat
     // leave a half-written player or roster behind.
     DbSavepoint scope(db_, "roster_club_write");
     if (!scope.active()) return false;
+    // The players as they are stored, their numbers made free first.
+    std::vector<Player> skaters;
+    std::vector<Goalie> goalies;
+    for (const RosterSlot& slot : slots) {
+        int* jersey = nullptr;
+        if (slot.goalie) {
+            jersey = &goalies.emplace_back(generated.goalies[static_cast<std::size_t>(slot.line)]).jersey;
+        } else {
+            const auto line = static_cast<std::size_t>(slot.line);
+            jersey = &skaters
+                          .emplace_back(slot.role <= 2 ? generated.lines[line][static_cast<std::size_t>(slot.role)]
+                                                       : generated.pairs[line][static_cast<std::size_t>(slot.role - 3)])
+                          .jersey;
+        }
+        if (jerseysInUse) {
+            *jersey = FreeNumber(*jerseysInUse, *jersey);
+            jerseysInUse->insert(*jersey);
+        }
+    }
+    // One insert per table for the whole club: the ids go to the players in
+    // the order of the slots, as one insert per player would give them.
+    const int count = static_cast<int>(slots.size());
+    std::vector<SqlValue> players;
+    players.reserve(static_cast<std::size_t>(count * kPlayerColumns));
+    std::size_t nextSkater = 0;
+    std::size_t nextGoalie = 0;
+    for (const RosterSlot& slot : slots) {
+        if (slot.goalie) {
+            const Goalie& g = goalies[nextGoalie++];
+            AppendPlayerRowValues(players, g.jersey, g.name, "G", g.age, g.nationality, g.hand, g.height, g.weight,
+                                  g.key);
+        } else {
+            const Player& p = skaters[nextSkater++];
+            AppendPlayerRowValues(players, p.jersey, p.name, ArchetypePositionLetter(p.archetype), p.age,
+                                  p.nationality, p.hand, p.height, p.weight, p.key);
+        }
+    }
+    const int first = count > 0 ? InsertPlayerRows(players, count) : 0;
+    bool ok = first >= 0;
+    std::vector<SqlValue> skaterRatings;
+    std::vector<SqlValue> goalieRatings;
+    std::vector<SqlValue> places;
+    skaterRatings.reserve(skaters.size() * kSkaterRatingColumns);
+    goalieRatings.reserve(goalies.size() * kGoalieRatingColumns);
+    places.reserve(slots.size() * kSlotColumns);
+    nextSkater = 0;
+    nextGoalie = 0;
     Roster kept;
     kept.teamId = clubId;
-    for (const RosterSlot& slot : slots) {
-        bool ok = false;
+    for (int i = 0; ok && i < count; ++i) {
+        const RosterSlot& slot = slots[static_cast<std::size_t>(i)];
+        const int id = first + i;
         const auto line = static_cast<std::size_t>(slot.line);
         if (slot.goalie) {
-            Goalie g = generated.goalies[static_cast<std::size_t>(slot.line)];
-            if (jerseysInUse) {
-                g.jersey = FreeNumber(*jerseysInUse, g.jersey);
-                jerseysInUse->insert(g.jersey);
-            }
-            const int id = InsertGeneratedGoalie(clubId, slot.line, g);
-            ok = id >= 0;
-            if (ok && stored) kept.goalies[line] = AsStored(g, id);
+            const Goalie& g = goalies[nextGoalie++];
+            goalieRatings.emplace_back(id);
+            for (int r = 0; r < GoalieRatings::kCount; ++r) goalieRatings.emplace_back(g.ratings[r]);
+            if (stored) kept.goalies[line] = AsStored(g, id);
         } else {
-            Player p = slot.role <= 2
-                           ? generated.lines[static_cast<std::size_t>(slot.line)][static_cast<std::size_t>(slot.role)]
-                           : generated.pairs[static_cast<std::size_t>(slot.line)]
-                                            [static_cast<std::size_t>(slot.role - 3)];
-            if (jerseysInUse) {
-                p.jersey = FreeNumber(*jerseysInUse, p.jersey);
-                jerseysInUse->insert(p.jersey);
-            }
-            const int id = InsertGeneratedSkater(clubId, slot.line, slot.role, p);
-            ok = id >= 0;
-            if (ok && stored) {
+            const Player& p = skaters[nextSkater++];
+            skaterRatings.emplace_back(id);
+            skaterRatings.emplace_back(static_cast<int>(p.archetype));
+            for (int r = 0; r < SkaterRatings::kCount; ++r) skaterRatings.emplace_back(p.ratings[r]);
+            if (stored) {
                 Player& place = slot.role <= 2 ? kept.lines[line][static_cast<std::size_t>(slot.role)]
                                                : kept.pairs[line][static_cast<std::size_t>(slot.role - 3)];
                 place = StoredSkater(p, id, slot.role);
             }
         }
-        if (!ok) {
-            ReportWriteFailure(clubId, "could not be stored");
-            return false;
-        }
+        places.emplace_back(clubId);
+        places.emplace_back(id);
+        places.emplace_back(slot.line);
+        places.emplace_back(slot.goalie ? 0 : slot.role);
+        places.emplace_back(slot.goalie ? 1 : 0);
+    }
+    auto insert = [&](const char* head, int columns, const std::vector<SqlValue>& values) {
+        const int rows = static_cast<int>(values.size()) / columns;
+        return rows == 0 || RowsInsert(head, columns, rows).run(values);
+    };
+    ok = ok && insert(kInsertSkaterRatings, kSkaterRatingColumns, skaterRatings) &&
+         insert(kInsertGoalieRatings, kGoalieRatingColumns, goalieRatings) &&
+         insert(kInsertSlots, kSlotColumns, places);
+    if (!ok) {
+        ReportWriteFailure(clubId, "could not be stored");
+        return false;
     }
     if (!scope.release()) {
         ReportWriteFailure(clubId, "could not be committed");

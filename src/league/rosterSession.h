@@ -4,6 +4,7 @@
 // one session costs one transaction instead of one per club.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,9 +55,12 @@ private:
     void EnsureReady();
     DbStatement& Use(Statement& statement);
     PlayerNameSet& StoredNames();
-    // The new player's row id, or -1 when a row could not be written.
-    int InsertGeneratedSkater(const std::string& clubId, int line, int role, const Player& player);
-    int InsertGeneratedGoalie(const std::string& clubId, int line, const Goalie& goalie);
+    // An insert of `rows` rows into one table, compiled once per size.
+    DbStatement& RowsInsert(const char* head, int columns, int rows);
+    int HighestPlayerId();
+    // Inserts the Players rows; the id of the first, the others following
+    // it, or -1 when they could not be written with such ids.
+    int InsertPlayerRows(const std::vector<SqlValue>& values, int count);
     bool StorePlaces(const std::string& clubId, const Roster& generated, const std::vector<RosterSlot>& slots,
                      std::set<int>* jerseysInUse, Roster* stored);
     std::vector<RosterSlot> UnstoredEmptySlots(const std::string& clubId, const Roster& read);
@@ -76,10 +80,9 @@ private:
     Statement readSkaters_;
     Statement readGoalies_;
     Statement clubJerseys_;
-    Statement insertPlayer_;
-    Statement insertSkaterRatings_;
-    Statement insertGoalieRatings_;
-    Statement insertSlot_;
+    Statement highestPlayerId_;
+    Statement playerIdsBetween_;
+    std::map<std::pair<const char*, int>, DbStatement> rowsInserts_;
     Statement intlSkaters_[2];  // [women]
     Statement intlGoalies_[2];
 };

@@ -152,25 +152,26 @@ std::vector<TeamInfo> LoadAll(Database& db) {
 
 }  // namespace TeamRepository
 
-std::vector<TeamInfo> LoadTeams() {
-    std::vector<TeamInfo> teams;
-    const std::string path = ResolvePreferredDbPath();
-    {
-        Database db;
-        if (!path.empty() && db.open(path)) {
-            TeamRepository::EnsureSeeded(db);
-            teams = TeamRepository::LoadAll(db);
-        } else {
-            // Said once per path: the loader runs on many screens, and the
-            // built-in clubs are a complete stand-in.
-            static std::string reportedPath = "\n";
-            if (reportedPath != path) {
-                reportedPath = path;
-                RepoLog().Log("Clubs: no world database at '" + path + "'; using the built-in clubs");
-            }
-        }
-    }
+std::vector<TeamInfo> LoadTeams(Database& db) {
+    TeamRepository::EnsureSeeded(db);
+    std::vector<TeamInfo> teams = TeamRepository::LoadAll(db);
     if (teams.empty()) teams = DefaultTeams();
+    RegisterColors(teams);
+    return teams;
+}
+
+std::vector<TeamInfo> LoadTeams() {
+    const std::string path = ResolvePreferredDbPath();
+    Database db;
+    if (!path.empty() && db.open(path)) return LoadTeams(db);
+    // Said once per path: the loader runs on many screens, and the built-in
+    // clubs are a complete stand-in.
+    static std::string reportedPath = "\n";
+    if (reportedPath != path) {
+        reportedPath = path;
+        RepoLog().Log("Clubs: no world database at '" + path + "'; using the built-in clubs");
+    }
+    std::vector<TeamInfo> teams = DefaultTeams();
     RegisterColors(teams);
     return teams;
 }

@@ -18,6 +18,9 @@ class Database;
 // database on every call and registers a jersey scheme for every club with
 // two valid colours. Never fails.
 std::vector<TeamInfo> LoadTeams();
+// The same over a connection the caller holds open (inside its transaction,
+// the seeding of a fresh file is part of that transaction's one commit).
+std::vector<TeamInfo> LoadTeams(Database& db);
 
 // Makes the preferred league database ready on a fresh folder: its folder,
 // the file and the seeded club table, so the first match stores the rosters

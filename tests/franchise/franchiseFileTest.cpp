@@ -210,3 +210,53 @@ TEST(FranchiseFile, CupLinesBeforeTheirMainLineAreDropped) {
     const Franchise expected = savediff::AsTheTextKeepsIt(SmallWorld());
     EXPECT_TRUE(back == expected) << "first difference: " << savediff::FirstDifference(back, expected);
 }
+
+// A season's lines are read as one block however they stand in the text:
+// with carriage returns, with lines between them that carry no value, and
+// with a franchise line that does not end the block in their middle.
+TEST(FranchiseFile, SeasonLinesApartInTheTextReadAsTheirBlock) {
+    const std::string text = SerializeFranchise(SmallWorld());
+    const size_t worldSeason = text.find("\nwseason=");
+    ASSERT_NE(worldSeason, std::string::npos);
+    // The third line of the first world season, and the third of the user's.
+    auto lineAfter = [&](size_t from, int lines) {
+        size_t at = from;
+        for (int i = 0; i < lines; ++i) at = text.find('\n', at + 1);
+        return at + 1;
+    };
+    const size_t inWorld = lineAfter(worldSeason, 3);
+    const size_t inOwn = lineAfter(text.find("\nversion="), 3);
+    const size_t skinStart = text.find("\nfskin=");
+    ASSERT_NE(skinStart, std::string::npos);
+    const std::string skinLine = text.substr(skinStart + 1, text.find('\n', skinStart + 1) - skinStart);
+    auto insertAt = [&](const std::string& extra) {
+        std::string changed = text;
+        changed.insert(std::max(inWorld, inOwn), extra);
+        changed.insert(std::min(inWorld, inOwn), extra);
+        return changed;
+    };
+    // The user's season's league line once more, after every other block.
+    const size_t ownVersion = text.find("\nversion=");
+    const size_t ownLeague = text.find('\n', ownVersion + 1) + 1;
+    const std::string ownLeagueLine = text.substr(ownLeague, text.find('\n', ownLeague) + 1 - ownLeague);
+    ASSERT_EQ(ownLeagueLine.rfind("league=", 0), 0u) << ownLeagueLine;
+    std::string crlf;
+    for (char c : text) {
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+    }
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"carriage returns", crlf},
+        {"blank lines and lines without a value", insertAt("\n\nno value here\n")},
+        {"a per-player line in the middle", insertAt(skinLine)},
+        {"a line of the user's season after the other leagues' seasons", text + ownLeagueLine},
+    };
+    for (const auto& c : cases) {
+        Franchise back;
+        ASSERT_TRUE(ParseFranchise(c.text, back)) << c.what;
+        EXPECT_TRUE(SerializeFranchise(back) == text) << c.what;
+    }
+}

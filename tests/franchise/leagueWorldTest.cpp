@@ -4,8 +4,13 @@
 // install creates), the conversion of match rosters and the parent order.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <filesystem>
 #include <set>
 #include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "franchise/affiliations.h"
 #include "franchise/franchise.h"
@@ -117,6 +122,60 @@ TEST_F(LeagueWorldTest, FreshInstallStoresTheWorldSoASecondBuildReadsTheSamePlay
     Franchise third = NewFranchise("TOP_LEAGUE", "boston");
     BuildLeagueWorld(third, 5);
     EXPECT_EQ(third.clubRosters.at(club).mainSkaters[0].player.name, "Stored Only");
+}
+
+// However early or late the world build of a fresh install is stopped, the
+// league database holds the club table and every club's players together or
+// none of them, never a club in part; the next build finishes the world.
+TEST_F(LeagueWorldTest, AKillDuringAFreshBuildLeavesTheWholeWorldOrNothing) {
+    const std::string path = ResolveDbPath(kShippedDbPath);
+    auto one = [](Database& db, const std::string& sql) {
+        const DbRows rows = db.query(sql);
+        return rows.empty() || rows[0].empty() ? std::string("<none>") : rows[0][0];
+    };
+    auto removeDatabase = [&] {
+        std::filesystem::remove(path);
+        std::filesystem::remove(path + "-journal");
+    };
+    Franchise after;
+    for (int delayMs : {0, 5, 15, 30, 60, 120}) {
+        removeDatabase();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Franchise f = NewFranchise("TOP_LEAGUE", "boston");
+            BuildLeagueWorld(f, 1);
+            _exit(0);
+        }
+        usleep(static_cast<useconds_t>(delayMs) * 1000);
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (FileIsPresent(path)) {
+            Database db;
+            ASSERT_TRUE(db.open(path)) << delayMs;
+            EXPECT_EQ(one(db, "PRAGMA integrity_check;"), "ok") << delayMs;
+            const std::string tables = one(db, "SELECT COUNT(*) FROM sqlite_master WHERE name IN ('Teams', 'TeamRosters');");
+            if (tables != "0") {
+                ASSERT_EQ(tables, "2") << "the club table without the rosters, after " << delayMs << " ms";
+                EXPECT_NE(one(db, "SELECT COUNT(*) FROM Teams;"), "0") << delayMs;
+                EXPECT_NE(one(db, "SELECT COUNT(*) FROM TeamRosters;"), "0") << delayMs;
+                EXPECT_EQ(one(db, "SELECT COUNT(*) FROM (SELECT TeamID FROM TeamRosters GROUP BY TeamID "
+                                  "HAVING COUNT(*) <> 20);"),
+                          "0")
+                    << "a club stored in part, after " << delayMs << " ms";
+            }
+        }
+        if (delayMs == 30) {
+            // What this stop left is finished by the next build.
+            after = NewFranchise("TOP_LEAGUE", "boston");
+            BuildLeagueWorld(after, 1);
+        }
+    }
+    removeDatabase();
+    Franchise fresh = NewFranchise("TOP_LEAGUE", "boston");
+    BuildLeagueWorld(fresh, 1);
+    EXPECT_TRUE(SerializeFranchise(after) == SerializeFranchise(fresh));
 }
 
 TEST_F(LeagueWorldTest, WithoutADatabaseEveryClubIsGeneratedFromItsIdAndNumberedFromOne) {

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "franchise/save/saveLine.h"
 #include "league/teamIdRenames.h"
 
 TEST(SaveText, EscapeCoversTheSixBytesOnly) {
@@ -58,6 +59,34 @@ TEST(SaveText, SignedParsersAreStrict) {
         EXPECT_EQ(out, c.ok ? c.value : 4242) << c.text;
         int out2 = 4242;
         EXPECT_EQ(RosterParseInt(c.text, out2), c.ok) << c.text;
+    }
+}
+
+// The line reader takes short numbers on a path of its own: it must keep the
+// strict rule of the shared parser at every length, the nine- and ten-digit
+// edges included.
+TEST(SaveText, LineReaderIntsKeepTheStrictRule) {
+    const char* const texts[] = {"0", "-0", "7", "-7", "007", "999999999", "-999999999", "0000000001",
+                                 "1000000000", "-1000000000", "2147483647", "2147483648", "-2147483648",
+                                 "-2147483649", "", "-", "--1", "+1", " 1", "1 ", "1a", "a1", "12-3",
+                                 "99999999999", "-00000000000"};
+    for (const char* text : texts) {
+        int32_t expected = 4242;
+        const bool ok = norvik::ParseStrictInt32(text, expected);
+        int32_t read = 4242;
+        SaveLineReader line = SaveLineReader::Whole(text);
+        line.Int(read);
+        EXPECT_EQ(line.End(), ok) << '"' << text << '"';
+        EXPECT_EQ(read, ok ? expected : 4242) << '"' << text << '"';
+        // The same field in the middle of a line.
+        int32_t before = 0, middle = 4242, after = 0;
+        const std::string value = "1," + std::string(text) + ",2";
+        SaveLineReader fields(value, ',');
+        fields.Int(before).Int(middle).Int(after);
+        EXPECT_EQ(fields.End(), ok) << '"' << text << '"';
+        if (ok) {
+            EXPECT_EQ(middle, expected) << '"' << text << '"';
+        }
     }
 }
 

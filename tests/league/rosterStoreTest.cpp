@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -314,4 +315,48 @@ TEST(RosterStoreNumbers, FreeNumberPrefersTheWantedNumberThenTheLowestFree) {
         {{1, 2, 3}, 2, 4}, {{}, 0, 1}, {{}, 17, 17}, {{1, 2}, -5, 3}, {all, 12, 12}, {{17}, 17, 1},
     };
     for (const Case& c : cases) EXPECT_EQ(FreeNumber(c.inUse, c.preferred), c.expected) << c.preferred;
+}
+
+// A club's new players are written together; their ids still follow the
+// slots one by one from above every id the table has held, as a write of one
+// player at a time gives them, and the roster handed back is the one a read
+// of the club gives.
+TEST_F(RosterStore, NewPlayersTakeTheIdsThatFollowInSlotOrder) {
+    struct Case {
+        const char* what;
+        const char* before;  // run once the schema exists
+        int firstId;
+    };
+    const Case cases[] = {
+        {"an empty table", "", 1},
+        {"a custom player with a high id", "INSERT INTO Players (PlayerID, PlayerName) VALUES (500, 'High');", 501},
+        {"the last players deleted",
+         "INSERT INTO Players (PlayerID, PlayerName) VALUES (70, 'Gone'); DELETE FROM Players WHERE PlayerID = 70;",
+         71},
+    };
+    for (const Case& c : cases) {
+        db.close();
+        std::remove("qel.db");
+        ASSERT_TRUE(db.open("qel.db"));
+        RosterRepository::EnsureSchema(db);
+        EnsureGenVersion(db);
+        ASSERT_TRUE(db.exec(c.before)) << c.what;
+        Roster loaded;
+        {
+            RosterSession session(db);
+            session.BeginBatch();
+            loaded = session.LoadRoster("boston");
+            ASSERT_TRUE(session.EndBatch()) << c.what;
+        }
+        EXPECT_EQ(loaded, RosterRepository::ReadRoster(db, "boston")) << c.what;
+        const std::vector<RosterSlot>& order = RosterSlotOrder();
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const RosterSlot& slot = order[i];
+            const auto line = static_cast<std::size_t>(slot.line);
+            const int id = slot.goalie      ? loaded.goalies[line].id
+                           : slot.role <= 2 ? loaded.lines[line][static_cast<std::size_t>(slot.role)].id
+                                            : loaded.pairs[line][static_cast<std::size_t>(slot.role - 3)].id;
+            EXPECT_EQ(id, c.firstId + static_cast<int>(i)) << c.what << ", slot " << i;
+        }
+    }
 }

@@ -4,6 +4,7 @@
 #include "franchise/save/franchiseFile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -83,7 +84,7 @@ std::unordered_set<uint64_t> KeysWithSeveralContracts(const Franchise& f) {
 
 void AppendContractLines(std::string& out, const FranchiseRoster& roster, const std::unordered_set<uint64_t>& several) {
     auto write = [&](const auto& p, const char*) {
-        AppendContractLine(out, p.player.key, ContractOf(p), several.count(p.player.key) > 0);
+        AppendContractLine(out, p.player.key, ContractOf(p), !several.empty() && several.count(p.player.key) > 0);
     };
     ForEachListed(roster, write, write);
 }
@@ -103,9 +104,29 @@ void AppendPlayerLines(std::string& out, const FranchiseRoster& roster) {
 
 }  // namespace
 
+namespace {
+
+// The size of the last text written, from which the next one reserves its
+// buffer: a world's text changes little from one save to the next, and a
+// buffer grown by doubling copies the text several times over.
+std::atomic<size_t> lastFranchiseTextBytes{0};
+
+}  // namespace
+
+void ReserveFranchiseText(std::string& out) {
+    const size_t last = lastFranchiseTextBytes.load(std::memory_order_relaxed);
+    out.reserve(out.size() + std::max<size_t>(last + last / 8, 64u << 10));
+}
+
 std::string SerializeFranchise(const Franchise& f) {
     std::string out;
-    out.reserve(1u << 20);
+    ReserveFranchiseText(out);
+    AppendFranchiseText(out, f);
+    return out;
+}
+
+void AppendFranchiseText(std::string& out, const Franchise& f) {
+    const size_t start = out.size();
     IntLine(out, k::kFVersion, kFranchiseFormatVersion);
     TextLine(out, k::kFLeague, f.league);
     IntLine(out, k::kFSeasonStartMailYear, f.seasonStartMailYear);
@@ -137,7 +158,7 @@ std::string SerializeFranchise(const Franchise& f) {
     }
     for (const auto& [league, table] : f.worldStats) {
         TextLine(out, k::kWorldStats, league);
-        out += SerializeSeasonStatTable(table);
+        AppendSeasonStatTable(out, table);
     }
     out += SerializeLineAssignment(f.lines, k::kFLinePrefix);
     const std::string poolSkater = std::string(k::kFPool) + "=" + kRosterListTags[0];
@@ -164,10 +185,54 @@ std::string SerializeFranchise(const Franchise& f) {
     for (const Franchise::GmSeat& seat : f.gmSeats) AppendGmSeatLine(out, seat);
     for (const auto& [club, ratings] : f.teamRatings) AppendTeamRatingsLine(out, club, ratings);
     if (!f.cup.squads.empty()) season::WriteCupRun(out, f.cup, k::kFCup);
-    return out;
+    lastFranchiseTextBytes.store(out.size() - start, std::memory_order_relaxed);
 }
 
 namespace {
+
+// The lines of one season inside a franchise text. The writer puts them one
+// after the other, so they stay a view of the text; only lines that come
+// apart (another key between them, a carriage return) are copied, and the
+// season then reads the copy.
+class SeasonLines {
+public:
+    void Add(std::string_view key, std::string_view value) {
+        const char* line = key.data();
+        const char* end = value.data() + value.size();
+        if (!copying_) {
+            if (run_.empty()) {
+                run_ = std::string_view(line, static_cast<size_t>(end - line));
+                return;
+            }
+            const char* runEnd = run_.data() + run_.size();
+            if (line == runEnd + 1 && *runEnd == '\n') {
+                run_ = std::string_view(run_.data(), static_cast<size_t>(end - run_.data()));
+                return;
+            }
+            copied_.assign(run_);
+            copied_ += '\n';
+            copying_ = true;
+        }
+        copied_.append(key);
+        copied_ += '=';
+        copied_.append(value);
+        copied_ += '\n';
+    }
+    // Valid while the franchise text is.
+    std::string_view Text() const { return copying_ ? std::string_view(copied_) : run_; }
+    void Clear() {
+        run_ = {};
+        copied_.clear();
+        copying_ = false;
+    }
+
+private:
+    std::string_view run_;
+    std::string copied_;
+    bool copying_ = false;
+};
+
+struct FranchiseLineKind;
 
 // What one read of a franchise text keeps between its lines.
 struct FranchiseReading {
@@ -178,9 +243,9 @@ struct FranchiseReading {
     int32_t version = 0;  // the format the file declared
     bool refused = false;  // the whole text fails; why says so
     std::string why;
-    std::string mainSeason;     // the lines of the user's season
+    SeasonLines mainSeason;     // the lines of the user's season
     std::string pendingLeague;  // the open world-season block, if any
-    std::string pendingSeason;
+    SeasonLines pendingSeason;
     std::string statsLeague;  // the open statistics block, if any
     SeasonStatTable* statsTable = nullptr;  // its table, while it is open
     FranchiseRoster* current = nullptr;  // the club of the last "team" line
@@ -197,6 +262,9 @@ struct FranchiseReading {
         size_t next = 0;
     };
     std::unordered_map<uint64_t, RepeatedContracts> repeated;
+    // The key of the last line (a view of the text) and its kind.
+    std::string_view lastKey;
+    const FranchiseLineKind* lastKind = nullptr;
 
     // Before any "team" line the user's club, after it that club.
     FranchiseRoster& Club() { return current != nullptr ? *current : f.roster; }
@@ -205,7 +273,7 @@ struct FranchiseReading {
     void CloseBlock() {
         if (!pendingLeague.empty()) {
             Season season;
-            if (ParseSeason(pendingSeason, season)) {
+            if (ParseSeason(pendingSeason.Text(), season)) {
                 f.worldSeasons[pendingLeague] = std::move(season);
             } else {
                 norvik::Logger().Err("Franchise save: the season of league '" + pendingLeague +
@@ -213,7 +281,7 @@ struct FranchiseReading {
             }
         }
         pendingLeague.clear();
-        pendingSeason.clear();
+        pendingSeason.Clear();
     }
 };
 
@@ -417,23 +485,29 @@ const std::unordered_map<std::string_view, const FranchiseLineKind*>& FranchiseL
     return table;
 }
 
-void RouteLine(Reading& r, std::string_view key, std::string_view value) {
+// The kind of a line's key; nullptr for a season's line. Lines of one key
+// come in long runs, so the last key's kind is tried before the table.
+const FranchiseLineKind* KindOf(Reading& r, std::string_view key) {
+    if (key == r.lastKey && !key.empty()) return r.lastKind;
     const auto& kinds = FranchiseLineKinds();
     const auto it = kinds.find(key);
-    if (it == kinds.end()) {
-        std::string& target = r.pendingLeague.empty() ? r.mainSeason : r.pendingSeason;
-        target.append(key);
-        target += '=';
-        target.append(value);
-        target += '\n';
+    r.lastKey = key;
+    r.lastKind = it == kinds.end() ? nullptr : it->second;
+    return r.lastKind;
+}
+
+void RouteLine(Reading& r, std::string_view key, std::string_view value) {
+    const FranchiseLineKind* kind = KindOf(r, key);
+    if (kind == nullptr) {
+        (r.pendingLeague.empty() ? r.mainSeason : r.pendingSeason).Add(key, value);
         return;
     }
-    if (it->second->closesBlock) {
+    if (kind->closesBlock) {
         r.CloseBlock();
         r.statsLeague.clear();
         r.statsTable = nullptr;
     }
-    it->second->read(r, key, value);
+    kind->read(r, key, value);
 }
 
 // Several contract lines of one key are handed out one to each player, in the
@@ -482,7 +556,7 @@ bool Finish(Reading& r) {
         r.why = "it has no format version line";
         return false;
     }
-    if (!ParseSeason(r.mainSeason, r.f.season)) {
+    if (!ParseSeason(r.mainSeason.Text(), r.f.season)) {
         r.why = "its own season does not read";
         return false;
     }

@@ -16,6 +16,10 @@ inline constexpr int kFranchiseFormatVersion = 24;
 inline constexpr int kOldestFranchiseFormatVersion = 1;
 
 std::string SerializeFranchise(const Franchise& franchise);
+// The same text appended to out, for a caller that frames it (reserve first
+// with ReserveFranchiseText: the buffer then grows once, not by doubling).
+void AppendFranchiseText(std::string& out, const Franchise& franchise);
+void ReserveFranchiseText(std::string& out);
 
 // Reads into a fresh franchise, runs the upgrade steps of the file's version
 // and the repairs of every load on it, and only then replaces the caller's.

@@ -37,16 +37,18 @@ Squad SquadOfTag(std::string_view tag) {
     return Squad::Main;
 }
 
-// The rest of a roster line after its tag, into a fresh record.
-template <class Record>
-bool ReadRosterFields(SaveLineReader& line, Record& out) {
-    Record p;
+// The rest of a roster line after its tag, into a new last record of the
+// list, which is dropped again when the line fails.
+template <class List>
+void AppendRosterFields(SaveLineReader& line, List& list) {
+    auto& p = list.emplace_back();
     DescribeRosterFields(line, p);
-    if (!line.End()) return false;
+    if (!line.End()) {
+        list.pop_back();
+        return;
+    }
     // The professional seasons are also the embedded record's experience.
     p.player.experienceYears = p.seasons;
-    out = std::move(p);
-    return true;
 }
 
 // The captain-line body: club, letter format, captain, four alternates; the
@@ -143,12 +145,10 @@ std::string RosterLineValue(std::string_view head, const FranchiseGoalie& goalie
 void ParseRosterLineAfterTag(std::string_view tag, SaveLineReader& line, FranchiseRoster& roster) {
     const Squad squad = SquadOfTag(tag);
     if (!tag.empty() && tag.back() == 'G') {
-        FranchiseGoalie goalie;
-        if (ReadRosterFields(line, goalie)) GoaliesOf(roster, squad).push_back(std::move(goalie));
+        AppendRosterFields(line, GoaliesOf(roster, squad));
         return;
     }
-    FranchisePlayer skater;
-    if (ReadRosterFields(line, skater)) SkatersOf(roster, squad).push_back(std::move(skater));
+    AppendRosterFields(line, SkatersOf(roster, squad));
 }
 
 void ParseRosterLine(std::string_view value, FranchiseRoster& roster) {

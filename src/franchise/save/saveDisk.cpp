@@ -54,6 +54,10 @@ bool StripLastLine(std::string& text, const std::string& line) {
 
 }  // namespace
 
+void AppendSaveFileHead(std::string& out, const char* closingKey) { out += FirstLine(closingKey); }
+
+void AppendSaveFileEnd(std::string& out, const char* closingKey) { out += ClosingLine(closingKey); }
+
 std::string FramedSaveText(std::string_view text, const char* closingKey) {
     const std::string first = FirstLine(closingKey);
     const std::string closing = ClosingLine(closingKey);

@@ -22,6 +22,10 @@ bool WriteSaveText(const std::string& path, const std::string& text);
 // the closing line ("<closingKey>=1"). Every reader passes over a key it does
 // not know, so readers that know neither line still read the file.
 std::string FramedSaveText(std::string_view text, const char* closingKey);
+// The same framing around a text written in place: the first line appended
+// before it, the closing line after it.
+void AppendSaveFileHead(std::string& out, const char* closingKey);
+void AppendSaveFileEnd(std::string& out, const char* closingKey);
 
 enum class SaveFraming {
     Whole,      // our first line and the closing line: checked, whole

@@ -41,6 +41,23 @@ inline constexpr Need kRequired = Need::NonEmpty;
 inline constexpr int64_t kIntMin = std::numeric_limits<int32_t>::min();
 inline constexpr int64_t kIntMax = std::numeric_limits<int32_t>::max();
 
+// The strict 32-bit rule of norvik::ParseStrictInt32, with the common case
+// inline: an optional '-' and at most nine digits cannot overflow, so they
+// need no range checks. Longer fields take the full parser.
+inline bool SaveFieldInt32(std::string_view text, int32_t& value) {
+    const bool negative = !text.empty() && text.front() == '-';
+    const size_t digits = text.size() - (negative ? 1 : 0);
+    if (digits == 0 || digits > 9) return norvik::ParseStrictInt32(text, value);
+    int32_t v = 0;
+    for (size_t i = negative ? 1 : 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    value = negative ? -v : v;
+    return true;
+}
+
 // A time is saved as the whole number left after adding one half and dropping
 // the fraction, kept within what the reader's 32-bit fields take (a larger
 // value would make the reader drop the player's whole line).
@@ -168,7 +185,7 @@ public:
     SaveLineReader& Int(int32_t& value, int64_t lo = kIntMin, int64_t hi = kIntMax) {
         std::string_view f;
         int32_t v = 0;
-        if (Take(f) && Check(norvik::ParseStrictInt32(f, v) && v >= lo && v <= hi)) value = v;
+        if (Take(f) && Check(SaveFieldInt32(f, v) && v >= lo && v <= hi)) value = v;
         return *this;
     }
     // A money amount: a strict 64-bit int, -(2^63 - 1) at the least.
@@ -184,7 +201,7 @@ public:
             if (!failed_) value = fallback;
             return *this;
         }
-        if (!norvik::ParseStrictInt32(f, value)) value = fallback;
+        if (!SaveFieldInt32(f, value)) value = fallback;
         return *this;
     }
     // Digits only (no sign) within lo..hi.
@@ -213,7 +230,7 @@ public:
     SaveLineReader& Flag(bool& value) {
         std::string_view f;
         int32_t v = 0;
-        if (Take(f) && Check(norvik::ParseStrictInt32(f, v))) value = v != 0;
+        if (Take(f) && Check(SaveFieldInt32(f, v))) value = v != 0;
         return *this;
     }
     // As Flag, but a bad field gives the fallback instead of failing the line.
@@ -224,7 +241,7 @@ public:
             return *this;
         }
         int32_t v = 0;
-        value = norvik::ParseStrictInt32(f, v) ? v != 0 : fallback;
+        value = SaveFieldInt32(f, v) ? v != 0 : fallback;
         return *this;
     }
     // True exactly for "1"; never fails.
@@ -237,7 +254,7 @@ public:
     SaveLineReader& OneOrZero(int32_t& value) {
         std::string_view f;
         int32_t v = 0;
-        if (Take(f) && Check(norvik::ParseStrictInt32(f, v))) value = v == 1 ? 1 : 0;
+        if (Take(f) && Check(SaveFieldInt32(f, v))) value = v == 1 ? 1 : 0;
         return *this;
     }
     template <class E>
@@ -259,7 +276,7 @@ public:
     SaveLineReader& Club(std::string& value, Need need = Need::Any) {
         std::string_view f;
         if (!Take(f)) return *this;
-        std::string club = MigratedTeamId(UnescapeSaveField(f));
+        std::string club = f.find('%') == std::string_view::npos ? MigratedTeamId(f) : MigratedTeamId(UnescapeSaveField(f));
         if (Check(need == Need::Any || !club.empty())) value = std::move(club);
         return *this;
     }
@@ -302,7 +319,7 @@ public:
     SaveLineReader& Time(float& seconds) {
         std::string_view f;
         int32_t v = 0;
-        if (Take(f) && Check(norvik::ParseStrictInt32(f, v))) seconds = static_cast<float>(v);
+        if (Take(f) && Check(SaveFieldInt32(f, v))) seconds = static_cast<float>(v);
         return *this;
     }
     // Strict ints joined by the list separator; an empty field is an empty list.
@@ -339,7 +356,16 @@ private:
     bool Take(std::string_view& field) {
         if (failed_ || ended_) return false;
         if (pos_ == std::string_view::npos) return Check(false);
-        const size_t at = whole_ ? std::string_view::npos : text_.find(separator_, pos_);
+        // Fields are a few bytes long: a plain walk beats a call to memchr for each.
+        size_t at = std::string_view::npos;
+        if (!whole_) {
+            for (size_t i = pos_; i < text_.size(); ++i) {
+                if (text_[i] == separator_) {
+                    at = i;
+                    break;
+                }
+            }
+        }
         if (at == std::string_view::npos) {
             field = text_.substr(pos_);
             pos_ = std::string_view::npos;
@@ -373,6 +399,17 @@ bool ReadLine(std::string_view value, char separator, Record& out, Describe desc
     if (!line.End()) return false;
     out = std::move(scratch);
     return true;
+}
+
+// The same for a record that joins a list: it is read straight into a new
+// last element, which is dropped again when the line fails. True when kept.
+template <class List, class Describe>
+bool AppendReadLine(std::string_view value, char separator, List& list, Describe describe) {
+    SaveLineReader line(value, separator);
+    describe(line, list.emplace_back());
+    if (line.End()) return true;
+    list.pop_back();
+    return false;
 }
 
 // Writes key "=", the described fields and a line feed.

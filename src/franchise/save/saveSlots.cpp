@@ -69,7 +69,13 @@ bool LoadFranchiseFile(Franchise& franchise, const std::string& path) {
 }
 
 bool SaveFranchiseFile(const Franchise& franchise, const std::string& path) {
-    return WriteSaveText(path, FramedSaveText(SerializeFranchise(franchise), savekey::kFranchiseFileEnd));
+    // The framing goes around the text in its one buffer, not around a copy.
+    std::string file;
+    ReserveFranchiseText(file);
+    AppendSaveFileHead(file, savekey::kFranchiseFileEnd);
+    AppendFranchiseText(file, franchise);
+    AppendSaveFileEnd(file, savekey::kFranchiseFileEnd);
+    return WriteSaveText(path, file);
 }
 
 bool SaveFranchiseFile(const Franchise& franchise, int slot) {

@@ -1,16 +1,35 @@
 // Save text primitives: escaping, splitting, strict number parsing, line units and club-id renames.
 #include "franchise/save/saveText.h"
 
-#include <charconv>
+#include <array>
 #include <string_view>
 #include <unordered_map>
 
 #include "franchise/save/saveLine.h"
 #include "league/teamIdRenames.h"
 
+namespace {
+
+// The bytes a field escapes, as a table: find_first_of looks each byte of the
+// text up in the set with a call of its own.
+constexpr std::array<bool, 256> kEscaped = [] {
+    std::array<bool, 256> escaped{};
+    for (unsigned char c : std::string_view("\n\r%,/|")) escaped[c] = true;
+    return escaped;
+}();
+
+bool NeedsEscape(std::string_view text) {
+    for (char c : text) {
+        if (kEscaped[static_cast<unsigned char>(c)]) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void AppendEscapedSaveField(std::string& out, std::string_view text) {
     // Most texts need no escape: copy them in one piece.
-    if (text.find_first_of("\n\r%,/|") == std::string_view::npos) {
+    if (!NeedsEscape(text)) {
         out.append(text);
         return;
     }
@@ -35,6 +54,7 @@ std::string EscapeSaveField(std::string_view text) {
 }
 
 std::string UnescapeSaveField(std::string_view text) {
+    if (text.find('%') == std::string_view::npos) return std::string(text);
     static constexpr struct {
         const char* code;
         char byte;
@@ -114,16 +134,4 @@ void SplitSaveFields(std::string_view text, char separator, std::vector<std::str
         fields.push_back(text.substr(start, at - start));
         start = at + 1;
     }
-}
-
-void AppendSaveInt(std::string& out, int64_t value) {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
-    out.append(buffer, result.ptr);
-}
-
-void AppendSaveUint(std::string& out, uint64_t value) {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
-    out.append(buffer, result.ptr);
 }

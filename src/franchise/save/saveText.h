@@ -3,6 +3,7 @@
 // and the migration of old club ids. All are pure functions over bytes.
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -57,6 +58,22 @@ std::string MigratedTeamId(std::string_view clubId);
 // them); the fields vector is cleared first. The readers' fast path.
 void SplitSaveFields(std::string_view text, char separator, std::vector<std::string_view>& fields);
 
-// Decimal text of a number appended to out ("%d", "%lld", "%llu").
-void AppendSaveInt(std::string& out, int64_t value);
-void AppendSaveUint(std::string& out, uint64_t value);
+// Decimal text of a number appended to out ("%d", "%lld", "%llu"). Inline:
+// a world's save writes about a million of them.
+inline void AppendSaveInt(std::string& out, int64_t value) {
+    // Most numbers of a save are ratings, counters and flags of one digit or two.
+    if (value >= 0 && value < 100) {
+        if (value >= 10) out += static_cast<char>('0' + value / 10);
+        out += static_cast<char>('0' + value % 10);
+        return;
+    }
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    out.append(buffer, result.ptr);
+}
+
+inline void AppendSaveUint(std::string& out, uint64_t value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    out.append(buffer, result.ptr);
+}

@@ -142,21 +142,17 @@ void ReadSlot(Reading& r, std::string_view, std::string_view value) {
 }
 
 void ReadAlign(Reading& r, std::string_view, std::string_view value) {
-    TeamAlignment team;
-    if (ReadLine(value, ',', team, AlignFields{})) r.s.alignment.teams.push_back(std::move(team));
+    AppendReadLine(value, ',', r.s.alignment.teams, AlignFields{});
 }
 
 void ReadGame(Reading& r, std::string_view, std::string_view value) {
-    ScheduledGame game;
-    if (ReadLine(value, ',', game, GameFields{})) r.s.schedule.push_back(std::move(game));
+    AppendReadLine(value, ',', r.s.schedule, GameFields{});
 }
 
 void ReadResult(Reading& r, std::string_view, std::string_view value) {
     if (r.resultsBroken) return;
-    GameResult result;
-    if (ReadLine(value, ',', result, ResultFields{})) {
-        result.periods = 3;
-        r.s.results.push_back(std::move(result));
+    if (AppendReadLine(value, ',', r.s.results, ResultFields{})) {
+        r.s.results.back().periods = 3;
     } else {
         // Results pair with fixtures by position: after a gap every later
         // one would land on the wrong game.
@@ -353,9 +349,17 @@ std::string SerializeSeason(const Season& season) {
 bool ParseSeason(std::string_view text, Season& season) {
     const auto& handlers = SeasonHandlers();
     SeasonReading st;
+    // Lines of one key come in long runs (fixtures, results): the last key's
+    // handler is tried before the table.
+    std::string_view lastKey;
+    SeasonHandler lastHandler = nullptr;
     norvik::ForEachKeyValueLine(text, [&](std::string_view key, std::string_view value) {
-        const auto it = handlers.find(key);
-        if (it != handlers.end()) it->second(st, key, value);
+        if (key != lastKey || lastKey.empty()) {
+            const auto it = handlers.find(key);
+            lastKey = key;
+            lastHandler = it != handlers.end() ? it->second : nullptr;
+        }
+        if (lastHandler != nullptr) lastHandler(st, key, value);
         return !st.refused;
     });
     if (st.refused || !st.versionSeen || !FinishSeason(st)) return false;

@@ -39,25 +39,21 @@ struct GoalieFields {
     }
 };
 
-template <class Lines, class Fields>
-bool AppendRead(std::string_view value, Lines& lines, Fields fields) {
-    typename Lines::value_type line;
-    if (!ReadLine(value, ',', line, fields)) return false;
-    lines.push_back(std::move(line));
-    return true;
-}
-
 }  // namespace
+
+void AppendSeasonStatTable(std::string& out, const SeasonStatTable& table) {
+    for (const SeasonSkaterLine& l : table.skaters) WriteLine(out, savekey::kWorldSkater, ',', l, SkaterFields{});
+    for (const SeasonGoalieLine& l : table.goalies) WriteLine(out, savekey::kWorldGoalie, ',', l, GoalieFields{});
+}
 
 std::string SerializeSeasonStatTable(const SeasonStatTable& table) {
     std::string out;
-    for (const SeasonSkaterLine& l : table.skaters) WriteLine(out, savekey::kWorldSkater, ',', l, SkaterFields{});
-    for (const SeasonGoalieLine& l : table.goalies) WriteLine(out, savekey::kWorldGoalie, ',', l, GoalieFields{});
+    AppendSeasonStatTable(out, table);
     return out;
 }
 
 bool ParseSeasonStatLine(std::string_view key, std::string_view value, SeasonStatTable& table) {
-    if (key == savekey::kWorldSkater) return AppendRead(value, table.skaters, SkaterFields{});
-    if (key == savekey::kWorldGoalie) return AppendRead(value, table.goalies, GoalieFields{});
+    if (key == savekey::kWorldSkater) return AppendReadLine(value, ',', table.skaters, SkaterFields{});
+    if (key == savekey::kWorldGoalie) return AppendReadLine(value, ',', table.goalies, GoalieFields{});
     return false;
 }
