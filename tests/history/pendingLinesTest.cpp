@@ -407,15 +407,19 @@ TEST_F(PendingLines, AWriterKilledAtAnyMomentLeavesWholeDaysAndASoundFile) {
                 if (day == nextDay + 5) (void)!write(ready[1], "r", 1);
             }
         }
+        // Only the child holds the write end now: a writer that fails before
+        // it is ready ends the read instead of leaving it waiting.
+        close(ready[1]);
         char byte = 0;
-        ASSERT_EQ(read(ready[0], &byte, 1), 1);
-        usleep(static_cast<useconds_t>(1000 + round * 2300));
-        kill(child, SIGKILL);
+        const bool started = read(ready[0], &byte, 1) == 1;
+        close(ready[0]);
+        if (started) {
+            usleep(static_cast<useconds_t>(1000 + round * 2300));
+            kill(child, SIGKILL);
+        }
         int status = 0;
         waitpid(child, &status, 0);
-        close(ready[0]);
-        close(ready[1]);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: " << WEXITSTATUS(status);
+        ASSERT_TRUE(started && WIFSIGNALED(status)) << "the writer stopped by itself: " << WEXITSTATUS(status);
 
         Database archive;
         ASSERT_TRUE(OpenHistoryArchive(archive));
