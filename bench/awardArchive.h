@@ -135,6 +135,8 @@ inline bool BuildArchive(const fs::path& folder) {
             alive = next;
         }
         if (!HistoryRepository::RecordPlayerSeasons(db, run, year, others)) return false;
+        // The year end's readers fold the season's lines in.
+        if (!history::FoldPendingLines(db)) return false;
     }
     return true;
 }

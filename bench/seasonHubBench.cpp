@@ -2,7 +2,9 @@
 // pressed day after day with no prompts, on a new men's franchise (with a
 // history run, and without one for comparison), and the one save that follows: the fixtures, the franchise day
 // advance, the other leagues, the archive rows and the save file. The
-// counters give the seconds of each stage per season. ADVANCE TO NEXT
+// counters give the seconds of each stage per season, and (untimed) of the
+// later fold of the season's archived lines into the indexed tables, which
+// the first reader after the season does once. ADVANCE TO NEXT
 // SEASON from the end of the playoffs to the new season's save, by stage.
 #include <benchmark/benchmark.h>
 
@@ -35,6 +37,7 @@ double CpuSeconds() {
 
 void BM_SeasonHubRegularSeason(benchmark::State& state) {
     SeasonRunSplit split;
+    double fold = 0.0;
     int64_t days = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -59,6 +62,14 @@ void BM_SeasonHubRegularSeason(benchmark::State& state) {
         }
         hub.FlushPendingSave();
         state.PauseTiming();
+        // The season's lines wait in the pending tables; the first reader
+        // (the year end's, or a player card) folds them in, once.
+        if (state.range(0) != 0) {
+            Database archive;
+            const double start = CpuSeconds();
+            if (OpenHistoryArchive(archive)) history::FoldPendingLines(archive);
+            fold += CpuSeconds() - start;
+        }
         const SeasonRunSplit& s = session->run.split;
         split.fixtures += s.fixtures;
         split.dayAdvance += s.dayAdvance;
@@ -73,6 +84,7 @@ void BM_SeasonHubRegularSeason(benchmark::State& state) {
     state.counters["world_advance_s"] = split.worldAdvance / n;
     state.counters["archive_s"] = split.archive / n;
     state.counters["save_s"] = split.save / n;
+    state.counters["later_fold_s"] = fold / n;
     state.counters["days"] = static_cast<double>(days) / n;
 }
 // Argument 1: with a history run, as a new franchise has; 0: without one, so

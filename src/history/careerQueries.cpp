@@ -174,7 +174,7 @@ constexpr const char* kKindTail = " GROUP BY RunID, SeasonYear, TeamID, Playoff 
 std::vector<CareerSkaterSeason> HistoryRepository::LoadCareerSkaterSeasons(Database& db, uint64_t key,
                                                                            CareerContext context, int32_t runId,
                                                                            const std::string& name) {
-    if (runId <= 0 || !EnsureSchema(db)) return {};
+    if (runId <= 0 || !history::EnsureLinesReadable(db)) return {};
     const std::string where = ContextWhere(context);
     return ReadPlayerRows<CareerSkaterSeason, SeasonSkaterLine>(
         db, "SELECT SeasonYear, TeamID, COUNT(*), " + SkaterSums() + " FROM HistorySkaterLines",
@@ -184,7 +184,7 @@ std::vector<CareerSkaterSeason> HistoryRepository::LoadCareerSkaterSeasons(Datab
 std::vector<CareerGoalieSeason> HistoryRepository::LoadCareerGoalieSeasons(Database& db, uint64_t key,
                                                                            CareerContext context, int32_t runId,
                                                                            const std::string& name) {
-    if (runId <= 0 || !EnsureSchema(db)) return {};
+    if (runId <= 0 || !history::EnsureLinesReadable(db)) return {};
     const std::string where = ContextWhere(context);
     return ReadPlayerRows<CareerGoalieSeason, SeasonGoalieLine>(
         db, "SELECT SeasonYear, TeamID, COUNT(*), " + GoalieSums() + " FROM HistoryGoalieLines",
@@ -193,7 +193,7 @@ std::vector<CareerGoalieSeason> HistoryRepository::LoadCareerGoalieSeasons(Datab
 
 std::vector<CareerSkaterSeason> HistoryRepository::LoadSkaterSeasonRows(Database& db, uint64_t key, int32_t runId,
                                                                         const std::string& name) {
-    if (runId <= 0 || !EnsureSchema(db)) return {};
+    if (runId <= 0 || !history::EnsureLinesReadable(db)) return {};
     return ReadPlayerRows<CareerSkaterSeason, SeasonSkaterLine>(
         db, "SELECT SeasonYear, TeamID, Playoff, COUNT(*), " + SkaterSums() + " FROM HistorySkaterLines",
         FilterFor(key, nullptr, runId, name), kKindTail, kKindPlaces, SpecialTimes::Kept);
@@ -201,7 +201,7 @@ std::vector<CareerSkaterSeason> HistoryRepository::LoadSkaterSeasonRows(Database
 
 std::vector<CareerGoalieSeason> HistoryRepository::LoadGoalieSeasonRows(Database& db, uint64_t key, int32_t runId,
                                                                         const std::string& name) {
-    if (runId <= 0 || !EnsureSchema(db)) return {};
+    if (runId <= 0 || !history::EnsureLinesReadable(db)) return {};
     return ReadPlayerRows<CareerGoalieSeason, SeasonGoalieLine>(
         db, "SELECT SeasonYear, TeamID, Playoff, COUNT(*), " + GoalieSums() + " FROM HistoryGoalieLines",
         FilterFor(key, nullptr, runId, name), kKindTail, kKindPlaces, SpecialTimes::Kept);
@@ -255,7 +255,7 @@ void ApplyIdentity(std::vector<Line>& lines, const DbRows& identity) {
 CareerTable HistoryRepository::LoadCareerTotals(Database& db, CareerContext context, int32_t runId,
                                                 const std::vector<uint64_t>* keys) {
     CareerTable table;
-    if (runId <= 0 || !EnsureSchema(db)) return table;
+    if (runId <= 0 || !history::EnsureLinesReadable(db)) return table;
     const std::string totals = "SELECT PlayerKey, COUNT(DISTINCT RunID || ':' || SeasonYear), COUNT(*), ";
     for (const history::KeyClause& players : history::KeyClauses(keys)) {
         const std::string filter =
@@ -285,7 +285,7 @@ CareerTable HistoryRepository::LoadCareerTable(Database& db, CareerContext conte
 GamesBeforeMap HistoryRepository::CareerGamesBefore(Database& db, int32_t runId, int32_t seasonYear,
                                                     const std::string& league, const std::string& userLeague) {
     GamesBeforeMap games;
-    if (!EnsureSchema(db)) return games;
+    if (!history::EnsureLinesReadable(db)) return games;
     std::string sql = "SELECT PlayerKey, SUM(g) FROM (";
     std::vector<SqlValue> values;
     // The user's own league has game lines; every league has player seasons.

@@ -10,7 +10,8 @@ constexpr const char* kInsertGame =
     "AwayGoals, Overtime) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?);";
 
 // The line tables' statistic columns follow the identity and key columns in
-// counter-table order; binding by name leaves the stored table as it is.
+// counter-table order; binding by name leaves the stored table as it is. The
+// lines go to the pending tables, which readers fold in (pendingLines.cpp).
 std::string InsertLineSql(const char* table, const std::string& statColumns, std::size_t statCount) {
     std::string sql = std::string("INSERT INTO ") + table +
                       " (GameID, RunID, SeasonYear, Playoff, TeamID, Number, Name, PlayerKey, " + statColumns +
@@ -38,9 +39,9 @@ constexpr const char* kHasGame =
 struct LineInserts {
     explicit LineInserts(Database& db) {
         static const std::string kInsertSkaterLine =
-            InsertLineSql("HistorySkaterLines", history::SkaterStatColumns(), history::kSkaterStatColumnCount);
+            InsertLineSql(history::kPendingSkaterLines, history::SkaterStatColumns(), history::kSkaterStatColumnCount);
         static const std::string kInsertGoalieLine =
-            InsertLineSql("HistoryGoalieLines", history::GoalieStatColumns(), history::kGoalieStatColumnCount);
+            InsertLineSql(history::kPendingGoalieLines, history::GoalieStatColumns(), history::kGoalieStatColumnCount);
         has = db.prepare(kHasGame);
         game = db.prepare(kInsertGame);
         skater = db.prepare(kInsertSkaterLine);

@@ -35,7 +35,8 @@ class HistoryRepository {
 public:
     HistoryRepository() = delete;
 
-    // Brings the file to layout 12: six tables, seven indexes, the meta row.
+    // Brings the file to layout 12: six tables, seven indexes, the meta row,
+    // and the two pending line tables (created together, for older files too).
     // Every step runs even after a failed one; true when all succeeded. An
     // archive below layout 11 first has its old club ids renamed, in one
     // transaction that is rolled back whole on any failure, keeping the old
@@ -132,6 +133,27 @@ bool RecordGameLines(Database& db, int32_t runId, int32_t seasonYear, int32_t ga
                      const std::string& homeClub, const std::string& awayClub, int32_t homeGoals, int32_t awayGoals,
                      bool overtime, const SeasonStatTable& lines);
 bool HasGameCtx(Database& db, int32_t runId, int32_t seasonYear, int32_t gameIndex, int32_t gameKind);
+
+namespace history {
+
+// A game's skater and goalie lines are written here first, beside its
+// HistoryGames row: appending to tables without the per-player indexes keeps
+// an action's writes to what it adds. The readers of the line tables fold
+// them into the indexed tables first, in one pass over many days.
+inline constexpr const char* kPendingSkaterLines = "HistoryPendingSkaterLines";
+inline constexpr const char* kPendingGoalieLines = "HistoryPendingGoalieLines";
+
+// Moves every pending line into its indexed table in write order, in one
+// transaction, so the indexed tables hold exactly what writing them directly
+// would have left. True when nothing was pending or all moved; on failure
+// nothing moves, the lines stay pending and one line is logged.
+bool FoldPendingLines(Database& db);
+
+// EnsureSchema, then FoldPendingLines: what a reader of the line tables runs
+// first. A failed fold still lets the reader answer from the folded lines.
+bool EnsureLinesReadable(Database& db);
+
+}  // namespace history
 
 // The SQL condition of a career context, beginning with " AND ", for a line
 // table whose Playoff and RunID columns are in scope.

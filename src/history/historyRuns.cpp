@@ -11,6 +11,7 @@ namespace {
 constexpr const char* kRunTables[] = {
     "HistorySkaterLines",  "HistoryGoalieLines", "HistoryPlayerSeasons", "HistoryGames",
     "HistoryTransactions", "HistoryInjuries",    "HistoryAwards",
+    history::kPendingSkaterLines, history::kPendingGoalieLines,
 };
 
 }  // namespace

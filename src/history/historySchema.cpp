@@ -1,5 +1,5 @@
-// The archive's core tables, their migration from older layouts and the
-// one-time rename of old club ids.
+// The archive's core tables, the pending line tables beside them, their
+// migration from older layouts and the one-time rename of old club ids.
 #include <iterator>
 
 #include "history/historyRepository.h"
@@ -38,8 +38,10 @@ constexpr const char* kCreateGames =
     "SeasonYear INTEGER, GameIndex INTEGER, Playoff INTEGER, HomeTeamID TEXT, AwayTeamID TEXT, "
     "HomeGoals INTEGER, AwayGoals INTEGER, Overtime INTEGER);";
 
-constexpr const char* kCreateSkaterLines =
-    "CREATE TABLE IF NOT EXISTS HistorySkaterLines (GameID INTEGER, RunID INTEGER, SeasonYear INTEGER, "
+// The line tables' columns, shared by the indexed tables and the pending ones
+// a day's games are written to, so that a fold copies like for like.
+constexpr const char* kSkaterLineColumns =
+    " (GameID INTEGER, RunID INTEGER, SeasonYear INTEGER, "
     "Playoff INTEGER, TeamID TEXT, Number INTEGER, Name TEXT, Goals INTEGER, Assists INTEGER, "
     "PlusMinus INTEGER, Pim INTEGER, Hits INTEGER, Shots INTEGER, PpGoals INTEGER, ShGoals INTEGER, "
     "Toi REAL, Takeaways INTEGER DEFAULT 0, Giveaways INTEGER DEFAULT 0, FaceoffsTaken INTEGER DEFAULT 0, "
@@ -47,11 +49,15 @@ constexpr const char* kCreateSkaterLines =
     "GwGoals INTEGER DEFAULT 0, OtGoals INTEGER DEFAULT 0, PlayerKey INTEGER DEFAULT 0, "
     "PpToi REAL DEFAULT 0, PkToi REAL DEFAULT 0, ShPts INTEGER DEFAULT 0, Fights INTEGER DEFAULT 0);";
 
-constexpr const char* kCreateGoalieLines =
-    "CREATE TABLE IF NOT EXISTS HistoryGoalieLines (GameID INTEGER, RunID INTEGER, SeasonYear INTEGER, "
+constexpr const char* kGoalieLineColumns =
+    " (GameID INTEGER, RunID INTEGER, SeasonYear INTEGER, "
     "Playoff INTEGER, TeamID TEXT, Number INTEGER, Name TEXT, Wins INTEGER, Losses INTEGER, Ties INTEGER, "
     "Shutouts INTEGER, Saves INTEGER, ShotsAgainst INTEGER, GoalsAgainst INTEGER, Minutes REAL, "
     "PlayerKey INTEGER DEFAULT 0);";
+
+std::string CreateTable(const char* table, const char* columns) {
+    return std::string("CREATE TABLE IF NOT EXISTS ") + table + columns;
+}
 
 constexpr const char* kCreatePlayerSeasons =
     "CREATE TABLE IF NOT EXISTS HistoryPlayerSeasons (RunID INTEGER, SeasonYear INTEGER, PlayerKey INTEGER, "
@@ -85,7 +91,8 @@ constexpr TeamIdColumn kTeamIdColumns[] = {
     {"HistoryGames", "AwayTeamID"},        {"HistorySkaterLines", "TeamID"},
     {"HistoryGoalieLines", "TeamID"},      {"HistoryPlayerSeasons", "TeamID"},
     {"HistoryTransactions", "FromTeamID"}, {"HistoryTransactions", "ToTeamID"},
-    {"HistoryAwards", "TeamID"},
+    {"HistoryAwards", "TeamID"},           {history::kPendingSkaterLines, "TeamID"},
+    {history::kPendingGoalieLines, "TeamID"},
 };
 
 // The archives of layouts below 11 still carry the former club ids. All
@@ -123,20 +130,31 @@ bool VersionStep(Database& db) {
     return db.execBound("UPDATE HistoryMeta SET SchemaVersion = ?;", {kHistorySchemaVersion});
 }
 
+// The tables a day's lines wait in until a reader folds them in: both or
+// neither, so that a file never holds one without the other.
+bool CreatePendingTables(Database& db) {
+    DbTransaction transaction(db);
+    if (!transaction.active()) return false;
+    if (!db.exec(CreateTable(history::kPendingSkaterLines, kSkaterLineColumns))) return false;
+    if (!db.exec(CreateTable(history::kPendingGoalieLines, kGoalieLineColumns))) return false;
+    return transaction.commit();
+}
+
 }  // namespace
 
 bool HistoryRepository::EnsureSchema(Database& db) {
     bool ok = db.exec(kCreateMeta);
     ok = db.exec(kCreateRuns) && ok;
     ok = db.exec(kCreateGames) && ok;
-    ok = db.exec(kCreateSkaterLines) && ok;
+    ok = db.exec(CreateTable("HistorySkaterLines", kSkaterLineColumns)) && ok;
     ok = MigrateColumns(db, "HistorySkaterLines", kSkaterAddedColumns, std::size(kSkaterAddedColumns)) && ok;
-    ok = db.exec(kCreateGoalieLines) && ok;
+    ok = db.exec(CreateTable("HistoryGoalieLines", kGoalieLineColumns)) && ok;
     ok = MigrateColumns(db, "HistoryGoalieLines", kGoalieAddedColumns, std::size(kGoalieAddedColumns)) && ok;
     ok = db.exec(kCreatePlayerSeasons) && ok;
     ok = MigrateColumns(db, "HistoryPlayerSeasons", kPlayerSeasonAddedColumns, std::size(kPlayerSeasonAddedColumns)) &&
          ok;
     for (const char* index : kCreateIndexes) ok = db.exec(index) && ok;
+    ok = CreatePendingTables(db) && ok;
     ok = VersionStep(db) && ok;
     return ok;
 }

@@ -58,7 +58,7 @@ std::map<uint64_t, FeederTotals> HistoryRepository::LoadRunFeederTotals(Database
 std::map<uint64_t, std::vector<honours::SeasonClub>> HistoryRepository::LoadRunSeasonClubs(
     Database& db, int32_t runId, const std::vector<uint64_t>* keys) {
     std::map<uint64_t, std::vector<honours::SeasonClub>> clubs;
-    if (runId <= 0 || !EnsureSchema(db)) return clubs;
+    if (runId <= 0 || !history::EnsureLinesReadable(db)) return clubs;
     const std::vector<history::KeyClause> groups = history::KeyClauses(keys);
     for (const char* table : {"HistorySkaterLines", "HistoryGoalieLines", "HistoryPlayerSeasons"}) {
         DbRows rows;
@@ -81,7 +81,7 @@ std::map<uint64_t, std::vector<honours::SeasonClub>> HistoryRepository::LoadRunS
 std::map<std::string, std::vector<honours::CupAppearance>> HistoryRepository::LoadRunCupAppearances(
     Database& db, int32_t runId, const std::vector<uint64_t>* keys) {
     std::map<std::string, std::vector<honours::CupAppearance>> appearances;
-    if (runId <= 0 || !EnsureSchema(db)) return appearances;
+    if (runId <= 0 || !history::EnsureLinesReadable(db)) return appearances;
     const std::vector<history::KeyClause> groups = history::KeyClauses(keys);
     for (const char* table : {"HistorySkaterLines", "HistoryGoalieLines"}) {
         DbRows rows;

@@ -53,7 +53,7 @@ bool Present(const DbRow& row, size_t i) { return i < row.size() && !row[i].empt
 
 SeasonStatTable LoadSeasonTableCtx(Database& db, int32_t runId, int32_t seasonYear, int32_t gameKind) {
     SeasonStatTable table;
-    if (!HistoryRepository::EnsureSchema(db)) return table;
+    if (!history::EnsureLinesReadable(db)) return table;
     const std::string filter = " WHERE RunID = ? AND SeasonYear = ? AND Playoff = ?";
     const std::vector<SqlValue> values{runId, seasonYear, gameKind};
     const std::string grouped = " GROUP BY TeamID, Number, Name ORDER BY TeamID, Number, Name;";
@@ -198,11 +198,14 @@ LastMeeting HistoryRepository::LoadLastMeeting(Database& db, int32_t runId, int3
     meeting.homeGoals = LeadingInt32(game[3]);
     meeting.awayGoals = LeadingInt32(game[4]);
     // The game id goes back as the text the database gave; the column's
-    // integer affinity compares it as the number.
+    // integer affinity compares it as the number. A game's lines are all
+    // pending or all folded, so the sums are the same wherever they are; the
+    // hub asks before every match, which need not wait for a fold.
     const DbRows top = db.queryBound(
-        "SELECT Name, SUM(Goals + Assists) FROM HistorySkaterLines WHERE GameID = ? AND Name <> '' GROUP BY Name "
-        "ORDER BY 2 DESC, 1 ASC LIMIT 1;",
-        {game[0]});
+        "SELECT Name, SUM(Goals + Assists) FROM (SELECT Name, Goals, Assists FROM HistorySkaterLines WHERE GameID = ? "
+        "UNION ALL SELECT Name, Goals, Assists FROM " + std::string(history::kPendingSkaterLines) +
+            " WHERE GameID = ?) WHERE Name <> '' GROUP BY Name ORDER BY 2 DESC, 1 ASC LIMIT 1;",
+        {game[0], game[0]});
     if (!top.empty() && top.front().size() >= 2) {
         meeting.topScorer = top.front()[0];
         meeting.topScorerPoints = LeadingInt32(top.front()[1]);

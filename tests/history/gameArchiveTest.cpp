@@ -1,5 +1,6 @@
 // The game archive: one copy per game identity, the three game kinds, games
-// written whole or not at all, refused run ids, and the values as stored.
+// written whole or not at all, refused run ids, and the values as stored
+// once the pending lines are folded in.
 #include <gtest/gtest.h>
 
 #include "history/historyRepository.h"
@@ -22,10 +23,16 @@ protected:
     bool Record(int32_t run, int32_t index, bool playoff, const SeasonStatTable& lines) {
         return HistoryRepository::RecordGame(db, run, 2031, index, playoff, "boston", "toronto", 3, 2, false, lines);
     }
+    // Rows of a line table once everything pending is folded in.
+    int Folded(const std::string& table) {
+        EXPECT_TRUE(history::FoldPendingLines(db));
+        return Count(table);
+    }
     void ExpectArchiveEmpty() {
         EXPECT_EQ(Count("HistoryGames"), 0);
-        EXPECT_EQ(Count("HistorySkaterLines"), 0);
-        EXPECT_EQ(Count("HistoryGoalieLines"), 0);
+        for (const char* table : {"HistorySkaterLines", "HistoryGoalieLines", history::kPendingSkaterLines,
+                                  history::kPendingGoalieLines})
+            EXPECT_EQ(Count(table), 0) << table;
         EXPECT_TRUE(db.exec("BEGIN; COMMIT;"));  // no transaction left open
     }
 };
@@ -36,7 +43,7 @@ TEST_F(GameArchive, RecordingAGameTwiceKeepsOneCopy) {
     EXPECT_TRUE(Record(1, 5, false, ThreeSkatersOneGoalie()));
     EXPECT_TRUE(Record(1, 5, false, ThreeSkatersOneGoalie()));
     EXPECT_EQ(Count("HistoryGames"), 1);
-    EXPECT_EQ(Count("HistorySkaterLines"), 3);
+    EXPECT_EQ(Folded("HistorySkaterLines"), 3);
     EXPECT_EQ(Count("HistoryGoalieLines"), 1);
     EXPECT_TRUE(HistoryRepository::HasGame(db, 1, 2031, 5, false));
     EXPECT_FALSE(HistoryRepository::HasGame(db, 1, 2031, 5, true));
@@ -56,13 +63,14 @@ TEST_F(GameArchive, RegularPlayoffAndCupGamesOfOneIndexAreThreeGames) {
     EXPECT_TRUE(HistoryRepository::HasPlayoffGames(db, 1, 2031));
     EXPECT_FALSE(HistoryRepository::HasPlayoffGames(db, 1, 2032));
     // Each line carries its game's id, run, season and kind.
+    ASSERT_TRUE(history::FoldPendingLines(db));
     EXPECT_EQ(db.query("SELECT DISTINCT GameID, RunID, SeasonYear, Playoff FROM HistorySkaterLines ORDER BY GameID;"),
               (DbRows{{"1", "1", "2031", "0"}, {"2", "1", "2031", "1"}, {"3", "1", "2031", "2"}}));
 }
 
 TEST_F(GameArchive, GoalieLinesAloneAreAGameAndAnEmptyTableIsRefused) {
     EXPECT_TRUE(Record(1, 1, false, GameLines({}, {Goalie("boston", 1, "Kim", 4)})));
-    EXPECT_EQ(Count("HistoryGoalieLines"), 1);
+    EXPECT_EQ(Folded("HistoryGoalieLines"), 1);
     EXPECT_EQ(Count("HistorySkaterLines"), 0);
     EXPECT_FALSE(Record(1, 2, false, SeasonStatTable{}));
     EXPECT_EQ(Count("HistoryGames"), 1);
@@ -85,7 +93,10 @@ TEST_F(GameArchive, AFailedLineInsertLeavesNeitherTheGameNorAnyLine) {
     struct Case {
         const char* table;
         int nth;
-    } cases[] = {{"HistorySkaterLines", 2}, {"HistorySkaterLines", 3}, {"HistoryGoalieLines", 1}, {"HistoryGames", 1}};
+    } cases[] = {{history::kPendingSkaterLines, 2},
+                 {history::kPendingSkaterLines, 3},
+                 {history::kPendingGoalieLines, 1},
+                 {"HistoryGames", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.table) + " #" + std::to_string(c.nth));
         FailNthInsert(c.table, c.nth);
@@ -95,7 +106,7 @@ TEST_F(GameArchive, AFailedLineInsertLeavesNeitherTheGameNorAnyLine) {
     }
     // The same game goes in once the cause is gone.
     EXPECT_TRUE(Record(1, 7, false, ThreeSkatersOneGoalie()));
-    EXPECT_EQ(Count("HistorySkaterLines"), 3);
+    EXPECT_EQ(Folded("HistorySkaterLines"), 3);
 }
 
 TEST_F(GameArchive, StoredValuesKeepTheirTypesAndTextsTheirQuotes) {
@@ -112,6 +123,7 @@ TEST_F(GameArchive, StoredValuesKeepTheirTypesAndTextsTheirQuotes) {
                                               GameLines({s}, {g})));
     EXPECT_EQ(db.query("SELECT HomeTeamID, AwayTeamID, HomeGoals, Overtime FROM HistoryGames;"),
               (DbRows{{"st_john's", "qu'ebec", "3", "1"}}));
+    ASSERT_TRUE(history::FoldPendingLines(db));
     EXPECT_EQ(db.query("SELECT TeamID, Number, Name, Goals, PlusMinus, PlayerKey, typeof(PlayerKey), Fights FROM "
                        "HistorySkaterLines;"),
               (DbRows{{"st_john's", "-4", "O'Neil, \"Jr\"", "2", "-3", "-1", "integer", "1"}}));
@@ -141,7 +153,7 @@ TEST_F(GameArchive, SeveralGamesAreWrittenInOneGoAsOneByOne) {
     EXPECT_EQ(db.query("SELECT GameIndex, Playoff FROM HistoryGames ORDER BY GameID;"),
               (DbRows{{"2", "0"}, {"1", "0"}, {"3", "1"}}))
         << "game 2 was there already; a game without lines is skipped";
-    EXPECT_EQ(Count("HistorySkaterLines"), 9);
+    EXPECT_EQ(Folded("HistorySkaterLines"), 9);
     EXPECT_FALSE(HistoryRepository::RecordGames(db, 0, 2031, games)) << "no run";
     EXPECT_TRUE(HistoryRepository::RecordGames(db, 1, 2031, {}));
 }

@@ -42,7 +42,8 @@ protected:
     }
     int RowsOf(int32_t run) {
         int total = 0;
-        for (const char* table : {"HistorySkaterLines", "HistoryGoalieLines", "HistoryPlayerSeasons", "HistoryGames",
+        for (const char* table : {"HistorySkaterLines", "HistoryGoalieLines", history::kPendingSkaterLines,
+                                  history::kPendingGoalieLines, "HistoryPlayerSeasons", "HistoryGames",
                                   "HistoryTransactions", "HistoryInjuries", "HistoryAwards", "HistoryRuns"})
             total += std::stoi(One(std::string("SELECT COUNT(*) FROM ") + table + " WHERE RunID = " +
                                    std::to_string(run) + ";"));

@@ -87,8 +87,9 @@ Strings PlayerSeasonColumns() {
 
 TEST_F(HistorySchema, FreshFileHoldsExactlyTheCoreTablesIndexesAndMetaRow) {
     ASSERT_TRUE(HistoryRepository::EnsureSchema(db));
-    EXPECT_EQ(Tables(), (Strings{"HistoryGames", "HistoryGoalieLines", "HistoryMeta", "HistoryPlayerSeasons",
-                                 "HistoryRuns", "HistorySkaterLines", "sqlite_sequence"}));
+    EXPECT_EQ(Tables(), (Strings{"HistoryGames", "HistoryGoalieLines", "HistoryMeta", "HistoryPendingGoalieLines",
+                                 "HistoryPendingSkaterLines", "HistoryPlayerSeasons", "HistoryRuns",
+                                 "HistorySkaterLines", "sqlite_sequence"}));
     EXPECT_EQ(Columns("HistoryMeta"), (Strings{"SchemaVersion INTEGER"}));
     EXPECT_EQ(Columns("HistoryRuns"), (Strings{"RunID INTEGER PK", "Mode TEXT", "League TEXT", "PlayerTeam TEXT",
                                                "StartYear INTEGER"}));
@@ -98,6 +99,9 @@ TEST_F(HistorySchema, FreshFileHoldsExactlyTheCoreTablesIndexesAndMetaRow) {
                        "AwayGoals INTEGER", "Overtime INTEGER"}));
     EXPECT_EQ(Columns("HistorySkaterLines"), kSkaterColumns);
     EXPECT_EQ(Columns("HistoryGoalieLines"), kGoalieColumns);
+    // The pending tables are the line tables without their indexes.
+    EXPECT_EQ(Columns(history::kPendingSkaterLines), kSkaterColumns);
+    EXPECT_EQ(Columns(history::kPendingGoalieLines), kGoalieColumns);
     EXPECT_EQ(Columns("HistoryPlayerSeasons"), PlayerSeasonColumns());
     EXPECT_EQ(Indexes(), (Strings{
                              "IdxHistoryGamesRun on HistoryGames(RunID, SeasonYear, Playoff, GameIndex)",

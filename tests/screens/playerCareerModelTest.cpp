@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cardArchive.h"
+#include "history/historyRepository.h"
 #include "screens/playerCardModel.h"
 #include "screens/playerCareerModel.h"
 #include "screens/playerHistoryModel.h"
@@ -99,6 +100,7 @@ class CardCareerArchive : public cardarchive::CardArchive {};
 TEST_F(CardCareerArchive, TextWhereNumbersBelongCountsForNothing) {
     SkaterGame(2025, "anaheim", SkaterLine(7, "Al Bo", 4, 1));
     SkaterGame(2026, "anaheim", SkaterLine(7, "Al Bo", 2, 2));
+    ASSERT_TRUE(history::FoldPendingLines(db));
     ASSERT_TRUE(db.exec("UPDATE HistorySkaterLines SET Goals = 'lots', Toi = 'long' WHERE SeasonYear = 2026;"));
     const CardCareer career = LoadCardCareer(db, Subject(7, "Al Bo", run), false);
     EXPECT_EQ(career.skater.totals.gamesPlayed, 2);
