@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/backgroundChild.h"
 #include "support/childProcess.h"
 #include "support/tempBase.h"
 
@@ -62,7 +63,11 @@ protected:
 TEST_F(LanRun, HostAndJoinerPrintTheSameLineThroughASprayOfDatagrams) {
     // The lossy network namespace needs privileges this test does not take.
     std::printf("lossy run skipped: no network namespace with netem (needs root, ip netns and tc); loopback only\n");
-    const std::uint16_t port = 28517;
+    // A port free a moment ago rather than a fixed one: another run of this
+    // test beside it (or any program on the port) would take the joiner.
+    const int freePort = testsupport::FreeLoopbackPort();
+    ASSERT_NE(freePort, 0);
+    const auto port = static_cast<std::uint16_t>(freePort);
     const std::string hostDir = (base() / "host").string();
     const std::string joinDir = (base() / "join").string();
     std::filesystem::create_directories(hostDir);
