@@ -64,6 +64,7 @@ int AdvanceWorld(Franchise& franchise, SeasonRun& run, const std::string& played
     params.playedAway = playedAway;
     params.clubLabel = run.clubLabel;
     params.capSwitch = run.rules.capSwitch;
+    params.upkeep = &run.upkeep;
     const DayAdvanceResult result = AdvanceFranchiseDays(franchise, franchise.season, run.affiliations, params);
     run.unreadMail += result.newMailCount;
     run.mail.insert(run.mail.end(), result.mail.begin(), result.mail.end());
