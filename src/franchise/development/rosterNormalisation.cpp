@@ -2,6 +2,7 @@
 #include "franchise/development/rosterNormalisation.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/logger.h"
@@ -507,10 +508,18 @@ void RepairRemembered(Franchise& franchise, const AffiliationMap& affiliations, 
     }
 }
 
-void RepairAllRosters(Franchise& franchise, const AffiliationMap& affiliations, int day, UsedNames& usedNames,
-                      CapSwitch capSwitch, RosterUpkeepMemo* memo) {
-    // Every remedy asks who holds a player's rights, many times over.
-    const RightsIndexScope rights(franchise);
+bool OrderFits(const RepairOrder& order, const Franchise& franchise) {
+    if (order.playerTeam != franchise.playerTeam || order.ids.size() != franchise.clubRosters.size()) return false;
+    auto id = order.ids.begin();
+    for (const auto& entry : franchise.clubRosters)
+        if (*id++ != entry.first) return false;
+    return true;
+}
+
+void TakeRepairOrder(const Franchise& franchise, RepairOrder& order) {
+    order.ids.clear();
+    for (const auto& entry : franchise.clubRosters) order.ids.push_back(entry.first);
+    order.playerTeam = franchise.playerTeam;
     std::vector<std::pair<int, std::string>> lower, upper;
     ForEachWorldRoster(franchise, [&](const std::string& club, const FranchiseRoster&) {
         const std::string league = LeagueForTeam(club);
@@ -523,20 +532,37 @@ void RepairAllRosters(Franchise& franchise, const AffiliationMap& affiliations, 
     auto byRank = [](const auto& a, const auto& b) { return a.first < b.first; };
     std::stable_sort(lower.begin(), lower.end(), byRank);
     std::stable_sort(upper.begin(), upper.end(), byRank);
-    // No repair adds or removes a club, so the clubs of each league are taken once.
-    const LeagueClubLists clubsByLeague = ClubsByLeagueIn(franchise);
+    order.lower.clear();
+    order.upper.clear();
+    for (auto& [rank, club] : lower) order.lower.push_back(std::move(club));
+    for (auto& [rank, club] : upper) order.upper.push_back(std::move(club));
+    order.clubsByLeague = ClubsByLeagueIn(franchise);
+}
+
+void RepairAllRosters(Franchise& franchise, const AffiliationMap& affiliations, int day, UsedNames& usedNames,
+                      CapSwitch capSwitch, RosterUpkeepMemo* memo) {
+    // Every remedy asks who holds a player's rights, many times over; a scope
+    // the caller opened already answers them and is kept right meanwhile.
+    std::optional<RightsIndexScope> rights;
+    if (!RightsIndexed(franchise)) rights.emplace(franchise);
+    // No repair adds or removes a club, so the order and the clubs of each
+    // league are taken once, or kept from an earlier pass over the same clubs.
+    RepairOrder own;
+    RepairOrder& order = memo != nullptr ? memo->order : own;
+    if (memo == nullptr || !OrderFits(order, franchise)) TakeRepairOrder(franchise, order);
+    const LeagueClubLists& clubsByLeague = order.clubsByLeague;
     std::vector<uint64_t> before, after;
     auto run = [&](const std::string& club, bool coverOnly) {
         if (FranchiseRoster* roster = WorldRosterFor(franchise, club))
             RepairRemembered(franchise, affiliations, club, *roster, day, coverOnly, usedNames, capSwitch,
                              &clubsByLeague, memo, before, after);
     };
-    for (const auto& [rank, club] : lower) run(club, false);
+    for (const std::string& club : order.lower) run(club, false);
     const std::string& userLeague = franchise.league;
     const bool userCover = LeagueIsProfessional(userLeague) || LeagueOf(userLeague).Euro();
     RepairRemembered(franchise, affiliations, franchise.playerTeam, franchise.roster, day, userCover, usedNames,
                      capSwitch, &clubsByLeague, memo, before, after);
-    for (const auto& [rank, club] : upper) run(club, false);
+    for (const std::string& club : order.upper) run(club, false);
 }
 
 }  // namespace

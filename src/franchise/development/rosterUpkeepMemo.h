@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -81,8 +82,19 @@ private:
     int last_ = 0;
 };
 
+// The order the world's repair visits the clubs in and the clubs of each
+// league, which follow from the club ids and the user's club alone.
+struct RepairOrder {
+    std::vector<std::string> ids;  // the world's club ids it was taken from, ascending
+    std::string playerTeam;
+    std::vector<std::string> lower;  // repaired before the user's club
+    std::vector<std::string> upper;  // repaired after it
+    std::map<std::string, std::vector<std::string>> clubsByLeague;
+};
+
 struct RosterUpkeepMemo {
     std::unordered_map<std::string, SettledRoster> settled;  // by club id
+    RepairOrder order;
     WorldNameCensus names;
     RosterSnapshotMemo rosters;
 };
