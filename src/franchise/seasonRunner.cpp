@@ -40,6 +40,7 @@ SeasonRun StartSeasonRun(Franchise& franchise, std::vector<TeamInfo> clubs, Affi
 void ResetSeasonRun(SeasonRun& run) {
     run.day = SeasonDayState{};
     run.worldRosters.Clear();
+    run.upkeep = RosterUpkeepMemo{};
     run.mail.clear();
     run.unreadMail = 0;
     run.deadline = DeadlineDayResult{};
