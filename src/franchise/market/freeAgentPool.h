@@ -11,6 +11,8 @@
 
 #include "franchise/franchiseRoster.h"
 
+struct LeagueRow;
+
 struct Franchise;
 
 // One market entry: a copy of the player's record and where he stands.
@@ -46,6 +48,7 @@ struct FreeAgentWorldIndex {
         std::string id;      // "" for the pool
         std::string league;  // "" for the pool
         const std::string* source = nullptr;  // the franchise's own text of the id
+        const LeagueRow* row = nullptr;       // the league's row, asked once per club
     };
     // The decisive facts of a key's rights records.
     struct Rights {
@@ -97,6 +100,7 @@ struct FreeAgentWorldIndex {
     }
     const std::string& ClubId(const FreeAgentWhereabouts& w) const { return clubs[w.club].id; }
     const std::string& ClubLeague(const FreeAgentWhereabouts& w) const { return clubs[w.club].league; }
+    const LeagueRow& ClubLeagueRow(const FreeAgentWhereabouts& w) const { return *clubs[w.club].row; }
 };
 
 FreeAgentWorldIndex BuildFreeAgentWorldIndex(const Franchise& franchise);
