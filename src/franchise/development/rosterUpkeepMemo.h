@@ -1,7 +1,8 @@
 // What the daily roster upkeep remembers from one day to the next, so that a
 // day costs what changed: the clubs whose last repair changed nothing and
-// asked nothing of the rest of the world, with the facts that repair read,
-// and the world's player names kept in step with the rosters. Every use
+// asked nothing of the rest of the world, with the facts that repair read;
+// the world's player names and the last roster photograph, kept in step with
+// the rosters; and the order repair visits the clubs in. Every use
 // checks the facts against the rosters as they stand, so a memo only ever
 // saves work: kept by the caller, copied or thrown away at will, it never
 // changes a result.
