@@ -1,10 +1,11 @@
 // The franchise day advance on a generated men's world (about 13,000
 // players): one game day of the top league, its results recorded, with
-// injuries at the hub's default rate.
+// injuries at the hub's default rate; without a memo and with one.
 #include <benchmark/benchmark.h>
 
 #include "../tests/franchise/upkeepWorld.h"
 #include "franchise/development/rosterNormalisation.h"
+#include "franchise/development/rosterUpkeepMemo.h"
 #include "franchise/franchiseLeagueRules.h"
 #include "franchise/season/dayAdvance.h"
 #include "franchise/season/seasonStart.h"
@@ -45,5 +46,37 @@ void BM_AdvanceFranchiseDay(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AdvanceFranchiseDay)->Unit(benchmark::kMillisecond);
+
+// The same day with the memo the season runner keeps, taught by the day before.
+void BM_AdvanceFranchiseDayRemembered(benchmark::State& state) {
+    struct Warm {
+        Franchise world;
+        RosterUpkeepMemo memo;
+    };
+    static const Warm warm = [] {
+        Warm w{PlayedWorld(), {}};
+        DayAdvanceParams params;
+        params.injuryRate = (2 * 35 + 50) / 100;
+        params.firstDay = 0;
+        params.lastDay = 0;
+        params.upkeep = &w.memo;
+        AdvanceFranchiseDays(w.world, w.world.season, upkeep::Affiliations(), params);
+        return w;
+    }();
+    DayAdvanceParams params;
+    params.injuryRate = (2 * 35 + 50) / 100;
+    params.firstDay = 1;
+    params.lastDay = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Franchise f = warm.world;
+        RosterUpkeepMemo memo = warm.memo;
+        params.upkeep = &memo;
+        state.ResumeTiming();
+        const DayAdvanceResult r = AdvanceFranchiseDays(f, f.season, upkeep::Affiliations(), params);
+        benchmark::DoNotOptimize(r.newMailCount);
+    }
+}
+BENCHMARK(BM_AdvanceFranchiseDayRemembered)->Unit(benchmark::kMillisecond);
 
 }  // namespace

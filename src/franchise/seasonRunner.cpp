@@ -40,6 +40,7 @@ SeasonRun StartSeasonRun(Franchise& franchise, std::vector<TeamInfo> clubs, Affi
 void ResetSeasonRun(SeasonRun& run) {
     run.day = SeasonDayState{};
     run.worldRosters.Clear();
+    run.upkeep = RosterUpkeepMemo{};
     run.mail.clear();
     run.unreadMail = 0;
     run.deadline = DeadlineDayResult{};
@@ -64,6 +65,7 @@ int AdvanceWorld(Franchise& franchise, SeasonRun& run, const std::string& played
     params.playedAway = playedAway;
     params.clubLabel = run.clubLabel;
     params.capSwitch = run.rules.capSwitch;
+    params.upkeep = &run.upkeep;
     const DayAdvanceResult result = AdvanceFranchiseDays(franchise, franchise.season, run.affiliations, params);
     run.unreadMail += result.newMailCount;
     run.mail.insert(run.mail.end(), result.mail.begin(), result.mail.end());

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "franchise/affiliations.h"
+#include "franchise/development/rosterUpkeepMemo.h"
 #include "franchise/market/tradeDeadline.h"
 #include "franchise/market/waivers.h"
 #include "franchise/salaryCap.h"
@@ -52,6 +53,7 @@ struct SeasonRun {
     std::function<std::string(const std::string&)> clubLabel;  // how mail names clubs; empty: the id
     SeasonDayState day;
     WorldRosterCache worldRosters;  // the other leagues' match rosters, kept from day to day
+    RosterUpkeepMemo upkeep;        // the day advance's settled clubs and name census, kept from day to day
     std::vector<WaiverIntent> waiverIntents;  // the user's claims, for the next advance that covers a day
     std::vector<MailLine> mail;  // every letter of the run, in order
     int32_t unreadMail = 0;

@@ -112,8 +112,12 @@ const std::vector<std::string>& LeagueOrder() {
 }
 
 const LeagueRow& LeagueOf(std::string_view code) {
+    // Asked for nearly every player of every club each day: the length and
+    // the last letter (the tier digit of the farm codes) set aside almost
+    // every other row before any text is compared.
     for (const LeagueRow& row : kRows)
-        if (row.code == code) return row;
+        if (row.code.size() == code.size() && (code.empty() || row.code.back() == code.back()) && row.code == code)
+            return row;
     return kOutsideRows[static_cast<std::size_t>(OutsideIndex(code))];
 }
 

@@ -2,12 +2,14 @@
 #include "franchise/development/rosterNormalisation.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/logger.h"
 #include "franchise/affiliations.h"
 #include "franchise/development/chainPulls.h"
 #include "franchise/development/generatedPlayers.h"
+#include "franchise/development/rosterUpkeepMemo.h"
 #include "franchise/development/usedNames.h"
 #include "franchise/development/womenSupply.h"
 #include "franchise/franchise.h"
@@ -88,6 +90,9 @@ struct Pass {
     int32_t year = 0;
     uint32_t generation = 0;  // wraps like the counter it comes from
     int unmet = 0;
+    // Set once a step goes past what the roster alone decides: a pull, a
+    // signing, a cap or rights question, an organisation over its limit.
+    bool askedWorld = false;
 
     int64_t RoomForSigning() const {
         int64_t room = CapRoomFor(franchise, club, capSwitch);
@@ -179,9 +184,10 @@ struct Pass {
     }
 
     void TopOrganisationCap() {
-        if (!LeagueIsTop(league)) return;
+        if (!LeagueIsTop(league) || OrganisationCount(roster) <= OrgRosterCapFor(league)) return;
+        askedWorld = true;
         const std::string tier1 = T1Affiliate(affiliations, club);
-        if (OrganisationCount(roster) <= OrgRosterCapFor(league) || tier1.empty()) return;
+        if (tier1.empty()) return;
         const DemotableSkater who = LowestDemotableOnTeam(roster, CpuProtectedKeys(franchise, roster, club));
         if (who.key == 0) return;
         Contract contract;
@@ -205,6 +211,7 @@ struct Pass {
         const int cap = OrgRosterCapFor(league);
         // The protection below walks the rights list: only a club over its cap needs it.
         if (OrganisationCount(roster) <= cap) return;
+        askedWorld = true;
         const std::vector<std::string> userFarm = FarmTabClubsFor(affiliations, franchise.playerTeam);
         if (std::find(userFarm.begin(), userFarm.end(), club) != userFarm.end()) return;
         std::set<uint64_t> protectedKeys = CpuProtectedKeys(franchise, roster, club);
@@ -313,6 +320,7 @@ struct Pass {
                 return;
             }
             const int before = HealthyOfGroup(roster.mainSkaters, defence);
+            askedWorld = true;
             if (!SkaterRemedy(defence)) {
                 ++unmet;
                 return;
@@ -351,6 +359,7 @@ struct Pass {
                 return;
             }
             const int before = HealthyGoalies(roster.mainGoalies);
+            askedWorld = true;
             if (!GoalieRemedy()) {
                 ++unmet;
                 return;
@@ -382,6 +391,7 @@ struct Pass {
     void ReserveFill() {
         const int limit = OrgRosterCapFor(league);
         while (roster.scratchedSkaters.size() < kReserveSkaters && OrganisationCount(roster) < limit) {
+            askedWorld = true;
             const bool hasForward = std::any_of(roster.scratchedSkaters.begin(), roster.scratchedSkaters.end(),
                                                 [](const FranchisePlayer& p) { return !IsDefenceman(p); });
             const bool defence = hasForward;
@@ -409,15 +419,27 @@ struct Pass {
     }
 };
 
+bool AnyEmergencyOnMain(const FranchiseRoster& roster) {
+    return std::any_of(roster.mainSkaters.begin(), roster.mainSkaters.end(),
+                       [](const FranchisePlayer& p) { return IsEmergency(p.contract); }) ||
+           std::any_of(roster.mainGoalies.begin(), roster.mainGoalies.end(),
+                       [](const FranchiseGoalie& g) { return IsEmergency(g.contract); });
+}
+
+// `askedWorld`, when given, tells whether any step went past what the roster
+// alone decides (see Pass::askedWorld).
 int RepairRoster(Franchise& franchise, const AffiliationMap& affiliations, const std::string& club,
                  FranchiseRoster& roster, int day, bool coverInjuriesOnly, UsedNames& usedNames,
-                 CapSwitch capSwitch, const LeagueClubLists* clubsByLeague) {
+                 CapSwitch capSwitch, const LeagueClubLists* clubsByLeague, bool* askedWorld = nullptr) {
     // Generated players take successive indexes from the mint counter's low 32 bits.
     const uint32_t generation = static_cast<uint32_t>(franchise.mintCounter);
     Pass pass{franchise, affiliations, club, roster, day, coverInjuriesOnly, usedNames, capSwitch, clubsByLeague,
               LeagueForTeam(club), SeasonYear(franchise), generation, 0};
     int injuredForwards = 0, injuredDefence = 0, injuredGoalies = 0;
     pass.InjuredOffMain(injuredForwards, injuredDefence, injuredGoalies);
+    // Emergency contracts on the main squad send the relief and the release
+    // below to the chain and the cap.
+    if (AnyEmergencyOnMain(roster)) pass.askedWorld = true;
     if (!coverInjuriesOnly) pass.EmergencyRelief();
     ReleaseSurplusEmergency(franchise, roster, club, pass.year, day, capSwitch);
     pass.ScratchedGoaliesBack();
@@ -431,6 +453,7 @@ int RepairRoster(Franchise& franchise, const AffiliationMap& affiliations, const
     pass.GoalieNeed(injuredGoalies);
     pass.BetterReservesUp();
     if (!coverInjuriesOnly) pass.ReserveFill();
+    if (askedWorld != nullptr) *askedWorld = pass.askedWorld;
     return pass.unmet;
 }
 
@@ -453,10 +476,50 @@ int LadderRank(const std::string& league, bool absentIsLength) {
     return static_cast<int>(it - ladder.begin());
 }
 
-void RepairAllRosters(Franchise& franchise, const AffiliationMap& affiliations, int day, UsedNames& usedNames,
-                      CapSwitch capSwitch) {
-    // Every remedy asks who holds a player's rights, many times over.
-    const RightsIndexScope rights(franchise);
+// One club's repair, skipped when the memo holds it as settled with the facts
+// it has now: a repair that changed nothing and asked nothing of the world
+// decided by those facts alone, so it would change nothing again.
+void RepairRemembered(Franchise& franchise, const AffiliationMap& affiliations, const std::string& club,
+                      FranchiseRoster& roster, int day, bool coverOnly, UsedNames& usedNames, CapSwitch capSwitch,
+                      const LeagueClubLists* clubsByLeague, RosterUpkeepMemo* memo, std::vector<uint64_t>& before,
+                      std::vector<uint64_t>& after) {
+    if (memo == nullptr) {
+        RepairRoster(franchise, affiliations, club, roster, day, coverOnly, usedNames, capSwitch, clubsByLeague);
+        return;
+    }
+    const std::string& league = LeagueForTeam(club);
+    RosterRepairFacts(roster, before);
+    const auto known = memo->settled.find(club);
+    if (known != memo->settled.end() && known->second.coverOnly == coverOnly && known->second.league == league &&
+        known->second.facts == before)
+        return;
+    const size_t logged = franchise.transactions.size();
+    bool askedWorld = false;
+    RepairRoster(franchise, affiliations, club, roster, day, coverOnly, usedNames, capSwitch, clubsByLeague,
+                 &askedWorld);
+    RosterRepairFacts(roster, after);
+    if (!askedWorld && after == before && franchise.transactions.size() == logged) {
+        SettledRoster& settled = memo->settled[club];
+        settled.league = league;
+        settled.coverOnly = coverOnly;
+        settled.facts.swap(after);
+    } else {
+        memo->settled.erase(club);
+    }
+}
+
+bool OrderFits(const RepairOrder& order, const Franchise& franchise) {
+    if (order.playerTeam != franchise.playerTeam || order.ids.size() != franchise.clubRosters.size()) return false;
+    auto id = order.ids.begin();
+    for (const auto& entry : franchise.clubRosters)
+        if (*id++ != entry.first) return false;
+    return true;
+}
+
+void TakeRepairOrder(const Franchise& franchise, RepairOrder& order) {
+    order.ids.clear();
+    for (const auto& entry : franchise.clubRosters) order.ids.push_back(entry.first);
+    order.playerTeam = franchise.playerTeam;
     std::vector<std::pair<int, std::string>> lower, upper;
     ForEachWorldRoster(franchise, [&](const std::string& club, const FranchiseRoster&) {
         const std::string league = LeagueForTeam(club);
@@ -469,30 +532,49 @@ void RepairAllRosters(Franchise& franchise, const AffiliationMap& affiliations, 
     auto byRank = [](const auto& a, const auto& b) { return a.first < b.first; };
     std::stable_sort(lower.begin(), lower.end(), byRank);
     std::stable_sort(upper.begin(), upper.end(), byRank);
-    // No repair adds or removes a club, so the clubs of each league are taken once.
-    const LeagueClubLists clubsByLeague = ClubsByLeagueIn(franchise);
+    order.lower.clear();
+    order.upper.clear();
+    for (auto& [rank, club] : lower) order.lower.push_back(std::move(club));
+    for (auto& [rank, club] : upper) order.upper.push_back(std::move(club));
+    order.clubsByLeague = ClubsByLeagueIn(franchise);
+}
+
+void RepairAllRosters(Franchise& franchise, const AffiliationMap& affiliations, int day, UsedNames& usedNames,
+                      CapSwitch capSwitch, RosterUpkeepMemo* memo) {
+    // Every remedy asks who holds a player's rights, many times over; a scope
+    // the caller opened already answers them and is kept right meanwhile.
+    std::optional<RightsIndexScope> rights;
+    if (!RightsIndexed(franchise)) rights.emplace(franchise);
+    // No repair adds or removes a club, so the order and the clubs of each
+    // league are taken once, or kept from an earlier pass over the same clubs.
+    RepairOrder own;
+    RepairOrder& order = memo != nullptr ? memo->order : own;
+    if (memo == nullptr || !OrderFits(order, franchise)) TakeRepairOrder(franchise, order);
+    const LeagueClubLists& clubsByLeague = order.clubsByLeague;
+    std::vector<uint64_t> before, after;
     auto run = [&](const std::string& club, bool coverOnly) {
         if (FranchiseRoster* roster = WorldRosterFor(franchise, club))
-            RepairRoster(franchise, affiliations, club, *roster, day, coverOnly, usedNames, capSwitch, &clubsByLeague);
+            RepairRemembered(franchise, affiliations, club, *roster, day, coverOnly, usedNames, capSwitch,
+                             &clubsByLeague, memo, before, after);
     };
-    for (const auto& [rank, club] : lower) run(club, false);
+    for (const std::string& club : order.lower) run(club, false);
     const std::string& userLeague = franchise.league;
     const bool userCover = LeagueIsProfessional(userLeague) || LeagueOf(userLeague).Euro();
-    RepairRoster(franchise, affiliations, franchise.playerTeam, franchise.roster, day, userCover, usedNames, capSwitch,
-                 &clubsByLeague);
-    for (const auto& [rank, club] : upper) run(club, false);
+    RepairRemembered(franchise, affiliations, franchise.playerTeam, franchise.roster, day, userCover, usedNames,
+                     capSwitch, &clubsByLeague, memo, before, after);
+    for (const std::string& club : order.upper) run(club, false);
 }
 
 }  // namespace
 
 void NormalizeAllRosters(Franchise& franchise, const AffiliationMap& affiliations, int day,
-                         std::set<std::string>* usedNames, CapSwitch capSwitch) {
+                         std::set<std::string>* usedNames, CapSwitch capSwitch, RosterUpkeepMemo* memo) {
     UsedNames names(usedNames);
-    RepairAllRosters(franchise, affiliations, day, names, capSwitch);
+    RepairAllRosters(franchise, affiliations, day, names, capSwitch, memo);
 }
 
 void NormalizeAllRostersNamingOnDemand(Franchise& franchise, const AffiliationMap& affiliations, int day,
-                                       CapSwitch capSwitch) {
-    UsedNames names = UsedNames::OnDemand(franchise);
-    RepairAllRosters(franchise, affiliations, day, names, capSwitch);
+                                       CapSwitch capSwitch, RosterUpkeepMemo* memo) {
+    UsedNames names = memo != nullptr ? UsedNames::FromCensus(franchise, memo->names) : UsedNames::OnDemand(franchise);
+    RepairAllRosters(franchise, affiliations, day, names, capSwitch, memo);
 }

@@ -12,6 +12,7 @@
 struct Franchise;
 struct FranchiseRoster;
 struct AffiliationMap;
+struct RosterUpkeepMemo;
 
 // Repairs one club's roster (the user's record or the club's world entry).
 // In cover-only mode only the players this call moved off the main squad
@@ -21,10 +22,14 @@ int NormalizeRoster(Franchise& franchise, const AffiliationMap& affiliations, co
                     CapSwitch capSwitch);
 // The lower world clubs (women's ladder rank, club id), the user's club
 // (cover-only in professional and European leagues), then the top and farm
-// clubs by their ladder rank.
+// clubs by their ladder rank. With a memo, a club whose last repair changed
+// nothing and asked nothing of the world, and whose roster still shows the
+// same facts, is left as it is (the repair would leave it so), and the memo
+// learns which clubs are settled now; the world comes out the same.
 void NormalizeAllRosters(Franchise& franchise, const AffiliationMap& affiliations, int day,
-                         std::set<std::string>* usedNames, CapSwitch capSwitch);
+                         std::set<std::string>* usedNames, CapSwitch capSwitch, RosterUpkeepMemo* memo = nullptr);
 // The same, generated players avoiding every name in use in the world, the
-// names gathered only when the first player is generated.
+// names gathered only when the first player is generated (with a memo,
+// brought in step from its census instead of gathered anew).
 void NormalizeAllRostersNamingOnDemand(Franchise& franchise, const AffiliationMap& affiliations, int day,
-                                       CapSwitch capSwitch);
+                                       CapSwitch capSwitch, RosterUpkeepMemo* memo = nullptr);

@@ -6,6 +6,7 @@
 #include <string>
 
 struct Franchise;
+class WorldNameCensus;
 
 // Either a set the caller keeps, none at all (names unchecked), or the
 // world's names gathered when the first generated player asks: gathering
@@ -22,6 +23,12 @@ public:
         names.world_ = &franchise;
         return names;
     }
+    // The same names, brought in step from a census kept between calls.
+    static UsedNames FromCensus(const Franchise& franchise, WorldNameCensus& census) {
+        UsedNames names = OnDemand(franchise);
+        names.census_ = &census;
+        return names;
+    }
 
     // Null when names go unchecked.
     std::set<std::string>* Get();
@@ -29,5 +36,7 @@ public:
 private:
     std::set<std::string>* kept_ = nullptr;
     const Franchise* world_ = nullptr;
+    WorldNameCensus* census_ = nullptr;
+    std::set<std::string>* synced_ = nullptr;
     std::optional<std::set<std::string>> gathered_;
 };

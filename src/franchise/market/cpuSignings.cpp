@@ -19,18 +19,16 @@
 namespace {
 
 // The tier of a farm league (1 is the highest); 0 for any other code.
-int FarmTier(const std::string& league) {
-    const LeagueRow& row = LeagueOf(league);
-    return row.Farm() ? row.tier : 0;
-}
+int FarmTier(const LeagueRow& row) { return row.Farm() ? row.tier : 0; }
 
 // A player listed with a club of another league may come up, never down:
 // a farm club takes only players of a lower farm tier.
-bool ListedClubAllows(const std::string& listedLeague, const std::string& signingLeague) {
+bool ListedClubAllows(const std::string& listedLeague, const LeagueRow& listedRow, const std::string& signingLeague,
+                      const LeagueRow& signingRow) {
     if (listedLeague == signingLeague) return false;
-    const int n = FarmTier(signingLeague);
+    const int n = FarmTier(signingRow);
     if (n == 0) return true;
-    const int m = FarmTier(listedLeague);
+    const int m = FarmTier(listedRow);
     return m > 0 && n < m;
 }
 
@@ -82,7 +80,8 @@ int SignCpuFreeAgents(Franchise& f, const AffiliationMap& affiliations, int32_t 
         if (!buried) buried.emplace(f);
         return *buried;
     };
-    const bool farmLeague = LeagueOf(league).Farm();
+    const LeagueRow& leagueRow = LeagueOf(league);
+    const bool farmLeague = leagueRow.Farm();
     std::vector<Pick> skaters, goalies;
     // Read where they stand: the pass needs a few numbers of each, not copies.
     for (const FreeAgentCandidateRef& c : FreeAgentCandidateRefs(f, year, false, index)) {
@@ -97,8 +96,9 @@ int SignCpuFreeAgents(Franchise& f, const AffiliationMap& affiliations, int32_t 
         if (!c.club->empty()) {
             const FreeAgentWorldIndex::Player* where = index.Find(p.key);
             const std::string& listed = where ? index.ClubLeague(where->whereabouts) : LeagueForTeam(*c.club);
-            p.listedAllows = ListedClubAllows(listed, league);
-            p.listedFarm = LeagueOf(listed).Farm();
+            const LeagueRow& listedRow = where ? index.ClubLeagueRow(where->whereabouts) : LeagueOf(listed);
+            p.listedAllows = ListedClubAllows(listed, listedRow, league, leagueRow);
+            p.listedFarm = listedRow.Farm();
         }
         (isGoalie ? goalies : skaters).push_back(p);
     }

@@ -43,8 +43,7 @@ struct Found {
 };
 
 // Steps 7 to 11 of the test: the league and age rules.
-bool PassesLeagueAndAge(const std::string& league, const Found& p) {
-    const LeagueRow& row = LeagueOf(league);
+bool PassesLeagueAndAge(const LeagueRow& row, const Found& p) {
     if (row.amateur) return false;
     const int32_t age = p.age < 0 ? 0 : p.age;
     if (row.draftProducing && age < (row.women ? 20 : 18)) return false;
@@ -94,10 +93,10 @@ bool UnrestrictedByScan(const Franchise& f, uint64_t key, int32_t season) {
     p.anyRight = FirstRightOf(f, key) != nullptr;
     p.drafted = std::any_of(f.draftPicks.begin(), f.draftPicks.end(),
                             [&](const DraftRecord& d) { return d.playerKey == key; });
-    return PassesLeagueAndAge(league, p);
+    return PassesLeagueAndAge(LeagueOf(league), p);
 }
 
-bool UnrestrictedByIndex(const Franchise& f, const FreeAgentWorldIndex::Player& p, const std::string& league,
+bool UnrestrictedByIndex(const Franchise& f, const FreeAgentWorldIndex::Player& p, const LeagueRow& league,
                          int32_t season) {
     if (p.topRostered) return false;
     const FreeAgentWorldIndex::Rights& r = p.rights;
@@ -168,7 +167,8 @@ FreeAgentWorldIndex BuildFreeAgentWorldIndex(const Franchise& f) {
 
     auto addRoster = [&](const std::string& id, const FranchiseRoster& roster, bool userClub, bool pool) {
         const uint32_t clubAt = static_cast<uint32_t>(index.clubs.size());
-        index.clubs.push_back({id, id.empty() ? std::string() : LeagueForTeam(id)});
+        index.clubs.push_back({id, id.empty() ? std::string() : LeagueForTeam(id), &id, nullptr});
+        index.clubs.back().row = &LeagueOf(index.clubs.back().league);
         const std::string& league = index.clubs.back().league;
         const bool top = userClub ? LeagueIsTop(f.league) : LeagueIsTop(league);
         const bool professional = !id.empty() && LeagueIsProfessional(league);
@@ -181,6 +181,11 @@ FreeAgentWorldIndex BuildFreeAgentWorldIndex(const Franchise& f) {
                 p.key = key;
                 p.whereabouts = {clubAt, pool, squad, kIsGoalie<std::remove_reference_t<decltype(e)>>, e.player.age,
                                  ProfessionalGames(e)};
+                if constexpr (kIsGoalie<std::remove_reference_t<decltype(e)>>) {
+                    p.goalie = &e;
+                } else {
+                    p.skater = &e;
+                }
                 index.players.push_back(p);
             }
             FreeAgentWorldIndex::Player& p = index.players[at];
@@ -192,7 +197,8 @@ FreeAgentWorldIndex BuildFreeAgentWorldIndex(const Franchise& f) {
     ForEachWorldRoster(f, [&](const std::string& id, const FranchiseRoster& roster) {
         addRoster(id, roster, false, false);
     });
-    addRoster("", f.freeAgentPool, false, true);
+    static const std::string kNoClub;
+    addRoster(kNoClub, f.freeAgentPool, false, true);
 
     auto player = [&](uint64_t key) -> FreeAgentWorldIndex::Player* {
         const uint32_t at = index.SlotOf(key);
@@ -223,7 +229,7 @@ bool IsUnrestrictedFreeAgent(const Franchise& f, uint64_t key, int32_t season, c
     if (key == 0) return false;
     if (!index) return UnrestrictedByScan(f, key, season);
     const FreeAgentWorldIndex::Player* p = index->Find(key);
-    return p && UnrestrictedByIndex(f, *p, index->ClubLeague(p->whereabouts), season);
+    return p && UnrestrictedByIndex(f, *p, index->ClubLeagueRow(p->whereabouts), season);
 }
 
 std::vector<FreeAgentCandidate> GatherFreeAgentCandidates(const Franchise& f, int32_t season, bool poolUnchecked) {
@@ -240,7 +246,7 @@ std::vector<FreeAgentCandidateRef> FreeAgentCandidateRefs(const Franchise& f, in
         const uint32_t at = index.SlotOf(e.player.key);  // key 0 is never indexed
         if (at == FreeAgentWorldIndex::Slots::kNone || taken[at]) return;
         const FreeAgentWorldIndex::Player& p = index.players[at];
-        if (!(fromPool && poolUnchecked) && !UnrestrictedByIndex(f, p, index.ClubLeague(p.whereabouts), season))
+        if (!(fromPool && poolUnchecked) && !UnrestrictedByIndex(f, p, index.ClubLeagueRow(p.whereabouts), season))
             return;
         taken[at] = 1;
         Pick pick;
@@ -255,9 +261,22 @@ std::vector<FreeAgentCandidateRef> FreeAgentCandidateRefs(const Franchise& f, in
     };
     for (const FranchisePlayer& p : f.freeAgentPool.mainSkaters) offer(p, kPool, Squad::Main, true);
     for (const FranchiseGoalie& g : f.freeAgentPool.mainGoalies) offer(g, kPool, Squad::Main, true);
-    ForEachRoster(f, [&](const std::string& club, const FranchiseRoster& roster) {
-        ForEachEntry(roster, [&](const auto& e, Squad squad) { offer(e, club, squad, false); });
-    });
+    // Then the clubs' entries in walk order, each key at its first place: the
+    // index met the clubs in that same order, so its players not first met in
+    // the pool are exactly those first places, and the test of a key reads
+    // only the index, so a later place of a key that failed fails again.
+    for (size_t at = 0; at < index.players.size(); ++at) {
+        const FreeAgentWorldIndex::Player& p = index.players[at];
+        if (taken[at] || p.whereabouts.inPool) continue;
+        if (!UnrestrictedByIndex(f, p, index.ClubLeagueRow(p.whereabouts), season)) continue;
+        taken[at] = 1;
+        Pick pick;
+        pick.skater = p.skater;
+        pick.goalie = p.goalie;
+        pick.club = index.clubs[p.whereabouts.club].source;
+        pick.squad = p.whereabouts.squad;
+        picks.push_back(pick);
+    }
     return picks;
 }
 

@@ -11,6 +11,8 @@
 
 #include "franchise/franchiseRoster.h"
 
+struct LeagueRow;
+
 struct Franchise;
 
 // One market entry: a copy of the player's record and where he stands.
@@ -38,12 +40,15 @@ struct FreeAgentWhereabouts {
 // and whether he is on a top-league roster, held (contracted at a
 // professional club, or loaned), drafted, and what his rights records say.
 // A key found nowhere is never a free agent, so only found keys are kept.
-// It describes the world as it stood when built; only look-ups by key are
-// made in it, so no result depends on the order of its containers.
+// It describes the world as it stood when built, and points at its entries
+// until the world next changes; only look-ups by key are made in it, so no
+// result depends on the order of its containers.
 struct FreeAgentWorldIndex {
     struct Club {
         std::string id;      // "" for the pool
         std::string league;  // "" for the pool
+        const std::string* source = nullptr;  // the franchise's own text of the id
+        const LeagueRow* row = nullptr;       // the league's row, asked once per club
     };
     // The decisive facts of a key's rights records.
     struct Rights {
@@ -59,6 +64,9 @@ struct FreeAgentWorldIndex {
         bool held = false;
         bool drafted = false;  // a draft record names him
         Rights rights;
+        // The entry where he first stands.
+        const FranchisePlayer* skater = nullptr;
+        const FranchiseGoalie* goalie = nullptr;
     };
     // Player key to an index into `players`: open addressing over a table of
     // a power-of-two size at most half full (key 0 marks a free place).
@@ -92,6 +100,7 @@ struct FreeAgentWorldIndex {
     }
     const std::string& ClubId(const FreeAgentWhereabouts& w) const { return clubs[w.club].id; }
     const std::string& ClubLeague(const FreeAgentWhereabouts& w) const { return clubs[w.club].league; }
+    const LeagueRow& ClubLeagueRow(const FreeAgentWhereabouts& w) const { return *clubs[w.club].row; }
 };
 
 FreeAgentWorldIndex BuildFreeAgentWorldIndex(const Franchise& franchise);

@@ -7,6 +7,7 @@
 
 #include "franchise/development/loans.h"
 #include "franchise/development/rosterNormalisation.h"
+#include "franchise/development/rosterUpkeepMemo.h"
 #include "franchise/franchise.h"
 #include "franchise/season/seedMix.h"
 #include "franchise/market/cpuSignings.h"
@@ -92,7 +93,7 @@ void RunCapPasses(Franchise& f, const AffiliationMap& affiliations, const Season
                          &round))
             ++trades;
     }
-    if (trades > 0) NormalizeAllRosters(f, affiliations, d, nullptr, params.capSwitch);
+    if (trades > 0) NormalizeAllRosters(f, affiliations, d, nullptr, params.capSwitch, params.upkeep);
 }
 
 std::string AssetLabel(const Franchise& f, const TradeAsset& asset) {
@@ -129,21 +130,26 @@ DayAdvanceResult AdvanceFranchiseDays(Franchise& f, const Season& season, const 
     for (int32_t d = params.firstDay; d <= params.lastDay; ++d) {
         RollDayInjuries(f, season, params, d);
 
-        const RosterSnapshot rosterBefore = TakeRosterSnapshot(f);
+        // With a memo both photographs are the memo's, mended for the clubs
+        // that changed since the last one.
+        RosterSnapshot ownBefore, ownAfter;
+        const RosterSnapshot& rosterBefore =
+            params.upkeep != nullptr ? params.upkeep->rosters.Take(f) : (ownBefore = TakeRosterSnapshot(f));
         const size_t loggedBefore = f.transactions.size();
         const std::vector<TradeProposal> offersBefore = f.incomingOffers;
         const std::vector<IncomingLoan> requestsBefore = f.loanRequests;
         const InjurySnapshot injuryBefore = TakeHurtSnapshot(f);
 
         if (LoanOverCapContractsToEurope(f, year, d, true, params.capSwitch) > 0)
-            NormalizeAllRosters(f, affiliations, d, nullptr, params.capSwitch);
+            NormalizeAllRosters(f, affiliations, d, nullptr, params.capSwitch, params.upkeep);
         RunCapPasses(f, affiliations, season, params, d);
         HealFranchise(f, 1, SeasonYear(f), d);
-        NormalizeAllRostersNamingOnDemand(f, affiliations, d, params.capSwitch);
+        NormalizeAllRostersNamingOnDemand(f, affiliations, d, params.capSwitch, params.upkeep);
         SignCpuFreeAgents(f, affiliations, year, d, params.capSwitch);
         ProcessWaivers(f, affiliations, year, d, intents);
 
-        const RosterSnapshot rosterAfter = TakeRosterSnapshot(f);
+        const RosterSnapshot& rosterAfter =
+            params.upkeep != nullptr ? params.upkeep->rosters.Take(f) : (ownAfter = TakeRosterSnapshot(f));
         const InjurySnapshot injuryAfter = TakeHurtSnapshot(f);
         {
             const std::vector<Transaction> logged(f.transactions.begin() + static_cast<std::ptrdiff_t>(loggedBefore),

@@ -18,6 +18,7 @@
 
 struct AffiliationMap;
 struct Franchise;
+struct RosterUpkeepMemo;
 struct Season;
 
 struct DayAdvanceParams {
@@ -29,6 +30,9 @@ struct DayAdvanceParams {
     std::vector<WaiverIntent> waiverIntents;  // acted on the first day only
     std::function<std::string(const std::string& club)> clubLabel;  // empty: the club id itself
     CapSwitch capSwitch = CapSwitch::On;  // the game-wide salary-cap setting
+    // What the roster upkeep remembers between the caller's days; null: every
+    // club is repaired and the names are gathered anew (the same world).
+    RosterUpkeepMemo* upkeep = nullptr;
 };
 
 struct DayAdvanceResult {
