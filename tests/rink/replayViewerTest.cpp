@@ -7,9 +7,11 @@
 #include "matchPlay.h"
 #include "replayFixture.h"
 #include "rink/model/matchRunner.h"
-#include "rink/model/replay/replayFile.h"
+#include "rink/model/replay/matchDigest.h"
 #include "rink/model/replay/replayBrowser.h"
+#include "rink/model/replay/replayFile.h"
 #include "rink/model/replay/replayFiles.h"
+#include "rink/model/replay/replayViewer.h"
 
 namespace {
 
@@ -35,73 +37,75 @@ protected:
 
 TEST_F(ReplayViewer, TheListMovesWrapsOpensAndCloses) {
     auto m = Match(Cpu(Config()));
-    m->StartReplayViewer({replayfixture::GoalReplay(200, 150), replayfixture::GoalReplay(10, 5), rink::Replay{}});
+    rink::StartReplayViewer(m->screen,
+                            {replayfixture::GoalReplay(200, 150), replayfixture::GoalReplay(10, 5), rink::Replay{}});
     EXPECT_EQ(m->screen.replayViewerMode, 1);
     EXPECT_TRUE(m->screen.replayListOpen);
-    m->ProcessReplayInput(Press(&rink::ReplayControls::up));
+    rink::ProcessReplayInput(m->screen, Press(&rink::ReplayControls::up));
     EXPECT_EQ(m->screen.replayListCursor, 2);
-    m->ProcessReplayInput(Press(&rink::ReplayControls::down));
+    rink::ProcessReplayInput(m->screen, Press(&rink::ReplayControls::down));
     EXPECT_EQ(m->screen.replayListCursor, 0);
     // The third replay has no frames: confirming on it leaves the first showing.
     m->screen.replayListCursor = 2;
-    m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
+    rink::ProcessReplayInput(m->screen, Press(&rink::ReplayControls::confirm));
     EXPECT_FALSE(m->screen.replayListOpen);
     EXPECT_EQ(m->screen.viewerReplayIndex, 0u);
     // Lead-in: the first frame at or after three seconds before the goal on frame 150.
     EXPECT_EQ(m->screen.viewerFrameIndex, 60u);
     EXPECT_TRUE(m->screen.viewerPlaying);
-    m->ProcessReplayInput(Press(&rink::ReplayControls::back));
+    rink::ProcessReplayInput(m->screen, Press(&rink::ReplayControls::back));
     EXPECT_TRUE(m->screen.replayListOpen);
     EXPECT_FALSE(m->screen.viewerPlaying);
     m->screen.replayListCursor = 1;
-    m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
+    rink::ProcessReplayInput(m->screen, Press(&rink::ReplayControls::confirm));
     EXPECT_EQ(m->screen.viewerReplayIndex, 1u);
     EXPECT_EQ(m->screen.viewerFrameIndex, 0u);  // the goal at 198 ms: the target clamps to 0
-    m->ProcessReplayInput(Press(&rink::ReplayControls::menu));
+    rink::ProcessReplayInput(m->screen, Press(&rink::ReplayControls::menu));
     EXPECT_EQ(m->screen.replayViewerMode, 0);
     EXPECT_FALSE(m->screen.replayLeaveRequested);
 }
 
 TEST_F(ReplayViewer, PlayFreezeStepAndSwitch) {
     auto m = Match(Cpu(Config()));
-    m->StartReplayViewer({replayfixture::GoalReplay(100, 0), rink::Replay{}, replayfixture::GoalReplay(50, 40)});
-    m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
+    rink::StartReplayViewer(m->screen,
+                            {replayfixture::GoalReplay(100, 0), rink::Replay{}, replayfixture::GoalReplay(50, 40)});
+    rink::ProcessReplayInput(m->screen, Press(&rink::ReplayControls::confirm));
     ASSERT_EQ(m->screen.viewerFrameIndex, 0u);
-    m->ProcessReplayInput(Press(&rink::ReplayControls::left));  // at the first frame: stays, pauses
+    rink::ProcessReplayInput(m->screen, Press(&rink::ReplayControls::left));  // at the first frame: stays, pauses
     EXPECT_EQ(m->screen.viewerTimeMs, 33u);
     EXPECT_FALSE(m->screen.viewerPlaying);
-    m->ProcessReplayInput(Press(&rink::ReplayControls::right));
+    rink::ProcessReplayInput(m->screen, Press(&rink::ReplayControls::right));
     EXPECT_EQ(m->screen.viewerTimeMs, 1033u);
     EXPECT_EQ(m->screen.viewerFrameIndex, 30u);  // 31 x 33 = 1023 is the last at or before
     m->screen.viewerFrameIndex = 99;
-    m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));  // paused on the last: restart
+    rink::ProcessReplayInput(m->screen, Press(&rink::ReplayControls::confirm));  // paused on the last: restart
     EXPECT_EQ(m->screen.viewerFrameIndex, 0u);
     EXPECT_TRUE(m->screen.viewerPlaying);
-    m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
+    rink::ProcessReplayInput(m->screen, Press(&rink::ReplayControls::confirm));
     EXPECT_FALSE(m->screen.viewerPlaying);
-    m->ProcessReplayInput(Press(&rink::ReplayControls::lb));  // skips the empty one... wraps to 2
+    rink::ProcessReplayInput(m->screen, Press(&rink::ReplayControls::lb));  // skips the empty one... wraps to 2
     EXPECT_EQ(m->screen.viewerReplayIndex, 2u);
-    m->ProcessReplayInput(Press(&rink::ReplayControls::rb));  // 0
+    rink::ProcessReplayInput(m->screen, Press(&rink::ReplayControls::rb));  // 0
     EXPECT_EQ(m->screen.viewerReplayIndex, 0u);
-    m->ProcessReplayInput(Press(&rink::ReplayControls::rb));  // 1 has no frames: stays
+    rink::ProcessReplayInput(m->screen, Press(&rink::ReplayControls::rb));  // 1 has no frames: stays
     EXPECT_EQ(m->screen.viewerReplayIndex, 0u);
 }
 
 TEST_F(ReplayViewer, YSavesANewFileEachPressOnlyInMatchReplays) {
     auto m = Match(Cpu(Config()));
-    m->StartReplayViewer({replayfixture::GoalReplay(20, 5)});
-    m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
-    m->ProcessReplayInput(Press(&rink::ReplayControls::y));
+    rink::StartReplayViewer(m->screen, {replayfixture::GoalReplay(20, 5)});
+    rink::ProcessReplayInput(m->screen, Press(&rink::ReplayControls::confirm));
+    rink::ProcessReplayInput(m->screen, Press(&rink::ReplayControls::y));
     EXPECT_EQ(m->screen.replayStatus, "SAVED ./data/saves/replays/1234_intl_swe-intl_fin_GOAL.rpl");
-    m->ProcessReplayInput(Press(&rink::ReplayControls::y));
+    rink::ProcessReplayInput(m->screen, Press(&rink::ReplayControls::y));
     EXPECT_EQ(m->screen.replayStatus, "SAVED ./data/saves/replays/1234_intl_swe-intl_fin_GOAL_2.rpl");
     EXPECT_EQ(replay::ListFilesIn(replay::kReplayDir).files.size(), 2u);
 
     auto viewer = Build(Config(), RinkType::NorthAmerican, {replayfixture::GoalReplay(20, 5)});
     EXPECT_EQ(viewer->screen.replayViewerMode, 2);
-    viewer->ProcessReplayInput(Press(&rink::ReplayControls::y));
+    rink::ProcessReplayInput(viewer->screen, Press(&rink::ReplayControls::y));
     EXPECT_TRUE(viewer->screen.replayStatus.empty());
-    viewer->ProcessReplayInput(Press(&rink::ReplayControls::back));
+    rink::ProcessReplayInput(viewer->screen, Press(&rink::ReplayControls::back));
     EXPECT_EQ(viewer->screen.replayViewerMode, 0);
     EXPECT_TRUE(viewer->screen.replayLeaveRequested);
 }
@@ -128,16 +132,16 @@ TEST_F(ReplayViewer, AppliedFramesLeaveThePausedMatchExactlyAsItWas) {
     const float camera = m->cameraY;
     const auto boxEntries = m->world.officiating.homeBox.entries;
 
-    m->StartReplayViewer({replay});
+    rink::StartReplayViewer(m->screen, {replay});
     rink::LiveWorldSave saved;
-    EXPECT_FALSE(m->ApplyReplayFrame(saved));  // the list is showing
-    m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
-    ASSERT_TRUE(m->ApplyReplayFrame(saved));
+    EXPECT_FALSE(rink::ApplyReplayFrame(m->screen, *m, saved));  // the list is showing
+    rink::ProcessReplayInput(m->screen, Press(&rink::ReplayControls::confirm));
+    ASSERT_TRUE(rink::ApplyReplayFrame(m->screen, *m, saved));
     EXPECT_FALSE(m->celebrating);
     EXPECT_TRUE(m->world.officiating.homeBox.entries.empty());
     EXPECT_EQ(m->world.skaters.leavingIds[1][3], 0);
-    m->RestoreLiveWorld(saved);
-    m->ProcessReplayInput(Press(&rink::ReplayControls::menu));
+    rink::RestoreLiveWorld(*m, saved);
+    rink::ProcessReplayInput(m->screen, Press(&rink::ReplayControls::menu));
 
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(m->world.skaters.home[i].pos, home[i].pos);
@@ -165,6 +169,62 @@ TEST_F(ReplayViewer, AppliedFramesLeaveThePausedMatchExactlyAsItWas) {
     EXPECT_EQ(m->world.skaters.leavingIds[1][3], 77);
 }
 
+TEST_F(ReplayViewer, AViewerSessionGivesTheLiveWorldBackExactly) {
+    // Two matches built alike and ticked alike; one of them is paused for a
+    // viewer session that seeks, steps and switches replays while every
+    // frame it shows is written over the live world and taken back.
+    auto live = Match(Cpu(Config()));
+    auto twin = Match(Cpu(Config()));
+    auto both = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            clock_.Advance(33000);
+            live->Tick();
+            twin->Tick();
+        }
+    };
+    both(300);
+    for (RinkModel* m : {live.get(), twin.get()}) m->MarkReplayEvent(rink::ReplayEvent::Hit, "Aaa Bbb", "Ccc Ddd");
+    both(400);
+    for (RinkModel* m : {live.get(), twin.get()}) m->MarkReplayEvent(rink::ReplayEvent::Goal, "Aaa Bbb", "Ccc Ddd");
+    both(100);
+    ASSERT_EQ(rink::MatchDigest(live->world), rink::MatchDigest(twin->world));
+    const std::uint64_t before = rink::MatchDigest(live->world);
+    const float cameraBefore = live->cameraY;
+
+    live->paused = true;
+    live->pauseMenuOpen = true;
+    rink::StartReplayViewer(live->screen, live->ReplaysForViewer(1234));
+    ASSERT_FALSE(live->screen.replayLibrary.empty());
+    rink::ProcessReplayInput(live->screen, Press(&rink::ReplayControls::confirm));
+    std::vector<rink::ReplayControls> presses(40);
+    using Button = bool rink::ReplayControls::*;
+    const Button seeks[] = {&rink::ReplayControls::left, &rink::ReplayControls::right, &rink::ReplayControls::rb,
+                            &rink::ReplayControls::confirm, &rink::ReplayControls::lb, &rink::ReplayControls::confirm};
+    for (Button b : seeks) presses.push_back(Press(b));
+    presses.resize(presses.size() + 40);
+    int shown = 0;
+    for (const rink::ReplayControls& c : presses) {
+        rink::ProcessReplayInput(live->screen, c);
+        rink::AdvanceReplayViewer(live->screen, 0.033f);
+        rink::LiveWorldSave saved;
+        if (!rink::ApplyReplayFrame(live->screen, *live, saved)) continue;
+        if (rink::MatchDigest(live->world) != before) ++shown;
+        rink::RestoreLiveWorld(*live, saved);
+        ASSERT_EQ(rink::MatchDigest(live->world), before) << "after frame " << live->screen.viewerFrameIndex;
+        ASSERT_EQ(live->cameraY, cameraBefore);
+    }
+    EXPECT_GT(shown, 40) << "the frames shown were not the live world";
+    rink::ProcessReplayInput(live->screen, Press(&rink::ReplayControls::menu));
+    EXPECT_EQ(live->screen.replayViewerMode, 0);
+    live->ClearPause();
+    EXPECT_EQ(rink::MatchDigest(live->world), before);
+
+    // Played on, the two stay alike: nothing of the session is left behind.
+    both(600);
+    EXPECT_EQ(rink::MatchDigest(live->world), rink::MatchDigest(twin->world));
+    EXPECT_EQ(live->cameraY, twin->cameraY);
+}
+
 TEST_F(ReplayViewer, FramesThatDoNotDecodeShowTheLiveMatch) {
     auto m = Match(Cpu(Config()));
     rink::Replay replay = Recorded(*m, 20, 20);
@@ -181,11 +241,11 @@ TEST_F(ReplayViewer, FramesThatDoNotDecodeShowTheLiveMatch) {
     for (const Case& c : cases) {
         rink::Replay broken = replay;
         for (rink::ReplayFrame& f : broken.frames) f.snapshot = c.snapshot;
-        m->StartReplayViewer({broken});
-        m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
+        rink::StartReplayViewer(m->screen, {broken});
+        rink::ProcessReplayInput(m->screen, Press(&rink::ReplayControls::confirm));
         const glm::vec2 at = m->world.skaters.home[1].pos;
         rink::LiveWorldSave saved;
-        EXPECT_FALSE(m->ApplyReplayFrame(saved)) << c.what;
+        EXPECT_FALSE(rink::ApplyReplayFrame(m->screen, *m, saved)) << c.what;
         EXPECT_EQ(m->world.skaters.home[1].pos, at) << c.what;
     }
 }
@@ -198,15 +258,15 @@ TEST_F(ReplayViewer, IdentitiesGoByTheirPlaceNotTheirSideAndSlotBytes) {
             f.identities[static_cast<std::size_t>(k)] = {500 + k, 200, 250, static_cast<std::uint8_t>(k == 3 ? 200 : 4)};
         }
     }
-    m->StartReplayViewer({replay});
-    m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
+    rink::StartReplayViewer(m->screen, {replay});
+    rink::ProcessReplayInput(m->screen, Press(&rink::ReplayControls::confirm));
     rink::LiveWorldSave saved;
-    ASSERT_TRUE(m->ApplyReplayFrame(saved));
+    ASSERT_TRUE(rink::ApplyReplayFrame(m->screen, *m, saved));
     EXPECT_EQ(m->world.skaters.home[3].playerId, 503);
     EXPECT_EQ(m->world.skaters.home[3].skinTone, 0);  // above 5 counts as 0
     EXPECT_EQ(m->world.skaters.away[2].playerId, 507);
     EXPECT_EQ(m->world.skaters.away[2].skinTone, 4);
-    m->RestoreLiveWorld(saved);
+    rink::RestoreLiveWorld(*m, saved);
 }
 
 TEST_F(ReplayViewer, AClubIdFromAFileEntersTheConfigurationOnlyWhenSafe) {
@@ -249,10 +309,10 @@ TEST_F(ReplayViewer, ASavedReplayPlaysBackInTheJerseysAndScoreOfTheMoment) {
         ++m->world.clock.homeScore;
         m->MarkReplayEvent(rink::ReplayEvent::Goal, "Aaa Bbb", "Ccc Ddd");
         for (int i = 0; i < 100; ++i) Frame(*m, 33);
-        m->StartReplayViewer(m->ReplaysForViewer(1234));
+        rink::StartReplayViewer(m->screen, m->ReplaysForViewer(1234));
         m->screen.replayListCursor = static_cast<std::int32_t>(m->screen.replayLibrary.size()) - 1;
-        m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
-        m->ProcessReplayInput(Press(&rink::ReplayControls::y));
+        rink::ProcessReplayInput(m->screen, Press(&rink::ReplayControls::confirm));
+        rink::ProcessReplayInput(m->screen, Press(&rink::ReplayControls::y));
         ASSERT_EQ(m->screen.replayStatus.rfind("SAVED ", 0), 0u) << m->screen.replayStatus;
 
         rink::Replay file;

@@ -18,6 +18,7 @@
 #include "matchFixture.h"
 #include "replayFixture.h"
 #include "rinkScreenFixture.h"
+#include "rink/model/replay/replayViewer.h"
 #include "rink/screen/rinkState.h"
 
 namespace {
@@ -294,7 +295,7 @@ TEST_F(RinkInput, TheReplayViewerTakesItsButtonsFromEveryDeviceOfTheSlotTable) {
     input_.pads.assign(1, {});
     RinkState* s = Playing({PlayerSlot{0, true, -2, 1, -1}, PlayerSlot{1, false, -2, 1, -1}}, false);
     ASSERT_TRUE(s->Model().usesSlots);
-    s->Model().StartReplayViewer({replayfixture::GoalReplay(40, 20), replayfixture::GoalReplay(30, 10)});
+    rink::StartReplayViewer(s->Model().screen, {replayfixture::GoalReplay(40, 20), replayfixture::GoalReplay(30, 10)});
     Frame(s, {});
     Frame(s, {SDLK_RETURN});  // watch the first
     ASSERT_FALSE(s->Model().screen.replayListOpen);

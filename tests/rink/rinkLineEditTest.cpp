@@ -35,12 +35,12 @@ protected:
 TEST_F(LineEdit, ThePauseMenusRowAsksTheScreenForTheEditor) {
     auto m = Open();
     m->paused = true;
-    const std::vector<rink::PauseItem> items = m->PauseItems();
+    const std::vector<rink::PauseItem> items = rink::PauseItems(*m);
     for (size_t i = 0; i < items.size(); ++i)
         if (items[i] == rink::PauseItem::LineCombinations) m->screen.pauseMenuCursor = static_cast<int32_t>(i);
     rink::MenuKeys confirm;
     confirm.confirm = true;
-    EXPECT_EQ(m->ApplyPauseKeys(confirm), rink::MenuAction::EditLines);
+    EXPECT_EQ(rink::ApplyPauseKeys(m->screen, *m, confirm), rink::MenuAction::EditLines);
     EXPECT_EQ(Logged("not available"), 0);
     EXPECT_TRUE(m->paused);
 }

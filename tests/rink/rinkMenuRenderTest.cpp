@@ -90,7 +90,7 @@ TEST_F(RinkMenus, TheKeyboardWorksThePauseMenu) {
     ASSERT_TRUE(s->Model().paused);
     ASSERT_TRUE(s->Model().PauseMenuUp());
     Press(s, {SDLK_UP});
-    EXPECT_EQ(s->Model().screen.pauseMenuCursor, static_cast<int>(s->Model().PauseItems().size()) - 1);
+    EXPECT_EQ(s->Model().screen.pauseMenuCursor, static_cast<int>(rink::PauseItems(s->Model()).size()) - 1);
     Press(s, {SDLK_RETURN});  // QUIT TO MENU asks first
     EXPECT_TRUE(s->Model().screen.confirmOpen);
     Press(s, {SDLK_ESCAPE});
@@ -115,12 +115,12 @@ TEST_F(RinkMenus, TheKeyboardWorksThePauseMenu) {
 TEST_F(RinkMenus, BackInTheIntermissionMenuStartsTheNextPeriod) {
     RinkState* s = Playing();
     s->Model().world.clock.inIntermission = true;
-    s->Model().screen.pauseMenuOpen = true;
+    s->Model().pauseMenuOpen = true;
     s->Model().world.clock.endedPeriod = 1;
     Press(s, {SDLK_BACKSPACE});
     EXPECT_EQ(s->Model().world.clock.period, 2);
     EXPECT_FALSE(s->Model().world.clock.inIntermission);
-    EXPECT_FALSE(s->Model().screen.pauseMenuOpen);
+    EXPECT_FALSE(s->Model().pauseMenuOpen);
 }
 
 TEST_F(RinkMenus, FromThePostGameSceneToTheEndMenu) {
@@ -131,9 +131,9 @@ TEST_F(RinkMenus, FromThePostGameSceneToTheEndMenu) {
     s->Model().EnterGameOver();
     Press(s, {SDLK_RETURN});  // skips the winners' scene
     EXPECT_FLOAT_EQ(s->Model().postGameCelebrationTimer, 0.0f);
-    EXPECT_FALSE(s->Model().screen.gameOverMenuOpen);
+    EXPECT_FALSE(s->Model().gameOverMenuOpen);
     Press(s, {SDLK_RETURN});
-    ASSERT_TRUE(s->Model().screen.gameOverMenuOpen);
+    ASSERT_TRUE(s->Model().gameOverMenuOpen);
     Press(s, {SDLK_UP});
     EXPECT_EQ(s->Model().screen.endMenuRow, 6);
     Press(s, {SDLK_DOWN});
@@ -145,14 +145,14 @@ TEST_F(RinkMenus, FromThePostGameSceneToTheEndMenu) {
     EXPECT_EQ(s->Model().screen.overlay, Overlay::ThreeStars);
     Press(s, {SDLK_RETURN});
     EXPECT_FALSE(s->Model().screen.overlayOpen);
-    EXPECT_TRUE(s->Model().screen.gameOverMenuOpen);
+    EXPECT_TRUE(s->Model().gameOverMenuOpen);
 }
 
 TEST_F(RinkMenus, QuitFromTheEndMenuLeavesForTheMainMenu) {
     RinkState* s = Playing();
     s->Model().world.clock.gameOver = true;
     s->Model().EnterGameOver();
-    s->Model().screen.gameOverMenuOpen = true;
+    s->Model().gameOverMenuOpen = true;
     s->Model().screen.endMenuRow = 6;
     Press(s, {SDLK_RETURN});
     machine_.sweepDefunct();
@@ -176,7 +176,7 @@ TEST_F(RinkMenus, ThePauseMenuDrawsItsCursorRowInGold) {
     RinkState* s = Playing();
     if (!GiveFonts(s)) GTEST_SKIP() << "no font on this machine";
     s->Model().paused = true;
-    const std::vector<rink::PauseItem> items = s->Model().PauseItems();
+    const std::vector<rink::PauseItem> items = rink::PauseItems(s->Model());
     const rink::PauseLayout at = rink::PauseMenuLayout(720, static_cast<int>(items.size()), 0, 0);
     s->Model().screen.pauseMenuCursor = 4;
     DrawOver(&RinkState::RenderPauseMenu, s);
@@ -271,7 +271,7 @@ TEST_F(RinkMenus, PickADifferentDrillOpensTheDrillPickerForTheSameClubs) {
     s->Model().CloseIntro();
     Press(s, {SDLK_ESCAPE});
     ASSERT_TRUE(s->Model().PauseMenuUp());
-    const std::vector<rink::PauseItem> items = s->Model().PauseItems();
+    const std::vector<rink::PauseItem> items = rink::PauseItems(s->Model());
     const auto at = std::find(items.begin(), items.end(), rink::PauseItem::PickDrill);
     ASSERT_NE(at, items.end());
     for (auto i = items.begin(); i != at; ++i) Press(s, {SDLK_DOWN});
@@ -288,7 +288,7 @@ TEST_F(RinkMenus, APanelOpenedFromTheEndMenuStandsInItsPlace) {
     s->Model().world.clock.gameOver = true;
     s->Model().EnterGameOver();
     s->Model().postGameCelebrationTimer = 0.0f;
-    s->Model().screen.gameOverMenuOpen = true;
+    s->Model().gameOverMenuOpen = true;
     s->Model().screen.endMenuRow = 6;  // QUIT TO MENU, below every row of the statistics panel
     const int cursorY = 720 / 2 - 50 + 48 * 6;
     // Any trace of the gold cursor row, dimmed or not: red and green, no blue.

@@ -338,7 +338,7 @@ TEST_F(MatchTest, ReplayViewerStartsThreeSecondsBeforeTheMarkedFrame) {
         EXPECT_EQ(m->screen.viewerTimeMs, c.time) << c.what;
         EXPECT_EQ(m->screen.viewerPlaying, c.playing) << c.what;
         EXPECT_FALSE(m->introOpen) << c.what;
-        EXPECT_FALSE(m->screen.pauseMenuOpen) << c.what;
+        EXPECT_FALSE(m->pauseMenuOpen) << c.what;
         EXPECT_FALSE(m->screen.replayListOpen) << c.what;
     }
     EXPECT_EQ(Build(Config())->screen.replayViewerMode, 0);

@@ -41,13 +41,13 @@ protected:
     // Opens the help the way the pause menu does.
     void OpenFromPauseMenu() {
         screen_->Model().paused = true;
-        const std::vector<rink::PauseItem> items = screen_->Model().PauseItems();
+        const std::vector<rink::PauseItem> items = rink::PauseItems(screen_->Model());
         const auto at = std::find(items.begin(), items.end(), rink::PauseItem::Controls);
         ASSERT_NE(at, items.end());
         screen_->Model().screen.pauseMenuCursor = static_cast<std::int32_t>(at - items.begin());
         rink::MenuKeys keys;
         keys.confirm = true;
-        screen_->Model().ApplyPauseKeys(keys);
+        rink::ApplyPauseKeys(screen_->Model().screen, screen_->Model(), keys);
         ASSERT_TRUE(screen_->Model().screen.overlayOpen);
         ASSERT_EQ(screen_->Model().screen.overlay, Overlay::ControlsHelp);
     }

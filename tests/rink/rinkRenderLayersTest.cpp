@@ -78,7 +78,7 @@ TEST_F(RinkLayersTest, AnOpenPanelCoversTheBannerBetweenPeriods) {
         SCOPED_TRACE(testing::Message() << "panel " << static_cast<int>(panel));
         RinkState* s = Open(false);
         s->Model().world.clock.endedPeriod = 1;
-        s->Model().screen.pauseMenuOpen = true;
+        s->Model().pauseMenuOpen = true;
         s->Model().screen.overlayOpen = true;
         s->Model().screen.overlay = panel;
         const std::vector<Uint32> plain = Frame();
@@ -100,7 +100,7 @@ TEST_F(RinkLayersTest, TheDebugTalliesLieUnderMenusAndTheBoard) {
         {"end menu",
          [](RinkState* s) {
              s->Model().world.clock.gameOver = true;
-             s->Model().screen.gameOverMenuOpen = true;
+             s->Model().gameOverMenuOpen = true;
          }},
         {"pregame board", [](RinkState* s) { s->Model().introOpen = true; }},
         {"statistics panel",

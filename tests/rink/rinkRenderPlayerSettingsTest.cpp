@@ -38,10 +38,10 @@ protected:
 
 TEST_P(RinkPlayerSettingsDraw, ThePanelDimsTheWindowAndBarsTheCursorRow) {
     RinkState* s = Open({PlayerSlot{0, true, 1, 1, -1}, PlayerSlot{1, false, -1, 1, -1}});
-    s->Model().OpenOverlay(Overlay::PlayerSettings);
-    s->Model().OpenPlayerSettings();
+    s->Model().screen.OpenOverlay(Overlay::PlayerSettings);
+    rink::OpenPlayerSettings(s->Model().screen, s->Model());
     s->Model().screen.psetColumn = 2;
-    s->Model().PsetEditColumn(1);  // a waiting change: the note row
+    rink::PsetEditColumn(s->Model().screen, s->Model(), 1);  // a waiting change: the note row
     DrawOnWhite([&] { s->RenderOverlayPanel(Overlay::PlayerSettings); });
     if (HasFatalFailure()) return;
     const rink::PlayerSettingsLayout l = rink::PlayerSettingsLayoutFor(size_.w, size_.h);
@@ -94,7 +94,7 @@ TEST_P(RinkPlayerSettingsDraw, TheWaitingScreenShowsItsTextsAndTheSeatsBelowOnly
 
 TEST_P(RinkPlayerSettingsDraw, TheLineSelectDrawsABoxWithTheCursorBar) {
     RinkState* s = Open({});
-    s->Model().OpenOverlay(Overlay::LineSelect);
+    s->Model().screen.OpenOverlay(Overlay::LineSelect);
     DrawOnWhite([&] { s->RenderLineSelect(); });
     if (HasFatalFailure()) return;
     EXPECT_EQ(Red(At(0, 0)), 255);  // outside the box
@@ -121,8 +121,8 @@ TEST_F(RinkPlayerSettingsInput, ThePanelTakesTheFrameAndItsKeysThroughTheMatchIn
     input_.pads.assign(1, {});
     input_.ReopenControllers();
     s->processInput();  // counts the pad
-    s->Model().OpenOverlay(Overlay::PlayerSettings);
-    s->Model().OpenPlayerSettings();
+    s->Model().screen.OpenOverlay(Overlay::PlayerSettings);
+    rink::OpenPlayerSettings(s->Model().screen, s->Model());
     ASSERT_EQ(s->Model().PsetRows().size(), 1u);
     EXPECT_EQ(s->Model().slots[0].device, 1);
     input_.keys = {SDLK_DOWN};

@@ -45,7 +45,7 @@ protected:
         c.league = league;
         ShowMatch(std::move(c), size, withFonts);
         screen_->Model().screen.settingsCursor = 0;
-        screen_->Model().OpenOverlay(Overlay::Settings);
+        screen_->Model().screen.OpenOverlay(Overlay::Settings);
         return screen_;
     }
 
@@ -191,7 +191,7 @@ TEST_F(RinkSettingsTest, BackOrMenuClosesWithoutChanging) {
     });
     EXPECT_FALSE(screen_->Model().screen.overlayOpen);
     EXPECT_TRUE(screen_->Model().world.clock.rules.offside);
-    screen_->Model().OpenOverlay(Overlay::Settings);
+    screen_->Model().screen.OpenOverlay(Overlay::Settings);
     Press([](InputState& in) { in.menuPressed = true; });
     EXPECT_FALSE(screen_->Model().screen.overlayOpen);
 }

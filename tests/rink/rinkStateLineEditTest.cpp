@@ -47,7 +47,7 @@ TEST_F(MatchLineEditor, ASwapMadeFromThePauseMenuIsOnTheIceAfterTheNextStoppage)
     for (int s = 0; s < 5; ++s) onIce[s] = rink->Model().world.skaters.home[s].playerId;
 
     rink->Model().paused = true;
-    const std::vector<rink::PauseItem> items = rink->Model().PauseItems();
+    const std::vector<rink::PauseItem> items = rink::PauseItems(rink->Model());
     for (size_t i = 0; i < items.size(); ++i)
         if (items[i] == rink::PauseItem::LineCombinations)
             rink->Model().screen.pauseMenuCursor = static_cast<int32_t>(i);

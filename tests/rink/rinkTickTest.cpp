@@ -81,7 +81,7 @@ TEST_F(PlayTest, TiedRegulationGoesToOvertimeAndATiedOvertimeEndsUnlessPlayoffRu
         for (int i = 0; i < 200 && m->world.clock.skatingOff; ++i) Frame(*m, 50);  // the 5 s skate-off
         ASSERT_FALSE(m->world.clock.skatingOff);
         EXPECT_TRUE(m->world.clock.inIntermission);
-        EXPECT_TRUE(m->screen.pauseMenuOpen);
+        EXPECT_TRUE(m->pauseMenuOpen);
         EXPECT_FLOAT_EQ(m->world.clock.intermissionTimer, 15.0f);
         const int organs = sink_.Count(rink::kSfxOrgan);
         for (int i = 0; i < 300 && m->world.clock.inIntermission; ++i) Frame(*m, 50);
@@ -214,7 +214,7 @@ TEST_F(PlayTest, FrozenMatchRunsOnlyItsServices) {
              m.paused = true;
              m.pauseRequester = 3;
          }},
-        {"the pause menu", [](RinkModel& m) { m.screen.pauseMenuOpen = true; }},
+        {"the pause menu", [](RinkModel& m) { m.pauseMenuOpen = true; }},
         {"an open panel", [](RinkModel& m) { m.screen.overlay = Overlay::ScoringSummary; }},
         {"the pregame board", [](RinkModel& m) { m.introOpen = true; }},
     };

@@ -121,7 +121,7 @@ void RinkState::RenderWorldAndHud() {
         // A panel opened from the end menu stands in its place, as the
         // pause menu gives way to its panels.
         if (!delayRunning && !model_.screen.overlayOpen) {
-            if (model_.screen.gameOverMenuOpen) RenderEndMenu();
+            if (model_.gameOverMenuOpen) RenderEndMenu();
             else RenderThreeStars();
         } else if (!(model_.homeCpu && model_.awayCpu)) {
             const int w = logicalWidth(), h = logicalHeight();

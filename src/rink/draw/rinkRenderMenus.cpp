@@ -34,8 +34,8 @@ void RinkState::RenderPauseMenu() {
     TTF_Font* large = hudFonts[1];
     TTF_Font* small = hudFonts[0];
 
-    const std::vector<rink::PauseItem> items = model_.PauseItems();
-    const std::vector<std::string> players = model_.PausePlayerRows();
+    const std::vector<rink::PauseItem> items = rink::PauseItems(model_);
+    const std::vector<std::string> players = rink::PausePlayerRows(model_);
     const bool host = model_.netRole == NetRole::Host;
     const int hostLines = host ? (model_.hostAddresses.size() >= 2 ? 2 : 1) : 0;
     const rink::PauseLayout at = rink::PauseMenuLayout(H, static_cast<int>(items.size()),
@@ -50,7 +50,7 @@ void RinkState::RenderPauseMenu() {
                          ui::kLavender);
     for (std::size_t i = 0; i < items.size(); ++i) {
         const bool under = static_cast<int>(i) == model_.screen.pauseMenuCursor;
-        DrawTextCentered(renderer_, small, (under ? "> " : "  ") + model_.PauseItemLabel(items[i]), W / 2,
+        DrawTextCentered(renderer_, small, (under ? "> " : "  ") + rink::PauseItemLabel(model_, items[i]), W / 2,
                          at.firstItemY + static_cast<int>(i) * at.itemPitch, under ? ui::kGold : ui::kGrey200);
     }
     if (host) {

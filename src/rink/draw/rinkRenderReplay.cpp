@@ -8,6 +8,7 @@
 
 #include "engine/inputReader.h"
 #include "rink/model/replay/replayBrowser.h"
+#include "rink/model/replay/replayViewer.h"
 #include "rink/screen/rinkState.h"
 #include "ui/legend.h"
 #include "ui/palette.h"
@@ -20,7 +21,7 @@ void RinkState::ProcessReplayFrame(const InputState& in) {
     c.y = in.rawPressed[3];
     c.lb = in.rawPressed[4];
     c.rb = in.rawPressed[5];
-    model_.ProcessReplayInput(c);
+    rink::ProcessReplayInput(model_.screen, c);
     if (model_.screen.replayLeaveRequested) {
         model_.screen.replayLeaveRequested = false;
         ChangeTo(ScreenRoute::ReplayBrowser);
@@ -31,7 +32,7 @@ void RinkState::RenderReplayWorld() {
     // The replayed frame is drawn by the match's own drawers over the live
     // world it borrows; without a frame that decodes the paused match shows.
     rink::LiveWorldSave saved;
-    const bool applied = model_.ApplyReplayFrame(saved);
+    const bool applied = rink::ApplyReplayFrame(model_.screen, model_, saved);
     RenderRink();
     const int far = model_.nets[0].facesDown ? 0 : 1;
     RenderNet(model_.nets[far]);
@@ -42,7 +43,7 @@ void RinkState::RenderReplayWorld() {
     RenderSkaters();
     RenderPuck();
     RenderNet(model_.nets[1 - far]);
-    if (applied) model_.RestoreLiveWorld(saved);
+    if (applied) rink::RestoreLiveWorld(model_, saved);
 }
 
 void RinkState::RenderReplayList() {

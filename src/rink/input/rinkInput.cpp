@@ -11,6 +11,7 @@
 #include "engine/inputReader.h"
 #include "rink/model/overlays/controlsHelp.h"
 #include "rink/model/overlays/leagueStars.h"
+#include "rink/model/overlays/lineSelect.h"
 #include "rink/model/overlays/matchSettingsPanel.h"
 #include "rink/model/overlays/playerStatsPanel.h"
 #include "rink/screen/rinkState.h"
@@ -248,7 +249,7 @@ void RinkState::ProcessOverlayInput(const InputState& in) {
         case Overlay::PlayerStats: ProcessPlayerStatsInput(in); return;
         case Overlay::PlayerSettings: ProcessPlayerSettingsInput(in); return;
         case Overlay::Settings: ProcessSettingsInput(in); return;
-        case Overlay::LineSelect: model_.ApplyLineSelectKeys(MenuKeysOf(in)); return;
+        case Overlay::LineSelect: rink::ApplyLineSelectKeys(model_.screen, model_, MenuKeysOf(in)); return;
         default: break;
     }
     // The star players flip between the clubs.
@@ -276,7 +277,7 @@ void RinkState::ProcessPlayerSettingsInput(const InputState& in) {
     rink::PlayerSettingsKeys keys{MenuKeysOf(in)};
     keys.utility = in.utilityPressed;
     keys.burstHeld = in.burst;
-    model_.ApplyPlayerSettingsKeys(keys);
+    rink::ApplyPlayerSettingsKeys(model_.screen, model_, keys);
 }
 
 rink::MatchSettingsValues RinkState::SettingsPanelValues() const {

@@ -7,7 +7,7 @@
 #include "ui/screenArgument.h"
 
 void RinkState::ProcessPauseInput(const InputState& in) {
-    switch (model_.ApplyPauseKeys(MenuKeysOf(in))) {
+    switch (rink::ApplyPauseKeys(model_.screen, model_, MenuKeysOf(in))) {
         case rink::MenuAction::LeaveMatch: LeaveRink(); break;
         case rink::MenuAction::PickDrill:
             // The picker starts the chosen drill with this match's clubs,
@@ -32,5 +32,5 @@ void RinkState::OpenLineCombinations(bool side) {
 }
 
 void RinkState::ProcessGameOverInput(const InputState& in) {
-    if (model_.ApplyGameOverKeys(MenuKeysOf(in)) == rink::MenuAction::LeaveMatch) LeaveRink();
+    if (rink::ApplyGameOverKeys(model_.screen, model_, MenuKeysOf(in)) == rink::MenuAction::LeaveMatch) LeaveRink();
 }

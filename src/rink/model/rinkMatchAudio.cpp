@@ -14,7 +14,7 @@ void RinkModel::ReconcileMusic() {
         return;
     }
     if (celebrating || stingTimer > 0.0f || introOpen) return;
-    if (world.clock.skatingOff || (screen.pauseMenuOpen && world.clock.inIntermission)) {
+    if (world.clock.skatingOff || (pauseMenuOpen && world.clock.inIntermission)) {
         Sound().PlayMusic(rink::kTrackIntermission);
         return;
     }

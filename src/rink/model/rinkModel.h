@@ -170,31 +170,11 @@ public:
     // during a penalty.
     void HandleLineKeys(bool side, int step);
 
-    // --- The player settings panel (playerSettings.cpp) ---
-    // Overlay 9: the cursor at the top; without the slot table, rows are made
-    // for the human sides so that they can be edited.
-    void OpenPlayerSettings();
-    void ApplyPlayerSettingsKeys(const rink::PlayerSettingsKeys& keys);
-    // Applies the table (the slot table or back to one human) and closes.
-    void ClosePlayerSettings();
+    // --- The player settings panel's questions of the model (playerSettings.cpp) ---
     // The cursor index of the ADD PLAYER row, -1 while it is not shown.
     int PsetAddRow() const;
     // The local rows plus the ADD PLAYER row when shown.
     int PsetRowCount() const;
-    // The table index of the cursor's row; -1 on the ADD PLAYER row.
-    int PsetFocusedSlot() const;
-    void PsetAddPlayer();
-    void PsetRemoveFocused();
-    void PsetEditColumn(int delta);
-    void PsetSeedSnapshot();
-    // The table differs from the snapshot in rows, devices, benches, active
-    // rows or shown positions.
-    bool PsetChanged() const;
-
-    // --- The line select panel (lineSelect.cpp) ---
-    // Up and down move over the human bench's forward lines; confirm sends
-    // the chosen one out and closes, back or menu closes.
-    void ApplyLineSelectKeys(const rink::MenuKeys& keys);
 
     // --- LAN ---
     void NetStart(NetRole role, std::uint16_t port, const std::string& host);
@@ -390,26 +370,13 @@ public:
     bool AssessInjury(bool side, int index, const GameInjury& injury);
     bool NoteGoalieInjury(bool side, const GameInjury& injury);
 
-    // --- Replays (replayRecorder.cpp, replayViewer.cpp, replayWorld.cpp) ---
+    // --- Replays (replayRecorder.cpp, replayViewer.cpp) ---
     // Copies of the closed replays and of the one being captured (when it has
     // frames), stamped with the capture time (Unix seconds), the clubs, their
     // labels and the rink, for the replay list.
     std::vector<rink::Replay> ReplaysForViewer(std::uint32_t captureTime) const;
-    // Opens the replay list with these replays (match-replays mode).
-    void StartReplayViewer(std::vector<rink::Replay> replays);
-    // Puts the viewer three seconds before the event that made replay index.
-    void SeekReplayLeadIn(std::size_t index);
-    // One frame of input while a replay mode is on: the list, then the
-    // viewer. Sets replayLeaveRequested when a viewer opened from a file is left.
-    void ProcessReplayInput(const rink::ReplayControls& in);
-    // Writes the viewed frame into the live match when the viewer shows a
-    // frame that decodes, after saving what it overwrites; false (nothing
-    // written) otherwise.
-    bool ApplyReplayFrame(rink::LiveWorldSave& saved);
-    // Puts back what ApplyReplayFrame saved.
-    void RestoreLiveWorld(const rink::LiveWorldSave& saved);
 
-    // --- Pause and end-of-game menus (pauseMenu.cpp, threeStars.cpp) ---
+    // --- Pause and what the menus ask (pauseMenu.cpp, threeStars.cpp) ---
     // This machine's pause menu is up: its own pause (offline, or the
     // host's for everyone) or the break between periods.
     bool PauseMenuUp() const;
@@ -419,21 +386,12 @@ public:
     // The LAN match is held by someone else's pause: the host's for a client,
     // a client's for the host or another client. Never this machine's own.
     bool RemotePauseShown() const;
-    // The entries for the current mode, afresh each frame.
-    std::vector<rink::PauseItem> PauseItems() const;
-    std::string PauseItemLabel(rink::PauseItem item) const;
-    // One frame of the menu's keys; the screen does the leaving.
-    rink::MenuAction ApplyPauseKeys(const rink::MenuKeys& keys);
-    // One frame of keys once the game is over: the post-game scene, the
-    // three stars, then the end menu.
-    rink::MenuAction ApplyGameOverKeys(const rink::MenuKeys& keys);
     // Ends the pause; on the host the clients are told.
     void RequestPauseResume();
     // Ends the pause and tells nobody.
     void ClearPause();
     // Host only: the pause event (on, owner row) to every client.
     void NetEmitPause(bool on, int owner);
-    void OpenOverlay(Overlay id);
     // A side's label from the configuration, else "HOME" or "AWAY".
     std::string SideLabel(bool side) const;
     // A side's club abbreviation, else "HOM" or "AWY".
@@ -448,8 +406,6 @@ public:
     void CycleStrategy(bool side);
     // A test's shortcut to the final: a level game gets a home goal.
     void EndGameNow();
-    // The menu's rows for the active human slots.
-    std::vector<std::string> PausePlayerRows() const;
     std::array<GameStar, 3> ThreeStarsOfGame() const;
 
     // --- Playtest summary (playtestTally.cpp) ---
@@ -705,10 +661,14 @@ public:
     std::uint32_t replayClockMs = 0;
     std::uint32_t replayAccumMs = 0;
 
-    // Pause and LAN pause.
+    // Pause and LAN pause. The pause menu is up (the match holds still; the
+    // intermission opens it), and the game-over menu is up (the match is
+    // done with): the match's own to know, whatever the screen draws.
     std::int32_t pauseRequester = -1;
     bool paused = false;
     float pausedSeconds = 0.0f;
+    bool pauseMenuOpen = false;
+    bool gameOverMenuOpen = false;
 
     // Post-game.
     bool postGame = false;
@@ -748,7 +708,6 @@ public:
 private:
     // The tick's parts.
     float StepTime();
-    void AdvanceReplayViewer(float dt);
     void RunServices(float dt);
     void ConsumeInjuryBanners(float dt);
     void AdvancePose(float dt);

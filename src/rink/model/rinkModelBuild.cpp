@@ -130,7 +130,7 @@ void RinkModel::BuildReplayViewer(std::vector<rink::Replay> replays) {
     screen.replayListOpen = false;
     screen.replayViewerMode = 2;
     introOpen = false;
-    screen.pauseMenuOpen = false;
+    pauseMenuOpen = false;
 }
 
 void RinkModel::ApplyPracticeDrill() {

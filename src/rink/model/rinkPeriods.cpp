@@ -58,7 +58,7 @@ void RinkModel::StartNextPeriod() {
         u->requested = -1;
     }
     world.clock.skatingOff = false;
-    screen.pauseMenuOpen = false;
+    pauseMenuOpen = false;
     world.clock.intermissionTimer = 0.0f;
     world.officiating.boxWalkPhase = BoxWalkPhase::None;
     world.officiating.boxWalkTimer = 0.0f;

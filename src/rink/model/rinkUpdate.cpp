@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/clock.h"
+#include "rink/model/replay/replayViewer.h"
 
 namespace {
 
@@ -28,13 +29,13 @@ void RinkModel::Tick() {
     const float dt = StepTime();
     lastStep = dt;
     if (screen.replayViewerMode != 0) {
-        AdvanceReplayViewer(dt);
+        rink::AdvanceReplayViewer(screen, dt);
         return;
     }
     RunServices(dt);
 
     const bool blocked = screen.overlay != kNoOverlay || screen.overlayOpen || screen.confirmOpen;
-    if (homeCpu && awayCpu && screen.pauseMenuOpen && world.clock.inIntermission) {
+    if (homeCpu && awayCpu && pauseMenuOpen && world.clock.inIntermission) {
         // Computer against computer starts the next period by itself unless
         // somebody touched the menu; a panel or prompt only holds the count.
         if (!world.clock.intermissionTouched && !blocked && world.clock.intermissionTimer > 0.0f) {
@@ -43,8 +44,8 @@ void RinkModel::Tick() {
         }
         return;
     }
-    if (screen.pauseMenuOpen && world.clock.inIntermission) return;
-    if (introOpen || paused || screen.pauseMenuOpen || pauseRequester != -1 || screen.overlay != kNoOverlay ||
+    if (pauseMenuOpen && world.clock.inIntermission) return;
+    if (introOpen || paused || pauseMenuOpen || pauseRequester != -1 || screen.overlay != kNoOverlay ||
         screen.overlayOpen)
         return;
 
@@ -76,23 +77,6 @@ void RinkModel::RunServices(float dt) {
     Sound().ServiceAnnouncer();
     const std::int32_t self = netRole == NetRole::Host ? 0 : localPeerId;
     if (paused && pauseRequester != self) pausedSeconds += dt;
-}
-
-void RinkModel::AdvanceReplayViewer(float dt) {
-    if (!screen.viewerPlaying || screen.viewerReplayIndex >= screen.viewerReplays.size() || !(dt > 0.0f)) return;
-    const std::vector<rink::ReplayFrame>& frames = screen.viewerReplays[screen.viewerReplayIndex].frames;
-    if (frames.empty()) return;
-    const std::uint32_t t = screen.viewerTimeMs + static_cast<std::uint32_t>(dt * 1000.0f);
-    if (t >= frames.back().timeMs) {
-        // Playback stops on the last frame.
-        screen.viewerTimeMs = frames.back().timeMs;
-        screen.viewerFrameIndex = frames.size() - 1;
-        screen.viewerPlaying = false;
-        return;
-    }
-    screen.viewerTimeMs = t;
-    while (screen.viewerFrameIndex + 1 < frames.size() && frames[screen.viewerFrameIndex + 1].timeMs <= t)
-        ++screen.viewerFrameIndex;
 }
 
 void RinkModel::ConsumeInjuryBanners(float dt) {
@@ -130,7 +114,7 @@ void RinkModel::ApplyUnattendedRules() {
         if (celebrationTimer <= 0.0f && (bothCpu || world.clock.gameOver)) EndGoalCelebration();
         return;
     }
-    if (postGame && !screen.gameOverMenuOpen && bothCpu && postGameCelebrationTimer <= 0.0f &&
+    if (postGame && !gameOverMenuOpen && bothCpu && postGameCelebrationTimer <= 0.0f &&
         postGameHoldTimer <= 0.0f)
-        screen.gameOverMenuOpen = true;
+        gameOverMenuOpen = true;
 }

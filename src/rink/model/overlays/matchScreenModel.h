@@ -25,11 +25,10 @@
 #include "rink/model/replay/snapshotFrame.h"
 
 struct MatchScreenModel {
-    // Pause and end menus.
-    bool pauseMenuOpen = false;
+    // Pause and end menus (whether they are up is the match's to know:
+    // RinkModel::pauseMenuOpen and gameOverMenuOpen).
     std::int32_t pauseMenuCursor = 0;
     bool confirmOpen = false;
-    bool gameOverMenuOpen = false;
     std::int32_t endMenuRow = 0;
 
     // The replay list and viewer: the replays, the cursor, and the world at
@@ -96,6 +95,12 @@ struct MatchScreenModel {
     bool psetBurstHeld = false;
     // Opening made the rows; closing unchanged takes them away again.
     bool psetAutoCreated = false;
+
+    // Puts a panel up over the match.
+    void OpenOverlay(Overlay id) {
+        overlay = id;
+        overlayOpen = true;
+    }
 
     // The heads-up skin and the two sides' colours.
     HudTheme hud;
