@@ -10,6 +10,7 @@
 
 #include "matchFixture.h"
 #include "rink/model/officiating/faceoff.h"
+#include "rink/model/overlays/lineEdit.h"
 #include "rink/model/overlays/pauseMenu.h"
 
 namespace {
@@ -47,7 +48,7 @@ TEST_F(LineEdit, ThePauseMenusRowAsksTheScreenForTheEditor) {
 
 TEST_F(LineEdit, TheEditorsLinesMirrorTheSidesMatchRosterAndUnits) {
     auto m = Open();
-    m->PrepareLineEdit(true);
+    rink::PrepareLineEdit(m->screen, *m, true);
     const Roster& r = m->homeRoster;
     EXPECT_EQ(m->screen.editRoster.mainSkaters.size(), 18u);
     EXPECT_EQ(m->screen.editRoster.mainGoalies.size(), 2u);
@@ -61,13 +62,13 @@ TEST_F(LineEdit, TheEditorsLinesMirrorTheSidesMatchRosterAndUnits) {
     EXPECT_EQ(m->screen.editLines.style, m->homePlayStyle);
     // A second visit keeps what the first one changed.
     m->screen.editLines.lines[0][0] = 0;
-    m->PrepareLineEdit(true);
+    rink::PrepareLineEdit(m->screen, *m, true);
     EXPECT_EQ(m->screen.editLines.lines[0][0], 0u);
 }
 
 TEST_F(LineEdit, EditedLinesKeepEveryIdAndComeOnAtTheNextChange) {
     auto m = Open();
-    m->PrepareLineEdit(true);
+    rink::PrepareLineEdit(m->screen, *m, true);
     const std::map<uint64_t, int32_t> ids = IdsByKey(m->homeRoster);
     const std::size_t statLines = m->world.stats.skaters.size();
     int32_t onIce[5];
@@ -75,7 +76,7 @@ TEST_F(LineEdit, EditedLinesKeepEveryIdAndComeOnAtTheNextChange) {
     // Line 1's and line 2's left wings change places.
     std::swap(m->screen.editLines.lines[0][0], m->screen.editLines.lines[1][0]);
     const uint64_t newFirstLw = m->screen.editLines.lines[0][0];
-    m->ApplyLineCombinationsEdit();
+    rink::ApplyLineCombinationsEdit(m->screen, *m);
 
     EXPECT_EQ(m->homeRoster.lines[0][0].key, newFirstLw);
     EXPECT_EQ(IdsByKey(m->homeRoster), ids);
@@ -93,9 +94,9 @@ TEST_F(LineEdit, TheGoalieInNetStaysWhenTheDressOrderIsSwapped) {
     auto m = Open();
     const int32_t starter = m->homeStarterIndex;
     const int32_t inNet = m->homeRoster.goalies[static_cast<size_t>(starter)].id;
-    m->PrepareLineEdit(true);
+    rink::PrepareLineEdit(m->screen, *m, true);
     std::swap(m->screen.editLines.goalies[0], m->screen.editLines.goalies[1]);
-    m->ApplyLineCombinationsEdit();
+    rink::ApplyLineCombinationsEdit(m->screen, *m);
     EXPECT_EQ(m->homeRoster.goalies[static_cast<size_t>(m->homeStarterIndex)].id, inNet);
     EXPECT_NE(m->homeStarterIndex, starter);
 }
@@ -104,12 +105,12 @@ TEST_F(LineEdit, WithoutAVisitNothingChanges) {
     auto m = Open();
     const Roster before = m->homeRoster;
     const SpecialUnits units = m->homeSpecialUnits;
-    m->ApplyLineCombinationsEdit();
+    rink::ApplyLineCombinationsEdit(m->screen, *m);
     EXPECT_EQ(m->homeRoster, before);
     EXPECT_EQ(m->homeSpecialUnits, units);
     // An unchanged visit gives the same roster back.
-    m->PrepareLineEdit(true);
-    m->ApplyLineCombinationsEdit();
+    rink::PrepareLineEdit(m->screen, *m, true);
+    rink::ApplyLineCombinationsEdit(m->screen, *m);
     EXPECT_EQ(IdsByKey(m->homeRoster), IdsByKey(before));
     for (int i = 0; i < kRosterSkaters; ++i) EXPECT_EQ(SkaterAtPlace(m->homeRoster, i).key, SkaterAtPlace(before, i).key);
 }

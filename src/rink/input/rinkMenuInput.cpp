@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/inputReader.h"
+#include "rink/model/overlays/lineEdit.h"
 #include "rink/screen/rinkState.h"
 #include "ui/screenArgument.h"
 
@@ -20,7 +21,7 @@ void RinkState::ProcessPauseInput(const InputState& in) {
 }
 
 void RinkState::OpenLineCombinations(bool side) {
-    model_.PrepareLineEdit(side);
+    rink::PrepareLineEdit(model_.screen, model_, side);
     LineEditorTarget target;
     target.roster = &model_.screen.editRoster;
     target.lines = &model_.screen.editLines;

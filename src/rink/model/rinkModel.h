@@ -275,15 +275,12 @@ public:
     bool IsChanging(bool side, int slot) const;
     void RecomputeDeterrence();
     float AverageLineEndurance(bool side, bool forwards) const;
-    // The side's roster and lines as the line editor edits them: made from
-    // its match roster on the first visit (as the game setup makes them from
-    // a club's roster) and kept for the next visits (rinkLineEdit.cpp).
-    void PrepareLineEdit(bool side);
-    // The edited lines become the side's match roster and special units.
-    // Every player keeps his in-match id, so no statistic, fatigue, form or
-    // penalty loses its player; the skaters on the ice, in the box or hurt
-    // stay where they are, and the new lines come on at the next change.
-    void ApplyLineCombinationsEdit();
+    // The edited roster and lines of a side (rinkLineEdit.cpp) become its
+    // match roster and special units. Every player keeps his in-match id, so
+    // no statistic, fatigue, form or penalty loses its player; the skaters on
+    // the ice, in the box or hurt stay where they are, and the new lines come
+    // on at the next change.
+    void ApplyLineEdit(bool side, const FranchiseRoster& roster, const LineAssignment& lines);
 
     // --- Penalty box and hurt-player queries ---
     bool IsBoxed(bool side, int skater) const;

@@ -9,6 +9,7 @@
 #include "engine/assetStore.h"
 #include "engine/audio.h"
 #include "engine/inputReader.h"
+#include "rink/model/overlays/lineEdit.h"
 #include "ui/textDraw.h"
 
 RinkState::RinkState(const ScreenContext& context, ExhibitionConfig cfg, RinkType rinkType,
@@ -83,7 +84,7 @@ void RinkState::resume() {
         LoadAssets();
         LoadHudOverlay();
     }
-    model_.ApplyLineCombinationsEdit();
+    rink::ApplyLineCombinationsEdit(model_.screen, model_);
 }
 
 void RinkState::ScreenSound::PlaySfx(std::int32_t sfx, std::int32_t importance) {
