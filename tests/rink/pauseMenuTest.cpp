@@ -35,7 +35,7 @@ protected:
         auto m = Build(std::move(c), RinkType::NorthAmerican, {}, debug);
         m->CloseIntro();
         m->paused = true;
-        m->screen.pauseMenuCursor = 0;
+        ScreenOf(*m).pauseMenuCursor = 0;
         return m;
     }
     std::unique_ptr<RinkModel> Paused() { return Paused(CalmConfig()); }
@@ -46,12 +46,12 @@ protected:
         return out;
     }
     // Moves the cursor onto the item and confirms it.
-    static MenuAction Choose(RinkModel& m, PauseItem item) {
+    MenuAction Choose(RinkModel& m, PauseItem item) {
         const std::vector<PauseItem> items = rink::PauseItems(m);
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (items[i] != item) continue;
-            m.screen.pauseMenuCursor = static_cast<std::int32_t>(i);
-            return rink::ApplyPauseKeys(m.screen, m, Confirm());
+            ScreenOf(m).pauseMenuCursor = static_cast<std::int32_t>(i);
+            return rink::ApplyPauseKeys(ScreenOf(m), m, Confirm());
         }
         ADD_FAILURE() << "item " << static_cast<int>(item) << " is not in the list";
         return MenuAction::None;
@@ -139,11 +139,11 @@ TEST_F(PauseMenu, TheCursorWrapsAndSnapsOnAShorterList) {
         EXPECT_EQ(rink::StepMenuCursor(c.cursor, c.count, c.up, c.down), c.expected) << c.cursor << "/" << c.count;
 
     auto m = Paused();
-    rink::ApplyPauseKeys(m->screen, *m, Up());
-    EXPECT_EQ(m->screen.pauseMenuCursor, 16);  // up on RESUME lands on QUIT TO MENU
+    rink::ApplyPauseKeys(ScreenOf(*m), *m, Up());
+    EXPECT_EQ(ScreenOf(*m).pauseMenuCursor, 16);  // up on RESUME lands on QUIT TO MENU
     m->practiceDrill = 1;               // the drill's list has eight entries
-    rink::ApplyPauseKeys(m->screen, *m, MenuKeys{});
-    EXPECT_EQ(m->screen.pauseMenuCursor, 0);
+    rink::ApplyPauseKeys(ScreenOf(*m), *m, MenuKeys{});
+    EXPECT_EQ(ScreenOf(*m).pauseMenuCursor, 0);
 }
 
 TEST_F(PauseMenu, BackMenuOrResumeDuringAnIntermissionStartsTheNextPeriod) {
@@ -154,7 +154,7 @@ TEST_F(PauseMenu, BackMenuOrResumeDuringAnIntermissionStartsTheNextPeriod) {
         m->world.clock.inIntermission = true;
         m->world.clock.endedPeriod = 1;
         ASSERT_TRUE(m->PauseMenuUp());
-        EXPECT_EQ(rink::ApplyPauseKeys(m->screen, *m, keys), MenuAction::None);
+        EXPECT_EQ(rink::ApplyPauseKeys(ScreenOf(*m), *m, keys), MenuAction::None);
         EXPECT_EQ(m->world.clock.period, 2);
         EXPECT_FALSE(m->world.clock.inIntermission);
         EXPECT_FALSE(m->PauseMenuUp());
@@ -166,9 +166,9 @@ TEST_F(PauseMenu, OnlyMovingInTheIntermissionMenuStopsItsCountdown) {
     m->paused = false;
     m->pauseMenuOpen = true;
     m->world.clock.inIntermission = true;
-    rink::ApplyPauseKeys(m->screen, *m, MenuKeys{});
+    rink::ApplyPauseKeys(ScreenOf(*m), *m, MenuKeys{});
     EXPECT_FALSE(m->world.clock.intermissionTouched);
-    rink::ApplyPauseKeys(m->screen, *m, Left());
+    rink::ApplyPauseKeys(ScreenOf(*m), *m, Left());
     EXPECT_TRUE(m->world.clock.intermissionTouched);
     EXPECT_TRUE(m->world.clock.inIntermission);  // a move is no confirm
 }
@@ -176,8 +176,8 @@ TEST_F(PauseMenu, OnlyMovingInTheIntermissionMenuStopsItsCountdown) {
 TEST_F(PauseMenu, BackOrMenuResumesOutsideAnIntermission) {
     for (const MenuKeys& keys : {Back(), Menu()}) {
         auto m = Paused();
-        m->screen.pauseMenuCursor = 3;
-        EXPECT_EQ(rink::ApplyPauseKeys(m->screen, *m, keys), MenuAction::None);
+        ScreenOf(*m).pauseMenuCursor = 3;
+        EXPECT_EQ(rink::ApplyPauseKeys(ScreenOf(*m), *m, keys), MenuAction::None);
         EXPECT_FALSE(m->paused);
         EXPECT_FALSE(m->PauseMenuUp());
         EXPECT_EQ(m->world.clock.period, 1);
@@ -187,19 +187,19 @@ TEST_F(PauseMenu, BackOrMenuResumesOutsideAnIntermission) {
 TEST_F(PauseMenu, TheQuitQuestion) {
     auto m = Paused();
     EXPECT_EQ(Choose(*m, PauseItem::QuitToMenu), MenuAction::None);
-    ASSERT_TRUE(m->screen.confirmOpen);
-    EXPECT_EQ(m->screen.overlayText, "QUIT TO MENU?");
-    rink::ApplyPauseKeys(m->screen, *m, Down());  // nothing but the question reads the keys
-    EXPECT_EQ(m->screen.pauseMenuCursor, 16);
-    rink::ApplyPauseKeys(m->screen, *m, Back());
-    EXPECT_FALSE(m->screen.confirmOpen);
+    ASSERT_TRUE(ScreenOf(*m).confirmOpen);
+    EXPECT_EQ(ScreenOf(*m).overlayText, "QUIT TO MENU?");
+    rink::ApplyPauseKeys(ScreenOf(*m), *m, Down());  // nothing but the question reads the keys
+    EXPECT_EQ(ScreenOf(*m).pauseMenuCursor, 16);
+    rink::ApplyPauseKeys(ScreenOf(*m), *m, Back());
+    EXPECT_FALSE(ScreenOf(*m).confirmOpen);
     EXPECT_TRUE(m->paused);  // the menu is still there
 
     Choose(*m, PauseItem::QuitToMenu);
     MenuKeys both = Confirm();
     both.back = true;
-    EXPECT_EQ(rink::ApplyPauseKeys(m->screen, *m, both), MenuAction::LeaveMatch);
-    EXPECT_FALSE(m->screen.confirmOpen);
+    EXPECT_EQ(rink::ApplyPauseKeys(ScreenOf(*m), *m, both), MenuAction::LeaveMatch);
+    EXPECT_FALSE(ScreenOf(*m).confirmOpen);
     EXPECT_FALSE(m->paused);
 }
 
@@ -337,18 +337,18 @@ TEST_F(PauseMenu, PanelsOpenByIdAndKeepThePause) {
                  {PauseItem::Settings, Overlay::Settings}};
     auto m = Paused();
     for (const Case& c : cases) {
-        m->screen.overlayOpen = false;
-        m->screen.settingsCursor = 3;
-        m->screen.controlsHelpPage = 1;
+        ScreenOf(*m).overlayOpen = false;
+        ScreenOf(*m).settingsCursor = 3;
+        ScreenOf(*m).controlsHelpPage = 1;
         Choose(*m, c.item);
         if (c.item == PauseItem::Controls) {
-            EXPECT_EQ(m->screen.controlsHelpPage, 1);  // no pad in use: the keyboard's page
+            EXPECT_EQ(ScreenOf(*m).controlsHelpPage, 1);  // no pad in use: the keyboard's page
         }
-        EXPECT_TRUE(m->screen.overlayOpen) << static_cast<int>(c.overlay);
-        EXPECT_EQ(m->screen.overlay, c.overlay);
+        EXPECT_TRUE(ScreenOf(*m).overlayOpen) << static_cast<int>(c.overlay);
+        EXPECT_EQ(ScreenOf(*m).overlay, c.overlay);
         EXPECT_TRUE(m->paused);
     }
-    EXPECT_EQ(m->screen.settingsCursor, 0);
+    EXPECT_EQ(ScreenOf(*m).settingsCursor, 0);
 }
 
 TEST_F(PauseMenu, TheControlsHelpOpensOnThePageOfWhatThePlayerHolds) {
@@ -360,10 +360,10 @@ TEST_F(PauseMenu, TheControlsHelpOpensOnThePageOfWhatThePlayerHolds) {
     auto m = Paused();
     for (const auto& c : cases) {
         ui::CurrentLegendBrand() = c.brand;
-        m->screen.overlayOpen = false;
-        m->screen.controlsHelpPage = 1 - c.page;  // the other page was shown last time
+        ScreenOf(*m).overlayOpen = false;
+        ScreenOf(*m).controlsHelpPage = 1 - c.page;  // the other page was shown last time
         Choose(*m, PauseItem::Controls);
-        EXPECT_EQ(m->screen.controlsHelpPage, c.page) << static_cast<int>(c.brand);
+        EXPECT_EQ(ScreenOf(*m).controlsHelpPage, c.page) << static_cast<int>(c.brand);
     }
     ui::CurrentLegendBrand() = ui::PadBrand::Keyboard;
 }
@@ -386,8 +386,8 @@ TEST_F(PauseMenu, RestartDrillZeroesTheTalliesAndPlaysOn) {
 TEST_F(PauseMenu, InstantReplayHandsTheReplaysToTheListAndKeepsThePause) {
     auto m = Paused();
     Choose(*m, PauseItem::InstantReplay);
-    EXPECT_EQ(m->screen.replayViewerMode, 1);
-    EXPECT_TRUE(m->screen.replayListOpen);
+    EXPECT_EQ(ScreenOf(*m).replayViewerMode, 1);
+    EXPECT_TRUE(ScreenOf(*m).replayListOpen);
     EXPECT_TRUE(m->paused);
 }
 
@@ -415,7 +415,7 @@ TEST_F(PauseMenu, TheHostsLongPauseOfAClient) {
 
     // Offline nothing is sent.
     auto offline = Paused();
-    rink::ApplyPauseKeys(offline->screen, *offline, Back());
+    rink::ApplyPauseKeys(ScreenOf(*offline), *offline, Back());
     EXPECT_TRUE(offline->queuedEvents.empty());
 }
 
@@ -503,30 +503,30 @@ protected:
 TEST_F(GameOver, ATiedFinalShowsTheStarsAtOnceAndOnePressOpensTheMenu) {
     auto m = Ended(2, 2, false);
     EXPECT_FLOAT_EQ(m->postGameCelebrationTimer, 0.0f);
-    rink::ApplyGameOverKeys(m->screen, *m, MenuKeys{});
+    rink::ApplyGameOverKeys(ScreenOf(*m), *m, MenuKeys{});
     EXPECT_FALSE(m->gameOverMenuOpen);
-    rink::ApplyGameOverKeys(m->screen, *m, Back());
+    rink::ApplyGameOverKeys(ScreenOf(*m), *m, Back());
     EXPECT_TRUE(m->gameOverMenuOpen);
 }
 
 TEST_F(GameOver, AFirstPressCutsTheWinnersSceneShort) {
     auto m = Ended(3, 1, false);
     ASSERT_GT(m->postGameCelebrationTimer, 0.0f);
-    rink::ApplyGameOverKeys(m->screen, *m, Menu());
+    rink::ApplyGameOverKeys(ScreenOf(*m), *m, Menu());
     EXPECT_FLOAT_EQ(m->postGameCelebrationTimer, 0.0f);
     EXPECT_FALSE(m->gameOverMenuOpen);
-    rink::ApplyGameOverKeys(m->screen, *m, Confirm());
+    rink::ApplyGameOverKeys(ScreenOf(*m), *m, Confirm());
     EXPECT_TRUE(m->gameOverMenuOpen);
 }
 
 TEST_F(GameOver, BetweenTwoComputerSidesTheMenuOpensByItself) {
     for (const bool bothCpu : {true, false}) {
         auto m = Ended(3, 1, bothCpu);
-        rink::ApplyGameOverKeys(m->screen, *m, MenuKeys{});
+        rink::ApplyGameOverKeys(ScreenOf(*m), *m, MenuKeys{});
         EXPECT_FALSE(m->gameOverMenuOpen);
         m->postGameCelebrationTimer = 0.0f;
         m->postGameHoldTimer = 0.0f;
-        rink::ApplyGameOverKeys(m->screen, *m, MenuKeys{});
+        rink::ApplyGameOverKeys(ScreenOf(*m), *m, MenuKeys{});
         EXPECT_EQ(m->gameOverMenuOpen, bothCpu);
     }
 }
@@ -534,21 +534,21 @@ TEST_F(GameOver, BetweenTwoComputerSidesTheMenuOpensByItself) {
 TEST_F(GameOver, TheMenuWrapsAndOpensItsPanels) {
     auto m = Ended(1, 0, false);
     m->gameOverMenuOpen = true;
-    rink::ApplyGameOverKeys(m->screen, *m, Up());
-    EXPECT_EQ(m->screen.endMenuRow, 6);
-    rink::ApplyGameOverKeys(m->screen, *m, Down());
-    EXPECT_EQ(m->screen.endMenuRow, 0);
+    rink::ApplyGameOverKeys(ScreenOf(*m), *m, Up());
+    EXPECT_EQ(ScreenOf(*m).endMenuRow, 6);
+    rink::ApplyGameOverKeys(ScreenOf(*m), *m, Down());
+    EXPECT_EQ(ScreenOf(*m).endMenuRow, 0);
     const Overlay overlays[6] = {Overlay::GameStats,  Overlay::PlayerStats,    Overlay::Rosters,
                                    Overlay::ThreeStars, Overlay::ScoringSummary, Overlay::PenaltySummary};
     for (int row = 0; row < 6; ++row) {
-        m->screen.overlayOpen = false;
-        m->screen.endMenuRow = row;
-        EXPECT_EQ(rink::ApplyGameOverKeys(m->screen, *m, Confirm()), MenuAction::None);
-        EXPECT_TRUE(m->screen.overlayOpen);
-        EXPECT_EQ(m->screen.overlay, overlays[row]);
+        ScreenOf(*m).overlayOpen = false;
+        ScreenOf(*m).endMenuRow = row;
+        EXPECT_EQ(rink::ApplyGameOverKeys(ScreenOf(*m), *m, Confirm()), MenuAction::None);
+        EXPECT_TRUE(ScreenOf(*m).overlayOpen);
+        EXPECT_EQ(ScreenOf(*m).overlay, overlays[row]);
     }
-    m->screen.endMenuRow = 6;
-    EXPECT_EQ(rink::ApplyGameOverKeys(m->screen, *m, Confirm()), MenuAction::LeaveMatch);
+    ScreenOf(*m).endMenuRow = 6;
+    EXPECT_EQ(rink::ApplyGameOverKeys(ScreenOf(*m), *m, Confirm()), MenuAction::LeaveMatch);
     EXPECT_EQ(rink::EndMenuLabels()[3], "3 STARS");
 }
 

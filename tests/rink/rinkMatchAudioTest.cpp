@@ -91,7 +91,7 @@ TEST_F(PlayTest, MusicFollowsTheMoment) {
         {"play has none", [](RinkModel&) {}, 0},
         {"the pause menu", [](RinkModel& r) { r.pauseMenuOpen = true; }, rink::kTrackPauseMenu},
         {"a person's pause", [](RinkModel& r) { r.paused = true; }, rink::kTrackPauseMenu},
-        {"an open panel", [](RinkModel& r) { r.screen.overlay = Overlay::ThreeStars; }, rink::kTrackPauseMenu},
+        {"an open panel", [](RinkModel& r) { r.screenHold.panelShown = true; }, rink::kTrackPauseMenu},
         {"the skate-off", [](RinkModel& r) { r.world.clock.skatingOff = true; }, rink::kTrackIntermission},
         {"the intermission menu",
          [](RinkModel& r) {
@@ -105,7 +105,7 @@ TEST_F(PlayTest, MusicFollowsTheMoment) {
         sink_.current = 99;
         m->pauseMenuOpen = m->world.clock.inIntermission = m->world.clock.skatingOff = m->postGame = m->paused =
             false;
-        m->screen.overlay = kNoOverlay;
+        m->screenHold = {};
         c.set(*m);
         m->ReconcileMusic();
         EXPECT_EQ(sink_.current, c.track) << c.what;

@@ -193,10 +193,10 @@ TEST_F(GoalieChanges, AChangeBetweenPeriodsHoldsToTheEndWithEachGoaliesOwnMinute
     ASSERT_NE(row, items.end());
     rink::MenuKeys confirm;
     confirm.confirm = true;
-    m->screen.pauseMenuCursor = static_cast<std::int32_t>(row - items.begin());
-    rink::ApplyPauseKeys(m->screen, *m, confirm);
-    m->screen.pauseMenuCursor = 0;
-    rink::ApplyPauseKeys(m->screen, *m, confirm);
+    ScreenOf(*m).pauseMenuCursor = static_cast<std::int32_t>(row - items.begin());
+    rink::ApplyPauseKeys(ScreenOf(*m), *m, confirm);
+    ScreenOf(*m).pauseMenuCursor = 0;
+    rink::ApplyPauseKeys(ScreenOf(*m), *m, confirm);
     ASSERT_EQ(m->world.clock.period, 2);
     EXPECT_EQ(m->homeStarterIndex, 1 - first);
     EXPECT_NE(m->goalieChangeText.find("INCOMING " + m->Starter(true).name), std::string::npos);

@@ -79,8 +79,8 @@ TEST_F(RinkLayersTest, AnOpenPanelCoversTheBannerBetweenPeriods) {
         RinkState* s = Open(false);
         s->Model().world.clock.endedPeriod = 1;
         s->Model().pauseMenuOpen = true;
-        s->Model().screen.overlayOpen = true;
-        s->Model().screen.overlay = panel;
+        s->Screen().overlayOpen = true;
+        s->Screen().overlay = panel;
         const std::vector<Uint32> plain = Frame();
         s->Model().world.clock.inIntermission = true;
         const std::vector<Uint32> between = Frame();
@@ -105,8 +105,8 @@ TEST_F(RinkLayersTest, TheDebugTalliesLieUnderMenusAndTheBoard) {
         {"pregame board", [](RinkState* s) { s->Model().introOpen = true; }},
         {"statistics panel",
          [](RinkState* s) {
-             s->Model().screen.overlayOpen = true;
-             s->Model().screen.overlay = Overlay::GameStats;
+             s->Screen().overlayOpen = true;
+             s->Screen().overlay = Overlay::GameStats;
          }},
     };
     for (const Case& c : cases) {

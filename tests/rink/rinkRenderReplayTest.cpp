@@ -78,11 +78,11 @@ protected:
 
     // Opens the viewer on the replay (the list first, then the replay).
     void View(RinkState* s, std::vector<rink::Replay> replays) {
-        rink::StartReplayViewer(s->Model().screen, std::move(replays));
+        rink::StartReplayViewer(s->Screen(), std::move(replays));
         rink::ReplayControls confirm;
         confirm.confirm = true;
-        rink::ProcessReplayInput(s->Model().screen, confirm);
-        ASSERT_FALSE(s->Model().screen.replayListOpen);
+        rink::ProcessReplayInput(s->Screen(), confirm);
+        ASSERT_FALSE(s->Screen().replayListOpen);
     }
 
     void PutStrip(RinkState* s, const std::string& key) {
@@ -120,7 +120,7 @@ TEST_F(RinkRenderReplay, TheViewedFrameDrawsTheReplayedSkaterWithItsSpriteAndCam
     // in all of them.
     View(s, replay_);
     rink::LiveWorldSave probe;
-    ASSERT_TRUE(rink::ApplyReplayFrame(s->Model().screen, s->Model(), probe));
+    ASSERT_TRUE(rink::ApplyReplayFrame(s->Screen(), s->Model(), probe));
     EXPECT_EQ(s->Model().cameraY, kReplayCamera);
     rink::RestoreLiveWorld(s->Model(), probe);
 
@@ -133,8 +133,8 @@ TEST_F(RinkRenderReplay, TheViewedFrameDrawsTheReplayedSkaterWithItsSpriteAndCam
     // The live match, drawn the same way while the list shows, differs.
     rink::ReplayControls back;
     back.back = true;
-    rink::ProcessReplayInput(s->Model().screen, back);
-    ASSERT_TRUE(s->Model().screen.replayListOpen);
+    rink::ProcessReplayInput(s->Screen(), back);
+    ASSERT_TRUE(s->Screen().replayListOpen);
     s->Model().celebrating = false;  // the scorer in play, so the live sprite shows
     Draw(s);
     EXPECT_TRUE(SpriteAt(kLive, kLiveCamera));

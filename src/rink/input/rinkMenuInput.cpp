@@ -8,7 +8,7 @@
 #include "ui/screenArgument.h"
 
 void RinkState::ProcessPauseInput(const InputState& in) {
-    switch (rink::ApplyPauseKeys(model_.screen, model_, MenuKeysOf(in))) {
+    switch (rink::ApplyPauseKeys(screen_, model_, MenuKeysOf(in))) {
         case rink::MenuAction::LeaveMatch: LeaveRink(); break;
         case rink::MenuAction::PickDrill:
             // The picker starts the chosen drill with this match's clubs,
@@ -21,10 +21,10 @@ void RinkState::ProcessPauseInput(const InputState& in) {
 }
 
 void RinkState::OpenLineCombinations(bool side) {
-    rink::PrepareLineEdit(model_.screen, model_, side);
+    rink::PrepareLineEdit(screen_, model_, side);
     LineEditorTarget target;
-    target.roster = &model_.screen.editRoster;
-    target.lines = &model_.screen.editLines;
+    target.roster = &screen_.editRoster;
+    target.lines = &screen_.editLines;
     target.clubName = side ? model_.config.homeName : model_.config.awayName;
     target.clubId = side ? model_.homeClubId : model_.awayClubId;
     target.league = model_.LeagueOfSide(side);
@@ -33,5 +33,5 @@ void RinkState::OpenLineCombinations(bool side) {
 }
 
 void RinkState::ProcessGameOverInput(const InputState& in) {
-    if (rink::ApplyGameOverKeys(model_.screen, model_, MenuKeysOf(in)) == rink::MenuAction::LeaveMatch) LeaveRink();
+    if (rink::ApplyGameOverKeys(screen_, model_, MenuKeysOf(in)) == rink::MenuAction::LeaveMatch) LeaveRink();
 }

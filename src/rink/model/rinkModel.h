@@ -1,10 +1,10 @@
 // The match record: one match's world (rink::MatchWorld: puck, skaters,
 // clock and score with the rules, officiating, random generator,
-// statistics), what the screen shows over it (MatchScreenModel), and around
-// them its configuration, rink, rosters and tactics, human control,
-// presentation, LAN and replay state, with the operations that build and
-// play it. SDL-free: a match can be built and run without a window. The
-// match screen owns one and adds what needs a renderer.
+// statistics), and around it its configuration, rink, rosters and tactics,
+// human control, presentation, LAN and replay state, with the operations
+// that build and play it. SDL-free: a match can be built and run without a
+// window. The match screen owns one and, beside it, what it shows over it
+// (MatchScreenModel).
 #pragma once
 
 #include <array>
@@ -46,6 +46,7 @@
 #include "rink/model/overlays/pauseMenu.h"
 #include "rink/model/officiating/pendingInjury.h"
 #include "rink/model/overlays/playerSettings.h"
+#include "rink/model/overlays/screenHold.h"
 #include "rink/model/replay/replay.h"
 #include "rink/model/replay/replayView.h"
 #include "rink/model/rinkGeometry.h"
@@ -114,9 +115,10 @@ public:
     RinkModel& operator=(const RinkModel&) = delete;
 
     // Builds the match from its configuration, in the fixed order of the
-    // construction steps. A non-empty replay list makes it a replay viewer.
-    // The renderer's steps are the screen's (null: none, as headless).
-    void Build(ExhibitionConfig config, RinkType rinkType, std::vector<rink::Replay> replays,
+    // construction steps. showsReplay: the match is only the stage a replay
+    // file is played on (no board, no menu). The screen's steps are the
+    // screen's (null: none, as headless).
+    void Build(ExhibitionConfig config, RinkType rinkType, bool showsReplay = false,
                rink::MatchAssetSteps* assetSteps = nullptr);
 
     // Where sounds, music and announcer lines go (not owned; never null).
@@ -505,9 +507,6 @@ public:
     // ===== The record. Member names and defaults are the match's own. =====
     // What the snapshot, the replay frame and the digest carry.
     rink::MatchWorld world;
-    // What the screen shows over the match: menus, panels, the replay
-    // viewer's cursor, the heads-up colours.
-    MatchScreenModel screen;
     int screenWidth = 0;
     int screenHeight = 0;
     bool debug = false;
@@ -666,6 +665,9 @@ public:
     float pausedSeconds = 0.0f;
     bool pauseMenuOpen = false;
     bool gameOverMenuOpen = false;
+    // What the screen over the match has up, as far as the match must know;
+    // the screen sets it before every tick, and headless it stays empty.
+    rink::ScreenHold screenHold;
 
     // Post-game.
     bool postGame = false;
@@ -739,7 +741,6 @@ private:
     // The skater's line in the game statistics, appended under his name.
     PlayerStatLine& SkaterLine(bool side, int index);
 
-    void BuildReplayViewer(std::vector<rink::Replay> replays);
     void ApplyPracticeDrill();
     void ChooseClubs();
     void LoadRosters();
@@ -748,8 +749,6 @@ private:
     void BlendSeasonForm();
     void UseCustomRinkImage();
     void ApplyPlayoffRules();
-    void ChooseHudSkin();
-    void ChooseHudColors();
     void PlaceGoaliesOnTheirNets();
     void ChooseControl();
     void SeatHumans();

@@ -74,7 +74,7 @@ void RinkModel::EnterGameOver() {
     world.clock.skatingOff = false;
     postGame = true;
     postGameHoldTimer = 10.0f;
-    if (debug && practiceDrill == 0 && screen.replayViewerMode == 0) WritePlaytestSummary();
+    if (debug && practiceDrill == 0 && !screenHold.replayShown) WritePlaytestSummary();
     if (netRole != NetRole::Client) {
         // Clients receive these decisions from the host.
         CreditDecidingGoals();

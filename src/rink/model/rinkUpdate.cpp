@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "engine/clock.h"
-#include "rink/model/replay/replayViewer.h"
 
 namespace {
 
@@ -28,13 +27,11 @@ float RinkModel::StepTime() {
 void RinkModel::Tick() {
     const float dt = StepTime();
     lastStep = dt;
-    if (screen.replayViewerMode != 0) {
-        rink::AdvanceReplayViewer(screen, dt);
-        return;
-    }
+    // The screen plays the replay viewer by the same step.
+    if (screenHold.replayShown) return;
     RunServices(dt);
 
-    const bool blocked = screen.overlay != kNoOverlay || screen.overlayOpen || screen.confirmOpen;
+    const bool blocked = screenHold.panelShown || screenHold.questionOpen;
     if (homeCpu && awayCpu && pauseMenuOpen && world.clock.inIntermission) {
         // Computer against computer starts the next period by itself unless
         // somebody touched the menu; a panel or prompt only holds the count.
@@ -45,9 +42,7 @@ void RinkModel::Tick() {
         return;
     }
     if (pauseMenuOpen && world.clock.inIntermission) return;
-    if (introOpen || paused || pauseMenuOpen || pauseRequester != -1 || screen.overlay != kNoOverlay ||
-        screen.overlayOpen)
-        return;
+    if (introOpen || paused || pauseMenuOpen || pauseRequester != -1 || screenHold.panelShown) return;
 
     RecordReplayFrame(dt);
     ConsumeInjuryBanners(dt);
@@ -108,7 +103,7 @@ void RinkModel::UpdateCameraOn(float y) {
 void RinkModel::ApplyUnattendedRules() {
     // The order of the input routing: the board, a waiting goalie change,
     // the replay viewer and an open panel each keep the frame to themselves.
-    if (introOpen || goalieSubTimer > 0.0f || screen.replayViewerMode != 0 || screen.overlayOpen) return;
+    if (introOpen || goalieSubTimer > 0.0f || screenHold.replayShown || screenHold.panelOpen) return;
     const bool bothCpu = homeCpu && awayCpu;
     if (celebrating) {
         if (celebrationTimer <= 0.0f && (bothCpu || world.clock.gameOver)) EndGoalCelebration();

@@ -103,7 +103,6 @@ void RinkModel::TickSkateOff(float dt) {
         // A client's intermission menu belongs to the host.
         if (netRole != NetRole::Client) pauseMenuOpen = true;
         world.clock.inIntermission = true;
-        screen.pauseMenuCursor = 0;
         if (homeCpu && awayCpu) world.clock.intermissionTimer = 15.0f;
     }
     UpdateCamera();

@@ -21,6 +21,7 @@
 #include "rink/model/matchRecords.h"
 #include "rink/model/onIceSkater.h"
 #include "rink/model/overlays/overlayId.h"
+#include "rink/model/overlays/screenHold.h"
 #include "rink/model/replay/replay.h"
 #include "rink/model/replay/snapshotFrame.h"
 
@@ -102,8 +103,18 @@ struct MatchScreenModel {
         overlayOpen = true;
     }
 
+    // What of this the match must know (RinkModel::screenHold).
+    rink::ScreenHold Hold() const {
+        rink::ScreenHold h;
+        h.replayShown = replayViewerMode != 0;
+        h.panelOpen = overlayOpen;
+        h.panelShown = overlay != kNoOverlay || overlayOpen;
+        h.questionOpen = confirmOpen;
+        return h;
+    }
+
     // The heads-up skin and the two sides' colours.
-    HudTheme hud;
+    HudTheme hud = DefaultHudTheme();
     std::uint8_t awayHudColor[3] = {40, 44, 54};
     std::uint8_t homeHudColor[3] = {40, 44, 54};
 };

@@ -66,6 +66,18 @@ void rink::SeekReplayLeadIn(MatchScreenModel& screen, std::size_t index) {
     screen.viewerPlaying = true;
 }
 
+void rink::OpenReplayFile(MatchScreenModel& screen, std::vector<Replay> replays) {
+    screen.replayLibrary = replays;
+    screen.viewerReplays = std::move(replays);
+    screen.viewerReplayIndex = 0;
+    screen.viewerFrameIndex = 0;
+    screen.viewerTimeMs = 0;
+    screen.viewerPlaying = false;
+    rink::SeekReplayLeadIn(screen, 0);
+    screen.replayListOpen = false;
+    screen.replayViewerMode = 2;
+}
+
 void rink::StartReplayViewer(MatchScreenModel& screen, std::vector<rink::Replay> replays) {
     screen.replayLibrary = std::move(replays);
     screen.replayListCursor = 0;

@@ -15,6 +15,9 @@ class RinkModel;
 
 namespace rink {
 
+// Opens a replay file's replays in the viewer (replay-file mode), three
+// seconds before the first one's event.
+void OpenReplayFile(MatchScreenModel& screen, std::vector<Replay> replays);
 // Opens the replay list with these replays (match-replays mode).
 void StartReplayViewer(MatchScreenModel& screen, std::vector<Replay> replays);
 // Puts the viewer three seconds before the event that made replay index.
