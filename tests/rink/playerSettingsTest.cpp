@@ -106,10 +106,10 @@ TEST_F(PlayerSettings, RemovingEveryPlayerAndClosingMakesBothSidesCpu) {
     Open(*m);
     // A BURST held when the panel opens removes nobody.
     rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kBurst);
-    EXPECT_EQ(m->PsetRows().size(), 2u);
+    EXPECT_EQ(rink::PsetRows(*m).size(), 2u);
     Remove(*m);
     Remove(*m);
-    EXPECT_TRUE(m->PsetRows().empty());
+    EXPECT_TRUE(rink::PsetRows(*m).empty());
     EXPECT_EQ(ScreenOf(*m).psetRow, 0);
     rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kBack);
     EXPECT_FALSE(m->usesSlots);
@@ -216,11 +216,11 @@ TEST_F(PlayerSettings, ARowOnADeviceBeyondTheCountMovesIntoRangeAndTheAddRowCoun
     rink::PlayerSettingsView v = rink::BuildPlayerSettingsView(ScreenOf(*m), *m);
     EXPECT_EQ(v.rows[0].device, "< PAD 5 >");
     // Devices 0 and 1 are polled; 0 is free, so a player can be added.
-    EXPECT_EQ(m->PsetAddRow(), 2);
+    EXPECT_EQ(rink::PsetAddRow(*m), 2);
     rink::PsetEditColumn(ScreenOf(*m), *m, 1);  // 5 + 1 wraps to 0 of 2
     EXPECT_EQ(m->slots[0].device, 0);
-    EXPECT_EQ(m->PsetAddRow(), -1);
-    EXPECT_EQ(m->PsetRowCount(), 2);
+    EXPECT_EQ(rink::PsetAddRow(*m), -1);
+    EXPECT_EQ(rink::PsetRowCount(*m), 2);
     ScreenOf(*m).psetRow = 0;
     rink::PsetEditColumn(ScreenOf(*m), *m, 1);  // the only other device is row 1's
     EXPECT_EQ(ScreenOf(*m).psetMessage, rink::kPsetDeviceInUse);
@@ -238,7 +238,7 @@ TEST_F(PlayerSettings, LanSeatsAreNotListedAndNoThirteenthRowIsMade) {
     EXPECT_EQ(v.rows.size(), 7u);
     // Twelve rows: no ADD PLAYER row, though pad 7 is free.
     EXPECT_FALSE(v.addRow);
-    EXPECT_EQ(m->PsetRowCount(), 7);
+    EXPECT_EQ(rink::PsetRowCount(*m), 7);
     m->config.userIsHome = false;
     rink::PsetAddPlayer(ScreenOf(*m), *m);  // into the free row
     ASSERT_EQ(m->slots.size(), 12u);
@@ -251,20 +251,20 @@ TEST_F(PlayerSettings, LanSeatsAreNotListedAndNoThirteenthRowIsMade) {
 TEST_F(PlayerSettings, TheKeysMoveTheCursorOverTheRowsAndAddOnTheAddRow) {
     auto m = Match({Local(0, true, -1)}, 3);
     Open(*m);
-    ASSERT_EQ(m->PsetRowCount(), 2);  // one player, ADD PLAYER
+    ASSERT_EQ(rink::PsetRowCount(*m), 2);  // one player, ADD PLAYER
     rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kUp);  // wraps to ADD PLAYER
     EXPECT_EQ(ScreenOf(*m).psetRow, 1);
     rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kUtility);  // no column on the ADD PLAYER row
     EXPECT_EQ(ScreenOf(*m).psetColumn, 0);
     rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kConfirm);
-    ASSERT_EQ(m->PsetRows().size(), 2u);
+    ASSERT_EQ(rink::PsetRows(*m).size(), 2u);
     EXPECT_EQ(m->slots[1], (PlayerSlot{1, true, -2, 1, -1}));
     EXPECT_EQ(m->slotStates[1].skater, 1);
     rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kDown);
     rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kConfirm);  // pad 2
     EXPECT_EQ(m->slots[2].device, 2);
     // Every device used: the ADD PLAYER row is gone and the cursor wraps over three players.
-    EXPECT_EQ(m->PsetRowCount(), 3);
+    EXPECT_EQ(rink::PsetRowCount(*m), 3);
     ScreenOf(*m).psetRow = 2;
     rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kDown);
     EXPECT_EQ(ScreenOf(*m).psetRow, 0);

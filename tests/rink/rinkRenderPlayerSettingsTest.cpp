@@ -123,7 +123,7 @@ TEST_F(RinkPlayerSettingsInput, ThePanelTakesTheFrameAndItsKeysThroughTheMatchIn
     s->processInput();  // counts the pad
     s->Screen().OpenOverlay(Overlay::PlayerSettings);
     rink::OpenPlayerSettings(s->Screen(), s->Model());
-    ASSERT_EQ(s->Model().PsetRows().size(), 1u);
+    ASSERT_EQ(rink::PsetRows(s->Model()).size(), 1u);
     EXPECT_EQ(s->Model().slots[0].device, 1);
     input_.keys = {SDLK_DOWN};
     s->processInput();

@@ -154,7 +154,6 @@ public:
     void SyncSlotStates();
     // Devices polled this frame (the keyboard and the open controllers, 1..8).
     int PsetDeviceCount() const;
-    std::vector<int> PsetRows() const;
     int PsetShownLock(int row) const;
     std::vector<PlayerSlot> PsetShownSlots() const;
     void SeedSlotSkater(int row);
@@ -171,12 +170,6 @@ public:
     // A human's line key: a line at even strength, the other special unit
     // during a penalty.
     void HandleLineKeys(bool side, int step);
-
-    // --- The player settings panel's questions of the model (playerSettings.cpp) ---
-    // The cursor index of the ADD PLAYER row, -1 while it is not shown.
-    int PsetAddRow() const;
-    // The local rows plus the ADD PLAYER row when shown.
-    int PsetRowCount() const;
 
     // --- LAN ---
     void NetStart(NetRole role, std::uint16_t port, const std::string& host);

@@ -284,7 +284,7 @@ public:
     BackdropCache boardBackdrop;
 
 private:
-    // The renderer's steps of building the match.
+    // The screen's steps of building the match.
     void ClearAssets() override;
     void LoadAssets() override;
     void ChooseHud() override;

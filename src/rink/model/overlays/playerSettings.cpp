@@ -66,20 +66,27 @@ void rink::OpenPlayerSettings(MatchScreenModel& screen, RinkModel& m) {
     rink::PsetSeedSnapshot(screen, m);
 }
 
-int RinkModel::PsetAddRow() const {
-    if (slots.size() >= kMaxPlayerSlots) return -1;
-    const int count = PsetDeviceCount();
+std::vector<int> rink::PsetRows(const RinkModel& m) {
+    std::vector<int> out;
+    for (std::size_t i = 0; i < m.slots.size(); ++i)
+        if (m.slots[i].active == 1) out.push_back(static_cast<int>(i));
+    return out;
+}
+
+int rink::PsetAddRow(const RinkModel& m) {
+    if (m.slots.size() >= kMaxPlayerSlots) return -1;
+    const int count = m.PsetDeviceCount();
     for (int d = 0; d < count; ++d)
-        if (!rink::DeviceInUse(slots, d)) return static_cast<int>(PsetRows().size());
+        if (!rink::DeviceInUse(m.slots, d)) return static_cast<int>(rink::PsetRows(m).size());
     return -1;
 }
 
-int RinkModel::PsetRowCount() const {
-    return static_cast<int>(PsetRows().size()) + (PsetAddRow() >= 0 ? 1 : 0);
+int rink::PsetRowCount(const RinkModel& m) {
+    return static_cast<int>(rink::PsetRows(m).size()) + (rink::PsetAddRow(m) >= 0 ? 1 : 0);
 }
 
 int rink::PsetFocusedSlot(const MatchScreenModel& screen, const RinkModel& m) {
-    const std::vector<int> rows = m.PsetRows();
+    const std::vector<int> rows = rink::PsetRows(m);
     if (screen.psetRow < 0 || screen.psetRow >= static_cast<int>(rows.size())) return -1;
     return rows[static_cast<std::size_t>(screen.psetRow)];
 }
@@ -115,7 +122,7 @@ void rink::PsetRemoveFocused(MatchScreenModel& screen, RinkModel& m) {
     m.slots.erase(m.slots.begin() + row);
     if (static_cast<std::size_t>(row) < m.slotStates.size()) m.slotStates.erase(m.slotStates.begin() + row);
     m.SyncSlotStates();
-    const int rows = static_cast<int>(m.PsetRows().size());
+    const int rows = static_cast<int>(rink::PsetRows(m).size());
     screen.psetRow = std::clamp(screen.psetRow, 0, std::max(rows - 1, 0));
     screen.psetMessage.clear();
 }
@@ -210,7 +217,7 @@ void rink::ClosePlayerSettings(MatchScreenModel& screen, RinkModel& m) {
 void rink::ApplyPlayerSettingsKeys(MatchScreenModel& screen, RinkModel& m, const PlayerSettingsKeys& k) {
     const bool burstPressed = k.burstHeld && !screen.psetBurstHeld;
     screen.psetBurstHeld = k.burstHeld;
-    const int count = m.PsetRowCount();
+    const int count = rink::PsetRowCount(m);
     if (k.menu || k.back || count == 0) {
         rink::ClosePlayerSettings(screen, m);
         return;
@@ -218,7 +225,7 @@ void rink::ApplyPlayerSettingsKeys(MatchScreenModel& screen, RinkModel& m, const
     if (screen.psetRow < 0 || screen.psetRow >= count) screen.psetRow = 0;
     if (k.up) screen.psetRow = (screen.psetRow - 1 + count) % count;
     if (k.down) screen.psetRow = (screen.psetRow + 1) % count;
-    const bool onAdd = screen.psetRow == m.PsetAddRow();
+    const bool onAdd = screen.psetRow == rink::PsetAddRow(m);
     if (!onAdd && k.utility) {
         screen.psetColumn = (screen.psetColumn + 1) % 3;
         screen.psetMessage.clear();
@@ -259,7 +266,7 @@ PlayerSettingsLayout PlayerSettingsLayoutFor(int width, int height) {
 PlayerSettingsView BuildPlayerSettingsView(const MatchScreenModel& screen, const RinkModel& m) {
     PlayerSettingsView view;
     view.column = std::clamp(screen.psetColumn, 0, 2);
-    const std::vector<int> rows = m.PsetRows();
+    const std::vector<int> rows = rink::PsetRows(m);
     bool anyPending = false;
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const int r = rows[k];
@@ -279,7 +286,7 @@ PlayerSettingsView BuildPlayerSettingsView(const MatchScreenModel& screen, const
         }
         view.rows.push_back(std::move(row));
     }
-    const int add = m.PsetAddRow();
+    const int add = rink::PsetAddRow(m);
     view.addRow = add >= 0;
     view.addCursor = view.addRow && screen.psetRow == add;
     view.addText = std::string(view.addCursor ? "> " : "  ") + "ADD PLAYER";

@@ -78,6 +78,14 @@ std::string PsetDeviceText(std::int32_t device);
 
 PlayerSettingsView BuildPlayerSettingsView(const MatchScreenModel& screen, const RinkModel& match);
 
+// The table indexes of the rows of the people at this machine (the active
+// local rows), in table order.
+std::vector<int> PsetRows(const RinkModel& match);
+// The cursor index of the ADD PLAYER row, -1 while it is not shown.
+int PsetAddRow(const RinkModel& match);
+// The local rows plus the ADD PLAYER row when shown.
+int PsetRowCount(const RinkModel& match);
+
 // Opening: the cursor at the top; without the slot table, rows are made for
 // the human sides so that they can be edited.
 void OpenPlayerSettings(MatchScreenModel& screen, RinkModel& match);
