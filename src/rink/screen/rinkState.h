@@ -18,6 +18,7 @@
 #include "rink/model/overlays/matchSettingsPanel.h"
 #include "rink/model/overlays/pregameBoard.h"
 #include "rink/model/overlays/menuKeys.h"
+#include "rink/model/overlays/matchScreenModel.h"
 #include "rink/model/rinkModel.h"
 #include "rink/model/art/spriteRecolor.h"
 #include "ui/backdropCache.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "rink/model/overlays/matchScreenModel.h"
 #include "rink/model/rinkModel.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "rink/model/plays/playLibrary.h"
 #include "rink/model/replay/replayViewer.h"
 #include "rink/model/overlays/playerSettings.h"
+#include "rink/model/overlays/matchScreenModel.h"
 #include "rink/model/rinkModel.h"
 
 namespace rink {

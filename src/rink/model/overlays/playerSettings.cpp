@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "rink/model/overlays/matchScreenModel.h"
 #include "rink/model/rinkModel.h"
 #include "rink/model/seatGrid.h"
 #include "rink/model/slotTable.h"
