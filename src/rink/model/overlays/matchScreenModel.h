@@ -2,8 +2,9 @@
 // plays by: the pause and end menus' cursors, the open panel and the state
 // of every panel and editor, the player settings table being edited, the
 // replay list and viewer's cursor and the world they show, and the heads-up
-// skin and colours. Kept apart from the match world, so that copying the
-// world (a replay, the LAN) never copies a panel.
+// skin and colours. The match screen holds it beside the match, apart from
+// the match world, so that copying the world (a replay, the LAN) never
+// copies a panel; what the match must know of it is RinkModel::screenHold.
 #pragma once
 
 #include <cstddef>
