@@ -334,12 +334,12 @@ TEST_F(LanMatch, ThePauseProtocol) {
     const std::uint8_t pause[2] = {rink::kLanPauseTag, 0};
     const std::uint8_t resume[2] = {rink::kLanPauseTag, 1};
     // The host's own menu is open: refused without an answer.
-    host_->screen.pauseMenuOpen = true;
+    host_->pauseMenuOpen = true;
     host_->queuedEvents.clear();
     host_->NetHostChunk(2, pause, 2);
     EXPECT_FALSE(host_->paused);
     EXPECT_TRUE(host_->queuedEvents.empty());
-    host_->screen.pauseMenuOpen = false;
+    host_->pauseMenuOpen = false;
     host_->NetHostChunk(2, pause, 2);
     EXPECT_TRUE(host_->paused);
     EXPECT_EQ(host_->pauseRequester, 3);

@@ -137,7 +137,7 @@ TEST_F(MatchEvents, ThePauseStateFollowsTheHost) {
     ASSERT_TRUE(rink::ApplyMatchEvent(*m, rink::MatchEvent::PauseState, on));
     EXPECT_TRUE(m->paused);
     EXPECT_EQ(m->pauseRequester, 3);
-    EXPECT_FALSE(m->screen.pauseMenuOpen) << "the client's own menu is not touched";
+    EXPECT_FALSE(m->pauseMenuOpen) << "the client's own menu is not touched";
     const std::int32_t off[2] = {0, 3};
     ASSERT_TRUE(rink::ApplyMatchEvent(*m, rink::MatchEvent::PauseState, off));
     EXPECT_FALSE(m->paused);

@@ -1,6 +1,11 @@
 // The windowless match set-up of the match tests, compiled once.
 #include "rink/matchFixture.h"
 
+#include <utility>
+
+#include "rink/model/overlays/hudChoice.h"
+#include "rink/model/replay/replayViewer.h"
+
 namespace matchfixture {
 
 MatchTest::MatchTest() = default;
@@ -35,8 +40,30 @@ std::unique_ptr<RinkModel> MatchTest::Build(ExhibitionConfig c, RinkType type, s
     captured_.clear();
     auto m = std::make_unique<RinkModel>(1920, 1080, debug);
     Capture(*m);
-    m->Build(std::move(c), type, std::move(replays));
+    const bool file = !replays.empty();
+    screens_[m.get()] = std::make_unique<MatchScreenModel>();
+    ScreenSteps steps;
+    steps.screen = &ScreenOf(*m);
+    steps.match = m.get();
+    steps.log = &m->logger;
+    m->Build(std::move(c), type, file, &steps);
+    if (file) rink::OpenReplayFile(ScreenOf(*m), std::move(replays));
     return m;
+}
+
+void MatchTest::ScreenSteps::ChooseHud() { rink::ChooseHud(*screen, match->world.clock.rules, match->config, *log); }
+
+MatchScreenModel& MatchTest::ScreenOf(const RinkModel& m) {
+    std::unique_ptr<MatchScreenModel>& screen = screens_[&m];
+    if (screen == nullptr) screen = std::make_unique<MatchScreenModel>();
+    return *screen;
+}
+
+void MatchTest::TickAsScreen(RinkModel& m) {
+    MatchScreenModel& screen = ScreenOf(m);
+    m.screenHold = screen.Hold();
+    m.Tick();
+    if (screen.replayViewerMode != 0) rink::AdvanceReplayViewer(screen, m.lastStep);
 }
 
 std::vector<SeasonFormEntry> MatchTest::Calm(const Roster& r) {

@@ -1,10 +1,12 @@
 // A match built without a window: its own temporary base, the built-in rule
-// settings and controls, a fixed clock and rosters made in memory, plus a look at the
-// lines the match logged.
+// settings and controls, a fixed clock and rosters made in memory, a match
+// screen's record beside each match for the tests that work the menus,
+// panels and replay viewer, plus a look at the lines the match logged.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "engine/gameSettings.h"
 #include "engine/logger.h"
 #include "franchise/simRosterFixture.h"
+#include "rink/model/overlays/matchScreenModel.h"
 #include "rink/model/rinkModel.h"
 #include "support/tempBase.h"
 
@@ -46,6 +49,13 @@ protected:
     // Keeps every line the match's logger writes from now on.
     void Capture(RinkModel& m);
 
+    // The screen's record beside a match built here (made with it; a replay
+    // list given to Build is opened in it as a file).
+    MatchScreenModel& ScreenOf(const RinkModel& m);
+    // One tick as the match screen runs it: the hold of its record, the
+    // tick, then the replay viewer by the same step.
+    void TickAsScreen(RinkModel& m);
+
     // Lines logged by the match since the last Build that contain the text.
     int Logged(const std::string& text) const;
 
@@ -53,6 +63,15 @@ protected:
     Roster home_;
     Roster away_;
     std::vector<std::string> captured_;
+    std::map<const RinkModel*, std::unique_ptr<MatchScreenModel>> screens_;
+    // The screen's step of the build the tests need: the heads-up skin and
+    // colours into the match's record.
+    struct ScreenSteps : rink::MatchAssetSteps {
+        MatchScreenModel* screen = nullptr;
+        const RinkModel* match = nullptr;
+        norvik::Logger* log = nullptr;
+        void ChooseHud() override;
+    };
 };
 
 }  // namespace matchfixture

@@ -35,29 +35,29 @@ protected:
         auto m = Build(std::move(c), RinkType::NorthAmerican, {}, debug);
         m->CloseIntro();
         m->paused = true;
-        m->screen.pauseMenuCursor = 0;
+        ScreenOf(*m).pauseMenuCursor = 0;
         return m;
     }
     std::unique_ptr<RinkModel> Paused() { return Paused(CalmConfig()); }
 
     static std::vector<std::string> Labels(const RinkModel& m) {
         std::vector<std::string> out;
-        for (PauseItem i : m.PauseItems()) out.push_back(m.PauseItemLabel(i));
+        for (PauseItem i : rink::PauseItems(m)) out.push_back(rink::PauseItemLabel(m, i));
         return out;
     }
     // Moves the cursor onto the item and confirms it.
-    static MenuAction Choose(RinkModel& m, PauseItem item) {
-        const std::vector<PauseItem> items = m.PauseItems();
+    MenuAction Choose(RinkModel& m, PauseItem item) {
+        const std::vector<PauseItem> items = rink::PauseItems(m);
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (items[i] != item) continue;
-            m.screen.pauseMenuCursor = static_cast<std::int32_t>(i);
-            return m.ApplyPauseKeys(Confirm());
+            ScreenOf(m).pauseMenuCursor = static_cast<std::int32_t>(i);
+            return rink::ApplyPauseKeys(ScreenOf(m), m, Confirm());
         }
         ADD_FAILURE() << "item " << static_cast<int>(item) << " is not in the list";
         return MenuAction::None;
     }
     static bool Has(const RinkModel& m, PauseItem item) {
-        const std::vector<PauseItem> items = m.PauseItems();
+        const std::vector<PauseItem> items = rink::PauseItems(m);
         return std::find(items.begin(), items.end(), item) != items.end();
     }
 };
@@ -84,7 +84,7 @@ TEST_F(PauseMenu, EndGameNowComesOnlyWithTheDebugFlagAndNoResultDestination) {
         ExhibitionConfig cfg = CalmConfig();
         if (c.destination) cfg.result = &result;
         auto m = Paused(cfg, c.debug);
-        const std::vector<PauseItem> items = m->PauseItems();
+        const std::vector<PauseItem> items = rink::PauseItems(*m);
         ASSERT_GE(items.size(), 2u);
         EXPECT_EQ(items.back(), PauseItem::QuitToMenu) << c.debug << c.destination;
         EXPECT_EQ(items[items.size() - 2] == PauseItem::EndGameNow, c.shown) << c.debug << c.destination;
@@ -139,22 +139,22 @@ TEST_F(PauseMenu, TheCursorWrapsAndSnapsOnAShorterList) {
         EXPECT_EQ(rink::StepMenuCursor(c.cursor, c.count, c.up, c.down), c.expected) << c.cursor << "/" << c.count;
 
     auto m = Paused();
-    m->ApplyPauseKeys(Up());
-    EXPECT_EQ(m->screen.pauseMenuCursor, 16);  // up on RESUME lands on QUIT TO MENU
+    rink::ApplyPauseKeys(ScreenOf(*m), *m, Up());
+    EXPECT_EQ(ScreenOf(*m).pauseMenuCursor, 16);  // up on RESUME lands on QUIT TO MENU
     m->practiceDrill = 1;               // the drill's list has eight entries
-    m->ApplyPauseKeys(MenuKeys{});
-    EXPECT_EQ(m->screen.pauseMenuCursor, 0);
+    rink::ApplyPauseKeys(ScreenOf(*m), *m, MenuKeys{});
+    EXPECT_EQ(ScreenOf(*m).pauseMenuCursor, 0);
 }
 
 TEST_F(PauseMenu, BackMenuOrResumeDuringAnIntermissionStartsTheNextPeriod) {
     for (const MenuKeys& keys : {Back(), Menu(), Confirm()}) {
         auto m = Paused();
         m->paused = false;
-        m->screen.pauseMenuOpen = true;
+        m->pauseMenuOpen = true;
         m->world.clock.inIntermission = true;
         m->world.clock.endedPeriod = 1;
         ASSERT_TRUE(m->PauseMenuUp());
-        EXPECT_EQ(m->ApplyPauseKeys(keys), MenuAction::None);
+        EXPECT_EQ(rink::ApplyPauseKeys(ScreenOf(*m), *m, keys), MenuAction::None);
         EXPECT_EQ(m->world.clock.period, 2);
         EXPECT_FALSE(m->world.clock.inIntermission);
         EXPECT_FALSE(m->PauseMenuUp());
@@ -164,11 +164,11 @@ TEST_F(PauseMenu, BackMenuOrResumeDuringAnIntermissionStartsTheNextPeriod) {
 TEST_F(PauseMenu, OnlyMovingInTheIntermissionMenuStopsItsCountdown) {
     auto m = Paused();
     m->paused = false;
-    m->screen.pauseMenuOpen = true;
+    m->pauseMenuOpen = true;
     m->world.clock.inIntermission = true;
-    m->ApplyPauseKeys(MenuKeys{});
+    rink::ApplyPauseKeys(ScreenOf(*m), *m, MenuKeys{});
     EXPECT_FALSE(m->world.clock.intermissionTouched);
-    m->ApplyPauseKeys(Left());
+    rink::ApplyPauseKeys(ScreenOf(*m), *m, Left());
     EXPECT_TRUE(m->world.clock.intermissionTouched);
     EXPECT_TRUE(m->world.clock.inIntermission);  // a move is no confirm
 }
@@ -176,8 +176,8 @@ TEST_F(PauseMenu, OnlyMovingInTheIntermissionMenuStopsItsCountdown) {
 TEST_F(PauseMenu, BackOrMenuResumesOutsideAnIntermission) {
     for (const MenuKeys& keys : {Back(), Menu()}) {
         auto m = Paused();
-        m->screen.pauseMenuCursor = 3;
-        EXPECT_EQ(m->ApplyPauseKeys(keys), MenuAction::None);
+        ScreenOf(*m).pauseMenuCursor = 3;
+        EXPECT_EQ(rink::ApplyPauseKeys(ScreenOf(*m), *m, keys), MenuAction::None);
         EXPECT_FALSE(m->paused);
         EXPECT_FALSE(m->PauseMenuUp());
         EXPECT_EQ(m->world.clock.period, 1);
@@ -187,19 +187,19 @@ TEST_F(PauseMenu, BackOrMenuResumesOutsideAnIntermission) {
 TEST_F(PauseMenu, TheQuitQuestion) {
     auto m = Paused();
     EXPECT_EQ(Choose(*m, PauseItem::QuitToMenu), MenuAction::None);
-    ASSERT_TRUE(m->screen.confirmOpen);
-    EXPECT_EQ(m->screen.overlayText, "QUIT TO MENU?");
-    m->ApplyPauseKeys(Down());  // nothing but the question reads the keys
-    EXPECT_EQ(m->screen.pauseMenuCursor, 16);
-    m->ApplyPauseKeys(Back());
-    EXPECT_FALSE(m->screen.confirmOpen);
+    ASSERT_TRUE(ScreenOf(*m).confirmOpen);
+    EXPECT_EQ(ScreenOf(*m).overlayText, "QUIT TO MENU?");
+    rink::ApplyPauseKeys(ScreenOf(*m), *m, Down());  // nothing but the question reads the keys
+    EXPECT_EQ(ScreenOf(*m).pauseMenuCursor, 16);
+    rink::ApplyPauseKeys(ScreenOf(*m), *m, Back());
+    EXPECT_FALSE(ScreenOf(*m).confirmOpen);
     EXPECT_TRUE(m->paused);  // the menu is still there
 
     Choose(*m, PauseItem::QuitToMenu);
     MenuKeys both = Confirm();
     both.back = true;
-    EXPECT_EQ(m->ApplyPauseKeys(both), MenuAction::LeaveMatch);
-    EXPECT_FALSE(m->screen.confirmOpen);
+    EXPECT_EQ(rink::ApplyPauseKeys(ScreenOf(*m), *m, both), MenuAction::LeaveMatch);
+    EXPECT_FALSE(ScreenOf(*m).confirmOpen);
     EXPECT_FALSE(m->paused);
 }
 
@@ -252,12 +252,12 @@ TEST_F(PauseMenu, TheStrategyCyclesThroughPresetsThenCustomPlays) {
         Choose(*m, PauseItem::Strategy);
         EXPECT_EQ(m->StrategyNameForSide(true), name);
     }
-    EXPECT_EQ(m->PauseItemLabel(PauseItem::Strategy), "STRATEGY (HOME): FORECHECK");
+    EXPECT_EQ(rink::PauseItemLabel(*m, PauseItem::Strategy), "STRATEGY (HOME): FORECHECK");
     m->SetStrategyName(true, "a-very-long-play-id-here");
-    EXPECT_EQ(m->PauseItemLabel(PauseItem::Strategy), "STRATEGY (HOME): a-very-lon..d-here  (CUSTOM)");
+    EXPECT_EQ(rink::PauseItemLabel(*m, PauseItem::Strategy), "STRATEGY (HOME): a-very-lon..d-here  (CUSTOM)");
     // A named play is shown by its name, not its file id.
     m->SetStrategyName(true, "zone-press");
-    EXPECT_EQ(m->PauseItemLabel(PauseItem::Strategy), "STRATEGY (HOME): ZONE PRESS  (CUSTOM)");
+    EXPECT_EQ(rink::PauseItemLabel(*m, PauseItem::Strategy), "STRATEGY (HOME): ZONE PRESS  (CUSTOM)");
 }
 
 TEST_F(PauseMenu, StrategyRowTexts) {
@@ -286,13 +286,13 @@ TEST_F(PauseMenu, ChangeGoalieInAMatchWaitsForTheNextWhistle) {
     Choose(*m, PauseItem::ChangeGoalie);
     EXPECT_EQ(m->GoalieName(true), current);
     EXPECT_EQ(m->pendingGoalieSlot[0], 1 - m->homeStarterIndex);
-    EXPECT_EQ(m->PauseItemLabel(PauseItem::ChangeGoalie), "CHANGE GOALIE: " + other + " (NEXT WHISTLE)");
+    EXPECT_EQ(rink::PauseItemLabel(*m, PauseItem::ChangeGoalie), "CHANGE GOALIE: " + other + " (NEXT WHISTLE)");
     Choose(*m, PauseItem::ChangeGoalie);  // again: the same change stays pending
     EXPECT_EQ(m->pendingGoalieSlot[0], 1 - m->homeStarterIndex);
 
     m->homeCpu = true;
     m->awayCpu = true;
-    EXPECT_EQ(m->PauseItemLabel(PauseItem::ChangeGoalie), "CHANGE GOALIE: N/A");
+    EXPECT_EQ(rink::PauseItemLabel(*m, PauseItem::ChangeGoalie), "CHANGE GOALIE: N/A");
     m->pendingGoalieSlot[0] = -1;
     Choose(*m, PauseItem::ChangeGoalie);
     EXPECT_EQ(m->pendingGoalieSlot[0], -1);
@@ -309,7 +309,7 @@ TEST_F(PauseMenu, InADrillGoaliesChangeAtOnce) {
     EXPECT_EQ(m->pendingGoalieSlot[0], -1);
     Choose(*m, PauseItem::OpposingGoalie);
     EXPECT_EQ(m->awayStarterIndex, 1 - away);
-    EXPECT_EQ(m->PauseItemLabel(PauseItem::OpposingGoalie), "OPPOSING GOALIE: " + m->GoalieName(false));
+    EXPECT_EQ(rink::PauseItemLabel(*m, PauseItem::OpposingGoalie), "OPPOSING GOALIE: " + m->GoalieName(false));
 }
 
 TEST_F(PauseMenu, LineChangesFlipTheHumanSideOnly) {
@@ -318,7 +318,7 @@ TEST_F(PauseMenu, LineChangesFlipTheHumanSideOnly) {
     EXPECT_FALSE(m->world.skaters.homeForwardShift.autoChange);
     EXPECT_FALSE(m->world.skaters.homeDefenceShift.autoChange);
     EXPECT_TRUE(m->world.skaters.awayForwardShift.autoChange);
-    EXPECT_EQ(m->PauseItemLabel(PauseItem::LineChanges), "LINE CHANGES (HOME): MANUAL");
+    EXPECT_EQ(rink::PauseItemLabel(*m, PauseItem::LineChanges), "LINE CHANGES (HOME): MANUAL");
 }
 
 TEST_F(PauseMenu, PanelsOpenByIdAndKeepThePause) {
@@ -337,18 +337,18 @@ TEST_F(PauseMenu, PanelsOpenByIdAndKeepThePause) {
                  {PauseItem::Settings, Overlay::Settings}};
     auto m = Paused();
     for (const Case& c : cases) {
-        m->screen.overlayOpen = false;
-        m->screen.settingsCursor = 3;
-        m->screen.controlsHelpPage = 1;
+        ScreenOf(*m).overlayOpen = false;
+        ScreenOf(*m).settingsCursor = 3;
+        ScreenOf(*m).controlsHelpPage = 1;
         Choose(*m, c.item);
         if (c.item == PauseItem::Controls) {
-            EXPECT_EQ(m->screen.controlsHelpPage, 1);  // no pad in use: the keyboard's page
+            EXPECT_EQ(ScreenOf(*m).controlsHelpPage, 1);  // no pad in use: the keyboard's page
         }
-        EXPECT_TRUE(m->screen.overlayOpen) << static_cast<int>(c.overlay);
-        EXPECT_EQ(m->screen.overlay, c.overlay);
+        EXPECT_TRUE(ScreenOf(*m).overlayOpen) << static_cast<int>(c.overlay);
+        EXPECT_EQ(ScreenOf(*m).overlay, c.overlay);
         EXPECT_TRUE(m->paused);
     }
-    EXPECT_EQ(m->screen.settingsCursor, 0);
+    EXPECT_EQ(ScreenOf(*m).settingsCursor, 0);
 }
 
 TEST_F(PauseMenu, TheControlsHelpOpensOnThePageOfWhatThePlayerHolds) {
@@ -360,10 +360,10 @@ TEST_F(PauseMenu, TheControlsHelpOpensOnThePageOfWhatThePlayerHolds) {
     auto m = Paused();
     for (const auto& c : cases) {
         ui::CurrentLegendBrand() = c.brand;
-        m->screen.overlayOpen = false;
-        m->screen.controlsHelpPage = 1 - c.page;  // the other page was shown last time
+        ScreenOf(*m).overlayOpen = false;
+        ScreenOf(*m).controlsHelpPage = 1 - c.page;  // the other page was shown last time
         Choose(*m, PauseItem::Controls);
-        EXPECT_EQ(m->screen.controlsHelpPage, c.page) << static_cast<int>(c.brand);
+        EXPECT_EQ(ScreenOf(*m).controlsHelpPage, c.page) << static_cast<int>(c.brand);
     }
     ui::CurrentLegendBrand() = ui::PadBrand::Keyboard;
 }
@@ -386,8 +386,8 @@ TEST_F(PauseMenu, RestartDrillZeroesTheTalliesAndPlaysOn) {
 TEST_F(PauseMenu, InstantReplayHandsTheReplaysToTheListAndKeepsThePause) {
     auto m = Paused();
     Choose(*m, PauseItem::InstantReplay);
-    EXPECT_EQ(m->screen.replayViewerMode, 1);
-    EXPECT_TRUE(m->screen.replayListOpen);
+    EXPECT_EQ(ScreenOf(*m).replayViewerMode, 1);
+    EXPECT_TRUE(ScreenOf(*m).replayListOpen);
     EXPECT_TRUE(m->paused);
 }
 
@@ -415,7 +415,7 @@ TEST_F(PauseMenu, TheHostsLongPauseOfAClient) {
 
     // Offline nothing is sent.
     auto offline = Paused();
-    offline->ApplyPauseKeys(Back());
+    rink::ApplyPauseKeys(ScreenOf(*offline), *offline, Back());
     EXPECT_TRUE(offline->queuedEvents.empty());
 }
 
@@ -444,13 +444,13 @@ TEST_F(PauseMenu, TitlesAndPlayerRows) {
 
 TEST_F(PauseMenu, PlayerRowsListTheActiveSlotsOnly) {
     auto m = Paused();
-    EXPECT_TRUE(m->PausePlayerRows().empty());  // no slot table, no rows
+    EXPECT_TRUE(rink::PausePlayerRows(*m).empty());  // no slot table, no rows
     m->usesSlots = true;
     m->netRole = NetRole::Host;
     m->slots = {PlayerSlot{0, true, 1, 1, -1}, PlayerSlot{2, false, -1, 0, -1}, PlayerSlot{-1, false, 5, 2, 3},
                 PlayerSlot{-1, true, -2, 2, 4}};
     m->seatConnected[3] = true;  // seat 4 has gone away
-    const std::vector<std::string> rows = m->PausePlayerRows();
+    const std::vector<std::string> rows = rink::PausePlayerRows(*m);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], "P1  KB  HOME  C");
     EXPECT_EQ(rows[1].rfind("P2  ", 0), 0u);
@@ -503,52 +503,52 @@ protected:
 TEST_F(GameOver, ATiedFinalShowsTheStarsAtOnceAndOnePressOpensTheMenu) {
     auto m = Ended(2, 2, false);
     EXPECT_FLOAT_EQ(m->postGameCelebrationTimer, 0.0f);
-    m->ApplyGameOverKeys(MenuKeys{});
-    EXPECT_FALSE(m->screen.gameOverMenuOpen);
-    m->ApplyGameOverKeys(Back());
-    EXPECT_TRUE(m->screen.gameOverMenuOpen);
+    rink::ApplyGameOverKeys(ScreenOf(*m), *m, MenuKeys{});
+    EXPECT_FALSE(m->gameOverMenuOpen);
+    rink::ApplyGameOverKeys(ScreenOf(*m), *m, Back());
+    EXPECT_TRUE(m->gameOverMenuOpen);
 }
 
 TEST_F(GameOver, AFirstPressCutsTheWinnersSceneShort) {
     auto m = Ended(3, 1, false);
     ASSERT_GT(m->postGameCelebrationTimer, 0.0f);
-    m->ApplyGameOverKeys(Menu());
+    rink::ApplyGameOverKeys(ScreenOf(*m), *m, Menu());
     EXPECT_FLOAT_EQ(m->postGameCelebrationTimer, 0.0f);
-    EXPECT_FALSE(m->screen.gameOverMenuOpen);
-    m->ApplyGameOverKeys(Confirm());
-    EXPECT_TRUE(m->screen.gameOverMenuOpen);
+    EXPECT_FALSE(m->gameOverMenuOpen);
+    rink::ApplyGameOverKeys(ScreenOf(*m), *m, Confirm());
+    EXPECT_TRUE(m->gameOverMenuOpen);
 }
 
 TEST_F(GameOver, BetweenTwoComputerSidesTheMenuOpensByItself) {
     for (const bool bothCpu : {true, false}) {
         auto m = Ended(3, 1, bothCpu);
-        m->ApplyGameOverKeys(MenuKeys{});
-        EXPECT_FALSE(m->screen.gameOverMenuOpen);
+        rink::ApplyGameOverKeys(ScreenOf(*m), *m, MenuKeys{});
+        EXPECT_FALSE(m->gameOverMenuOpen);
         m->postGameCelebrationTimer = 0.0f;
         m->postGameHoldTimer = 0.0f;
-        m->ApplyGameOverKeys(MenuKeys{});
-        EXPECT_EQ(m->screen.gameOverMenuOpen, bothCpu);
+        rink::ApplyGameOverKeys(ScreenOf(*m), *m, MenuKeys{});
+        EXPECT_EQ(m->gameOverMenuOpen, bothCpu);
     }
 }
 
 TEST_F(GameOver, TheMenuWrapsAndOpensItsPanels) {
     auto m = Ended(1, 0, false);
-    m->screen.gameOverMenuOpen = true;
-    m->ApplyGameOverKeys(Up());
-    EXPECT_EQ(m->screen.endMenuRow, 6);
-    m->ApplyGameOverKeys(Down());
-    EXPECT_EQ(m->screen.endMenuRow, 0);
+    m->gameOverMenuOpen = true;
+    rink::ApplyGameOverKeys(ScreenOf(*m), *m, Up());
+    EXPECT_EQ(ScreenOf(*m).endMenuRow, 6);
+    rink::ApplyGameOverKeys(ScreenOf(*m), *m, Down());
+    EXPECT_EQ(ScreenOf(*m).endMenuRow, 0);
     const Overlay overlays[6] = {Overlay::GameStats,  Overlay::PlayerStats,    Overlay::Rosters,
                                    Overlay::ThreeStars, Overlay::ScoringSummary, Overlay::PenaltySummary};
     for (int row = 0; row < 6; ++row) {
-        m->screen.overlayOpen = false;
-        m->screen.endMenuRow = row;
-        EXPECT_EQ(m->ApplyGameOverKeys(Confirm()), MenuAction::None);
-        EXPECT_TRUE(m->screen.overlayOpen);
-        EXPECT_EQ(m->screen.overlay, overlays[row]);
+        ScreenOf(*m).overlayOpen = false;
+        ScreenOf(*m).endMenuRow = row;
+        EXPECT_EQ(rink::ApplyGameOverKeys(ScreenOf(*m), *m, Confirm()), MenuAction::None);
+        EXPECT_TRUE(ScreenOf(*m).overlayOpen);
+        EXPECT_EQ(ScreenOf(*m).overlay, overlays[row]);
     }
-    m->screen.endMenuRow = 6;
-    EXPECT_EQ(m->ApplyGameOverKeys(Confirm()), MenuAction::LeaveMatch);
+    ScreenOf(*m).endMenuRow = 6;
+    EXPECT_EQ(rink::ApplyGameOverKeys(ScreenOf(*m), *m, Confirm()), MenuAction::LeaveMatch);
     EXPECT_EQ(rink::EndMenuLabels()[3], "3 STARS");
 }
 

@@ -46,14 +46,14 @@ protected:
         m->polledDeviceCount = devices;
         return m;
     }
-    static void Open(RinkModel& m) {
-        m.OpenOverlay(Overlay::PlayerSettings);
-        m.OpenPlayerSettings();
+    void Open(RinkModel& m) {
+        ScreenOf(m).OpenOverlay(Overlay::PlayerSettings);
+        rink::OpenPlayerSettings(ScreenOf(m), m);
     }
     // A BURST press after a frame without it.
-    static void Remove(RinkModel& m) {
-        m.ApplyPlayerSettingsKeys(kNone);
-        m.ApplyPlayerSettingsKeys(kBurst);
+    void Remove(RinkModel& m) {
+        rink::ApplyPlayerSettingsKeys(ScreenOf(m), m, kNone);
+        rink::ApplyPlayerSettingsKeys(ScreenOf(m), m, kBurst);
     }
     std::vector<PlayerSlot>* sink_ = nullptr;
 };
@@ -67,10 +67,10 @@ TEST_F(PlayerSettings, OpeningAndClosingWithoutAChangeLeavesOneHumanAsHeWas) {
     ASSERT_EQ(m->slots.size(), 1u);
     EXPECT_EQ(m->slots[0], (PlayerSlot{1, true, -2, 1, -1}));
     EXPECT_EQ(m->slotStates[0].skater, 3);
-    EXPECT_TRUE(m->screen.psetAutoCreated);
+    EXPECT_TRUE(ScreenOf(*m).psetAutoCreated);
     EXPECT_FALSE(m->usesSlots);
-    m->ApplyPlayerSettingsKeys(kBack);
-    EXPECT_FALSE(m->screen.overlayOpen);
+    rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kBack);
+    EXPECT_FALSE(ScreenOf(*m).overlayOpen);
     EXPECT_TRUE(m->slots.empty());
     EXPECT_FALSE(m->usesSlots);
     EXPECT_FALSE(m->homeCpu);
@@ -90,9 +90,9 @@ TEST_F(PlayerSettings, AutomaticSwitchingGivesNewRowsAnyAndTheKeyboardServesWith
 TEST_F(PlayerSettings, AChangeToTheMadeRowsSwitchesTheMatchToTheSlotTable) {
     auto m = Match({}, 3);
     Open(*m);
-    m->ApplyPlayerSettingsKeys(kRight);  // device column: pad 1 -> pad 2
+    rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kRight);  // device column: pad 1 -> pad 2
     EXPECT_EQ(m->slots[0].device, 2);
-    m->ApplyPlayerSettingsKeys(kBack);
+    rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kBack);
     EXPECT_TRUE(m->usesSlots);
     ASSERT_EQ(m->slots.size(), 1u);
     EXPECT_EQ(m->slots[0].device, 2);
@@ -105,13 +105,13 @@ TEST_F(PlayerSettings, RemovingEveryPlayerAndClosingMakesBothSidesCpu) {
     ASSERT_TRUE(m->usesSlots);
     Open(*m);
     // A BURST held when the panel opens removes nobody.
-    m->ApplyPlayerSettingsKeys(kBurst);
-    EXPECT_EQ(m->PsetRows().size(), 2u);
+    rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kBurst);
+    EXPECT_EQ(rink::PsetRows(*m).size(), 2u);
     Remove(*m);
     Remove(*m);
-    EXPECT_TRUE(m->PsetRows().empty());
-    EXPECT_EQ(m->screen.psetRow, 0);
-    m->ApplyPlayerSettingsKeys(kBack);
+    EXPECT_TRUE(rink::PsetRows(*m).empty());
+    EXPECT_EQ(ScreenOf(*m).psetRow, 0);
+    rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kBack);
     EXPECT_FALSE(m->usesSlots);
     EXPECT_TRUE(m->homeCpu);
     EXPECT_TRUE(m->awayCpu);
@@ -120,19 +120,19 @@ TEST_F(PlayerSettings, RemovingEveryPlayerAndClosingMakesBothSidesCpu) {
 TEST_F(PlayerSettings, CyclingThePositionBackToTheCurrentOneCancelsTheChange) {
     auto m = Match({Local(0, true, 1)});
     Open(*m);
-    m->screen.psetColumn = 2;
-    m->ApplyPlayerSettingsKeys(kRight);  // C -> RW, waiting for the whistle
+    ScreenOf(*m).psetColumn = 2;
+    rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kRight);  // C -> RW, waiting for the whistle
     EXPECT_EQ(m->slots[0].position, 1);
     EXPECT_TRUE(m->slotStates[0].hasPending);
-    rink::PlayerSettingsView v = rink::BuildPlayerSettingsView(*m);
+    rink::PlayerSettingsView v = rink::BuildPlayerSettingsView(ScreenOf(*m), *m);
     ASSERT_EQ(v.rows.size(), 1u);
     EXPECT_EQ(v.rows[0].position, "< RW * >");
     EXPECT_TRUE(v.rows[0].pending);
     ASSERT_EQ(v.notes.size(), 1u);
     EXPECT_EQ(v.notes[0].text, "* POSITION CHANGE APPLIES AT THE NEXT WHISTLE");
-    m->ApplyPlayerSettingsKeys(kLeft);
+    rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kLeft);
     EXPECT_FALSE(m->slotStates[0].hasPending);
-    v = rink::BuildPlayerSettingsView(*m);
+    v = rink::BuildPlayerSettingsView(ScreenOf(*m), *m);
     EXPECT_EQ(v.rows[0].position, "< C >");
     EXPECT_TRUE(v.notes.empty());
 }
@@ -140,13 +140,13 @@ TEST_F(PlayerSettings, CyclingThePositionBackToTheCurrentOneCancelsTheChange) {
 TEST_F(PlayerSettings, PositionsCycleThroughManAnyAndTheSixPlaces) {
     auto m = Match({Local(0, true, -2)});
     Open(*m);
-    m->screen.psetColumn = 2;
+    ScreenOf(*m).psetColumn = 2;
     const int expected[] = {-1, 0, 1, 2, 3, 4, 5, -2};
     for (int want : expected) {
-        m->PsetEditColumn(1);
+        rink::PsetEditColumn(ScreenOf(*m), *m, 1);
         EXPECT_EQ(m->PsetShownLock(0), want);
     }
-    m->PsetEditColumn(-1);
+    rink::PsetEditColumn(ScreenOf(*m), *m, -1);
     EXPECT_EQ(m->PsetShownLock(0), 5);
 }
 
@@ -180,30 +180,30 @@ TEST_F(PlayerSettings, EachRefusalShowsItsMessage) {
         auto m = Match(c.rows, c.devices);
         Open(*m);
         const std::vector<PlayerSlot> before = m->slots;
-        m->screen.psetColumn = c.column;
-        if (c.add) m->PsetAddPlayer();
-        else m->PsetEditColumn(1);
-        EXPECT_EQ(m->screen.psetMessage, c.message);
+        ScreenOf(*m).psetColumn = c.column;
+        if (c.add) rink::PsetAddPlayer(ScreenOf(*m), *m);
+        else rink::PsetEditColumn(ScreenOf(*m), *m, 1);
+        EXPECT_EQ(ScreenOf(*m).psetMessage, c.message);
         EXPECT_EQ(m->slots, before);
         EXPECT_FALSE(m->HasPendingLocks());
-        const rink::PlayerSettingsView v = rink::BuildPlayerSettingsView(*m);
+        const rink::PlayerSettingsView v = rink::BuildPlayerSettingsView(ScreenOf(*m), *m);
         ASSERT_FALSE(v.notes.empty());
         EXPECT_EQ(v.notes.back().text, c.message);
         EXPECT_EQ(v.notes.back().tone, rink::PsetTone::Error);
         // The column key clears it.
-        m->ApplyPlayerSettingsKeys(kUtility);
-        EXPECT_TRUE(m->screen.psetMessage.empty());
+        rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kUtility);
+        EXPECT_TRUE(ScreenOf(*m).psetMessage.empty());
     }
 }
 
 TEST_F(PlayerSettings, ABenchMoveKeepsThePositionAndAnyWaitingChange) {
     auto m = Match({Local(0, true, 3), Local(1, false, 2)});
     Open(*m);
-    m->screen.psetColumn = 2;
-    m->PsetEditColumn(1);  // LD -> RD, waiting
-    m->screen.psetColumn = 1;
-    m->PsetEditColumn(1);
-    EXPECT_TRUE(m->screen.psetMessage.empty());
+    ScreenOf(*m).psetColumn = 2;
+    rink::PsetEditColumn(ScreenOf(*m), *m, 1);  // LD -> RD, waiting
+    ScreenOf(*m).psetColumn = 1;
+    rink::PsetEditColumn(ScreenOf(*m), *m, 1);
+    EXPECT_TRUE(ScreenOf(*m).psetMessage.empty());
     EXPECT_FALSE(m->slots[0].home);
     EXPECT_EQ(m->slots[0].position, 3);
     EXPECT_EQ(m->slotStates[0].skater, 3);
@@ -213,17 +213,17 @@ TEST_F(PlayerSettings, ABenchMoveKeepsThePositionAndAnyWaitingChange) {
 TEST_F(PlayerSettings, ARowOnADeviceBeyondTheCountMovesIntoRangeAndTheAddRowCountsOnlyPolledDevices) {
     auto m = Match({Local(5, true, -1), Local(1, false, -1)}, 2);
     Open(*m);
-    rink::PlayerSettingsView v = rink::BuildPlayerSettingsView(*m);
+    rink::PlayerSettingsView v = rink::BuildPlayerSettingsView(ScreenOf(*m), *m);
     EXPECT_EQ(v.rows[0].device, "< PAD 5 >");
     // Devices 0 and 1 are polled; 0 is free, so a player can be added.
-    EXPECT_EQ(m->PsetAddRow(), 2);
-    m->PsetEditColumn(1);  // 5 + 1 wraps to 0 of 2
+    EXPECT_EQ(rink::PsetAddRow(*m), 2);
+    rink::PsetEditColumn(ScreenOf(*m), *m, 1);  // 5 + 1 wraps to 0 of 2
     EXPECT_EQ(m->slots[0].device, 0);
-    EXPECT_EQ(m->PsetAddRow(), -1);
-    EXPECT_EQ(m->PsetRowCount(), 2);
-    m->screen.psetRow = 0;
-    m->PsetEditColumn(1);  // the only other device is row 1's
-    EXPECT_EQ(m->screen.psetMessage, rink::kPsetDeviceInUse);
+    EXPECT_EQ(rink::PsetAddRow(*m), -1);
+    EXPECT_EQ(rink::PsetRowCount(*m), 2);
+    ScreenOf(*m).psetRow = 0;
+    rink::PsetEditColumn(ScreenOf(*m), *m, 1);  // the only other device is row 1's
+    EXPECT_EQ(ScreenOf(*m).psetMessage, rink::kPsetDeviceInUse);
 }
 
 TEST_F(PlayerSettings, LanSeatsAreNotListedAndNoThirteenthRowIsMade) {
@@ -234,47 +234,47 @@ TEST_F(PlayerSettings, LanSeatsAreNotListedAndNoThirteenthRowIsMade) {
     auto m = Match(rows, 8);
     ASSERT_EQ(m->slots.size(), 12u);
     Open(*m);
-    const rink::PlayerSettingsView v = rink::BuildPlayerSettingsView(*m);
+    const rink::PlayerSettingsView v = rink::BuildPlayerSettingsView(ScreenOf(*m), *m);
     EXPECT_EQ(v.rows.size(), 7u);
     // Twelve rows: no ADD PLAYER row, though pad 7 is free.
     EXPECT_FALSE(v.addRow);
-    EXPECT_EQ(m->PsetRowCount(), 7);
+    EXPECT_EQ(rink::PsetRowCount(*m), 7);
     m->config.userIsHome = false;
-    m->PsetAddPlayer();  // into the free row
+    rink::PsetAddPlayer(ScreenOf(*m), *m);  // into the free row
     ASSERT_EQ(m->slots.size(), 12u);
     EXPECT_EQ(m->slots[11], (PlayerSlot{7, false, -2, 1, -1}));
-    m->PsetAddPlayer();
-    EXPECT_EQ(m->screen.psetMessage, rink::kPsetNoDevicesLeft);
+    rink::PsetAddPlayer(ScreenOf(*m), *m);
+    EXPECT_EQ(ScreenOf(*m).psetMessage, rink::kPsetNoDevicesLeft);
     EXPECT_EQ(m->slots.size(), 12u);
 }
 
 TEST_F(PlayerSettings, TheKeysMoveTheCursorOverTheRowsAndAddOnTheAddRow) {
     auto m = Match({Local(0, true, -1)}, 3);
     Open(*m);
-    ASSERT_EQ(m->PsetRowCount(), 2);  // one player, ADD PLAYER
-    m->ApplyPlayerSettingsKeys(kUp);  // wraps to ADD PLAYER
-    EXPECT_EQ(m->screen.psetRow, 1);
-    m->ApplyPlayerSettingsKeys(kUtility);  // no column on the ADD PLAYER row
-    EXPECT_EQ(m->screen.psetColumn, 0);
-    m->ApplyPlayerSettingsKeys(kConfirm);
-    ASSERT_EQ(m->PsetRows().size(), 2u);
+    ASSERT_EQ(rink::PsetRowCount(*m), 2);  // one player, ADD PLAYER
+    rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kUp);  // wraps to ADD PLAYER
+    EXPECT_EQ(ScreenOf(*m).psetRow, 1);
+    rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kUtility);  // no column on the ADD PLAYER row
+    EXPECT_EQ(ScreenOf(*m).psetColumn, 0);
+    rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kConfirm);
+    ASSERT_EQ(rink::PsetRows(*m).size(), 2u);
     EXPECT_EQ(m->slots[1], (PlayerSlot{1, true, -2, 1, -1}));
     EXPECT_EQ(m->slotStates[1].skater, 1);
-    m->ApplyPlayerSettingsKeys(kDown);
-    m->ApplyPlayerSettingsKeys(kConfirm);  // pad 2
+    rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kDown);
+    rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kConfirm);  // pad 2
     EXPECT_EQ(m->slots[2].device, 2);
     // Every device used: the ADD PLAYER row is gone and the cursor wraps over three players.
-    EXPECT_EQ(m->PsetRowCount(), 3);
-    m->screen.psetRow = 2;
-    m->ApplyPlayerSettingsKeys(kDown);
-    EXPECT_EQ(m->screen.psetRow, 0);
+    EXPECT_EQ(rink::PsetRowCount(*m), 3);
+    ScreenOf(*m).psetRow = 2;
+    rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kDown);
+    EXPECT_EQ(ScreenOf(*m).psetRow, 0);
     for (int want : {1, 2, 0}) {
-        m->ApplyPlayerSettingsKeys(kUtility);
-        EXPECT_EQ(m->screen.psetColumn, want);
+        rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kUtility);
+        EXPECT_EQ(ScreenOf(*m).psetColumn, want);
     }
-    m->screen.psetRow = 9;  // out of range: back to the top
-    m->ApplyPlayerSettingsKeys(kNone);
-    EXPECT_EQ(m->screen.psetRow, 0);
+    ScreenOf(*m).psetRow = 9;  // out of range: back to the top
+    rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kNone);
+    EXPECT_EQ(ScreenOf(*m).psetRow, 0);
 }
 
 TEST_F(PlayerSettings, ClosingHandsTheTableToASeasonThatAskedForIt) {
@@ -282,9 +282,9 @@ TEST_F(PlayerSettings, ClosingHandsTheTableToASeasonThatAskedForIt) {
     sink_ = &season;
     auto m = Match({Local(0, true, -1)}, 2);
     Open(*m);
-    m->screen.psetRow = 1;
-    m->ApplyPlayerSettingsKeys(kConfirm);  // pad 1 joins the user's bench
-    m->ApplyPlayerSettingsKeys(kBack);
+    ScreenOf(*m).psetRow = 1;
+    rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kConfirm);  // pad 1 joins the user's bench
+    rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kBack);
     EXPECT_EQ(season, m->SlotsForSeason());
     ASSERT_EQ(season.size(), 2u);
     EXPECT_EQ(season[1].device, 1);
@@ -293,18 +293,18 @@ TEST_F(PlayerSettings, ClosingHandsTheTableToASeasonThatAskedForIt) {
 TEST_F(PlayerSettings, ThePauseMenuOpensThePanelAtItsTop) {
     auto m = Match();
     m->paused = true;
-    m->screen.psetRow = 4;
-    const std::vector<rink::PauseItem> items = m->PauseItems();
+    ScreenOf(*m).psetRow = 4;
+    const std::vector<rink::PauseItem> items = rink::PauseItems(*m);
     const auto at = std::find(items.begin(), items.end(), rink::PauseItem::PlayerSettings);
     ASSERT_NE(at, items.end());
-    m->screen.pauseMenuCursor = static_cast<std::int32_t>(at - items.begin());
+    ScreenOf(*m).pauseMenuCursor = static_cast<std::int32_t>(at - items.begin());
     rink::MenuKeys confirm;
     confirm.confirm = true;
-    m->ApplyPauseKeys(confirm);
-    EXPECT_TRUE(m->screen.overlayOpen);
-    EXPECT_EQ(m->screen.overlay, Overlay::PlayerSettings);
-    EXPECT_EQ(m->screen.psetRow, 0);
-    EXPECT_TRUE(m->screen.psetAutoCreated);
+    rink::ApplyPauseKeys(ScreenOf(*m), *m, confirm);
+    EXPECT_TRUE(ScreenOf(*m).overlayOpen);
+    EXPECT_EQ(ScreenOf(*m).overlay, Overlay::PlayerSettings);
+    EXPECT_EQ(ScreenOf(*m).psetRow, 0);
+    EXPECT_TRUE(ScreenOf(*m).psetAutoCreated);
 }
 
 TEST(PlayerSettingsLayout, RowsFollowTheWindowHeight) {
@@ -335,7 +335,7 @@ TEST_F(PlayerSettings, WithoutLocalRowsThePanelSaysBothTeamsAreCpu) {
     m->polledDeviceCount = 1;
     Open(*m);
     EXPECT_TRUE(m->slots.empty());
-    const rink::PlayerSettingsView v = rink::BuildPlayerSettingsView(*m);
+    const rink::PlayerSettingsView v = rink::BuildPlayerSettingsView(ScreenOf(*m), *m);
     ASSERT_EQ(v.notes.size(), 1u);
     EXPECT_EQ(v.notes[0].text, "NO HUMAN PLAYERS - BOTH TEAMS ARE CPU");
     EXPECT_TRUE(v.addCursor);
@@ -344,26 +344,26 @@ TEST_F(PlayerSettings, WithoutLocalRowsThePanelSaysBothTeamsAreCpu) {
 
 TEST_F(PlayerSettings, TheLineSelectSendsTheChosenLineAndBackOnlyCloses) {
     auto m = Match();
-    m->OpenOverlay(Overlay::LineSelect);
+    ScreenOf(*m).OpenOverlay(Overlay::LineSelect);
     rink::MenuKeys k;
     k.up = true;
-    m->ApplyLineSelectKeys(k);  // wraps to the fourth line
-    EXPECT_EQ(m->screen.lineSelectCursor, 3);
-    rink::LineSelectView v = rink::BuildLineSelectView(*m);
+    rink::ApplyLineSelectKeys(ScreenOf(*m), *m, k);  // wraps to the fourth line
+    EXPECT_EQ(ScreenOf(*m).lineSelectCursor, 3);
+    rink::LineSelectView v = rink::BuildLineSelectView(ScreenOf(*m), *m);
     ASSERT_EQ(v.rows.size(), 4u);
     EXPECT_TRUE(v.rows[3].cursor);
     EXPECT_TRUE(v.rows[0].onIce);
     EXPECT_NE(v.rows[0].text.find("ON ICE"), std::string::npos);
     k = {};
     k.back = true;
-    m->ApplyLineSelectKeys(k);
-    EXPECT_FALSE(m->screen.overlayOpen);
+    rink::ApplyLineSelectKeys(ScreenOf(*m), *m, k);
+    EXPECT_FALSE(ScreenOf(*m).overlayOpen);
     EXPECT_EQ(m->world.skaters.homeForwardShift.current, 0);
-    m->OpenOverlay(Overlay::LineSelect);
+    ScreenOf(*m).OpenOverlay(Overlay::LineSelect);
     k = {};
     k.confirm = true;
-    m->ApplyLineSelectKeys(k);
-    EXPECT_FALSE(m->screen.overlayOpen);
+    rink::ApplyLineSelectKeys(ScreenOf(*m), *m, k);
+    EXPECT_FALSE(ScreenOf(*m).overlayOpen);
     // Sent out now in open play, or called for the next whistle.
     EXPECT_TRUE(m->world.skaters.homeForwardShift.current == 3 || m->world.skaters.homeForwardShift.requested == 3);
 }

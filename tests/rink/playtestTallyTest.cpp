@@ -105,7 +105,7 @@ TEST_F(PlaytestSummary, NothingWithoutTheFlagInADrillOrInTheViewer) {
         rink::Replay replay;
         replay.frames.resize(1);
         auto m = Build(CpuConfig(), RinkType::NorthAmerican, {replay}, true);
-        ASSERT_NE(m->screen.replayViewerMode, 0);
+        ASSERT_NE(ScreenOf(*m).replayViewerMode, 0);
         testing::internal::CaptureStderr();
         m->EnterGameOver();
         m->WritePlaytestSummary();

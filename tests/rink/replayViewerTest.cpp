@@ -7,9 +7,11 @@
 #include "matchPlay.h"
 #include "replayFixture.h"
 #include "rink/model/matchRunner.h"
-#include "rink/model/replay/replayFile.h"
+#include "rink/model/replay/matchDigest.h"
 #include "rink/model/replay/replayBrowser.h"
+#include "rink/model/replay/replayFile.h"
 #include "rink/model/replay/replayFiles.h"
+#include "rink/model/replay/replayViewer.h"
 
 namespace {
 
@@ -35,75 +37,77 @@ protected:
 
 TEST_F(ReplayViewer, TheListMovesWrapsOpensAndCloses) {
     auto m = Match(Cpu(Config()));
-    m->StartReplayViewer({replayfixture::GoalReplay(200, 150), replayfixture::GoalReplay(10, 5), rink::Replay{}});
-    EXPECT_EQ(m->screen.replayViewerMode, 1);
-    EXPECT_TRUE(m->screen.replayListOpen);
-    m->ProcessReplayInput(Press(&rink::ReplayControls::up));
-    EXPECT_EQ(m->screen.replayListCursor, 2);
-    m->ProcessReplayInput(Press(&rink::ReplayControls::down));
-    EXPECT_EQ(m->screen.replayListCursor, 0);
+    rink::StartReplayViewer(ScreenOf(*m),
+                            {replayfixture::GoalReplay(200, 150), replayfixture::GoalReplay(10, 5), rink::Replay{}});
+    EXPECT_EQ(ScreenOf(*m).replayViewerMode, 1);
+    EXPECT_TRUE(ScreenOf(*m).replayListOpen);
+    rink::ProcessReplayInput(ScreenOf(*m), Press(&rink::ReplayControls::up));
+    EXPECT_EQ(ScreenOf(*m).replayListCursor, 2);
+    rink::ProcessReplayInput(ScreenOf(*m), Press(&rink::ReplayControls::down));
+    EXPECT_EQ(ScreenOf(*m).replayListCursor, 0);
     // The third replay has no frames: confirming on it leaves the first showing.
-    m->screen.replayListCursor = 2;
-    m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
-    EXPECT_FALSE(m->screen.replayListOpen);
-    EXPECT_EQ(m->screen.viewerReplayIndex, 0u);
+    ScreenOf(*m).replayListCursor = 2;
+    rink::ProcessReplayInput(ScreenOf(*m), Press(&rink::ReplayControls::confirm));
+    EXPECT_FALSE(ScreenOf(*m).replayListOpen);
+    EXPECT_EQ(ScreenOf(*m).viewerReplayIndex, 0u);
     // Lead-in: the first frame at or after three seconds before the goal on frame 150.
-    EXPECT_EQ(m->screen.viewerFrameIndex, 60u);
-    EXPECT_TRUE(m->screen.viewerPlaying);
-    m->ProcessReplayInput(Press(&rink::ReplayControls::back));
-    EXPECT_TRUE(m->screen.replayListOpen);
-    EXPECT_FALSE(m->screen.viewerPlaying);
-    m->screen.replayListCursor = 1;
-    m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
-    EXPECT_EQ(m->screen.viewerReplayIndex, 1u);
-    EXPECT_EQ(m->screen.viewerFrameIndex, 0u);  // the goal at 198 ms: the target clamps to 0
-    m->ProcessReplayInput(Press(&rink::ReplayControls::menu));
-    EXPECT_EQ(m->screen.replayViewerMode, 0);
-    EXPECT_FALSE(m->screen.replayLeaveRequested);
+    EXPECT_EQ(ScreenOf(*m).viewerFrameIndex, 60u);
+    EXPECT_TRUE(ScreenOf(*m).viewerPlaying);
+    rink::ProcessReplayInput(ScreenOf(*m), Press(&rink::ReplayControls::back));
+    EXPECT_TRUE(ScreenOf(*m).replayListOpen);
+    EXPECT_FALSE(ScreenOf(*m).viewerPlaying);
+    ScreenOf(*m).replayListCursor = 1;
+    rink::ProcessReplayInput(ScreenOf(*m), Press(&rink::ReplayControls::confirm));
+    EXPECT_EQ(ScreenOf(*m).viewerReplayIndex, 1u);
+    EXPECT_EQ(ScreenOf(*m).viewerFrameIndex, 0u);  // the goal at 198 ms: the target clamps to 0
+    rink::ProcessReplayInput(ScreenOf(*m), Press(&rink::ReplayControls::menu));
+    EXPECT_EQ(ScreenOf(*m).replayViewerMode, 0);
+    EXPECT_FALSE(ScreenOf(*m).replayLeaveRequested);
 }
 
 TEST_F(ReplayViewer, PlayFreezeStepAndSwitch) {
     auto m = Match(Cpu(Config()));
-    m->StartReplayViewer({replayfixture::GoalReplay(100, 0), rink::Replay{}, replayfixture::GoalReplay(50, 40)});
-    m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
-    ASSERT_EQ(m->screen.viewerFrameIndex, 0u);
-    m->ProcessReplayInput(Press(&rink::ReplayControls::left));  // at the first frame: stays, pauses
-    EXPECT_EQ(m->screen.viewerTimeMs, 33u);
-    EXPECT_FALSE(m->screen.viewerPlaying);
-    m->ProcessReplayInput(Press(&rink::ReplayControls::right));
-    EXPECT_EQ(m->screen.viewerTimeMs, 1033u);
-    EXPECT_EQ(m->screen.viewerFrameIndex, 30u);  // 31 x 33 = 1023 is the last at or before
-    m->screen.viewerFrameIndex = 99;
-    m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));  // paused on the last: restart
-    EXPECT_EQ(m->screen.viewerFrameIndex, 0u);
-    EXPECT_TRUE(m->screen.viewerPlaying);
-    m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
-    EXPECT_FALSE(m->screen.viewerPlaying);
-    m->ProcessReplayInput(Press(&rink::ReplayControls::lb));  // skips the empty one... wraps to 2
-    EXPECT_EQ(m->screen.viewerReplayIndex, 2u);
-    m->ProcessReplayInput(Press(&rink::ReplayControls::rb));  // 0
-    EXPECT_EQ(m->screen.viewerReplayIndex, 0u);
-    m->ProcessReplayInput(Press(&rink::ReplayControls::rb));  // 1 has no frames: stays
-    EXPECT_EQ(m->screen.viewerReplayIndex, 0u);
+    rink::StartReplayViewer(ScreenOf(*m),
+                            {replayfixture::GoalReplay(100, 0), rink::Replay{}, replayfixture::GoalReplay(50, 40)});
+    rink::ProcessReplayInput(ScreenOf(*m), Press(&rink::ReplayControls::confirm));
+    ASSERT_EQ(ScreenOf(*m).viewerFrameIndex, 0u);
+    rink::ProcessReplayInput(ScreenOf(*m), Press(&rink::ReplayControls::left));  // at the first frame: stays, pauses
+    EXPECT_EQ(ScreenOf(*m).viewerTimeMs, 33u);
+    EXPECT_FALSE(ScreenOf(*m).viewerPlaying);
+    rink::ProcessReplayInput(ScreenOf(*m), Press(&rink::ReplayControls::right));
+    EXPECT_EQ(ScreenOf(*m).viewerTimeMs, 1033u);
+    EXPECT_EQ(ScreenOf(*m).viewerFrameIndex, 30u);  // 31 x 33 = 1023 is the last at or before
+    ScreenOf(*m).viewerFrameIndex = 99;
+    rink::ProcessReplayInput(ScreenOf(*m), Press(&rink::ReplayControls::confirm));  // paused on the last: restart
+    EXPECT_EQ(ScreenOf(*m).viewerFrameIndex, 0u);
+    EXPECT_TRUE(ScreenOf(*m).viewerPlaying);
+    rink::ProcessReplayInput(ScreenOf(*m), Press(&rink::ReplayControls::confirm));
+    EXPECT_FALSE(ScreenOf(*m).viewerPlaying);
+    rink::ProcessReplayInput(ScreenOf(*m), Press(&rink::ReplayControls::lb));  // skips the empty one... wraps to 2
+    EXPECT_EQ(ScreenOf(*m).viewerReplayIndex, 2u);
+    rink::ProcessReplayInput(ScreenOf(*m), Press(&rink::ReplayControls::rb));  // 0
+    EXPECT_EQ(ScreenOf(*m).viewerReplayIndex, 0u);
+    rink::ProcessReplayInput(ScreenOf(*m), Press(&rink::ReplayControls::rb));  // 1 has no frames: stays
+    EXPECT_EQ(ScreenOf(*m).viewerReplayIndex, 0u);
 }
 
 TEST_F(ReplayViewer, YSavesANewFileEachPressOnlyInMatchReplays) {
     auto m = Match(Cpu(Config()));
-    m->StartReplayViewer({replayfixture::GoalReplay(20, 5)});
-    m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
-    m->ProcessReplayInput(Press(&rink::ReplayControls::y));
-    EXPECT_EQ(m->screen.replayStatus, "SAVED ./data/saves/replays/1234_intl_swe-intl_fin_GOAL.rpl");
-    m->ProcessReplayInput(Press(&rink::ReplayControls::y));
-    EXPECT_EQ(m->screen.replayStatus, "SAVED ./data/saves/replays/1234_intl_swe-intl_fin_GOAL_2.rpl");
+    rink::StartReplayViewer(ScreenOf(*m), {replayfixture::GoalReplay(20, 5)});
+    rink::ProcessReplayInput(ScreenOf(*m), Press(&rink::ReplayControls::confirm));
+    rink::ProcessReplayInput(ScreenOf(*m), Press(&rink::ReplayControls::y));
+    EXPECT_EQ(ScreenOf(*m).replayStatus, "SAVED ./data/saves/replays/1234_intl_swe-intl_fin_GOAL.rpl");
+    rink::ProcessReplayInput(ScreenOf(*m), Press(&rink::ReplayControls::y));
+    EXPECT_EQ(ScreenOf(*m).replayStatus, "SAVED ./data/saves/replays/1234_intl_swe-intl_fin_GOAL_2.rpl");
     EXPECT_EQ(replay::ListFilesIn(replay::kReplayDir).files.size(), 2u);
 
     auto viewer = Build(Config(), RinkType::NorthAmerican, {replayfixture::GoalReplay(20, 5)});
-    EXPECT_EQ(viewer->screen.replayViewerMode, 2);
-    viewer->ProcessReplayInput(Press(&rink::ReplayControls::y));
-    EXPECT_TRUE(viewer->screen.replayStatus.empty());
-    viewer->ProcessReplayInput(Press(&rink::ReplayControls::back));
-    EXPECT_EQ(viewer->screen.replayViewerMode, 0);
-    EXPECT_TRUE(viewer->screen.replayLeaveRequested);
+    EXPECT_EQ(ScreenOf(*viewer).replayViewerMode, 2);
+    rink::ProcessReplayInput(ScreenOf(*viewer), Press(&rink::ReplayControls::y));
+    EXPECT_TRUE(ScreenOf(*viewer).replayStatus.empty());
+    rink::ProcessReplayInput(ScreenOf(*viewer), Press(&rink::ReplayControls::back));
+    EXPECT_EQ(ScreenOf(*viewer).replayViewerMode, 0);
+    EXPECT_TRUE(ScreenOf(*viewer).replayLeaveRequested);
 }
 
 TEST_F(ReplayViewer, AppliedFramesLeaveThePausedMatchExactlyAsItWas) {
@@ -128,16 +132,16 @@ TEST_F(ReplayViewer, AppliedFramesLeaveThePausedMatchExactlyAsItWas) {
     const float camera = m->cameraY;
     const auto boxEntries = m->world.officiating.homeBox.entries;
 
-    m->StartReplayViewer({replay});
+    rink::StartReplayViewer(ScreenOf(*m), {replay});
     rink::LiveWorldSave saved;
-    EXPECT_FALSE(m->ApplyReplayFrame(saved));  // the list is showing
-    m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
-    ASSERT_TRUE(m->ApplyReplayFrame(saved));
+    EXPECT_FALSE(rink::ApplyReplayFrame(ScreenOf(*m), *m, saved));  // the list is showing
+    rink::ProcessReplayInput(ScreenOf(*m), Press(&rink::ReplayControls::confirm));
+    ASSERT_TRUE(rink::ApplyReplayFrame(ScreenOf(*m), *m, saved));
     EXPECT_FALSE(m->celebrating);
     EXPECT_TRUE(m->world.officiating.homeBox.entries.empty());
     EXPECT_EQ(m->world.skaters.leavingIds[1][3], 0);
-    m->RestoreLiveWorld(saved);
-    m->ProcessReplayInput(Press(&rink::ReplayControls::menu));
+    rink::RestoreLiveWorld(*m, saved);
+    rink::ProcessReplayInput(ScreenOf(*m), Press(&rink::ReplayControls::menu));
 
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(m->world.skaters.home[i].pos, home[i].pos);
@@ -165,6 +169,62 @@ TEST_F(ReplayViewer, AppliedFramesLeaveThePausedMatchExactlyAsItWas) {
     EXPECT_EQ(m->world.skaters.leavingIds[1][3], 77);
 }
 
+TEST_F(ReplayViewer, AViewerSessionGivesTheLiveWorldBackExactly) {
+    // Two matches built alike and ticked alike; one of them is paused for a
+    // viewer session that seeks, steps and switches replays while every
+    // frame it shows is written over the live world and taken back.
+    auto live = Match(Cpu(Config()));
+    auto twin = Match(Cpu(Config()));
+    auto both = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            clock_.Advance(33000);
+            TickAsScreen(*live);
+            TickAsScreen(*twin);
+        }
+    };
+    both(300);
+    for (RinkModel* m : {live.get(), twin.get()}) m->MarkReplayEvent(rink::ReplayEvent::Hit, "Aaa Bbb", "Ccc Ddd");
+    both(400);
+    for (RinkModel* m : {live.get(), twin.get()}) m->MarkReplayEvent(rink::ReplayEvent::Goal, "Aaa Bbb", "Ccc Ddd");
+    both(100);
+    ASSERT_EQ(rink::MatchDigest(live->world), rink::MatchDigest(twin->world));
+    const std::uint64_t before = rink::MatchDigest(live->world);
+    const float cameraBefore = live->cameraY;
+
+    live->paused = true;
+    live->pauseMenuOpen = true;
+    rink::StartReplayViewer(ScreenOf(*live), live->ReplaysForViewer(1234));
+    ASSERT_FALSE(ScreenOf(*live).replayLibrary.empty());
+    rink::ProcessReplayInput(ScreenOf(*live), Press(&rink::ReplayControls::confirm));
+    std::vector<rink::ReplayControls> presses(40);
+    using Button = bool rink::ReplayControls::*;
+    const Button seeks[] = {&rink::ReplayControls::left, &rink::ReplayControls::right, &rink::ReplayControls::rb,
+                            &rink::ReplayControls::confirm, &rink::ReplayControls::lb, &rink::ReplayControls::confirm};
+    for (Button b : seeks) presses.push_back(Press(b));
+    presses.resize(presses.size() + 40);
+    int shown = 0;
+    for (const rink::ReplayControls& c : presses) {
+        rink::ProcessReplayInput(ScreenOf(*live), c);
+        rink::AdvanceReplayViewer(ScreenOf(*live), 0.033f);
+        rink::LiveWorldSave saved;
+        if (!rink::ApplyReplayFrame(ScreenOf(*live), *live, saved)) continue;
+        if (rink::MatchDigest(live->world) != before) ++shown;
+        rink::RestoreLiveWorld(*live, saved);
+        ASSERT_EQ(rink::MatchDigest(live->world), before) << "after frame " << ScreenOf(*live).viewerFrameIndex;
+        ASSERT_EQ(live->cameraY, cameraBefore);
+    }
+    EXPECT_GT(shown, 40) << "the frames shown were not the live world";
+    rink::ProcessReplayInput(ScreenOf(*live), Press(&rink::ReplayControls::menu));
+    EXPECT_EQ(ScreenOf(*live).replayViewerMode, 0);
+    live->ClearPause();
+    EXPECT_EQ(rink::MatchDigest(live->world), before);
+
+    // Played on, the two stay alike: nothing of the session is left behind.
+    both(600);
+    EXPECT_EQ(rink::MatchDigest(live->world), rink::MatchDigest(twin->world));
+    EXPECT_EQ(live->cameraY, twin->cameraY);
+}
+
 TEST_F(ReplayViewer, FramesThatDoNotDecodeShowTheLiveMatch) {
     auto m = Match(Cpu(Config()));
     rink::Replay replay = Recorded(*m, 20, 20);
@@ -181,11 +241,11 @@ TEST_F(ReplayViewer, FramesThatDoNotDecodeShowTheLiveMatch) {
     for (const Case& c : cases) {
         rink::Replay broken = replay;
         for (rink::ReplayFrame& f : broken.frames) f.snapshot = c.snapshot;
-        m->StartReplayViewer({broken});
-        m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
+        rink::StartReplayViewer(ScreenOf(*m), {broken});
+        rink::ProcessReplayInput(ScreenOf(*m), Press(&rink::ReplayControls::confirm));
         const glm::vec2 at = m->world.skaters.home[1].pos;
         rink::LiveWorldSave saved;
-        EXPECT_FALSE(m->ApplyReplayFrame(saved)) << c.what;
+        EXPECT_FALSE(rink::ApplyReplayFrame(ScreenOf(*m), *m, saved)) << c.what;
         EXPECT_EQ(m->world.skaters.home[1].pos, at) << c.what;
     }
 }
@@ -198,15 +258,15 @@ TEST_F(ReplayViewer, IdentitiesGoByTheirPlaceNotTheirSideAndSlotBytes) {
             f.identities[static_cast<std::size_t>(k)] = {500 + k, 200, 250, static_cast<std::uint8_t>(k == 3 ? 200 : 4)};
         }
     }
-    m->StartReplayViewer({replay});
-    m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
+    rink::StartReplayViewer(ScreenOf(*m), {replay});
+    rink::ProcessReplayInput(ScreenOf(*m), Press(&rink::ReplayControls::confirm));
     rink::LiveWorldSave saved;
-    ASSERT_TRUE(m->ApplyReplayFrame(saved));
+    ASSERT_TRUE(rink::ApplyReplayFrame(ScreenOf(*m), *m, saved));
     EXPECT_EQ(m->world.skaters.home[3].playerId, 503);
     EXPECT_EQ(m->world.skaters.home[3].skinTone, 0);  // above 5 counts as 0
     EXPECT_EQ(m->world.skaters.away[2].playerId, 507);
     EXPECT_EQ(m->world.skaters.away[2].skinTone, 4);
-    m->RestoreLiveWorld(saved);
+    rink::RestoreLiveWorld(*m, saved);
 }
 
 TEST_F(ReplayViewer, AClubIdFromAFileEntersTheConfigurationOnlyWhenSafe) {
@@ -249,34 +309,37 @@ TEST_F(ReplayViewer, ASavedReplayPlaysBackInTheJerseysAndScoreOfTheMoment) {
         ++m->world.clock.homeScore;
         m->MarkReplayEvent(rink::ReplayEvent::Goal, "Aaa Bbb", "Ccc Ddd");
         for (int i = 0; i < 100; ++i) Frame(*m, 33);
-        m->StartReplayViewer(m->ReplaysForViewer(1234));
-        m->screen.replayListCursor = static_cast<std::int32_t>(m->screen.replayLibrary.size()) - 1;
-        m->ProcessReplayInput(Press(&rink::ReplayControls::confirm));
-        m->ProcessReplayInput(Press(&rink::ReplayControls::y));
-        ASSERT_EQ(m->screen.replayStatus.rfind("SAVED ", 0), 0u) << m->screen.replayStatus;
+        rink::StartReplayViewer(ScreenOf(*m), m->ReplaysForViewer(1234));
+        ScreenOf(*m).replayListCursor = static_cast<std::int32_t>(ScreenOf(*m).replayLibrary.size()) - 1;
+        rink::ProcessReplayInput(ScreenOf(*m), Press(&rink::ReplayControls::confirm));
+        rink::ProcessReplayInput(ScreenOf(*m), Press(&rink::ReplayControls::y));
+        ASSERT_EQ(ScreenOf(*m).replayStatus.rfind("SAVED ", 0), 0u) << ScreenOf(*m).replayStatus;
 
         rink::Replay file;
         std::string error;
-        ASSERT_EQ(replay::Load(m->screen.replayStatus.substr(6), file, error), replay::ReplayStatus::Ok) << error;
+        ASSERT_EQ(replay::Load(ScreenOf(*m).replayStatus.substr(6), file, error), replay::ReplayStatus::Ok) << error;
         const ExhibitionConfig shown = rink::ReplayMatchConfig(file);
         EXPECT_EQ(shown.homeJersey, c.shownHome);
         EXPECT_EQ(shown.awayJersey, c.shownAway);
         EXPECT_EQ(shown.homeControl, kControlCpu);  // no skater marked as a person's
         auto viewer = Build(shown, rink::ReplayRinkType(file), {file});
-        EXPECT_EQ(viewer->screen.viewerReplays[0].frames[viewer->screen.viewerFrameIndex].homeGoals, 0);  // the lead-in
+        const MatchScreenModel& played = ScreenOf(*viewer);
+        const MatchScreenModel& instant = ScreenOf(*m);
+        EXPECT_EQ(played.viewerReplays[0].frames[played.viewerFrameIndex].homeGoals, 0);  // the lead-in
         // Frame for frame the file shows what the instant replay showed.
         for (int step = 0; step < 150; ++step) {
             const rink::ReplayFrame& live =
-                m->screen.viewerReplays[m->screen.viewerReplayIndex].frames[m->screen.viewerFrameIndex];
-            const rink::ReplayFrame& back = viewer->screen.viewerReplays[0].frames[viewer->screen.viewerFrameIndex];
+                instant.viewerReplays[instant.viewerReplayIndex].frames[instant.viewerFrameIndex];
+            const rink::ReplayFrame& back = played.viewerReplays[0].frames[played.viewerFrameIndex];
             ASSERT_EQ(back.timeMs, live.timeMs) << step;
             ASSERT_EQ(back.homeGoals, live.homeGoals) << step;
             ASSERT_EQ(back.awayGoals, live.awayGoals) << step;
             ASSERT_EQ(back.clockTenths, live.clockTenths) << step;
-            Frame(*m, 33);
-            viewer->Tick();  // the same 33 ms on the one clock
+            clock_.Advance(33000);
+            TickAsScreen(*m);
+            TickAsScreen(*viewer);  // the same 33 ms on the one clock
         }
-        EXPECT_EQ(viewer->screen.viewerReplays[0].frames[viewer->screen.viewerFrameIndex].homeGoals, 1);
+        EXPECT_EQ(played.viewerReplays[0].frames[played.viewerFrameIndex].homeGoals, 1);
     }
 }
 

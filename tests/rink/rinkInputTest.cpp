@@ -18,6 +18,7 @@
 #include "matchFixture.h"
 #include "replayFixture.h"
 #include "rinkScreenFixture.h"
+#include "rink/model/replay/replayViewer.h"
 #include "rink/screen/rinkState.h"
 
 namespace {
@@ -77,8 +78,8 @@ TEST_F(RinkInput, EachRoutingStateTakesTheFrameAlone) {
         {"goalie substitution", [](RinkState* s) { s->Model().goalieSubTimer = 1.0f; }, false},
         {"overlay",
          [](RinkState* s) {
-             s->Model().screen.overlayOpen = true;
-             s->Model().screen.overlay = Overlay::Rosters;
+             s->Screen().overlayOpen = true;
+             s->Screen().overlay = Overlay::Rosters;
          },
          false},
         {"celebration",
@@ -98,18 +99,18 @@ TEST_F(RinkInput, EachRoutingStateTakesTheFrameAlone) {
         EXPECT_EQ(s->Model().paused, c.pausesAfter) << c.name;
     }
     RinkState* s = Playing();
-    s->Model().screen.overlayOpen = true;
-    s->Model().screen.overlay = Overlay::ScoringSummary;
+    s->Screen().overlayOpen = true;
+    s->Screen().overlay = Overlay::ScoringSummary;
     Frame(s, {});
     Frame(s, {SDLK_RETURN});
-    EXPECT_FALSE(s->Model().screen.overlayOpen);  // confirm closes a summary
-    s->Model().screen.overlayOpen = true;
-    s->Model().screen.overlay = Overlay::ControlsHelp;
+    EXPECT_FALSE(s->Screen().overlayOpen);  // confirm closes a summary
+    s->Screen().overlayOpen = true;
+    s->Screen().overlay = Overlay::ControlsHelp;
     Frame(s, {});
     Frame(s, {SDLK_RETURN});
-    EXPECT_TRUE(s->Model().screen.overlayOpen);  // but not the controls help
+    EXPECT_TRUE(s->Screen().overlayOpen);  // but not the controls help
     Frame(s, {SDLK_BACKSPACE});
-    EXPECT_FALSE(s->Model().screen.overlayOpen);
+    EXPECT_FALSE(s->Screen().overlayOpen);
 }
 
 TEST_F(RinkInput, TriggersToggleNameTagsAndDecalsOnlyWithoutSlots) {
@@ -294,20 +295,20 @@ TEST_F(RinkInput, TheReplayViewerTakesItsButtonsFromEveryDeviceOfTheSlotTable) {
     input_.pads.assign(1, {});
     RinkState* s = Playing({PlayerSlot{0, true, -2, 1, -1}, PlayerSlot{1, false, -2, 1, -1}}, false);
     ASSERT_TRUE(s->Model().usesSlots);
-    s->Model().StartReplayViewer({replayfixture::GoalReplay(40, 20), replayfixture::GoalReplay(30, 10)});
+    rink::StartReplayViewer(s->Screen(), {replayfixture::GoalReplay(40, 20), replayfixture::GoalReplay(30, 10)});
     Frame(s, {});
     Frame(s, {SDLK_RETURN});  // watch the first
-    ASSERT_FALSE(s->Model().screen.replayListOpen);
+    ASSERT_FALSE(s->Screen().replayListOpen);
     Frame(s, {});
     Frame(s, {SDLK_TAB});  // RB on the keyboard: the next replay
-    EXPECT_EQ(s->Model().screen.viewerReplayIndex, 1u);
+    EXPECT_EQ(s->Screen().viewerReplayIndex, 1u);
     Frame(s, {});
     input_.pads[0].buttons[SDL_CONTROLLER_BUTTON_LEFTSHOULDER] = true;  // LB on the pad: back again
     Frame(s, {});
     input_.pads[0].buttons[SDL_CONTROLLER_BUTTON_LEFTSHOULDER] = false;
-    EXPECT_EQ(s->Model().screen.viewerReplayIndex, 0u);
+    EXPECT_EQ(s->Screen().viewerReplayIndex, 0u);
     Frame(s, {SDLK_e});  // Y: save
-    EXPECT_EQ(s->Model().screen.replayStatus.rfind("SAVED ", 0), 0u) << s->Model().screen.replayStatus;
+    EXPECT_EQ(s->Screen().replayStatus.rfind("SAVED ", 0), 0u) << s->Screen().replayStatus;
 }
 
 }  // namespace

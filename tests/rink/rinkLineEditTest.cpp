@@ -10,6 +10,7 @@
 
 #include "matchFixture.h"
 #include "rink/model/officiating/faceoff.h"
+#include "rink/model/overlays/lineEdit.h"
 #include "rink/model/overlays/pauseMenu.h"
 
 namespace {
@@ -35,47 +36,47 @@ protected:
 TEST_F(LineEdit, ThePauseMenusRowAsksTheScreenForTheEditor) {
     auto m = Open();
     m->paused = true;
-    const std::vector<rink::PauseItem> items = m->PauseItems();
+    const std::vector<rink::PauseItem> items = rink::PauseItems(*m);
     for (size_t i = 0; i < items.size(); ++i)
-        if (items[i] == rink::PauseItem::LineCombinations) m->screen.pauseMenuCursor = static_cast<int32_t>(i);
+        if (items[i] == rink::PauseItem::LineCombinations) ScreenOf(*m).pauseMenuCursor = static_cast<int32_t>(i);
     rink::MenuKeys confirm;
     confirm.confirm = true;
-    EXPECT_EQ(m->ApplyPauseKeys(confirm), rink::MenuAction::EditLines);
+    EXPECT_EQ(rink::ApplyPauseKeys(ScreenOf(*m), *m, confirm), rink::MenuAction::EditLines);
     EXPECT_EQ(Logged("not available"), 0);
     EXPECT_TRUE(m->paused);
 }
 
 TEST_F(LineEdit, TheEditorsLinesMirrorTheSidesMatchRosterAndUnits) {
     auto m = Open();
-    m->PrepareLineEdit(true);
+    rink::PrepareLineEdit(ScreenOf(*m), *m, true);
     const Roster& r = m->homeRoster;
-    EXPECT_EQ(m->screen.editRoster.mainSkaters.size(), 18u);
-    EXPECT_EQ(m->screen.editRoster.mainGoalies.size(), 2u);
-    EXPECT_EQ(m->screen.editLines.lines[2][1], r.lines[2][1].key);
-    EXPECT_EQ(m->screen.editLines.pairs[1][0], r.pairs[1][0].key);
-    EXPECT_EQ(m->screen.editLines.goalies[1], r.goalies[1].key);
+    EXPECT_EQ(ScreenOf(*m).editRoster.mainSkaters.size(), 18u);
+    EXPECT_EQ(ScreenOf(*m).editRoster.mainGoalies.size(), 2u);
+    EXPECT_EQ(ScreenOf(*m).editLines.lines[2][1], r.lines[2][1].key);
+    EXPECT_EQ(ScreenOf(*m).editLines.pairs[1][0], r.pairs[1][0].key);
+    EXPECT_EQ(ScreenOf(*m).editLines.goalies[1], r.goalies[1].key);
     const Player* pp = m->FindRosterPlayerById(true, m->homeSpecialUnits.powerPlay[0][0]);
     ASSERT_NE(pp, nullptr);
-    EXPECT_EQ(m->screen.editLines.powerPlay[0][0], pp->key);
-    EXPECT_TRUE(m->screen.editLines.strategySet);
-    EXPECT_EQ(m->screen.editLines.style, m->homePlayStyle);
+    EXPECT_EQ(ScreenOf(*m).editLines.powerPlay[0][0], pp->key);
+    EXPECT_TRUE(ScreenOf(*m).editLines.strategySet);
+    EXPECT_EQ(ScreenOf(*m).editLines.style, m->homePlayStyle);
     // A second visit keeps what the first one changed.
-    m->screen.editLines.lines[0][0] = 0;
-    m->PrepareLineEdit(true);
-    EXPECT_EQ(m->screen.editLines.lines[0][0], 0u);
+    ScreenOf(*m).editLines.lines[0][0] = 0;
+    rink::PrepareLineEdit(ScreenOf(*m), *m, true);
+    EXPECT_EQ(ScreenOf(*m).editLines.lines[0][0], 0u);
 }
 
 TEST_F(LineEdit, EditedLinesKeepEveryIdAndComeOnAtTheNextChange) {
     auto m = Open();
-    m->PrepareLineEdit(true);
+    rink::PrepareLineEdit(ScreenOf(*m), *m, true);
     const std::map<uint64_t, int32_t> ids = IdsByKey(m->homeRoster);
     const std::size_t statLines = m->world.stats.skaters.size();
     int32_t onIce[5];
     for (int s = 0; s < 5; ++s) onIce[s] = m->world.skaters.home[s].playerId;
     // Line 1's and line 2's left wings change places.
-    std::swap(m->screen.editLines.lines[0][0], m->screen.editLines.lines[1][0]);
-    const uint64_t newFirstLw = m->screen.editLines.lines[0][0];
-    m->ApplyLineCombinationsEdit();
+    std::swap(ScreenOf(*m).editLines.lines[0][0], ScreenOf(*m).editLines.lines[1][0]);
+    const uint64_t newFirstLw = ScreenOf(*m).editLines.lines[0][0];
+    rink::ApplyLineCombinationsEdit(ScreenOf(*m), *m);
 
     EXPECT_EQ(m->homeRoster.lines[0][0].key, newFirstLw);
     EXPECT_EQ(IdsByKey(m->homeRoster), ids);
@@ -93,9 +94,9 @@ TEST_F(LineEdit, TheGoalieInNetStaysWhenTheDressOrderIsSwapped) {
     auto m = Open();
     const int32_t starter = m->homeStarterIndex;
     const int32_t inNet = m->homeRoster.goalies[static_cast<size_t>(starter)].id;
-    m->PrepareLineEdit(true);
-    std::swap(m->screen.editLines.goalies[0], m->screen.editLines.goalies[1]);
-    m->ApplyLineCombinationsEdit();
+    rink::PrepareLineEdit(ScreenOf(*m), *m, true);
+    std::swap(ScreenOf(*m).editLines.goalies[0], ScreenOf(*m).editLines.goalies[1]);
+    rink::ApplyLineCombinationsEdit(ScreenOf(*m), *m);
     EXPECT_EQ(m->homeRoster.goalies[static_cast<size_t>(m->homeStarterIndex)].id, inNet);
     EXPECT_NE(m->homeStarterIndex, starter);
 }
@@ -104,12 +105,12 @@ TEST_F(LineEdit, WithoutAVisitNothingChanges) {
     auto m = Open();
     const Roster before = m->homeRoster;
     const SpecialUnits units = m->homeSpecialUnits;
-    m->ApplyLineCombinationsEdit();
+    rink::ApplyLineCombinationsEdit(ScreenOf(*m), *m);
     EXPECT_EQ(m->homeRoster, before);
     EXPECT_EQ(m->homeSpecialUnits, units);
     // An unchanged visit gives the same roster back.
-    m->PrepareLineEdit(true);
-    m->ApplyLineCombinationsEdit();
+    rink::PrepareLineEdit(ScreenOf(*m), *m, true);
+    rink::ApplyLineCombinationsEdit(ScreenOf(*m), *m);
     EXPECT_EQ(IdsByKey(m->homeRoster), IdsByKey(before));
     for (int i = 0; i < kRosterSkaters; ++i) EXPECT_EQ(SkaterAtPlace(m->homeRoster, i).key, SkaterAtPlace(before, i).key);
 }

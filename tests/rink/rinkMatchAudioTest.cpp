@@ -89,13 +89,13 @@ TEST_F(PlayTest, MusicFollowsTheMoment) {
     };
     const Case cases[] = {
         {"play has none", [](RinkModel&) {}, 0},
-        {"the pause menu", [](RinkModel& r) { r.screen.pauseMenuOpen = true; }, rink::kTrackPauseMenu},
+        {"the pause menu", [](RinkModel& r) { r.pauseMenuOpen = true; }, rink::kTrackPauseMenu},
         {"a person's pause", [](RinkModel& r) { r.paused = true; }, rink::kTrackPauseMenu},
-        {"an open panel", [](RinkModel& r) { r.screen.overlay = Overlay::ThreeStars; }, rink::kTrackPauseMenu},
+        {"an open panel", [](RinkModel& r) { r.screenHold.panelShown = true; }, rink::kTrackPauseMenu},
         {"the skate-off", [](RinkModel& r) { r.world.clock.skatingOff = true; }, rink::kTrackIntermission},
         {"the intermission menu",
          [](RinkModel& r) {
-             r.screen.pauseMenuOpen = true;
+             r.pauseMenuOpen = true;
              r.world.clock.inIntermission = true;
          },
          rink::kTrackIntermission},
@@ -103,9 +103,9 @@ TEST_F(PlayTest, MusicFollowsTheMoment) {
     };
     for (const Case& c : cases) {
         sink_.current = 99;
-        m->screen.pauseMenuOpen = m->world.clock.inIntermission = m->world.clock.skatingOff = m->postGame = m->paused =
+        m->pauseMenuOpen = m->world.clock.inIntermission = m->world.clock.skatingOff = m->postGame = m->paused =
             false;
-        m->screen.overlay = kNoOverlay;
+        m->screenHold = {};
         c.set(*m);
         m->ReconcileMusic();
         EXPECT_EQ(sink_.current, c.track) << c.what;
@@ -171,7 +171,7 @@ TEST_F(PlayTest, ThePauseMenuCutsACheerWithoutRaisingTheLevel) {
     m->crowdGain = 0.4f;
     m->goalCheerTimer = 6.0f;
     sink_.loop = rink::kSfxCrowd;
-    m->screen.pauseMenuOpen = true;
+    m->pauseMenuOpen = true;
     Frame(*m, 50);
     EXPECT_FLOAT_EQ(m->goalCheerTimer, 0.0f);
     EXPECT_EQ(sink_.loop, -1);
@@ -192,7 +192,7 @@ TEST_F(PlayTest, TheAmbienceGainIsEighteenDecibelsFromSilentToFull) {
     m->ReconcileAmbience(0.0f);
     EXPECT_EQ(sink_.loop, rink::kSfxAmbience);
     EXPECT_EQ(sink_.loopTimes, -1);
-    m->screen.pauseMenuOpen = true;
+    m->pauseMenuOpen = true;
     m->ReconcileAmbience(0.0f);
     EXPECT_EQ(sink_.loop, -1);
 }

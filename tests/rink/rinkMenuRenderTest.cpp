@@ -84,43 +84,72 @@ protected:
     TTF_Font* font_ = nullptr;
 };
 
+TEST_F(RinkMenus, TheScreensPanelHoldsTheMatchAndTheIntermissionMenuOpensAtTheTop) {
+    RinkState* s = Playing(true);
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            clock_.Advance(50000);
+            s->update();
+        }
+    };
+    // A panel on the screen holds the match's clock; closed, the clock runs.
+    s->Screen().OpenOverlay(Overlay::ScoringSummary);
+    const float held = s->Model().world.clock.seconds;
+    frames(10);
+    EXPECT_FLOAT_EQ(s->Model().world.clock.seconds, held);
+    s->Screen().overlayOpen = false;
+    s->Screen().overlay = kNoOverlay;
+    frames(10);
+    EXPECT_LT(s->Model().world.clock.seconds, held);
+
+    // The skate-off ends in the intermission menu, its cursor at the top
+    // wherever the last menu left it.
+    s->Screen().pauseMenuCursor = 3;
+    s->Model().world.clock.skatingOff = true;
+    s->Model().world.clock.skateOffTimer = 0.01f;
+    frames(1);
+    ASSERT_TRUE(s->Model().world.clock.inIntermission);
+    EXPECT_TRUE(s->Model().pauseMenuOpen);
+    EXPECT_EQ(s->Screen().pauseMenuCursor, 0);
+}
+
 TEST_F(RinkMenus, TheKeyboardWorksThePauseMenu) {
     RinkState* s = Playing();
     Press(s, {SDLK_ESCAPE});
     ASSERT_TRUE(s->Model().paused);
     ASSERT_TRUE(s->Model().PauseMenuUp());
     Press(s, {SDLK_UP});
-    EXPECT_EQ(s->Model().screen.pauseMenuCursor, static_cast<int>(s->Model().PauseItems().size()) - 1);
+    EXPECT_EQ(s->Screen().pauseMenuCursor, static_cast<int>(rink::PauseItems(s->Model()).size()) - 1);
     Press(s, {SDLK_RETURN});  // QUIT TO MENU asks first
-    EXPECT_TRUE(s->Model().screen.confirmOpen);
+    EXPECT_TRUE(s->Screen().confirmOpen);
     Press(s, {SDLK_ESCAPE});
-    EXPECT_FALSE(s->Model().screen.confirmOpen);
+    EXPECT_FALSE(s->Screen().confirmOpen);
     EXPECT_TRUE(s->Model().paused);
     Press(s, {SDLK_DOWN});  // wraps to RESUME
-    EXPECT_EQ(s->Model().screen.pauseMenuCursor, 0);
+    EXPECT_EQ(s->Screen().pauseMenuCursor, 0);
     Press(s, {SDLK_DOWN});
     Press(s, {SDLK_DOWN});  // GAME STATS
     Press(s, {SDLK_RETURN});
-    EXPECT_TRUE(s->Model().screen.overlayOpen);
+    EXPECT_TRUE(s->Screen().overlayOpen);
     Press(s, {SDLK_ESCAPE});  // the panel closes, the menu is back with its cursor
-    EXPECT_FALSE(s->Model().screen.overlayOpen);
+    EXPECT_FALSE(s->Screen().overlayOpen);
     EXPECT_TRUE(s->Model().PauseMenuUp());
-    EXPECT_EQ(s->Model().screen.pauseMenuCursor, 2);
+    EXPECT_EQ(s->Screen().pauseMenuCursor, 2);
     Press(s, {SDLK_ESCAPE});
     EXPECT_FALSE(s->Model().paused);
     EXPECT_FALSE(s->Model().PauseMenuUp());
-    EXPECT_EQ(s->Model().screen.overlay, kNoOverlay);  // nothing holds the tick any more
+    EXPECT_EQ(s->Screen().overlay, kNoOverlay);  // nothing holds the tick any more
 }
 
 TEST_F(RinkMenus, BackInTheIntermissionMenuStartsTheNextPeriod) {
     RinkState* s = Playing();
     s->Model().world.clock.inIntermission = true;
-    s->Model().screen.pauseMenuOpen = true;
+    s->Model().pauseMenuOpen = true;
     s->Model().world.clock.endedPeriod = 1;
     Press(s, {SDLK_BACKSPACE});
     EXPECT_EQ(s->Model().world.clock.period, 2);
     EXPECT_FALSE(s->Model().world.clock.inIntermission);
-    EXPECT_FALSE(s->Model().screen.pauseMenuOpen);
+    EXPECT_FALSE(s->Model().pauseMenuOpen);
 }
 
 TEST_F(RinkMenus, FromThePostGameSceneToTheEndMenu) {
@@ -131,29 +160,29 @@ TEST_F(RinkMenus, FromThePostGameSceneToTheEndMenu) {
     s->Model().EnterGameOver();
     Press(s, {SDLK_RETURN});  // skips the winners' scene
     EXPECT_FLOAT_EQ(s->Model().postGameCelebrationTimer, 0.0f);
-    EXPECT_FALSE(s->Model().screen.gameOverMenuOpen);
+    EXPECT_FALSE(s->Model().gameOverMenuOpen);
     Press(s, {SDLK_RETURN});
-    ASSERT_TRUE(s->Model().screen.gameOverMenuOpen);
+    ASSERT_TRUE(s->Model().gameOverMenuOpen);
     Press(s, {SDLK_UP});
-    EXPECT_EQ(s->Model().screen.endMenuRow, 6);
+    EXPECT_EQ(s->Screen().endMenuRow, 6);
     Press(s, {SDLK_DOWN});
     Press(s, {SDLK_DOWN});
     Press(s, {SDLK_DOWN});
     Press(s, {SDLK_DOWN});  // 3 STARS
     Press(s, {SDLK_RETURN});
-    EXPECT_TRUE(s->Model().screen.overlayOpen);
-    EXPECT_EQ(s->Model().screen.overlay, Overlay::ThreeStars);
+    EXPECT_TRUE(s->Screen().overlayOpen);
+    EXPECT_EQ(s->Screen().overlay, Overlay::ThreeStars);
     Press(s, {SDLK_RETURN});
-    EXPECT_FALSE(s->Model().screen.overlayOpen);
-    EXPECT_TRUE(s->Model().screen.gameOverMenuOpen);
+    EXPECT_FALSE(s->Screen().overlayOpen);
+    EXPECT_TRUE(s->Model().gameOverMenuOpen);
 }
 
 TEST_F(RinkMenus, QuitFromTheEndMenuLeavesForTheMainMenu) {
     RinkState* s = Playing();
     s->Model().world.clock.gameOver = true;
     s->Model().EnterGameOver();
-    s->Model().screen.gameOverMenuOpen = true;
-    s->Model().screen.endMenuRow = 6;
+    s->Model().gameOverMenuOpen = true;
+    s->Screen().endMenuRow = 6;
     Press(s, {SDLK_RETURN});
     machine_.sweepDefunct();
     ASSERT_NE(machine_.top(), nullptr);
@@ -162,23 +191,23 @@ TEST_F(RinkMenus, QuitFromTheEndMenuLeavesForTheMainMenu) {
 
 TEST_F(RinkMenus, LeftTwiceOnTheStarPlayersBringsBackTheFirstClub) {
     RinkState* s = Playing();
-    s->Model().screen.overlay = Overlay::StarPlayers;
-    s->Model().screen.overlayOpen = true;
-    ASSERT_TRUE(s->Model().screen.starPlayersHome);
+    s->Screen().overlay = Overlay::StarPlayers;
+    s->Screen().overlayOpen = true;
+    ASSERT_TRUE(s->Screen().starPlayersHome);
     Press(s, {SDLK_LEFT});
-    EXPECT_FALSE(s->Model().screen.starPlayersHome);
+    EXPECT_FALSE(s->Screen().starPlayersHome);
     Press(s, {SDLK_LEFT});
-    EXPECT_TRUE(s->Model().screen.starPlayersHome);
-    EXPECT_TRUE(s->Model().screen.overlayOpen);
+    EXPECT_TRUE(s->Screen().starPlayersHome);
+    EXPECT_TRUE(s->Screen().overlayOpen);
 }
 
 TEST_F(RinkMenus, ThePauseMenuDrawsItsCursorRowInGold) {
     RinkState* s = Playing();
     if (!GiveFonts(s)) GTEST_SKIP() << "no font on this machine";
     s->Model().paused = true;
-    const std::vector<rink::PauseItem> items = s->Model().PauseItems();
+    const std::vector<rink::PauseItem> items = rink::PauseItems(s->Model());
     const rink::PauseLayout at = rink::PauseMenuLayout(720, static_cast<int>(items.size()), 0, 0);
-    s->Model().screen.pauseMenuCursor = 4;
+    s->Screen().pauseMenuCursor = 4;
     DrawOver(&RinkState::RenderPauseMenu, s);
     const int rowTop = at.firstItemY + 4 * at.itemPitch;
     EXPECT_TRUE(BandHas(rowTop, rowTop + at.itemPitch, SDL_Color{255, 220, 0, 255}));
@@ -271,7 +300,7 @@ TEST_F(RinkMenus, PickADifferentDrillOpensTheDrillPickerForTheSameClubs) {
     s->Model().CloseIntro();
     Press(s, {SDLK_ESCAPE});
     ASSERT_TRUE(s->Model().PauseMenuUp());
-    const std::vector<rink::PauseItem> items = s->Model().PauseItems();
+    const std::vector<rink::PauseItem> items = rink::PauseItems(s->Model());
     const auto at = std::find(items.begin(), items.end(), rink::PauseItem::PickDrill);
     ASSERT_NE(at, items.end());
     for (auto i = items.begin(); i != at; ++i) Press(s, {SDLK_DOWN});
@@ -288,8 +317,8 @@ TEST_F(RinkMenus, APanelOpenedFromTheEndMenuStandsInItsPlace) {
     s->Model().world.clock.gameOver = true;
     s->Model().EnterGameOver();
     s->Model().postGameCelebrationTimer = 0.0f;
-    s->Model().screen.gameOverMenuOpen = true;
-    s->Model().screen.endMenuRow = 6;  // QUIT TO MENU, below every row of the statistics panel
+    s->Model().gameOverMenuOpen = true;
+    s->Screen().endMenuRow = 6;  // QUIT TO MENU, below every row of the statistics panel
     const int cursorY = 720 / 2 - 50 + 48 * 6;
     // Any trace of the gold cursor row, dimmed or not: red and green, no blue.
     auto goldTrace = [&] {
@@ -306,8 +335,8 @@ TEST_F(RinkMenus, APanelOpenedFromTheEndMenuStandsInItsPlace) {
     };
     s->render();
     EXPECT_TRUE(goldTrace());
-    s->Model().screen.overlayOpen = true;
-    s->Model().screen.overlay = Overlay::GameStats;
+    s->Screen().overlayOpen = true;
+    s->Screen().overlay = Overlay::GameStats;
     s->render();
     EXPECT_FALSE(goldTrace());
 }

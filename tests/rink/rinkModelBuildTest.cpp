@@ -22,7 +22,7 @@ TEST_F(MatchTest, DefaultConfigurationBuildsCarolinaAgainstFlorida) {
     EXPECT_EQ(m->awayRoster.teamId, "florida");
     EXPECT_GE(m->homeRoster.lines[0][1].id, 0);
     EXPECT_GE(m->awayRoster.goalies[0].id, 0);
-    EXPECT_EQ(m->screen.hud.name, "Broadcast");
+    EXPECT_EQ(ScreenOf(*m).hud.name, "Broadcast");
     EXPECT_EQ(m->aiTuning, (AiTuning{150.0f, 0.5f, 70.0f, 22.0f, 0.8f, 0.14f}));
     EXPECT_FLOAT_EQ(m->world.clock.seconds, 1200.0f);
     EXPECT_FLOAT_EQ(m->world.clock.periodLength, 1200.0f);
@@ -160,46 +160,46 @@ TEST_F(MatchTest, HudSkinSettingChoosesTheSkin) {
     for (const Case& c : cases) {
         GameSettings().hudSkin = c.hudSkin;
         const auto m = Build(Config());
-        EXPECT_EQ(m->screen.hud.name, c.name) << c.hudSkin;
-        EXPECT_EQ(m->screen.hud.bar.rect.h, c.barHeight) << c.hudSkin;
-        EXPECT_EQ(m->screen.hud.awayCap.enabled, c.caps) << c.hudSkin;
-        EXPECT_EQ(m->screen.hud.awayScore.y, c.awayScoreY) << c.hudSkin;
+        EXPECT_EQ(ScreenOf(*m).hud.name, c.name) << c.hudSkin;
+        EXPECT_EQ(ScreenOf(*m).hud.bar.rect.h, c.barHeight) << c.hudSkin;
+        EXPECT_EQ(ScreenOf(*m).hud.awayCap.enabled, c.caps) << c.hudSkin;
+        EXPECT_EQ(ScreenOf(*m).hud.awayScore.y, c.awayScoreY) << c.hudSkin;
     }
     GameSettings().hudSkin = 1;
     const auto minimal = Build(Config());
-    EXPECT_EQ(minimal->screen.hud.bar.fill, (HudColor{0, 0, 0, 140}));
-    EXPECT_EQ(minimal->screen.hud.homeLabel.x, 568);
-    EXPECT_EQ(minimal->screen.hud.banner.rect.y, 106);
+    EXPECT_EQ(ScreenOf(*minimal).hud.bar.fill, (HudColor{0, 0, 0, 140}));
+    EXPECT_EQ(ScreenOf(*minimal).hud.homeLabel.x, 568);
+    EXPECT_EQ(ScreenOf(*minimal).hud.banner.rect.y, 106);
     GameSettings().hudSkin = 2;
     const auto classic = Build(Config());
-    EXPECT_EQ(classic->screen.hud.homeCap.x, 450);
-    EXPECT_TRUE(classic->screen.hud.homeScore.autoColor);
-    EXPECT_EQ(classic->screen.hud.lineHome.rect.y, 114);
+    EXPECT_EQ(ScreenOf(*classic).hud.homeCap.x, 450);
+    EXPECT_TRUE(ScreenOf(*classic).hud.homeScore.autoColor);
+    EXPECT_EQ(ScreenOf(*classic).hud.lineHome.rect.y, 114);
 }
 
 TEST_F(MatchTest, CustomSkinWithOldFormatKeysIsReported) {
     GameSettings().hudSkin = 3;
     WriteFile("data/custom/hud/theme.cfg", "formatVersion=1\nfontSmallPt=30\nlineAway.x=12\nlineHome.y=7\n");
     const auto m = Build(Config());
-    EXPECT_EQ(m->screen.hud.fontSmallPt, 30);
-    EXPECT_EQ(m->screen.hud.lineAway.rect.x, DefaultHudTheme().lineAway.rect.x);
+    EXPECT_EQ(ScreenOf(*m).hud.fontSmallPt, 30);
+    EXPECT_EQ(ScreenOf(*m).hud.lineAway.rect.x, DefaultHudTheme().lineAway.rect.x);
     EXPECT_EQ(Logged("HUD skin: ./data/custom/hud/theme.cfg declares format v1; 2 key(s) changed meaning in v2 and "
                      "kept the built-in value. Delete the file and re-select CUSTOM in Settings to regenerate it."),
               1);
     // A current file keeps nothing and says nothing.
     WriteFile("data/custom/hud/theme.cfg", "formatVersion=2\nfontSmallPt=31\nlineAway.x=12\n");
     const auto current = Build(Config());
-    EXPECT_EQ(current->screen.hud.lineAway.rect.x, 12);
+    EXPECT_EQ(ScreenOf(*current).hud.lineAway.rect.x, 12);
     EXPECT_EQ(Logged("HUD skin:"), 0);
 }
 
 TEST_F(MatchTest, UnreadableCustomSkinLeavesBroadcast) {
     GameSettings().hudSkin = 3;
     std::filesystem::create_directories(base() / "data/custom/hud/theme.cfg");  // a folder, not a file
-    EXPECT_EQ(Build(Config())->screen.hud, DefaultHudTheme());
+    EXPECT_EQ(ScreenOf(*Build(Config())).hud, DefaultHudTheme());
     std::filesystem::remove(base() / "data/custom/hud/theme.cfg");
     WriteFile("data/custom/hud/theme.cfg", "\x01\x02 not a skin\n=\n");
-    EXPECT_EQ(Build(Config())->screen.hud, DefaultHudTheme());
+    EXPECT_EQ(ScreenOf(*Build(Config())).hud, DefaultHudTheme());
 }
 
 TEST_F(MatchTest, HudColoursComeFromTheJerseyRegistryByConfiguredId) {
@@ -208,15 +208,15 @@ TEST_F(MatchTest, HudColoursComeFromTheJerseyRegistryByConfiguredId) {
     cfg.homeId = "hudtest_club";
     cfg.awayId = "no_such_club";
     const auto m = Build(cfg);
-    EXPECT_EQ(m->screen.homeHudColor[0], 0x10);
-    EXPECT_EQ(m->screen.homeHudColor[1], 0x20);
-    EXPECT_EQ(m->screen.homeHudColor[2], 0x30);
-    EXPECT_EQ(m->screen.awayHudColor[0], 40);
-    EXPECT_EQ(m->screen.awayHudColor[1], 44);
-    EXPECT_EQ(m->screen.awayHudColor[2], 54);
+    EXPECT_EQ(ScreenOf(*m).homeHudColor[0], 0x10);
+    EXPECT_EQ(ScreenOf(*m).homeHudColor[1], 0x20);
+    EXPECT_EQ(ScreenOf(*m).homeHudColor[2], 0x30);
+    EXPECT_EQ(ScreenOf(*m).awayHudColor[0], 40);
+    EXPECT_EQ(ScreenOf(*m).awayHudColor[1], 44);
+    EXPECT_EQ(ScreenOf(*m).awayHudColor[2], 54);
     // An empty configured id keeps the default even though the match plays carolina.
     const auto d = Build(Config());
-    EXPECT_EQ(d->screen.homeHudColor[0], 40);
+    EXPECT_EQ(ScreenOf(*d).homeHudColor[0], 40);
 }
 
 TEST_F(MatchTest, FirstDrawOfTheGenerator) {
@@ -330,18 +330,18 @@ TEST_F(MatchTest, ReplayViewerStartsThreeSecondsBeforeTheMarkedFrame) {
     };
     for (const Case& c : cases) {
         const auto m = Build(Config(), RinkType::NorthAmerican, {c.replay, rink::Replay{}});
-        EXPECT_EQ(m->screen.replayViewerMode, 2) << c.what;
-        EXPECT_EQ(m->screen.viewerReplays.size(), 2u) << c.what;
-        EXPECT_EQ(m->screen.replayLibrary.size(), 2u) << c.what;
-        EXPECT_EQ(m->screen.viewerReplayIndex, 0u) << c.what;
-        EXPECT_EQ(m->screen.viewerFrameIndex, c.frame) << c.what;
-        EXPECT_EQ(m->screen.viewerTimeMs, c.time) << c.what;
-        EXPECT_EQ(m->screen.viewerPlaying, c.playing) << c.what;
+        EXPECT_EQ(ScreenOf(*m).replayViewerMode, 2) << c.what;
+        EXPECT_EQ(ScreenOf(*m).viewerReplays.size(), 2u) << c.what;
+        EXPECT_EQ(ScreenOf(*m).replayLibrary.size(), 2u) << c.what;
+        EXPECT_EQ(ScreenOf(*m).viewerReplayIndex, 0u) << c.what;
+        EXPECT_EQ(ScreenOf(*m).viewerFrameIndex, c.frame) << c.what;
+        EXPECT_EQ(ScreenOf(*m).viewerTimeMs, c.time) << c.what;
+        EXPECT_EQ(ScreenOf(*m).viewerPlaying, c.playing) << c.what;
         EXPECT_FALSE(m->introOpen) << c.what;
-        EXPECT_FALSE(m->screen.pauseMenuOpen) << c.what;
-        EXPECT_FALSE(m->screen.replayListOpen) << c.what;
+        EXPECT_FALSE(m->pauseMenuOpen) << c.what;
+        EXPECT_FALSE(ScreenOf(*m).replayListOpen) << c.what;
     }
-    EXPECT_EQ(Build(Config())->screen.replayViewerMode, 0);
+    EXPECT_EQ(ScreenOf(*Build(Config())).replayViewerMode, 0);
 }
 
 TEST_F(MatchTest, UnknownClubsBuildWithGeneratedRosters) {

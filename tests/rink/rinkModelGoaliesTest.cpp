@@ -188,15 +188,15 @@ TEST_F(GoalieChanges, AChangeBetweenPeriodsHoldsToTheEndWithEachGoaliesOwnMinute
     const std::int32_t firstId = m->Starter(true).id;
 
     // CHANGE GOALIE on the intermission menu, then RESUME.
-    const std::vector<rink::PauseItem> items = m->PauseItems();
+    const std::vector<rink::PauseItem> items = rink::PauseItems(*m);
     const auto row = std::find(items.begin(), items.end(), rink::PauseItem::ChangeGoalie);
     ASSERT_NE(row, items.end());
     rink::MenuKeys confirm;
     confirm.confirm = true;
-    m->screen.pauseMenuCursor = static_cast<std::int32_t>(row - items.begin());
-    m->ApplyPauseKeys(confirm);
-    m->screen.pauseMenuCursor = 0;
-    m->ApplyPauseKeys(confirm);
+    ScreenOf(*m).pauseMenuCursor = static_cast<std::int32_t>(row - items.begin());
+    rink::ApplyPauseKeys(ScreenOf(*m), *m, confirm);
+    ScreenOf(*m).pauseMenuCursor = 0;
+    rink::ApplyPauseKeys(ScreenOf(*m), *m, confirm);
     ASSERT_EQ(m->world.clock.period, 2);
     EXPECT_EQ(m->homeStarterIndex, 1 - first);
     EXPECT_NE(m->goalieChangeText.find("INCOMING " + m->Starter(true).name), std::string::npos);

@@ -41,19 +41,19 @@ protected:
     // Opens the help the way the pause menu does.
     void OpenFromPauseMenu() {
         screen_->Model().paused = true;
-        const std::vector<rink::PauseItem> items = screen_->Model().PauseItems();
+        const std::vector<rink::PauseItem> items = rink::PauseItems(screen_->Model());
         const auto at = std::find(items.begin(), items.end(), rink::PauseItem::Controls);
         ASSERT_NE(at, items.end());
-        screen_->Model().screen.pauseMenuCursor = static_cast<std::int32_t>(at - items.begin());
+        screen_->Screen().pauseMenuCursor = static_cast<std::int32_t>(at - items.begin());
         rink::MenuKeys keys;
         keys.confirm = true;
-        screen_->Model().ApplyPauseKeys(keys);
-        ASSERT_TRUE(screen_->Model().screen.overlayOpen);
-        ASSERT_EQ(screen_->Model().screen.overlay, Overlay::ControlsHelp);
+        rink::ApplyPauseKeys(screen_->Screen(), screen_->Model(), keys);
+        ASSERT_TRUE(screen_->Screen().overlayOpen);
+        ASSERT_EQ(screen_->Screen().overlay, Overlay::ControlsHelp);
     }
 
     void Draw(int page) {
-        screen_->Model().screen.controlsHelpPage = page;
+        screen_->Screen().controlsHelpPage = page;
         DrawOnWhite([&] { screen_->RenderOverlayPanel(Overlay::ControlsHelp); });
     }
 };
@@ -61,21 +61,21 @@ protected:
 TEST_F(RinkControlsHelpTest, PagesFlipConfirmStaysBackOrMenuCloses) {
     Open();
     ui::CurrentLegendBrand() = ui::PadBrand::Lettered;  // a pad in use: its page first
-    screen_->Model().screen.controlsHelpPage = 1;       // left on the keyboard page last time
+    screen_->Screen().controlsHelpPage = 1;       // left on the keyboard page last time
     OpenFromPauseMenu();
-    EXPECT_EQ(screen_->Model().screen.controlsHelpPage, 0);
+    EXPECT_EQ(screen_->Screen().controlsHelpPage, 0);
     Press([](InputState& in) { in.rightPressed = true; });
-    EXPECT_EQ(screen_->Model().screen.controlsHelpPage, 1);
+    EXPECT_EQ(screen_->Screen().controlsHelpPage, 1);
     Press([](InputState& in) { in.leftPressed = true; });
-    EXPECT_EQ(screen_->Model().screen.controlsHelpPage, 0);
+    EXPECT_EQ(screen_->Screen().controlsHelpPage, 0);
     Press([](InputState& in) { in.confirmPressed = true; });
-    EXPECT_TRUE(screen_->Model().screen.overlayOpen);
-    EXPECT_EQ(screen_->Model().screen.controlsHelpPage, 0);
+    EXPECT_TRUE(screen_->Screen().overlayOpen);
+    EXPECT_EQ(screen_->Screen().controlsHelpPage, 0);
     Press([](InputState& in) { in.backPressed = true; });
-    EXPECT_FALSE(screen_->Model().screen.overlayOpen);
+    EXPECT_FALSE(screen_->Screen().overlayOpen);
     OpenFromPauseMenu();
     Press([](InputState& in) { in.menuPressed = true; });
-    EXPECT_FALSE(screen_->Model().screen.overlayOpen);
+    EXPECT_FALSE(screen_->Screen().overlayOpen);
 }
 
 struct DrawCase {

@@ -58,8 +58,8 @@ protected:
     // is there; false (and no fonts) when it is not.
     bool GiveFonts(RinkState* s) {
         if (!std::filesystem::exists(kFontFile)) return false;
-        const int pts[3] = {s->Model().screen.hud.fontSmallPt, s->Model().screen.hud.fontLargePt,
-                            s->Model().screen.hud.fontFlankPt};
+        const int pts[3] = {s->Screen().hud.fontSmallPt, s->Screen().hud.fontLargePt,
+                            s->Screen().hud.fontFlankPt};
         for (int i = 0; i < 3; ++i) {
             fonts_[i] = TTF_OpenFont(kFontFile, ScaledFontPixels(pts[i], H()));
             if (fonts_[i] == nullptr) return false;
@@ -134,7 +134,7 @@ TEST_P(HudPanelsRenderTest, LineChipsPaintUnderTheBarAndNothingWhenTheSkinHidesT
     if (fonts) {
         EXPECT_GT(on.brighter, 0);  // the text itself
     }
-    s->Model().screen.hud.lineAway.visible = s->Model().screen.hud.lineHome.visible = false;
+    s->Screen().hud.lineAway.visible = s->Screen().hud.lineHome.visible = false;
     EXPECT_EQ(Draw([&] { s->RenderLineHud(); }).changed, 0);
 }
 
@@ -158,20 +158,20 @@ TEST_P(HudPanelsRenderTest, PenaltyChipsPaintOnlyWhileSomeoneSitsInTheBox) {
 TEST_P(HudPanelsRenderTest, FlankPanelsKeepToWideWindowsUnlessTheSkinAllowsAny) {
     RinkState* s = Open();
     const bool fonts = GiveFonts(s);
-    s->Model().screen.hud.flankStats = true;
+    s->Screen().hud.flankStats = true;
     const Count first = Draw([&] { s->RenderFlankHud(); });
-    if (W() >= s->Model().screen.hud.flankAway.minWindowWidth) {
+    if (W() >= s->Screen().hud.flankAway.minWindowWidth) {
         EXPECT_GT(first.changed, 0);
     } else {
         EXPECT_EQ(first.changed, 0);
     }
-    s->Model().screen.hud.flankAway.minWindowWidth = s->Model().screen.hud.flankHome.minWindowWidth = 0;
+    s->Screen().hud.flankAway.minWindowWidth = s->Screen().hud.flankHome.minWindowWidth = 0;
     const Count on = Draw([&] { s->RenderFlankHud(); });
     EXPECT_GT(on.changed, 0);
     if (fonts) {
         EXPECT_GT(on.brighter, 0);
     }
-    s->Model().screen.hud.flankAway.visible = s->Model().screen.hud.flankHome.visible = false;
+    s->Screen().hud.flankAway.visible = s->Screen().hud.flankHome.visible = false;
     EXPECT_EQ(Draw([&] { s->RenderFlankHud(); }).changed, 0);
 }
 
@@ -205,7 +205,7 @@ TEST_P(HudPanelsRenderTest, GoalPanelIsPartOfTheFrameOnlyDuringACelebration) {
     }
     // Drawn by itself it paints the same rows.
     EXPECT_GT(Draw([&] { s->RenderGoalHud(); }).changed, 0);
-    s->Model().screen.hud.banner.visible = false;
+    s->Screen().hud.banner.visible = false;
     EXPECT_EQ(Draw([&] { s->RenderGoalHud(); }).changed, 0);
 }
 
@@ -213,8 +213,8 @@ TEST_P(HudPanelsRenderTest, PracticeHidesLineAndPenaltyChipsButKeepsTheFlanks) {
     RinkState* s = Open();
     if (!GiveFonts(s)) GTEST_SKIP() << "no system font";
     BoxSomeone(s);
-    s->Model().screen.hud.flankAway.minWindowWidth = s->Model().screen.hud.flankHome.minWindowWidth = 0;
-    s->Model().screen.hud.bar.visible = false;
+    s->Screen().hud.flankAway.minWindowWidth = s->Screen().hud.flankHome.minWindowWidth = 0;
+    s->Screen().hud.bar.visible = false;
     // The frame clears to black, so the chips show by their text.
     // Under the bar only: the flank panels grow down beside it.
     const SDL_Rect lineBand{W() / 2 - hud::Scale(480, H()), hud::Scale(134, H()), hud::Scale(960, H()), hud::Scale(30, H())};
@@ -237,7 +237,7 @@ TEST_P(HudPanelsRenderTest, WithoutFontsEveryPanelStillPaintsItsPlate) {
     BoxSomeone(s);
     ScoreGoal(s);
     s->Model().injuryFlashes.push_back(ui::FlashEntry{"J. DOE - INJURED", 0, 3.5f});
-    s->Model().screen.hud.flankAway.minWindowWidth = s->Model().screen.hud.flankHome.minWindowWidth = 0;
+    s->Screen().hud.flankAway.minWindowWidth = s->Screen().hud.flankHome.minWindowWidth = 0;
     EXPECT_GT(Draw([&] { s->RenderLineHud(); }).changed, 0);
     EXPECT_GT(Draw([&] { s->RenderPenaltyHud(); }).changed, 0);
     EXPECT_GT(Draw([&] { s->RenderFlankHud(); }).changed, 0);

@@ -78,9 +78,9 @@ TEST_F(RinkLayersTest, AnOpenPanelCoversTheBannerBetweenPeriods) {
         SCOPED_TRACE(testing::Message() << "panel " << static_cast<int>(panel));
         RinkState* s = Open(false);
         s->Model().world.clock.endedPeriod = 1;
-        s->Model().screen.pauseMenuOpen = true;
-        s->Model().screen.overlayOpen = true;
-        s->Model().screen.overlay = panel;
+        s->Model().pauseMenuOpen = true;
+        s->Screen().overlayOpen = true;
+        s->Screen().overlay = panel;
         const std::vector<Uint32> plain = Frame();
         s->Model().world.clock.inIntermission = true;
         const std::vector<Uint32> between = Frame();
@@ -100,13 +100,13 @@ TEST_F(RinkLayersTest, TheDebugTalliesLieUnderMenusAndTheBoard) {
         {"end menu",
          [](RinkState* s) {
              s->Model().world.clock.gameOver = true;
-             s->Model().screen.gameOverMenuOpen = true;
+             s->Model().gameOverMenuOpen = true;
          }},
         {"pregame board", [](RinkState* s) { s->Model().introOpen = true; }},
         {"statistics panel",
          [](RinkState* s) {
-             s->Model().screen.overlayOpen = true;
-             s->Model().screen.overlay = Overlay::GameStats;
+             s->Screen().overlayOpen = true;
+             s->Screen().overlay = Overlay::GameStats;
          }},
     };
     for (const Case& c : cases) {

@@ -31,7 +31,7 @@ protected:
 
     // The whole window as RGBA8888 words, after a white clear and the panel.
     void DrawOnWhite(Overlay id) {
-        screen_->Model().screen.overlay = id;
+        screen_->Screen().overlay = id;
         PanelScreenTest::DrawOnWhite([&] { screen_->RenderOverlayPanel(id); });
     }
 };
@@ -103,7 +103,7 @@ TEST_F(RinkPanelsTest, RosterMarksAreDrawnWithoutFonts) {
     Player& p = screen_->Model().homeRoster.lines[0][0];
     for (int k = 0; k < SkaterRatings::kCount; ++k) p.ratings[k] = 82;
     screen_->Model().homeStreaks.players = {PlayerForm{p.id, FormLine{1}}};
-    screen_->Model().screen.rostersPage = 0;
+    screen_->Screen().rostersPage = 0;
     DrawOnWhite(Overlay::Rosters);
     // Line 1's first row at y 128; with no font the name is 0 wide, so the
     // marks start at 60 + 190 + 14: the gold star's bar, then the flame.
@@ -118,62 +118,62 @@ TEST_F(RinkPanelsTest, RosterMarksAreDrawnWithoutFonts) {
 
 TEST_F(RinkPanelsTest, LeagueStarsAreBuiltOncePerLeague) {
     Open(Size{1280, 720}, true);
-    EXPECT_EQ(screen_->Model().screen.leagueStarsBuiltFor, -1);
+    EXPECT_EQ(screen_->Screen().leagueStarsBuiltFor, -1);
     screen_->RenderLeagueStars();
-    EXPECT_EQ(screen_->Model().screen.leagueStarsBuiltFor, 0);
-    ASSERT_FALSE(screen_->Model().screen.leagueStars.empty());
-    EXPECT_TRUE(screen_->Model().screen.leagueStarsSynthetic);  // no season statistics in this match
+    EXPECT_EQ(screen_->Screen().leagueStarsBuiltFor, 0);
+    ASSERT_FALSE(screen_->Screen().leagueStars.empty());
+    EXPECT_TRUE(screen_->Screen().leagueStarsSynthetic);  // no season statistics in this match
     // New statistics do not rebuild the list; a marker row survives drawing.
     screen_->Model().config.stats.skaters.push_back(SeasonSkaterLine{});
-    screen_->Model().screen.leagueStars.front().name = "MARKER";
-    screen_->Model().screen.leagueStarsCursor = 3;
+    screen_->Screen().leagueStars.front().name = "MARKER";
+    screen_->Screen().leagueStarsCursor = 3;
     screen_->RenderLeagueStars();
-    EXPECT_EQ(screen_->Model().screen.leagueStars.front().name, "MARKER");
-    EXPECT_EQ(screen_->Model().screen.leagueStarsCursor, 3);
+    EXPECT_EQ(screen_->Screen().leagueStars.front().name, "MARKER");
+    EXPECT_EQ(screen_->Screen().leagueStarsCursor, 3);
     // Another league does, and puts the cursor back on top.
-    screen_->Model().screen.leagueStarsIndex = 1;
+    screen_->Screen().leagueStarsIndex = 1;
     screen_->RenderLeagueStars();
-    EXPECT_EQ(screen_->Model().screen.leagueStarsBuiltFor, 1);
-    EXPECT_EQ(screen_->Model().screen.leagueStarsCursor, 0);
-    EXPECT_NE(screen_->Model().screen.leagueStars.front().name, "MARKER");
+    EXPECT_EQ(screen_->Screen().leagueStarsBuiltFor, 1);
+    EXPECT_EQ(screen_->Screen().leagueStarsCursor, 0);
+    EXPECT_NE(screen_->Screen().leagueStars.front().name, "MARKER");
 }
 
 TEST_F(RinkPanelsTest, MenuKeysThroughTheMatchInput) {
     Open(Size{1280, 720}, false);
     screen_->Model().introOpen = false;
     const auto press = [this](Overlay overlay, auto set) {
-        screen_->Model().screen.overlay = overlay;
-        screen_->Model().screen.overlayOpen = true;
+        screen_->Screen().overlay = overlay;
+        screen_->Screen().overlayOpen = true;
         InputState in;
         set(in);
         screen_->RouteInput(in);
     };
     // Rosters: right turns the page and keeps it open, confirm closes.
     press(Overlay::Rosters, [](InputState& in) { in.rightPressed = true; });
-    EXPECT_EQ(screen_->Model().screen.rostersPage, 1);
-    EXPECT_TRUE(screen_->Model().screen.overlayOpen);
+    EXPECT_EQ(screen_->Screen().rostersPage, 1);
+    EXPECT_TRUE(screen_->Screen().overlayOpen);
     press(Overlay::Rosters, [](InputState& in) { in.leftPressed = in.confirmPressed = true; });
-    EXPECT_EQ(screen_->Model().screen.rostersPage, 0);
-    EXPECT_FALSE(screen_->Model().screen.overlayOpen);
+    EXPECT_EQ(screen_->Screen().rostersPage, 0);
+    EXPECT_FALSE(screen_->Screen().overlayOpen);
     // Player statistics: confirm turns the view, back closes.
     press(Overlay::PlayerStats, [](InputState& in) { in.confirmPressed = true; });
-    EXPECT_EQ(screen_->Model().screen.statsView, 1);
-    EXPECT_TRUE(screen_->Model().screen.overlayOpen);
+    EXPECT_EQ(screen_->Screen().statsView, 1);
+    EXPECT_TRUE(screen_->Screen().overlayOpen);
     press(Overlay::PlayerStats, [](InputState& in) { in.upPressed = true; });
-    EXPECT_EQ(screen_->Model().screen.statsCursor, 39);  // a game without lines lists all forty
+    EXPECT_EQ(screen_->Screen().statsCursor, 39);  // a game without lines lists all forty
     press(Overlay::PlayerStats, [](InputState& in) { in.backPressed = in.upPressed = true; });
-    EXPECT_FALSE(screen_->Model().screen.overlayOpen);
-    EXPECT_EQ(screen_->Model().screen.statsCursor, 39);
+    EXPECT_FALSE(screen_->Screen().overlayOpen);
+    EXPECT_EQ(screen_->Screen().statsCursor, 39);
     // League stars: left wraps to the last league, confirm closes.
     press(Overlay::LeagueStars, [](InputState& in) { in.leftPressed = true; });
-    EXPECT_EQ(screen_->Model().screen.leagueStarsIndex, 18);
-    EXPECT_TRUE(screen_->Model().screen.overlayOpen);
+    EXPECT_EQ(screen_->Screen().leagueStarsIndex, 18);
+    EXPECT_TRUE(screen_->Screen().overlayOpen);
     press(Overlay::LeagueStars, [](InputState& in) { in.menuPressed = true; });
-    EXPECT_FALSE(screen_->Model().screen.overlayOpen);
+    EXPECT_FALSE(screen_->Screen().overlayOpen);
     // The summaries close on confirm.
     for (Overlay id : {Overlay::GameStats, Overlay::ScoringSummary, Overlay::PenaltySummary}) {
         press(id, [](InputState& in) { in.confirmPressed = true; });
-        EXPECT_FALSE(screen_->Model().screen.overlayOpen) << static_cast<int>(id);
+        EXPECT_FALSE(screen_->Screen().overlayOpen) << static_cast<int>(id);
     }
 }
 

@@ -38,10 +38,10 @@ protected:
 
 TEST_P(RinkPlayerSettingsDraw, ThePanelDimsTheWindowAndBarsTheCursorRow) {
     RinkState* s = Open({PlayerSlot{0, true, 1, 1, -1}, PlayerSlot{1, false, -1, 1, -1}});
-    s->Model().OpenOverlay(Overlay::PlayerSettings);
-    s->Model().OpenPlayerSettings();
-    s->Model().screen.psetColumn = 2;
-    s->Model().PsetEditColumn(1);  // a waiting change: the note row
+    s->Screen().OpenOverlay(Overlay::PlayerSettings);
+    rink::OpenPlayerSettings(s->Screen(), s->Model());
+    s->Screen().psetColumn = 2;
+    rink::PsetEditColumn(s->Screen(), s->Model(), 1);  // a waiting change: the note row
     DrawOnWhite([&] { s->RenderOverlayPanel(Overlay::PlayerSettings); });
     if (HasFatalFailure()) return;
     const rink::PlayerSettingsLayout l = rink::PlayerSettingsLayoutFor(size_.w, size_.h);
@@ -94,7 +94,7 @@ TEST_P(RinkPlayerSettingsDraw, TheWaitingScreenShowsItsTextsAndTheSeatsBelowOnly
 
 TEST_P(RinkPlayerSettingsDraw, TheLineSelectDrawsABoxWithTheCursorBar) {
     RinkState* s = Open({});
-    s->Model().OpenOverlay(Overlay::LineSelect);
+    s->Screen().OpenOverlay(Overlay::LineSelect);
     DrawOnWhite([&] { s->RenderLineSelect(); });
     if (HasFatalFailure()) return;
     EXPECT_EQ(Red(At(0, 0)), 255);  // outside the box
@@ -121,19 +121,19 @@ TEST_F(RinkPlayerSettingsInput, ThePanelTakesTheFrameAndItsKeysThroughTheMatchIn
     input_.pads.assign(1, {});
     input_.ReopenControllers();
     s->processInput();  // counts the pad
-    s->Model().OpenOverlay(Overlay::PlayerSettings);
-    s->Model().OpenPlayerSettings();
-    ASSERT_EQ(s->Model().PsetRows().size(), 1u);
+    s->Screen().OpenOverlay(Overlay::PlayerSettings);
+    rink::OpenPlayerSettings(s->Screen(), s->Model());
+    ASSERT_EQ(rink::PsetRows(s->Model()).size(), 1u);
     EXPECT_EQ(s->Model().slots[0].device, 1);
     input_.keys = {SDLK_DOWN};
     s->processInput();
-    EXPECT_EQ(s->Model().screen.psetRow, 1);  // the ADD PLAYER row after the one player
-    EXPECT_TRUE(s->Model().screen.overlayOpen);
+    EXPECT_EQ(s->Screen().psetRow, 1);  // the ADD PLAYER row after the one player
+    EXPECT_TRUE(s->Screen().overlayOpen);
     input_.keys = {};
     s->processInput();
     input_.keys = {SDLK_ESCAPE};
     s->processInput();
-    EXPECT_FALSE(s->Model().screen.overlayOpen);
+    EXPECT_FALSE(s->Screen().overlayOpen);
     EXPECT_FALSE(s->Model().paused);  // the menu key closed the panel, nothing else
     EXPECT_TRUE(s->Model().slots.empty());
 }

@@ -10,6 +10,7 @@
 
 #include "engine/gameSettings.h"
 #include "rinkScreenFixture.h"
+#include "rink/model/replay/replayViewer.h"
 #include "rink/model/replay/replayView.h"
 #include "rink/screen/rinkState.h"
 
@@ -77,11 +78,11 @@ protected:
 
     // Opens the viewer on the replay (the list first, then the replay).
     void View(RinkState* s, std::vector<rink::Replay> replays) {
-        s->Model().StartReplayViewer(std::move(replays));
+        rink::StartReplayViewer(s->Screen(), std::move(replays));
         rink::ReplayControls confirm;
         confirm.confirm = true;
-        s->Model().ProcessReplayInput(confirm);
-        ASSERT_FALSE(s->Model().screen.replayListOpen);
+        rink::ProcessReplayInput(s->Screen(), confirm);
+        ASSERT_FALSE(s->Screen().replayListOpen);
     }
 
     void PutStrip(RinkState* s, const std::string& key) {
@@ -119,9 +120,9 @@ TEST_F(RinkRenderReplay, TheViewedFrameDrawsTheReplayedSkaterWithItsSpriteAndCam
     // in all of them.
     View(s, replay_);
     rink::LiveWorldSave probe;
-    ASSERT_TRUE(s->Model().ApplyReplayFrame(probe));
+    ASSERT_TRUE(rink::ApplyReplayFrame(s->Screen(), s->Model(), probe));
     EXPECT_EQ(s->Model().cameraY, kReplayCamera);
-    s->Model().RestoreLiveWorld(probe);
+    rink::RestoreLiveWorld(s->Model(), probe);
 
     Draw(s);
     // The stick-up pose has no image here, so the white sprite also shows
@@ -132,8 +133,8 @@ TEST_F(RinkRenderReplay, TheViewedFrameDrawsTheReplayedSkaterWithItsSpriteAndCam
     // The live match, drawn the same way while the list shows, differs.
     rink::ReplayControls back;
     back.back = true;
-    s->Model().ProcessReplayInput(back);
-    ASSERT_TRUE(s->Model().screen.replayListOpen);
+    rink::ProcessReplayInput(s->Screen(), back);
+    ASSERT_TRUE(s->Screen().replayListOpen);
     s->Model().celebrating = false;  // the scorer in play, so the live sprite shows
     Draw(s);
     EXPECT_TRUE(SpriteAt(kLive, kLiveCamera));

@@ -44,8 +44,8 @@ protected:
         c.awayId = "florida";
         c.league = league;
         ShowMatch(std::move(c), size, withFonts);
-        screen_->Model().screen.settingsCursor = 0;
-        screen_->Model().OpenOverlay(Overlay::Settings);
+        screen_->Screen().settingsCursor = 0;
+        screen_->Screen().OpenOverlay(Overlay::Settings);
         return screen_;
     }
 
@@ -88,14 +88,14 @@ TEST_F(RinkSettingsTest, RuleRowChangesTheMatchAndLeavesTheFileByteForByte) {
     EXPECT_TRUE(GameSettings().offside);
     EXPECT_EQ(ReadFile("data/settings.cfg"), kUserFile);
     EXPECT_FALSE(Exists("data/settings.cfg.tmp"));
-    EXPECT_TRUE(screen_->Model().screen.overlayOpen);
+    EXPECT_TRUE(screen_->Screen().overlayOpen);
 }
 
 TEST_F(RinkSettingsTest, MusicRewritesTheWholeFileAndReachesTheAudioSystem) {
     WriteFile("data/settings.cfg", kUserFile);
     GameSettings().fighting = false;  // a process setting the file must carry too
     Open("TOP_LEAGUE");
-    screen_->Model().screen.settingsCursor = RowOf(ui::RuleItem::Music);
+    screen_->Screen().settingsCursor = RowOf(ui::RuleItem::Music);
     Right();
     EXPECT_EQ(GameSettings().musicVolume, 80);
     EXPECT_EQ(AudioSystem().settings().musicVolume, 80);
@@ -111,7 +111,7 @@ TEST_F(RinkSettingsTest, MusicClampsAtBothEnds) {
     AudioSettings sound;
     sound.musicVolume = 100;
     AudioSystem().apply(sound);
-    screen_->Model().screen.settingsCursor = RowOf(ui::RuleItem::Music);
+    screen_->Screen().settingsCursor = RowOf(ui::RuleItem::Music);
     Right();
     Press([](InputState& in) { in.confirmPressed = true; });
     EXPECT_EQ(AudioSystem().settings().musicVolume, 100);
@@ -128,7 +128,7 @@ TEST_F(RinkSettingsTest, UnreplaceableFileStaysAndTheFailureIsLogged) {
     WriteFile("data/settings.cfg.tmp/blocker", "x");
     Open("TOP_LEAGUE");
     const int before = Logged("Settings not saved");
-    screen_->Model().screen.settingsCursor = RowOf(ui::RuleItem::Sfx);
+    screen_->Screen().settingsCursor = RowOf(ui::RuleItem::Sfx);
     Left();
     EXPECT_EQ(ReadFile("data/settings.cfg"), kUserFile);
     EXPECT_EQ(ReadFile("data/settings.cfg.tmp/blocker"), "x");
@@ -144,7 +144,7 @@ TEST_F(RinkSettingsTest, VoiceStepsInMenuOrderAndLoadsTheVoice) {
     sound.announcerVoice = 1;
     AudioSystem().apply(sound);
     GameSettings().announcerVoice = 1;
-    screen_->Model().screen.settingsCursor = RowOf(ui::RuleItem::AnnouncerVoice);
+    screen_->Screen().settingsCursor = RowOf(ui::RuleItem::AnnouncerVoice);
     Right();
     EXPECT_EQ(Shown(ui::RuleItem::AnnouncerVoice), "FRENCH MALE");
     EXPECT_EQ(GameSettings().announcerVoice, 17);
@@ -159,12 +159,12 @@ TEST_F(RinkSettingsTest, VoiceStepsInMenuOrderAndLoadsTheVoice) {
 TEST_F(RinkSettingsTest, TwoLinePassRowByLeague) {
     Open("EURO");
     ASSERT_EQ(RowOf(ui::RuleItem::TwoLinePass), 8);
-    screen_->Model().screen.settingsCursor = 8;
+    screen_->Screen().settingsCursor = 8;
     Right();
     EXPECT_FALSE(screen_->Model().world.clock.rules.twoLinePass);
     // In a top-league match the ninth row is the game speed.
     Open("TOP_LEAGUE");
-    screen_->Model().screen.settingsCursor = 8;
+    screen_->Screen().settingsCursor = 8;
     Right();
     EXPECT_TRUE(screen_->Model().world.clock.rules.twoLinePass);
     EXPECT_EQ(screen_->Model().world.clock.realSecondsPerPeriod, 600);
@@ -172,7 +172,7 @@ TEST_F(RinkSettingsTest, TwoLinePassRowByLeague) {
 
 TEST_F(RinkSettingsTest, EveryMatchStartsAtFiveMinutes) {
     Open("TOP_LEAGUE");
-    screen_->Model().screen.settingsCursor = RowOf(ui::RuleItem::GameSpeed);
+    screen_->Screen().settingsCursor = RowOf(ui::RuleItem::GameSpeed);
     Right();
     EXPECT_EQ(Shown(ui::RuleItem::GameSpeed), "10 MIN");
     EXPECT_FLOAT_EQ(screen_->Model().world.clock.clockRate, 2.0f);
@@ -189,19 +189,19 @@ TEST_F(RinkSettingsTest, BackOrMenuClosesWithoutChanging) {
         in.backPressed = true;
         in.rightPressed = true;
     });
-    EXPECT_FALSE(screen_->Model().screen.overlayOpen);
+    EXPECT_FALSE(screen_->Screen().overlayOpen);
     EXPECT_TRUE(screen_->Model().world.clock.rules.offside);
-    screen_->Model().OpenOverlay(Overlay::Settings);
+    screen_->Screen().OpenOverlay(Overlay::Settings);
     Press([](InputState& in) { in.menuPressed = true; });
-    EXPECT_FALSE(screen_->Model().screen.overlayOpen);
+    EXPECT_FALSE(screen_->Screen().overlayOpen);
 }
 
 TEST_F(RinkSettingsTest, CursorWrapsOverTheRows) {
     Open("TOP_LEAGUE");
     Press([](InputState& in) { in.upPressed = true; });
-    EXPECT_EQ(screen_->Model().screen.settingsCursor, 12);
+    EXPECT_EQ(screen_->Screen().settingsCursor, 12);
     Press([](InputState& in) { in.downPressed = true; });
-    EXPECT_EQ(screen_->Model().screen.settingsCursor, 0);
+    EXPECT_EQ(screen_->Screen().settingsCursor, 0);
 }
 
 struct DrawCase {
@@ -231,7 +231,7 @@ protected:
 TEST_P(RinkSettingsDrawTest, DimsTheWindowAndFramesTheRowUnderTheCursor) {
     const DrawCase c = GetParam();
     Open("EURO", c.size, c.fonts);
-    screen_->Model().screen.settingsCursor = 2;
+    screen_->Screen().settingsCursor = 2;
     Draw();
     if (HasFatalFailure()) return;
     EXPECT_NEAR(static_cast<int>(At(0, 0) >> 24), 255 - 215, 2);

@@ -47,24 +47,24 @@ TEST_F(MatchLineEditor, ASwapMadeFromThePauseMenuIsOnTheIceAfterTheNextStoppage)
     for (int s = 0; s < 5; ++s) onIce[s] = rink->Model().world.skaters.home[s].playerId;
 
     rink->Model().paused = true;
-    const std::vector<rink::PauseItem> items = rink->Model().PauseItems();
+    const std::vector<rink::PauseItem> items = rink::PauseItems(rink->Model());
     for (size_t i = 0; i < items.size(); ++i)
         if (items[i] == rink::PauseItem::LineCombinations)
-            rink->Model().screen.pauseMenuCursor = static_cast<int32_t>(i);
+            rink->Screen().pauseMenuCursor = static_cast<int32_t>(i);
     InputState confirm;
     confirm.confirmPressed = true;
     rink->ProcessPauseInput(confirm);
     auto* editor = dynamic_cast<LineCombinationsState*>(machine_.top());
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->model().clubId(), rink->Model().homeRoster.teamId);
-    EXPECT_EQ(&editor->model().lines(), &rink->Model().screen.editLines);
+    EXPECT_EQ(&editor->model().lines(), &rink->Screen().editLines);
 
     // X on line 1's LW, down, X on line 2's LW; then back to the match.
     editor->processInput();
     Tap(editor, SDLK_LSHIFT);
     Tap(editor, SDLK_DOWN);
     Tap(editor, SDLK_LSHIFT);
-    EXPECT_EQ(rink->Model().screen.editLines.lines[0][0], secondLw);
+    EXPECT_EQ(rink->Screen().editLines.lines[0][0], secondLw);
     Tap(editor, SDLK_BACKSPACE);
     machine_.sweepDefunct();
     ASSERT_EQ(machine_.top(), rink);

@@ -50,7 +50,7 @@ TEST_F(RinkScreenTest, ScreenBuildsTheSameMatchAsTheModel) {
     EXPECT_EQ(screen->Model().homeStreaks, model->homeStreaks);
     EXPECT_EQ(screen->Model().homeStarterIndex, model->homeStarterIndex);
     EXPECT_EQ(screen->Model().world.skaters.home[2].ratings, model->world.skaters.home[2].ratings);
-    EXPECT_EQ(screen->Model().screen.hud.name, "Broadcast");
+    EXPECT_EQ(screen->Screen().hud.name, "Broadcast");
     // Laid out for the screen's own width.
     EXPECT_FLOAT_EQ(screen->Model().renderScale[0], 1280.0f / 520.0f);
     EXPECT_EQ(screen->Model().lastTicks, 5000u);

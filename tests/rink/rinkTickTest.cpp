@@ -81,7 +81,7 @@ TEST_F(PlayTest, TiedRegulationGoesToOvertimeAndATiedOvertimeEndsUnlessPlayoffRu
         for (int i = 0; i < 200 && m->world.clock.skatingOff; ++i) Frame(*m, 50);  // the 5 s skate-off
         ASSERT_FALSE(m->world.clock.skatingOff);
         EXPECT_TRUE(m->world.clock.inIntermission);
-        EXPECT_TRUE(m->screen.pauseMenuOpen);
+        EXPECT_TRUE(m->pauseMenuOpen);
         EXPECT_FLOAT_EQ(m->world.clock.intermissionTimer, 15.0f);
         const int organs = sink_.Count(rink::kSfxOrgan);
         for (int i = 0; i < 300 && m->world.clock.inIntermission; ++i) Frame(*m, 50);
@@ -143,8 +143,8 @@ TEST_F(PlayTest, ComputerIntermissionStartsAfterFifteenSecondsUnlessSomebodyTouc
         m->world.clock.intermissionTouched = c.touched;
         float elapsed = 0.0f;
         for (int i = 0; i < 600 && m->world.clock.period == 1; ++i) {
-            m->screen.overlayOpen = c.overlayFor5s && elapsed < 5.0f;
-            m->screen.confirmOpen = c.confirmFor5s && elapsed < 5.0f;
+            m->screenHold.panelOpen = m->screenHold.panelShown = c.overlayFor5s && elapsed < 5.0f;
+            m->screenHold.questionOpen = c.confirmFor5s && elapsed < 5.0f;
             Frame(*m, 50);
             elapsed += 0.05f;
         }
@@ -214,8 +214,8 @@ TEST_F(PlayTest, FrozenMatchRunsOnlyItsServices) {
              m.paused = true;
              m.pauseRequester = 3;
          }},
-        {"the pause menu", [](RinkModel& m) { m.screen.pauseMenuOpen = true; }},
-        {"an open panel", [](RinkModel& m) { m.screen.overlay = Overlay::ScoringSummary; }},
+        {"the pause menu", [](RinkModel& m) { m.pauseMenuOpen = true; }},
+        {"an open panel", [](RinkModel& m) { m.screenHold.panelShown = true; }},
         {"the pregame board", [](RinkModel& m) { m.introOpen = true; }},
     };
     for (const Case& c : cases) {
@@ -330,31 +330,37 @@ TEST_F(PlayTest, AHatStaysAtTheBottomEdgeUntilItLands) {
 
 TEST_F(PlayTest, TheReplayViewerStopsOnTheLastFrame) {
     auto m = Match(Cpu(CalmConfig()));
+    MatchScreenModel& screen = ScreenOf(*m);
+    // The screen plays the viewer by the tick's step.
+    auto frame = [&] {
+        clock_.Advance(50000);
+        TickAsScreen(*m);
+    };
     rink::Replay replay;
     for (std::uint32_t t : {0u, 33u, 66u}) {
         rink::ReplayFrame f;
         f.timeMs = t;
         replay.frames.push_back(f);
     }
-    m->screen.replayViewerMode = 2;
-    m->screen.viewerReplays = {replay};
-    m->screen.viewerReplayIndex = 0;
-    m->screen.viewerFrameIndex = 0;
-    m->screen.viewerTimeMs = 0;
-    m->screen.viewerPlaying = true;
-    Frame(*m, 50);
-    EXPECT_EQ(m->screen.viewerTimeMs, 50u);
-    EXPECT_EQ(m->screen.viewerFrameIndex, 1u);
-    Frame(*m, 50);
-    EXPECT_EQ(m->screen.viewerTimeMs, 66u);
-    EXPECT_EQ(m->screen.viewerFrameIndex, 2u);
-    EXPECT_FALSE(m->screen.viewerPlaying);
-    Frame(*m, 50);
-    EXPECT_EQ(m->screen.viewerTimeMs, 66u);
-    m->screen.viewerReplayIndex = 5;  // no such replay: nothing moves
-    m->screen.viewerPlaying = true;
-    Frame(*m, 50);
-    EXPECT_EQ(m->screen.viewerTimeMs, 66u);
+    screen.replayViewerMode = 2;
+    screen.viewerReplays = {replay};
+    screen.viewerReplayIndex = 0;
+    screen.viewerFrameIndex = 0;
+    screen.viewerTimeMs = 0;
+    screen.viewerPlaying = true;
+    frame();
+    EXPECT_EQ(screen.viewerTimeMs, 50u);
+    EXPECT_EQ(screen.viewerFrameIndex, 1u);
+    frame();
+    EXPECT_EQ(screen.viewerTimeMs, 66u);
+    EXPECT_EQ(screen.viewerFrameIndex, 2u);
+    EXPECT_FALSE(screen.viewerPlaying);
+    frame();
+    EXPECT_EQ(screen.viewerTimeMs, 66u);
+    screen.viewerReplayIndex = 5;  // no such replay: nothing moves
+    screen.viewerPlaying = true;
+    frame();
+    EXPECT_EQ(screen.viewerTimeMs, 66u);
 }
 
 TEST_F(PlayTest, TheCameraFollowsThePuckWithinTheRinkImage) {

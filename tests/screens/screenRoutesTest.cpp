@@ -118,7 +118,7 @@ TEST_F(ScreenRoutesTest, ArgumentsReachTheScreenTheyAreFor) {
     auto& rink = dynamic_cast<RinkState&>(*match);
     EXPECT_EQ(rink.Model().config.homeId, "anaheim");
     EXPECT_EQ(rink.Model().rinkType, RinkType::International);
-    EXPECT_TRUE(rink.Model().screen.viewerReplays.empty());
+    EXPECT_TRUE(rink.Screen().viewerReplays.empty());
 
     SeasonReport report;
     report.season.playerTeam = "carolina";
@@ -141,7 +141,7 @@ TEST_F(ScreenRoutesTest, ArgumentsReachTheScreenTheyAreFor) {
     std::unique_ptr<norvik::GameState> replay(
         BuildScreen(ScreenRoute::Replay, Context(), replayfixture::GoalReplay(30, 20)));
     auto& viewer = dynamic_cast<RinkState&>(*replay);
-    EXPECT_EQ(viewer.Model().screen.viewerReplays.size(), 1u);
+    EXPECT_EQ(viewer.Screen().viewerReplays.size(), 1u);
     EXPECT_EQ(viewer.Model().config.homeId, "intl_swe");
 
     // The main menu's browser goes back to a new menu; a season's pops.

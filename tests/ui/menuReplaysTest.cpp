@@ -44,13 +44,13 @@ TEST_F(MenuReplays, ListsTheFolderPlaysAPickedFileAndComesBackToTheList) {
     Press(menu, SDLK_RETURN);
     auto* match = dynamic_cast<RinkState*>(machine_.top());
     ASSERT_NE(match, nullptr);
-    EXPECT_EQ(match->Model().screen.replayViewerMode, 2);
+    EXPECT_EQ(match->Screen().replayViewerMode, 2);
     EXPECT_EQ(match->Model().config.homeId, "intl_swe");
     match->update();
     match->render();
     match->processInput();  // the menu polled last in the frame that opened the match
     ScreenTest::Press(match, {SDLK_BACKSPACE});
-    EXPECT_EQ(match->Model().screen.replayViewerMode, 0);
+    EXPECT_EQ(match->Screen().replayViewerMode, 0);
     EXPECT_EQ(machine_.top()->getStateID(), "MENU");
     auto* back = dynamic_cast<MenuState*>(machine_.top());
     ASSERT_NE(back, nullptr);

@@ -20,9 +20,9 @@ void RinkState::LoadHudOverlay() {
             model_.logger.Err("HUD skin: image not found - " + path);
         }
     };
-    load(!model_.screen.hud.bar.image.empty() ? model_.screen.hud.bar.image : model_.screen.hud.overlayImage);
-    for (const HudPanel* p : {&model_.screen.hud.bar, &model_.screen.hud.flankAway, &model_.screen.hud.flankHome,
-                              &model_.screen.hud.lineAway, &model_.screen.hud.lineHome, &model_.screen.hud.penaltyAway,
-                              &model_.screen.hud.penaltyHome, &model_.screen.hud.banner})
+    load(!screen_.hud.bar.image.empty() ? screen_.hud.bar.image : screen_.hud.overlayImage);
+    for (const HudPanel* p : {&screen_.hud.bar, &screen_.hud.flankAway, &screen_.hud.flankHome,
+                              &screen_.hud.lineAway, &screen_.hud.lineHome, &screen_.hud.penaltyAway,
+                              &screen_.hud.penaltyHome, &screen_.hud.banner})
         load(p->image);
 }

@@ -37,10 +37,10 @@ const char* DrillName(int kind) {
 
 void RinkState::render() {
     if (renderer_ == nullptr) return;
-    if (model_.screen.replayViewerMode != 0) {
+    if (screen_.replayViewerMode != 0) {
         SetDrawColour(renderer_, ui::kBlack);
         SDL_RenderClear(renderer_);
-        if (model_.screen.replayListOpen) RenderReplayList();
+        if (screen_.replayListOpen) RenderReplayList();
         else RenderReplayViewer();
         SDL_RenderPresent(renderer_);
         return;
@@ -56,11 +56,11 @@ void RinkState::render() {
     }
     if (model_.netRole == NetRole::Client && model_.netBusy && model_.clientHasSnapshot) RenderNetWaiting();
     if (model_.world.clock.inIntermission) RenderIntermissionBanner();
-    if (model_.PauseMenuUp() && !model_.screen.overlayOpen) RenderPauseMenu();
+    if (model_.PauseMenuUp() && !screen_.overlayOpen) RenderPauseMenu();
     if (model_.RemotePauseShown()) RenderRemotePauseBanner();
     // An open panel was asked for by the person: no banner may cover it.
-    const OverlayRow* panel = model_.screen.overlayOpen ? FindOverlay(model_.screen.overlay) : nullptr;
-    if (panel != nullptr && panel->layer == OverlayLayer::Top) RenderOverlayPanel(model_.screen.overlay);
+    const OverlayRow* panel = screen_.overlayOpen ? FindOverlay(screen_.overlay) : nullptr;
+    if (panel != nullptr && panel->layer == OverlayLayer::Top) RenderOverlayPanel(screen_.overlay);
     SDL_RenderPresent(renderer_);
 }
 
@@ -110,7 +110,7 @@ void RinkState::RenderWorldAndHud() {
     if (model_.practiceDrill == 0) RenderPenaltyHud();
     if (!model_.injuryFlashes.empty()) RenderInjuryFlash();
     if (model_.practiceDrill != 0) RenderDrillBox();
-    const OverlayRow* panel = model_.screen.overlayOpen ? FindOverlay(model_.screen.overlay) : nullptr;
+    const OverlayRow* panel = screen_.overlayOpen ? FindOverlay(screen_.overlay) : nullptr;
     if (panel != nullptr && panel->layer == OverlayLayer::WithHud) RenderLineSelect();
     // The debug tallies belong to the heads-up layer: every menu, board and
     // panel is drawn over them.
@@ -120,8 +120,8 @@ void RinkState::RenderWorldAndHud() {
         const bool delayRunning = model_.postGameCelebrationTimer > 0.0f;
         // A panel opened from the end menu stands in its place, as the
         // pause menu gives way to its panels.
-        if (!delayRunning && !model_.screen.overlayOpen) {
-            if (model_.screen.gameOverMenuOpen) RenderEndMenu();
+        if (!delayRunning && !screen_.overlayOpen) {
+            if (model_.gameOverMenuOpen) RenderEndMenu();
             else RenderThreeStars();
         } else if (!(model_.homeCpu && model_.awayCpu)) {
             const int w = logicalWidth(), h = logicalHeight();

@@ -16,7 +16,7 @@
 
 void RinkState::RenderControlsHelp() {
     const int W = logicalWidth(), H = logicalHeight();
-    const bool keyboard = model_.screen.controlsHelpPage != 0;
+    const bool keyboard = screen_.controlsHelpPage != 0;
     TTF_Font* large = hudFonts[1];
     TTF_Font* small = hudFonts[0];
     TTF_Font* list = smallFont != nullptr ? smallFont : small;

@@ -139,14 +139,14 @@ void DrawHudFields(SDL_Renderer* renderer, const HudTheme& theme, const hud::Box
 void RinkState::RenderHud() {
     const int W = logicalWidth(), H = logicalHeight();
     const hud::Fonts fonts{hudFonts[0], hudFonts[1], hudFonts[2]};
-    const hud::Box bar = hud::Resolve(model_.screen.hud.bar.rect, W, H);
-    if (model_.screen.hud.bar.visible) {
+    const hud::Box bar = hud::Resolve(screen_.hud.bar.rect, W, H);
+    if (screen_.hud.bar.visible) {
         SDL_Texture* image = nullptr;
-        const std::string key = hud::ImageKey(!model_.screen.hud.bar.image.empty() ? model_.screen.hud.bar.image
-                                                                                   : model_.screen.hud.overlayImage);
+        const std::string key = hud::ImageKey(!screen_.hud.bar.image.empty() ? screen_.hud.bar.image
+                                                                                   : screen_.hud.overlayImage);
         if (!key.empty() && store_ != nullptr) image = store_->GetTexture(key);
-        DrawHudPlate(renderer_, model_.screen.hud, bar, image, RgbOf(model_.screen.awayHudColor),
-                     RgbOf(model_.screen.homeHudColor), H);
+        DrawHudPlate(renderer_, screen_.hud, bar, image, RgbOf(screen_.awayHudColor),
+                     RgbOf(screen_.homeHudColor), H);
         hud::ScoreboardText t;
         t.awayLabel = model_.AbbrOf(false);
         t.homeLabel = model_.AbbrOf(true);
@@ -155,14 +155,14 @@ void RinkState::RenderHud() {
         t.clock = hud::ClockText(model_.world.clock.seconds);
         t.period = hud::PeriodText(model_.world.clock.period, model_.world.clock.regulationPeriods,
                                    model_.world.clock.gameOver || model_.postGame);
-        DrawHudFields(renderer_, model_.screen.hud, bar, fonts, t, RgbOf(model_.screen.awayHudColor),
-                      RgbOf(model_.screen.homeHudColor), H);
+        DrawHudFields(renderer_, screen_.hud, bar, fonts, t, RgbOf(screen_.awayHudColor),
+                      RgbOf(screen_.homeHudColor), H);
     }
     // Status banners, stacked downwards.
-    if (!model_.screen.hud.banner.visible) return;
-    TTF_Font* font = fonts.For(model_.screen.hud.banner.text.font);
+    if (!screen_.hud.banner.visible) return;
+    TTF_Font* font = fonts.For(screen_.hud.banner.text.font);
     SDL_Texture* image = nullptr;
-    const std::string key = hud::ImageKey(model_.screen.hud.banner.image);
+    const std::string key = hud::ImageKey(screen_.hud.banner.image);
     if (!key.empty() && store_ != nullptr) image = store_->GetTexture(key);
     int k = 0;
     const int room = W - hud::Scale(80, H);
@@ -171,16 +171,16 @@ void RinkState::RenderHud() {
         const std::string fitted =
             hud::FitWidth(text, room, [&](const std::string& s) { return font != nullptr ? TextWidth(font, s) : 0; });
         if (fitted.empty()) return;
-        HudPanel panel = model_.screen.hud.banner;
+        HudPanel panel = screen_.hud.banner;
         panel.rect.y = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-            static_cast<std::int64_t>(panel.rect.y) + static_cast<std::int64_t>(k) * model_.screen.hud.bannerStep,
+            static_cast<std::int64_t>(panel.rect.y) + static_cast<std::int64_t>(k) * screen_.hud.bannerStep,
             INT32_MIN, INT32_MAX));
         DrawHudChip(renderer_, panel, bar, image, font, fitted, SDL_Color{c.r, c.g, c.b, c.a},
-                    RgbOf(model_.screen.awayHudColor), H, W);
+                    RgbOf(screen_.awayHudColor), H, W);
         ++k;
     };
-    if (model_.world.officiating.delayedOffside >= 0) banner("DELAYED OFFSIDE", model_.screen.hud.bannerOffside);
+    if (model_.world.officiating.delayedOffside >= 0) banner("DELAYED OFFSIDE", screen_.hud.bannerOffside);
     for (std::size_t i = 0; i < model_.flashTexts.size() && i < 6; ++i)
-        banner(model_.flashTexts[i], model_.screen.hud.bannerPenalty);
-    if (model_.goalieChangeBanner > 0.0f) banner(model_.goalieChangeText, model_.screen.hud.bannerGoalie);
+        banner(model_.flashTexts[i], screen_.hud.bannerPenalty);
+    if (model_.goalieChangeBanner > 0.0f) banner(model_.goalieChangeText, screen_.hud.bannerGoalie);
 }

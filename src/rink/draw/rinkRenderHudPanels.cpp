@@ -74,9 +74,9 @@ hud::Measure MeasureWith(TTF_Font* font) {
 void RinkState::RenderLineHud() {
     const int W = logicalWidth(), H = logicalHeight();
     const hud::Fonts fonts{hudFonts[0], hudFonts[1], hudFonts[2]};
-    const hud::Box bar = hud::Resolve(model_.screen.hud.bar.rect, W, H);
+    const hud::Box bar = hud::Resolve(screen_.hud.bar.rect, W, H);
     for (const bool side : {false, true}) {
-        const HudPanel& panel = side ? model_.screen.hud.lineHome : model_.screen.hud.lineAway;
+        const HudPanel& panel = side ? screen_.hud.lineHome : screen_.hud.lineAway;
         if (!hud::PanelShown(panel, W)) continue;
         const UnitShift& fwd = side ? model_.world.skaters.homeForwardShift : model_.world.skaters.awayForwardShift;
         const UnitShift& def = side ? model_.world.skaters.homeDefenceShift : model_.world.skaters.awayDefenceShift;
@@ -100,16 +100,16 @@ void RinkState::RenderLineHud() {
         in.human = model_.SideHasHuman(side);
         const hud::ToneText t = hud::LineChipText(in);
         DrawHudChip(renderer_, panel, bar, PanelImage(store_, panel), fonts.For(panel.text.font), t.text,
-                    ToneColour(t.tone), RgbOf(side ? model_.screen.homeHudColor : model_.screen.awayHudColor), H, W);
+                    ToneColour(t.tone), RgbOf(side ? screen_.homeHudColor : screen_.awayHudColor), H, W);
     }
 }
 
 void RinkState::RenderPenaltyHud() {
     const int W = logicalWidth(), H = logicalHeight();
     const hud::Fonts fonts{hudFonts[0], hudFonts[1], hudFonts[2]};
-    const hud::Box bar = hud::Resolve(model_.screen.hud.bar.rect, W, H);
+    const hud::Box bar = hud::Resolve(screen_.hud.bar.rect, W, H);
     for (const bool side : {false, true}) {
-        const HudPanel& panel = side ? model_.screen.hud.penaltyHome : model_.screen.hud.penaltyAway;
+        const HudPanel& panel = side ? screen_.hud.penaltyHome : screen_.hud.penaltyAway;
         const PenaltyBox& box = model_.BoxOf(side);
         if (box.entries.empty() || !hud::PanelShown(panel, W)) continue;
         const std::int32_t* occupants =
@@ -133,7 +133,7 @@ void RinkState::RenderPenaltyHud() {
         SDL_Texture* image = PanelImage(store_, panel);
         DrawHudChip(renderer_, panel, bar, image, font, fitted,
                     t.tone == hud::Tone::Expiring ? ToneColour(t.tone) : ui::kPenaltyChip,
-                    RgbOf(side ? model_.screen.homeHudColor : model_.screen.awayHudColor), H, W);
+                    RgbOf(side ? screen_.homeHudColor : screen_.awayHudColor), H, W);
     }
 }
 
@@ -143,7 +143,7 @@ void RinkState::RenderFlankHud() {
     const int lineH = font != nullptr ? FontHeight(font) : hud::Scale(20, H);
     const int pad = hud::Scale(8, H);
     for (const bool side : {false, true}) {
-        const HudPanel& panel = side ? model_.screen.hud.flankHome : model_.screen.hud.flankAway;
+        const HudPanel& panel = side ? screen_.hud.flankHome : screen_.hud.flankAway;
         if (!hud::PanelShown(panel, W)) continue;
         std::vector<hud::FlankPlayer> players;
         players.reserve(6);
@@ -174,7 +174,7 @@ void RinkState::RenderFlankHud() {
         }
         const std::string label = model_.AbbrOf(side);
         const std::vector<hud::ToneText> rows =
-            hud::FlankRows(label, model_.StrategyNameForSide(side), players, model_.screen.hud.flankStats,
+            hud::FlankRows(label, model_.StrategyNameForSide(side), players, screen_.hud.flankStats,
                            hud::FlankPage(model_.world.clock.seconds));
 
         // The plate grows downwards to hold every row.
@@ -182,7 +182,7 @@ void RinkState::RenderFlankHud() {
         b.h = std::max<std::int32_t>(b.h, pad * 2 + lineH * static_cast<int>(rows.size()));
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         const SDL_Rect plate{b.x, b.y, b.w, b.h};
-        const hud::Rgb club = RgbOf(side ? model_.screen.homeHudColor : model_.screen.awayHudColor);
+        const hud::Rgb club = RgbOf(side ? screen_.homeHudColor : screen_.awayHudColor);
         const hud::Rgb fill = panel.teamColor ? club : hud::Rgb{panel.fill.r, panel.fill.g, panel.fill.b};
         SDL_Texture* image = PanelImage(store_, panel);
         if (image != nullptr) {
@@ -216,30 +216,30 @@ void RinkState::RenderFlankHud() {
 
 void RinkState::RenderInjuryFlash() {
     const int W = logicalWidth(), H = logicalHeight();
-    if (!hud::PanelShown(model_.screen.hud.banner, W)) return;
+    if (!hud::PanelShown(screen_.hud.banner, W)) return;
     const hud::Fonts fonts{hudFonts[0], hudFonts[1], hudFonts[2]};
-    TTF_Font* font = fonts.For(model_.screen.hud.banner.text.font);
+    TTF_Font* font = fonts.For(screen_.hud.banner.text.font);
     const std::vector<hud::FlashShown> shown = hud::FlashesShown(model_.injuryFlashes, 3);
-    SDL_Texture* image = PanelImage(store_, model_.screen.hud.banner);
-    const hud::Box bar = hud::Resolve(model_.screen.hud.bar.rect, W, H);
-    const std::int32_t h = RowHeight(model_.screen.hud.banner, font, H, 10);
+    SDL_Texture* image = PanelImage(store_, screen_.hud.banner);
+    const hud::Box bar = hud::Resolve(screen_.hud.bar.rect, W, H);
+    const std::int32_t h = RowHeight(screen_.hud.banner, font, H, 10);
     const std::int32_t step =
-        std::clamp<std::int32_t>(model_.screen.hud.bannerStep, h + 6, std::max<std::int32_t>(h + 6, 1080));
+        std::clamp<std::int32_t>(screen_.hud.bannerStep, h + 6, std::max<std::int32_t>(h + 6, 1080));
     // Over the upper middle of the ice, clear of the scoreboard and its banners.
     std::int32_t y = 330;
     for (const hud::FlashShown& f : shown) {
-        HudPanel panel = CentredRow(model_.screen.hud.banner, y, h);
+        HudPanel panel = CentredRow(screen_.hud.banner, y, h);
         panel.fill.a = static_cast<std::uint8_t>(panel.fill.a * f.alpha / 255);
         const std::string text = hud::FitWidth(f.text, W - hud::Scale(80, H), MeasureWith(font));
         DrawHudChip(renderer_, panel, bar, image, font, text, ToneColour(f.tone, f.alpha),
-                    RgbOf(model_.screen.awayHudColor), H, W);
+                    RgbOf(screen_.awayHudColor), H, W);
         y += step;
     }
 }
 
 void RinkState::RenderGoalHud() {
     const int W = logicalWidth(), H = logicalHeight();
-    if (!hud::PanelShown(model_.screen.hud.banner, W)) return;
+    if (!hud::PanelShown(screen_.hud.banner, W)) return;
     const bool side = model_.scorerSide;
     const SeasonTeamLines& lines = side ? model_.config.homeSeasonLines : model_.config.awaySeasonLines;
     const auto party = [&](int index, hud::GoalParty& out) {
@@ -266,16 +266,16 @@ void RinkState::RenderGoalHud() {
 
     TTF_Font* large = hudFonts[1];
     TTF_Font* small = hudFonts[0];
-    const hud::Box bar = hud::Resolve(model_.screen.hud.bar.rect, W, H);
-    const hud::Rgb club = RgbOf(side ? model_.screen.homeHudColor : model_.screen.awayHudColor);
-    SDL_Texture* image = PanelImage(store_, model_.screen.hud.banner);
+    const hud::Box bar = hud::Resolve(screen_.hud.bar.rect, W, H);
+    const hud::Rgb club = RgbOf(side ? screen_.homeHudColor : screen_.awayHudColor);
+    SDL_Texture* image = PanelImage(store_, screen_.hud.banner);
     const int room = W - hud::Scale(80, H);
-    const std::int32_t bigH = RowHeight(model_.screen.hud.banner, large, H, 12);
-    const std::int32_t rowH = RowHeight(model_.screen.hud.banner, small, H, 10);
+    const std::int32_t bigH = RowHeight(screen_.hud.banner, large, H, 12);
+    const std::int32_t rowH = RowHeight(screen_.hud.banner, small, H, 10);
     std::int32_t y = 640;
     // The scorer's line on his club's colour, the others on the banner plate.
-    HudPanel goal = CentredRow(model_.screen.hud.banner, y, bigH);
-    goal.teamColor = model_.screen.hud.teamColors;
+    HudPanel goal = CentredRow(screen_.hud.banner, y, bigH);
+    goal.teamColor = screen_.hud.teamColors;
     goal.text.y = 6;
     const hud::Rgb ink = goal.teamColor ? hud::LegibleOn(club) : hud::Rgb{255, 255, 255};
     DrawHudChip(renderer_, goal, bar, image, large, hud::FitWidth(t.goal, room, MeasureWith(large)),
@@ -283,7 +283,7 @@ void RinkState::RenderGoalHud() {
     y += bigH + 4;
     for (const std::string* row : {&t.assists, &t.totals}) {
         if (row->empty()) continue;
-        const HudPanel panel = CentredRow(model_.screen.hud.banner, y, rowH);
+        const HudPanel panel = CentredRow(screen_.hud.banner, y, rowH);
         DrawHudChip(renderer_, panel, bar, image, small, hud::FitWidth(*row, room, MeasureWith(small)),
                     ui::kGrey235, club, H, W);
         y += rowH + 4;

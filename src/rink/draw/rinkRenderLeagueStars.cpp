@@ -11,17 +11,17 @@
 #include "ui/textDraw.h"
 
 void RinkState::EnsureLeagueStars() {
-    if (model_.screen.leagueStarsIndex == model_.screen.leagueStarsBuiltFor) return;
+    if (screen_.leagueStarsIndex == screen_.leagueStarsBuiltFor) return;
     const std::vector<std::string>& order = LeagueOrder();
     const std::string league =
-        model_.screen.leagueStarsIndex >= 0 && static_cast<std::size_t>(model_.screen.leagueStarsIndex) < order.size()
-            ? order[static_cast<std::size_t>(model_.screen.leagueStarsIndex)]
+        screen_.leagueStarsIndex >= 0 && static_cast<std::size_t>(screen_.leagueStarsIndex) < order.size()
+            ? order[static_cast<std::size_t>(screen_.leagueStarsIndex)]
             : std::string();
     rink::LeagueStarsList list = rink::BuildLeagueStarsFromSeason(league, model_.config.stats);
-    model_.screen.leagueStars = std::move(list.rows);
-    model_.screen.leagueStarsSynthetic = list.synthetic;
-    model_.screen.leagueStarsCursor = 0;
-    model_.screen.leagueStarsBuiltFor = model_.screen.leagueStarsIndex;
+    screen_.leagueStars = std::move(list.rows);
+    screen_.leagueStarsSynthetic = list.synthetic;
+    screen_.leagueStarsCursor = 0;
+    screen_.leagueStarsBuiltFor = screen_.leagueStarsIndex;
 }
 
 void RinkState::RenderLeagueStars() {
@@ -31,15 +31,15 @@ void RinkState::RenderLeagueStars() {
     FillRectBlended(renderer_, SDL_Rect{0, 0, w, h}, ui::Veil(240));
     const std::vector<std::string>& order = LeagueOrder();
     const std::string league =
-        model_.screen.leagueStarsIndex >= 0 && static_cast<std::size_t>(model_.screen.leagueStarsIndex) < order.size()
-            ? order[static_cast<std::size_t>(model_.screen.leagueStarsIndex)]
+        screen_.leagueStarsIndex >= 0 && static_cast<std::size_t>(screen_.leagueStarsIndex) < order.size()
+            ? order[static_cast<std::size_t>(screen_.leagueStarsIndex)]
             : std::string();
     DrawTextCentered(renderer_, hudFonts[1], rink::LeagueStarsTitle(league), w / 2, 20, ui::kGold);
     const std::string homeClub = model_.config.homeId.empty() ? std::string("carolina") : model_.config.homeId;
     const std::string awayClub = model_.config.awayId.empty() ? model_.awayClubId : model_.config.awayId;
 
     const auto col = [w](int percent) { return w * percent / 100; };
-    const bool synthetic = model_.screen.leagueStarsSynthetic;
+    const bool synthetic = screen_.leagueStarsSynthetic;
     const int posX = col(3), nameX = col(9), teamX = col(30), typeX = col(37), ovrX = col(44);
     const int gpX = synthetic ? col(51) : col(44), statsX = synthetic ? col(58) : col(51);
     const SDL_Color head = ui::kGrey120;
@@ -54,16 +54,16 @@ void RinkState::RenderLeagueStars() {
     ::DrawTextA(renderer_, small, "STATS", statsX, 78, head);
 
     const int visible = rink::LeagueStarsVisibleRows(h);
-    const int count = static_cast<int>(model_.screen.leagueStars.size());
+    const int count = static_cast<int>(screen_.leagueStars.size());
     if (count == 0) DrawTextCentered(renderer_, small, "NO STARS", w / 2, 132, head);
-    const int first = rink::LeagueStarsFirstRow(model_.screen.leagueStarsCursor, visible);
+    const int first = rink::LeagueStarsFirstRow(screen_.leagueStarsCursor, visible);
     const std::int32_t superstar = StarTierFor(league).high;
     if (h > 205 && first >= 0 && first < count) {
         for (int k = 0; k < visible && first + k < count; ++k) {
             const int index = first + k;
-            const LeagueStar& row = model_.screen.leagueStars[static_cast<std::size_t>(index)];
+            const LeagueStar& row = screen_.leagueStars[static_cast<std::size_t>(index)];
             const int top = 112 + 34 * k;
-            const bool cursorRow = index == model_.screen.leagueStarsCursor;
+            const bool cursorRow = index == screen_.leagueStarsCursor;
             if (cursorRow)
                 FillRectBlended(renderer_, SDL_Rect{posX - 10, top - 3, w - 2 * posX + 20, 30},
                                 ui::kCursorBar);

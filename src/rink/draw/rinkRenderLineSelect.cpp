@@ -14,7 +14,7 @@ void RinkState::RenderLineSelect() {
     const int w = logicalWidth(), h = logicalHeight();
     const auto S = [h](int v) { return ui::Scaled(v, h); };
     TTF_Font* small = hudFonts[0];
-    const rink::LineSelectView view = rink::BuildLineSelectView(model_);
+    const rink::LineSelectView view = rink::BuildLineSelectView(screen_, model_);
     const int step = std::max(16, S(40));
     const int boxW = std::min(w - S(40), S(900));
     const int boxH = S(150) + step * static_cast<int>(view.rows.size());

@@ -34,8 +34,8 @@ void RinkState::RenderPauseMenu() {
     TTF_Font* large = hudFonts[1];
     TTF_Font* small = hudFonts[0];
 
-    const std::vector<rink::PauseItem> items = model_.PauseItems();
-    const std::vector<std::string> players = model_.PausePlayerRows();
+    const std::vector<rink::PauseItem> items = rink::PauseItems(model_);
+    const std::vector<std::string> players = rink::PausePlayerRows(model_);
     const bool host = model_.netRole == NetRole::Host;
     const int hostLines = host ? (model_.hostAddresses.size() >= 2 ? 2 : 1) : 0;
     const rink::PauseLayout at = rink::PauseMenuLayout(H, static_cast<int>(items.size()),
@@ -49,8 +49,8 @@ void RinkState::RenderPauseMenu() {
         DrawTextCentered(renderer_, small, players[i], W / 2, at.playerY + static_cast<int>(i) * at.playerStep,
                          ui::kLavender);
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const bool under = static_cast<int>(i) == model_.screen.pauseMenuCursor;
-        DrawTextCentered(renderer_, small, (under ? "> " : "  ") + model_.PauseItemLabel(items[i]), W / 2,
+        const bool under = static_cast<int>(i) == screen_.pauseMenuCursor;
+        DrawTextCentered(renderer_, small, (under ? "> " : "  ") + rink::PauseItemLabel(model_, items[i]), W / 2,
                          at.firstItemY + static_cast<int>(i) * at.itemPitch, under ? ui::kGold : ui::kGrey200);
     }
     if (host) {
@@ -59,7 +59,7 @@ void RinkState::RenderPauseMenu() {
             DrawTextCentered(renderer_, small, lines[i], W / 2, at.hostLineY + 26 * static_cast<int>(i),
                              ui::kSlate170);
     }
-    if (model_.screen.confirmOpen) ui::DrawConfirmDialog(renderer_, W, H, large, small, model_.screen.overlayText);
+    if (screen_.confirmOpen) ui::DrawConfirmDialog(renderer_, W, H, large, small, screen_.overlayText);
 }
 
 void RinkState::RenderEndMenu() {
@@ -70,7 +70,7 @@ void RinkState::RenderEndMenu() {
     const std::vector<std::string>& labels = rink::EndMenuLabels();
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const int y = H / 2 - 50 + 48 * static_cast<int>(i);
-        const bool under = static_cast<int>(i) == model_.screen.endMenuRow;
+        const bool under = static_cast<int>(i) == screen_.endMenuRow;
         DrawTextCentered(renderer_, medium, labels[i], W / 2, y, under ? ui::kGold : ui::kGrey200);
         if (under) {
             const int left = W / 2 - TextWidth(medium, labels[i]) / 2;
@@ -131,7 +131,7 @@ void RinkState::RenderStarPlayers() {
     DimWindow(renderer_, W, H, 235);
     TTF_Font* large = hudFonts[1];
     TTF_Font* small = hudFonts[0];
-    const bool side = model_.screen.starPlayersHome;
+    const bool side = screen_.starPlayersHome;
     DrawTextCentered(renderer_, large, "< " + model_.AbbrOf(side) + " STAR PLAYERS >", W / 2, 20, ui::kGold);
 
     const Roster& roster = model_.RosterOf(side);

@@ -29,7 +29,7 @@ void RinkState::RenderPlayerSettings() {
     TTF_Font* small = hudFonts[0];
     TTF_Font* large = hudFonts[1];
     const rink::PlayerSettingsLayout l = rink::PlayerSettingsLayoutFor(w, h);
-    const rink::PlayerSettingsView view = rink::BuildPlayerSettingsView(model_);
+    const rink::PlayerSettingsView view = rink::BuildPlayerSettingsView(screen_, model_);
 
     FillRectBlended(renderer_, SDL_Rect{0, 0, w, h}, ui::Veil(215));
     DrawTextCentered(renderer_, large, "PLAYER SETTINGS", w / 2, l.titleCentreY - FontHeight(large) / 2, ui::kWhite);

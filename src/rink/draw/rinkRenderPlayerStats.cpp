@@ -28,7 +28,7 @@ void RinkState::RenderPlayerStats() {
     FillRectBlended(renderer_, SDL_Rect{0, 0, w, h}, ui::Veil(215));
     DrawTextCentered(renderer_, hudFonts[1], "PLAYER STATS", w / 2, S(16), ui::kWhite);
     const rink::PlayerStatsPage page = rink::BuildPlayerStatsPage(rink::PlayerStatsSourceOf(model_),
-                                                                  model_.screen.statsCursor, model_.screen.statsView);
+                                                                  screen_.statsCursor, screen_.statsView);
     const int n = static_cast<int>(page.rows.size());
     if (n == 0) {
         DrawTextCentered(renderer_, small, "NO PLAYER STATS RECORDED", w / 2, h / 2, ui::kGrey170);
@@ -37,7 +37,7 @@ void RinkState::RenderPlayerStats() {
     const int tabX[3] = {w / 2 - S(320), w / 2, w / 2 + S(320)};
     for (int t = 0; t < 3; ++t)
         DrawTextCentered(renderer_, small, page.tabs[t], tabX[t], S(72),
-                         t == model_.screen.statsView ? ui::kGold : ui::kGrey120);
+                         t == screen_.statsView ? ui::kGold : ui::kGrey120);
 
     const int step = std::max(16, S(26));
     const int listTop = S(110);

@@ -8,6 +8,7 @@
 
 #include "engine/inputReader.h"
 #include "rink/model/replay/replayBrowser.h"
+#include "rink/model/replay/replayViewer.h"
 #include "rink/screen/rinkState.h"
 #include "ui/legend.h"
 #include "ui/palette.h"
@@ -20,9 +21,9 @@ void RinkState::ProcessReplayFrame(const InputState& in) {
     c.y = in.rawPressed[3];
     c.lb = in.rawPressed[4];
     c.rb = in.rawPressed[5];
-    model_.ProcessReplayInput(c);
-    if (model_.screen.replayLeaveRequested) {
-        model_.screen.replayLeaveRequested = false;
+    rink::ProcessReplayInput(screen_, c);
+    if (screen_.replayLeaveRequested) {
+        screen_.replayLeaveRequested = false;
         ChangeTo(ScreenRoute::ReplayBrowser);
     }
 }
@@ -31,7 +32,7 @@ void RinkState::RenderReplayWorld() {
     // The replayed frame is drawn by the match's own drawers over the live
     // world it borrows; without a frame that decodes the paused match shows.
     rink::LiveWorldSave saved;
-    const bool applied = model_.ApplyReplayFrame(saved);
+    const bool applied = rink::ApplyReplayFrame(screen_, model_, saved);
     RenderRink();
     const int far = model_.nets[0].facesDown ? 0 : 1;
     RenderNet(model_.nets[far]);
@@ -42,7 +43,7 @@ void RinkState::RenderReplayWorld() {
     RenderSkaters();
     RenderPuck();
     RenderNet(model_.nets[1 - far]);
-    if (applied) model_.RestoreLiveWorld(saved);
+    if (applied) rink::RestoreLiveWorld(model_, saved);
 }
 
 void RinkState::RenderReplayList() {
@@ -56,13 +57,13 @@ void RinkState::RenderReplayList() {
         DrawTextCentered(renderer_, small,
                          ui::CapturingLine(model_.recorder.lastFrameTime, model_.recorder.lastMarkTime), W / 2, S(78),
                          ui::kGrey210);
-    if (model_.screen.replayLibrary.empty()) {
+    if (screen_.replayLibrary.empty()) {
         DrawTextCentered(renderer_, small, "NO COMPLETED REPLAYS YET", W / 2, H / 2, ui::kGrey210);
     } else {
         std::vector<ui::ReplayRowCells> cells;
-        cells.reserve(model_.screen.replayLibrary.size());
+        cells.reserve(screen_.replayLibrary.size());
         int w0 = 0, w1 = 0, w2 = 0;
-        for (const rink::Replay& r : model_.screen.replayLibrary) {
+        for (const rink::Replay& r : screen_.replayLibrary) {
             cells.push_back(ui::ReplayListCells(r));
             w0 = std::max(w0, TextWidth(small, cells.back().when));
             w1 = std::max(w1, TextWidth(small, cells.back().what));
@@ -72,13 +73,13 @@ void RinkState::RenderReplayList() {
         const ui::ReplayListColumns col = ui::LayoutReplayListColumns(
             W, std::max(1, W - S(48)), prefix, std::max(0, S(24)), std::max(1, TextWidth(small, "MMMM")), w0, w1, w2);
         const int count = static_cast<int>(cells.size());
-        const ui::ReplayListRows rows = ui::LayoutReplayListRows(H, count, model_.screen.replayListCursor);
+        const ui::ReplayListRows rows = ui::LayoutReplayListRows(H, count, screen_.replayListCursor);
         auto measure = [small](const std::string& s) { return TextWidth(small, s); };
         const int usable = std::max(1, W - S(48));
         for (int k = 0; k < rows.visible && rows.first + k < count; ++k) {
             const int i = rows.first + k;
             const int y = rows.top + k * rows.pitch;
-            const bool sel = i == model_.screen.replayListCursor;
+            const bool sel = i == screen_.replayListCursor;
             const SDL_Color colour = sel ? ui::kGold : ui::kGrey200;
             const ui::ReplayRowCells& c = cells[static_cast<std::size_t>(i)];
             const int x0 = col.left + prefix;
@@ -97,11 +98,11 @@ void RinkState::RenderReplayList() {
 
 void RinkState::RenderReplayViewer() {
     RenderReplayWorld();
-    if (model_.screen.viewerReplayIndex >= model_.screen.viewerReplays.size() ||
-        model_.screen.viewerReplays[model_.screen.viewerReplayIndex].frames.empty())
+    if (screen_.viewerReplayIndex >= screen_.viewerReplays.size() ||
+        screen_.viewerReplays[screen_.viewerReplayIndex].frames.empty())
         return;
-    const rink::Replay& r = model_.screen.viewerReplays[model_.screen.viewerReplayIndex];
-    const std::size_t at = std::min(model_.screen.viewerFrameIndex, r.frames.size() - 1);
+    const rink::Replay& r = screen_.viewerReplays[screen_.viewerReplayIndex];
+    const std::size_t at = std::min(screen_.viewerFrameIndex, r.frames.size() - 1);
     const rink::ReplayFrame& f = r.frames[at];
     const int W = width_, H = height_;
     TTF_Font* large = hudFonts[1];
@@ -120,12 +121,12 @@ void RinkState::RenderReplayViewer() {
                                              static_cast<long long>(r.frames.size() - 1))
                           : trackW;
     FillRectBlended(renderer_, {margin, trackY, fillW, 6}, ui::WithAlpha(ui::kGold, 240));
-    if (!model_.screen.replayStatus.empty())
-        DrawTextCentered(renderer_, small, model_.screen.replayStatus, W / 2, H - S(96), ui::kReplaySaved);
+    if (!screen_.replayStatus.empty())
+        DrawTextCentered(renderer_, small, screen_.replayStatus, W / 2, H - S(96), ui::kReplaySaved);
 
     std::vector<std::string> hints{ui::HintFor("A", "PLAY/FREEZE"), ui::HintFor("D-PAD L/R", "REWIND/FORWARD"),
                                    ui::HintFor("LB/RB", "PREV/NEXT")};
-    if (model_.screen.replayViewerMode == 1) hints.push_back(ui::HintFor("Y", "SAVE"));
+    if (screen_.replayViewerMode == 1) hints.push_back(ui::HintFor("Y", "SAVE"));
     hints.push_back(ui::HintFor("B", "BACK"));
     DrawHintFooter(renderer_, small, hints, W / 2, H - S(26), S(30), W - 80, ui::kGrey180);
 }

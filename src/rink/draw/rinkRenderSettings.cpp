@@ -36,7 +36,7 @@ void RinkState::RenderSettings() {
     }
     const int n = static_cast<int>(rows.size());
     if (n == 0) return;
-    const int cursor = std::clamp(model_.screen.settingsCursor, 0, n - 1);
+    const int cursor = std::clamp(screen_.settingsCursor, 0, n - 1);
     const int panelWidth = labelWidth + valueWidth + 62;
     const int x0 = W / 2 - panelWidth / 2;
     const rink::SettingsRowsLayout at = rink::LayOutSettingsRows(H, n);

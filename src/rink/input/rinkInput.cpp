@@ -11,6 +11,7 @@
 #include "engine/inputReader.h"
 #include "rink/model/overlays/controlsHelp.h"
 #include "rink/model/overlays/leagueStars.h"
+#include "rink/model/overlays/lineSelect.h"
 #include "rink/model/overlays/matchSettingsPanel.h"
 #include "rink/model/overlays/playerStatsPanel.h"
 #include "rink/screen/rinkState.h"
@@ -113,7 +114,7 @@ void RinkState::processInput() {
             OrInto(merged, all.devices[d]);
             // The replay list and viewer take the frame alone; nothing else
             // of the match sees these buttons.
-            if (model_.screen.replayViewerMode != 0) OrRawInto(merged, all.devices[d]);
+            if (screen_.replayViewerMode != 0) OrRawInto(merged, all.devices[d]);
         }
     } else {
         merged = input_->poll();
@@ -128,7 +129,7 @@ void RinkState::processInput() {
 
 void RinkState::RouteInput(const InputState& in) {
     // A replay list or viewer takes the frame alone.
-    if (model_.screen.replayViewerMode != 0) {
+    if (screen_.replayViewerMode != 0) {
         ProcessReplayFrame(in);
         return;
     }
@@ -144,8 +145,8 @@ void RinkState::RouteInput(const InputState& in) {
         if (in.backPressed) model_.FinishGoalieSubstitution();
         return;
     }
-    if (model_.screen.replayViewerMode != 0) return;  // the replay viewer takes its input with the viewer
-    if (model_.screen.overlayOpen) {
+    if (screen_.replayViewerMode != 0) return;  // the replay viewer takes its input with the viewer
+    if (screen_.overlayOpen) {
         ProcessOverlayInput(in);
         return;
     }
@@ -172,7 +173,7 @@ void RinkState::RouteInput(const InputState& in) {
             return;
         }
         model_.paused = true;
-        model_.screen.pauseMenuCursor = 0;
+        screen_.pauseMenuCursor = 0;
         model_.singleHuman.up = model_.singleHuman.left = model_.singleHuman.down = model_.singleHuman.right = false;
         if (model_.netRole == NetRole::Host) {
             model_.pauseRequester = 0;
@@ -222,9 +223,9 @@ void RinkState::RouteInput(const InputState& in) {
 }
 
 void RinkState::ProcessOverlayInput(const InputState& in) {
-    switch (model_.screen.overlay) {
+    switch (screen_.overlay) {
         case Overlay::Rosters:
-            model_.screen.rostersPage = rink::StepRostersPage(model_.screen.rostersPage, MenuKeysOf(in));
+            screen_.rostersPage = rink::StepRostersPage(screen_.rostersPage, MenuKeysOf(in));
             if (Closes(in)) CloseOverlay();
             return;
         case Overlay::ControlsHelp:
@@ -233,27 +234,27 @@ void RinkState::ProcessOverlayInput(const InputState& in) {
                 CloseOverlay();
                 return;
             }
-            model_.screen.controlsHelpPage =
-                rink::StepControlsHelpPage(model_.screen.controlsHelpPage, in.leftPressed, in.rightPressed);
+            screen_.controlsHelpPage =
+                rink::StepControlsHelpPage(screen_.controlsHelpPage, in.leftPressed, in.rightPressed);
             return;
         case Overlay::LeagueStars: {
             const rink::LeagueStarsStep step =
-                rink::StepLeagueStars(model_.screen.leagueStarsIndex, model_.screen.leagueStarsCursor,
-                                      static_cast<int>(model_.screen.leagueStars.size()), MenuKeysOf(in));
-            model_.screen.leagueStarsIndex = step.league;
-            model_.screen.leagueStarsCursor = step.cursor;
+                rink::StepLeagueStars(screen_.leagueStarsIndex, screen_.leagueStarsCursor,
+                                      static_cast<int>(screen_.leagueStars.size()), MenuKeysOf(in));
+            screen_.leagueStarsIndex = step.league;
+            screen_.leagueStarsCursor = step.cursor;
             if (step.close) CloseOverlay();
             return;
         }
         case Overlay::PlayerStats: ProcessPlayerStatsInput(in); return;
         case Overlay::PlayerSettings: ProcessPlayerSettingsInput(in); return;
         case Overlay::Settings: ProcessSettingsInput(in); return;
-        case Overlay::LineSelect: model_.ApplyLineSelectKeys(MenuKeysOf(in)); return;
+        case Overlay::LineSelect: rink::ApplyLineSelectKeys(screen_, model_, MenuKeysOf(in)); return;
         default: break;
     }
     // The star players flip between the clubs.
-    if (model_.screen.overlay == Overlay::StarPlayers && (in.leftPressed || in.rightPressed))
-        model_.screen.starPlayersHome = !model_.screen.starPlayersHome;
+    if (screen_.overlay == Overlay::StarPlayers && (in.leftPressed || in.rightPressed))
+        screen_.starPlayersHome = !screen_.starPlayersHome;
     // The statistics, summaries and stars panels only close: confirm, back
     // or menu.
     if (Closes(in)) CloseOverlay();
@@ -263,20 +264,20 @@ void RinkState::ProcessPlayerStatsInput(const InputState& in) {
     const int rows =
         static_cast<int>(rink::ListedSlots(model_.homeRoster, model_.awayRoster, model_.world.stats).size());
     const rink::PlayerStatsStep step =
-        rink::StepPlayerStats(model_.screen.statsCursor, model_.screen.statsView, rows, MenuKeysOf(in));
+        rink::StepPlayerStats(screen_.statsCursor, screen_.statsView, rows, MenuKeysOf(in));
     if (step.close) {
         CloseOverlay();
         return;
     }
-    model_.screen.statsCursor = step.cursor;
-    model_.screen.statsView = step.view;
+    screen_.statsCursor = step.cursor;
+    screen_.statsView = step.view;
 }
 
 void RinkState::ProcessPlayerSettingsInput(const InputState& in) {
     rink::PlayerSettingsKeys keys{MenuKeysOf(in)};
     keys.utility = in.utilityPressed;
     keys.burstHeld = in.burst;
-    model_.ApplyPlayerSettingsKeys(keys);
+    rink::ApplyPlayerSettingsKeys(screen_, model_, keys);
 }
 
 rink::MatchSettingsValues RinkState::SettingsPanelValues() const {
@@ -295,14 +296,14 @@ rink::MatchSettingsValues RinkState::SettingsPanelValues() const {
 void RinkState::ProcessSettingsInput(const InputState& in) {
     const std::vector<ui::RuleItem> rows = rink::MatchSettingsRows(model_.config.league);
     const rink::SettingsPanelStep step =
-        rink::StepSettingsPanel(model_.screen.settingsCursor, static_cast<int>(rows.size()), MenuKeysOf(in));
+        rink::StepSettingsPanel(screen_.settingsCursor, static_cast<int>(rows.size()), MenuKeysOf(in));
     if (step.close) {
         CloseOverlay();
         return;
     }
-    model_.screen.settingsCursor = step.cursor;
+    screen_.settingsCursor = step.cursor;
     if (!step.act || rows.empty()) return;
-    const ui::RuleItem item = rows[static_cast<std::size_t>(model_.screen.settingsCursor)];
+    const ui::RuleItem item = rows[static_cast<std::size_t>(screen_.settingsCursor)];
     rink::MatchSettingsValues v = SettingsPanelValues();
     rink::StepRuleItem(item, step.step, v);
     // Rules and speed belong to this match alone and are never saved.
@@ -327,9 +328,9 @@ void RinkState::ProcessSettingsInput(const InputState& in) {
 }
 
 void RinkState::CloseOverlay() {
-    model_.screen.overlayOpen = false;
+    screen_.overlayOpen = false;
     // The tick and the music read any other id as a panel still up.
-    model_.screen.overlay = kNoOverlay;
+    screen_.overlay = kNoOverlay;
 }
 
 void RinkState::LeaveRink() {

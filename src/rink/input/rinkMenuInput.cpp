@@ -3,11 +3,12 @@
 #include <utility>
 
 #include "engine/inputReader.h"
+#include "rink/model/overlays/lineEdit.h"
 #include "rink/screen/rinkState.h"
 #include "ui/screenArgument.h"
 
 void RinkState::ProcessPauseInput(const InputState& in) {
-    switch (model_.ApplyPauseKeys(MenuKeysOf(in))) {
+    switch (rink::ApplyPauseKeys(screen_, model_, MenuKeysOf(in))) {
         case rink::MenuAction::LeaveMatch: LeaveRink(); break;
         case rink::MenuAction::PickDrill:
             // The picker starts the chosen drill with this match's clubs,
@@ -20,10 +21,10 @@ void RinkState::ProcessPauseInput(const InputState& in) {
 }
 
 void RinkState::OpenLineCombinations(bool side) {
-    model_.PrepareLineEdit(side);
+    rink::PrepareLineEdit(screen_, model_, side);
     LineEditorTarget target;
-    target.roster = &model_.screen.editRoster;
-    target.lines = &model_.screen.editLines;
+    target.roster = &screen_.editRoster;
+    target.lines = &screen_.editLines;
     target.clubName = side ? model_.config.homeName : model_.config.awayName;
     target.clubId = side ? model_.homeClubId : model_.awayClubId;
     target.league = model_.LeagueOfSide(side);
@@ -32,5 +33,5 @@ void RinkState::OpenLineCombinations(bool side) {
 }
 
 void RinkState::ProcessGameOverInput(const InputState& in) {
-    if (model_.ApplyGameOverKeys(MenuKeysOf(in)) == rink::MenuAction::LeaveMatch) LeaveRink();
+    if (rink::ApplyGameOverKeys(screen_, model_, MenuKeysOf(in)) == rink::MenuAction::LeaveMatch) LeaveRink();
 }

@@ -225,7 +225,7 @@ void RinkModel::NetEmitResyncBundle() {
     }
     NetEmitLineChange(false);
     NetEmitLineChange(true);
-    if (paused || screen.pauseMenuOpen || pauseRequester != -1) NetEmitPause(true, pauseRequester);
+    if (paused || pauseMenuOpen || pauseRequester != -1) NetEmitPause(true, pauseRequester);
     if (world.clock.gameOver || postGame) {
         const std::int32_t outcome = world.clock.homeScore == world.clock.awayScore
                                          ? 2

@@ -185,9 +185,9 @@ void RinkModel::NetHostChunk(int clientId, const std::uint8_t* bytes, int size) 
             NetEmitPause(false, -1);
             return;
         }
-        const bool refused = paused || screen.pauseMenuOpen || pauseRequester != -1 || world.clock.gameOver || postGame ||
-                             introOpen || celebrating || world.clock.inIntermission || screen.overlay != kNoOverlay ||
-                             screen.overlayOpen || screen.replayViewerMode != 0;
+        const bool refused = paused || pauseMenuOpen || pauseRequester != -1 || world.clock.gameOver || postGame ||
+                             introOpen || celebrating || world.clock.inIntermission || screenHold.panelShown ||
+                             screenHold.replayShown;
         if (refused) return;
         paused = true;
         pauseRequester = row;

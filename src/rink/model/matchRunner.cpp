@@ -39,7 +39,7 @@ bool MatchRunner::Step() {
     nextStep_ = (nextStep_ + 1) % options_.stepMicros.size();
     // What input handling would do this frame with no key pressed.
     model_->ApplyUnattendedRules();
-    if (model_->screen.gameOverMenuOpen) {
+    if (model_->gameOverMenuOpen) {
         run_.finished = true;
         done_ = true;
         return false;

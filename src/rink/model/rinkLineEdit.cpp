@@ -1,6 +1,8 @@
 // Editing one side's lines during a match: the roster and line set the line
 // editor works on, made from the side's match roster, and the edited lines
 // put back into the match without any player changing his in-match id.
+#include "rink/model/overlays/lineEdit.h"
+
 #include "rink/model/rinkModel.h"
 
 #include <algorithm>
@@ -17,9 +19,9 @@ uint64_t KeyOf(const Player* p) { return p != nullptr ? p->key : 0; }
 
 }  // namespace
 
-void RinkModel::PrepareLineEdit(bool side) {
+void rink::PrepareLineEdit(MatchScreenModel& screen, const RinkModel& m, bool side) {
     if (screen.lineEditMade && screen.lineEditHome == side) return;
-    const Roster& roster = RosterOf(side);
+    const Roster& roster = m.RosterOf(side);
     screen.editRoster = FromGameRoster(roster);
     // Empty places of the match roster are nobody to edit.
     const auto empty = [](const auto& record) { return record.player.IsEmpty() || record.player.key == 0; };
@@ -35,24 +37,26 @@ void RinkModel::PrepareLineEdit(bool side) {
             if (!roster.pairs[d][k].IsEmpty()) screen.editLines.pairs[d][k] = roster.pairs[d][k].key;
     for (size_t g = 0; g < roster.goalies.size(); ++g)
         if (!roster.goalies[g].IsEmpty()) screen.editLines.goalies[g] = roster.goalies[g].key;
-    const SpecialUnits& units = side ? homeSpecialUnits : awaySpecialUnits;
+    const SpecialUnits& units = side ? m.homeSpecialUnits : m.awaySpecialUnits;
     for (size_t u = 0; u < 2; ++u) {
         for (size_t k = 0; k < 5; ++k)
-            screen.editLines.powerPlay[u][k] = KeyOf(RosterPlayerById(side, units.powerPlay[u][k]));
+            screen.editLines.powerPlay[u][k] = KeyOf(m.FindRosterPlayerById(side, units.powerPlay[u][k]));
         for (size_t k = 0; k < 4; ++k)
-            screen.editLines.penaltyKill[u][k] = KeyOf(RosterPlayerById(side, units.penaltyKill[u][k]));
+            screen.editLines.penaltyKill[u][k] = KeyOf(m.FindRosterPlayerById(side, units.penaltyKill[u][k]));
     }
     // The side's tactic as the editor's automatic lines and picker read it.
     screen.editLines.strategySet = true;
-    screen.editLines.style = side ? homePlayStyle : awayPlayStyle;
-    screen.editLines.customStrategy = side ? homeStrategyName : awayStrategyName;
+    screen.editLines.style = side ? m.homePlayStyle : m.awayPlayStyle;
+    screen.editLines.customStrategy = side ? m.homeStrategyName : m.awayStrategyName;
     screen.lineEditMade = true;
     screen.lineEditHome = side;
 }
 
-void RinkModel::ApplyLineCombinationsEdit() {
-    if (!screen.lineEditMade) return;
-    const bool side = screen.lineEditHome;
+void rink::ApplyLineCombinationsEdit(const MatchScreenModel& screen, RinkModel& m) {
+    if (screen.lineEditMade) m.ApplyLineEdit(screen.lineEditHome, screen.editRoster, screen.editLines);
+}
+
+void RinkModel::ApplyLineEdit(bool side, const FranchiseRoster& edited, const LineAssignment& lines) {
     Roster& roster = side ? homeRoster : awayRoster;
     std::map<uint64_t, std::int32_t> idOf;
     std::int32_t nextId = 0;
@@ -67,7 +71,7 @@ void RinkModel::ApplyLineCombinationsEdit() {
         for (const Player& p : pair) note(p);
     for (const Goalie& g : roster.goalies) note(g);
 
-    Roster built = BuildGameRoster(screen.editRoster, nextId, &screen.editLines);
+    Roster built = BuildGameRoster(edited, nextId, &lines);
     // Everyone keeps the id the match knows him by; a player it never knew
     // (none, unless the roster changed meanwhile) takes a fresh one.
     const auto keep = [&](auto& p) {
@@ -100,7 +104,7 @@ void RinkModel::ApplyLineCombinationsEdit() {
     }
 
     SpecialUnits& units = side ? homeSpecialUnits : awaySpecialUnits;
-    units = ResolveSpecialUnitsFromAssignment(roster, screen.editLines);
+    units = ResolveSpecialUnitsFromAssignment(roster, lines);
     if (!SpecialUnitsGiven(units)) units = SelectSpecialUnits(roster, side ? homePlayStyle : awayPlayStyle);
     RecomputeDeterrence();
 }

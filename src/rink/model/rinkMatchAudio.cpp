@@ -7,14 +7,14 @@
 #include <cmath>
 
 void RinkModel::ReconcileMusic() {
-    const bool overlayShown = screen.overlay != kNoOverlay || screen.overlayOpen;
+    const bool overlayShown = screenHold.panelShown;
     if (postGame) {
         if (postGameCelebrationTimer > 0.0f || stingTimer > 0.0f) return;
         Sound().PlayMusic(rink::kTrackStartOfGame);
         return;
     }
     if (celebrating || stingTimer > 0.0f || introOpen) return;
-    if (world.clock.skatingOff || (screen.pauseMenuOpen && world.clock.inIntermission)) {
+    if (world.clock.skatingOff || (pauseMenuOpen && world.clock.inIntermission)) {
         Sound().PlayMusic(rink::kTrackIntermission);
         return;
     }
@@ -27,7 +27,7 @@ void RinkModel::ReconcileMusic() {
 }
 
 void RinkModel::ReconcileAmbience(float dt) {
-    const bool overlayShown = screen.overlay != kNoOverlay || screen.overlayOpen;
+    const bool overlayShown = screenHold.panelShown;
     const bool stopped = PauseMenuUp() || overlayShown || world.clock.skatingOff || world.clock.inIntermission ||
                          postGame || introOpen || practiceDrill != 0;
     const bool quiet = stopped || celebrating;

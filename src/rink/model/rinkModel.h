@@ -1,10 +1,10 @@
 // The match record: one match's world (rink::MatchWorld: puck, skaters,
 // clock and score with the rules, officiating, random generator,
-// statistics), what the screen shows over it (MatchScreenModel), and around
-// them its configuration, rink, rosters and tactics, human control,
-// presentation, LAN and replay state, with the operations that build and
-// play it. SDL-free: a match can be built and run without a window. The
-// match screen owns one and adds what needs a renderer.
+// statistics), and around it its configuration, rink, rosters and tactics,
+// human control, presentation, LAN and replay state, with the operations
+// that build and play it. SDL-free: a match can be built and run without a
+// window. The match screen owns one and, beside it, what it shows over it
+// (MatchScreenModel).
 #pragma once
 
 #include <array>
@@ -41,13 +41,12 @@
 #include "rink/model/matchWorld.h"
 #include "rink/model/officiating/officiatingRecords.h"
 #include "rink/model/onIceSkater.h"
-#include "rink/model/overlays/matchScreenModel.h"
 #include "rink/model/overlays/overlayId.h"
 #include "rink/model/overlays/pauseMenu.h"
 #include "rink/model/officiating/pendingInjury.h"
 #include "rink/model/overlays/playerSettings.h"
+#include "rink/model/overlays/screenHold.h"
 #include "rink/model/replay/replay.h"
-#include "rink/model/replay/replayView.h"
 #include "rink/model/rinkGeometry.h"
 #include "rink/model/replay/snapshotFrame.h"
 #include "rink/model/skaterStamp.h"
@@ -114,9 +113,10 @@ public:
     RinkModel& operator=(const RinkModel&) = delete;
 
     // Builds the match from its configuration, in the fixed order of the
-    // construction steps. A non-empty replay list makes it a replay viewer.
-    // The renderer's steps are the screen's (null: none, as headless).
-    void Build(ExhibitionConfig config, RinkType rinkType, std::vector<rink::Replay> replays,
+    // construction steps. showsReplay: the match is only the stage a replay
+    // file is played on (no board, no menu). The screen's steps are the
+    // screen's (null: none, as headless).
+    void Build(ExhibitionConfig config, RinkType rinkType, bool showsReplay = false,
                rink::MatchAssetSteps* assetSteps = nullptr);
 
     // Where sounds, music and announcer lines go (not owned; never null).
@@ -152,7 +152,6 @@ public:
     void SyncSlotStates();
     // Devices polled this frame (the keyboard and the open controllers, 1..8).
     int PsetDeviceCount() const;
-    std::vector<int> PsetRows() const;
     int PsetShownLock(int row) const;
     std::vector<PlayerSlot> PsetShownSlots() const;
     void SeedSlotSkater(int row);
@@ -169,32 +168,6 @@ public:
     // A human's line key: a line at even strength, the other special unit
     // during a penalty.
     void HandleLineKeys(bool side, int step);
-
-    // --- The player settings panel (playerSettings.cpp) ---
-    // Overlay 9: the cursor at the top; without the slot table, rows are made
-    // for the human sides so that they can be edited.
-    void OpenPlayerSettings();
-    void ApplyPlayerSettingsKeys(const rink::PlayerSettingsKeys& keys);
-    // Applies the table (the slot table or back to one human) and closes.
-    void ClosePlayerSettings();
-    // The cursor index of the ADD PLAYER row, -1 while it is not shown.
-    int PsetAddRow() const;
-    // The local rows plus the ADD PLAYER row when shown.
-    int PsetRowCount() const;
-    // The table index of the cursor's row; -1 on the ADD PLAYER row.
-    int PsetFocusedSlot() const;
-    void PsetAddPlayer();
-    void PsetRemoveFocused();
-    void PsetEditColumn(int delta);
-    void PsetSeedSnapshot();
-    // The table differs from the snapshot in rows, devices, benches, active
-    // rows or shown positions.
-    bool PsetChanged() const;
-
-    // --- The line select panel (lineSelect.cpp) ---
-    // Up and down move over the human bench's forward lines; confirm sends
-    // the chosen one out and closes, back or menu closes.
-    void ApplyLineSelectKeys(const rink::MenuKeys& keys);
 
     // --- LAN ---
     void NetStart(NetRole role, std::uint16_t port, const std::string& host);
@@ -295,15 +268,12 @@ public:
     bool IsChanging(bool side, int slot) const;
     void RecomputeDeterrence();
     float AverageLineEndurance(bool side, bool forwards) const;
-    // The side's roster and lines as the line editor edits them: made from
-    // its match roster on the first visit (as the game setup makes them from
-    // a club's roster) and kept for the next visits (rinkLineEdit.cpp).
-    void PrepareLineEdit(bool side);
-    // The edited lines become the side's match roster and special units.
-    // Every player keeps his in-match id, so no statistic, fatigue, form or
-    // penalty loses its player; the skaters on the ice, in the box or hurt
-    // stay where they are, and the new lines come on at the next change.
-    void ApplyLineCombinationsEdit();
+    // The edited roster and lines of a side (rinkLineEdit.cpp) become its
+    // match roster and special units. Every player keeps his in-match id, so
+    // no statistic, fatigue, form or penalty loses its player; the skaters on
+    // the ice, in the box or hurt stay where they are, and the new lines come
+    // on at the next change.
+    void ApplyLineEdit(bool side, const FranchiseRoster& roster, const LineAssignment& lines);
 
     // --- Penalty box and hurt-player queries ---
     bool IsBoxed(bool side, int skater) const;
@@ -390,26 +360,13 @@ public:
     bool AssessInjury(bool side, int index, const GameInjury& injury);
     bool NoteGoalieInjury(bool side, const GameInjury& injury);
 
-    // --- Replays (replayRecorder.cpp, replayViewer.cpp, replayWorld.cpp) ---
+    // --- Replays (replayRecorder.cpp, replayViewer.cpp) ---
     // Copies of the closed replays and of the one being captured (when it has
     // frames), stamped with the capture time (Unix seconds), the clubs, their
     // labels and the rink, for the replay list.
     std::vector<rink::Replay> ReplaysForViewer(std::uint32_t captureTime) const;
-    // Opens the replay list with these replays (match-replays mode).
-    void StartReplayViewer(std::vector<rink::Replay> replays);
-    // Puts the viewer three seconds before the event that made replay index.
-    void SeekReplayLeadIn(std::size_t index);
-    // One frame of input while a replay mode is on: the list, then the
-    // viewer. Sets replayLeaveRequested when a viewer opened from a file is left.
-    void ProcessReplayInput(const rink::ReplayControls& in);
-    // Writes the viewed frame into the live match when the viewer shows a
-    // frame that decodes, after saving what it overwrites; false (nothing
-    // written) otherwise.
-    bool ApplyReplayFrame(rink::LiveWorldSave& saved);
-    // Puts back what ApplyReplayFrame saved.
-    void RestoreLiveWorld(const rink::LiveWorldSave& saved);
 
-    // --- Pause and end-of-game menus (pauseMenu.cpp, threeStars.cpp) ---
+    // --- Pause and what the menus ask (pauseMenu.cpp, threeStars.cpp) ---
     // This machine's pause menu is up: its own pause (offline, or the
     // host's for everyone) or the break between periods.
     bool PauseMenuUp() const;
@@ -419,21 +376,12 @@ public:
     // The LAN match is held by someone else's pause: the host's for a client,
     // a client's for the host or another client. Never this machine's own.
     bool RemotePauseShown() const;
-    // The entries for the current mode, afresh each frame.
-    std::vector<rink::PauseItem> PauseItems() const;
-    std::string PauseItemLabel(rink::PauseItem item) const;
-    // One frame of the menu's keys; the screen does the leaving.
-    rink::MenuAction ApplyPauseKeys(const rink::MenuKeys& keys);
-    // One frame of keys once the game is over: the post-game scene, the
-    // three stars, then the end menu.
-    rink::MenuAction ApplyGameOverKeys(const rink::MenuKeys& keys);
     // Ends the pause; on the host the clients are told.
     void RequestPauseResume();
     // Ends the pause and tells nobody.
     void ClearPause();
     // Host only: the pause event (on, owner row) to every client.
     void NetEmitPause(bool on, int owner);
-    void OpenOverlay(Overlay id);
     // A side's label from the configuration, else "HOME" or "AWAY".
     std::string SideLabel(bool side) const;
     // A side's club abbreviation, else "HOM" or "AWY".
@@ -448,8 +396,6 @@ public:
     void CycleStrategy(bool side);
     // A test's shortcut to the final: a level game gets a home goal.
     void EndGameNow();
-    // The menu's rows for the active human slots.
-    std::vector<std::string> PausePlayerRows() const;
     std::array<GameStar, 3> ThreeStarsOfGame() const;
 
     // --- Playtest summary (playtestTally.cpp) ---
@@ -552,9 +498,6 @@ public:
     // ===== The record. Member names and defaults are the match's own. =====
     // What the snapshot, the replay frame and the digest carry.
     rink::MatchWorld world;
-    // What the screen shows over the match: menus, panels, the replay
-    // viewer's cursor, the heads-up colours.
-    MatchScreenModel screen;
     int screenWidth = 0;
     int screenHeight = 0;
     bool debug = false;
@@ -705,10 +648,17 @@ public:
     std::uint32_t replayClockMs = 0;
     std::uint32_t replayAccumMs = 0;
 
-    // Pause and LAN pause.
+    // Pause and LAN pause. The pause menu is up (the match holds still; the
+    // intermission opens it), and the game-over menu is up (the match is
+    // done with): the match's own to know, whatever the screen draws.
     std::int32_t pauseRequester = -1;
     bool paused = false;
     float pausedSeconds = 0.0f;
+    bool pauseMenuOpen = false;
+    bool gameOverMenuOpen = false;
+    // What the screen over the match has up, as far as the match must know;
+    // the screen sets it before every tick, and headless it stays empty.
+    rink::ScreenHold screenHold;
 
     // Post-game.
     bool postGame = false;
@@ -748,7 +698,6 @@ public:
 private:
     // The tick's parts.
     float StepTime();
-    void AdvanceReplayViewer(float dt);
     void RunServices(float dt);
     void ConsumeInjuryBanners(float dt);
     void AdvancePose(float dt);
@@ -783,7 +732,6 @@ private:
     // The skater's line in the game statistics, appended under his name.
     PlayerStatLine& SkaterLine(bool side, int index);
 
-    void BuildReplayViewer(std::vector<rink::Replay> replays);
     void ApplyPracticeDrill();
     void ChooseClubs();
     void LoadRosters();
@@ -792,8 +740,6 @@ private:
     void BlendSeasonForm();
     void UseCustomRinkImage();
     void ApplyPlayoffRules();
-    void ChooseHudSkin();
-    void ChooseHudColors();
     void PlaceGoaliesOnTheirNets();
     void ChooseControl();
     void SeatHumans();

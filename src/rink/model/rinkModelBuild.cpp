@@ -30,9 +30,7 @@ AiTuning AiTuningForDifficulty(int difficulty) {
 }
 
 RinkModel::RinkModel(int width, int height, bool debugFlag)
-    : screenWidth(width), screenHeight(height), debug(debugFlag) {
-    screen.hud = DefaultHudTheme();
-}
+    : screenWidth(width), screenHeight(height), debug(debugFlag) {}
 
 RinkModel::~RinkModel() { NetStop(); }
 
@@ -45,13 +43,18 @@ std::uint32_t RinkModel::NextRandom() {
 
 float RinkModel::PenaltyRoll() { return static_cast<float>((NextRandom() >> 8) % 10000u) / 10000.0f; }
 
-void RinkModel::Build(ExhibitionConfig cfg, RinkType rinkType, std::vector<rink::Replay> replays,
-                      rink::MatchAssetSteps* assetSteps) {
+void RinkModel::Build(ExhibitionConfig cfg, RinkType rinkType, bool showsReplay, rink::MatchAssetSteps* assetSteps) {
     rink::MatchAssetSteps& assets = assetSteps != nullptr ? *assetSteps : noAssets_;
     config = std::move(cfg);
     DescribeRink(*this, rinkType);
     assets.ClearAssets();
-    if (!replays.empty()) BuildReplayViewer(std::move(replays));
+    if (showsReplay) {
+        // The screen plays the file; the match is its stage, with no board
+        // and no menu.
+        introOpen = false;
+        pauseMenuOpen = false;
+        screenHold.replayShown = true;
+    }
 
     // The rules are a copy of the settings: a practice drill switches some of
     // them off for this match alone.
@@ -76,8 +79,7 @@ void RinkModel::Build(ExhibitionConfig cfg, RinkType rinkType, std::vector<rink:
     world.puck.pos.x = centerX;
     assets.LoadAssets();
     ApplyPlayoffRules();
-    ChooseHudSkin();
-    ChooseHudColors();
+    assets.ChooseHud();
     assets.LoadHudOverlay();
     assets.LoadHudFonts();
     PlaceGoaliesOnTheirNets();
@@ -93,44 +95,6 @@ void RinkModel::Build(ExhibitionConfig cfg, RinkType rinkType, std::vector<rink:
 
     // The first tick measures its step from the end of the construction.
     lastTicks = norvik::ActiveClock().TicksMs();
-}
-
-void RinkModel::BuildReplayViewer(std::vector<rink::Replay> replays) {
-    screen.replayLibrary = replays;
-    screen.viewerReplays = std::move(replays);
-    screen.viewerReplayIndex = 0;
-    const rink::Replay& first = screen.viewerReplays.front();
-    screen.viewerFrameIndex = 0;
-    screen.viewerTimeMs = 0;
-    screen.viewerPlaying = false;
-    if (!first.frames.empty()) {
-        // Start three seconds before the first frame marked with the
-        // replay's own kind (frame 0 when none is).
-        std::size_t marked = 0;
-        for (std::size_t i = 0; i < first.frames.size(); ++i) {
-            const auto& markers = first.frames[i].markers;
-            if (std::any_of(markers.begin(), markers.end(), [&](const rink::ReplayMarker& m) { return m.kind == first.kind; })) {
-                marked = i;
-                break;
-            }
-        }
-        const std::uint32_t t = first.frames[marked].timeMs;
-        const std::uint32_t from = t < 3000u ? 0u : t - 3000u;
-        std::size_t start = first.frames.size() - 1;
-        for (std::size_t i = 0; i < first.frames.size(); ++i) {
-            if (first.frames[i].timeMs >= from) {
-                start = i;
-                break;
-            }
-        }
-        screen.viewerFrameIndex = start;
-        screen.viewerTimeMs = first.frames[start].timeMs;
-        screen.viewerPlaying = true;
-    }
-    screen.replayListOpen = false;
-    screen.replayViewerMode = 2;
-    introOpen = false;
-    screen.pauseMenuOpen = false;
 }
 
 void RinkModel::ApplyPracticeDrill() {
@@ -218,28 +182,6 @@ void RinkModel::ApplyPlayoffRules() {
     world.clock.awayScore = 0;
     world.clock.gameOver = false;
     world.clock.oneOvertimeOnly = false;
-}
-
-void RinkModel::ChooseHudSkin() {
-    hudio::HudThemeLoad load;
-    screen.hud = SelectHudTheme(world.clock.rules.hudSkin, &load);
-    if (world.clock.rules.hudSkin == 3 && load.kept > 0) logger.Log(hudio::OldFormatLogLine(load));
-}
-
-void RinkModel::ChooseHudColors() {
-    auto colourOf = [](const std::string& clubId, std::uint8_t out[3]) {
-        out[0] = 40;
-        out[1] = 44;
-        out[2] = 54;
-        if (clubId.empty()) return;
-        const TeamJerseyColors* scheme = FindJerseyScheme(clubId);
-        if (scheme == nullptr || scheme->primary.empty()) return;
-        out[0] = scheme->primary.front().r;
-        out[1] = scheme->primary.front().g;
-        out[2] = scheme->primary.front().b;
-    };
-    colourOf(config.awayId, screen.awayHudColor);
-    colourOf(config.homeId, screen.homeHudColor);
 }
 
 void RinkModel::PlaceGoaliesOnTheirNets() {

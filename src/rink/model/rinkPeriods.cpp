@@ -58,7 +58,7 @@ void RinkModel::StartNextPeriod() {
         u->requested = -1;
     }
     world.clock.skatingOff = false;
-    screen.pauseMenuOpen = false;
+    pauseMenuOpen = false;
     world.clock.intermissionTimer = 0.0f;
     world.officiating.boxWalkPhase = BoxWalkPhase::None;
     world.officiating.boxWalkTimer = 0.0f;
@@ -74,7 +74,7 @@ void RinkModel::EnterGameOver() {
     world.clock.skatingOff = false;
     postGame = true;
     postGameHoldTimer = 10.0f;
-    if (debug && practiceDrill == 0 && screen.replayViewerMode == 0) WritePlaytestSummary();
+    if (debug && practiceDrill == 0 && !screenHold.replayShown) WritePlaytestSummary();
     if (netRole != NetRole::Client) {
         // Clients receive these decisions from the host.
         CreditDecidingGoals();

@@ -27,14 +27,12 @@ float RinkModel::StepTime() {
 void RinkModel::Tick() {
     const float dt = StepTime();
     lastStep = dt;
-    if (screen.replayViewerMode != 0) {
-        AdvanceReplayViewer(dt);
-        return;
-    }
+    // The screen plays the replay viewer by the same step.
+    if (screenHold.replayShown) return;
     RunServices(dt);
 
-    const bool blocked = screen.overlay != kNoOverlay || screen.overlayOpen || screen.confirmOpen;
-    if (homeCpu && awayCpu && screen.pauseMenuOpen && world.clock.inIntermission) {
+    const bool blocked = screenHold.panelShown || screenHold.questionOpen;
+    if (homeCpu && awayCpu && pauseMenuOpen && world.clock.inIntermission) {
         // Computer against computer starts the next period by itself unless
         // somebody touched the menu; a panel or prompt only holds the count.
         if (!world.clock.intermissionTouched && !blocked && world.clock.intermissionTimer > 0.0f) {
@@ -43,10 +41,8 @@ void RinkModel::Tick() {
         }
         return;
     }
-    if (screen.pauseMenuOpen && world.clock.inIntermission) return;
-    if (introOpen || paused || screen.pauseMenuOpen || pauseRequester != -1 || screen.overlay != kNoOverlay ||
-        screen.overlayOpen)
-        return;
+    if (pauseMenuOpen && world.clock.inIntermission) return;
+    if (introOpen || paused || pauseMenuOpen || pauseRequester != -1 || screenHold.panelShown) return;
 
     RecordReplayFrame(dt);
     ConsumeInjuryBanners(dt);
@@ -78,23 +74,6 @@ void RinkModel::RunServices(float dt) {
     if (paused && pauseRequester != self) pausedSeconds += dt;
 }
 
-void RinkModel::AdvanceReplayViewer(float dt) {
-    if (!screen.viewerPlaying || screen.viewerReplayIndex >= screen.viewerReplays.size() || !(dt > 0.0f)) return;
-    const std::vector<rink::ReplayFrame>& frames = screen.viewerReplays[screen.viewerReplayIndex].frames;
-    if (frames.empty()) return;
-    const std::uint32_t t = screen.viewerTimeMs + static_cast<std::uint32_t>(dt * 1000.0f);
-    if (t >= frames.back().timeMs) {
-        // Playback stops on the last frame.
-        screen.viewerTimeMs = frames.back().timeMs;
-        screen.viewerFrameIndex = frames.size() - 1;
-        screen.viewerPlaying = false;
-        return;
-    }
-    screen.viewerTimeMs = t;
-    while (screen.viewerFrameIndex + 1 < frames.size() && frames[screen.viewerFrameIndex + 1].timeMs <= t)
-        ++screen.viewerFrameIndex;
-}
-
 void RinkModel::ConsumeInjuryBanners(float dt) {
     // Several short banners can run out within one tick.
     float left = dt;
@@ -124,13 +103,13 @@ void RinkModel::UpdateCameraOn(float y) {
 void RinkModel::ApplyUnattendedRules() {
     // The order of the input routing: the board, a waiting goalie change,
     // the replay viewer and an open panel each keep the frame to themselves.
-    if (introOpen || goalieSubTimer > 0.0f || screen.replayViewerMode != 0 || screen.overlayOpen) return;
+    if (introOpen || goalieSubTimer > 0.0f || screenHold.replayShown || screenHold.panelOpen) return;
     const bool bothCpu = homeCpu && awayCpu;
     if (celebrating) {
         if (celebrationTimer <= 0.0f && (bothCpu || world.clock.gameOver)) EndGoalCelebration();
         return;
     }
-    if (postGame && !screen.gameOverMenuOpen && bothCpu && postGameCelebrationTimer <= 0.0f &&
+    if (postGame && !gameOverMenuOpen && bothCpu && postGameCelebrationTimer <= 0.0f &&
         postGameHoldTimer <= 0.0f)
-        screen.gameOverMenuOpen = true;
+        gameOverMenuOpen = true;
 }

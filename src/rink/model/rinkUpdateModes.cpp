@@ -101,9 +101,8 @@ void RinkModel::TickSkateOff(float dt) {
     if (world.clock.skateOffTimer <= 0.0f) {
         world.clock.skatingOff = false;
         // A client's intermission menu belongs to the host.
-        if (netRole != NetRole::Client) screen.pauseMenuOpen = true;
+        if (netRole != NetRole::Client) pauseMenuOpen = true;
         world.clock.inIntermission = true;
-        screen.pauseMenuCursor = 0;
         if (homeCpu && awayCpu) world.clock.intermissionTimer = 15.0f;
     }
     UpdateCamera();

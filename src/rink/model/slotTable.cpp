@@ -56,13 +56,6 @@ using rink::PositionHeld;
 
 int RinkModel::PsetDeviceCount() const { return std::clamp(polledDeviceCount, 1, 8); }
 
-std::vector<int> RinkModel::PsetRows() const {
-    std::vector<int> out;
-    for (std::size_t i = 0; i < slots.size(); ++i)
-        if (slots[i].active == 1) out.push_back(static_cast<int>(i));
-    return out;
-}
-
 int RinkModel::PsetShownLock(int row) const {
     if (row < 0 || static_cast<std::size_t>(row) >= slots.size()) return -1;
     const std::size_t r = static_cast<std::size_t>(row);

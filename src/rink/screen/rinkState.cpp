@@ -9,14 +9,21 @@
 #include "engine/assetStore.h"
 #include "engine/audio.h"
 #include "engine/inputReader.h"
+#include "rink/model/overlays/hudChoice.h"
+#include "rink/model/overlays/lineEdit.h"
+#include "rink/model/replay/replayViewer.h"
 #include "ui/textDraw.h"
 
 RinkState::RinkState(const ScreenContext& context, ExhibitionConfig cfg, RinkType rinkType,
                      std::vector<rink::Replay> replays)
     : QelState(context), model_(context.width, context.height, context.debug), input_(std::make_unique<InputReader>()) {
     model_.SetSoundSink(&screenSound_);
-    model_.Build(std::move(cfg), rinkType, std::move(replays), this);
+    const bool file = !replays.empty();
+    model_.Build(std::move(cfg), rinkType, file, this);
+    if (file) rink::OpenReplayFile(screen_, std::move(replays));
 }
+
+void RinkState::ChooseHud() { rink::ChooseHud(screen_, model_.world.clock.rules, model_.config, model_.logger); }
 
 RinkState::~RinkState() { onExit(); }
 
@@ -27,9 +34,9 @@ void RinkState::ClearAssets() {
 void RinkState::LoadHudFonts() {
     // The error line must carry this load's reason, not an older one.
     SDL_ClearError();
-    hudFonts[0] = ScaledFont(model_.screen.hud.fontSmallPt, height_, store_);
-    hudFonts[1] = ScaledFont(model_.screen.hud.fontLargePt, height_, store_);
-    hudFonts[2] = ScaledFont(model_.screen.hud.fontFlankPt, height_, store_);
+    hudFonts[0] = ScaledFont(screen_.hud.fontSmallPt, height_, store_);
+    hudFonts[1] = ScaledFont(screen_.hud.fontLargePt, height_, store_);
+    hudFonts[2] = ScaledFont(screen_.hud.fontFlankPt, height_, store_);
     smallFont = ScaledFont(20, height_, store_);
     if (hudFonts[0] == nullptr || hudFonts[1] == nullptr || hudFonts[2] == nullptr)
         model_.logger.Err(std::string("RinkState: failed to load HUD font - ") + SDL_GetError());
@@ -56,7 +63,11 @@ void RinkState::ReleaseOwnedTextures() {
 }
 
 void RinkState::update() {
+    model_.screenHold = screen_.Hold();
     model_.Tick();
+    if (screen_.replayViewerMode != 0) rink::AdvanceReplayViewer(screen_, model_.lastStep);
+    if (model_.pauseMenuOpen && !pauseMenuWasOpen_) screen_.pauseMenuCursor = 0;
+    pauseMenuWasOpen_ = model_.pauseMenuOpen;
     if (model_.netLeaveRequested) {
         // The LAN layer has already stopped, so this goes to the main menu.
         model_.netLeaveRequested = false;
@@ -67,6 +78,7 @@ void RinkState::update() {
 bool RinkState::onEnter() {
     // Buttons still held from the screen before must not count as presses.
     input_->poll();
+    model_.screenHold = screen_.Hold();
     model_.EnterMatch();
     return true;
 }
@@ -83,7 +95,7 @@ void RinkState::resume() {
         LoadAssets();
         LoadHudOverlay();
     }
-    model_.ApplyLineCombinationsEdit();
+    rink::ApplyLineCombinationsEdit(screen_, model_);
 }
 
 void RinkState::ScreenSound::PlaySfx(std::int32_t sfx, std::int32_t importance) {

@@ -18,6 +18,7 @@
 #include "rink/model/overlays/matchSettingsPanel.h"
 #include "rink/model/overlays/pregameBoard.h"
 #include "rink/model/overlays/menuKeys.h"
+#include "rink/model/overlays/matchScreenModel.h"
 #include "rink/model/rinkModel.h"
 #include "rink/model/art/spriteRecolor.h"
 #include "ui/backdropCache.h"
@@ -59,9 +60,12 @@ public:
     void resume() override;
     std::string getStateID() const override { return "RINK"; }
 
-    // The match this screen shows and drives.
+    // The match this screen shows and drives, and beside it what the screen
+    // shows over it (menus, panels, the replay viewer, the heads-up skin).
     RinkModel& Model() { return model_; }
     const RinkModel& Model() const { return model_; }
+    MatchScreenModel& Screen() { return screen_; }
+    const MatchScreenModel& Screen() const { return screen_; }
 
     // Destroys the textures the match made itself (never the store's).
     void ReleaseOwnedTextures();
@@ -281,9 +285,10 @@ public:
     BackdropCache boardBackdrop;
 
 private:
-    // The renderer's steps of building the match.
+    // The screen's steps of building the match.
     void ClearAssets() override;
     void LoadAssets() override;
+    void ChooseHud() override;
     void LoadHudOverlay() override;
     void LoadHudFonts() override;
 
@@ -305,6 +310,10 @@ private:
     };
 
     RinkModel model_;
+    MatchScreenModel screen_;
+    // The pause menu was up after the last tick: the intermission opening it
+    // puts its cursor at the top.
+    bool pauseMenuWasOpen_ = false;
     ScreenSound screenSound_;
     std::unique_ptr<InputReader> input_;
     DeviceInputs frameDevices_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "rink/model/overlays/matchScreenModel.h"
 #include "rink/model/rinkModel.h"
 
 namespace {
@@ -12,14 +13,14 @@ int LineCount(const UnitShift& fwd) { return std::clamp(fwd.count, 0, kForwardLi
 
 }  // namespace
 
-void RinkModel::ApplyLineSelectKeys(const rink::MenuKeys& k) {
+void rink::ApplyLineSelectKeys(MatchScreenModel& screen, RinkModel& m, const MenuKeys& k) {
     if (k.back || k.menu) {
         screen.overlayOpen = false;
         screen.overlay = kNoOverlay;
         return;
     }
-    const bool side = HumanBenchIsHome();
-    UnitShift& fwd = side ? world.skaters.homeForwardShift : world.skaters.awayForwardShift;
+    const bool side = m.HumanBenchIsHome();
+    UnitShift& fwd = side ? m.world.skaters.homeForwardShift : m.world.skaters.awayForwardShift;
     const int n = LineCount(fwd);
     if (n == 0) return;
     if (screen.lineSelectCursor < 0 || screen.lineSelectCursor >= n) screen.lineSelectCursor = 0;
@@ -35,19 +36,19 @@ void RinkModel::ApplyLineSelectKeys(const rink::MenuKeys& k) {
         return;
     }
     fwd.requested = screen.lineSelectCursor;
-    TryOtfChange(side);
+    m.TryOtfChange(side);
 }
 
 namespace rink {
 
-LineSelectView BuildLineSelectView(const RinkModel& m) {
+LineSelectView BuildLineSelectView(const MatchScreenModel& screen, const RinkModel& m) {
     LineSelectView view;
     const bool side = m.HumanBenchIsHome();
     view.title = "LINE SELECT (" + m.SideLabel(side) + ")";
     const UnitShift& fwd = side ? m.world.skaters.homeForwardShift : m.world.skaters.awayForwardShift;
     const Roster& roster = m.RosterOf(side);
     const int n = LineCount(fwd);
-    const int cursor = m.screen.lineSelectCursor >= 0 && m.screen.lineSelectCursor < n ? m.screen.lineSelectCursor : 0;
+    const int cursor = screen.lineSelectCursor >= 0 && screen.lineSelectCursor < n ? screen.lineSelectCursor : 0;
     for (int i = 0; i < n; ++i) {
         LineSelectRow row;
         row.cursor = i == cursor;

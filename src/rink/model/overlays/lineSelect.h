@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "rink/model/overlays/menuKeys.h"
 #include "rink/model/overlays/playerStatsPanel.h"
 
 class RinkModel;
+struct MatchScreenModel;
 
 namespace rink {
 
@@ -26,6 +28,11 @@ struct LineSelectView {
     std::vector<LineSelectRow> rows;
 };
 
-LineSelectView BuildLineSelectView(const RinkModel& match);
+LineSelectView BuildLineSelectView(const MatchScreenModel& screen, const RinkModel& match);
+
+// Up and down move over the human bench's forward lines; confirm sends the
+// chosen one out (on the fly, or at the whistle) and closes, back or menu
+// closes.
+void ApplyLineSelectKeys(MatchScreenModel& screen, RinkModel& match, const MenuKeys& keys);
 
 }  // namespace rink

@@ -2,8 +2,9 @@
 // plays by: the pause and end menus' cursors, the open panel and the state
 // of every panel and editor, the player settings table being edited, the
 // replay list and viewer's cursor and the world they show, and the heads-up
-// skin and colours. Kept apart from the match world, so that copying the
-// world (a replay, the LAN) never copies a panel.
+// skin and colours. The match screen holds it beside the match, apart from
+// the match world, so that copying the world (a replay, the LAN) never
+// copies a panel; what the match must know of it is RinkModel::screenHold.
 #pragma once
 
 #include <cstddef>
@@ -21,15 +22,15 @@
 #include "rink/model/matchRecords.h"
 #include "rink/model/onIceSkater.h"
 #include "rink/model/overlays/overlayId.h"
+#include "rink/model/overlays/screenHold.h"
 #include "rink/model/replay/replay.h"
 #include "rink/model/replay/snapshotFrame.h"
 
 struct MatchScreenModel {
-    // Pause and end menus.
-    bool pauseMenuOpen = false;
+    // Pause and end menus (whether they are up is the match's to know:
+    // RinkModel::pauseMenuOpen and gameOverMenuOpen).
     std::int32_t pauseMenuCursor = 0;
     bool confirmOpen = false;
-    bool gameOverMenuOpen = false;
     std::int32_t endMenuRow = 0;
 
     // The replay list and viewer: the replays, the cursor, and the world at
@@ -97,8 +98,24 @@ struct MatchScreenModel {
     // Opening made the rows; closing unchanged takes them away again.
     bool psetAutoCreated = false;
 
+    // Puts a panel up over the match.
+    void OpenOverlay(Overlay id) {
+        overlay = id;
+        overlayOpen = true;
+    }
+
+    // What of this the match must know (RinkModel::screenHold).
+    rink::ScreenHold Hold() const {
+        rink::ScreenHold h;
+        h.replayShown = replayViewerMode != 0;
+        h.panelOpen = overlayOpen;
+        h.panelShown = overlay != kNoOverlay || overlayOpen;
+        h.questionOpen = confirmOpen;
+        return h;
+    }
+
     // The heads-up skin and the two sides' colours.
-    HudTheme hud;
+    HudTheme hud = DefaultHudTheme();
     std::uint8_t awayHudColor[3] = {40, 44, 54};
     std::uint8_t homeHudColor[3] = {40, 44, 54};
 };

@@ -11,6 +11,9 @@
 #include "rink/model/overlays/gameSummaries.h"
 #include "rink/model/overlays/hudResolve.h"
 #include "rink/model/plays/playLibrary.h"
+#include "rink/model/replay/replayViewer.h"
+#include "rink/model/overlays/playerSettings.h"
+#include "rink/model/overlays/matchScreenModel.h"
 #include "rink/model/rinkModel.h"
 
 namespace rink {
@@ -130,7 +133,7 @@ const std::vector<std::string>& EndMenuLabels() {
 using rink::PauseItem;
 
 bool RinkModel::PauseMenuUp() const {
-    if (screen.pauseMenuOpen) return true;
+    if (pauseMenuOpen) return true;
     // A client's pause flag follows the host; its menu never opens.
     if (!paused || netRole == NetRole::Client) return false;
     return pauseRequester <= 0;
@@ -148,14 +151,14 @@ bool RinkModel::RemotePauseShown() const {
     return pauseRequester != self;
 }
 
-std::vector<PauseItem> RinkModel::PauseItems() const {
+std::vector<PauseItem> rink::PauseItems(const RinkModel& m) {
     rink::PauseMenuFacts f;
-    f.role = netRole;
-    f.debug = debug;
-    f.practiceDrill = practiceDrill;
-    f.hasResultDestination = config.result != nullptr;
-    f.pauseOwner = pauseRequester;
-    f.remotePauseAge = pausedSeconds;
+    f.role = m.netRole;
+    f.debug = m.debug;
+    f.practiceDrill = m.practiceDrill;
+    f.hasResultDestination = m.config.result != nullptr;
+    f.pauseOwner = m.pauseRequester;
+    f.remotePauseAge = m.pausedSeconds;
     return rink::PauseMenuItems(f);
 }
 
@@ -173,8 +176,8 @@ bool RinkModel::GoalieChangeSide(bool& side) const {
     return true;
 }
 
-std::string RinkModel::PauseItemLabel(PauseItem item) const {
-    const bool human = HumanBenchIsHome();
+std::string rink::PauseItemLabel(const RinkModel& m, PauseItem item) {
+    const bool human = m.HumanBenchIsHome();
     switch (item) {
         case PauseItem::Resume: return "RESUME";
         case PauseItem::InstantReplay: return "INSTANT REPLAY";
@@ -192,24 +195,25 @@ std::string RinkModel::PauseItemLabel(PauseItem item) const {
         case PauseItem::PlayerSettings: return "PLAYER SETTINGS";
         case PauseItem::Settings: return "SETTINGS";
         case PauseItem::LineChanges:
-            return "LINE CHANGES (" + SideLabel(human) + "): " + (LinesChangeAutomatically(human) ? "AUTO" : "MANUAL");
-        case PauseItem::LineCombinations: return "LINE COMBINATIONS (" + SideLabel(human) + ")";
+            return "LINE CHANGES (" + m.SideLabel(human) + "): " +
+                   (m.LinesChangeAutomatically(human) ? "AUTO" : "MANUAL");
+        case PauseItem::LineCombinations: return "LINE COMBINATIONS (" + m.SideLabel(human) + ")";
         case PauseItem::ChangeGoalie: {
             bool side = true;
-            if (!GoalieChangeSide(side)) return "CHANGE GOALIE: N/A";
-            const std::int32_t pending = pendingGoalieSlot[side ? 0 : 1];
+            if (!m.GoalieChangeSide(side)) return "CHANGE GOALIE: N/A";
+            const std::int32_t pending = m.pendingGoalieSlot[side ? 0 : 1];
             if (pending == 0 || pending == 1)
-                return "CHANGE GOALIE: " + RosterOf(side).goalies[static_cast<std::size_t>(pending)].name +
+                return "CHANGE GOALIE: " + m.RosterOf(side).goalies[static_cast<std::size_t>(pending)].name +
                        " (NEXT WHISTLE)";
-            return "CHANGE GOALIE: " + GoalieName(side);
+            return "CHANGE GOALIE: " + m.GoalieName(side);
         }
-        case PauseItem::OpposingGoalie: return "OPPOSING GOALIE: " + GoalieName(false);
+        case PauseItem::OpposingGoalie: return "OPPOSING GOALIE: " + m.GoalieName(false);
         case PauseItem::Strategy: {
             // A custom play is shown by its display name, not its file id.
-            const std::string& custom = human ? homeStrategyName : awayStrategyName;
-            const std::string& shown = (human ? homeStrategy : awayStrategy).name;
-            return "STRATEGY (" + SideLabel(human) + "): " +
-                   (custom.empty() ? ui::StrategyRowText(StrategyNameForSide(human))
+            const std::string& custom = human ? m.homeStrategyName : m.awayStrategyName;
+            const std::string& shown = (human ? m.homeStrategy : m.awayStrategy).name;
+            return "STRATEGY (" + m.SideLabel(human) + "): " +
+                   (custom.empty() ? ui::StrategyRowText(m.StrategyNameForSide(human))
                                    : ui::CustomPlayRowText(shown.empty() ? custom : shown));
         }
         case PauseItem::ResumeAnyway: return "RESUME ANYWAY (PAUSED TOO LONG)";
@@ -219,23 +223,24 @@ std::string RinkModel::PauseItemLabel(PauseItem item) const {
     return {};
 }
 
-std::vector<std::string> RinkModel::PausePlayerRows() const {
+std::vector<std::string> rink::PausePlayerRows(const RinkModel& m) {
     std::vector<std::string> rows;
-    if (!usesSlots) return rows;
-    for (const PlayerSlot& s : slots) {
+    if (!m.usesSlots) return rows;
+    for (const PlayerSlot& s : m.slots) {
         bool present = s.active == 1;
         if (s.active == 2 && s.seat >= 0 && s.seat < 12) {
             // The host knows its connections; a client only its own seat table.
-            present = netRole == NetRole::Host ? seatConnected[s.seat] : slotActive[s.seat];
+            present = m.netRole == RinkModel::NetRole::Host ? m.seatConnected[s.seat] : m.slotActive[s.seat];
         }
-        if (present) rows.push_back(rink::PausePlayerRowText(static_cast<int>(rows.size()) + 1, s, SideLabel(s.home)));
+        if (present)
+            rows.push_back(rink::PausePlayerRowText(static_cast<int>(rows.size()) + 1, s, m.SideLabel(s.home)));
     }
     return rows;
 }
 
 void RinkModel::ClearPause() {
     paused = false;
-    screen.pauseMenuOpen = false;
+    pauseMenuOpen = false;
     pauseRequester = -1;
     pausedSeconds = 0.0f;
 }
@@ -292,98 +297,94 @@ void RinkModel::EndGameNow() {
     world.clock.gameOver = true;
     EnterGameOver();
     paused = false;
-    screen.pauseMenuOpen = false;
+    pauseMenuOpen = false;
 }
 
-void RinkModel::OpenOverlay(Overlay id) {
-    screen.overlay = id;
-    screen.overlayOpen = true;
-}
-
-rink::MenuAction RinkModel::ApplyPauseKeys(const rink::MenuKeys& k) {
+rink::MenuAction rink::ApplyPauseKeys(MatchScreenModel& screen, RinkModel& m, const MenuKeys& k) {
     if (screen.confirmOpen) {
         if (k.confirm) {
             screen.confirmOpen = false;
-            paused = false;
-            screen.pauseMenuOpen = false;
+            m.paused = false;
+            m.pauseMenuOpen = false;
             return rink::MenuAction::LeaveMatch;
         }
         if (k.back || k.menu) screen.confirmOpen = false;
         return rink::MenuAction::None;
     }
     if (k.back || k.menu) {
-        if (world.clock.inIntermission) StartNextPeriod();
-        else RequestPauseResume();
+        if (m.world.clock.inIntermission) m.StartNextPeriod();
+        else m.RequestPauseResume();
         return rink::MenuAction::None;
     }
-    const std::vector<PauseItem> items = PauseItems();
+    const std::vector<PauseItem> items = rink::PauseItems(m);
     screen.pauseMenuCursor =
         rink::StepMenuCursor(screen.pauseMenuCursor, static_cast<std::int32_t>(items.size()), k.up, k.down);
-    if (world.clock.inIntermission) {
+    if (m.world.clock.inIntermission) {
         if (!(k.up || k.down || k.left || k.right || k.confirm)) return rink::MenuAction::None;
-        world.clock.intermissionTouched = true;
+        m.world.clock.intermissionTouched = true;
     }
     if (!k.confirm) return rink::MenuAction::None;
 
-    const bool human = HumanBenchIsHome();
+    const bool human = m.HumanBenchIsHome();
     switch (items[static_cast<std::size_t>(screen.pauseMenuCursor)]) {
         case PauseItem::Resume:
-            if (world.clock.inIntermission) StartNextPeriod();
-            else RequestPauseResume();
+            if (m.world.clock.inIntermission) m.StartNextPeriod();
+            else m.RequestPauseResume();
             break;
         case PauseItem::InstantReplay:
             // The pause stays on, so the menu is back when the viewer closes.
-            StartReplayViewer(ReplaysForViewer(static_cast<std::uint32_t>(norvik::ActiveClock().UnixSeconds())));
+            rink::StartReplayViewer(
+                screen, m.ReplaysForViewer(static_cast<std::uint32_t>(norvik::ActiveClock().UnixSeconds())));
             break;
         case PauseItem::RestartDrill:
-            drillShots = drillGoals = drillSaves = drillClose = drillMid = drillFar = 0;
-            SetupPractice();
-            paused = false;
-            screen.pauseMenuOpen = false;
+            m.drillShots = m.drillGoals = m.drillSaves = m.drillClose = m.drillMid = m.drillFar = 0;
+            m.SetupPractice();
+            m.paused = false;
+            m.pauseMenuOpen = false;
             break;
         case PauseItem::PickDrill:
-            paused = false;
-            screen.pauseMenuOpen = false;
+            m.paused = false;
+            m.pauseMenuOpen = false;
             return rink::MenuAction::PickDrill;
         case PauseItem::EndDrill:
-            paused = false;
-            screen.pauseMenuOpen = false;
+            m.paused = false;
+            m.pauseMenuOpen = false;
             return rink::MenuAction::LeaveMatch;
-        case PauseItem::GameStats: OpenOverlay(Overlay::GameStats); break;
-        case PauseItem::ScoringSummary: OpenOverlay(Overlay::ScoringSummary); break;
-        case PauseItem::PenaltySummary: OpenOverlay(Overlay::PenaltySummary); break;
-        case PauseItem::PlayerStats: OpenOverlay(Overlay::PlayerStats); break;
-        case PauseItem::Rosters: OpenOverlay(Overlay::Rosters); break;
-        case PauseItem::StarPlayers: OpenOverlay(Overlay::StarPlayers); break;
-        case PauseItem::LeagueStars: OpenOverlay(Overlay::LeagueStars); break;
+        case PauseItem::GameStats: screen.OpenOverlay(Overlay::GameStats); break;
+        case PauseItem::ScoringSummary: screen.OpenOverlay(Overlay::ScoringSummary); break;
+        case PauseItem::PenaltySummary: screen.OpenOverlay(Overlay::PenaltySummary); break;
+        case PauseItem::PlayerStats: screen.OpenOverlay(Overlay::PlayerStats); break;
+        case PauseItem::Rosters: screen.OpenOverlay(Overlay::Rosters); break;
+        case PauseItem::StarPlayers: screen.OpenOverlay(Overlay::StarPlayers); break;
+        case PauseItem::LeagueStars: screen.OpenOverlay(Overlay::LeagueStars); break;
         case PauseItem::Controls:
             // The page of what the player holds: the keyboard's when no pad is in use.
             screen.controlsHelpPage = ui::CurrentLegendBrand() == ui::PadBrand::Keyboard ? 1 : 0;
-            OpenOverlay(Overlay::ControlsHelp);
+            screen.OpenOverlay(Overlay::ControlsHelp);
             break;
         case PauseItem::PlayerSettings:
-            OpenOverlay(Overlay::PlayerSettings);
-            OpenPlayerSettings();
+            screen.OpenOverlay(Overlay::PlayerSettings);
+            rink::OpenPlayerSettings(screen, m);
             break;
         case PauseItem::Settings:
             screen.settingsCursor = 0;
-            OpenOverlay(Overlay::Settings);
+            screen.OpenOverlay(Overlay::Settings);
             break;
         case PauseItem::LineChanges: {
-            const bool flipped = !LinesChangeAutomatically(human);
-            (human ? world.skaters.homeForwardShift : world.skaters.awayForwardShift).autoChange = flipped;
-            (human ? world.skaters.homeDefenceShift : world.skaters.awayDefenceShift).autoChange = flipped;
+            const bool flipped = !m.LinesChangeAutomatically(human);
+            (human ? m.world.skaters.homeForwardShift : m.world.skaters.awayForwardShift).autoChange = flipped;
+            (human ? m.world.skaters.homeDefenceShift : m.world.skaters.awayDefenceShift).autoChange = flipped;
             break;
         }
         case PauseItem::LineCombinations: return rink::MenuAction::EditLines;
-        case PauseItem::ChangeGoalie: ChangeHumanGoalie(); break;
-        case PauseItem::OpposingGoalie: PerformGoalieChange(false, 1 - awayStarterIndex); break;
-        case PauseItem::Strategy: CycleStrategy(human); break;
+        case PauseItem::ChangeGoalie: m.ChangeHumanGoalie(); break;
+        case PauseItem::OpposingGoalie: m.PerformGoalieChange(false, 1 - m.awayStarterIndex); break;
+        case PauseItem::Strategy: m.CycleStrategy(human); break;
         case PauseItem::ResumeAnyway:
-            ClearPause();
-            NetEmitPause(false, -1);
+            m.ClearPause();
+            m.NetEmitPause(false, -1);
             break;
-        case PauseItem::EndGameNow: EndGameNow(); break;
+        case PauseItem::EndGameNow: m.EndGameNow(); break;
         case PauseItem::QuitToMenu:
             screen.confirmOpen = true;
             screen.overlayText = "QUIT TO MENU?";
@@ -392,15 +393,15 @@ rink::MenuAction RinkModel::ApplyPauseKeys(const rink::MenuKeys& k) {
     return rink::MenuAction::None;
 }
 
-rink::MenuAction RinkModel::ApplyGameOverKeys(const rink::MenuKeys& k) {
-    if (!screen.gameOverMenuOpen) {
+rink::MenuAction rink::ApplyGameOverKeys(MatchScreenModel& screen, RinkModel& m, const MenuKeys& k) {
+    if (!m.gameOverMenuOpen) {
         const bool press = k.confirm || k.back || k.menu;
         if (press) {
             // The first press cuts the winners' scene short; the stars show next.
-            if (postGameCelebrationTimer > 0.0f) postGameCelebrationTimer = 0.0f;
-            else screen.gameOverMenuOpen = true;
-        } else if (homeCpu && awayCpu && postGameCelebrationTimer <= 0.0f && postGameHoldTimer <= 0.0f) {
-            screen.gameOverMenuOpen = true;
+            if (m.postGameCelebrationTimer > 0.0f) m.postGameCelebrationTimer = 0.0f;
+            else m.gameOverMenuOpen = true;
+        } else if (m.homeCpu && m.awayCpu && m.postGameCelebrationTimer <= 0.0f && m.postGameHoldTimer <= 0.0f) {
+            m.gameOverMenuOpen = true;
         }
         return rink::MenuAction::None;
     }
@@ -411,7 +412,7 @@ rink::MenuAction RinkModel::ApplyGameOverKeys(const rink::MenuKeys& k) {
                                                Overlay::Rosters,        Overlay::ThreeStars,
                                                Overlay::ScoringSummary, Overlay::PenaltySummary};
     if (screen.endMenuRow == count - 1) return rink::MenuAction::LeaveMatch;
-    OpenOverlay(kOverlays[screen.endMenuRow]);
+    screen.OpenOverlay(kOverlays[screen.endMenuRow]);
     return rink::MenuAction::None;
 }
 

@@ -1,7 +1,8 @@
 // The pause menu (also the intermission menu) and the end-of-game menu as
 // plain records: which entries a mode offers, the keys that work them, the
 // title between periods and the rows' placement on a window of any height.
-// The match record applies the entries; the screen draws them.
+// The menus' entries and keys work the match and the screen's record; the
+// screen draws them.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,9 @@
 
 #include "rink/model/exhibitionConfig.h"
 #include "rink/model/overlays/menuKeys.h"
+
+class RinkModel;
+struct MatchScreenModel;
 
 namespace rink {
 
@@ -92,5 +96,16 @@ std::vector<std::string> HostJoinLines(const std::vector<std::string>& addresses
 
 // The seven entries of the end-of-game menu, in cursor order.
 const std::vector<std::string>& EndMenuLabels();
+
+// The entries for the match's current mode, afresh each frame.
+std::vector<PauseItem> PauseItems(const RinkModel& match);
+std::string PauseItemLabel(const RinkModel& match, PauseItem item);
+// The menu's rows for the active human slots.
+std::vector<std::string> PausePlayerRows(const RinkModel& match);
+// One frame of the menu's keys; the screen does the leaving.
+MenuAction ApplyPauseKeys(MatchScreenModel& screen, RinkModel& match, const MenuKeys& keys);
+// One frame of keys once the game is over: the post-game scene, the three
+// stars, then the end menu.
+MenuAction ApplyGameOverKeys(MatchScreenModel& screen, RinkModel& match, const MenuKeys& keys);
 
 }  // namespace rink

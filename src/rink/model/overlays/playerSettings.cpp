@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "rink/model/overlays/matchScreenModel.h"
 #include "rink/model/rinkModel.h"
 #include "rink/model/seatGrid.h"
 #include "rink/model/slotTable.h"
@@ -24,9 +25,9 @@ int Wrap(int v, int n) { return ((v % n) + n) % n; }
 
 }  // namespace
 
-void RinkModel::PsetSeedSnapshot() { screen.psetSnapshot = PsetShownSlots(); }
+void rink::PsetSeedSnapshot(MatchScreenModel& screen, const RinkModel& m) { screen.psetSnapshot = m.PsetShownSlots(); }
 
-void RinkModel::OpenPlayerSettings() {
+void rink::OpenPlayerSettings(MatchScreenModel& screen, RinkModel& m) {
     screen.psetRow = 0;
     screen.psetColumn = 0;
     screen.psetMessage.clear();
@@ -34,98 +35,107 @@ void RinkModel::OpenPlayerSettings() {
     // A BURST still held from the menu removes nobody.
     screen.psetBurstHeld = true;
     screen.psetOpen = true;
-    if (usesSlots) {
-        SyncSlotStates();
-        PsetSeedSnapshot();
+    if (m.usesSlots) {
+        m.SyncSlotStates();
+        rink::PsetSeedSnapshot(screen, m);
         return;
     }
     // Without the slot table the humans still get rows to edit: the first pad
     // before the keyboard, as a person with a pad in hand expects.
-    const int count = PsetDeviceCount();
+    const int count = m.PsetDeviceCount();
     std::vector<int> order;
     if (count > 1) order.push_back(1);
     order.push_back(0);
     for (int d = 2; d < count; ++d) order.push_back(d);
     for (const bool side : {true, false}) {
-        if (IsCpu(side)) continue;
-        if (rink::ActiveRowsOn(slots, side) >= kMaxSlotsPerSide) continue;
+        if (m.IsCpu(side)) continue;
+        if (rink::ActiveRowsOn(m.slots, side) >= kMaxSlotsPerSide) continue;
         const auto free = std::find_if(order.begin(), order.end(),
-                                       [&](int d) { return !rink::DeviceInUse(slots, d); });
+                                       [&](int d) { return !rink::DeviceInUse(m.slots, d); });
         if (free == order.end()) continue;
-        const int at = rink::PlaceRow(slots, PlayerSlot{*free, side, NewRowPosition(world.clock.rules), 1, -1});
+        const int at = rink::PlaceRow(m.slots, PlayerSlot{*free, side, NewRowPosition(m.world.clock.rules), 1, -1});
         if (at < 0) continue;
-        SyncSlotStates();
-        SlotState& st = slotStates[static_cast<std::size_t>(at)];
-        st = SlotState{};
-        const int nearest = side ? controlledIndex : NearestSkaterTo(false, world.puck.pos);
+        m.SyncSlotStates();
+        RinkModel::SlotState& st = m.slotStates[static_cast<std::size_t>(at)];
+        st = RinkModel::SlotState{};
+        const int nearest = side ? m.controlledIndex : m.NearestSkaterTo(false, m.world.puck.pos);
         st.skater = nearest >= 0 && nearest <= 4 ? nearest : 1;
         st.hasPending = false;
         screen.psetAutoCreated = true;
     }
-    SyncSlotStates();
-    PsetSeedSnapshot();
+    m.SyncSlotStates();
+    rink::PsetSeedSnapshot(screen, m);
 }
 
-int RinkModel::PsetAddRow() const {
-    if (slots.size() >= kMaxPlayerSlots) return -1;
-    const int count = PsetDeviceCount();
+std::vector<int> rink::PsetRows(const RinkModel& m) {
+    std::vector<int> out;
+    for (std::size_t i = 0; i < m.slots.size(); ++i)
+        if (m.slots[i].active == 1) out.push_back(static_cast<int>(i));
+    return out;
+}
+
+int rink::PsetAddRow(const RinkModel& m) {
+    if (m.slots.size() >= kMaxPlayerSlots) return -1;
+    const int count = m.PsetDeviceCount();
     for (int d = 0; d < count; ++d)
-        if (!rink::DeviceInUse(slots, d)) return static_cast<int>(PsetRows().size());
+        if (!rink::DeviceInUse(m.slots, d)) return static_cast<int>(rink::PsetRows(m).size());
     return -1;
 }
 
-int RinkModel::PsetRowCount() const {
-    return static_cast<int>(PsetRows().size()) + (PsetAddRow() >= 0 ? 1 : 0);
+int rink::PsetRowCount(const RinkModel& m) {
+    return static_cast<int>(rink::PsetRows(m).size()) + (rink::PsetAddRow(m) >= 0 ? 1 : 0);
 }
 
-int RinkModel::PsetFocusedSlot() const {
-    const std::vector<int> rows = PsetRows();
+int rink::PsetFocusedSlot(const MatchScreenModel& screen, const RinkModel& m) {
+    const std::vector<int> rows = rink::PsetRows(m);
     if (screen.psetRow < 0 || screen.psetRow >= static_cast<int>(rows.size())) return -1;
     return rows[static_cast<std::size_t>(screen.psetRow)];
 }
 
-void RinkModel::PsetAddPlayer() {
-    const int count = PsetDeviceCount();
-    const bool bench = config.userIsHome;
+void rink::PsetAddPlayer(MatchScreenModel& screen, RinkModel& m) {
+    const int count = m.PsetDeviceCount();
+    const bool bench = m.config.userIsHome;
     int device = -1;
-    if (rink::ActiveRowsOn(slots, bench) < kMaxSlotsPerSide) {
+    if (rink::ActiveRowsOn(m.slots, bench) < kMaxSlotsPerSide) {
         // Pads first: the keyboard is usually the first person's already.
         for (int k = 1; k <= count && device < 0; ++k) {
             const int d = k % count;
-            if (!rink::DeviceInUse(slots, d)) device = d;
+            if (!rink::DeviceInUse(m.slots, d)) device = d;
         }
     }
     const int at =
-        device < 0 ? -1 : rink::PlaceRow(slots, PlayerSlot{device, bench, NewRowPosition(world.clock.rules), 1, -1});
+        device < 0 ? -1
+                   : rink::PlaceRow(m.slots, PlayerSlot{device, bench, NewRowPosition(m.world.clock.rules), 1, -1});
     if (at < 0) {
         screen.psetMessage = rink::kPsetNoDevicesLeft;
         return;
     }
-    if (static_cast<std::size_t>(at) < slotStates.size()) slotStates[static_cast<std::size_t>(at)] = SlotState{};
-    SyncSlotStates();
-    SeedSlotSkater(at);
+    if (static_cast<std::size_t>(at) < m.slotStates.size())
+        m.slotStates[static_cast<std::size_t>(at)] = RinkModel::SlotState{};
+    m.SyncSlotStates();
+    m.SeedSlotSkater(at);
     screen.psetMessage.clear();
 }
 
-void RinkModel::PsetRemoveFocused() {
-    const int row = PsetFocusedSlot();
+void rink::PsetRemoveFocused(MatchScreenModel& screen, RinkModel& m) {
+    const int row = rink::PsetFocusedSlot(screen, m);
     if (row < 0) return;
-    slots.erase(slots.begin() + row);
-    if (static_cast<std::size_t>(row) < slotStates.size()) slotStates.erase(slotStates.begin() + row);
-    SyncSlotStates();
-    const int rows = static_cast<int>(PsetRows().size());
+    m.slots.erase(m.slots.begin() + row);
+    if (static_cast<std::size_t>(row) < m.slotStates.size()) m.slotStates.erase(m.slotStates.begin() + row);
+    m.SyncSlotStates();
+    const int rows = static_cast<int>(rink::PsetRows(m).size());
     screen.psetRow = std::clamp(screen.psetRow, 0, std::max(rows - 1, 0));
     screen.psetMessage.clear();
 }
 
-void RinkModel::PsetEditColumn(int delta) {
-    const int row = PsetFocusedSlot();
+void rink::PsetEditColumn(MatchScreenModel& screen, RinkModel& m, int delta) {
+    const int row = rink::PsetFocusedSlot(screen, m);
     if (row < 0 || delta == 0) return;
     const std::size_t r = static_cast<std::size_t>(row);
-    SyncSlotStates();
-    PlayerSlot& slot = slots[r];
+    m.SyncSlotStates();
+    PlayerSlot& slot = m.slots[r];
     if (screen.psetColumn == 0) {
-        const int count = PsetDeviceCount();
+        const int count = m.PsetDeviceCount();
         if (count < 2) {
             screen.psetMessage = rink::kPsetNoOtherDevice;
             return;
@@ -134,8 +144,8 @@ void RinkModel::PsetEditColumn(int delta) {
             for (int k = 1; k < count; ++k) {
                 const int candidate = Wrap(slot.device + k * delta, count);
                 bool taken = false;
-                for (std::size_t i = 0; i < slots.size(); ++i)
-                    taken = taken || (i != r && Active(slots[i]) && slots[i].device == candidate);
+                for (std::size_t i = 0; i < m.slots.size(); ++i)
+                    taken = taken || (i != r && Active(m.slots[i]) && m.slots[i].device == candidate);
                 if (taken) continue;
                 slot.device = candidate;
                 screen.psetMessage.clear();
@@ -147,25 +157,26 @@ void RinkModel::PsetEditColumn(int delta) {
     }
     if (screen.psetColumn == 1) {
         const bool other = !slot.home;
-        if (rink::PositionHeld(slots, other, slot.position, r) || rink::ActiveRowsOn(slots, other) >= kMaxSlotsPerSide) {
+        if (rink::PositionHeld(m.slots, other, slot.position, r) ||
+            rink::ActiveRowsOn(m.slots, other) >= kMaxSlotsPerSide) {
             screen.psetMessage = rink::kPsetNoRoomOnBench;
             return;
         }
         slot.home = other;
-        SeedSlotSkater(row);
+        m.SeedSlotSkater(row);
         screen.psetMessage.clear();
         return;
     }
     // Positions cycle -2, -1, 0 .. 5 from the one shown.
-    const int shown = PsetShownLock(row);
+    const int shown = m.PsetShownLock(row);
     const int next = shown >= -2 && shown <= 5 ? Wrap(shown + 2 + delta, 8) - 2 : Wrap(delta, 8) - 2;
-    SlotState& st = slotStates[r];
+    RinkModel::SlotState& st = m.slotStates[r];
     if (next == slot.position) {
         st.hasPending = false;
         screen.psetMessage.clear();
         return;
     }
-    if (rink::PositionHeld(slots, slot.home, next, r)) {
+    if (rink::PositionHeld(m.slots, slot.home, next, r)) {
         screen.psetMessage = rink::kPsetPositionClaimed;
         return;
     }
@@ -174,8 +185,8 @@ void RinkModel::PsetEditColumn(int delta) {
     screen.psetMessage.clear();
 }
 
-bool RinkModel::PsetChanged() const {
-    const std::vector<PlayerSlot> now = PsetShownSlots();
+bool rink::PsetChanged(const MatchScreenModel& screen, const RinkModel& m) {
+    const std::vector<PlayerSlot> now = m.PsetShownSlots();
     if (now.size() != screen.psetSnapshot.size()) return true;
     for (std::size_t i = 0; i < now.size(); ++i) {
         const PlayerSlot& a = screen.psetSnapshot[i];
@@ -185,51 +196,51 @@ bool RinkModel::PsetChanged() const {
     return false;
 }
 
-void RinkModel::ClosePlayerSettings() {
-    if (PsetChanged()) {
+void rink::ClosePlayerSettings(MatchScreenModel& screen, RinkModel& m) {
+    if (rink::PsetChanged(screen, m)) {
         // An empty table, or one of free rows only, leaves both sides to the computer.
-        RefreshSlotSides();
+        m.RefreshSlotSides();
     } else if (screen.psetAutoCreated) {
         // Nothing was changed: back to the one human exactly as before.
-        slots.clear();
-        SyncSlotStates();
+        m.slots.clear();
+        m.SyncSlotStates();
     }
     screen.psetMessage.clear();
     screen.psetAutoCreated = false;
     screen.psetOpen = false;
-    if (config.slotSink != nullptr && std::any_of(slots.begin(), slots.end(), Active))
-        *config.slotSink = SlotsForSeason();
+    if (m.config.slotSink != nullptr && std::any_of(m.slots.begin(), m.slots.end(), Active))
+        *m.config.slotSink = m.SlotsForSeason();
     // As the overlay's own close does: any id but kNoOverlay counts as a panel still up.
     screen.overlayOpen = false;
     screen.overlay = kNoOverlay;
 }
 
-void RinkModel::ApplyPlayerSettingsKeys(const rink::PlayerSettingsKeys& k) {
+void rink::ApplyPlayerSettingsKeys(MatchScreenModel& screen, RinkModel& m, const PlayerSettingsKeys& k) {
     const bool burstPressed = k.burstHeld && !screen.psetBurstHeld;
     screen.psetBurstHeld = k.burstHeld;
-    const int count = PsetRowCount();
+    const int count = rink::PsetRowCount(m);
     if (k.menu || k.back || count == 0) {
-        ClosePlayerSettings();
+        rink::ClosePlayerSettings(screen, m);
         return;
     }
     if (screen.psetRow < 0 || screen.psetRow >= count) screen.psetRow = 0;
     if (k.up) screen.psetRow = (screen.psetRow - 1 + count) % count;
     if (k.down) screen.psetRow = (screen.psetRow + 1) % count;
-    const bool onAdd = screen.psetRow == PsetAddRow();
+    const bool onAdd = screen.psetRow == rink::PsetAddRow(m);
     if (!onAdd && k.utility) {
         screen.psetColumn = (screen.psetColumn + 1) % 3;
         screen.psetMessage.clear();
     }
     if (onAdd) {
-        if (k.confirm) PsetAddPlayer();
+        if (k.confirm) rink::PsetAddPlayer(screen, m);
         return;
     }
     if (burstPressed) {
-        PsetRemoveFocused();
+        rink::PsetRemoveFocused(screen, m);
         return;
     }
     const int delta = (k.right ? 1 : 0) - (k.left ? 1 : 0);
-    if (delta != 0) PsetEditColumn(delta);
+    if (delta != 0) rink::PsetEditColumn(screen, m, delta);
 }
 
 namespace rink {
@@ -253,16 +264,16 @@ PlayerSettingsLayout PlayerSettingsLayoutFor(int width, int height) {
     return l;
 }
 
-PlayerSettingsView BuildPlayerSettingsView(const RinkModel& m) {
+PlayerSettingsView BuildPlayerSettingsView(const MatchScreenModel& screen, const RinkModel& m) {
     PlayerSettingsView view;
-    view.column = std::clamp(m.screen.psetColumn, 0, 2);
-    const std::vector<int> rows = m.PsetRows();
+    view.column = std::clamp(screen.psetColumn, 0, 2);
+    const std::vector<int> rows = rink::PsetRows(m);
     bool anyPending = false;
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const int r = rows[k];
         const PlayerSlot& slot = m.slots[static_cast<std::size_t>(r)];
         PsetRowView row;
-        row.cursor = static_cast<int>(k) == m.screen.psetRow;
+        row.cursor = static_cast<int>(k) == screen.psetRow;
         row.player = std::string(row.cursor ? "> " : "  ") + "P" + std::to_string(k + 1);
         row.device = PsetDeviceText(slot.device);
         row.team = m.SideLabel(slot.home);
@@ -276,13 +287,13 @@ PlayerSettingsView BuildPlayerSettingsView(const RinkModel& m) {
         }
         view.rows.push_back(std::move(row));
     }
-    const int add = m.PsetAddRow();
+    const int add = rink::PsetAddRow(m);
     view.addRow = add >= 0;
-    view.addCursor = view.addRow && m.screen.psetRow == add;
+    view.addCursor = view.addRow && screen.psetRow == add;
     view.addText = std::string(view.addCursor ? "> " : "  ") + "ADD PLAYER";
     if (rows.empty()) view.notes.push_back({"NO HUMAN PLAYERS - BOTH TEAMS ARE CPU", PsetTone::Dim});
     if (anyPending) view.notes.push_back({"* POSITION CHANGE APPLIES AT THE NEXT WHISTLE", PsetTone::Pending});
-    if (!m.screen.psetMessage.empty()) view.notes.push_back({m.screen.psetMessage, PsetTone::Error});
+    if (!screen.psetMessage.empty()) view.notes.push_back({screen.psetMessage, PsetTone::Error});
     return view;
 }
 

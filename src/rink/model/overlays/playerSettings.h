@@ -9,6 +9,7 @@
 #include "rink/model/overlays/menuKeys.h"
 
 class RinkModel;
+struct MatchScreenModel;
 
 namespace rink {
 
@@ -75,6 +76,32 @@ PlayerSettingsLayout PlayerSettingsLayoutFor(int width, int height);
 // "KEYBOARD" for device 0, "PAD n" for controller n.
 std::string PsetDeviceText(std::int32_t device);
 
-PlayerSettingsView BuildPlayerSettingsView(const RinkModel& match);
+PlayerSettingsView BuildPlayerSettingsView(const MatchScreenModel& screen, const RinkModel& match);
+
+// The table indexes of the rows of the people at this machine (the active
+// local rows), in table order.
+std::vector<int> PsetRows(const RinkModel& match);
+// The cursor index of the ADD PLAYER row, -1 while it is not shown.
+int PsetAddRow(const RinkModel& match);
+// The local rows plus the ADD PLAYER row when shown.
+int PsetRowCount(const RinkModel& match);
+
+// Opening: the cursor at the top; without the slot table, rows are made for
+// the human sides so that they can be edited.
+void OpenPlayerSettings(MatchScreenModel& screen, RinkModel& match);
+void ApplyPlayerSettingsKeys(MatchScreenModel& screen, RinkModel& match, const PlayerSettingsKeys& keys);
+// Applies the table (the slot table or back to one human) and closes.
+void ClosePlayerSettings(MatchScreenModel& screen, RinkModel& match);
+// The table index of the cursor's row; -1 on the ADD PLAYER row.
+int PsetFocusedSlot(const MatchScreenModel& screen, const RinkModel& match);
+void PsetAddPlayer(MatchScreenModel& screen, RinkModel& match);
+void PsetRemoveFocused(MatchScreenModel& screen, RinkModel& match);
+// delta steps the focused row's cell of the focused column.
+void PsetEditColumn(MatchScreenModel& screen, RinkModel& match, int delta);
+// What closing compares with: the rows as shown on opening.
+void PsetSeedSnapshot(MatchScreenModel& screen, const RinkModel& match);
+// The table differs from the snapshot in rows, devices, benches, active
+// rows or shown positions.
+bool PsetChanged(const MatchScreenModel& screen, const RinkModel& match);
 
 }  // namespace rink

@@ -101,7 +101,7 @@ std::string RinkModel::PlaytestSummary() const {
 }
 
 void RinkModel::WritePlaytestSummary() {
-    if (!debug || practiceDrill != 0 || screen.replayViewerMode != 0) return;
+    if (!debug || practiceDrill != 0 || screenHold.replayShown) return;
     const std::string text = PlaytestSummary();
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fflush(stderr);

@@ -1,16 +1,10 @@
 // Plain records of the replay list and viewer: the controls they read (the
-// pressed edges of one frame) and the live match state a replay frame
-// borrows while it is drawn, saved before and put back after.
+// pressed edges of one frame) and the live match a replay frame borrows
+// while it is drawn, saved before and put back after.
 #pragma once
 
-#include <cstdint>
-
-#include <glm/vec2.hpp>
-
-#include "rink/model/goalieComponent.h"
-#include "rink/model/matchRecords.h"
+#include "rink/model/matchWorld.h"
 #include "rink/model/overlays/menuKeys.h"
-#include "rink/model/onIceSkater.h"
 
 namespace rink {
 
@@ -22,23 +16,14 @@ struct ReplayControls : MenuKeys {
     bool rb = false;  // next replay
 };
 
-// What a replay frame writes into the match while it is drawn.
+// What a replay frame writes over while it is drawn: the live world whole,
+// and beside it what of the scene lives on the model (the camera, the
+// celebration and post-game flags).
 struct LiveWorldSave {
-    OnIceSkater home[5];
-    OnIceSkater away[5];
-    GoalieComponent goalies[2];
-    glm::vec2 puckPos{0.0f};
-    glm::vec2 puckVel{0.0f};
-    Possession possession = Possession::Loose;
-    std::int32_t carrierIndex = -1;
+    MatchWorld world;
     float cameraY = 0.0f;
-    bool gameOver = false;
     bool celebrating = false;
     bool postGame = false;
-    bool skatingOff = false;
-    PenaltyBox homeBox;
-    PenaltyBox awayBox;
-    std::int32_t leavingIds[2][5]{};
 };
 
 }  // namespace rink

@@ -1,10 +1,11 @@
 // The replay list and viewer of the match screen as model: handing the
 // match's replays over, the lead-in seek, list and viewer input and saving
 // the watched replay.
-#include "rink/model/rinkModel.h"
+#include "rink/model/replay/replayViewer.h"
 
 #include <algorithm>
 
+#include "rink/model/rinkModel.h"
 #include "rink/model/replay/replayBrowser.h"
 #include "rink/model/replay/replayFile.h"
 #include "rink/model/replay/replayFiles.h"
@@ -40,7 +41,7 @@ std::vector<rink::Replay> RinkModel::ReplaysForViewer(std::uint32_t captureTime)
     return out;
 }
 
-void RinkModel::SeekReplayLeadIn(std::size_t index) {
+void rink::SeekReplayLeadIn(MatchScreenModel& screen, std::size_t index) {
     if (!HasFrames(screen.viewerReplays, index)) return;
     const rink::Replay& r = screen.viewerReplays[index];
     std::size_t marked = 0;
@@ -65,7 +66,19 @@ void RinkModel::SeekReplayLeadIn(std::size_t index) {
     screen.viewerPlaying = true;
 }
 
-void RinkModel::StartReplayViewer(std::vector<rink::Replay> replays) {
+void rink::OpenReplayFile(MatchScreenModel& screen, std::vector<Replay> replays) {
+    screen.replayLibrary = replays;
+    screen.viewerReplays = std::move(replays);
+    screen.viewerReplayIndex = 0;
+    screen.viewerFrameIndex = 0;
+    screen.viewerTimeMs = 0;
+    screen.viewerPlaying = false;
+    rink::SeekReplayLeadIn(screen, 0);
+    screen.replayListOpen = false;
+    screen.replayViewerMode = 2;
+}
+
+void rink::StartReplayViewer(MatchScreenModel& screen, std::vector<rink::Replay> replays) {
     screen.replayLibrary = std::move(replays);
     screen.replayListCursor = 0;
     screen.replayListOpen = true;
@@ -75,10 +88,10 @@ void RinkModel::StartReplayViewer(std::vector<rink::Replay> replays) {
     screen.viewerFrameIndex = 0;
     screen.viewerTimeMs = 0;
     screen.viewerPlaying = false;
-    SeekReplayLeadIn(0);
+    rink::SeekReplayLeadIn(screen, 0);
 }
 
-void RinkModel::ProcessReplayInput(const rink::ReplayControls& in) {
+void rink::ProcessReplayInput(MatchScreenModel& screen, const ReplayControls& in) {
     if (screen.replayListOpen) {
         const int n = static_cast<int>(screen.replayLibrary.size());
         if (in.up && n >= 1) screen.replayListCursor = ((screen.replayListCursor % n) + n - 1) % n;
@@ -90,11 +103,11 @@ void RinkModel::ProcessReplayInput(const rink::ReplayControls& in) {
             screen.viewerFrameIndex = 0;
             screen.viewerTimeMs = 0;
             screen.viewerPlaying = false;
-            SeekReplayLeadIn(0);
+            rink::SeekReplayLeadIn(screen, 0);
             if (screen.replayListCursor >= 0 &&
                 HasFrames(screen.viewerReplays, static_cast<std::size_t>(screen.replayListCursor))) {
                 screen.viewerReplayIndex = static_cast<std::size_t>(screen.replayListCursor);
-                SeekReplayLeadIn(screen.viewerReplayIndex);
+                rink::SeekReplayLeadIn(screen, screen.viewerReplayIndex);
             }
             return;
         }
@@ -140,14 +153,14 @@ void RinkModel::ProcessReplayInput(const rink::ReplayControls& in) {
         const std::size_t p = (screen.viewerReplayIndex % count + count - 1) % count;
         if (HasFrames(screen.viewerReplays, p)) {
             screen.viewerReplayIndex = p;
-            SeekReplayLeadIn(p);
+            rink::SeekReplayLeadIn(screen, p);
         }
     }
     if (in.rb && count > 0) {
         const std::size_t p = (screen.viewerReplayIndex % count + 1) % count;
         if (HasFrames(screen.viewerReplays, p)) {
             screen.viewerReplayIndex = p;
-            SeekReplayLeadIn(p);
+            rink::SeekReplayLeadIn(screen, p);
         }
     }
     if (in.y && screen.replayViewerMode == 1 && HasFrames(screen.viewerReplays, screen.viewerReplayIndex)) {
@@ -180,4 +193,21 @@ void RinkModel::ProcessReplayInput(const rink::ReplayControls& in) {
             screen.replayLeaveRequested = true;
         }
     }
+}
+
+void rink::AdvanceReplayViewer(MatchScreenModel& screen, float dt) {
+    if (!screen.viewerPlaying || screen.viewerReplayIndex >= screen.viewerReplays.size() || !(dt > 0.0f)) return;
+    const std::vector<rink::ReplayFrame>& frames = screen.viewerReplays[screen.viewerReplayIndex].frames;
+    if (frames.empty()) return;
+    const std::uint32_t t = screen.viewerTimeMs + static_cast<std::uint32_t>(dt * 1000.0f);
+    if (t >= frames.back().timeMs) {
+        // Playback stops on the last frame.
+        screen.viewerTimeMs = frames.back().timeMs;
+        screen.viewerFrameIndex = frames.size() - 1;
+        screen.viewerPlaying = false;
+        return;
+    }
+    screen.viewerTimeMs = t;
+    while (screen.viewerFrameIndex + 1 < frames.size() && frames[screen.viewerFrameIndex + 1].timeMs <= t)
+        ++screen.viewerFrameIndex;
 }
