@@ -290,18 +290,49 @@ bool PlayerOnAnyClub(const Franchise& f, uint64_t key, const std::string& name) 
     });
 }
 
+namespace {
+
+// The professional games of the roster's first entry with the key, into `games`.
+bool FirstProGamesOn(const FranchiseRoster& roster, uint64_t key, int32_t& games) {
+    return ForEachEntry(roster, [&](const auto& e) {
+        if (e.player.key != key) return false;
+        games = ProfessionalGames(e);
+        return true;
+    });
+}
+
+}  // namespace
+
 int32_t FindProGames(const Franchise& f, uint64_t key) {
     if (key == 0) return 0;
     int32_t games = 0;
-    auto search = [&](const FranchiseRoster& roster) {
+    if (!ForEachRoster(f, [&](const std::string&, const FranchiseRoster& r) { return FirstProGamesOn(r, key, games); }))
+        FirstProGamesOn(f.freeAgentPool, key, games);
+    return games;
+}
+
+KeyOnClubs FindKeyOnClubs(const Franchise& f, uint64_t key, const std::string& name) {
+    KeyOnClubs out;
+    if (key == 0) return out;
+    ForEachRoster(f, [&](const std::string&, const FranchiseRoster& roster) {
         return ForEachEntry(roster, [&](const auto& e) {
             if (e.player.key != key) return false;
-            games = ProfessionalGames(e);
-            return true;
+            if (!out.found) {
+                out.found = true;
+                out.proGames = ProfessionalGames(e);
+            }
+            out.underName = e.player.name == name;
+            return out.underName;
         });
-    };
-    if (!ForEachRoster(f, [&](const std::string&, const FranchiseRoster& r) { return search(r); }))
-        search(f.freeAgentPool);
+    });
+    return out;
+}
+
+int32_t ProGamesAfterClubs(const Franchise& f, uint64_t key, const KeyOnClubs& clubs) {
+    if (key == 0) return 0;
+    if (clubs.found) return clubs.proGames;
+    int32_t games = 0;
+    FirstProGamesOn(f.freeAgentPool, key, games);
     return games;
 }
 
