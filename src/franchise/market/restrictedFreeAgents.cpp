@@ -118,6 +118,10 @@ int ConsumeQualifyingOffers(Franchise& f, int32_t year, int32_t day) {
     if (f.qualifyingOffers.empty()) return 0;
     int returned = 0;
     auto consume = [&](auto& list) {
+        // The players who return leave the pool in one pass at the end
+        // rather than one erase each through a pool of thousands.
+        std::vector<bool> returns(list.size(), false);
+        bool any = false;
         for (size_t i = list.size(); i-- > 0;) {
             const uint64_t key = list[i].player.key;
             const auto entry = f.qualifyingOffers.find(key);
@@ -136,10 +140,19 @@ int ConsumeQualifyingOffers(Franchise& f, int32_t year, int32_t day) {
                        player.contract.id);
             TransferRights(f, key, club);
             ListOfKind(*roster, Squad::Scratched, &player).push_back(std::move(player));
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            returns[i] = true;
+            any = true;
             f.qualifyingOffers.erase(entry);
             ++returned;
         }
+        if (!any) return;
+        size_t kept = 0;
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (returns[i]) continue;
+            if (kept != i) list[kept] = std::move(list[i]);
+            ++kept;
+        }
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
     };
     consume(f.freeAgentPool.mainSkaters);
     consume(f.freeAgentPool.mainGoalies);
