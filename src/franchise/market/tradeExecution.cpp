@@ -189,11 +189,11 @@ bool ReassignPick(Franchise& f, int32_t year, int32_t round, const std::string& 
     return false;
 }
 
-bool SwapRespectsGoalieCarry(const Franchise& f, const TradeProposal& p) {
+bool SwapRespectsGoalieCarry(const Franchise& f, const TradeProposal& p, const TradeLookups& lookups) {
     auto goaliesIn = [&](const std::vector<TradeAsset>& side) {
         int64_t n = 0;
         for (const TradeAsset& asset : side)
-            if (asset.kind == 0 && FindTradeEntry(f, asset.playerKey).IsGoalie()) ++n;
+            if (asset.kind == 0 && FindTradeEntry(f, asset.playerKey, lookups).IsGoalie()) ++n;
         return n;
     };
     const int64_t gA = goaliesIn(p.firstGives);
