@@ -2,8 +2,8 @@
 #include "franchise/market/freeAgentPool.h"
 
 #include <algorithm>
-#include <set>
 #include <type_traits>
+#include <vector>
 
 #include "franchise/franchise.h"
 #include "franchise/livingPlayer.h"
@@ -337,8 +337,12 @@ int32_t ProGamesAfterClubs(const Franchise& f, uint64_t key, const KeyOnClubs& c
 }
 
 int ExpireFreeAgents(Franchise& f, int32_t season) {
-    std::set<uint64_t> everContracted;
-    for (const ContractRecord& c : f.contractHistory) everContracted.insert(c.playerKey);
+    // Asked once per pool player of a history of many thousand records: a
+    // sorted list of the keys answers at a fraction of a tree's cost.
+    std::vector<uint64_t> everContracted;
+    everContracted.reserve(f.contractHistory.size());
+    for (const ContractRecord& c : f.contractHistory) everContracted.push_back(c.playerKey);
+    std::sort(everContracted.begin(), everContracted.end());
     int retired = 0;
     auto expire = [&](auto& list) {
         using Entry = typename std::remove_reference_t<decltype(list)>::value_type;
@@ -346,7 +350,8 @@ int ExpireFreeAgents(Franchise& f, int32_t season) {
         kept.reserve(list.size());
         for (Entry& e : list) {
             const auto since = f.freeAgentSince.find(e.player.key);
-            const int64_t limit = everContracted.count(e.player.key) != 0 ? 2 : 3;
+            const int64_t limit =
+                std::binary_search(everContracted.begin(), everContracted.end(), e.player.key) ? 2 : 3;
             // The pool skips the clubs' development, so its players past the
             // playing age would otherwise stay on, and be signed, into their forties.
             const bool tooOld = e.player.age > kOldestPlayingAge;
