@@ -10,6 +10,7 @@
 #include "franchise/franchiseLog.h"
 #include "franchise/livingPlayer.h"
 #include "franchise/market/contractOffer.h"
+#include "franchise/market/pendingOffers.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"
 #include "franchise/rosterWalk.h"
@@ -107,6 +108,7 @@ void ApplyQualifyingOffers(Franchise& f, const std::string& club, const std::vec
     for (const QualifiableRfa& rfa : rfas) {
         if (std::find(keys.begin(), keys.end(), rfa.key) != keys.end()) {
             f.qualifyingOffers[rfa.key] = QualifyingOffer{club, rfa.offerSalary};
+            NotePendingOffersChanged(f);
             RecordTransaction(f, rfa.key, rfa.name, rfa.position, "", club, TransactionType::QualOffer, year, day);
         } else {
             RecordTransaction(f, rfa.key, rfa.name, rfa.position, club, "", TransactionType::NonTender, year, day);
@@ -143,6 +145,7 @@ int ConsumeQualifyingOffers(Franchise& f, int32_t year, int32_t day) {
             returns[i] = true;
             any = true;
             f.qualifyingOffers.erase(entry);
+            NotePendingOffersChanged(f);
             ++returned;
         }
         if (!any) return;
