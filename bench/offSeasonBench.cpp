@@ -1,6 +1,7 @@
 // The off-season on a generated men's world (about 13,000 players) whose
-// regular season has been played: each half on its own, and a whole year
-// (the next regular season and its year end).
+// regular season has been played: each half on its own, the second half
+// again in the world's tenth year, and a whole year (the next regular season
+// and its year end).
 #include <benchmark/benchmark.h>
 
 #include "../tests/franchise/upkeepWorld.h"
@@ -71,6 +72,46 @@ void BM_OffSeasonSecondHalf(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OffSeasonSecondHalf)->Unit(benchmark::kMillisecond);
+
+// The world at the end of its tenth regular season, built by the year
+// runner (nine whole years, then the tenth season, its draft and the first
+// half): the pool, the histories and the lists as the years leave them.
+// Building it plays ten seasons (half a minute or more), so it is made only
+// when this benchmark runs; `pool` counts the free agents the half starts with.
+struct YearTenWorld {
+    Franchise franchise;
+    PreparedOffSeason half;
+};
+
+const YearTenWorld& YearTenPrepared() {
+    static const YearTenWorld world = [] {
+        YearTenWorld w;
+        w.franchise = upkeep::MensWorld();
+        SeasonRun run = StartSeasonRun(w.franchise, DefaultTeams(), upkeep::Affiliations(), kSeed, SeasonRunRules{});
+        uint32_t stream = kSeed;
+        norvik::SetClockSeedSource([&stream] { return stream = stream * 1664525u + 1013904223u; });
+        PlayWholeYears(w.franchise, run, 9);
+        PlayRegularSeason(w.franchise, run);
+        HoldOwedDraft(w.franchise, w.franchise.season.standings, {}, run.clubs);
+        w.half = PrepareYearEnd(w.franchise, run, {});
+        norvik::SetClockSeedSource({});
+        return w;
+    }();
+    return world;
+}
+
+void BM_OffSeasonSecondHalfYearTen(benchmark::State& state) {
+    const YearTenWorld& w = YearTenPrepared();
+    state.counters["pool"] = static_cast<double>(w.franchise.freeAgentPool.mainSkaters.size() +
+                                                 w.franchise.freeAgentPool.mainGoalies.size());
+    for (auto _ : state) {
+        state.PauseTiming();
+        Franchise f = w.franchise;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(CompleteFranchiseOffSeason(f, w.half, {}, {}).capTrades);
+    }
+}
+BENCHMARK(BM_OffSeasonSecondHalfYearTen)->Unit(benchmark::kMillisecond);
 
 // A whole year from a world whose first year ended: the regular season and its year end.
 void BM_WholeYear(benchmark::State& state) {

@@ -2,9 +2,12 @@
 // bonus, cap room and the deal a club makes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "franchise/market/contractOffer.h"
 #include "franchise/market/gmArchetype.h"
 #include "franchise/market/marketSalary.h"
+#include "franchise/market/pendingOffers.h"
 #include "marketTestWorld.h"
 
 using namespace markettest;
@@ -149,4 +152,34 @@ TEST(OfferedDeal, CapRoomAskingSalaryAndTheSameDrawForTheSameSituation) {
     EXPECT_EQ(junior.capRoom, 0);
     EXPECT_TRUE(junior.valid);
     EXPECT_EQ(junior.askingSalary, std::max(10, junior.salary));
+}
+
+TEST(OfferedDeal, APendingOffersScopeTakesTheSameOffersOffTheRoomAsTheWalk) {
+    // Inside a scope the room comes from a table of the offers by club; each
+    // change of the offers (one added, one written over another, one taken
+    // back, all cleared) must reach it.
+    Franchise f = MarketWorld();
+    f.clubRosters["boston"].mainSkaters.push_back(testworld::Skater(50, LineupRole::Center, 60, 80000));
+    f.qualifyingOffers[60] = {"boston", 5000};
+    f.qualifyingOffers[61] = {"calgary", 9000};
+    const Standings& table = f.season.standings;
+    auto room = [&] { return OfferedDealFor(f, "boston", 70, 27, 1234, kYear, table, 0, 0, 0, false).capRoom; };
+    const PendingOffersScope scope(f);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int64_t expected;
+    };
+    const Step steps[] = {
+        {"as tendered", [] {}, 95000 - 80000 - 5000},
+        {"one more", [&] { f.qualifyingOffers[62] = {"boston", 2000}; }, 95000 - 80000 - 7000},
+        {"written over", [&] { f.qualifyingOffers[61] = {"boston", 1000}; NotePendingOffersChanged(f); },
+         95000 - 80000 - 8000},
+        {"taken back", [&] { f.qualifyingOffers.erase(60); }, 95000 - 80000 - 3000},
+        {"cleared", [&] { f.qualifyingOffers.clear(); }, 95000 - 80000},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(room(), step.expected) << step.what;
+    }
 }

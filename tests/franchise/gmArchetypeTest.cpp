@@ -79,3 +79,29 @@ TEST(GmArchetype, OneSeedInEightMakesAClubAggressive) {
         EXPECT_EQ(aggressive, 100) << club;
     }
 }
+
+TEST(GmArchetype, APlaceIsTheRowOfTheClubInTheSortedTable) {
+    // Rows out of order, level on points, wins and goals so that the club id
+    // decides, and a club listed twice: the place is where Sorted puts the
+    // club's first row.
+    auto row = [](const std::string& club, int wins, int goalsFor, int goalsAgainst) {
+        StandingsRow r;
+        r.club = club;
+        r.wins = wins;
+        r.goalsFor = goalsFor;
+        r.goalsAgainst = goalsAgainst;
+        return r;
+    };
+    Standings table;
+    table.rows = {row("d", 10, 30, 20), row("b", 12, 30, 20), row("a", 10, 30, 20), row("c", 10, 31, 21),
+                  row("e", 10, 25, 20), row("b", 10, 40, 20), row("f", 12, 30, 20), row("", 10, 30, 20)};
+    const std::vector<StandingsRow> sorted = table.Sorted();
+    for (const char* club : {"a", "b", "c", "d", "e", "f", ""}) {
+        size_t expected = 0;
+        while (sorted[expected].club != club) ++expected;
+        const GmTablePlace at = GmPlaceOf(table, club);
+        EXPECT_EQ(at.place, expected) << "'" << club << "'";
+        EXPECT_EQ(at.clubs, table.rows.size());
+    }
+    EXPECT_EQ(GmPlaceOf(table, "absent").place, table.rows.size() / 2);
+}

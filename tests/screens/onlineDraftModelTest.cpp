@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "franchise/development/draftRun.h"
 #include "franchise/franchise.h"
 #include "franchise/newGame.h"
 #include "franchise/online/leagueEvent.h"
@@ -334,6 +336,75 @@ TEST_F(OnlineDraftModelTest, APlayerDraftedElsewhereLeavesTheBoardAndTheCursorFo
     draft.RefreshBoard();
     EXPECT_EQ(draft.rows().size(), rows - 1);
     EXPECT_EQ(draft.cursor(), static_cast<int>(rows) - 2);
+}
+
+TEST_F(OnlineDraftModelTest, TheComputerRunPicksAsTheOfflineDraftDoesOverTheSameBoards) {
+    league_.gmSeats.clear();  // every club is the computer's
+    OnlineDraftModel draft = Host();
+    std::vector<DraftPick> offline = draft.order();
+    const std::vector<DraftProspect> draftClass = draft.draftClass();
+    std::map<std::string, std::vector<ScoutedProspect>> boards;
+    for (const TeamAlignment& team : league_.season.alignment.teams)
+        boards.emplace(team.club, ScoutBoard(draftClass, team.club, static_cast<uint32_t>(draft.draftYear())));
+    RunDraft(draftClass, offline, ScoutedDecider(std::move(boards)));
+
+    draft.Update(0);
+    const std::vector<LeagueEvent> picks = Picks();
+    ASSERT_EQ(picks.size(), offline.size());
+    for (size_t i = 0; i < picks.size(); ++i) {
+        EXPECT_EQ(picks[i].pickNumber, offline[i].overall) << i;
+        EXPECT_EQ(picks[i].player, offline[i].chosenKey) << "pick " << offline[i].overall;
+    }
+}
+
+TEST_F(OnlineDraftModelTest, PicksMadeOrUndoneOutsideTheModelAreSeenAtTheNextPick) {
+    // The first pick's club has a GM, so the computer waits; meanwhile the
+    // league changes under the model, and the computer then goes on from it.
+    const std::string club = Host().order().front().owner;
+    SeatGm(club);
+    OnlineDraftModel draft = Host();
+    draft.Update(0);
+    ASSERT_EQ(draft.OnTheClock(), club);
+    const uint64_t best = draft.draftClass()[0].key;
+
+    struct Case {
+        const char* what;
+        bool undo;  // the pick's record and right are dropped again (a league read anew)
+    };
+    for (const Case& c : {Case{"made elsewhere", false}, Case{"made and undone", true}}) {
+        Franchise before = league_;
+        LeagueEvent pick;
+        pick.type = LeagueEvent::DraftPicked;
+        pick.club = club;
+        pick.player = best;
+        pick.year = draft.draftYear();
+        pick.pickRound = 1;
+        pick.pickNumber = 1;
+        pick.pickOrigin = draft.order().front().issuingClub;
+        ASSERT_TRUE(ReduceLeagueEvent(league_, pick, nullptr)) << c.what;
+        EXPECT_NE(draft.OnTheClock(), club) << c.what;
+        if (c.undo) {
+            league_.draftPicks = before.draftPicks;
+            league_.draftRights = before.draftRights;
+            EXPECT_EQ(draft.OnTheClock(), club) << c.what;
+            draft.RefreshBoard();
+            ASSERT_FALSE(draft.rows().empty());
+            EXPECT_TRUE(std::any_of(draft.rows().begin(), draft.rows().end(),
+                                    [&](const OnlineDraftModel::BoardRow& r) { return r.player == best; }))
+                << c.what << ": back on the board";
+            continue;
+        }
+        const size_t committed = committed_.size();
+        league_.gmSeats.back().flag = true;  // the GM leaves: the computer drafts the rest
+        draft.Update(16);
+        ASSERT_GT(committed_.size(), committed) << c.what;
+        for (size_t i = committed; i < committed_.size(); ++i)
+            EXPECT_NE(committed_[i].player, best) << c.what << ": taken before the run";
+        league_ = before;
+        league_.gmSeats.back().flag = false;
+        committed_.clear();
+        draft.BuildDerived();
+    }
 }
 
 TEST(OnlineDraftHoldRow, OpenWhenDueReopenWhileOpenedAndNotClosedNeverAfterTheClose) {

@@ -15,6 +15,7 @@
 #include "franchise/franchiseLog.h"
 #include "franchise/market/cpuTrades.h"
 #include "franchise/market/crowdedClubs.h"
+#include "franchise/market/pendingOffers.h"
 #include "franchise/market/restrictedFreeAgents.h"
 #include "franchise/market/tradeDeadline.h"
 #include "franchise/playerLocation.h"
@@ -220,6 +221,9 @@ CompletedOffSeason CompleteWithIndexes(Franchise& franchise, const PreparedOffSe
     // Likewise the roster repairs sign hundreds of pool players for junior and
     // college clubs, each asking who ever held a professional contract.
     ProSeasonScope proSeasons(franchise);
+    // And every signing's price asks what its club has tendered to its
+    // restricted players, from a table of the pending offers by club.
+    const PendingOffersScope pendingOffers(franchise);
     CompletedOffSeason completed;
     const LeagueOffSeasonPlan& plan = prepared.plan;
     const int32_t year = prepared.year;

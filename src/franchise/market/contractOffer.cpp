@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "franchise/franchise.h"
 #include "franchise/market/marketSalary.h"
+#include "franchise/market/pendingOffers.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/salaryCap.h"
 
@@ -105,8 +107,8 @@ OfferedDeal OfferedDealFor(const Franchise& f, const std::string& club, int over
     int64_t capRoom = 0;
     if (finances.capEnabled && RosterForClub(f, club)) {
         capRoom = SaturatingSub(finances.capCeiling, buried ? CapPayrollFor(f, club, *buried) : CapPayrollFor(f, club));
-        for (const auto& [player, offer] : f.qualifyingOffers)
-            if (offer.club == club) capRoom = SaturatingSub(capRoom, offer.salary);
+        std::vector<int32_t> own;
+        for (const int32_t salary : PendingOfferSalaries(f, club, own)) capRoom = SaturatingSub(capRoom, salary);
     }
 
     const uint32_t low = static_cast<uint32_t>(key);

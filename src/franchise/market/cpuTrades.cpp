@@ -389,7 +389,7 @@ bool RunCpuTrades(Franchise& f, const AffiliationMap&, uint32_t seed, int32_t da
                                                            FranchisePlayerKey(*shopperRoster));
         if (partnerGives == 0 || shopperGives == 0 || partnerGives == shopperGives) continue;
         const TradeProposal proposal = PlayerSwap(shopper.club, shopperGives, partner->club, partnerGives, year, day);
-        if (!SwapRespectsGoalieCarry(f, proposal)) continue;
+        if (!SwapRespectsGoalieCarry(f, proposal, lookups)) continue;
         const EvalContext partnerCtx = EvalContextFor(f, partner->club, seed);
         if (AppraiseTrade(f, proposal, partnerCtx.personality, partnerCtx.needs, year, capSwitch, lookups).verdict == 0)
             continue;

@@ -187,6 +187,9 @@ int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32
     // made (its player may be one buried on a farm club) walks them again,
     // once the next club asks.
     std::optional<BuriedMinors> buried;
+    // The shedding test finds every contract of a club: one index of the
+    // world answers those look-ups until a loan moves somebody.
+    std::optional<RosterIndex> where;
     TradeLookups lookups;
     for (const std::string& club : clubs) {
         const std::string league = LeagueForTeam(club);
@@ -198,6 +201,8 @@ int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32
             if (roster == nullptr || !CapEnabledForClub(franchise, club, capSwitch)) break;
             if (!buried) buried.emplace(franchise);
             lookups.buried = &*buried;
+            if (!where) where.emplace(franchise);
+            lookups.roster = &*where;
             if (CapCeilingFor(franchise, club) - CapPayrollWithRoster(franchise, club, *roster, *buried) >= 0) break;
             const int64_t capRoom = CapRoomFor(franchise, club, capSwitch, *buried);
             const int64_t overage = capRoom < 0 ? -capRoom : 0;
@@ -207,6 +212,7 @@ int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32
             if (!LoanCrowdSurplusToEuro(franchise, club, key, seasonYear, day, capSwitch)) break;
             ++loans;
             buried.reset();
+            where.reset();
         }
     }
     return loans;

@@ -2,8 +2,8 @@
 #include "franchise/market/freeAgentPool.h"
 
 #include <algorithm>
-#include <set>
 #include <type_traits>
+#include <vector>
 
 #include "franchise/franchise.h"
 #include "franchise/livingPlayer.h"
@@ -309,24 +309,59 @@ bool PlayerOnAnyClub(const Franchise& f, uint64_t key, const std::string& name) 
     });
 }
 
+namespace {
+
+// The professional games of the roster's first entry with the key, into `games`.
+bool FirstProGamesOn(const FranchiseRoster& roster, uint64_t key, int32_t& games) {
+    return ForEachEntry(roster, [&](const auto& e) {
+        if (e.player.key != key) return false;
+        games = ProfessionalGames(e);
+        return true;
+    });
+}
+
+}  // namespace
+
 int32_t FindProGames(const Franchise& f, uint64_t key) {
     if (key == 0) return 0;
     int32_t games = 0;
-    auto search = [&](const FranchiseRoster& roster) {
+    if (!ForEachRoster(f, [&](const std::string&, const FranchiseRoster& r) { return FirstProGamesOn(r, key, games); }))
+        FirstProGamesOn(f.freeAgentPool, key, games);
+    return games;
+}
+
+KeyOnClubs FindKeyOnClubs(const Franchise& f, uint64_t key, const std::string& name) {
+    KeyOnClubs out;
+    if (key == 0) return out;
+    ForEachRoster(f, [&](const std::string&, const FranchiseRoster& roster) {
         return ForEachEntry(roster, [&](const auto& e) {
             if (e.player.key != key) return false;
-            games = ProfessionalGames(e);
-            return true;
+            if (!out.found) {
+                out.found = true;
+                out.proGames = ProfessionalGames(e);
+            }
+            out.underName = e.player.name == name;
+            return out.underName;
         });
-    };
-    if (!ForEachRoster(f, [&](const std::string&, const FranchiseRoster& r) { return search(r); }))
-        search(f.freeAgentPool);
+    });
+    return out;
+}
+
+int32_t ProGamesAfterClubs(const Franchise& f, uint64_t key, const KeyOnClubs& clubs) {
+    if (key == 0) return 0;
+    if (clubs.found) return clubs.proGames;
+    int32_t games = 0;
+    FirstProGamesOn(f.freeAgentPool, key, games);
     return games;
 }
 
 int ExpireFreeAgents(Franchise& f, int32_t season) {
-    std::set<uint64_t> everContracted;
-    for (const ContractRecord& c : f.contractHistory) everContracted.insert(c.playerKey);
+    // Asked once per pool player of a history of many thousand records: a
+    // sorted list of the keys answers at a fraction of a tree's cost.
+    std::vector<uint64_t> everContracted;
+    everContracted.reserve(f.contractHistory.size());
+    for (const ContractRecord& c : f.contractHistory) everContracted.push_back(c.playerKey);
+    std::sort(everContracted.begin(), everContracted.end());
     int retired = 0;
     auto expire = [&](auto& list) {
         using Entry = typename std::remove_reference_t<decltype(list)>::value_type;
@@ -334,7 +369,8 @@ int ExpireFreeAgents(Franchise& f, int32_t season) {
         kept.reserve(list.size());
         for (Entry& e : list) {
             const auto since = f.freeAgentSince.find(e.player.key);
-            const int64_t limit = everContracted.count(e.player.key) != 0 ? 2 : 3;
+            const int64_t limit =
+                std::binary_search(everContracted.begin(), everContracted.end(), e.player.key) ? 2 : 3;
             // The pool skips the clubs' development, so its players past the
             // playing age would otherwise stay on, and be signed, into their forties.
             const bool tooOld = e.player.age > kOldestPlayingAge;

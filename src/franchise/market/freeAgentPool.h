@@ -142,6 +142,20 @@ bool PlayerOnAnyClub(const Franchise& franchise, uint64_t key, const std::string
 // key found nowhere.
 int32_t FindProGames(const Franchise& franchise, uint64_t key);
 
+// What one walk of the clubs finds of a key: whether some list holds it
+// under exactly the name (PlayerOnAnyClub), and the professional games of
+// its first entry there. A signing asks both of one player; one walk
+// answers both.
+struct KeyOnClubs {
+    bool underName = false;
+    bool found = false;    // some club entry has the key
+    int32_t proGames = 0;  // of the first such entry
+};
+KeyOnClubs FindKeyOnClubs(const Franchise& franchise, uint64_t key, const std::string& name);
+// FindProGames from what the walk of the clubs found: the first club entry's
+// games, else those of the first pool entry.
+int32_t ProGamesAfterClubs(const Franchise& franchise, uint64_t key, const KeyOnClubs& clubs);
+
 // Retires the pool players whose time is up: two seasons in the pool for one
 // who ever had a contract, three for one who never did, and at once for one
 // past the playing age. They go to the league-wide retired list; a player

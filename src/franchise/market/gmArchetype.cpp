@@ -34,15 +34,24 @@ GmPersonality GmPersonalityFor(GmArchetype archetype) {
 }
 
 GmTablePlace GmPlaceOf(const Standings& standings, const std::string& club) {
-    const std::vector<StandingsRow> rows = standings.Sorted();
+    // Every signing asks this, so the club's place in the sorted table is
+    // counted rather than sorted for: a row's place after a stable sort is
+    // the number of rows ranked above it plus the rows ranked level with it
+    // that stand before it. Of several rows of the club the highest counts.
+    const std::vector<StandingsRow>& rows = standings.rows;
     GmTablePlace at;
     at.clubs = rows.size();
     at.place = at.clubs / 2;
+    bool found = false;
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].club == club) {
-            at.place = i;
-            break;
+        if (rows[i].club != club) continue;
+        size_t place = 0;
+        for (size_t j = 0; j < rows.size(); ++j) {
+            if (j == i) continue;
+            if (StandingsBetter(rows[j], rows[i]) || (j < i && !StandingsBetter(rows[i], rows[j]))) ++place;
         }
+        if (!found || place < at.place) at.place = place;
+        found = true;
     }
     return at;
 }

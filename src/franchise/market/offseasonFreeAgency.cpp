@@ -290,7 +290,7 @@ std::string ChooseClub(const Franchise& f, const Market& m, const Facts& x, cons
 
 // 0 sign now, 1 nothing now, 2 an offer sheet (filled in `sheet`).
 int OfferSheetTest(const Franchise& f, const Market& m, const Facts& x, const std::string& destination, int32_t year,
-                   PendingOfferSheet& sheet) {
+                   const BuriedMinors& buried, PendingOfferSheet& sheet) {
     const std::string holder = ContestedRfaHolder(f, x.key, destination);
     if (holder.empty()) return 0;
     if (QualifiedPlayerBarredFrom(f, x.key, destination)) return 1;
@@ -299,7 +299,7 @@ int OfferSheetTest(const Franchise& f, const Market& m, const Facts& x, const st
     if (IsJunior(league) && x.age < 23) return 0;
     const int32_t userMax = destination == f.playerTeam ? UserMax(m, x.key) : 0;
     const OfferedDeal deal = OfferedDealFor(f, destination, x.overall, x.age, x.key, year,
-                                            StandingsForLeague(f, league), userMax, 0, 0, false);
+                                            StandingsForLeague(f, league), userMax, 0, 0, false, &buried);
     if (!deal.valid) return 0;
     const std::vector<int32_t> rounds = CompensationRoundsFor(deal.salary, CapCeilingFor(f, holder));
     if (rounds.empty()) return 0;
@@ -477,7 +477,7 @@ int SignFreeAgents(Franchise& f, const AffiliationMap& aff, int32_t year, int32_
             }
             if (!pool && LeagueForTeam(c.club) == LeagueForTeam(destination)) continue;
             PendingOfferSheet sheet;
-            const int test = OfferSheetTest(f, m, x, destination, year, sheet);
+            const int test = OfferSheetTest(f, m, x, destination, year, buried, sheet);
             if (test == 2) queue.push_back(std::move(sheet));
             if (test != 0) {
                 keep();

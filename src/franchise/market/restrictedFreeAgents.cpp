@@ -10,6 +10,7 @@
 #include "franchise/franchiseLog.h"
 #include "franchise/livingPlayer.h"
 #include "franchise/market/contractOffer.h"
+#include "franchise/market/pendingOffers.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"
 #include "franchise/rosterWalk.h"
@@ -107,6 +108,7 @@ void ApplyQualifyingOffers(Franchise& f, const std::string& club, const std::vec
     for (const QualifiableRfa& rfa : rfas) {
         if (std::find(keys.begin(), keys.end(), rfa.key) != keys.end()) {
             f.qualifyingOffers[rfa.key] = QualifyingOffer{club, rfa.offerSalary};
+            NotePendingOffersChanged(f);
             RecordTransaction(f, rfa.key, rfa.name, rfa.position, "", club, TransactionType::QualOffer, year, day);
         } else {
             RecordTransaction(f, rfa.key, rfa.name, rfa.position, club, "", TransactionType::NonTender, year, day);
@@ -118,6 +120,10 @@ int ConsumeQualifyingOffers(Franchise& f, int32_t year, int32_t day) {
     if (f.qualifyingOffers.empty()) return 0;
     int returned = 0;
     auto consume = [&](auto& list) {
+        // The players who return leave the pool in one pass at the end
+        // rather than one erase each through a pool of thousands.
+        std::vector<bool> returns(list.size(), false);
+        bool any = false;
         for (size_t i = list.size(); i-- > 0;) {
             const uint64_t key = list[i].player.key;
             const auto entry = f.qualifyingOffers.find(key);
@@ -136,10 +142,20 @@ int ConsumeQualifyingOffers(Franchise& f, int32_t year, int32_t day) {
                        player.contract.id);
             TransferRights(f, key, club);
             ListOfKind(*roster, Squad::Scratched, &player).push_back(std::move(player));
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            returns[i] = true;
+            any = true;
             f.qualifyingOffers.erase(entry);
+            NotePendingOffersChanged(f);
             ++returned;
         }
+        if (!any) return;
+        size_t kept = 0;
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (returns[i]) continue;
+            if (kept != i) list[kept] = std::move(list[i]);
+            ++kept;
+        }
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
     };
     consume(f.freeAgentPool.mainSkaters);
     consume(f.freeAgentPool.mainGoalies);

@@ -61,14 +61,22 @@ SigningResult SignEntryTo(Franchise& f, Entry player, const std::string& club, i
         result.message = kInjured;
         return result;
     }
-    if (MayStandOnAClub(lookups, key) && PlayerOnAnyClub(f, key, player.player.name)) {
-        result.message = kOnAClub;
-        return result;
+    // The walk that finds him on a club also finds the professional games
+    // the gate may ask for.
+    MarketLookups gate = lookups;
+    KeyOnClubs onClubs;
+    if (MayStandOnAClub(lookups, key)) {
+        onClubs = FindKeyOnClubs(f, key, player.player.name);
+        if (onClubs.underName) {
+            result.message = kOnAClub;
+            return result;
+        }
+        gate.clubs = &onClubs;
     }
     const std::string league = LeagueForTeam(club);
     if (!PrepareSigning(f, club, OverallOf(player), player.player.age, key, year, StandingsForLeague(f, league),
                         player.contract, result.message, emergency, askingSalary, gamesPlayed, seasonGames, nullptr,
-                        lookups))
+                        gate))
         return result;
 
     // The gate found the club's roster; nothing below can refuse.

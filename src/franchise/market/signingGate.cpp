@@ -38,11 +38,13 @@ int32_t FirstRightDraftYear(const Franchise& f, uint64_t key) {
 }
 
 // A key the index found only in the pool stands on no roster, so his first
-// pool entry answers as the walk would; any other key takes the walk.
-int32_t ProGamesOf(const Franchise& f, uint64_t key, const FreeAgentWorldIndex* index) {
-    if (index)
-        if (const FreeAgentWorldIndex::Player* p = index->Find(key); p && p->whereabouts.inPool)
+// pool entry answers as the walk would; a key whose clubs were walked needs
+// only the pool; any other key takes the walk.
+int32_t ProGamesOf(const Franchise& f, uint64_t key, const MarketLookups& lookups) {
+    if (lookups.freeAgents)
+        if (const FreeAgentWorldIndex::Player* p = lookups.freeAgents->Find(key); p && p->whereabouts.inPool)
             return p->whereabouts.proGames;
+    if (lookups.clubs) return ProGamesAfterClubs(f, key, *lookups.clubs);
     return FindProGames(f, key);
 }
 
@@ -66,7 +68,7 @@ SigningTerms SigningTermsFor(const Franchise& f, const std::string& club, int ov
     if (QualifiedPlayerBarredFrom(f, key, club)) return Refuse("Another club holds a qualifying offer on them.");
     if (!CollegeYearsLeft(f, league, key)) return Refuse("They have used their four years of college eligibility.");
     if ((IsJuniorLeague(league) || IsCollegeLeague(league)) &&
-        (ProGamesOf(f, key, lookups.freeAgents) > 0 || HasProfessionalSeason(f, key)))
+        (ProGamesOf(f, key, lookups) > 0 || HasProfessionalSeason(f, key)))
         return Refuse("They have played a professional season.");
 
     SigningTerms terms;

@@ -12,6 +12,7 @@
 class BuriedMinors;
 struct Franchise;
 struct FreeAgentWorldIndex;
+struct KeyOnClubs;
 struct Standings;
 
 // Look-ups a caller signing many players in a row builds once and hands in;
@@ -19,6 +20,7 @@ struct Standings;
 struct MarketLookups {
     const FreeAgentWorldIndex* freeAgents = nullptr;  // where he stands and whether he is free
     const BuriedMinors* buriedMinors = nullptr;       // the clubs' buried minor-league pay
+    const KeyOnClubs* clubs = nullptr;                // what a walk of the clubs found of him
 };
 
 // The gate's answer without touching the franchise. On success `contract`
@@ -26,7 +28,7 @@ struct MarketLookups {
 // (a rights-only hold never takes one). The look-ups, when given, answer
 // instead of walks of the world: the buried minor-league pay for the pricing
 // (see OfferedDealFor), and the professional games of a player the index
-// found only in the pool.
+// found only in the pool, or of one whose walk of the clubs was made.
 struct SigningTerms {
     bool ok = false;
     std::string message;  // the refusal, one sentence

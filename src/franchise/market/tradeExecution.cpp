@@ -2,6 +2,7 @@
 #include "franchise/market/tradeExecution.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -127,12 +128,21 @@ bool MoveAssetToTrial(FranchiseRoster& giver, FranchiseRoster& receiver, const s
 namespace {
 
 // The cap part of the roster test for one club: its payroll after the trade
-// may pass the ceiling only when the trade lowers it.
+// may pass the ceiling only when the trade lowers it. A top club's payroll
+// counts its buried minor-league pay, which `buried` takes from the world on
+// first use: the swap moves players between the two clubs' own rosters only,
+// so the farm clubs' pay stays the same before and after, for both clubs.
 bool CapAllows(const Franchise& f, const std::string& club, const FranchiseRoster& after,
-               const FranchiseRoster& before, std::string* reason, CapSwitch capSwitch) {
-    if (capSwitch == CapSwitch::Off || !LeagueFinancesFor(f, LeagueForTeam(club)).capEnabled) return true;
-    const int64_t payrollAfter = CapPayrollWithRoster(f, club, after);
-    const int64_t payrollBefore = CapPayrollWithRoster(f, club, before);
+               const FranchiseRoster& before, std::string* reason, CapSwitch capSwitch,
+               std::optional<BuriedMinors>& buried) {
+    const std::string league = LeagueForTeam(club);
+    if (capSwitch == CapSwitch::Off || !LeagueFinancesFor(f, league).capEnabled) return true;
+    const bool top = LeagueIsTop(league);
+    if (top && !buried) buried.emplace(f);
+    const int64_t payrollAfter =
+        top ? CapPayrollWithRoster(f, club, after, *buried) : CapPayrollWithRoster(f, club, after);
+    const int64_t payrollBefore =
+        top ? CapPayrollWithRoster(f, club, before, *buried) : CapPayrollWithRoster(f, club, before);
     const int64_t ceiling = CapCeilingFor(f, club);
     if (payrollAfter >= payrollBefore && payrollAfter > ceiling) {
         if (reason) *reason = club + ": that would put them " + MoneyLabel(payrollAfter - ceiling) + " over the salary cap.";
@@ -160,8 +170,9 @@ bool RosterLegalAfterSwap(const Franchise& f, const TradeProposal& p, std::strin
         if (reason) *reason = p.secondClub + ": a listed player is not on that roster.";
         return false;
     }
-    return CapAllows(f, p.firstClub, firstCopy, *first, reason, capSwitch) &&
-           CapAllows(f, p.secondClub, secondCopy, *second, reason, capSwitch);
+    std::optional<BuriedMinors> buried;
+    return CapAllows(f, p.firstClub, firstCopy, *first, reason, capSwitch, buried) &&
+           CapAllows(f, p.secondClub, secondCopy, *second, reason, capSwitch, buried);
 }
 
 bool AssetOwnedBy(const Franchise& f, const TradeAsset& asset, const std::string& club) {
@@ -189,11 +200,11 @@ bool ReassignPick(Franchise& f, int32_t year, int32_t round, const std::string& 
     return false;
 }
 
-bool SwapRespectsGoalieCarry(const Franchise& f, const TradeProposal& p) {
+bool SwapRespectsGoalieCarry(const Franchise& f, const TradeProposal& p, const TradeLookups& lookups) {
     auto goaliesIn = [&](const std::vector<TradeAsset>& side) {
         int64_t n = 0;
         for (const TradeAsset& asset : side)
-            if (asset.kind == 0 && FindTradeEntry(f, asset.playerKey).IsGoalie()) ++n;
+            if (asset.kind == 0 && FindTradeEntry(f, asset.playerKey, lookups).IsGoalie()) ++n;
         return n;
     };
     const int64_t gA = goaliesIn(p.firstGives);

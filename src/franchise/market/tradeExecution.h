@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "franchise/franchiseRecords.h"
+#include "franchise/market/tradeLookup.h"
 #include "franchise/salaryCap.h"
 
 struct Franchise;
@@ -40,8 +41,10 @@ bool AssetOwnedBy(const Franchise& franchise, const TradeAsset& asset, const std
 // Gives the first pick of that year, round and original club a new owner; false when there is none.
 bool ReassignPick(Franchise& franchise, int32_t year, int32_t round, const std::string& originalClub,
                   const std::string& owner);
-// Neither club ends with more goalies than max(3, what it had).
-bool SwapRespectsGoalieCarry(const Franchise& franchise, const TradeProposal& proposal);
+// Neither club ends with more goalies than max(3, what it had). The look-ups,
+// when given, find the traded players.
+bool SwapRespectsGoalieCarry(const Franchise& franchise, const TradeProposal& proposal,
+                             const TradeLookups& lookups = {});
 // A distinct live pick of the year, originally the club's and still its own, for every round listed.
 bool OwnsRequiredPicks(const Franchise& franchise, const std::string& club, const std::vector<int32_t>& rounds,
                        int32_t year);

@@ -29,8 +29,9 @@ void OnlineDraftModel::BuildDerived() {
     const std::string draftLeague = DraftLeagueFor(franchise_.league);
     order_ = OrderWithTradedPicks(franchise_, franchise_.season.standings, draftLeague, draftYear_);
     class_ = BuildDraftClass(franchise_.clubRosters, TakenPlayers(), draftLeague);
-    classKeys_.clear();
-    for (const DraftProspect& p : class_) classKeys_.insert(p.key);
+    classIndex_.clear();
+    for (size_t i = 0; i < class_.size(); ++i) classIndex_.emplace(class_[i].key, i);
+    caughtUp_ = false;
     std::map<std::string, std::vector<ScoutedProspect>> boards;
     for (const TeamAlignment& team : franchise_.season.alignment.teams) {
         if (boards.count(team.club) != 0) continue;
@@ -42,24 +43,52 @@ void OnlineDraftModel::BuildDerived() {
     RefreshBoard();
 }
 
+void OnlineDraftModel::CatchUp() const {
+    const std::vector<DraftRecord>& records = franchise_.draftPicks;
+    const std::vector<DraftRight>& rights = franchise_.draftRights;
+    // A pick only adds a record and perhaps a right; a list that is shorter,
+    // or whose last entry read is another player now, was changed some other
+    // way, and everything is read again.
+    const bool changed = records.size() < recordsSeen_ || rights.size() < rightsSeen_ ||
+                         (recordsSeen_ > 0 && records[recordsSeen_ - 1].playerKey != lastRecordKey_) ||
+                         (rightsSeen_ > 0 && rights[rightsSeen_ - 1].playerKey != lastRightKey_);
+    if (changed || !caughtUp_) {
+        taken_.assign(class_.size(), false);
+        made_.clear();
+        recordsSeen_ = rightsSeen_ = 0;
+        caughtUp_ = true;
+    }
+    auto take = [&](uint64_t key) {
+        if (const auto at = classIndex_.find(key); at != classIndex_.end()) taken_[at->second] = true;
+    };
+    for (; recordsSeen_ < records.size(); ++recordsSeen_) {
+        const DraftRecord& r = records[recordsSeen_];
+        take(r.playerKey);
+        if (r.year == draftYear_) made_.insert(r.pickNumber);
+        lastRecordKey_ = r.playerKey;
+    }
+    for (; rightsSeen_ < rights.size(); ++rightsSeen_) {
+        take(rights[rightsSeen_].playerKey);
+        lastRightKey_ = rights[rightsSeen_].playerKey;
+    }
+}
+
+bool OnlineDraftModel::Taken(uint64_t key) const {
+    CatchUp();
+    const auto at = classIndex_.find(key);
+    return at == classIndex_.end() || taken_[at->second];
+}
+
 void OnlineDraftModel::RefreshBoard() {
-    const std::set<uint64_t> taken = TakenPlayers();
     rows_.clear();
     for (const ScoutedProspect& s : myBoard_) {
-        if (taken.count(s.prospect.key) != 0) continue;
+        if (Taken(s.prospect.key)) continue;
         rows_.push_back({s.prospect.key, s.prospect.name, s.prospect.position});
     }
     if (!rows_.empty() && cursor_ >= static_cast<int>(rows_.size())) cursor_ = static_cast<int>(rows_.size()) - 1;
 }
 
 std::set<uint64_t> OnlineDraftModel::TakenPlayers() const { return DraftedKeys(franchise_); }
-
-std::set<int32_t> OnlineDraftModel::MadePicks() const {
-    std::set<int32_t> made;
-    for (const DraftRecord& r : franchise_.draftPicks)
-        if (r.year == draftYear_) made.insert(r.pickNumber);
-    return made;
-}
 
 bool OnlineDraftModel::ActiveGm(const std::string& club) const {
     for (const Franchise::GmSeat& seat : franchise_.gmSeats)
@@ -68,9 +97,9 @@ bool OnlineDraftModel::ActiveGm(const std::string& club) const {
 }
 
 const DraftPick* OnlineDraftModel::PickOnTheClock() const {
-    const std::set<int32_t> made = MadePicks();
+    CatchUp();
     for (const DraftPick& pick : order_)
-        if (made.count(pick.overall) == 0) return &pick;
+        if (made_.count(pick.overall) == 0) return &pick;
     return nullptr;
 }
 
@@ -80,7 +109,7 @@ std::string OnlineDraftModel::OnTheClock() const {
 }
 
 bool OnlineDraftModel::CommitPick(const DraftPick& pick, uint64_t player, const std::string& actor) {
-    if (player == 0 || classKeys_.count(player) == 0 || TakenPlayers().count(player) != 0) {
+    if (player == 0 || Taken(player)) {
         status_ = "THAT PLAYER CANNOT BE DRAFTED";
         return false;
     }
@@ -105,9 +134,8 @@ bool OnlineDraftModel::SimAndCommitCpuPick(const std::string& actor) {
     // The pick lives in order_, which a commit does not touch; copy it anyway
     // so that nothing a callback rebuilds can pull it away.
     const DraftPick pick = *onClock;
-    const std::set<uint64_t> takenKeys = TakenPlayers();
-    std::vector<bool> taken(class_.size());
-    for (size_t i = 0; i < class_.size(); ++i) taken[i] = takenKeys.count(class_[i].key) != 0;
+    CatchUp();
+    const std::vector<bool>& taken = taken_;
     int32_t index = decider_ ? decider_(pick.owner, class_, taken) : -1;
     if (index < 0 || index >= static_cast<int32_t>(class_.size())) {
         index = -1;

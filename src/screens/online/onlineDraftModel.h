@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "franchise/development/draftClass.h"
@@ -66,9 +67,8 @@ public:
     // True when the screen should pop.
     bool Handle(const OnlineDraftInput& input);
 
-    // Derived from the franchise at every call.
+    // Every drafted key and rights holding of the league, from the franchise.
     std::set<uint64_t> TakenPlayers() const;
-    std::set<int32_t> MadePicks() const;
     bool ActiveGm(const std::string& club) const;
 
     std::string Title() const;
@@ -94,6 +94,12 @@ public:
 private:
     void RunComputerClubs();
     void TakeChoices();
+    // Brings the kept picks up to the franchise: the draft records and rights
+    // added since the last look are read, and only when a list lost entries
+    // (something other than a pick changed it) is everything taken again.
+    void CatchUp() const;
+    // Drafted already, or not of this class.
+    bool Taken(uint64_t key) const;
 
     Franchise& franchise_;
     bool isHost_ = false;
@@ -104,7 +110,16 @@ private:
 
     std::vector<DraftPick> order_;
     std::vector<DraftProspect> class_;
-    std::set<uint64_t> classKeys_;
+    std::unordered_map<uint64_t, size_t> classIndex_;  // key -> place in class_
+    // What the picks took so far, kept pick by pick rather than taken from
+    // every draft record and right of the league at each pick.
+    mutable std::vector<bool> taken_;  // by place in class_
+    mutable std::set<int32_t> made_;   // pick numbers of this year's draft
+    mutable bool caughtUp_ = false;
+    mutable size_t recordsSeen_ = 0;
+    mutable size_t rightsSeen_ = 0;
+    mutable uint64_t lastRecordKey_ = 0;  // the key of the last record and right read, to
+    mutable uint64_t lastRightKey_ = 0;   // tell a list that lost one and gained one
     DraftChooser decider_;
     std::string myClub_;
     std::vector<ScoutedProspect> myBoard_;
