@@ -134,15 +134,18 @@ void KeepHealthy(const std::vector<Entry>& list, std::vector<Record>& kept) {
 
 }  // namespace
 
-const Roster& WorldRosterCache::For(const Franchise& franchise, const std::string& club, bool home,
-                                    const WorldAdvanceOptions& options) {
+WorldRosterCache::Kept WorldRosterCache::Keep(const Franchise& franchise, const std::string& club, bool home,
+                                               const WorldAdvanceOptions& options) {
+    const size_t side = home ? 0 : 1;
     const FranchiseRoster* roster = RosterForClub(franchise, club);
     if (roster == nullptr) {
-        Roster& provided = provided_[home ? 0 : 1];
-        provided = WorldGameRosterFor(franchise, club, home, options.rosters);
-        return provided;
+        Entry& provided = provided_[side];
+        provided.roster = WorldGameRosterFor(franchise, club, home, options.rosters);
+        return {provided.roster, provided.hints};
     }
-    Entry& entry = entries_[{club, home}];
+    auto it = entries_.find(club);
+    if (it == entries_.end()) it = entries_.emplace(club, std::array<Entry, 2>{}).first;
+    Entry& entry = it->second[side];
     // A game roster is built from the healthy main squad alone.
     if (entry.roster.teamId != club || !SameHealthy(roster->mainSkaters, entry.skaters) ||
         !SameHealthy(roster->mainGoalies, entry.goalies)) {
@@ -150,33 +153,36 @@ const Roster& WorldRosterCache::For(const Franchise& franchise, const std::strin
         KeepHealthy(roster->mainSkaters, entry.skaters);
         KeepHealthy(roster->mainGoalies, entry.goalies);
     }
-    return entry.roster;
+    return {entry.roster, entry.hints};
 }
 
 int AdvanceWorldPure(Franchise& franchise, const CalendarDate& date, const WorldAdvanceOptions& options) {
+    // Without the caller's cache, the lines of this call's games still share one room.
+    SimLinesScratch ownLines;
+    SimLinesScratch& lines = options.rosterCache != nullptr ? options.rosterCache->Lines() : ownLines;
     const WorldGameStep step = [&](const ScheduledGame& game, const PlayoffGamePlace* playoff,
                                    const std::string& league) {
         const uint32_t seed = WorldGameSeed(options.seed, game, playoff);
-        const TeamRatings home = ClubRatingsNow(&franchise, game.home);
-        const TeamRatings away = ClubRatingsNow(&franchise, game.away);
-        if (playoff != nullptr) return SimulatePlayoffGame(game.home, home, game.away, away, seed);
+        const TeamRatings homeRatings = ClubRatingsNow(&franchise, game.home);
+        const TeamRatings awayRatings = ClubRatingsNow(&franchise, game.away);
+        if (playoff != nullptr) return SimulatePlayoffGame(game.home, homeRatings, game.away, awayRatings, seed);
 
-        const GameResult result = SimulateGame(game.home, home, game.away, away, seed);
+        const GameResult result = SimulateGame(game.home, homeRatings, game.away, awayRatings, seed);
         SeasonStatTable& table = franchise.worldStats[league];
-        Roster builtHome;
-        Roster builtAway;
-        if (options.rosterCache == nullptr) {
-            builtHome = WorldGameRosterFor(franchise, game.home, true, options.rosters);
-            builtAway = WorldGameRosterFor(franchise, game.away, false, options.rosters);
-        }
-        const Roster& homeRoster =
-            options.rosterCache != nullptr ? options.rosterCache->For(franchise, game.home, true, options) : builtHome;
-        const Roster& awayRoster =
-            options.rosterCache != nullptr ? options.rosterCache->For(franchise, game.away, false, options) : builtAway;
         const bool fights = options.fighting && LeagueAllowsFights(league);
-        const GameStats stats = SimulateGameLines(result, homeRoster, awayRoster, seed, LeagueRules{4, 3}, nullptr,
-                                                  nullptr, fights);
-        table.Record(stats, game.home, homeRoster, game.away, awayRoster);
+        if (options.rosterCache != nullptr) {
+            const WorldRosterCache::Kept home = options.rosterCache->Keep(franchise, game.home, true, options);
+            const WorldRosterCache::Kept away = options.rosterCache->Keep(franchise, game.away, false, options);
+            const GameStats& stats = SimulateGameLines(result, home.roster, away.roster, seed, LeagueRules{4, 3},
+                                                       nullptr, nullptr, fights, lines);
+            table.Record(stats, game.home, home.roster, game.away, away.roster, home.hints, away.hints);
+        } else {
+            const Roster homeRoster = WorldGameRosterFor(franchise, game.home, true, options.rosters);
+            const Roster awayRoster = WorldGameRosterFor(franchise, game.away, false, options.rosters);
+            const GameStats& stats = SimulateGameLines(result, homeRoster, awayRoster, seed, LeagueRules{4, 3},
+                                                       nullptr, nullptr, fights, lines);
+            table.Record(stats, game.home, homeRoster, game.away, awayRoster);
+        }
         CreditFixture(franchise, game.home, game.away, league);
         // The other leagues' injuries come from their own games, rolled where
         // the game is decided: the user's day advance only sees the user's
