@@ -132,6 +132,37 @@ void KeepHealthy(const std::vector<Entry>& list, std::vector<Record>& kept) {
         if (IsHealthy(entry.injury)) kept.push_back(entry.player);
 }
 
+// A rebuilt roster's players keep the stat-line hints of the places they
+// held before, so a club whose line-up shifted around an injured player
+// still finds its lines without looking them up.
+void CarryHints(const Roster& before, const Roster& after, StatLineHints& hints) {
+    if (hints.skaters.size() == static_cast<size_t>(kRosterSkaters)) {
+        const std::vector<season::StatLineHint> held = hints.skaters;
+        for (int i = 0; i < kRosterSkaters; ++i) {
+            const uint64_t key = SkaterAtPlace(after, i).key;
+            season::StatLineHint& hint = hints.skaters[static_cast<size_t>(i)];
+            hint = season::StatLineHint{};
+            for (int j = 0; key != 0 && j < kRosterSkaters; ++j)
+                if (SkaterAtPlace(before, j).key == key) {
+                    hint = held[static_cast<size_t>(j)];
+                    break;
+                }
+        }
+    }
+    if (hints.goalies.size() == static_cast<size_t>(kRosterGoalies)) {
+        const std::vector<season::StatLineHint> held = hints.goalies;
+        for (size_t i = 0; i < after.goalies.size(); ++i) {
+            const uint64_t key = after.goalies[i].key;
+            hints.goalies[i] = season::StatLineHint{};
+            for (size_t j = 0; key != 0 && j < before.goalies.size(); ++j)
+                if (before.goalies[j].key == key) {
+                    hints.goalies[i] = held[j];
+                    break;
+                }
+        }
+    }
+}
+
 }  // namespace
 
 WorldRosterCache::Kept WorldRosterCache::Keep(const Franchise& franchise, const std::string& club, bool home,
@@ -149,7 +180,9 @@ WorldRosterCache::Kept WorldRosterCache::Keep(const Franchise& franchise, const 
     // A game roster is built from the healthy main squad alone.
     if (entry.roster.teamId != club || !SameHealthy(roster->mainSkaters, entry.skaters) ||
         !SameHealthy(roster->mainGoalies, entry.goalies)) {
-        entry.roster = WorldGameRosterFor(franchise, club, home, options.rosters);
+        Roster built = WorldGameRosterFor(franchise, club, home, options.rosters);
+        CarryHints(entry.roster, built, entry.hints);
+        entry.roster = std::move(built);
         KeepHealthy(roster->mainSkaters, entry.skaters);
         KeepHealthy(roster->mainGoalies, entry.goalies);
     }
