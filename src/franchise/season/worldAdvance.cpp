@@ -167,8 +167,13 @@ void CarryHints(const Roster& before, const Roster& after, StatLineHints& hints)
 
 WorldRosterCache::Kept WorldRosterCache::Keep(const Franchise& franchise, const std::string& club, bool home,
                                                const WorldAdvanceOptions& options) {
+    return Keep(franchise, RosterForClub(franchise, club), club, home, options);
+}
+
+WorldRosterCache::Kept WorldRosterCache::Keep(const Franchise& franchise, const FranchiseRoster* roster,
+                                               const std::string& club, bool home,
+                                               const WorldAdvanceOptions& options) {
     const size_t side = home ? 0 : 1;
-    const FranchiseRoster* roster = RosterForClub(franchise, club);
     if (roster == nullptr) {
         Entry& provided = provided_[side];
         provided.roster = WorldGameRosterFor(franchise, club, home, options.rosters);
@@ -180,7 +185,8 @@ WorldRosterCache::Kept WorldRosterCache::Keep(const Franchise& franchise, const 
     // A game roster is built from the healthy main squad alone.
     if (entry.roster.teamId != club || !SameHealthy(roster->mainSkaters, entry.skaters) ||
         !SameHealthy(roster->mainGoalies, entry.goalies)) {
-        Roster built = WorldGameRosterFor(franchise, club, home, options.rosters);
+        Roster built = BuildGameRoster(*roster, home ? kHomeFirstId : kAwayFirstId);
+        built.teamId = club;
         CarryHints(entry.roster, built, entry.hints);
         entry.roster = std::move(built);
         KeepHealthy(roster->mainSkaters, entry.skaters);
@@ -203,9 +209,12 @@ int AdvanceWorldPure(Franchise& franchise, const CalendarDate& date, const World
         const GameResult result = SimulateGame(game.home, homeRatings, game.away, awayRatings, seed);
         SeasonStatTable& table = franchise.worldStats[league];
         const bool fights = options.fighting && LeagueAllowsFights(league);
+        // The two clubs' rosters, looked up once for the whole game.
+        FranchiseRoster* const homeClub = RosterForClub(franchise, game.home);
+        FranchiseRoster* const awayClub = RosterForClub(franchise, game.away);
         if (options.rosterCache != nullptr) {
-            const WorldRosterCache::Kept home = options.rosterCache->Keep(franchise, game.home, true, options);
-            const WorldRosterCache::Kept away = options.rosterCache->Keep(franchise, game.away, false, options);
+            const WorldRosterCache::Kept home = options.rosterCache->Keep(franchise, homeClub, game.home, true, options);
+            const WorldRosterCache::Kept away = options.rosterCache->Keep(franchise, awayClub, game.away, false, options);
             const GameStats& stats = SimulateGameLines(result, home.roster, away.roster, seed, LeagueRules{4, 3},
                                                        nullptr, nullptr, fights, lines);
             table.Record(stats, game.home, home.roster, game.away, away.roster, home.hints, away.hints);
@@ -216,14 +225,15 @@ int AdvanceWorldPure(Franchise& franchise, const CalendarDate& date, const World
                                                        nullptr, nullptr, fights, lines);
             table.Record(stats, game.home, homeRoster, game.away, awayRoster);
         }
-        CreditFixture(franchise, game.home, game.away, league);
+        if (homeClub != nullptr) CreditGamePlayed(*homeClub, league);
+        if (awayClub != nullptr) CreditGamePlayed(*awayClub, league);
         // The other leagues' injuries come from their own games, rolled where
         // the game is decided: the user's day advance only sees the user's
         // league, whose game days these leagues do not share.
         uint32_t state = seed ^ kInjuryRollSalt;
-        for (const std::string* club : {&game.home, &game.away}) {
+        for (FranchiseRoster* roster : {homeClub, awayClub}) {
             state = LcgStep(state);
-            if (FranchiseRoster* roster = RosterForClub(franchise, *club))
+            if (roster != nullptr)
                 RollClubInjuries(*roster, state, options.injuryRate, franchise, options.lastCompletedDay, false,
                                  options.capSwitch);
         }

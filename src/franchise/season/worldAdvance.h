@@ -22,6 +22,7 @@
 #include "league/roster.h"
 
 struct Franchise;
+struct FranchiseRoster;
 
 // Where a playoff game stands in its bracket: the round, the series' place in
 // the round and the games the series has already had.
@@ -60,6 +61,9 @@ public:
         return Keep(franchise, club, home, options).roster;
     }
     Kept Keep(const Franchise& franchise, const std::string& club, bool home, const WorldAdvanceOptions& options);
+    // The same where the club's franchise roster (or null) is known already.
+    Kept Keep(const Franchise& franchise, const FranchiseRoster* roster, const std::string& club, bool home,
+              const WorldAdvanceOptions& options);
     SimLinesScratch& Lines() { return lines_; }
     void Clear() { entries_.clear(); }
 
