@@ -132,6 +132,18 @@ void KeepHealthy(const std::vector<Entry>& list, std::vector<Record>& kept) {
         if (IsHealthy(entry.injury)) kept.push_back(entry.player);
 }
 
+// Every placed player's id moved by `delta`; empty places stay empty. A
+// game roster numbers its placed players in a row from its first id, so this
+// turns one side's roster into the other's.
+void ShiftPlacedIds(Roster& roster, int32_t delta) {
+    for (int i = 0; i < kRosterSkaters; ++i) {
+        Player& p = SkaterAtPlace(roster, i);
+        if (!p.IsEmpty()) p.id += delta;
+    }
+    for (Goalie& g : roster.goalies)
+        if (!g.IsEmpty()) g.id += delta;
+}
+
 // A rebuilt roster's players keep the stat-line hints of the places they
 // held before, so a club whose line-up shifted around an injured player
 // still finds its lines without looking them up.
@@ -185,12 +197,20 @@ WorldRosterCache::Kept WorldRosterCache::Keep(const Franchise& franchise, const 
     // A game roster is built from the healthy main squad alone.
     if (entry.roster.teamId != club || !SameHealthy(roster->mainSkaters, entry.skaters) ||
         !SameHealthy(roster->mainGoalies, entry.goalies)) {
-        Roster built = BuildGameRoster(*roster, home ? kHomeFirstId : kAwayFirstId);
-        built.teamId = club;
-        CarryHints(entry.roster, built, entry.hints);
-        entry.roster = std::move(built);
         KeepHealthy(roster->mainSkaters, entry.skaters);
         KeepHealthy(roster->mainGoalies, entry.goalies);
+        // The other side's roster of the same squad differs only in its ids.
+        const Entry& other = it->second[1 - side];
+        Roster built;
+        if (other.roster.teamId == club && other.skaters == entry.skaters && other.goalies == entry.goalies) {
+            built = other.roster;
+            ShiftPlacedIds(built, (home ? kHomeFirstId : kAwayFirstId) - (home ? kAwayFirstId : kHomeFirstId));
+        } else {
+            built = BuildGameRoster(*roster, home ? kHomeFirstId : kAwayFirstId);
+            built.teamId = club;
+        }
+        CarryHints(entry.roster, built, entry.hints);
+        entry.roster = std::move(built);
     }
     return {entry.roster, entry.hints};
 }
