@@ -1,18 +1,28 @@
 // Folding one game's box score into a league's season statistics.
 #include "franchise/seasonStats.h"
 
+#include <array>
+
 #include "franchise/countMath.h"
 #include "franchise/statCounters.h"
 #include "league/roster.h"
 
 namespace {
 
-// The place of the first skater with the id, -1 for none.
-int SkaterPlaceWithId(const Roster& roster, int32_t id) {
-    for (int i = 0; i < kRosterSkaters; ++i)
-        if (SkaterAtPlace(roster, i).id == id) return i;
-    return -1;
-}
+// A roster's skater ids by place, read once per game: every stat line finds
+// its player's place in this short list rather than across the players.
+struct SkaterIds {
+    explicit SkaterIds(const Roster& roster) {
+        for (int i = 0; i < kRosterSkaters; ++i) ids[static_cast<size_t>(i)] = SkaterAtPlace(roster, i).id;
+    }
+    // The place of the first skater with the id, -1 for none.
+    int PlaceOf(int32_t id) const {
+        for (size_t i = 0; i < ids.size(); ++i)
+            if (ids[i] == id) return static_cast<int>(i);
+        return -1;
+    }
+    std::array<int32_t, kRosterSkaters> ids{};
+};
 
 int GoaliePlaceWithId(const Roster& roster, int32_t id) {
     for (int i = 0; i < kRosterGoalies; ++i)
@@ -48,11 +58,12 @@ void PushRecent(Window& window, Entry entry) {
 void RecordLines(SeasonStatTable& table, const GameStats& stats, const std::string& homeClub,
                  const Roster& homeRoster, const std::string& awayClub, const Roster& awayRoster,
                  StatLineHints* homeHints, StatLineHints* awayHints) {
+    const SkaterIds homeIds(homeRoster), awayIds(awayRoster);
     for (const PlayerStatLine& g : stats.skaters) {
         if (g.id < 0) continue;
         const Roster& roster = g.home ? homeRoster : awayRoster;
         const std::string& club = g.home ? homeClub : awayClub;
-        const int place = SkaterPlaceWithId(roster, g.id);
+        const int place = (g.home ? homeIds : awayIds).PlaceOf(g.id);
         if (place < 0) continue;
         const Player& p = SkaterAtPlace(roster, place);
         StatLineHints* hints = g.home ? homeHints : awayHints;
