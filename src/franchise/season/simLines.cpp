@@ -47,15 +47,25 @@ struct Side {
     int goalieLine = -1;  // the playing goalie's line, -1 for none
 };
 
-// The box score's line of a side and id among the `used` lines opened so far
-// this game; a new one takes the place of a line left from an earlier game,
-// keeping its name's room, with every counter zero.
+// The side and id a line is opened for, as one number.
+int64_t LineKey(bool home, int32_t id) {
+    return (home ? int64_t{1} << 32 : 0) | static_cast<int64_t>(static_cast<uint32_t>(id));
+}
+
+// The box score's line of a side and id among the lines opened so far this
+// game (their keys in `opened`, in line order); a new one takes the place of
+// a line left from an earlier game, keeping its name's room, with every
+// counter zero.
 template <typename Line>
-Line& OpenLine(std::vector<Line>& lines, size_t& used, bool home, int32_t id, const std::string& name) {
-    for (size_t i = 0; i < used; ++i)
-        if (lines[i].home == home && lines[i].id == id) return lines[i];
+Line& OpenLine(std::vector<Line>& lines, std::vector<int64_t>& opened, bool home, int32_t id,
+               const std::string& name) {
+    const int64_t key = LineKey(home, id);
+    for (size_t i = 0; i < opened.size(); ++i)
+        if (opened[i] == key) return lines[i];
+    const size_t used = opened.size();
+    opened.push_back(key);
     if (used == lines.size()) lines.emplace_back();
-    Line& line = lines[used++];
+    Line& line = lines[used];
     std::string room = std::move(line.name);
     line = Line{};
     room.assign(name);
@@ -65,10 +75,10 @@ Line& OpenLine(std::vector<Line>& lines, size_t& used, bool home, int32_t id, co
     return line;
 }
 
-// How many lines of each list this game has opened.
+// The lines of each list this game has opened, by key.
 struct OpenedLines {
-    size_t skaters = 0;
-    size_t goalies = 0;
+    std::vector<int64_t>& skaters;
+    std::vector<int64_t>& goalies;
 };
 
 int32_t SpreadGoals(int32_t goals, const char* side) {
@@ -393,7 +403,9 @@ const GameStats& SimulateGameLines(const GameResult& result, const Roster& home,
     stats.teamTallies = {};
     stats.goals.clear();
     stats.penalties.clear();
-    OpenedLines opened;
+    scratch.skaterKeys.clear();
+    scratch.goalieKeys.clear();
+    OpenedLines opened{scratch.skaterKeys, scratch.goalieKeys};
     // A line per dressed skater and at most two goalies a side: room for all
     // at once, rather than the list moving its named lines as it grows.
     stats.skaters.reserve(h.slots.size() + a.slots.size());
@@ -410,8 +422,8 @@ const GameStats& SimulateGameLines(const GameResult& result, const Roster& home,
     if (!a.slots.empty()) Fights(a, h, fightsAllowed, stats, state);
     PlayGoalie(h, a, stats, opened, state);
     PlayGoalie(a, h, stats, opened, state);
-    stats.skaters.resize(opened.skaters);
-    stats.goalies.resize(opened.goalies);
+    stats.skaters.resize(opened.skaters.size());
+    stats.goalies.resize(opened.goalies.size());
     const bool tied = h.goals == a.goals;
     Side& winner = h.goals > a.goals ? h : a;
     Side& loser = h.goals > a.goals ? a : h;

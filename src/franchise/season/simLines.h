@@ -33,6 +33,7 @@ struct SimLinesScratch {
     // Per-slot tallies of the club being spread.
     std::vector<int32_t> shots, hits, penalties, blocks, takeaways, giveaways;
     std::vector<size_t> scorers;
+    std::vector<int64_t> skaterKeys, goalieKeys;  // the side and id of each line opened, in line order
     GameStats stats;  // the last game's lines
 };
 
