@@ -156,16 +156,16 @@ void Assists(Side& side, size_t scorer, GoalKind kind, GameStats& stats, uint32_
     }
 }
 
-void SpreadClub(Side& side, const Side& other, SimLinesScratch& tallies, OpenedLines& opened, uint32_t& state) {
-    GameStats& stats = tallies.stats;
+void SpreadClub(Side& side, const Side& other, SimLinesScratch& scratch, OpenedLines& opened, uint32_t& state) {
+    GameStats& stats = scratch.stats;
     const size_t n = side.slots.size();
     std::vector<int32_t>& goals = side.goalsBySlot;
-    std::vector<int32_t>& shots = tallies.shots;
-    std::vector<int32_t>& hits = tallies.hits;
-    std::vector<int32_t>& penalties = tallies.penalties;
-    std::vector<int32_t>& blocks = tallies.blocks;
-    std::vector<int32_t>& takeaways = tallies.takeaways;
-    std::vector<int32_t>& giveaways = tallies.giveaways;
+    std::vector<int32_t>& shots = scratch.shots;
+    std::vector<int32_t>& hits = scratch.hits;
+    std::vector<int32_t>& penalties = scratch.penalties;
+    std::vector<int32_t>& blocks = scratch.blocks;
+    std::vector<int32_t>& takeaways = scratch.takeaways;
+    std::vector<int32_t>& giveaways = scratch.giveaways;
     Distribute(side.slots, SimWeight::Goal, side.goals, state, goals);
     Distribute(side.slots, SimWeight::Shot, side.shots, state, shots);
     const int32_t hitCount = 10 + static_cast<int32_t>(SimDraw(state, 21));

@@ -177,11 +177,6 @@ void CarryHints(const Roster& before, const Roster& after, StatLineHints& hints)
 
 }  // namespace
 
-WorldRosterCache::Kept WorldRosterCache::Keep(const Franchise& franchise, const std::string& club, bool home,
-                                               const WorldAdvanceOptions& options) {
-    return Keep(franchise, RosterForClub(franchise, club), club, home, options);
-}
-
 WorldRosterCache::Kept WorldRosterCache::Keep(const Franchise& franchise, const FranchiseRoster* roster,
                                                const std::string& club, bool home,
                                                const WorldAdvanceOptions& options) {

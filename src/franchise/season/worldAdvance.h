@@ -56,12 +56,8 @@ public:
         StatLineHints& hints;   // the roster's stat-line hints
     };
 
-    const Roster& For(const Franchise& franchise, const std::string& club, bool home,
-                      const WorldAdvanceOptions& options) {
-        return Keep(franchise, club, home, options).roster;
-    }
-    Kept Keep(const Franchise& franchise, const std::string& club, bool home, const WorldAdvanceOptions& options);
-    // The same where the club's franchise roster (or null) is known already.
+    // The match roster of `club` on one side; `roster` is the club's
+    // franchise roster (RosterForClub's), null for a club outside the world.
     Kept Keep(const Franchise& franchise, const FranchiseRoster* roster, const std::string& club, bool home,
               const WorldAdvanceOptions& options);
     SimLinesScratch& Lines() { return lines_; }
