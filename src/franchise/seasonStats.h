@@ -81,6 +81,17 @@ constexpr size_t kRecentGamesKept = 10;
 // unchanged.
 SeasonSkaterLine MergeSkaterGame(const SeasonSkaterLine* season, const PlayerStatLine& game);
 
+struct SeasonStatTable;
+
+// Where one club's match roster found its lines in a table: a hint per
+// skater place and goalie place, kept by a caller that folds the same roster
+// game after game.
+struct StatLineHints {
+    const SeasonStatTable* table = nullptr;
+    std::vector<season::StatLineHint> skaters;
+    std::vector<season::StatLineHint> goalies;
+};
+
 struct SeasonStatTable {
     std::vector<SeasonSkaterLine> skaters;
     std::vector<SeasonGoalieLine> goalies;
@@ -90,6 +101,11 @@ struct SeasonStatTable {
     // given side's roster change nothing.
     void Record(const GameStats& stats, const std::string& homeClub, const Roster& homeRoster,
                 const std::string& awayClub, const Roster& awayRoster);
+    // The same fold, each side's lines first looked for where its hints say
+    // (hints of another table count as none); the hints are brought up to date.
+    void Record(const GameStats& stats, const std::string& homeClub, const Roster& homeRoster,
+                const std::string& awayClub, const Roster& awayRoster, StatLineHints& homeHints,
+                StatLineHints& awayHints);
 
     // The skater lines in leader order: most points, then most goals, then
     // name (byte order); lines equal on all three keep table order.

@@ -279,3 +279,92 @@ TEST(MergeSkaterGame, WithoutALineOrIceTimeItStartsEmptyAndCountsNoGame) {
     full.goals = 2147483647;
     EXPECT_EQ(MergeSkaterGame(&full, game).goals, 2147483647);  // sums stop at the int range
 }
+
+namespace {
+
+// A box score with a line for every skater place and the first goalie of both sides.
+GameStats EveryoneScores(const Roster& home, const Roster& away, int game) {
+    GameStats stats;
+    for (const Roster* roster : {&home, &away}) {
+        const bool isHome = roster == &home;
+        for (int i = 0; i < kRosterSkaters; ++i) {
+            const Player& p = SkaterAtPlace(*roster, i);
+            PlayerStatLine& line = stats.player(isHome, p.id, p.name);
+            line.goals = (i + game) % 3;
+            line.assists = 1;
+            line.timeOnIce = 600.0f;
+        }
+        GoalieStatLine& g = stats.goalie(isHome, roster->goalies[0].id, roster->goalies[0].name);
+        g.saves = 20 + game;
+        g.shotsAgainst = 22 + game;
+        g.minutes = 60.0f;
+    }
+    return stats;
+}
+
+}  // namespace
+
+TEST(SeasonStatRecord, HintedFoldsCreditTheLinesALookUpFinds) {
+    Roster home = SideRoster("home", 0), away = SideRoster("away", 100);
+    SeasonStatTable looked, hinted, elsewhere;
+    StatLineHints homeHints, awayHints;
+    // What happens between one game and the next, to both tables alike.
+    enum class Between { Nothing, SwapHomePlaces, RenameAwaySkater, RenameLineInTable, CutTable, RefillWithStrangers,
+                         PlayAnotherTable };
+    const Between steps[] = {Between::Nothing,           Between::Nothing,          Between::SwapHomePlaces,
+                             Between::RenameAwaySkater,  Between::RenameLineInTable, Between::CutTable,
+                             Between::Nothing,           Between::RefillWithStrangers, Between::PlayAnotherTable,
+                             Between::Nothing};
+    int game = 0;
+    for (const Between step : steps) {
+        switch (step) {
+        case Between::Nothing:
+            break;
+        case Between::SwapHomePlaces:
+            std::swap(SkaterAtPlace(home, 0), SkaterAtPlace(home, 13));
+            break;
+        case Between::RenameAwaySkater:
+            SkaterAtPlace(away, 4).name = "a new name";
+            break;
+        case Between::RenameLineInTable:
+            for (SeasonStatTable* t : {&looked, &hinted}) t->skaters[2].name = "edited";
+            break;
+        case Between::CutTable:
+            for (SeasonStatTable* t : {&looked, &hinted}) t->skaters.resize(5);
+            break;
+        case Between::RefillWithStrangers:
+            for (SeasonStatTable* t : {&looked, &hinted}) {
+                t->skaters.clear();
+                for (int i = 0; i < 60; ++i) {
+                    SeasonSkaterLine stranger;
+                    stranger.club = "stranger";
+                    stranger.name = "stranger " + std::to_string(i);
+                    stranger.number = i;
+                    t->skaters.push_back(stranger);
+                }
+            }
+            break;
+        case Between::PlayAnotherTable:
+            elsewhere.Record(EveryoneScores(home, away, 99), "home", home, "away", away, homeHints, awayHints);
+            break;
+        }
+        const GameStats stats = EveryoneScores(home, away, game);
+        looked.Record(stats, "home", home, "away", away);
+        hinted.Record(stats, "home", home, "away", away, homeHints, awayHints);
+        ASSERT_EQ(hinted.skaters, looked.skaters) << "game " << game;
+        ASSERT_EQ(hinted.goalies, looked.goalies) << "game " << game;
+        ++game;
+    }
+    // Every player of both rosters holds his own line, credited with every game since the refill.
+    const auto lineOf = [&](const std::string& club, const Player& p) -> const SeasonSkaterLine* {
+        for (const SeasonSkaterLine& s : hinted.skaters)
+            if (s.club == club && s.name == p.name && s.number == p.jersey) return &s;
+        return nullptr;
+    };
+    for (int i = 0; i < kRosterSkaters; ++i) {
+        const SeasonSkaterLine* line = lineOf("away", SkaterAtPlace(away, i));
+        ASSERT_NE(line, nullptr) << i;
+        EXPECT_EQ(line->gamesPlayed, 3) << i;
+    }
+    EXPECT_EQ(elsewhere.skaters.size(), static_cast<size_t>(2 * kRosterSkaters));
+}

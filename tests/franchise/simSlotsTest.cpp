@@ -89,15 +89,38 @@ TEST(SimSlots, LinePickMatchesSharesListForAnyLineNumbers) {
     }
 }
 
+TEST(SimSlots, KeptUnitPicksMatchLinePicksAcrossClubs) {
+    // One record assigned club after club, so a long club's shares cannot
+    // linger into a short one's.
+    SimUnitPicks units;
+    for (const ClubSize& club : {kClubs[6], kClubs[2], kClubs[5], kClubs[0], kClubs[3], kClubs[1]}) {
+        const std::vector<SimSkaterSlot> slots = MixedSlots(club.slots, club.topUnit);
+        units.Assign(slots);
+        uint32_t kept = 4242u, direct = 4242u;
+        for (int n = 0; n < 60; ++n) {
+            const bool forwards = n % 3 != 0;
+            EXPECT_EQ(units.Pick(forwards, kept), seasonstat_detail::SimLinePickUnit(slots, forwards, direct))
+                << club.slots << " slots, pick " << n;
+            EXPECT_EQ(kept, direct);
+        }
+    }
+}
+
 TEST(SimSlots, FixedPicksMatchPicksThatSumEachTime) {
     const std::vector<std::vector<float>> lists = {
-        {}, {0.0f, -2.0f}, {1.0f}, {0.3f, 0.0f, 0.27f, -1.0f, 0.23f, 0.2f}, std::vector<float>(40, 0.025f)};
+        {}, {0.0f, -2.0f}, {1.0f}, {0.3f, 0.0f, 0.27f, -1.0f, 0.23f, 0.2f}, std::vector<float>(40, 0.025f),
+        {0.0f, 0.0f, 3.0f}, {1e-30f, 5.0f, 1e-30f}};
+    SimRunningSums reassigned;
     for (const std::vector<float>& weights : lists) {
         const SimFixedPicks fixed(weights);
-        uint32_t once = 99u, each = 99u;
+        reassigned.Assign(weights);
+        uint32_t once = 99u, each = 99u, again = 99u;
         for (int n = 0; n < 30; ++n) {
-            EXPECT_EQ(fixed.Pick(once), SimLinePickWeighted(weights, each)) << weights.size() << " weights, pick " << n;
+            const int expected = SimLinePickWeighted(weights, each);
+            EXPECT_EQ(fixed.Pick(once), expected) << weights.size() << " weights, pick " << n;
+            EXPECT_EQ(reassigned.Pick(again), expected) << weights.size() << " weights, pick " << n;
             EXPECT_EQ(once, each);
+            EXPECT_EQ(again, each);
         }
     }
 }

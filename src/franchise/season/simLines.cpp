@@ -21,22 +21,64 @@ constexpr int32_t kPenaltySeconds = 120;
 
 enum class GoalKind { Even, PowerPlay, ShortHanded };
 
-// One club as the spreading sees it.
+// One club as the spreading sees it; its lists are the scratch's.
 struct Side {
+    explicit Side(SimLinesScratch::Club& room)
+        : streaks(room.streaks), slots(room.slots), units(room.units), line(room.line),
+          faceoffsTaken(room.faceoffsTaken), faceoffsWon(room.faceoffsWon), goalsBySlot(room.goalsBySlot),
+          weights(room.weights) {}
+
     bool home = false;
     int tally = 0;  // index of its team totals
     const Roster* roster = nullptr;
     const std::vector<SeasonFormEntry>* form = nullptr;
-    RosterStreaks streaks;
-    std::vector<SimSkaterSlot> slots;
-    std::vector<size_t> line;  // its skater line in the stats, per slot
+    RosterStreaks& streaks;
+    std::vector<SimSkaterSlot>& slots;
+    SimUnitPicks& units;
+    std::vector<size_t>& line;  // its skater line in the stats, per slot
     int32_t goals = 0;
     int32_t shots = 0;
     int32_t penalties = 0;
-    std::vector<int32_t> faceoffsTaken, faceoffsWon;
-    std::vector<int32_t> goalsBySlot;
+    std::vector<int32_t>& faceoffsTaken;
+    std::vector<int32_t>& faceoffsWon;
+    std::vector<int32_t>& goalsBySlot;
+    std::vector<float>& weights;
     int32_t powerPlayGoals = 0;
     int goalieLine = -1;  // the playing goalie's line, -1 for none
+};
+
+// The side and id a line is opened for, as one number.
+int64_t LineKey(bool home, int32_t id) {
+    return (home ? int64_t{1} << 32 : 0) | static_cast<int64_t>(static_cast<uint32_t>(id));
+}
+
+// The box score's line of a side and id among the lines opened so far this
+// game (their keys in `opened`, in line order); a new one takes the place of
+// a line left from an earlier game, keeping its name's room, with every
+// counter zero.
+template <typename Line>
+Line& OpenLine(std::vector<Line>& lines, std::vector<int64_t>& opened, bool home, int32_t id,
+               const std::string& name) {
+    const int64_t key = LineKey(home, id);
+    for (size_t i = 0; i < opened.size(); ++i)
+        if (opened[i] == key) return lines[i];
+    const size_t used = opened.size();
+    opened.push_back(key);
+    if (used == lines.size()) lines.emplace_back();
+    Line& line = lines[used];
+    std::string room = std::move(line.name);
+    line = Line{};
+    room.assign(name);
+    line.name = std::move(room);
+    line.id = id;
+    line.home = home;
+    return line;
+}
+
+// The lines of each list this game has opened, by key.
+struct OpenedLines {
+    std::vector<int64_t>& skaters;
+    std::vector<int64_t>& goalies;
 };
 
 int32_t SpreadGoals(int32_t goals, const char* side) {
@@ -70,13 +112,11 @@ float WeightTotal(const std::vector<SimSkaterSlot>& slots, float SimSkaterSlot::
 }
 
 void Faceoffs(Side& home, Side& away, uint32_t count, uint32_t& state) {
-    auto centreShares = [](const Side& side) {
-        std::vector<float> w;
-        for (const SimSkaterSlot& s : side.slots) w.push_back(s.centre ? s.unitShare : 0.0f);
-        return w;
-    };
-    const std::vector<float> homeCentres = centreShares(home), awayCentres = centreShares(away);
-    const SimFixedPicks homePicks(homeCentres), awayPicks(awayCentres);
+    for (Side* side : {&home, &away}) {
+        side->weights.clear();
+        for (const SimSkaterSlot& s : side->slots) side->weights.push_back(s.centre ? s.unitShare : 0.0f);
+    }
+    const SimFixedPicks homePicks(home.weights), awayPicks(away.weights);
     for (uint32_t n = 0; n < count; ++n) {
         const int h = homePicks.Pick(state);
         const int a = awayPicks.Pick(state);
@@ -96,8 +136,8 @@ void Faceoffs(Side& home, Side& away, uint32_t count, uint32_t& state) {
 void Assists(Side& side, size_t scorer, GoalKind kind, GameStats& stats, uint32_t& state) {
     const uint32_t r = SimDraw(state, 100);
     const int count = r < 5 ? 0 : (r < 25 ? 1 : 2);
-    std::vector<float> weights;
-    weights.reserve(side.slots.size());
+    std::vector<float>& weights = side.weights;
+    weights.clear();
     for (size_t j = 0; j < side.slots.size(); ++j) {
         const SimSkaterSlot& s = side.slots[j];
         float w = s.assistWeight;
@@ -116,23 +156,16 @@ void Assists(Side& side, size_t scorer, GoalKind kind, GameStats& stats, uint32_
     }
 }
 
-// The per-slot tallies of one club's spreading, kept from game to game: a
-// world's season spreads tens of thousands of games, and each tally is dealt
-// afresh into the same room.
-struct SpreadTallies {
-    std::vector<int32_t> goals, shots, hits, penalties, blocks, takeaways, giveaways;
-};
-
-void SpreadClub(Side& side, const Side& other, GameStats& stats, uint32_t& state) {
+void SpreadClub(Side& side, const Side& other, SimLinesScratch& scratch, OpenedLines& opened, uint32_t& state) {
+    GameStats& stats = scratch.stats;
     const size_t n = side.slots.size();
-    thread_local SpreadTallies tallies;
-    std::vector<int32_t>& goals = tallies.goals;
-    std::vector<int32_t>& shots = tallies.shots;
-    std::vector<int32_t>& hits = tallies.hits;
-    std::vector<int32_t>& penalties = tallies.penalties;
-    std::vector<int32_t>& blocks = tallies.blocks;
-    std::vector<int32_t>& takeaways = tallies.takeaways;
-    std::vector<int32_t>& giveaways = tallies.giveaways;
+    std::vector<int32_t>& goals = side.goalsBySlot;
+    std::vector<int32_t>& shots = scratch.shots;
+    std::vector<int32_t>& hits = scratch.hits;
+    std::vector<int32_t>& penalties = scratch.penalties;
+    std::vector<int32_t>& blocks = scratch.blocks;
+    std::vector<int32_t>& takeaways = scratch.takeaways;
+    std::vector<int32_t>& giveaways = scratch.giveaways;
     Distribute(side.slots, SimWeight::Goal, side.goals, state, goals);
     Distribute(side.slots, SimWeight::Shot, side.shots, state, shots);
     const int32_t hitCount = 10 + static_cast<int32_t>(SimDraw(state, 21));
@@ -156,7 +189,7 @@ void SpreadClub(Side& side, const Side& other, GameStats& stats, uint32_t& state
     side.line.resize(n);
     for (size_t i = 0; i < n; ++i) {
         const SimSkaterSlot& s = side.slots[i];
-        PlayerStatLine& line = stats.player(side.home, s.player->id, s.player->name);
+        PlayerStatLine& line = OpenLine(stats.skaters, opened.skaters, side.home, s.player->id, s.player->name);
         side.line[i] = static_cast<size_t>(&line - stats.skaters.data());
         line.goals += goals[i];
         line.shots += shots[i];
@@ -210,7 +243,6 @@ void SpreadClub(Side& side, const Side& other, GameStats& stats, uint32_t& state
             Assists(side, i, kind, stats, state);
         }
     }
-    side.goalsBySlot = std::move(goals);
 }
 
 void Fights(Side& side, Side& other, bool allowed, GameStats& stats, uint32_t& state) {
@@ -223,8 +255,12 @@ void Fights(Side& side, Side& other, bool allowed, GameStats& stats, uint32_t& s
     int fights = static_cast<int>(whole) + (r < static_cast<uint32_t>((w - whole) * 10000.0f) ? 1 : 0);
     fights = std::min(fights, 2);
     if (fights == 0) return;
-    const std::vector<float> own = seasonstat_detail::Weights(side.slots, SimWeight::Fight);
-    const std::vector<float> theirs = seasonstat_detail::Weights(other.slots, SimWeight::Fight);
+    std::vector<float>& own = side.weights;
+    std::vector<float>& theirs = other.weights;
+    own.clear();
+    theirs.clear();
+    for (const SimSkaterSlot& s : side.slots) own.push_back(s.fightWeight);
+    for (const SimSkaterSlot& s : other.slots) theirs.push_back(s.fightWeight);
     auto credit = [&](Side& club, int slot) {
         PlayerStatLine& line = stats.skaters[club.line[static_cast<size_t>(slot)]];
         ++line.fights;
@@ -257,7 +293,7 @@ int64_t GoalieValue(const Goalie& g, int32_t grade) {
     return total;
 }
 
-void PlayGoalie(Side& side, const Side& other, GameStats& stats, uint32_t& state) {
+void PlayGoalie(Side& side, const Side& other, GameStats& stats, OpenedLines& opened, uint32_t& state) {
     const Goalie& starter = side.roster->goalies[0];
     const Goalie& backup = side.roster->goalies[1];
     auto grade = [&](const Goalie& g) {
@@ -277,7 +313,7 @@ void PlayGoalie(Side& side, const Side& other, GameStats& stats, uint32_t& state
     }
     if (playing == &starter && !backup.IsEmpty() && SimDraw(state, 100) <= 12) playing = &backup;
     if (!playing) return;
-    GoalieStatLine& line = stats.goalie(side.home, playing->id, playing->name);
+    GoalieStatLine& line = OpenLine(stats.goalies, opened.goalies, side.home, playing->id, playing->name);
     side.goalieLine = static_cast<int>(&line - stats.goalies.data());
     line.shotsAgainst += other.shots;
     line.goalsAgainst += other.goals;
@@ -287,10 +323,10 @@ void PlayGoalie(Side& side, const Side& other, GameStats& stats, uint32_t& state
 
 void PlusMinus(Side& side, Side& other, GameStats& stats, uint32_t& state) {
     for (int32_t g = 0; g < side.goals; ++g) {
-        const int ownForwards = SimLinePickUnit(side.slots, true, state);
-        const int ownDefence = SimLinePickUnit(side.slots, false, state);
-        const int theirForwards = SimLinePickUnit(other.slots, true, state);
-        const int theirDefence = SimLinePickUnit(other.slots, false, state);
+        const int ownForwards = side.units.Pick(true, state);
+        const int ownDefence = side.units.Pick(false, state);
+        const int theirForwards = other.units.Pick(true, state);
+        const int theirDefence = other.units.Pick(false, state);
         if (g < side.powerPlayGoals) continue;
         auto onIce = [](const SimSkaterSlot& s, int forwards, int defence) {
             return s.unitIndex == (s.forward ? forwards : defence);
@@ -306,8 +342,9 @@ void PlusMinus(Side& side, Side& other, GameStats& stats, uint32_t& state) {
 // shuffle, the entry at 0-based index loser's goals. A winner who dressed no
 // skaters (or whose goals found no scorer) has no such entry and no
 // game-winning goal.
-void GameWinner(Side& winner, int32_t loserGoals, bool overtime, GameStats& stats, uint32_t& state) {
-    std::vector<size_t> scorers;
+void GameWinner(Side& winner, int32_t loserGoals, bool overtime, GameStats& stats, std::vector<size_t>& scorers,
+                uint32_t& state) {
+    scorers.clear();
     for (size_t i = 0; i < winner.goalsBySlot.size(); ++i)
         scorers.insert(scorers.end(), static_cast<size_t>(std::max(0, winner.goalsBySlot[i])), i);
     for (size_t n = scorers.size(); n >= 2; --n)
@@ -323,20 +360,34 @@ void GameWinner(Side& winner, int32_t loserGoals, bool overtime, GameStats& stat
 GameStats SimulateGameLines(const GameResult& result, const Roster& home, const Roster& away, uint32_t seed,
                             const LeagueRules& rules, const std::vector<SeasonFormEntry>* homeForm,
                             const std::vector<SeasonFormEntry>* awayForm, bool fightsAllowed) {
+    // The working lists stay from call to call; the box score leaves with the game.
+    thread_local SimLinesScratch scratch;
+    SimulateGameLines(result, home, away, seed, rules, homeForm, awayForm, fightsAllowed, scratch);
+    return std::move(scratch.stats);
+}
+
+const GameStats& SimulateGameLines(const GameResult& result, const Roster& home, const Roster& away, uint32_t seed,
+                                   const LeagueRules& rules, const std::vector<SeasonFormEntry>* homeForm,
+                                   const std::vector<SeasonFormEntry>* awayForm, bool fightsAllowed,
+                                   SimLinesScratch& scratch) {
     const uint32_t s = seed == 0 ? 1u : seed;
-    Side h, a;
+    Side h(scratch.home), a(scratch.away);
     h.home = true;
     h.tally = 0;
     h.roster = &home;
     h.form = homeForm;
-    h.streaks = homeForm ? StreaksFromForm(home, *homeForm) : ComputeStreaks(home, s);
+    if (homeForm) h.streaks = StreaksFromForm(home, *homeForm);
+    else ComputeStreaksInto(home, s, h.streaks);
     a.home = false;
     a.tally = 1;
     a.roster = &away;
     a.form = awayForm;
-    a.streaks = awayForm ? StreaksFromForm(away, *awayForm) : ComputeStreaks(away, s ^ kAwayFormSalt);
-    h.slots = SimBuildSlots(home, true, rules, h.streaks);
-    a.slots = SimBuildSlots(away, false, rules, a.streaks);
+    if (awayForm) a.streaks = StreaksFromForm(away, *awayForm);
+    else ComputeStreaksInto(away, s ^ kAwayFormSalt, a.streaks);
+    SimBuildSlotsInto(home, true, rules, h.streaks, h.slots);
+    SimBuildSlotsInto(away, false, rules, a.streaks, a.slots);
+    h.units.Assign(h.slots);
+    a.units.Assign(a.slots);
     h.goals = SpreadGoals(result.homeGoals, "home");
     a.goals = SpreadGoals(result.awayGoals, "away");
 
@@ -348,7 +399,13 @@ GameStats SimulateGameLines(const GameResult& result, const Roster& home, const 
     uint32_t state = s5;
     const uint32_t faceoffs = 50 + (s5 >> 16) % 17u;
 
-    GameStats stats;
+    GameStats& stats = scratch.stats;
+    stats.teamTallies = {};
+    stats.goals.clear();
+    stats.penalties.clear();
+    scratch.skaterKeys.clear();
+    scratch.goalieKeys.clear();
+    OpenedLines opened{scratch.skaterKeys, scratch.goalieKeys};
     // A line per dressed skater and at most two goalies a side: room for all
     // at once, rather than the list moving its named lines as it grows.
     stats.skaters.reserve(h.slots.size() + a.slots.size());
@@ -356,15 +413,17 @@ GameStats SimulateGameLines(const GameResult& result, const Roster& home, const 
     for (Side* side : {&h, &a}) {
         side->faceoffsTaken.assign(side->slots.size(), 0);
         side->faceoffsWon.assign(side->slots.size(), 0);
+        side->goalsBySlot.clear();
     }
     Faceoffs(h, a, faceoffs, state);
-    if (!h.slots.empty()) SpreadClub(h, a, stats, state);
-    if (!a.slots.empty()) SpreadClub(a, h, stats, state);
+    if (!h.slots.empty()) SpreadClub(h, a, scratch, opened, state);
+    if (!a.slots.empty()) SpreadClub(a, h, scratch, opened, state);
     if (!h.slots.empty()) Fights(h, a, fightsAllowed, stats, state);
     if (!a.slots.empty()) Fights(a, h, fightsAllowed, stats, state);
-    PlayGoalie(h, a, stats, state);
-    PlayGoalie(a, h, stats, state);
-
+    PlayGoalie(h, a, stats, opened, state);
+    PlayGoalie(a, h, stats, opened, state);
+    stats.skaters.resize(opened.skaters.size());
+    stats.goalies.resize(opened.goalies.size());
     const bool tied = h.goals == a.goals;
     Side& winner = h.goals > a.goals ? h : a;
     Side& loser = h.goals > a.goals ? a : h;
@@ -381,6 +440,6 @@ GameStats SimulateGameLines(const GameResult& result, const Roster& home, const 
     }
     PlusMinus(h, a, stats, state);
     PlusMinus(a, h, stats, state);
-    if (!tied) GameWinner(winner, loser.goals, result.overtime, stats, state);
+    if (!tied) GameWinner(winner, loser.goals, result.overtime, stats, scratch.scorers, state);
     return stats;
 }

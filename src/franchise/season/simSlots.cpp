@@ -150,6 +150,26 @@ int PickWithSum(std::span<const float> weights, float sum, uint32_t& state) {
     return static_cast<int>(weights.size()) - 1;
 }
 
+// The running sums of the positive weights, added in list order as
+// PickWithSum adds them, so every sum holds the same bits.
+void FillRunningSums(std::span<const float> weights, float* sums) {
+    float running = 0.0f;
+    for (size_t i = 0; i < weights.size(); ++i) {
+        if (weights[i] > 0.0f) running += weights[i];
+        sums[i] = running;
+    }
+}
+
+// PickWithSum over running sums whose last is above 0. Positive weights only
+// ever raise the sum, so the first place past the target is the count of the
+// places not past it; counting them needs no chain of additions.
+int PickFromRunningSums(std::span<const float> sums, uint32_t& state) {
+    const float target = F(SimDraw(state, 10000)) * sums.back() / 10000.0f;
+    size_t notPast = 0;
+    for (const float sum : sums) notPast += sum > target ? 0u : 1u;
+    return static_cast<int>(notPast == sums.size() ? sums.size() - 1 : notPast);
+}
+
 int PickWeighted(std::span<const float> weights, uint32_t& state) {
     if (weights.empty()) return -1;
     const float sum = PositiveSum(weights);
@@ -170,12 +190,19 @@ uint32_t SimDraw(uint32_t& state, uint32_t m) {
 
 std::vector<SimSkaterSlot> SimBuildSlots(const Roster& roster, bool home, const LeagueRules& rules,
                                          const RosterStreaks& streaks) {
+    std::vector<SimSkaterSlot> slots;
+    SimBuildSlotsInto(roster, home, rules, streaks, slots);
+    return slots;
+}
+
+void SimBuildSlotsInto(const Roster& roster, bool home, const LeagueRules& rules, const RosterStreaks& streaks,
+                       std::vector<SimSkaterSlot>& slots) {
     const int lines = std::clamp(rules.forwardLines, 1, kForwardLines);
     const int pairs = std::clamp(rules.defencePairs, 1, kDefencePairs);
     float forwardTotal = 0.0f, defenceTotal = 0.0f;
     for (int i = 0; i < lines; ++i) forwardTotal += kFwdLineShare[i];
     for (int j = 0; j < pairs; ++j) defenceTotal += kDefPairShare[j];
-    std::vector<SimSkaterSlot> slots;
+    slots.clear();
     size_t places = 0;
     for (int i = 0; i < lines; ++i) places += roster.lines[static_cast<size_t>(i)].size();
     for (int j = 0; j < pairs; ++j) places += roster.pairs[static_cast<size_t>(j)].size();
@@ -186,11 +213,38 @@ std::vector<SimSkaterSlot> SimBuildSlots(const Roster& roster, bool home, const 
     for (int j = 0; j < pairs; ++j)
         for (const Player& p : roster.pairs[static_cast<size_t>(j)])
             if (!p.IsEmpty()) slots.push_back(DefenceSlot(p, home, j, defenceTotal, streaks));
-    return slots;
 }
 
-int SimLinePickWeighted(const std::vector<float>& weights, uint32_t& state) {
-    return PickWeighted(weights, state);
+int SimLinePickWeighted(std::span<const float> weights, uint32_t& state) { return PickWeighted(weights, state); }
+
+void SimRunningSums::Assign(std::span<const float> weights) {
+    size_ = weights.size();
+    if (size_ <= kInline) {
+        heap_.clear();
+        FillRunningSums(weights, inline_.data());
+        return;
+    }
+    heap_.resize(size_);
+    FillRunningSums(weights, heap_.data());
+}
+
+int SimRunningSums::Pick(uint32_t& state) const {
+    const std::span<const float> s = sums();
+    if (s.empty() || !(s.back() > 0.0f)) return -1;
+    return PickFromRunningSums(s, state);
+}
+
+void SimUnitPicks::Assign(const std::vector<SimSkaterSlot>& slots) {
+    for (const bool forwards : {true, false}) {
+        shares_.clear();
+        for (const SimSkaterSlot& s : slots) {
+            if (s.forward != forwards || s.unitIndex < 0) continue;
+            if (shares_.size() <= static_cast<size_t>(s.unitIndex))
+                shares_.resize(static_cast<size_t>(s.unitIndex) + 1, 0.0f);
+            shares_[static_cast<size_t>(s.unitIndex)] += s.unitShare;
+        }
+        (forwards ? forwards_ : defence_).Assign(shares_);
+    }
 }
 
 namespace {
@@ -207,13 +261,6 @@ int PickUnitOnHeap(const std::vector<SimSkaterSlot>& slots, bool forwards, uint3
 }
 
 }  // namespace
-
-SimFixedPicks::SimFixedPicks(const std::vector<float>& weights) : weights_(weights), sum_(PositiveSum(weights)) {}
-
-int SimFixedPicks::Pick(uint32_t& state) const {
-    if (weights_.empty() || !(sum_ > 0.0f)) return -1;
-    return PickWithSum(weights_, sum_, state);
-}
 
 namespace seasonstat_detail {
 
@@ -238,10 +285,18 @@ void Distribute(const std::vector<SimSkaterSlot>& slots, SimWeight which, int32_
         heap = Weights(slots, which);
         weights = heap;
     }
-    // The weights never change while dealing, so neither does their sum.
-    const float sum = PositiveSum(weights);
-    if (weights.empty() || !(sum > 0.0f)) return;
-    for (int32_t n = 0; n < count; ++n) ++out[static_cast<size_t>(PickWithSum(weights, sum, state))];
+    // The weights never change while dealing, so neither do their sums.
+    std::array<float, kInlineWeights> inlineSums{};
+    std::vector<float> heapSums;
+    float* sums = inlineSums.data();
+    if (weights.size() > inlineSums.size()) {
+        heapSums.resize(weights.size());
+        sums = heapSums.data();
+    }
+    FillRunningSums(weights, sums);
+    const std::span<const float> running(sums, weights.size());
+    if (running.empty() || !(running.back() > 0.0f)) return;
+    for (int32_t n = 0; n < count; ++n) ++out[static_cast<size_t>(PickFromRunningSums(running, state))];
 }
 
 int SimLinePickUnit(const std::vector<SimSkaterSlot>& slots, bool forwards, uint32_t& state) {

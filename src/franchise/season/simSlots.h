@@ -3,7 +3,10 @@
 // rest, and the weighted picks that deal a game's events among them.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "franchise/season/formRecords.h"
@@ -49,20 +52,57 @@ enum class SimWeight { Goal, Assist, Shot, Physical, Fight, Block, Takeaway, Giv
 // no slot. Ratings are raised or lowered by the players' form first.
 std::vector<SimSkaterSlot> SimBuildSlots(const Roster& roster, bool home, const LeagueRules& rules,
                                          const RosterStreaks& streaks);
+// The same slots written over `slots`, which keeps its room.
+void SimBuildSlotsInto(const Roster& roster, bool home, const LeagueRules& rules, const RosterStreaks& streaks,
+                       std::vector<SimSkaterSlot>& slots);
 
 // One draw over the positive weights, -1 (and no draw) when none is positive.
-int SimLinePickWeighted(const std::vector<float>& weights, uint32_t& state);
+int SimLinePickWeighted(std::span<const float> weights, uint32_t& state);
 
-// The same draws over a list that stays as it is between them: its positive
-// sum is taken once.
-class SimFixedPicks {
+// The running sums of a list's positive weights, in list order. A pick is
+// the first place whose running sum passes the drawn target, so a list that
+// stays as it is between draws is summed once, not once per draw: the picks
+// and the generator steps are those of SimLinePickWeighted over the list.
+class SimRunningSums {
 public:
-    explicit SimFixedPicks(const std::vector<float>& weights);
+    SimRunningSums() = default;
+    explicit SimRunningSums(std::span<const float> weights) { Assign(weights); }
+    // Sums kept within the object for lists of up to this many weights.
+    static constexpr size_t kInline = 32;
+
+    void Assign(std::span<const float> weights);
+    // -1 (and no draw) for an empty list or one without a positive weight.
     int Pick(uint32_t& state) const;
 
 private:
-    const std::vector<float>& weights_;
-    float sum_ = 0.0f;
+    std::span<const float> sums() const { return {heap_.empty() ? inline_.data() : heap_.data(), size_}; }
+
+    std::array<float, kInline> inline_{};
+    std::vector<float> heap_;
+    size_t size_ = 0;
+};
+
+// The same draws over a list that stays as it is between them.
+class SimFixedPicks {
+public:
+    explicit SimFixedPicks(std::span<const float> weights) : sums_(weights) {}
+    int Pick(uint32_t& state) const { return sums_.Pick(state); }
+
+private:
+    SimRunningSums sums_;
+};
+
+// A club's forward lines and defence pairs picked by their share of the ice,
+// the shares summed once for the many picks of a game: each pick is
+// seasonstat_detail::SimLinePickUnit's over the same slots.
+class SimUnitPicks {
+public:
+    void Assign(const std::vector<SimSkaterSlot>& slots);
+    int Pick(bool forwards, uint32_t& state) const { return (forwards ? forwards_ : defence_).Pick(state); }
+
+private:
+    SimRunningSums forwards_, defence_;
+    std::vector<float> shares_;
 };
 
 namespace seasonstat_detail {

@@ -19,9 +19,31 @@ namespace season {
 // games; the first line with a triple is the one found, as a walk would.
 // (Only an edit that gives an earlier line the triple of a later one, that
 // is a duplicate, leaves the later line found until the cache starts anew.)
+// Where a caller last found one triple's line, with the cache's generation
+// at the time.
+struct StatLineHint {
+    size_t at = SIZE_MAX;
+    uint64_t generation = 0;
+};
+
 template <typename Line>
 class StatLineIndex {
 public:
+    // FindOrAppend that first tries the place the caller found the same
+    // triple at last time: taken while the cache has not started afresh since
+    // and the line there still holds the triple, so a caller who folds the
+    // same players game after game finds their lines without a look-up.
+    // `hint` is brought up to date.
+    size_t FindOrAppend(std::vector<Line>& lines, int32_t number, const std::string& club, const std::string& name,
+                        StatLineHint& hint) {
+        Refresh(lines);
+        if (hint.generation == generation_ && hint.at < lines.size() && Holds(lines[hint.at], number, club, name))
+            return hint.at;
+        const size_t at = FindOrAppend(lines, number, club, name);
+        hint = StatLineHint{at, generation_};
+        return at;
+    }
+
     // Index of the first line with the triple, appending a new line holding
     // just the triple when there is none.
     size_t FindOrAppend(std::vector<Line>& lines, int32_t number, const std::string& club, const std::string& name) {
@@ -73,6 +95,7 @@ private:
         if (lines.size() < indexed_) {
             at_.clear();
             indexed_ = 0;
+            ++generation_;
         }
         for (; indexed_ < lines.size(); ++indexed_) {
             at_.emplace(KeyOf(lines[indexed_]), indexed_);
@@ -81,6 +104,7 @@ private:
 
     std::unordered_map<uint64_t, size_t> at_;
     size_t indexed_ = 0;  // lines [0, indexed_) have been taken in
+    uint64_t generation_ = 1;  // raised whenever the cache starts afresh
 };
 
 }  // namespace season

@@ -109,6 +109,12 @@ const FormLine* FormOf(const RosterStreaks& streaks, int32_t playerId) {
 
 RosterStreaks ComputeStreaks(const Roster& roster, uint32_t seed) {
     RosterStreaks out;
+    ComputeStreaksInto(roster, seed, out);
+    return out;
+}
+
+void ComputeStreaksInto(const Roster& roster, uint32_t seed, RosterStreaks& out) {
+    out.players.clear();
     HotColdPick pick;
     const Player* best = nullptr;
     int32_t bestOverall = 0;
@@ -143,7 +149,6 @@ RosterStreaks ComputeStreaks(const Roster& roster, uint32_t seed) {
         pick.hot = SynthForm(2, bestOverall, PlayerHash(seed, best->id) ^ kFallbackSalt);
     }
     FinishStreaks(roster, pick, out);
-    return out;
 }
 
 RosterStreaks StreaksFromForm(const Roster& roster, const std::vector<SeasonFormEntry>& entries) {

@@ -14,6 +14,8 @@
 // no skater a hot streak still gets its best-rated skater as hot player (not
 // listed). The same roster and seed give the same record.
 RosterStreaks ComputeStreaks(const Roster& roster, uint32_t seed);
+// The same record written over `out`, whose lists keep their room.
+void ComputeStreaksInto(const Roster& roster, uint32_t seed, RosterStreaks& out);
 
 // Form from season entries (first entry with the player's number and name;
 // grade 0 means no streak). No fallback hot player.

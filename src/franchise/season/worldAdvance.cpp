@@ -132,59 +132,123 @@ void KeepHealthy(const std::vector<Entry>& list, std::vector<Record>& kept) {
         if (IsHealthy(entry.injury)) kept.push_back(entry.player);
 }
 
+// Every placed player's id moved by `delta`; empty places stay empty. A
+// game roster numbers its placed players in a row from its first id, so this
+// turns one side's roster into the other's.
+void ShiftPlacedIds(Roster& roster, int32_t delta) {
+    for (int i = 0; i < kRosterSkaters; ++i) {
+        Player& p = SkaterAtPlace(roster, i);
+        if (!p.IsEmpty()) p.id += delta;
+    }
+    for (Goalie& g : roster.goalies)
+        if (!g.IsEmpty()) g.id += delta;
+}
+
+// A rebuilt roster's players keep the stat-line hints of the places they
+// held before, so a club whose line-up shifted around an injured player
+// still finds its lines without looking them up.
+void CarryHints(const Roster& before, const Roster& after, StatLineHints& hints) {
+    if (hints.skaters.size() == static_cast<size_t>(kRosterSkaters)) {
+        const std::vector<season::StatLineHint> held = hints.skaters;
+        for (int i = 0; i < kRosterSkaters; ++i) {
+            const uint64_t key = SkaterAtPlace(after, i).key;
+            season::StatLineHint& hint = hints.skaters[static_cast<size_t>(i)];
+            hint = season::StatLineHint{};
+            for (int j = 0; key != 0 && j < kRosterSkaters; ++j)
+                if (SkaterAtPlace(before, j).key == key) {
+                    hint = held[static_cast<size_t>(j)];
+                    break;
+                }
+        }
+    }
+    if (hints.goalies.size() == static_cast<size_t>(kRosterGoalies)) {
+        const std::vector<season::StatLineHint> held = hints.goalies;
+        for (size_t i = 0; i < after.goalies.size(); ++i) {
+            const uint64_t key = after.goalies[i].key;
+            hints.goalies[i] = season::StatLineHint{};
+            for (size_t j = 0; key != 0 && j < before.goalies.size(); ++j)
+                if (before.goalies[j].key == key) {
+                    hints.goalies[i] = held[j];
+                    break;
+                }
+        }
+    }
+}
+
 }  // namespace
 
-const Roster& WorldRosterCache::For(const Franchise& franchise, const std::string& club, bool home,
-                                    const WorldAdvanceOptions& options) {
-    const FranchiseRoster* roster = RosterForClub(franchise, club);
+WorldRosterCache::Kept WorldRosterCache::Keep(const Franchise& franchise, const FranchiseRoster* roster,
+                                               const std::string& club, bool home,
+                                               const WorldAdvanceOptions& options) {
+    const size_t side = home ? 0 : 1;
     if (roster == nullptr) {
-        Roster& provided = provided_[home ? 0 : 1];
-        provided = WorldGameRosterFor(franchise, club, home, options.rosters);
-        return provided;
+        Entry& provided = provided_[side];
+        provided.roster = WorldGameRosterFor(franchise, club, home, options.rosters);
+        return {provided.roster, provided.hints};
     }
-    Entry& entry = entries_[{club, home}];
+    auto it = entries_.find(club);
+    if (it == entries_.end()) it = entries_.emplace(club, std::array<Entry, 2>{}).first;
+    Entry& entry = it->second[side];
     // A game roster is built from the healthy main squad alone.
     if (entry.roster.teamId != club || !SameHealthy(roster->mainSkaters, entry.skaters) ||
         !SameHealthy(roster->mainGoalies, entry.goalies)) {
-        entry.roster = WorldGameRosterFor(franchise, club, home, options.rosters);
         KeepHealthy(roster->mainSkaters, entry.skaters);
         KeepHealthy(roster->mainGoalies, entry.goalies);
+        // The other side's roster of the same squad differs only in its ids.
+        const Entry& other = it->second[1 - side];
+        Roster built;
+        if (other.roster.teamId == club && other.skaters == entry.skaters && other.goalies == entry.goalies) {
+            built = other.roster;
+            ShiftPlacedIds(built, (home ? kHomeFirstId : kAwayFirstId) - (home ? kAwayFirstId : kHomeFirstId));
+        } else {
+            built = BuildGameRoster(*roster, home ? kHomeFirstId : kAwayFirstId);
+            built.teamId = club;
+        }
+        CarryHints(entry.roster, built, entry.hints);
+        entry.roster = std::move(built);
     }
-    return entry.roster;
+    return {entry.roster, entry.hints};
 }
 
 int AdvanceWorldPure(Franchise& franchise, const CalendarDate& date, const WorldAdvanceOptions& options) {
+    // Without the caller's cache, the lines of this call's games still share one room.
+    SimLinesScratch ownLines;
+    SimLinesScratch& lines = options.rosterCache != nullptr ? options.rosterCache->Lines() : ownLines;
     const WorldGameStep step = [&](const ScheduledGame& game, const PlayoffGamePlace* playoff,
                                    const std::string& league) {
         const uint32_t seed = WorldGameSeed(options.seed, game, playoff);
-        const TeamRatings home = ClubRatingsNow(&franchise, game.home);
-        const TeamRatings away = ClubRatingsNow(&franchise, game.away);
-        if (playoff != nullptr) return SimulatePlayoffGame(game.home, home, game.away, away, seed);
+        const TeamRatings homeRatings = ClubRatingsNow(&franchise, game.home);
+        const TeamRatings awayRatings = ClubRatingsNow(&franchise, game.away);
+        if (playoff != nullptr) return SimulatePlayoffGame(game.home, homeRatings, game.away, awayRatings, seed);
 
-        const GameResult result = SimulateGame(game.home, home, game.away, away, seed);
+        const GameResult result = SimulateGame(game.home, homeRatings, game.away, awayRatings, seed);
         SeasonStatTable& table = franchise.worldStats[league];
-        Roster builtHome;
-        Roster builtAway;
-        if (options.rosterCache == nullptr) {
-            builtHome = WorldGameRosterFor(franchise, game.home, true, options.rosters);
-            builtAway = WorldGameRosterFor(franchise, game.away, false, options.rosters);
-        }
-        const Roster& homeRoster =
-            options.rosterCache != nullptr ? options.rosterCache->For(franchise, game.home, true, options) : builtHome;
-        const Roster& awayRoster =
-            options.rosterCache != nullptr ? options.rosterCache->For(franchise, game.away, false, options) : builtAway;
         const bool fights = options.fighting && LeagueAllowsFights(league);
-        const GameStats stats = SimulateGameLines(result, homeRoster, awayRoster, seed, LeagueRules{4, 3}, nullptr,
-                                                  nullptr, fights);
-        table.Record(stats, game.home, homeRoster, game.away, awayRoster);
-        CreditFixture(franchise, game.home, game.away, league);
+        // The two clubs' rosters, looked up once for the whole game.
+        FranchiseRoster* const homeClub = RosterForClub(franchise, game.home);
+        FranchiseRoster* const awayClub = RosterForClub(franchise, game.away);
+        if (options.rosterCache != nullptr) {
+            const WorldRosterCache::Kept home = options.rosterCache->Keep(franchise, homeClub, game.home, true, options);
+            const WorldRosterCache::Kept away = options.rosterCache->Keep(franchise, awayClub, game.away, false, options);
+            const GameStats& stats = SimulateGameLines(result, home.roster, away.roster, seed, LeagueRules{4, 3},
+                                                       nullptr, nullptr, fights, lines);
+            table.Record(stats, game.home, home.roster, game.away, away.roster, home.hints, away.hints);
+        } else {
+            const Roster homeRoster = WorldGameRosterFor(franchise, game.home, true, options.rosters);
+            const Roster awayRoster = WorldGameRosterFor(franchise, game.away, false, options.rosters);
+            const GameStats& stats = SimulateGameLines(result, homeRoster, awayRoster, seed, LeagueRules{4, 3},
+                                                       nullptr, nullptr, fights, lines);
+            table.Record(stats, game.home, homeRoster, game.away, awayRoster);
+        }
+        if (homeClub != nullptr) CreditGamePlayed(*homeClub, league);
+        if (awayClub != nullptr) CreditGamePlayed(*awayClub, league);
         // The other leagues' injuries come from their own games, rolled where
         // the game is decided: the user's day advance only sees the user's
         // league, whose game days these leagues do not share.
         uint32_t state = seed ^ kInjuryRollSalt;
-        for (const std::string* club : {&game.home, &game.away}) {
+        for (FranchiseRoster* roster : {homeClub, awayClub}) {
             state = LcgStep(state);
-            if (FranchiseRoster* roster = RosterForClub(franchise, *club))
+            if (roster != nullptr)
                 RollClubInjuries(*roster, state, options.injuryRate, franchise, options.lastCompletedDay, false,
                                  options.capSwitch);
         }

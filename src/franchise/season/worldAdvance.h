@@ -6,6 +6,7 @@
 // every peer that advances to the same date holds the same world.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -15,10 +16,13 @@
 
 #include "franchise/salaryCap.h"
 #include "franchise/season/seasonCalendar.h"
+#include "franchise/season/simLines.h"
+#include "franchise/seasonStats.h"
 #include "franchise/standings.h"
 #include "league/roster.h"
 
 struct Franchise;
+struct FranchiseRoster;
 
 // Where a playoff game stands in its bracket: the round, the series' place in
 // the round and the games the series has already had.
@@ -42,11 +46,21 @@ struct WorldAdvanceOptions;
 // healthy main squad is the same as at its last game is not built again,
 // and any change (an injury, a move, a signing) builds it afresh, so a
 // cached roster is always the one a build would give.
+// Beside each roster it keeps where the roster's players found their lines
+// in the league's table, and it holds the room the games' lines are dealt
+// into, so a season of world games allocates little beyond its new lines.
 class WorldRosterCache {
 public:
-    // WorldGameRosterFor's roster, valid until the next call for the same side.
-    const Roster& For(const Franchise& franchise, const std::string& club, bool home,
-                      const WorldAdvanceOptions& options);
+    struct Kept {
+        const Roster& roster;   // WorldGameRosterFor's, valid until the next call for the same side
+        StatLineHints& hints;   // the roster's stat-line hints
+    };
+
+    // The match roster of `club` on one side; `roster` is the club's
+    // franchise roster (RosterForClub's), null for a club outside the world.
+    Kept Keep(const Franchise& franchise, const FranchiseRoster* roster, const std::string& club, bool home,
+              const WorldAdvanceOptions& options);
+    SimLinesScratch& Lines() { return lines_; }
     void Clear() { entries_.clear(); }
 
 private:
@@ -54,9 +68,12 @@ private:
         std::vector<Player> skaters;
         std::vector<Goalie> goalies;
         Roster roster;
+        StatLineHints hints;
     };
-    std::map<std::pair<std::string, bool>, Entry> entries_;
-    Roster provided_[2];  // rosters of clubs outside the world, by side
+    // By club, then home (0) or away (1).
+    std::map<std::string, std::array<Entry, 2>, std::less<>> entries_;
+    Entry provided_[2];  // clubs outside the world, by side
+    SimLinesScratch lines_;
 };
 
 // What the caller (the season hub, a peer's event reducer, the season runner)
