@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "rink/model/passAim.h"
+#include "rink/model/puckPasses.h"
 #include "rink/playFixture.h"
 #include "rink/model/plays/playMath.h"
 #include "rink/model/ai/rinkAi.h"
@@ -122,7 +123,7 @@ TEST_F(RinkAi, ReceiverHeadsForTheMeetPointThoughNotNearest) {
     m->world.puck.passAssistPending = true;
     m->world.puck.passSide = true;
     m->world.puck.passTarget = 2;
-    const glm::vec2 meet = m->PassMeetPoint(true, r);
+    const glm::vec2 meet = rink::PassMeetPoint(m->world.puck, *m, m->AttackDirOf(true), m->homeStrategy.onsideMargin, r);
     m->UpdateAiSkater(true, 2, 0.05f);
     const glm::vec2 moved = play::Unit(r.component.vel);
     EXPECT_GT(glm::dot(moved, play::Unit(meet - glm::vec2(400.0f, 200.0f))), 0.95f);

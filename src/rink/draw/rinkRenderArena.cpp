@@ -10,6 +10,7 @@
 #include "rink/model/art/arenaLight.h"
 #include "rink/model/goaliePose.h"
 #include "rink/model/rinkMarkings.h"
+#include "rink/model/skating.h"
 #include "rink/screen/rinkState.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
@@ -133,7 +134,7 @@ void RinkState::RenderStarDecals() {
     int dw = 0, dh = 0;
     if (decal == nullptr || !TexelSize(decal, dw, dh) || dw < 2 || dh <= 0) return;
     const int P = dw / 2;
-    const std::string down = model_.AnimIdForDir(SkateDir::Down);
+    const std::string down = rink::AnimIdForDir(SkateDir::Down);
     int cellW = 0, cellH = 0;
     for (const std::string& key : {down, "cpu_" + down}) {
         SDL_Texture* t = Recolored(key);

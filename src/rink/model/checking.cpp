@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "rink/model/plays/playMath.h"
+#include "rink/model/puckMotion.h"
 #include "rink/model/rinkModel.h"
 #include "rink/model/teamTallies.h"
 
@@ -159,7 +160,7 @@ bool RinkModel::WouldBeFromBehind(bool side, int index) const {
         world.puck.carrierIndex < 0 || world.puck.carrierIndex > 4)
         return false;
     if (index < 0 || index > 4) return false;
-    const OnIceSkater& k = Carrier();
+    const OnIceSkater& k = rink::CarrierOf(world.puck, world.skaters);
     const OnIceSkater& h = (side ? world.skaters.home : world.skaters.away)[index];
     const glm::vec2 d = k.pos - h.pos;
     const float l = play::Len(d);
@@ -192,7 +193,7 @@ bool RinkModel::TryPokeCheck(bool side, int index, float reach) {
         return false;
     OnIceSkater& p = SkatersOf(side)[index];
     if (!(play::Len(world.puck.pos - p.pos) <= reach)) return false;
-    OnIceSkater& k = Carrier();
+    OnIceSkater& k = rink::CarrierOf(world.puck, world.skaters);
     const float r = PenaltyRoll();
     Infraction foul = Infraction::NoInfraction;
     const float ks = play::Len(k.component.vel);

@@ -29,15 +29,6 @@ LineupRole RoleOfSlot(int slot) { return static_cast<LineupRole>(slot); }
 
 }  // namespace
 
-float RinkModel::AverageLineEndurance(bool side, bool forwards) const {
-    const OnIceSkater* team = SkatersOf(side);
-    const int first = forwards ? 0 : 3;
-    const int count = forwards ? 3 : 2;
-    float sum = 0.0f;
-    for (int i = first; i < first + count; ++i) sum += static_cast<float>(team[i].ratings.Endurance);
-    return sum / static_cast<float>(count);
-}
-
 float RinkModel::ShortestPenalty(bool side) const {
     const PenaltyBox& box = side ? world.officiating.homeBox : world.officiating.awayBox;
     bool any = false;

@@ -50,6 +50,7 @@
 #include "rink/model/rinkGeometry.h"
 #include "rink/model/replay/snapshotFrame.h"
 #include "rink/model/skaterStamp.h"
+#include "rink/model/slotFlags.h"
 #include "rink/model/plays/strategy.h"
 #include "rink/model/overlays/threeStars.h"
 
@@ -257,7 +258,6 @@ public:
     // --- Skating ---
     // One skating step; a zero direction coasts. speedCapScale scales the top speed.
     void StepSkater(OnIceSkater& s, glm::vec2 dir, float dt, float speedCapScale);
-    static const char* AnimIdForDir(SkateDir d);
 
     // --- Lineups ---
     void FieldOnIce(bool side, bool isChange, int onlySlot);
@@ -267,7 +267,6 @@ public:
     bool OutOfPlay(bool side, int slot) const;
     bool IsChanging(bool side, int slot) const;
     void RecomputeDeterrence();
-    float AverageLineEndurance(bool side, bool forwards) const;
     // The edited roster and lines of a side (rinkLineEdit.cpp) become its
     // match roster and special units. Every player keeps his in-match id, so
     // no statistic, fatigue, form or penalty loses its player; the skaters on
@@ -277,6 +276,9 @@ public:
 
     // --- Penalty box and hurt-player queries ---
     bool IsBoxed(bool side, int skater) const;
+    // IsBoxed for every slot of both sides ([0] home), for the free
+    // functions that leave those slots out.
+    rink::SideSlotFlags BoxedSlots() const;
     int ServedMinorCount(bool side) const;
     bool IsInjured(bool side, int playerId) const;
     bool IsEjected(bool side, int playerId) const;
@@ -413,9 +415,6 @@ public:
     // computer's skaters share out their roles beside a person's.
     int NearestComputerSkaterTo(bool side, glm::vec2 p) const;
     int NearestUnclaimedSkaterTo(bool side, glm::vec2 p, const bool claimed[5]) const;
-    // Only while a side holds the puck.
-    OnIceSkater& Carrier();
-    const OnIceSkater& Carrier() const;
     // 2 for the net-front skater, 3 a defenceman at the point, 0 or 1 otherwise.
     int AssignOffenseRole(bool side, int slot) const;
     // The human carrier's pass; the puck y, 0 when picked off at once.
@@ -428,7 +427,6 @@ public:
     bool TestIcing();
     // True when a two-line pass was whistled for the receiver's position.
     bool TestTwoLinePass(bool side, glm::vec2 receiverPos);
-    glm::vec2 PassMeetPoint(bool side, const OnIceSkater& receiver) const;
     bool TryBodyCheck(bool side, int index);
     bool TryPokeCheck(bool side, int index, float reach);
     bool WouldBeFromBehind(bool side, int index) const;
@@ -437,7 +435,6 @@ public:
     void BeginGoalieSubstitution(bool side);
     bool TryPassIntercept(glm::vec2 from, glm::vec2 to, int passing, bool side);
     bool ForceOutletPass(bool side, int index, bool toPoint);
-    bool PassWatchIsPass() const;
     int AssistedPassSide() const;
     glm::vec2 AssistPassReceiver(bool side, int index, glm::vec2 input) const;
     // Parts of the puck tick: the save or goal at a crossed goal line, the
@@ -447,10 +444,6 @@ public:
     void RecordShot(bool side, bool goal);
     bool BlockInjury(bool side, int index, float speed);
     void TakeLoosePuck();
-    // What every release sets: the puck loose with the pickup lockout, icing
-    // armed for the side, the release y; shots also the x, the cross-ice flag
-    // and the scramble of the goalie shot at.
-    void CommonRelease(bool side, bool shot);
     // The side that defends net k (0 top, 1 bottom).
     bool DefenderOfNet(int net) const {
         return net == 0 ? world.clock.homeAttackDir == AttackDir::Bottom : world.clock.homeAttackDir == AttackDir::Top;
@@ -489,10 +482,7 @@ public:
     glm::vec2 PenaltyKillDiamondTarget(bool side, int index) const;
 
     // --- Fatigue and line changes (fatigue.cpp, lineChanges.cpp) ---
-    void ArmLineChange(bool side, bool forwards);
     void QueueLineCycle(bool side, int step);
-    // The bench door of a slot.
-    glm::vec2 BenchDoor(bool side, int slot) const;
 
 public:
     // ===== The record. Member names and defaults are the match's own. =====

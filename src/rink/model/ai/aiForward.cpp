@@ -15,6 +15,7 @@
 
 #include "rink/model/plays/playMath.h"
 #include "rink/model/ai/rinkAi.h"
+#include "rink/model/puckMotion.h"
 #include "rink/model/rinkModel.h"
 
 namespace {
@@ -37,7 +38,7 @@ int ForwardRank(const RinkModel& m, bool side, int index) {
 // The opponent other than the carrier nearest the carrier: his likeliest pass.
 bool NearestOutlet(const RinkModel& m, bool side, glm::vec2& at) {
     const OnIceSkater* opp = m.SkatersOf(!side);
-    const glm::vec2 c = m.Carrier().pos;
+    const glm::vec2 c = rink::CarrierOf(m.world.puck, m.world.skaters).pos;
     int best = -1;
     float bestD = 0.0f;
     for (int i = 0; i < 5; ++i) {
@@ -62,7 +63,7 @@ bool RinkModel::UpdateForward(bool side, int index, float dt, const rink::AiStee
     OnIceSkater& s = SkatersOf(side)[index];
     const Strategy& st = side ? homeStrategy : awayStrategy;
     const rink::AiFrame f = rink::FrameFor(*this, side);
-    const OnIceSkater& carrier = Carrier();
+    const OnIceSkater& carrier = rink::CarrierOf(world.puck, world.skaters);
     const glm::vec2 ownNet{centerX, f.ownGoal};
     const float beyondAttackBlue = (world.puck.pos.y - f.attackBlue) * f.s;  // > 0: puck in their end
     const bool ownZone = (world.puck.pos.y - f.ownBlue) * f.s < 0.0f;

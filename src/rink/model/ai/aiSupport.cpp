@@ -13,6 +13,7 @@
 
 #include "rink/model/plays/playMath.h"
 #include "rink/model/ai/rinkAi.h"
+#include "rink/model/puckMotion.h"
 #include "rink/model/rinkModel.h"
 
 namespace rink {
@@ -101,7 +102,7 @@ bool RinkModel::UpdateOffenseSupport(bool side, int index, float dt, const rink:
     o.powerPlay = ServedMinorCount(!side) > ServedMinorCount(side);
     o.me = s.pos;
     o.puck = world.puck.pos;
-    o.carrier = Carrier().pos;
+    o.carrier = rink::CarrierOf(world.puck, world.skaters).pos;
     o.carrierIndex = world.puck.carrierIndex;
     o.posture = rink::PostureFor(*this, side);
     if (o.role == 3) {

@@ -11,7 +11,9 @@
 #include <glm/geometric.hpp>
 
 #include "rink/model/passAim.h"
+#include "rink/model/puckPasses.h"
 #include "rink/model/plays/playMath.h"
+#include "rink/model/puckMotion.h"
 #include "rink/model/rinkModel.h"
 
 namespace rink {
@@ -295,7 +297,7 @@ bool RinkModel::BodyCheckFits(bool side, int index) {
     (void)index;
     if (world.puck.possession != PossessionOf(!side) || world.puck.carrierIndex < 0 || world.puck.carrierIndex > 4)
         return false;
-    const OnIceSkater& c = Carrier();
+    const OnIceSkater& c = rink::CarrierOf(world.puck, world.skaters);
     const bool boards = c.pos.x < boxLineX + 35.0f || c.pos.x > benchLineX - 35.0f || c.pos.y < iceTopY + 60.0f ||
                         c.pos.y > iceBottomY - 60.0f;
     if (!boards) return false;
@@ -308,7 +310,7 @@ bool RinkModel::BodyCheckFits(bool side, int index) {
 bool RinkModel::StickFromBehind(bool side, int index) const {
     if (world.puck.possession != PossessionOf(!side) || world.puck.carrierIndex < 0 || world.puck.carrierIndex > 4)
         return false;
-    const OnIceSkater& c = Carrier();
+    const OnIceSkater& c = rink::CarrierOf(world.puck, world.skaters);
     const float speed = play::Len(c.component.vel);
     if (speed < 60.0f) return false;
     const glm::vec2 toMe = rink::AiUnitTo(c.pos, SkatersOf(side)[index].pos);
@@ -355,7 +357,8 @@ void RinkModel::UpdateAiSkater(bool side, int index, float dt) {
         const bool passComing = (world.puck.passAssistPending || world.puck.passInFlight) &&
                                 world.puck.passSide == side && world.puck.passTarget == index;
         if (passComing && world.puck.possession == Possession::Loose) {
-            StepSkater(s, steer.Toward(PassMeetPoint(side, s)), dt, 1.0f);
+            const float margin = (side ? homeStrategy : awayStrategy).onsideMargin;
+            StepSkater(s, steer.Toward(rink::PassMeetPoint(world.puck, *this, AttackDirOf(side), margin, s)), dt, 1.0f);
             return;
         }
         const bool puckInOwnZone = (world.puck.pos.y - f.ownBlue) * f.s < 0.0f;

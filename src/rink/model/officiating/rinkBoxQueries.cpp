@@ -22,6 +22,15 @@ bool RinkModel::IsBoxed(bool side, int skater) const {
     return false;
 }
 
+rink::SideSlotFlags RinkModel::BoxedSlots() const {
+    rink::SideSlotFlags out{};
+    for (int i = 0; i < 5; ++i) {
+        out[0][static_cast<std::size_t>(i)] = IsBoxed(true, i);
+        out[1][static_cast<std::size_t>(i)] = IsBoxed(false, i);
+    }
+    return out;
+}
+
 int RinkModel::ServedMinorCount(bool side) const {
     const PenaltyBox& box = side ? world.officiating.homeBox : world.officiating.awayBox;
     return static_cast<int>(
