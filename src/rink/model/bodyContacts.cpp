@@ -12,6 +12,10 @@ namespace rink {
 
 namespace {
 
+// The largest gap whose square is finite, so the distance of the pair is
+// finite too.
+constexpr float kMaxGap = 1.8e19f;
+
 struct Body {
     glm::vec2 pos{0.0f};
     float radius = 0.0f;
@@ -81,6 +85,14 @@ void ResolveBodyContacts(SkaterSet& skaters, const RinkGeometry& rink, BodyRadii
             for (int j = i + 1; j < count; ++j) {
                 Body& a = bodies[i];
                 Body& b = bodies[j];
+                // Bodies a full reach apart along x or y cannot touch: most
+                // pairs end here, before the square root. (For finite
+                // coordinates the distance is never below either gap.)
+                const float reach = a.radius + b.radius;
+                const float gapX = std::fabs(b.pos.x - a.pos.x);
+                const float gapY = std::fabs(b.pos.y - a.pos.y);
+                if (reach >= 0.0001f && ((gapX >= reach && gapX <= kMaxGap) || (gapY >= reach && gapY <= kMaxGap)))
+                    continue;
                 if (!(a.radius > 0.0f) || !(b.radius > 0.0f) || !play::Finite(a.pos) || !play::Finite(b.pos)) continue;
                 const float rr = a.radius + b.radius;
                 const glm::vec2 delta = b.pos - a.pos;

@@ -39,6 +39,7 @@
 #include "rink/model/matchRecords.h"
 #include "rink/model/matchSoundSink.h"
 #include "rink/model/matchWorld.h"
+#include "rink/model/officiating/boxQueries.h"
 #include "rink/model/officiating/officiatingRecords.h"
 #include "rink/model/onIceSkater.h"
 #include "rink/model/overlays/overlayId.h"
@@ -233,8 +234,6 @@ public:
     void ApplyUnattendedRules();
 
     // --- Periods and game over ---
-    // The game is decided when a period ends now.
-    bool PeriodDecided() const;
     void StartNextPeriod();
     void EnterGameOver();
     void DrivePostGameSkaters(float dt);
@@ -275,7 +274,12 @@ public:
     void ApplyLineEdit(bool side, const FranchiseRoster& roster, const LineAssignment& lines);
 
     // --- Penalty box and hurt-player queries ---
-    bool IsBoxed(bool side, int skater) const;
+    // Also true for the spare slots of a drill that fields fewer skaters.
+    bool IsBoxed(bool side, int skater) const {
+        if (practiceDrill != 0 && skater >= (side ? world.skaters.homeSkaterCount : world.skaters.awaySkaterCount))
+            return true;
+        return rink::IsBoxed(world.officiating, world.skaters, side, skater);
+    }
     // IsBoxed for every slot of both sides ([0] home), for the free
     // functions that leave those slots out.
     rink::SideSlotFlags BoxedSlots() const;
@@ -705,7 +709,6 @@ private:
     // A new period's goalie time starts from nothing.
     void StartPeriodGoalieTime();
     void StepClock(float dt);
-    void SetEndsForPeriod();
     // Faceoff and game-over helpers.
     void RotateUnitsAtWhistle();
     void PlayPendingSting();

@@ -4,24 +4,6 @@
 
 #include <algorithm>
 
-bool RinkModel::IsBoxed(bool side, int skater) const {
-    // A drill that fields fewer skaters keeps the spare slots off the ice.
-    if (practiceDrill != 0 && skater >= (side ? world.skaters.homeSkaterCount : world.skaters.awaySkaterCount))
-        return true;
-    if (skater < 0 || skater > 4) return false;
-    const PenaltyBox& box = side ? world.officiating.homeBox : world.officiating.awayBox;
-    for (const BoxedPenalty& entry : box.entries) {
-        if (entry.skater != skater) continue;
-        if (!entry.fullStrength) return true;
-        // A full-strength penalty keeps the slot boxed only until a
-        // substitute has taken it.
-        const std::int32_t occupant =
-            (side ? world.officiating.homeBoxOccupant : world.officiating.awayBoxOccupant)[skater];
-        return occupant == 0 || occupant == SkatersOf(side)[skater].playerId;
-    }
-    return false;
-}
-
 rink::SideSlotFlags RinkModel::BoxedSlots() const {
     rink::SideSlotFlags out{};
     for (int i = 0; i < 5; ++i) {
