@@ -81,7 +81,7 @@ void RinkState::BenchesAndBoxes(const SDL_Rect& R, bool draw, std::vector<long l
                    mk::kAwayBench.y + static_cast<float>(std::min(i, nAway - 1)) * U, false);
     }
 
-    const BoxWalk walk = model_.BoxWalkNow();
+    const BoxWalk walk = rink::BoxWalkNow(model_.world.officiating);
     auto boxTone = [&](bool home, int slot) {
         if (slot < 0 || slot > 4) return -1;
         const OnIceSkater& s = model_.SkatersOf(home)[slot];

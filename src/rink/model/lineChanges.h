@@ -30,6 +30,11 @@ bool RotateShift(UnitShift& unit, float averageEndurance, std::int32_t period, b
 // the ice). False, with nothing asked, for a rotation of no lines.
 bool QueueLineCycle(UnitShift& forwards, int step);
 
+// The slot is on its way to or from the bench.
+inline bool IsChanging(const SkaterSet& skaters, bool side, int slot) {
+    return slot >= 0 && slot <= 4 && skaters.lineChanges[side ? 0 : 1][slot].phase != LineChangePhase::Idle;
+}
+
 // Arms the slots of the forwards or the defence for a change, leaving those
 // in the box alone.
 void ArmLineChange(SkaterSet& skaters, bool side, bool forwards, const SlotFlags& boxed);

@@ -31,6 +31,7 @@
 #include "rink/model/goalieChoice.h"
 #include "rink/model/goalieComponent.h"
 #include "rink/model/lanMatch.h"
+#include "rink/model/lineChanges.h"
 #include "net/netOutbox.h"
 #include "engine/hudTheme.h"
 #include "rink/model/officiating/injuryTable.h"
@@ -263,8 +264,8 @@ public:
     void RemapSlotIndices(bool side, int a, int b);
     // The rested player to cover for one who cannot play, or null.
     const Player* CoverForEjected(bool side, LineupRole role, const std::int32_t* excluded, int count) const;
-    bool OutOfPlay(bool side, int slot) const;
-    bool IsChanging(bool side, int slot) const;
+    // In the box or on the way to or from the bench.
+    bool OutOfPlay(bool side, int slot) const { return IsBoxed(side, slot) || rink::IsChanging(world.skaters, side, slot); }
     void RecomputeDeterrence();
     // The edited roster and lines of a side (rinkLineEdit.cpp) become its
     // match roster and special units. Every player keeps his in-match id, so
@@ -283,9 +284,8 @@ public:
     // IsBoxed for every slot of both sides ([0] home), for the free
     // functions that leave those slots out.
     rink::SideSlotFlags BoxedSlots() const;
-    int ServedMinorCount(bool side) const;
-    bool IsInjured(bool side, int playerId) const;
-    bool IsEjected(bool side, int playerId) const;
+    int ServedMinorCount(bool side) const { return rink::ServedMinorCount(BoxOf(side)); }
+    bool IsInjured(bool side, int playerId) const { return rink::IsInjured(world.officiating, side, playerId); }
 
     // --- Routines the tick calls, each in the file of its topic
     // (officiating/, replay/, the skating, puck and line-change files); the
@@ -333,11 +333,9 @@ public:
     void AssessScrumMinor(bool side, int skater);
     void ReleaseFromBox(bool side, int skater);
     bool SeatedInBox(bool side, int skater) const;
-    bool SeatSpokenFor(bool side, int skater) const;
-    BoxWalk BoxWalkNow() const;
     const Player* FindRosterPlayerById(bool side, int playerId) const;
-    PenaltyBox& BoxOf(bool side) { return side ? world.officiating.homeBox : world.officiating.awayBox; }
-    const PenaltyBox& BoxOf(bool side) const { return side ? world.officiating.homeBox : world.officiating.awayBox; }
+    PenaltyBox& BoxOf(bool side) { return rink::BoxOf(world.officiating, side); }
+    const PenaltyBox& BoxOf(bool side) const { return rink::BoxOf(world.officiating, side); }
 
     // --- Fights (fights.cpp, fightResolution.cpp) ---
     bool FightingAllowed() const;
@@ -461,8 +459,6 @@ public:
     void UpdateAiSkater(bool side, int index, float dt);
     // --- Computer players (rinkAi.cpp, aiShapes.cpp, aiForward.cpp, aiDefense.cpp,
     // aiSupport.cpp, aiPenaltyKill.cpp) ---
-    // More of the side's skaters serve penalties than the other side's.
-    bool ShortHanded(bool side) const;
     bool UmbrellaSet(bool side, int skipIndex) const;
     void ForceRimAround(bool side, int index);
     // Where the skater stands in his side's shape when no role calls him.

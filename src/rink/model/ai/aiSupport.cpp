@@ -91,7 +91,7 @@ glm::vec2 DecideOffenseSpot(const OffenseSituation& o) {
 
 bool RinkModel::UpdateOffenseSupport(bool side, int index, float dt, const rink::AiSteer& steer) {
     if (index < 0 || index > 4 || world.puck.possession != PossessionOf(side) || world.puck.carrierIndex == index ||
-        ShortHanded(side))
+        rink::ShortHanded(world.officiating, side))
         return false;
     OnIceSkater& s = SkatersOf(side)[index];
     const Strategy& st = side ? homeStrategy : awayStrategy;

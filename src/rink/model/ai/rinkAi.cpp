@@ -128,7 +128,7 @@ float NearestOpponent(const RinkModel& m, bool side, glm::vec2 p) {
 void CarrierDecides(RinkModel& m, bool side, int index, float dt, const rink::AiSteer& steer) {
     OnIceSkater& k = m.SkatersOf(side)[index];
     const rink::AiFrame f = rink::FrameFor(m, side);
-    const bool shortHanded = m.ShortHanded(side);
+    const bool shortHanded = rink::ShortHanded(m.world.officiating, side);
     const glm::vec2 goal{m.centerX, f.attackGoal};
     const float dist = play::Len(goal - k.pos);
     const float reach = k.shotReach * (shortHanded ? 1.5f : 1.0f);
@@ -289,7 +289,6 @@ void CarrierDecides(RinkModel& m, bool side, int index, float dt, const rink::Ai
 
 }  // namespace
 
-bool RinkModel::ShortHanded(bool side) const { return ServedMinorCount(side) > ServedMinorCount(!side); }
 
 float RinkModel::AiPokeReach(const OnIceSkater& s) const { return SkaterBodyRadius() + s.pokeReach + 6.0f; }
 
@@ -338,7 +337,7 @@ void RinkModel::TryAiChecks(bool side, int index, float pokeReach, bool pokeInRe
 
 void RinkModel::UpdateAiSkater(bool side, int index, float dt) {
     if (index < 0 || index > 4) return;
-    if (IsBoxed(side, index) || IsChanging(side, index)) return;
+    if (OutOfPlay(side, index)) return;
     OnIceSkater& s = SkatersOf(side)[index];
     if (s.playerId < 0) return;
     const rink::AiSteer steer = GatherOthers(*this, side, index);
@@ -362,7 +361,7 @@ void RinkModel::UpdateAiSkater(bool side, int index, float dt) {
             return;
         }
         const bool puckInOwnZone = (world.puck.pos.y - f.ownBlue) * f.s < 0.0f;
-        if (ShortHanded(side) && puckInOwnZone) {
+        if (rink::ShortHanded(world.officiating, side) && puckInOwnZone) {
             glm::vec2 spot = PenaltyKillDiamondTarget(side, index);
             if (std::fabs(spot.x - centerX) > 40.0f && std::fabs(spot.y - f.ownGoal) > 60.0f &&
                 (spot.x - centerX) * (world.puck.pos.x - centerX) > 0.0f) {
@@ -396,6 +395,6 @@ void RinkModel::UpdateAiSkater(bool side, int index, float dt) {
             return;
         }
     }
-    if (mine && !ShortHanded(side) && UpdateOffenseSupport(side, index, dt, steer)) return;
+    if (mine && !rink::ShortHanded(world.officiating, side) && UpdateOffenseSupport(side, index, dt, steer)) return;
     StepSkater(s, steer.Toward(FormationSpot(side, index)), dt, 1.0f);
 }
