@@ -123,7 +123,8 @@ TEST_F(RinkAi, ReceiverHeadsForTheMeetPointThoughNotNearest) {
     m->world.puck.passAssistPending = true;
     m->world.puck.passSide = true;
     m->world.puck.passTarget = 2;
-    const glm::vec2 meet = rink::PassMeetPoint(m->world.puck, *m, m->AttackDirOf(true), m->homeStrategy.onsideMargin, r);
+    const glm::vec2 meet =
+        rink::PassMeetPoint(m->world.puck, *m, m->AttackDirOf(true), m->homeStrategy.onsideMargin, r);
     m->UpdateAiSkater(true, 2, 0.05f);
     const glm::vec2 moved = play::Unit(r.component.vel);
     EXPECT_GT(glm::dot(moved, play::Unit(meet - glm::vec2(400.0f, 200.0f))), 0.95f);

@@ -154,7 +154,8 @@ void RinkState::RouteInput(const InputState& in) {
     if (model_.celebrating) {
         const bool key = Closes(in) || (!model_.usesSlots && AnyRawPressed(in));
         const bool allCpu = model_.homeCpu && model_.awayCpu;
-        if (model_.celebrationTimer <= 0.0f && (allCpu || key || rink::PeriodDecided(model_.world.clock))) model_.EndGoalCelebration();
+        if (model_.celebrationTimer <= 0.0f && (allCpu || key || rink::PeriodDecided(model_.world.clock)))
+            model_.EndGoalCelebration();
         return;
     }
     if (model_.world.clock.gameOver || model_.postGame) {

@@ -190,7 +190,8 @@ glm::vec2 RinkModel::AssistPassReceiver(bool side, int index, glm::vec2 input) c
     const float h = static_cast<float>(rink::PassTuningOf(world.clock.rules).steer) / 100.0f;
     if (index < 0 || index > 4) return input;
     const OnIceSkater& s = (side ? world.skaters.home : world.skaters.away)[index];
-    const glm::vec2 meet = rink::PassMeetPoint(world.puck, *this, AttackDirOf(side), (side ? homeStrategy : awayStrategy).onsideMargin, s);
+    const float margin = (side ? homeStrategy : awayStrategy).onsideMargin;
+    const glm::vec2 meet = rink::PassMeetPoint(world.puck, *this, AttackDirOf(side), margin, s);
     const glm::vec2 toMeet = meet - s.pos;
     const glm::vec2 u = play::Len(toMeet) > 1.0f ? play::Unit(toMeet) : glm::vec2(0.0f);
     if (h <= 0.0f) return input;

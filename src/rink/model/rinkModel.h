@@ -265,7 +265,9 @@ public:
     // The rested player to cover for one who cannot play, or null.
     const Player* CoverForEjected(bool side, LineupRole role, const std::int32_t* excluded, int count) const;
     // In the box or on the way to or from the bench.
-    bool OutOfPlay(bool side, int slot) const { return IsBoxed(side, slot) || rink::IsChanging(world.skaters, side, slot); }
+    bool OutOfPlay(bool side, int slot) const {
+        return IsBoxed(side, slot) || rink::IsChanging(world.skaters, side, slot);
+    }
     void RecomputeDeterrence();
     // The edited roster and lines of a side (rinkLineEdit.cpp) become its
     // match roster and special units. Every player keeps his in-match id, so

@@ -45,7 +45,8 @@ constexpr const char* AnimIdOf(SkateDir d) {
 constexpr int kDirCount = 9;
 constexpr std::array<int, kDirCount> kFramesByDir = [] {
     std::array<int, kDirCount> out{};
-    for (int d = 0; d < kDirCount; ++d) out[static_cast<std::size_t>(d)] = StripFrameCount(AnimIdOf(static_cast<SkateDir>(d)));
+    for (int d = 0; d < kDirCount; ++d)
+        out[static_cast<std::size_t>(d)] = StripFrameCount(AnimIdOf(static_cast<SkateDir>(d)));
     return out;
 }();
 

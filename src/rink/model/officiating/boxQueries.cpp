@@ -24,6 +24,10 @@ bool IsEjected(const Officiating& officiating, bool side, std::int32_t playerId)
     return std::find(ejected.begin(), ejected.end(), playerId) != ejected.end();
 }
 
+bool CannotPlay(const Officiating& officiating, bool side, std::int32_t playerId) {
+    return IsEjected(officiating, side, playerId) || IsInjured(officiating, side, playerId);
+}
+
 bool SeatSpokenFor(const Officiating& officiating, const SkaterSet& skaters, bool side, int skater) {
     if (skater < 0 || skater > 4) return false;
     const OnIceSkater* team = side ? skaters.home : skaters.away;

@@ -42,6 +42,8 @@ bool ShortHanded(const Officiating& officiating, bool side);
 // The player (by id) is hurt for now, or thrown out of the game.
 bool IsInjured(const Officiating& officiating, bool side, std::int32_t playerId);
 bool IsEjected(const Officiating& officiating, bool side, std::int32_t playerId);
+// Either: he may not be sent out.
+bool CannotPlay(const Officiating& officiating, bool side, std::int32_t playerId);
 
 // A box entry stands for the slot: one of its own, or one for the player
 // who now skates in it.

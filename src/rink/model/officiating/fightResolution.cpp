@@ -146,7 +146,8 @@ int RinkModel::PickFightServer(bool side, int fighter) const {
         float bestEnergy = 0.0f;
         for (int i = 0; i < 5; ++i) {
             const int id = skaters[i].playerId;
-            if (i == fighter || rink::SeatSpokenFor(world.officiating, world.skaters, side, i) || rink::IsEjected(world.officiating, side, id) || IsInjured(side, id) || OutOfPlay(side, i))
+            if (i == fighter || rink::SeatSpokenFor(world.officiating, world.skaters, side, i) ||
+                rink::CannotPlay(world.officiating, side, id) || OutOfPlay(side, i))
                 continue;
             if (pass == 1 && (i < 3) != fighterForward) continue;
             if (pass <= 2 && IsHumanControlled(side, i)) continue;
