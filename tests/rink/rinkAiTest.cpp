@@ -9,11 +9,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rink/model/ai/rinkAi.h"
+#include "rink/model/checking.h"
 #include "rink/model/passAim.h"
+#include "rink/model/plays/playMath.h"
 #include "rink/model/puckPasses.h"
 #include "rink/playFixture.h"
-#include "rink/model/plays/playMath.h"
-#include "rink/model/ai/rinkAi.h"
 
 namespace {
 
@@ -281,7 +282,7 @@ TEST_F(RinkAi, NoComputerSkaterBodyChecksFromBehindEvenBesideAPerson) {
         OnIceSkater& chaser = m->world.skaters.home[0];
         chaser.pos = carrier.pos - glm::vec2(0.0f, 20.0f);
         chaser.component.vel = {0.0f, 220.0f};
-        ASSERT_TRUE(m->WouldBeFromBehind(true, 0));
+        ASSERT_TRUE(rink::WouldBeFromBehind(m->world.puck, m->world.skaters, true, 0, 12.0f));
         const std::int32_t hits = m->world.stats.teamTallies[0][1];
         m->TryAiChecks(true, 0, m->AiPokeReach(chaser), false);
         EXPECT_EQ(m->world.stats.teamTallies[0][1], hits);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rink/model/checking.h"
 #include "rink/model/plays/playMath.h"
 #include "rink/model/rinkModel.h"
 
@@ -145,7 +146,6 @@ void ResolveBodyContacts(SkaterSet& skaters, const RinkGeometry& rink, BodyRadii
 }  // namespace rink
 
 void RinkModel::ResolveBodyContacts() {
-    const float goalieR =
-        world.clock.rules.goalieBodyRadius > 0 ? static_cast<float>(world.clock.rules.goalieBodyRadius) : 13.0f;
-    rink::ResolveBodyContacts(world.skaters, *this, {SkaterBodyRadius(), goalieR}, BoxedSlots());
+    const rink::BodyRadii radii{rink::SkaterBodyRadius(world.clock.rules), rink::GoalieBodyRadius(world.clock.rules)};
+    rink::ResolveBodyContacts(world.skaters, *this, radii, BoxedSlots());
 }

@@ -433,7 +433,6 @@ public:
     bool TestTwoLinePass(bool side, glm::vec2 receiverPos);
     bool TryBodyCheck(bool side, int index);
     bool TryPokeCheck(bool side, int index, float reach);
-    bool WouldBeFromBehind(bool side, int index) const;
     void AddHitTension(float strength);
     bool GoalieMakesSave(const GoalieComponent& goalie, float reach, const GoalieRatings& ratings);
     void BeginGoalieSubstitution(bool side);
@@ -454,7 +453,6 @@ public:
     }
     AttackDir AttackDirOf(bool side) const { return side ? world.clock.homeAttackDir : world.clock.awayAttackDir; }
     const GoalieRatings& GoalieRatingsOf(bool side) const { return goalieStamps[side ? 0 : 1].ratings; }
-    float SkaterBodyRadius() const;
 
     // --- Replay marks and the computer players ---
     void MarkReplayEvent(rink::ReplayEvent kind, const std::string& first, const std::string& second);

@@ -17,10 +17,6 @@ glm::vec2 KeyDirection(const RinkModel::SlotState& st) {
 
 }  // namespace
 
-float RinkModel::SkaterBodyRadius() const {
-    return world.clock.rules.skaterBodyRadius > 0 ? static_cast<float>(world.clock.rules.skaterBodyRadius) : 12.0f;
-}
-
 int RinkModel::NearestSkaterTo(bool side, glm::vec2 p) const {
     const OnIceSkater* team = side ? world.skaters.home : world.skaters.away;
     int best = -1;

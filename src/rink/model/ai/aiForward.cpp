@@ -13,8 +13,9 @@
 
 #include <glm/geometric.hpp>
 
-#include "rink/model/plays/playMath.h"
 #include "rink/model/ai/rinkAi.h"
+#include "rink/model/checking.h"
+#include "rink/model/plays/playMath.h"
 #include "rink/model/puckMotion.h"
 #include "rink/model/rinkModel.h"
 
@@ -101,7 +102,7 @@ bool RinkModel::UpdateForward(bool side, int index, float dt, const rink::AiStee
                 StepSkater(s, steer.Toward(outlet + 0.4f * (carrier.pos - outlet)), dt, 1.0f);
                 // Skating through the outlet man's lane he runs into him now
                 // and then, the puck nowhere near: interference.
-                if (st.stepUp > 1.2f && play::Len(outlet - s.pos) < 2.0f * SkaterBodyRadius() + 6.0f)
+                if (st.stepUp > 1.2f && play::Len(outlet - s.pos) < 2.0f * rink::SkaterBodyRadius(world.clock.rules) + 6.0f)
                     TryAiChecks(side, index, reach, false, true);
                 return true;
             }

@@ -10,10 +10,11 @@
 
 #include <glm/geometric.hpp>
 
+#include "rink/model/checking.h"
 #include "rink/model/passAim.h"
-#include "rink/model/puckPasses.h"
 #include "rink/model/plays/playMath.h"
 #include "rink/model/puckMotion.h"
+#include "rink/model/puckPasses.h"
 #include "rink/model/rinkModel.h"
 
 namespace rink {
@@ -290,7 +291,9 @@ void CarrierDecides(RinkModel& m, bool side, int index, float dt, const rink::Ai
 }  // namespace
 
 
-float RinkModel::AiPokeReach(const OnIceSkater& s) const { return SkaterBodyRadius() + s.pokeReach + 6.0f; }
+float RinkModel::AiPokeReach(const OnIceSkater& s) const {
+    return rink::SkaterBodyRadius(world.clock.rules) + s.pokeReach + 6.0f;
+}
 
 bool RinkModel::BodyCheckFits(bool side, int index) {
     (void)index;
@@ -327,7 +330,8 @@ void RinkModel::TryAiChecks(bool side, int index, float pokeReach, bool pokeInRe
             1.0f - 0.15f * (world.officiating.deterrence[side ? 1 : 0] - world.officiating.deterrence[side ? 0 : 1]) /
                        100.0f,
             0.85f, 1.0f);
-        if (!WouldBeFromBehind(side, index) && PenaltyRoll() < chance) {
+        if (!rink::WouldBeFromBehind(world.puck, world.skaters, side, index, rink::SkaterBodyRadius(world.clock.rules)) &&
+            PenaltyRoll() < chance) {
             tried = true;
             hit = TryBodyCheck(side, index);
         }
