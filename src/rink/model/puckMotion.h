@@ -28,13 +28,6 @@ struct PuckStep {
     float blockSpeed = 0.0f;       // the shot's speed as it was blocked
 };
 
-// The one-step generator every peer shares: rng = rng x 1664525 + 1013904223
-// (mod 2^32); returns the new state.
-inline std::uint32_t NextRandom(std::uint32_t& rng) {
-    rng = rng * 1664525u + 1013904223u;
-    return rng;
-}
-
 // The skater holding the puck (slot clamped to 0..4); only meaningful while a
 // side holds it.
 OnIceSkater& CarrierOf(const PuckState& puck, SkaterSet& skaters);
