@@ -1,6 +1,7 @@
 // Bodies pushed apart after the skating step, net frames and goalie bands.
 #include <gtest/gtest.h>
 
+#include "rink/model/bodyContacts.h"
 #include "rink/playFixture.h"
 
 namespace {
@@ -78,6 +79,24 @@ TEST_F(BodyContacts, GoalieStaysWithinPostsAndCreaseBand) {
     g.y = 200;
     m->ResolveBodyContacts();
     EXPECT_FLOAT_EQ(g.y, g.homeLineY + 46.0f);
+}
+
+TEST(BodyContactsOverRecords, SlotsOffTheIceNeitherPushNorArePushed) {
+    const RinkGeometry rink;
+    for (const bool off : {false, true}) {
+        rink::SkaterSet skaters;
+        for (int i = 0; i < 5; ++i) {
+            skaters.home[i].pos = {60.0f + 40.0f * static_cast<float>(i), 600.0f};
+            skaters.away[i].pos = {60.0f + 40.0f * static_cast<float>(i), 450.0f};
+        }
+        skaters.home[0].pos = {200.0f, 300.0f};
+        skaters.away[3].pos = {200.0f, 300.0f};
+        rink::SideSlotFlags offIce{};
+        offIce[1][3] = off;
+        rink::ResolveBodyContacts(skaters, rink, {}, offIce);
+        EXPECT_FLOAT_EQ(skaters.home[0].pos.x, off ? 200.0f : 188.0f) << off;
+        EXPECT_FLOAT_EQ(skaters.away[3].pos.x, off ? 200.0f : 212.0f) << off;
+    }
 }
 
 }  // namespace

@@ -160,10 +160,44 @@ TEST_F(Checking, FromBehindNeedsAFastCarrierApproachedFromBehind) {
     Carry(*m, false, 1);
     m->world.skaters.home[1].pos = {200, 320};
     m->world.skaters.home[1].component.vel = {0, -100};
-    EXPECT_TRUE(m->WouldBeFromBehind(true, 1));
+    EXPECT_TRUE(rink::WouldBeFromBehind(m->world.puck, m->world.skaters, true, 1, 12.0f));
     m->world.skaters.away[1].component.vel = {0, -50};
-    EXPECT_FALSE(m->WouldBeFromBehind(true, 1));
-    EXPECT_FALSE(m->WouldBeFromBehind(false, 2));  // the carrier's own side
+    EXPECT_FALSE(rink::WouldBeFromBehind(m->world.puck, m->world.skaters, true, 1, 12.0f));
+    EXPECT_FALSE(rink::WouldBeFromBehind(m->world.puck, m->world.skaters, false, 2, 12.0f));  // the carrier's own side
+}
+
+TEST(CheckTarget, NearestOpponentOnTheIceWithinReachThatHeClosesOn) {
+    struct Case {
+        glm::vec2 first;   // where opponent 0 stands
+        bool firstOff;
+        int index;
+    };
+    // The hitter at (200, 300) skates right at 100; reach 30. Opponent 1
+    // stands 25 ahead, so he is the choice whenever 0 is not better.
+    const Case cases[] = {
+        {{220.0f, 300.0f}, false, 0},  // nearer and ahead
+        {{220.0f, 300.0f}, true, 1},   // nearer but in the box
+        {{180.0f, 300.0f}, false, 1},  // nearer but behind him
+        {{200.0f, 320.0f}, false, 1},  // beside him: no closing speed
+        {{240.0f, 300.0f}, false, 1},  // beyond reach
+    };
+    for (const Case& c : cases) {
+        OnIceSkater hitter;
+        hitter.pos = {200.0f, 300.0f};
+        hitter.component.vel = {100.0f, 0.0f};
+        OnIceSkater opp[5];
+        for (OnIceSkater& o : opp) o.pos = {400.0f, 600.0f};
+        opp[0].pos = c.first;
+        opp[1].pos = {225.0f, 300.0f};
+        rink::SlotFlags off{};
+        off[0] = c.firstOff;
+        const rink::CheckTarget t = rink::FindCheckTarget(hitter, opp, off, 30.0f);
+        EXPECT_EQ(t.index, c.index) << c.first.x << " " << c.first.y;
+        EXPECT_FLOAT_EQ(t.closing, 100.0f);
+    }
+    EXPECT_FLOAT_EQ(rink::HitStrength(90.0f), 0.12f);
+    EXPECT_FLOAT_EQ(rink::HitStrength(150.0f), 0.31f);
+    EXPECT_FLOAT_EQ(rink::HitStrength(400.0f), 0.5f);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // near the puck, never the carrier).
 #include <gtest/gtest.h>
 
+#include "rink/model/lineChanges.h"
 #include "rink/playFixture.h"
 
 namespace {
@@ -107,7 +108,7 @@ TEST_F(LineChanges, TwoAtATimeFarthestFirstNeverNearThePuckOrTheCarrier) {
     m->world.skaters.home[0].pos = {100.0f, 400.0f + 164.0f};  // within 165 of the puck
     m->world.skaters.home[1].pos = {300.0f, 650.0f};
     m->world.skaters.home[2].pos = {420.0f, 100.0f};  // farthest
-    m->ArmLineChange(true, true);
+    rink::ArmLineChange(m->world.skaters, true, true, m->BoxedSlots()[0]);
     m->UpdateLineChangeChoreo(0.016f);
     EXPECT_EQ(m->world.skaters.lineChanges[0][0].phase, LineChangePhase::Idle);
     EXPECT_EQ(m->world.skaters.lineChanges[0][1].phase, LineChangePhase::ToBench);
@@ -122,7 +123,7 @@ TEST_F(LineChanges, TwoAtATimeFarthestFirstNeverNearThePuckOrTheCarrier) {
     c->world.skaters.home[2].pos = {420.0f, 100.0f};
     Carry(*c, true, 2);
     c->world.puck.pos = {100.0f, 700.0f};
-    c->ArmLineChange(true, true);
+    rink::ArmLineChange(c->world.skaters, true, true, c->BoxedSlots()[0]);
     c->UpdateLineChangeChoreo(0.016f);
     EXPECT_EQ(c->world.skaters.lineChanges[0][2].phase, LineChangePhase::Idle);
     EXPECT_TRUE(c->world.skaters.lineChanges[0][2].armed);
@@ -131,13 +132,13 @@ TEST_F(LineChanges, TwoAtATimeFarthestFirstNeverNearThePuckOrTheCarrier) {
 TEST_F(LineChanges, TiredSkaterReachesHisDoorAndTheFreshOneComesOn) {
     auto m = CpuMatch();
     m->world.puck.pos = {60.0f, 100.0f};
-    const glm::vec2 door = m->BenchDoor(true, 1);
+    const glm::vec2 door = rink::BenchDoor(*m, true, 1);
     EXPECT_FLOAT_EQ(door.x, m->benchLineX - 8.0f);
     EXPECT_FLOAT_EQ(door.y, m->centerY - 47.0f);
     m->world.skaters.home[1].pos = door + glm::vec2(-5.0f, 0.0f);
     const std::int32_t before = m->world.skaters.home[1].playerId;
     m->world.skaters.homeForwardShift.current = 1;
-    m->ArmLineChange(true, true);
+    rink::ArmLineChange(m->world.skaters, true, true, m->BoxedSlots()[0]);
     m->world.skaters.lineChanges[0][0].armed = m->world.skaters.lineChanges[0][2].armed = false;
     m->UpdateLineChangeChoreo(0.016f);
     EXPECT_EQ(m->world.skaters.lineChanges[0][1].phase, LineChangePhase::Out);
@@ -146,9 +147,46 @@ TEST_F(LineChanges, TiredSkaterReachesHisDoorAndTheFreshOneComesOn) {
     EXPECT_FLOAT_EQ(m->world.skaters.home[1].changeGrace, 0.3f);
     // A boxed slot is never armed.
     m->world.officiating.homeBox.entries.push_back(BoxedPenalty{3, 100.0f, false, false});
-    m->ArmLineChange(true, false);
+    rink::ArmLineChange(m->world.skaters, true, false, m->BoxedSlots()[0]);
     EXPECT_FALSE(m->world.skaters.lineChanges[0][3].armed);
     EXPECT_TRUE(m->world.skaters.lineChanges[0][4].armed);
+}
+
+TEST(LineShifts, UnitRotatesWhenItsShiftForItsEnduranceIsUp) {
+    struct Case {
+        bool forwards;
+        std::int32_t current;
+        std::int32_t period;
+        float endurance;
+        float shiftTime;
+        bool autoChange;
+        bool rotates;
+    };
+    // Forwards play 45 s at full endurance, 22.5 s at none; defence 60 s. In
+    // the third period the first unit plays longer and the last one less.
+    const Case cases[] = {
+        {true, 1, 1, 100.0f, 44.9f, true, false},
+        {true, 1, 1, 100.0f, 45.0f, true, true},
+        {true, 1, 1, 0.0f, 22.5f, true, true},
+        {true, 0, 3, 100.0f, 53.9f, true, false},
+        {true, 3, 3, 100.0f, 31.6f, true, true},
+        {false, 0, 3, 100.0f, 89.9f, true, false},
+        {false, 2, 3, 100.0f, 42.1f, true, true},
+        {false, 2, 2, 100.0f, 42.1f, true, false},
+        {true, 1, 1, 100.0f, 1000.0f, false, false},
+    };
+    for (const Case& c : cases) {
+        UnitShift u{c.current, c.forwards ? 4 : 3, c.shiftTime, c.forwards ? 45.0f : 60.0f, -1, c.autoChange};
+        EXPECT_EQ(rink::RotateShift(u, c.endurance, c.period, c.forwards), c.rotates)
+            << c.forwards << " " << c.current << " " << c.period << " " << c.shiftTime;
+        EXPECT_EQ(u.current, c.rotates ? (c.current + 1) % u.count : c.current);
+        EXPECT_FLOAT_EQ(u.shiftTime, c.rotates ? 0.0f : c.shiftTime);
+    }
+    // A unit asked for comes on at once, even one that does not change by itself.
+    UnitShift asked{1, 4, 0.0f, 45.0f, 3, false};
+    EXPECT_TRUE(rink::RotateShift(asked, 100.0f, 1, true));
+    EXPECT_EQ(asked.current, 3);
+    EXPECT_EQ(asked.requested, -1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Offside with its delayed call and tag-up, icing and the two-line pass.
 #include <gtest/gtest.h>
 
+#include "rink/model/officiating/offsideIcing.h"
 #include "rink/playFixture.h"
 
 namespace {
@@ -102,6 +103,34 @@ TEST_F(OffsideIcing, TwoLinePassWhistledOnlyWhenTheRuleIsOff) {
         m->world.puck.passOrigin = {200.0f, 500.0f};  // beyond the bottom blue line
         EXPECT_EQ(m->TestTwoLinePass(true, {200.0f, 350.0f}), !allowed);
         EXPECT_FALSE(m->TestTwoLinePass(true, {200.0f, 400.0f}));
+    }
+}
+
+TEST(IcingCall, OnlyAPuckWideOfTheNetPastTheGoalLineFromItsOwnHalf) {
+    const RinkGeometry rink;
+    struct Case {
+        AttackDir dir;
+        float releaseY;
+        glm::vec2 pos;
+        bool iced;
+    };
+    const Case cases[] = {
+        {AttackDir::Top, 500.0f, {100.0f, 94.0f}, true},
+        {AttackDir::Top, 500.0f, {258.0f, 94.0f}, false},   // between the posts: on net
+        {AttackDir::Top, 500.0f, {100.0f, 96.0f}, false},   // short of the goal line
+        {AttackDir::Bottom, 300.0f, {400.0f, 664.0f}, true},
+        {AttackDir::Bottom, 400.0f, {400.0f, 664.0f}, false},  // released past the red line
+    };
+    for (const Case& c : cases) {
+        rink::PuckState puck;
+        rink::MatchClock clock;
+        puck.released = true;
+        puck.releaseDir = c.dir;
+        puck.releasePoint[0] = c.releaseY;
+        puck.pos = c.pos;
+        EXPECT_EQ(rink::IcingCalled(puck, clock, rink::Officiating{}, rink), c.iced) << c.pos.x << " " << c.pos.y;
+        puck.released = false;
+        EXPECT_FALSE(rink::IcingCalled(puck, clock, rink::Officiating{}, rink));
     }
 }
 

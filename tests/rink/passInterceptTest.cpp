@@ -3,6 +3,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "rink/model/puckPasses.h"
 #include "rink/playFixture.h"
 
 using playfixture::NextPerMille;
@@ -102,10 +103,38 @@ TEST_F(PassIntercept, MeetPointHeldShortOfTheBlueLine) {
     r.offenseSkill = 1.0f;  // lead 55
     m->world.puck.pos = {200, 300};
     m->world.puck.vel = {0, -300};
-    const glm::vec2 p = m->PassMeetPoint(true, r);
+    const glm::vec2 p = rink::PassMeetPoint(m->world.puck, *m, AttackDir::Top, m->homeStrategy.onsideMargin, r);
     EXPECT_FLOAT_EQ(p.y, m->blueLineY[0] + m->homeStrategy.onsideMargin);
     m->world.puck.pos = {200, 250};
-    EXPECT_FLOAT_EQ(m->PassMeetPoint(true, r).y, 195.0f);
+    EXPECT_FLOAT_EQ(rink::PassMeetPoint(m->world.puck, *m, AttackDir::Top, m->homeStrategy.onsideMargin, r).y, 195.0f);
+}
+
+TEST(PassInterceptor, TheDefenderNearestTheLaneOnTheIceIsTheThreat) {
+    struct Case {
+        glm::vec2 second;  // a second defender beside the one on the lane at y 300
+        bool firstOff;
+        int index;
+        float chance;
+    };
+    // A 200-unit pass at passing 100: q 1, f 0.5, so a defender on the lane has 0.45.
+    const Case cases[] = {
+        {{600.0f, 300.0f}, false, 0, 0.45f},
+        {{600.0f, 300.0f}, true, -1, 0.0f},
+        {{213.0f, 300.0f}, true, 1, 0.225f},  // 13 off the lane: half the chance
+        {{200.0f, 205.0f}, true, -1, 0.0f},   // beside the passer, too early on the lane
+        {{200.0f, 395.0f}, true, -1, 0.0f},   // beside the receiver, too late
+    };
+    for (const Case& c : cases) {
+        OnIceSkater defenders[5];
+        for (OnIceSkater& d : defenders) d.pos = {600.0f, 600.0f};
+        defenders[0].pos = {200.0f, 300.0f};
+        defenders[1].pos = c.second;
+        rink::SlotFlags off{};
+        off[0] = c.firstOff;
+        const rink::PassInterceptor pick = rink::FindPassInterceptor({200, 200}, {200, 400}, 100, defenders, off);
+        EXPECT_EQ(pick.index, c.index) << c.second.x << " " << c.second.y;
+        EXPECT_NEAR(pick.chance, c.chance, 1e-5f);
+    }
 }
 
 }  // namespace

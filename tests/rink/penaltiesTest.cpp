@@ -271,17 +271,17 @@ TEST_F(Penalties, SubstituteKeepsTheSlotUntilThePenalisedPlayerReturns) {
 TEST_F(Penalties, BoxQueries) {
     auto m = Match();
     m->world.officiating.homeBox.entries = {{2, 100.0f, false, false}};
-    EXPECT_TRUE(m->SeatSpokenFor(true, 2));
-    EXPECT_FALSE(m->SeatSpokenFor(true, 3));
-    EXPECT_FALSE(m->SeatSpokenFor(true, 7));
+    EXPECT_TRUE(rink::SeatSpokenFor(m->world.officiating, m->world.skaters, true, 2));
+    EXPECT_FALSE(rink::SeatSpokenFor(m->world.officiating, m->world.skaters, true, 3));
+    EXPECT_FALSE(rink::SeatSpokenFor(m->world.officiating, m->world.skaters, true, 7));
     m->world.skaters.home[3].playerId = m->world.skaters.home[2].playerId;  // the same player in another slot
-    EXPECT_TRUE(m->SeatSpokenFor(true, 3));
+    EXPECT_TRUE(rink::SeatSpokenFor(m->world.officiating, m->world.skaters, true, 3));
     m->world.officiating.boxWalkPhase = BoxWalkPhase::Glide;
     m->world.officiating.boxWalkerSide = true;
     m->world.officiating.boxWalkerIndex = 2;
     EXPECT_TRUE(m->IsBoxed(true, 2));
     EXPECT_FALSE(m->SeatedInBox(true, 2));
-    const BoxWalk w = m->BoxWalkNow();
+    const BoxWalk w = rink::BoxWalkNow(m->world.officiating);
     EXPECT_TRUE(w.active);
     EXPECT_EQ(w.walkerIndex, 2);
     EXPECT_TRUE(w.walkerHome);

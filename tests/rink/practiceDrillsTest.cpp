@@ -90,8 +90,8 @@ TEST_F(PracticeDrills, TheShortSideSitsOneTwoMinuteEntryPerEmptySlot) {
         EXPECT_FLOAT_EQ(box.entries[0].remaining, 120.0f);
         EXPECT_FALSE(box.entries[0].fullStrength);
         EXPECT_TRUE(m->BoxOf(!c.shortSide).entries.empty());
-        EXPECT_TRUE(m->ShortHanded(c.shortSide));
-        EXPECT_FALSE(m->ShortHanded(!c.shortSide));
+        EXPECT_TRUE(rink::ShortHanded(m->world.officiating, c.shortSide));
+        EXPECT_FALSE(rink::ShortHanded(m->world.officiating, !c.shortSide));
     }
 }
 

@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rink/model/passAim.h"
-#include "rink/playFixture.h"
-#include "rink/model/plays/playMath.h"
 #include "rink/model/ai/rinkAi.h"
+#include "rink/model/checking.h"
+#include "rink/model/passAim.h"
+#include "rink/model/plays/playMath.h"
+#include "rink/model/puckPasses.h"
+#include "rink/playFixture.h"
 
 namespace {
 
@@ -122,7 +124,8 @@ TEST_F(RinkAi, ReceiverHeadsForTheMeetPointThoughNotNearest) {
     m->world.puck.passAssistPending = true;
     m->world.puck.passSide = true;
     m->world.puck.passTarget = 2;
-    const glm::vec2 meet = m->PassMeetPoint(true, r);
+    const glm::vec2 meet =
+        rink::PassMeetPoint(m->world.puck, *m, m->AttackDirOf(true), m->homeStrategy.onsideMargin, r);
     m->UpdateAiSkater(true, 2, 0.05f);
     const glm::vec2 moved = play::Unit(r.component.vel);
     EXPECT_GT(glm::dot(moved, play::Unit(meet - glm::vec2(400.0f, 200.0f))), 0.95f);
@@ -279,7 +282,7 @@ TEST_F(RinkAi, NoComputerSkaterBodyChecksFromBehindEvenBesideAPerson) {
         OnIceSkater& chaser = m->world.skaters.home[0];
         chaser.pos = carrier.pos - glm::vec2(0.0f, 20.0f);
         chaser.component.vel = {0.0f, 220.0f};
-        ASSERT_TRUE(m->WouldBeFromBehind(true, 0));
+        ASSERT_TRUE(rink::WouldBeFromBehind(m->world.puck, m->world.skaters, true, 0, 12.0f));
         const std::int32_t hits = m->world.stats.teamTallies[0][1];
         m->TryAiChecks(true, 0, m->AiPokeReach(chaser), false);
         EXPECT_EQ(m->world.stats.teamTallies[0][1], hits);

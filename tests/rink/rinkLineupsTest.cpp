@@ -150,10 +150,10 @@ TEST_F(PlayTest, ASlotSwapCarriesEveryIndexThatNamesTheSlots) {
 
 TEST_F(PlayTest, BoxChangeAndHurtQueries) {
     auto m = Match(Cpu(CalmConfig()));
-    EXPECT_FALSE(m->IsChanging(true, 7));
-    EXPECT_FALSE(m->IsChanging(false, -1));
+    EXPECT_FALSE(rink::IsChanging(m->world.skaters, true, 7));
+    EXPECT_FALSE(rink::IsChanging(m->world.skaters, false, -1));
     m->world.skaters.lineChanges[1][3].phase = LineChangePhase::Out;
-    EXPECT_TRUE(m->IsChanging(false, 3));
+    EXPECT_TRUE(rink::IsChanging(m->world.skaters, false, 3));
     EXPECT_TRUE(m->OutOfPlay(false, 3));
     EXPECT_FALSE(m->IsBoxed(true, 9));
     // A full-strength entry boxes the slot only until a substitute plays there.
@@ -170,7 +170,7 @@ TEST_F(PlayTest, BoxChangeAndHurtQueries) {
     EXPECT_TRUE(m->IsInjured(true, penalised));
     EXPECT_FALSE(m->IsInjured(false, penalised));
     m->world.officiating.awayEjected.push_back(penalised);
-    EXPECT_TRUE(m->IsEjected(false, penalised));
+    EXPECT_TRUE(rink::IsEjected(m->world.officiating, false, penalised));
 }
 
 TEST_F(PlayTest, HumanControlFollowsTheSeatsThatReallyCount) {

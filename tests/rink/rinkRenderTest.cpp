@@ -388,7 +388,7 @@ TEST_F(RinkRenderTest, ABoxedSkaterStillWalkingIsNotSeatedAndFourEntriesAtMostAr
     s->Model().world.officiating.boxWalkPhase = BoxWalkPhase::Glide;
     s->Model().world.officiating.boxWalkerSide = true;
     s->Model().world.officiating.boxWalkerIndex = 2;
-    ASSERT_TRUE(s->Model().BoxWalkNow().active);
+    ASSERT_TRUE(rink::BoxWalkNow(s->Model().world.officiating).active);
     Clear();
     s->RenderBenchesAndBoxes(R);
     EXPECT_EQ(Pixel(6, 290).r, 0);

@@ -6,6 +6,7 @@
 
 #include "matchPlay.h"
 #include "rink/model/skaterStrips.h"
+#include "rink/model/skating.h"
 
 namespace {
 
@@ -131,11 +132,11 @@ TEST_F(PlayTest, TheBoardsHoldASkaterAndTheCornersTakeOnlyHisOutwardSpeed) {
 }
 
 TEST(AnimIdForDir, EachDirectionNamesItsStripAndAnythingElseIsIdle) {
-    EXPECT_STREQ(RinkModel::AnimIdForDir(SkateDir::DownLeft), "dn_left");
-    EXPECT_STREQ(RinkModel::AnimIdForDir(SkateDir::UpRight), "up_right");
-    EXPECT_STREQ(RinkModel::AnimIdForDir(SkateDir::Idle), "idle");
-    EXPECT_STREQ(RinkModel::AnimIdForDir(static_cast<SkateDir>(9)), "idle");
-    EXPECT_STREQ(RinkModel::AnimIdForDir(static_cast<SkateDir>(-1)), "idle");
+    EXPECT_STREQ(rink::AnimIdForDir(SkateDir::DownLeft), "dn_left");
+    EXPECT_STREQ(rink::AnimIdForDir(SkateDir::UpRight), "up_right");
+    EXPECT_STREQ(rink::AnimIdForDir(SkateDir::Idle), "idle");
+    EXPECT_STREQ(rink::AnimIdForDir(static_cast<SkateDir>(9)), "idle");
+    EXPECT_STREQ(rink::AnimIdForDir(static_cast<SkateDir>(-1)), "idle");
 }
 
 }  // namespace

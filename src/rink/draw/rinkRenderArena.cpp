@@ -10,6 +10,7 @@
 #include "rink/model/art/arenaLight.h"
 #include "rink/model/goaliePose.h"
 #include "rink/model/rinkMarkings.h"
+#include "rink/model/skating.h"
 #include "rink/screen/rinkState.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
@@ -80,7 +81,7 @@ void RinkState::BenchesAndBoxes(const SDL_Rect& R, bool draw, std::vector<long l
                    mk::kAwayBench.y + static_cast<float>(std::min(i, nAway - 1)) * U, false);
     }
 
-    const BoxWalk walk = model_.BoxWalkNow();
+    const BoxWalk walk = rink::BoxWalkNow(model_.world.officiating);
     auto boxTone = [&](bool home, int slot) {
         if (slot < 0 || slot > 4) return -1;
         const OnIceSkater& s = model_.SkatersOf(home)[slot];
@@ -133,7 +134,7 @@ void RinkState::RenderStarDecals() {
     int dw = 0, dh = 0;
     if (decal == nullptr || !TexelSize(decal, dw, dh) || dw < 2 || dh <= 0) return;
     const int P = dw / 2;
-    const std::string down = model_.AnimIdForDir(SkateDir::Down);
+    const std::string down = rink::AnimIdForDir(SkateDir::Down);
     int cellW = 0, cellH = 0;
     for (const std::string& key : {down, "cpu_" + down}) {
         SDL_Texture* t = Recolored(key);

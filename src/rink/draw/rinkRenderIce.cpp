@@ -7,6 +7,7 @@
 #include "engine/gameSettings.h"
 #include "rink/screen/rinkState.h"
 #include "rink/model/art/skaterPose.h"
+#include "rink/model/skating.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ EffectSprite ChooseEffectSprite(RinkState& st, const SkaterComponent& c, glm::ve
         e.texture = st.Recolored("fall_down");
         stripKey = animId = "fall_down";
     } else {
-        animId = RinkModel::AnimIdForDir(pose.dir);
+        animId = rink::AnimIdForDir(pose.dir);
         stripKey = prefix + animId;
         e.texture = st.EnsureSkaterTexture(prefix, animId, tone, body);
         if (e.texture == nullptr) e.texture = st.BaselineSkaterTexture(prefix, animId, tone);

@@ -9,6 +9,7 @@
 #include "league/jerseyRegistry.h"
 #include "rink/screen/rinkState.h"
 #include "rink/model/art/skaterPose.h"
+#include "rink/model/skating.h"
 #include "rink/model/skaterStrips.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
@@ -37,7 +38,7 @@ void RinkState::DrawSkater(const SkaterComponent& c, glm::vec2 pos, SkateDir fac
         texture = Recolored("fall_down");
         stripKey = animId = "fall_down";
     } else {
-        animId = model_.AnimIdForDir(pose.dir);
+        animId = rink::AnimIdForDir(pose.dir);
         stripKey = prefix + animId;
         texture = EnsureSkaterTexture(prefix, animId, skinTone, bodyType);
         if (texture == nullptr) texture = BaselineSkaterTexture(prefix, animId, skinTone);

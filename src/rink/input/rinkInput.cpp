@@ -9,6 +9,7 @@
 #include "engine/gameSettings.h"
 #include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
+#include "rink/model/matchClock.h"
 #include "rink/model/overlays/controlsHelp.h"
 #include "rink/model/overlays/leagueStars.h"
 #include "rink/model/overlays/lineSelect.h"
@@ -153,7 +154,8 @@ void RinkState::RouteInput(const InputState& in) {
     if (model_.celebrating) {
         const bool key = Closes(in) || (!model_.usesSlots && AnyRawPressed(in));
         const bool allCpu = model_.homeCpu && model_.awayCpu;
-        if (model_.celebrationTimer <= 0.0f && (allCpu || key || model_.PeriodDecided())) model_.EndGoalCelebration();
+        if (model_.celebrationTimer <= 0.0f && (allCpu || key || rink::PeriodDecided(model_.world.clock)))
+            model_.EndGoalCelebration();
         return;
     }
     if (model_.world.clock.gameOver || model_.postGame) {

@@ -1,13 +1,21 @@
-// Separating bodies that overlap after everyone has moved: skaters from
-// skaters and goalies, skaters from the two goal frames, and each goalie
-// kept on its posts' span and within its crease band.
+// Separating bodies that overlap after everyone has moved, and the match's
+// call of it with its radii and the boxed slots.
+#include "rink/model/bodyContacts.h"
+
 #include <algorithm>
 #include <cmath>
 
+#include "rink/model/checking.h"
 #include "rink/model/plays/playMath.h"
 #include "rink/model/rinkModel.h"
 
+namespace rink {
+
 namespace {
+
+// The largest gap whose square is finite, so the distance of the pair is
+// finite too.
+constexpr float kMaxGap = 1.8e19f;
 
 struct Body {
     glm::vec2 pos{0.0f};
@@ -55,21 +63,21 @@ void PushOutOfFrame(Body& b, float minX, float maxX, float minY, float maxY) {
 
 }  // namespace
 
-void RinkModel::ResolveBodyContacts() {
-    const float skaterR = SkaterBodyRadius();
-    const float goalieR =
-        world.clock.rules.goalieBodyRadius > 0 ? static_cast<float>(world.clock.rules.goalieBodyRadius) : 13.0f;
+void ResolveBodyContacts(SkaterSet& skaters, const RinkGeometry& rink, BodyRadii radii, const SideSlotFlags& offIce) {
+    const float skaterR = radii.skater;
+    const float goalieR = radii.goalie;
     Body bodies[12];
     int count = 0;
     for (bool side : {true, false}) {
-        OnIceSkater* team = SkatersOf(side);
+        OnIceSkater* team = side ? skaters.home : skaters.away;
+        const SlotFlags& off = offIce[side ? 0 : 1];
         for (int i = 0; i < 5; ++i) {
-            if (IsBoxed(side, i)) continue;
+            if (off[static_cast<std::size_t>(i)]) continue;
             bodies[count++] = Body{team[i].pos, skaterR, team[i].component.vel, &team[i]};
         }
     }
     const int skaterBodies = count;
-    for (const GoalieComponent& g : world.skaters.goalies)
+    for (const GoalieComponent& g : skaters.goalies)
         bodies[count++] = Body{{g.x, g.y}, goalieR, glm::vec2(0.0f), nullptr};
 
     for (int pass = 0; pass < 12; ++pass) {
@@ -78,6 +86,14 @@ void RinkModel::ResolveBodyContacts() {
             for (int j = i + 1; j < count; ++j) {
                 Body& a = bodies[i];
                 Body& b = bodies[j];
+                // Bodies a full reach apart along x or y cannot touch: most
+                // pairs end here, before the square root. (For finite
+                // coordinates the distance is never below either gap.)
+                const float reach = a.radius + b.radius;
+                const float gapX = std::fabs(b.pos.x - a.pos.x);
+                const float gapY = std::fabs(b.pos.y - a.pos.y);
+                if (reach >= 0.0001f && ((gapX >= reach && gapX <= kMaxGap) || (gapY >= reach && gapY <= kMaxGap)))
+                    continue;
                 if (!(a.radius > 0.0f) || !(b.radius > 0.0f) || !play::Finite(a.pos) || !play::Finite(b.pos)) continue;
                 const float rr = a.radius + b.radius;
                 const glm::vec2 delta = b.pos - a.pos;
@@ -102,7 +118,7 @@ void RinkModel::ResolveBodyContacts() {
         if (total < 0.0001f) break;
     }
 
-    for (const GoalNet& net : nets) {
+    for (const GoalNet& net : rink.nets) {
         const float back = net.facesDown ? net.goalLineY - 22.0f : net.goalLineY + 22.0f;
         const float minY = std::min(net.goalLineY, back), maxY = std::max(net.goalLineY, back);
         for (int i = 0; i < skaterBodies; ++i)
@@ -112,17 +128,24 @@ void RinkModel::ResolveBodyContacts() {
     for (int i = 0; i < skaterBodies; ++i) {
         if (!play::Finite(bodies[i].pos)) continue;
         // A push never moves a skater through the boards.
-        bodies[i].pos.x = std::clamp(bodies[i].pos.x, boxLineX + 8.0f, benchLineX - 8.0f);
-        bodies[i].pos.y = std::clamp(bodies[i].pos.y, iceTopY + 8.0f, iceBottomY - 8.0f);
+        bodies[i].pos.x = std::clamp(bodies[i].pos.x, rink.boxLineX + 8.0f, rink.benchLineX - 8.0f);
+        bodies[i].pos.y = std::clamp(bodies[i].pos.y, rink.iceTopY + 8.0f, rink.iceBottomY - 8.0f);
         bodies[i].skater->pos = bodies[i].pos;
         if (play::Finite(bodies[i].vel)) bodies[i].skater->component.vel = bodies[i].vel;
     }
     for (int k = 0; k < 2; ++k) {
-        GoalieComponent& g = world.skaters.goalies[k];
+        GoalieComponent& g = skaters.goalies[k];
         const Body& b = bodies[skaterBodies + k];
         if (!play::Finite(b.pos)) continue;
-        g.x = std::clamp(b.pos.x, nets[k].leftPostX, nets[k].rightPostX);
+        g.x = std::clamp(b.pos.x, rink.nets[k].leftPostX, rink.nets[k].rightPostX);
         const float t = std::clamp((b.pos.y - g.homeLineY) * g.outDir, -6.0f, 46.0f);
         g.y = g.homeLineY + g.outDir * t;
     }
+}
+
+}  // namespace rink
+
+void RinkModel::ResolveBodyContacts() {
+    const rink::BodyRadii radii{rink::SkaterBodyRadius(world.clock.rules), rink::GoalieBodyRadius(world.clock.rules)};
+    rink::ResolveBodyContacts(world.skaters, *this, radii, BoxedSlots());
 }

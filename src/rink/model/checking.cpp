@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "rink/model/plays/playMath.h"
+#include "rink/model/puckMotion.h"
 #include "rink/model/rinkModel.h"
 #include "rink/model/teamTallies.h"
 
@@ -70,31 +71,82 @@ Infraction StickFoulFor(glm::vec2 carrierPos, glm::vec2 carrierVel, glm::vec2 st
     return ClassifyCheck({CheckKind::Stick}, roll);
 }
 
-bool RinkModel::TryBodyCheck(bool side, int index) {
-    if (checkCooldown > 0.0f || index < 0 || index > 4) return false;
-    OnIceSkater& h = SkatersOf(side)[index];
-    OnIceSkater* opp = SkatersOf(!side);
-    const float reach = 2.0f * SkaterBodyRadius() + 6.0f;
+namespace rink {
+
+float SkaterBodyRadius(const RuleSettings& rules) {
+    return rules.skaterBodyRadius > 0 ? static_cast<float>(rules.skaterBodyRadius) : 12.0f;
+}
+
+float GoalieBodyRadius(const RuleSettings& rules) {
+    return rules.goalieBodyRadius > 0 ? static_cast<float>(rules.goalieBodyRadius) : 13.0f;
+}
+
+CheckTarget FindCheckTarget(const OnIceSkater& h, const OnIceSkater* opp, const SlotFlags& off, float reach) {
     const glm::vec2 hv = h.component.vel;
-    int target = -1;
-    float bestDist = 0.0f;
-    float closing = 0.0f;
-    glm::vec2 dBest(0.0f);
+    CheckTarget best;
     for (int j = 0; j < 5; ++j) {
-        if (IsBoxed(!side, j)) continue;
+        if (off[static_cast<std::size_t>(j)]) continue;
         const glm::vec2 d = opp[j].pos - h.pos;
         const float l = play::Len(d);
         if (!play::Finite(d) || l > reach || l < 0.0001f) continue;
         const float c = glm::dot(d / l, hv);
         if (!(c >= 90.0f)) continue;
-        if (target < 0 || l < bestDist) {
-            target = j;
-            bestDist = l;
-            closing = c;
-            dBest = d;
-        }
+        if (best.index < 0 || l < best.distance) best = CheckTarget{j, l, c, d};
     }
-    if (target < 0) return false;
+    return best;
+}
+
+float HitStrength(float closing) {
+    const float tt = (closing - 90.0f) / 120.0f;
+    return tt <= 0.0f ? 0.12f : (tt >= 1.0f ? 0.5f : 0.12f + 0.38f * tt);
+}
+
+float HitTension(float strength, std::int32_t penaltyLevel) {
+    if (!std::isfinite(strength)) return 0.0f;
+    float a = 0.0f;
+    if (strength >= 0.35f) {
+        a = 8.0f + 24.0f * strength;
+    } else {
+        const float u = (strength - 0.12f) / 0.23f;
+        if (u < 0.0f) return 0.0f;
+        a = u > 1.0f ? 16.4f : 16.4f * u * u;
+    }
+    if (a <= 0.0f) return 0.0f;
+    if (penaltyLevel == 0) a *= 0.5f;
+    else if (penaltyLevel != 1) a *= 2.0f;
+    return a;
+}
+
+bool WouldBeFromBehind(const PuckState& puck, const SkaterSet& skaters, bool side, int index, float bodyRadius) {
+    if (puck.possession == Possession::Loose || puck.possession == PossessionOf(side) || puck.carrierIndex < 0 ||
+        puck.carrierIndex > 4)
+        return false;
+    if (index < 0 || index > 4) return false;
+    const OnIceSkater& k = CarrierOf(puck, skaters);
+    const OnIceSkater& h = (side ? skaters.home : skaters.away)[index];
+    const glm::vec2 d = k.pos - h.pos;
+    const float l = play::Len(d);
+    if (l > 2.0f * bodyRadius + 6.0f || l < 0.0001f) return false;
+    if (glm::dot(d / l, h.component.vel) < 90.0f) return false;
+    const float ks = play::Len(k.component.vel);
+    if (ks < 60.0f) return false;
+    return glm::dot(k.component.vel / ks, -d / l) <= -0.5f;
+}
+
+}  // namespace rink
+
+bool RinkModel::TryBodyCheck(bool side, int index) {
+    if (checkCooldown > 0.0f || index < 0 || index > 4) return false;
+    OnIceSkater& h = SkatersOf(side)[index];
+    OnIceSkater* opp = SkatersOf(!side);
+    const float reach = 2.0f * rink::SkaterBodyRadius(world.clock.rules) + 6.0f;
+    const glm::vec2 hv = h.component.vel;
+    const rink::CheckTarget aim = rink::FindCheckTarget(h, opp, BoxedSlots()[side ? 1 : 0], reach);
+    if (aim.index < 0) return false;
+    const int target = aim.index;
+    const float bestDist = aim.distance;
+    const float closing = aim.closing;
+    const glm::vec2 dBest = aim.delta;
     OnIceSkater& t = opp[target];
     const bool onCarrier = world.puck.possession == PossessionOf(!side) && world.puck.carrierIndex == target;
     const float r = PenaltyRoll();
@@ -112,8 +164,7 @@ bool RinkModel::TryBodyCheck(bool side, int index) {
     const float targetSpeed = play::Len(t.component.vel);
     const glm::vec2 n = dBest / bestDist;
     t.component.vel = n * (220.0f + 0.5f * glm::dot(hv, n));
-    const float tt = (closing - 90.0f) / 120.0f;
-    const float strength = tt <= 0.0f ? 0.12f : (tt >= 1.0f ? 0.5f : 0.12f + 0.38f * tt);
+    const float strength = rink::HitStrength(closing);
     t.controlLock = strength;
     t.hitFlash = 0.3f;
     AddHitTension(strength);
@@ -154,35 +205,9 @@ bool RinkModel::TryBodyCheck(bool side, int index) {
     return true;
 }
 
-bool RinkModel::WouldBeFromBehind(bool side, int index) const {
-    if (world.puck.possession == Possession::Loose || world.puck.possession == PossessionOf(side) ||
-        world.puck.carrierIndex < 0 || world.puck.carrierIndex > 4)
-        return false;
-    if (index < 0 || index > 4) return false;
-    const OnIceSkater& k = Carrier();
-    const OnIceSkater& h = (side ? world.skaters.home : world.skaters.away)[index];
-    const glm::vec2 d = k.pos - h.pos;
-    const float l = play::Len(d);
-    if (l > 2.0f * SkaterBodyRadius() + 6.0f || l < 0.0001f) return false;
-    if (glm::dot(d / l, h.component.vel) < 90.0f) return false;
-    const float ks = play::Len(k.component.vel);
-    if (ks < 60.0f) return false;
-    return glm::dot(k.component.vel / ks, -d / l) <= -0.5f;
-}
-
 void RinkModel::AddHitTension(float strength) {
-    if (!std::isfinite(strength)) return;
-    float a = 0.0f;
-    if (strength >= 0.35f) {
-        a = 8.0f + 24.0f * strength;
-    } else {
-        const float u = (strength - 0.12f) / 0.23f;
-        if (u < 0.0f) return;
-        a = u > 1.0f ? 16.4f : 16.4f * u * u;
-    }
+    const float a = rink::HitTension(strength, world.clock.rules.penaltyLevel);
     if (a <= 0.0f) return;
-    if (world.clock.rules.penaltyLevel == 0) a *= 0.5f;
-    else if (world.clock.rules.penaltyLevel != 1) a *= 2.0f;
     world.officiating.tension = std::min(100.0f, world.officiating.tension + a);
 }
 
@@ -192,7 +217,7 @@ bool RinkModel::TryPokeCheck(bool side, int index, float reach) {
         return false;
     OnIceSkater& p = SkatersOf(side)[index];
     if (!(play::Len(world.puck.pos - p.pos) <= reach)) return false;
-    OnIceSkater& k = Carrier();
+    OnIceSkater& k = rink::CarrierOf(world.puck, world.skaters);
     const float r = PenaltyRoll();
     Infraction foul = Infraction::NoInfraction;
     const float ks = play::Len(k.component.vel);

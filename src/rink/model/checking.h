@@ -6,7 +6,10 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/gameSettings.h"
 #include "rink/model/matchRecords.h"
+#include "rink/model/matchWorld.h"
+#include "rink/model/slotFlags.h"
 
 // Which table a check's candidate foul comes from.
 enum class CheckKind : std::int32_t {
@@ -27,3 +30,33 @@ Infraction ClassifyCheck(const CheckEvent& event, float roll);
 // or more and the unit vector from him to the stick man has a dot product
 // of -0.7 or less with his direction of travel; NoInfraction otherwise.
 Infraction StickFoulFor(glm::vec2 carrierPos, glm::vec2 carrierVel, glm::vec2 stickPos, float roll);
+
+namespace rink {
+
+// A skater's body radius under the rules (12 unless they set one).
+float SkaterBodyRadius(const RuleSettings& rules);
+float GoalieBodyRadius(const RuleSettings& rules);
+
+// The opponent a hitter would check: the nearest one within reach whom he
+// closes on at 90 or more, skipping the slots in off; index -1 for none.
+struct CheckTarget {
+    int index = -1;
+    float distance = 0.0f;
+    float closing = 0.0f;  // the hitter's speed toward him
+    glm::vec2 delta{0.0f};  // from the hitter to him
+};
+CheckTarget FindCheckTarget(const OnIceSkater& hitter, const OnIceSkater* opponents, const SlotFlags& off, float reach);
+
+// How hard a check lands for its closing speed: 0.12 at 90, 0.5 from 210 on.
+float HitStrength(float closing);
+
+// The tension a hit of that strength adds under the penalty level (halved
+// at 0, doubled above 1); 0 for light taps.
+float HitTension(float strength, std::int32_t penaltyLevel);
+
+// A check by the side's skater on the other side's carrier would come from
+// behind: he closes at 90 or more within reach of the carrier, who skates
+// at 60 or more away from him.
+bool WouldBeFromBehind(const PuckState& puck, const SkaterSet& skaters, bool side, int index, float bodyRadius);
+
+}  // namespace rink

@@ -6,6 +6,7 @@
 
 #include "rink/model/checking.h"
 #include "rink/model/plays/playMath.h"
+#include "rink/model/puckMotion.h"
 #include "rink/model/rinkModel.h"
 #include "rink/model/teamTallies.h"
 
@@ -27,7 +28,7 @@ void KnockLoose(RinkModel& m, glm::vec2 from, float speed) {
 void RinkModel::ProcessHumanActions(SlotState& st, bool side, int index, OnIceSkater& s, float dt, bool noSwitch) {
     const bool otherHolds =
         world.puck.possession == PossessionOf(!side) && world.puck.carrierIndex >= 0 && world.puck.carrierIndex <= 4;
-    const float body = SkaterBodyRadius();
+    const float body = rink::SkaterBodyRadius(world.clock.rules);
 
     if (st.checkRequest) {
         st.checkRequest = false;
@@ -37,7 +38,7 @@ void RinkModel::ProcessHumanActions(SlotState& st, bool side, int index, OnIceSk
     if (st.pokeRequest) {
         st.pokeRequest = false;
         if (otherHolds && st.pokeCooldown <= 0.0f && play::Len(world.puck.pos - s.pos) <= body + s.pokeReach + 6.0f) {
-            const OnIceSkater& k = Carrier();
+            const OnIceSkater& k = rink::CarrierOf(world.puck, world.skaters);
             s.pokeTimer = 0.2f;
             s.pokeDir = play::Unit(world.puck.pos - s.pos);
             const Infraction foul = StickFoulFor(k.pos, k.component.vel, s.pos, PenaltyRoll());
@@ -68,7 +69,7 @@ void RinkModel::ProcessHumanActions(SlotState& st, bool side, int index, OnIceSk
         const bool stillHolds = world.puck.possession == PossessionOf(!side) && world.puck.carrierIndex >= 0 &&
                                 world.puck.carrierIndex <= 4;
         if (stillHolds && st.pokeCooldown <= 0.0f) {
-            OnIceSkater& k = Carrier();
+            OnIceSkater& k = rink::CarrierOf(world.puck, world.skaters);
             if (play::Len(k.pos - s.pos) <= body + 1.3f * s.pokeReach) {
                 const Infraction foul = StickFoulFor(k.pos, k.component.vel, s.pos, PenaltyRoll());
                 const int pc = k.ratings.PuckControl;

@@ -8,6 +8,8 @@
 #include "rink/model/plays/playMath.h"
 #include "rink/model/rinkModel.h"
 
+namespace rink {
+
 namespace {
 
 // Advances a rotation to the next unit; a rotation of no units stays at 0.
@@ -32,60 +34,67 @@ float Dist2(glm::vec2 a, glm::vec2 b) {
 
 }  // namespace
 
-glm::vec2 RinkModel::BenchDoor(bool side, int slot) const {
+glm::vec2 BenchDoor(const RinkGeometry& rink, bool side, int slot) {
     const float s = side ? -1.0f : 1.0f;
-    return {benchLineX - 8.0f, centerY + (30.0f + 17.0f * static_cast<float>(slot)) * s};
+    return {rink.benchLineX - 8.0f, rink.centerY + (30.0f + 17.0f * static_cast<float>(slot)) * s};
 }
+
+float AverageLineEndurance(const OnIceSkater* team, bool forwards) {
+    const int first = forwards ? 0 : 3;
+    const int count = forwards ? 3 : 2;
+    float sum = 0.0f;
+    for (int i = first; i < first + count; ++i) sum += static_cast<float>(team[i].ratings.Endurance);
+    return sum / static_cast<float>(count);
+}
+
+bool RotateShift(UnitShift& unit, float averageEndurance, std::int32_t period, bool forwards) {
+    if (TakeQueued(unit)) return true;
+    if (!unit.autoChange) return false;
+    float t = averageEndurance / 100.0f * 0.5f + 0.5f;
+    if (period == 3) {
+        if (unit.current == 0) t *= forwards ? 1.2f : 1.5f;
+        else if (unit.current == (forwards ? 3 : 2)) t *= 0.7f;
+    }
+    if (!(unit.shiftTime >= t * unit.shiftLength)) return false;
+    NextUnit(unit);
+    return true;
+}
+
+bool QueueLineCycle(UnitShift& fwd, int step) {
+    if (fwd.count <= 0) return false;
+    const int base = fwd.requested >= 0 ? fwd.requested : fwd.current;
+    // Wide arithmetic, so no step can overflow; the result lies in 0..count-1.
+    const long long v = (static_cast<long long>(step) + base + fwd.count) % fwd.count;
+    fwd.requested = static_cast<std::int32_t>(v < 0 ? v + fwd.count : v);
+    return true;
+}
+
+void ArmLineChange(SkaterSet& skaters, bool side, bool forwards, const SlotFlags& boxed) {
+    const int first = forwards ? 0 : 3;
+    const int last = forwards ? 2 : 4;
+    for (int i = first; i <= last; ++i)
+        if (!boxed[static_cast<std::size_t>(i)]) skaters.lineChanges[side ? 0 : 1][i].armed = true;
+}
+
+}  // namespace rink
 
 void RinkModel::TryOtfChange(bool side) {
     if (InStoppage() || celebrating || world.clock.skatingOff || world.clock.gameOver || practiceDrill != 0) return;
     UnitShift& fwd = side ? world.skaters.homeForwardShift : world.skaters.awayForwardShift;
     UnitShift& def = side ? world.skaters.homeDefenceShift : world.skaters.awayDefenceShift;
-    bool forwards = TakeQueued(fwd);
-    if (!forwards && fwd.autoChange) {
-        float t = AverageLineEndurance(side, true) / 100.0f * 0.5f + 0.5f;
-        if (world.clock.period == 3) {
-            if (fwd.current == 0) t *= 1.2f;
-            else if (fwd.current == 3) t *= 0.7f;
-        }
-        if (fwd.shiftTime >= t * fwd.shiftLength) {
-            NextUnit(fwd);
-            forwards = true;
-        }
-    }
-    bool defence = TakeQueued(def);
-    if (!defence && def.autoChange) {
-        float t = AverageLineEndurance(side, false) / 100.0f * 0.5f + 0.5f;
-        if (world.clock.period == 3) {
-            if (def.current == 0) t *= 1.5f;
-            else if (def.current == 2) t *= 0.7f;
-        }
-        if (def.shiftTime >= t * def.shiftLength) {
-            NextUnit(def);
-            defence = true;
-        }
-    }
+    const OnIceSkater* team = SkatersOf(side);
+    const bool forwards = rink::RotateShift(fwd, rink::AverageLineEndurance(team, true), world.clock.period, true);
+    const bool defence = rink::RotateShift(def, rink::AverageLineEndurance(team, false), world.clock.period, false);
     if (!forwards && !defence) return;
     RecomputeDeterrence();
-    if (forwards) ArmLineChange(side, true);
-    if (defence) ArmLineChange(side, false);
-}
-
-void RinkModel::ArmLineChange(bool side, bool forwards) {
-    const int first = forwards ? 0 : 3;
-    const int last = forwards ? 2 : 4;
-    for (int i = first; i <= last; ++i)
-        if (!IsBoxed(side, i)) world.skaters.lineChanges[side ? 0 : 1][i].armed = true;
+    const rink::SlotFlags boxed = BoxedSlots()[side ? 0 : 1];
+    if (forwards) rink::ArmLineChange(world.skaters, side, true, boxed);
+    if (defence) rink::ArmLineChange(world.skaters, side, false, boxed);
 }
 
 void RinkModel::QueueLineCycle(bool side, int step) {
-    UnitShift& fwd = side ? world.skaters.homeForwardShift : world.skaters.awayForwardShift;
-    if (fwd.count <= 0) return;
-    const int base = fwd.requested >= 0 ? fwd.requested : fwd.current;
-    // Wide arithmetic, so no step can overflow; the result lies in 0..count-1.
-    const long long v = (static_cast<long long>(step) + base + fwd.count) % fwd.count;
-    fwd.requested = static_cast<std::int32_t>(v < 0 ? v + fwd.count : v);
-    TryOtfChange(side);
+    if (rink::QueueLineCycle(side ? world.skaters.homeForwardShift : world.skaters.awayForwardShift, step))
+        TryOtfChange(side);
 }
 
 void RinkModel::UpdateLineChangeChoreo(float dt) {
@@ -121,7 +130,7 @@ void RinkModel::UpdateLineChangeChoreo(float dt) {
             float far = 0.0f;
             for (int i = 0; i < 5; ++i) {
                 if (!ch[i].armed || ch[i].phase != LineChangePhase::Idle || marked[i] || i == carrier) continue;
-                const float d = Dist2(team[i].pos, world.puck.pos);
+                const float d = rink::Dist2(team[i].pos, world.puck.pos);
                 if (!(d >= 27225.0f)) continue;
                 if (pick < 0 || d > far) {
                     pick = i;
@@ -148,14 +157,14 @@ void RinkModel::UpdateLineChangeChoreo(float dt) {
                 StepSkater(s, glm::vec2(0.0f), dt, 1.0f);
                 continue;
             }
-            const glm::vec2 door = BenchDoor(side, i);
+            const glm::vec2 door = rink::BenchDoor(*this, side, i);
             if (c.phase == LineChangePhase::ToBench) {
-                if (i == carrier || Dist2(s.pos, world.puck.pos) <= 7225.0f) {
+                if (i == carrier || rink::Dist2(s.pos, world.puck.pos) <= 7225.0f) {
                     c.phase = LineChangePhase::Idle;
                     c.phaseTime = 0.0f;
                     continue;
                 }
-                if (Dist2(s.pos, door) <= 81.0f || c.phaseTime >= 3.5f) {
+                if (rink::Dist2(s.pos, door) <= 81.0f || c.phaseTime >= 3.5f) {
                     const std::int32_t before = s.playerId;
                     FieldOnIce(side, true, i);
                     if (IsBoxed(side, i)) {
@@ -172,7 +181,7 @@ void RinkModel::UpdateLineChangeChoreo(float dt) {
                 continue;
             }
             const glm::vec2 out{door.x - 62.0f, door.y};
-            if (i != carrier && Dist2(s.pos, world.puck.pos) > 7225.0f && Dist2(s.pos, out) > 196.0f &&
+            if (i != carrier && rink::Dist2(s.pos, world.puck.pos) > 7225.0f && rink::Dist2(s.pos, out) > 196.0f &&
                 c.phaseTime < 3.5f) {
                 StepSkater(s, play::Unit(out - s.pos), dt, 1.0f);
             } else {

@@ -6,54 +6,81 @@
 
 #include "rink/model/passAim.h"
 #include "rink/model/plays/playMath.h"
+#include "rink/model/puckPasses.h"
 #include "rink/model/rinkModel.h"
 #include "rink/model/teamTallies.h"
 
-namespace {
+namespace rink {
 
-const rink::PassTuning& TuningOf(const RuleSettings& rules) {
+bool PassWatchIsPass(const PuckState& puck) { return puck.passExplicit ? puck.passIsPass : puck.passTarget >= 0; }
+
+const PassTuning& PassTuningOf(const RuleSettings& rules) {
     const int level = rules.passAssist >= 0 && rules.passAssist <= 3 ? rules.passAssist : 3;
     return rules.passTuning[static_cast<std::size_t>(level)];
 }
 
-}  // namespace
+glm::vec2 PassMeetPoint(const PuckState& puck, const RinkGeometry& rink, AttackDir dir, float onsideMargin,
+                        const OnIceSkater& receiver) {
+    const float lead = receiver.offenseSkill * 40.0f + 15.0f;
+    glm::vec2 point = play::Len(puck.vel) > 1.0f ? puck.pos + lead * play::Unit(puck.vel) : puck.pos;
+    const bool high = dir == AttackDir::Bottom;
+    const float lineY = high ? rink.blueLineY[1] : rink.blueLineY[0];
+    const float s = high ? 1.0f : -1.0f;
+    if (lineY != 0.0f && (point.y - lineY) * s > 0.0f && (puck.pos.y - lineY) * s <= 0.0f)
+        point.y = lineY - s * onsideMargin;
+    return point;
+}
 
-bool RinkModel::TryPassIntercept(glm::vec2 from, glm::vec2 to, int passing, bool side) {
+PassInterceptor FindPassInterceptor(glm::vec2 from, glm::vec2 to, int passing, const OnIceSkater* defenders,
+                                    const SlotFlags& off) {
+    PassInterceptor best;
     const glm::vec2 d = to - from;
     const float l2 = d.x * d.x + d.y * d.y;
-    if (!(l2 >= 1.0f) || !std::isfinite(l2)) return false;
+    if (!(l2 >= 1.0f) || !std::isfinite(l2)) return best;
     const float l = std::sqrt(l2);
     const float q = std::clamp(l / 200.0f, 0.3f, 1.0f);
     const float f = 1.0f - 0.5f * static_cast<float>(std::clamp(passing, 0, 100)) / 100.0f;
-    const OnIceSkater* defenders = SkatersOf(!side);
-    int best = -1;
-    float bestChance = 0.0f;
     for (int i = 0; i < 5; ++i) {
-        if (IsBoxed(!side, i)) continue;
+        if (off[static_cast<std::size_t>(i)]) continue;
         const glm::vec2 p = defenders[i].pos;
         const float t = glm::dot(p - from, d) / l2;
         if (!(t >= 0.1f && t <= 0.92f)) continue;
         const float e = play::Len(p - (from + t * d));
         if (e >= 26.0f) continue;
         const float chance = (1.0f - e / 26.0f) * q * f * 0.9f;
-        if (best < 0 || chance > bestChance) {
-            best = i;
-            bestChance = chance;
+        if (best.index < 0 || chance > best.chance) {
+            best.index = i;
+            best.chance = chance;
         }
     }
-    if (best < 0) return false;
+    return best;
+}
+
+void DeflectToInterceptor(PuckState& puck, glm::vec2 defender) {
+    const glm::vec2 toD = defender - puck.pos;
+    puck.vel = play::Len(toD) <= 0.0001f ? glm::vec2(0.0f) : play::Unit(toD) * 180.0f;
+    puck.released = false;
+    puck.possession = Possession::Loose;
+    puck.carrierIndex = -1;
+    puck.passExplicit = false;
+    puck.passAssistPending = false;
+    puck.passInFlight = false;
+    puck.pickupLockout = 0.05f;
+}
+
+}  // namespace rink
+
+bool RinkModel::TryPassIntercept(glm::vec2 from, glm::vec2 to, int passing, bool side) {
+    rink::SlotFlags off{};
+    for (int i = 0; i < 5; ++i) off[static_cast<std::size_t>(i)] = IsBoxed(!side, i);
+    const OnIceSkater* defenders = SkatersOf(!side);
+    const rink::PassInterceptor pick = rink::FindPassInterceptor(from, to, passing, defenders, off);
+    if (pick.index < 0) return false;
+    const int best = pick.index;
     const std::uint32_t x = NextRandom();
-    if (static_cast<float>((x >> 8) % 1000u) / 1000.0f >= bestChance) return false;
+    if (static_cast<float>((x >> 8) % 1000u) / 1000.0f >= pick.chance) return false;
     const OnIceSkater& dman = defenders[best];
-    const glm::vec2 toD = dman.pos - world.puck.pos;
-    world.puck.vel = play::Len(toD) <= 0.0001f ? glm::vec2(0.0f) : play::Unit(toD) * 180.0f;
-    world.puck.released = false;
-    world.puck.possession = Possession::Loose;
-    world.puck.carrierIndex = -1;
-    world.puck.passExplicit = false;
-    world.puck.passAssistPending = false;
-    world.puck.passInFlight = false;
-    world.puck.pickupLockout = 0.05f;
+    rink::DeflectToInterceptor(world.puck, dman.pos);
     rink::SideTally& tally = side ? playtestTally.home : playtestTally.away;
     ++tally.intercepted;
     ++tally.laneIntercepts;
@@ -149,25 +176,22 @@ bool RinkModel::ForceOutletPass(bool side, int index, bool toPoint) {
     return true;
 }
 
-bool RinkModel::PassWatchIsPass() const {
-    return world.puck.passExplicit ? world.puck.passIsPass : world.puck.passTarget >= 0;
-}
-
 int RinkModel::AssistedPassSide() const {
     if (!world.puck.passAssistPending || world.puck.possession != Possession::Loose) return 0;
-    if (!PassWatchIsPass()) return 0;
+    if (!rink::PassWatchIsPass(world.puck)) return 0;
     if (!SideHasHuman(world.puck.passSide)) return 0;
-    const rink::PassTuning& t = TuningOf(world.clock.rules);
+    const rink::PassTuning& t = rink::PassTuningOf(world.clock.rules);
     if (!(t.first || t.steer > 0 || t.hands)) return 0;
     return world.puck.passSide ? 1 : -1;
 }
 
 glm::vec2 RinkModel::AssistPassReceiver(bool side, int index, glm::vec2 input) const {
     if (index != world.puck.passTarget || AssistedPassSide() != (side ? 1 : -1)) return input;
-    const float h = static_cast<float>(TuningOf(world.clock.rules).steer) / 100.0f;
+    const float h = static_cast<float>(rink::PassTuningOf(world.clock.rules).steer) / 100.0f;
     if (index < 0 || index > 4) return input;
     const OnIceSkater& s = (side ? world.skaters.home : world.skaters.away)[index];
-    const glm::vec2 meet = PassMeetPoint(side, s);
+    const float margin = (side ? homeStrategy : awayStrategy).onsideMargin;
+    const glm::vec2 meet = rink::PassMeetPoint(world.puck, *this, AttackDirOf(side), margin, s);
     const glm::vec2 toMeet = meet - s.pos;
     const glm::vec2 u = play::Len(toMeet) > 1.0f ? play::Unit(toMeet) : glm::vec2(0.0f);
     if (h <= 0.0f) return input;
@@ -176,18 +200,4 @@ glm::vec2 RinkModel::AssistPassReceiver(bool side, int index, glm::vec2 input) c
     const glm::vec2 v = (input / il) * (1.0f - h) + u * h;
     const float vl = play::Len(v);
     return vl < 0.0001f ? u : v / vl;
-}
-
-glm::vec2 RinkModel::PassMeetPoint(bool side, const OnIceSkater& receiver) const {
-    const float lead = receiver.offenseSkill * 40.0f + 15.0f;
-    glm::vec2 point =
-        play::Len(world.puck.vel) > 1.0f ? world.puck.pos + lead * play::Unit(world.puck.vel) : world.puck.pos;
-    const bool high = AttackDirOf(side) == AttackDir::Bottom;
-    const float lineY = high ? blueLineY[1] : blueLineY[0];
-    const float s = high ? 1.0f : -1.0f;
-    if (lineY != 0.0f && (point.y - lineY) * s > 0.0f && (world.puck.pos.y - lineY) * s <= 0.0f) {
-        const Strategy& st = side ? homeStrategy : awayStrategy;
-        point.y = lineY - s * st.onsideMargin;
-    }
-    return point;
 }

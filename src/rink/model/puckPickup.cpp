@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "rink/model/puckPasses.h"
 #include "rink/model/plays/playMath.h"
 #include "rink/model/rinkModel.h"
 #include "rink/model/teamTallies.h"
@@ -29,9 +30,7 @@ void RinkModel::TakeLoosePuck() {
     bool side = true;
     int taker = -1;
     bool assisted = false;
-    const int level =
-        world.clock.rules.passAssist >= 0 && world.clock.rules.passAssist <= 3 ? world.clock.rules.passAssist : 3;
-    const rink::PassTuning& tuning = world.clock.rules.passTuning[static_cast<std::size_t>(level)];
+    const rink::PassTuning& tuning = rink::PassTuningOf(world.clock.rules);
     if (AssistedPassSide() != 0 && tuning.first) {
         bool claimed[5]{};
         if (world.puck.passSource >= 0 && world.puck.passSource <= 4) claimed[world.puck.passSource] = true;
@@ -80,7 +79,7 @@ void RinkModel::TakeLoosePuck() {
     }
 
     if (world.puck.passExplicit || world.puck.passAssistPending) {
-        const bool wasPass = PassWatchIsPass();
+        const bool wasPass = rink::PassWatchIsPass(world.puck);
         if (side != world.puck.passSide) {
             if (world.puck.passSource >= 0 && world.puck.passSource <= 4) {
                 ++world.stats.teamTallies[rink::TallySide(world.puck.passSide)][rink::kTallyGiveaways];

@@ -5,6 +5,7 @@
 
 #include "rink/model/passAim.h"
 #include "rink/model/plays/playMath.h"
+#include "rink/model/puckPasses.h"
 #include "rink/model/rinkModel.h"
 
 namespace {
@@ -28,18 +29,22 @@ glm::vec2 StickVector(const OnIceSkater& s) {
 
 }  // namespace
 
-void RinkModel::CommonRelease(bool side, bool shot) {
-    world.puck.possession = Possession::Loose;
-    world.puck.carrierIndex = -1;
-    world.puck.pickupLockout = 0.35f;
-    world.puck.released = true;
-    world.puck.releaseDir = AttackDirOf(side);
-    world.puck.releasePoint[0] = world.puck.pos.y;
+namespace rink {
+
+void MarkRelease(PuckState& puck, AttackDir dir, bool shot) {
+    puck.possession = Possession::Loose;
+    puck.carrierIndex = -1;
+    puck.pickupLockout = 0.35f;
+    puck.released = true;
+    puck.releaseDir = dir;
+    puck.releasePoint[0] = puck.pos.y;
     if (!shot) return;
-    world.puck.releasePoint[1] = world.puck.pos.x;
-    world.puck.crossIceShot = (world.puck.passInFlight || world.puck.passExplicit || world.puck.passAssistPending) &&
-                              std::fabs(world.puck.passOrigin.x - world.puck.pos.x) > 150.0f;
+    puck.releasePoint[1] = puck.pos.x;
+    puck.crossIceShot = (puck.passInFlight || puck.passExplicit || puck.passAssistPending) &&
+                        std::fabs(puck.passOrigin.x - puck.pos.x) > 150.0f;
 }
+
+}  // namespace rink
 
 float RinkModel::ReleaseHumanPass() {
     if (world.puck.possession == Possession::Loose || world.puck.carrierIndex < 0 || world.puck.carrierIndex > 4)
@@ -73,7 +78,7 @@ float RinkModel::ReleaseHumanPass() {
             }
         }
     }
-    CommonRelease(side, false);
+    rink::MarkRelease(world.puck, AttackDirOf(side), false);
     world.puck.shotInFlight = false;
     world.puck.passExplicit = true;
     world.puck.passIsPass = true;
@@ -94,7 +99,7 @@ void RinkModel::ReleaseFlipClear() {
     const int index = world.puck.carrierIndex;
     OnIceSkater& c = SkatersOf(side)[index];
     world.puck.vel = 0.4f * c.component.vel + StickVector(c) * (1.5f * c.passSpeed);
-    CommonRelease(side, false);
+    rink::MarkRelease(world.puck, AttackDirOf(side), false);
     world.puck.passInFlight = true;
     world.puck.passExplicit = true;
     world.puck.passIsPass = false;
@@ -129,7 +134,7 @@ void RinkModel::ReleasePuck(float power) {
         }
     }
     if (!aimed) world.puck.vel = 0.4f * c.component.vel + p * facing;
-    CommonRelease(side, true);
+    rink::MarkRelease(world.puck, AttackDirOf(side), true);
     world.puck.shotInFlight = true;
     MarkReplayEvent(rink::ReplayEvent::Shot,
                     ReplayShooterName(world.puck.lastCarrierKnown ? world.puck.lastCarrierSide : side),
@@ -149,7 +154,7 @@ void RinkModel::FireOneTimer() {
     const glm::vec2 d = target - c.pos;
     const float speed = 1.15f * c.shotSpeed * HandFactor(c, centerX);
     world.puck.vel = play::Len(d) < 0.0001f ? glm::vec2(0.0f) : play::Unit(d) * speed;
-    CommonRelease(side, true);
+    rink::MarkRelease(world.puck, AttackDirOf(side), true);
     world.puck.shotInFlight = true;
     MarkReplayEvent(rink::ReplayEvent::Shot, ReplayShooterName(side), GoalieName(!side));
     Sound().PlaySfx(kSfxShot, 1);
@@ -173,7 +178,7 @@ void RinkModel::ReleaseAiPuck(bool side, int index, float speed, glm::vec2 dir) 
         s.component.frame = 0;
         s.component.frameTime = 0.0f;
     }
-    CommonRelease(side, true);
+    rink::MarkRelease(world.puck, AttackDirOf(side), true);
     const int net = AttackDirOf(side) == AttackDir::Bottom ? 1 : 0;
     GoalieComponent& g = world.skaters.goalies[net];
     g.freezeTimer =

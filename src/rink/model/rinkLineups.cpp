@@ -29,15 +29,6 @@ LineupRole RoleOfSlot(int slot) { return static_cast<LineupRole>(slot); }
 
 }  // namespace
 
-float RinkModel::AverageLineEndurance(bool side, bool forwards) const {
-    const OnIceSkater* team = SkatersOf(side);
-    const int first = forwards ? 0 : 3;
-    const int count = forwards ? 3 : 2;
-    float sum = 0.0f;
-    for (int i = first; i < first + count; ++i) sum += static_cast<float>(team[i].ratings.Endurance);
-    return sum / static_cast<float>(count);
-}
-
 float RinkModel::ShortestPenalty(bool side) const {
     const PenaltyBox& box = side ? world.officiating.homeBox : world.officiating.awayBox;
     bool any = false;
@@ -78,7 +69,7 @@ const Player* RinkModel::CoverForEjected(bool side, LineupRole role, const std::
     const OnIceSkater* team = SkatersOf(side);
     const bool wantDefence = IsDefenceRole(role);
     const auto usable = [&](const Player& p) {
-        if (p.id < 0 || IsEjected(side, p.id) || IsInjured(side, p.id)) return false;
+        if (p.id < 0 || rink::CannotPlay(world.officiating, side, p.id)) return false;
         for (int i = 0; i < count && excluded != nullptr; ++i)
             if (excluded[i] == p.id) return false;
         for (int slot = 0; slot < 5; ++slot)
@@ -135,7 +126,7 @@ void RinkModel::FieldOnIce(bool side, bool isChange, int onlySlot) {
         for (std::size_t place = 0; place < 4; ++place) {
             const std::int32_t id = units.penaltyKill[static_cast<std::size_t>(u)][place];
             // Nobody who is ejected, hurt, serving a penalty or already carrying.
-            if (id < 0 || id == carrierId || IsEjected(side, id) || IsInjured(side, id)) continue;
+            if (id < 0 || id == carrierId || rink::CannotPlay(world.officiating, side, id)) continue;
             bool serving = false;
             for (int s = 0; s < 5; ++s) serving = serving || (team[s].playerId == id && IsBoxed(side, s));
             if (serving) continue;
@@ -183,7 +174,7 @@ void RinkModel::FieldOnIce(bool side, bool isChange, int onlySlot) {
             p = s < 3 ? &roster.lines[static_cast<std::size_t>(line)][static_cast<std::size_t>(s)]
                       : &roster.pairs[static_cast<std::size_t>(pair)][static_cast<std::size_t>(s - 3)];
         }
-        if (p->id < 0 || IsEjected(side, p->id) || IsInjured(side, p->id) || Contains(taken, p->id)) continue;
+        if (p->id < 0 || rink::CannotPlay(world.officiating, side, p->id) || Contains(taken, p->id)) continue;
         planned[s] = p;
         taken.push_back(p->id);
     }
@@ -284,11 +275,6 @@ void RinkModel::RemapSlotIndices(bool side, int a, int b) {
         std::swap(world.skaters.lineChanges[side ? 0 : 1][a], world.skaters.lineChanges[side ? 0 : 1][b]);
 }
 
-bool RinkModel::IsChanging(bool side, int slot) const {
-    return slot >= 0 && slot <= 4 && world.skaters.lineChanges[side ? 0 : 1][slot].phase != LineChangePhase::Idle;
-}
-
-bool RinkModel::OutOfPlay(bool side, int slot) const { return IsBoxed(side, slot) || IsChanging(side, slot); }
 
 void RinkModel::RecomputeDeterrence() {
     for (bool side : {true, false}) {

@@ -31,6 +31,7 @@
 #include "rink/model/goalieChoice.h"
 #include "rink/model/goalieComponent.h"
 #include "rink/model/lanMatch.h"
+#include "rink/model/lineChanges.h"
 #include "net/netOutbox.h"
 #include "engine/hudTheme.h"
 #include "rink/model/officiating/injuryTable.h"
@@ -39,6 +40,7 @@
 #include "rink/model/matchRecords.h"
 #include "rink/model/matchSoundSink.h"
 #include "rink/model/matchWorld.h"
+#include "rink/model/officiating/boxQueries.h"
 #include "rink/model/officiating/officiatingRecords.h"
 #include "rink/model/onIceSkater.h"
 #include "rink/model/overlays/overlayId.h"
@@ -50,6 +52,7 @@
 #include "rink/model/rinkGeometry.h"
 #include "rink/model/replay/snapshotFrame.h"
 #include "rink/model/skaterStamp.h"
+#include "rink/model/slotFlags.h"
 #include "rink/model/plays/strategy.h"
 #include "rink/model/overlays/threeStars.h"
 
@@ -232,8 +235,6 @@ public:
     void ApplyUnattendedRules();
 
     // --- Periods and game over ---
-    // The game is decided when a period ends now.
-    bool PeriodDecided() const;
     void StartNextPeriod();
     void EnterGameOver();
     void DrivePostGameSkaters(float dt);
@@ -257,17 +258,17 @@ public:
     // --- Skating ---
     // One skating step; a zero direction coasts. speedCapScale scales the top speed.
     void StepSkater(OnIceSkater& s, glm::vec2 dir, float dt, float speedCapScale);
-    static const char* AnimIdForDir(SkateDir d);
 
     // --- Lineups ---
     void FieldOnIce(bool side, bool isChange, int onlySlot);
     void RemapSlotIndices(bool side, int a, int b);
     // The rested player to cover for one who cannot play, or null.
     const Player* CoverForEjected(bool side, LineupRole role, const std::int32_t* excluded, int count) const;
-    bool OutOfPlay(bool side, int slot) const;
-    bool IsChanging(bool side, int slot) const;
+    // In the box or on the way to or from the bench.
+    bool OutOfPlay(bool side, int slot) const {
+        return IsBoxed(side, slot) || rink::IsChanging(world.skaters, side, slot);
+    }
     void RecomputeDeterrence();
-    float AverageLineEndurance(bool side, bool forwards) const;
     // The edited roster and lines of a side (rinkLineEdit.cpp) become its
     // match roster and special units. Every player keeps his in-match id, so
     // no statistic, fatigue, form or penalty loses its player; the skaters on
@@ -276,10 +277,17 @@ public:
     void ApplyLineEdit(bool side, const FranchiseRoster& roster, const LineAssignment& lines);
 
     // --- Penalty box and hurt-player queries ---
-    bool IsBoxed(bool side, int skater) const;
-    int ServedMinorCount(bool side) const;
-    bool IsInjured(bool side, int playerId) const;
-    bool IsEjected(bool side, int playerId) const;
+    // Also true for the spare slots of a drill that fields fewer skaters.
+    bool IsBoxed(bool side, int skater) const {
+        if (practiceDrill != 0 && skater >= (side ? world.skaters.homeSkaterCount : world.skaters.awaySkaterCount))
+            return true;
+        return rink::IsBoxed(world.officiating, world.skaters, side, skater);
+    }
+    // IsBoxed for every slot of both sides ([0] home), for the free
+    // functions that leave those slots out.
+    rink::SideSlotFlags BoxedSlots() const;
+    int ServedMinorCount(bool side) const { return rink::ServedMinorCount(BoxOf(side)); }
+    bool IsInjured(bool side, int playerId) const { return rink::IsInjured(world.officiating, side, playerId); }
 
     // --- Routines the tick calls, each in the file of its topic
     // (officiating/, replay/, the skating, puck and line-change files); the
@@ -327,11 +335,9 @@ public:
     void AssessScrumMinor(bool side, int skater);
     void ReleaseFromBox(bool side, int skater);
     bool SeatedInBox(bool side, int skater) const;
-    bool SeatSpokenFor(bool side, int skater) const;
-    BoxWalk BoxWalkNow() const;
     const Player* FindRosterPlayerById(bool side, int playerId) const;
-    PenaltyBox& BoxOf(bool side) { return side ? world.officiating.homeBox : world.officiating.awayBox; }
-    const PenaltyBox& BoxOf(bool side) const { return side ? world.officiating.homeBox : world.officiating.awayBox; }
+    PenaltyBox& BoxOf(bool side) { return rink::BoxOf(world.officiating, side); }
+    const PenaltyBox& BoxOf(bool side) const { return rink::BoxOf(world.officiating, side); }
 
     // --- Fights (fights.cpp, fightResolution.cpp) ---
     bool FightingAllowed() const;
@@ -413,9 +419,6 @@ public:
     // computer's skaters share out their roles beside a person's.
     int NearestComputerSkaterTo(bool side, glm::vec2 p) const;
     int NearestUnclaimedSkaterTo(bool side, glm::vec2 p, const bool claimed[5]) const;
-    // Only while a side holds the puck.
-    OnIceSkater& Carrier();
-    const OnIceSkater& Carrier() const;
     // 2 for the net-front skater, 3 a defenceman at the point, 0 or 1 otherwise.
     int AssignOffenseRole(bool side, int slot) const;
     // The human carrier's pass; the puck y, 0 when picked off at once.
@@ -428,16 +431,13 @@ public:
     bool TestIcing();
     // True when a two-line pass was whistled for the receiver's position.
     bool TestTwoLinePass(bool side, glm::vec2 receiverPos);
-    glm::vec2 PassMeetPoint(bool side, const OnIceSkater& receiver) const;
     bool TryBodyCheck(bool side, int index);
     bool TryPokeCheck(bool side, int index, float reach);
-    bool WouldBeFromBehind(bool side, int index) const;
     void AddHitTension(float strength);
     bool GoalieMakesSave(const GoalieComponent& goalie, float reach, const GoalieRatings& ratings);
     void BeginGoalieSubstitution(bool side);
     bool TryPassIntercept(glm::vec2 from, glm::vec2 to, int passing, bool side);
     bool ForceOutletPass(bool side, int index, bool toPoint);
-    bool PassWatchIsPass() const;
     int AssistedPassSide() const;
     glm::vec2 AssistPassReceiver(bool side, int index, glm::vec2 input) const;
     // Parts of the puck tick: the save or goal at a crossed goal line, the
@@ -447,25 +447,18 @@ public:
     void RecordShot(bool side, bool goal);
     bool BlockInjury(bool side, int index, float speed);
     void TakeLoosePuck();
-    // What every release sets: the puck loose with the pickup lockout, icing
-    // armed for the side, the release y; shots also the x, the cross-ice flag
-    // and the scramble of the goalie shot at.
-    void CommonRelease(bool side, bool shot);
     // The side that defends net k (0 top, 1 bottom).
     bool DefenderOfNet(int net) const {
         return net == 0 ? world.clock.homeAttackDir == AttackDir::Bottom : world.clock.homeAttackDir == AttackDir::Top;
     }
     AttackDir AttackDirOf(bool side) const { return side ? world.clock.homeAttackDir : world.clock.awayAttackDir; }
     const GoalieRatings& GoalieRatingsOf(bool side) const { return goalieStamps[side ? 0 : 1].ratings; }
-    float SkaterBodyRadius() const;
 
     // --- Replay marks and the computer players ---
     void MarkReplayEvent(rink::ReplayEvent kind, const std::string& first, const std::string& second);
     void UpdateAiSkater(bool side, int index, float dt);
     // --- Computer players (rinkAi.cpp, aiShapes.cpp, aiForward.cpp, aiDefense.cpp,
     // aiSupport.cpp, aiPenaltyKill.cpp) ---
-    // More of the side's skaters serve penalties than the other side's.
-    bool ShortHanded(bool side) const;
     bool UmbrellaSet(bool side, int skipIndex) const;
     void ForceRimAround(bool side, int index);
     // Where the skater stands in his side's shape when no role calls him.
@@ -489,10 +482,7 @@ public:
     glm::vec2 PenaltyKillDiamondTarget(bool side, int index) const;
 
     // --- Fatigue and line changes (fatigue.cpp, lineChanges.cpp) ---
-    void ArmLineChange(bool side, bool forwards);
     void QueueLineCycle(bool side, int step);
-    // The bench door of a slot.
-    glm::vec2 BenchDoor(bool side, int slot) const;
 
 public:
     // ===== The record. Member names and defaults are the match's own. =====
@@ -715,7 +705,6 @@ private:
     // A new period's goalie time starts from nothing.
     void StartPeriodGoalieTime();
     void StepClock(float dt);
-    void SetEndsForPeriod();
     // Faceoff and game-over helpers.
     void RotateUnitsAtWhistle();
     void PlayPendingSting();

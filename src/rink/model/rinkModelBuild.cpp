@@ -13,6 +13,7 @@
 #include "league/leagueRules.h"
 #include "league/rosterLoader.h"
 #include "engine/hudThemeFile.h"
+#include "rink/model/matchRandom.h"
 #include "rink/model/seasonForm.h"
 #include "rink/model/plays/specialUnits.h"
 
@@ -36,10 +37,7 @@ RinkModel::~RinkModel() { NetStop(); }
 
 void RinkModel::SetSoundSink(rink::MatchSoundSink* sink) { sound_ = sink != nullptr ? sink : &silent_; }
 
-std::uint32_t RinkModel::NextRandom() {
-    world.rng = world.rng * 1664525u + 1013904223u;
-    return world.rng;
-}
+std::uint32_t RinkModel::NextRandom() { return rink::NextRandom(world.rng); }
 
 float RinkModel::PenaltyRoll() { return static_cast<float>((NextRandom() >> 8) % 10000u) / 10000.0f; }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rink/model/ai/steering.h"
+#include "rink/model/matchClock.h"
 
 namespace {
 
@@ -21,29 +22,15 @@ struct Appearance {
 
 }  // namespace
 
-bool RinkModel::PeriodDecided() const {
-    return world.clock.period >= world.clock.regulationPeriods &&
-           (world.clock.homeScore != world.clock.awayScore ||
-            (world.clock.period > world.clock.regulationPeriods && world.clock.oneOvertimeOnly));
-}
-
 void RinkModel::StartNextPeriod() {
     // Only the break between periods (or, on a LAN client, the host) starts
     // one; a repeated call cannot skip a period.
     if (!world.clock.inIntermission && netRole != NetRole::Client) return;
-    if (!world.clock.gameOver) {
-        if (PeriodDecided()) {
-            world.clock.seconds = 0.0f;
-            world.clock.gameOver = true;
-        } else {
-            ++world.clock.period;
-            world.clock.seconds = world.clock.periodLength;
-        }
-    }
+    rink::EndPeriod(world.clock);
     StartPeriodGoalieTime();
     ClearPeriodInjuries();
     if (world.clock.period > world.clock.regulationPeriods) stingPending = true;
-    SetEndsForPeriod();
+    rink::SetEndsForPeriod(world.clock);
     UpdateGoalieAssignment();
     world.clock.intermissionTouched = false;
     world.clock.inIntermission = false;

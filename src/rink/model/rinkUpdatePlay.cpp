@@ -4,6 +4,7 @@
 // clock, which ends periods and the game.
 #include "rink/model/rinkModel.h"
 
+#include "rink/model/matchClock.h"
 #include "rink/model/matchSoundSink.h"
 
 void RinkModel::TickPlay(float dt) {
@@ -145,12 +146,6 @@ void RinkModel::StartPeriodGoalieTime() {
     periodClockAtStart = -1.0f;
 }
 
-void RinkModel::SetEndsForPeriod() {
-    const bool odd = world.clock.period % 2 != 0;
-    world.clock.homeAttackDir = odd ? AttackDir::Top : AttackDir::Bottom;
-    world.clock.awayAttackDir = odd ? AttackDir::Bottom : AttackDir::Top;
-}
-
 void RinkModel::StepClock(float dt) {
     const float step = practiceDrill != 0 ? 0.0f : dt * world.clock.clockRate;
     if (!world.clock.gameOver && world.clock.seconds >= 1.0f && world.clock.seconds - step < 1.0f) {
@@ -166,7 +161,7 @@ void RinkModel::StepClock(float dt) {
             CreditGoalieTime(side, fills ? left : static_cast<double>(skipped));
         }
         StartPeriodGoalieTime();
-        const bool decided = PeriodDecided();
+        const bool decided = rink::PeriodDecided(world.clock);
         world.clock.seconds = 0.0f;
         if (decided) {
             world.clock.gameOver = true;
@@ -183,16 +178,9 @@ void RinkModel::StepClock(float dt) {
         world.clock.seconds -= step;
         if (world.clock.seconds <= 0.0f) {
             // Reached only from under a second: the period changes at once.
-            if (PeriodDecided()) {
-                world.clock.seconds = 0.0f;
-                world.clock.gameOver = true;
-            } else {
-                ++world.clock.period;
-                world.clock.seconds = world.clock.periodLength;
-                StartPeriodGoalieTime();
-            }
+            if (rink::EndPeriod(world.clock)) StartPeriodGoalieTime();
         }
     }
-    SetEndsForPeriod();
+    rink::SetEndsForPeriod(world.clock);
     if (world.clock.gameOver) EnterGameOver();
 }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "rink/model/plays/playMath.h"
+#include "rink/model/puckMotion.h"
 #include "rink/model/rinkModel.h"
 
 namespace {
@@ -15,10 +16,6 @@ glm::vec2 KeyDirection(const RinkModel::SlotState& st) {
 }
 
 }  // namespace
-
-float RinkModel::SkaterBodyRadius() const {
-    return world.clock.rules.skaterBodyRadius > 0 ? static_cast<float>(world.clock.rules.skaterBodyRadius) : 12.0f;
-}
 
 int RinkModel::NearestSkaterTo(bool side, glm::vec2 p) const {
     const OnIceSkater* team = side ? world.skaters.home : world.skaters.away;
@@ -55,17 +52,6 @@ int RinkModel::NearestUnclaimedSkaterTo(bool side, glm::vec2 p, const bool claim
     }
     return best >= 0 ? best : NearestSkaterTo(side, p);
 }
-
-OnIceSkater& RinkModel::Carrier() {
-    const int i = std::clamp(world.puck.carrierIndex, 0, 4);
-    return world.puck.possession == Possession::Home ? world.skaters.home[i] : world.skaters.away[i];
-}
-
-const OnIceSkater& RinkModel::Carrier() const {
-    const int i = std::clamp(world.puck.carrierIndex, 0, 4);
-    return world.puck.possession == Possession::Home ? world.skaters.home[i] : world.skaters.away[i];
-}
-
 
 int RinkModel::AssignOffenseRole(bool side, int slot) const {
     // Defencemen hold the point; the umbrella of the power play looks for them there.
@@ -105,7 +91,7 @@ int RinkModel::AssignOffenseRole(bool side, int slot) const {
         }
     }
     if (slot == front) return 2;
-    const float refX = holds ? Carrier().pos.x : world.puck.pos.x;
+    const float refX = holds ? rink::CarrierOf(world.puck, world.skaters).pos.x : world.puck.pos.x;
     const float sideSign = refX >= centerX ? 1.0f : -1.0f;
     int wide = -1;
     for (int i = 0; i < 3; ++i) {

@@ -1,13 +1,16 @@
-// The one skating step every moving skater takes: countdowns, the speed the
-// skater's energy and side allow, thrust, drag, the direction he shows, the
-// animation clock and the boards with their rounded corners.
-#include "rink/model/rinkModel.h"
+// The one skating step every moving skater takes, and the match's way to
+// take it with his side's momentum.
+#include "rink/model/skating.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "rink/model/plays/playMath.h"
+#include "rink/model/rinkModel.h"
 #include "rink/model/skaterStrips.h"
+
+namespace rink {
 
 namespace {
 
@@ -23,11 +26,7 @@ SkateDir DirFor(glm::vec2 vel, float speed) {
     return play::DirForVelocity(vel);
 }
 
-int FrameCount(SkateDir d) { return rink::StripFrameCount(RinkModel::AnimIdForDir(d)); }
-
-}  // namespace
-
-const char* RinkModel::AnimIdForDir(SkateDir d) {
+constexpr const char* AnimIdOf(SkateDir d) {
     switch (d) {
     case SkateDir::Right: return "right";
     case SkateDir::UpRight: return "up_right";
@@ -41,7 +40,27 @@ const char* RinkModel::AnimIdForDir(SkateDir d) {
     }
 }
 
-void RinkModel::StepSkater(OnIceSkater& s, glm::vec2 dir, float dt, float speedCapScale) {
+// Frames of each direction's strip, counted once when compiled rather than
+// looked up by name on every step.
+constexpr int kDirCount = 9;
+constexpr std::array<int, kDirCount> kFramesByDir = [] {
+    std::array<int, kDirCount> out{};
+    for (int d = 0; d < kDirCount; ++d)
+        out[static_cast<std::size_t>(d)] = StripFrameCount(AnimIdOf(static_cast<SkateDir>(d)));
+    return out;
+}();
+
+int FrameCount(SkateDir d) {
+    const int i = static_cast<int>(d);
+    return i >= 0 && i < kDirCount ? kFramesByDir[static_cast<std::size_t>(i)] : StripFrameCount(AnimIdOf(d));
+}
+
+}  // namespace
+
+const char* AnimIdForDir(SkateDir d) { return AnimIdOf(d); }
+
+void StepSkater(OnIceSkater& s, const RinkGeometry& rink, float momentum, glm::vec2 dir, float dt,
+                float speedCapScale) {
     SkaterComponent& c = s.component;
     CountDown(s.hitFlash, dt);
     CountDown(s.fallTimer, dt);
@@ -57,9 +76,7 @@ void RinkModel::StepSkater(OnIceSkater& s, glm::vec2 dir, float dt, float speedC
         u = 0.7f + 0.3f * s.energy / 0.6f;
     }
     if (s.bursting) u *= 1.15f;
-    bool home = false;
-    for (const OnIceSkater& h : world.skaters.home) home = home || &h == &s;
-    u *= home ? world.officiating.homeMomentum : world.officiating.awayMomentum;
+    u *= momentum;
 
     const float wanted = std::sqrt(dir.x * dir.x + dir.y * dir.y);
     if (wanted > 0.0f) {
@@ -97,17 +114,17 @@ void RinkModel::StepSkater(OnIceSkater& s, glm::vec2 dir, float dt, float speedC
     }
 
     // The straight boards keep him 8 units inside and leave his velocity.
-    const float minX = boxLineX;
-    const float maxX = benchLineX;
-    const float minY = iceTopY;
-    const float maxY = iceBottomY;
+    const float minX = rink.boxLineX;
+    const float maxX = rink.benchLineX;
+    const float minY = rink.iceTopY;
+    const float maxY = rink.iceBottomY;
     s.pos += c.vel * dt;
     s.pos.x = std::clamp(s.pos.x, minX + 8.0f, std::max(minX + 8.0f, maxX - 8.0f));
     s.pos.y = std::clamp(s.pos.y, minY + 8.0f, std::max(minY + 8.0f, maxY - 8.0f));
 
     // The rounded corners keep him within their radius less 10 and take away
     // only the speed that carries him outward.
-    const float r = cornerRadius;
+    const float r = rink.cornerRadius;
     const bool cornerX = s.pos.x < minX + r || s.pos.x > maxX - r;
     const bool cornerY = s.pos.y < minY + r || s.pos.y > maxY - r;
     if (cornerX && cornerY) {
@@ -122,4 +139,13 @@ void RinkModel::StepSkater(OnIceSkater& s, glm::vec2 dir, float dt, float speedC
             if (out > 0.0f) c.vel -= n * out;
         }
     }
+}
+
+}  // namespace rink
+
+void RinkModel::StepSkater(OnIceSkater& s, glm::vec2 dir, float dt, float speedCapScale) {
+    bool home = false;
+    for (const OnIceSkater& h : world.skaters.home) home = home || &h == &s;
+    rink::StepSkater(s, *this, home ? world.officiating.homeMomentum : world.officiating.awayMomentum, dir, dt,
+                     speedCapScale);
 }

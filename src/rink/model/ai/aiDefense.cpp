@@ -12,6 +12,7 @@
 
 #include "rink/model/plays/playMath.h"
 #include "rink/model/ai/rinkAi.h"
+#include "rink/model/puckMotion.h"
 #include "rink/model/rinkModel.h"
 
 bool RinkModel::UpdateDefenseman(bool side, int index, float dt, const rink::AiSteer& steer) {
@@ -21,7 +22,7 @@ bool RinkModel::UpdateDefenseman(bool side, int index, float dt, const rink::AiS
     OnIceSkater& s = SkatersOf(side)[index];
     const Strategy& st = side ? homeStrategy : awayStrategy;
     const rink::AiFrame f = rink::FrameFor(*this, side);
-    const OnIceSkater& carrier = Carrier();
+    const OnIceSkater& carrier = rink::CarrierOf(world.puck, world.skaters);
     const glm::vec2 ownNet{centerX, f.ownGoal};
     const OnIceSkater& partner = SkatersOf(side)[index == 3 ? 4 : 3];
     const bool partnerThere = !OutOfPlay(side, index == 3 ? 4 : 3);

@@ -13,8 +13,10 @@
 
 #include <glm/geometric.hpp>
 
-#include "rink/model/plays/playMath.h"
 #include "rink/model/ai/rinkAi.h"
+#include "rink/model/checking.h"
+#include "rink/model/plays/playMath.h"
+#include "rink/model/puckMotion.h"
 #include "rink/model/rinkModel.h"
 
 namespace {
@@ -37,7 +39,7 @@ int ForwardRank(const RinkModel& m, bool side, int index) {
 // The opponent other than the carrier nearest the carrier: his likeliest pass.
 bool NearestOutlet(const RinkModel& m, bool side, glm::vec2& at) {
     const OnIceSkater* opp = m.SkatersOf(!side);
-    const glm::vec2 c = m.Carrier().pos;
+    const glm::vec2 c = rink::CarrierOf(m.world.puck, m.world.skaters).pos;
     int best = -1;
     float bestD = 0.0f;
     for (int i = 0; i < 5; ++i) {
@@ -62,7 +64,7 @@ bool RinkModel::UpdateForward(bool side, int index, float dt, const rink::AiStee
     OnIceSkater& s = SkatersOf(side)[index];
     const Strategy& st = side ? homeStrategy : awayStrategy;
     const rink::AiFrame f = rink::FrameFor(*this, side);
-    const OnIceSkater& carrier = Carrier();
+    const OnIceSkater& carrier = rink::CarrierOf(world.puck, world.skaters);
     const glm::vec2 ownNet{centerX, f.ownGoal};
     const float beyondAttackBlue = (world.puck.pos.y - f.attackBlue) * f.s;  // > 0: puck in their end
     const bool ownZone = (world.puck.pos.y - f.ownBlue) * f.s < 0.0f;
@@ -100,7 +102,7 @@ bool RinkModel::UpdateForward(bool side, int index, float dt, const rink::AiStee
                 StepSkater(s, steer.Toward(outlet + 0.4f * (carrier.pos - outlet)), dt, 1.0f);
                 // Skating through the outlet man's lane he runs into him now
                 // and then, the puck nowhere near: interference.
-                if (st.stepUp > 1.2f && play::Len(outlet - s.pos) < 2.0f * SkaterBodyRadius() + 6.0f)
+                if (st.stepUp > 1.2f && play::Len(outlet - s.pos) < 2.0f * rink::SkaterBodyRadius(world.clock.rules) + 6.0f)
                     TryAiChecks(side, index, reach, false, true);
                 return true;
             }

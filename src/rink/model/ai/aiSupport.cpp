@@ -13,6 +13,7 @@
 
 #include "rink/model/plays/playMath.h"
 #include "rink/model/ai/rinkAi.h"
+#include "rink/model/puckMotion.h"
 #include "rink/model/rinkModel.h"
 
 namespace rink {
@@ -90,7 +91,7 @@ glm::vec2 DecideOffenseSpot(const OffenseSituation& o) {
 
 bool RinkModel::UpdateOffenseSupport(bool side, int index, float dt, const rink::AiSteer& steer) {
     if (index < 0 || index > 4 || world.puck.possession != PossessionOf(side) || world.puck.carrierIndex == index ||
-        ShortHanded(side))
+        rink::ShortHanded(world.officiating, side))
         return false;
     OnIceSkater& s = SkatersOf(side)[index];
     const Strategy& st = side ? homeStrategy : awayStrategy;
@@ -101,7 +102,7 @@ bool RinkModel::UpdateOffenseSupport(bool side, int index, float dt, const rink:
     o.powerPlay = ServedMinorCount(!side) > ServedMinorCount(side);
     o.me = s.pos;
     o.puck = world.puck.pos;
-    o.carrier = Carrier().pos;
+    o.carrier = rink::CarrierOf(world.puck, world.skaters).pos;
     o.carrierIndex = world.puck.carrierIndex;
     o.posture = rink::PostureFor(*this, side);
     if (o.role == 3) {

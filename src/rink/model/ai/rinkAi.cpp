@@ -10,8 +10,11 @@
 
 #include <glm/geometric.hpp>
 
+#include "rink/model/checking.h"
 #include "rink/model/passAim.h"
 #include "rink/model/plays/playMath.h"
+#include "rink/model/puckMotion.h"
+#include "rink/model/puckPasses.h"
 #include "rink/model/rinkModel.h"
 
 namespace rink {
@@ -126,7 +129,7 @@ float NearestOpponent(const RinkModel& m, bool side, glm::vec2 p) {
 void CarrierDecides(RinkModel& m, bool side, int index, float dt, const rink::AiSteer& steer) {
     OnIceSkater& k = m.SkatersOf(side)[index];
     const rink::AiFrame f = rink::FrameFor(m, side);
-    const bool shortHanded = m.ShortHanded(side);
+    const bool shortHanded = rink::ShortHanded(m.world.officiating, side);
     const glm::vec2 goal{m.centerX, f.attackGoal};
     const float dist = play::Len(goal - k.pos);
     const float reach = k.shotReach * (shortHanded ? 1.5f : 1.0f);
@@ -287,15 +290,16 @@ void CarrierDecides(RinkModel& m, bool side, int index, float dt, const rink::Ai
 
 }  // namespace
 
-bool RinkModel::ShortHanded(bool side) const { return ServedMinorCount(side) > ServedMinorCount(!side); }
 
-float RinkModel::AiPokeReach(const OnIceSkater& s) const { return SkaterBodyRadius() + s.pokeReach + 6.0f; }
+float RinkModel::AiPokeReach(const OnIceSkater& s) const {
+    return rink::SkaterBodyRadius(world.clock.rules) + s.pokeReach + 6.0f;
+}
 
 bool RinkModel::BodyCheckFits(bool side, int index) {
     (void)index;
     if (world.puck.possession != PossessionOf(!side) || world.puck.carrierIndex < 0 || world.puck.carrierIndex > 4)
         return false;
-    const OnIceSkater& c = Carrier();
+    const OnIceSkater& c = rink::CarrierOf(world.puck, world.skaters);
     const bool boards = c.pos.x < boxLineX + 35.0f || c.pos.x > benchLineX - 35.0f || c.pos.y < iceTopY + 60.0f ||
                         c.pos.y > iceBottomY - 60.0f;
     if (!boards) return false;
@@ -308,7 +312,7 @@ bool RinkModel::BodyCheckFits(bool side, int index) {
 bool RinkModel::StickFromBehind(bool side, int index) const {
     if (world.puck.possession != PossessionOf(!side) || world.puck.carrierIndex < 0 || world.puck.carrierIndex > 4)
         return false;
-    const OnIceSkater& c = Carrier();
+    const OnIceSkater& c = rink::CarrierOf(world.puck, world.skaters);
     const float speed = play::Len(c.component.vel);
     if (speed < 60.0f) return false;
     const glm::vec2 toMe = rink::AiUnitTo(c.pos, SkatersOf(side)[index].pos);
@@ -326,7 +330,8 @@ void RinkModel::TryAiChecks(bool side, int index, float pokeReach, bool pokeInRe
             1.0f - 0.15f * (world.officiating.deterrence[side ? 1 : 0] - world.officiating.deterrence[side ? 0 : 1]) /
                        100.0f,
             0.85f, 1.0f);
-        if (!WouldBeFromBehind(side, index) && PenaltyRoll() < chance) {
+        if (!rink::WouldBeFromBehind(world.puck, world.skaters, side, index, rink::SkaterBodyRadius(world.clock.rules)) &&
+            PenaltyRoll() < chance) {
             tried = true;
             hit = TryBodyCheck(side, index);
         }
@@ -336,7 +341,7 @@ void RinkModel::TryAiChecks(bool side, int index, float pokeReach, bool pokeInRe
 
 void RinkModel::UpdateAiSkater(bool side, int index, float dt) {
     if (index < 0 || index > 4) return;
-    if (IsBoxed(side, index) || IsChanging(side, index)) return;
+    if (OutOfPlay(side, index)) return;
     OnIceSkater& s = SkatersOf(side)[index];
     if (s.playerId < 0) return;
     const rink::AiSteer steer = GatherOthers(*this, side, index);
@@ -355,11 +360,12 @@ void RinkModel::UpdateAiSkater(bool side, int index, float dt) {
         const bool passComing = (world.puck.passAssistPending || world.puck.passInFlight) &&
                                 world.puck.passSide == side && world.puck.passTarget == index;
         if (passComing && world.puck.possession == Possession::Loose) {
-            StepSkater(s, steer.Toward(PassMeetPoint(side, s)), dt, 1.0f);
+            const float margin = (side ? homeStrategy : awayStrategy).onsideMargin;
+            StepSkater(s, steer.Toward(rink::PassMeetPoint(world.puck, *this, AttackDirOf(side), margin, s)), dt, 1.0f);
             return;
         }
         const bool puckInOwnZone = (world.puck.pos.y - f.ownBlue) * f.s < 0.0f;
-        if (ShortHanded(side) && puckInOwnZone) {
+        if (rink::ShortHanded(world.officiating, side) && puckInOwnZone) {
             glm::vec2 spot = PenaltyKillDiamondTarget(side, index);
             if (std::fabs(spot.x - centerX) > 40.0f && std::fabs(spot.y - f.ownGoal) > 60.0f &&
                 (spot.x - centerX) * (world.puck.pos.x - centerX) > 0.0f) {
@@ -393,6 +399,6 @@ void RinkModel::UpdateAiSkater(bool side, int index, float dt) {
             return;
         }
     }
-    if (mine && !ShortHanded(side) && UpdateOffenseSupport(side, index, dt, steer)) return;
+    if (mine && !rink::ShortHanded(world.officiating, side) && UpdateOffenseSupport(side, index, dt, steer)) return;
     StepSkater(s, steer.Toward(FormationSpot(side, index)), dt, 1.0f);
 }

@@ -122,7 +122,7 @@ int RinkModel::AssessFightMajor(bool side, int fighter) {
     specialUnit[1] = -1;
     int server = fighter;
     if ((id >= 0 && FightsOf(world.officiating.fightsThisGame, id) >= 2) || IsInjured(side, id) ||
-        SeatSpokenFor(side, fighter))
+        rink::SeatSpokenFor(world.officiating, world.skaters, side, fighter))
         server = PickFightServer(side, fighter);
     PenaltyBox& box = BoxOf(side);
     if (server < 0 || box.entries.size() > 1) return -1;
@@ -146,7 +146,8 @@ int RinkModel::PickFightServer(bool side, int fighter) const {
         float bestEnergy = 0.0f;
         for (int i = 0; i < 5; ++i) {
             const int id = skaters[i].playerId;
-            if (i == fighter || SeatSpokenFor(side, i) || IsEjected(side, id) || IsInjured(side, id) || OutOfPlay(side, i))
+            if (i == fighter || rink::SeatSpokenFor(world.officiating, world.skaters, side, i) ||
+                rink::CannotPlay(world.officiating, side, id) || OutOfPlay(side, i))
                 continue;
             if (pass == 1 && (i < 3) != fighterForward) continue;
             if (pass <= 2 && IsHumanControlled(side, i)) continue;

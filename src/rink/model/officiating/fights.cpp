@@ -98,7 +98,7 @@ OnIceSkater* RinkModel::EnforcerOrProxy(bool side) {
     OnIceSkater* best = nullptr;
     for (int i = 0; i < 5; ++i) {
         const int id = skaters[i].playerId;
-        if (OutOfPlay(side, i) || IsEjected(side, id) || IsInjured(side, id)) continue;
+        if (OutOfPlay(side, i) || rink::CannotPlay(world.officiating, side, id)) continue;
         if (SlotArchetype(side, i) == Archetype::Enforcer) return &skaters[i];
         if (best == nullptr || skaters[i].ratings.Aggression > best->ratings.Aggression) best = &skaters[i];
     }
@@ -111,7 +111,7 @@ bool RinkModel::EnforcerIsDesignated(bool side) const {
     const OnIceSkater* skaters = side ? world.skaters.home : world.skaters.away;
     for (int i = 0; i < 5; ++i) {
         const int id = skaters[i].playerId;
-        if (OutOfPlay(side, i) || IsEjected(side, id) || IsInjured(side, id)) continue;
+        if (OutOfPlay(side, i) || rink::CannotPlay(world.officiating, side, id)) continue;
         if (SlotArchetype(side, i) == Archetype::Enforcer) return true;
     }
     return false;
@@ -122,8 +122,8 @@ int RinkModel::BuildFightPool(bool side, fight::Candidate* out) const {
     int count = 0;
     for (int i = 0; i < 5; ++i) {
         const int id = skaters[i].playerId;
-        if (OutOfPlay(side, i) || IsHumanControlled(side, i) || IsEjected(side, id) || IsInjured(side, id) ||
-            SeatSpokenFor(side, i))
+        if (OutOfPlay(side, i) || IsHumanControlled(side, i) || rink::CannotPlay(world.officiating, side, id) ||
+            rink::SeatSpokenFor(world.officiating, world.skaters, side, i))
             continue;
         out[count++] = fight::Candidate{i, skaters[i].ratings.Aggression, skaters[i].ratings.Strength,
                                         SlotArchetype(side, i) == Archetype::Enforcer};

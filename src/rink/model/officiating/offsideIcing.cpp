@@ -1,7 +1,10 @@
 // The whistles of the rules: offside with its delayed call and tag-up,
 // icing (waived for a side killing more penalties) and the two-line pass.
+#include "rink/model/officiating/offsideIcing.h"
+
 #include <algorithm>
 
+#include "rink/model/officiating/boxQueries.h"
 #include "rink/model/rinkModel.h"
 
 namespace {
@@ -83,15 +86,31 @@ void RinkModel::UpdateOffside() {
     world.puck.beyondBlue[1] = bottom;
 }
 
+namespace rink {
+
+bool IcingCalled(const PuckState& puck, const MatchClock& clock, const Officiating& officiating,
+                 const RinkGeometry& rink) {
+    if (!puck.released || !clock.rules.icing) return false;
+    const bool side = puck.releaseDir == clock.homeAttackDir;
+    if (ShortHanded(officiating, side)) return false;
+    const int net = puck.releaseDir == AttackDir::Top ? 0 : 1;
+    const bool wide = puck.pos.x < rink.nets[net].leftPostX || puck.pos.x > rink.nets[net].rightPostX;
+    return net == 0 ? wide && puck.pos.y <= rink.netY[0] && puck.releasePoint[0] >= rink.centerY
+                    : wide && puck.pos.y >= rink.netY[1] && puck.releasePoint[0] <= rink.centerY;
+}
+
+bool TwoLinePassCalled(const PuckState& puck, const RuleSettings& rules, const RinkGeometry& rink, AttackDir dir,
+                       glm::vec2 receiverPos) {
+    if (rules.twoLinePass) return false;
+    const float releaseY = puck.passOrigin.y;
+    return dir == AttackDir::Top ? releaseY > rink.blueLineY[1] && receiverPos.y < rink.centerY
+                                 : releaseY < rink.blueLineY[0] && receiverPos.y > rink.centerY;
+}
+
+}  // namespace rink
+
 bool RinkModel::TestIcing() {
-    if (!world.puck.released || !world.clock.rules.icing) return false;
-    const bool side = world.puck.releaseDir == world.clock.homeAttackDir;
-    if (ServedMinorCount(side) > ServedMinorCount(!side)) return false;
-    const int net = world.puck.releaseDir == AttackDir::Top ? 0 : 1;
-    const bool wide = world.puck.pos.x < nets[net].leftPostX || world.puck.pos.x > nets[net].rightPostX;
-    const bool iced = net == 0 ? wide && world.puck.pos.y <= netY[0] && world.puck.releasePoint[0] >= centerY
-                               : wide && world.puck.pos.y >= netY[1] && world.puck.releasePoint[0] <= centerY;
-    if (!iced) return false;
+    if (!rink::IcingCalled(world.puck, world.clock, world.officiating, *this)) return false;
     Sound().PlaySfx(rink::kSfxWhistle, 1);
     Sound().Announce(1);
     Faceoff(Stoppage::Icing, world.puck.pos.x, world.puck.pos.y, world.puck.releaseDir);
@@ -99,11 +118,8 @@ bool RinkModel::TestIcing() {
 }
 
 bool RinkModel::TestTwoLinePass(bool side, glm::vec2 receiverPos) {
-    if (world.clock.rules.twoLinePass) return false;
+    if (!rink::TwoLinePassCalled(world.puck, world.clock.rules, *this, AttackDirOf(side), receiverPos)) return false;
     const float releaseY = world.puck.passOrigin.y;
-    const bool whistled = AttackDirOf(side) == AttackDir::Top ? releaseY > blueLineY[1] && receiverPos.y < centerY
-                                                              : releaseY < blueLineY[0] && receiverPos.y > centerY;
-    if (!whistled) return false;
     Sound().PlaySfx(rink::kSfxWhistle, 1);
     maybePlayArenaSting();
     Faceoff(Stoppage::Offside, world.puck.passOrigin.x, releaseY, AttackDirOf(side));

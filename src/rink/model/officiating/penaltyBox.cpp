@@ -93,28 +93,6 @@ bool RinkModel::SeatedInBox(bool side, int skater) const {
     return true;
 }
 
-bool RinkModel::SeatSpokenFor(bool side, int skater) const {
-    if (skater < 0 || skater > 4) return false;
-    const OnIceSkater* skaters = side ? world.skaters.home : world.skaters.away;
-    const int id = skaters[skater].playerId;
-    for (const BoxedPenalty& e : BoxOf(side).entries) {
-        if (e.skater == skater) return true;
-        if (e.skater >= 0 && e.skater <= 4 && skaters[e.skater].playerId >= 0 && skaters[e.skater].playerId == id)
-            return true;
-    }
-    return false;
-}
-
-BoxWalk RinkModel::BoxWalkNow() const {
-    return BoxWalk{
-        world.officiating.boxWalkPhase == BoxWalkPhase::Glide || world.officiating.boxWalkPhase == BoxWalkPhase::Walk,
-        world.officiating.boxWalkerIndex,
-        world.officiating.boxWalkerSide,
-        world.officiating.nextWalkerPending,
-        world.officiating.nextWalkerIndex,
-        world.officiating.nextWalkerSide};
-}
-
 const Player* RinkModel::FindRosterPlayerById(bool side, int playerId) const {
     if (playerId < 0) return nullptr;
     const Roster& roster = RosterOf(side);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "rink/model/lineChanges.h"
 #include "rink/model/teamTallies.h"
 
 namespace {
@@ -93,7 +94,7 @@ void RinkModel::RotateUnitsAtWhistle() {
                            {false, false, &world.skaters.awayDefenceShift}};
     for (const Unit& unit : units) {
         UnitShift& u = *unit.shift;
-        const float e = AverageLineEndurance(unit.side, unit.forwards);
+        const float e = rink::AverageLineEndurance(SkatersOf(unit.side), unit.forwards);
         if (u.requested >= 0) {
             u.current = u.count > 0 ? u.requested % u.count : 0;
             u.shiftTime = 0.0f;
