@@ -60,14 +60,18 @@ void Audio::init(norvik::AssetStore* store) {
     for (Sfx sfx : kSingleLoadOrder) {
         chunks_[Index(sfx)] = norvik::LoadChunkFromStore(store, kSfxFiles[Index(sfx)].path);
     }
+    // A pool's variants are many and long, and only one plays at a time:
+    // each is read when it is picked. Here they are only tried.
+    store_ = store;
     for (Sfx sfx : {Sfx::Organ, Sfx::CrowdReaction}) {
-        std::vector<Mix_Chunk*>& pool = pools_[Index(sfx)];
+        std::vector<std::string>& pool = pools_[Index(sfx)];
         for (int n = 1; n <= audio::kMaxPoolVariants; ++n) {
             char name[64];
             std::snprintf(name, sizeof(name), kSfxFiles[Index(sfx)].path, n);
             Mix_Chunk* chunk = norvik::LoadChunkFromStore(store, name);
             if (chunk == nullptr) break;  // the pool ends at the first gap
-            pool.push_back(chunk);
+            Mix_FreeChunk(chunk);
+            pool.emplace_back(name);
         }
     }
     for (int t = 1; t <= kTrackCount; ++t) {
@@ -129,17 +133,42 @@ float Audio::nextUnit() { return static_cast<float>((nextRandom() >> 8) % 10000u
 
 void Audio::play(Sfx sfx, audio::SfxImportance importance) {
     if (!ValidSfx(sfx)) return;
-    const std::vector<Mix_Chunk*>& pool = pools_[Index(sfx)];
-    Mix_Chunk* chunk = nullptr;
-    if (!pool.empty()) {
-        const float u = nextUnit();
-        const size_t pick = std::min(static_cast<size_t>(u * static_cast<float>(pool.size())), pool.size() - 1);
-        chunk = pool[pick];
-    } else {
-        chunk = chunks_[Index(sfx)];
+    const std::vector<std::string>& pool = pools_[Index(sfx)];
+    if (pool.empty()) {
+        if (Mix_Chunk* chunk = chunks_[Index(sfx)]) startUnderRule(chunk, importance);
+        return;
     }
-    if (chunk == nullptr) return;
+    const float u = nextUnit();
+    const size_t pick = std::min(static_cast<size_t>(u * static_cast<float>(pool.size())), pool.size() - 1);
+    FreeSpokenVariants();
+    Mix_Chunk* chunk = audio::MixerOpen() ? norvik::LoadChunkFromStore(store_, pool[pick]) : nullptr;
+    if (chunk == nullptr) {
+        ++drops_;
+        return;
+    }
+    const int dropsBefore = drops_;
     startUnderRule(chunk, importance);
+    if (drops_ != dropsBefore) {
+        Mix_FreeChunk(chunk);
+        return;
+    }
+    variantsPlaying_.push_back(chunk);
+}
+
+void Audio::FreeSpokenVariants() {
+    auto playing = [this](Mix_Chunk* chunk) {
+        for (int ch = 0; ch < channels_; ++ch)
+            if (Mix_Playing(ch) != 0 && Mix_GetChunk(ch) == chunk) return true;
+        return false;
+    };
+    for (auto it = variantsPlaying_.begin(); it != variantsPlaying_.end();) {
+        if (audio::MixerOpen() && playing(*it)) {
+            ++it;
+            continue;
+        }
+        Mix_FreeChunk(*it);
+        it = variantsPlaying_.erase(it);
+    }
 }
 
 void Audio::playOneShot(Mix_Chunk* chunk, audio::SfxImportance importance) {
@@ -212,10 +241,10 @@ void Audio::release() {
         musicBytes_[t].clear();
         musicBytes_[t].shrink_to_fit();
     }
-    for (std::vector<Mix_Chunk*>& pool : pools_) {
-        for (Mix_Chunk* c : pool) Mix_FreeChunk(c);
-        pool.clear();
-    }
+    for (Mix_Chunk* c : variantsPlaying_) Mix_FreeChunk(c);
+    variantsPlaying_.clear();
+    for (std::vector<std::string>& pool : pools_) pool.clear();
+    store_ = nullptr;
     current_ = Track::None;
     stingSeconds = 0.0f;
 }

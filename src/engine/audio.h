@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace norvik {
@@ -55,12 +56,14 @@ public:
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
-    // Allocates the channels and loads every effect, pool and track (after
-    // the mixer is open). Anything that does not load is left out quietly.
+    // Allocates the channels and loads every effect and track and tries
+    // every pool variant (after the mixer is open). Anything that does not
+    // load is left out quietly.
     void init(norvik::AssetStore* store);
     // Stores the settings and sets every channel and the music volume.
     void apply(const AudioSettings& settings);
-    // Plays an effect once (a random variant for a pool) under the channel rule.
+    // Plays an effect once under the channel rule; for a pool, a random
+    // variant, read now and freed once it has been heard.
     void play(Sfx sfx, audio::SfxImportance importance);
     // Plays a caller's chunk under the same rule; the caller keeps the chunk.
     void playOneShot(Mix_Chunk* chunk, audio::SfxImportance importance);
@@ -109,9 +112,14 @@ public:
     // The importance of the effect last started on a channel.
     audio::SfxImportance channelImportance(int channel) const;
     int dropCount() const { return drops_; }
+    // Pool variants read and not yet freed: those still playing, and the ones
+    // that ended since the last pool effect was played.
+    size_t variantsHeld() const { return variantsPlaying_.size(); }
 
 private:
     void startUnderRule(Mix_Chunk* chunk, audio::SfxImportance importance);
+    // Frees the variants no channel plays any more.
+    void FreeSpokenVariants();
 
     AudioSettings settings_;
     std::vector<audio::SfxImportance> importance_;
@@ -121,7 +129,11 @@ private:
     std::array<Mix_Chunk*, kSfxCount> chunks_{};
     std::array<Mix_Music*, kTrackCount + 1> music_{};
     std::array<std::vector<uint8_t>, kTrackCount + 1> musicBytes_;  // music streams from these
-    std::array<std::vector<Mix_Chunk*>, kSfxCount> pools_;
+    // The variant files of each pool that loaded when tried; a pick is read
+    // when it plays and freed once it has been heard.
+    std::array<std::vector<std::string>, kSfxCount> pools_;
+    std::vector<Mix_Chunk*> variantsPlaying_;
+    norvik::AssetStore* store_ = nullptr;  // where the variants are read
     Track current_ = Track::None;
     uint32_t rng_ = 0;
     int loopEffect_ = -1;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -135,6 +136,36 @@ TEST_F(AudioTest, PoolsStopAtTheFirstMissingNumber) {
     audio_.play(Sfx::GoalHorn, 5);
     for (int ch = 0; ch < 16; ++ch) EXPECT_FALSE(Mix_Playing(ch));
     EXPECT_EQ(audio_.dropCount(), 0);
+}
+
+TEST_F(AudioTest, PoolVariantsAreReadWhenPickedAndFreedOnceHeard) {
+    for (int n = 1; n <= 3; ++n) PutWav("assets/sfx/organs/organ" + std::to_string(n) + ".wav", kLong);
+    PutWav("assets/sfx/crowds/ooh1.wav", kLong);
+    audio_.init(nullptr);
+    ASSERT_EQ(audio_.poolSize(Sfx::Organ), 3u);
+    EXPECT_EQ(audio_.variantsHeld(), 0u);
+    // Changed on disk after the start: the picture of the pool is what plays.
+    for (int n = 1; n <= 3; ++n) PutWav("assets/sfx/organs/organ" + std::to_string(n) + ".wav", 777);
+    audio_.play(Sfx::Organ, 1);
+    ASSERT_TRUE(Mix_Playing(2));
+    EXPECT_EQ(Mix_GetChunk(2)->alen, ChunkBytes(777));
+    audio_.play(Sfx::CrowdReaction, 1);
+    EXPECT_EQ(audio_.variantsHeld(), 2u);  // both still heard
+    Mix_HaltChannel(2);
+    audio_.play(Sfx::CrowdReaction, 1);  // the organ has ended: it goes
+    EXPECT_EQ(audio_.variantsHeld(), 2u);
+    Mix_HaltChannel(-1);
+    audio_.play(Sfx::Organ, 1);
+    EXPECT_EQ(audio_.variantsHeld(), 1u);
+    // A variant gone from disk since is silent, and counts as a drop.
+    for (int n = 1; n <= 3; ++n) std::filesystem::remove(base() / ("assets/sfx/organs/organ" + std::to_string(n) + ".wav"));
+    Mix_HaltChannel(-1);
+    const int drops = audio_.dropCount();
+    audio_.play(Sfx::Organ, 1);
+    EXPECT_EQ(audio_.dropCount(), drops + 1);
+    EXPECT_EQ(audio_.variantsHeld(), 0u);
+    audio_.release();
+    EXPECT_EQ(audio_.variantsHeld(), 0u);
 }
 
 TEST_F(AudioTest, VariantPicksFollowTheGeneratorSeededThroughTheSeam) {
