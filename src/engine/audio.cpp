@@ -52,6 +52,7 @@ void Audio::init(norvik::AssetStore* store) {
         importance_.clear();
         return;
     }
+    store_ = store;
     channels_ = Mix_AllocateChannels(audio::kChannelCount);
     reserved_ = 0;
     if (channels_ > audio::kReservedChannels) reserved_ = Mix_ReserveChannels(audio::kReservedChannels);
@@ -62,7 +63,6 @@ void Audio::init(norvik::AssetStore* store) {
     }
     // A pool's variants are many and long, and only one plays at a time:
     // each is read when it is picked. Here they are only tried.
-    store_ = store;
     for (Sfx sfx : {Sfx::Organ, Sfx::CrowdReaction}) {
         std::vector<std::string>& pool = pools_[Index(sfx)];
         for (int n = 1; n <= audio::kMaxPoolVariants; ++n) {
@@ -74,9 +74,13 @@ void Audio::init(norvik::AssetStore* store) {
             pool.emplace_back(name);
         }
     }
+    // Only the track asked for last is kept open (with its bytes, when it
+    // comes from the pack); the others are only tried here.
     for (int t = 1; t <= kTrackCount; ++t) {
-        music_[t] = norvik::LoadMusicFromStore(store, kTrackFiles[t], musicBytes_[t]);
-        if (music_[t] == nullptr) musicBytes_[t].clear();
+        std::vector<uint8_t> bytes;
+        Mix_Music* m = norvik::LoadMusicFromStore(store, kTrackFiles[t], bytes);
+        trackThere_[t] = m != nullptr;
+        if (m != nullptr) Mix_FreeMusic(m);
     }
     apply(settings_);
 }
@@ -222,11 +226,20 @@ void Audio::playMusic(Track track) {
 }
 
 void Audio::playMusicOnce(Track track) {
+    if (!audio::MixerOpen()) return;
     Mix_Music* m = music(track);
-    if (m == nullptr || !audio::MixerOpen()) return;
+    if (m == nullptr) return;
     Mix_HaltMusic();
     if (Mix_PlayMusic(m, 1) == 0) current_ = track;
     Mix_VolumeMusic(musicMixerVolume());
+}
+
+void Audio::CloseTrack() {
+    if (openMusic_ != nullptr) Mix_FreeMusic(openMusic_);  // halts it when it plays
+    openMusic_ = nullptr;
+    openTrack_ = Track::None;
+    openBytes_.clear();
+    openBytes_.shrink_to_fit();
 }
 
 void Audio::release() {
@@ -235,12 +248,8 @@ void Audio::release() {
         if (c != nullptr) Mix_FreeChunk(c);
         c = nullptr;
     }
-    for (int t = 0; t <= kTrackCount; ++t) {
-        if (music_[t] != nullptr) Mix_FreeMusic(music_[t]);
-        music_[t] = nullptr;
-        musicBytes_[t].clear();
-        musicBytes_[t].shrink_to_fit();
-    }
+    CloseTrack();
+    trackThere_.fill(false);
     for (Mix_Chunk* c : variantsPlaying_) Mix_FreeChunk(c);
     variantsPlaying_.clear();
     for (std::vector<std::string>& pool : pools_) pool.clear();
@@ -255,8 +264,20 @@ bool Audio::hasEffect(Sfx sfx) const {
 
 size_t Audio::poolSize(Sfx sfx) const { return ValidSfx(sfx) ? pools_[Index(sfx)].size() : 0; }
 
-Mix_Music* Audio::music(Track track) const {
-    return ValidTrack(track) ? music_[static_cast<int>(track)] : nullptr;
+bool Audio::hasTrack(Track track) const { return ValidTrack(track) && trackThere_[static_cast<int>(track)]; }
+
+Mix_Music* Audio::music(Track track) {
+    if (!hasTrack(track)) return nullptr;
+    if (track == openTrack_) return openMusic_;
+    if (!audio::MixerOpen()) return nullptr;
+    CloseTrack();
+    openMusic_ = norvik::LoadMusicFromStore(store_, kTrackFiles[static_cast<int>(track)], openBytes_);
+    if (openMusic_ == nullptr) {
+        openBytes_.clear();
+        return nullptr;
+    }
+    openTrack_ = track;
+    return openMusic_;
 }
 
 audio::SfxImportance Audio::channelImportance(int channel) const {

@@ -56,9 +56,9 @@ public:
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
-    // Allocates the channels and loads every effect and track and tries
-    // every pool variant (after the mixer is open). Anything that does not
-    // load is left out quietly.
+    // Allocates the channels, loads every effect and tries every track and
+    // pool variant (after the mixer is open). Anything that does not load is
+    // left out quietly.
     void init(norvik::AssetStore* store);
     // Stores the settings and sets every channel and the music volume.
     void apply(const AudioSettings& settings);
@@ -105,8 +105,12 @@ public:
 
     bool hasEffect(Sfx sfx) const;
     size_t poolSize(Sfx sfx) const;
-    bool hasTrack(Track track) const { return music(track) != nullptr; }
-    Mix_Music* music(Track track) const;
+    // Whether the track loaded when it was tried at the start.
+    bool hasTrack(Track track) const;
+    // The track, opened now unless it was the one asked for last; opening
+    // another frees the one open before (stopping it if it plays). Null for
+    // a track that did not load.
+    Mix_Music* music(Track track);
     int channelsAllocated() const { return channels_; }
     int channelsReserved() const { return reserved_; }
     // The importance of the effect last started on a channel.
@@ -120,6 +124,8 @@ private:
     void startUnderRule(Mix_Chunk* chunk, audio::SfxImportance importance);
     // Frees the variants no channel plays any more.
     void FreeSpokenVariants();
+    // Frees the open track and its bytes.
+    void CloseTrack();
 
     AudioSettings settings_;
     std::vector<audio::SfxImportance> importance_;
@@ -127,8 +133,10 @@ private:
     int reserved_ = 0;
     int drops_ = 0;
     std::array<Mix_Chunk*, kSfxCount> chunks_{};
-    std::array<Mix_Music*, kTrackCount + 1> music_{};
-    std::array<std::vector<uint8_t>, kTrackCount + 1> musicBytes_;  // music streams from these
+    std::array<bool, kTrackCount + 1> trackThere_{};
+    Track openTrack_ = Track::None;
+    Mix_Music* openMusic_ = nullptr;
+    std::vector<uint8_t> openBytes_;  // the open track streams from these
     // The variant files of each pool that loaded when tried; a pick is read
     // when it plays and freed once it has been heard.
     std::array<std::vector<std::string>, kSfxCount> pools_;

@@ -227,6 +227,40 @@ TEST_F(AudioTest, MusicLoopsFromThePackAndIsNotRestartedWhilePlaying) {
     EXPECT_EQ(audio_.currentTrack(), Track::None);
 }
 
+TEST_F(AudioTest, OnlyTheTrackAskedForLastIsKeptOpen) {
+    // A pack of the menu's and the ceremony's tracks, the menu's of a length of its own.
+    auto usePack = [this](norvik::AssetStore& store, const std::string& file, int menuSeconds) {
+        const std::vector<packtool::PackInput> entries{
+            {kTrackFiles[1] + 9, assettest::WavBytes(44100 * menuSeconds)},
+            {kTrackFiles[6] + 9, assettest::WavBytes(44100 * 4)}};
+        assettest::WriteBytes(base() / file, assettest::Pack(entries));
+        ASSERT_TRUE(store.LoadPack("./" + file));
+    };
+    auto menuSeconds = [this] { return Mix_MusicDuration(audio_.music(Track::MainMenu)); };
+    norvik::AssetStore store;
+    usePack(store, "a.pak", 3);
+    audio_.init(&store);
+    ASSERT_TRUE(audio_.hasTrack(Track::MainMenu));
+    ASSERT_TRUE(audio_.hasTrack(Track::Ceremony));
+    EXPECT_FALSE(audio_.hasTrack(Track::PauseMenu));
+    EXPECT_EQ(audio_.music(Track::PauseMenu), nullptr);
+
+    usePack(store, "b.pak", 5);  // tried at the start, read when played
+    audio_.playMusic(Track::MainMenu);
+    EXPECT_NEAR(menuSeconds(), 5.0, 0.01);
+    usePack(store, "c.pak", 6);
+    audio_.playMusic(Track::MainMenu);  // open and playing: not read again
+    EXPECT_NEAR(menuSeconds(), 5.0, 0.01);
+
+    audio_.playMusicOnce(Track::Ceremony);
+    EXPECT_EQ(audio_.currentTrack(), Track::Ceremony);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    audio_.playMusic(Track::MainMenu);  // the menu's track was let go: read anew
+    EXPECT_EQ(audio_.currentTrack(), Track::MainMenu);
+    EXPECT_NEAR(menuSeconds(), 6.0, 0.01);
+    audio_.release();
+}
+
 TEST_F(AudioTest, AnOverrideFileReplacesTheShippedEffect) {
     PutWav("assets/sfx/rink/whistle.wav", 500);
     PutWav("data/custom/sfx/rink/whistle.wav", 700);
