@@ -7,6 +7,7 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
 #include <limits>
 
 namespace norvik {
@@ -20,6 +21,16 @@ SDL_RWops* StreamOver(const std::vector<uint8_t>& bytes) {
 }
 
 }  // namespace
+
+Mix_Chunk* FitChunk(Mix_Chunk* chunk) {
+    if (chunk == nullptr || chunk->allocated == 0 || chunk->abuf == nullptr || chunk->alen == 0) return chunk;
+    auto* fitted = static_cast<Uint8*>(SDL_malloc(chunk->alen));
+    if (fitted == nullptr) return chunk;  // the larger buffer still plays
+    std::memcpy(fitted, chunk->abuf, chunk->alen);
+    SDL_free(chunk->abuf);
+    chunk->abuf = fitted;
+    return chunk;
+}
 
 SDL_Surface* LoadSurfaceFromStore(AssetStore* store, const std::string& assetPath) {
     const bool useOverride = HasAssetOverride(assetPath);
@@ -40,11 +51,11 @@ Mix_Chunk* LoadChunkFromStore(AssetStore* store, const std::string& assetPath) {
         std::vector<uint8_t> bytes;
         if (store->ReadBlob(assetPath, bytes)) {
             if (SDL_RWops* rw = StreamOver(bytes)) {
-                if (Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1)) return chunk;
+                if (Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1)) return FitChunk(chunk);
             }
         }
     }
-    return Mix_LoadWAV(LooseAssetPath(assetPath).c_str());
+    return FitChunk(Mix_LoadWAV(LooseAssetPath(assetPath).c_str()));
 }
 
 Mix_Music* LoadMusicFromStore(AssetStore* store, const std::string& assetPath, std::vector<uint8_t>& keepAlive) {

@@ -19,7 +19,14 @@ class AssetStore;
 // An image (PNG, JPG, BMP); free with SDL_FreeSurface.
 SDL_Surface* LoadSurfaceFromStore(AssetStore* store, const std::string& assetPath);
 
-// A WAV sound; free with Mix_FreeChunk.
+// The mixer keeps a loaded sound in the buffer its format conversion worked
+// in, several times the size of the samples and written through, so all of
+// it resident; this moves the samples into a buffer of their own size and
+// gives the same chunk back. A chunk that does not own its samples, or
+// whose copy cannot be had, is left as it is.
+Mix_Chunk* FitChunk(Mix_Chunk* chunk);
+
+// A WAV sound, its samples fitted; free with Mix_FreeChunk.
 Mix_Chunk* LoadChunkFromStore(AssetStore* store, const std::string& assetPath);
 
 // A music track; free with Mix_FreeMusic. keepAlive is emptied first; when the

@@ -1,6 +1,8 @@
 // The asset store: caches by id, the pack and its on-demand entry reads.
 #include "engine/assetStore.h"
 
+#include "engine/assetLoaders.h"
+
 #include <SDL_image.h>
 
 #include <fstream>
@@ -199,7 +201,7 @@ void AssetStore::AddSound(const std::string& id, const std::string& path) {
         AddSound(id, *pack_, AssetPath(path));
         return;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = FitChunk(Mix_LoadWAV(path.c_str()));
     if (chunk == nullptr) {
         logger_.Err("AssetStore: failed to load sound '" + path + "' - " + SdlError());
         return;
@@ -211,7 +213,7 @@ void AssetStore::AddSound(const std::string& id, const PackReader& reader, const
     std::vector<uint8_t> bytes;
     SDL_RWops* rw = OpenPackEntry(reader, entryName, id, "sound", bytes);
     if (rw == nullptr) return;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+    Mix_Chunk* chunk = FitChunk(Mix_LoadWAV_RW(rw, 1));
     if (chunk == nullptr) {
         logger_.Err("AssetStore: failed to load sound '" + id + "' from pack entry '" + entryName + "' - " +
                     SdlError());

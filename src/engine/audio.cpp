@@ -52,6 +52,7 @@ void Audio::init(norvik::AssetStore* store) {
         importance_.clear();
         return;
     }
+    store_ = store;
     channels_ = Mix_AllocateChannels(audio::kChannelCount);
     reserved_ = 0;
     if (channels_ > audio::kReservedChannels) reserved_ = Mix_ReserveChannels(audio::kReservedChannels);
@@ -60,19 +61,26 @@ void Audio::init(norvik::AssetStore* store) {
     for (Sfx sfx : kSingleLoadOrder) {
         chunks_[Index(sfx)] = norvik::LoadChunkFromStore(store, kSfxFiles[Index(sfx)].path);
     }
+    // A pool's variants are many and long, and only one plays at a time:
+    // each is read when it is picked. Here they are only tried.
     for (Sfx sfx : {Sfx::Organ, Sfx::CrowdReaction}) {
-        std::vector<Mix_Chunk*>& pool = pools_[Index(sfx)];
+        std::vector<std::string>& pool = pools_[Index(sfx)];
         for (int n = 1; n <= audio::kMaxPoolVariants; ++n) {
             char name[64];
             std::snprintf(name, sizeof(name), kSfxFiles[Index(sfx)].path, n);
             Mix_Chunk* chunk = norvik::LoadChunkFromStore(store, name);
             if (chunk == nullptr) break;  // the pool ends at the first gap
-            pool.push_back(chunk);
+            Mix_FreeChunk(chunk);
+            pool.emplace_back(name);
         }
     }
+    // Only the track asked for last is kept open (with its bytes, when it
+    // comes from the pack); the others are only tried here.
     for (int t = 1; t <= kTrackCount; ++t) {
-        music_[t] = norvik::LoadMusicFromStore(store, kTrackFiles[t], musicBytes_[t]);
-        if (music_[t] == nullptr) musicBytes_[t].clear();
+        std::vector<uint8_t> bytes;
+        Mix_Music* m = norvik::LoadMusicFromStore(store, kTrackFiles[t], bytes);
+        trackThere_[t] = m != nullptr;
+        if (m != nullptr) Mix_FreeMusic(m);
     }
     apply(settings_);
 }
@@ -129,17 +137,42 @@ float Audio::nextUnit() { return static_cast<float>((nextRandom() >> 8) % 10000u
 
 void Audio::play(Sfx sfx, audio::SfxImportance importance) {
     if (!ValidSfx(sfx)) return;
-    const std::vector<Mix_Chunk*>& pool = pools_[Index(sfx)];
-    Mix_Chunk* chunk = nullptr;
-    if (!pool.empty()) {
-        const float u = nextUnit();
-        const size_t pick = std::min(static_cast<size_t>(u * static_cast<float>(pool.size())), pool.size() - 1);
-        chunk = pool[pick];
-    } else {
-        chunk = chunks_[Index(sfx)];
+    const std::vector<std::string>& pool = pools_[Index(sfx)];
+    if (pool.empty()) {
+        if (Mix_Chunk* chunk = chunks_[Index(sfx)]) startUnderRule(chunk, importance);
+        return;
     }
-    if (chunk == nullptr) return;
+    const float u = nextUnit();
+    const size_t pick = std::min(static_cast<size_t>(u * static_cast<float>(pool.size())), pool.size() - 1);
+    FreeSpokenVariants();
+    Mix_Chunk* chunk = audio::MixerOpen() ? norvik::LoadChunkFromStore(store_, pool[pick]) : nullptr;
+    if (chunk == nullptr) {
+        ++drops_;
+        return;
+    }
+    const int dropsBefore = drops_;
     startUnderRule(chunk, importance);
+    if (drops_ != dropsBefore) {
+        Mix_FreeChunk(chunk);
+        return;
+    }
+    variantsPlaying_.push_back(chunk);
+}
+
+void Audio::FreeSpokenVariants() {
+    auto playing = [this](Mix_Chunk* chunk) {
+        for (int ch = 0; ch < channels_; ++ch)
+            if (Mix_Playing(ch) != 0 && Mix_GetChunk(ch) == chunk) return true;
+        return false;
+    };
+    for (auto it = variantsPlaying_.begin(); it != variantsPlaying_.end();) {
+        if (audio::MixerOpen() && playing(*it)) {
+            ++it;
+            continue;
+        }
+        Mix_FreeChunk(*it);
+        it = variantsPlaying_.erase(it);
+    }
 }
 
 void Audio::playOneShot(Mix_Chunk* chunk, audio::SfxImportance importance) {
@@ -193,11 +226,20 @@ void Audio::playMusic(Track track) {
 }
 
 void Audio::playMusicOnce(Track track) {
+    if (!audio::MixerOpen()) return;
     Mix_Music* m = music(track);
-    if (m == nullptr || !audio::MixerOpen()) return;
+    if (m == nullptr) return;
     Mix_HaltMusic();
     if (Mix_PlayMusic(m, 1) == 0) current_ = track;
     Mix_VolumeMusic(musicMixerVolume());
+}
+
+void Audio::CloseTrack() {
+    if (openMusic_ != nullptr) Mix_FreeMusic(openMusic_);  // halts it when it plays
+    openMusic_ = nullptr;
+    openTrack_ = Track::None;
+    openBytes_.clear();
+    openBytes_.shrink_to_fit();
 }
 
 void Audio::release() {
@@ -206,16 +248,12 @@ void Audio::release() {
         if (c != nullptr) Mix_FreeChunk(c);
         c = nullptr;
     }
-    for (int t = 0; t <= kTrackCount; ++t) {
-        if (music_[t] != nullptr) Mix_FreeMusic(music_[t]);
-        music_[t] = nullptr;
-        musicBytes_[t].clear();
-        musicBytes_[t].shrink_to_fit();
-    }
-    for (std::vector<Mix_Chunk*>& pool : pools_) {
-        for (Mix_Chunk* c : pool) Mix_FreeChunk(c);
-        pool.clear();
-    }
+    CloseTrack();
+    trackThere_.fill(false);
+    for (Mix_Chunk* c : variantsPlaying_) Mix_FreeChunk(c);
+    variantsPlaying_.clear();
+    for (std::vector<std::string>& pool : pools_) pool.clear();
+    store_ = nullptr;
     current_ = Track::None;
     stingSeconds = 0.0f;
 }
@@ -226,8 +264,20 @@ bool Audio::hasEffect(Sfx sfx) const {
 
 size_t Audio::poolSize(Sfx sfx) const { return ValidSfx(sfx) ? pools_[Index(sfx)].size() : 0; }
 
-Mix_Music* Audio::music(Track track) const {
-    return ValidTrack(track) ? music_[static_cast<int>(track)] : nullptr;
+bool Audio::hasTrack(Track track) const { return ValidTrack(track) && trackThere_[static_cast<int>(track)]; }
+
+Mix_Music* Audio::music(Track track) {
+    if (!hasTrack(track)) return nullptr;
+    if (track == openTrack_) return openMusic_;
+    if (!audio::MixerOpen()) return nullptr;
+    CloseTrack();
+    openMusic_ = norvik::LoadMusicFromStore(store_, kTrackFiles[static_cast<int>(track)], openBytes_);
+    if (openMusic_ == nullptr) {
+        openBytes_.clear();
+        return nullptr;
+    }
+    openTrack_ = track;
+    return openMusic_;
 }
 
 audio::SfxImportance Audio::channelImportance(int channel) const {

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace norvik {
@@ -55,12 +56,14 @@ public:
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
-    // Allocates the channels and loads every effect, pool and track (after
-    // the mixer is open). Anything that does not load is left out quietly.
+    // Allocates the channels, loads every effect and tries every track and
+    // pool variant (after the mixer is open). Anything that does not load is
+    // left out quietly.
     void init(norvik::AssetStore* store);
     // Stores the settings and sets every channel and the music volume.
     void apply(const AudioSettings& settings);
-    // Plays an effect once (a random variant for a pool) under the channel rule.
+    // Plays an effect once under the channel rule; for a pool, a random
+    // variant, read now and freed once it has been heard.
     void play(Sfx sfx, audio::SfxImportance importance);
     // Plays a caller's chunk under the same rule; the caller keeps the chunk.
     void playOneShot(Mix_Chunk* chunk, audio::SfxImportance importance);
@@ -102,16 +105,27 @@ public:
 
     bool hasEffect(Sfx sfx) const;
     size_t poolSize(Sfx sfx) const;
-    bool hasTrack(Track track) const { return music(track) != nullptr; }
-    Mix_Music* music(Track track) const;
+    // Whether the track loaded when it was tried at the start.
+    bool hasTrack(Track track) const;
+    // The track, opened now unless it was the one asked for last; opening
+    // another frees the one open before (stopping it if it plays). Null for
+    // a track that did not load.
+    Mix_Music* music(Track track);
     int channelsAllocated() const { return channels_; }
     int channelsReserved() const { return reserved_; }
     // The importance of the effect last started on a channel.
     audio::SfxImportance channelImportance(int channel) const;
     int dropCount() const { return drops_; }
+    // Pool variants read and not yet freed: those still playing, and the ones
+    // that ended since the last pool effect was played.
+    size_t variantsHeld() const { return variantsPlaying_.size(); }
 
 private:
     void startUnderRule(Mix_Chunk* chunk, audio::SfxImportance importance);
+    // Frees the variants no channel plays any more.
+    void FreeSpokenVariants();
+    // Frees the open track and its bytes.
+    void CloseTrack();
 
     AudioSettings settings_;
     std::vector<audio::SfxImportance> importance_;
@@ -119,9 +133,15 @@ private:
     int reserved_ = 0;
     int drops_ = 0;
     std::array<Mix_Chunk*, kSfxCount> chunks_{};
-    std::array<Mix_Music*, kTrackCount + 1> music_{};
-    std::array<std::vector<uint8_t>, kTrackCount + 1> musicBytes_;  // music streams from these
-    std::array<std::vector<Mix_Chunk*>, kSfxCount> pools_;
+    std::array<bool, kTrackCount + 1> trackThere_{};
+    Track openTrack_ = Track::None;
+    Mix_Music* openMusic_ = nullptr;
+    std::vector<uint8_t> openBytes_;  // the open track streams from these
+    // The variant files of each pool that loaded when tried; a pick is read
+    // when it plays and freed once it has been heard.
+    std::array<std::vector<std::string>, kSfxCount> pools_;
+    std::vector<Mix_Chunk*> variantsPlaying_;
+    norvik::AssetStore* store_ = nullptr;  // where the variants are read
     Track current_ = Track::None;
     uint32_t rng_ = 0;
     int loopEffect_ = -1;

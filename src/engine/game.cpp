@@ -9,6 +9,7 @@
 #include "engine/controlsConfig.h"
 #include "engine/framePacer.h"
 #include "engine/gameSettings.h"
+#include "engine/heapRelease.h"
 #include "engine/logger.h"
 #include "engine/paths.h"
 #include "engine/soundSettings.h"
@@ -68,14 +69,30 @@ int Game::Run(int argc, char** argv, FirstScreen first) {
     return 0;
 }
 
+namespace {
+
+// A release that gives back tens of megabytes takes about 2 ms; a frame
+// spends it when it has at least this much time to spare, or when the loop
+// is so far behind that it drops the lost time anyway.
+constexpr uint32_t kSpareMsForHeapRelease = 4;
+
+}  // namespace
+
 void Game::RunLoop() {
     Clock& clock = ActiveClock();
     FramePacer pacer(clock.NowMicros());
+    HeapKeeper heap;
     while (running) {
         ProcessInput();
         Update();
         Render();
-        const uint32_t sleepMs = pacer.AfterFrame(clock.NowMicros());
+        uint32_t sleepMs = pacer.AfterFrame(clock.NowMicros());
+        const bool spare = sleepMs >= kSpareMsForHeapRelease || pacer.lastResynced();
+        if (spare && heap.Due(clock.NowMicros())) {
+            heap.Release();
+            const uint64_t now = clock.NowMicros();
+            sleepMs = pacer.deadline() > now ? static_cast<uint32_t>((pacer.deadline() - now + 999) / 1000) : 0;
+        }
         if (sleepMs > 0) clock.DelayMs(sleepMs);
     }
 }

@@ -37,6 +37,7 @@ void GameStateMachine::pushState(GameState* state) {
     if (state == nullptr) return;
     stack_.emplace_back(state);
     state->onEnter();
+    ReleaseFreedHeap();
 }
 
 void GameStateMachine::popState() {
@@ -59,6 +60,7 @@ void GameStateMachine::changeState(GameState* state) {
     // onEnter runs before the append here (after it in pushState).
     incoming->onEnter();
     stack_.push_back(std::move(incoming));
+    ReleaseFreedHeap();
 }
 
 void GameStateMachine::clean() {

@@ -92,7 +92,9 @@ TEST_F(GeneratedSounds, EveryEffectTrackAndAnnouncerLineLoads) {
     for (int v = 0; v < kAnnouncerVoiceCount; ++v) {
         announcer.loadVoice(v);
         for (const SayLine& line : kSayLines) {
-            EXPECT_NE(announcer.clip(line.say), nullptr) << kAnnouncerVoices[v].folder << "/" << line.file;
+            announcer.say(line.say);
+            EXPECT_EQ(announcer.speakingLine(), line.say) << kAnnouncerVoices[v].folder << "/" << line.file;
+            announcer.stop();
         }
     }
 }

@@ -30,7 +30,7 @@ inline std::vector<uint8_t> BmpBytes(int w, int h) {
 }
 
 // A 16-bit mono 44.1 kHz WAV of the given number of samples.
-inline std::vector<uint8_t> WavBytes(int samples) {
+inline std::vector<uint8_t> WavBytes(int samples, uint32_t rate = 44100) {
     auto le = [](std::vector<uint8_t>& o, uint32_t v, int n) {
         for (int i = 0; i < n; ++i) o.push_back(static_cast<uint8_t>((v >> (8 * i)) & 0xFF));
     };
@@ -42,8 +42,8 @@ inline std::vector<uint8_t> WavBytes(int samples) {
     le(o, 16, 4);
     le(o, 1, 2);
     le(o, 1, 2);
-    le(o, 44100, 4);
-    le(o, 88200, 4);
+    le(o, rate, 4);
+    le(o, rate * 2, 4);
     le(o, 2, 2);
     le(o, 16, 2);
     o.insert(o.end(), {'d', 'a', 't', 'a'});

@@ -9,6 +9,12 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 using assettest::BmpBytes;
@@ -113,6 +119,59 @@ TEST_F(AssetLoaders, ChunksFollowTheSameOrder) {
     EXPECT_LT(overridden, packed);
     WriteBytes("assets/sfx/empty.wav", WavBytes(300));
     EXPECT_EQ(ChunkLength(store_.get(), "./assets/sfx/empty.wav"), loose);
+}
+
+// The samples of a WAV of WavBytes as the open mixer plays them.
+std::vector<uint8_t> MixerSamples(const std::vector<uint8_t>& wav) {
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    const int rate = wav[24] | wav[25] << 8 | wav[26] << 16;
+    SDL_AudioCVT cvt;
+    SDL_BuildAudioCVT(&cvt, AUDIO_S16LSB, 1, rate, format, static_cast<Uint8>(channels), frequency);
+    const size_t pcm = wav.size() - 44;
+    std::vector<uint8_t> work(pcm * static_cast<size_t>(cvt.len_mult));
+    std::memcpy(work.data(), wav.data() + 44, pcm);
+    cvt.buf = work.data();
+    cvt.len = static_cast<int>(pcm);
+    if (cvt.needed) SDL_ConvertAudio(&cvt);
+    work.resize(cvt.needed ? static_cast<size_t>(cvt.len_cvt) : pcm);
+    return work;
+}
+
+TEST_F(AssetLoaders, ChunksKeepTheirSamplesInABufferOfTheirOwnSize) {
+    struct Case {
+        const char* path;
+        bool packed;
+        uint32_t rate;
+    };
+    const Case cases[] = {{"./assets/sfx/a.wav", true, 44100},
+                          {"./assets/sfx/b.wav", true, 22050},
+                          {"./assets/sfx/c.wav", false, 22050},
+                          {"./assets/sfx/d.wav", false, 44100}};
+    std::vector<packtool::PackInput> entries;
+    for (const Case& c : cases) {
+        const auto wav = WavBytes(6000, c.rate);
+        if (c.packed) {
+            entries.push_back({norvik::AssetPath(c.path), wav});
+        } else {
+            WriteBytes(std::string(c.path).substr(2), wav);
+        }
+    }
+    UsePack(entries);
+    for (const Case& c : cases) {
+        Mix_Chunk* chunk = norvik::LoadChunkFromStore(store_.get(), c.path);
+        ASSERT_NE(chunk, nullptr) << c.path;
+        const std::vector<uint8_t> expected = MixerSamples(WavBytes(6000, c.rate));
+        ASSERT_EQ(chunk->alen, expected.size()) << c.path;
+        EXPECT_EQ(std::memcmp(chunk->abuf, expected.data(), expected.size()), 0) << c.path;
+#if defined(__GLIBC__)
+        // The converter's buffer is at least twice the samples for these rates.
+        EXPECT_LT(malloc_usable_size(chunk->abuf), static_cast<size_t>(chunk->alen) + 64) << c.path;
+#endif
+        Mix_FreeChunk(chunk);
+    }
 }
 
 TEST_F(AssetLoaders, PackMusicKeepsItsBytesAndFileMusicKeepsNone) {

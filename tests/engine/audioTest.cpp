@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -137,6 +138,36 @@ TEST_F(AudioTest, PoolsStopAtTheFirstMissingNumber) {
     EXPECT_EQ(audio_.dropCount(), 0);
 }
 
+TEST_F(AudioTest, PoolVariantsAreReadWhenPickedAndFreedOnceHeard) {
+    for (int n = 1; n <= 3; ++n) PutWav("assets/sfx/organs/organ" + std::to_string(n) + ".wav", kLong);
+    PutWav("assets/sfx/crowds/ooh1.wav", kLong);
+    audio_.init(nullptr);
+    ASSERT_EQ(audio_.poolSize(Sfx::Organ), 3u);
+    EXPECT_EQ(audio_.variantsHeld(), 0u);
+    // Changed on disk after the start: the picture of the pool is what plays.
+    for (int n = 1; n <= 3; ++n) PutWav("assets/sfx/organs/organ" + std::to_string(n) + ".wav", 777);
+    audio_.play(Sfx::Organ, 1);
+    ASSERT_TRUE(Mix_Playing(2));
+    EXPECT_EQ(Mix_GetChunk(2)->alen, ChunkBytes(777));
+    audio_.play(Sfx::CrowdReaction, 1);
+    EXPECT_EQ(audio_.variantsHeld(), 2u);  // both still heard
+    Mix_HaltChannel(2);
+    audio_.play(Sfx::CrowdReaction, 1);  // the organ has ended: it goes
+    EXPECT_EQ(audio_.variantsHeld(), 2u);
+    Mix_HaltChannel(-1);
+    audio_.play(Sfx::Organ, 1);
+    EXPECT_EQ(audio_.variantsHeld(), 1u);
+    // A variant gone from disk since is silent, and counts as a drop.
+    for (int n = 1; n <= 3; ++n) std::filesystem::remove(base() / ("assets/sfx/organs/organ" + std::to_string(n) + ".wav"));
+    Mix_HaltChannel(-1);
+    const int drops = audio_.dropCount();
+    audio_.play(Sfx::Organ, 1);
+    EXPECT_EQ(audio_.dropCount(), drops + 1);
+    EXPECT_EQ(audio_.variantsHeld(), 0u);
+    audio_.release();
+    EXPECT_EQ(audio_.variantsHeld(), 0u);
+}
+
 TEST_F(AudioTest, VariantPicksFollowTheGeneratorSeededThroughTheSeam) {
     for (int n = 1; n <= 5; ++n) PutWav("assets/sfx/organs/organ" + std::to_string(n) + ".wav", 1000 * n);
     norvik::SeedCosmeticRandom(4242);
@@ -194,6 +225,40 @@ TEST_F(AudioTest, MusicLoopsFromThePackAndIsNotRestartedWhilePlaying) {
     EXPECT_FALSE(audio_.hasTrack(Track::MainMenu));
     audio_.playMusic(Track::MainMenu);  // an unloaded track changes nothing
     EXPECT_EQ(audio_.currentTrack(), Track::None);
+}
+
+TEST_F(AudioTest, OnlyTheTrackAskedForLastIsKeptOpen) {
+    // A pack of the menu's and the ceremony's tracks, the menu's of a length of its own.
+    auto usePack = [this](norvik::AssetStore& store, const std::string& file, int menuSeconds) {
+        const std::vector<packtool::PackInput> entries{
+            {kTrackFiles[1] + 9, assettest::WavBytes(44100 * menuSeconds)},
+            {kTrackFiles[6] + 9, assettest::WavBytes(44100 * 4)}};
+        assettest::WriteBytes(base() / file, assettest::Pack(entries));
+        ASSERT_TRUE(store.LoadPack("./" + file));
+    };
+    auto menuSeconds = [this] { return Mix_MusicDuration(audio_.music(Track::MainMenu)); };
+    norvik::AssetStore store;
+    usePack(store, "a.pak", 3);
+    audio_.init(&store);
+    ASSERT_TRUE(audio_.hasTrack(Track::MainMenu));
+    ASSERT_TRUE(audio_.hasTrack(Track::Ceremony));
+    EXPECT_FALSE(audio_.hasTrack(Track::PauseMenu));
+    EXPECT_EQ(audio_.music(Track::PauseMenu), nullptr);
+
+    usePack(store, "b.pak", 5);  // tried at the start, read when played
+    audio_.playMusic(Track::MainMenu);
+    EXPECT_NEAR(menuSeconds(), 5.0, 0.01);
+    usePack(store, "c.pak", 6);
+    audio_.playMusic(Track::MainMenu);  // open and playing: not read again
+    EXPECT_NEAR(menuSeconds(), 5.0, 0.01);
+
+    audio_.playMusicOnce(Track::Ceremony);
+    EXPECT_EQ(audio_.currentTrack(), Track::Ceremony);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    audio_.playMusic(Track::MainMenu);  // the menu's track was let go: read anew
+    EXPECT_EQ(audio_.currentTrack(), Track::MainMenu);
+    EXPECT_NEAR(menuSeconds(), 6.0, 0.01);
+    audio_.release();
 }
 
 TEST_F(AudioTest, AnOverrideFileReplacesTheShippedEffect) {

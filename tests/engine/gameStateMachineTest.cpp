@@ -1,8 +1,9 @@
 #include "engine/gameStateMachine.h"
 
+#include "engine/heapRelease.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -64,15 +65,32 @@ private:
     std::vector<std::unique_ptr<char[]>> blocks_;
 };
 
-// Resident bytes of this process, 0 when the system does not say.
-std::size_t ResidentBytes() {
-    std::FILE* f = std::fopen("/proc/self/statm", "r");
-    if (f == nullptr) return 0;
-    unsigned long size = 0, resident = 0;
-    const int read = std::fscanf(f, "%lu %lu", &size, &resident);
-    std::fclose(f);
-    return read == 2 ? static_cast<std::size_t>(resident) * 4096u : 0;
-}
+using norvik::ResidentBytes;
+
+// A screen whose building works through much memory it frees again before
+// it is pushed, with something it keeps allocated after it.
+class Builder : public norvik::GameState {
+public:
+    explicit Builder(std::size_t bytes) {
+        std::vector<std::unique_ptr<char[]>> work;
+        for (std::size_t done = 0; done < bytes; done += kBlock) {
+            work.push_back(std::make_unique<char[]>(kBlock));
+            std::memset(work.back().get(), 1, kBlock);
+        }
+        kept_ = std::make_unique<char[]>(kBlock);
+        std::memset(kept_.get(), 2, kBlock);
+    }
+    void processInput() override {}
+    void update() override {}
+    void render() override {}
+    bool onEnter() override { return true; }
+    bool onExit() override { return true; }
+    std::string getStateID() const override { return "BUILDER"; }
+
+private:
+    static constexpr std::size_t kBlock = 32 * 1024;
+    std::unique_ptr<char[]> kept_;
+};
 
 }  // namespace
 
@@ -182,4 +200,22 @@ TEST(GameStateMachine, ASweptScreenHandsItsMemoryBackToTheSystem) {
     m.sweepDefunct();
     const std::size_t after = ResidentBytes();
     EXPECT_LT(after + kHeld / 2, held) << "held " << held << " after " << after;
+}
+
+TEST(GameStateMachine, AScreenEnteredHandsBackWhatItsBuildingFreed) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps freed memory by design";
+#endif
+    if (ResidentBytes() == 0) GTEST_SKIP() << "no /proc/self/statm";
+    constexpr std::size_t kWorked = 96u * 1024u * 1024u;
+    for (const bool push : {true, false}) {
+        norvik::GameStateMachine m;
+        auto* screen = new Builder(kWorked);
+        const std::size_t built = ResidentBytes();
+        if (push) m.pushState(screen);
+        else m.changeState(screen);
+        const std::size_t entered = ResidentBytes();
+        EXPECT_LT(entered + kWorked / 2, built) << (push ? "push" : "change") << " built " << built << " entered "
+                                                << entered;
+    }
 }

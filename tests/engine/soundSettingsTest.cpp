@@ -36,7 +36,9 @@ TEST_F(SoundSettingsTest, VolumesAndVoiceFollowTheSettings) {
     EXPECT_EQ(Mix_Volume(7, -1), 64);
     EXPECT_EQ(AudioSystem().settings().announcerVoice, 9);
     EXPECT_EQ(AnnouncerSystem().voiceLoaded(), 9);
-    EXPECT_NE(AnnouncerSystem().clip(Say::Offside), nullptr);
+    AnnouncerSystem().say(Say::Offside);  // the only clip there is voice 9's
+    ASSERT_NE(AnnouncerSystem().speaking(), nullptr);
+    EXPECT_EQ(AnnouncerSystem().speaking()->alen, ChunkBytes(400));
 }
 
 }  // namespace
