@@ -60,6 +60,12 @@ template <class Entry>
 void HealEntry(Entry& entry, int32_t days, std::vector<InjuryReturn>* returns) {
     Injury& injury = entry.injury;
     const int32_t before = injury.daysLeft;
+    // The healthy are most of the world, walked every day: a day leaves
+    // them healthy and returns nobody, so only a stale record is cleared.
+    if (days >= 1 && before < 1) {
+        if (!(injury == Injury{})) injury = Injury{};
+        return;
+    }
     const bool illness = injury.illness;
     std::string name = injury.name;
     // A save may carry any count: the lowest stays where it is rather than wrapping.
