@@ -155,6 +155,30 @@ TEST(Injuries, ReturnsAreLoggedAtTheFirstClubHoldingTheKey) {
     EXPECT_EQ(f.injuryEvents[2].club, "");
 }
 
+// The healthy take a shortcut through the day's healing: whatever a save
+// left on a healthy record is still cleared, and nobody is returned.
+TEST(Injuries, AHealthyRecordIsClearedWholeWithoutAReturn) {
+    const Injury stale[] = {
+        Injury{},
+        Injury{"Sprained ankle", 0, false, 9},
+        Injury{"", -4, false, 0},
+        Injury{"Flu", 0, true, 0},
+        Injury{"", 0, false, 12},
+    };
+    for (const Injury& before : stale) {
+        FranchiseRoster r;
+        r.mainSkaters = {Skater(1)};
+        r.farmGoalies = {Goaltender(2)};
+        r.mainSkaters[0].injury = before;
+        r.farmGoalies[0].injury = before;
+        std::vector<InjuryReturn> returns;
+        HealRoster(r, 1, &returns);
+        EXPECT_EQ(r.mainSkaters[0].injury, Injury{}) << before.name << " " << before.daysLeft;
+        EXPECT_EQ(r.farmGoalies[0].injury, Injury{}) << before.name << " " << before.daysLeft;
+        EXPECT_TRUE(returns.empty()) << before.name << " " << before.daysLeft;
+    }
+}
+
 TEST(Injuries, HealBelowOneDayChangesNoDays) {
     FranchiseRoster r;
     r.mainSkaters = {Skater(1)};

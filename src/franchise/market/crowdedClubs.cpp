@@ -201,9 +201,10 @@ int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32
             if (roster == nullptr || !CapEnabledForClub(franchise, club, capSwitch)) break;
             if (!buried) buried.emplace(franchise);
             lookups.buried = &*buried;
+            if (CapCeilingFor(franchise, club) - CapPayrollWithRoster(franchise, club, *roster, *buried) >= 0) break;
+            // Most days no club is over the cap: the index waits for one that is.
             if (!where) where.emplace(franchise);
             lookups.roster = &*where;
-            if (CapCeilingFor(franchise, club) - CapPayrollWithRoster(franchise, club, *roster, *buried) >= 0) break;
             const int64_t capRoom = CapRoomFor(franchise, club, capSwitch, *buried);
             const int64_t overage = capRoom < 0 ? -capRoom : 0;
             const uint64_t key = WorstContractToShed(franchise, club, overage, seasonYear, lookups);

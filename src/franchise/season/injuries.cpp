@@ -60,6 +60,12 @@ template <class Entry>
 void HealEntry(Entry& entry, int32_t days, std::vector<InjuryReturn>* returns) {
     Injury& injury = entry.injury;
     const int32_t before = injury.daysLeft;
+    // The healthy are most of the world, walked every day: a day leaves
+    // them healthy and returns nobody, so only a stale record is cleared.
+    if (days >= 1 && before < 1) {
+        if (!(injury == Injury{})) injury = Injury{};
+        return;
+    }
     const bool illness = injury.illness;
     std::string name = injury.name;
     // A save may carry any count: the lowest stays where it is rather than wrapping.
@@ -78,9 +84,16 @@ std::unordered_map<uint64_t, std::string> FirstClubsOf(const Franchise& franchis
     for (const InjuryReturn& back : returns)
         if (back.key != 0) clubs.emplace(back.key, std::string());
     if (clubs.empty()) return clubs;
+    // A bit per hash of the returned keys answers most of the world (never
+    // returned that day) without a look-up in the map.
+    std::vector<uint64_t> maybeReturned(1024, 0);
+    auto bitOf = [](uint64_t key) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 48); };
+    for (const auto& [key, club] : clubs) maybeReturned[bitOf(key) >> 6] |= uint64_t{1} << (bitOf(key) & 63);
     std::unordered_set<uint64_t> found;
     ForEachRoster(franchise, [&](const std::string& club, const FranchiseRoster& roster) {
         ForEachEntry(roster, [&](const auto& entry) {
+            const size_t bit = bitOf(entry.player.key);
+            if ((maybeReturned[bit >> 6] >> (bit & 63) & 1) == 0) return;
             const auto it = clubs.find(entry.player.key);
             if (it != clubs.end() && found.insert(it->first).second) it->second = club;
         });
