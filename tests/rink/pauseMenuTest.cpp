@@ -371,12 +371,12 @@ TEST_F(PauseMenu, TheControlsHelpOpensOnThePageOfWhatThePlayerHolds) {
 TEST_F(PauseMenu, RestartDrillZeroesTheTalliesAndPlaysOn) {
     auto m = Paused();
     m->practiceDrill = 1;
-    m->drillShots = 9;
-    m->drillGoals = 2;
-    m->drillSaves = 7;
-    m->drillFar = 1;
+    m->drill.shots = 9;
+    m->drill.goals = 2;
+    m->drill.saves = 7;
+    m->drill.far = 1;
     Choose(*m, PauseItem::RestartDrill);
-    EXPECT_EQ(m->drillShots + m->drillGoals + m->drillSaves + m->drillClose + m->drillMid + m->drillFar, 0);
+    EXPECT_EQ(m->drill.shots + m->drill.goals + m->drill.saves + m->drill.close + m->drill.mid + m->drill.far, 0);
     EXPECT_FALSE(m->paused);
     m->paused = true;
     EXPECT_EQ(Choose(*m, PauseItem::EndDrill), MenuAction::LeaveMatch);

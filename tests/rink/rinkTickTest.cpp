@@ -242,11 +242,11 @@ TEST_F(PlayTest, ADrillStopsTheGameClockButNotTheRest) {
 TEST_F(PlayTest, ShortBannersRunOutTogetherInOneTick) {
     auto m = Match(Cpu(CalmConfig()));
     DropPuck(*m);
-    m->injuryFlashes = {{"A", 0, 0.01f}, {"B", 0, 0.01f}, {"C", 0, 5.0f}};
+    m->banners.injuryFlashes = {{"A", 0, 0.01f}, {"B", 0, 0.01f}, {"C", 0, 5.0f}};
     Frame(*m, 50);
-    ASSERT_EQ(m->injuryFlashes.size(), 1u);
-    EXPECT_EQ(m->injuryFlashes[0].text, "C");
-    EXPECT_NEAR(m->injuryFlashes[0].secondsLeft, 4.97f, 1e-5f);
+    ASSERT_EQ(m->banners.injuryFlashes.size(), 1u);
+    EXPECT_EQ(m->banners.injuryFlashes[0].text, "C");
+    EXPECT_NEAR(m->banners.injuryFlashes[0].secondsLeft, 4.97f, 1e-5f);
 }
 
 TEST_F(PlayTest, ABoxWalkWithNobodyToSeatEndsInAFaceoffAtThePuck) {

@@ -129,8 +129,8 @@ void ApplyTeamTotalsEvent(RinkModel& m, const std::int32_t* v) {
 void ApplyResyncBeginEvent(RinkModel& m, const std::int32_t*) {
     m.world.officiating.homeBox.entries.clear();
     m.world.officiating.awayBox.entries.clear();
-    m.flashTexts.clear();
-    m.injuryFlashes.clear();
+    m.banners.flashTexts.clear();
+    m.banners.injuryFlashes.clear();
 }
 
 void ApplyBoxListEvent(RinkModel& m, const std::int32_t* v) {

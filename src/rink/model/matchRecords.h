@@ -1,6 +1,6 @@
 // Small records of the match's officiating and bookkeeping: attack ends,
 // infractions, the penalty box, the flash banners, thrown hats and the
-// playtest tallies.
+// playtest and practice-drill tallies.
 #pragma once
 
 #include <cstdint>
@@ -130,6 +130,25 @@ struct SideTally {
 struct PlaytestTally {
     SideTally home;
     SideTally away;
+};
+
+// What the officiating, the injuries and the goalie changes leave for the
+// screen to show.
+struct MatchBanners {
+    std::vector<ui::FlashEntry> injuryFlashes;  // oldest first; the front one counts down
+    std::vector<std::string> flashTexts;        // the lines of the latest call
+    float goalieChangeSeconds = 0.0f;           // left of the goalie-change banner
+    std::string goalieChangeText;
+};
+
+// The practice drill's tallies the drill box shows.
+struct DrillTally {
+    std::int32_t shots = 0;
+    std::int32_t goals = 0;
+    std::int32_t saves = 0;
+    std::int32_t close = 0;
+    std::int32_t mid = 0;
+    std::int32_t far = 0;
 };
 }  // namespace rink
 

@@ -479,10 +479,9 @@ public:
     float checkCooldown = 0.0f;
 
     // Banners and what the officiating leaves for the screen.
-    std::vector<ui::FlashEntry> injuryFlashes;
+    rink::MatchBanners banners;
     bool stingPending = false;
     bool powerPlayGoal = false;
-    std::vector<std::string> flashTexts;
     rink::PlaytestTally playtestTally;
     // The one human without slots: his input state (directions, requests,
     // charges, goalie control) and the home skater he drives (controlledIndex).
@@ -498,8 +497,6 @@ public:
     std::int32_t awayStarterIndex = 0;
     std::int32_t pendingGoalieSlot[2] = {-1, -1};
     std::int32_t homeGoalsAgainst = 0;
-    float goalieChangeBanner = 0.0f;
-    std::string goalieChangeText;
 
     // Rosters, units, form and tactics.
     Roster homeRoster;
@@ -617,12 +614,7 @@ public:
     // The step of the latest tick, real seconds.
     float lastStep = 0.0f;
     // Practice-drill tallies the drill box shows.
-    std::int32_t drillShots = 0;
-    std::int32_t drillGoals = 0;
-    std::int32_t drillSaves = 0;
-    std::int32_t drillClose = 0;
-    std::int32_t drillMid = 0;
-    std::int32_t drillFar = 0;
+    rink::DrillTally drill;
 
 private:
     // The tick's parts.

@@ -77,14 +77,14 @@ void RinkModel::RunServices(float dt) {
 void RinkModel::ConsumeInjuryBanners(float dt) {
     // Several short banners can run out within one tick.
     float left = dt;
-    while (left > 0.0f && !injuryFlashes.empty()) {
-        ui::FlashEntry& first = injuryFlashes.front();
+    while (left > 0.0f && !banners.injuryFlashes.empty()) {
+        ui::FlashEntry& first = banners.injuryFlashes.front();
         if (first.secondsLeft > left) {
             first.secondsLeft -= left;
             return;
         }
         left -= first.secondsLeft;
-        injuryFlashes.erase(injuryFlashes.begin());
+        banners.injuryFlashes.erase(banners.injuryFlashes.begin());
     }
 }
 

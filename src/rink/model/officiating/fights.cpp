@@ -246,7 +246,7 @@ bool RinkModel::BookMatchingRoughing(int homeSkater, int awaySkater, float x, At
         world.officiating.awayBox.entries.size() >= 2)
         return false;
     if (homeSkater < 0 || homeSkater > 4 || awaySkater < 0 || awaySkater > 4) return false;
-    flashTexts.clear();
+    banners.flashTexts.clear();
     if (debug) logger.Log("ROUGHING t=" + std::to_string(static_cast<int>(world.officiating.tension)));
     AssessScrumMinor(true, homeSkater);
     AssessScrumMinor(false, awaySkater);

@@ -41,7 +41,7 @@ void RinkModel::Faceoff(Stoppage stoppage, float x, float y, AttackDir dir) {
     if (netRole == NetRole::Client) {
         // A client replays the host's faceoff: no fight check, no changes,
         // no lineups, nothing sent.
-        flashTexts.clear();
+        banners.flashTexts.clear();
         if (celebrating) EndGoalCelebration();
         CloseIntro();
         ResetForFaceoff(FaceoffDotFor(*this, stoppage, x, y, dir));
@@ -53,7 +53,7 @@ void RinkModel::Faceoff(Stoppage stoppage, float x, float y, AttackDir dir) {
         SetupPractice();
         return;
     }
-    flashTexts.clear();
+    banners.flashTexts.clear();
     if (world.officiating.fightJustResolved || world.officiating.roughingJustBooked) {
         world.officiating.nextWalkerPending = false;
         world.officiating.fightJustResolved = false;

@@ -337,7 +337,7 @@ rink::MenuAction rink::ApplyPauseKeys(MatchScreenModel& screen, RinkModel& m, co
                 screen, m.ReplaysForViewer(static_cast<std::uint32_t>(norvik::ActiveClock().UnixSeconds())));
             break;
         case PauseItem::RestartDrill:
-            m.drillShots = m.drillGoals = m.drillSaves = m.drillClose = m.drillMid = m.drillFar = 0;
+            m.drill = {};
             m.SetupPractice();
             m.paused = false;
             m.pauseMenuOpen = false;
