@@ -288,7 +288,8 @@ TEST_F(Fights, SecondFightBringsTheMisconductAndATeammateServes) {
     ASSERT_EQ(m->world.officiating.awayBox.entries.size(), 1u);
     EXPECT_EQ(m->world.officiating.awayBox.entries[0].skater, 4);
     const std::string servedBy = ui::PenaltyServedByText("LW", m->PlayerName(true, 0));
-    EXPECT_NE(std::find(m->banners.flashTexts.begin(), m->banners.flashTexts.end(), servedBy), m->banners.flashTexts.end());
+    const std::vector<std::string>& texts = m->banners.flashTexts;
+    EXPECT_NE(std::find(texts.begin(), texts.end(), servedBy), texts.end());
     EXPECT_NE(std::find(m->banners.flashTexts.begin(), m->banners.flashTexts.end(),
                         ui::PenaltyFlashText("C", m->PlayerName(true, 1), "GAME MISCONDUCT")),
               m->banners.flashTexts.end());
