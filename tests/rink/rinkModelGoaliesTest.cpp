@@ -203,13 +203,13 @@ TEST_F(GoalieChanges, AChangeBetweenPeriodsHoldsToTheEndWithEachGoaliesOwnMinute
     const std::int32_t secondId = m->Starter(true).id;
 
     int frames = 0;
-    for (; frames < 300000 && !m->postGame; ++frames) {
+    for (; frames < 300000 && !m->postGame.on; ++frames) {
         Play(*m);
         if (m->world.clock.inIntermission) m->StartNextPeriod();
         ASSERT_EQ(m->homeStarterIndex, 1 - first)
             << "period " << m->world.clock.period << " at " << m->world.clock.seconds;
     }
-    ASSERT_TRUE(m->postGame);
+    ASSERT_TRUE(m->postGame.on);
     // A period is twenty minutes to the last tenth, the one the clock never
     // shows: the panel's whole seconds read 20:00, not 19:59.
     EXPECT_EQ(static_cast<std::int64_t>(60.0f * MinutesOf(*m, true, firstId)), 1200);

@@ -95,7 +95,7 @@ TEST_F(PlayTest, TiedRegulationGoesToOvertimeAndATiedOvertimeEndsUnlessPlayoffRu
         m->world.clock.seconds = 1.1f;
         Frame(*m, 50);
         EXPECT_EQ(m->world.clock.gameOver, !playoff) << playoff;
-        EXPECT_EQ(m->postGame, !playoff) << playoff;
+        EXPECT_EQ(m->postGame.on, !playoff) << playoff;
         EXPECT_EQ(m->world.clock.skatingOff, playoff) << playoff;
         if (playoff) {
             for (int i = 0; i < 500 && m->world.clock.period == 4; ++i) Frame(*m, 50);
@@ -114,7 +114,7 @@ TEST_F(PlayTest, DifferentScoresEndTheGameWithoutASkateOff) {
     m->world.clock.seconds = 1.1f;
     Frame(*m, 50);
     EXPECT_TRUE(m->world.clock.gameOver);
-    EXPECT_TRUE(m->postGame);
+    EXPECT_TRUE(m->postGame.on);
     EXPECT_FALSE(m->world.clock.skatingOff);
     EXPECT_FLOAT_EQ(m->world.clock.seconds, 0.0f);
 }

@@ -96,7 +96,7 @@ void RinkState::RenderWorldAndHud() {
     RenderRink();
     const int far = model_.nets[0].facesDown ? 0 : 1;
     RenderNet(model_.nets[far]);
-    const bool over = model_.world.clock.gameOver || model_.postGame;
+    const bool over = model_.world.clock.gameOver || model_.postGame.on;
     if (!over && !model_.celebrating) RenderStarDecals();
     RenderGoalies();
     RenderSkaters();
@@ -117,7 +117,7 @@ void RinkState::RenderWorldAndHud() {
     RenderPlaytestReadout();
     if (over) {
         // The winners' scene; the stars stay up through the hold that follows.
-        const bool delayRunning = model_.postGameCelebrationTimer > 0.0f;
+        const bool delayRunning = model_.postGame.celebrationTimer > 0.0f;
         // A panel opened from the end menu stands in its place, as the
         // pause menu gives way to its panels.
         if (!delayRunning && !screen_.overlayOpen) {

@@ -154,7 +154,7 @@ void RinkState::RenderHud() {
         t.homeScore = std::to_string(model_.world.clock.homeScore);
         t.clock = hud::ClockText(model_.world.clock.seconds);
         t.period = hud::PeriodText(model_.world.clock.period, model_.world.clock.regulationPeriods,
-                                   model_.world.clock.gameOver || model_.postGame);
+                                   model_.world.clock.gameOver || model_.postGame.on);
         DrawHudFields(renderer_, screen_.hud, bar, fonts, t, RgbOf(screen_.awayHudColor),
                       RgbOf(screen_.homeHudColor), H);
     }

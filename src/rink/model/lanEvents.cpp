@@ -226,7 +226,7 @@ void RinkModel::NetEmitResyncBundle() {
     NetEmitLineChange(false);
     NetEmitLineChange(true);
     if (paused || pauseMenuOpen || pauseRequester != -1) NetEmitPause(true, pauseRequester);
-    if (world.clock.gameOver || postGame) {
+    if (world.clock.gameOver || postGame.on) {
         const std::int32_t outcome = world.clock.homeScore == world.clock.awayScore
                                          ? 2
                                          : (world.clock.homeScore < world.clock.awayScore ? 1 : 0);

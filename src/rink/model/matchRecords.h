@@ -1,6 +1,6 @@
 // Small records of the match's officiating and bookkeeping: attack ends,
-// infractions, the penalty box, the flash banners, thrown hats and the
-// playtest and practice-drill tallies.
+// infractions, the penalty box, the flash banners, thrown hats, the
+// post-game gathering and the playtest and practice-drill tallies.
 #pragma once
 
 #include <cstdint>
@@ -139,6 +139,19 @@ struct MatchBanners {
     std::vector<std::string> flashTexts;        // the lines of the latest call
     float goalieChangeSeconds = 0.0f;           // left of the goalie-change banner
     std::string goalieChangeText;
+};
+
+// The skaters' gathering after the final whistle.
+struct PostGameState {
+    bool on = false;
+    float celebrationTimer = 0.0f;  // the winners celebrate while it runs
+    float holdTimer = 0.0f;         // the game-over menu waits for it
+    bool winnerIsHome = false;
+    bool winnersCelebrate = false;
+    float time = 0.0f;  // seconds since it began; the circling skaters' phase
+    bool goalieArrived = false;
+    float poseTimer = 0.0f;
+    std::int32_t poseFrame = 0;
 };
 
 // The practice drill's tallies the drill box shows.

@@ -596,13 +596,7 @@ public:
     rink::ScreenHold screenHold;
 
     // Post-game.
-    bool postGame = false;
-    float postGameCelebrationTimer = 0.0f;
-    float postGameHoldTimer = 0.0f;
-    bool winnerIsHome = false;
-    bool winnersCelebrate = false;
-    bool goalieArrived = false;
-    std::int32_t poseFrame = 0;
+    rink::PostGameState postGame;
 
     // The tick's clock reading.
     std::uint32_t lastTicks = 0;
@@ -728,8 +722,6 @@ private:
     float crowdExcitement = 0.0f;
     float attackSupportTimer = 0.0f;
     bool attackSupportSide = false;
-    float postGameTime = 0.0f;
-    float poseTimer = 0.0f;
     // Game seconds each goalie of a side (by id) has stood in net, summed
     // exactly, since a float sum of ticks drifts off whole seconds; those of
     // the running period per side, and the clock it started from (-1 until

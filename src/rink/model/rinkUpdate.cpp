@@ -48,7 +48,7 @@ void RinkModel::Tick() {
     ConsumeInjuryBanners(dt);
     if (celebrating) {
         TickCelebration(dt);
-    } else if (postGame) {
+    } else if (postGame.on) {
         TickPostGame(dt);
     } else if (world.clock.skatingOff) {
         TickSkateOff(dt);
@@ -109,7 +109,7 @@ void RinkModel::ApplyUnattendedRules() {
         if (celebrationTimer <= 0.0f && (bothCpu || world.clock.gameOver)) EndGoalCelebration();
         return;
     }
-    if (postGame && !gameOverMenuOpen && bothCpu && postGameCelebrationTimer <= 0.0f &&
-        postGameHoldTimer <= 0.0f)
+    if (postGame.on && !gameOverMenuOpen && bothCpu && postGame.celebrationTimer <= 0.0f &&
+        postGame.holdTimer <= 0.0f)
         gameOverMenuOpen = true;
 }

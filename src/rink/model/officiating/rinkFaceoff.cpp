@@ -60,7 +60,7 @@ void RinkModel::Faceoff(Stoppage stoppage, float x, float y, AttackDir dir) {
         world.officiating.roughingJustBooked = false;
     } else {
         world.officiating.nextWalkerPending = false;
-        if (stoppage != Stoppage::PeriodStart && !postGame && MaybePostWhistleFight(x, dir)) return;
+        if (stoppage != Stoppage::PeriodStart && !postGame.on && MaybePostWhistleFight(x, dir)) return;
     }
     if (world.officiating.fightPhase == FightPhase::Fighting) return;
 

@@ -398,9 +398,9 @@ rink::MenuAction rink::ApplyGameOverKeys(MatchScreenModel& screen, RinkModel& m,
         const bool press = k.confirm || k.back || k.menu;
         if (press) {
             // The first press cuts the winners' scene short; the stars show next.
-            if (m.postGameCelebrationTimer > 0.0f) m.postGameCelebrationTimer = 0.0f;
+            if (m.postGame.celebrationTimer > 0.0f) m.postGame.celebrationTimer = 0.0f;
             else m.gameOverMenuOpen = true;
-        } else if (m.homeCpu && m.awayCpu && m.postGameCelebrationTimer <= 0.0f && m.postGameHoldTimer <= 0.0f) {
+        } else if (m.homeCpu && m.awayCpu && m.postGame.celebrationTimer <= 0.0f && m.postGame.holdTimer <= 0.0f) {
             m.gameOverMenuOpen = true;
         }
         return rink::MenuAction::None;
