@@ -1,11 +1,14 @@
 // Small records of the match's officiating and bookkeeping: attack ends,
 // infractions, the penalty box, the flash banners, thrown hats, the
-// post-game gathering and the playtest and practice-drill tallies.
+// skaters' echo trail, the post-game gathering and the playtest and
+// practice-drill tallies.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 // The end a side attacks: 0 the top net, 1 the bottom net.
 enum class AttackDir : std::int32_t { Top = 0, Bottom = 1 };
@@ -139,6 +142,15 @@ struct MatchBanners {
     std::vector<std::string> flashTexts;        // the lines of the latest call
     float goalieChangeSeconds = 0.0f;           // left of the goalie-change banner
     std::string goalieChangeText;
+};
+
+// The last three places of every skater ([0] home), sampled every few
+// frames, drawn behind them as an echo.
+struct EchoTrail {
+    glm::vec2 points[2][5][3]{};
+    bool full = false;  // all three samples taken
+    std::int32_t next = 0;
+    std::int32_t tick = 0;
 };
 
 // The skaters' gathering after the final whistle.

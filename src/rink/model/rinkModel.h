@@ -453,10 +453,7 @@ public:
     norvik::Logger logger;
 
     // Skater echo trail.
-    glm::vec2 echoTrail[2][5][3]{};
-    bool echoTrailFull = false;
-    std::int32_t echoTrailNext = 0;
-    std::int32_t echoTrailTick = 0;
+    rink::EchoTrail echoTrail;
 
     // Configuration and clubs.
     ExhibitionConfig config;
