@@ -93,7 +93,7 @@ void BM_RinkRenderFrameFullHud(benchmark::State& state) {
     s.Screen().hud.flankStats = true;
     s.Model().world.officiating.homeBox.entries.push_back(BoxedPenalty{1, 95.0f, false, false});
     s.Model().world.officiating.awayBox.entries.push_back(BoxedPenalty{3, 40.0f, false, false});
-    s.Model().injuryFlashes.push_back(ui::FlashEntry{"J. DOE - INJURED - OUT FOR THE PERIOD", 0, 3.5f});
+    s.Model().banners.injuryFlashes.push_back(ui::FlashEntry{"J. DOE - INJURED - OUT FOR THE PERIOD", 0, 3.5f});
     s.Model().celebrating = true;
     s.Model().scorerSide = true;
     s.Model().scorerIndex = 1;

@@ -198,7 +198,7 @@ TEST_F(Fights, MatchingRoughingRefusedByAFullBoxStillRaisesTension) {
     EXPECT_EQ(ok->world.officiating.penaltyAttackDir, AttackDir::Bottom);
     EXPECT_EQ(sink_.lines_, std::vector<std::int32_t>{13});
     EXPECT_EQ(sink_.Count(0), 0);
-    EXPECT_EQ(ok->flashTexts.size(), 2u);
+    EXPECT_EQ(ok->banners.flashTexts.size(), 2u);
 }
 
 TEST_F(Fights, FightersCloseInThenShoveAndFaceEachOther) {
@@ -259,7 +259,7 @@ TEST_F(Fights, FightWithPenaltiesOffIsCountedButBooksNothing) {
     EXPECT_TRUE(m->world.officiating.homeEjected.empty());
     EXPECT_EQ(m->world.officiating.boxWalkPhase, BoxWalkPhase::None);
     EXPECT_GT(m->world.clock.faceoffTimer, 0.0f);  // the penalty faceoff follows at once
-    EXPECT_TRUE(m->flashTexts.empty());
+    EXPECT_TRUE(m->banners.flashTexts.empty());
 }
 
 TEST_F(Fights, SecondFightBringsTheMisconductAndATeammateServes) {
@@ -288,10 +288,11 @@ TEST_F(Fights, SecondFightBringsTheMisconductAndATeammateServes) {
     ASSERT_EQ(m->world.officiating.awayBox.entries.size(), 1u);
     EXPECT_EQ(m->world.officiating.awayBox.entries[0].skater, 4);
     const std::string servedBy = ui::PenaltyServedByText("LW", m->PlayerName(true, 0));
-    EXPECT_NE(std::find(m->flashTexts.begin(), m->flashTexts.end(), servedBy), m->flashTexts.end());
-    EXPECT_NE(std::find(m->flashTexts.begin(), m->flashTexts.end(),
+    const std::vector<std::string>& texts = m->banners.flashTexts;
+    EXPECT_NE(std::find(texts.begin(), texts.end(), servedBy), texts.end());
+    EXPECT_NE(std::find(m->banners.flashTexts.begin(), m->banners.flashTexts.end(),
                         ui::PenaltyFlashText("C", m->PlayerName(true, 1), "GAME MISCONDUCT")),
-              m->flashTexts.end());
+              m->banners.flashTexts.end());
     // Both servers walk: home first, away queued.
     EXPECT_EQ(m->world.officiating.boxWalkPhase, BoxWalkPhase::Glide);
     EXPECT_TRUE(m->world.officiating.boxWalkerSide);

@@ -115,7 +115,7 @@ TEST_F(GoalieSaves, NoReplacementForAnEmptyOrHurtBackup) {
     EXPECT_FLOAT_EQ(ok->goalieSubTimer, 7.0f);
     ok->FinishGoalieSubstitution();
     EXPECT_EQ(ok->homeStarterIndex, 1);
-    EXPECT_TRUE(ok->injuryFlashes.empty());
+    EXPECT_TRUE(ok->banners.injuryFlashes.empty());
 }
 
 }  // namespace

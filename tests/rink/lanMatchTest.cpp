@@ -235,10 +235,10 @@ TEST_F(LanMatch, EveryRestatingKindIsAppliedOnAClient) {
     }
 
     Event(*c, rink::MatchEvent::BoxList, {1, 1, 2, 90, 0, 0, 0});
-    c->flashTexts.push_back("x");
+    c->banners.flashTexts.push_back("x");
     Event(*c, rink::MatchEvent::ResyncBegin, {0});
     EXPECT_TRUE(c->BoxOf(true).entries.empty());
-    EXPECT_TRUE(c->flashTexts.empty());
+    EXPECT_TRUE(c->banners.flashTexts.empty());
 
     const std::int32_t in = c->RosterOf(true).lines[3][0].id;
     const std::int32_t before = c->world.skaters.home[1].playerId;

@@ -80,7 +80,7 @@ TEST_F(MatchEvents, TheReceiverDropsAWrongCountWholeWithOneLogLine) {
 TEST_F(MatchEvents, AFieldOutOfItsRangeDropsTheWholeEvent) {
     auto m = Match();
     const std::uint64_t world = rink::MatchDigest(m->world);
-    const std::size_t flashes = m->flashTexts.size();
+    const std::size_t flashes = m->banners.flashTexts.size();
     int cases = 0;
     for (const rink::MatchEventRow& row : rink::MatchEventTable()) {
         for (int i = 0; i < row.fieldCount; ++i) {
@@ -100,7 +100,7 @@ TEST_F(MatchEvents, AFieldOutOfItsRangeDropsTheWholeEvent) {
     }
     EXPECT_GT(cases, 30);
     EXPECT_EQ(rink::MatchDigest(m->world), world) << "a dropped event changed the world";
-    EXPECT_EQ(m->flashTexts.size(), flashes);
+    EXPECT_EQ(m->banners.flashTexts.size(), flashes);
     EXPECT_TRUE(m->world.officiating.homeBox.entries.empty());
     EXPECT_TRUE(m->world.officiating.awayBox.entries.empty());
 }

@@ -34,9 +34,9 @@ TEST_F(MatchInjuries, RecordsOnceWhileListedAndAgainAfterExpiry) {
     EXPECT_EQ(m->world.officiating.pendingInjuries[0].playerName, m->PlayerName(true, 2));
     EXPECT_EQ(m->playtestTally.home.injuriesPeriod, 1);
     EXPECT_FLOAT_EQ(m->world.skaters.home[2].fallTimer, 1.2f);
-    ASSERT_EQ(m->injuryFlashes.size(), 1u);
-    EXPECT_EQ(m->injuryFlashes[0].text, ui::InjuryFlashText(m->PlayerName(true, 2), Tier(1), false));
-    EXPECT_FLOAT_EQ(m->injuryFlashes[0].secondsLeft, 3.5f);
+    ASSERT_EQ(m->banners.injuryFlashes.size(), 1u);
+    EXPECT_EQ(m->banners.injuryFlashes[0].text, ui::InjuryFlashText(m->PlayerName(true, 2), Tier(1), false));
+    EXPECT_FLOAT_EQ(m->banners.injuryFlashes[0].secondsLeft, 3.5f);
     ASSERT_EQ(m->queuedEvents.size(), 1u);
     EXPECT_EQ(m->queuedEvents[0].kind, rink::MatchEvent::Injury);
     EXPECT_EQ(m->queuedEvents[0].values[3], 1);
@@ -72,13 +72,13 @@ TEST_F(MatchInjuries, RefusedCases) {
 TEST_F(MatchInjuries, AssessStopsPlayOnceOnly) {
     auto m = Match();
     m->world.puck.possession = Possession::Home;
-    m->flashTexts.push_back("PENALTY");
+    m->banners.flashTexts.push_back("PENALTY");
     EXPECT_TRUE(m->AssessInjury(true, 1, Tier(2)));
     EXPECT_EQ(sink_.Count(0), 1);
     EXPECT_EQ(m->world.officiating.boxWalkPhase, BoxWalkPhase::Glide);
     EXPECT_EQ(m->world.officiating.boxWalkerIndex, -1);
     EXPECT_EQ(m->world.puck.possession, Possession::Loose);
-    EXPECT_TRUE(m->flashTexts.empty());
+    EXPECT_TRUE(m->banners.flashTexts.empty());
     m->world.officiating.boxWalkTimer = 0.3f;
     EXPECT_TRUE(m->AssessInjury(false, 3, Tier(2)));  // recorded, no second pause
     EXPECT_EQ(sink_.Count(0), 1);
@@ -94,8 +94,8 @@ TEST_F(MatchInjuries, GoalieHurtOnceAFranchiseFlashNamesTheDays) {
     EXPECT_FALSE(m->NoteGoalieInjury(false, Tier(2)));
     EXPECT_TRUE(m->goalieHurt[1]);
     EXPECT_TRUE(m->IsInjured(false, g.id));
-    ASSERT_EQ(m->injuryFlashes.size(), 1u);
-    EXPECT_NE(m->injuryFlashes[0].text.find("OUT 1 DAY"), std::string::npos);
+    ASSERT_EQ(m->banners.injuryFlashes.size(), 1u);
+    EXPECT_NE(m->banners.injuryFlashes[0].text.find("OUT 1 DAY"), std::string::npos);
     EXPECT_EQ(m->world.officiating.pendingInjuries.back().days, 1);
     EXPECT_EQ(m->world.officiating.pendingInjuries.back().injury, "Flu");
 }

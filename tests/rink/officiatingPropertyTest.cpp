@@ -67,7 +67,7 @@ TEST_F(OfficiatingProperty, RandomOfficiatingKeepsTheBookSound) {
         while (runner.Step() && failure.empty()) {
             ++ticks;
             // Thrown in only during open play, where the play code calls them.
-            const bool live = !m.postGame && !m.celebrating && !m.world.clock.skatingOff &&
+            const bool live = !m.postGame.on && !m.celebrating && !m.world.clock.skatingOff &&
                               !m.world.clock.inIntermission && m.world.clock.faceoffTimer <= 0.0f &&
                               m.world.officiating.boxWalkPhase == BoxWalkPhase::None &&
                               m.world.officiating.fightPhase == FightPhase::None;

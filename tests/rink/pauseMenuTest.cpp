@@ -221,7 +221,7 @@ TEST_F(PauseMenu, EndGameNowGivesALevelGameAHomeGoal) {
         EXPECT_EQ(m->world.clock.awayScore, c.away);
         ASSERT_EQ(m->world.stats.goals.size(), before + c.goalsAdded);
         EXPECT_TRUE(m->world.clock.gameOver);
-        EXPECT_TRUE(m->postGame);
+        EXPECT_TRUE(m->postGame.on);
         EXPECT_FALSE(m->paused);
         if (c.goalsAdded == 0) continue;
         const GoalEvent& g = m->world.stats.goals.back();
@@ -371,12 +371,12 @@ TEST_F(PauseMenu, TheControlsHelpOpensOnThePageOfWhatThePlayerHolds) {
 TEST_F(PauseMenu, RestartDrillZeroesTheTalliesAndPlaysOn) {
     auto m = Paused();
     m->practiceDrill = 1;
-    m->drillShots = 9;
-    m->drillGoals = 2;
-    m->drillSaves = 7;
-    m->drillFar = 1;
+    m->drill.shots = 9;
+    m->drill.goals = 2;
+    m->drill.saves = 7;
+    m->drill.far = 1;
     Choose(*m, PauseItem::RestartDrill);
-    EXPECT_EQ(m->drillShots + m->drillGoals + m->drillSaves + m->drillClose + m->drillMid + m->drillFar, 0);
+    EXPECT_EQ(m->drill.shots + m->drill.goals + m->drill.saves + m->drill.close + m->drill.mid + m->drill.far, 0);
     EXPECT_FALSE(m->paused);
     m->paused = true;
     EXPECT_EQ(Choose(*m, PauseItem::EndDrill), MenuAction::LeaveMatch);
@@ -502,7 +502,7 @@ protected:
 
 TEST_F(GameOver, ATiedFinalShowsTheStarsAtOnceAndOnePressOpensTheMenu) {
     auto m = Ended(2, 2, false);
-    EXPECT_FLOAT_EQ(m->postGameCelebrationTimer, 0.0f);
+    EXPECT_FLOAT_EQ(m->postGame.celebrationTimer, 0.0f);
     rink::ApplyGameOverKeys(ScreenOf(*m), *m, MenuKeys{});
     EXPECT_FALSE(m->gameOverMenuOpen);
     rink::ApplyGameOverKeys(ScreenOf(*m), *m, Back());
@@ -511,9 +511,9 @@ TEST_F(GameOver, ATiedFinalShowsTheStarsAtOnceAndOnePressOpensTheMenu) {
 
 TEST_F(GameOver, AFirstPressCutsTheWinnersSceneShort) {
     auto m = Ended(3, 1, false);
-    ASSERT_GT(m->postGameCelebrationTimer, 0.0f);
+    ASSERT_GT(m->postGame.celebrationTimer, 0.0f);
     rink::ApplyGameOverKeys(ScreenOf(*m), *m, Menu());
-    EXPECT_FLOAT_EQ(m->postGameCelebrationTimer, 0.0f);
+    EXPECT_FLOAT_EQ(m->postGame.celebrationTimer, 0.0f);
     EXPECT_FALSE(m->gameOverMenuOpen);
     rink::ApplyGameOverKeys(ScreenOf(*m), *m, Confirm());
     EXPECT_TRUE(m->gameOverMenuOpen);
@@ -524,8 +524,8 @@ TEST_F(GameOver, BetweenTwoComputerSidesTheMenuOpensByItself) {
         auto m = Ended(3, 1, bothCpu);
         rink::ApplyGameOverKeys(ScreenOf(*m), *m, MenuKeys{});
         EXPECT_FALSE(m->gameOverMenuOpen);
-        m->postGameCelebrationTimer = 0.0f;
-        m->postGameHoldTimer = 0.0f;
+        m->postGame.celebrationTimer = 0.0f;
+        m->postGame.holdTimer = 0.0f;
         rink::ApplyGameOverKeys(ScreenOf(*m), *m, MenuKeys{});
         EXPECT_EQ(m->gameOverMenuOpen, bothCpu);
     }

@@ -40,7 +40,7 @@ TEST_F(Penalties, HookingWithThePuckIsCalledAtOnce) {
     m->world.puck.possession = Possession::Home;
     m->world.puck.carrierIndex = 1;
     m->world.skaters.home[1].pos.x = 200.0f;
-    m->flashTexts.push_back("OLD");
+    m->banners.flashTexts.push_back("OLD");
     SetRollAfter(*m, 0, 10);
     m->AssessPenalty(true, 1, Infraction::Hooking);
 
@@ -49,8 +49,8 @@ TEST_F(Penalties, HookingWithThePuckIsCalledAtOnce) {
     EXPECT_EQ(sink_.Count(0), 1);  // the whistle
     ASSERT_EQ(sink_.lines_.size(), 1u);
     EXPECT_EQ(sink_.lines_[0], 7);  // hooking + 6
-    ASSERT_EQ(m->flashTexts.size(), 1u);
-    EXPECT_EQ(m->flashTexts[0], ui::PenaltyFlashText("C", m->PlayerName(true, 1), "HOOKING"));
+    ASSERT_EQ(m->banners.flashTexts.size(), 1u);
+    EXPECT_EQ(m->banners.flashTexts[0], ui::PenaltyFlashText("C", m->PlayerName(true, 1), "HOOKING"));
     ASSERT_EQ(m->world.stats.penalties.size(), 1u);
     const PenaltyEvent& e = m->world.stats.penalties[0];
     EXPECT_EQ(e.infraction, "HOOKING");
@@ -296,10 +296,10 @@ TEST_F(Penalties, BoxQueries) {
 TEST_F(Penalties, ScrumMinorBooksWithoutWhistleOrWalk) {
     auto m = Match();
     m->netRole = NetRole::Host;
-    m->flashTexts.push_back("KEPT");
+    m->banners.flashTexts.push_back("KEPT");
     m->AssessScrumMinor(false, 2);
     EXPECT_EQ(m->world.officiating.awayScrumMinors, 1);
-    EXPECT_EQ(m->flashTexts.size(), 2u);
+    EXPECT_EQ(m->banners.flashTexts.size(), 2u);
     EXPECT_EQ(m->world.stats.penalties.back().infraction, "ROUGHING");
     EXPECT_EQ(m->world.stats.teamTallies[1][3], 2);
     EXPECT_EQ(m->world.officiating.boxWalkPhase, BoxWalkPhase::None);
@@ -339,8 +339,8 @@ TEST_F(Penalties, ClientBooksHostEventsAndIgnoresBadOnes) {
     ASSERT_EQ(m->world.officiating.homeBox.entries.size(), 1u);
     EXPECT_TRUE(m->world.officiating.homeBox.entries[0].fullStrength);
     EXPECT_FLOAT_EQ(m->world.officiating.homeBox.entries[0].remaining, 300.0f);
-    ASSERT_FALSE(m->flashTexts.empty());
-    EXPECT_EQ(m->flashTexts.back(), ui::PenaltyServedByText("RW", m->PlayerName(true, 2)));
+    ASSERT_FALSE(m->banners.flashTexts.empty());
+    EXPECT_EQ(m->banners.flashTexts.back(), ui::PenaltyServedByText("RW", m->PlayerName(true, 2)));
 
     const std::int32_t bad[][6] = {{2, 1, 1, 120, 0, 1},  {1, 5, 1, 120, 0, 1}, {1, 1, 12, 120, 0, 1},
                                    {1, 1, -1, 120, 0, 1}, {0, 1, 1, -5, 0, 1},  {0, 1, 1, 120, 3, 1}};

@@ -230,12 +230,12 @@ TEST_F(PracticeDrills, TheDrillBoxCountsTheShotsItsDrillTrains) {
         m->world.skaters.goalies[net].y = m->netY[net];
         m->world.rng = matchplay::StateBefore(0u);
         m->ResolveGoalLine(net);
-        EXPECT_EQ(m->drillShots, c.shots);
-        EXPECT_EQ(m->drillGoals, c.goals);
-        EXPECT_EQ(m->drillSaves, c.saves);
-        EXPECT_EQ(m->drillClose, c.close);
-        EXPECT_EQ(m->drillMid, c.mid);
-        EXPECT_EQ(m->drillFar, c.far);
+        EXPECT_EQ(m->drill.shots, c.shots);
+        EXPECT_EQ(m->drill.goals, c.goals);
+        EXPECT_EQ(m->drill.saves, c.saves);
+        EXPECT_EQ(m->drill.close, c.close);
+        EXPECT_EQ(m->drill.mid, c.mid);
+        EXPECT_EQ(m->drill.far, c.far);
     }
 }
 

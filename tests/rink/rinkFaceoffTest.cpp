@@ -158,11 +158,11 @@ TEST_F(PlayTest, AFaceoffDuringAFightOnlyClearsTheFlashesAndTheSecondWalker) {
     auto m = Match(Cpu(CalmConfig()));
     DropPuck(*m);
     m->world.officiating.fightPhase = FightPhase::Fighting;
-    m->flashTexts = {"PENALTY"};
+    m->banners.flashTexts = {"PENALTY"};
     m->world.officiating.nextWalkerPending = true;
     const glm::vec2 puck = m->world.puck.pos;
     m->Faceoff(Stoppage::Offside, 100.0f, 300.0f, AttackDir::Top);
-    EXPECT_TRUE(m->flashTexts.empty());
+    EXPECT_TRUE(m->banners.flashTexts.empty());
     EXPECT_FALSE(m->world.officiating.nextWalkerPending);
     EXPECT_LE(m->world.clock.faceoffTimer, 0.0f);
     EXPECT_EQ(m->world.puck.pos, puck);

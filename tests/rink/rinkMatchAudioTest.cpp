@@ -99,11 +99,11 @@ TEST_F(PlayTest, MusicFollowsTheMoment) {
              r.world.clock.inIntermission = true;
          },
          rink::kTrackIntermission},
-        {"after the post-game celebration", [](RinkModel& r) { r.postGame = true; }, rink::kTrackStartOfGame},
+        {"after the post-game celebration", [](RinkModel& r) { r.postGame.on = true; }, rink::kTrackStartOfGame},
     };
     for (const Case& c : cases) {
         sink_.current = 99;
-        m->pauseMenuOpen = m->world.clock.inIntermission = m->world.clock.skatingOff = m->postGame = m->paused =
+        m->pauseMenuOpen = m->world.clock.inIntermission = m->world.clock.skatingOff = m->postGame.on = m->paused =
             false;
         m->screenHold = {};
         c.set(*m);
@@ -111,11 +111,11 @@ TEST_F(PlayTest, MusicFollowsTheMoment) {
         EXPECT_EQ(sink_.current, c.track) << c.what;
     }
     // During a celebration, a sting or the post-game celebration nothing changes.
-    m->postGame = false;
+    m->postGame.on = false;
     for (auto hold : {+[](RinkModel& r) { r.celebrating = true; }, +[](RinkModel& r) { r.stingTimer = 3.0f; },
                       +[](RinkModel& r) {
-                          r.postGame = true;
-                          r.postGameCelebrationTimer = 4.0f;
+                          r.postGame.on = true;
+                          r.postGame.celebrationTimer = 4.0f;
                       }}) {
         m->celebrating = false;
         m->stingTimer = 0.0f;

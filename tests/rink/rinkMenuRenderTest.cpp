@@ -159,7 +159,7 @@ TEST_F(RinkMenus, FromThePostGameSceneToTheEndMenu) {
     s->Model().world.clock.gameOver = true;
     s->Model().EnterGameOver();
     Press(s, {SDLK_RETURN});  // skips the winners' scene
-    EXPECT_FLOAT_EQ(s->Model().postGameCelebrationTimer, 0.0f);
+    EXPECT_FLOAT_EQ(s->Model().postGame.celebrationTimer, 0.0f);
     EXPECT_FALSE(s->Model().gameOverMenuOpen);
     Press(s, {SDLK_RETURN});
     ASSERT_TRUE(s->Model().gameOverMenuOpen);
@@ -316,7 +316,7 @@ TEST_F(RinkMenus, APanelOpenedFromTheEndMenuStandsInItsPlace) {
     if (!GiveFonts(s)) GTEST_SKIP() << "no font on this machine";
     s->Model().world.clock.gameOver = true;
     s->Model().EnterGameOver();
-    s->Model().postGameCelebrationTimer = 0.0f;
+    s->Model().postGame.celebrationTimer = 0.0f;
     s->Model().gameOverMenuOpen = true;
     s->Screen().endMenuRow = 6;  // QUIT TO MENU, below every row of the statistics panel
     const int cursorY = 720 / 2 - 50 + 48 * 6;

@@ -121,13 +121,13 @@ TEST_F(MatchTest, GoalieChangeShowsTheBannerAndResetsGoalsAgainst) {
     const auto m = Build(cfg);
     m->homeGoalsAgainst = 4;
     m->PerformGoalieChange(true, 0);  // already in net
-    EXPECT_TRUE(m->goalieChangeText.empty());
-    EXPECT_FLOAT_EQ(m->goalieChangeBanner, 0.0f);
+    EXPECT_TRUE(m->banners.goalieChangeText.empty());
+    EXPECT_FLOAT_EQ(m->banners.goalieChangeSeconds, 0.0f);
     EXPECT_EQ(m->homeGoalsAgainst, 4);
 
     m->PerformGoalieChange(true, 1);
-    EXPECT_EQ(m->goalieChangeText, "GOALIE CHANGE:  Ann Able  ->  INCOMING Bea Backup");
-    EXPECT_FLOAT_EQ(m->goalieChangeBanner, 4.5f);
+    EXPECT_EQ(m->banners.goalieChangeText, "GOALIE CHANGE:  Ann Able  ->  INCOMING Bea Backup");
+    EXPECT_FLOAT_EQ(m->banners.goalieChangeSeconds, 4.5f);
     EXPECT_EQ(m->homeStarterIndex, 1);
     EXPECT_EQ(m->homeGoalsAgainst, 0);
     EXPECT_FLOAT_EQ(m->world.skaters.goalies[1].reach, m->goalieStamps[0].reach);
@@ -199,17 +199,17 @@ TEST_F(GoalieChanges, AChangeBetweenPeriodsHoldsToTheEndWithEachGoaliesOwnMinute
     rink::ApplyPauseKeys(ScreenOf(*m), *m, confirm);
     ASSERT_EQ(m->world.clock.period, 2);
     EXPECT_EQ(m->homeStarterIndex, 1 - first);
-    EXPECT_NE(m->goalieChangeText.find("INCOMING " + m->Starter(true).name), std::string::npos);
+    EXPECT_NE(m->banners.goalieChangeText.find("INCOMING " + m->Starter(true).name), std::string::npos);
     const std::int32_t secondId = m->Starter(true).id;
 
     int frames = 0;
-    for (; frames < 300000 && !m->postGame; ++frames) {
+    for (; frames < 300000 && !m->postGame.on; ++frames) {
         Play(*m);
         if (m->world.clock.inIntermission) m->StartNextPeriod();
         ASSERT_EQ(m->homeStarterIndex, 1 - first)
             << "period " << m->world.clock.period << " at " << m->world.clock.seconds;
     }
-    ASSERT_TRUE(m->postGame);
+    ASSERT_TRUE(m->postGame.on);
     // A period is twenty minutes to the last tenth, the one the clock never
     // shows: the panel's whole seconds read 20:00, not 19:59.
     EXPECT_EQ(static_cast<std::int64_t>(60.0f * MinutesOf(*m, true, firstId)), 1200);

@@ -106,9 +106,9 @@ TEST_F(GameOverTest, AnOvertimeGoalDecidesTheGameAndTheGoaliesInNet) {
     EXPECT_EQ(GoalieLine(*m, false, 1021)->wins, 1);
     EXPECT_EQ(GoalieLine(*m, true, 21)->losses, 1);
     EXPECT_EQ(GoalieLine(*m, false, 1021)->shutouts, 0);
-    EXPECT_FALSE(m->winnerIsHome);
-    EXPECT_TRUE(m->winnersCelebrate);
-    EXPECT_FLOAT_EQ(m->postGameCelebrationTimer, 9.0f);
+    EXPECT_FALSE(m->postGame.winnerIsHome);
+    EXPECT_TRUE(m->postGame.winnersCelebrate);
+    EXPECT_FLOAT_EQ(m->postGame.celebrationTimer, 9.0f);
     EXPECT_TRUE(result.played);
     EXPECT_TRUE(result.overtime);
     EXPECT_FALSE(result.tie);
@@ -149,8 +149,8 @@ TEST_F(GameOverTest, ATieGoesToEachSidesGoalieWithTheMostMinutes) {
     EXPECT_EQ(GoalieLine(*m, false, 1021)->ties, 1);
     EXPECT_EQ(GoalieLine(*m, false, 1022)->ties, 0);
     for (const GoalieStatLine& g : m->world.stats.goalies) EXPECT_EQ(g.shutouts + g.wins + g.losses, 0);
-    EXPECT_FALSE(m->winnersCelebrate);
-    EXPECT_FLOAT_EQ(m->postGameCelebrationTimer, 0.0f);
+    EXPECT_FALSE(m->postGame.winnersCelebrate);
+    EXPECT_FLOAT_EQ(m->postGame.celebrationTimer, 0.0f);
     EXPECT_TRUE(result.tie);
     EXPECT_EQ(result.periods, 4);
 }
@@ -177,8 +177,8 @@ TEST_F(GameOverTest, TheWinnersRingTheirGoalieWhileTheLosersGoToTheirBench) {
     auto m = Finished({{true, "H1"}});
     m->world.clock.gameOver = true;
     m->EnterGameOver();
-    ASSERT_TRUE(m->winnersCelebrate);
-    ASSERT_TRUE(m->winnerIsHome);
+    ASSERT_TRUE(m->postGame.winnersCelebrate);
+    ASSERT_TRUE(m->postGame.winnerIsHome);
     m->world.officiating.homeInjured.push_back({m->world.skaters.home[4].playerId, 2, -1});
     for (int i = 0; i < 160; ++i) Frame(*m, 50);  // 8 s
     // Period 1: the home side defends the bottom net.
@@ -195,7 +195,7 @@ TEST_F(GameOverTest, TheWinnersRingTheirGoalieWhileTheLosersGoToTheirBench) {
     };
     EXPECT_TRUE(nearBench(true, 4)) << "the injured winner goes to his bench";
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(nearBench(false, i)) << i;
-    EXPECT_TRUE(m->goalieArrived);
+    EXPECT_TRUE(m->postGame.goalieArrived);
     const float camera = std::min(m->rinkPixelHeight - 1080.0f, gather.y * m->renderScale[1] - 540.0f);
     EXPECT_NEAR(m->cameraY, std::max(0.0f, camera), 1e-3f);
 }

@@ -179,13 +179,13 @@ TEST_P(HudPanelsRenderTest, InjuryFlashesPaintWhileQueuedAndFadeToNothing) {
     RinkState* s = Open();
     const bool fonts = GiveFonts(s);
     EXPECT_EQ(Draw([&] { s->RenderInjuryFlash(); }).changed, 0);
-    s->Model().injuryFlashes.push_back(ui::FlashEntry{"J. DOE - INJURED - OUT FOR THE PERIOD", 0, 3.5f});
+    s->Model().banners.injuryFlashes.push_back(ui::FlashEntry{"J. DOE - INJURED - OUT FOR THE PERIOD", 0, 3.5f});
     const Count on = Draw([&] { s->RenderInjuryFlash(); });
     EXPECT_GT(on.changed, 0);
     if (fonts) {
         EXPECT_GT(on.brighter, 0);
     }
-    s->Model().injuryFlashes.front().secondsLeft = 0.0f;
+    s->Model().banners.injuryFlashes.front().secondsLeft = 0.0f;
     EXPECT_EQ(Draw([&] { s->RenderInjuryFlash(); }).changed, 0);
 }
 
@@ -236,7 +236,7 @@ TEST_P(HudPanelsRenderTest, WithoutFontsEveryPanelStillPaintsItsPlate) {
     TakeFonts(s);
     BoxSomeone(s);
     ScoreGoal(s);
-    s->Model().injuryFlashes.push_back(ui::FlashEntry{"J. DOE - INJURED", 0, 3.5f});
+    s->Model().banners.injuryFlashes.push_back(ui::FlashEntry{"J. DOE - INJURED", 0, 3.5f});
     s->Screen().hud.flankAway.minWindowWidth = s->Screen().hud.flankHome.minWindowWidth = 0;
     EXPECT_GT(Draw([&] { s->RenderLineHud(); }).changed, 0);
     EXPECT_GT(Draw([&] { s->RenderPenaltyHud(); }).changed, 0);
@@ -252,7 +252,7 @@ TEST_P(HudPanelsRenderTest, LongTextsAreCutToTheWindow) {
     if (!GiveFonts(s)) GTEST_SKIP() << "no system font";
     std::string longText;
     for (int i = 0; i < 60; ++i) longText += "Å. ÖSTERBERG - ";
-    s->Model().injuryFlashes.push_back(ui::FlashEntry{longText, 0, 3.5f});
+    s->Model().banners.injuryFlashes.push_back(ui::FlashEntry{longText, 0, 3.5f});
     Ground();
     s->RenderInjuryFlash();
     // Fitted into the window less 80 design pixels, the chip adds 24: at

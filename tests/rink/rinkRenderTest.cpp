@@ -215,9 +215,9 @@ TEST_F(RinkRenderTest, LeftHandedSkatersAreMirroredStripsOfTheOtherSide) {
 TEST_F(RinkRenderTest, NoEchoGhostBeforeThe21stFrame) {
     RinkState* s = Bare();
     for (int i = 0; i < 20; ++i) s->PushEchoTrail();
-    EXPECT_FALSE(s->Model().echoTrailFull);
+    EXPECT_FALSE(s->Model().echoTrail.full);
     s->PushEchoTrail();
-    EXPECT_TRUE(s->Model().echoTrailFull);
+    EXPECT_TRUE(s->Model().echoTrail.full);
 }
 
 TEST_F(RinkRenderTest, BenchesSeatTheTopUnitAndBoxesTheirPenalisedSkaters) {

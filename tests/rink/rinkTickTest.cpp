@@ -95,7 +95,7 @@ TEST_F(PlayTest, TiedRegulationGoesToOvertimeAndATiedOvertimeEndsUnlessPlayoffRu
         m->world.clock.seconds = 1.1f;
         Frame(*m, 50);
         EXPECT_EQ(m->world.clock.gameOver, !playoff) << playoff;
-        EXPECT_EQ(m->postGame, !playoff) << playoff;
+        EXPECT_EQ(m->postGame.on, !playoff) << playoff;
         EXPECT_EQ(m->world.clock.skatingOff, playoff) << playoff;
         if (playoff) {
             for (int i = 0; i < 500 && m->world.clock.period == 4; ++i) Frame(*m, 50);
@@ -114,7 +114,7 @@ TEST_F(PlayTest, DifferentScoresEndTheGameWithoutASkateOff) {
     m->world.clock.seconds = 1.1f;
     Frame(*m, 50);
     EXPECT_TRUE(m->world.clock.gameOver);
-    EXPECT_TRUE(m->postGame);
+    EXPECT_TRUE(m->postGame.on);
     EXPECT_FALSE(m->world.clock.skatingOff);
     EXPECT_FLOAT_EQ(m->world.clock.seconds, 0.0f);
 }
@@ -242,11 +242,11 @@ TEST_F(PlayTest, ADrillStopsTheGameClockButNotTheRest) {
 TEST_F(PlayTest, ShortBannersRunOutTogetherInOneTick) {
     auto m = Match(Cpu(CalmConfig()));
     DropPuck(*m);
-    m->injuryFlashes = {{"A", 0, 0.01f}, {"B", 0, 0.01f}, {"C", 0, 5.0f}};
+    m->banners.injuryFlashes = {{"A", 0, 0.01f}, {"B", 0, 0.01f}, {"C", 0, 5.0f}};
     Frame(*m, 50);
-    ASSERT_EQ(m->injuryFlashes.size(), 1u);
-    EXPECT_EQ(m->injuryFlashes[0].text, "C");
-    EXPECT_NEAR(m->injuryFlashes[0].secondsLeft, 4.97f, 1e-5f);
+    ASSERT_EQ(m->banners.injuryFlashes.size(), 1u);
+    EXPECT_EQ(m->banners.injuryFlashes[0].text, "C");
+    EXPECT_NEAR(m->banners.injuryFlashes[0].secondsLeft, 4.97f, 1e-5f);
 }
 
 TEST_F(PlayTest, ABoxWalkWithNobodyToSeatEndsInAFaceoffAtThePuck) {

@@ -188,7 +188,7 @@ int Host(std::uint16_t port, const std::string& home, const std::string& away, i
             m->ApplyUnattendedRules();
             m->Tick();
             ++ticks;
-            over = m->postGame;
+            over = m->postGame.on;
         }
         pacer.Wait();
     }
@@ -267,13 +267,13 @@ int Join(const std::string& host, std::uint16_t port) {
     std::size_t frame = 0;
     Pacer pacer;
     m->Tick();
-    while (m->netRole == NetRole::Client && !m->postGame) {
+    while (m->netRole == NetRole::Client && !m->postGame.on) {
         StepMatch(clock, frame);
         m->Tick();
         pacer.Wait();
     }
     PrintLine(*m, home, away);
-    const bool finished = m->postGame;
+    const bool finished = m->postGame.on;
     m->ExitMatch();
     return finished ? 0 : 1;
 }

@@ -96,7 +96,7 @@ void RinkState::RenderWorldAndHud() {
     RenderRink();
     const int far = model_.nets[0].facesDown ? 0 : 1;
     RenderNet(model_.nets[far]);
-    const bool over = model_.world.clock.gameOver || model_.postGame;
+    const bool over = model_.world.clock.gameOver || model_.postGame.on;
     if (!over && !model_.celebrating) RenderStarDecals();
     RenderGoalies();
     RenderSkaters();
@@ -108,7 +108,7 @@ void RinkState::RenderWorldAndHud() {
     }
     RenderFlankHud();
     if (model_.practiceDrill == 0) RenderPenaltyHud();
-    if (!model_.injuryFlashes.empty()) RenderInjuryFlash();
+    if (!model_.banners.injuryFlashes.empty()) RenderInjuryFlash();
     if (model_.practiceDrill != 0) RenderDrillBox();
     const OverlayRow* panel = screen_.overlayOpen ? FindOverlay(screen_.overlay) : nullptr;
     if (panel != nullptr && panel->layer == OverlayLayer::WithHud) RenderLineSelect();
@@ -117,7 +117,7 @@ void RinkState::RenderWorldAndHud() {
     RenderPlaytestReadout();
     if (over) {
         // The winners' scene; the stars stay up through the hold that follows.
-        const bool delayRunning = model_.postGameCelebrationTimer > 0.0f;
+        const bool delayRunning = model_.postGame.celebrationTimer > 0.0f;
         // A panel opened from the end menu stands in its place, as the
         // pause menu gives way to its panels.
         if (!delayRunning && !screen_.overlayOpen) {
@@ -223,17 +223,17 @@ void RinkState::RenderDrillBox() {
     int y = h - 72;
     char buffer[96];
     if (model_.practiceDrill == 1 || model_.practiceDrill == 9) {
-        const int pct = model_.drillShots > 0
-                            ? static_cast<int>(static_cast<long long>(model_.drillSaves) * 100 / model_.drillShots)
+        const int pct = model_.drill.shots > 0
+                            ? static_cast<int>(static_cast<long long>(model_.drill.saves) * 100 / model_.drill.shots)
                             : 0;
-        std::snprintf(buffer, sizeof buffer, "SHOTS %d   GOALS %d   SV%% %d", model_.drillShots, model_.drillGoals,
+        std::snprintf(buffer, sizeof buffer, "SHOTS %d   GOALS %d   SV%% %d", model_.drill.shots, model_.drill.goals,
                       pct);
         ::DrawTextA(renderer_, hudFonts[0], buffer, 22, y, ui::kGrey235);
         y = h - 46;
     }
     if (model_.practiceDrill == 9) {
-        std::snprintf(buffer, sizeof buffer, "CLOSE %d   MID %d   FAR %d", model_.drillClose, model_.drillMid,
-                      model_.drillFar);
+        std::snprintf(buffer, sizeof buffer, "CLOSE %d   MID %d   FAR %d", model_.drill.close, model_.drill.mid,
+                      model_.drill.far);
         ::DrawTextA(renderer_, hudFonts[0], buffer, 22, y, ui::kGrey235);
         y = h - 20;
     }

@@ -180,11 +180,14 @@ void RinkState::RenderStarDecals() {
 void RinkState::RenderGoalies() {
     const bool homeKeepsTop = model_.world.clock.homeAttackDir == AttackDir::Bottom;
     bool turned = false;
-    if (model_.postGame) turned = model_.winnerIsHome != homeKeepsTop ? model_.goalieArrived : false;
-    else
+    if (model_.postGame.on) {
+        const rink::PostGameState& post = model_.postGame;
+        turned = post.winnerIsHome != homeKeepsTop ? post.goalieArrived : false;
+    } else {
         turned = (model_.world.puck.pos.y - model_.world.skaters.goalies[1].homeLineY) *
                      model_.world.skaters.goalies[1].outDir <
                  0.0f;
+    }
     for (int n = 0; n < 2; ++n) {
         const GoalieComponent& g = model_.world.skaters.goalies[n];
         const bool wearsHome = n == 0 ? homeKeepsTop : !homeKeepsTop;

@@ -154,7 +154,7 @@ void RinkState::RenderHud() {
         t.homeScore = std::to_string(model_.world.clock.homeScore);
         t.clock = hud::ClockText(model_.world.clock.seconds);
         t.period = hud::PeriodText(model_.world.clock.period, model_.world.clock.regulationPeriods,
-                                   model_.world.clock.gameOver || model_.postGame);
+                                   model_.world.clock.gameOver || model_.postGame.on);
         DrawHudFields(renderer_, screen_.hud, bar, fonts, t, RgbOf(screen_.awayHudColor),
                       RgbOf(screen_.homeHudColor), H);
     }
@@ -180,7 +180,7 @@ void RinkState::RenderHud() {
         ++k;
     };
     if (model_.world.officiating.delayedOffside >= 0) banner("DELAYED OFFSIDE", screen_.hud.bannerOffside);
-    for (std::size_t i = 0; i < model_.flashTexts.size() && i < 6; ++i)
-        banner(model_.flashTexts[i], screen_.hud.bannerPenalty);
-    if (model_.goalieChangeBanner > 0.0f) banner(model_.goalieChangeText, screen_.hud.bannerGoalie);
+    for (std::size_t i = 0; i < model_.banners.flashTexts.size() && i < 6; ++i)
+        banner(model_.banners.flashTexts[i], screen_.hud.bannerPenalty);
+    if (model_.banners.goalieChangeSeconds > 0.0f) banner(model_.banners.goalieChangeText, screen_.hud.bannerGoalie);
 }

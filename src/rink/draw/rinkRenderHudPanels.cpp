@@ -219,7 +219,7 @@ void RinkState::RenderInjuryFlash() {
     if (!hud::PanelShown(screen_.hud.banner, W)) return;
     const hud::Fonts fonts{hudFonts[0], hudFonts[1], hudFonts[2]};
     TTF_Font* font = fonts.For(screen_.hud.banner.text.font);
-    const std::vector<hud::FlashShown> shown = hud::FlashesShown(model_.injuryFlashes, 3);
+    const std::vector<hud::FlashShown> shown = hud::FlashesShown(model_.banners.injuryFlashes, 3);
     SDL_Texture* image = PanelImage(store_, screen_.hud.banner);
     const hud::Box bar = hud::Resolve(screen_.hud.bar.rect, W, H);
     const std::int32_t h = RowHeight(screen_.hud.banner, font, H, 10);

@@ -99,18 +99,18 @@ void RinkState::DrawSkaterReflection(const SkaterComponent& c, glm::vec2 pos, Sk
 }
 
 void RinkState::PushEchoTrail() {
-    if (++model_.echoTrailTick <= 6) return;
-    model_.echoTrailTick = 0;
+    if (++model_.echoTrail.tick <= 6) return;
+    model_.echoTrail.tick = 0;
     for (int i = 0; i < 5; ++i) {
-        model_.echoTrail[0][i][model_.echoTrailNext] = model_.world.skaters.home[i].pos;
-        model_.echoTrail[1][i][model_.echoTrailNext] = model_.world.skaters.away[i].pos;
+        model_.echoTrail.points[0][i][model_.echoTrail.next] = model_.world.skaters.home[i].pos;
+        model_.echoTrail.points[1][i][model_.echoTrail.next] = model_.world.skaters.away[i].pos;
     }
-    model_.echoTrailNext = (model_.echoTrailNext + 1) % 3;
-    if (model_.echoTrailNext == 0) model_.echoTrailFull = true;
+    model_.echoTrail.next = (model_.echoTrail.next + 1) % 3;
+    if (model_.echoTrail.next == 0) model_.echoTrail.full = true;
 }
 
 void RinkState::RenderSkaterEchoes() {
-    if (!GameSettings().iceEffects || !model_.echoTrailFull) return;
+    if (!GameSettings().iceEffects || !model_.echoTrail.full) return;
     for (int side = 0; side < 2; ++side) {
         const bool home = side == 0;
         const int count = home ? model_.world.skaters.homeSkaterCount : model_.world.skaters.awaySkaterCount;
@@ -118,7 +118,7 @@ void RinkState::RenderSkaterEchoes() {
             const OnIceSkater& s = model_.SkatersOf(home)[i];
             if (!s.bursting || (model_.practiceDrill != 0 && i >= count) || model_.SeatedInBox(home, i)) continue;
             for (int j = 0; j < 3; ++j) {
-                const glm::vec2 at = model_.echoTrail[side][i][(model_.echoTrailNext + j) % 3];
+                const glm::vec2 at = model_.echoTrail.points[side][i][(model_.echoTrail.next + j) % 3];
                 DrawSkaterGhost(s, at, home ? "" : "cpu_", static_cast<std::uint8_t>(120 * (j + 1) / 4));
             }
         }

@@ -102,7 +102,7 @@ void RinkState::DrawCelebrationPose(const OnIceSkater& s, const char* prefix) {
     const int h = static_cast<int>(static_cast<float>(th) * k);
     const SDL_Rect dst{static_cast<int>(s.pos.x * model_.renderScale[0] + model_.rinkOffsetX) - w / 2,
                        static_cast<int>(k * kFeetTexels + s.pos.y * model_.renderScale[0] - model_.cameraY) - h, w, h};
-    const SDL_Rect src = SourceOn(texture, SDL_Rect{(model_.poseFrame % 2) * cw, 0, cw, th});
+    const SDL_Rect src = SourceOn(texture, SDL_Rect{(model_.postGame.poseFrame % 2) * cw, 0, cw, th});
     const SDL_RendererFlip flip = s.hand == 'L' ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     if (!CopyPrescaled(texture, src, dst, flip)) SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0.0, nullptr, flip);
 }
@@ -158,17 +158,17 @@ void RinkState::RenderSkaters() {
                           model_.practiceDrill != 0 ? model_.world.skaters.awaySkaterCount : 5};
     auto shown = [&](bool home, int i) { return i < count[home ? 0 : 1] && !model_.SeatedInBox(home, i); };
 
-    if (model_.postGame) {
+    if (model_.postGame.on) {
         const bool decided = model_.world.clock.homeScore != model_.world.clock.awayScore;
         for (int side = 0; side < 2; ++side) {
             const bool home = side == 1;  // the losing side first
-            const bool winners = decided && (home == model_.winnerIsHome);
+            const bool winners = decided && (home == model_.postGame.winnerIsHome);
             if (winners) continue;
             for (int i = 0; i < 5; ++i)
                 if (shown(home, i)) plain(model_.SkatersOf(home)[i], home ? "" : "cpu_", false);
         }
         if (decided) {
-            const bool home = model_.winnerIsHome;
+            const bool home = model_.postGame.winnerIsHome;
             for (int i = 0; i < 5; ++i) {
                 if (!shown(home, i)) continue;
                 const OnIceSkater& s = model_.SkatersOf(home)[i];

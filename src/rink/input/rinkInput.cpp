@@ -158,7 +158,7 @@ void RinkState::RouteInput(const InputState& in) {
             model_.EndGoalCelebration();
         return;
     }
-    if (model_.world.clock.gameOver || model_.postGame) {
+    if (model_.world.clock.gameOver || model_.postGame.on) {
         ProcessGameOverInput(in);
         return;
     }

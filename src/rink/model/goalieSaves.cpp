@@ -116,7 +116,7 @@ void RinkModel::BeginGoalieSubstitution(bool side) {
     goalieSubSide = side;
     goalieSubSlot = other;
     goalieSubTimer = 7.0f;
-    injuryFlashes.push_back(ui::FlashEntry{"REPLACING GOALIE", 1, 3.5f});
+    banners.injuryFlashes.push_back(ui::FlashEntry{"REPLACING GOALIE", 1, 3.5f});
 }
 
 void RinkModel::FinishGoalieSubstitution() {
@@ -125,7 +125,7 @@ void RinkModel::FinishGoalieSubstitution() {
     const int slot = goalieSubSlot;
     goalieSubSlot = -1;
     PerformGoalieChange(goalieSubSide, slot);
-    injuryFlashes.erase(std::remove_if(injuryFlashes.begin(), injuryFlashes.end(),
+    banners.injuryFlashes.erase(std::remove_if(banners.injuryFlashes.begin(), banners.injuryFlashes.end(),
                                        [](const ui::FlashEntry& e) { return e.kind == 1; }),
-                        injuryFlashes.end());
+                        banners.injuryFlashes.end());
 }

@@ -129,8 +129,8 @@ void ApplyTeamTotalsEvent(RinkModel& m, const std::int32_t* v) {
 void ApplyResyncBeginEvent(RinkModel& m, const std::int32_t*) {
     m.world.officiating.homeBox.entries.clear();
     m.world.officiating.awayBox.entries.clear();
-    m.flashTexts.clear();
-    m.injuryFlashes.clear();
+    m.banners.flashTexts.clear();
+    m.banners.injuryFlashes.clear();
 }
 
 void ApplyBoxListEvent(RinkModel& m, const std::int32_t* v) {
@@ -226,7 +226,7 @@ void RinkModel::NetEmitResyncBundle() {
     NetEmitLineChange(false);
     NetEmitLineChange(true);
     if (paused || pauseMenuOpen || pauseRequester != -1) NetEmitPause(true, pauseRequester);
-    if (world.clock.gameOver || postGame) {
+    if (world.clock.gameOver || postGame.on) {
         const std::int32_t outcome = world.clock.homeScore == world.clock.awayScore
                                          ? 2
                                          : (world.clock.homeScore < world.clock.awayScore ? 1 : 0);

@@ -185,7 +185,7 @@ void RinkModel::NetHostChunk(int clientId, const std::uint8_t* bytes, int size) 
             NetEmitPause(false, -1);
             return;
         }
-        const bool refused = paused || pauseMenuOpen || pauseRequester != -1 || world.clock.gameOver || postGame ||
+        const bool refused = paused || pauseMenuOpen || pauseRequester != -1 || world.clock.gameOver || postGame.on ||
                              introOpen || celebrating || world.clock.inIntermission || screenHold.panelShown ||
                              screenHold.replayShown;
         if (refused) return;

@@ -1,11 +1,14 @@
 // Small records of the match's officiating and bookkeeping: attack ends,
-// infractions, the penalty box, the flash banners, thrown hats and the
-// playtest tallies.
+// infractions, the penalty box, the flash banners, thrown hats, the
+// skaters' echo trail, the post-game gathering and the playtest and
+// practice-drill tallies.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 // The end a side attacks: 0 the top net, 1 the bottom net.
 enum class AttackDir : std::int32_t { Top = 0, Bottom = 1 };
@@ -130,6 +133,47 @@ struct SideTally {
 struct PlaytestTally {
     SideTally home;
     SideTally away;
+};
+
+// What the officiating, the injuries and the goalie changes leave for the
+// screen to show.
+struct MatchBanners {
+    std::vector<ui::FlashEntry> injuryFlashes;  // oldest first; the front one counts down
+    std::vector<std::string> flashTexts;        // the lines of the latest call
+    float goalieChangeSeconds = 0.0f;           // left of the goalie-change banner
+    std::string goalieChangeText;
+};
+
+// The last three places of every skater ([0] home), sampled every few
+// frames, drawn behind them as an echo.
+struct EchoTrail {
+    glm::vec2 points[2][5][3]{};
+    bool full = false;  // all three samples taken
+    std::int32_t next = 0;
+    std::int32_t tick = 0;
+};
+
+// The skaters' gathering after the final whistle.
+struct PostGameState {
+    bool on = false;
+    float celebrationTimer = 0.0f;  // the winners celebrate while it runs
+    float holdTimer = 0.0f;         // the game-over menu waits for it
+    bool winnerIsHome = false;
+    bool winnersCelebrate = false;
+    float time = 0.0f;  // seconds since it began; the circling skaters' phase
+    bool goalieArrived = false;
+    float poseTimer = 0.0f;
+    std::int32_t poseFrame = 0;
+};
+
+// The practice drill's tallies the drill box shows.
+struct DrillTally {
+    std::int32_t shots = 0;
+    std::int32_t goals = 0;
+    std::int32_t saves = 0;
+    std::int32_t close = 0;
+    std::int32_t mid = 0;
+    std::int32_t far = 0;
 };
 }  // namespace rink
 

@@ -174,7 +174,7 @@ void RinkModel::SetupPractice() {
     world.officiating.drawActionClock = -1.0f;
     world.officiating.boxWalkPhase = BoxWalkPhase::None;
     world.officiating.boxWalkTimer = 0.0f;
-    flashTexts.clear();
+    banners.flashTexts.clear();
     CloseIntro();
     goalieDrillValue = practiceDrill == rink::kGoalieDrill ? rink::kGoalieDrillValue : -1.0f;
 }
@@ -182,12 +182,12 @@ void RinkModel::SetupPractice() {
 void RinkModel::TallyDrillShot(bool side, bool goal) {
     const bool counted = (practiceDrill == rink::kShootingDrill && side) || (practiceDrill == rink::kGoalieDrill && !side);
     if (!counted) return;
-    ++drillShots;
-    ++(goal ? drillGoals : drillSaves);
+    ++drill.shots;
+    ++(goal ? drill.goals : drill.saves);
     if (practiceDrill != rink::kGoalieDrill) return;
     const float goalLine = AttackDirOf(side) == AttackDir::Bottom ? netY[1] : netY[0];
     const float dx = world.puck.releasePoint[1] - centerX;
     const float dy = world.puck.releasePoint[0] - goalLine;
     const float d = std::sqrt(dx * dx + dy * dy);
-    ++(d < rink::kCloseShot ? drillClose : (d < rink::kMidShot ? drillMid : drillFar));
+    ++(d < rink::kCloseShot ? drill.close : (d < rink::kMidShot ? drill.mid : drill.far));
 }

@@ -8,8 +8,8 @@
 
 void RinkModel::ReconcileMusic() {
     const bool overlayShown = screenHold.panelShown;
-    if (postGame) {
-        if (postGameCelebrationTimer > 0.0f || stingTimer > 0.0f) return;
+    if (postGame.on) {
+        if (postGame.celebrationTimer > 0.0f || stingTimer > 0.0f) return;
         Sound().PlayMusic(rink::kTrackStartOfGame);
         return;
     }
@@ -29,7 +29,7 @@ void RinkModel::ReconcileMusic() {
 void RinkModel::ReconcileAmbience(float dt) {
     const bool overlayShown = screenHold.panelShown;
     const bool stopped = PauseMenuUp() || overlayShown || world.clock.skatingOff || world.clock.inIntermission ||
-                         postGame || introOpen || practiceDrill != 0;
+                         postGame.on || introOpen || practiceDrill != 0;
     const bool quiet = stopped || celebrating;
 
     // 1. The cheer after a home goal.
@@ -41,7 +41,7 @@ void RinkModel::ReconcileAmbience(float dt) {
         } else if (goalCheerTimer <= 0.0f || stopped) {
             const bool ranOut = goalCheerTimer <= 0.0f;
             goalCheerTimer = 0.0f;
-            if (!celebrating && !postGame) Sound().HaltLoopChannel();
+            if (!celebrating && !postGame.on) Sound().HaltLoopChannel();
             if (ranOut) crowdGain = 1.0f;
         } else {
             cheering = true;

@@ -140,16 +140,13 @@ public:
 
     // --- Goalies ---
     const Goalie& Starter(bool side) const;
-    void SetStarterGoalie(bool side, int slot);
     void UpdateGoalieAssignment();
     void PerformGoalieChange(bool side, int slot);
 
     // --- Skaters ---
     void StampSkater(bool side, int slot, const Player& player);
-    SkaterRatings ApplyClutchBoost(const SkaterRatings& ratings, int overall, bool side) const;
     // Puts each side's current units on the ice around a faceoff dot.
     void PlaceLineups(const FaceoffDot& dot);
-    void ClearLineChanges();
 
     // --- Human slots ---
     void SyncSlotStates();
@@ -158,7 +155,6 @@ public:
     int PsetShownLock(int row) const;
     std::vector<PlayerSlot> PsetShownSlots() const;
     void SeedSlotSkater(int row);
-    void ClearSlotInput(int row);
     bool HasPendingLocks() const;
     void ApplyPendingLocks();
     void ReconcileSlotDevices(int deviceCount);
@@ -173,20 +169,14 @@ public:
     void HandleLineKeys(bool side, int step);
 
     // --- LAN ---
-    void NetStart(NetRole role, std::uint16_t port, const std::string& host);
     // Queues an event for the clients when this machine is the host. A field
     // count other than the event's row says is refused with one log line.
     void NetEmitEvent(rink::MatchEvent kind, std::span<const std::int32_t> fields);
-    // A client's receiver (rink::ApplyMatchEvent); does nothing unless this
-    // machine is a client.
-    void NetApplyEvent(std::uint8_t kind, std::span<const std::int32_t> fields);
     // One chunk from a client (host) or from the host (client); the
     // transport's callbacks call these. Malformed chunks are dropped.
     void NetHostChunk(int clientId, const std::uint8_t* bytes, int size);
     void NetClientChunk(const std::uint8_t* bytes, int size);
-    void NetHostClientConnected(int clientId);
     void NetHostClientDisconnected(int clientId, const std::string& reason);
-    void NetClientConnected();
     void NetClientDisconnected(const std::string& reason);
     void NetEmitResyncBundle();
     // Client only: asks the host to pause (true) or resume.
@@ -225,10 +215,7 @@ public:
     // real seconds), the services, then exactly one mode.
     void Tick();
     bool InStoppage() const;
-    void UpdateCamera();
     void UpdateCameraOn(float y);
-    void SkateToBench(float dt);
-    void SkateTeamToBench(bool side, float dt);
     // What the match does by itself while nobody presses a key: a
     // computer-run celebration ends when its timer is out, and the
     // game-over menu opens after both post-game timers.
@@ -237,7 +224,6 @@ public:
     // --- Periods and game over ---
     void StartNextPeriod();
     void EnterGameOver();
-    void DrivePostGameSkaters(float dt);
 
     // --- Goals and the celebration ---
     void NoteCarrier(bool side, int index);
@@ -296,9 +282,6 @@ public:
     void NetStop();
     void NetClientRenderState(float dt);
     void NetEmitClockSync();
-    void NetEmitStatLines();
-    void NetEmitGoalieLines();
-    void NetEmitLineChange(bool side);
     void RecordReplayFrame(float dt);
     void FinishGoalieSubstitution();
     void TickPenalties(float gameSeconds);
@@ -319,11 +302,7 @@ public:
     void UpdatePuck(float dt);
     void UpdateOffside();
     int PuckZoneFor(bool side) const;
-    void ResetCarryTimer();
     void SetupPractice();
-    // A shot on goal of the drill's own counting: the shooter's in the
-    // shooting drill, those at the person's goalie in the goalie drill.
-    void TallyDrillShot(bool side, bool goal);
     void WritePlaytestSummary();
 
     // --- Penalties and the penalty box (penalties.cpp, penaltyBox.cpp) ---
@@ -342,22 +321,14 @@ public:
     // --- Fights (fights.cpp, fightResolution.cpp) ---
     bool FightingAllowed() const;
     void BookDeclinedTension();
-    OnIceSkater* EnforcerOrProxy(bool side);
-    int BuildFightPool(bool side, fight::Candidate* out) const;
-    bool PickCombatants(bool side, int& mine, int& theirs);
     void StageFight(bool side);
     void MaybeRetaliationFight(bool side, float stun);
     bool BookMatchingRoughing(int homeSkater, int awaySkater, float x, AttackDir dir);
     void TryStartFight(int homeSkater, int awaySkater);
-    int AssessFightMajor(bool side, int fighter);
     int PickFightServer(bool side, int fighter) const;
     void BookFightGameMisconduct(bool side, int fighter);
     void NoteFightOnStatLine(bool side, int skater);
     void PayFightStamina(bool side, int skater, float amount);
-    // The Archetype of the player now in a slot (his roster record), TwoWayForward when unknown.
-    Archetype SlotArchetype(bool side, int skater) const;
-    // Whether the side's fighter (EnforcerOrProxy) is a designated enforcer.
-    bool EnforcerIsDesignated(bool side) const;
 
     // --- In-game injuries (matchInjuries.cpp) ---
     // The match injury roll for a seed and exposure under this match's rules.
@@ -415,9 +386,6 @@ public:
     void ProcessHumanActions(SlotState& st, bool side, int index, OnIceSkater& s, float dt, bool noSwitch);
     // Nearest skater of the side to p that is in play; -1 when none is.
     int NearestSkaterTo(bool side, glm::vec2 p) const;
-    // The same among the skaters no person drives this tick: how the
-    // computer's skaters share out their roles beside a person's.
-    int NearestComputerSkaterTo(bool side, glm::vec2 p) const;
     int NearestUnclaimedSkaterTo(bool side, glm::vec2 p, const bool claimed[5]) const;
     // 2 for the net-front skater, 3 a defenceman at the point, 0 or 1 otherwise.
     int AssignOffenseRole(bool side, int slot) const;
@@ -425,7 +393,6 @@ public:
     float ReleaseHumanPass();
     void ReleaseFlipClear();
     void ReleasePuck(float power);
-    void FireOneTimer();
     void ReleaseAiPuck(bool side, int index, float speed, glm::vec2 dir);
     // True when icing was whistled (called by the puck tick).
     bool TestIcing();
@@ -444,9 +411,7 @@ public:
     // shot and goalie tallies, a blocked shot's injury roll (each true when
     // play stopped) and the pickup of a loose puck.
     bool ResolveGoalLine(int net);
-    void RecordShot(bool side, bool goal);
     bool BlockInjury(bool side, int index, float speed);
-    void TakeLoosePuck();
     // The side that defends net k (0 top, 1 bottom).
     bool DefenderOfNet(int net) const {
         return net == 0 ? world.clock.homeAttackDir == AttackDir::Bottom : world.clock.homeAttackDir == AttackDir::Top;
@@ -463,18 +428,12 @@ public:
     void ForceRimAround(bool side, int index);
     // Where the skater stands in his side's shape when no role calls him.
     glm::vec2 FormationSpot(bool side, int index) const;
-    // Each true exactly when it stepped the skater (or played the puck) this tick.
-    bool UpdateForward(bool side, int index, float dt, const rink::AiSteer& steer);
-    bool UpdateDefenseman(bool side, int index, float dt, const rink::AiSteer& steer);
-    bool UpdateOffenseSupport(bool side, int index, float dt, const rink::AiSteer& steer);
     // A chaser's body check, else his poke check when the puck is within reach.
     // A role's pressure passes allowBody false when it is no place to finish a check.
     void TryAiChecks(bool side, int index, float pokeReach, bool pokeInReach, bool allowBody = true);
     // A role's pressure: a body check is finished along the boards, or in open ice
     // now and then by a player with a taste for it.
     bool BodyCheckFits(bool side, int index);
-    // He would reach in from behind a carrier skating away: a hook, not a poke.
-    bool StickFromBehind(bool side, int index) const;
     float AiPokeReach(const OnIceSkater& s) const;
     glm::vec2 MostDangerousThreat(bool side, bool& found) const;
     bool IsPuckSideForward(bool side, int index) const;
@@ -494,10 +453,7 @@ public:
     norvik::Logger logger;
 
     // Skater echo trail.
-    glm::vec2 echoTrail[2][5][3]{};
-    bool echoTrailFull = false;
-    std::int32_t echoTrailNext = 0;
-    std::int32_t echoTrailTick = 0;
+    rink::EchoTrail echoTrail;
 
     // Configuration and clubs.
     ExhibitionConfig config;
@@ -512,7 +468,6 @@ public:
     std::vector<PlayerSlot> slots;
     std::vector<SlotState> slotStates{SlotState{}};
     bool usesSlots = false;
-    std::vector<std::int32_t> slotDevices;
     // Rows whose device went away, kept to restore them.
     std::vector<PlayerSlot> parkedSlots;
     std::int32_t polledDeviceCount = 1;
@@ -521,10 +476,9 @@ public:
     float checkCooldown = 0.0f;
 
     // Banners and what the officiating leaves for the screen.
-    std::vector<ui::FlashEntry> injuryFlashes;
+    rink::MatchBanners banners;
     bool stingPending = false;
     bool powerPlayGoal = false;
-    std::vector<std::string> flashTexts;
     rink::PlaytestTally playtestTally;
     // The one human without slots: his input state (directions, requests,
     // charges, goalie control) and the home skater he drives (controlledIndex).
@@ -540,9 +494,6 @@ public:
     std::int32_t awayStarterIndex = 0;
     std::int32_t pendingGoalieSlot[2] = {-1, -1};
     std::int32_t homeGoalsAgainst = 0;
-    std::int32_t awayGoalsAgainst = 0;
-    float goalieChangeBanner = 0.0f;
-    std::string goalieChangeText;
 
     // Rosters, units, form and tactics.
     Roster homeRoster;
@@ -575,7 +526,6 @@ public:
     float goalieContactCooldown = 0.0f;
     bool goalieHurt[2] = {false, false};
     float goalieSubTimer = 0.0f;
-    bool goalieSubSide = true;
     std::int32_t goalieSubSlot = -1;
     NetRole netRole = NetRole::Offline;
 
@@ -599,14 +549,12 @@ public:
     std::vector<NetEvent> queuedEvents;
     float clientFaceoffTimer = 0.0f;
     bool netLive = false;
-    bool netSnapshotFresh = false;
     // One outbox per joiner seat, so a burst of events never overruns a connection.
     std::array<norvik::NetOutbox, rink::kLanJoinerSeats> seatOutbox;
     std::array<rink::SeatKeys, 12> seatInput{};
     std::uint32_t seatsLeft = 0;
     std::uint32_t seatsToResync = 0;
     bool hostLost = false;
-    std::int32_t busyRetries = 0;
     float retryTimer = 0.0f;
     float snapshotTimer = 0.0f;
     float clockSyncTimer = 0.0f;
@@ -614,24 +562,18 @@ public:
     rink::SeatKeys netInputHeld;
     rink::SeatKeys netInputEdges;
     bool leaveHeld = false;
-    float leaveHeldTime = 0.0f;
     // The LAN layer wants the screen to leave the match (to the main menu).
     bool netLeaveRequested = false;
     rink::SnapBuffer snapBuffers[2];
     std::int32_t latestBuffer = 0;
     std::uint32_t appliedCount = 0;
-    float sinceApply = 0.0f;
-    std::int32_t predictedSkater = -1;
     // When set, every chunk this machine would send goes here instead
     // (client id, or -1 from a client; bytes; vital): tests without sockets.
     std::function<void(int, std::span<const std::uint8_t>, bool)> netSendTap;
 
     // Crowd and attack support.
     float crowdGain = 0.35f;
-    float crowdExcitement = 0.0f;
     float goalCheerTimer = 0.0f;
-    float attackSupportTimer = 0.0f;
-    bool attackSupportSide = false;
 
     // The replay recorder.
     rink::ReplayRecorder recorder;
@@ -651,15 +593,7 @@ public:
     rink::ScreenHold screenHold;
 
     // Post-game.
-    bool postGame = false;
-    float postGameCelebrationTimer = 0.0f;
-    float postGameHoldTimer = 0.0f;
-    bool winnerIsHome = false;
-    bool winnersCelebrate = false;
-    float postGameTime = 0.0f;
-    bool goalieArrived = false;
-    float poseTimer = 0.0f;
-    std::int32_t poseFrame = 0;
+    rink::PostGameState postGame;
 
     // The tick's clock reading.
     std::uint32_t lastTicks = 0;
@@ -670,20 +604,8 @@ public:
     float stingTimer = 0.0f;
     // The step of the latest tick, real seconds.
     float lastStep = 0.0f;
-    // Game seconds each goalie of a side (by id) has stood in net, summed
-    // exactly, since a float sum of ticks drifts off whole seconds; those of
-    // the running period per side, and the clock it started from (-1 until
-    // its first tick).
-    std::map<std::int32_t, double> goalieSeconds[2];
-    double periodGoalieSeconds[2] = {0.0, 0.0};
-    float periodClockAtStart = -1.0f;
     // Practice-drill tallies the drill box shows.
-    std::int32_t drillShots = 0;
-    std::int32_t drillGoals = 0;
-    std::int32_t drillSaves = 0;
-    std::int32_t drillClose = 0;
-    std::int32_t drillMid = 0;
-    std::int32_t drillFar = 0;
+    rink::DrillTally drill;
 
 private:
     // The tick's parts.
@@ -741,4 +663,67 @@ private:
     rink::MatchAssetSteps noAssets_;
     rink::SilentSoundSink silent_;
     rink::MatchSoundSink* sound_ = &silent_;
+
+    // Used only by the match's own operations.
+    void SetStarterGoalie(bool side, int slot);
+    SkaterRatings ApplyClutchBoost(const SkaterRatings& ratings, int overall, bool side) const;
+    void ClearLineChanges();
+    void ClearSlotInput(int row);
+    void NetStart(NetRole role, std::uint16_t port, const std::string& host);
+    // A client's receiver (rink::ApplyMatchEvent); does nothing unless this
+    // machine is a client.
+    void NetApplyEvent(std::uint8_t kind, std::span<const std::int32_t> fields);
+    void NetHostClientConnected(int clientId);
+    void NetClientConnected();
+    void UpdateCamera();
+    void SkateToBench(float dt);
+    void SkateTeamToBench(bool side, float dt);
+    void DrivePostGameSkaters(float dt);
+    void NetEmitStatLines();
+    void NetEmitGoalieLines();
+    void NetEmitLineChange(bool side);
+    void ResetCarryTimer();
+    // A shot on goal of the drill's own counting: the shooter's in the
+    // shooting drill, those at the person's goalie in the goalie drill.
+    void TallyDrillShot(bool side, bool goal);
+    OnIceSkater* EnforcerOrProxy(bool side);
+    int BuildFightPool(bool side, fight::Candidate* out) const;
+    bool PickCombatants(bool side, int& mine, int& theirs);
+    int AssessFightMajor(bool side, int fighter);
+    // The Archetype of the player now in a slot (his roster record), TwoWayForward when unknown.
+    Archetype SlotArchetype(bool side, int skater) const;
+    // Whether the side's fighter (EnforcerOrProxy) is a designated enforcer.
+    bool EnforcerIsDesignated(bool side) const;
+    // The same among the skaters no person drives this tick: how the
+    // computer's skaters share out their roles beside a person's.
+    int NearestComputerSkaterTo(bool side, glm::vec2 p) const;
+    void FireOneTimer();
+    void RecordShot(bool side, bool goal);
+    void TakeLoosePuck();
+    // Each true exactly when it stepped the skater (or played the puck) this tick.
+    bool UpdateForward(bool side, int index, float dt, const rink::AiSteer& steer);
+    bool UpdateDefenseman(bool side, int index, float dt, const rink::AiSteer& steer);
+    bool UpdateOffenseSupport(bool side, int index, float dt, const rink::AiSteer& steer);
+    // He would reach in from behind a carrier skating away: a hook, not a poke.
+    bool StickFromBehind(bool side, int index) const;
+
+    // What those operations keep between ticks.
+    std::vector<std::int32_t> slotDevices;
+    std::int32_t awayGoalsAgainst = 0;
+    bool goalieSubSide = true;
+    bool netSnapshotFresh = false;
+    std::int32_t busyRetries = 0;
+    float leaveHeldTime = 0.0f;
+    float sinceApply = 0.0f;
+    std::int32_t predictedSkater = -1;
+    float crowdExcitement = 0.0f;
+    float attackSupportTimer = 0.0f;
+    bool attackSupportSide = false;
+    // Game seconds each goalie of a side (by id) has stood in net, summed
+    // exactly, since a float sum of ticks drifts off whole seconds; those of
+    // the running period per side, and the clock it started from (-1 until
+    // its first tick).
+    std::map<std::int32_t, double> goalieSeconds[2];
+    double periodGoalieSeconds[2] = {0.0, 0.0};
+    float periodClockAtStart = -1.0f;
 };

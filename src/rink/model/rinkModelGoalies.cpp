@@ -66,8 +66,8 @@ void RinkModel::PerformGoalieChange(bool side, int slot) {
     if (slot == (side ? homeStarterIndex : awayStarterIndex)) return;
     const std::string outgoing = Starter(side).name;
     const std::string incoming = RosterOf(side).goalies[static_cast<std::size_t>(slot)].name;
-    goalieChangeText = "GOALIE CHANGE:  " + outgoing + "  ->  INCOMING " + incoming;
-    goalieChangeBanner = 4.5f;
+    banners.goalieChangeText = "GOALIE CHANGE:  " + outgoing + "  ->  INCOMING " + incoming;
+    banners.goalieChangeSeconds = 4.5f;
     SetStarterGoalie(side, slot);
     UpdateGoalieAssignment();
     (side ? homeGoalsAgainst : awayGoalsAgainst) = 0;

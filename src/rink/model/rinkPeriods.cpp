@@ -56,17 +56,17 @@ void RinkModel::StartNextPeriod() {
 }
 
 void RinkModel::EnterGameOver() {
-    if (postGame) return;
+    if (postGame.on) return;
     world.clock.inIntermission = false;
     world.clock.skatingOff = false;
-    postGame = true;
-    postGameHoldTimer = 10.0f;
+    postGame.on = true;
+    postGame.holdTimer = 10.0f;
     if (debug && practiceDrill == 0 && !screenHold.replayShown) WritePlaytestSummary();
     if (netRole != NetRole::Client) {
         // Clients receive these decisions from the host.
         CreditDecidingGoals();
         if (world.clock.homeScore != world.clock.awayScore)
-            winnerIsHome = world.clock.homeScore > world.clock.awayScore;
+            postGame.winnerIsHome = world.clock.homeScore > world.clock.awayScore;
         CreditGoalieDecisions();
     }
     NetEmitGoalieLines();
@@ -81,11 +81,11 @@ void RinkModel::EnterGameOver() {
     Sound().SetLoopGain(1.0f);
     Sound().PlayOnLoopChannel(rink::kSfxCrowd, 3);
     if (world.clock.homeScore != world.clock.awayScore) {
-        postGameCelebrationTimer = 9.0f;
-        winnersCelebrate = true;
+        postGame.celebrationTimer = 9.0f;
+        postGame.winnersCelebrate = true;
     }
-    postGameTime = 0.0f;
-    goalieArrived = false;
+    postGame.time = 0.0f;
+    postGame.goalieArrived = false;
 }
 
 namespace {
@@ -195,19 +195,19 @@ void RinkModel::FillMatchResult() {
 
 glm::vec2 RinkModel::WinnersGatheringPoint() const {
     // 90 units in front of the net the winners defend.
-    const AttackDir attacks = winnerIsHome ? world.clock.homeAttackDir : world.clock.awayAttackDir;
+    const AttackDir attacks = postGame.winnerIsHome ? world.clock.homeAttackDir : world.clock.awayAttackDir;
     const int net = attacks == AttackDir::Top ? 1 : 0;
     const float facing = net == 0 ? 1.0f : -1.0f;
     return {centerX, nets[net].goalLineY + 90.0f * facing};
 }
 
 void RinkModel::DrivePostGameSkaters(float dt) {
-    postGameTime += dt;
-    if (!winnersCelebrate) {
+    postGame.time += dt;
+    if (!postGame.winnersCelebrate) {
         SkateToBench(dt);
         return;
     }
-    const bool winners = winnerIsHome;
+    const bool winners = postGame.winnerIsHome;
     SkateTeamToBench(!winners, dt);
     const glm::vec2 gather = WinnersGatheringPoint();
     OnIceSkater* team = SkatersOf(winners);
@@ -224,7 +224,7 @@ void RinkModel::DrivePostGameSkaters(float dt) {
     const int k = static_cast<int>(ring.size());
     const float n = static_cast<float>(k + 1);
     const auto place = [&](int j) {
-        const float a = kTwoPi * static_cast<float>(j) / n + 0.9f * postGameTime;
+        const float a = kTwoPi * static_cast<float>(j) / n + 0.9f * postGame.time;
         return gather + 55.0f * glm::vec2(std::cos(a), std::sin(a));
     };
     for (int j = 0; j < k; ++j) {
@@ -243,7 +243,7 @@ void RinkModel::DrivePostGameSkaters(float dt) {
         d = spot - glm::vec2(goalie.x, goalie.y);
         dist = std::sqrt(d.x * d.x + d.y * d.y);
     }
-    if (dist <= 8.0f) goalieArrived = true;
+    if (dist <= 8.0f) postGame.goalieArrived = true;
 
     for (GoalieComponent& g : world.skaters.goalies) {
         if (g.saving) {
@@ -267,7 +267,7 @@ void ApplyNextPeriodEvent(RinkModel& m, const std::int32_t*) { m.StartNextPeriod
 void ApplyGameOverEvent(RinkModel& m, const std::int32_t* v) {
     m.world.clock.gameOver = true;
     m.EnterGameOver();
-    if (v[0] < 2) m.winnerIsHome = v[0] == 0;
+    if (v[0] < 2) m.postGame.winnerIsHome = v[0] == 0;
 }
 
 }  // namespace rink

@@ -48,7 +48,7 @@ void RinkModel::Tick() {
     ConsumeInjuryBanners(dt);
     if (celebrating) {
         TickCelebration(dt);
-    } else if (postGame) {
+    } else if (postGame.on) {
         TickPostGame(dt);
     } else if (world.clock.skatingOff) {
         TickSkateOff(dt);
@@ -77,14 +77,14 @@ void RinkModel::RunServices(float dt) {
 void RinkModel::ConsumeInjuryBanners(float dt) {
     // Several short banners can run out within one tick.
     float left = dt;
-    while (left > 0.0f && !injuryFlashes.empty()) {
-        ui::FlashEntry& first = injuryFlashes.front();
+    while (left > 0.0f && !banners.injuryFlashes.empty()) {
+        ui::FlashEntry& first = banners.injuryFlashes.front();
         if (first.secondsLeft > left) {
             first.secondsLeft -= left;
             return;
         }
         left -= first.secondsLeft;
-        injuryFlashes.erase(injuryFlashes.begin());
+        banners.injuryFlashes.erase(banners.injuryFlashes.begin());
     }
 }
 
@@ -109,7 +109,7 @@ void RinkModel::ApplyUnattendedRules() {
         if (celebrationTimer <= 0.0f && (bothCpu || world.clock.gameOver)) EndGoalCelebration();
         return;
     }
-    if (postGame && !gameOverMenuOpen && bothCpu && postGameCelebrationTimer <= 0.0f &&
-        postGameHoldTimer <= 0.0f)
+    if (postGame.on && !gameOverMenuOpen && bothCpu && postGame.celebrationTimer <= 0.0f &&
+        postGame.holdTimer <= 0.0f)
         gameOverMenuOpen = true;
 }

@@ -20,10 +20,10 @@ using rink::SteerToward;
 }  // namespace
 
 void RinkModel::AdvancePose(float dt) {
-    poseTimer += dt;
-    if (poseTimer >= 0.35f) {
-        poseTimer -= 0.35f;
-        poseFrame = poseFrame == 0 ? 1 : 0;
+    postGame.poseTimer += dt;
+    if (postGame.poseTimer >= 0.35f) {
+        postGame.poseTimer -= 0.35f;
+        postGame.poseFrame = postGame.poseFrame == 0 ? 1 : 0;
     }
 }
 
@@ -81,14 +81,14 @@ void RinkModel::TickCelebration(float dt) {
 }
 
 void RinkModel::TickPostGame(float dt) {
-    if (postGameCelebrationTimer > 0.0f) {
-        postGameCelebrationTimer -= dt;
-    } else if (postGameHoldTimer > 0.0f) {
-        postGameHoldTimer -= dt;
+    if (postGame.celebrationTimer > 0.0f) {
+        postGame.celebrationTimer -= dt;
+    } else if (postGame.holdTimer > 0.0f) {
+        postGame.holdTimer -= dt;
     }
     AdvancePose(dt);
     DrivePostGameSkaters(dt);
-    if (winnersCelebrate) {
+    if (postGame.winnersCelebrate) {
         UpdateCameraOn(WinnersGatheringPoint().y);
         return;
     }

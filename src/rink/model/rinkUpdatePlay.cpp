@@ -42,7 +42,7 @@ void RinkModel::TickPlay(float dt) {
     TickInputTimers(dt);
     if (world.puck.timerA > 0.0f) world.puck.timerA -= dt;
     if (world.puck.timerB > 0.0f) world.puck.timerB -= dt;
-    if (goalieChangeBanner > 0.0f) goalieChangeBanner -= dt;
+    if (banners.goalieChangeSeconds > 0.0f) banners.goalieChangeSeconds -= dt;
     // Penalty clocks run on game time; a drill stops them.
     if (practiceDrill == 0) TickPenalties(dt * world.clock.clockRate);
     TickFatigue(dt);

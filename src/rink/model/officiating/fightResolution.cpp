@@ -48,11 +48,11 @@ void RinkModel::ResolveCurrentFight() {
                                    : rink::InjuryThresholds{};
     NoteInjury(loserSide, loser, rink::RollGameInjury(seed, limits, world.clock.rules.injuries));
 
-    flashTexts.clear();
+    banners.flashTexts.clear();
     auto servedBy = [this](bool side, int fighter, int server) {
         if (server < 0 || server == fighter) return;
         const std::string line = ui::PenaltyServedByText(rink::SlotLabel(server), PlayerName(side, server));
-        if (!line.empty()) flashTexts.push_back(line);
+        if (!line.empty()) banners.flashTexts.push_back(line);
     };
     const int hb = AssessFightMajor(true, hf);
     servedBy(true, hf, hb);
@@ -84,7 +84,7 @@ void RinkModel::ResolveCurrentFight() {
     Sound().PlaySfx(rink::kSfxWhistle, rink::kImportanceCall);
     world.officiating.fightJustResolved = true;
     if (!world.clock.rules.penalties || (hb < 0 && ab < 0)) {
-        flashTexts.clear();
+        banners.flashTexts.clear();
         Faceoff(Stoppage::Penalty, world.officiating.penaltySpotX, centerY, world.officiating.penaltyAttackDir);
     } else {
         world.officiating.boxWalkPhase = BoxWalkPhase::Glide;
@@ -117,7 +117,7 @@ int RinkModel::AssessFightMajor(bool side, int fighter) {
     world.stats.teamTallies[side ? 0 : 1][3] += 5;
     if (id >= 0) world.stats.player(side, id, name).penaltyMinutes += 5;
     world.stats.penalties.push_back(PenaltyEvent{world.clock.period, world.clock.seconds, side, name, "FIGHTING", 5});
-    flashTexts.push_back(ui::PenaltyFlashText(rink::SlotLabel(fighter), name, "FIGHTING"));
+    banners.flashTexts.push_back(ui::PenaltyFlashText(rink::SlotLabel(fighter), name, "FIGHTING"));
     specialUnit[0] = -1;
     specialUnit[1] = -1;
     int server = fighter;
@@ -172,7 +172,7 @@ void RinkModel::BookFightGameMisconduct(bool side, int fighter) {
     world.stats.player(side, id, name).penaltyMinutes += 10;
     world.stats.penalties.push_back(
         PenaltyEvent{world.clock.period, world.clock.seconds, side, name, "GAME MISCONDUCT", 10});
-    flashTexts.push_back(ui::PenaltyFlashText(rink::SlotLabel(fighter), name, "GAME MISCONDUCT"));
+    banners.flashTexts.push_back(ui::PenaltyFlashText(rink::SlotLabel(fighter), name, "GAME MISCONDUCT"));
 }
 
 void RinkModel::NoteFightOnStatLine(bool side, int skater) {

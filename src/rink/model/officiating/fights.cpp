@@ -175,7 +175,7 @@ void RinkModel::StageFight(bool side) {
 }
 
 void RinkModel::MaybeRetaliationFight(bool side, float stun) {
-    if (practiceDrill != 0 || postGame || world.officiating.fightPhase != FightPhase::None || !FightingAllowed())
+    if (practiceDrill != 0 || postGame.on || world.officiating.fightPhase != FightPhase::None || !FightingAllowed())
         return;
     const float s = (stun - 0.12f) / 0.23f;
     if (s < 0.0f) return;
@@ -196,7 +196,7 @@ void RinkModel::MaybeRetaliationFight(bool side, float stun) {
 }
 
 bool RinkModel::MaybePostWhistleFight(float x, AttackDir dir) {
-    if (practiceDrill != 0 || postGame || world.officiating.fightPhase != FightPhase::None) return false;
+    if (practiceDrill != 0 || postGame.on || world.officiating.fightPhase != FightPhase::None) return false;
     const OnIceSkater* hp = EnforcerOrProxy(true);
     const OnIceSkater* ap = EnforcerOrProxy(false);
     const bool hpEnforcer =
@@ -246,7 +246,7 @@ bool RinkModel::BookMatchingRoughing(int homeSkater, int awaySkater, float x, At
         world.officiating.awayBox.entries.size() >= 2)
         return false;
     if (homeSkater < 0 || homeSkater > 4 || awaySkater < 0 || awaySkater > 4) return false;
-    flashTexts.clear();
+    banners.flashTexts.clear();
     if (debug) logger.Log("ROUGHING t=" + std::to_string(static_cast<int>(world.officiating.tension)));
     AssessScrumMinor(true, homeSkater);
     AssessScrumMinor(false, awaySkater);
@@ -269,7 +269,7 @@ bool RinkModel::BookMatchingRoughing(int homeSkater, int awaySkater, float x, At
 }
 
 void RinkModel::TryStartFight(int homeSkater, int awaySkater) {
-    if (!FightingAllowed() || world.officiating.fightPhase != FightPhase::None || practiceDrill != 0 || postGame)
+    if (!FightingAllowed() || world.officiating.fightPhase != FightPhase::None || practiceDrill != 0 || postGame.on)
         return;
     if (homeSkater < 0 || homeSkater > 4 || awaySkater < 0 || awaySkater > 4) return;
     if (debug) logger.Log("FIGHT t=" + std::to_string(static_cast<int>(world.officiating.tension)));

@@ -38,7 +38,7 @@ bool RinkModel::NoteInjury(bool side, int index, const GameInjury& injury) {
     world.officiating.pendingInjuries.push_back(
         PendingInjury{side, s.playerId, name, injury.tier, injury.name, injury.days, injury.illness, injury.totalDays});
     const std::string text = ui::InjuryFlashText(name, injury, config.franchiseGame);
-    if (!text.empty()) injuryFlashes.push_back(ui::FlashEntry{text, 0, 3.5f});
+    if (!text.empty()) banners.injuryFlashes.push_back(ui::FlashEntry{text, 0, 3.5f});
     s.fallTimer = 1.2f;
     s.controlLock = 0.0f;
     s.bursting = false;
@@ -57,7 +57,7 @@ bool RinkModel::AssessInjury(bool side, int index, const GameInjury& injury) {
     world.puck.carrierIndex = -1;
     world.puck.pickupLockout = 0.5f;
     world.officiating.boxWalkerIndex = -1;
-    flashTexts.clear();
+    banners.flashTexts.clear();
     world.officiating.boxWalkPhase = BoxWalkPhase::Glide;
     world.officiating.boxWalkTimer = 0.8f;
     return noted;
@@ -79,7 +79,7 @@ bool RinkModel::NoteGoalieInjury(bool side, const GameInjury& injury) {
     world.officiating.pendingInjuries.push_back(
         PendingInjury{side, g.id, g.name, injury.tier, injury.name, injury.days, injury.illness, injury.totalDays});
     const std::string text = ui::InjuryFlashText(g.name, injury, config.franchiseGame);
-    if (!text.empty()) injuryFlashes.push_back(ui::FlashEntry{text, 0, 3.5f});
+    if (!text.empty()) banners.injuryFlashes.push_back(ui::FlashEntry{text, 0, 3.5f});
     const std::int32_t values[4] = {side ? 1 : 0, -1, 1, injury.tier};
     NetEmitEvent(rink::MatchEvent::Injury, values);
     return true;

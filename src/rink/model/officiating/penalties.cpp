@@ -66,10 +66,10 @@ void RinkModel::BookMinorPenalty(bool side, int skater, Infraction infraction, f
     const std::string name = PlayerName(side, offender);
     world.stats.teamTallies[side ? 0 : 1][3] += 2;
     if (skaters[offender].playerId >= 0) world.stats.player(side, skaters[offender].playerId, name).penaltyMinutes += 2;
-    if (clearFlashes) flashTexts.clear();
+    if (clearFlashes) banners.flashTexts.clear();
     const std::string text = rink::InfractionText(infraction);
     world.stats.penalties.push_back(PenaltyEvent{world.clock.period, world.clock.seconds, side, name, text, 2});
-    flashTexts.push_back(ui::PenaltyFlashText(rink::SlotLabel(offender), name, text));
+    banners.flashTexts.push_back(ui::PenaltyFlashText(rink::SlotLabel(offender), name, text));
     specialUnit[0] = -1;
     specialUnit[1] = -1;
     world.officiating.penaltySpotX = skaters[skater].pos.x;
@@ -103,7 +103,7 @@ void RinkModel::AssessScrumMinor(bool side, int skater) {
     if (skaters[skater].playerId >= 0) world.stats.player(side, skaters[skater].playerId, name).penaltyMinutes += 2;
     ++(side ? world.officiating.homeScrumMinors : world.officiating.awayScrumMinors);
     world.stats.penalties.push_back(PenaltyEvent{world.clock.period, world.clock.seconds, side, name, "ROUGHING", 2});
-    flashTexts.push_back(ui::PenaltyFlashText(rink::SlotLabel(skater), name, "ROUGHING"));
+    banners.flashTexts.push_back(ui::PenaltyFlashText(rink::SlotLabel(skater), name, "ROUGHING"));
     specialUnit[0] = -1;
     specialUnit[1] = -1;
     skaters[skater].controlLock = 0.0f;

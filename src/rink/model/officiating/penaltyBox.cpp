@@ -112,7 +112,7 @@ void ApplyPenaltyEvent(RinkModel& m, const std::int32_t* v) {
                        offender);
     if (offender >= 0 && offender != skater) {
         const std::string line = ui::PenaltyServedByText(SlotLabel(skater), m.PlayerName(home, skater));
-        if (!line.empty()) m.flashTexts.push_back(line);
+        if (!line.empty()) m.banners.flashTexts.push_back(line);
     }
 }
 

@@ -41,7 +41,7 @@ void RinkModel::Faceoff(Stoppage stoppage, float x, float y, AttackDir dir) {
     if (netRole == NetRole::Client) {
         // A client replays the host's faceoff: no fight check, no changes,
         // no lineups, nothing sent.
-        flashTexts.clear();
+        banners.flashTexts.clear();
         if (celebrating) EndGoalCelebration();
         CloseIntro();
         ResetForFaceoff(FaceoffDotFor(*this, stoppage, x, y, dir));
@@ -53,14 +53,14 @@ void RinkModel::Faceoff(Stoppage stoppage, float x, float y, AttackDir dir) {
         SetupPractice();
         return;
     }
-    flashTexts.clear();
+    banners.flashTexts.clear();
     if (world.officiating.fightJustResolved || world.officiating.roughingJustBooked) {
         world.officiating.nextWalkerPending = false;
         world.officiating.fightJustResolved = false;
         world.officiating.roughingJustBooked = false;
     } else {
         world.officiating.nextWalkerPending = false;
-        if (stoppage != Stoppage::PeriodStart && !postGame && MaybePostWhistleFight(x, dir)) return;
+        if (stoppage != Stoppage::PeriodStart && !postGame.on && MaybePostWhistleFight(x, dir)) return;
     }
     if (world.officiating.fightPhase == FightPhase::Fighting) return;
 

@@ -337,7 +337,7 @@ rink::MenuAction rink::ApplyPauseKeys(MatchScreenModel& screen, RinkModel& m, co
                 screen, m.ReplaysForViewer(static_cast<std::uint32_t>(norvik::ActiveClock().UnixSeconds())));
             break;
         case PauseItem::RestartDrill:
-            m.drillShots = m.drillGoals = m.drillSaves = m.drillClose = m.drillMid = m.drillFar = 0;
+            m.drill = {};
             m.SetupPractice();
             m.paused = false;
             m.pauseMenuOpen = false;
@@ -398,9 +398,9 @@ rink::MenuAction rink::ApplyGameOverKeys(MatchScreenModel& screen, RinkModel& m,
         const bool press = k.confirm || k.back || k.menu;
         if (press) {
             // The first press cuts the winners' scene short; the stars show next.
-            if (m.postGameCelebrationTimer > 0.0f) m.postGameCelebrationTimer = 0.0f;
+            if (m.postGame.celebrationTimer > 0.0f) m.postGame.celebrationTimer = 0.0f;
             else m.gameOverMenuOpen = true;
-        } else if (m.homeCpu && m.awayCpu && m.postGameCelebrationTimer <= 0.0f && m.postGameHoldTimer <= 0.0f) {
+        } else if (m.homeCpu && m.awayCpu && m.postGame.celebrationTimer <= 0.0f && m.postGame.holdTimer <= 0.0f) {
             m.gameOverMenuOpen = true;
         }
         return rink::MenuAction::None;

@@ -95,11 +95,11 @@ bool rink::ApplyReplayFrame(MatchScreenModel& screen, RinkModel& m, LiveWorldSav
     saved.world = std::move(m.world);
     saved.cameraY = m.cameraY;
     saved.celebrating = m.celebrating;
-    saved.postGame = m.postGame;
+    saved.postGame = m.postGame.on;
     m.world = std::move(shown);
     m.UpdateCameraOn(puck.y);
     m.celebrating = false;
-    m.postGame = false;
+    m.postGame.on = false;
     return true;
 }
 
@@ -107,5 +107,5 @@ void rink::RestoreLiveWorld(RinkModel& m, const LiveWorldSave& saved) {
     m.world = saved.world;
     m.cameraY = saved.cameraY;
     m.celebrating = saved.celebrating;
-    m.postGame = saved.postGame;
+    m.postGame.on = saved.postGame;
 }
