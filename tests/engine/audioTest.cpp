@@ -145,10 +145,13 @@ TEST_F(AudioTest, PoolVariantsAreReadWhenPickedAndFreedOnceHeard) {
     ASSERT_EQ(audio_.poolSize(Sfx::Organ), 3u);
     EXPECT_EQ(audio_.variantsHeld(), 0u);
     // Changed on disk after the start: the picture of the pool is what plays.
-    for (int n = 1; n <= 3; ++n) PutWav("assets/sfx/organs/organ" + std::to_string(n) + ".wav", 777);
+    // Still long: an organ that ended while the crowd was read would hand its
+    // channel to the crowd, and the halt below would stop the wrong sound.
+    constexpr int kRewritten = kLong + 777;
+    for (int n = 1; n <= 3; ++n) PutWav("assets/sfx/organs/organ" + std::to_string(n) + ".wav", kRewritten);
     audio_.play(Sfx::Organ, 1);
     ASSERT_TRUE(Mix_Playing(2));
-    EXPECT_EQ(Mix_GetChunk(2)->alen, ChunkBytes(777));
+    EXPECT_EQ(Mix_GetChunk(2)->alen, ChunkBytes(kRewritten));
     audio_.play(Sfx::CrowdReaction, 1);
     EXPECT_EQ(audio_.variantsHeld(), 2u);  // both still heard
     Mix_HaltChannel(2);

@@ -60,7 +60,7 @@ void RinkModel::CloseIntro() {
 std::string RinkModel::PlayerName(bool side, int index) const {
     if (index < 0 || index > 4) return {};
     const std::int32_t id = SkatersOf(side)[index].playerId;
-    const Player* p = RosterPlayerById(side, id);
+    const Player* p = FindRosterPlayerById(side, id);
     return p != nullptr ? p->name : std::string();
 }
 
@@ -73,16 +73,6 @@ std::string RinkModel::GoalieName(bool side) const {
 std::string RinkModel::ReplayShooterName(bool side) const {
     if (!world.puck.lastCarrierKnown || world.puck.lastCarrierSide != side) return {};
     return PlayerName(side, world.puck.lastCarrierIndex);
-}
-
-const Player* RinkModel::RosterPlayerById(bool side, int playerId) const {
-    if (playerId < 0) return nullptr;
-    const Roster& roster = RosterOf(side);
-    for (int i = 0; i < kRosterSkaters; ++i) {
-        const Player& p = SkaterAtPlace(roster, i);
-        if (p.id == playerId) return &p;
-    }
-    return nullptr;
 }
 
 PlayerStatLine& RinkModel::SkaterLine(bool side, int index) {

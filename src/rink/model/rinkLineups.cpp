@@ -130,7 +130,7 @@ void RinkModel::FieldOnIce(bool side, bool isChange, int onlySlot) {
             bool serving = false;
             for (int s = 0; s < 5; ++s) serving = serving || (team[s].playerId == id && IsBoxed(side, s));
             if (serving) continue;
-            const Player* p = RosterPlayerById(side, id);
+            const Player* p = FindRosterPlayerById(side, id);
             if (p == nullptr) continue;
             const bool defence = IsDefenceRole(p->role);
             int slot = kPkSlots[place];
@@ -169,7 +169,7 @@ void RinkModel::FieldOnIce(bool side, bool isChange, int onlySlot) {
     for (int s = 0; s < 5; ++s) {
         if (!refill[s]) continue;
         const std::int32_t unitId = unitIds[static_cast<std::size_t>(s)];
-        const Player* p = unitId >= 0 ? RosterPlayerById(side, unitId) : nullptr;
+        const Player* p = unitId >= 0 ? FindRosterPlayerById(side, unitId) : nullptr;
         if (p == nullptr) {
             p = s < 3 ? &roster.lines[static_cast<std::size_t>(line)][static_cast<std::size_t>(s)]
                       : &roster.pairs[static_cast<std::size_t>(pair)][static_cast<std::size_t>(s - 3)];

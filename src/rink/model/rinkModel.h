@@ -639,7 +639,6 @@ private:
     // Lineup helpers.
     void MoveBoxedToKillSlots(bool side);
     float ShortestPenalty(bool side) const;
-    const Player* RosterPlayerById(bool side, int playerId) const;
     // The skater's line in the game statistics, appended under his name.
     PlayerStatLine& SkaterLine(bool side, int index);
 

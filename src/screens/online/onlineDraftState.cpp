@@ -8,15 +8,14 @@
 #include "engine/gameStateMachine.h"
 #include "engine/clock.h"
 #include "engine/inputReader.h"
-#include "engine/paths.h"
+#include "screens/pickerBackdrop.h"
 #include "ui/legend.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
 
 namespace {
 
-constexpr const char* kBackgroundPath = "./assets/gfx/default-bkg.jpg";
-constexpr const char* kBackgroundId = "picker_bg";
+constexpr Uint8 kVeilAlpha = 190;
 constexpr int kFontPoints = 22;
 constexpr int kBigFontPoints = 40;
 
@@ -41,10 +40,7 @@ OnlineDraftState::OnlineDraftState(const ScreenContext& context, Franchise& fran
 OnlineDraftState::~OnlineDraftState() = default;
 
 void OnlineDraftState::LoadAssets() {
-    if (store_ != nullptr) {
-        store_->ClearAssets();
-        if (renderer_ != nullptr) store_->AddTexture(renderer_, kBackgroundId, ReadableAssetPath(kBackgroundPath));
-    }
+    LoadPickerBackdrop(store_, renderer_, logger_, "OnlineDraftState");
     font_ = ScaledFont(kFontPoints, height_, store_);
     bigFont_ = ScaledFont(kBigFontPoints, height_, store_);
     if (font_ == nullptr || bigFont_ == nullptr)
@@ -68,12 +64,7 @@ void OnlineDraftState::processInput() {
 
 void OnlineDraftState::update() { model_.Update(norvik::ActiveClock().TicksMs()); }
 
-void OnlineDraftState::DrawBackground() {
-    if (store_ != nullptr) {
-        if (SDL_Texture* bg = store_->GetTexture(kBackgroundId)) SDL_RenderCopy(renderer_, bg, nullptr, nullptr);
-    }
-    FillRectBlended(renderer_, SDL_Rect{0, 0, width_, height_}, ui::Veil(190));
-}
+void OnlineDraftState::DrawBackground() { DrawPickerBackdrop(renderer_, store_, width_, height_, kVeilAlpha); }
 
 void OnlineDraftState::render() {
     if (renderer_ == nullptr) return;

@@ -6,14 +6,13 @@
 #include "engine/assetStore.h"
 #include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
-#include "engine/paths.h"
+#include "screens/pickerBackdrop.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
 
 namespace {
 
-constexpr const char* kBackgroundPath = "./assets/gfx/default-bkg.jpg";
-constexpr const char* kBackgroundId = "picker_bg";
+constexpr Uint8 kVeilAlpha = 190;
 constexpr int kFontPoints = 22;
 constexpr int kBigFontPoints = 44;
 constexpr int kRawX = 2;  // the X entry of the raw buttons (keyboard LShift)
@@ -28,10 +27,7 @@ OnlineTradeState::OnlineTradeState(const ScreenContext& context, Franchise& fran
     : QelState(context),
       input_(std::make_unique<InputReader>()),
       model_(franchise, std::move(onPropose), std::move(pump)) {
-    if (store_ != nullptr) {
-        store_->ClearAssets();
-        if (renderer_ != nullptr) store_->AddTexture(renderer_, kBackgroundId, ReadableAssetPath(kBackgroundPath));
-    }
+    LoadPickerBackdrop(store_, renderer_, logger_, "OnlineTradeState");
     font_ = ScaledFont(kFontPoints, height_, store_);
     bigFont_ = ScaledFont(kBigFontPoints, height_, store_);
     if (font_ == nullptr || bigFont_ == nullptr)
@@ -60,12 +56,7 @@ void OnlineTradeState::processInput() {
 
 void OnlineTradeState::update() { model_.Update(); }
 
-void OnlineTradeState::DrawBackground() {
-    if (store_ != nullptr) {
-        if (SDL_Texture* bg = store_->GetTexture(kBackgroundId)) SDL_RenderCopy(renderer_, bg, nullptr, nullptr);
-    }
-    FillRectBlended(renderer_, SDL_Rect{0, 0, width_, height_}, ui::Veil(190));
-}
+void OnlineTradeState::DrawBackground() { DrawPickerBackdrop(renderer_, store_, width_, height_, kVeilAlpha); }
 
 void OnlineTradeState::RenderPane(const OnlineTradeModel::Pane& pane, int x, int y, int visible, int rowH,
                                   bool focused, bool withPropose, const std::vector<TradeAsset>& marks) {
