@@ -367,7 +367,9 @@ TEST_F(LanMatch, ThePauseProtocol) {
 
     // The client's resume choice only asks.
     auto c = Client();
-    c->lan.netSendTap = [this](int id, std::span<const std::uint8_t> b, bool v) { sent_.push_back({id, {b.begin(), b.end()}, v}); };
+    c->lan.netSendTap = [this](int id, std::span<const std::uint8_t> b, bool v) {
+        sent_.push_back({id, {b.begin(), b.end()}, v});
+    };
     sent_.clear();
     c->pause.paused = true;
     c->pause.pauseRequester = 3;

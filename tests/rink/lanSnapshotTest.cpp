@@ -175,7 +175,7 @@ TEST_F(LanSnapshot, OthersAreDrawnBetweenSnapshotsAndAJumpIsDrawnAtOnce) {
     Shape shape;
     ASSERT_TRUE(Apply(*c, shape));
     shape.ownPos = {200.0f, 330.0f};  // home skater 2 slides 30, everyone else stays
-    c->lan.localPeerId = -1;              // nobody is predicted
+    c->lan.localPeerId = -1;          // nobody is predicted
     ASSERT_TRUE(Apply(*c, shape));
     c->NetClientRenderState(1.0f / 60.0f);
     EXPECT_NEAR(c->world.skaters.home[2].pos.y, 315.0f, 1e-3f);

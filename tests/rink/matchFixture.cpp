@@ -51,7 +51,9 @@ std::unique_ptr<RinkModel> MatchTest::Build(ExhibitionConfig c, RinkType type, s
     return m;
 }
 
-void MatchTest::ScreenSteps::ChooseHud() { rink::ChooseHud(*screen, match->world.clock.rules, match->setup.config, *log); }
+void MatchTest::ScreenSteps::ChooseHud() {
+    rink::ChooseHud(*screen, match->world.clock.rules, match->setup.config, *log);
+}
 
 MatchScreenModel& MatchTest::ScreenOf(const RinkModel& m) {
     std::unique_ptr<MatchScreenModel>& screen = screens_[&m];

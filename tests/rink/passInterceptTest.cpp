@@ -106,7 +106,8 @@ TEST_F(PassIntercept, MeetPointHeldShortOfTheBlueLine) {
     const glm::vec2 p = rink::PassMeetPoint(m->world.puck, *m, AttackDir::Top, m->setup.homeStrategy.onsideMargin, r);
     EXPECT_FLOAT_EQ(p.y, m->blueLineY[0] + m->setup.homeStrategy.onsideMargin);
     m->world.puck.pos = {200, 250};
-    EXPECT_FLOAT_EQ(rink::PassMeetPoint(m->world.puck, *m, AttackDir::Top, m->setup.homeStrategy.onsideMargin, r).y, 195.0f);
+    EXPECT_FLOAT_EQ(rink::PassMeetPoint(m->world.puck, *m, AttackDir::Top, m->setup.homeStrategy.onsideMargin, r).y,
+                    195.0f);
 }
 
 TEST(PassInterceptor, TheDefenderNearestTheLaneOnTheIceIsTheThreat) {

@@ -141,7 +141,7 @@ TEST_F(PauseMenu, TheCursorWrapsAndSnapsOnAShorterList) {
     auto m = Paused();
     rink::ApplyPauseKeys(ScreenOf(*m), *m, Up());
     EXPECT_EQ(ScreenOf(*m).pauseMenuCursor, 16);  // up on RESUME lands on QUIT TO MENU
-    m->setup.practiceDrill = 1;               // the drill's list has eight entries
+    m->setup.practiceDrill = 1;                   // the drill's list has eight entries
     rink::ApplyPauseKeys(ScreenOf(*m), *m, MenuKeys{});
     EXPECT_EQ(ScreenOf(*m).pauseMenuCursor, 0);
 }
@@ -448,7 +448,7 @@ TEST_F(PauseMenu, PlayerRowsListTheActiveSlotsOnly) {
     m->control.usesSlots = true;
     m->lan.netRole = NetRole::Host;
     m->control.slots = {PlayerSlot{0, true, 1, 1, -1}, PlayerSlot{2, false, -1, 0, -1}, PlayerSlot{-1, false, 5, 2, 3},
-                PlayerSlot{-1, true, -2, 2, 4}};
+                        PlayerSlot{-1, true, -2, 2, 4}};
     m->lan.seatConnected[3] = true;  // seat 4 has gone away
     const std::vector<std::string> rows = rink::PausePlayerRows(*m);
     ASSERT_EQ(rows.size(), 2u);

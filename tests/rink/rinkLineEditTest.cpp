@@ -112,7 +112,8 @@ TEST_F(LineEdit, WithoutAVisitNothingChanges) {
     rink::PrepareLineEdit(ScreenOf(*m), *m, true);
     rink::ApplyLineCombinationsEdit(ScreenOf(*m), *m);
     EXPECT_EQ(IdsByKey(m->setup.homeRoster), IdsByKey(before));
-    for (int i = 0; i < kRosterSkaters; ++i) EXPECT_EQ(SkaterAtPlace(m->setup.homeRoster, i).key, SkaterAtPlace(before, i).key);
+    for (int i = 0; i < kRosterSkaters; ++i)
+        EXPECT_EQ(SkaterAtPlace(m->setup.homeRoster, i).key, SkaterAtPlace(before, i).key);
 }
 
 }  // namespace

@@ -86,7 +86,8 @@ TEST_F(PlayTest, CoversAreTheMostRestedPlayersOfTheSameGroup) {
     const std::int32_t defence = m->world.skaters.home[3].playerId;
     // Line 2's right wing is the most rested forward; pair 3's right
     // defenceman the most rested defenceman.
-    for (int i = 0; i < kRosterSkaters; ++i) m->world.skaters.energyMemory[SkaterAtPlace(m->setup.homeRoster, i).id] = 0.5f;
+    for (int i = 0; i < kRosterSkaters; ++i)
+        m->world.skaters.energyMemory[SkaterAtPlace(m->setup.homeRoster, i).id] = 0.5f;
     m->world.skaters.energyMemory[m->setup.homeRoster.lines[2][2].id] = 0.9f;
     m->world.skaters.energyMemory[m->setup.homeRoster.pairs[2][1].id] = 0.8f;
     m->world.officiating.homeEjected.push_back(centre);

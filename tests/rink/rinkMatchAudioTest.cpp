@@ -103,8 +103,8 @@ TEST_F(PlayTest, MusicFollowsTheMoment) {
     };
     for (const Case& c : cases) {
         sink_.current = 99;
-        m->pause.pauseMenuOpen = m->world.clock.inIntermission = m->world.clock.skatingOff = m->postGame.on = m->pause.paused =
-            false;
+        m->pause.pauseMenuOpen = m->world.clock.inIntermission = m->world.clock.skatingOff = m->postGame.on =
+            m->pause.paused = false;
         m->pause.screenHold = {};
         c.set(*m);
         m->ReconcileMusic();
@@ -112,7 +112,8 @@ TEST_F(PlayTest, MusicFollowsTheMoment) {
     }
     // During a celebration, a sting or the post-game celebration nothing changes.
     m->postGame.on = false;
-    for (auto hold : {+[](RinkModel& r) { r.celebration.celebrating = true; }, +[](RinkModel& r) { r.celebration.stingTimer = 3.0f; },
+    for (auto hold : {+[](RinkModel& r) { r.celebration.celebrating = true; },
+                      +[](RinkModel& r) { r.celebration.stingTimer = 3.0f; },
                       +[](RinkModel& r) {
                           r.postGame.on = true;
                           r.postGame.celebrationTimer = 4.0f;

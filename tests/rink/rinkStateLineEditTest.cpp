@@ -40,7 +40,8 @@ TEST_F(MatchLineEditor, ASwapMadeFromThePauseMenuIsOnTheIceAfterTheNextStoppage)
     const std::size_t statLines = rink->Model().world.stats.skaters.size();
     std::map<uint64_t, int32_t> idOf;
     for (int i = 0; i < kRosterSkaters; ++i)
-        idOf[SkaterAtPlace(rink->Model().setup.homeRoster, i).key] = SkaterAtPlace(rink->Model().setup.homeRoster, i).id;
+        idOf[SkaterAtPlace(rink->Model().setup.homeRoster, i).key] =
+            SkaterAtPlace(rink->Model().setup.homeRoster, i).id;
     const uint64_t firstLw = rink->Model().setup.homeRoster.lines[0][0].key;
     const uint64_t secondLw = rink->Model().setup.homeRoster.lines[1][0].key;
     int32_t onIce[5];

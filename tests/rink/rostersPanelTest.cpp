@@ -151,7 +151,8 @@ TEST_F(RostersPanelTest, StarTiersAndStreakMarks) {
     setOverall(r.lines[0][0], 82);  // above 81: gold
     setOverall(r.lines[0][1], 78);  // above 77: light
     setOverall(r.lines[0][2], 77);  // at 77: none
-    m_->setup.homeStreaks.players = {PlayerForm{r.lines[0][0].id, FormLine{2}}, PlayerForm{r.lines[0][1].id, FormLine{-1}}};
+    m_->setup.homeStreaks.players = {PlayerForm{r.lines[0][0].id, FormLine{2}},
+                                     PlayerForm{r.lines[0][1].id, FormLine{-1}}};
     const rink::RostersPanel p = rink::BuildRostersPanel(*m_, 0, 1920);
     const RosterLine* a = Find(p, r.lines[0][0].name);
     const RosterLine* b = Find(p, r.lines[0][1].name);

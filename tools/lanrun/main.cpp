@@ -141,7 +141,8 @@ bool SeatsSettled(const RinkModel& m) {
     if (m.lan.server == nullptr) return true;
     for (int id = 0; id < rink::kLanJoinerSeats; ++id) {
         if (!m.lan.seatConnected[id] || !m.lan.server->IsClientConnected(id)) continue;
-        if (m.lan.seatOutbox[static_cast<std::size_t>(id)].Size() > 0 || m.lan.server->PendingVital(id) > 0) return false;
+        if (m.lan.seatOutbox[static_cast<std::size_t>(id)].Size() > 0 || m.lan.server->PendingVital(id) > 0)
+            return false;
     }
     return true;
 }

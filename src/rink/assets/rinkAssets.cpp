@@ -296,8 +296,10 @@ void RinkState::LoadAssets() {
     if (store_ == nullptr || renderer_ == nullptr) return;
     failedImagePaths.clear();
     ReleaseBackdrop();  // made from the rink about to be replaced
-    const std::string homeId = model_.setup.config.homeId.empty() ? model_.setup.homeClubId : model_.setup.config.homeId;
-    const std::string awayId = model_.setup.config.awayId.empty() ? model_.setup.awayClubId : model_.setup.config.awayId;
+    const std::string homeId =
+        model_.setup.config.homeId.empty() ? model_.setup.homeClubId : model_.setup.config.homeId;
+    const std::string awayId =
+        model_.setup.config.awayId.empty() ? model_.setup.awayClubId : model_.setup.config.awayId;
 
     // The rink, baked with the home club when anything changes it.
     bool rinkAdded = false;
@@ -374,7 +376,8 @@ void RinkState::LoadAssets() {
         const char* key;
         const std::string& clubId;
         const std::string& jersey;
-    } benches[2] = {{"bench_home", homeId, model_.setup.config.homeJersey}, {"bench_away", awayId, model_.setup.config.awayJersey}};
+    } benches[2] = {{"bench_home", homeId, model_.setup.config.homeJersey},
+                    {"bench_away", awayId, model_.setup.config.awayJersey}};
     for (const auto& bench : benches) {
         std::vector<ColorSwap> swaps;
         if (const TeamJerseyColors* club = FindJerseyScheme(bench.clubId))

@@ -85,10 +85,11 @@ std::string RinkState::IntroBackdropKey() const {
     // the star decals can be switched under it. The clock, the puck and the
     // camera stand in for anything else that would move.
     char key[160];
-    std::snprintf(key, sizeof key, "%d %d %d %.3f %.3f %.3f %.3f %d", nameTagsShown ? 1 : 0, model_.setup.starDecals ? 1 : 0,
-                  model_.setup.practiceDrill, static_cast<double>(model_.world.clock.seconds),
-                  static_cast<double>(model_.world.puck.pos.x), static_cast<double>(model_.world.puck.pos.y),
-                  static_cast<double>(model_.cameraY), static_cast<int>(model_.lan.netRole));
+    std::snprintf(key, sizeof key, "%d %d %d %.3f %.3f %.3f %.3f %d", nameTagsShown ? 1 : 0,
+                  model_.setup.starDecals ? 1 : 0, model_.setup.practiceDrill,
+                  static_cast<double>(model_.world.clock.seconds), static_cast<double>(model_.world.puck.pos.x),
+                  static_cast<double>(model_.world.puck.pos.y), static_cast<double>(model_.cameraY),
+                  static_cast<int>(model_.lan.netRole));
     return key;
 }
 

@@ -37,7 +37,8 @@ void RinkState::BenchesAndBoxes(const SDL_Rect& R, bool draw, std::vector<long l
     auto note = [&](std::initializer_list<long long> v) {
         if (plan != nullptr) plan->insert(plan->end(), v);
     };
-    const std::array<int, 5> tones[2] = {rink::TopUnitTones(model_.setup.homeRoster), rink::TopUnitTones(model_.setup.awayRoster)};
+    const std::array<int, 5> tones[2] = {rink::TopUnitTones(model_.setup.homeRoster),
+                                         rink::TopUnitTones(model_.setup.awayRoster)};
     auto benchTexture = [&](bool home, int tone) -> SDL_Texture* {
         const std::string key = home ? "bench_home" : "bench_away";
         if (tone >= 1 && tone <= 5)

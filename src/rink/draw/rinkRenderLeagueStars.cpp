@@ -35,8 +35,10 @@ void RinkState::RenderLeagueStars() {
             ? order[static_cast<std::size_t>(screen_.leagueStarsIndex)]
             : std::string();
     DrawTextCentered(renderer_, hudFonts[1], rink::LeagueStarsTitle(league), w / 2, 20, ui::kGold);
-    const std::string homeClub = model_.setup.config.homeId.empty() ? std::string("carolina") : model_.setup.config.homeId;
-    const std::string awayClub = model_.setup.config.awayId.empty() ? model_.setup.awayClubId : model_.setup.config.awayId;
+    const std::string homeClub =
+        model_.setup.config.homeId.empty() ? std::string("carolina") : model_.setup.config.homeId;
+    const std::string awayClub =
+        model_.setup.config.awayId.empty() ? model_.setup.awayClubId : model_.setup.config.awayId;
 
     const auto col = [w](int percent) { return w * percent / 100; };
     const bool synthetic = screen_.leagueStarsSynthetic;

@@ -46,8 +46,8 @@ void RinkState::BuildPregameBoards() {
         const StarThresholds tiers = StarTierFor(model_.LeagueOfSide(home));
         in.starLow = tiers.low;
         in.starHigh = tiers.high;
-        in.starterGoalie =
-            ChooseStartingGoalie(in.roster, *in.streaks, home ? model_.setup.config.homeStarter : model_.setup.config.awayStarter);
+        in.starterGoalie = ChooseStartingGoalie(
+            in.roster, *in.streaks, home ? model_.setup.config.homeStarter : model_.setup.config.awayStarter);
         in.record = home ? model_.setup.config.homeRecord : model_.setup.config.awayRecord;
         pregameBoards[static_cast<size_t>(side)] = ui::PregameBoardFor(in);
     }
@@ -87,8 +87,8 @@ void RinkState::RenderIntro(BoardLayers layers) {
     };
     env.portrait = [this](const ui::PregameRow& row, int side, bool* authored) -> SDL_Texture* {
         const bool home = side == 1;
-        const PortraitRequest request =
-            ui::PregamePortraitRequest(row, home ? model_.setup.homeClubId : model_.setup.awayClubId, model_.LeagueOfSide(home));
+        const PortraitRequest request = ui::PregamePortraitRequest(
+            row, home ? model_.setup.homeClubId : model_.setup.awayClubId, model_.LeagueOfSide(home));
         std::string error;
         const PortraitCache::Answer answer =
             pregamePortraits.For(renderer_, store_, ui::PregamePortraitKey(row, side), request, &error);

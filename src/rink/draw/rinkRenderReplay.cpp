@@ -55,8 +55,8 @@ void RinkState::RenderReplayList() {
     DrawTextCentered(renderer_, large, "INSTANT REPLAY", W / 2, S(42), ui::kGold);
     if (model_.capture.recorder.pendingActive)
         DrawTextCentered(renderer_, small,
-                         ui::CapturingLine(model_.capture.recorder.lastFrameTime, model_.capture.recorder.lastMarkTime), W / 2, S(78),
-                         ui::kGrey210);
+                         ui::CapturingLine(model_.capture.recorder.lastFrameTime, model_.capture.recorder.lastMarkTime),
+                         W / 2, S(78), ui::kGrey210);
     if (screen_.replayLibrary.empty()) {
         DrawTextCentered(renderer_, small, "NO COMPLETED REPLAYS YET", W / 2, H / 2, ui::kGrey210);
     } else {

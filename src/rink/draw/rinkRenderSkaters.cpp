@@ -187,7 +187,8 @@ void RinkState::RenderSkaters() {
                 if (shown(home, i)) plain(model_.SkatersOf(home)[i], home ? "" : "cpu_", false);
             }
         }
-        DrawCelebrationPose(model_.SkatersOf(model_.celebration.scorerSide)[model_.celebration.scorerIndex], model_.celebration.scorerSide ? "" : "cpu_");
+        DrawCelebrationPose(model_.SkatersOf(model_.celebration.scorerSide)[model_.celebration.scorerIndex],
+                            model_.celebration.scorerSide ? "" : "cpu_");
         return;
     }
 

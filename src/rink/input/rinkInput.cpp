@@ -176,7 +176,8 @@ void RinkState::RouteInput(const InputState& in) {
         }
         model_.pause.paused = true;
         screen_.pauseMenuCursor = 0;
-        model_.control.singleHuman.up = model_.control.singleHuman.left = model_.control.singleHuman.down = model_.control.singleHuman.right = false;
+        model_.control.singleHuman.up = model_.control.singleHuman.left = model_.control.singleHuman.down =
+            model_.control.singleHuman.right = false;
         if (model_.lan.netRole == NetRole::Host) {
             model_.pause.pauseRequester = 0;
             model_.pause.pausedSeconds = 0.0f;
@@ -192,7 +193,8 @@ void RinkState::RouteInput(const InputState& in) {
     }
     lastInput = in;
     if (model_.InStoppage()) {
-        model_.control.singleHuman.up = model_.control.singleHuman.left = model_.control.singleHuman.down = model_.control.singleHuman.right = false;
+        model_.control.singleHuman.up = model_.control.singleHuman.left = model_.control.singleHuman.down =
+            model_.control.singleHuman.right = false;
         for (rink::SlotState& s : model_.control.slotStates) s.up = s.left = s.down = s.right = false;
         faceoffAimX = static_cast<float>((in.right ? 1 : 0) - (in.left ? 1 : 0));
         faceoffAimY = static_cast<float>((in.down ? 1 : 0) - (in.up ? 1 : 0));
@@ -263,8 +265,8 @@ void RinkState::ProcessOverlayInput(const InputState& in) {
 }
 
 void RinkState::ProcessPlayerStatsInput(const InputState& in) {
-    const int rows =
-        static_cast<int>(rink::ListedSlots(model_.setup.homeRoster, model_.setup.awayRoster, model_.world.stats).size());
+    const int rows = static_cast<int>(
+        rink::ListedSlots(model_.setup.homeRoster, model_.setup.awayRoster, model_.world.stats).size());
     const rink::PlayerStatsStep step =
         rink::StepPlayerStats(screen_.statsCursor, screen_.statsView, rows, MenuKeysOf(in));
     if (step.close) {
@@ -349,7 +351,8 @@ void RinkState::ProcessSlotGameplay(int row, const InputState& in) {
     if (!single && (static_cast<std::size_t>(row) >= model_.control.slots.size() ||
                     static_cast<std::size_t>(row) >= model_.control.slotStates.size()))
         return;
-    rink::SlotState& st = single ? model_.control.singleHuman : model_.control.slotStates[static_cast<std::size_t>(row)];
+    rink::SlotState& st =
+        single ? model_.control.singleHuman : model_.control.slotStates[static_cast<std::size_t>(row)];
     const bool side = single ? true : model_.control.slots[static_cast<std::size_t>(row)].home;
     const int lock = single ? -1 : model_.control.slots[static_cast<std::size_t>(row)].position;
     if (single && model_.control.homeCpu) {

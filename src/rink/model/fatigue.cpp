@@ -68,7 +68,8 @@ void RinkModel::TickFatigue(float dt) {
             if (control.usesSlots) {
                 s.bursting = false;
                 for (std::size_t r = 0; r < control.slots.size() && r < control.slotStates.size(); ++r)
-                    if (control.slots[r].home == side && control.humanDriven[si][i] && control.slotStates[r].skater == i && control.slotStates[r].burst)
+                    if (control.slots[r].home == side && control.humanDriven[si][i] &&
+                        control.slotStates[r].skater == i && control.slotStates[r].burst)
                         s.bursting = true;
             } else {
                 s.bursting = side && !control.homeCpu && i == control.controlledIndex && control.singleHuman.burst;

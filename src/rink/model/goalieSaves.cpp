@@ -55,8 +55,8 @@ bool RinkModel::GoalieMakesSave(const GoalieComponent& goalie, float reach, cons
 }
 
 void RinkModel::CheckGoalieContacts() {
-    if (world.officiating.boxWalkPhase != BoxWalkPhase::None || celebration.celebrating || world.clock.faceoffTimer > 0.0f ||
-        goalies.goalieContactCooldown > 0.0f || setup.practiceDrill != 0)
+    if (world.officiating.boxWalkPhase != BoxWalkPhase::None || celebration.celebrating ||
+        world.clock.faceoffTimer > 0.0f || goalies.goalieContactCooldown > 0.0f || setup.practiceDrill != 0)
         return;
     const float sr = static_cast<float>(world.clock.rules.skaterBodyRadius);
     const float gr = static_cast<float>(world.clock.rules.goalieBodyRadius);

@@ -38,7 +38,8 @@ void RinkModel::NetStart(NetRole role, std::uint16_t port, const std::string& ho
             return;
         }
         lan.hostAddresses = rink::HostAddressesFor(rink::MachineAddresses(), 3);
-        logger.Log(rink::LanHostLine(lan.server->socket.GetBoundPort(), rink::kLanJoinerSeats, lan.hostAddresses, lan.netPort));
+        logger.Log(rink::LanHostLine(lan.server->socket.GetBoundPort(), rink::kLanJoinerSeats, lan.hostAddresses,
+                                     lan.netPort));
         lan.server->onClientConnected = [this](int id) { NetHostClientConnected(id); };
         lan.server->onClientDisconnected = [this](int id, const std::string& reason) {
             NetHostClientDisconnected(id, reason);
@@ -185,9 +186,9 @@ void RinkModel::NetHostChunk(int clientId, const std::uint8_t* bytes, int size) 
             NetEmitPause(false, -1);
             return;
         }
-        const bool refused = pause.paused || pause.pauseMenuOpen || pause.pauseRequester != -1 || world.clock.gameOver || postGame.on ||
-                             intro.introOpen || celebration.celebrating || world.clock.inIntermission || pause.screenHold.panelShown ||
-                             pause.screenHold.replayShown;
+        const bool refused = pause.paused || pause.pauseMenuOpen || pause.pauseRequester != -1 ||
+                             world.clock.gameOver || postGame.on || intro.introOpen || celebration.celebrating ||
+                             world.clock.inIntermission || pause.screenHold.panelShown || pause.screenHold.replayShown;
         if (refused) return;
         pause.paused = true;
         pause.pauseRequester = row;
@@ -344,7 +345,9 @@ void ClientSend(RinkModel& m, const std::uint8_t* bytes, int size, bool vital) {
 void ClientTick(RinkModel& m, float dt) {
     if (m.lan.retryTimer > 0.0f) {
         m.lan.retryTimer -= dt;
-        if (m.lan.retryTimer <= 0.0f && m.lan.client != nullptr && m.lan.client->Connect(m.lan.hostAddress, m.lan.netPort)) return;
+        if (m.lan.retryTimer <= 0.0f && m.lan.client != nullptr &&
+            m.lan.client->Connect(m.lan.hostAddress, m.lan.netPort))
+            return;
     }
     if (m.lan.client != nullptr) {
         m.lan.client->Update();

@@ -127,7 +127,8 @@ void RinkModel::SetupPractice() {
                 s.anchor = s.pos;
                 continue;
             }
-            const float d = setup.practiceDrill == rink::kBreakout && side && slot > 0 ? rink::kBreakoutTrailDistance : distance;
+            const float d =
+                setup.practiceDrill == rink::kBreakout && side && slot > 0 ? rink::kBreakoutTrailDistance : distance;
             s.pos = glm::vec2(centerX + rink::DrillRowOffset(slot, n), goalLine - d * v);
             s.anchor = s.pos;
             s.facing = nearRow ? awayFromGoal : towardGoal;
@@ -180,7 +181,8 @@ void RinkModel::SetupPractice() {
 }
 
 void RinkModel::TallyDrillShot(bool side, bool goal) {
-    const bool counted = (setup.practiceDrill == rink::kShootingDrill && side) || (setup.practiceDrill == rink::kGoalieDrill && !side);
+    const bool counted =
+        (setup.practiceDrill == rink::kShootingDrill && side) || (setup.practiceDrill == rink::kGoalieDrill && !side);
     if (!counted) return;
     ++drill.shots;
     ++(goal ? drill.goals : drill.saves);

@@ -33,18 +33,21 @@ void RinkModel::BeginGoalCelebration(bool side, int homeGoalieId, int awayGoalie
     }
     // 2-3. Scorer and assistants from the carrier history.
     celebration.scorerSide = side;
-    celebration.scorerIndex = world.puck.lastCarrierKnown && world.puck.lastCarrierSide == side ? world.puck.lastCarrierIndex : -1;
+    celebration.scorerIndex =
+        world.puck.lastCarrierKnown && world.puck.lastCarrierSide == side ? world.puck.lastCarrierIndex : -1;
     if (celebration.scorerIndex < 0 || celebration.scorerIndex > 4) celebration.scorerIndex = -1;
     // Without a scorer (the puck went in off the other side) nobody assists.
-    celebration.assistIndex[0] = celebration.scorerIndex >= 0 && world.puck.previousCarrierKnown && world.puck.previousCarrierSide == side &&
-                             world.puck.previousCarrierIndex != celebration.scorerIndex
-                         ? world.puck.previousCarrierIndex
-                         : -1;
-    celebration.assistIndex[1] = celebration.assistIndex[0] >= 0 && world.puck.earlierCarrierKnown && world.puck.earlierCarrierSide == side &&
-                             world.puck.earlierCarrierIndex != celebration.scorerIndex &&
-                             world.puck.earlierCarrierIndex != celebration.assistIndex[0]
-                         ? world.puck.earlierCarrierIndex
-                         : -1;
+    celebration.assistIndex[0] = celebration.scorerIndex >= 0 && world.puck.previousCarrierKnown &&
+                                         world.puck.previousCarrierSide == side &&
+                                         world.puck.previousCarrierIndex != celebration.scorerIndex
+                                     ? world.puck.previousCarrierIndex
+                                     : -1;
+    celebration.assistIndex[1] = celebration.assistIndex[0] >= 0 && world.puck.earlierCarrierKnown &&
+                                         world.puck.earlierCarrierSide == side &&
+                                         world.puck.earlierCarrierIndex != celebration.scorerIndex &&
+                                         world.puck.earlierCarrierIndex != celebration.assistIndex[0]
+                                     ? world.puck.earlierCarrierIndex
+                                     : -1;
     for (std::int32_t& a : celebration.assistIndex)
         if (a < 0 || a > 4) a = -1;
     if (celebration.assistIndex[0] < 0) celebration.assistIndex[1] = -1;
@@ -127,7 +130,8 @@ void RinkModel::BeginGoalCelebration(bool side, int homeGoalieId, int awayGoalie
         const OnIceSkater& scorer = SkatersOf(side)[celebration.scorerIndex];
         const float launchX = rinkOffsetX + scorer.pos.x * renderScale[0];
         const float launchY = scorer.pos.y * renderScale[1] - cameraY;
-        celebration.hats = rink::ThrowHats(world.clock.period, scorerGoals, launchX, launchY, static_cast<float>(setup.screenWidth));
+        celebration.hats =
+            rink::ThrowHats(world.clock.period, scorerGoals, launchX, launchY, static_cast<float>(setup.screenWidth));
     }
 
     // 12-13. Horn and crowd; a home goal is cheered for 10 s.
@@ -137,7 +141,8 @@ void RinkModel::BeginGoalCelebration(bool side, int homeGoalieId, int awayGoalie
     crowd.goalCheerTimer = side && setup.practiceDrill == 0 ? 10.0f : 0.0f;
 
     // 14-15. Tell the clients; the puck is dead.
-    const std::int32_t values[4] = {side ? 1 : 0, celebration.scorerIndex, celebration.assistIndex[0], celebration.assistIndex[1]};
+    const std::int32_t values[4] = {side ? 1 : 0, celebration.scorerIndex, celebration.assistIndex[0],
+                                    celebration.assistIndex[1]};
     NetEmitEvent(rink::MatchEvent::Goal, values);
     NetEmitClockSync();
     world.puck.vel = glm::vec2(0.0f);

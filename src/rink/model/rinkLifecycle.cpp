@@ -49,8 +49,8 @@ void RinkModel::CloseIntro() {
     Sound().PlaySfx(rink::kSfxChant, 1);
     Sound().PlaySfx(rink::kSfxOrgan, 1);
     if (OnStreak(setup.config.homeStreak) || OnStreak(setup.config.awayStreak)) Sound().PlaySfx(rink::kSfxCrowd, 1);
-    const int bursts =
-        std::max(CrowdBurstsForGrade(HottestGrade(setup.homeStreaks)), CrowdBurstsForGrade(HottestGrade(setup.awayStreaks)));
+    const int bursts = std::max(CrowdBurstsForGrade(HottestGrade(setup.homeStreaks)),
+                                CrowdBurstsForGrade(HottestGrade(setup.awayStreaks)));
     if (bursts >= 1) {
         Sound().SetLoopGain(1.0f);
         Sound().PlayOnLoopChannel(rink::kSfxCrowd, bursts);

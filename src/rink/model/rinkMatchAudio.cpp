@@ -45,7 +45,8 @@ void RinkModel::ReconcileAmbience(float dt) {
             if (ranOut) crowd.crowdGain = 1.0f;
         } else {
             cheering = true;
-            if (!celebration.celebrating) Sound().SetLoopGain(crowd.goalCheerTimer >= 2.0f ? 1.0f : 0.32f + 0.34f * crowd.goalCheerTimer);
+            if (!celebration.celebrating)
+                Sound().SetLoopGain(crowd.goalCheerTimer >= 2.0f ? 1.0f : 0.32f + 0.34f * crowd.goalCheerTimer);
         }
     }
 

@@ -240,7 +240,8 @@ public:
     // --- Penalty box and hurt-player queries ---
     // Also true for the spare slots of a drill that fields fewer skaters.
     bool IsBoxed(bool side, int skater) const {
-        if (setup.practiceDrill != 0 && skater >= (side ? world.skaters.homeSkaterCount : world.skaters.awaySkaterCount))
+        if (setup.practiceDrill != 0 &&
+            skater >= (side ? world.skaters.homeSkaterCount : world.skaters.awaySkaterCount))
             return true;
         return rink::IsBoxed(world.officiating, world.skaters, side, skater);
     }

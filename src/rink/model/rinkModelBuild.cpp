@@ -122,8 +122,10 @@ void RinkModel::ChooseClubs() {
 }
 
 void RinkModel::LoadRosters() {
-    setup.homeRoster = setup.config.suppliedHomeRoster != nullptr ? *setup.config.suppliedHomeRoster : LoadRoster(setup.homeClubId, 1);
-    setup.awayRoster = setup.config.suppliedAwayRoster != nullptr ? *setup.config.suppliedAwayRoster : LoadRoster(setup.awayClubId, 1000);
+    setup.homeRoster =
+        setup.config.suppliedHomeRoster != nullptr ? *setup.config.suppliedHomeRoster : LoadRoster(setup.homeClubId, 1);
+    setup.awayRoster = setup.config.suppliedAwayRoster != nullptr ? *setup.config.suppliedAwayRoster
+                                                                  : LoadRoster(setup.awayClubId, 1000);
 }
 
 void RinkModel::ChooseTactics() {
@@ -151,10 +153,12 @@ void RinkModel::ChooseTactics() {
 }
 
 void RinkModel::ChooseSpecialUnits() {
-    setup.homeSpecialUnits =
-        SpecialUnitsGiven(setup.config.homeUnits) ? setup.config.homeUnits : SelectSpecialUnits(setup.homeRoster, setup.homePlayStyle);
-    setup.awaySpecialUnits =
-        SpecialUnitsGiven(setup.config.awayUnits) ? setup.config.awayUnits : SelectSpecialUnits(setup.awayRoster, setup.awayPlayStyle);
+    setup.homeSpecialUnits = SpecialUnitsGiven(setup.config.homeUnits)
+                                 ? setup.config.homeUnits
+                                 : SelectSpecialUnits(setup.homeRoster, setup.homePlayStyle);
+    setup.awaySpecialUnits = SpecialUnitsGiven(setup.config.awayUnits)
+                                 ? setup.config.awayUnits
+                                 : SelectSpecialUnits(setup.awayRoster, setup.awayPlayStyle);
 }
 
 void RinkModel::BlendSeasonForm() {

@@ -30,7 +30,8 @@ int ChooseStartingGoalie(const Roster& roster, const RosterStreaks& streaks, int
 
 const Goalie& RinkModel::Starter(bool side) const {
     const Roster& roster = RosterOf(side);
-    return roster.goalies[static_cast<std::size_t>(ValidGoalieSlot(side ? goalies.homeStarterIndex : goalies.awayStarterIndex))];
+    return roster
+        .goalies[static_cast<std::size_t>(ValidGoalieSlot(side ? goalies.homeStarterIndex : goalies.awayStarterIndex))];
 }
 
 void RinkModel::SetStarterGoalie(bool side, int slot) {

@@ -44,8 +44,9 @@ void RinkModel::StampSkater(bool side, int slot, const Player& player) {
     s.starTier = StarTierOf(overall, StarTierFor(LeagueOfSide(side)));
     s.skinTone = ResolveSkinTone(player.skinTone, player.nationality, player.key);
     s.bodyType = BodyTypeFor(player.height, player.weight);
-    const AbilityBases bases = IsCpu(side) ? AbilityBases{setup.aiTuning[0], setup.aiTuning[1], setup.aiTuning[2], setup.aiTuning[3]}
-                                           : AbilityBases{};
+    const AbilityBases bases =
+        IsCpu(side) ? AbilityBases{setup.aiTuning[0], setup.aiTuning[1], setup.aiTuning[2], setup.aiTuning[3]}
+                    : AbilityBases{};
     StampAbilities(s, ratings, bases);
     s.position = static_cast<std::int32_t>(player.role);
     const auto energy = world.skaters.energyMemory.find(player.id);

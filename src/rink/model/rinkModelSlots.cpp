@@ -77,8 +77,8 @@ void RinkModel::SeatHumans() {
 
 void RinkModel::SeatLanPlayers() {
     // The host's own seat.
-    const bool deviceZeroTaken =
-        std::any_of(control.slots.begin(), control.slots.end(), [](const PlayerSlot& s) { return s.active != 0 && s.device == 0; });
+    const bool deviceZeroTaken = std::any_of(control.slots.begin(), control.slots.end(),
+                                             [](const PlayerSlot& s) { return s.active != 0 && s.device == 0; });
     if (deviceZeroTaken || ActiveOnSide(control.slots, true) >= kMaxSlotsPerSide ||
         !PlaceSlot(control.slots, PlayerSlot{0, true, -1, 1, -1})) {
         logger.Err("NetStart: could not create the host's seat");
@@ -88,9 +88,10 @@ void RinkModel::SeatLanPlayers() {
         const SeatPlan plan = NetPlanSeat(k);
         const bool seatHeld = std::any_of(control.slots.begin(), control.slots.end(),
                                           [&](const PlayerSlot& s) { return s.active == 2 && s.seat == k; });
-        const bool lockHeld = plan.position >= 0 && std::any_of(control.slots.begin(), control.slots.end(), [&](const PlayerSlot& s) {
-                                  return s.active != 0 && s.home == plan.home && s.position == plan.position;
-                              });
+        const bool lockHeld =
+            plan.position >= 0 && std::any_of(control.slots.begin(), control.slots.end(), [&](const PlayerSlot& s) {
+                return s.active != 0 && s.home == plan.home && s.position == plan.position;
+            });
         if (seatHeld || lockHeld || ActiveOnSide(control.slots, plan.home) >= kMaxSlotsPerSide ||
             !PlaceSlot(control.slots, PlayerSlot{-1, plan.home, plan.position, 2, k})) {
             logger.Err("NetStart: joiner seat " + std::to_string(k) + " did not land at its planned index");
@@ -98,7 +99,8 @@ void RinkModel::SeatLanPlayers() {
     }
     control.usesSlots = true;
     SyncSlotStates();
-    NetStart(setup.config.netRole == NetRole::Host ? NetRole::Host : NetRole::Client, setup.config.port, setup.config.host);
+    NetStart(setup.config.netRole == NetRole::Host ? NetRole::Host : NetRole::Client, setup.config.port,
+             setup.config.host);
     if (lan.netRole == NetRole::Offline) {
         logger.Err("LAN start failed - continuing offline");
         for (PlayerSlot& s : control.slots) {

@@ -42,7 +42,9 @@ void RinkModel::Tick() {
         return;
     }
     if (pause.pauseMenuOpen && world.clock.inIntermission) return;
-    if (intro.introOpen || pause.paused || pause.pauseMenuOpen || pause.pauseRequester != -1 || pause.screenHold.panelShown) return;
+    if (intro.introOpen || pause.paused || pause.pauseMenuOpen || pause.pauseRequester != -1 ||
+        pause.screenHold.panelShown)
+        return;
 
     RecordReplayFrame(dt);
     ConsumeInjuryBanners(dt);
@@ -103,7 +105,8 @@ void RinkModel::UpdateCameraOn(float y) {
 void RinkModel::ApplyUnattendedRules() {
     // The order of the input routing: the board, a waiting goalie change,
     // the replay viewer and an open panel each keep the frame to themselves.
-    if (intro.introOpen || goalies.goalieSubTimer > 0.0f || pause.screenHold.replayShown || pause.screenHold.panelOpen) return;
+    if (intro.introOpen || goalies.goalieSubTimer > 0.0f || pause.screenHold.replayShown || pause.screenHold.panelOpen)
+        return;
     const bool bothCpu = control.homeCpu && control.awayCpu;
     if (celebration.celebrating) {
         if (celebration.celebrationTimer <= 0.0f && (bothCpu || world.clock.gameOver)) EndGoalCelebration();

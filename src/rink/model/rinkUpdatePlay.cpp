@@ -155,9 +155,11 @@ void RinkModel::StepClock(float dt) {
         const float skipped = world.clock.seconds - step;
         for (const bool side : {false, true}) {
             AccrueSkaterTime(side, skipped);
-            const double left = static_cast<double>(goalies.periodClockAtStart) - goalies.periodGoalieSeconds[side ? 0 : 1];
+            const double left =
+                static_cast<double>(goalies.periodClockAtStart) - goalies.periodGoalieSeconds[side ? 0 : 1];
             // A clock set from outside the tick gives no period to fill.
-            const bool fills = goalies.periodClockAtStart >= 0.0f && left >= 0.0 && left <= static_cast<double>(skipped) + 1.0;
+            const bool fills =
+                goalies.periodClockAtStart >= 0.0f && left >= 0.0 && left <= static_cast<double>(skipped) + 1.0;
             CreditGoalieTime(side, fills ? left : static_cast<double>(skipped));
         }
         StartPeriodGoalieTime();

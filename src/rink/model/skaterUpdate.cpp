@@ -206,7 +206,8 @@ void RinkModel::UpdateSkaters(float dt) {
     if (!control.homeCpu) {
         control.singleHuman.skater = control.controlledIndex;
         ProcessHumanActions(control.singleHuman, true, control.controlledIndex, s, dt, control.manualSwitch == 1);
-        if (control.singleHuman.skater >= 0 && control.singleHuman.skater <= 4) control.controlledIndex = control.singleHuman.skater;
+        if (control.singleHuman.skater >= 0 && control.singleHuman.skater <= 4)
+            control.controlledIndex = control.singleHuman.skater;
     }
     const int driven = control.controlledIndex;
     for (int i = 0; i < 5; ++i)

@@ -141,7 +141,8 @@ void RinkModel::ReconcileSlotDevices(int count) {
         row.seat = -1;
         const int at = PlaceRow(control.slots, row);
         if (at < 0) continue;
-        if (static_cast<std::size_t>(at) < control.slotStates.size()) control.slotStates[static_cast<std::size_t>(at)] = SlotState{};
+        if (static_cast<std::size_t>(at) < control.slotStates.size())
+            control.slotStates[static_cast<std::size_t>(at)] = SlotState{};
         SyncSlotStates();
         SeedSlotSkater(at);
         control.parkedSlots.erase(control.parkedSlots.begin() + static_cast<std::ptrdiff_t>(k));
@@ -155,7 +156,8 @@ void RinkModel::ReconcileSlotDevices(int count) {
         PlayerSlot kept = row;
         kept.position = PsetShownLock(static_cast<int>(i));
         control.slots.erase(control.slots.begin() + static_cast<std::ptrdiff_t>(i));
-        if (i < control.slotStates.size()) control.slotStates.erase(control.slotStates.begin() + static_cast<std::ptrdiff_t>(i));
+        if (i < control.slotStates.size())
+            control.slotStates.erase(control.slotStates.begin() + static_cast<std::ptrdiff_t>(i));
         control.parkedSlots.push_back(kept);
         changed = true;
     }

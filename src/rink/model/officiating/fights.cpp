@@ -175,7 +175,8 @@ void RinkModel::StageFight(bool side) {
 }
 
 void RinkModel::MaybeRetaliationFight(bool side, float stun) {
-    if (setup.practiceDrill != 0 || postGame.on || world.officiating.fightPhase != FightPhase::None || !FightingAllowed())
+    if (setup.practiceDrill != 0 || postGame.on || world.officiating.fightPhase != FightPhase::None ||
+        !FightingAllowed())
         return;
     const float s = (stun - 0.12f) / 0.23f;
     if (s < 0.0f) return;
@@ -191,7 +192,9 @@ void RinkModel::MaybeRetaliationFight(bool side, float stun) {
     will = std::clamp(will, 0.0f, 0.95f);
     const float chance = base * will;
     const float roll = PenaltyRoll();
-    if (setup.debug) logger.Log(std::string("RETAL enf=") + (enforcer ? "1" : "0") + " chance=" + Four(chance) + " roll=" + Four(roll));
+    if (setup.debug)
+        logger.Log(std::string("RETAL enf=") + (enforcer ? "1" : "0") + " chance=" + Four(chance) +
+                   " roll=" + Four(roll));
     if (roll < chance) StageFight(side);
 }
 
@@ -269,7 +272,8 @@ bool RinkModel::BookMatchingRoughing(int homeSkater, int awaySkater, float x, At
 }
 
 void RinkModel::TryStartFight(int homeSkater, int awaySkater) {
-    if (!FightingAllowed() || world.officiating.fightPhase != FightPhase::None || setup.practiceDrill != 0 || postGame.on)
+    if (!FightingAllowed() || world.officiating.fightPhase != FightPhase::None || setup.practiceDrill != 0 ||
+        postGame.on)
         return;
     if (homeSkater < 0 || homeSkater > 4 || awaySkater < 0 || awaySkater > 4) return;
     if (setup.debug) logger.Log("FIGHT t=" + std::to_string(static_cast<int>(world.officiating.tension)));

@@ -26,7 +26,8 @@ bool AttackerOfZone(const RinkModel& m, int zone, bool& side) {
 }  // namespace
 
 void RinkModel::UpdateOffside() {
-    if (!world.clock.rules.offside || celebration.celebrating || world.clock.faceoffTimer > 0.0f || world.officiating.fightActive)
+    if (!world.clock.rules.offside || celebration.celebrating || world.clock.faceoffTimer > 0.0f ||
+        world.officiating.fightActive)
         return;
     const bool top = world.puck.pos.y < blueLineY[0];
     const bool bottom = world.puck.pos.y > blueLineY[1];

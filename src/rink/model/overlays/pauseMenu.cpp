@@ -230,7 +230,8 @@ std::vector<std::string> rink::PausePlayerRows(const RinkModel& m) {
         bool present = s.active == 1;
         if (s.active == 2 && s.seat >= 0 && s.seat < 12) {
             // The host knows its connections; a client only its own seat table.
-            present = m.lan.netRole == RinkModel::NetRole::Host ? m.lan.seatConnected[s.seat] : m.lan.slotActive[s.seat];
+            present =
+                m.lan.netRole == RinkModel::NetRole::Host ? m.lan.seatConnected[s.seat] : m.lan.slotActive[s.seat];
         }
         if (present)
             rows.push_back(rink::PausePlayerRowText(static_cast<int>(rows.size()) + 1, s, m.SideLabel(s.home)));
@@ -400,7 +401,8 @@ rink::MenuAction rink::ApplyGameOverKeys(MatchScreenModel& screen, RinkModel& m,
             // The first press cuts the winners' scene short; the stars show next.
             if (m.postGame.celebrationTimer > 0.0f) m.postGame.celebrationTimer = 0.0f;
             else m.pause.gameOverMenuOpen = true;
-        } else if (m.control.homeCpu && m.control.awayCpu && m.postGame.celebrationTimer <= 0.0f && m.postGame.holdTimer <= 0.0f) {
+        } else if (m.control.homeCpu && m.control.awayCpu && m.postGame.celebrationTimer <= 0.0f &&
+                   m.postGame.holdTimer <= 0.0f) {
             m.pause.gameOverMenuOpen = true;
         }
         return rink::MenuAction::None;

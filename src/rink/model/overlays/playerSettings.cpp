@@ -50,10 +50,11 @@ void rink::OpenPlayerSettings(MatchScreenModel& screen, RinkModel& m) {
     for (const bool side : {true, false}) {
         if (m.IsCpu(side)) continue;
         if (rink::ActiveRowsOn(m.control.slots, side) >= kMaxSlotsPerSide) continue;
-        const auto free = std::find_if(order.begin(), order.end(),
-                                       [&](int d) { return !rink::DeviceInUse(m.control.slots, d); });
+        const auto free =
+            std::find_if(order.begin(), order.end(), [&](int d) { return !rink::DeviceInUse(m.control.slots, d); });
         if (free == order.end()) continue;
-        const int at = rink::PlaceRow(m.control.slots, PlayerSlot{*free, side, NewRowPosition(m.world.clock.rules), 1, -1});
+        const int at =
+            rink::PlaceRow(m.control.slots, PlayerSlot{*free, side, NewRowPosition(m.world.clock.rules), 1, -1});
         if (at < 0) continue;
         m.SyncSlotStates();
         rink::SlotState& st = m.control.slotStates[static_cast<std::size_t>(at)];
@@ -103,9 +104,9 @@ void rink::PsetAddPlayer(MatchScreenModel& screen, RinkModel& m) {
             if (!rink::DeviceInUse(m.control.slots, d)) device = d;
         }
     }
-    const int at =
-        device < 0 ? -1
-                   : rink::PlaceRow(m.control.slots, PlayerSlot{device, bench, NewRowPosition(m.world.clock.rules), 1, -1});
+    const int at = device < 0 ? -1
+                              : rink::PlaceRow(m.control.slots,
+                                               PlayerSlot{device, bench, NewRowPosition(m.world.clock.rules), 1, -1});
     if (at < 0) {
         screen.psetMessage = rink::kPsetNoDevicesLeft;
         return;
@@ -121,7 +122,8 @@ void rink::PsetRemoveFocused(MatchScreenModel& screen, RinkModel& m) {
     const int row = rink::PsetFocusedSlot(screen, m);
     if (row < 0) return;
     m.control.slots.erase(m.control.slots.begin() + row);
-    if (static_cast<std::size_t>(row) < m.control.slotStates.size()) m.control.slotStates.erase(m.control.slotStates.begin() + row);
+    if (static_cast<std::size_t>(row) < m.control.slotStates.size())
+        m.control.slotStates.erase(m.control.slotStates.begin() + row);
     m.SyncSlotStates();
     const int rows = static_cast<int>(rink::PsetRows(m).size());
     screen.psetRow = std::clamp(screen.psetRow, 0, std::max(rows - 1, 0));
