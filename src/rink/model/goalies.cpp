@@ -23,7 +23,7 @@ void RinkModel::UpdateGoalies(float dt) {
         const float lx = nets[k].leftPostX, rx = nets[k].rightPostX;
         const bool side = DefenderOfNet(k);
         // A person steering this goalie: the single human on the home side, or a local slot of the side.
-        const SlotState* stick = nullptr;
+        const rink::SlotState* stick = nullptr;
         if (!control.usesSlots) {
             if (side && !control.homeCpu && control.singleHuman.goalieControl) stick = &control.singleHuman;
         } else {

@@ -8,10 +8,8 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -35,7 +33,6 @@
 #include "rink/model/humanControl.h"
 #include "rink/model/lanMatch.h"
 #include "rink/model/lineChanges.h"
-#include "net/netOutbox.h"
 #include "engine/hudTheme.h"
 #include "rink/model/officiating/injuryTable.h"
 #include "rink/model/matchAssetSteps.h"
@@ -79,8 +76,6 @@ SeatPlan NetPlanSeat(int seat);
 class RinkModel : public RinkGeometry {
 public:
     using NetRole = ::NetRole;
-
-    using SlotState = rink::SlotState;
 
     using HurtSkater = rink::HurtSkater;
 
@@ -359,7 +354,7 @@ public:
 
 
     // --- Play on the ice: skaters, goalies, contacts, the puck and the rules ---
-    void ProcessHumanActions(SlotState& st, bool side, int index, OnIceSkater& s, float dt, bool noSwitch);
+    void ProcessHumanActions(rink::SlotState& st, bool side, int index, OnIceSkater& s, float dt, bool noSwitch);
     // Nearest skater of the side to p that is in play; -1 when none is.
     int NearestSkaterTo(bool side, glm::vec2 p) const;
     int NearestUnclaimedSkaterTo(bool side, glm::vec2 p, const bool claimed[5]) const;

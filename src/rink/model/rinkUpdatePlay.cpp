@@ -100,7 +100,7 @@ void RinkModel::TickAttackSupport(float dt) {
 void RinkModel::TickInputTimers(float dt) {
     // The shot charge and the pass hold grow while running; a pass held long
     // enough hands the human his goalie.
-    const auto hold = [dt](SlotState& s, bool slot) {
+    const auto hold = [dt](rink::SlotState& s, bool slot) {
         if (s.shotCharge >= 0.0f) s.shotCharge += dt;
         if (s.passHold >= 0.0f) {
             s.passHold += dt;
@@ -110,7 +110,7 @@ void RinkModel::TickInputTimers(float dt) {
     };
     hold(control.singleHuman, false);
     if (control.usesSlots)
-        for (SlotState& s : control.slotStates) hold(s, true);
+        for (rink::SlotState& s : control.slotStates) hold(s, true);
 }
 
 void RinkModel::AccrueIceTime(bool side, float dt) {

@@ -149,7 +149,7 @@ void RinkModel::UpdateSkaters(float dt) {
         for (std::size_t r = 0; r < control.slots.size(); ++r) {
             const PlayerSlot& row = control.slots[r];
             if (!drives(row)) continue;
-            SlotState& st = control.slotStates[r];
+            rink::SlotState& st = control.slotStates[r];
             const bool side = row.home;
             const int si = side ? 0 : 1;
             int m = st.skater;

@@ -82,7 +82,7 @@ void RinkModel::SeedSlotSkater(int row) {
 
 void RinkModel::ClearSlotInput(int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= control.slotStates.size()) return;
-    SlotState& s = control.slotStates[static_cast<std::size_t>(row)];
+    rink::SlotState& s = control.slotStates[static_cast<std::size_t>(row)];
     s.up = s.left = s.down = s.right = false;
     s.shotCharge = -1.0f;
     s.passHold = -1.0f;
@@ -100,7 +100,7 @@ bool RinkModel::HasPendingLocks() const {
 
 void RinkModel::ApplyPendingLocks() {
     for (std::size_t i = 0; i < control.slots.size() && i < control.slotStates.size(); ++i) {
-        SlotState& st = control.slotStates[i];
+        rink::SlotState& st = control.slotStates[i];
         PlayerSlot& row = control.slots[i];
         if (st.hasPending) {
             st.hasPending = false;
@@ -142,7 +142,7 @@ void RinkModel::ReconcileSlotDevices(int count) {
         const int at = PlaceRow(control.slots, row);
         if (at < 0) continue;
         if (static_cast<std::size_t>(at) < control.slotStates.size())
-            control.slotStates[static_cast<std::size_t>(at)] = SlotState{};
+            control.slotStates[static_cast<std::size_t>(at)] = rink::SlotState{};
         SyncSlotStates();
         SeedSlotSkater(at);
         control.parkedSlots.erase(control.parkedSlots.begin() + static_cast<std::ptrdiff_t>(k));

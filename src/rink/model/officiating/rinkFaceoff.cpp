@@ -140,7 +140,7 @@ void RinkModel::ResetForFaceoff(const FaceoffDot& dot) {
     control.singleHuman.shotCharge = -1.0f;
     control.singleHuman.goalieControl = false;
     if (control.usesSlots) {
-        for (SlotState& s : control.slotStates) {
+        for (rink::SlotState& s : control.slotStates) {
             s.shotCharge = -1.0f;
             s.passHold = -1.0f;
             s.checkRequest = false;
