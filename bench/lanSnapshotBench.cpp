@@ -24,8 +24,8 @@ std::unique_ptr<RinkModel> Built(NetRole role) {
     auto m = std::make_unique<RinkModel>(1280, 720, false);
     m->Log().SetLogCallback([](const norvik::LogEntry&) {});
     m->Build(config, RinkType::NorthAmerican, {});
-    m->netRole = role;
-    m->netSendTap = [](int, std::span<const std::uint8_t>, bool) {};
+    m->lan.netRole = role;
+    m->lan.netSendTap = [](int, std::span<const std::uint8_t>, bool) {};
     return m;
 }
 

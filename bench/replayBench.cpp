@@ -26,9 +26,9 @@ void BM_RecordReplayFrame(benchmark::State& state) {
     RinkModel& m = runner.Model();
     for (auto _ : state) {
         m.RecordReplayFrame(0.034f);  // one frame each call
-        benchmark::DoNotOptimize(m.recorder.ring.back().snapshot.data());
+        benchmark::DoNotOptimize(m.capture.recorder.ring.back().snapshot.data());
     }
-    state.counters["snapshotBytes"] = static_cast<double>(m.recorder.ring.back().snapshot.size());
+    state.counters["snapshotBytes"] = static_cast<double>(m.capture.recorder.ring.back().snapshot.size());
 }
 BENCHMARK(BM_RecordReplayFrame);
 
@@ -38,11 +38,11 @@ rink::Replay FullLengthReplay() {
     for (int i = 0; i < 1900; ++i) runner.Step();
     RinkModel& m = runner.Model();
     m.MarkReplayEvent(rink::ReplayEvent::Goal, "Aaa Bbb", "Ccc Ddd");
-    while (m.recorder.pendingActive) {
-        for (int i = 0; i < 150 && m.recorder.pendingActive; ++i) runner.Step();
-        if (m.recorder.pendingActive) m.MarkReplayEvent(rink::ReplayEvent::Shot, "Aaa Bbb", "");
+    while (m.capture.recorder.pendingActive) {
+        for (int i = 0; i < 150 && m.capture.recorder.pendingActive; ++i) runner.Step();
+        if (m.capture.recorder.pendingActive) m.MarkReplayEvent(rink::ReplayEvent::Shot, "Aaa Bbb", "");
     }
-    rink::Replay r = m.recorder.completed.back();
+    rink::Replay r = m.capture.recorder.completed.back();
     r.homeId = "carolina";
     r.awayId = "florida";
     r.homeLabel = "Carolina";

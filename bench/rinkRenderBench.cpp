@@ -69,7 +69,7 @@ struct MatchScreen {
 
 void BM_RinkRenderFrame(benchmark::State& state) {
     MatchScreen m;
-    m.screen->Model().introOpen = false;  // the match itself, not the board over it
+    m.screen->Model().intro.introOpen = false;  // the match itself, not the board over it
     for (auto _ : state) m.screen->renderFrame();
     state.SetLabel(m.store->GetTexture("rink") != nullptr ? "with assets" : "no assets found");
 }
@@ -89,15 +89,15 @@ BENCHMARK(BM_RinkRenderPregameFrame)->Unit(benchmark::kMillisecond);
 void BM_RinkRenderFrameFullHud(benchmark::State& state) {
     MatchScreen m;
     RinkState& s = *m.screen;
-    s.Model().introOpen = false;
+    s.Model().intro.introOpen = false;
     s.Screen().hud.flankStats = true;
     s.Model().world.officiating.homeBox.entries.push_back(BoxedPenalty{1, 95.0f, false, false});
     s.Model().world.officiating.awayBox.entries.push_back(BoxedPenalty{3, 40.0f, false, false});
     s.Model().banners.injuryFlashes.push_back(ui::FlashEntry{"J. DOE - INJURED - OUT FOR THE PERIOD", 0, 3.5f});
-    s.Model().celebrating = true;
-    s.Model().scorerSide = true;
-    s.Model().scorerIndex = 1;
-    s.Model().assistIndex[0] = 2;
+    s.Model().celebration.celebrating = true;
+    s.Model().celebration.scorerSide = true;
+    s.Model().celebration.scorerIndex = 1;
+    s.Model().celebration.assistIndex[0] = 2;
     for (auto _ : state) s.renderFrame();
     state.SetLabel(s.hudFonts[0] != nullptr ? "with fonts" : "no fonts found");
 }

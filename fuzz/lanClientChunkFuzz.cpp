@@ -17,12 +17,12 @@ RinkModel& Client() {
         auto built = std::make_unique<RinkModel>(1280, 720, false);
         built->Log().SetLogCallback([](const norvik::LogEntry&) {});
         built->Build(config, RinkType::NorthAmerican, {});
-        built->netRole = NetRole::Client;
-        built->slots = {PlayerSlot{0, true, -1, 1, -1}, PlayerSlot{-1, false, -1, 2, 0}};
-        built->usesSlots = true;
+        built->lan.netRole = NetRole::Client;
+        built->control.slots = {PlayerSlot{0, true, -1, 1, -1}, PlayerSlot{-1, false, -1, 2, 0}};
+        built->control.usesSlots = true;
         built->SyncSlotStates();
-        built->localPeerId = 1;
-        built->netSendTap = [](int, std::span<const std::uint8_t>, bool) {};
+        built->lan.localPeerId = 1;
+        built->lan.netSendTap = [](int, std::span<const std::uint8_t>, bool) {};
         const std::vector<std::uint8_t> welcome = rink::EncodeLanGreeting(rink::kLanWelcomeTag);
         built->NetClientChunk(welcome.data(), static_cast<int>(welcome.size()));
         return built;
@@ -39,6 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     m.NetClientApplyLatest();
     m.NetClientRenderState(1.0f / 60.0f);
     if (m.world.puck.carrierIndex < -1 || m.world.puck.carrierIndex > 4) __builtin_trap();
-    if (m.localPeerId >= static_cast<std::int32_t>(m.slots.size())) __builtin_trap();
+    if (m.lan.localPeerId >= static_cast<std::int32_t>(m.control.slots.size())) __builtin_trap();
     return 0;
 }

@@ -16,15 +16,15 @@ RinkModel& Host() {
         auto built = std::make_unique<RinkModel>(1280, 720, false);
         built->Log().SetLogCallback([](const norvik::LogEntry&) {});
         built->Build(config, RinkType::NorthAmerican, {});
-        built->netRole = NetRole::Host;
-        built->slots.assign(12, PlayerSlot{});
+        built->lan.netRole = NetRole::Host;
+        built->control.slots.assign(12, PlayerSlot{});
         for (int k = 0; k < 11; ++k) {
             const SeatPlan plan = NetPlanSeat(k);
-            built->slots[static_cast<std::size_t>(k + 1)] = PlayerSlot{-1, plan.home, plan.position, 2, k};
+            built->control.slots[static_cast<std::size_t>(k + 1)] = PlayerSlot{-1, plan.home, plan.position, 2, k};
         }
-        built->usesSlots = true;
+        built->control.usesSlots = true;
         built->SyncSlotStates();
-        built->netSendTap = [](int, std::span<const std::uint8_t>, bool) {};
+        built->lan.netSendTap = [](int, std::span<const std::uint8_t>, bool) {};
         return built;
     }();
     return *m;
@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || size > 2048) return 0;
     RinkModel& m = Host();
     m.NetHostChunk(data[0] % 16, data + 1, static_cast<int>(size - 1));
-    if (m.pauseRequester < -1 || m.pauseRequester > 11) __builtin_trap();
-    if (m.slots.size() > 12) __builtin_trap();
-    m.queuedEvents.clear();
+    if (m.pause.pauseRequester < -1 || m.pause.pauseRequester > 11) __builtin_trap();
+    if (m.control.slots.size() > 12) __builtin_trap();
+    m.lan.queuedEvents.clear();
     return 0;
 }

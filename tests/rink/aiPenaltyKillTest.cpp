@@ -58,10 +58,10 @@ TEST_F(SpecialReads, PuckSideForwardTiesAndHumans) {
     m->world.skaters.home[1].pos = {200, 260};  // the same distance
     m->world.skaters.home[2].pos = {200, 320};  // nearer than both
     EXPECT_FALSE(m->IsPuckSideForward(true, 0));
-    m->humanDriven[0][2] = true;
+    m->control.humanDriven[0][2] = true;
     EXPECT_TRUE(m->IsPuckSideForward(true, 0));
     EXPECT_TRUE(m->IsPuckSideForward(true, 1));
-    m->humanDriven[0][2] = false;
+    m->control.humanDriven[0][2] = false;
     m->world.officiating.homeBox.entries.push_back(BoxedPenalty{2, 100.0f, false, false});
     EXPECT_TRUE(m->IsPuckSideForward(true, 0));
 }

@@ -98,8 +98,8 @@ TEST_F(AiScorePosture, ADefencemanChasingTheGameStepsUpOnTheRusher) {
     const std::int32_t homeScores[3] = {1, 0, 2};  // even, chasing, protecting (against 1)
     for (int k = 0; k < 3; ++k) {
         auto m = Match();
-        m->homeCpu = true;
-        m->awayCpu = true;
+        m->control.homeCpu = true;
+        m->control.awayCpu = true;
         m->world.clock.homeAttackDir = AttackDir::Top;  // home defends the high-y net
         m->world.clock.awayAttackDir = AttackDir::Bottom;
         m->world.clock.regulationPeriods = 3;
@@ -108,7 +108,7 @@ TEST_F(AiScorePosture, ADefencemanChasingTheGameStepsUpOnTheRusher) {
         m->world.clock.seconds = 300.0f;
         m->world.clock.homeScore = homeScores[k];
         m->world.clock.awayScore = 1;
-        Strategy& st = m->homeStrategy;
+        Strategy& st = m->setup.homeStrategy;
         st.rail23 = 100.0f;
         st.stepUp = 1.0f;
         st.rail19 = 100.0f;

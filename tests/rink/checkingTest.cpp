@@ -62,7 +62,7 @@ TEST_F(Checking, StrengthRunsFromPointTwelveToHalf) {
         ASSERT_TRUE(m->TryBodyCheck(true, 0));
         EXPECT_NEAR(m->world.skaters.away[0].controlLock, r.stun, 1e-5f);
         EXPECT_EQ(m->playtestTally.home.bigHits, r.big ? 1 : 0);
-        EXPECT_FLOAT_EQ(m->checkCooldown, 0.6f);
+        EXPECT_FLOAT_EQ(m->control.checkCooldown, 0.6f);
         EXPECT_FALSE(m->TryBodyCheck(true, 0));  // the shared cooldown
     }
 }
@@ -116,7 +116,7 @@ TEST_F(Checking, PokeStealChanceSixAndThirtySixPercent) {
         m->world.rng = StateBefore(StateBefore(r.roll << 8));
         ASSERT_TRUE(m->TryPokeCheck(true, 1, 40.0f));
         EXPECT_EQ(m->world.puck.possession == Possession::Loose, r.stolen) << r.roll;
-        EXPECT_FLOAT_EQ(m->pokeCooldown, m->aiTuning[4]);
+        EXPECT_FLOAT_EQ(m->control.pokeCooldown, m->setup.aiTuning[4]);
     }
 }
 
@@ -129,7 +129,7 @@ TEST_F(Checking, PokeFromBehindHeldBackStartsNoCooldown) {
     m->world.skaters.home[1].pos = {200, 312};
     m->world.skaters.home[1].actionTimer = 1.0f;
     EXPECT_FALSE(m->TryPokeCheck(true, 1, 40.0f));
-    EXPECT_FLOAT_EQ(m->pokeCooldown, 0.0f);
+    EXPECT_FLOAT_EQ(m->control.pokeCooldown, 0.0f);
 }
 
 TEST_F(Checking, TensionOfAHalfHitByPenaltyLevel) {

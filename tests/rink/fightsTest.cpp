@@ -18,7 +18,7 @@ using officiating::SetRollAfter;
 class Fights : public officiating::OfficiatingTest {
 protected:
     static void MakeEnforcer(RinkModel& m, bool side, int slot) {
-        Roster& r = side ? m.homeRoster : m.awayRoster;
+        Roster& r = side ? m.setup.homeRoster : m.setup.awayRoster;
         const int id = m.SkatersOf(side)[slot].playerId;
         for (int i = 0; i < kRosterSkaters; ++i)
             if (SkaterAtPlace(r, i).id == id) SkaterAtPlace(r, i).archetype = Archetype::Enforcer;
@@ -36,11 +36,11 @@ TEST_F(Fights, HomeClubOfWomensOrCollegeLeagueNeverFights) {
     auto m = Match();
     EXPECT_TRUE(m->FightingAllowed());
     for (const char* club : {"wtl_boston", "coloradosprings"}) {
-        m->homeClubId = club;
+        m->setup.homeClubId = club;
         EXPECT_FALSE(m->FightingAllowed()) << club;
     }
-    m->homeClubId = "carolina";
-    m->awayClubId = "wtl_boston";  // only the home club counts
+    m->setup.homeClubId = "carolina";
+    m->setup.awayClubId = "wtl_boston";  // only the home club counts
     EXPECT_TRUE(m->FightingAllowed());
     m->world.clock.rules.fighting = false;
     EXPECT_FALSE(m->FightingAllowed());
@@ -265,7 +265,7 @@ TEST_F(Fights, FightWithPenaltiesOffIsCountedButBooksNothing) {
 TEST_F(Fights, SecondFightBringsTheMisconductAndATeammateServes) {
     auto m = Match();
     m->world.clock.rules.injuries = false;
-    m->netRole = NetRole::Host;
+    m->lan.netRole = NetRole::Host;
     const int hid = m->world.skaters.home[1].playerId;
     m->world.officiating.fightsThisGame[hid] = 1;
     m->TryStartFight(1, 4);
@@ -301,16 +301,16 @@ TEST_F(Fights, SecondFightBringsTheMisconductAndATeammateServes) {
     EXPECT_EQ(m->world.officiating.nextWalkerIndex, 4);
     EXPECT_TRUE(m->world.officiating.fightJustResolved);
     // Events: two majors, then the result with the home fighter ejected.
-    ASSERT_GE(m->queuedEvents.size(), 3u);
-    const auto& result = m->queuedEvents.back();
+    ASSERT_GE(m->lan.queuedEvents.size(), 3u);
+    const auto& result = m->lan.queuedEvents.back();
     EXPECT_EQ(result.kind, rink::MatchEvent::FightResult);
     EXPECT_EQ(result.values[0], 1);
     EXPECT_EQ(result.values[1], 4);
     EXPECT_EQ(result.values[3], 1);
     EXPECT_EQ(result.values[4], 0);
-    EXPECT_EQ(m->queuedEvents[0].values[2], 10);
-    EXPECT_EQ(m->queuedEvents[0].values[1], 0);  // served by slot 0
-    EXPECT_EQ(m->queuedEvents[0].values[5], 1);  // for slot 1
+    EXPECT_EQ(m->lan.queuedEvents[0].values[2], 10);
+    EXPECT_EQ(m->lan.queuedEvents[0].values[1], 0);  // served by slot 0
+    EXPECT_EQ(m->lan.queuedEvents[0].values[5], 1);  // for slot 1
 }
 
 TEST_F(Fights, StaminaNeverBelowTheFloor) {

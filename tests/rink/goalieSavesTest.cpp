@@ -80,7 +80,7 @@ TEST_F(GoalieSaves, OneHardContactPerTickThenCooldown) {
     }
     m->CheckGoalieContacts();
     EXPECT_EQ(m->playtestTally.home.goalieContacts, 1);
-    EXPECT_FLOAT_EQ(m->goalieContactCooldown, 2.0f);
+    EXPECT_FLOAT_EQ(m->goalies.goalieContactCooldown, 2.0f);
     m->CheckGoalieContacts();
     EXPECT_EQ(m->playtestTally.home.goalieContacts, 1);
 }
@@ -99,22 +99,22 @@ TEST_F(GoalieSaves, CreaseInterferenceOnAnOpponentNeverOnOwnGoalie) {
 
 TEST_F(GoalieSaves, NoReplacementForAnEmptyOrHurtBackup) {
     auto m = Match();
-    m->homeStarterIndex = 0;
-    m->homeRoster.goalies[1].id = -1;
+    m->goalies.homeStarterIndex = 0;
+    m->setup.homeRoster.goalies[1].id = -1;
     m->BeginGoalieSubstitution(true);
-    EXPECT_EQ(m->goalieSubSlot, -1);
+    EXPECT_EQ(m->goalies.goalieSubSlot, -1);
     auto h = Match();
-    h->homeStarterIndex = 0;
-    h->world.officiating.homeInjured.push_back({h->homeRoster.goalies[1].id, 2, -1});
+    h->goalies.homeStarterIndex = 0;
+    h->world.officiating.homeInjured.push_back({h->setup.homeRoster.goalies[1].id, 2, -1});
     h->BeginGoalieSubstitution(true);
-    EXPECT_EQ(h->goalieSubSlot, -1);
+    EXPECT_EQ(h->goalies.goalieSubSlot, -1);
     auto ok = Match();
-    ok->homeStarterIndex = 0;
+    ok->goalies.homeStarterIndex = 0;
     ok->BeginGoalieSubstitution(true);
-    EXPECT_EQ(ok->goalieSubSlot, 1);
-    EXPECT_FLOAT_EQ(ok->goalieSubTimer, 7.0f);
+    EXPECT_EQ(ok->goalies.goalieSubSlot, 1);
+    EXPECT_FLOAT_EQ(ok->goalies.goalieSubTimer, 7.0f);
     ok->FinishGoalieSubstitution();
-    EXPECT_EQ(ok->homeStarterIndex, 1);
+    EXPECT_EQ(ok->goalies.homeStarterIndex, 1);
     EXPECT_TRUE(ok->banners.injuryFlashes.empty());
 }
 

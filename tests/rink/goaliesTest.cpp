@@ -36,14 +36,14 @@ TEST_F(Goalies, DepthGrowsFromThirtyToOneHundredFiftyAway) {
 TEST_F(Goalies, PersonDrivenGoalieBacksInSixAndStepsOutFortySix) {
     auto m = Match();
     m->world.clock.homeAttackDir = AttackDir::Bottom;  // home defends the top net
-    m->homeCpu = false;
-    m->singleHuman.goalieControl = true;
+    m->control.homeCpu = false;
+    m->control.singleHuman.goalieControl = true;
     GoalieComponent& g = m->world.skaters.goalies[0];
     g.speed = 200.0f;
-    m->singleHuman.goalieY = -1;
+    m->control.singleHuman.goalieY = -1;
     for (int i = 0; i < 50; ++i) m->UpdateGoalies(0.05f);
     EXPECT_FLOAT_EQ(g.y, g.homeLineY - 6.0f);
-    m->singleHuman.goalieY = 1;
+    m->control.singleHuman.goalieY = 1;
     for (int i = 0; i < 50; ++i) m->UpdateGoalies(0.05f);
     EXPECT_FLOAT_EQ(g.y, g.homeLineY + 46.0f);
 }

@@ -27,7 +27,7 @@ TEST_F(HumanActions, HookChanceByPuckControlAndSpeed) {
         Carry(*m, false, 1);
         OnIceSkater& s = m->world.skaters.home[1];
         s.pos = {200, 290};
-        RinkModel::SlotState st;
+        rink::SlotState st;
         st.hookRequest = true;
         m->world.rng = StateBefore(StateBefore(r.roll << 8));
         m->ProcessHumanActions(st, true, 1, s, 0.0f, false);
@@ -46,7 +46,7 @@ TEST_F(HumanActions, PokeInReachAlwaysFreesThePuck) {
     m->world.puck.pos = {200, 300};
     OnIceSkater& s = m->world.skaters.home[1];
     s.pos = {200, 290};
-    RinkModel::SlotState st;
+    rink::SlotState st;
     st.pokeRequest = true;
     m->ProcessHumanActions(st, true, 1, s, 0.0f, false);
     EXPECT_EQ(m->world.puck.possession, Possession::Loose);
@@ -58,7 +58,7 @@ TEST_F(HumanActions, PokeInReachAlwaysFreesThePuck) {
 TEST_F(HumanActions, PokeWithoutOpposingCarrierSwitchesUnlessSwitchingIsOff) {
     auto m = Match();
     m->world.skaters.home[3].pos = m->world.puck.pos + glm::vec2(5, 0);
-    RinkModel::SlotState st;
+    rink::SlotState st;
     st.skater = 1;
     st.pokeRequest = true;
     m->ProcessHumanActions(st, true, 1, m->world.skaters.home[1], 0.0f, false);
@@ -79,7 +79,7 @@ TEST_F(HumanActions, FoulsFromBehindFollowTheStickTable) {
         Carry(*m, false, 1);
         OnIceSkater& s = m->world.skaters.home[1];
         s.pos = {200, 310};
-        RinkModel::SlotState st;
+        rink::SlotState st;
         st.pokeRequest = true;
         m->world.rng = StateBefore(roll << 8);
         m->ProcessHumanActions(st, true, 1, s, 0.0f, false);

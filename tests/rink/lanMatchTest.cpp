@@ -27,26 +27,26 @@ class LanMatch : public officiating::OfficiatingTest {
 protected:
     std::unique_ptr<RinkModel> Host() {
         auto m = Match();
-        m->netRole = NetRole::Host;
+        m->lan.netRole = NetRole::Host;
         // Every joiner seat as the host's seating makes them.
-        m->slots.assign(12, PlayerSlot{});
-        m->slots[0] = PlayerSlot{0, true, -1, 1, -1};
+        m->control.slots.assign(12, PlayerSlot{});
+        m->control.slots[0] = PlayerSlot{0, true, -1, 1, -1};
         for (int k = 0; k < rink::kLanJoinerSeats; ++k) {
             const SeatPlan plan = NetPlanSeat(k);
-            m->slots[static_cast<std::size_t>(k + 1)] = PlayerSlot{-1, plan.home, plan.position, 2, k};
+            m->control.slots[static_cast<std::size_t>(k + 1)] = PlayerSlot{-1, plan.home, plan.position, 2, k};
         }
-        m->usesSlots = true;
+        m->control.usesSlots = true;
         m->SyncSlotStates();
-        m->netSendTap = [this](int id, std::span<const std::uint8_t> b, bool vital) {
+        m->lan.netSendTap = [this](int id, std::span<const std::uint8_t> b, bool vital) {
             sent_.push_back({id, {b.begin(), b.end()}, vital});
         };
         return m;
     }
     std::unique_ptr<RinkModel> Client() {
         auto m = Match();
-        m->netRole = NetRole::Client;
-        m->slots = host_->slots;
-        m->usesSlots = true;
+        m->lan.netRole = NetRole::Client;
+        m->control.slots = host_->control.slots;
+        m->control.usesSlots = true;
         m->SyncSlotStates();
         const std::vector<std::uint8_t> welcome = rink::EncodeLanGreeting(rink::kLanWelcomeTag);
         m->NetClientChunk(welcome.data(), static_cast<int>(welcome.size()));
@@ -79,7 +79,7 @@ protected:
 
 TEST_F(LanMatch, AHelloGetsTheWelcomeTheSetupAndASeat) {
     host_ = Host();
-    host_->slots[1] = PlayerSlot{};  // the seat of client 0 is free: it is reclaimed
+    host_->control.slots[1] = PlayerSlot{};  // the seat of client 0 is free: it is reclaimed
     Hello(0);
     ASSERT_GE(sent_.size(), 2u);
     EXPECT_EQ(sent_[0].bytes, rink::EncodeLanGreeting(rink::kLanWelcomeTag));
@@ -90,10 +90,10 @@ TEST_F(LanMatch, AHelloGetsTheWelcomeTheSetupAndASeat) {
     EXPECT_EQ(seat, 1);
     EXPECT_EQ(first, host_->RosterOf(true).teamId);
     EXPECT_EQ(second, host_->RosterOf(false).teamId);
-    EXPECT_TRUE(host_->seatConnected[0]);
-    EXPECT_TRUE(host_->netLive);
-    EXPECT_EQ(host_->slots[1].active, 2);
-    EXPECT_EQ(host_->slots[1].seat, 0);
+    EXPECT_TRUE(host_->lan.seatConnected[0]);
+    EXPECT_TRUE(host_->lan.netLive);
+    EXPECT_EQ(host_->control.slots[1].active, 2);
+    EXPECT_EQ(host_->control.slots[1].seat, 0);
     EXPECT_EQ(Logged("LAN client 0 joined (protocol 17)"), 1);
 }
 
@@ -101,13 +101,13 @@ TEST_F(LanMatch, AnotherProtocolIsRefusedWithItsNumbers) {
     host_ = Host();
     Hello(0, 16);
     EXPECT_TRUE(sent_.empty());
-    EXPECT_FALSE(host_->seatConnected[0]);
+    EXPECT_FALSE(host_->lan.seatConnected[0]);
     EXPECT_EQ(Logged("LAN: refused client 0 - protocol 16, this build speaks 17"), 1);
     auto client = Client();
     const std::vector<std::uint8_t> welcome16 = rink::EncodeLanGreeting(rink::kLanWelcomeTag, 16);
-    client->netLive = false;
+    client->lan.netLive = false;
     client->NetClientChunk(welcome16.data(), 5);
-    EXPECT_FALSE(client->netLive);
+    EXPECT_FALSE(client->lan.netLive);
     EXPECT_EQ(Logged("LAN: host speaks protocol 16, this build speaks 17"), 1);
 }
 
@@ -117,7 +117,7 @@ TEST_F(LanMatch, AHostWithNoClientSendsNothingNotEvenClockSyncs) {
     host_->NetEmitEvent(rink::MatchEvent::Goal, goal);
     for (int i = 0; i < 150; ++i) host_->NetTick(1.0f / 60.0f);
     EXPECT_TRUE(sent_.empty());
-    EXPECT_TRUE(host_->queuedEvents.empty());
+    EXPECT_TRUE(host_->lan.queuedEvents.empty());
 }
 
 TEST_F(LanMatch, ANewSeatStartsFromTheBundleInItsOrder) {
@@ -125,8 +125,8 @@ TEST_F(LanMatch, ANewSeatStartsFromTheBundleInItsOrder) {
     host_->world.stats.player(true, host_->world.skaters.home[0].playerId, "A");
     host_->world.stats.player(false, host_->world.skaters.away[1].playerId, "B");
     host_->world.stats.goalie(true, host_->RosterOf(true).goalies[0].id, "G");
-    host_->paused = true;
-    host_->pauseRequester = 3;
+    host_->pause.paused = true;
+    host_->pause.pauseRequester = 3;
     host_->world.clock.gameOver = true;
     Hello(0);
     sent_.clear();
@@ -176,9 +176,9 @@ TEST_F(LanMatch, EveryRestatingKindIsAppliedOnAClient) {
     EXPECT_EQ(c->world.clock.period, 3);
     EXPECT_FLOAT_EQ(c->world.clock.seconds, 456.7f);
     EXPECT_TRUE(c->world.clock.gameOver);
-    EXPECT_FALSE(c->netBusy);
+    EXPECT_FALSE(c->lan.netBusy);
     Event(*c, rink::MatchEvent::ClockSync, {4, 2, 3, 4567, 0, 1});
-    EXPECT_TRUE(c->netBusy);
+    EXPECT_TRUE(c->lan.netBusy);
 
     // Part 5 writes only field 20, the short-handed time.
     const std::int32_t id = c->RosterOf(false).lines[3][2].id;
@@ -247,11 +247,11 @@ TEST_F(LanMatch, EveryRestatingKindIsAppliedOnAClient) {
     EXPECT_EQ(c->world.skaters.home[1].playerId, before);
 
     Event(*c, rink::MatchEvent::PauseState, {1, 4});
-    EXPECT_TRUE(c->paused);
-    EXPECT_EQ(c->pauseRequester, 4);
+    EXPECT_TRUE(c->pause.paused);
+    EXPECT_EQ(c->pause.pauseRequester, 4);
     Event(*c, rink::MatchEvent::PauseState, {0, -1});
-    EXPECT_FALSE(c->paused);
-    EXPECT_EQ(c->pauseRequester, -1);
+    EXPECT_FALSE(c->pause.paused);
+    EXPECT_EQ(c->pause.pauseRequester, -1);
     EXPECT_EQ(Logged("dropped"), 0);
 }
 
@@ -287,7 +287,7 @@ TEST_F(LanMatch, AClientDropsAnEventWhoseFieldsLieOutOfRange) {
         EXPECT_EQ(static_cast<std::uint64_t>(c->world.clock.homeScore), score) << k.what;
     }
     EXPECT_TRUE(c->BoxOf(true).entries.empty());
-    EXPECT_FALSE(c->paused);
+    EXPECT_FALSE(c->pause.paused);
     // A kind outside the table, or a record of another size, is dropped silently.
     std::uint8_t record[rink::kLanEventBytes];
     rink::EncodeLanEvent(rink::MatchEvent::Goal, std::vector<std::int32_t>{1, 2, -1, -1}, record);
@@ -313,12 +313,12 @@ TEST_F(LanMatch, InputBitsOutOfRangeChangeNothing) {
     rink::SeatKeys want;
     want.up = want.shoot = want.lineNext = true;
     want.shootPressed = true;
-    EXPECT_EQ(host_->seatInput[0], want);
+    EXPECT_EQ(host_->lan.seatInput[0], want);
     input(1024, 0);
     input(0, 128);
-    EXPECT_EQ(host_->seatInput[0], want);  // held until the next message that counts
+    EXPECT_EQ(host_->lan.seatInput[0], want);  // held until the next message that counts
     input(0, 0);
-    EXPECT_EQ(host_->seatInput[0], rink::SeatKeys{});
+    EXPECT_EQ(host_->lan.seatInput[0], rink::SeatKeys{});
     // The client's message says the same thing back.
     std::uint8_t encoded[9];
     rink::EncodeLanInput(want, want, encoded);
@@ -334,45 +334,47 @@ TEST_F(LanMatch, ThePauseProtocol) {
     const std::uint8_t pause[2] = {rink::kLanPauseTag, 0};
     const std::uint8_t resume[2] = {rink::kLanPauseTag, 1};
     // The host's own menu is open: refused without an answer.
-    host_->pauseMenuOpen = true;
-    host_->queuedEvents.clear();
+    host_->pause.pauseMenuOpen = true;
+    host_->lan.queuedEvents.clear();
     host_->NetHostChunk(2, pause, 2);
-    EXPECT_FALSE(host_->paused);
-    EXPECT_TRUE(host_->queuedEvents.empty());
-    host_->pauseMenuOpen = false;
+    EXPECT_FALSE(host_->pause.paused);
+    EXPECT_TRUE(host_->lan.queuedEvents.empty());
+    host_->pause.pauseMenuOpen = false;
     host_->NetHostChunk(2, pause, 2);
-    EXPECT_TRUE(host_->paused);
-    EXPECT_EQ(host_->pauseRequester, 3);
-    ASSERT_EQ(host_->queuedEvents.size(), 1u);
-    EXPECT_EQ(host_->queuedEvents[0].kind, rink::MatchEvent::PauseState);
-    EXPECT_EQ(host_->queuedEvents[0].values[1], 3);
+    EXPECT_TRUE(host_->pause.paused);
+    EXPECT_EQ(host_->pause.pauseRequester, 3);
+    ASSERT_EQ(host_->lan.queuedEvents.size(), 1u);
+    EXPECT_EQ(host_->lan.queuedEvents[0].kind, rink::MatchEvent::PauseState);
+    EXPECT_EQ(host_->lan.queuedEvents[0].values[1], 3);
     // Another seat cannot resume it; the holder can.
     host_->NetHostChunk(4, resume, 2);
-    EXPECT_TRUE(host_->paused);
+    EXPECT_TRUE(host_->pause.paused);
     host_->NetHostChunk(2, resume, 2);
-    EXPECT_FALSE(host_->paused);
-    EXPECT_EQ(host_->pauseRequester, -1);
-    EXPECT_EQ(host_->queuedEvents.back().values[0], 0);
+    EXPECT_FALSE(host_->pause.paused);
+    EXPECT_EQ(host_->pause.pauseRequester, -1);
+    EXPECT_EQ(host_->lan.queuedEvents.back().values[0], 0);
     // A seat that leaves releases a pause another holds.
     host_->NetHostChunk(2, pause, 2);
-    ASSERT_TRUE(host_->paused);
+    ASSERT_TRUE(host_->pause.paused);
     host_->NetHostClientDisconnected(4, "timed out");
-    EXPECT_FALSE(host_->paused);
-    EXPECT_EQ(host_->queuedEvents.back().values[0], 0);
+    EXPECT_FALSE(host_->pause.paused);
+    EXPECT_EQ(host_->lan.queuedEvents.back().values[0], 0);
     EXPECT_EQ(Logged("LAN client 4 disconnected: timed out"), 1);
     // A second byte of 2 is ignored.
     const std::uint8_t odd[2] = {rink::kLanPauseTag, 2};
     host_->NetHostChunk(2, odd, 2);
-    EXPECT_FALSE(host_->paused);
+    EXPECT_FALSE(host_->pause.paused);
 
     // The client's resume choice only asks.
     auto c = Client();
-    c->netSendTap = [this](int id, std::span<const std::uint8_t> b, bool v) { sent_.push_back({id, {b.begin(), b.end()}, v}); };
+    c->lan.netSendTap = [this](int id, std::span<const std::uint8_t> b, bool v) {
+        sent_.push_back({id, {b.begin(), b.end()}, v});
+    };
     sent_.clear();
-    c->paused = true;
-    c->pauseRequester = 3;
+    c->pause.paused = true;
+    c->pause.pauseRequester = 3;
     c->RequestPauseResume();
-    EXPECT_TRUE(c->paused);
+    EXPECT_TRUE(c->pause.paused);
     ASSERT_EQ(sent_.size(), 1u);
     EXPECT_EQ(sent_[0].bytes, (std::vector<std::uint8_t>{rink::kLanPauseTag, 1}));
 }
@@ -381,7 +383,7 @@ TEST_F(LanMatch, ThePauseBannerIsShownOnlyForSomeoneElsesPause) {
     host_ = Host();
     Hello(2);  // row 3
     auto c = Client();
-    c->localPeerId = 3;
+    c->lan.localPeerId = 3;
     struct Case {
         bool host;
         int requester;
@@ -392,10 +394,10 @@ TEST_F(LanMatch, ThePauseBannerIsShownOnlyForSomeoneElsesPause) {
                           {true, -1, false}, {false, -1, false}};
     for (const Case& k : cases) {
         RinkModel& m = k.host ? *host_ : *c;
-        m.paused = true;
-        m.pauseRequester = k.requester;
+        m.pause.paused = true;
+        m.pause.pauseRequester = k.requester;
         EXPECT_EQ(m.RemotePauseShown(), k.shown) << (k.host ? "host" : "client") << " paused by " << k.requester;
-        m.paused = false;
+        m.pause.paused = false;
         EXPECT_FALSE(m.RemotePauseShown());
     }
 }
@@ -406,15 +408,15 @@ TEST_F(LanMatch, AFullHostIsTriedFiveTimesThenLeft) {
     for (int n = 1; n <= 5; ++n) {
         c->NetClientDisconnected("server full");
         EXPECT_EQ(Logged("LAN: host slot busy - retry " + std::to_string(n) + "/5"), 1) << n;
-        EXPECT_FLOAT_EQ(c->retryTimer, 1.0f);
-        EXPECT_FALSE(c->hostLost);
+        EXPECT_FLOAT_EQ(c->lan.retryTimer, 1.0f);
+        EXPECT_FALSE(c->lan.hostLost);
     }
     c->NetClientDisconnected("server full");
-    EXPECT_TRUE(c->hostLost);
+    EXPECT_TRUE(c->lan.hostLost);
     EXPECT_EQ(Logged("LAN host lost: server full"), 1);
     c->NetTick(1.0f / 60.0f);
-    EXPECT_EQ(c->netRole, NetRole::Offline);
-    EXPECT_TRUE(c->netLeaveRequested);
+    EXPECT_EQ(c->lan.netRole, NetRole::Offline);
+    EXPECT_TRUE(c->lan.netLeaveRequested);
 }
 
 }  // namespace

@@ -63,28 +63,28 @@ protected:
     // A client whose row 1 drives home skater 2.
     std::unique_ptr<RinkModel> Client() {
         auto m = Match();
-        m->netRole = NetRole::Client;
-        m->slots = {PlayerSlot{-1, true, -1, 2, 1}, PlayerSlot{0, true, -1, 2, 0}};
-        m->usesSlots = true;
+        m->lan.netRole = NetRole::Client;
+        m->control.slots = {PlayerSlot{-1, true, -1, 2, 1}, PlayerSlot{0, true, -1, 2, 0}};
+        m->control.usesSlots = true;
         m->SyncSlotStates();
-        m->slotStates[1].skater = 2;
-        m->localPeerId = 1;
+        m->control.slotStates[1].skater = 2;
+        m->lan.localPeerId = 1;
         const std::vector<std::uint8_t> welcome = rink::EncodeLanGreeting(rink::kLanWelcomeTag);
         m->NetClientChunk(welcome.data(), 5);
         return m;
     }
     static bool Apply(RinkModel& m, const Shape& shape) {
-        const std::uint32_t before = m.appliedCount;
+        const std::uint32_t before = m.lan.appliedCount;
         const std::vector<std::uint8_t> bytes = Message(shape);
         m.NetClientChunk(bytes.data(), static_cast<int>(bytes.size()));
         m.NetClientApplyLatest();
-        return m.appliedCount == before + 1;
+        return m.lan.appliedCount == before + 1;
     }
 };
 
 TEST_F(LanSnapshot, TheHostsMessageBeginsWithTheFirstSkaterOfFifteenItems) {
     auto host = Match();
-    host->netRole = NetRole::Host;
+    host->lan.netRole = NetRole::Host;
     std::uint8_t message[1 + rink::kMaxSnapshotDeltaBytes];
     const int size = host->NetBuildSnapshot(message, static_cast<int>(sizeof message));
     ASSERT_GT(size, 7);
@@ -95,7 +95,7 @@ TEST_F(LanSnapshot, TheHostsMessageBeginsWithTheFirstSkaterOfFifteenItems) {
     auto c = Client();
     c->NetClientChunk(message, size);
     c->NetClientApplyLatest();
-    EXPECT_EQ(c->appliedCount, 1u);
+    EXPECT_EQ(c->lan.appliedCount, 1u);
     EXPECT_EQ(c->world.rng, host->world.rng);
 }
 
@@ -135,8 +135,8 @@ TEST_F(LanSnapshot, ASnapshotOfTheWrongShapeIsRefusedWhole) {
         k.change(shape);
         EXPECT_EQ(Apply(*c, shape), k.applied) << k.what;
         if (k.applied && shape.skaterWords == 9) {
-            EXPECT_FLOAT_EQ(c->snapBuffers[c->latestBuffer].skaters[0].actionTimer, 0.0f);
-            EXPECT_EQ(c->snapBuffers[c->latestBuffer].skaters[0].pokeDir, glm::vec2(0.0f));
+            EXPECT_FLOAT_EQ(c->lan.snapBuffers[c->lan.latestBuffer].skaters[0].actionTimer, 0.0f);
+            EXPECT_EQ(c->lan.snapBuffers[c->lan.latestBuffer].skaters[0].pokeDir, glm::vec2(0.0f));
         }
     }
 }
@@ -146,13 +146,13 @@ TEST_F(LanSnapshot, SlotPairsOutsideTheRowsOrSkatersLeaveTheRowsAlone) {
     Shape shape;
     shape.slotWords = {2, 3, 0, 3, 1, 2};
     ASSERT_TRUE(Apply(*c, shape));
-    EXPECT_EQ(c->slotStates[0].skater, 3);
-    EXPECT_TRUE(c->slotActive[0]);
-    EXPECT_TRUE(c->slotActive[1]);
+    EXPECT_EQ(c->control.slotStates[0].skater, 3);
+    EXPECT_TRUE(c->lan.slotActive[0]);
+    EXPECT_TRUE(c->lan.slotActive[1]);
     shape.slotWords = {2, 3, 14, 1, 0, 6};
     ASSERT_TRUE(Apply(*c, shape));
-    EXPECT_EQ(c->slotStates[0].skater, 3);
-    EXPECT_EQ(c->slotStates[1].skater, 2);
+    EXPECT_EQ(c->control.slotStates[0].skater, 3);
+    EXPECT_EQ(c->control.slotStates[1].skater, 2);
 }
 
 TEST_F(LanSnapshot, TheOwnSkaterIsPulledAQuarterOfTheWayOrSnapsPast48Units) {
@@ -175,7 +175,7 @@ TEST_F(LanSnapshot, OthersAreDrawnBetweenSnapshotsAndAJumpIsDrawnAtOnce) {
     Shape shape;
     ASSERT_TRUE(Apply(*c, shape));
     shape.ownPos = {200.0f, 330.0f};  // home skater 2 slides 30, everyone else stays
-    c->localPeerId = -1;              // nobody is predicted
+    c->lan.localPeerId = -1;          // nobody is predicted
     ASSERT_TRUE(Apply(*c, shape));
     c->NetClientRenderState(1.0f / 60.0f);
     EXPECT_NEAR(c->world.skaters.home[2].pos.y, 315.0f, 1e-3f);
@@ -188,8 +188,8 @@ TEST_F(LanSnapshot, OthersAreDrawnBetweenSnapshotsAndAJumpIsDrawnAtOnce) {
 TEST_F(LanSnapshot, AfterAFaceoffTheOwnSkaterFollowsTheHostFor07Seconds) {
     auto c = Client();
     c->world.clock.faceoffTimer = 0.0f;
-    c->clientFaceoffTimer = rink::kLanPredictHold;
-    c->netInputHeld.right = true;
+    c->lan.clientFaceoffTimer = rink::kLanPredictHold;
+    c->lan.netInputHeld.right = true;
     Shape shape;
     ASSERT_TRUE(Apply(*c, shape));
     ASSERT_TRUE(Apply(*c, shape));

@@ -12,8 +12,8 @@ class LineChanges : public playfixture::PlayTest {
 protected:
     std::unique_ptr<RinkModel> CpuMatch() {
         auto m = Match();
-        m->homeCpu = true;
-        m->awayCpu = true;
+        m->control.homeCpu = true;
+        m->control.awayCpu = true;
         return m;
     }
     // Seconds of fatigue ticks of 0.05 until the skater's energy reaches the level.
@@ -34,9 +34,9 @@ TEST_F(LineChanges, DrainAndRecoveryRates) {
     m->world.skaters.energyMemory[s.playerId] = 1.0f;
     EXPECT_NEAR(SecondsUntil(*m, s, [](float e) { return e <= 0.0f; }), 72.5f, 0.06f);
     // The home skater a person drives, holding burst.
-    m->homeCpu = false;
-    m->controlledIndex = 1;
-    m->singleHuman.burst = true;
+    m->control.homeCpu = false;
+    m->control.controlledIndex = 1;
+    m->control.singleHuman.burst = true;
     OnIceSkater& b = m->world.skaters.home[1];
     b.ratings.Endurance = 50;
     m->world.skaters.energyMemory[b.playerId] = 1.0f;
@@ -52,13 +52,13 @@ TEST_F(LineChanges, DrainAndRecoveryRates) {
 
 TEST_F(LineChanges, RestingPlayersRecoverByTheirOwnEndurance) {
     auto m = CpuMatch();
-    const Player& rested = m->homeRoster.lines[3][0];
+    const Player& rested = m->setup.homeRoster.lines[3][0];
     m->world.skaters.energyMemory[rested.id] = 0.0f;
-    m->homeRoster.lines[3][0].ratings.Endurance = 0;
+    m->setup.homeRoster.lines[3][0].ratings.Endurance = 0;
     m->TickFatigue(1.0f);
     EXPECT_NEAR(m->world.skaters.energyMemory[rested.id], 0.01f, 1e-6f);
     // A player seen for the first time starts full.
-    const Player& fresh = m->homeRoster.pairs[2][1];
+    const Player& fresh = m->setup.homeRoster.pairs[2][1];
     m->world.skaters.energyMemory.erase(fresh.id);
     m->TickFatigue(0.5f);
     EXPECT_FLOAT_EQ(m->world.skaters.energyMemory[fresh.id], 1.0f);

@@ -29,7 +29,7 @@ protected:
 
 TEST_F(MatchEvents, EverySenderRefusesAWrongFieldCountWithOneLogLine) {
     auto m = Match();
-    m->netRole = NetRole::Host;
+    m->lan.netRole = NetRole::Host;
     for (const rink::MatchEventRow& row : rink::MatchEventTable()) {
         EXPECT_NE(row.apply, nullptr) << row.name;
         const std::vector<std::int32_t> right = InRange(row);
@@ -42,12 +42,12 @@ TEST_F(MatchEvents, EverySenderRefusesAWrongFieldCountWithOneLogLine) {
             EXPECT_EQ(Logged(std::string("NetEmitEvent: ") + row.name + " event with " + std::to_string(count)), 1)
                 << row.name;
         }
-        EXPECT_TRUE(m->queuedEvents.empty()) << row.name;
+        EXPECT_TRUE(m->lan.queuedEvents.empty()) << row.name;
         m->NetEmitEvent(row.kind, right);
-        ASSERT_EQ(m->queuedEvents.size(), 1u) << row.name;
-        EXPECT_EQ(m->queuedEvents[0].kind, row.kind);
-        EXPECT_TRUE(std::equal(right.begin(), right.end(), m->queuedEvents[0].values)) << row.name;
-        m->queuedEvents.clear();
+        ASSERT_EQ(m->lan.queuedEvents.size(), 1u) << row.name;
+        EXPECT_EQ(m->lan.queuedEvents[0].kind, row.kind);
+        EXPECT_TRUE(std::equal(right.begin(), right.end(), m->lan.queuedEvents[0].values)) << row.name;
+        m->lan.queuedEvents.clear();
     }
 }
 
@@ -55,9 +55,9 @@ TEST_F(MatchEvents, OnlyTheHostQueuesEvents) {
     auto m = Match();
     const std::int32_t goal[4] = {1, 2, -1, -1};
     for (NetRole role : {NetRole::Offline, NetRole::Client}) {
-        m->netRole = role;
+        m->lan.netRole = role;
         m->NetEmitEvent(rink::MatchEvent::Goal, goal);
-        EXPECT_TRUE(m->queuedEvents.empty());
+        EXPECT_TRUE(m->lan.queuedEvents.empty());
     }
     EXPECT_TRUE(captured_.empty());
 }
@@ -122,9 +122,9 @@ TEST_F(MatchEvents, TheHostsGoalNamesItsScorerAndBothAssists) {
     auto m = Match();
     const std::int32_t goal[4] = {1, 2, 3, 1};
     ASSERT_TRUE(rink::ApplyMatchEvent(*m, rink::MatchEvent::Goal, goal));
-    EXPECT_EQ(m->scorerIndex, 2);
-    EXPECT_EQ(m->assistIndex[0], 3);
-    EXPECT_EQ(m->assistIndex[1], 1);
+    EXPECT_EQ(m->celebration.scorerIndex, 2);
+    EXPECT_EQ(m->celebration.assistIndex[0], 3);
+    EXPECT_EQ(m->celebration.assistIndex[1], 1);
     ASSERT_FALSE(m->world.stats.goals.empty());
     EXPECT_EQ(m->world.stats.goals.back().scorer, m->PlayerName(true, 2));
     EXPECT_EQ(m->world.stats.goals.back().assist1, m->PlayerName(true, 3));
@@ -135,13 +135,13 @@ TEST_F(MatchEvents, ThePauseStateFollowsTheHost) {
     auto m = Match();
     const std::int32_t on[2] = {1, 3};
     ASSERT_TRUE(rink::ApplyMatchEvent(*m, rink::MatchEvent::PauseState, on));
-    EXPECT_TRUE(m->paused);
-    EXPECT_EQ(m->pauseRequester, 3);
-    EXPECT_FALSE(m->pauseMenuOpen) << "the client's own menu is not touched";
+    EXPECT_TRUE(m->pause.paused);
+    EXPECT_EQ(m->pause.pauseRequester, 3);
+    EXPECT_FALSE(m->pause.pauseMenuOpen) << "the client's own menu is not touched";
     const std::int32_t off[2] = {0, 3};
     ASSERT_TRUE(rink::ApplyMatchEvent(*m, rink::MatchEvent::PauseState, off));
-    EXPECT_FALSE(m->paused);
-    EXPECT_EQ(m->pauseRequester, -1);
+    EXPECT_FALSE(m->pause.paused);
+    EXPECT_EQ(m->pause.pauseRequester, -1);
 }
 
 }  // namespace

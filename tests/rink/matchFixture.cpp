@@ -51,7 +51,9 @@ std::unique_ptr<RinkModel> MatchTest::Build(ExhibitionConfig c, RinkType type, s
     return m;
 }
 
-void MatchTest::ScreenSteps::ChooseHud() { rink::ChooseHud(*screen, match->world.clock.rules, match->config, *log); }
+void MatchTest::ScreenSteps::ChooseHud() {
+    rink::ChooseHud(*screen, match->world.clock.rules, match->setup.config, *log);
+}
 
 MatchScreenModel& MatchTest::ScreenOf(const RinkModel& m) {
     std::unique_ptr<MatchScreenModel>& screen = screens_[&m];
@@ -61,9 +63,9 @@ MatchScreenModel& MatchTest::ScreenOf(const RinkModel& m) {
 
 void MatchTest::TickAsScreen(RinkModel& m) {
     MatchScreenModel& screen = ScreenOf(m);
-    m.screenHold = screen.Hold();
+    m.pause.screenHold = screen.Hold();
     m.Tick();
-    if (screen.replayViewerMode != 0) rink::AdvanceReplayViewer(screen, m.lastStep);
+    if (screen.replayViewerMode != 0) rink::AdvanceReplayViewer(screen, m.tick.lastStep);
 }
 
 std::vector<SeasonFormEntry> MatchTest::Calm(const Roster& r) {

@@ -22,7 +22,7 @@ protected:
 
 TEST_F(MatchInjuries, RecordsOnceWhileListedAndAgainAfterExpiry) {
     auto m = Match();
-    m->netRole = NetRole::Host;
+    m->lan.netRole = NetRole::Host;
     m->world.clock.period = 2;
     const int id = m->world.skaters.home[2].playerId;
     EXPECT_TRUE(m->NoteInjury(true, 2, Tier(1)));
@@ -37,9 +37,9 @@ TEST_F(MatchInjuries, RecordsOnceWhileListedAndAgainAfterExpiry) {
     ASSERT_EQ(m->banners.injuryFlashes.size(), 1u);
     EXPECT_EQ(m->banners.injuryFlashes[0].text, ui::InjuryFlashText(m->PlayerName(true, 2), Tier(1), false));
     EXPECT_FLOAT_EQ(m->banners.injuryFlashes[0].secondsLeft, 3.5f);
-    ASSERT_EQ(m->queuedEvents.size(), 1u);
-    EXPECT_EQ(m->queuedEvents[0].kind, rink::MatchEvent::Injury);
-    EXPECT_EQ(m->queuedEvents[0].values[3], 1);
+    ASSERT_EQ(m->lan.queuedEvents.size(), 1u);
+    EXPECT_EQ(m->lan.queuedEvents[0].kind, rink::MatchEvent::Injury);
+    EXPECT_EQ(m->lan.queuedEvents[0].values[3], 1);
 
     m->ClearPeriodInjuries();  // still period 2
     EXPECT_TRUE(m->IsInjured(true, id));
@@ -62,7 +62,7 @@ TEST_F(MatchInjuries, RefusedCases) {
     EXPECT_FALSE(m->NoteInjury(true, 1, Tier(7)));
     m->world.skaters.away[0].playerId = -1;
     EXPECT_FALSE(m->NoteInjury(false, 0, Tier(2)));  // nobody without an id
-    m->practiceDrill = 1;
+    m->setup.practiceDrill = 1;
     EXPECT_FALSE(m->AssessInjury(true, 1, Tier(2)));
     EXPECT_TRUE(sink_.sfx_.empty());
     EXPECT_TRUE(m->world.officiating.pendingInjuries.empty());
@@ -88,11 +88,11 @@ TEST_F(MatchInjuries, AssessStopsPlayOnceOnly) {
 
 TEST_F(MatchInjuries, GoalieHurtOnceAFranchiseFlashNamesTheDays) {
     auto m = Match();
-    m->config.franchiseGame = true;
+    m->setup.config.franchiseGame = true;
     const Goalie& g = m->Starter(false);
     EXPECT_TRUE(m->NoteGoalieInjury(false, Tier(3, 1)));
     EXPECT_FALSE(m->NoteGoalieInjury(false, Tier(2)));
-    EXPECT_TRUE(m->goalieHurt[1]);
+    EXPECT_TRUE(m->goalies.goalieHurt[1]);
     EXPECT_TRUE(m->IsInjured(false, g.id));
     ASSERT_EQ(m->banners.injuryFlashes.size(), 1u);
     EXPECT_NE(m->banners.injuryFlashes[0].text.find("OUT 1 DAY"), std::string::npos);
@@ -124,7 +124,7 @@ TEST_F(MatchInjuries, ClientAppliesTheHostsEventAndIgnoresBadOnes) {
     rink::ApplyMatchEvent(*m, rink::MatchEvent::Injury, skater);
     rink::ApplyMatchEvent(*m, rink::MatchEvent::Injury, goalie);
     EXPECT_TRUE(m->IsInjured(true, m->world.skaters.home[3].playerId));
-    EXPECT_TRUE(m->goalieHurt[1]);
+    EXPECT_TRUE(m->goalies.goalieHurt[1]);
     const std::int32_t bad[][4] = {{2, 1, 0, 2}, {1, 7, 0, 2}, {1, 1, 0, 0}, {1, 1, 0, 4}};
     for (const auto& v : bad) rink::ApplyMatchEvent(*m, rink::MatchEvent::Injury, v);
     rink::ApplyMatchEvent(*m, rink::MatchEvent::Injury, std::span(skater, 2));

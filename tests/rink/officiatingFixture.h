@@ -51,7 +51,7 @@ protected:
     std::unique_ptr<RinkModel> Match(bool debug = false) {
         auto m = Build(CalmConfig(), RinkType::NorthAmerican, {}, debug);
         m->SetSoundSink(&sink_);
-        m->introOpen = false;
+        m->intro.introOpen = false;
         return m;
     }
     RecordingSink sink_;

@@ -34,7 +34,7 @@ void CheckInvariants(const RinkModel& m, std::string& failure) {
         if (m.world.stats.teamTallies[side ? 0 : 1][3] != minutes)
             failure = "team minutes differ from the penalty list";
         // At a pending draw the lines have been set: nobody listed as hurt may stand on the ice.
-        if (m.world.clock.faceoffTimer > 0.0f && m.practiceDrill == 0) {
+        if (m.world.clock.faceoffTimer > 0.0f && m.setup.practiceDrill == 0) {
             for (int i = 0; i < 5; ++i) {
                 const OnIceSkater& s = (side ? m.world.skaters.home : m.world.skaters.away)[i];
                 if (s.playerId >= 0 && !m.IsBoxed(side, i) && m.IsInjured(side, s.playerId))
@@ -67,7 +67,7 @@ TEST_F(OfficiatingProperty, RandomOfficiatingKeepsTheBookSound) {
         while (runner.Step() && failure.empty()) {
             ++ticks;
             // Thrown in only during open play, where the play code calls them.
-            const bool live = !m.postGame.on && !m.celebrating && !m.world.clock.skatingOff &&
+            const bool live = !m.postGame.on && !m.celebration.celebrating && !m.world.clock.skatingOff &&
                               !m.world.clock.inIntermission && m.world.clock.faceoffTimer <= 0.0f &&
                               m.world.officiating.boxWalkPhase == BoxWalkPhase::None &&
                               m.world.officiating.fightPhase == FightPhase::None;

@@ -72,7 +72,7 @@ TEST_F(PassIntercept, OutletNeverCrossesTheAttackingBlueLine) {
 
 TEST_F(PassIntercept, AssistanceOffLeavesTheInputAndHighBendsIt) {
     auto m = Match();
-    m->homeCpu = false;
+    m->control.homeCpu = false;
     m->world.puck.passAssistPending = true;
     m->world.puck.passExplicit = true;
     m->world.puck.passIsPass = true;
@@ -103,10 +103,11 @@ TEST_F(PassIntercept, MeetPointHeldShortOfTheBlueLine) {
     r.offenseSkill = 1.0f;  // lead 55
     m->world.puck.pos = {200, 300};
     m->world.puck.vel = {0, -300};
-    const glm::vec2 p = rink::PassMeetPoint(m->world.puck, *m, AttackDir::Top, m->homeStrategy.onsideMargin, r);
-    EXPECT_FLOAT_EQ(p.y, m->blueLineY[0] + m->homeStrategy.onsideMargin);
+    const glm::vec2 p = rink::PassMeetPoint(m->world.puck, *m, AttackDir::Top, m->setup.homeStrategy.onsideMargin, r);
+    EXPECT_FLOAT_EQ(p.y, m->blueLineY[0] + m->setup.homeStrategy.onsideMargin);
     m->world.puck.pos = {200, 250};
-    EXPECT_FLOAT_EQ(rink::PassMeetPoint(m->world.puck, *m, AttackDir::Top, m->homeStrategy.onsideMargin, r).y, 195.0f);
+    EXPECT_FLOAT_EQ(rink::PassMeetPoint(m->world.puck, *m, AttackDir::Top, m->setup.homeStrategy.onsideMargin, r).y,
+                    195.0f);
 }
 
 TEST(PassInterceptor, TheDefenderNearestTheLaneOnTheIceIsTheThreat) {

@@ -34,7 +34,7 @@ protected:
         c.awayControl = kControlCpu;
         auto m = Build(std::move(c), RinkType::NorthAmerican, {}, debug);
         m->CloseIntro();
-        m->paused = true;
+        m->pause.paused = true;
         ScreenOf(*m).pauseMenuCursor = 0;
         return m;
     }
@@ -141,7 +141,7 @@ TEST_F(PauseMenu, TheCursorWrapsAndSnapsOnAShorterList) {
     auto m = Paused();
     rink::ApplyPauseKeys(ScreenOf(*m), *m, Up());
     EXPECT_EQ(ScreenOf(*m).pauseMenuCursor, 16);  // up on RESUME lands on QUIT TO MENU
-    m->practiceDrill = 1;               // the drill's list has eight entries
+    m->setup.practiceDrill = 1;                   // the drill's list has eight entries
     rink::ApplyPauseKeys(ScreenOf(*m), *m, MenuKeys{});
     EXPECT_EQ(ScreenOf(*m).pauseMenuCursor, 0);
 }
@@ -149,8 +149,8 @@ TEST_F(PauseMenu, TheCursorWrapsAndSnapsOnAShorterList) {
 TEST_F(PauseMenu, BackMenuOrResumeDuringAnIntermissionStartsTheNextPeriod) {
     for (const MenuKeys& keys : {Back(), Menu(), Confirm()}) {
         auto m = Paused();
-        m->paused = false;
-        m->pauseMenuOpen = true;
+        m->pause.paused = false;
+        m->pause.pauseMenuOpen = true;
         m->world.clock.inIntermission = true;
         m->world.clock.endedPeriod = 1;
         ASSERT_TRUE(m->PauseMenuUp());
@@ -163,8 +163,8 @@ TEST_F(PauseMenu, BackMenuOrResumeDuringAnIntermissionStartsTheNextPeriod) {
 
 TEST_F(PauseMenu, OnlyMovingInTheIntermissionMenuStopsItsCountdown) {
     auto m = Paused();
-    m->paused = false;
-    m->pauseMenuOpen = true;
+    m->pause.paused = false;
+    m->pause.pauseMenuOpen = true;
     m->world.clock.inIntermission = true;
     rink::ApplyPauseKeys(ScreenOf(*m), *m, MenuKeys{});
     EXPECT_FALSE(m->world.clock.intermissionTouched);
@@ -178,7 +178,7 @@ TEST_F(PauseMenu, BackOrMenuResumesOutsideAnIntermission) {
         auto m = Paused();
         ScreenOf(*m).pauseMenuCursor = 3;
         EXPECT_EQ(rink::ApplyPauseKeys(ScreenOf(*m), *m, keys), MenuAction::None);
-        EXPECT_FALSE(m->paused);
+        EXPECT_FALSE(m->pause.paused);
         EXPECT_FALSE(m->PauseMenuUp());
         EXPECT_EQ(m->world.clock.period, 1);
     }
@@ -193,14 +193,14 @@ TEST_F(PauseMenu, TheQuitQuestion) {
     EXPECT_EQ(ScreenOf(*m).pauseMenuCursor, 16);
     rink::ApplyPauseKeys(ScreenOf(*m), *m, Back());
     EXPECT_FALSE(ScreenOf(*m).confirmOpen);
-    EXPECT_TRUE(m->paused);  // the menu is still there
+    EXPECT_TRUE(m->pause.paused);  // the menu is still there
 
     Choose(*m, PauseItem::QuitToMenu);
     MenuKeys both = Confirm();
     both.back = true;
     EXPECT_EQ(rink::ApplyPauseKeys(ScreenOf(*m), *m, both), MenuAction::LeaveMatch);
     EXPECT_FALSE(ScreenOf(*m).confirmOpen);
-    EXPECT_FALSE(m->paused);
+    EXPECT_FALSE(m->pause.paused);
 }
 
 TEST_F(PauseMenu, EndGameNowGivesALevelGameAHomeGoal) {
@@ -222,7 +222,7 @@ TEST_F(PauseMenu, EndGameNowGivesALevelGameAHomeGoal) {
         ASSERT_EQ(m->world.stats.goals.size(), before + c.goalsAdded);
         EXPECT_TRUE(m->world.clock.gameOver);
         EXPECT_TRUE(m->postGame.on);
-        EXPECT_FALSE(m->paused);
+        EXPECT_FALSE(m->pause.paused);
         if (c.goalsAdded == 0) continue;
         const GoalEvent& g = m->world.stats.goals.back();
         EXPECT_TRUE(g.home);
@@ -282,33 +282,33 @@ TEST_F(PauseMenu, StrategyRowTexts) {
 TEST_F(PauseMenu, ChangeGoalieInAMatchWaitsForTheNextWhistle) {
     auto m = Paused();
     const std::string current = m->GoalieName(true);
-    const std::string other = m->RosterOf(true).goalies[static_cast<std::size_t>(1 - m->homeStarterIndex)].name;
+    const std::string other = m->RosterOf(true).goalies[static_cast<std::size_t>(1 - m->goalies.homeStarterIndex)].name;
     Choose(*m, PauseItem::ChangeGoalie);
     EXPECT_EQ(m->GoalieName(true), current);
-    EXPECT_EQ(m->pendingGoalieSlot[0], 1 - m->homeStarterIndex);
+    EXPECT_EQ(m->goalies.pendingGoalieSlot[0], 1 - m->goalies.homeStarterIndex);
     EXPECT_EQ(rink::PauseItemLabel(*m, PauseItem::ChangeGoalie), "CHANGE GOALIE: " + other + " (NEXT WHISTLE)");
     Choose(*m, PauseItem::ChangeGoalie);  // again: the same change stays pending
-    EXPECT_EQ(m->pendingGoalieSlot[0], 1 - m->homeStarterIndex);
+    EXPECT_EQ(m->goalies.pendingGoalieSlot[0], 1 - m->goalies.homeStarterIndex);
 
-    m->homeCpu = true;
-    m->awayCpu = true;
+    m->control.homeCpu = true;
+    m->control.awayCpu = true;
     EXPECT_EQ(rink::PauseItemLabel(*m, PauseItem::ChangeGoalie), "CHANGE GOALIE: N/A");
-    m->pendingGoalieSlot[0] = -1;
+    m->goalies.pendingGoalieSlot[0] = -1;
     Choose(*m, PauseItem::ChangeGoalie);
-    EXPECT_EQ(m->pendingGoalieSlot[0], -1);
-    EXPECT_EQ(m->pendingGoalieSlot[1], -1);
+    EXPECT_EQ(m->goalies.pendingGoalieSlot[0], -1);
+    EXPECT_EQ(m->goalies.pendingGoalieSlot[1], -1);
 }
 
 TEST_F(PauseMenu, InADrillGoaliesChangeAtOnce) {
     auto m = Paused();
-    m->practiceDrill = 1;
-    const int home = m->homeStarterIndex;
-    const int away = m->awayStarterIndex;
+    m->setup.practiceDrill = 1;
+    const int home = m->goalies.homeStarterIndex;
+    const int away = m->goalies.awayStarterIndex;
     Choose(*m, PauseItem::ChangeGoalie);
-    EXPECT_EQ(m->homeStarterIndex, 1 - home);
-    EXPECT_EQ(m->pendingGoalieSlot[0], -1);
+    EXPECT_EQ(m->goalies.homeStarterIndex, 1 - home);
+    EXPECT_EQ(m->goalies.pendingGoalieSlot[0], -1);
     Choose(*m, PauseItem::OpposingGoalie);
-    EXPECT_EQ(m->awayStarterIndex, 1 - away);
+    EXPECT_EQ(m->goalies.awayStarterIndex, 1 - away);
     EXPECT_EQ(rink::PauseItemLabel(*m, PauseItem::OpposingGoalie), "OPPOSING GOALIE: " + m->GoalieName(false));
 }
 
@@ -346,7 +346,7 @@ TEST_F(PauseMenu, PanelsOpenByIdAndKeepThePause) {
         }
         EXPECT_TRUE(ScreenOf(*m).overlayOpen) << static_cast<int>(c.overlay);
         EXPECT_EQ(ScreenOf(*m).overlay, c.overlay);
-        EXPECT_TRUE(m->paused);
+        EXPECT_TRUE(m->pause.paused);
     }
     EXPECT_EQ(ScreenOf(*m).settingsCursor, 0);
 }
@@ -370,17 +370,17 @@ TEST_F(PauseMenu, TheControlsHelpOpensOnThePageOfWhatThePlayerHolds) {
 
 TEST_F(PauseMenu, RestartDrillZeroesTheTalliesAndPlaysOn) {
     auto m = Paused();
-    m->practiceDrill = 1;
+    m->setup.practiceDrill = 1;
     m->drill.shots = 9;
     m->drill.goals = 2;
     m->drill.saves = 7;
     m->drill.far = 1;
     Choose(*m, PauseItem::RestartDrill);
     EXPECT_EQ(m->drill.shots + m->drill.goals + m->drill.saves + m->drill.close + m->drill.mid + m->drill.far, 0);
-    EXPECT_FALSE(m->paused);
-    m->paused = true;
+    EXPECT_FALSE(m->pause.paused);
+    m->pause.paused = true;
     EXPECT_EQ(Choose(*m, PauseItem::EndDrill), MenuAction::LeaveMatch);
-    EXPECT_FALSE(m->paused);
+    EXPECT_FALSE(m->pause.paused);
 }
 
 TEST_F(PauseMenu, InstantReplayHandsTheReplaysToTheListAndKeepsThePause) {
@@ -388,35 +388,35 @@ TEST_F(PauseMenu, InstantReplayHandsTheReplaysToTheListAndKeepsThePause) {
     Choose(*m, PauseItem::InstantReplay);
     EXPECT_EQ(ScreenOf(*m).replayViewerMode, 1);
     EXPECT_TRUE(ScreenOf(*m).replayListOpen);
-    EXPECT_TRUE(m->paused);
+    EXPECT_TRUE(m->pause.paused);
 }
 
 TEST_F(PauseMenu, TheHostsLongPauseOfAClient) {
     auto m = Paused();
-    m->paused = true;  // the match stands still for a client's pause
-    m->netRole = NetRole::Host;
-    m->pauseRequester = 2;
-    m->pausedSeconds = 30.0f;
+    m->pause.paused = true;  // the match stands still for a client's pause
+    m->lan.netRole = NetRole::Host;
+    m->pause.pauseRequester = 2;
+    m->pause.pausedSeconds = 30.0f;
     EXPECT_FALSE(m->PauseMenuUp());
     EXPECT_FALSE(m->PauseMenuTakesInput());
-    m->pausedSeconds = 60.0f;
+    m->pause.pausedSeconds = 60.0f;
     EXPECT_FALSE(m->PauseMenuUp());
     ASSERT_TRUE(m->PauseMenuTakesInput());
     ASSERT_TRUE(Has(*m, PauseItem::ResumeAnyway));
-    m->queuedEvents.clear();
+    m->lan.queuedEvents.clear();
     Choose(*m, PauseItem::ResumeAnyway);
-    EXPECT_FALSE(m->paused);
-    EXPECT_EQ(m->pauseRequester, -1);
-    EXPECT_EQ(m->pausedSeconds, 0.0f);
-    ASSERT_EQ(m->queuedEvents.size(), 1u);
-    EXPECT_EQ(m->queuedEvents[0].kind, rink::MatchEvent::PauseState);
-    EXPECT_EQ(m->queuedEvents[0].values[0], 0);
-    EXPECT_EQ(m->queuedEvents[0].values[1], -1);
+    EXPECT_FALSE(m->pause.paused);
+    EXPECT_EQ(m->pause.pauseRequester, -1);
+    EXPECT_EQ(m->pause.pausedSeconds, 0.0f);
+    ASSERT_EQ(m->lan.queuedEvents.size(), 1u);
+    EXPECT_EQ(m->lan.queuedEvents[0].kind, rink::MatchEvent::PauseState);
+    EXPECT_EQ(m->lan.queuedEvents[0].values[0], 0);
+    EXPECT_EQ(m->lan.queuedEvents[0].values[1], -1);
 
     // Offline nothing is sent.
     auto offline = Paused();
     rink::ApplyPauseKeys(ScreenOf(*offline), *offline, Back());
-    EXPECT_TRUE(offline->queuedEvents.empty());
+    EXPECT_TRUE(offline->lan.queuedEvents.empty());
 }
 
 TEST_F(PauseMenu, TitlesAndPlayerRows) {
@@ -445,11 +445,11 @@ TEST_F(PauseMenu, TitlesAndPlayerRows) {
 TEST_F(PauseMenu, PlayerRowsListTheActiveSlotsOnly) {
     auto m = Paused();
     EXPECT_TRUE(rink::PausePlayerRows(*m).empty());  // no slot table, no rows
-    m->usesSlots = true;
-    m->netRole = NetRole::Host;
-    m->slots = {PlayerSlot{0, true, 1, 1, -1}, PlayerSlot{2, false, -1, 0, -1}, PlayerSlot{-1, false, 5, 2, 3},
-                PlayerSlot{-1, true, -2, 2, 4}};
-    m->seatConnected[3] = true;  // seat 4 has gone away
+    m->control.usesSlots = true;
+    m->lan.netRole = NetRole::Host;
+    m->control.slots = {PlayerSlot{0, true, 1, 1, -1}, PlayerSlot{2, false, -1, 0, -1}, PlayerSlot{-1, false, 5, 2, 3},
+                        PlayerSlot{-1, true, -2, 2, 4}};
+    m->lan.seatConnected[3] = true;  // seat 4 has gone away
     const std::vector<std::string> rows = rink::PausePlayerRows(*m);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], "P1  KB  HOME  C");
@@ -504,9 +504,9 @@ TEST_F(GameOver, ATiedFinalShowsTheStarsAtOnceAndOnePressOpensTheMenu) {
     auto m = Ended(2, 2, false);
     EXPECT_FLOAT_EQ(m->postGame.celebrationTimer, 0.0f);
     rink::ApplyGameOverKeys(ScreenOf(*m), *m, MenuKeys{});
-    EXPECT_FALSE(m->gameOverMenuOpen);
+    EXPECT_FALSE(m->pause.gameOverMenuOpen);
     rink::ApplyGameOverKeys(ScreenOf(*m), *m, Back());
-    EXPECT_TRUE(m->gameOverMenuOpen);
+    EXPECT_TRUE(m->pause.gameOverMenuOpen);
 }
 
 TEST_F(GameOver, AFirstPressCutsTheWinnersSceneShort) {
@@ -514,26 +514,26 @@ TEST_F(GameOver, AFirstPressCutsTheWinnersSceneShort) {
     ASSERT_GT(m->postGame.celebrationTimer, 0.0f);
     rink::ApplyGameOverKeys(ScreenOf(*m), *m, Menu());
     EXPECT_FLOAT_EQ(m->postGame.celebrationTimer, 0.0f);
-    EXPECT_FALSE(m->gameOverMenuOpen);
+    EXPECT_FALSE(m->pause.gameOverMenuOpen);
     rink::ApplyGameOverKeys(ScreenOf(*m), *m, Confirm());
-    EXPECT_TRUE(m->gameOverMenuOpen);
+    EXPECT_TRUE(m->pause.gameOverMenuOpen);
 }
 
 TEST_F(GameOver, BetweenTwoComputerSidesTheMenuOpensByItself) {
     for (const bool bothCpu : {true, false}) {
         auto m = Ended(3, 1, bothCpu);
         rink::ApplyGameOverKeys(ScreenOf(*m), *m, MenuKeys{});
-        EXPECT_FALSE(m->gameOverMenuOpen);
+        EXPECT_FALSE(m->pause.gameOverMenuOpen);
         m->postGame.celebrationTimer = 0.0f;
         m->postGame.holdTimer = 0.0f;
         rink::ApplyGameOverKeys(ScreenOf(*m), *m, MenuKeys{});
-        EXPECT_EQ(m->gameOverMenuOpen, bothCpu);
+        EXPECT_EQ(m->pause.gameOverMenuOpen, bothCpu);
     }
 }
 
 TEST_F(GameOver, TheMenuWrapsAndOpensItsPanels) {
     auto m = Ended(1, 0, false);
-    m->gameOverMenuOpen = true;
+    m->pause.gameOverMenuOpen = true;
     rink::ApplyGameOverKeys(ScreenOf(*m), *m, Up());
     EXPECT_EQ(ScreenOf(*m).endMenuRow, 6);
     rink::ApplyGameOverKeys(ScreenOf(*m), *m, Down());

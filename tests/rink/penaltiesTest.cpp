@@ -191,16 +191,16 @@ TEST_F(Penalties, WarningSoundsOnTheNextCallOnlyAndNeverForFullStrength) {
 
 TEST_F(Penalties, ExpiriesReleaseHomeBeforeAwayAndTellClients) {
     auto m = Match();
-    m->netRole = NetRole::Host;
+    m->lan.netRole = NetRole::Host;
     m->world.officiating.homeBox.entries = {{2, 0.5f, true, false}, {0, 40.0f, false, false}};
     m->world.officiating.awayBox.entries = {{4, 0.5f, true, false}};
     m->TickPenalties(1.0f);
-    ASSERT_EQ(m->queuedEvents.size(), 2u);
-    EXPECT_EQ(m->queuedEvents[0].kind, rink::MatchEvent::BoxRelease);
-    EXPECT_EQ(m->queuedEvents[0].values[0], 1);
-    EXPECT_EQ(m->queuedEvents[0].values[1], 2);
-    EXPECT_EQ(m->queuedEvents[1].values[0], 0);
-    EXPECT_EQ(m->queuedEvents[1].values[1], 4);
+    ASSERT_EQ(m->lan.queuedEvents.size(), 2u);
+    EXPECT_EQ(m->lan.queuedEvents[0].kind, rink::MatchEvent::BoxRelease);
+    EXPECT_EQ(m->lan.queuedEvents[0].values[0], 1);
+    EXPECT_EQ(m->lan.queuedEvents[0].values[1], 2);
+    EXPECT_EQ(m->lan.queuedEvents[1].values[0], 0);
+    EXPECT_EQ(m->lan.queuedEvents[1].values[1], 4);
     ASSERT_EQ(m->world.officiating.homeBox.entries.size(), 1u);
     // The remaining home entry moved up to the first seat.
     EXPECT_FLOAT_EQ(m->world.skaters.home[0].pos.y, m->centerY - 24.0f);
@@ -249,7 +249,7 @@ TEST_F(Penalties, SeatsRunSixteenUnitsApart) {
 TEST_F(Penalties, SubstituteKeepsTheSlotUntilThePenalisedPlayerReturns) {
     auto m = Match();
     const int penalised = m->world.skaters.home[1].playerId;
-    const Player* sub = m->FindRosterPlayerById(true, m->homeRoster.lines[1][1].id);
+    const Player* sub = m->FindRosterPlayerById(true, m->setup.homeRoster.lines[1][1].id);
     ASSERT_NE(sub, nullptr);
     m->world.officiating.homeBox.entries = {{1, 5.0f, false, true}};
     m->world.officiating.homeBoxOccupant[1] = penalised;
@@ -290,12 +290,12 @@ TEST_F(Penalties, BoxQueries) {
     EXPECT_EQ(m->FindRosterPlayerById(true, -1), nullptr);
     EXPECT_EQ(m->FindRosterPlayerById(true, 999999), nullptr);
     // Defence places are searched after the forward places.
-    EXPECT_EQ(m->FindRosterPlayerById(false, m->awayRoster.pairs[2][1].id), &m->awayRoster.pairs[2][1]);
+    EXPECT_EQ(m->FindRosterPlayerById(false, m->setup.awayRoster.pairs[2][1].id), &m->setup.awayRoster.pairs[2][1]);
 }
 
 TEST_F(Penalties, ScrumMinorBooksWithoutWhistleOrWalk) {
     auto m = Match();
-    m->netRole = NetRole::Host;
+    m->lan.netRole = NetRole::Host;
     m->banners.flashTexts.push_back("KEPT");
     m->AssessScrumMinor(false, 2);
     EXPECT_EQ(m->world.officiating.awayScrumMinors, 1);
@@ -304,8 +304,8 @@ TEST_F(Penalties, ScrumMinorBooksWithoutWhistleOrWalk) {
     EXPECT_EQ(m->world.stats.teamTallies[1][3], 2);
     EXPECT_EQ(m->world.officiating.boxWalkPhase, BoxWalkPhase::None);
     EXPECT_TRUE(sink_.sfx_.empty());
-    ASSERT_EQ(m->queuedEvents.size(), 1u);
-    const auto& v = m->queuedEvents[0].values;
+    ASSERT_EQ(m->lan.queuedEvents.size(), 1u);
+    const auto& v = m->lan.queuedEvents[0].values;
     EXPECT_EQ(v[0], 0);
     EXPECT_EQ(v[1], 2);
     EXPECT_EQ(v[2], 7);

@@ -43,7 +43,7 @@ class PlayTest : public matchfixture::MatchTest {
 protected:
     std::unique_ptr<RinkModel> Match(bool debug = false) {
         auto m = Build(CalmConfig(), RinkType::NorthAmerican, {}, debug);
-        m->introOpen = false;
+        m->intro.introOpen = false;
         m->world.clock.faceoffTimer = 0.0f;
         m->world.officiating.offsideGraceTimer = 0.0f;
         Park(*m);
@@ -75,7 +75,7 @@ protected:
     static void Tick(RinkModel& m, float dt) {
         if (m.world.clock.faceoffTimer > 0.0f) m.world.clock.faceoffTimer -= dt;
         if (m.world.officiating.offsideGraceTimer > 0.0f) m.world.officiating.offsideGraceTimer -= dt;
-        if (m.goalieContactCooldown > 0.0f) m.goalieContactCooldown -= dt;
+        if (m.goalies.goalieContactCooldown > 0.0f) m.goalies.goalieContactCooldown -= dt;
         if (m.world.puck.timerA > 0.0f) m.world.puck.timerA -= dt;
         m.UpdateSkaters(dt);
         m.UpdateGoalies(dt);

@@ -45,7 +45,7 @@ protected:
         ASSERT_LE(m.world.puck.pos.x, m.benchLineX) << tick;
         ASSERT_GE(m.world.puck.pos.y, m.iceTopY) << tick;
         ASSERT_LE(m.world.puck.pos.y, m.iceBottomY) << tick;
-        if (!m.celebrating && m.world.puck.possession == Possession::Loose) {
+        if (!m.celebration.celebrating && m.world.puck.possession == Possession::Loose) {
             ASSERT_FALSE(InsideFrame(m, m.world.puck.pos)) << tick;
         }
         for (const GoalieComponent& g : m.world.skaters.goalies)
@@ -58,12 +58,12 @@ TEST_F(PlayProperties, SeededTicksKeepTheWorldSound) {
         ExhibitionConfig c = CalmConfig();
         rink::MatchRunner runner(std::move(c));
         RinkModel& m = runner.Model();
-        m.homeCpu = false;
+        m.control.homeCpu = false;
         std::uint32_t s = seed;
         int pickups = 0;
         for (std::uint64_t t = 0; t < 8000; ++t) {
             const Possession before = m.world.puck.possession;
-            RinkModel::SlotState& h = m.singleHuman;
+            rink::SlotState& h = m.control.singleHuman;
             if (t % 7 == 0) {
                 const std::uint32_t k = Next(s);
                 h.up = k & 1u;

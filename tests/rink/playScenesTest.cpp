@@ -19,7 +19,7 @@ protected:
              ++i)
             runner.Step();
         ASSERT_LE(m.world.clock.faceoffTimer, 0.0f);
-        m.homeCpu = false;
+        m.control.homeCpu = false;
         m.world.officiating.offsideGraceTimer = 0.0f;
         Park(m);
         // The computer skaters stand stunned, so only the scene moves.
@@ -34,7 +34,7 @@ protected:
         RinkModel& m = runner.Model();
         for (int i = 0; i < n; ++i) {
             runner.Step();
-            if (m.world.clock.faceoffTimer > 0.0f || m.celebrating) return true;
+            if (m.world.clock.faceoffTimer > 0.0f || m.celebration.celebrating) return true;
         }
         return false;
     }
@@ -76,7 +76,7 @@ TEST_F(PlayScenes, ShotAtAGoalieSquareToItIsSaved) {
     Ready(runner);
     if (HasFatalFailure()) return;
     ShooterInSlot(m);
-    GoalieRatings& r = m.goalieStamps[1].ratings;  // the away goalie keeps the top net
+    GoalieRatings& r = m.setup.goalieStamps[1].ratings;  // the away goalie keeps the top net
     r.Positioning = 100;
     r.Angles = 100;
     m.world.skaters.goalies[0].x = m.centerX + 10.0f;

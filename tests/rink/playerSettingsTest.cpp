@@ -43,7 +43,7 @@ protected:
         c.slotSink = sink_;
         auto m = Build(std::move(c));
         m->CloseIntro();
-        m->polledDeviceCount = devices;
+        m->control.polledDeviceCount = devices;
         return m;
     }
     void Open(RinkModel& m) {
@@ -60,22 +60,22 @@ protected:
 
 TEST_F(PlayerSettings, OpeningAndClosingWithoutAChangeLeavesOneHumanAsHeWas) {
     auto m = Match();
-    m->controlledIndex = 3;
-    ASSERT_FALSE(m->usesSlots);
+    m->control.controlledIndex = 3;
+    ASSERT_FALSE(m->control.usesSlots);
     Open(*m);
     // A row for the home human, on the first pad before the keyboard.
-    ASSERT_EQ(m->slots.size(), 1u);
-    EXPECT_EQ(m->slots[0], (PlayerSlot{1, true, -2, 1, -1}));
-    EXPECT_EQ(m->slotStates[0].skater, 3);
+    ASSERT_EQ(m->control.slots.size(), 1u);
+    EXPECT_EQ(m->control.slots[0], (PlayerSlot{1, true, -2, 1, -1}));
+    EXPECT_EQ(m->control.slotStates[0].skater, 3);
     EXPECT_TRUE(ScreenOf(*m).psetAutoCreated);
-    EXPECT_FALSE(m->usesSlots);
+    EXPECT_FALSE(m->control.usesSlots);
     rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kBack);
     EXPECT_FALSE(ScreenOf(*m).overlayOpen);
-    EXPECT_TRUE(m->slots.empty());
-    EXPECT_FALSE(m->usesSlots);
-    EXPECT_FALSE(m->homeCpu);
-    EXPECT_TRUE(m->awayCpu);
-    EXPECT_EQ(m->controlledIndex, 3);
+    EXPECT_TRUE(m->control.slots.empty());
+    EXPECT_FALSE(m->control.usesSlots);
+    EXPECT_FALSE(m->control.homeCpu);
+    EXPECT_TRUE(m->control.awayCpu);
+    EXPECT_EQ(m->control.controlledIndex, 3);
 }
 
 TEST_F(PlayerSettings, AutomaticSwitchingGivesNewRowsAnyAndTheKeyboardServesWithoutPads) {
@@ -83,26 +83,26 @@ TEST_F(PlayerSettings, AutomaticSwitchingGivesNewRowsAnyAndTheKeyboardServesWith
     auto m = Match({}, 1);
     m->world.clock.rules.autoSwitch = true;
     Open(*m);
-    ASSERT_EQ(m->slots.size(), 1u);
-    EXPECT_EQ(m->slots[0], (PlayerSlot{0, true, -1, 1, -1}));
+    ASSERT_EQ(m->control.slots.size(), 1u);
+    EXPECT_EQ(m->control.slots[0], (PlayerSlot{0, true, -1, 1, -1}));
 }
 
 TEST_F(PlayerSettings, AChangeToTheMadeRowsSwitchesTheMatchToTheSlotTable) {
     auto m = Match({}, 3);
     Open(*m);
     rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kRight);  // device column: pad 1 -> pad 2
-    EXPECT_EQ(m->slots[0].device, 2);
+    EXPECT_EQ(m->control.slots[0].device, 2);
     rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kBack);
-    EXPECT_TRUE(m->usesSlots);
-    ASSERT_EQ(m->slots.size(), 1u);
-    EXPECT_EQ(m->slots[0].device, 2);
-    EXPECT_FALSE(m->homeCpu);
-    EXPECT_TRUE(m->awayCpu);
+    EXPECT_TRUE(m->control.usesSlots);
+    ASSERT_EQ(m->control.slots.size(), 1u);
+    EXPECT_EQ(m->control.slots[0].device, 2);
+    EXPECT_FALSE(m->control.homeCpu);
+    EXPECT_TRUE(m->control.awayCpu);
 }
 
 TEST_F(PlayerSettings, RemovingEveryPlayerAndClosingMakesBothSidesCpu) {
     auto m = Match({Local(0, true, -1), Local(1, false, 2)});
-    ASSERT_TRUE(m->usesSlots);
+    ASSERT_TRUE(m->control.usesSlots);
     Open(*m);
     // A BURST held when the panel opens removes nobody.
     rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kBurst);
@@ -112,9 +112,9 @@ TEST_F(PlayerSettings, RemovingEveryPlayerAndClosingMakesBothSidesCpu) {
     EXPECT_TRUE(rink::PsetRows(*m).empty());
     EXPECT_EQ(ScreenOf(*m).psetRow, 0);
     rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kBack);
-    EXPECT_FALSE(m->usesSlots);
-    EXPECT_TRUE(m->homeCpu);
-    EXPECT_TRUE(m->awayCpu);
+    EXPECT_FALSE(m->control.usesSlots);
+    EXPECT_TRUE(m->control.homeCpu);
+    EXPECT_TRUE(m->control.awayCpu);
 }
 
 TEST_F(PlayerSettings, CyclingThePositionBackToTheCurrentOneCancelsTheChange) {
@@ -122,8 +122,8 @@ TEST_F(PlayerSettings, CyclingThePositionBackToTheCurrentOneCancelsTheChange) {
     Open(*m);
     ScreenOf(*m).psetColumn = 2;
     rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kRight);  // C -> RW, waiting for the whistle
-    EXPECT_EQ(m->slots[0].position, 1);
-    EXPECT_TRUE(m->slotStates[0].hasPending);
+    EXPECT_EQ(m->control.slots[0].position, 1);
+    EXPECT_TRUE(m->control.slotStates[0].hasPending);
     rink::PlayerSettingsView v = rink::BuildPlayerSettingsView(ScreenOf(*m), *m);
     ASSERT_EQ(v.rows.size(), 1u);
     EXPECT_EQ(v.rows[0].position, "< RW * >");
@@ -131,7 +131,7 @@ TEST_F(PlayerSettings, CyclingThePositionBackToTheCurrentOneCancelsTheChange) {
     ASSERT_EQ(v.notes.size(), 1u);
     EXPECT_EQ(v.notes[0].text, "* POSITION CHANGE APPLIES AT THE NEXT WHISTLE");
     rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kLeft);
-    EXPECT_FALSE(m->slotStates[0].hasPending);
+    EXPECT_FALSE(m->control.slotStates[0].hasPending);
     v = rink::BuildPlayerSettingsView(ScreenOf(*m), *m);
     EXPECT_EQ(v.rows[0].position, "< C >");
     EXPECT_TRUE(v.notes.empty());
@@ -179,12 +179,12 @@ TEST_F(PlayerSettings, EachRefusalShowsItsMessage) {
         SCOPED_TRACE(c.name);
         auto m = Match(c.rows, c.devices);
         Open(*m);
-        const std::vector<PlayerSlot> before = m->slots;
+        const std::vector<PlayerSlot> before = m->control.slots;
         ScreenOf(*m).psetColumn = c.column;
         if (c.add) rink::PsetAddPlayer(ScreenOf(*m), *m);
         else rink::PsetEditColumn(ScreenOf(*m), *m, 1);
         EXPECT_EQ(ScreenOf(*m).psetMessage, c.message);
-        EXPECT_EQ(m->slots, before);
+        EXPECT_EQ(m->control.slots, before);
         EXPECT_FALSE(m->HasPendingLocks());
         const rink::PlayerSettingsView v = rink::BuildPlayerSettingsView(ScreenOf(*m), *m);
         ASSERT_FALSE(v.notes.empty());
@@ -204,9 +204,9 @@ TEST_F(PlayerSettings, ABenchMoveKeepsThePositionAndAnyWaitingChange) {
     ScreenOf(*m).psetColumn = 1;
     rink::PsetEditColumn(ScreenOf(*m), *m, 1);
     EXPECT_TRUE(ScreenOf(*m).psetMessage.empty());
-    EXPECT_FALSE(m->slots[0].home);
-    EXPECT_EQ(m->slots[0].position, 3);
-    EXPECT_EQ(m->slotStates[0].skater, 3);
+    EXPECT_FALSE(m->control.slots[0].home);
+    EXPECT_EQ(m->control.slots[0].position, 3);
+    EXPECT_EQ(m->control.slotStates[0].skater, 3);
     EXPECT_EQ(m->PsetShownLock(0), 4);
 }
 
@@ -218,7 +218,7 @@ TEST_F(PlayerSettings, ARowOnADeviceBeyondTheCountMovesIntoRangeAndTheAddRowCoun
     // Devices 0 and 1 are polled; 0 is free, so a player can be added.
     EXPECT_EQ(rink::PsetAddRow(*m), 2);
     rink::PsetEditColumn(ScreenOf(*m), *m, 1);  // 5 + 1 wraps to 0 of 2
-    EXPECT_EQ(m->slots[0].device, 0);
+    EXPECT_EQ(m->control.slots[0].device, 0);
     EXPECT_EQ(rink::PsetAddRow(*m), -1);
     EXPECT_EQ(rink::PsetRowCount(*m), 2);
     ScreenOf(*m).psetRow = 0;
@@ -232,20 +232,20 @@ TEST_F(PlayerSettings, LanSeatsAreNotListedAndNoThirteenthRowIsMade) {
     for (int s = 0; s < 4; ++s) rows.push_back(Seat(s % 2 == 0, s));
     rows.push_back(PlayerSlot{});  // a free row
     auto m = Match(rows, 8);
-    ASSERT_EQ(m->slots.size(), 12u);
+    ASSERT_EQ(m->control.slots.size(), 12u);
     Open(*m);
     const rink::PlayerSettingsView v = rink::BuildPlayerSettingsView(ScreenOf(*m), *m);
     EXPECT_EQ(v.rows.size(), 7u);
     // Twelve rows: no ADD PLAYER row, though pad 7 is free.
     EXPECT_FALSE(v.addRow);
     EXPECT_EQ(rink::PsetRowCount(*m), 7);
-    m->config.userIsHome = false;
+    m->setup.config.userIsHome = false;
     rink::PsetAddPlayer(ScreenOf(*m), *m);  // into the free row
-    ASSERT_EQ(m->slots.size(), 12u);
-    EXPECT_EQ(m->slots[11], (PlayerSlot{7, false, -2, 1, -1}));
+    ASSERT_EQ(m->control.slots.size(), 12u);
+    EXPECT_EQ(m->control.slots[11], (PlayerSlot{7, false, -2, 1, -1}));
     rink::PsetAddPlayer(ScreenOf(*m), *m);
     EXPECT_EQ(ScreenOf(*m).psetMessage, rink::kPsetNoDevicesLeft);
-    EXPECT_EQ(m->slots.size(), 12u);
+    EXPECT_EQ(m->control.slots.size(), 12u);
 }
 
 TEST_F(PlayerSettings, TheKeysMoveTheCursorOverTheRowsAndAddOnTheAddRow) {
@@ -258,11 +258,11 @@ TEST_F(PlayerSettings, TheKeysMoveTheCursorOverTheRowsAndAddOnTheAddRow) {
     EXPECT_EQ(ScreenOf(*m).psetColumn, 0);
     rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kConfirm);
     ASSERT_EQ(rink::PsetRows(*m).size(), 2u);
-    EXPECT_EQ(m->slots[1], (PlayerSlot{1, true, -2, 1, -1}));
-    EXPECT_EQ(m->slotStates[1].skater, 1);
+    EXPECT_EQ(m->control.slots[1], (PlayerSlot{1, true, -2, 1, -1}));
+    EXPECT_EQ(m->control.slotStates[1].skater, 1);
     rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kDown);
     rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kConfirm);  // pad 2
-    EXPECT_EQ(m->slots[2].device, 2);
+    EXPECT_EQ(m->control.slots[2].device, 2);
     // Every device used: the ADD PLAYER row is gone and the cursor wraps over three players.
     EXPECT_EQ(rink::PsetRowCount(*m), 3);
     ScreenOf(*m).psetRow = 2;
@@ -292,7 +292,7 @@ TEST_F(PlayerSettings, ClosingHandsTheTableToASeasonThatAskedForIt) {
 
 TEST_F(PlayerSettings, ThePauseMenuOpensThePanelAtItsTop) {
     auto m = Match();
-    m->paused = true;
+    m->pause.paused = true;
     ScreenOf(*m).psetRow = 4;
     const std::vector<rink::PauseItem> items = rink::PauseItems(*m);
     const auto at = std::find(items.begin(), items.end(), rink::PauseItem::PlayerSettings);
@@ -332,9 +332,9 @@ TEST(PlayerSettingsLayout, RowsFollowTheWindowHeight) {
 
 TEST_F(PlayerSettings, WithoutLocalRowsThePanelSaysBothTeamsAreCpu) {
     auto m = Build(CpuConfig());
-    m->polledDeviceCount = 1;
+    m->control.polledDeviceCount = 1;
     Open(*m);
-    EXPECT_TRUE(m->slots.empty());
+    EXPECT_TRUE(m->control.slots.empty());
     const rink::PlayerSettingsView v = rink::BuildPlayerSettingsView(ScreenOf(*m), *m);
     ASSERT_EQ(v.notes.size(), 1u);
     EXPECT_EQ(v.notes[0].text, "NO HUMAN PLAYERS - BOTH TEAMS ARE CPU");

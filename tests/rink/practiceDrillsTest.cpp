@@ -64,8 +64,8 @@ TEST_F(PracticeDrills, EveryKindFieldsItsSkatersAndHandsThePuckToSlotZero) {
         EXPECT_FLOAT_EQ(m->world.puck.pos.y, holder.pos.y);
         EXPECT_FLOAT_EQ(m->world.puck.vel.x, 0.0f);
         EXPECT_FLOAT_EQ(m->world.puck.vel.y, 0.0f);
-        EXPECT_FALSE(m->introOpen);
-        EXPECT_FLOAT_EQ(m->goalieDrillValue, c.kind == 9 ? 0.35f : -1.0f);
+        EXPECT_FALSE(m->intro.introOpen);
+        EXPECT_FLOAT_EQ(m->setup.goalieDrillValue, c.kind == 9 ? 0.35f : -1.0f);
         // Only the special-teams drills leave anybody in the box.
         if (c.kind != 7 && c.kind != 8) {
             EXPECT_TRUE(m->world.officiating.homeBox.entries.empty());
@@ -162,15 +162,15 @@ TEST_F(PracticeDrills, ARestartStartsTheDrillAfresh) {
     auto m = Drill(7);
     m->world.puck.pos = {10.0f, 10.0f};
     m->world.puck.possession = Possession::Loose;
-    m->celebrating = true;
-    m->celebrationTimer = 3.0f;
+    m->celebration.celebrating = true;
+    m->celebration.celebrationTimer = 3.0f;
     m->world.clock.faceoffTimer = 1.0f;
     m->world.skaters.lineChanges[0][2].phase = LineChangePhase::ToBench;
     m->world.skaters.leavingIds[1][3] = 77;
     m->world.skaters.home[2].pos = {0.0f, 0.0f};
     m->SetupPractice();
     EXPECT_EQ(m->world.officiating.awayBox.entries.size(), 1u) << "a restart does not pile up entries";
-    EXPECT_FALSE(m->celebrating);
+    EXPECT_FALSE(m->celebration.celebrating);
     EXPECT_FLOAT_EQ(m->world.clock.faceoffTimer, 0.0f);
     EXPECT_FALSE(m->InStoppage());
     EXPECT_EQ(m->world.skaters.lineChanges[0][2].phase, LineChangePhase::Idle);
@@ -183,7 +183,7 @@ TEST_F(PracticeDrills, APowerPlayDrillRunHeadlessKeepsItsShape) {
     rink::MatchRunner runner(DrillConfig(7));
     for (int i = 0; i < 120; ++i) ASSERT_TRUE(runner.Step());
     const RinkModel& m = runner.Model();
-    EXPECT_EQ(m.practiceDrill, 7);
+    EXPECT_EQ(m.setup.practiceDrill, 7);
     EXPECT_EQ(OnIce(m, true), 5);
     EXPECT_EQ(OnIce(m, false), 4);
     ASSERT_EQ(m.world.officiating.awayBox.entries.size(), 1u);

@@ -116,7 +116,7 @@ TEST_F(PuckUpdate, ShotPastTheGoalieScoresAndCountsLines) {
     NextPerMille(*m, 999);
     m->UpdatePuck(0.02f);
     EXPECT_EQ(m->world.clock.homeScore, 1);
-    EXPECT_TRUE(m->celebrating);
+    EXPECT_TRUE(m->celebration.celebrating);
     EXPECT_EQ(m->world.stats.teamTallies[0][0], 1);
     const Goalie& g = m->Starter(false);
     EXPECT_EQ(m->world.stats.goalie(false, g.id, g.name).goalsAgainst, 1);

@@ -130,16 +130,16 @@ TEST_F(ReplayRecording, TicksMakeFramesEvery33MsOfMatchTime) {
         std::size_t frames;
         std::uint32_t accum;
     };
-    m->replayAccumMs = 0;
+    m->capture.replayAccumMs = 0;
     const Step steps[] = {{0.016f, 0, 16}, {0.017f, 1, 0}, {-1.0f, 1, 0}, {0.020f, 1, 20}, {0.050f, 2, 37}};
     for (const Step& s : steps) {
         m->RecordReplayFrame(s.dt);
-        EXPECT_EQ(m->recorder.ring.size(), s.frames) << s.dt;
-        EXPECT_EQ(m->replayAccumMs, s.accum) << s.dt;
+        EXPECT_EQ(m->capture.recorder.ring.size(), s.frames) << s.dt;
+        EXPECT_EQ(m->capture.replayAccumMs, s.accum) << s.dt;
     }
-    EXPECT_EQ(m->recorder.ring[0].timeMs, 33u);
-    EXPECT_EQ(m->recorder.ring[1].timeMs, 66u);
-    const rink::ReplayFrame& f = m->recorder.ring[1];
+    EXPECT_EQ(m->capture.recorder.ring[0].timeMs, 33u);
+    EXPECT_EQ(m->capture.recorder.ring[1].timeMs, 66u);
+    const rink::ReplayFrame& f = m->capture.recorder.ring[1];
     ASSERT_GE(f.snapshot.size(), 2u);
     EXPECT_EQ(f.snapshot[0], 4);
     EXPECT_EQ(f.identities[6].side, 1);
@@ -165,18 +165,18 @@ TEST_F(ReplayRecording, AFightThatStartsOpensAFightReplay) {
     if (!m->FightingAllowed()) GTEST_SKIP() << "fights are not allowed in this league";
     for (int i = 0; i < 10; ++i) m->RecordReplayFrame(0.05f);
     m->TryStartFight(1, 1);
-    ASSERT_TRUE(m->recorder.pendingActive);
-    EXPECT_EQ(m->recorder.pending.latestKind, static_cast<std::uint8_t>(rink::ReplayEvent::Fight));
+    ASSERT_TRUE(m->capture.recorder.pendingActive);
+    EXPECT_EQ(m->capture.recorder.pending.latestKind, static_cast<std::uint8_t>(rink::ReplayEvent::Fight));
 }
 
 TEST_F(ReplayRecording, ANetworkMatchRecordsNothing) {
     auto m = Match(Cpu(Config()));
-    m->netRole = NetRole::Host;
+    m->lan.netRole = NetRole::Host;
     for (int i = 0; i < 100; ++i) m->RecordReplayFrame(0.05f);
     m->MarkReplayEvent(rink::ReplayEvent::Goal, "A", "B");
-    EXPECT_TRUE(m->recorder.ring.empty());
-    EXPECT_FALSE(m->recorder.pendingActive);
-    EXPECT_EQ(m->replayClockMs, 0u);
+    EXPECT_TRUE(m->capture.recorder.ring.empty());
+    EXPECT_FALSE(m->capture.recorder.pendingActive);
+    EXPECT_EQ(m->capture.replayClockMs, 0u);
 }
 
 }  // namespace

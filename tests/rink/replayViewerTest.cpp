@@ -115,7 +115,7 @@ TEST_F(ReplayViewer, AppliedFramesLeaveThePausedMatchExactlyAsItWas) {
     rink::Replay replay = Recorded(*m);
     // The live match moves on, then pauses in a goal celebration with a boxed skater.
     for (int i = 0; i < 60; ++i) Frame(*m, 33);
-    m->celebrating = true;
+    m->celebration.celebrating = true;
     m->world.officiating.homeBox.entries.push_back(BoxedPenalty{2, 90.0f, false, false});
     m->world.skaters.leavingIds[1][3] = 77;
     m->cameraY = 123.5f;
@@ -137,7 +137,7 @@ TEST_F(ReplayViewer, AppliedFramesLeaveThePausedMatchExactlyAsItWas) {
     EXPECT_FALSE(rink::ApplyReplayFrame(ScreenOf(*m), *m, saved));  // the list is showing
     rink::ProcessReplayInput(ScreenOf(*m), Press(&rink::ReplayControls::confirm));
     ASSERT_TRUE(rink::ApplyReplayFrame(ScreenOf(*m), *m, saved));
-    EXPECT_FALSE(m->celebrating);
+    EXPECT_FALSE(m->celebration.celebrating);
     EXPECT_TRUE(m->world.officiating.homeBox.entries.empty());
     EXPECT_EQ(m->world.skaters.leavingIds[1][3], 0);
     rink::RestoreLiveWorld(*m, saved);
@@ -162,7 +162,7 @@ TEST_F(ReplayViewer, AppliedFramesLeaveThePausedMatchExactlyAsItWas) {
     EXPECT_EQ(m->world.puck.possession, possession);
     EXPECT_EQ(m->world.puck.carrierIndex, carrier);
     EXPECT_EQ(m->cameraY, camera);
-    EXPECT_TRUE(m->celebrating);
+    EXPECT_TRUE(m->celebration.celebrating);
     ASSERT_EQ(m->world.officiating.homeBox.entries.size(), boxEntries.size());
     EXPECT_EQ(m->world.officiating.homeBox.entries[0].skater, 2);
     EXPECT_EQ(m->world.officiating.homeBox.entries[0].remaining, 90.0f);
@@ -191,8 +191,8 @@ TEST_F(ReplayViewer, AViewerSessionGivesTheLiveWorldBackExactly) {
     const std::uint64_t before = rink::MatchDigest(live->world);
     const float cameraBefore = live->cameraY;
 
-    live->paused = true;
-    live->pauseMenuOpen = true;
+    live->pause.paused = true;
+    live->pause.pauseMenuOpen = true;
     rink::StartReplayViewer(ScreenOf(*live), live->ReplaysForViewer(1234));
     ASSERT_FALSE(ScreenOf(*live).replayLibrary.empty());
     rink::ProcessReplayInput(ScreenOf(*live), Press(&rink::ReplayControls::confirm));
@@ -371,7 +371,7 @@ TEST(ReplayFromARunnerMatch, EncodesDecodesToEqualValuesAndReencodesToTheSameByt
         if (i == 3000) runner.Model().MarkReplayEvent(rink::ReplayEvent::Fight, "", "");
     }
     RinkModel& m = runner.Model();
-    m.recorder.FinishPending();
+    m.capture.recorder.FinishPending();
     const std::vector<rink::Replay> replays = m.ReplaysForViewer(1700000000u);
     ASSERT_FALSE(replays.empty());
     for (const rink::Replay& r : replays) {

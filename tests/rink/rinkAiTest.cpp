@@ -22,8 +22,8 @@ class RinkAi : public playfixture::PlayTest {
 protected:
     std::unique_ptr<RinkModel> CpuMatch() {
         auto m = Match();
-        m->homeCpu = true;
-        m->awayCpu = true;
+        m->control.homeCpu = true;
+        m->control.awayCpu = true;
         return m;
     }
 };
@@ -125,7 +125,7 @@ TEST_F(RinkAi, ReceiverHeadsForTheMeetPointThoughNotNearest) {
     m->world.puck.passSide = true;
     m->world.puck.passTarget = 2;
     const glm::vec2 meet =
-        rink::PassMeetPoint(m->world.puck, *m, m->AttackDirOf(true), m->homeStrategy.onsideMargin, r);
+        rink::PassMeetPoint(m->world.puck, *m, m->AttackDirOf(true), m->setup.homeStrategy.onsideMargin, r);
     m->UpdateAiSkater(true, 2, 0.05f);
     const glm::vec2 moved = play::Unit(r.component.vel);
     EXPECT_GT(glm::dot(moved, play::Unit(meet - glm::vec2(400.0f, 200.0f))), 0.95f);
@@ -243,7 +243,7 @@ TEST_F(RinkAi, AComputerTeamMateChasesTheLoosePuckBesideThePersonsSkater) {
     for (const bool person : {false, true}) {
         SCOPED_TRACE(person ? "a person on the puck" : "all computer");
         auto m = CpuMatch();
-        m->homeCpu = !person;
+        m->control.homeCpu = !person;
         m->world.clock.homeAttackDir = AttackDir::Top;
         // The centre stands on the loose puck, the left wing a little way off
         // it, away from where the shape would send him.
@@ -251,7 +251,7 @@ TEST_F(RinkAi, AComputerTeamMateChasesTheLoosePuckBesideThePersonsSkater) {
         m->world.skaters.home[1].pos = m->world.puck.pos + glm::vec2(4.0f, 0.0f);
         OnIceSkater& wing = m->world.skaters.home[0];
         wing.pos = m->world.puck.pos + glm::vec2(0.0f, 110.0f);
-        m->humanDriven[0][1] = person;
+        m->control.humanDriven[0][1] = person;
         const glm::vec2 toPuck = rink::AiUnitTo(wing.pos, m->world.puck.pos);
         const glm::vec2 toShape = rink::AiUnitTo(wing.pos, m->FormationSpot(true, 0));
         ASSERT_LT(glm::dot(toPuck, toShape), 0.9f) << "the shape must lie elsewhere";
@@ -271,8 +271,8 @@ TEST_F(RinkAi, NoComputerSkaterBodyChecksFromBehindEvenBesideAPerson) {
     for (const bool person : {false, true}) {
         SCOPED_TRACE(person ? "beside a person" : "all computer");
         auto m = CpuMatch();
-        m->homeCpu = !person;
-        m->humanDriven[0][1] = person;
+        m->control.homeCpu = !person;
+        m->control.humanDriven[0][1] = person;
         // The away carrier skates away up the ice; the home skater closes on
         // his back within reach.
         OnIceSkater& carrier = m->world.skaters.away[2];
@@ -286,7 +286,7 @@ TEST_F(RinkAi, NoComputerSkaterBodyChecksFromBehindEvenBesideAPerson) {
         const std::int32_t hits = m->world.stats.teamTallies[0][1];
         m->TryAiChecks(true, 0, m->AiPokeReach(chaser), false);
         EXPECT_EQ(m->world.stats.teamTallies[0][1], hits);
-        EXPECT_FLOAT_EQ(m->checkCooldown, 0.0f);
+        EXPECT_FLOAT_EQ(m->control.checkCooldown, 0.0f);
     }
 }
 
@@ -336,15 +336,15 @@ TEST_F(RinkAi, StationaryCarrierIsPressuredWithinTwoSeconds) {
     for (const Case& c : cases)
         for (const PlayStyle style : {PlayStyle::Balanced, PlayStyle::Forecheck, PlayStyle::Trap}) {
             auto m = Match();
-            m->homeCpu = false;  // the person plays home and touches nothing
-            m->awayCpu = true;
+            m->control.homeCpu = false;  // the person plays home and touches nothing
+            m->control.awayCpu = true;
             m->world.clock.homeAttackDir = AttackDir::Top;  // home defends the high-y net
             m->world.clock.awayAttackDir = AttackDir::Bottom;
             m->SetStrategy(false, style);
             OnIceSkater& k = m->world.skaters.home[1];
             k.pos = {m->centerX + c.dx, c.y};
             k.component.dir = SkateDir::Down;
-            m->controlledIndex = 1;
+            m->control.controlledIndex = 1;
             Carry(*m, true, 1);
             // His team-mates spread behind him, away from his side of the ice;
             // the computer side in its shape, nobody nearer than 80, as when

@@ -39,17 +39,17 @@ TEST_F(PlayTest, ScorerAndAssistantsComeFromTheCarrierHistory) {
         auto m = Match(Cpu(CalmConfig()));
         for (const Carrier& k : c.carriers) m->NoteCarrier(k.side, k.index);
         m->BeginGoalCelebration(true, m->Starter(true).id, m->Starter(false).id);
-        EXPECT_EQ(m->scorerIndex, c.scorer) << c.what;
-        EXPECT_EQ(m->assistIndex[0], c.first) << c.what;
-        EXPECT_EQ(m->assistIndex[1], c.second) << c.what;
+        EXPECT_EQ(m->celebration.scorerIndex, c.scorer) << c.what;
+        EXPECT_EQ(m->celebration.assistIndex[0], c.first) << c.what;
+        EXPECT_EQ(m->celebration.assistIndex[1], c.second) << c.what;
         ASSERT_EQ(m->world.stats.goals.size(), 1u);
         const GoalEvent& g = m->world.stats.goals[0];
         EXPECT_EQ(g.scorer, m->PlayerName(true, c.scorer)) << c.what;
         EXPECT_EQ(g.assist1, m->PlayerName(true, c.first)) << c.what;
         EXPECT_EQ(g.assist2, m->PlayerName(true, c.second)) << c.what;
         EXPECT_EQ(g.scorer.empty(), c.scorer < 0) << c.what;
-        EXPECT_FLOAT_EQ(m->celebrationTimer, 5.0f) << c.what;
-        EXPECT_TRUE(m->hats.empty()) << c.what;
+        EXPECT_FLOAT_EQ(m->celebration.celebrationTimer, 5.0f) << c.what;
+        EXPECT_TRUE(m->celebration.hats.empty()) << c.what;
         // Even strength: everybody on the ice gets his plus or minus.
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(m->world.stats.player(true, m->world.skaters.home[i].playerId, "").plusMinus, 1) << c.what << i;
@@ -64,8 +64,8 @@ TEST_F(PlayTest, AHatTrickIsCelebratedLongerWithHatsOfItsOwnDraws) {
     m->NoteCarrier(true, 2);
     const std::uint32_t rng = m->world.rng;
     m->BeginGoalCelebration(true, m->Starter(true).id, m->Starter(false).id);
-    EXPECT_FLOAT_EQ(m->celebrationTimer, 8.0f);
-    EXPECT_EQ(m->hats.size(), 9u);
+    EXPECT_FLOAT_EQ(m->celebration.celebrationTimer, 8.0f);
+    EXPECT_EQ(m->celebration.hats.size(), 9u);
     EXPECT_EQ(m->world.rng, rng) << "the hats leave the match's generator alone";
 
     struct Case {
@@ -89,7 +89,7 @@ TEST_F(PlayTest, APowerPlayGoalEndsTheShortestMinorAndGivesNoPlusMinus) {
     m->world.officiating.homeBox.entries = {{3, 80.0f, false, false}, {0, 30.0f, false, false}};
     m->NoteCarrier(false, 1);
     m->BeginGoalCelebration(false, m->Starter(true).id, m->Starter(false).id);
-    EXPECT_TRUE(m->powerPlayGoal);
+    EXPECT_TRUE(m->celebration.powerPlayGoal);
     ASSERT_EQ(m->world.officiating.homeBox.entries.size(), 1u);
     EXPECT_EQ(m->world.officiating.homeBox.entries[0].skater, 3);
     EXPECT_EQ(m->world.skaters.home[0].pos, m->world.skaters.home[0].anchor) << "freed onto his lineup spot";
@@ -99,9 +99,9 @@ TEST_F(PlayTest, APowerPlayGoalEndsTheShortestMinorAndGivesNoPlusMinus) {
     EXPECT_EQ(scorer.powerPlayPoints, 1);
     EXPECT_EQ(scorer.plusMinus, 0);
     EXPECT_TRUE(m->world.stats.goals[0].powerPlay);
-    m->celebrationTimer = 0.0f;
+    m->celebration.celebrationTimer = 0.0f;
     m->EndGoalCelebration();
-    EXPECT_FALSE(m->stingPending) << "the faceoff played the organ";
+    EXPECT_FALSE(m->celebration.stingPending) << "the faceoff played the organ";
     EXPECT_FLOAT_EQ(m->world.clock.faceoffTimer, 0.7f);
 }
 
@@ -115,8 +115,8 @@ TEST_F(PlayTest, HomeAndAwayGoalsSoundAndEndDifferently) {
         EXPECT_EQ(sink_.loop, rink::kSfxCrowd);
         EXPECT_EQ(sink_.loopTimes, -1);
         EXPECT_FLOAT_EQ(sink_.gain, home ? 1.0f : 0.4f);
-        EXPECT_FLOAT_EQ(m->goalCheerTimer, home ? 10.0f : 0.0f);
-        m->celebrationTimer = 0.0f;
+        EXPECT_FLOAT_EQ(m->crowd.goalCheerTimer, home ? 10.0f : 0.0f);
+        m->celebration.celebrationTimer = 0.0f;
         m->EndGoalCelebration();
         EXPECT_EQ(sink_.loop, home ? rink::kSfxCrowd : -1) << "an away goal's crowd stops with it";
         EXPECT_EQ(sink_.Count(rink::kSfxOrgan), organs + (home ? 1 : 0));
@@ -133,22 +133,22 @@ TEST_F(PlayTest, ASuddenDeathGoalIsNotFollowedByAFaceoff) {
     m->NoteCarrier(false, 1);
     m->BeginGoalCelebration(false, m->Starter(true).id, m->Starter(false).id);
     m->EndGoalCelebration();
-    EXPECT_FALSE(m->celebrating);
+    EXPECT_FALSE(m->celebration.celebrating);
     EXPECT_LE(m->world.clock.faceoffTimer, 0.0f) << "no countdown for another draw";
 }
 
 TEST_F(PlayTest, AComputerSideChangesGoalieAtTheThirdGoalAndNotBackAtTheFourth) {
     auto m = Match(Cpu(CalmConfig()));
-    ASSERT_EQ(m->homeStarterIndex, 0);
+    ASSERT_EQ(m->goalies.homeStarterIndex, 0);
     m->NoteGoalAgainst(true);
     m->NoteGoalAgainst(true);
-    EXPECT_EQ(m->homeStarterIndex, 0);
+    EXPECT_EQ(m->goalies.homeStarterIndex, 0);
     m->NoteGoalAgainst(true);
-    EXPECT_EQ(m->homeStarterIndex, 1);
-    EXPECT_EQ(m->homeGoalsAgainst, 0);
+    EXPECT_EQ(m->goalies.homeStarterIndex, 1);
+    EXPECT_EQ(m->goalies.homeGoalsAgainst, 0);
     m->NoteGoalAgainst(true);
-    EXPECT_EQ(m->homeStarterIndex, 1);
-    EXPECT_EQ(m->homeGoalsAgainst, 1);
+    EXPECT_EQ(m->goalies.homeStarterIndex, 1);
+    EXPECT_EQ(m->goalies.homeGoalsAgainst, 1);
 }
 
 TEST_F(PlayTest, TheStarterStaysInWhenNobodyFitCanReplaceHim) {
@@ -170,11 +170,11 @@ TEST_F(PlayTest, TheStarterStaysInWhenNobodyFitCanReplaceHim) {
         if (c.noBackup) home.goalies[1] = Goalie{};
         cfg.suppliedHomeRoster = &home;
         auto m = Match(cfg);
-        ASSERT_EQ(m->homeStarterIndex, 0) << c.what;
-        if (c.backupHurt) m->world.officiating.homeInjured.push_back({m->homeRoster.goalies[1].id, 2, -1});
+        ASSERT_EQ(m->goalies.homeStarterIndex, 0) << c.what;
+        if (c.backupHurt) m->world.officiating.homeInjured.push_back({m->setup.homeRoster.goalies[1].id, 2, -1});
         for (int i = 0; i < 4; ++i) m->NoteGoalAgainst(true);
-        EXPECT_EQ(m->homeStarterIndex, 0) << c.what;
-        EXPECT_EQ(m->homeGoalsAgainst, 4) << c.what;
+        EXPECT_EQ(m->goalies.homeStarterIndex, 0) << c.what;
+        EXPECT_EQ(m->goalies.homeGoalsAgainst, 4) << c.what;
     }
 }
 
@@ -198,15 +198,15 @@ TEST_F(PlayTest, TheArenaStingDrawsOnlyWhenItMayPlayAndItsGateIgnoresTheMixer) {
             auto m = Match(Cpu(CalmConfig()));
             rink::SilentSoundSink quiet;
             if (silent) m->SetSoundSink(&quiet);
-            m->stingPending = c.pending;
-            m->stingTimer = c.running;
+            m->celebration.stingPending = c.pending;
+            m->celebration.stingTimer = c.running;
             // (rng >> 8) mod 100 is the roll in hundredths.
             m->world.rng = StateForRoll(c.roll / 100u);
             const std::uint32_t before = m->world.rng;
             const int starts = sink_.stingStarts;
             m->maybePlayArenaSting();
             EXPECT_EQ(m->world.rng != before, c.draws) << c.what;
-            EXPECT_FLOAT_EQ(m->stingTimer, c.starts ? 7.0f : c.running) << c.what << " silent " << silent;
+            EXPECT_FLOAT_EQ(m->celebration.stingTimer, c.starts ? 7.0f : c.running) << c.what << " silent " << silent;
             if (!silent) {
                 EXPECT_EQ(sink_.stingStarts, starts + (c.starts ? 1 : 0)) << c.what;
             }
@@ -217,12 +217,12 @@ TEST_F(PlayTest, TheArenaStingDrawsOnlyWhenItMayPlayAndItsGateIgnoresTheMixer) {
 TEST_F(PlayTest, TheStingEndsAfterSevenSeconds) {
     auto m = Match(Cpu(CalmConfig()));
     DropPuck(*m);
-    m->stingTimer = 7.0f;
+    m->celebration.stingTimer = 7.0f;
     for (int i = 0; i < 139; ++i) Frame(*m, 50);
     EXPECT_EQ(sink_.stingEnds, 0);
     for (int i = 0; i < 3; ++i) Frame(*m, 50);
     EXPECT_EQ(sink_.stingEnds, 1);
-    EXPECT_FLOAT_EQ(m->stingTimer, 0.0f);
+    EXPECT_FLOAT_EQ(m->celebration.stingTimer, 0.0f);
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(DrawTest, HomeWinsTheDrawWhenItsChanceBeatsTheRoll) {
         Rate(away_, c.away, c.away, c.away);
         auto m = Match(Cpu(CalmConfig()));
         m->world.rng = StateForRoll(c.roll);
-        m->drawAim = {1.0f, 0.0f};  // nobody human: ignored
+        m->control.drawAim = {1.0f, 0.0f};  // nobody human: ignored
         m->ResolveFaceoffDraw();
         const int homeWon = m->world.stats.teamTallies[0][rink::kTallyFaceoffsWon];
         EXPECT_EQ(homeWon == 1, c.homeWins) << c.what;
@@ -105,7 +105,7 @@ TEST_F(DrawTest, HomeWinsTheDrawWhenItsChanceBeatsTheRoll) {
         EXPECT_FLOAT_EQ(m->world.puck.vel.y, c.homeWins ? 140.0f : -140.0f) << c.what;
         EXPECT_GE(m->world.puck.vel.x, -50.0f);
         EXPECT_LE(m->world.puck.vel.x, 49.0f);
-        EXPECT_EQ(m->drawAim, glm::vec2(0.0f)) << c.what;
+        EXPECT_EQ(m->control.drawAim, glm::vec2(0.0f)) << c.what;
         EXPECT_FLOAT_EQ(m->world.puck.pickupLockout, 0.15f);
         EXPECT_FLOAT_EQ(m->world.officiating.drawTimer, 0.0f);
         EXPECT_FLOAT_EQ((c.homeWins ? m->world.skaters.home : m->world.skaters.away)[1].hitFlash, 0.3f);
@@ -118,7 +118,7 @@ TEST_F(DrawTest, AHumanWinnerAimsTheDraw) {
     cfg.awayControl = kControlCpu;
     auto m = Match(cfg);
     m->world.rng = StateForRoll(0);
-    m->drawAim = {3.0f, 4.0f};
+    m->control.drawAim = {3.0f, 4.0f};
     m->ResolveFaceoffDraw();
     EXPECT_NEAR(m->world.puck.vel.x, 96.0f, 1e-3f);
     EXPECT_NEAR(m->world.puck.vel.y, 128.0f, 1e-3f);
@@ -140,7 +140,7 @@ TEST_F(PlayTest, TheWhistleRotatesLinesByRequestOrByShiftLength) {
     EXPECT_EQ(m->world.skaters.homeForwardShift.current, 1);
     EXPECT_EQ(m->world.skaters.homeForwardShift.requested, -1);
     EXPECT_FLOAT_EQ(m->world.skaters.homeForwardShift.shiftTime, 0.0f);
-    EXPECT_EQ(m->world.skaters.home[0].playerId, m->homeRoster.lines[1][0].id);
+    EXPECT_EQ(m->world.skaters.home[0].playerId, m->setup.homeRoster.lines[1][0].id);
 
     // In period 3 the first line stays 1.2 x 45 s with all-round endurance 100.
     for (auto& line : home_.lines)
@@ -173,7 +173,7 @@ TEST_F(PlayTest, TheResetClearsThePlayOnTheDot) {
     m->world.puck.possession = Possession::Home;
     m->world.puck.carrierIndex = 2;
     m->world.puck.shotInFlight = true;
-    m->specialUnit[0] = 1;
+    m->setup.specialUnit[0] = 1;
     m->world.officiating.delayedOffside = 1;
     m->ResetForFaceoff(m->endDots[0]);
     EXPECT_EQ(m->world.puck.pos, m->endDots[0].pos);
@@ -184,24 +184,24 @@ TEST_F(PlayTest, TheResetClearsThePlayOnTheDot) {
     EXPECT_FALSE(m->world.puck.beyondBlue[1]);
     EXPECT_FLOAT_EQ(m->world.officiating.offsideGraceTimer, 1.8f);
     EXPECT_EQ(m->world.officiating.delayedOffside, -1);
-    EXPECT_EQ(m->specialUnit[0], -1) << "even strength: no special unit";
+    EXPECT_EQ(m->setup.specialUnit[0], -1) << "even strength: no special unit";
     m->world.officiating.awayBox.entries.push_back({1, 100.0f, false, false});
-    m->specialUnit[0] = 1;
+    m->setup.specialUnit[0] = 1;
     m->ResetForFaceoff(m->centerDot);
-    EXPECT_EQ(m->specialUnit[0], 1) << "the power play keeps its unit";
+    EXPECT_EQ(m->setup.specialUnit[0], 1) << "the power play keeps its unit";
 }
 
 TEST_F(PlayTest, TheFaceoffEventCarriesItsCoordinatesTimes256) {
     auto m = Match(Cpu(CalmConfig()));
-    m->netRole = NetRole::Host;
-    m->queuedEvents.clear();
+    m->lan.netRole = NetRole::Host;
+    m->lan.queuedEvents.clear();
     m->Faceoff(Stoppage::Freeze, 100.5f, -2.001953125f, AttackDir::Bottom);
     // The line changes of the lineups travel beside it.
-    const auto found = std::find_if(m->queuedEvents.begin(), m->queuedEvents.end(),
-                                    [](const RinkModel::NetEvent& e) { return e.kind == rink::MatchEvent::Faceoff; });
-    ASSERT_NE(found, m->queuedEvents.end());
-    EXPECT_EQ(std::count_if(m->queuedEvents.begin(), m->queuedEvents.end(),
-                            [](const RinkModel::NetEvent& e) { return e.kind == rink::MatchEvent::Faceoff; }),
+    const auto found = std::find_if(m->lan.queuedEvents.begin(), m->lan.queuedEvents.end(),
+                                    [](const rink::NetEvent& e) { return e.kind == rink::MatchEvent::Faceoff; });
+    ASSERT_NE(found, m->lan.queuedEvents.end());
+    EXPECT_EQ(std::count_if(m->lan.queuedEvents.begin(), m->lan.queuedEvents.end(),
+                            [](const rink::NetEvent& e) { return e.kind == rink::MatchEvent::Faceoff; }),
               1);
     const auto& e = *found;
     EXPECT_EQ(e.values[0], 4);

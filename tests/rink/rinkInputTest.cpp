@@ -59,13 +59,13 @@ protected:
 
 TEST_F(RinkInput, ThePregameBoardTakesTheFrameAloneAndClosesOnConfirm) {
     RinkState* s = Open();
-    ASSERT_TRUE(s->Model().introOpen);
+    ASSERT_TRUE(s->Model().intro.introOpen);
     Frame(s, {SDLK_ESCAPE});  // menu closes the board, and does not also pause
-    EXPECT_FALSE(s->Model().introOpen);
-    EXPECT_FALSE(s->Model().paused);
+    EXPECT_FALSE(s->Model().intro.introOpen);
+    EXPECT_FALSE(s->Model().pause.paused);
     Frame(s, {});
     Frame(s, {SDLK_ESCAPE});
-    EXPECT_TRUE(s->Model().paused);
+    EXPECT_TRUE(s->Model().pause.paused);
 }
 
 TEST_F(RinkInput, EachRoutingStateTakesTheFrameAlone) {
@@ -75,7 +75,7 @@ TEST_F(RinkInput, EachRoutingStateTakesTheFrameAlone) {
         void (*set)(RinkState*);
         bool pausesAfter;
     } cases[] = {
-        {"goalie substitution", [](RinkState* s) { s->Model().goalieSubTimer = 1.0f; }, false},
+        {"goalie substitution", [](RinkState* s) { s->Model().goalies.goalieSubTimer = 1.0f; }, false},
         {"overlay",
          [](RinkState* s) {
              s->Screen().overlayOpen = true;
@@ -84,8 +84,8 @@ TEST_F(RinkInput, EachRoutingStateTakesTheFrameAlone) {
          false},
         {"celebration",
          [](RinkState* s) {
-             s->Model().celebrating = true;
-             s->Model().celebrationTimer = 2.0f;
+             s->Model().celebration.celebrating = true;
+             s->Model().celebration.celebrationTimer = 2.0f;
          },
          false},
         {"intermission", [](RinkState* s) { s->Model().world.clock.inIntermission = true; }, false},
@@ -96,7 +96,7 @@ TEST_F(RinkInput, EachRoutingStateTakesTheFrameAlone) {
         c.set(s);
         Frame(s, {});
         Frame(s, {SDLK_ESCAPE});
-        EXPECT_EQ(s->Model().paused, c.pausesAfter) << c.name;
+        EXPECT_EQ(s->Model().pause.paused, c.pausesAfter) << c.name;
     }
     RinkState* s = Playing();
     s->Screen().overlayOpen = true;
@@ -117,38 +117,38 @@ TEST_F(RinkInput, TriggersToggleNameTagsAndDecalsOnlyWithoutSlots) {
     for (const bool slots : {false, true}) {
         input_.pads.assign(1, {});
         RinkState* s = slots ? Playing({PlayerSlot{1, true, -1, 1, -1}}) : Playing();
-        const bool decals = s->Model().starDecals;
+        const bool decals = s->Model().setup.starDecals;
         Frame(s, {});
         input_.pads[0].axes[SDL_CONTROLLER_AXIS_TRIGGERLEFT] = 32000;
         input_.pads[0].axes[SDL_CONTROLLER_AXIS_TRIGGERRIGHT] = 32000;
         Frame(s, {});
         EXPECT_EQ(s->nameTagsShown, !slots) << slots;
-        EXPECT_EQ(s->Model().starDecals, slots ? decals : !decals) << slots;
+        EXPECT_EQ(s->Model().setup.starDecals, slots ? decals : !decals) << slots;
         input_.pads[0].axes = {};
     }
 }
 
 TEST_F(RinkInput, AComputerRunCelebrationEndsWithoutAKey) {
     RinkState* s = Playing();
-    s->Model().homeCpu = true;
-    s->Model().awayCpu = true;
-    s->Model().celebrating = true;
-    s->Model().celebrationTimer = 0.5f;
+    s->Model().control.homeCpu = true;
+    s->Model().control.awayCpu = true;
+    s->Model().celebration.celebrating = true;
+    s->Model().celebration.celebrationTimer = 0.5f;
     Frame(s, {});
-    EXPECT_TRUE(s->Model().celebrating);
-    s->Model().celebrationTimer = 0.0f;
+    EXPECT_TRUE(s->Model().celebration.celebrating);
+    s->Model().celebration.celebrationTimer = 0.0f;
     Frame(s, {});
-    EXPECT_FALSE(s->Model().celebrating);
+    EXPECT_FALSE(s->Model().celebration.celebrating);
 }
 
 TEST_F(RinkInput, AHumanCelebrationWaitsForAKey) {
     RinkState* s = Playing();
-    s->Model().celebrating = true;
-    s->Model().celebrationTimer = 0.0f;
+    s->Model().celebration.celebrating = true;
+    s->Model().celebration.celebrationTimer = 0.0f;
     Frame(s, {});
-    EXPECT_TRUE(s->Model().celebrating);
+    EXPECT_TRUE(s->Model().celebration.celebrating);
     Frame(s, {SDLK_RETURN});
-    EXPECT_FALSE(s->Model().celebrating);
+    EXPECT_FALSE(s->Model().celebration.celebrating);
 }
 
 TEST_F(RinkInput, ShotPowerFollowsHowLongShootWasHeld) {
@@ -158,55 +158,55 @@ TEST_F(RinkInput, ShotPowerFollowsHowLongShootWasHeld) {
     } cases[] = {{-1.0f, 1.0f}, {0.2f, 1.0f}, {0.35f, 1.35f}, {0.9f, 1.35f}};
     for (const Case& c : cases) {
         RinkState* s = Playing();
-        Carry(s, true, s->Model().controlledIndex);
-        const float power = s->Model().world.skaters.home[s->Model().controlledIndex].shotSpeed;
+        Carry(s, true, s->Model().control.controlledIndex);
+        const float power = s->Model().world.skaters.home[s->Model().control.controlledIndex].shotSpeed;
         InputState in;
         if (c.heldBefore < 0.0f) {
             in.shootPressed = in.shootReleased = true;
         } else {
             in.shoot = in.shootPressed = true;
             s->RouteInput(in);
-            EXPECT_FLOAT_EQ(s->Model().singleHuman.shotCharge, 0.0f);
-            s->Model().singleHuman.shotCharge = c.heldBefore;
+            EXPECT_FLOAT_EQ(s->Model().control.singleHuman.shotCharge, 0.0f);
+            s->Model().control.singleHuman.shotCharge = c.heldBefore;
             in = InputState{};
             in.shootReleased = true;
         }
         s->RouteInput(in);
         EXPECT_FLOAT_EQ(s->lastShotPower, power * c.factor) << c.heldBefore;
         EXPECT_EQ(s->Model().world.puck.possession, Possession::Loose) << c.heldBefore;
-        EXPECT_FLOAT_EQ(s->Model().singleHuman.shotCharge, -1.0f);
+        EXPECT_FLOAT_EQ(s->Model().control.singleHuman.shotCharge, -1.0f);
     }
 }
 
 TEST_F(RinkInput, APassTapPokesAndALongHoldGivesTheGoalieUntilReleased) {
     RinkState* s = Playing();
-    s->Model().manualSwitch = 0;  // automatic switching: a PASS press is not a switch
+    s->Model().control.manualSwitch = 0;  // automatic switching: a PASS press is not a switch
     Carry(s, false, 2);
     InputState tap;
     tap.passPressed = tap.passReleased = true;
     s->RouteInput(tap);
-    EXPECT_TRUE(s->Model().singleHuman.pokeRequest);
-    EXPECT_FLOAT_EQ(s->Model().singleHuman.passHold, -1.0f);
+    EXPECT_TRUE(s->Model().control.singleHuman.pokeRequest);
+    EXPECT_FLOAT_EQ(s->Model().control.singleHuman.passHold, -1.0f);
 
-    s->Model().singleHuman.pokeRequest = false;
+    s->Model().control.singleHuman.pokeRequest = false;
     InputState hold;
     hold.pass = hold.passPressed = true;
     s->RouteInput(hold);
-    EXPECT_FLOAT_EQ(s->Model().singleHuman.passHold, 0.0f);
+    EXPECT_FLOAT_EQ(s->Model().control.singleHuman.passHold, 0.0f);
     // The tick hands over the goalie once the hold reaches 0.35 s.
-    s->Model().singleHuman.passHold = 0.35f;
-    s->Model().singleHuman.goalieControl = true;
+    s->Model().control.singleHuman.passHold = 0.35f;
+    s->Model().control.singleHuman.goalieControl = true;
     InputState steer;
     steer.pass = steer.left = steer.down = true;
     s->RouteInput(steer);
-    EXPECT_EQ(s->Model().singleHuman.goalieX, -1);
-    EXPECT_EQ(s->Model().singleHuman.goalieY, 1);
-    EXPECT_FALSE(s->Model().singleHuman.left);  // the skater does not move meanwhile
+    EXPECT_EQ(s->Model().control.singleHuman.goalieX, -1);
+    EXPECT_EQ(s->Model().control.singleHuman.goalieY, 1);
+    EXPECT_FALSE(s->Model().control.singleHuman.left);  // the skater does not move meanwhile
     InputState release;
     release.passReleased = true;
     s->RouteInput(release);
-    EXPECT_FALSE(s->Model().singleHuman.goalieControl);
-    EXPECT_FALSE(s->Model().singleHuman.pokeRequest);
+    EXPECT_FALSE(s->Model().control.singleHuman.goalieControl);
+    EXPECT_FALSE(s->Model().control.singleHuman.pokeRequest);
 }
 
 TEST_F(RinkInput, ShootWithoutThePuckChecksAndUtilityHooks) {
@@ -216,8 +216,8 @@ TEST_F(RinkInput, ShootWithoutThePuckChecksAndUtilityHooks) {
     in.shootPressed = true;
     in.utilityPressed = true;
     s->RouteInput(in);
-    EXPECT_TRUE(s->Model().singleHuman.checkRequest);
-    EXPECT_TRUE(s->Model().singleHuman.hookRequest);
+    EXPECT_TRUE(s->Model().control.singleHuman.checkRequest);
+    EXPECT_TRUE(s->Model().control.singleHuman.hookRequest);
 }
 
 TEST_F(RinkInput, BothLineKeysSwitchTheSpecialUnitDuringAPenalty) {
@@ -225,15 +225,15 @@ TEST_F(RinkInput, BothLineKeysSwitchTheSpecialUnitDuringAPenalty) {
         RinkState* s = Playing();
         s->Model().BoxOf(false).entries.push_back(BoxedPenalty{2, 90.0f, false, false});
         ASSERT_NE(s->Model().ServedMinorCount(true), s->Model().ServedMinorCount(false));
-        s->Model().specialUnit[0] = -1;
+        s->Model().setup.specialUnit[0] = -1;
         const int line = s->Model().world.skaters.homeForwardShift.requested;
         InputState in;
         (next ? in.lineNextPressed : in.linePrevPressed) = true;
         s->RouteInput(in);
-        EXPECT_EQ(s->Model().specialUnit[0], 1) << next;  // not chosen, over 60 s left: first unit, so the second
+        EXPECT_EQ(s->Model().setup.specialUnit[0], 1) << next;  // not chosen, over 60 s left: first unit, so the second
         EXPECT_EQ(s->Model().world.skaters.homeForwardShift.requested, line) << next;
         s->RouteInput(in);
-        EXPECT_EQ(s->Model().specialUnit[0], 0) << next;
+        EXPECT_EQ(s->Model().setup.specialUnit[0], 0) << next;
     }
     RinkState* s = Playing();
     const int next =
@@ -252,14 +252,14 @@ TEST_F(RinkInput, BothLineKeysSwitchTheSpecialUnitDuringAPenalty) {
 TEST_F(RinkInput, HeldArrowsAndAScriptedPadSkateTheHomeSkater) {
     RinkState* s = Playing();
     Frame(s, {SDLK_RIGHT, SDLK_UP});
-    EXPECT_TRUE(s->Model().singleHuman.right);
-    EXPECT_TRUE(s->Model().singleHuman.up);
-    EXPECT_FALSE(s->Model().singleHuman.left);
+    EXPECT_TRUE(s->Model().control.singleHuman.right);
+    EXPECT_TRUE(s->Model().control.singleHuman.up);
+    EXPECT_FALSE(s->Model().control.singleHuman.left);
 
     input_.pads.assign(1, {});
     input_.ReopenControllers();  // as the platform does when a pad is plugged in
     RinkState* p = Playing();
-    p->Model().controlledIndex = 1;
+    p->Model().control.controlledIndex = 1;
     const glm::vec2 start = p->Model().world.skaters.home[1].pos;
     input_.pads[0].buttons[SDL_CONTROLLER_BUTTON_DPAD_RIGHT] = true;
     for (int i = 0; i < 30; ++i) {
@@ -269,32 +269,32 @@ TEST_F(RinkInput, HeldArrowsAndAScriptedPadSkateTheHomeSkater) {
         p->Model().world.clock.faceoffTimer = 0.0f;
         p->update();
     }
-    EXPECT_TRUE(p->Model().singleHuman.right);
-    EXPECT_GT(p->Model().world.skaters.home[p->Model().controlledIndex].pos.x, start.x + 5.0f);
+    EXPECT_TRUE(p->Model().control.singleHuman.right);
+    EXPECT_GT(p->Model().world.skaters.home[p->Model().control.controlledIndex].pos.x, start.x + 5.0f);
 }
 
 TEST_F(RinkInput, SlotRowsAreDrivenByTheirOwnPadsAndOutOfRangeDevicesDriveNothing) {
     input_.pads.assign(2, {});
     RinkState* s = Playing({PlayerSlot{1, true, -1, 1, -1}, PlayerSlot{2, false, -1, 1, -1}}, false);
-    ASSERT_TRUE(s->Model().usesSlots);
+    ASSERT_TRUE(s->Model().control.usesSlots);
     input_.pads[1].buttons[SDL_CONTROLLER_BUTTON_DPAD_LEFT] = true;  // device 2, the away row
     Frame(s, {SDLK_RIGHT});  // the keyboard has no row
-    EXPECT_FALSE(s->Model().slotStates[0].right);
-    EXPECT_TRUE(s->Model().slotStates[1].left);
+    EXPECT_FALSE(s->Model().control.slotStates[0].right);
+    EXPECT_TRUE(s->Model().control.slotStates[1].left);
     input_.pads.resize(1);
     input_.ReopenControllers();
     Frame(s, {});
     // Device 2 is gone: its row is parked and the away side goes to the computer.
-    EXPECT_EQ(s->Model().slots.size(), 1u);
-    EXPECT_EQ(s->Model().parkedSlots.size(), 1u);
-    EXPECT_TRUE(s->Model().awayCpu);
+    EXPECT_EQ(s->Model().control.slots.size(), 1u);
+    EXPECT_EQ(s->Model().control.parkedSlots.size(), 1u);
+    EXPECT_TRUE(s->Model().control.awayCpu);
 }
 
 TEST_F(RinkInput, TheReplayViewerTakesItsButtonsFromEveryDeviceOfTheSlotTable) {
     // The table the player settings panel leaves behind: the keyboard and a pad.
     input_.pads.assign(1, {});
     RinkState* s = Playing({PlayerSlot{0, true, -2, 1, -1}, PlayerSlot{1, false, -2, 1, -1}}, false);
-    ASSERT_TRUE(s->Model().usesSlots);
+    ASSERT_TRUE(s->Model().control.usesSlots);
     rink::StartReplayViewer(s->Screen(), {replayfixture::GoalReplay(40, 20), replayfixture::GoalReplay(30, 10)});
     Frame(s, {});
     Frame(s, {SDLK_RETURN});  // watch the first

@@ -35,7 +35,7 @@ protected:
 
 TEST_F(LineEdit, ThePauseMenusRowAsksTheScreenForTheEditor) {
     auto m = Open();
-    m->paused = true;
+    m->pause.paused = true;
     const std::vector<rink::PauseItem> items = rink::PauseItems(*m);
     for (size_t i = 0; i < items.size(); ++i)
         if (items[i] == rink::PauseItem::LineCombinations) ScreenOf(*m).pauseMenuCursor = static_cast<int32_t>(i);
@@ -43,23 +43,23 @@ TEST_F(LineEdit, ThePauseMenusRowAsksTheScreenForTheEditor) {
     confirm.confirm = true;
     EXPECT_EQ(rink::ApplyPauseKeys(ScreenOf(*m), *m, confirm), rink::MenuAction::EditLines);
     EXPECT_EQ(Logged("not available"), 0);
-    EXPECT_TRUE(m->paused);
+    EXPECT_TRUE(m->pause.paused);
 }
 
 TEST_F(LineEdit, TheEditorsLinesMirrorTheSidesMatchRosterAndUnits) {
     auto m = Open();
     rink::PrepareLineEdit(ScreenOf(*m), *m, true);
-    const Roster& r = m->homeRoster;
+    const Roster& r = m->setup.homeRoster;
     EXPECT_EQ(ScreenOf(*m).editRoster.mainSkaters.size(), 18u);
     EXPECT_EQ(ScreenOf(*m).editRoster.mainGoalies.size(), 2u);
     EXPECT_EQ(ScreenOf(*m).editLines.lines[2][1], r.lines[2][1].key);
     EXPECT_EQ(ScreenOf(*m).editLines.pairs[1][0], r.pairs[1][0].key);
     EXPECT_EQ(ScreenOf(*m).editLines.goalies[1], r.goalies[1].key);
-    const Player* pp = m->FindRosterPlayerById(true, m->homeSpecialUnits.powerPlay[0][0]);
+    const Player* pp = m->FindRosterPlayerById(true, m->setup.homeSpecialUnits.powerPlay[0][0]);
     ASSERT_NE(pp, nullptr);
     EXPECT_EQ(ScreenOf(*m).editLines.powerPlay[0][0], pp->key);
     EXPECT_TRUE(ScreenOf(*m).editLines.strategySet);
-    EXPECT_EQ(ScreenOf(*m).editLines.style, m->homePlayStyle);
+    EXPECT_EQ(ScreenOf(*m).editLines.style, m->setup.homePlayStyle);
     // A second visit keeps what the first one changed.
     ScreenOf(*m).editLines.lines[0][0] = 0;
     rink::PrepareLineEdit(ScreenOf(*m), *m, true);
@@ -69,7 +69,7 @@ TEST_F(LineEdit, TheEditorsLinesMirrorTheSidesMatchRosterAndUnits) {
 TEST_F(LineEdit, EditedLinesKeepEveryIdAndComeOnAtTheNextChange) {
     auto m = Open();
     rink::PrepareLineEdit(ScreenOf(*m), *m, true);
-    const std::map<uint64_t, int32_t> ids = IdsByKey(m->homeRoster);
+    const std::map<uint64_t, int32_t> ids = IdsByKey(m->setup.homeRoster);
     const std::size_t statLines = m->world.stats.skaters.size();
     int32_t onIce[5];
     for (int s = 0; s < 5; ++s) onIce[s] = m->world.skaters.home[s].playerId;
@@ -78,9 +78,9 @@ TEST_F(LineEdit, EditedLinesKeepEveryIdAndComeOnAtTheNextChange) {
     const uint64_t newFirstLw = ScreenOf(*m).editLines.lines[0][0];
     rink::ApplyLineCombinationsEdit(ScreenOf(*m), *m);
 
-    EXPECT_EQ(m->homeRoster.lines[0][0].key, newFirstLw);
-    EXPECT_EQ(IdsByKey(m->homeRoster), ids);
-    EXPECT_EQ(m->homeRoster.teamId, "carolina");
+    EXPECT_EQ(m->setup.homeRoster.lines[0][0].key, newFirstLw);
+    EXPECT_EQ(IdsByKey(m->setup.homeRoster), ids);
+    EXPECT_EQ(m->setup.homeRoster.teamId, "carolina");
     for (int s = 0; s < 5; ++s) EXPECT_EQ(m->world.skaters.home[s].playerId, onIce[s]) << s;
 
     m->world.skaters.homeForwardShift.current = 0;
@@ -92,27 +92,28 @@ TEST_F(LineEdit, EditedLinesKeepEveryIdAndComeOnAtTheNextChange) {
 
 TEST_F(LineEdit, TheGoalieInNetStaysWhenTheDressOrderIsSwapped) {
     auto m = Open();
-    const int32_t starter = m->homeStarterIndex;
-    const int32_t inNet = m->homeRoster.goalies[static_cast<size_t>(starter)].id;
+    const int32_t starter = m->goalies.homeStarterIndex;
+    const int32_t inNet = m->setup.homeRoster.goalies[static_cast<size_t>(starter)].id;
     rink::PrepareLineEdit(ScreenOf(*m), *m, true);
     std::swap(ScreenOf(*m).editLines.goalies[0], ScreenOf(*m).editLines.goalies[1]);
     rink::ApplyLineCombinationsEdit(ScreenOf(*m), *m);
-    EXPECT_EQ(m->homeRoster.goalies[static_cast<size_t>(m->homeStarterIndex)].id, inNet);
-    EXPECT_NE(m->homeStarterIndex, starter);
+    EXPECT_EQ(m->setup.homeRoster.goalies[static_cast<size_t>(m->goalies.homeStarterIndex)].id, inNet);
+    EXPECT_NE(m->goalies.homeStarterIndex, starter);
 }
 
 TEST_F(LineEdit, WithoutAVisitNothingChanges) {
     auto m = Open();
-    const Roster before = m->homeRoster;
-    const SpecialUnits units = m->homeSpecialUnits;
+    const Roster before = m->setup.homeRoster;
+    const SpecialUnits units = m->setup.homeSpecialUnits;
     rink::ApplyLineCombinationsEdit(ScreenOf(*m), *m);
-    EXPECT_EQ(m->homeRoster, before);
-    EXPECT_EQ(m->homeSpecialUnits, units);
+    EXPECT_EQ(m->setup.homeRoster, before);
+    EXPECT_EQ(m->setup.homeSpecialUnits, units);
     // An unchanged visit gives the same roster back.
     rink::PrepareLineEdit(ScreenOf(*m), *m, true);
     rink::ApplyLineCombinationsEdit(ScreenOf(*m), *m);
-    EXPECT_EQ(IdsByKey(m->homeRoster), IdsByKey(before));
-    for (int i = 0; i < kRosterSkaters; ++i) EXPECT_EQ(SkaterAtPlace(m->homeRoster, i).key, SkaterAtPlace(before, i).key);
+    EXPECT_EQ(IdsByKey(m->setup.homeRoster), IdsByKey(before));
+    for (int i = 0; i < kRosterSkaters; ++i)
+        EXPECT_EQ(SkaterAtPlace(m->setup.homeRoster, i).key, SkaterAtPlace(before, i).key);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST_F(PlayTest, TwoBoxedAgainstOneIsThreeSkatersAgainstFour) {
     EXPECT_EQ(m->world.officiating.homeBox.entries[1].skater, 3);
     // The killers: every member of the first penalty-kill unit (more than
     // 60 s left) who is not in the box, and three different players.
-    const auto& kill = m->homeSpecialUnits.penaltyKill[0];
+    const auto& kill = m->setup.homeSpecialUnits.penaltyKill[0];
     std::vector<std::int32_t> onIce = {m->world.skaters.home[0].playerId, m->world.skaters.home[1].playerId,
                                        m->world.skaters.home[4].playerId};
     for (std::int32_t id : kill) {
@@ -74,7 +74,7 @@ TEST_F(PlayTest, ThePowerPlayUnitFollowsTheOtherSidesShortestPenalty) {
         auto m = Match(Cpu(CalmConfig()));
         m->world.officiating.awayBox.entries = {{2, left, false, false}, {3, 110.0f, true, false}};
         m->PlaceLineups(m->centerDot);
-        const auto& unit = m->homeSpecialUnits.powerPlay[left > 60.0f ? 0 : 1];
+        const auto& unit = m->setup.homeSpecialUnits.powerPlay[left > 60.0f ? 0 : 1];
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(m->world.skaters.home[i].playerId, unit[static_cast<std::size_t>(i)]) << left;
     }
@@ -86,24 +86,25 @@ TEST_F(PlayTest, CoversAreTheMostRestedPlayersOfTheSameGroup) {
     const std::int32_t defence = m->world.skaters.home[3].playerId;
     // Line 2's right wing is the most rested forward; pair 3's right
     // defenceman the most rested defenceman.
-    for (int i = 0; i < kRosterSkaters; ++i) m->world.skaters.energyMemory[SkaterAtPlace(m->homeRoster, i).id] = 0.5f;
-    m->world.skaters.energyMemory[m->homeRoster.lines[2][2].id] = 0.9f;
-    m->world.skaters.energyMemory[m->homeRoster.pairs[2][1].id] = 0.8f;
+    for (int i = 0; i < kRosterSkaters; ++i)
+        m->world.skaters.energyMemory[SkaterAtPlace(m->setup.homeRoster, i).id] = 0.5f;
+    m->world.skaters.energyMemory[m->setup.homeRoster.lines[2][2].id] = 0.9f;
+    m->world.skaters.energyMemory[m->setup.homeRoster.pairs[2][1].id] = 0.8f;
     m->world.officiating.homeEjected.push_back(centre);
     m->world.officiating.homeInjured.push_back({defence, 2, -1});
     m->PlaceLineups(m->centerDot);
-    EXPECT_EQ(m->world.skaters.home[1].playerId, m->homeRoster.lines[2][2].id);
-    EXPECT_EQ(m->world.skaters.home[3].playerId, m->homeRoster.pairs[2][1].id);
+    EXPECT_EQ(m->world.skaters.home[1].playerId, m->setup.homeRoster.lines[2][2].id);
+    EXPECT_EQ(m->world.skaters.home[3].playerId, m->setup.homeRoster.pairs[2][1].id);
 
     // Without a rested defenceman left, a forward covers.
     std::vector<std::int32_t> excluded;
     for (int i = 0; i < kDefencePairs; ++i)
-        for (const Player& p : m->homeRoster.pairs[static_cast<std::size_t>(i)]) excluded.push_back(p.id);
+        for (const Player& p : m->setup.homeRoster.pairs[static_cast<std::size_t>(i)]) excluded.push_back(p.id);
     const Player* cover = m->CoverForEjected(true, LineupRole::LeftDefence, excluded.data(),
                                              static_cast<int>(excluded.size()));
     ASSERT_NE(cover, nullptr);
     EXPECT_FALSE(IsDefenceRole(cover->role));
-    for (int i = 0; i < kRosterSkaters; ++i) excluded.push_back(SkaterAtPlace(m->homeRoster, i).id);
+    for (int i = 0; i < kRosterSkaters; ++i) excluded.push_back(SkaterAtPlace(m->setup.homeRoster, i).id);
     EXPECT_EQ(m->CoverForEjected(true, LineupRole::Center, excluded.data(), static_cast<int>(excluded.size())),
               nullptr);
 }
@@ -127,25 +128,25 @@ TEST_F(PlayTest, LineupsFaceTheEndTheyAttack) {
     EXPECT_FLOAT_EQ(m->world.skaters.away[2].pos.x, std::min(dot.x + 62.0f, m->benchLineX));
     EXPECT_EQ(m->world.skaters.home[0].anchor, m->world.skaters.home[0].pos);
     EXPECT_TRUE(m->world.skaters.home[0].component.downIdlePose);
-    EXPECT_EQ(m->controlledIndex, 1);
+    EXPECT_EQ(m->control.controlledIndex, 1);
 }
 
 TEST_F(PlayTest, ASlotSwapCarriesEveryIndexThatNamesTheSlots) {
     auto m = Match(Cpu(CalmConfig()));
     m->world.puck.possession = Possession::Home;
     m->world.puck.carrierIndex = 0;
-    m->controlledIndex = 2;
+    m->control.controlledIndex = 2;
     m->NoteCarrier(true, 2);
     m->world.skaters.lineChanges[0][0].phase = LineChangePhase::ToBench;
     m->RemapSlotIndices(true, 0, 2);
     EXPECT_EQ(m->world.puck.carrierIndex, 2);
-    EXPECT_EQ(m->controlledIndex, 0);
+    EXPECT_EQ(m->control.controlledIndex, 0);
     EXPECT_EQ(m->world.puck.lastCarrierIndex, 0);
     EXPECT_EQ(m->world.skaters.lineChanges[0][2].phase, LineChangePhase::ToBench);
     EXPECT_EQ(m->world.skaters.lineChanges[0][0].phase, LineChangePhase::Idle);
     m->RemapSlotIndices(false, 0, 2);  // the other side's swap leaves home indices alone
     EXPECT_EQ(m->world.puck.carrierIndex, 2);
-    EXPECT_EQ(m->controlledIndex, 0);
+    EXPECT_EQ(m->control.controlledIndex, 0);
 }
 
 TEST_F(PlayTest, BoxChangeAndHurtQueries) {
@@ -192,13 +193,13 @@ TEST_F(PlayTest, HumanControlFollowsTheSeatsThatReallyCount) {
     };
     for (const Case& c : cases) {
         auto m = Match(Cpu(CalmConfig()));
-        m->usesSlots = true;
-        m->slots = {c.slot};
-        m->slotStates = {RinkModel::SlotState{}};
-        m->slotStates[0].skater = 3;
-        m->netRole = c.role;
-        if (c.slot.seat >= 0 && c.slot.seat < 12) m->seatConnected[c.slot.seat] = c.seatHeld;
-        m->slotActive[0] = c.slotInPlay;
+        m->control.usesSlots = true;
+        m->control.slots = {c.slot};
+        m->control.slotStates = {rink::SlotState{}};
+        m->control.slotStates[0].skater = 3;
+        m->lan.netRole = c.role;
+        if (c.slot.seat >= 0 && c.slot.seat < 12) m->lan.seatConnected[c.slot.seat] = c.seatHeld;
+        m->lan.slotActive[0] = c.slotInPlay;
         EXPECT_EQ(m->IsHumanControlled(false, 3), c.counts) << c.what;
         EXPECT_FALSE(m->IsHumanControlled(true, 3)) << c.what;
         EXPECT_EQ(m->SideHasHuman(false), c.counts || c.slot.position == 5) << c.what;
@@ -210,8 +211,8 @@ TEST_F(PlayTest, HumanControlFollowsTheSeatsThatReallyCount) {
     auto m = Match(single);
     EXPECT_TRUE(m->SideHasHuman(true));
     EXPECT_FALSE(m->SideHasHuman(false));
-    EXPECT_TRUE(m->IsHumanControlled(true, m->controlledIndex));
-    EXPECT_FALSE(m->IsHumanControlled(true, (m->controlledIndex + 1) % 5));
+    EXPECT_TRUE(m->IsHumanControlled(true, m->control.controlledIndex));
+    EXPECT_FALSE(m->IsHumanControlled(true, (m->control.controlledIndex + 1) % 5));
 }
 
 TEST_F(PlayTest, AnEnforcerAddsFortyToHisClubsDeterrence) {

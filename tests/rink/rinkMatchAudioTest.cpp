@@ -30,15 +30,15 @@ TEST_F(PlayTest, TheBoardOpensWithChantAndOrganAndHotPlayersRaiseTheCrowd) {
         cfg.homeStreak.winStreak = c.winStreak;
         auto m = Build(cfg);
         m->SetSoundSink(&sink_);
-        m->homeStreaks.hotPlayerId = -1;
-        m->homeStreaks.hotForm.grade = c.homeGrade;
-        m->awayStreaks.hotPlayerId = -1;
-        m->awayStreaks.hotForm.grade = c.awayGrade;
+        m->setup.homeStreaks.hotPlayerId = -1;
+        m->setup.homeStreaks.hotForm.grade = c.homeGrade;
+        m->setup.awayStreaks.hotPlayerId = -1;
+        m->setup.awayStreaks.hotForm.grade = c.awayGrade;
         sink_ = matchplay::RecordingSink{};
         m->EnterMatch();
         EXPECT_EQ(sink_.Count(rink::kSfxOrgan), 0) << "the organ waits for the board to close";
         m->CloseIntro();
-        EXPECT_FALSE(m->introOpen);
+        EXPECT_FALSE(m->intro.introOpen);
         EXPECT_EQ(sink_.Count(rink::kSfxChant), 1) << c.what;
         EXPECT_EQ(sink_.Count(rink::kSfxOrgan), 1) << c.what;
         EXPECT_EQ(sink_.Count(rink::kSfxCrowd), c.crowdSfx) << c.what;
@@ -56,10 +56,10 @@ TEST_F(PlayTest, ADrillEntersWithTheOrganAtItsOpeningFaceoff) {
     cfg.drill = 0;
     auto m = Build(cfg);
     m->SetSoundSink(&sink_);
-    m->introOpen = false;  // as a drill or the replay viewer opens
+    m->intro.introOpen = false;  // as a drill or the replay viewer opens
     m->EnterMatch();
     EXPECT_EQ(sink_.Count(rink::kSfxOrgan), 1);
-    EXPECT_FALSE(m->stingPending);
+    EXPECT_FALSE(m->celebration.stingPending);
     EXPECT_FLOAT_EQ(m->world.clock.faceoffTimer, 0.7f);
 }
 
@@ -71,8 +71,8 @@ TEST_F(PlayTest, NamesComeFromTheRosterAndAreEmptyForNobody) {
     EXPECT_EQ(m->PlayerName(true, -1), "");
     m->world.skaters.home[0].playerId = 7777;
     EXPECT_EQ(m->PlayerName(true, 0), "");
-    EXPECT_EQ(m->GoalieName(true), m->homeRoster.goalies[0].name);
-    m->homeStarterIndex = 2;
+    EXPECT_EQ(m->GoalieName(true), m->setup.homeRoster.goalies[0].name);
+    m->goalies.homeStarterIndex = 2;
     EXPECT_EQ(m->GoalieName(true), "");
     EXPECT_EQ(m->ReplayShooterName(false), "");
     m->NoteCarrier(false, 3);
@@ -89,13 +89,13 @@ TEST_F(PlayTest, MusicFollowsTheMoment) {
     };
     const Case cases[] = {
         {"play has none", [](RinkModel&) {}, 0},
-        {"the pause menu", [](RinkModel& r) { r.pauseMenuOpen = true; }, rink::kTrackPauseMenu},
-        {"a person's pause", [](RinkModel& r) { r.paused = true; }, rink::kTrackPauseMenu},
-        {"an open panel", [](RinkModel& r) { r.screenHold.panelShown = true; }, rink::kTrackPauseMenu},
+        {"the pause menu", [](RinkModel& r) { r.pause.pauseMenuOpen = true; }, rink::kTrackPauseMenu},
+        {"a person's pause", [](RinkModel& r) { r.pause.paused = true; }, rink::kTrackPauseMenu},
+        {"an open panel", [](RinkModel& r) { r.pause.screenHold.panelShown = true; }, rink::kTrackPauseMenu},
         {"the skate-off", [](RinkModel& r) { r.world.clock.skatingOff = true; }, rink::kTrackIntermission},
         {"the intermission menu",
          [](RinkModel& r) {
-             r.pauseMenuOpen = true;
+             r.pause.pauseMenuOpen = true;
              r.world.clock.inIntermission = true;
          },
          rink::kTrackIntermission},
@@ -103,22 +103,23 @@ TEST_F(PlayTest, MusicFollowsTheMoment) {
     };
     for (const Case& c : cases) {
         sink_.current = 99;
-        m->pauseMenuOpen = m->world.clock.inIntermission = m->world.clock.skatingOff = m->postGame.on = m->paused =
-            false;
-        m->screenHold = {};
+        m->pause.pauseMenuOpen = m->world.clock.inIntermission = m->world.clock.skatingOff = m->postGame.on =
+            m->pause.paused = false;
+        m->pause.screenHold = {};
         c.set(*m);
         m->ReconcileMusic();
         EXPECT_EQ(sink_.current, c.track) << c.what;
     }
     // During a celebration, a sting or the post-game celebration nothing changes.
     m->postGame.on = false;
-    for (auto hold : {+[](RinkModel& r) { r.celebrating = true; }, +[](RinkModel& r) { r.stingTimer = 3.0f; },
+    for (auto hold : {+[](RinkModel& r) { r.celebration.celebrating = true; },
+                      +[](RinkModel& r) { r.celebration.stingTimer = 3.0f; },
                       +[](RinkModel& r) {
                           r.postGame.on = true;
                           r.postGame.celebrationTimer = 4.0f;
                       }}) {
-        m->celebrating = false;
-        m->stingTimer = 0.0f;
+        m->celebration.celebrating = false;
+        m->celebration.stingTimer = 0.0f;
         hold(*m);
         sink_.current = 99;
         m->ReconcileMusic();
@@ -129,8 +130,8 @@ TEST_F(PlayTest, MusicFollowsTheMoment) {
 TEST_F(PlayTest, AHomeCheerHoldsThenFadesAndTheAmbienceReturnsAtFullLevel) {
     auto m = Match(Cpu(CalmConfig()));
     DropPuck(*m);
-    m->crowdGain = 0.5f;
-    m->goalCheerTimer = 10.0f;
+    m->crowd.crowdGain = 0.5f;
+    m->crowd.goalCheerTimer = 10.0f;
     sink_.loop = rink::kSfxCrowd;
     // Ten seconds of play without a goal: a goal would start a cheer of its
     // own. Nobody may pick up the puck, which lies still at centre ice.
@@ -154,28 +155,28 @@ TEST_F(PlayTest, AHomeCheerHoldsThenFadesAndTheAmbienceReturnsAtFullLevel) {
     }
     EXPECT_NEAR(sink_.gain, 0.32f + 0.34f * 1.0f, 1e-3f);
     const int halts = sink_.halts;
-    while (m->goalCheerTimer > 0.0f && elapsed < 11.0f) {
+    while (m->crowd.goalCheerTimer > 0.0f && elapsed < 11.0f) {
         Frame(*m, 50);
         elapsed += 0.05f;
     }
     EXPECT_NEAR(elapsed, 10.0f, 0.06f);
     EXPECT_EQ(sink_.halts, halts + 1) << "the cheer has been stopped";
     EXPECT_EQ(sink_.loop, rink::kSfxAmbience) << "and the ambience took the channel";
-    EXPECT_NEAR(m->crowdGain, 1.0f, 0.05f) << "the level jumped up when the cheer ran out";
-    EXPECT_NEAR(sink_.gain, std::pow(10.0f, -18.0f * (1.0f - m->crowdGain) / 20.0f), 1e-5f);
+    EXPECT_NEAR(m->crowd.crowdGain, 1.0f, 0.05f) << "the level jumped up when the cheer ran out";
+    EXPECT_NEAR(sink_.gain, std::pow(10.0f, -18.0f * (1.0f - m->crowd.crowdGain) / 20.0f), 1e-5f);
 }
 
 TEST_F(PlayTest, ThePauseMenuCutsACheerWithoutRaisingTheLevel) {
     auto m = Match(Cpu(CalmConfig()));
     DropPuck(*m);
-    m->crowdGain = 0.4f;
-    m->goalCheerTimer = 6.0f;
+    m->crowd.crowdGain = 0.4f;
+    m->crowd.goalCheerTimer = 6.0f;
     sink_.loop = rink::kSfxCrowd;
-    m->pauseMenuOpen = true;
+    m->pause.pauseMenuOpen = true;
     Frame(*m, 50);
-    EXPECT_FLOAT_EQ(m->goalCheerTimer, 0.0f);
+    EXPECT_FLOAT_EQ(m->crowd.goalCheerTimer, 0.0f);
     EXPECT_EQ(sink_.loop, -1);
-    EXPECT_LT(m->crowdGain, 0.45f);
+    EXPECT_LT(m->crowd.crowdGain, 0.45f);
 }
 
 TEST_F(PlayTest, TheAmbienceGainIsEighteenDecibelsFromSilentToFull) {
@@ -183,7 +184,7 @@ TEST_F(PlayTest, TheAmbienceGainIsEighteenDecibelsFromSilentToFull) {
     DropPuck(*m);
     for (const float level : {0.0f, 0.5f, 1.0f}) {
         sink_.loop = rink::kSfxAmbience;
-        m->crowdGain = level;
+        m->crowd.crowdGain = level;
         m->ReconcileAmbience(0.0f);  // no time passes: the level stays
         EXPECT_NEAR(sink_.gain, std::pow(10.0f, -18.0f * (1.0f - level) / 20.0f), 1e-5f) << level;
     }
@@ -192,7 +193,7 @@ TEST_F(PlayTest, TheAmbienceGainIsEighteenDecibelsFromSilentToFull) {
     m->ReconcileAmbience(0.0f);
     EXPECT_EQ(sink_.loop, rink::kSfxAmbience);
     EXPECT_EQ(sink_.loopTimes, -1);
-    m->pauseMenuOpen = true;
+    m->pause.pauseMenuOpen = true;
     m->ReconcileAmbience(0.0f);
     EXPECT_EQ(sink_.loop, -1);
 }
@@ -202,21 +203,21 @@ TEST_F(PlayTest, TheCrowdRisesFastWithThePuckDeepAndFallsSlowly) {
     DropPuck(*m);
     // Deep in the end home attacks in period 1 (the top net): depth 1.
     m->world.puck.pos = {258.0f, m->netY[0]};
-    m->crowdGain = 0.0f;
+    m->crowd.crowdGain = 0.0f;
     m->ReconcileAmbience(0.6f);
-    EXPECT_NEAR(m->crowdGain, 0.35f + 0.45f + 0.25f * 0.0f, 1e-4f);
+    EXPECT_NEAR(m->crowd.crowdGain, 0.35f + 0.45f + 0.25f * 0.0f, 1e-4f);
     m->world.puck.pos = {258.0f, (m->netY[0] + m->netY[1]) / 2.0f};
     m->ReconcileAmbience(0.1f);
-    EXPECT_NEAR(m->crowdGain, 0.8f + (0.35f - 0.8f) * (0.1f / 2.5f), 1e-4f);
+    EXPECT_NEAR(m->crowd.crowdGain, 0.8f + (0.35f - 0.8f) * (0.1f / 2.5f), 1e-4f);
 }
 
 TEST_F(PlayTest, LeavingTwiceIsHarmless) {
     auto m = Match(Cpu(CalmConfig()));
-    m->goalCheerTimer = 4.0f;
+    m->crowd.goalCheerTimer = 4.0f;
     sink_.loop = rink::kSfxCrowd;
     m->ExitMatch();
     m->ExitMatch();
-    EXPECT_FLOAT_EQ(m->goalCheerTimer, 0.0f);
+    EXPECT_FLOAT_EQ(m->crowd.goalCheerTimer, 0.0f);
     EXPECT_EQ(sink_.loop, -1);
     EXPECT_EQ(sink_.halts, 2);
 }

@@ -109,14 +109,14 @@ TEST_F(RinkMenus, TheScreensPanelHoldsTheMatchAndTheIntermissionMenuOpensAtTheTo
     s->Model().world.clock.skateOffTimer = 0.01f;
     frames(1);
     ASSERT_TRUE(s->Model().world.clock.inIntermission);
-    EXPECT_TRUE(s->Model().pauseMenuOpen);
+    EXPECT_TRUE(s->Model().pause.pauseMenuOpen);
     EXPECT_EQ(s->Screen().pauseMenuCursor, 0);
 }
 
 TEST_F(RinkMenus, TheKeyboardWorksThePauseMenu) {
     RinkState* s = Playing();
     Press(s, {SDLK_ESCAPE});
-    ASSERT_TRUE(s->Model().paused);
+    ASSERT_TRUE(s->Model().pause.paused);
     ASSERT_TRUE(s->Model().PauseMenuUp());
     Press(s, {SDLK_UP});
     EXPECT_EQ(s->Screen().pauseMenuCursor, static_cast<int>(rink::PauseItems(s->Model()).size()) - 1);
@@ -124,7 +124,7 @@ TEST_F(RinkMenus, TheKeyboardWorksThePauseMenu) {
     EXPECT_TRUE(s->Screen().confirmOpen);
     Press(s, {SDLK_ESCAPE});
     EXPECT_FALSE(s->Screen().confirmOpen);
-    EXPECT_TRUE(s->Model().paused);
+    EXPECT_TRUE(s->Model().pause.paused);
     Press(s, {SDLK_DOWN});  // wraps to RESUME
     EXPECT_EQ(s->Screen().pauseMenuCursor, 0);
     Press(s, {SDLK_DOWN});
@@ -136,7 +136,7 @@ TEST_F(RinkMenus, TheKeyboardWorksThePauseMenu) {
     EXPECT_TRUE(s->Model().PauseMenuUp());
     EXPECT_EQ(s->Screen().pauseMenuCursor, 2);
     Press(s, {SDLK_ESCAPE});
-    EXPECT_FALSE(s->Model().paused);
+    EXPECT_FALSE(s->Model().pause.paused);
     EXPECT_FALSE(s->Model().PauseMenuUp());
     EXPECT_EQ(s->Screen().overlay, kNoOverlay);  // nothing holds the tick any more
 }
@@ -144,12 +144,12 @@ TEST_F(RinkMenus, TheKeyboardWorksThePauseMenu) {
 TEST_F(RinkMenus, BackInTheIntermissionMenuStartsTheNextPeriod) {
     RinkState* s = Playing();
     s->Model().world.clock.inIntermission = true;
-    s->Model().pauseMenuOpen = true;
+    s->Model().pause.pauseMenuOpen = true;
     s->Model().world.clock.endedPeriod = 1;
     Press(s, {SDLK_BACKSPACE});
     EXPECT_EQ(s->Model().world.clock.period, 2);
     EXPECT_FALSE(s->Model().world.clock.inIntermission);
-    EXPECT_FALSE(s->Model().pauseMenuOpen);
+    EXPECT_FALSE(s->Model().pause.pauseMenuOpen);
 }
 
 TEST_F(RinkMenus, FromThePostGameSceneToTheEndMenu) {
@@ -160,9 +160,9 @@ TEST_F(RinkMenus, FromThePostGameSceneToTheEndMenu) {
     s->Model().EnterGameOver();
     Press(s, {SDLK_RETURN});  // skips the winners' scene
     EXPECT_FLOAT_EQ(s->Model().postGame.celebrationTimer, 0.0f);
-    EXPECT_FALSE(s->Model().gameOverMenuOpen);
+    EXPECT_FALSE(s->Model().pause.gameOverMenuOpen);
     Press(s, {SDLK_RETURN});
-    ASSERT_TRUE(s->Model().gameOverMenuOpen);
+    ASSERT_TRUE(s->Model().pause.gameOverMenuOpen);
     Press(s, {SDLK_UP});
     EXPECT_EQ(s->Screen().endMenuRow, 6);
     Press(s, {SDLK_DOWN});
@@ -174,14 +174,14 @@ TEST_F(RinkMenus, FromThePostGameSceneToTheEndMenu) {
     EXPECT_EQ(s->Screen().overlay, Overlay::ThreeStars);
     Press(s, {SDLK_RETURN});
     EXPECT_FALSE(s->Screen().overlayOpen);
-    EXPECT_TRUE(s->Model().gameOverMenuOpen);
+    EXPECT_TRUE(s->Model().pause.gameOverMenuOpen);
 }
 
 TEST_F(RinkMenus, QuitFromTheEndMenuLeavesForTheMainMenu) {
     RinkState* s = Playing();
     s->Model().world.clock.gameOver = true;
     s->Model().EnterGameOver();
-    s->Model().gameOverMenuOpen = true;
+    s->Model().pause.gameOverMenuOpen = true;
     s->Screen().endMenuRow = 6;
     Press(s, {SDLK_RETURN});
     machine_.sweepDefunct();
@@ -204,7 +204,7 @@ TEST_F(RinkMenus, LeftTwiceOnTheStarPlayersBringsBackTheFirstClub) {
 TEST_F(RinkMenus, ThePauseMenuDrawsItsCursorRowInGold) {
     RinkState* s = Playing();
     if (!GiveFonts(s)) GTEST_SKIP() << "no font on this machine";
-    s->Model().paused = true;
+    s->Model().pause.paused = true;
     const std::vector<rink::PauseItem> items = rink::PauseItems(s->Model());
     const rink::PauseLayout at = rink::PauseMenuLayout(720, static_cast<int>(items.size()), 0, 0);
     s->Screen().pauseMenuCursor = 4;
@@ -239,8 +239,8 @@ TEST_F(RinkMenus, StarPlayersWithNobodyAboveTheThreshold) {
     RinkState* s = Playing();
     if (!GiveFonts(s)) GTEST_SKIP() << "no font on this machine";
     for (int i = 0; i < kRosterSkaters; ++i)
-        for (int k = 0; k < SkaterRatings::kCount; ++k) SkaterAtPlace(s->Model().homeRoster, i).ratings[k] = 40;
-    for (Goalie& g : s->Model().homeRoster.goalies)
+        for (int k = 0; k < SkaterRatings::kCount; ++k) SkaterAtPlace(s->Model().setup.homeRoster, i).ratings[k] = 40;
+    for (Goalie& g : s->Model().setup.homeRoster.goalies)
         for (int k = 0; k < GoalieRatings::kCount; ++k) g.ratings[k] = 40;
     DrawOver(&RinkState::RenderStarPlayers, s);
     // No gold or white row: only the grey "NO STAR PLAYERS" under the heads.
@@ -260,7 +260,7 @@ TEST_F(RinkMenus, TheWinnersLogoIsFaintBehindTheStarsAndATieShowsNone) {
     SDL_FreeSurface(img);
 
     RinkState* s = Playing();
-    ASSERT_EQ(s->Model().homeClubId, "carolina");
+    ASSERT_EQ(s->Model().setup.homeClubId, "carolina");
     struct Case {
         int home, away;
         bool logo;
@@ -280,8 +280,8 @@ TEST_F(RinkMenus, StarPlayersDrawOnlyTheRowsThatFit) {
     RinkState* s = Playing();
     if (!GiveFonts(s)) GTEST_SKIP() << "no font on this machine";
     for (int i = 0; i < kRosterSkaters; ++i)
-        for (int k = 0; k < SkaterRatings::kCount; ++k) SkaterAtPlace(s->Model().homeRoster, i).ratings[k] = 79;
-    s->Model().homeStreaks = RosterStreaks{};
+        for (int k = 0; k < SkaterRatings::kCount; ++k) SkaterAtPlace(s->Model().setup.homeRoster, i).ratings[k] = 79;
+    s->Model().setup.homeStreaks = RosterStreaks{};
     DrawOver(&RinkState::RenderStarPlayers, s);
     // Sixteen rows of 34 from 112 on a 720-high window: the last at 622.
     EXPECT_TRUE(BandHas(622, 650, SDL_Color{255, 255, 255, 255}));
@@ -317,7 +317,7 @@ TEST_F(RinkMenus, APanelOpenedFromTheEndMenuStandsInItsPlace) {
     s->Model().world.clock.gameOver = true;
     s->Model().EnterGameOver();
     s->Model().postGame.celebrationTimer = 0.0f;
-    s->Model().gameOverMenuOpen = true;
+    s->Model().pause.gameOverMenuOpen = true;
     s->Screen().endMenuRow = 6;  // QUIT TO MENU, below every row of the statistics panel
     const int cursorY = 720 / 2 - 50 + 48 * 6;
     // Any trace of the gold cursor row, dimmed or not: red and green, no blue.

@@ -16,14 +16,14 @@ using matchfixture::MatchTest;
 
 TEST_F(MatchTest, DefaultConfigurationBuildsCarolinaAgainstFlorida) {
     const auto m = Build(ExhibitionConfig{});
-    EXPECT_EQ(m->homeClubId, "carolina");
-    EXPECT_EQ(m->awayClubId, "florida");
-    EXPECT_EQ(m->homeRoster.teamId, "carolina");
-    EXPECT_EQ(m->awayRoster.teamId, "florida");
-    EXPECT_GE(m->homeRoster.lines[0][1].id, 0);
-    EXPECT_GE(m->awayRoster.goalies[0].id, 0);
+    EXPECT_EQ(m->setup.homeClubId, "carolina");
+    EXPECT_EQ(m->setup.awayClubId, "florida");
+    EXPECT_EQ(m->setup.homeRoster.teamId, "carolina");
+    EXPECT_EQ(m->setup.awayRoster.teamId, "florida");
+    EXPECT_GE(m->setup.homeRoster.lines[0][1].id, 0);
+    EXPECT_GE(m->setup.awayRoster.goalies[0].id, 0);
     EXPECT_EQ(ScreenOf(*m).hud.name, "Broadcast");
-    EXPECT_EQ(m->aiTuning, (AiTuning{150.0f, 0.5f, 70.0f, 22.0f, 0.8f, 0.14f}));
+    EXPECT_EQ(m->setup.aiTuning, (AiTuning{150.0f, 0.5f, 70.0f, 22.0f, 0.8f, 0.14f}));
     EXPECT_FLOAT_EQ(m->world.clock.seconds, 1200.0f);
     EXPECT_FLOAT_EQ(m->world.clock.periodLength, 1200.0f);
     EXPECT_EQ(m->world.clock.period, 1);
@@ -32,24 +32,24 @@ TEST_F(MatchTest, DefaultConfigurationBuildsCarolinaAgainstFlorida) {
     EXPECT_EQ(m->world.clock.awayScore, 0);
     EXPECT_FALSE(m->world.clock.gameOver);
     EXPECT_TRUE(m->world.clock.oneOvertimeOnly);
-    EXPECT_TRUE(m->introOpen);
+    EXPECT_TRUE(m->intro.introOpen);
     // Neither control is "CPU": nobody is computer-run, and without slots the
     // single human drives the home centre.
-    EXPECT_FALSE(m->homeCpu);
-    EXPECT_FALSE(m->awayCpu);
-    EXPECT_FALSE(m->usesSlots);
-    EXPECT_EQ(m->controlledIndex, 1);
-    EXPECT_EQ(m->slotStates.size(), 1u);
-    EXPECT_EQ(m->netRole, NetRole::Offline);
-    EXPECT_EQ(m->practiceDrill, 0);
+    EXPECT_FALSE(m->control.homeCpu);
+    EXPECT_FALSE(m->control.awayCpu);
+    EXPECT_FALSE(m->control.usesSlots);
+    EXPECT_EQ(m->control.controlledIndex, 1);
+    EXPECT_EQ(m->control.slotStates.size(), 1u);
+    EXPECT_EQ(m->lan.netRole, NetRole::Offline);
+    EXPECT_EQ(m->setup.practiceDrill, 0);
     // Tactics by the clubs' default styles: FORECHECK and CYCLE.
-    EXPECT_EQ(m->homePlayStyle, PlayStyle::Forecheck);
-    EXPECT_EQ(m->awayPlayStyle, PlayStyle::Cycle);
+    EXPECT_EQ(m->setup.homePlayStyle, PlayStyle::Forecheck);
+    EXPECT_EQ(m->setup.awayPlayStyle, PlayStyle::Cycle);
     EXPECT_EQ(m->StrategyNameForSide(true), "FORECHECK");
     EXPECT_EQ(m->world.rng, 12345u);
-    EXPECT_FLOAT_EQ(m->puckHandling[0], 0.75f);
-    EXPECT_FLOAT_EQ(m->puckHandling[1], 0.52f);
-    EXPECT_EQ(m->lastTicks, 5000u);
+    EXPECT_FLOAT_EQ(m->setup.puckHandling[0], 0.75f);
+    EXPECT_FLOAT_EQ(m->setup.puckHandling[1], 0.52f);
+    EXPECT_EQ(m->tick.lastTicks, 5000u);
 }
 
 TEST_F(MatchTest, ClubsFallBackByTheHomeClub) {
@@ -69,8 +69,8 @@ TEST_F(MatchTest, ClubsFallBackByTheHomeClub) {
         cfg.homeId = c.home;
         cfg.awayId = c.away;
         const auto m = Build(cfg);
-        EXPECT_EQ(m->homeClubId, c.wantHome) << c.home << "/" << c.away;
-        EXPECT_EQ(m->awayClubId, c.wantAway) << c.home << "/" << c.away;
+        EXPECT_EQ(m->setup.homeClubId, c.wantHome) << c.home << "/" << c.away;
+        EXPECT_EQ(m->setup.awayClubId, c.wantAway) << c.home << "/" << c.away;
     }
 }
 
@@ -85,7 +85,7 @@ TEST_F(MatchTest, DifficultyRowsFillTheComputerTuning) {
                           {7, {150.0f, 0.5f, 70.0f, 22.0f, 0.8f, 0.14f}}};
     for (const Case& c : cases) {
         GameSettings().difficulty = c.difficulty;
-        EXPECT_EQ(Build(Config())->aiTuning, c.tuning) << c.difficulty;
+        EXPECT_EQ(Build(Config())->setup.aiTuning, c.tuning) << c.difficulty;
     }
 }
 
@@ -101,11 +101,11 @@ TEST_F(MatchTest, PracticeDrillsSetTheirRulesAndOpenNoPregameBoard) {
         ExhibitionConfig cfg = Config();
         cfg.drill = c.drill;
         const auto m = Build(cfg);
-        EXPECT_EQ(m->practiceDrill, c.drill);
+        EXPECT_EQ(m->setup.practiceDrill, c.drill);
         EXPECT_FALSE(m->world.clock.rules.icing) << c.drill;
         EXPECT_EQ(m->world.clock.rules.offside, c.offside) << c.drill;
         EXPECT_EQ(m->world.clock.rules.penalties, c.penalties) << c.drill;
-        EXPECT_FALSE(m->introOpen) << c.drill;
+        EXPECT_FALSE(m->intro.introOpen) << c.drill;
         EXPECT_FALSE(m->world.skaters.homeForwardShift.autoChange) << c.drill;
         EXPECT_FALSE(m->world.skaters.awayDefenceShift.autoChange) << c.drill;
     }
@@ -119,7 +119,7 @@ TEST_F(MatchTest, ARealGameKeepsTheSettingsRules) {
     EXPECT_FALSE(m->world.clock.rules.offside);
     EXPECT_TRUE(m->world.clock.rules.icing);
     EXPECT_TRUE(m->world.skaters.homeForwardShift.autoChange);
-    EXPECT_TRUE(m->introOpen);
+    EXPECT_TRUE(m->intro.introOpen);
 }
 
 TEST_F(MatchTest, ADrillOutsideTheListIsPlayedAsARealGame) {
@@ -127,8 +127,8 @@ TEST_F(MatchTest, ADrillOutsideTheListIsPlayedAsARealGame) {
         ExhibitionConfig cfg = Config();
         cfg.drill = drill;
         const auto m = Build(cfg);
-        EXPECT_EQ(m->practiceDrill, 0) << drill;
-        EXPECT_TRUE(m->introOpen) << drill;
+        EXPECT_EQ(m->setup.practiceDrill, 0) << drill;
+        EXPECT_TRUE(m->intro.introOpen) << drill;
         EXPECT_TRUE(m->world.clock.rules.icing) << drill;
         EXPECT_EQ(Logged("is not a drill"), 1) << drill;
     }
@@ -266,23 +266,23 @@ TEST_F(MatchTest, CustomRinkImageOnlyForAPlainClubId) {
 TEST_F(MatchTest, SameClockGivesTheSameRecordAndAnotherClockOtherForm) {
     const auto a = Build(Config());
     const auto b = Build(Config());
-    EXPECT_EQ(a->homeStreaks, b->homeStreaks);
-    EXPECT_EQ(a->awayStreaks, b->awayStreaks);
-    EXPECT_EQ(a->homeStarterIndex, b->homeStarterIndex);
-    EXPECT_EQ(a->awayStarterIndex, b->awayStarterIndex);
+    EXPECT_EQ(a->setup.homeStreaks, b->setup.homeStreaks);
+    EXPECT_EQ(a->setup.awayStreaks, b->setup.awayStreaks);
+    EXPECT_EQ(a->goalies.homeStarterIndex, b->goalies.homeStarterIndex);
+    EXPECT_EQ(a->goalies.awayStarterIndex, b->goalies.awayStarterIndex);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(a->world.skaters.home[i].ratings, b->world.skaters.home[i].ratings) << i;
         EXPECT_EQ(a->world.skaters.away[i].playerId, b->world.skaters.away[i].playerId) << i;
         EXPECT_EQ(a->world.skaters.home[i].skinTone, b->world.skaters.home[i].skinTone) << i;
         EXPECT_FLOAT_EQ(a->world.skaters.away[i].ratedMaxSpeed, b->world.skaters.away[i].ratedMaxSpeed) << i;
     }
-    EXPECT_FLOAT_EQ(a->goalieStamps[0].reach, b->goalieStamps[0].reach);
-    EXPECT_EQ(a->homeSpecialUnits, b->homeSpecialUnits);
+    EXPECT_FLOAT_EQ(a->setup.goalieStamps[0].reach, b->setup.goalieStamps[0].reach);
+    EXPECT_EQ(a->setup.homeSpecialUnits, b->setup.homeSpecialUnits);
 
     clock_.Advance(7'000);  // seven milliseconds later
     const auto c = Build(Config());
-    EXPECT_NE(a->homeStreaks, c->homeStreaks);
-    EXPECT_EQ(c->lastTicks, a->lastTicks + 7);
+    EXPECT_NE(a->setup.homeStreaks, c->setup.homeStreaks);
+    EXPECT_EQ(c->tick.lastTicks, a->tick.lastTicks + 7);
 }
 
 TEST_F(MatchTest, HomeAndAwayFormUseDifferentSeeds) {
@@ -291,7 +291,7 @@ TEST_F(MatchTest, HomeAndAwayFormUseDifferentSeeds) {
     twin.teamId = "florida";
     cfg.suppliedAwayRoster = &twin;
     const auto m = Build(cfg);
-    EXPECT_NE(m->homeStreaks, m->awayStreaks);
+    EXPECT_NE(m->setup.homeStreaks, m->setup.awayStreaks);
 }
 
 rink::Replay ReplayWithFrames(std::uint8_t kind, std::vector<std::uint32_t> times, int markedFrame,
@@ -337,8 +337,8 @@ TEST_F(MatchTest, ReplayViewerStartsThreeSecondsBeforeTheMarkedFrame) {
         EXPECT_EQ(ScreenOf(*m).viewerFrameIndex, c.frame) << c.what;
         EXPECT_EQ(ScreenOf(*m).viewerTimeMs, c.time) << c.what;
         EXPECT_EQ(ScreenOf(*m).viewerPlaying, c.playing) << c.what;
-        EXPECT_FALSE(m->introOpen) << c.what;
-        EXPECT_FALSE(m->pauseMenuOpen) << c.what;
+        EXPECT_FALSE(m->intro.introOpen) << c.what;
+        EXPECT_FALSE(m->pause.pauseMenuOpen) << c.what;
         EXPECT_FALSE(ScreenOf(*m).replayListOpen) << c.what;
     }
     EXPECT_EQ(ScreenOf(*Build(Config())).replayViewerMode, 0);
@@ -349,7 +349,7 @@ TEST_F(MatchTest, UnknownClubsBuildWithGeneratedRosters) {
     cfg.homeId = "no_such_club_1";
     cfg.awayId = "no_such_club_2";
     const auto m = Build(cfg);
-    EXPECT_EQ(m->homeRoster.teamId, "no_such_club_1");
+    EXPECT_EQ(m->setup.homeRoster.teamId, "no_such_club_1");
     EXPECT_GE(m->world.skaters.home[1].playerId, 0);
     EXPECT_GE(m->world.skaters.away[3].playerId, 0);
     EXPECT_GE(m->Starter(false).id, 0);
@@ -368,9 +368,9 @@ TEST_F(MatchTest, EmptyAndOneGoalieRostersStillBuild) {
     const auto m = Build(cfg);
     EXPECT_EQ(m->world.skaters.home[0].playerId, -1);
     EXPECT_EQ(m->Starter(true).id, -1);
-    EXPECT_EQ(m->awayStarterIndex, 1);
+    EXPECT_EQ(m->goalies.awayStarterIndex, 1);
     EXPECT_EQ(m->Starter(false).id, away_.goalies[1].id);
-    for (const SpecialUnits& units : {m->homeSpecialUnits})
+    for (const SpecialUnits& units : {m->setup.homeSpecialUnits})
         for (const auto& unit : units.powerPlay)
             for (int id : unit) EXPECT_EQ(id, -1);
 }
@@ -385,10 +385,10 @@ TEST_F(MatchTest, ConfiguredUnitsWinAndEmptyOnesAreChosen) {
     ExhibitionConfig cfg = Config();
     cfg.homeUnits.powerPlay[0][2] = home_.lines[1][1].id;  // one place given, the rest -1
     const auto m = Build(cfg);
-    EXPECT_EQ(m->homeSpecialUnits, cfg.homeUnits);
-    EXPECT_EQ(m->awaySpecialUnits, SelectSpecialUnits(away_, m->awayPlayStyle));
-    EXPECT_EQ(m->specialUnit[0], -1);
-    EXPECT_EQ(m->specialUnit[1], -1);
+    EXPECT_EQ(m->setup.homeSpecialUnits, cfg.homeUnits);
+    EXPECT_EQ(m->setup.awaySpecialUnits, SelectSpecialUnits(away_, m->setup.awayPlayStyle));
+    EXPECT_EQ(m->setup.specialUnit[0], -1);
+    EXPECT_EQ(m->setup.specialUnit[1], -1);
 }
 
 }  // namespace

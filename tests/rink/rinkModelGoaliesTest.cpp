@@ -35,8 +35,8 @@ TEST_F(MatchTest, StarterRequestsWinAndOthersAreNoRequest) {
         cfg.homeStarter = c.homeRequest;
         cfg.awayStarter = c.awayRequest;
         const auto m = Build(cfg);
-        EXPECT_EQ(m->homeStarterIndex, c.home) << c.homeRequest;
-        EXPECT_EQ(m->awayStarterIndex, c.away) << c.awayRequest;
+        EXPECT_EQ(m->goalies.homeStarterIndex, c.home) << c.homeRequest;
+        EXPECT_EQ(m->goalies.awayStarterIndex, c.away) << c.awayRequest;
         EXPECT_EQ(m->Starter(true).id, home_.goalies[static_cast<std::size_t>(c.home)].id);
         const bool odd = c.homeRequest < -1 || c.homeRequest > 1;
         EXPECT_EQ(Logged("home starter request"), odd ? 1 : 0) << c.homeRequest;
@@ -52,7 +52,7 @@ TEST_F(MatchTest, ColdStarterGivesWayToTheBackup) {
     cold.plusMinus = -5;
     cfg.homeForm[cfg.homeForm.size() - 2].form = cold;  // the slot-0 goalie
     const auto m = Build(cfg);
-    EXPECT_EQ(m->homeStarterIndex, 1);
+    EXPECT_EQ(m->goalies.homeStarterIndex, 1);
 }
 
 TEST_F(MatchTest, PracticeStartsTheGoalieWithTheHigherMean) {
@@ -62,8 +62,8 @@ TEST_F(MatchTest, PracticeStartsTheGoalieWithTheHigherMean) {
     cfg.drill = 9;
     cfg.homeStarter = 0;  // a drill does not take requests
     const auto m = Build(cfg);
-    EXPECT_EQ(m->homeStarterIndex, 1);
-    EXPECT_EQ(m->awayStarterIndex, 0);  // a tie goes to slot 0
+    EXPECT_EQ(m->goalies.homeStarterIndex, 1);
+    EXPECT_EQ(m->goalies.awayStarterIndex, 0);  // a tie goes to slot 0
 }
 
 TEST_F(MatchTest, StarterValuesGoToTheNetTheSideDefends) {
@@ -75,8 +75,8 @@ TEST_F(MatchTest, StarterValuesGoToTheNetTheSideDefends) {
     const auto m = Build(cfg);
     const GoalieStamp home = GoalieStampFor(home_.goalies[0].ratings, 0.14f);
     const GoalieStamp away = GoalieStampFor(away_.goalies[0].ratings, 0.14f);
-    EXPECT_FLOAT_EQ(m->goalieStamps[0].reach, home.reach);
-    EXPECT_FLOAT_EQ(m->goalieStamps[1].speed, away.speed);
+    EXPECT_FLOAT_EQ(m->setup.goalieStamps[0].reach, home.reach);
+    EXPECT_FLOAT_EQ(m->setup.goalieStamps[1].speed, away.speed);
     // Home attacks the top net in the first period, so it defends the bottom one.
     EXPECT_FLOAT_EQ(m->world.skaters.goalies[1].reach, home.reach);
     EXPECT_FLOAT_EQ(m->world.skaters.goalies[0].reach, away.reach);
@@ -96,8 +96,8 @@ TEST_F(MatchTest, ComputerSideGoalieUsesTheDifficultyReactionBase) {
     cfg.awayStarter = 0;
     cfg.homeStarter = 0;
     const auto m = Build(cfg);
-    EXPECT_FLOAT_EQ(m->goalieStamps[1].reactionTime, 0.09f * (1.15f - 0.5f * 0.4f));
-    EXPECT_FLOAT_EQ(m->goalieStamps[0].reactionTime, 0.14f * (1.15f - 0.6f * 0.4f));
+    EXPECT_FLOAT_EQ(m->setup.goalieStamps[1].reactionTime, 0.09f * (1.15f - 0.5f * 0.4f));
+    EXPECT_FLOAT_EQ(m->setup.goalieStamps[0].reactionTime, 0.14f * (1.15f - 0.6f * 0.4f));
 }
 
 TEST_F(MatchTest, HotGoalieIsStampedWithTheFormStep) {
@@ -108,9 +108,9 @@ TEST_F(MatchTest, HotGoalieIsStampedWithTheFormStep) {
     cfg.homeStarter = 0;
     cfg.homeForm[cfg.homeForm.size() - 2].form = hot;
     const auto m = Build(cfg);
-    EXPECT_EQ(m->goalieStamps[0].ratings.Reflexes, 99);
+    EXPECT_EQ(m->setup.goalieStamps[0].ratings.Reflexes, 99);
     // The star tier reads the unstepped ratings: mean 95 in the top league.
-    EXPECT_EQ(m->homeGoalieStarTier, 2);
+    EXPECT_EQ(m->setup.homeGoalieStarTier, 2);
 }
 
 TEST_F(MatchTest, GoalieChangeShowsTheBannerAndResetsGoalsAgainst) {
@@ -119,35 +119,35 @@ TEST_F(MatchTest, GoalieChangeShowsTheBannerAndResetsGoalsAgainst) {
     ExhibitionConfig cfg = Config();
     cfg.homeStarter = 0;
     const auto m = Build(cfg);
-    m->homeGoalsAgainst = 4;
+    m->goalies.homeGoalsAgainst = 4;
     m->PerformGoalieChange(true, 0);  // already in net
     EXPECT_TRUE(m->banners.goalieChangeText.empty());
     EXPECT_FLOAT_EQ(m->banners.goalieChangeSeconds, 0.0f);
-    EXPECT_EQ(m->homeGoalsAgainst, 4);
+    EXPECT_EQ(m->goalies.homeGoalsAgainst, 4);
 
     m->PerformGoalieChange(true, 1);
     EXPECT_EQ(m->banners.goalieChangeText, "GOALIE CHANGE:  Ann Able  ->  INCOMING Bea Backup");
     EXPECT_FLOAT_EQ(m->banners.goalieChangeSeconds, 4.5f);
-    EXPECT_EQ(m->homeStarterIndex, 1);
-    EXPECT_EQ(m->homeGoalsAgainst, 0);
-    EXPECT_FLOAT_EQ(m->world.skaters.goalies[1].reach, m->goalieStamps[0].reach);
-    EXPECT_TRUE(m->queuedEvents.empty());  // offline: nothing goes to a peer
+    EXPECT_EQ(m->goalies.homeStarterIndex, 1);
+    EXPECT_EQ(m->goalies.homeGoalsAgainst, 0);
+    EXPECT_FLOAT_EQ(m->world.skaters.goalies[1].reach, m->setup.goalieStamps[0].reach);
+    EXPECT_TRUE(m->lan.queuedEvents.empty());  // offline: nothing goes to a peer
 
     m->PerformGoalieChange(true, 5);
-    EXPECT_EQ(m->homeStarterIndex, 1);
+    EXPECT_EQ(m->goalies.homeStarterIndex, 1);
     EXPECT_EQ(Logged("no goalie slot 5"), 1);
 }
 
 TEST_F(MatchTest, GoalieChangeOnAHostQueuesItsEvent) {
     const auto m = Build(Config());
-    m->netRole = NetRole::Host;
-    const int other = 1 - m->awayStarterIndex;
+    m->lan.netRole = NetRole::Host;
+    const int other = 1 - m->goalies.awayStarterIndex;
     m->PerformGoalieChange(false, other);
-    ASSERT_EQ(m->queuedEvents.size(), 1u);
-    EXPECT_EQ(m->queuedEvents[0].kind, rink::MatchEvent::GoalieChange);
-    EXPECT_EQ(m->queuedEvents[0].values[0], 0);
-    EXPECT_EQ(m->queuedEvents[0].values[1], other);
-    EXPECT_EQ(m->queuedEvents[0].values[2], 0);
+    ASSERT_EQ(m->lan.queuedEvents.size(), 1u);
+    EXPECT_EQ(m->lan.queuedEvents[0].kind, rink::MatchEvent::GoalieChange);
+    EXPECT_EQ(m->lan.queuedEvents[0].values[0], 0);
+    EXPECT_EQ(m->lan.queuedEvents[0].values[1], other);
+    EXPECT_EQ(m->lan.queuedEvents[0].values[2], 0);
 }
 
 class GoalieChanges : public matchplay::PlayTest {
@@ -156,7 +156,7 @@ protected:
     // celebration ends on his key once it has run.
     void Play(RinkModel& m) {
         Frame(m, 17);  // the frames of a 60 Hz screen: many small steps
-        if (m.celebrating && m.celebrationTimer <= 0.0f) m.EndGoalCelebration();
+        if (m.celebration.celebrating && m.celebration.celebrationTimer <= 0.0f) m.EndGoalCelebration();
     }
     static float MinutesOf(const RinkModel& m, bool side, std::int32_t id) {
         for (const GoalieStatLine& line : m.world.stats.goalies)
@@ -184,7 +184,7 @@ TEST_F(GoalieChanges, AChangeBetweenPeriodsHoldsToTheEndWithEachGoaliesOwnMinute
     for (int i = 0; i < 60000 && !m->world.clock.inIntermission; ++i) Play(*m);
     ASSERT_TRUE(m->world.clock.inIntermission);
     ASSERT_EQ(m->world.clock.period, 1);
-    const int first = m->homeStarterIndex;
+    const int first = m->goalies.homeStarterIndex;
     const std::int32_t firstId = m->Starter(true).id;
 
     // CHANGE GOALIE on the intermission menu, then RESUME.
@@ -198,7 +198,7 @@ TEST_F(GoalieChanges, AChangeBetweenPeriodsHoldsToTheEndWithEachGoaliesOwnMinute
     ScreenOf(*m).pauseMenuCursor = 0;
     rink::ApplyPauseKeys(ScreenOf(*m), *m, confirm);
     ASSERT_EQ(m->world.clock.period, 2);
-    EXPECT_EQ(m->homeStarterIndex, 1 - first);
+    EXPECT_EQ(m->goalies.homeStarterIndex, 1 - first);
     EXPECT_NE(m->banners.goalieChangeText.find("INCOMING " + m->Starter(true).name), std::string::npos);
     const std::int32_t secondId = m->Starter(true).id;
 
@@ -206,7 +206,7 @@ TEST_F(GoalieChanges, AChangeBetweenPeriodsHoldsToTheEndWithEachGoaliesOwnMinute
     for (; frames < 300000 && !m->postGame.on; ++frames) {
         Play(*m);
         if (m->world.clock.inIntermission) m->StartNextPeriod();
-        ASSERT_EQ(m->homeStarterIndex, 1 - first)
+        ASSERT_EQ(m->goalies.homeStarterIndex, 1 - first)
             << "period " << m->world.clock.period << " at " << m->world.clock.seconds;
     }
     ASSERT_TRUE(m->postGame.on);

@@ -25,8 +25,9 @@ TEST_F(MatchTest, LineupsPutTheFirstLineAndPairOnTheIce) {
 TEST_F(MatchTest, FormAndHotGroupReachTheStampedRatings) {
     ExhibitionConfig cfg = CalmConfig();
     const auto m = Build(cfg);
-    m->homeStreaks.players = {PlayerForm{77, FormLine{1, 1, 5, 6, 2, 4, 2}}, PlayerForm{78, FormLine{-2, 0, 5, 0, -5, 0, 0}}};
-    m->homeStreaks.hotGroup = {77};
+    m->setup.homeStreaks.players = {PlayerForm{77, FormLine{1, 1, 5, 6, 2, 4, 2}},
+                                    PlayerForm{78, FormLine{-2, 0, 5, 0, -5, 0, 0}}};
+    m->setup.homeStreaks.hotGroup = {77};
     m->StampSkater(true, 2, Rated(77, 50));
     EXPECT_EQ(m->world.skaters.home[2].ratings.Offense, 56);
     EXPECT_EQ(m->world.skaters.home[2].ratings.Speed, 54);

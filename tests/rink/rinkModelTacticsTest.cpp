@@ -30,10 +30,10 @@ TEST_F(MatchTest, ConfiguredTacticsInOrderOfPrecedence) {
         cfg.homeStyleSet = c.styleSet;
         cfg.homeStyle = c.style;
         const auto m = Build(cfg);
-        EXPECT_EQ(m->homePlayStyle, c.want) << c.what;
-        EXPECT_EQ(m->homeStrategy, StrategyFor(c.want)) << c.what;
+        EXPECT_EQ(m->setup.homePlayStyle, c.want) << c.what;
+        EXPECT_EQ(m->setup.homeStrategy, StrategyFor(c.want)) << c.what;
         EXPECT_EQ(m->StrategyNameForSide(true), c.name) << c.what;
-        EXPECT_TRUE(m->homeStrategyName.empty()) << c.what;
+        EXPECT_TRUE(m->setup.homeStrategyName.empty()) << c.what;
     }
 }
 
@@ -43,7 +43,7 @@ TEST_F(MatchTest, AwayDefaultStyleComesFromItsRosterClub) {
     ExhibitionConfig cfg = Config();
     cfg.suppliedAwayRoster = &anaheim;
     cfg.awayPlay = "";
-    EXPECT_EQ(Build(cfg)->awayPlayStyle, PlayStyle::Trap);
+    EXPECT_EQ(Build(cfg)->setup.awayPlayStyle, PlayStyle::Trap);
 }
 
 TEST_F(MatchTest, UnknownPlayNameIsLoggedOnce) {
@@ -57,19 +57,19 @@ TEST_F(MatchTest, UnknownPlayNameIsLoggedOnce) {
 TEST_F(MatchTest, SetStrategyNameSwitchesPresetsAndFallsBack) {
     const auto m = Build(Config());
     m->SetStrategyName(true, "TRAP");
-    EXPECT_EQ(m->homePlayStyle, PlayStyle::Trap);
-    EXPECT_EQ(m->homeStrategy, StrategyFor(PlayStyle::Trap));
+    EXPECT_EQ(m->setup.homePlayStyle, PlayStyle::Trap);
+    EXPECT_EQ(m->setup.homeStrategy, StrategyFor(PlayStyle::Trap));
     EXPECT_EQ(m->StrategyNameForSide(true), "TRAP");
     // An empty name changes nothing.
     m->SetStrategyName(true, "");
-    EXPECT_EQ(m->homePlayStyle, PlayStyle::Trap);
+    EXPECT_EQ(m->setup.homePlayStyle, PlayStyle::Trap);
     // No custom play of that id: the balanced preset under its own name.
     m->SetStrategyName(true, "trap");
-    EXPECT_EQ(m->homePlayStyle, PlayStyle::Balanced);
-    EXPECT_EQ(m->homeStrategy, StrategyFor(PlayStyle::Balanced));
+    EXPECT_EQ(m->setup.homePlayStyle, PlayStyle::Balanced);
+    EXPECT_EQ(m->setup.homeStrategy, StrategyFor(PlayStyle::Balanced));
     EXPECT_EQ(m->StrategyNameForSide(true), "BALANCED");
     // The away side is untouched throughout.
-    EXPECT_EQ(m->awayPlayStyle, PlayStyle::Cycle);
+    EXPECT_EQ(m->setup.awayPlayStyle, PlayStyle::Cycle);
 }
 
 TEST_F(MatchTest, PresetClearsTheCustomPlayIdAndAGivenStrategyKeepsIt) {
@@ -77,22 +77,22 @@ TEST_F(MatchTest, PresetClearsTheCustomPlayIdAndAGivenStrategyKeepsIt) {
     Strategy custom = StrategyFor(PlayStyle::Cycle);
     custom.name = "Low Cycle";
     custom.rail25 = 99.0f;
-    m->awayStrategyName = "low-cycle";
+    m->setup.awayStrategyName = "low-cycle";
     m->SetStrategy(false, custom, PlayStyle::Cycle);
-    EXPECT_EQ(m->awayStrategyName, "low-cycle");
-    EXPECT_EQ(m->awayStrategy, custom);
+    EXPECT_EQ(m->setup.awayStrategyName, "low-cycle");
+    EXPECT_EQ(m->setup.awayStrategy, custom);
     EXPECT_EQ(m->StrategyNameForSide(false), "low-cycle");
     m->SetStrategy(false, PlayStyle::Forecheck);
-    EXPECT_TRUE(m->awayStrategyName.empty());
+    EXPECT_TRUE(m->setup.awayStrategyName.empty());
     EXPECT_EQ(m->StrategyNameForSide(false), "FORECHECK");
-    m->awayStrategyName = "low-cycle";
+    m->setup.awayStrategyName = "low-cycle";
     m->SetStrategyName(false, "CYCLE");
-    EXPECT_TRUE(m->awayStrategyName.empty());
+    EXPECT_TRUE(m->setup.awayStrategyName.empty());
 }
 
 TEST_F(MatchTest, StrategyNameOfAStyleOutsideTheFourIsBalanced) {
     const auto m = Build(Config());
-    m->homePlayStyle = static_cast<PlayStyle>(5);
+    m->setup.homePlayStyle = static_cast<PlayStyle>(5);
     EXPECT_EQ(m->StrategyNameForSide(true), "BALANCED");
 }
 

@@ -159,7 +159,7 @@ TEST_F(GameOverTest, AResultWithoutTwoClubsIsNotPlayedButKeepsItsInjuries) {
     MatchResult result;
     result.homeScore = 7;
     auto m = Finished({{true, "H1"}}, &result);
-    m->awayRoster.teamId = m->homeRoster.teamId;
+    m->setup.awayRoster.teamId = m->setup.homeRoster.teamId;
     PendingInjury hurt;
     hurt.playerId = 5;
     hurt.tier = 3;

@@ -40,7 +40,7 @@ protected:
 
     // Opens the help the way the pause menu does.
     void OpenFromPauseMenu() {
-        screen_->Model().paused = true;
+        screen_->Model().pause.paused = true;
         const std::vector<rink::PauseItem> items = rink::PauseItems(screen_->Model());
         const auto at = std::find(items.begin(), items.end(), rink::PauseItem::Controls);
         ASSERT_NE(at, items.end());

@@ -50,7 +50,7 @@ protected:
             for (int i = 0; i < 5; ++i) s->Model().SkatersOf(home)[i].pos = {-500.0f, -500.0f};
         s->Model().world.skaters.goalies[0].x = s->Model().world.skaters.goalies[1].x = -500.0f;
         s->Model().world.puck.pos = {-500.0f, -500.0f};
-        s->Model().introOpen = false;
+        s->Model().intro.introOpen = false;
         return s;
     }
 
@@ -116,11 +116,11 @@ protected:
         s->Model().world.officiating.awayBox.entries.push_back(BoxedPenalty{3, 8.0f, false, false});
     }
     static void ScoreGoal(RinkState* s) {
-        s->Model().celebrating = true;
-        s->Model().scorerSide = true;
-        s->Model().scorerIndex = 1;
-        s->Model().assistIndex[0] = 2;
-        s->Model().assistIndex[1] = -1;
+        s->Model().celebration.celebrating = true;
+        s->Model().celebration.scorerSide = true;
+        s->Model().celebration.scorerIndex = 1;
+        s->Model().celebration.assistIndex[0] = 2;
+        s->Model().celebration.assistIndex[1] = -1;
     }
 
     TTF_Font* fonts_[3] = {nullptr, nullptr, nullptr};
@@ -224,7 +224,7 @@ TEST_P(HudPanelsRenderTest, PracticeHidesLineAndPenaltyChipsButKeepsTheFlanks) {
     EXPECT_GT(Painted(lineBand).brighter, 0);
     EXPECT_GT(Painted(penaltyBand).brighter, 0);
     EXPECT_GT(Painted(flankBand).brighter, 0);
-    s->Model().practiceDrill = 5;
+    s->Model().setup.practiceDrill = 5;
     s->render();
     EXPECT_EQ(Painted(lineBand).brighter, 0);
     EXPECT_EQ(Painted(penaltyBand).brighter, 0);

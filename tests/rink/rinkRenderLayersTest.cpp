@@ -78,7 +78,7 @@ TEST_F(RinkLayersTest, AnOpenPanelCoversTheBannerBetweenPeriods) {
         SCOPED_TRACE(testing::Message() << "panel " << static_cast<int>(panel));
         RinkState* s = Open(false);
         s->Model().world.clock.endedPeriod = 1;
-        s->Model().pauseMenuOpen = true;
+        s->Model().pause.pauseMenuOpen = true;
         s->Screen().overlayOpen = true;
         s->Screen().overlay = panel;
         const std::vector<Uint32> plain = Frame();
@@ -96,13 +96,13 @@ TEST_F(RinkLayersTest, TheDebugTalliesLieUnderMenusAndTheBoard) {
         const char* name;
         void (*set)(RinkState*);
     } cases[] = {
-        {"pause menu", [](RinkState* s) { s->Model().paused = true; }},
+        {"pause menu", [](RinkState* s) { s->Model().pause.paused = true; }},
         {"end menu",
          [](RinkState* s) {
              s->Model().world.clock.gameOver = true;
-             s->Model().gameOverMenuOpen = true;
+             s->Model().pause.gameOverMenuOpen = true;
          }},
-        {"pregame board", [](RinkState* s) { s->Model().introOpen = true; }},
+        {"pregame board", [](RinkState* s) { s->Model().intro.introOpen = true; }},
         {"statistics panel",
          [](RinkState* s) {
              s->Screen().overlayOpen = true;

@@ -100,9 +100,9 @@ TEST_F(RinkPanelsTest, ScoringSummaryStopsAboveTheFooterAt720) {
 
 TEST_F(RinkPanelsTest, RosterMarksAreDrawnWithoutFonts) {
     Open(Size{1920, 1080}, false);
-    Player& p = screen_->Model().homeRoster.lines[0][0];
+    Player& p = screen_->Model().setup.homeRoster.lines[0][0];
     for (int k = 0; k < SkaterRatings::kCount; ++k) p.ratings[k] = 82;
-    screen_->Model().homeStreaks.players = {PlayerForm{p.id, FormLine{1}}};
+    screen_->Model().setup.homeStreaks.players = {PlayerForm{p.id, FormLine{1}}};
     screen_->Screen().rostersPage = 0;
     DrawOnWhite(Overlay::Rosters);
     // Line 1's first row at y 128; with no font the name is 0 wide, so the
@@ -124,7 +124,7 @@ TEST_F(RinkPanelsTest, LeagueStarsAreBuiltOncePerLeague) {
     ASSERT_FALSE(screen_->Screen().leagueStars.empty());
     EXPECT_TRUE(screen_->Screen().leagueStarsSynthetic);  // no season statistics in this match
     // New statistics do not rebuild the list; a marker row survives drawing.
-    screen_->Model().config.stats.skaters.push_back(SeasonSkaterLine{});
+    screen_->Model().setup.config.stats.skaters.push_back(SeasonSkaterLine{});
     screen_->Screen().leagueStars.front().name = "MARKER";
     screen_->Screen().leagueStarsCursor = 3;
     screen_->RenderLeagueStars();
@@ -140,7 +140,7 @@ TEST_F(RinkPanelsTest, LeagueStarsAreBuiltOncePerLeague) {
 
 TEST_F(RinkPanelsTest, MenuKeysThroughTheMatchInput) {
     Open(Size{1280, 720}, false);
-    screen_->Model().introOpen = false;
+    screen_->Model().intro.introOpen = false;
     const auto press = [this](Overlay overlay, auto set) {
         screen_->Screen().overlay = overlay;
         screen_->Screen().overlayOpen = true;

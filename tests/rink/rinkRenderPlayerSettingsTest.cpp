@@ -71,9 +71,9 @@ TEST_P(RinkPlayerSettingsDraw, ThePanelDimsTheWindowAndBarsTheCursorRow) {
 
 TEST_P(RinkPlayerSettingsDraw, TheWaitingScreenShowsItsTextsAndTheSeatsBelowOnlyWithAFont) {
     RinkState* s = Open({PlayerSlot{0, true, -1, 1, -1}, PlayerSlot{-1, false, -1, 2, 0}});
-    s->Model().netRole = NetRole::Client;
-    s->Model().localPeerId = 1;
-    s->Model().slotActive[1] = true;
+    s->Model().lan.netRole = NetRole::Client;
+    s->Model().lan.localPeerId = 1;
+    s->Model().lan.slotActive[1] = true;
     DrawOnWhite([&] { s->RenderNetWaiting(); });
     if (HasFatalFailure()) return;
     const int y1 = size_.h * 22 / 100;
@@ -124,7 +124,7 @@ TEST_F(RinkPlayerSettingsInput, ThePanelTakesTheFrameAndItsKeysThroughTheMatchIn
     s->Screen().OpenOverlay(Overlay::PlayerSettings);
     rink::OpenPlayerSettings(s->Screen(), s->Model());
     ASSERT_EQ(rink::PsetRows(s->Model()).size(), 1u);
-    EXPECT_EQ(s->Model().slots[0].device, 1);
+    EXPECT_EQ(s->Model().control.slots[0].device, 1);
     input_.keys = {SDLK_DOWN};
     s->processInput();
     EXPECT_EQ(s->Screen().psetRow, 1);  // the ADD PLAYER row after the one player
@@ -134,8 +134,8 @@ TEST_F(RinkPlayerSettingsInput, ThePanelTakesTheFrameAndItsKeysThroughTheMatchIn
     input_.keys = {SDLK_ESCAPE};
     s->processInput();
     EXPECT_FALSE(s->Screen().overlayOpen);
-    EXPECT_FALSE(s->Model().paused);  // the menu key closed the panel, nothing else
-    EXPECT_TRUE(s->Model().slots.empty());
+    EXPECT_FALSE(s->Model().pause.paused);  // the menu key closed the panel, nothing else
+    EXPECT_TRUE(s->Model().control.slots.empty());
 }
 
 }  // namespace

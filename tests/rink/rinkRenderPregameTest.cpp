@@ -78,7 +78,7 @@ TEST_P(RinkPregame, TheBoardIsBuiltOnceFromTheMatchAndDimsTheFrame) {
     cfg.homeSeasonLines.skaters.push_back(line);
     cfg.lastMeeting = "LAST MEETING: CAROLINA 3 FLORIDA 2";
     RinkState* screen = Open(cfg);
-    ASSERT_TRUE(screen->Model().introOpen);
+    ASSERT_TRUE(screen->Model().intro.introOpen);
     EXPECT_FALSE(screen->pregameBuilt);
     screen->render();
     ASSERT_TRUE(screen->pregameBuilt);
@@ -100,29 +100,29 @@ TEST_P(RinkPregame, TheBoardIsBuiltOnceFromTheMatchAndDimsTheFrame) {
     EXPECT_LT(dim.r + dim.g + dim.b, 3 * 40);
 
     // A later change to the roster does not rebuild the boards.
-    screen->Model().homeRoster.lines[0][0].name = "SOMEBODY ELSE";
+    screen->Model().setup.homeRoster.lines[0][0].name = "SOMEBODY ELSE";
     screen->render();
     EXPECT_EQ(screen->pregameBoards[1].rows[0].name, home_.lines[0][0].name);
 }
 
 TEST_P(RinkPregame, WithoutFontsOrLogosTheBoardStillDrawsInALanMatch) {
     RinkState* screen = Open(CalmConfig());
-    screen->Model().netRole = NetRole::Host;
-    screen->Model().slots = {PlayerSlot{0, true, 1, 1, -1}, PlayerSlot{-1, false, -1, 2, 0}};
+    screen->Model().lan.netRole = NetRole::Host;
+    screen->Model().control.slots = {PlayerSlot{0, true, 1, 1, -1}, PlayerSlot{-1, false, -1, 2, 0}};
     screen->render();
     EXPECT_TRUE(screen->pregameBuilt);
     screen->RenderNetSeatGrid(0, false);
-    screen->Model().slots.clear();
+    screen->Model().control.slots.clear();
     screen->RenderNetSeatGrid(0, true);  // no rows: nothing
-    screen->Model().netRole = NetRole::Offline;
+    screen->Model().lan.netRole = NetRole::Offline;
 }
 
 TEST_P(RinkPregame, SeatGridDrawsTheViewersLineInGold) {
     ProvideFont();
     RinkState* screen = Open(CalmConfig());
     if (screen->smallFont == nullptr) GTEST_SKIP() << "no UI font in this build";
-    screen->Model().netRole = NetRole::Host;
-    screen->Model().slots = {PlayerSlot{0, true, 1, 1, -1}, PlayerSlot{-1, false, -1, 2, 0}};
+    screen->Model().lan.netRole = NetRole::Host;
+    screen->Model().control.slots = {PlayerSlot{0, true, 1, 1, -1}, PlayerSlot{-1, false, -1, 2, 0}};
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     const int top = 100;
@@ -140,7 +140,7 @@ TEST_P(RinkPregame, SeatGridDrawsTheViewersLineInGold) {
     }
     EXPECT_GT(gold, 0);  // "YOU P1  CAROLINA  C" on the host
     EXPECT_GT(grey, 0);  // the unconnected LAN seat as a CPU line
-    screen->Model().netRole = NetRole::Offline;
+    screen->Model().lan.netRole = NetRole::Offline;
 }
 
 // While the board is up the match under it, with the board's veil and
@@ -154,7 +154,7 @@ TEST_P(RinkPregame, TheKeptPictureUnderTheBoardLooksAsTheMatchDrawnUnderIt) {
     cfg.homeName = "CAROLINA";
     cfg.awayName = "FLORIDA";
     RinkState* screen = Open(cfg);
-    ASSERT_TRUE(screen->Model().introOpen);
+    ASSERT_TRUE(screen->Model().intro.introOpen);
     // The puck where the match put it, and moved under the board as a
     // snapshot could move it.
     const glm::vec2 spots[2] = {screen->Model().world.puck.pos,
@@ -175,7 +175,7 @@ TEST_P(RinkPregame, TheKeptPictureUnderTheBoardLooksAsTheMatchDrawnUnderIt) {
             EXPECT_FALSE(screen->boardBackdrop.Empty());
         }
     }
-    screen->Model().introOpen = false;
+    screen->Model().intro.introOpen = false;
     screen->render();
     EXPECT_TRUE(screen->boardBackdrop.Empty());
 }

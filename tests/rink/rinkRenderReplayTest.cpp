@@ -43,7 +43,7 @@ protected:
         auto* s = new RinkState(Context(kW, kH), CalmConfig(), RinkType::NorthAmerican);
         machine_.changeState(s);
         GameSettings().iceEffects = false;
-        s->Model().introOpen = false;
+        s->Model().intro.introOpen = false;
         for (const char* prefix : {"", "cpu_"})
             for (const char* anim : {"idle", "right", "up_right", "up", "up_left", "left", "dn_left", "down", "dn_right"})
                 PutStrip(s, std::string(prefix) + anim);
@@ -68,9 +68,9 @@ protected:
         s->Model().world.skaters.home[0].pos = kLive;
         s->Model().world.puck.pos = {-500.0f, -500.0f};
         s->Model().cameraY = kLiveCamera;
-        s->Model().celebrating = true;
-        s->Model().scorerSide = true;
-        s->Model().scorerIndex = 0;
+        s->Model().celebration.celebrating = true;
+        s->Model().celebration.scorerSide = true;
+        s->Model().celebration.scorerIndex = 0;
         s->Model().world.officiating.homeBox.entries.push_back(BoxedPenalty{2, 90.0f, false, false});
         s->Model().world.skaters.leavingIds[1][3] = 77;
         return s;
@@ -135,7 +135,7 @@ TEST_F(RinkRenderReplay, TheViewedFrameDrawsTheReplayedSkaterWithItsSpriteAndCam
     back.back = true;
     rink::ProcessReplayInput(s->Screen(), back);
     ASSERT_TRUE(s->Screen().replayListOpen);
-    s->Model().celebrating = false;  // the scorer in play, so the live sprite shows
+    s->Model().celebration.celebrating = false;  // the scorer in play, so the live sprite shows
     Draw(s);
     EXPECT_TRUE(SpriteAt(kLive, kLiveCamera));
     EXPECT_FALSE(SpriteAt(kReplayed, kReplayCamera));
@@ -173,7 +173,7 @@ TEST_F(RinkRenderReplay, AfterTheFrameTheLiveMatchIsExactlyAsItWas) {
     EXPECT_EQ(s->Model().world.puck.possession, possession);
     EXPECT_EQ(s->Model().world.puck.carrierIndex, carrier);
     EXPECT_EQ(s->Model().cameraY, kLiveCamera);
-    EXPECT_TRUE(s->Model().celebrating);
+    EXPECT_TRUE(s->Model().celebration.celebrating);
     EXPECT_FALSE(s->Model().world.clock.gameOver);
     ASSERT_EQ(s->Model().world.officiating.homeBox.entries.size(), 1u);
     EXPECT_EQ(s->Model().world.officiating.homeBox.entries[0].skater, 2);
@@ -194,7 +194,7 @@ TEST_F(RinkRenderReplay, AFrameThatDoesNotDecodeShowsTheLiveMatch) {
     };
     RinkState* s = Prepared();
     ASSERT_FALSE(replay_.empty());
-    s->Model().celebrating = false;
+    s->Model().celebration.celebrating = false;
     for (const Case& c : cases) {
         std::vector<rink::Replay> broken = replay_;
         for (rink::ReplayFrame& f : broken.back().frames) f.snapshot = c.snapshot;

@@ -51,7 +51,7 @@ protected:
 
     // The row index of a kind in this match's list.
     int RowOf(ui::RuleItem item) const {
-        const std::vector<ui::RuleItem> rows = rink::MatchSettingsRows(screen_->Model().config.league);
+        const std::vector<ui::RuleItem> rows = rink::MatchSettingsRows(screen_->Model().setup.config.league);
         return static_cast<int>(std::find(rows.begin(), rows.end(), item) - rows.begin());
     }
 

@@ -81,7 +81,7 @@ protected:
         s->Model().world.skaters.goalies[0].x = s->Model().world.skaters.goalies[1].x = -500.0f;
         s->Model().world.puck.pos = {-500.0f, -500.0f};
         s->Model().cameraY = 0.0f;
-        s->Model().introOpen = false;  // the frame itself, not the pregame board over it
+        s->Model().intro.introOpen = false;  // the frame itself, not the pregame board over it
         return s;
     }
 
@@ -151,14 +151,14 @@ TEST_F(RinkRenderTest, DrillBoxInFixedPixelsAndNoScoreboard) {
     SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
     store_->StoreTexture(renderer_, "rink", white);
-    s->Model().practiceDrill = 1;
+    s->Model().setup.practiceDrill = 1;
     s->render();
     // (0, 0, 0, 150) over white: 255 x 105 / 255.
     EXPECT_NEAR(Pixel(12, kH - 112).r, 105, 2);
     EXPECT_NEAR(Pixel(10 + 339, kH - 114 + 95).r, 105, 2);
     EXPECT_EQ(Pixel(10 + 340, kH - 114).r, 255);
     EXPECT_EQ(Pixel(9, kH - 60).r, 255);
-    s->Model().practiceDrill = 0;
+    s->Model().setup.practiceDrill = 0;
     s->render();
     EXPECT_EQ(Pixel(12, kH - 112).r, 255);
 }
@@ -566,7 +566,7 @@ TEST_F(RinkBackdropTest, AfterResumeTheFrameDrawsTheReloadedRink) {
     cfg.homeId = "carolina";
     RinkState* s = Open(cfg);
     GameSettings().iceEffects = false;
-    s->Model().introOpen = false;
+    s->Model().intro.introOpen = false;
     ASSERT_NE(store_->GetTexture("rink"), nullptr);
     s->render();
     EXPECT_EQ(Pixel(10, 200).r, 250);

@@ -40,13 +40,14 @@ TEST_F(MatchLineEditor, ASwapMadeFromThePauseMenuIsOnTheIceAfterTheNextStoppage)
     const std::size_t statLines = rink->Model().world.stats.skaters.size();
     std::map<uint64_t, int32_t> idOf;
     for (int i = 0; i < kRosterSkaters; ++i)
-        idOf[SkaterAtPlace(rink->Model().homeRoster, i).key] = SkaterAtPlace(rink->Model().homeRoster, i).id;
-    const uint64_t firstLw = rink->Model().homeRoster.lines[0][0].key;
-    const uint64_t secondLw = rink->Model().homeRoster.lines[1][0].key;
+        idOf[SkaterAtPlace(rink->Model().setup.homeRoster, i).key] =
+            SkaterAtPlace(rink->Model().setup.homeRoster, i).id;
+    const uint64_t firstLw = rink->Model().setup.homeRoster.lines[0][0].key;
+    const uint64_t secondLw = rink->Model().setup.homeRoster.lines[1][0].key;
     int32_t onIce[5];
     for (int s = 0; s < 5; ++s) onIce[s] = rink->Model().world.skaters.home[s].playerId;
 
-    rink->Model().paused = true;
+    rink->Model().pause.paused = true;
     const std::vector<rink::PauseItem> items = rink::PauseItems(rink->Model());
     for (size_t i = 0; i < items.size(); ++i)
         if (items[i] == rink::PauseItem::LineCombinations)
@@ -56,7 +57,7 @@ TEST_F(MatchLineEditor, ASwapMadeFromThePauseMenuIsOnTheIceAfterTheNextStoppage)
     rink->ProcessPauseInput(confirm);
     auto* editor = dynamic_cast<LineCombinationsState*>(machine_.top());
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->model().clubId(), rink->Model().homeRoster.teamId);
+    EXPECT_EQ(editor->model().clubId(), rink->Model().setup.homeRoster.teamId);
     EXPECT_EQ(&editor->model().lines(), &rink->Screen().editLines);
 
     // X on line 1's LW, down, X on line 2's LW; then back to the match.
@@ -68,13 +69,13 @@ TEST_F(MatchLineEditor, ASwapMadeFromThePauseMenuIsOnTheIceAfterTheNextStoppage)
     Tap(editor, SDLK_BACKSPACE);
     machine_.sweepDefunct();
     ASSERT_EQ(machine_.top(), rink);
-    EXPECT_EQ(rink->Model().homeRoster.lines[0][0].key, secondLw);
-    EXPECT_EQ(rink->Model().homeRoster.lines[1][0].key, firstLw);
-    EXPECT_EQ(rink->Model().homeRoster.lines[0][0].id, idOf.at(secondLw));
+    EXPECT_EQ(rink->Model().setup.homeRoster.lines[0][0].key, secondLw);
+    EXPECT_EQ(rink->Model().setup.homeRoster.lines[1][0].key, firstLw);
+    EXPECT_EQ(rink->Model().setup.homeRoster.lines[0][0].id, idOf.at(secondLw));
     // Until the next stoppage the skaters on the ice stay where they are.
     for (int s = 0; s < 5; ++s) EXPECT_EQ(rink->Model().world.skaters.home[s].playerId, onIce[s]) << s;
 
-    rink->Model().paused = false;
+    rink->Model().pause.paused = false;
     rink->Model().world.skaters.homeForwardShift.current = 0;
     rink->Model().world.skaters.homeForwardShift.autoChange = false;
     rink->Model().Faceoff(Stoppage::PeriodStart, 258.0f, 359.0f, AttackDir::Top);

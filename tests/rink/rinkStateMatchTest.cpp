@@ -60,8 +60,8 @@ TEST_F(RinkMatchScreenTest, HatsAreDrawnByKeySoAnEmptiedStoreLeavesNothingBehind
     auto screen = Open();
     ASSERT_NE(store_->GetTexture("ceremony_hat"), nullptr);
     screen->onEnter();
-    screen->Model().celebrating = true;
-    screen->Model().hats = {game::Hat{100.0f, 100.0f, 0.0f, 0.0f, 4.0f, 0.0f, false}};
+    screen->Model().celebration.celebrating = true;
+    screen->Model().celebration.hats = {game::Hat{100.0f, 100.0f, 0.0f, 0.0f, 4.0f, 0.0f, false}};
     screen->render();
     store_->ClearAssets();  // a screen above emptied the store
     screen->render();
@@ -74,8 +74,8 @@ TEST_F(RinkMatchScreenTest, AMissingHatImageIsTriedOnceAndDrawsNothing) {
     auto screen = Open();
     EXPECT_EQ(store_->GetTexture("ceremony_hat"), nullptr);
     EXPECT_TRUE(store_->IsKnownMissing("./assets/gfx/ceremony/hat.png"));
-    screen->Model().celebrating = true;
-    screen->Model().hats = {game::Hat{}};
+    screen->Model().celebration.celebrating = true;
+    screen->Model().celebration.hats = {game::Hat{}};
     screen->render();
 }
 

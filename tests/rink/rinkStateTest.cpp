@@ -46,14 +46,14 @@ TEST_F(RinkScreenTest, ScreenBuildsTheSameMatchAsTheModel) {
     RinkState* screen = Open(CalmConfig());
     const auto model = Build(CalmConfig());
     EXPECT_EQ(screen->getStateID(), "RINK");
-    EXPECT_EQ(screen->Model().homeClubId, model->homeClubId);
-    EXPECT_EQ(screen->Model().homeStreaks, model->homeStreaks);
-    EXPECT_EQ(screen->Model().homeStarterIndex, model->homeStarterIndex);
+    EXPECT_EQ(screen->Model().setup.homeClubId, model->setup.homeClubId);
+    EXPECT_EQ(screen->Model().setup.homeStreaks, model->setup.homeStreaks);
+    EXPECT_EQ(screen->Model().goalies.homeStarterIndex, model->goalies.homeStarterIndex);
     EXPECT_EQ(screen->Model().world.skaters.home[2].ratings, model->world.skaters.home[2].ratings);
     EXPECT_EQ(screen->Screen().hud.name, "Broadcast");
     // Laid out for the screen's own width.
     EXPECT_FLOAT_EQ(screen->Model().renderScale[0], 1280.0f / 520.0f);
-    EXPECT_EQ(screen->Model().lastTicks, 5000u);
+    EXPECT_EQ(screen->Model().tick.lastTicks, 5000u);
 }
 
 TEST_F(RinkScreenTest, MissingHudFontsAreReportedOnceAndTheMatchStillBuilds) {
@@ -88,7 +88,7 @@ TEST_F(RinkScreenTest, EnterInputRenderAndLeaveOnTheStack) {
 TEST_F(RinkScreenTest, LeavingALanMatchOpensTheNetworkLobbyAndAnOfflineOneTheMenu) {
     for (const NetRole role : {NetRole::Host, NetRole::Client, NetRole::Offline}) {
         RinkState* screen = Open(CalmConfig());
-        screen->Model().netRole = role;
+        screen->Model().lan.netRole = role;
         screen->LeaveRink();
         machine_.sweepDefunct();
         ASSERT_NE(machine_.top(), nullptr);

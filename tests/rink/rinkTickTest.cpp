@@ -31,10 +31,10 @@ TEST_F(PlayTest, StepsAreCappedAtOneTwentiethOfASecondWhateverTheClockDoes) {
         const float before = m->world.clock.seconds;
         clock_.nowMicros = static_cast<std::uint64_t>(static_cast<std::int64_t>(clock_.nowMicros) + c.moveMicros);
         m->Tick();
-        EXPECT_FLOAT_EQ(m->lastStep, c.step) << c.what;
+        EXPECT_FLOAT_EQ(m->tick.lastStep, c.step) << c.what;
         // The game clock runs four times real time.
         EXPECT_NEAR(before - m->world.clock.seconds, c.step * 4.0f, 1e-4f) << c.what;
-        EXPECT_EQ(m->lastTicks, clock_.TicksMs()) << c.what;
+        EXPECT_EQ(m->tick.lastTicks, clock_.TicksMs()) << c.what;
     }
 }
 
@@ -81,7 +81,7 @@ TEST_F(PlayTest, TiedRegulationGoesToOvertimeAndATiedOvertimeEndsUnlessPlayoffRu
         for (int i = 0; i < 200 && m->world.clock.skatingOff; ++i) Frame(*m, 50);  // the 5 s skate-off
         ASSERT_FALSE(m->world.clock.skatingOff);
         EXPECT_TRUE(m->world.clock.inIntermission);
-        EXPECT_TRUE(m->pauseMenuOpen);
+        EXPECT_TRUE(m->pause.pauseMenuOpen);
         EXPECT_FLOAT_EQ(m->world.clock.intermissionTimer, 15.0f);
         const int organs = sink_.Count(rink::kSfxOrgan);
         for (int i = 0; i < 300 && m->world.clock.inIntermission; ++i) Frame(*m, 50);
@@ -143,8 +143,8 @@ TEST_F(PlayTest, ComputerIntermissionStartsAfterFifteenSecondsUnlessSomebodyTouc
         m->world.clock.intermissionTouched = c.touched;
         float elapsed = 0.0f;
         for (int i = 0; i < 600 && m->world.clock.period == 1; ++i) {
-            m->screenHold.panelOpen = m->screenHold.panelShown = c.overlayFor5s && elapsed < 5.0f;
-            m->screenHold.questionOpen = c.confirmFor5s && elapsed < 5.0f;
+            m->pause.screenHold.panelOpen = m->pause.screenHold.panelShown = c.overlayFor5s && elapsed < 5.0f;
+            m->pause.screenHold.questionOpen = c.confirmFor5s && elapsed < 5.0f;
             Frame(*m, 50);
             elapsed += 0.05f;
         }
@@ -211,12 +211,12 @@ TEST_F(PlayTest, FrozenMatchRunsOnlyItsServices) {
     const Case cases[] = {
         {"a peer's pause",
          [](RinkModel& m) {
-             m.paused = true;
-             m.pauseRequester = 3;
+             m.pause.paused = true;
+             m.pause.pauseRequester = 3;
          }},
-        {"the pause menu", [](RinkModel& m) { m.pauseMenuOpen = true; }},
-        {"an open panel", [](RinkModel& m) { m.screenHold.panelShown = true; }},
-        {"the pregame board", [](RinkModel& m) { m.introOpen = true; }},
+        {"the pause menu", [](RinkModel& m) { m.pause.pauseMenuOpen = true; }},
+        {"an open panel", [](RinkModel& m) { m.pause.screenHold.panelShown = true; }},
+        {"the pregame board", [](RinkModel& m) { m.intro.introOpen = true; }},
     };
     for (const Case& c : cases) {
         auto m = Match(Cpu(CalmConfig()));
@@ -225,7 +225,7 @@ TEST_F(PlayTest, FrozenMatchRunsOnlyItsServices) {
         const float clockBefore = m->world.clock.seconds;
         for (int i = 0; i < 10; ++i) Frame(*m, 50);
         EXPECT_FLOAT_EQ(m->world.clock.seconds, clockBefore) << c.what;
-        EXPECT_NEAR(m->pausedSeconds, m->pauseRequester == 3 ? 0.5f : 0.0f, 1e-4f) << c.what;
+        EXPECT_NEAR(m->pause.pausedSeconds, m->pause.pauseRequester == 3 ? 0.5f : 0.0f, 1e-4f) << c.what;
     }
 }
 
@@ -268,7 +268,7 @@ TEST_F(PlayTest, ABoxWalkWaitsForAGoalieBeingReplaced) {
     m->world.officiating.boxWalkPhase = BoxWalkPhase::Walk;
     m->world.officiating.boxWalkerSide = true;
     m->world.officiating.boxWalkerIndex = 2;
-    m->goalieSubTimer = 1.0f;
+    m->goalies.goalieSubTimer = 1.0f;
     const glm::vec2 walker = m->world.skaters.home[2].pos;
     const glm::vec2 other = m->world.skaters.away[0].pos;
     Frame(*m, 50);
@@ -299,10 +299,10 @@ TEST_F(PlayTest, TheOnlyOtherSkaterOnTheIceHeadsForAngleZeroOfTheRing) {
     auto m = Match(Cpu(CalmConfig()));
     DropPuck(*m);
     for (int slot : {0, 2, 3}) m->world.officiating.homeBox.entries.push_back({slot, 120.0f, false, false});
-    m->celebrating = true;
-    m->celebrationTimer = 5.0f;
-    m->scorerSide = true;
-    m->scorerIndex = 1;
+    m->celebration.celebrating = true;
+    m->celebration.celebrationTimer = 5.0f;
+    m->celebration.scorerSide = true;
+    m->celebration.scorerIndex = 1;
     m->world.skaters.home[1].pos = {250.0f, 400.0f};
     m->world.skaters.home[4].pos = {100.0f, 500.0f};
     m->world.skaters.home[4].component.vel = glm::vec2(0.0f);
@@ -316,16 +316,16 @@ TEST_F(PlayTest, TheOnlyOtherSkaterOnTheIceHeadsForAngleZeroOfTheRing) {
 
 TEST_F(PlayTest, AHatStaysAtTheBottomEdgeUntilItLands) {
     auto m = Match(Cpu(CalmConfig()));
-    m->celebrating = true;
-    m->celebrationTimer = 8.0f;
-    m->hats = {game::Hat{100.0f, 1060.0f, 0.0f, 600.0f, 3.0f, 0.0f, false}};
+    m->celebration.celebrating = true;
+    m->celebration.celebrationTimer = 8.0f;
+    m->celebration.hats = {game::Hat{100.0f, 1060.0f, 0.0f, 600.0f, 3.0f, 0.0f, false}};
     Frame(*m, 50);
-    EXPECT_FLOAT_EQ(m->hats[0].y, 1080.0f);  // the view is 1080 pixels high
-    EXPECT_FALSE(m->hats[0].landed);
+    EXPECT_FLOAT_EQ(m->celebration.hats[0].y, 1080.0f);  // the view is 1080 pixels high
+    EXPECT_FALSE(m->celebration.hats[0].landed);
     for (int i = 0; i < 40; ++i) Frame(*m, 50);
-    EXPECT_TRUE(m->hats[0].landed);
-    EXPECT_FLOAT_EQ(m->hats[0].vy, 0.0f);
-    EXPECT_FLOAT_EQ(m->hats[0].y, 1080.0f);
+    EXPECT_TRUE(m->celebration.hats[0].landed);
+    EXPECT_FLOAT_EQ(m->celebration.hats[0].vy, 0.0f);
+    EXPECT_FLOAT_EQ(m->celebration.hats[0].y, 1080.0f);
 }
 
 TEST_F(PlayTest, TheReplayViewerStopsOnTheLastFrame) {

@@ -61,7 +61,7 @@ TEST_F(RostersPanelTest, EvenStrengthMarksTheLineAndPairOnTheIce) {
         if (l.label != "G") continue;
         EXPECT_EQ(l.y, lastPairRow + 44 + 32 * goalies);
         const bool net = l.name.find("  (NET)") != std::string::npos;
-        EXPECT_EQ(net, goalies == m_->homeStarterIndex);
+        EXPECT_EQ(net, goalies == m_->goalies.homeStarterIndex);
         EXPECT_EQ(l.colour, net ? (hud::Rgb{255, 255, 255}) : (hud::Rgb{180, 180, 180}));
         ++goalies;
     }
@@ -91,7 +91,7 @@ TEST_F(RostersPanelTest, PowerPlayNamesTheUnitByTheShortestPenalty) {
         // Away serves three short, home one: home on the power play.
         m_->world.officiating.homeBox.entries.clear();
         Box(true, 20.0f);
-        m_->specialUnit[0] = c.unitIndex;
+        m_->setup.specialUnit[0] = c.unitIndex;
         const rink::RostersPanel p = rink::BuildRostersPanel(*m_, 0, 1920);
         EXPECT_EQ(p.status, c.status) << c.remaining;
         for (const RosterLine& l : p.lines) EXPECT_EQ(l.label.find("(ON ICE)"), std::string::npos) << l.label;
@@ -105,13 +105,13 @@ TEST_F(RostersPanelTest, PowerPlayNamesTheUnitByTheShortestPenalty) {
     m_->world.officiating.awayBox.entries.clear();
     Box(false, 90.0f);
     m_->world.officiating.homeBox.entries.clear();
-    m_->specialUnit[1] = -1;
+    m_->setup.specialUnit[1] = -1;
     EXPECT_EQ(rink::BuildRostersPanel(*m_, 2, 1920).status, "SHORTHANDED - PK1 IS ON THE ICE");
     EXPECT_NE(Find(rink::BuildRostersPanel(*m_, 3, 1920), "PENALTY KILL 1  (ON ICE)"), nullptr);
 }
 
 TEST_F(RostersPanelTest, InjuredAndEmptyPlaces) {
-    Roster& r = m_->homeRoster;
+    Roster& r = m_->setup.homeRoster;
     Roster::HurtSlot hurt;
     hurt.line = 1;
     hurt.slot = 2;
@@ -144,14 +144,15 @@ TEST_F(RostersPanelTest, InjuredAndEmptyPlaces) {
 }
 
 TEST_F(RostersPanelTest, StarTiersAndStreakMarks) {
-    Roster& r = m_->homeRoster;
+    Roster& r = m_->setup.homeRoster;
     const auto setOverall = [](Player& p, int v) {
         for (int k = 0; k < SkaterRatings::kCount; ++k) p.ratings[k] = v;
     };
     setOverall(r.lines[0][0], 82);  // above 81: gold
     setOverall(r.lines[0][1], 78);  // above 77: light
     setOverall(r.lines[0][2], 77);  // at 77: none
-    m_->homeStreaks.players = {PlayerForm{r.lines[0][0].id, FormLine{2}}, PlayerForm{r.lines[0][1].id, FormLine{-1}}};
+    m_->setup.homeStreaks.players = {PlayerForm{r.lines[0][0].id, FormLine{2}},
+                                     PlayerForm{r.lines[0][1].id, FormLine{-1}}};
     const rink::RostersPanel p = rink::BuildRostersPanel(*m_, 0, 1920);
     const RosterLine* a = Find(p, r.lines[0][0].name);
     const RosterLine* b = Find(p, r.lines[0][1].name);
@@ -167,8 +168,8 @@ TEST_F(RostersPanelTest, StarTiersAndStreakMarks) {
 }
 
 TEST_F(RostersPanelTest, UnitsSkipPlayersNoLongerDressed) {
-    SpecialUnits& u = m_->homeSpecialUnits;
-    const Roster& r = m_->homeRoster;
+    SpecialUnits& u = m_->setup.homeSpecialUnits;
+    const Roster& r = m_->setup.homeRoster;
     u.powerPlay[0] = {r.lines[0][0].id, r.lines[0][1].id, 9999, r.pairs[0][0].id, r.pairs[0][1].id};
     u.powerPlay[1] = {r.lines[1][0].id, r.lines[1][1].id, r.lines[1][2].id, r.pairs[1][0].id, r.pairs[1][1].id};
     u.penaltyKill[0] = {r.lines[2][0].id, r.lines[2][1].id, r.pairs[2][0].id, r.pairs[2][1].id};

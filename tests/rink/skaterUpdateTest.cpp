@@ -13,11 +13,11 @@ TEST_F(SkaterUpdate, NearestSkaterIsMinusOneWhenNobodyIsInPlay) {
     EXPECT_EQ(m->NearestSkaterTo(true, m->world.puck.pos), -1);
     const bool claimed[5] = {};
     EXPECT_EQ(m->NearestUnclaimedSkaterTo(true, m->world.puck.pos, claimed), -1);
-    m->controlledIndex = 2;
-    m->homeCpu = false;
-    m->manualSwitch = 0;
+    m->control.controlledIndex = 2;
+    m->control.homeCpu = false;
+    m->control.manualSwitch = 0;
     m->UpdateSkaters(0.02f);
-    EXPECT_EQ(m->controlledIndex, 2);  // kept, never moved onto a boxed skater elsewhere
+    EXPECT_EQ(m->control.controlledIndex, 2);  // kept, never moved onto a boxed skater elsewhere
 }
 
 TEST_F(SkaterUpdate, EqualDistancesKeepTheFirst) {
@@ -29,10 +29,10 @@ TEST_F(SkaterUpdate, EqualDistancesKeepTheFirst) {
 
 TEST_F(SkaterUpdate, ControlLockMakesTheSkaterCoast) {
     auto m = Match();
-    m->homeCpu = false;
-    m->manualSwitch = 1;
-    m->controlledIndex = 1;
-    m->singleHuman.right = true;
+    m->control.homeCpu = false;
+    m->control.manualSwitch = 1;
+    m->control.controlledIndex = 1;
+    m->control.singleHuman.right = true;
     m->world.skaters.home[1].controlLock = 0.5f;
     m->UpdateSkaters(0.02f);
     EXPECT_FLOAT_EQ(m->world.skaters.home[1].component.vel.x, 0.0f);
@@ -44,23 +44,23 @@ TEST_F(SkaterUpdate, ControlLockMakesTheSkaterCoast) {
 
 TEST_F(SkaterUpdate, FollowRowsClaimNothingAndMayShareASkater) {
     auto m = Match();
-    m->usesSlots = true;
-    m->slots = {PlayerSlot{0, true, -1, 1, -1}, PlayerSlot{0, true, -1, 1, -1}};
+    m->control.usesSlots = true;
+    m->control.slots = {PlayerSlot{0, true, -1, 1, -1}, PlayerSlot{0, true, -1, 1, -1}};
     m->SyncSlotStates();
     m->world.skaters.home[2].pos = m->world.puck.pos;
     m->UpdateSkaters(0.02f);
-    EXPECT_EQ(m->slotStates[0].skater, 2);
-    EXPECT_EQ(m->slotStates[1].skater, 2);
-    EXPECT_TRUE(m->humanDriven[0][2]);
+    EXPECT_EQ(m->control.slotStates[0].skater, 2);
+    EXPECT_EQ(m->control.slotStates[1].skater, 2);
+    EXPECT_TRUE(m->control.humanDriven[0][2]);
 }
 
 TEST_F(SkaterUpdate, RowOnAMissingDeviceDrivesNothing) {
     auto m = Match();
-    m->usesSlots = true;
-    m->slots = {PlayerSlot{5, true, 2, 1, -1}};
+    m->control.usesSlots = true;
+    m->control.slots = {PlayerSlot{5, true, 2, 1, -1}};
     m->SyncSlotStates();
     m->UpdateSkaters(0.02f);
-    for (int i = 0; i < 5; ++i) EXPECT_FALSE(m->humanDriven[0][i]);
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(m->control.humanDriven[0][i]);
 }
 
 TEST_F(SkaterUpdate, DefencemanAtThePointHasRoleThreeAndNetFrontTwo) {

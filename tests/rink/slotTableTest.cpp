@@ -38,83 +38,83 @@ TEST(RinkTypeForHome, NationalPrefixesNeedANameAndEuropeanLeaguesPlayInternation
 
 TEST_F(SlotTable, PendingLocksApplyAtTheWhistleUnlessThePositionWasTaken) {
     auto m = WithSlots({Local(0, true, -1), Local(1, true, 2), Local(2, true, -1)});
-    m->slotStates[0].pendingPosition = 0;  // free: applied
-    m->slotStates[0].hasPending = true;
-    m->slotStates[2].pendingPosition = 2;  // row 1 holds it: dropped
-    m->slotStates[2].hasPending = true;
+    m->control.slotStates[0].pendingPosition = 0;  // free: applied
+    m->control.slotStates[0].hasPending = true;
+    m->control.slotStates[2].pendingPosition = 2;  // row 1 holds it: dropped
+    m->control.slotStates[2].hasPending = true;
     EXPECT_TRUE(m->HasPendingLocks());
     EXPECT_EQ(m->PsetShownLock(0), 0);
     m->ApplyPendingLocks();
     EXPECT_FALSE(m->HasPendingLocks());
-    EXPECT_EQ(m->slots[0].position, 0);
-    EXPECT_EQ(m->slotStates[0].skater, 0);
-    EXPECT_EQ(m->slots[2].position, -1);
-    EXPECT_EQ(m->slotStates[2].skater, 1);
+    EXPECT_EQ(m->control.slots[0].position, 0);
+    EXPECT_EQ(m->control.slotStates[0].skater, 0);
+    EXPECT_EQ(m->control.slots[2].position, -1);
+    EXPECT_EQ(m->control.slotStates[2].skater, 1);
 }
 
 TEST_F(SlotTable, RowsOnAnyManAndGoalieStartOnTheCentre) {
     auto m = WithSlots({Local(0, true, -1), Local(1, true, -2), Local(2, true, 5), Local(3, true, 4)});
     for (int r = 0; r < 4; ++r) m->SeedSlotSkater(r);
-    EXPECT_EQ(m->slotStates[0].skater, 1);
-    EXPECT_EQ(m->slotStates[1].skater, 1);
-    EXPECT_EQ(m->slotStates[2].skater, 1);
-    EXPECT_EQ(m->slotStates[3].skater, 4);
+    EXPECT_EQ(m->control.slotStates[0].skater, 1);
+    EXPECT_EQ(m->control.slotStates[1].skater, 1);
+    EXPECT_EQ(m->control.slotStates[2].skater, 1);
+    EXPECT_EQ(m->control.slotStates[3].skater, 4);
 }
 
 TEST_F(SlotTable, APulledPadParksItsRowAndPluggingItBackRestoresIt) {
     auto m = WithSlots({Local(0, true, -1), Local(1, false, 3)});
-    ASSERT_FALSE(m->awayCpu);
+    ASSERT_FALSE(m->control.awayCpu);
     m->ReconcileSlotDevices(1);  // the pad is gone
-    ASSERT_EQ(m->slots.size(), 1u);
-    ASSERT_EQ(m->parkedSlots.size(), 1u);
-    EXPECT_TRUE(m->awayCpu);
-    EXPECT_FALSE(m->homeCpu);
+    ASSERT_EQ(m->control.slots.size(), 1u);
+    ASSERT_EQ(m->control.parkedSlots.size(), 1u);
+    EXPECT_TRUE(m->control.awayCpu);
+    EXPECT_FALSE(m->control.homeCpu);
     m->ReconcileSlotDevices(2);  // back
-    ASSERT_EQ(m->slots.size(), 2u);
-    EXPECT_TRUE(m->parkedSlots.empty());
-    EXPECT_EQ(m->slots[1], Local(1, false, 3));
-    EXPECT_EQ(m->slotStates[1].skater, 3);
-    EXPECT_FALSE(m->awayCpu);
+    ASSERT_EQ(m->control.slots.size(), 2u);
+    EXPECT_TRUE(m->control.parkedSlots.empty());
+    EXPECT_EQ(m->control.slots[1], Local(1, false, 3));
+    EXPECT_EQ(m->control.slotStates[1].skater, 3);
+    EXPECT_FALSE(m->control.awayCpu);
 }
 
 TEST_F(SlotTable, ARestoredRowWaitsWhileItsPositionIsTaken) {
     auto m = WithSlots({Local(0, true, -1), Local(1, true, 3)});
     m->ReconcileSlotDevices(1);
-    m->slots[0].position = 3;  // meanwhile the keyboard took left defence
+    m->control.slots[0].position = 3;  // meanwhile the keyboard took left defence
     m->ReconcileSlotDevices(2);
-    EXPECT_EQ(m->slots.size(), 1u);
-    EXPECT_EQ(m->parkedSlots.size(), 1u);
+    EXPECT_EQ(m->control.slots.size(), 1u);
+    EXPECT_EQ(m->control.parkedSlots.size(), 1u);
 }
 
 TEST_F(SlotTable, PullingEveryDeviceMakesBothSidesCpu) {
     auto m = WithSlots({Local(0, true, -1), Local(1, false, -1)});
     m->ReconcileSlotDevices(0);
-    EXPECT_TRUE(m->slots.empty());
-    EXPECT_TRUE(m->homeCpu);
-    EXPECT_TRUE(m->awayCpu);
-    EXPECT_FALSE(m->usesSlots);
+    EXPECT_TRUE(m->control.slots.empty());
+    EXPECT_TRUE(m->control.homeCpu);
+    EXPECT_TRUE(m->control.awayCpu);
+    EXPECT_FALSE(m->control.usesSlots);
 }
 
 TEST_F(SlotTable, AnyHotPlugOrderKeepsAtMostTwelveRowsAndSixABench) {
     std::vector<PlayerSlot> rows;
     for (int i = 0; i < 6; ++i) rows.push_back(Local(i < 4 ? i : -1, true, -1));
     auto m = WithSlots(rows);
-    m->slots[4].device = 4;
-    m->slots[5].device = 5;
+    m->control.slots[4].device = 4;
+    m->control.slots[5].device = 5;
     // A pattern of counts that parks and restores rows over and over.
     const int counts[] = {3, 8, 1, 6, 0, 8, 2, 7, 5, 8, 1, 8};
     for (int round = 0; round < 5; ++round) {
         for (int c : counts) {
             m->ReconcileSlotDevices(c);
-            ASSERT_LE(m->slots.size(), kMaxPlayerSlots);
+            ASSERT_LE(m->control.slots.size(), kMaxPlayerSlots);
             int home = 0;
-            for (const PlayerSlot& s : m->slots) home += s.active != 0 && s.home ? 1 : 0;
+            for (const PlayerSlot& s : m->control.slots) home += s.active != 0 && s.home ? 1 : 0;
             ASSERT_LE(home, kMaxSlotsPerSide);
-            ASSERT_GE(m->slotStates.size(), m->slots.size());
+            ASSERT_GE(m->control.slotStates.size(), m->control.slots.size());
         }
     }
     m->ReconcileSlotDevices(8);
-    EXPECT_EQ(m->slots.size(), 6u);
+    EXPECT_EQ(m->control.slots.size(), 6u);
 }
 
 TEST_F(SlotTable, AFullTableReusesFreeRowsAndNeverGrowsAThirteenth) {
@@ -122,26 +122,26 @@ TEST_F(SlotTable, AFullTableReusesFreeRowsAndNeverGrowsAThirteenth) {
     for (int i = 0; i < 11; ++i) rows.push_back(PlayerSlot{-1, i % 2 == 0, -1, 0, -1});  // free rows
     rows.push_back(Local(1, true, -1));
     auto m = WithSlots(rows);
-    ASSERT_EQ(m->slots.size(), 12u);
+    ASSERT_EQ(m->control.slots.size(), 12u);
     m->ReconcileSlotDevices(1);
-    ASSERT_EQ(m->parkedSlots.size(), 1u);
-    EXPECT_EQ(m->slots.size(), 11u);
-    m->slots.push_back(PlayerSlot{-1, true, -1, 0, -1});  // the table fills up with a free row again
+    ASSERT_EQ(m->control.parkedSlots.size(), 1u);
+    EXPECT_EQ(m->control.slots.size(), 11u);
+    m->control.slots.push_back(PlayerSlot{-1, true, -1, 0, -1});  // the table fills up with a free row again
     m->ReconcileSlotDevices(2);
-    EXPECT_EQ(m->slots.size(), 12u);
-    EXPECT_TRUE(m->parkedSlots.empty());
-    EXPECT_EQ(m->slots[0].active, 1);  // written over the first free row
-    EXPECT_EQ(m->slots[0].device, 1);
+    EXPECT_EQ(m->control.slots.size(), 12u);
+    EXPECT_TRUE(m->control.parkedSlots.empty());
+    EXPECT_EQ(m->control.slots[0].active, 1);  // written over the first free row
+    EXPECT_EQ(m->control.slots[0].device, 1);
 }
 
 TEST_F(SlotTable, SeasonHandBackAddsParkedRowsThatStillFit) {
     auto m = WithSlots({Local(0, true, -1), Local(1, true, 2), Local(2, false, -1)});
     m->ReconcileSlotDevices(1);  // pads 1 and 2 parked
-    ASSERT_EQ(m->parkedSlots.size(), 2u);
+    ASSERT_EQ(m->control.parkedSlots.size(), 2u);
     std::vector<PlayerSlot> back = m->SlotsForSeason();
     ASSERT_EQ(back.size(), 3u);
     EXPECT_EQ(back[0], Local(0, true, -1));
-    m->slots[0].position = 2;  // now the keyboard holds the parked row's position
+    m->control.slots[0].position = 2;  // now the keyboard holds the parked row's position
     back = m->SlotsForSeason();
     EXPECT_EQ(back.size(), 2u);
 }
@@ -151,11 +151,11 @@ TEST_F(SlotTable, HumanBenchIsHomeUnlessHumansPlayTheAwaySideAlone) {
     EXPECT_FALSE(WithSlots({Local(0, false, -1)})->HumanBenchIsHome());
     EXPECT_TRUE(WithSlots({Local(0, true, -1), Local(1, false, -1)})->HumanBenchIsHome());
     auto m = WithSlots({});
-    m->homeCpu = true;
-    m->awayCpu = false;
+    m->control.homeCpu = true;
+    m->control.awayCpu = false;
     EXPECT_FALSE(m->HumanBenchIsHome());
-    m->homeCpu = true;
-    m->awayCpu = true;
+    m->control.homeCpu = true;
+    m->control.awayCpu = true;
     EXPECT_TRUE(m->HumanBenchIsHome());
 }
 

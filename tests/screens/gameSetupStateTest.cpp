@@ -129,12 +129,12 @@ TEST_F(SetupScreen, StartPlaysOnTheHomeClubsRinkWithTheChosenJerseysAndSeats) {
         auto* rink = dynamic_cast<RinkState*>(machine_.top());
         ASSERT_NE(rink, nullptr) << home;
         EXPECT_EQ(rink->Model().rinkType, RinkTypeForHome(home)) << home;
-        EXPECT_EQ(rink->Model().config.homeJersey, "Away");
-        EXPECT_EQ(rink->Model().config.awayJersey, "Away");
-        EXPECT_EQ(rink->Model().config.homeControl, "Keyboard");
-        EXPECT_EQ(rink->Model().config.awayControl, "CPU");
-        ASSERT_EQ(rink->Model().config.slots.size(), 1u);
-        EXPECT_EQ(rink->Model().config.slots[0].device, 0);
+        EXPECT_EQ(rink->Model().setup.config.homeJersey, "Away");
+        EXPECT_EQ(rink->Model().setup.config.awayJersey, "Away");
+        EXPECT_EQ(rink->Model().setup.config.homeControl, "Keyboard");
+        EXPECT_EQ(rink->Model().setup.config.awayControl, "CPU");
+        ASSERT_EQ(rink->Model().setup.config.slots.size(), 1u);
+        EXPECT_EQ(rink->Model().setup.config.slots[0].device, 0);
     }
     EXPECT_EQ(RinkTypeForHome("moscow"), RinkType::International);
 }
@@ -153,10 +153,10 @@ TEST_F(SetupScreen, EditedLinesHandTheMatchRostersNumberedFromOneAndAThousand) {
     PressKey(s, SDLK_RETURN);
     auto* rink = dynamic_cast<RinkState*>(machine_.top());
     ASSERT_NE(rink, nullptr);
-    EXPECT_EQ(rink->Model().homeRoster.lines[0][0].id, 1);
-    EXPECT_EQ(rink->Model().awayRoster.lines[0][0].id, 1000);
-    EXPECT_EQ(rink->Model().homeRoster.teamId, "carolina");
-    EXPECT_EQ(rink->Model().awayRoster.teamId, "vegas");
+    EXPECT_EQ(rink->Model().setup.homeRoster.lines[0][0].id, 1);
+    EXPECT_EQ(rink->Model().setup.awayRoster.lines[0][0].id, 1000);
+    EXPECT_EQ(rink->Model().setup.homeRoster.teamId, "carolina");
+    EXPECT_EQ(rink->Model().setup.awayRoster.teamId, "vegas");
 }
 
 // A new screen has the focus on the first home slot, so four Downs (the

@@ -298,20 +298,20 @@ TEST_F(PickersToMatch, KeyboardAtLeftWingHomeStartsTheMatchAndTheOpeningDraw) {
     auto* rink = Top<RinkState>();
     ASSERT_NE(rink, nullptr);
     EXPECT_EQ(rink->getStateID(), "RINK");
-    EXPECT_EQ(rink->Model().config.homeJersey, "Alternate");
-    EXPECT_EQ(rink->Model().config.awayJersey, "Away");
-    ASSERT_EQ(rink->Model().config.slots.size(), 1u);
-    EXPECT_EQ(rink->Model().config.slots[0], (PlayerSlot{0, true, 0, 1, -1}));
-    EXPECT_EQ(rink->Model().config.homeControl, "Keyboard");
-    EXPECT_EQ(rink->Model().config.awayControl, "CPU");
+    EXPECT_EQ(rink->Model().setup.config.homeJersey, "Alternate");
+    EXPECT_EQ(rink->Model().setup.config.awayJersey, "Away");
+    ASSERT_EQ(rink->Model().setup.config.slots.size(), 1u);
+    EXPECT_EQ(rink->Model().setup.config.slots[0], (PlayerSlot{0, true, 0, 1, -1}));
+    EXPECT_EQ(rink->Model().setup.config.homeControl, "Keyboard");
+    EXPECT_EQ(rink->Model().setup.config.awayControl, "CPU");
     EXPECT_EQ(rink->Model().rinkType, RinkType::NorthAmerican);
     EXPECT_TRUE(rink->Model().SideHasHuman(true));
     EXPECT_FALSE(rink->Model().SideHasHuman(false));
 
-    ASSERT_TRUE(rink->Model().introOpen);
+    ASSERT_TRUE(rink->Model().intro.introOpen);
     rink->processInput();  // a frame with the key up, as a player lets go
     Tap({SDLK_RETURN});
-    ASSERT_FALSE(rink->Model().introOpen);
+    ASSERT_FALSE(rink->Model().intro.introOpen);
     const glm::vec2 dot = rink->Model().world.puck.pos;
     for (std::uint64_t t = 0; t < 8'000'000; t += kFrameMicros) {
         clock_.Advance(kFrameMicros);
@@ -350,9 +350,9 @@ TEST_F(PickersToMatch, SidesWithHumansAreMarkedForTheMatch) {
         Tap({SDLK_RETURN});
         auto* rink = Top<RinkState>();
         ASSERT_NE(rink, nullptr);
-        EXPECT_EQ(rink->Model().config.homeControl, c.home);
-        EXPECT_EQ(rink->Model().config.awayControl, c.away);
-        EXPECT_EQ(rink->Model().config.slots.size(), c.padSeated ? 2u : 1u);
+        EXPECT_EQ(rink->Model().setup.config.homeControl, c.home);
+        EXPECT_EQ(rink->Model().setup.config.awayControl, c.away);
+        EXPECT_EQ(rink->Model().setup.config.slots.size(), c.padSeated ? 2u : 1u);
     }
 }
 
@@ -380,7 +380,7 @@ TEST_F(PickersToMatch, AnUnpluggedControllersBindingShowsNoSuffixAndDrivesNothin
     Tap({SDLK_RETURN});  // "Start Game"
     auto* rink = Top<RinkState>();
     ASSERT_NE(rink, nullptr);
-    EXPECT_EQ(rink->Model().config.awayControl, "Controller");
+    EXPECT_EQ(rink->Model().setup.config.awayControl, "Controller");
     rink->processInput();
     Tap({SDLK_RETURN});  // closes the pregame board
     for (int frame = 0; frame < 250; ++frame) {  // past the opening draw's stoppage
@@ -390,10 +390,10 @@ TEST_F(PickersToMatch, AnUnpluggedControllersBindingShowsNoSuffixAndDrivesNothin
     }
     // The match sets the binding of a device that is gone aside.
     bool drivesController = false;
-    for (const PlayerSlot& s : rink->Model().slots) drivesController |= s.active == 1 && s.device == 1;
+    for (const PlayerSlot& s : rink->Model().control.slots) drivesController |= s.active == 1 && s.device == 1;
     EXPECT_FALSE(drivesController);
-    ASSERT_EQ(rink->Model().parkedSlots.size(), 1u);
-    EXPECT_EQ(rink->Model().parkedSlots[0].device, 1);
+    ASSERT_EQ(rink->Model().control.parkedSlots.size(), 1u);
+    EXPECT_EQ(rink->Model().control.parkedSlots[0].device, 1);
     EXPECT_TRUE(rink->Model().SideHasHuman(true));
 }
 

@@ -133,18 +133,18 @@ TEST_F(DrillPickerScreen, EveryDrillStartsTheMatchWithItsDrillControlsAndJerseys
         auto* rink = dynamic_cast<RinkState*>(machine_.top());
         ASSERT_NE(rink, nullptr) << drill;
         EXPECT_EQ(rink->getStateID(), "RINK");
-        EXPECT_EQ(rink->Model().config.drill, drill);
-        EXPECT_EQ(rink->Model().config.homeControl, "Keyboard");
-        EXPECT_EQ(rink->Model().config.awayControl, "CPU");
-        EXPECT_EQ(rink->Model().config.homeJersey, drill % 2 == 0 ? "Alternate" : "Home");
-        EXPECT_EQ(rink->Model().config.awayJersey, "Away");
-        EXPECT_TRUE(rink->Model().config.practice);
-        EXPECT_EQ(rink->Model().config.homeId, "anaheim");
+        EXPECT_EQ(rink->Model().setup.config.drill, drill);
+        EXPECT_EQ(rink->Model().setup.config.homeControl, "Keyboard");
+        EXPECT_EQ(rink->Model().setup.config.awayControl, "CPU");
+        EXPECT_EQ(rink->Model().setup.config.homeJersey, drill % 2 == 0 ? "Alternate" : "Home");
+        EXPECT_EQ(rink->Model().setup.config.awayJersey, "Away");
+        EXPECT_TRUE(rink->Model().setup.config.practice);
+        EXPECT_EQ(rink->Model().setup.config.homeId, "anaheim");
         for (int frame = 0; frame < 120; ++frame) {
             rink->processInput();
             rink->update();
         }
-        EXPECT_EQ(rink->Model().practiceDrill, drill);
+        EXPECT_EQ(rink->Model().setup.practiceDrill, drill);
         EXPECT_TRUE(running_);
         if (drill == 7) {
             // POWER PLAY: the short side's fifth skater sits out its box entry.

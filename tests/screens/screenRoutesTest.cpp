@@ -116,7 +116,7 @@ TEST_F(ScreenRoutesTest, ArgumentsReachTheScreenTheyAreFor) {
     std::unique_ptr<norvik::GameState> match(
         BuildScreen(ScreenRoute::Match, Context(), MatchStart{TwoClubs(), RinkType::International}));
     auto& rink = dynamic_cast<RinkState&>(*match);
-    EXPECT_EQ(rink.Model().config.homeId, "anaheim");
+    EXPECT_EQ(rink.Model().setup.config.homeId, "anaheim");
     EXPECT_EQ(rink.Model().rinkType, RinkType::International);
     EXPECT_TRUE(rink.Screen().viewerReplays.empty());
 
@@ -142,7 +142,7 @@ TEST_F(ScreenRoutesTest, ArgumentsReachTheScreenTheyAreFor) {
         BuildScreen(ScreenRoute::Replay, Context(), replayfixture::GoalReplay(30, 20)));
     auto& viewer = dynamic_cast<RinkState&>(*replay);
     EXPECT_EQ(viewer.Screen().viewerReplays.size(), 1u);
-    EXPECT_EQ(viewer.Model().config.homeId, "intl_swe");
+    EXPECT_EQ(viewer.Model().setup.config.homeId, "intl_swe");
 
     // The main menu's browser goes back to a new menu; a season's pops.
     std::unique_ptr<norvik::GameState> menuRosters(BuildScreen(ScreenRoute::Rosters, Context()));

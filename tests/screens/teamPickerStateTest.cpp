@@ -171,7 +171,7 @@ TEST_F(PickerScreen, PracticeFlowTwoClubsOpenTheDrillPickerAndAStartsShooting) {
     PressKey(drills, SDLK_RETURN);
     auto* rink = dynamic_cast<RinkState*>(machine_.top());
     ASSERT_NE(rink, nullptr);
-    EXPECT_EQ(rink->Model().config.drill, 1);
+    EXPECT_EQ(rink->Model().setup.config.drill, 1);
 }
 
 TEST_F(PickerScreen, LanHostStartsTheMatchAsHost) {
@@ -181,8 +181,8 @@ TEST_F(PickerScreen, LanHostStartsTheMatchAsHost) {
     PressKey(picker, SDLK_RETURN);
     auto* rink = dynamic_cast<RinkState*>(machine_.top());
     ASSERT_NE(rink, nullptr);
-    EXPECT_EQ(rink->Model().config.netRole, NetRole::Host);
-    EXPECT_EQ(rink->Model().config.league, "INTL");
+    EXPECT_EQ(rink->Model().setup.config.netRole, NetRole::Host);
+    EXPECT_EQ(rink->Model().setup.config.league, "INTL");
 }
 
 // The exhibition flow as the menu reaches it: two clubs picked, the pregame
@@ -212,10 +212,10 @@ protected:
         PressKey(setup, SDLK_RETURN);
         auto* rink = dynamic_cast<RinkState*>(machine_.top());
         if (rink == nullptr) return nullptr;
-        EXPECT_TRUE(rink->Model().introOpen);
+        EXPECT_TRUE(rink->Model().intro.introOpen);
         rink->processInput();  // a frame with the key up, as a player lets go
         PressKey(rink, SDLK_RETURN);
-        EXPECT_FALSE(rink->Model().introOpen);
+        EXPECT_FALSE(rink->Model().intro.introOpen);
         return rink;
     }
 
@@ -241,8 +241,8 @@ protected:
 TEST_F(ExhibitionFromPicker, TheComputerPlaysWhileThePersonIsIdle) {
     RinkState* rink = StartAndCloseBoard();
     ASSERT_NE(rink, nullptr);
-    EXPECT_EQ(rink->Model().config.homeControl, "Keyboard");
-    EXPECT_EQ(rink->Model().config.awayControl, kControlCpu);
+    EXPECT_EQ(rink->Model().setup.config.homeControl, "Keyboard");
+    EXPECT_EQ(rink->Model().setup.config.awayControl, kControlCpu);
     EXPECT_TRUE(rink->Model().SideHasHuman(true));
     EXPECT_FALSE(rink->Model().SideHasHuman(false));
     const glm::vec2 dot = rink->Model().world.puck.pos;

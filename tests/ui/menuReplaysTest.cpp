@@ -45,7 +45,7 @@ TEST_F(MenuReplays, ListsTheFolderPlaysAPickedFileAndComesBackToTheList) {
     auto* match = dynamic_cast<RinkState*>(machine_.top());
     ASSERT_NE(match, nullptr);
     EXPECT_EQ(match->Screen().replayViewerMode, 2);
-    EXPECT_EQ(match->Model().config.homeId, "intl_swe");
+    EXPECT_EQ(match->Model().setup.config.homeId, "intl_swe");
     match->update();
     match->render();
     match->processInput();  // the menu polled last in the frame that opened the match

@@ -138,10 +138,11 @@ void StepMatch(LanRunClock& clock, std::size_t& frame) {
 }
 
 bool SeatsSettled(const RinkModel& m) {
-    if (m.server == nullptr) return true;
+    if (m.lan.server == nullptr) return true;
     for (int id = 0; id < rink::kLanJoinerSeats; ++id) {
-        if (!m.seatConnected[id] || !m.server->IsClientConnected(id)) continue;
-        if (m.seatOutbox[static_cast<std::size_t>(id)].Size() > 0 || m.server->PendingVital(id) > 0) return false;
+        if (!m.lan.seatConnected[id] || !m.lan.server->IsClientConnected(id)) continue;
+        if (m.lan.seatOutbox[static_cast<std::size_t>(id)].Size() > 0 || m.lan.server->PendingVital(id) > 0)
+            return false;
     }
     return true;
 }
@@ -159,9 +160,9 @@ int Host(std::uint16_t port, const std::string& home, const std::string& away, i
     config.port = port;
     auto m = std::make_unique<RinkModel>(1280, 720, false);
     m->Build(config, RinkType::NorthAmerican, {});
-    if (m->netRole != NetRole::Host) return 1;
+    if (m->lan.netRole != NetRole::Host) return 1;
     // Nobody sits at this machine: the computer plays the host's own seat.
-    for (PlayerSlot& s : m->slots)
+    for (PlayerSlot& s : m->control.slots)
         if (s.active == 1) s = PlayerSlot{-1, s.home, s.position, 0, -1};
     if (periodSeconds > 0) {
         m->world.clock.realSecondsPerPeriod = periodSeconds;
@@ -172,7 +173,7 @@ int Host(std::uint16_t port, const std::string& home, const std::string& away, i
     bool anyone = false;
     while (!anyone && Wall::now() < waitEnd) {
         m->NetTick(0.0f);
-        for (bool c : m->seatConnected) anyone = anyone || c;
+        for (bool c : m->lan.seatConnected) anyone = anyone || c;
         pacer.Wait();
     }
     m->EnterMatch();
@@ -184,7 +185,7 @@ int Host(std::uint16_t port, const std::string& home, const std::string& away, i
     while (!over && ticks < 1'080'000) {
         for (int i = 0; i < speed && !over; ++i) {
             StepMatch(clock, frame);
-            m->homeCpu = m->awayCpu = true;  // a seated joiner gets no input, nor waits for one
+            m->control.homeCpu = m->control.awayCpu = true;  // a seated joiner gets no input, nor waits for one
             m->ApplyUnattendedRules();
             m->Tick();
             ++ticks;
@@ -261,13 +262,13 @@ int Join(const std::string& host, std::uint16_t port) {
     config.host = host;
     auto m = std::make_unique<RinkModel>(1280, 720, false);
     m->Build(config, RinkType::NorthAmerican, {});
-    if (m->netRole != NetRole::Client) return 1;
+    if (m->lan.netRole != NetRole::Client) return 1;
     m->EnterMatch();
     m->CloseIntro();
     std::size_t frame = 0;
     Pacer pacer;
     m->Tick();
-    while (m->netRole == NetRole::Client && !m->postGame.on) {
+    while (m->lan.netRole == NetRole::Client && !m->postGame.on) {
         StepMatch(clock, frame);
         m->Tick();
         pacer.Wait();

@@ -296,8 +296,10 @@ void RinkState::LoadAssets() {
     if (store_ == nullptr || renderer_ == nullptr) return;
     failedImagePaths.clear();
     ReleaseBackdrop();  // made from the rink about to be replaced
-    const std::string homeId = model_.config.homeId.empty() ? model_.homeClubId : model_.config.homeId;
-    const std::string awayId = model_.config.awayId.empty() ? model_.awayClubId : model_.config.awayId;
+    const std::string homeId =
+        model_.setup.config.homeId.empty() ? model_.setup.homeClubId : model_.setup.config.homeId;
+    const std::string awayId =
+        model_.setup.config.awayId.empty() ? model_.setup.awayClubId : model_.setup.config.awayId;
 
     // The rink, baked with the home club when anything changes it.
     bool rinkAdded = false;
@@ -312,11 +314,11 @@ void RinkState::LoadAssets() {
         if (mark == nullptr) {
             Rgb colour{40, 44, 54};
             if (scheme != nullptr && !scheme->primary.empty()) colour = scheme->primary.front();
-            mark = rink::RenderCenterIceAbbr(model_.config.homeAbbr, height_, colour, model_.logger, store_);
+            mark = rink::RenderCenterIceAbbr(model_.setup.config.homeAbbr, height_, colour, model_.logger, store_);
         }
         const bool stock = model_.rinkImagePath == kRinkImagePath || model_.rinkImagePath == kIntlRinkImagePath;
         int painted = 0;
-        if (stock && model_.practiceDrill == 0 && !HasAssetOverride(model_.rinkImagePath) && scheme != nullptr &&
+        if (stock && model_.setup.practiceDrill == 0 && !HasAssetOverride(model_.rinkImagePath) && scheme != nullptr &&
             !scheme->primary.empty() && !scheme->secondary.empty()) {
             SDL_LockSurface(rinkImage);
             painted = rink::PaintHomeCrowd(static_cast<std::uint8_t*>(rinkImage->pixels), rinkImage->w, rinkImage->h,
@@ -356,14 +358,14 @@ void RinkState::LoadAssets() {
 
     {
         rink::PhaseTimer phase("rink-load-skaters-home");
-        LoadSkaterSet("base", homeId, "", model_.config.homeJersey);
+        LoadSkaterSet("base", homeId, "", model_.setup.config.homeJersey);
     }
     {
         rink::PhaseTimer phase("rink-load-skaters-away");
-        LoadSkaterSet("base", awayId, "cpu_", model_.config.awayJersey);
+        LoadSkaterSet("base", awayId, "cpu_", model_.setup.config.awayJersey);
     }
-    LoadGoalieSet(homeId, "home", model_.config.homeJersey);
-    LoadGoalieSet(awayId, "away", model_.config.awayJersey);
+    LoadGoalieSet(homeId, "home", model_.setup.config.homeJersey);
+    LoadGoalieSet(awayId, "away", model_.setup.config.awayJersey);
     LoadHatTexture();
     StoreRecolored("fall_down", LoadRecoloredTexture(kFallDownPath, {}));
     spriteStrips["fall_down"] = SpriteStrip{"fall_down", 3};
@@ -374,7 +376,8 @@ void RinkState::LoadAssets() {
         const char* key;
         const std::string& clubId;
         const std::string& jersey;
-    } benches[2] = {{"bench_home", homeId, model_.config.homeJersey}, {"bench_away", awayId, model_.config.awayJersey}};
+    } benches[2] = {{"bench_home", homeId, model_.setup.config.homeJersey},
+                    {"bench_away", awayId, model_.setup.config.awayJersey}};
     for (const auto& bench : benches) {
         std::vector<ColorSwap> swaps;
         if (const TeamJerseyColors* club = FindJerseyScheme(bench.clubId))

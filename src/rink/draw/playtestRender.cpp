@@ -10,7 +10,7 @@
 
 void RinkState::RenderPlaytestReadout() {
     TTF_Font* font = hudFonts[0];
-    if (!model_.debug || font == nullptr || model_.practiceDrill != 0) return;
+    if (!model_.setup.debug || font == nullptr || model_.setup.practiceDrill != 0) return;
     const int h = logicalHeight();
     const int lh = FontHeight(font) + 4;
     const int bottom = h > 0 ? h - static_cast<int>(std::lround(96.0 * h / 1080.0)) : 96;

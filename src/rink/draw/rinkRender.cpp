@@ -45,7 +45,7 @@ void RinkState::render() {
         SDL_RenderPresent(renderer_);
         return;
     }
-    if (model_.introOpen) {
+    if (model_.intro.introOpen) {
         RenderIntroBackdrop();
         RenderIntro(BoardLayers::Content);
     } else {
@@ -54,7 +54,7 @@ void RinkState::render() {
         SDL_RenderClear(renderer_);
         RenderWorldAndHud();
     }
-    if (model_.netRole == NetRole::Client && model_.netBusy && model_.clientHasSnapshot) RenderNetWaiting();
+    if (model_.lan.netRole == NetRole::Client && model_.lan.netBusy && model_.lan.clientHasSnapshot) RenderNetWaiting();
     if (model_.world.clock.inIntermission) RenderIntermissionBanner();
     if (model_.PauseMenuUp() && !screen_.overlayOpen) RenderPauseMenu();
     if (model_.RemotePauseShown()) RenderRemotePauseBanner();
@@ -72,7 +72,7 @@ void RinkState::RenderIntroBackdrop() {
         RenderIntro(BoardLayers::Backdrop);
     };
     // A client's world follows the host's snapshots even under the board.
-    if (model_.netRole == NetRole::Client) {
+    if (model_.lan.netRole == NetRole::Client) {
         boardBackdrop.Clear();
         paint();
         return;
@@ -85,10 +85,11 @@ std::string RinkState::IntroBackdropKey() const {
     // the star decals can be switched under it. The clock, the puck and the
     // camera stand in for anything else that would move.
     char key[160];
-    std::snprintf(key, sizeof key, "%d %d %d %.3f %.3f %.3f %.3f %d", nameTagsShown ? 1 : 0, model_.starDecals ? 1 : 0,
-                  model_.practiceDrill, static_cast<double>(model_.world.clock.seconds),
-                  static_cast<double>(model_.world.puck.pos.x), static_cast<double>(model_.world.puck.pos.y),
-                  static_cast<double>(model_.cameraY), static_cast<int>(model_.netRole));
+    std::snprintf(key, sizeof key, "%d %d %d %.3f %.3f %.3f %.3f %d", nameTagsShown ? 1 : 0,
+                  model_.setup.starDecals ? 1 : 0, model_.setup.practiceDrill,
+                  static_cast<double>(model_.world.clock.seconds), static_cast<double>(model_.world.puck.pos.x),
+                  static_cast<double>(model_.world.puck.pos.y), static_cast<double>(model_.cameraY),
+                  static_cast<int>(model_.lan.netRole));
     return key;
 }
 
@@ -97,19 +98,19 @@ void RinkState::RenderWorldAndHud() {
     const int far = model_.nets[0].facesDown ? 0 : 1;
     RenderNet(model_.nets[far]);
     const bool over = model_.world.clock.gameOver || model_.postGame.on;
-    if (!over && !model_.celebrating) RenderStarDecals();
+    if (!over && !model_.celebration.celebrating) RenderStarDecals();
     RenderGoalies();
     RenderSkaters();
     RenderPuck();
     RenderNet(model_.nets[1 - far]);
-    if (model_.practiceDrill == 0) {
+    if (model_.setup.practiceDrill == 0) {
         RenderHud();
         RenderLineHud();
     }
     RenderFlankHud();
-    if (model_.practiceDrill == 0) RenderPenaltyHud();
+    if (model_.setup.practiceDrill == 0) RenderPenaltyHud();
     if (!model_.banners.injuryFlashes.empty()) RenderInjuryFlash();
-    if (model_.practiceDrill != 0) RenderDrillBox();
+    if (model_.setup.practiceDrill != 0) RenderDrillBox();
     const OverlayRow* panel = screen_.overlayOpen ? FindOverlay(screen_.overlay) : nullptr;
     if (panel != nullptr && panel->layer == OverlayLayer::WithHud) RenderLineSelect();
     // The debug tallies belong to the heads-up layer: every menu, board and
@@ -121,9 +122,9 @@ void RinkState::RenderWorldAndHud() {
         // A panel opened from the end menu stands in its place, as the
         // pause menu gives way to its panels.
         if (!delayRunning && !screen_.overlayOpen) {
-            if (model_.gameOverMenuOpen) RenderEndMenu();
+            if (model_.pause.gameOverMenuOpen) RenderEndMenu();
             else RenderThreeStars();
-        } else if (!(model_.homeCpu && model_.awayCpu)) {
+        } else if (!(model_.control.homeCpu && model_.control.awayCpu)) {
             const int w = logicalWidth(), h = logicalHeight();
             const float s = static_cast<float>(h) / 1080.0f;
             const int baseline = h < 1 ? h - 28 : h - RoundHalfAway(28.0f * s);
@@ -132,7 +133,7 @@ void RinkState::RenderWorldAndHud() {
             DrawHintFooter(renderer_, hudFonts[0], hints, w / 2, baseline, step, w - 80, ui::kGrey180);
         }
     }
-    if (model_.celebrating) RenderGoalHud();
+    if (model_.celebration.celebrating) RenderGoalHud();
 }
 
 void RinkState::RenderOverlayPanel(Overlay id) {
@@ -218,11 +219,11 @@ void RinkState::RenderDrillBox() {
     SetDrawColour(renderer_, ui::kPanelShade);
     const SDL_Rect box{10, h - 114, 340, 96};
     SDL_RenderFillRect(renderer_, &box);
-    ::DrawTextA(renderer_, hudFonts[1], std::string("PRACTICE: ") + DrillName(model_.practiceDrill), 22, h - 104,
+    ::DrawTextA(renderer_, hudFonts[1], std::string("PRACTICE: ") + DrillName(model_.setup.practiceDrill), 22, h - 104,
                 ui::kGold);
     int y = h - 72;
     char buffer[96];
-    if (model_.practiceDrill == 1 || model_.practiceDrill == 9) {
+    if (model_.setup.practiceDrill == 1 || model_.setup.practiceDrill == 9) {
         const int pct = model_.drill.shots > 0
                             ? static_cast<int>(static_cast<long long>(model_.drill.saves) * 100 / model_.drill.shots)
                             : 0;
@@ -231,7 +232,7 @@ void RinkState::RenderDrillBox() {
         ::DrawTextA(renderer_, hudFonts[0], buffer, 22, y, ui::kGrey235);
         y = h - 46;
     }
-    if (model_.practiceDrill == 9) {
+    if (model_.setup.practiceDrill == 9) {
         std::snprintf(buffer, sizeof buffer, "CLOSE %d   MID %d   FAR %d", model_.drill.close, model_.drill.mid,
                       model_.drill.far);
         ::DrawTextA(renderer_, hudFonts[0], buffer, 22, y, ui::kGrey235);

@@ -37,7 +37,8 @@ void RinkState::BenchesAndBoxes(const SDL_Rect& R, bool draw, std::vector<long l
     auto note = [&](std::initializer_list<long long> v) {
         if (plan != nullptr) plan->insert(plan->end(), v);
     };
-    const std::array<int, 5> tones[2] = {rink::TopUnitTones(model_.homeRoster), rink::TopUnitTones(model_.awayRoster)};
+    const std::array<int, 5> tones[2] = {rink::TopUnitTones(model_.setup.homeRoster),
+                                         rink::TopUnitTones(model_.setup.awayRoster)};
     auto benchTexture = [&](bool home, int tone) -> SDL_Texture* {
         const std::string key = home ? "bench_home" : "bench_away";
         if (tone >= 1 && tone <= 5)
@@ -129,7 +130,7 @@ void RinkState::BenchesAndBoxes(const SDL_Rect& R, bool draw, std::vector<long l
 }
 
 void RinkState::RenderStarDecals() {
-    if (!model_.starDecals || store_ == nullptr) return;
+    if (!model_.setup.starDecals || store_ == nullptr) return;
     SDL_Texture* decal = store_->GetTexture("star_decal");
     int dw = 0, dh = 0;
     if (decal == nullptr || !TexelSize(decal, dw, dh) || dw < 2 || dh <= 0) return;
@@ -162,7 +163,7 @@ void RinkState::RenderStarDecals() {
     };
     for (int side = 0; side < 2; ++side) {
         const bool home = side == 1;
-        const int count = model_.practiceDrill != 0
+        const int count = model_.setup.practiceDrill != 0
                               ? (home ? model_.world.skaters.homeSkaterCount : model_.world.skaters.awaySkaterCount)
                               : 5;
         for (int i = 0; i < std::min(count, 5); ++i) {
@@ -172,9 +173,9 @@ void RinkState::RenderStarDecals() {
     }
     const bool homeKeepsTop = model_.world.clock.homeAttackDir == AttackDir::Bottom;
     draw({model_.world.skaters.goalies[0].x, model_.world.skaters.goalies[0].y},
-         homeKeepsTop ? model_.homeGoalieStarTier : model_.awayGoalieStarTier);
+         homeKeepsTop ? model_.setup.homeGoalieStarTier : model_.setup.awayGoalieStarTier);
     draw({model_.world.skaters.goalies[1].x, model_.world.skaters.goalies[1].y},
-         homeKeepsTop ? model_.awayGoalieStarTier : model_.homeGoalieStarTier);
+         homeKeepsTop ? model_.setup.awayGoalieStarTier : model_.setup.homeGoalieStarTier);
 }
 
 void RinkState::RenderGoalies() {

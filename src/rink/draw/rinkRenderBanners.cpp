@@ -25,10 +25,10 @@ void RinkState::RenderRemotePauseBanner() {
     const SDL_Rect all{0, 0, W, H};
     SDL_RenderFillRect(renderer_, &all);
     if (TTF_Font* large = hudFonts[1]) {
-        const std::string text = hud::PausedByText(model_.pauseRequester);
+        const std::string text = hud::PausedByText(model_.pause.pauseRequester);
         ::DrawTextA(renderer_, large, text, W / 2 - TextWidth(large, text) / 2, H / 2 - 40, ui::kWhite);
     }
-    if (TTF_Font* small = hudFonts[0]; small != nullptr && model_.pausedSeconds >= 60.0f) {
+    if (TTF_Font* small = hudFonts[0]; small != nullptr && model_.pause.pausedSeconds >= 60.0f) {
         const std::string text = "WAITING FOR HOST TO RESUME";
         ::DrawTextA(renderer_, small, text, W / 2 - TextWidth(small, text) / 2, H / 2 + 10, ui::kGrey200);
     }

@@ -25,11 +25,11 @@ void RinkState::LoadHatTexture() {
 }
 
 void RinkState::DrawHats() {
-    if (model_.hats.empty() || store_ == nullptr || renderer_ == nullptr) return;
+    if (model_.celebration.hats.empty() || store_ == nullptr || renderer_ == nullptr) return;
     SDL_Texture* image = store_->GetTexture(kHatKey);
     if (image == nullptr) return;
     const float side = std::round(kHatDesignPixels * static_cast<float>(height_) / 1080.0f);
-    for (const game::Hat& hat : model_.hats) {
+    for (const game::Hat& hat : model_.celebration.hats) {
         if (hat.landed) continue;
         const SDL_FRect dst{hat.x - side / 2.0f, hat.y - side / 2.0f, side, side};
         SDL_RenderCopyExF(renderer_, image, nullptr, &dst, hat.tilt, nullptr, SDL_FLIP_NONE);

@@ -86,7 +86,7 @@ void RinkState::RenderLineHud() {
         in.requestedLine = fwd.requested;
         in.ownMinors = model_.ServedMinorCount(side);
         in.otherMinors = model_.ServedMinorCount(!side);
-        in.specialUnit = model_.specialUnit[side ? 0 : 1];
+        in.specialUnit = model_.setup.specialUnit[side ? 0 : 1];
         // The unit choice looks at the penalised side's shortest minor.
         const PenaltyBox& shortBox = model_.BoxOf(in.ownMinors > in.otherMinors ? side : !side);
         bool any = false;
@@ -159,14 +159,14 @@ void RinkState::RenderFlankHud() {
                 if (l.id == team[i].playerId && l.home == side) p.skater = l;
             players.push_back(std::move(p));
         }
-        const std::int32_t starter = side ? model_.homeStarterIndex : model_.awayStarterIndex;
+        const std::int32_t starter = side ? model_.goalies.homeStarterIndex : model_.goalies.awayStarterIndex;
         const Roster& roster = model_.RosterOf(side);
         if ((starter == 0 || starter == 1) && static_cast<std::size_t>(starter) < roster.goalies.size()) {
             hud::FlankPlayer g;
             g.position = "G";
             g.goalie = true;
             g.name = model_.GoalieName(side);
-            g.starTier = side ? model_.homeGoalieStarTier : model_.awayGoalieStarTier;
+            g.starTier = side ? model_.setup.homeGoalieStarTier : model_.setup.awayGoalieStarTier;
             const std::int32_t id = roster.goalies[static_cast<std::size_t>(starter)].id;
             for (const GoalieStatLine& l : model_.world.stats.goalies)
                 if (l.id == id && l.home == side) g.keeper = l;
@@ -240,8 +240,8 @@ void RinkState::RenderInjuryFlash() {
 void RinkState::RenderGoalHud() {
     const int W = logicalWidth(), H = logicalHeight();
     if (!hud::PanelShown(screen_.hud.banner, W)) return;
-    const bool side = model_.scorerSide;
-    const SeasonTeamLines& lines = side ? model_.config.homeSeasonLines : model_.config.awaySeasonLines;
+    const bool side = model_.celebration.scorerSide;
+    const SeasonTeamLines& lines = side ? model_.setup.config.homeSeasonLines : model_.setup.config.awaySeasonLines;
     const auto party = [&](int index, hud::GoalParty& out) {
         if (index < 0 || index > 4) return false;
         const std::int32_t id = model_.SkatersOf(side)[index].playerId;
@@ -255,9 +255,9 @@ void RinkState::RenderGoalHud() {
         return true;
     };
     hud::GoalParty scorer;
-    const bool hasScorer = party(model_.scorerIndex, scorer);
+    const bool hasScorer = party(model_.celebration.scorerIndex, scorer);
     std::vector<hud::GoalParty> assistants;
-    for (const std::int32_t a : model_.assistIndex) {
+    for (const std::int32_t a : model_.celebration.assistIndex) {
         hud::GoalParty p;
         if (hasScorer && party(a, p)) assistants.push_back(std::move(p));
     }

@@ -59,7 +59,7 @@ EffectSprite ChooseEffectSprite(RinkState& st, const SkaterComponent& c, glm::ve
 void RinkState::RenderSkaterReflections() {
     if (!GameSettings().iceEffects) return;
     for (int i = 0; i < 5; ++i) {
-        const bool drill = model_.practiceDrill != 0;
+        const bool drill = model_.setup.practiceDrill != 0;
         if (!model_.SeatedInBox(false, i) && !(drill && i >= model_.world.skaters.awaySkaterCount)) {
             const OnIceSkater& s = model_.world.skaters.away[i];
             DrawSkaterReflection(s.component, s.pos, s.facing, "cpu_", s.hand, s.fallTimer, s.skinTone, s.bodyType);
@@ -116,7 +116,7 @@ void RinkState::RenderSkaterEchoes() {
         const int count = home ? model_.world.skaters.homeSkaterCount : model_.world.skaters.awaySkaterCount;
         for (int i = 0; i < 5; ++i) {
             const OnIceSkater& s = model_.SkatersOf(home)[i];
-            if (!s.bursting || (model_.practiceDrill != 0 && i >= count) || model_.SeatedInBox(home, i)) continue;
+            if (!s.bursting || (model_.setup.practiceDrill != 0 && i >= count) || model_.SeatedInBox(home, i)) continue;
             for (int j = 0; j < 3; ++j) {
                 const glm::vec2 at = model_.echoTrail.points[side][i][(model_.echoTrail.next + j) % 3];
                 DrawSkaterGhost(s, at, home ? "" : "cpu_", static_cast<std::uint8_t>(120 * (j + 1) / 4));

@@ -17,7 +17,7 @@ void RinkState::EnsureLeagueStars() {
         screen_.leagueStarsIndex >= 0 && static_cast<std::size_t>(screen_.leagueStarsIndex) < order.size()
             ? order[static_cast<std::size_t>(screen_.leagueStarsIndex)]
             : std::string();
-    rink::LeagueStarsList list = rink::BuildLeagueStarsFromSeason(league, model_.config.stats);
+    rink::LeagueStarsList list = rink::BuildLeagueStarsFromSeason(league, model_.setup.config.stats);
     screen_.leagueStars = std::move(list.rows);
     screen_.leagueStarsSynthetic = list.synthetic;
     screen_.leagueStarsCursor = 0;
@@ -35,8 +35,10 @@ void RinkState::RenderLeagueStars() {
             ? order[static_cast<std::size_t>(screen_.leagueStarsIndex)]
             : std::string();
     DrawTextCentered(renderer_, hudFonts[1], rink::LeagueStarsTitle(league), w / 2, 20, ui::kGold);
-    const std::string homeClub = model_.config.homeId.empty() ? std::string("carolina") : model_.config.homeId;
-    const std::string awayClub = model_.config.awayId.empty() ? model_.awayClubId : model_.config.awayId;
+    const std::string homeClub =
+        model_.setup.config.homeId.empty() ? std::string("carolina") : model_.setup.config.homeId;
+    const std::string awayClub =
+        model_.setup.config.awayId.empty() ? model_.setup.awayClubId : model_.setup.config.awayId;
 
     const auto col = [w](int percent) { return w * percent / 100; };
     const bool synthetic = screen_.leagueStarsSynthetic;

@@ -36,8 +36,8 @@ void RinkState::RenderPauseMenu() {
 
     const std::vector<rink::PauseItem> items = rink::PauseItems(model_);
     const std::vector<std::string> players = rink::PausePlayerRows(model_);
-    const bool host = model_.netRole == NetRole::Host;
-    const int hostLines = host ? (model_.hostAddresses.size() >= 2 ? 2 : 1) : 0;
+    const bool host = model_.lan.netRole == NetRole::Host;
+    const int hostLines = host ? (model_.lan.hostAddresses.size() >= 2 ? 2 : 1) : 0;
     const rink::PauseLayout at = rink::PauseMenuLayout(H, static_cast<int>(items.size()),
                                                        static_cast<int>(players.size()), hostLines);
 
@@ -54,7 +54,7 @@ void RinkState::RenderPauseMenu() {
                          at.firstItemY + static_cast<int>(i) * at.itemPitch, under ? ui::kGold : ui::kGrey200);
     }
     if (host) {
-        const std::vector<std::string> lines = rink::HostJoinLines(model_.hostAddresses, model_.netPort);
+        const std::vector<std::string> lines = rink::HostJoinLines(model_.lan.hostAddresses, model_.lan.netPort);
         for (std::size_t i = 0; i < lines.size(); ++i)
             DrawTextCentered(renderer_, small, lines[i], W / 2, at.hostLineY + 26 * static_cast<int>(i),
                              ui::kSlate170);
@@ -85,7 +85,7 @@ void RinkState::RenderThreeStars() {
 
     // The winner's logo, faint behind the stars.
     const std::string& winner =
-        model_.world.clock.homeScore > model_.world.clock.awayScore ? model_.homeClubId : model_.awayClubId;
+        model_.world.clock.homeScore > model_.world.clock.awayScore ? model_.setup.homeClubId : model_.setup.awayClubId;
     SDL_Texture* logo = model_.world.clock.homeScore != model_.world.clock.awayScore && !winner.empty()
                             ? ClubLogoTexture(store_, renderer_, winner)
                             : nullptr;
@@ -122,7 +122,7 @@ void RinkState::RenderThreeStars() {
     for (std::size_t i = 0; i < stars.size(); ++i)
         DrawTextCentered(renderer_, small, ThreeStarsLineText(stars[i]), W / 2, H / 2 - 60 + 48 * static_cast<int>(i),
                          i == 0 ? ui::kGold : ui::kWhite);
-    if (!(model_.homeCpu && model_.awayCpu))
+    if (!(model_.control.homeCpu && model_.control.awayCpu))
         DrawTextCentered(renderer_, small, "PRESS ANY BUTTON", W / 2, H / 2 + 114, ui::kGrey180);
 }
 

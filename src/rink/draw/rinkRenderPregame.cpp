@@ -41,14 +41,14 @@ void RinkState::BuildPregameBoards() {
         const bool home = side == 1;
         ui::PregameInputs in;
         in.roster = model_.RosterOf(home);
-        in.seasonStats = home ? &model_.config.homeSeasonLines : &model_.config.awaySeasonLines;
+        in.seasonStats = home ? &model_.setup.config.homeSeasonLines : &model_.setup.config.awaySeasonLines;
         in.streaks = &model_.StreaksOf(home);
         const StarThresholds tiers = StarTierFor(model_.LeagueOfSide(home));
         in.starLow = tiers.low;
         in.starHigh = tiers.high;
-        in.starterGoalie =
-            ChooseStartingGoalie(in.roster, *in.streaks, home ? model_.config.homeStarter : model_.config.awayStarter);
-        in.record = home ? model_.config.homeRecord : model_.config.awayRecord;
+        in.starterGoalie = ChooseStartingGoalie(
+            in.roster, *in.streaks, home ? model_.setup.config.homeStarter : model_.setup.config.awayStarter);
+        in.record = home ? model_.setup.config.homeRecord : model_.setup.config.awayRecord;
         pregameBoards[static_cast<size_t>(side)] = ui::PregameBoardFor(in);
     }
     pregameBuilt = true;
@@ -59,18 +59,18 @@ void RinkState::RenderIntro(BoardLayers layers) {
     const int W = logicalWidth(), H = logicalHeight();
 
     ui::PregameText text;
-    text.awayName = hud::LabelOr(model_.config.awayName, "AWAY");
-    text.homeName = hud::LabelOr(model_.config.homeName, "HOME");
+    text.awayName = hud::LabelOr(model_.setup.config.awayName, "AWAY");
+    text.homeName = hud::LabelOr(model_.setup.config.homeName, "HOME");
     text.awayAbbr = model_.AbbrOf(false);
     text.homeAbbr = model_.AbbrOf(true);
-    text.awayStreak = ui::PregameStreakText(model_.config.awayStreak);
-    text.homeStreak = ui::PregameStreakText(model_.config.homeStreak);
-    text.note = model_.config.lastMeeting;
-    text.tournament = model_.config.tournamentStats;
+    text.awayStreak = ui::PregameStreakText(model_.setup.config.awayStreak);
+    text.homeStreak = ui::PregameStreakText(model_.setup.config.homeStreak);
+    text.note = model_.setup.config.lastMeeting;
+    text.tournament = model_.setup.config.tournamentStats;
     text.anyStats = pregameBoards[0].hasStats || pregameBoards[1].hasStats;
     const bool anyRecord =
         !ui::PregameRecordText(pregameBoards[0].record).empty() || !ui::PregameRecordText(pregameBoards[1].record).empty();
-    const bool lan = model_.netRole != NetRole::Offline;
+    const bool lan = model_.lan.netRole != NetRole::Offline;
 
     ui::PregameEnv env;
     env.renderer = renderer_;
@@ -83,12 +83,12 @@ void RinkState::RenderIntro(BoardLayers layers) {
         ::DrawTextA(renderer, ScaledFont(pt, H, store), t, x, y, colour);
     };
     env.logo = [this](int side) {
-        return ClubLogoTexture(store_, renderer_, side == 1 ? model_.homeClubId : model_.awayClubId);
+        return ClubLogoTexture(store_, renderer_, side == 1 ? model_.setup.homeClubId : model_.setup.awayClubId);
     };
     env.portrait = [this](const ui::PregameRow& row, int side, bool* authored) -> SDL_Texture* {
         const bool home = side == 1;
-        const PortraitRequest request =
-            ui::PregamePortraitRequest(row, home ? model_.homeClubId : model_.awayClubId, model_.LeagueOfSide(home));
+        const PortraitRequest request = ui::PregamePortraitRequest(
+            row, home ? model_.setup.homeClubId : model_.setup.awayClubId, model_.LeagueOfSide(home));
         std::string error;
         const PortraitCache::Answer answer =
             pregamePortraits.For(renderer_, store_, ui::PregamePortraitKey(row, side), request, &error);
@@ -109,16 +109,16 @@ void RinkState::RenderIntro(BoardLayers layers) {
 }
 
 void RinkState::RenderNetSeatGrid(int top, bool compact) const {
-    if (smallFont == nullptr || model_.slots.empty()) return;
+    if (smallFont == nullptr || model_.control.slots.empty()) return;
     rink::SeatGridFacts facts;
-    facts.role = model_.netRole;
-    facts.seatHasInput = model_.seatConnected;
-    facts.rowOccupied = model_.slotActive;
-    facts.ownRow = model_.localPeerId;
-    facts.homeLabel = hud::LabelOr(model_.config.homeName, "HOME");
-    facts.awayLabel = hud::LabelOr(model_.config.awayName, "AWAY");
+    facts.role = model_.lan.netRole;
+    facts.seatHasInput = model_.lan.seatConnected;
+    facts.rowOccupied = model_.lan.slotActive;
+    facts.ownRow = model_.lan.localPeerId;
+    facts.homeLabel = hud::LabelOr(model_.setup.config.homeName, "HOME");
+    facts.awayLabel = hud::LabelOr(model_.setup.config.awayName, "AWAY");
     for (const rink::SeatGridLine& line :
-         rink::SeatGridLinesFor(model_.slots, facts, logicalWidth(), logicalHeight(), top, compact)) {
+         rink::SeatGridLinesFor(model_.control.slots, facts, logicalWidth(), logicalHeight(), top, compact)) {
         const SDL_Color colour = line.tone == rink::SeatTone::Own     ? ui::kGold
                                  : line.tone == rink::SeatTone::Other ? ui::kGrey235
                                                                       : ui::kGrey130;

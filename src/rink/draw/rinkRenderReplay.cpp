@@ -53,10 +53,10 @@ void RinkState::RenderReplayList() {
     TTF_Font* large = hudFonts[1];
     TTF_Font* small = hudFonts[0];
     DrawTextCentered(renderer_, large, "INSTANT REPLAY", W / 2, S(42), ui::kGold);
-    if (model_.recorder.pendingActive)
+    if (model_.capture.recorder.pendingActive)
         DrawTextCentered(renderer_, small,
-                         ui::CapturingLine(model_.recorder.lastFrameTime, model_.recorder.lastMarkTime), W / 2, S(78),
-                         ui::kGrey210);
+                         ui::CapturingLine(model_.capture.recorder.lastFrameTime, model_.capture.recorder.lastMarkTime),
+                         W / 2, S(78), ui::kGrey210);
     if (screen_.replayLibrary.empty()) {
         DrawTextCentered(renderer_, small, "NO COMPLETED REPLAYS YET", W / 2, H / 2, ui::kGrey210);
     } else {

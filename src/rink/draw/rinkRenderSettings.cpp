@@ -24,7 +24,7 @@ void RinkState::RenderSettings() {
     DrawTextCentered(renderer_, large, "SETTINGS", W / 2, H / 6, ui::kWhite);
     ui::DrawLegendRow(renderer_, small, {"D-PAD L/R  Change", "B  Back"}, W / 2, H / 6 + 50, ui::kLavender);
 
-    const std::vector<ui::RuleItem> items = rink::MatchSettingsRows(model_.config.league);
+    const std::vector<ui::RuleItem> items = rink::MatchSettingsRows(model_.setup.config.league);
     const rink::MatchSettingsValues values = SettingsPanelValues();
     std::vector<RuleRow> rows;
     int labelWidth = 0, valueWidth = 0;

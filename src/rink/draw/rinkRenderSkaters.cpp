@@ -118,7 +118,7 @@ void RinkState::DrawSkaterTag(const OnIceSkater& s, const std::string& text) {
 
 void RinkState::DrawControlIndicator(const OnIceSkater& s, bool home) {
     SDL_Color mark = ui::kGold;
-    const TeamJerseyColors* scheme = FindJerseyScheme(home ? model_.homeClubId : model_.awayClubId);
+    const TeamJerseyColors* scheme = FindJerseyScheme(home ? model_.setup.homeClubId : model_.setup.awayClubId);
     if (scheme != nullptr && !scheme->primary.empty()) {
         mark.r = scheme->primary.front().r;
         mark.g = scheme->primary.front().g;
@@ -154,8 +154,8 @@ void RinkState::RenderSkaters() {
         DrawSkater(s.component, s.pos, s.facing, prefix, s.hand, s.hitFlash, s.fadeOut, s.fallTimer, outline,
                    s.skinTone, s.bodyType);
     };
-    const int count[2] = {model_.practiceDrill != 0 ? model_.world.skaters.homeSkaterCount : 5,
-                          model_.practiceDrill != 0 ? model_.world.skaters.awaySkaterCount : 5};
+    const int count[2] = {model_.setup.practiceDrill != 0 ? model_.world.skaters.homeSkaterCount : 5,
+                          model_.setup.practiceDrill != 0 ? model_.world.skaters.awaySkaterCount : 5};
     auto shown = [&](bool home, int i) { return i < count[home ? 0 : 1] && !model_.SeatedInBox(home, i); };
 
     if (model_.postGame.on) {
@@ -178,16 +178,17 @@ void RinkState::RenderSkaters() {
         }
         return;
     }
-    if (model_.celebrating && model_.scorerIndex >= 0 && model_.scorerIndex < 5) {
+    if (model_.celebration.celebrating && model_.celebration.scorerIndex >= 0 && model_.celebration.scorerIndex < 5) {
         DrawHats();
         for (int side = 0; side < 2; ++side) {
             const bool home = side == 1;
             for (int i = 0; i < 5; ++i) {
-                if (home == model_.scorerSide && i == model_.scorerIndex) continue;
+                if (home == model_.celebration.scorerSide && i == model_.celebration.scorerIndex) continue;
                 if (shown(home, i)) plain(model_.SkatersOf(home)[i], home ? "" : "cpu_", false);
             }
         }
-        DrawCelebrationPose(model_.SkatersOf(model_.scorerSide)[model_.scorerIndex], model_.scorerSide ? "" : "cpu_");
+        DrawCelebrationPose(model_.SkatersOf(model_.celebration.scorerSide)[model_.celebration.scorerIndex],
+                            model_.celebration.scorerSide ? "" : "cpu_");
         return;
     }
 
@@ -196,18 +197,18 @@ void RinkState::RenderSkaters() {
     RenderSkaterEchoes();
     const bool homeHuman = model_.SideHasHuman(true);
     for (int i = 0; i < 5; ++i)
-        if (shown(false, i) && !(model_.usesSlots && model_.IsHumanControlled(false, i)))
+        if (shown(false, i) && !(model_.control.usesSlots && model_.IsHumanControlled(false, i)))
             plain(model_.world.skaters.away[i], "cpu_", false);
-    const int controlled = homeHuman && !model_.usesSlots ? model_.controlledIndex : -1;
+    const int controlled = homeHuman && !model_.control.usesSlots ? model_.control.controlledIndex : -1;
     for (int i = 0; i < 5; ++i) {
-        if (i == controlled || (model_.usesSlots && model_.IsHumanControlled(true, i))) continue;
+        if (i == controlled || (model_.control.usesSlots && model_.IsHumanControlled(true, i))) continue;
         if (shown(true, i)) plain(model_.world.skaters.home[i], "", false);
     }
     if (controlled >= 0 && controlled < 5 && shown(true, controlled)) {
         DrawControlIndicator(model_.world.skaters.home[controlled], true);
         plain(model_.world.skaters.home[controlled], "", true);
     }
-    if (model_.usesSlots) {
+    if (model_.control.usesSlots) {
         for (int side = 0; side < 2; ++side) {
             const bool home = side == 0;
             for (int i = 0; i < 5; ++i) {

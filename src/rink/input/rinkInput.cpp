@@ -107,11 +107,11 @@ rink::MenuKeys MenuKeysOf(const InputState& in) {
 void RinkState::processInput() {
     if (model_.InStoppage()) model_.ApplyPendingLocks();
     InputState merged;
-    if (model_.usesSlots) {
+    if (model_.control.usesSlots) {
         const DeviceInputs all = input_->pollAll();
         frameDevices_ = all;
-        model_.polledDeviceCount = std::clamp(all.count, 1, DeviceInputs::kMaxDevices);
-        for (int d = 0; d < model_.polledDeviceCount; ++d) {
+        model_.control.polledDeviceCount = std::clamp(all.count, 1, DeviceInputs::kMaxDevices);
+        for (int d = 0; d < model_.control.polledDeviceCount; ++d) {
             OrInto(merged, all.devices[d]);
             // The replay list and viewer take the frame alone; nothing else
             // of the match sees these buttons.
@@ -121,7 +121,7 @@ void RinkState::processInput() {
         merged = input_->poll();
         frameDevices_ = DeviceInputs{};
         frameDevices_.devices[0] = merged;
-        model_.polledDeviceCount =
+        model_.control.polledDeviceCount =
             std::clamp(1 + static_cast<int>(ConnectedControllerCount()), 1, DeviceInputs::kMaxDevices);
     }
     if (InputReader::quitRequested_ || merged.quit) running_ = false;
@@ -134,15 +134,15 @@ void RinkState::RouteInput(const InputState& in) {
         ProcessReplayFrame(in);
         return;
     }
-    if (!model_.usesSlots) {
+    if (!model_.control.usesSlots) {
         if (in.rawPressed[6]) nameTagsShown = !nameTagsShown;
-        if (in.rawPressed[7]) model_.starDecals = !model_.starDecals;
+        if (in.rawPressed[7]) model_.setup.starDecals = !model_.setup.starDecals;
     }
-    if (model_.introOpen) {
+    if (model_.intro.introOpen) {
         if (Closes(in)) model_.CloseIntro();
         return;
     }
-    if (model_.goalieSubTimer > 0.0f) {
+    if (model_.goalies.goalieSubTimer > 0.0f) {
         if (in.backPressed) model_.FinishGoalieSubstitution();
         return;
     }
@@ -151,10 +151,10 @@ void RinkState::RouteInput(const InputState& in) {
         ProcessOverlayInput(in);
         return;
     }
-    if (model_.celebrating) {
-        const bool key = Closes(in) || (!model_.usesSlots && AnyRawPressed(in));
-        const bool allCpu = model_.homeCpu && model_.awayCpu;
-        if (model_.celebrationTimer <= 0.0f && (allCpu || key || rink::PeriodDecided(model_.world.clock)))
+    if (model_.celebration.celebrating) {
+        const bool key = Closes(in) || (!model_.control.usesSlots && AnyRawPressed(in));
+        const bool allCpu = model_.control.homeCpu && model_.control.awayCpu;
+        if (model_.celebration.celebrationTimer <= 0.0f && (allCpu || key || rink::PeriodDecided(model_.world.clock)))
             model_.EndGoalCelebration();
         return;
     }
@@ -168,55 +168,57 @@ void RinkState::RouteInput(const InputState& in) {
     }
     if (model_.world.clock.inIntermission) return;
     if (in.menuPressed) {
-        if (model_.netRole == NetRole::Client) {
+        if (model_.lan.netRole == NetRole::Client) {
             // The host owns the pause: ask for it, or end our own.
-            const bool ours = model_.paused && model_.pauseRequester == model_.localPeerId;
+            const bool ours = model_.pause.paused && model_.pause.pauseRequester == model_.lan.localPeerId;
             model_.NetSendPauseRequest(!ours);
             return;
         }
-        model_.paused = true;
+        model_.pause.paused = true;
         screen_.pauseMenuCursor = 0;
-        model_.singleHuman.up = model_.singleHuman.left = model_.singleHuman.down = model_.singleHuman.right = false;
-        if (model_.netRole == NetRole::Host) {
-            model_.pauseRequester = 0;
-            model_.pausedSeconds = 0.0f;
+        model_.control.singleHuman.up = model_.control.singleHuman.left = model_.control.singleHuman.down =
+            model_.control.singleHuman.right = false;
+        if (model_.lan.netRole == NetRole::Host) {
+            model_.pause.pauseRequester = 0;
+            model_.pause.pausedSeconds = 0.0f;
             model_.NetEmitPause(true, 0);
         }
         return;
     }
-    leaveHold = model_.netRole != NetRole::Offline && model_.InStoppage() && in.back;
-    model_.leaveHeld = leaveHold;
-    if (model_.netRole == NetRole::Client) {
-        model_.netInputHeld = SeatKeysOf(in);
-        rink::MergeEdges(model_.netInputEdges, model_.netInputHeld);
+    leaveHold = model_.lan.netRole != NetRole::Offline && model_.InStoppage() && in.back;
+    model_.lan.leaveHeld = leaveHold;
+    if (model_.lan.netRole == NetRole::Client) {
+        model_.lan.netInputHeld = SeatKeysOf(in);
+        rink::MergeEdges(model_.lan.netInputEdges, model_.lan.netInputHeld);
     }
     lastInput = in;
     if (model_.InStoppage()) {
-        model_.singleHuman.up = model_.singleHuman.left = model_.singleHuman.down = model_.singleHuman.right = false;
-        for (RinkModel::SlotState& s : model_.slotStates) s.up = s.left = s.down = s.right = false;
+        model_.control.singleHuman.up = model_.control.singleHuman.left = model_.control.singleHuman.down =
+            model_.control.singleHuman.right = false;
+        for (rink::SlotState& s : model_.control.slotStates) s.up = s.left = s.down = s.right = false;
         faceoffAimX = static_cast<float>((in.right ? 1 : 0) - (in.left ? 1 : 0));
         faceoffAimY = static_cast<float>((in.down ? 1 : 0) - (in.up ? 1 : 0));
-        model_.singleHuman.shotCharge = -1.0f;
-        model_.singleHuman.passHold = -1.0f;
+        model_.control.singleHuman.shotCharge = -1.0f;
+        model_.control.singleHuman.passHold = -1.0f;
         return;
     }
-    if ((model_.usesSlots || !model_.parkedSlots.empty()) && model_.netRole == NetRole::Offline)
+    if ((model_.control.usesSlots || !model_.control.parkedSlots.empty()) && model_.lan.netRole == NetRole::Offline)
         model_.ReconcileSlotDevices(model_.PsetDeviceCount());
-    if (model_.usesSlots) {
-        for (std::size_t r = 0; r < model_.slots.size(); ++r) {
-            const PlayerSlot& row = model_.slots[r];
+    if (model_.control.usesSlots) {
+        for (std::size_t r = 0; r < model_.control.slots.size(); ++r) {
+            const PlayerSlot& row = model_.control.slots[r];
             // Remote seats are driven by the LAN layer; a device beyond the
             // polled count drives nothing this frame.
-            if (row.active == 2 && model_.netRole == NetRole::Host && row.seat >= 0 && row.seat < 12 &&
-                model_.seatConnected[row.seat]) {
+            if (row.active == 2 && model_.lan.netRole == NetRole::Host && row.seat >= 0 && row.seat < 12 &&
+                model_.lan.seatConnected[row.seat]) {
                 // A joiner's keys as its last message left them; an edge acts once.
-                rink::SeatKeys& keys = model_.seatInput[static_cast<std::size_t>(row.seat)];
+                rink::SeatKeys& keys = model_.lan.seatInput[static_cast<std::size_t>(row.seat)];
                 ProcessSlotGameplay(static_cast<int>(r), InputOfSeat(keys));
                 keys.shootPressed = keys.shootReleased = keys.passPressed = keys.passReleased = false;
                 keys.utilityPressed = keys.linePrevPressed = keys.lineNextPressed = false;
                 continue;
             }
-            if (row.active != 1 || row.device < 0 || row.device >= model_.polledDeviceCount) continue;
+            if (row.active != 1 || row.device < 0 || row.device >= model_.control.polledDeviceCount) continue;
             ProcessSlotGameplay(static_cast<int>(r), frameDevices_.devices[row.device]);
         }
         return;
@@ -263,8 +265,8 @@ void RinkState::ProcessOverlayInput(const InputState& in) {
 }
 
 void RinkState::ProcessPlayerStatsInput(const InputState& in) {
-    const int rows =
-        static_cast<int>(rink::ListedSlots(model_.homeRoster, model_.awayRoster, model_.world.stats).size());
+    const int rows = static_cast<int>(
+        rink::ListedSlots(model_.setup.homeRoster, model_.setup.awayRoster, model_.world.stats).size());
     const rink::PlayerStatsStep step =
         rink::StepPlayerStats(screen_.statsCursor, screen_.statsView, rows, MenuKeysOf(in));
     if (step.close) {
@@ -296,7 +298,7 @@ rink::MatchSettingsValues RinkState::SettingsPanelValues() const {
 }
 
 void RinkState::ProcessSettingsInput(const InputState& in) {
-    const std::vector<ui::RuleItem> rows = rink::MatchSettingsRows(model_.config.league);
+    const std::vector<ui::RuleItem> rows = rink::MatchSettingsRows(model_.setup.config.league);
     const rink::SettingsPanelStep step =
         rink::StepSettingsPanel(screen_.settingsCursor, static_cast<int>(rows.size()), MenuKeysOf(in));
     if (step.close) {
@@ -336,23 +338,24 @@ void RinkState::CloseOverlay() {
 }
 
 void RinkState::LeaveRink() {
-    if (model_.config.returnByPop) {
+    if (model_.setup.config.returnByPop) {
         machine_.popState();
         return;
     }
     // A LAN match goes back to where LAN matches are joined.
-    ChangeTo(model_.netRole != NetRole::Offline ? ScreenRoute::NetLobby : ScreenRoute::MainMenu);
+    ChangeTo(model_.lan.netRole != NetRole::Offline ? ScreenRoute::NetLobby : ScreenRoute::MainMenu);
 }
 
 void RinkState::ProcessSlotGameplay(int row, const InputState& in) {
     const bool single = row < 0;
-    if (!single && (static_cast<std::size_t>(row) >= model_.slots.size() ||
-                    static_cast<std::size_t>(row) >= model_.slotStates.size()))
+    if (!single && (static_cast<std::size_t>(row) >= model_.control.slots.size() ||
+                    static_cast<std::size_t>(row) >= model_.control.slotStates.size()))
         return;
-    RinkModel::SlotState& st = single ? model_.singleHuman : model_.slotStates[static_cast<std::size_t>(row)];
-    const bool side = single ? true : model_.slots[static_cast<std::size_t>(row)].home;
-    const int lock = single ? -1 : model_.slots[static_cast<std::size_t>(row)].position;
-    if (single && model_.homeCpu) {
+    rink::SlotState& st =
+        single ? model_.control.singleHuman : model_.control.slotStates[static_cast<std::size_t>(row)];
+    const bool side = single ? true : model_.control.slots[static_cast<std::size_t>(row)].home;
+    const int lock = single ? -1 : model_.control.slots[static_cast<std::size_t>(row)].position;
+    if (single && model_.control.homeCpu) {
         st.up = st.left = st.down = st.right = false;
         st.burst = false;
         st.shotCharge = -1.0f;
@@ -360,7 +363,7 @@ void RinkState::ProcessSlotGameplay(int row, const InputState& in) {
         st.goalieControl = false;
         return;
     }
-    if (single) st.skater = model_.controlledIndex;
+    if (single) st.skater = model_.control.controlledIndex;
     // 1. Line keys.
     if (in.linePrevPressed || in.lineNextPressed) model_.HandleLineKeys(side, in.lineNextPressed ? 1 : -1);
     // 2. Burst.
@@ -381,12 +384,12 @@ void RinkState::ProcessSlotGameplay(int row, const InputState& in) {
     }
     // 4. Manual switching.
     bool switched = false;
-    const bool manual = single ? model_.manualSwitch == 1 : lock == -2;
+    const bool manual = single ? model_.control.manualSwitch == 1 : lock == -2;
     if (manual && in.passPressed) {
         const int n = model_.NearestSkaterTo(side, model_.world.puck.pos);
         if (n >= 0 && n != st.skater && !model_.OutOfPlay(side, n)) {
             st.skater = n;
-            if (single) model_.controlledIndex = n;
+            if (single) model_.control.controlledIndex = n;
             switched = true;
         }
     }
@@ -423,7 +426,7 @@ void RinkState::ProcessSlotGameplay(int row, const InputState& in) {
             st.goalieX = (in.right ? 1 : 0) - (in.left ? 1 : 0);
             st.goalieY = (in.down ? 1 : 0) - (in.up ? 1 : 0);
             if (in.shootPressed) savePose();
-            if (in.passReleased && !(single && model_.practiceDrill == 9)) {
+            if (in.passReleased && !(single && model_.setup.practiceDrill == 9)) {
                 st.goalieControl = false;
                 st.passHold = -1.0f;
             }

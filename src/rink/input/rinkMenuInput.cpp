@@ -13,7 +13,7 @@ void RinkState::ProcessPauseInput(const InputState& in) {
         case rink::MenuAction::PickDrill:
             // The picker starts the chosen drill with this match's clubs,
             // controls and jerseys.
-            ChangeTo(ScreenRoute::PracticeDrillPicker, model_.config);
+            ChangeTo(ScreenRoute::PracticeDrillPicker, model_.setup.config);
             break;
         case rink::MenuAction::EditLines: OpenLineCombinations(model_.HumanBenchIsHome()); break;
         case rink::MenuAction::None: break;
@@ -25,10 +25,10 @@ void RinkState::OpenLineCombinations(bool side) {
     LineEditorTarget target;
     target.roster = &screen_.editRoster;
     target.lines = &screen_.editLines;
-    target.clubName = side ? model_.config.homeName : model_.config.awayName;
-    target.clubId = side ? model_.homeClubId : model_.awayClubId;
+    target.clubName = side ? model_.setup.config.homeName : model_.setup.config.awayName;
+    target.clubId = side ? model_.setup.homeClubId : model_.setup.awayClubId;
     target.league = model_.LeagueOfSide(side);
-    target.form = side ? model_.config.homeForm : model_.config.awayForm;
+    target.form = side ? model_.setup.config.homeForm : model_.setup.config.awayForm;
     PushTo(ScreenRoute::LineCombinations, std::move(target));
 }
 

@@ -136,7 +136,7 @@ bool WouldBeFromBehind(const PuckState& puck, const SkaterSet& skaters, bool sid
 }  // namespace rink
 
 bool RinkModel::TryBodyCheck(bool side, int index) {
-    if (checkCooldown > 0.0f || index < 0 || index > 4) return false;
+    if (control.checkCooldown > 0.0f || index < 0 || index > 4) return false;
     OnIceSkater& h = SkatersOf(side)[index];
     OnIceSkater* opp = SkatersOf(!side);
     const float reach = 2.0f * rink::SkaterBodyRadius(world.clock.rules) + 6.0f;
@@ -174,13 +174,13 @@ bool RinkModel::TryBodyCheck(bool side, int index) {
     if (big) ++tally.bigHits;
     float cheer = big ? 1.5f : 1.0f;
     if (!side) cheer *= 0.5f;
-    crowdExcitement = std::min(3.0f, crowdExcitement + cheer);
-    if (debug)
+    crowd.crowdExcitement = std::min(3.0f, crowd.crowdExcitement + cheer);
+    if (setup.debug)
         logger.Log("HIT stun=" + play::FloatPrefix(strength, 4) + " big=" + (big ? "1" : "0") +
                    " foul=" + (foul != Infraction::NoInfraction ? "1" : "0") +
                    " enfv=" + (EnforcerIsDesignated(!side) ? "1" : "0") +
                    " t=" + std::to_string(static_cast<int>(world.officiating.tension)));
-    checkCooldown = 0.6f;
+    control.checkCooldown = 0.6f;
     ++world.stats.teamTallies[rink::TallySide(side)][rink::kTallyHits];
     if (h.playerId >= 0) ++SkaterLine(side, index).hits;
     MarkReplayEvent(rink::ReplayEvent::Hit, PlayerName(side, index), PlayerName(!side, target));
@@ -212,7 +212,7 @@ void RinkModel::AddHitTension(float strength) {
 }
 
 bool RinkModel::TryPokeCheck(bool side, int index, float reach) {
-    if (pokeCooldown > 0.0f || index < 0 || index > 4) return false;
+    if (control.pokeCooldown > 0.0f || index < 0 || index > 4) return false;
     if (world.puck.possession != PossessionOf(!side) || world.puck.carrierIndex < 0 || world.puck.carrierIndex > 4)
         return false;
     OnIceSkater& p = SkatersOf(side)[index];
@@ -245,7 +245,7 @@ bool RinkModel::TryPokeCheck(bool side, int index, float reach) {
     } else {
         SlowCarrier(*this, k);
     }
-    pokeCooldown = aiTuning[4];
+    control.pokeCooldown = setup.aiTuning[4];
     MarkReplayEvent(rink::ReplayEvent::Hit, PlayerName(side, index), PlayerName(!side, world.puck.carrierIndex));
     if (foul != Infraction::NoInfraction) AssessPenalty(side, index, foul);
     return true;

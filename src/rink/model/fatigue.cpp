@@ -65,15 +65,16 @@ void RinkModel::TickFatigue(float dt) {
         for (int i = 0; i < 5; ++i) {
             OnIceSkater& s = team[i];
             if (s.playerId < 0) continue;
-            if (usesSlots) {
+            if (control.usesSlots) {
                 s.bursting = false;
-                for (std::size_t r = 0; r < slots.size() && r < slotStates.size(); ++r)
-                    if (slots[r].home == side && humanDriven[si][i] && slotStates[r].skater == i && slotStates[r].burst)
+                for (std::size_t r = 0; r < control.slots.size() && r < control.slotStates.size(); ++r)
+                    if (control.slots[r].home == side && control.humanDriven[si][i] &&
+                        control.slotStates[r].skater == i && control.slotStates[r].burst)
                         s.bursting = true;
             } else {
-                s.bursting = side && !homeCpu && i == controlledIndex && singleHuman.burst;
+                s.bursting = side && !control.homeCpu && i == control.controlledIndex && control.singleHuman.burst;
             }
         }
     }
-    rink::TickFatigue(world.skaters, homeRoster, awayRoster, BoxedSlots(), dt);
+    rink::TickFatigue(world.skaters, setup.homeRoster, setup.awayRoster, BoxedSlots(), dt);
 }

@@ -55,8 +55,8 @@ bool RinkModel::GoalieMakesSave(const GoalieComponent& goalie, float reach, cons
 }
 
 void RinkModel::CheckGoalieContacts() {
-    if (world.officiating.boxWalkPhase != BoxWalkPhase::None || celebrating || world.clock.faceoffTimer > 0.0f ||
-        goalieContactCooldown > 0.0f || practiceDrill != 0)
+    if (world.officiating.boxWalkPhase != BoxWalkPhase::None || celebration.celebrating ||
+        world.clock.faceoffTimer > 0.0f || goalies.goalieContactCooldown > 0.0f || setup.practiceDrill != 0)
         return;
     const float sr = static_cast<float>(world.clock.rules.skaterBodyRadius);
     const float gr = static_cast<float>(world.clock.rules.goalieBodyRadius);
@@ -81,7 +81,7 @@ void RinkModel::CheckGoalieContacts() {
                 const bool foul = iceSide && play::Len(sk.pos - mouth) <= crease && goalieSide != side;
                 ++(side ? playtestTally.home : playtestTally.away).goalieContacts;
                 if (foul) AssessPenalty(side, i, Infraction::Interference);
-                goalieContactCooldown = 2.0f;
+                goalies.goalieContactCooldown = 2.0f;
                 const std::uint32_t seed = static_cast<std::uint32_t>(sk.playerId) * 40503u ^ world.rng ^
                                            static_cast<std::uint32_t>(Starter(goalieSide).id) * 2654435761u;
                 const GameInjury injury = RollInjury(seed, 0.16f);
@@ -104,7 +104,7 @@ void RinkModel::CheckGoalieContacts() {
 }
 
 void RinkModel::BeginGoalieSubstitution(bool side) {
-    const int starter = side ? homeStarterIndex : awayStarterIndex;
+    const int starter = side ? goalies.homeStarterIndex : goalies.awayStarterIndex;
     if (starter != 0 && starter != 1) return;
     const Roster& r = RosterOf(side);
     const int other = 1 - starter;
@@ -113,18 +113,18 @@ void RinkModel::BeginGoalieSubstitution(bool side) {
     if (backup.id < 0) return;
     for (const HurtSkater& h : side ? world.officiating.homeInjured : world.officiating.awayInjured)
         if (h.playerId == backup.id) return;
-    goalieSubSide = side;
-    goalieSubSlot = other;
-    goalieSubTimer = 7.0f;
+    goalies.goalieSubSide = side;
+    goalies.goalieSubSlot = other;
+    goalies.goalieSubTimer = 7.0f;
     banners.injuryFlashes.push_back(ui::FlashEntry{"REPLACING GOALIE", 1, 3.5f});
 }
 
 void RinkModel::FinishGoalieSubstitution() {
-    if (goalieSubSlot < 0) return;
-    goalieSubTimer = 0.0f;
-    const int slot = goalieSubSlot;
-    goalieSubSlot = -1;
-    PerformGoalieChange(goalieSubSide, slot);
+    if (goalies.goalieSubSlot < 0) return;
+    goalies.goalieSubTimer = 0.0f;
+    const int slot = goalies.goalieSubSlot;
+    goalies.goalieSubSlot = -1;
+    PerformGoalieChange(goalies.goalieSubSide, slot);
     banners.injuryFlashes.erase(std::remove_if(banners.injuryFlashes.begin(), banners.injuryFlashes.end(),
                                        [](const ui::FlashEntry& e) { return e.kind == 1; }),
                         banners.injuryFlashes.end());

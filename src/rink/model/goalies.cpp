@@ -23,15 +23,15 @@ void RinkModel::UpdateGoalies(float dt) {
         const float lx = nets[k].leftPostX, rx = nets[k].rightPostX;
         const bool side = DefenderOfNet(k);
         // A person steering this goalie: the single human on the home side, or a local slot of the side.
-        const SlotState* stick = nullptr;
-        if (!usesSlots) {
-            if (side && !homeCpu && singleHuman.goalieControl) stick = &singleHuman;
+        const rink::SlotState* stick = nullptr;
+        if (!control.usesSlots) {
+            if (side && !control.homeCpu && control.singleHuman.goalieControl) stick = &control.singleHuman;
         } else {
-            for (std::size_t r = 0; r < slots.size() && r < slotStates.size(); ++r) {
-                const PlayerSlot& row = slots[r];
+            for (std::size_t r = 0; r < control.slots.size() && r < control.slotStates.size(); ++r) {
+                const PlayerSlot& row = control.slots[r];
                 if (row.active == 1 && row.home == side && row.device >= 0 && row.device < PsetDeviceCount() &&
-                    slotStates[r].goalieControl) {
-                    stick = &slotStates[r];
+                    control.slotStates[r].goalieControl) {
+                    stick = &control.slotStates[r];
                     break;
                 }
             }

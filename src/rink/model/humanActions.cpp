@@ -25,7 +25,8 @@ void KnockLoose(RinkModel& m, glm::vec2 from, float speed) {
 
 }  // namespace
 
-void RinkModel::ProcessHumanActions(SlotState& st, bool side, int index, OnIceSkater& s, float dt, bool noSwitch) {
+void RinkModel::ProcessHumanActions(rink::SlotState& st, bool side, int index, OnIceSkater& s, float dt,
+                                    bool noSwitch) {
     const bool otherHolds =
         world.puck.possession == PossessionOf(!side) && world.puck.carrierIndex >= 0 && world.puck.carrierIndex <= 4;
     const float body = rink::SkaterBodyRadius(world.clock.rules);

@@ -83,7 +83,7 @@ void ApplyClockSyncEvent(RinkModel& m, const std::int32_t* v) {
     m.world.clock.period = v[2];
     m.world.clock.seconds = static_cast<float>(v[3]) / 10.0f;
     m.world.clock.gameOver = v[4] != 0;
-    m.netBusy = v[5] != 0;
+    m.lan.netBusy = v[5] != 0;
 }
 
 void ApplyGoalieLineEvent(RinkModel& m, const std::int32_t* v) {
@@ -151,15 +151,15 @@ void ApplyBoxListEvent(RinkModel& m, const std::int32_t* v) {
 }  // namespace rink
 
 void RinkModel::NetEmitClockSync() {
-    if (netRole != NetRole::Host) return;
+    if (lan.netRole != NetRole::Host) return;
     const std::int32_t values[6] = {world.clock.homeScore, world.clock.awayScore, world.clock.period,
                                     static_cast<std::int32_t>(world.clock.seconds * 10.0f),
-                                    world.clock.gameOver ? 1 : 0, introOpen ? 1 : 0};
+                                    world.clock.gameOver ? 1 : 0, intro.introOpen ? 1 : 0};
     NetEmitEvent(rink::MatchEvent::ClockSync, values);
 }
 
 void RinkModel::NetEmitLineChange(bool side) {
-    if (netRole != NetRole::Host) return;
+    if (lan.netRole != NetRole::Host) return;
     std::int32_t values[7] = {WireSide(side), 5};
     const OnIceSkater* team = SkatersOf(side);
     for (int j = 0; j < 5; ++j) values[2 + j] = team[j].playerId;
@@ -167,7 +167,7 @@ void RinkModel::NetEmitLineChange(bool side) {
 }
 
 void RinkModel::NetEmitStatLines() {
-    if (netRole != NetRole::Host) return;
+    if (lan.netRole != NetRole::Host) return;
     for (const PlayerStatLine& line : world.stats.skaters) {
         if (line.id < 0) continue;
         const auto fields = StatFieldsOf(line);
@@ -190,7 +190,7 @@ void RinkModel::NetEmitStatLines() {
 }
 
 void RinkModel::NetEmitGoalieLines() {
-    if (netRole != NetRole::Host) return;
+    if (lan.netRole != NetRole::Host) return;
     for (const GoalieStatLine& line : world.stats.goalies) {
         if (line.id < 0) continue;
         const auto byte = [](std::int32_t x) { return static_cast<std::uint32_t>(x) & 0xFFu; };
@@ -204,7 +204,7 @@ void RinkModel::NetEmitGoalieLines() {
 }
 
 void RinkModel::NetEmitResyncBundle() {
-    if (netRole != NetRole::Host) return;
+    if (lan.netRole != NetRole::Host) return;
     const std::int32_t zero = 0;
     NetEmitEvent(rink::MatchEvent::ResyncBegin, std::span(&zero, 1));
     NetEmitClockSync();
@@ -225,7 +225,7 @@ void RinkModel::NetEmitResyncBundle() {
     }
     NetEmitLineChange(false);
     NetEmitLineChange(true);
-    if (paused || pauseMenuOpen || pauseRequester != -1) NetEmitPause(true, pauseRequester);
+    if (pause.paused || pause.pauseMenuOpen || pause.pauseRequester != -1) NetEmitPause(true, pause.pauseRequester);
     if (world.clock.gameOver || postGame.on) {
         const std::int32_t outcome = world.clock.homeScore == world.clock.awayScore
                                          ? 2

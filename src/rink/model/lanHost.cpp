@@ -24,130 +24,131 @@ std::int32_t ReadLe32(const std::uint8_t* p) {
 }  // namespace
 
 void RinkModel::NetStart(NetRole role, std::uint16_t port, const std::string& host) {
-    netRole = role;
-    hostAddress = host.empty() ? "127.0.0.1" : host;
-    netPort = port;
+    lan.netRole = role;
+    lan.hostAddress = host.empty() ? "127.0.0.1" : host;
+    lan.netPort = port;
     if (role == NetRole::Host) {
-        delete server;
-        server = new norvik::NetServer();
-        if (!server->Start(netPort, rink::kLanJoinerSeats)) {
+        delete lan.server;
+        lan.server = new norvik::NetServer();
+        if (!lan.server->Start(lan.netPort, rink::kLanJoinerSeats)) {
             logger.Err("NetStart: could not bind host port " + std::to_string(port));
-            delete server;
-            server = nullptr;
-            netRole = NetRole::Offline;
+            delete lan.server;
+            lan.server = nullptr;
+            lan.netRole = NetRole::Offline;
             return;
         }
-        hostAddresses = rink::HostAddressesFor(rink::MachineAddresses(), 3);
-        logger.Log(rink::LanHostLine(server->socket.GetBoundPort(), rink::kLanJoinerSeats, hostAddresses, netPort));
-        server->onClientConnected = [this](int id) { NetHostClientConnected(id); };
-        server->onClientDisconnected = [this](int id, const std::string& reason) {
+        lan.hostAddresses = rink::HostAddressesFor(rink::MachineAddresses(), 3);
+        logger.Log(rink::LanHostLine(lan.server->socket.GetBoundPort(), rink::kLanJoinerSeats, lan.hostAddresses,
+                                     lan.netPort));
+        lan.server->onClientConnected = [this](int id) { NetHostClientConnected(id); };
+        lan.server->onClientDisconnected = [this](int id, const std::string& reason) {
             NetHostClientDisconnected(id, reason);
         };
-        server->onClientChunk = [this](int id, const norvik::NetChunk& chunk) {
+        lan.server->onClientChunk = [this](int id, const norvik::NetChunk& chunk) {
             NetHostChunk(id, chunk.data, chunk.size);
         };
     } else if (role == NetRole::Client) {
-        delete client;
-        delete snapshot;
-        client = new norvik::NetClient();
-        snapshot = new norvik::NetSnapshot();
-        client->onConnected = [this] { NetClientConnected(); };
-        client->onDisconnected = [this](const std::string& reason) { NetClientDisconnected(reason); };
-        client->onChunk = [this](const norvik::NetChunk& chunk) {
+        delete lan.client;
+        delete lan.snapshot;
+        lan.client = new norvik::NetClient();
+        lan.snapshot = new norvik::NetSnapshot();
+        lan.client->onConnected = [this] { NetClientConnected(); };
+        lan.client->onDisconnected = [this](const std::string& reason) { NetClientDisconnected(reason); };
+        lan.client->onChunk = [this](const norvik::NetChunk& chunk) {
             NetClientChunk(chunk.data, chunk.size);
         };
-        if (!client->Connect(hostAddress, netPort)) {
-            logger.Err("NetStart: could not resolve " + hostAddress + ":" + std::to_string(port));
-            delete client;
-            delete snapshot;
-            client = nullptr;
-            snapshot = nullptr;
-            netRole = NetRole::Offline;
+        if (!lan.client->Connect(lan.hostAddress, lan.netPort)) {
+            logger.Err("NetStart: could not resolve " + lan.hostAddress + ":" + std::to_string(port));
+            delete lan.client;
+            delete lan.snapshot;
+            lan.client = nullptr;
+            lan.snapshot = nullptr;
+            lan.netRole = NetRole::Offline;
         }
     }
 }
 
 void RinkModel::NetStop() {
-    if (server != nullptr) {
-        server->onClientDisconnected = nullptr;
-        server->Stop();
-        delete server;
-        server = nullptr;
+    if (lan.server != nullptr) {
+        lan.server->onClientDisconnected = nullptr;
+        lan.server->Stop();
+        delete lan.server;
+        lan.server = nullptr;
     }
-    if (client != nullptr) {
+    if (lan.client != nullptr) {
         // Leaving is no loss to report.
-        client->onDisconnected = nullptr;
-        client->Disconnect("left the match");
-        delete client;
-        client = nullptr;
+        lan.client->onDisconnected = nullptr;
+        lan.client->Disconnect("left the match");
+        delete lan.client;
+        lan.client = nullptr;
     }
-    delete snapshot;
-    snapshot = nullptr;
-    netLive = false;
-    netRole = NetRole::Offline;
-    queuedEvents.clear();
-    for (norvik::NetOutbox& box : seatOutbox) box.Clear();
-    for (bool& c : seatConnected) c = false;
-    seatInput.fill(rink::SeatKeys{});
-    seatsLeft = 0;
-    seatsToResync = 0;
+    delete lan.snapshot;
+    lan.snapshot = nullptr;
+    lan.netLive = false;
+    lan.netRole = NetRole::Offline;
+    lan.queuedEvents.clear();
+    for (norvik::NetOutbox& box : lan.seatOutbox) box.Clear();
+    for (bool& c : lan.seatConnected) c = false;
+    lan.seatInput.fill(rink::SeatKeys{});
+    lan.seatsLeft = 0;
+    lan.seatsToResync = 0;
 }
 
 void RinkModel::NetHostClientConnected(int clientId) {
-    if (!IsJoiner(clientId) && server != nullptr) server->DisconnectClient(clientId, "the match is full");
+    if (!IsJoiner(clientId) && lan.server != nullptr) lan.server->DisconnectClient(clientId, "the match is full");
 }
 
 void RinkModel::NetHostClientDisconnected(int clientId, const std::string& reason) {
     logger.Log("LAN client " + std::to_string(clientId) + " disconnected: " + reason);
-    if (paused && pauseRequester != -1) {
+    if (pause.paused && pause.pauseRequester != -1) {
         ClearPause();
         NetEmitPause(false, -1);
     }
     if (IsJoiner(clientId)) {
-        seatsLeft |= 1u << clientId;
-        seatsToResync &= ~(1u << clientId);
+        lan.seatsLeft |= 1u << clientId;
+        lan.seatsToResync &= ~(1u << clientId);
     }
 }
 
 namespace {
 
 void HostSend(RinkModel& m, int clientId, const std::uint8_t* bytes, int size, bool vital) {
-    if (m.netSendTap) {
-        m.netSendTap(clientId, std::span(bytes, static_cast<std::size_t>(size)), vital);
+    if (m.lan.netSendTap) {
+        m.lan.netSendTap(clientId, std::span(bytes, static_cast<std::size_t>(size)), vital);
         return;
     }
-    if (m.server != nullptr) m.server->Send(clientId, bytes, size, vital);
+    if (m.lan.server != nullptr) m.lan.server->Send(clientId, bytes, size, vital);
 }
 
 }  // namespace
 
 void RinkModel::NetHostChunk(int clientId, const std::uint8_t* bytes, int size) {
-    if (netRole != NetRole::Host || bytes == nullptr || size < 1) return;
+    if (lan.netRole != NetRole::Host || bytes == nullptr || size < 1) return;
     std::uint8_t tag = 0;
     std::int32_t protocol = 0;
     if (rink::ReadLanGreeting(bytes, size, tag, protocol)) {
         if (protocol != rink::kLanProtocol) {
             logger.Err("LAN: refused client " + std::to_string(clientId) + " - protocol " + std::to_string(protocol) +
                        ", this build speaks " + std::to_string(rink::kLanProtocol));
-            if (server != nullptr) server->DisconnectClient(clientId, "protocol version mismatch");
+            if (lan.server != nullptr) lan.server->DisconnectClient(clientId, "protocol version mismatch");
             return;
         }
         if (tag != rink::kLanHelloTag) return;
         const std::vector<std::uint8_t> welcome = rink::EncodeLanGreeting(rink::kLanWelcomeTag);
         HostSend(*this, clientId, welcome.data(), static_cast<int>(welcome.size()), true);
-        std::vector<std::uint8_t> setup;
-        if (rink::EncodeLanSetup(rink::LanSeatByte(clientId), homeRoster.teamId, awayRoster.teamId, config.league, setup,
-                                 logger))
-            HostSend(*this, clientId, setup.data(), static_cast<int>(setup.size()), true);
+        std::vector<std::uint8_t> setupMessage;
+        if (rink::EncodeLanSetup(rink::LanSeatByte(clientId), setup.homeRoster.teamId, setup.awayRoster.teamId,
+                                 setup.config.league, setupMessage, logger))
+            HostSend(*this, clientId, setupMessage.data(), static_cast<int>(setupMessage.size()), true);
         if (!IsJoiner(clientId)) return;
         bool held = false;
-        for (const PlayerSlot& s : slots) held = held || (s.active == 2 && s.seat == clientId);
+        for (const PlayerSlot& s : control.slots) held = held || (s.active == 2 && s.seat == clientId);
         const auto row = static_cast<std::size_t>(clientId + 1);
         if (!held) {
-            if (row < slots.size() && slots[row].active == 0) {
-                slots[row].active = 2;
-                slots[row].device = -1;
-                slots[row].seat = clientId;
+            if (row < control.slots.size() && control.slots[row].active == 0) {
+                control.slots[row].active = 2;
+                control.slots[row].device = -1;
+                control.slots[row].seat = clientId;
                 SyncSlotStates();
                 ClearSlotInput(static_cast<int>(row));
             } else {
@@ -156,14 +157,14 @@ void RinkModel::NetHostChunk(int clientId, const std::uint8_t* bytes, int size) 
         }
         // A seat welcomed again is not restated twice, and its outbox from
         // an earlier visit is stale.
-        if (!seatConnected[clientId]) {
-            seatOutbox[static_cast<std::size_t>(clientId)].Clear();
-            seatsToResync |= 1u << clientId;
+        if (!lan.seatConnected[clientId]) {
+            lan.seatOutbox[static_cast<std::size_t>(clientId)].Clear();
+            lan.seatsToResync |= 1u << clientId;
         }
-        seatConnected[clientId] = true;
-        seatInput[static_cast<std::size_t>(clientId)] = rink::SeatKeys{};
-        seatsLeft &= ~(1u << clientId);
-        netLive = true;
+        lan.seatConnected[clientId] = true;
+        lan.seatInput[static_cast<std::size_t>(clientId)] = rink::SeatKeys{};
+        lan.seatsLeft &= ~(1u << clientId);
+        lan.netLive = true;
         logger.Log("LAN client " + std::to_string(clientId) + " joined (protocol " +
                    std::to_string(rink::kLanProtocol) + ")");
         return;
@@ -171,27 +172,27 @@ void RinkModel::NetHostChunk(int clientId, const std::uint8_t* bytes, int size) 
     if (bytes[0] == rink::kLanInputTag) {
         rink::SeatKeys keys;
         if (clientId >= 0 && clientId < 12 && rink::DecodeLanInput(bytes, size, keys))
-            seatInput[static_cast<std::size_t>(clientId)] = keys;
+            lan.seatInput[static_cast<std::size_t>(clientId)] = keys;
         return;
     }
     if (size == 2 && bytes[0] == rink::kLanPauseTag && bytes[1] < 2) {
         int row = -1;
-        for (std::size_t i = 0; i < slots.size() && row < 0; ++i)
-            if (slots[i].active == 2 && slots[i].seat == clientId) row = static_cast<int>(i);
+        for (std::size_t i = 0; i < control.slots.size() && row < 0; ++i)
+            if (control.slots[i].active == 2 && control.slots[i].seat == clientId) row = static_cast<int>(i);
         if (row < 0) return;
         if (bytes[1] == 1) {
-            if (pauseRequester != row) return;
+            if (pause.pauseRequester != row) return;
             ClearPause();
             NetEmitPause(false, -1);
             return;
         }
-        const bool refused = paused || pauseMenuOpen || pauseRequester != -1 || world.clock.gameOver || postGame.on ||
-                             introOpen || celebrating || world.clock.inIntermission || screenHold.panelShown ||
-                             screenHold.replayShown;
+        const bool refused = pause.paused || pause.pauseMenuOpen || pause.pauseRequester != -1 ||
+                             world.clock.gameOver || postGame.on || intro.introOpen || celebration.celebrating ||
+                             world.clock.inIntermission || pause.screenHold.panelShown || pause.screenHold.replayShown;
         if (refused) return;
-        paused = true;
-        pauseRequester = row;
-        pausedSeconds = 0.0f;
+        pause.paused = true;
+        pause.pauseRequester = row;
+        pause.pausedSeconds = 0.0f;
         NetEmitPause(true, row);
     }
 }
@@ -202,13 +203,13 @@ int RinkModel::NetBuildSnapshot(std::uint8_t* out, int capacity) const {
     std::int32_t slotWords[rink::kMaxSlotWords]{};
     std::int32_t n = 0;
     std::uint32_t live = 0;
-    for (std::size_t k = 0; k < slots.size() && k < 12; ++k) {
-        const PlayerSlot& s = slots[k];
+    for (std::size_t k = 0; k < control.slots.size() && k < 12; ++k) {
+        const PlayerSlot& s = control.slots[k];
         if (s.active == 0) continue;
-        const bool remoteHere = s.active == 2 && s.seat >= 0 && s.seat < 12 && seatConnected[s.seat];
+        const bool remoteHere = s.active == 2 && s.seat >= 0 && s.seat < 12 && lan.seatConnected[s.seat];
         if (s.active == 1 || remoteHere) live |= 1u << k;
         const std::int32_t skater =
-            s.position == 5 || k >= slotStates.size() ? -1 : slotStates[k].skater;
+            s.position == 5 || k >= control.slotStates.size() ? -1 : control.slotStates[k].skater;
         slotWords[2 + 2 * n] = static_cast<std::int32_t>(k);
         slotWords[3 + 2 * n] = skater;
         ++n;
@@ -233,75 +234,75 @@ int RinkModel::NetBuildSnapshot(std::uint8_t* out, int capacity) const {
 namespace {
 
 void HostTick(RinkModel& m, float dt) {
-    if (m.server != nullptr) {
-        m.server->Update();
-        m.server->Poll();
+    if (m.lan.server != nullptr) {
+        m.lan.server->Update();
+        m.lan.server->Poll();
     }
-    if (m.netRole != NetRole::Host) return;
-    if (m.seatsLeft != 0) {
+    if (m.lan.netRole != NetRole::Host) return;
+    if (m.lan.seatsLeft != 0) {
         for (int id = 0; id < rink::kLanJoinerSeats; ++id) {
-            if ((m.seatsLeft & (1u << id)) == 0) continue;
-            for (PlayerSlot& s : m.slots) {
+            if ((m.lan.seatsLeft & (1u << id)) == 0) continue;
+            for (PlayerSlot& s : m.control.slots) {
                 if (s.active != 2 || s.seat != id) continue;
                 s = PlayerSlot{-1, s.home, s.position, 0, -1};
                 break;
             }
-            m.seatConnected[id] = false;
-            m.seatOutbox[static_cast<std::size_t>(id)].Clear();
+            m.lan.seatConnected[id] = false;
+            m.lan.seatOutbox[static_cast<std::size_t>(id)].Clear();
         }
-        m.seatsLeft = 0;
-        m.netLive = false;
-        for (int id = 0; id < rink::kLanJoinerSeats; ++id) m.netLive = m.netLive || m.seatConnected[id];
+        m.lan.seatsLeft = 0;
+        m.lan.netLive = false;
+        for (int id = 0; id < rink::kLanJoinerSeats; ++id) m.lan.netLive = m.lan.netLive || m.lan.seatConnected[id];
         bool homeHuman = false;
         bool awayHuman = false;
-        for (const PlayerSlot& s : m.slots) {
+        for (const PlayerSlot& s : m.control.slots) {
             if (s.active == 0) continue;
             (s.home ? homeHuman : awayHuman) = true;
         }
-        m.homeCpu = !homeHuman;
-        m.awayCpu = !awayHuman;
-        if (!m.netLive) return;
-    } else if (!m.netLive) {
-        m.queuedEvents.clear();
+        m.control.homeCpu = !homeHuman;
+        m.control.awayCpu = !awayHuman;
+        if (!m.lan.netLive) return;
+    } else if (!m.lan.netLive) {
+        m.lan.queuedEvents.clear();
         return;
     }
     // This tick's records go to every seat welcomed before it; a seat
     // welcomed now starts from the bundle instead.
     std::uint8_t record[rink::kLanEventBytes];
     for (int id = 0; id < rink::kLanJoinerSeats; ++id) {
-        if (!m.seatConnected[id]) continue;
-        norvik::NetOutbox& box = m.seatOutbox[static_cast<std::size_t>(id)];
-        if ((m.seatsToResync & (1u << id)) == 0) {
-            for (const RinkModel::NetEvent& e : m.queuedEvents) {
+        if (!m.lan.seatConnected[id]) continue;
+        norvik::NetOutbox& box = m.lan.seatOutbox[static_cast<std::size_t>(id)];
+        if ((m.lan.seatsToResync & (1u << id)) == 0) {
+            for (const rink::NetEvent& e : m.lan.queuedEvents) {
                 const int count = rink::RowOf(e.kind).fieldCount;
                 rink::EncodeLanEvent(e.kind, std::span(e.values, static_cast<std::size_t>(count)), record);
-                if (m.netSendTap) {
-                    m.netSendTap(id, record, true);
+                if (m.lan.netSendTap) {
+                    m.lan.netSendTap(id, record, true);
                 } else {
                     box.Push(record, rink::kLanEventBytes);
                 }
             }
         }
-        if (m.server != nullptr && !m.netSendTap) box.Drain(*m.server, id);
+        if (m.lan.server != nullptr && !m.lan.netSendTap) box.Drain(*m.lan.server, id);
     }
-    m.queuedEvents.clear();
-    if (m.seatsToResync != 0) {
-        m.seatsToResync = 0;
+    m.lan.queuedEvents.clear();
+    if (m.lan.seatsToResync != 0) {
+        m.lan.seatsToResync = 0;
         m.NetEmitResyncBundle();
     }
-    m.snapshotTimer += dt;
-    if (m.snapshotTimer >= rink::kLanSendPeriod) {
-        m.snapshotTimer -= rink::kLanSendPeriod;
-        if (m.snapshotTimer > rink::kLanSendPeriod) m.snapshotTimer = 0.0f;
+    m.lan.snapshotTimer += dt;
+    if (m.lan.snapshotTimer >= rink::kLanSendPeriod) {
+        m.lan.snapshotTimer -= rink::kLanSendPeriod;
+        if (m.lan.snapshotTimer > rink::kLanSendPeriod) m.lan.snapshotTimer = 0.0f;
         std::uint8_t message[1 + rink::kMaxSnapshotDeltaBytes];
         const int size = m.NetBuildSnapshot(message, static_cast<int>(sizeof message));
         if (size > 0)
             for (int id = 0; id < rink::kLanJoinerSeats; ++id)
-                if (m.seatConnected[id]) HostSend(m, id, message, size, false);
+                if (m.lan.seatConnected[id]) HostSend(m, id, message, size, false);
     }
-    m.clockSyncTimer += dt;
-    if (m.clockSyncTimer >= rink::kLanClockSyncPeriod) {
-        m.clockSyncTimer -= rink::kLanClockSyncPeriod;
+    m.lan.clockSyncTimer += dt;
+    if (m.lan.clockSyncTimer >= rink::kLanClockSyncPeriod) {
+        m.lan.clockSyncTimer -= rink::kLanClockSyncPeriod;
         m.NetEmitClockSync();
     }
 }
@@ -311,20 +312,20 @@ void ClientTick(RinkModel& m, float dt);
 }  // namespace
 
 void RinkModel::NetTick(float dt) {
-    if (netRole == NetRole::Offline) return;
-    if (leaveHeld) {
-        leaveHeldTime += dt;
-        if (leaveHeldTime >= rink::kLanLeaveHold) {
-            leaveHeld = false;
-            leaveHeldTime = 0.0f;
+    if (lan.netRole == NetRole::Offline) return;
+    if (lan.leaveHeld) {
+        lan.leaveHeldTime += dt;
+        if (lan.leaveHeldTime >= rink::kLanLeaveHold) {
+            lan.leaveHeld = false;
+            lan.leaveHeldTime = 0.0f;
             NetStop();  // a client's stop tells the host it left
-            netLeaveRequested = true;
+            lan.netLeaveRequested = true;
             return;
         }
     } else {
-        leaveHeldTime = 0.0f;
+        lan.leaveHeldTime = 0.0f;
     }
-    if (netRole == NetRole::Host) {
+    if (lan.netRole == NetRole::Host) {
         HostTick(*this, dt);
     } else {
         ClientTick(*this, dt);
@@ -334,37 +335,39 @@ void RinkModel::NetTick(float dt) {
 namespace {
 
 void ClientSend(RinkModel& m, const std::uint8_t* bytes, int size, bool vital) {
-    if (m.netSendTap) {
-        m.netSendTap(-1, std::span(bytes, static_cast<std::size_t>(size)), vital);
+    if (m.lan.netSendTap) {
+        m.lan.netSendTap(-1, std::span(bytes, static_cast<std::size_t>(size)), vital);
         return;
     }
-    if (m.client != nullptr) m.client->Send(bytes, size, vital);
+    if (m.lan.client != nullptr) m.lan.client->Send(bytes, size, vital);
 }
 
 void ClientTick(RinkModel& m, float dt) {
-    if (m.retryTimer > 0.0f) {
-        m.retryTimer -= dt;
-        if (m.retryTimer <= 0.0f && m.client != nullptr && m.client->Connect(m.hostAddress, m.netPort)) return;
+    if (m.lan.retryTimer > 0.0f) {
+        m.lan.retryTimer -= dt;
+        if (m.lan.retryTimer <= 0.0f && m.lan.client != nullptr &&
+            m.lan.client->Connect(m.lan.hostAddress, m.lan.netPort))
+            return;
     }
-    if (m.client != nullptr) {
-        m.client->Update();
-        m.client->Poll();
+    if (m.lan.client != nullptr) {
+        m.lan.client->Update();
+        m.lan.client->Poll();
     }
     m.NetClientApplyLatest();
-    if (m.hostLost) {
-        m.hostLost = false;
+    if (m.lan.hostLost) {
+        m.lan.hostLost = false;
         m.NetStop();
-        m.netLeaveRequested = true;
+        m.lan.netLeaveRequested = true;
         return;
     }
-    if (!m.netLive) return;
-    m.inputSendTimer += dt;
-    if (m.inputSendTimer < rink::kLanSendPeriod) return;
-    m.inputSendTimer -= rink::kLanSendPeriod;
-    if (m.inputSendTimer > rink::kLanSendPeriod) m.inputSendTimer = 0.0f;
+    if (!m.lan.netLive) return;
+    m.lan.inputSendTimer += dt;
+    if (m.lan.inputSendTimer < rink::kLanSendPeriod) return;
+    m.lan.inputSendTimer -= rink::kLanSendPeriod;
+    if (m.lan.inputSendTimer > rink::kLanSendPeriod) m.lan.inputSendTimer = 0.0f;
     std::uint8_t message[rink::kLanInputBytes];
-    rink::EncodeLanInput(m.netInputHeld, m.netInputEdges, message);
-    m.netInputEdges = rink::SeatKeys{};
+    rink::EncodeLanInput(m.lan.netInputHeld, m.lan.netInputEdges, message);
+    m.lan.netInputEdges = rink::SeatKeys{};
     ClientSend(m, message, rink::kLanInputBytes, true);
 }
 
@@ -376,48 +379,48 @@ void RinkModel::NetClientConnected() {
 }
 
 void RinkModel::NetClientDisconnected(const std::string& reason) {
-    if (reason.find("full") != std::string::npos && busyRetries < rink::kLanBusyRetries) {
-        retryTimer = 1.0f;
-        ++busyRetries;
-        logger.Log("LAN: host slot busy - retry " + std::to_string(busyRetries) + "/" +
+    if (reason.find("full") != std::string::npos && lan.busyRetries < rink::kLanBusyRetries) {
+        lan.retryTimer = 1.0f;
+        ++lan.busyRetries;
+        logger.Log("LAN: host slot busy - retry " + std::to_string(lan.busyRetries) + "/" +
                    std::to_string(rink::kLanBusyRetries));
         return;
     }
     logger.Log("LAN host lost: " + reason);
-    hostLost = true;
+    lan.hostLost = true;
 }
 
 void RinkModel::NetSendPauseRequest(bool pause) {
-    if (netRole != NetRole::Client) return;
+    if (lan.netRole != NetRole::Client) return;
     const std::uint8_t message[2] = {rink::kLanPauseTag, static_cast<std::uint8_t>(pause ? 0 : 1)};
     ClientSend(*this, message, 2, true);
 }
 
 void RinkModel::NetClientChunk(const std::uint8_t* bytes, int size) {
-    if (netRole != NetRole::Client || bytes == nullptr || size < 1) return;
+    if (lan.netRole != NetRole::Client || bytes == nullptr || size < 1) return;
     std::uint8_t tag = 0;
     std::int32_t protocol = 0;
     if (rink::ReadLanGreeting(bytes, size, tag, protocol)) {
         if (protocol != rink::kLanProtocol) {
             logger.Err("LAN: host speaks protocol " + std::to_string(protocol) + ", this build speaks " +
                        std::to_string(rink::kLanProtocol));
-            if (client != nullptr) client->Disconnect("protocol version mismatch");
+            if (lan.client != nullptr) lan.client->Disconnect("protocol version mismatch");
             return;
         }
-        if (tag == rink::kLanWelcomeTag) netLive = true;
+        if (tag == rink::kLanWelcomeTag) lan.netLive = true;
         return;
     }
-    if (!netLive) return;
+    if (!lan.netLive) return;
     if (bytes[0] == rink::kLanSetupTag && size >= 5) {
         std::uint8_t seat = 0;
         std::string first, second, league;
         if (!rink::DecodeLanSetup(bytes, size, seat, first, second, league)) return;
-        if (seat != rink::kLanNoSeat && seat < slots.size()) localPeerId = seat;
+        if (seat != rink::kLanNoSeat && seat < control.slots.size()) lan.localPeerId = seat;
         return;
     }
     if (bytes[0] == rink::kSnapshotTag && size >= 2) {
-        if (snapshot == nullptr) snapshot = new norvik::NetSnapshot();
-        if (rink::DecodeSnapshotFrame(bytes, size, *snapshot)) netSnapshotFresh = true;
+        if (lan.snapshot == nullptr) lan.snapshot = new norvik::NetSnapshot();
+        if (rink::DecodeSnapshotFrame(bytes, size, *lan.snapshot)) lan.netSnapshotFresh = true;
         return;
     }
     if (bytes[0] == rink::kLanEventTag && size == rink::kLanEventBytes) {

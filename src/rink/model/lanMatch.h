@@ -1,6 +1,6 @@
 // The LAN match's own records: a remote seat's buttons as its input message
-// carries them, the 30-byte event record, and the two buffers a client draws
-// between. The message layouts (little-endian inside the transport's chunk):
+// carries them, the 30-byte event record, the two buffers a client draws
+// between, and the match's whole LAN state. The message layouts (little-endian inside the transport's chunk):
 //
 //   tag  message          bytes  layout
 //   ---  ---------------  -----  --------------------------------------------
@@ -18,13 +18,26 @@
 //              4 utility pressed 5 linePrev pressed 6 lineNext pressed (7..31 zero)
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <string>
+#include <vector>
+
+#include "net/netOutbox.h"
+#include "rink/model/exhibitionConfig.h"
 
 #include "rink/model/goalieComponent.h"
 #include "rink/model/matchEvents.h"
 #include "rink/model/onIceSkater.h"
 #include "rink/model/replay/snapshotFrame.h"
+
+namespace norvik {
+class NetServer;
+class NetClient;
+class NetSnapshot;
+}  // namespace norvik
 
 namespace rink {
 
@@ -82,6 +95,58 @@ struct SnapBuffer {
     OnIceSkater skaters[10];  // 0..4 home, 5..9 away, by slot
     GoalieComponent goalies[2];  // home first
     PuckSnapInput puck;
+};
+
+// An event waiting to be sent to the LAN clients: kind and seven fields.
+struct NetEvent {
+    MatchEvent kind = MatchEvent::Goal;
+    std::int32_t values[kMatchEventFields]{};
+};
+
+// This machine's part in a LAN match: its role, the transport it owns, the
+// seats, what waits to be sent and the timers that pace it, and what a
+// client keeps of the host's snapshots.
+struct LanMatch {
+    NetRole netRole = NetRole::Offline;
+    std::vector<std::string> hostAddresses;
+    norvik::NetServer* server = nullptr;
+    norvik::NetClient* client = nullptr;
+    bool clientHasSnapshot = false;
+    bool seatConnected[12]{};
+    std::int32_t localPeerId = -1;
+    bool slotActive[12]{};
+    bool netBusy = true;
+    std::string hostAddress;
+    std::uint16_t netPort = kDefaultNetPort;
+    norvik::NetSnapshot* snapshot = nullptr;
+    std::vector<NetEvent> queuedEvents;
+    float clientFaceoffTimer = 0.0f;
+    bool netLive = false;
+    // One outbox per joiner seat, so a burst of events never overruns a connection.
+    std::array<norvik::NetOutbox, kLanJoinerSeats> seatOutbox;
+    std::array<SeatKeys, 12> seatInput{};
+    std::uint32_t seatsLeft = 0;
+    std::uint32_t seatsToResync = 0;
+    bool hostLost = false;
+    float retryTimer = 0.0f;
+    float snapshotTimer = 0.0f;
+    float clockSyncTimer = 0.0f;
+    float inputSendTimer = 0.0f;
+    SeatKeys netInputHeld;
+    SeatKeys netInputEdges;
+    bool leaveHeld = false;
+    // The LAN layer wants the screen to leave the match (to the main menu).
+    bool netLeaveRequested = false;
+    SnapBuffer snapBuffers[2];
+    std::int32_t latestBuffer = 0;
+    std::uint32_t appliedCount = 0;
+    // When set, every chunk this machine would send goes here instead
+    // (client id, or -1 from a client; bytes; vital): tests without sockets.
+    std::function<void(int, std::span<const std::uint8_t>, bool)> netSendTap;
+    bool netSnapshotFresh = false;
+    std::int32_t busyRetries = 0;
+    float leaveHeldTime = 0.0f;
+    float sinceApply = 0.0f;
 };
 
 }  // namespace rink

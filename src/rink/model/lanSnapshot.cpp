@@ -26,10 +26,10 @@ glm::vec2 Blend(glm::vec2 from, glm::vec2 to, float c) { return from + (to - fro
 }  // namespace
 
 void RinkModel::NetClientApplyLatest() {
-    if (!netLive || !netSnapshotFresh || snapshot == nullptr) return;
-    netSnapshotFresh = false;
-    const int b = 1 - latestBuffer;
-    rink::SnapBuffer& buf = snapBuffers[b];
+    if (!lan.netLive || !lan.netSnapshotFresh || lan.snapshot == nullptr) return;
+    lan.netSnapshotFresh = false;
+    const int b = 1 - lan.latestBuffer;
+    rink::SnapBuffer& buf = lan.snapBuffers[b];
     for (int k = 0; k < 5; ++k) {
         buf.skaters[k] = world.skaters.home[k];
         buf.skaters[5 + k] = world.skaters.away[k];
@@ -43,42 +43,42 @@ void RinkModel::NetClientApplyLatest() {
     std::uint32_t random = world.rng;
     std::int32_t slotWords[rink::kMaxSlotWords]{};
     int slotWordCount = 0;
-    if (!rink::ApplySnapshot(*snapshot, buf.skaters, buf.skaters + 5, &boxBits, buf.goalies, buf.puck, random,
+    if (!rink::ApplySnapshot(*lan.snapshot, buf.skaters, buf.skaters + 5, &boxBits, buf.goalies, buf.puck, random,
                              slotWords, &slotWordCount))
         return;
-    const bool first = appliedCount == 0;
-    ++appliedCount;
-    latestBuffer = b;
-    sinceApply = 0.0f;
-    clientHasSnapshot = true;
+    const bool first = lan.appliedCount == 0;
+    ++lan.appliedCount;
+    lan.latestBuffer = b;
+    lan.sinceApply = 0.0f;
+    lan.clientHasSnapshot = true;
     for (int k = 0; k < 10; ++k) buf.skaters[k].fallTimer = (boxBits & (1u << (2 * k + 1))) != 0 ? 1.2f : 0.0f;
     world.rng = random;
     world.puck.possession = static_cast<Possession>(buf.puck.possession);
     world.puck.carrierIndex = buf.puck.possession == 0 ? -1 : buf.puck.carrier;
     if (slotWordCount >= 2) {
-        for (int k = 0; k < 12; ++k) slotActive[k] = (static_cast<std::uint32_t>(slotWords[1]) & (1u << k)) != 0;
+        for (int k = 0; k < 12; ++k) lan.slotActive[k] = (static_cast<std::uint32_t>(slotWords[1]) & (1u << k)) != 0;
         const int pairs = slotWords[0];
         if (pairs >= 1 && slotWordCount >= 4) {
             for (int i = 0; i < pairs && 3 + 2 * i < slotWordCount; ++i) {
                 const std::int32_t row = slotWords[2 + 2 * i];
                 const std::int32_t skater = slotWords[3 + 2 * i];
-                if (row >= 0 && static_cast<std::size_t>(row) < slots.size() &&
-                    static_cast<std::size_t>(row) < slotStates.size() && skater >= 0 && skater <= 4)
-                    slotStates[static_cast<std::size_t>(row)].skater = skater;
+                if (row >= 0 && static_cast<std::size_t>(row) < control.slots.size() &&
+                    static_cast<std::size_t>(row) < control.slotStates.size() && skater >= 0 && skater <= 4)
+                    control.slotStates[static_cast<std::size_t>(row)].skater = skater;
             }
         }
     }
     // The own skater: taken whole when it changed, else pulled toward the host.
-    if (localPeerId < 0 || static_cast<std::size_t>(localPeerId) >= slots.size() ||
-        static_cast<std::size_t>(localPeerId) >= slotStates.size())
+    if (lan.localPeerId < 0 || static_cast<std::size_t>(lan.localPeerId) >= control.slots.size() ||
+        static_cast<std::size_t>(lan.localPeerId) >= control.slotStates.size())
         return;
-    const std::int32_t own = slotStates[static_cast<std::size_t>(localPeerId)].skater;
-    if (own < 0 || own > 4 || slots[static_cast<std::size_t>(localPeerId)].position == 5) return;
-    const bool side = slots[static_cast<std::size_t>(localPeerId)].home;
+    const std::int32_t own = control.slotStates[static_cast<std::size_t>(lan.localPeerId)].skater;
+    if (own < 0 || own > 4 || control.slots[static_cast<std::size_t>(lan.localPeerId)].position == 5) return;
+    const bool side = control.slots[static_cast<std::size_t>(lan.localPeerId)].home;
     OnIceSkater& live = SkatersOf(side)[own];
     const OnIceSkater& host = buf.skaters[(side ? 0 : 5) + own];
-    if (own != predictedSkater || first) {
-        predictedSkater = own;
+    if (own != control.predictedSkater || first) {
+        control.predictedSkater = own;
         live.pos = host.pos;
         live.component.vel = host.component.vel;
         live.component.frame = host.component.frame;
@@ -93,22 +93,22 @@ void RinkModel::NetClientApplyLatest() {
 }
 
 void RinkModel::NetClientRenderState(float dt) {
-    if (appliedCount == 0) return;
-    if (clientFaceoffTimer > 0.0f) clientFaceoffTimer -= dt;
-    sinceApply += dt;
-    const float c = sinceApply >= rink::kLanSendPeriod ? 1.0f : sinceApply * 30.0f;
-    const rink::SnapBuffer& latest = snapBuffers[latestBuffer];
-    const rink::SnapBuffer& previous = snapBuffers[1 - latestBuffer];
+    if (lan.appliedCount == 0) return;
+    if (lan.clientFaceoffTimer > 0.0f) lan.clientFaceoffTimer -= dt;
+    lan.sinceApply += dt;
+    const float c = lan.sinceApply >= rink::kLanSendPeriod ? 1.0f : lan.sinceApply * 30.0f;
+    const rink::SnapBuffer& latest = lan.snapBuffers[lan.latestBuffer];
+    const rink::SnapBuffer& previous = lan.snapBuffers[1 - lan.latestBuffer];
 
     int ownIndex = -1;  // 0..9 in the buffers
     bool ownSide = true;
-    if (localPeerId >= 0 && static_cast<std::size_t>(localPeerId) < slots.size() &&
-        static_cast<std::size_t>(localPeerId) < slotStates.size()) {
-        const std::int32_t own = slotStates[static_cast<std::size_t>(localPeerId)].skater;
-        ownSide = slots[static_cast<std::size_t>(localPeerId)].home;
+    if (lan.localPeerId >= 0 && static_cast<std::size_t>(lan.localPeerId) < control.slots.size() &&
+        static_cast<std::size_t>(lan.localPeerId) < control.slotStates.size()) {
+        const std::int32_t own = control.slotStates[static_cast<std::size_t>(lan.localPeerId)].skater;
+        ownSide = control.slots[static_cast<std::size_t>(lan.localPeerId)].home;
         const int k = (ownSide ? 0 : 5) + own;
-        if (own >= 0 && own <= 4 && slots[static_cast<std::size_t>(localPeerId)].position != 5 &&
-            clientFaceoffTimer <= 0.0f && !InStoppage() && latest.skaters[k].fallTimer <= 0.0f &&
+        if (own >= 0 && own <= 4 && control.slots[static_cast<std::size_t>(lan.localPeerId)].position != 5 &&
+            lan.clientFaceoffTimer <= 0.0f && !InStoppage() && latest.skaters[k].fallTimer <= 0.0f &&
             !IsBoxed(ownSide, own))
             ownIndex = k;
     }
@@ -121,8 +121,8 @@ void RinkModel::NetClientRenderState(float dt) {
             if (live.controlLock > 0.0f) {
                 live.controlLock = std::max(0.0f, live.controlLock - dt);
             } else {
-                const glm::vec2 dir{(netInputHeld.right ? 1.0f : 0.0f) - (netInputHeld.left ? 1.0f : 0.0f),
-                                    (netInputHeld.down ? 1.0f : 0.0f) - (netInputHeld.up ? 1.0f : 0.0f)};
+                const glm::vec2 dir{(lan.netInputHeld.right ? 1.0f : 0.0f) - (lan.netInputHeld.left ? 1.0f : 0.0f),
+                                    (lan.netInputHeld.down ? 1.0f : 0.0f) - (lan.netInputHeld.up ? 1.0f : 0.0f)};
                 StepSkater(live, dir, dt, 1.0f);
             }
             continue;

@@ -79,7 +79,9 @@ void ArmLineChange(SkaterSet& skaters, bool side, bool forwards, const SlotFlags
 }  // namespace rink
 
 void RinkModel::TryOtfChange(bool side) {
-    if (InStoppage() || celebrating || world.clock.skatingOff || world.clock.gameOver || practiceDrill != 0) return;
+    if (InStoppage() || celebration.celebrating || world.clock.skatingOff || world.clock.gameOver ||
+        setup.practiceDrill != 0)
+        return;
     UnitShift& fwd = side ? world.skaters.homeForwardShift : world.skaters.awayForwardShift;
     UnitShift& def = side ? world.skaters.homeDefenceShift : world.skaters.awayDefenceShift;
     const OnIceSkater* team = SkatersOf(side);
@@ -98,7 +100,7 @@ void RinkModel::QueueLineCycle(bool side, int step) {
 }
 
 void RinkModel::UpdateLineChangeChoreo(float dt) {
-    if (practiceDrill != 0 || world.clock.skatingOff) return;
+    if (setup.practiceDrill != 0 || world.clock.skatingOff) return;
     for (const bool side : {true, false}) {
         const int si = side ? 0 : 1;
         LineChangeSlot* ch = world.skaters.lineChanges[si];
@@ -108,7 +110,8 @@ void RinkModel::UpdateLineChangeChoreo(float dt) {
         // 1. People's skaters and boxed slots swap at once.
         bool marked[5]{};
         for (int i = 0; i < 5; ++i) {
-            const bool person = usesSlots ? humanDriven[si][i] : (side && !homeCpu && i == controlledIndex);
+            const bool person = control.usesSlots ? control.humanDriven[si][i]
+                                                  : (side && !control.homeCpu && i == control.controlledIndex);
             marked[i] = IsBoxed(side, i) || person;
         }
         for (int i = 0; i < 5; ++i) {

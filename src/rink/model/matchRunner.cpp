@@ -39,13 +39,13 @@ bool MatchRunner::Step() {
     nextStep_ = (nextStep_ + 1) % options_.stepMicros.size();
     // What input handling would do this frame with no key pressed.
     model_->ApplyUnattendedRules();
-    if (model_->gameOverMenuOpen) {
+    if (model_->pause.gameOverMenuOpen) {
         run_.finished = true;
         done_ = true;
         return false;
     }
     model_->Tick();
-    run_.simSeconds += static_cast<double>(model_->lastStep);
+    run_.simSeconds += static_cast<double>(model_->tick.lastStep);
     ++run_.ticks;
     return true;
 }

@@ -131,7 +131,7 @@ bool RinkModel::ForceOutletPass(bool side, int index, bool toPoint) {
         }
     }
     if (chosen < 0) return false;
-    if (debug) {
+    if (setup.debug) {
         const glm::vec2 goal{centerX, goalY};
         const float dist = play::Len(goal - k.pos);
         const float g = dist < 0.0001f ? 0.0f : ((goalY - k.pos.y) / dist) * s;
@@ -190,7 +190,7 @@ glm::vec2 RinkModel::AssistPassReceiver(bool side, int index, glm::vec2 input) c
     const float h = static_cast<float>(rink::PassTuningOf(world.clock.rules).steer) / 100.0f;
     if (index < 0 || index > 4) return input;
     const OnIceSkater& s = (side ? world.skaters.home : world.skaters.away)[index];
-    const float margin = (side ? homeStrategy : awayStrategy).onsideMargin;
+    const float margin = (side ? setup.homeStrategy : setup.awayStrategy).onsideMargin;
     const glm::vec2 meet = rink::PassMeetPoint(world.puck, *this, AttackDirOf(side), margin, s);
     const glm::vec2 toMeet = meet - s.pos;
     const glm::vec2 u = play::Len(toMeet) > 1.0f ? play::Unit(toMeet) : glm::vec2(0.0f);

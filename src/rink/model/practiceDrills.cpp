@@ -72,7 +72,7 @@ float DrillRowOffset(int i, int n) {
 }  // namespace rink
 
 void RinkModel::SetupPractice() {
-    const rink::DrillSpec spec = rink::DrillSpecFor(practiceDrill);
+    const rink::DrillSpec spec = rink::DrillSpecFor(setup.practiceDrill);
     ClearLineChanges();
 
     // A side with fewer skaters on its roster than the drill asks for fields
@@ -94,7 +94,7 @@ void RinkModel::SetupPractice() {
     world.officiating.awayBox.entries.clear();
     for (std::int32_t& id : world.officiating.homeBoxOccupant) id = 0;
     for (std::int32_t& id : world.officiating.awayBoxOccupant) id = 0;
-    if (practiceDrill == 7 || practiceDrill == 8) {
+    if (setup.practiceDrill == 7 || setup.practiceDrill == 8) {
         const bool shortSide = world.skaters.homeSkaterCount < world.skaters.awaySkaterCount;
         const int have = shortSide ? world.skaters.homeSkaterCount : world.skaters.awaySkaterCount;
         for (int slot = have; slot < 5; ++slot) {
@@ -127,7 +127,8 @@ void RinkModel::SetupPractice() {
                 s.anchor = s.pos;
                 continue;
             }
-            const float d = practiceDrill == rink::kBreakout && side && slot > 0 ? rink::kBreakoutTrailDistance : distance;
+            const float d =
+                setup.practiceDrill == rink::kBreakout && side && slot > 0 ? rink::kBreakoutTrailDistance : distance;
             s.pos = glm::vec2(centerX + rink::DrillRowOffset(slot, n), goalLine - d * v);
             s.anchor = s.pos;
             s.facing = nearRow ? awayFromGoal : towardGoal;
@@ -137,7 +138,7 @@ void RinkModel::SetupPractice() {
     }
     // The one human without slots drives the first home skater, the one
     // every drill puts on the ice.
-    controlledIndex = 0;
+    control.controlledIndex = 0;
 
     // The puck on the named side's first stick, or loose at the far row's
     // spot when that side fields nobody.
@@ -166,9 +167,9 @@ void RinkModel::SetupPractice() {
     // Nothing left over from the last run of the drill.
     for (auto& side : world.skaters.leavingIds)
         for (std::int32_t& id : side) id = 0;
-    celebrating = false;
-    celebrationTimer = 0.0f;
-    hats.clear();
+    celebration.celebrating = false;
+    celebration.celebrationTimer = 0.0f;
+    celebration.hats.clear();
     world.clock.faceoffTimer = 0.0f;
     world.officiating.drawTimer = -1.0f;
     world.officiating.drawActionClock = -1.0f;
@@ -176,15 +177,16 @@ void RinkModel::SetupPractice() {
     world.officiating.boxWalkTimer = 0.0f;
     banners.flashTexts.clear();
     CloseIntro();
-    goalieDrillValue = practiceDrill == rink::kGoalieDrill ? rink::kGoalieDrillValue : -1.0f;
+    setup.goalieDrillValue = setup.practiceDrill == rink::kGoalieDrill ? rink::kGoalieDrillValue : -1.0f;
 }
 
 void RinkModel::TallyDrillShot(bool side, bool goal) {
-    const bool counted = (practiceDrill == rink::kShootingDrill && side) || (practiceDrill == rink::kGoalieDrill && !side);
+    const bool counted =
+        (setup.practiceDrill == rink::kShootingDrill && side) || (setup.practiceDrill == rink::kGoalieDrill && !side);
     if (!counted) return;
     ++drill.shots;
     ++(goal ? drill.goals : drill.saves);
-    if (practiceDrill != rink::kGoalieDrill) return;
+    if (setup.practiceDrill != rink::kGoalieDrill) return;
     const float goalLine = AttackDirOf(side) == AttackDir::Bottom ? netY[1] : netY[0];
     const float dx = world.puck.releasePoint[1] - centerX;
     const float dy = world.puck.releasePoint[0] - goalLine;

@@ -59,7 +59,7 @@ void RinkModel::TakeLoosePuck() {
     OnIceSkater& t = SkatersOf(side)[taker];
 
     const char* sideText = side ? "H" : "A";
-    if (world.officiating.loosePuckClock > 0.3f && debug) {
+    if (world.officiating.loosePuckClock > 0.3f && setup.debug) {
         const bool high = AttackDirOf(side) == AttackDir::Bottom;
         const float ownBlue = high ? blueLineY[0] : blueLineY[1];
         const float farBlue = high ? blueLineY[1] : blueLineY[0];
@@ -71,7 +71,7 @@ void RinkModel::TakeLoosePuck() {
     }
     world.officiating.loosePuckClock = 0.0f;
     if (world.officiating.drawTimer >= 0.0f) {
-        if (debug)
+        if (setup.debug)
             logger.Log("PICKUP dt=" + play::FloatPrefix(world.officiating.drawTimer, 4) + " side=" + sideText +
                        " role=" + std::to_string(assisted ? 0 : taker));
         world.officiating.drawTimer = -1.0f;

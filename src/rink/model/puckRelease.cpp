@@ -163,7 +163,7 @@ void RinkModel::FireOneTimer() {
 void RinkModel::ReleaseAiPuck(bool side, int index, float speed, glm::vec2 dir) {
     if (index < 0 || index > 4 || !std::isfinite(speed)) return;
     OnIceSkater& s = SkatersOf(side)[index];
-    if (debug && world.officiating.drawActionClock >= 0.0f) {
+    if (setup.debug && world.officiating.drawActionClock >= 0.0f) {
         logger.Log("DRAWACT dt=" + play::FloatPrefix(world.officiating.drawActionClock, 4) +
                    " role=" + std::to_string(index) + " y=" + std::to_string(static_cast<int>(s.pos.y)));
         world.officiating.drawActionClock = -1.0f;

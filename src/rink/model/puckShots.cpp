@@ -23,12 +23,12 @@ void RinkModel::RecordShot(bool side, bool goal) {
         if (goal) ++line.goalsAgainst;
         else ++line.saves;
     }
-    if (practiceDrill != 0) TallyDrillShot(side, goal);
+    if (setup.practiceDrill != 0) TallyDrillShot(side, goal);
     if (goal) {
         MarkReplayEvent(rink::ReplayEvent::Goal, ReplayShooterName(side), GoalieName(defending));
-        crowdExcitement = side ? 3.0f : 0.0f;
+        crowd.crowdExcitement = side ? 3.0f : 0.0f;
     } else {
-        crowdExcitement = std::min(3.0f, crowdExcitement + (side ? 1.0f : 0.5f));
+        crowd.crowdExcitement = std::min(3.0f, crowd.crowdExcitement + (side ? 1.0f : 0.5f));
     }
 }
 

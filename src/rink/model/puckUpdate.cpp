@@ -21,7 +21,7 @@ void RinkModel::UpdatePuck(float dt) {
     if (world.puck.shotInFlight && world.puck.lastCarrierKnown)
         for (int i = 0; i < 5; ++i) blockersOff[static_cast<std::size_t>(i)] = IsBoxed(blockSide, i);
     const rink::PuckStep step = rink::UpdatePuck(world.puck, *this, world.skaters,
-                                                 {puckHandling[0], puckHandling[1]}, blockersOff, dt);
+                                                 {setup.puckHandling[0], setup.puckHandling[1]}, blockersOff, dt);
     if (step.carried) return;
     world.officiating.loosePuckClock += dt;
 

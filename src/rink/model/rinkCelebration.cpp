@@ -32,29 +32,32 @@ void RinkModel::BeginGoalCelebration(bool side, int homeGoalieId, int awayGoalie
         world.officiating.delayedPenaltyInfraction = Infraction::NoInfraction;
     }
     // 2-3. Scorer and assistants from the carrier history.
-    scorerSide = side;
-    scorerIndex = world.puck.lastCarrierKnown && world.puck.lastCarrierSide == side ? world.puck.lastCarrierIndex : -1;
-    if (scorerIndex < 0 || scorerIndex > 4) scorerIndex = -1;
+    celebration.scorerSide = side;
+    celebration.scorerIndex =
+        world.puck.lastCarrierKnown && world.puck.lastCarrierSide == side ? world.puck.lastCarrierIndex : -1;
+    if (celebration.scorerIndex < 0 || celebration.scorerIndex > 4) celebration.scorerIndex = -1;
     // Without a scorer (the puck went in off the other side) nobody assists.
-    assistIndex[0] = scorerIndex >= 0 && world.puck.previousCarrierKnown && world.puck.previousCarrierSide == side &&
-                             world.puck.previousCarrierIndex != scorerIndex
-                         ? world.puck.previousCarrierIndex
-                         : -1;
-    assistIndex[1] = assistIndex[0] >= 0 && world.puck.earlierCarrierKnown && world.puck.earlierCarrierSide == side &&
-                             world.puck.earlierCarrierIndex != scorerIndex &&
-                             world.puck.earlierCarrierIndex != assistIndex[0]
-                         ? world.puck.earlierCarrierIndex
-                         : -1;
-    for (std::int32_t& a : assistIndex)
+    celebration.assistIndex[0] = celebration.scorerIndex >= 0 && world.puck.previousCarrierKnown &&
+                                         world.puck.previousCarrierSide == side &&
+                                         world.puck.previousCarrierIndex != celebration.scorerIndex
+                                     ? world.puck.previousCarrierIndex
+                                     : -1;
+    celebration.assistIndex[1] = celebration.assistIndex[0] >= 0 && world.puck.earlierCarrierKnown &&
+                                         world.puck.earlierCarrierSide == side &&
+                                         world.puck.earlierCarrierIndex != celebration.scorerIndex &&
+                                         world.puck.earlierCarrierIndex != celebration.assistIndex[0]
+                                     ? world.puck.earlierCarrierIndex
+                                     : -1;
+    for (std::int32_t& a : celebration.assistIndex)
         if (a < 0 || a > 4) a = -1;
-    if (assistIndex[0] < 0) assistIndex[1] = -1;
+    if (celebration.assistIndex[0] < 0) celebration.assistIndex[1] = -1;
 
     // 4-5. Strength, and a power-play goal ends one penalty of the other side.
     const int own = ServedMinorCount(side);
     const int opp = ServedMinorCount(!side);
-    powerPlayGoal = own < opp;
+    celebration.powerPlayGoal = own < opp;
     const bool shortHanded = own > opp;
-    if (powerPlayGoal) {
+    if (celebration.powerPlayGoal) {
         PenaltyBox& box = side ? world.officiating.awayBox : world.officiating.homeBox;
         std::size_t shortest = box.entries.size();
         for (std::size_t i = 0; i < box.entries.size(); ++i) {
@@ -75,12 +78,12 @@ void RinkModel::BeginGoalCelebration(bool side, int homeGoalieId, int awayGoalie
     }
 
     // 6-7. The scorer's and assistants' lines.
-    const bool scorerCounts = scorerIndex >= 0 && SkatersOf(side)[scorerIndex].playerId >= 0;
+    const bool scorerCounts = celebration.scorerIndex >= 0 && SkatersOf(side)[celebration.scorerIndex].playerId >= 0;
     std::int32_t scorerGoals = 0;
     if (scorerCounts) {
-        PlayerStatLine& line = SkaterLine(side, scorerIndex);
+        PlayerStatLine& line = SkaterLine(side, celebration.scorerIndex);
         ++line.goals;
-        if (powerPlayGoal) {
+        if (celebration.powerPlayGoal) {
             ++line.powerPlayGoals;
             ++line.powerPlayPoints;
         } else if (shortHanded) {
@@ -89,11 +92,11 @@ void RinkModel::BeginGoalCelebration(bool side, int homeGoalieId, int awayGoalie
         }
         scorerGoals = line.goals;
     }
-    for (const std::int32_t a : assistIndex) {
+    for (const std::int32_t a : celebration.assistIndex) {
         if (a < 0 || SkatersOf(side)[a].playerId < 0) continue;
         PlayerStatLine& line = SkaterLine(side, a);
         ++line.assists;
-        if (powerPlayGoal) ++line.powerPlayPoints;
+        if (celebration.powerPlayGoal) ++line.powerPlayPoints;
         else if (shortHanded) ++line.shortHandedPoints;
     }
 
@@ -102,17 +105,17 @@ void RinkModel::BeginGoalCelebration(bool side, int homeGoalieId, int awayGoalie
     goal.period = world.clock.period;
     goal.clock = world.clock.seconds;
     goal.home = side;
-    goal.scorer = PlayerName(side, scorerIndex);
-    goal.assist1 = PlayerName(side, assistIndex[0]);
-    goal.assist2 = PlayerName(side, assistIndex[1]);
-    goal.powerPlay = powerPlayGoal;
+    goal.scorer = PlayerName(side, celebration.scorerIndex);
+    goal.assist1 = PlayerName(side, celebration.assistIndex[0]);
+    goal.assist2 = PlayerName(side, celebration.assistIndex[1]);
+    goal.powerPlay = celebration.powerPlayGoal;
     goal.shortHanded = shortHanded;
     goal.homeGoalieId = homeGoalieId;
     goal.awayGoalieId = awayGoalieId;
     world.stats.goals.push_back(goal);
 
     // 9. Plus-minus for everybody on the ice, except on a power play.
-    if (!powerPlayGoal) {
+    if (!celebration.powerPlayGoal) {
         for (int i = 0; i < 5; ++i) {
             if (!IsBoxed(side, i) && SkatersOf(side)[i].playerId >= 0) ++SkaterLine(side, i).plusMinus;
             if (!IsBoxed(!side, i) && SkatersOf(!side)[i].playerId >= 0) --SkaterLine(!side, i).plusMinus;
@@ -120,24 +123,26 @@ void RinkModel::BeginGoalCelebration(bool side, int homeGoalieId, int awayGoalie
     }
 
     // 10-11. The celebration, and hats after a hat trick.
-    celebrating = true;
-    celebrationTimer = scorerGoals > 2 ? 8.0f : 5.0f;
-    hats.clear();
+    celebration.celebrating = true;
+    celebration.celebrationTimer = scorerGoals > 2 ? 8.0f : 5.0f;
+    celebration.hats.clear();
     if (scorerGoals > 2) {
-        const OnIceSkater& scorer = SkatersOf(side)[scorerIndex];
+        const OnIceSkater& scorer = SkatersOf(side)[celebration.scorerIndex];
         const float launchX = rinkOffsetX + scorer.pos.x * renderScale[0];
         const float launchY = scorer.pos.y * renderScale[1] - cameraY;
-        hats = rink::ThrowHats(world.clock.period, scorerGoals, launchX, launchY, static_cast<float>(screenWidth));
+        celebration.hats =
+            rink::ThrowHats(world.clock.period, scorerGoals, launchX, launchY, static_cast<float>(setup.screenWidth));
     }
 
     // 12-13. Horn and crowd; a home goal is cheered for 10 s.
     Sound().PlaySfx(rink::kSfxGoalHorn, 2);
     Sound().SetLoopGain(side ? 1.0f : 0.4f);
     Sound().PlayOnLoopChannel(rink::kSfxCrowd, -1);
-    goalCheerTimer = side && practiceDrill == 0 ? 10.0f : 0.0f;
+    crowd.goalCheerTimer = side && setup.practiceDrill == 0 ? 10.0f : 0.0f;
 
     // 14-15. Tell the clients; the puck is dead.
-    const std::int32_t values[4] = {side ? 1 : 0, scorerIndex, assistIndex[0], assistIndex[1]};
+    const std::int32_t values[4] = {side ? 1 : 0, celebration.scorerIndex, celebration.assistIndex[0],
+                                    celebration.assistIndex[1]};
     NetEmitEvent(rink::MatchEvent::Goal, values);
     NetEmitClockSync();
     world.puck.vel = glm::vec2(0.0f);
@@ -146,19 +151,19 @@ void RinkModel::BeginGoalCelebration(bool side, int homeGoalieId, int awayGoalie
 }
 
 void RinkModel::EndGoalCelebration() {
-    celebrating = false;
-    hats.clear();
+    celebration.celebrating = false;
+    celebration.hats.clear();
     // An away goal's crowd stops with the celebration; a home cheer runs on.
-    if (!(goalCheerTimer > 0.0f)) Sound().HaltLoopChannel();
+    if (!(crowd.goalCheerTimer > 0.0f)) Sound().HaltLoopChannel();
     if (world.clock.gameOver) return;
-    if (powerPlayGoal || scorerSide) stingPending = true;
+    if (celebration.powerPlayGoal || celebration.scorerSide) celebration.stingPending = true;
     Faceoff(Stoppage::Opening, centerX, centerY, AttackDir::Top);
 }
 
 void RinkModel::NoteGoalAgainst(bool side) {
-    std::int32_t& against = side ? homeGoalsAgainst : awayGoalsAgainst;
+    std::int32_t& against = side ? goalies.homeGoalsAgainst : goalies.awayGoalsAgainst;
     if (against < std::numeric_limits<std::int32_t>::max()) ++against;
-    const std::int32_t starter = side ? homeStarterIndex : awayStarterIndex;
+    const std::int32_t starter = side ? goalies.homeStarterIndex : goalies.awayStarterIndex;
     if (!IsCpu(side) || against <= 2 || (starter != 0 && starter != 1)) return;
     // Only a goalie who can play comes in; otherwise the starter stays.
     const int other = 1 - starter;
@@ -168,13 +173,13 @@ void RinkModel::NoteGoalAgainst(bool side) {
 }
 
 void RinkModel::maybePlayArenaSting() {
-    if (stingTimer > 0.0f || stingPending) return;
+    if (celebration.stingTimer > 0.0f || celebration.stingPending) return;
     const std::uint32_t r = (NextRandom() >> 8) % 100u;
     if (r >= 40u) return;
     // The gate runs whether or not the track can play, so the draws that
     // follow never depend on the audio files or the mixer.
     Sound().StartArenaSting();
-    stingTimer = 7.0f;
+    celebration.stingTimer = 7.0f;
 }
 
 namespace rink {
@@ -189,10 +194,10 @@ void ApplyGoalEvent(RinkModel& m, const std::int32_t* v) {
     m.world.puck.previousCarrierKnown = v[2] >= 0;
     m.world.puck.earlierCarrierIndex = v[3];
     m.world.puck.earlierCarrierKnown = v[3] >= 0;
-    m.scorerSide = side;
-    m.scorerIndex = v[1];
-    m.assistIndex[0] = v[2];
-    m.assistIndex[1] = v[3];
+    m.celebration.scorerSide = side;
+    m.celebration.scorerIndex = v[1];
+    m.celebration.assistIndex[0] = v[2];
+    m.celebration.assistIndex[1] = v[3];
     m.BeginGoalCelebration(side, m.Starter(true).id, m.Starter(false).id);
 }
 

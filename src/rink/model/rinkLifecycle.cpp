@@ -32,25 +32,25 @@ bool OnStreak(const TeamStreakFacts& facts) { return facts.winStreak > 2 || fact
 void RinkModel::EnterMatch() {
     // Drills and the replay viewer open without a board, so the organ plays
     // at the opening faceoff; otherwise it plays when the board is closed.
-    if (!introOpen) stingPending = true;
+    if (!intro.introOpen) celebration.stingPending = true;
     Faceoff(Stoppage::Opening, centerX, centerY, AttackDir::Top);
 }
 
 void RinkModel::ExitMatch() {
     NetStop();
     Sound().StopAnnouncer();
-    goalCheerTimer = 0.0f;
+    crowd.goalCheerTimer = 0.0f;
     Sound().HaltLoopChannel();
 }
 
 void RinkModel::CloseIntro() {
-    if (!introOpen) return;
-    introOpen = false;
+    if (!intro.introOpen) return;
+    intro.introOpen = false;
     Sound().PlaySfx(rink::kSfxChant, 1);
     Sound().PlaySfx(rink::kSfxOrgan, 1);
-    if (OnStreak(config.homeStreak) || OnStreak(config.awayStreak)) Sound().PlaySfx(rink::kSfxCrowd, 1);
-    const int bursts =
-        std::max(CrowdBurstsForGrade(HottestGrade(homeStreaks)), CrowdBurstsForGrade(HottestGrade(awayStreaks)));
+    if (OnStreak(setup.config.homeStreak) || OnStreak(setup.config.awayStreak)) Sound().PlaySfx(rink::kSfxCrowd, 1);
+    const int bursts = std::max(CrowdBurstsForGrade(HottestGrade(setup.homeStreaks)),
+                                CrowdBurstsForGrade(HottestGrade(setup.awayStreaks)));
     if (bursts >= 1) {
         Sound().SetLoopGain(1.0f);
         Sound().PlayOnLoopChannel(rink::kSfxCrowd, bursts);
@@ -65,7 +65,7 @@ std::string RinkModel::PlayerName(bool side, int index) const {
 }
 
 std::string RinkModel::GoalieName(bool side) const {
-    const std::int32_t slot = side ? homeStarterIndex : awayStarterIndex;
+    const std::int32_t slot = side ? goalies.homeStarterIndex : goalies.awayStarterIndex;
     if (slot != 0 && slot != 1) return {};
     return RosterOf(side).goalies[static_cast<std::size_t>(slot)].name;
 }

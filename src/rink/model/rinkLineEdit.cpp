@@ -37,7 +37,7 @@ void rink::PrepareLineEdit(MatchScreenModel& screen, const RinkModel& m, bool si
             if (!roster.pairs[d][k].IsEmpty()) screen.editLines.pairs[d][k] = roster.pairs[d][k].key;
     for (size_t g = 0; g < roster.goalies.size(); ++g)
         if (!roster.goalies[g].IsEmpty()) screen.editLines.goalies[g] = roster.goalies[g].key;
-    const SpecialUnits& units = side ? m.homeSpecialUnits : m.awaySpecialUnits;
+    const SpecialUnits& units = side ? m.setup.homeSpecialUnits : m.setup.awaySpecialUnits;
     for (size_t u = 0; u < 2; ++u) {
         for (size_t k = 0; k < 5; ++k)
             screen.editLines.powerPlay[u][k] = KeyOf(m.FindRosterPlayerById(side, units.powerPlay[u][k]));
@@ -46,8 +46,8 @@ void rink::PrepareLineEdit(MatchScreenModel& screen, const RinkModel& m, bool si
     }
     // The side's tactic as the editor's automatic lines and picker read it.
     screen.editLines.strategySet = true;
-    screen.editLines.style = side ? m.homePlayStyle : m.awayPlayStyle;
-    screen.editLines.customStrategy = side ? m.homeStrategyName : m.awayStrategyName;
+    screen.editLines.style = side ? m.setup.homePlayStyle : m.setup.awayPlayStyle;
+    screen.editLines.customStrategy = side ? m.setup.homeStrategyName : m.setup.awayStrategyName;
     screen.lineEditMade = true;
     screen.lineEditHome = side;
 }
@@ -57,7 +57,7 @@ void rink::ApplyLineCombinationsEdit(const MatchScreenModel& screen, RinkModel& 
 }
 
 void RinkModel::ApplyLineEdit(bool side, const FranchiseRoster& edited, const LineAssignment& lines) {
-    Roster& roster = side ? homeRoster : awayRoster;
+    Roster& roster = side ? setup.homeRoster : setup.awayRoster;
     std::map<uint64_t, std::int32_t> idOf;
     std::int32_t nextId = 0;
     const auto note = [&](const auto& p) {
@@ -92,8 +92,8 @@ void RinkModel::ApplyLineEdit(bool side, const FranchiseRoster& edited, const Li
     const auto goalieId = [&roster](std::int32_t index) {
         return index >= 0 && index < kRosterGoalies ? roster.goalies[static_cast<size_t>(index)].id : -1;
     };
-    std::int32_t& starter = side ? homeStarterIndex : awayStarterIndex;
-    std::int32_t& pending = pendingGoalieSlot[side ? 0 : 1];
+    std::int32_t& starter = side ? goalies.homeStarterIndex : goalies.awayStarterIndex;
+    std::int32_t& pending = goalies.pendingGoalieSlot[side ? 0 : 1];
     const std::int32_t inNet = goalieId(starter);
     const std::int32_t asked = goalieId(pending);
     roster = std::move(built);
@@ -103,8 +103,8 @@ void RinkModel::ApplyLineEdit(bool side, const FranchiseRoster& edited, const Li
         if (asked >= 0 && id == asked) pending = g;
     }
 
-    SpecialUnits& units = side ? homeSpecialUnits : awaySpecialUnits;
+    SpecialUnits& units = side ? setup.homeSpecialUnits : setup.awaySpecialUnits;
     units = ResolveSpecialUnitsFromAssignment(roster, lines);
-    if (!SpecialUnitsGiven(units)) units = SelectSpecialUnits(roster, side ? homePlayStyle : awayPlayStyle);
+    if (!SpecialUnitsGiven(units)) units = SelectSpecialUnits(roster, side ? setup.homePlayStyle : setup.awayPlayStyle);
     RecomputeDeterrence();
 }

@@ -100,8 +100,8 @@ void RinkModel::FieldOnIce(bool side, bool isChange, int onlySlot) {
     // An out-of-range unit falls back to the first line or pair.
     const int line = fwd.current >= 0 && fwd.current < std::min(fwd.count, kForwardLines) ? fwd.current : 0;
     const int pair = def.current >= 0 && def.current < std::min(def.count, kDefencePairs) ? def.current : 0;
-    const SpecialUnits& units = side ? homeSpecialUnits : awaySpecialUnits;
-    const int choice = specialUnit[side ? 0 : 1];
+    const SpecialUnits& units = side ? setup.homeSpecialUnits : setup.awaySpecialUnits;
+    const int choice = setup.specialUnit[side ? 0 : 1];
     std::array<std::int32_t, 5> unitIds{-1, -1, -1, -1, -1};
     const int own = ServedMinorCount(side);
     const int opp = ServedMinorCount(!side);
@@ -235,12 +235,12 @@ void RinkModel::PlaceLineups(const FaceoffDot& dot) {
             }
         }
     }
-    controlledIndex = 1;
-    if (usesSlots) {
-        for (std::size_t i = 0; i < slots.size() && i < slotStates.size(); ++i) {
-            if (slots[i].active == 0) continue;
-            const std::int32_t lock = slots[i].position;
-            slotStates[i].skater = lock >= 0 && lock <= 4 ? lock : 1;
+    control.controlledIndex = 1;
+    if (control.usesSlots) {
+        for (std::size_t i = 0; i < control.slots.size() && i < control.slotStates.size(); ++i) {
+            if (control.slots[i].active == 0) continue;
+            const std::int32_t lock = control.slots[i].position;
+            control.slotStates[i].skater = lock >= 0 && lock <= 4 ? lock : 1;
         }
     }
 }
@@ -253,10 +253,10 @@ void RinkModel::RemapSlotIndices(bool side, int a, int b) {
         SwapIndex(world.puck.previousCarrierIndex, a, b);
     if (world.puck.earlierCarrierKnown && world.puck.earlierCarrierSide == side)
         SwapIndex(world.puck.earlierCarrierIndex, a, b);
-    if (scorerSide == side) {
-        SwapIndex(scorerIndex, a, b);
-        SwapIndex(assistIndex[0], a, b);
-        SwapIndex(assistIndex[1], a, b);
+    if (celebration.scorerSide == side) {
+        SwapIndex(celebration.scorerIndex, a, b);
+        SwapIndex(celebration.assistIndex[0], a, b);
+        SwapIndex(celebration.assistIndex[1], a, b);
     }
     if (world.officiating.boxWalkerSide == side) SwapIndex(world.officiating.boxWalkerIndex, a, b);
     if (world.officiating.nextWalkerPending && world.officiating.nextWalkerSide == side)
@@ -268,9 +268,9 @@ void RinkModel::RemapSlotIndices(bool side, int a, int b) {
         SwapIndex(world.puck.passTarget, a, b);
     }
     SwapIndex(side ? world.officiating.fightHome : world.officiating.fightAway, a, b);
-    if (side) SwapIndex(controlledIndex, a, b);
-    for (std::size_t i = 0; i < slots.size() && i < slotStates.size(); ++i)
-        if (slots[i].home == side) SwapIndex(slotStates[i].skater, a, b);
+    if (side) SwapIndex(control.controlledIndex, a, b);
+    for (std::size_t i = 0; i < control.slots.size() && i < control.slotStates.size(); ++i)
+        if (control.slots[i].home == side) SwapIndex(control.slotStates[i].skater, a, b);
     if (a >= 0 && a <= 4 && b >= 0 && b <= 4)
         std::swap(world.skaters.lineChanges[side ? 0 : 1][a], world.skaters.lineChanges[side ? 0 : 1][b]);
 }

@@ -7,14 +7,14 @@
 #include <cmath>
 
 void RinkModel::ReconcileMusic() {
-    const bool overlayShown = screenHold.panelShown;
+    const bool overlayShown = pause.screenHold.panelShown;
     if (postGame.on) {
-        if (postGame.celebrationTimer > 0.0f || stingTimer > 0.0f) return;
+        if (postGame.celebrationTimer > 0.0f || celebration.stingTimer > 0.0f) return;
         Sound().PlayMusic(rink::kTrackStartOfGame);
         return;
     }
-    if (celebrating || stingTimer > 0.0f || introOpen) return;
-    if (world.clock.skatingOff || (pauseMenuOpen && world.clock.inIntermission)) {
+    if (celebration.celebrating || celebration.stingTimer > 0.0f || intro.introOpen) return;
+    if (world.clock.skatingOff || (pause.pauseMenuOpen && world.clock.inIntermission)) {
         Sound().PlayMusic(rink::kTrackIntermission);
         return;
     }
@@ -27,30 +27,31 @@ void RinkModel::ReconcileMusic() {
 }
 
 void RinkModel::ReconcileAmbience(float dt) {
-    const bool overlayShown = screenHold.panelShown;
+    const bool overlayShown = pause.screenHold.panelShown;
     const bool stopped = PauseMenuUp() || overlayShown || world.clock.skatingOff || world.clock.inIntermission ||
-                         postGame.on || introOpen || practiceDrill != 0;
-    const bool quiet = stopped || celebrating;
+                         postGame.on || intro.introOpen || setup.practiceDrill != 0;
+    const bool quiet = stopped || celebration.celebrating;
 
     // 1. The cheer after a home goal.
     bool cheering = false;
-    if (goalCheerTimer > 0.0f) {
-        goalCheerTimer -= dt;
+    if (crowd.goalCheerTimer > 0.0f) {
+        crowd.goalCheerTimer -= dt;
         if (Sound().LoopChannelSound() != rink::kSfxCrowd) {
-            goalCheerTimer = 0.0f;
-        } else if (goalCheerTimer <= 0.0f || stopped) {
-            const bool ranOut = goalCheerTimer <= 0.0f;
-            goalCheerTimer = 0.0f;
-            if (!celebrating && !postGame.on) Sound().HaltLoopChannel();
-            if (ranOut) crowdGain = 1.0f;
+            crowd.goalCheerTimer = 0.0f;
+        } else if (crowd.goalCheerTimer <= 0.0f || stopped) {
+            const bool ranOut = crowd.goalCheerTimer <= 0.0f;
+            crowd.goalCheerTimer = 0.0f;
+            if (!celebration.celebrating && !postGame.on) Sound().HaltLoopChannel();
+            if (ranOut) crowd.crowdGain = 1.0f;
         } else {
             cheering = true;
-            if (!celebrating) Sound().SetLoopGain(goalCheerTimer >= 2.0f ? 1.0f : 0.32f + 0.34f * goalCheerTimer);
+            if (!celebration.celebrating)
+                Sound().SetLoopGain(crowd.goalCheerTimer >= 2.0f ? 1.0f : 0.32f + 0.34f * crowd.goalCheerTimer);
         }
     }
 
     // 2. The ambience loop, when channel 0 is free for it.
-    const auto decibelGain = [&] { return std::pow(10.0f, -18.0f * (1.0f - crowdGain) / 20.0f); };
+    const auto decibelGain = [&] { return std::pow(10.0f, -18.0f * (1.0f - crowd.crowdGain) / 20.0f); };
     if (quiet || cheering) {
         if (Sound().LoopChannelSound() == rink::kSfxAmbience) Sound().HaltLoopChannel();
     } else if (Sound().LoopChannelSound() < 0) {
@@ -59,7 +60,7 @@ void RinkModel::ReconcileAmbience(float dt) {
     }
 
     // 3. The level the crowd wants.
-    crowdExcitement = std::max(0.0f, crowdExcitement - 0.25f * dt);
+    crowd.crowdExcitement = std::max(0.0f, crowd.crowdExcitement - 0.25f * dt);
     const float mid = (netY[0] + netY[1]) / 2.0f;
     const float half = (netY[1] - netY[0]) / 2.0f;
     float depth = 0.0f;
@@ -77,7 +78,7 @@ void RinkModel::ReconcileAmbience(float dt) {
         if (home < away) base += 0.1f;
         else if (home > away) base += 0.05f;
     }
-    float target = base + 0.22f * crowdExcitement;
+    float target = base + 0.22f * crowd.crowdExcitement;
     const int lead = world.clock.homeScore - world.clock.awayScore;
     if (lead < -2) {
         target -= 0.2f;
@@ -94,8 +95,8 @@ void RinkModel::ReconcileAmbience(float dt) {
     target = std::clamp(target, 0.0f, 1.0f);
 
     // 4. Quick to rise, slow to fall.
-    const float tau = target > crowdGain ? 0.6f : 2.5f;
-    crowdGain += (target - crowdGain) * std::clamp(dt / tau, 0.0f, 1.0f);
+    const float tau = target > crowd.crowdGain ? 0.6f : 2.5f;
+    crowd.crowdGain += (target - crowd.crowdGain) * std::clamp(dt / tau, 0.0f, 1.0f);
 
     // 5. Full level is 0 dB, none is -18 dB.
     if (Sound().LoopChannelSound() == rink::kSfxAmbience) Sound().SetLoopGain(decibelGain());

@@ -8,10 +8,8 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -26,23 +24,28 @@
 #include "franchise/playStyle.h"
 #include "franchise/season/formRecords.h"
 #include "league/roster.h"
+#include "rink/model/crowdSupport.h"
 #include "rink/model/exhibitionConfig.h"
+#include "rink/model/goalCelebration.h"
 #include "rink/model/officiating/faceoff.h"
 #include "rink/model/goalieChoice.h"
 #include "rink/model/goalieComponent.h"
+#include "rink/model/humanControl.h"
 #include "rink/model/lanMatch.h"
 #include "rink/model/lineChanges.h"
-#include "net/netOutbox.h"
 #include "engine/hudTheme.h"
 #include "rink/model/officiating/injuryTable.h"
 #include "rink/model/matchAssetSteps.h"
 #include "rink/model/matchEvents.h"
+#include "rink/model/matchGoalies.h"
 #include "rink/model/matchRecords.h"
+#include "rink/model/matchSetup.h"
 #include "rink/model/matchSoundSink.h"
 #include "rink/model/matchWorld.h"
 #include "rink/model/officiating/boxQueries.h"
 #include "rink/model/officiating/officiatingRecords.h"
 #include "rink/model/onIceSkater.h"
+#include "rink/model/overlays/matchPause.h"
 #include "rink/model/overlays/overlayId.h"
 #include "rink/model/overlays/pauseMenu.h"
 #include "rink/model/officiating/pendingInjury.h"
@@ -53,6 +56,7 @@
 #include "rink/model/replay/snapshotFrame.h"
 #include "rink/model/skaterStamp.h"
 #include "rink/model/slotFlags.h"
+#include "rink/model/tickClock.h"
 #include "rink/model/plays/strategy.h"
 #include "rink/model/overlays/threeStars.h"
 
@@ -60,18 +64,6 @@ namespace rink {
 struct AiSteer;
 struct MenuKeys;
 }  // namespace rink
-
-namespace norvik {
-class NetServer;
-class NetClient;
-class NetSnapshot;
-}  // namespace norvik
-
-// The six computer tuning values of a difficulty: the first four are the
-// ability bases of computer-run skaters, then the poke interval (seconds) and
-// the reaction base of a computer-run side's goalie.
-using AiTuning = std::array<float, 6>;
-AiTuning AiTuningForDifficulty(int difficulty);
 
 // The hand-over of a LAN joiner seat: side and position lock of seat k.
 struct SeatPlan {
@@ -84,28 +76,6 @@ SeatPlan NetPlanSeat(int seat);
 class RinkModel : public RinkGeometry {
 public:
     using NetRole = ::NetRole;
-
-    // One human slot's input state.
-    struct SlotState {
-        std::int32_t skater = 1;  // on-ice index 0..4 of the skater driven
-        std::int32_t pendingPosition = 0;
-        bool hasPending = false;
-        bool up = false;
-        bool left = false;
-        bool down = false;
-        bool right = false;
-        float shotCharge = -1.0f;
-        float passHold = -1.0f;
-        bool goalieControl = false;
-        std::int32_t goalieX = 0;
-        std::int32_t goalieY = 0;
-        float goalieSaveTimer = 0.0f;
-        bool checkRequest = false;
-        bool pokeRequest = false;
-        bool hookRequest = false;
-        float pokeCooldown = 0.0f;
-        bool burst = false;
-    };
 
     using HurtSkater = rink::HurtSkater;
 
@@ -188,10 +158,10 @@ public:
 
     // The league code of a side's club (empty when the club is unknown).
     std::string LeagueOfSide(bool side) const;
-    const Roster& RosterOf(bool side) const { return side ? homeRoster : awayRoster; }
-    const RosterStreaks& StreaksOf(bool side) const { return side ? homeStreaks : awayStreaks; }
+    const Roster& RosterOf(bool side) const { return side ? setup.homeRoster : setup.awayRoster; }
+    const RosterStreaks& StreaksOf(bool side) const { return side ? setup.homeStreaks : setup.awayStreaks; }
     OnIceSkater* SkatersOf(bool side) { return side ? world.skaters.home : world.skaters.away; }
-    bool IsCpu(bool side) const { return side ? homeCpu : awayCpu; }
+    bool IsCpu(bool side) const { return side ? control.homeCpu : control.awayCpu; }
 
     norvik::Logger& Log() { return logger; }
     const OnIceSkater* SkatersOf(bool side) const { return side ? world.skaters.home : world.skaters.away; }
@@ -265,7 +235,8 @@ public:
     // --- Penalty box and hurt-player queries ---
     // Also true for the spare slots of a drill that fields fewer skaters.
     bool IsBoxed(bool side, int skater) const {
-        if (practiceDrill != 0 && skater >= (side ? world.skaters.homeSkaterCount : world.skaters.awaySkaterCount))
+        if (setup.practiceDrill != 0 &&
+            skater >= (side ? world.skaters.homeSkaterCount : world.skaters.awaySkaterCount))
             return true;
         return rink::IsBoxed(world.officiating, world.skaters, side, skater);
     }
@@ -383,7 +354,7 @@ public:
 
 
     // --- Play on the ice: skaters, goalies, contacts, the puck and the rules ---
-    void ProcessHumanActions(SlotState& st, bool side, int index, OnIceSkater& s, float dt, bool noSwitch);
+    void ProcessHumanActions(rink::SlotState& st, bool side, int index, OnIceSkater& s, float dt, bool noSwitch);
     // Nearest skater of the side to p that is in play; -1 when none is.
     int NearestSkaterTo(bool side, glm::vec2 p) const;
     int NearestUnclaimedSkaterTo(bool side, glm::vec2 p, const bool claimed[5]) const;
@@ -417,7 +388,7 @@ public:
         return net == 0 ? world.clock.homeAttackDir == AttackDir::Bottom : world.clock.homeAttackDir == AttackDir::Top;
     }
     AttackDir AttackDirOf(bool side) const { return side ? world.clock.homeAttackDir : world.clock.awayAttackDir; }
-    const GoalieRatings& GoalieRatingsOf(bool side) const { return goalieStamps[side ? 0 : 1].ratings; }
+    const GoalieRatings& GoalieRatingsOf(bool side) const { return setup.goalieStamps[side ? 0 : 1].ratings; }
 
     // --- Replay marks and the computer players ---
     void MarkReplayEvent(rink::ReplayEvent kind, const std::string& first, const std::string& second);
@@ -444,168 +415,27 @@ public:
     void QueueLineCycle(bool side, int step);
 
 public:
-    // ===== The record. Member names and defaults are the match's own. =====
+    // ===== The record: plain records held by value. =====
     // What the snapshot, the replay frame and the digest carry.
     rink::MatchWorld world;
-    int screenWidth = 0;
-    int screenHeight = 0;
-    bool debug = false;
+    rink::MatchSetup setup;
+    rink::HumanControl control;
+    rink::LanMatch lan;
+    rink::MatchGoalies goalies;
+    rink::GoalCelebration celebration;
+    rink::CrowdSupport crowd;
+    rink::ReplayCapture capture;
+    rink::MatchPause pause;
+    rink::TickClock tick;
+    rink::MatchIntro intro;
     norvik::Logger logger;
-
-    // Skater echo trail.
-    rink::EchoTrail echoTrail;
-
-    // Configuration and clubs.
-    ExhibitionConfig config;
-    std::string homeClubId;
-
-    // Control.
-    std::int32_t controlledIndex = 1;
-    bool homeCpu = false;
-    bool awayCpu = false;
-    bool humanDriven[2][5]{};
-    std::int32_t manualSwitch = 0;
-    std::vector<PlayerSlot> slots;
-    std::vector<SlotState> slotStates{SlotState{}};
-    bool usesSlots = false;
-    // Rows whose device went away, kept to restore them.
-    std::vector<PlayerSlot> parkedSlots;
-    std::int32_t polledDeviceCount = 1;
-    std::string awayClubId;
-    float pokeCooldown = 0.0f;
-    float checkCooldown = 0.0f;
-
-    // Banners and what the officiating leaves for the screen.
     rink::MatchBanners banners;
-    bool stingPending = false;
-    bool powerPlayGoal = false;
-    rink::PlaytestTally playtestTally;
-    // The one human without slots: his input state (directions, requests,
-    // charges, goalie control) and the home skater he drives (controlledIndex).
-    SlotState singleHuman;
-    std::int32_t practiceDrill = 0;
-    // 0.35 while the GOALIE drill runs, -1 otherwise; the goalie code reads it.
-    float goalieDrillValue = -1.0f;
-    glm::vec2 drawAim{0.0f};
-    GoalieStamp goalieStamps[2];         // [0] home, [1] away
-    std::int32_t homeGoalieStarTier = 0;
-    std::int32_t awayGoalieStarTier = 0;
-    std::int32_t homeStarterIndex = 0;
-    std::int32_t awayStarterIndex = 0;
-    std::int32_t pendingGoalieSlot[2] = {-1, -1};
-    std::int32_t homeGoalsAgainst = 0;
-
-    // Rosters, units, form and tactics.
-    Roster homeRoster;
-    Roster awayRoster;
-    SpecialUnits homeSpecialUnits;
-    SpecialUnits awaySpecialUnits;
-    std::int32_t specialUnit[2] = {-1, -1};
-    RosterStreaks homeStreaks;
-    RosterStreaks awayStreaks;
-    bool introOpen = true;
-    PlayStyle homePlayStyle = PlayStyle::Balanced;
-    PlayStyle awayPlayStyle = PlayStyle::Balanced;
-    Strategy homeStrategy = StrategyFor(PlayStyle::Balanced);
-    Strategy awayStrategy = StrategyFor(PlayStyle::Balanced);
-    std::string homeStrategyName;
-    std::string awayStrategyName;
-
-    // Difficulty and puck handling.
-    AiTuning aiTuning = {150.0f, 0.5f, 70.0f, 22.0f, 0.8f, 0.14f};
-    float puckHandling[2] = {0.75f, 0.52f};
-
-    // Celebration, faceoff and goalies.
-    bool celebrating = false;
-    float celebrationTimer = 0.0f;
-    std::vector<game::Hat> hats;
-    bool scorerSide = false;
-    std::int32_t scorerIndex = -1;
-    std::int32_t assistIndex[2] = {-1, -1};
-    bool starDecals = true;
-    float goalieContactCooldown = 0.0f;
-    bool goalieHurt[2] = {false, false};
-    float goalieSubTimer = 0.0f;
-    std::int32_t goalieSubSlot = -1;
-    NetRole netRole = NetRole::Offline;
-
-    // LAN match.
-    std::vector<std::string> hostAddresses;
-    norvik::NetServer* server = nullptr;
-    norvik::NetClient* client = nullptr;
-    bool clientHasSnapshot = false;
-    bool seatConnected[12]{};
-    std::int32_t localPeerId = -1;
-    bool slotActive[12]{};
-    bool netBusy = true;
-    std::string hostAddress;
-    std::uint16_t netPort = kDefaultNetPort;
-    norvik::NetSnapshot* snapshot = nullptr;
-    // Events waiting to be sent to the LAN clients: kind and seven fields.
-    struct NetEvent {
-        rink::MatchEvent kind = rink::MatchEvent::Goal;
-        std::int32_t values[rink::kMatchEventFields]{};
-    };
-    std::vector<NetEvent> queuedEvents;
-    float clientFaceoffTimer = 0.0f;
-    bool netLive = false;
-    // One outbox per joiner seat, so a burst of events never overruns a connection.
-    std::array<norvik::NetOutbox, rink::kLanJoinerSeats> seatOutbox;
-    std::array<rink::SeatKeys, 12> seatInput{};
-    std::uint32_t seatsLeft = 0;
-    std::uint32_t seatsToResync = 0;
-    bool hostLost = false;
-    float retryTimer = 0.0f;
-    float snapshotTimer = 0.0f;
-    float clockSyncTimer = 0.0f;
-    float inputSendTimer = 0.0f;
-    rink::SeatKeys netInputHeld;
-    rink::SeatKeys netInputEdges;
-    bool leaveHeld = false;
-    // The LAN layer wants the screen to leave the match (to the main menu).
-    bool netLeaveRequested = false;
-    rink::SnapBuffer snapBuffers[2];
-    std::int32_t latestBuffer = 0;
-    std::uint32_t appliedCount = 0;
-    // When set, every chunk this machine would send goes here instead
-    // (client id, or -1 from a client; bytes; vital): tests without sockets.
-    std::function<void(int, std::span<const std::uint8_t>, bool)> netSendTap;
-
-    // Crowd and attack support.
-    float crowdGain = 0.35f;
-    float goalCheerTimer = 0.0f;
-
-    // The replay recorder.
-    rink::ReplayRecorder recorder;
-    std::uint32_t replayClockMs = 0;
-    std::uint32_t replayAccumMs = 0;
-
-    // Pause and LAN pause. The pause menu is up (the match holds still; the
-    // intermission opens it), and the game-over menu is up (the match is
-    // done with): the match's own to know, whatever the screen draws.
-    std::int32_t pauseRequester = -1;
-    bool paused = false;
-    float pausedSeconds = 0.0f;
-    bool pauseMenuOpen = false;
-    bool gameOverMenuOpen = false;
-    // What the screen over the match has up, as far as the match must know;
-    // the screen sets it before every tick, and headless it stays empty.
-    rink::ScreenHold screenHold;
-
-    // Post-game.
     rink::PostGameState postGame;
-
-    // The tick's clock reading.
-    std::uint32_t lastTicks = 0;
-
-    // The arena sting's gate: real seconds before another sting may start.
-    // Kept here, not by the mixer, so the match's draws never depend on
-    // which music files exist.
-    float stingTimer = 0.0f;
-    // The step of the latest tick, real seconds.
-    float lastStep = 0.0f;
     // Practice-drill tallies the drill box shows.
     rink::DrillTally drill;
+    // Skater echo trail.
+    rink::EchoTrail echoTrail;
+    rink::PlaytestTally playtestTally;
 
 private:
     // The tick's parts.
@@ -705,24 +535,4 @@ private:
     bool UpdateOffenseSupport(bool side, int index, float dt, const rink::AiSteer& steer);
     // He would reach in from behind a carrier skating away: a hook, not a poke.
     bool StickFromBehind(bool side, int index) const;
-
-    // What those operations keep between ticks.
-    std::vector<std::int32_t> slotDevices;
-    std::int32_t awayGoalsAgainst = 0;
-    bool goalieSubSide = true;
-    bool netSnapshotFresh = false;
-    std::int32_t busyRetries = 0;
-    float leaveHeldTime = 0.0f;
-    float sinceApply = 0.0f;
-    std::int32_t predictedSkater = -1;
-    float crowdExcitement = 0.0f;
-    float attackSupportTimer = 0.0f;
-    bool attackSupportSide = false;
-    // Game seconds each goalie of a side (by id) has stood in net, summed
-    // exactly, since a float sum of ticks drifts off whole seconds; those of
-    // the running period per side, and the clock it started from (-1 until
-    // its first tick).
-    std::map<std::int32_t, double> goalieSeconds[2];
-    double periodGoalieSeconds[2] = {0.0, 0.0};
-    float periodClockAtStart = -1.0f;
 };

@@ -30,8 +30,11 @@ AiTuning AiTuningForDifficulty(int difficulty) {
     return {150.0f, 0.5f, 70.0f, 22.0f, 0.8f, 0.14f};
 }
 
-RinkModel::RinkModel(int width, int height, bool debugFlag)
-    : screenWidth(width), screenHeight(height), debug(debugFlag) {}
+RinkModel::RinkModel(int width, int height, bool debugFlag) {
+    setup.screenWidth = width;
+    setup.screenHeight = height;
+    setup.debug = debugFlag;
+}
 
 RinkModel::~RinkModel() { NetStop(); }
 
@@ -43,24 +46,24 @@ float RinkModel::PenaltyRoll() { return static_cast<float>((NextRandom() >> 8) %
 
 void RinkModel::Build(ExhibitionConfig cfg, RinkType rinkType, bool showsReplay, rink::MatchAssetSteps* assetSteps) {
     rink::MatchAssetSteps& assets = assetSteps != nullptr ? *assetSteps : noAssets_;
-    config = std::move(cfg);
+    setup.config = std::move(cfg);
     DescribeRink(*this, rinkType);
     assets.ClearAssets();
     if (showsReplay) {
         // The screen plays the file; the match is its stage, with no board
         // and no menu.
-        introOpen = false;
-        pauseMenuOpen = false;
-        screenHold.replayShown = true;
+        intro.introOpen = false;
+        pause.pauseMenuOpen = false;
+        pause.screenHold.replayShown = true;
     }
 
     // The rules are a copy of the settings: a practice drill switches some of
     // them off for this match alone.
     world.clock.rules = GameSettings();
-    aiTuning = AiTuningForDifficulty(world.clock.rules.difficulty);
+    setup.aiTuning = AiTuningForDifficulty(world.clock.rules.difficulty);
     ApplyPracticeDrill();
-    puckHandling[0] = 0.75f;
-    puckHandling[1] = 0.52f;
+    setup.puckHandling[0] = 0.75f;
+    setup.puckHandling[1] = 0.52f;
 
     // Tactics, special units and form all read the rosters, so the clubs and
     // their rosters come first.
@@ -73,7 +76,7 @@ void RinkModel::Build(ExhibitionConfig cfg, RinkType rinkType, bool showsReplay,
     // The layout places the rink, nets and faceoff dots that the puck, the
     // goalies and the lineups below are put on.
     UseCustomRinkImage();
-    LayOutRink(*this, screenWidth, screenHeight);
+    LayOutRink(*this, setup.screenWidth, setup.screenHeight);
     world.puck.pos.x = centerX;
     assets.LoadAssets();
     ApplyPlayoffRules();
@@ -86,57 +89,59 @@ void RinkModel::Build(ExhibitionConfig cfg, RinkType rinkType, bool showsReplay,
     // (local, then LAN), then the skaters those seats drive.
     ChooseControl();
     SeatHumans();
-    if (config.netRole == NetRole::Host || config.netRole == NetRole::Client) SeatLanPlayers();
+    if (setup.config.netRole == NetRole::Host || setup.config.netRole == NetRole::Client) SeatLanPlayers();
     SeedSlotSkaters();
     ChooseStartingGoalies();
     StartLineRotation();
 
     // The first tick measures its step from the end of the construction.
-    lastTicks = norvik::ActiveClock().TicksMs();
+    tick.lastTicks = norvik::ActiveClock().TicksMs();
 }
 
 void RinkModel::ApplyPracticeDrill() {
-    int drill = config.drill;
+    int drill = setup.config.drill;
     if (drill < 0 || drill > 9) {
         logger.Err("RinkState: practice drill " + std::to_string(drill) + " is not a drill (0 to 9); playing a real game");
         drill = 0;
     }
-    practiceDrill = drill;
+    setup.practiceDrill = drill;
     if (drill == 0) return;
-    introOpen = false;
+    intro.introOpen = false;
     world.clock.rules.icing = false;
     world.clock.rules.offside = drill == 2 || drill == 3;
     world.clock.rules.penalties = drill == 2 || drill == 3 || drill == 4;
 }
 
 void RinkModel::ChooseClubs() {
-    homeClubId = config.homeId.empty() ? kDefaultHomeClub : config.homeId;
-    if (!config.awayId.empty()) {
-        awayClubId = config.awayId;
+    setup.homeClubId = setup.config.homeId.empty() ? kDefaultHomeClub : setup.config.homeId;
+    if (!setup.config.awayId.empty()) {
+        setup.awayClubId = setup.config.awayId;
     } else {
-        awayClubId = homeClubId == kDefaultAwayClub ? kDefaultHomeClub : kDefaultAwayClub;
+        setup.awayClubId = setup.homeClubId == kDefaultAwayClub ? kDefaultHomeClub : kDefaultAwayClub;
     }
 }
 
 void RinkModel::LoadRosters() {
-    homeRoster = config.suppliedHomeRoster != nullptr ? *config.suppliedHomeRoster : LoadRoster(homeClubId, 1);
-    awayRoster = config.suppliedAwayRoster != nullptr ? *config.suppliedAwayRoster : LoadRoster(awayClubId, 1000);
+    setup.homeRoster =
+        setup.config.suppliedHomeRoster != nullptr ? *setup.config.suppliedHomeRoster : LoadRoster(setup.homeClubId, 1);
+    setup.awayRoster = setup.config.suppliedAwayRoster != nullptr ? *setup.config.suppliedAwayRoster
+                                                                  : LoadRoster(setup.awayClubId, 1000);
 }
 
 void RinkModel::ChooseTactics() {
     for (bool side : {true, false}) {
-        const std::string& play = side ? config.homePlay : config.awayPlay;
+        const std::string& play = side ? setup.config.homePlay : setup.config.awayPlay;
         const char* label = side ? "home" : "away";
         if (!play.empty()) {
             SetStrategyName(side, play);
             PlayStyle preset = PlayStyle::Balanced;
-            if (!PresetStyleForName(play, preset) && (side ? homeStrategyName : awayStrategyName).empty())
+            if (!PresetStyleForName(play, preset) && (side ? setup.homeStrategyName : setup.awayStrategyName).empty())
                 logger.Log(std::string("RinkState: no play named '") + play + "'; the " + label + " side plays BALANCED");
             continue;
         }
-        const bool chosen = side ? config.homeStyleSet : config.awayStyleSet;
-        PlayStyle style = chosen ? (side ? config.homeStyle : config.awayStyle)
-                                 : TeamDefaultStyle(side ? homeRoster.teamId : awayRoster.teamId);
+        const bool chosen = side ? setup.config.homeStyleSet : setup.config.awayStyleSet;
+        PlayStyle style = chosen ? (side ? setup.config.homeStyle : setup.config.awayStyle)
+                                 : TeamDefaultStyle(side ? setup.homeRoster.teamId : setup.awayRoster.teamId);
         const int value = static_cast<int>(style);
         if (value < 0 || value > 3) {
             logger.Err(std::string("RinkState: the ") + label + " style " + std::to_string(value) +
@@ -148,30 +153,32 @@ void RinkModel::ChooseTactics() {
 }
 
 void RinkModel::ChooseSpecialUnits() {
-    homeSpecialUnits =
-        SpecialUnitsGiven(config.homeUnits) ? config.homeUnits : SelectSpecialUnits(homeRoster, homePlayStyle);
-    awaySpecialUnits =
-        SpecialUnitsGiven(config.awayUnits) ? config.awayUnits : SelectSpecialUnits(awayRoster, awayPlayStyle);
+    setup.homeSpecialUnits = SpecialUnitsGiven(setup.config.homeUnits)
+                                 ? setup.config.homeUnits
+                                 : SelectSpecialUnits(setup.homeRoster, setup.homePlayStyle);
+    setup.awaySpecialUnits = SpecialUnitsGiven(setup.config.awayUnits)
+                                 ? setup.config.awayUnits
+                                 : SelectSpecialUnits(setup.awayRoster, setup.awayPlayStyle);
 }
 
 void RinkModel::BlendSeasonForm() {
     const std::uint32_t seed = 4660u - norvik::ActiveClock().TicksMs() * 1640531535u;
-    homeStreaks = BlendStreaks(homeRoster, config.homeForm, seed);
-    awayStreaks = BlendStreaks(awayRoster, config.awayForm, seed ^ 0x5A5A5A5Au);
+    setup.homeStreaks = BlendStreaks(setup.homeRoster, setup.config.homeForm, seed);
+    setup.awayStreaks = BlendStreaks(setup.awayRoster, setup.config.awayForm, seed ^ 0x5A5A5A5Au);
 }
 
 void RinkModel::UseCustomRinkImage() {
     // The club id becomes part of a path only when it is a plain file name.
-    if (!IsSafePathPart(homeClubId)) {
-        logger.Log("RinkState: club id '" + homeClubId + "' cannot name a file; using the stock rink");
+    if (!IsSafePathPart(setup.homeClubId)) {
+        logger.Log("RinkState: club id '" + setup.homeClubId + "' cannot name a file; using the stock rink");
         return;
     }
-    const std::string path = ReadablePath("data/custom/rinks/" + homeClubId + ".png");
+    const std::string path = ReadablePath("data/custom/rinks/" + setup.homeClubId + ".png");
     if (FileOpensForReading(path)) rinkImagePath = path;
 }
 
 void RinkModel::ApplyPlayoffRules() {
-    if (!config.playoffRules) return;
+    if (!setup.config.playoffRules) return;
     world.clock.regulationPeriods = 3;
     world.clock.periodLength = 1200.0f;
     world.clock.seconds = 1200.0f;
@@ -194,26 +201,26 @@ void RinkModel::PlaceGoaliesOnTheirNets() {
 }
 
 void RinkModel::ChooseControl() {
-    homeCpu = config.homeControl == kControlCpu;
-    awayCpu = config.awayControl == kControlCpu;
-    manualSwitch = world.clock.rules.autoSwitch ? 0 : 1;
+    control.homeCpu = setup.config.homeControl == kControlCpu;
+    control.awayCpu = setup.config.awayControl == kControlCpu;
+    control.manualSwitch = world.clock.rules.autoSwitch ? 0 : 1;
 }
 
 void RinkModel::ChooseStartingGoalies() {
     for (bool side : {true, false}) {
-        const int requested = side ? config.homeStarter : config.awayStarter;
+        const int requested = side ? setup.config.homeStarter : setup.config.awayStarter;
         if (requested < -1 || requested > 1)
             logger.Log(std::string("RinkState: ") + (side ? "home" : "away") + " starter request " +
                        std::to_string(requested) + " names no goalie slot; choosing the starter");
     }
     int home = 0;
     int away = 0;
-    if (practiceDrill != 0) {
-        home = PracticeStartingGoalie(homeRoster);
-        away = PracticeStartingGoalie(awayRoster);
+    if (setup.practiceDrill != 0) {
+        home = PracticeStartingGoalie(setup.homeRoster);
+        away = PracticeStartingGoalie(setup.awayRoster);
     } else {
-        home = ChooseStartingGoalie(homeRoster, homeStreaks, config.homeStarter);
-        away = ChooseStartingGoalie(awayRoster, awayStreaks, config.awayStarter);
+        home = ChooseStartingGoalie(setup.homeRoster, setup.homeStreaks, setup.config.homeStarter);
+        away = ChooseStartingGoalie(setup.awayRoster, setup.awayStreaks, setup.config.awayStarter);
     }
     SetStarterGoalie(true, home);
     SetStarterGoalie(false, away);
@@ -228,7 +235,7 @@ void RinkModel::StartLineRotation() {
     world.skaters.homeDefenceShift.shiftLength = 60.0f;
     world.skaters.awayDefenceShift.shiftLength = 60.0f;
     PlaceLineups(centerDot);
-    const bool autoChange = practiceDrill == 0;
+    const bool autoChange = setup.practiceDrill == 0;
     world.skaters.homeForwardShift.autoChange = autoChange;
     world.skaters.awayForwardShift.autoChange = autoChange;
     world.skaters.homeDefenceShift.autoChange = autoChange;
@@ -236,6 +243,6 @@ void RinkModel::StartLineRotation() {
 }
 
 std::string RinkModel::LeagueOfSide(bool side) const {
-    const std::string& configured = side ? config.homeId : config.awayId;
+    const std::string& configured = side ? setup.config.homeId : setup.config.awayId;
     return LeagueForTeam(configured.empty() ? RosterOf(side).teamId : configured);
 }

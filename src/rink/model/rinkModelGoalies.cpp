@@ -30,7 +30,8 @@ int ChooseStartingGoalie(const Roster& roster, const RosterStreaks& streaks, int
 
 const Goalie& RinkModel::Starter(bool side) const {
     const Roster& roster = RosterOf(side);
-    return roster.goalies[static_cast<std::size_t>(ValidGoalieSlot(side ? homeStarterIndex : awayStarterIndex))];
+    return roster
+        .goalies[static_cast<std::size_t>(ValidGoalieSlot(side ? goalies.homeStarterIndex : goalies.awayStarterIndex))];
 }
 
 void RinkModel::SetStarterGoalie(bool side, int slot) {
@@ -38,17 +39,17 @@ void RinkModel::SetStarterGoalie(bool side, int slot) {
         logger.Err("RinkState: goalie slot " + std::to_string(slot) + " does not exist; using slot 0");
         slot = 0;
     }
-    (side ? homeStarterIndex : awayStarterIndex) = slot;
+    (side ? goalies.homeStarterIndex : goalies.awayStarterIndex) = slot;
     const Goalie& goalie = RosterOf(side).goalies[static_cast<std::size_t>(slot)];
     const GoalieRatings stepped = FormSteppedGoalie(goalie.ratings, GradeOf(StreaksOf(side), goalie));
-    const float baseReaction = IsCpu(side) ? aiTuning[5] : 0.14f;
-    goalieStamps[side ? 0 : 1] = GoalieStampFor(stepped, baseReaction);
-    (side ? homeGoalieStarTier : awayGoalieStarTier) = GoalieStarTier(goalie.ratings, LeagueOfSide(side));
+    const float baseReaction = IsCpu(side) ? setup.aiTuning[5] : 0.14f;
+    setup.goalieStamps[side ? 0 : 1] = GoalieStampFor(stepped, baseReaction);
+    (side ? setup.homeGoalieStarTier : setup.awayGoalieStarTier) = GoalieStarTier(goalie.ratings, LeagueOfSide(side));
 }
 
 void RinkModel::UpdateGoalieAssignment() {
-    const GoalieStamp& home = goalieStamps[0];
-    const GoalieStamp& away = goalieStamps[1];
+    const GoalieStamp& home = setup.goalieStamps[0];
+    const GoalieStamp& away = setup.goalieStamps[1];
     if (world.clock.homeAttackDir == AttackDir::Bottom) {
         CopyStamp(away, world.skaters.goalies[1]);
         CopyStamp(home, world.skaters.goalies[0]);
@@ -63,14 +64,14 @@ void RinkModel::PerformGoalieChange(bool side, int slot) {
         logger.Err("RinkState: no goalie slot " + std::to_string(slot) + " to change to");
         return;
     }
-    if (slot == (side ? homeStarterIndex : awayStarterIndex)) return;
+    if (slot == (side ? goalies.homeStarterIndex : goalies.awayStarterIndex)) return;
     const std::string outgoing = Starter(side).name;
     const std::string incoming = RosterOf(side).goalies[static_cast<std::size_t>(slot)].name;
     banners.goalieChangeText = "GOALIE CHANGE:  " + outgoing + "  ->  INCOMING " + incoming;
     banners.goalieChangeSeconds = 4.5f;
     SetStarterGoalie(side, slot);
     UpdateGoalieAssignment();
-    (side ? homeGoalsAgainst : awayGoalsAgainst) = 0;
+    (side ? goalies.homeGoalsAgainst : goalies.awayGoalsAgainst) = 0;
     const std::int32_t values[3] = {side ? 1 : 0, slot, 0};
     NetEmitEvent(rink::MatchEvent::GoalieChange, values);
 }

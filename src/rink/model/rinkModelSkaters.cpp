@@ -13,7 +13,7 @@ SkaterRatings RinkModel::ApplyClutchBoost(const SkaterRatings& ratings, int over
         side ? world.clock.homeScore - world.clock.awayScore : world.clock.awayScore - world.clock.homeScore;
     const bool late = world.clock.period > world.clock.regulationPeriods ||
                       (world.clock.period == world.clock.regulationPeriods && lead > 1);
-    return ClutchBoostedRatings(ratings, overall, StarTierFor(config.league), late);
+    return ClutchBoostedRatings(ratings, overall, StarTierFor(setup.config.league), late);
 }
 
 void RinkModel::StampSkater(bool side, int slot, const Player& player) {
@@ -22,7 +22,7 @@ void RinkModel::StampSkater(bool side, int slot, const Player& player) {
         return;
     }
     OnIceSkater& s = SkatersOf(side)[slot];
-    if (debug) {
+    if (setup.debug) {
         logger.Log(
             "IDENT slot=" + std::to_string(slot) + (side ? " home" : " away") + " old=" + std::to_string(s.playerId) +
             " new=" + std::to_string(player.id) + " pos=" + std::to_string(static_cast<long long>(s.pos.x)) + "," +
@@ -44,8 +44,9 @@ void RinkModel::StampSkater(bool side, int slot, const Player& player) {
     s.starTier = StarTierOf(overall, StarTierFor(LeagueOfSide(side)));
     s.skinTone = ResolveSkinTone(player.skinTone, player.nationality, player.key);
     s.bodyType = BodyTypeFor(player.height, player.weight);
-    const AbilityBases bases = IsCpu(side) ? AbilityBases{aiTuning[0], aiTuning[1], aiTuning[2], aiTuning[3]}
-                                           : AbilityBases{};
+    const AbilityBases bases =
+        IsCpu(side) ? AbilityBases{setup.aiTuning[0], setup.aiTuning[1], setup.aiTuning[2], setup.aiTuning[3]}
+                    : AbilityBases{};
     StampAbilities(s, ratings, bases);
     s.position = static_cast<std::int32_t>(player.role);
     const auto energy = world.skaters.energyMemory.find(player.id);

@@ -63,45 +63,47 @@ void RinkModel::SanitizeSlots(std::vector<PlayerSlot>& list) {
 }
 
 void RinkModel::SeatHumans() {
-    std::vector<PlayerSlot> list = config.slots;
+    std::vector<PlayerSlot> list = setup.config.slots;
     SanitizeSlots(list);
     const bool anyActive = std::any_of(list.begin(), list.end(), [](const PlayerSlot& s) { return s.active != 0; });
     if (anyActive) {
-        slots = std::move(list);
-        usesSlots = true;
-        homeCpu = ActiveOnSide(slots, true) == 0;
-        awayCpu = ActiveOnSide(slots, false) == 0;
+        control.slots = std::move(list);
+        control.usesSlots = true;
+        control.homeCpu = ActiveOnSide(control.slots, true) == 0;
+        control.awayCpu = ActiveOnSide(control.slots, false) == 0;
     }
-    slotStates.resize(std::max<std::size_t>(slots.size(), 1));
+    control.slotStates.resize(std::max<std::size_t>(control.slots.size(), 1));
 }
 
 void RinkModel::SeatLanPlayers() {
     // The host's own seat.
-    const bool deviceZeroTaken =
-        std::any_of(slots.begin(), slots.end(), [](const PlayerSlot& s) { return s.active != 0 && s.device == 0; });
-    if (deviceZeroTaken || ActiveOnSide(slots, true) >= kMaxSlotsPerSide ||
-        !PlaceSlot(slots, PlayerSlot{0, true, -1, 1, -1})) {
+    const bool deviceZeroTaken = std::any_of(control.slots.begin(), control.slots.end(),
+                                             [](const PlayerSlot& s) { return s.active != 0 && s.device == 0; });
+    if (deviceZeroTaken || ActiveOnSide(control.slots, true) >= kMaxSlotsPerSide ||
+        !PlaceSlot(control.slots, PlayerSlot{0, true, -1, 1, -1})) {
         logger.Err("NetStart: could not create the host's seat");
     }
     // The joiner seats, each where the seat plan puts it.
     for (int k = 0; k < kJoinerSeats; ++k) {
         const SeatPlan plan = NetPlanSeat(k);
-        const bool seatHeld = std::any_of(slots.begin(), slots.end(),
+        const bool seatHeld = std::any_of(control.slots.begin(), control.slots.end(),
                                           [&](const PlayerSlot& s) { return s.active == 2 && s.seat == k; });
-        const bool lockHeld = plan.position >= 0 && std::any_of(slots.begin(), slots.end(), [&](const PlayerSlot& s) {
-                                  return s.active != 0 && s.home == plan.home && s.position == plan.position;
-                              });
-        if (seatHeld || lockHeld || ActiveOnSide(slots, plan.home) >= kMaxSlotsPerSide ||
-            !PlaceSlot(slots, PlayerSlot{-1, plan.home, plan.position, 2, k})) {
+        const bool lockHeld =
+            plan.position >= 0 && std::any_of(control.slots.begin(), control.slots.end(), [&](const PlayerSlot& s) {
+                return s.active != 0 && s.home == plan.home && s.position == plan.position;
+            });
+        if (seatHeld || lockHeld || ActiveOnSide(control.slots, plan.home) >= kMaxSlotsPerSide ||
+            !PlaceSlot(control.slots, PlayerSlot{-1, plan.home, plan.position, 2, k})) {
             logger.Err("NetStart: joiner seat " + std::to_string(k) + " did not land at its planned index");
         }
     }
-    usesSlots = true;
+    control.usesSlots = true;
     SyncSlotStates();
-    NetStart(config.netRole == NetRole::Host ? NetRole::Host : NetRole::Client, config.port, config.host);
-    if (netRole == NetRole::Offline) {
+    NetStart(setup.config.netRole == NetRole::Host ? NetRole::Host : NetRole::Client, setup.config.port,
+             setup.config.host);
+    if (lan.netRole == NetRole::Offline) {
         logger.Err("LAN start failed - continuing offline");
-        for (PlayerSlot& s : slots) {
+        for (PlayerSlot& s : control.slots) {
             if (s.active != 2) continue;
             s.active = 0;
             s.device = -1;
@@ -111,16 +113,16 @@ void RinkModel::SeatLanPlayers() {
 }
 
 void RinkModel::SeedSlotSkaters() {
-    for (std::size_t i = 0; i < slots.size() && i < slotStates.size(); ++i) {
-        if (slots[i].active == 0) continue;
-        const int lock = slots[i].position;
-        slotStates[i].skater = InRange(lock, 0, 4) ? lock : 1;
+    for (std::size_t i = 0; i < control.slots.size() && i < control.slotStates.size(); ++i) {
+        if (control.slots[i].active == 0) continue;
+        const int lock = control.slots[i].position;
+        control.slotStates[i].skater = InRange(lock, 0, 4) ? lock : 1;
     }
 }
 
 void RinkModel::SyncSlotStates() {
-    const std::size_t wanted = std::max<std::size_t>(slots.size(), 1);
-    if (slotStates.size() < wanted) slotStates.resize(wanted);
+    const std::size_t wanted = std::max<std::size_t>(control.slots.size(), 1);
+    if (control.slotStates.size() < wanted) control.slotStates.resize(wanted);
 }
 
 void RinkModel::NetEmitEvent(rink::MatchEvent kind, std::span<const std::int32_t> fields) {
@@ -131,14 +133,14 @@ void RinkModel::NetEmitEvent(rink::MatchEvent kind, std::span<const std::int32_t
                    " fields, not " + std::to_string(row.fieldCount) + " - refused");
         return;
     }
-    if (netRole != NetRole::Host) return;
-    NetEvent event;
+    if (lan.netRole != NetRole::Host) return;
+    rink::NetEvent event;
     event.kind = kind;
     for (std::size_t i = 0; i < fields.size(); ++i) event.values[i] = fields[i];
-    queuedEvents.push_back(event);
+    lan.queuedEvents.push_back(event);
 }
 
 void RinkModel::NetApplyEvent(std::uint8_t kind, std::span<const std::int32_t> fields) {
-    if (netRole != NetRole::Client) return;
+    if (lan.netRole != NetRole::Client) return;
     rink::ApplyMatchEvent(*this, kind, fields);
 }

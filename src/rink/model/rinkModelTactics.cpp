@@ -4,19 +4,19 @@
 #include "rink/model/plays/playLibrary.h"
 
 void RinkModel::SetStrategy(bool side, PlayStyle style) {
-    (side ? homePlayStyle : awayPlayStyle) = style;
-    (side ? homeStrategy : awayStrategy) = StrategyFor(style);
-    (side ? homeStrategyName : awayStrategyName).clear();
+    (side ? setup.homePlayStyle : setup.awayPlayStyle) = style;
+    (side ? setup.homeStrategy : setup.awayStrategy) = StrategyFor(style);
+    (side ? setup.homeStrategyName : setup.awayStrategyName).clear();
 }
 
 void RinkModel::SetStrategy(bool side, const Strategy& strategy, PlayStyle style) {
-    (side ? homePlayStyle : awayPlayStyle) = style;
-    (side ? homeStrategy : awayStrategy) = strategy;
+    (side ? setup.homePlayStyle : setup.awayPlayStyle) = style;
+    (side ? setup.homeStrategy : setup.awayStrategy) = strategy;
 }
 
 std::string RinkModel::StrategyNameForSide(bool side) const {
-    const std::string& custom = side ? homeStrategyName : awayStrategyName;
-    return custom.empty() ? PlayStyleName(side ? homePlayStyle : awayPlayStyle) : custom;
+    const std::string& custom = side ? setup.homeStrategyName : setup.awayStrategyName;
+    return custom.empty() ? PlayStyleName(side ? setup.homePlayStyle : setup.awayPlayStyle) : custom;
 }
 
 void RinkModel::SetStrategyName(bool side, const std::string& name) {
@@ -41,7 +41,7 @@ void RinkModel::SetStrategyName(bool side, const std::string& name) {
     } else {
         SetStrategy(side, StrategyFor(PlayStyle::Balanced), PlayStyle::Balanced);
     }
-    std::string& custom = side ? homeStrategyName : awayStrategyName;
+    std::string& custom = side ? setup.homeStrategyName : setup.awayStrategyName;
     custom.clear();
     if (found != nullptr) custom = name;
 }

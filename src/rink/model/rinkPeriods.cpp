@@ -25,19 +25,19 @@ struct Appearance {
 void RinkModel::StartNextPeriod() {
     // Only the break between periods (or, on a LAN client, the host) starts
     // one; a repeated call cannot skip a period.
-    if (!world.clock.inIntermission && netRole != NetRole::Client) return;
+    if (!world.clock.inIntermission && lan.netRole != NetRole::Client) return;
     rink::EndPeriod(world.clock);
     StartPeriodGoalieTime();
     ClearPeriodInjuries();
-    if (world.clock.period > world.clock.regulationPeriods) stingPending = true;
+    if (world.clock.period > world.clock.regulationPeriods) celebration.stingPending = true;
     rink::SetEndsForPeriod(world.clock);
     UpdateGoalieAssignment();
     world.clock.intermissionTouched = false;
     world.clock.inIntermission = false;
     world.puck.possession = Possession::Loose;
     world.puck.carrierIndex = -1;
-    homeGoalsAgainst = 0;
-    awayGoalsAgainst = 0;
+    goalies.homeGoalsAgainst = 0;
+    goalies.awayGoalsAgainst = 0;
     for (UnitShift* u : {&world.skaters.homeForwardShift, &world.skaters.awayForwardShift,
                          &world.skaters.homeDefenceShift, &world.skaters.awayDefenceShift}) {
         u->current = 0;
@@ -45,7 +45,7 @@ void RinkModel::StartNextPeriod() {
         u->requested = -1;
     }
     world.clock.skatingOff = false;
-    pauseMenuOpen = false;
+    pause.pauseMenuOpen = false;
     world.clock.intermissionTimer = 0.0f;
     world.officiating.boxWalkPhase = BoxWalkPhase::None;
     world.officiating.boxWalkTimer = 0.0f;
@@ -61,8 +61,8 @@ void RinkModel::EnterGameOver() {
     world.clock.skatingOff = false;
     postGame.on = true;
     postGame.holdTimer = 10.0f;
-    if (debug && practiceDrill == 0 && !screenHold.replayShown) WritePlaytestSummary();
-    if (netRole != NetRole::Client) {
+    if (setup.debug && setup.practiceDrill == 0 && !pause.screenHold.replayShown) WritePlaytestSummary();
+    if (lan.netRole != NetRole::Client) {
         // Clients receive these decisions from the host.
         CreditDecidingGoals();
         if (world.clock.homeScore != world.clock.awayScore)
@@ -74,7 +74,7 @@ void RinkModel::EnterGameOver() {
     const std::int32_t outcome =
         world.clock.homeScore > world.clock.awayScore ? 0 : (world.clock.awayScore > world.clock.homeScore ? 1 : 2);
     NetEmitEvent(rink::MatchEvent::GameOver, std::span(&outcome, 1));
-    if (config.result != nullptr) FillMatchResult();
+    if (setup.config.result != nullptr) FillMatchResult();
     world.skaters.goalies[0].saveTimer = 0.0f;
     world.skaters.goalies[1].saveTimer = 0.0f;
     Sound().HaltMusic();
@@ -169,9 +169,9 @@ void RinkModel::CreditGoalieDecisions() {
 }
 
 void RinkModel::FillMatchResult() {
-    MatchResult& r = *config.result;
-    const std::string& homeId = homeRoster.teamId;
-    const std::string& awayId = awayRoster.teamId;
+    MatchResult& r = *setup.config.result;
+    const std::string& homeId = setup.homeRoster.teamId;
+    const std::string& awayId = setup.awayRoster.teamId;
     const bool played = !homeId.empty() && !awayId.empty() && homeId != awayId && world.clock.homeScore >= 0 &&
                         world.clock.awayScore >= 0;
     r = MatchResult{};

@@ -18,21 +18,21 @@ float RinkModel::StepTime() {
     // Unsigned milliseconds: a clock that went backwards wraps to a huge
     // step, which the cap turns into a slow-down like any stall.
     const std::uint32_t now = norvik::ActiveClock().TicksMs();
-    const std::uint32_t elapsed = now - lastTicks;
+    const std::uint32_t elapsed = now - tick.lastTicks;
     const float dt = std::min(static_cast<float>(elapsed) / 1000.0f, kMaxStep);
-    lastTicks = norvik::ActiveClock().TicksMs();
+    tick.lastTicks = norvik::ActiveClock().TicksMs();
     return dt;
 }
 
 void RinkModel::Tick() {
     const float dt = StepTime();
-    lastStep = dt;
+    tick.lastStep = dt;
     // The screen plays the replay viewer by the same step.
-    if (screenHold.replayShown) return;
+    if (pause.screenHold.replayShown) return;
     RunServices(dt);
 
-    const bool blocked = screenHold.panelShown || screenHold.questionOpen;
-    if (homeCpu && awayCpu && pauseMenuOpen && world.clock.inIntermission) {
+    const bool blocked = pause.screenHold.panelShown || pause.screenHold.questionOpen;
+    if (control.homeCpu && control.awayCpu && pause.pauseMenuOpen && world.clock.inIntermission) {
         // Computer against computer starts the next period by itself unless
         // somebody touched the menu; a panel or prompt only holds the count.
         if (!world.clock.intermissionTouched && !blocked && world.clock.intermissionTimer > 0.0f) {
@@ -41,12 +41,14 @@ void RinkModel::Tick() {
         }
         return;
     }
-    if (pauseMenuOpen && world.clock.inIntermission) return;
-    if (introOpen || paused || pauseMenuOpen || pauseRequester != -1 || screenHold.panelShown) return;
+    if (pause.pauseMenuOpen && world.clock.inIntermission) return;
+    if (intro.introOpen || pause.paused || pause.pauseMenuOpen || pause.pauseRequester != -1 ||
+        pause.screenHold.panelShown)
+        return;
 
     RecordReplayFrame(dt);
     ConsumeInjuryBanners(dt);
-    if (celebrating) {
+    if (celebration.celebrating) {
         TickCelebration(dt);
     } else if (postGame.on) {
         TickPostGame(dt);
@@ -59,19 +61,19 @@ void RinkModel::Tick() {
 
 void RinkModel::RunServices(float dt) {
     NetTick(dt);
-    if (config.tickHook) config.tickHook();
+    if (setup.config.tickHook) setup.config.tickHook();
     ReconcileMusic();
     ReconcileAmbience(dt);
-    if (stingTimer > 0.0f) {
-        stingTimer -= dt;
-        if (stingTimer <= 0.0f) {
-            stingTimer = 0.0f;
+    if (celebration.stingTimer > 0.0f) {
+        celebration.stingTimer -= dt;
+        if (celebration.stingTimer <= 0.0f) {
+            celebration.stingTimer = 0.0f;
             Sound().EndArenaSting();
         }
     }
     Sound().ServiceAnnouncer();
-    const std::int32_t self = netRole == NetRole::Host ? 0 : localPeerId;
-    if (paused && pauseRequester != self) pausedSeconds += dt;
+    const std::int32_t self = lan.netRole == NetRole::Host ? 0 : lan.localPeerId;
+    if (pause.paused && pause.pauseRequester != self) pause.pausedSeconds += dt;
 }
 
 void RinkModel::ConsumeInjuryBanners(float dt) {
@@ -95,7 +97,7 @@ bool RinkModel::InStoppage() const {
 void RinkModel::UpdateCamera() { UpdateCameraOn(world.puck.pos.y); }
 
 void RinkModel::UpdateCameraOn(float y) {
-    const float view = static_cast<float>(screenHeight);
+    const float view = static_cast<float>(setup.screenHeight);
     // The lower bound wins when the rink image is shorter than the view.
     cameraY = std::max(0.0f, std::min(rinkPixelHeight - view, y * renderScale[1] - view / 2.0f));
 }
@@ -103,13 +105,14 @@ void RinkModel::UpdateCameraOn(float y) {
 void RinkModel::ApplyUnattendedRules() {
     // The order of the input routing: the board, a waiting goalie change,
     // the replay viewer and an open panel each keep the frame to themselves.
-    if (introOpen || goalieSubTimer > 0.0f || screenHold.replayShown || screenHold.panelOpen) return;
-    const bool bothCpu = homeCpu && awayCpu;
-    if (celebrating) {
-        if (celebrationTimer <= 0.0f && (bothCpu || world.clock.gameOver)) EndGoalCelebration();
+    if (intro.introOpen || goalies.goalieSubTimer > 0.0f || pause.screenHold.replayShown || pause.screenHold.panelOpen)
+        return;
+    const bool bothCpu = control.homeCpu && control.awayCpu;
+    if (celebration.celebrating) {
+        if (celebration.celebrationTimer <= 0.0f && (bothCpu || world.clock.gameOver)) EndGoalCelebration();
         return;
     }
-    if (postGame.on && !gameOverMenuOpen && bothCpu && postGame.celebrationTimer <= 0.0f &&
+    if (postGame.on && !pause.gameOverMenuOpen && bothCpu && postGame.celebrationTimer <= 0.0f &&
         postGame.holdTimer <= 0.0f)
-        gameOverMenuOpen = true;
+        pause.gameOverMenuOpen = true;
 }

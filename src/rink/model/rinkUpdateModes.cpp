@@ -28,11 +28,11 @@ void RinkModel::AdvancePose(float dt) {
 }
 
 void RinkModel::TickCelebration(float dt) {
-    if (celebrationTimer > 0.0f) celebrationTimer -= dt;
+    if (celebration.celebrationTimer > 0.0f) celebration.celebrationTimer -= dt;
     if (dt > 0.0f) {
-        const float w = static_cast<float>(screenWidth);
-        const float h = static_cast<float>(screenHeight);
-        for (game::Hat& hat : hats) {
+        const float w = static_cast<float>(setup.screenWidth);
+        const float h = static_cast<float>(setup.screenHeight);
+        for (game::Hat& hat : celebration.hats) {
             if (hat.landed) continue;
             hat.vy += kHatGravity * dt;
             hat.age += dt;
@@ -50,15 +50,15 @@ void RinkModel::TickCelebration(float dt) {
     }
     AdvancePose(dt);
 
-    if (scorerIndex >= 0 && scorerIndex <= 4) {
+    if (celebration.scorerIndex >= 0 && celebration.scorerIndex <= 4) {
         // Teammates gather in a ring 40 units around the scorer, each taking
         // the ring place that keeps their order around him.
-        OnIceSkater* team = SkatersOf(scorerSide);
-        const glm::vec2 centre = team[scorerIndex].pos;
+        OnIceSkater* team = SkatersOf(celebration.scorerSide);
+        const glm::vec2 centre = team[celebration.scorerIndex].pos;
         std::vector<int> ring;
         std::vector<float> angle;
         for (int i = 0; i < 5; ++i) {
-            if (i == scorerIndex || IsBoxed(scorerSide, i)) continue;
+            if (i == celebration.scorerIndex || IsBoxed(celebration.scorerSide, i)) continue;
             const glm::vec2 d = team[i].pos - centre;
             ring.push_back(i);
             angle.push_back(std::atan2(d.y, d.x));
@@ -101,9 +101,9 @@ void RinkModel::TickSkateOff(float dt) {
     if (world.clock.skateOffTimer <= 0.0f) {
         world.clock.skatingOff = false;
         // A client's intermission menu belongs to the host.
-        if (netRole != NetRole::Client) pauseMenuOpen = true;
+        if (lan.netRole != NetRole::Client) pause.pauseMenuOpen = true;
         world.clock.inIntermission = true;
-        if (homeCpu && awayCpu) world.clock.intermissionTimer = 15.0f;
+        if (control.homeCpu && control.awayCpu) world.clock.intermissionTimer = 15.0f;
     }
     UpdateCamera();
 }

@@ -8,14 +8,14 @@
 #include "rink/model/matchSoundSink.h"
 
 void RinkModel::TickPlay(float dt) {
-    if (goalieSubTimer > 0.0f) {
-        goalieSubTimer -= dt;
-        if (goalieSubTimer <= 0.0f) FinishGoalieSubstitution();
+    if (goalies.goalieSubTimer > 0.0f) {
+        goalies.goalieSubTimer -= dt;
+        if (goalies.goalieSubTimer <= 0.0f) FinishGoalieSubstitution();
     }
     if (world.clock.faceoffTimer > 0.0f) {
         // Nobody moves while a draw is pending.
         world.clock.faceoffTimer -= dt;
-        if (clientFaceoffTimer > 0.0f) clientFaceoffTimer -= dt;
+        if (lan.clientFaceoffTimer > 0.0f) lan.clientFaceoffTimer -= dt;
         if (world.clock.faceoffTimer <= 0.0f) ResolveFaceoffDraw();
         UpdateCamera();
         return;
@@ -29,7 +29,7 @@ void RinkModel::TickPlay(float dt) {
         TickBoxWalk(dt);
         return;
     }
-    if (netRole == NetRole::Client) {
+    if (lan.netRole == NetRole::Client) {
         // The host's snapshots drive a client's world.
         TickFatigue(dt);
         NetClientRenderState(dt);
@@ -44,7 +44,7 @@ void RinkModel::TickPlay(float dt) {
     if (world.puck.timerB > 0.0f) world.puck.timerB -= dt;
     if (banners.goalieChangeSeconds > 0.0f) banners.goalieChangeSeconds -= dt;
     // Penalty clocks run on game time; a drill stops them.
-    if (practiceDrill == 0) TickPenalties(dt * world.clock.clockRate);
+    if (setup.practiceDrill == 0) TickPenalties(dt * world.clock.clockRate);
     TickFatigue(dt);
     if (world.officiating.fightPhase == FightPhase::Fighting) {
         world.officiating.fightTimer =
@@ -68,7 +68,7 @@ void RinkModel::TickPlay(float dt) {
     UpdateSkaters(dt);
     UpdateGoalies(dt);
     ResolveBodyContacts();
-    if (goalieContactCooldown > 0.0f) goalieContactCooldown -= dt;
+    if (goalies.goalieContactCooldown > 0.0f) goalies.goalieContactCooldown -= dt;
     CheckGoalieContacts();
     UpdatePuck(dt);
     UpdateOffside();
@@ -81,26 +81,26 @@ void RinkModel::TickPlay(float dt) {
 
 void RinkModel::TickAttackSupport(float dt) {
     if (world.puck.possession != Possession::Home && world.puck.possession != Possession::Away) {
-        attackSupportTimer = 0.0f;
+        crowd.attackSupportTimer = 0.0f;
         return;
     }
     const bool side = world.puck.possession == Possession::Home;
-    if (side != attackSupportSide) {
-        attackSupportSide = side;
-        attackSupportTimer = 0.0f;
+    if (side != crowd.attackSupportSide) {
+        crowd.attackSupportSide = side;
+        crowd.attackSupportTimer = 0.0f;
     }
     const int zone = PuckZoneFor(side);
     if (zone == 1 || zone == 2) {
-        attackSupportTimer = 5.0f;
-    } else if (attackSupportTimer > 0.0f) {
-        attackSupportTimer -= dt;
+        crowd.attackSupportTimer = 5.0f;
+    } else if (crowd.attackSupportTimer > 0.0f) {
+        crowd.attackSupportTimer -= dt;
     }
 }
 
 void RinkModel::TickInputTimers(float dt) {
     // The shot charge and the pass hold grow while running; a pass held long
     // enough hands the human his goalie.
-    const auto hold = [dt](SlotState& s, bool slot) {
+    const auto hold = [dt](rink::SlotState& s, bool slot) {
         if (s.shotCharge >= 0.0f) s.shotCharge += dt;
         if (s.passHold >= 0.0f) {
             s.passHold += dt;
@@ -108,9 +108,9 @@ void RinkModel::TickInputTimers(float dt) {
         }
         if (slot && s.pokeCooldown > 0.0f) s.pokeCooldown -= dt;
     };
-    hold(singleHuman, false);
-    if (usesSlots)
-        for (SlotState& s : slotStates) hold(s, true);
+    hold(control.singleHuman, false);
+    if (control.usesSlots)
+        for (rink::SlotState& s : control.slotStates) hold(s, true);
 }
 
 void RinkModel::AccrueIceTime(bool side, float dt) {
@@ -132,22 +132,22 @@ void RinkModel::AccrueSkaterTime(bool side, float gameSeconds) {
 }
 
 void RinkModel::CreditGoalieTime(bool side, double gameSeconds) {
-    if (periodClockAtStart < 0.0f) periodClockAtStart = world.clock.seconds;
+    if (goalies.periodClockAtStart < 0.0f) goalies.periodClockAtStart = world.clock.seconds;
     const int si = side ? 0 : 1;
-    periodGoalieSeconds[si] += gameSeconds;
+    goalies.periodGoalieSeconds[si] += gameSeconds;
     const Goalie& goalie = Starter(side);
     if (goalie.id < 0) return;
-    const double total = goalieSeconds[si][goalie.id] += gameSeconds;
+    const double total = goalies.goalieSeconds[si][goalie.id] += gameSeconds;
     world.stats.goalie(side, goalie.id, GoalieName(side)).minutes = static_cast<float>(total / 60.0);
 }
 
 void RinkModel::StartPeriodGoalieTime() {
-    periodGoalieSeconds[0] = periodGoalieSeconds[1] = 0.0;
-    periodClockAtStart = -1.0f;
+    goalies.periodGoalieSeconds[0] = goalies.periodGoalieSeconds[1] = 0.0;
+    goalies.periodClockAtStart = -1.0f;
 }
 
 void RinkModel::StepClock(float dt) {
-    const float step = practiceDrill != 0 ? 0.0f : dt * world.clock.clockRate;
+    const float step = setup.practiceDrill != 0 ? 0.0f : dt * world.clock.clockRate;
     if (!world.clock.gameOver && world.clock.seconds >= 1.0f && world.clock.seconds - step < 1.0f) {
         // The clock never shows the last fraction of a second; whoever is
         // on the ice is still credited with it, the goalies to the whole
@@ -155,9 +155,11 @@ void RinkModel::StepClock(float dt) {
         const float skipped = world.clock.seconds - step;
         for (const bool side : {false, true}) {
             AccrueSkaterTime(side, skipped);
-            const double left = static_cast<double>(periodClockAtStart) - periodGoalieSeconds[side ? 0 : 1];
+            const double left =
+                static_cast<double>(goalies.periodClockAtStart) - goalies.periodGoalieSeconds[side ? 0 : 1];
             // A clock set from outside the tick gives no period to fill.
-            const bool fills = periodClockAtStart >= 0.0f && left >= 0.0 && left <= static_cast<double>(skipped) + 1.0;
+            const bool fills =
+                goalies.periodClockAtStart >= 0.0f && left >= 0.0 && left <= static_cast<double>(skipped) + 1.0;
             CreditGoalieTime(side, fills ? left : static_cast<double>(skipped));
         }
         StartPeriodGoalieTime();

@@ -11,7 +11,7 @@
 namespace {
 
 // Arrow keys of a slot as a direction (screen y grows downward).
-glm::vec2 KeyDirection(const RinkModel::SlotState& st) {
+glm::vec2 KeyDirection(const rink::SlotState& st) {
     return {(st.right ? 1.0f : 0.0f) - (st.left ? 1.0f : 0.0f), (st.down ? 1.0f : 0.0f) - (st.up ? 1.0f : 0.0f)};
 }
 
@@ -34,7 +34,7 @@ int RinkModel::NearestSkaterTo(bool side, glm::vec2 p) const {
 }
 
 int RinkModel::NearestComputerSkaterTo(bool side, glm::vec2 p) const {
-    return NearestUnclaimedSkaterTo(side, p, humanDriven[side ? 0 : 1]);
+    return NearestUnclaimedSkaterTo(side, p, control.humanDriven[side ? 0 : 1]);
 }
 
 int RinkModel::NearestUnclaimedSkaterTo(bool side, glm::vec2 p, const bool claimed[5]) const {
@@ -118,19 +118,19 @@ void RinkModel::UpdateSkaters(float dt) {
             s.component.vel = glm::vec2(0.0f);
         }
     }
-    if (pokeCooldown > 0.0f) pokeCooldown -= dt;
-    if (checkCooldown > 0.0f) checkCooldown -= dt;
-    for (auto& side : humanDriven)
+    if (control.pokeCooldown > 0.0f) control.pokeCooldown -= dt;
+    if (control.checkCooldown > 0.0f) control.checkCooldown -= dt;
+    for (auto& side : control.humanDriven)
         for (bool& b : side) b = false;
 
-    if (usesSlots) {
+    if (control.usesSlots) {
         SyncSlotStates();
         const int devices = PsetDeviceCount();
         auto counts = [&](const PlayerSlot& row, bool forClaim) {
             if (row.active == 0) return false;
             if (row.active == 2) {
-                if (netRole == NetRole::Host) return row.seat >= 0 && row.seat < 12 && seatConnected[row.seat];
-                return row.seat >= 0 && row.seat < 12 && slotActive[row.seat];
+                if (lan.netRole == NetRole::Host) return row.seat >= 0 && row.seat < 12 && lan.seatConnected[row.seat];
+                return row.seat >= 0 && row.seat < 12 && lan.slotActive[row.seat];
             }
             if (row.active == 1) return !forClaim || (row.device >= 0 && row.device < devices);
             return false;
@@ -140,16 +140,16 @@ void RinkModel::UpdateSkaters(float dt) {
             return counts(row, true) && row.position != 5;
         };
         bool claimed[2][5]{};
-        for (std::size_t r = 0; r < slots.size(); ++r) {
-            const PlayerSlot& row = slots[r];
+        for (std::size_t r = 0; r < control.slots.size(); ++r) {
+            const PlayerSlot& row = control.slots[r];
             if (!drives(row) || row.position == -1) continue;
-            const int k = slotStates[r].skater;
+            const int k = control.slotStates[r].skater;
             if (k >= 0 && k <= 4) claimed[row.home ? 0 : 1][k] = true;
         }
-        for (std::size_t r = 0; r < slots.size(); ++r) {
-            const PlayerSlot& row = slots[r];
+        for (std::size_t r = 0; r < control.slots.size(); ++r) {
+            const PlayerSlot& row = control.slots[r];
             if (!drives(row)) continue;
-            SlotState& st = slotStates[r];
+            rink::SlotState& st = control.slotStates[r];
             const bool side = row.home;
             const int si = side ? 0 : 1;
             int m = st.skater;
@@ -169,7 +169,7 @@ void RinkModel::UpdateSkaters(float dt) {
             if (m < 0 || m > 4) m = (st.skater >= 0 && st.skater <= 4) ? st.skater : -1;
             if (m < 0) continue;  // nobody of the side is in play
             st.skater = m;
-            humanDriven[si][m] = true;
+            control.humanDriven[si][m] = true;
             OnIceSkater& s = SkatersOf(side)[m];
             glm::vec2 dir(0.0f);
             if (s.controlLock > 0.0f) s.controlLock -= dt;
@@ -179,38 +179,39 @@ void RinkModel::UpdateSkaters(float dt) {
             ProcessHumanActions(st, side, m, s, dt, row.position == -2);
         }
         for (int i = 0; i < 5; ++i)
-            if (!humanDriven[0][i]) UpdateAiSkater(true, i, dt);
+            if (!control.humanDriven[0][i]) UpdateAiSkater(true, i, dt);
         for (int i = 0; i < 5; ++i)
-            if (!humanDriven[1][i]) UpdateAiSkater(false, i, dt);
+            if (!control.humanDriven[1][i]) UpdateAiSkater(false, i, dt);
         return;
     }
 
-    if (controlledIndex < 0 || controlledIndex > 4) controlledIndex = 1;
+    if (control.controlledIndex < 0 || control.controlledIndex > 4) control.controlledIndex = 1;
     glm::vec2 dir(0.0f);
-    if (!homeCpu) {
-        if (manualSwitch == 0) {
+    if (!control.homeCpu) {
+        if (control.manualSwitch == 0) {
             const int n = world.puck.possession == Possession::Home && world.puck.carrierIndex >= 0 &&
                                   world.puck.carrierIndex <= 4
                               ? world.puck.carrierIndex
                               : NearestSkaterTo(true, world.puck.pos);
-            if (n >= 0) controlledIndex = n;
+            if (n >= 0) control.controlledIndex = n;
         }
-        OnIceSkater& s = world.skaters.home[controlledIndex];
+        OnIceSkater& s = world.skaters.home[control.controlledIndex];
         if (s.controlLock > 0.0f) s.controlLock -= dt;
-        else dir = KeyDirection(singleHuman);
-        humanDriven[0][controlledIndex] = true;
-        dir = AssistPassReceiver(true, controlledIndex, dir);
+        else dir = KeyDirection(control.singleHuman);
+        control.humanDriven[0][control.controlledIndex] = true;
+        dir = AssistPassReceiver(true, control.controlledIndex, dir);
     }
-    OnIceSkater& s = world.skaters.home[controlledIndex];
+    OnIceSkater& s = world.skaters.home[control.controlledIndex];
     StepSkater(s, dir, dt, 1.0f);
-    if (!homeCpu) {
-        singleHuman.skater = controlledIndex;
-        ProcessHumanActions(singleHuman, true, controlledIndex, s, dt, manualSwitch == 1);
-        if (singleHuman.skater >= 0 && singleHuman.skater <= 4) controlledIndex = singleHuman.skater;
+    if (!control.homeCpu) {
+        control.singleHuman.skater = control.controlledIndex;
+        ProcessHumanActions(control.singleHuman, true, control.controlledIndex, s, dt, control.manualSwitch == 1);
+        if (control.singleHuman.skater >= 0 && control.singleHuman.skater <= 4)
+            control.controlledIndex = control.singleHuman.skater;
     }
-    const int driven = controlledIndex;
+    const int driven = control.controlledIndex;
     for (int i = 0; i < 5; ++i)
-        if (homeCpu || i != driven) UpdateAiSkater(true, i, dt);
-    if (awayCpu)
+        if (control.homeCpu || i != driven) UpdateAiSkater(true, i, dt);
+    if (control.awayCpu)
         for (int i = 0; i < 5; ++i) UpdateAiSkater(false, i, dt);
 }

@@ -54,17 +54,17 @@ using rink::DeviceInUse;
 using rink::PlaceRow;
 using rink::PositionHeld;
 
-int RinkModel::PsetDeviceCount() const { return std::clamp(polledDeviceCount, 1, 8); }
+int RinkModel::PsetDeviceCount() const { return std::clamp(control.polledDeviceCount, 1, 8); }
 
 int RinkModel::PsetShownLock(int row) const {
-    if (row < 0 || static_cast<std::size_t>(row) >= slots.size()) return -1;
+    if (row < 0 || static_cast<std::size_t>(row) >= control.slots.size()) return -1;
     const std::size_t r = static_cast<std::size_t>(row);
-    if (r < slotStates.size() && slotStates[r].hasPending) return slotStates[r].pendingPosition;
-    return slots[r].position;
+    if (r < control.slotStates.size() && control.slotStates[r].hasPending) return control.slotStates[r].pendingPosition;
+    return control.slots[r].position;
 }
 
 std::vector<PlayerSlot> RinkModel::PsetShownSlots() const {
-    std::vector<PlayerSlot> out = slots;
+    std::vector<PlayerSlot> out = control.slots;
     for (std::size_t i = 0; i < out.size(); ++i) {
         if (!Active(out[i])) continue;
         const int shown = PsetShownLock(static_cast<int>(i));
@@ -74,15 +74,15 @@ std::vector<PlayerSlot> RinkModel::PsetShownSlots() const {
 }
 
 void RinkModel::SeedSlotSkater(int row) {
-    if (row < 0 || static_cast<std::size_t>(row) >= slots.size()) return;
+    if (row < 0 || static_cast<std::size_t>(row) >= control.slots.size()) return;
     SyncSlotStates();
-    const int lock = slots[static_cast<std::size_t>(row)].position;
-    slotStates[static_cast<std::size_t>(row)].skater = lock >= 0 && lock <= 4 ? lock : 1;
+    const int lock = control.slots[static_cast<std::size_t>(row)].position;
+    control.slotStates[static_cast<std::size_t>(row)].skater = lock >= 0 && lock <= 4 ? lock : 1;
 }
 
 void RinkModel::ClearSlotInput(int row) {
-    if (row < 0 || static_cast<std::size_t>(row) >= slotStates.size()) return;
-    SlotState& s = slotStates[static_cast<std::size_t>(row)];
+    if (row < 0 || static_cast<std::size_t>(row) >= control.slotStates.size()) return;
+    rink::SlotState& s = control.slotStates[static_cast<std::size_t>(row)];
     s.up = s.left = s.down = s.right = false;
     s.shotCharge = -1.0f;
     s.passHold = -1.0f;
@@ -93,19 +93,19 @@ void RinkModel::ClearSlotInput(int row) {
 }
 
 bool RinkModel::HasPendingLocks() const {
-    for (std::size_t i = 0; i < slots.size() && i < slotStates.size(); ++i)
-        if (slotStates[i].hasPending) return true;
+    for (std::size_t i = 0; i < control.slots.size() && i < control.slotStates.size(); ++i)
+        if (control.slotStates[i].hasPending) return true;
     return false;
 }
 
 void RinkModel::ApplyPendingLocks() {
-    for (std::size_t i = 0; i < slots.size() && i < slotStates.size(); ++i) {
-        SlotState& st = slotStates[i];
-        PlayerSlot& row = slots[i];
+    for (std::size_t i = 0; i < control.slots.size() && i < control.slotStates.size(); ++i) {
+        rink::SlotState& st = control.slotStates[i];
+        PlayerSlot& row = control.slots[i];
         if (st.hasPending) {
             st.hasPending = false;
             const int p = st.pendingPosition;
-            if (Active(row) && (p < 0 || !PositionHeld(slots, row.home, p, i))) row.position = p;
+            if (Active(row) && (p < 0 || !PositionHeld(control.slots, row.home, p, i))) row.position = p;
         }
         SeedSlotSkater(static_cast<int>(i));
         st.shotCharge = -1.0f;
@@ -118,45 +118,47 @@ void RinkModel::ApplyPendingLocks() {
 
 void RinkModel::RefreshSlotSides() {
     SyncSlotStates();
-    usesSlots = std::any_of(slots.begin(), slots.end(), Active);
-    homeCpu = ActiveRowsOn(slots, true) == 0;
-    awayCpu = ActiveRowsOn(slots, false) == 0;
+    control.usesSlots = std::any_of(control.slots.begin(), control.slots.end(), Active);
+    control.homeCpu = ActiveRowsOn(control.slots, true) == 0;
+    control.awayCpu = ActiveRowsOn(control.slots, false) == 0;
 }
 
 void RinkModel::ReconcileSlotDevices(int count) {
     bool changed = false;
     // Rows come back first, the last parked first.
-    for (std::size_t k = parkedSlots.size(); k-- > 0;) {
-        PlayerSlot row = parkedSlots[k];
+    for (std::size_t k = control.parkedSlots.size(); k-- > 0;) {
+        PlayerSlot row = control.parkedSlots[k];
         if (row.device < 0 || row.device >= count) continue;
-        if (DeviceInUse(slots, row.device)) {
-            parkedSlots.erase(parkedSlots.begin() + static_cast<std::ptrdiff_t>(k));
+        if (DeviceInUse(control.slots, row.device)) {
+            control.parkedSlots.erase(control.parkedSlots.begin() + static_cast<std::ptrdiff_t>(k));
             changed = true;
             continue;
         }
-        if (ActiveRowsOn(slots, row.home) > kMaxSlotsPerSide - 1 ||
-            PositionHeld(slots, row.home, row.position, slots.size()))
+        if (ActiveRowsOn(control.slots, row.home) > kMaxSlotsPerSide - 1 ||
+            PositionHeld(control.slots, row.home, row.position, control.slots.size()))
             continue;
         row.active = 1;
         row.seat = -1;
-        const int at = PlaceRow(slots, row);
+        const int at = PlaceRow(control.slots, row);
         if (at < 0) continue;
-        if (static_cast<std::size_t>(at) < slotStates.size()) slotStates[static_cast<std::size_t>(at)] = SlotState{};
+        if (static_cast<std::size_t>(at) < control.slotStates.size())
+            control.slotStates[static_cast<std::size_t>(at)] = rink::SlotState{};
         SyncSlotStates();
         SeedSlotSkater(at);
-        parkedSlots.erase(parkedSlots.begin() + static_cast<std::ptrdiff_t>(k));
+        control.parkedSlots.erase(control.parkedSlots.begin() + static_cast<std::ptrdiff_t>(k));
         changed = true;
     }
     // Then rows whose device is gone are parked, the last first.
-    for (std::size_t i = slots.size(); i-- > 0;) {
-        const PlayerSlot& row = slots[i];
+    for (std::size_t i = control.slots.size(); i-- > 0;) {
+        const PlayerSlot& row = control.slots[i];
         if (row.active != 1 || (row.device >= 0 && row.device < count)) continue;
         ClearSlotInput(static_cast<int>(i));
         PlayerSlot kept = row;
         kept.position = PsetShownLock(static_cast<int>(i));
-        slots.erase(slots.begin() + static_cast<std::ptrdiff_t>(i));
-        if (i < slotStates.size()) slotStates.erase(slotStates.begin() + static_cast<std::ptrdiff_t>(i));
-        parkedSlots.push_back(kept);
+        control.slots.erase(control.slots.begin() + static_cast<std::ptrdiff_t>(i));
+        if (i < control.slotStates.size())
+            control.slotStates.erase(control.slotStates.begin() + static_cast<std::ptrdiff_t>(i));
+        control.parkedSlots.push_back(kept);
         changed = true;
     }
     if (changed) RefreshSlotSides();
@@ -164,7 +166,7 @@ void RinkModel::ReconcileSlotDevices(int count) {
 
 std::vector<PlayerSlot> RinkModel::SlotsForSeason() const {
     std::vector<PlayerSlot> out = PsetShownSlots();
-    for (const PlayerSlot& parked : parkedSlots) {
+    for (const PlayerSlot& parked : control.parkedSlots) {
         if (parked.device < 0 || DeviceInUse(out, parked.device)) continue;
         if (PositionHeld(out, parked.home, parked.position, out.size())) continue;
         if (ActiveRowsOn(out, parked.home) >= kMaxSlotsPerSide) continue;
@@ -179,18 +181,18 @@ std::vector<PlayerSlot> RinkModel::SlotsForSeason() const {
 bool RinkModel::HumanBenchIsHome() const {
     bool home = false;
     bool away = false;
-    if (usesSlots) {
-        home = ActiveRowsOn(slots, true) > 0;
-        away = ActiveRowsOn(slots, false) > 0;
+    if (control.usesSlots) {
+        home = ActiveRowsOn(control.slots, true) > 0;
+        away = ActiveRowsOn(control.slots, false) > 0;
     } else {
-        home = !homeCpu;
-        away = !awayCpu;
+        home = !control.homeCpu;
+        away = !control.awayCpu;
     }
     return home == away ? true : home;
 }
 
 void RinkModel::HandleLineKeys(bool side, int step) {
-    if (practiceDrill != 0) return;
+    if (setup.practiceDrill != 0) return;
     const int home = ServedMinorCount(true);
     const int away = ServedMinorCount(false);
     if (home == away) {
@@ -206,8 +208,8 @@ void RinkModel::HandleLineKeys(bool side, int step) {
         first = false;
     }
     const int k = side ? 0 : 1;
-    int unit = specialUnit[k];
+    int unit = setup.specialUnit[k];
     if (unit < 0) unit = shortest <= 60.0f ? 1 : 0;
-    specialUnit[k] = 1 - unit;
+    setup.specialUnit[k] = 1 - unit;
     FieldOnIce(side, true, -1);
 }

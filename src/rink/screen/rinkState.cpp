@@ -23,7 +23,7 @@ RinkState::RinkState(const ScreenContext& context, ExhibitionConfig cfg, RinkTyp
     if (file) rink::OpenReplayFile(screen_, std::move(replays));
 }
 
-void RinkState::ChooseHud() { rink::ChooseHud(screen_, model_.world.clock.rules, model_.config, model_.logger); }
+void RinkState::ChooseHud() { rink::ChooseHud(screen_, model_.world.clock.rules, model_.setup.config, model_.logger); }
 
 RinkState::~RinkState() { onExit(); }
 
@@ -63,14 +63,14 @@ void RinkState::ReleaseOwnedTextures() {
 }
 
 void RinkState::update() {
-    model_.screenHold = screen_.Hold();
+    model_.pause.screenHold = screen_.Hold();
     model_.Tick();
-    if (screen_.replayViewerMode != 0) rink::AdvanceReplayViewer(screen_, model_.lastStep);
-    if (model_.pauseMenuOpen && !pauseMenuWasOpen_) screen_.pauseMenuCursor = 0;
-    pauseMenuWasOpen_ = model_.pauseMenuOpen;
-    if (model_.netLeaveRequested) {
+    if (screen_.replayViewerMode != 0) rink::AdvanceReplayViewer(screen_, model_.tick.lastStep);
+    if (model_.pause.pauseMenuOpen && !pauseMenuWasOpen_) screen_.pauseMenuCursor = 0;
+    pauseMenuWasOpen_ = model_.pause.pauseMenuOpen;
+    if (model_.lan.netLeaveRequested) {
         // The LAN layer has already stopped, so this goes to the main menu.
-        model_.netLeaveRequested = false;
+        model_.lan.netLeaveRequested = false;
         LeaveRink();
     }
 }
@@ -78,7 +78,7 @@ void RinkState::update() {
 bool RinkState::onEnter() {
     // Buttons still held from the screen before must not count as presses.
     input_->poll();
-    model_.screenHold = screen_.Hold();
+    model_.pause.screenHold = screen_.Hold();
     model_.EnterMatch();
     return true;
 }

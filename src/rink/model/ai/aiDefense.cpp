@@ -20,7 +20,7 @@ bool RinkModel::UpdateDefenseman(bool side, int index, float dt, const rink::AiS
         world.puck.carrierIndex > 4)
         return false;
     OnIceSkater& s = SkatersOf(side)[index];
-    const Strategy& st = side ? homeStrategy : awayStrategy;
+    const Strategy& st = side ? setup.homeStrategy : setup.awayStrategy;
     const rink::AiFrame f = rink::FrameFor(*this, side);
     const OnIceSkater& carrier = rink::CarrierOf(world.puck, world.skaters);
     const glm::vec2 ownNet{centerX, f.ownGoal};

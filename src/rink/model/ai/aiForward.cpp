@@ -29,7 +29,7 @@ int ForwardRank(const RinkModel& m, bool side, int index) {
     const float d = play::Len(team[index].pos - p);
     int rank = 0;
     for (int j = 0; j < 3; ++j) {
-        if (j == index || m.OutOfPlay(side, j) || m.humanDriven[side ? 0 : 1][j]) continue;
+        if (j == index || m.OutOfPlay(side, j) || m.control.humanDriven[side ? 0 : 1][j]) continue;
         const float dj = play::Len(team[j].pos - p);
         if (dj < d || (dj == d && j < index)) ++rank;
     }
@@ -62,7 +62,7 @@ bool RinkModel::UpdateForward(bool side, int index, float dt, const rink::AiStee
         world.puck.carrierIndex > 4)
         return false;
     OnIceSkater& s = SkatersOf(side)[index];
-    const Strategy& st = side ? homeStrategy : awayStrategy;
+    const Strategy& st = side ? setup.homeStrategy : setup.awayStrategy;
     const rink::AiFrame f = rink::FrameFor(*this, side);
     const OnIceSkater& carrier = rink::CarrierOf(world.puck, world.skaters);
     const glm::vec2 ownNet{centerX, f.ownGoal};

@@ -42,7 +42,7 @@ bool RinkModel::IsPuckSideForward(bool side, int index) const {
     const OnIceSkater* team = SkatersOf(side);
     const float d = Dist2(team[index].pos, world.puck.pos);
     for (int j = 0; j < 3; ++j) {
-        if (j == index || IsBoxed(side, j) || humanDriven[side ? 0 : 1][j]) continue;
+        if (j == index || IsBoxed(side, j) || control.humanDriven[side ? 0 : 1][j]) continue;
         if (Dist2(team[j].pos, world.puck.pos) < d) return false;
     }
     return true;

@@ -45,7 +45,7 @@ void RinkModel::ForceRimAround(bool side, int index) {
 }
 
 glm::vec2 RinkModel::FormationSpot(bool side, int index) const {
-    const Strategy& st = side ? homeStrategy : awayStrategy;
+    const Strategy& st = side ? setup.homeStrategy : setup.awayStrategy;
     const rink::AiFrame f = rink::FrameFor(*this, side);
     const float s = f.s;
     const bool mine = world.puck.possession == PossessionOf(side);

@@ -94,7 +94,7 @@ bool RinkModel::UpdateOffenseSupport(bool side, int index, float dt, const rink:
         rink::ShortHanded(world.officiating, side))
         return false;
     OnIceSkater& s = SkatersOf(side)[index];
-    const Strategy& st = side ? homeStrategy : awayStrategy;
+    const Strategy& st = side ? setup.homeStrategy : setup.awayStrategy;
     rink::OffenseSituation o;
     o.zone = PuckZoneFor(side);
     o.role = AssignOffenseRole(side, index);

@@ -165,7 +165,7 @@ void CarrierDecides(RinkModel& m, bool side, int index, float dt, const rink::Ai
     params.passSpeed = k.passSpeed;
     params.passerVel = k.component.vel;
     params.ownBlueY = f.ownBlue;
-    params.style = static_cast<std::int32_t>(side ? m.homePlayStyle : m.awayPlayStyle);
+    params.style = static_cast<std::int32_t>(side ? m.setup.homePlayStyle : m.setup.awayPlayStyle);
     params.passing = std::clamp(k.ratings.Passing, 0, 100);
     const bool carrierBeyondBlue = (k.pos.y - f.attackBlue) * f.s > 0.0f;
     const float carrierNet = dist;
@@ -224,7 +224,7 @@ void CarrierDecides(RinkModel& m, bool side, int index, float dt, const rink::Ai
     } else {
         pass = passGood;
     }
-    if (m.debug && (pass || shoot)) {
+    if (m.setup.debug && (pass || shoot)) {
         const glm::vec2 md = chosen >= 0 ? cands[chosen].pos - k.pos : glm::vec2(0.0f);
         const float ml = play::Len(md);
         const float fwd = ml < 0.0001f ? 0.0f : (md.y / ml) * f.s;
@@ -251,7 +251,7 @@ void CarrierDecides(RinkModel& m, bool side, int index, float dt, const rink::Ai
         // arrives, or a side shut in its end never gets out.
         if (m.ForceOutletPass(side, index, false)) return;
     }
-    const Strategy& strat = side ? m.homeStrategy : m.awayStrategy;
+    const Strategy& strat = side ? m.setup.homeStrategy : m.setup.awayStrategy;
     const bool pastRed = (k.pos.y - f.redLine) * f.s > 0.0f;
     const bool outsideZone = (k.pos.y - f.attackBlue) * f.s < 0.0f;
     if (pastRed && outsideZone && LaneAheadBlocked(m, side, k.pos, carryTarget, 70.0f)) {
@@ -360,7 +360,7 @@ void RinkModel::UpdateAiSkater(bool side, int index, float dt) {
         const bool passComing = (world.puck.passAssistPending || world.puck.passInFlight) &&
                                 world.puck.passSide == side && world.puck.passTarget == index;
         if (passComing && world.puck.possession == Possession::Loose) {
-            const float margin = (side ? homeStrategy : awayStrategy).onsideMargin;
+            const float margin = (side ? setup.homeStrategy : setup.awayStrategy).onsideMargin;
             StepSkater(s, steer.Toward(rink::PassMeetPoint(world.puck, *this, AttackDirOf(side), margin, s)), dt, 1.0f);
             return;
         }

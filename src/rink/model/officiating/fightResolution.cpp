@@ -118,8 +118,8 @@ int RinkModel::AssessFightMajor(bool side, int fighter) {
     if (id >= 0) world.stats.player(side, id, name).penaltyMinutes += 5;
     world.stats.penalties.push_back(PenaltyEvent{world.clock.period, world.clock.seconds, side, name, "FIGHTING", 5});
     banners.flashTexts.push_back(ui::PenaltyFlashText(rink::SlotLabel(fighter), name, "FIGHTING"));
-    specialUnit[0] = -1;
-    specialUnit[1] = -1;
+    setup.specialUnit[0] = -1;
+    setup.specialUnit[1] = -1;
     int server = fighter;
     if ((id >= 0 && FightsOf(world.officiating.fightsThisGame, id) >= 2) || IsInjured(side, id) ||
         rink::SeatSpokenFor(world.officiating, world.skaters, side, fighter))

@@ -62,7 +62,7 @@ Archetype RinkModel::SlotArchetype(bool side, int skater) const {
 
 bool RinkModel::FightingAllowed() const {
     if (!world.clock.rules.fighting) return false;
-    return LeagueOf(LeagueForTeam(homeClubId)).fights;
+    return LeagueOf(LeagueForTeam(setup.homeClubId)).fights;
 }
 
 void RinkModel::TickFightEcosystem(float dt) {
@@ -73,7 +73,7 @@ void RinkModel::TickFightEcosystem(float dt) {
         world.officiating.drawActionClock += dt;
         if (world.officiating.drawActionClock > 12.0f) world.officiating.drawActionClock = -1.0f;
     }
-    if (debug) {
+    if (setup.debug) {
         const int band = static_cast<int>(world.officiating.tension) / 10;
         if (band > lastBand) {
             lastBand = band;
@@ -175,7 +175,8 @@ void RinkModel::StageFight(bool side) {
 }
 
 void RinkModel::MaybeRetaliationFight(bool side, float stun) {
-    if (practiceDrill != 0 || postGame.on || world.officiating.fightPhase != FightPhase::None || !FightingAllowed())
+    if (setup.practiceDrill != 0 || postGame.on || world.officiating.fightPhase != FightPhase::None ||
+        !FightingAllowed())
         return;
     const float s = (stun - 0.12f) / 0.23f;
     if (s < 0.0f) return;
@@ -191,12 +192,14 @@ void RinkModel::MaybeRetaliationFight(bool side, float stun) {
     will = std::clamp(will, 0.0f, 0.95f);
     const float chance = base * will;
     const float roll = PenaltyRoll();
-    if (debug) logger.Log(std::string("RETAL enf=") + (enforcer ? "1" : "0") + " chance=" + Four(chance) + " roll=" + Four(roll));
+    if (setup.debug)
+        logger.Log(std::string("RETAL enf=") + (enforcer ? "1" : "0") + " chance=" + Four(chance) +
+                   " roll=" + Four(roll));
     if (roll < chance) StageFight(side);
 }
 
 bool RinkModel::MaybePostWhistleFight(float x, AttackDir dir) {
-    if (practiceDrill != 0 || postGame.on || world.officiating.fightPhase != FightPhase::None) return false;
+    if (setup.practiceDrill != 0 || postGame.on || world.officiating.fightPhase != FightPhase::None) return false;
     const OnIceSkater* hp = EnforcerOrProxy(true);
     const OnIceSkater* ap = EnforcerOrProxy(false);
     const bool hpEnforcer =
@@ -213,7 +216,7 @@ bool RinkModel::MaybePostWhistleFight(float x, AttackDir dir) {
         gate = allowed && both && world.officiating.tension >= 60.0f && r2 < 0.05f;
     }
     const bool hot = world.officiating.tension >= 50.0f;
-    if (debug)
+    if (setup.debug)
         logger.Log("TENSION t=" + std::to_string(static_cast<int>(world.officiating.tension)) + " gate=50 enforcers=" +
                    (both ? "1" : "0") + " opp=" + (gate ? "1" : "0") + " hot=" + (hot ? "1" : "0"));
     int home = -1;
@@ -247,7 +250,7 @@ bool RinkModel::BookMatchingRoughing(int homeSkater, int awaySkater, float x, At
         return false;
     if (homeSkater < 0 || homeSkater > 4 || awaySkater < 0 || awaySkater > 4) return false;
     banners.flashTexts.clear();
-    if (debug) logger.Log("ROUGHING t=" + std::to_string(static_cast<int>(world.officiating.tension)));
+    if (setup.debug) logger.Log("ROUGHING t=" + std::to_string(static_cast<int>(world.officiating.tension)));
     AssessScrumMinor(true, homeSkater);
     AssessScrumMinor(false, awaySkater);
     world.officiating.tension *= 0.5f;
@@ -269,10 +272,11 @@ bool RinkModel::BookMatchingRoughing(int homeSkater, int awaySkater, float x, At
 }
 
 void RinkModel::TryStartFight(int homeSkater, int awaySkater) {
-    if (!FightingAllowed() || world.officiating.fightPhase != FightPhase::None || practiceDrill != 0 || postGame.on)
+    if (!FightingAllowed() || world.officiating.fightPhase != FightPhase::None || setup.practiceDrill != 0 ||
+        postGame.on)
         return;
     if (homeSkater < 0 || homeSkater > 4 || awaySkater < 0 || awaySkater > 4) return;
-    if (debug) logger.Log("FIGHT t=" + std::to_string(static_cast<int>(world.officiating.tension)));
+    if (setup.debug) logger.Log("FIGHT t=" + std::to_string(static_cast<int>(world.officiating.tension)));
     Sound().PlaySfx(rink::kSfxWhistle, rink::kImportanceCall);
     world.puck.vel = glm::vec2(0.0f);
     world.puck.possession = Possession::Loose;

@@ -24,7 +24,7 @@ GameInjury RinkModel::RollInjury(std::uint32_t seed, float exposure) const {
 }
 
 bool RinkModel::NoteInjury(bool side, int index, const GameInjury& injury) {
-    if (injury.tier == 0 || practiceDrill != 0 || index < 0 || index > 4) return false;
+    if (injury.tier == 0 || setup.practiceDrill != 0 || index < 0 || index > 4) return false;
     if (injury.tier < 0 || injury.tier > 3) {
         logger.Err("RinkState: injury of unknown tier " + std::to_string(injury.tier) + " ignored");
         return false;
@@ -37,7 +37,7 @@ bool RinkModel::NoteInjury(bool side, int index, const GameInjury& injury) {
     const std::string name = PlayerName(side, index);
     world.officiating.pendingInjuries.push_back(
         PendingInjury{side, s.playerId, name, injury.tier, injury.name, injury.days, injury.illness, injury.totalDays});
-    const std::string text = ui::InjuryFlashText(name, injury, config.franchiseGame);
+    const std::string text = ui::InjuryFlashText(name, injury, setup.config.franchiseGame);
     if (!text.empty()) banners.injuryFlashes.push_back(ui::FlashEntry{text, 0, 3.5f});
     s.fallTimer = 1.2f;
     s.controlLock = 0.0f;
@@ -64,12 +64,12 @@ bool RinkModel::AssessInjury(bool side, int index, const GameInjury& injury) {
 }
 
 bool RinkModel::NoteGoalieInjury(bool side, const GameInjury& injury) {
-    if (injury.tier == 0 || practiceDrill != 0) return false;
+    if (injury.tier == 0 || setup.practiceDrill != 0) return false;
     if (injury.tier < 0 || injury.tier > 3) {
         logger.Err("RinkState: goalie injury of unknown tier " + std::to_string(injury.tier) + " ignored");
         return false;
     }
-    bool& hurt = goalieHurt[side ? 0 : 1];
+    bool& hurt = goalies.goalieHurt[side ? 0 : 1];
     const Goalie& g = Starter(side);
     if (hurt || g.id < 0 || IsInjured(side, g.id)) return false;
     hurt = true;
@@ -78,7 +78,7 @@ bool RinkModel::NoteGoalieInjury(bool side, const GameInjury& injury) {
         .push_back(HurtSkater{g.id, injury.tier, injury.tier == 1 ? world.clock.period + 1 : -1});
     world.officiating.pendingInjuries.push_back(
         PendingInjury{side, g.id, g.name, injury.tier, injury.name, injury.days, injury.illness, injury.totalDays});
-    const std::string text = ui::InjuryFlashText(g.name, injury, config.franchiseGame);
+    const std::string text = ui::InjuryFlashText(g.name, injury, setup.config.franchiseGame);
     if (!text.empty()) banners.injuryFlashes.push_back(ui::FlashEntry{text, 0, 3.5f});
     const std::int32_t values[4] = {side ? 1 : 0, -1, 1, injury.tier};
     NetEmitEvent(rink::MatchEvent::Injury, values);

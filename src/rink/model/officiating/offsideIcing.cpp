@@ -26,14 +26,15 @@ bool AttackerOfZone(const RinkModel& m, int zone, bool& side) {
 }  // namespace
 
 void RinkModel::UpdateOffside() {
-    if (!world.clock.rules.offside || celebrating || world.clock.faceoffTimer > 0.0f || world.officiating.fightActive)
+    if (!world.clock.rules.offside || celebration.celebrating || world.clock.faceoffTimer > 0.0f ||
+        world.officiating.fightActive)
         return;
     const bool top = world.puck.pos.y < blueLineY[0];
     const bool bottom = world.puck.pos.y > blueLineY[1];
     auto eligible = [&](bool side, int i) {
         if (OutOfPlay(side, i)) return false;
         const int count = side ? world.skaters.homeSkaterCount : world.skaters.awaySkaterCount;
-        return practiceDrill == 0 || i < count;
+        return setup.practiceDrill == 0 || i < count;
     };
     auto inZone = [&](int zone, float y) { return zone == 0 ? y < blueLineY[0] : y > blueLineY[1]; };
     auto anyInZone = [&](bool side, int zone, bool skipCarrier) {

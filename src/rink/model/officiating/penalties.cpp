@@ -70,8 +70,8 @@ void RinkModel::BookMinorPenalty(bool side, int skater, Infraction infraction, f
     const std::string text = rink::InfractionText(infraction);
     world.stats.penalties.push_back(PenaltyEvent{world.clock.period, world.clock.seconds, side, name, text, 2});
     banners.flashTexts.push_back(ui::PenaltyFlashText(rink::SlotLabel(offender), name, text));
-    specialUnit[0] = -1;
-    specialUnit[1] = -1;
+    setup.specialUnit[0] = -1;
+    setup.specialUnit[1] = -1;
     world.officiating.penaltySpotX = skaters[skater].pos.x;
     world.officiating.penaltyAttackDir = side ? world.clock.homeAttackDir : world.clock.awayAttackDir;
     skaters[skater].controlLock = 0.0f;
@@ -104,8 +104,8 @@ void RinkModel::AssessScrumMinor(bool side, int skater) {
     ++(side ? world.officiating.homeScrumMinors : world.officiating.awayScrumMinors);
     world.stats.penalties.push_back(PenaltyEvent{world.clock.period, world.clock.seconds, side, name, "ROUGHING", 2});
     banners.flashTexts.push_back(ui::PenaltyFlashText(rink::SlotLabel(skater), name, "ROUGHING"));
-    specialUnit[0] = -1;
-    specialUnit[1] = -1;
+    setup.specialUnit[0] = -1;
+    setup.specialUnit[1] = -1;
     skaters[skater].controlLock = 0.0f;
     const std::int32_t values[6] = {side ? 1 : 0, skater, static_cast<std::int32_t>(Infraction::Roughing), 120, 0, skater};
     NetEmitEvent(rink::MatchEvent::Penalty, values);

@@ -21,7 +21,7 @@ void RinkModel::TickBoxWalkGlide(float dt) {
 
 void RinkModel::TickBoxWalk(float dt) {
     // The walk waits for a goalie being replaced; nobody moves meanwhile.
-    if (goalieSubTimer > 0.0f) return;
+    if (goalies.goalieSubTimer > 0.0f) return;
     if (world.officiating.boxWalkerIndex < 0 || world.officiating.boxWalkerIndex > 4) {
         world.officiating.boxWalkPhase = BoxWalkPhase::None;
         Faceoff(Stoppage::BoxWalkEnd, world.puck.pos.x, world.puck.pos.y, AttackDir::Top);

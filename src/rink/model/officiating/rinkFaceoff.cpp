@@ -32,24 +32,24 @@ float DrawStrength(const SkaterRatings& r) {
 }  // namespace
 
 void RinkModel::PlayPendingSting() {
-    if (!stingPending) return;
+    if (!celebration.stingPending) return;
     Sound().PlaySfx(rink::kSfxOrgan, 1);
-    stingPending = false;
+    celebration.stingPending = false;
 }
 
 void RinkModel::Faceoff(Stoppage stoppage, float x, float y, AttackDir dir) {
-    if (netRole == NetRole::Client) {
+    if (lan.netRole == NetRole::Client) {
         // A client replays the host's faceoff: no fight check, no changes,
         // no lineups, nothing sent.
         banners.flashTexts.clear();
-        if (celebrating) EndGoalCelebration();
+        if (celebration.celebrating) EndGoalCelebration();
         CloseIntro();
         ResetForFaceoff(FaceoffDotFor(*this, stoppage, x, y, dir));
-        if (clientFaceoffTimer <= 0.0f) clientFaceoffTimer = kFaceoffCountdown;
+        if (lan.clientFaceoffTimer <= 0.0f) lan.clientFaceoffTimer = kFaceoffCountdown;
         PlayPendingSting();
         return;
     }
-    if (practiceDrill != 0) {
+    if (setup.practiceDrill != 0) {
         SetupPractice();
         return;
     }
@@ -66,7 +66,7 @@ void RinkModel::Faceoff(Stoppage stoppage, float x, float y, AttackDir dir) {
 
     const FaceoffDot dot = FaceoffDotFor(*this, stoppage, x, y, dir);
     for (bool side : {true, false}) {
-        std::int32_t& pending = pendingGoalieSlot[side ? 0 : 1];
+        std::int32_t& pending = goalies.pendingGoalieSlot[side ? 0 : 1];
         if (pending >= 0) {
             PerformGoalieChange(side, pending);
             pending = -1;
@@ -133,14 +133,14 @@ void RinkModel::ResetForFaceoff(const FaceoffDot& dot) {
     world.officiating.offsideGraceTimer = 1.8f;
     world.officiating.delayedOffside = -1;
     world.puck.released = false;
-    attackSupportTimer = 0.0f;
+    crowd.attackSupportTimer = 0.0f;
     world.puck.shotInFlight = false;
     world.puck.passExplicit = false;
     world.puck.passAssistPending = false;
-    singleHuman.shotCharge = -1.0f;
-    singleHuman.goalieControl = false;
-    if (usesSlots) {
-        for (SlotState& s : slotStates) {
+    control.singleHuman.shotCharge = -1.0f;
+    control.singleHuman.goalieControl = false;
+    if (control.usesSlots) {
+        for (rink::SlotState& s : control.slotStates) {
             s.shotCharge = -1.0f;
             s.passHold = -1.0f;
             s.checkRequest = false;
@@ -149,8 +149,8 @@ void RinkModel::ResetForFaceoff(const FaceoffDot& dot) {
         }
     }
     if (ServedMinorCount(true) == ServedMinorCount(false)) {
-        specialUnit[0] = -1;
-        specialUnit[1] = -1;
+        setup.specialUnit[0] = -1;
+        setup.specialUnit[1] = -1;
     }
 }
 
@@ -172,9 +172,9 @@ void RinkModel::ResolveFaceoffDraw() {
     if (winner.playerId >= 0) ++SkaterLine(homeWins, 1).faceoffsWon;
     winner.hitFlash = 0.3f;
 
-    const float aimLength = std::sqrt(drawAim.x * drawAim.x + drawAim.y * drawAim.y);
+    const float aimLength = std::sqrt(control.drawAim.x * control.drawAim.x + control.drawAim.y * control.drawAim.y);
     if (SideHasHuman(homeWins) && aimLength > 0.0f) {
-        world.puck.vel = drawAim / aimLength * 160.0f;
+        world.puck.vel = control.drawAim / aimLength * 160.0f;
     } else {
         // Back toward the winner's own net, and a little across.
         const AttackDir winnerDir = homeWins ? world.clock.homeAttackDir : world.clock.awayAttackDir;
@@ -183,9 +183,9 @@ void RinkModel::ResolveFaceoffDraw() {
         world.puck.vel.x = static_cast<float>(static_cast<int>((across >> 8) % 100u) - 50);
     }
     world.puck.pickupLockout = 0.15f;
-    drawAim = glm::vec2(0.0f);
+    control.drawAim = glm::vec2(0.0f);
     world.officiating.drawTimer = 0.0f;
-    if (debug) {
+    if (setup.debug) {
         const bool endZone = world.puck.pos.y <= blueLineY[0] || world.puck.pos.y >= blueLineY[1];
         logger.Log("DROP y=" + std::to_string(static_cast<long long>(world.puck.pos.y)) +
                    " winner=" + (homeWins ? "H" : "A") + " zone=" + (endZone ? "E" : "N"));

@@ -133,37 +133,37 @@ const std::vector<std::string>& EndMenuLabels() {
 using rink::PauseItem;
 
 bool RinkModel::PauseMenuUp() const {
-    if (pauseMenuOpen) return true;
+    if (pause.pauseMenuOpen) return true;
     // A client's pause flag follows the host; its menu never opens.
-    if (!paused || netRole == NetRole::Client) return false;
-    return pauseRequester <= 0;
+    if (!pause.paused || lan.netRole == NetRole::Client) return false;
+    return pause.pauseRequester <= 0;
 }
 
 bool RinkModel::PauseMenuTakesInput() const {
     if (PauseMenuUp()) return true;
-    return netRole == NetRole::Host && pauseRequester > 0 && pausedSeconds >= rink::kLongPauseSeconds;
+    return lan.netRole == NetRole::Host && pause.pauseRequester > 0 && pause.pausedSeconds >= rink::kLongPauseSeconds;
 }
 
 bool RinkModel::RemotePauseShown() const {
-    if (netRole == NetRole::Offline || !paused || pauseRequester < 0) return false;
+    if (lan.netRole == NetRole::Offline || !pause.paused || pause.pauseRequester < 0) return false;
     // The host holds seat 0 of the pause protocol whatever its seat rows say.
-    const std::int32_t self = netRole == NetRole::Host ? 0 : localPeerId;
-    return pauseRequester != self;
+    const std::int32_t self = lan.netRole == NetRole::Host ? 0 : lan.localPeerId;
+    return pause.pauseRequester != self;
 }
 
 std::vector<PauseItem> rink::PauseItems(const RinkModel& m) {
     rink::PauseMenuFacts f;
-    f.role = m.netRole;
-    f.debug = m.debug;
-    f.practiceDrill = m.practiceDrill;
-    f.hasResultDestination = m.config.result != nullptr;
-    f.pauseOwner = m.pauseRequester;
-    f.remotePauseAge = m.pausedSeconds;
+    f.role = m.lan.netRole;
+    f.debug = m.setup.debug;
+    f.practiceDrill = m.setup.practiceDrill;
+    f.hasResultDestination = m.setup.config.result != nullptr;
+    f.pauseOwner = m.pause.pauseRequester;
+    f.remotePauseAge = m.pause.pausedSeconds;
     return rink::PauseMenuItems(f);
 }
 
 std::string RinkModel::SideLabel(bool side) const {
-    return hud::LabelOr(side ? config.homeName : config.awayName, side ? "HOME" : "AWAY");
+    return hud::LabelOr(side ? setup.config.homeName : setup.config.awayName, side ? "HOME" : "AWAY");
 }
 
 bool RinkModel::LinesChangeAutomatically(bool side) const {
@@ -171,8 +171,8 @@ bool RinkModel::LinesChangeAutomatically(bool side) const {
 }
 
 bool RinkModel::GoalieChangeSide(bool& side) const {
-    if (homeCpu && awayCpu) return false;
-    side = !homeCpu;
+    if (control.homeCpu && control.awayCpu) return false;
+    side = !control.homeCpu;
     return true;
 }
 
@@ -201,7 +201,7 @@ std::string rink::PauseItemLabel(const RinkModel& m, PauseItem item) {
         case PauseItem::ChangeGoalie: {
             bool side = true;
             if (!m.GoalieChangeSide(side)) return "CHANGE GOALIE: N/A";
-            const std::int32_t pending = m.pendingGoalieSlot[side ? 0 : 1];
+            const std::int32_t pending = m.goalies.pendingGoalieSlot[side ? 0 : 1];
             if (pending == 0 || pending == 1)
                 return "CHANGE GOALIE: " + m.RosterOf(side).goalies[static_cast<std::size_t>(pending)].name +
                        " (NEXT WHISTLE)";
@@ -210,8 +210,8 @@ std::string rink::PauseItemLabel(const RinkModel& m, PauseItem item) {
         case PauseItem::OpposingGoalie: return "OPPOSING GOALIE: " + m.GoalieName(false);
         case PauseItem::Strategy: {
             // A custom play is shown by its display name, not its file id.
-            const std::string& custom = human ? m.homeStrategyName : m.awayStrategyName;
-            const std::string& shown = (human ? m.homeStrategy : m.awayStrategy).name;
+            const std::string& custom = human ? m.setup.homeStrategyName : m.setup.awayStrategyName;
+            const std::string& shown = (human ? m.setup.homeStrategy : m.setup.awayStrategy).name;
             return "STRATEGY (" + m.SideLabel(human) + "): " +
                    (custom.empty() ? ui::StrategyRowText(m.StrategyNameForSide(human))
                                    : ui::CustomPlayRowText(shown.empty() ? custom : shown));
@@ -225,12 +225,13 @@ std::string rink::PauseItemLabel(const RinkModel& m, PauseItem item) {
 
 std::vector<std::string> rink::PausePlayerRows(const RinkModel& m) {
     std::vector<std::string> rows;
-    if (!m.usesSlots) return rows;
-    for (const PlayerSlot& s : m.slots) {
+    if (!m.control.usesSlots) return rows;
+    for (const PlayerSlot& s : m.control.slots) {
         bool present = s.active == 1;
         if (s.active == 2 && s.seat >= 0 && s.seat < 12) {
             // The host knows its connections; a client only its own seat table.
-            present = m.netRole == RinkModel::NetRole::Host ? m.seatConnected[s.seat] : m.slotActive[s.seat];
+            present =
+                m.lan.netRole == RinkModel::NetRole::Host ? m.lan.seatConnected[s.seat] : m.lan.slotActive[s.seat];
         }
         if (present)
             rows.push_back(rink::PausePlayerRowText(static_cast<int>(rows.size()) + 1, s, m.SideLabel(s.home)));
@@ -239,10 +240,10 @@ std::vector<std::string> rink::PausePlayerRows(const RinkModel& m) {
 }
 
 void RinkModel::ClearPause() {
-    paused = false;
-    pauseMenuOpen = false;
-    pauseRequester = -1;
-    pausedSeconds = 0.0f;
+    pause.paused = false;
+    pause.pauseMenuOpen = false;
+    pause.pauseRequester = -1;
+    pause.pausedSeconds = 0.0f;
 }
 
 void RinkModel::NetEmitPause(bool on, int owner) {
@@ -251,13 +252,13 @@ void RinkModel::NetEmitPause(bool on, int owner) {
 }
 
 void RinkModel::RequestPauseResume() {
-    if (netRole == NetRole::Client) {
+    if (lan.netRole == NetRole::Client) {
         // The host owns the pause.
         NetSendPauseRequest(false);
         return;
     }
     ClearPause();
-    if (netRole == NetRole::Host) NetEmitPause(false, -1);
+    if (lan.netRole == NetRole::Host) NetEmitPause(false, -1);
 }
 
 void RinkModel::CycleStrategy(bool side) {
@@ -274,13 +275,13 @@ void RinkModel::CycleStrategy(bool side) {
 void RinkModel::ChangeHumanGoalie() {
     bool side = true;
     if (!GoalieChangeSide(side)) return;
-    const int next = 1 - (side ? homeStarterIndex : awayStarterIndex);
-    if (practiceDrill != 0) {
+    const int next = 1 - (side ? goalies.homeStarterIndex : goalies.awayStarterIndex);
+    if (setup.practiceDrill != 0) {
         PerformGoalieChange(side, next);
         return;
     }
     // The change is made at the next whistle.
-    pendingGoalieSlot[side ? 0 : 1] = next;
+    goalies.pendingGoalieSlot[side ? 0 : 1] = next;
 }
 
 void RinkModel::EndGameNow() {
@@ -296,16 +297,16 @@ void RinkModel::EndGameNow() {
     }
     world.clock.gameOver = true;
     EnterGameOver();
-    paused = false;
-    pauseMenuOpen = false;
+    pause.paused = false;
+    pause.pauseMenuOpen = false;
 }
 
 rink::MenuAction rink::ApplyPauseKeys(MatchScreenModel& screen, RinkModel& m, const MenuKeys& k) {
     if (screen.confirmOpen) {
         if (k.confirm) {
             screen.confirmOpen = false;
-            m.paused = false;
-            m.pauseMenuOpen = false;
+            m.pause.paused = false;
+            m.pause.pauseMenuOpen = false;
             return rink::MenuAction::LeaveMatch;
         }
         if (k.back || k.menu) screen.confirmOpen = false;
@@ -339,16 +340,16 @@ rink::MenuAction rink::ApplyPauseKeys(MatchScreenModel& screen, RinkModel& m, co
         case PauseItem::RestartDrill:
             m.drill = {};
             m.SetupPractice();
-            m.paused = false;
-            m.pauseMenuOpen = false;
+            m.pause.paused = false;
+            m.pause.pauseMenuOpen = false;
             break;
         case PauseItem::PickDrill:
-            m.paused = false;
-            m.pauseMenuOpen = false;
+            m.pause.paused = false;
+            m.pause.pauseMenuOpen = false;
             return rink::MenuAction::PickDrill;
         case PauseItem::EndDrill:
-            m.paused = false;
-            m.pauseMenuOpen = false;
+            m.pause.paused = false;
+            m.pause.pauseMenuOpen = false;
             return rink::MenuAction::LeaveMatch;
         case PauseItem::GameStats: screen.OpenOverlay(Overlay::GameStats); break;
         case PauseItem::ScoringSummary: screen.OpenOverlay(Overlay::ScoringSummary); break;
@@ -378,7 +379,7 @@ rink::MenuAction rink::ApplyPauseKeys(MatchScreenModel& screen, RinkModel& m, co
         }
         case PauseItem::LineCombinations: return rink::MenuAction::EditLines;
         case PauseItem::ChangeGoalie: m.ChangeHumanGoalie(); break;
-        case PauseItem::OpposingGoalie: m.PerformGoalieChange(false, 1 - m.awayStarterIndex); break;
+        case PauseItem::OpposingGoalie: m.PerformGoalieChange(false, 1 - m.goalies.awayStarterIndex); break;
         case PauseItem::Strategy: m.CycleStrategy(human); break;
         case PauseItem::ResumeAnyway:
             m.ClearPause();
@@ -394,14 +395,15 @@ rink::MenuAction rink::ApplyPauseKeys(MatchScreenModel& screen, RinkModel& m, co
 }
 
 rink::MenuAction rink::ApplyGameOverKeys(MatchScreenModel& screen, RinkModel& m, const MenuKeys& k) {
-    if (!m.gameOverMenuOpen) {
+    if (!m.pause.gameOverMenuOpen) {
         const bool press = k.confirm || k.back || k.menu;
         if (press) {
             // The first press cuts the winners' scene short; the stars show next.
             if (m.postGame.celebrationTimer > 0.0f) m.postGame.celebrationTimer = 0.0f;
-            else m.gameOverMenuOpen = true;
-        } else if (m.homeCpu && m.awayCpu && m.postGame.celebrationTimer <= 0.0f && m.postGame.holdTimer <= 0.0f) {
-            m.gameOverMenuOpen = true;
+            else m.pause.gameOverMenuOpen = true;
+        } else if (m.control.homeCpu && m.control.awayCpu && m.postGame.celebrationTimer <= 0.0f &&
+                   m.postGame.holdTimer <= 0.0f) {
+            m.pause.gameOverMenuOpen = true;
         }
         return rink::MenuAction::None;
     }
@@ -417,7 +419,7 @@ rink::MenuAction rink::ApplyGameOverKeys(MatchScreenModel& screen, RinkModel& m,
 }
 
 std::string RinkModel::AbbrOf(bool side) const {
-    return rink::SideAbbreviation(side ? config.homeAbbr : config.awayAbbr, side);
+    return rink::SideAbbreviation(side ? setup.config.homeAbbr : setup.config.awayAbbr, side);
 }
 
 std::array<GameStar, 3> RinkModel::ThreeStarsOfGame() const {
@@ -428,9 +430,9 @@ namespace rink {
 
 void ApplyPauseStateEvent(RinkModel& m, const std::int32_t* v) {
     // This machine's own menu stays as it is.
-    m.paused = v[0] == 1;
-    m.pauseRequester = m.paused ? v[1] : -1;
-    m.pausedSeconds = 0.0f;
+    m.pause.paused = v[0] == 1;
+    m.pause.pauseRequester = m.pause.paused ? v[1] : -1;
+    m.pause.pausedSeconds = 0.0f;
 }
 
 }  // namespace rink

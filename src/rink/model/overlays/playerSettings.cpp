@@ -35,7 +35,7 @@ void rink::OpenPlayerSettings(MatchScreenModel& screen, RinkModel& m) {
     // A BURST still held from the menu removes nobody.
     screen.psetBurstHeld = true;
     screen.psetOpen = true;
-    if (m.usesSlots) {
+    if (m.control.usesSlots) {
         m.SyncSlotStates();
         rink::PsetSeedSnapshot(screen, m);
         return;
@@ -49,16 +49,17 @@ void rink::OpenPlayerSettings(MatchScreenModel& screen, RinkModel& m) {
     for (int d = 2; d < count; ++d) order.push_back(d);
     for (const bool side : {true, false}) {
         if (m.IsCpu(side)) continue;
-        if (rink::ActiveRowsOn(m.slots, side) >= kMaxSlotsPerSide) continue;
-        const auto free = std::find_if(order.begin(), order.end(),
-                                       [&](int d) { return !rink::DeviceInUse(m.slots, d); });
+        if (rink::ActiveRowsOn(m.control.slots, side) >= kMaxSlotsPerSide) continue;
+        const auto free =
+            std::find_if(order.begin(), order.end(), [&](int d) { return !rink::DeviceInUse(m.control.slots, d); });
         if (free == order.end()) continue;
-        const int at = rink::PlaceRow(m.slots, PlayerSlot{*free, side, NewRowPosition(m.world.clock.rules), 1, -1});
+        const int at =
+            rink::PlaceRow(m.control.slots, PlayerSlot{*free, side, NewRowPosition(m.world.clock.rules), 1, -1});
         if (at < 0) continue;
         m.SyncSlotStates();
-        RinkModel::SlotState& st = m.slotStates[static_cast<std::size_t>(at)];
-        st = RinkModel::SlotState{};
-        const int nearest = side ? m.controlledIndex : m.NearestSkaterTo(false, m.world.puck.pos);
+        rink::SlotState& st = m.control.slotStates[static_cast<std::size_t>(at)];
+        st = rink::SlotState{};
+        const int nearest = side ? m.control.controlledIndex : m.NearestSkaterTo(false, m.world.puck.pos);
         st.skater = nearest >= 0 && nearest <= 4 ? nearest : 1;
         st.hasPending = false;
         screen.psetAutoCreated = true;
@@ -69,16 +70,16 @@ void rink::OpenPlayerSettings(MatchScreenModel& screen, RinkModel& m) {
 
 std::vector<int> rink::PsetRows(const RinkModel& m) {
     std::vector<int> out;
-    for (std::size_t i = 0; i < m.slots.size(); ++i)
-        if (m.slots[i].active == 1) out.push_back(static_cast<int>(i));
+    for (std::size_t i = 0; i < m.control.slots.size(); ++i)
+        if (m.control.slots[i].active == 1) out.push_back(static_cast<int>(i));
     return out;
 }
 
 int rink::PsetAddRow(const RinkModel& m) {
-    if (m.slots.size() >= kMaxPlayerSlots) return -1;
+    if (m.control.slots.size() >= kMaxPlayerSlots) return -1;
     const int count = m.PsetDeviceCount();
     for (int d = 0; d < count; ++d)
-        if (!rink::DeviceInUse(m.slots, d)) return static_cast<int>(rink::PsetRows(m).size());
+        if (!rink::DeviceInUse(m.control.slots, d)) return static_cast<int>(rink::PsetRows(m).size());
     return -1;
 }
 
@@ -94,24 +95,24 @@ int rink::PsetFocusedSlot(const MatchScreenModel& screen, const RinkModel& m) {
 
 void rink::PsetAddPlayer(MatchScreenModel& screen, RinkModel& m) {
     const int count = m.PsetDeviceCount();
-    const bool bench = m.config.userIsHome;
+    const bool bench = m.setup.config.userIsHome;
     int device = -1;
-    if (rink::ActiveRowsOn(m.slots, bench) < kMaxSlotsPerSide) {
+    if (rink::ActiveRowsOn(m.control.slots, bench) < kMaxSlotsPerSide) {
         // Pads first: the keyboard is usually the first person's already.
         for (int k = 1; k <= count && device < 0; ++k) {
             const int d = k % count;
-            if (!rink::DeviceInUse(m.slots, d)) device = d;
+            if (!rink::DeviceInUse(m.control.slots, d)) device = d;
         }
     }
-    const int at =
-        device < 0 ? -1
-                   : rink::PlaceRow(m.slots, PlayerSlot{device, bench, NewRowPosition(m.world.clock.rules), 1, -1});
+    const int at = device < 0 ? -1
+                              : rink::PlaceRow(m.control.slots,
+                                               PlayerSlot{device, bench, NewRowPosition(m.world.clock.rules), 1, -1});
     if (at < 0) {
         screen.psetMessage = rink::kPsetNoDevicesLeft;
         return;
     }
-    if (static_cast<std::size_t>(at) < m.slotStates.size())
-        m.slotStates[static_cast<std::size_t>(at)] = RinkModel::SlotState{};
+    if (static_cast<std::size_t>(at) < m.control.slotStates.size())
+        m.control.slotStates[static_cast<std::size_t>(at)] = rink::SlotState{};
     m.SyncSlotStates();
     m.SeedSlotSkater(at);
     screen.psetMessage.clear();
@@ -120,8 +121,9 @@ void rink::PsetAddPlayer(MatchScreenModel& screen, RinkModel& m) {
 void rink::PsetRemoveFocused(MatchScreenModel& screen, RinkModel& m) {
     const int row = rink::PsetFocusedSlot(screen, m);
     if (row < 0) return;
-    m.slots.erase(m.slots.begin() + row);
-    if (static_cast<std::size_t>(row) < m.slotStates.size()) m.slotStates.erase(m.slotStates.begin() + row);
+    m.control.slots.erase(m.control.slots.begin() + row);
+    if (static_cast<std::size_t>(row) < m.control.slotStates.size())
+        m.control.slotStates.erase(m.control.slotStates.begin() + row);
     m.SyncSlotStates();
     const int rows = static_cast<int>(rink::PsetRows(m).size());
     screen.psetRow = std::clamp(screen.psetRow, 0, std::max(rows - 1, 0));
@@ -133,7 +135,7 @@ void rink::PsetEditColumn(MatchScreenModel& screen, RinkModel& m, int delta) {
     if (row < 0 || delta == 0) return;
     const std::size_t r = static_cast<std::size_t>(row);
     m.SyncSlotStates();
-    PlayerSlot& slot = m.slots[r];
+    PlayerSlot& slot = m.control.slots[r];
     if (screen.psetColumn == 0) {
         const int count = m.PsetDeviceCount();
         if (count < 2) {
@@ -144,8 +146,8 @@ void rink::PsetEditColumn(MatchScreenModel& screen, RinkModel& m, int delta) {
             for (int k = 1; k < count; ++k) {
                 const int candidate = Wrap(slot.device + k * delta, count);
                 bool taken = false;
-                for (std::size_t i = 0; i < m.slots.size(); ++i)
-                    taken = taken || (i != r && Active(m.slots[i]) && m.slots[i].device == candidate);
+                for (std::size_t i = 0; i < m.control.slots.size(); ++i)
+                    taken = taken || (i != r && Active(m.control.slots[i]) && m.control.slots[i].device == candidate);
                 if (taken) continue;
                 slot.device = candidate;
                 screen.psetMessage.clear();
@@ -157,8 +159,8 @@ void rink::PsetEditColumn(MatchScreenModel& screen, RinkModel& m, int delta) {
     }
     if (screen.psetColumn == 1) {
         const bool other = !slot.home;
-        if (rink::PositionHeld(m.slots, other, slot.position, r) ||
-            rink::ActiveRowsOn(m.slots, other) >= kMaxSlotsPerSide) {
+        if (rink::PositionHeld(m.control.slots, other, slot.position, r) ||
+            rink::ActiveRowsOn(m.control.slots, other) >= kMaxSlotsPerSide) {
             screen.psetMessage = rink::kPsetNoRoomOnBench;
             return;
         }
@@ -170,13 +172,13 @@ void rink::PsetEditColumn(MatchScreenModel& screen, RinkModel& m, int delta) {
     // Positions cycle -2, -1, 0 .. 5 from the one shown.
     const int shown = m.PsetShownLock(row);
     const int next = shown >= -2 && shown <= 5 ? Wrap(shown + 2 + delta, 8) - 2 : Wrap(delta, 8) - 2;
-    RinkModel::SlotState& st = m.slotStates[r];
+    rink::SlotState& st = m.control.slotStates[r];
     if (next == slot.position) {
         st.hasPending = false;
         screen.psetMessage.clear();
         return;
     }
-    if (rink::PositionHeld(m.slots, slot.home, next, r)) {
+    if (rink::PositionHeld(m.control.slots, slot.home, next, r)) {
         screen.psetMessage = rink::kPsetPositionClaimed;
         return;
     }
@@ -202,14 +204,14 @@ void rink::ClosePlayerSettings(MatchScreenModel& screen, RinkModel& m) {
         m.RefreshSlotSides();
     } else if (screen.psetAutoCreated) {
         // Nothing was changed: back to the one human exactly as before.
-        m.slots.clear();
+        m.control.slots.clear();
         m.SyncSlotStates();
     }
     screen.psetMessage.clear();
     screen.psetAutoCreated = false;
     screen.psetOpen = false;
-    if (m.config.slotSink != nullptr && std::any_of(m.slots.begin(), m.slots.end(), Active))
-        *m.config.slotSink = m.SlotsForSeason();
+    if (m.setup.config.slotSink != nullptr && std::any_of(m.control.slots.begin(), m.control.slots.end(), Active))
+        *m.setup.config.slotSink = m.SlotsForSeason();
     // As the overlay's own close does: any id but kNoOverlay counts as a panel still up.
     screen.overlayOpen = false;
     screen.overlay = kNoOverlay;
@@ -271,7 +273,7 @@ PlayerSettingsView BuildPlayerSettingsView(const MatchScreenModel& screen, const
     bool anyPending = false;
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const int r = rows[k];
-        const PlayerSlot& slot = m.slots[static_cast<std::size_t>(r)];
+        const PlayerSlot& slot = m.control.slots[static_cast<std::size_t>(r)];
         PsetRowView row;
         row.cursor = static_cast<int>(k) == screen.psetRow;
         row.player = std::string(row.cursor ? "> " : "  ") + "P" + std::to_string(k + 1);

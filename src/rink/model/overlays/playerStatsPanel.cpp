@@ -433,18 +433,18 @@ std::vector<StatRow> GoalieRatingRows(const GoalieRatings& r) {
 
 PlayerStatsSource PlayerStatsSourceOf(const RinkModel& match) {
     PlayerStatsSource s;
-    s.roster[0] = &match.homeRoster;
-    s.roster[1] = &match.awayRoster;
+    s.roster[0] = &match.setup.homeRoster;
+    s.roster[1] = &match.setup.awayRoster;
     s.abbr[0] = match.AbbrOf(true);
     s.abbr[1] = match.AbbrOf(false);
     s.game = &match.world.stats;
-    s.season[0] = &match.config.homeSeasonLines;
-    s.season[1] = &match.config.awaySeasonLines;
-    s.cupGame = match.config.tournamentStats;
-    s.goalieInNet[0] = match.homeStarterIndex;
-    s.goalieInNet[1] = match.awayStarterIndex;
-    s.streaks[0] = &match.homeStreaks;
-    s.streaks[1] = &match.awayStreaks;
+    s.season[0] = &match.setup.config.homeSeasonLines;
+    s.season[1] = &match.setup.config.awaySeasonLines;
+    s.cupGame = match.setup.config.tournamentStats;
+    s.goalieInNet[0] = match.goalies.homeStarterIndex;
+    s.goalieInNet[1] = match.goalies.awayStarterIndex;
+    s.streaks[0] = &match.setup.homeStreaks;
+    s.streaks[1] = &match.setup.awayStreaks;
     return s;
 }
 

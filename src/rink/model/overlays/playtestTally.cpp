@@ -73,7 +73,7 @@ std::string RinkModel::PlaytestSummary() const {
         return static_cast<int>(s > INT32_MAX ? INT32_MAX : s);
     };
     int humans[2] = {0, 0};
-    for (const PlayerSlot& s : slots)
+    for (const PlayerSlot& s : control.slots)
         if (s.active != 0) ++humans[s.home ? 0 : 1];
     const auto& home = world.stats.teamTallies[0];
     const auto& away = world.stats.teamTallies[1];
@@ -101,7 +101,7 @@ std::string RinkModel::PlaytestSummary() const {
 }
 
 void RinkModel::WritePlaytestSummary() {
-    if (!debug || practiceDrill != 0 || screenHold.replayShown) return;
+    if (!setup.debug || setup.practiceDrill != 0 || pause.screenHold.replayShown) return;
     const std::string text = PlaytestSummary();
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fflush(stderr);

@@ -146,8 +146,8 @@ RostersPanel BuildRostersPanel(const RinkModel& m, int page, int width) {
     const bool powerPlay = other > own, shortHanded = own > other;
     int unitOnIce = 0;
     if (powerPlay || shortHanded) {
-        if (m.specialUnit[s] >= 0) {
-            unitOnIce = m.specialUnit[s];
+        if (m.setup.specialUnit[s] >= 0) {
+            unitOnIce = m.setup.specialUnit[s];
         } else {
             const PenaltyBox& box = m.BoxOf(powerPlay ? !side : side);
             float shortest = 0.0f;
@@ -168,7 +168,7 @@ RostersPanel BuildRostersPanel(const RinkModel& m, int page, int width) {
                   even ? fwd.current : -1, 60);
         const int lastPair = DrawUnits(panel, v, true, std::clamp(m.world.skaters.defencePairCount, 0, kDefencePairs),
                                        even ? def.current : -1, right);
-        const int inNet = side ? m.homeStarterIndex : m.awayStarterIndex;
+        const int inNet = side ? m.goalies.homeStarterIndex : m.goalies.awayStarterIndex;
         int y = lastPair > 0 ? lastPair + 44 : 96;
         for (int g = 0; g < kRosterGoalies; ++g, y += 32) {
             const Goalie& goalie = v.roster->goalies[static_cast<std::size_t>(g)];
@@ -188,7 +188,7 @@ RostersPanel BuildRostersPanel(const RinkModel& m, int page, int width) {
         return panel;
     }
 
-    const SpecialUnits& units = side ? m.homeSpecialUnits : m.awaySpecialUnits;
+    const SpecialUnits& units = side ? m.setup.homeSpecialUnits : m.setup.awaySpecialUnits;
     static constexpr LineupRole kPpRoles[5] = {LineupRole::LeftWing, LineupRole::Center, LineupRole::RightWing,
                                                LineupRole::LeftDefence, LineupRole::RightDefence};
     int next =

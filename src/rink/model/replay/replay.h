@@ -83,6 +83,14 @@ struct ReplayRecorder {
     void FinishPending();
 };
 
+// The recorder as the match holds it, with its clocks: the match time of
+// the frames (milliseconds) and the step time not yet made into a frame.
+struct ReplayCapture {
+    ReplayRecorder recorder;
+    std::uint32_t replayClockMs = 0;
+    std::uint32_t replayAccumMs = 0;
+};
+
 // Priority of an event kind when joined into a replay (0 for an unknown kind).
 std::int32_t ReplayEventPriority(std::uint8_t kind);
 // "SHOT", "GOAL", "HIT", "FIGHT"; "REPLAY" for any other value.

@@ -110,10 +110,10 @@ std::uint16_t Clamp16(std::int64_t v) { return static_cast<std::uint16_t>(std::c
 }  // namespace
 
 void RinkModel::RecordReplayFrame(float dt) {
-    if (netRole != NetRole::Offline) return;
-    replayAccumMs += StepMs(dt);
-    if (replayAccumMs < 33) return;
-    replayAccumMs -= 33;
+    if (lan.netRole != NetRole::Offline) return;
+    capture.replayAccumMs += StepMs(dt);
+    if (capture.replayAccumMs < 33) return;
+    capture.replayAccumMs -= 33;
 
     norvik::NetSnapshot current;
     current.Reset();
@@ -133,8 +133,8 @@ void RinkModel::RecordReplayFrame(float dt) {
     if (n <= 0) return;
 
     rink::ReplayFrame frame;
-    frame.timeMs = replayClockMs + 33;
-    replayClockMs = frame.timeMs;
+    frame.timeMs = capture.replayClockMs + 33;
+    capture.replayClockMs = frame.timeMs;
     frame.homeGoals = Clamp16(world.clock.homeScore);
     frame.awayGoals = Clamp16(world.clock.awayScore);
     frame.period = static_cast<std::uint8_t>(std::clamp(world.clock.period, 0, 255));
@@ -154,10 +154,10 @@ void RinkModel::RecordReplayFrame(float dt) {
     frame.homeGoalieId = Starter(true).id;
     frame.awayGoalieId = Starter(false).id;
     frame.snapshot.assign(buffer, buffer + 1 + n);
-    recorder.PushFrame(std::move(frame));
+    capture.recorder.PushFrame(std::move(frame));
 }
 
 void RinkModel::MarkReplayEvent(rink::ReplayEvent kind, const std::string& first, const std::string& second) {
-    if (netRole != NetRole::Offline) return;
-    recorder.MarkEvent(static_cast<std::uint8_t>(kind), first, second);
+    if (lan.netRole != NetRole::Offline) return;
+    capture.recorder.MarkEvent(static_cast<std::uint8_t>(kind), first, second);
 }

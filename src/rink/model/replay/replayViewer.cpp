@@ -16,13 +16,13 @@ constexpr std::uint32_t kLeadInMs = 3000;
 
 rink::Replay Stamped(rink::Replay copy, std::uint32_t captureTime, const RinkModel& m) {
     copy.captureTime = captureTime;
-    copy.homeId = m.homeClubId;
-    copy.awayId = m.awayClubId;
-    copy.homeLabel = m.config.homeName.empty() ? m.homeClubId : m.config.homeName;
-    copy.awayLabel = m.config.awayName.empty() ? m.awayClubId : m.config.awayName;
+    copy.homeId = m.setup.homeClubId;
+    copy.awayId = m.setup.awayClubId;
+    copy.homeLabel = m.setup.config.homeName.empty() ? m.setup.homeClubId : m.setup.config.homeName;
+    copy.awayLabel = m.setup.config.awayName.empty() ? m.setup.awayClubId : m.setup.config.awayName;
     copy.rinkType = m.rinkType == RinkType::International ? "INTERNATIONAL" : "NORTH_AMERICAN";
     // A file played later must dress the sides as they were seen.
-    rink::StampReplayJerseys(copy, m.config.homeJersey, m.config.awayJersey);
+    rink::StampReplayJerseys(copy, m.setup.config.homeJersey, m.setup.config.awayJersey);
     return copy;
 }
 
@@ -34,10 +34,10 @@ bool HasFrames(const std::vector<rink::Replay>& list, std::size_t index) {
 
 std::vector<rink::Replay> RinkModel::ReplaysForViewer(std::uint32_t captureTime) const {
     std::vector<rink::Replay> out;
-    out.reserve(recorder.completed.size() + 1);
-    for (const rink::Replay& r : recorder.completed) out.push_back(Stamped(r, captureTime, *this));
-    if (recorder.pendingActive && !recorder.pending.frames.empty())
-        out.push_back(Stamped(recorder.pending, captureTime, *this));
+    out.reserve(capture.recorder.completed.size() + 1);
+    for (const rink::Replay& r : capture.recorder.completed) out.push_back(Stamped(r, captureTime, *this));
+    if (capture.recorder.pendingActive && !capture.recorder.pending.frames.empty())
+        out.push_back(Stamped(capture.recorder.pending, captureTime, *this));
     return out;
 }
 

@@ -94,11 +94,11 @@ bool rink::ApplyReplayFrame(MatchScreenModel& screen, RinkModel& m, LiveWorldSav
 
     saved.world = std::move(m.world);
     saved.cameraY = m.cameraY;
-    saved.celebrating = m.celebrating;
+    saved.celebrating = m.celebration.celebrating;
     saved.postGame = m.postGame.on;
     m.world = std::move(shown);
     m.UpdateCameraOn(puck.y);
-    m.celebrating = false;
+    m.celebration.celebrating = false;
     m.postGame.on = false;
     return true;
 }
@@ -106,6 +106,6 @@ bool rink::ApplyReplayFrame(MatchScreenModel& screen, RinkModel& m, LiveWorldSav
 void rink::RestoreLiveWorld(RinkModel& m, const LiveWorldSave& saved) {
     m.world = saved.world;
     m.cameraY = saved.cameraY;
-    m.celebrating = saved.celebrating;
+    m.celebration.celebrating = saved.celebrating;
     m.postGame.on = saved.postGame;
 }
