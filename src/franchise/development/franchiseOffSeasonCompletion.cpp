@@ -13,6 +13,7 @@
 #include "franchise/franchise.h"
 #include "franchise/franchiseLeagueRules.h"
 #include "franchise/franchiseLog.h"
+#include "franchise/market/clubKeysScope.h"
 #include "franchise/market/cpuTrades.h"
 #include "franchise/market/crowdedClubs.h"
 #include "franchise/market/pendingOffers.h"
@@ -79,6 +80,14 @@ bool MainSquadLacks(const FranchiseRoster& roster) {
     return forwards < 12 || defence < 6 || goalies < 2;
 }
 
+// The world's roster repairs, each pool signing asking the keys on the clubs
+// kept for the repair rather than walking every roster: nothing in a repair
+// brings a pool player to a club but a signing.
+void RepairWorldRosters(Franchise& franchise, const AffiliationMap& affiliations, int32_t day, CapSwitch capSwitch) {
+    ClubKeysScope clubKeys(franchise);
+    NormalizeAllRosters(franchise, affiliations, day, nullptr, capSwitch);
+}
+
 bool OverCeiling(const LeagueFinances& money, int64_t payroll) { return money.capEnabled && money.capCeiling - payroll < 0; }
 
 // Clubs the cap passes try to help: short of a dressed line-up, or over the cap.
@@ -113,7 +122,7 @@ void CapTradePasses(Franchise& franchise, const LeagueOffSeasonPlan& plan, Compl
     int pass = 0;
     while (true) {
         ReportOffSeason(OffSeasonStage::CapTrading, pass, 6);
-        NormalizeAllRosters(franchise, plan.affiliations, plan.day, nullptr, plan.capSwitch);
+        RepairWorldRosters(franchise, plan.affiliations, plan.day, plan.capSwitch);
         const int needy = NeedyClubs(franchise, plan.capSwitch);
         int trades = 0;
         int attempt = 0;
@@ -247,7 +256,7 @@ CompletedOffSeason CompleteWithIndexes(Franchise& franchise, const PreparedOffSe
 
     CapTradePasses(franchise, plan, completed);
     completed.contractsLoanedAbroad = LoanOverCapContractsToEurope(franchise, year, day, false, capSwitch);
-    NormalizeAllRosters(franchise, plan.affiliations, day, nullptr, capSwitch);
+    RepairWorldRosters(franchise, plan.affiliations, day, capSwitch);
     ClosingCounts(franchise, capSwitch, completed);
 
     for (uint32_t k : {0u, 7919u, 15838u})

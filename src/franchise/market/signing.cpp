@@ -8,6 +8,7 @@
 #include "franchise/franchiseContracts.h"
 #include "franchise/franchiseLog.h"
 #include "franchise/jerseyNumbers.h"
+#include "franchise/market/clubKeysScope.h"
 #include "franchise/market/freeAgentPool.h"
 #include "franchise/market/releases.h"
 #include "franchise/market/restrictedFreeAgents.h"
@@ -65,7 +66,7 @@ SigningResult SignEntryTo(Franchise& f, Entry player, const std::string& club, i
     // the gate may ask for.
     MarketLookups gate = lookups;
     KeyOnClubs onClubs;
-    if (MayStandOnAClub(lookups, key)) {
+    if (MayStandOnAClub(lookups, key) && KeyMayStandOnClubs(f, key)) {
         onClubs = FindKeyOnClubs(f, key, player.player.name);
         if (onClubs.underName) {
             result.message = kOnAClub;
@@ -89,6 +90,7 @@ SigningResult SignEntryTo(Franchise& f, Entry player, const std::string& club, i
     if (!emergency && LeagueIsProfessional(league)) TransferRights(f, key, club);
     result.contract = player.contract;
     result.success = true;
+    NoteKeyJoinedClubs(f, key);
     ListFor(roster, squad == Squad::Main ? Squad::Main : Squad::Scratched, &player).push_back(std::move(player));
     return result;
 }
@@ -259,6 +261,7 @@ bool TransferFromPool(Franchise& f, uint64_t key, const std::string& club, Squad
         const std::string name = player.player.name;
         const std::string position = LabelOf(player);
         ListFor(*roster, target, &player).push_back(std::move(player));
+        NoteKeyJoinedClubs(f, key);
         f.freeAgentSince.erase(key);
         RecordTransaction(f, key, name, position, "", club, type, year, day);
         return true;
