@@ -2,6 +2,7 @@
 #include "franchise/market/cpuTrades.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <unordered_set>
@@ -185,6 +186,9 @@ struct CpuTradeRound::Findings {
     size_t urgent = 0;               // the motivated ones that go first, in order
     RosterIndex index;
     std::unordered_set<std::string> played;  // clubs with a game in the results
+    // Taken at a kept round's first trade, for the trade's checks: a round
+    // of its own makes one trade at most, for which a walk costs less.
+    std::optional<std::vector<uint64_t>> sharedKeys;
 };
 
 CpuTradeRound::CpuTradeRound() = default;
@@ -322,7 +326,12 @@ bool RunCpuTrades(Franchise& f, const AffiliationMap&, uint32_t seed, int32_t da
     // brought up to date for the next.
     auto execute = [&](const TradeProposal& proposal) {
         const std::vector<TradedPlayer> moved = round != nullptr ? TradedPlayers(f, proposal) : std::vector<TradedPlayer>{};
-        if (!ExecuteTrade(f, proposal, true, capSwitch).ok) return false;
+        TradeLookups checks = lookups;
+        if (round != nullptr) {
+            if (!kept.findings_->sharedKeys) kept.findings_->sharedKeys = SharedKeys(f);
+            checks.sharedKeys = &*kept.findings_->sharedKeys;
+        }
+        if (!ExecuteTrade(f, proposal, true, capSwitch, checks).ok) return false;
         if (round != nullptr) RefreshAfterTrade(f, capSwitch, moved, *kept.findings_);
         return true;
     };
