@@ -66,11 +66,15 @@ SigningResult SignEntryTo(Franchise& f, Entry player, const std::string& club, i
     // the gate may ask for.
     MarketLookups gate = lookups;
     KeyOnClubs onClubs;
-    if (MayStandOnAClub(lookups, key) && KeyMayStandOnClubs(f, key)) {
-        onClubs = FindKeyOnClubs(f, key, player.player.name);
-        if (onClubs.underName) {
-            result.message = kOnAClub;
-            return result;
+    if (MayStandOnAClub(lookups, key)) {
+        // A key the kept list of the clubs' keys never met is on no club:
+        // the walk would find nothing.
+        if (KeyMayStandOnClubs(f, key)) {
+            onClubs = FindKeyOnClubs(f, key, player.player.name);
+            if (onClubs.underName) {
+                result.message = kOnAClub;
+                return result;
+            }
         }
         gate.clubs = &onClubs;
     }
