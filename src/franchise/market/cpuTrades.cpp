@@ -182,7 +182,7 @@ struct CpuTradeRound::Findings {
     bool none = false;  // no round can trade: too few clubs, or none with a motive
     BuriedMinors buried;
     std::vector<Shopper> all;
-    std::vector<Shopper> motivated;  // by priority
+    std::vector<const Shopper*> motivated;  // into `all`, by priority
     size_t urgent = 0;               // the motivated ones that go first, in order
     RosterIndex index;
     std::unordered_set<std::string> played;  // clubs with a game in the results
@@ -217,16 +217,16 @@ void SortMotivated(CpuTradeRound::Findings& out) {
     out.motivated.clear();
     out.urgent = 0;
     for (const Shopper& s : out.all)
-        if (s.motive.kind != 0) out.motivated.push_back(s);
+        if (s.motive.kind != 0) out.motivated.push_back(&s);
     if (out.motivated.empty() || out.all.size() < 2) {
         out.none = true;
         return;
     }
     out.none = false;
-    std::stable_sort(out.motivated.begin(), out.motivated.end(), [](const Shopper& x, const Shopper& y) {
-        return Priority(x.motive.kind) < Priority(y.motive.kind);
+    std::stable_sort(out.motivated.begin(), out.motivated.end(), [](const Shopper* x, const Shopper* y) {
+        return Priority(x->motive.kind) < Priority(y->motive.kind);
     });
-    while (out.urgent < out.motivated.size() && out.motivated[out.urgent].motive.urgent) ++out.urgent;
+    while (out.urgent < out.motivated.size() && out.motivated[out.urgent]->motive.urgent) ++out.urgent;
 }
 
 void FindOut(const Franchise& f, CapSwitch capSwitch, CpuTradeRound::Findings& out) {
@@ -318,7 +318,7 @@ bool RunCpuTrades(Franchise& f, const AffiliationMap&, uint32_t seed, int32_t da
     const CpuTradeRound::Findings& found = *kept.findings_;
     if (found.none) return false;
     const std::vector<Shopper>& all = found.all;
-    const std::vector<Shopper>& motivated = found.motivated;
+    const std::vector<const Shopper*>& motivated = found.motivated;
     const size_t urgent = found.urgent;
     const BuriedMinors& buried = found.buried;
     const TradeLookups lookups{&found.index, &buried};
@@ -337,7 +337,7 @@ bool RunCpuTrades(Franchise& f, const AffiliationMap&, uint32_t seed, int32_t da
     };
     for (int64_t attempt = firstAttempt; attempt <= int64_t{firstAttempt} + 5; ++attempt) {
         const uint32_t i = static_cast<uint32_t>(attempt);
-        const Shopper& shopper = i < urgent ? motivated[i] : motivated[Draw(state, motivated.size())];
+        const Shopper& shopper = i < urgent ? *motivated[i] : *motivated[Draw(state, motivated.size())];
         const bool dump = shopper.motive.kind == 1 || shopper.motive.kind == 2;
         std::vector<const Shopper*> candidates;
         for (const Shopper& s : all)
