@@ -80,14 +80,6 @@ bool MainSquadLacks(const FranchiseRoster& roster) {
     return forwards < 12 || defence < 6 || goalies < 2;
 }
 
-// The world's roster repairs, each pool signing asking the keys on the clubs
-// kept for the repair rather than walking every roster: nothing in a repair
-// brings a pool player to a club but a signing.
-void RepairWorldRosters(Franchise& franchise, const AffiliationMap& affiliations, int32_t day, CapSwitch capSwitch) {
-    ClubKeysScope clubKeys(franchise);
-    NormalizeAllRosters(franchise, affiliations, day, nullptr, capSwitch);
-}
-
 bool OverCeiling(const LeagueFinances& money, int64_t payroll) { return money.capEnabled && money.capCeiling - payroll < 0; }
 
 // Clubs the cap passes try to help: short of a dressed line-up, or over the cap.
@@ -122,7 +114,7 @@ void CapTradePasses(Franchise& franchise, const LeagueOffSeasonPlan& plan, Compl
     int pass = 0;
     while (true) {
         ReportOffSeason(OffSeasonStage::CapTrading, pass, 6);
-        RepairWorldRosters(franchise, plan.affiliations, plan.day, plan.capSwitch);
+        NormalizeAllRosters(franchise, plan.affiliations, plan.day, nullptr, plan.capSwitch);
         const int needy = NeedyClubs(franchise, plan.capSwitch);
         int trades = 0;
         int attempt = 0;
@@ -254,9 +246,17 @@ CompletedOffSeason CompleteWithIndexes(Franchise& franchise, const PreparedOffSe
     franchise.teamRatings[franchise.playerTeam] = TeamRatingsForRoster(franchise.roster);
     completed.qualifyingOffersConsumed = ConsumeQualifyingOffers(franchise, year, day);
 
-    CapTradePasses(franchise, plan, completed);
-    completed.contractsLoanedAbroad = LoanOverCapContractsToEurope(franchise, year, day, false, capSwitch);
-    RepairWorldRosters(franchise, plan.affiliations, day, capSwitch);
+    {
+        // The repairs of the cap passes sign a thousand and more pool players,
+        // each asking whether a club already holds him; the keys on the clubs
+        // kept from here answer instead of a walk of every roster. Between
+        // here and the last repair nothing brings a pool player to a club but
+        // those signings: the trades and loans move players between clubs.
+        ClubKeysScope clubKeys(franchise);
+        CapTradePasses(franchise, plan, completed);
+        completed.contractsLoanedAbroad = LoanOverCapContractsToEurope(franchise, year, day, false, capSwitch);
+        NormalizeAllRosters(franchise, plan.affiliations, day, nullptr, capSwitch);
+    }
     ClosingCounts(franchise, capSwitch, completed);
 
     for (uint32_t k : {0u, 7919u, 15838u})
