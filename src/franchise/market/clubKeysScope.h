@@ -7,8 +7,10 @@
 // keys on the clubs when it was taken, with those its signings added,
 // tell the few that could stand on a club from the many that cannot.
 //
-// Only a run whose moves from the pool to the clubs are all signings
-// (the roster repairs) may hold a scope.
+// Only a run whose moves from the pool to the clubs all go through the
+// signings that report them (NoteKeyJoinedClubs) may hold a scope: the
+// off-season's repairs, with the cap trades and loans between them, which
+// move players from club to club.
 #pragma once
 
 #include <cstdint>

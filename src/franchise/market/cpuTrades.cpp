@@ -183,7 +183,7 @@ struct CpuTradeRound::Findings {
     BuriedMinors buried;
     std::vector<Shopper> all;
     std::vector<const Shopper*> motivated;  // into `all`, by priority
-    size_t urgent = 0;               // the motivated ones that go first, in order
+    size_t urgent = 0;                      // the motivated ones that go first, in order
     RosterIndex index;
     std::unordered_set<std::string> played;  // clubs with a game in the results
     // Taken at a kept round's first trade, for the trade's checks: a round
