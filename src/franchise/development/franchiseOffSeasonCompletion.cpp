@@ -13,6 +13,7 @@
 #include "franchise/franchise.h"
 #include "franchise/franchiseLeagueRules.h"
 #include "franchise/franchiseLog.h"
+#include "franchise/market/clubKeysScope.h"
 #include "franchise/market/cpuTrades.h"
 #include "franchise/market/crowdedClubs.h"
 #include "franchise/market/pendingOffers.h"
@@ -245,9 +246,17 @@ CompletedOffSeason CompleteWithIndexes(Franchise& franchise, const PreparedOffSe
     franchise.teamRatings[franchise.playerTeam] = TeamRatingsForRoster(franchise.roster);
     completed.qualifyingOffersConsumed = ConsumeQualifyingOffers(franchise, year, day);
 
-    CapTradePasses(franchise, plan, completed);
-    completed.contractsLoanedAbroad = LoanOverCapContractsToEurope(franchise, year, day, false, capSwitch);
-    NormalizeAllRosters(franchise, plan.affiliations, day, nullptr, capSwitch);
+    {
+        // The repairs of the cap passes sign a thousand and more pool players,
+        // each asking whether a club already holds him; the keys on the clubs
+        // kept from here answer instead of a walk of every roster. Between
+        // here and the last repair nothing brings a pool player to a club but
+        // those signings: the trades and loans move players between clubs.
+        ClubKeysScope clubKeys(franchise);
+        CapTradePasses(franchise, plan, completed);
+        completed.contractsLoanedAbroad = LoanOverCapContractsToEurope(franchise, year, day, false, capSwitch);
+        NormalizeAllRosters(franchise, plan.affiliations, day, nullptr, capSwitch);
+    }
     ClosingCounts(franchise, capSwitch, completed);
 
     for (uint32_t k : {0u, 7919u, 15838u})

@@ -2,6 +2,7 @@
 #include "franchise/market/cpuTrades.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <unordered_set>
@@ -181,10 +182,13 @@ struct CpuTradeRound::Findings {
     bool none = false;  // no round can trade: too few clubs, or none with a motive
     BuriedMinors buried;
     std::vector<Shopper> all;
-    std::vector<Shopper> motivated;  // by priority
-    size_t urgent = 0;               // the motivated ones that go first, in order
+    std::vector<const Shopper*> motivated;  // into `all`, by priority
+    size_t urgent = 0;                      // the motivated ones that go first, in order
     RosterIndex index;
     std::unordered_set<std::string> played;  // clubs with a game in the results
+    // Taken at a kept round's first trade, for the trade's checks: a round
+    // of its own makes one trade at most, for which a walk costs less.
+    std::optional<std::vector<uint64_t>> sharedKeys;
 };
 
 CpuTradeRound::CpuTradeRound() = default;
@@ -213,16 +217,16 @@ void SortMotivated(CpuTradeRound::Findings& out) {
     out.motivated.clear();
     out.urgent = 0;
     for (const Shopper& s : out.all)
-        if (s.motive.kind != 0) out.motivated.push_back(s);
+        if (s.motive.kind != 0) out.motivated.push_back(&s);
     if (out.motivated.empty() || out.all.size() < 2) {
         out.none = true;
         return;
     }
     out.none = false;
-    std::stable_sort(out.motivated.begin(), out.motivated.end(), [](const Shopper& x, const Shopper& y) {
-        return Priority(x.motive.kind) < Priority(y.motive.kind);
+    std::stable_sort(out.motivated.begin(), out.motivated.end(), [](const Shopper* x, const Shopper* y) {
+        return Priority(x->motive.kind) < Priority(y->motive.kind);
     });
-    while (out.urgent < out.motivated.size() && out.motivated[out.urgent].motive.urgent) ++out.urgent;
+    while (out.urgent < out.motivated.size() && out.motivated[out.urgent]->motive.urgent) ++out.urgent;
 }
 
 void FindOut(const Franchise& f, CapSwitch capSwitch, CpuTradeRound::Findings& out) {
@@ -314,7 +318,7 @@ bool RunCpuTrades(Franchise& f, const AffiliationMap&, uint32_t seed, int32_t da
     const CpuTradeRound::Findings& found = *kept.findings_;
     if (found.none) return false;
     const std::vector<Shopper>& all = found.all;
-    const std::vector<Shopper>& motivated = found.motivated;
+    const std::vector<const Shopper*>& motivated = found.motivated;
     const size_t urgent = found.urgent;
     const BuriedMinors& buried = found.buried;
     const TradeLookups lookups{&found.index, &buried};
@@ -322,13 +326,18 @@ bool RunCpuTrades(Franchise& f, const AffiliationMap&, uint32_t seed, int32_t da
     // brought up to date for the next.
     auto execute = [&](const TradeProposal& proposal) {
         const std::vector<TradedPlayer> moved = round != nullptr ? TradedPlayers(f, proposal) : std::vector<TradedPlayer>{};
-        if (!ExecuteTrade(f, proposal, true, capSwitch).ok) return false;
+        TradeLookups checks = lookups;
+        if (round != nullptr) {
+            if (!kept.findings_->sharedKeys) kept.findings_->sharedKeys = SharedKeys(f);
+            checks.sharedKeys = &*kept.findings_->sharedKeys;
+        }
+        if (!ExecuteTrade(f, proposal, true, capSwitch, checks).ok) return false;
         if (round != nullptr) RefreshAfterTrade(f, capSwitch, moved, *kept.findings_);
         return true;
     };
     for (int64_t attempt = firstAttempt; attempt <= int64_t{firstAttempt} + 5; ++attempt) {
         const uint32_t i = static_cast<uint32_t>(attempt);
-        const Shopper& shopper = i < urgent ? motivated[i] : motivated[Draw(state, motivated.size())];
+        const Shopper& shopper = i < urgent ? *motivated[i] : *motivated[Draw(state, motivated.size())];
         const bool dump = shopper.motive.kind == 1 || shopper.motive.kind == 2;
         std::vector<const Shopper*> candidates;
         for (const Shopper& s : all)

@@ -188,7 +188,8 @@ int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32
     // once the next club asks.
     std::optional<BuriedMinors> buried;
     // The shedding test finds every contract of a club: one index of the
-    // world answers those look-ups until a loan moves somebody.
+    // world answers those look-ups, brought up to date for the one player
+    // each loan moves.
     std::optional<RosterIndex> where;
     TradeLookups lookups;
     for (const std::string& club : clubs) {
@@ -213,7 +214,7 @@ int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32
             if (!LoanCrowdSurplusToEuro(franchise, club, key, seasonYear, day, capSwitch)) break;
             ++loans;
             buried.reset();
-            where.reset();
+            where->Relocate(franchise, key);
         }
     }
     return loans;

@@ -431,14 +431,16 @@ int SignFreeAgents(Franchise& f, const AffiliationMap& aff, int32_t year, int32_
     m.proSeasons.Update(f);
 
     const FreeAgentWorldIndex index = BuildFreeAgentWorldIndex(f);
-    std::vector<FreeAgentCandidate> all = GatherFreeAgentCandidates(f, year, true, index);
-    std::vector<FreeAgentCandidate> skaters, goalies;
-    for (FreeAgentCandidate& c : all) (c.isGoalie ? goalies : skaters).push_back(std::move(c));
-    auto byOverall = [](const FreeAgentCandidate& a, const FreeAgentCandidate& b) {
-        const int oa = a.isGoalie ? GoalieOverallOf(a.goalie) : SkaterOverallOf(a.skater);
-        const int ob = b.isGoalie ? GoalieOverallOf(b.goalie) : SkaterOverallOf(b.skater);
+    // The candidates stay where they were gathered and their order is sorted
+    // instead: each holds two whole records, which the sort would otherwise move.
+    const std::vector<FreeAgentCandidate> all = GatherFreeAgentCandidates(f, year, true, index);
+    std::vector<const FreeAgentCandidate*> skaters, goalies;
+    for (const FreeAgentCandidate& c : all) (c.isGoalie ? goalies : skaters).push_back(&c);
+    auto byOverall = [](const FreeAgentCandidate* a, const FreeAgentCandidate* b) {
+        const int oa = a->isGoalie ? GoalieOverallOf(a->goalie) : SkaterOverallOf(a->skater);
+        const int ob = b->isGoalie ? GoalieOverallOf(b->goalie) : SkaterOverallOf(b->skater);
         if (oa != ob) return oa > ob;
-        return a.key < b.key;
+        return a->key < b->key;
     };
     std::stable_sort(skaters.begin(), skaters.end(), byOverall);
     std::stable_sort(goalies.begin(), goalies.end(), byOverall);
@@ -455,7 +457,8 @@ int SignFreeAgents(Franchise& f, const AffiliationMap& aff, int32_t year, int32_
     std::vector<PendingOfferSheet> queue;
     int count = 0;
     for (const auto* list : {&skaters, &goalies}) {
-        for (const FreeAgentCandidate& c : *list) {
+        for (const FreeAgentCandidate* candidate : *list) {
+            const FreeAgentCandidate& c = *candidate;
             const bool pool = c.club.empty();
             auto keep = [&]() {
                 if (!pool) return;

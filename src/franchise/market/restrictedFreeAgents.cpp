@@ -9,6 +9,7 @@
 #include "franchise/franchiseContracts.h"
 #include "franchise/franchiseLog.h"
 #include "franchise/livingPlayer.h"
+#include "franchise/market/clubKeysScope.h"
 #include "franchise/market/contractOffer.h"
 #include "franchise/market/pendingOffers.h"
 #include "franchise/rosterLookups.h"
@@ -264,6 +265,7 @@ bool SignFromPoolOnSheet(Franchise& f, std::vector<Entry>& pool, FranchiseRoster
     LogArrival(f, sheet.key, player.player.name, LabelOf(player), club, type, year, day, player.contract.id);
     TransferRights(f, sheet.key, club);
     ListOfKind(roster, Squad::Scratched, &player).push_back(std::move(player));
+    NoteKeyJoinedClubs(f, sheet.key);
     pool.erase(it);
     return true;
 }

@@ -8,6 +8,7 @@
 #include "franchise/franchiseContracts.h"
 #include "franchise/franchiseLog.h"
 #include "franchise/jerseyNumbers.h"
+#include "franchise/market/clubKeysScope.h"
 #include "franchise/market/freeAgentPool.h"
 #include "franchise/market/releases.h"
 #include "franchise/market/restrictedFreeAgents.h"
@@ -66,10 +67,14 @@ SigningResult SignEntryTo(Franchise& f, Entry player, const std::string& club, i
     MarketLookups gate = lookups;
     KeyOnClubs onClubs;
     if (MayStandOnAClub(lookups, key)) {
-        onClubs = FindKeyOnClubs(f, key, player.player.name);
-        if (onClubs.underName) {
-            result.message = kOnAClub;
-            return result;
+        // A key the kept list of the clubs' keys never met is on no club:
+        // the walk would find nothing.
+        if (KeyMayStandOnClubs(f, key)) {
+            onClubs = FindKeyOnClubs(f, key, player.player.name);
+            if (onClubs.underName) {
+                result.message = kOnAClub;
+                return result;
+            }
         }
         gate.clubs = &onClubs;
     }
@@ -89,6 +94,7 @@ SigningResult SignEntryTo(Franchise& f, Entry player, const std::string& club, i
     if (!emergency && LeagueIsProfessional(league)) TransferRights(f, key, club);
     result.contract = player.contract;
     result.success = true;
+    NoteKeyJoinedClubs(f, key);
     ListFor(roster, squad == Squad::Main ? Squad::Main : Squad::Scratched, &player).push_back(std::move(player));
     return result;
 }
@@ -259,6 +265,7 @@ bool TransferFromPool(Franchise& f, uint64_t key, const std::string& club, Squad
         const std::string name = player.player.name;
         const std::string position = LabelOf(player);
         ListFor(*roster, target, &player).push_back(std::move(player));
+        NoteKeyJoinedClubs(f, key);
         f.freeAgentSince.erase(key);
         RecordTransaction(f, key, name, position, "", club, type, year, day);
         return true;

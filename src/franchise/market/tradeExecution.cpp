@@ -134,15 +134,16 @@ namespace {
 // so the farm clubs' pay stays the same before and after, for both clubs.
 bool CapAllows(const Franchise& f, const std::string& club, const FranchiseRoster& after,
                const FranchiseRoster& before, std::string* reason, CapSwitch capSwitch,
-               std::optional<BuriedMinors>& buried) {
+               const BuriedMinors* lent, std::optional<BuriedMinors>& buried) {
     const std::string league = LeagueForTeam(club);
     if (capSwitch == CapSwitch::Off || !LeagueFinancesFor(f, league).capEnabled) return true;
     const bool top = LeagueIsTop(league);
-    if (top && !buried) buried.emplace(f);
+    if (top && !lent && !buried) buried.emplace(f);
+    const BuriedMinors* minors = lent ? lent : buried ? &*buried : nullptr;
     const int64_t payrollAfter =
-        top ? CapPayrollWithRoster(f, club, after, *buried) : CapPayrollWithRoster(f, club, after);
+        top ? CapPayrollWithRoster(f, club, after, *minors) : CapPayrollWithRoster(f, club, after);
     const int64_t payrollBefore =
-        top ? CapPayrollWithRoster(f, club, before, *buried) : CapPayrollWithRoster(f, club, before);
+        top ? CapPayrollWithRoster(f, club, before, *minors) : CapPayrollWithRoster(f, club, before);
     const int64_t ceiling = CapCeilingFor(f, club);
     if (payrollAfter >= payrollBefore && payrollAfter > ceiling) {
         if (reason) *reason = club + ": that would put them " + MoneyLabel(payrollAfter - ceiling) + " over the salary cap.";
@@ -153,7 +154,8 @@ bool CapAllows(const Franchise& f, const std::string& club, const FranchiseRoste
 
 }  // namespace
 
-bool RosterLegalAfterSwap(const Franchise& f, const TradeProposal& p, std::string* reason, CapSwitch capSwitch) {
+bool RosterLegalAfterSwap(const Franchise& f, const TradeProposal& p, std::string* reason, CapSwitch capSwitch,
+                          const BuriedMinors* lent) {
     const FranchiseRoster* first = RosterForClub(f, p.firstClub);
     const FranchiseRoster* second = RosterForClub(f, p.secondClub);
     if (!first || !second) {
@@ -171,8 +173,8 @@ bool RosterLegalAfterSwap(const Franchise& f, const TradeProposal& p, std::strin
         return false;
     }
     std::optional<BuriedMinors> buried;
-    return CapAllows(f, p.firstClub, firstCopy, *first, reason, capSwitch, buried) &&
-           CapAllows(f, p.secondClub, secondCopy, *second, reason, capSwitch, buried);
+    return CapAllows(f, p.firstClub, firstCopy, *first, reason, capSwitch, lent, buried) &&
+           CapAllows(f, p.secondClub, secondCopy, *second, reason, capSwitch, lent, buried);
 }
 
 bool AssetOwnedBy(const Franchise& f, const TradeAsset& asset, const std::string& club) {
@@ -240,7 +242,8 @@ bool OwnsRequiredPicks(const Franchise& f, const std::string& club, const std::v
     return true;
 }
 
-TradeOutcome ExecuteTrade(Franchise& f, const TradeProposal& p, bool windowOpen, CapSwitch capSwitch) {
+TradeOutcome ExecuteTrade(Franchise& f, const TradeProposal& p, bool windowOpen, CapSwitch capSwitch,
+                          const TradeLookups& lookups) {
     const std::string& a = p.firstClub;
     const std::string& b = p.secondClub;
     if (!windowOpen) return Refuse("The trade window is closed.");
@@ -256,7 +259,7 @@ TradeOutcome ExecuteTrade(Franchise& f, const TradeProposal& p, bool windowOpen,
     for (const auto* side : sides)
         for (const TradeAsset& asset : *side) {
             if (asset.kind != 0) continue;
-            const TradeEntry e = FindTradeEntry(f, asset.playerKey);
+            const TradeEntry e = FindTradeEntry(f, asset.playerKey, lookups);
             if (e.Found() && IsEmergency(e.ContractOf()))
                 return Refuse("A player on an emergency contract cannot be traded.");
         }
@@ -276,7 +279,7 @@ TradeOutcome ExecuteTrade(Franchise& f, const TradeProposal& p, bool windowOpen,
         if (!AssetOwnedBy(f, asset, b)) return Refuse("A listed asset is not owned by the club giving it up.");
     for (const auto* side : sides)
         for (const TradeAsset& asset : *side)
-            if (asset.kind == 0 && PlayerInjuredOrLoaned(f, asset.playerKey))
+            if (asset.kind == 0 && PlayerInjuredOrLoaned(f, asset.playerKey, lookups))
                 return Refuse("An injured or loaned player cannot be traded.");
     for (const TradeAsset& asset : p.firstGives)
         if (asset.kind == 0 && !ClubOwnsPlayer(f, a, asset.playerKey))
@@ -285,7 +288,7 @@ TradeOutcome ExecuteTrade(Franchise& f, const TradeProposal& p, bool windowOpen,
         if (asset.kind == 0 && !ClubOwnsPlayer(f, b, asset.playerKey))
             return Refuse("A player the club does not own cannot be traded.");
     std::string reason;
-    if (!RosterLegalAfterSwap(f, p, &reason, capSwitch))
+    if (!RosterLegalAfterSwap(f, p, &reason, capSwitch, lookups.buried))
         return Refuse(reason.empty() ? "One side's roster would be illegal after the trade." : reason);
     // A trade is made whole or not at all: every move is checked before the first.
     if (!MovesPossible(f, p.firstGives, a, b) || !MovesPossible(f, p.secondGives, b, a))
@@ -293,8 +296,8 @@ TradeOutcome ExecuteTrade(Franchise& f, const TradeProposal& p, bool windowOpen,
 
     // Labels and contract ids as they stand before anything moves.
     std::vector<std::string> labelsA, labelsB;
-    for (const TradeAsset& asset : p.firstGives) labelsA.push_back(TradeAssetLabel(f, asset));
-    for (const TradeAsset& asset : p.secondGives) labelsB.push_back(TradeAssetLabel(f, asset));
+    for (const TradeAsset& asset : p.firstGives) labelsA.push_back(TradeAssetLabel(f, asset, lookups));
+    for (const TradeAsset& asset : p.secondGives) labelsB.push_back(TradeAssetLabel(f, asset, lookups));
 
     const int32_t tradeId = f.nextTradeId;
     // Should a move still be refused, the two rosters and the log go back as they were.
@@ -313,7 +316,7 @@ TradeOutcome ExecuteTrade(Franchise& f, const TradeProposal& p, bool windowOpen,
             Squad squad = Squad::Main;
             const FranchiseRoster* from = RosterForClub(f, giver);
             if (!from || !DressedSquadOf(*from, asset.playerKey, squad)) return false;
-            const TradeEntry e = FindTradeEntry(f, asset.playerKey);
+            const TradeEntry e = FindTradeEntry(f, asset.playerKey, lookups);
             const int32_t contractId = e.Found() ? e.ContractOf().id : 0;
             std::string note;
             if (side.size() > 1) {

@@ -24,13 +24,16 @@ struct TradeOutcome {
 };
 
 // The window flag is the trade window's state (computer trades pass true).
-TradeOutcome ExecuteTrade(Franchise& franchise, const TradeProposal& proposal, bool windowOpen, CapSwitch capSwitch);
+// A caller that keeps look-ups true to the world (a computer trade round)
+// lends them to the checks; their answers are those of the walks.
+TradeOutcome ExecuteTrade(Franchise& franchise, const TradeProposal& proposal, bool windowOpen, CapSwitch capSwitch,
+                          const TradeLookups& lookups = {});
 
 // Replays the trade on copies of the two rosters: a player not on a main or
 // scratched list of his side, or a payroll pushed (not lowered) above the
 // cap, makes it illegal. `reason`, when given, gets "<club>: <sentence>".
 bool RosterLegalAfterSwap(const Franchise& franchise, const TradeProposal& proposal, std::string* reason,
-                          CapSwitch capSwitch);
+                          CapSwitch capSwitch, const BuriedMinors* buried = nullptr);
 // Moves each player asset from the giver's main or scratched lists to the
 // receiver's main list; false at the first key on none of those lists.
 bool MoveAssetToTrial(FranchiseRoster& giver, FranchiseRoster& receiver, const std::vector<TradeAsset>& assets);

@@ -5,7 +5,10 @@
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterWalk.h"
 
+#include <algorithm>
 #include <type_traits>
+
+#include "franchise/rosterMoves.h"
 
 namespace {
 
@@ -58,4 +61,27 @@ TradeEntry FindTradeEntry(const Franchise& f, uint64_t key, const TradeLookups& 
         return true;
     });
     return out;
+}
+
+std::vector<uint64_t> SharedKeys(const Franchise& f) {
+    std::vector<uint64_t> keys;
+    auto collect = [&](const FranchiseRoster& roster) {
+        ForEachEntry(roster, [&](const auto& e) { keys.push_back(e.player.key); });
+    };
+    ForEachRoster(f, [&](const std::string&, const FranchiseRoster& roster) { collect(roster); });
+    collect(f.freeAgentPool);
+    std::sort(keys.begin(), keys.end());
+    std::vector<uint64_t> shared;
+    for (size_t i = 1; i < keys.size(); ++i)
+        if (keys[i] == keys[i - 1] && (shared.empty() || shared.back() != keys[i])) shared.push_back(keys[i]);
+    return shared;
+}
+
+bool PlayerInjuredOrLoaned(const Franchise& f, uint64_t key, const TradeLookups& lookups) {
+    if (key == 0 || !lookups.roster || !lookups.sharedKeys ||
+        std::binary_search(lookups.sharedKeys->begin(), lookups.sharedKeys->end(), key))
+        return PlayerInjuredOrLoaned(f, key);
+    if (std::any_of(f.loans.begin(), f.loans.end(), [&](const Loan& l) { return l.playerKey == key; })) return true;
+    const TradeEntry entry = FindTradeEntry(f, key, lookups);
+    return entry.Found() && entry.InjuryOf().daysLeft > 0;
 }

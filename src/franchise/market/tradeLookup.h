@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "franchise/franchiseRoster.h"
 
@@ -19,6 +20,10 @@ struct Franchise;
 struct TradeLookups {
     const RosterIndex* roster = nullptr;
     const BuriedMinors* buried = nullptr;
+    // Sorted keys that two or more entries of the clubs and the pool share.
+    // Trades only move entries between clubs, so a list taken before a run
+    // of trades stays true through it; every other key has one entry at most.
+    const std::vector<uint64_t>* sharedKeys = nullptr;
 };
 
 // One entry of a roster or of the pool: exactly one of the two records is set
@@ -45,3 +50,12 @@ struct TradeEntry {
 
 // The first entry with the key; nothing found for key 0 or an unknown key.
 TradeEntry FindTradeEntry(const Franchise& franchise, uint64_t key, const TradeLookups& lookups = {});
+
+// The keys that two or more entries of the clubs and the pool share, sorted.
+std::vector<uint64_t> SharedKeys(const Franchise& franchise);
+
+// PlayerInjuredOrLoaned: a key of one entry at most is answered by that
+// entry, found through the look-ups, instead of a walk of every club and
+// the pool; a shared key, or look-ups without the index or the shared
+// keys, walk as before.
+bool PlayerInjuredOrLoaned(const Franchise& franchise, uint64_t key, const TradeLookups& lookups);
