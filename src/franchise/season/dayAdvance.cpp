@@ -124,8 +124,10 @@ DayAdvanceResult AdvanceFranchiseDays(Franchise& f, const Season& season, const 
     // through the primitives that keep the index right.
     const RightsIndexScope rights(f);
     // Likewise the day's signings for junior and college clubs ask who ever
-    // held a professional contract, over a history that grows every year.
-    ProSeasonScope proSeasons(f);
+    // held a professional contract, over a history that grows every year:
+    // with a memo the index carries over from the days before.
+    ProSeasonIndex ownProSeasons;
+    ProSeasonScope proSeasons(f, params.upkeep != nullptr ? params.upkeep->proSeasons : ownProSeasons);
 
     for (int32_t d = params.firstDay; d <= params.lastDay; ++d) {
         RollDayInjuries(f, season, params, d);
