@@ -221,7 +221,7 @@ int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32
 }
 
 int RunRosterCrowdTrades(Franchise& franchise, const AffiliationMap& affiliations, uint32_t seed, int32_t day,
-                         int32_t seasonYear, bool repeat, CapSwitch capSwitch) {
+                         int32_t seasonYear, bool repeat, CapSwitch capSwitch, RosterUpkeepMemo* memo) {
     const std::vector<std::string> clubs = EligibleCpuClubs(franchise);
     const int passes = repeat ? kMaxCrowdPasses : 1;
     int moves = 0;
@@ -242,6 +242,6 @@ int RunRosterCrowdTrades(Franchise& franchise, const AffiliationMap& affiliation
         moves += made;
         if (made == 0) break;
     }
-    if (moves > 0) NormalizeAllRosters(franchise, affiliations, day, nullptr, capSwitch);
+    if (moves > 0) NormalizeAllRosters(franchise, affiliations, day, nullptr, capSwitch, memo);
     return moves;
 }

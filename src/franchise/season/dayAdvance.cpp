@@ -167,12 +167,12 @@ DayAdvanceResult AdvanceFranchiseDays(Franchise& f, const Season& season, const 
         const bool deadlineToday = window.open && d == window.deadlineDay;
         if (deadlineToday) {
             result.deadline = RunDeadlineDay(f, affiliations, dealSeed, d, year, params.capSwitch);
-            RunRosterCrowdTrades(f, affiliations, dealSeed, d, year, true, params.capSwitch);
+            RunRosterCrowdTrades(f, affiliations, dealSeed, d, year, true, params.capSwitch, params.upkeep);
             result.deadlineHeld = !college;
             GenerateIncomingOffer(f, dealSeed, d, year, TradePhase::Season, true, params.capSwitch);
         } else if (gameDays > 0 && d >= 0 && d <= (gameDays * 60) / 100) {
             RunCpuTrades(f, affiliations, dealSeed, d, year, false, 0, params.capSwitch);
-            RunRosterCrowdTrades(f, affiliations, dealSeed, d, year, false, params.capSwitch);
+            RunRosterCrowdTrades(f, affiliations, dealSeed, d, year, false, params.capSwitch, params.upkeep);
             GenerateIncomingOffer(f, dealSeed, d, year, TradePhase::Season, false, params.capSwitch);
         }
         GenerateLoanRequest(f, dealSeed, d);
