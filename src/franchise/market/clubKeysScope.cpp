@@ -13,8 +13,14 @@ thread_local ClubKeysScope* active = nullptr;
 
 }  // namespace
 
-ClubKeysScope::ClubKeysScope(const Franchise& franchise) : franchise_(franchise), outer_(active) {
-    ForEachRoster(franchise, [&](const std::string&, const FranchiseRoster& roster) {
+ClubKeysScope::ClubKeysScope(const Franchise& franchise) : franchise_(franchise), outer_(active) { active = this; }
+
+ClubKeysScope::~ClubKeysScope() { active = outer_; }
+
+// Keys that joined a club before this stand on it now or left it since; either
+// way the list taken now, with them still noted, answers as one taken earlier.
+void ClubKeysScope::Take() {
+    ForEachRoster(franchise_, [&](const std::string&, const FranchiseRoster& roster) {
         ForEachEntry(roster, [&](const auto& e) {
             onClubs_.push_back(e.player.key);
             return false;
@@ -23,17 +29,16 @@ ClubKeysScope::ClubKeysScope(const Franchise& franchise) : franchise_(franchise)
     });
     std::sort(onClubs_.begin(), onClubs_.end());
     onClubs_.erase(std::unique(onClubs_.begin(), onClubs_.end()), onClubs_.end());
-    active = this;
+    taken_ = true;
 }
 
-ClubKeysScope::~ClubKeysScope() { active = outer_; }
-
-bool ClubKeysScope::MayHold(uint64_t key) const {
+bool ClubKeysScope::MayHold(uint64_t key) {
+    if (!taken_) Take();
     return std::binary_search(onClubs_.begin(), onClubs_.end(), key) || joined_.count(key) != 0;
 }
 
 bool KeyMayStandOnClubs(const Franchise& franchise, uint64_t key) {
-    for (const ClubKeysScope* scope = active; scope != nullptr; scope = scope->Outer())
+    for (ClubKeysScope* scope = active; scope != nullptr; scope = scope->Outer())
         if (scope->Covers(franchise)) return scope->MayHold(key);
     return true;
 }

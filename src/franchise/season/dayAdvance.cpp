@@ -10,6 +10,7 @@
 #include "franchise/development/rosterUpkeepMemo.h"
 #include "franchise/franchise.h"
 #include "franchise/season/seedMix.h"
+#include "franchise/market/clubKeysScope.h"
 #include "franchise/market/cpuSignings.h"
 #include "franchise/market/cpuTrades.h"
 #include "franchise/market/crowdedClubs.h"
@@ -142,11 +143,19 @@ DayAdvanceResult AdvanceFranchiseDays(Franchise& f, const Season& season, const 
         const std::vector<IncomingLoan> requestsBefore = f.loanRequests;
         const InjurySnapshot injuryBefore = TakeHurtSnapshot(f);
 
-        if (LoanOverCapContractsToEurope(f, year, d, true, params.capSwitch) > 0)
-            NormalizeAllRosters(f, affiliations, d, nullptr, params.capSwitch, params.upkeep);
-        RunCapPasses(f, affiliations, season, params, d);
-        HealFranchise(f, 1, SeasonYear(f), d);
-        NormalizeAllRostersNamingOnDemand(f, affiliations, d, params.capSwitch, params.upkeep);
+        {
+            // The repairs' pool signings ask whether a club already holds the
+            // player: the keys on the clubs, taken once, answer instead of a
+            // walk of every roster each. Until the last repair nothing brings
+            // a pool player to a club but those signings: the loans and cap
+            // trades move players between clubs, healing moves nobody.
+            ClubKeysScope clubKeys(f);
+            if (LoanOverCapContractsToEurope(f, year, d, true, params.capSwitch) > 0)
+                NormalizeAllRosters(f, affiliations, d, nullptr, params.capSwitch, params.upkeep);
+            RunCapPasses(f, affiliations, season, params, d);
+            HealFranchise(f, 1, SeasonYear(f), d);
+            NormalizeAllRostersNamingOnDemand(f, affiliations, d, params.capSwitch, params.upkeep);
+        }
         SignCpuFreeAgents(f, affiliations, year, d, params.capSwitch);
         ProcessWaivers(f, affiliations, year, d, intents);
 
