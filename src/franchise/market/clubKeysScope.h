@@ -16,7 +16,8 @@
 
 #include <cstdint>
 #include <unordered_set>
-#include <vector>
+
+#include "franchise/market/freeAgentPool.h"
 
 struct Franchise;
 
@@ -37,7 +38,10 @@ private:
 
     const Franchise& franchise_;
     bool taken_ = false;
-    std::vector<uint64_t> onClubs_;  // sorted, as the scope found them at the first question
+    // As the scope found them at the first question: a table filled in one
+    // walk, where a sorted list spent more on its sort than the walk itself.
+    FreeAgentWorldIndex::Slots onClubs_;
+    bool keylessOnClubs_ = false;  // a record of key 0, which the table cannot hold
     std::unordered_set<uint64_t> joined_;
     ClubKeysScope* outer_ = nullptr;
 };
