@@ -167,7 +167,7 @@ bool SignedProfessionalEarlier(const Franchise& f, const std::string& currentClu
 
 void ProSeasonIndex::Update(const Franchise& f) {
     const std::vector<ContractRecord>& history = f.contractHistory;
-    if (history.size() < taken_) {
+    if (history.size() < taken_ || (taken_ > 0 && !(history[taken_ - 1] == last_))) {
         first_.clear();
         taken_ = 0;
     }
@@ -177,6 +177,7 @@ void ProSeasonIndex::Update(const Franchise& f) {
         auto [it, inserted] = first_.emplace(r.playerKey, r.contract.firstSeason);
         if (!inserted) it->second = std::min(it->second, r.contract.firstSeason);
     }
+    if (history.size() > taken_) last_ = history.back();
     taken_ = history.size();
 }
 

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "franchise/contract.h"
+#include "franchise/franchiseRecords.h"
 #include "franchise/franchiseRoster.h"
 
 struct Franchise;
@@ -43,8 +44,10 @@ void DecrementAllContracts(Franchise& franchise, int32_t season, int32_t day);
 // WOMEN_TOP_LEAGUE or a FARM_LEAGUE), folded from the contract history.
 // Derived data, never saved and no member of the franchise: a caller that
 // asks about many players builds one, and Update takes in the entries
-// appended since. A history that was replaced rather than appended to needs
-// a fresh index (one that shrank is folded again from its first entry).
+// appended since. A history that was replaced rather than appended to is
+// folded again from its first entry: one that shrank, or whose entry the
+// index last took in no longer stands where it stood (records dropped before
+// it), so an index may be kept from one day to the next.
 class ProSeasonIndex {
 public:
     ProSeasonIndex() = default;
@@ -59,6 +62,7 @@ public:
 private:
     std::unordered_map<uint64_t, int32_t> first_;
     size_t taken_ = 0;
+    ContractRecord last_;  // the entry at taken_ - 1 when it was taken in
 };
 
 // Whether the history holds a professional contract of the key (as the

@@ -10,7 +10,14 @@ thread_local ProSeasonScope* active = nullptr;
 
 }  // namespace
 
-ProSeasonScope::ProSeasonScope(const Franchise& franchise) : franchise_(franchise), outer_(active) { active = this; }
+ProSeasonScope::ProSeasonScope(const Franchise& franchise) : franchise_(franchise), index_(own_), outer_(active) {
+    active = this;
+}
+
+ProSeasonScope::ProSeasonScope(const Franchise& franchise, ProSeasonIndex& kept)
+    : franchise_(franchise), index_(kept), outer_(active) {
+    active = this;
+}
 
 ProSeasonScope::~ProSeasonScope() { active = outer_; }
 

@@ -3,8 +3,10 @@
 // professional contract, and the answer comes from an index of the whole
 // contract history, which grows every year. While a ProSeasonScope lives,
 // the index of its franchise is kept between signings and only the records
-// added since are read (the history is only ever appended to). Outside a
-// scope, or for another franchise, each caller builds its own as before.
+// added since are read (the history is only ever appended to). A caller that
+// runs many scopes, one a day, may lend each the same index, which then
+// carries over from one to the next. Outside a scope, or for another
+// franchise, each caller builds its own as before.
 #pragma once
 
 #include "franchise/franchiseContracts.h"
@@ -14,6 +16,9 @@ struct Franchise;
 class ProSeasonScope {
 public:
     explicit ProSeasonScope(const Franchise& franchise);
+    // Keeps `kept` up to date instead of an index of its own; the index must
+    // outlive the scope.
+    ProSeasonScope(const Franchise& franchise, ProSeasonIndex& kept);
     ~ProSeasonScope();
     ProSeasonScope(const ProSeasonScope&) = delete;
     ProSeasonScope& operator=(const ProSeasonScope&) = delete;
@@ -25,7 +30,8 @@ public:
 
 private:
     const Franchise& franchise_;
-    ProSeasonIndex index_;
+    ProSeasonIndex own_;
+    ProSeasonIndex& index_;
     ProSeasonScope* outer_ = nullptr;
 };
 

@@ -65,3 +65,15 @@ TEST(ClubKeysScope, AJuniorClubStillReadsTheProfessionalGamesOfThePoolRecord) {
         EXPECT_TRUE(SignSkaterTo(f, Aged(5, 18), "barrie", kYear, 0, Squad::Main, false, 0, 0, 0).success);
     }
 }
+
+TEST(ClubKeysScope, TheKeysAreTakenAtTheFirstQuestionNotWhenTheScopeOpens) {
+    // A day's scope opens before its loans and trades: a player who reached a
+    // club meanwhile, by whatever move, is on the list its first signing reads.
+    Franchise f = MarketWorld();
+    ClubKeysScope scope(f);
+    f.clubRosters["tokyo"].farmSkaters.push_back(Aged(4, 27));
+    const SigningResult onClub = SignSkaterTo(f, Aged(4, 27), "boston", kYear, 0, Squad::Main, false, 0, 0, 0);
+    EXPECT_FALSE(onClub.success);
+    EXPECT_EQ(onClub.message, "ALREADY ON A CLUB'S ROSTER");
+    EXPECT_TRUE(f.clubRosters["boston"].mainSkaters.empty());
+}

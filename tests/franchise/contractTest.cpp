@@ -262,6 +262,43 @@ TEST(ContractLookups, AProSeasonScopeKeepsItsIndexAndTakesInContractsArchivedSin
     EXPECT_EQ(after.size(), 2u);
 }
 
+TEST(ContractLookups, AKeptProSeasonIndexFoldsAgainWhenRecordsBeforeItsLastWereDropped) {
+    // The year end drops departed players' records and the next season
+    // appends new ones: the history can be as long as when the index last
+    // read it, or longer, and still no longer begin with what it read.
+    Franchise f = World();
+    Contract pro;
+    pro.firstSeason = 2027;
+    f.contractHistory = {{1, 10, "boston", pro}, {2, 11, "boston", pro}, {3, 12, "boston", pro}};
+    ProSeasonIndex kept;
+    {
+        ProSeasonScope scope(f, kept);
+        EXPECT_TRUE(HasProfessionalSeason(f, 1));
+    }
+    EXPECT_EQ(kept.size(), 3u);
+    struct Case {
+        const char* what;
+        std::vector<ContractRecord> appended;
+    };
+    for (const Case& c : {Case{"as long", {{4, 13, "boston", pro}}},
+                          Case{"longer", {{4, 13, "boston", pro}, {5, 14, "boston", pro}}}}) {
+        Franchise later = f;
+        later.contractHistory.erase(later.contractHistory.begin());
+        later.contractHistory.insert(later.contractHistory.end(), c.appended.begin(), c.appended.end());
+        ProSeasonIndex index = kept;
+        ProSeasonScope scope(later, index);
+        EXPECT_FALSE(HasProfessionalSeason(later, 1)) << c.what;
+        EXPECT_TRUE(HasProfessionalSeason(later, 3)) << c.what;
+        EXPECT_TRUE(HasProfessionalSeason(later, 4)) << c.what;
+        EXPECT_EQ(index.size(), c.appended.size() + 2) << c.what;
+    }
+    // Appended to only, the kept index takes in the new records alone.
+    f.contractHistory.push_back({6, 15, "boston", pro});
+    ProSeasonScope scope(f, kept);
+    EXPECT_TRUE(HasProfessionalSeason(f, 6));
+    EXPECT_EQ(kept.size(), 4u);
+}
+
 TEST(ContractLookups, CollegeYearsLeftAnswersTheSameWithTheGraduatedKeysTakenFirst) {
     Franchise f = World();
     f.alumni = {{2024, 1, "A One", "C", 22, AlumniReason::Graduated},

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "franchise/franchiseContracts.h"
 #include "franchise/season/rosterSnapshots.h"
 
 struct Franchise;
@@ -98,4 +99,7 @@ struct RosterUpkeepMemo {
     RepairOrder order;
     WorldNameCensus names;
     RosterSnapshotMemo rosters;
+    // Who ever held a professional contract, over a history that only grows
+    // in a season: taken in once, then only each day's new entries.
+    ProSeasonIndex proSeasons;
 };

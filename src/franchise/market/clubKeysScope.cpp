@@ -1,8 +1,6 @@
 // The keys standing on the clubs, kept across a run of roster repairs.
 #include "franchise/market/clubKeysScope.h"
 
-#include <algorithm>
-
 #include "franchise/franchise.h"
 #include "franchise/rosterWalk.h"
 
@@ -13,27 +11,39 @@ thread_local ClubKeysScope* active = nullptr;
 
 }  // namespace
 
-ClubKeysScope::ClubKeysScope(const Franchise& franchise) : franchise_(franchise), outer_(active) {
-    ForEachRoster(franchise, [&](const std::string&, const FranchiseRoster& roster) {
-        ForEachEntry(roster, [&](const auto& e) {
-            onClubs_.push_back(e.player.key);
-            return false;
-        });
-        return false;
-    });
-    std::sort(onClubs_.begin(), onClubs_.end());
-    onClubs_.erase(std::unique(onClubs_.begin(), onClubs_.end()), onClubs_.end());
-    active = this;
-}
+ClubKeysScope::ClubKeysScope(const Franchise& franchise) : franchise_(franchise), outer_(active) { active = this; }
 
 ClubKeysScope::~ClubKeysScope() { active = outer_; }
 
-bool ClubKeysScope::MayHold(uint64_t key) const {
-    return std::binary_search(onClubs_.begin(), onClubs_.end(), key) || joined_.count(key) != 0;
+// Keys that joined a club before this stand on it now or left it since; either
+// way the list taken now, with them still noted, answers as one taken earlier.
+void ClubKeysScope::Take() {
+    size_t entries = 0;
+    ForEachRoster(franchise_, [&](const std::string&, const FranchiseRoster& r) {
+        entries += r.mainSkaters.size() + r.scratchedSkaters.size() + r.farmSkaters.size() + r.mainGoalies.size() +
+                   r.scratchedGoalies.size() + r.farmGoalies.size();
+    });
+    onClubs_.Reserve(entries);
+    ForEachRoster(franchise_, [&](const std::string&, const FranchiseRoster& roster) {
+        ForEachEntry(roster, [&](const auto& e) {
+            if (e.player.key == 0)
+                keylessOnClubs_ = true;
+            else
+                onClubs_.FindOrAdd(e.player.key, 0);
+        });
+    });
+    taken_ = true;
+}
+
+bool ClubKeysScope::MayHold(uint64_t key) {
+    if (!taken_) Take();
+    const bool onClubs =
+        key == 0 ? keylessOnClubs_ : onClubs_.Find(key) != FreeAgentWorldIndex::Slots::kNone;
+    return onClubs || joined_.count(key) != 0;
 }
 
 bool KeyMayStandOnClubs(const Franchise& franchise, uint64_t key) {
-    for (const ClubKeysScope* scope = active; scope != nullptr; scope = scope->Outer())
+    for (ClubKeysScope* scope = active; scope != nullptr; scope = scope->Outer())
         if (scope->Covers(franchise)) return scope->MayHold(key);
     return true;
 }

@@ -9,13 +9,15 @@
 //
 // Only a run whose moves from the pool to the clubs all go through the
 // signings that report them (NoteKeyJoinedClubs) may hold a scope: the
-// off-season's repairs, with the cap trades and loans between them, which
-// move players from club to club.
+// off-season's repairs, or a day's, with the cap trades and loans between
+// them, which move players from club to club. The keys are taken at the
+// first question, so a run that signs nobody pays nothing.
 #pragma once
 
 #include <cstdint>
 #include <unordered_set>
-#include <vector>
+
+#include "franchise/market/freeAgentPool.h"
 
 struct Franchise;
 
@@ -28,12 +30,18 @@ public:
 
     bool Covers(const Franchise& franchise) const { return &franchise_ == &franchise; }
     ClubKeysScope* Outer() const { return outer_; }
-    bool MayHold(uint64_t key) const;
+    bool MayHold(uint64_t key);
     void Joined(uint64_t key) { joined_.insert(key); }
 
 private:
+    void Take();
+
     const Franchise& franchise_;
-    std::vector<uint64_t> onClubs_;  // sorted, as the scope found them
+    bool taken_ = false;
+    // As the scope found them at the first question: a table filled in one
+    // walk, where a sorted list spent more on its sort than the walk itself.
+    FreeAgentWorldIndex::Slots onClubs_;
+    bool keylessOnClubs_ = false;  // a record of key 0, which the table cannot hold
     std::unordered_set<uint64_t> joined_;
     ClubKeysScope* outer_ = nullptr;
 };

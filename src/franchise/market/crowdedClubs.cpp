@@ -9,6 +9,7 @@
 #include "franchise/development/loans.h"
 #include "franchise/development/rosterNormalisation.h"
 #include "franchise/franchise.h"
+#include "franchise/market/clubKeysScope.h"
 #include "franchise/market/cpuTrades.h"
 #include "franchise/market/releases.h"
 #include "franchise/market/tradeExecution.h"
@@ -221,7 +222,7 @@ int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32
 }
 
 int RunRosterCrowdTrades(Franchise& franchise, const AffiliationMap& affiliations, uint32_t seed, int32_t day,
-                         int32_t seasonYear, bool repeat, CapSwitch capSwitch) {
+                         int32_t seasonYear, bool repeat, CapSwitch capSwitch, RosterUpkeepMemo* memo) {
     const std::vector<std::string> clubs = EligibleCpuClubs(franchise);
     const int passes = repeat ? kMaxCrowdPasses : 1;
     int moves = 0;
@@ -242,6 +243,10 @@ int RunRosterCrowdTrades(Franchise& franchise, const AffiliationMap& affiliation
         moves += made;
         if (made == 0) break;
     }
-    if (moves > 0) NormalizeAllRosters(franchise, affiliations, day, nullptr, capSwitch);
+    if (moves > 0) {
+        // The repair's pool signings are its only way from the pool to a club.
+        ClubKeysScope clubKeys(franchise);
+        NormalizeAllRosters(franchise, affiliations, day, nullptr, capSwitch, memo);
+    }
     return moves;
 }

@@ -10,6 +10,7 @@
 
 struct Franchise;
 struct AffiliationMap;
+struct RosterUpkeepMemo;
 
 // At most three loans a club, never one of its only two healthy goalies;
 // with the check set, nobody goes once that European season is played
@@ -18,6 +19,7 @@ int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32
                                  CapSwitch capSwitch);
 // Up to 32 passes (1 without the repeat flag), one surplus player a crowded
 // club a pass; a pass without a move ends the run. Rosters are normalised
-// when anything moved. Returns the moves made.
+// when anything moved (with the day's upkeep memo when given). Returns the
+// moves made.
 int RunRosterCrowdTrades(Franchise& franchise, const AffiliationMap& affiliations, uint32_t seed, int32_t day,
-                         int32_t seasonYear, bool repeat, CapSwitch capSwitch);
+                         int32_t seasonYear, bool repeat, CapSwitch capSwitch, RosterUpkeepMemo* memo = nullptr);

@@ -10,6 +10,7 @@
 #include "franchise/development/rosterUpkeepMemo.h"
 #include "franchise/franchise.h"
 #include "franchise/season/seedMix.h"
+#include "franchise/market/clubKeysScope.h"
 #include "franchise/market/cpuSignings.h"
 #include "franchise/market/cpuTrades.h"
 #include "franchise/market/crowdedClubs.h"
@@ -124,8 +125,10 @@ DayAdvanceResult AdvanceFranchiseDays(Franchise& f, const Season& season, const 
     // through the primitives that keep the index right.
     const RightsIndexScope rights(f);
     // Likewise the day's signings for junior and college clubs ask who ever
-    // held a professional contract, over a history that grows every year.
-    ProSeasonScope proSeasons(f);
+    // held a professional contract, over a history that grows every year:
+    // with a memo the index carries over from the days before.
+    ProSeasonIndex ownProSeasons;
+    ProSeasonScope proSeasons(f, params.upkeep != nullptr ? params.upkeep->proSeasons : ownProSeasons);
 
     for (int32_t d = params.firstDay; d <= params.lastDay; ++d) {
         RollDayInjuries(f, season, params, d);
@@ -140,11 +143,19 @@ DayAdvanceResult AdvanceFranchiseDays(Franchise& f, const Season& season, const 
         const std::vector<IncomingLoan> requestsBefore = f.loanRequests;
         const InjurySnapshot injuryBefore = TakeHurtSnapshot(f);
 
-        if (LoanOverCapContractsToEurope(f, year, d, true, params.capSwitch) > 0)
-            NormalizeAllRosters(f, affiliations, d, nullptr, params.capSwitch, params.upkeep);
-        RunCapPasses(f, affiliations, season, params, d);
-        HealFranchise(f, 1, SeasonYear(f), d);
-        NormalizeAllRostersNamingOnDemand(f, affiliations, d, params.capSwitch, params.upkeep);
+        {
+            // The repairs' pool signings ask whether a club already holds the
+            // player: the keys on the clubs, taken once, answer instead of a
+            // walk of every roster each. Until the last repair nothing brings
+            // a pool player to a club but those signings: the loans and cap
+            // trades move players between clubs, healing moves nobody.
+            ClubKeysScope clubKeys(f);
+            if (LoanOverCapContractsToEurope(f, year, d, true, params.capSwitch) > 0)
+                NormalizeAllRosters(f, affiliations, d, nullptr, params.capSwitch, params.upkeep);
+            RunCapPasses(f, affiliations, season, params, d);
+            HealFranchise(f, 1, SeasonYear(f), d);
+            NormalizeAllRostersNamingOnDemand(f, affiliations, d, params.capSwitch, params.upkeep);
+        }
         SignCpuFreeAgents(f, affiliations, year, d, params.capSwitch);
         ProcessWaivers(f, affiliations, year, d, intents);
 
@@ -165,12 +176,12 @@ DayAdvanceResult AdvanceFranchiseDays(Franchise& f, const Season& season, const 
         const bool deadlineToday = window.open && d == window.deadlineDay;
         if (deadlineToday) {
             result.deadline = RunDeadlineDay(f, affiliations, dealSeed, d, year, params.capSwitch);
-            RunRosterCrowdTrades(f, affiliations, dealSeed, d, year, true, params.capSwitch);
+            RunRosterCrowdTrades(f, affiliations, dealSeed, d, year, true, params.capSwitch, params.upkeep);
             result.deadlineHeld = !college;
             GenerateIncomingOffer(f, dealSeed, d, year, TradePhase::Season, true, params.capSwitch);
         } else if (gameDays > 0 && d >= 0 && d <= (gameDays * 60) / 100) {
             RunCpuTrades(f, affiliations, dealSeed, d, year, false, 0, params.capSwitch);
-            RunRosterCrowdTrades(f, affiliations, dealSeed, d, year, false, params.capSwitch);
+            RunRosterCrowdTrades(f, affiliations, dealSeed, d, year, false, params.capSwitch, params.upkeep);
             GenerateIncomingOffer(f, dealSeed, d, year, TradePhase::Season, false, params.capSwitch);
         }
         GenerateLoanRequest(f, dealSeed, d);
