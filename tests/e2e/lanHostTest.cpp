@@ -21,6 +21,7 @@
 #include "net/netClient.h"
 #include "net/netServer.h"
 #include "rink/model/lanSetup.h"
+#include "support/backgroundChild.h"
 #include "support/childProcess.h"
 #include "support/tempBase.h"
 
@@ -100,22 +101,28 @@ TEST_F(LanHost, AHelloGetsTheMatchAndAnotherProtocolIsRefused) {
     testsupport::ChildOptions o = GameOptions();
     o.sigtermAfterOutput = testsupport::kFirstScreenLine;
     o.sigtermAfterMs = 16000;
+    // A port free now, not a fixed one: another test program may host at the same moment.
+    const int port = testsupport::FreeLoopbackPort();
+    ASSERT_GT(port, 0);
+    const std::string portText = std::to_string(port);
     testsupport::ChildResult game;
-    std::thread run([&] { game = testsupport::RunChild(bin, {"--host", "28123"}, o); });
+    std::thread run([&] { game = testsupport::RunChild(bin, {"--host", portText}, o); });
 
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));
     Peer peer(rink::kLanProtocol);
-    ASSERT_TRUE(peer.client.Connect("127.0.0.1", 28123));
+    ASSERT_TRUE(peer.client.Connect("127.0.0.1", static_cast<std::uint16_t>(port)));
     // The bundle's clock sync and two more a second apart; a slow (sanitized, loaded) host may take longer.
     peer.PumpUntil(9.0, [&peer] { return peer.ClockSyncs() >= 3 && peer.SecondsSinceConnect() >= 3.5; });
     const double listened = peer.SecondsSinceConnect();
     Peer old(16);
-    ASSERT_TRUE(old.client.Connect("127.0.0.1", 28123));
+    ASSERT_TRUE(old.client.Connect("127.0.0.1", static_cast<std::uint16_t>(port)));
     old.Pump(3.0);
     run.join();
 
-    EXPECT_NE(game.out.find("NetServer: listening on port 28123 (11 slots)"), std::string::npos) << game.out;
-    EXPECT_NE(game.out.find("LAN host on port 28123 (seats for 11 joiners)"), std::string::npos) << game.out;
+    EXPECT_NE(game.out.find("NetServer: listening on port " + portText + " (11 slots)"), std::string::npos)
+        << game.out;
+    EXPECT_NE(game.out.find("LAN host on port " + portText + " (seats for 11 joiners)"), std::string::npos)
+        << game.out;
     ASSERT_GE(peer.chunks.size(), 3u) << game.out;
     EXPECT_EQ(peer.chunks[0], rink::EncodeLanGreeting(rink::kLanWelcomeTag));
     std::uint8_t seat = 0;
@@ -155,9 +162,12 @@ TEST_F(LanHost, AJoinerFacingSilenceKeepsKnockingThenGivesUp) {
     ASSERT_GE(fd, 0);
     sockaddr_in at{};
     at.sin_family = AF_INET;
-    at.sin_port = htons(28127);
+    at.sin_port = 0;  // whatever port is free: a fixed one may be another test's
     at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&at), sizeof at), 0);
+    socklen_t atSize = sizeof at;
+    ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&at), &atSize), 0);
+    const std::string address = "127.0.0.1:" + std::to_string(ntohs(at.sin_port));
     timeval wait{0, 100000};
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
     const std::string bin = Binary();
@@ -167,7 +177,7 @@ TEST_F(LanHost, AJoinerFacingSilenceKeepsKnockingThenGivesUp) {
     testsupport::ChildResult game;
     std::atomic<bool> done{false};
     std::thread run([&] {
-        game = testsupport::RunChild(bin, {"--join", "127.0.0.1:28127"}, o);
+        game = testsupport::RunChild(bin, {"--join", address}, o);
         done = true;
     });
     int datagrams = 0;
@@ -185,11 +195,13 @@ TEST_F(LanHost, AJoinerFacingSilenceKeepsKnockingThenGivesUp) {
 TEST_F(LanHost, AJoinerMetByAFullHostTriesSixTimesThenGivesUp) {
     // A host with one seat, already taken.
     norvik::NetServer server;
-    ASSERT_TRUE(server.Start(28129, 1));
+    const int port = testsupport::FreeLoopbackPort();
+    ASSERT_GT(port, 0);
+    ASSERT_TRUE(server.Start(static_cast<std::uint16_t>(port), 1));
     norvik::NetClient occupant;
     bool seated = false;
     occupant.onConnected = [&seated] { seated = true; };
-    ASSERT_TRUE(occupant.Connect("127.0.0.1", 28129));
+    ASSERT_TRUE(occupant.Connect("127.0.0.1", static_cast<std::uint16_t>(port)));
     const auto pump = [&] {
         server.Update();
         server.Poll();
@@ -207,7 +219,7 @@ TEST_F(LanHost, AJoinerMetByAFullHostTriesSixTimesThenGivesUp) {
     testsupport::ChildResult game;
     std::atomic<bool> done{false};
     std::thread run([&] {
-        game = testsupport::RunChild(bin, {"--join", "127.0.0.1:28129"}, o);
+        game = testsupport::RunChild(bin, {"--join", "127.0.0.1:" + std::to_string(port)}, o);
         done = true;
     });
     while (!done) pump();

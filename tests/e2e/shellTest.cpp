@@ -3,6 +3,7 @@
 // The binary runs on its fixed clock, so the splash takes no real time, and a
 // case that lets it start asks it to quit as soon as its first screen is up.
 #include "engine/folderLock.h"
+#include "support/backgroundChild.h"
 #include "support/childProcess.h"
 #include "support/tempBase.h"
 
@@ -210,12 +211,14 @@ TEST_F(ShellTest, HostAndJoinMakeALanMatchTheFirstScreen) {
     const std::string bin = InstallBinary(false);
     auto o = Options();
     QuitOnceRunning(o);
+    // A port free now: another test program may be hosting on a fixed one.
+    const std::string port = std::to_string(testsupport::FreeLoopbackPort());
     const struct {
         std::vector<std::string> args;
         const char* firstScreen;
     } cases[] = {
-        {{"--host", "28123"}, "Running: first screen RINK"},
-        {{"--join", "127.0.0.1:28123"}, "Running: first screen RINK"},
+        {{"--host", port}, "Running: first screen RINK"},
+        {{"--join", "127.0.0.1:" + port}, "Running: first screen RINK"},
         {{"--join"}, "Running: first screen MENU"},  // no address: the usage line, then the menu
     };
     for (const auto& c : cases) {
