@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "franchise/affiliations.h"
+#include "franchise/franchiseContracts.h"
+#include "franchise/market/clubKeysScope.h"
 #include "franchise/market/cpuSignings.h"
 #include "marketTestWorld.h"
 
@@ -237,6 +239,114 @@ TEST(PoolSigners, EmergencySignersTakeOnlyWhomAnEmergencyDealCanPay) {
     EXPECT_TRUE(f.draftRights.empty());  // no rights on an emergency deal
     EXPECT_FALSE(SignEmergencyGoalie(f, "boston", kYear, 0));
     EXPECT_FALSE(SignEmergencySkater(f, "boston", true, kYear, 0));  // an empty pool
+}
+
+namespace {
+
+// One move of a run of roster repairs: a pool signing (F forward, D
+// defenceman, G goalie, E emergency forward) and the key it should take (0:
+// nobody), or R, the club releasing that key back into the pool.
+struct PoolMove {
+    char act;
+    const char* club;
+    uint64_t key;
+};
+
+struct PoolRun {
+    const char* what;
+    std::vector<FranchisePlayer> skaters;
+    std::vector<FranchiseGoalie> goalies;
+    std::vector<PoolMove> moves;
+    std::vector<uint64_t> poolAfter;  // skaters then goalies, in pool order
+};
+
+FranchiseRoster& RosterOf(Franchise& f, const std::string& club) {
+    return club == f.playerTeam ? f.roster : f.clubRosters[club];
+}
+
+std::vector<uint64_t> KeysOn(const FranchiseRoster& r) {
+    std::vector<uint64_t> keys;
+    for (const FranchisePlayer& p : r.mainSkaters) keys.push_back(p.player.key);
+    for (const FranchiseGoalie& g : r.mainGoalies) keys.push_back(g.player.key);
+    return keys;
+}
+
+}  // namespace
+
+TEST(PoolSigners, ARunOfSigningsAndReleasesTakesTheFirstOfTiesAndKeepsThePoolsOrder) {
+    FranchisePlayer hurt = PoolSkater(9, LineupRole::Center, 95);
+    hurt.injury = Hurt(1);
+    const std::vector<PoolRun> runs = {
+        {"ties go to the earlier place, whatever the position asked",
+         {PoolSkater(1, LineupRole::Center, 80), PoolSkater(2, LineupRole::LeftDefence, 80), hurt,
+          PoolSkater(3, LineupRole::LeftWing, 80), PoolSkater(4, LineupRole::Center, 70),
+          PoolSkater(5, LineupRole::RightDefence, 80)},
+         {},
+         {{'F', "boston", 1}, {'D', "boston", 2}, {'F', "anaheim", 3}, {'D', "anaheim", 5}, {'F', "boston", 4},
+          {'F', "boston", 0}, {'D', "anaheim", 0}},
+         {9}},
+        {"a player released in the run stands at the end of the pool and signs again",
+         {PoolSkater(1, LineupRole::Center, 75), PoolSkater(2, LineupRole::Center, 80),
+          PoolSkater(3, LineupRole::Center, 75)},
+         {},
+         {{'F', "boston", 2}, {'R', "boston", 2}, {'F', "anaheim", 2}, {'F', "boston", 1}},
+         {3}},
+        {"released players lose ties to those who stayed",
+         {PoolSkater(1, LineupRole::Center, 72), PoolSkater(2, LineupRole::LeftDefence, 72),
+          PoolSkater(3, LineupRole::Center, 72), PoolSkater(4, LineupRole::Center, 60)},
+         {},
+         {{'F', "boston", 1}, {'D', "boston", 2}, {'R', "boston", 1}, {'F', "anaheim", 3}, {'R', "boston", 2},
+          {'F', "anaheim", 1}, {'D', "boston", 2}},
+         {4}},
+        {"goalies and emergency deals in the same run",
+         {PoolSkater(1, LineupRole::Center, 61), PoolSkater(2, LineupRole::Center, 62),
+          PoolSkater(3, LineupRole::Center, 61)},
+         {AgedGoalie(11, 27, 70), AgedGoalie(12, 27, 70), AgedGoalie(13, 27, 65)},
+         {{'E', "boston", 1}, {'G', "boston", 11}, {'F', "anaheim", 2}, {'G', "anaheim", 12}, {'E', "boston", 3},
+          {'E', "boston", 0}},
+         {13}},
+    };
+    for (const PoolRun& run : runs) {
+        SCOPED_TRACE(run.what);
+        Franchise f = MarketWorld();
+        f.freeAgentPool.mainSkaters = run.skaters;
+        f.freeAgentPool.mainGoalies = run.goalies;
+        // As in the off-season's repairs, where the pool signings are most.
+        const ClubKeysScope clubKeys(f);
+        for (size_t i = 0; i < run.moves.size(); ++i) {
+            const PoolMove& m = run.moves[i];
+            SCOPED_TRACE("move " + std::to_string(i));
+            FranchiseRoster& roster = RosterOf(f, m.club);
+            if (m.act == 'R') {
+                auto& list = roster.mainSkaters;
+                const auto it = std::find_if(list.begin(), list.end(),
+                                             [&](const FranchisePlayer& p) { return p.player.key == m.key; });
+                ASSERT_NE(it, list.end());
+                FranchisePlayer p = std::move(*it);
+                list.erase(it);
+                ReleaseSkaterToFreeAgency(f, std::move(p), kYear, m.club, 0);
+                continue;
+            }
+            const std::vector<uint64_t> before = KeysOn(roster);
+            bool signedOne = false;
+            switch (m.act) {
+            case 'F': signedOne = SignBestFreeAgentSkater(f, m.club, false, kYear, 0, kUnlimitedCapRoom); break;
+            case 'D': signedOne = SignBestFreeAgentSkater(f, m.club, true, kYear, 0, kUnlimitedCapRoom); break;
+            case 'G': signedOne = SignBestFreeAgentGoalie(f, m.club, kYear, 0, kUnlimitedCapRoom); break;
+            case 'E': signedOne = SignEmergencySkater(f, m.club, false, kYear, 0); break;
+            }
+            ASSERT_EQ(signedOne, m.key != 0);
+            if (m.key == 0) continue;
+            std::vector<uint64_t> added;
+            for (uint64_t key : KeysOn(roster))
+                if (std::find(before.begin(), before.end(), key) == before.end()) added.push_back(key);
+            EXPECT_EQ(added, std::vector<uint64_t>{m.key});
+        }
+        std::vector<uint64_t> pool;
+        for (const FranchisePlayer& p : f.freeAgentPool.mainSkaters) pool.push_back(p.player.key);
+        for (const FranchiseGoalie& g : f.freeAgentPool.mainGoalies) pool.push_back(g.player.key);
+        EXPECT_EQ(pool, run.poolAfter);
+    }
 }
 
 TEST(EmergencyDeals, TheScreensTestAnswersWithOneSentence) {
