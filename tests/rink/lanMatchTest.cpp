@@ -14,6 +14,7 @@
 #include "officiatingFixture.h"
 #include "rink/model/lanMatch.h"
 #include "rink/model/lanSetup.h"
+#include "rink/model/overlays/pauseMenu.h"
 
 namespace {
 
@@ -373,7 +374,7 @@ TEST_F(LanMatch, ThePauseProtocol) {
     sent_.clear();
     c->pause.paused = true;
     c->pause.pauseRequester = 3;
-    c->RequestPauseResume();
+    rink::RequestPauseResume(*c);
     EXPECT_TRUE(c->pause.paused);
     ASSERT_EQ(sent_.size(), 1u);
     EXPECT_EQ(sent_[0].bytes, (std::vector<std::uint8_t>{rink::kLanPauseTag, 1}));
@@ -396,9 +397,9 @@ TEST_F(LanMatch, ThePauseBannerIsShownOnlyForSomeoneElsesPause) {
         RinkModel& m = k.host ? *host_ : *c;
         m.pause.paused = true;
         m.pause.pauseRequester = k.requester;
-        EXPECT_EQ(m.RemotePauseShown(), k.shown) << (k.host ? "host" : "client") << " paused by " << k.requester;
+        EXPECT_EQ(rink::RemotePauseShown(m), k.shown) << (k.host ? "host" : "client") << " paused by " << k.requester;
         m.pause.paused = false;
-        EXPECT_FALSE(m.RemotePauseShown());
+        EXPECT_FALSE(rink::RemotePauseShown(m));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "rink/model/lineChanges.h"
 #include "rink/playFixture.h"
+#include "rink/model/officiating/rinkBoxQueries.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ TEST_F(LineChanges, TwoAtATimeFarthestFirstNeverNearThePuckOrTheCarrier) {
     m->world.skaters.home[0].pos = {100.0f, 400.0f + 164.0f};  // within 165 of the puck
     m->world.skaters.home[1].pos = {300.0f, 650.0f};
     m->world.skaters.home[2].pos = {420.0f, 100.0f};  // farthest
-    rink::ArmLineChange(m->world.skaters, true, true, m->BoxedSlots()[0]);
+    rink::ArmLineChange(m->world.skaters, true, true, rink::BoxedSlots(*m)[0]);
     m->UpdateLineChangeChoreo(0.016f);
     EXPECT_EQ(m->world.skaters.lineChanges[0][0].phase, LineChangePhase::Idle);
     EXPECT_EQ(m->world.skaters.lineChanges[0][1].phase, LineChangePhase::ToBench);
@@ -123,7 +124,7 @@ TEST_F(LineChanges, TwoAtATimeFarthestFirstNeverNearThePuckOrTheCarrier) {
     c->world.skaters.home[2].pos = {420.0f, 100.0f};
     Carry(*c, true, 2);
     c->world.puck.pos = {100.0f, 700.0f};
-    rink::ArmLineChange(c->world.skaters, true, true, c->BoxedSlots()[0]);
+    rink::ArmLineChange(c->world.skaters, true, true, rink::BoxedSlots(*c)[0]);
     c->UpdateLineChangeChoreo(0.016f);
     EXPECT_EQ(c->world.skaters.lineChanges[0][2].phase, LineChangePhase::Idle);
     EXPECT_TRUE(c->world.skaters.lineChanges[0][2].armed);
@@ -138,7 +139,7 @@ TEST_F(LineChanges, TiredSkaterReachesHisDoorAndTheFreshOneComesOn) {
     m->world.skaters.home[1].pos = door + glm::vec2(-5.0f, 0.0f);
     const std::int32_t before = m->world.skaters.home[1].playerId;
     m->world.skaters.homeForwardShift.current = 1;
-    rink::ArmLineChange(m->world.skaters, true, true, m->BoxedSlots()[0]);
+    rink::ArmLineChange(m->world.skaters, true, true, rink::BoxedSlots(*m)[0]);
     m->world.skaters.lineChanges[0][0].armed = m->world.skaters.lineChanges[0][2].armed = false;
     m->UpdateLineChangeChoreo(0.016f);
     EXPECT_EQ(m->world.skaters.lineChanges[0][1].phase, LineChangePhase::Out);
@@ -147,7 +148,7 @@ TEST_F(LineChanges, TiredSkaterReachesHisDoorAndTheFreshOneComesOn) {
     EXPECT_FLOAT_EQ(m->world.skaters.home[1].changeGrace, 0.3f);
     // A boxed slot is never armed.
     m->world.officiating.homeBox.entries.push_back(BoxedPenalty{3, 100.0f, false, false});
-    rink::ArmLineChange(m->world.skaters, true, false, m->BoxedSlots()[0]);
+    rink::ArmLineChange(m->world.skaters, true, false, rink::BoxedSlots(*m)[0]);
     EXPECT_FALSE(m->world.skaters.lineChanges[0][3].armed);
     EXPECT_TRUE(m->world.skaters.lineChanges[0][4].armed);
 }

@@ -5,6 +5,7 @@
 
 #include "officiatingFixture.h"
 #include "rink/model/overlays/flashTexts.h"
+#include "rink/model/officiating/matchInjuries.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ TEST_F(MatchInjuries, RecordsOnceWhileListedAndAgainAfterExpiry) {
     m->lan.netRole = NetRole::Host;
     m->world.clock.period = 2;
     const int id = m->world.skaters.home[2].playerId;
-    EXPECT_TRUE(m->NoteInjury(true, 2, Tier(1)));
-    EXPECT_FALSE(m->NoteInjury(true, 2, Tier(3, 4)));  // no second record while listed
+    EXPECT_TRUE(rink::NoteInjury(*m, true, 2, Tier(1)));
+    EXPECT_FALSE(rink::NoteInjury(*m, true, 2, Tier(3, 4)));  // no second record while listed
     ASSERT_EQ(m->world.officiating.homeInjured.size(), 1u);
     EXPECT_EQ(m->world.officiating.homeInjured[0].untilPeriod, 3);
     ASSERT_EQ(m->world.officiating.pendingInjuries.size(), 1u);
@@ -41,29 +42,29 @@ TEST_F(MatchInjuries, RecordsOnceWhileListedAndAgainAfterExpiry) {
     EXPECT_EQ(m->lan.queuedEvents[0].kind, rink::MatchEvent::Injury);
     EXPECT_EQ(m->lan.queuedEvents[0].values[3], 1);
 
-    m->ClearPeriodInjuries();  // still period 2
+    rink::ClearPeriodInjuries(*m);  // still period 2
     EXPECT_TRUE(m->IsInjured(true, id));
     m->world.clock.period = 3;
-    m->ClearPeriodInjuries();
+    rink::ClearPeriodInjuries(*m);
     EXPECT_FALSE(m->IsInjured(true, id));
-    EXPECT_TRUE(m->NoteInjury(true, 2, Tier(3, 4)));
+    EXPECT_TRUE(rink::NoteInjury(*m, true, 2, Tier(3, 4)));
     EXPECT_EQ(m->world.officiating.pendingInjuries.size(), 2u);
     m->world.clock.period = 9;
-    m->ClearPeriodInjuries();  // lasting injuries stay for the match
+    rink::ClearPeriodInjuries(*m);  // lasting injuries stay for the match
     EXPECT_TRUE(m->IsInjured(true, id));
     EXPECT_EQ(m->playtestTally.home.injuriesSeason, 1);
 }
 
 TEST_F(MatchInjuries, RefusedCases) {
     auto m = Match();
-    EXPECT_FALSE(m->NoteInjury(true, 1, Tier(0)));
-    EXPECT_FALSE(m->NoteInjury(true, 5, Tier(2)));
-    EXPECT_FALSE(m->NoteInjury(true, -1, Tier(2)));
-    EXPECT_FALSE(m->NoteInjury(true, 1, Tier(7)));
+    EXPECT_FALSE(rink::NoteInjury(*m, true, 1, Tier(0)));
+    EXPECT_FALSE(rink::NoteInjury(*m, true, 5, Tier(2)));
+    EXPECT_FALSE(rink::NoteInjury(*m, true, -1, Tier(2)));
+    EXPECT_FALSE(rink::NoteInjury(*m, true, 1, Tier(7)));
     m->world.skaters.away[0].playerId = -1;
-    EXPECT_FALSE(m->NoteInjury(false, 0, Tier(2)));  // nobody without an id
+    EXPECT_FALSE(rink::NoteInjury(*m, false, 0, Tier(2)));  // nobody without an id
     m->setup.practiceDrill = 1;
-    EXPECT_FALSE(m->AssessInjury(true, 1, Tier(2)));
+    EXPECT_FALSE(rink::AssessInjury(*m, true, 1, Tier(2)));
     EXPECT_TRUE(sink_.sfx_.empty());
     EXPECT_TRUE(m->world.officiating.pendingInjuries.empty());
     EXPECT_EQ(m->playtestTally.home.injuriesGame + m->playtestTally.away.injuriesGame, 0);
@@ -73,14 +74,14 @@ TEST_F(MatchInjuries, AssessStopsPlayOnceOnly) {
     auto m = Match();
     m->world.puck.possession = Possession::Home;
     m->banners.flashTexts.push_back("PENALTY");
-    EXPECT_TRUE(m->AssessInjury(true, 1, Tier(2)));
+    EXPECT_TRUE(rink::AssessInjury(*m, true, 1, Tier(2)));
     EXPECT_EQ(sink_.Count(0), 1);
     EXPECT_EQ(m->world.officiating.boxWalkPhase, BoxWalkPhase::Glide);
     EXPECT_EQ(m->world.officiating.boxWalkerIndex, -1);
     EXPECT_EQ(m->world.puck.possession, Possession::Loose);
     EXPECT_TRUE(m->banners.flashTexts.empty());
     m->world.officiating.boxWalkTimer = 0.3f;
-    EXPECT_TRUE(m->AssessInjury(false, 3, Tier(2)));  // recorded, no second pause
+    EXPECT_TRUE(rink::AssessInjury(*m, false, 3, Tier(2)));  // recorded, no second pause
     EXPECT_EQ(sink_.Count(0), 1);
     EXPECT_FLOAT_EQ(m->world.officiating.boxWalkTimer, 0.3f);
     EXPECT_EQ(m->world.officiating.awayInjured.size(), 1u);
@@ -90,8 +91,8 @@ TEST_F(MatchInjuries, GoalieHurtOnceAFranchiseFlashNamesTheDays) {
     auto m = Match();
     m->setup.config.franchiseGame = true;
     const Goalie& g = m->Starter(false);
-    EXPECT_TRUE(m->NoteGoalieInjury(false, Tier(3, 1)));
-    EXPECT_FALSE(m->NoteGoalieInjury(false, Tier(2)));
+    EXPECT_TRUE(rink::NoteGoalieInjury(*m, false, Tier(3, 1)));
+    EXPECT_FALSE(rink::NoteGoalieInjury(*m, false, Tier(2)));
     EXPECT_TRUE(m->goalies.goalieHurt[1]);
     EXPECT_TRUE(m->IsInjured(false, g.id));
     ASSERT_EQ(m->banners.injuryFlashes.size(), 1u);
@@ -107,12 +108,12 @@ TEST_F(MatchInjuries, RollUsesTheRulesAndNeverStepsTheGenerator) {
     for (std::uint32_t seed = 0; seed < 5000; ++seed) {
         m->world.clock.rules.injuries = true;
         m->world.clock.rules.injuryFrequency = 100;
-        EXPECT_EQ(m->RollInjury(seed, 0.4f).tier, rink::RollGameInjury(seed, check, true).tier);
+        EXPECT_EQ(rink::RollInjury(*m, seed, 0.4f).tier, rink::RollGameInjury(seed, check, true).tier);
         m->world.clock.rules.injuryFrequency = 1;  // acts as 25
-        EXPECT_EQ(m->RollInjury(seed, 0.4f).tier,
+        EXPECT_EQ(rink::RollInjury(*m, seed, 0.4f).tier,
                   rink::RollGameInjury(seed, rink::ThresholdsForScale(rink::InjuryScale(25, 0.4f)), true).tier);
         m->world.clock.rules.injuries = false;
-        EXPECT_EQ(m->RollInjury(seed, 0.4f).tier, 0);
+        EXPECT_EQ(rink::RollInjury(*m, seed, 0.4f).tier, 0);
     }
     EXPECT_EQ(m->world.rng, before);
 }

@@ -9,6 +9,9 @@
 #include "matchFixture.h"
 #include "rink/model/matchRunner.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/officiating/fights.h"
+#include "rink/model/officiating/matchInjuries.h"
+#include "rink/model/officiating/penalties.h"
 
 namespace {
 
@@ -80,27 +83,25 @@ TEST_F(OfficiatingProperty, RandomOfficiatingKeepsTheBookSound) {
                 switch (pick.Next(6)) {
                     case 0:
                         m.world.puck.possession = static_cast<Possession>(pick.Next(3));
-                        m.AssessPenalty(side, slot, static_cast<Infraction>(1 + pick.Next(9)));
+                        rink::AssessPenalty(m, side, slot, static_cast<Infraction>(1 + pick.Next(9)));
                         break;
                     case 1:
                         m.world.officiating.tension = fit ? static_cast<float>(pick.Next(101)) : 0.0f;
-                        m.MaybePostWhistleFight(m.centerX, AttackDir::Top);
+                        rink::MaybePostWhistleFight(m, m.centerX, AttackDir::Top);
                         break;
                     case 2:
                         if (fit) {
                             m.world.officiating.tension = 100.0f;
-                            m.MaybeRetaliationFight(side, 0.5f);
+                            rink::MaybeRetaliationFight(m, side, 0.5f);
                         }
                         break;
                     case 3:
-                        if (fit) m.TryStartFight(slot, static_cast<int>(pick.Next(5)));
+                        if (fit) rink::TryStartFight(m, slot, static_cast<int>(pick.Next(5)));
                         break;
                     case 4:
-                        if (fit) m.AssessInjury(side, slot, m.RollInjury(pick.s, 40.0f));
+                        if (fit) rink::AssessInjury(m, side, slot, rink::RollInjury(m, pick.s, 40.0f));
                         break;
-                    default:
-                        m.TickDelayedPenalty(true, false);
-                        break;
+                    default: rink::TickDelayedPenalty(m, true, false); break;
                 }
             }
             CheckInvariants(m, failure);

@@ -153,11 +153,11 @@ TEST_F(PauseMenu, BackMenuOrResumeDuringAnIntermissionStartsTheNextPeriod) {
         m->pause.pauseMenuOpen = true;
         m->world.clock.inIntermission = true;
         m->world.clock.endedPeriod = 1;
-        ASSERT_TRUE(m->PauseMenuUp());
+        ASSERT_TRUE(rink::PauseMenuUp(*m));
         EXPECT_EQ(rink::ApplyPauseKeys(ScreenOf(*m), *m, keys), MenuAction::None);
         EXPECT_EQ(m->world.clock.period, 2);
         EXPECT_FALSE(m->world.clock.inIntermission);
-        EXPECT_FALSE(m->PauseMenuUp());
+        EXPECT_FALSE(rink::PauseMenuUp(*m));
     }
 }
 
@@ -179,7 +179,7 @@ TEST_F(PauseMenu, BackOrMenuResumesOutsideAnIntermission) {
         ScreenOf(*m).pauseMenuCursor = 3;
         EXPECT_EQ(rink::ApplyPauseKeys(ScreenOf(*m), *m, keys), MenuAction::None);
         EXPECT_FALSE(m->pause.paused);
-        EXPECT_FALSE(m->PauseMenuUp());
+        EXPECT_FALSE(rink::PauseMenuUp(*m));
         EXPECT_EQ(m->world.clock.period, 1);
     }
 }
@@ -397,11 +397,11 @@ TEST_F(PauseMenu, TheHostsLongPauseOfAClient) {
     m->lan.netRole = NetRole::Host;
     m->pause.pauseRequester = 2;
     m->pause.pausedSeconds = 30.0f;
-    EXPECT_FALSE(m->PauseMenuUp());
-    EXPECT_FALSE(m->PauseMenuTakesInput());
+    EXPECT_FALSE(rink::PauseMenuUp(*m));
+    EXPECT_FALSE(rink::PauseMenuTakesInput(*m));
     m->pause.pausedSeconds = 60.0f;
-    EXPECT_FALSE(m->PauseMenuUp());
-    ASSERT_TRUE(m->PauseMenuTakesInput());
+    EXPECT_FALSE(rink::PauseMenuUp(*m));
+    ASSERT_TRUE(rink::PauseMenuTakesInput(*m));
     ASSERT_TRUE(Has(*m, PauseItem::ResumeAnyway));
     m->lan.queuedEvents.clear();
     Choose(*m, PauseItem::ResumeAnyway);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "rink/matchFixture.h"
+#include "rink/model/officiating/offsideIcing.h"
 
 namespace playfixture {
 
@@ -82,7 +83,7 @@ protected:
         m.ResolveBodyContacts();
         m.CheckGoalieContacts();
         m.UpdatePuck(dt);
-        m.UpdateOffside();
+        rink::UpdateOffside(m);
     }
 };
 

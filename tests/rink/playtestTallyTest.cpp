@@ -62,7 +62,7 @@ TEST_F(PlaytestSummary, RunnerMatchWithDebugWritesEightLinesInOneBlock) {
     const std::string err = testing::internal::GetCapturedStderr();
     ASSERT_TRUE(run.finished);
     EXPECT_GT(run.simSeconds, 900.0);  // three periods were played
-    const std::string block = runner.Model().PlaytestSummary();
+    const std::string block = rink::PlaytestSummary(runner.Model());
     EXPECT_NE(err.find(block), std::string::npos);
     EXPECT_EQ(block.rfind("\nPLAYTEST FOULS ", 0), 0u);
     EXPECT_EQ(block.back(), '\n');
@@ -108,7 +108,7 @@ TEST_F(PlaytestSummary, NothingWithoutTheFlagInADrillOrInTheViewer) {
         ASSERT_NE(ScreenOf(*m).replayViewerMode, 0);
         testing::internal::CaptureStderr();
         m->EnterGameOver();
-        m->WritePlaytestSummary();
+        rink::WritePlaytestSummary(*m);
         EXPECT_TRUE(PlaytestLines(testing::internal::GetCapturedStderr()).empty());
     }
 }

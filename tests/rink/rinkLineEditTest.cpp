@@ -12,6 +12,8 @@
 #include "rink/model/officiating/faceoff.h"
 #include "rink/model/overlays/lineEdit.h"
 #include "rink/model/overlays/pauseMenu.h"
+#include "rink/model/officiating/penaltyBox.h"
+#include "rink/model/officiating/rinkFaceoff.h"
 
 namespace {
 
@@ -55,7 +57,7 @@ TEST_F(LineEdit, TheEditorsLinesMirrorTheSidesMatchRosterAndUnits) {
     EXPECT_EQ(ScreenOf(*m).editLines.lines[2][1], r.lines[2][1].key);
     EXPECT_EQ(ScreenOf(*m).editLines.pairs[1][0], r.pairs[1][0].key);
     EXPECT_EQ(ScreenOf(*m).editLines.goalies[1], r.goalies[1].key);
-    const Player* pp = m->FindRosterPlayerById(true, m->setup.homeSpecialUnits.powerPlay[0][0]);
+    const Player* pp = rink::FindRosterPlayerById(*m, true, m->setup.homeSpecialUnits.powerPlay[0][0]);
     ASSERT_NE(pp, nullptr);
     EXPECT_EQ(ScreenOf(*m).editLines.powerPlay[0][0], pp->key);
     EXPECT_TRUE(ScreenOf(*m).editLines.strategySet);
@@ -85,7 +87,7 @@ TEST_F(LineEdit, EditedLinesKeepEveryIdAndComeOnAtTheNextChange) {
 
     m->world.skaters.homeForwardShift.current = 0;
     m->world.skaters.homeForwardShift.autoChange = false;
-    m->Faceoff(Stoppage::PeriodStart, 258.0f, 359.0f, AttackDir::Top);
+    rink::Faceoff(*m, Stoppage::PeriodStart, 258.0f, 359.0f, AttackDir::Top);
     EXPECT_EQ(m->world.skaters.home[0].playerId, ids.at(newFirstLw));
     EXPECT_EQ(m->world.stats.skaters.size(), statLines);
 }

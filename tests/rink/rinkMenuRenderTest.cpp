@@ -18,6 +18,7 @@
 #include "matchFixture.h"
 #include "rinkScreenFixture.h"
 #include "rink/screen/rinkState.h"
+#include "rink/model/overlays/pauseMenu.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST_F(RinkMenus, TheKeyboardWorksThePauseMenu) {
     RinkState* s = Playing();
     Press(s, {SDLK_ESCAPE});
     ASSERT_TRUE(s->Model().pause.paused);
-    ASSERT_TRUE(s->Model().PauseMenuUp());
+    ASSERT_TRUE(rink::PauseMenuUp(s->Model()));
     Press(s, {SDLK_UP});
     EXPECT_EQ(s->Screen().pauseMenuCursor, static_cast<int>(rink::PauseItems(s->Model()).size()) - 1);
     Press(s, {SDLK_RETURN});  // QUIT TO MENU asks first
@@ -133,11 +134,11 @@ TEST_F(RinkMenus, TheKeyboardWorksThePauseMenu) {
     EXPECT_TRUE(s->Screen().overlayOpen);
     Press(s, {SDLK_ESCAPE});  // the panel closes, the menu is back with its cursor
     EXPECT_FALSE(s->Screen().overlayOpen);
-    EXPECT_TRUE(s->Model().PauseMenuUp());
+    EXPECT_TRUE(rink::PauseMenuUp(s->Model()));
     EXPECT_EQ(s->Screen().pauseMenuCursor, 2);
     Press(s, {SDLK_ESCAPE});
     EXPECT_FALSE(s->Model().pause.paused);
-    EXPECT_FALSE(s->Model().PauseMenuUp());
+    EXPECT_FALSE(rink::PauseMenuUp(s->Model()));
     EXPECT_EQ(s->Screen().overlay, kNoOverlay);  // nothing holds the tick any more
 }
 
@@ -299,7 +300,7 @@ TEST_F(RinkMenus, PickADifferentDrillOpensTheDrillPickerForTheSameClubs) {
     machine_.changeState(s);
     s->Model().CloseIntro();
     Press(s, {SDLK_ESCAPE});
-    ASSERT_TRUE(s->Model().PauseMenuUp());
+    ASSERT_TRUE(rink::PauseMenuUp(s->Model()));
     const std::vector<rink::PauseItem> items = rink::PauseItems(s->Model());
     const auto at = std::find(items.begin(), items.end(), rink::PauseItem::PickDrill);
     ASSERT_NE(at, items.end());

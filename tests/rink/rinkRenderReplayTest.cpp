@@ -13,6 +13,7 @@
 #include "rink/model/replay/replayViewer.h"
 #include "rink/model/replay/replayView.h"
 #include "rink/screen/rinkState.h"
+#include "rink/model/replay/replayRecorder.h"
 
 namespace {
 
@@ -59,10 +60,10 @@ protected:
         s->Model().world.skaters.home[0].pos = kReplayed;
         s->Model().world.puck.pos = kReplayedPuck;
         s->Model().world.puck.vel = {0.0f, 0.0f};
-        for (int i = 0; i < 4; ++i) s->Model().RecordReplayFrame(0.034f);
-        s->Model().MarkReplayEvent(rink::ReplayEvent::Goal, "Aaa Bbb", "Ccc Ddd");
-        for (int i = 0; i < 4; ++i) s->Model().RecordReplayFrame(0.034f);
-        replay_ = s->Model().ReplaysForViewer(1234);
+        for (int i = 0; i < 4; ++i) rink::RecordReplayFrame(s->Model(), 0.034f);
+        rink::MarkReplayEvent(s->Model(), rink::ReplayEvent::Goal, "Aaa Bbb", "Ccc Ddd");
+        for (int i = 0; i < 4; ++i) rink::RecordReplayFrame(s->Model(), 0.034f);
+        replay_ = rink::ReplaysForViewer(s->Model(), 1234);
         EXPECT_FALSE(replay_.empty());
 
         s->Model().world.skaters.home[0].pos = kLive;

@@ -13,6 +13,8 @@
 #include "rink/model/overlays/pauseMenu.h"
 #include "rinkScreenFixture.h"
 #include "screens/lineCombinationsState.h"
+#include "rink/model/officiating/penaltyBox.h"
+#include "rink/model/officiating/rinkFaceoff.h"
 
 namespace {
 
@@ -78,7 +80,7 @@ TEST_F(MatchLineEditor, ASwapMadeFromThePauseMenuIsOnTheIceAfterTheNextStoppage)
     rink->Model().pause.paused = false;
     rink->Model().world.skaters.homeForwardShift.current = 0;
     rink->Model().world.skaters.homeForwardShift.autoChange = false;
-    rink->Model().Faceoff(Stoppage::PeriodStart, 258.0f, 359.0f, AttackDir::Top);
+    rink::Faceoff(rink->Model(), Stoppage::PeriodStart, 258.0f, 359.0f, AttackDir::Top);
     EXPECT_EQ(rink->Model().world.skaters.home[0].playerId, idOf.at(secondLw));
     EXPECT_EQ(rink->Model().world.stats.skaters.size(), statLines);
     // Play on: every line of the box score still names the player it was
@@ -91,7 +93,7 @@ TEST_F(MatchLineEditor, ASwapMadeFromThePauseMenuIsOnTheIceAfterTheNextStoppage)
     std::map<std::pair<bool, int32_t>, int> lines;
     for (const PlayerStatLine& line : rink->Model().world.stats.skaters) {
         ++lines[{line.home, line.id}];
-        const Player* p = rink->Model().FindRosterPlayerById(line.home, line.id);
+        const Player* p = rink::FindRosterPlayerById(rink->Model(), line.home, line.id);
         ASSERT_NE(p, nullptr) << line.id;
         EXPECT_EQ(p->name, line.name);
     }

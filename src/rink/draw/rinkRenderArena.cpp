@@ -14,6 +14,7 @@
 #include "rink/screen/rinkState.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
+#include "rink/model/officiating/penaltyBox.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void RinkState::BenchesAndBoxes(const SDL_Rect& R, bool draw, std::vector<long l
         const OnIceSkater& s = model_.SkatersOf(home)[slot];
         const std::int32_t leaving = model_.world.skaters.leavingIds[home ? 0 : 1][slot];
         if (leaving != 0 && leaving != s.playerId) {
-            const Player* p = model_.FindRosterPlayerById(home, leaving);
+            const Player* p = rink::FindRosterPlayerById(model_, home, leaving);
             return p != nullptr && !p->IsEmpty() ? rink::PlayerSkinTone(*p) : -1;
         }
         return s.skinTone >= 0 && s.skinTone <= 5 ? s.skinTone : -1;
@@ -168,7 +169,7 @@ void RinkState::RenderStarDecals() {
                               : 5;
         for (int i = 0; i < std::min(count, 5); ++i) {
             const OnIceSkater& s = model_.SkatersOf(home)[i];
-            if (s.starTier != 0 && !model_.SeatedInBox(home, i)) draw(s.pos, s.starTier);
+            if (s.starTier != 0 && !rink::SeatedInBox(model_, home, i)) draw(s.pos, s.starTier);
         }
     }
     const bool homeKeepsTop = model_.world.clock.homeAttackDir == AttackDir::Bottom;

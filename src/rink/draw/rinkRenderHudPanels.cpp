@@ -14,6 +14,8 @@
 #include "rink/screen/rinkState.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
+#include "rink/model/officiating/penaltyBox.h"
+#include "rink/model/overlays/pauseMenu.h"
 
 namespace {
 
@@ -122,11 +124,11 @@ void RinkState::RenderPenaltyHud() {
                 // While a substitute plays the slot, the boxed player is its occupant.
                 const std::int32_t id =
                     occupants[e.skater] != 0 ? occupants[e.skater] : model_.SkatersOf(side)[e.skater].playerId;
-                if (const Player* p = model_.FindRosterPlayerById(side, id)) name = p->name;
+                if (const Player* p = rink::FindRosterPlayerById(model_, side, id)) name = p->name;
             }
             boxed.push_back({name, e.remaining});
         }
-        const std::string label = model_.AbbrOf(side);
+        const std::string label = rink::AbbrOf(model_, side);
         const hud::ToneText t = hud::PenaltyChipText(label, boxed);
         TTF_Font* font = fonts.For(panel.text.font);
         const std::string fitted = hud::FitWidth(t.text, W / 2 - hud::Scale(40, H), MeasureWith(font));
@@ -172,7 +174,7 @@ void RinkState::RenderFlankHud() {
                 if (l.id == id && l.home == side) g.keeper = l;
             players.push_back(std::move(g));
         }
-        const std::string label = model_.AbbrOf(side);
+        const std::string label = rink::AbbrOf(model_, side);
         const std::vector<hud::ToneText> rows =
             hud::FlankRows(label, model_.StrategyNameForSide(side), players, screen_.hud.flankStats,
                            hud::FlankPage(model_.world.clock.seconds));
@@ -245,7 +247,7 @@ void RinkState::RenderGoalHud() {
     const auto party = [&](int index, hud::GoalParty& out) {
         if (index < 0 || index > 4) return false;
         const std::int32_t id = model_.SkatersOf(side)[index].playerId;
-        const Player* p = model_.FindRosterPlayerById(side, id);
+        const Player* p = rink::FindRosterPlayerById(model_, side, id);
         if (id < 0 || p == nullptr) return false;
         PlayerStatLine game;
         for (const PlayerStatLine& l : model_.world.stats.skaters)
@@ -261,7 +263,7 @@ void RinkState::RenderGoalHud() {
         hud::GoalParty p;
         if (hasScorer && party(a, p)) assistants.push_back(std::move(p));
     }
-    const std::string label = model_.AbbrOf(side);
+    const std::string label = rink::AbbrOf(model_, side);
     const hud::GoalPanelText t = hud::GoalPanelTexts(label, hasScorer ? &scorer : nullptr, assistants, lines.valid);
 
     TTF_Font* large = hudFonts[1];

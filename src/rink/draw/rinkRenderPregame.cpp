@@ -13,6 +13,7 @@
 #include "rink/model/seatGrid.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
+#include "rink/model/overlays/pauseMenu.h"
 
 namespace {
 
@@ -61,8 +62,8 @@ void RinkState::RenderIntro(BoardLayers layers) {
     ui::PregameText text;
     text.awayName = hud::LabelOr(model_.setup.config.awayName, "AWAY");
     text.homeName = hud::LabelOr(model_.setup.config.homeName, "HOME");
-    text.awayAbbr = model_.AbbrOf(false);
-    text.homeAbbr = model_.AbbrOf(true);
+    text.awayAbbr = rink::AbbrOf(model_, false);
+    text.homeAbbr = rink::AbbrOf(model_, true);
     text.awayStreak = ui::PregameStreakText(model_.setup.config.awayStreak);
     text.homeStreak = ui::PregameStreakText(model_.setup.config.homeStreak);
     text.note = model_.setup.config.lastMeeting;

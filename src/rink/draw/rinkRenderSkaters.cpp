@@ -13,6 +13,7 @@
 #include "rink/model/skaterStrips.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
+#include "rink/model/officiating/penaltyBox.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ void RinkState::RenderSkaters() {
     };
     const int count[2] = {model_.setup.practiceDrill != 0 ? model_.world.skaters.homeSkaterCount : 5,
                           model_.setup.practiceDrill != 0 ? model_.world.skaters.awaySkaterCount : 5};
-    auto shown = [&](bool home, int i) { return i < count[home ? 0 : 1] && !model_.SeatedInBox(home, i); };
+    auto shown = [&](bool home, int i) { return i < count[home ? 0 : 1] && !rink::SeatedInBox(model_, home, i); };
 
     if (model_.postGame.on) {
         const bool decided = model_.world.clock.homeScore != model_.world.clock.awayScore;

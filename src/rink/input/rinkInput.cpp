@@ -17,6 +17,7 @@
 #include "rink/model/overlays/playerStatsPanel.h"
 #include "rink/screen/rinkState.h"
 #include "rink/model/overlays/rostersPanel.h"
+#include "rink/model/overlays/pauseMenu.h"
 
 namespace {
 
@@ -96,7 +97,6 @@ InputState InputOfSeat(const rink::SeatKeys& k) {
 
 bool Closes(const InputState& in) { return in.confirmPressed || in.backPressed || in.menuPressed; }
 
-
 }  // namespace
 
 rink::MenuKeys MenuKeysOf(const InputState& in) {
@@ -162,7 +162,7 @@ void RinkState::RouteInput(const InputState& in) {
         ProcessGameOverInput(in);
         return;
     }
-    if (model_.PauseMenuTakesInput()) {
+    if (rink::PauseMenuTakesInput(model_)) {
         ProcessPauseInput(in);
         return;
     }
@@ -181,7 +181,7 @@ void RinkState::RouteInput(const InputState& in) {
         if (model_.lan.netRole == NetRole::Host) {
             model_.pause.pauseRequester = 0;
             model_.pause.pausedSeconds = 0.0f;
-            model_.NetEmitPause(true, 0);
+            rink::NetEmitPause(model_, true, 0);
         }
         return;
     }

@@ -8,6 +8,7 @@
 #include "rink/model/checking.h"
 #include "rink/model/plays/playMath.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/officiating/rinkBoxQueries.h"
 
 namespace rink {
 
@@ -147,5 +148,5 @@ void ResolveBodyContacts(SkaterSet& skaters, const RinkGeometry& rink, BodyRadii
 
 void RinkModel::ResolveBodyContacts() {
     const rink::BodyRadii radii{rink::SkaterBodyRadius(world.clock.rules), rink::GoalieBodyRadius(world.clock.rules)};
-    rink::ResolveBodyContacts(world.skaters, *this, radii, BoxedSlots());
+    rink::ResolveBodyContacts(world.skaters, *this, radii, rink::BoxedSlots(*this));
 }

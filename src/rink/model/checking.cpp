@@ -10,6 +10,12 @@
 #include "rink/model/puckMotion.h"
 #include "rink/model/rinkModel.h"
 #include "rink/model/teamTallies.h"
+#include "rink/model/officiating/fights.h"
+#include "rink/model/officiating/matchInjuries.h"
+#include "rink/model/officiating/penalties.h"
+#include "rink/model/officiating/rinkBoxQueries.h"
+#include "rink/model/replay/replayRecorder.h"
+#include "rink/model/rinkLifecycle.h"
 
 namespace {
 
@@ -141,7 +147,7 @@ bool RinkModel::TryBodyCheck(bool side, int index) {
     OnIceSkater* opp = SkatersOf(!side);
     const float reach = 2.0f * rink::SkaterBodyRadius(world.clock.rules) + 6.0f;
     const glm::vec2 hv = h.component.vel;
-    const rink::CheckTarget aim = rink::FindCheckTarget(h, opp, BoxedSlots()[side ? 1 : 0], reach);
+    const rink::CheckTarget aim = rink::FindCheckTarget(h, opp, rink::BoxedSlots(*this)[side ? 1 : 0], reach);
     if (aim.index < 0) return false;
     const int target = aim.index;
     const float bestDist = aim.distance;
@@ -178,12 +184,12 @@ bool RinkModel::TryBodyCheck(bool side, int index) {
     if (setup.debug)
         logger.Log("HIT stun=" + play::FloatPrefix(strength, 4) + " big=" + (big ? "1" : "0") +
                    " foul=" + (foul != Infraction::NoInfraction ? "1" : "0") +
-                   " enfv=" + (EnforcerIsDesignated(!side) ? "1" : "0") +
+                   " enfv=" + (rink::EnforcerIsDesignated(*this, !side) ? "1" : "0") +
                    " t=" + std::to_string(static_cast<int>(world.officiating.tension)));
     control.checkCooldown = 0.6f;
     ++world.stats.teamTallies[rink::TallySide(side)][rink::kTallyHits];
-    if (h.playerId >= 0) ++SkaterLine(side, index).hits;
-    MarkReplayEvent(rink::ReplayEvent::Hit, PlayerName(side, index), PlayerName(!side, target));
+    if (h.playerId >= 0) ++rink::SkaterLine(*this, side, index).hits;
+    rink::MarkReplayEvent(*this, rink::ReplayEvent::Hit, PlayerName(side, index), PlayerName(!side, target));
     Sound().PlaySfx(rink::kSfxCrash, 1);
     if (onCarrier) {
         const float r2 = PenaltyRoll();
@@ -191,17 +197,17 @@ bool RinkModel::TryBodyCheck(bool side, int index) {
         if (p > r2) {
             StolenPuck(*this, h.pos, 260.0f);
             ++world.stats.teamTallies[rink::TallySide(side)][rink::kTallyTakeaways];
-            if (h.playerId >= 0) ++SkaterLine(side, index).takeaways;
+            if (h.playerId >= 0) ++rink::SkaterLine(*this, side, index).takeaways;
         } else {
             SlowCarrier(*this, t);
         }
     }
-    if (foul != Infraction::NoInfraction) AssessPenalty(side, index, foul);
+    if (foul != Infraction::NoInfraction) rink::AssessPenalty(*this, side, index, foul);
     const std::uint32_t seed = static_cast<std::uint32_t>(h.playerId) * 40503u ^ world.rng ^
                                static_cast<std::uint32_t>(t.playerId) * 2654435761u;
-    const GameInjury injury = RollInjury(seed, 0.4f);
-    const bool stopped = AssessInjury(!side, target, injury);
-    if (!stopped && foul == Infraction::NoInfraction) MaybeRetaliationFight(!side, t.controlLock);
+    const GameInjury injury = rink::RollInjury(*this, seed, 0.4f);
+    const bool stopped = rink::AssessInjury(*this, !side, target, injury);
+    if (!stopped && foul == Infraction::NoInfraction) rink::MaybeRetaliationFight(*this, !side, t.controlLock);
     return true;
 }
 
@@ -241,12 +247,13 @@ bool RinkModel::TryPokeCheck(bool side, int index, float reach) {
     if (r3 < q) {
         StolenPuck(*this, p.pos, p.checkPower);
         ++world.stats.teamTallies[rink::TallySide(side)][rink::kTallyTakeaways];
-        if (p.playerId >= 0) ++SkaterLine(side, index).takeaways;
+        if (p.playerId >= 0) ++rink::SkaterLine(*this, side, index).takeaways;
     } else {
         SlowCarrier(*this, k);
     }
     control.pokeCooldown = setup.aiTuning[4];
-    MarkReplayEvent(rink::ReplayEvent::Hit, PlayerName(side, index), PlayerName(!side, world.puck.carrierIndex));
-    if (foul != Infraction::NoInfraction) AssessPenalty(side, index, foul);
+    rink::MarkReplayEvent(*this, rink::ReplayEvent::Hit, PlayerName(side, index),
+                          PlayerName(!side, world.puck.carrierIndex));
+    if (foul != Infraction::NoInfraction) rink::AssessPenalty(*this, side, index, foul);
     return true;
 }

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "rink/model/rinkModel.h"
+#include "rink/model/officiating/rinkBoxQueries.h"
 
 namespace rink {
 
@@ -76,5 +77,5 @@ void RinkModel::TickFatigue(float dt) {
             }
         }
     }
-    rink::TickFatigue(world.skaters, setup.homeRoster, setup.awayRoster, BoxedSlots(), dt);
+    rink::TickFatigue(world.skaters, setup.homeRoster, setup.awayRoster, rink::BoxedSlots(*this), dt);
 }

@@ -6,6 +6,8 @@
 
 #include "rink/model/plays/playMath.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/officiating/matchInjuries.h"
+#include "rink/model/officiating/penalties.h"
 
 bool RinkModel::GoalieMakesSave(const GoalieComponent& goalie, float reach, const GoalieRatings& ratings) {
     if (!world.puck.shotInFlight) return true;
@@ -80,12 +82,12 @@ void RinkModel::CheckGoalieContacts() {
                 const glm::vec2 mouth{(net.leftPostX + net.rightPostX) / 2.0f, net.goalLineY};
                 const bool foul = iceSide && play::Len(sk.pos - mouth) <= crease && goalieSide != side;
                 ++(side ? playtestTally.home : playtestTally.away).goalieContacts;
-                if (foul) AssessPenalty(side, i, Infraction::Interference);
+                if (foul) rink::AssessPenalty(*this, side, i, Infraction::Interference);
                 goalies.goalieContactCooldown = 2.0f;
                 const std::uint32_t seed = static_cast<std::uint32_t>(sk.playerId) * 40503u ^ world.rng ^
                                            static_cast<std::uint32_t>(Starter(goalieSide).id) * 2654435761u;
-                const GameInjury injury = RollInjury(seed, 0.16f);
-                if (!NoteGoalieInjury(goalieSide, injury)) return;
+                const GameInjury injury = rink::RollInjury(*this, seed, 0.16f);
+                if (!rink::NoteGoalieInjury(*this, goalieSide, injury)) return;
                 if (world.officiating.boxWalkPhase == BoxWalkPhase::None) {
                     Sound().PlaySfx(rink::kSfxWhistle, 1);
                     world.puck.vel = glm::vec2(0.0f);

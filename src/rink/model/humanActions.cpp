@@ -9,6 +9,8 @@
 #include "rink/model/puckMotion.h"
 #include "rink/model/rinkModel.h"
 #include "rink/model/teamTallies.h"
+#include "rink/model/officiating/penalties.h"
+#include "rink/model/rinkLifecycle.h"
 
 namespace {
 
@@ -45,7 +47,7 @@ void RinkModel::ProcessHumanActions(rink::SlotState& st, bool side, int index, O
             const Infraction foul = StickFoulFor(k.pos, k.component.vel, s.pos, PenaltyRoll());
             KnockLoose(*this, s.pos, s.checkPower);
             st.pokeCooldown = 0.8f;
-            if (foul != Infraction::NoInfraction) AssessPenalty(side, index, foul);
+            if (foul != Infraction::NoInfraction) rink::AssessPenalty(*this, side, index, foul);
         } else if (!otherHolds && !noSwitch) {
             const OnIceSkater* team = side ? world.skaters.home : world.skaters.away;
             int best = -1;
@@ -85,9 +87,9 @@ void RinkModel::ProcessHumanActions(rink::SlotState& st, bool side, int index, O
                 if (PenaltyRoll() < chance) {
                     KnockLoose(*this, s.pos, s.checkPower);
                     ++world.stats.teamTallies[rink::TallySide(side)][rink::kTallyTakeaways];
-                    if (s.playerId >= 0) ++SkaterLine(side, index).takeaways;
+                    if (s.playerId >= 0) ++rink::SkaterLine(*this, side, index).takeaways;
                 }
-                if (foul != Infraction::NoInfraction) AssessPenalty(side, index, foul);
+                if (foul != Infraction::NoInfraction) rink::AssessPenalty(*this, side, index, foul);
             }
         }
     }

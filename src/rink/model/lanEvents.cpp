@@ -7,6 +7,7 @@
 
 #include "rink/model/lanMatch.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/overlays/pauseMenu.h"
 
 namespace {
 
@@ -225,7 +226,8 @@ void RinkModel::NetEmitResyncBundle() {
     }
     NetEmitLineChange(false);
     NetEmitLineChange(true);
-    if (pause.paused || pause.pauseMenuOpen || pause.pauseRequester != -1) NetEmitPause(true, pause.pauseRequester);
+    if (pause.paused || pause.pauseMenuOpen || pause.pauseRequester != -1)
+        rink::NetEmitPause(*this, true, pause.pauseRequester);
     if (world.clock.gameOver || postGame.on) {
         const std::int32_t outcome = world.clock.homeScore == world.clock.awayScore
                                          ? 2

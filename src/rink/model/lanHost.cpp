@@ -11,6 +11,7 @@
 #include "rink/model/lanSetup.h"
 #include "rink/model/replay/worldSnapshot.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/overlays/pauseMenu.h"
 
 namespace {
 
@@ -101,8 +102,8 @@ void RinkModel::NetHostClientConnected(int clientId) {
 void RinkModel::NetHostClientDisconnected(int clientId, const std::string& reason) {
     logger.Log("LAN client " + std::to_string(clientId) + " disconnected: " + reason);
     if (pause.paused && pause.pauseRequester != -1) {
-        ClearPause();
-        NetEmitPause(false, -1);
+        rink::ClearPause(*this);
+        rink::NetEmitPause(*this, false, -1);
     }
     if (IsJoiner(clientId)) {
         lan.seatsLeft |= 1u << clientId;
@@ -182,8 +183,8 @@ void RinkModel::NetHostChunk(int clientId, const std::uint8_t* bytes, int size) 
         if (row < 0) return;
         if (bytes[1] == 1) {
             if (pause.pauseRequester != row) return;
-            ClearPause();
-            NetEmitPause(false, -1);
+            rink::ClearPause(*this);
+            rink::NetEmitPause(*this, false, -1);
             return;
         }
         const bool refused = pause.paused || pause.pauseMenuOpen || pause.pauseRequester != -1 ||
@@ -193,7 +194,7 @@ void RinkModel::NetHostChunk(int clientId, const std::uint8_t* bytes, int size) 
         pause.paused = true;
         pause.pauseRequester = row;
         pause.pausedSeconds = 0.0f;
-        NetEmitPause(true, row);
+        rink::NetEmitPause(*this, true, row);
     }
 }
 

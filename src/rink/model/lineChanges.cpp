@@ -7,6 +7,7 @@
 
 #include "rink/model/plays/playMath.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/officiating/rinkBoxQueries.h"
 
 namespace rink {
 
@@ -89,7 +90,7 @@ void RinkModel::TryOtfChange(bool side) {
     const bool defence = rink::RotateShift(def, rink::AverageLineEndurance(team, false), world.clock.period, false);
     if (!forwards && !defence) return;
     RecomputeDeterrence();
-    const rink::SlotFlags boxed = BoxedSlots()[side ? 0 : 1];
+    const rink::SlotFlags boxed = rink::BoxedSlots(*this)[side ? 0 : 1];
     if (forwards) rink::ArmLineChange(world.skaters, side, true, boxed);
     if (defence) rink::ArmLineChange(world.skaters, side, false, boxed);
 }

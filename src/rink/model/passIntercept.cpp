@@ -9,6 +9,7 @@
 #include "rink/model/puckPasses.h"
 #include "rink/model/rinkModel.h"
 #include "rink/model/teamTallies.h"
+#include "rink/model/rinkLifecycle.h"
 
 namespace rink {
 
@@ -85,12 +86,12 @@ bool RinkModel::TryPassIntercept(glm::vec2 from, glm::vec2 to, int passing, bool
     ++tally.intercepted;
     ++tally.laneIntercepts;
     ++world.stats.teamTallies[rink::TallySide(!side)][rink::kTallyTakeaways];
-    if (dman.playerId >= 0) ++SkaterLine(!side, best).takeaways;
+    if (dman.playerId >= 0) ++rink::SkaterLine(*this, !side, best).takeaways;
     if (world.puck.lastCarrierKnown && world.puck.lastCarrierSide == side) {
         ++world.stats.teamTallies[rink::TallySide(side)][rink::kTallyGiveaways];
         if (world.puck.lastCarrierIndex >= 0 && world.puck.lastCarrierIndex <= 4 &&
             SkatersOf(side)[world.puck.lastCarrierIndex].playerId >= 0)
-            ++SkaterLine(side, world.puck.lastCarrierIndex).giveaways;
+            ++rink::SkaterLine(*this, side, world.puck.lastCarrierIndex).giveaways;
     }
     return true;
 }

@@ -9,6 +9,8 @@
 #include "rink/model/plays/playMath.h"
 #include "rink/model/rinkModel.h"
 #include "rink/model/teamTallies.h"
+#include "rink/model/officiating/offsideIcing.h"
+#include "rink/model/rinkLifecycle.h"
 
 namespace {
 
@@ -84,7 +86,7 @@ void RinkModel::TakeLoosePuck() {
             if (world.puck.passSource >= 0 && world.puck.passSource <= 4) {
                 ++world.stats.teamTallies[rink::TallySide(world.puck.passSide)][rink::kTallyGiveaways];
                 if (SkatersOf(world.puck.passSide)[world.puck.passSource].playerId >= 0)
-                    ++SkaterLine(world.puck.passSide, world.puck.passSource).giveaways;
+                    ++rink::SkaterLine(*this, world.puck.passSide, world.puck.passSource).giveaways;
             }
             if (wasPass) {
                 rink::SideTally& tally = world.puck.passSide ? playtestTally.home : playtestTally.away;
@@ -115,7 +117,7 @@ void RinkModel::TakeLoosePuck() {
             }
             if (wasPass) {
                 ++(world.puck.passSide ? playtestTally.home : playtestTally.away).passesOk;
-                if (TestTwoLinePass(side, t.pos)) return;
+                if (rink::TestTwoLinePass(*this, side, t.pos)) return;
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "rink/model/plays/playMath.h"
 #include "rink/model/puckPasses.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/replay/replayRecorder.h"
 
 namespace {
 
@@ -136,9 +137,9 @@ void RinkModel::ReleasePuck(float power) {
     if (!aimed) world.puck.vel = 0.4f * c.component.vel + p * facing;
     rink::MarkRelease(world.puck, AttackDirOf(side), true);
     world.puck.shotInFlight = true;
-    MarkReplayEvent(rink::ReplayEvent::Shot,
-                    ReplayShooterName(world.puck.lastCarrierKnown ? world.puck.lastCarrierSide : side),
-                    GoalieName(!side));
+    rink::MarkReplayEvent(*this, rink::ReplayEvent::Shot,
+                          ReplayShooterName(world.puck.lastCarrierKnown ? world.puck.lastCarrierSide : side),
+                          GoalieName(!side));
     GoalieComponent& g = world.skaters.goalies[net];
     g.freezeTimer =
         g.reactionTime + (world.puck.previousCarrierKnown && world.puck.earlierCarrierKnown ? 0.025f : 0.0f);
@@ -156,7 +157,7 @@ void RinkModel::FireOneTimer() {
     world.puck.vel = play::Len(d) < 0.0001f ? glm::vec2(0.0f) : play::Unit(d) * speed;
     rink::MarkRelease(world.puck, AttackDirOf(side), true);
     world.puck.shotInFlight = true;
-    MarkReplayEvent(rink::ReplayEvent::Shot, ReplayShooterName(side), GoalieName(!side));
+    rink::MarkReplayEvent(*this, rink::ReplayEvent::Shot, ReplayShooterName(side), GoalieName(!side));
     Sound().PlaySfx(kSfxShot, 1);
 }
 

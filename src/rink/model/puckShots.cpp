@@ -7,6 +7,10 @@
 #include "rink/model/plays/playMath.h"
 #include "rink/model/rinkModel.h"
 #include "rink/model/teamTallies.h"
+#include "rink/model/officiating/matchInjuries.h"
+#include "rink/model/officiating/rinkFaceoff.h"
+#include "rink/model/replay/replayRecorder.h"
+#include "rink/model/rinkLifecycle.h"
 
 void RinkModel::RecordShot(bool side, bool goal) {
     const bool defending = !side;
@@ -14,7 +18,7 @@ void RinkModel::RecordShot(bool side, bool goal) {
     if (world.puck.lastCarrierKnown && world.puck.lastCarrierSide == side && world.puck.lastCarrierIndex >= 0 &&
         world.puck.lastCarrierIndex <= 4) {
         const OnIceSkater& shooter = (side ? world.skaters.home : world.skaters.away)[world.puck.lastCarrierIndex];
-        if (shooter.playerId >= 0) ++SkaterLine(side, world.puck.lastCarrierIndex).shots;
+        if (shooter.playerId >= 0) ++rink::SkaterLine(*this, side, world.puck.lastCarrierIndex).shots;
     }
     const Goalie& g = Starter(defending);
     if (g.id >= 0) {
@@ -25,7 +29,7 @@ void RinkModel::RecordShot(bool side, bool goal) {
     }
     if (setup.practiceDrill != 0) TallyDrillShot(side, goal);
     if (goal) {
-        MarkReplayEvent(rink::ReplayEvent::Goal, ReplayShooterName(side), GoalieName(defending));
+        rink::MarkReplayEvent(*this, rink::ReplayEvent::Goal, ReplayShooterName(side), GoalieName(defending));
         crowd.crowdExcitement = side ? 3.0f : 0.0f;
     } else {
         crowd.crowdExcitement = std::min(3.0f, crowd.crowdExcitement + (side ? 1.0f : 0.5f));
@@ -65,7 +69,7 @@ bool RinkModel::ResolveGoalLine(int net) {
     if (roll < 0.25f + 0.45f * rcShare) {
         Sound().PlaySfx(rink::kSfxWhistle, 1);
         maybePlayArenaSting();
-        Faceoff(Stoppage::Freeze, world.puck.pos.x, world.puck.pos.y, AttackDirOf(shooting));
+        rink::Faceoff(*this, Stoppage::Freeze, world.puck.pos.x, world.puck.pos.y, AttackDirOf(shooting));
         return true;
     }
     return false;
@@ -86,5 +90,5 @@ bool RinkModel::BlockInjury(bool side, int index, float speed) {
                                static_cast<std::uint32_t>(shooterId) * 0x9e37u;
     const GameInjury injury = rink::RollGameInjury(seed, rink::ThresholdsForScale(p), true);
     if (injury.tier == 0) return false;
-    return AssessInjury(side, index, injury);
+    return rink::AssessInjury(*this, side, index, injury);
 }

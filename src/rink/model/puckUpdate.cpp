@@ -6,6 +6,8 @@
 #include "rink/model/puckMotion.h"
 #include "rink/model/rinkModel.h"
 #include "rink/model/teamTallies.h"
+#include "rink/model/officiating/offsideIcing.h"
+#include "rink/model/rinkLifecycle.h"
 
 void RinkModel::UpdatePuck(float dt) {
     if (!(dt > 0.0f) || !std::isfinite(dt)) return;
@@ -27,14 +29,15 @@ void RinkModel::UpdatePuck(float dt) {
 
     if (step.blocker >= 0) {
         ++world.stats.teamTallies[rink::TallySide(blockSide)][rink::kTallyBlockedShots];
-        if (SkatersOf(blockSide)[step.blocker].playerId >= 0) ++SkaterLine(blockSide, step.blocker).blockedShots;
+        if (SkatersOf(blockSide)[step.blocker].playerId >= 0)
+            ++rink::SkaterLine(*this, blockSide, step.blocker).blockedShots;
         if (BlockInjury(blockSide, step.blocker, step.blockSpeed)) return;
     }
 
     // Save or goal.
     if (step.crossedNet >= 0 && ResolveGoalLine(step.crossedNet)) return;
 
-    if (TestIcing()) return;
+    if (rink::TestIcing(*this)) return;
 
     if (world.puck.pickupLockout > 0.0f) return;
     TakeLoosePuck();

@@ -8,6 +8,9 @@
 #include <limits>
 
 #include "rink/model/art/celebrationHats.h"
+#include "rink/model/officiating/penaltyBox.h"
+#include "rink/model/officiating/rinkFaceoff.h"
+#include "rink/model/rinkLifecycle.h"
 
 void RinkModel::NoteCarrier(bool side, int index) {
     if (world.puck.lastCarrierKnown && world.puck.lastCarrierSide == side && world.puck.lastCarrierIndex == index)
@@ -73,7 +76,7 @@ void RinkModel::BeginGoalCelebration(bool side, int homeGoalieId, int awayGoalie
                 s.pos = s.anchor;
                 s.component.vel = glm::vec2(0.0f);
             }
-            SeatBoxedSkaters(!side);
+            rink::SeatBoxedSkaters(*this, !side);
         }
     }
 
@@ -81,7 +84,7 @@ void RinkModel::BeginGoalCelebration(bool side, int homeGoalieId, int awayGoalie
     const bool scorerCounts = celebration.scorerIndex >= 0 && SkatersOf(side)[celebration.scorerIndex].playerId >= 0;
     std::int32_t scorerGoals = 0;
     if (scorerCounts) {
-        PlayerStatLine& line = SkaterLine(side, celebration.scorerIndex);
+        PlayerStatLine& line = rink::SkaterLine(*this, side, celebration.scorerIndex);
         ++line.goals;
         if (celebration.powerPlayGoal) {
             ++line.powerPlayGoals;
@@ -94,7 +97,7 @@ void RinkModel::BeginGoalCelebration(bool side, int homeGoalieId, int awayGoalie
     }
     for (const std::int32_t a : celebration.assistIndex) {
         if (a < 0 || SkatersOf(side)[a].playerId < 0) continue;
-        PlayerStatLine& line = SkaterLine(side, a);
+        PlayerStatLine& line = rink::SkaterLine(*this, side, a);
         ++line.assists;
         if (celebration.powerPlayGoal) ++line.powerPlayPoints;
         else if (shortHanded) ++line.shortHandedPoints;
@@ -117,8 +120,8 @@ void RinkModel::BeginGoalCelebration(bool side, int homeGoalieId, int awayGoalie
     // 9. Plus-minus for everybody on the ice, except on a power play.
     if (!celebration.powerPlayGoal) {
         for (int i = 0; i < 5; ++i) {
-            if (!IsBoxed(side, i) && SkatersOf(side)[i].playerId >= 0) ++SkaterLine(side, i).plusMinus;
-            if (!IsBoxed(!side, i) && SkatersOf(!side)[i].playerId >= 0) --SkaterLine(!side, i).plusMinus;
+            if (!IsBoxed(side, i) && SkatersOf(side)[i].playerId >= 0) ++rink::SkaterLine(*this, side, i).plusMinus;
+            if (!IsBoxed(!side, i) && SkatersOf(!side)[i].playerId >= 0) --rink::SkaterLine(*this, !side, i).plusMinus;
         }
     }
 
@@ -157,7 +160,7 @@ void RinkModel::EndGoalCelebration() {
     if (!(crowd.goalCheerTimer > 0.0f)) Sound().HaltLoopChannel();
     if (world.clock.gameOver) return;
     if (celebration.powerPlayGoal || celebration.scorerSide) celebration.stingPending = true;
-    Faceoff(Stoppage::Opening, centerX, centerY, AttackDir::Top);
+    rink::Faceoff(*this, Stoppage::Opening, centerX, centerY, AttackDir::Top);
 }
 
 void RinkModel::NoteGoalAgainst(bool side) {

@@ -1,10 +1,14 @@
 // Entering and leaving the match, closing the pregame board, and the names
 // the rest of the match labels players with.
+#include "rink/model/rinkLifecycle.h"
+
 #include "rink/model/rinkModel.h"
 
 #include <algorithm>
 
 #include "franchise/season/streaks.h"
+#include "rink/model/officiating/penaltyBox.h"
+#include "rink/model/officiating/rinkFaceoff.h"
 
 namespace {
 
@@ -33,7 +37,7 @@ void RinkModel::EnterMatch() {
     // Drills and the replay viewer open without a board, so the organ plays
     // at the opening faceoff; otherwise it plays when the board is closed.
     if (!intro.introOpen) celebration.stingPending = true;
-    Faceoff(Stoppage::Opening, centerX, centerY, AttackDir::Top);
+    rink::Faceoff(*this, Stoppage::Opening, centerX, centerY, AttackDir::Top);
 }
 
 void RinkModel::ExitMatch() {
@@ -60,7 +64,7 @@ void RinkModel::CloseIntro() {
 std::string RinkModel::PlayerName(bool side, int index) const {
     if (index < 0 || index > 4) return {};
     const std::int32_t id = SkatersOf(side)[index].playerId;
-    const Player* p = FindRosterPlayerById(side, id);
+    const Player* p = rink::FindRosterPlayerById(*this, side, id);
     return p != nullptr ? p->name : std::string();
 }
 
@@ -75,9 +79,13 @@ std::string RinkModel::ReplayShooterName(bool side) const {
     return PlayerName(side, world.puck.lastCarrierIndex);
 }
 
-PlayerStatLine& RinkModel::SkaterLine(bool side, int index) {
-    const std::int32_t id = SkatersOf(side)[index].playerId;
-    for (PlayerStatLine& line : world.stats.skaters)
+namespace rink {
+
+PlayerStatLine& SkaterLine(RinkModel& match, bool side, int index) {
+    const std::int32_t id = match.SkatersOf(side)[index].playerId;
+    for (PlayerStatLine& line : match.world.stats.skaters)
         if (line.id == id && line.home == side) return line;
-    return world.stats.player(side, id, PlayerName(side, index));
+    return match.world.stats.player(side, id, match.PlayerName(side, index));
 }
+
+}  // namespace rink

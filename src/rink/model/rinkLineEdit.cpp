@@ -11,6 +11,7 @@
 #include "franchise/leagueWorld.h"
 #include "franchise/season/gameRoster.h"
 #include "rink/model/plays/specialUnits.h"
+#include "rink/model/officiating/penaltyBox.h"
 
 namespace {
 
@@ -40,9 +41,9 @@ void rink::PrepareLineEdit(MatchScreenModel& screen, const RinkModel& m, bool si
     const SpecialUnits& units = side ? m.setup.homeSpecialUnits : m.setup.awaySpecialUnits;
     for (size_t u = 0; u < 2; ++u) {
         for (size_t k = 0; k < 5; ++k)
-            screen.editLines.powerPlay[u][k] = KeyOf(m.FindRosterPlayerById(side, units.powerPlay[u][k]));
+            screen.editLines.powerPlay[u][k] = KeyOf(rink::FindRosterPlayerById(m, side, units.powerPlay[u][k]));
         for (size_t k = 0; k < 4; ++k)
-            screen.editLines.penaltyKill[u][k] = KeyOf(m.FindRosterPlayerById(side, units.penaltyKill[u][k]));
+            screen.editLines.penaltyKill[u][k] = KeyOf(rink::FindRosterPlayerById(m, side, units.penaltyKill[u][k]));
     }
     // The side's tactic as the editor's automatic lines and picker read it.
     screen.editLines.strategySet = true;

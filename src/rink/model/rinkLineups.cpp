@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "franchise/autoLines.h"
+#include "rink/model/officiating/penaltyBox.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ void RinkModel::FieldOnIce(bool side, bool isChange, int onlySlot) {
             bool serving = false;
             for (int s = 0; s < 5; ++s) serving = serving || (team[s].playerId == id && IsBoxed(side, s));
             if (serving) continue;
-            const Player* p = FindRosterPlayerById(side, id);
+            const Player* p = rink::FindRosterPlayerById(*this, side, id);
             if (p == nullptr) continue;
             const bool defence = IsDefenceRole(p->role);
             int slot = kPkSlots[place];
@@ -169,7 +170,7 @@ void RinkModel::FieldOnIce(bool side, bool isChange, int onlySlot) {
     for (int s = 0; s < 5; ++s) {
         if (!refill[s]) continue;
         const std::int32_t unitId = unitIds[static_cast<std::size_t>(s)];
-        const Player* p = unitId >= 0 ? FindRosterPlayerById(side, unitId) : nullptr;
+        const Player* p = unitId >= 0 ? rink::FindRosterPlayerById(*this, side, unitId) : nullptr;
         if (p == nullptr) {
             p = s < 3 ? &roster.lines[static_cast<std::size_t>(line)][static_cast<std::size_t>(s)]
                       : &roster.pairs[static_cast<std::size_t>(pair)][static_cast<std::size_t>(s - 3)];
@@ -274,7 +275,6 @@ void RinkModel::RemapSlotIndices(bool side, int a, int b) {
     if (a >= 0 && a <= 4 && b >= 0 && b <= 4)
         std::swap(world.skaters.lineChanges[side ? 0 : 1][a], world.skaters.lineChanges[side ? 0 : 1][b]);
 }
-
 
 void RinkModel::RecomputeDeterrence() {
     for (bool side : {true, false}) {

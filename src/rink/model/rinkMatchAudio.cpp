@@ -2,6 +2,7 @@
 // the moment, the cheer after a home goal, and the ambience loop whose level
 // follows the puck, the strength on the ice, excitement and the score.
 #include "rink/model/rinkModel.h"
+#include "rink/model/overlays/pauseMenu.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,7 @@ void RinkModel::ReconcileMusic() {
         Sound().PlayMusic(rink::kTrackIntermission);
         return;
     }
-    if (PauseMenuUp() || overlayShown) {
+    if (rink::PauseMenuUp(*this) || overlayShown) {
         Sound().PlayMusic(rink::kTrackPauseMenu);
         return;
     }
@@ -28,8 +29,8 @@ void RinkModel::ReconcileMusic() {
 
 void RinkModel::ReconcileAmbience(float dt) {
     const bool overlayShown = pause.screenHold.panelShown;
-    const bool stopped = PauseMenuUp() || overlayShown || world.clock.skatingOff || world.clock.inIntermission ||
-                         postGame.on || intro.introOpen || setup.practiceDrill != 0;
+    const bool stopped = rink::PauseMenuUp(*this) || overlayShown || world.clock.skatingOff ||
+                         world.clock.inIntermission || postGame.on || intro.introOpen || setup.practiceDrill != 0;
     const bool quiet = stopped || celebration.celebrating;
 
     // 1. The cheer after a home goal.

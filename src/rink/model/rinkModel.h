@@ -202,11 +202,6 @@ public:
     void NoteGoalAgainst(bool side);
     void maybePlayArenaSting();
 
-    // --- Faceoffs ---
-    void Faceoff(Stoppage stoppage, float x, float y, AttackDir dir);
-    void ResetForFaceoff(const FaceoffDot& dot);
-    void ResolveFaceoffDraw();
-
     // --- Human control ---
     bool SideHasHuman(bool side) const;
     bool IsHumanControlled(bool side, int index) const;
@@ -240,9 +235,6 @@ public:
             return true;
         return rink::IsBoxed(world.officiating, world.skaters, side, skater);
     }
-    // IsBoxed for every slot of both sides ([0] home), for the free
-    // functions that leave those slots out.
-    rink::SideSlotFlags BoxedSlots() const;
     int ServedMinorCount(bool side) const { return rink::ServedMinorCount(BoxOf(side)); }
     bool IsInjured(bool side, int playerId) const { return rink::IsInjured(world.officiating, side, playerId); }
 
@@ -253,105 +245,24 @@ public:
     void NetStop();
     void NetClientRenderState(float dt);
     void NetEmitClockSync();
-    void RecordReplayFrame(float dt);
     void FinishGoalieSubstitution();
-    void TickPenalties(float gameSeconds);
-    void TickDelayedPenalty(bool penalisedSideHasPuck, bool cancel);
-    void SeatBoxedSkaters(bool side);
-    void ClearPeriodInjuries();
     void TickFatigue(float dt);
     void TryOtfChange(bool side);
     void UpdateLineChangeChoreo(float dt);
-    void PresentFightLock(float dt);
-    void ResolveCurrentFight();
-    void TickFightEcosystem(float dt);
-    bool MaybePostWhistleFight(float x, AttackDir dir);
     void UpdateSkaters(float dt);
     void UpdateGoalies(float dt);
     void ResolveBodyContacts();
     void CheckGoalieContacts();
     void UpdatePuck(float dt);
-    void UpdateOffside();
-    int PuckZoneFor(bool side) const;
     void SetupPractice();
-    void WritePlaytestSummary();
 
     // --- Penalties and the penalty box (penalties.cpp, penaltyBox.cpp) ---
-    // Sides: true is home; a skater is an on-ice slot 0..4. Seconds are game seconds.
-    void AssessPenalty(bool side, int skater, Infraction infraction);
-    // offender: slot charged with the penalty; outside 0..4 the serving skater himself.
-    void BookMinorPenalty(bool side, int skater, Infraction infraction, float seconds, bool fullStrength,
-                          bool clearFlashes, int offender);
-    void AssessScrumMinor(bool side, int skater);
-    void ReleaseFromBox(bool side, int skater);
-    bool SeatedInBox(bool side, int skater) const;
-    const Player* FindRosterPlayerById(bool side, int playerId) const;
     PenaltyBox& BoxOf(bool side) { return rink::BoxOf(world.officiating, side); }
     const PenaltyBox& BoxOf(bool side) const { return rink::BoxOf(world.officiating, side); }
 
-    // --- Fights (fights.cpp, fightResolution.cpp) ---
-    bool FightingAllowed() const;
-    void BookDeclinedTension();
-    void StageFight(bool side);
-    void MaybeRetaliationFight(bool side, float stun);
-    bool BookMatchingRoughing(int homeSkater, int awaySkater, float x, AttackDir dir);
-    void TryStartFight(int homeSkater, int awaySkater);
-    int PickFightServer(bool side, int fighter) const;
-    void BookFightGameMisconduct(bool side, int fighter);
-    void NoteFightOnStatLine(bool side, int skater);
-    void PayFightStamina(bool side, int skater, float amount);
-
-    // --- In-game injuries (matchInjuries.cpp) ---
-    // The match injury roll for a seed and exposure under this match's rules.
-    GameInjury RollInjury(std::uint32_t seed, float exposure) const;
-    bool NoteInjury(bool side, int index, const GameInjury& injury);
-    bool AssessInjury(bool side, int index, const GameInjury& injury);
-    bool NoteGoalieInjury(bool side, const GameInjury& injury);
-
-    // --- Replays (replayRecorder.cpp, replayViewer.cpp) ---
-    // Copies of the closed replays and of the one being captured (when it has
-    // frames), stamped with the capture time (Unix seconds), the clubs, their
-    // labels and the rink, for the replay list.
-    std::vector<rink::Replay> ReplaysForViewer(std::uint32_t captureTime) const;
-
-    // --- Pause and what the menus ask (pauseMenu.cpp, threeStars.cpp) ---
-    // This machine's pause menu is up: its own pause (offline, or the
-    // host's for everyone) or the break between periods.
-    bool PauseMenuUp() const;
-    // The menu takes the frame: it is up, or on the host a client's pause
-    // has lasted a minute and the host may end it.
-    bool PauseMenuTakesInput() const;
-    // The LAN match is held by someone else's pause: the host's for a client,
-    // a client's for the host or another client. Never this machine's own.
-    bool RemotePauseShown() const;
-    // Ends the pause; on the host the clients are told.
-    void RequestPauseResume();
-    // Ends the pause and tells nobody.
-    void ClearPause();
-    // Host only: the pause event (on, owner row) to every client.
-    void NetEmitPause(bool on, int owner);
-    // A side's label from the configuration, else "HOME" or "AWAY".
-    std::string SideLabel(bool side) const;
-    // A side's club abbreviation, else "HOM" or "AWY".
-    std::string AbbrOf(bool side) const;
-    bool LinesChangeAutomatically(bool side) const;
-    // The side whose goalie the menu changes: the human one (home when both
-    // are); false when both sides are computer-run.
-    bool GoalieChangeSide(bool& side) const;
-    // The other goalie of that side: at once in a drill, else at the next whistle.
-    void ChangeHumanGoalie();
-    // The side's next strategy: presets, then the custom plays, wrapping.
-    void CycleStrategy(bool side);
-    // A test's shortcut to the final: a level game gets a home goal.
-    void EndGameNow();
-    std::array<GameStar, 3> ThreeStarsOfGame() const;
-
     // --- Playtest summary (playtestTally.cpp) ---
-    // The eight PLAYTEST lines game over writes to standard error.
-    std::string PlaytestSummary() const;
     // Writes the summary in one write when the debug flag is set, outside a
     // drill and the replay viewer; game over calls it.
-
 
     // --- Play on the ice: skaters, goalies, contacts, the puck and the rules ---
     void ProcessHumanActions(rink::SlotState& st, bool side, int index, OnIceSkater& s, float dt, bool noSwitch);
@@ -365,10 +276,6 @@ public:
     void ReleaseFlipClear();
     void ReleasePuck(float power);
     void ReleaseAiPuck(bool side, int index, float speed, glm::vec2 dir);
-    // True when icing was whistled (called by the puck tick).
-    bool TestIcing();
-    // True when a two-line pass was whistled for the receiver's position.
-    bool TestTwoLinePass(bool side, glm::vec2 receiverPos);
     bool TryBodyCheck(bool side, int index);
     bool TryPokeCheck(bool side, int index, float reach);
     void AddHitTension(float strength);
@@ -389,27 +296,6 @@ public:
     }
     AttackDir AttackDirOf(bool side) const { return side ? world.clock.homeAttackDir : world.clock.awayAttackDir; }
     const GoalieRatings& GoalieRatingsOf(bool side) const { return setup.goalieStamps[side ? 0 : 1].ratings; }
-
-    // --- Replay marks and the computer players ---
-    void MarkReplayEvent(rink::ReplayEvent kind, const std::string& first, const std::string& second);
-    void UpdateAiSkater(bool side, int index, float dt);
-    // --- Computer players (rinkAi.cpp, aiShapes.cpp, aiForward.cpp, aiDefense.cpp,
-    // aiSupport.cpp, aiPenaltyKill.cpp) ---
-    bool UmbrellaSet(bool side, int skipIndex) const;
-    void ForceRimAround(bool side, int index);
-    // Where the skater stands in his side's shape when no role calls him.
-    glm::vec2 FormationSpot(bool side, int index) const;
-    // A chaser's body check, else his poke check when the puck is within reach.
-    // A role's pressure passes allowBody false when it is no place to finish a check.
-    void TryAiChecks(bool side, int index, float pokeReach, bool pokeInReach, bool allowBody = true);
-    // A role's pressure: a body check is finished along the boards, or in open ice
-    // now and then by a player with a taste for it.
-    bool BodyCheckFits(bool side, int index);
-    float AiPokeReach(const OnIceSkater& s) const;
-    glm::vec2 MostDangerousThreat(bool side, bool& found) const;
-    bool IsPuckSideForward(bool side, int index) const;
-    glm::vec2 OpposingDPoint(bool side, int wing, bool& found) const;
-    glm::vec2 PenaltyKillDiamondTarget(bool side, int index) const;
 
     // --- Fatigue and line changes (fatigue.cpp, lineChanges.cpp) ---
     void QueueLineCycle(bool side, int step);
@@ -447,8 +333,6 @@ private:
     void TickPostGame(float dt);
     void TickSkateOff(float dt);
     void TickPlay(float dt);
-    void TickBoxWalkGlide(float dt);
-    void TickBoxWalk(float dt);
     void TickInputTimers(float dt);
     void TickAttackSupport(float dt);
     void AccrueIceTime(bool side, float dt);
@@ -457,9 +341,6 @@ private:
     // A new period's goalie time starts from nothing.
     void StartPeriodGoalieTime();
     void StepClock(float dt);
-    // Faceoff and game-over helpers.
-    void RotateUnitsAtWhistle();
-    void PlayPendingSting();
     void CreditDecidingGoals();
     void CreditGoalieDecisions();
     void FillMatchResult();
@@ -469,8 +350,6 @@ private:
     // Lineup helpers.
     void MoveBoxedToKillSlots(bool side);
     float ShortestPenalty(bool side) const;
-    // The skater's line in the game statistics, appended under his name.
-    PlayerStatLine& SkaterLine(bool side, int index);
 
     void ApplyPracticeDrill();
     void ChooseClubs();
@@ -504,7 +383,6 @@ private:
     void NetApplyEvent(std::uint8_t kind, std::span<const std::int32_t> fields);
     void NetHostClientConnected(int clientId);
     void NetClientConnected();
-    void UpdateCamera();
     void SkateToBench(float dt);
     void SkateTeamToBench(bool side, float dt);
     void DrivePostGameSkaters(float dt);
@@ -515,24 +393,7 @@ private:
     // A shot on goal of the drill's own counting: the shooter's in the
     // shooting drill, those at the person's goalie in the goalie drill.
     void TallyDrillShot(bool side, bool goal);
-    OnIceSkater* EnforcerOrProxy(bool side);
-    int BuildFightPool(bool side, fight::Candidate* out) const;
-    bool PickCombatants(bool side, int& mine, int& theirs);
-    int AssessFightMajor(bool side, int fighter);
-    // The Archetype of the player now in a slot (his roster record), TwoWayForward when unknown.
-    Archetype SlotArchetype(bool side, int skater) const;
-    // Whether the side's fighter (EnforcerOrProxy) is a designated enforcer.
-    bool EnforcerIsDesignated(bool side) const;
-    // The same among the skaters no person drives this tick: how the
-    // computer's skaters share out their roles beside a person's.
-    int NearestComputerSkaterTo(bool side, glm::vec2 p) const;
     void FireOneTimer();
     void RecordShot(bool side, bool goal);
     void TakeLoosePuck();
-    // Each true exactly when it stepped the skater (or played the puck) this tick.
-    bool UpdateForward(bool side, int index, float dt, const rink::AiSteer& steer);
-    bool UpdateDefenseman(bool side, int index, float dt, const rink::AiSteer& steer);
-    bool UpdateOffenseSupport(bool side, int index, float dt, const rink::AiSteer& steer);
-    // He would reach in from behind a carrier skating away: a hook, not a poke.
-    bool StickFromBehind(bool side, int index) const;
 };

@@ -10,6 +10,9 @@
 
 #include "rink/model/ai/steering.h"
 #include "rink/model/matchClock.h"
+#include "rink/model/officiating/matchInjuries.h"
+#include "rink/model/officiating/rinkFaceoff.h"
+#include "rink/model/overlays/playtestTally.h"
 
 namespace {
 
@@ -28,7 +31,7 @@ void RinkModel::StartNextPeriod() {
     if (!world.clock.inIntermission && lan.netRole != NetRole::Client) return;
     rink::EndPeriod(world.clock);
     StartPeriodGoalieTime();
-    ClearPeriodInjuries();
+    rink::ClearPeriodInjuries(*this);
     if (world.clock.period > world.clock.regulationPeriods) celebration.stingPending = true;
     rink::SetEndsForPeriod(world.clock);
     UpdateGoalieAssignment();
@@ -52,7 +55,7 @@ void RinkModel::StartNextPeriod() {
     world.puck.vel = glm::vec2(0.0f);
     const std::int32_t value = world.clock.period;
     NetEmitEvent(rink::MatchEvent::NextPeriod, std::span(&value, 1));
-    Faceoff(Stoppage::PeriodStart, centerX, centerY, AttackDir::Top);
+    rink::Faceoff(*this, Stoppage::PeriodStart, centerX, centerY, AttackDir::Top);
 }
 
 void RinkModel::EnterGameOver() {
@@ -61,7 +64,7 @@ void RinkModel::EnterGameOver() {
     world.clock.skatingOff = false;
     postGame.on = true;
     postGame.holdTimer = 10.0f;
-    if (setup.debug && setup.practiceDrill == 0 && !pause.screenHold.replayShown) WritePlaytestSummary();
+    if (setup.debug && setup.practiceDrill == 0 && !pause.screenHold.replayShown) rink::WritePlaytestSummary(*this);
     if (lan.netRole != NetRole::Client) {
         // Clients receive these decisions from the host.
         CreditDecidingGoals();

@@ -2,11 +2,14 @@
 // tick runs (network, hook, music, crowd, sting, announcer), the gates that
 // freeze the match, and the choice of the one mode that runs. Also the
 // camera and what the match does by itself when nobody presses a key.
+#include "rink/model/rinkUpdate.h"
+
 #include "rink/model/rinkModel.h"
 
 #include <algorithm>
 
 #include "engine/clock.h"
+#include "rink/model/replay/replayRecorder.h"
 
 namespace {
 
@@ -46,7 +49,7 @@ void RinkModel::Tick() {
         pause.screenHold.panelShown)
         return;
 
-    RecordReplayFrame(dt);
+    rink::RecordReplayFrame(*this, dt);
     ConsumeInjuryBanners(dt);
     if (celebration.celebrating) {
         TickCelebration(dt);
@@ -94,7 +97,11 @@ bool RinkModel::InStoppage() const {
     return world.clock.faceoffTimer > 0.0f || world.officiating.boxWalkPhase != BoxWalkPhase::None;
 }
 
-void RinkModel::UpdateCamera() { UpdateCameraOn(world.puck.pos.y); }
+namespace rink {
+
+void UpdateCamera(RinkModel& match) { match.UpdateCameraOn(match.world.puck.pos.y); }
+
+}  // namespace rink
 
 void RinkModel::UpdateCameraOn(float y) {
     const float view = static_cast<float>(setup.screenHeight);

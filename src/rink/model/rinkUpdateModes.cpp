@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rink/model/ai/steering.h"
+#include "rink/model/rinkUpdate.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ void RinkModel::TickCelebration(float dt) {
             StepSkater(s, SteerToward(s.pos, spots[a], 10.0f), dt, 0.5f);
         }
     }
-    UpdateCamera();
+    rink::UpdateCamera(*this);
 }
 
 void RinkModel::TickPostGame(float dt) {
@@ -92,7 +93,7 @@ void RinkModel::TickPostGame(float dt) {
         UpdateCameraOn(WinnersGatheringPoint().y);
         return;
     }
-    UpdateCamera();
+    rink::UpdateCamera(*this);
 }
 
 void RinkModel::TickSkateOff(float dt) {
@@ -105,7 +106,7 @@ void RinkModel::TickSkateOff(float dt) {
         world.clock.inIntermission = true;
         if (control.homeCpu && control.awayCpu) world.clock.intermissionTimer = 15.0f;
     }
-    UpdateCamera();
+    rink::UpdateCamera(*this);
 }
 
 void RinkModel::SkateToBench(float dt) {

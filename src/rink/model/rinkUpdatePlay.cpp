@@ -6,6 +6,16 @@
 
 #include "rink/model/matchClock.h"
 #include "rink/model/matchSoundSink.h"
+#include "rink/model/ai/aiShapes.h"
+#include "rink/model/officiating/fightResolution.h"
+#include "rink/model/officiating/fights.h"
+#include "rink/model/officiating/offsideIcing.h"
+#include "rink/model/officiating/penalties.h"
+#include "rink/model/officiating/penaltyBox.h"
+#include "rink/model/officiating/rinkBoxWalk.h"
+#include "rink/model/officiating/rinkFaceoff.h"
+#include "rink/model/rinkLifecycle.h"
+#include "rink/model/rinkUpdate.h"
 
 void RinkModel::TickPlay(float dt) {
     if (goalies.goalieSubTimer > 0.0f) {
@@ -16,24 +26,24 @@ void RinkModel::TickPlay(float dt) {
         // Nobody moves while a draw is pending.
         world.clock.faceoffTimer -= dt;
         if (lan.clientFaceoffTimer > 0.0f) lan.clientFaceoffTimer -= dt;
-        if (world.clock.faceoffTimer <= 0.0f) ResolveFaceoffDraw();
-        UpdateCamera();
+        if (world.clock.faceoffTimer <= 0.0f) rink::ResolveFaceoffDraw(*this);
+        rink::UpdateCamera(*this);
         return;
     }
     if (world.officiating.boxWalkPhase == BoxWalkPhase::Glide) {
-        TickBoxWalkGlide(dt);
-        UpdateCamera();
+        rink::TickBoxWalkGlide(*this, dt);
+        rink::UpdateCamera(*this);
         return;
     }
     if (world.officiating.boxWalkPhase == BoxWalkPhase::Walk) {
-        TickBoxWalk(dt);
+        rink::TickBoxWalk(*this, dt);
         return;
     }
     if (lan.netRole == NetRole::Client) {
         // The host's snapshots drive a client's world.
         TickFatigue(dt);
         NetClientRenderState(dt);
-        UpdateCamera();
+        rink::UpdateCamera(*this);
         return;
     }
     if (world.officiating.offsideGraceTimer > 0.0f) world.officiating.offsideGraceTimer -= dt;
@@ -44,15 +54,15 @@ void RinkModel::TickPlay(float dt) {
     if (world.puck.timerB > 0.0f) world.puck.timerB -= dt;
     if (banners.goalieChangeSeconds > 0.0f) banners.goalieChangeSeconds -= dt;
     // Penalty clocks run on game time; a drill stops them.
-    if (setup.practiceDrill == 0) TickPenalties(dt * world.clock.clockRate);
+    if (setup.practiceDrill == 0) rink::TickPenalties(*this, dt * world.clock.clockRate);
     TickFatigue(dt);
     if (world.officiating.fightPhase == FightPhase::Fighting) {
         world.officiating.fightTimer =
             world.officiating.fightTimer - dt > 0.0f ? world.officiating.fightTimer - dt : 0.0f;
-        PresentFightLock(dt);
+        rink::PresentFightLock(*this, dt);
         if (world.officiating.fightPhase == FightPhase::Fighting && world.officiating.fightTimer == 0.0f)
-            ResolveCurrentFight();
-        UpdateCamera();
+            rink::ResolveCurrentFight(*this);
+        rink::UpdateCamera(*this);
         return;
     }
 
@@ -62,7 +72,7 @@ void RinkModel::TickPlay(float dt) {
     TryOtfChange(true);
     TryOtfChange(false);
     UpdateLineChangeChoreo(dt);
-    TickFightEcosystem(dt);
+    rink::TickFightEcosystem(*this, dt);
     AccrueIceTime(false, dt);
     AccrueIceTime(true, dt);
     UpdateSkaters(dt);
@@ -71,11 +81,11 @@ void RinkModel::TickPlay(float dt) {
     if (goalies.goalieContactCooldown > 0.0f) goalies.goalieContactCooldown -= dt;
     CheckGoalieContacts();
     UpdatePuck(dt);
-    UpdateOffside();
+    rink::UpdateOffside(*this);
     const bool penalisedHasPuck = world.puck.possession != Possession::Loose &&
                                   (world.puck.possession == Possession::Home) == world.officiating.delayedPenaltySide;
-    TickDelayedPenalty(penalisedHasPuck, false);
-    UpdateCamera();
+    rink::TickDelayedPenalty(*this, penalisedHasPuck, false);
+    rink::UpdateCamera(*this);
     StepClock(dt);
 }
 
@@ -89,7 +99,7 @@ void RinkModel::TickAttackSupport(float dt) {
         crowd.attackSupportSide = side;
         crowd.attackSupportTimer = 0.0f;
     }
-    const int zone = PuckZoneFor(side);
+    const int zone = rink::PuckZoneFor(*this, side);
     if (zone == 1 || zone == 2) {
         crowd.attackSupportTimer = 5.0f;
     } else if (crowd.attackSupportTimer > 0.0f) {
@@ -124,7 +134,7 @@ void RinkModel::AccrueSkaterTime(bool side, float gameSeconds) {
     const int opp = ServedMinorCount(!side);
     for (int i = 0; i < 5; ++i) {
         if (IsBoxed(side, i) || SkatersOf(side)[i].playerId < 0) continue;
-        PlayerStatLine& line = SkaterLine(side, i);
+        PlayerStatLine& line = rink::SkaterLine(*this, side, i);
         line.timeOnIce += gameSeconds;
         if (own < opp) line.powerPlayTime += gameSeconds;
         else if (own > opp) line.shortHandedTime += gameSeconds;

@@ -1,12 +1,15 @@
 // The skater tick: which skaters people drive (slot claims or the single
 // person), their skating step and actions, and the computer driver for
 // everyone else; with the small skater queries the play code shares.
+#include "rink/model/skaterUpdate.h"
+
 #include <algorithm>
 #include <limits>
 
 #include "rink/model/plays/playMath.h"
 #include "rink/model/puckMotion.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/ai/rinkAi.h"
 
 namespace {
 
@@ -33,9 +36,13 @@ int RinkModel::NearestSkaterTo(bool side, glm::vec2 p) const {
     return best;
 }
 
-int RinkModel::NearestComputerSkaterTo(bool side, glm::vec2 p) const {
-    return NearestUnclaimedSkaterTo(side, p, control.humanDriven[side ? 0 : 1]);
+namespace rink {
+
+int NearestComputerSkaterTo(const RinkModel& match, bool side, glm::vec2 p) {
+    return match.NearestUnclaimedSkaterTo(side, p, match.control.humanDriven[side ? 0 : 1]);
 }
+
+}  // namespace rink
 
 int RinkModel::NearestUnclaimedSkaterTo(bool side, glm::vec2 p, const bool claimed[5]) const {
     const OnIceSkater* team = side ? world.skaters.home : world.skaters.away;
@@ -179,9 +186,9 @@ void RinkModel::UpdateSkaters(float dt) {
             ProcessHumanActions(st, side, m, s, dt, row.position == -2);
         }
         for (int i = 0; i < 5; ++i)
-            if (!control.humanDriven[0][i]) UpdateAiSkater(true, i, dt);
+            if (!control.humanDriven[0][i]) rink::UpdateAiSkater(*this, true, i, dt);
         for (int i = 0; i < 5; ++i)
-            if (!control.humanDriven[1][i]) UpdateAiSkater(false, i, dt);
+            if (!control.humanDriven[1][i]) rink::UpdateAiSkater(*this, false, i, dt);
         return;
     }
 
@@ -211,7 +218,7 @@ void RinkModel::UpdateSkaters(float dt) {
     }
     const int driven = control.controlledIndex;
     for (int i = 0; i < 5; ++i)
-        if (control.homeCpu || i != driven) UpdateAiSkater(true, i, dt);
+        if (control.homeCpu || i != driven) rink::UpdateAiSkater(*this, true, i, dt);
     if (control.awayCpu)
-        for (int i = 0; i < 5; ++i) UpdateAiSkater(false, i, dt);
+        for (int i = 0; i < 5; ++i) rink::UpdateAiSkater(*this, false, i, dt);
 }

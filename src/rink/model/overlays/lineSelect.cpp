@@ -6,6 +6,7 @@
 
 #include "rink/model/overlays/matchScreenModel.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/overlays/pauseMenu.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ namespace rink {
 LineSelectView BuildLineSelectView(const MatchScreenModel& screen, const RinkModel& m) {
     LineSelectView view;
     const bool side = m.HumanBenchIsHome();
-    view.title = "LINE SELECT (" + m.SideLabel(side) + ")";
+    view.title = "LINE SELECT (" + rink::SideLabel(m, side) + ")";
     const UnitShift& fwd = side ? m.world.skaters.homeForwardShift : m.world.skaters.awayForwardShift;
     const Roster& roster = m.RosterOf(side);
     const int n = LineCount(fwd);

@@ -12,6 +12,7 @@
 #include "rink/model/rinkModel.h"
 #include "rink/model/seatGrid.h"
 #include "rink/model/slotTable.h"
+#include "rink/model/overlays/pauseMenu.h"
 
 namespace {
 
@@ -278,7 +279,7 @@ PlayerSettingsView BuildPlayerSettingsView(const MatchScreenModel& screen, const
         row.cursor = static_cast<int>(k) == screen.psetRow;
         row.player = std::string(row.cursor ? "> " : "  ") + "P" + std::to_string(k + 1);
         row.device = PsetDeviceText(slot.device);
-        row.team = m.SideLabel(slot.home);
+        row.team = rink::SideLabel(m, slot.home);
         const int shown = m.PsetShownLock(r);
         row.pending = shown != slot.position;
         row.position = std::string(SeatPositionText(shown)) + (row.pending ? " *" : "");

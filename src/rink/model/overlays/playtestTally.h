@@ -6,6 +6,7 @@
 #include <string>
 
 #include "rink/model/matchRecords.h"
+#include "rink/model/rinkModel.h"
 
 namespace rink {
 
@@ -24,5 +25,10 @@ std::string InjuriesLine(const PlaytestTally& tally);
 std::string InjuriesSide(const SideTally& side);
 std::string FoulsLine(int fouls, int calls, int offsides, bool penaltiesOn, bool offsideOn);
 std::string TurnoversLine(int homeTake, int homeGive, int awayTake, int awayGive);
+
+void WritePlaytestSummary(RinkModel& match);
+
+// The eight PLAYTEST lines game over writes to standard error.
+std::string PlaytestSummary(const RinkModel& match);
 
 }  // namespace rink

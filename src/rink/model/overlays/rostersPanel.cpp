@@ -8,6 +8,7 @@
 #include "league/leagueRules.h"
 #include "league/starTiers.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/overlays/pauseMenu.h"
 
 namespace rink {
 
@@ -138,7 +139,7 @@ RostersPanel BuildRostersPanel(const RinkModel& m, int page, int width) {
     v.streaks = &m.StreaksOf(side);
     v.tiers = StarTierFor(LeagueForTeam(v.roster->teamId));
     RostersPanel panel;
-    const std::string abbr = m.AbbrOf(side);
+    const std::string abbr = rink::AbbrOf(m, side);
     panel.title = "< " + abbr + (lines ? " LINES >" : " SPECIAL TEAMS >");
 
     // Manpower and the special unit on the ice.
