@@ -6,6 +6,7 @@
 
 #include "rink/model/lanSetup.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/rinkModelSlots.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ RinkModel& Client() {
         built->lan.netRole = NetRole::Client;
         built->control.slots = {PlayerSlot{0, true, -1, 1, -1}, PlayerSlot{-1, false, -1, 2, 0}};
         built->control.usesSlots = true;
-        built->SyncSlotStates();
+        rink::SyncSlotStates(*built);
         built->lan.localPeerId = 1;
         built->lan.netSendTap = [](int, std::span<const std::uint8_t>, bool) {};
         const std::vector<std::uint8_t> welcome = rink::EncodeLanGreeting(rink::kLanWelcomeTag);

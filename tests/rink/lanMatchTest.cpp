@@ -15,6 +15,7 @@
 #include "rink/model/lanMatch.h"
 #include "rink/model/lanSetup.h"
 #include "rink/model/overlays/pauseMenu.h"
+#include "rink/model/rinkModelSlots.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ protected:
             m->control.slots[static_cast<std::size_t>(k + 1)] = PlayerSlot{-1, plan.home, plan.position, 2, k};
         }
         m->control.usesSlots = true;
-        m->SyncSlotStates();
+        rink::SyncSlotStates(*m);
         m->lan.netSendTap = [this](int id, std::span<const std::uint8_t> b, bool vital) {
             sent_.push_back({id, {b.begin(), b.end()}, vital});
         };
@@ -48,7 +49,7 @@ protected:
         m->lan.netRole = NetRole::Client;
         m->control.slots = host_->control.slots;
         m->control.usesSlots = true;
-        m->SyncSlotStates();
+        rink::SyncSlotStates(*m);
         const std::vector<std::uint8_t> welcome = rink::EncodeLanGreeting(rink::kLanWelcomeTag);
         m->NetClientChunk(welcome.data(), static_cast<int>(welcome.size()));
         return m;

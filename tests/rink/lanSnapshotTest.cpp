@@ -13,6 +13,7 @@
 #include "rink/model/lanMatch.h"
 #include "rink/model/lanSetup.h"
 #include "rink/model/replay/snapshotFrame.h"
+#include "rink/model/rinkModelSlots.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ protected:
         m->lan.netRole = NetRole::Client;
         m->control.slots = {PlayerSlot{-1, true, -1, 2, 1}, PlayerSlot{0, true, -1, 2, 0}};
         m->control.usesSlots = true;
-        m->SyncSlotStates();
+        rink::SyncSlotStates(*m);
         m->control.slotStates[1].skater = 2;
         m->lan.localPeerId = 1;
         const std::vector<std::uint8_t> welcome = rink::EncodeLanGreeting(rink::kLanWelcomeTag);

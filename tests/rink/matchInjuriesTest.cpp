@@ -6,6 +6,7 @@
 #include "officiatingFixture.h"
 #include "rink/model/overlays/flashTexts.h"
 #include "rink/model/officiating/matchInjuries.h"
+#include "rink/model/rinkModelGoalies.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ TEST_F(MatchInjuries, AssessStopsPlayOnceOnly) {
 TEST_F(MatchInjuries, GoalieHurtOnceAFranchiseFlashNamesTheDays) {
     auto m = Match();
     m->setup.config.franchiseGame = true;
-    const Goalie& g = m->Starter(false);
+    const Goalie& g = rink::Starter(*m, false);
     EXPECT_TRUE(rink::NoteGoalieInjury(*m, false, Tier(3, 1)));
     EXPECT_FALSE(rink::NoteGoalieInjury(*m, false, Tier(2)));
     EXPECT_TRUE(m->goalies.goalieHurt[1]);

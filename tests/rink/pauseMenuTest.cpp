@@ -12,6 +12,8 @@
 #include "matchFixture.h"
 #include "rink/model/overlays/pauseMenu.h"
 #include "rink/model/plays/playLibrary.h"
+#include "rink/model/rinkModelGoalies.h"
+#include "rink/model/rinkModelTactics.h"
 
 namespace {
 
@@ -64,7 +66,7 @@ protected:
 
 TEST_F(PauseMenu, AnOfflineExhibitionListsItsEntriesInOrder) {
     auto m = Paused();
-    m->SetStrategyName(true, "TRAP");
+    rink::SetStrategyName(*m, true, "TRAP");
     const std::vector<std::string> expected = {
         "RESUME", "INSTANT REPLAY", "GAME STATS", "SCORING SUMMARY", "PENALTY SUMMARY", "PLAYER STATS", "ROSTERS",
         "STAR PLAYERS", "LEAGUE STARS", "CONTROLS", "PLAYER SETTINGS", "SETTINGS", "LINE CHANGES (HOME): AUTO",
@@ -230,33 +232,33 @@ TEST_F(PauseMenu, EndGameNowGivesALevelGameAHomeGoal) {
         EXPECT_FLOAT_EQ(g.clock, 61.5f);
         EXPECT_TRUE(g.scorer.empty() && g.assist1.empty() && g.assist2.empty());
         EXPECT_FALSE(g.powerPlay || g.shortHanded);
-        EXPECT_EQ(g.homeGoalieId, m->Starter(true).id);
-        EXPECT_EQ(g.awayGoalieId, m->Starter(false).id);
+        EXPECT_EQ(g.homeGoalieId, rink::Starter(*m, true).id);
+        EXPECT_EQ(g.awayGoalieId, rink::Starter(*m, false).id);
     }
 }
 
 TEST_F(PauseMenu, TheStrategyCyclesThroughPresetsThenCustomPlays) {
     auto m = Paused();
-    m->SetStrategyName(true, "CYCLE");
+    rink::SetStrategyName(*m, true, "CYCLE");
     Choose(*m, PauseItem::Strategy);
-    EXPECT_EQ(m->StrategyNameForSide(true), "BALANCED");
+    EXPECT_EQ(rink::StrategyNameForSide(*m, true), "BALANCED");
 
     Strategy s = StrategyFor(PlayStyle::Trap);
     s.name = "ZONE PRESS";
     ASSERT_TRUE(playlib::WriteCustomPlay("zone-press", s, PlayStyle::Trap));
     s.name.clear();  // a play without a name of its own goes by its id
     ASSERT_TRUE(playlib::WriteCustomPlay("a-very-long-play-id-here", s, PlayStyle::Cycle));
-    m->SetStrategyName(true, "CYCLE");
+    rink::SetStrategyName(*m, true, "CYCLE");
     const std::vector<std::string> expected = {"a-very-long-play-id-here", "zone-press", "BALANCED", "FORECHECK"};
     for (const std::string& name : expected) {
         Choose(*m, PauseItem::Strategy);
-        EXPECT_EQ(m->StrategyNameForSide(true), name);
+        EXPECT_EQ(rink::StrategyNameForSide(*m, true), name);
     }
     EXPECT_EQ(rink::PauseItemLabel(*m, PauseItem::Strategy), "STRATEGY (HOME): FORECHECK");
-    m->SetStrategyName(true, "a-very-long-play-id-here");
+    rink::SetStrategyName(*m, true, "a-very-long-play-id-here");
     EXPECT_EQ(rink::PauseItemLabel(*m, PauseItem::Strategy), "STRATEGY (HOME): a-very-lon..d-here  (CUSTOM)");
     // A named play is shown by its name, not its file id.
-    m->SetStrategyName(true, "zone-press");
+    rink::SetStrategyName(*m, true, "zone-press");
     EXPECT_EQ(rink::PauseItemLabel(*m, PauseItem::Strategy), "STRATEGY (HOME): ZONE PRESS  (CUSTOM)");
 }
 

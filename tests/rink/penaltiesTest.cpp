@@ -8,6 +8,7 @@
 #include "rink/model/overlays/flashTexts.h"
 #include "rink/model/officiating/penalties.h"
 #include "rink/model/officiating/penaltyBox.h"
+#include "rink/model/rinkModelSkaters.h"
 
 namespace {
 
@@ -256,7 +257,7 @@ TEST_F(Penalties, SubstituteKeepsTheSlotUntilThePenalisedPlayerReturns) {
     m->world.officiating.homeBox.entries = {{1, 5.0f, false, true}};
     m->world.officiating.homeBoxOccupant[1] = penalised;
     EXPECT_TRUE(m->IsBoxed(true, 1));  // not yet replaced
-    m->StampSkater(true, 1, *sub);
+    rink::StampSkater(*m, true, 1, *sub);
     EXPECT_FALSE(m->IsBoxed(true, 1));
     EXPECT_EQ(m->ServedMinorCount(true), 0);
     m->world.puck.possession = Possession::Home;

@@ -7,6 +7,10 @@
 
 #include "rink/matchFixture.h"
 #include "rink/model/officiating/offsideIcing.h"
+#include "rink/model/bodyContacts.h"
+#include "rink/model/goalieSaves.h"
+#include "rink/model/goalies.h"
+#include "rink/model/skaterUpdate.h"
 
 namespace playfixture {
 
@@ -78,10 +82,10 @@ protected:
         if (m.world.officiating.offsideGraceTimer > 0.0f) m.world.officiating.offsideGraceTimer -= dt;
         if (m.goalies.goalieContactCooldown > 0.0f) m.goalies.goalieContactCooldown -= dt;
         if (m.world.puck.timerA > 0.0f) m.world.puck.timerA -= dt;
-        m.UpdateSkaters(dt);
-        m.UpdateGoalies(dt);
-        m.ResolveBodyContacts();
-        m.CheckGoalieContacts();
+        rink::UpdateSkaters(m, dt);
+        rink::UpdateGoalies(m, dt);
+        rink::ResolveBodyContacts(m);
+        rink::CheckGoalieContacts(m);
         m.UpdatePuck(dt);
         rink::UpdateOffside(m);
     }

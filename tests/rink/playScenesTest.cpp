@@ -6,6 +6,7 @@
 #include "rink/model/matchRunner.h"
 #include "rink/playFixture.h"
 #include "rink/model/teamTallies.h"
+#include "rink/model/rinkModelGoalies.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST_F(PlayScenes, ShotPastAGoalieOutOfPositionScores) {
     EXPECT_EQ(m.world.stats.teamTallies[0][rink::kTallyShots], 1);
     const PlayerStatLine& shooter = m.world.stats.player(true, m.world.skaters.home[1].playerId, "");
     EXPECT_EQ(shooter.shots, 1);
-    const Goalie& g = m.Starter(false);
+    const Goalie& g = rink::Starter(m, false);
     const GoalieStatLine& line = m.world.stats.goalie(false, g.id, g.name);
     EXPECT_EQ(line.shotsAgainst, 1);
     EXPECT_EQ(line.goalsAgainst, 1);
@@ -86,7 +87,7 @@ TEST_F(PlayScenes, ShotAtAGoalieSquareToItIsSaved) {
     EXPECT_EQ(m.world.clock.homeScore, 0);
     EXPECT_EQ(m.world.stats.teamTallies[0][rink::kTallyShots], 1);
     EXPECT_EQ(m.world.stats.player(true, m.world.skaters.home[1].playerId, "").shots, 1);
-    const Goalie& g = m.Starter(false);
+    const Goalie& g = rink::Starter(m, false);
     const GoalieStatLine& line = m.world.stats.goalie(false, g.id, g.name);
     EXPECT_EQ(line.shotsAgainst, 1);
     EXPECT_EQ(line.saves, 1);

@@ -8,6 +8,7 @@
 #include "rink/playFixture.h"
 #include "rink/model/puckContacts.h"
 #include "rink/model/teamTallies.h"
+#include "rink/model/rinkModelGoalies.h"
 
 using playfixture::NextPerMille;
 
@@ -118,7 +119,7 @@ TEST_F(PuckUpdate, ShotPastTheGoalieScoresAndCountsLines) {
     EXPECT_EQ(m->world.clock.homeScore, 1);
     EXPECT_TRUE(m->celebration.celebrating);
     EXPECT_EQ(m->world.stats.teamTallies[0][0], 1);
-    const Goalie& g = m->Starter(false);
+    const Goalie& g = rink::Starter(*m, false);
     EXPECT_EQ(m->world.stats.goalie(false, g.id, g.name).goalsAgainst, 1);
     EXPECT_EQ(m->world.stats.player(true, m->world.skaters.home[1].playerId, "").shots, 1);
 }

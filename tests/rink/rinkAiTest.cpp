@@ -17,6 +17,8 @@
 #include "rink/playFixture.h"
 #include "rink/model/ai/aiPenaltyKill.h"
 #include "rink/model/ai/aiShapes.h"
+#include "rink/model/rinkModelTactics.h"
+#include "rink/model/skating.h"
 
 namespace {
 
@@ -95,7 +97,7 @@ TEST_F(RinkAi, StunnedSkaterOnlyGlides) {
     s.controlLock = 0.5f;
     m->world.puck.pos = {200, 250};  // loose, right next to him
     OnIceSkater copy = s;
-    m->StepSkater(copy, glm::vec2(0.0f), 0.1f, 1.0f);
+    rink::StepSkater(*m, copy, glm::vec2(0.0f), 0.1f, 1.0f);
     rink::UpdateAiSkater(*m, true, 1, 0.1f);
     EXPECT_FLOAT_EQ(s.controlLock, 0.4f);
     EXPECT_EQ(s.pos, copy.pos);
@@ -342,7 +344,7 @@ TEST_F(RinkAi, StationaryCarrierIsPressuredWithinTwoSeconds) {
             m->control.awayCpu = true;
             m->world.clock.homeAttackDir = AttackDir::Top;  // home defends the high-y net
             m->world.clock.awayAttackDir = AttackDir::Bottom;
-            m->SetStrategy(false, style);
+            rink::SetStrategy(*m, false, style);
             OnIceSkater& k = m->world.skaters.home[1];
             k.pos = {m->centerX + c.dx, c.y};
             k.component.dir = SkateDir::Down;

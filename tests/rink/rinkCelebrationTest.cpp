@@ -9,6 +9,7 @@
 
 #include "matchPlay.h"
 #include "rink/model/art/celebrationHats.h"
+#include "rink/model/rinkModelGoalies.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST_F(PlayTest, ScorerAndAssistantsComeFromTheCarrierHistory) {
     for (const Case& c : cases) {
         auto m = Match(Cpu(CalmConfig()));
         for (const Carrier& k : c.carriers) m->NoteCarrier(k.side, k.index);
-        m->BeginGoalCelebration(true, m->Starter(true).id, m->Starter(false).id);
+        m->BeginGoalCelebration(true, rink::Starter(*m, true).id, rink::Starter(*m, false).id);
         EXPECT_EQ(m->celebration.scorerIndex, c.scorer) << c.what;
         EXPECT_EQ(m->celebration.assistIndex[0], c.first) << c.what;
         EXPECT_EQ(m->celebration.assistIndex[1], c.second) << c.what;
@@ -63,7 +64,7 @@ TEST_F(PlayTest, AHatTrickIsCelebratedLongerWithHatsOfItsOwnDraws) {
     m->world.stats.player(true, m->world.skaters.home[2].playerId, "").goals = 2;
     m->NoteCarrier(true, 2);
     const std::uint32_t rng = m->world.rng;
-    m->BeginGoalCelebration(true, m->Starter(true).id, m->Starter(false).id);
+    m->BeginGoalCelebration(true, rink::Starter(*m, true).id, rink::Starter(*m, false).id);
     EXPECT_FLOAT_EQ(m->celebration.celebrationTimer, 8.0f);
     EXPECT_EQ(m->celebration.hats.size(), 9u);
     EXPECT_EQ(m->world.rng, rng) << "the hats leave the match's generator alone";
@@ -88,7 +89,7 @@ TEST_F(PlayTest, APowerPlayGoalEndsTheShortestMinorAndGivesNoPlusMinus) {
     auto m = Match(Cpu(CalmConfig()));
     m->world.officiating.homeBox.entries = {{3, 80.0f, false, false}, {0, 30.0f, false, false}};
     m->NoteCarrier(false, 1);
-    m->BeginGoalCelebration(false, m->Starter(true).id, m->Starter(false).id);
+    m->BeginGoalCelebration(false, rink::Starter(*m, true).id, rink::Starter(*m, false).id);
     EXPECT_TRUE(m->celebration.powerPlayGoal);
     ASSERT_EQ(m->world.officiating.homeBox.entries.size(), 1u);
     EXPECT_EQ(m->world.officiating.homeBox.entries[0].skater, 3);
@@ -111,7 +112,7 @@ TEST_F(PlayTest, HomeAndAwayGoalsSoundAndEndDifferently) {
         DropPuck(*m);
         const int organs = sink_.Count(rink::kSfxOrgan);
         m->NoteCarrier(home, 1);
-        m->BeginGoalCelebration(home, m->Starter(true).id, m->Starter(false).id);
+        m->BeginGoalCelebration(home, rink::Starter(*m, true).id, rink::Starter(*m, false).id);
         EXPECT_EQ(sink_.loop, rink::kSfxCrowd);
         EXPECT_EQ(sink_.loopTimes, -1);
         EXPECT_FLOAT_EQ(sink_.gain, home ? 1.0f : 0.4f);
@@ -131,7 +132,7 @@ TEST_F(PlayTest, ASuddenDeathGoalIsNotFollowedByAFaceoff) {
     m->world.clock.awayScore = 1;
     m->world.clock.gameOver = true;
     m->NoteCarrier(false, 1);
-    m->BeginGoalCelebration(false, m->Starter(true).id, m->Starter(false).id);
+    m->BeginGoalCelebration(false, rink::Starter(*m, true).id, rink::Starter(*m, false).id);
     m->EndGoalCelebration();
     EXPECT_FALSE(m->celebration.celebrating);
     EXPECT_LE(m->world.clock.faceoffTimer, 0.0f) << "no countdown for another draw";

@@ -34,6 +34,7 @@
 #include "screens/teamPickerState.h"
 #include "support/screenFixture.h"
 #include "ui/menuState.h"
+#include "rink/model/rinkHumans.h"
 
 namespace {
 
@@ -231,7 +232,7 @@ protected:
     // The on-ice index of the home skater the person drives; -1 for none.
     static int DrivenHomeSkater(const RinkState& rink) {
         for (int i = 0; i < 5; ++i)
-            if (rink.Model().IsHumanControlled(true, i)) return i;
+            if (rink::IsHumanControlled(rink.Model(), true, i)) return i;
         return -1;
     }
 
@@ -243,8 +244,8 @@ TEST_F(ExhibitionFromPicker, TheComputerPlaysWhileThePersonIsIdle) {
     ASSERT_NE(rink, nullptr);
     EXPECT_EQ(rink->Model().setup.config.homeControl, "Keyboard");
     EXPECT_EQ(rink->Model().setup.config.awayControl, kControlCpu);
-    EXPECT_TRUE(rink->Model().SideHasHuman(true));
-    EXPECT_FALSE(rink->Model().SideHasHuman(false));
+    EXPECT_TRUE(rink::SideHasHuman(rink->Model(), true));
+    EXPECT_FALSE(rink::SideHasHuman(rink->Model(), false));
     const glm::vec2 dot = rink->Model().world.puck.pos;
     glm::vec2 start[2][5];
     for (int side = 0; side < 2; ++side)

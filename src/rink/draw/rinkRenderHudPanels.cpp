@@ -16,6 +16,8 @@
 #include "ui/textDraw.h"
 #include "rink/model/officiating/penaltyBox.h"
 #include "rink/model/overlays/pauseMenu.h"
+#include "rink/model/rinkHumans.h"
+#include "rink/model/rinkModelTactics.h"
 
 namespace {
 
@@ -99,7 +101,7 @@ void RinkState::RenderLineHud() {
         }
         for (const LineChangeSlot& c : model_.world.skaters.lineChanges[side ? 0 : 1])
             in.changing = in.changing || c.phase != LineChangePhase::Idle || c.armed;
-        in.human = model_.SideHasHuman(side);
+        in.human = rink::SideHasHuman(model_, side);
         const hud::ToneText t = hud::LineChipText(in);
         DrawHudChip(renderer_, panel, bar, PanelImage(store_, panel), fonts.For(panel.text.font), t.text,
                     ToneColour(t.tone), RgbOf(side ? screen_.homeHudColor : screen_.awayHudColor), H, W);
@@ -156,7 +158,7 @@ void RinkState::RenderFlankHud() {
             p.position = rink::SlotLabel(i);
             p.name = model_.PlayerName(side, i);
             p.starTier = team[i].starTier;
-            p.human = model_.IsHumanControlled(side, i);
+            p.human = rink::IsHumanControlled(model_, side, i);
             for (const PlayerStatLine& l : model_.world.stats.skaters)
                 if (l.id == team[i].playerId && l.home == side) p.skater = l;
             players.push_back(std::move(p));
@@ -176,7 +178,7 @@ void RinkState::RenderFlankHud() {
         }
         const std::string label = rink::AbbrOf(model_, side);
         const std::vector<hud::ToneText> rows =
-            hud::FlankRows(label, model_.StrategyNameForSide(side), players, screen_.hud.flankStats,
+            hud::FlankRows(label, rink::StrategyNameForSide(model_, side), players, screen_.hud.flankStats,
                            hud::FlankPage(model_.world.clock.seconds));
 
         // The plate grows downwards to hold every row.

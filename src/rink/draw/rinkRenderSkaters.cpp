@@ -14,6 +14,7 @@
 #include "ui/palette.h"
 #include "ui/textDraw.h"
 #include "rink/model/officiating/penaltyBox.h"
+#include "rink/model/rinkHumans.h"
 
 namespace {
 
@@ -196,13 +197,13 @@ void RinkState::RenderSkaters() {
     RenderSkaterReflections();
     PushEchoTrail();
     RenderSkaterEchoes();
-    const bool homeHuman = model_.SideHasHuman(true);
+    const bool homeHuman = rink::SideHasHuman(model_, true);
     for (int i = 0; i < 5; ++i)
-        if (shown(false, i) && !(model_.control.usesSlots && model_.IsHumanControlled(false, i)))
+        if (shown(false, i) && !(model_.control.usesSlots && rink::IsHumanControlled(model_, false, i)))
             plain(model_.world.skaters.away[i], "cpu_", false);
     const int controlled = homeHuman && !model_.control.usesSlots ? model_.control.controlledIndex : -1;
     for (int i = 0; i < 5; ++i) {
-        if (i == controlled || (model_.control.usesSlots && model_.IsHumanControlled(true, i))) continue;
+        if (i == controlled || (model_.control.usesSlots && rink::IsHumanControlled(model_, true, i))) continue;
         if (shown(true, i)) plain(model_.world.skaters.home[i], "", false);
     }
     if (controlled >= 0 && controlled < 5 && shown(true, controlled)) {
@@ -213,7 +214,7 @@ void RinkState::RenderSkaters() {
         for (int side = 0; side < 2; ++side) {
             const bool home = side == 0;
             for (int i = 0; i < 5; ++i) {
-                if (!model_.IsHumanControlled(home, i) || !shown(home, i)) continue;
+                if (!rink::IsHumanControlled(model_, home, i) || !shown(home, i)) continue;
                 DrawControlIndicator(model_.SkatersOf(home)[i], home);
                 plain(model_.SkatersOf(home)[i], home ? "" : "cpu_", true);
             }

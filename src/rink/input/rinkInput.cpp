@@ -18,6 +18,9 @@
 #include "rink/screen/rinkState.h"
 #include "rink/model/overlays/rostersPanel.h"
 #include "rink/model/overlays/pauseMenu.h"
+#include "rink/model/goalieSaves.h"
+#include "rink/model/skaterUpdate.h"
+#include "rink/model/slotTable.h"
 
 namespace {
 
@@ -105,7 +108,7 @@ rink::MenuKeys MenuKeysOf(const InputState& in) {
 }
 
 void RinkState::processInput() {
-    if (model_.InStoppage()) model_.ApplyPendingLocks();
+    if (model_.InStoppage()) rink::ApplyPendingLocks(model_);
     InputState merged;
     if (model_.control.usesSlots) {
         const DeviceInputs all = input_->pollAll();
@@ -143,7 +146,7 @@ void RinkState::RouteInput(const InputState& in) {
         return;
     }
     if (model_.goalies.goalieSubTimer > 0.0f) {
-        if (in.backPressed) model_.FinishGoalieSubstitution();
+        if (in.backPressed) rink::FinishGoalieSubstitution(model_);
         return;
     }
     if (screen_.replayViewerMode != 0) return;  // the replay viewer takes its input with the viewer
@@ -203,7 +206,7 @@ void RinkState::RouteInput(const InputState& in) {
         return;
     }
     if ((model_.control.usesSlots || !model_.control.parkedSlots.empty()) && model_.lan.netRole == NetRole::Offline)
-        model_.ReconcileSlotDevices(model_.PsetDeviceCount());
+        rink::ReconcileSlotDevices(model_, rink::PsetDeviceCount(model_));
     if (model_.control.usesSlots) {
         for (std::size_t r = 0; r < model_.control.slots.size(); ++r) {
             const PlayerSlot& row = model_.control.slots[r];
@@ -365,7 +368,7 @@ void RinkState::ProcessSlotGameplay(int row, const InputState& in) {
     }
     if (single) st.skater = model_.control.controlledIndex;
     // 1. Line keys.
-    if (in.linePrevPressed || in.lineNextPressed) model_.HandleLineKeys(side, in.lineNextPressed ? 1 : -1);
+    if (in.linePrevPressed || in.lineNextPressed) rink::HandleLineKeys(model_, side, in.lineNextPressed ? 1 : -1);
     // 2. Burst.
     st.burst = in.burst;
     const auto savePose = [&] {
@@ -386,7 +389,7 @@ void RinkState::ProcessSlotGameplay(int row, const InputState& in) {
     bool switched = false;
     const bool manual = single ? model_.control.manualSwitch == 1 : lock == -2;
     if (manual && in.passPressed) {
-        const int n = model_.NearestSkaterTo(side, model_.world.puck.pos);
+        const int n = rink::NearestSkaterTo(model_, side, model_.world.puck.pos);
         if (n >= 0 && n != st.skater && !model_.OutOfPlay(side, n)) {
             st.skater = n;
             if (single) model_.control.controlledIndex = n;

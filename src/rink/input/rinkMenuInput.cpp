@@ -6,6 +6,7 @@
 #include "rink/model/overlays/lineEdit.h"
 #include "rink/screen/rinkState.h"
 #include "ui/screenArgument.h"
+#include "rink/model/slotTable.h"
 
 void RinkState::ProcessPauseInput(const InputState& in) {
     switch (rink::ApplyPauseKeys(screen_, model_, MenuKeysOf(in))) {
@@ -15,7 +16,7 @@ void RinkState::ProcessPauseInput(const InputState& in) {
             // controls and jerseys.
             ChangeTo(ScreenRoute::PracticeDrillPicker, model_.setup.config);
             break;
-        case rink::MenuAction::EditLines: OpenLineCombinations(model_.HumanBenchIsHome()); break;
+        case rink::MenuAction::EditLines: OpenLineCombinations(rink::HumanBenchIsHome(model_)); break;
         case rink::MenuAction::None: break;
     }
 }

@@ -1,6 +1,8 @@
 // The events that restate a match to a LAN client: the clock sync, the line
 // on the ice, the statistics lines, the penalty boxes and the bundle a newly
 // welcomed seat starts from; their wire record and how a client applies them.
+#include "rink/model/lanEvents.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -8,6 +10,7 @@
 #include "rink/model/lanMatch.h"
 #include "rink/model/rinkModel.h"
 #include "rink/model/overlays/pauseMenu.h"
+#include "rink/model/rinkModelSkaters.h"
 
 namespace {
 
@@ -74,7 +77,7 @@ void ApplyLineChangeEvent(RinkModel& m, const std::int32_t* v) {
         const bool covered = std::any_of(box.entries.begin(), box.entries.end(),
                                          [&](const BoxedPenalty& e) { return e.skater == j && e.fullStrength; });
         if (covered && kept[j] == 0 && team[j].playerId >= 0 && team[j].playerId != id) kept[j] = team[j].playerId;
-        m.StampSkater(side, j, *player);
+        rink::StampSkater(m, side, j, *player);
     }
 }
 
@@ -159,13 +162,17 @@ void RinkModel::NetEmitClockSync() {
     NetEmitEvent(rink::MatchEvent::ClockSync, values);
 }
 
-void RinkModel::NetEmitLineChange(bool side) {
-    if (lan.netRole != NetRole::Host) return;
+namespace rink {
+
+void NetEmitLineChange(RinkModel& match, bool side) {
+    if (match.lan.netRole != RinkModel::NetRole::Host) return;
     std::int32_t values[7] = {WireSide(side), 5};
-    const OnIceSkater* team = SkatersOf(side);
+    const OnIceSkater* team = match.SkatersOf(side);
     for (int j = 0; j < 5; ++j) values[2 + j] = team[j].playerId;
-    NetEmitEvent(rink::MatchEvent::LineChange, values);
+    match.NetEmitEvent(rink::MatchEvent::LineChange, values);
 }
+
+}  // namespace rink
 
 void RinkModel::NetEmitStatLines() {
     if (lan.netRole != NetRole::Host) return;
@@ -224,8 +231,8 @@ void RinkModel::NetEmitResyncBundle() {
         values[1] = count;
         NetEmitEvent(rink::MatchEvent::BoxList, values);
     }
-    NetEmitLineChange(false);
-    NetEmitLineChange(true);
+    rink::NetEmitLineChange(*this, false);
+    rink::NetEmitLineChange(*this, true);
     if (pause.paused || pause.pauseMenuOpen || pause.pauseRequester != -1)
         rink::NetEmitPause(*this, true, pause.pauseRequester);
     if (world.clock.gameOver || postGame.on) {

@@ -1,6 +1,8 @@
 // The LAN match's start and stop, and the host's half: its tick (leavers,
 // the events, the resynchronisation of new seats, snapshots and clock syncs),
 // the welcome of a client, its inputs and its pause requests.
+#include "rink/model/lanHost.h"
+
 #include <cstring>
 
 #include "net/netClient.h"
@@ -12,6 +14,17 @@
 #include "rink/model/replay/worldSnapshot.h"
 #include "rink/model/rinkModel.h"
 #include "rink/model/overlays/pauseMenu.h"
+#include "rink/model/rinkModelSlots.h"
+#include "rink/model/slotTable.h"
+
+namespace rink {
+namespace {
+
+void NetHostClientConnected(RinkModel& match, int clientId);
+void NetClientConnected(RinkModel& match);
+
+}  // namespace
+}  // namespace rink
 
 namespace {
 
@@ -24,50 +37,54 @@ std::int32_t ReadLe32(const std::uint8_t* p) {
 
 }  // namespace
 
-void RinkModel::NetStart(NetRole role, std::uint16_t port, const std::string& host) {
-    lan.netRole = role;
-    lan.hostAddress = host.empty() ? "127.0.0.1" : host;
-    lan.netPort = port;
-    if (role == NetRole::Host) {
-        delete lan.server;
-        lan.server = new norvik::NetServer();
-        if (!lan.server->Start(lan.netPort, rink::kLanJoinerSeats)) {
-            logger.Err("NetStart: could not bind host port " + std::to_string(port));
-            delete lan.server;
-            lan.server = nullptr;
-            lan.netRole = NetRole::Offline;
+namespace rink {
+
+void NetStart(RinkModel& match, RinkModel::NetRole role, std::uint16_t port, const std::string& host) {
+    match.lan.netRole = role;
+    match.lan.hostAddress = host.empty() ? "127.0.0.1" : host;
+    match.lan.netPort = port;
+    if (role == RinkModel::NetRole::Host) {
+        delete match.lan.server;
+        match.lan.server = new norvik::NetServer();
+        if (!match.lan.server->Start(match.lan.netPort, rink::kLanJoinerSeats)) {
+            match.logger.Err("NetStart: could not bind host port " + std::to_string(port));
+            delete match.lan.server;
+            match.lan.server = nullptr;
+            match.lan.netRole = RinkModel::NetRole::Offline;
             return;
         }
-        lan.hostAddresses = rink::HostAddressesFor(rink::MachineAddresses(), 3);
-        logger.Log(rink::LanHostLine(lan.server->socket.GetBoundPort(), rink::kLanJoinerSeats, lan.hostAddresses,
-                                     lan.netPort));
-        lan.server->onClientConnected = [this](int id) { NetHostClientConnected(id); };
-        lan.server->onClientDisconnected = [this](int id, const std::string& reason) {
-            NetHostClientDisconnected(id, reason);
+        match.lan.hostAddresses = rink::HostAddressesFor(rink::MachineAddresses(), 3);
+        match.logger.Log(rink::LanHostLine(match.lan.server->socket.GetBoundPort(), rink::kLanJoinerSeats,
+                                           match.lan.hostAddresses, match.lan.netPort));
+        match.lan.server->onClientConnected = [&match](int id) { NetHostClientConnected(match, id); };
+        match.lan.server->onClientDisconnected = [&match](int id, const std::string& reason) {
+            match.NetHostClientDisconnected(id, reason);
         };
-        lan.server->onClientChunk = [this](int id, const norvik::NetChunk& chunk) {
-            NetHostChunk(id, chunk.data, chunk.size);
+        match.lan.server->onClientChunk = [&match](int id, const norvik::NetChunk& chunk) {
+            match.NetHostChunk(id, chunk.data, chunk.size);
         };
-    } else if (role == NetRole::Client) {
-        delete lan.client;
-        delete lan.snapshot;
-        lan.client = new norvik::NetClient();
-        lan.snapshot = new norvik::NetSnapshot();
-        lan.client->onConnected = [this] { NetClientConnected(); };
-        lan.client->onDisconnected = [this](const std::string& reason) { NetClientDisconnected(reason); };
-        lan.client->onChunk = [this](const norvik::NetChunk& chunk) {
-            NetClientChunk(chunk.data, chunk.size);
+    } else if (role == RinkModel::NetRole::Client) {
+        delete match.lan.client;
+        delete match.lan.snapshot;
+        match.lan.client = new norvik::NetClient();
+        match.lan.snapshot = new norvik::NetSnapshot();
+        match.lan.client->onConnected = [&match] { NetClientConnected(match); };
+        match.lan.client->onDisconnected = [&match](const std::string& reason) { match.NetClientDisconnected(reason); };
+        match.lan.client->onChunk = [&match](const norvik::NetChunk& chunk) {
+            match.NetClientChunk(chunk.data, chunk.size);
         };
-        if (!lan.client->Connect(lan.hostAddress, lan.netPort)) {
-            logger.Err("NetStart: could not resolve " + lan.hostAddress + ":" + std::to_string(port));
-            delete lan.client;
-            delete lan.snapshot;
-            lan.client = nullptr;
-            lan.snapshot = nullptr;
-            lan.netRole = NetRole::Offline;
+        if (!match.lan.client->Connect(match.lan.hostAddress, match.lan.netPort)) {
+            match.logger.Err("NetStart: could not resolve " + match.lan.hostAddress + ":" + std::to_string(port));
+            delete match.lan.client;
+            delete match.lan.snapshot;
+            match.lan.client = nullptr;
+            match.lan.snapshot = nullptr;
+            match.lan.netRole = RinkModel::NetRole::Offline;
         }
     }
 }
+
+}  // namespace rink
 
 void RinkModel::NetStop() {
     if (lan.server != nullptr) {
@@ -95,9 +112,16 @@ void RinkModel::NetStop() {
     lan.seatsToResync = 0;
 }
 
-void RinkModel::NetHostClientConnected(int clientId) {
-    if (!IsJoiner(clientId) && lan.server != nullptr) lan.server->DisconnectClient(clientId, "the match is full");
+namespace rink {
+namespace {
+
+void NetHostClientConnected(RinkModel& match, int clientId) {
+    if (!IsJoiner(clientId) && match.lan.server != nullptr)
+        match.lan.server->DisconnectClient(clientId, "the match is full");
 }
+
+}  // namespace
+}  // namespace rink
 
 void RinkModel::NetHostClientDisconnected(int clientId, const std::string& reason) {
     logger.Log("LAN client " + std::to_string(clientId) + " disconnected: " + reason);
@@ -150,8 +174,8 @@ void RinkModel::NetHostChunk(int clientId, const std::uint8_t* bytes, int size) 
                 control.slots[row].active = 2;
                 control.slots[row].device = -1;
                 control.slots[row].seat = clientId;
-                SyncSlotStates();
-                ClearSlotInput(static_cast<int>(row));
+                rink::SyncSlotStates(*this);
+                rink::ClearSlotInput(*this, static_cast<int>(row));
             } else {
                 logger.Err("LAN: no seat to reclaim for client " + std::to_string(clientId));
             }
@@ -374,10 +398,16 @@ void ClientTick(RinkModel& m, float dt) {
 
 }  // namespace
 
-void RinkModel::NetClientConnected() {
+namespace rink {
+namespace {
+
+void NetClientConnected(RinkModel& match) {
     const std::vector<std::uint8_t> hello = rink::EncodeLanGreeting(rink::kLanHelloTag);
-    ClientSend(*this, hello.data(), static_cast<int>(hello.size()), true);
+    ClientSend(match, hello.data(), static_cast<int>(hello.size()), true);
 }
+
+}  // namespace
+}  // namespace rink
 
 void RinkModel::NetClientDisconnected(const std::string& reason) {
     if (reason.find("full") != std::string::npos && lan.busyRetries < rink::kLanBusyRetries) {
@@ -429,6 +459,6 @@ void RinkModel::NetClientChunk(const std::uint8_t* bytes, int size) {
         if (row == nullptr) return;
         std::int32_t fields[rink::kMatchEventFields];
         for (int i = 0; i < rink::kMatchEventFields; ++i) fields[i] = ReadLe32(bytes + 2 + 4 * i);
-        NetApplyEvent(bytes[1], std::span(fields, static_cast<std::size_t>(row->fieldCount)));
+        rink::NetApplyEvent(*this, bytes[1], std::span(fields, static_cast<std::size_t>(row->fieldCount)));
     }
 }

@@ -6,6 +6,7 @@
 #include "net/netSnapshot.h"
 #include "rink/model/lanMatch.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/skating.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ void RinkModel::NetClientRenderState(float dt) {
             } else {
                 const glm::vec2 dir{(lan.netInputHeld.right ? 1.0f : 0.0f) - (lan.netInputHeld.left ? 1.0f : 0.0f),
                                     (lan.netInputHeld.down ? 1.0f : 0.0f) - (lan.netInputHeld.up ? 1.0f : 0.0f)};
-                StepSkater(live, dir, dt, 1.0f);
+                rink::StepSkater(*this, live, dir, dt, 1.0f);
             }
             continue;
         }

@@ -10,6 +10,7 @@
 #include "rink/model/rinkModel.h"
 #include "rink/model/teamTallies.h"
 #include "rink/model/rinkLifecycle.h"
+#include "rink/model/rinkHumans.h"
 
 namespace rink {
 
@@ -180,7 +181,7 @@ bool RinkModel::ForceOutletPass(bool side, int index, bool toPoint) {
 int RinkModel::AssistedPassSide() const {
     if (!world.puck.passAssistPending || world.puck.possession != Possession::Loose) return 0;
     if (!rink::PassWatchIsPass(world.puck)) return 0;
-    if (!SideHasHuman(world.puck.passSide)) return 0;
+    if (!rink::SideHasHuman(*this, world.puck.passSide)) return 0;
     const rink::PassTuning& t = rink::PassTuningOf(world.clock.rules);
     if (!(t.first || t.steer > 0 || t.hands)) return 0;
     return world.puck.passSide ? 1 : -1;

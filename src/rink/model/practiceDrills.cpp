@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "rink/model/rinkModel.h"
+#include "rink/model/rinkModelSkaters.h"
+#include "rink/model/rinkUpdateModes.h"
 
 namespace rink {
 
@@ -73,7 +75,7 @@ float DrillRowOffset(int i, int n) {
 
 void RinkModel::SetupPractice() {
     const rink::DrillSpec spec = rink::DrillSpecFor(setup.practiceDrill);
-    ClearLineChanges();
+    rink::ClearLineChanges(*this);
 
     // A side with fewer skaters on its roster than the drill asks for fields
     // the ones it has.
@@ -82,7 +84,8 @@ void RinkModel::SetupPractice() {
         const std::vector<const Player*> best = rink::SkatersByRating(RosterOf(side));
         const int wanted = side ? spec.homeCount : spec.awayCount;
         const int n = std::min(wanted, static_cast<int>(best.size()));
-        for (int slot = 0; slot < n; ++slot) StampSkater(side, slot, *best[static_cast<std::size_t>(slot)]);
+        for (int slot = 0; slot < n; ++slot)
+            rink::StampSkater(*this, side, slot, *best[static_cast<std::size_t>(slot)]);
         counts[side ? 0 : 1] = n;
     }
     world.skaters.homeSkaterCount = counts[0];
@@ -123,7 +126,7 @@ void RinkModel::SetupPractice() {
             s.component.vel = glm::vec2(0.0f);
             s.changeGrace = 0.0f;
             if (slot >= n) {
-                s.pos = BenchSpot(side, slot);
+                s.pos = rink::BenchSpot(*this, side, slot);
                 s.anchor = s.pos;
                 continue;
             }

@@ -11,6 +11,7 @@
 #include "rink/model/teamTallies.h"
 #include "rink/model/officiating/offsideIcing.h"
 #include "rink/model/rinkLifecycle.h"
+#include "rink/model/skaterUpdate.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ void ClearWatch(RinkModel& m) {
 
 void RinkModel::TakeLoosePuck() {
     const float inf = std::numeric_limits<float>::infinity();
-    const int hn = NearestSkaterTo(true, world.puck.pos);
-    const int an = NearestSkaterTo(false, world.puck.pos);
+    const int hn = rink::NearestSkaterTo(*this, true, world.puck.pos);
+    const int an = rink::NearestSkaterTo(*this, false, world.puck.pos);
     const float hd = hn >= 0 ? play::Len(world.skaters.home[hn].pos - world.puck.pos) : inf;
     const float ad = an >= 0 ? play::Len(world.skaters.away[an].pos - world.puck.pos) : inf;
 
@@ -36,7 +37,7 @@ void RinkModel::TakeLoosePuck() {
     if (AssistedPassSide() != 0 && tuning.first) {
         bool claimed[5]{};
         if (world.puck.passSource >= 0 && world.puck.passSource <= 4) claimed[world.puck.passSource] = true;
-        const int c = NearestUnclaimedSkaterTo(world.puck.passSide, world.puck.pos, claimed);
+        const int c = rink::NearestUnclaimedSkaterTo(*this, world.puck.passSide, world.puck.pos, claimed);
         if (c >= 0 && c != world.puck.passSource &&
             play::Len(SkatersOf(world.puck.passSide)[c].pos - world.puck.pos) <= static_cast<float>(tuning.reach)) {
             side = world.puck.passSide;

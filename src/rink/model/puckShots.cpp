@@ -11,6 +11,8 @@
 #include "rink/model/officiating/rinkFaceoff.h"
 #include "rink/model/replay/replayRecorder.h"
 #include "rink/model/rinkLifecycle.h"
+#include "rink/model/goalieSaves.h"
+#include "rink/model/rinkModelGoalies.h"
 
 void RinkModel::RecordShot(bool side, bool goal) {
     const bool defending = !side;
@@ -20,7 +22,7 @@ void RinkModel::RecordShot(bool side, bool goal) {
         const OnIceSkater& shooter = (side ? world.skaters.home : world.skaters.away)[world.puck.lastCarrierIndex];
         if (shooter.playerId >= 0) ++rink::SkaterLine(*this, side, world.puck.lastCarrierIndex).shots;
     }
-    const Goalie& g = Starter(defending);
+    const Goalie& g = rink::Starter(*this, defending);
     if (g.id >= 0) {
         GoalieStatLine& line = world.stats.goalie(defending, g.id, g.name);
         ++line.shotsAgainst;
@@ -42,7 +44,7 @@ bool RinkModel::ResolveGoalLine(int net) {
     GoalieComponent& g = world.skaters.goalies[net];
     const float reach = g.reach;
     const bool shot = world.puck.shotInFlight;
-    if (!GoalieMakesSave(g, reach, GoalieRatingsOf(defending))) {
+    if (!rink::GoalieMakesSave(*this, g, reach, GoalieRatingsOf(defending))) {
         if (!world.clock.gameOver) {
             ++(shooting ? world.clock.homeScore : world.clock.awayScore);
             if (world.clock.period > world.clock.regulationPeriods) world.clock.gameOver = true;
@@ -50,7 +52,7 @@ bool RinkModel::ResolveGoalLine(int net) {
         RecordShot(shooting, true);
         NoteGoalAgainst(defending);
         world.puck.shotInFlight = false;
-        BeginGoalCelebration(shooting, Starter(true).id, Starter(false).id);
+        BeginGoalCelebration(shooting, rink::Starter(*this, true).id, rink::Starter(*this, false).id);
         return true;
     }
     world.puck.pos.y = net == 0 ? netY[0] + world.puck.radius + 1.0f : netY[1] - world.puck.radius - 1.0f;

@@ -11,6 +11,7 @@
 #include "rink/model/officiating/penaltyBox.h"
 #include "rink/model/officiating/rinkFaceoff.h"
 #include "rink/model/rinkLifecycle.h"
+#include "rink/model/rinkModelGoalies.h"
 
 void RinkModel::NoteCarrier(bool side, int index) {
     if (world.puck.lastCarrierKnown && world.puck.lastCarrierSide == side && world.puck.lastCarrierIndex == index)
@@ -172,7 +173,7 @@ void RinkModel::NoteGoalAgainst(bool side) {
     const int other = 1 - starter;
     const Goalie& backup = RosterOf(side).goalies[static_cast<std::size_t>(other)];
     if (backup.id < 0 || IsInjured(side, backup.id)) return;
-    PerformGoalieChange(side, other);
+    rink::PerformGoalieChange(*this, side, other);
 }
 
 void RinkModel::maybePlayArenaSting() {
@@ -201,7 +202,7 @@ void ApplyGoalEvent(RinkModel& m, const std::int32_t* v) {
     m.celebration.scorerIndex = v[1];
     m.celebration.assistIndex[0] = v[2];
     m.celebration.assistIndex[1] = v[3];
-    m.BeginGoalCelebration(side, m.Starter(true).id, m.Starter(false).id);
+    m.BeginGoalCelebration(side, rink::Starter(m, true).id, rink::Starter(m, false).id);
 }
 
 }  // namespace rink

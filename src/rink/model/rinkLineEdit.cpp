@@ -1,6 +1,8 @@
 // Editing one side's lines during a match: the roster and line set the line
 // editor works on, made from the side's match roster, and the edited lines
 // put back into the match without any player changing his in-match id.
+#include "rink/model/rinkLineEdit.h"
+
 #include "rink/model/overlays/lineEdit.h"
 
 #include "rink/model/rinkModel.h"
@@ -12,6 +14,7 @@
 #include "franchise/season/gameRoster.h"
 #include "rink/model/plays/specialUnits.h"
 #include "rink/model/officiating/penaltyBox.h"
+#include "rink/model/rinkLineups.h"
 
 namespace {
 
@@ -54,11 +57,13 @@ void rink::PrepareLineEdit(MatchScreenModel& screen, const RinkModel& m, bool si
 }
 
 void rink::ApplyLineCombinationsEdit(const MatchScreenModel& screen, RinkModel& m) {
-    if (screen.lineEditMade) m.ApplyLineEdit(screen.lineEditHome, screen.editRoster, screen.editLines);
+    if (screen.lineEditMade) rink::ApplyLineEdit(m, screen.lineEditHome, screen.editRoster, screen.editLines);
 }
 
-void RinkModel::ApplyLineEdit(bool side, const FranchiseRoster& edited, const LineAssignment& lines) {
-    Roster& roster = side ? setup.homeRoster : setup.awayRoster;
+namespace rink {
+
+void ApplyLineEdit(RinkModel& match, bool side, const FranchiseRoster& edited, const LineAssignment& lines) {
+    Roster& roster = side ? match.setup.homeRoster : match.setup.awayRoster;
     std::map<uint64_t, std::int32_t> idOf;
     std::int32_t nextId = 0;
     const auto note = [&](const auto& p) {
@@ -93,8 +98,8 @@ void RinkModel::ApplyLineEdit(bool side, const FranchiseRoster& edited, const Li
     const auto goalieId = [&roster](std::int32_t index) {
         return index >= 0 && index < kRosterGoalies ? roster.goalies[static_cast<size_t>(index)].id : -1;
     };
-    std::int32_t& starter = side ? goalies.homeStarterIndex : goalies.awayStarterIndex;
-    std::int32_t& pending = goalies.pendingGoalieSlot[side ? 0 : 1];
+    std::int32_t& starter = side ? match.goalies.homeStarterIndex : match.goalies.awayStarterIndex;
+    std::int32_t& pending = match.goalies.pendingGoalieSlot[side ? 0 : 1];
     const std::int32_t inNet = goalieId(starter);
     const std::int32_t asked = goalieId(pending);
     roster = std::move(built);
@@ -104,8 +109,11 @@ void RinkModel::ApplyLineEdit(bool side, const FranchiseRoster& edited, const Li
         if (asked >= 0 && id == asked) pending = g;
     }
 
-    SpecialUnits& units = side ? setup.homeSpecialUnits : setup.awaySpecialUnits;
+    SpecialUnits& units = side ? match.setup.homeSpecialUnits : match.setup.awaySpecialUnits;
     units = ResolveSpecialUnitsFromAssignment(roster, lines);
-    if (!SpecialUnitsGiven(units)) units = SelectSpecialUnits(roster, side ? setup.homePlayStyle : setup.awayPlayStyle);
-    RecomputeDeterrence();
+    if (!SpecialUnitsGiven(units))
+        units = SelectSpecialUnits(roster, side ? match.setup.homePlayStyle : match.setup.awayPlayStyle);
+    RecomputeDeterrence(match);
 }
+
+}  // namespace rink

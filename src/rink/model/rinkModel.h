@@ -102,42 +102,6 @@ public:
     // A step read as ((rng >> 8) mod 10000) / 10000, in [0, 1).
     float PenaltyRoll();
 
-    // --- Tactics ---
-    void SetStrategy(bool side, PlayStyle style);
-    void SetStrategy(bool side, const Strategy& strategy, PlayStyle style);
-    void SetStrategyName(bool side, const std::string& name);
-    std::string StrategyNameForSide(bool side) const;
-
-    // --- Goalies ---
-    const Goalie& Starter(bool side) const;
-    void UpdateGoalieAssignment();
-    void PerformGoalieChange(bool side, int slot);
-
-    // --- Skaters ---
-    void StampSkater(bool side, int slot, const Player& player);
-    // Puts each side's current units on the ice around a faceoff dot.
-    void PlaceLineups(const FaceoffDot& dot);
-
-    // --- Human slots ---
-    void SyncSlotStates();
-    // Devices polled this frame (the keyboard and the open controllers, 1..8).
-    int PsetDeviceCount() const;
-    int PsetShownLock(int row) const;
-    std::vector<PlayerSlot> PsetShownSlots() const;
-    void SeedSlotSkater(int row);
-    bool HasPendingLocks() const;
-    void ApplyPendingLocks();
-    void ReconcileSlotDevices(int deviceCount);
-    std::vector<PlayerSlot> SlotsForSeason() const;
-    // slotMode, homeCpu and awayCpu from the active rows.
-    void RefreshSlotSides();
-    // Which bench the humans sit on for one-side panels (home unless humans
-    // play the away side alone).
-    bool HumanBenchIsHome() const;
-    // A human's line key: a line at even strength, the other special unit
-    // during a penalty.
-    void HandleLineKeys(bool side, int step);
-
     // --- LAN ---
     // Queues an event for the clients when this machine is the host. A field
     // count other than the event's row says is refused with one log line.
@@ -202,30 +166,11 @@ public:
     void NoteGoalAgainst(bool side);
     void maybePlayArenaSting();
 
-    // --- Human control ---
-    bool SideHasHuman(bool side) const;
-    bool IsHumanControlled(bool side, int index) const;
-
-    // --- Skating ---
-    // One skating step; a zero direction coasts. speedCapScale scales the top speed.
-    void StepSkater(OnIceSkater& s, glm::vec2 dir, float dt, float speedCapScale);
-
     // --- Lineups ---
-    void FieldOnIce(bool side, bool isChange, int onlySlot);
-    void RemapSlotIndices(bool side, int a, int b);
-    // The rested player to cover for one who cannot play, or null.
-    const Player* CoverForEjected(bool side, LineupRole role, const std::int32_t* excluded, int count) const;
     // In the box or on the way to or from the bench.
     bool OutOfPlay(bool side, int slot) const {
         return IsBoxed(side, slot) || rink::IsChanging(world.skaters, side, slot);
     }
-    void RecomputeDeterrence();
-    // The edited roster and lines of a side (rinkLineEdit.cpp) become its
-    // match roster and special units. Every player keeps his in-match id, so
-    // no statistic, fatigue, form or penalty loses its player; the skaters on
-    // the ice, in the box or hurt stay where they are, and the new lines come
-    // on at the next change.
-    void ApplyLineEdit(bool side, const FranchiseRoster& roster, const LineAssignment& lines);
 
     // --- Penalty box and hurt-player queries ---
     // Also true for the spare slots of a drill that fields fewer skaters.
@@ -245,14 +190,6 @@ public:
     void NetStop();
     void NetClientRenderState(float dt);
     void NetEmitClockSync();
-    void FinishGoalieSubstitution();
-    void TickFatigue(float dt);
-    void TryOtfChange(bool side);
-    void UpdateLineChangeChoreo(float dt);
-    void UpdateSkaters(float dt);
-    void UpdateGoalies(float dt);
-    void ResolveBodyContacts();
-    void CheckGoalieContacts();
     void UpdatePuck(float dt);
     void SetupPractice();
 
@@ -265,22 +202,11 @@ public:
     // drill and the replay viewer; game over calls it.
 
     // --- Play on the ice: skaters, goalies, contacts, the puck and the rules ---
-    void ProcessHumanActions(rink::SlotState& st, bool side, int index, OnIceSkater& s, float dt, bool noSwitch);
-    // Nearest skater of the side to p that is in play; -1 when none is.
-    int NearestSkaterTo(bool side, glm::vec2 p) const;
-    int NearestUnclaimedSkaterTo(bool side, glm::vec2 p, const bool claimed[5]) const;
-    // 2 for the net-front skater, 3 a defenceman at the point, 0 or 1 otherwise.
-    int AssignOffenseRole(bool side, int slot) const;
     // The human carrier's pass; the puck y, 0 when picked off at once.
     float ReleaseHumanPass();
     void ReleaseFlipClear();
     void ReleasePuck(float power);
     void ReleaseAiPuck(bool side, int index, float speed, glm::vec2 dir);
-    bool TryBodyCheck(bool side, int index);
-    bool TryPokeCheck(bool side, int index, float reach);
-    void AddHitTension(float strength);
-    bool GoalieMakesSave(const GoalieComponent& goalie, float reach, const GoalieRatings& ratings);
-    void BeginGoalieSubstitution(bool side);
     bool TryPassIntercept(glm::vec2 from, glm::vec2 to, int passing, bool side);
     bool ForceOutletPass(bool side, int index, bool toPoint);
     int AssistedPassSide() const;
@@ -296,9 +222,6 @@ public:
     }
     AttackDir AttackDirOf(bool side) const { return side ? world.clock.homeAttackDir : world.clock.awayAttackDir; }
     const GoalieRatings& GoalieRatingsOf(bool side) const { return setup.goalieStamps[side ? 0 : 1].ratings; }
-
-    // --- Fatigue and line changes (fatigue.cpp, lineChanges.cpp) ---
-    void QueueLineCycle(bool side, int step);
 
 public:
     // ===== The record: plain records held by value. =====
@@ -345,11 +268,6 @@ private:
     void CreditGoalieDecisions();
     void FillMatchResult();
     glm::vec2 WinnersGatheringPoint() const;
-    // Where a skater of that slot stands at his bench (and its door).
-    glm::vec2 BenchSpot(bool side, int slot) const;
-    // Lineup helpers.
-    void MoveBoxedToKillSlots(bool side);
-    float ShortestPenalty(bool side) const;
 
     void ApplyPracticeDrill();
     void ChooseClubs();
@@ -361,34 +279,18 @@ private:
     void ApplyPlayoffRules();
     void PlaceGoaliesOnTheirNets();
     void ChooseControl();
-    void SeatHumans();
-    void SeatLanPlayers();
-    void SeedSlotSkaters();
     void ChooseStartingGoalies();
     void StartLineRotation();
-    void SanitizeSlots(std::vector<PlayerSlot>& list);
 
     rink::MatchAssetSteps noAssets_;
     rink::SilentSoundSink silent_;
     rink::MatchSoundSink* sound_ = &silent_;
 
-    // Used only by the match's own operations.
-    void SetStarterGoalie(bool side, int slot);
-    SkaterRatings ApplyClutchBoost(const SkaterRatings& ratings, int overall, bool side) const;
-    void ClearLineChanges();
-    void ClearSlotInput(int row);
-    void NetStart(NetRole role, std::uint16_t port, const std::string& host);
-    // A client's receiver (rink::ApplyMatchEvent); does nothing unless this
-    // machine is a client.
-    void NetApplyEvent(std::uint8_t kind, std::span<const std::int32_t> fields);
-    void NetHostClientConnected(int clientId);
-    void NetClientConnected();
     void SkateToBench(float dt);
     void SkateTeamToBench(bool side, float dt);
     void DrivePostGameSkaters(float dt);
     void NetEmitStatLines();
     void NetEmitGoalieLines();
-    void NetEmitLineChange(bool side);
     void ResetCarryTimer();
     // A shot on goal of the drill's own counting: the shooter's in the
     // shooting drill, those at the person's goalie in the goalie drill.

@@ -16,6 +16,10 @@
 #include "rink/model/matchRandom.h"
 #include "rink/model/seasonForm.h"
 #include "rink/model/plays/specialUnits.h"
+#include "rink/model/rinkLineups.h"
+#include "rink/model/rinkModelGoalies.h"
+#include "rink/model/rinkModelSlots.h"
+#include "rink/model/rinkModelTactics.h"
 
 namespace {
 
@@ -88,9 +92,9 @@ void RinkModel::Build(ExhibitionConfig cfg, RinkType rinkType, bool showsReplay,
     // Who plays which side: the control flags, then the seats of the people
     // (local, then LAN), then the skaters those seats drive.
     ChooseControl();
-    SeatHumans();
-    if (setup.config.netRole == NetRole::Host || setup.config.netRole == NetRole::Client) SeatLanPlayers();
-    SeedSlotSkaters();
+    rink::SeatHumans(*this);
+    if (setup.config.netRole == NetRole::Host || setup.config.netRole == NetRole::Client) rink::SeatLanPlayers(*this);
+    rink::SeedSlotSkaters(*this);
     ChooseStartingGoalies();
     StartLineRotation();
 
@@ -133,7 +137,7 @@ void RinkModel::ChooseTactics() {
         const std::string& play = side ? setup.config.homePlay : setup.config.awayPlay;
         const char* label = side ? "home" : "away";
         if (!play.empty()) {
-            SetStrategyName(side, play);
+            rink::SetStrategyName(*this, side, play);
             PlayStyle preset = PlayStyle::Balanced;
             if (!PresetStyleForName(play, preset) && (side ? setup.homeStrategyName : setup.awayStrategyName).empty())
                 logger.Log(std::string("RinkState: no play named '") + play + "'; the " + label + " side plays BALANCED");
@@ -148,7 +152,7 @@ void RinkModel::ChooseTactics() {
                        " is no play style; playing BALANCED");
             style = PlayStyle::Balanced;
         }
-        SetStrategy(side, style);
+        rink::SetStrategy(*this, side, style);
     }
 }
 
@@ -222,9 +226,9 @@ void RinkModel::ChooseStartingGoalies() {
         home = ChooseStartingGoalie(setup.homeRoster, setup.homeStreaks, setup.config.homeStarter);
         away = ChooseStartingGoalie(setup.awayRoster, setup.awayStreaks, setup.config.awayStarter);
     }
-    SetStarterGoalie(true, home);
-    SetStarterGoalie(false, away);
-    UpdateGoalieAssignment();
+    rink::SetStarterGoalie(*this, true, home);
+    rink::SetStarterGoalie(*this, false, away);
+    rink::UpdateGoalieAssignment(*this);
 }
 
 void RinkModel::StartLineRotation() {
@@ -234,7 +238,7 @@ void RinkModel::StartLineRotation() {
     world.skaters.awayDefenceShift.count = world.skaters.defencePairCount;
     world.skaters.homeDefenceShift.shiftLength = 60.0f;
     world.skaters.awayDefenceShift.shiftLength = 60.0f;
-    PlaceLineups(centerDot);
+    rink::PlaceLineups(*this, centerDot);
     const bool autoChange = setup.practiceDrill == 0;
     world.skaters.homeForwardShift.autoChange = autoChange;
     world.skaters.awayForwardShift.autoChange = autoChange;

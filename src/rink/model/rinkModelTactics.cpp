@@ -1,29 +1,33 @@
 // A side's tactics: a preset by style, or a custom play found by its id.
+#include "rink/model/rinkModelTactics.h"
+
 #include "rink/model/rinkModel.h"
 
 #include "rink/model/plays/playLibrary.h"
 
-void RinkModel::SetStrategy(bool side, PlayStyle style) {
-    (side ? setup.homePlayStyle : setup.awayPlayStyle) = style;
-    (side ? setup.homeStrategy : setup.awayStrategy) = StrategyFor(style);
-    (side ? setup.homeStrategyName : setup.awayStrategyName).clear();
+namespace rink {
+
+void SetStrategy(RinkModel& match, bool side, PlayStyle style) {
+    (side ? match.setup.homePlayStyle : match.setup.awayPlayStyle) = style;
+    (side ? match.setup.homeStrategy : match.setup.awayStrategy) = StrategyFor(style);
+    (side ? match.setup.homeStrategyName : match.setup.awayStrategyName).clear();
 }
 
-void RinkModel::SetStrategy(bool side, const Strategy& strategy, PlayStyle style) {
-    (side ? setup.homePlayStyle : setup.awayPlayStyle) = style;
-    (side ? setup.homeStrategy : setup.awayStrategy) = strategy;
+void SetStrategy(RinkModel& match, bool side, const Strategy& strategy, PlayStyle style) {
+    (side ? match.setup.homePlayStyle : match.setup.awayPlayStyle) = style;
+    (side ? match.setup.homeStrategy : match.setup.awayStrategy) = strategy;
 }
 
-std::string RinkModel::StrategyNameForSide(bool side) const {
-    const std::string& custom = side ? setup.homeStrategyName : setup.awayStrategyName;
-    return custom.empty() ? PlayStyleName(side ? setup.homePlayStyle : setup.awayPlayStyle) : custom;
+std::string StrategyNameForSide(const RinkModel& match, bool side) {
+    const std::string& custom = side ? match.setup.homeStrategyName : match.setup.awayStrategyName;
+    return custom.empty() ? PlayStyleName(side ? match.setup.homePlayStyle : match.setup.awayPlayStyle) : custom;
 }
 
-void RinkModel::SetStrategyName(bool side, const std::string& name) {
+void SetStrategyName(RinkModel& match, bool side, const std::string& name) {
     if (name.empty()) return;
     PlayStyle preset = PlayStyle::Balanced;
     if (PresetStyleForName(name, preset)) {
-        SetStrategy(side, preset);
+        SetStrategy(match, side, preset);
         return;
     }
     // Read afresh every time, so a play saved meanwhile is found.
@@ -37,11 +41,13 @@ void RinkModel::SetStrategyName(bool side, const std::string& name) {
         }
     }
     if (found != nullptr) {
-        SetStrategy(side, found->strategy, found->templateStyle);
+        SetStrategy(match, side, found->strategy, found->templateStyle);
     } else {
-        SetStrategy(side, StrategyFor(PlayStyle::Balanced), PlayStyle::Balanced);
+        SetStrategy(match, side, StrategyFor(PlayStyle::Balanced), PlayStyle::Balanced);
     }
-    std::string& custom = side ? setup.homeStrategyName : setup.awayStrategyName;
+    std::string& custom = side ? match.setup.homeStrategyName : match.setup.awayStrategyName;
     custom.clear();
     if (found != nullptr) custom = name;
 }
+
+}  // namespace rink

@@ -13,6 +13,9 @@
 #include "rink/model/officiating/matchInjuries.h"
 #include "rink/model/officiating/rinkFaceoff.h"
 #include "rink/model/overlays/playtestTally.h"
+#include "rink/model/rinkModelGoalies.h"
+#include "rink/model/rinkUpdateModes.h"
+#include "rink/model/skating.h"
 
 namespace {
 
@@ -34,7 +37,7 @@ void RinkModel::StartNextPeriod() {
     rink::ClearPeriodInjuries(*this);
     if (world.clock.period > world.clock.regulationPeriods) celebration.stingPending = true;
     rink::SetEndsForPeriod(world.clock);
-    UpdateGoalieAssignment();
+    rink::UpdateGoalieAssignment(*this);
     world.clock.intermissionTouched = false;
     world.clock.inIntermission = false;
     world.puck.possession = Possession::Loose;
@@ -218,7 +221,8 @@ void RinkModel::DrivePostGameSkaters(float dt) {
     for (int i = 0; i < 5; ++i) {
         if (IsBoxed(winners, i)) continue;
         if (IsInjured(winners, team[i].playerId)) {
-            StepSkater(team[i], rink::SteerToward(team[i].pos, BenchSpot(winners, i), 6.0f), dt, 1.0f);
+            rink::StepSkater(*this, team[i], rink::SteerToward(team[i].pos, rink::BenchSpot(*this, winners, i), 6.0f),
+                             dt, 1.0f);
         } else {
             ring.push_back(i);
         }
@@ -232,7 +236,7 @@ void RinkModel::DrivePostGameSkaters(float dt) {
     };
     for (int j = 0; j < k; ++j) {
         OnIceSkater& s = team[ring[static_cast<std::size_t>(j)]];
-        StepSkater(s, rink::SteerToward(s.pos, place(j), 4.0f), dt, 1.0f);
+        rink::StepSkater(*this, s, rink::SteerToward(s.pos, place(j), 4.0f), dt, 1.0f);
     }
     const AttackDir attacks = winners ? world.clock.homeAttackDir : world.clock.awayAttackDir;
     GoalieComponent& goalie = world.skaters.goalies[attacks == AttackDir::Top ? 1 : 0];

@@ -1,6 +1,8 @@
 // The tick's modes outside play: the goal celebration (thrown hats, the pose
 // clock, teammates ringing the scorer), the post-game scene and the skate-off
 // at the end of a period, with the skate to the benches they share.
+#include "rink/model/rinkUpdateModes.h"
+
 #include "rink/model/rinkModel.h"
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 
 #include "rink/model/ai/steering.h"
 #include "rink/model/rinkUpdate.h"
+#include "rink/model/skating.h"
 
 namespace {
 
@@ -75,7 +78,7 @@ void RinkModel::TickCelebration(float dt) {
         }
         for (int a = 0; a < n; ++a) {
             OnIceSkater& s = team[ring[a]];
-            StepSkater(s, SteerToward(s.pos, spots[a], 10.0f), dt, 0.5f);
+            rink::StepSkater(*this, s, SteerToward(s.pos, spots[a], 10.0f), dt, 0.5f);
         }
     }
     rink::UpdateCamera(*this);
@@ -117,10 +120,15 @@ void RinkModel::SkateToBench(float dt) {
 void RinkModel::SkateTeamToBench(bool side, float dt) {
     OnIceSkater* team = SkatersOf(side);
     for (int i = 0; i < 5; ++i)
-        if (!IsBoxed(side, i)) StepSkater(team[i], SteerToward(team[i].pos, BenchSpot(side, i), 6.0f), dt, 1.0f);
+        if (!IsBoxed(side, i))
+            rink::StepSkater(*this, team[i], SteerToward(team[i].pos, rink::BenchSpot(*this, side, i), 6.0f), dt, 1.0f);
 }
 
-glm::vec2 RinkModel::BenchSpot(bool side, int slot) const {
+namespace rink {
+
+glm::vec2 BenchSpot(const RinkModel& match, bool side, int slot) {
     const float s = side ? -1.0f : 1.0f;
-    return {benchLineX - 8.0f, centerY + s * (30.0f + 17.0f * static_cast<float>(slot))};
+    return {match.benchLineX - 8.0f, match.centerY + s * (30.0f + 17.0f * static_cast<float>(slot))};
 }
+
+}  // namespace rink

@@ -16,11 +16,18 @@
 #include "rink/model/officiating/rinkFaceoff.h"
 #include "rink/model/rinkLifecycle.h"
 #include "rink/model/rinkUpdate.h"
+#include "rink/model/bodyContacts.h"
+#include "rink/model/fatigue.h"
+#include "rink/model/goalieSaves.h"
+#include "rink/model/goalies.h"
+#include "rink/model/lineChanges.h"
+#include "rink/model/rinkModelGoalies.h"
+#include "rink/model/skaterUpdate.h"
 
 void RinkModel::TickPlay(float dt) {
     if (goalies.goalieSubTimer > 0.0f) {
         goalies.goalieSubTimer -= dt;
-        if (goalies.goalieSubTimer <= 0.0f) FinishGoalieSubstitution();
+        if (goalies.goalieSubTimer <= 0.0f) rink::FinishGoalieSubstitution(*this);
     }
     if (world.clock.faceoffTimer > 0.0f) {
         // Nobody moves while a draw is pending.
@@ -41,7 +48,7 @@ void RinkModel::TickPlay(float dt) {
     }
     if (lan.netRole == NetRole::Client) {
         // The host's snapshots drive a client's world.
-        TickFatigue(dt);
+        rink::TickFatigue(*this, dt);
         NetClientRenderState(dt);
         rink::UpdateCamera(*this);
         return;
@@ -55,7 +62,7 @@ void RinkModel::TickPlay(float dt) {
     if (banners.goalieChangeSeconds > 0.0f) banners.goalieChangeSeconds -= dt;
     // Penalty clocks run on game time; a drill stops them.
     if (setup.practiceDrill == 0) rink::TickPenalties(*this, dt * world.clock.clockRate);
-    TickFatigue(dt);
+    rink::TickFatigue(*this, dt);
     if (world.officiating.fightPhase == FightPhase::Fighting) {
         world.officiating.fightTimer =
             world.officiating.fightTimer - dt > 0.0f ? world.officiating.fightTimer - dt : 0.0f;
@@ -69,17 +76,17 @@ void RinkModel::TickPlay(float dt) {
     for (UnitShift* u : {&world.skaters.homeForwardShift, &world.skaters.homeDefenceShift,
                          &world.skaters.awayForwardShift, &world.skaters.awayDefenceShift})
         u->shiftTime += dt;
-    TryOtfChange(true);
-    TryOtfChange(false);
-    UpdateLineChangeChoreo(dt);
+    rink::TryOtfChange(*this, true);
+    rink::TryOtfChange(*this, false);
+    rink::UpdateLineChangeChoreo(*this, dt);
     rink::TickFightEcosystem(*this, dt);
     AccrueIceTime(false, dt);
     AccrueIceTime(true, dt);
-    UpdateSkaters(dt);
-    UpdateGoalies(dt);
-    ResolveBodyContacts();
+    rink::UpdateSkaters(*this, dt);
+    rink::UpdateGoalies(*this, dt);
+    rink::ResolveBodyContacts(*this);
     if (goalies.goalieContactCooldown > 0.0f) goalies.goalieContactCooldown -= dt;
-    CheckGoalieContacts();
+    rink::CheckGoalieContacts(*this);
     UpdatePuck(dt);
     rink::UpdateOffside(*this);
     const bool penalisedHasPuck = world.puck.possession != Possession::Loose &&
@@ -145,7 +152,7 @@ void RinkModel::CreditGoalieTime(bool side, double gameSeconds) {
     if (goalies.periodClockAtStart < 0.0f) goalies.periodClockAtStart = world.clock.seconds;
     const int si = side ? 0 : 1;
     goalies.periodGoalieSeconds[si] += gameSeconds;
-    const Goalie& goalie = Starter(side);
+    const Goalie& goalie = rink::Starter(*this, side);
     if (goalie.id < 0) return;
     const double total = goalies.goalieSeconds[si][goalie.id] += gameSeconds;
     world.stats.goalie(side, goalie.id, GoalieName(side)).minutes = static_cast<float>(total / 60.0);

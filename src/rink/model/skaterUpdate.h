@@ -11,4 +11,13 @@ namespace rink {
 // computer's skaters share out their roles beside a person's.
 int NearestComputerSkaterTo(const RinkModel& match, bool side, glm::vec2 p);
 
+void UpdateSkaters(RinkModel& match, float dt);
+
+// Nearest skater of the side to p that is in play; -1 when none is.
+int NearestSkaterTo(const RinkModel& match, bool side, glm::vec2 p);
+int NearestUnclaimedSkaterTo(const RinkModel& match, bool side, glm::vec2 p, const bool claimed[5]);
+
+// 2 for the net-front skater, 3 a defenceman at the point, 0 or 1 otherwise.
+int AssignOffenseRole(const RinkModel& match, bool side, int slot);
+
 }  // namespace rink

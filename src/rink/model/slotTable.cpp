@@ -8,6 +8,9 @@
 
 #include "league/defaultTeams.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/lineChanges.h"
+#include "rink/model/rinkLineups.h"
+#include "rink/model/rinkModelSlots.h"
 
 namespace {
 
@@ -54,35 +57,38 @@ using rink::DeviceInUse;
 using rink::PlaceRow;
 using rink::PositionHeld;
 
-int RinkModel::PsetDeviceCount() const { return std::clamp(control.polledDeviceCount, 1, 8); }
+namespace rink {
 
-int RinkModel::PsetShownLock(int row) const {
-    if (row < 0 || static_cast<std::size_t>(row) >= control.slots.size()) return -1;
+int PsetDeviceCount(const RinkModel& match) { return std::clamp(match.control.polledDeviceCount, 1, 8); }
+
+int PsetShownLock(const RinkModel& match, int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= match.control.slots.size()) return -1;
     const std::size_t r = static_cast<std::size_t>(row);
-    if (r < control.slotStates.size() && control.slotStates[r].hasPending) return control.slotStates[r].pendingPosition;
-    return control.slots[r].position;
+    if (r < match.control.slotStates.size() && match.control.slotStates[r].hasPending)
+        return match.control.slotStates[r].pendingPosition;
+    return match.control.slots[r].position;
 }
 
-std::vector<PlayerSlot> RinkModel::PsetShownSlots() const {
-    std::vector<PlayerSlot> out = control.slots;
+std::vector<PlayerSlot> PsetShownSlots(const RinkModel& match) {
+    std::vector<PlayerSlot> out = match.control.slots;
     for (std::size_t i = 0; i < out.size(); ++i) {
         if (!Active(out[i])) continue;
-        const int shown = PsetShownLock(static_cast<int>(i));
+        const int shown = PsetShownLock(match, static_cast<int>(i));
         if (!PositionHeld(out, out[i].home, shown, i)) out[i].position = shown;
     }
     return out;
 }
 
-void RinkModel::SeedSlotSkater(int row) {
-    if (row < 0 || static_cast<std::size_t>(row) >= control.slots.size()) return;
-    SyncSlotStates();
-    const int lock = control.slots[static_cast<std::size_t>(row)].position;
-    control.slotStates[static_cast<std::size_t>(row)].skater = lock >= 0 && lock <= 4 ? lock : 1;
+void SeedSlotSkater(RinkModel& match, int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= match.control.slots.size()) return;
+    SyncSlotStates(match);
+    const int lock = match.control.slots[static_cast<std::size_t>(row)].position;
+    match.control.slotStates[static_cast<std::size_t>(row)].skater = lock >= 0 && lock <= 4 ? lock : 1;
 }
 
-void RinkModel::ClearSlotInput(int row) {
-    if (row < 0 || static_cast<std::size_t>(row) >= control.slotStates.size()) return;
-    rink::SlotState& s = control.slotStates[static_cast<std::size_t>(row)];
+void ClearSlotInput(RinkModel& match, int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= match.control.slotStates.size()) return;
+    rink::SlotState& s = match.control.slotStates[static_cast<std::size_t>(row)];
     s.up = s.left = s.down = s.right = false;
     s.shotCharge = -1.0f;
     s.passHold = -1.0f;
@@ -92,22 +98,22 @@ void RinkModel::ClearSlotInput(int row) {
     s.burst = false;
 }
 
-bool RinkModel::HasPendingLocks() const {
-    for (std::size_t i = 0; i < control.slots.size() && i < control.slotStates.size(); ++i)
-        if (control.slotStates[i].hasPending) return true;
+bool HasPendingLocks(const RinkModel& match) {
+    for (std::size_t i = 0; i < match.control.slots.size() && i < match.control.slotStates.size(); ++i)
+        if (match.control.slotStates[i].hasPending) return true;
     return false;
 }
 
-void RinkModel::ApplyPendingLocks() {
-    for (std::size_t i = 0; i < control.slots.size() && i < control.slotStates.size(); ++i) {
-        rink::SlotState& st = control.slotStates[i];
-        PlayerSlot& row = control.slots[i];
+void ApplyPendingLocks(RinkModel& match) {
+    for (std::size_t i = 0; i < match.control.slots.size() && i < match.control.slotStates.size(); ++i) {
+        rink::SlotState& st = match.control.slotStates[i];
+        PlayerSlot& row = match.control.slots[i];
         if (st.hasPending) {
             st.hasPending = false;
             const int p = st.pendingPosition;
-            if (Active(row) && (p < 0 || !PositionHeld(control.slots, row.home, p, i))) row.position = p;
+            if (Active(row) && (p < 0 || !PositionHeld(match.control.slots, row.home, p, i))) row.position = p;
         }
-        SeedSlotSkater(static_cast<int>(i));
+        SeedSlotSkater(match, static_cast<int>(i));
         st.shotCharge = -1.0f;
         if (row.position != 5) {
             st.goalieControl = false;
@@ -116,57 +122,57 @@ void RinkModel::ApplyPendingLocks() {
     }
 }
 
-void RinkModel::RefreshSlotSides() {
-    SyncSlotStates();
-    control.usesSlots = std::any_of(control.slots.begin(), control.slots.end(), Active);
-    control.homeCpu = ActiveRowsOn(control.slots, true) == 0;
-    control.awayCpu = ActiveRowsOn(control.slots, false) == 0;
+void RefreshSlotSides(RinkModel& match) {
+    SyncSlotStates(match);
+    match.control.usesSlots = std::any_of(match.control.slots.begin(), match.control.slots.end(), Active);
+    match.control.homeCpu = ActiveRowsOn(match.control.slots, true) == 0;
+    match.control.awayCpu = ActiveRowsOn(match.control.slots, false) == 0;
 }
 
-void RinkModel::ReconcileSlotDevices(int count) {
+void ReconcileSlotDevices(RinkModel& match, int count) {
     bool changed = false;
     // Rows come back first, the last parked first.
-    for (std::size_t k = control.parkedSlots.size(); k-- > 0;) {
-        PlayerSlot row = control.parkedSlots[k];
+    for (std::size_t k = match.control.parkedSlots.size(); k-- > 0;) {
+        PlayerSlot row = match.control.parkedSlots[k];
         if (row.device < 0 || row.device >= count) continue;
-        if (DeviceInUse(control.slots, row.device)) {
-            control.parkedSlots.erase(control.parkedSlots.begin() + static_cast<std::ptrdiff_t>(k));
+        if (DeviceInUse(match.control.slots, row.device)) {
+            match.control.parkedSlots.erase(match.control.parkedSlots.begin() + static_cast<std::ptrdiff_t>(k));
             changed = true;
             continue;
         }
-        if (ActiveRowsOn(control.slots, row.home) > kMaxSlotsPerSide - 1 ||
-            PositionHeld(control.slots, row.home, row.position, control.slots.size()))
+        if (ActiveRowsOn(match.control.slots, row.home) > kMaxSlotsPerSide - 1 ||
+            PositionHeld(match.control.slots, row.home, row.position, match.control.slots.size()))
             continue;
         row.active = 1;
         row.seat = -1;
-        const int at = PlaceRow(control.slots, row);
+        const int at = PlaceRow(match.control.slots, row);
         if (at < 0) continue;
-        if (static_cast<std::size_t>(at) < control.slotStates.size())
-            control.slotStates[static_cast<std::size_t>(at)] = rink::SlotState{};
-        SyncSlotStates();
-        SeedSlotSkater(at);
-        control.parkedSlots.erase(control.parkedSlots.begin() + static_cast<std::ptrdiff_t>(k));
+        if (static_cast<std::size_t>(at) < match.control.slotStates.size())
+            match.control.slotStates[static_cast<std::size_t>(at)] = rink::SlotState{};
+        SyncSlotStates(match);
+        SeedSlotSkater(match, at);
+        match.control.parkedSlots.erase(match.control.parkedSlots.begin() + static_cast<std::ptrdiff_t>(k));
         changed = true;
     }
     // Then rows whose device is gone are parked, the last first.
-    for (std::size_t i = control.slots.size(); i-- > 0;) {
-        const PlayerSlot& row = control.slots[i];
+    for (std::size_t i = match.control.slots.size(); i-- > 0;) {
+        const PlayerSlot& row = match.control.slots[i];
         if (row.active != 1 || (row.device >= 0 && row.device < count)) continue;
-        ClearSlotInput(static_cast<int>(i));
+        ClearSlotInput(match, static_cast<int>(i));
         PlayerSlot kept = row;
-        kept.position = PsetShownLock(static_cast<int>(i));
-        control.slots.erase(control.slots.begin() + static_cast<std::ptrdiff_t>(i));
-        if (i < control.slotStates.size())
-            control.slotStates.erase(control.slotStates.begin() + static_cast<std::ptrdiff_t>(i));
-        control.parkedSlots.push_back(kept);
+        kept.position = PsetShownLock(match, static_cast<int>(i));
+        match.control.slots.erase(match.control.slots.begin() + static_cast<std::ptrdiff_t>(i));
+        if (i < match.control.slotStates.size())
+            match.control.slotStates.erase(match.control.slotStates.begin() + static_cast<std::ptrdiff_t>(i));
+        match.control.parkedSlots.push_back(kept);
         changed = true;
     }
-    if (changed) RefreshSlotSides();
+    if (changed) RefreshSlotSides(match);
 }
 
-std::vector<PlayerSlot> RinkModel::SlotsForSeason() const {
-    std::vector<PlayerSlot> out = PsetShownSlots();
-    for (const PlayerSlot& parked : control.parkedSlots) {
+std::vector<PlayerSlot> SlotsForSeason(const RinkModel& match) {
+    std::vector<PlayerSlot> out = PsetShownSlots(match);
+    for (const PlayerSlot& parked : match.control.parkedSlots) {
         if (parked.device < 0 || DeviceInUse(out, parked.device)) continue;
         if (PositionHeld(out, parked.home, parked.position, out.size())) continue;
         if (ActiveRowsOn(out, parked.home) >= kMaxSlotsPerSide) continue;
@@ -178,38 +184,40 @@ std::vector<PlayerSlot> RinkModel::SlotsForSeason() const {
     return out;
 }
 
-bool RinkModel::HumanBenchIsHome() const {
+bool HumanBenchIsHome(const RinkModel& match) {
     bool home = false;
     bool away = false;
-    if (control.usesSlots) {
-        home = ActiveRowsOn(control.slots, true) > 0;
-        away = ActiveRowsOn(control.slots, false) > 0;
+    if (match.control.usesSlots) {
+        home = ActiveRowsOn(match.control.slots, true) > 0;
+        away = ActiveRowsOn(match.control.slots, false) > 0;
     } else {
-        home = !control.homeCpu;
-        away = !control.awayCpu;
+        home = !match.control.homeCpu;
+        away = !match.control.awayCpu;
     }
     return home == away ? true : home;
 }
 
-void RinkModel::HandleLineKeys(bool side, int step) {
-    if (setup.practiceDrill != 0) return;
-    const int home = ServedMinorCount(true);
-    const int away = ServedMinorCount(false);
+void HandleLineKeys(RinkModel& match, bool side, int step) {
+    if (match.setup.practiceDrill != 0) return;
+    const int home = match.ServedMinorCount(true);
+    const int away = match.ServedMinorCount(false);
     if (home == away) {
-        QueueLineCycle(side, step);
+        QueueLineCycle(match, side, step);
         return;
     }
     // During a penalty the keys swap the special unit of the side asking.
     const bool shortSide = away > home ? false : true;
     float shortest = 0.0f;
     bool first = true;
-    for (const BoxedPenalty& p : BoxOf(shortSide).entries) {
+    for (const BoxedPenalty& p : match.BoxOf(shortSide).entries) {
         if (first || p.remaining < shortest) shortest = p.remaining;
         first = false;
     }
     const int k = side ? 0 : 1;
-    int unit = setup.specialUnit[k];
+    int unit = match.setup.specialUnit[k];
     if (unit < 0) unit = shortest <= 60.0f ? 1 : 0;
-    setup.specialUnit[k] = 1 - unit;
-    FieldOnIce(side, true, -1);
+    match.setup.specialUnit[k] = 1 - unit;
+    FieldOnIce(match, side, true, -1);
 }
+
+}  // namespace rink

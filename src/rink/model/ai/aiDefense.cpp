@@ -17,6 +17,7 @@
 #include "rink/model/puckMotion.h"
 #include "rink/model/rinkModel.h"
 #include "rink/model/ai/aiPenaltyKill.h"
+#include "rink/model/skating.h"
 
 namespace rink {
 
@@ -39,7 +40,7 @@ bool UpdateDefenseman(RinkModel& match, bool side, int index, float dt, const ri
     const bool ownZone = (match.world.puck.pos.y - f.ownBlue) * f.s < 0.0f;
 
     auto stepInto = [&]() {
-        match.StepSkater(s, steer.Toward(carrier.pos + carrier.component.vel * 0.1f), dt, 1.0f);
+        rink::StepSkater(match, s, steer.Toward(carrier.pos + carrier.component.vel * 0.1f), dt, 1.0f);
         // Beaten wide, with the carrier past him and on his way to the net,
         // he reaches in from behind all the same: that is where the hooks
         // and the holds come from.
@@ -63,7 +64,7 @@ bool UpdateDefenseman(RinkModel& match, bool side, int index, float dt, const ri
         const glm::vec2 crease{match.centerX, f.ownGoal + 30.0f * f.s};
         glm::vec2 spot = found ? threat + rink::AiUnitTo(threat, ownNet) * 16.0f : crease;
         spot += 0.5f * std::clamp(st.zoneBias, 0.0f, 1.0f) * (crease - spot);
-        match.StepSkater(s, steer.Toward(spot), dt, 1.0f);
+        rink::StepSkater(match, s, steer.Toward(spot), dt, 1.0f);
         return true;
     }
 
@@ -82,7 +83,7 @@ bool UpdateDefenseman(RinkModel& match, bool side, int index, float dt, const ri
     const float gap = (st.rail19 + 0.3f * s.defenseRange) * st.gapScale / press;
     glm::vec2 spot = carrier.pos + rink::AiUnitTo(carrier.pos, ownNet) * gap;
     if ((spot.y - (f.ownGoal + 40.0f * f.s)) * f.s < 0.0f) spot.y = f.ownGoal + 40.0f * f.s;
-    match.StepSkater(s, steer.Toward(spot), dt, 1.0f);
+    rink::StepSkater(match, s, steer.Toward(spot), dt, 1.0f);
     return true;
 }
 

@@ -22,6 +22,7 @@
 #include "rink/model/rinkModel.h"
 #include "rink/model/ai/aiPenaltyKill.h"
 #include "rink/model/ai/aiShapes.h"
+#include "rink/model/skating.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ bool UpdateForward(RinkModel& match, bool side, int index, float dt, const rink:
     // who has gone by, and the stick comes in from behind (slashes, hooks).
     auto pressure = [&](bool chasing = false) {
         const glm::vec2 target = carrier.pos + carrier.component.vel * 0.12f;
-        match.StepSkater(s, steer.Toward(target), dt, 1.0f);
+        rink::StepSkater(match, s, steer.Toward(target), dt, 1.0f);
         TryAiChecks(
             match, side, index, reach,
             play::Len(match.world.puck.pos - s.pos) <= reach && (chasing || !StickFromBehind(match, side, index)),
@@ -106,7 +107,7 @@ bool UpdateForward(RinkModel& match, bool side, int index, float dt, const rink:
         if (rank == 1 && (st.stepUp > 1.2f || zone == 1 || zone == 2 || posture == rink::Posture::Chase)) {
             glm::vec2 outlet;
             if (NearestOutlet(match, side, outlet)) {
-                match.StepSkater(s, steer.Toward(outlet + 0.4f * (carrier.pos - outlet)), dt, 1.0f);
+                rink::StepSkater(match, s, steer.Toward(outlet + 0.4f * (carrier.pos - outlet)), dt, 1.0f);
                 // Skating through the outlet man's lane he runs into him now
                 // and then, the puck nowhere near: interference.
                 if (st.stepUp > 1.2f &&
@@ -126,7 +127,7 @@ bool UpdateForward(RinkModel& match, bool side, int index, float dt, const rink:
             const glm::vec2 point = OpposingDPoint(match, side, index, found);
             if (found) {
                 // Between the point man and the net, in his shooting lane.
-                match.StepSkater(s, steer.Toward(point + rink::AiUnitTo(point, ownNet) * 28.0f), dt, 1.0f);
+                rink::StepSkater(match, s, steer.Toward(point + rink::AiUnitTo(point, ownNet) * 28.0f), dt, 1.0f);
                 return true;
             }
             return false;
@@ -135,7 +136,7 @@ bool UpdateForward(RinkModel& match, bool side, int index, float dt, const rink:
         const glm::vec2 threat = MostDangerousThreat(match, side, found);
         glm::vec2 spot = found ? threat + rink::AiUnitTo(threat, ownNet) * 18.0f : ownNet + glm::vec2(0.0f, 60.0f * f.s);
         if (play::Len(spot - ownNet) > 120.0f) spot = ownNet + rink::AiUnitTo(ownNet, spot) * 120.0f;
-        match.StepSkater(s, steer.Toward(spot), dt, 1.0f);
+        rink::StepSkater(match, s, steer.Toward(spot), dt, 1.0f);
         return true;
     }
 

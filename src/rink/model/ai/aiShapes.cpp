@@ -9,6 +9,7 @@
 #include "rink/model/plays/playMath.h"
 #include "rink/model/ai/rinkAi.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/skaterUpdate.h"
 
 namespace rink {
 
@@ -28,7 +29,7 @@ bool UmbrellaSet(const RinkModel& match, bool side, int skipIndex) {
     const OnIceSkater* team = match.SkatersOf(side);
     bool any = false;
     for (int i = 0; i < 5; ++i) {
-        if (i == skipIndex || match.IsBoxed(side, i) || match.AssignOffenseRole(side, i) != 3) continue;
+        if (i == skipIndex || match.IsBoxed(side, i) || rink::AssignOffenseRole(match, side, i) != 3) continue;
         any = true;
         float x = team[i].pos.x >= match.centerX ? match.centerX + 60.0f : match.centerX - 60.0f;
         x = std::clamp(x, match.boxLineX + 16.0f, match.benchLineX - 16.0f);

@@ -18,6 +18,8 @@
 #include "rink/model/puckMotion.h"
 #include "rink/model/rinkModel.h"
 #include "rink/model/ai/aiShapes.h"
+#include "rink/model/skaterUpdate.h"
+#include "rink/model/skating.h"
 
 namespace rink {
 
@@ -102,7 +104,7 @@ bool UpdateOffenseSupport(RinkModel& match, bool side, int index, float dt, cons
     const Strategy& st = side ? match.setup.homeStrategy : match.setup.awayStrategy;
     rink::OffenseSituation o;
     o.zone = PuckZoneFor(match, side);
-    o.role = match.AssignOffenseRole(side, index);
+    o.role = rink::AssignOffenseRole(match, side, index);
     o.index = index;
     o.powerPlay = match.ServedMinorCount(!side) > match.ServedMinorCount(side);
     o.me = s.pos;
@@ -130,7 +132,7 @@ bool UpdateOffenseSupport(RinkModel& match, bool side, int index, float dt, cons
     o.dBack = st.dBack;
     glm::vec2 spot = rink::DecideOffenseSpot(o);
     spot.y = std::clamp(spot.y, match.iceTopY + st.endMargin, match.iceBottomY - st.endMargin);
-    match.StepSkater(s, steer.Toward(spot), dt, 1.0f);
+    rink::StepSkater(match, s, steer.Toward(spot), dt, 1.0f);
     return true;
 }
 

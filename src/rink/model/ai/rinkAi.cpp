@@ -23,6 +23,7 @@
 #include "rink/model/ai/aiSupport.h"
 #include "rink/model/replay/replayRecorder.h"
 #include "rink/model/skaterUpdate.h"
+#include "rink/model/skating.h"
 
 namespace rink {
 
@@ -293,7 +294,7 @@ void CarrierDecides(RinkModel& m, bool side, int index, float dt, const rink::Ai
         // start again. On the power play only once the umbrella is set.
         if ((!powerPlayNow || rink::UmbrellaSet(m, side, index)) && m.ForceOutletPass(side, index, true)) return;
     }
-    m.StepSkater(k, steer.Toward(carryTarget), dt, 1.0f);
+    rink::StepSkater(m, k, steer.Toward(carryTarget), dt, 1.0f);
 }
 
 }  // namespace
@@ -346,10 +347,10 @@ void TryAiChecks(RinkModel& match, bool side, int index, float pokeReach, bool p
                                      rink::SkaterBodyRadius(match.world.clock.rules)) &&
             match.PenaltyRoll() < chance) {
             tried = true;
-            hit = match.TryBodyCheck(side, index);
+            hit = rink::TryBodyCheck(match, side, index);
         }
     }
-    if ((!tried || !hit) && pokeInReach) match.TryPokeCheck(side, index, pokeReach);
+    if ((!tried || !hit) && pokeInReach) rink::TryPokeCheck(match, side, index, pokeReach);
 }
 
 void UpdateAiSkater(RinkModel& match, bool side, int index, float dt) {
@@ -360,7 +361,7 @@ void UpdateAiSkater(RinkModel& match, bool side, int index, float dt) {
     const rink::AiSteer steer = GatherOthers(match, side, index);
     if (s.controlLock > 0.0f) {
         s.controlLock -= dt;
-        match.StepSkater(s, glm::vec2(0.0f), dt, 1.0f);
+        rink::StepSkater(match, s, glm::vec2(0.0f), dt, 1.0f);
         return;
     }
     const bool mine = match.world.puck.possession == PossessionOf(side);
@@ -374,8 +375,9 @@ void UpdateAiSkater(RinkModel& match, bool side, int index, float dt) {
                                 match.world.puck.passSide == side && match.world.puck.passTarget == index;
         if (passComing && match.world.puck.possession == Possession::Loose) {
             const float margin = (side ? match.setup.homeStrategy : match.setup.awayStrategy).onsideMargin;
-            match.StepSkater(
-                s, steer.Toward(rink::PassMeetPoint(match.world.puck, match, match.AttackDirOf(side), margin, s)), dt,
+            rink::StepSkater(
+                match, s,
+                steer.Toward(rink::PassMeetPoint(match.world.puck, match, match.AttackDirOf(side), margin, s)), dt,
                 1.0f);
             return;
         }
@@ -395,7 +397,7 @@ void UpdateAiSkater(RinkModel& match, bool side, int index, float dt) {
                                : spot + 0.35f * (match.world.puck.pos - spot);
                 }
             }
-            match.StepSkater(s, steer.Toward(spot), dt, 1.0f);
+            rink::StepSkater(match, s, steer.Toward(spot), dt, 1.0f);
             return;
         }
         if (index >= 3 ? UpdateDefenseman(match, side, index, dt, steer) : UpdateForward(match, side, index, dt, steer))
@@ -411,7 +413,7 @@ void UpdateAiSkater(RinkModel& match, bool side, int index, float dt) {
                 target = match.world.puck.pos + AiUnitTo(match.world.puck.pos, ownNet) * s.reactionTime;
                 pokeInReach = play::Len(match.world.puck.pos - s.pos) <= reach;
             }
-            match.StepSkater(s, steer.Toward(target), dt, 1.0f);
+            rink::StepSkater(match, s, steer.Toward(target), dt, 1.0f);
             TryAiChecks(match, side, index, reach, pokeInReach);
             return;
         }
@@ -419,7 +421,7 @@ void UpdateAiSkater(RinkModel& match, bool side, int index, float dt) {
     if (mine && !rink::ShortHanded(match.world.officiating, side) &&
         UpdateOffenseSupport(match, side, index, dt, steer))
         return;
-    match.StepSkater(s, steer.Toward(FormationSpot(match, side, index)), dt, 1.0f);
+    rink::StepSkater(match, s, steer.Toward(FormationSpot(match, side, index)), dt, 1.0f);
 }
 
 }  // namespace rink

@@ -10,6 +10,7 @@
 #include "rink/model/rinkModel.h"
 #include "rink/model/officiating/matchInjuries.h"
 #include "rink/model/officiating/rinkFaceoff.h"
+#include "rink/model/rinkHumans.h"
 
 namespace rink {
 namespace {
@@ -181,7 +182,7 @@ int PickFightServer(const RinkModel& match, bool side, int fighter) {
                 rink::CannotPlay(match.world.officiating, side, id) || match.OutOfPlay(side, i))
                 continue;
             if (pass == 1 && (i < 3) != fighterForward) continue;
-            if (pass <= 2 && match.IsHumanControlled(side, i)) continue;
+            if (pass <= 2 && rink::IsHumanControlled(match, side, i)) continue;
             const float e = energyOf(skaters[i]);
             if (best < 0 || e > bestEnergy) {
                 best = i;

@@ -13,6 +13,8 @@
 #include "rink/model/officiating/penalties.h"
 #include "rink/model/officiating/penaltyBox.h"
 #include "rink/model/replay/replayRecorder.h"
+#include "rink/model/rinkHumans.h"
+#include "rink/model/skating.h"
 
 namespace {
 
@@ -150,7 +152,7 @@ int BuildFightPool(const RinkModel& match, bool side, fight::Candidate* out) {
     int count = 0;
     for (int i = 0; i < 5; ++i) {
         const int id = skaters[i].playerId;
-        if (match.OutOfPlay(side, i) || match.IsHumanControlled(side, i) ||
+        if (match.OutOfPlay(side, i) || rink::IsHumanControlled(match, side, i) ||
             rink::CannotPlay(match.world.officiating, side, id) ||
             rink::SeatSpokenFor(match.world.officiating, match.world.skaters, side, i))
             continue;
@@ -359,7 +361,7 @@ void PresentFightLock(RinkModel& match, float dt) {
             if (i == (side ? match.world.officiating.fightHome : match.world.officiating.fightAway) ||
                 match.IsBoxed(side, i))
                 continue;
-            match.StepSkater(match.SkatersOf(side)[i], glm::vec2(0.0f), dt, 1.0f);
+            rink::StepSkater(match, match.SkatersOf(side)[i], glm::vec2(0.0f), dt, 1.0f);
         }
     }
     OnIceSkater& h = match.world.skaters.home[match.world.officiating.fightHome];
@@ -368,8 +370,8 @@ void PresentFightLock(RinkModel& match, float dt) {
     const float length = std::sqrt(d.x * d.x + d.y * d.y);
     glm::vec2 u = length > 0.001f ? d / length : d;
     if (length > 22.0f) {
-        match.StepSkater(h, u, dt, 1.0f);
-        match.StepSkater(a, -u, dt, 1.0f);
+        rink::StepSkater(match, h, u, dt, 1.0f);
+        rink::StepSkater(match, a, -u, dt, 1.0f);
         return;
     }
     h.component.vel = glm::vec2(0.0f);

@@ -8,6 +8,7 @@
 #include "rink/model/overlays/flashTexts.h"
 #include "rink/model/officiating/officiatingSounds.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/rinkModelGoalies.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ bool NoteGoalieInjury(RinkModel& match, bool side, const GameInjury& injury) {
         return false;
     }
     bool& hurt = match.goalies.goalieHurt[side ? 0 : 1];
-    const Goalie& g = match.Starter(side);
+    const Goalie& g = rink::Starter(match, side);
     if (hurt || g.id < 0 || match.IsInjured(side, g.id)) return false;
     hurt = true;
     TallyInjury(side ? match.playtestTally.home : match.playtestTally.away, injury.tier);

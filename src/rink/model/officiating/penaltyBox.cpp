@@ -9,6 +9,7 @@
 #include "rink/model/officiating/officiatingSounds.h"
 #include "rink/model/rinkModel.h"
 #include "rink/model/officiating/penalties.h"
+#include "rink/model/rinkModelSkaters.h"
 
 namespace rink {
 
@@ -50,7 +51,7 @@ void ReleaseFromBox(RinkModel& match, bool side, int skater) {
     OnIceSkater& s = match.SkatersOf(side)[skater];
     if (occupant != 0) {
         if (const Player* back = FindRosterPlayerById(match, side, occupant)) {
-            match.StampSkater(side, skater, *back);
+            rink::StampSkater(match, side, skater, *back);
             s.pos.x = match.boxLineX + 8.0f;
             s.pos.y = match.centerY + (side ? -24.0f : 24.0f);
         }

@@ -11,6 +11,7 @@
 #include "rink/model/ai/steering.h"
 #include "rink/model/officiating/rinkFaceoff.h"
 #include "rink/model/rinkUpdate.h"
+#include "rink/model/skating.h"
 
 using rink::SteerToward;
 
@@ -19,8 +20,8 @@ namespace rink {
 void TickBoxWalkGlide(RinkModel& match, float dt) {
     match.world.officiating.boxWalkTimer -= dt;
     for (int i = 0; i < 5; ++i) {
-        if (!match.IsBoxed(true, i)) match.StepSkater(match.world.skaters.home[i], glm::vec2(0.0f), dt, 1.0f);
-        if (!match.IsBoxed(false, i)) match.StepSkater(match.world.skaters.away[i], glm::vec2(0.0f), dt, 1.0f);
+        if (!match.IsBoxed(true, i)) rink::StepSkater(match, match.world.skaters.home[i], glm::vec2(0.0f), dt, 1.0f);
+        if (!match.IsBoxed(false, i)) rink::StepSkater(match, match.world.skaters.away[i], glm::vec2(0.0f), dt, 1.0f);
     }
     if (match.world.officiating.boxWalkTimer <= 0.0f) match.world.officiating.boxWalkPhase = BoxWalkPhase::Walk;
 }
@@ -60,7 +61,7 @@ void TickBoxWalk(RinkModel& match, float dt) {
             if ((side == walkerSide && i == match.world.officiating.boxWalkerIndex) || match.IsBoxed(side, i)) continue;
             OnIceSkater& s = team[i];
             const glm::vec2 dir = s.fallTimer > 0.0f ? glm::vec2(0.0f) : SteerToward(s.pos, spots[i], 10.0f);
-            match.StepSkater(s, dir, dt, 1.0f);
+            rink::StepSkater(match, s, dir, dt, 1.0f);
         }
     }
 
@@ -89,7 +90,7 @@ void TickBoxWalk(RinkModel& match, float dt) {
             }
         }
     } else {
-        match.StepSkater(walker, SteerToward(walker.pos, seat, 0.0f), dt, 1.0f);
+        rink::StepSkater(match, walker, SteerToward(walker.pos, seat, 0.0f), dt, 1.0f);
     }
     UpdateCamera(match);
 }

@@ -13,6 +13,9 @@
 #include "rink/model/teamTallies.h"
 #include "rink/model/officiating/fights.h"
 #include "rink/model/rinkLifecycle.h"
+#include "rink/model/rinkHumans.h"
+#include "rink/model/rinkLineups.h"
+#include "rink/model/rinkModelGoalies.h"
 
 namespace rink {
 namespace {
@@ -89,13 +92,13 @@ void Faceoff(RinkModel& match, Stoppage stoppage, float x, float y, AttackDir di
     for (bool side : {true, false}) {
         std::int32_t& pending = match.goalies.pendingGoalieSlot[side ? 0 : 1];
         if (pending >= 0) {
-            match.PerformGoalieChange(side, pending);
+            rink::PerformGoalieChange(match, side, pending);
             pending = -1;
         }
     }
     RotateUnitsAtWhistle(match);
     ResetForFaceoff(match, dot);
-    match.PlaceLineups(dot);
+    rink::PlaceLineups(match, dot);
     PlayPendingSting(match);
     match.world.clock.faceoffTimer = kFaceoffCountdown;
     const std::int32_t values[4] = {static_cast<std::int32_t>(stoppage), WireCoordinate(x), WireCoordinate(y),
@@ -205,7 +208,7 @@ void ResolveFaceoffDraw(RinkModel& match) {
 
     const float aimLength = std::sqrt(match.control.drawAim.x * match.control.drawAim.x +
                                       match.control.drawAim.y * match.control.drawAim.y);
-    if (match.SideHasHuman(homeWins) && aimLength > 0.0f) {
+    if (rink::SideHasHuman(match, homeWins) && aimLength > 0.0f) {
         match.world.puck.vel = match.control.drawAim / aimLength * 160.0f;
     } else {
         // Back toward the winner's own net, and a little across.

@@ -7,6 +7,8 @@
 #include "rink/model/overlays/matchScreenModel.h"
 #include "rink/model/rinkModel.h"
 #include "rink/model/overlays/pauseMenu.h"
+#include "rink/model/lineChanges.h"
+#include "rink/model/slotTable.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ void rink::ApplyLineSelectKeys(MatchScreenModel& screen, RinkModel& m, const Men
         screen.overlay = kNoOverlay;
         return;
     }
-    const bool side = m.HumanBenchIsHome();
+    const bool side = rink::HumanBenchIsHome(m);
     UnitShift& fwd = side ? m.world.skaters.homeForwardShift : m.world.skaters.awayForwardShift;
     const int n = LineCount(fwd);
     if (n == 0) return;
@@ -37,14 +39,14 @@ void rink::ApplyLineSelectKeys(MatchScreenModel& screen, RinkModel& m, const Men
         return;
     }
     fwd.requested = screen.lineSelectCursor;
-    m.TryOtfChange(side);
+    rink::TryOtfChange(m, side);
 }
 
 namespace rink {
 
 LineSelectView BuildLineSelectView(const MatchScreenModel& screen, const RinkModel& m) {
     LineSelectView view;
-    const bool side = m.HumanBenchIsHome();
+    const bool side = rink::HumanBenchIsHome(m);
     view.title = "LINE SELECT (" + rink::SideLabel(m, side) + ")";
     const UnitShift& fwd = side ? m.world.skaters.homeForwardShift : m.world.skaters.awayForwardShift;
     const Roster& roster = m.RosterOf(side);

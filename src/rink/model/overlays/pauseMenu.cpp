@@ -15,6 +15,9 @@
 #include "rink/model/overlays/playerSettings.h"
 #include "rink/model/overlays/matchScreenModel.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/rinkModelGoalies.h"
+#include "rink/model/rinkModelTactics.h"
+#include "rink/model/slotTable.h"
 
 namespace rink {
 
@@ -187,7 +190,7 @@ bool GoalieChangeSide(const RinkModel& match, bool& side) {
 }  // namespace rink
 
 std::string rink::PauseItemLabel(const RinkModel& m, PauseItem item) {
-    const bool human = m.HumanBenchIsHome();
+    const bool human = rink::HumanBenchIsHome(m);
     switch (item) {
         case PauseItem::Resume: return "RESUME";
         case PauseItem::InstantReplay: return "INSTANT REPLAY";
@@ -223,7 +226,7 @@ std::string rink::PauseItemLabel(const RinkModel& m, PauseItem item) {
             const std::string& custom = human ? m.setup.homeStrategyName : m.setup.awayStrategyName;
             const std::string& shown = (human ? m.setup.homeStrategy : m.setup.awayStrategy).name;
             return "STRATEGY (" + rink::SideLabel(m, human) + "): " +
-                   (custom.empty() ? ui::StrategyRowText(m.StrategyNameForSide(human))
+                   (custom.empty() ? ui::StrategyRowText(rink::StrategyNameForSide(m, human))
                                    : ui::CustomPlayRowText(shown.empty() ? custom : shown));
         }
         case PauseItem::ResumeAnyway: return "RESUME ANYWAY (PAUSED TOO LONG)";
@@ -277,11 +280,11 @@ void CycleStrategy(RinkModel& match, bool side) {
     std::vector<playlib::PlayEntry> plays;
     playlib::LoadCustomPlays(plays);
     const std::vector<std::string> path = ui::StrategyPathFor(plays);
-    const std::string current = match.StrategyNameForSide(side);
+    const std::string current = rink::StrategyNameForSide(match, side);
     std::size_t next = 0;
     for (std::size_t i = 0; i < path.size(); ++i)
         if (path[i] == current) next = (i + 1) % path.size();
-    match.SetStrategyName(side, path[next]);
+    rink::SetStrategyName(match, side, path[next]);
 }
 
 void ChangeHumanGoalie(RinkModel& match) {
@@ -289,7 +292,7 @@ void ChangeHumanGoalie(RinkModel& match) {
     if (!GoalieChangeSide(match, side)) return;
     const int next = 1 - (side ? match.goalies.homeStarterIndex : match.goalies.awayStarterIndex);
     if (match.setup.practiceDrill != 0) {
-        match.PerformGoalieChange(side, next);
+        rink::PerformGoalieChange(match, side, next);
         return;
     }
     // The change is made at the next whistle.
@@ -302,8 +305,8 @@ void EndGameNow(RinkModel& match) {
         g.period = match.world.clock.period;
         g.clock = match.world.clock.seconds;
         g.home = true;
-        g.homeGoalieId = match.Starter(true).id;
-        g.awayGoalieId = match.Starter(false).id;
+        g.homeGoalieId = rink::Starter(match, true).id;
+        g.awayGoalieId = rink::Starter(match, false).id;
         match.world.stats.goals.push_back(g);
         if (!match.world.clock.gameOver) ++match.world.clock.homeScore;
     }
@@ -340,7 +343,7 @@ rink::MenuAction rink::ApplyPauseKeys(MatchScreenModel& screen, RinkModel& m, co
     }
     if (!k.confirm) return rink::MenuAction::None;
 
-    const bool human = m.HumanBenchIsHome();
+    const bool human = rink::HumanBenchIsHome(m);
     switch (items[static_cast<std::size_t>(screen.pauseMenuCursor)]) {
         case PauseItem::Resume:
             if (m.world.clock.inIntermission) m.StartNextPeriod();
@@ -393,7 +396,7 @@ rink::MenuAction rink::ApplyPauseKeys(MatchScreenModel& screen, RinkModel& m, co
         }
         case PauseItem::LineCombinations: return rink::MenuAction::EditLines;
         case PauseItem::ChangeGoalie: rink::ChangeHumanGoalie(m); break;
-        case PauseItem::OpposingGoalie: m.PerformGoalieChange(false, 1 - m.goalies.awayStarterIndex); break;
+        case PauseItem::OpposingGoalie: rink::PerformGoalieChange(m, false, 1 - m.goalies.awayStarterIndex); break;
         case PauseItem::Strategy: rink::CycleStrategy(m, human); break;
         case PauseItem::ResumeAnyway:
             rink::ClearPause(m);

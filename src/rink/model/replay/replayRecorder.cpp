@@ -10,6 +10,7 @@
 #include "net/netSnapshot.h"
 #include "rink/model/replay/snapshotFrame.h"
 #include "rink/model/replay/worldSnapshot.h"
+#include "rink/model/rinkModelGoalies.h"
 
 namespace rink {
 
@@ -155,8 +156,8 @@ void RecordReplayFrame(RinkModel& match, float dt) {
             id.skinTone = static_cast<std::uint8_t>(skaters[slot].skinTone & 0xFF);
         }
     }
-    frame.homeGoalieId = match.Starter(true).id;
-    frame.awayGoalieId = match.Starter(false).id;
+    frame.homeGoalieId = rink::Starter(match, true).id;
+    frame.awayGoalieId = rink::Starter(match, false).id;
     frame.snapshot.assign(buffer, buffer + 1 + n);
     match.capture.recorder.PushFrame(std::move(frame));
 }
