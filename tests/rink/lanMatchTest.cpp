@@ -16,6 +16,7 @@
 #include "rink/model/lanSetup.h"
 #include "rink/model/overlays/pauseMenu.h"
 #include "rink/model/rinkModelSlots.h"
+#include "rink/model/lanHost.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST_F(LanMatch, AHostWithNoClientSendsNothingNotEvenClockSyncs) {
     host_ = Host();
     const std::int32_t goal[4] = {1, 2, -1, -1};
     host_->NetEmitEvent(rink::MatchEvent::Goal, goal);
-    for (int i = 0; i < 150; ++i) host_->NetTick(1.0f / 60.0f);
+    for (int i = 0; i < 150; ++i) rink::NetTick(*host_, 1.0f / 60.0f);
     EXPECT_TRUE(sent_.empty());
     EXPECT_TRUE(host_->lan.queuedEvents.empty());
 }
@@ -132,8 +133,8 @@ TEST_F(LanMatch, ANewSeatStartsFromTheBundleInItsOrder) {
     host_->world.clock.gameOver = true;
     Hello(0);
     sent_.clear();
-    host_->NetTick(1.0f / 60.0f);  // the bundle is queued
-    host_->NetTick(1.0f / 60.0f);  // and sent
+    rink::NetTick(*host_, 1.0f / 60.0f);  // the bundle is queued
+    rink::NetTick(*host_, 1.0f / 60.0f);  // and sent
     std::vector<int> want = {15, 10};
     for (std::size_t i = 0; i < host_->world.stats.skaters.size() * 6; ++i) want.push_back(13);
     want.insert(want.end(), {14, 14, 14, 14});
@@ -145,16 +146,16 @@ TEST_F(LanMatch, ANewSeatStartsFromTheBundleInItsOrder) {
 TEST_F(LanMatch, EventsOfTheFrameASecondSeatJoinsReachOnlyTheFirst) {
     host_ = Host();
     Hello(0);
-    host_->NetTick(1.0f / 60.0f);
-    host_->NetTick(1.0f / 60.0f);
+    rink::NetTick(*host_, 1.0f / 60.0f);
+    rink::NetTick(*host_, 1.0f / 60.0f);
     sent_.clear();
     const std::int32_t goal[4] = {1, 2, -1, -1};
     host_->NetEmitEvent(rink::MatchEvent::Goal, goal);
     Hello(1);
-    host_->NetTick(1.0f / 60.0f);
+    rink::NetTick(*host_, 1.0f / 60.0f);
     EXPECT_EQ(KindsTo(0), std::vector<int>{1});
     EXPECT_TRUE(KindsTo(1).empty());
-    host_->NetTick(1.0f / 60.0f);
+    rink::NetTick(*host_, 1.0f / 60.0f);
     // Both then get the bundle.
     ASSERT_FALSE(KindsTo(1).empty());
     EXPECT_EQ(KindsTo(1).front(), 15);
@@ -416,7 +417,7 @@ TEST_F(LanMatch, AFullHostIsTriedFiveTimesThenLeft) {
     c->NetClientDisconnected("server full");
     EXPECT_TRUE(c->lan.hostLost);
     EXPECT_EQ(Logged("LAN host lost: server full"), 1);
-    c->NetTick(1.0f / 60.0f);
+    rink::NetTick(*c, 1.0f / 60.0f);
     EXPECT_EQ(c->lan.netRole, NetRole::Offline);
     EXPECT_TRUE(c->lan.netLeaveRequested);
 }

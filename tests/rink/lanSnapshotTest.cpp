@@ -14,6 +14,7 @@
 #include "rink/model/lanSetup.h"
 #include "rink/model/replay/snapshotFrame.h"
 #include "rink/model/rinkModelSlots.h"
+#include "rink/model/lanSnapshot.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ protected:
         const std::uint32_t before = m.lan.appliedCount;
         const std::vector<std::uint8_t> bytes = Message(shape);
         m.NetClientChunk(bytes.data(), static_cast<int>(bytes.size()));
-        m.NetClientApplyLatest();
+        rink::NetClientApplyLatest(m);
         return m.lan.appliedCount == before + 1;
     }
 };
@@ -95,7 +96,7 @@ TEST_F(LanSnapshot, TheHostsMessageBeginsWithTheFirstSkaterOfFifteenItems) {
     // A client reads the host's world back from it.
     auto c = Client();
     c->NetClientChunk(message, size);
-    c->NetClientApplyLatest();
+    rink::NetClientApplyLatest(*c);
     EXPECT_EQ(c->lan.appliedCount, 1u);
     EXPECT_EQ(c->world.rng, host->world.rng);
 }
@@ -178,11 +179,11 @@ TEST_F(LanSnapshot, OthersAreDrawnBetweenSnapshotsAndAJumpIsDrawnAtOnce) {
     shape.ownPos = {200.0f, 330.0f};  // home skater 2 slides 30, everyone else stays
     c->lan.localPeerId = -1;          // nobody is predicted
     ASSERT_TRUE(Apply(*c, shape));
-    c->NetClientRenderState(1.0f / 60.0f);
+    rink::NetClientRenderState(*c, 1.0f / 60.0f);
     EXPECT_NEAR(c->world.skaters.home[2].pos.y, 315.0f, 1e-3f);
     shape.ownPos = {200.0f, 400.0f};  // 70 more: a jump
     ASSERT_TRUE(Apply(*c, shape));
-    c->NetClientRenderState(1.0f / 60.0f);
+    rink::NetClientRenderState(*c, 1.0f / 60.0f);
     EXPECT_NEAR(c->world.skaters.home[2].pos.y, 400.0f, 1e-3f);
 }
 
@@ -194,9 +195,9 @@ TEST_F(LanSnapshot, AfterAFaceoffTheOwnSkaterFollowsTheHostFor07Seconds) {
     Shape shape;
     ASSERT_TRUE(Apply(*c, shape));
     ASSERT_TRUE(Apply(*c, shape));
-    for (int i = 0; i < 40; ++i) c->NetClientRenderState(1.0f / 60.0f);  // 0.667 s
+    for (int i = 0; i < 40; ++i) rink::NetClientRenderState(*c, 1.0f / 60.0f);  // 0.667 s
     EXPECT_EQ(c->world.skaters.home[2].pos, shape.ownPos);
-    for (int i = 0; i < 10; ++i) c->NetClientRenderState(1.0f / 60.0f);
+    for (int i = 0; i < 10; ++i) rink::NetClientRenderState(*c, 1.0f / 60.0f);
     EXPECT_GT(c->world.skaters.home[2].pos.x, shape.ownPos.x);  // his own keys move him now
 }
 

@@ -26,6 +26,7 @@
 #include "net/netServer.h"
 #include "rink/model/lanSetup.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/lanHost.h"
 
 namespace {
 
@@ -172,7 +173,7 @@ int Host(std::uint16_t port, const std::string& home, const std::string& away, i
     const auto waitEnd = Wall::now() + std::chrono::seconds(60);
     bool anyone = false;
     while (!anyone && Wall::now() < waitEnd) {
-        m->NetTick(0.0f);
+        rink::NetTick(*m, 0.0f);
         for (bool c : m->lan.seatConnected) anyone = anyone || c;
         pacer.Wait();
     }

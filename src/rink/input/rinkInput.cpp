@@ -21,6 +21,7 @@
 #include "rink/model/goalieSaves.h"
 #include "rink/model/skaterUpdate.h"
 #include "rink/model/slotTable.h"
+#include "rink/model/lanHost.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ void RinkState::RouteInput(const InputState& in) {
         if (model_.lan.netRole == NetRole::Client) {
             // The host owns the pause: ask for it, or end our own.
             const bool ours = model_.pause.paused && model_.pause.pauseRequester == model_.lan.localPeerId;
-            model_.NetSendPauseRequest(!ours);
+            rink::NetSendPauseRequest(model_, !ours);
             return;
         }
         model_.pause.paused = true;

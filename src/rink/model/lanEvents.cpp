@@ -154,13 +154,18 @@ void ApplyBoxListEvent(RinkModel& m, const std::int32_t* v) {
 
 }  // namespace rink
 
-void RinkModel::NetEmitClockSync() {
-    if (lan.netRole != NetRole::Host) return;
-    const std::int32_t values[6] = {world.clock.homeScore, world.clock.awayScore, world.clock.period,
-                                    static_cast<std::int32_t>(world.clock.seconds * 10.0f),
-                                    world.clock.gameOver ? 1 : 0, intro.introOpen ? 1 : 0};
-    NetEmitEvent(rink::MatchEvent::ClockSync, values);
+namespace rink {
+
+void NetEmitClockSync(RinkModel& match) {
+    if (match.lan.netRole != RinkModel::NetRole::Host) return;
+    const std::int32_t values[6] = {
+        match.world.clock.homeScore,        match.world.clock.awayScore,
+        match.world.clock.period,           static_cast<std::int32_t>(match.world.clock.seconds * 10.0f),
+        match.world.clock.gameOver ? 1 : 0, match.intro.introOpen ? 1 : 0};
+    match.NetEmitEvent(rink::MatchEvent::ClockSync, values);
 }
+
+}  // namespace rink
 
 namespace rink {
 
@@ -174,9 +179,11 @@ void NetEmitLineChange(RinkModel& match, bool side) {
 
 }  // namespace rink
 
-void RinkModel::NetEmitStatLines() {
-    if (lan.netRole != NetRole::Host) return;
-    for (const PlayerStatLine& line : world.stats.skaters) {
+namespace rink {
+
+void NetEmitStatLines(RinkModel& match) {
+    if (match.lan.netRole != RinkModel::NetRole::Host) return;
+    for (const PlayerStatLine& line : match.world.stats.skaters) {
         if (line.id < 0) continue;
         const auto fields = StatFieldsOf(line);
         for (int part = 0; part < 6; ++part) {
@@ -185,21 +192,21 @@ void RinkModel::NetEmitStatLines() {
                 const int f = 4 * part + k;
                 values[3 + k] = f < kStatFields ? fields[static_cast<std::size_t>(f)] : 0;
             }
-            NetEmitEvent(rink::MatchEvent::StatLine, values);
+            match.NetEmitEvent(rink::MatchEvent::StatLine, values);
         }
     }
     for (const bool side : {false, true}) {
-        const auto& counters = world.stats.teamTallies[side ? 0 : 1];
+        const auto& counters = match.world.stats.teamTallies[side ? 0 : 1];
         const std::int32_t first[7] = {WireSide(side), 0, counters[0], counters[1], counters[2], counters[3], counters[4]};
         const std::int32_t second[7] = {WireSide(side), 1, counters[5], counters[6], 0, 0, 0};
-        NetEmitEvent(rink::MatchEvent::TeamTotals, first);
-        NetEmitEvent(rink::MatchEvent::TeamTotals, second);
+        match.NetEmitEvent(rink::MatchEvent::TeamTotals, first);
+        match.NetEmitEvent(rink::MatchEvent::TeamTotals, second);
     }
 }
 
-void RinkModel::NetEmitGoalieLines() {
-    if (lan.netRole != NetRole::Host) return;
-    for (const GoalieStatLine& line : world.stats.goalies) {
+void NetEmitGoalieLines(RinkModel& match) {
+    if (match.lan.netRole != RinkModel::NetRole::Host) return;
+    for (const GoalieStatLine& line : match.world.stats.goalies) {
         if (line.id < 0) continue;
         const auto byte = [](std::int32_t x) { return static_cast<std::uint32_t>(x) & 0xFFu; };
         const std::uint32_t decisions =
@@ -207,21 +214,21 @@ void RinkModel::NetEmitGoalieLines() {
         const std::int32_t values[7] = {WireSide(line.home), line.id, line.saves, line.goalsAgainst, line.shotsAgainst,
                                         static_cast<std::int32_t>(line.minutes * 100.0f),
                                         static_cast<std::int32_t>(decisions)};
-        NetEmitEvent(rink::MatchEvent::GoalieLine, values);
+        match.NetEmitEvent(rink::MatchEvent::GoalieLine, values);
     }
 }
 
-void RinkModel::NetEmitResyncBundle() {
-    if (lan.netRole != NetRole::Host) return;
+void NetEmitResyncBundle(RinkModel& match) {
+    if (match.lan.netRole != RinkModel::NetRole::Host) return;
     const std::int32_t zero = 0;
-    NetEmitEvent(rink::MatchEvent::ResyncBegin, std::span(&zero, 1));
-    NetEmitClockSync();
-    NetEmitStatLines();
-    NetEmitGoalieLines();
+    match.NetEmitEvent(rink::MatchEvent::ResyncBegin, std::span(&zero, 1));
+    NetEmitClockSync(match);
+    NetEmitStatLines(match);
+    NetEmitGoalieLines(match);
     for (const bool side : {false, true}) {
         std::int32_t values[7] = {WireSide(side), 0, 0, 0, 0, 0, 0};
         int count = 0;
-        for (const BoxedPenalty& e : BoxOf(side).entries) {
+        for (const BoxedPenalty& e : match.BoxOf(side).entries) {
             if (count == 2) break;
             values[2 + 2 * count] = e.skater;
             values[3 + 2 * count] = std::max(0, static_cast<std::int32_t>(e.remaining));
@@ -229,16 +236,18 @@ void RinkModel::NetEmitResyncBundle() {
             ++count;
         }
         values[1] = count;
-        NetEmitEvent(rink::MatchEvent::BoxList, values);
+        match.NetEmitEvent(rink::MatchEvent::BoxList, values);
     }
-    rink::NetEmitLineChange(*this, false);
-    rink::NetEmitLineChange(*this, true);
-    if (pause.paused || pause.pauseMenuOpen || pause.pauseRequester != -1)
-        rink::NetEmitPause(*this, true, pause.pauseRequester);
-    if (world.clock.gameOver || postGame.on) {
-        const std::int32_t outcome = world.clock.homeScore == world.clock.awayScore
+    rink::NetEmitLineChange(match, false);
+    rink::NetEmitLineChange(match, true);
+    if (match.pause.paused || match.pause.pauseMenuOpen || match.pause.pauseRequester != -1)
+        rink::NetEmitPause(match, true, match.pause.pauseRequester);
+    if (match.world.clock.gameOver || match.postGame.on) {
+        const std::int32_t outcome = match.world.clock.homeScore == match.world.clock.awayScore
                                          ? 2
-                                         : (world.clock.homeScore < world.clock.awayScore ? 1 : 0);
-        NetEmitEvent(rink::MatchEvent::GameOver, std::span(&outcome, 1));
+                                         : (match.world.clock.homeScore < match.world.clock.awayScore ? 1 : 0);
+        match.NetEmitEvent(rink::MatchEvent::GameOver, std::span(&outcome, 1));
     }
 }
+
+}  // namespace rink

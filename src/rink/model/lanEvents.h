@@ -9,4 +9,9 @@ namespace rink {
 
 void NetEmitLineChange(RinkModel& match, bool side);
 
+void NetEmitResyncBundle(RinkModel& match);
+void NetEmitClockSync(RinkModel& match);
+void NetEmitStatLines(RinkModel& match);
+void NetEmitGoalieLines(RinkModel& match);
+
 }  // namespace rink

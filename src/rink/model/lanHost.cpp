@@ -16,6 +16,8 @@
 #include "rink/model/overlays/pauseMenu.h"
 #include "rink/model/rinkModelSlots.h"
 #include "rink/model/slotTable.h"
+#include "rink/model/lanEvents.h"
+#include "rink/model/lanSnapshot.h"
 
 namespace rink {
 namespace {
@@ -86,31 +88,35 @@ void NetStart(RinkModel& match, RinkModel::NetRole role, std::uint16_t port, con
 
 }  // namespace rink
 
-void RinkModel::NetStop() {
-    if (lan.server != nullptr) {
-        lan.server->onClientDisconnected = nullptr;
-        lan.server->Stop();
-        delete lan.server;
-        lan.server = nullptr;
+namespace rink {
+
+void NetStop(RinkModel& match) {
+    if (match.lan.server != nullptr) {
+        match.lan.server->onClientDisconnected = nullptr;
+        match.lan.server->Stop();
+        delete match.lan.server;
+        match.lan.server = nullptr;
     }
-    if (lan.client != nullptr) {
+    if (match.lan.client != nullptr) {
         // Leaving is no loss to report.
-        lan.client->onDisconnected = nullptr;
-        lan.client->Disconnect("left the match");
-        delete lan.client;
-        lan.client = nullptr;
+        match.lan.client->onDisconnected = nullptr;
+        match.lan.client->Disconnect("left the match");
+        delete match.lan.client;
+        match.lan.client = nullptr;
     }
-    delete lan.snapshot;
-    lan.snapshot = nullptr;
-    lan.netLive = false;
-    lan.netRole = NetRole::Offline;
-    lan.queuedEvents.clear();
-    for (norvik::NetOutbox& box : lan.seatOutbox) box.Clear();
-    for (bool& c : lan.seatConnected) c = false;
-    lan.seatInput.fill(rink::SeatKeys{});
-    lan.seatsLeft = 0;
-    lan.seatsToResync = 0;
+    delete match.lan.snapshot;
+    match.lan.snapshot = nullptr;
+    match.lan.netLive = false;
+    match.lan.netRole = RinkModel::NetRole::Offline;
+    match.lan.queuedEvents.clear();
+    for (norvik::NetOutbox& box : match.lan.seatOutbox) box.Clear();
+    for (bool& c : match.lan.seatConnected) c = false;
+    match.lan.seatInput.fill(rink::SeatKeys{});
+    match.lan.seatsLeft = 0;
+    match.lan.seatsToResync = 0;
 }
+
+}  // namespace rink
 
 namespace rink {
 namespace {
@@ -313,7 +319,7 @@ void HostTick(RinkModel& m, float dt) {
     m.lan.queuedEvents.clear();
     if (m.lan.seatsToResync != 0) {
         m.lan.seatsToResync = 0;
-        m.NetEmitResyncBundle();
+        rink::NetEmitResyncBundle(m);
     }
     m.lan.snapshotTimer += dt;
     if (m.lan.snapshotTimer >= rink::kLanSendPeriod) {
@@ -328,7 +334,7 @@ void HostTick(RinkModel& m, float dt) {
     m.lan.clockSyncTimer += dt;
     if (m.lan.clockSyncTimer >= rink::kLanClockSyncPeriod) {
         m.lan.clockSyncTimer -= rink::kLanClockSyncPeriod;
-        m.NetEmitClockSync();
+        rink::NetEmitClockSync(m);
     }
 }
 
@@ -336,26 +342,30 @@ void ClientTick(RinkModel& m, float dt);
 
 }  // namespace
 
-void RinkModel::NetTick(float dt) {
-    if (lan.netRole == NetRole::Offline) return;
-    if (lan.leaveHeld) {
-        lan.leaveHeldTime += dt;
-        if (lan.leaveHeldTime >= rink::kLanLeaveHold) {
-            lan.leaveHeld = false;
-            lan.leaveHeldTime = 0.0f;
-            NetStop();  // a client's stop tells the host it left
-            lan.netLeaveRequested = true;
+namespace rink {
+
+void NetTick(RinkModel& match, float dt) {
+    if (match.lan.netRole == RinkModel::NetRole::Offline) return;
+    if (match.lan.leaveHeld) {
+        match.lan.leaveHeldTime += dt;
+        if (match.lan.leaveHeldTime >= rink::kLanLeaveHold) {
+            match.lan.leaveHeld = false;
+            match.lan.leaveHeldTime = 0.0f;
+            NetStop(match);  // a client's stop tells the host it left
+            match.lan.netLeaveRequested = true;
             return;
         }
     } else {
-        lan.leaveHeldTime = 0.0f;
+        match.lan.leaveHeldTime = 0.0f;
     }
-    if (lan.netRole == NetRole::Host) {
-        HostTick(*this, dt);
+    if (match.lan.netRole == RinkModel::NetRole::Host) {
+        HostTick(match, dt);
     } else {
-        ClientTick(*this, dt);
+        ClientTick(match, dt);
     }
 }
+
+}  // namespace rink
 
 namespace {
 
@@ -378,10 +388,10 @@ void ClientTick(RinkModel& m, float dt) {
         m.lan.client->Update();
         m.lan.client->Poll();
     }
-    m.NetClientApplyLatest();
+    rink::NetClientApplyLatest(m);
     if (m.lan.hostLost) {
         m.lan.hostLost = false;
-        m.NetStop();
+        rink::NetStop(m);
         m.lan.netLeaveRequested = true;
         return;
     }
@@ -421,11 +431,15 @@ void RinkModel::NetClientDisconnected(const std::string& reason) {
     lan.hostLost = true;
 }
 
-void RinkModel::NetSendPauseRequest(bool pause) {
-    if (lan.netRole != NetRole::Client) return;
+namespace rink {
+
+void NetSendPauseRequest(RinkModel& match, bool pause) {
+    if (match.lan.netRole != RinkModel::NetRole::Client) return;
     const std::uint8_t message[2] = {rink::kLanPauseTag, static_cast<std::uint8_t>(pause ? 0 : 1)};
-    ClientSend(*this, message, 2, true);
+    ClientSend(match, message, 2, true);
 }
+
+}  // namespace rink
 
 void RinkModel::NetClientChunk(const std::uint8_t* bytes, int size) {
     if (lan.netRole != NetRole::Client || bytes == nullptr || size < 1) return;

@@ -9,4 +9,9 @@ namespace rink {
 
 void NetStart(RinkModel& match, RinkModel::NetRole role, std::uint16_t port, const std::string& host);
 
+// Client only: asks the host to pause (true) or resume.
+void NetSendPauseRequest(RinkModel& match, bool pause);
+void NetTick(RinkModel& match, float dt);
+void NetStop(RinkModel& match);
+
 }  // namespace rink

@@ -12,6 +12,7 @@
 #include "rink/model/officiating/rinkFaceoff.h"
 #include "rink/model/rinkLifecycle.h"
 #include "rink/model/rinkModelGoalies.h"
+#include "rink/model/lanEvents.h"
 
 void RinkModel::NoteCarrier(bool side, int index) {
     if (world.puck.lastCarrierKnown && world.puck.lastCarrierSide == side && world.puck.lastCarrierIndex == index)
@@ -148,7 +149,7 @@ void RinkModel::BeginGoalCelebration(bool side, int homeGoalieId, int awayGoalie
     const std::int32_t values[4] = {side ? 1 : 0, celebration.scorerIndex, celebration.assistIndex[0],
                                     celebration.assistIndex[1]};
     NetEmitEvent(rink::MatchEvent::Goal, values);
-    NetEmitClockSync();
+    rink::NetEmitClockSync(*this);
     world.puck.vel = glm::vec2(0.0f);
     world.puck.possession = Possession::Loose;
     world.puck.carrierIndex = -1;

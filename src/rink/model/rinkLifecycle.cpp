@@ -9,6 +9,7 @@
 #include "franchise/season/streaks.h"
 #include "rink/model/officiating/penaltyBox.h"
 #include "rink/model/officiating/rinkFaceoff.h"
+#include "rink/model/lanHost.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void RinkModel::EnterMatch() {
 }
 
 void RinkModel::ExitMatch() {
-    NetStop();
+    rink::NetStop(*this);
     Sound().StopAnnouncer();
     crowd.goalCheerTimer = 0.0f;
     Sound().HaltLoopChannel();

@@ -112,10 +112,6 @@ public:
     void NetClientChunk(const std::uint8_t* bytes, int size);
     void NetHostClientDisconnected(int clientId, const std::string& reason);
     void NetClientDisconnected(const std::string& reason);
-    void NetEmitResyncBundle();
-    // Client only: asks the host to pause (true) or resume.
-    void NetSendPauseRequest(bool pause);
-    void NetClientApplyLatest();
     // Host: the snapshot message (tag and delta) of the present world; its
     // size, 0 when it could not be built.
     int NetBuildSnapshot(std::uint8_t* out, int capacity) const;
@@ -186,10 +182,6 @@ public:
     // --- Routines the tick calls, each in the file of its topic
     // (officiating/, replay/, the skating, puck and line-change files); the
     // LAN ones and ResetCarryTimer have nothing to do (rinkSeams.cpp). ---
-    void NetTick(float dt);
-    void NetStop();
-    void NetClientRenderState(float dt);
-    void NetEmitClockSync();
     void UpdatePuck(float dt);
     void SetupPractice();
 
@@ -289,8 +281,6 @@ private:
     void SkateToBench(float dt);
     void SkateTeamToBench(bool side, float dt);
     void DrivePostGameSkaters(float dt);
-    void NetEmitStatLines();
-    void NetEmitGoalieLines();
     void ResetCarryTimer();
     // A shot on goal of the drill's own counting: the shooter's in the
     // shooting drill, those at the person's goalie in the goalie drill.

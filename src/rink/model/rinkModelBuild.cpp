@@ -20,6 +20,7 @@
 #include "rink/model/rinkModelGoalies.h"
 #include "rink/model/rinkModelSlots.h"
 #include "rink/model/rinkModelTactics.h"
+#include "rink/model/lanHost.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ RinkModel::RinkModel(int width, int height, bool debugFlag) {
     setup.debug = debugFlag;
 }
 
-RinkModel::~RinkModel() { NetStop(); }
+RinkModel::~RinkModel() { rink::NetStop(*this); }
 
 void RinkModel::SetSoundSink(rink::MatchSoundSink* sink) { sound_ = sink != nullptr ? sink : &silent_; }
 

@@ -16,6 +16,7 @@
 #include "rink/model/rinkModelGoalies.h"
 #include "rink/model/rinkUpdateModes.h"
 #include "rink/model/skating.h"
+#include "rink/model/lanEvents.h"
 
 namespace {
 
@@ -75,8 +76,8 @@ void RinkModel::EnterGameOver() {
             postGame.winnerIsHome = world.clock.homeScore > world.clock.awayScore;
         CreditGoalieDecisions();
     }
-    NetEmitGoalieLines();
-    NetEmitStatLines();
+    rink::NetEmitGoalieLines(*this);
+    rink::NetEmitStatLines(*this);
     const std::int32_t outcome =
         world.clock.homeScore > world.clock.awayScore ? 0 : (world.clock.awayScore > world.clock.homeScore ? 1 : 2);
     NetEmitEvent(rink::MatchEvent::GameOver, std::span(&outcome, 1));

@@ -10,6 +10,7 @@
 
 #include "engine/clock.h"
 #include "rink/model/replay/replayRecorder.h"
+#include "rink/model/lanHost.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void RinkModel::Tick() {
 }
 
 void RinkModel::RunServices(float dt) {
-    NetTick(dt);
+    rink::NetTick(*this, dt);
     if (setup.config.tickHook) setup.config.tickHook();
     ReconcileMusic();
     ReconcileAmbience(dt);

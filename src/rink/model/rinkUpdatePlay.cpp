@@ -23,6 +23,7 @@
 #include "rink/model/lineChanges.h"
 #include "rink/model/rinkModelGoalies.h"
 #include "rink/model/skaterUpdate.h"
+#include "rink/model/lanSnapshot.h"
 
 void RinkModel::TickPlay(float dt) {
     if (goalies.goalieSubTimer > 0.0f) {
@@ -49,7 +50,7 @@ void RinkModel::TickPlay(float dt) {
     if (lan.netRole == NetRole::Client) {
         // The host's snapshots drive a client's world.
         rink::TickFatigue(*this, dt);
-        NetClientRenderState(dt);
+        rink::NetClientRenderState(*this, dt);
         rink::UpdateCamera(*this);
         return;
     }

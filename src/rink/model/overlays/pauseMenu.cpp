@@ -18,6 +18,7 @@
 #include "rink/model/rinkModelGoalies.h"
 #include "rink/model/rinkModelTactics.h"
 #include "rink/model/slotTable.h"
+#include "rink/model/lanHost.h"
 
 namespace rink {
 
@@ -269,7 +270,7 @@ void NetEmitPause(RinkModel& match, bool on, int owner) {
 void RequestPauseResume(RinkModel& match) {
     if (match.lan.netRole == RinkModel::NetRole::Client) {
         // The host owns the pause.
-        match.NetSendPauseRequest(false);
+        rink::NetSendPauseRequest(match, false);
         return;
     }
     ClearPause(match);
