@@ -10,6 +10,7 @@
 #include "rink/model/overlays/flashTexts.h"
 #include "rink/model/officiating/fightResolution.h"
 #include "rink/model/officiating/fights.h"
+#include "rink/model/rinkLifecycle.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ class Fights : public officiating::OfficiatingTest {
 protected:
     static void MakeEnforcer(RinkModel& m, bool side, int slot) {
         Roster& r = side ? m.setup.homeRoster : m.setup.awayRoster;
-        const int id = m.SkatersOf(side)[slot].playerId;
+        const int id = rink::SkatersOf(m, side)[slot].playerId;
         for (int i = 0; i < kRosterSkaters; ++i)
             if (SkaterAtPlace(r, i).id == id) SkaterAtPlace(r, i).archetype = Archetype::Enforcer;
     }
@@ -30,7 +31,7 @@ protected:
         for (int i = 0; i < 5; ++i)
             if (i != slot)
                 (side ? m.world.officiating.homeInjured : m.world.officiating.awayInjured)
-                    .push_back({m.SkatersOf(side)[i].playerId, 2, -1});
+                    .push_back({rink::SkatersOf(m, side)[i].playerId, 2, -1});
     }
 };
 
@@ -289,11 +290,11 @@ TEST_F(Fights, SecondFightBringsTheMisconductAndATeammateServes) {
     EXPECT_FLOAT_EQ(m->world.officiating.homeBox.entries[0].remaining, 300.0f);
     ASSERT_EQ(m->world.officiating.awayBox.entries.size(), 1u);
     EXPECT_EQ(m->world.officiating.awayBox.entries[0].skater, 4);
-    const std::string servedBy = ui::PenaltyServedByText("LW", m->PlayerName(true, 0));
+    const std::string servedBy = ui::PenaltyServedByText("LW", rink::PlayerName(*m, true, 0));
     const std::vector<std::string>& texts = m->banners.flashTexts;
     EXPECT_NE(std::find(texts.begin(), texts.end(), servedBy), texts.end());
     EXPECT_NE(std::find(m->banners.flashTexts.begin(), m->banners.flashTexts.end(),
-                        ui::PenaltyFlashText("C", m->PlayerName(true, 1), "GAME MISCONDUCT")),
+                        ui::PenaltyFlashText("C", rink::PlayerName(*m, true, 1), "GAME MISCONDUCT")),
               m->banners.flashTexts.end());
     // Both servers walk: home first, away queued.
     EXPECT_EQ(m->world.officiating.boxWalkPhase, BoxWalkPhase::Glide);

@@ -7,6 +7,7 @@
 #include "rink/model/overlays/flashTexts.h"
 #include "rink/model/officiating/matchInjuries.h"
 #include "rink/model/rinkModelGoalies.h"
+#include "rink/model/rinkLifecycle.h"
 
 namespace {
 
@@ -33,26 +34,26 @@ TEST_F(MatchInjuries, RecordsOnceWhileListedAndAgainAfterExpiry) {
     EXPECT_EQ(m->world.officiating.homeInjured[0].untilPeriod, 3);
     ASSERT_EQ(m->world.officiating.pendingInjuries.size(), 1u);
     EXPECT_EQ(m->world.officiating.pendingInjuries[0].playerId, id);
-    EXPECT_EQ(m->world.officiating.pendingInjuries[0].playerName, m->PlayerName(true, 2));
+    EXPECT_EQ(m->world.officiating.pendingInjuries[0].playerName, rink::PlayerName(*m, true, 2));
     EXPECT_EQ(m->playtestTally.home.injuriesPeriod, 1);
     EXPECT_FLOAT_EQ(m->world.skaters.home[2].fallTimer, 1.2f);
     ASSERT_EQ(m->banners.injuryFlashes.size(), 1u);
-    EXPECT_EQ(m->banners.injuryFlashes[0].text, ui::InjuryFlashText(m->PlayerName(true, 2), Tier(1), false));
+    EXPECT_EQ(m->banners.injuryFlashes[0].text, ui::InjuryFlashText(rink::PlayerName(*m, true, 2), Tier(1), false));
     EXPECT_FLOAT_EQ(m->banners.injuryFlashes[0].secondsLeft, 3.5f);
     ASSERT_EQ(m->lan.queuedEvents.size(), 1u);
     EXPECT_EQ(m->lan.queuedEvents[0].kind, rink::MatchEvent::Injury);
     EXPECT_EQ(m->lan.queuedEvents[0].values[3], 1);
 
     rink::ClearPeriodInjuries(*m);  // still period 2
-    EXPECT_TRUE(m->IsInjured(true, id));
+    EXPECT_TRUE(rink::IsInjured(*m, true, id));
     m->world.clock.period = 3;
     rink::ClearPeriodInjuries(*m);
-    EXPECT_FALSE(m->IsInjured(true, id));
+    EXPECT_FALSE(rink::IsInjured(*m, true, id));
     EXPECT_TRUE(rink::NoteInjury(*m, true, 2, Tier(3, 4)));
     EXPECT_EQ(m->world.officiating.pendingInjuries.size(), 2u);
     m->world.clock.period = 9;
     rink::ClearPeriodInjuries(*m);  // lasting injuries stay for the match
-    EXPECT_TRUE(m->IsInjured(true, id));
+    EXPECT_TRUE(rink::IsInjured(*m, true, id));
     EXPECT_EQ(m->playtestTally.home.injuriesSeason, 1);
 }
 
@@ -95,7 +96,7 @@ TEST_F(MatchInjuries, GoalieHurtOnceAFranchiseFlashNamesTheDays) {
     EXPECT_TRUE(rink::NoteGoalieInjury(*m, false, Tier(3, 1)));
     EXPECT_FALSE(rink::NoteGoalieInjury(*m, false, Tier(2)));
     EXPECT_TRUE(m->goalies.goalieHurt[1]);
-    EXPECT_TRUE(m->IsInjured(false, g.id));
+    EXPECT_TRUE(rink::IsInjured(*m, false, g.id));
     ASSERT_EQ(m->banners.injuryFlashes.size(), 1u);
     EXPECT_NE(m->banners.injuryFlashes[0].text.find("OUT 1 DAY"), std::string::npos);
     EXPECT_EQ(m->world.officiating.pendingInjuries.back().days, 1);
@@ -125,7 +126,7 @@ TEST_F(MatchInjuries, ClientAppliesTheHostsEventAndIgnoresBadOnes) {
     const std::int32_t goalie[4] = {0, -1, 1, 1};
     rink::ApplyMatchEvent(*m, rink::MatchEvent::Injury, skater);
     rink::ApplyMatchEvent(*m, rink::MatchEvent::Injury, goalie);
-    EXPECT_TRUE(m->IsInjured(true, m->world.skaters.home[3].playerId));
+    EXPECT_TRUE(rink::IsInjured(*m, true, m->world.skaters.home[3].playerId));
     EXPECT_TRUE(m->goalies.goalieHurt[1]);
     const std::int32_t bad[][4] = {{2, 1, 0, 2}, {1, 7, 0, 2}, {1, 1, 0, 0}, {1, 1, 0, 4}};
     for (const auto& v : bad) rink::ApplyMatchEvent(*m, rink::MatchEvent::Injury, v);

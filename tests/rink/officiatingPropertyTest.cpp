@@ -28,7 +28,7 @@ struct Chooser {
 
 void CheckInvariants(const RinkModel& m, std::string& failure) {
     for (bool side : {true, false}) {
-        if (m.BoxOf(side).entries.size() > 2) failure = "a box holds more than two";
+        if (rink::BoxOf(m, side).entries.size() > 2) failure = "a box holds more than two";
         int minutes = 0;
         for (const PenaltyEvent& e : m.world.stats.penalties) {
             if (e.minutes != 2 && e.minutes != 5 && e.minutes != 10) failure = "a penalty of " + std::to_string(e.minutes);
@@ -40,7 +40,7 @@ void CheckInvariants(const RinkModel& m, std::string& failure) {
         if (m.world.clock.faceoffTimer > 0.0f && m.setup.practiceDrill == 0) {
             for (int i = 0; i < 5; ++i) {
                 const OnIceSkater& s = (side ? m.world.skaters.home : m.world.skaters.away)[i];
-                if (s.playerId >= 0 && !m.IsBoxed(side, i) && m.IsInjured(side, s.playerId))
+                if (s.playerId >= 0 && !rink::IsBoxed(m, side, i) && rink::IsInjured(m, side, s.playerId))
                     failure = "injured player " + std::to_string(s.playerId) + " lined up in period " +
                               std::to_string(m.world.clock.period) + " hurt " +
                               std::to_string(

@@ -14,6 +14,8 @@
 #include "rink/model/plays/playLibrary.h"
 #include "rink/model/rinkModelGoalies.h"
 #include "rink/model/rinkModelTactics.h"
+#include "rink/model/rinkLifecycle.h"
+#include "rink/model/rinkPeriods.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ protected:
         c.homeControl = "Keyboard";
         c.awayControl = kControlCpu;
         auto m = Build(std::move(c), RinkType::NorthAmerican, {}, debug);
-        m->CloseIntro();
+        rink::CloseIntro(*m);
         m->pause.paused = true;
         ScreenOf(*m).pauseMenuCursor = 0;
         return m;
@@ -67,11 +69,23 @@ protected:
 TEST_F(PauseMenu, AnOfflineExhibitionListsItsEntriesInOrder) {
     auto m = Paused();
     rink::SetStrategyName(*m, true, "TRAP");
-    const std::vector<std::string> expected = {
-        "RESUME", "INSTANT REPLAY", "GAME STATS", "SCORING SUMMARY", "PENALTY SUMMARY", "PLAYER STATS", "ROSTERS",
-        "STAR PLAYERS", "LEAGUE STARS", "CONTROLS", "PLAYER SETTINGS", "SETTINGS", "LINE CHANGES (HOME): AUTO",
-        "LINE COMBINATIONS (HOME)", "CHANGE GOALIE: " + m->GoalieName(true), "STRATEGY (HOME): TRAP",
-        "QUIT TO MENU"};
+    const std::vector<std::string> expected = {"RESUME",
+                                               "INSTANT REPLAY",
+                                               "GAME STATS",
+                                               "SCORING SUMMARY",
+                                               "PENALTY SUMMARY",
+                                               "PLAYER STATS",
+                                               "ROSTERS",
+                                               "STAR PLAYERS",
+                                               "LEAGUE STARS",
+                                               "CONTROLS",
+                                               "PLAYER SETTINGS",
+                                               "SETTINGS",
+                                               "LINE CHANGES (HOME): AUTO",
+                                               "LINE COMBINATIONS (HOME)",
+                                               "CHANGE GOALIE: " + rink::GoalieName(*m, true),
+                                               "STRATEGY (HOME): TRAP",
+                                               "QUIT TO MENU"};
     EXPECT_EQ(Labels(*m), expected);
 }
 
@@ -283,10 +297,11 @@ TEST_F(PauseMenu, StrategyRowTexts) {
 
 TEST_F(PauseMenu, ChangeGoalieInAMatchWaitsForTheNextWhistle) {
     auto m = Paused();
-    const std::string current = m->GoalieName(true);
-    const std::string other = m->RosterOf(true).goalies[static_cast<std::size_t>(1 - m->goalies.homeStarterIndex)].name;
+    const std::string current = rink::GoalieName(*m, true);
+    const std::string other =
+        rink::RosterOf(*m, true).goalies[static_cast<std::size_t>(1 - m->goalies.homeStarterIndex)].name;
     Choose(*m, PauseItem::ChangeGoalie);
-    EXPECT_EQ(m->GoalieName(true), current);
+    EXPECT_EQ(rink::GoalieName(*m, true), current);
     EXPECT_EQ(m->goalies.pendingGoalieSlot[0], 1 - m->goalies.homeStarterIndex);
     EXPECT_EQ(rink::PauseItemLabel(*m, PauseItem::ChangeGoalie), "CHANGE GOALIE: " + other + " (NEXT WHISTLE)");
     Choose(*m, PauseItem::ChangeGoalie);  // again: the same change stays pending
@@ -311,7 +326,7 @@ TEST_F(PauseMenu, InADrillGoaliesChangeAtOnce) {
     EXPECT_EQ(m->goalies.pendingGoalieSlot[0], -1);
     Choose(*m, PauseItem::OpposingGoalie);
     EXPECT_EQ(m->goalies.awayStarterIndex, 1 - away);
-    EXPECT_EQ(rink::PauseItemLabel(*m, PauseItem::OpposingGoalie), "OPPOSING GOALIE: " + m->GoalieName(false));
+    EXPECT_EQ(rink::PauseItemLabel(*m, PauseItem::OpposingGoalie), "OPPOSING GOALIE: " + rink::GoalieName(*m, false));
 }
 
 TEST_F(PauseMenu, LineChangesFlipTheHumanSideOnly) {
@@ -493,11 +508,11 @@ protected:
         c.homeControl = bothCpu ? kControlCpu : "Keyboard";
         c.awayControl = kControlCpu;
         auto m = Build(std::move(c));
-        m->CloseIntro();
+        rink::CloseIntro(*m);
         m->world.clock.homeScore = home;
         m->world.clock.awayScore = away;
         m->world.clock.gameOver = true;
-        m->EnterGameOver();
+        rink::EnterGameOver(*m);
         return m;
     }
 };

@@ -9,6 +9,8 @@
 #include "rink/model/officiating/penalties.h"
 #include "rink/model/officiating/penaltyBox.h"
 #include "rink/model/rinkModelSkaters.h"
+#include "rink/model/rinkCelebration.h"
+#include "rink/model/rinkLifecycle.h"
 
 namespace {
 
@@ -53,19 +55,19 @@ TEST_F(Penalties, HookingWithThePuckIsCalledAtOnce) {
     ASSERT_EQ(sink_.lines_.size(), 1u);
     EXPECT_EQ(sink_.lines_[0], 7);  // hooking + 6
     ASSERT_EQ(m->banners.flashTexts.size(), 1u);
-    EXPECT_EQ(m->banners.flashTexts[0], ui::PenaltyFlashText("C", m->PlayerName(true, 1), "HOOKING"));
+    EXPECT_EQ(m->banners.flashTexts[0], ui::PenaltyFlashText("C", rink::PlayerName(*m, true, 1), "HOOKING"));
     ASSERT_EQ(m->world.stats.penalties.size(), 1u);
     const PenaltyEvent& e = m->world.stats.penalties[0];
     EXPECT_EQ(e.infraction, "HOOKING");
     EXPECT_EQ(e.minutes, 2);
     EXPECT_TRUE(e.home);
-    EXPECT_EQ(e.player, m->PlayerName(true, 1));
+    EXPECT_EQ(e.player, rink::PlayerName(*m, true, 1));
     EXPECT_EQ(m->world.stats.teamTallies[0][3], 2);
     EXPECT_EQ(m->world.stats.player(true, m->world.skaters.home[1].playerId, "").penaltyMinutes, 2);
     ASSERT_EQ(m->world.officiating.homeBox.entries.size(), 1u);
     EXPECT_FLOAT_EQ(m->world.officiating.homeBox.entries[0].remaining, 120.0f);
     EXPECT_FALSE(m->world.officiating.homeBox.entries[0].fullStrength);
-    EXPECT_EQ(m->ServedMinorCount(true), 1);
+    EXPECT_EQ(rink::ServedMinorCount(*m, true), 1);
     EXPECT_EQ(m->world.officiating.boxWalkPhase, BoxWalkPhase::Glide);
     EXPECT_FLOAT_EQ(m->world.officiating.boxWalkTimer, 0.8f);
     EXPECT_TRUE(m->world.officiating.boxWalkerSide);
@@ -97,7 +99,7 @@ TEST_F(Penalties, DelayedCallIsBookedOnPossessionAndDroppedByTheOtherSidesGoal) 
     g->world.puck.possession = Possession::Loose;
     SetRollAfter(*g, 0, 10);
     rink::AssessPenalty(*g, true, 3, Infraction::Tripping);
-    g->BeginGoalCelebration(false, -1, -1);  // the other side scores
+    rink::BeginGoalCelebration(*g, false, -1, -1);  // the other side scores
     EXPECT_FALSE(g->world.officiating.delayedPenaltyPending);
     EXPECT_EQ(g->world.officiating.delayedPenaltySkater, -1);
     EXPECT_EQ(g->world.officiating.delayedPenaltyInfraction, Infraction::NoInfraction);
@@ -208,14 +210,14 @@ TEST_F(Penalties, ExpiriesReleaseHomeBeforeAwayAndTellClients) {
     // The remaining home entry moved up to the first seat.
     EXPECT_FLOAT_EQ(m->world.skaters.home[0].pos.y, m->centerY - 24.0f);
     EXPECT_GE(m->world.skaters.home[2].pos.x, m->boxLineX + 8.0f);
-    EXPECT_FALSE(m->IsBoxed(true, 2));
+    EXPECT_FALSE(rink::IsBoxed(*m, true, 2));
 }
 
 TEST_F(Penalties, PowerPlayGoalEndsTheShortestMinor) {
     auto m = Match();
     m->world.officiating.homeBox.entries = {{1, 80.0f, false, false}, {3, 30.0f, false, false}};
     m->world.skaters.home[3].anchor = glm::vec2(150.0f, 300.0f);
-    m->BeginGoalCelebration(false, -1, -1);  // the away side scores
+    rink::BeginGoalCelebration(*m, false, -1, -1);  // the away side scores
     ASSERT_EQ(m->world.officiating.homeBox.entries.size(), 1u);
     EXPECT_EQ(m->world.officiating.homeBox.entries[0].skater, 1);
     EXPECT_FLOAT_EQ(m->world.officiating.homeBox.entries[0].remaining, 80.0f);
@@ -226,12 +228,12 @@ TEST_F(Penalties, PowerPlayGoalEndsTheShortestMinor) {
     auto even = Match();
     even->world.officiating.homeBox.entries = {{1, 80.0f, false, false}};
     even->world.officiating.awayBox.entries = {{2, 80.0f, false, false}};
-    even->BeginGoalCelebration(false, -1, -1);
-    even->BeginGoalCelebration(true, -1, -1);
+    rink::BeginGoalCelebration(*even, false, -1, -1);
+    rink::BeginGoalCelebration(*even, true, -1, -1);
     EXPECT_EQ(even->world.officiating.homeBox.entries.size() + even->world.officiating.awayBox.entries.size(), 2u);
     auto major = Match();
     major->world.officiating.homeBox.entries = {{1, 20.0f, false, true}, {2, 90.0f, false, false}};
-    major->BeginGoalCelebration(false, -1, -1);
+    rink::BeginGoalCelebration(*major, false, -1, -1);
     ASSERT_EQ(major->world.officiating.homeBox.entries.size(), 1u);
     EXPECT_TRUE(major->world.officiating.homeBox.entries[0].fullStrength);
 }
@@ -256,10 +258,10 @@ TEST_F(Penalties, SubstituteKeepsTheSlotUntilThePenalisedPlayerReturns) {
     ASSERT_NE(sub, nullptr);
     m->world.officiating.homeBox.entries = {{1, 5.0f, false, true}};
     m->world.officiating.homeBoxOccupant[1] = penalised;
-    EXPECT_TRUE(m->IsBoxed(true, 1));  // not yet replaced
+    EXPECT_TRUE(rink::IsBoxed(*m, true, 1));  // not yet replaced
     rink::StampSkater(*m, true, 1, *sub);
-    EXPECT_FALSE(m->IsBoxed(true, 1));
-    EXPECT_EQ(m->ServedMinorCount(true), 0);
+    EXPECT_FALSE(rink::IsBoxed(*m, true, 1));
+    EXPECT_EQ(rink::ServedMinorCount(*m, true), 0);
     m->world.puck.possession = Possession::Home;
     m->world.puck.carrierIndex = 1;
     rink::TickPenalties(*m, 6.0f);
@@ -282,7 +284,7 @@ TEST_F(Penalties, BoxQueries) {
     m->world.officiating.boxWalkPhase = BoxWalkPhase::Glide;
     m->world.officiating.boxWalkerSide = true;
     m->world.officiating.boxWalkerIndex = 2;
-    EXPECT_TRUE(m->IsBoxed(true, 2));
+    EXPECT_TRUE(rink::IsBoxed(*m, true, 2));
     EXPECT_FALSE(rink::SeatedInBox(*m, true, 2));
     const BoxWalk w = rink::BoxWalkNow(m->world.officiating);
     EXPECT_TRUE(w.active);
@@ -326,7 +328,7 @@ TEST_F(Penalties, OutOfRangeSlotsAndOffenders) {
     EXPECT_TRUE(m->world.officiating.homeBox.entries.empty());
     // An offender outside 0..4 falls back to the serving skater.
     rink::BookMinorPenalty(*m, true, 4, Infraction::Holding, 120.0f, false, true, 17);
-    EXPECT_EQ(m->world.stats.penalties.back().player, m->PlayerName(true, 4));
+    EXPECT_EQ(m->world.stats.penalties.back().player, rink::PlayerName(*m, true, 4));
     // A skater without an id: minutes and record, no line.
     m->world.skaters.away[0].playerId = -1;
     const std::size_t lines = m->world.stats.skaters.size();
@@ -344,7 +346,7 @@ TEST_F(Penalties, ClientBooksHostEventsAndIgnoresBadOnes) {
     EXPECT_TRUE(m->world.officiating.homeBox.entries[0].fullStrength);
     EXPECT_FLOAT_EQ(m->world.officiating.homeBox.entries[0].remaining, 300.0f);
     ASSERT_FALSE(m->banners.flashTexts.empty());
-    EXPECT_EQ(m->banners.flashTexts.back(), ui::PenaltyServedByText("RW", m->PlayerName(true, 2)));
+    EXPECT_EQ(m->banners.flashTexts.back(), ui::PenaltyServedByText("RW", rink::PlayerName(*m, true, 2)));
 
     const std::int32_t bad[][6] = {{2, 1, 1, 120, 0, 1},  {1, 5, 1, 120, 0, 1}, {1, 1, 12, 120, 0, 1},
                                    {1, 1, -1, 120, 0, 1}, {0, 1, 1, -5, 0, 1},  {0, 1, 1, 120, 3, 1}};

@@ -11,6 +11,7 @@
 #include "rink/model/goalieSaves.h"
 #include "rink/model/goalies.h"
 #include "rink/model/skaterUpdate.h"
+#include "rink/model/puckUpdate.h"
 
 namespace playfixture {
 
@@ -73,7 +74,7 @@ protected:
     static void Carry(RinkModel& m, bool side, int index) {
         m.world.puck.possession = PossessionOf(side);
         m.world.puck.carrierIndex = index;
-        m.world.puck.pos = m.SkatersOf(side)[index].pos;
+        m.world.puck.pos = rink::SkatersOf(m, side)[index].pos;
     }
 
     // One play tick in the match's order, with the countdowns the tick keeps.
@@ -86,7 +87,7 @@ protected:
         rink::UpdateGoalies(m, dt);
         rink::ResolveBodyContacts(m);
         rink::CheckGoalieContacts(m);
-        m.UpdatePuck(dt);
+        rink::UpdatePuck(m, dt);
         rink::UpdateOffside(m);
     }
 };

@@ -10,6 +10,7 @@
 #include "rink/model/overlays/lineSelect.h"
 #include "rink/model/overlays/playerSettings.h"
 #include "rink/model/slotTable.h"
+#include "rink/model/rinkLifecycle.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ protected:
         c.slots = std::move(rows);
         c.slotSink = sink_;
         auto m = Build(std::move(c));
-        m->CloseIntro();
+        rink::CloseIntro(*m);
         m->control.polledDeviceCount = devices;
         return m;
     }

@@ -129,7 +129,7 @@ TEST_F(RinkAi, ReceiverHeadsForTheMeetPointThoughNotNearest) {
     m->world.puck.passSide = true;
     m->world.puck.passTarget = 2;
     const glm::vec2 meet =
-        rink::PassMeetPoint(m->world.puck, *m, m->AttackDirOf(true), m->setup.homeStrategy.onsideMargin, r);
+        rink::PassMeetPoint(m->world.puck, *m, rink::AttackDirOf(*m, true), m->setup.homeStrategy.onsideMargin, r);
     rink::UpdateAiSkater(*m, true, 2, 0.05f);
     const glm::vec2 moved = play::Unit(r.component.vel);
     EXPECT_GT(glm::dot(moved, play::Unit(meet - glm::vec2(400.0f, 200.0f))), 0.95f);
@@ -377,7 +377,7 @@ TEST_F(RinkAi, StationaryCarrierIsPressuredWithinTwoSeconds) {
                 ASSERT_LE(m->world.clock.faceoffTimer, 0.0f) << c.where;
                 for (int i = 0; i < 5; ++i) {
                     const OnIceSkater& a = m->world.skaters.away[i];
-                    if (m->OutOfPlay(false, i)) continue;
+                    if (rink::OutOfPlay(*m, false, i)) continue;
                     const float d = play::Len(m->world.puck.pos - a.pos);
                     closest = std::min(closest, d);
                     if (d <= rink::AiPokeReach(*m, a) || a.pokeTimer > 0.0f) engaged = true;

@@ -14,6 +14,7 @@
 #include "rink/model/overlays/pauseMenu.h"
 #include "rink/model/officiating/penaltyBox.h"
 #include "rink/model/officiating/rinkFaceoff.h"
+#include "rink/model/rinkLifecycle.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ protected:
         c.homeControl = "Keyboard";
         c.awayControl = kControlCpu;
         auto m = Build(std::move(c));
-        m->CloseIntro();
+        rink::CloseIntro(*m);
         return m;
     }
     static std::map<uint64_t, int32_t> IdsByKey(const Roster& r) {

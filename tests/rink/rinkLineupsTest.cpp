@@ -9,6 +9,7 @@
 #include "matchPlay.h"
 #include "rink/model/rinkHumans.h"
 #include "rink/model/rinkLineups.h"
+#include "rink/model/rinkCelebration.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using matchplay::PlayTest;
 
 int OnIce(const RinkModel& m, bool side) {
     int n = 0;
-    for (int i = 0; i < 5; ++i) n += m.IsBoxed(side, i) ? 0 : 1;
+    for (int i = 0; i < 5; ++i) n += rink::IsBoxed(m, side, i) ? 0 : 1;
     return n;
 }
 
@@ -30,8 +31,8 @@ TEST_F(PlayTest, TwoBoxedAgainstOneIsThreeSkatersAgainstFour) {
     EXPECT_EQ(OnIce(*m, true), 3);
     EXPECT_EQ(OnIce(*m, false), 4);
     // The penalised home skaters now sit in slots 2 and 3.
-    EXPECT_TRUE(m->IsBoxed(true, 2));
-    EXPECT_TRUE(m->IsBoxed(true, 3));
+    EXPECT_TRUE(rink::IsBoxed(*m, true, 2));
+    EXPECT_TRUE(rink::IsBoxed(*m, true, 3));
     EXPECT_EQ(m->world.skaters.home[2].playerId, first);
     EXPECT_EQ(m->world.skaters.home[3].playerId, second);
     EXPECT_EQ(m->world.officiating.homeBox.entries[0].skater, 2);
@@ -52,9 +53,9 @@ TEST_F(PlayTest, TwoBoxedAgainstOneIsThreeSkatersAgainstFour) {
     }
     // Home has two in the box: away's shortest penalty decides nothing here;
     // away plays its power-play unit in the slots it has.
-    EXPECT_TRUE(m->IsBoxed(false, 1));
-    EXPECT_EQ(m->ServedMinorCount(true), 2);
-    EXPECT_EQ(m->ServedMinorCount(false), 1);
+    EXPECT_TRUE(rink::IsBoxed(*m, false, 1));
+    EXPECT_EQ(rink::ServedMinorCount(*m, true), 2);
+    EXPECT_EQ(rink::ServedMinorCount(*m, false), 1);
 }
 
 TEST_F(PlayTest, AKillingCarrierKeepsThePuckWhenHisSlotIsTakenForTheBox) {
@@ -138,7 +139,7 @@ TEST_F(PlayTest, ASlotSwapCarriesEveryIndexThatNamesTheSlots) {
     m->world.puck.possession = Possession::Home;
     m->world.puck.carrierIndex = 0;
     m->control.controlledIndex = 2;
-    m->NoteCarrier(true, 2);
+    rink::NoteCarrier(*m, true, 2);
     m->world.skaters.lineChanges[0][0].phase = LineChangePhase::ToBench;
     rink::RemapSlotIndices(*m, true, 0, 2);
     EXPECT_EQ(m->world.puck.carrierIndex, 2);
@@ -157,21 +158,21 @@ TEST_F(PlayTest, BoxChangeAndHurtQueries) {
     EXPECT_FALSE(rink::IsChanging(m->world.skaters, false, -1));
     m->world.skaters.lineChanges[1][3].phase = LineChangePhase::Out;
     EXPECT_TRUE(rink::IsChanging(m->world.skaters, false, 3));
-    EXPECT_TRUE(m->OutOfPlay(false, 3));
-    EXPECT_FALSE(m->IsBoxed(true, 9));
+    EXPECT_TRUE(rink::OutOfPlay(*m, false, 3));
+    EXPECT_FALSE(rink::IsBoxed(*m, true, 9));
     // A full-strength entry boxes the slot only until a substitute plays there.
     m->world.officiating.homeBox.entries = {{1, 300.0f, false, true}};
-    EXPECT_TRUE(m->IsBoxed(true, 1));
-    EXPECT_EQ(m->ServedMinorCount(true), 0);
+    EXPECT_TRUE(rink::IsBoxed(*m, true, 1));
+    EXPECT_EQ(rink::ServedMinorCount(*m, true), 0);
     const std::int32_t penalised = m->world.skaters.home[1].playerId;
     rink::FieldOnIce(*m, true, false, -1);
     EXPECT_EQ(m->world.officiating.homeBoxOccupant[1], penalised);
     EXPECT_NE(m->world.skaters.home[1].playerId, penalised);
-    EXPECT_FALSE(m->IsBoxed(true, 1));
-    EXPECT_FALSE(m->IsInjured(true, penalised));
+    EXPECT_FALSE(rink::IsBoxed(*m, true, 1));
+    EXPECT_FALSE(rink::IsInjured(*m, true, penalised));
     m->world.officiating.homeInjured.push_back({penalised, 1, 2});
-    EXPECT_TRUE(m->IsInjured(true, penalised));
-    EXPECT_FALSE(m->IsInjured(false, penalised));
+    EXPECT_TRUE(rink::IsInjured(*m, true, penalised));
+    EXPECT_FALSE(rink::IsInjured(*m, false, penalised));
     m->world.officiating.awayEjected.push_back(penalised);
     EXPECT_TRUE(rink::IsEjected(m->world.officiating, false, penalised));
 }

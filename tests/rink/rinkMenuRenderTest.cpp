@@ -19,6 +19,8 @@
 #include "rinkScreenFixture.h"
 #include "rink/screen/rinkState.h"
 #include "rink/model/overlays/pauseMenu.h"
+#include "rink/model/rinkLifecycle.h"
+#include "rink/model/rinkPeriods.h"
 
 namespace {
 
@@ -39,7 +41,7 @@ protected:
         auto* s = new RinkState(Context(1280, 720), std::move(cfg), RinkType::NorthAmerican);
         machine_.clean();
         machine_.changeState(s);
-        s->Model().CloseIntro();
+        rink::CloseIntro(s->Model());
         s->Model().world.clock.faceoffTimer = 0.0f;
         s->Model().world.officiating.boxWalkPhase = BoxWalkPhase::None;
         return s;
@@ -158,7 +160,7 @@ TEST_F(RinkMenus, FromThePostGameSceneToTheEndMenu) {
     s->Model().world.clock.homeScore = 3;
     s->Model().world.clock.awayScore = 1;
     s->Model().world.clock.gameOver = true;
-    s->Model().EnterGameOver();
+    rink::EnterGameOver(s->Model());
     Press(s, {SDLK_RETURN});  // skips the winners' scene
     EXPECT_FLOAT_EQ(s->Model().postGame.celebrationTimer, 0.0f);
     EXPECT_FALSE(s->Model().pause.gameOverMenuOpen);
@@ -181,7 +183,7 @@ TEST_F(RinkMenus, FromThePostGameSceneToTheEndMenu) {
 TEST_F(RinkMenus, QuitFromTheEndMenuLeavesForTheMainMenu) {
     RinkState* s = Playing();
     s->Model().world.clock.gameOver = true;
-    s->Model().EnterGameOver();
+    rink::EnterGameOver(s->Model());
     s->Model().pause.gameOverMenuOpen = true;
     s->Screen().endMenuRow = 6;
     Press(s, {SDLK_RETURN});
@@ -298,7 +300,7 @@ TEST_F(RinkMenus, PickADifferentDrillOpensTheDrillPickerForTheSameClubs) {
     auto* s = new RinkState(Context(1280, 720), std::move(cfg), RinkType::NorthAmerican);
     machine_.clean();
     machine_.changeState(s);
-    s->Model().CloseIntro();
+    rink::CloseIntro(s->Model());
     Press(s, {SDLK_ESCAPE});
     ASSERT_TRUE(rink::PauseMenuUp(s->Model()));
     const std::vector<rink::PauseItem> items = rink::PauseItems(s->Model());
@@ -316,7 +318,7 @@ TEST_F(RinkMenus, APanelOpenedFromTheEndMenuStandsInItsPlace) {
     RinkState* s = Playing();
     if (!GiveFonts(s)) GTEST_SKIP() << "no font on this machine";
     s->Model().world.clock.gameOver = true;
-    s->Model().EnterGameOver();
+    rink::EnterGameOver(s->Model());
     s->Model().postGame.celebrationTimer = 0.0f;
     s->Model().pause.gameOverMenuOpen = true;
     s->Screen().endMenuRow = 6;  // QUIT TO MENU, below every row of the statistics panel

@@ -11,6 +11,7 @@
 #include "rink/model/plays/specialUnits.h"
 #include "rink/model/rinkModelGoalies.h"
 #include "rink/model/rinkModelTactics.h"
+#include "rink/model/rinkModelBuild.h"
 
 namespace {
 
@@ -223,12 +224,12 @@ TEST_F(MatchTest, HudColoursComeFromTheJerseyRegistryByConfiguredId) {
 
 TEST_F(MatchTest, FirstDrawOfTheGenerator) {
     const auto m = Build(Config());
-    const float roll = m->PenaltyRoll();
+    const float roll = rink::PenaltyRoll(*m);
     EXPECT_EQ(m->world.rng, 87628868u);
     EXPECT_FLOAT_EQ(roll, 0.23f);
     EXPECT_GE(roll, 0.22f);
     EXPECT_LE(roll, 0.24f);
-    EXPECT_EQ(m->NextRandom(), 87628868u * 1664525u + 1013904223u);
+    EXPECT_EQ(rink::NextRandom(*m), 87628868u * 1664525u + 1013904223u);
 }
 
 TEST_F(MatchTest, InternationalRinkScalesTheMatchGeometry) {

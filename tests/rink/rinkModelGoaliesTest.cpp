@@ -10,6 +10,8 @@
 #include "matchPlay.h"
 #include "rink/model/overlays/pauseMenu.h"
 #include "rink/model/rinkModelGoalies.h"
+#include "rink/model/rinkCelebration.h"
+#include "rink/model/rinkPeriods.h"
 
 namespace {
 
@@ -157,7 +159,7 @@ protected:
     // celebration ends on his key once it has run.
     void Play(RinkModel& m) {
         Frame(m, 17);  // the frames of a 60 Hz screen: many small steps
-        if (m.celebration.celebrating && m.celebration.celebrationTimer <= 0.0f) m.EndGoalCelebration();
+        if (m.celebration.celebrating && m.celebration.celebrationTimer <= 0.0f) rink::EndGoalCelebration(m);
     }
     static float MinutesOf(const RinkModel& m, bool side, std::int32_t id) {
         for (const GoalieStatLine& line : m.world.stats.goalies)
@@ -206,7 +208,7 @@ TEST_F(GoalieChanges, AChangeBetweenPeriodsHoldsToTheEndWithEachGoaliesOwnMinute
     int frames = 0;
     for (; frames < 300000 && !m->postGame.on; ++frames) {
         Play(*m);
-        if (m->world.clock.inIntermission) m->StartNextPeriod();
+        if (m->world.clock.inIntermission) rink::StartNextPeriod(*m);
         ASSERT_EQ(m->goalies.homeStarterIndex, 1 - first)
             << "period " << m->world.clock.period << " at " << m->world.clock.seconds;
     }

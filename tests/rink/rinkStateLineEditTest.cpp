@@ -15,6 +15,7 @@
 #include "screens/lineCombinationsState.h"
 #include "rink/model/officiating/penaltyBox.h"
 #include "rink/model/officiating/rinkFaceoff.h"
+#include "rink/model/rinkLifecycle.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST_F(MatchLineEditor, ASwapMadeFromThePauseMenuIsOnTheIceAfterTheNextStoppage)
     c.awayControl = kControlCpu;
     auto* rink = new RinkState(Context(1280, 720), c, RinkType::NorthAmerican);
     machine_.changeState(rink);
-    rink->Model().CloseIntro();
+    rink::CloseIntro(rink->Model());
     for (int i = 0; i < 20; ++i) {
         clock_.Advance(16'000);
         rink->update();

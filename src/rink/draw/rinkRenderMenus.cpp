@@ -136,7 +136,7 @@ void RinkState::RenderStarPlayers() {
     const bool side = screen_.starPlayersHome;
     DrawTextCentered(renderer_, large, "< " + rink::AbbrOf(model_, side) + " STAR PLAYERS >", W / 2, 20, ui::kGold);
 
-    const Roster& roster = model_.RosterOf(side);
+    const Roster& roster = rink::RosterOf(model_, side);
     const StarThresholds tiers = StarTierFor(LeagueForTeam(roster.teamId));
     const std::vector<StarRow> rows = StarRowsFor(roster, tiers);
 
@@ -146,7 +146,7 @@ void RinkState::RenderStarPlayers() {
     ::DrawTextA(renderer_, small, "TYPE", typeX, 78, ui::kGrey120);
     DrawTextRight(renderer_, small, "OVR", ovrX, 78, ui::kGrey120);
     if (rows.empty()) DrawTextCentered(renderer_, small, "NO STAR PLAYERS", W / 2, 112, ui::kGrey120);
-    const RosterStreaks& streaks = model_.StreaksOf(side);
+    const RosterStreaks& streaks = rink::StreaksOf(model_, side);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int y = 112 + 34 * static_cast<int>(i);
         if (y >= H - 79) break;

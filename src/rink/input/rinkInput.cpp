@@ -22,6 +22,10 @@
 #include "rink/model/skaterUpdate.h"
 #include "rink/model/slotTable.h"
 #include "rink/model/lanHost.h"
+#include "rink/model/puckRelease.h"
+#include "rink/model/rinkCelebration.h"
+#include "rink/model/rinkLifecycle.h"
+#include "rink/model/rinkUpdate.h"
 
 namespace {
 
@@ -109,7 +113,7 @@ rink::MenuKeys MenuKeysOf(const InputState& in) {
 }
 
 void RinkState::processInput() {
-    if (model_.InStoppage()) rink::ApplyPendingLocks(model_);
+    if (rink::InStoppage(model_)) rink::ApplyPendingLocks(model_);
     InputState merged;
     if (model_.control.usesSlots) {
         const DeviceInputs all = input_->pollAll();
@@ -143,7 +147,7 @@ void RinkState::RouteInput(const InputState& in) {
         if (in.rawPressed[7]) model_.setup.starDecals = !model_.setup.starDecals;
     }
     if (model_.intro.introOpen) {
-        if (Closes(in)) model_.CloseIntro();
+        if (Closes(in)) rink::CloseIntro(model_);
         return;
     }
     if (model_.goalies.goalieSubTimer > 0.0f) {
@@ -159,7 +163,7 @@ void RinkState::RouteInput(const InputState& in) {
         const bool key = Closes(in) || (!model_.control.usesSlots && AnyRawPressed(in));
         const bool allCpu = model_.control.homeCpu && model_.control.awayCpu;
         if (model_.celebration.celebrationTimer <= 0.0f && (allCpu || key || rink::PeriodDecided(model_.world.clock)))
-            model_.EndGoalCelebration();
+            rink::EndGoalCelebration(model_);
         return;
     }
     if (model_.world.clock.gameOver || model_.postGame.on) {
@@ -189,14 +193,14 @@ void RinkState::RouteInput(const InputState& in) {
         }
         return;
     }
-    leaveHold = model_.lan.netRole != NetRole::Offline && model_.InStoppage() && in.back;
+    leaveHold = model_.lan.netRole != NetRole::Offline && rink::InStoppage(model_) && in.back;
     model_.lan.leaveHeld = leaveHold;
     if (model_.lan.netRole == NetRole::Client) {
         model_.lan.netInputHeld = SeatKeysOf(in);
         rink::MergeEdges(model_.lan.netInputEdges, model_.lan.netInputHeld);
     }
     lastInput = in;
-    if (model_.InStoppage()) {
+    if (rink::InStoppage(model_)) {
         model_.control.singleHuman.up = model_.control.singleHuman.left = model_.control.singleHuman.down =
             model_.control.singleHuman.right = false;
         for (rink::SlotState& s : model_.control.slotStates) s.up = s.left = s.down = s.right = false;
@@ -375,7 +379,7 @@ void RinkState::ProcessSlotGameplay(int row, const InputState& in) {
     const auto savePose = [&] {
         st.goalieSaveTimer = 0.45f;
         for (int net = 0; net < 2; ++net)
-            if (model_.DefenderOfNet(net) == side) model_.world.skaters.goalies[net].saveTimer = 0.45f;
+            if (rink::DefenderOfNet(model_, net) == side) model_.world.skaters.goalies[net].saveTimer = 0.45f;
     };
     const auto clearDirs = [&] { st.up = st.left = st.down = st.right = false; };
     // 3. A goalie slot.
@@ -391,7 +395,7 @@ void RinkState::ProcessSlotGameplay(int row, const InputState& in) {
     const bool manual = single ? model_.control.manualSwitch == 1 : lock == -2;
     if (manual && in.passPressed) {
         const int n = rink::NearestSkaterTo(model_, side, model_.world.puck.pos);
-        if (n >= 0 && n != st.skater && !model_.OutOfPlay(side, n)) {
+        if (n >= 0 && n != st.skater && !rink::OutOfPlay(model_, side, n)) {
             st.skater = n;
             if (single) model_.control.controlledIndex = n;
             switched = true;
@@ -403,16 +407,16 @@ void RinkState::ProcessSlotGameplay(int row, const InputState& in) {
         // 5. With the puck.
         st.goalieControl = false;
         st.passHold = -1.0f;
-        const float power = model_.SkatersOf(side)[st.skater].shotSpeed;
+        const float power = rink::SkatersOf(model_, side)[st.skater].shotSpeed;
         const auto shoot = [&](float factor) {
             lastShotPower = power * factor;
-            model_.ReleasePuck(power * factor);
+            rink::ReleasePuck(model_, power * factor);
             model_.Sound().PlaySfx(3, 1);
             st.shotCharge = -1.0f;
         };
         if (in.passPressed) {
             st.shotCharge = -1.0f;
-            model_.ReleaseHumanPass();
+            rink::ReleaseHumanPass(model_);
         } else if (in.shootPressed) {
             st.shotCharge = 0.0f;
             if (in.shootReleased) shoot(1.0f);
@@ -421,7 +425,7 @@ void RinkState::ProcessSlotGameplay(int row, const InputState& in) {
         }
         if (in.utilityPressed && model_.world.puck.possession == PossessionOf(side)) {
             st.shotCharge = -1.0f;
-            model_.ReleaseFlipClear();
+            rink::ReleaseFlipClear(model_);
         }
     } else {
         // 6. Without it.

@@ -16,6 +16,7 @@
 #include "rink/model/officiating/rinkBoxQueries.h"
 #include "rink/model/replay/replayRecorder.h"
 #include "rink/model/rinkLifecycle.h"
+#include "rink/model/rinkModelBuild.h"
 
 namespace {
 
@@ -145,8 +146,8 @@ namespace rink {
 
 bool TryBodyCheck(RinkModel& match, bool side, int index) {
     if (match.control.checkCooldown > 0.0f || index < 0 || index > 4) return false;
-    OnIceSkater& h = match.SkatersOf(side)[index];
-    OnIceSkater* opp = match.SkatersOf(!side);
+    OnIceSkater& h = rink::SkatersOf(match, side)[index];
+    OnIceSkater* opp = rink::SkatersOf(match, !side);
     const float reach = 2.0f * rink::SkaterBodyRadius(match.world.clock.rules) + 6.0f;
     const glm::vec2 hv = h.component.vel;
     const rink::CheckTarget aim = rink::FindCheckTarget(h, opp, rink::BoxedSlots(match)[side ? 1 : 0], reach);
@@ -158,7 +159,7 @@ bool TryBodyCheck(RinkModel& match, bool side, int index) {
     OnIceSkater& t = opp[target];
     const bool onCarrier =
         match.world.puck.possession == PossessionOf(!side) && match.world.puck.carrierIndex == target;
-    const float r = match.PenaltyRoll();
+    const float r = rink::PenaltyRoll(match);
     Infraction foul = Infraction::NoInfraction;
     if (!onCarrier) {
         foul = ClassifyCheck({CheckKind::OffPuck}, r);
@@ -192,11 +193,11 @@ bool TryBodyCheck(RinkModel& match, bool side, int index) {
     match.control.checkCooldown = 0.6f;
     ++match.world.stats.teamTallies[rink::TallySide(side)][rink::kTallyHits];
     if (h.playerId >= 0) ++rink::SkaterLine(match, side, index).hits;
-    rink::MarkReplayEvent(match, rink::ReplayEvent::Hit, match.PlayerName(side, index),
-                          match.PlayerName(!side, target));
+    rink::MarkReplayEvent(match, rink::ReplayEvent::Hit, rink::PlayerName(match, side, index),
+                          rink::PlayerName(match, !side, target));
     match.Sound().PlaySfx(rink::kSfxCrash, 1);
     if (onCarrier) {
-        const float r2 = match.PenaltyRoll();
+        const float r2 = rink::PenaltyRoll(match);
         const float p = targetSpeed <= 0.0f ? 0.5f : (targetSpeed >= 60.0f ? 0.25f : 0.25f * (2.0f - targetSpeed / 60.0f));
         if (p > r2) {
             StolenPuck(match, h.pos, 260.0f);
@@ -226,24 +227,24 @@ bool TryPokeCheck(RinkModel& match, bool side, int index, float reach) {
     if (match.world.puck.possession != PossessionOf(!side) || match.world.puck.carrierIndex < 0 ||
         match.world.puck.carrierIndex > 4)
         return false;
-    OnIceSkater& p = match.SkatersOf(side)[index];
+    OnIceSkater& p = rink::SkatersOf(match, side)[index];
     if (!(play::Len(match.world.puck.pos - p.pos) <= reach)) return false;
     OnIceSkater& k = rink::CarrierOf(match.world.puck, match.world.skaters);
-    const float r = match.PenaltyRoll();
+    const float r = rink::PenaltyRoll(match);
     Infraction foul = Infraction::NoInfraction;
     const float ks = play::Len(k.component.vel);
     const glm::vec2 toP = p.pos - k.pos;
     if (ks >= 60.0f && play::Len(toP) >= 0.0001f && glm::dot(k.component.vel / ks, play::Unit(toP)) <= -0.7f) {
         foul = ClassifyCheck({CheckKind::Stick}, r);
         if (p.actionTimer > 0.0f) return false;
-        if (match.PenaltyRoll() >= 0.5f) {
+        if (rink::PenaltyRoll(match) >= 0.5f) {
             p.actionTimer = 1.5f;  // he holds back from poking from behind
             return false;
         }
     }
     p.pokeTimer = 0.2f;
     p.pokeDir = play::Unit(match.world.puck.pos - p.pos);
-    const float r3 = match.PenaltyRoll();
+    const float r3 = rink::PenaltyRoll(match);
     const int pc = k.ratings.PuckControl;
     float q = pc < 0 ? 0.12f : 0.12f * (1.0f - 0.5f * static_cast<float>(std::min(pc, 100)) / 100.0f);
     if (ks <= 0.0f) q *= 3.0f;
@@ -257,8 +258,8 @@ bool TryPokeCheck(RinkModel& match, bool side, int index, float reach) {
         SlowCarrier(match, k);
     }
     match.control.pokeCooldown = match.setup.aiTuning[4];
-    rink::MarkReplayEvent(match, rink::ReplayEvent::Hit, match.PlayerName(side, index),
-                          match.PlayerName(!side, match.world.puck.carrierIndex));
+    rink::MarkReplayEvent(match, rink::ReplayEvent::Hit, rink::PlayerName(match, side, index),
+                          rink::PlayerName(match, !side, match.world.puck.carrierIndex));
     if (foul != Infraction::NoInfraction) rink::AssessPenalty(match, side, index, foul);
     return true;
 }

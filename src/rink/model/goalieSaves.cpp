@@ -11,6 +11,7 @@
 #include "rink/model/officiating/matchInjuries.h"
 #include "rink/model/officiating/penalties.h"
 #include "rink/model/rinkModelGoalies.h"
+#include "rink/model/rinkModelBuild.h"
 
 namespace rink {
 
@@ -30,7 +31,7 @@ bool GoalieMakesSave(RinkModel& match, const GoalieComponent& goalie, float reac
             const OnIceSkater* team =
                 match.world.puck.lastCarrierSide ? match.world.skaters.home : match.world.skaters.away;
             for (int i = 0; i < 5 && !screened; ++i) {
-                if (i == match.world.puck.lastCarrierIndex || match.IsBoxed(match.world.puck.lastCarrierSide, i))
+                if (i == match.world.puck.lastCarrierIndex || rink::IsBoxed(match, match.world.puck.lastCarrierSide, i))
                     continue;
                 const glm::vec2 off = team[i].pos - release;
                 const float t = glm::dot(u, off);
@@ -59,7 +60,7 @@ bool GoalieMakesSave(RinkModel& match, const GoalieComponent& goalie, float reac
     if (screened) chance -= 0.1f;
     if (!std::isfinite(chance)) chance = 0.0f;
     chance = std::clamp(chance, 0.0f, 0.995f);
-    const std::uint32_t x = match.NextRandom();
+    const std::uint32_t x = rink::NextRandom(match);
     return chance > static_cast<float>((x >> 8) % 1000u) / 1000.0f;
 }
 
@@ -73,7 +74,7 @@ void CheckGoalieContacts(RinkModel& match) {
     const float contact = gr + sr + 2.0f;
     const float crease = sr > 0.0f ? sr + 24.0f : 24.0f;
     for (bool side : {true, false}) {
-        OnIceSkater* team = match.SkatersOf(side);
+        OnIceSkater* team = rink::SkatersOf(match, side);
         for (int i = 0; i < 5; ++i) {
             const OnIceSkater& sk = team[i];
             if (sk.fallTimer > 0.0f || !play::Finite(sk.pos)) continue;
@@ -84,7 +85,7 @@ void CheckGoalieContacts(RinkModel& match) {
                 if (l > contact) continue;
                 const float o = l < 0.0001f ? 0.0f : std::max(0.0f, glm::dot(d / l, sk.component.vel));
                 if (o < 110.0f) continue;
-                const bool goalieSide = match.DefenderOfNet(k);
+                const bool goalieSide = rink::DefenderOfNet(match, k);
                 const GoalNet& net = match.nets[k];
                 const bool iceSide = k == 0 ? sk.pos.y >= net.goalLineY : sk.pos.y <= net.goalLineY;
                 const glm::vec2 mouth{(net.leftPostX + net.rightPostX) / 2.0f, net.goalLineY};
@@ -116,7 +117,7 @@ void CheckGoalieContacts(RinkModel& match) {
 void BeginGoalieSubstitution(RinkModel& match, bool side) {
     const int starter = side ? match.goalies.homeStarterIndex : match.goalies.awayStarterIndex;
     if (starter != 0 && starter != 1) return;
-    const Roster& r = match.RosterOf(side);
+    const Roster& r = rink::RosterOf(match, side);
     const int other = 1 - starter;
     if (static_cast<std::size_t>(other) >= r.goalies.size()) return;
     const Goalie& backup = r.goalies[static_cast<std::size_t>(other)];

@@ -26,7 +26,7 @@ void UpdateGoalies(RinkModel& match, float dt) {
     for (int k = 0; k < 2; ++k) {
         GoalieComponent& g = match.world.skaters.goalies[k];
         const float lx = match.nets[k].leftPostX, rx = match.nets[k].rightPostX;
-        const bool side = match.DefenderOfNet(k);
+        const bool side = rink::DefenderOfNet(match, k);
         // A person steering this goalie: the single human on the home side, or a local slot of the side.
         const rink::SlotState* stick = nullptr;
         if (!match.control.usesSlots) {

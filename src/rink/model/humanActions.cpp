@@ -13,6 +13,7 @@
 #include "rink/model/teamTallies.h"
 #include "rink/model/officiating/penalties.h"
 #include "rink/model/rinkLifecycle.h"
+#include "rink/model/rinkModelBuild.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void ProcessHumanActions(RinkModel& match, rink::SlotState& st, bool side, int i
             const OnIceSkater& k = rink::CarrierOf(match.world.puck, match.world.skaters);
             s.pokeTimer = 0.2f;
             s.pokeDir = play::Unit(match.world.puck.pos - s.pos);
-            const Infraction foul = StickFoulFor(k.pos, k.component.vel, s.pos, match.PenaltyRoll());
+            const Infraction foul = StickFoulFor(k.pos, k.component.vel, s.pos, rink::PenaltyRoll(match));
             KnockLoose(match, s.pos, s.checkPower);
             st.pokeCooldown = 0.8f;
             if (foul != Infraction::NoInfraction) rink::AssessPenalty(match, side, index, foul);
@@ -58,7 +59,7 @@ void ProcessHumanActions(RinkModel& match, rink::SlotState& st, bool side, int i
             int best = -1;
             float bestD = std::numeric_limits<float>::infinity();
             for (int i = 0; i < 5; ++i) {
-                if (i == index || match.IsBoxed(side, i)) continue;
+                if (i == index || rink::IsBoxed(match, side, i)) continue;
                 const glm::vec2 d = team[i].pos - match.world.puck.pos;
                 const float d2 = d.x * d.x + d.y * d.y;
                 if (best < 0 || d2 < bestD) {
@@ -79,7 +80,7 @@ void ProcessHumanActions(RinkModel& match, rink::SlotState& st, bool side, int i
         if (stillHolds && st.pokeCooldown <= 0.0f) {
             OnIceSkater& k = rink::CarrierOf(match.world.puck, match.world.skaters);
             if (play::Len(k.pos - s.pos) <= body + 1.3f * s.pokeReach) {
-                const Infraction foul = StickFoulFor(k.pos, k.component.vel, s.pos, match.PenaltyRoll());
+                const Infraction foul = StickFoulFor(k.pos, k.component.vel, s.pos, rink::PenaltyRoll(match));
                 const int pc = k.ratings.PuckControl;
                 float chance = pc < 0 ? 0.12f : 0.12f * (1.0f - 0.5f * static_cast<float>(std::min(pc, 100)) / 100.0f);
                 const float speed = play::Len(k.component.vel);
@@ -89,7 +90,7 @@ void ProcessHumanActions(RinkModel& match, rink::SlotState& st, bool side, int i
                 k.controlLock = 0.25f;
                 k.component.vel *= 0.35f;
                 st.pokeCooldown = 1.0f;
-                if (match.PenaltyRoll() < chance) {
+                if (rink::PenaltyRoll(match) < chance) {
                     KnockLoose(match, s.pos, s.checkPower);
                     ++match.world.stats.teamTallies[rink::TallySide(side)][rink::kTallyTakeaways];
                     if (s.playerId >= 0) ++rink::SkaterLine(match, side, index).takeaways;

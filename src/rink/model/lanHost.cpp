@@ -248,7 +248,7 @@ int RinkModel::NetBuildSnapshot(std::uint8_t* out, int capacity) const {
     slotWords[0] = n;
     slotWords[1] = static_cast<std::int32_t>(live);
     bool boxed[10];
-    for (int k = 0; k < 10; ++k) boxed[k] = IsBoxed(k < 5, k % 5);
+    for (int k = 0; k < 10; ++k) boxed[k] = rink::IsBoxed(*this, k < 5, k % 5);
     if (!snap.AddItem(rink::kItemSlots, 0, slotWords, 2 + 2 * n) || !rink::AddWorldItems(snap, world, boxed))
         return 0;
     snap.Finish();

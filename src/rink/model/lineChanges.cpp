@@ -12,6 +12,7 @@
 #include "rink/model/officiating/rinkBoxQueries.h"
 #include "rink/model/rinkLineups.h"
 #include "rink/model/skating.h"
+#include "rink/model/rinkUpdate.h"
 
 namespace rink {
 
@@ -86,12 +87,12 @@ void ArmLineChange(SkaterSet& skaters, bool side, bool forwards, const SlotFlags
 namespace rink {
 
 void TryOtfChange(RinkModel& match, bool side) {
-    if (match.InStoppage() || match.celebration.celebrating || match.world.clock.skatingOff ||
+    if (rink::InStoppage(match) || match.celebration.celebrating || match.world.clock.skatingOff ||
         match.world.clock.gameOver || match.setup.practiceDrill != 0)
         return;
     UnitShift& fwd = side ? match.world.skaters.homeForwardShift : match.world.skaters.awayForwardShift;
     UnitShift& def = side ? match.world.skaters.homeDefenceShift : match.world.skaters.awayDefenceShift;
-    const OnIceSkater* team = match.SkatersOf(side);
+    const OnIceSkater* team = rink::SkatersOf(match, side);
     const bool forwards =
         rink::RotateShift(fwd, rink::AverageLineEndurance(team, true), match.world.clock.period, true);
     const bool defence =
@@ -113,7 +114,7 @@ void UpdateLineChangeChoreo(RinkModel& match, float dt) {
     for (const bool side : {true, false}) {
         const int si = side ? 0 : 1;
         LineChangeSlot* ch = match.world.skaters.lineChanges[si];
-        OnIceSkater* team = match.SkatersOf(side);
+        OnIceSkater* team = rink::SkatersOf(match, side);
         const int carrier = match.world.puck.possession == PossessionOf(side) ? match.world.puck.carrierIndex : -1;
 
         // 1. People's skaters and boxed slots swap at once.
@@ -122,15 +123,15 @@ void UpdateLineChangeChoreo(RinkModel& match, float dt) {
             const bool person = match.control.usesSlots
                                     ? match.control.humanDriven[si][i]
                                     : (side && !match.control.homeCpu && i == match.control.controlledIndex);
-            marked[i] = match.IsBoxed(side, i) || person;
+            marked[i] = rink::IsBoxed(match, side, i) || person;
         }
         for (int i = 0; i < 5; ++i) {
             if (!marked[i] || !ch[i].armed || ch[i].phase != LineChangePhase::Idle || i == carrier ||
-                match.IsBoxed(side, i))
+                rink::IsBoxed(match, side, i))
                 continue;
             const std::int32_t before = team[i].playerId;
             FieldOnIce(match, side, true, i);
-            if (!match.IsBoxed(side, i)) {
+            if (!rink::IsBoxed(match, side, i)) {
                 ch[i].armed = false;
                 if (team[i].playerId != before) team[i].changeGrace = 0.3f;
             }
@@ -161,7 +162,7 @@ void UpdateLineChangeChoreo(RinkModel& match, float dt) {
         for (int i = 0; i < 5; ++i) {
             LineChangeSlot& c = ch[i];
             if (c.phase == LineChangePhase::Idle) continue;
-            if (match.IsBoxed(side, i)) {
+            if (rink::IsBoxed(match, side, i)) {
                 c = LineChangeSlot{};
                 continue;
             }
@@ -182,7 +183,7 @@ void UpdateLineChangeChoreo(RinkModel& match, float dt) {
                 if (rink::Dist2(s.pos, door) <= 81.0f || c.phaseTime >= 3.5f) {
                     const std::int32_t before = s.playerId;
                     FieldOnIce(match, side, true, i);
-                    if (match.IsBoxed(side, i)) {
+                    if (rink::IsBoxed(match, side, i)) {
                         c = LineChangeSlot{};
                     } else {
                         c.armed = false;

@@ -25,7 +25,7 @@ uint64_t KeyOf(const Player* p) { return p != nullptr ? p->key : 0; }
 
 void rink::PrepareLineEdit(MatchScreenModel& screen, const RinkModel& m, bool side) {
     if (screen.lineEditMade && screen.lineEditHome == side) return;
-    const Roster& roster = m.RosterOf(side);
+    const Roster& roster = rink::RosterOf(m, side);
     screen.editRoster = FromGameRoster(roster);
     // Empty places of the match roster are nobody to edit.
     const auto empty = [](const auto& record) { return record.player.IsEmpty() || record.player.key == 0; };

@@ -55,7 +55,7 @@ void MoveBoxedToKillSlots(RinkModel& match, bool side) {
     // keeps its two defencemen and one or two forwards.
     PenaltyBox& box = side ? match.world.officiating.homeBox : match.world.officiating.awayBox;
     std::int32_t* occupants = side ? match.world.officiating.homeBoxOccupant : match.world.officiating.awayBoxOccupant;
-    OnIceSkater* team = match.SkatersOf(side);
+    OnIceSkater* team = rink::SkatersOf(match, side);
     int target = 2;
     std::vector<std::int32_t> moved;
     for (std::size_t k = 0; k < box.entries.size() && target <= 3; ++k) {
@@ -80,15 +80,15 @@ namespace rink {
 
 const Player* CoverForEjected(const RinkModel& match, bool side, LineupRole role, const std::int32_t* excluded,
                               int count) {
-    const Roster& roster = match.RosterOf(side);
-    const OnIceSkater* team = match.SkatersOf(side);
+    const Roster& roster = rink::RosterOf(match, side);
+    const OnIceSkater* team = rink::SkatersOf(match, side);
     const bool wantDefence = IsDefenceRole(role);
     const auto usable = [&](const Player& p) {
         if (p.id < 0 || rink::CannotPlay(match.world.officiating, side, p.id)) return false;
         for (int i = 0; i < count && excluded != nullptr; ++i)
             if (excluded[i] == p.id) return false;
         for (int slot = 0; slot < 5; ++slot)
-            if (team[slot].playerId == p.id && match.IsBoxed(side, slot)) return false;
+            if (team[slot].playerId == p.id && rink::IsBoxed(match, side, slot)) return false;
         return true;
     };
     const auto energyOf = [&](const Player& p) {
@@ -109,7 +109,7 @@ const Player* CoverForEjected(const RinkModel& match, bool side, LineupRole role
 }
 
 void FieldOnIce(RinkModel& match, bool side, bool isChange, int onlySlot) {
-    const Roster& roster = match.RosterOf(side);
+    const Roster& roster = rink::RosterOf(match, side);
     const UnitShift& fwd = side ? match.world.skaters.homeForwardShift : match.world.skaters.awayForwardShift;
     const UnitShift& def = side ? match.world.skaters.homeDefenceShift : match.world.skaters.awayDefenceShift;
     // An out-of-range unit falls back to the first line or pair.
@@ -118,8 +118,8 @@ void FieldOnIce(RinkModel& match, bool side, bool isChange, int onlySlot) {
     const SpecialUnits& units = side ? match.setup.homeSpecialUnits : match.setup.awaySpecialUnits;
     const int choice = match.setup.specialUnit[side ? 0 : 1];
     std::array<std::int32_t, 5> unitIds{-1, -1, -1, -1, -1};
-    const int own = match.ServedMinorCount(side);
-    const int opp = match.ServedMinorCount(!side);
+    const int own = rink::ServedMinorCount(match, side);
+    const int opp = rink::ServedMinorCount(match, !side);
     // A short-handed side first seats its penalised skaters in slots 2 and 3
     // (the carrier's index follows the swap).
     if (own > opp) MoveBoxedToKillSlots(match, side);
@@ -128,22 +128,22 @@ void FieldOnIce(RinkModel& match, bool side, bool isChange, int onlySlot) {
                                          ? match.world.puck.carrierIndex
                                          : -1;
 
-    OnIceSkater* team = match.SkatersOf(side);
+    OnIceSkater* team = rink::SkatersOf(match, side);
     if (own < opp) {
         const int u = choice == 0 || choice == 1 ? choice : (ShortestPenalty(match, !side) > 60.0f ? 0 : 1);
         for (std::size_t k = 0; k < 5; ++k) unitIds[k] = units.powerPlay[static_cast<std::size_t>(u)][k];
     } else if (own > opp) {
         const int u = choice == 0 || choice == 1 ? choice : (ShortestPenalty(match, side) > 60.0f ? 0 : 1);
-        const std::int32_t carrierId = carrierSlot >= 0 ? match.SkatersOf(side)[carrierSlot].playerId : -1;
+        const std::int32_t carrierId = carrierSlot >= 0 ? rink::SkatersOf(match, side)[carrierSlot].playerId : -1;
         bool free[5];
-        for (int s = 0; s < 5; ++s) free[s] = !match.IsBoxed(side, s);
+        for (int s = 0; s < 5; ++s) free[s] = !rink::IsBoxed(match, side, s);
         if (carrierSlot >= 0) free[carrierSlot] = false;
         for (std::size_t place = 0; place < 4; ++place) {
             const std::int32_t id = units.penaltyKill[static_cast<std::size_t>(u)][place];
             // Nobody who is ejected, hurt, serving a penalty or already carrying.
             if (id < 0 || id == carrierId || rink::CannotPlay(match.world.officiating, side, id)) continue;
             bool serving = false;
-            for (int s = 0; s < 5; ++s) serving = serving || (team[s].playerId == id && match.IsBoxed(side, s));
+            for (int s = 0; s < 5; ++s) serving = serving || (team[s].playerId == id && rink::IsBoxed(match, side, s));
             if (serving) continue;
             const Player* p = rink::FindRosterPlayerById(match, side, id);
             if (p == nullptr) continue;
@@ -174,7 +174,7 @@ void FieldOnIce(RinkModel& match, bool side, bool isChange, int onlySlot) {
         const auto entry = std::find_if(box.entries.begin(), box.entries.end(),
                                         [s](const BoxedPenalty& e) { return e.skater == s; });
         released[s] = entry != box.entries.end() && entry->fullStrength;
-        refill[s] = fills(s) && s != carrierSlot && (released[s] || !match.IsBoxed(side, s));
+        refill[s] = fills(s) && s != carrierSlot && (released[s] || !rink::IsBoxed(match, side, s));
         if (!refill[s] && team[s].playerId >= 0) taken.push_back(team[s].playerId);
         if (released[s] && refill[s] && occupants[s] == 0 && team[s].playerId >= 0) occupants[s] = team[s].playerId;
         if (released[s] && occupants[s] != 0) taken.push_back(occupants[s]);
@@ -230,9 +230,9 @@ void PlaceLineups(RinkModel& match, const FaceoffDot& dot) {
     for (bool side : {true, false}) {
         const bool down = (side ? match.world.clock.homeAttackDir : match.world.clock.awayAttackDir) != AttackDir::Top;
         const float d = down ? -1.0f : 1.0f;
-        OnIceSkater* team = match.SkatersOf(side);
+        OnIceSkater* team = rink::SkatersOf(match, side);
         for (int slot = 0; slot < 5; ++slot) {
-            if (match.IsBoxed(side, slot)) continue;
+            if (rink::IsBoxed(match, side, slot)) continue;
             OnIceSkater& s = team[slot];
             const glm::vec2 spot{
                 std::clamp(dot.pos.x + kSpots[slot].dx, match.boxLineX, std::max(match.boxLineX, match.benchLineX)),
@@ -294,7 +294,7 @@ void RemapSlotIndices(RinkModel& match, bool side, int a, int b) {
 
 void RecomputeDeterrence(RinkModel& match) {
     for (bool side : {true, false}) {
-        const Roster& roster = match.RosterOf(side);
+        const Roster& roster = rink::RosterOf(match, side);
         float strength = 0.0f;
         float aggression = 0.0f;
         float checking = 0.0f;

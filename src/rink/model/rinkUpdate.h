@@ -10,4 +10,12 @@ namespace rink {
 
 void UpdateCamera(RinkModel& match);
 
+bool InStoppage(const RinkModel& match);
+void UpdateCameraOn(RinkModel& match, float y);
+
+// What the match does by itself while nobody presses a key: a
+// computer-run celebration ends when its timer is out, and the
+// game-over menu opens after both post-game timers.
+void ApplyUnattendedRules(RinkModel& match);
+
 }  // namespace rink

@@ -10,4 +10,10 @@ namespace rink {
 // Where a skater of that slot stands at his bench (and its door).
 glm::vec2 BenchSpot(const RinkModel& match, bool side, int slot);
 
+void TickCelebration(RinkModel& match, float dt);
+void TickPostGame(RinkModel& match, float dt);
+void TickSkateOff(RinkModel& match, float dt);
+void SkateToBench(RinkModel& match, float dt);
+void SkateTeamToBench(RinkModel& match, bool side, float dt);
+
 }  // namespace rink

@@ -14,6 +14,7 @@
 #include "rink/model/rinkModelSlots.h"
 #include "rink/model/skating.h"
 #include "rink/model/slotTable.h"
+#include "rink/model/passIntercept.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ int NearestSkaterTo(const RinkModel& match, bool side, glm::vec2 p) {
     int best = -1;
     float bestD = std::numeric_limits<float>::infinity();
     for (int i = 0; i < 5; ++i) {
-        if (match.OutOfPlay(side, i) || !play::Finite(team[i].pos)) continue;
+        if (rink::OutOfPlay(match, side, i) || !play::Finite(team[i].pos)) continue;
         const glm::vec2 d = team[i].pos - p;
         const float d2 = d.x * d.x + d.y * d.y;
         if (best < 0 || d2 < bestD) {
@@ -59,7 +60,7 @@ int NearestUnclaimedSkaterTo(const RinkModel& match, bool side, glm::vec2 p, con
     int best = -1;
     float bestD = std::numeric_limits<float>::infinity();
     for (int i = 0; i < 5; ++i) {
-        if (claimed[i] || match.OutOfPlay(side, i) || !play::Finite(team[i].pos)) continue;
+        if (claimed[i] || rink::OutOfPlay(match, side, i) || !play::Finite(team[i].pos)) continue;
         const glm::vec2 d = team[i].pos - p;
         const float d2 = d.x * d.x + d.y * d.y;
         if (best < 0 || d2 < bestD) {
@@ -75,13 +76,13 @@ int AssignOffenseRole(const RinkModel& match, bool side, int slot) {
     if (slot == 3 || slot == 4) return 3;
     const bool holds = match.world.puck.possession == PossessionOf(side);
     const OnIceSkater* team = side ? match.world.skaters.home : match.world.skaters.away;
-    const bool towardHigh = match.AttackDirOf(side) == AttackDir::Bottom;
+    const bool towardHigh = rink::AttackDirOf(match, side) == AttackDir::Bottom;
     const float s = towardHigh ? 1.0f : -1.0f;
     const float attackBlue = towardHigh ? match.blueLineY[1] : match.blueLineY[0];
     const float goalY = towardHigh ? match.netY[1] : match.netY[0];
     bool candidate[3] = {false, false, false};
     for (int i = 0; i < 3; ++i)
-        candidate[i] = !match.IsBoxed(side, i) && !(holds && match.world.puck.carrierIndex == i);
+        candidate[i] = !rink::IsBoxed(match, side, i) && !(holds && match.world.puck.carrierIndex == i);
     if (holds && (match.world.puck.carrierIndex == 3 || match.world.puck.carrierIndex == 4) &&
         (team[match.world.puck.carrierIndex].pos.y - attackBlue) * s > 40.0f) {
         // A pinching defenceman: the forward farthest back covers the point.
@@ -126,7 +127,7 @@ void UpdateSkaters(RinkModel& match, float dt) {
     // A damaged position or velocity (a bad snapshot, a broken caller) is
     // put right before anything measures a distance with it.
     for (bool side : {true, false}) {
-        OnIceSkater* team = match.SkatersOf(side);
+        OnIceSkater* team = rink::SkatersOf(match, side);
         for (int i = 0; i < 5; ++i) {
             OnIceSkater& s = team[i];
             if (play::Finite(s.pos) && play::Finite(s.component.vel)) continue;
@@ -173,7 +174,7 @@ void UpdateSkaters(RinkModel& match, float dt) {
             const int si = side ? 0 : 1;
             int m = st.skater;
             if (row.position == -2) {
-                if (m < 0 || m > 4 || match.OutOfPlay(side, m))
+                if (m < 0 || m > 4 || rink::OutOfPlay(match, side, m))
                     m = NearestUnclaimedSkaterTo(match, side, match.world.puck.pos, claimed[si]);
             } else if (row.position == -1) {
                 const bool holds = match.world.puck.possession == PossessionOf(side);
@@ -182,7 +183,7 @@ void UpdateSkaters(RinkModel& match, float dt) {
                     m = match.world.puck.carrierIndex;
                 else m = NearestUnclaimedSkaterTo(match, side, match.world.puck.pos, claimed[si]);
             } else if (row.position >= 0 && row.position <= 4) {
-                m = match.OutOfPlay(side, row.position)
+                m = rink::OutOfPlay(match, side, row.position)
                         ? NearestUnclaimedSkaterTo(match, side, match.world.puck.pos, claimed[si])
                         : row.position;
             }
@@ -190,11 +191,11 @@ void UpdateSkaters(RinkModel& match, float dt) {
             if (m < 0) continue;  // nobody of the side is in play
             st.skater = m;
             match.control.humanDriven[si][m] = true;
-            OnIceSkater& s = match.SkatersOf(side)[m];
+            OnIceSkater& s = rink::SkatersOf(match, side)[m];
             glm::vec2 dir(0.0f);
             if (s.controlLock > 0.0f) s.controlLock -= dt;
             else dir = KeyDirection(st);
-            dir = match.AssistPassReceiver(side, m, dir);
+            dir = rink::AssistPassReceiver(match, side, m, dir);
             StepSkater(match, s, dir, dt, 1.0f);
             ProcessHumanActions(match, st, side, m, s, dt, row.position == -2);
         }
@@ -219,7 +220,7 @@ void UpdateSkaters(RinkModel& match, float dt) {
         if (s.controlLock > 0.0f) s.controlLock -= dt;
         else dir = KeyDirection(match.control.singleHuman);
         match.control.humanDriven[0][match.control.controlledIndex] = true;
-        dir = match.AssistPassReceiver(true, match.control.controlledIndex, dir);
+        dir = rink::AssistPassReceiver(match, true, match.control.controlledIndex, dir);
     }
     OnIceSkater& s = match.world.skaters.home[match.control.controlledIndex];
     StepSkater(match, s, dir, dt, 1.0f);

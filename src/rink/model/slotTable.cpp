@@ -199,8 +199,8 @@ bool HumanBenchIsHome(const RinkModel& match) {
 
 void HandleLineKeys(RinkModel& match, bool side, int step) {
     if (match.setup.practiceDrill != 0) return;
-    const int home = match.ServedMinorCount(true);
-    const int away = match.ServedMinorCount(false);
+    const int home = rink::ServedMinorCount(match, true);
+    const int away = rink::ServedMinorCount(match, false);
     if (home == away) {
         QueueLineCycle(match, side, step);
         return;
@@ -209,7 +209,7 @@ void HandleLineKeys(RinkModel& match, bool side, int step) {
     const bool shortSide = away > home ? false : true;
     float shortest = 0.0f;
     bool first = true;
-    for (const BoxedPenalty& p : match.BoxOf(shortSide).entries) {
+    for (const BoxedPenalty& p : rink::BoxOf(match, shortSide).entries) {
         if (first || p.remaining < shortest) shortest = p.remaining;
         first = false;
     }

@@ -25,13 +25,13 @@ bool UpdateDefenseman(RinkModel& match, bool side, int index, float dt, const ri
     if (index < 3 || index > 4 || match.world.puck.possession != PossessionOf(!side) ||
         match.world.puck.carrierIndex < 0 || match.world.puck.carrierIndex > 4)
         return false;
-    OnIceSkater& s = match.SkatersOf(side)[index];
+    OnIceSkater& s = rink::SkatersOf(match, side)[index];
     const Strategy& st = side ? match.setup.homeStrategy : match.setup.awayStrategy;
     const rink::AiFrame f = rink::FrameFor(match, side);
     const OnIceSkater& carrier = rink::CarrierOf(match.world.puck, match.world.skaters);
     const glm::vec2 ownNet{match.centerX, f.ownGoal};
-    const OnIceSkater& partner = match.SkatersOf(side)[index == 3 ? 4 : 3];
-    const bool partnerThere = !match.OutOfPlay(side, index == 3 ? 4 : 3);
+    const OnIceSkater& partner = rink::SkatersOf(match, side)[index == 3 ? 4 : 3];
+    const bool partnerThere = !rink::OutOfPlay(match, side, index == 3 ? 4 : 3);
     const float mine = std::fabs(s.pos.x - match.world.puck.pos.x);
     const float his = std::fabs(partner.pos.x - match.world.puck.pos.x);
     const bool strongSide = !partnerThere || mine < his || (mine == his && index == 3);

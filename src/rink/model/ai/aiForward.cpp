@@ -29,12 +29,12 @@ namespace {
 // The forward's place among the side's computer forwards by distance to the
 // puck (0 nearest); a person's skater takes no computer forward's role.
 int ForwardRank(const RinkModel& m, bool side, int index) {
-    const OnIceSkater* team = m.SkatersOf(side);
+    const OnIceSkater* team = rink::SkatersOf(m, side);
     const glm::vec2 p = m.world.puck.pos;
     const float d = play::Len(team[index].pos - p);
     int rank = 0;
     for (int j = 0; j < 3; ++j) {
-        if (j == index || m.OutOfPlay(side, j) || m.control.humanDriven[side ? 0 : 1][j]) continue;
+        if (j == index || rink::OutOfPlay(m, side, j) || m.control.humanDriven[side ? 0 : 1][j]) continue;
         const float dj = play::Len(team[j].pos - p);
         if (dj < d || (dj == d && j < index)) ++rank;
     }
@@ -43,12 +43,12 @@ int ForwardRank(const RinkModel& m, bool side, int index) {
 
 // The opponent other than the carrier nearest the carrier: his likeliest pass.
 bool NearestOutlet(const RinkModel& m, bool side, glm::vec2& at) {
-    const OnIceSkater* opp = m.SkatersOf(!side);
+    const OnIceSkater* opp = rink::SkatersOf(m, !side);
     const glm::vec2 c = rink::CarrierOf(m.world.puck, m.world.skaters).pos;
     int best = -1;
     float bestD = 0.0f;
     for (int i = 0; i < 5; ++i) {
-        if (i == m.world.puck.carrierIndex || m.IsBoxed(!side, i)) continue;
+        if (i == m.world.puck.carrierIndex || rink::IsBoxed(m, !side, i)) continue;
         const float d = play::Len(opp[i].pos - c);
         if (best < 0 || d < bestD) {
             best = i;
@@ -68,7 +68,7 @@ bool UpdateForward(RinkModel& match, bool side, int index, float dt, const rink:
     if (index < 0 || index > 2 || match.world.puck.possession != PossessionOf(!side) ||
         match.world.puck.carrierIndex < 0 || match.world.puck.carrierIndex > 4)
         return false;
-    OnIceSkater& s = match.SkatersOf(side)[index];
+    OnIceSkater& s = rink::SkatersOf(match, side)[index];
     const Strategy& st = side ? match.setup.homeStrategy : match.setup.awayStrategy;
     const rink::AiFrame f = rink::FrameFor(match, side);
     const OnIceSkater& carrier = rink::CarrierOf(match.world.puck, match.world.skaters);

@@ -29,8 +29,8 @@ glm::vec2 MostDangerousThreat(const RinkModel& match, bool side, bool& found) {
     int best = -1;
     float bestD = 0.0f;
     for (int i = 0; i < 5; ++i) {
-        if (match.IsBoxed(!side, i) || (theyCarry && match.world.puck.carrierIndex == i)) continue;
-        const float d = Dist2(match.SkatersOf(!side)[i].pos, net);
+        if (rink::IsBoxed(match, !side, i) || (theyCarry && match.world.puck.carrierIndex == i)) continue;
+        const float d = Dist2(rink::SkatersOf(match, !side)[i].pos, net);
         if (best < 0 || d < bestD) {
             best = i;
             bestD = d;
@@ -38,29 +38,29 @@ glm::vec2 MostDangerousThreat(const RinkModel& match, bool side, bool& found) {
     }
     if (best < 0) return net;
     found = true;
-    return match.SkatersOf(!side)[best].pos;
+    return rink::SkatersOf(match, !side)[best].pos;
 }
 
 bool IsPuckSideForward(const RinkModel& match, bool side, int index) {
     if (index < 0 || index > 4) return false;
-    const OnIceSkater* team = match.SkatersOf(side);
+    const OnIceSkater* team = rink::SkatersOf(match, side);
     const float d = Dist2(team[index].pos, match.world.puck.pos);
     for (int j = 0; j < 3; ++j) {
-        if (j == index || match.IsBoxed(side, j) || match.control.humanDriven[side ? 0 : 1][j]) continue;
+        if (j == index || rink::IsBoxed(match, side, j) || match.control.humanDriven[side ? 0 : 1][j]) continue;
         if (Dist2(team[j].pos, match.world.puck.pos) < d) return false;
     }
     return true;
 }
 
 glm::vec2 OpposingDPoint(const RinkModel& match, bool side, int wing, bool& found) {
-    const OnIceSkater* opp = match.SkatersOf(!side);
+    const OnIceSkater* opp = rink::SkatersOf(match, !side);
     const int left = opp[4].pos.x < opp[3].pos.x ? 4 : 3;
     const int right = left == 3 ? 4 : 3;
     const int first = wing != 0 ? right : left;
     const int second = wing != 0 ? left : right;
     found = true;
-    if (!match.IsBoxed(!side, first)) return opp[first].pos;
-    if (!match.IsBoxed(!side, second)) return opp[second].pos;
+    if (!rink::IsBoxed(match, !side, first)) return opp[first].pos;
+    if (!rink::IsBoxed(match, !side, second)) return opp[second].pos;
     found = false;
     return glm::vec2(0.0f);
 }
@@ -75,11 +75,11 @@ glm::vec2 PenaltyKillDiamondTarget(const RinkModel& match, bool side, int index)
     const glm::vec2 left{match.centerX - 88.0f, g + 0.42f * depth * t};
     const glm::vec2 right{match.centerX + 88.0f, g + 0.42f * depth * t};
     const glm::vec2 net{match.centerX, g};
-    const OnIceSkater* team = match.SkatersOf(side);
+    const OnIceSkater* team = rink::SkatersOf(match, side);
     int avail[5];
     int n = 0;
     for (int i = 0; i < 5; ++i)
-        if (!match.OutOfPlay(side, i)) avail[n++] = i;
+        if (!rink::OutOfPlay(match, side, i)) avail[n++] = i;
     if (n == 0) return low;
     int nearest = avail[0];
     for (int k = 1; k < n; ++k)

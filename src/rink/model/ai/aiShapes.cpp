@@ -10,6 +10,7 @@
 #include "rink/model/ai/rinkAi.h"
 #include "rink/model/rinkModel.h"
 #include "rink/model/skaterUpdate.h"
+#include "rink/model/puckRelease.h"
 
 namespace rink {
 
@@ -26,10 +27,10 @@ int PuckZoneFor(const RinkModel& match, bool side) {
 
 bool UmbrellaSet(const RinkModel& match, bool side, int skipIndex) {
     const rink::AiFrame f = rink::FrameFor(match, side);
-    const OnIceSkater* team = match.SkatersOf(side);
+    const OnIceSkater* team = rink::SkatersOf(match, side);
     bool any = false;
     for (int i = 0; i < 5; ++i) {
-        if (i == skipIndex || match.IsBoxed(side, i) || rink::AssignOffenseRole(match, side, i) != 3) continue;
+        if (i == skipIndex || rink::IsBoxed(match, side, i) || rink::AssignOffenseRole(match, side, i) != 3) continue;
         any = true;
         float x = team[i].pos.x >= match.centerX ? match.centerX + 60.0f : match.centerX - 60.0f;
         x = std::clamp(x, match.boxLineX + 16.0f, match.benchLineX - 16.0f);
@@ -43,10 +44,10 @@ bool UmbrellaSet(const RinkModel& match, bool side, int skipIndex) {
 void ForceRimAround(RinkModel& match, bool side, int index) {
     if (index < 0 || index > 4) return;
     const rink::AiFrame f = rink::FrameFor(match, side);
-    OnIceSkater& k = match.SkatersOf(side)[index];
+    OnIceSkater& k = rink::SkatersOf(match, side)[index];
     const glm::vec2 target{k.pos.x >= match.centerX ? match.centerX - 175.0f : match.centerX + 175.0f,
                            f.attackGoal + 8.0f * f.s};
-    match.ReleaseAiPuck(side, index, 1.15f * k.passSpeed, rink::AiUnitTo(k.pos, target));
+    rink::ReleaseAiPuck(match, side, index, 1.15f * k.passSpeed, rink::AiUnitTo(k.pos, target));
     match.world.puck.shotInFlight = false;
 }
 
@@ -72,8 +73,8 @@ glm::vec2 FormationSpot(const RinkModel& match, bool side, int index) {
         spot.y = match.world.puck.pos.y + s * lead;
         spot.x = index == 0 ? lineX - st.wingSpread : (index == 2 ? lineX + st.wingSpread : lineX);
     }
-    const int ours = match.ServedMinorCount(side);
-    const int other = match.ServedMinorCount(!side);
+    const int ours = rink::ServedMinorCount(match, side);
+    const int other = rink::ServedMinorCount(match, !side);
     if (ours != other) {
         const float toward = ours < other ? f.attackGoal : f.ownGoal;
         spot.y += 0.35f * (toward - spot.y);

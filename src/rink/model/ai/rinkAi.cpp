@@ -24,6 +24,10 @@
 #include "rink/model/replay/replayRecorder.h"
 #include "rink/model/skaterUpdate.h"
 #include "rink/model/skating.h"
+#include "rink/model/passIntercept.h"
+#include "rink/model/puckRelease.h"
+#include "rink/model/rinkLifecycle.h"
+#include "rink/model/rinkModelBuild.h"
 
 namespace rink {
 
@@ -49,7 +53,7 @@ glm::vec2 AiSteer::Toward(glm::vec2 target) const {
 
 AiFrame FrameFor(const RinkModel& m, bool side) {
     AiFrame f;
-    const bool high = m.AttackDirOf(side) == AttackDir::Bottom;
+    const bool high = rink::AttackDirOf(m, side) == AttackDir::Bottom;
     f.s = high ? 1.0f : -1.0f;
     f.attackBlue = high ? m.blueLineY[1] : m.blueLineY[0];
     f.ownBlue = high ? m.blueLineY[0] : m.blueLineY[1];
@@ -68,11 +72,12 @@ using rink::AiUnitTo;
 
 rink::AiSteer GatherOthers(const RinkModel& m, bool side, int index) {
     rink::AiSteer st;
-    st.self = m.SkatersOf(side)[index].pos;
+    st.self = rink::SkatersOf(m, side)[index].pos;
     for (const bool sd : {true, false})
         for (int i = 0; i < 5; ++i) {
-            if ((sd == side && i == index) || m.IsBoxed(sd, i) || m.SkatersOf(sd)[i].playerId < 0) continue;
-            if (st.count < 9) st.others[st.count++] = m.SkatersOf(sd)[i].pos;
+            if ((sd == side && i == index) || rink::IsBoxed(m, sd, i) || rink::SkatersOf(m, sd)[i].playerId < 0)
+                continue;
+            if (st.count < 9) st.others[st.count++] = rink::SkatersOf(m, sd)[i].pos;
         }
     return st;
 }
@@ -80,15 +85,15 @@ rink::AiSteer GatherOthers(const RinkModel& m, bool side, int index) {
 // Releases a pass to the chosen candidate and arms the pass watch, as every
 // computer pass does.
 void PlayPass(RinkModel& m, bool side, int index, const PassCandidate* cands, int count, int chosen) {
-    OnIceSkater& k = m.SkatersOf(side)[index];
-    const std::uint32_t seed = m.NextRandom();
+    OnIceSkater& k = rink::SkatersOf(m, side)[index];
+    const std::uint32_t seed = rink::NextRandom(m);
     const glm::vec2 kPos = k.pos, kVel = k.component.vel;
     const AimedPass aim = AimPassAtMoving(AiUnitTo(kPos, cands[chosen].pos), kPos, kVel, cands, count,
                                           k.ratings.Passing, k.passSpeed, seed, true, chosen);
-    m.ReleaseAiPuck(side, index, k.passSpeed, aim.dir);
+    rink::ReleaseAiPuck(m, side, index, k.passSpeed, aim.dir);
     m.world.puck.shotInFlight = false;
     ++(side ? m.playtestTally.home : m.playtestTally.away).passes;
-    if (m.TryPassIntercept(kPos, aim.aimPoint, k.ratings.Passing, side)) return;
+    if (rink::TryPassIntercept(m, kPos, aim.aimPoint, k.ratings.Passing, side)) return;
     m.world.puck.passAssistPending = true;
     m.world.puck.passSide = side;
     m.world.puck.passSource = index;
@@ -98,17 +103,18 @@ void PlayPass(RinkModel& m, bool side, int index, const PassCandidate* cands, in
 }
 
 void TakeShot(RinkModel& m, bool side, int index, glm::vec2 aim) {
-    OnIceSkater& k = m.SkatersOf(side)[index];
+    OnIceSkater& k = rink::SkatersOf(m, side)[index];
     const float w = std::fabs(k.pos.x - m.centerX) / 100.0f;
     const bool forehand = (k.hand == 'R' && k.pos.x < m.centerX) || (k.hand == 'L' && k.pos.x >= m.centerX);
     const float f = forehand ? (w > 1.0f ? 1.12f : 1.0f + 0.12f * w) : (w > 1.0f ? 0.88f : 1.0f - 0.12f * w);
     // Along the shooter's own line to the aim: the puck on his blade sits off
     // that line, so the shot does not graze the far post every time.
-    m.ReleaseAiPuck(side, index, k.shotSpeed * f, AiUnitTo(k.pos, aim));
+    rink::ReleaseAiPuck(m, side, index, k.shotSpeed * f, AiUnitTo(k.pos, aim));
     m.world.puck.shotInFlight = true;
-    rink::MarkReplayEvent(m, rink::ReplayEvent::Shot,
-                          m.ReplayShooterName(m.world.puck.lastCarrierKnown ? m.world.puck.lastCarrierSide : side),
-                          m.GoalieName(!side));
+    rink::MarkReplayEvent(
+        m, rink::ReplayEvent::Shot,
+        rink::ReplayShooterName(m, m.world.puck.lastCarrierKnown ? m.world.puck.lastCarrierSide : side),
+        rink::GoalieName(m, !side));
     m.Sound().PlaySfx(3, 1);
 }
 
@@ -118,8 +124,8 @@ bool LaneAheadBlocked(const RinkModel& m, bool side, glm::vec2 from, glm::vec2 t
     const glm::vec2 u = AiUnitTo(from, to);
     if (play::Len(u) < 0.5f) return false;
     for (int i = 0; i < 5; ++i) {
-        if (m.IsBoxed(!side, i)) continue;
-        const glm::vec2 d = m.SkatersOf(!side)[i].pos - from;
+        if (rink::IsBoxed(m, !side, i)) continue;
+        const glm::vec2 d = rink::SkatersOf(m, !side)[i].pos - from;
         const float along = glm::dot(d, u);
         const float off = std::fabs(d.x * u.y - d.y * u.x);
         if (along > 0.0f && along < ahead && off < 34.0f) return true;
@@ -130,12 +136,12 @@ bool LaneAheadBlocked(const RinkModel& m, bool side, glm::vec2 from, glm::vec2 t
 float NearestOpponent(const RinkModel& m, bool side, glm::vec2 p) {
     float best = 1e9f;
     for (int i = 0; i < 5; ++i)
-        if (!m.IsBoxed(!side, i)) best = std::min(best, play::Len(m.SkatersOf(!side)[i].pos - p));
+        if (!rink::IsBoxed(m, !side, i)) best = std::min(best, play::Len(rink::SkatersOf(m, !side)[i].pos - p));
     return best;
 }
 
 void CarrierDecides(RinkModel& m, bool side, int index, float dt, const rink::AiSteer& steer) {
-    OnIceSkater& k = m.SkatersOf(side)[index];
+    OnIceSkater& k = rink::SkatersOf(m, side)[index];
     const rink::AiFrame f = rink::FrameFor(m, side);
     const bool shortHanded = rink::ShortHanded(m.world.officiating, side);
     const glm::vec2 goal{m.centerX, f.attackGoal};
@@ -159,16 +165,17 @@ void CarrierDecides(RinkModel& m, bool side, int index, float dt, const rink::Ai
     const bool shooter = k.ratings.ShotPower > 85 || k.ratings.ShotAccuracy > 83 || (index >= 3 && k.ratings.Offense > 69);
 
     // Pass candidates and threats.
-    OnIceSkater* team = m.SkatersOf(side);
+    OnIceSkater* team = rink::SkatersOf(m, side);
     PassCandidate cands[4];
     int count = 0;
     for (int i = 0; i < 5; ++i)
-        if (i != index && !m.OutOfPlay(side, i) && team[i].playerId >= 0)
+        if (i != index && !rink::OutOfPlay(m, side, i) && team[i].playerId >= 0)
             cands[count++] = PassCandidate{team[i].pos, team[i].component.vel, i};
     glm::vec2 threats[5];
     int threatCount = 0;
     for (int i = 0; i < 5; ++i)
-        if (!m.IsBoxed(!side, i) && m.SkatersOf(!side)[i].playerId >= 0) threats[threatCount++] = m.SkatersOf(!side)[i].pos;
+        if (!rink::IsBoxed(m, !side, i) && rink::SkatersOf(m, !side)[i].playerId >= 0)
+            threats[threatCount++] = rink::SkatersOf(m, !side)[i].pos;
     PassParams params;
     params.passSpeed = k.passSpeed;
     params.passerVel = k.component.vel;
@@ -257,7 +264,7 @@ void CarrierDecides(RinkModel& m, bool side, int index, float dt, const rink::Ai
     if (pressure < (protecting ? 65.0f : 45.0f) && depth < 0.0f) {
         // Own zone, an opponent closing: the first pass up the ice before he
         // arrives, or a side shut in its end never gets out.
-        if (m.ForceOutletPass(side, index, false)) return;
+        if (rink::ForceOutletPass(m, side, index, false)) return;
     }
     const Strategy& strat = side ? m.setup.homeStrategy : m.setup.awayStrategy;
     const bool pastRed = (k.pos.y - f.redLine) * f.s > 0.0f;
@@ -278,21 +285,21 @@ void CarrierDecides(RinkModel& m, bool side, int index, float dt, const rink::Ai
     if (!inFront && !outsideZone && play::Len(k.component.vel) < 30.0f) {
         // Pinned behind their net (the net itself stands between him and the
         // carry target): out to a team-mate in front, else around the boards.
-        if (m.ForceOutletPass(side, index, false)) return;
+        if (rink::ForceOutletPass(m, side, index, false)) return;
         rink::ForceRimAround(m, side, index);
         return;
     }
-    const bool powerPlayNow = m.ServedMinorCount(!side) > m.ServedMinorCount(side);
+    const bool powerPlayNow = rink::ServedMinorCount(m, !side) > rink::ServedMinorCount(m, side);
     if (inShot && !laneOpen && !outsideZone && pressure < 40.0f &&
         (!powerPlayNow || rink::UmbrellaSet(m, side, index))) {
         // In range with the lane shut: back to the point for a shot through
         // the traffic in front, with the net-front man screening.
-        if (m.ForceOutletPass(side, index, true)) return;
+        if (rink::ForceOutletPass(m, side, index, true)) return;
     }
     if (!outsideZone && pressure < 26.0f) {
         // Closed down in their end with nothing on: back to the point and
         // start again. On the power play only once the umbrella is set.
-        if ((!powerPlayNow || rink::UmbrellaSet(m, side, index)) && m.ForceOutletPass(side, index, true)) return;
+        if ((!powerPlayNow || rink::UmbrellaSet(m, side, index)) && rink::ForceOutletPass(m, side, index, true)) return;
     }
     rink::StepSkater(m, k, steer.Toward(carryTarget), dt, 1.0f);
 }
@@ -327,7 +334,7 @@ bool StickFromBehind(const RinkModel& match, bool side, int index) {
     const OnIceSkater& c = rink::CarrierOf(match.world.puck, match.world.skaters);
     const float speed = play::Len(c.component.vel);
     if (speed < 60.0f) return false;
-    const glm::vec2 toMe = rink::AiUnitTo(c.pos, match.SkatersOf(side)[index].pos);
+    const glm::vec2 toMe = rink::AiUnitTo(c.pos, rink::SkatersOf(match, side)[index].pos);
     return glm::dot(c.component.vel / speed, toMe) <= -0.5f;
 }
 
@@ -345,7 +352,7 @@ void TryAiChecks(RinkModel& match, bool side, int index, float pokeReach, bool p
                                         0.85f, 1.0f);
         if (!rink::WouldBeFromBehind(match.world.puck, match.world.skaters, side, index,
                                      rink::SkaterBodyRadius(match.world.clock.rules)) &&
-            match.PenaltyRoll() < chance) {
+            rink::PenaltyRoll(match) < chance) {
             tried = true;
             hit = rink::TryBodyCheck(match, side, index);
         }
@@ -355,8 +362,8 @@ void TryAiChecks(RinkModel& match, bool side, int index, float pokeReach, bool p
 
 void UpdateAiSkater(RinkModel& match, bool side, int index, float dt) {
     if (index < 0 || index > 4) return;
-    if (match.OutOfPlay(side, index)) return;
-    OnIceSkater& s = match.SkatersOf(side)[index];
+    if (rink::OutOfPlay(match, side, index)) return;
+    OnIceSkater& s = rink::SkatersOf(match, side)[index];
     if (s.playerId < 0) return;
     const rink::AiSteer steer = GatherOthers(match, side, index);
     if (s.controlLock > 0.0f) {
@@ -377,8 +384,8 @@ void UpdateAiSkater(RinkModel& match, bool side, int index, float dt) {
             const float margin = (side ? match.setup.homeStrategy : match.setup.awayStrategy).onsideMargin;
             rink::StepSkater(
                 match, s,
-                steer.Toward(rink::PassMeetPoint(match.world.puck, match, match.AttackDirOf(side), margin, s)), dt,
-                1.0f);
+                steer.Toward(rink::PassMeetPoint(match.world.puck, match, rink::AttackDirOf(match, side), margin, s)),
+                dt, 1.0f);
             return;
         }
         const bool puckInOwnZone = (match.world.puck.pos.y - f.ownBlue) * f.s < 0.0f;

@@ -11,6 +11,7 @@
 #include "rink/model/officiating/matchInjuries.h"
 #include "rink/model/officiating/rinkFaceoff.h"
 #include "rink/model/rinkHumans.h"
+#include "rink/model/rinkLifecycle.h"
 
 namespace rink {
 namespace {
@@ -58,8 +59,8 @@ void ResolveCurrentFight(RinkModel& match) {
     const bool loserSide = !match.world.officiating.fightHomeWins;
     const int loser = loserSide ? hf : af;
     const int winner = loserSide ? af : hf;
-    const std::uint32_t seed = rink::FightInjurySeed(match.world.rng, match.SkatersOf(loserSide)[loser].playerId,
-                                                     match.SkatersOf(!loserSide)[winner].playerId);
+    const std::uint32_t seed = rink::FightInjurySeed(match.world.rng, rink::SkatersOf(match, loserSide)[loser].playerId,
+                                                     rink::SkatersOf(match, !loserSide)[winner].playerId);
     const rink::InjuryThresholds limits =
         match.world.clock.rules.injuries
             ? rink::ThresholdsForScale(rink::FightInjuryScale(match.world.clock.rules.injuryFrequency))
@@ -69,7 +70,8 @@ void ResolveCurrentFight(RinkModel& match) {
     match.banners.flashTexts.clear();
     auto servedBy = [&match](bool side, int fighter, int server) {
         if (server < 0 || server == fighter) return;
-        const std::string line = ui::PenaltyServedByText(rink::SlotLabel(server), match.PlayerName(side, server));
+        const std::string line =
+            ui::PenaltyServedByText(rink::SlotLabel(server), rink::PlayerName(match, side, server));
         if (!line.empty()) match.banners.flashTexts.push_back(line);
     };
     const int hb = AssessFightMajor(match, true, hf);
@@ -138,8 +140,8 @@ int AssessFightMajor(RinkModel& match, bool side, int fighter) {
     if (fighter < 0 || fighter > 4) return -1;
     NoteFightOnStatLine(match, side, fighter);
     if (!match.world.clock.rules.penalties) return -1;
-    const int id = match.SkatersOf(side)[fighter].playerId;
-    const std::string name = match.PlayerName(side, fighter);
+    const int id = rink::SkatersOf(match, side)[fighter].playerId;
+    const std::string name = rink::PlayerName(match, side, fighter);
     match.world.stats.teamTallies[side ? 0 : 1][3] += 5;
     if (id >= 0) match.world.stats.player(side, id, name).penaltyMinutes += 5;
     match.world.stats.penalties.push_back(
@@ -148,10 +150,10 @@ int AssessFightMajor(RinkModel& match, bool side, int fighter) {
     match.setup.specialUnit[0] = -1;
     match.setup.specialUnit[1] = -1;
     int server = fighter;
-    if ((id >= 0 && FightsOf(match.world.officiating.fightsThisGame, id) >= 2) || match.IsInjured(side, id) ||
+    if ((id >= 0 && FightsOf(match.world.officiating.fightsThisGame, id) >= 2) || rink::IsInjured(match, side, id) ||
         rink::SeatSpokenFor(match.world.officiating, match.world.skaters, side, fighter))
         server = PickFightServer(match, side, fighter);
-    PenaltyBox& box = match.BoxOf(side);
+    PenaltyBox& box = rink::BoxOf(match, side);
     if (server < 0 || box.entries.size() > 1) return -1;
     box.home = side;
     box.entries.push_back(BoxedPenalty{server, 300.0f, false, true});
@@ -179,7 +181,7 @@ int PickFightServer(const RinkModel& match, bool side, int fighter) {
         for (int i = 0; i < 5; ++i) {
             const int id = skaters[i].playerId;
             if (i == fighter || rink::SeatSpokenFor(match.world.officiating, match.world.skaters, side, i) ||
-                rink::CannotPlay(match.world.officiating, side, id) || match.OutOfPlay(side, i))
+                rink::CannotPlay(match.world.officiating, side, id) || rink::OutOfPlay(match, side, i))
                 continue;
             if (pass == 1 && (i < 3) != fighterForward) continue;
             if (pass <= 2 && rink::IsHumanControlled(match, side, i)) continue;
@@ -196,10 +198,10 @@ int PickFightServer(const RinkModel& match, bool side, int fighter) {
 
 void BookFightGameMisconduct(RinkModel& match, bool side, int fighter) {
     if (fighter < 0 || fighter > 4) return;
-    const int id = match.SkatersOf(side)[fighter].playerId;
+    const int id = rink::SkatersOf(match, side)[fighter].playerId;
     if (id < 0) return;
     (side ? match.world.officiating.homeEjected : match.world.officiating.awayEjected).push_back(id);
-    const std::string name = match.PlayerName(side, fighter);
+    const std::string name = rink::PlayerName(match, side, fighter);
     match.world.stats.teamTallies[side ? 0 : 1][3] += 10;
     match.world.stats.player(side, id, name).penaltyMinutes += 10;
     match.world.stats.penalties.push_back(
@@ -209,17 +211,17 @@ void BookFightGameMisconduct(RinkModel& match, bool side, int fighter) {
 
 void NoteFightOnStatLine(RinkModel& match, bool side, int skater) {
     if (skater < 0 || skater > 4) return;
-    const int id = match.SkatersOf(side)[skater].playerId;
+    const int id = rink::SkatersOf(match, side)[skater].playerId;
     if (id >= 0) {
         ++match.world.officiating.fightsThisGame[id];
-        ++match.world.stats.player(side, id, match.PlayerName(side, skater)).fights;
+        ++match.world.stats.player(side, id, rink::PlayerName(match, side, skater)).fights;
     }
     ++(side ? match.playtestTally.home : match.playtestTally.away).fights;
 }
 
 void PayFightStamina(RinkModel& match, bool side, int skater, float amount) {
     if (skater < 0 || skater > 4) return;
-    OnIceSkater& s = match.SkatersOf(side)[skater];
+    OnIceSkater& s = rink::SkatersOf(match, side)[skater];
     if (s.playerId < 0) return;
     const auto it = match.world.skaters.energyMemory.find(s.playerId);
     const float from = it != match.world.skaters.energyMemory.end() ? it->second : s.energy;

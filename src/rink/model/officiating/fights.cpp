@@ -15,6 +15,7 @@
 #include "rink/model/replay/replayRecorder.h"
 #include "rink/model/rinkHumans.h"
 #include "rink/model/skating.h"
+#include "rink/model/rinkModelBuild.h"
 
 namespace {
 
@@ -114,11 +115,11 @@ namespace rink {
 namespace {
 
 OnIceSkater* EnforcerOrProxy(RinkModel& match, bool side) {
-    OnIceSkater* skaters = match.SkatersOf(side);
+    OnIceSkater* skaters = rink::SkatersOf(match, side);
     OnIceSkater* best = nullptr;
     for (int i = 0; i < 5; ++i) {
         const int id = skaters[i].playerId;
-        if (match.OutOfPlay(side, i) || rink::CannotPlay(match.world.officiating, side, id)) continue;
+        if (rink::OutOfPlay(match, side, i) || rink::CannotPlay(match.world.officiating, side, id)) continue;
         if (SlotArchetype(match, side, i) == Archetype::Enforcer) return &skaters[i];
         if (best == nullptr || skaters[i].ratings.Aggression > best->ratings.Aggression) best = &skaters[i];
     }
@@ -136,7 +137,7 @@ bool EnforcerIsDesignated(const RinkModel& match, bool side) {
     const OnIceSkater* skaters = side ? match.world.skaters.home : match.world.skaters.away;
     for (int i = 0; i < 5; ++i) {
         const int id = skaters[i].playerId;
-        if (match.OutOfPlay(side, i) || rink::CannotPlay(match.world.officiating, side, id)) continue;
+        if (rink::OutOfPlay(match, side, i) || rink::CannotPlay(match.world.officiating, side, id)) continue;
         if (SlotArchetype(match, side, i) == Archetype::Enforcer) return true;
     }
     return false;
@@ -152,7 +153,7 @@ int BuildFightPool(const RinkModel& match, bool side, fight::Candidate* out) {
     int count = 0;
     for (int i = 0; i < 5; ++i) {
         const int id = skaters[i].playerId;
-        if (match.OutOfPlay(side, i) || rink::IsHumanControlled(match, side, i) ||
+        if (rink::OutOfPlay(match, side, i) || rink::IsHumanControlled(match, side, i) ||
             rink::CannotPlay(match.world.officiating, side, id) ||
             rink::SeatSpokenFor(match.world.officiating, match.world.skaters, side, i))
             continue;
@@ -168,8 +169,8 @@ bool PickCombatants(RinkModel& match, bool side, int& mine, int& theirs) {
     const int ownCount = BuildFightPool(match, side, own);
     const int otherCount = BuildFightPool(match, !side, other);
     if (ownCount == 0 || otherCount == 0) return false;
-    mine = ChooseFromPool(own, ownCount, match.PenaltyRoll());
-    theirs = ChooseFromPool(other, otherCount, match.PenaltyRoll());
+    mine = ChooseFromPool(own, ownCount, rink::PenaltyRoll(match));
+    theirs = ChooseFromPool(other, otherCount, rink::PenaltyRoll(match));
     return true;
 }
 
@@ -201,8 +202,8 @@ void StageFight(RinkModel& match, bool side) {
     }
     const float chance = AcceptanceChance(SlotArchetype(match, !side, theirs) == Archetype::Enforcer,
                                           SlotArchetype(match, side, mine) == Archetype::Enforcer,
-                                          match.SkatersOf(!side)[theirs].ratings);
-    if (match.PenaltyRoll() < chance) {
+                                          rink::SkatersOf(match, !side)[theirs].ratings);
+    if (rink::PenaltyRoll(match) < chance) {
         if (side) TryStartFight(match, mine, theirs);
         else TryStartFight(match, theirs, mine);
     } else {
@@ -221,14 +222,14 @@ void MaybeRetaliationFight(RinkModel& match, bool side, float stun) {
     OnIceSkater* p = EnforcerOrProxy(match, side);
     if (p == nullptr) return;
     const bool enforcer =
-        SlotArchetype(match, side, static_cast<int>(p - match.SkatersOf(side))) == Archetype::Enforcer;
+        SlotArchetype(match, side, static_cast<int>(p - rink::SkatersOf(match, side))) == Archetype::Enforcer;
     float will = match.world.officiating.tension / 400.0f + (enforcer ? 0.43f : 0.08f) +
                  static_cast<float>(p->ratings.Aggression) / 500.0f;
     const float restraint = Restraint(p->ratings);
     if (restraint >= 0.0f) will -= restraint > 100.0f ? 1.0f / 6.0f : restraint / 600.0f;
     will = std::clamp(will, 0.0f, 0.95f);
     const float chance = base * will;
-    const float roll = match.PenaltyRoll();
+    const float roll = rink::PenaltyRoll(match);
     if (match.setup.debug)
         match.logger.Log(std::string("RETAL enf=") + (enforcer ? "1" : "0") + " chance=" + Four(chance) +
                          " roll=" + Four(roll));
@@ -249,10 +250,10 @@ bool MaybePostWhistleFight(RinkModel& match, float x, AttackDir dir) {
     const int enforcers = (hpEnforcer ? 1 : 0) + (apEnforcer ? 1 : 0);
     const bool both = hpEnforcer && apEnforcer;
     const bool allowed = FightingAllowed(match);
-    const float r1 = match.PenaltyRoll();
+    const float r1 = rink::PenaltyRoll(match);
     bool gate = allowed && match.world.officiating.tension >= 50.0f && r1 < (enforcers > 0 ? 0.30f : 0.15f);
     if (!gate) {
-        const float r2 = match.PenaltyRoll();
+        const float r2 = rink::PenaltyRoll(match);
         gate = allowed && both && match.world.officiating.tension >= 60.0f && r2 < 0.05f;
     }
     const bool hot = match.world.officiating.tension >= 50.0f;
@@ -270,14 +271,14 @@ bool MaybePostWhistleFight(RinkModel& match, float x, AttackDir dir) {
         const float chance = AcceptanceChance(SlotArchetype(match, false, away) == Archetype::Enforcer,
                                               SlotArchetype(match, true, home) == Archetype::Enforcer,
                                               match.world.skaters.away[away].ratings);
-        if (match.PenaltyRoll() < chance) {
+        if (rink::PenaltyRoll(match) < chance) {
             TryStartFight(match, home, away);
             return false;
         }
         return BookMatchingRoughing(match, home, away, x, dir);
     }
     if (hot && PickCombatants(match, true, home, away)) {
-        const float r4 = match.PenaltyRoll();
+        const float r4 = rink::PenaltyRoll(match);
         if (match.world.officiating.tension >= 50.0f && r4 < 0.4f)
             return BookMatchingRoughing(match, home, away, x, dir);
     }
@@ -333,9 +334,9 @@ void TryStartFight(RinkModel& match, int homeSkater, int awaySkater) {
         return 10.0f * s.energy + 0.5f * static_cast<float>(s.ratings.Strength) +
                0.25f * static_cast<float>(s.ratings.Aggression) + 0.15f * static_cast<float>(s.ratings.Checking);
     };
-    const float r1 = match.PenaltyRoll();
-    const float r2 = match.PenaltyRoll();
-    const float r3 = match.PenaltyRoll();
+    const float r1 = rink::PenaltyRoll(match);
+    const float r2 = rink::PenaltyRoll(match);
+    const float r3 = rink::PenaltyRoll(match);
     const float homeTotal = strength(match.world.skaters.home[homeSkater]) + 15.0f * (2.0f * r3 - 1.0f);
     const float awayTotal = strength(match.world.skaters.away[awaySkater]) + 15.0f * (2.0f * r2 - 1.0f);
     match.world.officiating.fightHomeWins = homeTotal >= awayTotal;
@@ -359,9 +360,9 @@ void PresentFightLock(RinkModel& match, float dt) {
     for (bool side : {true, false}) {
         for (int i = 0; i < 5; ++i) {
             if (i == (side ? match.world.officiating.fightHome : match.world.officiating.fightAway) ||
-                match.IsBoxed(side, i))
+                rink::IsBoxed(match, side, i))
                 continue;
-            rink::StepSkater(match, match.SkatersOf(side)[i], glm::vec2(0.0f), dt, 1.0f);
+            rink::StepSkater(match, rink::SkatersOf(match, side)[i], glm::vec2(0.0f), dt, 1.0f);
         }
     }
     OnIceSkater& h = match.world.skaters.home[match.world.officiating.fightHome];

@@ -9,6 +9,7 @@
 #include "rink/model/officiating/officiatingSounds.h"
 #include "rink/model/rinkModel.h"
 #include "rink/model/rinkModelGoalies.h"
+#include "rink/model/rinkLifecycle.h"
 
 namespace {
 
@@ -34,13 +35,13 @@ bool NoteInjury(RinkModel& match, bool side, int index, const GameInjury& injury
         match.logger.Err("RinkState: injury of unknown tier " + std::to_string(injury.tier) + " ignored");
         return false;
     }
-    OnIceSkater& s = match.SkatersOf(side)[index];
-    if (s.playerId < 0 || match.IsInjured(side, s.playerId)) return false;
+    OnIceSkater& s = rink::SkatersOf(match, side)[index];
+    if (s.playerId < 0 || rink::IsInjured(match, side, s.playerId)) return false;
     TallyInjury(side ? match.playtestTally.home : match.playtestTally.away, injury.tier);
     (side ? match.world.officiating.homeInjured : match.world.officiating.awayInjured)
         .push_back(
             RinkModel::HurtSkater{s.playerId, injury.tier, injury.tier == 1 ? match.world.clock.period + 1 : -1});
-    const std::string name = match.PlayerName(side, index);
+    const std::string name = rink::PlayerName(match, side, index);
     match.world.officiating.pendingInjuries.push_back(
         PendingInjury{side, s.playerId, name, injury.tier, injury.name, injury.days, injury.illness, injury.totalDays});
     const std::string text = ui::InjuryFlashText(name, injury, match.setup.config.franchiseGame);
@@ -77,7 +78,7 @@ bool NoteGoalieInjury(RinkModel& match, bool side, const GameInjury& injury) {
     }
     bool& hurt = match.goalies.goalieHurt[side ? 0 : 1];
     const Goalie& g = rink::Starter(match, side);
-    if (hurt || g.id < 0 || match.IsInjured(side, g.id)) return false;
+    if (hurt || g.id < 0 || rink::IsInjured(match, side, g.id)) return false;
     hurt = true;
     TallyInjury(side ? match.playtestTally.home : match.playtestTally.away, injury.tier);
     (side ? match.world.officiating.homeInjured : match.world.officiating.awayInjured)

@@ -7,6 +7,7 @@
 #include "rink/model/officiating/boxQueries.h"
 #include "rink/model/rinkModel.h"
 #include "rink/model/officiating/rinkFaceoff.h"
+#include "rink/model/rinkCelebration.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void UpdateOffside(RinkModel& match) {
     const bool top = match.world.puck.pos.y < match.blueLineY[0];
     const bool bottom = match.world.puck.pos.y > match.blueLineY[1];
     auto eligible = [&](bool side, int i) {
-        if (match.OutOfPlay(side, i)) return false;
+        if (rink::OutOfPlay(match, side, i)) return false;
         const int count = side ? match.world.skaters.homeSkaterCount : match.world.skaters.awaySkaterCount;
         return match.setup.practiceDrill == 0 || i < count;
     };
@@ -70,7 +71,8 @@ void UpdateOffside(RinkModel& match) {
         const int zone = match.world.officiating.delayedOffside;
         const bool side = match.world.officiating.delayedOffsideFlag;
         const AttackDir want = zone == 0 ? AttackDir::Top : AttackDir::Bottom;
-        if (match.AttackDirOf(side) != want || !anyInZone(side, zone, false) || !inZone(zone, match.world.puck.pos.y)) {
+        if (rink::AttackDirOf(match, side) != want || !anyInZone(side, zone, false) ||
+            !inZone(zone, match.world.puck.pos.y)) {
             match.world.officiating.delayedOffside = -1;
         } else if (match.world.puck.possession == PossessionOf(side)) {
             ++(side ? match.world.officiating.homeOffsides : match.world.officiating.awayOffsides);
@@ -127,13 +129,13 @@ bool TestIcing(RinkModel& match) {
 }
 
 bool TestTwoLinePass(RinkModel& match, bool side, glm::vec2 receiverPos) {
-    if (!rink::TwoLinePassCalled(match.world.puck, match.world.clock.rules, match, match.AttackDirOf(side),
+    if (!rink::TwoLinePassCalled(match.world.puck, match.world.clock.rules, match, rink::AttackDirOf(match, side),
                                  receiverPos))
         return false;
     const float releaseY = match.world.puck.passOrigin.y;
     match.Sound().PlaySfx(rink::kSfxWhistle, 1);
-    match.maybePlayArenaSting();
-    Faceoff(match, Stoppage::Offside, match.world.puck.passOrigin.x, releaseY, match.AttackDirOf(side));
+    rink::maybePlayArenaSting(match);
+    Faceoff(match, Stoppage::Offside, match.world.puck.passOrigin.x, releaseY, rink::AttackDirOf(match, side));
     return true;
 }
 

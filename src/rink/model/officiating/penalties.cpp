@@ -7,6 +7,9 @@
 #include "rink/model/overlays/flashTexts.h"
 #include "rink/model/officiating/officiatingSounds.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/rinkCelebration.h"
+#include "rink/model/rinkLifecycle.h"
+#include "rink/model/rinkModelBuild.h"
 
 namespace {
 
@@ -26,9 +29,9 @@ std::int32_t TruncSeconds(float seconds) {
 namespace rink {
 
 void AssessPenalty(RinkModel& match, bool side, int skater, Infraction infraction) {
-    if (!match.world.clock.rules.penalties || match.BoxOf(side).entries.size() > 1) return;
+    if (!match.world.clock.rules.penalties || rink::BoxOf(match, side).entries.size() > 1) return;
     ++(side ? match.world.officiating.homeFouls : match.world.officiating.awayFouls);
-    if (match.PenaltyRoll() >= CallChance(match.world.clock.rules.penaltyLevel)) return;
+    if (rink::PenaltyRoll(match) >= CallChance(match.world.clock.rules.penaltyLevel)) return;
     ++(side ? match.world.officiating.homeCalls : match.world.officiating.awayCalls);
     if (match.world.puck.possession == PossessionOf(side)) {
         BookMinorPenalty(match, side, skater, infraction, 120.0f, false, true, -1);
@@ -57,7 +60,7 @@ void BookMinorPenalty(RinkModel& match, bool side, int skater, Infraction infrac
                       bool clearFlashes, int offender) {
     if (skater < 0 || skater > 4) return;
     if (offender < 0 || offender > 4) offender = skater;
-    PenaltyBox& box = match.BoxOf(side);
+    PenaltyBox& box = rink::BoxOf(match, side);
     // A delayed call is judged against the box as it was when the infraction
     // happened; by the time it is booked the box may have filled.
     if (box.entries.size() >= 2) {
@@ -67,8 +70,8 @@ void BookMinorPenalty(RinkModel& match, bool side, int skater, Infraction infrac
     box.home = side;
     box.entries.push_back(BoxedPenalty{skater, seconds, false, fullStrength});
 
-    OnIceSkater* skaters = match.SkatersOf(side);
-    const std::string name = match.PlayerName(side, offender);
+    OnIceSkater* skaters = rink::SkatersOf(match, side);
+    const std::string name = rink::PlayerName(match, side, offender);
     match.world.stats.teamTallies[side ? 0 : 1][3] += 2;
     if (skaters[offender].playerId >= 0)
         match.world.stats.player(side, skaters[offender].playerId, name).penaltyMinutes += 2;
@@ -84,7 +87,7 @@ void BookMinorPenalty(RinkModel& match, bool side, int skater, Infraction infrac
     skaters[skater].controlLock = 0.0f;
     match.Sound().PlaySfx(rink::kSfxWhistle, rink::kImportanceCall);
     if (const std::int32_t say = rink::InfractionSay(infraction); say >= 0) match.Sound().Announce(say);
-    match.maybePlayArenaSting();
+    rink::maybePlayArenaSting(match);
     match.world.officiating.boxWalkerSide = side;
     match.world.officiating.boxWalkerIndex = skater;
     match.world.officiating.boxWalkPhase = BoxWalkPhase::Glide;
@@ -99,13 +102,13 @@ void BookMinorPenalty(RinkModel& match, bool side, int skater, Infraction infrac
 }
 
 void AssessScrumMinor(RinkModel& match, bool side, int skater) {
-    if (!match.world.clock.rules.penalties || match.BoxOf(side).entries.size() > 1) return;
+    if (!match.world.clock.rules.penalties || rink::BoxOf(match, side).entries.size() > 1) return;
     if (skater < 0 || skater > 4) return;
-    PenaltyBox& box = match.BoxOf(side);
+    PenaltyBox& box = rink::BoxOf(match, side);
     box.home = side;
     box.entries.push_back(BoxedPenalty{skater, 120.0f, false, false});
-    OnIceSkater* skaters = match.SkatersOf(side);
-    const std::string name = match.PlayerName(side, skater);
+    OnIceSkater* skaters = rink::SkatersOf(match, side);
+    const std::string name = rink::PlayerName(match, side, skater);
     match.world.stats.teamTallies[side ? 0 : 1][3] += 2;
     if (skaters[skater].playerId >= 0)
         match.world.stats.player(side, skaters[skater].playerId, name).penaltyMinutes += 2;

@@ -10,6 +10,7 @@
 #include "rink/model/rinkModel.h"
 #include "rink/model/officiating/penalties.h"
 #include "rink/model/rinkModelSkaters.h"
+#include "rink/model/rinkLifecycle.h"
 
 namespace rink {
 
@@ -24,7 +25,7 @@ void TickPenalties(RinkModel& match, float gameSeconds) {
     }
     if (warnedNow) match.Sound().PlaySfx(rink::kSfxTick, rink::kImportanceCall);
     for (bool side : {true, false}) {
-        auto& entries = match.BoxOf(side).entries;
+        auto& entries = rink::BoxOf(match, side).entries;
         std::vector<int> freed;
         for (BoxedPenalty& e : entries) e.remaining -= gameSeconds;
         for (auto it = entries.begin(); it != entries.end();) {
@@ -48,7 +49,7 @@ void ReleaseFromBox(RinkModel& match, bool side, int skater) {
     if (skater < 0 || skater > 4) return;
     std::int32_t& occupant =
         (side ? match.world.officiating.homeBoxOccupant : match.world.officiating.awayBoxOccupant)[skater];
-    OnIceSkater& s = match.SkatersOf(side)[skater];
+    OnIceSkater& s = rink::SkatersOf(match, side)[skater];
     if (occupant != 0) {
         if (const Player* back = FindRosterPlayerById(match, side, occupant)) {
             rink::StampSkater(match, side, skater, *back);
@@ -74,10 +75,10 @@ void ReleaseFromBox(RinkModel& match, bool side, int skater) {
 }
 
 void SeatBoxedSkaters(RinkModel& match, bool side) {
-    const auto& entries = match.BoxOf(side).entries;
+    const auto& entries = rink::BoxOf(match, side).entries;
     const std::int32_t* occupants =
         side ? match.world.officiating.homeBoxOccupant : match.world.officiating.awayBoxOccupant;
-    OnIceSkater* skaters = match.SkatersOf(side);
+    OnIceSkater* skaters = rink::SkatersOf(match, side);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const int slot = entries[i].skater;
         if (slot < 0 || slot > 4) continue;
@@ -90,7 +91,7 @@ void SeatBoxedSkaters(RinkModel& match, bool side) {
 }
 
 bool SeatedInBox(const RinkModel& match, bool side, int skater) {
-    if (!match.IsBoxed(side, skater)) return false;
+    if (!rink::IsBoxed(match, side, skater)) return false;
     if ((match.world.officiating.boxWalkPhase == BoxWalkPhase::Glide ||
          match.world.officiating.boxWalkPhase == BoxWalkPhase::Walk) &&
         skater >= 0) {
@@ -105,7 +106,7 @@ bool SeatedInBox(const RinkModel& match, bool side, int skater) {
 
 const Player* FindRosterPlayerById(const RinkModel& match, bool side, int playerId) {
     if (playerId < 0) return nullptr;
-    const Roster& roster = match.RosterOf(side);
+    const Roster& roster = rink::RosterOf(match, side);
     for (int i = 0; i < kRosterSkaters; ++i) {  // the twelve forward places, then the six defence places
         const Player& p = SkaterAtPlace(roster, i);
         if (p.id == playerId) return &p;
@@ -123,7 +124,7 @@ void ApplyPenaltyEvent(RinkModel& m, const std::int32_t* v) {
     rink::BookMinorPenalty(m, home, skater, static_cast<Infraction>(v[2]), static_cast<float>(v[3]), v[4] == 1, false,
                            offender);
     if (offender >= 0 && offender != skater) {
-        const std::string line = ui::PenaltyServedByText(SlotLabel(skater), m.PlayerName(home, skater));
+        const std::string line = ui::PenaltyServedByText(SlotLabel(skater), rink::PlayerName(m, home, skater));
         if (!line.empty()) m.banners.flashTexts.push_back(line);
     }
 }
@@ -131,7 +132,7 @@ void ApplyPenaltyEvent(RinkModel& m, const std::int32_t* v) {
 void ApplyReleaseEvent(RinkModel& m, const std::int32_t* v) {
     const bool home = v[0] == 1;
     const int skater = v[1];
-    auto& entries = m.BoxOf(home).entries;
+    auto& entries = rink::BoxOf(m, home).entries;
     const auto it = std::find_if(entries.begin(), entries.end(), [&](const BoxedPenalty& e) { return e.skater == skater; });
     if (it != entries.end()) entries.erase(it);
     rink::ReleaseFromBox(m, home, skater);

@@ -9,8 +9,8 @@ namespace rink {
 rink::SideSlotFlags BoxedSlots(const RinkModel& match) {
     rink::SideSlotFlags out{};
     for (int i = 0; i < 5; ++i) {
-        out[0][static_cast<std::size_t>(i)] = match.IsBoxed(true, i);
-        out[1][static_cast<std::size_t>(i)] = match.IsBoxed(false, i);
+        out[0][static_cast<std::size_t>(i)] = rink::IsBoxed(match, true, i);
+        out[1][static_cast<std::size_t>(i)] = rink::IsBoxed(match, false, i);
     }
     return out;
 }

@@ -20,8 +20,10 @@ namespace rink {
 void TickBoxWalkGlide(RinkModel& match, float dt) {
     match.world.officiating.boxWalkTimer -= dt;
     for (int i = 0; i < 5; ++i) {
-        if (!match.IsBoxed(true, i)) rink::StepSkater(match, match.world.skaters.home[i], glm::vec2(0.0f), dt, 1.0f);
-        if (!match.IsBoxed(false, i)) rink::StepSkater(match, match.world.skaters.away[i], glm::vec2(0.0f), dt, 1.0f);
+        if (!rink::IsBoxed(match, true, i))
+            rink::StepSkater(match, match.world.skaters.home[i], glm::vec2(0.0f), dt, 1.0f);
+        if (!rink::IsBoxed(match, false, i))
+            rink::StepSkater(match, match.world.skaters.away[i], glm::vec2(0.0f), dt, 1.0f);
     }
     if (match.world.officiating.boxWalkTimer <= 0.0f) match.world.officiating.boxWalkPhase = BoxWalkPhase::Walk;
 }
@@ -56,16 +58,17 @@ void TickBoxWalk(RinkModel& match, float dt) {
         const std::array<glm::vec2, 5> spots =
             FaceoffFormation(side ? match.world.clock.homeAttackDir : match.world.clock.awayAttackDir, dot,
                              match.boxLineX, match.benchLineX, match.iceTopY, match.iceBottomY, kBoxWalkShape);
-        OnIceSkater* team = match.SkatersOf(side);
+        OnIceSkater* team = rink::SkatersOf(match, side);
         for (int i = 0; i < 5; ++i) {
-            if ((side == walkerSide && i == match.world.officiating.boxWalkerIndex) || match.IsBoxed(side, i)) continue;
+            if ((side == walkerSide && i == match.world.officiating.boxWalkerIndex) || rink::IsBoxed(match, side, i))
+                continue;
             OnIceSkater& s = team[i];
             const glm::vec2 dir = s.fallTimer > 0.0f ? glm::vec2(0.0f) : SteerToward(s.pos, spots[i], 10.0f);
             rink::StepSkater(match, s, dir, dt, 1.0f);
         }
     }
 
-    OnIceSkater& walker = match.SkatersOf(walkerSide)[match.world.officiating.boxWalkerIndex];
+    OnIceSkater& walker = rink::SkatersOf(match, walkerSide)[match.world.officiating.boxWalkerIndex];
     const glm::vec2 toSeat = seat - walker.pos;
     if (toSeat.x * toSeat.x + toSeat.y * toSeat.y <= 100.0f) {
         walker.pos = seat;
@@ -79,8 +82,8 @@ void TickBoxWalk(RinkModel& match, float dt) {
             match.world.officiating.boxWalkPhase = BoxWalkPhase::None;
             Faceoff(match, Stoppage::Penalty, match.world.officiating.penaltySpotX, match.centerY,
                     match.world.officiating.penaltyAttackDir);
-            const int home = match.ServedMinorCount(true);
-            const int away = match.ServedMinorCount(false);
+            const int home = rink::ServedMinorCount(match, true);
+            const int away = rink::ServedMinorCount(match, false);
             if (home > away) {
                 match.Sound().Announce(rink::kSayPowerplayAway);
                 match.Sound().Announce(rink::kSayPenaltykillHome);

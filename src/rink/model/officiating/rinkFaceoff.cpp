@@ -16,6 +16,9 @@
 #include "rink/model/rinkHumans.h"
 #include "rink/model/rinkLineups.h"
 #include "rink/model/rinkModelGoalies.h"
+#include "rink/model/practiceDrills.h"
+#include "rink/model/rinkCelebration.h"
+#include "rink/model/rinkModelBuild.h"
 
 namespace rink {
 namespace {
@@ -66,15 +69,15 @@ void Faceoff(RinkModel& match, Stoppage stoppage, float x, float y, AttackDir di
         // A client replays the host's faceoff: no fight check, no changes,
         // no lineups, nothing sent.
         match.banners.flashTexts.clear();
-        if (match.celebration.celebrating) match.EndGoalCelebration();
-        match.CloseIntro();
+        if (match.celebration.celebrating) rink::EndGoalCelebration(match);
+        rink::CloseIntro(match);
         ResetForFaceoff(match, FaceoffDotFor(match, stoppage, x, y, dir));
         if (match.lan.clientFaceoffTimer <= 0.0f) match.lan.clientFaceoffTimer = kFaceoffCountdown;
         PlayPendingSting(match);
         return;
     }
     if (match.setup.practiceDrill != 0) {
-        match.SetupPractice();
+        rink::SetupPractice(match);
         return;
     }
     match.banners.flashTexts.clear();
@@ -123,7 +126,7 @@ void RotateUnitsAtWhistle(RinkModel& match) {
                            {false, false, &match.world.skaters.awayDefenceShift}};
     for (const Unit& unit : units) {
         UnitShift& u = *unit.shift;
-        const float e = rink::AverageLineEndurance(match.SkatersOf(unit.side), unit.forwards);
+        const float e = rink::AverageLineEndurance(rink::SkatersOf(match, unit.side), unit.forwards);
         if (u.requested >= 0) {
             u.current = u.count > 0 ? u.requested % u.count : 0;
             u.shiftTime = 0.0f;
@@ -182,7 +185,7 @@ void ResetForFaceoff(RinkModel& match, const FaceoffDot& dot) {
             s.hookRequest = false;
         }
     }
-    if (match.ServedMinorCount(true) == match.ServedMinorCount(false)) {
+    if (rink::ServedMinorCount(match, true) == rink::ServedMinorCount(match, false)) {
         match.setup.specialUnit[0] = -1;
         match.setup.specialUnit[1] = -1;
     }
@@ -193,7 +196,7 @@ void ResolveFaceoffDraw(RinkModel& match) {
     OnIceSkater& awayCentre = match.world.skaters.away[1];
     const float h = DrawStrength(homeCentre.ratings);
     const float a = DrawStrength(awayCentre.ratings);
-    const std::uint32_t x = match.NextRandom();
+    const std::uint32_t x = rink::NextRandom(match);
     float p = 1.0f / (1.0f + std::exp(-(h - a) / 12.0f)) + 0.03f;
     p = std::clamp(p, 0.15f, 0.85f);
     const float roll = static_cast<float>((x >> 8) % 10000u) / 10000.0f;
@@ -214,7 +217,7 @@ void ResolveFaceoffDraw(RinkModel& match) {
         // Back toward the winner's own net, and a little across.
         const AttackDir winnerDir = homeWins ? match.world.clock.homeAttackDir : match.world.clock.awayAttackDir;
         match.world.puck.vel.y = winnerDir == AttackDir::Top ? 140.0f : -140.0f;
-        const std::uint32_t across = match.NextRandom();
+        const std::uint32_t across = rink::NextRandom(match);
         match.world.puck.vel.x = static_cast<float>(static_cast<int>((across >> 8) % 100u) - 50);
     }
     match.world.puck.pickupLockout = 0.15f;

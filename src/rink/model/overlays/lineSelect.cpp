@@ -49,7 +49,7 @@ LineSelectView BuildLineSelectView(const MatchScreenModel& screen, const RinkMod
     const bool side = rink::HumanBenchIsHome(m);
     view.title = "LINE SELECT (" + rink::SideLabel(m, side) + ")";
     const UnitShift& fwd = side ? m.world.skaters.homeForwardShift : m.world.skaters.awayForwardShift;
-    const Roster& roster = m.RosterOf(side);
+    const Roster& roster = rink::RosterOf(m, side);
     const int n = LineCount(fwd);
     const int cursor = screen.lineSelectCursor >= 0 && screen.lineSelectCursor < n ? screen.lineSelectCursor : 0;
     for (int i = 0; i < n; ++i) {

@@ -19,6 +19,9 @@
 #include "rink/model/rinkModelTactics.h"
 #include "rink/model/slotTable.h"
 #include "rink/model/lanHost.h"
+#include "rink/model/practiceDrills.h"
+#include "rink/model/rinkLifecycle.h"
+#include "rink/model/rinkPeriods.h"
 
 namespace rink {
 
@@ -217,11 +220,11 @@ std::string rink::PauseItemLabel(const RinkModel& m, PauseItem item) {
             if (!rink::GoalieChangeSide(m, side)) return "CHANGE GOALIE: N/A";
             const std::int32_t pending = m.goalies.pendingGoalieSlot[side ? 0 : 1];
             if (pending == 0 || pending == 1)
-                return "CHANGE GOALIE: " + m.RosterOf(side).goalies[static_cast<std::size_t>(pending)].name +
+                return "CHANGE GOALIE: " + rink::RosterOf(m, side).goalies[static_cast<std::size_t>(pending)].name +
                        " (NEXT WHISTLE)";
-            return "CHANGE GOALIE: " + m.GoalieName(side);
+            return "CHANGE GOALIE: " + rink::GoalieName(m, side);
         }
-        case PauseItem::OpposingGoalie: return "OPPOSING GOALIE: " + m.GoalieName(false);
+        case PauseItem::OpposingGoalie: return "OPPOSING GOALIE: " + rink::GoalieName(m, false);
         case PauseItem::Strategy: {
             // A custom play is shown by its display name, not its file id.
             const std::string& custom = human ? m.setup.homeStrategyName : m.setup.awayStrategyName;
@@ -312,7 +315,7 @@ void EndGameNow(RinkModel& match) {
         if (!match.world.clock.gameOver) ++match.world.clock.homeScore;
     }
     match.world.clock.gameOver = true;
-    match.EnterGameOver();
+    rink::EnterGameOver(match);
     match.pause.paused = false;
     match.pause.pauseMenuOpen = false;
 }
@@ -331,7 +334,7 @@ rink::MenuAction rink::ApplyPauseKeys(MatchScreenModel& screen, RinkModel& m, co
         return rink::MenuAction::None;
     }
     if (k.back || k.menu) {
-        if (m.world.clock.inIntermission) m.StartNextPeriod();
+        if (m.world.clock.inIntermission) rink::StartNextPeriod(m);
         else rink::RequestPauseResume(m);
         return rink::MenuAction::None;
     }
@@ -347,7 +350,7 @@ rink::MenuAction rink::ApplyPauseKeys(MatchScreenModel& screen, RinkModel& m, co
     const bool human = rink::HumanBenchIsHome(m);
     switch (items[static_cast<std::size_t>(screen.pauseMenuCursor)]) {
         case PauseItem::Resume:
-            if (m.world.clock.inIntermission) m.StartNextPeriod();
+            if (m.world.clock.inIntermission) rink::StartNextPeriod(m);
             else rink::RequestPauseResume(m);
             break;
         case PauseItem::InstantReplay:
@@ -357,7 +360,7 @@ rink::MenuAction rink::ApplyPauseKeys(MatchScreenModel& screen, RinkModel& m, co
             break;
         case PauseItem::RestartDrill:
             m.drill = {};
-            m.SetupPractice();
+            rink::SetupPractice(m);
             m.pause.paused = false;
             m.pause.pauseMenuOpen = false;
             break;

@@ -53,7 +53,7 @@ void rink::OpenPlayerSettings(MatchScreenModel& screen, RinkModel& m) {
     order.push_back(0);
     for (int d = 2; d < count; ++d) order.push_back(d);
     for (const bool side : {true, false}) {
-        if (m.IsCpu(side)) continue;
+        if (rink::IsCpu(m, side)) continue;
         if (rink::ActiveRowsOn(m.control.slots, side) >= kMaxSlotsPerSide) continue;
         const auto free =
             std::find_if(order.begin(), order.end(), [&](int d) { return !rink::DeviceInUse(m.control.slots, d); });

@@ -26,6 +26,8 @@ std::string InjuriesSide(const SideTally& side);
 std::string FoulsLine(int fouls, int calls, int offsides, bool penaltiesOn, bool offsideOn);
 std::string TurnoversLine(int homeTake, int homeGive, int awayTake, int awayGive);
 
+// Writes the summary in one write when the debug flag is set, outside a
+// drill and the replay viewer; game over calls it.
 void WritePlaytestSummary(RinkModel& match);
 
 // The eight PLAYTEST lines game over writes to standard error.
