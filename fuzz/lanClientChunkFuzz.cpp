@@ -22,7 +22,7 @@ RinkModel& Client() {
         built->lan.netRole = NetRole::Client;
         built->control.slots = {PlayerSlot{0, true, -1, 1, -1}, PlayerSlot{-1, false, -1, 2, 0}};
         built->control.usesSlots = true;
-        rink::SyncSlotStates(*built);
+        rink::SyncSlotStates(built->control);
         built->lan.localPeerId = 1;
         built->lan.netSendTap = [](int, std::span<const std::uint8_t>, bool) {};
         const std::vector<std::uint8_t> welcome = rink::EncodeLanGreeting(rink::kLanWelcomeTag);

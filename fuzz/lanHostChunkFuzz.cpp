@@ -24,7 +24,7 @@ RinkModel& Host() {
             built->control.slots[static_cast<std::size_t>(k + 1)] = PlayerSlot{-1, plan.home, plan.position, 2, k};
         }
         built->control.usesSlots = true;
-        rink::SyncSlotStates(*built);
+        rink::SyncSlotStates(built->control);
         built->lan.netSendTap = [](int, std::span<const std::uint8_t>, bool) {};
         return built;
     }();

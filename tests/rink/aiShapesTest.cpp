@@ -71,7 +71,7 @@ TEST_F(AiShapes, DefencemenTrailThePuckByThePresetDepth) {
     for (const auto& [style, depth] : {std::pair{PlayStyle::Trap, 185.0f}, std::pair{PlayStyle::Forecheck, 130.0f},
                                        std::pair{PlayStyle::Balanced, 150.0f}}) {
         auto m = Match();
-        rink::SetStrategy(*m, true, style);
+        rink::SetStrategy(m->setup, true, style);
         m->world.clock.homeAttackDir = AttackDir::Top;  // s = -1
         m->world.puck.pos = {m->centerX, 380.0f};
         m->world.puck.possession = Possession::Loose;

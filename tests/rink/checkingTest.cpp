@@ -136,11 +136,11 @@ TEST_F(Checking, TensionOfAHalfHitByPenaltyLevel) {
     for (const auto& [level, want] : {std::pair{0, 10.0f}, std::pair{1, 20.0f}, std::pair{2, 40.0f}}) {
         auto m = Match();
         m->world.clock.rules.penaltyLevel = level;
-        rink::AddHitTension(*m, 0.5f);
+        rink::AddHitTension(m->world, 0.5f);
         EXPECT_FLOAT_EQ(m->world.officiating.tension, want);
     }
     auto m = Match();
-    rink::AddHitTension(*m, 0.11f);
+    rink::AddHitTension(m->world, 0.11f);
     EXPECT_FLOAT_EQ(m->world.officiating.tension, 0.0f);
 }
 

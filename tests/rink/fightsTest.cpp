@@ -22,7 +22,7 @@ class Fights : public officiating::OfficiatingTest {
 protected:
     static void MakeEnforcer(RinkModel& m, bool side, int slot) {
         Roster& r = side ? m.setup.homeRoster : m.setup.awayRoster;
-        const int id = rink::SkatersOf(m, side)[slot].playerId;
+        const int id = rink::SkatersOf(m.world, side)[slot].playerId;
         for (int i = 0; i < kRosterSkaters; ++i)
             if (SkaterAtPlace(r, i).id == id) SkaterAtPlace(r, i).archetype = Archetype::Enforcer;
     }
@@ -31,7 +31,7 @@ protected:
         for (int i = 0; i < 5; ++i)
             if (i != slot)
                 (side ? m.world.officiating.homeInjured : m.world.officiating.awayInjured)
-                    .push_back({rink::SkatersOf(m, side)[i].playerId, 2, -1});
+                    .push_back({rink::SkatersOf(m.world, side)[i].playerId, 2, -1});
     }
 };
 
@@ -171,11 +171,11 @@ TEST_F(Fights, TensionFallsWithTimeAndDeclinesRaiseIt) {
     for (const auto& [level, points] : {std::pair<int, float>{0, 2.5f}, {1, 5.0f}, {2, 10.0f}, {9, 10.0f}}) {
         m->world.clock.rules.penaltyLevel = level;
         m->world.officiating.tension = 50.0f;
-        rink::BookDeclinedTension(*m);
+        rink::BookDeclinedTension(m->world);
         EXPECT_FLOAT_EQ(m->world.officiating.tension, 50.0f + points) << level;
     }
     m->world.officiating.tension = 98.0f;
-    rink::BookDeclinedTension(*m);
+    rink::BookDeclinedTension(m->world);
     EXPECT_EQ(m->world.officiating.tension, 100.0f);
 }
 
@@ -320,16 +320,16 @@ TEST_F(Fights, StaminaNeverBelowTheFloor) {
     auto m = Match();
     const int id = m->world.skaters.home[2].playerId;
     m->world.skaters.energyMemory[id] = 0.2f;
-    rink::PayFightStamina(*m, true, 2, 0.15f);
+    rink::PayFightStamina(m->world, true, 2, 0.15f);
     EXPECT_FLOAT_EQ(m->world.skaters.energyMemory[id], 0.1f);
     EXPECT_FLOAT_EQ(m->world.skaters.home[2].energy, 0.1f);
     m->world.skaters.away[0].energy = 0.5f;
-    rink::PayFightStamina(*m, false, 0, 0.15f);
+    rink::PayFightStamina(m->world, false, 0, 0.15f);
     EXPECT_FLOAT_EQ(m->world.skaters.away[0].energy, 0.35f);
     EXPECT_FLOAT_EQ(m->world.skaters.energyMemory[m->world.skaters.away[0].playerId], 0.35f);
     m->world.skaters.away[1].playerId = -1;
-    rink::PayFightStamina(*m, false, 1, 0.15f);
-    rink::PayFightStamina(*m, false, 7, 0.15f);
+    rink::PayFightStamina(m->world, false, 1, 0.15f);
+    rink::PayFightStamina(m->world, false, 7, 0.15f);
     EXPECT_FLOAT_EQ(m->world.skaters.away[1].energy, 1.0f);
 }
 

@@ -40,7 +40,7 @@ protected:
             m->control.slots[static_cast<std::size_t>(k + 1)] = PlayerSlot{-1, plan.home, plan.position, 2, k};
         }
         m->control.usesSlots = true;
-        rink::SyncSlotStates(*m);
+        rink::SyncSlotStates(m->control);
         m->lan.netSendTap = [this](int id, std::span<const std::uint8_t> b, bool vital) {
             sent_.push_back({id, {b.begin(), b.end()}, vital});
         };
@@ -51,7 +51,7 @@ protected:
         m->lan.netRole = NetRole::Client;
         m->control.slots = host_->control.slots;
         m->control.usesSlots = true;
-        rink::SyncSlotStates(*m);
+        rink::SyncSlotStates(m->control);
         const std::vector<std::uint8_t> welcome = rink::EncodeLanGreeting(rink::kLanWelcomeTag);
         m->NetClientChunk(welcome.data(), static_cast<int>(welcome.size()));
         return m;
@@ -92,8 +92,8 @@ TEST_F(LanMatch, AHelloGetsTheWelcomeTheSetupAndASeat) {
     ASSERT_TRUE(rink::DecodeLanSetup(sent_[1].bytes.data(), static_cast<int>(sent_[1].bytes.size()), seat, first,
                                      second, league));
     EXPECT_EQ(seat, 1);
-    EXPECT_EQ(first, rink::RosterOf(*host_, true).teamId);
-    EXPECT_EQ(second, rink::RosterOf(*host_, false).teamId);
+    EXPECT_EQ(first, rink::RosterOf(host_->setup, true).teamId);
+    EXPECT_EQ(second, rink::RosterOf(host_->setup, false).teamId);
     EXPECT_TRUE(host_->lan.seatConnected[0]);
     EXPECT_TRUE(host_->lan.netLive);
     EXPECT_EQ(host_->control.slots[1].active, 2);
@@ -128,7 +128,7 @@ TEST_F(LanMatch, ANewSeatStartsFromTheBundleInItsOrder) {
     host_ = Host();
     host_->world.stats.player(true, host_->world.skaters.home[0].playerId, "A");
     host_->world.stats.player(false, host_->world.skaters.away[1].playerId, "B");
-    host_->world.stats.goalie(true, rink::RosterOf(*host_, true).goalies[0].id, "G");
+    host_->world.stats.goalie(true, rink::RosterOf(host_->setup, true).goalies[0].id, "G");
     host_->pause.paused = true;
     host_->pause.pauseRequester = 3;
     host_->world.clock.gameOver = true;
@@ -185,7 +185,7 @@ TEST_F(LanMatch, EveryRestatingKindIsAppliedOnAClient) {
     EXPECT_TRUE(c->lan.netBusy);
 
     // Part 5 writes only field 20, the short-handed time.
-    const std::int32_t id = rink::RosterOf(*c, false).lines[3][2].id;
+    const std::int32_t id = rink::RosterOf(c->setup, false).lines[3][2].id;
     const auto lineOf = [&]() -> const PlayerStatLine* {
         for (const PlayerStatLine& l : c->world.stats.skaters)
             if (l.id == id && !l.home) return &l;
@@ -215,7 +215,7 @@ TEST_F(LanMatch, EveryRestatingKindIsAppliedOnAClient) {
     Event(*c, rink::MatchEvent::TeamTotals, {1, 1, 15, 16, 0, 0, 0});
     EXPECT_EQ(c->world.stats.teamTallies[0], (std::array<std::int32_t, 7>{10, 11, 12, 13, 14, 15, 16}));
 
-    const std::int32_t g = rink::RosterOf(*c, true).goalies[1].id;
+    const std::int32_t g = rink::RosterOf(c->setup, true).goalies[1].id;
     Event(*c, rink::MatchEvent::GoalieLine, {1, g, 20, 3, 23, 5912, 1 | 0 << 8 | 0 << 16 | 1 << 24});
     const GoalieStatLine& gl = c->world.stats.goalie(true, g, "");
     EXPECT_EQ(gl.saves, 20);
@@ -227,24 +227,24 @@ TEST_F(LanMatch, EveryRestatingKindIsAppliedOnAClient) {
     EXPECT_EQ(gl.shutouts, 1);
 
     Event(*c, rink::MatchEvent::BoxList, {0, 2, 1, 90, 3, 40, 2});
-    ASSERT_EQ(rink::BoxOf(*c, false).entries.size(), 2u);
-    EXPECT_EQ(rink::BoxOf(*c, false).entries[1].skater, 3);
-    EXPECT_FLOAT_EQ(rink::BoxOf(*c, false).entries[1].remaining, 40.0f);
-    EXPECT_FALSE(rink::BoxOf(*c, false).entries[0].fullStrength);
-    EXPECT_TRUE(rink::BoxOf(*c, false).entries[1].fullStrength);
+    ASSERT_EQ(rink::BoxOf(c->world, false).entries.size(), 2u);
+    EXPECT_EQ(rink::BoxOf(c->world, false).entries[1].skater, 3);
+    EXPECT_FLOAT_EQ(rink::BoxOf(c->world, false).entries[1].remaining, 40.0f);
+    EXPECT_FALSE(rink::BoxOf(c->world, false).entries[0].fullStrength);
+    EXPECT_TRUE(rink::BoxOf(c->world, false).entries[1].fullStrength);
     for (std::int32_t count : {0, 3}) {
         Event(*c, rink::MatchEvent::BoxList, {0, 2, 1, 90, 3, 40, 0});
         Event(*c, rink::MatchEvent::BoxList, {0, count, 1, 90, 3, 40, 0});
-        EXPECT_TRUE(rink::BoxOf(*c, false).entries.empty()) << count;
+        EXPECT_TRUE(rink::BoxOf(c->world, false).entries.empty()) << count;
     }
 
     Event(*c, rink::MatchEvent::BoxList, {1, 1, 2, 90, 0, 0, 0});
     c->banners.flashTexts.push_back("x");
     Event(*c, rink::MatchEvent::ResyncBegin, {0});
-    EXPECT_TRUE(rink::BoxOf(*c, true).entries.empty());
+    EXPECT_TRUE(rink::BoxOf(c->world, true).entries.empty());
     EXPECT_TRUE(c->banners.flashTexts.empty());
 
-    const std::int32_t in = rink::RosterOf(*c, true).lines[3][0].id;
+    const std::int32_t in = rink::RosterOf(c->setup, true).lines[3][0].id;
     const std::int32_t before = c->world.skaters.home[1].playerId;
     Event(*c, rink::MatchEvent::LineChange, {1, 5, in, before, -1, 987654, c->world.skaters.home[4].playerId});
     EXPECT_EQ(c->world.skaters.home[0].playerId, in);
@@ -290,7 +290,7 @@ TEST_F(LanMatch, AClientDropsAnEventWhoseFieldsLieOutOfRange) {
         EXPECT_EQ(Logged("out of range"), lines) << k.what;
         EXPECT_EQ(static_cast<std::uint64_t>(c->world.clock.homeScore), score) << k.what;
     }
-    EXPECT_TRUE(rink::BoxOf(*c, true).entries.empty());
+    EXPECT_TRUE(rink::BoxOf(c->world, true).entries.empty());
     EXPECT_FALSE(c->pause.paused);
     // A kind outside the table, or a record of another size, is dropped silently.
     std::uint8_t record[rink::kLanEventBytes];

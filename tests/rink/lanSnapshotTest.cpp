@@ -68,7 +68,7 @@ protected:
         m->lan.netRole = NetRole::Client;
         m->control.slots = {PlayerSlot{-1, true, -1, 2, 1}, PlayerSlot{0, true, -1, 2, 0}};
         m->control.usesSlots = true;
-        rink::SyncSlotStates(*m);
+        rink::SyncSlotStates(m->control);
         m->control.slotStates[1].skater = 2;
         m->lan.localPeerId = 1;
         const std::vector<std::uint8_t> welcome = rink::EncodeLanGreeting(rink::kLanWelcomeTag);

@@ -44,16 +44,16 @@ TEST_F(MatchInjuries, RecordsOnceWhileListedAndAgainAfterExpiry) {
     EXPECT_EQ(m->lan.queuedEvents[0].kind, rink::MatchEvent::Injury);
     EXPECT_EQ(m->lan.queuedEvents[0].values[3], 1);
 
-    rink::ClearPeriodInjuries(*m);  // still period 2
-    EXPECT_TRUE(rink::IsInjured(*m, true, id));
+    rink::ClearPeriodInjuries(m->world);  // still period 2
+    EXPECT_TRUE(rink::IsInjured(m->world, true, id));
     m->world.clock.period = 3;
-    rink::ClearPeriodInjuries(*m);
-    EXPECT_FALSE(rink::IsInjured(*m, true, id));
+    rink::ClearPeriodInjuries(m->world);
+    EXPECT_FALSE(rink::IsInjured(m->world, true, id));
     EXPECT_TRUE(rink::NoteInjury(*m, true, 2, Tier(3, 4)));
     EXPECT_EQ(m->world.officiating.pendingInjuries.size(), 2u);
     m->world.clock.period = 9;
-    rink::ClearPeriodInjuries(*m);  // lasting injuries stay for the match
-    EXPECT_TRUE(rink::IsInjured(*m, true, id));
+    rink::ClearPeriodInjuries(m->world);  // lasting injuries stay for the match
+    EXPECT_TRUE(rink::IsInjured(m->world, true, id));
     EXPECT_EQ(m->playtestTally.home.injuriesSeason, 1);
 }
 
@@ -96,7 +96,7 @@ TEST_F(MatchInjuries, GoalieHurtOnceAFranchiseFlashNamesTheDays) {
     EXPECT_TRUE(rink::NoteGoalieInjury(*m, false, Tier(3, 1)));
     EXPECT_FALSE(rink::NoteGoalieInjury(*m, false, Tier(2)));
     EXPECT_TRUE(m->goalies.goalieHurt[1]);
-    EXPECT_TRUE(rink::IsInjured(*m, false, g.id));
+    EXPECT_TRUE(rink::IsInjured(m->world, false, g.id));
     ASSERT_EQ(m->banners.injuryFlashes.size(), 1u);
     EXPECT_NE(m->banners.injuryFlashes[0].text.find("OUT 1 DAY"), std::string::npos);
     EXPECT_EQ(m->world.officiating.pendingInjuries.back().days, 1);
@@ -110,12 +110,12 @@ TEST_F(MatchInjuries, RollUsesTheRulesAndNeverStepsTheGenerator) {
     for (std::uint32_t seed = 0; seed < 5000; ++seed) {
         m->world.clock.rules.injuries = true;
         m->world.clock.rules.injuryFrequency = 100;
-        EXPECT_EQ(rink::RollInjury(*m, seed, 0.4f).tier, rink::RollGameInjury(seed, check, true).tier);
+        EXPECT_EQ(rink::RollInjury(m->world, seed, 0.4f).tier, rink::RollGameInjury(seed, check, true).tier);
         m->world.clock.rules.injuryFrequency = 1;  // acts as 25
-        EXPECT_EQ(rink::RollInjury(*m, seed, 0.4f).tier,
+        EXPECT_EQ(rink::RollInjury(m->world, seed, 0.4f).tier,
                   rink::RollGameInjury(seed, rink::ThresholdsForScale(rink::InjuryScale(25, 0.4f)), true).tier);
         m->world.clock.rules.injuries = false;
-        EXPECT_EQ(rink::RollInjury(*m, seed, 0.4f).tier, 0);
+        EXPECT_EQ(rink::RollInjury(m->world, seed, 0.4f).tier, 0);
     }
     EXPECT_EQ(m->world.rng, before);
 }
@@ -126,7 +126,7 @@ TEST_F(MatchInjuries, ClientAppliesTheHostsEventAndIgnoresBadOnes) {
     const std::int32_t goalie[4] = {0, -1, 1, 1};
     rink::ApplyMatchEvent(*m, rink::MatchEvent::Injury, skater);
     rink::ApplyMatchEvent(*m, rink::MatchEvent::Injury, goalie);
-    EXPECT_TRUE(rink::IsInjured(*m, true, m->world.skaters.home[3].playerId));
+    EXPECT_TRUE(rink::IsInjured(m->world, true, m->world.skaters.home[3].playerId));
     EXPECT_TRUE(m->goalies.goalieHurt[1]);
     const std::int32_t bad[][4] = {{2, 1, 0, 2}, {1, 7, 0, 2}, {1, 1, 0, 0}, {1, 1, 0, 4}};
     for (const auto& v : bad) rink::ApplyMatchEvent(*m, rink::MatchEvent::Injury, v);

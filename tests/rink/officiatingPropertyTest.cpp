@@ -28,7 +28,7 @@ struct Chooser {
 
 void CheckInvariants(const RinkModel& m, std::string& failure) {
     for (bool side : {true, false}) {
-        if (rink::BoxOf(m, side).entries.size() > 2) failure = "a box holds more than two";
+        if (rink::BoxOf(m.world, side).entries.size() > 2) failure = "a box holds more than two";
         int minutes = 0;
         for (const PenaltyEvent& e : m.world.stats.penalties) {
             if (e.minutes != 2 && e.minutes != 5 && e.minutes != 10) failure = "a penalty of " + std::to_string(e.minutes);
@@ -40,7 +40,7 @@ void CheckInvariants(const RinkModel& m, std::string& failure) {
         if (m.world.clock.faceoffTimer > 0.0f && m.setup.practiceDrill == 0) {
             for (int i = 0; i < 5; ++i) {
                 const OnIceSkater& s = (side ? m.world.skaters.home : m.world.skaters.away)[i];
-                if (s.playerId >= 0 && !rink::IsBoxed(m, side, i) && rink::IsInjured(m, side, s.playerId))
+                if (s.playerId >= 0 && !rink::IsBoxed(m, side, i) && rink::IsInjured(m.world, side, s.playerId))
                     failure = "injured player " + std::to_string(s.playerId) + " lined up in period " +
                               std::to_string(m.world.clock.period) + " hurt " +
                               std::to_string(
@@ -99,7 +99,7 @@ TEST_F(OfficiatingProperty, RandomOfficiatingKeepsTheBookSound) {
                         if (fit) rink::TryStartFight(m, slot, static_cast<int>(pick.Next(5)));
                         break;
                     case 4:
-                        if (fit) rink::AssessInjury(m, side, slot, rink::RollInjury(m, pick.s, 40.0f));
+                        if (fit) rink::AssessInjury(m, side, slot, rink::RollInjury(m.world, pick.s, 40.0f));
                         break;
                     default: rink::TickDelayedPenalty(m, true, false); break;
                 }

@@ -68,7 +68,7 @@ protected:
 
 TEST_F(PauseMenu, AnOfflineExhibitionListsItsEntriesInOrder) {
     auto m = Paused();
-    rink::SetStrategyName(*m, true, "TRAP");
+    rink::SetStrategyName(m->setup, true, "TRAP");
     const std::vector<std::string> expected = {"RESUME",
                                                "INSTANT REPLAY",
                                                "GAME STATS",
@@ -253,26 +253,26 @@ TEST_F(PauseMenu, EndGameNowGivesALevelGameAHomeGoal) {
 
 TEST_F(PauseMenu, TheStrategyCyclesThroughPresetsThenCustomPlays) {
     auto m = Paused();
-    rink::SetStrategyName(*m, true, "CYCLE");
+    rink::SetStrategyName(m->setup, true, "CYCLE");
     Choose(*m, PauseItem::Strategy);
-    EXPECT_EQ(rink::StrategyNameForSide(*m, true), "BALANCED");
+    EXPECT_EQ(rink::StrategyNameForSide(m->setup, true), "BALANCED");
 
     Strategy s = StrategyFor(PlayStyle::Trap);
     s.name = "ZONE PRESS";
     ASSERT_TRUE(playlib::WriteCustomPlay("zone-press", s, PlayStyle::Trap));
     s.name.clear();  // a play without a name of its own goes by its id
     ASSERT_TRUE(playlib::WriteCustomPlay("a-very-long-play-id-here", s, PlayStyle::Cycle));
-    rink::SetStrategyName(*m, true, "CYCLE");
+    rink::SetStrategyName(m->setup, true, "CYCLE");
     const std::vector<std::string> expected = {"a-very-long-play-id-here", "zone-press", "BALANCED", "FORECHECK"};
     for (const std::string& name : expected) {
         Choose(*m, PauseItem::Strategy);
-        EXPECT_EQ(rink::StrategyNameForSide(*m, true), name);
+        EXPECT_EQ(rink::StrategyNameForSide(m->setup, true), name);
     }
     EXPECT_EQ(rink::PauseItemLabel(*m, PauseItem::Strategy), "STRATEGY (HOME): FORECHECK");
-    rink::SetStrategyName(*m, true, "a-very-long-play-id-here");
+    rink::SetStrategyName(m->setup, true, "a-very-long-play-id-here");
     EXPECT_EQ(rink::PauseItemLabel(*m, PauseItem::Strategy), "STRATEGY (HOME): a-very-lon..d-here  (CUSTOM)");
     // A named play is shown by its name, not its file id.
-    rink::SetStrategyName(*m, true, "zone-press");
+    rink::SetStrategyName(m->setup, true, "zone-press");
     EXPECT_EQ(rink::PauseItemLabel(*m, PauseItem::Strategy), "STRATEGY (HOME): ZONE PRESS  (CUSTOM)");
 }
 
@@ -299,7 +299,7 @@ TEST_F(PauseMenu, ChangeGoalieInAMatchWaitsForTheNextWhistle) {
     auto m = Paused();
     const std::string current = rink::GoalieName(*m, true);
     const std::string other =
-        rink::RosterOf(*m, true).goalies[static_cast<std::size_t>(1 - m->goalies.homeStarterIndex)].name;
+        rink::RosterOf(m->setup, true).goalies[static_cast<std::size_t>(1 - m->goalies.homeStarterIndex)].name;
     Choose(*m, PauseItem::ChangeGoalie);
     EXPECT_EQ(rink::GoalieName(*m, true), current);
     EXPECT_EQ(m->goalies.pendingGoalieSlot[0], 1 - m->goalies.homeStarterIndex);

@@ -67,7 +67,7 @@ TEST_F(Penalties, HookingWithThePuckIsCalledAtOnce) {
     ASSERT_EQ(m->world.officiating.homeBox.entries.size(), 1u);
     EXPECT_FLOAT_EQ(m->world.officiating.homeBox.entries[0].remaining, 120.0f);
     EXPECT_FALSE(m->world.officiating.homeBox.entries[0].fullStrength);
-    EXPECT_EQ(rink::ServedMinorCount(*m, true), 1);
+    EXPECT_EQ(rink::ServedMinorCount(m->world, true), 1);
     EXPECT_EQ(m->world.officiating.boxWalkPhase, BoxWalkPhase::Glide);
     EXPECT_FLOAT_EQ(m->world.officiating.boxWalkTimer, 0.8f);
     EXPECT_TRUE(m->world.officiating.boxWalkerSide);
@@ -254,14 +254,14 @@ TEST_F(Penalties, SeatsRunSixteenUnitsApart) {
 TEST_F(Penalties, SubstituteKeepsTheSlotUntilThePenalisedPlayerReturns) {
     auto m = Match();
     const int penalised = m->world.skaters.home[1].playerId;
-    const Player* sub = rink::FindRosterPlayerById(*m, true, m->setup.homeRoster.lines[1][1].id);
+    const Player* sub = rink::FindRosterPlayerById(m->setup, true, m->setup.homeRoster.lines[1][1].id);
     ASSERT_NE(sub, nullptr);
     m->world.officiating.homeBox.entries = {{1, 5.0f, false, true}};
     m->world.officiating.homeBoxOccupant[1] = penalised;
     EXPECT_TRUE(rink::IsBoxed(*m, true, 1));  // not yet replaced
     rink::StampSkater(*m, true, 1, *sub);
     EXPECT_FALSE(rink::IsBoxed(*m, true, 1));
-    EXPECT_EQ(rink::ServedMinorCount(*m, true), 0);
+    EXPECT_EQ(rink::ServedMinorCount(m->world, true), 0);
     m->world.puck.possession = Possession::Home;
     m->world.puck.carrierIndex = 1;
     rink::TickPenalties(*m, 6.0f);
@@ -292,10 +292,10 @@ TEST_F(Penalties, BoxQueries) {
     EXPECT_TRUE(w.walkerHome);
     m->world.officiating.boxWalkPhase = BoxWalkPhase::None;
     EXPECT_TRUE(rink::SeatedInBox(*m, true, 2));
-    EXPECT_EQ(rink::FindRosterPlayerById(*m, true, -1), nullptr);
-    EXPECT_EQ(rink::FindRosterPlayerById(*m, true, 999999), nullptr);
+    EXPECT_EQ(rink::FindRosterPlayerById(m->setup, true, -1), nullptr);
+    EXPECT_EQ(rink::FindRosterPlayerById(m->setup, true, 999999), nullptr);
     // Defence places are searched after the forward places.
-    EXPECT_EQ(rink::FindRosterPlayerById(*m, false, m->setup.awayRoster.pairs[2][1].id),
+    EXPECT_EQ(rink::FindRosterPlayerById(m->setup, false, m->setup.awayRoster.pairs[2][1].id),
               &m->setup.awayRoster.pairs[2][1]);
 }
 

@@ -74,7 +74,7 @@ protected:
     static void Carry(RinkModel& m, bool side, int index) {
         m.world.puck.possession = PossessionOf(side);
         m.world.puck.carrierIndex = index;
-        m.world.puck.pos = rink::SkatersOf(m, side)[index].pos;
+        m.world.puck.pos = rink::SkatersOf(m.world, side)[index].pos;
     }
 
     // One play tick in the match's order, with the countdowns the tick keeps.

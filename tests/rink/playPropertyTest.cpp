@@ -33,7 +33,7 @@ protected:
     void CheckWorld(const RinkModel& m, std::uint64_t tick) {
         for (bool side : {true, false}) {
             for (int i = 0; i < 5; ++i) {
-                const OnIceSkater& s = rink::SkatersOf(m, side)[i];
+                const OnIceSkater& s = rink::SkatersOf(m.world, side)[i];
                 ASSERT_TRUE(play::Finite(s.pos) && play::Finite(s.component.vel)) << tick;
                 if (rink::OutOfPlay(m, side, i)) continue;
                 ASSERT_GE(s.pos.x, m.boxLineX + 8.0f - 1e-3f) << tick;
@@ -81,7 +81,7 @@ TEST_F(PlayProperties, SeededTicksKeepTheWorldSound) {
                 for (bool side : {true, false})
                     for (int i = 0; i < 5; ++i) {
                         const float a = static_cast<float>(Next(s) % 628u) / 100.0f;
-                        rink::SkatersOf(m, side)[i].component.vel = glm::vec2(std::cos(a), std::sin(a)) * 400.0f;
+                        rink::SkatersOf(m.world, side)[i].component.vel = glm::vec2(std::cos(a), std::sin(a)) * 400.0f;
                     }
             }
             if (m.world.puck.possession != Possession::Loose && Next(s) % 5u == 0) {

@@ -27,7 +27,7 @@ protected:
         Park(m);
         // The computer skaters stand stunned, so only the scene moves.
         for (const bool side : {true, false})
-            for (int i = 0; i < 5; ++i) rink::SkatersOf(m, side)[i].controlLock = 1000.0f;
+            for (int i = 0; i < 5; ++i) rink::SkatersOf(m.world, side)[i].controlLock = 1000.0f;
         m.world.clock.homeAttackDir = AttackDir::Top;
         m.world.clock.awayAttackDir = AttackDir::Bottom;
     }

@@ -146,10 +146,10 @@ TEST_F(PlayerSettings, PositionsCycleThroughManAnyAndTheSixPlaces) {
     const int expected[] = {-1, 0, 1, 2, 3, 4, 5, -2};
     for (int want : expected) {
         rink::PsetEditColumn(ScreenOf(*m), *m, 1);
-        EXPECT_EQ(rink::PsetShownLock(*m, 0), want);
+        EXPECT_EQ(rink::PsetShownLock(m->control, 0), want);
     }
     rink::PsetEditColumn(ScreenOf(*m), *m, -1);
-    EXPECT_EQ(rink::PsetShownLock(*m, 0), 5);
+    EXPECT_EQ(rink::PsetShownLock(m->control, 0), 5);
 }
 
 TEST_F(PlayerSettings, EachRefusalShowsItsMessage) {
@@ -187,7 +187,7 @@ TEST_F(PlayerSettings, EachRefusalShowsItsMessage) {
         else rink::PsetEditColumn(ScreenOf(*m), *m, 1);
         EXPECT_EQ(ScreenOf(*m).psetMessage, c.message);
         EXPECT_EQ(m->control.slots, before);
-        EXPECT_FALSE(rink::HasPendingLocks(*m));
+        EXPECT_FALSE(rink::HasPendingLocks(m->control));
         const rink::PlayerSettingsView v = rink::BuildPlayerSettingsView(ScreenOf(*m), *m);
         ASSERT_FALSE(v.notes.empty());
         EXPECT_EQ(v.notes.back().text, c.message);
@@ -209,7 +209,7 @@ TEST_F(PlayerSettings, ABenchMoveKeepsThePositionAndAnyWaitingChange) {
     EXPECT_FALSE(m->control.slots[0].home);
     EXPECT_EQ(m->control.slots[0].position, 3);
     EXPECT_EQ(m->control.slotStates[0].skater, 3);
-    EXPECT_EQ(rink::PsetShownLock(*m, 0), 4);
+    EXPECT_EQ(rink::PsetShownLock(m->control, 0), 4);
 }
 
 TEST_F(PlayerSettings, ARowOnADeviceBeyondTheCountMovesIntoRangeAndTheAddRowCountsOnlyPolledDevices) {
@@ -287,7 +287,7 @@ TEST_F(PlayerSettings, ClosingHandsTheTableToASeasonThatAskedForIt) {
     ScreenOf(*m).psetRow = 1;
     rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kConfirm);  // pad 1 joins the user's bench
     rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kBack);
-    EXPECT_EQ(season, rink::SlotsForSeason(*m));
+    EXPECT_EQ(season, rink::SlotsForSeason(m->control));
     ASSERT_EQ(season.size(), 2u);
     EXPECT_EQ(season[1].device, 1);
 }

@@ -61,7 +61,7 @@ TEST_F(PracticeDrills, EveryKindFieldsItsSkatersAndHandsThePuckToSlotZero) {
         EXPECT_EQ(OnIce(*m, false), c.away);
         EXPECT_EQ(m->world.puck.possession, PossessionOf(c.puckHome));
         EXPECT_EQ(m->world.puck.carrierIndex, 0);
-        const OnIceSkater& holder = rink::SkatersOf(*m, c.puckHome)[0];
+        const OnIceSkater& holder = rink::SkatersOf(m->world, c.puckHome)[0];
         EXPECT_FLOAT_EQ(m->world.puck.pos.x, holder.pos.x);
         EXPECT_FLOAT_EQ(m->world.puck.pos.y, holder.pos.y);
         EXPECT_FLOAT_EQ(m->world.puck.vel.x, 0.0f);
@@ -86,12 +86,12 @@ TEST_F(PracticeDrills, TheShortSideSitsOneTwoMinuteEntryPerEmptySlot) {
     for (const Case c : {Case{7, false}, Case{8, true}}) {
         SCOPED_TRACE(c.kind);
         auto m = Drill(c.kind);
-        const PenaltyBox& box = rink::BoxOf(*m, c.shortSide);
+        const PenaltyBox& box = rink::BoxOf(m->world, c.shortSide);
         ASSERT_EQ(box.entries.size(), 1u);
         EXPECT_EQ(box.entries[0].skater, 4);
         EXPECT_FLOAT_EQ(box.entries[0].remaining, 120.0f);
         EXPECT_FALSE(box.entries[0].fullStrength);
-        EXPECT_TRUE(rink::BoxOf(*m, !c.shortSide).entries.empty());
+        EXPECT_TRUE(rink::BoxOf(m->world, !c.shortSide).entries.empty());
         EXPECT_TRUE(rink::ShortHanded(m->world.officiating, c.shortSide));
         EXPECT_FALSE(rink::ShortHanded(m->world.officiating, !c.shortSide));
     }
@@ -174,7 +174,7 @@ TEST_F(PracticeDrills, ARestartStartsTheDrillAfresh) {
     EXPECT_EQ(m->world.officiating.awayBox.entries.size(), 1u) << "a restart does not pile up entries";
     EXPECT_FALSE(m->celebration.celebrating);
     EXPECT_FLOAT_EQ(m->world.clock.faceoffTimer, 0.0f);
-    EXPECT_FALSE(rink::InStoppage(*m));
+    EXPECT_FALSE(rink::InStoppage(m->world));
     EXPECT_EQ(m->world.skaters.lineChanges[0][2].phase, LineChangePhase::Idle);
     EXPECT_EQ(m->world.skaters.leavingIds[1][3], 0);
     EXPECT_EQ(m->world.puck.possession, Possession::Home);
@@ -218,7 +218,7 @@ TEST_F(PracticeDrills, TheDrillBoxCountsTheShotsItsDrillTrains) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto m = Drill(c.kind);
-        const int net = rink::AttackDirOf(*m, c.shooter) == AttackDir::Bottom ? 1 : 0;
+        const int net = rink::AttackDirOf(m->world, c.shooter) == AttackDir::Bottom ? 1 : 0;
         const float toward = net == 1 ? 1.0f : -1.0f;
         m->world.puck.possession = Possession::Loose;
         m->world.puck.carrierIndex = -1;

@@ -17,7 +17,7 @@ TEST_F(PuckRelease, EveryReleaseLocksThePuckForPointThreeFive) {
         m->world.skaters.home[1].component.dir = SkateDir::Up;
         Carry(*m, true, 1);
         if (kind == 0) rink::ReleaseHumanPass(*m);
-        if (kind == 1) rink::ReleaseFlipClear(*m);
+        if (kind == 1) rink::ReleaseFlipClear(m->world);
         if (kind == 2) rink::ReleasePuck(*m, 400.0f);
         if (kind == 3) rink::ReleaseAiPuck(*m, true, 1, 300.0f, {0, -1});
         EXPECT_FLOAT_EQ(m->world.puck.pickupLockout, 0.35f) << kind;

@@ -220,7 +220,7 @@ TEST_F(ReplayViewer, AViewerSessionGivesTheLiveWorldBackExactly) {
     EXPECT_GT(shown, 40) << "the frames shown were not the live world";
     rink::ProcessReplayInput(ScreenOf(*live), Press(&rink::ReplayControls::menu));
     EXPECT_EQ(ScreenOf(*live).replayViewerMode, 0);
-    rink::ClearPause(*live);
+    rink::ClearPause(live->pause);
     EXPECT_EQ(rink::MatchDigest(live->world), before);
 
     // Played on, the two stay alike: nothing of the session is left behind.

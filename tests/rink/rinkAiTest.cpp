@@ -128,8 +128,8 @@ TEST_F(RinkAi, ReceiverHeadsForTheMeetPointThoughNotNearest) {
     m->world.puck.passAssistPending = true;
     m->world.puck.passSide = true;
     m->world.puck.passTarget = 2;
-    const glm::vec2 meet =
-        rink::PassMeetPoint(m->world.puck, *m, rink::AttackDirOf(*m, true), m->setup.homeStrategy.onsideMargin, r);
+    const glm::vec2 meet = rink::PassMeetPoint(m->world.puck, *m, rink::AttackDirOf(m->world, true),
+                                               m->setup.homeStrategy.onsideMargin, r);
     rink::UpdateAiSkater(*m, true, 2, 0.05f);
     const glm::vec2 moved = play::Unit(r.component.vel);
     EXPECT_GT(glm::dot(moved, play::Unit(meet - glm::vec2(400.0f, 200.0f))), 0.95f);
@@ -288,7 +288,7 @@ TEST_F(RinkAi, NoComputerSkaterBodyChecksFromBehindEvenBesideAPerson) {
         chaser.component.vel = {0.0f, 220.0f};
         ASSERT_TRUE(rink::WouldBeFromBehind(m->world.puck, m->world.skaters, true, 0, 12.0f));
         const std::int32_t hits = m->world.stats.teamTallies[0][1];
-        rink::TryAiChecks(*m, true, 0, rink::AiPokeReach(*m, chaser), false);
+        rink::TryAiChecks(*m, true, 0, rink::AiPokeReach(m->world, chaser), false);
         EXPECT_EQ(m->world.stats.teamTallies[0][1], hits);
         EXPECT_FLOAT_EQ(m->control.checkCooldown, 0.0f);
     }
@@ -344,7 +344,7 @@ TEST_F(RinkAi, StationaryCarrierIsPressuredWithinTwoSeconds) {
             m->control.awayCpu = true;
             m->world.clock.homeAttackDir = AttackDir::Top;  // home defends the high-y net
             m->world.clock.awayAttackDir = AttackDir::Bottom;
-            rink::SetStrategy(*m, false, style);
+            rink::SetStrategy(m->setup, false, style);
             OnIceSkater& k = m->world.skaters.home[1];
             k.pos = {m->centerX + c.dx, c.y};
             k.component.dir = SkateDir::Down;
@@ -380,7 +380,7 @@ TEST_F(RinkAi, StationaryCarrierIsPressuredWithinTwoSeconds) {
                     if (rink::OutOfPlay(*m, false, i)) continue;
                     const float d = play::Len(m->world.puck.pos - a.pos);
                     closest = std::min(closest, d);
-                    if (d <= rink::AiPokeReach(*m, a) || a.pokeTimer > 0.0f) engaged = true;
+                    if (d <= rink::AiPokeReach(m->world, a) || a.pokeTimer > 0.0f) engaged = true;
                 }
                 if (m->world.puck.possession != Possession::Home) engaged = true;  // poked or checked off the puck
             }

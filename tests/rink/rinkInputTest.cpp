@@ -48,7 +48,7 @@ protected:
     void Carry(RinkState* s, bool side, int index) {
         s->Model().world.puck.possession = PossessionOf(side);
         s->Model().world.puck.carrierIndex = index;
-        s->Model().world.puck.pos = rink::SkatersOf(s->Model(), side)[index].pos;
+        s->Model().world.puck.pos = rink::SkatersOf(s->Model().world, side)[index].pos;
     }
     // One frame with the keys held (then the keys stay as given).
     void Frame(RinkState* s, std::initializer_list<SDL_Keycode> keys) {
@@ -224,8 +224,8 @@ TEST_F(RinkInput, ShootWithoutThePuckChecksAndUtilityHooks) {
 TEST_F(RinkInput, BothLineKeysSwitchTheSpecialUnitDuringAPenalty) {
     for (const bool next : {false, true}) {
         RinkState* s = Playing();
-        rink::BoxOf(s->Model(), false).entries.push_back(BoxedPenalty{2, 90.0f, false, false});
-        ASSERT_NE(rink::ServedMinorCount(s->Model(), true), rink::ServedMinorCount(s->Model(), false));
+        rink::BoxOf(s->Model().world, false).entries.push_back(BoxedPenalty{2, 90.0f, false, false});
+        ASSERT_NE(rink::ServedMinorCount(s->Model().world, true), rink::ServedMinorCount(s->Model().world, false));
         s->Model().setup.specialUnit[0] = -1;
         const int line = s->Model().world.skaters.homeForwardShift.requested;
         InputState in;

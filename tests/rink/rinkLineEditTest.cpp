@@ -58,7 +58,7 @@ TEST_F(LineEdit, TheEditorsLinesMirrorTheSidesMatchRosterAndUnits) {
     EXPECT_EQ(ScreenOf(*m).editLines.lines[2][1], r.lines[2][1].key);
     EXPECT_EQ(ScreenOf(*m).editLines.pairs[1][0], r.pairs[1][0].key);
     EXPECT_EQ(ScreenOf(*m).editLines.goalies[1], r.goalies[1].key);
-    const Player* pp = rink::FindRosterPlayerById(*m, true, m->setup.homeSpecialUnits.powerPlay[0][0]);
+    const Player* pp = rink::FindRosterPlayerById(m->setup, true, m->setup.homeSpecialUnits.powerPlay[0][0]);
     ASSERT_NE(pp, nullptr);
     EXPECT_EQ(ScreenOf(*m).editLines.powerPlay[0][0], pp->key);
     EXPECT_TRUE(ScreenOf(*m).editLines.strategySet);

@@ -54,8 +54,8 @@ TEST_F(PlayTest, TwoBoxedAgainstOneIsThreeSkatersAgainstFour) {
     // Home has two in the box: away's shortest penalty decides nothing here;
     // away plays its power-play unit in the slots it has.
     EXPECT_TRUE(rink::IsBoxed(*m, false, 1));
-    EXPECT_EQ(rink::ServedMinorCount(*m, true), 2);
-    EXPECT_EQ(rink::ServedMinorCount(*m, false), 1);
+    EXPECT_EQ(rink::ServedMinorCount(m->world, true), 2);
+    EXPECT_EQ(rink::ServedMinorCount(m->world, false), 1);
 }
 
 TEST_F(PlayTest, AKillingCarrierKeepsThePuckWhenHisSlotIsTakenForTheBox) {
@@ -163,16 +163,16 @@ TEST_F(PlayTest, BoxChangeAndHurtQueries) {
     // A full-strength entry boxes the slot only until a substitute plays there.
     m->world.officiating.homeBox.entries = {{1, 300.0f, false, true}};
     EXPECT_TRUE(rink::IsBoxed(*m, true, 1));
-    EXPECT_EQ(rink::ServedMinorCount(*m, true), 0);
+    EXPECT_EQ(rink::ServedMinorCount(m->world, true), 0);
     const std::int32_t penalised = m->world.skaters.home[1].playerId;
     rink::FieldOnIce(*m, true, false, -1);
     EXPECT_EQ(m->world.officiating.homeBoxOccupant[1], penalised);
     EXPECT_NE(m->world.skaters.home[1].playerId, penalised);
     EXPECT_FALSE(rink::IsBoxed(*m, true, 1));
-    EXPECT_FALSE(rink::IsInjured(*m, true, penalised));
+    EXPECT_FALSE(rink::IsInjured(m->world, true, penalised));
     m->world.officiating.homeInjured.push_back({penalised, 1, 2});
-    EXPECT_TRUE(rink::IsInjured(*m, true, penalised));
-    EXPECT_FALSE(rink::IsInjured(*m, false, penalised));
+    EXPECT_TRUE(rink::IsInjured(m->world, true, penalised));
+    EXPECT_FALSE(rink::IsInjured(m->world, false, penalised));
     m->world.officiating.awayEjected.push_back(penalised);
     EXPECT_TRUE(rink::IsEjected(m->world.officiating, false, penalised));
 }

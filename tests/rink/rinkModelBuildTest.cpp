@@ -48,7 +48,7 @@ TEST_F(MatchTest, DefaultConfigurationBuildsCarolinaAgainstFlorida) {
     // Tactics by the clubs' default styles: FORECHECK and CYCLE.
     EXPECT_EQ(m->setup.homePlayStyle, PlayStyle::Forecheck);
     EXPECT_EQ(m->setup.awayPlayStyle, PlayStyle::Cycle);
-    EXPECT_EQ(rink::StrategyNameForSide(*m, true), "FORECHECK");
+    EXPECT_EQ(rink::StrategyNameForSide(m->setup, true), "FORECHECK");
     EXPECT_EQ(m->world.rng, 12345u);
     EXPECT_FLOAT_EQ(m->setup.puckHandling[0], 0.75f);
     EXPECT_FLOAT_EQ(m->setup.puckHandling[1], 0.52f);
@@ -224,12 +224,12 @@ TEST_F(MatchTest, HudColoursComeFromTheJerseyRegistryByConfiguredId) {
 
 TEST_F(MatchTest, FirstDrawOfTheGenerator) {
     const auto m = Build(Config());
-    const float roll = rink::PenaltyRoll(*m);
+    const float roll = rink::PenaltyRoll(m->world);
     EXPECT_EQ(m->world.rng, 87628868u);
     EXPECT_FLOAT_EQ(roll, 0.23f);
     EXPECT_GE(roll, 0.22f);
     EXPECT_LE(roll, 0.24f);
-    EXPECT_EQ(rink::NextRandom(*m), 87628868u * 1664525u + 1013904223u);
+    EXPECT_EQ(rink::NextRandom(m->world), 87628868u * 1664525u + 1013904223u);
 }
 
 TEST_F(MatchTest, InternationalRinkScalesTheMatchGeometry) {

@@ -33,7 +33,7 @@ TEST_F(MatchTest, ConfiguredTacticsInOrderOfPrecedence) {
         const auto m = Build(cfg);
         EXPECT_EQ(m->setup.homePlayStyle, c.want) << c.what;
         EXPECT_EQ(m->setup.homeStrategy, StrategyFor(c.want)) << c.what;
-        EXPECT_EQ(rink::StrategyNameForSide(*m, true), c.name) << c.what;
+        EXPECT_EQ(rink::StrategyNameForSide(m->setup, true), c.name) << c.what;
         EXPECT_TRUE(m->setup.homeStrategyName.empty()) << c.what;
     }
 }
@@ -51,24 +51,24 @@ TEST_F(MatchTest, UnknownPlayNameIsLoggedOnce) {
     ExhibitionConfig cfg = Config();
     cfg.awayPlay = "my-breakout";
     const auto m = Build(cfg);
-    EXPECT_EQ(rink::StrategyNameForSide(*m, false), "BALANCED");
+    EXPECT_EQ(rink::StrategyNameForSide(m->setup, false), "BALANCED");
     EXPECT_EQ(Logged("no play named 'my-breakout'"), 1);
 }
 
 TEST_F(MatchTest, SetStrategyNameSwitchesPresetsAndFallsBack) {
     const auto m = Build(Config());
-    rink::SetStrategyName(*m, true, "TRAP");
+    rink::SetStrategyName(m->setup, true, "TRAP");
     EXPECT_EQ(m->setup.homePlayStyle, PlayStyle::Trap);
     EXPECT_EQ(m->setup.homeStrategy, StrategyFor(PlayStyle::Trap));
-    EXPECT_EQ(rink::StrategyNameForSide(*m, true), "TRAP");
+    EXPECT_EQ(rink::StrategyNameForSide(m->setup, true), "TRAP");
     // An empty name changes nothing.
-    rink::SetStrategyName(*m, true, "");
+    rink::SetStrategyName(m->setup, true, "");
     EXPECT_EQ(m->setup.homePlayStyle, PlayStyle::Trap);
     // No custom play of that id: the balanced preset under its own name.
-    rink::SetStrategyName(*m, true, "trap");
+    rink::SetStrategyName(m->setup, true, "trap");
     EXPECT_EQ(m->setup.homePlayStyle, PlayStyle::Balanced);
     EXPECT_EQ(m->setup.homeStrategy, StrategyFor(PlayStyle::Balanced));
-    EXPECT_EQ(rink::StrategyNameForSide(*m, true), "BALANCED");
+    EXPECT_EQ(rink::StrategyNameForSide(m->setup, true), "BALANCED");
     // The away side is untouched throughout.
     EXPECT_EQ(m->setup.awayPlayStyle, PlayStyle::Cycle);
 }
@@ -79,22 +79,22 @@ TEST_F(MatchTest, PresetClearsTheCustomPlayIdAndAGivenStrategyKeepsIt) {
     custom.name = "Low Cycle";
     custom.rail25 = 99.0f;
     m->setup.awayStrategyName = "low-cycle";
-    rink::SetStrategy(*m, false, custom, PlayStyle::Cycle);
+    rink::SetStrategy(m->setup, false, custom, PlayStyle::Cycle);
     EXPECT_EQ(m->setup.awayStrategyName, "low-cycle");
     EXPECT_EQ(m->setup.awayStrategy, custom);
-    EXPECT_EQ(rink::StrategyNameForSide(*m, false), "low-cycle");
-    rink::SetStrategy(*m, false, PlayStyle::Forecheck);
+    EXPECT_EQ(rink::StrategyNameForSide(m->setup, false), "low-cycle");
+    rink::SetStrategy(m->setup, false, PlayStyle::Forecheck);
     EXPECT_TRUE(m->setup.awayStrategyName.empty());
-    EXPECT_EQ(rink::StrategyNameForSide(*m, false), "FORECHECK");
+    EXPECT_EQ(rink::StrategyNameForSide(m->setup, false), "FORECHECK");
     m->setup.awayStrategyName = "low-cycle";
-    rink::SetStrategyName(*m, false, "CYCLE");
+    rink::SetStrategyName(m->setup, false, "CYCLE");
     EXPECT_TRUE(m->setup.awayStrategyName.empty());
 }
 
 TEST_F(MatchTest, StrategyNameOfAStyleOutsideTheFourIsBalanced) {
     const auto m = Build(Config());
     m->setup.homePlayStyle = static_cast<PlayStyle>(5);
-    EXPECT_EQ(rink::StrategyNameForSide(*m, true), "BALANCED");
+    EXPECT_EQ(rink::StrategyNameForSide(m->setup, true), "BALANCED");
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ protected:
                 PutStrip(s, std::string(prefix) + anim);
         for (bool home : {true, false})
             for (int i = 0; i < 5; ++i) {
-                OnIceSkater& k = rink::SkatersOf(s->Model(), home)[i];
+                OnIceSkater& k = rink::SkatersOf(s->Model().world, home)[i];
                 k.pos = {-500.0f, -500.0f};
                 k.component.vel = {0.0f, 0.0f};
                 k.component.frame = 0;

@@ -94,7 +94,7 @@ TEST_F(MatchLineEditor, ASwapMadeFromThePauseMenuIsOnTheIceAfterTheNextStoppage)
     std::map<std::pair<bool, int32_t>, int> lines;
     for (const PlayerStatLine& line : rink->Model().world.stats.skaters) {
         ++lines[{line.home, line.id}];
-        const Player* p = rink::FindRosterPlayerById(rink->Model(), line.home, line.id);
+        const Player* p = rink::FindRosterPlayerById(rink->Model().setup, line.home, line.id);
         ASSERT_NE(p, nullptr) << line.id;
         EXPECT_EQ(p->name, line.name);
     }

@@ -48,7 +48,7 @@ TEST_F(SkaterUpdate, FollowRowsClaimNothingAndMayShareASkater) {
     auto m = Match();
     m->control.usesSlots = true;
     m->control.slots = {PlayerSlot{0, true, -1, 1, -1}, PlayerSlot{0, true, -1, 1, -1}};
-    rink::SyncSlotStates(*m);
+    rink::SyncSlotStates(m->control);
     m->world.skaters.home[2].pos = m->world.puck.pos;
     rink::UpdateSkaters(*m, 0.02f);
     EXPECT_EQ(m->control.slotStates[0].skater, 2);
@@ -60,7 +60,7 @@ TEST_F(SkaterUpdate, RowOnAMissingDeviceDrivesNothing) {
     auto m = Match();
     m->control.usesSlots = true;
     m->control.slots = {PlayerSlot{5, true, 2, 1, -1}};
-    rink::SyncSlotStates(*m);
+    rink::SyncSlotStates(m->control);
     rink::UpdateSkaters(*m, 0.02f);
     for (int i = 0; i < 5; ++i) EXPECT_FALSE(m->control.humanDriven[0][i]);
 }

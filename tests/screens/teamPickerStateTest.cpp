@@ -249,14 +249,15 @@ TEST_F(ExhibitionFromPicker, TheComputerPlaysWhileThePersonIsIdle) {
     const glm::vec2 dot = rink->Model().world.puck.pos;
     glm::vec2 start[2][5];
     for (int side = 0; side < 2; ++side)
-        for (int i = 0; i < 5; ++i) start[side][i] = rink::SkatersOf(rink->Model(), side == 0)[i].pos;
+        for (int i = 0; i < 5; ++i) start[side][i] = rink::SkatersOf(rink->Model().world, side == 0)[i].pos;
     float farthest[2][5]{};
     for (std::uint64_t t = 0; t < 20'000'000; t += kFrameMicros) {
         Frame(rink);
         for (int side = 0; side < 2; ++side)
             for (int i = 0; i < 5; ++i)
-                farthest[side][i] = std::max(
-                    farthest[side][i], glm::length(rink::SkatersOf(rink->Model(), side == 0)[i].pos - start[side][i]));
+                farthest[side][i] =
+                    std::max(farthest[side][i],
+                             glm::length(rink::SkatersOf(rink->Model().world, side == 0)[i].pos - start[side][i]));
     }
     const auto& tallies = rink->Model().world.stats.teamTallies;
     EXPECT_GT(tallies[0][rink::kTallyFaceoffsWon] + tallies[1][rink::kTallyFaceoffsWon], 0)

@@ -149,8 +149,8 @@ void RinkState::RenderHud() {
         DrawHudPlate(renderer_, screen_.hud, bar, image, RgbOf(screen_.awayHudColor),
                      RgbOf(screen_.homeHudColor), H);
         hud::ScoreboardText t;
-        t.awayLabel = rink::AbbrOf(model_, false);
-        t.homeLabel = rink::AbbrOf(model_, true);
+        t.awayLabel = rink::AbbrOf(model_.setup, false);
+        t.homeLabel = rink::AbbrOf(model_.setup, true);
         t.awayScore = std::to_string(model_.world.clock.awayScore);
         t.homeScore = std::to_string(model_.world.clock.homeScore);
         t.clock = hud::ClockText(model_.world.clock.seconds);

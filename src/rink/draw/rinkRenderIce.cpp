@@ -116,7 +116,7 @@ void RinkState::RenderSkaterEchoes() {
         const bool home = side == 0;
         const int count = home ? model_.world.skaters.homeSkaterCount : model_.world.skaters.awaySkaterCount;
         for (int i = 0; i < 5; ++i) {
-            const OnIceSkater& s = rink::SkatersOf(model_, home)[i];
+            const OnIceSkater& s = rink::SkatersOf(model_.world, home)[i];
             if (!s.bursting || (model_.setup.practiceDrill != 0 && i >= count) || rink::SeatedInBox(model_, home, i))
                 continue;
             for (int j = 0; j < 3; ++j) {

@@ -42,10 +42,10 @@ void RinkState::BuildPregameBoards() {
     for (int side = 0; side < 2; ++side) {
         const bool home = side == 1;
         ui::PregameInputs in;
-        in.roster = rink::RosterOf(model_, home);
+        in.roster = rink::RosterOf(model_.setup, home);
         in.seasonStats = home ? &model_.setup.config.homeSeasonLines : &model_.setup.config.awaySeasonLines;
-        in.streaks = &rink::StreaksOf(model_, home);
-        const StarThresholds tiers = StarTierFor(rink::LeagueOfSide(model_, home));
+        in.streaks = &rink::StreaksOf(model_.setup, home);
+        const StarThresholds tiers = StarTierFor(rink::LeagueOfSide(model_.setup, home));
         in.starLow = tiers.low;
         in.starHigh = tiers.high;
         in.starterGoalie = ChooseStartingGoalie(
@@ -63,8 +63,8 @@ void RinkState::RenderIntro(BoardLayers layers) {
     ui::PregameText text;
     text.awayName = hud::LabelOr(model_.setup.config.awayName, "AWAY");
     text.homeName = hud::LabelOr(model_.setup.config.homeName, "HOME");
-    text.awayAbbr = rink::AbbrOf(model_, false);
-    text.homeAbbr = rink::AbbrOf(model_, true);
+    text.awayAbbr = rink::AbbrOf(model_.setup, false);
+    text.homeAbbr = rink::AbbrOf(model_.setup, true);
     text.awayStreak = ui::PregameStreakText(model_.setup.config.awayStreak);
     text.homeStreak = ui::PregameStreakText(model_.setup.config.homeStreak);
     text.note = model_.setup.config.lastMeeting;
@@ -90,7 +90,7 @@ void RinkState::RenderIntro(BoardLayers layers) {
     env.portrait = [this](const ui::PregameRow& row, int side, bool* authored) -> SDL_Texture* {
         const bool home = side == 1;
         const PortraitRequest request = ui::PregamePortraitRequest(
-            row, home ? model_.setup.homeClubId : model_.setup.awayClubId, rink::LeagueOfSide(model_, home));
+            row, home ? model_.setup.homeClubId : model_.setup.awayClubId, rink::LeagueOfSide(model_.setup, home));
         std::string error;
         const PortraitCache::Answer answer =
             pregamePortraits.For(renderer_, store_, ui::PregamePortraitKey(row, side), request, &error);

@@ -168,14 +168,14 @@ void RinkState::RenderSkaters() {
             const bool winners = decided && (home == model_.postGame.winnerIsHome);
             if (winners) continue;
             for (int i = 0; i < 5; ++i)
-                if (shown(home, i)) plain(rink::SkatersOf(model_, home)[i], home ? "" : "cpu_", false);
+                if (shown(home, i)) plain(rink::SkatersOf(model_.world, home)[i], home ? "" : "cpu_", false);
         }
         if (decided) {
             const bool home = model_.postGame.winnerIsHome;
             for (int i = 0; i < 5; ++i) {
                 if (!shown(home, i)) continue;
-                const OnIceSkater& s = rink::SkatersOf(model_, home)[i];
-                if (rink::IsInjured(model_, home, s.playerId) || rink::IsBoxed(model_, home, i))
+                const OnIceSkater& s = rink::SkatersOf(model_.world, home)[i];
+                if (rink::IsInjured(model_.world, home, s.playerId) || rink::IsBoxed(model_, home, i))
                     plain(s, home ? "" : "cpu_", false);
                 else DrawCelebrationPose(s, home ? "" : "cpu_");
             }
@@ -188,11 +188,12 @@ void RinkState::RenderSkaters() {
             const bool home = side == 1;
             for (int i = 0; i < 5; ++i) {
                 if (home == model_.celebration.scorerSide && i == model_.celebration.scorerIndex) continue;
-                if (shown(home, i)) plain(rink::SkatersOf(model_, home)[i], home ? "" : "cpu_", false);
+                if (shown(home, i)) plain(rink::SkatersOf(model_.world, home)[i], home ? "" : "cpu_", false);
             }
         }
-        DrawCelebrationPose(rink::SkatersOf(model_, model_.celebration.scorerSide)[model_.celebration.scorerIndex],
-                            model_.celebration.scorerSide ? "" : "cpu_");
+        DrawCelebrationPose(
+            rink::SkatersOf(model_.world, model_.celebration.scorerSide)[model_.celebration.scorerIndex],
+            model_.celebration.scorerSide ? "" : "cpu_");
         return;
     }
 
@@ -217,15 +218,15 @@ void RinkState::RenderSkaters() {
             const bool home = side == 0;
             for (int i = 0; i < 5; ++i) {
                 if (!rink::IsHumanControlled(model_, home, i) || !shown(home, i)) continue;
-                DrawControlIndicator(rink::SkatersOf(model_, home)[i], home);
-                plain(rink::SkatersOf(model_, home)[i], home ? "" : "cpu_", true);
+                DrawControlIndicator(rink::SkatersOf(model_.world, home)[i], home);
+                plain(rink::SkatersOf(model_.world, home)[i], home ? "" : "cpu_", true);
             }
         }
     }
     for (int side = 0; side < 2; ++side)
         for (int i = 0; i < 5; ++i)
-            if (rink::SkatersOf(model_, side == 0)[i].pokeTimer > 0.0f && shown(side == 0, i))
-                DrawPokeStick(rink::SkatersOf(model_, side == 0)[i]);
+            if (rink::SkatersOf(model_.world, side == 0)[i].pokeTimer > 0.0f && shown(side == 0, i))
+                DrawPokeStick(rink::SkatersOf(model_.world, side == 0)[i]);
     if (hudFonts[0] == nullptr) return;
     auto nameOr = [&](bool home, int i) {
         const std::string name = rink::PlayerName(model_, home, i);
@@ -237,7 +238,7 @@ void RinkState::RenderSkaters() {
         model_.world.puck.carrierIndex < 5) {
         const bool home = model_.world.puck.possession == Possession::Home;
         if (shown(home, model_.world.puck.carrierIndex))
-            DrawSkaterTag(rink::SkatersOf(model_, home)[model_.world.puck.carrierIndex],
+            DrawSkaterTag(rink::SkatersOf(model_.world, home)[model_.world.puck.carrierIndex],
                           "CPU - " + nameOr(home, model_.world.puck.carrierIndex));
     }
 }

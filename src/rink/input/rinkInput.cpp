@@ -113,7 +113,7 @@ rink::MenuKeys MenuKeysOf(const InputState& in) {
 }
 
 void RinkState::processInput() {
-    if (rink::InStoppage(model_)) rink::ApplyPendingLocks(model_);
+    if (rink::InStoppage(model_.world)) rink::ApplyPendingLocks(model_.control);
     InputState merged;
     if (model_.control.usesSlots) {
         const DeviceInputs all = input_->pollAll();
@@ -193,14 +193,14 @@ void RinkState::RouteInput(const InputState& in) {
         }
         return;
     }
-    leaveHold = model_.lan.netRole != NetRole::Offline && rink::InStoppage(model_) && in.back;
+    leaveHold = model_.lan.netRole != NetRole::Offline && rink::InStoppage(model_.world) && in.back;
     model_.lan.leaveHeld = leaveHold;
     if (model_.lan.netRole == NetRole::Client) {
         model_.lan.netInputHeld = SeatKeysOf(in);
         rink::MergeEdges(model_.lan.netInputEdges, model_.lan.netInputHeld);
     }
     lastInput = in;
-    if (rink::InStoppage(model_)) {
+    if (rink::InStoppage(model_.world)) {
         model_.control.singleHuman.up = model_.control.singleHuman.left = model_.control.singleHuman.down =
             model_.control.singleHuman.right = false;
         for (rink::SlotState& s : model_.control.slotStates) s.up = s.left = s.down = s.right = false;
@@ -211,7 +211,7 @@ void RinkState::RouteInput(const InputState& in) {
         return;
     }
     if ((model_.control.usesSlots || !model_.control.parkedSlots.empty()) && model_.lan.netRole == NetRole::Offline)
-        rink::ReconcileSlotDevices(model_, rink::PsetDeviceCount(model_));
+        rink::ReconcileSlotDevices(model_.control, rink::PsetDeviceCount(model_.control));
     if (model_.control.usesSlots) {
         for (std::size_t r = 0; r < model_.control.slots.size(); ++r) {
             const PlayerSlot& row = model_.control.slots[r];
@@ -379,7 +379,7 @@ void RinkState::ProcessSlotGameplay(int row, const InputState& in) {
     const auto savePose = [&] {
         st.goalieSaveTimer = 0.45f;
         for (int net = 0; net < 2; ++net)
-            if (rink::DefenderOfNet(model_, net) == side) model_.world.skaters.goalies[net].saveTimer = 0.45f;
+            if (rink::DefenderOfNet(model_.world, net) == side) model_.world.skaters.goalies[net].saveTimer = 0.45f;
     };
     const auto clearDirs = [&] { st.up = st.left = st.down = st.right = false; };
     // 3. A goalie slot.
@@ -407,7 +407,7 @@ void RinkState::ProcessSlotGameplay(int row, const InputState& in) {
         // 5. With the puck.
         st.goalieControl = false;
         st.passHold = -1.0f;
-        const float power = rink::SkatersOf(model_, side)[st.skater].shotSpeed;
+        const float power = rink::SkatersOf(model_.world, side)[st.skater].shotSpeed;
         const auto shoot = [&](float factor) {
             lastShotPower = power * factor;
             rink::ReleasePuck(model_, power * factor);
@@ -425,7 +425,7 @@ void RinkState::ProcessSlotGameplay(int row, const InputState& in) {
         }
         if (in.utilityPressed && model_.world.puck.possession == PossessionOf(side)) {
             st.shotCharge = -1.0f;
-            rink::ReleaseFlipClear(model_);
+            rink::ReleaseFlipClear(model_.world);
         }
     } else {
         // 6. Without it.

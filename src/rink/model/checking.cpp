@@ -146,8 +146,8 @@ namespace rink {
 
 bool TryBodyCheck(RinkModel& match, bool side, int index) {
     if (match.control.checkCooldown > 0.0f || index < 0 || index > 4) return false;
-    OnIceSkater& h = rink::SkatersOf(match, side)[index];
-    OnIceSkater* opp = rink::SkatersOf(match, !side);
+    OnIceSkater& h = rink::SkatersOf(match.world, side)[index];
+    OnIceSkater* opp = rink::SkatersOf(match.world, !side);
     const float reach = 2.0f * rink::SkaterBodyRadius(match.world.clock.rules) + 6.0f;
     const glm::vec2 hv = h.component.vel;
     const rink::CheckTarget aim = rink::FindCheckTarget(h, opp, rink::BoxedSlots(match)[side ? 1 : 0], reach);
@@ -159,7 +159,7 @@ bool TryBodyCheck(RinkModel& match, bool side, int index) {
     OnIceSkater& t = opp[target];
     const bool onCarrier =
         match.world.puck.possession == PossessionOf(!side) && match.world.puck.carrierIndex == target;
-    const float r = rink::PenaltyRoll(match);
+    const float r = rink::PenaltyRoll(match.world);
     Infraction foul = Infraction::NoInfraction;
     if (!onCarrier) {
         foul = ClassifyCheck({CheckKind::OffPuck}, r);
@@ -177,7 +177,7 @@ bool TryBodyCheck(RinkModel& match, bool side, int index) {
     const float strength = rink::HitStrength(closing);
     t.controlLock = strength;
     t.hitFlash = 0.3f;
-    AddHitTension(match, strength);
+    AddHitTension(match.world, strength);
     rink::SideTally& tally = side ? match.playtestTally.home : match.playtestTally.away;
     ++tally.hits;
     const bool big = strength >= 0.35f;
@@ -197,7 +197,7 @@ bool TryBodyCheck(RinkModel& match, bool side, int index) {
                           rink::PlayerName(match, !side, target));
     match.Sound().PlaySfx(rink::kSfxCrash, 1);
     if (onCarrier) {
-        const float r2 = rink::PenaltyRoll(match);
+        const float r2 = rink::PenaltyRoll(match.world);
         const float p = targetSpeed <= 0.0f ? 0.5f : (targetSpeed >= 60.0f ? 0.25f : 0.25f * (2.0f - targetSpeed / 60.0f));
         if (p > r2) {
             StolenPuck(match, h.pos, 260.0f);
@@ -210,16 +210,16 @@ bool TryBodyCheck(RinkModel& match, bool side, int index) {
     if (foul != Infraction::NoInfraction) rink::AssessPenalty(match, side, index, foul);
     const std::uint32_t seed = static_cast<std::uint32_t>(h.playerId) * 40503u ^ match.world.rng ^
                                static_cast<std::uint32_t>(t.playerId) * 2654435761u;
-    const GameInjury injury = rink::RollInjury(match, seed, 0.4f);
+    const GameInjury injury = rink::RollInjury(match.world, seed, 0.4f);
     const bool stopped = rink::AssessInjury(match, !side, target, injury);
     if (!stopped && foul == Infraction::NoInfraction) rink::MaybeRetaliationFight(match, !side, t.controlLock);
     return true;
 }
 
-void AddHitTension(RinkModel& match, float strength) {
-    const float a = rink::HitTension(strength, match.world.clock.rules.penaltyLevel);
+void AddHitTension(MatchWorld& world, float strength) {
+    const float a = rink::HitTension(strength, world.clock.rules.penaltyLevel);
     if (a <= 0.0f) return;
-    match.world.officiating.tension = std::min(100.0f, match.world.officiating.tension + a);
+    world.officiating.tension = std::min(100.0f, world.officiating.tension + a);
 }
 
 bool TryPokeCheck(RinkModel& match, bool side, int index, float reach) {
@@ -227,24 +227,24 @@ bool TryPokeCheck(RinkModel& match, bool side, int index, float reach) {
     if (match.world.puck.possession != PossessionOf(!side) || match.world.puck.carrierIndex < 0 ||
         match.world.puck.carrierIndex > 4)
         return false;
-    OnIceSkater& p = rink::SkatersOf(match, side)[index];
+    OnIceSkater& p = rink::SkatersOf(match.world, side)[index];
     if (!(play::Len(match.world.puck.pos - p.pos) <= reach)) return false;
     OnIceSkater& k = rink::CarrierOf(match.world.puck, match.world.skaters);
-    const float r = rink::PenaltyRoll(match);
+    const float r = rink::PenaltyRoll(match.world);
     Infraction foul = Infraction::NoInfraction;
     const float ks = play::Len(k.component.vel);
     const glm::vec2 toP = p.pos - k.pos;
     if (ks >= 60.0f && play::Len(toP) >= 0.0001f && glm::dot(k.component.vel / ks, play::Unit(toP)) <= -0.7f) {
         foul = ClassifyCheck({CheckKind::Stick}, r);
         if (p.actionTimer > 0.0f) return false;
-        if (rink::PenaltyRoll(match) >= 0.5f) {
+        if (rink::PenaltyRoll(match.world) >= 0.5f) {
             p.actionTimer = 1.5f;  // he holds back from poking from behind
             return false;
         }
     }
     p.pokeTimer = 0.2f;
     p.pokeDir = play::Unit(match.world.puck.pos - p.pos);
-    const float r3 = rink::PenaltyRoll(match);
+    const float r3 = rink::PenaltyRoll(match.world);
     const int pc = k.ratings.PuckControl;
     float q = pc < 0 ? 0.12f : 0.12f * (1.0f - 0.5f * static_cast<float>(std::min(pc, 100)) / 100.0f);
     if (ks <= 0.0f) q *= 3.0f;

@@ -62,6 +62,6 @@ bool WouldBeFromBehind(const PuckState& puck, const SkaterSet& skaters, bool sid
 
 bool TryBodyCheck(RinkModel& match, bool side, int index);
 bool TryPokeCheck(RinkModel& match, bool side, int index, float reach);
-void AddHitTension(RinkModel& match, float strength);
+void AddHitTension(MatchWorld& world, float strength);
 
 }  // namespace rink

@@ -64,7 +64,7 @@ void TickFatigue(RinkModel& match, float dt) {
     if (!(dt > 0.0f) || !std::isfinite(dt)) return;
     for (const bool side : {false, true}) {
         const int si = side ? 0 : 1;
-        OnIceSkater* team = rink::SkatersOf(match, side);
+        OnIceSkater* team = rink::SkatersOf(match.world, side);
         for (int i = 0; i < 5; ++i) {
             OnIceSkater& s = team[i];
             if (s.playerId < 0) continue;

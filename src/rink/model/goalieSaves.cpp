@@ -60,7 +60,7 @@ bool GoalieMakesSave(RinkModel& match, const GoalieComponent& goalie, float reac
     if (screened) chance -= 0.1f;
     if (!std::isfinite(chance)) chance = 0.0f;
     chance = std::clamp(chance, 0.0f, 0.995f);
-    const std::uint32_t x = rink::NextRandom(match);
+    const std::uint32_t x = rink::NextRandom(match.world);
     return chance > static_cast<float>((x >> 8) % 1000u) / 1000.0f;
 }
 
@@ -74,7 +74,7 @@ void CheckGoalieContacts(RinkModel& match) {
     const float contact = gr + sr + 2.0f;
     const float crease = sr > 0.0f ? sr + 24.0f : 24.0f;
     for (bool side : {true, false}) {
-        OnIceSkater* team = rink::SkatersOf(match, side);
+        OnIceSkater* team = rink::SkatersOf(match.world, side);
         for (int i = 0; i < 5; ++i) {
             const OnIceSkater& sk = team[i];
             if (sk.fallTimer > 0.0f || !play::Finite(sk.pos)) continue;
@@ -85,7 +85,7 @@ void CheckGoalieContacts(RinkModel& match) {
                 if (l > contact) continue;
                 const float o = l < 0.0001f ? 0.0f : std::max(0.0f, glm::dot(d / l, sk.component.vel));
                 if (o < 110.0f) continue;
-                const bool goalieSide = rink::DefenderOfNet(match, k);
+                const bool goalieSide = rink::DefenderOfNet(match.world, k);
                 const GoalNet& net = match.nets[k];
                 const bool iceSide = k == 0 ? sk.pos.y >= net.goalLineY : sk.pos.y <= net.goalLineY;
                 const glm::vec2 mouth{(net.leftPostX + net.rightPostX) / 2.0f, net.goalLineY};
@@ -95,7 +95,7 @@ void CheckGoalieContacts(RinkModel& match) {
                 match.goalies.goalieContactCooldown = 2.0f;
                 const std::uint32_t seed = static_cast<std::uint32_t>(sk.playerId) * 40503u ^ match.world.rng ^
                                            static_cast<std::uint32_t>(Starter(match, goalieSide).id) * 2654435761u;
-                const GameInjury injury = rink::RollInjury(match, seed, 0.16f);
+                const GameInjury injury = rink::RollInjury(match.world, seed, 0.16f);
                 if (!rink::NoteGoalieInjury(match, goalieSide, injury)) return;
                 if (match.world.officiating.boxWalkPhase == BoxWalkPhase::None) {
                     match.Sound().PlaySfx(rink::kSfxWhistle, 1);
@@ -117,7 +117,7 @@ void CheckGoalieContacts(RinkModel& match) {
 void BeginGoalieSubstitution(RinkModel& match, bool side) {
     const int starter = side ? match.goalies.homeStarterIndex : match.goalies.awayStarterIndex;
     if (starter != 0 && starter != 1) return;
-    const Roster& r = rink::RosterOf(match, side);
+    const Roster& r = rink::RosterOf(match.setup, side);
     const int other = 1 - starter;
     if (static_cast<std::size_t>(other) >= r.goalies.size()) return;
     const Goalie& backup = r.goalies[static_cast<std::size_t>(other)];

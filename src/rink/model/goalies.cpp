@@ -26,7 +26,7 @@ void UpdateGoalies(RinkModel& match, float dt) {
     for (int k = 0; k < 2; ++k) {
         GoalieComponent& g = match.world.skaters.goalies[k];
         const float lx = match.nets[k].leftPostX, rx = match.nets[k].rightPostX;
-        const bool side = rink::DefenderOfNet(match, k);
+        const bool side = rink::DefenderOfNet(match.world, k);
         // A person steering this goalie: the single human on the home side, or a local slot of the side.
         const rink::SlotState* stick = nullptr;
         if (!match.control.usesSlots) {
@@ -35,8 +35,8 @@ void UpdateGoalies(RinkModel& match, float dt) {
         } else {
             for (std::size_t r = 0; r < match.control.slots.size() && r < match.control.slotStates.size(); ++r) {
                 const PlayerSlot& row = match.control.slots[r];
-                if (row.active == 1 && row.home == side && row.device >= 0 && row.device < PsetDeviceCount(match) &&
-                    match.control.slotStates[r].goalieControl) {
+                if (row.active == 1 && row.home == side && row.device >= 0 &&
+                    row.device < PsetDeviceCount(match.control) && match.control.slotStates[r].goalieControl) {
                     stick = &match.control.slotStates[r];
                     break;
                 }

@@ -50,7 +50,7 @@ void ProcessHumanActions(RinkModel& match, rink::SlotState& st, bool side, int i
             const OnIceSkater& k = rink::CarrierOf(match.world.puck, match.world.skaters);
             s.pokeTimer = 0.2f;
             s.pokeDir = play::Unit(match.world.puck.pos - s.pos);
-            const Infraction foul = StickFoulFor(k.pos, k.component.vel, s.pos, rink::PenaltyRoll(match));
+            const Infraction foul = StickFoulFor(k.pos, k.component.vel, s.pos, rink::PenaltyRoll(match.world));
             KnockLoose(match, s.pos, s.checkPower);
             st.pokeCooldown = 0.8f;
             if (foul != Infraction::NoInfraction) rink::AssessPenalty(match, side, index, foul);
@@ -80,7 +80,7 @@ void ProcessHumanActions(RinkModel& match, rink::SlotState& st, bool side, int i
         if (stillHolds && st.pokeCooldown <= 0.0f) {
             OnIceSkater& k = rink::CarrierOf(match.world.puck, match.world.skaters);
             if (play::Len(k.pos - s.pos) <= body + 1.3f * s.pokeReach) {
-                const Infraction foul = StickFoulFor(k.pos, k.component.vel, s.pos, rink::PenaltyRoll(match));
+                const Infraction foul = StickFoulFor(k.pos, k.component.vel, s.pos, rink::PenaltyRoll(match.world));
                 const int pc = k.ratings.PuckControl;
                 float chance = pc < 0 ? 0.12f : 0.12f * (1.0f - 0.5f * static_cast<float>(std::min(pc, 100)) / 100.0f);
                 const float speed = play::Len(k.component.vel);
@@ -90,7 +90,7 @@ void ProcessHumanActions(RinkModel& match, rink::SlotState& st, bool side, int i
                 k.controlLock = 0.25f;
                 k.component.vel *= 0.35f;
                 st.pokeCooldown = 1.0f;
-                if (rink::PenaltyRoll(match) < chance) {
+                if (rink::PenaltyRoll(match.world) < chance) {
                     KnockLoose(match, s.pos, s.checkPower);
                     ++match.world.stats.teamTallies[rink::TallySide(side)][rink::kTallyTakeaways];
                     if (s.playerId >= 0) ++rink::SkaterLine(match, side, index).takeaways;

@@ -45,7 +45,7 @@ std::int32_t WireSide(bool side) { return side ? 1 : 0; }
 // A host's id counts only when the side's match roster holds it.
 const Player* RosterSkater(const RinkModel& m, bool side, std::int32_t id) {
     if (id < 0) return nullptr;
-    const Roster& roster = rink::RosterOf(m, side);
+    const Roster& roster = rink::RosterOf(m.setup, side);
     for (int i = 0; i < kRosterSkaters; ++i)
         if (SkaterAtPlace(roster, i).id == id) return &SkaterAtPlace(roster, i);
     return nullptr;
@@ -67,9 +67,9 @@ void EncodeLanEvent(MatchEvent kind, std::span<const std::int32_t> fields, std::
 
 void ApplyLineChangeEvent(RinkModel& m, const std::int32_t* v) {
     const bool side = v[0] == 1;
-    const PenaltyBox& box = rink::BoxOf(m, side);
+    const PenaltyBox& box = rink::BoxOf(m.world, side);
     std::int32_t* kept = side ? m.world.officiating.homeBoxOccupant : m.world.officiating.awayBoxOccupant;
-    OnIceSkater* team = rink::SkatersOf(m, side);
+    OnIceSkater* team = rink::SkatersOf(m.world, side);
     for (int j = 0; j < v[1] && j < 5; ++j) {
         const std::int32_t id = v[2 + j];
         const Player* player = RosterSkater(m, side, id);
@@ -92,7 +92,7 @@ void ApplyClockSyncEvent(RinkModel& m, const std::int32_t* v) {
 
 void ApplyGoalieLineEvent(RinkModel& m, const std::int32_t* v) {
     const bool side = v[0] == 1;
-    const Roster& roster = rink::RosterOf(m, side);
+    const Roster& roster = rink::RosterOf(m.setup, side);
     const auto goalie = std::find_if(roster.goalies.begin(), roster.goalies.end(),
                                      [&](const Goalie& g) { return g.id == v[1]; });
     if (v[1] < 0 || goalie == roster.goalies.end()) return;
@@ -138,7 +138,7 @@ void ApplyResyncBeginEvent(RinkModel& m, const std::int32_t*) {
 }
 
 void ApplyBoxListEvent(RinkModel& m, const std::int32_t* v) {
-    PenaltyBox& box = rink::BoxOf(m, v[0] == 1);
+    PenaltyBox& box = rink::BoxOf(m.world, v[0] == 1);
     box.entries.clear();
     if (v[1] != 1 && v[1] != 2) return;
     for (int j = 0; j < v[1]; ++j) {
@@ -172,7 +172,7 @@ namespace rink {
 void NetEmitLineChange(RinkModel& match, bool side) {
     if (match.lan.netRole != RinkModel::NetRole::Host) return;
     std::int32_t values[7] = {WireSide(side), 5};
-    const OnIceSkater* team = rink::SkatersOf(match, side);
+    const OnIceSkater* team = rink::SkatersOf(match.world, side);
     for (int j = 0; j < 5; ++j) values[2 + j] = team[j].playerId;
     match.NetEmitEvent(rink::MatchEvent::LineChange, values);
 }
@@ -228,7 +228,7 @@ void NetEmitResyncBundle(RinkModel& match) {
     for (const bool side : {false, true}) {
         std::int32_t values[7] = {WireSide(side), 0, 0, 0, 0, 0, 0};
         int count = 0;
-        for (const BoxedPenalty& e : rink::BoxOf(match, side).entries) {
+        for (const BoxedPenalty& e : rink::BoxOf(match.world, side).entries) {
             if (count == 2) break;
             values[2 + 2 * count] = e.skater;
             values[3 + 2 * count] = std::max(0, static_cast<std::int32_t>(e.remaining));

@@ -22,7 +22,7 @@
 namespace rink {
 namespace {
 
-void NetHostClientConnected(RinkModel& match, int clientId);
+void NetHostClientConnected(LanMatch& lan, int clientId);
 void NetClientConnected(RinkModel& match);
 
 }  // namespace
@@ -58,7 +58,7 @@ void NetStart(RinkModel& match, RinkModel::NetRole role, std::uint16_t port, con
         match.lan.hostAddresses = rink::HostAddressesFor(rink::MachineAddresses(), 3);
         match.logger.Log(rink::LanHostLine(match.lan.server->socket.GetBoundPort(), rink::kLanJoinerSeats,
                                            match.lan.hostAddresses, match.lan.netPort));
-        match.lan.server->onClientConnected = [&match](int id) { NetHostClientConnected(match, id); };
+        match.lan.server->onClientConnected = [&match](int id) { NetHostClientConnected(match.lan, id); };
         match.lan.server->onClientDisconnected = [&match](int id, const std::string& reason) {
             match.NetHostClientDisconnected(id, reason);
         };
@@ -90,30 +90,30 @@ void NetStart(RinkModel& match, RinkModel::NetRole role, std::uint16_t port, con
 
 namespace rink {
 
-void NetStop(RinkModel& match) {
-    if (match.lan.server != nullptr) {
-        match.lan.server->onClientDisconnected = nullptr;
-        match.lan.server->Stop();
-        delete match.lan.server;
-        match.lan.server = nullptr;
+void NetStop(LanMatch& lan) {
+    if (lan.server != nullptr) {
+        lan.server->onClientDisconnected = nullptr;
+        lan.server->Stop();
+        delete lan.server;
+        lan.server = nullptr;
     }
-    if (match.lan.client != nullptr) {
+    if (lan.client != nullptr) {
         // Leaving is no loss to report.
-        match.lan.client->onDisconnected = nullptr;
-        match.lan.client->Disconnect("left the match");
-        delete match.lan.client;
-        match.lan.client = nullptr;
+        lan.client->onDisconnected = nullptr;
+        lan.client->Disconnect("left the match");
+        delete lan.client;
+        lan.client = nullptr;
     }
-    delete match.lan.snapshot;
-    match.lan.snapshot = nullptr;
-    match.lan.netLive = false;
-    match.lan.netRole = RinkModel::NetRole::Offline;
-    match.lan.queuedEvents.clear();
-    for (norvik::NetOutbox& box : match.lan.seatOutbox) box.Clear();
-    for (bool& c : match.lan.seatConnected) c = false;
-    match.lan.seatInput.fill(rink::SeatKeys{});
-    match.lan.seatsLeft = 0;
-    match.lan.seatsToResync = 0;
+    delete lan.snapshot;
+    lan.snapshot = nullptr;
+    lan.netLive = false;
+    lan.netRole = RinkModel::NetRole::Offline;
+    lan.queuedEvents.clear();
+    for (norvik::NetOutbox& box : lan.seatOutbox) box.Clear();
+    for (bool& c : lan.seatConnected) c = false;
+    lan.seatInput.fill(rink::SeatKeys{});
+    lan.seatsLeft = 0;
+    lan.seatsToResync = 0;
 }
 
 }  // namespace rink
@@ -121,9 +121,8 @@ void NetStop(RinkModel& match) {
 namespace rink {
 namespace {
 
-void NetHostClientConnected(RinkModel& match, int clientId) {
-    if (!IsJoiner(clientId) && match.lan.server != nullptr)
-        match.lan.server->DisconnectClient(clientId, "the match is full");
+void NetHostClientConnected(LanMatch& lan, int clientId) {
+    if (!IsJoiner(clientId) && lan.server != nullptr) lan.server->DisconnectClient(clientId, "the match is full");
 }
 
 }  // namespace
@@ -132,7 +131,7 @@ void NetHostClientConnected(RinkModel& match, int clientId) {
 void RinkModel::NetHostClientDisconnected(int clientId, const std::string& reason) {
     logger.Log("LAN client " + std::to_string(clientId) + " disconnected: " + reason);
     if (pause.paused && pause.pauseRequester != -1) {
-        rink::ClearPause(*this);
+        rink::ClearPause(pause);
         rink::NetEmitPause(*this, false, -1);
     }
     if (IsJoiner(clientId)) {
@@ -180,8 +179,8 @@ void RinkModel::NetHostChunk(int clientId, const std::uint8_t* bytes, int size) 
                 control.slots[row].active = 2;
                 control.slots[row].device = -1;
                 control.slots[row].seat = clientId;
-                rink::SyncSlotStates(*this);
-                rink::ClearSlotInput(*this, static_cast<int>(row));
+                rink::SyncSlotStates(control);
+                rink::ClearSlotInput(control, static_cast<int>(row));
             } else {
                 logger.Err("LAN: no seat to reclaim for client " + std::to_string(clientId));
             }
@@ -213,7 +212,7 @@ void RinkModel::NetHostChunk(int clientId, const std::uint8_t* bytes, int size) 
         if (row < 0) return;
         if (bytes[1] == 1) {
             if (pause.pauseRequester != row) return;
-            rink::ClearPause(*this);
+            rink::ClearPause(pause);
             rink::NetEmitPause(*this, false, -1);
             return;
         }
@@ -351,7 +350,7 @@ void NetTick(RinkModel& match, float dt) {
         if (match.lan.leaveHeldTime >= rink::kLanLeaveHold) {
             match.lan.leaveHeld = false;
             match.lan.leaveHeldTime = 0.0f;
-            NetStop(match);  // a client's stop tells the host it left
+            NetStop(match.lan);  // a client's stop tells the host it left
             match.lan.netLeaveRequested = true;
             return;
         }
@@ -391,7 +390,7 @@ void ClientTick(RinkModel& m, float dt) {
     rink::NetClientApplyLatest(m);
     if (m.lan.hostLost) {
         m.lan.hostLost = false;
-        rink::NetStop(m);
+        rink::NetStop(m.lan);
         m.lan.netLeaveRequested = true;
         return;
     }

@@ -12,6 +12,6 @@ void NetStart(RinkModel& match, RinkModel::NetRole role, std::uint16_t port, con
 // Client only: asks the host to pause (true) or resume.
 void NetSendPauseRequest(RinkModel& match, bool pause);
 void NetTick(RinkModel& match, float dt);
-void NetStop(RinkModel& match);
+void NetStop(LanMatch& lan);
 
 }  // namespace rink

@@ -83,7 +83,7 @@ void NetClientApplyLatest(RinkModel& match) {
     if (own < 0 || own > 4 || match.control.slots[static_cast<std::size_t>(match.lan.localPeerId)].position == 5)
         return;
     const bool side = match.control.slots[static_cast<std::size_t>(match.lan.localPeerId)].home;
-    OnIceSkater& live = rink::SkatersOf(match, side)[own];
+    OnIceSkater& live = rink::SkatersOf(match.world, side)[own];
     const OnIceSkater& host = buf.skaters[(side ? 0 : 5) + own];
     if (own != match.control.predictedSkater || first) {
         match.control.predictedSkater = own;
@@ -117,8 +117,8 @@ void NetClientRenderState(RinkModel& match, float dt) {
         const int k = (ownSide ? 0 : 5) + own;
         if (own >= 0 && own <= 4 &&
             match.control.slots[static_cast<std::size_t>(match.lan.localPeerId)].position != 5 &&
-            match.lan.clientFaceoffTimer <= 0.0f && !rink::InStoppage(match) && latest.skaters[k].fallTimer <= 0.0f &&
-            !rink::IsBoxed(match, ownSide, own))
+            match.lan.clientFaceoffTimer <= 0.0f && !rink::InStoppage(match.world) &&
+            latest.skaters[k].fallTimer <= 0.0f && !rink::IsBoxed(match, ownSide, own))
             ownIndex = k;
     }
     for (int k = 0; k < 10; ++k) {

@@ -87,12 +87,12 @@ void ArmLineChange(SkaterSet& skaters, bool side, bool forwards, const SlotFlags
 namespace rink {
 
 void TryOtfChange(RinkModel& match, bool side) {
-    if (rink::InStoppage(match) || match.celebration.celebrating || match.world.clock.skatingOff ||
+    if (rink::InStoppage(match.world) || match.celebration.celebrating || match.world.clock.skatingOff ||
         match.world.clock.gameOver || match.setup.practiceDrill != 0)
         return;
     UnitShift& fwd = side ? match.world.skaters.homeForwardShift : match.world.skaters.awayForwardShift;
     UnitShift& def = side ? match.world.skaters.homeDefenceShift : match.world.skaters.awayDefenceShift;
-    const OnIceSkater* team = rink::SkatersOf(match, side);
+    const OnIceSkater* team = rink::SkatersOf(match.world, side);
     const bool forwards =
         rink::RotateShift(fwd, rink::AverageLineEndurance(team, true), match.world.clock.period, true);
     const bool defence =
@@ -114,7 +114,7 @@ void UpdateLineChangeChoreo(RinkModel& match, float dt) {
     for (const bool side : {true, false}) {
         const int si = side ? 0 : 1;
         LineChangeSlot* ch = match.world.skaters.lineChanges[si];
-        OnIceSkater* team = rink::SkatersOf(match, side);
+        OnIceSkater* team = rink::SkatersOf(match.world, side);
         const int carrier = match.world.puck.possession == PossessionOf(side) ? match.world.puck.carrierIndex : -1;
 
         // 1. People's skaters and boxed slots swap at once.

@@ -81,11 +81,11 @@ namespace rink {
 bool TryPassIntercept(RinkModel& match, glm::vec2 from, glm::vec2 to, int passing, bool side) {
     rink::SlotFlags off{};
     for (int i = 0; i < 5; ++i) off[static_cast<std::size_t>(i)] = IsBoxed(match, !side, i);
-    const OnIceSkater* defenders = SkatersOf(match, !side);
+    const OnIceSkater* defenders = SkatersOf(match.world, !side);
     const rink::PassInterceptor pick = rink::FindPassInterceptor(from, to, passing, defenders, off);
     if (pick.index < 0) return false;
     const int best = pick.index;
-    const std::uint32_t x = NextRandom(match);
+    const std::uint32_t x = NextRandom(match.world);
     if (static_cast<float>((x >> 8) % 1000u) / 1000.0f >= pick.chance) return false;
     const OnIceSkater& dman = defenders[best];
     rink::DeflectToInterceptor(match.world.puck, dman.pos);
@@ -97,7 +97,7 @@ bool TryPassIntercept(RinkModel& match, glm::vec2 from, glm::vec2 to, int passin
     if (match.world.puck.lastCarrierKnown && match.world.puck.lastCarrierSide == side) {
         ++match.world.stats.teamTallies[rink::TallySide(side)][rink::kTallyGiveaways];
         if (match.world.puck.lastCarrierIndex >= 0 && match.world.puck.lastCarrierIndex <= 4 &&
-            SkatersOf(match, side)[match.world.puck.lastCarrierIndex].playerId >= 0)
+            SkatersOf(match.world, side)[match.world.puck.lastCarrierIndex].playerId >= 0)
             ++rink::SkaterLine(match, side, match.world.puck.lastCarrierIndex).giveaways;
     }
     return true;
@@ -105,7 +105,7 @@ bool TryPassIntercept(RinkModel& match, glm::vec2 from, glm::vec2 to, int passin
 
 bool ForceOutletPass(RinkModel& match, bool side, int index, bool toPoint) {
     if (index < 0 || index > 4) return false;
-    OnIceSkater* team = SkatersOf(match, side);
+    OnIceSkater* team = SkatersOf(match.world, side);
     const OnIceSkater& k = team[index];
     PassCandidate cands[4];
     int count = 0;
@@ -115,8 +115,8 @@ bool ForceOutletPass(RinkModel& match, bool side, int index, bool toPoint) {
     glm::vec2 opp[5];
     int oppCount = 0;
     for (int i = 0; i < 5; ++i)
-        if (!IsBoxed(match, !side, i)) opp[oppCount++] = SkatersOf(match, !side)[i].pos;
-    const bool high = AttackDirOf(match, side) == AttackDir::Bottom;
+        if (!IsBoxed(match, !side, i)) opp[oppCount++] = SkatersOf(match.world, !side)[i].pos;
+    const bool high = AttackDirOf(match.world, side) == AttackDir::Bottom;
     const float goalY = high ? match.netY[1] : match.netY[0];
     const float blue = high ? match.blueLineY[1] : match.blueLineY[0];
     const float s = high ? 1.0f : -1.0f;
@@ -167,7 +167,7 @@ bool ForceOutletPass(RinkModel& match, bool side, int index, bool toPoint) {
                          " shot=" + (shot ? "1" : "0") + " open=" + (open ? "1" : "0") + " lane=" + (lane ? "1" : "0") +
                          " point=" + (toPoint ? "1" : "0"));
     }
-    const std::uint32_t seed = NextRandom(match);
+    const std::uint32_t seed = NextRandom(match.world);
     const glm::vec2 toMate = play::Unit(cands[chosen].pos - k.pos);
     const glm::vec2 kPos = k.pos, kVel = k.component.vel;
     const AimedPass aim =
@@ -201,7 +201,7 @@ glm::vec2 AssistPassReceiver(const RinkModel& match, bool side, int index, glm::
     if (index < 0 || index > 4) return input;
     const OnIceSkater& s = (side ? match.world.skaters.home : match.world.skaters.away)[index];
     const float margin = (side ? match.setup.homeStrategy : match.setup.awayStrategy).onsideMargin;
-    const glm::vec2 meet = rink::PassMeetPoint(match.world.puck, match, AttackDirOf(match, side), margin, s);
+    const glm::vec2 meet = rink::PassMeetPoint(match.world.puck, match, AttackDirOf(match.world, side), margin, s);
     const glm::vec2 toMeet = meet - s.pos;
     const glm::vec2 u = play::Len(toMeet) > 1.0f ? play::Unit(toMeet) : glm::vec2(0.0f);
     if (h <= 0.0f) return input;

@@ -78,13 +78,13 @@ namespace rink {
 
 void SetupPractice(RinkModel& match) {
     const rink::DrillSpec spec = rink::DrillSpecFor(match.setup.practiceDrill);
-    rink::ClearLineChanges(match);
+    rink::ClearLineChanges(match.world);
 
     // A side with fewer skaters on its roster than the drill asks for fields
     // the ones it has.
     int counts[2] = {0, 0};
     for (bool side : {true, false}) {
-        const std::vector<const Player*> best = rink::SkatersByRating(RosterOf(match, side));
+        const std::vector<const Player*> best = rink::SkatersByRating(RosterOf(match.setup, side));
         const int wanted = side ? spec.homeCount : spec.awayCount;
         const int n = std::min(wanted, static_cast<int>(best.size()));
         for (int slot = 0; slot < n; ++slot)
@@ -107,7 +107,7 @@ void SetupPractice(RinkModel& match) {
             BoxedPenalty entry;
             entry.skater = slot;
             entry.remaining = rink::kDrillBoxSeconds;
-            BoxOf(match, shortSide).entries.push_back(entry);
+            BoxOf(match.world, shortSide).entries.push_back(entry);
         }
     }
 
@@ -123,7 +123,7 @@ void SetupPractice(RinkModel& match) {
         const bool nearRow = side == spec.awayLayout;
         const float distance = nearRow ? spec.near : spec.far;
         const int n = side ? match.world.skaters.homeSkaterCount : match.world.skaters.awaySkaterCount;
-        OnIceSkater* team = SkatersOf(match, side);
+        OnIceSkater* team = SkatersOf(match.world, side);
         for (int slot = 0; slot < 5; ++slot) {
             OnIceSkater& s = team[slot];
             s.component.vel = glm::vec2(0.0f);
@@ -154,7 +154,7 @@ void SetupPractice(RinkModel& match) {
     if (holders > 0) {
         match.world.puck.possession = PossessionOf(spec.puckHome);
         match.world.puck.carrierIndex = 0;
-        match.world.puck.pos = SkatersOf(match, spec.puckHome)[0].pos;
+        match.world.puck.pos = SkatersOf(match.world, spec.puckHome)[0].pos;
     } else {
         match.world.puck.possession = Possession::Loose;
         match.world.puck.carrierIndex = -1;
@@ -194,7 +194,7 @@ void TallyDrillShot(RinkModel& match, bool side, bool goal) {
     ++match.drill.shots;
     ++(goal ? match.drill.goals : match.drill.saves);
     if (match.setup.practiceDrill != rink::kGoalieDrill) return;
-    const float goalLine = AttackDirOf(match, side) == AttackDir::Bottom ? match.netY[1] : match.netY[0];
+    const float goalLine = AttackDirOf(match.world, side) == AttackDir::Bottom ? match.netY[1] : match.netY[0];
     const float dx = match.world.puck.releasePoint[1] - match.centerX;
     const float dy = match.world.puck.releasePoint[0] - goalLine;
     const float d = std::sqrt(dx * dx + dy * dy);

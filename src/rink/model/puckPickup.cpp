@@ -48,7 +48,7 @@ void TakeLoosePuck(RinkModel& match) {
             claimed[match.world.puck.passSource] = true;
         const int c = rink::NearestUnclaimedSkaterTo(match, match.world.puck.passSide, match.world.puck.pos, claimed);
         if (c >= 0 && c != match.world.puck.passSource &&
-            play::Len(SkatersOf(match, match.world.puck.passSide)[c].pos - match.world.puck.pos) <=
+            play::Len(SkatersOf(match.world, match.world.puck.passSide)[c].pos - match.world.puck.pos) <=
                 static_cast<float>(tuning.reach)) {
             side = match.world.puck.passSide;
             taker = c;
@@ -69,11 +69,11 @@ void TakeLoosePuck(RinkModel& match) {
     match.world.puck.possession = PossessionOf(side);
     match.world.puck.carrierIndex = taker;
     match.world.puck.shotInFlight = false;
-    OnIceSkater& t = SkatersOf(match, side)[taker];
+    OnIceSkater& t = SkatersOf(match.world, side)[taker];
 
     const char* sideText = side ? "H" : "A";
     if (match.world.officiating.loosePuckClock > 0.3f && match.setup.debug) {
-        const bool high = AttackDirOf(match, side) == AttackDir::Bottom;
+        const bool high = AttackDirOf(match.world, side) == AttackDir::Bottom;
         const float ownBlue = high ? match.blueLineY[0] : match.blueLineY[1];
         const float farBlue = high ? match.blueLineY[1] : match.blueLineY[0];
         const float s = high ? 1.0f : -1.0f;
@@ -97,7 +97,7 @@ void TakeLoosePuck(RinkModel& match) {
         if (side != match.world.puck.passSide) {
             if (match.world.puck.passSource >= 0 && match.world.puck.passSource <= 4) {
                 ++match.world.stats.teamTallies[rink::TallySide(match.world.puck.passSide)][rink::kTallyGiveaways];
-                if (SkatersOf(match, match.world.puck.passSide)[match.world.puck.passSource].playerId >= 0)
+                if (SkatersOf(match.world, match.world.puck.passSide)[match.world.puck.passSource].playerId >= 0)
                     ++rink::SkaterLine(match, match.world.puck.passSide, match.world.puck.passSource).giveaways;
             }
             if (wasPass) {
@@ -105,7 +105,7 @@ void TakeLoosePuck(RinkModel& match) {
                     match.world.puck.passSide ? match.playtestTally.home : match.playtestTally.away;
                 ++tally.intercepted;
                 if (match.world.puck.passTarget >= 0 && match.world.puck.passTarget <= 4 &&
-                    play::Len(SkatersOf(match, match.world.puck.passSide)[match.world.puck.passTarget].pos -
+                    play::Len(SkatersOf(match.world, match.world.puck.passSide)[match.world.puck.passTarget].pos -
                               match.world.puck.pos) <= 40.0f)
                     ++tally.nearPicks;
             }
@@ -117,7 +117,7 @@ void TakeLoosePuck(RinkModel& match) {
                 const float b = play::Len(match.world.puck.passerVelocity - t.component.vel) / 200.0f;
                 if (b <= 1.0f) p *= 0.5f + 0.5f * b;
                 p = std::min(p, 0.35f);
-                const std::uint32_t x = NextRandom(match);
+                const std::uint32_t x = NextRandom(match.world);
                 if (static_cast<float>((x >> 8) % 1000u) / 1000.0f < p) {
                     match.world.puck.possession = Possession::Loose;
                     match.world.puck.carrierIndex = -1;

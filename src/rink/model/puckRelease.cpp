@@ -60,15 +60,15 @@ float ReleaseHumanPass(RinkModel& match) {
         return 0.0f;
     const bool side = match.world.puck.possession == Possession::Home;
     const int index = match.world.puck.carrierIndex;
-    OnIceSkater& p = SkatersOf(match, side)[index];
+    OnIceSkater& p = SkatersOf(match.world, side)[index];
     PassCandidate cands[4];
     int count = 0;
     for (int i = 0; i < 5; ++i) {
         if (i == index || OutOfPlay(match, side, i)) continue;
-        const OnIceSkater& m = SkatersOf(match, side)[i];
+        const OnIceSkater& m = SkatersOf(match.world, side)[i];
         cands[count++] = PassCandidate{m.pos, m.component.vel, i};
     }
-    const std::uint32_t seed = NextRandom(match);
+    const std::uint32_t seed = NextRandom(match.world);
     const AimedPass aim = AimPassAtMoving(StickVector(p), p.pos, p.component.vel, cands, count, p.ratings.Passing,
                                           p.passSpeed, seed, match.world.clock.rules.passAutoAim, -1);
     const glm::vec2 u = play::Unit(aim.dir);
@@ -87,7 +87,7 @@ float ReleaseHumanPass(RinkModel& match) {
             }
         }
     }
-    rink::MarkRelease(match.world.puck, AttackDirOf(match, side), false);
+    rink::MarkRelease(match.world.puck, AttackDirOf(match.world, side), false);
     match.world.puck.shotInFlight = false;
     match.world.puck.passExplicit = true;
     match.world.puck.passIsPass = true;
@@ -101,25 +101,24 @@ float ReleaseHumanPass(RinkModel& match) {
     return match.world.puck.pos.y;
 }
 
-void ReleaseFlipClear(RinkModel& match) {
-    if (match.world.puck.possession == Possession::Loose || match.world.puck.carrierIndex < 0 ||
-        match.world.puck.carrierIndex > 4)
+void ReleaseFlipClear(MatchWorld& world) {
+    if (world.puck.possession == Possession::Loose || world.puck.carrierIndex < 0 || world.puck.carrierIndex > 4)
         return;
-    const bool side = match.world.puck.possession == Possession::Home;
-    const int index = match.world.puck.carrierIndex;
-    OnIceSkater& c = SkatersOf(match, side)[index];
-    match.world.puck.vel = 0.4f * c.component.vel + StickVector(c) * (1.5f * c.passSpeed);
-    rink::MarkRelease(match.world.puck, AttackDirOf(match, side), false);
-    match.world.puck.passInFlight = true;
-    match.world.puck.passExplicit = true;
-    match.world.puck.passIsPass = false;
-    match.world.puck.passAssistPending = true;
-    match.world.puck.shotInFlight = false;
-    match.world.puck.passSide = side;
-    match.world.puck.passSource = index;
-    match.world.puck.passTarget = -1;
-    match.world.puck.passOrigin = c.pos;
-    match.world.puck.passerVelocity = c.component.vel;
+    const bool side = world.puck.possession == Possession::Home;
+    const int index = world.puck.carrierIndex;
+    OnIceSkater& c = SkatersOf(world, side)[index];
+    world.puck.vel = 0.4f * c.component.vel + StickVector(c) * (1.5f * c.passSpeed);
+    rink::MarkRelease(world.puck, AttackDirOf(world, side), false);
+    world.puck.passInFlight = true;
+    world.puck.passExplicit = true;
+    world.puck.passIsPass = false;
+    world.puck.passAssistPending = true;
+    world.puck.shotInFlight = false;
+    world.puck.passSide = side;
+    world.puck.passSource = index;
+    world.puck.passTarget = -1;
+    world.puck.passOrigin = c.pos;
+    world.puck.passerVelocity = c.component.vel;
 }
 
 void ReleasePuck(RinkModel& match, float power) {
@@ -127,10 +126,10 @@ void ReleasePuck(RinkModel& match, float power) {
         match.world.puck.carrierIndex > 4 || !std::isfinite(power))
         return;
     const bool side = match.world.puck.possession == Possession::Home;
-    OnIceSkater& c = SkatersOf(match, side)[match.world.puck.carrierIndex];
+    OnIceSkater& c = SkatersOf(match.world, side)[match.world.puck.carrierIndex];
     const float p = power * HandFactor(c, match.centerX);
     const glm::vec2 facing = StickVector(c);
-    const int net = AttackDirOf(match, side) == AttackDir::Bottom ? 1 : 0;
+    const int net = AttackDirOf(match.world, side) == AttackDir::Bottom ? 1 : 0;
     const glm::vec2 mouth{(match.nets[net].leftPostX + match.nets[net].rightPostX) / 2.0f, match.nets[net].goalLineY};
     const glm::vec2 to = mouth - c.pos;
     const float tl = play::Len(to);
@@ -144,7 +143,7 @@ void ReleasePuck(RinkModel& match, float power) {
         }
     }
     if (!aimed) match.world.puck.vel = 0.4f * c.component.vel + p * facing;
-    rink::MarkRelease(match.world.puck, AttackDirOf(match, side), true);
+    rink::MarkRelease(match.world.puck, AttackDirOf(match.world, side), true);
     match.world.puck.shotInFlight = true;
     rink::MarkReplayEvent(
         match, rink::ReplayEvent::Shot,
@@ -160,13 +159,13 @@ void FireOneTimer(RinkModel& match) {
         match.world.puck.carrierIndex > 4)
         return;
     const bool side = match.world.puck.possession == Possession::Home;
-    OnIceSkater& c = SkatersOf(match, side)[match.world.puck.carrierIndex];
-    const bool high = AttackDirOf(match, side) == AttackDir::Bottom;
+    OnIceSkater& c = SkatersOf(match.world, side)[match.world.puck.carrierIndex];
+    const bool high = AttackDirOf(match.world, side) == AttackDir::Bottom;
     const glm::vec2 target{match.centerX, high ? match.netY[1] : match.netY[0]};
     const glm::vec2 d = target - c.pos;
     const float speed = 1.15f * c.shotSpeed * HandFactor(c, match.centerX);
     match.world.puck.vel = play::Len(d) < 0.0001f ? glm::vec2(0.0f) : play::Unit(d) * speed;
-    rink::MarkRelease(match.world.puck, AttackDirOf(match, side), true);
+    rink::MarkRelease(match.world.puck, AttackDirOf(match.world, side), true);
     match.world.puck.shotInFlight = true;
     rink::MarkReplayEvent(match, rink::ReplayEvent::Shot, ReplayShooterName(match, side), GoalieName(match, !side));
     match.Sound().PlaySfx(kSfxShot, 1);
@@ -174,7 +173,7 @@ void FireOneTimer(RinkModel& match) {
 
 void ReleaseAiPuck(RinkModel& match, bool side, int index, float speed, glm::vec2 dir) {
     if (index < 0 || index > 4 || !std::isfinite(speed)) return;
-    OnIceSkater& s = SkatersOf(match, side)[index];
+    OnIceSkater& s = SkatersOf(match.world, side)[index];
     if (match.setup.debug && match.world.officiating.drawActionClock >= 0.0f) {
         match.logger.Log("DRAWACT dt=" + play::FloatPrefix(match.world.officiating.drawActionClock, 4) +
                          " role=" + std::to_string(index) + " y=" + std::to_string(static_cast<int>(s.pos.y)));
@@ -190,8 +189,8 @@ void ReleaseAiPuck(RinkModel& match, bool side, int index, float speed, glm::vec
         s.component.frame = 0;
         s.component.frameTime = 0.0f;
     }
-    rink::MarkRelease(match.world.puck, AttackDirOf(match, side), true);
-    const int net = AttackDirOf(match, side) == AttackDir::Bottom ? 1 : 0;
+    rink::MarkRelease(match.world.puck, AttackDirOf(match.world, side), true);
+    const int net = AttackDirOf(match.world, side) == AttackDir::Bottom ? 1 : 0;
     GoalieComponent& g = match.world.skaters.goalies[net];
     g.freezeTimer = g.reactionTime +
                     (match.world.puck.previousCarrierKnown && match.world.puck.earlierCarrierKnown ? 0.025f : 0.0f);

@@ -8,7 +8,7 @@ namespace rink {
 
 // The human carrier's pass; the puck y, 0 when picked off at once.
 float ReleaseHumanPass(RinkModel& match);
-void ReleaseFlipClear(RinkModel& match);
+void ReleaseFlipClear(MatchWorld& world);
 void ReleasePuck(RinkModel& match, float power);
 void ReleaseAiPuck(RinkModel& match, bool side, int index, float speed, glm::vec2 dir);
 void FireOneTimer(RinkModel& match);

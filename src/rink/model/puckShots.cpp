@@ -54,12 +54,12 @@ void RecordShot(RinkModel& match, bool side, bool goal) {
 namespace rink {
 
 bool ResolveGoalLine(RinkModel& match, int net) {
-    const bool defending = DefenderOfNet(match, net);
+    const bool defending = DefenderOfNet(match.world, net);
     const bool shooting = !defending;
     GoalieComponent& g = match.world.skaters.goalies[net];
     const float reach = g.reach;
     const bool shot = match.world.puck.shotInFlight;
-    if (!rink::GoalieMakesSave(match, g, reach, GoalieRatingsOf(match, defending))) {
+    if (!rink::GoalieMakesSave(match, g, reach, GoalieRatingsOf(match.setup, defending))) {
         if (!match.world.clock.gameOver) {
             ++(shooting ? match.world.clock.homeScore : match.world.clock.awayScore);
             if (match.world.clock.period > match.world.clock.regulationPeriods) match.world.clock.gameOver = true;
@@ -76,19 +76,19 @@ bool ResolveGoalLine(RinkModel& match, int net) {
     g.saveTimer = 0.45f;
     match.world.puck.released = false;
     match.world.puck.shotInFlight = false;
-    const int rc = GoalieRatingsOf(match, defending).ReboundControl;
+    const int rc = GoalieRatingsOf(match.setup, defending).ReboundControl;
     const float rcShare = play::RatingShare(rc);
     match.world.puck.vel.x *= 0.3f;
     match.world.puck.vel.y = (40.0f + 85.0f * (1.0f - rcShare)) * (net == 0 ? 1.0f : -1.0f);
     if (!shot) return false;
     RecordShot(match, shooting, false);
-    const std::uint32_t x = NextRandom(match);
+    const std::uint32_t x = NextRandom(match.world);
     const float roll = static_cast<float>((x >> 8) % 100u) / 100.0f;
     if (roll < 0.25f + 0.45f * rcShare) {
         match.Sound().PlaySfx(rink::kSfxWhistle, 1);
         maybePlayArenaSting(match);
         rink::Faceoff(match, Stoppage::Freeze, match.world.puck.pos.x, match.world.puck.pos.y,
-                      AttackDirOf(match, shooting));
+                      AttackDirOf(match.world, shooting));
         return true;
     }
     return false;
@@ -100,7 +100,7 @@ bool BlockInjury(RinkModel& match, bool side, int index, float speed) {
     if (f <= 0.0f || !match.world.clock.rules.injuries) return false;
     const float k = 0.4f * static_cast<float>(std::clamp(match.world.clock.rules.injuryFrequency, 25, 1000)) / 100.0f;
     const float p = k * f * 25.0f / 100.0f;
-    const OnIceSkater& blocker = SkatersOf(match, side)[index];
+    const OnIceSkater& blocker = SkatersOf(match.world, side)[index];
     std::int32_t shooterId = -1;
     if (match.world.puck.lastCarrierKnown && match.world.puck.lastCarrierIndex >= 0 &&
         match.world.puck.lastCarrierIndex <= 4)

@@ -36,7 +36,7 @@ void UpdatePuck(RinkModel& match, float dt) {
 
     if (step.blocker >= 0) {
         ++match.world.stats.teamTallies[rink::TallySide(blockSide)][rink::kTallyBlockedShots];
-        if (SkatersOf(match, blockSide)[step.blocker].playerId >= 0)
+        if (SkatersOf(match.world, blockSide)[step.blocker].playerId >= 0)
             ++rink::SkaterLine(match, blockSide, step.blocker).blockedShots;
         if (BlockInjury(match, blockSide, step.blocker, step.blockSpeed)) return;
     }

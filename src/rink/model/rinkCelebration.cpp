@@ -66,8 +66,8 @@ void BeginGoalCelebration(RinkModel& match, bool side, int homeGoalieId, int awa
     if (match.celebration.assistIndex[0] < 0) match.celebration.assistIndex[1] = -1;
 
     // 4-5. Strength, and a power-play goal ends one penalty of the other side.
-    const int own = ServedMinorCount(match, side);
-    const int opp = ServedMinorCount(match, !side);
+    const int own = ServedMinorCount(match.world, side);
+    const int opp = ServedMinorCount(match.world, !side);
     match.celebration.powerPlayGoal = own < opp;
     const bool shortHanded = own > opp;
     if (match.celebration.powerPlayGoal) {
@@ -82,7 +82,7 @@ void BeginGoalCelebration(RinkModel& match, bool side, int homeGoalieId, int awa
             const std::int32_t freed = box.entries[shortest].skater;
             box.entries.erase(box.entries.begin() + static_cast<std::ptrdiff_t>(shortest));
             if (freed >= 0 && freed <= 4) {
-                OnIceSkater& s = SkatersOf(match, !side)[freed];
+                OnIceSkater& s = SkatersOf(match.world, !side)[freed];
                 s.pos = s.anchor;
                 s.component.vel = glm::vec2(0.0f);
             }
@@ -92,7 +92,7 @@ void BeginGoalCelebration(RinkModel& match, bool side, int homeGoalieId, int awa
 
     // 6-7. The scorer's and assistants' lines.
     const bool scorerCounts =
-        match.celebration.scorerIndex >= 0 && SkatersOf(match, side)[match.celebration.scorerIndex].playerId >= 0;
+        match.celebration.scorerIndex >= 0 && SkatersOf(match.world, side)[match.celebration.scorerIndex].playerId >= 0;
     std::int32_t scorerGoals = 0;
     if (scorerCounts) {
         PlayerStatLine& line = rink::SkaterLine(match, side, match.celebration.scorerIndex);
@@ -107,7 +107,7 @@ void BeginGoalCelebration(RinkModel& match, bool side, int homeGoalieId, int awa
         scorerGoals = line.goals;
     }
     for (const std::int32_t a : match.celebration.assistIndex) {
-        if (a < 0 || SkatersOf(match, side)[a].playerId < 0) continue;
+        if (a < 0 || SkatersOf(match.world, side)[a].playerId < 0) continue;
         PlayerStatLine& line = rink::SkaterLine(match, side, a);
         ++line.assists;
         if (match.celebration.powerPlayGoal) ++line.powerPlayPoints;
@@ -131,9 +131,9 @@ void BeginGoalCelebration(RinkModel& match, bool side, int homeGoalieId, int awa
     // 9. Plus-minus for everybody on the ice, except on a power play.
     if (!match.celebration.powerPlayGoal) {
         for (int i = 0; i < 5; ++i) {
-            if (!IsBoxed(match, side, i) && SkatersOf(match, side)[i].playerId >= 0)
+            if (!IsBoxed(match, side, i) && SkatersOf(match.world, side)[i].playerId >= 0)
                 ++rink::SkaterLine(match, side, i).plusMinus;
-            if (!IsBoxed(match, !side, i) && SkatersOf(match, !side)[i].playerId >= 0)
+            if (!IsBoxed(match, !side, i) && SkatersOf(match.world, !side)[i].playerId >= 0)
                 --rink::SkaterLine(match, !side, i).plusMinus;
         }
     }
@@ -143,7 +143,7 @@ void BeginGoalCelebration(RinkModel& match, bool side, int homeGoalieId, int awa
     match.celebration.celebrationTimer = scorerGoals > 2 ? 8.0f : 5.0f;
     match.celebration.hats.clear();
     if (scorerGoals > 2) {
-        const OnIceSkater& scorer = SkatersOf(match, side)[match.celebration.scorerIndex];
+        const OnIceSkater& scorer = SkatersOf(match.world, side)[match.celebration.scorerIndex];
         const float launchX = match.rinkOffsetX + scorer.pos.x * match.renderScale[0];
         const float launchY = scorer.pos.y * match.renderScale[1] - match.cameraY;
         match.celebration.hats = rink::ThrowHats(match.world.clock.period, scorerGoals, launchX, launchY,
@@ -180,17 +180,17 @@ void NoteGoalAgainst(RinkModel& match, bool side) {
     std::int32_t& against = side ? match.goalies.homeGoalsAgainst : match.goalies.awayGoalsAgainst;
     if (against < std::numeric_limits<std::int32_t>::max()) ++against;
     const std::int32_t starter = side ? match.goalies.homeStarterIndex : match.goalies.awayStarterIndex;
-    if (!IsCpu(match, side) || against <= 2 || (starter != 0 && starter != 1)) return;
+    if (!IsCpu(match.control, side) || against <= 2 || (starter != 0 && starter != 1)) return;
     // Only a goalie who can play comes in; otherwise the starter stays.
     const int other = 1 - starter;
-    const Goalie& backup = RosterOf(match, side).goalies[static_cast<std::size_t>(other)];
-    if (backup.id < 0 || IsInjured(match, side, backup.id)) return;
+    const Goalie& backup = RosterOf(match.setup, side).goalies[static_cast<std::size_t>(other)];
+    if (backup.id < 0 || IsInjured(match.world, side, backup.id)) return;
     rink::PerformGoalieChange(match, side, other);
 }
 
 void maybePlayArenaSting(RinkModel& match) {
     if (match.celebration.stingTimer > 0.0f || match.celebration.stingPending) return;
-    const std::uint32_t r = (NextRandom(match) >> 8) % 100u;
+    const std::uint32_t r = (NextRandom(match.world) >> 8) % 100u;
     if (r >= 40u) return;
     // The gate runs whether or not the track can play, so the draws that
     // follow never depend on the audio files or the mixer.

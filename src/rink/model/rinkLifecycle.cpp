@@ -42,7 +42,7 @@ void RinkModel::EnterMatch() {
 }
 
 void RinkModel::ExitMatch() {
-    rink::NetStop(*this);
+    rink::NetStop(lan);
     Sound().StopAnnouncer();
     crowd.goalCheerTimer = 0.0f;
     Sound().HaltLoopChannel();
@@ -67,15 +67,15 @@ void CloseIntro(RinkModel& match) {
 
 std::string PlayerName(const RinkModel& match, bool side, int index) {
     if (index < 0 || index > 4) return {};
-    const std::int32_t id = SkatersOf(match, side)[index].playerId;
-    const Player* p = rink::FindRosterPlayerById(match, side, id);
+    const std::int32_t id = SkatersOf(match.world, side)[index].playerId;
+    const Player* p = rink::FindRosterPlayerById(match.setup, side, id);
     return p != nullptr ? p->name : std::string();
 }
 
 std::string GoalieName(const RinkModel& match, bool side) {
     const std::int32_t slot = side ? match.goalies.homeStarterIndex : match.goalies.awayStarterIndex;
     if (slot != 0 && slot != 1) return {};
-    return RosterOf(match, side).goalies[static_cast<std::size_t>(slot)].name;
+    return RosterOf(match.setup, side).goalies[static_cast<std::size_t>(slot)].name;
 }
 
 std::string ReplayShooterName(const RinkModel& match, bool side) {
@@ -88,7 +88,7 @@ std::string ReplayShooterName(const RinkModel& match, bool side) {
 namespace rink {
 
 PlayerStatLine& SkaterLine(RinkModel& match, bool side, int index) {
-    const std::int32_t id = rink::SkatersOf(match, side)[index].playerId;
+    const std::int32_t id = rink::SkatersOf(match.world, side)[index].playerId;
     for (PlayerStatLine& line : match.world.stats.skaters)
         if (line.id == id && line.home == side) return line;
     return match.world.stats.player(side, id, rink::PlayerName(match, side, index));

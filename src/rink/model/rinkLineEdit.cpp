@@ -25,7 +25,7 @@ uint64_t KeyOf(const Player* p) { return p != nullptr ? p->key : 0; }
 
 void rink::PrepareLineEdit(MatchScreenModel& screen, const RinkModel& m, bool side) {
     if (screen.lineEditMade && screen.lineEditHome == side) return;
-    const Roster& roster = rink::RosterOf(m, side);
+    const Roster& roster = rink::RosterOf(m.setup, side);
     screen.editRoster = FromGameRoster(roster);
     // Empty places of the match roster are nobody to edit.
     const auto empty = [](const auto& record) { return record.player.IsEmpty() || record.player.key == 0; };
@@ -44,9 +44,10 @@ void rink::PrepareLineEdit(MatchScreenModel& screen, const RinkModel& m, bool si
     const SpecialUnits& units = side ? m.setup.homeSpecialUnits : m.setup.awaySpecialUnits;
     for (size_t u = 0; u < 2; ++u) {
         for (size_t k = 0; k < 5; ++k)
-            screen.editLines.powerPlay[u][k] = KeyOf(rink::FindRosterPlayerById(m, side, units.powerPlay[u][k]));
+            screen.editLines.powerPlay[u][k] = KeyOf(rink::FindRosterPlayerById(m.setup, side, units.powerPlay[u][k]));
         for (size_t k = 0; k < 4; ++k)
-            screen.editLines.penaltyKill[u][k] = KeyOf(rink::FindRosterPlayerById(m, side, units.penaltyKill[u][k]));
+            screen.editLines.penaltyKill[u][k] =
+                KeyOf(rink::FindRosterPlayerById(m.setup, side, units.penaltyKill[u][k]));
     }
     // The side's tactic as the editor's automatic lines and picker read it.
     screen.editLines.strategySet = true;

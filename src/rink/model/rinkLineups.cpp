@@ -38,8 +38,8 @@ LineupRole RoleOfSlot(int slot) { return static_cast<LineupRole>(slot); }
 namespace rink {
 namespace {
 
-float ShortestPenalty(const RinkModel& match, bool side) {
-    const PenaltyBox& box = side ? match.world.officiating.homeBox : match.world.officiating.awayBox;
+float ShortestPenalty(const MatchWorld& world, bool side) {
+    const PenaltyBox& box = side ? world.officiating.homeBox : world.officiating.awayBox;
     bool any = false;
     float shortest = 0.0f;
     for (const BoxedPenalty& e : box.entries) {
@@ -55,7 +55,7 @@ void MoveBoxedToKillSlots(RinkModel& match, bool side) {
     // keeps its two defencemen and one or two forwards.
     PenaltyBox& box = side ? match.world.officiating.homeBox : match.world.officiating.awayBox;
     std::int32_t* occupants = side ? match.world.officiating.homeBoxOccupant : match.world.officiating.awayBoxOccupant;
-    OnIceSkater* team = rink::SkatersOf(match, side);
+    OnIceSkater* team = rink::SkatersOf(match.world, side);
     int target = 2;
     std::vector<std::int32_t> moved;
     for (std::size_t k = 0; k < box.entries.size() && target <= 3; ++k) {
@@ -80,8 +80,8 @@ namespace rink {
 
 const Player* CoverForEjected(const RinkModel& match, bool side, LineupRole role, const std::int32_t* excluded,
                               int count) {
-    const Roster& roster = rink::RosterOf(match, side);
-    const OnIceSkater* team = rink::SkatersOf(match, side);
+    const Roster& roster = rink::RosterOf(match.setup, side);
+    const OnIceSkater* team = rink::SkatersOf(match.world, side);
     const bool wantDefence = IsDefenceRole(role);
     const auto usable = [&](const Player& p) {
         if (p.id < 0 || rink::CannotPlay(match.world.officiating, side, p.id)) return false;
@@ -109,7 +109,7 @@ const Player* CoverForEjected(const RinkModel& match, bool side, LineupRole role
 }
 
 void FieldOnIce(RinkModel& match, bool side, bool isChange, int onlySlot) {
-    const Roster& roster = rink::RosterOf(match, side);
+    const Roster& roster = rink::RosterOf(match.setup, side);
     const UnitShift& fwd = side ? match.world.skaters.homeForwardShift : match.world.skaters.awayForwardShift;
     const UnitShift& def = side ? match.world.skaters.homeDefenceShift : match.world.skaters.awayDefenceShift;
     // An out-of-range unit falls back to the first line or pair.
@@ -118,8 +118,8 @@ void FieldOnIce(RinkModel& match, bool side, bool isChange, int onlySlot) {
     const SpecialUnits& units = side ? match.setup.homeSpecialUnits : match.setup.awaySpecialUnits;
     const int choice = match.setup.specialUnit[side ? 0 : 1];
     std::array<std::int32_t, 5> unitIds{-1, -1, -1, -1, -1};
-    const int own = rink::ServedMinorCount(match, side);
-    const int opp = rink::ServedMinorCount(match, !side);
+    const int own = rink::ServedMinorCount(match.world, side);
+    const int opp = rink::ServedMinorCount(match.world, !side);
     // A short-handed side first seats its penalised skaters in slots 2 and 3
     // (the carrier's index follows the swap).
     if (own > opp) MoveBoxedToKillSlots(match, side);
@@ -128,13 +128,13 @@ void FieldOnIce(RinkModel& match, bool side, bool isChange, int onlySlot) {
                                          ? match.world.puck.carrierIndex
                                          : -1;
 
-    OnIceSkater* team = rink::SkatersOf(match, side);
+    OnIceSkater* team = rink::SkatersOf(match.world, side);
     if (own < opp) {
-        const int u = choice == 0 || choice == 1 ? choice : (ShortestPenalty(match, !side) > 60.0f ? 0 : 1);
+        const int u = choice == 0 || choice == 1 ? choice : (ShortestPenalty(match.world, !side) > 60.0f ? 0 : 1);
         for (std::size_t k = 0; k < 5; ++k) unitIds[k] = units.powerPlay[static_cast<std::size_t>(u)][k];
     } else if (own > opp) {
-        const int u = choice == 0 || choice == 1 ? choice : (ShortestPenalty(match, side) > 60.0f ? 0 : 1);
-        const std::int32_t carrierId = carrierSlot >= 0 ? rink::SkatersOf(match, side)[carrierSlot].playerId : -1;
+        const int u = choice == 0 || choice == 1 ? choice : (ShortestPenalty(match.world, side) > 60.0f ? 0 : 1);
+        const std::int32_t carrierId = carrierSlot >= 0 ? rink::SkatersOf(match.world, side)[carrierSlot].playerId : -1;
         bool free[5];
         for (int s = 0; s < 5; ++s) free[s] = !rink::IsBoxed(match, side, s);
         if (carrierSlot >= 0) free[carrierSlot] = false;
@@ -145,7 +145,7 @@ void FieldOnIce(RinkModel& match, bool side, bool isChange, int onlySlot) {
             bool serving = false;
             for (int s = 0; s < 5; ++s) serving = serving || (team[s].playerId == id && rink::IsBoxed(match, side, s));
             if (serving) continue;
-            const Player* p = rink::FindRosterPlayerById(match, side, id);
+            const Player* p = rink::FindRosterPlayerById(match.setup, side, id);
             if (p == nullptr) continue;
             const bool defence = IsDefenceRole(p->role);
             int slot = kPkSlots[place];
@@ -184,7 +184,7 @@ void FieldOnIce(RinkModel& match, bool side, bool isChange, int onlySlot) {
     for (int s = 0; s < 5; ++s) {
         if (!refill[s]) continue;
         const std::int32_t unitId = unitIds[static_cast<std::size_t>(s)];
-        const Player* p = unitId >= 0 ? rink::FindRosterPlayerById(match, side, unitId) : nullptr;
+        const Player* p = unitId >= 0 ? rink::FindRosterPlayerById(match.setup, side, unitId) : nullptr;
         if (p == nullptr) {
             p = s < 3 ? &roster.lines[static_cast<std::size_t>(line)][static_cast<std::size_t>(s)]
                       : &roster.pairs[static_cast<std::size_t>(pair)][static_cast<std::size_t>(s - 3)];
@@ -218,7 +218,7 @@ void FieldOnIce(RinkModel& match, bool side, bool isChange, int onlySlot) {
 }
 
 void PlaceLineups(RinkModel& match, const FaceoffDot& dot) {
-    ClearLineChanges(match);
+    ClearLineChanges(match.world);
     RecomputeDeterrence(match);
     FieldOnIce(match, true, false, -1);
     FieldOnIce(match, false, false, -1);
@@ -230,7 +230,7 @@ void PlaceLineups(RinkModel& match, const FaceoffDot& dot) {
     for (bool side : {true, false}) {
         const bool down = (side ? match.world.clock.homeAttackDir : match.world.clock.awayAttackDir) != AttackDir::Top;
         const float d = down ? -1.0f : 1.0f;
-        OnIceSkater* team = rink::SkatersOf(match, side);
+        OnIceSkater* team = rink::SkatersOf(match.world, side);
         for (int slot = 0; slot < 5; ++slot) {
             if (rink::IsBoxed(match, side, slot)) continue;
             OnIceSkater& s = team[slot];
@@ -294,7 +294,7 @@ void RemapSlotIndices(RinkModel& match, bool side, int a, int b) {
 
 void RecomputeDeterrence(RinkModel& match) {
     for (bool side : {true, false}) {
-        const Roster& roster = rink::RosterOf(match, side);
+        const Roster& roster = rink::RosterOf(match.setup, side);
         float strength = 0.0f;
         float aggression = 0.0f;
         float checking = 0.0f;

@@ -79,10 +79,10 @@ void ReconcileAmbience(RinkModel& match, float dt) {
         depth = std::clamp(depth, -1.0f, 1.0f);
     }
     float base = 0.3f;
-    if (!InStoppage(match)) {
+    if (!InStoppage(match.world)) {
         base = 0.35f + depth * depth * (depth > 0.0f ? 0.45f : 0.25f);
-        const int home = ServedMinorCount(match, true);
-        const int away = ServedMinorCount(match, false);
+        const int home = ServedMinorCount(match.world, true);
+        const int away = ServedMinorCount(match.world, false);
         if (home < away) base += 0.1f;
         else if (home > away) base += 0.05f;
     }

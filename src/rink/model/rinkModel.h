@@ -157,18 +157,14 @@ private:
 
 namespace rink {
 
-inline const Roster& RosterOf(const RinkModel& match, bool side) {
-    return side ? match.setup.homeRoster : match.setup.awayRoster;
+inline const Roster& RosterOf(const MatchSetup& setup, bool side) { return side ? setup.homeRoster : setup.awayRoster; }
+inline const RosterStreaks& StreaksOf(const MatchSetup& setup, bool side) {
+    return side ? setup.homeStreaks : setup.awayStreaks;
 }
-inline const RosterStreaks& StreaksOf(const RinkModel& match, bool side) {
-    return side ? match.setup.homeStreaks : match.setup.awayStreaks;
-}
-inline OnIceSkater* SkatersOf(RinkModel& match, bool side) {
-    return side ? match.world.skaters.home : match.world.skaters.away;
-}
-inline bool IsCpu(const RinkModel& match, bool side) { return side ? match.control.homeCpu : match.control.awayCpu; }
-inline const OnIceSkater* SkatersOf(const RinkModel& match, bool side) {
-    return side ? match.world.skaters.home : match.world.skaters.away;
+inline OnIceSkater* SkatersOf(MatchWorld& world, bool side) { return side ? world.skaters.home : world.skaters.away; }
+inline bool IsCpu(const HumanControl& control, bool side) { return side ? control.homeCpu : control.awayCpu; }
+inline const OnIceSkater* SkatersOf(const MatchWorld& world, bool side) {
+    return side ? world.skaters.home : world.skaters.away;
 }
 
 // Also true for the spare slots of a drill that fields fewer skaters.
@@ -183,23 +179,22 @@ inline bool IsBoxed(const RinkModel& match, bool side, int skater) {
 inline bool OutOfPlay(const RinkModel& match, bool side, int slot) {
     return IsBoxed(match, side, slot) || rink::IsChanging(match.world.skaters, side, slot);
 }
-inline const PenaltyBox& BoxOf(const RinkModel& match, bool side) { return rink::BoxOf(match.world.officiating, side); }
-inline int ServedMinorCount(const RinkModel& match, bool side) { return rink::ServedMinorCount(BoxOf(match, side)); }
-inline bool IsInjured(const RinkModel& match, bool side, int playerId) {
-    return rink::IsInjured(match.world.officiating, side, playerId);
+inline const PenaltyBox& BoxOf(const MatchWorld& world, bool side) { return rink::BoxOf(world.officiating, side); }
+inline int ServedMinorCount(const MatchWorld& world, bool side) { return rink::ServedMinorCount(BoxOf(world, side)); }
+inline bool IsInjured(const MatchWorld& world, bool side, int playerId) {
+    return rink::IsInjured(world.officiating, side, playerId);
 }
-inline PenaltyBox& BoxOf(RinkModel& match, bool side) { return rink::BoxOf(match.world.officiating, side); }
+inline PenaltyBox& BoxOf(MatchWorld& world, bool side) { return rink::BoxOf(world.officiating, side); }
 
 // The side that defends net k (0 top, 1 bottom).
-inline bool DefenderOfNet(const RinkModel& match, int net) {
-    return net == 0 ? match.world.clock.homeAttackDir == AttackDir::Bottom
-                    : match.world.clock.homeAttackDir == AttackDir::Top;
+inline bool DefenderOfNet(const MatchWorld& world, int net) {
+    return net == 0 ? world.clock.homeAttackDir == AttackDir::Bottom : world.clock.homeAttackDir == AttackDir::Top;
 }
-inline AttackDir AttackDirOf(const RinkModel& match, bool side) {
-    return side ? match.world.clock.homeAttackDir : match.world.clock.awayAttackDir;
+inline AttackDir AttackDirOf(const MatchWorld& world, bool side) {
+    return side ? world.clock.homeAttackDir : world.clock.awayAttackDir;
 }
-inline const GoalieRatings& GoalieRatingsOf(const RinkModel& match, bool side) {
-    return match.setup.goalieStamps[side ? 0 : 1].ratings;
+inline const GoalieRatings& GoalieRatingsOf(const MatchSetup& setup, bool side) {
+    return setup.goalieStamps[side ? 0 : 1].ratings;
 }
 
 }  // namespace rink

@@ -28,11 +28,11 @@ namespace rink {
 namespace {
 
 void ApplyPracticeDrill(RinkModel& match);
-void ChooseClubs(RinkModel& match);
-void LoadRosters(RinkModel& match);
+void ChooseClubs(MatchSetup& setup);
+void LoadRosters(MatchSetup& setup);
 void ChooseTactics(RinkModel& match);
-void ChooseSpecialUnits(RinkModel& match);
-void BlendSeasonForm(RinkModel& match);
+void ChooseSpecialUnits(MatchSetup& setup);
+void BlendSeasonForm(MatchSetup& setup);
 void UseCustomRinkImage(RinkModel& match);
 void ApplyPlayoffRules(RinkModel& match);
 void PlaceGoaliesOnTheirNets(RinkModel& match);
@@ -62,15 +62,15 @@ RinkModel::RinkModel(int width, int height, bool debugFlag) {
     setup.debug = debugFlag;
 }
 
-RinkModel::~RinkModel() { rink::NetStop(*this); }
+RinkModel::~RinkModel() { rink::NetStop(lan); }
 
 void RinkModel::SetSoundSink(rink::MatchSoundSink* sink) { sound_ = sink != nullptr ? sink : &silent_; }
 
 namespace rink {
 
-std::uint32_t NextRandom(RinkModel& match) { return rink::NextRandom(match.world.rng); }
+std::uint32_t NextRandom(MatchWorld& world) { return rink::NextRandom(world.rng); }
 
-float PenaltyRoll(RinkModel& match) { return static_cast<float>((NextRandom(match) >> 8) % 10000u) / 10000.0f; }
+float PenaltyRoll(MatchWorld& world) { return static_cast<float>((NextRandom(world) >> 8) % 10000u) / 10000.0f; }
 
 }  // namespace rink
 
@@ -97,11 +97,11 @@ void RinkModel::Build(ExhibitionConfig cfg, RinkType rinkType, bool showsReplay,
 
     // Tactics, special units and form all read the rosters, so the clubs and
     // their rosters come first.
-    rink::ChooseClubs(*this);
-    rink::LoadRosters(*this);
+    rink::ChooseClubs(setup);
+    rink::LoadRosters(setup);
     rink::ChooseTactics(*this);
-    rink::ChooseSpecialUnits(*this);
-    rink::BlendSeasonForm(*this);
+    rink::ChooseSpecialUnits(setup);
+    rink::BlendSeasonForm(setup);
 
     // The layout places the rink, nets and faceoff dots that the puck, the
     // goalies and the lineups below are put on.
@@ -120,7 +120,7 @@ void RinkModel::Build(ExhibitionConfig cfg, RinkType rinkType, bool showsReplay,
     rink::ChooseControl(*this);
     rink::SeatHumans(*this);
     if (setup.config.netRole == NetRole::Host || setup.config.netRole == NetRole::Client) rink::SeatLanPlayers(*this);
-    rink::SeedSlotSkaters(*this);
+    rink::SeedSlotSkaters(control);
     rink::ChooseStartingGoalies(*this);
     rink::StartLineRotation(*this);
 
@@ -146,21 +146,20 @@ void ApplyPracticeDrill(RinkModel& match) {
     match.world.clock.rules.penalties = drill == 2 || drill == 3 || drill == 4;
 }
 
-void ChooseClubs(RinkModel& match) {
-    match.setup.homeClubId = match.setup.config.homeId.empty() ? kDefaultHomeClub : match.setup.config.homeId;
-    if (!match.setup.config.awayId.empty()) {
-        match.setup.awayClubId = match.setup.config.awayId;
+void ChooseClubs(MatchSetup& setup) {
+    setup.homeClubId = setup.config.homeId.empty() ? kDefaultHomeClub : setup.config.homeId;
+    if (!setup.config.awayId.empty()) {
+        setup.awayClubId = setup.config.awayId;
     } else {
-        match.setup.awayClubId = match.setup.homeClubId == kDefaultAwayClub ? kDefaultHomeClub : kDefaultAwayClub;
+        setup.awayClubId = setup.homeClubId == kDefaultAwayClub ? kDefaultHomeClub : kDefaultAwayClub;
     }
 }
 
-void LoadRosters(RinkModel& match) {
-    match.setup.homeRoster = match.setup.config.suppliedHomeRoster != nullptr ? *match.setup.config.suppliedHomeRoster
-                                                                              : LoadRoster(match.setup.homeClubId, 1);
-    match.setup.awayRoster = match.setup.config.suppliedAwayRoster != nullptr
-                                 ? *match.setup.config.suppliedAwayRoster
-                                 : LoadRoster(match.setup.awayClubId, 1000);
+void LoadRosters(MatchSetup& setup) {
+    setup.homeRoster =
+        setup.config.suppliedHomeRoster != nullptr ? *setup.config.suppliedHomeRoster : LoadRoster(setup.homeClubId, 1);
+    setup.awayRoster = setup.config.suppliedAwayRoster != nullptr ? *setup.config.suppliedAwayRoster
+                                                                  : LoadRoster(setup.awayClubId, 1000);
 }
 
 void ChooseTactics(RinkModel& match) {
@@ -168,7 +167,7 @@ void ChooseTactics(RinkModel& match) {
         const std::string& play = side ? match.setup.config.homePlay : match.setup.config.awayPlay;
         const char* label = side ? "home" : "away";
         if (!play.empty()) {
-            rink::SetStrategyName(match, side, play);
+            rink::SetStrategyName(match.setup, side, play);
             PlayStyle preset = PlayStyle::Balanced;
             if (!PresetStyleForName(play, preset) &&
                 (side ? match.setup.homeStrategyName : match.setup.awayStrategyName).empty())
@@ -186,23 +185,23 @@ void ChooseTactics(RinkModel& match) {
                              " is no play style; playing BALANCED");
             style = PlayStyle::Balanced;
         }
-        rink::SetStrategy(match, side, style);
+        rink::SetStrategy(match.setup, side, style);
     }
 }
 
-void ChooseSpecialUnits(RinkModel& match) {
-    match.setup.homeSpecialUnits = SpecialUnitsGiven(match.setup.config.homeUnits)
-                                       ? match.setup.config.homeUnits
-                                       : SelectSpecialUnits(match.setup.homeRoster, match.setup.homePlayStyle);
-    match.setup.awaySpecialUnits = SpecialUnitsGiven(match.setup.config.awayUnits)
-                                       ? match.setup.config.awayUnits
-                                       : SelectSpecialUnits(match.setup.awayRoster, match.setup.awayPlayStyle);
+void ChooseSpecialUnits(MatchSetup& setup) {
+    setup.homeSpecialUnits = SpecialUnitsGiven(setup.config.homeUnits)
+                                 ? setup.config.homeUnits
+                                 : SelectSpecialUnits(setup.homeRoster, setup.homePlayStyle);
+    setup.awaySpecialUnits = SpecialUnitsGiven(setup.config.awayUnits)
+                                 ? setup.config.awayUnits
+                                 : SelectSpecialUnits(setup.awayRoster, setup.awayPlayStyle);
 }
 
-void BlendSeasonForm(RinkModel& match) {
+void BlendSeasonForm(MatchSetup& setup) {
     const std::uint32_t seed = 4660u - norvik::ActiveClock().TicksMs() * 1640531535u;
-    match.setup.homeStreaks = BlendStreaks(match.setup.homeRoster, match.setup.config.homeForm, seed);
-    match.setup.awayStreaks = BlendStreaks(match.setup.awayRoster, match.setup.config.awayForm, seed ^ 0x5A5A5A5Au);
+    setup.homeStreaks = BlendStreaks(setup.homeRoster, setup.config.homeForm, seed);
+    setup.awayStreaks = BlendStreaks(setup.awayRoster, setup.config.awayForm, seed ^ 0x5A5A5A5Au);
 }
 
 void UseCustomRinkImage(RinkModel& match) {
@@ -286,9 +285,9 @@ void StartLineRotation(RinkModel& match) {
 
 namespace rink {
 
-std::string LeagueOfSide(const RinkModel& match, bool side) {
-    const std::string& configured = side ? match.setup.config.homeId : match.setup.config.awayId;
-    return LeagueForTeam(configured.empty() ? RosterOf(match, side).teamId : configured);
+std::string LeagueOfSide(const MatchSetup& setup, bool side) {
+    const std::string& configured = side ? setup.config.homeId : setup.config.awayId;
+    return LeagueForTeam(configured.empty() ? RosterOf(setup, side).teamId : configured);
 }
 
 }  // namespace rink

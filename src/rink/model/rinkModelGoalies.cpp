@@ -34,7 +34,7 @@ int ChooseStartingGoalie(const Roster& roster, const RosterStreaks& streaks, int
 namespace rink {
 
 const Goalie& Starter(const RinkModel& match, bool side) {
-    const Roster& roster = rink::RosterOf(match, side);
+    const Roster& roster = rink::RosterOf(match.setup, side);
     return roster.goalies[static_cast<std::size_t>(
         ValidGoalieSlot(side ? match.goalies.homeStarterIndex : match.goalies.awayStarterIndex))];
 }
@@ -45,12 +45,13 @@ void SetStarterGoalie(RinkModel& match, bool side, int slot) {
         slot = 0;
     }
     (side ? match.goalies.homeStarterIndex : match.goalies.awayStarterIndex) = slot;
-    const Goalie& goalie = rink::RosterOf(match, side).goalies[static_cast<std::size_t>(slot)];
-    const GoalieRatings stepped = FormSteppedGoalie(goalie.ratings, GradeOf(rink::StreaksOf(match, side), goalie));
-    const float baseReaction = rink::IsCpu(match, side) ? match.setup.aiTuning[5] : 0.14f;
+    const Goalie& goalie = rink::RosterOf(match.setup, side).goalies[static_cast<std::size_t>(slot)];
+    const GoalieRatings stepped =
+        FormSteppedGoalie(goalie.ratings, GradeOf(rink::StreaksOf(match.setup, side), goalie));
+    const float baseReaction = rink::IsCpu(match.control, side) ? match.setup.aiTuning[5] : 0.14f;
     match.setup.goalieStamps[side ? 0 : 1] = GoalieStampFor(stepped, baseReaction);
     (side ? match.setup.homeGoalieStarTier : match.setup.awayGoalieStarTier) =
-        GoalieStarTier(goalie.ratings, rink::LeagueOfSide(match, side));
+        GoalieStarTier(goalie.ratings, rink::LeagueOfSide(match.setup, side));
 }
 
 void UpdateGoalieAssignment(RinkModel& match) {
@@ -72,7 +73,7 @@ void PerformGoalieChange(RinkModel& match, bool side, int slot) {
     }
     if (slot == (side ? match.goalies.homeStarterIndex : match.goalies.awayStarterIndex)) return;
     const std::string outgoing = Starter(match, side).name;
-    const std::string incoming = rink::RosterOf(match, side).goalies[static_cast<std::size_t>(slot)].name;
+    const std::string incoming = rink::RosterOf(match.setup, side).goalies[static_cast<std::size_t>(slot)].name;
     match.banners.goalieChangeText = "GOALIE CHANGE:  " + outgoing + "  ->  INCOMING " + incoming;
     match.banners.goalieChangeSeconds = 4.5f;
     SetStarterGoalie(match, side, slot);

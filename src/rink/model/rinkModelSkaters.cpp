@@ -32,7 +32,7 @@ void StampSkater(RinkModel& match, bool side, int slot, const Player& player) {
         match.logger.Err("RinkState: no on-ice slot " + std::to_string(slot) + " to stamp a skater into");
         return;
     }
-    OnIceSkater& s = rink::SkatersOf(match, side)[slot];
+    OnIceSkater& s = rink::SkatersOf(match.world, side)[slot];
     if (match.setup.debug) {
         match.logger.Log("IDENT slot=" + std::to_string(slot) + (side ? " home" : " away") +
                          " old=" + std::to_string(s.playerId) + " new=" + std::to_string(player.id) +
@@ -41,7 +41,7 @@ void StampSkater(RinkModel& match, bool side, int slot, const Player& player) {
                          " carrier=" + std::to_string(match.world.puck.carrierIndex) +
                          " poss=" + std::to_string(static_cast<int>(match.world.puck.possession)));
     }
-    const RosterStreaks& streaks = rink::StreaksOf(match, side);
+    const RosterStreaks& streaks = rink::StreaksOf(match.setup, side);
     SkaterRatings ratings = player.ratings;
     if (const FormLine* form = FormOf(streaks, player.id); form != nullptr && form->grade != 0)
         ratings = FormAdjustedRatings(ratings, form->grade, form->kind);
@@ -53,12 +53,13 @@ void StampSkater(RinkModel& match, bool side, int slot, const Player& player) {
     s.playerId = player.id;
     s.hand = player.hand;
     s.ratings = ratings;
-    s.starTier = StarTierOf(overall, StarTierFor(rink::LeagueOfSide(match, side)));
+    s.starTier = StarTierOf(overall, StarTierFor(rink::LeagueOfSide(match.setup, side)));
     s.skinTone = ResolveSkinTone(player.skinTone, player.nationality, player.key);
     s.bodyType = BodyTypeFor(player.height, player.weight);
-    const AbilityBases bases = rink::IsCpu(match, side) ? AbilityBases{match.setup.aiTuning[0], match.setup.aiTuning[1],
-                                                                       match.setup.aiTuning[2], match.setup.aiTuning[3]}
-                                                        : AbilityBases{};
+    const AbilityBases bases = rink::IsCpu(match.control, side)
+                                   ? AbilityBases{match.setup.aiTuning[0], match.setup.aiTuning[1],
+                                                  match.setup.aiTuning[2], match.setup.aiTuning[3]}
+                                   : AbilityBases{};
     StampAbilities(s, ratings, bases);
     s.position = static_cast<std::int32_t>(player.role);
     const auto energy = match.world.skaters.energyMemory.find(player.id);
@@ -67,8 +68,8 @@ void StampSkater(RinkModel& match, bool side, int slot, const Player& player) {
     s.stampCounter = 0;
 }
 
-void ClearLineChanges(RinkModel& match) {
-    for (auto& side : match.world.skaters.lineChanges)
+void ClearLineChanges(MatchWorld& world) {
+    for (auto& side : world.skaters.lineChanges)
         for (LineChangeSlot& slot : side) slot = LineChangeSlot{};
 }
 

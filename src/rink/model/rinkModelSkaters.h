@@ -7,6 +7,6 @@
 namespace rink {
 
 void StampSkater(RinkModel& match, bool side, int slot, const Player& player);
-void ClearLineChanges(RinkModel& match);
+void ClearLineChanges(MatchWorld& world);
 
 }  // namespace rink

@@ -46,10 +46,10 @@ SeatPlan NetPlanSeat(int seat) {
 namespace rink {
 namespace {
 
-void SanitizeSlots(RinkModel& match, std::vector<PlayerSlot>& list) {
+void SanitizeSlots(norvik::Logger& logger, std::vector<PlayerSlot>& list) {
     if (list.size() > kMaxPlayerSlots) {
-        match.logger.Err("RinkState: " + std::to_string(list.size()) + " player slots configured; keeping the first " +
-                         std::to_string(kMaxPlayerSlots));
+        logger.Err("RinkState: " + std::to_string(list.size()) + " player slots configured; keeping the first " +
+                   std::to_string(kMaxPlayerSlots));
         list.resize(kMaxPlayerSlots);
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -60,9 +60,9 @@ void SanitizeSlots(RinkModel& match, std::vector<PlayerSlot>& list) {
                         (remote ? s.device == -1 || InRange(s.device, 0, 7) : InRange(s.device, 0, 7)) &&
                         (remote ? InRange(s.seat, 0, kSeatArraySize - 1) : InRange(s.seat, -1, kSeatArraySize - 1));
         if (!ok) {
-            match.logger.Err("RinkState: player slot " + std::to_string(i) + " (device " + std::to_string(s.device) +
-                             ", position " + std::to_string(s.position) + ", active " + std::to_string(s.active) +
-                             ", seat " + std::to_string(s.seat) + ") is out of range; left free");
+            logger.Err("RinkState: player slot " + std::to_string(i) + " (device " + std::to_string(s.device) +
+                       ", position " + std::to_string(s.position) + ", active " + std::to_string(s.active) + ", seat " +
+                       std::to_string(s.seat) + ") is out of range; left free");
             s.active = 0;
         }
     }
@@ -75,7 +75,7 @@ namespace rink {
 
 void SeatHumans(RinkModel& match) {
     std::vector<PlayerSlot> list = match.setup.config.slots;
-    SanitizeSlots(match, list);
+    SanitizeSlots(match.logger, list);
     const bool anyActive = std::any_of(list.begin(), list.end(), [](const PlayerSlot& s) { return s.active != 0; });
     if (anyActive) {
         match.control.slots = std::move(list);
@@ -110,7 +110,7 @@ void SeatLanPlayers(RinkModel& match) {
         }
     }
     match.control.usesSlots = true;
-    SyncSlotStates(match);
+    SyncSlotStates(match.control);
     NetStart(
         match,
         match.setup.config.netRole == RinkModel::NetRole::Host ? RinkModel::NetRole::Host : RinkModel::NetRole::Client,
@@ -126,17 +126,17 @@ void SeatLanPlayers(RinkModel& match) {
     }
 }
 
-void SeedSlotSkaters(RinkModel& match) {
-    for (std::size_t i = 0; i < match.control.slots.size() && i < match.control.slotStates.size(); ++i) {
-        if (match.control.slots[i].active == 0) continue;
-        const int lock = match.control.slots[i].position;
-        match.control.slotStates[i].skater = InRange(lock, 0, 4) ? lock : 1;
+void SeedSlotSkaters(HumanControl& control) {
+    for (std::size_t i = 0; i < control.slots.size() && i < control.slotStates.size(); ++i) {
+        if (control.slots[i].active == 0) continue;
+        const int lock = control.slots[i].position;
+        control.slotStates[i].skater = InRange(lock, 0, 4) ? lock : 1;
     }
 }
 
-void SyncSlotStates(RinkModel& match) {
-    const std::size_t wanted = std::max<std::size_t>(match.control.slots.size(), 1);
-    if (match.control.slotStates.size() < wanted) match.control.slotStates.resize(wanted);
+void SyncSlotStates(HumanControl& control) {
+    const std::size_t wanted = std::max<std::size_t>(control.slots.size(), 1);
+    if (control.slotStates.size() < wanted) control.slotStates.resize(wanted);
 }
 
 }  // namespace rink

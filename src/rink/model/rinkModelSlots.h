@@ -7,10 +7,10 @@
 
 namespace rink {
 
-void SyncSlotStates(RinkModel& match);
+void SyncSlotStates(HumanControl& control);
 void SeatHumans(RinkModel& match);
 void SeatLanPlayers(RinkModel& match);
-void SeedSlotSkaters(RinkModel& match);
+void SeedSlotSkaters(HumanControl& control);
 
 // A client's receiver (rink::ApplyMatchEvent); does nothing unless this
 // machine is a client.

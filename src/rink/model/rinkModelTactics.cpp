@@ -7,27 +7,27 @@
 
 namespace rink {
 
-void SetStrategy(RinkModel& match, bool side, PlayStyle style) {
-    (side ? match.setup.homePlayStyle : match.setup.awayPlayStyle) = style;
-    (side ? match.setup.homeStrategy : match.setup.awayStrategy) = StrategyFor(style);
-    (side ? match.setup.homeStrategyName : match.setup.awayStrategyName).clear();
+void SetStrategy(MatchSetup& setup, bool side, PlayStyle style) {
+    (side ? setup.homePlayStyle : setup.awayPlayStyle) = style;
+    (side ? setup.homeStrategy : setup.awayStrategy) = StrategyFor(style);
+    (side ? setup.homeStrategyName : setup.awayStrategyName).clear();
 }
 
-void SetStrategy(RinkModel& match, bool side, const Strategy& strategy, PlayStyle style) {
-    (side ? match.setup.homePlayStyle : match.setup.awayPlayStyle) = style;
-    (side ? match.setup.homeStrategy : match.setup.awayStrategy) = strategy;
+void SetStrategy(MatchSetup& setup, bool side, const Strategy& strategy, PlayStyle style) {
+    (side ? setup.homePlayStyle : setup.awayPlayStyle) = style;
+    (side ? setup.homeStrategy : setup.awayStrategy) = strategy;
 }
 
-std::string StrategyNameForSide(const RinkModel& match, bool side) {
-    const std::string& custom = side ? match.setup.homeStrategyName : match.setup.awayStrategyName;
-    return custom.empty() ? PlayStyleName(side ? match.setup.homePlayStyle : match.setup.awayPlayStyle) : custom;
+std::string StrategyNameForSide(const MatchSetup& setup, bool side) {
+    const std::string& custom = side ? setup.homeStrategyName : setup.awayStrategyName;
+    return custom.empty() ? PlayStyleName(side ? setup.homePlayStyle : setup.awayPlayStyle) : custom;
 }
 
-void SetStrategyName(RinkModel& match, bool side, const std::string& name) {
+void SetStrategyName(MatchSetup& setup, bool side, const std::string& name) {
     if (name.empty()) return;
     PlayStyle preset = PlayStyle::Balanced;
     if (PresetStyleForName(name, preset)) {
-        SetStrategy(match, side, preset);
+        SetStrategy(setup, side, preset);
         return;
     }
     // Read afresh every time, so a play saved meanwhile is found.
@@ -41,11 +41,11 @@ void SetStrategyName(RinkModel& match, bool side, const std::string& name) {
         }
     }
     if (found != nullptr) {
-        SetStrategy(match, side, found->strategy, found->templateStyle);
+        SetStrategy(setup, side, found->strategy, found->templateStyle);
     } else {
-        SetStrategy(match, side, StrategyFor(PlayStyle::Balanced), PlayStyle::Balanced);
+        SetStrategy(setup, side, StrategyFor(PlayStyle::Balanced), PlayStyle::Balanced);
     }
-    std::string& custom = side ? match.setup.homeStrategyName : match.setup.awayStrategyName;
+    std::string& custom = side ? setup.homeStrategyName : setup.awayStrategyName;
     custom.clear();
     if (found != nullptr) custom = name;
 }

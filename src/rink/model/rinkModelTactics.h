@@ -5,9 +5,9 @@
 
 namespace rink {
 
-void SetStrategy(RinkModel& match, bool side, PlayStyle style);
-void SetStrategy(RinkModel& match, bool side, const Strategy& strategy, PlayStyle style);
-void SetStrategyName(RinkModel& match, bool side, const std::string& name);
-std::string StrategyNameForSide(const RinkModel& match, bool side);
+void SetStrategy(MatchSetup& setup, bool side, PlayStyle style);
+void SetStrategy(MatchSetup& setup, bool side, const Strategy& strategy, PlayStyle style);
+void SetStrategyName(MatchSetup& setup, bool side, const std::string& name);
+std::string StrategyNameForSide(const MatchSetup& setup, bool side);
 
 }  // namespace rink

@@ -24,8 +24,8 @@
 namespace rink {
 namespace {
 
-void CreditDecidingGoals(RinkModel& match);
-void CreditGoalieDecisions(RinkModel& match);
+void CreditDecidingGoals(MatchWorld& world);
+void CreditGoalieDecisions(MatchWorld& world);
 void FillMatchResult(RinkModel& match);
 
 }  // namespace
@@ -49,8 +49,8 @@ void StartNextPeriod(RinkModel& match) {
     // one; a repeated call cannot skip a period.
     if (!match.world.clock.inIntermission && match.lan.netRole != RinkModel::NetRole::Client) return;
     rink::EndPeriod(match.world.clock);
-    StartPeriodGoalieTime(match);
-    rink::ClearPeriodInjuries(match);
+    StartPeriodGoalieTime(match.goalies);
+    rink::ClearPeriodInjuries(match.world);
     if (match.world.clock.period > match.world.clock.regulationPeriods) match.celebration.stingPending = true;
     rink::SetEndsForPeriod(match.world.clock);
     rink::UpdateGoalieAssignment(match);
@@ -87,10 +87,10 @@ void EnterGameOver(RinkModel& match) {
         rink::WritePlaytestSummary(match);
     if (match.lan.netRole != RinkModel::NetRole::Client) {
         // Clients receive these decisions from the host.
-        CreditDecidingGoals(match);
+        CreditDecidingGoals(match.world);
         if (match.world.clock.homeScore != match.world.clock.awayScore)
             match.postGame.winnerIsHome = match.world.clock.homeScore > match.world.clock.awayScore;
-        CreditGoalieDecisions(match);
+        CreditGoalieDecisions(match.world);
     }
     rink::NetEmitGoalieLines(match);
     rink::NetEmitStatLines(match);
@@ -138,18 +138,17 @@ int GameWinningGoal(const std::vector<GoalEvent>& goals) {
 namespace rink {
 namespace {
 
-void CreditDecidingGoals(RinkModel& match) {
-    const int winning = GameWinningGoal(match.world.stats.goals);
-    for (std::size_t i = 0; i < match.world.stats.goals.size(); ++i) {
-        const GoalEvent& goal = match.world.stats.goals[i];
+void CreditDecidingGoals(MatchWorld& world) {
+    const int winning = GameWinningGoal(world.stats.goals);
+    for (std::size_t i = 0; i < world.stats.goals.size(); ++i) {
+        const GoalEvent& goal = world.stats.goals[i];
         const bool gwg = static_cast<int>(i) == winning;
-        const bool overtime =
-            match.world.clock.regulationPeriods > 0 && goal.period > match.world.clock.regulationPeriods;
+        const bool overtime = world.clock.regulationPeriods > 0 && goal.period > world.clock.regulationPeriods;
         if ((!gwg && !overtime) || goal.scorer.empty()) continue;
         // By name within the side; a name two lines share credits nobody.
         PlayerStatLine* found = nullptr;
         int matches = 0;
-        for (PlayerStatLine& line : match.world.stats.skaters) {
+        for (PlayerStatLine& line : world.stats.skaters) {
             if (line.home != goal.home || line.name != goal.scorer) continue;
             found = &line;
             ++matches;
@@ -160,19 +159,19 @@ void CreditDecidingGoals(RinkModel& match) {
     }
 }
 
-void CreditGoalieDecisions(RinkModel& match) {
+void CreditGoalieDecisions(MatchWorld& world) {
     std::vector<Appearance> appearances[2];  // [0] home, [1] away
-    for (const GoalieStatLine& line : match.world.stats.goalies)
+    for (const GoalieStatLine& line : world.stats.goalies)
         appearances[line.home ? 0 : 1].push_back({line.id, line.minutes});
-    const auto credit = [&match](bool side, std::int32_t id) -> GoalieStatLine& {
-        return match.world.stats.goalie(side, id, "");
+    const auto credit = [&world](bool side, std::int32_t id) -> GoalieStatLine& {
+        return world.stats.goalie(side, id, "");
     };
 
-    if (match.world.clock.homeScore != match.world.clock.awayScore) {
-        const int winning = GameWinningGoal(match.world.stats.goals);
+    if (world.clock.homeScore != world.clock.awayScore) {
+        const int winning = GameWinningGoal(world.stats.goals);
         if (winning < 0) return;  // no goal list to decide by: nobody gets a decision
-        const GoalEvent goal = match.world.stats.goals[static_cast<std::size_t>(winning)];
-        const bool homeWon = match.world.clock.homeScore > match.world.clock.awayScore;
+        const GoalEvent goal = world.stats.goals[static_cast<std::size_t>(winning)];
+        const bool homeWon = world.clock.homeScore > world.clock.awayScore;
         // The goalies in net when the deciding goal went in.
         if (goal.homeGoalieId >= 0) {
             GoalieStatLine& line = credit(true, goal.homeGoalieId);
@@ -183,7 +182,7 @@ void CreditGoalieDecisions(RinkModel& match) {
             ++(homeWon ? line.losses : line.wins);
         }
         const std::int32_t winnerGoalie = homeWon ? goal.homeGoalieId : goal.awayGoalieId;
-        const int loserScore = homeWon ? match.world.clock.awayScore : match.world.clock.homeScore;
+        const int loserScore = homeWon ? world.clock.awayScore : world.clock.homeScore;
         const std::vector<Appearance>& own = appearances[homeWon ? 0 : 1];
         const auto played =
             std::count_if(own.begin(), own.end(), [](const Appearance& a) { return a.id >= 0 && a.minutes > 0.0f; });
@@ -247,11 +246,11 @@ void DrivePostGameSkaters(RinkModel& match, float dt) {
     const bool winners = match.postGame.winnerIsHome;
     SkateTeamToBench(match, !winners, dt);
     const glm::vec2 gather = WinnersGatheringPoint(match);
-    OnIceSkater* team = SkatersOf(match, winners);
+    OnIceSkater* team = SkatersOf(match.world, winners);
     std::vector<int> ring;
     for (int i = 0; i < 5; ++i) {
         if (IsBoxed(match, winners, i)) continue;
-        if (IsInjured(match, winners, team[i].playerId)) {
+        if (IsInjured(match.world, winners, team[i].playerId)) {
             rink::StepSkater(match, team[i], rink::SteerToward(team[i].pos, rink::BenchSpot(match, winners, i), 6.0f),
                              dt, 1.0f);
         } else {

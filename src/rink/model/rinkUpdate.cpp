@@ -21,7 +21,7 @@ namespace rink {
 namespace {
 
 void RunServices(RinkModel& match, float dt);
-void ConsumeInjuryBanners(RinkModel& match, float dt);
+void ConsumeInjuryBanners(MatchBanners& banners, float dt);
 
 }  // namespace
 }  // namespace rink
@@ -35,13 +35,13 @@ constexpr float kMaxStep = 0.05f;
 namespace rink {
 namespace {
 
-float StepTime(RinkModel& match) {
+float StepTime(TickClock& tick) {
     // Unsigned milliseconds: a clock that went backwards wraps to a huge
     // step, which the cap turns into a slow-down like any stall.
     const std::uint32_t now = norvik::ActiveClock().TicksMs();
-    const std::uint32_t elapsed = now - match.tick.lastTicks;
+    const std::uint32_t elapsed = now - tick.lastTicks;
     const float dt = std::min(static_cast<float>(elapsed) / 1000.0f, kMaxStep);
-    match.tick.lastTicks = norvik::ActiveClock().TicksMs();
+    tick.lastTicks = norvik::ActiveClock().TicksMs();
     return dt;
 }
 
@@ -49,7 +49,7 @@ float StepTime(RinkModel& match) {
 }  // namespace rink
 
 void RinkModel::Tick() {
-    const float dt = rink::StepTime(*this);
+    const float dt = rink::StepTime(tick);
     tick.lastStep = dt;
     // The screen plays the replay viewer by the same step.
     if (pause.screenHold.replayShown) return;
@@ -71,7 +71,7 @@ void RinkModel::Tick() {
         return;
 
     rink::RecordReplayFrame(*this, dt);
-    rink::ConsumeInjuryBanners(*this, dt);
+    rink::ConsumeInjuryBanners(banners, dt);
     if (celebration.celebrating) {
         rink::TickCelebration(*this, dt);
     } else if (postGame.on) {
@@ -103,17 +103,17 @@ void RunServices(RinkModel& match, float dt) {
     if (match.pause.paused && match.pause.pauseRequester != self) match.pause.pausedSeconds += dt;
 }
 
-void ConsumeInjuryBanners(RinkModel& match, float dt) {
+void ConsumeInjuryBanners(MatchBanners& banners, float dt) {
     // Several short banners can run out within one tick.
     float left = dt;
-    while (left > 0.0f && !match.banners.injuryFlashes.empty()) {
-        ui::FlashEntry& first = match.banners.injuryFlashes.front();
+    while (left > 0.0f && !banners.injuryFlashes.empty()) {
+        ui::FlashEntry& first = banners.injuryFlashes.front();
         if (first.secondsLeft > left) {
             first.secondsLeft -= left;
             return;
         }
         left -= first.secondsLeft;
-        match.banners.injuryFlashes.erase(match.banners.injuryFlashes.begin());
+        banners.injuryFlashes.erase(banners.injuryFlashes.begin());
     }
 }
 
@@ -122,8 +122,8 @@ void ConsumeInjuryBanners(RinkModel& match, float dt) {
 
 namespace rink {
 
-bool InStoppage(const RinkModel& match) {
-    return match.world.clock.faceoffTimer > 0.0f || match.world.officiating.boxWalkPhase != BoxWalkPhase::None;
+bool InStoppage(const MatchWorld& world) {
+    return world.clock.faceoffTimer > 0.0f || world.officiating.boxWalkPhase != BoxWalkPhase::None;
 }
 
 }  // namespace rink

@@ -10,7 +10,7 @@ namespace rink {
 
 void UpdateCamera(RinkModel& match);
 
-bool InStoppage(const RinkModel& match);
+bool InStoppage(const MatchWorld& world);
 void UpdateCameraOn(RinkModel& match, float y);
 
 // What the match does by itself while nobody presses a key: a

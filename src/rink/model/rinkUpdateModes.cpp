@@ -27,11 +27,11 @@ using rink::SteerToward;
 namespace rink {
 namespace {
 
-void AdvancePose(RinkModel& match, float dt) {
-    match.postGame.poseTimer += dt;
-    if (match.postGame.poseTimer >= 0.35f) {
-        match.postGame.poseTimer -= 0.35f;
-        match.postGame.poseFrame = match.postGame.poseFrame == 0 ? 1 : 0;
+void AdvancePose(PostGameState& postGame, float dt) {
+    postGame.poseTimer += dt;
+    if (postGame.poseTimer >= 0.35f) {
+        postGame.poseTimer -= 0.35f;
+        postGame.poseFrame = postGame.poseFrame == 0 ? 1 : 0;
     }
 }
 
@@ -61,12 +61,12 @@ void TickCelebration(RinkModel& match, float dt) {
             }
         }
     }
-    AdvancePose(match, dt);
+    AdvancePose(match.postGame, dt);
 
     if (match.celebration.scorerIndex >= 0 && match.celebration.scorerIndex <= 4) {
         // Teammates gather in a ring 40 units around the scorer, each taking
         // the ring place that keeps their order around him.
-        OnIceSkater* team = SkatersOf(match, match.celebration.scorerSide);
+        OnIceSkater* team = SkatersOf(match.world, match.celebration.scorerSide);
         const glm::vec2 centre = team[match.celebration.scorerIndex].pos;
         std::vector<int> ring;
         std::vector<float> angle;
@@ -99,7 +99,7 @@ void TickPostGame(RinkModel& match, float dt) {
     } else if (match.postGame.holdTimer > 0.0f) {
         match.postGame.holdTimer -= dt;
     }
-    AdvancePose(match, dt);
+    AdvancePose(match.postGame, dt);
     DrivePostGameSkaters(match, dt);
     if (match.postGame.winnersCelebrate) {
         UpdateCameraOn(match, WinnersGatheringPoint(match).y);
@@ -127,7 +127,7 @@ void SkateToBench(RinkModel& match, float dt) {
 }
 
 void SkateTeamToBench(RinkModel& match, bool side, float dt) {
-    OnIceSkater* team = SkatersOf(match, side);
+    OnIceSkater* team = SkatersOf(match.world, side);
     for (int i = 0; i < 5; ++i)
         if (!IsBoxed(match, side, i))
             rink::StepSkater(match, team[i], SteerToward(team[i].pos, rink::BenchSpot(match, side, i), 6.0f), dt, 1.0f);
@@ -137,9 +137,9 @@ void SkateTeamToBench(RinkModel& match, bool side, float dt) {
 
 namespace rink {
 
-glm::vec2 BenchSpot(const RinkModel& match, bool side, int slot) {
+glm::vec2 BenchSpot(const RinkGeometry& geometry, bool side, int slot) {
     const float s = side ? -1.0f : 1.0f;
-    return {match.benchLineX - 8.0f, match.centerY + s * (30.0f + 17.0f * static_cast<float>(slot))};
+    return {geometry.benchLineX - 8.0f, geometry.centerY + s * (30.0f + 17.0f * static_cast<float>(slot))};
 }
 
 }  // namespace rink

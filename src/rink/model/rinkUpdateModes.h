@@ -8,7 +8,7 @@
 namespace rink {
 
 // Where a skater of that slot stands at his bench (and its door).
-glm::vec2 BenchSpot(const RinkModel& match, bool side, int slot);
+glm::vec2 BenchSpot(const RinkGeometry& geometry, bool side, int slot);
 
 void TickCelebration(RinkModel& match, float dt);
 void TickPostGame(RinkModel& match, float dt);

@@ -33,7 +33,7 @@ namespace rink {
 namespace {
 
 void TickAttackSupport(RinkModel& match, float dt);
-void TickInputTimers(RinkModel& match, float dt);
+void TickInputTimers(HumanControl& control, float dt);
 void AccrueIceTime(RinkModel& match, bool side, float dt);
 void AccrueSkaterTime(RinkModel& match, bool side, float gameSeconds);
 void CreditGoalieTime(RinkModel& match, bool side, double gameSeconds);
@@ -76,7 +76,7 @@ void TickPlay(RinkModel& match, float dt) {
     if (match.world.officiating.offsideGraceTimer > 0.0f) match.world.officiating.offsideGraceTimer -= dt;
     if (match.world.puck.shotTimer > 0.0f) match.world.puck.shotTimer -= dt;
     TickAttackSupport(match, dt);
-    TickInputTimers(match, dt);
+    TickInputTimers(match.control, dt);
     if (match.world.puck.timerA > 0.0f) match.world.puck.timerA -= dt;
     if (match.world.puck.timerB > 0.0f) match.world.puck.timerB -= dt;
     if (match.banners.goalieChangeSeconds > 0.0f) match.banners.goalieChangeSeconds -= dt;
@@ -140,7 +140,7 @@ void TickAttackSupport(RinkModel& match, float dt) {
     }
 }
 
-void TickInputTimers(RinkModel& match, float dt) {
+void TickInputTimers(HumanControl& control, float dt) {
     // The shot charge and the pass hold grow while running; a pass held long
     // enough hands the human his goalie.
     const auto hold = [dt](rink::SlotState& s, bool slot) {
@@ -151,9 +151,9 @@ void TickInputTimers(RinkModel& match, float dt) {
         }
         if (slot && s.pokeCooldown > 0.0f) s.pokeCooldown -= dt;
     };
-    hold(match.control.singleHuman, false);
-    if (match.control.usesSlots)
-        for (rink::SlotState& s : match.control.slotStates) hold(s, true);
+    hold(control.singleHuman, false);
+    if (control.usesSlots)
+        for (rink::SlotState& s : control.slotStates) hold(s, true);
 }
 
 void AccrueIceTime(RinkModel& match, bool side, float dt) {
@@ -163,10 +163,10 @@ void AccrueIceTime(RinkModel& match, bool side, float dt) {
 }
 
 void AccrueSkaterTime(RinkModel& match, bool side, float gameSeconds) {
-    const int own = ServedMinorCount(match, side);
-    const int opp = ServedMinorCount(match, !side);
+    const int own = ServedMinorCount(match.world, side);
+    const int opp = ServedMinorCount(match.world, !side);
     for (int i = 0; i < 5; ++i) {
-        if (IsBoxed(match, side, i) || SkatersOf(match, side)[i].playerId < 0) continue;
+        if (IsBoxed(match, side, i) || SkatersOf(match.world, side)[i].playerId < 0) continue;
         PlayerStatLine& line = rink::SkaterLine(match, side, i);
         line.timeOnIce += gameSeconds;
         if (own < opp) line.powerPlayTime += gameSeconds;
@@ -189,9 +189,9 @@ void CreditGoalieTime(RinkModel& match, bool side, double gameSeconds) {
 
 namespace rink {
 
-void StartPeriodGoalieTime(RinkModel& match) {
-    match.goalies.periodGoalieSeconds[0] = match.goalies.periodGoalieSeconds[1] = 0.0;
-    match.goalies.periodClockAtStart = -1.0f;
+void StartPeriodGoalieTime(MatchGoalies& goalies) {
+    goalies.periodGoalieSeconds[0] = goalies.periodGoalieSeconds[1] = 0.0;
+    goalies.periodClockAtStart = -1.0f;
 }
 
 }  // namespace rink
@@ -215,7 +215,7 @@ void StepClock(RinkModel& match, float dt) {
                 match.goalies.periodClockAtStart >= 0.0f && left >= 0.0 && left <= static_cast<double>(skipped) + 1.0;
             CreditGoalieTime(match, side, fills ? left : static_cast<double>(skipped));
         }
-        StartPeriodGoalieTime(match);
+        StartPeriodGoalieTime(match.goalies);
         const bool decided = rink::PeriodDecided(match.world.clock);
         match.world.clock.seconds = 0.0f;
         if (decided) {
@@ -233,7 +233,7 @@ void StepClock(RinkModel& match, float dt) {
         match.world.clock.seconds -= step;
         if (match.world.clock.seconds <= 0.0f) {
             // Reached only from under a second: the period changes at once.
-            if (rink::EndPeriod(match.world.clock)) StartPeriodGoalieTime(match);
+            if (rink::EndPeriod(match.world.clock)) StartPeriodGoalieTime(match.goalies);
         }
     }
     rink::SetEndsForPeriod(match.world.clock);

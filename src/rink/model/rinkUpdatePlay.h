@@ -11,6 +11,6 @@ namespace rink {
 void TickPlay(RinkModel& match, float dt);
 
 // A new period's goalie time starts from nothing.
-void StartPeriodGoalieTime(RinkModel& match);
+void StartPeriodGoalieTime(MatchGoalies& goalies);
 
 }  // namespace rink

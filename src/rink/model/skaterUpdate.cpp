@@ -76,7 +76,7 @@ int AssignOffenseRole(const RinkModel& match, bool side, int slot) {
     if (slot == 3 || slot == 4) return 3;
     const bool holds = match.world.puck.possession == PossessionOf(side);
     const OnIceSkater* team = side ? match.world.skaters.home : match.world.skaters.away;
-    const bool towardHigh = rink::AttackDirOf(match, side) == AttackDir::Bottom;
+    const bool towardHigh = rink::AttackDirOf(match.world, side) == AttackDir::Bottom;
     const float s = towardHigh ? 1.0f : -1.0f;
     const float attackBlue = towardHigh ? match.blueLineY[1] : match.blueLineY[0];
     const float goalY = towardHigh ? match.netY[1] : match.netY[0];
@@ -127,7 +127,7 @@ void UpdateSkaters(RinkModel& match, float dt) {
     // A damaged position or velocity (a bad snapshot, a broken caller) is
     // put right before anything measures a distance with it.
     for (bool side : {true, false}) {
-        OnIceSkater* team = rink::SkatersOf(match, side);
+        OnIceSkater* team = rink::SkatersOf(match.world, side);
         for (int i = 0; i < 5; ++i) {
             OnIceSkater& s = team[i];
             if (play::Finite(s.pos) && play::Finite(s.component.vel)) continue;
@@ -143,8 +143,8 @@ void UpdateSkaters(RinkModel& match, float dt) {
         for (bool& b : side) b = false;
 
     if (match.control.usesSlots) {
-        SyncSlotStates(match);
-        const int devices = PsetDeviceCount(match);
+        SyncSlotStates(match.control);
+        const int devices = PsetDeviceCount(match.control);
         auto counts = [&](const PlayerSlot& row, bool forClaim) {
             if (row.active == 0) return false;
             if (row.active == 2) {
@@ -191,7 +191,7 @@ void UpdateSkaters(RinkModel& match, float dt) {
             if (m < 0) continue;  // nobody of the side is in play
             st.skater = m;
             match.control.humanDriven[si][m] = true;
-            OnIceSkater& s = rink::SkatersOf(match, side)[m];
+            OnIceSkater& s = rink::SkatersOf(match.world, side)[m];
             glm::vec2 dir(0.0f);
             if (s.controlLock > 0.0f) s.controlLock -= dt;
             else dir = KeyDirection(st);

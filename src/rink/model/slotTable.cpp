@@ -59,36 +59,35 @@ using rink::PositionHeld;
 
 namespace rink {
 
-int PsetDeviceCount(const RinkModel& match) { return std::clamp(match.control.polledDeviceCount, 1, 8); }
+int PsetDeviceCount(const HumanControl& control) { return std::clamp(control.polledDeviceCount, 1, 8); }
 
-int PsetShownLock(const RinkModel& match, int row) {
-    if (row < 0 || static_cast<std::size_t>(row) >= match.control.slots.size()) return -1;
+int PsetShownLock(const HumanControl& control, int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= control.slots.size()) return -1;
     const std::size_t r = static_cast<std::size_t>(row);
-    if (r < match.control.slotStates.size() && match.control.slotStates[r].hasPending)
-        return match.control.slotStates[r].pendingPosition;
-    return match.control.slots[r].position;
+    if (r < control.slotStates.size() && control.slotStates[r].hasPending) return control.slotStates[r].pendingPosition;
+    return control.slots[r].position;
 }
 
-std::vector<PlayerSlot> PsetShownSlots(const RinkModel& match) {
-    std::vector<PlayerSlot> out = match.control.slots;
+std::vector<PlayerSlot> PsetShownSlots(const HumanControl& control) {
+    std::vector<PlayerSlot> out = control.slots;
     for (std::size_t i = 0; i < out.size(); ++i) {
         if (!Active(out[i])) continue;
-        const int shown = PsetShownLock(match, static_cast<int>(i));
+        const int shown = PsetShownLock(control, static_cast<int>(i));
         if (!PositionHeld(out, out[i].home, shown, i)) out[i].position = shown;
     }
     return out;
 }
 
-void SeedSlotSkater(RinkModel& match, int row) {
-    if (row < 0 || static_cast<std::size_t>(row) >= match.control.slots.size()) return;
-    SyncSlotStates(match);
-    const int lock = match.control.slots[static_cast<std::size_t>(row)].position;
-    match.control.slotStates[static_cast<std::size_t>(row)].skater = lock >= 0 && lock <= 4 ? lock : 1;
+void SeedSlotSkater(HumanControl& control, int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= control.slots.size()) return;
+    SyncSlotStates(control);
+    const int lock = control.slots[static_cast<std::size_t>(row)].position;
+    control.slotStates[static_cast<std::size_t>(row)].skater = lock >= 0 && lock <= 4 ? lock : 1;
 }
 
-void ClearSlotInput(RinkModel& match, int row) {
-    if (row < 0 || static_cast<std::size_t>(row) >= match.control.slotStates.size()) return;
-    rink::SlotState& s = match.control.slotStates[static_cast<std::size_t>(row)];
+void ClearSlotInput(HumanControl& control, int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= control.slotStates.size()) return;
+    rink::SlotState& s = control.slotStates[static_cast<std::size_t>(row)];
     s.up = s.left = s.down = s.right = false;
     s.shotCharge = -1.0f;
     s.passHold = -1.0f;
@@ -98,22 +97,22 @@ void ClearSlotInput(RinkModel& match, int row) {
     s.burst = false;
 }
 
-bool HasPendingLocks(const RinkModel& match) {
-    for (std::size_t i = 0; i < match.control.slots.size() && i < match.control.slotStates.size(); ++i)
-        if (match.control.slotStates[i].hasPending) return true;
+bool HasPendingLocks(const HumanControl& control) {
+    for (std::size_t i = 0; i < control.slots.size() && i < control.slotStates.size(); ++i)
+        if (control.slotStates[i].hasPending) return true;
     return false;
 }
 
-void ApplyPendingLocks(RinkModel& match) {
-    for (std::size_t i = 0; i < match.control.slots.size() && i < match.control.slotStates.size(); ++i) {
-        rink::SlotState& st = match.control.slotStates[i];
-        PlayerSlot& row = match.control.slots[i];
+void ApplyPendingLocks(HumanControl& control) {
+    for (std::size_t i = 0; i < control.slots.size() && i < control.slotStates.size(); ++i) {
+        rink::SlotState& st = control.slotStates[i];
+        PlayerSlot& row = control.slots[i];
         if (st.hasPending) {
             st.hasPending = false;
             const int p = st.pendingPosition;
-            if (Active(row) && (p < 0 || !PositionHeld(match.control.slots, row.home, p, i))) row.position = p;
+            if (Active(row) && (p < 0 || !PositionHeld(control.slots, row.home, p, i))) row.position = p;
         }
-        SeedSlotSkater(match, static_cast<int>(i));
+        SeedSlotSkater(control, static_cast<int>(i));
         st.shotCharge = -1.0f;
         if (row.position != 5) {
             st.goalieControl = false;
@@ -122,57 +121,57 @@ void ApplyPendingLocks(RinkModel& match) {
     }
 }
 
-void RefreshSlotSides(RinkModel& match) {
-    SyncSlotStates(match);
-    match.control.usesSlots = std::any_of(match.control.slots.begin(), match.control.slots.end(), Active);
-    match.control.homeCpu = ActiveRowsOn(match.control.slots, true) == 0;
-    match.control.awayCpu = ActiveRowsOn(match.control.slots, false) == 0;
+void RefreshSlotSides(HumanControl& control) {
+    SyncSlotStates(control);
+    control.usesSlots = std::any_of(control.slots.begin(), control.slots.end(), Active);
+    control.homeCpu = ActiveRowsOn(control.slots, true) == 0;
+    control.awayCpu = ActiveRowsOn(control.slots, false) == 0;
 }
 
-void ReconcileSlotDevices(RinkModel& match, int count) {
+void ReconcileSlotDevices(HumanControl& control, int count) {
     bool changed = false;
     // Rows come back first, the last parked first.
-    for (std::size_t k = match.control.parkedSlots.size(); k-- > 0;) {
-        PlayerSlot row = match.control.parkedSlots[k];
+    for (std::size_t k = control.parkedSlots.size(); k-- > 0;) {
+        PlayerSlot row = control.parkedSlots[k];
         if (row.device < 0 || row.device >= count) continue;
-        if (DeviceInUse(match.control.slots, row.device)) {
-            match.control.parkedSlots.erase(match.control.parkedSlots.begin() + static_cast<std::ptrdiff_t>(k));
+        if (DeviceInUse(control.slots, row.device)) {
+            control.parkedSlots.erase(control.parkedSlots.begin() + static_cast<std::ptrdiff_t>(k));
             changed = true;
             continue;
         }
-        if (ActiveRowsOn(match.control.slots, row.home) > kMaxSlotsPerSide - 1 ||
-            PositionHeld(match.control.slots, row.home, row.position, match.control.slots.size()))
+        if (ActiveRowsOn(control.slots, row.home) > kMaxSlotsPerSide - 1 ||
+            PositionHeld(control.slots, row.home, row.position, control.slots.size()))
             continue;
         row.active = 1;
         row.seat = -1;
-        const int at = PlaceRow(match.control.slots, row);
+        const int at = PlaceRow(control.slots, row);
         if (at < 0) continue;
-        if (static_cast<std::size_t>(at) < match.control.slotStates.size())
-            match.control.slotStates[static_cast<std::size_t>(at)] = rink::SlotState{};
-        SyncSlotStates(match);
-        SeedSlotSkater(match, at);
-        match.control.parkedSlots.erase(match.control.parkedSlots.begin() + static_cast<std::ptrdiff_t>(k));
+        if (static_cast<std::size_t>(at) < control.slotStates.size())
+            control.slotStates[static_cast<std::size_t>(at)] = rink::SlotState{};
+        SyncSlotStates(control);
+        SeedSlotSkater(control, at);
+        control.parkedSlots.erase(control.parkedSlots.begin() + static_cast<std::ptrdiff_t>(k));
         changed = true;
     }
     // Then rows whose device is gone are parked, the last first.
-    for (std::size_t i = match.control.slots.size(); i-- > 0;) {
-        const PlayerSlot& row = match.control.slots[i];
+    for (std::size_t i = control.slots.size(); i-- > 0;) {
+        const PlayerSlot& row = control.slots[i];
         if (row.active != 1 || (row.device >= 0 && row.device < count)) continue;
-        ClearSlotInput(match, static_cast<int>(i));
+        ClearSlotInput(control, static_cast<int>(i));
         PlayerSlot kept = row;
-        kept.position = PsetShownLock(match, static_cast<int>(i));
-        match.control.slots.erase(match.control.slots.begin() + static_cast<std::ptrdiff_t>(i));
-        if (i < match.control.slotStates.size())
-            match.control.slotStates.erase(match.control.slotStates.begin() + static_cast<std::ptrdiff_t>(i));
-        match.control.parkedSlots.push_back(kept);
+        kept.position = PsetShownLock(control, static_cast<int>(i));
+        control.slots.erase(control.slots.begin() + static_cast<std::ptrdiff_t>(i));
+        if (i < control.slotStates.size())
+            control.slotStates.erase(control.slotStates.begin() + static_cast<std::ptrdiff_t>(i));
+        control.parkedSlots.push_back(kept);
         changed = true;
     }
-    if (changed) RefreshSlotSides(match);
+    if (changed) RefreshSlotSides(control);
 }
 
-std::vector<PlayerSlot> SlotsForSeason(const RinkModel& match) {
-    std::vector<PlayerSlot> out = PsetShownSlots(match);
-    for (const PlayerSlot& parked : match.control.parkedSlots) {
+std::vector<PlayerSlot> SlotsForSeason(const HumanControl& control) {
+    std::vector<PlayerSlot> out = PsetShownSlots(control);
+    for (const PlayerSlot& parked : control.parkedSlots) {
         if (parked.device < 0 || DeviceInUse(out, parked.device)) continue;
         if (PositionHeld(out, parked.home, parked.position, out.size())) continue;
         if (ActiveRowsOn(out, parked.home) >= kMaxSlotsPerSide) continue;
@@ -184,23 +183,23 @@ std::vector<PlayerSlot> SlotsForSeason(const RinkModel& match) {
     return out;
 }
 
-bool HumanBenchIsHome(const RinkModel& match) {
+bool HumanBenchIsHome(const HumanControl& control) {
     bool home = false;
     bool away = false;
-    if (match.control.usesSlots) {
-        home = ActiveRowsOn(match.control.slots, true) > 0;
-        away = ActiveRowsOn(match.control.slots, false) > 0;
+    if (control.usesSlots) {
+        home = ActiveRowsOn(control.slots, true) > 0;
+        away = ActiveRowsOn(control.slots, false) > 0;
     } else {
-        home = !match.control.homeCpu;
-        away = !match.control.awayCpu;
+        home = !control.homeCpu;
+        away = !control.awayCpu;
     }
     return home == away ? true : home;
 }
 
 void HandleLineKeys(RinkModel& match, bool side, int step) {
     if (match.setup.practiceDrill != 0) return;
-    const int home = rink::ServedMinorCount(match, true);
-    const int away = rink::ServedMinorCount(match, false);
+    const int home = rink::ServedMinorCount(match.world, true);
+    const int away = rink::ServedMinorCount(match.world, false);
     if (home == away) {
         QueueLineCycle(match, side, step);
         return;
@@ -209,7 +208,7 @@ void HandleLineKeys(RinkModel& match, bool side, int step) {
     const bool shortSide = away > home ? false : true;
     float shortest = 0.0f;
     bool first = true;
-    for (const BoxedPenalty& p : rink::BoxOf(match, shortSide).entries) {
+    for (const BoxedPenalty& p : rink::BoxOf(match.world, shortSide).entries) {
         if (first || p.remaining < shortest) shortest = p.remaining;
         first = false;
     }

@@ -28,26 +28,26 @@ bool PositionHeld(const std::vector<PlayerSlot>& rows, bool home, int position, 
 int PlaceRow(std::vector<PlayerSlot>& rows, const PlayerSlot& row);
 
 // Devices polled this frame (the keyboard and the open controllers, 1..8).
-int PsetDeviceCount(const RinkModel& match);
-int PsetShownLock(const RinkModel& match, int row);
-std::vector<PlayerSlot> PsetShownSlots(const RinkModel& match);
-void SeedSlotSkater(RinkModel& match, int row);
-bool HasPendingLocks(const RinkModel& match);
-void ApplyPendingLocks(RinkModel& match);
-void ReconcileSlotDevices(RinkModel& match, int deviceCount);
-std::vector<PlayerSlot> SlotsForSeason(const RinkModel& match);
+int PsetDeviceCount(const HumanControl& control);
+int PsetShownLock(const HumanControl& control, int row);
+std::vector<PlayerSlot> PsetShownSlots(const HumanControl& control);
+void SeedSlotSkater(HumanControl& control, int row);
+bool HasPendingLocks(const HumanControl& control);
+void ApplyPendingLocks(HumanControl& control);
+void ReconcileSlotDevices(HumanControl& control, int deviceCount);
+std::vector<PlayerSlot> SlotsForSeason(const HumanControl& control);
 
 // slotMode, homeCpu and awayCpu from the active rows.
-void RefreshSlotSides(RinkModel& match);
+void RefreshSlotSides(HumanControl& control);
 
 // Which bench the humans sit on for one-side panels (home unless humans
 // play the away side alone).
-bool HumanBenchIsHome(const RinkModel& match);
+bool HumanBenchIsHome(const HumanControl& control);
 
 // A human's line key: a line at even strength, the other special unit
 // during a penalty.
 void HandleLineKeys(RinkModel& match, bool side, int step);
-void ClearSlotInput(RinkModel& match, int row);
+void ClearSlotInput(HumanControl& control, int row);
 
 }  // namespace rink
 

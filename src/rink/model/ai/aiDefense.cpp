@@ -25,18 +25,18 @@ bool UpdateDefenseman(RinkModel& match, bool side, int index, float dt, const ri
     if (index < 3 || index > 4 || match.world.puck.possession != PossessionOf(!side) ||
         match.world.puck.carrierIndex < 0 || match.world.puck.carrierIndex > 4)
         return false;
-    OnIceSkater& s = rink::SkatersOf(match, side)[index];
+    OnIceSkater& s = rink::SkatersOf(match.world, side)[index];
     const Strategy& st = side ? match.setup.homeStrategy : match.setup.awayStrategy;
     const rink::AiFrame f = rink::FrameFor(match, side);
     const OnIceSkater& carrier = rink::CarrierOf(match.world.puck, match.world.skaters);
     const glm::vec2 ownNet{match.centerX, f.ownGoal};
-    const OnIceSkater& partner = rink::SkatersOf(match, side)[index == 3 ? 4 : 3];
+    const OnIceSkater& partner = rink::SkatersOf(match.world, side)[index == 3 ? 4 : 3];
     const bool partnerThere = !rink::OutOfPlay(match, side, index == 3 ? 4 : 3);
     const float mine = std::fabs(s.pos.x - match.world.puck.pos.x);
     const float his = std::fabs(partner.pos.x - match.world.puck.pos.x);
     const bool strongSide = !partnerThere || mine < his || (mine == his && index == 3);
     const float toCarrier = play::Len(carrier.pos - s.pos);
-    const float reach = AiPokeReach(match, s);
+    const float reach = AiPokeReach(match.world, s);
     const bool ownZone = (match.world.puck.pos.y - f.ownBlue) * f.s < 0.0f;
 
     auto stepInto = [&]() {
@@ -44,11 +44,11 @@ bool UpdateDefenseman(RinkModel& match, bool side, int index, float dt, const ri
         // Beaten wide, with the carrier past him and on his way to the net,
         // he reaches in from behind all the same: that is where the hooks
         // and the holds come from.
-        const bool beaten = StickFromBehind(match, side, index) &&
+        const bool beaten = StickFromBehind(match.world, side, index) &&
                             glm::dot(carrier.component.vel, rink::AiUnitTo(carrier.pos, ownNet)) > 0.0f;
         TryAiChecks(
             match, side, index, reach,
-            play::Len(match.world.puck.pos - s.pos) <= reach && (!StickFromBehind(match, side, index) || beaten),
+            play::Len(match.world.puck.pos - s.pos) <= reach && (!StickFromBehind(match.world, side, index) || beaten),
             BodyCheckFits(match, side, index));
         return true;
     };

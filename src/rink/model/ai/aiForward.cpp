@@ -29,7 +29,7 @@ namespace {
 // The forward's place among the side's computer forwards by distance to the
 // puck (0 nearest); a person's skater takes no computer forward's role.
 int ForwardRank(const RinkModel& m, bool side, int index) {
-    const OnIceSkater* team = rink::SkatersOf(m, side);
+    const OnIceSkater* team = rink::SkatersOf(m.world, side);
     const glm::vec2 p = m.world.puck.pos;
     const float d = play::Len(team[index].pos - p);
     int rank = 0;
@@ -43,7 +43,7 @@ int ForwardRank(const RinkModel& m, bool side, int index) {
 
 // The opponent other than the carrier nearest the carrier: his likeliest pass.
 bool NearestOutlet(const RinkModel& m, bool side, glm::vec2& at) {
-    const OnIceSkater* opp = rink::SkatersOf(m, !side);
+    const OnIceSkater* opp = rink::SkatersOf(m.world, !side);
     const glm::vec2 c = rink::CarrierOf(m.world.puck, m.world.skaters).pos;
     int best = -1;
     float bestD = 0.0f;
@@ -68,7 +68,7 @@ bool UpdateForward(RinkModel& match, bool side, int index, float dt, const rink:
     if (index < 0 || index > 2 || match.world.puck.possession != PossessionOf(!side) ||
         match.world.puck.carrierIndex < 0 || match.world.puck.carrierIndex > 4)
         return false;
-    OnIceSkater& s = rink::SkatersOf(match, side)[index];
+    OnIceSkater& s = rink::SkatersOf(match.world, side)[index];
     const Strategy& st = side ? match.setup.homeStrategy : match.setup.awayStrategy;
     const rink::AiFrame f = rink::FrameFor(match, side);
     const OnIceSkater& carrier = rink::CarrierOf(match.world.puck, match.world.skaters);
@@ -79,7 +79,7 @@ bool UpdateForward(RinkModel& match, bool side, int index, float dt, const rink:
     // The first man on the puck: the nearest forward still in the play. A
     // team-mate on his way to the bench does not count, or nobody would go.
     const bool puckSide = rank == 0 || IsPuckSideForward(match, side, index);
-    const float reach = AiPokeReach(match, s);
+    const float reach = AiPokeReach(match.world, s);
     const rink::Posture posture = rink::PostureFor(match, side);
     // A side sitting on a lead backchecks with its stick: when the carrier
     // has got by, it reaches in from behind all the same (hooks, slashes).
@@ -92,7 +92,7 @@ bool UpdateForward(RinkModel& match, bool side, int index, float dt, const rink:
         rink::StepSkater(match, s, steer.Toward(target), dt, 1.0f);
         TryAiChecks(
             match, side, index, reach,
-            play::Len(match.world.puck.pos - s.pos) <= reach && (chasing || !StickFromBehind(match, side, index)),
+            play::Len(match.world.puck.pos - s.pos) <= reach && (chasing || !StickFromBehind(match.world, side, index)),
             BodyCheckFits(match, side, index));
         return true;
     };

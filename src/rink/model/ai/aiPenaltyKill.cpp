@@ -30,7 +30,7 @@ glm::vec2 MostDangerousThreat(const RinkModel& match, bool side, bool& found) {
     float bestD = 0.0f;
     for (int i = 0; i < 5; ++i) {
         if (rink::IsBoxed(match, !side, i) || (theyCarry && match.world.puck.carrierIndex == i)) continue;
-        const float d = Dist2(rink::SkatersOf(match, !side)[i].pos, net);
+        const float d = Dist2(rink::SkatersOf(match.world, !side)[i].pos, net);
         if (best < 0 || d < bestD) {
             best = i;
             bestD = d;
@@ -38,12 +38,12 @@ glm::vec2 MostDangerousThreat(const RinkModel& match, bool side, bool& found) {
     }
     if (best < 0) return net;
     found = true;
-    return rink::SkatersOf(match, !side)[best].pos;
+    return rink::SkatersOf(match.world, !side)[best].pos;
 }
 
 bool IsPuckSideForward(const RinkModel& match, bool side, int index) {
     if (index < 0 || index > 4) return false;
-    const OnIceSkater* team = rink::SkatersOf(match, side);
+    const OnIceSkater* team = rink::SkatersOf(match.world, side);
     const float d = Dist2(team[index].pos, match.world.puck.pos);
     for (int j = 0; j < 3; ++j) {
         if (j == index || rink::IsBoxed(match, side, j) || match.control.humanDriven[side ? 0 : 1][j]) continue;
@@ -53,7 +53,7 @@ bool IsPuckSideForward(const RinkModel& match, bool side, int index) {
 }
 
 glm::vec2 OpposingDPoint(const RinkModel& match, bool side, int wing, bool& found) {
-    const OnIceSkater* opp = rink::SkatersOf(match, !side);
+    const OnIceSkater* opp = rink::SkatersOf(match.world, !side);
     const int left = opp[4].pos.x < opp[3].pos.x ? 4 : 3;
     const int right = left == 3 ? 4 : 3;
     const int first = wing != 0 ? right : left;
@@ -75,7 +75,7 @@ glm::vec2 PenaltyKillDiamondTarget(const RinkModel& match, bool side, int index)
     const glm::vec2 left{match.centerX - 88.0f, g + 0.42f * depth * t};
     const glm::vec2 right{match.centerX + 88.0f, g + 0.42f * depth * t};
     const glm::vec2 net{match.centerX, g};
-    const OnIceSkater* team = rink::SkatersOf(match, side);
+    const OnIceSkater* team = rink::SkatersOf(match.world, side);
     int avail[5];
     int n = 0;
     for (int i = 0; i < 5; ++i)

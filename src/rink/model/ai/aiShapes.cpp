@@ -27,7 +27,7 @@ int PuckZoneFor(const RinkModel& match, bool side) {
 
 bool UmbrellaSet(const RinkModel& match, bool side, int skipIndex) {
     const rink::AiFrame f = rink::FrameFor(match, side);
-    const OnIceSkater* team = rink::SkatersOf(match, side);
+    const OnIceSkater* team = rink::SkatersOf(match.world, side);
     bool any = false;
     for (int i = 0; i < 5; ++i) {
         if (i == skipIndex || rink::IsBoxed(match, side, i) || rink::AssignOffenseRole(match, side, i) != 3) continue;
@@ -44,7 +44,7 @@ bool UmbrellaSet(const RinkModel& match, bool side, int skipIndex) {
 void ForceRimAround(RinkModel& match, bool side, int index) {
     if (index < 0 || index > 4) return;
     const rink::AiFrame f = rink::FrameFor(match, side);
-    OnIceSkater& k = rink::SkatersOf(match, side)[index];
+    OnIceSkater& k = rink::SkatersOf(match.world, side)[index];
     const glm::vec2 target{k.pos.x >= match.centerX ? match.centerX - 175.0f : match.centerX + 175.0f,
                            f.attackGoal + 8.0f * f.s};
     rink::ReleaseAiPuck(match, side, index, 1.15f * k.passSpeed, rink::AiUnitTo(k.pos, target));
@@ -73,8 +73,8 @@ glm::vec2 FormationSpot(const RinkModel& match, bool side, int index) {
         spot.y = match.world.puck.pos.y + s * lead;
         spot.x = index == 0 ? lineX - st.wingSpread : (index == 2 ? lineX + st.wingSpread : lineX);
     }
-    const int ours = rink::ServedMinorCount(match, side);
-    const int other = rink::ServedMinorCount(match, !side);
+    const int ours = rink::ServedMinorCount(match.world, side);
+    const int other = rink::ServedMinorCount(match.world, !side);
     if (ours != other) {
         const float toward = ours < other ? f.attackGoal : f.ownGoal;
         spot.y += 0.35f * (toward - spot.y);

@@ -100,13 +100,13 @@ bool UpdateOffenseSupport(RinkModel& match, bool side, int index, float dt, cons
     if (index < 0 || index > 4 || match.world.puck.possession != PossessionOf(side) ||
         match.world.puck.carrierIndex == index || rink::ShortHanded(match.world.officiating, side))
         return false;
-    OnIceSkater& s = rink::SkatersOf(match, side)[index];
+    OnIceSkater& s = rink::SkatersOf(match.world, side)[index];
     const Strategy& st = side ? match.setup.homeStrategy : match.setup.awayStrategy;
     rink::OffenseSituation o;
     o.zone = PuckZoneFor(match, side);
     o.role = rink::AssignOffenseRole(match, side, index);
     o.index = index;
-    o.powerPlay = rink::ServedMinorCount(match, !side) > rink::ServedMinorCount(match, side);
+    o.powerPlay = rink::ServedMinorCount(match.world, !side) > rink::ServedMinorCount(match.world, side);
     o.me = s.pos;
     o.puck = match.world.puck.pos;
     o.carrier = rink::CarrierOf(match.world.puck, match.world.skaters).pos;
@@ -119,7 +119,7 @@ bool UpdateOffenseSupport(RinkModel& match, bool side, int index, float dt, cons
         o.pointLaneOpen = true;
         for (int i = 0; i < 5 && o.pointLaneOpen; ++i)
             if (!rink::IsBoxed(match, !side, i) &&
-                play::SegmentDistance(rink::SkatersOf(match, !side)[i].pos, down, net) < 30.0f)
+                play::SegmentDistance(rink::SkatersOf(match.world, !side)[i].pos, down, net) < 30.0f)
                 o.pointLaneOpen = false;
     }
     o.centerX = match.centerX;

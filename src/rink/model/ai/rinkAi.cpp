@@ -53,7 +53,7 @@ glm::vec2 AiSteer::Toward(glm::vec2 target) const {
 
 AiFrame FrameFor(const RinkModel& m, bool side) {
     AiFrame f;
-    const bool high = rink::AttackDirOf(m, side) == AttackDir::Bottom;
+    const bool high = rink::AttackDirOf(m.world, side) == AttackDir::Bottom;
     f.s = high ? 1.0f : -1.0f;
     f.attackBlue = high ? m.blueLineY[1] : m.blueLineY[0];
     f.ownBlue = high ? m.blueLineY[0] : m.blueLineY[1];
@@ -72,12 +72,12 @@ using rink::AiUnitTo;
 
 rink::AiSteer GatherOthers(const RinkModel& m, bool side, int index) {
     rink::AiSteer st;
-    st.self = rink::SkatersOf(m, side)[index].pos;
+    st.self = rink::SkatersOf(m.world, side)[index].pos;
     for (const bool sd : {true, false})
         for (int i = 0; i < 5; ++i) {
-            if ((sd == side && i == index) || rink::IsBoxed(m, sd, i) || rink::SkatersOf(m, sd)[i].playerId < 0)
+            if ((sd == side && i == index) || rink::IsBoxed(m, sd, i) || rink::SkatersOf(m.world, sd)[i].playerId < 0)
                 continue;
-            if (st.count < 9) st.others[st.count++] = rink::SkatersOf(m, sd)[i].pos;
+            if (st.count < 9) st.others[st.count++] = rink::SkatersOf(m.world, sd)[i].pos;
         }
     return st;
 }
@@ -85,8 +85,8 @@ rink::AiSteer GatherOthers(const RinkModel& m, bool side, int index) {
 // Releases a pass to the chosen candidate and arms the pass watch, as every
 // computer pass does.
 void PlayPass(RinkModel& m, bool side, int index, const PassCandidate* cands, int count, int chosen) {
-    OnIceSkater& k = rink::SkatersOf(m, side)[index];
-    const std::uint32_t seed = rink::NextRandom(m);
+    OnIceSkater& k = rink::SkatersOf(m.world, side)[index];
+    const std::uint32_t seed = rink::NextRandom(m.world);
     const glm::vec2 kPos = k.pos, kVel = k.component.vel;
     const AimedPass aim = AimPassAtMoving(AiUnitTo(kPos, cands[chosen].pos), kPos, kVel, cands, count,
                                           k.ratings.Passing, k.passSpeed, seed, true, chosen);
@@ -103,7 +103,7 @@ void PlayPass(RinkModel& m, bool side, int index, const PassCandidate* cands, in
 }
 
 void TakeShot(RinkModel& m, bool side, int index, glm::vec2 aim) {
-    OnIceSkater& k = rink::SkatersOf(m, side)[index];
+    OnIceSkater& k = rink::SkatersOf(m.world, side)[index];
     const float w = std::fabs(k.pos.x - m.centerX) / 100.0f;
     const bool forehand = (k.hand == 'R' && k.pos.x < m.centerX) || (k.hand == 'L' && k.pos.x >= m.centerX);
     const float f = forehand ? (w > 1.0f ? 1.12f : 1.0f + 0.12f * w) : (w > 1.0f ? 0.88f : 1.0f - 0.12f * w);
@@ -125,7 +125,7 @@ bool LaneAheadBlocked(const RinkModel& m, bool side, glm::vec2 from, glm::vec2 t
     if (play::Len(u) < 0.5f) return false;
     for (int i = 0; i < 5; ++i) {
         if (rink::IsBoxed(m, !side, i)) continue;
-        const glm::vec2 d = rink::SkatersOf(m, !side)[i].pos - from;
+        const glm::vec2 d = rink::SkatersOf(m.world, !side)[i].pos - from;
         const float along = glm::dot(d, u);
         const float off = std::fabs(d.x * u.y - d.y * u.x);
         if (along > 0.0f && along < ahead && off < 34.0f) return true;
@@ -136,12 +136,12 @@ bool LaneAheadBlocked(const RinkModel& m, bool side, glm::vec2 from, glm::vec2 t
 float NearestOpponent(const RinkModel& m, bool side, glm::vec2 p) {
     float best = 1e9f;
     for (int i = 0; i < 5; ++i)
-        if (!rink::IsBoxed(m, !side, i)) best = std::min(best, play::Len(rink::SkatersOf(m, !side)[i].pos - p));
+        if (!rink::IsBoxed(m, !side, i)) best = std::min(best, play::Len(rink::SkatersOf(m.world, !side)[i].pos - p));
     return best;
 }
 
 void CarrierDecides(RinkModel& m, bool side, int index, float dt, const rink::AiSteer& steer) {
-    OnIceSkater& k = rink::SkatersOf(m, side)[index];
+    OnIceSkater& k = rink::SkatersOf(m.world, side)[index];
     const rink::AiFrame f = rink::FrameFor(m, side);
     const bool shortHanded = rink::ShortHanded(m.world.officiating, side);
     const glm::vec2 goal{m.centerX, f.attackGoal};
@@ -165,7 +165,7 @@ void CarrierDecides(RinkModel& m, bool side, int index, float dt, const rink::Ai
     const bool shooter = k.ratings.ShotPower > 85 || k.ratings.ShotAccuracy > 83 || (index >= 3 && k.ratings.Offense > 69);
 
     // Pass candidates and threats.
-    OnIceSkater* team = rink::SkatersOf(m, side);
+    OnIceSkater* team = rink::SkatersOf(m.world, side);
     PassCandidate cands[4];
     int count = 0;
     for (int i = 0; i < 5; ++i)
@@ -174,8 +174,8 @@ void CarrierDecides(RinkModel& m, bool side, int index, float dt, const rink::Ai
     glm::vec2 threats[5];
     int threatCount = 0;
     for (int i = 0; i < 5; ++i)
-        if (!rink::IsBoxed(m, !side, i) && rink::SkatersOf(m, !side)[i].playerId >= 0)
-            threats[threatCount++] = rink::SkatersOf(m, !side)[i].pos;
+        if (!rink::IsBoxed(m, !side, i) && rink::SkatersOf(m.world, !side)[i].playerId >= 0)
+            threats[threatCount++] = rink::SkatersOf(m.world, !side)[i].pos;
     PassParams params;
     params.passSpeed = k.passSpeed;
     params.passerVel = k.component.vel;
@@ -289,7 +289,7 @@ void CarrierDecides(RinkModel& m, bool side, int index, float dt, const rink::Ai
         rink::ForceRimAround(m, side, index);
         return;
     }
-    const bool powerPlayNow = rink::ServedMinorCount(m, !side) > rink::ServedMinorCount(m, side);
+    const bool powerPlayNow = rink::ServedMinorCount(m.world, !side) > rink::ServedMinorCount(m.world, side);
     if (inShot && !laneOpen && !outsideZone && pressure < 40.0f &&
         (!powerPlayNow || rink::UmbrellaSet(m, side, index))) {
         // In range with the lane shut: back to the point for a shot through
@@ -308,8 +308,8 @@ void CarrierDecides(RinkModel& m, bool side, int index, float dt, const rink::Ai
 
 namespace rink {
 
-float AiPokeReach(const RinkModel& match, const OnIceSkater& s) {
-    return rink::SkaterBodyRadius(match.world.clock.rules) + s.pokeReach + 6.0f;
+float AiPokeReach(const MatchWorld& world, const OnIceSkater& s) {
+    return rink::SkaterBodyRadius(world.clock.rules) + s.pokeReach + 6.0f;
 }
 
 bool BodyCheckFits(RinkModel& match, bool side, int index) {
@@ -327,14 +327,13 @@ bool BodyCheckFits(RinkModel& match, bool side, int index) {
     return (c.pos.y - f.attackBlue) * f.s < 0.0f;
 }
 
-bool StickFromBehind(const RinkModel& match, bool side, int index) {
-    if (match.world.puck.possession != PossessionOf(!side) || match.world.puck.carrierIndex < 0 ||
-        match.world.puck.carrierIndex > 4)
+bool StickFromBehind(const MatchWorld& world, bool side, int index) {
+    if (world.puck.possession != PossessionOf(!side) || world.puck.carrierIndex < 0 || world.puck.carrierIndex > 4)
         return false;
-    const OnIceSkater& c = rink::CarrierOf(match.world.puck, match.world.skaters);
+    const OnIceSkater& c = rink::CarrierOf(world.puck, world.skaters);
     const float speed = play::Len(c.component.vel);
     if (speed < 60.0f) return false;
-    const glm::vec2 toMe = rink::AiUnitTo(c.pos, rink::SkatersOf(match, side)[index].pos);
+    const glm::vec2 toMe = rink::AiUnitTo(c.pos, rink::SkatersOf(world, side)[index].pos);
     return glm::dot(c.component.vel / speed, toMe) <= -0.5f;
 }
 
@@ -352,7 +351,7 @@ void TryAiChecks(RinkModel& match, bool side, int index, float pokeReach, bool p
                                         0.85f, 1.0f);
         if (!rink::WouldBeFromBehind(match.world.puck, match.world.skaters, side, index,
                                      rink::SkaterBodyRadius(match.world.clock.rules)) &&
-            rink::PenaltyRoll(match) < chance) {
+            rink::PenaltyRoll(match.world) < chance) {
             tried = true;
             hit = rink::TryBodyCheck(match, side, index);
         }
@@ -363,7 +362,7 @@ void TryAiChecks(RinkModel& match, bool side, int index, float pokeReach, bool p
 void UpdateAiSkater(RinkModel& match, bool side, int index, float dt) {
     if (index < 0 || index > 4) return;
     if (rink::OutOfPlay(match, side, index)) return;
-    OnIceSkater& s = rink::SkatersOf(match, side)[index];
+    OnIceSkater& s = rink::SkatersOf(match.world, side)[index];
     if (s.playerId < 0) return;
     const rink::AiSteer steer = GatherOthers(match, side, index);
     if (s.controlLock > 0.0f) {
@@ -382,10 +381,10 @@ void UpdateAiSkater(RinkModel& match, bool side, int index, float dt) {
                                 match.world.puck.passSide == side && match.world.puck.passTarget == index;
         if (passComing && match.world.puck.possession == Possession::Loose) {
             const float margin = (side ? match.setup.homeStrategy : match.setup.awayStrategy).onsideMargin;
-            rink::StepSkater(
-                match, s,
-                steer.Toward(rink::PassMeetPoint(match.world.puck, match, rink::AttackDirOf(match, side), margin, s)),
-                dt, 1.0f);
+            rink::StepSkater(match, s,
+                             steer.Toward(rink::PassMeetPoint(match.world.puck, match,
+                                                              rink::AttackDirOf(match.world, side), margin, s)),
+                             dt, 1.0f);
             return;
         }
         const bool puckInOwnZone = (match.world.puck.pos.y - f.ownBlue) * f.s < 0.0f;
@@ -412,7 +411,7 @@ void UpdateAiSkater(RinkModel& match, bool side, int index, float dt) {
         // A person's skater near the puck does not hold the computer's own
         // chaser back: the side keeps one as a computer side does.
         if (NearestComputerSkaterTo(match, side, match.world.puck.pos) == index) {
-            const float reach = AiPokeReach(match, s);
+            const float reach = AiPokeReach(match.world, s);
             bool pokeInReach = false;
             glm::vec2 target = match.world.puck.pos;
             if (match.world.puck.possession != Possession::Loose) {

@@ -82,9 +82,9 @@ void TryAiChecks(RinkModel& match, bool side, int index, float pokeReach, bool p
 // A role's pressure: a body check is finished along the boards, or in open ice
 // now and then by a player with a taste for it.
 bool BodyCheckFits(RinkModel& match, bool side, int index);
-float AiPokeReach(const RinkModel& match, const OnIceSkater& s);
+float AiPokeReach(const MatchWorld& world, const OnIceSkater& s);
 
 // He would reach in from behind a carrier skating away: a hook, not a poke.
-bool StickFromBehind(const RinkModel& match, bool side, int index);
+bool StickFromBehind(const MatchWorld& world, bool side, int index);
 
 }  // namespace rink

@@ -45,8 +45,8 @@ void ResolveCurrentFight(RinkModel& match) {
     }
     const int hf = match.world.officiating.fightHome;
     const int af = match.world.officiating.fightAway;
-    PayFightStamina(match, true, hf, match.world.officiating.fightStaminaCost);
-    PayFightStamina(match, false, af, match.world.officiating.fightStaminaCost);
+    PayFightStamina(match.world, true, hf, match.world.officiating.fightStaminaCost);
+    PayFightStamina(match.world, false, af, match.world.officiating.fightStaminaCost);
     match.world.officiating.fightPhase = FightPhase::Resolved;
     (match.world.officiating.fightHomeWins ? match.world.officiating.homeMomentum
                                            : match.world.officiating.awayMomentum) =
@@ -59,8 +59,9 @@ void ResolveCurrentFight(RinkModel& match) {
     const bool loserSide = !match.world.officiating.fightHomeWins;
     const int loser = loserSide ? hf : af;
     const int winner = loserSide ? af : hf;
-    const std::uint32_t seed = rink::FightInjurySeed(match.world.rng, rink::SkatersOf(match, loserSide)[loser].playerId,
-                                                     rink::SkatersOf(match, !loserSide)[winner].playerId);
+    const std::uint32_t seed =
+        rink::FightInjurySeed(match.world.rng, rink::SkatersOf(match.world, loserSide)[loser].playerId,
+                              rink::SkatersOf(match.world, !loserSide)[winner].playerId);
     const rink::InjuryThresholds limits =
         match.world.clock.rules.injuries
             ? rink::ThresholdsForScale(rink::FightInjuryScale(match.world.clock.rules.injuryFrequency))
@@ -140,7 +141,7 @@ int AssessFightMajor(RinkModel& match, bool side, int fighter) {
     if (fighter < 0 || fighter > 4) return -1;
     NoteFightOnStatLine(match, side, fighter);
     if (!match.world.clock.rules.penalties) return -1;
-    const int id = rink::SkatersOf(match, side)[fighter].playerId;
+    const int id = rink::SkatersOf(match.world, side)[fighter].playerId;
     const std::string name = rink::PlayerName(match, side, fighter);
     match.world.stats.teamTallies[side ? 0 : 1][3] += 5;
     if (id >= 0) match.world.stats.player(side, id, name).penaltyMinutes += 5;
@@ -150,10 +151,11 @@ int AssessFightMajor(RinkModel& match, bool side, int fighter) {
     match.setup.specialUnit[0] = -1;
     match.setup.specialUnit[1] = -1;
     int server = fighter;
-    if ((id >= 0 && FightsOf(match.world.officiating.fightsThisGame, id) >= 2) || rink::IsInjured(match, side, id) ||
+    if ((id >= 0 && FightsOf(match.world.officiating.fightsThisGame, id) >= 2) ||
+        rink::IsInjured(match.world, side, id) ||
         rink::SeatSpokenFor(match.world.officiating, match.world.skaters, side, fighter))
         server = PickFightServer(match, side, fighter);
-    PenaltyBox& box = rink::BoxOf(match, side);
+    PenaltyBox& box = rink::BoxOf(match.world, side);
     if (server < 0 || box.entries.size() > 1) return -1;
     box.home = side;
     box.entries.push_back(BoxedPenalty{server, 300.0f, false, true});
@@ -198,7 +200,7 @@ int PickFightServer(const RinkModel& match, bool side, int fighter) {
 
 void BookFightGameMisconduct(RinkModel& match, bool side, int fighter) {
     if (fighter < 0 || fighter > 4) return;
-    const int id = rink::SkatersOf(match, side)[fighter].playerId;
+    const int id = rink::SkatersOf(match.world, side)[fighter].playerId;
     if (id < 0) return;
     (side ? match.world.officiating.homeEjected : match.world.officiating.awayEjected).push_back(id);
     const std::string name = rink::PlayerName(match, side, fighter);
@@ -211,7 +213,7 @@ void BookFightGameMisconduct(RinkModel& match, bool side, int fighter) {
 
 void NoteFightOnStatLine(RinkModel& match, bool side, int skater) {
     if (skater < 0 || skater > 4) return;
-    const int id = rink::SkatersOf(match, side)[skater].playerId;
+    const int id = rink::SkatersOf(match.world, side)[skater].playerId;
     if (id >= 0) {
         ++match.world.officiating.fightsThisGame[id];
         ++match.world.stats.player(side, id, rink::PlayerName(match, side, skater)).fights;
@@ -219,14 +221,14 @@ void NoteFightOnStatLine(RinkModel& match, bool side, int skater) {
     ++(side ? match.playtestTally.home : match.playtestTally.away).fights;
 }
 
-void PayFightStamina(RinkModel& match, bool side, int skater, float amount) {
+void PayFightStamina(MatchWorld& world, bool side, int skater, float amount) {
     if (skater < 0 || skater > 4) return;
-    OnIceSkater& s = rink::SkatersOf(match, side)[skater];
+    OnIceSkater& s = rink::SkatersOf(world, side)[skater];
     if (s.playerId < 0) return;
-    const auto it = match.world.skaters.energyMemory.find(s.playerId);
-    const float from = it != match.world.skaters.energyMemory.end() ? it->second : s.energy;
+    const auto it = world.skaters.energyMemory.find(s.playerId);
+    const float from = it != world.skaters.energyMemory.end() ? it->second : s.energy;
     const float now = std::max(0.1f, from - amount);
-    match.world.skaters.energyMemory[s.playerId] = now;
+    world.skaters.energyMemory[s.playerId] = now;
     s.energy = now;
 }
 
@@ -238,8 +240,8 @@ void ApplyFightResultEvent(RinkModel& m, const std::int32_t* v) {
     const bool homeWon = v[2] == 1;
     rink::NoteFightOnStatLine(m, true, v[0]);
     rink::NoteFightOnStatLine(m, false, v[1]);
-    rink::PayFightStamina(m, true, v[0], 0.15f);
-    rink::PayFightStamina(m, false, v[1], 0.15f);
+    rink::PayFightStamina(m.world, true, v[0], 0.15f);
+    rink::PayFightStamina(m.world, false, v[1], 0.15f);
     (homeWon ? m.world.officiating.homeMomentum : m.world.officiating.awayMomentum) = 1.05f;
     (homeWon ? m.world.officiating.awayMomentum : m.world.officiating.homeMomentum) = 0.9f;
     if (v[3] == 1) rink::BookFightGameMisconduct(m, true, v[0]);

@@ -11,6 +11,6 @@ void ResolveCurrentFight(RinkModel& match);
 int PickFightServer(const RinkModel& match, bool side, int fighter);
 void BookFightGameMisconduct(RinkModel& match, bool side, int fighter);
 void NoteFightOnStatLine(RinkModel& match, bool side, int skater);
-void PayFightStamina(RinkModel& match, bool side, int skater, float amount);
+void PayFightStamina(MatchWorld& world, bool side, int skater, float amount);
 
 }  // namespace rink

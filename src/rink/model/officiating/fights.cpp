@@ -67,7 +67,7 @@ namespace {
 Archetype SlotArchetype(const RinkModel& match, bool side, int skater) {
     if (skater < 0 || skater > 4) return Archetype::TwoWayForward;
     const Player* p = FindRosterPlayerById(
-        match, side, (side ? match.world.skaters.home : match.world.skaters.away)[skater].playerId);
+        match.setup, side, (side ? match.world.skaters.home : match.world.skaters.away)[skater].playerId);
     return p != nullptr ? p->archetype : Archetype::TwoWayForward;
 }
 
@@ -104,9 +104,9 @@ void TickFightEcosystem(RinkModel& match, float dt) {
     }
 }
 
-void BookDeclinedTension(RinkModel& match) {
-    match.world.officiating.tension =
-        std::min(100.0f, match.world.officiating.tension + LevelPoints(match.world.clock.rules.penaltyLevel));
+void BookDeclinedTension(MatchWorld& world) {
+    world.officiating.tension =
+        std::min(100.0f, world.officiating.tension + LevelPoints(world.clock.rules.penaltyLevel));
 }
 
 }  // namespace rink
@@ -115,7 +115,7 @@ namespace rink {
 namespace {
 
 OnIceSkater* EnforcerOrProxy(RinkModel& match, bool side) {
-    OnIceSkater* skaters = rink::SkatersOf(match, side);
+    OnIceSkater* skaters = rink::SkatersOf(match.world, side);
     OnIceSkater* best = nullptr;
     for (int i = 0; i < 5; ++i) {
         const int id = skaters[i].playerId;
@@ -169,8 +169,8 @@ bool PickCombatants(RinkModel& match, bool side, int& mine, int& theirs) {
     const int ownCount = BuildFightPool(match, side, own);
     const int otherCount = BuildFightPool(match, !side, other);
     if (ownCount == 0 || otherCount == 0) return false;
-    mine = ChooseFromPool(own, ownCount, rink::PenaltyRoll(match));
-    theirs = ChooseFromPool(other, otherCount, rink::PenaltyRoll(match));
+    mine = ChooseFromPool(own, ownCount, rink::PenaltyRoll(match.world));
+    theirs = ChooseFromPool(other, otherCount, rink::PenaltyRoll(match.world));
     return true;
 }
 
@@ -197,17 +197,17 @@ void StageFight(RinkModel& match, bool side) {
     int mine = -1;
     int theirs = -1;
     if (!PickCombatants(match, side, mine, theirs)) {
-        BookDeclinedTension(match);
+        BookDeclinedTension(match.world);
         return;
     }
     const float chance = AcceptanceChance(SlotArchetype(match, !side, theirs) == Archetype::Enforcer,
                                           SlotArchetype(match, side, mine) == Archetype::Enforcer,
-                                          rink::SkatersOf(match, !side)[theirs].ratings);
-    if (rink::PenaltyRoll(match) < chance) {
+                                          rink::SkatersOf(match.world, !side)[theirs].ratings);
+    if (rink::PenaltyRoll(match.world) < chance) {
         if (side) TryStartFight(match, mine, theirs);
         else TryStartFight(match, theirs, mine);
     } else {
-        BookDeclinedTension(match);
+        BookDeclinedTension(match.world);
     }
 }
 
@@ -222,14 +222,14 @@ void MaybeRetaliationFight(RinkModel& match, bool side, float stun) {
     OnIceSkater* p = EnforcerOrProxy(match, side);
     if (p == nullptr) return;
     const bool enforcer =
-        SlotArchetype(match, side, static_cast<int>(p - rink::SkatersOf(match, side))) == Archetype::Enforcer;
+        SlotArchetype(match, side, static_cast<int>(p - rink::SkatersOf(match.world, side))) == Archetype::Enforcer;
     float will = match.world.officiating.tension / 400.0f + (enforcer ? 0.43f : 0.08f) +
                  static_cast<float>(p->ratings.Aggression) / 500.0f;
     const float restraint = Restraint(p->ratings);
     if (restraint >= 0.0f) will -= restraint > 100.0f ? 1.0f / 6.0f : restraint / 600.0f;
     will = std::clamp(will, 0.0f, 0.95f);
     const float chance = base * will;
-    const float roll = rink::PenaltyRoll(match);
+    const float roll = rink::PenaltyRoll(match.world);
     if (match.setup.debug)
         match.logger.Log(std::string("RETAL enf=") + (enforcer ? "1" : "0") + " chance=" + Four(chance) +
                          " roll=" + Four(roll));
@@ -250,10 +250,10 @@ bool MaybePostWhistleFight(RinkModel& match, float x, AttackDir dir) {
     const int enforcers = (hpEnforcer ? 1 : 0) + (apEnforcer ? 1 : 0);
     const bool both = hpEnforcer && apEnforcer;
     const bool allowed = FightingAllowed(match);
-    const float r1 = rink::PenaltyRoll(match);
+    const float r1 = rink::PenaltyRoll(match.world);
     bool gate = allowed && match.world.officiating.tension >= 50.0f && r1 < (enforcers > 0 ? 0.30f : 0.15f);
     if (!gate) {
-        const float r2 = rink::PenaltyRoll(match);
+        const float r2 = rink::PenaltyRoll(match.world);
         gate = allowed && both && match.world.officiating.tension >= 60.0f && r2 < 0.05f;
     }
     const bool hot = match.world.officiating.tension >= 50.0f;
@@ -265,20 +265,20 @@ bool MaybePostWhistleFight(RinkModel& match, float x, AttackDir dir) {
     int away = -1;
     if (gate) {
         if (!PickCombatants(match, true, home, away)) {
-            BookDeclinedTension(match);
+            BookDeclinedTension(match.world);
             return false;
         }
         const float chance = AcceptanceChance(SlotArchetype(match, false, away) == Archetype::Enforcer,
                                               SlotArchetype(match, true, home) == Archetype::Enforcer,
                                               match.world.skaters.away[away].ratings);
-        if (rink::PenaltyRoll(match) < chance) {
+        if (rink::PenaltyRoll(match.world) < chance) {
             TryStartFight(match, home, away);
             return false;
         }
         return BookMatchingRoughing(match, home, away, x, dir);
     }
     if (hot && PickCombatants(match, true, home, away)) {
-        const float r4 = rink::PenaltyRoll(match);
+        const float r4 = rink::PenaltyRoll(match.world);
         if (match.world.officiating.tension >= 50.0f && r4 < 0.4f)
             return BookMatchingRoughing(match, home, away, x, dir);
     }
@@ -334,9 +334,9 @@ void TryStartFight(RinkModel& match, int homeSkater, int awaySkater) {
         return 10.0f * s.energy + 0.5f * static_cast<float>(s.ratings.Strength) +
                0.25f * static_cast<float>(s.ratings.Aggression) + 0.15f * static_cast<float>(s.ratings.Checking);
     };
-    const float r1 = rink::PenaltyRoll(match);
-    const float r2 = rink::PenaltyRoll(match);
-    const float r3 = rink::PenaltyRoll(match);
+    const float r1 = rink::PenaltyRoll(match.world);
+    const float r2 = rink::PenaltyRoll(match.world);
+    const float r3 = rink::PenaltyRoll(match.world);
     const float homeTotal = strength(match.world.skaters.home[homeSkater]) + 15.0f * (2.0f * r3 - 1.0f);
     const float awayTotal = strength(match.world.skaters.away[awaySkater]) + 15.0f * (2.0f * r2 - 1.0f);
     match.world.officiating.fightHomeWins = homeTotal >= awayTotal;
@@ -362,7 +362,7 @@ void PresentFightLock(RinkModel& match, float dt) {
             if (i == (side ? match.world.officiating.fightHome : match.world.officiating.fightAway) ||
                 rink::IsBoxed(match, side, i))
                 continue;
-            rink::StepSkater(match, rink::SkatersOf(match, side)[i], glm::vec2(0.0f), dt, 1.0f);
+            rink::StepSkater(match, rink::SkatersOf(match.world, side)[i], glm::vec2(0.0f), dt, 1.0f);
         }
     }
     OnIceSkater& h = match.world.skaters.home[match.world.officiating.fightHome];

@@ -11,7 +11,7 @@ void PresentFightLock(RinkModel& match, float dt);
 void TickFightEcosystem(RinkModel& match, float dt);
 bool MaybePostWhistleFight(RinkModel& match, float x, AttackDir dir);
 bool FightingAllowed(const RinkModel& match);
-void BookDeclinedTension(RinkModel& match);
+void BookDeclinedTension(MatchWorld& world);
 void StageFight(RinkModel& match, bool side);
 void MaybeRetaliationFight(RinkModel& match, bool side, float stun);
 bool BookMatchingRoughing(RinkModel& match, int homeSkater, int awaySkater, float x, AttackDir dir);

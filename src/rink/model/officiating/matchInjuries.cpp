@@ -23,10 +23,10 @@ void TallyInjury(rink::SideTally& tally, int tier) {
 
 namespace rink {
 
-GameInjury RollInjury(const RinkModel& match, std::uint32_t seed, float exposure) {
+GameInjury RollInjury(const MatchWorld& world, std::uint32_t seed, float exposure) {
     return rink::RollGameInjury(
-        seed, rink::ThresholdsForScale(rink::InjuryScale(match.world.clock.rules.injuryFrequency, exposure)),
-        match.world.clock.rules.injuries);
+        seed, rink::ThresholdsForScale(rink::InjuryScale(world.clock.rules.injuryFrequency, exposure)),
+        world.clock.rules.injuries);
 }
 
 bool NoteInjury(RinkModel& match, bool side, int index, const GameInjury& injury) {
@@ -35,8 +35,8 @@ bool NoteInjury(RinkModel& match, bool side, int index, const GameInjury& injury
         match.logger.Err("RinkState: injury of unknown tier " + std::to_string(injury.tier) + " ignored");
         return false;
     }
-    OnIceSkater& s = rink::SkatersOf(match, side)[index];
-    if (s.playerId < 0 || rink::IsInjured(match, side, s.playerId)) return false;
+    OnIceSkater& s = rink::SkatersOf(match.world, side)[index];
+    if (s.playerId < 0 || rink::IsInjured(match.world, side, s.playerId)) return false;
     TallyInjury(side ? match.playtestTally.home : match.playtestTally.away, injury.tier);
     (side ? match.world.officiating.homeInjured : match.world.officiating.awayInjured)
         .push_back(
@@ -78,7 +78,7 @@ bool NoteGoalieInjury(RinkModel& match, bool side, const GameInjury& injury) {
     }
     bool& hurt = match.goalies.goalieHurt[side ? 0 : 1];
     const Goalie& g = rink::Starter(match, side);
-    if (hurt || g.id < 0 || rink::IsInjured(match, side, g.id)) return false;
+    if (hurt || g.id < 0 || rink::IsInjured(match.world, side, g.id)) return false;
     hurt = true;
     TallyInjury(side ? match.playtestTally.home : match.playtestTally.away, injury.tier);
     (side ? match.world.officiating.homeInjured : match.world.officiating.awayInjured)
@@ -92,12 +92,11 @@ bool NoteGoalieInjury(RinkModel& match, bool side, const GameInjury& injury) {
     return true;
 }
 
-void ClearPeriodInjuries(RinkModel& match) {
-    for (auto* list : {&match.world.officiating.homeInjured, &match.world.officiating.awayInjured}) {
+void ClearPeriodInjuries(MatchWorld& world) {
+    for (auto* list : {&world.officiating.homeInjured, &world.officiating.awayInjured}) {
         list->erase(std::remove_if(list->begin(), list->end(),
                                    [&](const RinkModel::HurtSkater& h) {
-                                       return h.tier == 1 && h.untilPeriod >= 0 &&
-                                              h.untilPeriod <= match.world.clock.period;
+                                       return h.tier == 1 && h.untilPeriod >= 0 && h.untilPeriod <= world.clock.period;
                                    }),
                     list->end());
     }

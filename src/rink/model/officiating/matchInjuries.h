@@ -7,10 +7,10 @@
 
 namespace rink {
 
-void ClearPeriodInjuries(RinkModel& match);
+void ClearPeriodInjuries(MatchWorld& world);
 
 // The match injury roll for a seed and exposure under this match's rules.
-GameInjury RollInjury(const RinkModel& match, std::uint32_t seed, float exposure);
+GameInjury RollInjury(const MatchWorld& world, std::uint32_t seed, float exposure);
 bool NoteInjury(RinkModel& match, bool side, int index, const GameInjury& injury);
 bool AssessInjury(RinkModel& match, bool side, int index, const GameInjury& injury);
 bool NoteGoalieInjury(RinkModel& match, bool side, const GameInjury& injury);

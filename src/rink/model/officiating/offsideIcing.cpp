@@ -71,7 +71,7 @@ void UpdateOffside(RinkModel& match) {
         const int zone = match.world.officiating.delayedOffside;
         const bool side = match.world.officiating.delayedOffsideFlag;
         const AttackDir want = zone == 0 ? AttackDir::Top : AttackDir::Bottom;
-        if (rink::AttackDirOf(match, side) != want || !anyInZone(side, zone, false) ||
+        if (rink::AttackDirOf(match.world, side) != want || !anyInZone(side, zone, false) ||
             !inZone(zone, match.world.puck.pos.y)) {
             match.world.officiating.delayedOffside = -1;
         } else if (match.world.puck.possession == PossessionOf(side)) {
@@ -129,13 +129,13 @@ bool TestIcing(RinkModel& match) {
 }
 
 bool TestTwoLinePass(RinkModel& match, bool side, glm::vec2 receiverPos) {
-    if (!rink::TwoLinePassCalled(match.world.puck, match.world.clock.rules, match, rink::AttackDirOf(match, side),
+    if (!rink::TwoLinePassCalled(match.world.puck, match.world.clock.rules, match, rink::AttackDirOf(match.world, side),
                                  receiverPos))
         return false;
     const float releaseY = match.world.puck.passOrigin.y;
     match.Sound().PlaySfx(rink::kSfxWhistle, 1);
     rink::maybePlayArenaSting(match);
-    Faceoff(match, Stoppage::Offside, match.world.puck.passOrigin.x, releaseY, rink::AttackDirOf(match, side));
+    Faceoff(match, Stoppage::Offside, match.world.puck.passOrigin.x, releaseY, rink::AttackDirOf(match.world, side));
     return true;
 }
 

@@ -29,9 +29,9 @@ std::int32_t TruncSeconds(float seconds) {
 namespace rink {
 
 void AssessPenalty(RinkModel& match, bool side, int skater, Infraction infraction) {
-    if (!match.world.clock.rules.penalties || rink::BoxOf(match, side).entries.size() > 1) return;
+    if (!match.world.clock.rules.penalties || rink::BoxOf(match.world, side).entries.size() > 1) return;
     ++(side ? match.world.officiating.homeFouls : match.world.officiating.awayFouls);
-    if (rink::PenaltyRoll(match) >= CallChance(match.world.clock.rules.penaltyLevel)) return;
+    if (rink::PenaltyRoll(match.world) >= CallChance(match.world.clock.rules.penaltyLevel)) return;
     ++(side ? match.world.officiating.homeCalls : match.world.officiating.awayCalls);
     if (match.world.puck.possession == PossessionOf(side)) {
         BookMinorPenalty(match, side, skater, infraction, 120.0f, false, true, -1);
@@ -60,7 +60,7 @@ void BookMinorPenalty(RinkModel& match, bool side, int skater, Infraction infrac
                       bool clearFlashes, int offender) {
     if (skater < 0 || skater > 4) return;
     if (offender < 0 || offender > 4) offender = skater;
-    PenaltyBox& box = rink::BoxOf(match, side);
+    PenaltyBox& box = rink::BoxOf(match.world, side);
     // A delayed call is judged against the box as it was when the infraction
     // happened; by the time it is booked the box may have filled.
     if (box.entries.size() >= 2) {
@@ -70,7 +70,7 @@ void BookMinorPenalty(RinkModel& match, bool side, int skater, Infraction infrac
     box.home = side;
     box.entries.push_back(BoxedPenalty{skater, seconds, false, fullStrength});
 
-    OnIceSkater* skaters = rink::SkatersOf(match, side);
+    OnIceSkater* skaters = rink::SkatersOf(match.world, side);
     const std::string name = rink::PlayerName(match, side, offender);
     match.world.stats.teamTallies[side ? 0 : 1][3] += 2;
     if (skaters[offender].playerId >= 0)
@@ -102,12 +102,12 @@ void BookMinorPenalty(RinkModel& match, bool side, int skater, Infraction infrac
 }
 
 void AssessScrumMinor(RinkModel& match, bool side, int skater) {
-    if (!match.world.clock.rules.penalties || rink::BoxOf(match, side).entries.size() > 1) return;
+    if (!match.world.clock.rules.penalties || rink::BoxOf(match.world, side).entries.size() > 1) return;
     if (skater < 0 || skater > 4) return;
-    PenaltyBox& box = rink::BoxOf(match, side);
+    PenaltyBox& box = rink::BoxOf(match.world, side);
     box.home = side;
     box.entries.push_back(BoxedPenalty{skater, 120.0f, false, false});
-    OnIceSkater* skaters = rink::SkatersOf(match, side);
+    OnIceSkater* skaters = rink::SkatersOf(match.world, side);
     const std::string name = rink::PlayerName(match, side, skater);
     match.world.stats.teamTallies[side ? 0 : 1][3] += 2;
     if (skaters[skater].playerId >= 0)

@@ -25,7 +25,7 @@ void TickPenalties(RinkModel& match, float gameSeconds) {
     }
     if (warnedNow) match.Sound().PlaySfx(rink::kSfxTick, rink::kImportanceCall);
     for (bool side : {true, false}) {
-        auto& entries = rink::BoxOf(match, side).entries;
+        auto& entries = rink::BoxOf(match.world, side).entries;
         std::vector<int> freed;
         for (BoxedPenalty& e : entries) e.remaining -= gameSeconds;
         for (auto it = entries.begin(); it != entries.end();) {
@@ -49,9 +49,9 @@ void ReleaseFromBox(RinkModel& match, bool side, int skater) {
     if (skater < 0 || skater > 4) return;
     std::int32_t& occupant =
         (side ? match.world.officiating.homeBoxOccupant : match.world.officiating.awayBoxOccupant)[skater];
-    OnIceSkater& s = rink::SkatersOf(match, side)[skater];
+    OnIceSkater& s = rink::SkatersOf(match.world, side)[skater];
     if (occupant != 0) {
-        if (const Player* back = FindRosterPlayerById(match, side, occupant)) {
+        if (const Player* back = FindRosterPlayerById(match.setup, side, occupant)) {
             rink::StampSkater(match, side, skater, *back);
             s.pos.x = match.boxLineX + 8.0f;
             s.pos.y = match.centerY + (side ? -24.0f : 24.0f);
@@ -75,10 +75,10 @@ void ReleaseFromBox(RinkModel& match, bool side, int skater) {
 }
 
 void SeatBoxedSkaters(RinkModel& match, bool side) {
-    const auto& entries = rink::BoxOf(match, side).entries;
+    const auto& entries = rink::BoxOf(match.world, side).entries;
     const std::int32_t* occupants =
         side ? match.world.officiating.homeBoxOccupant : match.world.officiating.awayBoxOccupant;
-    OnIceSkater* skaters = rink::SkatersOf(match, side);
+    OnIceSkater* skaters = rink::SkatersOf(match.world, side);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const int slot = entries[i].skater;
         if (slot < 0 || slot > 4) continue;
@@ -104,9 +104,9 @@ bool SeatedInBox(const RinkModel& match, bool side, int skater) {
     return true;
 }
 
-const Player* FindRosterPlayerById(const RinkModel& match, bool side, int playerId) {
+const Player* FindRosterPlayerById(const MatchSetup& setup, bool side, int playerId) {
     if (playerId < 0) return nullptr;
-    const Roster& roster = rink::RosterOf(match, side);
+    const Roster& roster = rink::RosterOf(setup, side);
     for (int i = 0; i < kRosterSkaters; ++i) {  // the twelve forward places, then the six defence places
         const Player& p = SkaterAtPlace(roster, i);
         if (p.id == playerId) return &p;
@@ -132,7 +132,7 @@ void ApplyPenaltyEvent(RinkModel& m, const std::int32_t* v) {
 void ApplyReleaseEvent(RinkModel& m, const std::int32_t* v) {
     const bool home = v[0] == 1;
     const int skater = v[1];
-    auto& entries = rink::BoxOf(m, home).entries;
+    auto& entries = rink::BoxOf(m.world, home).entries;
     const auto it = std::find_if(entries.begin(), entries.end(), [&](const BoxedPenalty& e) { return e.skater == skater; });
     if (it != entries.end()) entries.erase(it);
     rink::ReleaseFromBox(m, home, skater);

@@ -11,6 +11,6 @@ void TickPenalties(RinkModel& match, float gameSeconds);
 void SeatBoxedSkaters(RinkModel& match, bool side);
 void ReleaseFromBox(RinkModel& match, bool side, int skater);
 bool SeatedInBox(const RinkModel& match, bool side, int skater);
-const Player* FindRosterPlayerById(const RinkModel& match, bool side, int playerId);
+const Player* FindRosterPlayerById(const MatchSetup& setup, bool side, int playerId);
 
 }  // namespace rink

@@ -58,7 +58,7 @@ void TickBoxWalk(RinkModel& match, float dt) {
         const std::array<glm::vec2, 5> spots =
             FaceoffFormation(side ? match.world.clock.homeAttackDir : match.world.clock.awayAttackDir, dot,
                              match.boxLineX, match.benchLineX, match.iceTopY, match.iceBottomY, kBoxWalkShape);
-        OnIceSkater* team = rink::SkatersOf(match, side);
+        OnIceSkater* team = rink::SkatersOf(match.world, side);
         for (int i = 0; i < 5; ++i) {
             if ((side == walkerSide && i == match.world.officiating.boxWalkerIndex) || rink::IsBoxed(match, side, i))
                 continue;
@@ -68,7 +68,7 @@ void TickBoxWalk(RinkModel& match, float dt) {
         }
     }
 
-    OnIceSkater& walker = rink::SkatersOf(match, walkerSide)[match.world.officiating.boxWalkerIndex];
+    OnIceSkater& walker = rink::SkatersOf(match.world, walkerSide)[match.world.officiating.boxWalkerIndex];
     const glm::vec2 toSeat = seat - walker.pos;
     if (toSeat.x * toSeat.x + toSeat.y * toSeat.y <= 100.0f) {
         walker.pos = seat;
@@ -82,8 +82,8 @@ void TickBoxWalk(RinkModel& match, float dt) {
             match.world.officiating.boxWalkPhase = BoxWalkPhase::None;
             Faceoff(match, Stoppage::Penalty, match.world.officiating.penaltySpotX, match.centerY,
                     match.world.officiating.penaltyAttackDir);
-            const int home = rink::ServedMinorCount(match, true);
-            const int away = rink::ServedMinorCount(match, false);
+            const int home = rink::ServedMinorCount(match.world, true);
+            const int away = rink::ServedMinorCount(match.world, false);
             if (home > away) {
                 match.Sound().Announce(rink::kSayPowerplayAway);
                 match.Sound().Announce(rink::kSayPenaltykillHome);

@@ -24,7 +24,7 @@ namespace rink {
 namespace {
 
 // Faceoff and game-over helpers.
-void RotateUnitsAtWhistle(RinkModel& match);
+void RotateUnitsAtWhistle(MatchWorld& world);
 
 }  // namespace
 }  // namespace rink
@@ -99,7 +99,7 @@ void Faceoff(RinkModel& match, Stoppage stoppage, float x, float y, AttackDir di
             pending = -1;
         }
     }
-    RotateUnitsAtWhistle(match);
+    RotateUnitsAtWhistle(match.world);
     ResetForFaceoff(match, dot);
     rink::PlaceLineups(match, dot);
     PlayPendingSting(match);
@@ -114,19 +114,19 @@ void Faceoff(RinkModel& match, Stoppage stoppage, float x, float y, AttackDir di
 namespace rink {
 namespace {
 
-void RotateUnitsAtWhistle(RinkModel& match) {
+void RotateUnitsAtWhistle(MatchWorld& world) {
     struct Unit {
         bool side;
         bool forwards;
         UnitShift* shift;
     };
-    const Unit units[4] = {{true, true, &match.world.skaters.homeForwardShift},
-                           {false, true, &match.world.skaters.awayForwardShift},
-                           {true, false, &match.world.skaters.homeDefenceShift},
-                           {false, false, &match.world.skaters.awayDefenceShift}};
+    const Unit units[4] = {{true, true, &world.skaters.homeForwardShift},
+                           {false, true, &world.skaters.awayForwardShift},
+                           {true, false, &world.skaters.homeDefenceShift},
+                           {false, false, &world.skaters.awayDefenceShift}};
     for (const Unit& unit : units) {
         UnitShift& u = *unit.shift;
-        const float e = rink::AverageLineEndurance(rink::SkatersOf(match, unit.side), unit.forwards);
+        const float e = rink::AverageLineEndurance(rink::SkatersOf(world, unit.side), unit.forwards);
         if (u.requested >= 0) {
             u.current = u.count > 0 ? u.requested % u.count : 0;
             u.shiftTime = 0.0f;
@@ -136,7 +136,7 @@ void RotateUnitsAtWhistle(RinkModel& match) {
         if (!u.autoChange) continue;
         // Late in regulation the top unit plays longer and the last one less.
         float m = 1.0f;
-        if (match.world.clock.period == 3) {
+        if (world.clock.period == 3) {
             if (unit.forwards) {
                 if (u.current == 0) m = 1.2f;
                 if (u.current == 3) m = 0.7f;
@@ -185,7 +185,7 @@ void ResetForFaceoff(RinkModel& match, const FaceoffDot& dot) {
             s.hookRequest = false;
         }
     }
-    if (rink::ServedMinorCount(match, true) == rink::ServedMinorCount(match, false)) {
+    if (rink::ServedMinorCount(match.world, true) == rink::ServedMinorCount(match.world, false)) {
         match.setup.specialUnit[0] = -1;
         match.setup.specialUnit[1] = -1;
     }
@@ -196,7 +196,7 @@ void ResolveFaceoffDraw(RinkModel& match) {
     OnIceSkater& awayCentre = match.world.skaters.away[1];
     const float h = DrawStrength(homeCentre.ratings);
     const float a = DrawStrength(awayCentre.ratings);
-    const std::uint32_t x = rink::NextRandom(match);
+    const std::uint32_t x = rink::NextRandom(match.world);
     float p = 1.0f / (1.0f + std::exp(-(h - a) / 12.0f)) + 0.03f;
     p = std::clamp(p, 0.15f, 0.85f);
     const float roll = static_cast<float>((x >> 8) % 10000u) / 10000.0f;
@@ -217,7 +217,7 @@ void ResolveFaceoffDraw(RinkModel& match) {
         // Back toward the winner's own net, and a little across.
         const AttackDir winnerDir = homeWins ? match.world.clock.homeAttackDir : match.world.clock.awayAttackDir;
         match.world.puck.vel.y = winnerDir == AttackDir::Top ? 140.0f : -140.0f;
-        const std::uint32_t across = rink::NextRandom(match);
+        const std::uint32_t across = rink::NextRandom(match.world);
         match.world.puck.vel.x = static_cast<float>(static_cast<int>((across >> 8) % 100u) - 50);
     }
     match.world.puck.pickupLockout = 0.15f;

@@ -22,7 +22,7 @@ void rink::ApplyLineSelectKeys(MatchScreenModel& screen, RinkModel& m, const Men
         screen.overlay = kNoOverlay;
         return;
     }
-    const bool side = rink::HumanBenchIsHome(m);
+    const bool side = rink::HumanBenchIsHome(m.control);
     UnitShift& fwd = side ? m.world.skaters.homeForwardShift : m.world.skaters.awayForwardShift;
     const int n = LineCount(fwd);
     if (n == 0) return;
@@ -46,10 +46,10 @@ namespace rink {
 
 LineSelectView BuildLineSelectView(const MatchScreenModel& screen, const RinkModel& m) {
     LineSelectView view;
-    const bool side = rink::HumanBenchIsHome(m);
-    view.title = "LINE SELECT (" + rink::SideLabel(m, side) + ")";
+    const bool side = rink::HumanBenchIsHome(m.control);
+    view.title = "LINE SELECT (" + rink::SideLabel(m.setup, side) + ")";
     const UnitShift& fwd = side ? m.world.skaters.homeForwardShift : m.world.skaters.awayForwardShift;
-    const Roster& roster = rink::RosterOf(m, side);
+    const Roster& roster = rink::RosterOf(m.setup, side);
     const int n = LineCount(fwd);
     const int cursor = screen.lineSelectCursor >= 0 && screen.lineSelectCursor < n ? screen.lineSelectCursor : 0;
     for (int i = 0; i < n; ++i) {

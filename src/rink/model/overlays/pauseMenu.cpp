@@ -177,24 +177,24 @@ std::vector<PauseItem> rink::PauseItems(const RinkModel& m) {
 
 namespace rink {
 
-std::string SideLabel(const RinkModel& match, bool side) {
-    return hud::LabelOr(side ? match.setup.config.homeName : match.setup.config.awayName, side ? "HOME" : "AWAY");
+std::string SideLabel(const MatchSetup& setup, bool side) {
+    return hud::LabelOr(side ? setup.config.homeName : setup.config.awayName, side ? "HOME" : "AWAY");
 }
 
-bool LinesChangeAutomatically(const RinkModel& match, bool side) {
-    return (side ? match.world.skaters.homeForwardShift : match.world.skaters.awayForwardShift).autoChange;
+bool LinesChangeAutomatically(const MatchWorld& world, bool side) {
+    return (side ? world.skaters.homeForwardShift : world.skaters.awayForwardShift).autoChange;
 }
 
-bool GoalieChangeSide(const RinkModel& match, bool& side) {
-    if (match.control.homeCpu && match.control.awayCpu) return false;
-    side = !match.control.homeCpu;
+bool GoalieChangeSide(const HumanControl& control, bool& side) {
+    if (control.homeCpu && control.awayCpu) return false;
+    side = !control.homeCpu;
     return true;
 }
 
 }  // namespace rink
 
 std::string rink::PauseItemLabel(const RinkModel& m, PauseItem item) {
-    const bool human = rink::HumanBenchIsHome(m);
+    const bool human = rink::HumanBenchIsHome(m.control);
     switch (item) {
         case PauseItem::Resume: return "RESUME";
         case PauseItem::InstantReplay: return "INSTANT REPLAY";
@@ -212,15 +212,16 @@ std::string rink::PauseItemLabel(const RinkModel& m, PauseItem item) {
         case PauseItem::PlayerSettings: return "PLAYER SETTINGS";
         case PauseItem::Settings: return "SETTINGS";
         case PauseItem::LineChanges:
-            return "LINE CHANGES (" + rink::SideLabel(m, human) +
-                   "): " + (rink::LinesChangeAutomatically(m, human) ? "AUTO" : "MANUAL");
-        case PauseItem::LineCombinations: return "LINE COMBINATIONS (" + rink::SideLabel(m, human) + ")";
+            return "LINE CHANGES (" + rink::SideLabel(m.setup, human) +
+                   "): " + (rink::LinesChangeAutomatically(m.world, human) ? "AUTO" : "MANUAL");
+        case PauseItem::LineCombinations: return "LINE COMBINATIONS (" + rink::SideLabel(m.setup, human) + ")";
         case PauseItem::ChangeGoalie: {
             bool side = true;
-            if (!rink::GoalieChangeSide(m, side)) return "CHANGE GOALIE: N/A";
+            if (!rink::GoalieChangeSide(m.control, side)) return "CHANGE GOALIE: N/A";
             const std::int32_t pending = m.goalies.pendingGoalieSlot[side ? 0 : 1];
             if (pending == 0 || pending == 1)
-                return "CHANGE GOALIE: " + rink::RosterOf(m, side).goalies[static_cast<std::size_t>(pending)].name +
+                return "CHANGE GOALIE: " +
+                       rink::RosterOf(m.setup, side).goalies[static_cast<std::size_t>(pending)].name +
                        " (NEXT WHISTLE)";
             return "CHANGE GOALIE: " + rink::GoalieName(m, side);
         }
@@ -229,8 +230,8 @@ std::string rink::PauseItemLabel(const RinkModel& m, PauseItem item) {
             // A custom play is shown by its display name, not its file id.
             const std::string& custom = human ? m.setup.homeStrategyName : m.setup.awayStrategyName;
             const std::string& shown = (human ? m.setup.homeStrategy : m.setup.awayStrategy).name;
-            return "STRATEGY (" + rink::SideLabel(m, human) + "): " +
-                   (custom.empty() ? ui::StrategyRowText(rink::StrategyNameForSide(m, human))
+            return "STRATEGY (" + rink::SideLabel(m.setup, human) + "): " +
+                   (custom.empty() ? ui::StrategyRowText(rink::StrategyNameForSide(m.setup, human))
                                    : ui::CustomPlayRowText(shown.empty() ? custom : shown));
         }
         case PauseItem::ResumeAnyway: return "RESUME ANYWAY (PAUSED TOO LONG)";
@@ -251,18 +252,19 @@ std::vector<std::string> rink::PausePlayerRows(const RinkModel& m) {
                 m.lan.netRole == RinkModel::NetRole::Host ? m.lan.seatConnected[s.seat] : m.lan.slotActive[s.seat];
         }
         if (present)
-            rows.push_back(rink::PausePlayerRowText(static_cast<int>(rows.size()) + 1, s, rink::SideLabel(m, s.home)));
+            rows.push_back(
+                rink::PausePlayerRowText(static_cast<int>(rows.size()) + 1, s, rink::SideLabel(m.setup, s.home)));
     }
     return rows;
 }
 
 namespace rink {
 
-void ClearPause(RinkModel& match) {
-    match.pause.paused = false;
-    match.pause.pauseMenuOpen = false;
-    match.pause.pauseRequester = -1;
-    match.pause.pausedSeconds = 0.0f;
+void ClearPause(MatchPause& pause) {
+    pause.paused = false;
+    pause.pauseMenuOpen = false;
+    pause.pauseRequester = -1;
+    pause.pausedSeconds = 0.0f;
 }
 
 void NetEmitPause(RinkModel& match, bool on, int owner) {
@@ -276,24 +278,24 @@ void RequestPauseResume(RinkModel& match) {
         rink::NetSendPauseRequest(match, false);
         return;
     }
-    ClearPause(match);
+    ClearPause(match.pause);
     if (match.lan.netRole == RinkModel::NetRole::Host) NetEmitPause(match, false, -1);
 }
 
-void CycleStrategy(RinkModel& match, bool side) {
+void CycleStrategy(MatchSetup& setup, bool side) {
     std::vector<playlib::PlayEntry> plays;
     playlib::LoadCustomPlays(plays);
     const std::vector<std::string> path = ui::StrategyPathFor(plays);
-    const std::string current = rink::StrategyNameForSide(match, side);
+    const std::string current = rink::StrategyNameForSide(setup, side);
     std::size_t next = 0;
     for (std::size_t i = 0; i < path.size(); ++i)
         if (path[i] == current) next = (i + 1) % path.size();
-    rink::SetStrategyName(match, side, path[next]);
+    rink::SetStrategyName(setup, side, path[next]);
 }
 
 void ChangeHumanGoalie(RinkModel& match) {
     bool side = true;
-    if (!GoalieChangeSide(match, side)) return;
+    if (!GoalieChangeSide(match.control, side)) return;
     const int next = 1 - (side ? match.goalies.homeStarterIndex : match.goalies.awayStarterIndex);
     if (match.setup.practiceDrill != 0) {
         rink::PerformGoalieChange(match, side, next);
@@ -347,7 +349,7 @@ rink::MenuAction rink::ApplyPauseKeys(MatchScreenModel& screen, RinkModel& m, co
     }
     if (!k.confirm) return rink::MenuAction::None;
 
-    const bool human = rink::HumanBenchIsHome(m);
+    const bool human = rink::HumanBenchIsHome(m.control);
     switch (items[static_cast<std::size_t>(screen.pauseMenuCursor)]) {
         case PauseItem::Resume:
             if (m.world.clock.inIntermission) rink::StartNextPeriod(m);
@@ -393,7 +395,7 @@ rink::MenuAction rink::ApplyPauseKeys(MatchScreenModel& screen, RinkModel& m, co
             screen.OpenOverlay(Overlay::Settings);
             break;
         case PauseItem::LineChanges: {
-            const bool flipped = !rink::LinesChangeAutomatically(m, human);
+            const bool flipped = !rink::LinesChangeAutomatically(m.world, human);
             (human ? m.world.skaters.homeForwardShift : m.world.skaters.awayForwardShift).autoChange = flipped;
             (human ? m.world.skaters.homeDefenceShift : m.world.skaters.awayDefenceShift).autoChange = flipped;
             break;
@@ -401,9 +403,9 @@ rink::MenuAction rink::ApplyPauseKeys(MatchScreenModel& screen, RinkModel& m, co
         case PauseItem::LineCombinations: return rink::MenuAction::EditLines;
         case PauseItem::ChangeGoalie: rink::ChangeHumanGoalie(m); break;
         case PauseItem::OpposingGoalie: rink::PerformGoalieChange(m, false, 1 - m.goalies.awayStarterIndex); break;
-        case PauseItem::Strategy: rink::CycleStrategy(m, human); break;
+        case PauseItem::Strategy: rink::CycleStrategy(m.setup, human); break;
         case PauseItem::ResumeAnyway:
-            rink::ClearPause(m);
+            rink::ClearPause(m.pause);
             rink::NetEmitPause(m, false, -1);
             break;
         case PauseItem::EndGameNow: rink::EndGameNow(m); break;
@@ -441,13 +443,13 @@ rink::MenuAction rink::ApplyGameOverKeys(MatchScreenModel& screen, RinkModel& m,
 
 namespace rink {
 
-std::string AbbrOf(const RinkModel& match, bool side) {
-    return rink::SideAbbreviation(side ? match.setup.config.homeAbbr : match.setup.config.awayAbbr, side);
+std::string AbbrOf(const MatchSetup& setup, bool side) {
+    return rink::SideAbbreviation(side ? setup.config.homeAbbr : setup.config.awayAbbr, side);
 }
 
 std::array<GameStar, 3> ThreeStarsOfGame(const RinkModel& match) {
     return SelectThreeStars(match.world.stats, match.world.clock.awayScore, match.world.clock.homeScore,
-                            AbbrOf(match, false), AbbrOf(match, true));
+                            AbbrOf(match.setup, false), AbbrOf(match.setup, true));
 }
 
 }  // namespace rink

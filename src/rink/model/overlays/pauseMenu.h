@@ -14,6 +14,12 @@
 #include "rink/model/overlays/threeStars.h"
 
 class RinkModel;
+namespace rink {
+struct HumanControl;
+struct MatchPause;
+struct MatchSetup;
+struct MatchWorld;
+}  // namespace rink
 struct MatchScreenModel;
 
 namespace rink {
@@ -124,27 +130,27 @@ bool RemotePauseShown(const RinkModel& match);
 void RequestPauseResume(RinkModel& match);
 
 // Ends the pause and tells nobody.
-void ClearPause(RinkModel& match);
+void ClearPause(MatchPause& pause);
 
 // Host only: the pause event (on, owner row) to every client.
 void NetEmitPause(RinkModel& match, bool on, int owner);
 
 // A side's label from the configuration, else "HOME" or "AWAY".
-std::string SideLabel(const RinkModel& match, bool side);
+std::string SideLabel(const MatchSetup& setup, bool side);
 
 // A side's club abbreviation, else "HOM" or "AWY".
-std::string AbbrOf(const RinkModel& match, bool side);
-bool LinesChangeAutomatically(const RinkModel& match, bool side);
+std::string AbbrOf(const MatchSetup& setup, bool side);
+bool LinesChangeAutomatically(const MatchWorld& world, bool side);
 
 // The side whose goalie the menu changes: the human one (home when both
 // are); false when both sides are computer-run.
-bool GoalieChangeSide(const RinkModel& match, bool& side);
+bool GoalieChangeSide(const HumanControl& control, bool& side);
 
 // The other goalie of that side: at once in a drill, else at the next whistle.
 void ChangeHumanGoalie(RinkModel& match);
 
 // The side's next strategy: presets, then the custom plays, wrapping.
-void CycleStrategy(RinkModel& match, bool side);
+void CycleStrategy(MatchSetup& setup, bool side);
 
 // A test's shortcut to the final: a level game gets a home goal.
 void EndGameNow(RinkModel& match);

@@ -436,8 +436,8 @@ PlayerStatsSource PlayerStatsSourceOf(const RinkModel& match) {
     PlayerStatsSource s;
     s.roster[0] = &match.setup.homeRoster;
     s.roster[1] = &match.setup.awayRoster;
-    s.abbr[0] = rink::AbbrOf(match, true);
-    s.abbr[1] = rink::AbbrOf(match, false);
+    s.abbr[0] = rink::AbbrOf(match.setup, true);
+    s.abbr[1] = rink::AbbrOf(match.setup, false);
     s.game = &match.world.stats;
     s.season[0] = &match.setup.config.homeSeasonLines;
     s.season[1] = &match.setup.config.awaySeasonLines;

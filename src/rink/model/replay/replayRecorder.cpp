@@ -147,7 +147,7 @@ void RecordReplayFrame(RinkModel& match, float dt) {
                             ? Clamp16(static_cast<std::int64_t>(std::min(match.world.clock.seconds, 6553.5f) * 10.0f))
                             : 0;
     for (int pass = 0; pass < 2; ++pass) {
-        const OnIceSkater* skaters = rink::SkatersOf(match, pass == 0);
+        const OnIceSkater* skaters = rink::SkatersOf(match.world, pass == 0);
         for (int slot = 0; slot < 5; ++slot) {
             rink::ReplayIdentity& id = frame.identities[static_cast<std::size_t>(pass * 5 + slot)];
             id.playerId = skaters[slot].playerId;
