@@ -114,7 +114,7 @@ public:
 
     norvik::Logger& Log() { return logger; }
 
-    // --- Lifecycle and match audio ---
+    // --- Entering and leaving the match ---
     // Entering the screen: the organ for a match without a pregame board,
     // then the opening faceoff. Leaving it: the network, the announcer and
     // the loop channel stop; harmless when it runs again.
@@ -126,7 +126,6 @@ public:
     // real seconds), the services, then exactly one mode.
     void Tick();
 
-public:
     // ===== The record: plain records held by value. =====
     // What the snapshot, the replay frame and the digest carry.
     rink::MatchWorld world;
