@@ -9,6 +9,7 @@
 #include "league/rosterGenerator.h"
 #include "rink/model/lanSetup.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/lanSnapshot.h"
 
 namespace {
 
@@ -52,8 +53,8 @@ static void BM_LanClientApplyAndDraw(benchmark::State& state) {
     client->NetClientChunk(welcome.data(), static_cast<int>(welcome.size()));
     for (auto _ : state) {
         client->NetClientChunk(message, size);
-        client->NetClientApplyLatest();
-        client->NetClientRenderState(1.0f / 60.0f);
+        rink::NetClientApplyLatest(*client);
+        rink::NetClientRenderState(*client, 1.0f / 60.0f);
         benchmark::DoNotOptimize(client->world.puck.pos);
     }
 }

@@ -10,6 +10,7 @@
 #include "rink/model/replay/replayFile.h"
 #include "rink/model/replay/replayFiles.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/replay/replayRecorder.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void BM_RecordReplayFrame(benchmark::State& state) {
     for (int i = 0; i < 600; ++i) runner.Step();
     RinkModel& m = runner.Model();
     for (auto _ : state) {
-        m.RecordReplayFrame(0.034f);  // one frame each call
+        rink::RecordReplayFrame(m, 0.034f);  // one frame each call
         benchmark::DoNotOptimize(m.capture.recorder.ring.back().snapshot.data());
     }
     state.counters["snapshotBytes"] = static_cast<double>(m.capture.recorder.ring.back().snapshot.size());
@@ -37,10 +38,10 @@ rink::Replay FullLengthReplay() {
     rink::MatchRunner runner(ComputerMatch());
     for (int i = 0; i < 1900; ++i) runner.Step();
     RinkModel& m = runner.Model();
-    m.MarkReplayEvent(rink::ReplayEvent::Goal, "Aaa Bbb", "Ccc Ddd");
+    rink::MarkReplayEvent(m, rink::ReplayEvent::Goal, "Aaa Bbb", "Ccc Ddd");
     while (m.capture.recorder.pendingActive) {
         for (int i = 0; i < 150 && m.capture.recorder.pendingActive; ++i) runner.Step();
-        if (m.capture.recorder.pendingActive) m.MarkReplayEvent(rink::ReplayEvent::Shot, "Aaa Bbb", "");
+        if (m.capture.recorder.pendingActive) rink::MarkReplayEvent(m, rink::ReplayEvent::Shot, "Aaa Bbb", "");
     }
     rink::Replay r = m.capture.recorder.completed.back();
     r.homeId = "carolina";

@@ -6,6 +6,8 @@
 
 #include "rink/model/lanSetup.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/rinkModelSlots.h"
+#include "rink/model/lanSnapshot.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ RinkModel& Client() {
         built->lan.netRole = NetRole::Client;
         built->control.slots = {PlayerSlot{0, true, -1, 1, -1}, PlayerSlot{-1, false, -1, 2, 0}};
         built->control.usesSlots = true;
-        built->SyncSlotStates();
+        rink::SyncSlotStates(built->control);
         built->lan.localPeerId = 1;
         built->lan.netSendTap = [](int, std::span<const std::uint8_t>, bool) {};
         const std::vector<std::uint8_t> welcome = rink::EncodeLanGreeting(rink::kLanWelcomeTag);
@@ -36,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 2048) return 0;
     RinkModel& m = Client();
     m.NetClientChunk(data, static_cast<int>(size));
-    m.NetClientApplyLatest();
-    m.NetClientRenderState(1.0f / 60.0f);
+    rink::NetClientApplyLatest(m);
+    rink::NetClientRenderState(m, 1.0f / 60.0f);
     if (m.world.puck.carrierIndex < -1 || m.world.puck.carrierIndex > 4) __builtin_trap();
     if (m.lan.localPeerId >= static_cast<std::int32_t>(m.control.slots.size())) __builtin_trap();
     return 0;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "rink/model/rinkModel.h"
+#include "rink/model/rinkModelSlots.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ RinkModel& Host() {
             built->control.slots[static_cast<std::size_t>(k + 1)] = PlayerSlot{-1, plan.home, plan.position, 2, k};
         }
         built->control.usesSlots = true;
-        built->SyncSlotStates();
+        rink::SyncSlotStates(built->control);
         built->lan.netSendTap = [](int, std::span<const std::uint8_t>, bool) {};
         return built;
     }();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "rink/playFixture.h"
+#include "rink/model/ai/aiPenaltyKill.h"
 
 namespace {
 
@@ -21,19 +22,19 @@ TEST_F(SpecialReads, DiamondWithFourThreeAndTwoKillers) {
     h[2].pos = {300, 180};
     h[3].pos = {200, 180};  // smallest x of the rest
     m->world.officiating.homeBox.entries = {BoxedPenalty{4, 120.0f, false, false}};
-    EXPECT_EQ(m->PenaltyKillDiamondTarget(true, 0), low);
-    EXPECT_EQ(m->PenaltyKillDiamondTarget(true, 1), top);
-    EXPECT_EQ(m->PenaltyKillDiamondTarget(true, 3), left);
-    EXPECT_EQ(m->PenaltyKillDiamondTarget(true, 2), right);
-    EXPECT_EQ(m->PenaltyKillDiamondTarget(true, 4), right) << "asked for the boxed skater";
+    EXPECT_EQ(rink::PenaltyKillDiamondTarget(*m, true, 0), low);
+    EXPECT_EQ(rink::PenaltyKillDiamondTarget(*m, true, 1), top);
+    EXPECT_EQ(rink::PenaltyKillDiamondTarget(*m, true, 3), left);
+    EXPECT_EQ(rink::PenaltyKillDiamondTarget(*m, true, 2), right);
+    EXPECT_EQ(rink::PenaltyKillDiamondTarget(*m, true, 4), right) << "asked for the boxed skater";
     // Three on the ice: no right spot.
     m->world.officiating.homeBox.entries.push_back(BoxedPenalty{2, 120.0f, false, false});
-    EXPECT_EQ(m->PenaltyKillDiamondTarget(true, 3), left);
+    EXPECT_EQ(rink::PenaltyKillDiamondTarget(*m, true, 3), left);
     // Two: low and top, anyone else low.
     m->world.officiating.homeBox.entries.push_back(BoxedPenalty{3, 120.0f, false, false});
-    EXPECT_EQ(m->PenaltyKillDiamondTarget(true, 0), low);
-    EXPECT_EQ(m->PenaltyKillDiamondTarget(true, 1), top);
-    EXPECT_EQ(m->PenaltyKillDiamondTarget(true, 3), low);
+    EXPECT_EQ(rink::PenaltyKillDiamondTarget(*m, true, 0), low);
+    EXPECT_EQ(rink::PenaltyKillDiamondTarget(*m, true, 1), top);
+    EXPECT_EQ(rink::PenaltyKillDiamondTarget(*m, true, 3), low);
 }
 
 TEST_F(SpecialReads, MostDangerousThreatLeavesOutCarrierAndBox) {
@@ -42,12 +43,12 @@ TEST_F(SpecialReads, MostDangerousThreatLeavesOutCarrierAndBox) {
     const glm::vec2 net{m->centerX, 95.0f};
     for (int i = 0; i < 5; ++i) m->world.skaters.away[i].pos = {m->centerX, 200.0f + 10.0f * static_cast<float>(i)};
     bool found = false;
-    EXPECT_EQ(m->MostDangerousThreat(true, found), m->world.skaters.away[0].pos);
+    EXPECT_EQ(rink::MostDangerousThreat(*m, true, found), m->world.skaters.away[0].pos);
     EXPECT_TRUE(found);
     Carry(*m, false, 0);
-    EXPECT_EQ(m->MostDangerousThreat(true, found), m->world.skaters.away[1].pos);
+    EXPECT_EQ(rink::MostDangerousThreat(*m, true, found), m->world.skaters.away[1].pos);
     for (int i = 1; i < 5; ++i) m->world.officiating.awayBox.entries.push_back(BoxedPenalty{i, 100.0f, false, false});
-    EXPECT_EQ(m->MostDangerousThreat(true, found), net);
+    EXPECT_EQ(rink::MostDangerousThreat(*m, true, found), net);
     EXPECT_FALSE(found);
 }
 
@@ -57,13 +58,13 @@ TEST_F(SpecialReads, PuckSideForwardTiesAndHumans) {
     m->world.skaters.home[0].pos = {200, 340};
     m->world.skaters.home[1].pos = {200, 260};  // the same distance
     m->world.skaters.home[2].pos = {200, 320};  // nearer than both
-    EXPECT_FALSE(m->IsPuckSideForward(true, 0));
+    EXPECT_FALSE(rink::IsPuckSideForward(*m, true, 0));
     m->control.humanDriven[0][2] = true;
-    EXPECT_TRUE(m->IsPuckSideForward(true, 0));
-    EXPECT_TRUE(m->IsPuckSideForward(true, 1));
+    EXPECT_TRUE(rink::IsPuckSideForward(*m, true, 0));
+    EXPECT_TRUE(rink::IsPuckSideForward(*m, true, 1));
     m->control.humanDriven[0][2] = false;
     m->world.officiating.homeBox.entries.push_back(BoxedPenalty{2, 100.0f, false, false});
-    EXPECT_TRUE(m->IsPuckSideForward(true, 0));
+    EXPECT_TRUE(rink::IsPuckSideForward(*m, true, 0));
 }
 
 TEST_F(SpecialReads, OpposingPointMan) {
@@ -71,13 +72,13 @@ TEST_F(SpecialReads, OpposingPointMan) {
     m->world.skaters.away[3].pos = {300, 200};
     m->world.skaters.away[4].pos = {300, 250};  // the same x: 3 is the left one
     bool found = false;
-    EXPECT_EQ(m->OpposingDPoint(true, 0, found), m->world.skaters.away[3].pos);
-    EXPECT_EQ(m->OpposingDPoint(true, 2, found), m->world.skaters.away[4].pos);
+    EXPECT_EQ(rink::OpposingDPoint(*m, true, 0, found), m->world.skaters.away[3].pos);
+    EXPECT_EQ(rink::OpposingDPoint(*m, true, 2, found), m->world.skaters.away[4].pos);
     m->world.officiating.awayBox.entries.push_back(BoxedPenalty{4, 100.0f, false, false});
-    EXPECT_EQ(m->OpposingDPoint(true, 2, found), m->world.skaters.away[3].pos);
+    EXPECT_EQ(rink::OpposingDPoint(*m, true, 2, found), m->world.skaters.away[3].pos);
     EXPECT_TRUE(found);
     m->world.officiating.awayBox.entries.push_back(BoxedPenalty{3, 100.0f, false, false});
-    EXPECT_EQ(m->OpposingDPoint(true, 2, found), glm::vec2(0.0f));
+    EXPECT_EQ(rink::OpposingDPoint(*m, true, 2, found), glm::vec2(0.0f));
     EXPECT_FALSE(found);
 }
 

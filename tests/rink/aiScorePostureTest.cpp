@@ -125,7 +125,7 @@ TEST_F(AiScorePosture, ADefencemanChasingTheGameStepsUpOnTheRusher) {
         d.component.vel = glm::vec2(0.0f);
         m->world.skaters.home[3].pos = {m->centerX - 150.0f, m->netY[1] - 40.0f};
         const float before = play::Len(c.pos - d.pos);
-        m->UpdateAiSkater(true, 4, 1.0f / 60.0f);
+        rink::UpdateAiSkater(*m, true, 4, 1.0f / 60.0f);
         moved[k] = before - play::Len(c.pos - d.pos);
     }
     EXPECT_NEAR(moved[0], 0.0f, 1e-4f) << "an even defenceman holds his gap";

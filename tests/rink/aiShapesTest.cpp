@@ -7,6 +7,8 @@
 #include "rink/playFixture.h"
 #include "rink/model/plays/playMath.h"
 #include "rink/model/ai/rinkAi.h"
+#include "rink/model/ai/aiShapes.h"
+#include "rink/model/rinkModelTactics.h"
 
 namespace {
 
@@ -26,11 +28,11 @@ TEST_F(AiShapes, PuckZoneAsTheSideAttacks) {
     };
     for (const Row& r : rows) {
         m->world.puck.pos = r.puck;
-        EXPECT_EQ(m->PuckZoneFor(true), r.zone) << r.puck.x << "," << r.puck.y;
+        EXPECT_EQ(rink::PuckZoneFor(*m, true), r.zone) << r.puck.x << "," << r.puck.y;
     }
     // The other side sees the same puck from the other end.
     m->world.puck.pos = {cx, 150.0f};
-    EXPECT_EQ(m->PuckZoneFor(false), 0);
+    EXPECT_EQ(rink::PuckZoneFor(*m, false), 0);
 }
 
 TEST_F(AiShapes, UmbrellaNeedsEveryPointManOnHisSpot) {
@@ -39,13 +41,13 @@ TEST_F(AiShapes, UmbrellaNeedsEveryPointManOnHisSpot) {
     const float y = m->blueLineY[0] - 12.0f;
     m->world.skaters.home[3].pos = {m->centerX - 60.0f, y};
     m->world.skaters.home[4].pos = {m->centerX + 60.0f + 45.0f, y};
-    EXPECT_TRUE(m->UmbrellaSet(true, 1));
+    EXPECT_TRUE(rink::UmbrellaSet(*m, true, 1));
     m->world.skaters.home[4].pos = {m->centerX + 60.0f + 47.0f, y};
-    EXPECT_FALSE(m->UmbrellaSet(true, 1));
+    EXPECT_FALSE(rink::UmbrellaSet(*m, true, 1));
     // No point man at all: both defencemen serving penalties.
     m->world.officiating.homeBox.entries = {BoxedPenalty{3, 100.0f, false, false},
                                             BoxedPenalty{4, 100.0f, false, false}};
-    EXPECT_FALSE(m->UmbrellaSet(true, 1));
+    EXPECT_FALSE(rink::UmbrellaSet(*m, true, 1));
 }
 
 TEST_F(AiShapes, RimAroundGoesToTheFarCornerBehindTheNet) {
@@ -56,7 +58,7 @@ TEST_F(AiShapes, RimAroundGoesToTheFarCornerBehindTheNet) {
         k.pos = {m->centerX + (right ? 120.0f : -120.0f), 330.0f};
         k.component.vel = glm::vec2(0.0f);
         Carry(*m, true, 2);
-        m->ForceRimAround(true, 2);
+        rink::ForceRimAround(*m, true, 2);
         const glm::vec2 target{m->centerX + (right ? -175.0f : 175.0f), m->netY[0] - 8.0f};
         EXPECT_EQ(m->world.puck.possession, Possession::Loose);
         EXPECT_FALSE(m->world.puck.shotInFlight);
@@ -69,12 +71,12 @@ TEST_F(AiShapes, DefencemenTrailThePuckByThePresetDepth) {
     for (const auto& [style, depth] : {std::pair{PlayStyle::Trap, 185.0f}, std::pair{PlayStyle::Forecheck, 130.0f},
                                        std::pair{PlayStyle::Balanced, 150.0f}}) {
         auto m = Match();
-        m->SetStrategy(true, style);
+        rink::SetStrategy(m->setup, true, style);
         m->world.clock.homeAttackDir = AttackDir::Top;  // s = -1
         m->world.puck.pos = {m->centerX, 380.0f};
         m->world.puck.possession = Possession::Loose;
-        EXPECT_FLOAT_EQ(m->FormationSpot(true, 3).y, 380.0f + depth) << static_cast<int>(style);
-        EXPECT_FLOAT_EQ(m->FormationSpot(true, 4).y, 380.0f + depth);
+        EXPECT_FLOAT_EQ(rink::FormationSpot(*m, true, 3).y, 380.0f + depth) << static_cast<int>(style);
+        EXPECT_FLOAT_EQ(rink::FormationSpot(*m, true, 4).y, 380.0f + depth);
     }
 }
 
@@ -84,12 +86,12 @@ TEST_F(AiShapes, ForwardsStayOnsideAndShapesShiftWithManpower) {
     m->world.puck.pos = {m->centerX, 300.0f};  // outside the attacking zone
     Carry(*m, true, 3);
     m->world.puck.pos = {m->centerX, 300.0f};
-    const glm::vec2 even = m->FormationSpot(true, 1);
+    const glm::vec2 even = rink::FormationSpot(*m, true, 1);
     EXPECT_FLOAT_EQ(even.y, m->blueLineY[0] + 32.0f);  // held short of the blue line
     m->world.officiating.awayBox.entries.push_back(BoxedPenalty{0, 100.0f, false, false});
-    const glm::vec2 pp = m->FormationSpot(true, 0);
+    const glm::vec2 pp = rink::FormationSpot(*m, true, 0);
     m->world.officiating.awayBox.entries.clear();
-    const glm::vec2 ev0 = m->FormationSpot(true, 0);
+    const glm::vec2 ev0 = rink::FormationSpot(*m, true, 0);
     EXPECT_GT(pp.x, ev0.x);  // 35 % toward the middle from the left
 }
 

@@ -12,7 +12,7 @@ TEST_F(BodyContacts, TwoSkatersOnOnePointArePushedApartAlongX) {
     auto m = Match();
     m->world.skaters.home[0].pos = {200, 300};
     m->world.skaters.home[1].pos = {200, 300};
-    m->ResolveBodyContacts();
+    rink::ResolveBodyContacts(*m);
     EXPECT_FLOAT_EQ(m->world.skaters.home[0].pos.x, 188.0f);
     EXPECT_FLOAT_EQ(m->world.skaters.home[1].pos.x, 212.0f);
     EXPECT_FLOAT_EQ(m->world.skaters.home[0].pos.y, 300.0f);
@@ -24,7 +24,7 @@ TEST_F(BodyContacts, ClosingSkatersLeaveWithEqualNormalSpeeds) {
     m->world.skaters.home[0].component.vel = {100, 30};
     m->world.skaters.away[0].pos = {220, 300};
     m->world.skaters.away[0].component.vel = {-50, 0};
-    m->ResolveBodyContacts();
+    rink::ResolveBodyContacts(*m);
     EXPECT_FLOAT_EQ(m->world.skaters.home[0].component.vel.x, 25.0f);
     EXPECT_FLOAT_EQ(m->world.skaters.away[0].component.vel.x, 25.0f);
     EXPECT_FLOAT_EQ(m->world.skaters.home[0].component.vel.y, 30.0f);
@@ -36,7 +36,7 @@ TEST_F(BodyContacts, SeparatingSkatersKeepTheirVelocities) {
     m->world.skaters.home[0].component.vel = {-40, 0};
     m->world.skaters.home[1].pos = {210, 300};
     m->world.skaters.home[1].component.vel = {40, 0};
-    m->ResolveBodyContacts();
+    rink::ResolveBodyContacts(*m);
     EXPECT_FLOAT_EQ(m->world.skaters.home[0].component.vel.x, -40.0f);
     EXPECT_FLOAT_EQ(m->world.skaters.home[1].component.vel.x, 40.0f);
 }
@@ -46,7 +46,7 @@ TEST_F(BodyContacts, BoxedSkaterTakesNoPart) {
     m->world.officiating.homeBox.entries.push_back(BoxedPenalty{0, 120.0f, false, false});
     m->world.skaters.home[0].pos = {200, 300};
     m->world.skaters.home[1].pos = {200, 300};
-    m->ResolveBodyContacts();
+    rink::ResolveBodyContacts(*m);
     EXPECT_FLOAT_EQ(m->world.skaters.home[0].pos.x, 200.0f);
     EXPECT_FLOAT_EQ(m->world.skaters.home[1].pos.x, 200.0f);
 }
@@ -57,7 +57,7 @@ TEST_F(BodyContacts, SkaterIntoTheBackOfANetStopsAndKeepsSideSpeed) {
     OnIceSkater& s = m->world.skaters.home[0];
     s.pos = {m->centerX, 66.0f};
     s.component.vel = {20, 150};
-    m->ResolveBodyContacts();
+    rink::ResolveBodyContacts(*m);
     EXPECT_FLOAT_EQ(s.pos.y, 73.0f - 12.0f);
     EXPECT_FLOAT_EQ(s.component.vel.y, 0.0f);
     EXPECT_FLOAT_EQ(s.component.vel.x, 20.0f);
@@ -70,14 +70,14 @@ TEST_F(BodyContacts, GoalieStaysWithinPostsAndCreaseBand) {
                               glm::vec2(m->centerX, 60)}) {
         g.x = p.x;
         g.y = p.y;
-        m->ResolveBodyContacts();
+        rink::ResolveBodyContacts(*m);
         EXPECT_GE(g.x, m->nets[0].leftPostX);
         EXPECT_LE(g.x, m->nets[0].rightPostX);
         EXPECT_LE(g.y, g.homeLineY + 46.0f);
         EXPECT_GE(g.y, g.homeLineY - 6.0f);
     }
     g.y = 200;
-    m->ResolveBodyContacts();
+    rink::ResolveBodyContacts(*m);
     EXPECT_FLOAT_EQ(g.y, g.homeLineY + 46.0f);
 }
 

@@ -44,7 +44,7 @@ TEST_F(Checking, ClosingSpeedNinetyCountsAndJustBelowDoesNot) {
         m->world.skaters.home[0].pos = {200, 300};
         m->world.skaters.home[0].component.vel = {speed, 0};
         m->world.skaters.away[0].pos = {220, 300};
-        EXPECT_EQ(m->TryBodyCheck(true, 0), speed >= 90.0f) << speed;
+        EXPECT_EQ(rink::TryBodyCheck(*m, true, 0), speed >= 90.0f) << speed;
     }
 }
 
@@ -59,11 +59,11 @@ TEST_F(Checking, StrengthRunsFromPointTwelveToHalf) {
         m->world.skaters.home[0].pos = {200, 300};
         m->world.skaters.home[0].component.vel = {r.closing, 0};
         m->world.skaters.away[0].pos = {220, 300};
-        ASSERT_TRUE(m->TryBodyCheck(true, 0));
+        ASSERT_TRUE(rink::TryBodyCheck(*m, true, 0));
         EXPECT_NEAR(m->world.skaters.away[0].controlLock, r.stun, 1e-5f);
         EXPECT_EQ(m->playtestTally.home.bigHits, r.big ? 1 : 0);
         EXPECT_FLOAT_EQ(m->control.checkCooldown, 0.6f);
-        EXPECT_FALSE(m->TryBodyCheck(true, 0));  // the shared cooldown
+        EXPECT_FALSE(rink::TryBodyCheck(*m, true, 0));  // the shared cooldown
     }
 }
 
@@ -73,7 +73,7 @@ TEST_F(Checking, EqualDistancesHitTheLowerIndex) {
     m->world.skaters.home[0].component.vel = {0, 120};
     m->world.skaters.away[3].pos = {210, 320};
     m->world.skaters.away[1].pos = {190, 320};
-    ASSERT_TRUE(m->TryBodyCheck(true, 0));
+    ASSERT_TRUE(rink::TryBodyCheck(*m, true, 0));
     EXPECT_GT(m->world.skaters.away[1].controlLock, 0.0f);
     EXPECT_EQ(m->world.skaters.away[3].controlLock, 0.0f);
 }
@@ -88,7 +88,7 @@ TEST_F(Checking, StandingCarrierLosesThePuckHalfTheTime) {
         m->world.skaters.away[2].pos = {220, 300};
         Carry(*m, false, 2);
         m->world.rng = StateBefore(StateBefore(roll << 8));
-        ASSERT_TRUE(m->TryBodyCheck(true, 0));
+        ASSERT_TRUE(rink::TryBodyCheck(*m, true, 0));
         EXPECT_EQ(m->world.puck.possession == Possession::Loose, loose) << roll;
         if (loose) {
             EXPECT_FLOAT_EQ(m->world.puck.pickupLockout, 0.3f);
@@ -114,7 +114,7 @@ TEST_F(Checking, PokeStealChanceSixAndThirtySixPercent) {
         Carry(*m, false, 1);
         m->world.skaters.home[1].pos = {200, 285};  // in front of him: no foul, no hold-back roll
         m->world.rng = StateBefore(StateBefore(r.roll << 8));
-        ASSERT_TRUE(m->TryPokeCheck(true, 1, 40.0f));
+        ASSERT_TRUE(rink::TryPokeCheck(*m, true, 1, 40.0f));
         EXPECT_EQ(m->world.puck.possession == Possession::Loose, r.stolen) << r.roll;
         EXPECT_FLOAT_EQ(m->control.pokeCooldown, m->setup.aiTuning[4]);
     }
@@ -128,7 +128,7 @@ TEST_F(Checking, PokeFromBehindHeldBackStartsNoCooldown) {
     Carry(*m, false, 1);
     m->world.skaters.home[1].pos = {200, 312};
     m->world.skaters.home[1].actionTimer = 1.0f;
-    EXPECT_FALSE(m->TryPokeCheck(true, 1, 40.0f));
+    EXPECT_FALSE(rink::TryPokeCheck(*m, true, 1, 40.0f));
     EXPECT_FLOAT_EQ(m->control.pokeCooldown, 0.0f);
 }
 
@@ -136,11 +136,11 @@ TEST_F(Checking, TensionOfAHalfHitByPenaltyLevel) {
     for (const auto& [level, want] : {std::pair{0, 10.0f}, std::pair{1, 20.0f}, std::pair{2, 40.0f}}) {
         auto m = Match();
         m->world.clock.rules.penaltyLevel = level;
-        m->AddHitTension(0.5f);
+        rink::AddHitTension(m->world, 0.5f);
         EXPECT_FLOAT_EQ(m->world.officiating.tension, want);
     }
     auto m = Match();
-    m->AddHitTension(0.11f);
+    rink::AddHitTension(m->world, 0.11f);
     EXPECT_FLOAT_EQ(m->world.officiating.tension, 0.0f);
 }
 
@@ -149,7 +149,7 @@ TEST_F(Checking, HitLineCarriesStrengthAndFlags) {
     m->world.skaters.home[0].pos = {200, 300};
     m->world.skaters.home[0].component.vel = {90, 0};
     m->world.skaters.away[0].pos = {220, 300};
-    ASSERT_TRUE(m->TryBodyCheck(true, 0));
+    ASSERT_TRUE(rink::TryBodyCheck(*m, true, 0));
     EXPECT_EQ(Logged("HIT stun=0.12 big=0 foul=1 enfv=0 t="), 1);
 }
 

@@ -8,6 +8,9 @@
 
 #include "officiatingFixture.h"
 #include "rink/model/overlays/flashTexts.h"
+#include "rink/model/officiating/fightResolution.h"
+#include "rink/model/officiating/fights.h"
+#include "rink/model/rinkLifecycle.h"
 
 namespace {
 
@@ -19,7 +22,7 @@ class Fights : public officiating::OfficiatingTest {
 protected:
     static void MakeEnforcer(RinkModel& m, bool side, int slot) {
         Roster& r = side ? m.setup.homeRoster : m.setup.awayRoster;
-        const int id = m.SkatersOf(side)[slot].playerId;
+        const int id = rink::SkatersOf(m.world, side)[slot].playerId;
         for (int i = 0; i < kRosterSkaters; ++i)
             if (SkaterAtPlace(r, i).id == id) SkaterAtPlace(r, i).archetype = Archetype::Enforcer;
     }
@@ -28,23 +31,23 @@ protected:
         for (int i = 0; i < 5; ++i)
             if (i != slot)
                 (side ? m.world.officiating.homeInjured : m.world.officiating.awayInjured)
-                    .push_back({m.SkatersOf(side)[i].playerId, 2, -1});
+                    .push_back({rink::SkatersOf(m.world, side)[i].playerId, 2, -1});
     }
 };
 
 TEST_F(Fights, HomeClubOfWomensOrCollegeLeagueNeverFights) {
     auto m = Match();
-    EXPECT_TRUE(m->FightingAllowed());
+    EXPECT_TRUE(rink::FightingAllowed(*m));
     for (const char* club : {"wtl_boston", "coloradosprings"}) {
         m->setup.homeClubId = club;
-        EXPECT_FALSE(m->FightingAllowed()) << club;
+        EXPECT_FALSE(rink::FightingAllowed(*m)) << club;
     }
     m->setup.homeClubId = "carolina";
     m->setup.awayClubId = "wtl_boston";  // only the home club counts
-    EXPECT_TRUE(m->FightingAllowed());
+    EXPECT_TRUE(rink::FightingAllowed(*m));
     m->world.clock.rules.fighting = false;
-    EXPECT_FALSE(m->FightingAllowed());
-    m->TryStartFight(1, 1);
+    EXPECT_FALSE(rink::FightingAllowed(*m));
+    rink::TryStartFight(*m, 1, 1);
     EXPECT_EQ(m->world.officiating.fightPhase, FightPhase::None);
 }
 
@@ -87,7 +90,7 @@ TEST_F(Fights, WhistleGateByTensionAndEnforcers) {
             SetRollAfter(*m, 0, c.roll);
         }
         const std::uint32_t before = m->world.rng;
-        m->MaybePostWhistleFight(m->centerX, AttackDir::Top);
+        rink::MaybePostWhistleFight(*m, m->centerX, AttackDir::Top);
         EXPECT_EQ(Logged(c.line), 1) << c.line;
         if (c.tension < 50.0f && c.enforcers == 0) {
             // Both gate rolls are taken and nothing else happens.
@@ -101,15 +104,15 @@ TEST_F(Fights, WhistleGateByTensionAndEnforcers) {
 TEST_F(Fights, NoRetaliationAtTheWeakestHitAndFullBaseFromPointThreeFive) {
     auto m = Match(true);
     const std::uint32_t before = m->world.rng;
-    m->MaybeRetaliationFight(true, 0.12f);
+    rink::MaybeRetaliationFight(*m, true, 0.12f);
     EXPECT_EQ(m->world.rng, before);
     EXPECT_EQ(Logged("RETAL"), 0);
     // Ratings of 60: will = 0.08 + 0.12 - 85 / 600, and chance = 0.5 x will.
-    m->MaybeRetaliationFight(true, 0.35f);
-    m->MaybeRetaliationFight(true, 0.5f);
+    rink::MaybeRetaliationFight(*m, true, 0.35f);
+    rink::MaybeRetaliationFight(*m, true, 0.5f);
     EXPECT_EQ(Logged("RETAL enf=0 chance=0.02 roll="), 2);
     MakeEnforcer(*m, true, 2);
-    m->MaybeRetaliationFight(true, 0.5f);  // will = 0.43 + 0.12 - 85 / 600 = 0.408
+    rink::MaybeRetaliationFight(*m, true, 0.5f);  // will = 0.43 + 0.12 - 85 / 600 = 0.408
     EXPECT_EQ(Logged("RETAL enf=1 chance=0.20 roll="), 1);
 }
 
@@ -122,7 +125,7 @@ TEST_F(Fights, AcceptanceOfTheExample) {
         m->world.skaters.away[1].ratings.Aggression = 90;
         m->world.skaters.away[1].ratings.Defense = 40;
         SetRollAfter(*m, 2, roll);  // two picks, then the acceptance
-        m->StageFight(true);
+        rink::StageFight(*m, true);
         EXPECT_EQ(m->world.officiating.fightPhase, fights ? FightPhase::Fighting : FightPhase::None) << roll;
         EXPECT_FLOAT_EQ(m->world.officiating.tension, fights ? 0.0f : 5.0f) << roll;
         if (fights) {
@@ -139,7 +142,7 @@ TEST_F(Fights, EqualStrengthsAndRollsGoToHome) {
     std::uint32_t x = 1;
     while (RollOf(Next(Next(x))) != RollOf(Next(Next(Next(x))))) ++x;
     m->world.rng = x;
-    m->TryStartFight(1, 1);
+    rink::TryStartFight(*m, 1, 1);
     ASSERT_EQ(m->world.officiating.fightPhase, FightPhase::Fighting);
     EXPECT_TRUE(m->world.officiating.fightHomeWins);
     EXPECT_GE(m->world.officiating.fightTimer, 3.0f);
@@ -152,10 +155,10 @@ TEST_F(Fights, MomentumDriftsBackToOne) {
     auto m = Match();
     m->world.officiating.homeMomentum = 1.05f;
     m->world.officiating.awayMomentum = 0.9f;
-    for (int i = 0; i < 400; ++i) m->TickFightEcosystem(0.05f);  // 20 s
+    for (int i = 0; i < 400; ++i) rink::TickFightEcosystem(*m, 0.05f);  // 20 s
     EXPECT_NEAR(m->world.officiating.homeMomentum, 1.0f, 1e-5f);
     EXPECT_NEAR(m->world.officiating.awayMomentum, 0.95f, 1e-4f);
-    for (int i = 0; i < 404; ++i) m->TickFightEcosystem(0.05f);  // a little past 40 s
+    for (int i = 0; i < 404; ++i) rink::TickFightEcosystem(*m, 0.05f);  // a little past 40 s
     EXPECT_EQ(m->world.officiating.homeMomentum, 1.0f);
     EXPECT_EQ(m->world.officiating.awayMomentum, 1.0f);
 }
@@ -163,16 +166,16 @@ TEST_F(Fights, MomentumDriftsBackToOne) {
 TEST_F(Fights, TensionFallsWithTimeAndDeclinesRaiseIt) {
     auto m = Match();
     m->world.officiating.tension = 0.1f;
-    m->TickFightEcosystem(1.0f);
+    rink::TickFightEcosystem(*m, 1.0f);
     EXPECT_EQ(m->world.officiating.tension, 0.0f);
     for (const auto& [level, points] : {std::pair<int, float>{0, 2.5f}, {1, 5.0f}, {2, 10.0f}, {9, 10.0f}}) {
         m->world.clock.rules.penaltyLevel = level;
         m->world.officiating.tension = 50.0f;
-        m->BookDeclinedTension();
+        rink::BookDeclinedTension(m->world);
         EXPECT_FLOAT_EQ(m->world.officiating.tension, 50.0f + points) << level;
     }
     m->world.officiating.tension = 98.0f;
-    m->BookDeclinedTension();
+    rink::BookDeclinedTension(m->world);
     EXPECT_EQ(m->world.officiating.tension, 100.0f);
 }
 
@@ -180,13 +183,13 @@ TEST_F(Fights, MatchingRoughingRefusedByAFullBoxStillRaisesTension) {
     auto m = Match();
     m->world.officiating.tension = 40.0f;
     m->world.officiating.awayBox.entries = {{0, 100.0f, false, false}, {1, 100.0f, false, false}};
-    EXPECT_FALSE(m->BookMatchingRoughing(2, 2, 100.0f, AttackDir::Bottom));
+    EXPECT_FALSE(rink::BookMatchingRoughing(*m, 2, 2, 100.0f, AttackDir::Bottom));
     EXPECT_FLOAT_EQ(m->world.officiating.tension, 45.0f);
     EXPECT_TRUE(m->world.officiating.homeBox.entries.empty());
 
     auto ok = Match();
     ok->world.officiating.tension = 40.0f;
-    EXPECT_TRUE(ok->BookMatchingRoughing(2, 3, 100.0f, AttackDir::Bottom));
+    EXPECT_TRUE(rink::BookMatchingRoughing(*ok, 2, 3, 100.0f, AttackDir::Bottom));
     EXPECT_FLOAT_EQ(ok->world.officiating.tension, 22.5f);
     EXPECT_EQ(ok->world.officiating.homeScrumMinors, 1);
     EXPECT_EQ(ok->world.officiating.awayScrumMinors, 1);
@@ -203,11 +206,11 @@ TEST_F(Fights, MatchingRoughingRefusedByAFullBoxStillRaisesTension) {
 
 TEST_F(Fights, FightersCloseInThenShoveAndFaceEachOther) {
     auto m = Match();
-    m->TryStartFight(1, 3);
+    rink::TryStartFight(*m, 1, 3);
     ASSERT_EQ(m->world.officiating.fightPhase, FightPhase::Fighting);
     m->world.skaters.home[1].pos = {100.0f, 300.0f};
     m->world.skaters.away[3].pos = {110.0f, 300.0f};
-    m->PresentFightLock(0.01f);
+    rink::PresentFightLock(*m, 0.01f);
     EXPECT_FLOAT_EQ(m->world.skaters.home[1].pos.x, 101.0f);
     EXPECT_FLOAT_EQ(m->world.skaters.away[3].pos.x, 109.0f);
     EXPECT_EQ(m->world.skaters.home[1].facing, SkateDir::Right);
@@ -216,18 +219,18 @@ TEST_F(Fights, FightersCloseInThenShoveAndFaceEachOther) {
     m->world.skaters.home[1].pos = {m->boxLineX + 8.0f, 300.0f};
     m->world.skaters.away[3].pos = {m->boxLineX + 8.0f, 310.0f};
     m->world.officiating.fightElapsed = 0.12f;  // an odd phase: the push is reversed
-    m->PresentFightLock(0.01f);
+    rink::PresentFightLock(*m, 0.01f);
     EXPECT_FLOAT_EQ(m->world.skaters.home[1].pos.y, 299.0f);
     EXPECT_FLOAT_EQ(m->world.skaters.home[1].pos.x, m->boxLineX + 8.0f);
     m->world.skaters.home[1].pos = {m->boxLineX + 8.0f, m->iceTopY + 8.0f};
     m->world.skaters.away[3].pos = {m->boxLineX + 8.0f, m->iceTopY + 18.0f};
-    m->PresentFightLock(0.01f);
+    rink::PresentFightLock(*m, 0.01f);
     EXPECT_FLOAT_EQ(m->world.skaters.home[1].pos.y, m->iceTopY + 8.0f);  // clamped at the boards
     // Far apart they skate toward each other.
     m->world.skaters.home[1].pos = {100.0f, 300.0f};
     m->world.skaters.away[3].pos = {300.0f, 300.0f};
     m->world.skaters.home[1].component.vel = glm::vec2(0.0f);
-    m->PresentFightLock(0.05f);
+    rink::PresentFightLock(*m, 0.05f);
     EXPECT_GT(m->world.skaters.home[1].component.vel.x, 0.0f);
 }
 
@@ -238,10 +241,10 @@ TEST_F(Fights, FightWithPenaltiesOffIsCountedButBooksNothing) {
     const int hid = m->world.skaters.home[1].playerId;
     const int aid = m->world.skaters.away[2].playerId;
     const float he = m->world.skaters.home[1].energy;
-    m->TryStartFight(1, 2);
+    rink::TryStartFight(*m, 1, 2);
     const bool homeWon = m->world.officiating.fightHomeWins;
     m->world.officiating.tension = 30.0f;
-    m->ResolveCurrentFight();
+    rink::ResolveCurrentFight(*m);
     EXPECT_EQ(m->world.officiating.fightPhase, FightPhase::None);
     EXPECT_FALSE(m->world.officiating.fightActive);
     EXPECT_EQ(m->world.officiating.fightsThisGame[hid], 1);
@@ -268,8 +271,8 @@ TEST_F(Fights, SecondFightBringsTheMisconductAndATeammateServes) {
     m->lan.netRole = NetRole::Host;
     const int hid = m->world.skaters.home[1].playerId;
     m->world.officiating.fightsThisGame[hid] = 1;
-    m->TryStartFight(1, 4);
-    m->ResolveCurrentFight();
+    rink::TryStartFight(*m, 1, 4);
+    rink::ResolveCurrentFight(*m);
 
     EXPECT_EQ(m->world.officiating.homeEjected, std::vector<std::int32_t>{hid});
     EXPECT_TRUE(m->world.officiating.awayEjected.empty());
@@ -287,11 +290,11 @@ TEST_F(Fights, SecondFightBringsTheMisconductAndATeammateServes) {
     EXPECT_FLOAT_EQ(m->world.officiating.homeBox.entries[0].remaining, 300.0f);
     ASSERT_EQ(m->world.officiating.awayBox.entries.size(), 1u);
     EXPECT_EQ(m->world.officiating.awayBox.entries[0].skater, 4);
-    const std::string servedBy = ui::PenaltyServedByText("LW", m->PlayerName(true, 0));
+    const std::string servedBy = ui::PenaltyServedByText("LW", rink::PlayerName(*m, true, 0));
     const std::vector<std::string>& texts = m->banners.flashTexts;
     EXPECT_NE(std::find(texts.begin(), texts.end(), servedBy), texts.end());
     EXPECT_NE(std::find(m->banners.flashTexts.begin(), m->banners.flashTexts.end(),
-                        ui::PenaltyFlashText("C", m->PlayerName(true, 1), "GAME MISCONDUCT")),
+                        ui::PenaltyFlashText("C", rink::PlayerName(*m, true, 1), "GAME MISCONDUCT")),
               m->banners.flashTexts.end());
     // Both servers walk: home first, away queued.
     EXPECT_EQ(m->world.officiating.boxWalkPhase, BoxWalkPhase::Glide);
@@ -317,16 +320,16 @@ TEST_F(Fights, StaminaNeverBelowTheFloor) {
     auto m = Match();
     const int id = m->world.skaters.home[2].playerId;
     m->world.skaters.energyMemory[id] = 0.2f;
-    m->PayFightStamina(true, 2, 0.15f);
+    rink::PayFightStamina(m->world, true, 2, 0.15f);
     EXPECT_FLOAT_EQ(m->world.skaters.energyMemory[id], 0.1f);
     EXPECT_FLOAT_EQ(m->world.skaters.home[2].energy, 0.1f);
     m->world.skaters.away[0].energy = 0.5f;
-    m->PayFightStamina(false, 0, 0.15f);
+    rink::PayFightStamina(m->world, false, 0, 0.15f);
     EXPECT_FLOAT_EQ(m->world.skaters.away[0].energy, 0.35f);
     EXPECT_FLOAT_EQ(m->world.skaters.energyMemory[m->world.skaters.away[0].playerId], 0.35f);
     m->world.skaters.away[1].playerId = -1;
-    m->PayFightStamina(false, 1, 0.15f);
-    m->PayFightStamina(false, 7, 0.15f);
+    rink::PayFightStamina(m->world, false, 1, 0.15f);
+    rink::PayFightStamina(m->world, false, 7, 0.15f);
     EXPECT_FLOAT_EQ(m->world.skaters.away[1].energy, 1.0f);
 }
 
@@ -337,9 +340,9 @@ TEST_F(Fights, ServerSearchWidensAndSkipsTheSpokenFor) {
     m->world.officiating.homeBox.entries = {{2, 100.0f, false, false}};
     m->world.skaters.home[4].energy = 0.9f;
     m->world.skaters.home[3].energy = 0.7f;
-    EXPECT_EQ(m->PickFightServer(true, 1), 4);
+    EXPECT_EQ(rink::PickFightServer(*m, true, 1), 4);
     m->world.officiating.homeEjected = {m->world.skaters.home[3].playerId, m->world.skaters.home[4].playerId};
-    EXPECT_EQ(m->PickFightServer(true, 1), -1);
+    EXPECT_EQ(rink::PickFightServer(*m, true, 1), -1);
 }
 
 TEST_F(Fights, ClientAppliesTheResultAndIgnoresBadOnes) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "rink/playFixture.h"
+#include "rink/model/goalieSaves.h"
 
 using playfixture::NextPerMille;
 
@@ -29,7 +30,7 @@ TEST_F(GoalieSaves, NoShotIsAlwaysSavedWithoutAStep) {
     auto m = Match();
     m->world.puck.shotInFlight = false;
     const std::uint32_t before = m->world.rng;
-    EXPECT_TRUE(m->GoalieMakesSave(m->world.skaters.goalies[0], 0.0f, GoalieRatings{}));
+    EXPECT_TRUE(rink::GoalieMakesSave(*m, m->world.skaters.goalies[0], 0.0f, GoalieRatings{}));
     EXPECT_EQ(m->world.rng, before);
 }
 
@@ -40,7 +41,7 @@ TEST_F(GoalieSaves, ChanceCappedAtPointNineNineFive) {
         auto m = Match();
         Shot(*m, 95.0f + 300.0f);
         NextPerMille(*m, roll);
-        EXPECT_EQ(m->GoalieMakesSave(m->world.skaters.goalies[0], 13.0f, r), saved) << roll;
+        EXPECT_EQ(rink::GoalieMakesSave(*m, m->world.skaters.goalies[0], 13.0f, r), saved) << roll;
     }
 }
 
@@ -62,11 +63,11 @@ TEST_F(GoalieSaves, RecoveringGoalieLosesByReflexes) {
         Shot(*m, 95.0f);
         m->world.skaters.goalies[0].freezeTimer = 0.2f;
         NextPerMille(*m, perMille - 2);
-        EXPECT_TRUE(m->GoalieMakesSave(m->world.skaters.goalies[0], 13.0f, g)) << r.reflexes;
+        EXPECT_TRUE(rink::GoalieMakesSave(*m, m->world.skaters.goalies[0], 13.0f, g)) << r.reflexes;
         Shot(*m, 95.0f);
         m->world.skaters.goalies[0].freezeTimer = 0.2f;
         NextPerMille(*m, perMille + 2);
-        EXPECT_FALSE(m->GoalieMakesSave(m->world.skaters.goalies[0], 13.0f, g)) << r.reflexes;
+        EXPECT_FALSE(rink::GoalieMakesSave(*m, m->world.skaters.goalies[0], 13.0f, g)) << r.reflexes;
     }
 }
 
@@ -78,10 +79,10 @@ TEST_F(GoalieSaves, OneHardContactPerTickThenCooldown) {
         m->world.skaters.home[i].pos = {m->world.skaters.goalies[0].x, m->world.skaters.goalies[0].y + 20.0f};
         m->world.skaters.home[i].component.vel = {0, -150};
     }
-    m->CheckGoalieContacts();
+    rink::CheckGoalieContacts(*m);
     EXPECT_EQ(m->playtestTally.home.goalieContacts, 1);
     EXPECT_FLOAT_EQ(m->goalies.goalieContactCooldown, 2.0f);
-    m->CheckGoalieContacts();
+    rink::CheckGoalieContacts(*m);
     EXPECT_EQ(m->playtestTally.home.goalieContacts, 1);
 }
 
@@ -92,7 +93,7 @@ TEST_F(GoalieSaves, CreaseInterferenceOnAnOpponentNeverOnOwnGoalie) {
         m->world.clock.homeAttackDir = ownGoalie ? AttackDir::Bottom : AttackDir::Top;
         m->world.skaters.home[0].pos = {m->world.skaters.goalies[0].x, m->world.skaters.goalies[0].y + 20.0f};
         m->world.skaters.home[0].component.vel = {0, -150};
-        m->CheckGoalieContacts();
+        rink::CheckGoalieContacts(*m);
         EXPECT_EQ(m->world.officiating.homeFouls, ownGoalie ? 0 : 1);
     }
 }
@@ -101,19 +102,19 @@ TEST_F(GoalieSaves, NoReplacementForAnEmptyOrHurtBackup) {
     auto m = Match();
     m->goalies.homeStarterIndex = 0;
     m->setup.homeRoster.goalies[1].id = -1;
-    m->BeginGoalieSubstitution(true);
+    rink::BeginGoalieSubstitution(*m, true);
     EXPECT_EQ(m->goalies.goalieSubSlot, -1);
     auto h = Match();
     h->goalies.homeStarterIndex = 0;
     h->world.officiating.homeInjured.push_back({h->setup.homeRoster.goalies[1].id, 2, -1});
-    h->BeginGoalieSubstitution(true);
+    rink::BeginGoalieSubstitution(*h, true);
     EXPECT_EQ(h->goalies.goalieSubSlot, -1);
     auto ok = Match();
     ok->goalies.homeStarterIndex = 0;
-    ok->BeginGoalieSubstitution(true);
+    rink::BeginGoalieSubstitution(*ok, true);
     EXPECT_EQ(ok->goalies.goalieSubSlot, 1);
     EXPECT_FLOAT_EQ(ok->goalies.goalieSubTimer, 7.0f);
-    ok->FinishGoalieSubstitution();
+    rink::FinishGoalieSubstitution(*ok);
     EXPECT_EQ(ok->goalies.homeStarterIndex, 1);
     EXPECT_TRUE(ok->banners.injuryFlashes.empty());
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "rink/playFixture.h"
+#include "rink/model/goalies.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ TEST_F(Goalies, PuckBeyondAPostKeepsTheGoalieAtThatPost) {
     auto m = Match();
     m->world.skaters.goalies[0].speed = 1000.0f;
     m->world.puck.pos = {40.0f, 200.0f};
-    m->UpdateGoalies(0.5f);
+    rink::UpdateGoalies(*m, 0.5f);
     EXPECT_FLOAT_EQ(m->world.skaters.goalies[0].x, m->nets[0].leftPostX);
 }
 
@@ -28,7 +29,7 @@ TEST_F(Goalies, DepthGrowsFromThirtyToOneHundredFiftyAway) {
         g.x = m->centerX;
         g.y = g.homeLineY;
         m->world.puck.pos = {m->centerX, g.homeLineY + r.distance};
-        m->UpdateGoalies(0.01f);
+        rink::UpdateGoalies(*m, 0.01f);
         EXPECT_NEAR(g.y - g.homeLineY, r.depth, 1e-3f) << r.distance;
     }
 }
@@ -41,10 +42,10 @@ TEST_F(Goalies, PersonDrivenGoalieBacksInSixAndStepsOutFortySix) {
     GoalieComponent& g = m->world.skaters.goalies[0];
     g.speed = 200.0f;
     m->control.singleHuman.goalieY = -1;
-    for (int i = 0; i < 50; ++i) m->UpdateGoalies(0.05f);
+    for (int i = 0; i < 50; ++i) rink::UpdateGoalies(*m, 0.05f);
     EXPECT_FLOAT_EQ(g.y, g.homeLineY - 6.0f);
     m->control.singleHuman.goalieY = 1;
-    for (int i = 0; i < 50; ++i) m->UpdateGoalies(0.05f);
+    for (int i = 0; i < 50; ++i) rink::UpdateGoalies(*m, 0.05f);
     EXPECT_FLOAT_EQ(g.y, g.homeLineY + 46.0f);
 }
 
@@ -52,10 +53,10 @@ TEST_F(Goalies, LongSaveHoldsTheFourthFrame) {
     auto m = Match();
     GoalieComponent& g = m->world.skaters.goalies[1];
     g.saveTimer = 0.6f;
-    for (int i = 0; i < 10; ++i) m->UpdateGoalies(0.05f);  // 0.5 s
+    for (int i = 0; i < 10; ++i) rink::UpdateGoalies(*m, 0.05f);  // 0.5 s
     EXPECT_TRUE(g.saving);
     EXPECT_EQ(g.animFrame, 3);
-    for (int i = 0; i < 4; ++i) m->UpdateGoalies(0.05f);
+    for (int i = 0; i < 4; ++i) rink::UpdateGoalies(*m, 0.05f);
     EXPECT_FALSE(g.saving);
 }
 

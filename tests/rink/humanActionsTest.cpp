@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "rink/playFixture.h"
+#include "rink/model/humanActions.h"
 
 using playfixture::StateBefore;
 
@@ -30,7 +31,7 @@ TEST_F(HumanActions, HookChanceByPuckControlAndSpeed) {
         rink::SlotState st;
         st.hookRequest = true;
         m->world.rng = StateBefore(StateBefore(r.roll << 8));
-        m->ProcessHumanActions(st, true, 1, s, 0.0f, false);
+        rink::ProcessHumanActions(*m, st, true, 1, s, 0.0f, false);
         EXPECT_FALSE(st.hookRequest);
         EXPECT_EQ(m->world.puck.possession == Possession::Loose, r.loose) << r.roll;
         EXPECT_FLOAT_EQ(k.controlLock, 0.25f);
@@ -48,7 +49,7 @@ TEST_F(HumanActions, PokeInReachAlwaysFreesThePuck) {
     s.pos = {200, 290};
     rink::SlotState st;
     st.pokeRequest = true;
-    m->ProcessHumanActions(st, true, 1, s, 0.0f, false);
+    rink::ProcessHumanActions(*m, st, true, 1, s, 0.0f, false);
     EXPECT_EQ(m->world.puck.possession, Possession::Loose);
     EXPECT_FLOAT_EQ(m->world.puck.pickupLockout, 0.3f);
     EXPECT_FLOAT_EQ(st.pokeCooldown, 0.8f);
@@ -61,11 +62,11 @@ TEST_F(HumanActions, PokeWithoutOpposingCarrierSwitchesUnlessSwitchingIsOff) {
     rink::SlotState st;
     st.skater = 1;
     st.pokeRequest = true;
-    m->ProcessHumanActions(st, true, 1, m->world.skaters.home[1], 0.0f, false);
+    rink::ProcessHumanActions(*m, st, true, 1, m->world.skaters.home[1], 0.0f, false);
     EXPECT_EQ(st.skater, 3);
     st.skater = 1;
     st.pokeRequest = true;
-    m->ProcessHumanActions(st, true, 1, m->world.skaters.home[1], 0.0f, true);
+    rink::ProcessHumanActions(*m, st, true, 1, m->world.skaters.home[1], 0.0f, true);
     EXPECT_EQ(st.skater, 1);
 }
 
@@ -82,7 +83,7 @@ TEST_F(HumanActions, FoulsFromBehindFollowTheStickTable) {
         rink::SlotState st;
         st.pokeRequest = true;
         m->world.rng = StateBefore(roll << 8);
-        m->ProcessHumanActions(st, true, 1, s, 0.0f, false);
+        rink::ProcessHumanActions(*m, st, true, 1, s, 0.0f, false);
         EXPECT_EQ(m->world.officiating.homeFouls, foul ? 1 : 0);
     }
 }

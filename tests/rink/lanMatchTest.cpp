@@ -14,6 +14,10 @@
 #include "officiatingFixture.h"
 #include "rink/model/lanMatch.h"
 #include "rink/model/lanSetup.h"
+#include "rink/model/overlays/pauseMenu.h"
+#include "rink/model/rinkModelSlots.h"
+#include "rink/model/lanHost.h"
+#include "rink/model/rinkLifecycle.h"
 
 namespace {
 
@@ -36,7 +40,7 @@ protected:
             m->control.slots[static_cast<std::size_t>(k + 1)] = PlayerSlot{-1, plan.home, plan.position, 2, k};
         }
         m->control.usesSlots = true;
-        m->SyncSlotStates();
+        rink::SyncSlotStates(m->control);
         m->lan.netSendTap = [this](int id, std::span<const std::uint8_t> b, bool vital) {
             sent_.push_back({id, {b.begin(), b.end()}, vital});
         };
@@ -47,7 +51,7 @@ protected:
         m->lan.netRole = NetRole::Client;
         m->control.slots = host_->control.slots;
         m->control.usesSlots = true;
-        m->SyncSlotStates();
+        rink::SyncSlotStates(m->control);
         const std::vector<std::uint8_t> welcome = rink::EncodeLanGreeting(rink::kLanWelcomeTag);
         m->NetClientChunk(welcome.data(), static_cast<int>(welcome.size()));
         return m;
@@ -88,8 +92,8 @@ TEST_F(LanMatch, AHelloGetsTheWelcomeTheSetupAndASeat) {
     ASSERT_TRUE(rink::DecodeLanSetup(sent_[1].bytes.data(), static_cast<int>(sent_[1].bytes.size()), seat, first,
                                      second, league));
     EXPECT_EQ(seat, 1);
-    EXPECT_EQ(first, host_->RosterOf(true).teamId);
-    EXPECT_EQ(second, host_->RosterOf(false).teamId);
+    EXPECT_EQ(first, rink::RosterOf(host_->setup, true).teamId);
+    EXPECT_EQ(second, rink::RosterOf(host_->setup, false).teamId);
     EXPECT_TRUE(host_->lan.seatConnected[0]);
     EXPECT_TRUE(host_->lan.netLive);
     EXPECT_EQ(host_->control.slots[1].active, 2);
@@ -115,7 +119,7 @@ TEST_F(LanMatch, AHostWithNoClientSendsNothingNotEvenClockSyncs) {
     host_ = Host();
     const std::int32_t goal[4] = {1, 2, -1, -1};
     host_->NetEmitEvent(rink::MatchEvent::Goal, goal);
-    for (int i = 0; i < 150; ++i) host_->NetTick(1.0f / 60.0f);
+    for (int i = 0; i < 150; ++i) rink::NetTick(*host_, 1.0f / 60.0f);
     EXPECT_TRUE(sent_.empty());
     EXPECT_TRUE(host_->lan.queuedEvents.empty());
 }
@@ -124,14 +128,14 @@ TEST_F(LanMatch, ANewSeatStartsFromTheBundleInItsOrder) {
     host_ = Host();
     host_->world.stats.player(true, host_->world.skaters.home[0].playerId, "A");
     host_->world.stats.player(false, host_->world.skaters.away[1].playerId, "B");
-    host_->world.stats.goalie(true, host_->RosterOf(true).goalies[0].id, "G");
+    host_->world.stats.goalie(true, rink::RosterOf(host_->setup, true).goalies[0].id, "G");
     host_->pause.paused = true;
     host_->pause.pauseRequester = 3;
     host_->world.clock.gameOver = true;
     Hello(0);
     sent_.clear();
-    host_->NetTick(1.0f / 60.0f);  // the bundle is queued
-    host_->NetTick(1.0f / 60.0f);  // and sent
+    rink::NetTick(*host_, 1.0f / 60.0f);  // the bundle is queued
+    rink::NetTick(*host_, 1.0f / 60.0f);  // and sent
     std::vector<int> want = {15, 10};
     for (std::size_t i = 0; i < host_->world.stats.skaters.size() * 6; ++i) want.push_back(13);
     want.insert(want.end(), {14, 14, 14, 14});
@@ -143,16 +147,16 @@ TEST_F(LanMatch, ANewSeatStartsFromTheBundleInItsOrder) {
 TEST_F(LanMatch, EventsOfTheFrameASecondSeatJoinsReachOnlyTheFirst) {
     host_ = Host();
     Hello(0);
-    host_->NetTick(1.0f / 60.0f);
-    host_->NetTick(1.0f / 60.0f);
+    rink::NetTick(*host_, 1.0f / 60.0f);
+    rink::NetTick(*host_, 1.0f / 60.0f);
     sent_.clear();
     const std::int32_t goal[4] = {1, 2, -1, -1};
     host_->NetEmitEvent(rink::MatchEvent::Goal, goal);
     Hello(1);
-    host_->NetTick(1.0f / 60.0f);
+    rink::NetTick(*host_, 1.0f / 60.0f);
     EXPECT_EQ(KindsTo(0), std::vector<int>{1});
     EXPECT_TRUE(KindsTo(1).empty());
-    host_->NetTick(1.0f / 60.0f);
+    rink::NetTick(*host_, 1.0f / 60.0f);
     // Both then get the bundle.
     ASSERT_FALSE(KindsTo(1).empty());
     EXPECT_EQ(KindsTo(1).front(), 15);
@@ -166,9 +170,9 @@ TEST_F(LanMatch, EveryRestatingKindIsAppliedOnAClient) {
     // A goal with assists 3 and 1 names the host's scorer and both.
     Event(*c, rink::MatchEvent::Goal, {1, 2, 3, 1});
     ASSERT_FALSE(c->world.stats.goals.empty());
-    EXPECT_EQ(c->world.stats.goals.back().scorer, c->PlayerName(true, 2));
-    EXPECT_EQ(c->world.stats.goals.back().assist1, c->PlayerName(true, 3));
-    EXPECT_EQ(c->world.stats.goals.back().assist2, c->PlayerName(true, 1));
+    EXPECT_EQ(c->world.stats.goals.back().scorer, rink::PlayerName(*c, true, 2));
+    EXPECT_EQ(c->world.stats.goals.back().assist1, rink::PlayerName(*c, true, 3));
+    EXPECT_EQ(c->world.stats.goals.back().assist2, rink::PlayerName(*c, true, 1));
 
     Event(*c, rink::MatchEvent::ClockSync, {4, 2, 3, 4567, 1, 0});
     EXPECT_EQ(c->world.clock.homeScore, 4);
@@ -181,7 +185,7 @@ TEST_F(LanMatch, EveryRestatingKindIsAppliedOnAClient) {
     EXPECT_TRUE(c->lan.netBusy);
 
     // Part 5 writes only field 20, the short-handed time.
-    const std::int32_t id = c->RosterOf(false).lines[3][2].id;
+    const std::int32_t id = rink::RosterOf(c->setup, false).lines[3][2].id;
     const auto lineOf = [&]() -> const PlayerStatLine* {
         for (const PlayerStatLine& l : c->world.stats.skaters)
             if (l.id == id && !l.home) return &l;
@@ -211,7 +215,7 @@ TEST_F(LanMatch, EveryRestatingKindIsAppliedOnAClient) {
     Event(*c, rink::MatchEvent::TeamTotals, {1, 1, 15, 16, 0, 0, 0});
     EXPECT_EQ(c->world.stats.teamTallies[0], (std::array<std::int32_t, 7>{10, 11, 12, 13, 14, 15, 16}));
 
-    const std::int32_t g = c->RosterOf(true).goalies[1].id;
+    const std::int32_t g = rink::RosterOf(c->setup, true).goalies[1].id;
     Event(*c, rink::MatchEvent::GoalieLine, {1, g, 20, 3, 23, 5912, 1 | 0 << 8 | 0 << 16 | 1 << 24});
     const GoalieStatLine& gl = c->world.stats.goalie(true, g, "");
     EXPECT_EQ(gl.saves, 20);
@@ -223,24 +227,24 @@ TEST_F(LanMatch, EveryRestatingKindIsAppliedOnAClient) {
     EXPECT_EQ(gl.shutouts, 1);
 
     Event(*c, rink::MatchEvent::BoxList, {0, 2, 1, 90, 3, 40, 2});
-    ASSERT_EQ(c->BoxOf(false).entries.size(), 2u);
-    EXPECT_EQ(c->BoxOf(false).entries[1].skater, 3);
-    EXPECT_FLOAT_EQ(c->BoxOf(false).entries[1].remaining, 40.0f);
-    EXPECT_FALSE(c->BoxOf(false).entries[0].fullStrength);
-    EXPECT_TRUE(c->BoxOf(false).entries[1].fullStrength);
+    ASSERT_EQ(rink::BoxOf(c->world, false).entries.size(), 2u);
+    EXPECT_EQ(rink::BoxOf(c->world, false).entries[1].skater, 3);
+    EXPECT_FLOAT_EQ(rink::BoxOf(c->world, false).entries[1].remaining, 40.0f);
+    EXPECT_FALSE(rink::BoxOf(c->world, false).entries[0].fullStrength);
+    EXPECT_TRUE(rink::BoxOf(c->world, false).entries[1].fullStrength);
     for (std::int32_t count : {0, 3}) {
         Event(*c, rink::MatchEvent::BoxList, {0, 2, 1, 90, 3, 40, 0});
         Event(*c, rink::MatchEvent::BoxList, {0, count, 1, 90, 3, 40, 0});
-        EXPECT_TRUE(c->BoxOf(false).entries.empty()) << count;
+        EXPECT_TRUE(rink::BoxOf(c->world, false).entries.empty()) << count;
     }
 
     Event(*c, rink::MatchEvent::BoxList, {1, 1, 2, 90, 0, 0, 0});
     c->banners.flashTexts.push_back("x");
     Event(*c, rink::MatchEvent::ResyncBegin, {0});
-    EXPECT_TRUE(c->BoxOf(true).entries.empty());
+    EXPECT_TRUE(rink::BoxOf(c->world, true).entries.empty());
     EXPECT_TRUE(c->banners.flashTexts.empty());
 
-    const std::int32_t in = c->RosterOf(true).lines[3][0].id;
+    const std::int32_t in = rink::RosterOf(c->setup, true).lines[3][0].id;
     const std::int32_t before = c->world.skaters.home[1].playerId;
     Event(*c, rink::MatchEvent::LineChange, {1, 5, in, before, -1, 987654, c->world.skaters.home[4].playerId});
     EXPECT_EQ(c->world.skaters.home[0].playerId, in);
@@ -286,7 +290,7 @@ TEST_F(LanMatch, AClientDropsAnEventWhoseFieldsLieOutOfRange) {
         EXPECT_EQ(Logged("out of range"), lines) << k.what;
         EXPECT_EQ(static_cast<std::uint64_t>(c->world.clock.homeScore), score) << k.what;
     }
-    EXPECT_TRUE(c->BoxOf(true).entries.empty());
+    EXPECT_TRUE(rink::BoxOf(c->world, true).entries.empty());
     EXPECT_FALSE(c->pause.paused);
     // A kind outside the table, or a record of another size, is dropped silently.
     std::uint8_t record[rink::kLanEventBytes];
@@ -373,7 +377,7 @@ TEST_F(LanMatch, ThePauseProtocol) {
     sent_.clear();
     c->pause.paused = true;
     c->pause.pauseRequester = 3;
-    c->RequestPauseResume();
+    rink::RequestPauseResume(*c);
     EXPECT_TRUE(c->pause.paused);
     ASSERT_EQ(sent_.size(), 1u);
     EXPECT_EQ(sent_[0].bytes, (std::vector<std::uint8_t>{rink::kLanPauseTag, 1}));
@@ -396,9 +400,9 @@ TEST_F(LanMatch, ThePauseBannerIsShownOnlyForSomeoneElsesPause) {
         RinkModel& m = k.host ? *host_ : *c;
         m.pause.paused = true;
         m.pause.pauseRequester = k.requester;
-        EXPECT_EQ(m.RemotePauseShown(), k.shown) << (k.host ? "host" : "client") << " paused by " << k.requester;
+        EXPECT_EQ(rink::RemotePauseShown(m), k.shown) << (k.host ? "host" : "client") << " paused by " << k.requester;
         m.pause.paused = false;
-        EXPECT_FALSE(m.RemotePauseShown());
+        EXPECT_FALSE(rink::RemotePauseShown(m));
     }
 }
 
@@ -414,7 +418,7 @@ TEST_F(LanMatch, AFullHostIsTriedFiveTimesThenLeft) {
     c->NetClientDisconnected("server full");
     EXPECT_TRUE(c->lan.hostLost);
     EXPECT_EQ(Logged("LAN host lost: server full"), 1);
-    c->NetTick(1.0f / 60.0f);
+    rink::NetTick(*c, 1.0f / 60.0f);
     EXPECT_EQ(c->lan.netRole, NetRole::Offline);
     EXPECT_TRUE(c->lan.netLeaveRequested);
 }

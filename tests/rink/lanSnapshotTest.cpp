@@ -13,6 +13,8 @@
 #include "rink/model/lanMatch.h"
 #include "rink/model/lanSetup.h"
 #include "rink/model/replay/snapshotFrame.h"
+#include "rink/model/rinkModelSlots.h"
+#include "rink/model/lanSnapshot.h"
 
 namespace {
 
@@ -66,7 +68,7 @@ protected:
         m->lan.netRole = NetRole::Client;
         m->control.slots = {PlayerSlot{-1, true, -1, 2, 1}, PlayerSlot{0, true, -1, 2, 0}};
         m->control.usesSlots = true;
-        m->SyncSlotStates();
+        rink::SyncSlotStates(m->control);
         m->control.slotStates[1].skater = 2;
         m->lan.localPeerId = 1;
         const std::vector<std::uint8_t> welcome = rink::EncodeLanGreeting(rink::kLanWelcomeTag);
@@ -77,7 +79,7 @@ protected:
         const std::uint32_t before = m.lan.appliedCount;
         const std::vector<std::uint8_t> bytes = Message(shape);
         m.NetClientChunk(bytes.data(), static_cast<int>(bytes.size()));
-        m.NetClientApplyLatest();
+        rink::NetClientApplyLatest(m);
         return m.lan.appliedCount == before + 1;
     }
 };
@@ -94,7 +96,7 @@ TEST_F(LanSnapshot, TheHostsMessageBeginsWithTheFirstSkaterOfFifteenItems) {
     // A client reads the host's world back from it.
     auto c = Client();
     c->NetClientChunk(message, size);
-    c->NetClientApplyLatest();
+    rink::NetClientApplyLatest(*c);
     EXPECT_EQ(c->lan.appliedCount, 1u);
     EXPECT_EQ(c->world.rng, host->world.rng);
 }
@@ -177,11 +179,11 @@ TEST_F(LanSnapshot, OthersAreDrawnBetweenSnapshotsAndAJumpIsDrawnAtOnce) {
     shape.ownPos = {200.0f, 330.0f};  // home skater 2 slides 30, everyone else stays
     c->lan.localPeerId = -1;          // nobody is predicted
     ASSERT_TRUE(Apply(*c, shape));
-    c->NetClientRenderState(1.0f / 60.0f);
+    rink::NetClientRenderState(*c, 1.0f / 60.0f);
     EXPECT_NEAR(c->world.skaters.home[2].pos.y, 315.0f, 1e-3f);
     shape.ownPos = {200.0f, 400.0f};  // 70 more: a jump
     ASSERT_TRUE(Apply(*c, shape));
-    c->NetClientRenderState(1.0f / 60.0f);
+    rink::NetClientRenderState(*c, 1.0f / 60.0f);
     EXPECT_NEAR(c->world.skaters.home[2].pos.y, 400.0f, 1e-3f);
 }
 
@@ -193,9 +195,9 @@ TEST_F(LanSnapshot, AfterAFaceoffTheOwnSkaterFollowsTheHostFor07Seconds) {
     Shape shape;
     ASSERT_TRUE(Apply(*c, shape));
     ASSERT_TRUE(Apply(*c, shape));
-    for (int i = 0; i < 40; ++i) c->NetClientRenderState(1.0f / 60.0f);  // 0.667 s
+    for (int i = 0; i < 40; ++i) rink::NetClientRenderState(*c, 1.0f / 60.0f);  // 0.667 s
     EXPECT_EQ(c->world.skaters.home[2].pos, shape.ownPos);
-    for (int i = 0; i < 10; ++i) c->NetClientRenderState(1.0f / 60.0f);
+    for (int i = 0; i < 10; ++i) rink::NetClientRenderState(*c, 1.0f / 60.0f);
     EXPECT_GT(c->world.skaters.home[2].pos.x, shape.ownPos.x);  // his own keys move him now
 }
 

@@ -5,6 +5,8 @@
 
 #include "rink/model/lineChanges.h"
 #include "rink/playFixture.h"
+#include "rink/model/officiating/rinkBoxQueries.h"
+#include "rink/model/fatigue.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ protected:
     static float SecondsUntil(RinkModel& m, const OnIceSkater& s, bool (*done)(float)) {
         float t = 0.0f;
         while (!done(s.energy) && t < 1000.0f) {
-            m.TickFatigue(0.05f);
+            rink::TickFatigue(m, 0.05f);
             t += 0.05f;
         }
         return t;
@@ -46,7 +48,7 @@ TEST_F(LineChanges, DrainAndRecoveryRates) {
     m->world.officiating.awayBox.entries.push_back(BoxedPenalty{1, 500.0f, false, false});
     s.ratings.Endurance = 50;
     EXPECT_NEAR(SecondsUntil(*m, s, [](float e) { return e >= 1.0f; }), 90.0f, 0.06f);
-    m->TickFatigue(10.0f);
+    rink::TickFatigue(*m, 10.0f);
     EXPECT_FLOAT_EQ(s.energy, 1.0f);
 }
 
@@ -55,26 +57,26 @@ TEST_F(LineChanges, RestingPlayersRecoverByTheirOwnEndurance) {
     const Player& rested = m->setup.homeRoster.lines[3][0];
     m->world.skaters.energyMemory[rested.id] = 0.0f;
     m->setup.homeRoster.lines[3][0].ratings.Endurance = 0;
-    m->TickFatigue(1.0f);
+    rink::TickFatigue(*m, 1.0f);
     EXPECT_NEAR(m->world.skaters.energyMemory[rested.id], 0.01f, 1e-6f);
     // A player seen for the first time starts full.
     const Player& fresh = m->setup.homeRoster.pairs[2][1];
     m->world.skaters.energyMemory.erase(fresh.id);
-    m->TickFatigue(0.5f);
+    rink::TickFatigue(*m, 0.5f);
     EXPECT_FLOAT_EQ(m->world.skaters.energyMemory[fresh.id], 1.0f);
 }
 
 TEST_F(LineChanges, QueueStepsBackFromLineZeroToThree) {
     auto m = CpuMatch();
     m->world.clock.faceoffTimer = 1.0f;  // a stoppage: the queued line waits
-    m->QueueLineCycle(true, -1);
+    rink::QueueLineCycle(*m, true, -1);
     EXPECT_EQ(m->world.skaters.homeForwardShift.requested, 3);
-    m->QueueLineCycle(true, -1);
+    rink::QueueLineCycle(*m, true, -1);
     EXPECT_EQ(m->world.skaters.homeForwardShift.requested, 2);
     // In play it is taken at once, even with automatic changes off.
     m->world.clock.faceoffTimer = 0.0f;
     m->world.skaters.homeForwardShift.autoChange = false;
-    m->QueueLineCycle(true, +1);
+    rink::QueueLineCycle(*m, true, +1);
     EXPECT_EQ(m->world.skaters.homeForwardShift.current, 3);
     EXPECT_EQ(m->world.skaters.homeForwardShift.requested, -1);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(m->world.skaters.lineChanges[0][i].armed);
@@ -93,10 +95,10 @@ TEST_F(LineChanges, PeriodThreeShiftLengths) {
         m->world.skaters.homeForwardShift.current = r.line;
         m->world.skaters.homeDefenceShift.shiftTime = 0.0f;
         m->world.skaters.homeForwardShift.shiftTime = r.seconds - 0.01f;
-        m->TryOtfChange(true);
+        rink::TryOtfChange(*m, true);
         EXPECT_EQ(m->world.skaters.homeForwardShift.current, r.line) << r.line;
         m->world.skaters.homeForwardShift.shiftTime = r.seconds + 0.01f;  // 1.2f x 45 lies a hair above 54
-        m->TryOtfChange(true);
+        rink::TryOtfChange(*m, true);
         EXPECT_EQ(m->world.skaters.homeForwardShift.current, (r.line + 1) % 4) << r.line;
         EXPECT_FLOAT_EQ(m->world.skaters.homeForwardShift.shiftTime, 0.0f);
     }
@@ -108,23 +110,23 @@ TEST_F(LineChanges, TwoAtATimeFarthestFirstNeverNearThePuckOrTheCarrier) {
     m->world.skaters.home[0].pos = {100.0f, 400.0f + 164.0f};  // within 165 of the puck
     m->world.skaters.home[1].pos = {300.0f, 650.0f};
     m->world.skaters.home[2].pos = {420.0f, 100.0f};  // farthest
-    rink::ArmLineChange(m->world.skaters, true, true, m->BoxedSlots()[0]);
-    m->UpdateLineChangeChoreo(0.016f);
+    rink::ArmLineChange(m->world.skaters, true, true, rink::BoxedSlots(*m)[0]);
+    rink::UpdateLineChangeChoreo(*m, 0.016f);
     EXPECT_EQ(m->world.skaters.lineChanges[0][0].phase, LineChangePhase::Idle);
     EXPECT_EQ(m->world.skaters.lineChanges[0][1].phase, LineChangePhase::ToBench);
     EXPECT_EQ(m->world.skaters.lineChanges[0][2].phase, LineChangePhase::ToBench);
     // The third starts once one of them is through, and only away from the puck.
     m->world.skaters.home[0].pos = {100.0f, 400.0f + 166.0f};
     m->world.skaters.lineChanges[0][2] = LineChangeSlot{};
-    m->UpdateLineChangeChoreo(0.016f);
+    rink::UpdateLineChangeChoreo(*m, 0.016f);
     EXPECT_EQ(m->world.skaters.lineChanges[0][0].phase, LineChangePhase::ToBench);
     // The carrier never starts a change.
     auto c = CpuMatch();
     c->world.skaters.home[2].pos = {420.0f, 100.0f};
     Carry(*c, true, 2);
     c->world.puck.pos = {100.0f, 700.0f};
-    rink::ArmLineChange(c->world.skaters, true, true, c->BoxedSlots()[0]);
-    c->UpdateLineChangeChoreo(0.016f);
+    rink::ArmLineChange(c->world.skaters, true, true, rink::BoxedSlots(*c)[0]);
+    rink::UpdateLineChangeChoreo(*c, 0.016f);
     EXPECT_EQ(c->world.skaters.lineChanges[0][2].phase, LineChangePhase::Idle);
     EXPECT_TRUE(c->world.skaters.lineChanges[0][2].armed);
 }
@@ -138,16 +140,16 @@ TEST_F(LineChanges, TiredSkaterReachesHisDoorAndTheFreshOneComesOn) {
     m->world.skaters.home[1].pos = door + glm::vec2(-5.0f, 0.0f);
     const std::int32_t before = m->world.skaters.home[1].playerId;
     m->world.skaters.homeForwardShift.current = 1;
-    rink::ArmLineChange(m->world.skaters, true, true, m->BoxedSlots()[0]);
+    rink::ArmLineChange(m->world.skaters, true, true, rink::BoxedSlots(*m)[0]);
     m->world.skaters.lineChanges[0][0].armed = m->world.skaters.lineChanges[0][2].armed = false;
-    m->UpdateLineChangeChoreo(0.016f);
+    rink::UpdateLineChangeChoreo(*m, 0.016f);
     EXPECT_EQ(m->world.skaters.lineChanges[0][1].phase, LineChangePhase::Out);
     EXPECT_FALSE(m->world.skaters.lineChanges[0][1].armed);
     EXPECT_NE(m->world.skaters.home[1].playerId, before);
     EXPECT_FLOAT_EQ(m->world.skaters.home[1].changeGrace, 0.3f);
     // A boxed slot is never armed.
     m->world.officiating.homeBox.entries.push_back(BoxedPenalty{3, 100.0f, false, false});
-    rink::ArmLineChange(m->world.skaters, true, false, m->BoxedSlots()[0]);
+    rink::ArmLineChange(m->world.skaters, true, false, rink::BoxedSlots(*m)[0]);
     EXPECT_FALSE(m->world.skaters.lineChanges[0][3].armed);
     EXPECT_TRUE(m->world.skaters.lineChanges[0][4].armed);
 }

@@ -13,6 +13,7 @@
 #include "officiatingFixture.h"
 #include "rink/model/matchEvents.h"
 #include "rink/model/replay/matchDigest.h"
+#include "rink/model/rinkLifecycle.h"
 
 namespace {
 
@@ -126,9 +127,9 @@ TEST_F(MatchEvents, TheHostsGoalNamesItsScorerAndBothAssists) {
     EXPECT_EQ(m->celebration.assistIndex[0], 3);
     EXPECT_EQ(m->celebration.assistIndex[1], 1);
     ASSERT_FALSE(m->world.stats.goals.empty());
-    EXPECT_EQ(m->world.stats.goals.back().scorer, m->PlayerName(true, 2));
-    EXPECT_EQ(m->world.stats.goals.back().assist1, m->PlayerName(true, 3));
-    EXPECT_EQ(m->world.stats.goals.back().assist2, m->PlayerName(true, 1));
+    EXPECT_EQ(m->world.stats.goals.back().scorer, rink::PlayerName(*m, true, 2));
+    EXPECT_EQ(m->world.stats.goals.back().assist1, rink::PlayerName(*m, true, 3));
+    EXPECT_EQ(m->world.stats.goals.back().assist2, rink::PlayerName(*m, true, 1));
 }
 
 TEST_F(MatchEvents, ThePauseStateFollowsTheHost) {

@@ -8,6 +8,7 @@
 
 #include "matchFixture.h"
 #include "rink/model/matchSoundSink.h"
+#include "rink/model/rinkLifecycle.h"
 
 namespace matchplay {
 
@@ -68,7 +69,7 @@ protected:
         auto m = Build(std::move(c));
         m->SetSoundSink(&sink_);
         m->EnterMatch();
-        m->CloseIntro();
+        rink::CloseIntro(*m);
         return m;
     }
     // One frame of `ms` milliseconds.

@@ -9,6 +9,9 @@
 #include "matchFixture.h"
 #include "rink/model/matchRunner.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/officiating/fights.h"
+#include "rink/model/officiating/matchInjuries.h"
+#include "rink/model/officiating/penalties.h"
 
 namespace {
 
@@ -25,7 +28,7 @@ struct Chooser {
 
 void CheckInvariants(const RinkModel& m, std::string& failure) {
     for (bool side : {true, false}) {
-        if (m.BoxOf(side).entries.size() > 2) failure = "a box holds more than two";
+        if (rink::BoxOf(m.world, side).entries.size() > 2) failure = "a box holds more than two";
         int minutes = 0;
         for (const PenaltyEvent& e : m.world.stats.penalties) {
             if (e.minutes != 2 && e.minutes != 5 && e.minutes != 10) failure = "a penalty of " + std::to_string(e.minutes);
@@ -37,7 +40,7 @@ void CheckInvariants(const RinkModel& m, std::string& failure) {
         if (m.world.clock.faceoffTimer > 0.0f && m.setup.practiceDrill == 0) {
             for (int i = 0; i < 5; ++i) {
                 const OnIceSkater& s = (side ? m.world.skaters.home : m.world.skaters.away)[i];
-                if (s.playerId >= 0 && !m.IsBoxed(side, i) && m.IsInjured(side, s.playerId))
+                if (s.playerId >= 0 && !rink::IsBoxed(m, side, i) && rink::IsInjured(m.world, side, s.playerId))
                     failure = "injured player " + std::to_string(s.playerId) + " lined up in period " +
                               std::to_string(m.world.clock.period) + " hurt " +
                               std::to_string(
@@ -80,27 +83,25 @@ TEST_F(OfficiatingProperty, RandomOfficiatingKeepsTheBookSound) {
                 switch (pick.Next(6)) {
                     case 0:
                         m.world.puck.possession = static_cast<Possession>(pick.Next(3));
-                        m.AssessPenalty(side, slot, static_cast<Infraction>(1 + pick.Next(9)));
+                        rink::AssessPenalty(m, side, slot, static_cast<Infraction>(1 + pick.Next(9)));
                         break;
                     case 1:
                         m.world.officiating.tension = fit ? static_cast<float>(pick.Next(101)) : 0.0f;
-                        m.MaybePostWhistleFight(m.centerX, AttackDir::Top);
+                        rink::MaybePostWhistleFight(m, m.centerX, AttackDir::Top);
                         break;
                     case 2:
                         if (fit) {
                             m.world.officiating.tension = 100.0f;
-                            m.MaybeRetaliationFight(side, 0.5f);
+                            rink::MaybeRetaliationFight(m, side, 0.5f);
                         }
                         break;
                     case 3:
-                        if (fit) m.TryStartFight(slot, static_cast<int>(pick.Next(5)));
+                        if (fit) rink::TryStartFight(m, slot, static_cast<int>(pick.Next(5)));
                         break;
                     case 4:
-                        if (fit) m.AssessInjury(side, slot, m.RollInjury(pick.s, 40.0f));
+                        if (fit) rink::AssessInjury(m, side, slot, rink::RollInjury(m.world, pick.s, 40.0f));
                         break;
-                    default:
-                        m.TickDelayedPenalty(true, false);
-                        break;
+                    default: rink::TickDelayedPenalty(m, true, false); break;
                 }
             }
             CheckInvariants(m, failure);

@@ -15,7 +15,7 @@ protected:
         m->world.clock.awayAttackDir = AttackDir::Bottom;
         for (int i = 0; i < 5; ++i) m->world.skaters.home[i].pos = {80.0f + 20.0f * static_cast<float>(i), 350.0f};
         m->world.puck.pos = {m->centerX, 300.0f};
-        m->UpdateOffside();  // the zone flags of the puck outside the zone
+        rink::UpdateOffside(*m);  // the zone flags of the puck outside the zone
         return m;
     }
 };
@@ -25,7 +25,7 @@ TEST_F(OffsideIcing, SkaterOnTheBlueLineIsNotOffside) {
         auto m = TopAttack();
         m->world.skaters.home[0].pos.y = y;
         m->world.puck.pos.y = 270.0f;
-        m->UpdateOffside();
+        rink::UpdateOffside(*m);
         EXPECT_EQ(m->world.officiating.delayedOffside == 0, offside) << y;
     }
 }
@@ -34,7 +34,7 @@ TEST_F(OffsideIcing, CarrierNeverMakesHisOwnSideOffsideOnEntry) {
     auto m = TopAttack();
     m->world.skaters.home[1].pos = {m->centerX, 270};
     Carry(*m, true, 1);
-    m->UpdateOffside();
+    rink::UpdateOffside(*m);
     EXPECT_EQ(m->world.officiating.delayedOffside, -1);
 }
 
@@ -42,11 +42,11 @@ TEST_F(OffsideIcing, DelayedOffsideCalledWhenTheOffendersTakeThePuck) {
     auto m = TopAttack(true);
     m->world.skaters.home[0].pos.y = 200.0f;
     m->world.puck.pos.y = 270.0f;
-    m->UpdateOffside();
+    rink::UpdateOffside(*m);
     ASSERT_EQ(m->world.officiating.delayedOffside, 0);
     m->world.skaters.home[2].pos = {m->centerX, 260};
     Carry(*m, true, 2);
-    m->UpdateOffside();
+    rink::UpdateOffside(*m);
     EXPECT_EQ(m->world.officiating.homeOffsides, 1);
     EXPECT_EQ(m->world.officiating.delayedOffside, -1);
     EXPECT_GT(m->world.clock.faceoffTimer, 0.0f);
@@ -58,10 +58,10 @@ TEST_F(OffsideIcing, TagUpCancelsTheDelayedOffside) {
     auto m = TopAttack();
     m->world.skaters.home[0].pos.y = 200.0f;
     m->world.puck.pos.y = 270.0f;
-    m->UpdateOffside();
+    rink::UpdateOffside(*m);
     ASSERT_EQ(m->world.officiating.delayedOffside, 0);
     m->world.skaters.home[0].pos.y = 290.0f;  // back over the line
-    m->UpdateOffside();
+    rink::UpdateOffside(*m);
     EXPECT_EQ(m->world.officiating.delayedOffside, -1);
     EXPECT_EQ(m->world.officiating.homeOffsides, 0);
 }
@@ -71,7 +71,7 @@ TEST_F(OffsideIcing, NoEntryDuringTheGraceButPendingStillResolves) {
     m->world.officiating.offsideGraceTimer = 1.0f;
     m->world.skaters.home[0].pos.y = 200.0f;
     m->world.puck.pos.y = 270.0f;
-    m->UpdateOffside();
+    rink::UpdateOffside(*m);
     EXPECT_EQ(m->world.officiating.delayedOffside, -1);
 }
 
@@ -90,7 +90,7 @@ TEST_F(OffsideIcing, IcingFromTheRedLineAndWaivedShortHanded) {
         m->world.puck.releaseDir = AttackDir::Top;
         m->world.puck.releasePoint[0] = r.releaseY;
         m->world.puck.pos = {100.0f, 94.0f};
-        EXPECT_EQ(m->TestIcing(), r.iced) << r.releaseY;
+        EXPECT_EQ(rink::TestIcing(*m), r.iced) << r.releaseY;
         EXPECT_EQ(m->world.clock.faceoffTimer > 0.0f, r.iced);
     }
 }
@@ -101,8 +101,8 @@ TEST_F(OffsideIcing, TwoLinePassWhistledOnlyWhenTheRuleIsOff) {
         m->world.clock.rules.twoLinePass = allowed;
         m->world.clock.homeAttackDir = AttackDir::Top;
         m->world.puck.passOrigin = {200.0f, 500.0f};  // beyond the bottom blue line
-        EXPECT_EQ(m->TestTwoLinePass(true, {200.0f, 350.0f}), !allowed);
-        EXPECT_FALSE(m->TestTwoLinePass(true, {200.0f, 400.0f}));
+        EXPECT_EQ(rink::TestTwoLinePass(*m, true, {200.0f, 350.0f}), !allowed);
+        EXPECT_FALSE(rink::TestTwoLinePass(*m, true, {200.0f, 400.0f}));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "rink/model/puckPasses.h"
 #include "rink/playFixture.h"
+#include "rink/model/passIntercept.h"
 
 using playfixture::NextPerMille;
 
@@ -23,7 +24,7 @@ TEST_F(PassIntercept, DefenderOnTheLaneMiddleByPassing) {
         auto m = Match();
         m->world.skaters.away[2].pos = {200, 300};
         NextPerMille(*m, r.roll);
-        EXPECT_EQ(m->TryPassIntercept({200, 200}, {200, 400}, r.passing, true), r.picked) << r.roll;
+        EXPECT_EQ(rink::TryPassIntercept(*m, {200, 200}, {200, 400}, r.passing, true), r.picked) << r.roll;
         if (r.picked) {
             EXPECT_FLOAT_EQ(m->world.puck.pickupLockout, 0.05f);
             EXPECT_EQ(m->playtestTally.home.intercepted, 1);
@@ -35,10 +36,10 @@ TEST_F(PassIntercept, DefenderOnTheLaneMiddleByPassing) {
 TEST_F(PassIntercept, NoLaneOrNoDefenderTakesNoStep) {
     auto m = Match();
     const std::uint32_t before = m->world.rng;
-    EXPECT_FALSE(m->TryPassIntercept({200, 200}, {200.5f, 200}, 50, true));
-    EXPECT_FALSE(m->TryPassIntercept({200, 200}, {200, 400}, 50, true));  // defenders far off
+    EXPECT_FALSE(rink::TryPassIntercept(*m, {200, 200}, {200.5f, 200}, 50, true));
+    EXPECT_FALSE(rink::TryPassIntercept(*m, {200, 200}, {200, 400}, 50, true));  // defenders far off
     m->world.skaters.away[2].pos = {200, 205};                            // within the first tenth of the lane
-    EXPECT_FALSE(m->TryPassIntercept({200, 200}, {200, 400}, 50, true));
+    EXPECT_FALSE(rink::TryPassIntercept(*m, {200, 200}, {200, 400}, 50, true));
     EXPECT_EQ(m->world.rng, before);
 }
 
@@ -55,7 +56,7 @@ TEST_F(PassIntercept, OutletBoundsTwentyAndTwoSixtyInclusive) {
         m->world.skaters.home[3].pos = {200, 600};
         m->world.skaters.home[4].pos = {200 + r.distance, 600};
         Carry(*m, true, 3);
-        EXPECT_EQ(m->ForceOutletPass(true, 3, false), r.played) << r.distance;
+        EXPECT_EQ(rink::ForceOutletPass(*m, true, 3, false), r.played) << r.distance;
     }
 }
 
@@ -67,7 +68,7 @@ TEST_F(PassIntercept, OutletNeverCrossesTheAttackingBlueLine) {
     m->world.skaters.home[1].pos = {200, 300};  // outside the zone
     m->world.skaters.home[0].pos = {200, 200};  // inside it
     Carry(*m, true, 1);
-    EXPECT_FALSE(m->ForceOutletPass(true, 1, false));
+    EXPECT_FALSE(rink::ForceOutletPass(*m, true, 1, false));
 }
 
 TEST_F(PassIntercept, AssistanceOffLeavesTheInputAndHighBendsIt) {
@@ -82,17 +83,17 @@ TEST_F(PassIntercept, AssistanceOffLeavesTheInputAndHighBendsIt) {
     m->world.puck.vel = {0, 200};
     m->world.skaters.home[2].pos = {200, 500};
     m->world.clock.rules.passAssist = 0;
-    EXPECT_EQ(m->AssistedPassSide(), 0);
+    EXPECT_EQ(rink::AssistedPassSide(*m), 0);
     const glm::vec2 away{0, 1};
-    EXPECT_EQ(m->AssistPassReceiver(true, 2, away), away);
+    EXPECT_EQ(rink::AssistPassReceiver(*m, true, 2, away), away);
     m->world.clock.rules.passAssist = 3;
-    EXPECT_EQ(m->AssistedPassSide(), 1);
-    const glm::vec2 bent = m->AssistPassReceiver(true, 2, away);
+    EXPECT_EQ(rink::AssistedPassSide(*m), 1);
+    const glm::vec2 bent = rink::AssistPassReceiver(*m, true, 2, away);
     EXPECT_LT(bent.y, 0.0f);  // toward the meeting point above him
     EXPECT_NEAR(glm::length(bent), 1.0f, 1e-5f);
     m->world.clock.rules.passAssist = 9;  // outside 0..3 acts as High
-    EXPECT_EQ(m->AssistPassReceiver(true, 2, away), bent);
-    const glm::vec2 none = m->AssistPassReceiver(true, 2, {0, 0});
+    EXPECT_EQ(rink::AssistPassReceiver(*m, true, 2, away), bent);
+    const glm::vec2 none = rink::AssistPassReceiver(*m, true, 2, {0, 0});
     EXPECT_LT(none.y, 0.0f);
 }
 

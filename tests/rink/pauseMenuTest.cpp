@@ -12,6 +12,10 @@
 #include "matchFixture.h"
 #include "rink/model/overlays/pauseMenu.h"
 #include "rink/model/plays/playLibrary.h"
+#include "rink/model/rinkModelGoalies.h"
+#include "rink/model/rinkModelTactics.h"
+#include "rink/model/rinkLifecycle.h"
+#include "rink/model/rinkPeriods.h"
 
 namespace {
 
@@ -33,7 +37,7 @@ protected:
         c.homeControl = "Keyboard";
         c.awayControl = kControlCpu;
         auto m = Build(std::move(c), RinkType::NorthAmerican, {}, debug);
-        m->CloseIntro();
+        rink::CloseIntro(*m);
         m->pause.paused = true;
         ScreenOf(*m).pauseMenuCursor = 0;
         return m;
@@ -64,12 +68,24 @@ protected:
 
 TEST_F(PauseMenu, AnOfflineExhibitionListsItsEntriesInOrder) {
     auto m = Paused();
-    m->SetStrategyName(true, "TRAP");
-    const std::vector<std::string> expected = {
-        "RESUME", "INSTANT REPLAY", "GAME STATS", "SCORING SUMMARY", "PENALTY SUMMARY", "PLAYER STATS", "ROSTERS",
-        "STAR PLAYERS", "LEAGUE STARS", "CONTROLS", "PLAYER SETTINGS", "SETTINGS", "LINE CHANGES (HOME): AUTO",
-        "LINE COMBINATIONS (HOME)", "CHANGE GOALIE: " + m->GoalieName(true), "STRATEGY (HOME): TRAP",
-        "QUIT TO MENU"};
+    rink::SetStrategyName(m->setup, true, "TRAP");
+    const std::vector<std::string> expected = {"RESUME",
+                                               "INSTANT REPLAY",
+                                               "GAME STATS",
+                                               "SCORING SUMMARY",
+                                               "PENALTY SUMMARY",
+                                               "PLAYER STATS",
+                                               "ROSTERS",
+                                               "STAR PLAYERS",
+                                               "LEAGUE STARS",
+                                               "CONTROLS",
+                                               "PLAYER SETTINGS",
+                                               "SETTINGS",
+                                               "LINE CHANGES (HOME): AUTO",
+                                               "LINE COMBINATIONS (HOME)",
+                                               "CHANGE GOALIE: " + rink::GoalieName(*m, true),
+                                               "STRATEGY (HOME): TRAP",
+                                               "QUIT TO MENU"};
     EXPECT_EQ(Labels(*m), expected);
 }
 
@@ -153,11 +169,11 @@ TEST_F(PauseMenu, BackMenuOrResumeDuringAnIntermissionStartsTheNextPeriod) {
         m->pause.pauseMenuOpen = true;
         m->world.clock.inIntermission = true;
         m->world.clock.endedPeriod = 1;
-        ASSERT_TRUE(m->PauseMenuUp());
+        ASSERT_TRUE(rink::PauseMenuUp(*m));
         EXPECT_EQ(rink::ApplyPauseKeys(ScreenOf(*m), *m, keys), MenuAction::None);
         EXPECT_EQ(m->world.clock.period, 2);
         EXPECT_FALSE(m->world.clock.inIntermission);
-        EXPECT_FALSE(m->PauseMenuUp());
+        EXPECT_FALSE(rink::PauseMenuUp(*m));
     }
 }
 
@@ -179,7 +195,7 @@ TEST_F(PauseMenu, BackOrMenuResumesOutsideAnIntermission) {
         ScreenOf(*m).pauseMenuCursor = 3;
         EXPECT_EQ(rink::ApplyPauseKeys(ScreenOf(*m), *m, keys), MenuAction::None);
         EXPECT_FALSE(m->pause.paused);
-        EXPECT_FALSE(m->PauseMenuUp());
+        EXPECT_FALSE(rink::PauseMenuUp(*m));
         EXPECT_EQ(m->world.clock.period, 1);
     }
 }
@@ -230,33 +246,33 @@ TEST_F(PauseMenu, EndGameNowGivesALevelGameAHomeGoal) {
         EXPECT_FLOAT_EQ(g.clock, 61.5f);
         EXPECT_TRUE(g.scorer.empty() && g.assist1.empty() && g.assist2.empty());
         EXPECT_FALSE(g.powerPlay || g.shortHanded);
-        EXPECT_EQ(g.homeGoalieId, m->Starter(true).id);
-        EXPECT_EQ(g.awayGoalieId, m->Starter(false).id);
+        EXPECT_EQ(g.homeGoalieId, rink::Starter(*m, true).id);
+        EXPECT_EQ(g.awayGoalieId, rink::Starter(*m, false).id);
     }
 }
 
 TEST_F(PauseMenu, TheStrategyCyclesThroughPresetsThenCustomPlays) {
     auto m = Paused();
-    m->SetStrategyName(true, "CYCLE");
+    rink::SetStrategyName(m->setup, true, "CYCLE");
     Choose(*m, PauseItem::Strategy);
-    EXPECT_EQ(m->StrategyNameForSide(true), "BALANCED");
+    EXPECT_EQ(rink::StrategyNameForSide(m->setup, true), "BALANCED");
 
     Strategy s = StrategyFor(PlayStyle::Trap);
     s.name = "ZONE PRESS";
     ASSERT_TRUE(playlib::WriteCustomPlay("zone-press", s, PlayStyle::Trap));
     s.name.clear();  // a play without a name of its own goes by its id
     ASSERT_TRUE(playlib::WriteCustomPlay("a-very-long-play-id-here", s, PlayStyle::Cycle));
-    m->SetStrategyName(true, "CYCLE");
+    rink::SetStrategyName(m->setup, true, "CYCLE");
     const std::vector<std::string> expected = {"a-very-long-play-id-here", "zone-press", "BALANCED", "FORECHECK"};
     for (const std::string& name : expected) {
         Choose(*m, PauseItem::Strategy);
-        EXPECT_EQ(m->StrategyNameForSide(true), name);
+        EXPECT_EQ(rink::StrategyNameForSide(m->setup, true), name);
     }
     EXPECT_EQ(rink::PauseItemLabel(*m, PauseItem::Strategy), "STRATEGY (HOME): FORECHECK");
-    m->SetStrategyName(true, "a-very-long-play-id-here");
+    rink::SetStrategyName(m->setup, true, "a-very-long-play-id-here");
     EXPECT_EQ(rink::PauseItemLabel(*m, PauseItem::Strategy), "STRATEGY (HOME): a-very-lon..d-here  (CUSTOM)");
     // A named play is shown by its name, not its file id.
-    m->SetStrategyName(true, "zone-press");
+    rink::SetStrategyName(m->setup, true, "zone-press");
     EXPECT_EQ(rink::PauseItemLabel(*m, PauseItem::Strategy), "STRATEGY (HOME): ZONE PRESS  (CUSTOM)");
 }
 
@@ -281,10 +297,11 @@ TEST_F(PauseMenu, StrategyRowTexts) {
 
 TEST_F(PauseMenu, ChangeGoalieInAMatchWaitsForTheNextWhistle) {
     auto m = Paused();
-    const std::string current = m->GoalieName(true);
-    const std::string other = m->RosterOf(true).goalies[static_cast<std::size_t>(1 - m->goalies.homeStarterIndex)].name;
+    const std::string current = rink::GoalieName(*m, true);
+    const std::string other =
+        rink::RosterOf(m->setup, true).goalies[static_cast<std::size_t>(1 - m->goalies.homeStarterIndex)].name;
     Choose(*m, PauseItem::ChangeGoalie);
-    EXPECT_EQ(m->GoalieName(true), current);
+    EXPECT_EQ(rink::GoalieName(*m, true), current);
     EXPECT_EQ(m->goalies.pendingGoalieSlot[0], 1 - m->goalies.homeStarterIndex);
     EXPECT_EQ(rink::PauseItemLabel(*m, PauseItem::ChangeGoalie), "CHANGE GOALIE: " + other + " (NEXT WHISTLE)");
     Choose(*m, PauseItem::ChangeGoalie);  // again: the same change stays pending
@@ -309,7 +326,7 @@ TEST_F(PauseMenu, InADrillGoaliesChangeAtOnce) {
     EXPECT_EQ(m->goalies.pendingGoalieSlot[0], -1);
     Choose(*m, PauseItem::OpposingGoalie);
     EXPECT_EQ(m->goalies.awayStarterIndex, 1 - away);
-    EXPECT_EQ(rink::PauseItemLabel(*m, PauseItem::OpposingGoalie), "OPPOSING GOALIE: " + m->GoalieName(false));
+    EXPECT_EQ(rink::PauseItemLabel(*m, PauseItem::OpposingGoalie), "OPPOSING GOALIE: " + rink::GoalieName(*m, false));
 }
 
 TEST_F(PauseMenu, LineChangesFlipTheHumanSideOnly) {
@@ -397,11 +414,11 @@ TEST_F(PauseMenu, TheHostsLongPauseOfAClient) {
     m->lan.netRole = NetRole::Host;
     m->pause.pauseRequester = 2;
     m->pause.pausedSeconds = 30.0f;
-    EXPECT_FALSE(m->PauseMenuUp());
-    EXPECT_FALSE(m->PauseMenuTakesInput());
+    EXPECT_FALSE(rink::PauseMenuUp(*m));
+    EXPECT_FALSE(rink::PauseMenuTakesInput(*m));
     m->pause.pausedSeconds = 60.0f;
-    EXPECT_FALSE(m->PauseMenuUp());
-    ASSERT_TRUE(m->PauseMenuTakesInput());
+    EXPECT_FALSE(rink::PauseMenuUp(*m));
+    ASSERT_TRUE(rink::PauseMenuTakesInput(*m));
     ASSERT_TRUE(Has(*m, PauseItem::ResumeAnyway));
     m->lan.queuedEvents.clear();
     Choose(*m, PauseItem::ResumeAnyway);
@@ -491,11 +508,11 @@ protected:
         c.homeControl = bothCpu ? kControlCpu : "Keyboard";
         c.awayControl = kControlCpu;
         auto m = Build(std::move(c));
-        m->CloseIntro();
+        rink::CloseIntro(*m);
         m->world.clock.homeScore = home;
         m->world.clock.awayScore = away;
         m->world.clock.gameOver = true;
-        m->EnterGameOver();
+        rink::EnterGameOver(*m);
         return m;
     }
 };

@@ -6,6 +6,11 @@
 
 #include "officiatingFixture.h"
 #include "rink/model/overlays/flashTexts.h"
+#include "rink/model/officiating/penalties.h"
+#include "rink/model/officiating/penaltyBox.h"
+#include "rink/model/rinkModelSkaters.h"
+#include "rink/model/rinkCelebration.h"
+#include "rink/model/rinkLifecycle.h"
 
 namespace {
 
@@ -28,7 +33,7 @@ TEST_F(Penalties, CallNeedsARollBelowTheLevelsChance) {
         m->world.clock.rules.penaltyLevel = c.level;
         m->world.puck.possession = Possession::Home;
         SetRollAfter(*m, 0, c.roll);
-        m->AssessPenalty(true, 1, Infraction::Hooking);
+        rink::AssessPenalty(*m, true, 1, Infraction::Hooking);
         EXPECT_EQ(m->world.officiating.homeFouls, 1) << c.level << " " << c.roll;
         EXPECT_EQ(m->world.officiating.homeCalls, c.called ? 1 : 0) << c.level << " " << c.roll;
         EXPECT_EQ(m->world.officiating.homeBox.entries.size(), c.called ? 1u : 0u) << c.level << " " << c.roll;
@@ -42,7 +47,7 @@ TEST_F(Penalties, HookingWithThePuckIsCalledAtOnce) {
     m->world.skaters.home[1].pos.x = 200.0f;
     m->banners.flashTexts.push_back("OLD");
     SetRollAfter(*m, 0, 10);
-    m->AssessPenalty(true, 1, Infraction::Hooking);
+    rink::AssessPenalty(*m, true, 1, Infraction::Hooking);
 
     EXPECT_EQ(m->world.officiating.homeFouls, 1);
     EXPECT_EQ(m->world.officiating.homeCalls, 1);
@@ -50,19 +55,19 @@ TEST_F(Penalties, HookingWithThePuckIsCalledAtOnce) {
     ASSERT_EQ(sink_.lines_.size(), 1u);
     EXPECT_EQ(sink_.lines_[0], 7);  // hooking + 6
     ASSERT_EQ(m->banners.flashTexts.size(), 1u);
-    EXPECT_EQ(m->banners.flashTexts[0], ui::PenaltyFlashText("C", m->PlayerName(true, 1), "HOOKING"));
+    EXPECT_EQ(m->banners.flashTexts[0], ui::PenaltyFlashText("C", rink::PlayerName(*m, true, 1), "HOOKING"));
     ASSERT_EQ(m->world.stats.penalties.size(), 1u);
     const PenaltyEvent& e = m->world.stats.penalties[0];
     EXPECT_EQ(e.infraction, "HOOKING");
     EXPECT_EQ(e.minutes, 2);
     EXPECT_TRUE(e.home);
-    EXPECT_EQ(e.player, m->PlayerName(true, 1));
+    EXPECT_EQ(e.player, rink::PlayerName(*m, true, 1));
     EXPECT_EQ(m->world.stats.teamTallies[0][3], 2);
     EXPECT_EQ(m->world.stats.player(true, m->world.skaters.home[1].playerId, "").penaltyMinutes, 2);
     ASSERT_EQ(m->world.officiating.homeBox.entries.size(), 1u);
     EXPECT_FLOAT_EQ(m->world.officiating.homeBox.entries[0].remaining, 120.0f);
     EXPECT_FALSE(m->world.officiating.homeBox.entries[0].fullStrength);
-    EXPECT_EQ(m->ServedMinorCount(true), 1);
+    EXPECT_EQ(rink::ServedMinorCount(m->world, true), 1);
     EXPECT_EQ(m->world.officiating.boxWalkPhase, BoxWalkPhase::Glide);
     EXPECT_FLOAT_EQ(m->world.officiating.boxWalkTimer, 0.8f);
     EXPECT_TRUE(m->world.officiating.boxWalkerSide);
@@ -78,13 +83,13 @@ TEST_F(Penalties, DelayedCallIsBookedOnPossessionAndDroppedByTheOtherSidesGoal) 
     auto m = Match();
     m->world.puck.possession = Possession::Away;  // the other side has the puck
     SetRollAfter(*m, 0, 10);
-    m->AssessPenalty(true, 3, Infraction::Tripping);
+    rink::AssessPenalty(*m, true, 3, Infraction::Tripping);
     EXPECT_TRUE(m->world.officiating.delayedPenaltyPending);
     EXPECT_TRUE(m->world.officiating.homeBox.entries.empty());
     EXPECT_EQ(sink_.Count(0), 0);
-    m->TickDelayedPenalty(false, false);
+    rink::TickDelayedPenalty(*m, false, false);
     EXPECT_TRUE(m->world.officiating.delayedPenaltyPending);
-    m->TickDelayedPenalty(true, false);
+    rink::TickDelayedPenalty(*m, true, false);
     EXPECT_FALSE(m->world.officiating.delayedPenaltyPending);
     ASSERT_EQ(m->world.officiating.homeBox.entries.size(), 1u);
     EXPECT_EQ(m->world.officiating.homeBox.entries[0].skater, 3);
@@ -93,12 +98,12 @@ TEST_F(Penalties, DelayedCallIsBookedOnPossessionAndDroppedByTheOtherSidesGoal) 
     auto g = Match();
     g->world.puck.possession = Possession::Loose;
     SetRollAfter(*g, 0, 10);
-    g->AssessPenalty(true, 3, Infraction::Tripping);
-    g->BeginGoalCelebration(false, -1, -1);  // the other side scores
+    rink::AssessPenalty(*g, true, 3, Infraction::Tripping);
+    rink::BeginGoalCelebration(*g, false, -1, -1);  // the other side scores
     EXPECT_FALSE(g->world.officiating.delayedPenaltyPending);
     EXPECT_EQ(g->world.officiating.delayedPenaltySkater, -1);
     EXPECT_EQ(g->world.officiating.delayedPenaltyInfraction, Infraction::NoInfraction);
-    g->TickDelayedPenalty(true, false);
+    rink::TickDelayedPenalty(*g, true, false);
     EXPECT_TRUE(g->world.officiating.homeBox.entries.empty());
 }
 
@@ -106,10 +111,10 @@ TEST_F(Penalties, SecondDelayedCallReplacesTheFirst) {
     auto m = Match();
     m->world.puck.possession = Possession::Away;
     SetRollAfter(*m, 0, 10);
-    m->AssessPenalty(true, 0, Infraction::Holding);
+    rink::AssessPenalty(*m, true, 0, Infraction::Holding);
     SetRollAfter(*m, 0, 10);
-    m->AssessPenalty(true, 4, Infraction::Slashing);
-    m->TickDelayedPenalty(true, false);
+    rink::AssessPenalty(*m, true, 4, Infraction::Slashing);
+    rink::TickDelayedPenalty(*m, true, false);
     ASSERT_EQ(m->world.officiating.homeBox.entries.size(), 1u);
     EXPECT_EQ(m->world.officiating.homeBox.entries[0].skater, 4);
     ASSERT_EQ(m->world.stats.penalties.size(), 1u);
@@ -122,10 +127,10 @@ TEST_F(Penalties, DelayedCallIntoABoxThatFilledMeanwhileIsDropped) {
     m->world.puck.possession = Possession::Away;
     m->world.officiating.homeBox.entries = {{0, 100.0f, false, false}};
     SetRollAfter(*m, 0, 10);
-    m->AssessPenalty(true, 3, Infraction::Tripping);
+    rink::AssessPenalty(*m, true, 3, Infraction::Tripping);
     ASSERT_TRUE(m->world.officiating.delayedPenaltyPending);
     m->world.officiating.homeBox.entries.push_back({1, 90.0f, false, false});  // a second call was booked meanwhile
-    m->TickDelayedPenalty(true, false);
+    rink::TickDelayedPenalty(*m, true, false);
     EXPECT_FALSE(m->world.officiating.delayedPenaltyPending);
     EXPECT_EQ(m->world.officiating.homeBox.entries.size(), 2u);
     EXPECT_TRUE(m->world.stats.penalties.empty());
@@ -139,7 +144,7 @@ TEST_F(Penalties, CancelDropsThePendingCall) {
     m->world.officiating.delayedPenaltySide = true;
     m->world.officiating.delayedPenaltySkater = 2;
     m->world.officiating.delayedPenaltyInfraction = Infraction::Hooking;
-    m->TickDelayedPenalty(true, true);
+    rink::TickDelayedPenalty(*m, true, true);
     EXPECT_FALSE(m->world.officiating.delayedPenaltyPending);
     EXPECT_TRUE(m->world.officiating.homeBox.entries.empty());
 }
@@ -149,16 +154,16 @@ TEST_F(Penalties, ThirdInfractionAgainstTwoBoxedLeavesNoTrace) {
     m->world.officiating.homeBox.entries = {{0, 100.0f, false, false}, {1, 50.0f, false, false}};
     m->world.puck.possession = Possession::Home;
     const std::uint32_t before = m->world.rng;
-    m->AssessPenalty(true, 2, Infraction::Hooking);
+    rink::AssessPenalty(*m, true, 2, Infraction::Hooking);
     EXPECT_EQ(m->world.officiating.homeFouls, 0);
     EXPECT_EQ(m->world.rng, before);
     EXPECT_EQ(m->world.officiating.homeBox.entries.size(), 2u);
     EXPECT_TRUE(sink_.sfx_.empty());
     // The first to expire frees the way again.
-    m->TickPenalties(50.0f);
+    rink::TickPenalties(*m, 50.0f);
     ASSERT_EQ(m->world.officiating.homeBox.entries.size(), 1u);
     SetRollAfter(*m, 0, 10);
-    m->AssessPenalty(true, 2, Infraction::Hooking);
+    rink::AssessPenalty(*m, true, 2, Infraction::Hooking);
     EXPECT_EQ(m->world.officiating.homeBox.entries.size(), 2u);
 }
 
@@ -166,8 +171,8 @@ TEST_F(Penalties, PenaltiesOffCallsNothing) {
     auto m = Match();
     m->world.clock.rules.penalties = false;
     m->world.puck.possession = Possession::Home;
-    m->AssessPenalty(true, 1, Infraction::Hooking);
-    m->AssessScrumMinor(true, 1);
+    rink::AssessPenalty(*m, true, 1, Infraction::Hooking);
+    rink::AssessScrumMinor(*m, true, 1);
     EXPECT_EQ(m->world.officiating.homeFouls, 0);
     EXPECT_TRUE(m->world.officiating.homeBox.entries.empty());
 }
@@ -176,15 +181,15 @@ TEST_F(Penalties, WarningSoundsOnTheNextCallOnlyAndNeverForFullStrength) {
     auto m = Match();
     m->world.officiating.homeBox.entries = {{0, 10.5f, false, false}};
     m->world.officiating.awayBox.entries = {{1, 5.0f, false, true}};
-    m->TickPenalties(1.0f);
+    rink::TickPenalties(*m, 1.0f);
     EXPECT_EQ(sink_.Count(6), 0);
     EXPECT_FLOAT_EQ(m->world.officiating.homeBox.entries[0].remaining, 9.5f);
     EXPECT_FLOAT_EQ(m->world.officiating.awayBox.entries[0].remaining, 4.0f);  // full-strength entries run too
-    m->TickPenalties(1.0f);
+    rink::TickPenalties(*m, 1.0f);
     EXPECT_EQ(sink_.Count(6), 1);
     EXPECT_TRUE(m->world.officiating.homeBox.entries[0].warned);
-    m->TickPenalties(1.0f);
-    m->TickPenalties(1.0f);
+    rink::TickPenalties(*m, 1.0f);
+    rink::TickPenalties(*m, 1.0f);
     EXPECT_EQ(sink_.Count(6), 1);
     EXPECT_FALSE(m->world.officiating.awayBox.entries[0].warned);
 }
@@ -194,7 +199,7 @@ TEST_F(Penalties, ExpiriesReleaseHomeBeforeAwayAndTellClients) {
     m->lan.netRole = NetRole::Host;
     m->world.officiating.homeBox.entries = {{2, 0.5f, true, false}, {0, 40.0f, false, false}};
     m->world.officiating.awayBox.entries = {{4, 0.5f, true, false}};
-    m->TickPenalties(1.0f);
+    rink::TickPenalties(*m, 1.0f);
     ASSERT_EQ(m->lan.queuedEvents.size(), 2u);
     EXPECT_EQ(m->lan.queuedEvents[0].kind, rink::MatchEvent::BoxRelease);
     EXPECT_EQ(m->lan.queuedEvents[0].values[0], 1);
@@ -205,14 +210,14 @@ TEST_F(Penalties, ExpiriesReleaseHomeBeforeAwayAndTellClients) {
     // The remaining home entry moved up to the first seat.
     EXPECT_FLOAT_EQ(m->world.skaters.home[0].pos.y, m->centerY - 24.0f);
     EXPECT_GE(m->world.skaters.home[2].pos.x, m->boxLineX + 8.0f);
-    EXPECT_FALSE(m->IsBoxed(true, 2));
+    EXPECT_FALSE(rink::IsBoxed(*m, true, 2));
 }
 
 TEST_F(Penalties, PowerPlayGoalEndsTheShortestMinor) {
     auto m = Match();
     m->world.officiating.homeBox.entries = {{1, 80.0f, false, false}, {3, 30.0f, false, false}};
     m->world.skaters.home[3].anchor = glm::vec2(150.0f, 300.0f);
-    m->BeginGoalCelebration(false, -1, -1);  // the away side scores
+    rink::BeginGoalCelebration(*m, false, -1, -1);  // the away side scores
     ASSERT_EQ(m->world.officiating.homeBox.entries.size(), 1u);
     EXPECT_EQ(m->world.officiating.homeBox.entries[0].skater, 1);
     EXPECT_FLOAT_EQ(m->world.officiating.homeBox.entries[0].remaining, 80.0f);
@@ -223,12 +228,12 @@ TEST_F(Penalties, PowerPlayGoalEndsTheShortestMinor) {
     auto even = Match();
     even->world.officiating.homeBox.entries = {{1, 80.0f, false, false}};
     even->world.officiating.awayBox.entries = {{2, 80.0f, false, false}};
-    even->BeginGoalCelebration(false, -1, -1);
-    even->BeginGoalCelebration(true, -1, -1);
+    rink::BeginGoalCelebration(*even, false, -1, -1);
+    rink::BeginGoalCelebration(*even, true, -1, -1);
     EXPECT_EQ(even->world.officiating.homeBox.entries.size() + even->world.officiating.awayBox.entries.size(), 2u);
     auto major = Match();
     major->world.officiating.homeBox.entries = {{1, 20.0f, false, true}, {2, 90.0f, false, false}};
-    major->BeginGoalCelebration(false, -1, -1);
+    rink::BeginGoalCelebration(*major, false, -1, -1);
     ASSERT_EQ(major->world.officiating.homeBox.entries.size(), 1u);
     EXPECT_TRUE(major->world.officiating.homeBox.entries[0].fullStrength);
 }
@@ -237,8 +242,8 @@ TEST_F(Penalties, SeatsRunSixteenUnitsApart) {
     auto m = Match();
     m->world.officiating.awayBox.entries = {{2, 100.0f, false, false}, {4, 100.0f, false, false}};
     m->world.officiating.homeBox.entries = {{0, 100.0f, false, false}, {1, 100.0f, false, false}};
-    m->SeatBoxedSkaters(false);
-    m->SeatBoxedSkaters(true);
+    rink::SeatBoxedSkaters(*m, false);
+    rink::SeatBoxedSkaters(*m, true);
     EXPECT_FLOAT_EQ(m->world.skaters.away[2].pos.y, m->centerY + 24.0f);
     EXPECT_FLOAT_EQ(m->world.skaters.away[4].pos.y, m->centerY + 40.0f);
     EXPECT_FLOAT_EQ(m->world.skaters.away[4].pos.x, m->boxLineX + 8.0f);
@@ -249,17 +254,17 @@ TEST_F(Penalties, SeatsRunSixteenUnitsApart) {
 TEST_F(Penalties, SubstituteKeepsTheSlotUntilThePenalisedPlayerReturns) {
     auto m = Match();
     const int penalised = m->world.skaters.home[1].playerId;
-    const Player* sub = m->FindRosterPlayerById(true, m->setup.homeRoster.lines[1][1].id);
+    const Player* sub = rink::FindRosterPlayerById(m->setup, true, m->setup.homeRoster.lines[1][1].id);
     ASSERT_NE(sub, nullptr);
     m->world.officiating.homeBox.entries = {{1, 5.0f, false, true}};
     m->world.officiating.homeBoxOccupant[1] = penalised;
-    EXPECT_TRUE(m->IsBoxed(true, 1));  // not yet replaced
-    m->StampSkater(true, 1, *sub);
-    EXPECT_FALSE(m->IsBoxed(true, 1));
-    EXPECT_EQ(m->ServedMinorCount(true), 0);
+    EXPECT_TRUE(rink::IsBoxed(*m, true, 1));  // not yet replaced
+    rink::StampSkater(*m, true, 1, *sub);
+    EXPECT_FALSE(rink::IsBoxed(*m, true, 1));
+    EXPECT_EQ(rink::ServedMinorCount(m->world, true), 0);
     m->world.puck.possession = Possession::Home;
     m->world.puck.carrierIndex = 1;
-    m->TickPenalties(6.0f);
+    rink::TickPenalties(*m, 6.0f);
     EXPECT_EQ(m->world.skaters.home[1].playerId, penalised);
     EXPECT_FLOAT_EQ(m->world.skaters.home[1].pos.x, m->boxLineX + 8.0f);
     EXPECT_FLOAT_EQ(m->world.skaters.home[1].pos.y, m->centerY - 24.0f);
@@ -279,25 +284,26 @@ TEST_F(Penalties, BoxQueries) {
     m->world.officiating.boxWalkPhase = BoxWalkPhase::Glide;
     m->world.officiating.boxWalkerSide = true;
     m->world.officiating.boxWalkerIndex = 2;
-    EXPECT_TRUE(m->IsBoxed(true, 2));
-    EXPECT_FALSE(m->SeatedInBox(true, 2));
+    EXPECT_TRUE(rink::IsBoxed(*m, true, 2));
+    EXPECT_FALSE(rink::SeatedInBox(*m, true, 2));
     const BoxWalk w = rink::BoxWalkNow(m->world.officiating);
     EXPECT_TRUE(w.active);
     EXPECT_EQ(w.walkerIndex, 2);
     EXPECT_TRUE(w.walkerHome);
     m->world.officiating.boxWalkPhase = BoxWalkPhase::None;
-    EXPECT_TRUE(m->SeatedInBox(true, 2));
-    EXPECT_EQ(m->FindRosterPlayerById(true, -1), nullptr);
-    EXPECT_EQ(m->FindRosterPlayerById(true, 999999), nullptr);
+    EXPECT_TRUE(rink::SeatedInBox(*m, true, 2));
+    EXPECT_EQ(rink::FindRosterPlayerById(m->setup, true, -1), nullptr);
+    EXPECT_EQ(rink::FindRosterPlayerById(m->setup, true, 999999), nullptr);
     // Defence places are searched after the forward places.
-    EXPECT_EQ(m->FindRosterPlayerById(false, m->setup.awayRoster.pairs[2][1].id), &m->setup.awayRoster.pairs[2][1]);
+    EXPECT_EQ(rink::FindRosterPlayerById(m->setup, false, m->setup.awayRoster.pairs[2][1].id),
+              &m->setup.awayRoster.pairs[2][1]);
 }
 
 TEST_F(Penalties, ScrumMinorBooksWithoutWhistleOrWalk) {
     auto m = Match();
     m->lan.netRole = NetRole::Host;
     m->banners.flashTexts.push_back("KEPT");
-    m->AssessScrumMinor(false, 2);
+    rink::AssessScrumMinor(*m, false, 2);
     EXPECT_EQ(m->world.officiating.awayScrumMinors, 1);
     EXPECT_EQ(m->banners.flashTexts.size(), 2u);
     EXPECT_EQ(m->world.stats.penalties.back().infraction, "ROUGHING");
@@ -316,17 +322,17 @@ TEST_F(Penalties, ScrumMinorBooksWithoutWhistleOrWalk) {
 
 TEST_F(Penalties, OutOfRangeSlotsAndOffenders) {
     auto m = Match();
-    m->BookMinorPenalty(true, 5, Infraction::Hooking, 120.0f, false, true, -1);
-    m->BookMinorPenalty(true, -1, Infraction::Hooking, 120.0f, false, true, -1);
-    m->ReleaseFromBox(true, 9);
+    rink::BookMinorPenalty(*m, true, 5, Infraction::Hooking, 120.0f, false, true, -1);
+    rink::BookMinorPenalty(*m, true, -1, Infraction::Hooking, 120.0f, false, true, -1);
+    rink::ReleaseFromBox(*m, true, 9);
     EXPECT_TRUE(m->world.officiating.homeBox.entries.empty());
     // An offender outside 0..4 falls back to the serving skater.
-    m->BookMinorPenalty(true, 4, Infraction::Holding, 120.0f, false, true, 17);
-    EXPECT_EQ(m->world.stats.penalties.back().player, m->PlayerName(true, 4));
+    rink::BookMinorPenalty(*m, true, 4, Infraction::Holding, 120.0f, false, true, 17);
+    EXPECT_EQ(m->world.stats.penalties.back().player, rink::PlayerName(*m, true, 4));
     // A skater without an id: minutes and record, no line.
     m->world.skaters.away[0].playerId = -1;
     const std::size_t lines = m->world.stats.skaters.size();
-    m->BookMinorPenalty(false, 0, Infraction::Holding, 120.0f, false, true, -1);
+    rink::BookMinorPenalty(*m, false, 0, Infraction::Holding, 120.0f, false, true, -1);
     EXPECT_EQ(m->world.stats.skaters.size(), lines);
     EXPECT_EQ(m->world.stats.teamTallies[1][3], 2);
     EXPECT_EQ(m->world.stats.penalties.back().player, "");
@@ -340,7 +346,7 @@ TEST_F(Penalties, ClientBooksHostEventsAndIgnoresBadOnes) {
     EXPECT_TRUE(m->world.officiating.homeBox.entries[0].fullStrength);
     EXPECT_FLOAT_EQ(m->world.officiating.homeBox.entries[0].remaining, 300.0f);
     ASSERT_FALSE(m->banners.flashTexts.empty());
-    EXPECT_EQ(m->banners.flashTexts.back(), ui::PenaltyServedByText("RW", m->PlayerName(true, 2)));
+    EXPECT_EQ(m->banners.flashTexts.back(), ui::PenaltyServedByText("RW", rink::PlayerName(*m, true, 2)));
 
     const std::int32_t bad[][6] = {{2, 1, 1, 120, 0, 1},  {1, 5, 1, 120, 0, 1}, {1, 1, 12, 120, 0, 1},
                                    {1, 1, -1, 120, 0, 1}, {0, 1, 1, -5, 0, 1},  {0, 1, 1, 120, 3, 1}};

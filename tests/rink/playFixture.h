@@ -6,6 +6,12 @@
 #include <cstdint>
 
 #include "rink/matchFixture.h"
+#include "rink/model/officiating/offsideIcing.h"
+#include "rink/model/bodyContacts.h"
+#include "rink/model/goalieSaves.h"
+#include "rink/model/goalies.h"
+#include "rink/model/skaterUpdate.h"
+#include "rink/model/puckUpdate.h"
 
 namespace playfixture {
 
@@ -68,7 +74,7 @@ protected:
     static void Carry(RinkModel& m, bool side, int index) {
         m.world.puck.possession = PossessionOf(side);
         m.world.puck.carrierIndex = index;
-        m.world.puck.pos = m.SkatersOf(side)[index].pos;
+        m.world.puck.pos = rink::SkatersOf(m.world, side)[index].pos;
     }
 
     // One play tick in the match's order, with the countdowns the tick keeps.
@@ -77,12 +83,12 @@ protected:
         if (m.world.officiating.offsideGraceTimer > 0.0f) m.world.officiating.offsideGraceTimer -= dt;
         if (m.goalies.goalieContactCooldown > 0.0f) m.goalies.goalieContactCooldown -= dt;
         if (m.world.puck.timerA > 0.0f) m.world.puck.timerA -= dt;
-        m.UpdateSkaters(dt);
-        m.UpdateGoalies(dt);
-        m.ResolveBodyContacts();
-        m.CheckGoalieContacts();
-        m.UpdatePuck(dt);
-        m.UpdateOffside();
+        rink::UpdateSkaters(m, dt);
+        rink::UpdateGoalies(m, dt);
+        rink::ResolveBodyContacts(m);
+        rink::CheckGoalieContacts(m);
+        rink::UpdatePuck(m, dt);
+        rink::UpdateOffside(m);
     }
 };
 

@@ -8,6 +8,8 @@
 #include "rink/model/matchRunner.h"
 #include "rink/playFixture.h"
 #include "rink/model/plays/playMath.h"
+#include "rink/model/puckRelease.h"
+#include "rink/model/puckUpdate.h"
 
 namespace {
 
@@ -31,9 +33,9 @@ protected:
     void CheckWorld(const RinkModel& m, std::uint64_t tick) {
         for (bool side : {true, false}) {
             for (int i = 0; i < 5; ++i) {
-                const OnIceSkater& s = m.SkatersOf(side)[i];
+                const OnIceSkater& s = rink::SkatersOf(m.world, side)[i];
                 ASSERT_TRUE(play::Finite(s.pos) && play::Finite(s.component.vel)) << tick;
-                if (m.OutOfPlay(side, i)) continue;
+                if (rink::OutOfPlay(m, side, i)) continue;
                 ASSERT_GE(s.pos.x, m.boxLineX + 8.0f - 1e-3f) << tick;
                 ASSERT_LE(s.pos.x, m.benchLineX - 8.0f + 1e-3f) << tick;
                 ASSERT_GE(s.pos.y, m.iceTopY + 8.0f - 1e-3f) << tick;
@@ -79,16 +81,16 @@ TEST_F(PlayProperties, SeededTicksKeepTheWorldSound) {
                 for (bool side : {true, false})
                     for (int i = 0; i < 5; ++i) {
                         const float a = static_cast<float>(Next(s) % 628u) / 100.0f;
-                        m.SkatersOf(side)[i].component.vel = glm::vec2(std::cos(a), std::sin(a)) * 400.0f;
+                        rink::SkatersOf(m.world, side)[i].component.vel = glm::vec2(std::cos(a), std::sin(a)) * 400.0f;
                     }
             }
             if (m.world.puck.possession != Possession::Loose && Next(s) % 5u == 0) {
                 const float a = static_cast<float>(Next(s) % 628u) / 100.0f;
                 const bool side = m.world.puck.possession == Possession::Home;
-                if (side && Next(s) % 2u == 0) m.ReleasePuck(900.0f);
+                if (side && Next(s) % 2u == 0) rink::ReleasePuck(m, 900.0f);
                 else
-                    m.ReleaseAiPuck(side, m.world.puck.carrierIndex, 300.0f + static_cast<float>(Next(s) % 900u),
-                                    {std::cos(a), std::sin(a)});
+                    rink::ReleaseAiPuck(m, side, m.world.puck.carrierIndex, 300.0f + static_cast<float>(Next(s) % 900u),
+                                        {std::cos(a), std::sin(a)});
             }
             if (!runner.Step()) break;
             if (before == Possession::Loose && m.world.puck.possession != Possession::Loose) ++pickups;
@@ -124,7 +126,7 @@ TEST_F(PlayProperties, FastPuckNeverTunnelsThroughBoardsOrNets) {
         m->world.puck.vel = glm::vec2(std::cos(a), std::sin(a)) * 4000.0f;  // 200 units in a 0.05 s tick
         m->world.puck.pickupLockout = 10.0f;
         for (int i = 0; i < 30; ++i) {
-            m->UpdatePuck(0.05f);
+            rink::UpdatePuck(*m, 0.05f);
             ASSERT_GE(m->world.puck.pos.x, m->boxLineX) << k;
             ASSERT_LE(m->world.puck.pos.x, m->benchLineX) << k;
             ASSERT_GE(m->world.puck.pos.y, m->iceTopY) << k;

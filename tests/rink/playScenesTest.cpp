@@ -6,6 +6,9 @@
 #include "rink/model/matchRunner.h"
 #include "rink/playFixture.h"
 #include "rink/model/teamTallies.h"
+#include "rink/model/rinkModelGoalies.h"
+#include "rink/model/puckRelease.h"
+#include "rink/model/rinkCelebration.h"
 
 namespace {
 
@@ -24,7 +27,7 @@ protected:
         Park(m);
         // The computer skaters stand stunned, so only the scene moves.
         for (const bool side : {true, false})
-            for (int i = 0; i < 5; ++i) m.SkatersOf(side)[i].controlLock = 1000.0f;
+            for (int i = 0; i < 5; ++i) rink::SkatersOf(m.world, side)[i].controlLock = 1000.0f;
         m.world.clock.homeAttackDir = AttackDir::Top;
         m.world.clock.awayAttackDir = AttackDir::Bottom;
     }
@@ -44,7 +47,7 @@ protected:
         s.pos = {m.centerX + 10.0f, 170.0f};
         s.component.dir = SkateDir::Up;
         Carry(m, true, 1);
-        m.NoteCarrier(true, 1);
+        rink::NoteCarrier(m, true, 1);
         m.world.clock.rules.shotAutoAim = false;
     }
 };
@@ -57,13 +60,13 @@ TEST_F(PlayScenes, ShotPastAGoalieOutOfPositionScores) {
     ShooterInSlot(m);
     m.world.skaters.goalies[0].x = m.nets[0].leftPostX;
     m.world.skaters.goalies[0].speed = 0.0f;
-    m.ReleasePuck(700.0f);
+    rink::ReleasePuck(m, 700.0f);
     ASSERT_TRUE(StepsUntilWhistle(runner, 120));
     EXPECT_EQ(m.world.clock.homeScore, 1);
     EXPECT_EQ(m.world.stats.teamTallies[0][rink::kTallyShots], 1);
     const PlayerStatLine& shooter = m.world.stats.player(true, m.world.skaters.home[1].playerId, "");
     EXPECT_EQ(shooter.shots, 1);
-    const Goalie& g = m.Starter(false);
+    const Goalie& g = rink::Starter(m, false);
     const GoalieStatLine& line = m.world.stats.goalie(false, g.id, g.name);
     EXPECT_EQ(line.shotsAgainst, 1);
     EXPECT_EQ(line.goalsAgainst, 1);
@@ -80,13 +83,13 @@ TEST_F(PlayScenes, ShotAtAGoalieSquareToItIsSaved) {
     r.Positioning = 100;
     r.Angles = 100;
     m.world.skaters.goalies[0].x = m.centerX + 10.0f;
-    m.ReleasePuck(500.0f);
+    rink::ReleasePuck(m, 500.0f);
     for (int i = 0; i < 60 && m.world.puck.shotInFlight; ++i) runner.Step();
     EXPECT_FALSE(m.world.puck.shotInFlight);
     EXPECT_EQ(m.world.clock.homeScore, 0);
     EXPECT_EQ(m.world.stats.teamTallies[0][rink::kTallyShots], 1);
     EXPECT_EQ(m.world.stats.player(true, m.world.skaters.home[1].playerId, "").shots, 1);
-    const Goalie& g = m.Starter(false);
+    const Goalie& g = rink::Starter(m, false);
     const GoalieStatLine& line = m.world.stats.goalie(false, g.id, g.name);
     EXPECT_EQ(line.shotsAgainst, 1);
     EXPECT_EQ(line.saves, 1);
@@ -102,7 +105,7 @@ TEST_F(PlayScenes, IcingCalledAtEvenStrengthAndWaivedShortHanded) {
         if (shortHanded) m.world.officiating.homeBox.entries.push_back(BoxedPenalty{4, 600.0f, false, false});
         m.world.skaters.home[3].pos = {150.0f, 600.0f};
         Carry(m, true, 3);
-        m.ReleaseAiPuck(true, 3, 700.0f, {0.0f, -1.0f});
+        rink::ReleaseAiPuck(m, true, 3, 700.0f, {0.0f, -1.0f});
         EXPECT_EQ(StepsUntilWhistle(runner, 150), !shortHanded) << shortHanded;
     }
 }
@@ -119,7 +122,7 @@ TEST_F(PlayScenes, TwoLinePassIsWhistledWhenTheRuleIsOn) {
         m.world.skaters.home[1].pos = {200.0f, 340.0f};
         m.world.skaters.home[1].ratings.PuckControl = 100;
         Carry(m, true, 3);
-        m.ReleaseAiPuck(true, 3, 300.0f, {0.0f, -1.0f});
+        rink::ReleaseAiPuck(m, true, 3, 300.0f, {0.0f, -1.0f});
         m.world.puck.passAssistPending = true;
         m.world.puck.passSide = true;
         m.world.puck.passSource = 3;

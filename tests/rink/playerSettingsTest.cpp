@@ -9,6 +9,8 @@
 #include "matchFixture.h"
 #include "rink/model/overlays/lineSelect.h"
 #include "rink/model/overlays/playerSettings.h"
+#include "rink/model/slotTable.h"
+#include "rink/model/rinkLifecycle.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ protected:
         c.slots = std::move(rows);
         c.slotSink = sink_;
         auto m = Build(std::move(c));
-        m->CloseIntro();
+        rink::CloseIntro(*m);
         m->control.polledDeviceCount = devices;
         return m;
     }
@@ -144,10 +146,10 @@ TEST_F(PlayerSettings, PositionsCycleThroughManAnyAndTheSixPlaces) {
     const int expected[] = {-1, 0, 1, 2, 3, 4, 5, -2};
     for (int want : expected) {
         rink::PsetEditColumn(ScreenOf(*m), *m, 1);
-        EXPECT_EQ(m->PsetShownLock(0), want);
+        EXPECT_EQ(rink::PsetShownLock(m->control, 0), want);
     }
     rink::PsetEditColumn(ScreenOf(*m), *m, -1);
-    EXPECT_EQ(m->PsetShownLock(0), 5);
+    EXPECT_EQ(rink::PsetShownLock(m->control, 0), 5);
 }
 
 TEST_F(PlayerSettings, EachRefusalShowsItsMessage) {
@@ -185,7 +187,7 @@ TEST_F(PlayerSettings, EachRefusalShowsItsMessage) {
         else rink::PsetEditColumn(ScreenOf(*m), *m, 1);
         EXPECT_EQ(ScreenOf(*m).psetMessage, c.message);
         EXPECT_EQ(m->control.slots, before);
-        EXPECT_FALSE(m->HasPendingLocks());
+        EXPECT_FALSE(rink::HasPendingLocks(m->control));
         const rink::PlayerSettingsView v = rink::BuildPlayerSettingsView(ScreenOf(*m), *m);
         ASSERT_FALSE(v.notes.empty());
         EXPECT_EQ(v.notes.back().text, c.message);
@@ -207,7 +209,7 @@ TEST_F(PlayerSettings, ABenchMoveKeepsThePositionAndAnyWaitingChange) {
     EXPECT_FALSE(m->control.slots[0].home);
     EXPECT_EQ(m->control.slots[0].position, 3);
     EXPECT_EQ(m->control.slotStates[0].skater, 3);
-    EXPECT_EQ(m->PsetShownLock(0), 4);
+    EXPECT_EQ(rink::PsetShownLock(m->control, 0), 4);
 }
 
 TEST_F(PlayerSettings, ARowOnADeviceBeyondTheCountMovesIntoRangeAndTheAddRowCountsOnlyPolledDevices) {
@@ -285,7 +287,7 @@ TEST_F(PlayerSettings, ClosingHandsTheTableToASeasonThatAskedForIt) {
     ScreenOf(*m).psetRow = 1;
     rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kConfirm);  // pad 1 joins the user's bench
     rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kBack);
-    EXPECT_EQ(season, m->SlotsForSeason());
+    EXPECT_EQ(season, rink::SlotsForSeason(m->control));
     ASSERT_EQ(season.size(), 2u);
     EXPECT_EQ(season[1].device, 1);
 }

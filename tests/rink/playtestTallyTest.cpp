@@ -8,6 +8,7 @@
 #include "rink/model/matchRunner.h"
 #include "rink/model/overlays/playtestTally.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/rinkPeriods.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST_F(PlaytestSummary, RunnerMatchWithDebugWritesEightLinesInOneBlock) {
     const std::string err = testing::internal::GetCapturedStderr();
     ASSERT_TRUE(run.finished);
     EXPECT_GT(run.simSeconds, 900.0);  // three periods were played
-    const std::string block = runner.Model().PlaytestSummary();
+    const std::string block = rink::PlaytestSummary(runner.Model());
     EXPECT_NE(err.find(block), std::string::npos);
     EXPECT_EQ(block.rfind("\nPLAYTEST FOULS ", 0), 0u);
     EXPECT_EQ(block.back(), '\n');
@@ -77,7 +78,7 @@ TEST_F(PlaytestSummary, RunnerMatchWithDebugWritesEightLinesInOneBlock) {
     EXPECT_EQ(lines[7].rfind("PLAYTEST INJURIES H ", 0), 0u);
     // A second game-over call writes nothing more.
     testing::internal::CaptureStderr();
-    runner.Model().EnterGameOver();
+    rink::EnterGameOver(runner.Model());
     EXPECT_TRUE(PlaytestLines(testing::internal::GetCapturedStderr()).empty());
 }
 
@@ -86,7 +87,7 @@ TEST_F(PlaytestSummary, NothingWithoutTheFlagInADrillOrInTheViewer) {
         rink::MatchRunner runner(CpuConfig());
         for (int i = 0; i < 30; ++i) runner.Step();
         testing::internal::CaptureStderr();
-        runner.Model().EnterGameOver();
+        rink::EnterGameOver(runner.Model());
         EXPECT_TRUE(PlaytestLines(testing::internal::GetCapturedStderr()).empty());
     }
     {
@@ -98,7 +99,7 @@ TEST_F(PlaytestSummary, NothingWithoutTheFlagInADrillOrInTheViewer) {
         runner.Model().Log().SetLogCallback([](const norvik::LogEntry&) {});
         for (int i = 0; i < 30; ++i) runner.Step();
         testing::internal::CaptureStderr();
-        runner.Model().EnterGameOver();
+        rink::EnterGameOver(runner.Model());
         EXPECT_TRUE(PlaytestLines(testing::internal::GetCapturedStderr()).empty());
     }
     {
@@ -107,8 +108,8 @@ TEST_F(PlaytestSummary, NothingWithoutTheFlagInADrillOrInTheViewer) {
         auto m = Build(CpuConfig(), RinkType::NorthAmerican, {replay}, true);
         ASSERT_NE(ScreenOf(*m).replayViewerMode, 0);
         testing::internal::CaptureStderr();
-        m->EnterGameOver();
-        m->WritePlaytestSummary();
+        rink::EnterGameOver(*m);
+        rink::WritePlaytestSummary(*m);
         EXPECT_TRUE(PlaytestLines(testing::internal::GetCapturedStderr()).empty());
     }
 }

@@ -11,6 +11,8 @@
 #include "rink/model/matchRunner.h"
 #include "rink/model/practiceDrills.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/puckShots.h"
+#include "rink/model/rinkUpdate.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ protected:
     }
     static int OnIce(const RinkModel& m, bool side) {
         int n = 0;
-        for (int i = 0; i < 5; ++i) n += m.IsBoxed(side, i) ? 0 : 1;
+        for (int i = 0; i < 5; ++i) n += rink::IsBoxed(m, side, i) ? 0 : 1;
         return n;
     }
 };
@@ -59,7 +61,7 @@ TEST_F(PracticeDrills, EveryKindFieldsItsSkatersAndHandsThePuckToSlotZero) {
         EXPECT_EQ(OnIce(*m, false), c.away);
         EXPECT_EQ(m->world.puck.possession, PossessionOf(c.puckHome));
         EXPECT_EQ(m->world.puck.carrierIndex, 0);
-        const OnIceSkater& holder = m->SkatersOf(c.puckHome)[0];
+        const OnIceSkater& holder = rink::SkatersOf(m->world, c.puckHome)[0];
         EXPECT_FLOAT_EQ(m->world.puck.pos.x, holder.pos.x);
         EXPECT_FLOAT_EQ(m->world.puck.pos.y, holder.pos.y);
         EXPECT_FLOAT_EQ(m->world.puck.vel.x, 0.0f);
@@ -84,12 +86,12 @@ TEST_F(PracticeDrills, TheShortSideSitsOneTwoMinuteEntryPerEmptySlot) {
     for (const Case c : {Case{7, false}, Case{8, true}}) {
         SCOPED_TRACE(c.kind);
         auto m = Drill(c.kind);
-        const PenaltyBox& box = m->BoxOf(c.shortSide);
+        const PenaltyBox& box = rink::BoxOf(m->world, c.shortSide);
         ASSERT_EQ(box.entries.size(), 1u);
         EXPECT_EQ(box.entries[0].skater, 4);
         EXPECT_FLOAT_EQ(box.entries[0].remaining, 120.0f);
         EXPECT_FALSE(box.entries[0].fullStrength);
-        EXPECT_TRUE(m->BoxOf(!c.shortSide).entries.empty());
+        EXPECT_TRUE(rink::BoxOf(m->world, !c.shortSide).entries.empty());
         EXPECT_TRUE(rink::ShortHanded(m->world.officiating, c.shortSide));
         EXPECT_FALSE(rink::ShortHanded(m->world.officiating, !c.shortSide));
     }
@@ -168,11 +170,11 @@ TEST_F(PracticeDrills, ARestartStartsTheDrillAfresh) {
     m->world.skaters.lineChanges[0][2].phase = LineChangePhase::ToBench;
     m->world.skaters.leavingIds[1][3] = 77;
     m->world.skaters.home[2].pos = {0.0f, 0.0f};
-    m->SetupPractice();
+    rink::SetupPractice(*m);
     EXPECT_EQ(m->world.officiating.awayBox.entries.size(), 1u) << "a restart does not pile up entries";
     EXPECT_FALSE(m->celebration.celebrating);
     EXPECT_FLOAT_EQ(m->world.clock.faceoffTimer, 0.0f);
-    EXPECT_FALSE(m->InStoppage());
+    EXPECT_FALSE(rink::InStoppage(m->world));
     EXPECT_EQ(m->world.skaters.lineChanges[0][2].phase, LineChangePhase::Idle);
     EXPECT_EQ(m->world.skaters.leavingIds[1][3], 0);
     EXPECT_EQ(m->world.puck.possession, Possession::Home);
@@ -216,7 +218,7 @@ TEST_F(PracticeDrills, TheDrillBoxCountsTheShotsItsDrillTrains) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto m = Drill(c.kind);
-        const int net = m->AttackDirOf(c.shooter) == AttackDir::Bottom ? 1 : 0;
+        const int net = rink::AttackDirOf(m->world, c.shooter) == AttackDir::Bottom ? 1 : 0;
         const float toward = net == 1 ? 1.0f : -1.0f;
         m->world.puck.possession = Possession::Loose;
         m->world.puck.carrierIndex = -1;
@@ -229,7 +231,7 @@ TEST_F(PracticeDrills, TheDrillBoxCountsTheShotsItsDrillTrains) {
         m->world.skaters.goalies[net].x = c.goal ? m->centerX - 400.0f : m->centerX;
         m->world.skaters.goalies[net].y = m->netY[net];
         m->world.rng = matchplay::StateBefore(0u);
-        m->ResolveGoalLine(net);
+        rink::ResolveGoalLine(*m, net);
         EXPECT_EQ(m->drill.shots, c.shots);
         EXPECT_EQ(m->drill.goals, c.goals);
         EXPECT_EQ(m->drill.saves, c.saves);

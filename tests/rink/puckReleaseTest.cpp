@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "rink/playFixture.h"
+#include "rink/model/puckRelease.h"
 
 namespace {
 
@@ -15,10 +16,10 @@ TEST_F(PuckRelease, EveryReleaseLocksThePuckForPointThreeFive) {
         m->world.skaters.home[1].pos = {200, 400};
         m->world.skaters.home[1].component.dir = SkateDir::Up;
         Carry(*m, true, 1);
-        if (kind == 0) m->ReleaseHumanPass();
-        if (kind == 1) m->ReleaseFlipClear();
-        if (kind == 2) m->ReleasePuck(400.0f);
-        if (kind == 3) m->ReleaseAiPuck(true, 1, 300.0f, {0, -1});
+        if (kind == 0) rink::ReleaseHumanPass(*m);
+        if (kind == 1) rink::ReleaseFlipClear(m->world);
+        if (kind == 2) rink::ReleasePuck(*m, 400.0f);
+        if (kind == 3) rink::ReleaseAiPuck(*m, true, 1, 300.0f, {0, -1});
         EXPECT_FLOAT_EQ(m->world.puck.pickupLockout, 0.35f) << kind;
         EXPECT_EQ(m->world.puck.possession, Possession::Loose);
         EXPECT_TRUE(m->world.puck.released);
@@ -33,7 +34,7 @@ TEST_F(PuckRelease, PassWithNoTeammateInPlayStillCountsAnAttempt) {
     m->world.skaters.home[1].pos = {200, 400};
     m->world.skaters.home[1].component.dir = SkateDir::Right;
     Carry(*m, true, 1);
-    m->ReleaseHumanPass();
+    rink::ReleaseHumanPass(*m);
     EXPECT_EQ(m->playtestTally.home.passes, 1);
     EXPECT_EQ(m->world.puck.passTarget, -1);
     EXPECT_GT(m->world.puck.vel.x, 0.0f);
@@ -49,7 +50,7 @@ TEST_F(PuckRelease, ShotFromBeyondTwoEightyIsNeverAutoAimed) {
         s.component.dir = SkateDir::UpLeft;  // facing partly toward the net
         s.hand = 'L';
         Carry(*m, true, 1);
-        m->ReleasePuck(400.0f);
+        rink::ReleasePuck(*m, 400.0f);
         const bool straight = std::fabs(m->world.puck.vel.x - m->world.puck.vel.y) < 1e-3f;  // along up-left exactly
         EXPECT_EQ(straight, dist > 280.0f) << dist;
         EXPECT_TRUE(m->world.puck.shotInFlight);
@@ -65,7 +66,7 @@ TEST_F(PuckRelease, HandednessOnCentreLine) {
         s.component.dir = SkateDir::Up;
         s.hand = hand;
         Carry(*m, true, 1);
-        m->ReleasePuck(400.0f);
+        rink::ReleasePuck(*m, 400.0f);
         EXPECT_NEAR(-m->world.puck.vel.y, hand == 'L' ? 448.0f : 352.0f, 1e-2f) << hand;
     }
     // Exactly on centerX: g is 0, so both hands shoot at full power.
@@ -74,7 +75,7 @@ TEST_F(PuckRelease, HandednessOnCentreLine) {
     m->world.skaters.home[1].pos = {m->centerX, 400};
     m->world.skaters.home[1].component.dir = SkateDir::Up;
     Carry(*m, true, 1);
-    m->ReleasePuck(400.0f);
+    rink::ReleasePuck(*m, 400.0f);
     EXPECT_NEAR(-m->world.puck.vel.y, 400.0f, 1e-3f);
 }
 
@@ -84,10 +85,10 @@ TEST_F(PuckRelease, SlowComputerReleaseKeepsFacing) {
     s.pos = {200, 400};
     s.facing = SkateDir::Left;
     Carry(*m, true, 1);
-    m->ReleaseAiPuck(true, 1, 10.0f, {1, 0});
+    rink::ReleaseAiPuck(*m, true, 1, 10.0f, {1, 0});
     EXPECT_EQ(s.facing, SkateDir::Left);
     Carry(*m, true, 1);
-    m->ReleaseAiPuck(true, 1, 200.0f, {0, 1});
+    rink::ReleaseAiPuck(*m, true, 1, 200.0f, {0, 1});
     EXPECT_EQ(s.facing, SkateDir::Down);
 }
 
@@ -96,7 +97,7 @@ TEST_F(PuckRelease, DrawActLineOnceAfterAPickup) {
     m->world.officiating.drawActionClock = 1.25f;
     m->world.skaters.home[1].pos = {200, 400};
     Carry(*m, true, 1);
-    m->ReleaseAiPuck(true, 1, 200.0f, {0, 1});
+    rink::ReleaseAiPuck(*m, true, 1, 200.0f, {0, 1});
     EXPECT_EQ(Logged("DRAWACT dt=1.25 role=1 y=400"), 1);
     EXPECT_FLOAT_EQ(m->world.officiating.drawActionClock, -1.0f);
 }

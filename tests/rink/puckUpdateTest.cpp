@@ -8,6 +8,9 @@
 #include "rink/playFixture.h"
 #include "rink/model/puckContacts.h"
 #include "rink/model/teamTallies.h"
+#include "rink/model/rinkModelGoalies.h"
+#include "rink/model/puckShots.h"
+#include "rink/model/puckUpdate.h"
 
 using playfixture::NextPerMille;
 
@@ -46,7 +49,7 @@ TEST_F(PuckUpdate, CrossingWithNoShotIsSavedWithoutARandomStep) {
     m->world.puck.vel = {0.0f, -400.0f};
     m->world.skaters.goalies[0].x = 100.0f;  // nowhere near
     const std::uint32_t before = m->world.rng;
-    m->UpdatePuck(0.05f);
+    rink::UpdatePuck(*m, 0.05f);
     EXPECT_EQ(m->world.rng, before);
     EXPECT_FLOAT_EQ(m->world.puck.pos.y, m->netY[0] + m->world.puck.radius + 1.0f);
     EXPECT_GT(m->world.puck.vel.y, 0.0f);
@@ -58,7 +61,7 @@ TEST_F(PuckUpdate, EqualDistancesGiveThePuckToHome) {
     auto m = Match();
     m->world.skaters.home[2].pos = m->world.puck.pos + glm::vec2(-10, 0);
     m->world.skaters.away[2].pos = m->world.puck.pos + glm::vec2(10, 0);
-    m->UpdatePuck(0.001f);
+    rink::UpdatePuck(*m, 0.001f);
     EXPECT_EQ(m->world.puck.possession, Possession::Home);
     EXPECT_EQ(m->world.puck.carrierIndex, 2);
 }
@@ -75,7 +78,7 @@ TEST_F(PuckUpdate, FumbleLeavesThePuckLooseForPointFifteen) {
     m->world.puck.passerVelocity = {0, 300};
     m->world.clock.rules.passAssist = 0;
     NextPerMille(*m, 0);
-    m->UpdatePuck(0.001f);
+    rink::UpdatePuck(*m, 0.001f);
     EXPECT_EQ(m->world.puck.possession, Possession::Loose);
     EXPECT_FLOAT_EQ(m->world.puck.pickupLockout, 0.15f);
     EXPECT_NEAR(glm::length(m->world.puck.vel), 30.0f, 1e-3f);
@@ -90,13 +93,13 @@ TEST_F(PuckUpdate, BlockedShotLockoutAndSlowShotsNeverInjure) {
     m->world.puck.lastCarrierIndex = 1;
     m->world.skaters.away[0].pos = m->world.puck.pos + glm::vec2(0, -5);
     m->world.puck.vel = {0, -100};
-    m->UpdatePuck(0.001f);
+    rink::UpdatePuck(*m, 0.001f);
     EXPECT_FALSE(m->world.puck.shotInFlight);
     EXPECT_NEAR(m->world.puck.pickupLockout, 0.1f, 1e-6f);
     EXPECT_EQ(m->world.stats.teamTallies[1][rink::kTallyBlockedShots], 1);
     for (std::uint32_t s = 0; s < 200; ++s) {
         m->world.rng = s * 7919u;
-        EXPECT_FALSE(m->BlockInjury(false, 0, 134.9f));
+        EXPECT_FALSE(rink::BlockInjury(*m, false, 0, 134.9f));
     }
 }
 
@@ -114,11 +117,11 @@ TEST_F(PuckUpdate, ShotPastTheGoalieScoresAndCountsLines) {
     m->world.puck.pos = {m->centerX + 10.0f, 100.0f};
     m->world.puck.vel = {0.0f, -500.0f};
     NextPerMille(*m, 999);
-    m->UpdatePuck(0.02f);
+    rink::UpdatePuck(*m, 0.02f);
     EXPECT_EQ(m->world.clock.homeScore, 1);
     EXPECT_TRUE(m->celebration.celebrating);
     EXPECT_EQ(m->world.stats.teamTallies[0][0], 1);
-    const Goalie& g = m->Starter(false);
+    const Goalie& g = rink::Starter(*m, false);
     EXPECT_EQ(m->world.stats.goalie(false, g.id, g.name).goalsAgainst, 1);
     EXPECT_EQ(m->world.stats.player(true, m->world.skaters.home[1].playerId, "").shots, 1);
 }
@@ -128,7 +131,7 @@ TEST_F(PuckUpdate, PickupLineCarriesTheTimeSinceTheDraw) {
     m->world.officiating.drawTimer = 0.25f;
     m->world.officiating.loosePuckClock = 0.0f;
     m->world.skaters.home[2].pos = m->world.puck.pos + glm::vec2(-10, 0);
-    m->UpdatePuck(0.05f);
+    rink::UpdatePuck(*m, 0.05f);
     EXPECT_EQ(Logged("PICKUP dt=0.30 side=H role=2"), 1);
     EXPECT_EQ(Logged("LOOSE dt="), 0);  // loose for less than 0.3 s
     EXPECT_FLOAT_EQ(m->world.officiating.drawTimer, -1.0f);
@@ -140,7 +143,7 @@ TEST_F(PuckUpdate, CarriedPuckRidesThirteenAhead) {
     m->world.skaters.home[1].pos = {200, 300};
     m->world.skaters.home[1].component.dir = SkateDir::DownRight;
     Carry(*m, true, 1);
-    m->UpdatePuck(0.01f);
+    rink::UpdatePuck(*m, 0.01f);
     EXPECT_NEAR(m->world.puck.pos.x, 200.0f + 9.192388f, 1e-4f);
     EXPECT_NEAR(m->world.puck.pos.y, 300.0f + 9.192388f, 1e-4f);
 }

@@ -7,6 +7,8 @@
 #include "replayFixture.h"
 #include "rink/model/replay/replay.h"
 #include "rink/model/replay/snapshotFrame.h"
+#include "rink/model/officiating/fights.h"
+#include "rink/model/replay/replayRecorder.h"
 
 namespace {
 
@@ -133,7 +135,7 @@ TEST_F(ReplayRecording, TicksMakeFramesEvery33MsOfMatchTime) {
     m->capture.replayAccumMs = 0;
     const Step steps[] = {{0.016f, 0, 16}, {0.017f, 1, 0}, {-1.0f, 1, 0}, {0.020f, 1, 20}, {0.050f, 2, 37}};
     for (const Step& s : steps) {
-        m->RecordReplayFrame(s.dt);
+        rink::RecordReplayFrame(*m, s.dt);
         EXPECT_EQ(m->capture.recorder.ring.size(), s.frames) << s.dt;
         EXPECT_EQ(m->capture.replayAccumMs, s.accum) << s.dt;
     }
@@ -162,9 +164,9 @@ TEST_F(ReplayRecording, TicksMakeFramesEvery33MsOfMatchTime) {
 TEST_F(ReplayRecording, AFightThatStartsOpensAFightReplay) {
     auto m = Match(Cpu(Config()));
     m->world.clock.rules.fighting = true;
-    if (!m->FightingAllowed()) GTEST_SKIP() << "fights are not allowed in this league";
-    for (int i = 0; i < 10; ++i) m->RecordReplayFrame(0.05f);
-    m->TryStartFight(1, 1);
+    if (!rink::FightingAllowed(*m)) GTEST_SKIP() << "fights are not allowed in this league";
+    for (int i = 0; i < 10; ++i) rink::RecordReplayFrame(*m, 0.05f);
+    rink::TryStartFight(*m, 1, 1);
     ASSERT_TRUE(m->capture.recorder.pendingActive);
     EXPECT_EQ(m->capture.recorder.pending.latestKind, static_cast<std::uint8_t>(rink::ReplayEvent::Fight));
 }
@@ -172,8 +174,8 @@ TEST_F(ReplayRecording, AFightThatStartsOpensAFightReplay) {
 TEST_F(ReplayRecording, ANetworkMatchRecordsNothing) {
     auto m = Match(Cpu(Config()));
     m->lan.netRole = NetRole::Host;
-    for (int i = 0; i < 100; ++i) m->RecordReplayFrame(0.05f);
-    m->MarkReplayEvent(rink::ReplayEvent::Goal, "A", "B");
+    for (int i = 0; i < 100; ++i) rink::RecordReplayFrame(*m, 0.05f);
+    rink::MarkReplayEvent(*m, rink::ReplayEvent::Goal, "A", "B");
     EXPECT_TRUE(m->capture.recorder.ring.empty());
     EXPECT_FALSE(m->capture.recorder.pendingActive);
     EXPECT_EQ(m->capture.replayClockMs, 0u);

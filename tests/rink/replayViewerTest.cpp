@@ -12,6 +12,8 @@
 #include "rink/model/replay/replayFile.h"
 #include "rink/model/replay/replayFiles.h"
 #include "rink/model/replay/replayViewer.h"
+#include "rink/model/overlays/pauseMenu.h"
+#include "rink/model/replay/replayRecorder.h"
 
 namespace {
 
@@ -27,9 +29,9 @@ protected:
     // A replay recorded by the match itself: a goal marked after 200 frames.
     rink::Replay Recorded(RinkModel& m, int before = 200, int after = 100) {
         for (int i = 0; i < before; ++i) Frame(m, 33);
-        m.MarkReplayEvent(rink::ReplayEvent::Goal, "Aaa Bbb", "Ccc Ddd");
+        rink::MarkReplayEvent(m, rink::ReplayEvent::Goal, "Aaa Bbb", "Ccc Ddd");
         for (int i = 0; i < after; ++i) Frame(m, 33);
-        auto list = m.ReplaysForViewer(1234);
+        auto list = rink::ReplaysForViewer(m, 1234);
         EXPECT_FALSE(list.empty());
         return list.empty() ? rink::Replay{} : list.back();
     }
@@ -183,9 +185,11 @@ TEST_F(ReplayViewer, AViewerSessionGivesTheLiveWorldBackExactly) {
         }
     };
     both(300);
-    for (RinkModel* m : {live.get(), twin.get()}) m->MarkReplayEvent(rink::ReplayEvent::Hit, "Aaa Bbb", "Ccc Ddd");
+    for (RinkModel* m : {live.get(), twin.get()})
+        rink::MarkReplayEvent(*m, rink::ReplayEvent::Hit, "Aaa Bbb", "Ccc Ddd");
     both(400);
-    for (RinkModel* m : {live.get(), twin.get()}) m->MarkReplayEvent(rink::ReplayEvent::Goal, "Aaa Bbb", "Ccc Ddd");
+    for (RinkModel* m : {live.get(), twin.get()})
+        rink::MarkReplayEvent(*m, rink::ReplayEvent::Goal, "Aaa Bbb", "Ccc Ddd");
     both(100);
     ASSERT_EQ(rink::MatchDigest(live->world), rink::MatchDigest(twin->world));
     const std::uint64_t before = rink::MatchDigest(live->world);
@@ -193,7 +197,7 @@ TEST_F(ReplayViewer, AViewerSessionGivesTheLiveWorldBackExactly) {
 
     live->pause.paused = true;
     live->pause.pauseMenuOpen = true;
-    rink::StartReplayViewer(ScreenOf(*live), live->ReplaysForViewer(1234));
+    rink::StartReplayViewer(ScreenOf(*live), rink::ReplaysForViewer(*live, 1234));
     ASSERT_FALSE(ScreenOf(*live).replayLibrary.empty());
     rink::ProcessReplayInput(ScreenOf(*live), Press(&rink::ReplayControls::confirm));
     std::vector<rink::ReplayControls> presses(40);
@@ -216,7 +220,7 @@ TEST_F(ReplayViewer, AViewerSessionGivesTheLiveWorldBackExactly) {
     EXPECT_GT(shown, 40) << "the frames shown were not the live world";
     rink::ProcessReplayInput(ScreenOf(*live), Press(&rink::ReplayControls::menu));
     EXPECT_EQ(ScreenOf(*live).replayViewerMode, 0);
-    live->ClearPause();
+    rink::ClearPause(live->pause);
     EXPECT_EQ(rink::MatchDigest(live->world), before);
 
     // Played on, the two stay alike: nothing of the session is left behind.
@@ -307,9 +311,9 @@ TEST_F(ReplayViewer, ASavedReplayPlaysBackInTheJerseysAndScoreOfTheMoment) {
         for (int i = 0; i < 300; ++i) Frame(*m, 33);
         // The score moves on with the goal, as the match's own does.
         ++m->world.clock.homeScore;
-        m->MarkReplayEvent(rink::ReplayEvent::Goal, "Aaa Bbb", "Ccc Ddd");
+        rink::MarkReplayEvent(*m, rink::ReplayEvent::Goal, "Aaa Bbb", "Ccc Ddd");
         for (int i = 0; i < 100; ++i) Frame(*m, 33);
-        rink::StartReplayViewer(ScreenOf(*m), m->ReplaysForViewer(1234));
+        rink::StartReplayViewer(ScreenOf(*m), rink::ReplaysForViewer(*m, 1234));
         ScreenOf(*m).replayListCursor = static_cast<std::int32_t>(ScreenOf(*m).replayLibrary.size()) - 1;
         rink::ProcessReplayInput(ScreenOf(*m), Press(&rink::ReplayControls::confirm));
         rink::ProcessReplayInput(ScreenOf(*m), Press(&rink::ReplayControls::y));
@@ -368,11 +372,11 @@ TEST(ReplayFromARunnerMatch, EncodesDecodesToEqualValuesAndReencodesToTheSameByt
     config.awayControl = kControlCpu;
     rink::MatchRunner runner(config);
     for (int i = 0; i < 20000 && runner.Step(); ++i) {
-        if (i == 3000) runner.Model().MarkReplayEvent(rink::ReplayEvent::Fight, "", "");
+        if (i == 3000) rink::MarkReplayEvent(runner.Model(), rink::ReplayEvent::Fight, "", "");
     }
     RinkModel& m = runner.Model();
     m.capture.recorder.FinishPending();
-    const std::vector<rink::Replay> replays = m.ReplaysForViewer(1700000000u);
+    const std::vector<rink::Replay> replays = rink::ReplaysForViewer(m, 1700000000u);
     ASSERT_FALSE(replays.empty());
     for (const rink::Replay& r : replays) {
         std::vector<std::uint8_t> bytes, again;

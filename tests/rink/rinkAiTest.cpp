@@ -15,6 +15,10 @@
 #include "rink/model/plays/playMath.h"
 #include "rink/model/puckPasses.h"
 #include "rink/playFixture.h"
+#include "rink/model/ai/aiPenaltyKill.h"
+#include "rink/model/ai/aiShapes.h"
+#include "rink/model/rinkModelTactics.h"
+#include "rink/model/skating.h"
 
 namespace {
 
@@ -75,7 +79,7 @@ TEST_F(RinkAi, CarrierOutOfShootingPositionPassesOnlyAboveHalf) {
                 if (play::Len(goal - c[i].pos) > play::Len(goal - k.pos) + 20.0f) continue;
                 best = std::max(best, PassCandidateScore(k.pos, goal, c[i], opp, 5, p, m->blueLineY[0], -1.0f));
             }
-            m->UpdateAiSkater(true, 3, 0.016f);
+            rink::UpdateAiSkater(*m, true, 3, 0.016f);
             const bool passed = m->world.puck.possession == Possession::Loose;
             EXPECT_EQ(passed, best > 0.5f) << "x=" << x << " y=" << y << " best=" << best;
             (passed ? passes : carries)++;
@@ -93,8 +97,8 @@ TEST_F(RinkAi, StunnedSkaterOnlyGlides) {
     s.controlLock = 0.5f;
     m->world.puck.pos = {200, 250};  // loose, right next to him
     OnIceSkater copy = s;
-    m->StepSkater(copy, glm::vec2(0.0f), 0.1f, 1.0f);
-    m->UpdateAiSkater(true, 1, 0.1f);
+    rink::StepSkater(*m, copy, glm::vec2(0.0f), 0.1f, 1.0f);
+    rink::UpdateAiSkater(*m, true, 1, 0.1f);
     EXPECT_FLOAT_EQ(s.controlLock, 0.4f);
     EXPECT_EQ(s.pos, copy.pos);
     EXPECT_EQ(s.component.vel, copy.component.vel);
@@ -108,7 +112,7 @@ TEST_F(RinkAi, BoxedOrChangingSkaterIsNeverSteered) {
         OnIceSkater& s = m->world.skaters.home[2];
         s.component.vel = {30, 10};
         const OnIceSkater before = s;
-        m->UpdateAiSkater(true, 2, 0.05f);
+        rink::UpdateAiSkater(*m, true, 2, 0.05f);
         EXPECT_EQ(s.pos, before.pos) << boxed;
         EXPECT_EQ(s.component.vel, before.component.vel) << boxed;
     }
@@ -124,9 +128,9 @@ TEST_F(RinkAi, ReceiverHeadsForTheMeetPointThoughNotNearest) {
     m->world.puck.passAssistPending = true;
     m->world.puck.passSide = true;
     m->world.puck.passTarget = 2;
-    const glm::vec2 meet =
-        rink::PassMeetPoint(m->world.puck, *m, m->AttackDirOf(true), m->setup.homeStrategy.onsideMargin, r);
-    m->UpdateAiSkater(true, 2, 0.05f);
+    const glm::vec2 meet = rink::PassMeetPoint(m->world.puck, *m, rink::AttackDirOf(m->world, true),
+                                               m->setup.homeStrategy.onsideMargin, r);
+    rink::UpdateAiSkater(*m, true, 2, 0.05f);
     const glm::vec2 moved = play::Unit(r.component.vel);
     EXPECT_GT(glm::dot(moved, play::Unit(meet - glm::vec2(400.0f, 200.0f))), 0.95f);
 }
@@ -141,8 +145,8 @@ TEST_F(RinkAi, ShortHandedSideBoxesOnlyInItsOwnEnd) {
         Carry(*m, false, 1);
         OnIceSkater& s = m->world.skaters.home[3];
         s.pos = {m->centerX - 150.0f, 250.0f};
-        const glm::vec2 spot = m->PenaltyKillDiamondTarget(true, 3);
-        m->UpdateAiSkater(true, 3, 0.05f);
+        const glm::vec2 spot = rink::PenaltyKillDiamondTarget(*m, true, 3);
+        rink::UpdateAiSkater(*m, true, 3, 0.05f);
         const float toSpot = glm::dot(play::Unit(s.component.vel), play::Unit(spot - glm::vec2(m->centerX - 150.0f, 250.0f)));
         if (ownEnd) EXPECT_GT(toSpot, 0.9f);
         else EXPECT_LT(toSpot, 0.9f);
@@ -158,7 +162,7 @@ TEST_F(RinkAi, CarrierWithAShotFromTheSlotShoots) {
     k.component.dir = SkateDir::Up;
     Carry(*m, true, 1);
     m->world.puck.pos = k.pos + glm::vec2(0.0f, -13.0f);
-    m->UpdateAiSkater(true, 1, 0.016f);
+    rink::UpdateAiSkater(*m, true, 1, 0.016f);
     EXPECT_EQ(m->world.puck.possession, Possession::Loose);
     EXPECT_TRUE(m->world.puck.shotInFlight);
     EXPECT_LT(m->world.puck.vel.y, 0.0f);
@@ -173,7 +177,7 @@ TEST_F(RinkAi, CarrierWithAShotFromTheSlotShoots) {
         j.pos = {b->centerX + 30.0f, b->netY[0] - 20.0f};
         j.component.vel = {speed, 0.0f};
         Carry(*b, true, 1);
-        b->UpdateAiSkater(true, 1, 0.016f);
+        rink::UpdateAiSkater(*b, true, 1, 0.016f);
         EXPECT_EQ(b->world.puck.possession, speed > 0.0f ? Possession::Home : Possession::Loose) << speed;
         EXPECT_FALSE(b->world.puck.shotInFlight) << speed;
     }
@@ -199,7 +203,7 @@ TEST_F(RinkAi, ComputerShotLeavesAlongTheShootersLineToTheFarPost) {
         m->world.skaters.goalies[0].x = c.goalieX;
         Carry(*m, true, 1);
         m->world.puck.pos = k.pos + glm::vec2(-13.0f, 0.0f);
-        m->UpdateAiSkater(true, 1, 0.016f);
+        rink::UpdateAiSkater(*m, true, 1, 0.016f);
         ASSERT_TRUE(m->world.puck.shotInFlight) << c.dx;
         const GoalNet& n = m->nets[0];
         const glm::vec2 aim{c.farRight ? n.rightPostX - 2.0f : n.leftPostX + 2.0f, m->netY[0]};
@@ -230,7 +234,7 @@ TEST_F(RinkAi, ShooterDoesNotShootIntoAnOpponentOnThePuck) {
         Carry(*m, true, 1);
         m->world.puck.pos = k.pos + glm::vec2(-13.0f, 0.0f);
         if (covered) m->world.skaters.away[0].pos = m->world.puck.pos + glm::vec2(-11.0f, -5.0f);
-        m->UpdateAiSkater(true, 1, 0.016f);
+        rink::UpdateAiSkater(*m, true, 1, 0.016f);
         EXPECT_EQ(m->world.puck.shotInFlight, !covered) << covered;
     }
 }
@@ -253,9 +257,9 @@ TEST_F(RinkAi, AComputerTeamMateChasesTheLoosePuckBesideThePersonsSkater) {
         wing.pos = m->world.puck.pos + glm::vec2(0.0f, 110.0f);
         m->control.humanDriven[0][1] = person;
         const glm::vec2 toPuck = rink::AiUnitTo(wing.pos, m->world.puck.pos);
-        const glm::vec2 toShape = rink::AiUnitTo(wing.pos, m->FormationSpot(true, 0));
+        const glm::vec2 toShape = rink::AiUnitTo(wing.pos, rink::FormationSpot(*m, true, 0));
         ASSERT_LT(glm::dot(toPuck, toShape), 0.9f) << "the shape must lie elsewhere";
-        m->UpdateAiSkater(true, 0, 0.05f);
+        rink::UpdateAiSkater(*m, true, 0, 0.05f);
         const glm::vec2 heading = rink::AiUnitTo(glm::vec2(0.0f), wing.component.vel);
         // Beside a person the wing goes for it; among computer skaters the
         // centre does and the wing keeps the shape.
@@ -284,7 +288,7 @@ TEST_F(RinkAi, NoComputerSkaterBodyChecksFromBehindEvenBesideAPerson) {
         chaser.component.vel = {0.0f, 220.0f};
         ASSERT_TRUE(rink::WouldBeFromBehind(m->world.puck, m->world.skaters, true, 0, 12.0f));
         const std::int32_t hits = m->world.stats.teamTallies[0][1];
-        m->TryAiChecks(true, 0, m->AiPokeReach(chaser), false);
+        rink::TryAiChecks(*m, true, 0, rink::AiPokeReach(m->world, chaser), false);
         EXPECT_EQ(m->world.stats.teamTallies[0][1], hits);
         EXPECT_FLOAT_EQ(m->control.checkCooldown, 0.0f);
     }
@@ -306,7 +310,7 @@ TEST_F(RinkAi, RolePlayBodyChecksOnTheBoardsOutsideTheirEnd) {
                          Case{{m->centerX, m->netY[1] - 60.0f}, false}}) {  // open ice
         m->world.skaters.away[2].pos = c.carrier;
         Carry(*m, false, 2);
-        EXPECT_EQ(m->BodyCheckFits(true, 0), c.fits) << c.carrier.x << "," << c.carrier.y;
+        EXPECT_EQ(rink::BodyCheckFits(*m, true, 0), c.fits) << c.carrier.x << "," << c.carrier.y;
     }
 }
 
@@ -340,7 +344,7 @@ TEST_F(RinkAi, StationaryCarrierIsPressuredWithinTwoSeconds) {
             m->control.awayCpu = true;
             m->world.clock.homeAttackDir = AttackDir::Top;  // home defends the high-y net
             m->world.clock.awayAttackDir = AttackDir::Bottom;
-            m->SetStrategy(false, style);
+            rink::SetStrategy(m->setup, false, style);
             OnIceSkater& k = m->world.skaters.home[1];
             k.pos = {m->centerX + c.dx, c.y};
             k.component.dir = SkateDir::Down;
@@ -355,7 +359,7 @@ TEST_F(RinkAi, StationaryCarrierIsPressuredWithinTwoSeconds) {
             const glm::vec2 back = rink::AiUnitTo(m->world.puck.pos, {m->centerX, m->netY[0]});
             for (int i = 0; i < 5; ++i) {
                 glm::vec2& p = m->world.skaters.away[i].pos;
-                p = m->FormationSpot(false, i);
+                p = rink::FormationSpot(*m, false, i);
                 if (play::Len(p - m->world.puck.pos) < 80.0f)
                     p = m->world.puck.pos + back * 80.0f + glm::vec2(8.0f * static_cast<float>(i), 0.0f);
             }
@@ -373,10 +377,10 @@ TEST_F(RinkAi, StationaryCarrierIsPressuredWithinTwoSeconds) {
                 ASSERT_LE(m->world.clock.faceoffTimer, 0.0f) << c.where;
                 for (int i = 0; i < 5; ++i) {
                     const OnIceSkater& a = m->world.skaters.away[i];
-                    if (m->OutOfPlay(false, i)) continue;
+                    if (rink::OutOfPlay(*m, false, i)) continue;
                     const float d = play::Len(m->world.puck.pos - a.pos);
                     closest = std::min(closest, d);
-                    if (d <= m->AiPokeReach(a) || a.pokeTimer > 0.0f) engaged = true;
+                    if (d <= rink::AiPokeReach(m->world, a) || a.pokeTimer > 0.0f) engaged = true;
                 }
                 if (m->world.puck.possession != Possession::Home) engaged = true;  // poked or checked off the puck
             }

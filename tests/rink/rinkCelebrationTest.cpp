@@ -9,6 +9,9 @@
 
 #include "matchPlay.h"
 #include "rink/model/art/celebrationHats.h"
+#include "rink/model/rinkModelGoalies.h"
+#include "rink/model/rinkCelebration.h"
+#include "rink/model/rinkLifecycle.h"
 
 namespace {
 
@@ -37,16 +40,16 @@ TEST_F(PlayTest, ScorerAndAssistantsComeFromTheCarrierHistory) {
     };
     for (const Case& c : cases) {
         auto m = Match(Cpu(CalmConfig()));
-        for (const Carrier& k : c.carriers) m->NoteCarrier(k.side, k.index);
-        m->BeginGoalCelebration(true, m->Starter(true).id, m->Starter(false).id);
+        for (const Carrier& k : c.carriers) rink::NoteCarrier(*m, k.side, k.index);
+        rink::BeginGoalCelebration(*m, true, rink::Starter(*m, true).id, rink::Starter(*m, false).id);
         EXPECT_EQ(m->celebration.scorerIndex, c.scorer) << c.what;
         EXPECT_EQ(m->celebration.assistIndex[0], c.first) << c.what;
         EXPECT_EQ(m->celebration.assistIndex[1], c.second) << c.what;
         ASSERT_EQ(m->world.stats.goals.size(), 1u);
         const GoalEvent& g = m->world.stats.goals[0];
-        EXPECT_EQ(g.scorer, m->PlayerName(true, c.scorer)) << c.what;
-        EXPECT_EQ(g.assist1, m->PlayerName(true, c.first)) << c.what;
-        EXPECT_EQ(g.assist2, m->PlayerName(true, c.second)) << c.what;
+        EXPECT_EQ(g.scorer, rink::PlayerName(*m, true, c.scorer)) << c.what;
+        EXPECT_EQ(g.assist1, rink::PlayerName(*m, true, c.first)) << c.what;
+        EXPECT_EQ(g.assist2, rink::PlayerName(*m, true, c.second)) << c.what;
         EXPECT_EQ(g.scorer.empty(), c.scorer < 0) << c.what;
         EXPECT_FLOAT_EQ(m->celebration.celebrationTimer, 5.0f) << c.what;
         EXPECT_TRUE(m->celebration.hats.empty()) << c.what;
@@ -61,9 +64,9 @@ TEST_F(PlayTest, ScorerAndAssistantsComeFromTheCarrierHistory) {
 TEST_F(PlayTest, AHatTrickIsCelebratedLongerWithHatsOfItsOwnDraws) {
     auto m = Match(Cpu(CalmConfig()));
     m->world.stats.player(true, m->world.skaters.home[2].playerId, "").goals = 2;
-    m->NoteCarrier(true, 2);
+    rink::NoteCarrier(*m, true, 2);
     const std::uint32_t rng = m->world.rng;
-    m->BeginGoalCelebration(true, m->Starter(true).id, m->Starter(false).id);
+    rink::BeginGoalCelebration(*m, true, rink::Starter(*m, true).id, rink::Starter(*m, false).id);
     EXPECT_FLOAT_EQ(m->celebration.celebrationTimer, 8.0f);
     EXPECT_EQ(m->celebration.hats.size(), 9u);
     EXPECT_EQ(m->world.rng, rng) << "the hats leave the match's generator alone";
@@ -87,8 +90,8 @@ TEST_F(PlayTest, AHatTrickIsCelebratedLongerWithHatsOfItsOwnDraws) {
 TEST_F(PlayTest, APowerPlayGoalEndsTheShortestMinorAndGivesNoPlusMinus) {
     auto m = Match(Cpu(CalmConfig()));
     m->world.officiating.homeBox.entries = {{3, 80.0f, false, false}, {0, 30.0f, false, false}};
-    m->NoteCarrier(false, 1);
-    m->BeginGoalCelebration(false, m->Starter(true).id, m->Starter(false).id);
+    rink::NoteCarrier(*m, false, 1);
+    rink::BeginGoalCelebration(*m, false, rink::Starter(*m, true).id, rink::Starter(*m, false).id);
     EXPECT_TRUE(m->celebration.powerPlayGoal);
     ASSERT_EQ(m->world.officiating.homeBox.entries.size(), 1u);
     EXPECT_EQ(m->world.officiating.homeBox.entries[0].skater, 3);
@@ -100,7 +103,7 @@ TEST_F(PlayTest, APowerPlayGoalEndsTheShortestMinorAndGivesNoPlusMinus) {
     EXPECT_EQ(scorer.plusMinus, 0);
     EXPECT_TRUE(m->world.stats.goals[0].powerPlay);
     m->celebration.celebrationTimer = 0.0f;
-    m->EndGoalCelebration();
+    rink::EndGoalCelebration(*m);
     EXPECT_FALSE(m->celebration.stingPending) << "the faceoff played the organ";
     EXPECT_FLOAT_EQ(m->world.clock.faceoffTimer, 0.7f);
 }
@@ -110,14 +113,14 @@ TEST_F(PlayTest, HomeAndAwayGoalsSoundAndEndDifferently) {
         auto m = Match(Cpu(CalmConfig()));
         DropPuck(*m);
         const int organs = sink_.Count(rink::kSfxOrgan);
-        m->NoteCarrier(home, 1);
-        m->BeginGoalCelebration(home, m->Starter(true).id, m->Starter(false).id);
+        rink::NoteCarrier(*m, home, 1);
+        rink::BeginGoalCelebration(*m, home, rink::Starter(*m, true).id, rink::Starter(*m, false).id);
         EXPECT_EQ(sink_.loop, rink::kSfxCrowd);
         EXPECT_EQ(sink_.loopTimes, -1);
         EXPECT_FLOAT_EQ(sink_.gain, home ? 1.0f : 0.4f);
         EXPECT_FLOAT_EQ(m->crowd.goalCheerTimer, home ? 10.0f : 0.0f);
         m->celebration.celebrationTimer = 0.0f;
-        m->EndGoalCelebration();
+        rink::EndGoalCelebration(*m);
         EXPECT_EQ(sink_.loop, home ? rink::kSfxCrowd : -1) << "an away goal's crowd stops with it";
         EXPECT_EQ(sink_.Count(rink::kSfxOrgan), organs + (home ? 1 : 0));
         EXPECT_EQ(m->world.puck.pos, m->centerDot.pos);
@@ -130,9 +133,9 @@ TEST_F(PlayTest, ASuddenDeathGoalIsNotFollowedByAFaceoff) {
     m->world.clock.period = 4;
     m->world.clock.awayScore = 1;
     m->world.clock.gameOver = true;
-    m->NoteCarrier(false, 1);
-    m->BeginGoalCelebration(false, m->Starter(true).id, m->Starter(false).id);
-    m->EndGoalCelebration();
+    rink::NoteCarrier(*m, false, 1);
+    rink::BeginGoalCelebration(*m, false, rink::Starter(*m, true).id, rink::Starter(*m, false).id);
+    rink::EndGoalCelebration(*m);
     EXPECT_FALSE(m->celebration.celebrating);
     EXPECT_LE(m->world.clock.faceoffTimer, 0.0f) << "no countdown for another draw";
 }
@@ -140,13 +143,13 @@ TEST_F(PlayTest, ASuddenDeathGoalIsNotFollowedByAFaceoff) {
 TEST_F(PlayTest, AComputerSideChangesGoalieAtTheThirdGoalAndNotBackAtTheFourth) {
     auto m = Match(Cpu(CalmConfig()));
     ASSERT_EQ(m->goalies.homeStarterIndex, 0);
-    m->NoteGoalAgainst(true);
-    m->NoteGoalAgainst(true);
+    rink::NoteGoalAgainst(*m, true);
+    rink::NoteGoalAgainst(*m, true);
     EXPECT_EQ(m->goalies.homeStarterIndex, 0);
-    m->NoteGoalAgainst(true);
+    rink::NoteGoalAgainst(*m, true);
     EXPECT_EQ(m->goalies.homeStarterIndex, 1);
     EXPECT_EQ(m->goalies.homeGoalsAgainst, 0);
-    m->NoteGoalAgainst(true);
+    rink::NoteGoalAgainst(*m, true);
     EXPECT_EQ(m->goalies.homeStarterIndex, 1);
     EXPECT_EQ(m->goalies.homeGoalsAgainst, 1);
 }
@@ -172,7 +175,7 @@ TEST_F(PlayTest, TheStarterStaysInWhenNobodyFitCanReplaceHim) {
         auto m = Match(cfg);
         ASSERT_EQ(m->goalies.homeStarterIndex, 0) << c.what;
         if (c.backupHurt) m->world.officiating.homeInjured.push_back({m->setup.homeRoster.goalies[1].id, 2, -1});
-        for (int i = 0; i < 4; ++i) m->NoteGoalAgainst(true);
+        for (int i = 0; i < 4; ++i) rink::NoteGoalAgainst(*m, true);
         EXPECT_EQ(m->goalies.homeStarterIndex, 0) << c.what;
         EXPECT_EQ(m->goalies.homeGoalsAgainst, 4) << c.what;
     }
@@ -204,7 +207,7 @@ TEST_F(PlayTest, TheArenaStingDrawsOnlyWhenItMayPlayAndItsGateIgnoresTheMixer) {
             m->world.rng = StateForRoll(c.roll / 100u);
             const std::uint32_t before = m->world.rng;
             const int starts = sink_.stingStarts;
-            m->maybePlayArenaSting();
+            rink::maybePlayArenaSting(*m);
             EXPECT_EQ(m->world.rng != before, c.draws) << c.what;
             EXPECT_FLOAT_EQ(m->celebration.stingTimer, c.starts ? 7.0f : c.running) << c.what << " silent " << silent;
             if (!silent) {

@@ -6,6 +6,7 @@
 
 #include "matchPlay.h"
 #include "rink/model/teamTallies.h"
+#include "rink/model/officiating/rinkFaceoff.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ TEST_F(DrawTest, HomeWinsTheDrawWhenItsChanceBeatsTheRoll) {
         auto m = Match(Cpu(CalmConfig()));
         m->world.rng = StateForRoll(c.roll);
         m->control.drawAim = {1.0f, 0.0f};  // nobody human: ignored
-        m->ResolveFaceoffDraw();
+        rink::ResolveFaceoffDraw(*m);
         const int homeWon = m->world.stats.teamTallies[0][rink::kTallyFaceoffsWon];
         EXPECT_EQ(homeWon == 1, c.homeWins) << c.what;
         EXPECT_EQ(m->world.stats.teamTallies[1][rink::kTallyFaceoffsWon], c.homeWins ? 0 : 1) << c.what;
@@ -119,7 +120,7 @@ TEST_F(DrawTest, AHumanWinnerAimsTheDraw) {
     auto m = Match(cfg);
     m->world.rng = StateForRoll(0);
     m->control.drawAim = {3.0f, 4.0f};
-    m->ResolveFaceoffDraw();
+    rink::ResolveFaceoffDraw(*m);
     EXPECT_NEAR(m->world.puck.vel.x, 96.0f, 1e-3f);
     EXPECT_NEAR(m->world.puck.vel.y, 128.0f, 1e-3f);
 }
@@ -128,7 +129,7 @@ TEST_F(DrawTest, WithTheDebugFlagTheDrawIsLogged) {
     auto m = Build(Cpu(CalmConfig()), RinkType::NorthAmerican, {}, true);
     m->EnterMatch();
     m->world.rng = StateForRoll(0);
-    m->ResolveFaceoffDraw();
+    rink::ResolveFaceoffDraw(*m);
     EXPECT_EQ(Logged("DROP y=378 winner=H zone=N"), 1);
 }
 
@@ -136,7 +137,7 @@ TEST_F(PlayTest, TheWhistleRotatesLinesByRequestOrByShiftLength) {
     auto m = Match(Cpu(CalmConfig()));
     m->world.skaters.homeForwardShift.requested = 5;  // of 4 lines: line 1
     m->world.skaters.homeForwardShift.shiftTime = 10.0f;
-    m->Faceoff(Stoppage::Offside, 100.0f, 300.0f, AttackDir::Top);
+    rink::Faceoff(*m, Stoppage::Offside, 100.0f, 300.0f, AttackDir::Top);
     EXPECT_EQ(m->world.skaters.homeForwardShift.current, 1);
     EXPECT_EQ(m->world.skaters.homeForwardShift.requested, -1);
     EXPECT_FLOAT_EQ(m->world.skaters.homeForwardShift.shiftTime, 0.0f);
@@ -149,7 +150,7 @@ TEST_F(PlayTest, TheWhistleRotatesLinesByRequestOrByShiftLength) {
         auto late = Match(Cpu(CalmConfig()));
         late->world.clock.period = 3;
         late->world.skaters.homeForwardShift.shiftTime = shift;
-        late->Faceoff(Stoppage::Offside, 100.0f, 300.0f, AttackDir::Top);
+        rink::Faceoff(*late, Stoppage::Offside, 100.0f, 300.0f, AttackDir::Top);
         EXPECT_EQ(late->world.skaters.homeForwardShift.current, shift < 54.0f ? 0 : 1) << shift;
     }
 }
@@ -161,7 +162,7 @@ TEST_F(PlayTest, AFaceoffDuringAFightOnlyClearsTheFlashesAndTheSecondWalker) {
     m->banners.flashTexts = {"PENALTY"};
     m->world.officiating.nextWalkerPending = true;
     const glm::vec2 puck = m->world.puck.pos;
-    m->Faceoff(Stoppage::Offside, 100.0f, 300.0f, AttackDir::Top);
+    rink::Faceoff(*m, Stoppage::Offside, 100.0f, 300.0f, AttackDir::Top);
     EXPECT_TRUE(m->banners.flashTexts.empty());
     EXPECT_FALSE(m->world.officiating.nextWalkerPending);
     EXPECT_LE(m->world.clock.faceoffTimer, 0.0f);
@@ -175,7 +176,7 @@ TEST_F(PlayTest, TheResetClearsThePlayOnTheDot) {
     m->world.puck.shotInFlight = true;
     m->setup.specialUnit[0] = 1;
     m->world.officiating.delayedOffside = 1;
-    m->ResetForFaceoff(m->endDots[0]);
+    rink::ResetForFaceoff(*m, m->endDots[0]);
     EXPECT_EQ(m->world.puck.pos, m->endDots[0].pos);
     EXPECT_EQ(m->world.puck.possession, Possession::Loose);
     EXPECT_EQ(m->world.puck.carrierIndex, -1);
@@ -187,7 +188,7 @@ TEST_F(PlayTest, TheResetClearsThePlayOnTheDot) {
     EXPECT_EQ(m->setup.specialUnit[0], -1) << "even strength: no special unit";
     m->world.officiating.awayBox.entries.push_back({1, 100.0f, false, false});
     m->setup.specialUnit[0] = 1;
-    m->ResetForFaceoff(m->centerDot);
+    rink::ResetForFaceoff(*m, m->centerDot);
     EXPECT_EQ(m->setup.specialUnit[0], 1) << "the power play keeps its unit";
 }
 
@@ -195,7 +196,7 @@ TEST_F(PlayTest, TheFaceoffEventCarriesItsCoordinatesTimes256) {
     auto m = Match(Cpu(CalmConfig()));
     m->lan.netRole = NetRole::Host;
     m->lan.queuedEvents.clear();
-    m->Faceoff(Stoppage::Freeze, 100.5f, -2.001953125f, AttackDir::Bottom);
+    rink::Faceoff(*m, Stoppage::Freeze, 100.5f, -2.001953125f, AttackDir::Bottom);
     // The line changes of the lineups travel beside it.
     const auto found = std::find_if(m->lan.queuedEvents.begin(), m->lan.queuedEvents.end(),
                                     [](const rink::NetEvent& e) { return e.kind == rink::MatchEvent::Faceoff; });

@@ -20,6 +20,7 @@
 #include "rinkScreenFixture.h"
 #include "rink/model/replay/replayViewer.h"
 #include "rink/screen/rinkState.h"
+#include "rink/model/rinkLifecycle.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ protected:
     // Past the board and the opening faceoff: open play.
     RinkState* Playing(std::vector<PlayerSlot> slots = {}, bool awayCpu = true) {
         RinkState* s = Open(std::move(slots), awayCpu);
-        s->Model().CloseIntro();
+        rink::CloseIntro(s->Model());
         s->Model().world.clock.faceoffTimer = 0.0f;
         s->Model().world.officiating.boxWalkPhase = BoxWalkPhase::None;
         return s;
@@ -47,7 +48,7 @@ protected:
     void Carry(RinkState* s, bool side, int index) {
         s->Model().world.puck.possession = PossessionOf(side);
         s->Model().world.puck.carrierIndex = index;
-        s->Model().world.puck.pos = s->Model().SkatersOf(side)[index].pos;
+        s->Model().world.puck.pos = rink::SkatersOf(s->Model().world, side)[index].pos;
     }
     // One frame with the keys held (then the keys stay as given).
     void Frame(RinkState* s, std::initializer_list<SDL_Keycode> keys) {
@@ -223,8 +224,8 @@ TEST_F(RinkInput, ShootWithoutThePuckChecksAndUtilityHooks) {
 TEST_F(RinkInput, BothLineKeysSwitchTheSpecialUnitDuringAPenalty) {
     for (const bool next : {false, true}) {
         RinkState* s = Playing();
-        s->Model().BoxOf(false).entries.push_back(BoxedPenalty{2, 90.0f, false, false});
-        ASSERT_NE(s->Model().ServedMinorCount(true), s->Model().ServedMinorCount(false));
+        rink::BoxOf(s->Model().world, false).entries.push_back(BoxedPenalty{2, 90.0f, false, false});
+        ASSERT_NE(rink::ServedMinorCount(s->Model().world, true), rink::ServedMinorCount(s->Model().world, false));
         s->Model().setup.specialUnit[0] = -1;
         const int line = s->Model().world.skaters.homeForwardShift.requested;
         InputState in;

@@ -12,6 +12,9 @@
 #include "rink/model/officiating/faceoff.h"
 #include "rink/model/overlays/lineEdit.h"
 #include "rink/model/overlays/pauseMenu.h"
+#include "rink/model/officiating/penaltyBox.h"
+#include "rink/model/officiating/rinkFaceoff.h"
+#include "rink/model/rinkLifecycle.h"
 
 namespace {
 
@@ -22,7 +25,7 @@ protected:
         c.homeControl = "Keyboard";
         c.awayControl = kControlCpu;
         auto m = Build(std::move(c));
-        m->CloseIntro();
+        rink::CloseIntro(*m);
         return m;
     }
     static std::map<uint64_t, int32_t> IdsByKey(const Roster& r) {
@@ -55,7 +58,7 @@ TEST_F(LineEdit, TheEditorsLinesMirrorTheSidesMatchRosterAndUnits) {
     EXPECT_EQ(ScreenOf(*m).editLines.lines[2][1], r.lines[2][1].key);
     EXPECT_EQ(ScreenOf(*m).editLines.pairs[1][0], r.pairs[1][0].key);
     EXPECT_EQ(ScreenOf(*m).editLines.goalies[1], r.goalies[1].key);
-    const Player* pp = m->FindRosterPlayerById(true, m->setup.homeSpecialUnits.powerPlay[0][0]);
+    const Player* pp = rink::FindRosterPlayerById(m->setup, true, m->setup.homeSpecialUnits.powerPlay[0][0]);
     ASSERT_NE(pp, nullptr);
     EXPECT_EQ(ScreenOf(*m).editLines.powerPlay[0][0], pp->key);
     EXPECT_TRUE(ScreenOf(*m).editLines.strategySet);
@@ -85,7 +88,7 @@ TEST_F(LineEdit, EditedLinesKeepEveryIdAndComeOnAtTheNextChange) {
 
     m->world.skaters.homeForwardShift.current = 0;
     m->world.skaters.homeForwardShift.autoChange = false;
-    m->Faceoff(Stoppage::PeriodStart, 258.0f, 359.0f, AttackDir::Top);
+    rink::Faceoff(*m, Stoppage::PeriodStart, 258.0f, 359.0f, AttackDir::Top);
     EXPECT_EQ(m->world.skaters.home[0].playerId, ids.at(newFirstLw));
     EXPECT_EQ(m->world.stats.skaters.size(), statLines);
 }

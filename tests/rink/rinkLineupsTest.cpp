@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "matchPlay.h"
+#include "rink/model/rinkHumans.h"
+#include "rink/model/rinkLineups.h"
+#include "rink/model/rinkCelebration.h"
 
 namespace {
 
@@ -14,7 +17,7 @@ using matchplay::PlayTest;
 
 int OnIce(const RinkModel& m, bool side) {
     int n = 0;
-    for (int i = 0; i < 5; ++i) n += m.IsBoxed(side, i) ? 0 : 1;
+    for (int i = 0; i < 5; ++i) n += rink::IsBoxed(m, side, i) ? 0 : 1;
     return n;
 }
 
@@ -24,12 +27,12 @@ TEST_F(PlayTest, TwoBoxedAgainstOneIsThreeSkatersAgainstFour) {
     const std::int32_t second = m->world.skaters.home[4].playerId;
     m->world.officiating.homeBox.entries = {{0, 90.0f, false, false}, {4, 100.0f, false, false}};
     m->world.officiating.awayBox.entries = {{1, 50.0f, false, false}};
-    m->PlaceLineups(m->centerDot);
+    rink::PlaceLineups(*m, m->centerDot);
     EXPECT_EQ(OnIce(*m, true), 3);
     EXPECT_EQ(OnIce(*m, false), 4);
     // The penalised home skaters now sit in slots 2 and 3.
-    EXPECT_TRUE(m->IsBoxed(true, 2));
-    EXPECT_TRUE(m->IsBoxed(true, 3));
+    EXPECT_TRUE(rink::IsBoxed(*m, true, 2));
+    EXPECT_TRUE(rink::IsBoxed(*m, true, 3));
     EXPECT_EQ(m->world.skaters.home[2].playerId, first);
     EXPECT_EQ(m->world.skaters.home[3].playerId, second);
     EXPECT_EQ(m->world.officiating.homeBox.entries[0].skater, 2);
@@ -50,9 +53,9 @@ TEST_F(PlayTest, TwoBoxedAgainstOneIsThreeSkatersAgainstFour) {
     }
     // Home has two in the box: away's shortest penalty decides nothing here;
     // away plays its power-play unit in the slots it has.
-    EXPECT_TRUE(m->IsBoxed(false, 1));
-    EXPECT_EQ(m->ServedMinorCount(true), 2);
-    EXPECT_EQ(m->ServedMinorCount(false), 1);
+    EXPECT_TRUE(rink::IsBoxed(*m, false, 1));
+    EXPECT_EQ(rink::ServedMinorCount(m->world, true), 2);
+    EXPECT_EQ(rink::ServedMinorCount(m->world, false), 1);
 }
 
 TEST_F(PlayTest, AKillingCarrierKeepsThePuckWhenHisSlotIsTakenForTheBox) {
@@ -62,7 +65,7 @@ TEST_F(PlayTest, AKillingCarrierKeepsThePuckWhenHisSlotIsTakenForTheBox) {
     m->world.puck.possession = Possession::Home;
     m->world.puck.carrierIndex = 2;
     m->world.officiating.homeBox.entries = {{0, 100.0f, false, false}};
-    m->FieldOnIce(true, false, -1);
+    rink::FieldOnIce(*m, true, false, -1);
     EXPECT_EQ(m->world.skaters.home[2].playerId, penalised);
     EXPECT_EQ(m->world.puck.carrierIndex, 0);
     EXPECT_EQ(m->world.skaters.home[0].playerId, carrier) << "the carrier is not sent off";
@@ -73,7 +76,7 @@ TEST_F(PlayTest, ThePowerPlayUnitFollowsTheOtherSidesShortestPenalty) {
     for (const float left : {61.0f, 60.0f}) {
         auto m = Match(Cpu(CalmConfig()));
         m->world.officiating.awayBox.entries = {{2, left, false, false}, {3, 110.0f, true, false}};
-        m->PlaceLineups(m->centerDot);
+        rink::PlaceLineups(*m, m->centerDot);
         const auto& unit = m->setup.homeSpecialUnits.powerPlay[left > 60.0f ? 0 : 1];
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(m->world.skaters.home[i].playerId, unit[static_cast<std::size_t>(i)]) << left;
@@ -92,7 +95,7 @@ TEST_F(PlayTest, CoversAreTheMostRestedPlayersOfTheSameGroup) {
     m->world.skaters.energyMemory[m->setup.homeRoster.pairs[2][1].id] = 0.8f;
     m->world.officiating.homeEjected.push_back(centre);
     m->world.officiating.homeInjured.push_back({defence, 2, -1});
-    m->PlaceLineups(m->centerDot);
+    rink::PlaceLineups(*m, m->centerDot);
     EXPECT_EQ(m->world.skaters.home[1].playerId, m->setup.homeRoster.lines[2][2].id);
     EXPECT_EQ(m->world.skaters.home[3].playerId, m->setup.homeRoster.pairs[2][1].id);
 
@@ -100,12 +103,12 @@ TEST_F(PlayTest, CoversAreTheMostRestedPlayersOfTheSameGroup) {
     std::vector<std::int32_t> excluded;
     for (int i = 0; i < kDefencePairs; ++i)
         for (const Player& p : m->setup.homeRoster.pairs[static_cast<std::size_t>(i)]) excluded.push_back(p.id);
-    const Player* cover = m->CoverForEjected(true, LineupRole::LeftDefence, excluded.data(),
-                                             static_cast<int>(excluded.size()));
+    const Player* cover =
+        rink::CoverForEjected(*m, true, LineupRole::LeftDefence, excluded.data(), static_cast<int>(excluded.size()));
     ASSERT_NE(cover, nullptr);
     EXPECT_FALSE(IsDefenceRole(cover->role));
     for (int i = 0; i < kRosterSkaters; ++i) excluded.push_back(SkaterAtPlace(m->setup.homeRoster, i).id);
-    EXPECT_EQ(m->CoverForEjected(true, LineupRole::Center, excluded.data(), static_cast<int>(excluded.size())),
+    EXPECT_EQ(rink::CoverForEjected(*m, true, LineupRole::Center, excluded.data(), static_cast<int>(excluded.size())),
               nullptr);
 }
 
@@ -113,7 +116,7 @@ TEST_F(PlayTest, LineupsFaceTheEndTheyAttack) {
     auto m = Match(Cpu(CalmConfig()));
     m->world.officiating.homeBox.entries = {{4, 90.0f, false, false},
                                             {3, 50.0f, false, false}};  // killing: 4 and 3 go to 2 and 3
-    m->PlaceLineups(m->endDots[3]);
+    rink::PlaceLineups(*m, m->endDots[3]);
     const glm::vec2 dot = m->endDots[3].pos;
     // Home attacks the top net in period 1: it lines up below the dot.
     EXPECT_EQ(m->world.skaters.home[1].pos, glm::vec2(dot.x, dot.y + 16.0f));
@@ -136,15 +139,15 @@ TEST_F(PlayTest, ASlotSwapCarriesEveryIndexThatNamesTheSlots) {
     m->world.puck.possession = Possession::Home;
     m->world.puck.carrierIndex = 0;
     m->control.controlledIndex = 2;
-    m->NoteCarrier(true, 2);
+    rink::NoteCarrier(*m, true, 2);
     m->world.skaters.lineChanges[0][0].phase = LineChangePhase::ToBench;
-    m->RemapSlotIndices(true, 0, 2);
+    rink::RemapSlotIndices(*m, true, 0, 2);
     EXPECT_EQ(m->world.puck.carrierIndex, 2);
     EXPECT_EQ(m->control.controlledIndex, 0);
     EXPECT_EQ(m->world.puck.lastCarrierIndex, 0);
     EXPECT_EQ(m->world.skaters.lineChanges[0][2].phase, LineChangePhase::ToBench);
     EXPECT_EQ(m->world.skaters.lineChanges[0][0].phase, LineChangePhase::Idle);
-    m->RemapSlotIndices(false, 0, 2);  // the other side's swap leaves home indices alone
+    rink::RemapSlotIndices(*m, false, 0, 2);  // the other side's swap leaves home indices alone
     EXPECT_EQ(m->world.puck.carrierIndex, 2);
     EXPECT_EQ(m->control.controlledIndex, 0);
 }
@@ -155,21 +158,21 @@ TEST_F(PlayTest, BoxChangeAndHurtQueries) {
     EXPECT_FALSE(rink::IsChanging(m->world.skaters, false, -1));
     m->world.skaters.lineChanges[1][3].phase = LineChangePhase::Out;
     EXPECT_TRUE(rink::IsChanging(m->world.skaters, false, 3));
-    EXPECT_TRUE(m->OutOfPlay(false, 3));
-    EXPECT_FALSE(m->IsBoxed(true, 9));
+    EXPECT_TRUE(rink::OutOfPlay(*m, false, 3));
+    EXPECT_FALSE(rink::IsBoxed(*m, true, 9));
     // A full-strength entry boxes the slot only until a substitute plays there.
     m->world.officiating.homeBox.entries = {{1, 300.0f, false, true}};
-    EXPECT_TRUE(m->IsBoxed(true, 1));
-    EXPECT_EQ(m->ServedMinorCount(true), 0);
+    EXPECT_TRUE(rink::IsBoxed(*m, true, 1));
+    EXPECT_EQ(rink::ServedMinorCount(m->world, true), 0);
     const std::int32_t penalised = m->world.skaters.home[1].playerId;
-    m->FieldOnIce(true, false, -1);
+    rink::FieldOnIce(*m, true, false, -1);
     EXPECT_EQ(m->world.officiating.homeBoxOccupant[1], penalised);
     EXPECT_NE(m->world.skaters.home[1].playerId, penalised);
-    EXPECT_FALSE(m->IsBoxed(true, 1));
-    EXPECT_FALSE(m->IsInjured(true, penalised));
+    EXPECT_FALSE(rink::IsBoxed(*m, true, 1));
+    EXPECT_FALSE(rink::IsInjured(m->world, true, penalised));
     m->world.officiating.homeInjured.push_back({penalised, 1, 2});
-    EXPECT_TRUE(m->IsInjured(true, penalised));
-    EXPECT_FALSE(m->IsInjured(false, penalised));
+    EXPECT_TRUE(rink::IsInjured(m->world, true, penalised));
+    EXPECT_FALSE(rink::IsInjured(m->world, false, penalised));
     m->world.officiating.awayEjected.push_back(penalised);
     EXPECT_TRUE(rink::IsEjected(m->world.officiating, false, penalised));
 }
@@ -200,27 +203,27 @@ TEST_F(PlayTest, HumanControlFollowsTheSeatsThatReallyCount) {
         m->lan.netRole = c.role;
         if (c.slot.seat >= 0 && c.slot.seat < 12) m->lan.seatConnected[c.slot.seat] = c.seatHeld;
         m->lan.slotActive[0] = c.slotInPlay;
-        EXPECT_EQ(m->IsHumanControlled(false, 3), c.counts) << c.what;
-        EXPECT_FALSE(m->IsHumanControlled(true, 3)) << c.what;
-        EXPECT_EQ(m->SideHasHuman(false), c.counts || c.slot.position == 5) << c.what;
+        EXPECT_EQ(rink::IsHumanControlled(*m, false, 3), c.counts) << c.what;
+        EXPECT_FALSE(rink::IsHumanControlled(*m, true, 3)) << c.what;
+        EXPECT_EQ(rink::SideHasHuman(*m, false), c.counts || c.slot.position == 5) << c.what;
     }
     // Without slots: the home side's controlled skater, unless the computer runs it.
     ExhibitionConfig single = CalmConfig();
     single.homeControl = kControlHuman;
     single.awayControl = kControlCpu;
     auto m = Match(single);
-    EXPECT_TRUE(m->SideHasHuman(true));
-    EXPECT_FALSE(m->SideHasHuman(false));
-    EXPECT_TRUE(m->IsHumanControlled(true, m->control.controlledIndex));
-    EXPECT_FALSE(m->IsHumanControlled(true, (m->control.controlledIndex + 1) % 5));
+    EXPECT_TRUE(rink::SideHasHuman(*m, true));
+    EXPECT_FALSE(rink::SideHasHuman(*m, false));
+    EXPECT_TRUE(rink::IsHumanControlled(*m, true, m->control.controlledIndex));
+    EXPECT_FALSE(rink::IsHumanControlled(*m, true, (m->control.controlledIndex + 1) % 5));
 }
 
 TEST_F(PlayTest, AnEnforcerAddsFortyToHisClubsDeterrence) {
     auto plain = Match(Cpu(CalmConfig()));
-    plain->RecomputeDeterrence();
+    rink::RecomputeDeterrence(*plain);
     home_.lines[3][2].archetype = Archetype::Enforcer;
     auto tough = Match(Cpu(CalmConfig()));
-    tough->RecomputeDeterrence();
+    rink::RecomputeDeterrence(*tough);
     EXPECT_NEAR(tough->world.officiating.deterrence[0] - plain->world.officiating.deterrence[0], 40.0f, 1e-4f);
     EXPECT_FLOAT_EQ(tough->world.officiating.deterrence[1], plain->world.officiating.deterrence[1]);
     EXPECT_NEAR(plain->world.officiating.deterrence[0], 0.5f * 60 + 0.3f * 60 + 0.2f * 60, 1e-3f);

@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "matchPlay.h"
+#include "rink/model/rinkCelebration.h"
+#include "rink/model/rinkLifecycle.h"
+#include "rink/model/rinkMatchAudio.h"
 
 namespace {
 
@@ -37,7 +40,7 @@ TEST_F(PlayTest, TheBoardOpensWithChantAndOrganAndHotPlayersRaiseTheCrowd) {
         sink_ = matchplay::RecordingSink{};
         m->EnterMatch();
         EXPECT_EQ(sink_.Count(rink::kSfxOrgan), 0) << "the organ waits for the board to close";
-        m->CloseIntro();
+        rink::CloseIntro(*m);
         EXPECT_FALSE(m->intro.introOpen);
         EXPECT_EQ(sink_.Count(rink::kSfxChant), 1) << c.what;
         EXPECT_EQ(sink_.Count(rink::kSfxOrgan), 1) << c.what;
@@ -46,7 +49,7 @@ TEST_F(PlayTest, TheBoardOpensWithChantAndOrganAndHotPlayersRaiseTheCrowd) {
         if (c.bursts > 0) {
             EXPECT_EQ(sink_.loopTimes, c.bursts) << c.what;
         }
-        m->CloseIntro();  // already closed: nothing more
+        rink::CloseIntro(*m);  // already closed: nothing more
         EXPECT_EQ(sink_.Count(rink::kSfxChant), 1) << c.what;
     }
 }
@@ -65,19 +68,19 @@ TEST_F(PlayTest, ADrillEntersWithTheOrganAtItsOpeningFaceoff) {
 
 TEST_F(PlayTest, NamesComeFromTheRosterAndAreEmptyForNobody) {
     auto m = Match(Cpu(CalmConfig()));
-    EXPECT_EQ(m->PlayerName(true, 1), "Skater 2");
-    EXPECT_EQ(m->PlayerName(false, 4), "Skater 1013");
-    EXPECT_EQ(m->PlayerName(true, 5), "");
-    EXPECT_EQ(m->PlayerName(true, -1), "");
+    EXPECT_EQ(rink::PlayerName(*m, true, 1), "Skater 2");
+    EXPECT_EQ(rink::PlayerName(*m, false, 4), "Skater 1013");
+    EXPECT_EQ(rink::PlayerName(*m, true, 5), "");
+    EXPECT_EQ(rink::PlayerName(*m, true, -1), "");
     m->world.skaters.home[0].playerId = 7777;
-    EXPECT_EQ(m->PlayerName(true, 0), "");
-    EXPECT_EQ(m->GoalieName(true), m->setup.homeRoster.goalies[0].name);
+    EXPECT_EQ(rink::PlayerName(*m, true, 0), "");
+    EXPECT_EQ(rink::GoalieName(*m, true), m->setup.homeRoster.goalies[0].name);
     m->goalies.homeStarterIndex = 2;
-    EXPECT_EQ(m->GoalieName(true), "");
-    EXPECT_EQ(m->ReplayShooterName(false), "");
-    m->NoteCarrier(false, 3);
-    EXPECT_EQ(m->ReplayShooterName(false), m->PlayerName(false, 3));
-    EXPECT_EQ(m->ReplayShooterName(true), "");
+    EXPECT_EQ(rink::GoalieName(*m, true), "");
+    EXPECT_EQ(rink::ReplayShooterName(*m, false), "");
+    rink::NoteCarrier(*m, false, 3);
+    EXPECT_EQ(rink::ReplayShooterName(*m, false), rink::PlayerName(*m, false, 3));
+    EXPECT_EQ(rink::ReplayShooterName(*m, true), "");
 }
 
 TEST_F(PlayTest, MusicFollowsTheMoment) {
@@ -107,7 +110,7 @@ TEST_F(PlayTest, MusicFollowsTheMoment) {
             m->pause.paused = false;
         m->pause.screenHold = {};
         c.set(*m);
-        m->ReconcileMusic();
+        rink::ReconcileMusic(*m);
         EXPECT_EQ(sink_.current, c.track) << c.what;
     }
     // During a celebration, a sting or the post-game celebration nothing changes.
@@ -122,7 +125,7 @@ TEST_F(PlayTest, MusicFollowsTheMoment) {
         m->celebration.stingTimer = 0.0f;
         hold(*m);
         sink_.current = 99;
-        m->ReconcileMusic();
+        rink::ReconcileMusic(*m);
         EXPECT_EQ(sink_.current, 99);
     }
 }
@@ -185,16 +188,16 @@ TEST_F(PlayTest, TheAmbienceGainIsEighteenDecibelsFromSilentToFull) {
     for (const float level : {0.0f, 0.5f, 1.0f}) {
         sink_.loop = rink::kSfxAmbience;
         m->crowd.crowdGain = level;
-        m->ReconcileAmbience(0.0f);  // no time passes: the level stays
+        rink::ReconcileAmbience(*m, 0.0f);  // no time passes: the level stays
         EXPECT_NEAR(sink_.gain, std::pow(10.0f, -18.0f * (1.0f - level) / 20.0f), 1e-5f) << level;
     }
     // The loop starts on an idle channel and stops while play is quiet.
     sink_.loop = -1;
-    m->ReconcileAmbience(0.0f);
+    rink::ReconcileAmbience(*m, 0.0f);
     EXPECT_EQ(sink_.loop, rink::kSfxAmbience);
     EXPECT_EQ(sink_.loopTimes, -1);
     m->pause.pauseMenuOpen = true;
-    m->ReconcileAmbience(0.0f);
+    rink::ReconcileAmbience(*m, 0.0f);
     EXPECT_EQ(sink_.loop, -1);
 }
 
@@ -204,10 +207,10 @@ TEST_F(PlayTest, TheCrowdRisesFastWithThePuckDeepAndFallsSlowly) {
     // Deep in the end home attacks in period 1 (the top net): depth 1.
     m->world.puck.pos = {258.0f, m->netY[0]};
     m->crowd.crowdGain = 0.0f;
-    m->ReconcileAmbience(0.6f);
+    rink::ReconcileAmbience(*m, 0.6f);
     EXPECT_NEAR(m->crowd.crowdGain, 0.35f + 0.45f + 0.25f * 0.0f, 1e-4f);
     m->world.puck.pos = {258.0f, (m->netY[0] + m->netY[1]) / 2.0f};
-    m->ReconcileAmbience(0.1f);
+    rink::ReconcileAmbience(*m, 0.1f);
     EXPECT_NEAR(m->crowd.crowdGain, 0.8f + (0.35f - 0.8f) * (0.1f / 2.5f), 1e-4f);
 }
 

@@ -18,6 +18,9 @@
 #include "matchFixture.h"
 #include "rinkScreenFixture.h"
 #include "rink/screen/rinkState.h"
+#include "rink/model/overlays/pauseMenu.h"
+#include "rink/model/rinkLifecycle.h"
+#include "rink/model/rinkPeriods.h"
 
 namespace {
 
@@ -38,7 +41,7 @@ protected:
         auto* s = new RinkState(Context(1280, 720), std::move(cfg), RinkType::NorthAmerican);
         machine_.clean();
         machine_.changeState(s);
-        s->Model().CloseIntro();
+        rink::CloseIntro(s->Model());
         s->Model().world.clock.faceoffTimer = 0.0f;
         s->Model().world.officiating.boxWalkPhase = BoxWalkPhase::None;
         return s;
@@ -117,7 +120,7 @@ TEST_F(RinkMenus, TheKeyboardWorksThePauseMenu) {
     RinkState* s = Playing();
     Press(s, {SDLK_ESCAPE});
     ASSERT_TRUE(s->Model().pause.paused);
-    ASSERT_TRUE(s->Model().PauseMenuUp());
+    ASSERT_TRUE(rink::PauseMenuUp(s->Model()));
     Press(s, {SDLK_UP});
     EXPECT_EQ(s->Screen().pauseMenuCursor, static_cast<int>(rink::PauseItems(s->Model()).size()) - 1);
     Press(s, {SDLK_RETURN});  // QUIT TO MENU asks first
@@ -133,11 +136,11 @@ TEST_F(RinkMenus, TheKeyboardWorksThePauseMenu) {
     EXPECT_TRUE(s->Screen().overlayOpen);
     Press(s, {SDLK_ESCAPE});  // the panel closes, the menu is back with its cursor
     EXPECT_FALSE(s->Screen().overlayOpen);
-    EXPECT_TRUE(s->Model().PauseMenuUp());
+    EXPECT_TRUE(rink::PauseMenuUp(s->Model()));
     EXPECT_EQ(s->Screen().pauseMenuCursor, 2);
     Press(s, {SDLK_ESCAPE});
     EXPECT_FALSE(s->Model().pause.paused);
-    EXPECT_FALSE(s->Model().PauseMenuUp());
+    EXPECT_FALSE(rink::PauseMenuUp(s->Model()));
     EXPECT_EQ(s->Screen().overlay, kNoOverlay);  // nothing holds the tick any more
 }
 
@@ -157,7 +160,7 @@ TEST_F(RinkMenus, FromThePostGameSceneToTheEndMenu) {
     s->Model().world.clock.homeScore = 3;
     s->Model().world.clock.awayScore = 1;
     s->Model().world.clock.gameOver = true;
-    s->Model().EnterGameOver();
+    rink::EnterGameOver(s->Model());
     Press(s, {SDLK_RETURN});  // skips the winners' scene
     EXPECT_FLOAT_EQ(s->Model().postGame.celebrationTimer, 0.0f);
     EXPECT_FALSE(s->Model().pause.gameOverMenuOpen);
@@ -180,7 +183,7 @@ TEST_F(RinkMenus, FromThePostGameSceneToTheEndMenu) {
 TEST_F(RinkMenus, QuitFromTheEndMenuLeavesForTheMainMenu) {
     RinkState* s = Playing();
     s->Model().world.clock.gameOver = true;
-    s->Model().EnterGameOver();
+    rink::EnterGameOver(s->Model());
     s->Model().pause.gameOverMenuOpen = true;
     s->Screen().endMenuRow = 6;
     Press(s, {SDLK_RETURN});
@@ -297,9 +300,9 @@ TEST_F(RinkMenus, PickADifferentDrillOpensTheDrillPickerForTheSameClubs) {
     auto* s = new RinkState(Context(1280, 720), std::move(cfg), RinkType::NorthAmerican);
     machine_.clean();
     machine_.changeState(s);
-    s->Model().CloseIntro();
+    rink::CloseIntro(s->Model());
     Press(s, {SDLK_ESCAPE});
-    ASSERT_TRUE(s->Model().PauseMenuUp());
+    ASSERT_TRUE(rink::PauseMenuUp(s->Model()));
     const std::vector<rink::PauseItem> items = rink::PauseItems(s->Model());
     const auto at = std::find(items.begin(), items.end(), rink::PauseItem::PickDrill);
     ASSERT_NE(at, items.end());
@@ -315,7 +318,7 @@ TEST_F(RinkMenus, APanelOpenedFromTheEndMenuStandsInItsPlace) {
     RinkState* s = Playing();
     if (!GiveFonts(s)) GTEST_SKIP() << "no font on this machine";
     s->Model().world.clock.gameOver = true;
-    s->Model().EnterGameOver();
+    rink::EnterGameOver(s->Model());
     s->Model().postGame.celebrationTimer = 0.0f;
     s->Model().pause.gameOverMenuOpen = true;
     s->Screen().endMenuRow = 6;  // QUIT TO MENU, below every row of the statistics panel

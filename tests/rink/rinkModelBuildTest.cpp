@@ -9,6 +9,9 @@
 #include "league/jerseyRegistry.h"
 #include "matchFixture.h"
 #include "rink/model/plays/specialUnits.h"
+#include "rink/model/rinkModelGoalies.h"
+#include "rink/model/rinkModelTactics.h"
+#include "rink/model/rinkModelBuild.h"
 
 namespace {
 
@@ -45,7 +48,7 @@ TEST_F(MatchTest, DefaultConfigurationBuildsCarolinaAgainstFlorida) {
     // Tactics by the clubs' default styles: FORECHECK and CYCLE.
     EXPECT_EQ(m->setup.homePlayStyle, PlayStyle::Forecheck);
     EXPECT_EQ(m->setup.awayPlayStyle, PlayStyle::Cycle);
-    EXPECT_EQ(m->StrategyNameForSide(true), "FORECHECK");
+    EXPECT_EQ(rink::StrategyNameForSide(m->setup, true), "FORECHECK");
     EXPECT_EQ(m->world.rng, 12345u);
     EXPECT_FLOAT_EQ(m->setup.puckHandling[0], 0.75f);
     EXPECT_FLOAT_EQ(m->setup.puckHandling[1], 0.52f);
@@ -221,12 +224,12 @@ TEST_F(MatchTest, HudColoursComeFromTheJerseyRegistryByConfiguredId) {
 
 TEST_F(MatchTest, FirstDrawOfTheGenerator) {
     const auto m = Build(Config());
-    const float roll = m->PenaltyRoll();
+    const float roll = rink::PenaltyRoll(m->world);
     EXPECT_EQ(m->world.rng, 87628868u);
     EXPECT_FLOAT_EQ(roll, 0.23f);
     EXPECT_GE(roll, 0.22f);
     EXPECT_LE(roll, 0.24f);
-    EXPECT_EQ(m->NextRandom(), 87628868u * 1664525u + 1013904223u);
+    EXPECT_EQ(rink::NextRandom(m->world), 87628868u * 1664525u + 1013904223u);
 }
 
 TEST_F(MatchTest, InternationalRinkScalesTheMatchGeometry) {
@@ -352,7 +355,7 @@ TEST_F(MatchTest, UnknownClubsBuildWithGeneratedRosters) {
     EXPECT_EQ(m->setup.homeRoster.teamId, "no_such_club_1");
     EXPECT_GE(m->world.skaters.home[1].playerId, 0);
     EXPECT_GE(m->world.skaters.away[3].playerId, 0);
-    EXPECT_GE(m->Starter(false).id, 0);
+    EXPECT_GE(rink::Starter(*m, false).id, 0);
 }
 
 TEST_F(MatchTest, EmptyAndOneGoalieRostersStillBuild) {
@@ -367,9 +370,9 @@ TEST_F(MatchTest, EmptyAndOneGoalieRostersStillBuild) {
     cfg.awayStarter = 0;  // names the empty place
     const auto m = Build(cfg);
     EXPECT_EQ(m->world.skaters.home[0].playerId, -1);
-    EXPECT_EQ(m->Starter(true).id, -1);
+    EXPECT_EQ(rink::Starter(*m, true).id, -1);
     EXPECT_EQ(m->goalies.awayStarterIndex, 1);
-    EXPECT_EQ(m->Starter(false).id, away_.goalies[1].id);
+    EXPECT_EQ(rink::Starter(*m, false).id, away_.goalies[1].id);
     for (const SpecialUnits& units : {m->setup.homeSpecialUnits})
         for (const auto& unit : units.powerPlay)
             for (int id : unit) EXPECT_EQ(id, -1);

@@ -9,6 +9,9 @@
 #include "matchFixture.h"
 #include "matchPlay.h"
 #include "rink/model/overlays/pauseMenu.h"
+#include "rink/model/rinkModelGoalies.h"
+#include "rink/model/rinkCelebration.h"
+#include "rink/model/rinkPeriods.h"
 
 namespace {
 
@@ -37,7 +40,7 @@ TEST_F(MatchTest, StarterRequestsWinAndOthersAreNoRequest) {
         const auto m = Build(cfg);
         EXPECT_EQ(m->goalies.homeStarterIndex, c.home) << c.homeRequest;
         EXPECT_EQ(m->goalies.awayStarterIndex, c.away) << c.awayRequest;
-        EXPECT_EQ(m->Starter(true).id, home_.goalies[static_cast<std::size_t>(c.home)].id);
+        EXPECT_EQ(rink::Starter(*m, true).id, home_.goalies[static_cast<std::size_t>(c.home)].id);
         const bool odd = c.homeRequest < -1 || c.homeRequest > 1;
         EXPECT_EQ(Logged("home starter request"), odd ? 1 : 0) << c.homeRequest;
     }
@@ -82,7 +85,7 @@ TEST_F(MatchTest, StarterValuesGoToTheNetTheSideDefends) {
     EXPECT_FLOAT_EQ(m->world.skaters.goalies[0].reach, away.reach);
     EXPECT_FLOAT_EQ(m->world.skaters.goalies[0].outDepth, away.outDepth);
     m->world.clock.homeAttackDir = AttackDir::Bottom;
-    m->UpdateGoalieAssignment();
+    rink::UpdateGoalieAssignment(*m);
     EXPECT_FLOAT_EQ(m->world.skaters.goalies[0].reach, home.reach);
     EXPECT_FLOAT_EQ(m->world.skaters.goalies[1].speed, away.speed);
     EXPECT_FLOAT_EQ(m->world.skaters.goalies[1].reactionTime, away.reactionTime);
@@ -120,12 +123,12 @@ TEST_F(MatchTest, GoalieChangeShowsTheBannerAndResetsGoalsAgainst) {
     cfg.homeStarter = 0;
     const auto m = Build(cfg);
     m->goalies.homeGoalsAgainst = 4;
-    m->PerformGoalieChange(true, 0);  // already in net
+    rink::PerformGoalieChange(*m, true, 0);  // already in net
     EXPECT_TRUE(m->banners.goalieChangeText.empty());
     EXPECT_FLOAT_EQ(m->banners.goalieChangeSeconds, 0.0f);
     EXPECT_EQ(m->goalies.homeGoalsAgainst, 4);
 
-    m->PerformGoalieChange(true, 1);
+    rink::PerformGoalieChange(*m, true, 1);
     EXPECT_EQ(m->banners.goalieChangeText, "GOALIE CHANGE:  Ann Able  ->  INCOMING Bea Backup");
     EXPECT_FLOAT_EQ(m->banners.goalieChangeSeconds, 4.5f);
     EXPECT_EQ(m->goalies.homeStarterIndex, 1);
@@ -133,7 +136,7 @@ TEST_F(MatchTest, GoalieChangeShowsTheBannerAndResetsGoalsAgainst) {
     EXPECT_FLOAT_EQ(m->world.skaters.goalies[1].reach, m->setup.goalieStamps[0].reach);
     EXPECT_TRUE(m->lan.queuedEvents.empty());  // offline: nothing goes to a peer
 
-    m->PerformGoalieChange(true, 5);
+    rink::PerformGoalieChange(*m, true, 5);
     EXPECT_EQ(m->goalies.homeStarterIndex, 1);
     EXPECT_EQ(Logged("no goalie slot 5"), 1);
 }
@@ -142,7 +145,7 @@ TEST_F(MatchTest, GoalieChangeOnAHostQueuesItsEvent) {
     const auto m = Build(Config());
     m->lan.netRole = NetRole::Host;
     const int other = 1 - m->goalies.awayStarterIndex;
-    m->PerformGoalieChange(false, other);
+    rink::PerformGoalieChange(*m, false, other);
     ASSERT_EQ(m->lan.queuedEvents.size(), 1u);
     EXPECT_EQ(m->lan.queuedEvents[0].kind, rink::MatchEvent::GoalieChange);
     EXPECT_EQ(m->lan.queuedEvents[0].values[0], 0);
@@ -156,7 +159,7 @@ protected:
     // celebration ends on his key once it has run.
     void Play(RinkModel& m) {
         Frame(m, 17);  // the frames of a 60 Hz screen: many small steps
-        if (m.celebration.celebrating && m.celebration.celebrationTimer <= 0.0f) m.EndGoalCelebration();
+        if (m.celebration.celebrating && m.celebration.celebrationTimer <= 0.0f) rink::EndGoalCelebration(m);
     }
     static float MinutesOf(const RinkModel& m, bool side, std::int32_t id) {
         for (const GoalieStatLine& line : m.world.stats.goalies)
@@ -185,7 +188,7 @@ TEST_F(GoalieChanges, AChangeBetweenPeriodsHoldsToTheEndWithEachGoaliesOwnMinute
     ASSERT_TRUE(m->world.clock.inIntermission);
     ASSERT_EQ(m->world.clock.period, 1);
     const int first = m->goalies.homeStarterIndex;
-    const std::int32_t firstId = m->Starter(true).id;
+    const std::int32_t firstId = rink::Starter(*m, true).id;
 
     // CHANGE GOALIE on the intermission menu, then RESUME.
     const std::vector<rink::PauseItem> items = rink::PauseItems(*m);
@@ -199,13 +202,13 @@ TEST_F(GoalieChanges, AChangeBetweenPeriodsHoldsToTheEndWithEachGoaliesOwnMinute
     rink::ApplyPauseKeys(ScreenOf(*m), *m, confirm);
     ASSERT_EQ(m->world.clock.period, 2);
     EXPECT_EQ(m->goalies.homeStarterIndex, 1 - first);
-    EXPECT_NE(m->banners.goalieChangeText.find("INCOMING " + m->Starter(true).name), std::string::npos);
-    const std::int32_t secondId = m->Starter(true).id;
+    EXPECT_NE(m->banners.goalieChangeText.find("INCOMING " + rink::Starter(*m, true).name), std::string::npos);
+    const std::int32_t secondId = rink::Starter(*m, true).id;
 
     int frames = 0;
     for (; frames < 300000 && !m->postGame.on; ++frames) {
         Play(*m);
-        if (m->world.clock.inIntermission) m->StartNextPeriod();
+        if (m->world.clock.inIntermission) rink::StartNextPeriod(*m);
         ASSERT_EQ(m->goalies.homeStarterIndex, 1 - first)
             << "period " << m->world.clock.period << " at " << m->world.clock.seconds;
     }

@@ -5,6 +5,7 @@
 
 #include "league/skinTones.h"
 #include "matchFixture.h"
+#include "rink/model/rinkModelSkaters.h"
 
 namespace {
 
@@ -28,14 +29,14 @@ TEST_F(MatchTest, FormAndHotGroupReachTheStampedRatings) {
     m->setup.homeStreaks.players = {PlayerForm{77, FormLine{1, 1, 5, 6, 2, 4, 2}},
                                     PlayerForm{78, FormLine{-2, 0, 5, 0, -5, 0, 0}}};
     m->setup.homeStreaks.hotGroup = {77};
-    m->StampSkater(true, 2, Rated(77, 50));
+    rink::StampSkater(*m, true, 2, Rated(77, 50));
     EXPECT_EQ(m->world.skaters.home[2].ratings.Offense, 56);
     EXPECT_EQ(m->world.skaters.home[2].ratings.Speed, 54);
     EXPECT_EQ(m->world.skaters.home[2].playerId, 77);
-    m->StampSkater(true, 3, Rated(78, 5));
+    rink::StampSkater(*m, true, 3, Rated(78, 5));
     EXPECT_EQ(m->world.skaters.home[3].ratings.Speed, 1);
     // The away side's form is its own.
-    m->StampSkater(false, 2, Rated(77, 50));
+    rink::StampSkater(*m, false, 2, Rated(77, 50));
     EXPECT_EQ(m->world.skaters.away[2].ratings.Offense, 50);
 }
 
@@ -52,7 +53,7 @@ TEST_F(MatchTest, StarTierByTheLeagueOfTheSidesClub) {
         ExhibitionConfig cfg = CalmConfig();
         cfg.homeId = c.homeId;
         const auto m = Build(cfg);
-        m->StampSkater(true, 1, Rated(500, c.rating));
+        rink::StampSkater(*m, true, 1, Rated(500, c.rating));
         EXPECT_EQ(m->world.skaters.home[1].starTier, c.tier) << c.homeId << " " << c.rating;
     }
     // Without a configured id the roster's club decides.
@@ -61,7 +62,7 @@ TEST_F(MatchTest, StarTierByTheLeagueOfTheSidesClub) {
     ExhibitionConfig cfg = CalmConfig();
     cfg.suppliedAwayRoster = &athens;
     const auto m = Build(cfg);
-    m->StampSkater(false, 1, Rated(500, 81));
+    rink::StampSkater(*m, false, 1, Rated(500, 81));
     EXPECT_EQ(m->world.skaters.away[1].starTier, 2);
 }
 
@@ -69,20 +70,20 @@ TEST_F(MatchTest, ClutchBoostLateInTheGameOnly) {
     ExhibitionConfig cfg = CalmConfig();
     cfg.league = "TOP_LEAGUE";
     const auto m = Build(cfg);
-    m->StampSkater(true, 1, Rated(600, 80));
+    rink::StampSkater(*m, true, 1, Rated(600, 80));
     EXPECT_EQ(m->world.skaters.home[1].ratings.Speed, 80);  // first period
     m->world.clock.period = 3;
     m->world.clock.homeScore = 3;
     m->world.clock.awayScore = 1;
-    m->StampSkater(true, 1, Rated(600, 80));
+    rink::StampSkater(*m, true, 1, Rated(600, 80));
     EXPECT_EQ(m->world.skaters.home[1].ratings.Speed, 84);
     EXPECT_EQ(m->world.skaters.home[1].ratings.Endurance, 80);
     // The mean before the boost sets the star tier.
     EXPECT_EQ(m->world.skaters.home[1].starTier, 1);
-    m->StampSkater(false, 1, Rated(601, 80));
+    rink::StampSkater(*m, false, 1, Rated(601, 80));
     EXPECT_EQ(m->world.skaters.away[1].ratings.Speed, 80);  // trailing side
     m->world.clock.period = 4;
-    m->StampSkater(false, 1, Rated(601, 82));
+    rink::StampSkater(*m, false, 1, Rated(601, 82));
     EXPECT_EQ(m->world.skaters.away[1].ratings.Speed, 89);  // overtime, above the high mark
 }
 
@@ -92,7 +93,7 @@ TEST_F(MatchTest, SkinToneBodyAndEnergyOfAStampedSkater) {
     p.skinTone = 3;
     p.height = 70;
     p.weight = 210;
-    m->StampSkater(true, 0, p);
+    rink::StampSkater(*m, true, 0, p);
     EXPECT_EQ(m->world.skaters.home[0].skinTone, 3);
     EXPECT_EQ(m->world.skaters.home[0].bodyType, 5);
     EXPECT_FLOAT_EQ(m->world.skaters.home[0].energy, 1.0f);
@@ -103,11 +104,11 @@ TEST_F(MatchTest, SkinToneBodyAndEnergyOfAStampedSkater) {
     p.key = 0x1234567890ull;
     m->world.skaters.energyMemory[700] = 0.4f;
     m->world.skaters.home[0].bursting = true;
-    m->StampSkater(true, 0, p);
+    rink::StampSkater(*m, true, 0, p);
     EXPECT_EQ(m->world.skaters.home[0].skinTone, ToneFromNationality(Nationality::FIN, 0x1234567890ull));
     EXPECT_FLOAT_EQ(m->world.skaters.home[0].energy, 0.4f);
     EXPECT_FALSE(m->world.skaters.home[0].bursting);
-    m->StampSkater(false, 0, p);
+    rink::StampSkater(*m, false, 0, p);
     EXPECT_EQ(m->world.skaters.away[0].skinTone, m->world.skaters.home[0].skinTone);
 }
 
@@ -116,8 +117,8 @@ TEST_F(MatchTest, ComputerSidesUseTheDifficultyBases) {
     ExhibitionConfig cfg = CalmConfig();
     cfg.awayControl = "CPU";
     const auto m = Build(cfg);
-    m->StampSkater(false, 1, Rated(800, 50));
-    m->StampSkater(true, 1, Rated(801, 50));
+    rink::StampSkater(*m, false, 1, Rated(800, 50));
+    rink::StampSkater(*m, true, 1, Rated(801, 50));
     EXPECT_FLOAT_EQ(m->world.skaters.away[1].shotReach, 110.0f * (0.85f + 0.3f * 0.5f));
     EXPECT_FLOAT_EQ(m->world.skaters.away[1].pokeReach, 16.0f * (0.85f + 0.3f * 0.5f));
     EXPECT_FLOAT_EQ(m->world.skaters.home[1].shotReach, 150.0f * (0.85f + 0.3f * 0.5f));
@@ -128,7 +129,7 @@ TEST_F(MatchTest, DebugStampingLogsTheIdentityLine) {
     const auto m = Build(CalmConfig(), RinkType::NorthAmerican, {}, true);
     m->world.skaters.home[4].pos = {123.9f, 456.2f};
     captured_.clear();
-    m->StampSkater(true, 4, Rated(900, 60));
+    rink::StampSkater(*m, true, 4, Rated(900, 60));
     EXPECT_EQ(Logged("IDENT slot=4 home old=" + std::to_string(home_.pairs[0][1].id) +
                      " new=900 pos=123,456 carrier=-1 poss=0"),
               1);
@@ -139,8 +140,8 @@ TEST_F(MatchTest, DebugStampingLogsTheIdentityLine) {
 TEST_F(MatchTest, StampingOutsideTheFiveSlotsIsRefused) {
     const auto m = Build(CalmConfig());
     captured_.clear();
-    m->StampSkater(true, 5, Rated(901, 60));
-    m->StampSkater(false, -1, Rated(902, 60));
+    rink::StampSkater(*m, true, 5, Rated(901, 60));
+    rink::StampSkater(*m, false, -1, Rated(902, 60));
     EXPECT_EQ(Logged("no on-ice slot"), 2);
 }
 

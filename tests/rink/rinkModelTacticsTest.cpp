@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "matchFixture.h"
+#include "rink/model/rinkModelTactics.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST_F(MatchTest, ConfiguredTacticsInOrderOfPrecedence) {
         const auto m = Build(cfg);
         EXPECT_EQ(m->setup.homePlayStyle, c.want) << c.what;
         EXPECT_EQ(m->setup.homeStrategy, StrategyFor(c.want)) << c.what;
-        EXPECT_EQ(m->StrategyNameForSide(true), c.name) << c.what;
+        EXPECT_EQ(rink::StrategyNameForSide(m->setup, true), c.name) << c.what;
         EXPECT_TRUE(m->setup.homeStrategyName.empty()) << c.what;
     }
 }
@@ -50,24 +51,24 @@ TEST_F(MatchTest, UnknownPlayNameIsLoggedOnce) {
     ExhibitionConfig cfg = Config();
     cfg.awayPlay = "my-breakout";
     const auto m = Build(cfg);
-    EXPECT_EQ(m->StrategyNameForSide(false), "BALANCED");
+    EXPECT_EQ(rink::StrategyNameForSide(m->setup, false), "BALANCED");
     EXPECT_EQ(Logged("no play named 'my-breakout'"), 1);
 }
 
 TEST_F(MatchTest, SetStrategyNameSwitchesPresetsAndFallsBack) {
     const auto m = Build(Config());
-    m->SetStrategyName(true, "TRAP");
+    rink::SetStrategyName(m->setup, true, "TRAP");
     EXPECT_EQ(m->setup.homePlayStyle, PlayStyle::Trap);
     EXPECT_EQ(m->setup.homeStrategy, StrategyFor(PlayStyle::Trap));
-    EXPECT_EQ(m->StrategyNameForSide(true), "TRAP");
+    EXPECT_EQ(rink::StrategyNameForSide(m->setup, true), "TRAP");
     // An empty name changes nothing.
-    m->SetStrategyName(true, "");
+    rink::SetStrategyName(m->setup, true, "");
     EXPECT_EQ(m->setup.homePlayStyle, PlayStyle::Trap);
     // No custom play of that id: the balanced preset under its own name.
-    m->SetStrategyName(true, "trap");
+    rink::SetStrategyName(m->setup, true, "trap");
     EXPECT_EQ(m->setup.homePlayStyle, PlayStyle::Balanced);
     EXPECT_EQ(m->setup.homeStrategy, StrategyFor(PlayStyle::Balanced));
-    EXPECT_EQ(m->StrategyNameForSide(true), "BALANCED");
+    EXPECT_EQ(rink::StrategyNameForSide(m->setup, true), "BALANCED");
     // The away side is untouched throughout.
     EXPECT_EQ(m->setup.awayPlayStyle, PlayStyle::Cycle);
 }
@@ -78,22 +79,22 @@ TEST_F(MatchTest, PresetClearsTheCustomPlayIdAndAGivenStrategyKeepsIt) {
     custom.name = "Low Cycle";
     custom.rail25 = 99.0f;
     m->setup.awayStrategyName = "low-cycle";
-    m->SetStrategy(false, custom, PlayStyle::Cycle);
+    rink::SetStrategy(m->setup, false, custom, PlayStyle::Cycle);
     EXPECT_EQ(m->setup.awayStrategyName, "low-cycle");
     EXPECT_EQ(m->setup.awayStrategy, custom);
-    EXPECT_EQ(m->StrategyNameForSide(false), "low-cycle");
-    m->SetStrategy(false, PlayStyle::Forecheck);
+    EXPECT_EQ(rink::StrategyNameForSide(m->setup, false), "low-cycle");
+    rink::SetStrategy(m->setup, false, PlayStyle::Forecheck);
     EXPECT_TRUE(m->setup.awayStrategyName.empty());
-    EXPECT_EQ(m->StrategyNameForSide(false), "FORECHECK");
+    EXPECT_EQ(rink::StrategyNameForSide(m->setup, false), "FORECHECK");
     m->setup.awayStrategyName = "low-cycle";
-    m->SetStrategyName(false, "CYCLE");
+    rink::SetStrategyName(m->setup, false, "CYCLE");
     EXPECT_TRUE(m->setup.awayStrategyName.empty());
 }
 
 TEST_F(MatchTest, StrategyNameOfAStyleOutsideTheFourIsBalanced) {
     const auto m = Build(Config());
     m->setup.homePlayStyle = static_cast<PlayStyle>(5);
-    EXPECT_EQ(m->StrategyNameForSide(true), "BALANCED");
+    EXPECT_EQ(rink::StrategyNameForSide(m->setup, true), "BALANCED");
 }
 
 }  // namespace

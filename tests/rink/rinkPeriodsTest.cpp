@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "matchPlay.h"
+#include "rink/model/rinkPeriods.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST_F(GameOverTest, TheWinningGoalIsTheOneOnePastTheLosersTotal) {
     for (const Case& c : cases) {
         auto m = Finished(c.goals);
         m->world.clock.gameOver = true;
-        m->EnterGameOver();
+        rink::EnterGameOver(*m);
         for (const Goal& g : c.goals) {
             const PlayerStatLine* line = Line(*m, g.home, g.scorer);
             ASSERT_NE(line, nullptr);
@@ -88,7 +89,7 @@ TEST_F(GameOverTest, ANameTwoLinesShareCreditsNobody) {
     auto m = Finished({{true, "Same Name"}});
     m->world.stats.player(true, 99, "Same Name");
     m->world.clock.gameOver = true;
-    m->EnterGameOver();
+    rink::EnterGameOver(*m);
     for (const PlayerStatLine& l : m->world.stats.skaters) EXPECT_EQ(l.gameWinningGoals, 0);
 }
 
@@ -99,7 +100,7 @@ TEST_F(GameOverTest, AnOvertimeGoalDecidesTheGameAndTheGoaliesInNet) {
     m->world.stats.goalie(true, 21, "Home Goalie").minutes = 60.0f;
     m->world.stats.goalie(false, 1021, "Away Goalie").minutes = 60.0f;
     m->world.clock.gameOver = true;
-    m->EnterGameOver();
+    rink::EnterGameOver(*m);
     const PlayerStatLine* scorer = Line(*m, false, "A3");
     EXPECT_EQ(scorer->gameWinningGoals, 1);
     EXPECT_EQ(scorer->overtimeGoals, 1);
@@ -127,7 +128,7 @@ TEST_F(GameOverTest, AShutoutNeedsTheOnlyGoalieWhoPlayed) {
         m->world.stats.goalie(true, 22, "Backup").minutes = twoPlayed ? 20.0f : 0.0f;
         m->world.stats.goalie(false, 1021, "Away").minutes = 60.0f;
         m->world.clock.gameOver = true;
-        m->EnterGameOver();
+        rink::EnterGameOver(*m);
         EXPECT_EQ(GoalieLine(*m, true, 21)->wins, 1) << twoPlayed;
         EXPECT_EQ(GoalieLine(*m, true, 21)->shutouts, twoPlayed ? 0 : 1) << twoPlayed;
         EXPECT_EQ(GoalieLine(*m, false, 1021)->losses, 1) << twoPlayed;
@@ -143,7 +144,7 @@ TEST_F(GameOverTest, ATieGoesToEachSidesGoalieWithTheMostMinutes) {
     m->world.stats.goalie(false, 1021, "First").minutes = 32.5f;
     m->world.stats.goalie(false, 1022, "Second").minutes = 32.5f;  // equal: the first one found
     m->world.clock.gameOver = true;
-    m->EnterGameOver();
+    rink::EnterGameOver(*m);
     EXPECT_EQ(GoalieLine(*m, true, 21)->ties, 0);
     EXPECT_EQ(GoalieLine(*m, true, 22)->ties, 1);
     EXPECT_EQ(GoalieLine(*m, false, 1021)->ties, 1);
@@ -165,7 +166,7 @@ TEST_F(GameOverTest, AResultWithoutTwoClubsIsNotPlayedButKeepsItsInjuries) {
     hurt.tier = 3;
     m->world.officiating.pendingInjuries.push_back(hurt);
     m->world.clock.gameOver = true;
-    m->EnterGameOver();
+    rink::EnterGameOver(*m);
     EXPECT_FALSE(result.played);
     EXPECT_EQ(result.homeScore, 0);
     EXPECT_TRUE(result.skaters.empty());
@@ -176,7 +177,7 @@ TEST_F(GameOverTest, AResultWithoutTwoClubsIsNotPlayedButKeepsItsInjuries) {
 TEST_F(GameOverTest, TheWinnersRingTheirGoalieWhileTheLosersGoToTheirBench) {
     auto m = Finished({{true, "H1"}});
     m->world.clock.gameOver = true;
-    m->EnterGameOver();
+    rink::EnterGameOver(*m);
     ASSERT_TRUE(m->postGame.winnersCelebrate);
     ASSERT_TRUE(m->postGame.winnerIsHome);
     m->world.officiating.homeInjured.push_back({m->world.skaters.home[4].playerId, 2, -1});
@@ -204,7 +205,7 @@ TEST_F(GameOverTest, AfterATieBothSidesSkateToTheirBenches) {
     auto m = Finished({});
     m->world.clock.period = 4;
     m->world.clock.gameOver = true;
-    m->EnterGameOver();
+    rink::EnterGameOver(*m);
     for (int i = 0; i < 160; ++i) Frame(*m, 50);
     for (bool side : {true, false}) {
         for (int slot = 0; slot < 5; ++slot) {

@@ -47,7 +47,7 @@ protected:
         auto* s = new RinkState(Context(W(), H()), CalmConfig(), RinkType::NorthAmerican);
         machine_.changeState(s);
         for (bool home : {true, false})
-            for (int i = 0; i < 5; ++i) s->Model().SkatersOf(home)[i].pos = {-500.0f, -500.0f};
+            for (int i = 0; i < 5; ++i) rink::SkatersOf(s->Model().world, home)[i].pos = {-500.0f, -500.0f};
         s->Model().world.skaters.goalies[0].x = s->Model().world.skaters.goalies[1].x = -500.0f;
         s->Model().world.puck.pos = {-500.0f, -500.0f};
         s->Model().intro.introOpen = false;

@@ -9,6 +9,7 @@
 #include "rink/screen/rinkState.h"
 #include "rinkScreenFixture.h"
 #include "ui/textFormat.h"
+#include "rink/model/rinkLifecycle.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
         screen_->hudFonts[0] = screen_->hudFonts[2] = OpenFont(ui::Scaled(28, kSize.h));
         screen_->hudFonts[1] = OpenFont(ui::Scaled(44, kSize.h));
         screen_->smallFont = OpenFont(ui::Scaled(20, kSize.h));
-        screen_->Model().CloseIntro();
+        rink::CloseIntro(screen_->Model());
         size_ = kSize;
         return screen_;
     }

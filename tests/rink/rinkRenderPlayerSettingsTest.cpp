@@ -14,6 +14,7 @@
 #include "rink/screen/rinkState.h"
 #include "rinkScreenFixture.h"
 #include "ui/textFormat.h"
+#include "rink/model/rinkLifecycle.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST_F(RinkPlayerSettingsInput, ThePanelTakesTheFrameAndItsKeysThroughTheMatchIn
     c.awayControl = kControlCpu;
     auto* s = new RinkState(Context(1280, 720), std::move(c), RinkType::NorthAmerican);
     machine_.changeState(s);
-    s->Model().CloseIntro();
+    rink::CloseIntro(s->Model());
     input_.pads.assign(1, {});
     input_.ReopenControllers();
     s->processInput();  // counts the pad

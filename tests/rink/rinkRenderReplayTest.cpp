@@ -13,6 +13,7 @@
 #include "rink/model/replay/replayViewer.h"
 #include "rink/model/replay/replayView.h"
 #include "rink/screen/rinkState.h"
+#include "rink/model/replay/replayRecorder.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ protected:
                 PutStrip(s, std::string(prefix) + anim);
         for (bool home : {true, false})
             for (int i = 0; i < 5; ++i) {
-                OnIceSkater& k = s->Model().SkatersOf(home)[i];
+                OnIceSkater& k = rink::SkatersOf(s->Model().world, home)[i];
                 k.pos = {-500.0f, -500.0f};
                 k.component.vel = {0.0f, 0.0f};
                 k.component.frame = 0;
@@ -59,10 +60,10 @@ protected:
         s->Model().world.skaters.home[0].pos = kReplayed;
         s->Model().world.puck.pos = kReplayedPuck;
         s->Model().world.puck.vel = {0.0f, 0.0f};
-        for (int i = 0; i < 4; ++i) s->Model().RecordReplayFrame(0.034f);
-        s->Model().MarkReplayEvent(rink::ReplayEvent::Goal, "Aaa Bbb", "Ccc Ddd");
-        for (int i = 0; i < 4; ++i) s->Model().RecordReplayFrame(0.034f);
-        replay_ = s->Model().ReplaysForViewer(1234);
+        for (int i = 0; i < 4; ++i) rink::RecordReplayFrame(s->Model(), 0.034f);
+        rink::MarkReplayEvent(s->Model(), rink::ReplayEvent::Goal, "Aaa Bbb", "Ccc Ddd");
+        for (int i = 0; i < 4; ++i) rink::RecordReplayFrame(s->Model(), 0.034f);
+        replay_ = rink::ReplaysForViewer(s->Model(), 1234);
         EXPECT_FALSE(replay_.empty());
 
         s->Model().world.skaters.home[0].pos = kLive;

@@ -77,7 +77,7 @@ protected:
         RinkState* s = Open(CalmConfig());
         GameSettings().iceEffects = false;
         for (bool home : {true, false})
-            for (int i = 0; i < 5; ++i) s->Model().SkatersOf(home)[i].pos = {-500.0f, -500.0f};
+            for (int i = 0; i < 5; ++i) rink::SkatersOf(s->Model().world, home)[i].pos = {-500.0f, -500.0f};
         s->Model().world.skaters.goalies[0].x = s->Model().world.skaters.goalies[1].x = -500.0f;
         s->Model().world.puck.pos = {-500.0f, -500.0f};
         s->Model().cameraY = 0.0f;
@@ -290,7 +290,7 @@ TEST_F(RinkRenderTest, LoadingMakesTheDressedTonesTheRestOnTheFirstAskAndDistinc
         const std::string prefix = home ? "" : "cpu_";
         std::set<int> dressed;
         for (int place = 0; place < kRosterSkaters; ++place) {
-            const Player& p = SkaterAtPlace(s->Model().RosterOf(home), place);
+            const Player& p = SkaterAtPlace(rink::RosterOf(s->Model().setup, home), place);
             if (!p.IsEmpty()) dressed.insert(std::max(0, rink::PlayerSkinTone(p)));
         }
         ASSERT_FALSE(dressed.empty());

@@ -13,6 +13,9 @@
 #include "rink/model/overlays/pauseMenu.h"
 #include "rinkScreenFixture.h"
 #include "screens/lineCombinationsState.h"
+#include "rink/model/officiating/penaltyBox.h"
+#include "rink/model/officiating/rinkFaceoff.h"
+#include "rink/model/rinkLifecycle.h"
 
 namespace {
 
@@ -32,7 +35,7 @@ TEST_F(MatchLineEditor, ASwapMadeFromThePauseMenuIsOnTheIceAfterTheNextStoppage)
     c.awayControl = kControlCpu;
     auto* rink = new RinkState(Context(1280, 720), c, RinkType::NorthAmerican);
     machine_.changeState(rink);
-    rink->Model().CloseIntro();
+    rink::CloseIntro(rink->Model());
     for (int i = 0; i < 20; ++i) {
         clock_.Advance(16'000);
         rink->update();
@@ -78,7 +81,7 @@ TEST_F(MatchLineEditor, ASwapMadeFromThePauseMenuIsOnTheIceAfterTheNextStoppage)
     rink->Model().pause.paused = false;
     rink->Model().world.skaters.homeForwardShift.current = 0;
     rink->Model().world.skaters.homeForwardShift.autoChange = false;
-    rink->Model().Faceoff(Stoppage::PeriodStart, 258.0f, 359.0f, AttackDir::Top);
+    rink::Faceoff(rink->Model(), Stoppage::PeriodStart, 258.0f, 359.0f, AttackDir::Top);
     EXPECT_EQ(rink->Model().world.skaters.home[0].playerId, idOf.at(secondLw));
     EXPECT_EQ(rink->Model().world.stats.skaters.size(), statLines);
     // Play on: every line of the box score still names the player it was
@@ -91,7 +94,7 @@ TEST_F(MatchLineEditor, ASwapMadeFromThePauseMenuIsOnTheIceAfterTheNextStoppage)
     std::map<std::pair<bool, int32_t>, int> lines;
     for (const PlayerStatLine& line : rink->Model().world.stats.skaters) {
         ++lines[{line.home, line.id}];
-        const Player* p = rink->Model().FindRosterPlayerById(line.home, line.id);
+        const Player* p = rink::FindRosterPlayerById(rink->Model().setup, line.home, line.id);
         ASSERT_NE(p, nullptr) << line.id;
         EXPECT_EQ(p->name, line.name);
     }

@@ -17,6 +17,7 @@
 #include "matchFixture.h"
 #include "rinkScreenFixture.h"
 #include "rink/screen/rinkState.h"
+#include "rink/model/rinkLifecycle.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST_F(RinkMatchScreenTest, UpdateTicksTheMatchTheScreenEntered) {
     auto screen = Open();
     EXPECT_TRUE(screen->onEnter());
     EXPECT_FLOAT_EQ(screen->Model().world.clock.faceoffTimer, 0.7f);
-    screen->Model().CloseIntro();
+    rink::CloseIntro(screen->Model());
     for (int i = 0; i < 30; ++i) {
         clock_.Advance(50'000);
         screen->update();

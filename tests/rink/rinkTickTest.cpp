@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "matchPlay.h"
+#include "rink/model/rinkPeriods.h"
+#include "rink/model/rinkUpdate.h"
 
 namespace {
 
@@ -168,21 +170,21 @@ TEST_F(PlayTest, AHumanSideStartsTheNextPeriodItself) {
     EXPECT_TRUE(m->world.clock.inIntermission);
     EXPECT_FLOAT_EQ(m->world.clock.intermissionTimer, 0.0f);
     EXPECT_EQ(m->world.clock.period, 1);
-    m->StartNextPeriod();
+    rink::StartNextPeriod(*m);
     EXPECT_EQ(m->world.clock.period, 2);
 }
 
 TEST_F(PlayTest, RepeatedPeriodStartsAndGameOversChangeNothing) {
     auto m = Match(Cpu(CalmConfig()));
     DropPuck(*m);
-    m->StartNextPeriod();  // not between periods: ignored
+    rink::StartNextPeriod(*m);  // not between periods: ignored
     EXPECT_EQ(m->world.clock.period, 1);
     m->world.clock.seconds = 1.1f;
     Frame(*m, 50);
     for (int i = 0; i < 200 && m->world.clock.skatingOff; ++i) Frame(*m, 50);
     ASSERT_TRUE(m->world.clock.inIntermission);
-    m->StartNextPeriod();
-    m->StartNextPeriod();
+    rink::StartNextPeriod(*m);
+    rink::StartNextPeriod(*m);
     EXPECT_EQ(m->world.clock.period, 2);
 
     MatchResult result;
@@ -192,10 +194,10 @@ TEST_F(PlayTest, RepeatedPeriodStartsAndGameOversChangeNothing) {
     DropPuck(*done);
     for (int i = 0; i < 20; ++i) Frame(*done, 50);
     done->world.clock.gameOver = true;
-    done->EnterGameOver();
+    rink::EnterGameOver(*done);
     const GameStats first = done->world.stats;
     const MatchResult firstResult = result;
-    done->EnterGameOver();
+    rink::EnterGameOver(*done);
     EXPECT_EQ(done->world.stats.goalies.size(), first.goalies.size());
     for (std::size_t i = 0; i < first.goalies.size(); ++i)
         EXPECT_EQ(done->world.stats.goalies[i].ties, first.goalies[i].ties) << i;
@@ -373,7 +375,7 @@ TEST_F(PlayTest, TheCameraFollowsThePuckWithinTheRinkImage) {
     const float maxScroll = m->rinkPixelHeight - 1080.0f;
     const Case cases[] = {{0.0f, 0.0f}, {378.7f, 378.7f * s - 540.0f}, {718.0f, maxScroll}};
     for (const Case& c : cases) {
-        m->UpdateCameraOn(c.y);
+        rink::UpdateCameraOn(*m, c.y);
         EXPECT_NEAR(m->cameraY, std::max(0.0f, c.camera), 1e-3f) << c.y;
     }
 }

@@ -34,7 +34,7 @@ protected:
     void Box(bool side, float remaining) {
         BoxedPenalty e;
         e.remaining = remaining;
-        m_->BoxOf(side).entries.push_back(e);
+        rink::BoxOf(m_->world, side).entries.push_back(e);
     }
 
     std::unique_ptr<RinkModel> m_;

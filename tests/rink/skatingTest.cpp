@@ -47,7 +47,7 @@ TEST_F(PlayTest, EnergyAndTheSideSetTheTopSpeed) {
         s.component.vel = {1000.0f, 0.0f};
         s.energy = c.energy;
         s.bursting = c.burst;
-        m->StepSkater(s, glm::vec2(0.0f), 1.0f / 60.0f, 1.0f);
+        rink::StepSkater(*m, s, glm::vec2(0.0f), 1.0f / 60.0f, 1.0f);
         EXPECT_NEAR(Speed(s), c.u * s.component.maxSpeed, 1e-3f) << c.energy;
         // The away side keeps its own factor.
         OnIceSkater& a = m->world.skaters.away[2];
@@ -55,7 +55,7 @@ TEST_F(PlayTest, EnergyAndTheSideSetTheTopSpeed) {
         a.component.vel = {1000.0f, 0.0f};
         a.energy = 1.0f;
         a.bursting = false;
-        m->StepSkater(a, glm::vec2(0.0f), 1.0f / 60.0f, 0.5f);
+        rink::StepSkater(*m, a, glm::vec2(0.0f), 1.0f / 60.0f, 0.5f);
         EXPECT_NEAR(Speed(a), 0.5f * a.component.maxSpeed, 1e-3f);
     }
 }
@@ -69,7 +69,7 @@ TEST_F(PlayTest, FrameTimesFollowTheSpeedWithinTheirBounds) {
     for (const Case& c : {Case{300.0f, 0.06f}, Case{50.0f, 0.22f}, Case{100.0f, 0.18f}, Case{1.0f, 0.22f},
                           Case{0.0f, 0.22f}}) {
         OnIceSkater s = Glider({258.0f, 378.7f}, {c.speed, 0.0f});
-        m->StepSkater(s, glm::vec2(0.0f), 0.001f, 1.0f);
+        rink::StepSkater(*m, s, glm::vec2(0.0f), 0.001f, 1.0f);
         EXPECT_NEAR(s.component.frameDuration, c.duration, 1e-6f) << c.speed;
     }
 }
@@ -77,11 +77,11 @@ TEST_F(PlayTest, FrameTimesFollowTheSpeedWithinTheirBounds) {
 TEST_F(PlayTest, ASlowSkaterIsIdleAndKeepsFacingHisLastWay) {
     auto m = Match(Cpu(CalmConfig()));
     OnIceSkater s = Glider({258.0f, 378.7f}, {0.0f, 40.0f});
-    m->StepSkater(s, glm::vec2(0.0f), 0.01f, 1.0f);
+    rink::StepSkater(*m, s, glm::vec2(0.0f), 0.01f, 1.0f);
     EXPECT_EQ(s.component.dir, SkateDir::Down);
     EXPECT_EQ(s.facing, SkateDir::Down);
     s.component.vel = {-10.0f, 0.0f};
-    m->StepSkater(s, glm::vec2(0.0f), 0.01f, 1.0f);
+    rink::StepSkater(*m, s, glm::vec2(0.0f), 0.01f, 1.0f);
     EXPECT_EQ(s.component.dir, SkateDir::Idle);
     EXPECT_EQ(s.facing, SkateDir::Down);
     struct Case {
@@ -93,7 +93,7 @@ TEST_F(PlayTest, ASlowSkaterIsIdleAndKeepsFacingHisLastWay) {
                           Case{{-100, -100}, SkateDir::UpLeft}, Case{{0, -100}, SkateDir::Up},
                           Case{{100, -100}, SkateDir::UpRight}}) {
         OnIceSkater t = Glider({258.0f, 378.7f}, c.vel);
-        m->StepSkater(t, glm::vec2(0.0f), 0.001f, 1.0f);
+        rink::StepSkater(*m, t, glm::vec2(0.0f), 0.001f, 1.0f);
         EXPECT_EQ(t.component.dir, c.dir) << c.vel.x << "," << c.vel.y;
     }
 }
@@ -104,7 +104,7 @@ TEST_F(PlayTest, ATurnKeepsTheFrameCountWithinTheNewStrip) {
     s.component.dir = SkateDir::Right;
     s.component.frame = 8;  // the right strip has nine frames, up has seven
     s.component.frameTime = 0.1f;
-    m->StepSkater(s, glm::vec2(0.0f), 0.001f, 1.0f);
+    rink::StepSkater(*m, s, glm::vec2(0.0f), 0.001f, 1.0f);
     EXPECT_EQ(s.component.dir, SkateDir::Up);
     EXPECT_EQ(s.component.frame, 1);
     EXPECT_NEAR(s.component.frameTime, 0.001f, 1e-6f);
@@ -117,12 +117,12 @@ TEST_F(PlayTest, TheBoardsHoldASkaterAndTheCornersTakeOnlyHisOutwardSpeed) {
     auto m = Match(Cpu(CalmConfig()));
     // Past the right boards: 8 units inside, velocity untouched.
     OnIceSkater s = Glider({480.0f, 378.7f}, {600.0f, 10.0f});
-    m->StepSkater(s, glm::vec2(0.0f), 0.1f, 1.0f);
+    rink::StepSkater(*m, s, glm::vec2(0.0f), 0.1f, 1.0f);
     EXPECT_FLOAT_EQ(s.pos.x, m->benchLineX - 8.0f);
     EXPECT_EQ(s.component.vel, glm::vec2(600.0f, 10.0f));
     // Into the top-left corner: back onto the arc of radius 86 around its centre.
     OnIceSkater c = Glider({40.0f, 60.0f}, {-30.0f, 0.0f});
-    m->StepSkater(c, glm::vec2(0.0f), 0.01f, 1.0f);
+    rink::StepSkater(*m, c, glm::vec2(0.0f), 0.01f, 1.0f);
     const glm::vec2 k{m->boxLineX + m->cornerRadius, m->iceTopY + m->cornerRadius};
     const glm::vec2 d = c.pos - k;
     EXPECT_NEAR(std::sqrt(d.x * d.x + d.y * d.y), m->cornerRadius - 10.0f, 1e-3f);

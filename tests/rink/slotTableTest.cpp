@@ -42,10 +42,10 @@ TEST_F(SlotTable, PendingLocksApplyAtTheWhistleUnlessThePositionWasTaken) {
     m->control.slotStates[0].hasPending = true;
     m->control.slotStates[2].pendingPosition = 2;  // row 1 holds it: dropped
     m->control.slotStates[2].hasPending = true;
-    EXPECT_TRUE(m->HasPendingLocks());
-    EXPECT_EQ(m->PsetShownLock(0), 0);
-    m->ApplyPendingLocks();
-    EXPECT_FALSE(m->HasPendingLocks());
+    EXPECT_TRUE(rink::HasPendingLocks(m->control));
+    EXPECT_EQ(rink::PsetShownLock(m->control, 0), 0);
+    rink::ApplyPendingLocks(m->control);
+    EXPECT_FALSE(rink::HasPendingLocks(m->control));
     EXPECT_EQ(m->control.slots[0].position, 0);
     EXPECT_EQ(m->control.slotStates[0].skater, 0);
     EXPECT_EQ(m->control.slots[2].position, -1);
@@ -54,7 +54,7 @@ TEST_F(SlotTable, PendingLocksApplyAtTheWhistleUnlessThePositionWasTaken) {
 
 TEST_F(SlotTable, RowsOnAnyManAndGoalieStartOnTheCentre) {
     auto m = WithSlots({Local(0, true, -1), Local(1, true, -2), Local(2, true, 5), Local(3, true, 4)});
-    for (int r = 0; r < 4; ++r) m->SeedSlotSkater(r);
+    for (int r = 0; r < 4; ++r) rink::SeedSlotSkater(m->control, r);
     EXPECT_EQ(m->control.slotStates[0].skater, 1);
     EXPECT_EQ(m->control.slotStates[1].skater, 1);
     EXPECT_EQ(m->control.slotStates[2].skater, 1);
@@ -64,12 +64,12 @@ TEST_F(SlotTable, RowsOnAnyManAndGoalieStartOnTheCentre) {
 TEST_F(SlotTable, APulledPadParksItsRowAndPluggingItBackRestoresIt) {
     auto m = WithSlots({Local(0, true, -1), Local(1, false, 3)});
     ASSERT_FALSE(m->control.awayCpu);
-    m->ReconcileSlotDevices(1);  // the pad is gone
+    rink::ReconcileSlotDevices(m->control, 1);  // the pad is gone
     ASSERT_EQ(m->control.slots.size(), 1u);
     ASSERT_EQ(m->control.parkedSlots.size(), 1u);
     EXPECT_TRUE(m->control.awayCpu);
     EXPECT_FALSE(m->control.homeCpu);
-    m->ReconcileSlotDevices(2);  // back
+    rink::ReconcileSlotDevices(m->control, 2);  // back
     ASSERT_EQ(m->control.slots.size(), 2u);
     EXPECT_TRUE(m->control.parkedSlots.empty());
     EXPECT_EQ(m->control.slots[1], Local(1, false, 3));
@@ -79,16 +79,16 @@ TEST_F(SlotTable, APulledPadParksItsRowAndPluggingItBackRestoresIt) {
 
 TEST_F(SlotTable, ARestoredRowWaitsWhileItsPositionIsTaken) {
     auto m = WithSlots({Local(0, true, -1), Local(1, true, 3)});
-    m->ReconcileSlotDevices(1);
+    rink::ReconcileSlotDevices(m->control, 1);
     m->control.slots[0].position = 3;  // meanwhile the keyboard took left defence
-    m->ReconcileSlotDevices(2);
+    rink::ReconcileSlotDevices(m->control, 2);
     EXPECT_EQ(m->control.slots.size(), 1u);
     EXPECT_EQ(m->control.parkedSlots.size(), 1u);
 }
 
 TEST_F(SlotTable, PullingEveryDeviceMakesBothSidesCpu) {
     auto m = WithSlots({Local(0, true, -1), Local(1, false, -1)});
-    m->ReconcileSlotDevices(0);
+    rink::ReconcileSlotDevices(m->control, 0);
     EXPECT_TRUE(m->control.slots.empty());
     EXPECT_TRUE(m->control.homeCpu);
     EXPECT_TRUE(m->control.awayCpu);
@@ -105,7 +105,7 @@ TEST_F(SlotTable, AnyHotPlugOrderKeepsAtMostTwelveRowsAndSixABench) {
     const int counts[] = {3, 8, 1, 6, 0, 8, 2, 7, 5, 8, 1, 8};
     for (int round = 0; round < 5; ++round) {
         for (int c : counts) {
-            m->ReconcileSlotDevices(c);
+            rink::ReconcileSlotDevices(m->control, c);
             ASSERT_LE(m->control.slots.size(), kMaxPlayerSlots);
             int home = 0;
             for (const PlayerSlot& s : m->control.slots) home += s.active != 0 && s.home ? 1 : 0;
@@ -113,7 +113,7 @@ TEST_F(SlotTable, AnyHotPlugOrderKeepsAtMostTwelveRowsAndSixABench) {
             ASSERT_GE(m->control.slotStates.size(), m->control.slots.size());
         }
     }
-    m->ReconcileSlotDevices(8);
+    rink::ReconcileSlotDevices(m->control, 8);
     EXPECT_EQ(m->control.slots.size(), 6u);
 }
 
@@ -123,11 +123,11 @@ TEST_F(SlotTable, AFullTableReusesFreeRowsAndNeverGrowsAThirteenth) {
     rows.push_back(Local(1, true, -1));
     auto m = WithSlots(rows);
     ASSERT_EQ(m->control.slots.size(), 12u);
-    m->ReconcileSlotDevices(1);
+    rink::ReconcileSlotDevices(m->control, 1);
     ASSERT_EQ(m->control.parkedSlots.size(), 1u);
     EXPECT_EQ(m->control.slots.size(), 11u);
     m->control.slots.push_back(PlayerSlot{-1, true, -1, 0, -1});  // the table fills up with a free row again
-    m->ReconcileSlotDevices(2);
+    rink::ReconcileSlotDevices(m->control, 2);
     EXPECT_EQ(m->control.slots.size(), 12u);
     EXPECT_TRUE(m->control.parkedSlots.empty());
     EXPECT_EQ(m->control.slots[0].active, 1);  // written over the first free row
@@ -136,27 +136,27 @@ TEST_F(SlotTable, AFullTableReusesFreeRowsAndNeverGrowsAThirteenth) {
 
 TEST_F(SlotTable, SeasonHandBackAddsParkedRowsThatStillFit) {
     auto m = WithSlots({Local(0, true, -1), Local(1, true, 2), Local(2, false, -1)});
-    m->ReconcileSlotDevices(1);  // pads 1 and 2 parked
+    rink::ReconcileSlotDevices(m->control, 1);  // pads 1 and 2 parked
     ASSERT_EQ(m->control.parkedSlots.size(), 2u);
-    std::vector<PlayerSlot> back = m->SlotsForSeason();
+    std::vector<PlayerSlot> back = rink::SlotsForSeason(m->control);
     ASSERT_EQ(back.size(), 3u);
     EXPECT_EQ(back[0], Local(0, true, -1));
     m->control.slots[0].position = 2;  // now the keyboard holds the parked row's position
-    back = m->SlotsForSeason();
+    back = rink::SlotsForSeason(m->control);
     EXPECT_EQ(back.size(), 2u);
 }
 
 TEST_F(SlotTable, HumanBenchIsHomeUnlessHumansPlayTheAwaySideAlone) {
-    EXPECT_TRUE(WithSlots({Local(0, true, -1)})->HumanBenchIsHome());
-    EXPECT_FALSE(WithSlots({Local(0, false, -1)})->HumanBenchIsHome());
-    EXPECT_TRUE(WithSlots({Local(0, true, -1), Local(1, false, -1)})->HumanBenchIsHome());
+    EXPECT_TRUE(rink::HumanBenchIsHome((*(WithSlots({Local(0, true, -1)}))).control));
+    EXPECT_FALSE(rink::HumanBenchIsHome((*(WithSlots({Local(0, false, -1)}))).control));
+    EXPECT_TRUE(rink::HumanBenchIsHome((*(WithSlots({Local(0, true, -1), Local(1, false, -1)}))).control));
     auto m = WithSlots({});
     m->control.homeCpu = true;
     m->control.awayCpu = false;
-    EXPECT_FALSE(m->HumanBenchIsHome());
+    EXPECT_FALSE(rink::HumanBenchIsHome(m->control));
     m->control.homeCpu = true;
     m->control.awayCpu = true;
-    EXPECT_TRUE(m->HumanBenchIsHome());
+    EXPECT_TRUE(rink::HumanBenchIsHome(m->control));
 }
 
 }  // namespace

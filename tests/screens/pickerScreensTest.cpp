@@ -31,6 +31,7 @@
 #include "screens/teamPickerState.h"
 #include "support/screenFixture.h"
 #include "support/twoClubs.h"
+#include "rink/model/rinkHumans.h"
 
 namespace {
 
@@ -305,8 +306,8 @@ TEST_F(PickersToMatch, KeyboardAtLeftWingHomeStartsTheMatchAndTheOpeningDraw) {
     EXPECT_EQ(rink->Model().setup.config.homeControl, "Keyboard");
     EXPECT_EQ(rink->Model().setup.config.awayControl, "CPU");
     EXPECT_EQ(rink->Model().rinkType, RinkType::NorthAmerican);
-    EXPECT_TRUE(rink->Model().SideHasHuman(true));
-    EXPECT_FALSE(rink->Model().SideHasHuman(false));
+    EXPECT_TRUE(rink::SideHasHuman(rink->Model(), true));
+    EXPECT_FALSE(rink::SideHasHuman(rink->Model(), false));
 
     ASSERT_TRUE(rink->Model().intro.introOpen);
     rink->processInput();  // a frame with the key up, as a player lets go
@@ -394,7 +395,7 @@ TEST_F(PickersToMatch, AnUnpluggedControllersBindingShowsNoSuffixAndDrivesNothin
     EXPECT_FALSE(drivesController);
     ASSERT_EQ(rink->Model().control.parkedSlots.size(), 1u);
     EXPECT_EQ(rink->Model().control.parkedSlots[0].device, 1);
-    EXPECT_TRUE(rink->Model().SideHasHuman(true));
+    EXPECT_TRUE(rink::SideHasHuman(rink->Model(), true));
 }
 
 TEST_F(PickerScreens, WithoutTheSmallFontOnlyTheBackgroundIsDrawn) {

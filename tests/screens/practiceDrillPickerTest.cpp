@@ -150,8 +150,8 @@ TEST_F(DrillPickerScreen, EveryDrillStartsTheMatchWithItsDrillControlsAndJerseys
             // POWER PLAY: the short side's fifth skater sits out its box entry.
             int home = 0, away = 0;
             for (int slot = 0; slot < 5; ++slot) {
-                home += rink->Model().OutOfPlay(true, slot) ? 0 : 1;
-                away += rink->Model().OutOfPlay(false, slot) ? 0 : 1;
+                home += rink::OutOfPlay(rink->Model(), true, slot) ? 0 : 1;
+                away += rink::OutOfPlay(rink->Model(), false, slot) ? 0 : 1;
             }
             EXPECT_EQ(home, 5);
             EXPECT_EQ(away, 4);

@@ -34,6 +34,7 @@
 #include "screens/teamPickerState.h"
 #include "support/screenFixture.h"
 #include "ui/menuState.h"
+#include "rink/model/rinkHumans.h"
 
 namespace {
 
@@ -231,7 +232,7 @@ protected:
     // The on-ice index of the home skater the person drives; -1 for none.
     static int DrivenHomeSkater(const RinkState& rink) {
         for (int i = 0; i < 5; ++i)
-            if (rink.Model().IsHumanControlled(true, i)) return i;
+            if (rink::IsHumanControlled(rink.Model(), true, i)) return i;
         return -1;
     }
 
@@ -243,19 +244,20 @@ TEST_F(ExhibitionFromPicker, TheComputerPlaysWhileThePersonIsIdle) {
     ASSERT_NE(rink, nullptr);
     EXPECT_EQ(rink->Model().setup.config.homeControl, "Keyboard");
     EXPECT_EQ(rink->Model().setup.config.awayControl, kControlCpu);
-    EXPECT_TRUE(rink->Model().SideHasHuman(true));
-    EXPECT_FALSE(rink->Model().SideHasHuman(false));
+    EXPECT_TRUE(rink::SideHasHuman(rink->Model(), true));
+    EXPECT_FALSE(rink::SideHasHuman(rink->Model(), false));
     const glm::vec2 dot = rink->Model().world.puck.pos;
     glm::vec2 start[2][5];
     for (int side = 0; side < 2; ++side)
-        for (int i = 0; i < 5; ++i) start[side][i] = rink->Model().SkatersOf(side == 0)[i].pos;
+        for (int i = 0; i < 5; ++i) start[side][i] = rink::SkatersOf(rink->Model().world, side == 0)[i].pos;
     float farthest[2][5]{};
     for (std::uint64_t t = 0; t < 20'000'000; t += kFrameMicros) {
         Frame(rink);
         for (int side = 0; side < 2; ++side)
             for (int i = 0; i < 5; ++i)
-                farthest[side][i] = std::max(farthest[side][i],
-                                             glm::length(rink->Model().SkatersOf(side == 0)[i].pos - start[side][i]));
+                farthest[side][i] =
+                    std::max(farthest[side][i],
+                             glm::length(rink::SkatersOf(rink->Model().world, side == 0)[i].pos - start[side][i]));
     }
     const auto& tallies = rink->Model().world.stats.teamTallies;
     EXPECT_GT(tallies[0][rink::kTallyFaceoffsWon] + tallies[1][rink::kTallyFaceoffsWon], 0)

@@ -26,6 +26,9 @@
 #include "net/netServer.h"
 #include "rink/model/lanSetup.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/lanHost.h"
+#include "rink/model/rinkLifecycle.h"
+#include "rink/model/rinkUpdate.h"
 
 namespace {
 
@@ -172,12 +175,12 @@ int Host(std::uint16_t port, const std::string& home, const std::string& away, i
     const auto waitEnd = Wall::now() + std::chrono::seconds(60);
     bool anyone = false;
     while (!anyone && Wall::now() < waitEnd) {
-        m->NetTick(0.0f);
+        rink::NetTick(*m, 0.0f);
         for (bool c : m->lan.seatConnected) anyone = anyone || c;
         pacer.Wait();
     }
     m->EnterMatch();
-    m->CloseIntro();
+    rink::CloseIntro(*m);
     std::size_t frame = 0;
     m->Tick();  // the first step only reads the clock
     bool over = false;
@@ -186,7 +189,7 @@ int Host(std::uint16_t port, const std::string& home, const std::string& away, i
         for (int i = 0; i < speed && !over; ++i) {
             StepMatch(clock, frame);
             m->control.homeCpu = m->control.awayCpu = true;  // a seated joiner gets no input, nor waits for one
-            m->ApplyUnattendedRules();
+            rink::ApplyUnattendedRules(*m);
             m->Tick();
             ++ticks;
             over = m->postGame.on;
@@ -264,7 +267,7 @@ int Join(const std::string& host, std::uint16_t port) {
     m->Build(config, RinkType::NorthAmerican, {});
     if (m->lan.netRole != NetRole::Client) return 1;
     m->EnterMatch();
-    m->CloseIntro();
+    rink::CloseIntro(*m);
     std::size_t frame = 0;
     Pacer pacer;
     m->Tick();

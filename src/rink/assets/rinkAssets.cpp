@@ -227,7 +227,7 @@ void RinkState::LoadSkaterSet(const std::string& set, const std::string& clubId,
                           "' - wearing the base palette (was LoadTeams called?)");
     // Each tripled strip set takes megabytes a tone, so only the tones the
     // side dresses are made now; any other is made the first time it is drawn.
-    const std::set<int> tones = DressedTones(model_.RosterOf(prefix.empty()));
+    const std::set<int> tones = DressedTones(rink::RosterOf(model_.setup, prefix.empty()));
     auto loadStrip = [&](const rink::SkaterStrip& strip) {
         const std::string key = prefix + std::string(strip.animId);
         for (int tone : tones) {

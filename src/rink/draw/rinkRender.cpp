@@ -14,6 +14,7 @@
 #include "ui/legend.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
+#include "rink/model/overlays/pauseMenu.h"
 
 namespace {
 
@@ -56,8 +57,8 @@ void RinkState::render() {
     }
     if (model_.lan.netRole == NetRole::Client && model_.lan.netBusy && model_.lan.clientHasSnapshot) RenderNetWaiting();
     if (model_.world.clock.inIntermission) RenderIntermissionBanner();
-    if (model_.PauseMenuUp() && !screen_.overlayOpen) RenderPauseMenu();
-    if (model_.RemotePauseShown()) RenderRemotePauseBanner();
+    if (rink::PauseMenuUp(model_) && !screen_.overlayOpen) RenderPauseMenu();
+    if (rink::RemotePauseShown(model_)) RenderRemotePauseBanner();
     // An open panel was asked for by the person: no banner may cover it.
     const OverlayRow* panel = screen_.overlayOpen ? FindOverlay(screen_.overlay) : nullptr;
     if (panel != nullptr && panel->layer == OverlayLayer::Top) RenderOverlayPanel(screen_.overlay);

@@ -14,6 +14,7 @@
 #include "rink/screen/rinkState.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
+#include "rink/model/officiating/penaltyBox.h"
 
 namespace {
 
@@ -85,16 +86,16 @@ void RinkState::BenchesAndBoxes(const SDL_Rect& R, bool draw, std::vector<long l
     const BoxWalk walk = rink::BoxWalkNow(model_.world.officiating);
     auto boxTone = [&](bool home, int slot) {
         if (slot < 0 || slot > 4) return -1;
-        const OnIceSkater& s = model_.SkatersOf(home)[slot];
+        const OnIceSkater& s = rink::SkatersOf(model_.world, home)[slot];
         const std::int32_t leaving = model_.world.skaters.leavingIds[home ? 0 : 1][slot];
         if (leaving != 0 && leaving != s.playerId) {
-            const Player* p = model_.FindRosterPlayerById(home, leaving);
+            const Player* p = rink::FindRosterPlayerById(model_.setup, home, leaving);
             return p != nullptr && !p->IsEmpty() ? rink::PlayerSkinTone(*p) : -1;
         }
         return s.skinTone >= 0 && s.skinTone <= 5 ? s.skinTone : -1;
     };
     auto drawBox = [&](bool home) {
-        const PenaltyBox& box = model_.BoxOf(home);
+        const PenaltyBox& box = rink::BoxOf(model_.world, home);
         const mk::GridBox& place = home ? mk::kHomeBox : mk::kAwayBox;
         const int m = std::min<int>(static_cast<int>(box.entries.size()), 4);
         const float spare = place.h - U;
@@ -167,8 +168,8 @@ void RinkState::RenderStarDecals() {
                               ? (home ? model_.world.skaters.homeSkaterCount : model_.world.skaters.awaySkaterCount)
                               : 5;
         for (int i = 0; i < std::min(count, 5); ++i) {
-            const OnIceSkater& s = model_.SkatersOf(home)[i];
-            if (s.starTier != 0 && !model_.SeatedInBox(home, i)) draw(s.pos, s.starTier);
+            const OnIceSkater& s = rink::SkatersOf(model_.world, home)[i];
+            if (s.starTier != 0 && !rink::SeatedInBox(model_, home, i)) draw(s.pos, s.starTier);
         }
     }
     const bool homeKeepsTop = model_.world.clock.homeAttackDir == AttackDir::Bottom;

@@ -9,6 +9,7 @@
 #include "rink/screen/rinkState.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
+#include "rink/model/overlays/pauseMenu.h"
 
 namespace {
 
@@ -148,8 +149,8 @@ void RinkState::RenderHud() {
         DrawHudPlate(renderer_, screen_.hud, bar, image, RgbOf(screen_.awayHudColor),
                      RgbOf(screen_.homeHudColor), H);
         hud::ScoreboardText t;
-        t.awayLabel = model_.AbbrOf(false);
-        t.homeLabel = model_.AbbrOf(true);
+        t.awayLabel = rink::AbbrOf(model_.setup, false);
+        t.homeLabel = rink::AbbrOf(model_.setup, true);
         t.awayScore = std::to_string(model_.world.clock.awayScore);
         t.homeScore = std::to_string(model_.world.clock.homeScore);
         t.clock = hud::ClockText(model_.world.clock.seconds);

@@ -14,6 +14,11 @@
 #include "rink/screen/rinkState.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
+#include "rink/model/officiating/penaltyBox.h"
+#include "rink/model/overlays/pauseMenu.h"
+#include "rink/model/rinkHumans.h"
+#include "rink/model/rinkModelTactics.h"
+#include "rink/model/rinkLifecycle.h"
 
 namespace {
 
@@ -84,11 +89,11 @@ void RinkState::RenderLineHud() {
         in.forwardLine = fwd.current;
         in.defencePair = def.current;
         in.requestedLine = fwd.requested;
-        in.ownMinors = model_.ServedMinorCount(side);
-        in.otherMinors = model_.ServedMinorCount(!side);
+        in.ownMinors = rink::ServedMinorCount(model_.world, side);
+        in.otherMinors = rink::ServedMinorCount(model_.world, !side);
         in.specialUnit = model_.setup.specialUnit[side ? 0 : 1];
         // The unit choice looks at the penalised side's shortest minor.
-        const PenaltyBox& shortBox = model_.BoxOf(in.ownMinors > in.otherMinors ? side : !side);
+        const PenaltyBox& shortBox = rink::BoxOf(model_.world, in.ownMinors > in.otherMinors ? side : !side);
         bool any = false;
         for (const BoxedPenalty& e : shortBox.entries) {
             if (e.fullStrength) continue;
@@ -97,7 +102,7 @@ void RinkState::RenderLineHud() {
         }
         for (const LineChangeSlot& c : model_.world.skaters.lineChanges[side ? 0 : 1])
             in.changing = in.changing || c.phase != LineChangePhase::Idle || c.armed;
-        in.human = model_.SideHasHuman(side);
+        in.human = rink::SideHasHuman(model_, side);
         const hud::ToneText t = hud::LineChipText(in);
         DrawHudChip(renderer_, panel, bar, PanelImage(store_, panel), fonts.For(panel.text.font), t.text,
                     ToneColour(t.tone), RgbOf(side ? screen_.homeHudColor : screen_.awayHudColor), H, W);
@@ -110,7 +115,7 @@ void RinkState::RenderPenaltyHud() {
     const hud::Box bar = hud::Resolve(screen_.hud.bar.rect, W, H);
     for (const bool side : {false, true}) {
         const HudPanel& panel = side ? screen_.hud.penaltyHome : screen_.hud.penaltyAway;
-        const PenaltyBox& box = model_.BoxOf(side);
+        const PenaltyBox& box = rink::BoxOf(model_.world, side);
         if (box.entries.empty() || !hud::PanelShown(panel, W)) continue;
         const std::int32_t* occupants =
             side ? model_.world.officiating.homeBoxOccupant : model_.world.officiating.awayBoxOccupant;
@@ -120,13 +125,14 @@ void RinkState::RenderPenaltyHud() {
             std::string name;
             if (e.skater >= 0 && e.skater <= 4) {
                 // While a substitute plays the slot, the boxed player is its occupant.
-                const std::int32_t id =
-                    occupants[e.skater] != 0 ? occupants[e.skater] : model_.SkatersOf(side)[e.skater].playerId;
-                if (const Player* p = model_.FindRosterPlayerById(side, id)) name = p->name;
+                const std::int32_t id = occupants[e.skater] != 0
+                                            ? occupants[e.skater]
+                                            : rink::SkatersOf(model_.world, side)[e.skater].playerId;
+                if (const Player* p = rink::FindRosterPlayerById(model_.setup, side, id)) name = p->name;
             }
             boxed.push_back({name, e.remaining});
         }
-        const std::string label = model_.AbbrOf(side);
+        const std::string label = rink::AbbrOf(model_.setup, side);
         const hud::ToneText t = hud::PenaltyChipText(label, boxed);
         TTF_Font* font = fonts.For(panel.text.font);
         const std::string fitted = hud::FitWidth(t.text, W / 2 - hud::Scale(40, H), MeasureWith(font));
@@ -147,34 +153,34 @@ void RinkState::RenderFlankHud() {
         if (!hud::PanelShown(panel, W)) continue;
         std::vector<hud::FlankPlayer> players;
         players.reserve(6);
-        const OnIceSkater* team = model_.SkatersOf(side);
+        const OnIceSkater* team = rink::SkatersOf(model_.world, side);
         for (int i = 0; i < 5; ++i) {
-            if (team[i].playerId < 0 || model_.IsBoxed(side, i)) continue;
+            if (team[i].playerId < 0 || rink::IsBoxed(model_, side, i)) continue;
             hud::FlankPlayer p;
             p.position = rink::SlotLabel(i);
-            p.name = model_.PlayerName(side, i);
+            p.name = rink::PlayerName(model_, side, i);
             p.starTier = team[i].starTier;
-            p.human = model_.IsHumanControlled(side, i);
+            p.human = rink::IsHumanControlled(model_, side, i);
             for (const PlayerStatLine& l : model_.world.stats.skaters)
                 if (l.id == team[i].playerId && l.home == side) p.skater = l;
             players.push_back(std::move(p));
         }
         const std::int32_t starter = side ? model_.goalies.homeStarterIndex : model_.goalies.awayStarterIndex;
-        const Roster& roster = model_.RosterOf(side);
+        const Roster& roster = rink::RosterOf(model_.setup, side);
         if ((starter == 0 || starter == 1) && static_cast<std::size_t>(starter) < roster.goalies.size()) {
             hud::FlankPlayer g;
             g.position = "G";
             g.goalie = true;
-            g.name = model_.GoalieName(side);
+            g.name = rink::GoalieName(model_, side);
             g.starTier = side ? model_.setup.homeGoalieStarTier : model_.setup.awayGoalieStarTier;
             const std::int32_t id = roster.goalies[static_cast<std::size_t>(starter)].id;
             for (const GoalieStatLine& l : model_.world.stats.goalies)
                 if (l.id == id && l.home == side) g.keeper = l;
             players.push_back(std::move(g));
         }
-        const std::string label = model_.AbbrOf(side);
+        const std::string label = rink::AbbrOf(model_.setup, side);
         const std::vector<hud::ToneText> rows =
-            hud::FlankRows(label, model_.StrategyNameForSide(side), players, screen_.hud.flankStats,
+            hud::FlankRows(label, rink::StrategyNameForSide(model_.setup, side), players, screen_.hud.flankStats,
                            hud::FlankPage(model_.world.clock.seconds));
 
         // The plate grows downwards to hold every row.
@@ -244,8 +250,8 @@ void RinkState::RenderGoalHud() {
     const SeasonTeamLines& lines = side ? model_.setup.config.homeSeasonLines : model_.setup.config.awaySeasonLines;
     const auto party = [&](int index, hud::GoalParty& out) {
         if (index < 0 || index > 4) return false;
-        const std::int32_t id = model_.SkatersOf(side)[index].playerId;
-        const Player* p = model_.FindRosterPlayerById(side, id);
+        const std::int32_t id = rink::SkatersOf(model_.world, side)[index].playerId;
+        const Player* p = rink::FindRosterPlayerById(model_.setup, side, id);
         if (id < 0 || p == nullptr) return false;
         PlayerStatLine game;
         for (const PlayerStatLine& l : model_.world.stats.skaters)
@@ -261,7 +267,7 @@ void RinkState::RenderGoalHud() {
         hud::GoalParty p;
         if (hasScorer && party(a, p)) assistants.push_back(std::move(p));
     }
-    const std::string label = model_.AbbrOf(side);
+    const std::string label = rink::AbbrOf(model_.setup, side);
     const hud::GoalPanelText t = hud::GoalPanelTexts(label, hasScorer ? &scorer : nullptr, assistants, lines.valid);
 
     TTF_Font* large = hudFonts[1];

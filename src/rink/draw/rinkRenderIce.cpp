@@ -8,6 +8,7 @@
 #include "rink/screen/rinkState.h"
 #include "rink/model/art/skaterPose.h"
 #include "rink/model/skating.h"
+#include "rink/model/officiating/penaltyBox.h"
 
 namespace {
 
@@ -60,11 +61,11 @@ void RinkState::RenderSkaterReflections() {
     if (!GameSettings().iceEffects) return;
     for (int i = 0; i < 5; ++i) {
         const bool drill = model_.setup.practiceDrill != 0;
-        if (!model_.SeatedInBox(false, i) && !(drill && i >= model_.world.skaters.awaySkaterCount)) {
+        if (!rink::SeatedInBox(model_, false, i) && !(drill && i >= model_.world.skaters.awaySkaterCount)) {
             const OnIceSkater& s = model_.world.skaters.away[i];
             DrawSkaterReflection(s.component, s.pos, s.facing, "cpu_", s.hand, s.fallTimer, s.skinTone, s.bodyType);
         }
-        if (!model_.SeatedInBox(true, i) && !(drill && i >= model_.world.skaters.homeSkaterCount)) {
+        if (!rink::SeatedInBox(model_, true, i) && !(drill && i >= model_.world.skaters.homeSkaterCount)) {
             const OnIceSkater& s = model_.world.skaters.home[i];
             DrawSkaterReflection(s.component, s.pos, s.facing, "", s.hand, s.fallTimer, s.skinTone, 4);
         }
@@ -115,8 +116,9 @@ void RinkState::RenderSkaterEchoes() {
         const bool home = side == 0;
         const int count = home ? model_.world.skaters.homeSkaterCount : model_.world.skaters.awaySkaterCount;
         for (int i = 0; i < 5; ++i) {
-            const OnIceSkater& s = model_.SkatersOf(home)[i];
-            if (!s.bursting || (model_.setup.practiceDrill != 0 && i >= count) || model_.SeatedInBox(home, i)) continue;
+            const OnIceSkater& s = rink::SkatersOf(model_.world, home)[i];
+            if (!s.bursting || (model_.setup.practiceDrill != 0 && i >= count) || rink::SeatedInBox(model_, home, i))
+                continue;
             for (int j = 0; j < 3; ++j) {
                 const glm::vec2 at = model_.echoTrail.points[side][i][(model_.echoTrail.next + j) % 3];
                 DrawSkaterGhost(s, at, home ? "" : "cpu_", static_cast<std::uint8_t>(120 * (j + 1) / 4));

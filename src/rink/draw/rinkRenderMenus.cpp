@@ -14,6 +14,7 @@
 #include "ui/legend.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
+#include "rink/model/overlays/pauseMenu.h"
 
 namespace {
 
@@ -115,10 +116,11 @@ void RinkState::RenderThreeStars() {
     TTF_Font* large = hudFonts[1];
     TTF_Font* small = hudFonts[0];
     DrawTextCentered(renderer_, large, "THREE STARS", W / 2, H / 2 - 190, ui::kGold);
-    const std::string score = model_.AbbrOf(false) + " " + std::to_string(model_.world.clock.awayScore) + "   -   " +
-                              std::to_string(model_.world.clock.homeScore) + " " + model_.AbbrOf(true);
+    const std::string score = rink::AbbrOf(model_.setup, false) + " " + std::to_string(model_.world.clock.awayScore) +
+                              "   -   " + std::to_string(model_.world.clock.homeScore) + " " +
+                              rink::AbbrOf(model_.setup, true);
     DrawTextCentered(renderer_, small, score, W / 2, H / 2 - 130, ui::kWhite);
-    const std::array<GameStar, 3> stars = model_.ThreeStarsOfGame();
+    const std::array<GameStar, 3> stars = rink::ThreeStarsOfGame(model_);
     for (std::size_t i = 0; i < stars.size(); ++i)
         DrawTextCentered(renderer_, small, ThreeStarsLineText(stars[i]), W / 2, H / 2 - 60 + 48 * static_cast<int>(i),
                          i == 0 ? ui::kGold : ui::kWhite);
@@ -132,9 +134,10 @@ void RinkState::RenderStarPlayers() {
     TTF_Font* large = hudFonts[1];
     TTF_Font* small = hudFonts[0];
     const bool side = screen_.starPlayersHome;
-    DrawTextCentered(renderer_, large, "< " + model_.AbbrOf(side) + " STAR PLAYERS >", W / 2, 20, ui::kGold);
+    DrawTextCentered(renderer_, large, "< " + rink::AbbrOf(model_.setup, side) + " STAR PLAYERS >", W / 2, 20,
+                     ui::kGold);
 
-    const Roster& roster = model_.RosterOf(side);
+    const Roster& roster = rink::RosterOf(model_.setup, side);
     const StarThresholds tiers = StarTierFor(LeagueForTeam(roster.teamId));
     const std::vector<StarRow> rows = StarRowsFor(roster, tiers);
 
@@ -144,7 +147,7 @@ void RinkState::RenderStarPlayers() {
     ::DrawTextA(renderer_, small, "TYPE", typeX, 78, ui::kGrey120);
     DrawTextRight(renderer_, small, "OVR", ovrX, 78, ui::kGrey120);
     if (rows.empty()) DrawTextCentered(renderer_, small, "NO STAR PLAYERS", W / 2, 112, ui::kGrey120);
-    const RosterStreaks& streaks = model_.StreaksOf(side);
+    const RosterStreaks& streaks = rink::StreaksOf(model_.setup, side);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int y = 112 + 34 * static_cast<int>(i);
         if (y >= H - 79) break;

@@ -13,6 +13,8 @@
 #include "rink/model/seatGrid.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
+#include "rink/model/overlays/pauseMenu.h"
+#include "rink/model/rinkModelBuild.h"
 
 namespace {
 
@@ -40,10 +42,10 @@ void RinkState::BuildPregameBoards() {
     for (int side = 0; side < 2; ++side) {
         const bool home = side == 1;
         ui::PregameInputs in;
-        in.roster = model_.RosterOf(home);
+        in.roster = rink::RosterOf(model_.setup, home);
         in.seasonStats = home ? &model_.setup.config.homeSeasonLines : &model_.setup.config.awaySeasonLines;
-        in.streaks = &model_.StreaksOf(home);
-        const StarThresholds tiers = StarTierFor(model_.LeagueOfSide(home));
+        in.streaks = &rink::StreaksOf(model_.setup, home);
+        const StarThresholds tiers = StarTierFor(rink::LeagueOfSide(model_.setup, home));
         in.starLow = tiers.low;
         in.starHigh = tiers.high;
         in.starterGoalie = ChooseStartingGoalie(
@@ -61,8 +63,8 @@ void RinkState::RenderIntro(BoardLayers layers) {
     ui::PregameText text;
     text.awayName = hud::LabelOr(model_.setup.config.awayName, "AWAY");
     text.homeName = hud::LabelOr(model_.setup.config.homeName, "HOME");
-    text.awayAbbr = model_.AbbrOf(false);
-    text.homeAbbr = model_.AbbrOf(true);
+    text.awayAbbr = rink::AbbrOf(model_.setup, false);
+    text.homeAbbr = rink::AbbrOf(model_.setup, true);
     text.awayStreak = ui::PregameStreakText(model_.setup.config.awayStreak);
     text.homeStreak = ui::PregameStreakText(model_.setup.config.homeStreak);
     text.note = model_.setup.config.lastMeeting;
@@ -88,7 +90,7 @@ void RinkState::RenderIntro(BoardLayers layers) {
     env.portrait = [this](const ui::PregameRow& row, int side, bool* authored) -> SDL_Texture* {
         const bool home = side == 1;
         const PortraitRequest request = ui::PregamePortraitRequest(
-            row, home ? model_.setup.homeClubId : model_.setup.awayClubId, model_.LeagueOfSide(home));
+            row, home ? model_.setup.homeClubId : model_.setup.awayClubId, rink::LeagueOfSide(model_.setup, home));
         std::string error;
         const PortraitCache::Answer answer =
             pregamePortraits.For(renderer_, store_, ui::PregamePortraitKey(row, side), request, &error);

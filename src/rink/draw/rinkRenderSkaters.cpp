@@ -13,6 +13,9 @@
 #include "rink/model/skaterStrips.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
+#include "rink/model/officiating/penaltyBox.h"
+#include "rink/model/rinkHumans.h"
+#include "rink/model/rinkLifecycle.h"
 
 namespace {
 
@@ -156,7 +159,7 @@ void RinkState::RenderSkaters() {
     };
     const int count[2] = {model_.setup.practiceDrill != 0 ? model_.world.skaters.homeSkaterCount : 5,
                           model_.setup.practiceDrill != 0 ? model_.world.skaters.awaySkaterCount : 5};
-    auto shown = [&](bool home, int i) { return i < count[home ? 0 : 1] && !model_.SeatedInBox(home, i); };
+    auto shown = [&](bool home, int i) { return i < count[home ? 0 : 1] && !rink::SeatedInBox(model_, home, i); };
 
     if (model_.postGame.on) {
         const bool decided = model_.world.clock.homeScore != model_.world.clock.awayScore;
@@ -165,14 +168,15 @@ void RinkState::RenderSkaters() {
             const bool winners = decided && (home == model_.postGame.winnerIsHome);
             if (winners) continue;
             for (int i = 0; i < 5; ++i)
-                if (shown(home, i)) plain(model_.SkatersOf(home)[i], home ? "" : "cpu_", false);
+                if (shown(home, i)) plain(rink::SkatersOf(model_.world, home)[i], home ? "" : "cpu_", false);
         }
         if (decided) {
             const bool home = model_.postGame.winnerIsHome;
             for (int i = 0; i < 5; ++i) {
                 if (!shown(home, i)) continue;
-                const OnIceSkater& s = model_.SkatersOf(home)[i];
-                if (model_.IsInjured(home, s.playerId) || model_.IsBoxed(home, i)) plain(s, home ? "" : "cpu_", false);
+                const OnIceSkater& s = rink::SkatersOf(model_.world, home)[i];
+                if (rink::IsInjured(model_.world, home, s.playerId) || rink::IsBoxed(model_, home, i))
+                    plain(s, home ? "" : "cpu_", false);
                 else DrawCelebrationPose(s, home ? "" : "cpu_");
             }
         }
@@ -184,24 +188,25 @@ void RinkState::RenderSkaters() {
             const bool home = side == 1;
             for (int i = 0; i < 5; ++i) {
                 if (home == model_.celebration.scorerSide && i == model_.celebration.scorerIndex) continue;
-                if (shown(home, i)) plain(model_.SkatersOf(home)[i], home ? "" : "cpu_", false);
+                if (shown(home, i)) plain(rink::SkatersOf(model_.world, home)[i], home ? "" : "cpu_", false);
             }
         }
-        DrawCelebrationPose(model_.SkatersOf(model_.celebration.scorerSide)[model_.celebration.scorerIndex],
-                            model_.celebration.scorerSide ? "" : "cpu_");
+        DrawCelebrationPose(
+            rink::SkatersOf(model_.world, model_.celebration.scorerSide)[model_.celebration.scorerIndex],
+            model_.celebration.scorerSide ? "" : "cpu_");
         return;
     }
 
     RenderSkaterReflections();
     PushEchoTrail();
     RenderSkaterEchoes();
-    const bool homeHuman = model_.SideHasHuman(true);
+    const bool homeHuman = rink::SideHasHuman(model_, true);
     for (int i = 0; i < 5; ++i)
-        if (shown(false, i) && !(model_.control.usesSlots && model_.IsHumanControlled(false, i)))
+        if (shown(false, i) && !(model_.control.usesSlots && rink::IsHumanControlled(model_, false, i)))
             plain(model_.world.skaters.away[i], "cpu_", false);
     const int controlled = homeHuman && !model_.control.usesSlots ? model_.control.controlledIndex : -1;
     for (int i = 0; i < 5; ++i) {
-        if (i == controlled || (model_.control.usesSlots && model_.IsHumanControlled(true, i))) continue;
+        if (i == controlled || (model_.control.usesSlots && rink::IsHumanControlled(model_, true, i))) continue;
         if (shown(true, i)) plain(model_.world.skaters.home[i], "", false);
     }
     if (controlled >= 0 && controlled < 5 && shown(true, controlled)) {
@@ -212,19 +217,19 @@ void RinkState::RenderSkaters() {
         for (int side = 0; side < 2; ++side) {
             const bool home = side == 0;
             for (int i = 0; i < 5; ++i) {
-                if (!model_.IsHumanControlled(home, i) || !shown(home, i)) continue;
-                DrawControlIndicator(model_.SkatersOf(home)[i], home);
-                plain(model_.SkatersOf(home)[i], home ? "" : "cpu_", true);
+                if (!rink::IsHumanControlled(model_, home, i) || !shown(home, i)) continue;
+                DrawControlIndicator(rink::SkatersOf(model_.world, home)[i], home);
+                plain(rink::SkatersOf(model_.world, home)[i], home ? "" : "cpu_", true);
             }
         }
     }
     for (int side = 0; side < 2; ++side)
         for (int i = 0; i < 5; ++i)
-            if (model_.SkatersOf(side == 0)[i].pokeTimer > 0.0f && shown(side == 0, i))
-                DrawPokeStick(model_.SkatersOf(side == 0)[i]);
+            if (rink::SkatersOf(model_.world, side == 0)[i].pokeTimer > 0.0f && shown(side == 0, i))
+                DrawPokeStick(rink::SkatersOf(model_.world, side == 0)[i]);
     if (hudFonts[0] == nullptr) return;
     auto nameOr = [&](bool home, int i) {
-        const std::string name = model_.PlayerName(home, i);
+        const std::string name = rink::PlayerName(model_, home, i);
         return name.empty() ? std::string(PositionLabel(i)) : name;
     };
     if (controlled >= 0 && controlled < 5 && shown(true, controlled))
@@ -233,7 +238,7 @@ void RinkState::RenderSkaters() {
         model_.world.puck.carrierIndex < 5) {
         const bool home = model_.world.puck.possession == Possession::Home;
         if (shown(home, model_.world.puck.carrierIndex))
-            DrawSkaterTag(model_.SkatersOf(home)[model_.world.puck.carrierIndex],
+            DrawSkaterTag(rink::SkatersOf(model_.world, home)[model_.world.puck.carrierIndex],
                           "CPU - " + nameOr(home, model_.world.puck.carrierIndex));
     }
 }

@@ -9,6 +9,7 @@
 #include "ui/legend.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
+#include "rink/model/overlays/pauseMenu.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ void RinkState::RenderStats() {
     }
     const int u = widestLabel / 2 + widestValue / 2 + 28;
     const int awayX = w / 2 - u, homeX = w / 2 + u;
-    DrawTextCentered(renderer_, small, model_.AbbrOf(false), awayX, h / 2 - 120, ui::kGold);
-    DrawTextCentered(renderer_, small, model_.AbbrOf(true), homeX, h / 2 - 120, ui::kGold);
+    DrawTextCentered(renderer_, small, rink::AbbrOf(model_.setup, false), awayX, h / 2 - 120, ui::kGold);
+    DrawTextCentered(renderer_, small, rink::AbbrOf(model_.setup, true), homeX, h / 2 - 120, ui::kGold);
     int y = h / 2 - 70;
     for (std::size_t i = 0; i < rows.size(); ++i, y += 36) {
         DrawTextCentered(renderer_, small, rows[i].label, w / 2, y, ui::kGrey190);
@@ -66,7 +67,7 @@ void RinkState::RenderScoringSummary() {
             const SDL_Color c = goal.home ? ui::kWhite : ui::kGrey180;
             ::DrawTextA(renderer_, small, rink::PeriodCell(goal.period), ColumnX(0.032, w), y, c);
             ::DrawTextA(renderer_, small, rink::ClockCell(goal.clock), ColumnX(0.088, w), y, c);
-            ::DrawTextA(renderer_, small, model_.AbbrOf(goal.home), ColumnX(0.173, w), y, c);
+            ::DrawTextA(renderer_, small, rink::AbbrOf(model_.setup, goal.home), ColumnX(0.173, w), y, c);
             ::DrawTextA(renderer_, small, rink::GoalCell(goal), ColumnX(0.238, w), y, c);
             DrawRightAligned(renderer_, small, rink::StrengthTag(goal), ColumnX(0.94, w), y, ui::kGold);
         }
@@ -94,7 +95,7 @@ void RinkState::RenderPenaltySummary() {
             const SDL_Color c = p.home ? ui::kWhite : ui::kGrey180;
             ::DrawTextA(renderer_, small, rink::PeriodCell(p.period), ColumnX(0.032, w), y, c);
             ::DrawTextA(renderer_, small, rink::ClockCell(p.clock), ColumnX(0.088, w), y, c);
-            ::DrawTextA(renderer_, small, model_.AbbrOf(p.home), ColumnX(0.173, w), y, c);
+            ::DrawTextA(renderer_, small, rink::AbbrOf(model_.setup, p.home), ColumnX(0.173, w), y, c);
             ::DrawTextA(renderer_, small, p.player.empty() ? "?" : p.player, ColumnX(0.238, w), y, c);
             ::DrawTextA(renderer_, small, p.infraction, ColumnX(0.598, w), y, c);
             DrawRightAligned(renderer_, small, rink::MinutesCell(p.minutes), ColumnX(0.94, w), y, c);

@@ -17,6 +17,15 @@
 #include "rink/model/overlays/playerStatsPanel.h"
 #include "rink/screen/rinkState.h"
 #include "rink/model/overlays/rostersPanel.h"
+#include "rink/model/overlays/pauseMenu.h"
+#include "rink/model/goalieSaves.h"
+#include "rink/model/skaterUpdate.h"
+#include "rink/model/slotTable.h"
+#include "rink/model/lanHost.h"
+#include "rink/model/puckRelease.h"
+#include "rink/model/rinkCelebration.h"
+#include "rink/model/rinkLifecycle.h"
+#include "rink/model/rinkUpdate.h"
 
 namespace {
 
@@ -96,7 +105,6 @@ InputState InputOfSeat(const rink::SeatKeys& k) {
 
 bool Closes(const InputState& in) { return in.confirmPressed || in.backPressed || in.menuPressed; }
 
-
 }  // namespace
 
 rink::MenuKeys MenuKeysOf(const InputState& in) {
@@ -105,7 +113,7 @@ rink::MenuKeys MenuKeysOf(const InputState& in) {
 }
 
 void RinkState::processInput() {
-    if (model_.InStoppage()) model_.ApplyPendingLocks();
+    if (rink::InStoppage(model_.world)) rink::ApplyPendingLocks(model_.control);
     InputState merged;
     if (model_.control.usesSlots) {
         const DeviceInputs all = input_->pollAll();
@@ -139,11 +147,11 @@ void RinkState::RouteInput(const InputState& in) {
         if (in.rawPressed[7]) model_.setup.starDecals = !model_.setup.starDecals;
     }
     if (model_.intro.introOpen) {
-        if (Closes(in)) model_.CloseIntro();
+        if (Closes(in)) rink::CloseIntro(model_);
         return;
     }
     if (model_.goalies.goalieSubTimer > 0.0f) {
-        if (in.backPressed) model_.FinishGoalieSubstitution();
+        if (in.backPressed) rink::FinishGoalieSubstitution(model_);
         return;
     }
     if (screen_.replayViewerMode != 0) return;  // the replay viewer takes its input with the viewer
@@ -155,14 +163,14 @@ void RinkState::RouteInput(const InputState& in) {
         const bool key = Closes(in) || (!model_.control.usesSlots && AnyRawPressed(in));
         const bool allCpu = model_.control.homeCpu && model_.control.awayCpu;
         if (model_.celebration.celebrationTimer <= 0.0f && (allCpu || key || rink::PeriodDecided(model_.world.clock)))
-            model_.EndGoalCelebration();
+            rink::EndGoalCelebration(model_);
         return;
     }
     if (model_.world.clock.gameOver || model_.postGame.on) {
         ProcessGameOverInput(in);
         return;
     }
-    if (model_.PauseMenuTakesInput()) {
+    if (rink::PauseMenuTakesInput(model_)) {
         ProcessPauseInput(in);
         return;
     }
@@ -171,7 +179,7 @@ void RinkState::RouteInput(const InputState& in) {
         if (model_.lan.netRole == NetRole::Client) {
             // The host owns the pause: ask for it, or end our own.
             const bool ours = model_.pause.paused && model_.pause.pauseRequester == model_.lan.localPeerId;
-            model_.NetSendPauseRequest(!ours);
+            rink::NetSendPauseRequest(model_, !ours);
             return;
         }
         model_.pause.paused = true;
@@ -181,18 +189,18 @@ void RinkState::RouteInput(const InputState& in) {
         if (model_.lan.netRole == NetRole::Host) {
             model_.pause.pauseRequester = 0;
             model_.pause.pausedSeconds = 0.0f;
-            model_.NetEmitPause(true, 0);
+            rink::NetEmitPause(model_, true, 0);
         }
         return;
     }
-    leaveHold = model_.lan.netRole != NetRole::Offline && model_.InStoppage() && in.back;
+    leaveHold = model_.lan.netRole != NetRole::Offline && rink::InStoppage(model_.world) && in.back;
     model_.lan.leaveHeld = leaveHold;
     if (model_.lan.netRole == NetRole::Client) {
         model_.lan.netInputHeld = SeatKeysOf(in);
         rink::MergeEdges(model_.lan.netInputEdges, model_.lan.netInputHeld);
     }
     lastInput = in;
-    if (model_.InStoppage()) {
+    if (rink::InStoppage(model_.world)) {
         model_.control.singleHuman.up = model_.control.singleHuman.left = model_.control.singleHuman.down =
             model_.control.singleHuman.right = false;
         for (rink::SlotState& s : model_.control.slotStates) s.up = s.left = s.down = s.right = false;
@@ -203,7 +211,7 @@ void RinkState::RouteInput(const InputState& in) {
         return;
     }
     if ((model_.control.usesSlots || !model_.control.parkedSlots.empty()) && model_.lan.netRole == NetRole::Offline)
-        model_.ReconcileSlotDevices(model_.PsetDeviceCount());
+        rink::ReconcileSlotDevices(model_.control, rink::PsetDeviceCount(model_.control));
     if (model_.control.usesSlots) {
         for (std::size_t r = 0; r < model_.control.slots.size(); ++r) {
             const PlayerSlot& row = model_.control.slots[r];
@@ -365,13 +373,13 @@ void RinkState::ProcessSlotGameplay(int row, const InputState& in) {
     }
     if (single) st.skater = model_.control.controlledIndex;
     // 1. Line keys.
-    if (in.linePrevPressed || in.lineNextPressed) model_.HandleLineKeys(side, in.lineNextPressed ? 1 : -1);
+    if (in.linePrevPressed || in.lineNextPressed) rink::HandleLineKeys(model_, side, in.lineNextPressed ? 1 : -1);
     // 2. Burst.
     st.burst = in.burst;
     const auto savePose = [&] {
         st.goalieSaveTimer = 0.45f;
         for (int net = 0; net < 2; ++net)
-            if (model_.DefenderOfNet(net) == side) model_.world.skaters.goalies[net].saveTimer = 0.45f;
+            if (rink::DefenderOfNet(model_.world, net) == side) model_.world.skaters.goalies[net].saveTimer = 0.45f;
     };
     const auto clearDirs = [&] { st.up = st.left = st.down = st.right = false; };
     // 3. A goalie slot.
@@ -386,8 +394,8 @@ void RinkState::ProcessSlotGameplay(int row, const InputState& in) {
     bool switched = false;
     const bool manual = single ? model_.control.manualSwitch == 1 : lock == -2;
     if (manual && in.passPressed) {
-        const int n = model_.NearestSkaterTo(side, model_.world.puck.pos);
-        if (n >= 0 && n != st.skater && !model_.OutOfPlay(side, n)) {
+        const int n = rink::NearestSkaterTo(model_, side, model_.world.puck.pos);
+        if (n >= 0 && n != st.skater && !rink::OutOfPlay(model_, side, n)) {
             st.skater = n;
             if (single) model_.control.controlledIndex = n;
             switched = true;
@@ -399,16 +407,16 @@ void RinkState::ProcessSlotGameplay(int row, const InputState& in) {
         // 5. With the puck.
         st.goalieControl = false;
         st.passHold = -1.0f;
-        const float power = model_.SkatersOf(side)[st.skater].shotSpeed;
+        const float power = rink::SkatersOf(model_.world, side)[st.skater].shotSpeed;
         const auto shoot = [&](float factor) {
             lastShotPower = power * factor;
-            model_.ReleasePuck(power * factor);
+            rink::ReleasePuck(model_, power * factor);
             model_.Sound().PlaySfx(3, 1);
             st.shotCharge = -1.0f;
         };
         if (in.passPressed) {
             st.shotCharge = -1.0f;
-            model_.ReleaseHumanPass();
+            rink::ReleaseHumanPass(model_);
         } else if (in.shootPressed) {
             st.shotCharge = 0.0f;
             if (in.shootReleased) shoot(1.0f);
@@ -417,7 +425,7 @@ void RinkState::ProcessSlotGameplay(int row, const InputState& in) {
         }
         if (in.utilityPressed && model_.world.puck.possession == PossessionOf(side)) {
             st.shotCharge = -1.0f;
-            model_.ReleaseFlipClear();
+            rink::ReleaseFlipClear(model_.world);
         }
     } else {
         // 6. Without it.

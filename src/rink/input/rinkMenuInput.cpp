@@ -6,6 +6,8 @@
 #include "rink/model/overlays/lineEdit.h"
 #include "rink/screen/rinkState.h"
 #include "ui/screenArgument.h"
+#include "rink/model/slotTable.h"
+#include "rink/model/rinkModelBuild.h"
 
 void RinkState::ProcessPauseInput(const InputState& in) {
     switch (rink::ApplyPauseKeys(screen_, model_, MenuKeysOf(in))) {
@@ -15,7 +17,7 @@ void RinkState::ProcessPauseInput(const InputState& in) {
             // controls and jerseys.
             ChangeTo(ScreenRoute::PracticeDrillPicker, model_.setup.config);
             break;
-        case rink::MenuAction::EditLines: OpenLineCombinations(model_.HumanBenchIsHome()); break;
+        case rink::MenuAction::EditLines: OpenLineCombinations(rink::HumanBenchIsHome(model_.control)); break;
         case rink::MenuAction::None: break;
     }
 }
@@ -27,7 +29,7 @@ void RinkState::OpenLineCombinations(bool side) {
     target.lines = &screen_.editLines;
     target.clubName = side ? model_.setup.config.homeName : model_.setup.config.awayName;
     target.clubId = side ? model_.setup.homeClubId : model_.setup.awayClubId;
-    target.league = model_.LeagueOfSide(side);
+    target.league = rink::LeagueOfSide(model_.setup, side);
     target.form = side ? model_.setup.config.homeForm : model_.setup.config.awayForm;
     PushTo(ScreenRoute::LineCombinations, std::move(target));
 }

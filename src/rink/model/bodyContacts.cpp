@@ -8,6 +8,7 @@
 #include "rink/model/checking.h"
 #include "rink/model/plays/playMath.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/officiating/rinkBoxQueries.h"
 
 namespace rink {
 
@@ -145,7 +146,12 @@ void ResolveBodyContacts(SkaterSet& skaters, const RinkGeometry& rink, BodyRadii
 
 }  // namespace rink
 
-void RinkModel::ResolveBodyContacts() {
-    const rink::BodyRadii radii{rink::SkaterBodyRadius(world.clock.rules), rink::GoalieBodyRadius(world.clock.rules)};
-    rink::ResolveBodyContacts(world.skaters, *this, radii, BoxedSlots());
+namespace rink {
+
+void ResolveBodyContacts(RinkModel& match) {
+    const rink::BodyRadii radii{rink::SkaterBodyRadius(match.world.clock.rules),
+                                rink::GoalieBodyRadius(match.world.clock.rules)};
+    rink::ResolveBodyContacts(match.world.skaters, match, radii, rink::BoxedSlots(match));
 }
+
+}  // namespace rink

@@ -7,6 +7,7 @@
 #include "rink/model/matchWorld.h"
 #include "rink/model/rinkGeometry.h"
 #include "rink/model/slotFlags.h"
+#include "rink/model/rinkModel.h"
 
 namespace rink {
 
@@ -19,5 +20,7 @@ struct BodyRadii {
 // closing speeds shared), then the net frames, the boards and the goalies'
 // bands. Slots flagged in offIce take no part.
 void ResolveBodyContacts(SkaterSet& skaters, const RinkGeometry& rink, BodyRadii radii, const SideSlotFlags& offIce);
+
+void ResolveBodyContacts(RinkModel& match);
 
 }  // namespace rink

@@ -10,6 +10,13 @@
 #include "rink/model/puckMotion.h"
 #include "rink/model/rinkModel.h"
 #include "rink/model/teamTallies.h"
+#include "rink/model/officiating/fights.h"
+#include "rink/model/officiating/matchInjuries.h"
+#include "rink/model/officiating/penalties.h"
+#include "rink/model/officiating/rinkBoxQueries.h"
+#include "rink/model/replay/replayRecorder.h"
+#include "rink/model/rinkLifecycle.h"
+#include "rink/model/rinkModelBuild.h"
 
 namespace {
 
@@ -135,21 +142,24 @@ bool WouldBeFromBehind(const PuckState& puck, const SkaterSet& skaters, bool sid
 
 }  // namespace rink
 
-bool RinkModel::TryBodyCheck(bool side, int index) {
-    if (control.checkCooldown > 0.0f || index < 0 || index > 4) return false;
-    OnIceSkater& h = SkatersOf(side)[index];
-    OnIceSkater* opp = SkatersOf(!side);
-    const float reach = 2.0f * rink::SkaterBodyRadius(world.clock.rules) + 6.0f;
+namespace rink {
+
+bool TryBodyCheck(RinkModel& match, bool side, int index) {
+    if (match.control.checkCooldown > 0.0f || index < 0 || index > 4) return false;
+    OnIceSkater& h = rink::SkatersOf(match.world, side)[index];
+    OnIceSkater* opp = rink::SkatersOf(match.world, !side);
+    const float reach = 2.0f * rink::SkaterBodyRadius(match.world.clock.rules) + 6.0f;
     const glm::vec2 hv = h.component.vel;
-    const rink::CheckTarget aim = rink::FindCheckTarget(h, opp, BoxedSlots()[side ? 1 : 0], reach);
+    const rink::CheckTarget aim = rink::FindCheckTarget(h, opp, rink::BoxedSlots(match)[side ? 1 : 0], reach);
     if (aim.index < 0) return false;
     const int target = aim.index;
     const float bestDist = aim.distance;
     const float closing = aim.closing;
     const glm::vec2 dBest = aim.delta;
     OnIceSkater& t = opp[target];
-    const bool onCarrier = world.puck.possession == PossessionOf(!side) && world.puck.carrierIndex == target;
-    const float r = PenaltyRoll();
+    const bool onCarrier =
+        match.world.puck.possession == PossessionOf(!side) && match.world.puck.carrierIndex == target;
+    const float r = rink::PenaltyRoll(match.world);
     Infraction foul = Infraction::NoInfraction;
     if (!onCarrier) {
         foul = ClassifyCheck({CheckKind::OffPuck}, r);
@@ -167,86 +177,91 @@ bool RinkModel::TryBodyCheck(bool side, int index) {
     const float strength = rink::HitStrength(closing);
     t.controlLock = strength;
     t.hitFlash = 0.3f;
-    AddHitTension(strength);
-    rink::SideTally& tally = side ? playtestTally.home : playtestTally.away;
+    AddHitTension(match.world, strength);
+    rink::SideTally& tally = side ? match.playtestTally.home : match.playtestTally.away;
     ++tally.hits;
     const bool big = strength >= 0.35f;
     if (big) ++tally.bigHits;
     float cheer = big ? 1.5f : 1.0f;
     if (!side) cheer *= 0.5f;
-    crowd.crowdExcitement = std::min(3.0f, crowd.crowdExcitement + cheer);
-    if (setup.debug)
-        logger.Log("HIT stun=" + play::FloatPrefix(strength, 4) + " big=" + (big ? "1" : "0") +
-                   " foul=" + (foul != Infraction::NoInfraction ? "1" : "0") +
-                   " enfv=" + (EnforcerIsDesignated(!side) ? "1" : "0") +
-                   " t=" + std::to_string(static_cast<int>(world.officiating.tension)));
-    control.checkCooldown = 0.6f;
-    ++world.stats.teamTallies[rink::TallySide(side)][rink::kTallyHits];
-    if (h.playerId >= 0) ++SkaterLine(side, index).hits;
-    MarkReplayEvent(rink::ReplayEvent::Hit, PlayerName(side, index), PlayerName(!side, target));
-    Sound().PlaySfx(rink::kSfxCrash, 1);
+    match.crowd.crowdExcitement = std::min(3.0f, match.crowd.crowdExcitement + cheer);
+    if (match.setup.debug)
+        match.logger.Log("HIT stun=" + play::FloatPrefix(strength, 4) + " big=" + (big ? "1" : "0") +
+                         " foul=" + (foul != Infraction::NoInfraction ? "1" : "0") +
+                         " enfv=" + (rink::EnforcerIsDesignated(match, !side) ? "1" : "0") +
+                         " t=" + std::to_string(static_cast<int>(match.world.officiating.tension)));
+    match.control.checkCooldown = 0.6f;
+    ++match.world.stats.teamTallies[rink::TallySide(side)][rink::kTallyHits];
+    if (h.playerId >= 0) ++rink::SkaterLine(match, side, index).hits;
+    rink::MarkReplayEvent(match, rink::ReplayEvent::Hit, rink::PlayerName(match, side, index),
+                          rink::PlayerName(match, !side, target));
+    match.Sound().PlaySfx(rink::kSfxCrash, 1);
     if (onCarrier) {
-        const float r2 = PenaltyRoll();
+        const float r2 = rink::PenaltyRoll(match.world);
         const float p = targetSpeed <= 0.0f ? 0.5f : (targetSpeed >= 60.0f ? 0.25f : 0.25f * (2.0f - targetSpeed / 60.0f));
         if (p > r2) {
-            StolenPuck(*this, h.pos, 260.0f);
-            ++world.stats.teamTallies[rink::TallySide(side)][rink::kTallyTakeaways];
-            if (h.playerId >= 0) ++SkaterLine(side, index).takeaways;
+            StolenPuck(match, h.pos, 260.0f);
+            ++match.world.stats.teamTallies[rink::TallySide(side)][rink::kTallyTakeaways];
+            if (h.playerId >= 0) ++rink::SkaterLine(match, side, index).takeaways;
         } else {
-            SlowCarrier(*this, t);
+            SlowCarrier(match, t);
         }
     }
-    if (foul != Infraction::NoInfraction) AssessPenalty(side, index, foul);
-    const std::uint32_t seed = static_cast<std::uint32_t>(h.playerId) * 40503u ^ world.rng ^
+    if (foul != Infraction::NoInfraction) rink::AssessPenalty(match, side, index, foul);
+    const std::uint32_t seed = static_cast<std::uint32_t>(h.playerId) * 40503u ^ match.world.rng ^
                                static_cast<std::uint32_t>(t.playerId) * 2654435761u;
-    const GameInjury injury = RollInjury(seed, 0.4f);
-    const bool stopped = AssessInjury(!side, target, injury);
-    if (!stopped && foul == Infraction::NoInfraction) MaybeRetaliationFight(!side, t.controlLock);
+    const GameInjury injury = rink::RollInjury(match.world, seed, 0.4f);
+    const bool stopped = rink::AssessInjury(match, !side, target, injury);
+    if (!stopped && foul == Infraction::NoInfraction) rink::MaybeRetaliationFight(match, !side, t.controlLock);
     return true;
 }
 
-void RinkModel::AddHitTension(float strength) {
+void AddHitTension(MatchWorld& world, float strength) {
     const float a = rink::HitTension(strength, world.clock.rules.penaltyLevel);
     if (a <= 0.0f) return;
     world.officiating.tension = std::min(100.0f, world.officiating.tension + a);
 }
 
-bool RinkModel::TryPokeCheck(bool side, int index, float reach) {
-    if (control.pokeCooldown > 0.0f || index < 0 || index > 4) return false;
-    if (world.puck.possession != PossessionOf(!side) || world.puck.carrierIndex < 0 || world.puck.carrierIndex > 4)
+bool TryPokeCheck(RinkModel& match, bool side, int index, float reach) {
+    if (match.control.pokeCooldown > 0.0f || index < 0 || index > 4) return false;
+    if (match.world.puck.possession != PossessionOf(!side) || match.world.puck.carrierIndex < 0 ||
+        match.world.puck.carrierIndex > 4)
         return false;
-    OnIceSkater& p = SkatersOf(side)[index];
-    if (!(play::Len(world.puck.pos - p.pos) <= reach)) return false;
-    OnIceSkater& k = rink::CarrierOf(world.puck, world.skaters);
-    const float r = PenaltyRoll();
+    OnIceSkater& p = rink::SkatersOf(match.world, side)[index];
+    if (!(play::Len(match.world.puck.pos - p.pos) <= reach)) return false;
+    OnIceSkater& k = rink::CarrierOf(match.world.puck, match.world.skaters);
+    const float r = rink::PenaltyRoll(match.world);
     Infraction foul = Infraction::NoInfraction;
     const float ks = play::Len(k.component.vel);
     const glm::vec2 toP = p.pos - k.pos;
     if (ks >= 60.0f && play::Len(toP) >= 0.0001f && glm::dot(k.component.vel / ks, play::Unit(toP)) <= -0.7f) {
         foul = ClassifyCheck({CheckKind::Stick}, r);
         if (p.actionTimer > 0.0f) return false;
-        if (PenaltyRoll() >= 0.5f) {
+        if (rink::PenaltyRoll(match.world) >= 0.5f) {
             p.actionTimer = 1.5f;  // he holds back from poking from behind
             return false;
         }
     }
     p.pokeTimer = 0.2f;
-    p.pokeDir = play::Unit(world.puck.pos - p.pos);
-    const float r3 = PenaltyRoll();
+    p.pokeDir = play::Unit(match.world.puck.pos - p.pos);
+    const float r3 = rink::PenaltyRoll(match.world);
     const int pc = k.ratings.PuckControl;
     float q = pc < 0 ? 0.12f : 0.12f * (1.0f - 0.5f * static_cast<float>(std::min(pc, 100)) / 100.0f);
     if (ks <= 0.0f) q *= 3.0f;
     else if (ks < 60.0f) q *= 1.0f + 2.0f * (1.0f - ks / 60.0f);
     q = play::Clamp01(q);
     if (r3 < q) {
-        StolenPuck(*this, p.pos, p.checkPower);
-        ++world.stats.teamTallies[rink::TallySide(side)][rink::kTallyTakeaways];
-        if (p.playerId >= 0) ++SkaterLine(side, index).takeaways;
+        StolenPuck(match, p.pos, p.checkPower);
+        ++match.world.stats.teamTallies[rink::TallySide(side)][rink::kTallyTakeaways];
+        if (p.playerId >= 0) ++rink::SkaterLine(match, side, index).takeaways;
     } else {
-        SlowCarrier(*this, k);
+        SlowCarrier(match, k);
     }
-    control.pokeCooldown = setup.aiTuning[4];
-    MarkReplayEvent(rink::ReplayEvent::Hit, PlayerName(side, index), PlayerName(!side, world.puck.carrierIndex));
-    if (foul != Infraction::NoInfraction) AssessPenalty(side, index, foul);
+    match.control.pokeCooldown = match.setup.aiTuning[4];
+    rink::MarkReplayEvent(match, rink::ReplayEvent::Hit, rink::PlayerName(match, side, index),
+                          rink::PlayerName(match, !side, match.world.puck.carrierIndex));
+    if (foul != Infraction::NoInfraction) rink::AssessPenalty(match, side, index, foul);
     return true;
 }
+
+}  // namespace rink

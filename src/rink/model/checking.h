@@ -10,6 +10,7 @@
 #include "rink/model/matchRecords.h"
 #include "rink/model/matchWorld.h"
 #include "rink/model/slotFlags.h"
+#include "rink/model/rinkModel.h"
 
 // Which table a check's candidate foul comes from.
 enum class CheckKind : std::int32_t {
@@ -58,5 +59,9 @@ float HitTension(float strength, std::int32_t penaltyLevel);
 // behind: he closes at 90 or more within reach of the carrier, who skates
 // at 60 or more away from him.
 bool WouldBeFromBehind(const PuckState& puck, const SkaterSet& skaters, bool side, int index, float bodyRadius);
+
+bool TryBodyCheck(RinkModel& match, bool side, int index);
+bool TryPokeCheck(RinkModel& match, bool side, int index, float reach);
+void AddHitTension(MatchWorld& world, float strength);
 
 }  // namespace rink

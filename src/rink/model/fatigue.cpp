@@ -7,6 +7,7 @@
 #include <map>
 
 #include "rink/model/rinkModel.h"
+#include "rink/model/officiating/rinkBoxQueries.h"
 
 namespace rink {
 
@@ -57,24 +58,29 @@ void TickFatigue(SkaterSet& skaters, const Roster& homeRoster, const Roster& awa
 
 }  // namespace rink
 
-void RinkModel::TickFatigue(float dt) {
+namespace rink {
+
+void TickFatigue(RinkModel& match, float dt) {
     if (!(dt > 0.0f) || !std::isfinite(dt)) return;
     for (const bool side : {false, true}) {
         const int si = side ? 0 : 1;
-        OnIceSkater* team = SkatersOf(side);
+        OnIceSkater* team = rink::SkatersOf(match.world, side);
         for (int i = 0; i < 5; ++i) {
             OnIceSkater& s = team[i];
             if (s.playerId < 0) continue;
-            if (control.usesSlots) {
+            if (match.control.usesSlots) {
                 s.bursting = false;
-                for (std::size_t r = 0; r < control.slots.size() && r < control.slotStates.size(); ++r)
-                    if (control.slots[r].home == side && control.humanDriven[si][i] &&
-                        control.slotStates[r].skater == i && control.slotStates[r].burst)
+                for (std::size_t r = 0; r < match.control.slots.size() && r < match.control.slotStates.size(); ++r)
+                    if (match.control.slots[r].home == side && match.control.humanDriven[si][i] &&
+                        match.control.slotStates[r].skater == i && match.control.slotStates[r].burst)
                         s.bursting = true;
             } else {
-                s.bursting = side && !control.homeCpu && i == control.controlledIndex && control.singleHuman.burst;
+                s.bursting = side && !match.control.homeCpu && i == match.control.controlledIndex &&
+                             match.control.singleHuman.burst;
             }
         }
     }
-    rink::TickFatigue(world.skaters, setup.homeRoster, setup.awayRoster, BoxedSlots(), dt);
+    rink::TickFatigue(match.world.skaters, match.setup.homeRoster, match.setup.awayRoster, rink::BoxedSlots(match), dt);
 }
+
+}  // namespace rink

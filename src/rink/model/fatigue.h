@@ -7,6 +7,7 @@
 #include "league/roster.h"
 #include "rink/model/matchWorld.h"
 #include "rink/model/slotFlags.h"
+#include "rink/model/rinkModel.h"
 
 namespace rink {
 
@@ -15,5 +16,7 @@ namespace rink {
 // player of the rosters' lines and pairs rests. Bursting is read as set.
 void TickFatigue(SkaterSet& skaters, const Roster& homeRoster, const Roster& awayRoster, const SideSlotFlags& boxed,
                  float dt);
+
+void TickFatigue(RinkModel& match, float dt);
 
 }  // namespace rink

@@ -1,10 +1,13 @@
 // Goalie motion along the goal mouths: across with the puck, out toward
 // it, or by a person's stick; and the idle and save animations.
+#include "rink/model/goalies.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "rink/model/plays/playMath.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/slotTable.h"
 
 namespace {
 
@@ -16,22 +19,25 @@ float Approach(float v, float target, float step) {
 
 }  // namespace
 
-void RinkModel::UpdateGoalies(float dt) {
+namespace rink {
+
+void UpdateGoalies(RinkModel& match, float dt) {
     if (!(dt > 0.0f) || !std::isfinite(dt)) return;
     for (int k = 0; k < 2; ++k) {
-        GoalieComponent& g = world.skaters.goalies[k];
-        const float lx = nets[k].leftPostX, rx = nets[k].rightPostX;
-        const bool side = DefenderOfNet(k);
+        GoalieComponent& g = match.world.skaters.goalies[k];
+        const float lx = match.nets[k].leftPostX, rx = match.nets[k].rightPostX;
+        const bool side = rink::DefenderOfNet(match.world, k);
         // A person steering this goalie: the single human on the home side, or a local slot of the side.
         const rink::SlotState* stick = nullptr;
-        if (!control.usesSlots) {
-            if (side && !control.homeCpu && control.singleHuman.goalieControl) stick = &control.singleHuman;
+        if (!match.control.usesSlots) {
+            if (side && !match.control.homeCpu && match.control.singleHuman.goalieControl)
+                stick = &match.control.singleHuman;
         } else {
-            for (std::size_t r = 0; r < control.slots.size() && r < control.slotStates.size(); ++r) {
-                const PlayerSlot& row = control.slots[r];
-                if (row.active == 1 && row.home == side && row.device >= 0 && row.device < PsetDeviceCount() &&
-                    control.slotStates[r].goalieControl) {
-                    stick = &control.slotStates[r];
+            for (std::size_t r = 0; r < match.control.slots.size() && r < match.control.slotStates.size(); ++r) {
+                const PlayerSlot& row = match.control.slots[r];
+                if (row.active == 1 && row.home == side && row.device >= 0 &&
+                    row.device < PsetDeviceCount(match.control) && match.control.slotStates[r].goalieControl) {
+                    stick = &match.control.slotStates[r];
                     break;
                 }
             }
@@ -43,16 +49,16 @@ void RinkModel::UpdateGoalies(float dt) {
             g.y += sy * g.speed * 1.1f * dt;
             const float d = std::clamp((g.y - g.homeLineY) * g.outDir, -6.0f, 46.0f);
             g.y = g.homeLineY + d * g.outDir;
-        } else if (play::Finite(world.puck.pos)) {
+        } else if (play::Finite(match.world.puck.pos)) {
             if (g.freezeTimer > 0.0f) {
                 g.freezeTimer -= dt;
             } else {
-                g.x = Approach(g.x, std::clamp(world.puck.pos.x, lx, rx), g.speed * dt);
+                g.x = Approach(g.x, std::clamp(match.world.puck.pos.x, lx, rx), g.speed * dt);
             }
             float depth = 0.0f;
-            if ((world.puck.pos.y - g.homeLineY) * g.outDir >= 0.0f) {
+            if ((match.world.puck.pos.y - g.homeLineY) * g.outDir >= 0.0f) {
                 const float full = g.outDepth < 0.0f ? 8.0f : (g.outDepth > 1.0f ? 30.0f : 8.0f + 22.0f * g.outDepth);
-                const float dist = play::Len(world.puck.pos - glm::vec2(g.x, g.homeLineY));
+                const float dist = play::Len(match.world.puck.pos - glm::vec2(g.x, g.homeLineY));
                 const float f = (dist - 30.0f) / 120.0f;
                 depth = f < 0.0f ? 0.0f : (f > 1.0f ? full : full * f);
             }
@@ -87,3 +93,5 @@ void RinkModel::UpdateGoalies(float dt) {
         }
     }
 }
+
+}  // namespace rink

@@ -1,6 +1,8 @@
 // A person's defensive buttons on the skater he drives: the body check,
 // the poke check (or a switch of skater when the other side has no puck)
 // and the hook, with the stick fouls they can draw.
+#include "rink/model/humanActions.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -9,6 +11,9 @@
 #include "rink/model/puckMotion.h"
 #include "rink/model/rinkModel.h"
 #include "rink/model/teamTallies.h"
+#include "rink/model/officiating/penalties.h"
+#include "rink/model/rinkLifecycle.h"
+#include "rink/model/rinkModelBuild.h"
 
 namespace {
 
@@ -25,34 +30,37 @@ void KnockLoose(RinkModel& m, glm::vec2 from, float speed) {
 
 }  // namespace
 
-void RinkModel::ProcessHumanActions(rink::SlotState& st, bool side, int index, OnIceSkater& s, float dt,
-                                    bool noSwitch) {
-    const bool otherHolds =
-        world.puck.possession == PossessionOf(!side) && world.puck.carrierIndex >= 0 && world.puck.carrierIndex <= 4;
-    const float body = rink::SkaterBodyRadius(world.clock.rules);
+namespace rink {
+
+void ProcessHumanActions(RinkModel& match, rink::SlotState& st, bool side, int index, OnIceSkater& s, float dt,
+                         bool noSwitch) {
+    const bool otherHolds = match.world.puck.possession == PossessionOf(!side) && match.world.puck.carrierIndex >= 0 &&
+                            match.world.puck.carrierIndex <= 4;
+    const float body = rink::SkaterBodyRadius(match.world.clock.rules);
 
     if (st.checkRequest) {
         st.checkRequest = false;
-        if (otherHolds) TryBodyCheck(side, index);
+        if (otherHolds) TryBodyCheck(match, side, index);
     }
 
     if (st.pokeRequest) {
         st.pokeRequest = false;
-        if (otherHolds && st.pokeCooldown <= 0.0f && play::Len(world.puck.pos - s.pos) <= body + s.pokeReach + 6.0f) {
-            const OnIceSkater& k = rink::CarrierOf(world.puck, world.skaters);
+        if (otherHolds && st.pokeCooldown <= 0.0f &&
+            play::Len(match.world.puck.pos - s.pos) <= body + s.pokeReach + 6.0f) {
+            const OnIceSkater& k = rink::CarrierOf(match.world.puck, match.world.skaters);
             s.pokeTimer = 0.2f;
-            s.pokeDir = play::Unit(world.puck.pos - s.pos);
-            const Infraction foul = StickFoulFor(k.pos, k.component.vel, s.pos, PenaltyRoll());
-            KnockLoose(*this, s.pos, s.checkPower);
+            s.pokeDir = play::Unit(match.world.puck.pos - s.pos);
+            const Infraction foul = StickFoulFor(k.pos, k.component.vel, s.pos, rink::PenaltyRoll(match.world));
+            KnockLoose(match, s.pos, s.checkPower);
             st.pokeCooldown = 0.8f;
-            if (foul != Infraction::NoInfraction) AssessPenalty(side, index, foul);
+            if (foul != Infraction::NoInfraction) rink::AssessPenalty(match, side, index, foul);
         } else if (!otherHolds && !noSwitch) {
-            const OnIceSkater* team = side ? world.skaters.home : world.skaters.away;
+            const OnIceSkater* team = side ? match.world.skaters.home : match.world.skaters.away;
             int best = -1;
             float bestD = std::numeric_limits<float>::infinity();
             for (int i = 0; i < 5; ++i) {
-                if (i == index || IsBoxed(side, i)) continue;
-                const glm::vec2 d = team[i].pos - world.puck.pos;
+                if (i == index || rink::IsBoxed(match, side, i)) continue;
+                const glm::vec2 d = team[i].pos - match.world.puck.pos;
                 const float d2 = d.x * d.x + d.y * d.y;
                 if (best < 0 || d2 < bestD) {
                     best = i;
@@ -67,12 +75,12 @@ void RinkModel::ProcessHumanActions(rink::SlotState& st, bool side, int index, O
 
     if (st.hookRequest) {
         st.hookRequest = false;
-        const bool stillHolds = world.puck.possession == PossessionOf(!side) && world.puck.carrierIndex >= 0 &&
-                                world.puck.carrierIndex <= 4;
+        const bool stillHolds = match.world.puck.possession == PossessionOf(!side) &&
+                                match.world.puck.carrierIndex >= 0 && match.world.puck.carrierIndex <= 4;
         if (stillHolds && st.pokeCooldown <= 0.0f) {
-            OnIceSkater& k = rink::CarrierOf(world.puck, world.skaters);
+            OnIceSkater& k = rink::CarrierOf(match.world.puck, match.world.skaters);
             if (play::Len(k.pos - s.pos) <= body + 1.3f * s.pokeReach) {
-                const Infraction foul = StickFoulFor(k.pos, k.component.vel, s.pos, PenaltyRoll());
+                const Infraction foul = StickFoulFor(k.pos, k.component.vel, s.pos, rink::PenaltyRoll(match.world));
                 const int pc = k.ratings.PuckControl;
                 float chance = pc < 0 ? 0.12f : 0.12f * (1.0f - 0.5f * static_cast<float>(std::min(pc, 100)) / 100.0f);
                 const float speed = play::Len(k.component.vel);
@@ -82,13 +90,15 @@ void RinkModel::ProcessHumanActions(rink::SlotState& st, bool side, int index, O
                 k.controlLock = 0.25f;
                 k.component.vel *= 0.35f;
                 st.pokeCooldown = 1.0f;
-                if (PenaltyRoll() < chance) {
-                    KnockLoose(*this, s.pos, s.checkPower);
-                    ++world.stats.teamTallies[rink::TallySide(side)][rink::kTallyTakeaways];
-                    if (s.playerId >= 0) ++SkaterLine(side, index).takeaways;
+                if (rink::PenaltyRoll(match.world) < chance) {
+                    KnockLoose(match, s.pos, s.checkPower);
+                    ++match.world.stats.teamTallies[rink::TallySide(side)][rink::kTallyTakeaways];
+                    if (s.playerId >= 0) ++rink::SkaterLine(match, side, index).takeaways;
                 }
-                if (foul != Infraction::NoInfraction) AssessPenalty(side, index, foul);
+                if (foul != Infraction::NoInfraction) rink::AssessPenalty(match, side, index, foul);
             }
         }
     }
 }
+
+}  // namespace rink

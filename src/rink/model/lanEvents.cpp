@@ -1,12 +1,16 @@
 // The events that restate a match to a LAN client: the clock sync, the line
 // on the ice, the statistics lines, the penalty boxes and the bundle a newly
 // welcomed seat starts from; their wire record and how a client applies them.
+#include "rink/model/lanEvents.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "rink/model/lanMatch.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/overlays/pauseMenu.h"
+#include "rink/model/rinkModelSkaters.h"
 
 namespace {
 
@@ -41,7 +45,7 @@ std::int32_t WireSide(bool side) { return side ? 1 : 0; }
 // A host's id counts only when the side's match roster holds it.
 const Player* RosterSkater(const RinkModel& m, bool side, std::int32_t id) {
     if (id < 0) return nullptr;
-    const Roster& roster = m.RosterOf(side);
+    const Roster& roster = rink::RosterOf(m.setup, side);
     for (int i = 0; i < kRosterSkaters; ++i)
         if (SkaterAtPlace(roster, i).id == id) return &SkaterAtPlace(roster, i);
     return nullptr;
@@ -63,9 +67,9 @@ void EncodeLanEvent(MatchEvent kind, std::span<const std::int32_t> fields, std::
 
 void ApplyLineChangeEvent(RinkModel& m, const std::int32_t* v) {
     const bool side = v[0] == 1;
-    const PenaltyBox& box = m.BoxOf(side);
+    const PenaltyBox& box = rink::BoxOf(m.world, side);
     std::int32_t* kept = side ? m.world.officiating.homeBoxOccupant : m.world.officiating.awayBoxOccupant;
-    OnIceSkater* team = m.SkatersOf(side);
+    OnIceSkater* team = rink::SkatersOf(m.world, side);
     for (int j = 0; j < v[1] && j < 5; ++j) {
         const std::int32_t id = v[2 + j];
         const Player* player = RosterSkater(m, side, id);
@@ -73,7 +77,7 @@ void ApplyLineChangeEvent(RinkModel& m, const std::int32_t* v) {
         const bool covered = std::any_of(box.entries.begin(), box.entries.end(),
                                          [&](const BoxedPenalty& e) { return e.skater == j && e.fullStrength; });
         if (covered && kept[j] == 0 && team[j].playerId >= 0 && team[j].playerId != id) kept[j] = team[j].playerId;
-        m.StampSkater(side, j, *player);
+        rink::StampSkater(m, side, j, *player);
     }
 }
 
@@ -88,7 +92,7 @@ void ApplyClockSyncEvent(RinkModel& m, const std::int32_t* v) {
 
 void ApplyGoalieLineEvent(RinkModel& m, const std::int32_t* v) {
     const bool side = v[0] == 1;
-    const Roster& roster = m.RosterOf(side);
+    const Roster& roster = rink::RosterOf(m.setup, side);
     const auto goalie = std::find_if(roster.goalies.begin(), roster.goalies.end(),
                                      [&](const Goalie& g) { return g.id == v[1]; });
     if (v[1] < 0 || goalie == roster.goalies.end()) return;
@@ -134,7 +138,7 @@ void ApplyResyncBeginEvent(RinkModel& m, const std::int32_t*) {
 }
 
 void ApplyBoxListEvent(RinkModel& m, const std::int32_t* v) {
-    PenaltyBox& box = m.BoxOf(v[0] == 1);
+    PenaltyBox& box = rink::BoxOf(m.world, v[0] == 1);
     box.entries.clear();
     if (v[1] != 1 && v[1] != 2) return;
     for (int j = 0; j < v[1]; ++j) {
@@ -150,25 +154,36 @@ void ApplyBoxListEvent(RinkModel& m, const std::int32_t* v) {
 
 }  // namespace rink
 
-void RinkModel::NetEmitClockSync() {
-    if (lan.netRole != NetRole::Host) return;
-    const std::int32_t values[6] = {world.clock.homeScore, world.clock.awayScore, world.clock.period,
-                                    static_cast<std::int32_t>(world.clock.seconds * 10.0f),
-                                    world.clock.gameOver ? 1 : 0, intro.introOpen ? 1 : 0};
-    NetEmitEvent(rink::MatchEvent::ClockSync, values);
+namespace rink {
+
+void NetEmitClockSync(RinkModel& match) {
+    if (match.lan.netRole != RinkModel::NetRole::Host) return;
+    const std::int32_t values[6] = {
+        match.world.clock.homeScore,        match.world.clock.awayScore,
+        match.world.clock.period,           static_cast<std::int32_t>(match.world.clock.seconds * 10.0f),
+        match.world.clock.gameOver ? 1 : 0, match.intro.introOpen ? 1 : 0};
+    match.NetEmitEvent(rink::MatchEvent::ClockSync, values);
 }
 
-void RinkModel::NetEmitLineChange(bool side) {
-    if (lan.netRole != NetRole::Host) return;
+}  // namespace rink
+
+namespace rink {
+
+void NetEmitLineChange(RinkModel& match, bool side) {
+    if (match.lan.netRole != RinkModel::NetRole::Host) return;
     std::int32_t values[7] = {WireSide(side), 5};
-    const OnIceSkater* team = SkatersOf(side);
+    const OnIceSkater* team = rink::SkatersOf(match.world, side);
     for (int j = 0; j < 5; ++j) values[2 + j] = team[j].playerId;
-    NetEmitEvent(rink::MatchEvent::LineChange, values);
+    match.NetEmitEvent(rink::MatchEvent::LineChange, values);
 }
 
-void RinkModel::NetEmitStatLines() {
-    if (lan.netRole != NetRole::Host) return;
-    for (const PlayerStatLine& line : world.stats.skaters) {
+}  // namespace rink
+
+namespace rink {
+
+void NetEmitStatLines(RinkModel& match) {
+    if (match.lan.netRole != RinkModel::NetRole::Host) return;
+    for (const PlayerStatLine& line : match.world.stats.skaters) {
         if (line.id < 0) continue;
         const auto fields = StatFieldsOf(line);
         for (int part = 0; part < 6; ++part) {
@@ -177,21 +192,21 @@ void RinkModel::NetEmitStatLines() {
                 const int f = 4 * part + k;
                 values[3 + k] = f < kStatFields ? fields[static_cast<std::size_t>(f)] : 0;
             }
-            NetEmitEvent(rink::MatchEvent::StatLine, values);
+            match.NetEmitEvent(rink::MatchEvent::StatLine, values);
         }
     }
     for (const bool side : {false, true}) {
-        const auto& counters = world.stats.teamTallies[side ? 0 : 1];
+        const auto& counters = match.world.stats.teamTallies[side ? 0 : 1];
         const std::int32_t first[7] = {WireSide(side), 0, counters[0], counters[1], counters[2], counters[3], counters[4]};
         const std::int32_t second[7] = {WireSide(side), 1, counters[5], counters[6], 0, 0, 0};
-        NetEmitEvent(rink::MatchEvent::TeamTotals, first);
-        NetEmitEvent(rink::MatchEvent::TeamTotals, second);
+        match.NetEmitEvent(rink::MatchEvent::TeamTotals, first);
+        match.NetEmitEvent(rink::MatchEvent::TeamTotals, second);
     }
 }
 
-void RinkModel::NetEmitGoalieLines() {
-    if (lan.netRole != NetRole::Host) return;
-    for (const GoalieStatLine& line : world.stats.goalies) {
+void NetEmitGoalieLines(RinkModel& match) {
+    if (match.lan.netRole != RinkModel::NetRole::Host) return;
+    for (const GoalieStatLine& line : match.world.stats.goalies) {
         if (line.id < 0) continue;
         const auto byte = [](std::int32_t x) { return static_cast<std::uint32_t>(x) & 0xFFu; };
         const std::uint32_t decisions =
@@ -199,21 +214,21 @@ void RinkModel::NetEmitGoalieLines() {
         const std::int32_t values[7] = {WireSide(line.home), line.id, line.saves, line.goalsAgainst, line.shotsAgainst,
                                         static_cast<std::int32_t>(line.minutes * 100.0f),
                                         static_cast<std::int32_t>(decisions)};
-        NetEmitEvent(rink::MatchEvent::GoalieLine, values);
+        match.NetEmitEvent(rink::MatchEvent::GoalieLine, values);
     }
 }
 
-void RinkModel::NetEmitResyncBundle() {
-    if (lan.netRole != NetRole::Host) return;
+void NetEmitResyncBundle(RinkModel& match) {
+    if (match.lan.netRole != RinkModel::NetRole::Host) return;
     const std::int32_t zero = 0;
-    NetEmitEvent(rink::MatchEvent::ResyncBegin, std::span(&zero, 1));
-    NetEmitClockSync();
-    NetEmitStatLines();
-    NetEmitGoalieLines();
+    match.NetEmitEvent(rink::MatchEvent::ResyncBegin, std::span(&zero, 1));
+    NetEmitClockSync(match);
+    NetEmitStatLines(match);
+    NetEmitGoalieLines(match);
     for (const bool side : {false, true}) {
         std::int32_t values[7] = {WireSide(side), 0, 0, 0, 0, 0, 0};
         int count = 0;
-        for (const BoxedPenalty& e : BoxOf(side).entries) {
+        for (const BoxedPenalty& e : rink::BoxOf(match.world, side).entries) {
             if (count == 2) break;
             values[2 + 2 * count] = e.skater;
             values[3 + 2 * count] = std::max(0, static_cast<std::int32_t>(e.remaining));
@@ -221,15 +236,18 @@ void RinkModel::NetEmitResyncBundle() {
             ++count;
         }
         values[1] = count;
-        NetEmitEvent(rink::MatchEvent::BoxList, values);
+        match.NetEmitEvent(rink::MatchEvent::BoxList, values);
     }
-    NetEmitLineChange(false);
-    NetEmitLineChange(true);
-    if (pause.paused || pause.pauseMenuOpen || pause.pauseRequester != -1) NetEmitPause(true, pause.pauseRequester);
-    if (world.clock.gameOver || postGame.on) {
-        const std::int32_t outcome = world.clock.homeScore == world.clock.awayScore
+    rink::NetEmitLineChange(match, false);
+    rink::NetEmitLineChange(match, true);
+    if (match.pause.paused || match.pause.pauseMenuOpen || match.pause.pauseRequester != -1)
+        rink::NetEmitPause(match, true, match.pause.pauseRequester);
+    if (match.world.clock.gameOver || match.postGame.on) {
+        const std::int32_t outcome = match.world.clock.homeScore == match.world.clock.awayScore
                                          ? 2
-                                         : (world.clock.homeScore < world.clock.awayScore ? 1 : 0);
-        NetEmitEvent(rink::MatchEvent::GameOver, std::span(&outcome, 1));
+                                         : (match.world.clock.homeScore < match.world.clock.awayScore ? 1 : 0);
+        match.NetEmitEvent(rink::MatchEvent::GameOver, std::span(&outcome, 1));
     }
 }
+
+}  // namespace rink

@@ -1,6 +1,8 @@
 // The LAN match's start and stop, and the host's half: its tick (leavers,
 // the events, the resynchronisation of new seats, snapshots and clock syncs),
 // the welcome of a client, its inputs and its pause requests.
+#include "rink/model/lanHost.h"
+
 #include <cstring>
 
 #include "net/netClient.h"
@@ -11,6 +13,20 @@
 #include "rink/model/lanSetup.h"
 #include "rink/model/replay/worldSnapshot.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/overlays/pauseMenu.h"
+#include "rink/model/rinkModelSlots.h"
+#include "rink/model/slotTable.h"
+#include "rink/model/lanEvents.h"
+#include "rink/model/lanSnapshot.h"
+
+namespace rink {
+namespace {
+
+void NetHostClientConnected(LanMatch& lan, int clientId);
+void NetClientConnected(RinkModel& match);
+
+}  // namespace
+}  // namespace rink
 
 namespace {
 
@@ -23,52 +39,58 @@ std::int32_t ReadLe32(const std::uint8_t* p) {
 
 }  // namespace
 
-void RinkModel::NetStart(NetRole role, std::uint16_t port, const std::string& host) {
-    lan.netRole = role;
-    lan.hostAddress = host.empty() ? "127.0.0.1" : host;
-    lan.netPort = port;
-    if (role == NetRole::Host) {
-        delete lan.server;
-        lan.server = new norvik::NetServer();
-        if (!lan.server->Start(lan.netPort, rink::kLanJoinerSeats)) {
-            logger.Err("NetStart: could not bind host port " + std::to_string(port));
-            delete lan.server;
-            lan.server = nullptr;
-            lan.netRole = NetRole::Offline;
+namespace rink {
+
+void NetStart(RinkModel& match, RinkModel::NetRole role, std::uint16_t port, const std::string& host) {
+    match.lan.netRole = role;
+    match.lan.hostAddress = host.empty() ? "127.0.0.1" : host;
+    match.lan.netPort = port;
+    if (role == RinkModel::NetRole::Host) {
+        delete match.lan.server;
+        match.lan.server = new norvik::NetServer();
+        if (!match.lan.server->Start(match.lan.netPort, rink::kLanJoinerSeats)) {
+            match.logger.Err("NetStart: could not bind host port " + std::to_string(port));
+            delete match.lan.server;
+            match.lan.server = nullptr;
+            match.lan.netRole = RinkModel::NetRole::Offline;
             return;
         }
-        lan.hostAddresses = rink::HostAddressesFor(rink::MachineAddresses(), 3);
-        logger.Log(rink::LanHostLine(lan.server->socket.GetBoundPort(), rink::kLanJoinerSeats, lan.hostAddresses,
-                                     lan.netPort));
-        lan.server->onClientConnected = [this](int id) { NetHostClientConnected(id); };
-        lan.server->onClientDisconnected = [this](int id, const std::string& reason) {
-            NetHostClientDisconnected(id, reason);
+        match.lan.hostAddresses = rink::HostAddressesFor(rink::MachineAddresses(), 3);
+        match.logger.Log(rink::LanHostLine(match.lan.server->socket.GetBoundPort(), rink::kLanJoinerSeats,
+                                           match.lan.hostAddresses, match.lan.netPort));
+        match.lan.server->onClientConnected = [&match](int id) { NetHostClientConnected(match.lan, id); };
+        match.lan.server->onClientDisconnected = [&match](int id, const std::string& reason) {
+            match.NetHostClientDisconnected(id, reason);
         };
-        lan.server->onClientChunk = [this](int id, const norvik::NetChunk& chunk) {
-            NetHostChunk(id, chunk.data, chunk.size);
+        match.lan.server->onClientChunk = [&match](int id, const norvik::NetChunk& chunk) {
+            match.NetHostChunk(id, chunk.data, chunk.size);
         };
-    } else if (role == NetRole::Client) {
-        delete lan.client;
-        delete lan.snapshot;
-        lan.client = new norvik::NetClient();
-        lan.snapshot = new norvik::NetSnapshot();
-        lan.client->onConnected = [this] { NetClientConnected(); };
-        lan.client->onDisconnected = [this](const std::string& reason) { NetClientDisconnected(reason); };
-        lan.client->onChunk = [this](const norvik::NetChunk& chunk) {
-            NetClientChunk(chunk.data, chunk.size);
+    } else if (role == RinkModel::NetRole::Client) {
+        delete match.lan.client;
+        delete match.lan.snapshot;
+        match.lan.client = new norvik::NetClient();
+        match.lan.snapshot = new norvik::NetSnapshot();
+        match.lan.client->onConnected = [&match] { NetClientConnected(match); };
+        match.lan.client->onDisconnected = [&match](const std::string& reason) { match.NetClientDisconnected(reason); };
+        match.lan.client->onChunk = [&match](const norvik::NetChunk& chunk) {
+            match.NetClientChunk(chunk.data, chunk.size);
         };
-        if (!lan.client->Connect(lan.hostAddress, lan.netPort)) {
-            logger.Err("NetStart: could not resolve " + lan.hostAddress + ":" + std::to_string(port));
-            delete lan.client;
-            delete lan.snapshot;
-            lan.client = nullptr;
-            lan.snapshot = nullptr;
-            lan.netRole = NetRole::Offline;
+        if (!match.lan.client->Connect(match.lan.hostAddress, match.lan.netPort)) {
+            match.logger.Err("NetStart: could not resolve " + match.lan.hostAddress + ":" + std::to_string(port));
+            delete match.lan.client;
+            delete match.lan.snapshot;
+            match.lan.client = nullptr;
+            match.lan.snapshot = nullptr;
+            match.lan.netRole = RinkModel::NetRole::Offline;
         }
     }
 }
 
-void RinkModel::NetStop() {
+}  // namespace rink
+
+namespace rink {
+
+void NetStop(LanMatch& lan) {
     if (lan.server != nullptr) {
         lan.server->onClientDisconnected = nullptr;
         lan.server->Stop();
@@ -85,7 +107,7 @@ void RinkModel::NetStop() {
     delete lan.snapshot;
     lan.snapshot = nullptr;
     lan.netLive = false;
-    lan.netRole = NetRole::Offline;
+    lan.netRole = RinkModel::NetRole::Offline;
     lan.queuedEvents.clear();
     for (norvik::NetOutbox& box : lan.seatOutbox) box.Clear();
     for (bool& c : lan.seatConnected) c = false;
@@ -94,15 +116,23 @@ void RinkModel::NetStop() {
     lan.seatsToResync = 0;
 }
 
-void RinkModel::NetHostClientConnected(int clientId) {
+}  // namespace rink
+
+namespace rink {
+namespace {
+
+void NetHostClientConnected(LanMatch& lan, int clientId) {
     if (!IsJoiner(clientId) && lan.server != nullptr) lan.server->DisconnectClient(clientId, "the match is full");
 }
+
+}  // namespace
+}  // namespace rink
 
 void RinkModel::NetHostClientDisconnected(int clientId, const std::string& reason) {
     logger.Log("LAN client " + std::to_string(clientId) + " disconnected: " + reason);
     if (pause.paused && pause.pauseRequester != -1) {
-        ClearPause();
-        NetEmitPause(false, -1);
+        rink::ClearPause(pause);
+        rink::NetEmitPause(*this, false, -1);
     }
     if (IsJoiner(clientId)) {
         lan.seatsLeft |= 1u << clientId;
@@ -149,8 +179,8 @@ void RinkModel::NetHostChunk(int clientId, const std::uint8_t* bytes, int size) 
                 control.slots[row].active = 2;
                 control.slots[row].device = -1;
                 control.slots[row].seat = clientId;
-                SyncSlotStates();
-                ClearSlotInput(static_cast<int>(row));
+                rink::SyncSlotStates(control);
+                rink::ClearSlotInput(control, static_cast<int>(row));
             } else {
                 logger.Err("LAN: no seat to reclaim for client " + std::to_string(clientId));
             }
@@ -182,8 +212,8 @@ void RinkModel::NetHostChunk(int clientId, const std::uint8_t* bytes, int size) 
         if (row < 0) return;
         if (bytes[1] == 1) {
             if (pause.pauseRequester != row) return;
-            ClearPause();
-            NetEmitPause(false, -1);
+            rink::ClearPause(pause);
+            rink::NetEmitPause(*this, false, -1);
             return;
         }
         const bool refused = pause.paused || pause.pauseMenuOpen || pause.pauseRequester != -1 ||
@@ -193,7 +223,7 @@ void RinkModel::NetHostChunk(int clientId, const std::uint8_t* bytes, int size) 
         pause.paused = true;
         pause.pauseRequester = row;
         pause.pausedSeconds = 0.0f;
-        NetEmitPause(true, row);
+        rink::NetEmitPause(*this, true, row);
     }
 }
 
@@ -217,7 +247,7 @@ int RinkModel::NetBuildSnapshot(std::uint8_t* out, int capacity) const {
     slotWords[0] = n;
     slotWords[1] = static_cast<std::int32_t>(live);
     bool boxed[10];
-    for (int k = 0; k < 10; ++k) boxed[k] = IsBoxed(k < 5, k % 5);
+    for (int k = 0; k < 10; ++k) boxed[k] = rink::IsBoxed(*this, k < 5, k % 5);
     if (!snap.AddItem(rink::kItemSlots, 0, slotWords, 2 + 2 * n) || !rink::AddWorldItems(snap, world, boxed))
         return 0;
     snap.Finish();
@@ -288,7 +318,7 @@ void HostTick(RinkModel& m, float dt) {
     m.lan.queuedEvents.clear();
     if (m.lan.seatsToResync != 0) {
         m.lan.seatsToResync = 0;
-        m.NetEmitResyncBundle();
+        rink::NetEmitResyncBundle(m);
     }
     m.lan.snapshotTimer += dt;
     if (m.lan.snapshotTimer >= rink::kLanSendPeriod) {
@@ -303,7 +333,7 @@ void HostTick(RinkModel& m, float dt) {
     m.lan.clockSyncTimer += dt;
     if (m.lan.clockSyncTimer >= rink::kLanClockSyncPeriod) {
         m.lan.clockSyncTimer -= rink::kLanClockSyncPeriod;
-        m.NetEmitClockSync();
+        rink::NetEmitClockSync(m);
     }
 }
 
@@ -311,26 +341,30 @@ void ClientTick(RinkModel& m, float dt);
 
 }  // namespace
 
-void RinkModel::NetTick(float dt) {
-    if (lan.netRole == NetRole::Offline) return;
-    if (lan.leaveHeld) {
-        lan.leaveHeldTime += dt;
-        if (lan.leaveHeldTime >= rink::kLanLeaveHold) {
-            lan.leaveHeld = false;
-            lan.leaveHeldTime = 0.0f;
-            NetStop();  // a client's stop tells the host it left
-            lan.netLeaveRequested = true;
+namespace rink {
+
+void NetTick(RinkModel& match, float dt) {
+    if (match.lan.netRole == RinkModel::NetRole::Offline) return;
+    if (match.lan.leaveHeld) {
+        match.lan.leaveHeldTime += dt;
+        if (match.lan.leaveHeldTime >= rink::kLanLeaveHold) {
+            match.lan.leaveHeld = false;
+            match.lan.leaveHeldTime = 0.0f;
+            NetStop(match.lan);  // a client's stop tells the host it left
+            match.lan.netLeaveRequested = true;
             return;
         }
     } else {
-        lan.leaveHeldTime = 0.0f;
+        match.lan.leaveHeldTime = 0.0f;
     }
-    if (lan.netRole == NetRole::Host) {
-        HostTick(*this, dt);
+    if (match.lan.netRole == RinkModel::NetRole::Host) {
+        HostTick(match, dt);
     } else {
-        ClientTick(*this, dt);
+        ClientTick(match, dt);
     }
 }
+
+}  // namespace rink
 
 namespace {
 
@@ -353,10 +387,10 @@ void ClientTick(RinkModel& m, float dt) {
         m.lan.client->Update();
         m.lan.client->Poll();
     }
-    m.NetClientApplyLatest();
+    rink::NetClientApplyLatest(m);
     if (m.lan.hostLost) {
         m.lan.hostLost = false;
-        m.NetStop();
+        rink::NetStop(m.lan);
         m.lan.netLeaveRequested = true;
         return;
     }
@@ -373,10 +407,16 @@ void ClientTick(RinkModel& m, float dt) {
 
 }  // namespace
 
-void RinkModel::NetClientConnected() {
+namespace rink {
+namespace {
+
+void NetClientConnected(RinkModel& match) {
     const std::vector<std::uint8_t> hello = rink::EncodeLanGreeting(rink::kLanHelloTag);
-    ClientSend(*this, hello.data(), static_cast<int>(hello.size()), true);
+    ClientSend(match, hello.data(), static_cast<int>(hello.size()), true);
 }
+
+}  // namespace
+}  // namespace rink
 
 void RinkModel::NetClientDisconnected(const std::string& reason) {
     if (reason.find("full") != std::string::npos && lan.busyRetries < rink::kLanBusyRetries) {
@@ -390,11 +430,15 @@ void RinkModel::NetClientDisconnected(const std::string& reason) {
     lan.hostLost = true;
 }
 
-void RinkModel::NetSendPauseRequest(bool pause) {
-    if (lan.netRole != NetRole::Client) return;
+namespace rink {
+
+void NetSendPauseRequest(RinkModel& match, bool pause) {
+    if (match.lan.netRole != RinkModel::NetRole::Client) return;
     const std::uint8_t message[2] = {rink::kLanPauseTag, static_cast<std::uint8_t>(pause ? 0 : 1)};
-    ClientSend(*this, message, 2, true);
+    ClientSend(match, message, 2, true);
 }
+
+}  // namespace rink
 
 void RinkModel::NetClientChunk(const std::uint8_t* bytes, int size) {
     if (lan.netRole != NetRole::Client || bytes == nullptr || size < 1) return;
@@ -428,6 +472,6 @@ void RinkModel::NetClientChunk(const std::uint8_t* bytes, int size) {
         if (row == nullptr) return;
         std::int32_t fields[rink::kMatchEventFields];
         for (int i = 0; i < rink::kMatchEventFields; ++i) fields[i] = ReadLe32(bytes + 2 + 4 * i);
-        NetApplyEvent(bytes[1], std::span(fields, static_cast<std::size_t>(row->fieldCount)));
+        rink::NetApplyEvent(*this, bytes[1], std::span(fields, static_cast<std::size_t>(row->fieldCount)));
     }
 }

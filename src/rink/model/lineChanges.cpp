@@ -2,11 +2,17 @@
 // long enough for its endurance (or at once when a person asks for a line),
 // the tired skaters skate to their bench doors two at a time, away from the
 // puck, and the fresh ones skate out.
+#include "rink/model/lineChanges.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "rink/model/plays/playMath.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/officiating/rinkBoxQueries.h"
+#include "rink/model/rinkLineups.h"
+#include "rink/model/skating.h"
+#include "rink/model/rinkUpdate.h"
 
 namespace rink {
 
@@ -78,47 +84,54 @@ void ArmLineChange(SkaterSet& skaters, bool side, bool forwards, const SlotFlags
 
 }  // namespace rink
 
-void RinkModel::TryOtfChange(bool side) {
-    if (InStoppage() || celebration.celebrating || world.clock.skatingOff || world.clock.gameOver ||
-        setup.practiceDrill != 0)
+namespace rink {
+
+void TryOtfChange(RinkModel& match, bool side) {
+    if (rink::InStoppage(match.world) || match.celebration.celebrating || match.world.clock.skatingOff ||
+        match.world.clock.gameOver || match.setup.practiceDrill != 0)
         return;
-    UnitShift& fwd = side ? world.skaters.homeForwardShift : world.skaters.awayForwardShift;
-    UnitShift& def = side ? world.skaters.homeDefenceShift : world.skaters.awayDefenceShift;
-    const OnIceSkater* team = SkatersOf(side);
-    const bool forwards = rink::RotateShift(fwd, rink::AverageLineEndurance(team, true), world.clock.period, true);
-    const bool defence = rink::RotateShift(def, rink::AverageLineEndurance(team, false), world.clock.period, false);
+    UnitShift& fwd = side ? match.world.skaters.homeForwardShift : match.world.skaters.awayForwardShift;
+    UnitShift& def = side ? match.world.skaters.homeDefenceShift : match.world.skaters.awayDefenceShift;
+    const OnIceSkater* team = rink::SkatersOf(match.world, side);
+    const bool forwards =
+        rink::RotateShift(fwd, rink::AverageLineEndurance(team, true), match.world.clock.period, true);
+    const bool defence =
+        rink::RotateShift(def, rink::AverageLineEndurance(team, false), match.world.clock.period, false);
     if (!forwards && !defence) return;
-    RecomputeDeterrence();
-    const rink::SlotFlags boxed = BoxedSlots()[side ? 0 : 1];
-    if (forwards) rink::ArmLineChange(world.skaters, side, true, boxed);
-    if (defence) rink::ArmLineChange(world.skaters, side, false, boxed);
+    RecomputeDeterrence(match);
+    const rink::SlotFlags boxed = rink::BoxedSlots(match)[side ? 0 : 1];
+    if (forwards) rink::ArmLineChange(match.world.skaters, side, true, boxed);
+    if (defence) rink::ArmLineChange(match.world.skaters, side, false, boxed);
 }
 
-void RinkModel::QueueLineCycle(bool side, int step) {
-    if (rink::QueueLineCycle(side ? world.skaters.homeForwardShift : world.skaters.awayForwardShift, step))
-        TryOtfChange(side);
+void QueueLineCycle(RinkModel& match, bool side, int step) {
+    if (rink::QueueLineCycle(side ? match.world.skaters.homeForwardShift : match.world.skaters.awayForwardShift, step))
+        TryOtfChange(match, side);
 }
 
-void RinkModel::UpdateLineChangeChoreo(float dt) {
-    if (setup.practiceDrill != 0 || world.clock.skatingOff) return;
+void UpdateLineChangeChoreo(RinkModel& match, float dt) {
+    if (match.setup.practiceDrill != 0 || match.world.clock.skatingOff) return;
     for (const bool side : {true, false}) {
         const int si = side ? 0 : 1;
-        LineChangeSlot* ch = world.skaters.lineChanges[si];
-        OnIceSkater* team = SkatersOf(side);
-        const int carrier = world.puck.possession == PossessionOf(side) ? world.puck.carrierIndex : -1;
+        LineChangeSlot* ch = match.world.skaters.lineChanges[si];
+        OnIceSkater* team = rink::SkatersOf(match.world, side);
+        const int carrier = match.world.puck.possession == PossessionOf(side) ? match.world.puck.carrierIndex : -1;
 
         // 1. People's skaters and boxed slots swap at once.
         bool marked[5]{};
         for (int i = 0; i < 5; ++i) {
-            const bool person = control.usesSlots ? control.humanDriven[si][i]
-                                                  : (side && !control.homeCpu && i == control.controlledIndex);
-            marked[i] = IsBoxed(side, i) || person;
+            const bool person = match.control.usesSlots
+                                    ? match.control.humanDriven[si][i]
+                                    : (side && !match.control.homeCpu && i == match.control.controlledIndex);
+            marked[i] = rink::IsBoxed(match, side, i) || person;
         }
         for (int i = 0; i < 5; ++i) {
-            if (!marked[i] || !ch[i].armed || ch[i].phase != LineChangePhase::Idle || i == carrier || IsBoxed(side, i)) continue;
+            if (!marked[i] || !ch[i].armed || ch[i].phase != LineChangePhase::Idle || i == carrier ||
+                rink::IsBoxed(match, side, i))
+                continue;
             const std::int32_t before = team[i].playerId;
-            FieldOnIce(side, true, i);
-            if (!IsBoxed(side, i)) {
+            FieldOnIce(match, side, true, i);
+            if (!rink::IsBoxed(match, side, i)) {
                 ch[i].armed = false;
                 if (team[i].playerId != before) team[i].changeGrace = 0.3f;
             }
@@ -133,7 +146,7 @@ void RinkModel::UpdateLineChangeChoreo(float dt) {
             float far = 0.0f;
             for (int i = 0; i < 5; ++i) {
                 if (!ch[i].armed || ch[i].phase != LineChangePhase::Idle || marked[i] || i == carrier) continue;
-                const float d = rink::Dist2(team[i].pos, world.puck.pos);
+                const float d = rink::Dist2(team[i].pos, match.world.puck.pos);
                 if (!(d >= 27225.0f)) continue;
                 if (pick < 0 || d > far) {
                     pick = i;
@@ -149,7 +162,7 @@ void RinkModel::UpdateLineChangeChoreo(float dt) {
         for (int i = 0; i < 5; ++i) {
             LineChangeSlot& c = ch[i];
             if (c.phase == LineChangePhase::Idle) continue;
-            if (IsBoxed(side, i)) {
+            if (rink::IsBoxed(match, side, i)) {
                 c = LineChangeSlot{};
                 continue;
             }
@@ -157,20 +170,20 @@ void RinkModel::UpdateLineChangeChoreo(float dt) {
             OnIceSkater& s = team[i];
             if (s.fallTimer > 0.0f) {
                 // The skating step counts the knock-down timer down.
-                StepSkater(s, glm::vec2(0.0f), dt, 1.0f);
+                StepSkater(match, s, glm::vec2(0.0f), dt, 1.0f);
                 continue;
             }
-            const glm::vec2 door = rink::BenchDoor(*this, side, i);
+            const glm::vec2 door = rink::BenchDoor(match, side, i);
             if (c.phase == LineChangePhase::ToBench) {
-                if (i == carrier || rink::Dist2(s.pos, world.puck.pos) <= 7225.0f) {
+                if (i == carrier || rink::Dist2(s.pos, match.world.puck.pos) <= 7225.0f) {
                     c.phase = LineChangePhase::Idle;
                     c.phaseTime = 0.0f;
                     continue;
                 }
                 if (rink::Dist2(s.pos, door) <= 81.0f || c.phaseTime >= 3.5f) {
                     const std::int32_t before = s.playerId;
-                    FieldOnIce(side, true, i);
-                    if (IsBoxed(side, i)) {
+                    FieldOnIce(match, side, true, i);
+                    if (rink::IsBoxed(match, side, i)) {
                         c = LineChangeSlot{};
                     } else {
                         c.armed = false;
@@ -180,13 +193,13 @@ void RinkModel::UpdateLineChangeChoreo(float dt) {
                     }
                     continue;
                 }
-                StepSkater(s, play::Unit(door - s.pos), dt, 1.0f);
+                StepSkater(match, s, play::Unit(door - s.pos), dt, 1.0f);
                 continue;
             }
             const glm::vec2 out{door.x - 62.0f, door.y};
-            if (i != carrier && rink::Dist2(s.pos, world.puck.pos) > 7225.0f && rink::Dist2(s.pos, out) > 196.0f &&
-                c.phaseTime < 3.5f) {
-                StepSkater(s, play::Unit(out - s.pos), dt, 1.0f);
+            if (i != carrier && rink::Dist2(s.pos, match.world.puck.pos) > 7225.0f &&
+                rink::Dist2(s.pos, out) > 196.0f && c.phaseTime < 3.5f) {
+                StepSkater(match, s, play::Unit(out - s.pos), dt, 1.0f);
             } else {
                 c.phase = LineChangePhase::Idle;
                 c.phaseTime = 0.0f;
@@ -194,3 +207,5 @@ void RinkModel::UpdateLineChangeChoreo(float dt) {
         }
     }
 }
+
+}  // namespace rink

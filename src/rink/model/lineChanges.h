@@ -10,6 +10,8 @@
 #include "rink/model/rinkGeometry.h"
 #include "rink/model/slotFlags.h"
 
+class RinkModel;
+
 namespace rink {
 
 // The bench door of a slot: along the bench boards, the home side's above
@@ -38,5 +40,9 @@ inline bool IsChanging(const SkaterSet& skaters, bool side, int slot) {
 // Arms the slots of the forwards or the defence for a change, leaving those
 // in the box alone.
 void ArmLineChange(SkaterSet& skaters, bool side, bool forwards, const SlotFlags& boxed);
+
+void TryOtfChange(RinkModel& match, bool side);
+void UpdateLineChangeChoreo(RinkModel& match, float dt);
+void QueueLineCycle(RinkModel& match, bool side, int step);
 
 }  // namespace rink

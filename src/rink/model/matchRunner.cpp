@@ -7,6 +7,8 @@
 #include "league/leagueRules.h"
 #include "rink/model/replay/matchDigest.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/rinkLifecycle.h"
+#include "rink/model/rinkUpdate.h"
 
 namespace rink {
 
@@ -20,7 +22,7 @@ MatchRunner::MatchRunner(ExhibitionConfig config, RunnerOptions options) : optio
     model_ = std::make_unique<RinkModel>(options_.width, options_.height, options_.debug);
     model_->Build(std::move(config), options_.rinkType, {});
     model_->EnterMatch();
-    model_->CloseIntro();
+    rink::CloseIntro(*model_);
 }
 
 MatchRunner::~MatchRunner() {
@@ -38,7 +40,7 @@ bool MatchRunner::Step() {
     clock_.Advance(options_.stepMicros[nextStep_]);
     nextStep_ = (nextStep_ + 1) % options_.stepMicros.size();
     // What input handling would do this frame with no key pressed.
-    model_->ApplyUnattendedRules();
+    rink::ApplyUnattendedRules(*model_);
     if (model_->pause.gameOverMenuOpen) {
         run_.finished = true;
         done_ = true;

@@ -1,6 +1,8 @@
 // Passes between release and reception: the interception by a defender
 // near the lane, the forced outlet pass, the pass-watch queries and the
 // reception help that bends a person's receiver toward the pass.
+#include "rink/model/passIntercept.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +11,10 @@
 #include "rink/model/puckPasses.h"
 #include "rink/model/rinkModel.h"
 #include "rink/model/teamTallies.h"
+#include "rink/model/rinkLifecycle.h"
+#include "rink/model/rinkHumans.h"
+#include "rink/model/puckRelease.h"
+#include "rink/model/rinkModelBuild.h"
 
 namespace rink {
 
@@ -70,46 +76,49 @@ void DeflectToInterceptor(PuckState& puck, glm::vec2 defender) {
 
 }  // namespace rink
 
-bool RinkModel::TryPassIntercept(glm::vec2 from, glm::vec2 to, int passing, bool side) {
+namespace rink {
+
+bool TryPassIntercept(RinkModel& match, glm::vec2 from, glm::vec2 to, int passing, bool side) {
     rink::SlotFlags off{};
-    for (int i = 0; i < 5; ++i) off[static_cast<std::size_t>(i)] = IsBoxed(!side, i);
-    const OnIceSkater* defenders = SkatersOf(!side);
+    for (int i = 0; i < 5; ++i) off[static_cast<std::size_t>(i)] = IsBoxed(match, !side, i);
+    const OnIceSkater* defenders = SkatersOf(match.world, !side);
     const rink::PassInterceptor pick = rink::FindPassInterceptor(from, to, passing, defenders, off);
     if (pick.index < 0) return false;
     const int best = pick.index;
-    const std::uint32_t x = NextRandom();
+    const std::uint32_t x = NextRandom(match.world);
     if (static_cast<float>((x >> 8) % 1000u) / 1000.0f >= pick.chance) return false;
     const OnIceSkater& dman = defenders[best];
-    rink::DeflectToInterceptor(world.puck, dman.pos);
-    rink::SideTally& tally = side ? playtestTally.home : playtestTally.away;
+    rink::DeflectToInterceptor(match.world.puck, dman.pos);
+    rink::SideTally& tally = side ? match.playtestTally.home : match.playtestTally.away;
     ++tally.intercepted;
     ++tally.laneIntercepts;
-    ++world.stats.teamTallies[rink::TallySide(!side)][rink::kTallyTakeaways];
-    if (dman.playerId >= 0) ++SkaterLine(!side, best).takeaways;
-    if (world.puck.lastCarrierKnown && world.puck.lastCarrierSide == side) {
-        ++world.stats.teamTallies[rink::TallySide(side)][rink::kTallyGiveaways];
-        if (world.puck.lastCarrierIndex >= 0 && world.puck.lastCarrierIndex <= 4 &&
-            SkatersOf(side)[world.puck.lastCarrierIndex].playerId >= 0)
-            ++SkaterLine(side, world.puck.lastCarrierIndex).giveaways;
+    ++match.world.stats.teamTallies[rink::TallySide(!side)][rink::kTallyTakeaways];
+    if (dman.playerId >= 0) ++rink::SkaterLine(match, !side, best).takeaways;
+    if (match.world.puck.lastCarrierKnown && match.world.puck.lastCarrierSide == side) {
+        ++match.world.stats.teamTallies[rink::TallySide(side)][rink::kTallyGiveaways];
+        if (match.world.puck.lastCarrierIndex >= 0 && match.world.puck.lastCarrierIndex <= 4 &&
+            SkatersOf(match.world, side)[match.world.puck.lastCarrierIndex].playerId >= 0)
+            ++rink::SkaterLine(match, side, match.world.puck.lastCarrierIndex).giveaways;
     }
     return true;
 }
 
-bool RinkModel::ForceOutletPass(bool side, int index, bool toPoint) {
+bool ForceOutletPass(RinkModel& match, bool side, int index, bool toPoint) {
     if (index < 0 || index > 4) return false;
-    OnIceSkater* team = SkatersOf(side);
+    OnIceSkater* team = SkatersOf(match.world, side);
     const OnIceSkater& k = team[index];
     PassCandidate cands[4];
     int count = 0;
     for (int i = 0; i < 5; ++i)
-        if (i != index && !IsBoxed(side, i)) cands[count++] = PassCandidate{team[i].pos, team[i].component.vel, i};
+        if (i != index && !IsBoxed(match, side, i))
+            cands[count++] = PassCandidate{team[i].pos, team[i].component.vel, i};
     glm::vec2 opp[5];
     int oppCount = 0;
     for (int i = 0; i < 5; ++i)
-        if (!IsBoxed(!side, i)) opp[oppCount++] = SkatersOf(!side)[i].pos;
-    const bool high = AttackDirOf(side) == AttackDir::Bottom;
-    const float goalY = high ? netY[1] : netY[0];
-    const float blue = high ? blueLineY[1] : blueLineY[0];
+        if (!IsBoxed(match, !side, i)) opp[oppCount++] = SkatersOf(match.world, !side)[i].pos;
+    const bool high = AttackDirOf(match.world, side) == AttackDir::Bottom;
+    const float goalY = high ? match.netY[1] : match.netY[0];
+    const float blue = high ? match.blueLineY[1] : match.blueLineY[0];
     const float s = high ? 1.0f : -1.0f;
     int chosen = -1;
     float bestScore = 0.0f;
@@ -123,16 +132,16 @@ bool RinkModel::ForceOutletPass(bool side, int index, bool toPoint) {
         const float m = (cands[c].pos.y - blue) * s;
         const float kk = (k.pos.y - blue) * s;
         if (kk > 0.0f ? !(m > 0.0f) : !(m <= 0.0f)) continue;
-        const float score = toPoint ? -(cands[c].pos.y - goalY) * s - 0.2f * std::fabs(cands[c].pos.x - centerX)
-                                    : -l - 0.6f * std::fabs(cands[c].pos.x - centerX);
+        const float score = toPoint ? -(cands[c].pos.y - goalY) * s - 0.2f * std::fabs(cands[c].pos.x - match.centerX)
+                                    : -l - 0.6f * std::fabs(cands[c].pos.x - match.centerX);
         if (chosen < 0 || score > bestScore) {
             chosen = c;
             bestScore = score;
         }
     }
     if (chosen < 0) return false;
-    if (setup.debug) {
-        const glm::vec2 goal{centerX, goalY};
+    if (match.setup.debug) {
+        const glm::vec2 goal{match.centerX, goalY};
         const float dist = play::Len(goal - k.pos);
         const float g = dist < 0.0001f ? 0.0f : ((goalY - k.pos.y) / dist) * s;
         const float range = k.shotReach;
@@ -153,45 +162,46 @@ bool RinkModel::ForceOutletPass(bool side, int index, bool toPoint) {
         const glm::vec2 md = cands[chosen].pos - k.pos;
         const float ml = play::Len(md);
         const float fwd = ml < 0.0001f ? 0.0f : (md.y / ml) * s;
-        logger.Log(std::string("OUTLET win=") + (win ? "1" : "0") + " dnet=" + std::to_string(static_cast<int>(dist)) +
-                   " fwd=" + play::FloatPrefix(fwd, 5) + " shot=" + (shot ? "1" : "0") + " open=" + (open ? "1" : "0") +
-                   " lane=" + (lane ? "1" : "0") + " point=" + (toPoint ? "1" : "0"));
+        match.logger.Log(std::string("OUTLET win=") + (win ? "1" : "0") +
+                         " dnet=" + std::to_string(static_cast<int>(dist)) + " fwd=" + play::FloatPrefix(fwd, 5) +
+                         " shot=" + (shot ? "1" : "0") + " open=" + (open ? "1" : "0") + " lane=" + (lane ? "1" : "0") +
+                         " point=" + (toPoint ? "1" : "0"));
     }
-    const std::uint32_t seed = NextRandom();
+    const std::uint32_t seed = NextRandom(match.world);
     const glm::vec2 toMate = play::Unit(cands[chosen].pos - k.pos);
     const glm::vec2 kPos = k.pos, kVel = k.component.vel;
     const AimedPass aim =
         AimPassAtMoving(toMate, kPos, kVel, cands, count, k.ratings.Passing, k.passSpeed, seed, true, chosen);
     const int passing = k.ratings.Passing;
-    ReleaseAiPuck(side, index, k.passSpeed, aim.dir);
-    world.puck.shotInFlight = false;
-    ++(side ? playtestTally.home : playtestTally.away).passes;
-    if (TryPassIntercept(kPos, aim.aimPoint, passing, side)) return true;
-    world.puck.passAssistPending = true;
-    world.puck.passSide = side;
-    world.puck.passSource = index;
-    world.puck.passTarget = cands[chosen].slot;
-    world.puck.passOrigin = kPos;
-    world.puck.passerVelocity = kVel;
+    ReleaseAiPuck(match, side, index, k.passSpeed, aim.dir);
+    match.world.puck.shotInFlight = false;
+    ++(side ? match.playtestTally.home : match.playtestTally.away).passes;
+    if (TryPassIntercept(match, kPos, aim.aimPoint, passing, side)) return true;
+    match.world.puck.passAssistPending = true;
+    match.world.puck.passSide = side;
+    match.world.puck.passSource = index;
+    match.world.puck.passTarget = cands[chosen].slot;
+    match.world.puck.passOrigin = kPos;
+    match.world.puck.passerVelocity = kVel;
     return true;
 }
 
-int RinkModel::AssistedPassSide() const {
-    if (!world.puck.passAssistPending || world.puck.possession != Possession::Loose) return 0;
-    if (!rink::PassWatchIsPass(world.puck)) return 0;
-    if (!SideHasHuman(world.puck.passSide)) return 0;
-    const rink::PassTuning& t = rink::PassTuningOf(world.clock.rules);
+int AssistedPassSide(const RinkModel& match) {
+    if (!match.world.puck.passAssistPending || match.world.puck.possession != Possession::Loose) return 0;
+    if (!rink::PassWatchIsPass(match.world.puck)) return 0;
+    if (!rink::SideHasHuman(match, match.world.puck.passSide)) return 0;
+    const rink::PassTuning& t = rink::PassTuningOf(match.world.clock.rules);
     if (!(t.first || t.steer > 0 || t.hands)) return 0;
-    return world.puck.passSide ? 1 : -1;
+    return match.world.puck.passSide ? 1 : -1;
 }
 
-glm::vec2 RinkModel::AssistPassReceiver(bool side, int index, glm::vec2 input) const {
-    if (index != world.puck.passTarget || AssistedPassSide() != (side ? 1 : -1)) return input;
-    const float h = static_cast<float>(rink::PassTuningOf(world.clock.rules).steer) / 100.0f;
+glm::vec2 AssistPassReceiver(const RinkModel& match, bool side, int index, glm::vec2 input) {
+    if (index != match.world.puck.passTarget || AssistedPassSide(match) != (side ? 1 : -1)) return input;
+    const float h = static_cast<float>(rink::PassTuningOf(match.world.clock.rules).steer) / 100.0f;
     if (index < 0 || index > 4) return input;
-    const OnIceSkater& s = (side ? world.skaters.home : world.skaters.away)[index];
-    const float margin = (side ? setup.homeStrategy : setup.awayStrategy).onsideMargin;
-    const glm::vec2 meet = rink::PassMeetPoint(world.puck, *this, AttackDirOf(side), margin, s);
+    const OnIceSkater& s = (side ? match.world.skaters.home : match.world.skaters.away)[index];
+    const float margin = (side ? match.setup.homeStrategy : match.setup.awayStrategy).onsideMargin;
+    const glm::vec2 meet = rink::PassMeetPoint(match.world.puck, match, AttackDirOf(match.world, side), margin, s);
     const glm::vec2 toMeet = meet - s.pos;
     const glm::vec2 u = play::Len(toMeet) > 1.0f ? play::Unit(toMeet) : glm::vec2(0.0f);
     if (h <= 0.0f) return input;
@@ -201,3 +211,5 @@ glm::vec2 RinkModel::AssistPassReceiver(bool side, int index, glm::vec2 input) c
     const float vl = play::Len(v);
     return vl < 0.0001f ? u : v / vl;
 }
+
+}  // namespace rink

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "rink/model/rinkModel.h"
+#include "rink/model/rinkModelSkaters.h"
+#include "rink/model/rinkUpdateModes.h"
+#include "rink/model/rinkLifecycle.h"
 
 namespace rink {
 
@@ -71,44 +74,47 @@ float DrillRowOffset(int i, int n) {
 
 }  // namespace rink
 
-void RinkModel::SetupPractice() {
-    const rink::DrillSpec spec = rink::DrillSpecFor(setup.practiceDrill);
-    ClearLineChanges();
+namespace rink {
+
+void SetupPractice(RinkModel& match) {
+    const rink::DrillSpec spec = rink::DrillSpecFor(match.setup.practiceDrill);
+    rink::ClearLineChanges(match.world);
 
     // A side with fewer skaters on its roster than the drill asks for fields
     // the ones it has.
     int counts[2] = {0, 0};
     for (bool side : {true, false}) {
-        const std::vector<const Player*> best = rink::SkatersByRating(RosterOf(side));
+        const std::vector<const Player*> best = rink::SkatersByRating(RosterOf(match.setup, side));
         const int wanted = side ? spec.homeCount : spec.awayCount;
         const int n = std::min(wanted, static_cast<int>(best.size()));
-        for (int slot = 0; slot < n; ++slot) StampSkater(side, slot, *best[static_cast<std::size_t>(slot)]);
+        for (int slot = 0; slot < n; ++slot)
+            rink::StampSkater(match, side, slot, *best[static_cast<std::size_t>(slot)]);
         counts[side ? 0 : 1] = n;
     }
-    world.skaters.homeSkaterCount = counts[0];
-    world.skaters.awaySkaterCount = counts[1];
+    match.world.skaters.homeSkaterCount = counts[0];
+    match.world.skaters.awaySkaterCount = counts[1];
 
     // The boxes belong to the drill: a restart starts them afresh, and the
     // short side of the special-teams drills sits one entry per empty slot.
-    world.officiating.homeBox.entries.clear();
-    world.officiating.awayBox.entries.clear();
-    for (std::int32_t& id : world.officiating.homeBoxOccupant) id = 0;
-    for (std::int32_t& id : world.officiating.awayBoxOccupant) id = 0;
-    if (setup.practiceDrill == 7 || setup.practiceDrill == 8) {
-        const bool shortSide = world.skaters.homeSkaterCount < world.skaters.awaySkaterCount;
-        const int have = shortSide ? world.skaters.homeSkaterCount : world.skaters.awaySkaterCount;
+    match.world.officiating.homeBox.entries.clear();
+    match.world.officiating.awayBox.entries.clear();
+    for (std::int32_t& id : match.world.officiating.homeBoxOccupant) id = 0;
+    for (std::int32_t& id : match.world.officiating.awayBoxOccupant) id = 0;
+    if (match.setup.practiceDrill == 7 || match.setup.practiceDrill == 8) {
+        const bool shortSide = match.world.skaters.homeSkaterCount < match.world.skaters.awaySkaterCount;
+        const int have = shortSide ? match.world.skaters.homeSkaterCount : match.world.skaters.awaySkaterCount;
         for (int slot = have; slot < 5; ++slot) {
             BoxedPenalty entry;
             entry.skater = slot;
             entry.remaining = rink::kDrillBoxSeconds;
-            BoxOf(shortSide).entries.push_back(entry);
+            BoxOf(match.world, shortSide).entries.push_back(entry);
         }
     }
 
     // The rows: v points along the attack toward the goal line G.
-    const AttackDir dir = spec.awayLayout ? world.clock.awayAttackDir : world.clock.homeAttackDir;
+    const AttackDir dir = spec.awayLayout ? match.world.clock.awayAttackDir : match.world.clock.homeAttackDir;
     const int net = dir == AttackDir::Top ? 0 : 1;
-    const float goalLine = netY[net];
+    const float goalLine = match.netY[net];
     const float v = dir == AttackDir::Top ? -1.0f : 1.0f;
     const SkateDir towardGoal = v > 0.0f ? SkateDir::Down : SkateDir::Up;
     const SkateDir awayFromGoal = v > 0.0f ? SkateDir::Up : SkateDir::Down;
@@ -116,20 +122,21 @@ void RinkModel::SetupPractice() {
         // The attacking row stands far and faces the goal; the other near, facing it.
         const bool nearRow = side == spec.awayLayout;
         const float distance = nearRow ? spec.near : spec.far;
-        const int n = side ? world.skaters.homeSkaterCount : world.skaters.awaySkaterCount;
-        OnIceSkater* team = SkatersOf(side);
+        const int n = side ? match.world.skaters.homeSkaterCount : match.world.skaters.awaySkaterCount;
+        OnIceSkater* team = SkatersOf(match.world, side);
         for (int slot = 0; slot < 5; ++slot) {
             OnIceSkater& s = team[slot];
             s.component.vel = glm::vec2(0.0f);
             s.changeGrace = 0.0f;
             if (slot >= n) {
-                s.pos = BenchSpot(side, slot);
+                s.pos = rink::BenchSpot(match, side, slot);
                 s.anchor = s.pos;
                 continue;
             }
-            const float d =
-                setup.practiceDrill == rink::kBreakout && side && slot > 0 ? rink::kBreakoutTrailDistance : distance;
-            s.pos = glm::vec2(centerX + rink::DrillRowOffset(slot, n), goalLine - d * v);
+            const float d = match.setup.practiceDrill == rink::kBreakout && side && slot > 0
+                                ? rink::kBreakoutTrailDistance
+                                : distance;
+            s.pos = glm::vec2(match.centerX + rink::DrillRowOffset(slot, n), goalLine - d * v);
             s.anchor = s.pos;
             s.facing = nearRow ? awayFromGoal : towardGoal;
             s.component.dir = SkateDir::Idle;
@@ -138,58 +145,60 @@ void RinkModel::SetupPractice() {
     }
     // The one human without slots drives the first home skater, the one
     // every drill puts on the ice.
-    control.controlledIndex = 0;
+    match.control.controlledIndex = 0;
 
     // The puck on the named side's first stick, or loose at the far row's
     // spot when that side fields nobody.
-    world.puck.vel = glm::vec2(0.0f);
-    const int holders = spec.puckHome ? world.skaters.homeSkaterCount : world.skaters.awaySkaterCount;
+    match.world.puck.vel = glm::vec2(0.0f);
+    const int holders = spec.puckHome ? match.world.skaters.homeSkaterCount : match.world.skaters.awaySkaterCount;
     if (holders > 0) {
-        world.puck.possession = PossessionOf(spec.puckHome);
-        world.puck.carrierIndex = 0;
-        world.puck.pos = SkatersOf(spec.puckHome)[0].pos;
+        match.world.puck.possession = PossessionOf(spec.puckHome);
+        match.world.puck.carrierIndex = 0;
+        match.world.puck.pos = SkatersOf(match.world, spec.puckHome)[0].pos;
     } else {
-        world.puck.possession = Possession::Loose;
-        world.puck.carrierIndex = -1;
-        world.puck.pos = glm::vec2(centerX, goalLine - spec.far * v);
+        match.world.puck.possession = Possession::Loose;
+        match.world.puck.carrierIndex = -1;
+        match.world.puck.pos = glm::vec2(match.centerX, goalLine - spec.far * v);
     }
-    world.puck.pickupLockout = 0.0f;
-    world.puck.released = false;
-    world.puck.shotInFlight = false;
-    world.puck.passInFlight = false;
-    world.puck.passExplicit = false;
-    world.puck.passAssistPending = false;
-    world.officiating.delayedOffside = -1;
-    world.officiating.delayedOffsideFlag = false;
-    world.officiating.delayedPenaltyPending = false;
-    world.officiating.delayedPenaltySkater = -1;
+    match.world.puck.pickupLockout = 0.0f;
+    match.world.puck.released = false;
+    match.world.puck.shotInFlight = false;
+    match.world.puck.passInFlight = false;
+    match.world.puck.passExplicit = false;
+    match.world.puck.passAssistPending = false;
+    match.world.officiating.delayedOffside = -1;
+    match.world.officiating.delayedOffsideFlag = false;
+    match.world.officiating.delayedPenaltyPending = false;
+    match.world.officiating.delayedPenaltySkater = -1;
 
     // Nothing left over from the last run of the drill.
-    for (auto& side : world.skaters.leavingIds)
+    for (auto& side : match.world.skaters.leavingIds)
         for (std::int32_t& id : side) id = 0;
-    celebration.celebrating = false;
-    celebration.celebrationTimer = 0.0f;
-    celebration.hats.clear();
-    world.clock.faceoffTimer = 0.0f;
-    world.officiating.drawTimer = -1.0f;
-    world.officiating.drawActionClock = -1.0f;
-    world.officiating.boxWalkPhase = BoxWalkPhase::None;
-    world.officiating.boxWalkTimer = 0.0f;
-    banners.flashTexts.clear();
-    CloseIntro();
-    setup.goalieDrillValue = setup.practiceDrill == rink::kGoalieDrill ? rink::kGoalieDrillValue : -1.0f;
+    match.celebration.celebrating = false;
+    match.celebration.celebrationTimer = 0.0f;
+    match.celebration.hats.clear();
+    match.world.clock.faceoffTimer = 0.0f;
+    match.world.officiating.drawTimer = -1.0f;
+    match.world.officiating.drawActionClock = -1.0f;
+    match.world.officiating.boxWalkPhase = BoxWalkPhase::None;
+    match.world.officiating.boxWalkTimer = 0.0f;
+    match.banners.flashTexts.clear();
+    CloseIntro(match);
+    match.setup.goalieDrillValue = match.setup.practiceDrill == rink::kGoalieDrill ? rink::kGoalieDrillValue : -1.0f;
 }
 
-void RinkModel::TallyDrillShot(bool side, bool goal) {
-    const bool counted =
-        (setup.practiceDrill == rink::kShootingDrill && side) || (setup.practiceDrill == rink::kGoalieDrill && !side);
+void TallyDrillShot(RinkModel& match, bool side, bool goal) {
+    const bool counted = (match.setup.practiceDrill == rink::kShootingDrill && side) ||
+                         (match.setup.practiceDrill == rink::kGoalieDrill && !side);
     if (!counted) return;
-    ++drill.shots;
-    ++(goal ? drill.goals : drill.saves);
-    if (setup.practiceDrill != rink::kGoalieDrill) return;
-    const float goalLine = AttackDirOf(side) == AttackDir::Bottom ? netY[1] : netY[0];
-    const float dx = world.puck.releasePoint[1] - centerX;
-    const float dy = world.puck.releasePoint[0] - goalLine;
+    ++match.drill.shots;
+    ++(goal ? match.drill.goals : match.drill.saves);
+    if (match.setup.practiceDrill != rink::kGoalieDrill) return;
+    const float goalLine = AttackDirOf(match.world, side) == AttackDir::Bottom ? match.netY[1] : match.netY[0];
+    const float dx = match.world.puck.releasePoint[1] - match.centerX;
+    const float dy = match.world.puck.releasePoint[0] - goalLine;
     const float d = std::sqrt(dx * dx + dy * dy);
-    ++(d < rink::kCloseShot ? drill.close : (d < rink::kMidShot ? drill.mid : drill.far));
+    ++(d < rink::kCloseShot ? match.drill.close : (d < rink::kMidShot ? match.drill.mid : match.drill.far));
 }
+
+}  // namespace rink

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include "rink/model/rinkModel.h"
 
 namespace rink {
 
@@ -29,5 +30,11 @@ DrillSpec DrillSpecFor(int kind);
 // The across-ice offset of skater i of a row of n: spread evenly from -L to
 // +L with L = 70 + 20 (n - 2); a lone skater stands at 0.
 float DrillRowOffset(int i, int n);
+
+void SetupPractice(RinkModel& match);
+
+// A shot on goal of the drill's own counting: the shooter's in the
+// shooting drill, those at the person's goalie in the goalie drill.
+void TallyDrillShot(RinkModel& match, bool side, bool goal);
 
 }  // namespace rink

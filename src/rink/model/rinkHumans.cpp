@@ -1,6 +1,8 @@
 // The one answer to whether a side, or one skater of it, is under human
 // control: the single human of the home side, or the seated slots whose
 // player is really there.
+#include "rink/model/rinkHumans.h"
+
 #include "rink/model/rinkModel.h"
 
 namespace {
@@ -19,20 +21,24 @@ bool SlotCounts(const RinkModel& m, std::size_t index) {
 
 }  // namespace
 
-bool RinkModel::SideHasHuman(bool side) const {
-    if (!control.usesSlots) return side && !control.homeCpu;
-    for (std::size_t i = 0; i < control.slots.size(); ++i)
-        if (control.slots[i].home == side && SlotCounts(*this, i)) return true;
+namespace rink {
+
+bool SideHasHuman(const RinkModel& match, bool side) {
+    if (!match.control.usesSlots) return side && !match.control.homeCpu;
+    for (std::size_t i = 0; i < match.control.slots.size(); ++i)
+        if (match.control.slots[i].home == side && SlotCounts(match, i)) return true;
     return false;
 }
 
-bool RinkModel::IsHumanControlled(bool side, int index) const {
-    if (!control.usesSlots) return side && !control.homeCpu && index == control.controlledIndex;
-    for (std::size_t i = 0; i < control.slots.size() && i < control.slotStates.size(); ++i) {
-        const PlayerSlot& s = control.slots[i];
+bool IsHumanControlled(const RinkModel& match, bool side, int index) {
+    if (!match.control.usesSlots) return side && !match.control.homeCpu && index == match.control.controlledIndex;
+    for (std::size_t i = 0; i < match.control.slots.size() && i < match.control.slotStates.size(); ++i) {
+        const PlayerSlot& s = match.control.slots[i];
         // A slot locked to the goalie drives no skater.
-        if (s.home != side || s.position == 5 || !SlotCounts(*this, i)) continue;
-        if (control.slotStates[i].skater == index) return true;
+        if (s.home != side || s.position == 5 || !SlotCounts(match, i)) continue;
+        if (match.control.slotStates[i].skater == index) return true;
     }
     return false;
 }
+
+}  // namespace rink

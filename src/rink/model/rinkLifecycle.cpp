@@ -1,10 +1,15 @@
 // Entering and leaving the match, closing the pregame board, and the names
 // the rest of the match labels players with.
+#include "rink/model/rinkLifecycle.h"
+
 #include "rink/model/rinkModel.h"
 
 #include <algorithm>
 
 #include "franchise/season/streaks.h"
+#include "rink/model/officiating/penaltyBox.h"
+#include "rink/model/officiating/rinkFaceoff.h"
+#include "rink/model/lanHost.h"
 
 namespace {
 
@@ -33,51 +38,60 @@ void RinkModel::EnterMatch() {
     // Drills and the replay viewer open without a board, so the organ plays
     // at the opening faceoff; otherwise it plays when the board is closed.
     if (!intro.introOpen) celebration.stingPending = true;
-    Faceoff(Stoppage::Opening, centerX, centerY, AttackDir::Top);
+    rink::Faceoff(*this, Stoppage::Opening, centerX, centerY, AttackDir::Top);
 }
 
 void RinkModel::ExitMatch() {
-    NetStop();
+    rink::NetStop(lan);
     Sound().StopAnnouncer();
     crowd.goalCheerTimer = 0.0f;
     Sound().HaltLoopChannel();
 }
 
-void RinkModel::CloseIntro() {
-    if (!intro.introOpen) return;
-    intro.introOpen = false;
-    Sound().PlaySfx(rink::kSfxChant, 1);
-    Sound().PlaySfx(rink::kSfxOrgan, 1);
-    if (OnStreak(setup.config.homeStreak) || OnStreak(setup.config.awayStreak)) Sound().PlaySfx(rink::kSfxCrowd, 1);
-    const int bursts = std::max(CrowdBurstsForGrade(HottestGrade(setup.homeStreaks)),
-                                CrowdBurstsForGrade(HottestGrade(setup.awayStreaks)));
+namespace rink {
+
+void CloseIntro(RinkModel& match) {
+    if (!match.intro.introOpen) return;
+    match.intro.introOpen = false;
+    match.Sound().PlaySfx(rink::kSfxChant, 1);
+    match.Sound().PlaySfx(rink::kSfxOrgan, 1);
+    if (OnStreak(match.setup.config.homeStreak) || OnStreak(match.setup.config.awayStreak))
+        match.Sound().PlaySfx(rink::kSfxCrowd, 1);
+    const int bursts = std::max(CrowdBurstsForGrade(HottestGrade(match.setup.homeStreaks)),
+                                CrowdBurstsForGrade(HottestGrade(match.setup.awayStreaks)));
     if (bursts >= 1) {
-        Sound().SetLoopGain(1.0f);
-        Sound().PlayOnLoopChannel(rink::kSfxCrowd, bursts);
+        match.Sound().SetLoopGain(1.0f);
+        match.Sound().PlayOnLoopChannel(rink::kSfxCrowd, bursts);
     }
 }
 
-std::string RinkModel::PlayerName(bool side, int index) const {
+std::string PlayerName(const RinkModel& match, bool side, int index) {
     if (index < 0 || index > 4) return {};
-    const std::int32_t id = SkatersOf(side)[index].playerId;
-    const Player* p = FindRosterPlayerById(side, id);
+    const std::int32_t id = SkatersOf(match.world, side)[index].playerId;
+    const Player* p = rink::FindRosterPlayerById(match.setup, side, id);
     return p != nullptr ? p->name : std::string();
 }
 
-std::string RinkModel::GoalieName(bool side) const {
-    const std::int32_t slot = side ? goalies.homeStarterIndex : goalies.awayStarterIndex;
+std::string GoalieName(const RinkModel& match, bool side) {
+    const std::int32_t slot = side ? match.goalies.homeStarterIndex : match.goalies.awayStarterIndex;
     if (slot != 0 && slot != 1) return {};
-    return RosterOf(side).goalies[static_cast<std::size_t>(slot)].name;
+    return RosterOf(match.setup, side).goalies[static_cast<std::size_t>(slot)].name;
 }
 
-std::string RinkModel::ReplayShooterName(bool side) const {
-    if (!world.puck.lastCarrierKnown || world.puck.lastCarrierSide != side) return {};
-    return PlayerName(side, world.puck.lastCarrierIndex);
+std::string ReplayShooterName(const RinkModel& match, bool side) {
+    if (!match.world.puck.lastCarrierKnown || match.world.puck.lastCarrierSide != side) return {};
+    return PlayerName(match, side, match.world.puck.lastCarrierIndex);
 }
 
-PlayerStatLine& RinkModel::SkaterLine(bool side, int index) {
-    const std::int32_t id = SkatersOf(side)[index].playerId;
-    for (PlayerStatLine& line : world.stats.skaters)
+}  // namespace rink
+
+namespace rink {
+
+PlayerStatLine& SkaterLine(RinkModel& match, bool side, int index) {
+    const std::int32_t id = rink::SkatersOf(match.world, side)[index].playerId;
+    for (PlayerStatLine& line : match.world.stats.skaters)
         if (line.id == id && line.home == side) return line;
-    return world.stats.player(side, id, PlayerName(side, index));
+    return match.world.stats.player(side, id, rink::PlayerName(match, side, index));
 }
+
+}  // namespace rink

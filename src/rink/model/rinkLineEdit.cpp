@@ -1,6 +1,8 @@
 // Editing one side's lines during a match: the roster and line set the line
 // editor works on, made from the side's match roster, and the edited lines
 // put back into the match without any player changing his in-match id.
+#include "rink/model/rinkLineEdit.h"
+
 #include "rink/model/overlays/lineEdit.h"
 
 #include "rink/model/rinkModel.h"
@@ -11,6 +13,8 @@
 #include "franchise/leagueWorld.h"
 #include "franchise/season/gameRoster.h"
 #include "rink/model/plays/specialUnits.h"
+#include "rink/model/officiating/penaltyBox.h"
+#include "rink/model/rinkLineups.h"
 
 namespace {
 
@@ -21,7 +25,7 @@ uint64_t KeyOf(const Player* p) { return p != nullptr ? p->key : 0; }
 
 void rink::PrepareLineEdit(MatchScreenModel& screen, const RinkModel& m, bool side) {
     if (screen.lineEditMade && screen.lineEditHome == side) return;
-    const Roster& roster = m.RosterOf(side);
+    const Roster& roster = rink::RosterOf(m.setup, side);
     screen.editRoster = FromGameRoster(roster);
     // Empty places of the match roster are nobody to edit.
     const auto empty = [](const auto& record) { return record.player.IsEmpty() || record.player.key == 0; };
@@ -40,9 +44,10 @@ void rink::PrepareLineEdit(MatchScreenModel& screen, const RinkModel& m, bool si
     const SpecialUnits& units = side ? m.setup.homeSpecialUnits : m.setup.awaySpecialUnits;
     for (size_t u = 0; u < 2; ++u) {
         for (size_t k = 0; k < 5; ++k)
-            screen.editLines.powerPlay[u][k] = KeyOf(m.FindRosterPlayerById(side, units.powerPlay[u][k]));
+            screen.editLines.powerPlay[u][k] = KeyOf(rink::FindRosterPlayerById(m.setup, side, units.powerPlay[u][k]));
         for (size_t k = 0; k < 4; ++k)
-            screen.editLines.penaltyKill[u][k] = KeyOf(m.FindRosterPlayerById(side, units.penaltyKill[u][k]));
+            screen.editLines.penaltyKill[u][k] =
+                KeyOf(rink::FindRosterPlayerById(m.setup, side, units.penaltyKill[u][k]));
     }
     // The side's tactic as the editor's automatic lines and picker read it.
     screen.editLines.strategySet = true;
@@ -53,11 +58,13 @@ void rink::PrepareLineEdit(MatchScreenModel& screen, const RinkModel& m, bool si
 }
 
 void rink::ApplyLineCombinationsEdit(const MatchScreenModel& screen, RinkModel& m) {
-    if (screen.lineEditMade) m.ApplyLineEdit(screen.lineEditHome, screen.editRoster, screen.editLines);
+    if (screen.lineEditMade) rink::ApplyLineEdit(m, screen.lineEditHome, screen.editRoster, screen.editLines);
 }
 
-void RinkModel::ApplyLineEdit(bool side, const FranchiseRoster& edited, const LineAssignment& lines) {
-    Roster& roster = side ? setup.homeRoster : setup.awayRoster;
+namespace rink {
+
+void ApplyLineEdit(RinkModel& match, bool side, const FranchiseRoster& edited, const LineAssignment& lines) {
+    Roster& roster = side ? match.setup.homeRoster : match.setup.awayRoster;
     std::map<uint64_t, std::int32_t> idOf;
     std::int32_t nextId = 0;
     const auto note = [&](const auto& p) {
@@ -92,8 +99,8 @@ void RinkModel::ApplyLineEdit(bool side, const FranchiseRoster& edited, const Li
     const auto goalieId = [&roster](std::int32_t index) {
         return index >= 0 && index < kRosterGoalies ? roster.goalies[static_cast<size_t>(index)].id : -1;
     };
-    std::int32_t& starter = side ? goalies.homeStarterIndex : goalies.awayStarterIndex;
-    std::int32_t& pending = goalies.pendingGoalieSlot[side ? 0 : 1];
+    std::int32_t& starter = side ? match.goalies.homeStarterIndex : match.goalies.awayStarterIndex;
+    std::int32_t& pending = match.goalies.pendingGoalieSlot[side ? 0 : 1];
     const std::int32_t inNet = goalieId(starter);
     const std::int32_t asked = goalieId(pending);
     roster = std::move(built);
@@ -103,8 +110,11 @@ void RinkModel::ApplyLineEdit(bool side, const FranchiseRoster& edited, const Li
         if (asked >= 0 && id == asked) pending = g;
     }
 
-    SpecialUnits& units = side ? setup.homeSpecialUnits : setup.awaySpecialUnits;
+    SpecialUnits& units = side ? match.setup.homeSpecialUnits : match.setup.awaySpecialUnits;
     units = ResolveSpecialUnitsFromAssignment(roster, lines);
-    if (!SpecialUnitsGiven(units)) units = SelectSpecialUnits(roster, side ? setup.homePlayStyle : setup.awayPlayStyle);
-    RecomputeDeterrence();
+    if (!SpecialUnitsGiven(units))
+        units = SelectSpecialUnits(roster, side ? match.setup.homePlayStyle : match.setup.awayPlayStyle);
+    RecomputeDeterrence(match);
 }
+
+}  // namespace rink

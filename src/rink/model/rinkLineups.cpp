@@ -2,6 +2,8 @@
 // pair, a power-play or penalty-kill unit, or a rested cover for a player who
 // cannot play; both lineups in faceoff formation around a dot; keeping every
 // stored slot index right when two slots swap; and each club's deterrence.
+#include "rink/model/rinkLineups.h"
+
 #include "rink/model/rinkModel.h"
 
 #include <algorithm>
@@ -10,6 +12,10 @@
 #include <vector>
 
 #include "franchise/autoLines.h"
+#include "rink/model/officiating/penaltyBox.h"
+#include "rink/model/lanEvents.h"
+#include "rink/model/rinkModelSkaters.h"
+#include "rink/model/rinkUpdateModes.h"
 
 namespace {
 
@@ -29,7 +35,10 @@ LineupRole RoleOfSlot(int slot) { return static_cast<LineupRole>(slot); }
 
 }  // namespace
 
-float RinkModel::ShortestPenalty(bool side) const {
+namespace rink {
+namespace {
+
+float ShortestPenalty(const MatchWorld& world, bool side) {
     const PenaltyBox& box = side ? world.officiating.homeBox : world.officiating.awayBox;
     bool any = false;
     float shortest = 0.0f;
@@ -41,12 +50,12 @@ float RinkModel::ShortestPenalty(bool side) const {
     return shortest;
 }
 
-void RinkModel::MoveBoxedToKillSlots(bool side) {
+void MoveBoxedToKillSlots(RinkModel& match, bool side) {
     // The skaters serving minors sit in slots 2 and then 3, so the kill
     // keeps its two defencemen and one or two forwards.
-    PenaltyBox& box = side ? world.officiating.homeBox : world.officiating.awayBox;
-    std::int32_t* occupants = side ? world.officiating.homeBoxOccupant : world.officiating.awayBoxOccupant;
-    OnIceSkater* team = SkatersOf(side);
+    PenaltyBox& box = side ? match.world.officiating.homeBox : match.world.officiating.awayBox;
+    std::int32_t* occupants = side ? match.world.officiating.homeBoxOccupant : match.world.officiating.awayBoxOccupant;
+    OnIceSkater* team = rink::SkatersOf(match.world, side);
     int target = 2;
     std::vector<std::int32_t> moved;
     for (std::size_t k = 0; k < box.entries.size() && target <= 3; ++k) {
@@ -56,7 +65,7 @@ void RinkModel::MoveBoxedToKillSlots(bool side) {
         if (from != target) {
             std::swap(team[from], team[target]);
             std::swap(occupants[from], occupants[target]);
-            RemapSlotIndices(side, from, target);
+            RemapSlotIndices(match, side, from, target);
             for (BoxedPenalty& other : box.entries) SwapIndex(other.skater, from, target);
         }
         moved.push_back(target);
@@ -64,21 +73,27 @@ void RinkModel::MoveBoxedToKillSlots(bool side) {
     }
 }
 
-const Player* RinkModel::CoverForEjected(bool side, LineupRole role, const std::int32_t* excluded, int count) const {
-    const Roster& roster = RosterOf(side);
-    const OnIceSkater* team = SkatersOf(side);
+}  // namespace
+}  // namespace rink
+
+namespace rink {
+
+const Player* CoverForEjected(const RinkModel& match, bool side, LineupRole role, const std::int32_t* excluded,
+                              int count) {
+    const Roster& roster = rink::RosterOf(match.setup, side);
+    const OnIceSkater* team = rink::SkatersOf(match.world, side);
     const bool wantDefence = IsDefenceRole(role);
     const auto usable = [&](const Player& p) {
-        if (p.id < 0 || rink::CannotPlay(world.officiating, side, p.id)) return false;
+        if (p.id < 0 || rink::CannotPlay(match.world.officiating, side, p.id)) return false;
         for (int i = 0; i < count && excluded != nullptr; ++i)
             if (excluded[i] == p.id) return false;
         for (int slot = 0; slot < 5; ++slot)
-            if (team[slot].playerId == p.id && IsBoxed(side, slot)) return false;
+            if (team[slot].playerId == p.id && rink::IsBoxed(match, side, slot)) return false;
         return true;
     };
     const auto energyOf = [&](const Player& p) {
-        const auto it = world.skaters.energyMemory.find(p.id);
-        return it != world.skaters.energyMemory.end() ? it->second : 1.0f;
+        const auto it = match.world.skaters.energyMemory.find(p.id);
+        return it != match.world.skaters.energyMemory.end() ? it->second : 1.0f;
     };
     for (int pass = 0; pass < 2; ++pass) {
         const Player* best = nullptr;
@@ -93,44 +108,44 @@ const Player* RinkModel::CoverForEjected(bool side, LineupRole role, const std::
     return nullptr;
 }
 
-void RinkModel::FieldOnIce(bool side, bool isChange, int onlySlot) {
-    const Roster& roster = RosterOf(side);
-    const UnitShift& fwd = side ? world.skaters.homeForwardShift : world.skaters.awayForwardShift;
-    const UnitShift& def = side ? world.skaters.homeDefenceShift : world.skaters.awayDefenceShift;
+void FieldOnIce(RinkModel& match, bool side, bool isChange, int onlySlot) {
+    const Roster& roster = rink::RosterOf(match.setup, side);
+    const UnitShift& fwd = side ? match.world.skaters.homeForwardShift : match.world.skaters.awayForwardShift;
+    const UnitShift& def = side ? match.world.skaters.homeDefenceShift : match.world.skaters.awayDefenceShift;
     // An out-of-range unit falls back to the first line or pair.
     const int line = fwd.current >= 0 && fwd.current < std::min(fwd.count, kForwardLines) ? fwd.current : 0;
     const int pair = def.current >= 0 && def.current < std::min(def.count, kDefencePairs) ? def.current : 0;
-    const SpecialUnits& units = side ? setup.homeSpecialUnits : setup.awaySpecialUnits;
-    const int choice = setup.specialUnit[side ? 0 : 1];
+    const SpecialUnits& units = side ? match.setup.homeSpecialUnits : match.setup.awaySpecialUnits;
+    const int choice = match.setup.specialUnit[side ? 0 : 1];
     std::array<std::int32_t, 5> unitIds{-1, -1, -1, -1, -1};
-    const int own = ServedMinorCount(side);
-    const int opp = ServedMinorCount(!side);
+    const int own = rink::ServedMinorCount(match.world, side);
+    const int opp = rink::ServedMinorCount(match.world, !side);
     // A short-handed side first seats its penalised skaters in slots 2 and 3
     // (the carrier's index follows the swap).
-    if (own > opp) MoveBoxedToKillSlots(side);
-    const std::int32_t carrierSlot =
-        world.puck.possession == PossessionOf(side) && world.puck.carrierIndex >= 0 && world.puck.carrierIndex <= 4
-            ? world.puck.carrierIndex
-            : -1;
+    if (own > opp) MoveBoxedToKillSlots(match, side);
+    const std::int32_t carrierSlot = match.world.puck.possession == PossessionOf(side) &&
+                                             match.world.puck.carrierIndex >= 0 && match.world.puck.carrierIndex <= 4
+                                         ? match.world.puck.carrierIndex
+                                         : -1;
 
-    OnIceSkater* team = SkatersOf(side);
+    OnIceSkater* team = rink::SkatersOf(match.world, side);
     if (own < opp) {
-        const int u = choice == 0 || choice == 1 ? choice : (ShortestPenalty(!side) > 60.0f ? 0 : 1);
+        const int u = choice == 0 || choice == 1 ? choice : (ShortestPenalty(match.world, !side) > 60.0f ? 0 : 1);
         for (std::size_t k = 0; k < 5; ++k) unitIds[k] = units.powerPlay[static_cast<std::size_t>(u)][k];
     } else if (own > opp) {
-        const int u = choice == 0 || choice == 1 ? choice : (ShortestPenalty(side) > 60.0f ? 0 : 1);
-        const std::int32_t carrierId = carrierSlot >= 0 ? SkatersOf(side)[carrierSlot].playerId : -1;
+        const int u = choice == 0 || choice == 1 ? choice : (ShortestPenalty(match.world, side) > 60.0f ? 0 : 1);
+        const std::int32_t carrierId = carrierSlot >= 0 ? rink::SkatersOf(match.world, side)[carrierSlot].playerId : -1;
         bool free[5];
-        for (int s = 0; s < 5; ++s) free[s] = !IsBoxed(side, s);
+        for (int s = 0; s < 5; ++s) free[s] = !rink::IsBoxed(match, side, s);
         if (carrierSlot >= 0) free[carrierSlot] = false;
         for (std::size_t place = 0; place < 4; ++place) {
             const std::int32_t id = units.penaltyKill[static_cast<std::size_t>(u)][place];
             // Nobody who is ejected, hurt, serving a penalty or already carrying.
-            if (id < 0 || id == carrierId || rink::CannotPlay(world.officiating, side, id)) continue;
+            if (id < 0 || id == carrierId || rink::CannotPlay(match.world.officiating, side, id)) continue;
             bool serving = false;
-            for (int s = 0; s < 5; ++s) serving = serving || (team[s].playerId == id && IsBoxed(side, s));
+            for (int s = 0; s < 5; ++s) serving = serving || (team[s].playerId == id && rink::IsBoxed(match, side, s));
             if (serving) continue;
-            const Player* p = FindRosterPlayerById(side, id);
+            const Player* p = rink::FindRosterPlayerById(match.setup, side, id);
             if (p == nullptr) continue;
             const bool defence = IsDefenceRole(p->role);
             int slot = kPkSlots[place];
@@ -149,8 +164,8 @@ void RinkModel::FieldOnIce(bool side, bool isChange, int onlySlot) {
 
     // Players who stay where they are this call, and penalised players whose
     // slot a substitute takes, cannot be sent out again.
-    std::int32_t* occupants = side ? world.officiating.homeBoxOccupant : world.officiating.awayBoxOccupant;
-    const PenaltyBox& box = side ? world.officiating.homeBox : world.officiating.awayBox;
+    std::int32_t* occupants = side ? match.world.officiating.homeBoxOccupant : match.world.officiating.awayBoxOccupant;
+    const PenaltyBox& box = side ? match.world.officiating.homeBox : match.world.officiating.awayBox;
     const auto fills = [&](int slot) { return onlySlot < 0 || onlySlot > 4 || slot == onlySlot; };
     bool released[5] = {};
     bool refill[5] = {};
@@ -159,7 +174,7 @@ void RinkModel::FieldOnIce(bool side, bool isChange, int onlySlot) {
         const auto entry = std::find_if(box.entries.begin(), box.entries.end(),
                                         [s](const BoxedPenalty& e) { return e.skater == s; });
         released[s] = entry != box.entries.end() && entry->fullStrength;
-        refill[s] = fills(s) && s != carrierSlot && (released[s] || !IsBoxed(side, s));
+        refill[s] = fills(s) && s != carrierSlot && (released[s] || !rink::IsBoxed(match, side, s));
         if (!refill[s] && team[s].playerId >= 0) taken.push_back(team[s].playerId);
         if (released[s] && refill[s] && occupants[s] == 0 && team[s].playerId >= 0) occupants[s] = team[s].playerId;
         if (released[s] && occupants[s] != 0) taken.push_back(occupants[s]);
@@ -169,12 +184,12 @@ void RinkModel::FieldOnIce(bool side, bool isChange, int onlySlot) {
     for (int s = 0; s < 5; ++s) {
         if (!refill[s]) continue;
         const std::int32_t unitId = unitIds[static_cast<std::size_t>(s)];
-        const Player* p = unitId >= 0 ? FindRosterPlayerById(side, unitId) : nullptr;
+        const Player* p = unitId >= 0 ? rink::FindRosterPlayerById(match.setup, side, unitId) : nullptr;
         if (p == nullptr) {
             p = s < 3 ? &roster.lines[static_cast<std::size_t>(line)][static_cast<std::size_t>(s)]
                       : &roster.pairs[static_cast<std::size_t>(pair)][static_cast<std::size_t>(s - 3)];
         }
-        if (p->id < 0 || rink::CannotPlay(world.officiating, side, p->id) || Contains(taken, p->id)) continue;
+        if (p->id < 0 || rink::CannotPlay(match.world.officiating, side, p->id) || Contains(taken, p->id)) continue;
         planned[s] = p;
         taken.push_back(p->id);
     }
@@ -186,41 +201,42 @@ void RinkModel::FieldOnIce(bool side, bool isChange, int onlySlot) {
         const Player* player = planned[slot];
         if (player == nullptr) {
             // Somebody who cannot play: the most rested player free to cover.
-            player = CoverForEjected(side, RoleOfSlot(slot), taken.data(), static_cast<int>(taken.size()));
+            player = CoverForEjected(match, side, RoleOfSlot(slot), taken.data(), static_cast<int>(taken.size()));
             if (player == nullptr) break;  // nobody left: the other slots keep who they have
             taken.push_back(player->id);
         }
-        StampSkater(side, slot, *player);
+        StampSkater(match, side, slot, *player);
         if (released[slot] && isChange) {
-            sk.pos = BenchSpot(side, slot);
+            sk.pos = BenchSpot(match, side, slot);
             sk.component.vel = glm::vec2(0.0f);
-            world.skaters.lineChanges[side ? 0 : 1][slot] = LineChangeSlot{LineChangePhase::Out, false, 0.0f};
-            world.skaters.leavingIds[side ? 0 : 1][slot] = before;
+            match.world.skaters.lineChanges[side ? 0 : 1][slot] = LineChangeSlot{LineChangePhase::Out, false, 0.0f};
+            match.world.skaters.leavingIds[side ? 0 : 1][slot] = before;
         }
         if (isChange && player->id != before) sk.changeGrace = 0.3f;
     }
-    NetEmitLineChange(side);
+    NetEmitLineChange(match, side);
 }
 
-void RinkModel::PlaceLineups(const FaceoffDot& dot) {
-    ClearLineChanges();
-    RecomputeDeterrence();
-    FieldOnIce(true, false, -1);
-    FieldOnIce(false, false, -1);
+void PlaceLineups(RinkModel& match, const FaceoffDot& dot) {
+    ClearLineChanges(match.world);
+    RecomputeDeterrence(match);
+    FieldOnIce(match, true, false, -1);
+    FieldOnIce(match, false, false, -1);
     struct Spot {
         float dx;
         float dy;
     };
     constexpr Spot kSpots[5] = {{-62.0f, 10.0f}, {0.0f, 16.0f}, {62.0f, 10.0f}, {-44.0f, 36.0f}, {44.0f, 36.0f}};
     for (bool side : {true, false}) {
-        const bool down = (side ? world.clock.homeAttackDir : world.clock.awayAttackDir) != AttackDir::Top;
+        const bool down = (side ? match.world.clock.homeAttackDir : match.world.clock.awayAttackDir) != AttackDir::Top;
         const float d = down ? -1.0f : 1.0f;
-        OnIceSkater* team = SkatersOf(side);
+        OnIceSkater* team = rink::SkatersOf(match.world, side);
         for (int slot = 0; slot < 5; ++slot) {
-            if (IsBoxed(side, slot)) continue;
+            if (rink::IsBoxed(match, side, slot)) continue;
             OnIceSkater& s = team[slot];
-            const glm::vec2 spot{std::clamp(dot.pos.x + kSpots[slot].dx, boxLineX, std::max(boxLineX, benchLineX)),
-                                 std::clamp(dot.pos.y + kSpots[slot].dy * d, iceTopY, std::max(iceTopY, iceBottomY))};
+            const glm::vec2 spot{
+                std::clamp(dot.pos.x + kSpots[slot].dx, match.boxLineX, std::max(match.boxLineX, match.benchLineX)),
+                std::clamp(dot.pos.y + kSpots[slot].dy * d, match.iceTopY, std::max(match.iceTopY, match.iceBottomY))};
             s.pos = spot;
             s.anchor = spot;
             s.component.vel = glm::vec2(0.0f);
@@ -235,50 +251,50 @@ void RinkModel::PlaceLineups(const FaceoffDot& dot) {
             }
         }
     }
-    control.controlledIndex = 1;
-    if (control.usesSlots) {
-        for (std::size_t i = 0; i < control.slots.size() && i < control.slotStates.size(); ++i) {
-            if (control.slots[i].active == 0) continue;
-            const std::int32_t lock = control.slots[i].position;
-            control.slotStates[i].skater = lock >= 0 && lock <= 4 ? lock : 1;
+    match.control.controlledIndex = 1;
+    if (match.control.usesSlots) {
+        for (std::size_t i = 0; i < match.control.slots.size() && i < match.control.slotStates.size(); ++i) {
+            if (match.control.slots[i].active == 0) continue;
+            const std::int32_t lock = match.control.slots[i].position;
+            match.control.slotStates[i].skater = lock >= 0 && lock <= 4 ? lock : 1;
         }
     }
 }
 
-void RinkModel::RemapSlotIndices(bool side, int a, int b) {
+void RemapSlotIndices(RinkModel& match, bool side, int a, int b) {
     if (a == b) return;
-    if (world.puck.possession == PossessionOf(side)) SwapIndex(world.puck.carrierIndex, a, b);
-    if (world.puck.lastCarrierKnown && world.puck.lastCarrierSide == side) SwapIndex(world.puck.lastCarrierIndex, a, b);
-    if (world.puck.previousCarrierKnown && world.puck.previousCarrierSide == side)
-        SwapIndex(world.puck.previousCarrierIndex, a, b);
-    if (world.puck.earlierCarrierKnown && world.puck.earlierCarrierSide == side)
-        SwapIndex(world.puck.earlierCarrierIndex, a, b);
-    if (celebration.scorerSide == side) {
-        SwapIndex(celebration.scorerIndex, a, b);
-        SwapIndex(celebration.assistIndex[0], a, b);
-        SwapIndex(celebration.assistIndex[1], a, b);
+    if (match.world.puck.possession == PossessionOf(side)) SwapIndex(match.world.puck.carrierIndex, a, b);
+    if (match.world.puck.lastCarrierKnown && match.world.puck.lastCarrierSide == side)
+        SwapIndex(match.world.puck.lastCarrierIndex, a, b);
+    if (match.world.puck.previousCarrierKnown && match.world.puck.previousCarrierSide == side)
+        SwapIndex(match.world.puck.previousCarrierIndex, a, b);
+    if (match.world.puck.earlierCarrierKnown && match.world.puck.earlierCarrierSide == side)
+        SwapIndex(match.world.puck.earlierCarrierIndex, a, b);
+    if (match.celebration.scorerSide == side) {
+        SwapIndex(match.celebration.scorerIndex, a, b);
+        SwapIndex(match.celebration.assistIndex[0], a, b);
+        SwapIndex(match.celebration.assistIndex[1], a, b);
     }
-    if (world.officiating.boxWalkerSide == side) SwapIndex(world.officiating.boxWalkerIndex, a, b);
-    if (world.officiating.nextWalkerPending && world.officiating.nextWalkerSide == side)
-        SwapIndex(world.officiating.nextWalkerIndex, a, b);
-    if (world.officiating.delayedPenaltyPending && world.officiating.delayedPenaltySide == side)
-        SwapIndex(world.officiating.delayedPenaltySkater, a, b);
-    if (world.puck.passSide == side) {
-        SwapIndex(world.puck.passSource, a, b);
-        SwapIndex(world.puck.passTarget, a, b);
+    if (match.world.officiating.boxWalkerSide == side) SwapIndex(match.world.officiating.boxWalkerIndex, a, b);
+    if (match.world.officiating.nextWalkerPending && match.world.officiating.nextWalkerSide == side)
+        SwapIndex(match.world.officiating.nextWalkerIndex, a, b);
+    if (match.world.officiating.delayedPenaltyPending && match.world.officiating.delayedPenaltySide == side)
+        SwapIndex(match.world.officiating.delayedPenaltySkater, a, b);
+    if (match.world.puck.passSide == side) {
+        SwapIndex(match.world.puck.passSource, a, b);
+        SwapIndex(match.world.puck.passTarget, a, b);
     }
-    SwapIndex(side ? world.officiating.fightHome : world.officiating.fightAway, a, b);
-    if (side) SwapIndex(control.controlledIndex, a, b);
-    for (std::size_t i = 0; i < control.slots.size() && i < control.slotStates.size(); ++i)
-        if (control.slots[i].home == side) SwapIndex(control.slotStates[i].skater, a, b);
+    SwapIndex(side ? match.world.officiating.fightHome : match.world.officiating.fightAway, a, b);
+    if (side) SwapIndex(match.control.controlledIndex, a, b);
+    for (std::size_t i = 0; i < match.control.slots.size() && i < match.control.slotStates.size(); ++i)
+        if (match.control.slots[i].home == side) SwapIndex(match.control.slotStates[i].skater, a, b);
     if (a >= 0 && a <= 4 && b >= 0 && b <= 4)
-        std::swap(world.skaters.lineChanges[side ? 0 : 1][a], world.skaters.lineChanges[side ? 0 : 1][b]);
+        std::swap(match.world.skaters.lineChanges[side ? 0 : 1][a], match.world.skaters.lineChanges[side ? 0 : 1][b]);
 }
 
-
-void RinkModel::RecomputeDeterrence() {
+void RecomputeDeterrence(RinkModel& match) {
     for (bool side : {true, false}) {
-        const Roster& roster = RosterOf(side);
+        const Roster& roster = rink::RosterOf(match.setup, side);
         float strength = 0.0f;
         float aggression = 0.0f;
         float checking = 0.0f;
@@ -299,6 +315,8 @@ void RinkModel::RecomputeDeterrence() {
             value = 0.5f * (strength / count) + 0.3f * (aggression / count) + 0.2f * (checking / count);
             if (enforcer) value += 40.0f;
         }
-        world.officiating.deterrence[side ? 0 : 1] = value;
+        match.world.officiating.deterrence[side ? 0 : 1] = value;
     }
 }
+
+}  // namespace rink

@@ -1,10 +1,12 @@
 // The match record: one match's world (rink::MatchWorld: puck, skaters,
 // clock and score with the rules, officiating, random generator,
 // statistics), and around it its configuration, rink, rosters and tactics,
-// human control, presentation, LAN and replay state, with the operations
-// that build and play it. SDL-free: a match can be built and run without a
-// window. The match screen owns one and, beside it, what it shows over it
-// (MatchScreenModel).
+// human control, presentation, LAN and replay state. The class keeps what
+// builds and ticks the match and the entry points the screen and the
+// transport call; every other operation on it is a free function in
+// namespace rink, in the header of its topic. SDL-free: a match can be
+// built and run without a window. The match screen owns one and, beside
+// it, what it shows over it (MatchScreenModel).
 #pragma once
 
 #include <array>
@@ -96,48 +98,6 @@ public:
     void SetSoundSink(rink::MatchSoundSink* sink);
     rink::MatchSoundSink& Sound() { return *sound_; }
 
-    // --- The match generator ---
-    // One step: rng = rng x 1664525 + 1013904223 (mod 2^32); returns the new state.
-    std::uint32_t NextRandom();
-    // A step read as ((rng >> 8) mod 10000) / 10000, in [0, 1).
-    float PenaltyRoll();
-
-    // --- Tactics ---
-    void SetStrategy(bool side, PlayStyle style);
-    void SetStrategy(bool side, const Strategy& strategy, PlayStyle style);
-    void SetStrategyName(bool side, const std::string& name);
-    std::string StrategyNameForSide(bool side) const;
-
-    // --- Goalies ---
-    const Goalie& Starter(bool side) const;
-    void UpdateGoalieAssignment();
-    void PerformGoalieChange(bool side, int slot);
-
-    // --- Skaters ---
-    void StampSkater(bool side, int slot, const Player& player);
-    // Puts each side's current units on the ice around a faceoff dot.
-    void PlaceLineups(const FaceoffDot& dot);
-
-    // --- Human slots ---
-    void SyncSlotStates();
-    // Devices polled this frame (the keyboard and the open controllers, 1..8).
-    int PsetDeviceCount() const;
-    int PsetShownLock(int row) const;
-    std::vector<PlayerSlot> PsetShownSlots() const;
-    void SeedSlotSkater(int row);
-    bool HasPendingLocks() const;
-    void ApplyPendingLocks();
-    void ReconcileSlotDevices(int deviceCount);
-    std::vector<PlayerSlot> SlotsForSeason() const;
-    // slotMode, homeCpu and awayCpu from the active rows.
-    void RefreshSlotSides();
-    // Which bench the humans sit on for one-side panels (home unless humans
-    // play the away side alone).
-    bool HumanBenchIsHome() const;
-    // A human's line key: a line at even strength, the other special unit
-    // during a penalty.
-    void HandleLineKeys(bool side, int step);
-
     // --- LAN ---
     // Queues an event for the clients when this machine is the host. A field
     // count other than the event's row says is refused with one log line.
@@ -148,273 +108,24 @@ public:
     void NetClientChunk(const std::uint8_t* bytes, int size);
     void NetHostClientDisconnected(int clientId, const std::string& reason);
     void NetClientDisconnected(const std::string& reason);
-    void NetEmitResyncBundle();
-    // Client only: asks the host to pause (true) or resume.
-    void NetSendPauseRequest(bool pause);
-    void NetClientApplyLatest();
     // Host: the snapshot message (tag and delta) of the present world; its
     // size, 0 when it could not be built.
     int NetBuildSnapshot(std::uint8_t* out, int capacity) const;
 
-    // The league code of a side's club (empty when the club is unknown).
-    std::string LeagueOfSide(bool side) const;
-    const Roster& RosterOf(bool side) const { return side ? setup.homeRoster : setup.awayRoster; }
-    const RosterStreaks& StreaksOf(bool side) const { return side ? setup.homeStreaks : setup.awayStreaks; }
-    OnIceSkater* SkatersOf(bool side) { return side ? world.skaters.home : world.skaters.away; }
-    bool IsCpu(bool side) const { return side ? control.homeCpu : control.awayCpu; }
-
     norvik::Logger& Log() { return logger; }
-    const OnIceSkater* SkatersOf(bool side) const { return side ? world.skaters.home : world.skaters.away; }
 
-    // --- Lifecycle and match audio ---
+    // --- Entering and leaving the match ---
     // Entering the screen: the organ for a match without a pregame board,
     // then the opening faceoff. Leaving it: the network, the announcer and
     // the loop channel stop; harmless when it runs again.
     void EnterMatch();
     void ExitMatch();
-    void CloseIntro();
-    void ReconcileMusic();
-    void ReconcileAmbience(float dt);
-    // Display names; empty for an index outside 0..4 or a player not found.
-    std::string PlayerName(bool side, int index) const;
-    std::string GoalieName(bool side) const;
-    std::string ReplayShooterName(bool side) const;
 
     // --- The tick ---
     // One frame of the match: the step since the last tick (at most 0.05
     // real seconds), the services, then exactly one mode.
     void Tick();
-    bool InStoppage() const;
-    void UpdateCameraOn(float y);
-    // What the match does by itself while nobody presses a key: a
-    // computer-run celebration ends when its timer is out, and the
-    // game-over menu opens after both post-game timers.
-    void ApplyUnattendedRules();
 
-    // --- Periods and game over ---
-    void StartNextPeriod();
-    void EnterGameOver();
-
-    // --- Goals and the celebration ---
-    void NoteCarrier(bool side, int index);
-    void BeginGoalCelebration(bool side, int homeGoalieId, int awayGoalieId);
-    void EndGoalCelebration();
-    void NoteGoalAgainst(bool side);
-    void maybePlayArenaSting();
-
-    // --- Faceoffs ---
-    void Faceoff(Stoppage stoppage, float x, float y, AttackDir dir);
-    void ResetForFaceoff(const FaceoffDot& dot);
-    void ResolveFaceoffDraw();
-
-    // --- Human control ---
-    bool SideHasHuman(bool side) const;
-    bool IsHumanControlled(bool side, int index) const;
-
-    // --- Skating ---
-    // One skating step; a zero direction coasts. speedCapScale scales the top speed.
-    void StepSkater(OnIceSkater& s, glm::vec2 dir, float dt, float speedCapScale);
-
-    // --- Lineups ---
-    void FieldOnIce(bool side, bool isChange, int onlySlot);
-    void RemapSlotIndices(bool side, int a, int b);
-    // The rested player to cover for one who cannot play, or null.
-    const Player* CoverForEjected(bool side, LineupRole role, const std::int32_t* excluded, int count) const;
-    // In the box or on the way to or from the bench.
-    bool OutOfPlay(bool side, int slot) const {
-        return IsBoxed(side, slot) || rink::IsChanging(world.skaters, side, slot);
-    }
-    void RecomputeDeterrence();
-    // The edited roster and lines of a side (rinkLineEdit.cpp) become its
-    // match roster and special units. Every player keeps his in-match id, so
-    // no statistic, fatigue, form or penalty loses its player; the skaters on
-    // the ice, in the box or hurt stay where they are, and the new lines come
-    // on at the next change.
-    void ApplyLineEdit(bool side, const FranchiseRoster& roster, const LineAssignment& lines);
-
-    // --- Penalty box and hurt-player queries ---
-    // Also true for the spare slots of a drill that fields fewer skaters.
-    bool IsBoxed(bool side, int skater) const {
-        if (setup.practiceDrill != 0 &&
-            skater >= (side ? world.skaters.homeSkaterCount : world.skaters.awaySkaterCount))
-            return true;
-        return rink::IsBoxed(world.officiating, world.skaters, side, skater);
-    }
-    // IsBoxed for every slot of both sides ([0] home), for the free
-    // functions that leave those slots out.
-    rink::SideSlotFlags BoxedSlots() const;
-    int ServedMinorCount(bool side) const { return rink::ServedMinorCount(BoxOf(side)); }
-    bool IsInjured(bool side, int playerId) const { return rink::IsInjured(world.officiating, side, playerId); }
-
-    // --- Routines the tick calls, each in the file of its topic
-    // (officiating/, replay/, the skating, puck and line-change files); the
-    // LAN ones and ResetCarryTimer have nothing to do (rinkSeams.cpp). ---
-    void NetTick(float dt);
-    void NetStop();
-    void NetClientRenderState(float dt);
-    void NetEmitClockSync();
-    void RecordReplayFrame(float dt);
-    void FinishGoalieSubstitution();
-    void TickPenalties(float gameSeconds);
-    void TickDelayedPenalty(bool penalisedSideHasPuck, bool cancel);
-    void SeatBoxedSkaters(bool side);
-    void ClearPeriodInjuries();
-    void TickFatigue(float dt);
-    void TryOtfChange(bool side);
-    void UpdateLineChangeChoreo(float dt);
-    void PresentFightLock(float dt);
-    void ResolveCurrentFight();
-    void TickFightEcosystem(float dt);
-    bool MaybePostWhistleFight(float x, AttackDir dir);
-    void UpdateSkaters(float dt);
-    void UpdateGoalies(float dt);
-    void ResolveBodyContacts();
-    void CheckGoalieContacts();
-    void UpdatePuck(float dt);
-    void UpdateOffside();
-    int PuckZoneFor(bool side) const;
-    void SetupPractice();
-    void WritePlaytestSummary();
-
-    // --- Penalties and the penalty box (penalties.cpp, penaltyBox.cpp) ---
-    // Sides: true is home; a skater is an on-ice slot 0..4. Seconds are game seconds.
-    void AssessPenalty(bool side, int skater, Infraction infraction);
-    // offender: slot charged with the penalty; outside 0..4 the serving skater himself.
-    void BookMinorPenalty(bool side, int skater, Infraction infraction, float seconds, bool fullStrength,
-                          bool clearFlashes, int offender);
-    void AssessScrumMinor(bool side, int skater);
-    void ReleaseFromBox(bool side, int skater);
-    bool SeatedInBox(bool side, int skater) const;
-    const Player* FindRosterPlayerById(bool side, int playerId) const;
-    PenaltyBox& BoxOf(bool side) { return rink::BoxOf(world.officiating, side); }
-    const PenaltyBox& BoxOf(bool side) const { return rink::BoxOf(world.officiating, side); }
-
-    // --- Fights (fights.cpp, fightResolution.cpp) ---
-    bool FightingAllowed() const;
-    void BookDeclinedTension();
-    void StageFight(bool side);
-    void MaybeRetaliationFight(bool side, float stun);
-    bool BookMatchingRoughing(int homeSkater, int awaySkater, float x, AttackDir dir);
-    void TryStartFight(int homeSkater, int awaySkater);
-    int PickFightServer(bool side, int fighter) const;
-    void BookFightGameMisconduct(bool side, int fighter);
-    void NoteFightOnStatLine(bool side, int skater);
-    void PayFightStamina(bool side, int skater, float amount);
-
-    // --- In-game injuries (matchInjuries.cpp) ---
-    // The match injury roll for a seed and exposure under this match's rules.
-    GameInjury RollInjury(std::uint32_t seed, float exposure) const;
-    bool NoteInjury(bool side, int index, const GameInjury& injury);
-    bool AssessInjury(bool side, int index, const GameInjury& injury);
-    bool NoteGoalieInjury(bool side, const GameInjury& injury);
-
-    // --- Replays (replayRecorder.cpp, replayViewer.cpp) ---
-    // Copies of the closed replays and of the one being captured (when it has
-    // frames), stamped with the capture time (Unix seconds), the clubs, their
-    // labels and the rink, for the replay list.
-    std::vector<rink::Replay> ReplaysForViewer(std::uint32_t captureTime) const;
-
-    // --- Pause and what the menus ask (pauseMenu.cpp, threeStars.cpp) ---
-    // This machine's pause menu is up: its own pause (offline, or the
-    // host's for everyone) or the break between periods.
-    bool PauseMenuUp() const;
-    // The menu takes the frame: it is up, or on the host a client's pause
-    // has lasted a minute and the host may end it.
-    bool PauseMenuTakesInput() const;
-    // The LAN match is held by someone else's pause: the host's for a client,
-    // a client's for the host or another client. Never this machine's own.
-    bool RemotePauseShown() const;
-    // Ends the pause; on the host the clients are told.
-    void RequestPauseResume();
-    // Ends the pause and tells nobody.
-    void ClearPause();
-    // Host only: the pause event (on, owner row) to every client.
-    void NetEmitPause(bool on, int owner);
-    // A side's label from the configuration, else "HOME" or "AWAY".
-    std::string SideLabel(bool side) const;
-    // A side's club abbreviation, else "HOM" or "AWY".
-    std::string AbbrOf(bool side) const;
-    bool LinesChangeAutomatically(bool side) const;
-    // The side whose goalie the menu changes: the human one (home when both
-    // are); false when both sides are computer-run.
-    bool GoalieChangeSide(bool& side) const;
-    // The other goalie of that side: at once in a drill, else at the next whistle.
-    void ChangeHumanGoalie();
-    // The side's next strategy: presets, then the custom plays, wrapping.
-    void CycleStrategy(bool side);
-    // A test's shortcut to the final: a level game gets a home goal.
-    void EndGameNow();
-    std::array<GameStar, 3> ThreeStarsOfGame() const;
-
-    // --- Playtest summary (playtestTally.cpp) ---
-    // The eight PLAYTEST lines game over writes to standard error.
-    std::string PlaytestSummary() const;
-    // Writes the summary in one write when the debug flag is set, outside a
-    // drill and the replay viewer; game over calls it.
-
-
-    // --- Play on the ice: skaters, goalies, contacts, the puck and the rules ---
-    void ProcessHumanActions(rink::SlotState& st, bool side, int index, OnIceSkater& s, float dt, bool noSwitch);
-    // Nearest skater of the side to p that is in play; -1 when none is.
-    int NearestSkaterTo(bool side, glm::vec2 p) const;
-    int NearestUnclaimedSkaterTo(bool side, glm::vec2 p, const bool claimed[5]) const;
-    // 2 for the net-front skater, 3 a defenceman at the point, 0 or 1 otherwise.
-    int AssignOffenseRole(bool side, int slot) const;
-    // The human carrier's pass; the puck y, 0 when picked off at once.
-    float ReleaseHumanPass();
-    void ReleaseFlipClear();
-    void ReleasePuck(float power);
-    void ReleaseAiPuck(bool side, int index, float speed, glm::vec2 dir);
-    // True when icing was whistled (called by the puck tick).
-    bool TestIcing();
-    // True when a two-line pass was whistled for the receiver's position.
-    bool TestTwoLinePass(bool side, glm::vec2 receiverPos);
-    bool TryBodyCheck(bool side, int index);
-    bool TryPokeCheck(bool side, int index, float reach);
-    void AddHitTension(float strength);
-    bool GoalieMakesSave(const GoalieComponent& goalie, float reach, const GoalieRatings& ratings);
-    void BeginGoalieSubstitution(bool side);
-    bool TryPassIntercept(glm::vec2 from, glm::vec2 to, int passing, bool side);
-    bool ForceOutletPass(bool side, int index, bool toPoint);
-    int AssistedPassSide() const;
-    glm::vec2 AssistPassReceiver(bool side, int index, glm::vec2 input) const;
-    // Parts of the puck tick: the save or goal at a crossed goal line, the
-    // shot and goalie tallies, a blocked shot's injury roll (each true when
-    // play stopped) and the pickup of a loose puck.
-    bool ResolveGoalLine(int net);
-    bool BlockInjury(bool side, int index, float speed);
-    // The side that defends net k (0 top, 1 bottom).
-    bool DefenderOfNet(int net) const {
-        return net == 0 ? world.clock.homeAttackDir == AttackDir::Bottom : world.clock.homeAttackDir == AttackDir::Top;
-    }
-    AttackDir AttackDirOf(bool side) const { return side ? world.clock.homeAttackDir : world.clock.awayAttackDir; }
-    const GoalieRatings& GoalieRatingsOf(bool side) const { return setup.goalieStamps[side ? 0 : 1].ratings; }
-
-    // --- Replay marks and the computer players ---
-    void MarkReplayEvent(rink::ReplayEvent kind, const std::string& first, const std::string& second);
-    void UpdateAiSkater(bool side, int index, float dt);
-    // --- Computer players (rinkAi.cpp, aiShapes.cpp, aiForward.cpp, aiDefense.cpp,
-    // aiSupport.cpp, aiPenaltyKill.cpp) ---
-    bool UmbrellaSet(bool side, int skipIndex) const;
-    void ForceRimAround(bool side, int index);
-    // Where the skater stands in his side's shape when no role calls him.
-    glm::vec2 FormationSpot(bool side, int index) const;
-    // A chaser's body check, else his poke check when the puck is within reach.
-    // A role's pressure passes allowBody false when it is no place to finish a check.
-    void TryAiChecks(bool side, int index, float pokeReach, bool pokeInReach, bool allowBody = true);
-    // A role's pressure: a body check is finished along the boards, or in open ice
-    // now and then by a player with a taste for it.
-    bool BodyCheckFits(bool side, int index);
-    float AiPokeReach(const OnIceSkater& s) const;
-    glm::vec2 MostDangerousThreat(bool side, bool& found) const;
-    bool IsPuckSideForward(bool side, int index) const;
-    glm::vec2 OpposingDPoint(bool side, int wing, bool& found) const;
-    glm::vec2 PenaltyKillDiamondTarget(bool side, int index) const;
-
-    // --- Fatigue and line changes (fatigue.cpp, lineChanges.cpp) ---
-    void QueueLineCycle(bool side, int step);
-
-public:
     // ===== The record: plain records held by value. =====
     // What the snapshot, the replay frame and the digest carry.
     rink::MatchWorld world;
@@ -438,101 +149,51 @@ public:
     rink::PlaytestTally playtestTally;
 
 private:
-    // The tick's parts.
-    float StepTime();
-    void RunServices(float dt);
-    void ConsumeInjuryBanners(float dt);
-    void AdvancePose(float dt);
-    void TickCelebration(float dt);
-    void TickPostGame(float dt);
-    void TickSkateOff(float dt);
-    void TickPlay(float dt);
-    void TickBoxWalkGlide(float dt);
-    void TickBoxWalk(float dt);
-    void TickInputTimers(float dt);
-    void TickAttackSupport(float dt);
-    void AccrueIceTime(bool side, float dt);
-    void AccrueSkaterTime(bool side, float gameSeconds);
-    void CreditGoalieTime(bool side, double gameSeconds);
-    // A new period's goalie time starts from nothing.
-    void StartPeriodGoalieTime();
-    void StepClock(float dt);
-    // Faceoff and game-over helpers.
-    void RotateUnitsAtWhistle();
-    void PlayPendingSting();
-    void CreditDecidingGoals();
-    void CreditGoalieDecisions();
-    void FillMatchResult();
-    glm::vec2 WinnersGatheringPoint() const;
-    // Where a skater of that slot stands at his bench (and its door).
-    glm::vec2 BenchSpot(bool side, int slot) const;
-    // Lineup helpers.
-    void MoveBoxedToKillSlots(bool side);
-    float ShortestPenalty(bool side) const;
-    // The skater's line in the game statistics, appended under his name.
-    PlayerStatLine& SkaterLine(bool side, int index);
-
-    void ApplyPracticeDrill();
-    void ChooseClubs();
-    void LoadRosters();
-    void ChooseTactics();
-    void ChooseSpecialUnits();
-    void BlendSeasonForm();
-    void UseCustomRinkImage();
-    void ApplyPlayoffRules();
-    void PlaceGoaliesOnTheirNets();
-    void ChooseControl();
-    void SeatHumans();
-    void SeatLanPlayers();
-    void SeedSlotSkaters();
-    void ChooseStartingGoalies();
-    void StartLineRotation();
-    void SanitizeSlots(std::vector<PlayerSlot>& list);
-
     rink::MatchAssetSteps noAssets_;
     rink::SilentSoundSink silent_;
     rink::MatchSoundSink* sound_ = &silent_;
-
-    // Used only by the match's own operations.
-    void SetStarterGoalie(bool side, int slot);
-    SkaterRatings ApplyClutchBoost(const SkaterRatings& ratings, int overall, bool side) const;
-    void ClearLineChanges();
-    void ClearSlotInput(int row);
-    void NetStart(NetRole role, std::uint16_t port, const std::string& host);
-    // A client's receiver (rink::ApplyMatchEvent); does nothing unless this
-    // machine is a client.
-    void NetApplyEvent(std::uint8_t kind, std::span<const std::int32_t> fields);
-    void NetHostClientConnected(int clientId);
-    void NetClientConnected();
-    void UpdateCamera();
-    void SkateToBench(float dt);
-    void SkateTeamToBench(bool side, float dt);
-    void DrivePostGameSkaters(float dt);
-    void NetEmitStatLines();
-    void NetEmitGoalieLines();
-    void NetEmitLineChange(bool side);
-    void ResetCarryTimer();
-    // A shot on goal of the drill's own counting: the shooter's in the
-    // shooting drill, those at the person's goalie in the goalie drill.
-    void TallyDrillShot(bool side, bool goal);
-    OnIceSkater* EnforcerOrProxy(bool side);
-    int BuildFightPool(bool side, fight::Candidate* out) const;
-    bool PickCombatants(bool side, int& mine, int& theirs);
-    int AssessFightMajor(bool side, int fighter);
-    // The Archetype of the player now in a slot (his roster record), TwoWayForward when unknown.
-    Archetype SlotArchetype(bool side, int skater) const;
-    // Whether the side's fighter (EnforcerOrProxy) is a designated enforcer.
-    bool EnforcerIsDesignated(bool side) const;
-    // The same among the skaters no person drives this tick: how the
-    // computer's skaters share out their roles beside a person's.
-    int NearestComputerSkaterTo(bool side, glm::vec2 p) const;
-    void FireOneTimer();
-    void RecordShot(bool side, bool goal);
-    void TakeLoosePuck();
-    // Each true exactly when it stepped the skater (or played the puck) this tick.
-    bool UpdateForward(bool side, int index, float dt, const rink::AiSteer& steer);
-    bool UpdateDefenseman(bool side, int index, float dt, const rink::AiSteer& steer);
-    bool UpdateOffenseSupport(bool side, int index, float dt, const rink::AiSteer& steer);
-    // He would reach in from behind a carrier skating away: a hook, not a poke.
-    bool StickFromBehind(bool side, int index) const;
 };
+
+namespace rink {
+
+inline const Roster& RosterOf(const MatchSetup& setup, bool side) { return side ? setup.homeRoster : setup.awayRoster; }
+inline const RosterStreaks& StreaksOf(const MatchSetup& setup, bool side) {
+    return side ? setup.homeStreaks : setup.awayStreaks;
+}
+inline OnIceSkater* SkatersOf(MatchWorld& world, bool side) { return side ? world.skaters.home : world.skaters.away; }
+inline bool IsCpu(const HumanControl& control, bool side) { return side ? control.homeCpu : control.awayCpu; }
+inline const OnIceSkater* SkatersOf(const MatchWorld& world, bool side) {
+    return side ? world.skaters.home : world.skaters.away;
+}
+
+// Also true for the spare slots of a drill that fields fewer skaters.
+inline bool IsBoxed(const RinkModel& match, bool side, int skater) {
+    if (match.setup.practiceDrill != 0 &&
+        skater >= (side ? match.world.skaters.homeSkaterCount : match.world.skaters.awaySkaterCount))
+        return true;
+    return rink::IsBoxed(match.world.officiating, match.world.skaters, side, skater);
+}
+
+// In the box or on the way to or from the bench.
+inline bool OutOfPlay(const RinkModel& match, bool side, int slot) {
+    return IsBoxed(match, side, slot) || rink::IsChanging(match.world.skaters, side, slot);
+}
+inline const PenaltyBox& BoxOf(const MatchWorld& world, bool side) { return rink::BoxOf(world.officiating, side); }
+inline int ServedMinorCount(const MatchWorld& world, bool side) { return rink::ServedMinorCount(BoxOf(world, side)); }
+inline bool IsInjured(const MatchWorld& world, bool side, int playerId) {
+    return rink::IsInjured(world.officiating, side, playerId);
+}
+inline PenaltyBox& BoxOf(MatchWorld& world, bool side) { return rink::BoxOf(world.officiating, side); }
+
+// The side that defends net k (0 top, 1 bottom).
+inline bool DefenderOfNet(const MatchWorld& world, int net) {
+    return net == 0 ? world.clock.homeAttackDir == AttackDir::Bottom : world.clock.homeAttackDir == AttackDir::Top;
+}
+inline AttackDir AttackDirOf(const MatchWorld& world, bool side) {
+    return side ? world.clock.homeAttackDir : world.clock.awayAttackDir;
+}
+inline const GoalieRatings& GoalieRatingsOf(const MatchSetup& setup, bool side) {
+    return setup.goalieStamps[side ? 0 : 1].ratings;
+}
+
+}  // namespace rink

@@ -1,6 +1,8 @@
 // Building a match: the construction steps in their fixed order. Steps that
 // need a renderer (assets, HUD images, fonts) are hooks the screen fills in;
 // everything else runs here, so a match can be built without a window.
+#include "rink/model/rinkModelBuild.h"
+
 #include "rink/model/rinkModel.h"
 
 #include <algorithm>
@@ -16,6 +18,30 @@
 #include "rink/model/matchRandom.h"
 #include "rink/model/seasonForm.h"
 #include "rink/model/plays/specialUnits.h"
+#include "rink/model/rinkLineups.h"
+#include "rink/model/rinkModelGoalies.h"
+#include "rink/model/rinkModelSlots.h"
+#include "rink/model/rinkModelTactics.h"
+#include "rink/model/lanHost.h"
+
+namespace rink {
+namespace {
+
+void ApplyPracticeDrill(RinkModel& match);
+void ChooseClubs(MatchSetup& setup);
+void LoadRosters(MatchSetup& setup);
+void ChooseTactics(RinkModel& match);
+void ChooseSpecialUnits(MatchSetup& setup);
+void BlendSeasonForm(MatchSetup& setup);
+void UseCustomRinkImage(RinkModel& match);
+void ApplyPlayoffRules(RinkModel& match);
+void PlaceGoaliesOnTheirNets(RinkModel& match);
+void ChooseControl(RinkModel& match);
+void ChooseStartingGoalies(RinkModel& match);
+void StartLineRotation(RinkModel& match);
+
+}  // namespace
+}  // namespace rink
 
 namespace {
 
@@ -36,13 +62,17 @@ RinkModel::RinkModel(int width, int height, bool debugFlag) {
     setup.debug = debugFlag;
 }
 
-RinkModel::~RinkModel() { NetStop(); }
+RinkModel::~RinkModel() { rink::NetStop(lan); }
 
 void RinkModel::SetSoundSink(rink::MatchSoundSink* sink) { sound_ = sink != nullptr ? sink : &silent_; }
 
-std::uint32_t RinkModel::NextRandom() { return rink::NextRandom(world.rng); }
+namespace rink {
 
-float RinkModel::PenaltyRoll() { return static_cast<float>((NextRandom() >> 8) % 10000u) / 10000.0f; }
+std::uint32_t NextRandom(MatchWorld& world) { return rink::NextRandom(world.rng); }
+
+float PenaltyRoll(MatchWorld& world) { return static_cast<float>((NextRandom(world) >> 8) % 10000u) / 10000.0f; }
+
+}  // namespace rink
 
 void RinkModel::Build(ExhibitionConfig cfg, RinkType rinkType, bool showsReplay, rink::MatchAssetSteps* assetSteps) {
     rink::MatchAssetSteps& assets = assetSteps != nullptr ? *assetSteps : noAssets_;
@@ -61,58 +91,62 @@ void RinkModel::Build(ExhibitionConfig cfg, RinkType rinkType, bool showsReplay,
     // them off for this match alone.
     world.clock.rules = GameSettings();
     setup.aiTuning = AiTuningForDifficulty(world.clock.rules.difficulty);
-    ApplyPracticeDrill();
+    rink::ApplyPracticeDrill(*this);
     setup.puckHandling[0] = 0.75f;
     setup.puckHandling[1] = 0.52f;
 
     // Tactics, special units and form all read the rosters, so the clubs and
     // their rosters come first.
-    ChooseClubs();
-    LoadRosters();
-    ChooseTactics();
-    ChooseSpecialUnits();
-    BlendSeasonForm();
+    rink::ChooseClubs(setup);
+    rink::LoadRosters(setup);
+    rink::ChooseTactics(*this);
+    rink::ChooseSpecialUnits(setup);
+    rink::BlendSeasonForm(setup);
 
     // The layout places the rink, nets and faceoff dots that the puck, the
     // goalies and the lineups below are put on.
-    UseCustomRinkImage();
+    rink::UseCustomRinkImage(*this);
     LayOutRink(*this, setup.screenWidth, setup.screenHeight);
     world.puck.pos.x = centerX;
     assets.LoadAssets();
-    ApplyPlayoffRules();
+    rink::ApplyPlayoffRules(*this);
     assets.ChooseHud();
     assets.LoadHudOverlay();
     assets.LoadHudFonts();
-    PlaceGoaliesOnTheirNets();
+    rink::PlaceGoaliesOnTheirNets(*this);
 
     // Who plays which side: the control flags, then the seats of the people
     // (local, then LAN), then the skaters those seats drive.
-    ChooseControl();
-    SeatHumans();
-    if (setup.config.netRole == NetRole::Host || setup.config.netRole == NetRole::Client) SeatLanPlayers();
-    SeedSlotSkaters();
-    ChooseStartingGoalies();
-    StartLineRotation();
+    rink::ChooseControl(*this);
+    rink::SeatHumans(*this);
+    if (setup.config.netRole == NetRole::Host || setup.config.netRole == NetRole::Client) rink::SeatLanPlayers(*this);
+    rink::SeedSlotSkaters(control);
+    rink::ChooseStartingGoalies(*this);
+    rink::StartLineRotation(*this);
 
     // The first tick measures its step from the end of the construction.
     tick.lastTicks = norvik::ActiveClock().TicksMs();
 }
 
-void RinkModel::ApplyPracticeDrill() {
-    int drill = setup.config.drill;
+namespace rink {
+namespace {
+
+void ApplyPracticeDrill(RinkModel& match) {
+    int drill = match.setup.config.drill;
     if (drill < 0 || drill > 9) {
-        logger.Err("RinkState: practice drill " + std::to_string(drill) + " is not a drill (0 to 9); playing a real game");
+        match.logger.Err("RinkState: practice drill " + std::to_string(drill) +
+                         " is not a drill (0 to 9); playing a real game");
         drill = 0;
     }
-    setup.practiceDrill = drill;
+    match.setup.practiceDrill = drill;
     if (drill == 0) return;
-    intro.introOpen = false;
-    world.clock.rules.icing = false;
-    world.clock.rules.offside = drill == 2 || drill == 3;
-    world.clock.rules.penalties = drill == 2 || drill == 3 || drill == 4;
+    match.intro.introOpen = false;
+    match.world.clock.rules.icing = false;
+    match.world.clock.rules.offside = drill == 2 || drill == 3;
+    match.world.clock.rules.penalties = drill == 2 || drill == 3 || drill == 4;
 }
 
-void RinkModel::ChooseClubs() {
+void ChooseClubs(MatchSetup& setup) {
     setup.homeClubId = setup.config.homeId.empty() ? kDefaultHomeClub : setup.config.homeId;
     if (!setup.config.awayId.empty()) {
         setup.awayClubId = setup.config.awayId;
@@ -121,38 +155,41 @@ void RinkModel::ChooseClubs() {
     }
 }
 
-void RinkModel::LoadRosters() {
+void LoadRosters(MatchSetup& setup) {
     setup.homeRoster =
         setup.config.suppliedHomeRoster != nullptr ? *setup.config.suppliedHomeRoster : LoadRoster(setup.homeClubId, 1);
     setup.awayRoster = setup.config.suppliedAwayRoster != nullptr ? *setup.config.suppliedAwayRoster
                                                                   : LoadRoster(setup.awayClubId, 1000);
 }
 
-void RinkModel::ChooseTactics() {
+void ChooseTactics(RinkModel& match) {
     for (bool side : {true, false}) {
-        const std::string& play = side ? setup.config.homePlay : setup.config.awayPlay;
+        const std::string& play = side ? match.setup.config.homePlay : match.setup.config.awayPlay;
         const char* label = side ? "home" : "away";
         if (!play.empty()) {
-            SetStrategyName(side, play);
+            rink::SetStrategyName(match.setup, side, play);
             PlayStyle preset = PlayStyle::Balanced;
-            if (!PresetStyleForName(play, preset) && (side ? setup.homeStrategyName : setup.awayStrategyName).empty())
-                logger.Log(std::string("RinkState: no play named '") + play + "'; the " + label + " side plays BALANCED");
+            if (!PresetStyleForName(play, preset) &&
+                (side ? match.setup.homeStrategyName : match.setup.awayStrategyName).empty())
+                match.logger.Log(std::string("RinkState: no play named '") + play + "'; the " + label +
+                                 " side plays BALANCED");
             continue;
         }
-        const bool chosen = side ? setup.config.homeStyleSet : setup.config.awayStyleSet;
-        PlayStyle style = chosen ? (side ? setup.config.homeStyle : setup.config.awayStyle)
-                                 : TeamDefaultStyle(side ? setup.homeRoster.teamId : setup.awayRoster.teamId);
+        const bool chosen = side ? match.setup.config.homeStyleSet : match.setup.config.awayStyleSet;
+        PlayStyle style = chosen
+                              ? (side ? match.setup.config.homeStyle : match.setup.config.awayStyle)
+                              : TeamDefaultStyle(side ? match.setup.homeRoster.teamId : match.setup.awayRoster.teamId);
         const int value = static_cast<int>(style);
         if (value < 0 || value > 3) {
-            logger.Err(std::string("RinkState: the ") + label + " style " + std::to_string(value) +
-                       " is no play style; playing BALANCED");
+            match.logger.Err(std::string("RinkState: the ") + label + " style " + std::to_string(value) +
+                             " is no play style; playing BALANCED");
             style = PlayStyle::Balanced;
         }
-        SetStrategy(side, style);
+        rink::SetStrategy(match.setup, side, style);
     }
 }
 
-void RinkModel::ChooseSpecialUnits() {
+void ChooseSpecialUnits(MatchSetup& setup) {
     setup.homeSpecialUnits = SpecialUnitsGiven(setup.config.homeUnits)
                                  ? setup.config.homeUnits
                                  : SelectSpecialUnits(setup.homeRoster, setup.homePlayStyle);
@@ -161,88 +198,96 @@ void RinkModel::ChooseSpecialUnits() {
                                  : SelectSpecialUnits(setup.awayRoster, setup.awayPlayStyle);
 }
 
-void RinkModel::BlendSeasonForm() {
+void BlendSeasonForm(MatchSetup& setup) {
     const std::uint32_t seed = 4660u - norvik::ActiveClock().TicksMs() * 1640531535u;
     setup.homeStreaks = BlendStreaks(setup.homeRoster, setup.config.homeForm, seed);
     setup.awayStreaks = BlendStreaks(setup.awayRoster, setup.config.awayForm, seed ^ 0x5A5A5A5Au);
 }
 
-void RinkModel::UseCustomRinkImage() {
+void UseCustomRinkImage(RinkModel& match) {
     // The club id becomes part of a path only when it is a plain file name.
-    if (!IsSafePathPart(setup.homeClubId)) {
-        logger.Log("RinkState: club id '" + setup.homeClubId + "' cannot name a file; using the stock rink");
+    if (!IsSafePathPart(match.setup.homeClubId)) {
+        match.logger.Log("RinkState: club id '" + match.setup.homeClubId +
+                         "' cannot name a file; using the stock rink");
         return;
     }
-    const std::string path = ReadablePath("data/custom/rinks/" + setup.homeClubId + ".png");
-    if (FileOpensForReading(path)) rinkImagePath = path;
+    const std::string path = ReadablePath("data/custom/rinks/" + match.setup.homeClubId + ".png");
+    if (FileOpensForReading(path)) match.rinkImagePath = path;
 }
 
-void RinkModel::ApplyPlayoffRules() {
-    if (!setup.config.playoffRules) return;
-    world.clock.regulationPeriods = 3;
-    world.clock.periodLength = 1200.0f;
-    world.clock.seconds = 1200.0f;
-    world.clock.period = 1;
-    world.clock.homeScore = 0;
-    world.clock.awayScore = 0;
-    world.clock.gameOver = false;
-    world.clock.oneOvertimeOnly = false;
+void ApplyPlayoffRules(RinkModel& match) {
+    if (!match.setup.config.playoffRules) return;
+    match.world.clock.regulationPeriods = 3;
+    match.world.clock.periodLength = 1200.0f;
+    match.world.clock.seconds = 1200.0f;
+    match.world.clock.period = 1;
+    match.world.clock.homeScore = 0;
+    match.world.clock.awayScore = 0;
+    match.world.clock.gameOver = false;
+    match.world.clock.oneOvertimeOnly = false;
 }
 
-void RinkModel::PlaceGoaliesOnTheirNets() {
-    world.skaters.goalies[0].x = centerX;
-    world.skaters.goalies[0].y = netY[0];
-    world.skaters.goalies[0].homeLineY = netY[0];
-    world.skaters.goalies[0].outDir = 1.0f;
-    world.skaters.goalies[1].x = centerX;
-    world.skaters.goalies[1].y = netY[1];
-    world.skaters.goalies[1].homeLineY = netY[1];
-    world.skaters.goalies[1].outDir = -1.0f;
+void PlaceGoaliesOnTheirNets(RinkModel& match) {
+    match.world.skaters.goalies[0].x = match.centerX;
+    match.world.skaters.goalies[0].y = match.netY[0];
+    match.world.skaters.goalies[0].homeLineY = match.netY[0];
+    match.world.skaters.goalies[0].outDir = 1.0f;
+    match.world.skaters.goalies[1].x = match.centerX;
+    match.world.skaters.goalies[1].y = match.netY[1];
+    match.world.skaters.goalies[1].homeLineY = match.netY[1];
+    match.world.skaters.goalies[1].outDir = -1.0f;
 }
 
-void RinkModel::ChooseControl() {
-    control.homeCpu = setup.config.homeControl == kControlCpu;
-    control.awayCpu = setup.config.awayControl == kControlCpu;
-    control.manualSwitch = world.clock.rules.autoSwitch ? 0 : 1;
+void ChooseControl(RinkModel& match) {
+    match.control.homeCpu = match.setup.config.homeControl == kControlCpu;
+    match.control.awayCpu = match.setup.config.awayControl == kControlCpu;
+    match.control.manualSwitch = match.world.clock.rules.autoSwitch ? 0 : 1;
 }
 
-void RinkModel::ChooseStartingGoalies() {
+void ChooseStartingGoalies(RinkModel& match) {
     for (bool side : {true, false}) {
-        const int requested = side ? setup.config.homeStarter : setup.config.awayStarter;
+        const int requested = side ? match.setup.config.homeStarter : match.setup.config.awayStarter;
         if (requested < -1 || requested > 1)
-            logger.Log(std::string("RinkState: ") + (side ? "home" : "away") + " starter request " +
-                       std::to_string(requested) + " names no goalie slot; choosing the starter");
+            match.logger.Log(std::string("RinkState: ") + (side ? "home" : "away") + " starter request " +
+                             std::to_string(requested) + " names no goalie slot; choosing the starter");
     }
     int home = 0;
     int away = 0;
-    if (setup.practiceDrill != 0) {
-        home = PracticeStartingGoalie(setup.homeRoster);
-        away = PracticeStartingGoalie(setup.awayRoster);
+    if (match.setup.practiceDrill != 0) {
+        home = PracticeStartingGoalie(match.setup.homeRoster);
+        away = PracticeStartingGoalie(match.setup.awayRoster);
     } else {
-        home = ChooseStartingGoalie(setup.homeRoster, setup.homeStreaks, setup.config.homeStarter);
-        away = ChooseStartingGoalie(setup.awayRoster, setup.awayStreaks, setup.config.awayStarter);
+        home = ChooseStartingGoalie(match.setup.homeRoster, match.setup.homeStreaks, match.setup.config.homeStarter);
+        away = ChooseStartingGoalie(match.setup.awayRoster, match.setup.awayStreaks, match.setup.config.awayStarter);
     }
-    SetStarterGoalie(true, home);
-    SetStarterGoalie(false, away);
-    UpdateGoalieAssignment();
+    rink::SetStarterGoalie(match, true, home);
+    rink::SetStarterGoalie(match, false, away);
+    rink::UpdateGoalieAssignment(match);
 }
 
-void RinkModel::StartLineRotation() {
-    world.skaters.homeForwardShift.count = world.skaters.forwardLineCount;
-    world.skaters.awayForwardShift.count = world.skaters.forwardLineCount;
-    world.skaters.homeDefenceShift.count = world.skaters.defencePairCount;
-    world.skaters.awayDefenceShift.count = world.skaters.defencePairCount;
-    world.skaters.homeDefenceShift.shiftLength = 60.0f;
-    world.skaters.awayDefenceShift.shiftLength = 60.0f;
-    PlaceLineups(centerDot);
-    const bool autoChange = setup.practiceDrill == 0;
-    world.skaters.homeForwardShift.autoChange = autoChange;
-    world.skaters.awayForwardShift.autoChange = autoChange;
-    world.skaters.homeDefenceShift.autoChange = autoChange;
-    world.skaters.awayDefenceShift.autoChange = autoChange;
+void StartLineRotation(RinkModel& match) {
+    match.world.skaters.homeForwardShift.count = match.world.skaters.forwardLineCount;
+    match.world.skaters.awayForwardShift.count = match.world.skaters.forwardLineCount;
+    match.world.skaters.homeDefenceShift.count = match.world.skaters.defencePairCount;
+    match.world.skaters.awayDefenceShift.count = match.world.skaters.defencePairCount;
+    match.world.skaters.homeDefenceShift.shiftLength = 60.0f;
+    match.world.skaters.awayDefenceShift.shiftLength = 60.0f;
+    rink::PlaceLineups(match, match.centerDot);
+    const bool autoChange = match.setup.practiceDrill == 0;
+    match.world.skaters.homeForwardShift.autoChange = autoChange;
+    match.world.skaters.awayForwardShift.autoChange = autoChange;
+    match.world.skaters.homeDefenceShift.autoChange = autoChange;
+    match.world.skaters.awayDefenceShift.autoChange = autoChange;
 }
 
-std::string RinkModel::LeagueOfSide(bool side) const {
+}  // namespace
+}  // namespace rink
+
+namespace rink {
+
+std::string LeagueOfSide(const MatchSetup& setup, bool side) {
     const std::string& configured = side ? setup.config.homeId : setup.config.awayId;
-    return LeagueForTeam(configured.empty() ? RosterOf(side).teamId : configured);
+    return LeagueForTeam(configured.empty() ? RosterOf(setup, side).teamId : configured);
 }
+
+}  // namespace rink

@@ -1,8 +1,11 @@
 // The goalie in net of each side: who starts, his values on the net the side
 // defends, and changes during play.
+#include "rink/model/rinkModelGoalies.h"
+
 #include "rink/model/rinkModel.h"
 
 #include "rink/model/seasonForm.h"
+#include "rink/model/rinkModelBuild.h"
 
 namespace {
 
@@ -28,58 +31,62 @@ int ChooseStartingGoalie(const Roster& roster, const RosterStreaks& streaks, int
                                         requested);
 }
 
-const Goalie& RinkModel::Starter(bool side) const {
-    const Roster& roster = RosterOf(side);
-    return roster
-        .goalies[static_cast<std::size_t>(ValidGoalieSlot(side ? goalies.homeStarterIndex : goalies.awayStarterIndex))];
+namespace rink {
+
+const Goalie& Starter(const RinkModel& match, bool side) {
+    const Roster& roster = rink::RosterOf(match.setup, side);
+    return roster.goalies[static_cast<std::size_t>(
+        ValidGoalieSlot(side ? match.goalies.homeStarterIndex : match.goalies.awayStarterIndex))];
 }
 
-void RinkModel::SetStarterGoalie(bool side, int slot) {
+void SetStarterGoalie(RinkModel& match, bool side, int slot) {
     if (slot != 0 && slot != 1) {
-        logger.Err("RinkState: goalie slot " + std::to_string(slot) + " does not exist; using slot 0");
+        match.logger.Err("RinkState: goalie slot " + std::to_string(slot) + " does not exist; using slot 0");
         slot = 0;
     }
-    (side ? goalies.homeStarterIndex : goalies.awayStarterIndex) = slot;
-    const Goalie& goalie = RosterOf(side).goalies[static_cast<std::size_t>(slot)];
-    const GoalieRatings stepped = FormSteppedGoalie(goalie.ratings, GradeOf(StreaksOf(side), goalie));
-    const float baseReaction = IsCpu(side) ? setup.aiTuning[5] : 0.14f;
-    setup.goalieStamps[side ? 0 : 1] = GoalieStampFor(stepped, baseReaction);
-    (side ? setup.homeGoalieStarTier : setup.awayGoalieStarTier) = GoalieStarTier(goalie.ratings, LeagueOfSide(side));
+    (side ? match.goalies.homeStarterIndex : match.goalies.awayStarterIndex) = slot;
+    const Goalie& goalie = rink::RosterOf(match.setup, side).goalies[static_cast<std::size_t>(slot)];
+    const GoalieRatings stepped =
+        FormSteppedGoalie(goalie.ratings, GradeOf(rink::StreaksOf(match.setup, side), goalie));
+    const float baseReaction = rink::IsCpu(match.control, side) ? match.setup.aiTuning[5] : 0.14f;
+    match.setup.goalieStamps[side ? 0 : 1] = GoalieStampFor(stepped, baseReaction);
+    (side ? match.setup.homeGoalieStarTier : match.setup.awayGoalieStarTier) =
+        GoalieStarTier(goalie.ratings, rink::LeagueOfSide(match.setup, side));
 }
 
-void RinkModel::UpdateGoalieAssignment() {
-    const GoalieStamp& home = setup.goalieStamps[0];
-    const GoalieStamp& away = setup.goalieStamps[1];
-    if (world.clock.homeAttackDir == AttackDir::Bottom) {
-        CopyStamp(away, world.skaters.goalies[1]);
-        CopyStamp(home, world.skaters.goalies[0]);
+void UpdateGoalieAssignment(RinkModel& match) {
+    const GoalieStamp& home = match.setup.goalieStamps[0];
+    const GoalieStamp& away = match.setup.goalieStamps[1];
+    if (match.world.clock.homeAttackDir == AttackDir::Bottom) {
+        CopyStamp(away, match.world.skaters.goalies[1]);
+        CopyStamp(home, match.world.skaters.goalies[0]);
     } else {
-        CopyStamp(home, world.skaters.goalies[1]);
-        CopyStamp(away, world.skaters.goalies[0]);
+        CopyStamp(home, match.world.skaters.goalies[1]);
+        CopyStamp(away, match.world.skaters.goalies[0]);
     }
 }
 
-void RinkModel::PerformGoalieChange(bool side, int slot) {
+void PerformGoalieChange(RinkModel& match, bool side, int slot) {
     if (slot != 0 && slot != 1) {
-        logger.Err("RinkState: no goalie slot " + std::to_string(slot) + " to change to");
+        match.logger.Err("RinkState: no goalie slot " + std::to_string(slot) + " to change to");
         return;
     }
-    if (slot == (side ? goalies.homeStarterIndex : goalies.awayStarterIndex)) return;
-    const std::string outgoing = Starter(side).name;
-    const std::string incoming = RosterOf(side).goalies[static_cast<std::size_t>(slot)].name;
-    banners.goalieChangeText = "GOALIE CHANGE:  " + outgoing + "  ->  INCOMING " + incoming;
-    banners.goalieChangeSeconds = 4.5f;
-    SetStarterGoalie(side, slot);
-    UpdateGoalieAssignment();
-    (side ? goalies.homeGoalsAgainst : goalies.awayGoalsAgainst) = 0;
+    if (slot == (side ? match.goalies.homeStarterIndex : match.goalies.awayStarterIndex)) return;
+    const std::string outgoing = Starter(match, side).name;
+    const std::string incoming = rink::RosterOf(match.setup, side).goalies[static_cast<std::size_t>(slot)].name;
+    match.banners.goalieChangeText = "GOALIE CHANGE:  " + outgoing + "  ->  INCOMING " + incoming;
+    match.banners.goalieChangeSeconds = 4.5f;
+    SetStarterGoalie(match, side, slot);
+    UpdateGoalieAssignment(match);
+    (side ? match.goalies.homeGoalsAgainst : match.goalies.awayGoalsAgainst) = 0;
     const std::int32_t values[3] = {side ? 1 : 0, slot, 0};
-    NetEmitEvent(rink::MatchEvent::GoalieChange, values);
+    match.NetEmitEvent(rink::MatchEvent::GoalieChange, values);
 }
+
+}  // namespace rink
 
 namespace rink {
 
-void ApplyGoalieChangeEvent(RinkModel& m, const std::int32_t* v) {
-    m.PerformGoalieChange(v[0] == 1, v[1]);
-}
+void ApplyGoalieChangeEvent(RinkModel& m, const std::int32_t* v) { rink::PerformGoalieChange(m, v[0] == 1, v[1]); }
 
 }  // namespace rink

@@ -1,7 +1,10 @@
 // Seating the humans of a match: the configured slots (checked before any
 // index is taken from them), the LAN host's own seat and the joiner seats,
 // and the per-slot input states.
+#include "rink/model/rinkModelSlots.h"
+
 #include "rink/model/rinkModel.h"
+#include "rink/model/lanHost.h"
 
 #include <algorithm>
 
@@ -40,7 +43,10 @@ SeatPlan NetPlanSeat(int seat) {
     return {false, (seat - 2) / 2};
 }
 
-void RinkModel::SanitizeSlots(std::vector<PlayerSlot>& list) {
+namespace rink {
+namespace {
+
+void SanitizeSlots(norvik::Logger& logger, std::vector<PlayerSlot>& list) {
     if (list.size() > kMaxPlayerSlots) {
         logger.Err("RinkState: " + std::to_string(list.size()) + " player slots configured; keeping the first " +
                    std::to_string(kMaxPlayerSlots));
@@ -55,55 +61,63 @@ void RinkModel::SanitizeSlots(std::vector<PlayerSlot>& list) {
                         (remote ? InRange(s.seat, 0, kSeatArraySize - 1) : InRange(s.seat, -1, kSeatArraySize - 1));
         if (!ok) {
             logger.Err("RinkState: player slot " + std::to_string(i) + " (device " + std::to_string(s.device) +
-                       ", position " + std::to_string(s.position) + ", active " + std::to_string(s.active) +
-                       ", seat " + std::to_string(s.seat) + ") is out of range; left free");
+                       ", position " + std::to_string(s.position) + ", active " + std::to_string(s.active) + ", seat " +
+                       std::to_string(s.seat) + ") is out of range; left free");
             s.active = 0;
         }
     }
 }
 
-void RinkModel::SeatHumans() {
-    std::vector<PlayerSlot> list = setup.config.slots;
-    SanitizeSlots(list);
+}  // namespace
+}  // namespace rink
+
+namespace rink {
+
+void SeatHumans(RinkModel& match) {
+    std::vector<PlayerSlot> list = match.setup.config.slots;
+    SanitizeSlots(match.logger, list);
     const bool anyActive = std::any_of(list.begin(), list.end(), [](const PlayerSlot& s) { return s.active != 0; });
     if (anyActive) {
-        control.slots = std::move(list);
-        control.usesSlots = true;
-        control.homeCpu = ActiveOnSide(control.slots, true) == 0;
-        control.awayCpu = ActiveOnSide(control.slots, false) == 0;
+        match.control.slots = std::move(list);
+        match.control.usesSlots = true;
+        match.control.homeCpu = ActiveOnSide(match.control.slots, true) == 0;
+        match.control.awayCpu = ActiveOnSide(match.control.slots, false) == 0;
     }
-    control.slotStates.resize(std::max<std::size_t>(control.slots.size(), 1));
+    match.control.slotStates.resize(std::max<std::size_t>(match.control.slots.size(), 1));
 }
 
-void RinkModel::SeatLanPlayers() {
+void SeatLanPlayers(RinkModel& match) {
     // The host's own seat.
-    const bool deviceZeroTaken = std::any_of(control.slots.begin(), control.slots.end(),
+    const bool deviceZeroTaken = std::any_of(match.control.slots.begin(), match.control.slots.end(),
                                              [](const PlayerSlot& s) { return s.active != 0 && s.device == 0; });
-    if (deviceZeroTaken || ActiveOnSide(control.slots, true) >= kMaxSlotsPerSide ||
-        !PlaceSlot(control.slots, PlayerSlot{0, true, -1, 1, -1})) {
-        logger.Err("NetStart: could not create the host's seat");
+    if (deviceZeroTaken || ActiveOnSide(match.control.slots, true) >= kMaxSlotsPerSide ||
+        !PlaceSlot(match.control.slots, PlayerSlot{0, true, -1, 1, -1})) {
+        match.logger.Err("NetStart: could not create the host's seat");
     }
     // The joiner seats, each where the seat plan puts it.
     for (int k = 0; k < kJoinerSeats; ++k) {
         const SeatPlan plan = NetPlanSeat(k);
-        const bool seatHeld = std::any_of(control.slots.begin(), control.slots.end(),
+        const bool seatHeld = std::any_of(match.control.slots.begin(), match.control.slots.end(),
                                           [&](const PlayerSlot& s) { return s.active == 2 && s.seat == k; });
         const bool lockHeld =
-            plan.position >= 0 && std::any_of(control.slots.begin(), control.slots.end(), [&](const PlayerSlot& s) {
+            plan.position >= 0 &&
+            std::any_of(match.control.slots.begin(), match.control.slots.end(), [&](const PlayerSlot& s) {
                 return s.active != 0 && s.home == plan.home && s.position == plan.position;
             });
-        if (seatHeld || lockHeld || ActiveOnSide(control.slots, plan.home) >= kMaxSlotsPerSide ||
-            !PlaceSlot(control.slots, PlayerSlot{-1, plan.home, plan.position, 2, k})) {
-            logger.Err("NetStart: joiner seat " + std::to_string(k) + " did not land at its planned index");
+        if (seatHeld || lockHeld || ActiveOnSide(match.control.slots, plan.home) >= kMaxSlotsPerSide ||
+            !PlaceSlot(match.control.slots, PlayerSlot{-1, plan.home, plan.position, 2, k})) {
+            match.logger.Err("NetStart: joiner seat " + std::to_string(k) + " did not land at its planned index");
         }
     }
-    control.usesSlots = true;
-    SyncSlotStates();
-    NetStart(setup.config.netRole == NetRole::Host ? NetRole::Host : NetRole::Client, setup.config.port,
-             setup.config.host);
-    if (lan.netRole == NetRole::Offline) {
-        logger.Err("LAN start failed - continuing offline");
-        for (PlayerSlot& s : control.slots) {
+    match.control.usesSlots = true;
+    SyncSlotStates(match.control);
+    NetStart(
+        match,
+        match.setup.config.netRole == RinkModel::NetRole::Host ? RinkModel::NetRole::Host : RinkModel::NetRole::Client,
+        match.setup.config.port, match.setup.config.host);
+    if (match.lan.netRole == RinkModel::NetRole::Offline) {
+        match.logger.Err("LAN start failed - continuing offline");
+        for (PlayerSlot& s : match.control.slots) {
             if (s.active != 2) continue;
             s.active = 0;
             s.device = -1;
@@ -112,7 +126,7 @@ void RinkModel::SeatLanPlayers() {
     }
 }
 
-void RinkModel::SeedSlotSkaters() {
+void SeedSlotSkaters(HumanControl& control) {
     for (std::size_t i = 0; i < control.slots.size() && i < control.slotStates.size(); ++i) {
         if (control.slots[i].active == 0) continue;
         const int lock = control.slots[i].position;
@@ -120,10 +134,12 @@ void RinkModel::SeedSlotSkaters() {
     }
 }
 
-void RinkModel::SyncSlotStates() {
+void SyncSlotStates(HumanControl& control) {
     const std::size_t wanted = std::max<std::size_t>(control.slots.size(), 1);
     if (control.slotStates.size() < wanted) control.slotStates.resize(wanted);
 }
+
+}  // namespace rink
 
 void RinkModel::NetEmitEvent(rink::MatchEvent kind, std::span<const std::int32_t> fields) {
     // Checked on every machine, so that a wrong call shows offline too.
@@ -140,7 +156,11 @@ void RinkModel::NetEmitEvent(rink::MatchEvent kind, std::span<const std::int32_t
     lan.queuedEvents.push_back(event);
 }
 
-void RinkModel::NetApplyEvent(std::uint8_t kind, std::span<const std::int32_t> fields) {
-    if (lan.netRole != NetRole::Client) return;
-    rink::ApplyMatchEvent(*this, kind, fields);
+namespace rink {
+
+void NetApplyEvent(RinkModel& match, std::uint8_t kind, std::span<const std::int32_t> fields) {
+    if (match.lan.netRole != RinkModel::NetRole::Client) return;
+    rink::ApplyMatchEvent(match, kind, fields);
 }
+
+}  // namespace rink

@@ -1,29 +1,33 @@
 // A side's tactics: a preset by style, or a custom play found by its id.
+#include "rink/model/rinkModelTactics.h"
+
 #include "rink/model/rinkModel.h"
 
 #include "rink/model/plays/playLibrary.h"
 
-void RinkModel::SetStrategy(bool side, PlayStyle style) {
+namespace rink {
+
+void SetStrategy(MatchSetup& setup, bool side, PlayStyle style) {
     (side ? setup.homePlayStyle : setup.awayPlayStyle) = style;
     (side ? setup.homeStrategy : setup.awayStrategy) = StrategyFor(style);
     (side ? setup.homeStrategyName : setup.awayStrategyName).clear();
 }
 
-void RinkModel::SetStrategy(bool side, const Strategy& strategy, PlayStyle style) {
+void SetStrategy(MatchSetup& setup, bool side, const Strategy& strategy, PlayStyle style) {
     (side ? setup.homePlayStyle : setup.awayPlayStyle) = style;
     (side ? setup.homeStrategy : setup.awayStrategy) = strategy;
 }
 
-std::string RinkModel::StrategyNameForSide(bool side) const {
+std::string StrategyNameForSide(const MatchSetup& setup, bool side) {
     const std::string& custom = side ? setup.homeStrategyName : setup.awayStrategyName;
     return custom.empty() ? PlayStyleName(side ? setup.homePlayStyle : setup.awayPlayStyle) : custom;
 }
 
-void RinkModel::SetStrategyName(bool side, const std::string& name) {
+void SetStrategyName(MatchSetup& setup, bool side, const std::string& name) {
     if (name.empty()) return;
     PlayStyle preset = PlayStyle::Balanced;
     if (PresetStyleForName(name, preset)) {
-        SetStrategy(side, preset);
+        SetStrategy(setup, side, preset);
         return;
     }
     // Read afresh every time, so a play saved meanwhile is found.
@@ -37,11 +41,13 @@ void RinkModel::SetStrategyName(bool side, const std::string& name) {
         }
     }
     if (found != nullptr) {
-        SetStrategy(side, found->strategy, found->templateStyle);
+        SetStrategy(setup, side, found->strategy, found->templateStyle);
     } else {
-        SetStrategy(side, StrategyFor(PlayStyle::Balanced), PlayStyle::Balanced);
+        SetStrategy(setup, side, StrategyFor(PlayStyle::Balanced), PlayStyle::Balanced);
     }
     std::string& custom = side ? setup.homeStrategyName : setup.awayStrategyName;
     custom.clear();
     if (found != nullptr) custom = name;
 }
+
+}  // namespace rink

@@ -2,6 +2,8 @@
 // next period, settling what only the whole game decides (game-winning and
 // overtime goals, goalie wins, losses, ties and shutouts), the result handed
 // back, and the post-game scene.
+#include "rink/model/rinkPeriods.h"
+
 #include "rink/model/rinkModel.h"
 
 #include <algorithm>
@@ -10,6 +12,24 @@
 
 #include "rink/model/ai/steering.h"
 #include "rink/model/matchClock.h"
+#include "rink/model/officiating/matchInjuries.h"
+#include "rink/model/officiating/rinkFaceoff.h"
+#include "rink/model/overlays/playtestTally.h"
+#include "rink/model/rinkModelGoalies.h"
+#include "rink/model/rinkUpdateModes.h"
+#include "rink/model/skating.h"
+#include "rink/model/lanEvents.h"
+#include "rink/model/rinkUpdatePlay.h"
+
+namespace rink {
+namespace {
+
+void CreditDecidingGoals(MatchWorld& world);
+void CreditGoalieDecisions(MatchWorld& world);
+void FillMatchResult(RinkModel& match);
+
+}  // namespace
+}  // namespace rink
 
 namespace {
 
@@ -22,71 +42,77 @@ struct Appearance {
 
 }  // namespace
 
-void RinkModel::StartNextPeriod() {
+namespace rink {
+
+void StartNextPeriod(RinkModel& match) {
     // Only the break between periods (or, on a LAN client, the host) starts
     // one; a repeated call cannot skip a period.
-    if (!world.clock.inIntermission && lan.netRole != NetRole::Client) return;
-    rink::EndPeriod(world.clock);
-    StartPeriodGoalieTime();
-    ClearPeriodInjuries();
-    if (world.clock.period > world.clock.regulationPeriods) celebration.stingPending = true;
-    rink::SetEndsForPeriod(world.clock);
-    UpdateGoalieAssignment();
-    world.clock.intermissionTouched = false;
-    world.clock.inIntermission = false;
-    world.puck.possession = Possession::Loose;
-    world.puck.carrierIndex = -1;
-    goalies.homeGoalsAgainst = 0;
-    goalies.awayGoalsAgainst = 0;
-    for (UnitShift* u : {&world.skaters.homeForwardShift, &world.skaters.awayForwardShift,
-                         &world.skaters.homeDefenceShift, &world.skaters.awayDefenceShift}) {
+    if (!match.world.clock.inIntermission && match.lan.netRole != RinkModel::NetRole::Client) return;
+    rink::EndPeriod(match.world.clock);
+    StartPeriodGoalieTime(match.goalies);
+    rink::ClearPeriodInjuries(match.world);
+    if (match.world.clock.period > match.world.clock.regulationPeriods) match.celebration.stingPending = true;
+    rink::SetEndsForPeriod(match.world.clock);
+    rink::UpdateGoalieAssignment(match);
+    match.world.clock.intermissionTouched = false;
+    match.world.clock.inIntermission = false;
+    match.world.puck.possession = Possession::Loose;
+    match.world.puck.carrierIndex = -1;
+    match.goalies.homeGoalsAgainst = 0;
+    match.goalies.awayGoalsAgainst = 0;
+    for (UnitShift* u : {&match.world.skaters.homeForwardShift, &match.world.skaters.awayForwardShift,
+                         &match.world.skaters.homeDefenceShift, &match.world.skaters.awayDefenceShift}) {
         u->current = 0;
         u->shiftTime = 0.0f;
         u->requested = -1;
     }
-    world.clock.skatingOff = false;
-    pause.pauseMenuOpen = false;
-    world.clock.intermissionTimer = 0.0f;
-    world.officiating.boxWalkPhase = BoxWalkPhase::None;
-    world.officiating.boxWalkTimer = 0.0f;
-    world.puck.vel = glm::vec2(0.0f);
-    const std::int32_t value = world.clock.period;
-    NetEmitEvent(rink::MatchEvent::NextPeriod, std::span(&value, 1));
-    Faceoff(Stoppage::PeriodStart, centerX, centerY, AttackDir::Top);
+    match.world.clock.skatingOff = false;
+    match.pause.pauseMenuOpen = false;
+    match.world.clock.intermissionTimer = 0.0f;
+    match.world.officiating.boxWalkPhase = BoxWalkPhase::None;
+    match.world.officiating.boxWalkTimer = 0.0f;
+    match.world.puck.vel = glm::vec2(0.0f);
+    const std::int32_t value = match.world.clock.period;
+    match.NetEmitEvent(rink::MatchEvent::NextPeriod, std::span(&value, 1));
+    rink::Faceoff(match, Stoppage::PeriodStart, match.centerX, match.centerY, AttackDir::Top);
 }
 
-void RinkModel::EnterGameOver() {
-    if (postGame.on) return;
-    world.clock.inIntermission = false;
-    world.clock.skatingOff = false;
-    postGame.on = true;
-    postGame.holdTimer = 10.0f;
-    if (setup.debug && setup.practiceDrill == 0 && !pause.screenHold.replayShown) WritePlaytestSummary();
-    if (lan.netRole != NetRole::Client) {
+void EnterGameOver(RinkModel& match) {
+    if (match.postGame.on) return;
+    match.world.clock.inIntermission = false;
+    match.world.clock.skatingOff = false;
+    match.postGame.on = true;
+    match.postGame.holdTimer = 10.0f;
+    if (match.setup.debug && match.setup.practiceDrill == 0 && !match.pause.screenHold.replayShown)
+        rink::WritePlaytestSummary(match);
+    if (match.lan.netRole != RinkModel::NetRole::Client) {
         // Clients receive these decisions from the host.
-        CreditDecidingGoals();
-        if (world.clock.homeScore != world.clock.awayScore)
-            postGame.winnerIsHome = world.clock.homeScore > world.clock.awayScore;
-        CreditGoalieDecisions();
+        CreditDecidingGoals(match.world);
+        if (match.world.clock.homeScore != match.world.clock.awayScore)
+            match.postGame.winnerIsHome = match.world.clock.homeScore > match.world.clock.awayScore;
+        CreditGoalieDecisions(match.world);
     }
-    NetEmitGoalieLines();
-    NetEmitStatLines();
-    const std::int32_t outcome =
-        world.clock.homeScore > world.clock.awayScore ? 0 : (world.clock.awayScore > world.clock.homeScore ? 1 : 2);
-    NetEmitEvent(rink::MatchEvent::GameOver, std::span(&outcome, 1));
-    if (setup.config.result != nullptr) FillMatchResult();
-    world.skaters.goalies[0].saveTimer = 0.0f;
-    world.skaters.goalies[1].saveTimer = 0.0f;
-    Sound().HaltMusic();
-    Sound().SetLoopGain(1.0f);
-    Sound().PlayOnLoopChannel(rink::kSfxCrowd, 3);
-    if (world.clock.homeScore != world.clock.awayScore) {
-        postGame.celebrationTimer = 9.0f;
-        postGame.winnersCelebrate = true;
+    rink::NetEmitGoalieLines(match);
+    rink::NetEmitStatLines(match);
+    const std::int32_t outcome = match.world.clock.homeScore > match.world.clock.awayScore
+                                     ? 0
+                                     : (match.world.clock.awayScore > match.world.clock.homeScore ? 1 : 2);
+    match.NetEmitEvent(rink::MatchEvent::GameOver, std::span(&outcome, 1));
+    if (match.setup.config.result != nullptr) FillMatchResult(match);
+    match.world.skaters.goalies[0].saveTimer = 0.0f;
+    match.world.skaters.goalies[1].saveTimer = 0.0f;
+    match.Sound().HaltMusic();
+    match.Sound().SetLoopGain(1.0f);
+    match.Sound().PlayOnLoopChannel(rink::kSfxCrowd, 3);
+    if (match.world.clock.homeScore != match.world.clock.awayScore) {
+        match.postGame.celebrationTimer = 9.0f;
+        match.postGame.winnersCelebrate = true;
     }
-    postGame.time = 0.0f;
-    postGame.goalieArrived = false;
+    match.postGame.time = 0.0f;
+    match.postGame.goalieArrived = false;
 }
+
+}  // namespace rink
 
 namespace {
 
@@ -109,7 +135,10 @@ int GameWinningGoal(const std::vector<GoalEvent>& goals) {
 
 }  // namespace
 
-void RinkModel::CreditDecidingGoals() {
+namespace rink {
+namespace {
+
+void CreditDecidingGoals(MatchWorld& world) {
     const int winning = GameWinningGoal(world.stats.goals);
     for (std::size_t i = 0; i < world.stats.goals.size(); ++i) {
         const GoalEvent& goal = world.stats.goals[i];
@@ -130,11 +159,11 @@ void RinkModel::CreditDecidingGoals() {
     }
 }
 
-void RinkModel::CreditGoalieDecisions() {
+void CreditGoalieDecisions(MatchWorld& world) {
     std::vector<Appearance> appearances[2];  // [0] home, [1] away
     for (const GoalieStatLine& line : world.stats.goalies)
         appearances[line.home ? 0 : 1].push_back({line.id, line.minutes});
-    const auto credit = [this](bool side, std::int32_t id) -> GoalieStatLine& {
+    const auto credit = [&world](bool side, std::int32_t id) -> GoalieStatLine& {
         return world.stats.goalie(side, id, "");
     };
 
@@ -168,54 +197,62 @@ void RinkModel::CreditGoalieDecisions() {
     }
 }
 
-void RinkModel::FillMatchResult() {
-    MatchResult& r = *setup.config.result;
-    const std::string& homeId = setup.homeRoster.teamId;
-    const std::string& awayId = setup.awayRoster.teamId;
-    const bool played = !homeId.empty() && !awayId.empty() && homeId != awayId && world.clock.homeScore >= 0 &&
-                        world.clock.awayScore >= 0;
+void FillMatchResult(RinkModel& match) {
+    MatchResult& r = *match.setup.config.result;
+    const std::string& homeId = match.setup.homeRoster.teamId;
+    const std::string& awayId = match.setup.awayRoster.teamId;
+    const bool played = !homeId.empty() && !awayId.empty() && homeId != awayId && match.world.clock.homeScore >= 0 &&
+                        match.world.clock.awayScore >= 0;
     r = MatchResult{};
-    r.injuries = world.officiating.pendingInjuries;
+    r.injuries = match.world.officiating.pendingInjuries;
     if (!played) return;
     r.played = true;
     r.homeId = homeId;
     r.awayId = awayId;
-    r.homeScore = world.clock.homeScore;
-    r.awayScore = world.clock.awayScore;
-    r.overtime = world.clock.regulationPeriods > 0 && world.clock.period > world.clock.regulationPeriods;
-    r.tie = world.clock.homeScore == world.clock.awayScore;
-    r.periods = std::max(world.clock.period, 1);
-    r.homeTallies = world.stats.teamTallies[0];
-    r.awayTallies = world.stats.teamTallies[1];
-    r.skaters = world.stats.skaters;
-    r.goalies = world.stats.goalies;
-    r.goals = world.stats.goals;
-    r.penalties = world.stats.penalties;
+    r.homeScore = match.world.clock.homeScore;
+    r.awayScore = match.world.clock.awayScore;
+    r.overtime =
+        match.world.clock.regulationPeriods > 0 && match.world.clock.period > match.world.clock.regulationPeriods;
+    r.tie = match.world.clock.homeScore == match.world.clock.awayScore;
+    r.periods = std::max(match.world.clock.period, 1);
+    r.homeTallies = match.world.stats.teamTallies[0];
+    r.awayTallies = match.world.stats.teamTallies[1];
+    r.skaters = match.world.stats.skaters;
+    r.goalies = match.world.stats.goalies;
+    r.goals = match.world.stats.goals;
+    r.penalties = match.world.stats.penalties;
 }
 
-glm::vec2 RinkModel::WinnersGatheringPoint() const {
+}  // namespace
+}  // namespace rink
+
+namespace rink {
+
+glm::vec2 WinnersGatheringPoint(const RinkModel& match) {
     // 90 units in front of the net the winners defend.
-    const AttackDir attacks = postGame.winnerIsHome ? world.clock.homeAttackDir : world.clock.awayAttackDir;
+    const AttackDir attacks =
+        match.postGame.winnerIsHome ? match.world.clock.homeAttackDir : match.world.clock.awayAttackDir;
     const int net = attacks == AttackDir::Top ? 1 : 0;
     const float facing = net == 0 ? 1.0f : -1.0f;
-    return {centerX, nets[net].goalLineY + 90.0f * facing};
+    return {match.centerX, match.nets[net].goalLineY + 90.0f * facing};
 }
 
-void RinkModel::DrivePostGameSkaters(float dt) {
-    postGame.time += dt;
-    if (!postGame.winnersCelebrate) {
-        SkateToBench(dt);
+void DrivePostGameSkaters(RinkModel& match, float dt) {
+    match.postGame.time += dt;
+    if (!match.postGame.winnersCelebrate) {
+        SkateToBench(match, dt);
         return;
     }
-    const bool winners = postGame.winnerIsHome;
-    SkateTeamToBench(!winners, dt);
-    const glm::vec2 gather = WinnersGatheringPoint();
-    OnIceSkater* team = SkatersOf(winners);
+    const bool winners = match.postGame.winnerIsHome;
+    SkateTeamToBench(match, !winners, dt);
+    const glm::vec2 gather = WinnersGatheringPoint(match);
+    OnIceSkater* team = SkatersOf(match.world, winners);
     std::vector<int> ring;
     for (int i = 0; i < 5; ++i) {
-        if (IsBoxed(winners, i)) continue;
-        if (IsInjured(winners, team[i].playerId)) {
-            StepSkater(team[i], rink::SteerToward(team[i].pos, BenchSpot(winners, i), 6.0f), dt, 1.0f);
+        if (IsBoxed(match, winners, i)) continue;
+        if (IsInjured(match.world, winners, team[i].playerId)) {
+            rink::StepSkater(match, team[i], rink::SteerToward(team[i].pos, rink::BenchSpot(match, winners, i), 6.0f),
+                             dt, 1.0f);
         } else {
             ring.push_back(i);
         }
@@ -224,15 +261,15 @@ void RinkModel::DrivePostGameSkaters(float dt) {
     const int k = static_cast<int>(ring.size());
     const float n = static_cast<float>(k + 1);
     const auto place = [&](int j) {
-        const float a = kTwoPi * static_cast<float>(j) / n + 0.9f * postGame.time;
+        const float a = kTwoPi * static_cast<float>(j) / n + 0.9f * match.postGame.time;
         return gather + 55.0f * glm::vec2(std::cos(a), std::sin(a));
     };
     for (int j = 0; j < k; ++j) {
         OnIceSkater& s = team[ring[static_cast<std::size_t>(j)]];
-        StepSkater(s, rink::SteerToward(s.pos, place(j), 4.0f), dt, 1.0f);
+        rink::StepSkater(match, s, rink::SteerToward(s.pos, place(j), 4.0f), dt, 1.0f);
     }
-    const AttackDir attacks = winners ? world.clock.homeAttackDir : world.clock.awayAttackDir;
-    GoalieComponent& goalie = world.skaters.goalies[attacks == AttackDir::Top ? 1 : 0];
+    const AttackDir attacks = winners ? match.world.clock.homeAttackDir : match.world.clock.awayAttackDir;
+    GoalieComponent& goalie = match.world.skaters.goalies[attacks == AttackDir::Top ? 1 : 0];
     const glm::vec2 spot = place(k);
     glm::vec2 d = spot - glm::vec2(goalie.x, goalie.y);
     float dist = std::sqrt(d.x * d.x + d.y * d.y);
@@ -243,9 +280,9 @@ void RinkModel::DrivePostGameSkaters(float dt) {
         d = spot - glm::vec2(goalie.x, goalie.y);
         dist = std::sqrt(d.x * d.x + d.y * d.y);
     }
-    if (dist <= 8.0f) postGame.goalieArrived = true;
+    if (dist <= 8.0f) match.postGame.goalieArrived = true;
 
-    for (GoalieComponent& g : world.skaters.goalies) {
+    for (GoalieComponent& g : match.world.skaters.goalies) {
         if (g.saving) {
             g.animFrame = 0;
             g.animClock = 0.0f;
@@ -260,13 +297,15 @@ void RinkModel::DrivePostGameSkaters(float dt) {
     }
 }
 
+}  // namespace rink
+
 namespace rink {
 
-void ApplyNextPeriodEvent(RinkModel& m, const std::int32_t*) { m.StartNextPeriod(); }
+void ApplyNextPeriodEvent(RinkModel& m, const std::int32_t*) { rink::StartNextPeriod(m); }
 
 void ApplyGameOverEvent(RinkModel& m, const std::int32_t* v) {
     m.world.clock.gameOver = true;
-    m.EnterGameOver();
+    rink::EnterGameOver(m);
     if (v[0] < 2) m.postGame.winnerIsHome = v[0] == 0;
 }
 

@@ -1,6 +1,12 @@
 // Routines the match calls where their work would belong, with nothing to
 // do in this program: the carry timer's reset on a new puck carrier, since
 // the computer skaters keep no carry timer.
+#include "rink/model/rinkSeams.h"
+
 #include "rink/model/rinkModel.h"
 
-void RinkModel::ResetCarryTimer() {}
+namespace rink {
+
+void ResetCarryTimer(RinkModel&) {}
+
+}  // namespace rink

@@ -2,11 +2,29 @@
 // tick runs (network, hook, music, crowd, sting, announcer), the gates that
 // freeze the match, and the choice of the one mode that runs. Also the
 // camera and what the match does by itself when nobody presses a key.
+#include "rink/model/rinkUpdate.h"
+
 #include "rink/model/rinkModel.h"
 
 #include <algorithm>
 
 #include "engine/clock.h"
+#include "rink/model/replay/replayRecorder.h"
+#include "rink/model/lanHost.h"
+#include "rink/model/rinkCelebration.h"
+#include "rink/model/rinkMatchAudio.h"
+#include "rink/model/rinkPeriods.h"
+#include "rink/model/rinkUpdateModes.h"
+#include "rink/model/rinkUpdatePlay.h"
+
+namespace rink {
+namespace {
+
+void RunServices(RinkModel& match, float dt);
+void ConsumeInjuryBanners(MatchBanners& banners, float dt);
+
+}  // namespace
+}  // namespace rink
 
 namespace {
 
@@ -14,7 +32,10 @@ constexpr float kMaxStep = 0.05f;
 
 }  // namespace
 
-float RinkModel::StepTime() {
+namespace rink {
+namespace {
+
+float StepTime(TickClock& tick) {
     // Unsigned milliseconds: a clock that went backwards wraps to a huge
     // step, which the cap turns into a slow-down like any stall.
     const std::uint32_t now = norvik::ActiveClock().TicksMs();
@@ -24,12 +45,15 @@ float RinkModel::StepTime() {
     return dt;
 }
 
+}  // namespace
+}  // namespace rink
+
 void RinkModel::Tick() {
-    const float dt = StepTime();
+    const float dt = rink::StepTime(tick);
     tick.lastStep = dt;
     // The screen plays the replay viewer by the same step.
     if (pause.screenHold.replayShown) return;
-    RunServices(dt);
+    rink::RunServices(*this, dt);
 
     const bool blocked = pause.screenHold.panelShown || pause.screenHold.questionOpen;
     if (control.homeCpu && control.awayCpu && pause.pauseMenuOpen && world.clock.inIntermission) {
@@ -37,7 +61,7 @@ void RinkModel::Tick() {
         // somebody touched the menu; a panel or prompt only holds the count.
         if (!world.clock.intermissionTouched && !blocked && world.clock.intermissionTimer > 0.0f) {
             world.clock.intermissionTimer -= dt;
-            if (world.clock.intermissionTimer <= 0.0f) StartNextPeriod();
+            if (world.clock.intermissionTimer <= 0.0f) rink::StartNextPeriod(*this);
         }
         return;
     }
@@ -46,37 +70,40 @@ void RinkModel::Tick() {
         pause.screenHold.panelShown)
         return;
 
-    RecordReplayFrame(dt);
-    ConsumeInjuryBanners(dt);
+    rink::RecordReplayFrame(*this, dt);
+    rink::ConsumeInjuryBanners(banners, dt);
     if (celebration.celebrating) {
-        TickCelebration(dt);
+        rink::TickCelebration(*this, dt);
     } else if (postGame.on) {
-        TickPostGame(dt);
+        rink::TickPostGame(*this, dt);
     } else if (world.clock.skatingOff) {
-        TickSkateOff(dt);
+        rink::TickSkateOff(*this, dt);
     } else {
-        TickPlay(dt);
+        rink::TickPlay(*this, dt);
     }
 }
 
-void RinkModel::RunServices(float dt) {
-    NetTick(dt);
-    if (setup.config.tickHook) setup.config.tickHook();
-    ReconcileMusic();
-    ReconcileAmbience(dt);
-    if (celebration.stingTimer > 0.0f) {
-        celebration.stingTimer -= dt;
-        if (celebration.stingTimer <= 0.0f) {
-            celebration.stingTimer = 0.0f;
-            Sound().EndArenaSting();
+namespace rink {
+namespace {
+
+void RunServices(RinkModel& match, float dt) {
+    rink::NetTick(match, dt);
+    if (match.setup.config.tickHook) match.setup.config.tickHook();
+    ReconcileMusic(match);
+    ReconcileAmbience(match, dt);
+    if (match.celebration.stingTimer > 0.0f) {
+        match.celebration.stingTimer -= dt;
+        if (match.celebration.stingTimer <= 0.0f) {
+            match.celebration.stingTimer = 0.0f;
+            match.Sound().EndArenaSting();
         }
     }
-    Sound().ServiceAnnouncer();
-    const std::int32_t self = lan.netRole == NetRole::Host ? 0 : lan.localPeerId;
-    if (pause.paused && pause.pauseRequester != self) pause.pausedSeconds += dt;
+    match.Sound().ServiceAnnouncer();
+    const std::int32_t self = match.lan.netRole == RinkModel::NetRole::Host ? 0 : match.lan.localPeerId;
+    if (match.pause.paused && match.pause.pauseRequester != self) match.pause.pausedSeconds += dt;
 }
 
-void RinkModel::ConsumeInjuryBanners(float dt) {
+void ConsumeInjuryBanners(MatchBanners& banners, float dt) {
     // Several short banners can run out within one tick.
     float left = dt;
     while (left > 0.0f && !banners.injuryFlashes.empty()) {
@@ -90,29 +117,46 @@ void RinkModel::ConsumeInjuryBanners(float dt) {
     }
 }
 
-bool RinkModel::InStoppage() const {
+}  // namespace
+}  // namespace rink
+
+namespace rink {
+
+bool InStoppage(const MatchWorld& world) {
     return world.clock.faceoffTimer > 0.0f || world.officiating.boxWalkPhase != BoxWalkPhase::None;
 }
 
-void RinkModel::UpdateCamera() { UpdateCameraOn(world.puck.pos.y); }
+}  // namespace rink
 
-void RinkModel::UpdateCameraOn(float y) {
-    const float view = static_cast<float>(setup.screenHeight);
+namespace rink {
+
+void UpdateCamera(RinkModel& match) { rink::UpdateCameraOn(match, match.world.puck.pos.y); }
+
+}  // namespace rink
+
+namespace rink {
+
+void UpdateCameraOn(RinkModel& match, float y) {
+    const float view = static_cast<float>(match.setup.screenHeight);
     // The lower bound wins when the rink image is shorter than the view.
-    cameraY = std::max(0.0f, std::min(rinkPixelHeight - view, y * renderScale[1] - view / 2.0f));
+    match.cameraY = std::max(0.0f, std::min(match.rinkPixelHeight - view, y * match.renderScale[1] - view / 2.0f));
 }
 
-void RinkModel::ApplyUnattendedRules() {
+void ApplyUnattendedRules(RinkModel& match) {
     // The order of the input routing: the board, a waiting goalie change,
     // the replay viewer and an open panel each keep the frame to themselves.
-    if (intro.introOpen || goalies.goalieSubTimer > 0.0f || pause.screenHold.replayShown || pause.screenHold.panelOpen)
+    if (match.intro.introOpen || match.goalies.goalieSubTimer > 0.0f || match.pause.screenHold.replayShown ||
+        match.pause.screenHold.panelOpen)
         return;
-    const bool bothCpu = control.homeCpu && control.awayCpu;
-    if (celebration.celebrating) {
-        if (celebration.celebrationTimer <= 0.0f && (bothCpu || world.clock.gameOver)) EndGoalCelebration();
+    const bool bothCpu = match.control.homeCpu && match.control.awayCpu;
+    if (match.celebration.celebrating) {
+        if (match.celebration.celebrationTimer <= 0.0f && (bothCpu || match.world.clock.gameOver))
+            EndGoalCelebration(match);
         return;
     }
-    if (postGame.on && !pause.gameOverMenuOpen && bothCpu && postGame.celebrationTimer <= 0.0f &&
-        postGame.holdTimer <= 0.0f)
-        pause.gameOverMenuOpen = true;
+    if (match.postGame.on && !match.pause.gameOverMenuOpen && bothCpu && match.postGame.celebrationTimer <= 0.0f &&
+        match.postGame.holdTimer <= 0.0f)
+        match.pause.gameOverMenuOpen = true;
 }
+
+}  // namespace rink

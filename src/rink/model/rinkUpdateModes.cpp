@@ -1,6 +1,8 @@
 // The tick's modes outside play: the goal celebration (thrown hats, the pose
 // clock, teammates ringing the scorer), the post-game scene and the skate-off
 // at the end of a period, with the skate to the benches they share.
+#include "rink/model/rinkUpdateModes.h"
+
 #include "rink/model/rinkModel.h"
 
 #include <algorithm>
@@ -8,6 +10,9 @@
 #include <vector>
 
 #include "rink/model/ai/steering.h"
+#include "rink/model/rinkUpdate.h"
+#include "rink/model/skating.h"
+#include "rink/model/rinkPeriods.h"
 
 namespace {
 
@@ -19,7 +24,10 @@ using rink::SteerToward;
 
 }  // namespace
 
-void RinkModel::AdvancePose(float dt) {
+namespace rink {
+namespace {
+
+void AdvancePose(PostGameState& postGame, float dt) {
     postGame.poseTimer += dt;
     if (postGame.poseTimer >= 0.35f) {
         postGame.poseTimer -= 0.35f;
@@ -27,12 +35,17 @@ void RinkModel::AdvancePose(float dt) {
     }
 }
 
-void RinkModel::TickCelebration(float dt) {
-    if (celebration.celebrationTimer > 0.0f) celebration.celebrationTimer -= dt;
+}  // namespace
+}  // namespace rink
+
+namespace rink {
+
+void TickCelebration(RinkModel& match, float dt) {
+    if (match.celebration.celebrationTimer > 0.0f) match.celebration.celebrationTimer -= dt;
     if (dt > 0.0f) {
-        const float w = static_cast<float>(setup.screenWidth);
-        const float h = static_cast<float>(setup.screenHeight);
-        for (game::Hat& hat : celebration.hats) {
+        const float w = static_cast<float>(match.setup.screenWidth);
+        const float h = static_cast<float>(match.setup.screenHeight);
+        for (game::Hat& hat : match.celebration.hats) {
             if (hat.landed) continue;
             hat.vy += kHatGravity * dt;
             hat.age += dt;
@@ -48,17 +61,17 @@ void RinkModel::TickCelebration(float dt) {
             }
         }
     }
-    AdvancePose(dt);
+    AdvancePose(match.postGame, dt);
 
-    if (celebration.scorerIndex >= 0 && celebration.scorerIndex <= 4) {
+    if (match.celebration.scorerIndex >= 0 && match.celebration.scorerIndex <= 4) {
         // Teammates gather in a ring 40 units around the scorer, each taking
         // the ring place that keeps their order around him.
-        OnIceSkater* team = SkatersOf(celebration.scorerSide);
-        const glm::vec2 centre = team[celebration.scorerIndex].pos;
+        OnIceSkater* team = SkatersOf(match.world, match.celebration.scorerSide);
+        const glm::vec2 centre = team[match.celebration.scorerIndex].pos;
         std::vector<int> ring;
         std::vector<float> angle;
         for (int i = 0; i < 5; ++i) {
-            if (i == celebration.scorerIndex || IsBoxed(celebration.scorerSide, i)) continue;
+            if (i == match.celebration.scorerIndex || IsBoxed(match, match.celebration.scorerSide, i)) continue;
             const glm::vec2 d = team[i].pos - centre;
             ring.push_back(i);
             angle.push_back(std::atan2(d.y, d.x));
@@ -74,52 +87,59 @@ void RinkModel::TickCelebration(float dt) {
         }
         for (int a = 0; a < n; ++a) {
             OnIceSkater& s = team[ring[a]];
-            StepSkater(s, SteerToward(s.pos, spots[a], 10.0f), dt, 0.5f);
+            rink::StepSkater(match, s, SteerToward(s.pos, spots[a], 10.0f), dt, 0.5f);
         }
     }
-    UpdateCamera();
+    rink::UpdateCamera(match);
 }
 
-void RinkModel::TickPostGame(float dt) {
-    if (postGame.celebrationTimer > 0.0f) {
-        postGame.celebrationTimer -= dt;
-    } else if (postGame.holdTimer > 0.0f) {
-        postGame.holdTimer -= dt;
+void TickPostGame(RinkModel& match, float dt) {
+    if (match.postGame.celebrationTimer > 0.0f) {
+        match.postGame.celebrationTimer -= dt;
+    } else if (match.postGame.holdTimer > 0.0f) {
+        match.postGame.holdTimer -= dt;
     }
-    AdvancePose(dt);
-    DrivePostGameSkaters(dt);
-    if (postGame.winnersCelebrate) {
-        UpdateCameraOn(WinnersGatheringPoint().y);
+    AdvancePose(match.postGame, dt);
+    DrivePostGameSkaters(match, dt);
+    if (match.postGame.winnersCelebrate) {
+        UpdateCameraOn(match, WinnersGatheringPoint(match).y);
         return;
     }
-    UpdateCamera();
+    rink::UpdateCamera(match);
 }
 
-void RinkModel::TickSkateOff(float dt) {
-    world.clock.skateOffTimer -= dt;
-    SkateToBench(dt);
-    if (world.clock.skateOffTimer <= 0.0f) {
-        world.clock.skatingOff = false;
+void TickSkateOff(RinkModel& match, float dt) {
+    match.world.clock.skateOffTimer -= dt;
+    SkateToBench(match, dt);
+    if (match.world.clock.skateOffTimer <= 0.0f) {
+        match.world.clock.skatingOff = false;
         // A client's intermission menu belongs to the host.
-        if (lan.netRole != NetRole::Client) pause.pauseMenuOpen = true;
-        world.clock.inIntermission = true;
-        if (control.homeCpu && control.awayCpu) world.clock.intermissionTimer = 15.0f;
+        if (match.lan.netRole != RinkModel::NetRole::Client) match.pause.pauseMenuOpen = true;
+        match.world.clock.inIntermission = true;
+        if (match.control.homeCpu && match.control.awayCpu) match.world.clock.intermissionTimer = 15.0f;
     }
-    UpdateCamera();
+    rink::UpdateCamera(match);
 }
 
-void RinkModel::SkateToBench(float dt) {
-    SkateTeamToBench(true, dt);
-    SkateTeamToBench(false, dt);
+void SkateToBench(RinkModel& match, float dt) {
+    SkateTeamToBench(match, true, dt);
+    SkateTeamToBench(match, false, dt);
 }
 
-void RinkModel::SkateTeamToBench(bool side, float dt) {
-    OnIceSkater* team = SkatersOf(side);
+void SkateTeamToBench(RinkModel& match, bool side, float dt) {
+    OnIceSkater* team = SkatersOf(match.world, side);
     for (int i = 0; i < 5; ++i)
-        if (!IsBoxed(side, i)) StepSkater(team[i], SteerToward(team[i].pos, BenchSpot(side, i), 6.0f), dt, 1.0f);
+        if (!IsBoxed(match, side, i))
+            rink::StepSkater(match, team[i], SteerToward(team[i].pos, rink::BenchSpot(match, side, i), 6.0f), dt, 1.0f);
 }
 
-glm::vec2 RinkModel::BenchSpot(bool side, int slot) const {
+}  // namespace rink
+
+namespace rink {
+
+glm::vec2 BenchSpot(const RinkGeometry& geometry, bool side, int slot) {
     const float s = side ? -1.0f : 1.0f;
-    return {benchLineX - 8.0f, centerY + s * (30.0f + 17.0f * static_cast<float>(slot))};
+    return {geometry.benchLineX - 8.0f, geometry.centerY + s * (30.0f + 17.0f * static_cast<float>(slot))};
 }
+
+}  // namespace rink

@@ -2,102 +2,145 @@
 // faceoff draw, the box walk, the countdowns, penalties, fatigue, a fight,
 // then normal play with line changes, ice time, skaters, puck and the game
 // clock, which ends periods and the game.
+#include "rink/model/rinkUpdatePlay.h"
+
 #include "rink/model/rinkModel.h"
 
 #include "rink/model/matchClock.h"
 #include "rink/model/matchSoundSink.h"
+#include "rink/model/ai/aiShapes.h"
+#include "rink/model/officiating/fightResolution.h"
+#include "rink/model/officiating/fights.h"
+#include "rink/model/officiating/offsideIcing.h"
+#include "rink/model/officiating/penalties.h"
+#include "rink/model/officiating/penaltyBox.h"
+#include "rink/model/officiating/rinkBoxWalk.h"
+#include "rink/model/officiating/rinkFaceoff.h"
+#include "rink/model/rinkLifecycle.h"
+#include "rink/model/rinkUpdate.h"
+#include "rink/model/bodyContacts.h"
+#include "rink/model/fatigue.h"
+#include "rink/model/goalieSaves.h"
+#include "rink/model/goalies.h"
+#include "rink/model/lineChanges.h"
+#include "rink/model/rinkModelGoalies.h"
+#include "rink/model/skaterUpdate.h"
+#include "rink/model/lanSnapshot.h"
+#include "rink/model/puckUpdate.h"
+#include "rink/model/rinkPeriods.h"
 
-void RinkModel::TickPlay(float dt) {
-    if (goalies.goalieSubTimer > 0.0f) {
-        goalies.goalieSubTimer -= dt;
-        if (goalies.goalieSubTimer <= 0.0f) FinishGoalieSubstitution();
+namespace rink {
+namespace {
+
+void TickAttackSupport(RinkModel& match, float dt);
+void TickInputTimers(HumanControl& control, float dt);
+void AccrueIceTime(RinkModel& match, bool side, float dt);
+void AccrueSkaterTime(RinkModel& match, bool side, float gameSeconds);
+void CreditGoalieTime(RinkModel& match, bool side, double gameSeconds);
+void StepClock(RinkModel& match, float dt);
+
+}  // namespace
+}  // namespace rink
+
+namespace rink {
+
+void TickPlay(RinkModel& match, float dt) {
+    if (match.goalies.goalieSubTimer > 0.0f) {
+        match.goalies.goalieSubTimer -= dt;
+        if (match.goalies.goalieSubTimer <= 0.0f) rink::FinishGoalieSubstitution(match);
     }
-    if (world.clock.faceoffTimer > 0.0f) {
+    if (match.world.clock.faceoffTimer > 0.0f) {
         // Nobody moves while a draw is pending.
-        world.clock.faceoffTimer -= dt;
-        if (lan.clientFaceoffTimer > 0.0f) lan.clientFaceoffTimer -= dt;
-        if (world.clock.faceoffTimer <= 0.0f) ResolveFaceoffDraw();
-        UpdateCamera();
+        match.world.clock.faceoffTimer -= dt;
+        if (match.lan.clientFaceoffTimer > 0.0f) match.lan.clientFaceoffTimer -= dt;
+        if (match.world.clock.faceoffTimer <= 0.0f) rink::ResolveFaceoffDraw(match);
+        rink::UpdateCamera(match);
         return;
     }
-    if (world.officiating.boxWalkPhase == BoxWalkPhase::Glide) {
-        TickBoxWalkGlide(dt);
-        UpdateCamera();
+    if (match.world.officiating.boxWalkPhase == BoxWalkPhase::Glide) {
+        rink::TickBoxWalkGlide(match, dt);
+        rink::UpdateCamera(match);
         return;
     }
-    if (world.officiating.boxWalkPhase == BoxWalkPhase::Walk) {
-        TickBoxWalk(dt);
+    if (match.world.officiating.boxWalkPhase == BoxWalkPhase::Walk) {
+        rink::TickBoxWalk(match, dt);
         return;
     }
-    if (lan.netRole == NetRole::Client) {
+    if (match.lan.netRole == RinkModel::NetRole::Client) {
         // The host's snapshots drive a client's world.
-        TickFatigue(dt);
-        NetClientRenderState(dt);
-        UpdateCamera();
+        rink::TickFatigue(match, dt);
+        rink::NetClientRenderState(match, dt);
+        rink::UpdateCamera(match);
         return;
     }
-    if (world.officiating.offsideGraceTimer > 0.0f) world.officiating.offsideGraceTimer -= dt;
-    if (world.puck.shotTimer > 0.0f) world.puck.shotTimer -= dt;
-    TickAttackSupport(dt);
-    TickInputTimers(dt);
-    if (world.puck.timerA > 0.0f) world.puck.timerA -= dt;
-    if (world.puck.timerB > 0.0f) world.puck.timerB -= dt;
-    if (banners.goalieChangeSeconds > 0.0f) banners.goalieChangeSeconds -= dt;
+    if (match.world.officiating.offsideGraceTimer > 0.0f) match.world.officiating.offsideGraceTimer -= dt;
+    if (match.world.puck.shotTimer > 0.0f) match.world.puck.shotTimer -= dt;
+    TickAttackSupport(match, dt);
+    TickInputTimers(match.control, dt);
+    if (match.world.puck.timerA > 0.0f) match.world.puck.timerA -= dt;
+    if (match.world.puck.timerB > 0.0f) match.world.puck.timerB -= dt;
+    if (match.banners.goalieChangeSeconds > 0.0f) match.banners.goalieChangeSeconds -= dt;
     // Penalty clocks run on game time; a drill stops them.
-    if (setup.practiceDrill == 0) TickPenalties(dt * world.clock.clockRate);
-    TickFatigue(dt);
-    if (world.officiating.fightPhase == FightPhase::Fighting) {
-        world.officiating.fightTimer =
-            world.officiating.fightTimer - dt > 0.0f ? world.officiating.fightTimer - dt : 0.0f;
-        PresentFightLock(dt);
-        if (world.officiating.fightPhase == FightPhase::Fighting && world.officiating.fightTimer == 0.0f)
-            ResolveCurrentFight();
-        UpdateCamera();
+    if (match.setup.practiceDrill == 0) rink::TickPenalties(match, dt * match.world.clock.clockRate);
+    rink::TickFatigue(match, dt);
+    if (match.world.officiating.fightPhase == FightPhase::Fighting) {
+        match.world.officiating.fightTimer =
+            match.world.officiating.fightTimer - dt > 0.0f ? match.world.officiating.fightTimer - dt : 0.0f;
+        rink::PresentFightLock(match, dt);
+        if (match.world.officiating.fightPhase == FightPhase::Fighting && match.world.officiating.fightTimer == 0.0f)
+            rink::ResolveCurrentFight(match);
+        rink::UpdateCamera(match);
         return;
     }
 
-    for (UnitShift* u : {&world.skaters.homeForwardShift, &world.skaters.homeDefenceShift,
-                         &world.skaters.awayForwardShift, &world.skaters.awayDefenceShift})
+    for (UnitShift* u : {&match.world.skaters.homeForwardShift, &match.world.skaters.homeDefenceShift,
+                         &match.world.skaters.awayForwardShift, &match.world.skaters.awayDefenceShift})
         u->shiftTime += dt;
-    TryOtfChange(true);
-    TryOtfChange(false);
-    UpdateLineChangeChoreo(dt);
-    TickFightEcosystem(dt);
-    AccrueIceTime(false, dt);
-    AccrueIceTime(true, dt);
-    UpdateSkaters(dt);
-    UpdateGoalies(dt);
-    ResolveBodyContacts();
-    if (goalies.goalieContactCooldown > 0.0f) goalies.goalieContactCooldown -= dt;
-    CheckGoalieContacts();
-    UpdatePuck(dt);
-    UpdateOffside();
-    const bool penalisedHasPuck = world.puck.possession != Possession::Loose &&
-                                  (world.puck.possession == Possession::Home) == world.officiating.delayedPenaltySide;
-    TickDelayedPenalty(penalisedHasPuck, false);
-    UpdateCamera();
-    StepClock(dt);
+    rink::TryOtfChange(match, true);
+    rink::TryOtfChange(match, false);
+    rink::UpdateLineChangeChoreo(match, dt);
+    rink::TickFightEcosystem(match, dt);
+    AccrueIceTime(match, false, dt);
+    AccrueIceTime(match, true, dt);
+    rink::UpdateSkaters(match, dt);
+    rink::UpdateGoalies(match, dt);
+    rink::ResolveBodyContacts(match);
+    if (match.goalies.goalieContactCooldown > 0.0f) match.goalies.goalieContactCooldown -= dt;
+    rink::CheckGoalieContacts(match);
+    UpdatePuck(match, dt);
+    rink::UpdateOffside(match);
+    const bool penalisedHasPuck =
+        match.world.puck.possession != Possession::Loose &&
+        (match.world.puck.possession == Possession::Home) == match.world.officiating.delayedPenaltySide;
+    rink::TickDelayedPenalty(match, penalisedHasPuck, false);
+    rink::UpdateCamera(match);
+    StepClock(match, dt);
 }
 
-void RinkModel::TickAttackSupport(float dt) {
-    if (world.puck.possession != Possession::Home && world.puck.possession != Possession::Away) {
-        crowd.attackSupportTimer = 0.0f;
+}  // namespace rink
+
+namespace rink {
+namespace {
+
+void TickAttackSupport(RinkModel& match, float dt) {
+    if (match.world.puck.possession != Possession::Home && match.world.puck.possession != Possession::Away) {
+        match.crowd.attackSupportTimer = 0.0f;
         return;
     }
-    const bool side = world.puck.possession == Possession::Home;
-    if (side != crowd.attackSupportSide) {
-        crowd.attackSupportSide = side;
-        crowd.attackSupportTimer = 0.0f;
+    const bool side = match.world.puck.possession == Possession::Home;
+    if (side != match.crowd.attackSupportSide) {
+        match.crowd.attackSupportSide = side;
+        match.crowd.attackSupportTimer = 0.0f;
     }
-    const int zone = PuckZoneFor(side);
+    const int zone = rink::PuckZoneFor(match, side);
     if (zone == 1 || zone == 2) {
-        crowd.attackSupportTimer = 5.0f;
-    } else if (crowd.attackSupportTimer > 0.0f) {
-        crowd.attackSupportTimer -= dt;
+        match.crowd.attackSupportTimer = 5.0f;
+    } else if (match.crowd.attackSupportTimer > 0.0f) {
+        match.crowd.attackSupportTimer -= dt;
     }
 }
 
-void RinkModel::TickInputTimers(float dt) {
+void TickInputTimers(HumanControl& control, float dt) {
     // The shot charge and the pass hold grow while running; a pass held long
     // enough hands the human his goalie.
     const auto hold = [dt](rink::SlotState& s, bool slot) {
@@ -113,76 +156,89 @@ void RinkModel::TickInputTimers(float dt) {
         for (rink::SlotState& s : control.slotStates) hold(s, true);
 }
 
-void RinkModel::AccrueIceTime(bool side, float dt) {
-    const float gameSeconds = dt * world.clock.clockRate;
-    AccrueSkaterTime(side, gameSeconds);
-    CreditGoalieTime(side, gameSeconds);
+void AccrueIceTime(RinkModel& match, bool side, float dt) {
+    const float gameSeconds = dt * match.world.clock.clockRate;
+    AccrueSkaterTime(match, side, gameSeconds);
+    CreditGoalieTime(match, side, gameSeconds);
 }
 
-void RinkModel::AccrueSkaterTime(bool side, float gameSeconds) {
-    const int own = ServedMinorCount(side);
-    const int opp = ServedMinorCount(!side);
+void AccrueSkaterTime(RinkModel& match, bool side, float gameSeconds) {
+    const int own = ServedMinorCount(match.world, side);
+    const int opp = ServedMinorCount(match.world, !side);
     for (int i = 0; i < 5; ++i) {
-        if (IsBoxed(side, i) || SkatersOf(side)[i].playerId < 0) continue;
-        PlayerStatLine& line = SkaterLine(side, i);
+        if (IsBoxed(match, side, i) || SkatersOf(match.world, side)[i].playerId < 0) continue;
+        PlayerStatLine& line = rink::SkaterLine(match, side, i);
         line.timeOnIce += gameSeconds;
         if (own < opp) line.powerPlayTime += gameSeconds;
         else if (own > opp) line.shortHandedTime += gameSeconds;
     }
 }
 
-void RinkModel::CreditGoalieTime(bool side, double gameSeconds) {
-    if (goalies.periodClockAtStart < 0.0f) goalies.periodClockAtStart = world.clock.seconds;
+void CreditGoalieTime(RinkModel& match, bool side, double gameSeconds) {
+    if (match.goalies.periodClockAtStart < 0.0f) match.goalies.periodClockAtStart = match.world.clock.seconds;
     const int si = side ? 0 : 1;
-    goalies.periodGoalieSeconds[si] += gameSeconds;
-    const Goalie& goalie = Starter(side);
+    match.goalies.periodGoalieSeconds[si] += gameSeconds;
+    const Goalie& goalie = rink::Starter(match, side);
     if (goalie.id < 0) return;
-    const double total = goalies.goalieSeconds[si][goalie.id] += gameSeconds;
-    world.stats.goalie(side, goalie.id, GoalieName(side)).minutes = static_cast<float>(total / 60.0);
+    const double total = match.goalies.goalieSeconds[si][goalie.id] += gameSeconds;
+    match.world.stats.goalie(side, goalie.id, GoalieName(match, side)).minutes = static_cast<float>(total / 60.0);
 }
 
-void RinkModel::StartPeriodGoalieTime() {
+}  // namespace
+}  // namespace rink
+
+namespace rink {
+
+void StartPeriodGoalieTime(MatchGoalies& goalies) {
     goalies.periodGoalieSeconds[0] = goalies.periodGoalieSeconds[1] = 0.0;
     goalies.periodClockAtStart = -1.0f;
 }
 
-void RinkModel::StepClock(float dt) {
-    const float step = setup.practiceDrill != 0 ? 0.0f : dt * world.clock.clockRate;
-    if (!world.clock.gameOver && world.clock.seconds >= 1.0f && world.clock.seconds - step < 1.0f) {
+}  // namespace rink
+
+namespace rink {
+namespace {
+
+void StepClock(RinkModel& match, float dt) {
+    const float step = match.setup.practiceDrill != 0 ? 0.0f : dt * match.world.clock.clockRate;
+    if (!match.world.clock.gameOver && match.world.clock.seconds >= 1.0f && match.world.clock.seconds - step < 1.0f) {
         // The clock never shows the last fraction of a second; whoever is
         // on the ice is still credited with it, the goalies to the whole
         // period the clock ran (the float clock itself drifts a little).
-        const float skipped = world.clock.seconds - step;
+        const float skipped = match.world.clock.seconds - step;
         for (const bool side : {false, true}) {
-            AccrueSkaterTime(side, skipped);
+            AccrueSkaterTime(match, side, skipped);
             const double left =
-                static_cast<double>(goalies.periodClockAtStart) - goalies.periodGoalieSeconds[side ? 0 : 1];
+                static_cast<double>(match.goalies.periodClockAtStart) - match.goalies.periodGoalieSeconds[side ? 0 : 1];
             // A clock set from outside the tick gives no period to fill.
             const bool fills =
-                goalies.periodClockAtStart >= 0.0f && left >= 0.0 && left <= static_cast<double>(skipped) + 1.0;
-            CreditGoalieTime(side, fills ? left : static_cast<double>(skipped));
+                match.goalies.periodClockAtStart >= 0.0f && left >= 0.0 && left <= static_cast<double>(skipped) + 1.0;
+            CreditGoalieTime(match, side, fills ? left : static_cast<double>(skipped));
         }
-        StartPeriodGoalieTime();
-        const bool decided = rink::PeriodDecided(world.clock);
-        world.clock.seconds = 0.0f;
+        StartPeriodGoalieTime(match.goalies);
+        const bool decided = rink::PeriodDecided(match.world.clock);
+        match.world.clock.seconds = 0.0f;
         if (decided) {
-            world.clock.gameOver = true;
+            match.world.clock.gameOver = true;
         } else {
-            world.clock.endedPeriod = world.clock.period;
-            world.clock.skatingOff = true;
-            world.clock.skateOffTimer = 5.0f;
-            Sound().PlaySfx(rink::kSfxGoalHorn, 2);
-            world.puck.vel = glm::vec2(0.0f);
-            world.puck.possession = Possession::Loose;
-            world.puck.carrierIndex = -1;
+            match.world.clock.endedPeriod = match.world.clock.period;
+            match.world.clock.skatingOff = true;
+            match.world.clock.skateOffTimer = 5.0f;
+            match.Sound().PlaySfx(rink::kSfxGoalHorn, 2);
+            match.world.puck.vel = glm::vec2(0.0f);
+            match.world.puck.possession = Possession::Loose;
+            match.world.puck.carrierIndex = -1;
         }
-    } else if (!world.clock.gameOver && world.clock.seconds > 0.0f) {
-        world.clock.seconds -= step;
-        if (world.clock.seconds <= 0.0f) {
+    } else if (!match.world.clock.gameOver && match.world.clock.seconds > 0.0f) {
+        match.world.clock.seconds -= step;
+        if (match.world.clock.seconds <= 0.0f) {
             // Reached only from under a second: the period changes at once.
-            if (rink::EndPeriod(world.clock)) StartPeriodGoalieTime();
+            if (rink::EndPeriod(match.world.clock)) StartPeriodGoalieTime(match.goalies);
         }
     }
-    rink::SetEndsForPeriod(world.clock);
-    if (world.clock.gameOver) EnterGameOver();
+    rink::SetEndsForPeriod(match.world.clock);
+    if (match.world.clock.gameOver) EnterGameOver(match);
 }
+
+}  // namespace
+}  // namespace rink

@@ -143,9 +143,13 @@ void StepSkater(OnIceSkater& s, const RinkGeometry& rink, float momentum, glm::v
 
 }  // namespace rink
 
-void RinkModel::StepSkater(OnIceSkater& s, glm::vec2 dir, float dt, float speedCapScale) {
+namespace rink {
+
+void StepSkater(RinkModel& match, OnIceSkater& s, glm::vec2 dir, float dt, float speedCapScale) {
     bool home = false;
-    for (const OnIceSkater& h : world.skaters.home) home = home || &h == &s;
-    rink::StepSkater(s, *this, home ? world.officiating.homeMomentum : world.officiating.awayMomentum, dir, dt,
-                     speedCapScale);
+    for (const OnIceSkater& h : match.world.skaters.home) home = home || &h == &s;
+    rink::StepSkater(s, match, home ? match.world.officiating.homeMomentum : match.world.officiating.awayMomentum, dir,
+                     dt, speedCapScale);
 }
+
+}  // namespace rink

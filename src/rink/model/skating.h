@@ -8,6 +8,7 @@
 
 #include "rink/model/onIceSkater.h"
 #include "rink/model/rinkGeometry.h"
+#include "rink/model/rinkModel.h"
 
 namespace rink {
 
@@ -19,5 +20,8 @@ const char* AnimIdForDir(SkateDir d);
 // speed alone.
 void StepSkater(OnIceSkater& s, const RinkGeometry& rink, float momentum, glm::vec2 dir, float dt,
                 float speedCapScale);
+
+// One skating step; a zero direction coasts. speedCapScale scales the top speed.
+void StepSkater(RinkModel& match, OnIceSkater& s, glm::vec2 dir, float dt, float speedCapScale);
 
 }  // namespace rink

@@ -8,6 +8,9 @@
 
 #include "league/defaultTeams.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/lineChanges.h"
+#include "rink/model/rinkLineups.h"
+#include "rink/model/rinkModelSlots.h"
 
 namespace {
 
@@ -54,33 +57,35 @@ using rink::DeviceInUse;
 using rink::PlaceRow;
 using rink::PositionHeld;
 
-int RinkModel::PsetDeviceCount() const { return std::clamp(control.polledDeviceCount, 1, 8); }
+namespace rink {
 
-int RinkModel::PsetShownLock(int row) const {
+int PsetDeviceCount(const HumanControl& control) { return std::clamp(control.polledDeviceCount, 1, 8); }
+
+int PsetShownLock(const HumanControl& control, int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= control.slots.size()) return -1;
     const std::size_t r = static_cast<std::size_t>(row);
     if (r < control.slotStates.size() && control.slotStates[r].hasPending) return control.slotStates[r].pendingPosition;
     return control.slots[r].position;
 }
 
-std::vector<PlayerSlot> RinkModel::PsetShownSlots() const {
+std::vector<PlayerSlot> PsetShownSlots(const HumanControl& control) {
     std::vector<PlayerSlot> out = control.slots;
     for (std::size_t i = 0; i < out.size(); ++i) {
         if (!Active(out[i])) continue;
-        const int shown = PsetShownLock(static_cast<int>(i));
+        const int shown = PsetShownLock(control, static_cast<int>(i));
         if (!PositionHeld(out, out[i].home, shown, i)) out[i].position = shown;
     }
     return out;
 }
 
-void RinkModel::SeedSlotSkater(int row) {
+void SeedSlotSkater(HumanControl& control, int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= control.slots.size()) return;
-    SyncSlotStates();
+    SyncSlotStates(control);
     const int lock = control.slots[static_cast<std::size_t>(row)].position;
     control.slotStates[static_cast<std::size_t>(row)].skater = lock >= 0 && lock <= 4 ? lock : 1;
 }
 
-void RinkModel::ClearSlotInput(int row) {
+void ClearSlotInput(HumanControl& control, int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= control.slotStates.size()) return;
     rink::SlotState& s = control.slotStates[static_cast<std::size_t>(row)];
     s.up = s.left = s.down = s.right = false;
@@ -92,13 +97,13 @@ void RinkModel::ClearSlotInput(int row) {
     s.burst = false;
 }
 
-bool RinkModel::HasPendingLocks() const {
+bool HasPendingLocks(const HumanControl& control) {
     for (std::size_t i = 0; i < control.slots.size() && i < control.slotStates.size(); ++i)
         if (control.slotStates[i].hasPending) return true;
     return false;
 }
 
-void RinkModel::ApplyPendingLocks() {
+void ApplyPendingLocks(HumanControl& control) {
     for (std::size_t i = 0; i < control.slots.size() && i < control.slotStates.size(); ++i) {
         rink::SlotState& st = control.slotStates[i];
         PlayerSlot& row = control.slots[i];
@@ -107,7 +112,7 @@ void RinkModel::ApplyPendingLocks() {
             const int p = st.pendingPosition;
             if (Active(row) && (p < 0 || !PositionHeld(control.slots, row.home, p, i))) row.position = p;
         }
-        SeedSlotSkater(static_cast<int>(i));
+        SeedSlotSkater(control, static_cast<int>(i));
         st.shotCharge = -1.0f;
         if (row.position != 5) {
             st.goalieControl = false;
@@ -116,14 +121,14 @@ void RinkModel::ApplyPendingLocks() {
     }
 }
 
-void RinkModel::RefreshSlotSides() {
-    SyncSlotStates();
+void RefreshSlotSides(HumanControl& control) {
+    SyncSlotStates(control);
     control.usesSlots = std::any_of(control.slots.begin(), control.slots.end(), Active);
     control.homeCpu = ActiveRowsOn(control.slots, true) == 0;
     control.awayCpu = ActiveRowsOn(control.slots, false) == 0;
 }
 
-void RinkModel::ReconcileSlotDevices(int count) {
+void ReconcileSlotDevices(HumanControl& control, int count) {
     bool changed = false;
     // Rows come back first, the last parked first.
     for (std::size_t k = control.parkedSlots.size(); k-- > 0;) {
@@ -143,8 +148,8 @@ void RinkModel::ReconcileSlotDevices(int count) {
         if (at < 0) continue;
         if (static_cast<std::size_t>(at) < control.slotStates.size())
             control.slotStates[static_cast<std::size_t>(at)] = rink::SlotState{};
-        SyncSlotStates();
-        SeedSlotSkater(at);
+        SyncSlotStates(control);
+        SeedSlotSkater(control, at);
         control.parkedSlots.erase(control.parkedSlots.begin() + static_cast<std::ptrdiff_t>(k));
         changed = true;
     }
@@ -152,20 +157,20 @@ void RinkModel::ReconcileSlotDevices(int count) {
     for (std::size_t i = control.slots.size(); i-- > 0;) {
         const PlayerSlot& row = control.slots[i];
         if (row.active != 1 || (row.device >= 0 && row.device < count)) continue;
-        ClearSlotInput(static_cast<int>(i));
+        ClearSlotInput(control, static_cast<int>(i));
         PlayerSlot kept = row;
-        kept.position = PsetShownLock(static_cast<int>(i));
+        kept.position = PsetShownLock(control, static_cast<int>(i));
         control.slots.erase(control.slots.begin() + static_cast<std::ptrdiff_t>(i));
         if (i < control.slotStates.size())
             control.slotStates.erase(control.slotStates.begin() + static_cast<std::ptrdiff_t>(i));
         control.parkedSlots.push_back(kept);
         changed = true;
     }
-    if (changed) RefreshSlotSides();
+    if (changed) RefreshSlotSides(control);
 }
 
-std::vector<PlayerSlot> RinkModel::SlotsForSeason() const {
-    std::vector<PlayerSlot> out = PsetShownSlots();
+std::vector<PlayerSlot> SlotsForSeason(const HumanControl& control) {
+    std::vector<PlayerSlot> out = PsetShownSlots(control);
     for (const PlayerSlot& parked : control.parkedSlots) {
         if (parked.device < 0 || DeviceInUse(out, parked.device)) continue;
         if (PositionHeld(out, parked.home, parked.position, out.size())) continue;
@@ -178,7 +183,7 @@ std::vector<PlayerSlot> RinkModel::SlotsForSeason() const {
     return out;
 }
 
-bool RinkModel::HumanBenchIsHome() const {
+bool HumanBenchIsHome(const HumanControl& control) {
     bool home = false;
     bool away = false;
     if (control.usesSlots) {
@@ -191,25 +196,27 @@ bool RinkModel::HumanBenchIsHome() const {
     return home == away ? true : home;
 }
 
-void RinkModel::HandleLineKeys(bool side, int step) {
-    if (setup.practiceDrill != 0) return;
-    const int home = ServedMinorCount(true);
-    const int away = ServedMinorCount(false);
+void HandleLineKeys(RinkModel& match, bool side, int step) {
+    if (match.setup.practiceDrill != 0) return;
+    const int home = rink::ServedMinorCount(match.world, true);
+    const int away = rink::ServedMinorCount(match.world, false);
     if (home == away) {
-        QueueLineCycle(side, step);
+        QueueLineCycle(match, side, step);
         return;
     }
     // During a penalty the keys swap the special unit of the side asking.
     const bool shortSide = away > home ? false : true;
     float shortest = 0.0f;
     bool first = true;
-    for (const BoxedPenalty& p : BoxOf(shortSide).entries) {
+    for (const BoxedPenalty& p : rink::BoxOf(match.world, shortSide).entries) {
         if (first || p.remaining < shortest) shortest = p.remaining;
         first = false;
     }
     const int k = side ? 0 : 1;
-    int unit = setup.specialUnit[k];
+    int unit = match.setup.specialUnit[k];
     if (unit < 0) unit = shortest <= 60.0f ? 1 : 0;
-    setup.specialUnit[k] = 1 - unit;
-    FieldOnIce(side, true, -1);
+    match.setup.specialUnit[k] = 1 - unit;
+    FieldOnIce(match, side, true, -1);
 }
+
+}  // namespace rink

@@ -8,6 +8,8 @@
 // behind, a forechecker cutting off the outlet runs into the outlet man.
 // Chasing the game the forecheck goes deeper with two men; sitting on a
 // lead the backcheckers reach in from behind, and take the hooks for it.
+#include "rink/model/ai/aiForward.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,18 +20,21 @@
 #include "rink/model/plays/playMath.h"
 #include "rink/model/puckMotion.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/ai/aiPenaltyKill.h"
+#include "rink/model/ai/aiShapes.h"
+#include "rink/model/skating.h"
 
 namespace {
 
 // The forward's place among the side's computer forwards by distance to the
 // puck (0 nearest); a person's skater takes no computer forward's role.
 int ForwardRank(const RinkModel& m, bool side, int index) {
-    const OnIceSkater* team = m.SkatersOf(side);
+    const OnIceSkater* team = rink::SkatersOf(m.world, side);
     const glm::vec2 p = m.world.puck.pos;
     const float d = play::Len(team[index].pos - p);
     int rank = 0;
     for (int j = 0; j < 3; ++j) {
-        if (j == index || m.OutOfPlay(side, j) || m.control.humanDriven[side ? 0 : 1][j]) continue;
+        if (j == index || rink::OutOfPlay(m, side, j) || m.control.humanDriven[side ? 0 : 1][j]) continue;
         const float dj = play::Len(team[j].pos - p);
         if (dj < d || (dj == d && j < index)) ++rank;
     }
@@ -38,12 +43,12 @@ int ForwardRank(const RinkModel& m, bool side, int index) {
 
 // The opponent other than the carrier nearest the carrier: his likeliest pass.
 bool NearestOutlet(const RinkModel& m, bool side, glm::vec2& at) {
-    const OnIceSkater* opp = m.SkatersOf(!side);
+    const OnIceSkater* opp = rink::SkatersOf(m.world, !side);
     const glm::vec2 c = rink::CarrierOf(m.world.puck, m.world.skaters).pos;
     int best = -1;
     float bestD = 0.0f;
     for (int i = 0; i < 5; ++i) {
-        if (i == m.world.puck.carrierIndex || m.IsBoxed(!side, i)) continue;
+        if (i == m.world.puck.carrierIndex || rink::IsBoxed(m, !side, i)) continue;
         const float d = play::Len(opp[i].pos - c);
         if (best < 0 || d < bestD) {
             best = i;
@@ -57,23 +62,25 @@ bool NearestOutlet(const RinkModel& m, bool side, glm::vec2& at) {
 
 }  // namespace
 
-bool RinkModel::UpdateForward(bool side, int index, float dt, const rink::AiSteer& steer) {
-    if (index < 0 || index > 2 || world.puck.possession != PossessionOf(!side) || world.puck.carrierIndex < 0 ||
-        world.puck.carrierIndex > 4)
+namespace rink {
+
+bool UpdateForward(RinkModel& match, bool side, int index, float dt, const rink::AiSteer& steer) {
+    if (index < 0 || index > 2 || match.world.puck.possession != PossessionOf(!side) ||
+        match.world.puck.carrierIndex < 0 || match.world.puck.carrierIndex > 4)
         return false;
-    OnIceSkater& s = SkatersOf(side)[index];
-    const Strategy& st = side ? setup.homeStrategy : setup.awayStrategy;
-    const rink::AiFrame f = rink::FrameFor(*this, side);
-    const OnIceSkater& carrier = rink::CarrierOf(world.puck, world.skaters);
-    const glm::vec2 ownNet{centerX, f.ownGoal};
-    const float beyondAttackBlue = (world.puck.pos.y - f.attackBlue) * f.s;  // > 0: puck in their end
-    const bool ownZone = (world.puck.pos.y - f.ownBlue) * f.s < 0.0f;
-    const int rank = ForwardRank(*this, side, index);
+    OnIceSkater& s = rink::SkatersOf(match.world, side)[index];
+    const Strategy& st = side ? match.setup.homeStrategy : match.setup.awayStrategy;
+    const rink::AiFrame f = rink::FrameFor(match, side);
+    const OnIceSkater& carrier = rink::CarrierOf(match.world.puck, match.world.skaters);
+    const glm::vec2 ownNet{match.centerX, f.ownGoal};
+    const float beyondAttackBlue = (match.world.puck.pos.y - f.attackBlue) * f.s;  // > 0: puck in their end
+    const bool ownZone = (match.world.puck.pos.y - f.ownBlue) * f.s < 0.0f;
+    const int rank = ForwardRank(match, side, index);
     // The first man on the puck: the nearest forward still in the play. A
     // team-mate on his way to the bench does not count, or nobody would go.
-    const bool puckSide = rank == 0 || IsPuckSideForward(side, index);
-    const float reach = AiPokeReach(s);
-    const rink::Posture posture = rink::PostureFor(*this, side);
+    const bool puckSide = rank == 0 || IsPuckSideForward(match, side, index);
+    const float reach = AiPokeReach(match.world, s);
+    const rink::Posture posture = rink::PostureFor(match, side);
     // A side sitting on a lead backchecks with its stick: when the carrier
     // has got by, it reaches in from behind all the same (hooks, slashes).
     const bool protecting = posture == rink::Posture::Protect;
@@ -82,10 +89,11 @@ bool RinkModel::UpdateForward(bool side, int index, float dt, const rink::AiStee
     // who has gone by, and the stick comes in from behind (slashes, hooks).
     auto pressure = [&](bool chasing = false) {
         const glm::vec2 target = carrier.pos + carrier.component.vel * 0.12f;
-        StepSkater(s, steer.Toward(target), dt, 1.0f);
-        TryAiChecks(side, index, reach,
-                    play::Len(world.puck.pos - s.pos) <= reach && (chasing || !StickFromBehind(side, index)),
-                    BodyCheckFits(side, index));
+        rink::StepSkater(match, s, steer.Toward(target), dt, 1.0f);
+        TryAiChecks(
+            match, side, index, reach,
+            play::Len(match.world.puck.pos - s.pos) <= reach && (chasing || !StickFromBehind(match.world, side, index)),
+            BodyCheckFits(match, side, index));
         return true;
     };
 
@@ -95,15 +103,16 @@ bool RinkModel::UpdateForward(bool side, int index, float dt, const rink::AiStee
     const float band = st.enterBand * st.stepUp * (posture == rink::Posture::Chase ? 1.6f : 1.0f);
     if (beyondAttackBlue > -band) {
         if (puckSide) return pressure();
-        const int zone = PuckZoneFor(side);
+        const int zone = PuckZoneFor(match, side);
         if (rank == 1 && (st.stepUp > 1.2f || zone == 1 || zone == 2 || posture == rink::Posture::Chase)) {
             glm::vec2 outlet;
-            if (NearestOutlet(*this, side, outlet)) {
-                StepSkater(s, steer.Toward(outlet + 0.4f * (carrier.pos - outlet)), dt, 1.0f);
+            if (NearestOutlet(match, side, outlet)) {
+                rink::StepSkater(match, s, steer.Toward(outlet + 0.4f * (carrier.pos - outlet)), dt, 1.0f);
                 // Skating through the outlet man's lane he runs into him now
                 // and then, the puck nowhere near: interference.
-                if (st.stepUp > 1.2f && play::Len(outlet - s.pos) < 2.0f * rink::SkaterBodyRadius(world.clock.rules) + 6.0f)
-                    TryAiChecks(side, index, reach, false, true);
+                if (st.stepUp > 1.2f &&
+                    play::Len(outlet - s.pos) < 2.0f * rink::SkaterBodyRadius(match.world.clock.rules) + 6.0f)
+                    TryAiChecks(match, side, index, reach, false, true);
                 return true;
             }
         }
@@ -115,19 +124,19 @@ bool RinkModel::UpdateForward(bool side, int index, float dt, const rink::AiStee
         if (puckSide && play::Len(carrier.pos - s.pos) < 90.0f) return pressure(protecting);
         if (index != 1) {
             bool found = false;
-            const glm::vec2 point = OpposingDPoint(side, index, found);
+            const glm::vec2 point = OpposingDPoint(match, side, index, found);
             if (found) {
                 // Between the point man and the net, in his shooting lane.
-                StepSkater(s, steer.Toward(point + rink::AiUnitTo(point, ownNet) * 28.0f), dt, 1.0f);
+                rink::StepSkater(match, s, steer.Toward(point + rink::AiUnitTo(point, ownNet) * 28.0f), dt, 1.0f);
                 return true;
             }
             return false;
         }
         bool found = false;
-        const glm::vec2 threat = MostDangerousThreat(side, found);
+        const glm::vec2 threat = MostDangerousThreat(match, side, found);
         glm::vec2 spot = found ? threat + rink::AiUnitTo(threat, ownNet) * 18.0f : ownNet + glm::vec2(0.0f, 60.0f * f.s);
         if (play::Len(spot - ownNet) > 120.0f) spot = ownNet + rink::AiUnitTo(ownNet, spot) * 120.0f;
-        StepSkater(s, steer.Toward(spot), dt, 1.0f);
+        rink::StepSkater(match, s, steer.Toward(spot), dt, 1.0f);
         return true;
     }
 
@@ -147,3 +156,5 @@ bool RinkModel::UpdateForward(bool side, int index, float dt, const rink::AiStee
     if (puckSide && stalled) return pressure();
     return false;
 }
+
+}  // namespace rink

@@ -8,6 +8,8 @@
 // their lane to the net is clear, the strong-side forward supports low on
 // the boards and the weak-side one finds the high slot, inside shooting
 // reach. A side sitting on a lead keeps its point men and defence home.
+#include "rink/model/ai/aiSupport.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +17,9 @@
 #include "rink/model/ai/rinkAi.h"
 #include "rink/model/puckMotion.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/ai/aiShapes.h"
+#include "rink/model/skaterUpdate.h"
+#include "rink/model/skating.h"
 
 namespace rink {
 
@@ -89,42 +94,47 @@ glm::vec2 DecideOffenseSpot(const OffenseSituation& o) {
 
 }  // namespace rink
 
-bool RinkModel::UpdateOffenseSupport(bool side, int index, float dt, const rink::AiSteer& steer) {
-    if (index < 0 || index > 4 || world.puck.possession != PossessionOf(side) || world.puck.carrierIndex == index ||
-        rink::ShortHanded(world.officiating, side))
+namespace rink {
+
+bool UpdateOffenseSupport(RinkModel& match, bool side, int index, float dt, const rink::AiSteer& steer) {
+    if (index < 0 || index > 4 || match.world.puck.possession != PossessionOf(side) ||
+        match.world.puck.carrierIndex == index || rink::ShortHanded(match.world.officiating, side))
         return false;
-    OnIceSkater& s = SkatersOf(side)[index];
-    const Strategy& st = side ? setup.homeStrategy : setup.awayStrategy;
+    OnIceSkater& s = rink::SkatersOf(match.world, side)[index];
+    const Strategy& st = side ? match.setup.homeStrategy : match.setup.awayStrategy;
     rink::OffenseSituation o;
-    o.zone = PuckZoneFor(side);
-    o.role = AssignOffenseRole(side, index);
+    o.zone = PuckZoneFor(match, side);
+    o.role = rink::AssignOffenseRole(match, side, index);
     o.index = index;
-    o.powerPlay = ServedMinorCount(!side) > ServedMinorCount(side);
+    o.powerPlay = rink::ServedMinorCount(match.world, !side) > rink::ServedMinorCount(match.world, side);
     o.me = s.pos;
-    o.puck = world.puck.pos;
-    o.carrier = rink::CarrierOf(world.puck, world.skaters).pos;
-    o.carrierIndex = world.puck.carrierIndex;
-    o.posture = rink::PostureFor(*this, side);
+    o.puck = match.world.puck.pos;
+    o.carrier = rink::CarrierOf(match.world.puck, match.world.skaters).pos;
+    o.carrierIndex = match.world.puck.carrierIndex;
+    o.posture = rink::PostureFor(match, side);
     if (o.role == 3) {
-        const rink::AiFrame fr = rink::FrameFor(*this, side);
-        const glm::vec2 down{centerX + (s.pos.x >= centerX ? 80.0f : -80.0f), fr.attackBlue + 50.0f * fr.s};
-        const glm::vec2 net{centerX, fr.attackGoal};
+        const rink::AiFrame fr = rink::FrameFor(match, side);
+        const glm::vec2 down{match.centerX + (s.pos.x >= match.centerX ? 80.0f : -80.0f), fr.attackBlue + 50.0f * fr.s};
+        const glm::vec2 net{match.centerX, fr.attackGoal};
         o.pointLaneOpen = true;
         for (int i = 0; i < 5 && o.pointLaneOpen; ++i)
-            if (!IsBoxed(!side, i) && play::SegmentDistance(SkatersOf(!side)[i].pos, down, net) < 30.0f)
+            if (!rink::IsBoxed(match, !side, i) &&
+                play::SegmentDistance(rink::SkatersOf(match.world, !side)[i].pos, down, net) < 30.0f)
                 o.pointLaneOpen = false;
     }
-    o.centerX = centerX;
-    o.minX = boxLineX;
-    o.maxX = benchLineX;
-    o.frame = rink::FrameFor(*this, side);
+    o.centerX = match.centerX;
+    o.minX = match.boxLineX;
+    o.maxX = match.benchLineX;
+    o.frame = rink::FrameFor(match, side);
     o.wingSpread = st.wingSpread;
     o.leadAttack = st.leadAttack;
     o.onsideMargin = st.onsideMargin;
     o.defenceSpread = st.defenceSpread;
     o.dBack = st.dBack;
     glm::vec2 spot = rink::DecideOffenseSpot(o);
-    spot.y = std::clamp(spot.y, iceTopY + st.endMargin, iceBottomY - st.endMargin);
-    StepSkater(s, steer.Toward(spot), dt, 1.0f);
+    spot.y = std::clamp(spot.y, match.iceTopY + st.endMargin, match.iceBottomY - st.endMargin);
+    rink::StepSkater(match, s, steer.Toward(spot), dt, 1.0f);
     return true;
 }
+
+}  // namespace rink

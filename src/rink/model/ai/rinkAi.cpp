@@ -16,6 +16,18 @@
 #include "rink/model/puckMotion.h"
 #include "rink/model/puckPasses.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/ai/aiDefense.h"
+#include "rink/model/ai/aiForward.h"
+#include "rink/model/ai/aiPenaltyKill.h"
+#include "rink/model/ai/aiShapes.h"
+#include "rink/model/ai/aiSupport.h"
+#include "rink/model/replay/replayRecorder.h"
+#include "rink/model/skaterUpdate.h"
+#include "rink/model/skating.h"
+#include "rink/model/passIntercept.h"
+#include "rink/model/puckRelease.h"
+#include "rink/model/rinkLifecycle.h"
+#include "rink/model/rinkModelBuild.h"
 
 namespace rink {
 
@@ -41,7 +53,7 @@ glm::vec2 AiSteer::Toward(glm::vec2 target) const {
 
 AiFrame FrameFor(const RinkModel& m, bool side) {
     AiFrame f;
-    const bool high = m.AttackDirOf(side) == AttackDir::Bottom;
+    const bool high = rink::AttackDirOf(m.world, side) == AttackDir::Bottom;
     f.s = high ? 1.0f : -1.0f;
     f.attackBlue = high ? m.blueLineY[1] : m.blueLineY[0];
     f.ownBlue = high ? m.blueLineY[0] : m.blueLineY[1];
@@ -60,11 +72,12 @@ using rink::AiUnitTo;
 
 rink::AiSteer GatherOthers(const RinkModel& m, bool side, int index) {
     rink::AiSteer st;
-    st.self = m.SkatersOf(side)[index].pos;
+    st.self = rink::SkatersOf(m.world, side)[index].pos;
     for (const bool sd : {true, false})
         for (int i = 0; i < 5; ++i) {
-            if ((sd == side && i == index) || m.IsBoxed(sd, i) || m.SkatersOf(sd)[i].playerId < 0) continue;
-            if (st.count < 9) st.others[st.count++] = m.SkatersOf(sd)[i].pos;
+            if ((sd == side && i == index) || rink::IsBoxed(m, sd, i) || rink::SkatersOf(m.world, sd)[i].playerId < 0)
+                continue;
+            if (st.count < 9) st.others[st.count++] = rink::SkatersOf(m.world, sd)[i].pos;
         }
     return st;
 }
@@ -72,15 +85,15 @@ rink::AiSteer GatherOthers(const RinkModel& m, bool side, int index) {
 // Releases a pass to the chosen candidate and arms the pass watch, as every
 // computer pass does.
 void PlayPass(RinkModel& m, bool side, int index, const PassCandidate* cands, int count, int chosen) {
-    OnIceSkater& k = m.SkatersOf(side)[index];
-    const std::uint32_t seed = m.NextRandom();
+    OnIceSkater& k = rink::SkatersOf(m.world, side)[index];
+    const std::uint32_t seed = rink::NextRandom(m.world);
     const glm::vec2 kPos = k.pos, kVel = k.component.vel;
     const AimedPass aim = AimPassAtMoving(AiUnitTo(kPos, cands[chosen].pos), kPos, kVel, cands, count,
                                           k.ratings.Passing, k.passSpeed, seed, true, chosen);
-    m.ReleaseAiPuck(side, index, k.passSpeed, aim.dir);
+    rink::ReleaseAiPuck(m, side, index, k.passSpeed, aim.dir);
     m.world.puck.shotInFlight = false;
     ++(side ? m.playtestTally.home : m.playtestTally.away).passes;
-    if (m.TryPassIntercept(kPos, aim.aimPoint, k.ratings.Passing, side)) return;
+    if (rink::TryPassIntercept(m, kPos, aim.aimPoint, k.ratings.Passing, side)) return;
     m.world.puck.passAssistPending = true;
     m.world.puck.passSide = side;
     m.world.puck.passSource = index;
@@ -90,17 +103,18 @@ void PlayPass(RinkModel& m, bool side, int index, const PassCandidate* cands, in
 }
 
 void TakeShot(RinkModel& m, bool side, int index, glm::vec2 aim) {
-    OnIceSkater& k = m.SkatersOf(side)[index];
+    OnIceSkater& k = rink::SkatersOf(m.world, side)[index];
     const float w = std::fabs(k.pos.x - m.centerX) / 100.0f;
     const bool forehand = (k.hand == 'R' && k.pos.x < m.centerX) || (k.hand == 'L' && k.pos.x >= m.centerX);
     const float f = forehand ? (w > 1.0f ? 1.12f : 1.0f + 0.12f * w) : (w > 1.0f ? 0.88f : 1.0f - 0.12f * w);
     // Along the shooter's own line to the aim: the puck on his blade sits off
     // that line, so the shot does not graze the far post every time.
-    m.ReleaseAiPuck(side, index, k.shotSpeed * f, AiUnitTo(k.pos, aim));
+    rink::ReleaseAiPuck(m, side, index, k.shotSpeed * f, AiUnitTo(k.pos, aim));
     m.world.puck.shotInFlight = true;
-    m.MarkReplayEvent(rink::ReplayEvent::Shot,
-                      m.ReplayShooterName(m.world.puck.lastCarrierKnown ? m.world.puck.lastCarrierSide : side),
-                      m.GoalieName(!side));
+    rink::MarkReplayEvent(
+        m, rink::ReplayEvent::Shot,
+        rink::ReplayShooterName(m, m.world.puck.lastCarrierKnown ? m.world.puck.lastCarrierSide : side),
+        rink::GoalieName(m, !side));
     m.Sound().PlaySfx(3, 1);
 }
 
@@ -110,8 +124,8 @@ bool LaneAheadBlocked(const RinkModel& m, bool side, glm::vec2 from, glm::vec2 t
     const glm::vec2 u = AiUnitTo(from, to);
     if (play::Len(u) < 0.5f) return false;
     for (int i = 0; i < 5; ++i) {
-        if (m.IsBoxed(!side, i)) continue;
-        const glm::vec2 d = m.SkatersOf(!side)[i].pos - from;
+        if (rink::IsBoxed(m, !side, i)) continue;
+        const glm::vec2 d = rink::SkatersOf(m.world, !side)[i].pos - from;
         const float along = glm::dot(d, u);
         const float off = std::fabs(d.x * u.y - d.y * u.x);
         if (along > 0.0f && along < ahead && off < 34.0f) return true;
@@ -122,12 +136,12 @@ bool LaneAheadBlocked(const RinkModel& m, bool side, glm::vec2 from, glm::vec2 t
 float NearestOpponent(const RinkModel& m, bool side, glm::vec2 p) {
     float best = 1e9f;
     for (int i = 0; i < 5; ++i)
-        if (!m.IsBoxed(!side, i)) best = std::min(best, play::Len(m.SkatersOf(!side)[i].pos - p));
+        if (!rink::IsBoxed(m, !side, i)) best = std::min(best, play::Len(rink::SkatersOf(m.world, !side)[i].pos - p));
     return best;
 }
 
 void CarrierDecides(RinkModel& m, bool side, int index, float dt, const rink::AiSteer& steer) {
-    OnIceSkater& k = m.SkatersOf(side)[index];
+    OnIceSkater& k = rink::SkatersOf(m.world, side)[index];
     const rink::AiFrame f = rink::FrameFor(m, side);
     const bool shortHanded = rink::ShortHanded(m.world.officiating, side);
     const glm::vec2 goal{m.centerX, f.attackGoal};
@@ -151,16 +165,17 @@ void CarrierDecides(RinkModel& m, bool side, int index, float dt, const rink::Ai
     const bool shooter = k.ratings.ShotPower > 85 || k.ratings.ShotAccuracy > 83 || (index >= 3 && k.ratings.Offense > 69);
 
     // Pass candidates and threats.
-    OnIceSkater* team = m.SkatersOf(side);
+    OnIceSkater* team = rink::SkatersOf(m.world, side);
     PassCandidate cands[4];
     int count = 0;
     for (int i = 0; i < 5; ++i)
-        if (i != index && !m.OutOfPlay(side, i) && team[i].playerId >= 0)
+        if (i != index && !rink::OutOfPlay(m, side, i) && team[i].playerId >= 0)
             cands[count++] = PassCandidate{team[i].pos, team[i].component.vel, i};
     glm::vec2 threats[5];
     int threatCount = 0;
     for (int i = 0; i < 5; ++i)
-        if (!m.IsBoxed(!side, i) && m.SkatersOf(!side)[i].playerId >= 0) threats[threatCount++] = m.SkatersOf(!side)[i].pos;
+        if (!rink::IsBoxed(m, !side, i) && rink::SkatersOf(m.world, !side)[i].playerId >= 0)
+            threats[threatCount++] = rink::SkatersOf(m.world, !side)[i].pos;
     PassParams params;
     params.passSpeed = k.passSpeed;
     params.passerVel = k.component.vel;
@@ -249,7 +264,7 @@ void CarrierDecides(RinkModel& m, bool side, int index, float dt, const rink::Ai
     if (pressure < (protecting ? 65.0f : 45.0f) && depth < 0.0f) {
         // Own zone, an opponent closing: the first pass up the ice before he
         // arrives, or a side shut in its end never gets out.
-        if (m.ForceOutletPass(side, index, false)) return;
+        if (rink::ForceOutletPass(m, side, index, false)) return;
     }
     const Strategy& strat = side ? m.setup.homeStrategy : m.setup.awayStrategy;
     const bool pastRed = (k.pos.y - f.redLine) * f.s > 0.0f;
@@ -263,142 +278,156 @@ void CarrierDecides(RinkModel& m, bool side, int index, float dt, const rink::Ai
         const float wide = std::fabs(k.pos.x - m.centerX);
         const bool dumper = k.ratings.PuckControl < 55 || wide > 100.0f - 60.0f * strat.rail22;
         if (dumper && pressure < 60.0f) {
-            m.ForceRimAround(side, index);
+            rink::ForceRimAround(m, side, index);
             return;
         }
     }
     if (!inFront && !outsideZone && play::Len(k.component.vel) < 30.0f) {
         // Pinned behind their net (the net itself stands between him and the
         // carry target): out to a team-mate in front, else around the boards.
-        if (m.ForceOutletPass(side, index, false)) return;
-        m.ForceRimAround(side, index);
+        if (rink::ForceOutletPass(m, side, index, false)) return;
+        rink::ForceRimAround(m, side, index);
         return;
     }
-    const bool powerPlayNow = m.ServedMinorCount(!side) > m.ServedMinorCount(side);
-    if (inShot && !laneOpen && !outsideZone && pressure < 40.0f && (!powerPlayNow || m.UmbrellaSet(side, index))) {
+    const bool powerPlayNow = rink::ServedMinorCount(m.world, !side) > rink::ServedMinorCount(m.world, side);
+    if (inShot && !laneOpen && !outsideZone && pressure < 40.0f &&
+        (!powerPlayNow || rink::UmbrellaSet(m, side, index))) {
         // In range with the lane shut: back to the point for a shot through
         // the traffic in front, with the net-front man screening.
-        if (m.ForceOutletPass(side, index, true)) return;
+        if (rink::ForceOutletPass(m, side, index, true)) return;
     }
     if (!outsideZone && pressure < 26.0f) {
         // Closed down in their end with nothing on: back to the point and
         // start again. On the power play only once the umbrella is set.
-        if ((!powerPlayNow || m.UmbrellaSet(side, index)) && m.ForceOutletPass(side, index, true)) return;
+        if ((!powerPlayNow || rink::UmbrellaSet(m, side, index)) && rink::ForceOutletPass(m, side, index, true)) return;
     }
-    m.StepSkater(k, steer.Toward(carryTarget), dt, 1.0f);
+    rink::StepSkater(m, k, steer.Toward(carryTarget), dt, 1.0f);
 }
 
 }  // namespace
 
+namespace rink {
 
-float RinkModel::AiPokeReach(const OnIceSkater& s) const {
+float AiPokeReach(const MatchWorld& world, const OnIceSkater& s) {
     return rink::SkaterBodyRadius(world.clock.rules) + s.pokeReach + 6.0f;
 }
 
-bool RinkModel::BodyCheckFits(bool side, int index) {
+bool BodyCheckFits(RinkModel& match, bool side, int index) {
     (void)index;
-    if (world.puck.possession != PossessionOf(!side) || world.puck.carrierIndex < 0 || world.puck.carrierIndex > 4)
+    if (match.world.puck.possession != PossessionOf(!side) || match.world.puck.carrierIndex < 0 ||
+        match.world.puck.carrierIndex > 4)
         return false;
-    const OnIceSkater& c = rink::CarrierOf(world.puck, world.skaters);
-    const bool boards = c.pos.x < boxLineX + 35.0f || c.pos.x > benchLineX - 35.0f || c.pos.y < iceTopY + 60.0f ||
-                        c.pos.y > iceBottomY - 60.0f;
+    const OnIceSkater& c = rink::CarrierOf(match.world.puck, match.world.skaters);
+    const bool boards = c.pos.x < match.boxLineX + 35.0f || c.pos.x > match.benchLineX - 35.0f ||
+                        c.pos.y < match.iceTopY + 60.0f || c.pos.y > match.iceBottomY - 60.0f;
     if (!boards) return false;
     // Not in their end: forecheckers who run every carrier into the boards
     // there mostly stoke the rough stuff after the whistle.
-    const rink::AiFrame f = rink::FrameFor(*this, side);
+    const rink::AiFrame f = rink::FrameFor(match, side);
     return (c.pos.y - f.attackBlue) * f.s < 0.0f;
 }
 
-bool RinkModel::StickFromBehind(bool side, int index) const {
+bool StickFromBehind(const MatchWorld& world, bool side, int index) {
     if (world.puck.possession != PossessionOf(!side) || world.puck.carrierIndex < 0 || world.puck.carrierIndex > 4)
         return false;
     const OnIceSkater& c = rink::CarrierOf(world.puck, world.skaters);
     const float speed = play::Len(c.component.vel);
     if (speed < 60.0f) return false;
-    const glm::vec2 toMe = rink::AiUnitTo(c.pos, SkatersOf(side)[index].pos);
+    const glm::vec2 toMe = rink::AiUnitTo(c.pos, rink::SkatersOf(world, side)[index].pos);
     return glm::dot(c.component.vel / speed, toMe) <= -0.5f;
 }
 
-void RinkModel::TryAiChecks(bool side, int index, float pokeReach, bool pokeInReach, bool allowBody) {
-    if (world.puck.possession == Possession::Loose) return;
+void TryAiChecks(RinkModel& match, bool side, int index, float pokeReach, bool pokeInReach, bool allowBody) {
+    if (match.world.puck.possession == Possession::Loose) return;
     bool tried = false;
     bool hit = false;
     // Every computer skater checks by the same rule, beside a person too:
     // never from behind, and a little less against a side that deters.
     if (allowBody) {
-        const float chance = std::clamp(
-            1.0f - 0.15f * (world.officiating.deterrence[side ? 1 : 0] - world.officiating.deterrence[side ? 0 : 1]) /
-                       100.0f,
-            0.85f, 1.0f);
-        if (!rink::WouldBeFromBehind(world.puck, world.skaters, side, index, rink::SkaterBodyRadius(world.clock.rules)) &&
-            PenaltyRoll() < chance) {
+        const float chance = std::clamp(1.0f - 0.15f *
+                                                   (match.world.officiating.deterrence[side ? 1 : 0] -
+                                                    match.world.officiating.deterrence[side ? 0 : 1]) /
+                                                   100.0f,
+                                        0.85f, 1.0f);
+        if (!rink::WouldBeFromBehind(match.world.puck, match.world.skaters, side, index,
+                                     rink::SkaterBodyRadius(match.world.clock.rules)) &&
+            rink::PenaltyRoll(match.world) < chance) {
             tried = true;
-            hit = TryBodyCheck(side, index);
+            hit = rink::TryBodyCheck(match, side, index);
         }
     }
-    if ((!tried || !hit) && pokeInReach) TryPokeCheck(side, index, pokeReach);
+    if ((!tried || !hit) && pokeInReach) rink::TryPokeCheck(match, side, index, pokeReach);
 }
 
-void RinkModel::UpdateAiSkater(bool side, int index, float dt) {
+void UpdateAiSkater(RinkModel& match, bool side, int index, float dt) {
     if (index < 0 || index > 4) return;
-    if (OutOfPlay(side, index)) return;
-    OnIceSkater& s = SkatersOf(side)[index];
+    if (rink::OutOfPlay(match, side, index)) return;
+    OnIceSkater& s = rink::SkatersOf(match.world, side)[index];
     if (s.playerId < 0) return;
-    const rink::AiSteer steer = GatherOthers(*this, side, index);
+    const rink::AiSteer steer = GatherOthers(match, side, index);
     if (s.controlLock > 0.0f) {
         s.controlLock -= dt;
-        StepSkater(s, glm::vec2(0.0f), dt, 1.0f);
+        rink::StepSkater(match, s, glm::vec2(0.0f), dt, 1.0f);
         return;
     }
-    const bool mine = world.puck.possession == PossessionOf(side);
-    if (mine && world.puck.carrierIndex == index) {
-        CarrierDecides(*this, side, index, dt, steer);
+    const bool mine = match.world.puck.possession == PossessionOf(side);
+    if (mine && match.world.puck.carrierIndex == index) {
+        CarrierDecides(match, side, index, dt, steer);
         return;
     }
-    const rink::AiFrame f = rink::FrameFor(*this, side);
+    const rink::AiFrame f = rink::FrameFor(match, side);
     if (!mine) {
-        const bool passComing = (world.puck.passAssistPending || world.puck.passInFlight) &&
-                                world.puck.passSide == side && world.puck.passTarget == index;
-        if (passComing && world.puck.possession == Possession::Loose) {
-            const float margin = (side ? setup.homeStrategy : setup.awayStrategy).onsideMargin;
-            StepSkater(s, steer.Toward(rink::PassMeetPoint(world.puck, *this, AttackDirOf(side), margin, s)), dt, 1.0f);
+        const bool passComing = (match.world.puck.passAssistPending || match.world.puck.passInFlight) &&
+                                match.world.puck.passSide == side && match.world.puck.passTarget == index;
+        if (passComing && match.world.puck.possession == Possession::Loose) {
+            const float margin = (side ? match.setup.homeStrategy : match.setup.awayStrategy).onsideMargin;
+            rink::StepSkater(match, s,
+                             steer.Toward(rink::PassMeetPoint(match.world.puck, match,
+                                                              rink::AttackDirOf(match.world, side), margin, s)),
+                             dt, 1.0f);
             return;
         }
-        const bool puckInOwnZone = (world.puck.pos.y - f.ownBlue) * f.s < 0.0f;
-        if (rink::ShortHanded(world.officiating, side) && puckInOwnZone) {
-            glm::vec2 spot = PenaltyKillDiamondTarget(side, index);
-            if (std::fabs(spot.x - centerX) > 40.0f && std::fabs(spot.y - f.ownGoal) > 60.0f &&
-                (spot.x - centerX) * (world.puck.pos.x - centerX) > 0.0f) {
-                if (std::fabs(world.puck.pos.x - centerX) <= 70.0f) {
-                    spot = s.ratings.Defense > 35 ? spot + 0.35f * (world.puck.pos - spot) : world.puck.pos;
+        const bool puckInOwnZone = (match.world.puck.pos.y - f.ownBlue) * f.s < 0.0f;
+        if (rink::ShortHanded(match.world.officiating, side) && puckInOwnZone) {
+            glm::vec2 spot = PenaltyKillDiamondTarget(match, side, index);
+            if (std::fabs(spot.x - match.centerX) > 40.0f && std::fabs(spot.y - f.ownGoal) > 60.0f &&
+                (spot.x - match.centerX) * (match.world.puck.pos.x - match.centerX) > 0.0f) {
+                if (std::fabs(match.world.puck.pos.x - match.centerX) <= 70.0f) {
+                    spot = s.ratings.Defense > 35 ? spot + 0.35f * (match.world.puck.pos - spot) : match.world.puck.pos;
                 } else {
                     const float a = static_cast<float>(s.ratings.Aggression) / 100.0f;
                     const float kd = static_cast<float>(s.ratings.Defense) / 100.0f;
                     const float pressureReach = (0.7f * a + 0.65f) * 120.0f * (1.25f - 0.5f * kd);
-                    spot = play::Len(world.puck.pos - s.pos) <= pressureReach ? world.puck.pos
-                                                                              : spot + 0.35f * (world.puck.pos - spot);
+                    spot = play::Len(match.world.puck.pos - s.pos) <= pressureReach
+                               ? match.world.puck.pos
+                               : spot + 0.35f * (match.world.puck.pos - spot);
                 }
             }
-            StepSkater(s, steer.Toward(spot), dt, 1.0f);
+            rink::StepSkater(match, s, steer.Toward(spot), dt, 1.0f);
             return;
         }
-        if (index >= 3 ? UpdateDefenseman(side, index, dt, steer) : UpdateForward(side, index, dt, steer)) return;
+        if (index >= 3 ? UpdateDefenseman(match, side, index, dt, steer) : UpdateForward(match, side, index, dt, steer))
+            return;
         // A person's skater near the puck does not hold the computer's own
         // chaser back: the side keeps one as a computer side does.
-        if (NearestComputerSkaterTo(side, world.puck.pos) == index) {
-            const float reach = AiPokeReach(s);
+        if (NearestComputerSkaterTo(match, side, match.world.puck.pos) == index) {
+            const float reach = AiPokeReach(match.world, s);
             bool pokeInReach = false;
-            glm::vec2 target = world.puck.pos;
-            if (world.puck.possession != Possession::Loose) {
-                const glm::vec2 ownNet{centerX, f.ownGoal};
-                target = world.puck.pos + AiUnitTo(world.puck.pos, ownNet) * s.reactionTime;
-                pokeInReach = play::Len(world.puck.pos - s.pos) <= reach;
+            glm::vec2 target = match.world.puck.pos;
+            if (match.world.puck.possession != Possession::Loose) {
+                const glm::vec2 ownNet{match.centerX, f.ownGoal};
+                target = match.world.puck.pos + AiUnitTo(match.world.puck.pos, ownNet) * s.reactionTime;
+                pokeInReach = play::Len(match.world.puck.pos - s.pos) <= reach;
             }
-            StepSkater(s, steer.Toward(target), dt, 1.0f);
-            TryAiChecks(side, index, reach, pokeInReach);
+            rink::StepSkater(match, s, steer.Toward(target), dt, 1.0f);
+            TryAiChecks(match, side, index, reach, pokeInReach);
             return;
         }
     }
-    if (mine && !rink::ShortHanded(world.officiating, side) && UpdateOffenseSupport(side, index, dt, steer)) return;
-    StepSkater(s, steer.Toward(FormationSpot(side, index)), dt, 1.0f);
+    if (mine && !rink::ShortHanded(match.world.officiating, side) &&
+        UpdateOffenseSupport(match, side, index, dt, steer))
+        return;
+    rink::StepSkater(match, s, steer.Toward(FormationSpot(match, side, index)), dt, 1.0f);
 }
+
+}  // namespace rink

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include <glm/vec2.hpp>
+#include "rink/model/rinkModel.h"
 
 class RinkModel;
 struct Strategy;
@@ -71,5 +72,19 @@ glm::vec2 DecideOffenseSpot(const OffenseSituation& situation);
 
 // The posture of a side at this score and time.
 Posture PostureFor(const RinkModel& m, bool side);
+
+void UpdateAiSkater(RinkModel& match, bool side, int index, float dt);
+
+// A chaser's body check, else his poke check when the puck is within reach.
+// A role's pressure passes allowBody false when it is no place to finish a check.
+void TryAiChecks(RinkModel& match, bool side, int index, float pokeReach, bool pokeInReach, bool allowBody = true);
+
+// A role's pressure: a body check is finished along the boards, or in open ice
+// now and then by a player with a taste for it.
+bool BodyCheckFits(RinkModel& match, bool side, int index);
+float AiPokeReach(const MatchWorld& world, const OnIceSkater& s);
+
+// He would reach in from behind a carrier skating away: a hook, not a poke.
+bool StickFromBehind(const MatchWorld& world, bool side, int index);
 
 }  // namespace rink

@@ -6,6 +6,8 @@
 
 #include "rink/model/officiating/boxQueries.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/officiating/rinkFaceoff.h"
+#include "rink/model/rinkCelebration.h"
 
 namespace {
 
@@ -25,67 +27,73 @@ bool AttackerOfZone(const RinkModel& m, int zone, bool& side) {
 
 }  // namespace
 
-void RinkModel::UpdateOffside() {
-    if (!world.clock.rules.offside || celebration.celebrating || world.clock.faceoffTimer > 0.0f ||
-        world.officiating.fightActive)
+namespace rink {
+
+void UpdateOffside(RinkModel& match) {
+    if (!match.world.clock.rules.offside || match.celebration.celebrating || match.world.clock.faceoffTimer > 0.0f ||
+        match.world.officiating.fightActive)
         return;
-    const bool top = world.puck.pos.y < blueLineY[0];
-    const bool bottom = world.puck.pos.y > blueLineY[1];
+    const bool top = match.world.puck.pos.y < match.blueLineY[0];
+    const bool bottom = match.world.puck.pos.y > match.blueLineY[1];
     auto eligible = [&](bool side, int i) {
-        if (OutOfPlay(side, i)) return false;
-        const int count = side ? world.skaters.homeSkaterCount : world.skaters.awaySkaterCount;
-        return setup.practiceDrill == 0 || i < count;
+        if (rink::OutOfPlay(match, side, i)) return false;
+        const int count = side ? match.world.skaters.homeSkaterCount : match.world.skaters.awaySkaterCount;
+        return match.setup.practiceDrill == 0 || i < count;
     };
-    auto inZone = [&](int zone, float y) { return zone == 0 ? y < blueLineY[0] : y > blueLineY[1]; };
+    auto inZone = [&](int zone, float y) { return zone == 0 ? y < match.blueLineY[0] : y > match.blueLineY[1]; };
     auto anyInZone = [&](bool side, int zone, bool skipCarrier) {
-        const OnIceSkater* team = side ? world.skaters.home : world.skaters.away;
+        const OnIceSkater* team = side ? match.world.skaters.home : match.world.skaters.away;
         for (int i = 0; i < 5; ++i) {
             if (!eligible(side, i)) continue;
-            if (skipCarrier && world.puck.possession == PossessionOf(side) && world.puck.carrierIndex == i) continue;
+            if (skipCarrier && match.world.puck.possession == PossessionOf(side) && match.world.puck.carrierIndex == i)
+                continue;
             if (inZone(zone, team[i].pos.y)) return true;
         }
         return false;
     };
 
-    if (world.officiating.offsideGraceTimer <= 0.0f && world.officiating.delayedOffside < 0) {
+    if (match.world.officiating.offsideGraceTimer <= 0.0f && match.world.officiating.delayedOffside < 0) {
         bool side = false;
-        if (top && !world.puck.beyondBlue[0]) {
-            if (AttackerOfZone(*this, 0, side) && anyInZone(side, 0, true)) {
-                world.officiating.delayedOffside = 0;
-                world.officiating.delayedOffsideFlag = side;
+        if (top && !match.world.puck.beyondBlue[0]) {
+            if (AttackerOfZone(match, 0, side) && anyInZone(side, 0, true)) {
+                match.world.officiating.delayedOffside = 0;
+                match.world.officiating.delayedOffsideFlag = side;
             }
-        } else if (bottom && !world.puck.beyondBlue[1]) {
-            if (AttackerOfZone(*this, 1, side) && anyInZone(side, 1, true)) {
-                world.officiating.delayedOffside = 1;
-                world.officiating.delayedOffsideFlag = side;
+        } else if (bottom && !match.world.puck.beyondBlue[1]) {
+            if (AttackerOfZone(match, 1, side) && anyInZone(side, 1, true)) {
+                match.world.officiating.delayedOffside = 1;
+                match.world.officiating.delayedOffsideFlag = side;
             }
         }
     }
 
-    if (world.officiating.delayedOffside == 0 || world.officiating.delayedOffside == 1) {
-        const int zone = world.officiating.delayedOffside;
-        const bool side = world.officiating.delayedOffsideFlag;
+    if (match.world.officiating.delayedOffside == 0 || match.world.officiating.delayedOffside == 1) {
+        const int zone = match.world.officiating.delayedOffside;
+        const bool side = match.world.officiating.delayedOffsideFlag;
         const AttackDir want = zone == 0 ? AttackDir::Top : AttackDir::Bottom;
-        if (AttackDirOf(side) != want || !anyInZone(side, zone, false) || !inZone(zone, world.puck.pos.y)) {
-            world.officiating.delayedOffside = -1;
-        } else if (world.puck.possession == PossessionOf(side)) {
-            ++(side ? world.officiating.homeOffsides : world.officiating.awayOffsides);
-            world.puck.beyondBlue[0] = top;
-            world.puck.beyondBlue[1] = bottom;
-            world.officiating.delayedOffside = -1;
-            Sound().PlaySfx(rink::kSfxWhistle, 1);
-            Sound().Announce(0);
-            Faceoff(Stoppage::Offside, world.puck.pos.x, blueLineY[zone], AttackDir::Top);
+        if (rink::AttackDirOf(match.world, side) != want || !anyInZone(side, zone, false) ||
+            !inZone(zone, match.world.puck.pos.y)) {
+            match.world.officiating.delayedOffside = -1;
+        } else if (match.world.puck.possession == PossessionOf(side)) {
+            ++(side ? match.world.officiating.homeOffsides : match.world.officiating.awayOffsides);
+            match.world.puck.beyondBlue[0] = top;
+            match.world.puck.beyondBlue[1] = bottom;
+            match.world.officiating.delayedOffside = -1;
+            match.Sound().PlaySfx(rink::kSfxWhistle, 1);
+            match.Sound().Announce(0);
+            Faceoff(match, Stoppage::Offside, match.world.puck.pos.x, match.blueLineY[zone], AttackDir::Top);
             return;
-        } else if (world.puck.possession != Possession::Loose) {
-            world.officiating.delayedOffside = -1;
+        } else if (match.world.puck.possession != Possession::Loose) {
+            match.world.officiating.delayedOffside = -1;
         }
     } else {
-        world.officiating.delayedOffside = -1;
+        match.world.officiating.delayedOffside = -1;
     }
-    world.puck.beyondBlue[0] = top;
-    world.puck.beyondBlue[1] = bottom;
+    match.world.puck.beyondBlue[0] = top;
+    match.world.puck.beyondBlue[1] = bottom;
 }
+
+}  // namespace rink
 
 namespace rink {
 
@@ -110,19 +118,25 @@ bool TwoLinePassCalled(const PuckState& puck, const RuleSettings& rules, const R
 
 }  // namespace rink
 
-bool RinkModel::TestIcing() {
-    if (!rink::IcingCalled(world.puck, world.clock, world.officiating, *this)) return false;
-    Sound().PlaySfx(rink::kSfxWhistle, 1);
-    Sound().Announce(1);
-    Faceoff(Stoppage::Icing, world.puck.pos.x, world.puck.pos.y, world.puck.releaseDir);
+namespace rink {
+
+bool TestIcing(RinkModel& match) {
+    if (!rink::IcingCalled(match.world.puck, match.world.clock, match.world.officiating, match)) return false;
+    match.Sound().PlaySfx(rink::kSfxWhistle, 1);
+    match.Sound().Announce(1);
+    Faceoff(match, Stoppage::Icing, match.world.puck.pos.x, match.world.puck.pos.y, match.world.puck.releaseDir);
     return true;
 }
 
-bool RinkModel::TestTwoLinePass(bool side, glm::vec2 receiverPos) {
-    if (!rink::TwoLinePassCalled(world.puck, world.clock.rules, *this, AttackDirOf(side), receiverPos)) return false;
-    const float releaseY = world.puck.passOrigin.y;
-    Sound().PlaySfx(rink::kSfxWhistle, 1);
-    maybePlayArenaSting();
-    Faceoff(Stoppage::Offside, world.puck.passOrigin.x, releaseY, AttackDirOf(side));
+bool TestTwoLinePass(RinkModel& match, bool side, glm::vec2 receiverPos) {
+    if (!rink::TwoLinePassCalled(match.world.puck, match.world.clock.rules, match, rink::AttackDirOf(match.world, side),
+                                 receiverPos))
+        return false;
+    const float releaseY = match.world.puck.passOrigin.y;
+    match.Sound().PlaySfx(rink::kSfxWhistle, 1);
+    rink::maybePlayArenaSting(match);
+    Faceoff(match, Stoppage::Offside, match.world.puck.passOrigin.x, releaseY, rink::AttackDirOf(match.world, side));
     return true;
 }
+
+}  // namespace rink

@@ -7,6 +7,7 @@
 
 #include "rink/model/matchWorld.h"
 #include "rink/model/rinkGeometry.h"
+#include "rink/model/rinkModel.h"
 
 namespace rink {
 
@@ -21,5 +22,13 @@ bool IcingCalled(const PuckState& puck, const MatchClock& clock, const Officiati
 // attack.
 bool TwoLinePassCalled(const PuckState& puck, const RuleSettings& rules, const RinkGeometry& rink, AttackDir dir,
                        glm::vec2 receiverPos);
+
+void UpdateOffside(RinkModel& match);
+
+// True when icing was whistled (called by the puck tick).
+bool TestIcing(RinkModel& match);
+
+// True when a two-line pass was whistled for the receiver's position.
+bool TestTwoLinePass(RinkModel& match, bool side, glm::vec2 receiverPos);
 
 }  // namespace rink

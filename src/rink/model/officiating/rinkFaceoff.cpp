@@ -1,6 +1,8 @@
 // Restarting play: the whistle that sets up a faceoff (fight check, goalie
 // and line changes, lineups, the organ), the reset of the per-play state on
 // the dot, and the draw itself.
+#include "rink/model/officiating/rinkFaceoff.h"
+
 #include "rink/model/rinkModel.h"
 
 #include <algorithm>
@@ -9,6 +11,23 @@
 
 #include "rink/model/lineChanges.h"
 #include "rink/model/teamTallies.h"
+#include "rink/model/officiating/fights.h"
+#include "rink/model/rinkLifecycle.h"
+#include "rink/model/rinkHumans.h"
+#include "rink/model/rinkLineups.h"
+#include "rink/model/rinkModelGoalies.h"
+#include "rink/model/practiceDrills.h"
+#include "rink/model/rinkCelebration.h"
+#include "rink/model/rinkModelBuild.h"
+
+namespace rink {
+namespace {
+
+// Faceoff and game-over helpers.
+void RotateUnitsAtWhistle(MatchWorld& world);
+
+}  // namespace
+}  // namespace rink
 
 namespace {
 
@@ -31,58 +50,71 @@ float DrawStrength(const SkaterRatings& r) {
 
 }  // namespace
 
-void RinkModel::PlayPendingSting() {
-    if (!celebration.stingPending) return;
-    Sound().PlaySfx(rink::kSfxOrgan, 1);
-    celebration.stingPending = false;
+namespace rink {
+namespace {
+
+void PlayPendingSting(RinkModel& match) {
+    if (!match.celebration.stingPending) return;
+    match.Sound().PlaySfx(rink::kSfxOrgan, 1);
+    match.celebration.stingPending = false;
 }
 
-void RinkModel::Faceoff(Stoppage stoppage, float x, float y, AttackDir dir) {
-    if (lan.netRole == NetRole::Client) {
+}  // namespace
+}  // namespace rink
+
+namespace rink {
+
+void Faceoff(RinkModel& match, Stoppage stoppage, float x, float y, AttackDir dir) {
+    if (match.lan.netRole == RinkModel::NetRole::Client) {
         // A client replays the host's faceoff: no fight check, no changes,
         // no lineups, nothing sent.
-        banners.flashTexts.clear();
-        if (celebration.celebrating) EndGoalCelebration();
-        CloseIntro();
-        ResetForFaceoff(FaceoffDotFor(*this, stoppage, x, y, dir));
-        if (lan.clientFaceoffTimer <= 0.0f) lan.clientFaceoffTimer = kFaceoffCountdown;
-        PlayPendingSting();
+        match.banners.flashTexts.clear();
+        if (match.celebration.celebrating) rink::EndGoalCelebration(match);
+        rink::CloseIntro(match);
+        ResetForFaceoff(match, FaceoffDotFor(match, stoppage, x, y, dir));
+        if (match.lan.clientFaceoffTimer <= 0.0f) match.lan.clientFaceoffTimer = kFaceoffCountdown;
+        PlayPendingSting(match);
         return;
     }
-    if (setup.practiceDrill != 0) {
-        SetupPractice();
+    if (match.setup.practiceDrill != 0) {
+        rink::SetupPractice(match);
         return;
     }
-    banners.flashTexts.clear();
-    if (world.officiating.fightJustResolved || world.officiating.roughingJustBooked) {
-        world.officiating.nextWalkerPending = false;
-        world.officiating.fightJustResolved = false;
-        world.officiating.roughingJustBooked = false;
+    match.banners.flashTexts.clear();
+    if (match.world.officiating.fightJustResolved || match.world.officiating.roughingJustBooked) {
+        match.world.officiating.nextWalkerPending = false;
+        match.world.officiating.fightJustResolved = false;
+        match.world.officiating.roughingJustBooked = false;
     } else {
-        world.officiating.nextWalkerPending = false;
-        if (stoppage != Stoppage::PeriodStart && !postGame.on && MaybePostWhistleFight(x, dir)) return;
+        match.world.officiating.nextWalkerPending = false;
+        if (stoppage != Stoppage::PeriodStart && !match.postGame.on && MaybePostWhistleFight(match, x, dir)) return;
     }
-    if (world.officiating.fightPhase == FightPhase::Fighting) return;
+    if (match.world.officiating.fightPhase == FightPhase::Fighting) return;
 
-    const FaceoffDot dot = FaceoffDotFor(*this, stoppage, x, y, dir);
+    const FaceoffDot dot = FaceoffDotFor(match, stoppage, x, y, dir);
     for (bool side : {true, false}) {
-        std::int32_t& pending = goalies.pendingGoalieSlot[side ? 0 : 1];
+        std::int32_t& pending = match.goalies.pendingGoalieSlot[side ? 0 : 1];
         if (pending >= 0) {
-            PerformGoalieChange(side, pending);
+            rink::PerformGoalieChange(match, side, pending);
             pending = -1;
         }
     }
-    RotateUnitsAtWhistle();
-    ResetForFaceoff(dot);
-    PlaceLineups(dot);
-    PlayPendingSting();
-    world.clock.faceoffTimer = kFaceoffCountdown;
+    RotateUnitsAtWhistle(match.world);
+    ResetForFaceoff(match, dot);
+    rink::PlaceLineups(match, dot);
+    PlayPendingSting(match);
+    match.world.clock.faceoffTimer = kFaceoffCountdown;
     const std::int32_t values[4] = {static_cast<std::int32_t>(stoppage), WireCoordinate(x), WireCoordinate(y),
                                     static_cast<std::int32_t>(dir)};
-    NetEmitEvent(rink::MatchEvent::Faceoff, values);
+    match.NetEmitEvent(rink::MatchEvent::Faceoff, values);
 }
 
-void RinkModel::RotateUnitsAtWhistle() {
+}  // namespace rink
+
+namespace rink {
+namespace {
+
+void RotateUnitsAtWhistle(MatchWorld& world) {
     struct Unit {
         bool side;
         bool forwards;
@@ -94,7 +126,7 @@ void RinkModel::RotateUnitsAtWhistle() {
                            {false, false, &world.skaters.awayDefenceShift}};
     for (const Unit& unit : units) {
         UnitShift& u = *unit.shift;
-        const float e = rink::AverageLineEndurance(SkatersOf(unit.side), unit.forwards);
+        const float e = rink::AverageLineEndurance(rink::SkatersOf(world, unit.side), unit.forwards);
         if (u.requested >= 0) {
             u.current = u.count > 0 ? u.requested % u.count : 0;
             u.shiftTime = 0.0f;
@@ -122,25 +154,30 @@ void RinkModel::RotateUnitsAtWhistle() {
     }
 }
 
-void RinkModel::ResetForFaceoff(const FaceoffDot& dot) {
-    world.puck.pos = dot.pos;
-    world.puck.vel = glm::vec2(0.0f);
-    world.puck.possession = Possession::Loose;
-    world.puck.carrierIndex = -1;
-    world.puck.pickupLockout = 0.5f;
-    world.puck.beyondBlue[0] = dot.pos.y < blueLineY[0];
-    world.puck.beyondBlue[1] = dot.pos.y > blueLineY[1];
-    world.officiating.offsideGraceTimer = 1.8f;
-    world.officiating.delayedOffside = -1;
-    world.puck.released = false;
-    crowd.attackSupportTimer = 0.0f;
-    world.puck.shotInFlight = false;
-    world.puck.passExplicit = false;
-    world.puck.passAssistPending = false;
-    control.singleHuman.shotCharge = -1.0f;
-    control.singleHuman.goalieControl = false;
-    if (control.usesSlots) {
-        for (rink::SlotState& s : control.slotStates) {
+}  // namespace
+}  // namespace rink
+
+namespace rink {
+
+void ResetForFaceoff(RinkModel& match, const FaceoffDot& dot) {
+    match.world.puck.pos = dot.pos;
+    match.world.puck.vel = glm::vec2(0.0f);
+    match.world.puck.possession = Possession::Loose;
+    match.world.puck.carrierIndex = -1;
+    match.world.puck.pickupLockout = 0.5f;
+    match.world.puck.beyondBlue[0] = dot.pos.y < match.blueLineY[0];
+    match.world.puck.beyondBlue[1] = dot.pos.y > match.blueLineY[1];
+    match.world.officiating.offsideGraceTimer = 1.8f;
+    match.world.officiating.delayedOffside = -1;
+    match.world.puck.released = false;
+    match.crowd.attackSupportTimer = 0.0f;
+    match.world.puck.shotInFlight = false;
+    match.world.puck.passExplicit = false;
+    match.world.puck.passAssistPending = false;
+    match.control.singleHuman.shotCharge = -1.0f;
+    match.control.singleHuman.goalieControl = false;
+    if (match.control.usesSlots) {
+        for (rink::SlotState& s : match.control.slotStates) {
             s.shotCharge = -1.0f;
             s.passHold = -1.0f;
             s.checkRequest = false;
@@ -148,55 +185,59 @@ void RinkModel::ResetForFaceoff(const FaceoffDot& dot) {
             s.hookRequest = false;
         }
     }
-    if (ServedMinorCount(true) == ServedMinorCount(false)) {
-        setup.specialUnit[0] = -1;
-        setup.specialUnit[1] = -1;
+    if (rink::ServedMinorCount(match.world, true) == rink::ServedMinorCount(match.world, false)) {
+        match.setup.specialUnit[0] = -1;
+        match.setup.specialUnit[1] = -1;
     }
 }
 
-void RinkModel::ResolveFaceoffDraw() {
-    OnIceSkater& homeCentre = world.skaters.home[1];
-    OnIceSkater& awayCentre = world.skaters.away[1];
+void ResolveFaceoffDraw(RinkModel& match) {
+    OnIceSkater& homeCentre = match.world.skaters.home[1];
+    OnIceSkater& awayCentre = match.world.skaters.away[1];
     const float h = DrawStrength(homeCentre.ratings);
     const float a = DrawStrength(awayCentre.ratings);
-    const std::uint32_t x = NextRandom();
+    const std::uint32_t x = rink::NextRandom(match.world);
     float p = 1.0f / (1.0f + std::exp(-(h - a) / 12.0f)) + 0.03f;
     p = std::clamp(p, 0.15f, 0.85f);
     const float roll = static_cast<float>((x >> 8) % 10000u) / 10000.0f;
     const bool homeWins = p > roll;
 
-    if (homeCentre.playerId >= 0) ++SkaterLine(true, 1).faceoffsTaken;
-    if (awayCentre.playerId >= 0) ++SkaterLine(false, 1).faceoffsTaken;
-    ++world.stats.teamTallies[rink::TallySide(homeWins)][rink::kTallyFaceoffsWon];
+    if (homeCentre.playerId >= 0) ++SkaterLine(match, true, 1).faceoffsTaken;
+    if (awayCentre.playerId >= 0) ++SkaterLine(match, false, 1).faceoffsTaken;
+    ++match.world.stats.teamTallies[rink::TallySide(homeWins)][rink::kTallyFaceoffsWon];
     OnIceSkater& winner = homeWins ? homeCentre : awayCentre;
-    if (winner.playerId >= 0) ++SkaterLine(homeWins, 1).faceoffsWon;
+    if (winner.playerId >= 0) ++SkaterLine(match, homeWins, 1).faceoffsWon;
     winner.hitFlash = 0.3f;
 
-    const float aimLength = std::sqrt(control.drawAim.x * control.drawAim.x + control.drawAim.y * control.drawAim.y);
-    if (SideHasHuman(homeWins) && aimLength > 0.0f) {
-        world.puck.vel = control.drawAim / aimLength * 160.0f;
+    const float aimLength = std::sqrt(match.control.drawAim.x * match.control.drawAim.x +
+                                      match.control.drawAim.y * match.control.drawAim.y);
+    if (rink::SideHasHuman(match, homeWins) && aimLength > 0.0f) {
+        match.world.puck.vel = match.control.drawAim / aimLength * 160.0f;
     } else {
         // Back toward the winner's own net, and a little across.
-        const AttackDir winnerDir = homeWins ? world.clock.homeAttackDir : world.clock.awayAttackDir;
-        world.puck.vel.y = winnerDir == AttackDir::Top ? 140.0f : -140.0f;
-        const std::uint32_t across = NextRandom();
-        world.puck.vel.x = static_cast<float>(static_cast<int>((across >> 8) % 100u) - 50);
+        const AttackDir winnerDir = homeWins ? match.world.clock.homeAttackDir : match.world.clock.awayAttackDir;
+        match.world.puck.vel.y = winnerDir == AttackDir::Top ? 140.0f : -140.0f;
+        const std::uint32_t across = rink::NextRandom(match.world);
+        match.world.puck.vel.x = static_cast<float>(static_cast<int>((across >> 8) % 100u) - 50);
     }
-    world.puck.pickupLockout = 0.15f;
-    control.drawAim = glm::vec2(0.0f);
-    world.officiating.drawTimer = 0.0f;
-    if (setup.debug) {
-        const bool endZone = world.puck.pos.y <= blueLineY[0] || world.puck.pos.y >= blueLineY[1];
-        logger.Log("DROP y=" + std::to_string(static_cast<long long>(world.puck.pos.y)) +
-                   " winner=" + (homeWins ? "H" : "A") + " zone=" + (endZone ? "E" : "N"));
+    match.world.puck.pickupLockout = 0.15f;
+    match.control.drawAim = glm::vec2(0.0f);
+    match.world.officiating.drawTimer = 0.0f;
+    if (match.setup.debug) {
+        const bool endZone =
+            match.world.puck.pos.y <= match.blueLineY[0] || match.world.puck.pos.y >= match.blueLineY[1];
+        match.logger.Log("DROP y=" + std::to_string(static_cast<long long>(match.world.puck.pos.y)) +
+                         " winner=" + (homeWins ? "H" : "A") + " zone=" + (endZone ? "E" : "N"));
     }
 }
+
+}  // namespace rink
 
 namespace rink {
 
 void ApplyFaceoffEvent(RinkModel& m, const std::int32_t* v) {
-    m.Faceoff(static_cast<Stoppage>(v[0]), static_cast<float>(v[1]) / 256.0f, static_cast<float>(v[2]) / 256.0f,
-              static_cast<AttackDir>(v[3]));
+    rink::Faceoff(m, static_cast<Stoppage>(v[0]), static_cast<float>(v[1]) / 256.0f, static_cast<float>(v[2]) / 256.0f,
+                  static_cast<AttackDir>(v[3]));
 }
 
 }  // namespace rink

@@ -13,7 +13,7 @@ namespace rink {
 // club's roster) and kept for the next visits.
 void PrepareLineEdit(MatchScreenModel& screen, const RinkModel& match, bool side);
 // The edited lines, when any were made, become their side's match lines
-// (RinkModel::ApplyLineEdit).
+// (rink::ApplyLineEdit).
 void ApplyLineCombinationsEdit(const MatchScreenModel& screen, RinkModel& match);
 
 }  // namespace rink

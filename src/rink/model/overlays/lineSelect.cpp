@@ -6,6 +6,9 @@
 
 #include "rink/model/overlays/matchScreenModel.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/overlays/pauseMenu.h"
+#include "rink/model/lineChanges.h"
+#include "rink/model/slotTable.h"
 
 namespace {
 
@@ -19,7 +22,7 @@ void rink::ApplyLineSelectKeys(MatchScreenModel& screen, RinkModel& m, const Men
         screen.overlay = kNoOverlay;
         return;
     }
-    const bool side = m.HumanBenchIsHome();
+    const bool side = rink::HumanBenchIsHome(m.control);
     UnitShift& fwd = side ? m.world.skaters.homeForwardShift : m.world.skaters.awayForwardShift;
     const int n = LineCount(fwd);
     if (n == 0) return;
@@ -36,17 +39,17 @@ void rink::ApplyLineSelectKeys(MatchScreenModel& screen, RinkModel& m, const Men
         return;
     }
     fwd.requested = screen.lineSelectCursor;
-    m.TryOtfChange(side);
+    rink::TryOtfChange(m, side);
 }
 
 namespace rink {
 
 LineSelectView BuildLineSelectView(const MatchScreenModel& screen, const RinkModel& m) {
     LineSelectView view;
-    const bool side = m.HumanBenchIsHome();
-    view.title = "LINE SELECT (" + m.SideLabel(side) + ")";
+    const bool side = rink::HumanBenchIsHome(m.control);
+    view.title = "LINE SELECT (" + rink::SideLabel(m.setup, side) + ")";
     const UnitShift& fwd = side ? m.world.skaters.homeForwardShift : m.world.skaters.awayForwardShift;
-    const Roster& roster = m.RosterOf(side);
+    const Roster& roster = rink::RosterOf(m.setup, side);
     const int n = LineCount(fwd);
     const int cursor = screen.lineSelectCursor >= 0 && screen.lineSelectCursor < n ? screen.lineSelectCursor : 0;
     for (int i = 0; i < n; ++i) {

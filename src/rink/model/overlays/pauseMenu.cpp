@@ -15,6 +15,13 @@
 #include "rink/model/overlays/playerSettings.h"
 #include "rink/model/overlays/matchScreenModel.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/rinkModelGoalies.h"
+#include "rink/model/rinkModelTactics.h"
+#include "rink/model/slotTable.h"
+#include "rink/model/lanHost.h"
+#include "rink/model/practiceDrills.h"
+#include "rink/model/rinkLifecycle.h"
+#include "rink/model/rinkPeriods.h"
 
 namespace rink {
 
@@ -132,24 +139,30 @@ const std::vector<std::string>& EndMenuLabels() {
 
 using rink::PauseItem;
 
-bool RinkModel::PauseMenuUp() const {
-    if (pause.pauseMenuOpen) return true;
+namespace rink {
+
+bool PauseMenuUp(const RinkModel& match) {
+    if (match.pause.pauseMenuOpen) return true;
     // A client's pause flag follows the host; its menu never opens.
-    if (!pause.paused || lan.netRole == NetRole::Client) return false;
-    return pause.pauseRequester <= 0;
+    if (!match.pause.paused || match.lan.netRole == RinkModel::NetRole::Client) return false;
+    return match.pause.pauseRequester <= 0;
 }
 
-bool RinkModel::PauseMenuTakesInput() const {
-    if (PauseMenuUp()) return true;
-    return lan.netRole == NetRole::Host && pause.pauseRequester > 0 && pause.pausedSeconds >= rink::kLongPauseSeconds;
+bool PauseMenuTakesInput(const RinkModel& match) {
+    if (PauseMenuUp(match)) return true;
+    return match.lan.netRole == RinkModel::NetRole::Host && match.pause.pauseRequester > 0 &&
+           match.pause.pausedSeconds >= rink::kLongPauseSeconds;
 }
 
-bool RinkModel::RemotePauseShown() const {
-    if (lan.netRole == NetRole::Offline || !pause.paused || pause.pauseRequester < 0) return false;
+bool RemotePauseShown(const RinkModel& match) {
+    if (match.lan.netRole == RinkModel::NetRole::Offline || !match.pause.paused || match.pause.pauseRequester < 0)
+        return false;
     // The host holds seat 0 of the pause protocol whatever its seat rows say.
-    const std::int32_t self = lan.netRole == NetRole::Host ? 0 : lan.localPeerId;
-    return pause.pauseRequester != self;
+    const std::int32_t self = match.lan.netRole == RinkModel::NetRole::Host ? 0 : match.lan.localPeerId;
+    return match.pause.pauseRequester != self;
 }
+
+}  // namespace rink
 
 std::vector<PauseItem> rink::PauseItems(const RinkModel& m) {
     rink::PauseMenuFacts f;
@@ -162,22 +175,26 @@ std::vector<PauseItem> rink::PauseItems(const RinkModel& m) {
     return rink::PauseMenuItems(f);
 }
 
-std::string RinkModel::SideLabel(bool side) const {
+namespace rink {
+
+std::string SideLabel(const MatchSetup& setup, bool side) {
     return hud::LabelOr(side ? setup.config.homeName : setup.config.awayName, side ? "HOME" : "AWAY");
 }
 
-bool RinkModel::LinesChangeAutomatically(bool side) const {
+bool LinesChangeAutomatically(const MatchWorld& world, bool side) {
     return (side ? world.skaters.homeForwardShift : world.skaters.awayForwardShift).autoChange;
 }
 
-bool RinkModel::GoalieChangeSide(bool& side) const {
+bool GoalieChangeSide(const HumanControl& control, bool& side) {
     if (control.homeCpu && control.awayCpu) return false;
     side = !control.homeCpu;
     return true;
 }
 
+}  // namespace rink
+
 std::string rink::PauseItemLabel(const RinkModel& m, PauseItem item) {
-    const bool human = m.HumanBenchIsHome();
+    const bool human = rink::HumanBenchIsHome(m.control);
     switch (item) {
         case PauseItem::Resume: return "RESUME";
         case PauseItem::InstantReplay: return "INSTANT REPLAY";
@@ -195,25 +212,26 @@ std::string rink::PauseItemLabel(const RinkModel& m, PauseItem item) {
         case PauseItem::PlayerSettings: return "PLAYER SETTINGS";
         case PauseItem::Settings: return "SETTINGS";
         case PauseItem::LineChanges:
-            return "LINE CHANGES (" + m.SideLabel(human) + "): " +
-                   (m.LinesChangeAutomatically(human) ? "AUTO" : "MANUAL");
-        case PauseItem::LineCombinations: return "LINE COMBINATIONS (" + m.SideLabel(human) + ")";
+            return "LINE CHANGES (" + rink::SideLabel(m.setup, human) +
+                   "): " + (rink::LinesChangeAutomatically(m.world, human) ? "AUTO" : "MANUAL");
+        case PauseItem::LineCombinations: return "LINE COMBINATIONS (" + rink::SideLabel(m.setup, human) + ")";
         case PauseItem::ChangeGoalie: {
             bool side = true;
-            if (!m.GoalieChangeSide(side)) return "CHANGE GOALIE: N/A";
+            if (!rink::GoalieChangeSide(m.control, side)) return "CHANGE GOALIE: N/A";
             const std::int32_t pending = m.goalies.pendingGoalieSlot[side ? 0 : 1];
             if (pending == 0 || pending == 1)
-                return "CHANGE GOALIE: " + m.RosterOf(side).goalies[static_cast<std::size_t>(pending)].name +
+                return "CHANGE GOALIE: " +
+                       rink::RosterOf(m.setup, side).goalies[static_cast<std::size_t>(pending)].name +
                        " (NEXT WHISTLE)";
-            return "CHANGE GOALIE: " + m.GoalieName(side);
+            return "CHANGE GOALIE: " + rink::GoalieName(m, side);
         }
-        case PauseItem::OpposingGoalie: return "OPPOSING GOALIE: " + m.GoalieName(false);
+        case PauseItem::OpposingGoalie: return "OPPOSING GOALIE: " + rink::GoalieName(m, false);
         case PauseItem::Strategy: {
             // A custom play is shown by its display name, not its file id.
             const std::string& custom = human ? m.setup.homeStrategyName : m.setup.awayStrategyName;
             const std::string& shown = (human ? m.setup.homeStrategy : m.setup.awayStrategy).name;
-            return "STRATEGY (" + m.SideLabel(human) + "): " +
-                   (custom.empty() ? ui::StrategyRowText(m.StrategyNameForSide(human))
+            return "STRATEGY (" + rink::SideLabel(m.setup, human) + "): " +
+                   (custom.empty() ? ui::StrategyRowText(rink::StrategyNameForSide(m.setup, human))
                                    : ui::CustomPlayRowText(shown.empty() ? custom : shown));
         }
         case PauseItem::ResumeAnyway: return "RESUME ANYWAY (PAUSED TOO LONG)";
@@ -234,72 +252,77 @@ std::vector<std::string> rink::PausePlayerRows(const RinkModel& m) {
                 m.lan.netRole == RinkModel::NetRole::Host ? m.lan.seatConnected[s.seat] : m.lan.slotActive[s.seat];
         }
         if (present)
-            rows.push_back(rink::PausePlayerRowText(static_cast<int>(rows.size()) + 1, s, m.SideLabel(s.home)));
+            rows.push_back(
+                rink::PausePlayerRowText(static_cast<int>(rows.size()) + 1, s, rink::SideLabel(m.setup, s.home)));
     }
     return rows;
 }
 
-void RinkModel::ClearPause() {
+namespace rink {
+
+void ClearPause(MatchPause& pause) {
     pause.paused = false;
     pause.pauseMenuOpen = false;
     pause.pauseRequester = -1;
     pause.pausedSeconds = 0.0f;
 }
 
-void RinkModel::NetEmitPause(bool on, int owner) {
+void NetEmitPause(RinkModel& match, bool on, int owner) {
     const std::int32_t values[2] = {on ? 1 : 0, owner};
-    NetEmitEvent(rink::MatchEvent::PauseState, values);  // sends only on the host
+    match.NetEmitEvent(rink::MatchEvent::PauseState, values);  // sends only on the host
 }
 
-void RinkModel::RequestPauseResume() {
-    if (lan.netRole == NetRole::Client) {
+void RequestPauseResume(RinkModel& match) {
+    if (match.lan.netRole == RinkModel::NetRole::Client) {
         // The host owns the pause.
-        NetSendPauseRequest(false);
+        rink::NetSendPauseRequest(match, false);
         return;
     }
-    ClearPause();
-    if (lan.netRole == NetRole::Host) NetEmitPause(false, -1);
+    ClearPause(match.pause);
+    if (match.lan.netRole == RinkModel::NetRole::Host) NetEmitPause(match, false, -1);
 }
 
-void RinkModel::CycleStrategy(bool side) {
+void CycleStrategy(MatchSetup& setup, bool side) {
     std::vector<playlib::PlayEntry> plays;
     playlib::LoadCustomPlays(plays);
     const std::vector<std::string> path = ui::StrategyPathFor(plays);
-    const std::string current = StrategyNameForSide(side);
+    const std::string current = rink::StrategyNameForSide(setup, side);
     std::size_t next = 0;
     for (std::size_t i = 0; i < path.size(); ++i)
         if (path[i] == current) next = (i + 1) % path.size();
-    SetStrategyName(side, path[next]);
+    rink::SetStrategyName(setup, side, path[next]);
 }
 
-void RinkModel::ChangeHumanGoalie() {
+void ChangeHumanGoalie(RinkModel& match) {
     bool side = true;
-    if (!GoalieChangeSide(side)) return;
-    const int next = 1 - (side ? goalies.homeStarterIndex : goalies.awayStarterIndex);
-    if (setup.practiceDrill != 0) {
-        PerformGoalieChange(side, next);
+    if (!GoalieChangeSide(match.control, side)) return;
+    const int next = 1 - (side ? match.goalies.homeStarterIndex : match.goalies.awayStarterIndex);
+    if (match.setup.practiceDrill != 0) {
+        rink::PerformGoalieChange(match, side, next);
         return;
     }
     // The change is made at the next whistle.
-    goalies.pendingGoalieSlot[side ? 0 : 1] = next;
+    match.goalies.pendingGoalieSlot[side ? 0 : 1] = next;
 }
 
-void RinkModel::EndGameNow() {
-    if (world.clock.homeScore == world.clock.awayScore) {
+void EndGameNow(RinkModel& match) {
+    if (match.world.clock.homeScore == match.world.clock.awayScore) {
         GoalEvent g;
-        g.period = world.clock.period;
-        g.clock = world.clock.seconds;
+        g.period = match.world.clock.period;
+        g.clock = match.world.clock.seconds;
         g.home = true;
-        g.homeGoalieId = Starter(true).id;
-        g.awayGoalieId = Starter(false).id;
-        world.stats.goals.push_back(g);
-        if (!world.clock.gameOver) ++world.clock.homeScore;
+        g.homeGoalieId = rink::Starter(match, true).id;
+        g.awayGoalieId = rink::Starter(match, false).id;
+        match.world.stats.goals.push_back(g);
+        if (!match.world.clock.gameOver) ++match.world.clock.homeScore;
     }
-    world.clock.gameOver = true;
-    EnterGameOver();
-    pause.paused = false;
-    pause.pauseMenuOpen = false;
+    match.world.clock.gameOver = true;
+    rink::EnterGameOver(match);
+    match.pause.paused = false;
+    match.pause.pauseMenuOpen = false;
 }
+
+}  // namespace rink
 
 rink::MenuAction rink::ApplyPauseKeys(MatchScreenModel& screen, RinkModel& m, const MenuKeys& k) {
     if (screen.confirmOpen) {
@@ -313,8 +336,8 @@ rink::MenuAction rink::ApplyPauseKeys(MatchScreenModel& screen, RinkModel& m, co
         return rink::MenuAction::None;
     }
     if (k.back || k.menu) {
-        if (m.world.clock.inIntermission) m.StartNextPeriod();
-        else m.RequestPauseResume();
+        if (m.world.clock.inIntermission) rink::StartNextPeriod(m);
+        else rink::RequestPauseResume(m);
         return rink::MenuAction::None;
     }
     const std::vector<PauseItem> items = rink::PauseItems(m);
@@ -326,20 +349,20 @@ rink::MenuAction rink::ApplyPauseKeys(MatchScreenModel& screen, RinkModel& m, co
     }
     if (!k.confirm) return rink::MenuAction::None;
 
-    const bool human = m.HumanBenchIsHome();
+    const bool human = rink::HumanBenchIsHome(m.control);
     switch (items[static_cast<std::size_t>(screen.pauseMenuCursor)]) {
         case PauseItem::Resume:
-            if (m.world.clock.inIntermission) m.StartNextPeriod();
-            else m.RequestPauseResume();
+            if (m.world.clock.inIntermission) rink::StartNextPeriod(m);
+            else rink::RequestPauseResume(m);
             break;
         case PauseItem::InstantReplay:
             // The pause stays on, so the menu is back when the viewer closes.
             rink::StartReplayViewer(
-                screen, m.ReplaysForViewer(static_cast<std::uint32_t>(norvik::ActiveClock().UnixSeconds())));
+                screen, rink::ReplaysForViewer(m, static_cast<std::uint32_t>(norvik::ActiveClock().UnixSeconds())));
             break;
         case PauseItem::RestartDrill:
             m.drill = {};
-            m.SetupPractice();
+            rink::SetupPractice(m);
             m.pause.paused = false;
             m.pause.pauseMenuOpen = false;
             break;
@@ -372,20 +395,20 @@ rink::MenuAction rink::ApplyPauseKeys(MatchScreenModel& screen, RinkModel& m, co
             screen.OpenOverlay(Overlay::Settings);
             break;
         case PauseItem::LineChanges: {
-            const bool flipped = !m.LinesChangeAutomatically(human);
+            const bool flipped = !rink::LinesChangeAutomatically(m.world, human);
             (human ? m.world.skaters.homeForwardShift : m.world.skaters.awayForwardShift).autoChange = flipped;
             (human ? m.world.skaters.homeDefenceShift : m.world.skaters.awayDefenceShift).autoChange = flipped;
             break;
         }
         case PauseItem::LineCombinations: return rink::MenuAction::EditLines;
-        case PauseItem::ChangeGoalie: m.ChangeHumanGoalie(); break;
-        case PauseItem::OpposingGoalie: m.PerformGoalieChange(false, 1 - m.goalies.awayStarterIndex); break;
-        case PauseItem::Strategy: m.CycleStrategy(human); break;
+        case PauseItem::ChangeGoalie: rink::ChangeHumanGoalie(m); break;
+        case PauseItem::OpposingGoalie: rink::PerformGoalieChange(m, false, 1 - m.goalies.awayStarterIndex); break;
+        case PauseItem::Strategy: rink::CycleStrategy(m.setup, human); break;
         case PauseItem::ResumeAnyway:
-            m.ClearPause();
-            m.NetEmitPause(false, -1);
+            rink::ClearPause(m.pause);
+            rink::NetEmitPause(m, false, -1);
             break;
-        case PauseItem::EndGameNow: m.EndGameNow(); break;
+        case PauseItem::EndGameNow: rink::EndGameNow(m); break;
         case PauseItem::QuitToMenu:
             screen.confirmOpen = true;
             screen.overlayText = "QUIT TO MENU?";
@@ -418,13 +441,18 @@ rink::MenuAction rink::ApplyGameOverKeys(MatchScreenModel& screen, RinkModel& m,
     return rink::MenuAction::None;
 }
 
-std::string RinkModel::AbbrOf(bool side) const {
+namespace rink {
+
+std::string AbbrOf(const MatchSetup& setup, bool side) {
     return rink::SideAbbreviation(side ? setup.config.homeAbbr : setup.config.awayAbbr, side);
 }
 
-std::array<GameStar, 3> RinkModel::ThreeStarsOfGame() const {
-    return SelectThreeStars(world.stats, world.clock.awayScore, world.clock.homeScore, AbbrOf(false), AbbrOf(true));
+std::array<GameStar, 3> ThreeStarsOfGame(const RinkModel& match) {
+    return SelectThreeStars(match.world.stats, match.world.clock.awayScore, match.world.clock.homeScore,
+                            AbbrOf(match.setup, false), AbbrOf(match.setup, true));
 }
+
+}  // namespace rink
 
 namespace rink {
 

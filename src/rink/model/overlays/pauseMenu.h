@@ -11,8 +11,15 @@
 
 #include "rink/model/exhibitionConfig.h"
 #include "rink/model/overlays/menuKeys.h"
+#include "rink/model/overlays/threeStars.h"
 
 class RinkModel;
+namespace rink {
+struct HumanControl;
+struct MatchPause;
+struct MatchSetup;
+struct MatchWorld;
+}  // namespace rink
 struct MatchScreenModel;
 
 namespace rink {
@@ -56,7 +63,6 @@ struct PauseMenuFacts {
 
 // The entries in menu order; RESUME always first.
 std::vector<PauseItem> PauseMenuItems(const PauseMenuFacts& facts);
-
 
 // What the screen does after the match applied a menu's keys: the match
 // cannot leave itself.
@@ -107,5 +113,47 @@ MenuAction ApplyPauseKeys(MatchScreenModel& screen, RinkModel& match, const Menu
 // One frame of keys once the game is over: the post-game scene, the three
 // stars, then the end menu.
 MenuAction ApplyGameOverKeys(MatchScreenModel& screen, RinkModel& match, const MenuKeys& keys);
+
+// This machine's pause menu is up: its own pause (offline, or the
+// host's for everyone) or the break between periods.
+bool PauseMenuUp(const RinkModel& match);
+
+// The menu takes the frame: it is up, or on the host a client's pause
+// has lasted a minute and the host may end it.
+bool PauseMenuTakesInput(const RinkModel& match);
+
+// The LAN match is held by someone else's pause: the host's for a client,
+// a client's for the host or another client. Never this machine's own.
+bool RemotePauseShown(const RinkModel& match);
+
+// Ends the pause; on the host the clients are told.
+void RequestPauseResume(RinkModel& match);
+
+// Ends the pause and tells nobody.
+void ClearPause(MatchPause& pause);
+
+// Host only: the pause event (on, owner row) to every client.
+void NetEmitPause(RinkModel& match, bool on, int owner);
+
+// A side's label from the configuration, else "HOME" or "AWAY".
+std::string SideLabel(const MatchSetup& setup, bool side);
+
+// A side's club abbreviation, else "HOM" or "AWY".
+std::string AbbrOf(const MatchSetup& setup, bool side);
+bool LinesChangeAutomatically(const MatchWorld& world, bool side);
+
+// The side whose goalie the menu changes: the human one (home when both
+// are); false when both sides are computer-run.
+bool GoalieChangeSide(const HumanControl& control, bool& side);
+
+// The other goalie of that side: at once in a drill, else at the next whistle.
+void ChangeHumanGoalie(RinkModel& match);
+
+// The side's next strategy: presets, then the custom plays, wrapping.
+void CycleStrategy(MatchSetup& setup, bool side);
+
+// A test's shortcut to the final: a level game gets a home goal.
+void EndGameNow(RinkModel& match);
+std::array<GameStar, 3> ThreeStarsOfGame(const RinkModel& match);
 
 }  // namespace rink

@@ -12,6 +12,9 @@
 #include "rink/model/rinkModel.h"
 #include "rink/model/seatGrid.h"
 #include "rink/model/slotTable.h"
+#include "rink/model/overlays/pauseMenu.h"
+#include "rink/model/rinkModelSlots.h"
+#include "rink/model/skaterUpdate.h"
 
 namespace {
 
@@ -25,7 +28,9 @@ int Wrap(int v, int n) { return ((v % n) + n) % n; }
 
 }  // namespace
 
-void rink::PsetSeedSnapshot(MatchScreenModel& screen, const RinkModel& m) { screen.psetSnapshot = m.PsetShownSlots(); }
+void rink::PsetSeedSnapshot(MatchScreenModel& screen, const RinkModel& m) {
+    screen.psetSnapshot = rink::PsetShownSlots(m.control);
+}
 
 void rink::OpenPlayerSettings(MatchScreenModel& screen, RinkModel& m) {
     screen.psetRow = 0;
@@ -36,19 +41,19 @@ void rink::OpenPlayerSettings(MatchScreenModel& screen, RinkModel& m) {
     screen.psetBurstHeld = true;
     screen.psetOpen = true;
     if (m.control.usesSlots) {
-        m.SyncSlotStates();
+        rink::SyncSlotStates(m.control);
         rink::PsetSeedSnapshot(screen, m);
         return;
     }
     // Without the slot table the humans still get rows to edit: the first pad
     // before the keyboard, as a person with a pad in hand expects.
-    const int count = m.PsetDeviceCount();
+    const int count = rink::PsetDeviceCount(m.control);
     std::vector<int> order;
     if (count > 1) order.push_back(1);
     order.push_back(0);
     for (int d = 2; d < count; ++d) order.push_back(d);
     for (const bool side : {true, false}) {
-        if (m.IsCpu(side)) continue;
+        if (rink::IsCpu(m.control, side)) continue;
         if (rink::ActiveRowsOn(m.control.slots, side) >= kMaxSlotsPerSide) continue;
         const auto free =
             std::find_if(order.begin(), order.end(), [&](int d) { return !rink::DeviceInUse(m.control.slots, d); });
@@ -56,15 +61,15 @@ void rink::OpenPlayerSettings(MatchScreenModel& screen, RinkModel& m) {
         const int at =
             rink::PlaceRow(m.control.slots, PlayerSlot{*free, side, NewRowPosition(m.world.clock.rules), 1, -1});
         if (at < 0) continue;
-        m.SyncSlotStates();
+        rink::SyncSlotStates(m.control);
         rink::SlotState& st = m.control.slotStates[static_cast<std::size_t>(at)];
         st = rink::SlotState{};
-        const int nearest = side ? m.control.controlledIndex : m.NearestSkaterTo(false, m.world.puck.pos);
+        const int nearest = side ? m.control.controlledIndex : rink::NearestSkaterTo(m, false, m.world.puck.pos);
         st.skater = nearest >= 0 && nearest <= 4 ? nearest : 1;
         st.hasPending = false;
         screen.psetAutoCreated = true;
     }
-    m.SyncSlotStates();
+    rink::SyncSlotStates(m.control);
     rink::PsetSeedSnapshot(screen, m);
 }
 
@@ -77,7 +82,7 @@ std::vector<int> rink::PsetRows(const RinkModel& m) {
 
 int rink::PsetAddRow(const RinkModel& m) {
     if (m.control.slots.size() >= kMaxPlayerSlots) return -1;
-    const int count = m.PsetDeviceCount();
+    const int count = rink::PsetDeviceCount(m.control);
     for (int d = 0; d < count; ++d)
         if (!rink::DeviceInUse(m.control.slots, d)) return static_cast<int>(rink::PsetRows(m).size());
     return -1;
@@ -94,7 +99,7 @@ int rink::PsetFocusedSlot(const MatchScreenModel& screen, const RinkModel& m) {
 }
 
 void rink::PsetAddPlayer(MatchScreenModel& screen, RinkModel& m) {
-    const int count = m.PsetDeviceCount();
+    const int count = rink::PsetDeviceCount(m.control);
     const bool bench = m.setup.config.userIsHome;
     int device = -1;
     if (rink::ActiveRowsOn(m.control.slots, bench) < kMaxSlotsPerSide) {
@@ -113,8 +118,8 @@ void rink::PsetAddPlayer(MatchScreenModel& screen, RinkModel& m) {
     }
     if (static_cast<std::size_t>(at) < m.control.slotStates.size())
         m.control.slotStates[static_cast<std::size_t>(at)] = rink::SlotState{};
-    m.SyncSlotStates();
-    m.SeedSlotSkater(at);
+    rink::SyncSlotStates(m.control);
+    rink::SeedSlotSkater(m.control, at);
     screen.psetMessage.clear();
 }
 
@@ -124,7 +129,7 @@ void rink::PsetRemoveFocused(MatchScreenModel& screen, RinkModel& m) {
     m.control.slots.erase(m.control.slots.begin() + row);
     if (static_cast<std::size_t>(row) < m.control.slotStates.size())
         m.control.slotStates.erase(m.control.slotStates.begin() + row);
-    m.SyncSlotStates();
+    rink::SyncSlotStates(m.control);
     const int rows = static_cast<int>(rink::PsetRows(m).size());
     screen.psetRow = std::clamp(screen.psetRow, 0, std::max(rows - 1, 0));
     screen.psetMessage.clear();
@@ -134,10 +139,10 @@ void rink::PsetEditColumn(MatchScreenModel& screen, RinkModel& m, int delta) {
     const int row = rink::PsetFocusedSlot(screen, m);
     if (row < 0 || delta == 0) return;
     const std::size_t r = static_cast<std::size_t>(row);
-    m.SyncSlotStates();
+    rink::SyncSlotStates(m.control);
     PlayerSlot& slot = m.control.slots[r];
     if (screen.psetColumn == 0) {
-        const int count = m.PsetDeviceCount();
+        const int count = rink::PsetDeviceCount(m.control);
         if (count < 2) {
             screen.psetMessage = rink::kPsetNoOtherDevice;
             return;
@@ -165,12 +170,12 @@ void rink::PsetEditColumn(MatchScreenModel& screen, RinkModel& m, int delta) {
             return;
         }
         slot.home = other;
-        m.SeedSlotSkater(row);
+        rink::SeedSlotSkater(m.control, row);
         screen.psetMessage.clear();
         return;
     }
     // Positions cycle -2, -1, 0 .. 5 from the one shown.
-    const int shown = m.PsetShownLock(row);
+    const int shown = rink::PsetShownLock(m.control, row);
     const int next = shown >= -2 && shown <= 5 ? Wrap(shown + 2 + delta, 8) - 2 : Wrap(delta, 8) - 2;
     rink::SlotState& st = m.control.slotStates[r];
     if (next == slot.position) {
@@ -188,7 +193,7 @@ void rink::PsetEditColumn(MatchScreenModel& screen, RinkModel& m, int delta) {
 }
 
 bool rink::PsetChanged(const MatchScreenModel& screen, const RinkModel& m) {
-    const std::vector<PlayerSlot> now = m.PsetShownSlots();
+    const std::vector<PlayerSlot> now = rink::PsetShownSlots(m.control);
     if (now.size() != screen.psetSnapshot.size()) return true;
     for (std::size_t i = 0; i < now.size(); ++i) {
         const PlayerSlot& a = screen.psetSnapshot[i];
@@ -201,17 +206,17 @@ bool rink::PsetChanged(const MatchScreenModel& screen, const RinkModel& m) {
 void rink::ClosePlayerSettings(MatchScreenModel& screen, RinkModel& m) {
     if (rink::PsetChanged(screen, m)) {
         // An empty table, or one of free rows only, leaves both sides to the computer.
-        m.RefreshSlotSides();
+        rink::RefreshSlotSides(m.control);
     } else if (screen.psetAutoCreated) {
         // Nothing was changed: back to the one human exactly as before.
         m.control.slots.clear();
-        m.SyncSlotStates();
+        rink::SyncSlotStates(m.control);
     }
     screen.psetMessage.clear();
     screen.psetAutoCreated = false;
     screen.psetOpen = false;
     if (m.setup.config.slotSink != nullptr && std::any_of(m.control.slots.begin(), m.control.slots.end(), Active))
-        *m.setup.config.slotSink = m.SlotsForSeason();
+        *m.setup.config.slotSink = rink::SlotsForSeason(m.control);
     // As the overlay's own close does: any id but kNoOverlay counts as a panel still up.
     screen.overlayOpen = false;
     screen.overlay = kNoOverlay;
@@ -278,8 +283,8 @@ PlayerSettingsView BuildPlayerSettingsView(const MatchScreenModel& screen, const
         row.cursor = static_cast<int>(k) == screen.psetRow;
         row.player = std::string(row.cursor ? "> " : "  ") + "P" + std::to_string(k + 1);
         row.device = PsetDeviceText(slot.device);
-        row.team = m.SideLabel(slot.home);
-        const int shown = m.PsetShownLock(r);
+        row.team = rink::SideLabel(m.setup, slot.home);
+        const int shown = rink::PsetShownLock(m.control, r);
         row.pending = shown != slot.position;
         row.position = std::string(SeatPositionText(shown)) + (row.pending ? " *" : "");
         anyPending = anyPending || row.pending;

@@ -14,6 +14,7 @@
 #include "league/starTiers.h"
 #include "rink/model/overlays/hudResolve.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/overlays/pauseMenu.h"
 
 namespace rink {
 
@@ -435,8 +436,8 @@ PlayerStatsSource PlayerStatsSourceOf(const RinkModel& match) {
     PlayerStatsSource s;
     s.roster[0] = &match.setup.homeRoster;
     s.roster[1] = &match.setup.awayRoster;
-    s.abbr[0] = match.AbbrOf(true);
-    s.abbr[1] = match.AbbrOf(false);
+    s.abbr[0] = rink::AbbrOf(match.setup, true);
+    s.abbr[1] = rink::AbbrOf(match.setup, false);
     s.game = &match.world.stats;
     s.season[0] = &match.setup.config.homeSeasonLines;
     s.season[1] = &match.setup.config.awaySeasonLines;

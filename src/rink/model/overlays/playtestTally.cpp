@@ -67,42 +67,47 @@ std::string TurnoversLine(int homeTake, int homeGive, int awayTake, int awayGive
 
 }  // namespace rink
 
-std::string RinkModel::PlaytestSummary() const {
+namespace rink {
+
+std::string PlaytestSummary(const RinkModel& match) {
     auto sum = [](std::int32_t a, std::int32_t b) {
         const std::int64_t s = static_cast<std::int64_t>(a) + b;
         return static_cast<int>(s > INT32_MAX ? INT32_MAX : s);
     };
     int humans[2] = {0, 0};
-    for (const PlayerSlot& s : control.slots)
+    for (const PlayerSlot& s : match.control.slots)
         if (s.active != 0) ++humans[s.home ? 0 : 1];
-    const auto& home = world.stats.teamTallies[0];
-    const auto& away = world.stats.teamTallies[1];
+    const auto& home = match.world.stats.teamTallies[0];
+    const auto& away = match.world.stats.teamTallies[1];
     const std::string lines[8] = {
-        rink::FoulsLine(sum(world.officiating.homeFouls, world.officiating.awayFouls),
-                        sum(world.officiating.homeCalls, world.officiating.awayCalls),
-                        sum(world.officiating.homeOffsides, world.officiating.awayOffsides),
-                        world.clock.rules.penalties, world.clock.rules.offside),
+        rink::FoulsLine(sum(match.world.officiating.homeFouls, match.world.officiating.awayFouls),
+                        sum(match.world.officiating.homeCalls, match.world.officiating.awayCalls),
+                        sum(match.world.officiating.homeOffsides, match.world.officiating.awayOffsides),
+                        match.world.clock.rules.penalties, match.world.clock.rules.offside),
         "SEATS H HUMAN " + std::to_string(humans[0]) + "   A HUMAN " + std::to_string(humans[1]),
-        "SIDES HOME " + std::to_string(world.officiating.homeCalls) + "/" +
-            std::to_string(world.officiating.homeFouls) + "    AWAY " + std::to_string(world.officiating.awayCalls) +
-            "/" + std::to_string(world.officiating.awayFouls) + "    SCRUM " +
-            std::to_string(world.officiating.homeScrumMinors) + "/" +
-            std::to_string(world.officiating.awayScrumMinors) + "    GOALIE " +
-            std::to_string(sum(playtestTally.home.goalieContacts, playtestTally.away.goalieContacts)),
-        rink::HitsLine(playtestTally),
+        "SIDES HOME " + std::to_string(match.world.officiating.homeCalls) + "/" +
+            std::to_string(match.world.officiating.homeFouls) + "    AWAY " +
+            std::to_string(match.world.officiating.awayCalls) + "/" +
+            std::to_string(match.world.officiating.awayFouls) + "    SCRUM " +
+            std::to_string(match.world.officiating.homeScrumMinors) + "/" +
+            std::to_string(match.world.officiating.awayScrumMinors) + "    GOALIE " +
+            std::to_string(sum(match.playtestTally.home.goalieContacts, match.playtestTally.away.goalieContacts)),
+        rink::HitsLine(match.playtestTally),
         rink::TurnoversLine(home[5], home[6], away[5], away[6]),
-        rink::PassesLine(playtestTally),
-        rink::PassCausesLine(playtestTally),
-        rink::InjuriesLine(playtestTally),
+        rink::PassesLine(match.playtestTally),
+        rink::PassCausesLine(match.playtestTally),
+        rink::InjuriesLine(match.playtestTally),
     };
     std::string text;
     for (const std::string& line : lines) text += "\nPLAYTEST " + line;
     return text + "\n";
 }
 
-void RinkModel::WritePlaytestSummary() {
-    if (!setup.debug || setup.practiceDrill != 0 || pause.screenHold.replayShown) return;
-    const std::string text = PlaytestSummary();
+void WritePlaytestSummary(RinkModel& match) {
+    if (!match.setup.debug || match.setup.practiceDrill != 0 || match.pause.screenHold.replayShown) return;
+    const std::string text = PlaytestSummary(match);
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fflush(stderr);
 }
+
+}  // namespace rink

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "rink/model/matchRecords.h"
+#include "rink/model/rinkModel.h"
 
 namespace rink {
 
@@ -24,5 +25,12 @@ std::string InjuriesLine(const PlaytestTally& tally);
 std::string InjuriesSide(const SideTally& side);
 std::string FoulsLine(int fouls, int calls, int offsides, bool penaltiesOn, bool offsideOn);
 std::string TurnoversLine(int homeTake, int homeGive, int awayTake, int awayGive);
+
+// Writes the summary in one write when the debug flag is set, outside a
+// drill and the replay viewer; game over calls it.
+void WritePlaytestSummary(RinkModel& match);
+
+// The eight PLAYTEST lines game over writes to standard error.
+std::string PlaytestSummary(const RinkModel& match);
 
 }  // namespace rink

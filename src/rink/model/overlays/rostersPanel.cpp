@@ -8,6 +8,7 @@
 #include "league/leagueRules.h"
 #include "league/starTiers.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/overlays/pauseMenu.h"
 
 namespace rink {
 
@@ -134,22 +135,22 @@ RostersPanel BuildRostersPanel(const RinkModel& m, int page, int width) {
     const bool lines = page % 2 == 0;
     const int s = side ? 0 : 1;
     SideView v;
-    v.roster = &m.RosterOf(side);
-    v.streaks = &m.StreaksOf(side);
+    v.roster = &rink::RosterOf(m.setup, side);
+    v.streaks = &rink::StreaksOf(m.setup, side);
     v.tiers = StarTierFor(LeagueForTeam(v.roster->teamId));
     RostersPanel panel;
-    const std::string abbr = m.AbbrOf(side);
+    const std::string abbr = rink::AbbrOf(m.setup, side);
     panel.title = "< " + abbr + (lines ? " LINES >" : " SPECIAL TEAMS >");
 
     // Manpower and the special unit on the ice.
-    const int own = m.ServedMinorCount(side), other = m.ServedMinorCount(!side);
+    const int own = rink::ServedMinorCount(m.world, side), other = rink::ServedMinorCount(m.world, !side);
     const bool powerPlay = other > own, shortHanded = own > other;
     int unitOnIce = 0;
     if (powerPlay || shortHanded) {
         if (m.setup.specialUnit[s] >= 0) {
             unitOnIce = m.setup.specialUnit[s];
         } else {
-            const PenaltyBox& box = m.BoxOf(powerPlay ? !side : side);
+            const PenaltyBox& box = rink::BoxOf(m.world, powerPlay ? !side : side);
             float shortest = 0.0f;
             for (std::size_t k = 0; k < box.entries.size(); ++k)
                 shortest = k == 0 ? box.entries[k].remaining : std::min(shortest, box.entries[k].remaining);

@@ -1,6 +1,8 @@
 // Instant replays while a match runs: a frame every 33 ms of match time into
 // a ten-second ring, events opening and joining replays, and closing them.
 // Only an offline match records; LAN matches keep nothing.
+#include "rink/model/replay/replayRecorder.h"
+
 #include "rink/model/rinkModel.h"
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include "net/netSnapshot.h"
 #include "rink/model/replay/snapshotFrame.h"
 #include "rink/model/replay/worldSnapshot.h"
+#include "rink/model/rinkModelGoalies.h"
 
 namespace rink {
 
@@ -109,17 +112,19 @@ std::uint16_t Clamp16(std::int64_t v) { return static_cast<std::uint16_t>(std::c
 
 }  // namespace
 
-void RinkModel::RecordReplayFrame(float dt) {
-    if (lan.netRole != NetRole::Offline) return;
-    capture.replayAccumMs += StepMs(dt);
-    if (capture.replayAccumMs < 33) return;
-    capture.replayAccumMs -= 33;
+namespace rink {
+
+void RecordReplayFrame(RinkModel& match, float dt) {
+    if (match.lan.netRole != RinkModel::NetRole::Offline) return;
+    match.capture.replayAccumMs += StepMs(dt);
+    if (match.capture.replayAccumMs < 33) return;
+    match.capture.replayAccumMs -= 33;
 
     norvik::NetSnapshot current;
     current.Reset();
     bool boxed[10];
-    for (int k = 0; k < 10; ++k) boxed[k] = IsBoxed(k < 5, k % 5);
-    if (!rink::AddWorldItems(current, world, boxed)) return;
+    for (int k = 0; k < 10; ++k) boxed[k] = rink::IsBoxed(match, k < 5, k % 5);
+    if (!rink::AddWorldItems(current, match.world, boxed)) return;
     current.Finish();
 
     static const norvik::NetSnapshot empty = [] {
@@ -133,16 +138,16 @@ void RinkModel::RecordReplayFrame(float dt) {
     if (n <= 0) return;
 
     rink::ReplayFrame frame;
-    frame.timeMs = capture.replayClockMs + 33;
-    capture.replayClockMs = frame.timeMs;
-    frame.homeGoals = Clamp16(world.clock.homeScore);
-    frame.awayGoals = Clamp16(world.clock.awayScore);
-    frame.period = static_cast<std::uint8_t>(std::clamp(world.clock.period, 0, 255));
-    frame.clockTenths = world.clock.seconds > 0.0f
-                            ? Clamp16(static_cast<std::int64_t>(std::min(world.clock.seconds, 6553.5f) * 10.0f))
+    frame.timeMs = match.capture.replayClockMs + 33;
+    match.capture.replayClockMs = frame.timeMs;
+    frame.homeGoals = Clamp16(match.world.clock.homeScore);
+    frame.awayGoals = Clamp16(match.world.clock.awayScore);
+    frame.period = static_cast<std::uint8_t>(std::clamp(match.world.clock.period, 0, 255));
+    frame.clockTenths = match.world.clock.seconds > 0.0f
+                            ? Clamp16(static_cast<std::int64_t>(std::min(match.world.clock.seconds, 6553.5f) * 10.0f))
                             : 0;
     for (int pass = 0; pass < 2; ++pass) {
-        const OnIceSkater* skaters = SkatersOf(pass == 0);
+        const OnIceSkater* skaters = rink::SkatersOf(match.world, pass == 0);
         for (int slot = 0; slot < 5; ++slot) {
             rink::ReplayIdentity& id = frame.identities[static_cast<std::size_t>(pass * 5 + slot)];
             id.playerId = skaters[slot].playerId;
@@ -151,13 +156,15 @@ void RinkModel::RecordReplayFrame(float dt) {
             id.skinTone = static_cast<std::uint8_t>(skaters[slot].skinTone & 0xFF);
         }
     }
-    frame.homeGoalieId = Starter(true).id;
-    frame.awayGoalieId = Starter(false).id;
+    frame.homeGoalieId = rink::Starter(match, true).id;
+    frame.awayGoalieId = rink::Starter(match, false).id;
     frame.snapshot.assign(buffer, buffer + 1 + n);
-    capture.recorder.PushFrame(std::move(frame));
+    match.capture.recorder.PushFrame(std::move(frame));
 }
 
-void RinkModel::MarkReplayEvent(rink::ReplayEvent kind, const std::string& first, const std::string& second) {
-    if (lan.netRole != NetRole::Offline) return;
-    capture.recorder.MarkEvent(static_cast<std::uint8_t>(kind), first, second);
+void MarkReplayEvent(RinkModel& match, rink::ReplayEvent kind, const std::string& first, const std::string& second) {
+    if (match.lan.netRole != RinkModel::NetRole::Offline) return;
+    match.capture.recorder.MarkEvent(static_cast<std::uint8_t>(kind), first, second);
 }
+
+}  // namespace rink

@@ -32,14 +32,18 @@ bool HasFrames(const std::vector<rink::Replay>& list, std::size_t index) {
 
 }  // namespace
 
-std::vector<rink::Replay> RinkModel::ReplaysForViewer(std::uint32_t captureTime) const {
+namespace rink {
+
+std::vector<rink::Replay> ReplaysForViewer(const RinkModel& match, std::uint32_t captureTime) {
     std::vector<rink::Replay> out;
-    out.reserve(capture.recorder.completed.size() + 1);
-    for (const rink::Replay& r : capture.recorder.completed) out.push_back(Stamped(r, captureTime, *this));
-    if (capture.recorder.pendingActive && !capture.recorder.pending.frames.empty())
-        out.push_back(Stamped(capture.recorder.pending, captureTime, *this));
+    out.reserve(match.capture.recorder.completed.size() + 1);
+    for (const rink::Replay& r : match.capture.recorder.completed) out.push_back(Stamped(r, captureTime, match));
+    if (match.capture.recorder.pendingActive && !match.capture.recorder.pending.frames.empty())
+        out.push_back(Stamped(match.capture.recorder.pending, captureTime, match));
     return out;
 }
+
+}  // namespace rink
 
 void rink::SeekReplayLeadIn(MatchScreenModel& screen, std::size_t index) {
     if (!HasFrames(screen.viewerReplays, index)) return;

@@ -10,6 +10,7 @@
 #include "rink/model/overlays/matchScreenModel.h"
 #include "rink/model/replay/replay.h"
 #include "rink/model/replay/replayView.h"
+#include "rink/model/rinkModel.h"
 
 class RinkModel;
 
@@ -35,5 +36,10 @@ void AdvanceReplayViewer(MatchScreenModel& screen, float dt);
 bool ApplyReplayFrame(MatchScreenModel& screen, RinkModel& match, LiveWorldSave& saved);
 // Puts back what ApplyReplayFrame saved.
 void RestoreLiveWorld(RinkModel& match, const LiveWorldSave& saved);
+
+// Copies of the closed replays and of the one being captured (when it has
+// frames), stamped with the capture time (Unix seconds), the clubs, their
+// labels and the rink, for the replay list.
+std::vector<rink::Replay> ReplaysForViewer(const RinkModel& match, std::uint32_t captureTime);
 
 }  // namespace rink

@@ -7,6 +7,7 @@
 
 #include "net/netSnapshot.h"
 #include "rink/model/rinkModel.h"
+#include "rink/model/rinkUpdate.h"
 
 bool rink::ApplyReplayFrame(MatchScreenModel& screen, RinkModel& m, LiveWorldSave& saved) {
     // The viewer's own replays: they hold the replay being captured and the
@@ -27,8 +28,8 @@ bool rink::ApplyReplayFrame(MatchScreenModel& screen, RinkModel& m, LiveWorldSav
             screen.viewerHomeSkaters[i] = m.world.skaters.home[i];
             screen.viewerAwaySkaters[i] = m.world.skaters.away[i];
         }
-        screen.viewerGoalies[0] = m.world.skaters.goalies[m.DefenderOfNet(0) ? 0 : 1];
-        screen.viewerGoalies[1] = m.world.skaters.goalies[m.DefenderOfNet(0) ? 1 : 0];
+        screen.viewerGoalies[0] = m.world.skaters.goalies[rink::DefenderOfNet(m.world, 0) ? 0 : 1];
+        screen.viewerGoalies[1] = m.world.skaters.goalies[rink::DefenderOfNet(m.world, 0) ? 1 : 0];
         screen.replayViewSeeded = true;
     }
     // Into copies first: a snapshot that fails half-way applies nothing.
@@ -68,7 +69,7 @@ bool rink::ApplyReplayFrame(MatchScreenModel& screen, RinkModel& m, LiveWorldSav
         shown.skaters.home[i] = home[i];
         shown.skaters.away[i] = away[i];
     }
-    const int homeNet = m.DefenderOfNet(0) ? 0 : 1;
+    const int homeNet = rink::DefenderOfNet(m.world, 0) ? 0 : 1;
     shown.skaters.goalies[homeNet] = view[0];
     shown.skaters.goalies[1 - homeNet] = view[1];
     shown.puck.pos = {puck.x, puck.y};
@@ -97,7 +98,7 @@ bool rink::ApplyReplayFrame(MatchScreenModel& screen, RinkModel& m, LiveWorldSav
     saved.celebrating = m.celebration.celebrating;
     saved.postGame = m.postGame.on;
     m.world = std::move(shown);
-    m.UpdateCameraOn(puck.y);
+    rink::UpdateCameraOn(m, puck.y);
     m.celebration.celebrating = false;
     m.postGame.on = false;
     return true;

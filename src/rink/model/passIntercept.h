@@ -1,0 +1,15 @@
+// Passes between release and reception: the interception by a defender
+// near the lane, the forced outlet pass, the pass-watch queries and the
+// reception help that bends a person's receiver toward the pass.
+#pragma once
+
+#include "rink/model/rinkModel.h"
+
+namespace rink {
+
+bool TryPassIntercept(RinkModel& match, glm::vec2 from, glm::vec2 to, int passing, bool side);
+bool ForceOutletPass(RinkModel& match, bool side, int index, bool toPoint);
+int AssistedPassSide(const RinkModel& match);
+glm::vec2 AssistPassReceiver(const RinkModel& match, bool side, int index, glm::vec2 input);
+
+}  // namespace rink
