@@ -176,8 +176,14 @@ void ReleaseSurplusEmergency(Franchise& f, FranchiseRoster& roster, const std::s
     const std::string league = LeagueForTeam(club);
     const LeagueFinances finances = LeagueFinancesFor(f, league);
     const int32_t minimum = MinContractSalaryFor(league, finances);
+    // The releases below take players off this club's own main list to the
+    // pool, never off a farm list, so the club's buried pay holds for the whole
+    // call: it is found once, when first asked.
+    std::optional<int64_t> buriedPay;
     auto capTight = [&] {
-        return capSwitch == CapSwitch::On && finances.capEnabled && CapRoomFor(f, club, capSwitch) < minimum;
+        if (capSwitch != CapSwitch::On || !finances.capEnabled) return false;
+        if (!buriedPay) buriedPay = BuriedPayFor(f, club);
+        return CapRoomGivenBuriedPay(f, club, capSwitch, *buriedPay) < minimum;
     };
     // One group: pick the weakest emergency player of the main list, count the
     // group's injured and healthy players over main and scratched, and release
@@ -204,7 +210,7 @@ void ReleaseSurplusEmergency(Franchise& f, FranchiseRoster& roster, const std::s
             };
             count(main);
             count(scratched);
-            if (emergencyCount <= injured || (capTight() && healthy <= lineup)) return;
+            if (emergencyCount <= injured || (healthy <= lineup && capTight())) return;
             auto player = std::move(main[static_cast<size_t>(chosen)]);
             main.erase(main.begin() + chosen);
             release(std::move(player));
