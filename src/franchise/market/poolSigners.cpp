@@ -177,13 +177,10 @@ void ReleaseSurplusEmergency(Franchise& f, FranchiseRoster& roster, const std::s
     const LeagueFinances finances = LeagueFinancesFor(f, league);
     const int32_t minimum = MinContractSalaryFor(league, finances);
     // The releases below take players off this club's own main list to the
-    // pool, never off a farm list, so the club's buried pay holds for the whole
-    // call: it is found once, when first asked.
-    std::optional<int64_t> buriedPay;
+    // pool, never off a farm list, so the club's buried pay holds for the call.
+    ClubBuriedPay buried;
     auto capTight = [&] {
-        if (capSwitch != CapSwitch::On || !finances.capEnabled) return false;
-        if (!buriedPay) buriedPay = BuriedPayFor(f, club);
-        return CapRoomGivenBuriedPay(f, club, capSwitch, *buriedPay) < minimum;
+        return capSwitch == CapSwitch::On && finances.capEnabled && CapRoomFor(f, club, capSwitch, buried) < minimum;
     };
     // One group: pick the weakest emergency player of the main list, count the
     // group's injured and healthy players over main and scratched, and release
