@@ -51,7 +51,8 @@ bool SignGoalieFromEurope(Franchise& franchise, const AffiliationMap& affiliatio
 
 // Releases the club's emergency players (forwards, defencemen, then goalies;
 // the weakest first) while they outnumber the group's injured, unless the
-// cap is tight and the group would drop below its lineup size.
+// group is down to its lineup size and the cap applies and is tight or one of
+// the group is hurt (the repair would sign as many back on emergency deals).
 void ReleaseSurplusEmergency(Franchise& franchise, FranchiseRoster& roster, const std::string& club,
                              int32_t seasonYear, int32_t day, CapSwitch capSwitch);
 
