@@ -84,16 +84,22 @@ bool CapEnabledForClub(const Franchise& f, const std::string& club, CapSwitch ca
 
 namespace {
 
-// The payroll, the buried pay of a top club taken from `buried` when given.
+// The payroll, the buried pay of a top club taken from `own` (found there
+// first when it holds none yet) or else from `buried` when given.
 int64_t PayrollOf(const Franchise& f, const std::string& club, const FranchiseRoster& roster,
-                  const BuriedMinors* buried) {
+                  const BuriedMinors* buried, ClubBuriedPay* own = nullptr) {
     int64_t gross = 0;
     ForEachEntry(roster, [&](const auto& entry, Squad squad) { gross += CapHit(entry.contract, squad); });
     const int64_t deduction = InjuryReliefOn(roster);
     int64_t payroll = deduction >= gross ? 0 : gross - deduction;
     const std::string league = LeagueForTeam(club);
     if (LeagueIsTop(league)) {
-        payroll += buried ? buried->For(club) : ScanMinorsOwnedBy(f, club).first;
+        if (own != nullptr) {
+            if (!own->pay) own->pay = ScanMinorsOwnedBy(f, club).first;
+            payroll += *own->pay;
+        } else {
+            payroll += buried ? buried->For(club) : ScanMinorsOwnedBy(f, club).first;
+        }
     } else if (LeagueOf(league).Farm()) {
         const int64_t* kept = buried ? buried->TopOwnedOn(club, roster) : nullptr;
         payroll -= kept ? *kept : TopOwnedSalaryOn(f, roster);
@@ -101,7 +107,8 @@ int64_t PayrollOf(const Franchise& f, const std::string& club, const FranchiseRo
     return payroll < 0 ? 0 : payroll;
 }
 
-int64_t RoomOf(const Franchise& f, const std::string& club, CapSwitch capSwitch, const BuriedMinors* buried) {
+int64_t RoomOf(const Franchise& f, const std::string& club, CapSwitch capSwitch, const BuriedMinors* buried,
+               ClubBuriedPay* own = nullptr) {
     if (capSwitch == CapSwitch::Off) return kUnlimitedCapRoom;
     const LeagueFinances finances = LeagueFinancesFor(f, LeagueForTeam(club));
     if (!finances.capEnabled) return kUnlimitedCapRoom;
@@ -109,7 +116,7 @@ int64_t RoomOf(const Franchise& f, const std::string& club, CapSwitch capSwitch,
     if (!roster) return finances.capCeiling;
     // The ceiling may come from an edited save; a payroll is never negative,
     // so only a ceiling near the bottom of the range can overflow here.
-    const int64_t payroll = PayrollOf(f, club, *roster, buried);
+    const int64_t payroll = PayrollOf(f, club, *roster, buried, own);
     if (finances.capCeiling < INT64_MIN + payroll) return INT64_MIN;
     return finances.capCeiling - payroll;
 }
@@ -167,6 +174,15 @@ int64_t CapRoomFor(const Franchise& f, const std::string& club, CapSwitch capSwi
 
 int64_t CapRoomFor(const Franchise& f, const std::string& club, CapSwitch capSwitch, const BuriedMinors& buried) {
     return RoomOf(f, club, capSwitch, &buried);
+}
+
+int64_t CapPayrollWithRoster(const Franchise& f, const std::string& club, const FranchiseRoster& roster,
+                             ClubBuriedPay& buried) {
+    return PayrollOf(f, club, roster, nullptr, &buried);
+}
+
+int64_t CapRoomFor(const Franchise& f, const std::string& club, CapSwitch capSwitch, ClubBuriedPay& buried) {
+    return RoomOf(f, club, capSwitch, nullptr, &buried);
 }
 
 void BuriedMinors::Build(const Franchise& f) { Walk(f, false); }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -116,6 +117,17 @@ int64_t CapPayrollWithRoster(const Franchise& franchise, const std::string& club
 int64_t CapPayrollFor(const Franchise& franchise, const std::string& club, const BuriedMinors& buried);
 int64_t CapRoomFor(const Franchise& franchise, const std::string& club, CapSwitch capSwitch,
                    const BuriedMinors& buried);
+// One club's buried minor-league pay (what ScanMinorsOwnedBy gives it as its
+// first value), found at the first question that needs it and kept for the
+// next ones. That pay lives on the farm clubs' lists and rights, so it holds
+// while only the club's own lists change; a caller starts a new one after
+// any other move.
+struct ClubBuriedPay {
+    std::optional<int64_t> pay;
+};
+int64_t CapPayrollWithRoster(const Franchise& franchise, const std::string& club, const FranchiseRoster& roster,
+                             ClubBuriedPay& buried);
+int64_t CapRoomFor(const Franchise& franchise, const std::string& club, CapSwitch capSwitch, ClubBuriedPay& buried);
 // Cap hits of the roster's players whose rights a top-league club holds.
 int64_t TopOwnedSalaryOn(const Franchise& franchise, const FranchiseRoster& roster);
 // 700 in the two top leagues, else 10.

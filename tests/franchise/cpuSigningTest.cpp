@@ -420,6 +420,20 @@ TEST(EmergencyDeals, SurplusEmergencyPlayersGoOnlyWhenTheyOutnumberTheInjured) {
         ReleaseSurplusEmergency(f, r, "boston", kYear, 2, CapSwitch::Off);
         EXPECT_EQ(f.freeAgentPool.mainSkaters.size(), 2u);
     }
+    {
+        // Room to spare, but the group is at its lineup size with a regular
+        // hurt: the repair would sign an emergency forward straight back, so
+        // both stay; healed, the room is for ordinary deals and both go.
+        Franchise f = world(7000);
+        FranchiseRoster& r = f.clubRosters["boston"];
+        r.mainSkaters.erase(r.mainSkaters.begin(), r.mainSkaters.begin() + 2);
+        r.mainSkaters[0].injury = Hurt(5);
+        ReleaseSurplusEmergency(f, r, "boston", kYear, 2, CapSwitch::On);
+        EXPECT_TRUE(f.freeAgentPool.mainSkaters.empty());
+        r.mainSkaters[0].injury = Injury{};
+        ReleaseSurplusEmergency(f, r, "boston", kYear, 2, CapSwitch::On);
+        EXPECT_EQ(f.freeAgentPool.mainSkaters.size(), 2u);
+    }
 }
 
 TEST(EuropeSigners, OnlyAEuropeanClubsSparesAndAThirdDressedGoalie) {

@@ -175,6 +175,42 @@ TEST(SalaryCap, TrackedBuriedPayFollowsEveryMoveAsAFreshWalkWould) {
     EXPECT_EQ(plain.TopOwnedOn("abbotsford", f.clubRosters["abbotsford"]), nullptr);
 }
 
+TEST(SalaryCap, KeptBuriedPayAnswersAsAFreshWalkWhileOnlyTheClubsOwnListsChange) {
+    Franchise f = World("wtl_boston");
+    f.clubRosters["abbotsford"].farmSkaters.push_back(Skater(10, LineupRole::Center, 60, 1500));
+    f.clubRosters["abbotsford"].mainSkaters.push_back(Skater(11, LineupRole::Center, 60, 900));
+    f.clubRosters["boston"].mainSkaters.push_back(Skater(13, LineupRole::Center, 60, 5000));
+    f.clubRosters["boston"].mainSkaters.push_back(Skater(14, LineupRole::Center, 60, 2000));
+    f.clubRosters["barrie"].mainSkaters.push_back(Skater(15, LineupRole::Center, 60, 300));
+    f.draftRights = {{10, "boston"}, {11, "boston"}, {13, "boston"}};
+    struct Case {
+        const char* club;
+        CapSwitch capSwitch;
+        bool walks;  // only a capped top club has buried pay to find
+    };
+    const Case cases[] = {
+        {"boston", kOn, true},
+        {"abbotsford", kOn, false},
+        {"barrie", kOn, false},
+        {"boston", kOff, false},
+    };
+    for (const Case& c : cases) {
+        ClubBuriedPay kept;
+        EXPECT_EQ(CapRoomFor(f, c.club, c.capSwitch, kept), CapRoomFor(f, c.club, c.capSwitch)) << c.club;
+        EXPECT_EQ(kept.pay.has_value(), c.walks) << c.club;
+        FranchiseRoster& own = f.clubRosters[c.club];
+        EXPECT_EQ(CapPayrollWithRoster(f, c.club, own, kept), CapPayrollWithRoster(f, c.club, own)) << c.club;
+        // The club's own lists change; the farm clubs stay as they were.
+        const FranchisePlayer leaving = own.mainSkaters.back();
+        own.mainSkaters.pop_back();
+        EXPECT_EQ(CapRoomFor(f, c.club, c.capSwitch, kept), CapRoomFor(f, c.club, c.capSwitch)) << c.club;
+        own.mainSkaters.push_back(leaving);
+    }
+    ClubBuriedPay boston;
+    EXPECT_EQ(CapRoomFor(f, "boston", kOn, boston), 95000 - 7000 - 500);
+    EXPECT_EQ(boston.pay, 500);
+}
+
 TEST(SalaryCap, EditedFinancesAreUsedAsTheyStand) {
     Franchise f = World();
     LeagueFinances edited = DefaultLeagueFinances("TOP_LEAGUE");

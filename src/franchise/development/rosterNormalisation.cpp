@@ -94,16 +94,16 @@ struct Pass {
     // signing, a cap or rights question, an organisation over its limit.
     bool askedWorld = false;
 
-    int64_t RoomForSigning() const {
-        int64_t room = CapRoomFor(franchise, club, capSwitch);
+    int64_t RoomForSigning(ClubBuriedPay& buried) const {
+        int64_t room = CapRoomFor(franchise, club, capSwitch, buried);
         if (room == kUnlimitedCapRoom) return room;
         const int64_t seatsAfter = std::max(0, OpenSeats(roster) - 1);
         return std::max<int64_t>(0, room - int64_t{MinContractSalaryForClub(franchise, club)} * seatsAfter);
     }
-    bool CapTight(int group) const {
+    bool CapTight(int group, ClubBuriedPay& buried) const {
         if (!CapEnabledForClub(franchise, club, capSwitch)) return false;
         return InjuredOfType(roster, group) > 0 ||
-               CapRoomFor(franchise, club, capSwitch) < MinContractSalaryForClub(franchise, club);
+               CapRoomFor(franchise, club, capSwitch, buried) < MinContractSalaryForClub(franchise, club);
     }
 
     int NextIndex() { return static_cast<int>(generation++); }
@@ -280,8 +280,11 @@ struct Pass {
     }
 
     // One remedy of the skater-need loop; true when it reported success.
+    // The remedies of one turn share the club's buried pay: each one that
+    // fails leaves the world as it was, and the first success ends the turn.
     bool SkaterRemedy(bool defence) {
         const int group = defence ? 1 : 0;
+        ClubBuriedPay buried;
         for (size_t i = 0; i < roster.scratchedSkaters.size(); ++i) {
             const FranchisePlayer& p = roster.scratchedSkaters[i];
             if (!IsHealthy(p.injury) || !InGroup(p, defence)) continue;
@@ -291,11 +294,11 @@ struct Pass {
         if (PullSkaterFromChain(franchise, roster, affiliations, club, league, defence, true, year, day, true,
                                 clubsByLeague))
             return true;
-        if (SignBestFreeAgentSkater(franchise, club, defence, year, day, RoomForSigning())) return true;
+        if (SignBestFreeAgentSkater(franchise, club, defence, year, day, RoomForSigning(buried))) return true;
         if (LeagueIsProfessional(league) &&
-            SignFromEurope(franchise, affiliations, club, defence, year, day, capSwitch, clubsByLeague))
+            SignFromEurope(franchise, affiliations, club, defence, year, day, capSwitch, clubsByLeague, &buried))
             return true;
-        if (CapTight(group) && SignEmergencySkater(franchise, club, defence, year, day)) return true;
+        if (CapTight(group, buried) && SignEmergencySkater(franchise, club, defence, year, day)) return true;
         if (IsWomenLeague(league)) {
             const AgeBand band = AgeBandFor(league, false);
             const WomanFound found = FindEligibleWomanForRoster(franchise, affiliations, club, defence,
@@ -337,13 +340,14 @@ struct Pass {
     }
 
     bool GoalieRemedy() {
+        ClubBuriedPay buried;
         if (PullGoalieFromChain(franchise, roster, affiliations, club, league, year, day, true, clubsByLeague))
             return true;
-        if (SignBestFreeAgentGoalie(franchise, club, year, day, RoomForSigning())) return true;
+        if (SignBestFreeAgentGoalie(franchise, club, year, day, RoomForSigning(buried))) return true;
         if (LeagueIsProfessional(league) &&
-            SignGoalieFromEurope(franchise, affiliations, club, year, day, capSwitch, clubsByLeague))
+            SignGoalieFromEurope(franchise, affiliations, club, year, day, capSwitch, clubsByLeague, &buried))
             return true;
-        if (CapTight(2) && SignEmergencyGoalie(franchise, club, year, day)) return true;
+        if (CapTight(2, buried) && SignEmergencyGoalie(franchise, club, year, day)) return true;
         if (PullWomanGoalieFromSupply(franchise, affiliations, club, year, day, capSwitch)) return true;
         if (LeagueMayMintPlayers(league)) {
             AddGeneratedGoalie();

@@ -38,19 +38,21 @@ bool SignEmergencySkater(Franchise& franchise, const std::string& club, bool def
 
 // The best healthy scratched skater of the requested group of any European
 // club of the club's gender that the club may take and pay, moved to its
-// main squad on a signing contract.
+// main squad on a signing contract. `buried`, when given, holds (or is given)
+// the club's buried pay as the caller's other cap questions found it.
 bool SignFromEurope(Franchise& franchise, const AffiliationMap& affiliations, const std::string& club, bool defence,
                     int32_t seasonYear, int32_t day, CapSwitch capSwitch,
-                    const LeagueClubLists* clubsByLeague = nullptr);
+                    const LeagueClubLists* clubsByLeague = nullptr, ClubBuriedPay* buried = nullptr);
 // The same for a goalie: scratched goalies, and the main goalies of a
 // European club that dresses more than two healthy ones.
 bool SignGoalieFromEurope(Franchise& franchise, const AffiliationMap& affiliations, const std::string& club,
                           int32_t seasonYear, int32_t day, CapSwitch capSwitch,
-                          const LeagueClubLists* clubsByLeague = nullptr);
+                          const LeagueClubLists* clubsByLeague = nullptr, ClubBuriedPay* buried = nullptr);
 
 // Releases the club's emergency players (forwards, defencemen, then goalies;
 // the weakest first) while they outnumber the group's injured, unless the
-// cap is tight and the group would drop below its lineup size.
+// group is down to its lineup size and the cap applies and is tight or one of
+// the group is hurt (the repair would sign as many back on emergency deals).
 void ReleaseSurplusEmergency(Franchise& franchise, FranchiseRoster& roster, const std::string& club,
                              int32_t seasonYear, int32_t day, CapSwitch capSwitch);
 

@@ -39,18 +39,21 @@ bool RightsAllow(const Franchise& f, const AffiliationMap& affiliations, const s
 // Walks the European clubs by id and keeps the best candidate (the first met on equal overalls).
 template <class Visit>
 bool BestInEurope(Franchise& f, const AffiliationMap& affiliations, const std::string& club, CapSwitch capSwitch,
-                  bool goalies, Visit&& listsOf, int32_t year, int32_t day, const LeagueClubLists* clubsByLeague) {
+                  bool goalies, Visit&& listsOf, int32_t year, int32_t day, const LeagueClubLists* clubsByLeague,
+                  ClubBuriedPay* buried) {
     const FranchiseRoster* signing = RosterForClub(f, club);
     if (!signing) return false;
     const std::string league = LeagueForTeam(club);
     const std::string europe(LeagueCodeOf(LeagueKind::Euro, IsWomenLeague(league)));
     const int youngest = AgeBandFor(league, false).minimum;
     const LeagueFinances finances = LeagueFinancesFor(f, league);
+    ClubBuriedPay own;
+    ClubBuriedPay& pay = buried != nullptr ? *buried : own;
     int64_t room = kUnlimitedCapRoom;
     if (goalies) {
-        room = CapRoomFor(f, club, capSwitch);
+        room = CapRoomFor(f, club, capSwitch, pay);
     } else if (capSwitch == CapSwitch::On && finances.capEnabled) {
-        const int64_t payroll = CapPayrollWithRoster(f, club, *signing);  // never negative
+        const int64_t payroll = CapPayrollWithRoster(f, club, *signing, pay);  // never negative
         room = finances.capCeiling < INT64_MIN + payroll ? INT64_MIN : finances.capCeiling - payroll;
     }
 
@@ -88,18 +91,20 @@ bool BestInEurope(Franchise& f, const AffiliationMap& affiliations, const std::s
 }  // namespace
 
 bool SignFromEurope(Franchise& f, const AffiliationMap& affiliations, const std::string& club, bool defence,
-                    int32_t year, int32_t day, CapSwitch capSwitch, const LeagueClubLists* clubsByLeague) {
+                    int32_t year, int32_t day, CapSwitch capSwitch, const LeagueClubLists* clubsByLeague,
+                    ClubBuriedPay* buried) {
     return BestInEurope(
         f, affiliations, club, capSwitch, false,
         [&](const FranchiseRoster& roster, auto&& visit) {
             for (const FranchisePlayer& p : roster.scratchedSkaters)
                 if (IsDefenceman(p) == defence) visit(p, Squad::Scratched);
         },
-        year, day, clubsByLeague);
+        year, day, clubsByLeague, buried);
 }
 
 bool SignGoalieFromEurope(Franchise& f, const AffiliationMap& affiliations, const std::string& club, int32_t year,
-                          int32_t day, CapSwitch capSwitch, const LeagueClubLists* clubsByLeague) {
+                          int32_t day, CapSwitch capSwitch, const LeagueClubLists* clubsByLeague,
+                          ClubBuriedPay* buried) {
     return BestInEurope(
         f, affiliations, club, capSwitch, true,
         [&](const FranchiseRoster& roster, auto&& visit) {
@@ -109,5 +114,5 @@ bool SignGoalieFromEurope(Franchise& f, const AffiliationMap& affiliations, cons
             if (healthyMain > 2)
                 for (const FranchiseGoalie& g : roster.mainGoalies) visit(g, Squad::Main);
         },
-        year, day, clubsByLeague);
+        year, day, clubsByLeague, buried);
 }

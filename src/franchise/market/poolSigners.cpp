@@ -176,8 +176,16 @@ void ReleaseSurplusEmergency(Franchise& f, FranchiseRoster& roster, const std::s
     const std::string league = LeagueForTeam(club);
     const LeagueFinances finances = LeagueFinancesFor(f, league);
     const int32_t minimum = MinContractSalaryFor(league, finances);
-    auto capTight = [&] {
-        return capSwitch == CapSwitch::On && finances.capEnabled && CapRoomFor(f, club, capSwitch) < minimum;
+    // The releases below take players off this club's own main list to the
+    // pool, never off a farm list, so the club's buried pay holds for the call.
+    ClubBuriedPay buried;
+    // A group at or below its lineup size keeps its emergency players whenever
+    // the repair would sign the same number back on emergency deals: when the
+    // cap is tight, or when one of the group is hurt. Shedding them then only
+    // turns the same places over every day.
+    auto refilledOnEmergency = [&](int injured) {
+        return capSwitch == CapSwitch::On && finances.capEnabled &&
+               (injured > 0 || CapRoomFor(f, club, capSwitch, buried) < minimum);
     };
     // One group: pick the weakest emergency player of the main list, count the
     // group's injured and healthy players over main and scratched, and release
@@ -204,7 +212,7 @@ void ReleaseSurplusEmergency(Franchise& f, FranchiseRoster& roster, const std::s
             };
             count(main);
             count(scratched);
-            if (emergencyCount <= injured || (capTight() && healthy <= lineup)) return;
+            if (emergencyCount <= injured || (healthy <= lineup && refilledOnEmergency(injured))) return;
             auto player = std::move(main[static_cast<size_t>(chosen)]);
             main.erase(main.begin() + chosen);
             release(std::move(player));
