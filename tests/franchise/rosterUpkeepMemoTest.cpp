@@ -16,7 +16,6 @@
 #include "franchise/save/franchiseFile.h"
 #include "franchise/season/dayAdvance.h"
 #include "franchise/season/rosterSnapshots.h"
-#include "franchise/season/seasonStart.h"
 #include "upkeepWorld.h"
 
 namespace {
