@@ -4,28 +4,15 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/franchise/upkeepWorld.h"
-#include "franchise/development/rosterNormalisation.h"
 #include "franchise/development/rosterUpkeepMemo.h"
-#include "franchise/franchiseLeagueRules.h"
 #include "franchise/season/dayAdvance.h"
-#include "franchise/season/seasonStart.h"
 
 namespace {
 
 // The world after one repair pass, its top-league season's first ten game
 // days played 3-2.
 const Franchise& PlayedWorld() {
-    static const Franchise world = [] {
-        Franchise f = upkeep::MensWorld();
-        NormalizeAllRosters(f, upkeep::Affiliations(), 0, nullptr, CapSwitch::On);
-        std::vector<std::string> clubs = ClubsByLeagueIn(f)["TOP_LEAGUE"];
-        clubs.push_back(f.playerTeam);
-        std::sort(clubs.begin(), clubs.end());
-        f.season = StartSeason("TOP_LEAGUE", f.playerTeam, clubs, 82, 0xBE7Cu, f.startYear, 0);
-        for (const ScheduledGame& game : f.season.schedule)
-            if (game.day < 10) f.season.Advance({game.home, game.away, 3, 2, false, 3});
-        return f;
-    }();
+    static const Franchise world = upkeep::PlayedMensWorld(10);
     return world;
 }
 

@@ -67,10 +67,9 @@ void RecordLines(SeasonStatTable& table, const GameStats& stats, const std::stri
         if (place < 0) continue;
         const Player& p = SkaterAtPlace(roster, place);
         StatLineHints* hints = g.home ? homeHints : awayHints;
-        const size_t at = hints != nullptr
-                              ? table.skaterIndex.FindOrAppend(table.skaters, p.jersey, club, p.name,
-                                                               hints->skaters[static_cast<size_t>(place)])
-                              : table.skaterIndex.FindOrAppend(table.skaters, p.jersey, club, p.name);
+        season::StatLineHint none;
+        season::StatLineHint& hint = hints != nullptr ? hints->skaters[static_cast<size_t>(place)] : none;
+        const size_t at = table.skaterIndex.FindOrAppend(table.skaters, p.jersey, club, p.name, hint);
         SeasonSkaterLine& s = table.skaters[at];
         AddToCount(s.gamesPlayed, 1);  // lines read from a save may hold any count
         s.key = p.key;
@@ -86,10 +85,9 @@ void RecordLines(SeasonStatTable& table, const GameStats& stats, const std::stri
         if (place < 0) continue;
         const Goalie& goalie = roster.goalies[static_cast<size_t>(place)];
         StatLineHints* hints = g.home ? homeHints : awayHints;
-        const size_t at = hints != nullptr
-                              ? table.goalieIndex.FindOrAppend(table.goalies, goalie.jersey, club, goalie.name,
-                                                               hints->goalies[static_cast<size_t>(place)])
-                              : table.goalieIndex.FindOrAppend(table.goalies, goalie.jersey, club, goalie.name);
+        season::StatLineHint none;
+        season::StatLineHint& hint = hints != nullptr ? hints->goalies[static_cast<size_t>(place)] : none;
+        const size_t at = table.goalieIndex.FindOrAppend(table.goalies, goalie.jersey, club, goalie.name, hint);
         SeasonGoalieLine& s = table.goalies[at];
         AddToCount(s.gamesPlayed, 1);
         s.key = goalie.key;

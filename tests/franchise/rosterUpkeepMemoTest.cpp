@@ -16,7 +16,6 @@
 #include "franchise/save/franchiseFile.h"
 #include "franchise/season/dayAdvance.h"
 #include "franchise/season/rosterSnapshots.h"
-#include "franchise/season/seasonStart.h"
 #include "upkeepWorld.h"
 
 namespace {
@@ -24,17 +23,7 @@ namespace {
 // The world after one repair pass, its top-league season's first eight game
 // days played 3-2: every club legal, the user's league with fixtures to advance.
 const Franchise& PlayedWorld() {
-    static const Franchise world = [] {
-        Franchise f = upkeep::MensWorld();
-        NormalizeAllRosters(f, upkeep::Affiliations(), 0, nullptr, CapSwitch::On);
-        std::vector<std::string> clubs = ClubsByLeagueIn(f)["TOP_LEAGUE"];
-        clubs.push_back(f.playerTeam);
-        std::sort(clubs.begin(), clubs.end());
-        f.season = StartSeason("TOP_LEAGUE", f.playerTeam, clubs, 82, 0xBE7Cu, f.startYear, 0);
-        for (const ScheduledGame& game : f.season.schedule)
-            if (game.day < 8) f.season.Advance({game.home, game.away, 3, 2, false, 3});
-        return f;
-    }();
+    static const Franchise world = upkeep::PlayedMensWorld(8);
     return world;
 }
 

@@ -2,6 +2,7 @@
 // and benchmarks run on it, built here once.
 #include "upkeepWorld.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include "franchise/development/loans.h"
 #include "franchise/development/rosterNormalisation.h"
 #include "franchise/franchise.h"
+#include "franchise/franchiseLeagueRules.h"
 #include "franchise/leagueWorld.h"
 #include "franchise/market/cpuSignings.h"
 #include "franchise/market/cpuTrades.h"
@@ -22,6 +24,7 @@
 #include "franchise/season/dayAdvance.h"
 #include "franchise/season/injuries.h"
 #include "franchise/season/rosterSnapshots.h"
+#include "franchise/season/seasonStart.h"
 #include "league/defaultTeams.h"
 #include "league/rosterGenerator.h"
 
@@ -42,6 +45,18 @@ Franchise MensWorld() {
         return FromGameRoster(GenerateRoster(id, TeamTemplate(id), 1, nullptr));
     };
     BuildLeagueWorldFrom(f, DefaultTeams(), load, Affiliations(), {});
+    return f;
+}
+
+Franchise PlayedMensWorld(int32_t gameDays) {
+    Franchise f = MensWorld();
+    NormalizeAllRosters(f, Affiliations(), 0, nullptr, CapSwitch::On);
+    std::vector<std::string> clubs = ClubsByLeagueIn(f)["TOP_LEAGUE"];
+    clubs.push_back(f.playerTeam);
+    std::sort(clubs.begin(), clubs.end());
+    f.season = StartSeason("TOP_LEAGUE", f.playerTeam, clubs, 82, 0xBE7Cu, f.startYear, 0);
+    for (const ScheduledGame& game : f.season.schedule)
+        if (game.day < gameDays) f.season.Advance({game.home, game.away, 3, 2, false, 3});
     return f;
 }
 

@@ -16,6 +16,10 @@ const AffiliationMap& Affiliations();
 // The men's world of the built-in club table, the user at anaheim in 2031.
 Franchise MensWorld();
 
+// The men's world after one repair pass, its top-league season (the user's
+// club in it) started and its game days before `gameDays` played 3-2.
+Franchise PlayedMensWorld(int32_t gameDays);
+
 // An off-season's churn: every fourth skater and every third goalie gone
 // (retired, graduated, left as a free agent), one in ten hurt.
 void ChurnOffSeason(Franchise& f);
