@@ -49,8 +49,18 @@ TEST_F(FolderLockTest, AKilledHolderFreesTheFolder) {
         pause();  // killed here, never letting go itself
         _exit(0);
     }
+    // Only the child holds the write end now: a holder that dies before it
+    // answers ends the read instead of leaving it waiting; one that is not
+    // going to be asked again is not left paused behind the test.
+    close(ready[1]);
     char state = 0;
-    ASSERT_EQ(read(ready[0], &state, 1), 1);
+    const ssize_t answered = read(ready[0], &state, 1);
+    close(ready[0]);
+    if (answered != 1 || state != 'H') {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    ASSERT_EQ(answered, 1);
     ASSERT_EQ(state, 'H');
     FolderLock next;
     EXPECT_EQ(next.Acquire(LockPath()), FolderLock::State::InUse);
@@ -58,8 +68,6 @@ TEST_F(FolderLockTest, AKilledHolderFreesTheFolder) {
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_EQ(next.Acquire(LockPath()), FolderLock::State::Held);
-    close(ready[0]);
-    close(ready[1]);
 }
 
 TEST_F(FolderLockTest, AFolderThatCannotHoldTheFileIsReportedNotInUse) {

@@ -2,6 +2,8 @@
 
 #include "engine/heapRelease.h"
 
+#include "heapBlocks.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -43,25 +45,23 @@ private:
     Journal& j_;
 };
 
-// A screen that holds many blocks, each small enough to come from the heap
-// rather than from a mapping of its own, all of them touched.
-class Heavy : public norvik::GameState {
+// A screen that only holds memory.
+class Idle : public norvik::GameState {
 public:
-    explicit Heavy(std::size_t bytes) {
-        for (std::size_t done = 0; done < bytes; done += kBlock) {
-            blocks_.push_back(std::make_unique<char[]>(kBlock));
-            std::memset(blocks_.back().get(), 1, kBlock);
-        }
-    }
     void processInput() override {}
     void update() override {}
     void render() override {}
     bool onEnter() override { return true; }
     bool onExit() override { return true; }
+};
+
+// A screen that holds many blocks.
+class Heavy : public Idle {
+public:
+    explicit Heavy(std::size_t bytes) : blocks_(heaptest::Blocks(bytes)) {}
     std::string getStateID() const override { return "HEAVY"; }
 
 private:
-    static constexpr std::size_t kBlock = 32 * 1024;
     std::vector<std::unique_ptr<char[]>> blocks_;
 };
 
@@ -69,27 +69,13 @@ using norvik::ResidentBytes;
 
 // A screen whose building works through much memory it frees again before
 // it is pushed, with something it keeps allocated after it.
-class Builder : public norvik::GameState {
+class Builder : public Idle {
 public:
-    explicit Builder(std::size_t bytes) {
-        std::vector<std::unique_ptr<char[]>> work;
-        for (std::size_t done = 0; done < bytes; done += kBlock) {
-            work.push_back(std::make_unique<char[]>(kBlock));
-            std::memset(work.back().get(), 1, kBlock);
-        }
-        kept_ = std::make_unique<char[]>(kBlock);
-        std::memset(kept_.get(), 2, kBlock);
-    }
-    void processInput() override {}
-    void update() override {}
-    void render() override {}
-    bool onEnter() override { return true; }
-    bool onExit() override { return true; }
+    explicit Builder(std::size_t bytes) : built_(bytes) {}
     std::string getStateID() const override { return "BUILDER"; }
 
 private:
-    static constexpr std::size_t kBlock = 32 * 1024;
-    std::unique_ptr<char[]> kept_;
+    heaptest::Freed built_;
 };
 
 }  // namespace

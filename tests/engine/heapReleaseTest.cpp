@@ -2,40 +2,21 @@
 // looks at most once a second and releases only when the process has grown.
 #include "engine/heapRelease.h"
 
+#include "heapBlocks.h"
+
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <memory>
-#include <vector>
+#include <cstdint>
 
 namespace {
 
 using norvik::ResidentBytes;
 
-constexpr std::size_t kBlock = 32 * 1024;  // small enough to come from the heap
+using heaptest::Blocks;
+using heaptest::Freed;
+
 constexpr std::size_t kMegabyte = 1024u * 1024u;
 constexpr std::uint64_t kSecond = 1'000'000;
-
-// Touched blocks of bytes in all.
-std::vector<std::unique_ptr<char[]>> Blocks(std::size_t bytes) {
-    std::vector<std::unique_ptr<char[]>> blocks;
-    for (std::size_t done = 0; done < bytes; done += kBlock) {
-        blocks.push_back(std::make_unique<char[]>(kBlock));
-        std::memset(blocks.back().get(), 1, kBlock);
-    }
-    return blocks;
-}
-
-// Blocks touched, then freed while something allocated after them stays, so
-// the C library cannot simply shorten its heap.
-class Freed {
-public:
-    explicit Freed(std::size_t bytes) : blocks_(Blocks(bytes)), later_(Blocks(kBlock)) { blocks_.clear(); }
-
-private:
-    std::vector<std::unique_ptr<char[]>> blocks_;
-    std::vector<std::unique_ptr<char[]>> later_;
-};
 
 bool Unmeasurable() {
 #if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
