@@ -180,16 +180,10 @@ void PlayPass(RinkModel& match, bool side, int index, const PassCandidate* cands
     const AimedPass aim = AimPassAtMoving(play::Unit(cands[chosen].pos - kPos), kPos, kVel, cands, count, passing,
                                           passSpeed, seed, true, chosen);
     ReleaseAiPuck(match, side, index, passSpeed, aim.dir);
-    PuckState& puck = match.world.puck;
-    puck.shotInFlight = false;
+    match.world.puck.shotInFlight = false;
     ++(side ? match.playtestTally.home : match.playtestTally.away).passes;
     if (TryPassIntercept(match, kPos, aim.aimPoint, passing, side)) return;
-    puck.passAssistPending = true;
-    puck.passSide = side;
-    puck.passSource = index;
-    puck.passTarget = cands[chosen].slot;
-    puck.passOrigin = kPos;
-    puck.passerVelocity = kVel;
+    WatchPass(match.world.puck, side, index, cands[chosen].slot, kPos, kVel);
 }
 
 int AssistedPassSide(const RinkModel& match) {
