@@ -167,23 +167,23 @@ bool ForceOutletPass(RinkModel& match, bool side, int index, bool toPoint) {
                          " shot=" + (shot ? "1" : "0") + " open=" + (open ? "1" : "0") + " lane=" + (lane ? "1" : "0") +
                          " point=" + (toPoint ? "1" : "0"));
     }
+    PlayPass(match, side, index, cands, count, chosen);
+    return true;
+}
+
+void PlayPass(RinkModel& match, bool side, int index, const PassCandidate* cands, int count, int chosen) {
+    const OnIceSkater& k = SkatersOf(match.world, side)[index];
     const std::uint32_t seed = NextRandom(match.world);
-    const glm::vec2 toMate = play::Unit(cands[chosen].pos - k.pos);
     const glm::vec2 kPos = k.pos, kVel = k.component.vel;
-    const AimedPass aim =
-        AimPassAtMoving(toMate, kPos, kVel, cands, count, k.ratings.Passing, k.passSpeed, seed, true, chosen);
     const int passing = k.ratings.Passing;
-    ReleaseAiPuck(match, side, index, k.passSpeed, aim.dir);
+    const float passSpeed = k.passSpeed;
+    const AimedPass aim = AimPassAtMoving(play::Unit(cands[chosen].pos - kPos), kPos, kVel, cands, count, passing,
+                                          passSpeed, seed, true, chosen);
+    ReleaseAiPuck(match, side, index, passSpeed, aim.dir);
     match.world.puck.shotInFlight = false;
     ++(side ? match.playtestTally.home : match.playtestTally.away).passes;
-    if (TryPassIntercept(match, kPos, aim.aimPoint, passing, side)) return true;
-    match.world.puck.passAssistPending = true;
-    match.world.puck.passSide = side;
-    match.world.puck.passSource = index;
-    match.world.puck.passTarget = cands[chosen].slot;
-    match.world.puck.passOrigin = kPos;
-    match.world.puck.passerVelocity = kVel;
-    return true;
+    if (TryPassIntercept(match, kPos, aim.aimPoint, passing, side)) return;
+    WatchPass(match.world.puck, side, index, cands[chosen].slot, kPos, kVel);
 }
 
 int AssistedPassSide(const RinkModel& match) {

@@ -5,10 +5,15 @@
 
 #include "rink/model/rinkModel.h"
 
+struct PassCandidate;
+
 namespace rink {
 
 bool TryPassIntercept(RinkModel& match, glm::vec2 from, glm::vec2 to, int passing, bool side);
 bool ForceOutletPass(RinkModel& match, bool side, int index, bool toPoint);
+// Releases a pass from a computer-played skater to cands[chosen] and arms the
+// pass watch unless a defender cuts it out.
+void PlayPass(RinkModel& match, bool side, int index, const PassCandidate* cands, int count, int chosen);
 int AssistedPassSide(const RinkModel& match);
 glm::vec2 AssistPassReceiver(const RinkModel& match, bool side, int index, glm::vec2 input);
 

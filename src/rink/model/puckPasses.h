@@ -18,6 +18,10 @@ namespace rink {
 // shot also the x and whether it follows a cross-ice pass.
 void MarkRelease(PuckState& puck, AttackDir dir, bool shot);
 
+// Arms the pass watch over a release from the source slot of side toward the
+// target slot (-1 none): where it left and how fast the passer was moving.
+void WatchPass(PuckState& puck, bool side, int source, int target, glm::vec2 origin, glm::vec2 passerVelocity);
+
 // The watched release is a pass (an explicit one says so; otherwise one
 // with a receiver).
 bool PassWatchIsPass(const PuckState& puck);

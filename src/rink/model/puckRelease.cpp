@@ -50,6 +50,15 @@ void MarkRelease(PuckState& puck, AttackDir dir, bool shot) {
                         std::fabs(puck.passOrigin.x - puck.pos.x) > 150.0f;
 }
 
+void WatchPass(PuckState& puck, bool side, int source, int target, glm::vec2 origin, glm::vec2 passerVelocity) {
+    puck.passAssistPending = true;
+    puck.passSide = side;
+    puck.passSource = source;
+    puck.passTarget = target;
+    puck.passOrigin = origin;
+    puck.passerVelocity = passerVelocity;
+}
+
 }  // namespace rink
 
 namespace rink {
@@ -91,13 +100,8 @@ float ReleaseHumanPass(RinkModel& match) {
     match.world.puck.shotInFlight = false;
     match.world.puck.passExplicit = true;
     match.world.puck.passIsPass = true;
-    match.world.puck.passAssistPending = true;
     match.world.puck.passInFlight = true;
-    match.world.puck.passSide = side;
-    match.world.puck.passSource = index;
-    match.world.puck.passTarget = receiver;
-    match.world.puck.passOrigin = p.pos;
-    match.world.puck.passerVelocity = p.component.vel;
+    rink::WatchPass(match.world.puck, side, index, receiver, p.pos, p.component.vel);
     return match.world.puck.pos.y;
 }
 
@@ -112,13 +116,8 @@ void ReleaseFlipClear(MatchWorld& world) {
     world.puck.passInFlight = true;
     world.puck.passExplicit = true;
     world.puck.passIsPass = false;
-    world.puck.passAssistPending = true;
     world.puck.shotInFlight = false;
-    world.puck.passSide = side;
-    world.puck.passSource = index;
-    world.puck.passTarget = -1;
-    world.puck.passOrigin = c.pos;
-    world.puck.passerVelocity = c.component.vel;
+    rink::WatchPass(world.puck, side, index, -1, c.pos, c.component.vel);
 }
 
 void ReleasePuck(RinkModel& match, float power) {

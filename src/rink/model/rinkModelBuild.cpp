@@ -24,109 +24,12 @@
 #include "rink/model/rinkModelTactics.h"
 #include "rink/model/lanHost.h"
 
-namespace rink {
-namespace {
-
-void ApplyPracticeDrill(RinkModel& match);
-void ChooseClubs(MatchSetup& setup);
-void LoadRosters(MatchSetup& setup);
-void ChooseTactics(RinkModel& match);
-void ChooseSpecialUnits(MatchSetup& setup);
-void BlendSeasonForm(MatchSetup& setup);
-void UseCustomRinkImage(RinkModel& match);
-void ApplyPlayoffRules(RinkModel& match);
-void PlaceGoaliesOnTheirNets(RinkModel& match);
-void ChooseControl(RinkModel& match);
-void ChooseStartingGoalies(RinkModel& match);
-void StartLineRotation(RinkModel& match);
-
-}  // namespace
-}  // namespace rink
-
 namespace {
 
 constexpr const char* kDefaultHomeClub = "carolina";
 constexpr const char* kDefaultAwayClub = "florida";
 
 }  // namespace
-
-AiTuning AiTuningForDifficulty(int difficulty) {
-    if (difficulty == 0) return {110.0f, 0.6f, 90.0f, 16.0f, 1.5f, 0.24f};
-    if (difficulty == 2) return {190.0f, 0.4f, 55.0f, 26.0f, 0.5f, 0.09f};
-    return {150.0f, 0.5f, 70.0f, 22.0f, 0.8f, 0.14f};
-}
-
-RinkModel::RinkModel(int width, int height, bool debugFlag) {
-    setup.screenWidth = width;
-    setup.screenHeight = height;
-    setup.debug = debugFlag;
-}
-
-RinkModel::~RinkModel() { rink::NetStop(lan); }
-
-void RinkModel::SetSoundSink(rink::MatchSoundSink* sink) { sound_ = sink != nullptr ? sink : &silent_; }
-
-namespace rink {
-
-std::uint32_t NextRandom(MatchWorld& world) { return rink::NextRandom(world.rng); }
-
-float PenaltyRoll(MatchWorld& world) { return static_cast<float>((NextRandom(world) >> 8) % 10000u) / 10000.0f; }
-
-}  // namespace rink
-
-void RinkModel::Build(ExhibitionConfig cfg, RinkType rinkType, bool showsReplay, rink::MatchAssetSteps* assetSteps) {
-    rink::MatchAssetSteps& assets = assetSteps != nullptr ? *assetSteps : noAssets_;
-    setup.config = std::move(cfg);
-    DescribeRink(*this, rinkType);
-    assets.ClearAssets();
-    if (showsReplay) {
-        // The screen plays the file; the match is its stage, with no board
-        // and no menu.
-        intro.introOpen = false;
-        pause.pauseMenuOpen = false;
-        pause.screenHold.replayShown = true;
-    }
-
-    // The rules are a copy of the settings: a practice drill switches some of
-    // them off for this match alone.
-    world.clock.rules = GameSettings();
-    setup.aiTuning = AiTuningForDifficulty(world.clock.rules.difficulty);
-    rink::ApplyPracticeDrill(*this);
-    setup.puckHandling[0] = 0.75f;
-    setup.puckHandling[1] = 0.52f;
-
-    // Tactics, special units and form all read the rosters, so the clubs and
-    // their rosters come first.
-    rink::ChooseClubs(setup);
-    rink::LoadRosters(setup);
-    rink::ChooseTactics(*this);
-    rink::ChooseSpecialUnits(setup);
-    rink::BlendSeasonForm(setup);
-
-    // The layout places the rink, nets and faceoff dots that the puck, the
-    // goalies and the lineups below are put on.
-    rink::UseCustomRinkImage(*this);
-    LayOutRink(*this, setup.screenWidth, setup.screenHeight);
-    world.puck.pos.x = centerX;
-    assets.LoadAssets();
-    rink::ApplyPlayoffRules(*this);
-    assets.ChooseHud();
-    assets.LoadHudOverlay();
-    assets.LoadHudFonts();
-    rink::PlaceGoaliesOnTheirNets(*this);
-
-    // Who plays which side: the control flags, then the seats of the people
-    // (local, then LAN), then the skaters those seats drive.
-    rink::ChooseControl(*this);
-    rink::SeatHumans(*this);
-    if (setup.config.netRole == NetRole::Host || setup.config.netRole == NetRole::Client) rink::SeatLanPlayers(*this);
-    rink::SeedSlotSkaters(control);
-    rink::ChooseStartingGoalies(*this);
-    rink::StartLineRotation(*this);
-
-    // The first tick measures its step from the end of the construction.
-    tick.lastTicks = norvik::ActiveClock().TicksMs();
-}
 
 namespace rink {
 namespace {
@@ -282,6 +185,84 @@ void StartLineRotation(RinkModel& match) {
 
 }  // namespace
 }  // namespace rink
+
+AiTuning AiTuningForDifficulty(int difficulty) {
+    if (difficulty == 0) return {110.0f, 0.6f, 90.0f, 16.0f, 1.5f, 0.24f};
+    if (difficulty == 2) return {190.0f, 0.4f, 55.0f, 26.0f, 0.5f, 0.09f};
+    return {150.0f, 0.5f, 70.0f, 22.0f, 0.8f, 0.14f};
+}
+
+RinkModel::RinkModel(int width, int height, bool debugFlag) {
+    setup.screenWidth = width;
+    setup.screenHeight = height;
+    setup.debug = debugFlag;
+}
+
+RinkModel::~RinkModel() { rink::NetStop(lan); }
+
+void RinkModel::SetSoundSink(rink::MatchSoundSink* sink) { sound_ = sink != nullptr ? sink : &silent_; }
+
+namespace rink {
+
+std::uint32_t NextRandom(MatchWorld& world) { return rink::NextRandom(world.rng); }
+
+float PenaltyRoll(MatchWorld& world) { return static_cast<float>((NextRandom(world) >> 8) % 10000u) / 10000.0f; }
+
+}  // namespace rink
+
+void RinkModel::Build(ExhibitionConfig cfg, RinkType rinkType, bool showsReplay, rink::MatchAssetSteps* assetSteps) {
+    rink::MatchAssetSteps& assets = assetSteps != nullptr ? *assetSteps : noAssets_;
+    setup.config = std::move(cfg);
+    DescribeRink(*this, rinkType);
+    assets.ClearAssets();
+    if (showsReplay) {
+        // The screen plays the file; the match is its stage, with no board
+        // and no menu.
+        intro.introOpen = false;
+        pause.pauseMenuOpen = false;
+        pause.screenHold.replayShown = true;
+    }
+
+    // The rules are a copy of the settings: a practice drill switches some of
+    // them off for this match alone.
+    world.clock.rules = GameSettings();
+    setup.aiTuning = AiTuningForDifficulty(world.clock.rules.difficulty);
+    rink::ApplyPracticeDrill(*this);
+    setup.puckHandling[0] = 0.75f;
+    setup.puckHandling[1] = 0.52f;
+
+    // Tactics, special units and form all read the rosters, so the clubs and
+    // their rosters come first.
+    rink::ChooseClubs(setup);
+    rink::LoadRosters(setup);
+    rink::ChooseTactics(*this);
+    rink::ChooseSpecialUnits(setup);
+    rink::BlendSeasonForm(setup);
+
+    // The layout places the rink, nets and faceoff dots that the puck, the
+    // goalies and the lineups below are put on.
+    rink::UseCustomRinkImage(*this);
+    LayOutRink(*this, setup.screenWidth, setup.screenHeight);
+    world.puck.pos.x = centerX;
+    assets.LoadAssets();
+    rink::ApplyPlayoffRules(*this);
+    assets.ChooseHud();
+    assets.LoadHudOverlay();
+    assets.LoadHudFonts();
+    rink::PlaceGoaliesOnTheirNets(*this);
+
+    // Who plays which side: the control flags, then the seats of the people
+    // (local, then LAN), then the skaters those seats drive.
+    rink::ChooseControl(*this);
+    rink::SeatHumans(*this);
+    if (setup.config.netRole == NetRole::Host || setup.config.netRole == NetRole::Client) rink::SeatLanPlayers(*this);
+    rink::SeedSlotSkaters(control);
+    rink::ChooseStartingGoalies(*this);
+    rink::StartLineRotation(*this);
+
+    // The first tick measures its step from the end of the construction.
+    tick.lastTicks = norvik::ActiveClock().TicksMs();
+}
 
 namespace rink {
 

@@ -82,26 +82,6 @@ rink::AiSteer GatherOthers(const RinkModel& m, bool side, int index) {
     return st;
 }
 
-// Releases a pass to the chosen candidate and arms the pass watch, as every
-// computer pass does.
-void PlayPass(RinkModel& m, bool side, int index, const PassCandidate* cands, int count, int chosen) {
-    OnIceSkater& k = rink::SkatersOf(m.world, side)[index];
-    const std::uint32_t seed = rink::NextRandom(m.world);
-    const glm::vec2 kPos = k.pos, kVel = k.component.vel;
-    const AimedPass aim = AimPassAtMoving(AiUnitTo(kPos, cands[chosen].pos), kPos, kVel, cands, count,
-                                          k.ratings.Passing, k.passSpeed, seed, true, chosen);
-    rink::ReleaseAiPuck(m, side, index, k.passSpeed, aim.dir);
-    m.world.puck.shotInFlight = false;
-    ++(side ? m.playtestTally.home : m.playtestTally.away).passes;
-    if (rink::TryPassIntercept(m, kPos, aim.aimPoint, k.ratings.Passing, side)) return;
-    m.world.puck.passAssistPending = true;
-    m.world.puck.passSide = side;
-    m.world.puck.passSource = index;
-    m.world.puck.passTarget = cands[chosen].slot;
-    m.world.puck.passOrigin = kPos;
-    m.world.puck.passerVelocity = kVel;
-}
-
 void TakeShot(RinkModel& m, bool side, int index, glm::vec2 aim) {
     OnIceSkater& k = rink::SkatersOf(m.world, side)[index];
     const float w = std::fabs(k.pos.x - m.centerX) / 100.0f;
@@ -252,7 +232,7 @@ void CarrierDecides(RinkModel& m, bool side, int index, float dt, const rink::Ai
         return;
     }
     if (pass) {
-        PlayPass(m, side, index, cands, count, chosen);
+        rink::PlayPass(m, side, index, cands, count, chosen);
         return;
     }
 

@@ -4,7 +4,7 @@
 // replay list and viewer's cursor and the world they show, and the heads-up
 // skin and colours. The match screen holds it beside the match, apart from
 // the match world, so that copying the world (a replay, the LAN) never
-// copies a panel; what the match must know of it is RinkModel::screenHold.
+// copies a panel; what the match must know of it is MatchPause::screenHold.
 #pragma once
 
 #include <cstddef>
@@ -28,7 +28,7 @@
 
 struct MatchScreenModel {
     // Pause and end menus (whether they are up is the match's to know:
-    // RinkModel::pauseMenuOpen and gameOverMenuOpen).
+    // MatchPause::pauseMenuOpen and gameOverMenuOpen).
     std::int32_t pauseMenuCursor = 0;
     bool confirmOpen = false;
     std::int32_t endMenuRow = 0;
@@ -104,7 +104,7 @@ struct MatchScreenModel {
         overlayOpen = true;
     }
 
-    // What of this the match must know (RinkModel::screenHold).
+    // What of this the match must know (MatchPause::screenHold).
     rink::ScreenHold Hold() const {
         rink::ScreenHold h;
         h.replayShown = replayViewerMode != 0;
