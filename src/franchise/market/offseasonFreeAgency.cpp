@@ -203,17 +203,37 @@ private:
     std::map<std::string, int64_t> payroll_;
 };
 
+// The clubs of a league's table, best first, ranked once per league: no
+// result is recorded while the market runs, so every choice of one call
+// reads the same table.
+class TableOrders {
+public:
+    explicit TableOrders(const Franchise& f) : f_(f) {}
+
+    const std::vector<std::string>& For(const std::string& league) {
+        auto it = orders_.find(league);
+        if (it != orders_.end()) return it->second;
+        std::vector<std::string> clubs;
+        for (StandingsRow& row : StandingsForLeague(f_, league).Sorted()) clubs.push_back(std::move(row.club));
+        return orders_.emplace(league, std::move(clubs)).first->second;
+    }
+
+private:
+    const Franchise& f_;
+    std::unordered_map<std::string, std::vector<std::string>> orders_;
+};
+
 std::string ChooseClub(const Franchise& f, const Market& m, const Facts& x, const std::vector<std::string>& clubs,
-                       CapSwitch capSwitch, PayrollCache& payrolls) {
+                       CapSwitch capSwitch, PayrollCache& payrolls, TableOrders& tables) {
     if (clubs.empty()) return "";
     if (clubs.size() == 1) return clubs.front();
     const std::string league = LeagueForTeam(clubs.front());
     const LeagueFinances finances = LeagueFinancesFor(f, league);
-    const std::vector<StandingsRow> rows = StandingsForLeague(f, league).Sorted();
-    const size_t n = rows.size();
+    const std::vector<std::string>& table = tables.For(league);
+    const size_t n = table.size();
     auto placeOf = [&](const std::string& club) -> std::pair<bool, size_t> {
         for (size_t i = 0; i < n; ++i)
-            if (rows[i].club == club) return {true, i};
+            if (table[i] == club) return {true, i};
         return {false, n / 2};
     };
     const uint32_t k = static_cast<uint32_t>(x.key);
@@ -452,6 +472,7 @@ int SignFreeAgents(Franchise& f, const AffiliationMap& aff, int32_t year, int32_
     buried.Track(f);
     const MarketLookups lookups{&index, &buried};
     PayrollCache payrolls(f, buried);
+    TableOrders tables(f);
     std::vector<FranchisePlayer> keptSkaters;
     std::vector<FranchiseGoalie> keptGoalies;
     std::vector<PendingOfferSheet> queue;
@@ -473,7 +494,7 @@ int SignFreeAgents(Franchise& f, const AffiliationMap& aff, int32_t year, int32_
             }
             const Facts x = FactsOf(c);
             const std::vector<std::string> clubs = x.healthy ? DestinationClubs(f, aff, m, x) : std::vector<std::string>{};
-            const std::string destination = ChooseClub(f, m, x, clubs, capSwitch, payrolls);
+            const std::string destination = ChooseClub(f, m, x, clubs, capSwitch, payrolls, tables);
             if (destination.empty()) {
                 keep();
                 continue;
