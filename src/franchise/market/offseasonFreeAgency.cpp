@@ -64,32 +64,45 @@ struct Facts {
     PlayerPreference preference = 0;
 };
 
-Facts FactsOf(const FreeAgentCandidate& c) {
+Facts FactsOf(const FreeAgentCandidateRef& c) {
     Facts x;
-    x.key = c.key;
-    x.goalie = c.isGoalie;
-    if (c.isGoalie) {
-        x.age = c.goalie.player.age;
-        x.overall = GoalieOverallOf(c.goalie);
-        x.proGames = ProfessionalGames(c.goalie);
-        x.nationality = static_cast<int32_t>(c.goalie.player.nationality);
-        x.healthy = IsHealthy(c.goalie.injury);
-        x.name = c.goalie.player.name;
+    x.goalie = c.goalie != nullptr;
+    if (c.goalie) {
+        const FranchiseGoalie& g = *c.goalie;
+        x.key = g.player.key;
+        x.age = g.player.age;
+        x.overall = GoalieOverallOf(g);
+        x.proGames = ProfessionalGames(g);
+        x.nationality = static_cast<int32_t>(g.player.nationality);
+        x.healthy = IsHealthy(g.injury);
+        x.name = g.player.name;
         x.position = GoaliePositionLabel();
-        x.preference = c.goalie.preference;
+        x.preference = g.preference;
     } else {
-        x.age = c.skater.player.age;
-        x.overall = SkaterOverallOf(c.skater);
-        x.proGames = ProfessionalGames(c.skater);
-        x.nationality = static_cast<int32_t>(c.skater.player.nationality);
-        x.healthy = IsHealthy(c.skater.injury);
-        x.defence = IsDefenceman(c.skater);
-        x.name = c.skater.player.name;
-        x.position = SkaterPositionLabel(c.skater.player.role);
-        x.preference = c.skater.preference;
+        const FranchisePlayer& p = *c.skater;
+        x.key = p.player.key;
+        x.age = p.player.age;
+        x.overall = SkaterOverallOf(p);
+        x.proGames = ProfessionalGames(p);
+        x.nationality = static_cast<int32_t>(p.player.nationality);
+        x.healthy = IsHealthy(p.injury);
+        x.defence = IsDefenceman(p);
+        x.name = p.player.name;
+        x.position = SkaterPositionLabel(p.player.role);
+        x.preference = p.preference;
     }
     return x;
 }
+
+// A market entry: his facts as they stood when the market opened, where he
+// stood then, and for a pool player his record in the pool.
+struct Candidate {
+    Facts x;
+    std::string club;  // "" for the pool
+    Squad squad = Squad::Main;
+    const FranchisePlayer* skater = nullptr;  // a pool skater's record
+    const FranchiseGoalie* goalie = nullptr;  // a pool goalie's record
+};
 
 int32_t UserMax(const Market& m, uint64_t key) {
     auto it = m.targets.find(key);
@@ -451,16 +464,35 @@ int SignFreeAgents(Franchise& f, const AffiliationMap& aff, int32_t year, int32_
     m.proSeasons.Update(f);
 
     const FreeAgentWorldIndex index = BuildFreeAgentWorldIndex(f);
-    // The candidates stay where they were gathered and their order is sorted
-    // instead: each holds two whole records, which the sort would otherwise move.
-    const std::vector<FreeAgentCandidate> all = GatherFreeAgentCandidates(f, year, true, index);
-    std::vector<const FreeAgentCandidate*> skaters, goalies;
-    for (const FreeAgentCandidate& c : all) (c.isGoalie ? goalies : skaters).push_back(&c);
-    auto byOverall = [](const FreeAgentCandidate* a, const FreeAgentCandidate* b) {
-        const int oa = a->isGoalie ? GoalieOverallOf(a->goalie) : SkaterOverallOf(a->skater);
-        const int ob = b->isGoalie ? GoalieOverallOf(b->goalie) : SkaterOverallOf(b->skater);
-        if (oa != ob) return oa > ob;
-        return a->key < b->key;
+    // The facts are read before anybody moves, so each entry is what a copy
+    // of his record would have said. Nothing but the end of the market
+    // changes the pool, so a pool player's record is read where it stands;
+    // a roster's lists change as players arrive and leave.
+    std::vector<Candidate> all;
+    {
+        const std::vector<FreeAgentCandidateRef> refs = FreeAgentCandidateRefs(f, year, true, index);
+        all.resize(refs.size());
+        for (size_t i = 0; i < refs.size(); ++i) {
+            Candidate& c = all[i];
+            c.x = FactsOf(refs[i]);
+            c.club = *refs[i].club;
+            c.squad = refs[i].squad;
+            if (c.club.empty()) {
+                c.skater = refs[i].skater;
+                c.goalie = refs[i].goalie;
+            }
+        }
+    }
+    // The candidates stay where they were gathered and their order is sorted instead.
+    std::vector<const Candidate*> skaters, goalies;
+    size_t poolSkaters = 0, poolGoalies = 0;
+    for (const Candidate& c : all) {
+        (c.x.goalie ? goalies : skaters).push_back(&c);
+        if (c.club.empty()) ++(c.x.goalie ? poolGoalies : poolSkaters);
+    }
+    auto byOverall = [](const Candidate* a, const Candidate* b) {
+        if (a->x.overall != b->x.overall) return a->x.overall > b->x.overall;
+        return a->x.key < b->x.key;
     };
     std::stable_sort(skaters.begin(), skaters.end(), byOverall);
     std::stable_sort(goalies.begin(), goalies.end(), byOverall);
@@ -475,24 +507,26 @@ int SignFreeAgents(Franchise& f, const AffiliationMap& aff, int32_t year, int32_
     TableOrders tables(f);
     std::vector<FranchisePlayer> keptSkaters;
     std::vector<FranchiseGoalie> keptGoalies;
+    keptSkaters.reserve(poolSkaters);
+    keptGoalies.reserve(poolGoalies);
     std::vector<PendingOfferSheet> queue;
     int count = 0;
     for (const auto* list : {&skaters, &goalies}) {
-        for (const FreeAgentCandidate* candidate : *list) {
-            const FreeAgentCandidate& c = *candidate;
+        for (const Candidate* candidate : *list) {
+            const Candidate& c = *candidate;
+            const Facts& x = c.x;
             const bool pool = c.club.empty();
             auto keep = [&]() {
                 if (!pool) return;
-                if (c.isGoalie)
-                    keptGoalies.push_back(c.goalie);
+                if (x.goalie)
+                    keptGoalies.push_back(*c.goalie);
                 else
-                    keptSkaters.push_back(c.skater);
+                    keptSkaters.push_back(*c.skater);
             };
-            if ((c.key >> 62) == 3) {
+            if ((x.key >> 62) == 3) {
                 keep();
                 continue;
             }
-            const Facts x = FactsOf(c);
             const std::vector<std::string> clubs = x.healthy ? DestinationClubs(f, aff, m, x) : std::vector<std::string>{};
             const std::string destination = ChooseClub(f, m, x, clubs, capSwitch, payrolls, tables);
             if (destination.empty()) {
@@ -510,15 +544,15 @@ int SignFreeAgents(Franchise& f, const AffiliationMap& aff, int32_t year, int32_
             const int32_t asking = destination == f.playerTeam ? std::max(0, UserMax(m, x.key)) : 0;
             SigningResult signed_;
             if (!pool)
-                signed_ = SignFreeAgentFromRoster(f, c.key, c.club, c.squad, destination, year, day, Squad::Main, false,
+                signed_ = SignFreeAgentFromRoster(f, x.key, c.club, c.squad, destination, year, day, Squad::Main, false,
                                                   asking, 0, 0, lookups);
-            else if (c.isGoalie)
-                signed_ = SignGoalieTo(f, c.goalie, destination, year, day, Squad::Main, false, asking, 0, 0, lookups);
+            else if (x.goalie)
+                signed_ = SignGoalieTo(f, *c.goalie, destination, year, day, Squad::Main, false, asking, 0, 0, lookups);
             else
-                signed_ = SignSkaterTo(f, c.skater, destination, year, day, Squad::Main, false, asking, 0, 0, lookups);
+                signed_ = SignSkaterTo(f, *c.skater, destination, year, day, Squad::Main, false, asking, 0, 0, lookups);
             if (signed_.success) {
                 ++count;
-                buried.Moved(f, c.key, c.club, destination);
+                buried.Moved(f, x.key, c.club, destination);
                 payrolls.Moved(c.club, destination);
             } else {
                 keep();
