@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -29,7 +30,6 @@
 namespace {
 
 bool IsJunior(const std::string& league) { return IsJuniorLeague(league); }
-bool IsCollegeCode(const std::string& league) { return IsCollegeLeague(league); }
 
 // A club of a league's list and its world roster, found once: no club
 // leaves the world during a call, so the roster stays where it was; one
@@ -39,9 +39,27 @@ struct ListedClub {
     const FranchiseRoster* roster = nullptr;
 };
 
+// A club that would take the player: its roster as RosterForClub finds it,
+// and its league's code as LeagueForTeam gives it.
+struct TakingClub {
+    std::string id;
+    const FranchiseRoster* roster = nullptr;
+    const std::string* league = nullptr;
+};
+
+// A league of the ladder, its row and the world clubs that play in it,
+// looked up once per call: the row follows from the code alone.
+struct LadderStep {
+    const std::string* league = nullptr;
+    const LeagueRow* row = nullptr;
+    const std::vector<ListedClub>* listed = nullptr;  // null when no world club plays there
+    bool userClubPlays = false;                       // the user's club is one of the league's
+};
+
 // What one call looks up again and again, gathered once.
 struct Market {
     std::map<std::string, std::vector<ListedClub>> clubsByLeague;
+    std::vector<LadderStep> ladder;
     std::set<uint64_t> drafted;
     std::unordered_map<uint64_t, std::string> holder;  // first rights record
     std::set<uint64_t> draftedRight;                  // some rights record has a draft year above 0
@@ -113,33 +131,45 @@ bool MainHasRoom(const FranchiseRoster& r, bool goalie) {
     return goalie ? r.mainGoalies.size() < 2 : r.mainSkaters.size() < 18;
 }
 
-// The clubs of league L that would take the player.
-std::vector<std::string> ClubsThatTake(const Franchise& f, const AffiliationMap& aff, const Market& m, const Facts& x,
-                                       const std::string& league) {
-    std::vector<std::string> clubs;
-    auto h = m.holder.find(x.key);
-    const std::string holder = h == m.holder.end() ? std::string() : h->second;
-    const std::string holderLeague = holder.empty() ? std::string() : LeagueForTeam(holder);
-    const LeagueRow& holderRow = LeagueOf(holderLeague);
-    if ((holderRow.IsFarmTier(1) || holderRow.IsFarmTier(2)) && LeagueIsTop(league))
-        return clubs;
+// What the player's rights say for every league he is offered to.
+struct HolderFacts {
+    const std::string* holder = nullptr;  // the first rights record's club; null when none
+    bool farm = false;                    // that club plays in a farm league of tier 1 or 2
+    bool draftedRight = false;            // some rights record has a draft year above 0
+};
+
+HolderFacts HolderFactsOf(const Market& m, uint64_t key) {
+    HolderFacts h;
+    auto it = m.holder.find(key);
+    if (it != m.holder.end() && !it->second.empty()) h.holder = &it->second;
+    const LeagueRow& row = LeagueOf(h.holder ? LeagueForTeam(*h.holder) : std::string());
+    h.farm = row.IsFarmTier(1) || row.IsFarmTier(2);
+    h.draftedRight = m.draftedRight.count(key) != 0;
+    return h;
+}
+
+// The clubs of the step's league that would take the player.
+std::vector<TakingClub> ClubsThatTake(const Franchise& f, const AffiliationMap& aff, const Market& m, const Facts& x,
+                                      const LadderStep& step, const HolderFacts& rights) {
+    std::vector<TakingClub> clubs;
+    const std::string& league = *step.league;
+    const LeagueRow& row = *step.row;
+    if (rights.farm && row.Top()) return clubs;
     bool orgPath = false;
-    if (LeagueIsProfessional(league)) {
-        if (m.draftedRight.count(x.key)) return clubs;
-        const std::string org = holder.empty() ? std::string() : OrgClubFor(aff, holder, league);
+    if (row.Professional()) {
+        if (rights.draftedRight) return clubs;
+        const std::string org = rights.holder ? OrgClubFor(aff, *rights.holder, league) : std::string();
         if (!org.empty()) {
             orgPath = true;
             const FranchiseRoster* r = WorldRosterFor(f, org);
-            if (r && MainHasRoom(*r, x.goalie)) clubs.push_back(org);
+            if (r && MainHasRoom(*r, x.goalie)) clubs.push_back({org, r, &LeagueForTeam(org)});
         }
     }
     if (!orgPath) {
-        auto listed = m.clubsByLeague.find(league);
-        if (listed != m.clubsByLeague.end()) {
-            const LeagueRow& row = LeagueOf(league);
+        if (step.listed) {
             const bool lowFarm = !x.goalie && (row.IsFarmTier(3) || row.IsFarmTier(4));
             int64_t best = 0;
-            for (const ListedClub& listedClub : listed->second) {
+            for (const ListedClub& listedClub : *step.listed) {
                 const std::string& club = listedClub.id;
                 const FranchiseRoster* r = listedClub.roster ? listedClub.roster : WorldRosterFor(f, club);
                 if (!r) continue;
@@ -158,32 +188,36 @@ std::vector<std::string> ClubsThatTake(const Franchise& f, const AffiliationMap&
                 }
                 if (clubs.empty() || measure != best) clubs.clear();
                 best = measure;
-                clubs.push_back(club);
+                clubs.push_back({club, r, step.league});
             }
         }
     }
-    if (m.targets.count(x.key) && LeagueForTeam(f.playerTeam) == league && MainHasRoom(f.roster, x.goalie))
-        clubs.push_back(f.playerTeam);
+    if (step.userClubPlays && m.targets.count(x.key) && MainHasRoom(f.roster, x.goalie))
+        clubs.push_back({f.playerTeam, &f.roster, step.league});
     return clubs;
 }
 
-std::vector<std::string> DestinationClubs(const Franchise& f, const AffiliationMap& aff, const Market& m,
-                                          const Facts& x) {
-    for (const std::string& league : LeagueLadderFor(IsWomenLeague(f.league))) {
-        if (!AgeBandFor(league, false).Fits(x.age)) continue;
-        if ((IsJunior(league) || IsCollegeLeague(league)) && x.proGames > 0) continue;
-        const LeagueRow& row = LeagueOf(league);
+std::vector<TakingClub> DestinationClubs(const Franchise& f, const AffiliationMap& aff, const Market& m,
+                                         const Facts& x) {
+    std::optional<HolderFacts> rights;  // asked at the first league that could take him
+    for (const LadderStep& step : m.ladder) {
+        const std::string& league = *step.league;
+        const LeagueRow& row = *step.row;
+        const bool amateur = row.Junior() || row.College();
+        if (!row.ages.Fits(x.age)) continue;
+        if (amateur && x.proGames > 0) continue;
         if (row.Euro() && !(x.nationality > 1 || x.age >= 20)) continue;
         if (row.Professional() && x.age < 20 && !m.drafted.count(x.key) && !row.IsFarmTier(3) && !row.IsFarmTier(4))
             continue;
-        if (IsCollegeCode(league)) {
+        if (row.College()) {
             if (m.graduated.count(x.key)) continue;
             auto seasons = f.collegeSeasons.find(x.key);
             if (seasons != f.collegeSeasons.end() && seasons->second > 3) continue;
         }
-        if (ProBarsAmateurLeague(league, x.key, x.proGames, m.proSeasons)) continue;
-        if (x.overall < BandFor(league, x.goalie).floor) continue;
-        std::vector<std::string> clubs = ClubsThatTake(f, aff, m, x, league);
+        if (amateur && ProBarsAmateurLeague(league, x.key, x.proGames, m.proSeasons)) continue;
+        if (x.overall < (x.goalie ? row.goalies : row.skaters).floor) continue;
+        if (!rights) rights = HolderFactsOf(m, x.key);
+        std::vector<TakingClub> clubs = ClubsThatTake(f, aff, m, x, step, *rights);
         if (!clubs.empty()) return clubs;
     }
     return {};
@@ -236,11 +270,11 @@ private:
     std::unordered_map<std::string, std::vector<std::string>> orders_;
 };
 
-std::string ChooseClub(const Franchise& f, const Market& m, const Facts& x, const std::vector<std::string>& clubs,
+std::string ChooseClub(const Franchise& f, const Market& m, const Facts& x, const std::vector<TakingClub>& clubs,
                        CapSwitch capSwitch, PayrollCache& payrolls, TableOrders& tables) {
     if (clubs.empty()) return "";
-    if (clubs.size() == 1) return clubs.front();
-    const std::string league = LeagueForTeam(clubs.front());
+    if (clubs.size() == 1) return clubs.front().id;
+    const std::string& league = *clubs.front().league;
     const LeagueFinances finances = LeagueFinancesFor(f, league);
     const std::vector<std::string>& table = tables.For(league);
     const size_t n = table.size();
@@ -266,9 +300,13 @@ std::string ChooseClub(const Franchise& f, const Market& m, const Facts& x, cons
 
     std::string best;
     double bestScore = 0.0;
-    for (const std::string& club : clubs) {
-        const FranchiseRoster* roster = RosterForClub(f, club);
-        const bool capped = CapEnabledForClub(f, club, capSwitch) && roster;
+    for (const TakingClub& taking : clubs) {
+        const std::string& club = taking.id;
+        const FranchiseRoster* roster = taking.roster;
+        const bool capOn = capSwitch != CapSwitch::Off &&
+                           (*taking.league == league ? finances.capEnabled
+                                                     : LeagueFinancesFor(f, *taking.league).capEnabled);
+        const bool capped = capOn && roster;
         const int64_t room = capped ? finances.capCeiling - payrolls.For(club, *roster) : 0;
         GmArchetype archetype = GmArchetype::Developing;
         const auto [inTable, place] = placeOf(club);
@@ -453,6 +491,12 @@ int SignFreeAgents(Franchise& f, const AffiliationMap& aff, int32_t year, int32_
             listed.push_back({std::move(club), roster});
         }
     }
+    const std::string& userLeague = LeagueForTeam(f.playerTeam);
+    for (const std::string& league : LeagueLadderFor(IsWomenLeague(f.league))) {
+        auto listed = m.clubsByLeague.find(league);
+        m.ladder.push_back({&league, &LeagueOf(league), listed == m.clubsByLeague.end() ? nullptr : &listed->second,
+                            userLeague == league});
+    }
     m.drafted = DraftedKeys(f);
     for (const DraftRight& r : f.draftRights) {
         m.holder.emplace(r.playerKey, r.holder);
@@ -527,7 +571,7 @@ int SignFreeAgents(Franchise& f, const AffiliationMap& aff, int32_t year, int32_
                 keep();
                 continue;
             }
-            const std::vector<std::string> clubs = x.healthy ? DestinationClubs(f, aff, m, x) : std::vector<std::string>{};
+            const std::vector<TakingClub> clubs = x.healthy ? DestinationClubs(f, aff, m, x) : std::vector<TakingClub>{};
             const std::string destination = ChooseClub(f, m, x, clubs, capSwitch, payrolls, tables);
             if (destination.empty()) {
                 keep();
