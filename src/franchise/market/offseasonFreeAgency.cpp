@@ -2,6 +2,7 @@
 #include "franchise/market/offseasonFreeAgency.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -478,6 +479,23 @@ int SettleSheet(Franchise& f, const PendingOfferSheet& sheet, int32_t year, int3
     return 1;
 }
 
+// The kept records in market order, once the market is over: those standing
+// in the pool are moved out of it (each stands there once), any other is copied.
+template <class Entry>
+std::vector<Entry> KeptRecords(std::vector<Entry>& pool, const std::vector<const Entry*>& kept) {
+    std::vector<Entry> out;
+    out.reserve(kept.size());
+    const Entry* begin = pool.data();
+    const Entry* end = begin + pool.size();
+    for (const Entry* e : kept) {
+        if (!std::less<const Entry*>()(e, begin) && std::less<const Entry*>()(e, end))
+            out.push_back(std::move(pool[static_cast<size_t>(e - begin)]));
+        else
+            out.push_back(*e);
+    }
+    return out;
+}
+
 }  // namespace
 
 int SignFreeAgents(Franchise& f, const AffiliationMap& aff, int32_t year, int32_t day,
@@ -549,8 +567,9 @@ int SignFreeAgents(Franchise& f, const AffiliationMap& aff, int32_t year, int32_
     const MarketLookups lookups{&index, &buried};
     PayrollCache payrolls(f, buried);
     TableOrders tables(f);
-    std::vector<FranchisePlayer> keptSkaters;
-    std::vector<FranchiseGoalie> keptGoalies;
+    // The pool players nobody signed, in market order.
+    std::vector<const FranchisePlayer*> keptSkaters;
+    std::vector<const FranchiseGoalie*> keptGoalies;
     keptSkaters.reserve(poolSkaters);
     keptGoalies.reserve(poolGoalies);
     std::vector<PendingOfferSheet> queue;
@@ -563,9 +582,9 @@ int SignFreeAgents(Franchise& f, const AffiliationMap& aff, int32_t year, int32_
             auto keep = [&]() {
                 if (!pool) return;
                 if (x.goalie)
-                    keptGoalies.push_back(*c.goalie);
+                    keptGoalies.push_back(c.goalie);
                 else
-                    keptSkaters.push_back(*c.skater);
+                    keptSkaters.push_back(c.skater);
             };
             if ((x.key >> 62) == 3) {
                 keep();
@@ -603,8 +622,8 @@ int SignFreeAgents(Franchise& f, const AffiliationMap& aff, int32_t year, int32_
             }
         }
     }
-    f.freeAgentPool.mainSkaters = std::move(keptSkaters);
-    f.freeAgentPool.mainGoalies = std::move(keptGoalies);
+    f.freeAgentPool.mainSkaters = KeptRecords(f.freeAgentPool.mainSkaters, keptSkaters);
+    f.freeAgentPool.mainGoalies = KeptRecords(f.freeAgentPool.mainGoalies, keptGoalies);
     for (const PendingOfferSheet& sheet : queue) count += SettleSheet(f, sheet, year, day, capSwitch);
     return count;
 }
