@@ -590,7 +590,8 @@ int SignFreeAgents(Franchise& f, const AffiliationMap& aff, int32_t year, int32_
                 keep();
                 continue;
             }
-            const std::vector<TakingClub> clubs = x.healthy ? DestinationClubs(f, aff, m, x) : std::vector<TakingClub>{};
+            const std::vector<TakingClub> clubs =
+                x.healthy ? DestinationClubs(f, aff, m, x) : std::vector<TakingClub>{};
             const std::string destination = ChooseClub(f, m, x, clubs, capSwitch, payrolls, tables);
             if (destination.empty()) {
                 keep();
