@@ -123,12 +123,15 @@ TEST(OffseasonFreeAgency, AnEmptyWorldEndsQuietly) {
 TEST(OffseasonFreeAgency, DraftedKeysJoinRightsAndRecords) {
     Franchise f = MarketWorld();
     EXPECT_TRUE(DraftedKeys(f).empty());
+    EXPECT_TRUE(DraftedKeyList(f).empty());
     f.draftRights.push_back(DraftRight{5, "boston", 2029, 3, 1});
-    for (uint64_t key : {7u, 5u}) {
+    f.draftRights.push_back(DraftRight{9, "boston", 0, 0, 0});
+    for (uint64_t key : {7u, 5u, 1u}) {
         DraftRecord record;
         record.club = "calgary";
         record.playerKey = key;
         f.draftPicks.push_back(record);
     }
-    EXPECT_EQ(DraftedKeys(f), (std::set<uint64_t>{5, 7}));
+    EXPECT_EQ(DraftedKeys(f), (std::set<uint64_t>{1, 5, 7, 9}));
+    EXPECT_EQ(DraftedKeyList(f), (std::vector<uint64_t>{1, 5, 7, 9}));
 }

@@ -6,7 +6,6 @@
 #include <iterator>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -57,14 +56,31 @@ struct LadderStep {
     bool userClubPlays = false;                       // the user's club is one of the league's
 };
 
+// Keys asked for again and again while none is added: sorted once and
+// searched by halves, which beats a tree's walk of scattered nodes.
+class KeyList {
+public:
+    KeyList() = default;
+    explicit KeyList(std::vector<uint64_t> sorted) : keys_(std::move(sorted)) {}
+    void Add(uint64_t key) { keys_.push_back(key); }
+    void Seal() {
+        std::sort(keys_.begin(), keys_.end());
+        keys_.erase(std::unique(keys_.begin(), keys_.end()), keys_.end());
+    }
+    bool Has(uint64_t key) const { return std::binary_search(keys_.begin(), keys_.end(), key); }
+
+private:
+    std::vector<uint64_t> keys_;
+};
+
 // What one call looks up again and again, gathered once.
 struct Market {
     std::map<std::string, std::vector<ListedClub>> clubsByLeague;
     std::vector<LadderStep> ladder;
-    std::set<uint64_t> drafted;
+    KeyList drafted;
     std::unordered_map<uint64_t, std::string> holder;  // first rights record
-    std::set<uint64_t> draftedRight;                  // some rights record has a draft year above 0
-    std::set<uint64_t> graduated;
+    KeyList draftedRight;                             // some rights record has a draft year above 0
+    KeyList graduated;
     std::map<uint64_t, const FreeAgentTarget*> targets;  // first target of a key
     ProSeasonIndex proSeasons;
 };
@@ -145,7 +161,7 @@ HolderFacts HolderFactsOf(const Market& m, uint64_t key) {
     if (it != m.holder.end() && !it->second.empty()) h.holder = &it->second;
     const LeagueRow& row = LeagueOf(h.holder ? LeagueForTeam(*h.holder) : std::string());
     h.farm = row.IsFarmTier(1) || row.IsFarmTier(2);
-    h.draftedRight = m.draftedRight.count(key) != 0;
+    h.draftedRight = m.draftedRight.Has(key);
     return h;
 }
 
@@ -208,10 +224,10 @@ std::vector<TakingClub> DestinationClubs(const Franchise& f, const AffiliationMa
         if (!row.ages.Fits(x.age)) continue;
         if (amateur && x.proGames > 0) continue;
         if (row.Euro() && !(x.nationality > 1 || x.age >= 20)) continue;
-        if (row.Professional() && x.age < 20 && !m.drafted.count(x.key) && !row.IsFarmTier(3) && !row.IsFarmTier(4))
+        if (row.Professional() && x.age < 20 && !m.drafted.Has(x.key) && !row.IsFarmTier(3) && !row.IsFarmTier(4))
             continue;
         if (row.College()) {
-            if (m.graduated.count(x.key)) continue;
+            if (m.graduated.Has(x.key)) continue;
             auto seasons = f.collegeSeasons.find(x.key);
             if (seasons != f.collegeSeasons.end() && seasons->second > 3) continue;
         }
@@ -515,13 +531,15 @@ int SignFreeAgents(Franchise& f, const AffiliationMap& aff, int32_t year, int32_
         m.ladder.push_back({&league, &LeagueOf(league), listed == m.clubsByLeague.end() ? nullptr : &listed->second,
                             userLeague == league});
     }
-    m.drafted = DraftedKeys(f);
     for (const DraftRight& r : f.draftRights) {
         m.holder.emplace(r.playerKey, r.holder);
-        if (r.draftYear > 0) m.draftedRight.insert(r.playerKey);
+        if (r.draftYear > 0) m.draftedRight.Add(r.playerKey);
     }
     for (const AlumniRecord& a : f.alumni)
-        if (a.reason == AlumniReason::Graduated) m.graduated.insert(a.key);
+        if (a.reason == AlumniReason::Graduated) m.graduated.Add(a.key);
+    m.drafted = KeyList(DraftedKeyList(f));
+    m.draftedRight.Seal();
+    m.graduated.Seal();
     for (const FreeAgentTarget& t : targets) m.targets.emplace(t.key, &t);
     m.proSeasons.Update(f);
 
