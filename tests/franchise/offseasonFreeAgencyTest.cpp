@@ -1,7 +1,7 @@
 // Off-season free agency on a small ladder world: the league choice by age,
-// amateur rules and nationality, one destination without scoring, the
-// user's club taking only its targets, and offer sheets queued, settled or
-// left for the user.
+// amateur rules and nationality, one destination without scoring, a
+// contested choice by the league table, the user's club taking only its
+// targets, and offer sheets queued, settled or left for the user.
 #include <gtest/gtest.h>
 
 #include "franchise/affiliations.h"
@@ -111,6 +111,24 @@ TEST(OffseasonFreeAgency, OfferSheetsAreSettledOrLeftForTheUser) {
     EXPECT_EQ(WhereIs(f, 8), "pool");
     EXPECT_EQ(count, 1 + (WhereIs(f, 9) == "boston" ? 1 : 0));
     EXPECT_NE(SaveText(f), before);
+}
+
+TEST(OffseasonFreeAgency, AContestedPlayerGoesToTheClubHigherInTheTable) {
+    // boston and carolina both have room and the free agent wants a winner;
+    // carolina's row comes first whichever club leads, so the table must be ranked.
+    for (const bool bostonLeads : {false, true}) {
+        for (uint64_t key : {3, 6, 8}) {
+            Franchise f = MarketWorld();
+            f.clubRosters["carolina"];
+            AddStandingRows(f, {"carolina", "boston"}, 10);
+            f.season.standings.rows[bostonLeads ? 1 : 0].wins = 8;
+            FranchisePlayer p = Pro(key, 30, 80);
+            p.preference = 3;
+            f.freeAgentPool.mainSkaters = {p};
+            EXPECT_EQ(Sign(f), 1);
+            EXPECT_EQ(WhereIs(f, key), bostonLeads ? "boston" : "carolina") << key << " " << bostonLeads;
+        }
+    }
 }
 
 TEST(OffseasonFreeAgency, AnEmptyWorldEndsQuietly) {
