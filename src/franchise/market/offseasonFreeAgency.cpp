@@ -85,6 +85,8 @@ struct Market {
     ProSeasonIndex proSeasons;
 };
 
+// What the market asks of a candidate for every offer, small enough that the
+// candidates are sorted and walked by value.
 struct Facts {
     uint64_t key = 0;
     bool goalie = false;
@@ -94,9 +96,9 @@ struct Facts {
     int32_t proGames = 0;
     int32_t nationality = 0;
     bool healthy = true;
-    std::string name;
-    std::string position;
+    bool pool = false;  // he stood in the pool (no club)
     PlayerPreference preference = 0;
+    uint32_t at = 0;  // his entry in the market's list of candidates
 };
 
 Facts FactsOf(const FreeAgentCandidateRef& c) {
@@ -110,8 +112,6 @@ Facts FactsOf(const FreeAgentCandidateRef& c) {
         x.proGames = ProfessionalGames(g);
         x.nationality = static_cast<int32_t>(g.player.nationality);
         x.healthy = IsHealthy(g.injury);
-        x.name = g.player.name;
-        x.position = GoaliePositionLabel();
         x.preference = g.preference;
     } else {
         const FranchisePlayer& p = *c.skater;
@@ -122,17 +122,17 @@ Facts FactsOf(const FreeAgentCandidateRef& c) {
         x.nationality = static_cast<int32_t>(p.player.nationality);
         x.healthy = IsHealthy(p.injury);
         x.defence = IsDefenceman(p);
-        x.name = p.player.name;
-        x.position = SkaterPositionLabel(p.player.role);
         x.preference = p.preference;
     }
     return x;
 }
 
-// A market entry: his facts as they stood when the market opened, where he
-// stood then, and for a pool player his record in the pool.
+// The rest of a market entry, asked only for a signing or an offer sheet:
+// his name and position when the market opened, where he stood then, and
+// for a pool player his record in the pool.
 struct Candidate {
-    Facts x;
+    std::string name;
+    std::string position;
     std::string club;  // "" for the pool
     Squad squad = Squad::Main;
     const FranchisePlayer* skater = nullptr;  // a pool skater's record
@@ -377,8 +377,8 @@ std::string ChooseClub(const Franchise& f, const Market& m, const Facts& x, cons
 }
 
 // 0 sign now, 1 nothing now, 2 an offer sheet (filled in `sheet`).
-int OfferSheetTest(const Franchise& f, const Market& m, const Facts& x, const std::string& destination, int32_t year,
-                   const BuriedMinors& buried, PendingOfferSheet& sheet) {
+int OfferSheetTest(const Franchise& f, const Market& m, const Facts& x, const Candidate& c,
+                   const std::string& destination, int32_t year, const BuriedMinors& buried, PendingOfferSheet& sheet) {
     const std::string holder = ContestedRfaHolder(f, x.key, destination);
     if (holder.empty()) return 0;
     if (QualifiedPlayerBarredFrom(f, x.key, destination)) return 1;
@@ -400,8 +400,8 @@ int OfferSheetTest(const Franchise& f, const Market& m, const Facts& x, const st
     if (!OwnsRequiredPicks(f, destination, rounds, pickYear)) return 1;
     sheet = PendingOfferSheet{};
     sheet.key = x.key;
-    sheet.name = x.name;
-    sheet.position = x.position;
+    sheet.name = c.name;
+    sheet.position = c.position;
     sheet.goalie = x.goalie;
     sheet.holder = holder;
     sheet.offeringClub = destination;
@@ -549,30 +549,32 @@ int SignFreeAgents(Franchise& f, const AffiliationMap& aff, int32_t year, int32_
     // changes the pool, so a pool player's record is read where it stands;
     // a roster's lists change as players arrive and leave.
     std::vector<Candidate> all;
+    std::vector<Facts> skaters, goalies;
+    size_t poolSkaters = 0, poolGoalies = 0;
     {
         const std::vector<FreeAgentCandidateRef> refs = FreeAgentCandidateRefs(f, year, true, index);
         all.resize(refs.size());
         for (size_t i = 0; i < refs.size(); ++i) {
+            const FreeAgentCandidateRef& ref = refs[i];
             Candidate& c = all[i];
-            c.x = FactsOf(refs[i]);
-            c.club = *refs[i].club;
-            c.squad = refs[i].squad;
-            if (c.club.empty()) {
-                c.skater = refs[i].skater;
-                c.goalie = refs[i].goalie;
+            Facts x = FactsOf(ref);
+            x.at = static_cast<uint32_t>(i);
+            c.name = ref.goalie ? ref.goalie->player.name : ref.skater->player.name;
+            c.position = ref.goalie ? GoaliePositionLabel() : SkaterPositionLabel(ref.skater->player.role);
+            c.club = *ref.club;
+            c.squad = ref.squad;
+            x.pool = c.club.empty();
+            if (x.pool) {
+                c.skater = ref.skater;
+                c.goalie = ref.goalie;
+                ++(x.goalie ? poolGoalies : poolSkaters);
             }
+            (x.goalie ? goalies : skaters).push_back(x);
         }
     }
-    // The candidates stay where they were gathered and their order is sorted instead.
-    std::vector<const Candidate*> skaters, goalies;
-    size_t poolSkaters = 0, poolGoalies = 0;
-    for (const Candidate& c : all) {
-        (c.x.goalie ? goalies : skaters).push_back(&c);
-        if (c.club.empty()) ++(c.x.goalie ? poolGoalies : poolSkaters);
-    }
-    auto byOverall = [](const Candidate* a, const Candidate* b) {
-        if (a->x.overall != b->x.overall) return a->x.overall > b->x.overall;
-        return a->x.key < b->x.key;
+    auto byOverall = [](const Facts& a, const Facts& b) {
+        if (a.overall != b.overall) return a.overall > b.overall;
+        return a.key < b.key;
     };
     std::stable_sort(skaters.begin(), skaters.end(), byOverall);
     std::stable_sort(goalies.begin(), goalies.end(), byOverall);
@@ -593,10 +595,9 @@ int SignFreeAgents(Franchise& f, const AffiliationMap& aff, int32_t year, int32_
     std::vector<PendingOfferSheet> queue;
     int count = 0;
     for (const auto* list : {&skaters, &goalies}) {
-        for (const Candidate* candidate : *list) {
-            const Candidate& c = *candidate;
-            const Facts& x = c.x;
-            const bool pool = c.club.empty();
+        for (const Facts& x : *list) {
+            const Candidate& c = all[x.at];
+            const bool pool = x.pool;
             auto keep = [&]() {
                 if (!pool) return;
                 if (x.goalie)
@@ -617,7 +618,7 @@ int SignFreeAgents(Franchise& f, const AffiliationMap& aff, int32_t year, int32_
             }
             if (!pool && LeagueForTeam(c.club) == LeagueForTeam(destination)) continue;
             PendingOfferSheet sheet;
-            const int test = OfferSheetTest(f, m, x, destination, year, buried, sheet);
+            const int test = OfferSheetTest(f, m, x, c, destination, year, buried, sheet);
             if (test == 2) queue.push_back(std::move(sheet));
             if (test != 0) {
                 keep();
