@@ -311,3 +311,23 @@ TEST(FreeAgentExpiry, AGoalieKeepsTheDefaultRoleAndArchetypeAndOthersKeepTheirOr
     EXPECT_EQ(f.retiredPlayers[0].role, 1);
     EXPECT_EQ(f.retiredPlayers[0].archetype, Archetype::TwoWayForward);
 }
+
+TEST(FreeAgentExpiry, ASecondRecordOfAnExpiredKeyFindsHisEntryGoneAndStays) {
+    // Keys 1 and 2 expire; key 1 stands twice among the skaters and key 2 as
+    // a skater and a goalie. Only each key's first record retires with it.
+    Franchise f = World();
+    f.freeAgentPool.mainSkaters = {Skater(1), Skater(5), Skater(1), Skater(2)};
+    f.freeAgentPool.mainGoalies = {Goaltender(2, 60), Goaltender(6, 60)};
+    for (uint64_t key : {1, 2, 5, 6}) f.freeAgentSince[key] = key < 5 ? 2020 : 2030;
+    EXPECT_EQ(ExpireFreeAgents(f, 2031), 2);
+    std::vector<uint64_t> skaters, goalies;
+    for (const FranchisePlayer& p : f.freeAgentPool.mainSkaters) skaters.push_back(p.player.key);
+    for (const FranchiseGoalie& g : f.freeAgentPool.mainGoalies) goalies.push_back(g.player.key);
+    EXPECT_EQ(skaters, (std::vector<uint64_t>{5, 1}));
+    EXPECT_EQ(goalies, (std::vector<uint64_t>{2, 6}));
+    EXPECT_EQ(f.freeAgentSince.count(1) + f.freeAgentSince.count(2), 0u);
+    EXPECT_EQ(f.freeAgentSince.size(), 2u);
+    ASSERT_EQ(f.retiredPlayers.size(), 2u);
+    EXPECT_EQ(f.retiredPlayers[0].key, 1u);
+    EXPECT_EQ(f.retiredPlayers[1].key, 2u);
+}

@@ -1,7 +1,7 @@
 // Off-season free agency on a small ladder world: the league choice by age,
-// amateur rules and nationality, one destination without scoring, the
-// user's club taking only its targets, and offer sheets queued, settled or
-// left for the user.
+// amateur rules and nationality, one destination without scoring, a
+// contested choice by the league table, the user's club taking only its
+// targets, and offer sheets queued, settled or left for the user.
 #include <gtest/gtest.h>
 
 #include "franchise/affiliations.h"
@@ -113,6 +113,24 @@ TEST(OffseasonFreeAgency, OfferSheetsAreSettledOrLeftForTheUser) {
     EXPECT_NE(SaveText(f), before);
 }
 
+TEST(OffseasonFreeAgency, AContestedPlayerGoesToTheClubHigherInTheTable) {
+    // boston and carolina both have room and the free agent wants a winner;
+    // carolina's row comes first whichever club leads, so the table must be ranked.
+    for (const bool bostonLeads : {false, true}) {
+        for (uint64_t key : {3, 6, 8}) {
+            Franchise f = MarketWorld();
+            f.clubRosters["carolina"];
+            AddStandingRows(f, {"carolina", "boston"}, 10);
+            f.season.standings.rows[bostonLeads ? 1 : 0].wins = 8;
+            FranchisePlayer p = Pro(key, 30, 80);
+            p.preference = 3;
+            f.freeAgentPool.mainSkaters = {p};
+            EXPECT_EQ(Sign(f), 1);
+            EXPECT_EQ(WhereIs(f, key), bostonLeads ? "boston" : "carolina") << key << " " << bostonLeads;
+        }
+    }
+}
+
 TEST(OffseasonFreeAgency, AnEmptyWorldEndsQuietly) {
     Franchise empty;
     EXPECT_EQ(SignFreeAgents(empty, AffiliationMap{}, 0, 0, {}, CapSwitch::On), 0);
@@ -123,12 +141,15 @@ TEST(OffseasonFreeAgency, AnEmptyWorldEndsQuietly) {
 TEST(OffseasonFreeAgency, DraftedKeysJoinRightsAndRecords) {
     Franchise f = MarketWorld();
     EXPECT_TRUE(DraftedKeys(f).empty());
+    EXPECT_TRUE(DraftedKeyList(f).empty());
     f.draftRights.push_back(DraftRight{5, "boston", 2029, 3, 1});
-    for (uint64_t key : {7u, 5u}) {
+    f.draftRights.push_back(DraftRight{9, "boston", 0, 0, 0});
+    for (uint64_t key : {7u, 5u, 1u}) {
         DraftRecord record;
         record.club = "calgary";
         record.playerKey = key;
         f.draftPicks.push_back(record);
     }
-    EXPECT_EQ(DraftedKeys(f), (std::set<uint64_t>{5, 7}));
+    EXPECT_EQ(DraftedKeys(f), (std::set<uint64_t>{1, 5, 7, 9}));
+    EXPECT_EQ(DraftedKeyList(f), (std::vector<uint64_t>{1, 5, 7, 9}));
 }

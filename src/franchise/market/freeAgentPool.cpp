@@ -2,6 +2,7 @@
 #include "franchise/market/freeAgentPool.h"
 
 #include <algorithm>
+#include <map>
 #include <type_traits>
 #include <vector>
 
@@ -356,30 +357,56 @@ int32_t ProGamesAfterClubs(const Franchise& f, uint64_t key, const KeyOnClubs& c
 }
 
 int ExpireFreeAgents(Franchise& f, int32_t season) {
-    // Asked once per pool player of a history of many thousand records: a
-    // sorted list of the keys answers at a fraction of a tree's cost.
-    std::vector<uint64_t> everContracted;
-    everContracted.reserve(f.contractHistory.size());
-    for (const ContractRecord& c : f.contractHistory) everContracted.push_back(c.playerKey);
-    std::sort(everContracted.begin(), everContracted.end());
+    // One state per key of the pool, found before anybody retires: his entry
+    // (end once erased, as a second record of the key then finds none) and
+    // whether a contract of his is on record. The history of many thousand
+    // records is read once against the pool's keys instead of sorted.
+    using Since = std::map<uint64_t, int32_t>::iterator;
+    struct KeyState {
+        Since since;
+        bool contracted = false;
+    };
+    std::vector<KeyState> states;
+    FreeAgentWorldIndex::Slots slots;  // key to index into `states`; key 0 has its own
+    slots.Reserve(f.freeAgentPool.mainSkaters.size() + f.freeAgentPool.mainGoalies.size());
+    KeyState zero{f.freeAgentSince.find(0), false};
+    auto note = [&](const auto& list) {
+        for (const auto& e : list) {
+            if (e.player.key == 0) continue;
+            const auto [at, fresh] = slots.FindOrAdd(e.player.key, static_cast<uint32_t>(states.size()));
+            if (fresh) states.push_back({f.freeAgentSince.find(e.player.key), false});
+        }
+    };
+    note(f.freeAgentPool.mainSkaters);
+    note(f.freeAgentPool.mainGoalies);
+    for (const ContractRecord& c : f.contractHistory) {
+        if (c.playerKey == 0) {
+            zero.contracted = true;
+        } else if (const uint32_t at = slots.Find(c.playerKey); at != FreeAgentWorldIndex::Slots::kNone) {
+            states[at].contracted = true;
+        }
+    }
     int retired = 0;
     auto expire = [&](auto& list) {
         using Entry = typename std::remove_reference_t<decltype(list)>::value_type;
         std::vector<Entry> kept;
         kept.reserve(list.size());
         for (Entry& e : list) {
-            const auto since = f.freeAgentSince.find(e.player.key);
-            const int64_t limit =
-                std::binary_search(everContracted.begin(), everContracted.end(), e.player.key) ? 2 : 3;
+            KeyState& state = e.player.key == 0 ? zero : states[slots.Find(e.player.key)];
+            const bool entered = state.since != f.freeAgentSince.end();
+            const int64_t limit = state.contracted ? 2 : 3;
             // The pool skips the clubs' development, so its players past the
             // playing age would otherwise stay on, and be signed, into their forties.
             const bool tooOld = e.player.age > kOldestPlayingAge;
-            if (!tooOld && (since == f.freeAgentSince.end() || int64_t{season} - since->second < limit)) {
+            if (!tooOld && (!entered || int64_t{season} - state.since->second < limit)) {
                 kept.push_back(std::move(e));
                 continue;
             }
             f.retiredPlayers.push_back(RetiredRecordOf(e, "", season));
-            if (since != f.freeAgentSince.end()) f.freeAgentSince.erase(since);
+            if (entered) {
+                f.freeAgentSince.erase(state.since);
+                state.since = f.freeAgentSince.end();
+            }
             ++retired;
         }
         list = std::move(kept);

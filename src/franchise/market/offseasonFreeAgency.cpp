@@ -2,9 +2,10 @@
 #include "franchise/market/offseasonFreeAgency.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <map>
-#include <set>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -29,7 +30,6 @@
 namespace {
 
 bool IsJunior(const std::string& league) { return IsJuniorLeague(league); }
-bool IsCollegeCode(const std::string& league) { return IsCollegeLeague(league); }
 
 // A club of a league's list and its world roster, found once: no club
 // leaves the world during a call, so the roster stays where it was; one
@@ -39,17 +39,54 @@ struct ListedClub {
     const FranchiseRoster* roster = nullptr;
 };
 
+// A club that would take the player: its roster as RosterForClub finds it,
+// and its league's code as LeagueForTeam gives it.
+struct TakingClub {
+    std::string id;
+    const FranchiseRoster* roster = nullptr;
+    const std::string* league = nullptr;
+};
+
+// A league of the ladder, its row and the world clubs that play in it,
+// looked up once per call: the row follows from the code alone.
+struct LadderStep {
+    const std::string* league = nullptr;
+    const LeagueRow* row = nullptr;
+    const std::vector<ListedClub>* listed = nullptr;  // null when no world club plays there
+    bool userClubPlays = false;                       // the user's club is one of the league's
+};
+
+// Keys asked for again and again while none is added: sorted once and
+// searched by halves, which beats a tree's walk of scattered nodes.
+class KeyList {
+public:
+    KeyList() = default;
+    explicit KeyList(std::vector<uint64_t> sorted) : keys_(std::move(sorted)) {}
+    void Add(uint64_t key) { keys_.push_back(key); }
+    void Seal() {
+        std::sort(keys_.begin(), keys_.end());
+        keys_.erase(std::unique(keys_.begin(), keys_.end()), keys_.end());
+    }
+    bool Has(uint64_t key) const { return std::binary_search(keys_.begin(), keys_.end(), key); }
+
+private:
+    std::vector<uint64_t> keys_;
+};
+
 // What one call looks up again and again, gathered once.
 struct Market {
     std::map<std::string, std::vector<ListedClub>> clubsByLeague;
-    std::set<uint64_t> drafted;
+    std::vector<LadderStep> ladder;
+    KeyList drafted;
     std::unordered_map<uint64_t, std::string> holder;  // first rights record
-    std::set<uint64_t> draftedRight;                  // some rights record has a draft year above 0
-    std::set<uint64_t> graduated;
+    KeyList draftedRight;                             // some rights record has a draft year above 0
+    KeyList graduated;
     std::map<uint64_t, const FreeAgentTarget*> targets;  // first target of a key
     ProSeasonIndex proSeasons;
 };
 
+// What the market asks of a candidate for every offer, small enough that the
+// candidates are sorted and walked by value.
 struct Facts {
     uint64_t key = 0;
     bool goalie = false;
@@ -59,37 +96,48 @@ struct Facts {
     int32_t proGames = 0;
     int32_t nationality = 0;
     bool healthy = true;
-    std::string name;
-    std::string position;
+    bool pool = false;  // he stood in the pool (no club)
     PlayerPreference preference = 0;
+    uint32_t at = 0;  // his entry in the market's list of candidates
 };
 
-Facts FactsOf(const FreeAgentCandidate& c) {
+Facts FactsOf(const FreeAgentCandidateRef& c) {
     Facts x;
-    x.key = c.key;
-    x.goalie = c.isGoalie;
-    if (c.isGoalie) {
-        x.age = c.goalie.player.age;
-        x.overall = GoalieOverallOf(c.goalie);
-        x.proGames = ProfessionalGames(c.goalie);
-        x.nationality = static_cast<int32_t>(c.goalie.player.nationality);
-        x.healthy = IsHealthy(c.goalie.injury);
-        x.name = c.goalie.player.name;
-        x.position = GoaliePositionLabel();
-        x.preference = c.goalie.preference;
+    x.goalie = c.goalie != nullptr;
+    if (c.goalie) {
+        const FranchiseGoalie& g = *c.goalie;
+        x.key = g.player.key;
+        x.age = g.player.age;
+        x.overall = GoalieOverallOf(g);
+        x.proGames = ProfessionalGames(g);
+        x.nationality = static_cast<int32_t>(g.player.nationality);
+        x.healthy = IsHealthy(g.injury);
+        x.preference = g.preference;
     } else {
-        x.age = c.skater.player.age;
-        x.overall = SkaterOverallOf(c.skater);
-        x.proGames = ProfessionalGames(c.skater);
-        x.nationality = static_cast<int32_t>(c.skater.player.nationality);
-        x.healthy = IsHealthy(c.skater.injury);
-        x.defence = IsDefenceman(c.skater);
-        x.name = c.skater.player.name;
-        x.position = SkaterPositionLabel(c.skater.player.role);
-        x.preference = c.skater.preference;
+        const FranchisePlayer& p = *c.skater;
+        x.key = p.player.key;
+        x.age = p.player.age;
+        x.overall = SkaterOverallOf(p);
+        x.proGames = ProfessionalGames(p);
+        x.nationality = static_cast<int32_t>(p.player.nationality);
+        x.healthy = IsHealthy(p.injury);
+        x.defence = IsDefenceman(p);
+        x.preference = p.preference;
     }
     return x;
 }
+
+// The rest of a market entry, asked only for a signing or an offer sheet:
+// his name and position when the market opened, where he stood then, and
+// for a pool player his record in the pool.
+struct Candidate {
+    std::string name;
+    std::string position;
+    std::string club;  // "" for the pool
+    Squad squad = Squad::Main;
+    const FranchisePlayer* skater = nullptr;  // a pool skater's record
+    const FranchiseGoalie* goalie = nullptr;  // a pool goalie's record
+};
 
 int32_t UserMax(const Market& m, uint64_t key) {
     auto it = m.targets.find(key);
@@ -100,33 +148,45 @@ bool MainHasRoom(const FranchiseRoster& r, bool goalie) {
     return goalie ? r.mainGoalies.size() < 2 : r.mainSkaters.size() < 18;
 }
 
-// The clubs of league L that would take the player.
-std::vector<std::string> ClubsThatTake(const Franchise& f, const AffiliationMap& aff, const Market& m, const Facts& x,
-                                       const std::string& league) {
-    std::vector<std::string> clubs;
-    auto h = m.holder.find(x.key);
-    const std::string holder = h == m.holder.end() ? std::string() : h->second;
-    const std::string holderLeague = holder.empty() ? std::string() : LeagueForTeam(holder);
-    const LeagueRow& holderRow = LeagueOf(holderLeague);
-    if ((holderRow.IsFarmTier(1) || holderRow.IsFarmTier(2)) && LeagueIsTop(league))
-        return clubs;
+// What the player's rights say for every league he is offered to.
+struct HolderFacts {
+    const std::string* holder = nullptr;  // the first rights record's club; null when none
+    bool farm = false;                    // that club plays in a farm league of tier 1 or 2
+    bool draftedRight = false;            // some rights record has a draft year above 0
+};
+
+HolderFacts HolderFactsOf(const Market& m, uint64_t key) {
+    HolderFacts h;
+    auto it = m.holder.find(key);
+    if (it != m.holder.end() && !it->second.empty()) h.holder = &it->second;
+    const LeagueRow& row = LeagueOf(h.holder ? LeagueForTeam(*h.holder) : std::string());
+    h.farm = row.IsFarmTier(1) || row.IsFarmTier(2);
+    h.draftedRight = m.draftedRight.Has(key);
+    return h;
+}
+
+// The clubs of the step's league that would take the player.
+std::vector<TakingClub> ClubsThatTake(const Franchise& f, const AffiliationMap& aff, const Market& m, const Facts& x,
+                                      const LadderStep& step, const HolderFacts& rights) {
+    std::vector<TakingClub> clubs;
+    const std::string& league = *step.league;
+    const LeagueRow& row = *step.row;
+    if (rights.farm && row.Top()) return clubs;
     bool orgPath = false;
-    if (LeagueIsProfessional(league)) {
-        if (m.draftedRight.count(x.key)) return clubs;
-        const std::string org = holder.empty() ? std::string() : OrgClubFor(aff, holder, league);
+    if (row.Professional()) {
+        if (rights.draftedRight) return clubs;
+        const std::string org = rights.holder ? OrgClubFor(aff, *rights.holder, league) : std::string();
         if (!org.empty()) {
             orgPath = true;
             const FranchiseRoster* r = WorldRosterFor(f, org);
-            if (r && MainHasRoom(*r, x.goalie)) clubs.push_back(org);
+            if (r && MainHasRoom(*r, x.goalie)) clubs.push_back({org, r, &LeagueForTeam(org)});
         }
     }
     if (!orgPath) {
-        auto listed = m.clubsByLeague.find(league);
-        if (listed != m.clubsByLeague.end()) {
-            const LeagueRow& row = LeagueOf(league);
+        if (step.listed) {
             const bool lowFarm = !x.goalie && (row.IsFarmTier(3) || row.IsFarmTier(4));
             int64_t best = 0;
-            for (const ListedClub& listedClub : listed->second) {
+            for (const ListedClub& listedClub : *step.listed) {
                 const std::string& club = listedClub.id;
                 const FranchiseRoster* r = listedClub.roster ? listedClub.roster : WorldRosterFor(f, club);
                 if (!r) continue;
@@ -145,32 +205,36 @@ std::vector<std::string> ClubsThatTake(const Franchise& f, const AffiliationMap&
                 }
                 if (clubs.empty() || measure != best) clubs.clear();
                 best = measure;
-                clubs.push_back(club);
+                clubs.push_back({club, r, step.league});
             }
         }
     }
-    if (m.targets.count(x.key) && LeagueForTeam(f.playerTeam) == league && MainHasRoom(f.roster, x.goalie))
-        clubs.push_back(f.playerTeam);
+    if (step.userClubPlays && m.targets.count(x.key) && MainHasRoom(f.roster, x.goalie))
+        clubs.push_back({f.playerTeam, &f.roster, step.league});
     return clubs;
 }
 
-std::vector<std::string> DestinationClubs(const Franchise& f, const AffiliationMap& aff, const Market& m,
-                                          const Facts& x) {
-    for (const std::string& league : LeagueLadderFor(IsWomenLeague(f.league))) {
-        if (!AgeBandFor(league, false).Fits(x.age)) continue;
-        if ((IsJunior(league) || IsCollegeLeague(league)) && x.proGames > 0) continue;
-        const LeagueRow& row = LeagueOf(league);
+std::vector<TakingClub> DestinationClubs(const Franchise& f, const AffiliationMap& aff, const Market& m,
+                                         const Facts& x) {
+    std::optional<HolderFacts> rights;  // asked at the first league that could take him
+    for (const LadderStep& step : m.ladder) {
+        const std::string& league = *step.league;
+        const LeagueRow& row = *step.row;
+        const bool amateur = row.Junior() || row.College();
+        if (!row.ages.Fits(x.age)) continue;
+        if (amateur && x.proGames > 0) continue;
         if (row.Euro() && !(x.nationality > 1 || x.age >= 20)) continue;
-        if (row.Professional() && x.age < 20 && !m.drafted.count(x.key) && !row.IsFarmTier(3) && !row.IsFarmTier(4))
+        if (row.Professional() && x.age < 20 && !m.drafted.Has(x.key) && !row.IsFarmTier(3) && !row.IsFarmTier(4))
             continue;
-        if (IsCollegeCode(league)) {
-            if (m.graduated.count(x.key)) continue;
+        if (row.College()) {
+            if (m.graduated.Has(x.key)) continue;
             auto seasons = f.collegeSeasons.find(x.key);
             if (seasons != f.collegeSeasons.end() && seasons->second > 3) continue;
         }
-        if (ProBarsAmateurLeague(league, x.key, x.proGames, m.proSeasons)) continue;
-        if (x.overall < BandFor(league, x.goalie).floor) continue;
-        std::vector<std::string> clubs = ClubsThatTake(f, aff, m, x, league);
+        if (amateur && ProBarsAmateurLeague(league, x.key, x.proGames, m.proSeasons)) continue;
+        if (x.overall < (x.goalie ? row.goalies : row.skaters).floor) continue;
+        if (!rights) rights = HolderFactsOf(m, x.key);
+        std::vector<TakingClub> clubs = ClubsThatTake(f, aff, m, x, step, *rights);
         if (!clubs.empty()) return clubs;
     }
     return {};
@@ -203,17 +267,37 @@ private:
     std::map<std::string, int64_t> payroll_;
 };
 
-std::string ChooseClub(const Franchise& f, const Market& m, const Facts& x, const std::vector<std::string>& clubs,
-                       CapSwitch capSwitch, PayrollCache& payrolls) {
+// The clubs of a league's table, best first, ranked once per league: no
+// result is recorded while the market runs, so every choice of one call
+// reads the same table.
+class TableOrders {
+public:
+    explicit TableOrders(const Franchise& f) : f_(f) {}
+
+    const std::vector<std::string>& For(const std::string& league) {
+        auto it = orders_.find(league);
+        if (it != orders_.end()) return it->second;
+        std::vector<std::string> clubs;
+        for (StandingsRow& row : StandingsForLeague(f_, league).Sorted()) clubs.push_back(std::move(row.club));
+        return orders_.emplace(league, std::move(clubs)).first->second;
+    }
+
+private:
+    const Franchise& f_;
+    std::unordered_map<std::string, std::vector<std::string>> orders_;
+};
+
+std::string ChooseClub(const Franchise& f, const Market& m, const Facts& x, const std::vector<TakingClub>& clubs,
+                       CapSwitch capSwitch, PayrollCache& payrolls, TableOrders& tables) {
     if (clubs.empty()) return "";
-    if (clubs.size() == 1) return clubs.front();
-    const std::string league = LeagueForTeam(clubs.front());
+    if (clubs.size() == 1) return clubs.front().id;
+    const std::string& league = *clubs.front().league;
     const LeagueFinances finances = LeagueFinancesFor(f, league);
-    const std::vector<StandingsRow> rows = StandingsForLeague(f, league).Sorted();
-    const size_t n = rows.size();
+    const std::vector<std::string>& table = tables.For(league);
+    const size_t n = table.size();
     auto placeOf = [&](const std::string& club) -> std::pair<bool, size_t> {
         for (size_t i = 0; i < n; ++i)
-            if (rows[i].club == club) return {true, i};
+            if (table[i] == club) return {true, i};
         return {false, n / 2};
     };
     const uint32_t k = static_cast<uint32_t>(x.key);
@@ -233,9 +317,13 @@ std::string ChooseClub(const Franchise& f, const Market& m, const Facts& x, cons
 
     std::string best;
     double bestScore = 0.0;
-    for (const std::string& club : clubs) {
-        const FranchiseRoster* roster = RosterForClub(f, club);
-        const bool capped = CapEnabledForClub(f, club, capSwitch) && roster;
+    for (const TakingClub& taking : clubs) {
+        const std::string& club = taking.id;
+        const FranchiseRoster* roster = taking.roster;
+        const bool capOn = capSwitch != CapSwitch::Off &&
+                           (*taking.league == league ? finances.capEnabled
+                                                     : LeagueFinancesFor(f, *taking.league).capEnabled);
+        const bool capped = capOn && roster;
         const int64_t room = capped ? finances.capCeiling - payrolls.For(club, *roster) : 0;
         GmArchetype archetype = GmArchetype::Developing;
         const auto [inTable, place] = placeOf(club);
@@ -289,8 +377,8 @@ std::string ChooseClub(const Franchise& f, const Market& m, const Facts& x, cons
 }
 
 // 0 sign now, 1 nothing now, 2 an offer sheet (filled in `sheet`).
-int OfferSheetTest(const Franchise& f, const Market& m, const Facts& x, const std::string& destination, int32_t year,
-                   const BuriedMinors& buried, PendingOfferSheet& sheet) {
+int OfferSheetTest(const Franchise& f, const Market& m, const Facts& x, const Candidate& c,
+                   const std::string& destination, int32_t year, const BuriedMinors& buried, PendingOfferSheet& sheet) {
     const std::string holder = ContestedRfaHolder(f, x.key, destination);
     if (holder.empty()) return 0;
     if (QualifiedPlayerBarredFrom(f, x.key, destination)) return 1;
@@ -312,8 +400,8 @@ int OfferSheetTest(const Franchise& f, const Market& m, const Facts& x, const st
     if (!OwnsRequiredPicks(f, destination, rounds, pickYear)) return 1;
     sheet = PendingOfferSheet{};
     sheet.key = x.key;
-    sheet.name = x.name;
-    sheet.position = x.position;
+    sheet.name = c.name;
+    sheet.position = c.position;
     sheet.goalie = x.goalie;
     sheet.holder = holder;
     sheet.offeringClub = destination;
@@ -407,6 +495,23 @@ int SettleSheet(Franchise& f, const PendingOfferSheet& sheet, int32_t year, int3
     return 1;
 }
 
+// The kept records in market order, once the market is over: those standing
+// in the pool are moved out of it (each stands there once), any other is copied.
+template <class Entry>
+std::vector<Entry> KeptRecords(std::vector<Entry>& pool, const std::vector<const Entry*>& kept) {
+    std::vector<Entry> out;
+    out.reserve(kept.size());
+    const Entry* begin = pool.data();
+    const Entry* end = begin + pool.size();
+    for (const Entry* e : kept) {
+        if (!std::less<const Entry*>()(e, begin) && std::less<const Entry*>()(e, end))
+            out.push_back(std::move(pool[static_cast<size_t>(e - begin)]));
+        else
+            out.push_back(*e);
+    }
+    return out;
+}
+
 }  // namespace
 
 int SignFreeAgents(Franchise& f, const AffiliationMap& aff, int32_t year, int32_t day,
@@ -420,27 +525,56 @@ int SignFreeAgents(Franchise& f, const AffiliationMap& aff, int32_t year, int32_
             listed.push_back({std::move(club), roster});
         }
     }
-    m.drafted = DraftedKeys(f);
+    const std::string& userLeague = LeagueForTeam(f.playerTeam);
+    for (const std::string& league : LeagueLadderFor(IsWomenLeague(f.league))) {
+        auto listed = m.clubsByLeague.find(league);
+        m.ladder.push_back({&league, &LeagueOf(league), listed == m.clubsByLeague.end() ? nullptr : &listed->second,
+                            userLeague == league});
+    }
     for (const DraftRight& r : f.draftRights) {
         m.holder.emplace(r.playerKey, r.holder);
-        if (r.draftYear > 0) m.draftedRight.insert(r.playerKey);
+        if (r.draftYear > 0) m.draftedRight.Add(r.playerKey);
     }
     for (const AlumniRecord& a : f.alumni)
-        if (a.reason == AlumniReason::Graduated) m.graduated.insert(a.key);
+        if (a.reason == AlumniReason::Graduated) m.graduated.Add(a.key);
+    m.drafted = KeyList(DraftedKeyList(f));
+    m.draftedRight.Seal();
+    m.graduated.Seal();
     for (const FreeAgentTarget& t : targets) m.targets.emplace(t.key, &t);
     m.proSeasons.Update(f);
 
     const FreeAgentWorldIndex index = BuildFreeAgentWorldIndex(f);
-    // The candidates stay where they were gathered and their order is sorted
-    // instead: each holds two whole records, which the sort would otherwise move.
-    const std::vector<FreeAgentCandidate> all = GatherFreeAgentCandidates(f, year, true, index);
-    std::vector<const FreeAgentCandidate*> skaters, goalies;
-    for (const FreeAgentCandidate& c : all) (c.isGoalie ? goalies : skaters).push_back(&c);
-    auto byOverall = [](const FreeAgentCandidate* a, const FreeAgentCandidate* b) {
-        const int oa = a->isGoalie ? GoalieOverallOf(a->goalie) : SkaterOverallOf(a->skater);
-        const int ob = b->isGoalie ? GoalieOverallOf(b->goalie) : SkaterOverallOf(b->skater);
-        if (oa != ob) return oa > ob;
-        return a->key < b->key;
+    // The facts are read before anybody moves, so each entry is what a copy
+    // of his record would have said. Nothing but the end of the market
+    // changes the pool, so a pool player's record is read where it stands;
+    // a roster's lists change as players arrive and leave.
+    std::vector<Candidate> all;
+    std::vector<Facts> skaters, goalies;
+    size_t poolSkaters = 0, poolGoalies = 0;
+    {
+        const std::vector<FreeAgentCandidateRef> refs = FreeAgentCandidateRefs(f, year, true, index);
+        all.resize(refs.size());
+        for (size_t i = 0; i < refs.size(); ++i) {
+            const FreeAgentCandidateRef& ref = refs[i];
+            Candidate& c = all[i];
+            Facts x = FactsOf(ref);
+            x.at = static_cast<uint32_t>(i);
+            c.name = ref.goalie ? ref.goalie->player.name : ref.skater->player.name;
+            c.position = ref.goalie ? GoaliePositionLabel() : SkaterPositionLabel(ref.skater->player.role);
+            c.club = *ref.club;
+            c.squad = ref.squad;
+            x.pool = c.club.empty();
+            if (x.pool) {
+                c.skater = ref.skater;
+                c.goalie = ref.goalie;
+                ++(x.goalie ? poolGoalies : poolSkaters);
+            }
+            (x.goalie ? goalies : skaters).push_back(x);
+        }
+    }
+    auto byOverall = [](const Facts& a, const Facts& b) {
+        if (a.overall != b.overall) return a.overall > b.overall;
+        return a.key < b.key;
     };
     std::stable_sort(skaters.begin(), skaters.end(), byOverall);
     std::stable_sort(goalies.begin(), goalies.end(), byOverall);
@@ -452,35 +586,39 @@ int SignFreeAgents(Franchise& f, const AffiliationMap& aff, int32_t year, int32_
     buried.Track(f);
     const MarketLookups lookups{&index, &buried};
     PayrollCache payrolls(f, buried);
-    std::vector<FranchisePlayer> keptSkaters;
-    std::vector<FranchiseGoalie> keptGoalies;
+    TableOrders tables(f);
+    // The pool players nobody signed, in market order.
+    std::vector<const FranchisePlayer*> keptSkaters;
+    std::vector<const FranchiseGoalie*> keptGoalies;
+    keptSkaters.reserve(poolSkaters);
+    keptGoalies.reserve(poolGoalies);
     std::vector<PendingOfferSheet> queue;
     int count = 0;
     for (const auto* list : {&skaters, &goalies}) {
-        for (const FreeAgentCandidate* candidate : *list) {
-            const FreeAgentCandidate& c = *candidate;
-            const bool pool = c.club.empty();
+        for (const Facts& x : *list) {
+            const Candidate& c = all[x.at];
+            const bool pool = x.pool;
             auto keep = [&]() {
                 if (!pool) return;
-                if (c.isGoalie)
+                if (x.goalie)
                     keptGoalies.push_back(c.goalie);
                 else
                     keptSkaters.push_back(c.skater);
             };
-            if ((c.key >> 62) == 3) {
+            if ((x.key >> 62) == 3) {
                 keep();
                 continue;
             }
-            const Facts x = FactsOf(c);
-            const std::vector<std::string> clubs = x.healthy ? DestinationClubs(f, aff, m, x) : std::vector<std::string>{};
-            const std::string destination = ChooseClub(f, m, x, clubs, capSwitch, payrolls);
+            const std::vector<TakingClub> clubs =
+                x.healthy ? DestinationClubs(f, aff, m, x) : std::vector<TakingClub>{};
+            const std::string destination = ChooseClub(f, m, x, clubs, capSwitch, payrolls, tables);
             if (destination.empty()) {
                 keep();
                 continue;
             }
             if (!pool && LeagueForTeam(c.club) == LeagueForTeam(destination)) continue;
             PendingOfferSheet sheet;
-            const int test = OfferSheetTest(f, m, x, destination, year, buried, sheet);
+            const int test = OfferSheetTest(f, m, x, c, destination, year, buried, sheet);
             if (test == 2) queue.push_back(std::move(sheet));
             if (test != 0) {
                 keep();
@@ -489,23 +627,23 @@ int SignFreeAgents(Franchise& f, const AffiliationMap& aff, int32_t year, int32_
             const int32_t asking = destination == f.playerTeam ? std::max(0, UserMax(m, x.key)) : 0;
             SigningResult signed_;
             if (!pool)
-                signed_ = SignFreeAgentFromRoster(f, c.key, c.club, c.squad, destination, year, day, Squad::Main, false,
+                signed_ = SignFreeAgentFromRoster(f, x.key, c.club, c.squad, destination, year, day, Squad::Main, false,
                                                   asking, 0, 0, lookups);
-            else if (c.isGoalie)
-                signed_ = SignGoalieTo(f, c.goalie, destination, year, day, Squad::Main, false, asking, 0, 0, lookups);
+            else if (x.goalie)
+                signed_ = SignGoalieTo(f, *c.goalie, destination, year, day, Squad::Main, false, asking, 0, 0, lookups);
             else
-                signed_ = SignSkaterTo(f, c.skater, destination, year, day, Squad::Main, false, asking, 0, 0, lookups);
+                signed_ = SignSkaterTo(f, *c.skater, destination, year, day, Squad::Main, false, asking, 0, 0, lookups);
             if (signed_.success) {
                 ++count;
-                buried.Moved(f, c.key, c.club, destination);
+                buried.Moved(f, x.key, c.club, destination);
                 payrolls.Moved(c.club, destination);
             } else {
                 keep();
             }
         }
     }
-    f.freeAgentPool.mainSkaters = std::move(keptSkaters);
-    f.freeAgentPool.mainGoalies = std::move(keptGoalies);
+    f.freeAgentPool.mainSkaters = KeptRecords(f.freeAgentPool.mainSkaters, keptSkaters);
+    f.freeAgentPool.mainGoalies = KeptRecords(f.freeAgentPool.mainGoalies, keptGoalies);
     for (const PendingOfferSheet& sheet : queue) count += SettleSheet(f, sheet, year, day, capSwitch);
     return count;
 }
