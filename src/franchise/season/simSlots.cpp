@@ -36,8 +36,12 @@ bool FullForKind(int32_t kind, int rating) {
 // The 14 ratings as the game uses them: form and the hot group applied.
 // Wide, so ratings a save damaged cannot overflow the sums below.
 std::array<int64_t, SkaterRatings::kCount> FormRatings(const Player& p, const RosterStreaks& streaks) {
-    std::array<int64_t, SkaterRatings::kCount> r{};
-    for (int i = 0; i < SkaterRatings::kCount; ++i) r[static_cast<size_t>(i)] = p.ratings[i];
+    // Read by name in index order: a game asks this of every dressed skater.
+    const SkaterRatings& q = p.ratings;
+    std::array<int64_t, SkaterRatings::kCount> r{q.Speed,       q.Acceleration, q.Agility,      q.Endurance,
+                                                 q.Offense,     q.Passing,      q.PuckControl,  q.ShotPower,
+                                                 q.ShotAccuracy, q.Checking,    q.Strength,     q.Aggression,
+                                                 q.Defense,     q.StickChecking};
     const FormLine* form = FormOf(streaks, p.id);
     const int32_t grade = form ? form->grade : 0;
     const int32_t kind = form ? form->kind : 0;
