@@ -233,3 +233,49 @@ TEST(Injuries, ApplyToHolderAndClubOfInjured) {
     EXPECT_EQ(ClubOfInjured(f, 9), "boston");
     EXPECT_EQ(ClubOfInjured(f, 99), "");
 }
+
+TEST(Injuries, ClubsFoundTogetherAreTheClubsFoundOneByOne) {
+    // Carolina's dressed players, each also held (or not) somewhere else:
+    // the user's club and Boston are walked before Carolina, the pool after.
+    struct Holder {
+        uint64_t key;
+        const char* alsoAt;  // "" for nowhere else
+        const char* club;    // the club the log names
+    } holders[] = {{101, "", "carolina"},        {102, "boston", "boston"}, {103, "anaheim", "anaheim"},
+                   {104, "pool", "carolina"},    {0, "", ""},               {105, "dallas", "carolina"}};
+    Franchise f = testworld::World();
+    f.roster.scratchedSkaters.clear();
+    FranchiseRoster& carolina = f.clubRosters["carolina"];
+    for (const Holder& h : holders) {
+        carolina.mainSkaters.push_back(Skater(h.key));
+        const std::string at = h.alsoAt;
+        if (at == "anaheim") f.roster.scratchedSkaters.push_back(Skater(h.key));
+        else if (at == "pool") f.freeAgentPool.mainSkaters.push_back(Skater(h.key));
+        else if (!at.empty()) f.clubRosters[at].farmSkaters.push_back(Skater(h.key));
+    }
+    carolina.mainGoalies = {Goaltender(102)};
+    const size_t rolled = carolina.mainSkaters.size() + carolina.mainGoalies.size();
+
+    Franchise oneByOne = f;
+    RollClubInjuries(oneByOne.clubRosters.at("carolina"), 5u, 10000, oneByOne, 3, false, CapSwitch::Off);
+    Franchise together = f;
+    PendingInjuryClubs pending;
+    RollClubInjuries(together.clubRosters.at("carolina"), 5u, 10000, together, 3, false, CapSwitch::Off, &pending);
+    EXPECT_EQ(pending.events.size(), rolled);
+    ResolveInjuryClubs(together, pending);
+    EXPECT_TRUE(pending.events.empty());
+
+    ASSERT_EQ(oneByOne.injuryEvents.size(), rolled);
+    ASSERT_EQ(together.injuryEvents.size(), rolled);
+    for (size_t i = 0; i < rolled; ++i) {
+        const InjuryEvent& a = oneByOne.injuryEvents[i];
+        const InjuryEvent& b = together.injuryEvents[i];
+        const std::string expected = i < std::size(holders) ? holders[i].club : "boston";
+        EXPECT_EQ(a.club, expected) << i;
+        EXPECT_EQ(b.club, expected) << i;
+        EXPECT_EQ(b.playerKey, a.playerKey) << i;
+        EXPECT_EQ(b.injuryName, a.injuryName) << i;
+        EXPECT_EQ(b.daysOut, a.daysOut) << i;
+    }
+    EXPECT_EQ(together.clubRosters, oneByOne.clubRosters);
+}

@@ -242,6 +242,35 @@ TEST(WorldAdvance, LoansEndWithTheBorrowersPlayoffs) {
     }
 }
 
+TEST(WorldAdvance, InjuriesNameTheirClubAsItStoodBeforeTheLoansEnd) {
+    // Every dressed skater of the league's first club has a double on loan,
+    // scratched at the league's last club, from the user's club (walked
+    // first): when the loans end in the same call, the first holder changes.
+    Franchise f = SmallWorld();
+    const std::string league = "FARM_LEAGUE_TIER_3";
+    std::vector<std::string> clubs = ClubsOf(league, 8);
+    std::sort(clubs.begin(), clubs.end());
+    const std::string& hurtAt = clubs.front();
+    const std::string& borrower = clubs.back();
+    const std::string owner = f.playerTeam;
+    std::set<uint64_t> doubled;
+    for (const FranchisePlayer& p : f.clubRosters.at(hurtAt).mainSkaters) {
+        f.clubRosters.at(borrower).scratchedSkaters.push_back(p);
+        f.loans.push_back(Loan{p.player.key, owner, borrower, 2030, 3});
+        doubled.insert(p.player.key);
+    }
+
+    AdvanceWorldPure(f, kEndOfTime, Options(3000));
+    EXPECT_TRUE(f.loans.empty());
+    int logged = 0;
+    for (const InjuryEvent& e : f.injuryEvents) {
+        if (doubled.count(e.playerKey) == 0) continue;
+        ++logged;
+        EXPECT_EQ(e.club, hurtAt);
+    }
+    EXPECT_GT(logged, 0);
+}
+
 TEST(WorldAdvance, AClubWithoutARosterStillPlaysItsGames) {
     Franchise f = SmallWorld();
     const std::string gone = f.worldSeasons.at("EURO").schedule.front().home;

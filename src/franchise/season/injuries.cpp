@@ -37,14 +37,34 @@ Roll RollKind(uint32_t a) {
     return {&row, static_cast<int32_t>(std::clamp<int64_t>(days, 1, kLongestInjury))};
 }
 
+InjuryEvent InjuryEventFor(uint64_t playerKey, const std::string* playerName, const std::string& injuryName,
+                           int32_t days, bool illness, int32_t seasonYear, int32_t day) {
+    InjuryEvent event;
+    event.playerKey = playerKey;
+    if (playerName != nullptr) event.playerName = *playerName;
+    event.injuryName = injuryName;
+    event.daysOut = days;
+    event.illness = illness;
+    event.seasonYear = seasonYear;
+    event.day = day;
+    return event;
+}
+
 template <class Entry>
-bool RollOne(Entry& entry, uint32_t& a, int32_t rate, Franchise& franchise, int32_t day, CapSwitch capSwitch) {
+bool RollOne(Entry& entry, uint32_t& a, int32_t rate, Franchise& franchise, int32_t day, CapSwitch capSwitch,
+             PendingInjuryClubs* pending) {
     a += 1;
     if (entry.injury.daysLeft > 0 || rate <= 0) return false;
     if (InjuryHash(a ^ kHurtSalt) % 10000u >= static_cast<uint32_t>(rate)) return false;
     const Roll roll = RollKind(a);
-    RecordInjury(franchise, entry.player.key, &entry.player.name, roll.kind->name, roll.days, roll.kind->illness,
-                 SeasonYear(franchise), day);
+    if (pending != nullptr) {
+        pending->events.push_back(franchise.injuryEvents.size());
+        franchise.injuryEvents.push_back(InjuryEventFor(entry.player.key, &entry.player.name, roll.kind->name,
+                                                        roll.days, roll.kind->illness, SeasonYear(franchise), day));
+    } else {
+        RecordInjury(franchise, entry.player.key, &entry.player.name, roll.kind->name, roll.days,
+                     roll.kind->illness, SeasonYear(franchise), day);
+    }
     entry.injury.name = roll.kind->name;
     entry.injury.daysLeft = roll.days;
     entry.injury.illness = roll.kind->illness;
@@ -77,15 +97,16 @@ void HealEntry(Entry& entry, int32_t days, std::vector<InjuryReturn>* returns) {
 
 // The club each key is first found at, walking as FindLivingPlayer does (the
 // pool last, as no club): one walk of the world for all of a day's returns
-// instead of one walk each.
-std::unordered_map<uint64_t, std::string> FirstClubsOf(const Franchise& franchise,
-                                                       const std::vector<InjuryReturn>& returns) {
+// or injuries instead of one walk each.
+template <class Item, class KeyOf>
+std::unordered_map<uint64_t, std::string> FirstClubsOf(const Franchise& franchise, const std::vector<Item>& items,
+                                                       KeyOf keyOf) {
     std::unordered_map<uint64_t, std::string> clubs;
-    for (const InjuryReturn& back : returns)
-        if (back.key != 0) clubs.emplace(back.key, std::string());
+    for (const Item& item : items)
+        if (const uint64_t key = keyOf(item); key != 0) clubs.emplace(key, std::string());
     if (clubs.empty()) return clubs;
-    // A bit per hash of the returned keys answers most of the world (never
-    // returned that day) without a look-up in the map.
+    // A bit per hash of the keys asked for answers most of the world (asked
+    // for by none) without a look-up in the map.
     std::vector<uint64_t> maybeReturned(1024, 0);
     auto bitOf = [](uint64_t key) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 48); };
     for (const auto& [key, club] : clubs) maybeReturned[bitOf(key) >> 6] |= uint64_t{1} << (bitOf(key) & 63);
@@ -105,25 +126,31 @@ std::unordered_map<uint64_t, std::string> FirstClubsOf(const Franchise& franchis
 }  // namespace
 
 int RollClubInjuries(FranchiseRoster& roster, uint32_t counterStart, int32_t rate, Franchise& franchise,
-                     int32_t day, bool skipSkaters, CapSwitch capSwitch) {
+                     int32_t day, bool skipSkaters, CapSwitch capSwitch, PendingInjuryClubs* pending) {
     uint32_t a = counterStart;
     int hurt = 0;
     if (!skipSkaters)
-        for (FranchisePlayer& p : roster.mainSkaters) hurt += RollOne(p, a, rate, franchise, day, capSwitch) ? 1 : 0;
-    for (FranchiseGoalie& g : roster.mainGoalies) hurt += RollOne(g, a, rate, franchise, day, capSwitch) ? 1 : 0;
+        for (FranchisePlayer& p : roster.mainSkaters)
+            hurt += RollOne(p, a, rate, franchise, day, capSwitch, pending) ? 1 : 0;
+    for (FranchiseGoalie& g : roster.mainGoalies)
+        hurt += RollOne(g, a, rate, franchise, day, capSwitch, pending) ? 1 : 0;
     return hurt;
+}
+
+void ResolveInjuryClubs(Franchise& franchise, PendingInjuryClubs& pending) {
+    std::vector<InjuryEvent>& log = franchise.injuryEvents;
+    const std::unordered_map<uint64_t, std::string> clubs = FirstClubsOf(
+        franchise, pending.events, [&](size_t at) { return at < log.size() ? log[at].playerKey : uint64_t{0}; });
+    for (const size_t at : pending.events) {
+        if (at >= log.size()) continue;
+        if (const auto it = clubs.find(log[at].playerKey); it != clubs.end()) log[at].club = it->second;
+    }
+    pending.events.clear();
 }
 
 void RecordInjury(Franchise& franchise, uint64_t playerKey, const std::string* playerName,
                   const std::string& injuryName, int32_t days, bool illness, int32_t seasonYear, int32_t day) {
-    InjuryEvent event;
-    event.playerKey = playerKey;
-    if (playerName != nullptr) event.playerName = *playerName;
-    event.injuryName = injuryName;
-    event.daysOut = days;
-    event.illness = illness;
-    event.seasonYear = seasonYear;
-    event.day = day;
+    InjuryEvent event = InjuryEventFor(playerKey, playerName, injuryName, days, illness, seasonYear, day);
     LivingPlayerIdentity who;
     if (FindLivingPlayer(franchise, playerKey, who)) event.club = who.club;
     franchise.injuryEvents.push_back(std::move(event));
@@ -137,7 +164,8 @@ void HealFranchise(Franchise& franchise, int32_t days, int32_t seasonYear, int32
     std::vector<InjuryReturn> returns;
     ForEachRoster(franchise, [&](const std::string&, FranchiseRoster& roster) { HealRoster(roster, days, &returns); });
     HealRoster(franchise.freeAgentPool, days, &returns);
-    const std::unordered_map<uint64_t, std::string> clubs = FirstClubsOf(franchise, returns);
+    const std::unordered_map<uint64_t, std::string> clubs =
+        FirstClubsOf(franchise, returns, [](const InjuryReturn& back) { return back.key; });
     for (const InjuryReturn& back : returns) {
         InjuryEvent event;
         event.playerKey = back.key;

@@ -13,13 +13,27 @@
 
 struct Franchise;
 
+// Injury events logged without their club yet, by place in the franchise's
+// injury log: the rolls of a day's many games find every hurt player's club
+// in one walk of the world (ResolveInjuryClubs) rather than one walk each.
+// Sound only while no player moves between clubs and no event leaves the
+// log before the clubs are resolved.
+struct PendingInjuryClubs {
+    std::vector<size_t> events;
+};
+
 // Rolls the main skaters (unless skipped) and main goalies of one club for
 // one game. The counter moves once per visited player, healthy or not; a
 // healthy player is hurt when his hash falls under `rate` of 10,000. A hurt
 // player is logged, written and, for a long injury of the user's club with
-// the cap on, handed to the cap exemption. Returns the number injured.
+// the cap on, handed to the cap exemption. Returns the number injured. With
+// `pending`, the events' clubs are left for ResolveInjuryClubs.
 int RollClubInjuries(FranchiseRoster& roster, uint32_t counterStart, int32_t rate, Franchise& franchise,
-                     int32_t day, bool skipSkaters, CapSwitch capSwitch);
+                     int32_t day, bool skipSkaters, CapSwitch capSwitch, PendingInjuryClubs* pending = nullptr);
+
+// Every pending event gets the club RecordInjury would have given it (where
+// the player stands now); the list is emptied.
+void ResolveInjuryClubs(Franchise& franchise, PendingInjuryClubs& pending);
 
 // Appends one injury event; the club is where the player stands now.
 void RecordInjury(Franchise& franchise, uint64_t playerKey, const std::string* playerName,

@@ -66,10 +66,10 @@ Line& OpenLine(std::vector<Line>& lines, std::vector<int64_t>& opened, bool home
     opened.push_back(key);
     if (used == lines.size()) lines.emplace_back();
     Line& line = lines[used];
-    std::string room = std::move(line.name);
-    line = Line{};
-    room.assign(name);
-    line.name = std::move(room);
+    // Copied over the old line, a blank one leaves the old name's room in place.
+    static const Line kBlank{};
+    line = kBlank;
+    line.name.assign(name);
     line.id = id;
     line.home = home;
     return line;

@@ -36,8 +36,12 @@ bool FullForKind(int32_t kind, int rating) {
 // The 14 ratings as the game uses them: form and the hot group applied.
 // Wide, so ratings a save damaged cannot overflow the sums below.
 std::array<int64_t, SkaterRatings::kCount> FormRatings(const Player& p, const RosterStreaks& streaks) {
-    std::array<int64_t, SkaterRatings::kCount> r{};
-    for (int i = 0; i < SkaterRatings::kCount; ++i) r[static_cast<size_t>(i)] = p.ratings[i];
+    // Read by name in index order: a game asks this of every dressed skater.
+    const SkaterRatings& q = p.ratings;
+    std::array<int64_t, SkaterRatings::kCount> r{q.Speed,       q.Acceleration, q.Agility,      q.Endurance,
+                                                 q.Offense,     q.Passing,      q.PuckControl,  q.ShotPower,
+                                                 q.ShotAccuracy, q.Checking,    q.Strength,     q.Aggression,
+                                                 q.Defense,     q.StickChecking};
     const FormLine* form = FormOf(streaks, p.id);
     const int32_t grade = form ? form->grade : 0;
     const int32_t kind = form ? form->kind : 0;
@@ -71,10 +75,12 @@ float FightWeight(const std::array<int64_t, SkaterRatings::kCount>& r, float s, 
     return p.archetype == Archetype::Enforcer ? w * 3.0f : w;
 }
 
-SimSkaterSlot ForwardSlot(const Player& p, bool home, int line, float total, const RosterStreaks& streaks) {
+// The slot is filled where it stays: built aside and copied in, its many
+// small fields were read back through stores not yet done.
+void FillForwardSlot(SimSkaterSlot& slot, const Player& p, bool home, int line, float total,
+                     const RosterStreaks& streaks) {
     const auto r = FormRatings(p, streaks);
     const float s = kFwdLineShare[line] / total * 0.6f;
-    SimSkaterSlot slot;
     slot.player = &p;
     slot.home = home;
     slot.goalWeight = F(r[kOffense] + r[kShotAccuracy] + r[kShotPower]) * s;
@@ -92,13 +98,12 @@ SimSkaterSlot ForwardSlot(const Player& p, bool home, int line, float total, con
     slot.playerShare = s / 3.0f;
     slot.unitIndex = line;
     slot.forward = true;
-    return slot;
 }
 
-SimSkaterSlot DefenceSlot(const Player& p, bool home, int pair, float total, const RosterStreaks& streaks) {
+void FillDefenceSlot(SimSkaterSlot& slot, const Player& p, bool home, int pair, float total,
+                     const RosterStreaks& streaks) {
     const auto r = FormRatings(p, streaks);
     const float s = kDefPairShare[pair] / total * (1.0f - 0.6f);
-    SimSkaterSlot slot;
     slot.player = &p;
     slot.home = home;
     slot.goalWeight = 0.7f * s * F(r[kOffense] + r[kShotPower]);
@@ -115,7 +120,6 @@ SimSkaterSlot DefenceSlot(const Player& p, bool home, int pair, float total, con
     slot.playerShare = s / 2.0f;
     slot.unitIndex = pair;
     slot.forward = false;
-    return slot;
 }
 
 float WeightOf(const SimSkaterSlot& s, SimWeight which) {
@@ -209,10 +213,10 @@ void SimBuildSlotsInto(const Roster& roster, bool home, const LeagueRules& rules
     slots.reserve(places);
     for (int i = 0; i < lines; ++i)
         for (const Player& p : roster.lines[static_cast<size_t>(i)])
-            if (!p.IsEmpty()) slots.push_back(ForwardSlot(p, home, i, forwardTotal, streaks));
+            if (!p.IsEmpty()) FillForwardSlot(slots.emplace_back(), p, home, i, forwardTotal, streaks);
     for (int j = 0; j < pairs; ++j)
         for (const Player& p : roster.pairs[static_cast<size_t>(j)])
-            if (!p.IsEmpty()) slots.push_back(DefenceSlot(p, home, j, defenceTotal, streaks));
+            if (!p.IsEmpty()) FillDefenceSlot(slots.emplace_back(), p, home, j, defenceTotal, streaks);
 }
 
 int SimLinePickWeighted(std::span<const float> weights, uint32_t& state) { return PickWeighted(weights, state); }

@@ -31,8 +31,9 @@ bool SingleGameBracket(const std::string& league) { return IsCollegeLeague(leagu
 // Women's and lower college leagues play without fights.
 bool LeagueAllowsFights(const std::string& league) { return LeagueOf(league).fights; }
 
+// `beforeMoves`, when set, runs before anything moves players between clubs.
 void AdvanceLeague(Franchise& franchise, const std::string& league, Season& season, const CalendarDate& date,
-                   const WorldGameStep& step, int& decided) {
+                   const WorldGameStep& step, const std::function<void()>& beforeMoves, int& decided) {
     const SeasonCalendar calendar = SeasonCalendarFor(season);
     bool regularStopped = false;
     while (season.nextGame >= 0 && season.nextGame < static_cast<int32_t>(season.schedule.size())) {
@@ -74,18 +75,26 @@ void AdvanceLeague(Franchise& franchise, const std::string& league, Season& seas
         ++decided;
     }
 
-    if (!season.playoffs.rounds.empty() && !season.playoffs.champion().empty() && !franchise.loans.empty())
+    if (!season.playoffs.rounds.empty() && !season.playoffs.champion().empty() && !franchise.loans.empty()) {
+        if (beforeMoves) beforeMoves();
         EndLoansWhenPlayoffsEnd(franchise, league, SeasonYear(franchise), season.LastCompletedDay());
+    }
+}
+
+int AdvanceWorldWith(Franchise& franchise, const CalendarDate& date, const WorldGameStep& step,
+                     const std::function<void()>& beforeMoves) {
+    int decided = 0;
+    // A league is looked up by code each time: a step may add stat tables but
+    // never seasons, so the map's order stays the league-code order.
+    for (auto& [league, season] : franchise.worldSeasons)
+        AdvanceLeague(franchise, league, season, date, step, beforeMoves, decided);
+    return decided;
 }
 
 }  // namespace
 
 int AdvanceWorldToDate(Franchise& franchise, const CalendarDate& date, const WorldGameStep& step) {
-    int decided = 0;
-    // A league is looked up by code each time: a step may add stat tables but
-    // never seasons, so the map's order stays the league-code order.
-    for (auto& [league, season] : franchise.worldSeasons) AdvanceLeague(franchise, league, season, date, step, decided);
-    return decided;
+    return AdvanceWorldWith(franchise, date, step, {});
 }
 
 uint32_t WorldGameSeed(uint32_t seasonSeed, const ScheduledGame& game, const PlayoffGamePlace* playoff) {
@@ -214,6 +223,9 @@ int AdvanceWorldPure(Franchise& franchise, const CalendarDate& date, const World
     // Without the caller's cache, the lines of this call's games still share one room.
     SimLinesScratch ownLines;
     SimLinesScratch& lines = options.rosterCache != nullptr ? options.rosterCache->Lines() : ownLines;
+    // The games only hurt players, never move them: their injuries find their
+    // clubs together, before any move and at the end.
+    PendingInjuryClubs injured;
     const WorldGameStep step = [&](const ScheduledGame& game, const PlayoffGamePlace* playoff,
                                    const std::string& league) {
         const uint32_t seed = WorldGameSeed(options.seed, game, playoff);
@@ -250,10 +262,13 @@ int AdvanceWorldPure(Franchise& franchise, const CalendarDate& date, const World
             state = LcgStep(state);
             if (roster != nullptr)
                 RollClubInjuries(*roster, state, options.injuryRate, franchise, options.lastCompletedDay, false,
-                                 options.capSwitch);
+                                 options.capSwitch, &injured);
         }
         if (options.gamesDecided != nullptr) ++*options.gamesDecided;
         return result;
     };
-    return AdvanceWorldToDate(franchise, date, step);
+    const int decided =
+        AdvanceWorldWith(franchise, date, step, [&] { ResolveInjuryClubs(franchise, injured); });
+    ResolveInjuryClubs(franchise, injured);
+    return decided;
 }
