@@ -3,10 +3,13 @@
 // emergency players.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "franchise/affiliations.h"
 #include "franchise/franchiseContracts.h"
 #include "franchise/market/clubKeysScope.h"
 #include "franchise/market/cpuSignings.h"
+#include "franchise/market/poolScanScope.h"
 #include "marketTestWorld.h"
 
 using namespace markettest;
@@ -307,45 +310,50 @@ TEST(PoolSigners, ARunOfSigningsAndReleasesTakesTheFirstOfTiesAndKeepsThePoolsOr
          {13}},
     };
     for (const PoolRun& run : runs) {
-        SCOPED_TRACE(run.what);
-        Franchise f = MarketWorld();
-        f.freeAgentPool.mainSkaters = run.skaters;
-        f.freeAgentPool.mainGoalies = run.goalies;
-        // As in the off-season's repairs, where the pool signings are most.
-        const ClubKeysScope clubKeys(f);
-        for (size_t i = 0; i < run.moves.size(); ++i) {
-            const PoolMove& m = run.moves[i];
-            SCOPED_TRACE("move " + std::to_string(i));
-            FranchiseRoster& roster = RosterOf(f, m.club);
-            if (m.act == 'R') {
-                auto& list = roster.mainSkaters;
-                const auto it = std::find_if(list.begin(), list.end(),
-                                             [&](const FranchisePlayer& p) { return p.player.key == m.key; });
-                ASSERT_NE(it, list.end());
-                FranchisePlayer p = std::move(*it);
-                list.erase(it);
-                ReleaseSkaterToFreeAgency(f, std::move(p), kYear, m.club, 0);
-                continue;
+        for (const bool kept : {false, true}) {
+            SCOPED_TRACE(run.what);
+            SCOPED_TRACE(kept ? "with the pool's rows kept across the run" : "reading the pool itself");
+            Franchise f = MarketWorld();
+            f.freeAgentPool.mainSkaters = run.skaters;
+            f.freeAgentPool.mainGoalies = run.goalies;
+            // As in the off-season's repairs, where the pool signings are most.
+            const ClubKeysScope clubKeys(f);
+            std::optional<PoolScanScope> poolScan;
+            if (kept) poolScan.emplace(f);
+            for (size_t i = 0; i < run.moves.size(); ++i) {
+                const PoolMove& m = run.moves[i];
+                SCOPED_TRACE("move " + std::to_string(i));
+                FranchiseRoster& roster = RosterOf(f, m.club);
+                if (m.act == 'R') {
+                    auto& list = roster.mainSkaters;
+                    const auto it = std::find_if(list.begin(), list.end(),
+                                                 [&](const FranchisePlayer& p) { return p.player.key == m.key; });
+                    ASSERT_NE(it, list.end());
+                    FranchisePlayer p = std::move(*it);
+                    list.erase(it);
+                    ReleaseSkaterToFreeAgency(f, std::move(p), kYear, m.club, 0);
+                    continue;
+                }
+                const std::vector<uint64_t> before = KeysOn(roster);
+                bool signedOne = false;
+                switch (m.act) {
+                case 'F': signedOne = SignBestFreeAgentSkater(f, m.club, false, kYear, 0, kUnlimitedCapRoom); break;
+                case 'D': signedOne = SignBestFreeAgentSkater(f, m.club, true, kYear, 0, kUnlimitedCapRoom); break;
+                case 'G': signedOne = SignBestFreeAgentGoalie(f, m.club, kYear, 0, kUnlimitedCapRoom); break;
+                case 'E': signedOne = SignEmergencySkater(f, m.club, false, kYear, 0); break;
+                }
+                ASSERT_EQ(signedOne, m.key != 0);
+                if (m.key == 0) continue;
+                std::vector<uint64_t> added;
+                for (uint64_t key : KeysOn(roster))
+                    if (std::find(before.begin(), before.end(), key) == before.end()) added.push_back(key);
+                EXPECT_EQ(added, std::vector<uint64_t>{m.key});
             }
-            const std::vector<uint64_t> before = KeysOn(roster);
-            bool signedOne = false;
-            switch (m.act) {
-            case 'F': signedOne = SignBestFreeAgentSkater(f, m.club, false, kYear, 0, kUnlimitedCapRoom); break;
-            case 'D': signedOne = SignBestFreeAgentSkater(f, m.club, true, kYear, 0, kUnlimitedCapRoom); break;
-            case 'G': signedOne = SignBestFreeAgentGoalie(f, m.club, kYear, 0, kUnlimitedCapRoom); break;
-            case 'E': signedOne = SignEmergencySkater(f, m.club, false, kYear, 0); break;
-            }
-            ASSERT_EQ(signedOne, m.key != 0);
-            if (m.key == 0) continue;
-            std::vector<uint64_t> added;
-            for (uint64_t key : KeysOn(roster))
-                if (std::find(before.begin(), before.end(), key) == before.end()) added.push_back(key);
-            EXPECT_EQ(added, std::vector<uint64_t>{m.key});
+            std::vector<uint64_t> pool;
+            for (const FranchisePlayer& p : f.freeAgentPool.mainSkaters) pool.push_back(p.player.key);
+            for (const FranchiseGoalie& g : f.freeAgentPool.mainGoalies) pool.push_back(g.player.key);
+            EXPECT_EQ(pool, run.poolAfter);
         }
-        std::vector<uint64_t> pool;
-        for (const FranchisePlayer& p : f.freeAgentPool.mainSkaters) pool.push_back(p.player.key);
-        for (const FranchiseGoalie& g : f.freeAgentPool.mainGoalies) pool.push_back(g.player.key);
-        EXPECT_EQ(pool, run.poolAfter);
     }
 }
 

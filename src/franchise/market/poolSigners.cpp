@@ -10,6 +10,7 @@
 #include "franchise/franchiseContracts.h"
 #include "franchise/market/cpuSignings.h"
 #include "franchise/market/marketSalary.h"
+#include "franchise/market/poolScanScope.h"
 #include "franchise/market/restrictedFreeAgents.h"
 #include "franchise/market/signing.h"
 #include "franchise/proSeasonScope.h"
@@ -22,6 +23,17 @@ bool AgeBandedLeague(const std::string& league) { return IsJuniorLeague(league) 
 
 int OverallOf(const FranchisePlayer& p) { return SkaterOverallOf(p); }
 int OverallOf(const FranchiseGoalie& g) { return GoalieOverallOf(g); }
+
+// What the first tests of a pool signing read, of a pool entry or of its row.
+int OverallOf(const PoolScanRow& r) { return r.overall; }
+bool HealthyOf(const PoolScanRow& r) { return r.healthy; }
+template <class Entry>
+bool HealthyOf(const Entry& e) { return IsHealthy(e.injury); }
+bool DefenceOf(const PoolScanRow& r) { return r.defence; }
+bool DefenceOf(const FranchisePlayer& p) { return IsDefenceman(p); }
+int32_t AgeOf(const PoolScanRow& r) { return r.age; }
+template <class Entry>
+int32_t AgeOf(const Entry& e) { return e.player.age; }
 
 SigningResult SignTo(Franchise& f, const FranchisePlayer& p, const std::string& club, int32_t year, int32_t day,
                      bool emergency) {
@@ -66,36 +78,47 @@ bool SignBestFromPool(Franchise& f, std::vector<Entry>& pool, const std::string&
 
     int best = -1;
     int bestOverall = 0;
-    for (size_t i = 0; i < pool.size(); ++i) {
-        const Entry& e = pool[i];
-        const uint64_t key = e.player.key;
-        if (!IsHealthy(e.injury)) continue;
+    // The pool player at `i`, the first tests read from `seen`: his entry or its row.
+    auto consider = [&](size_t i, const auto& seen) {
+        if (!HealthyOf(seen)) return;
         if constexpr (std::is_same_v<Entry, FranchisePlayer>) {
-            if (IsDefenceman(e) != *wantDefence) continue;
+            if (DefenceOf(seen) != *wantDefence) return;
         }
-        if (banded && !band.Fits(e.player.age)) continue;
+        if (banded && !band.Fits(AgeOf(seen))) return;
         // Most of a large pool cannot beat the best found so far, so that test
         // comes before the look-ups; every test is a plain condition of the
         // player, so their order does not change the choice.
-        const int overall = OverallOf(e);
-        if (best >= 0 && overall <= bestOverall) continue;
+        const int overall = OverallOf(seen);
+        if (best >= 0 && overall <= bestOverall) return;
         // The money, then the look-ups: a club short of room turns most of
         // the pool away on its asking salary alone.
         const int32_t market = MarketSalary(overall, finances.salaryScale);
         if (emergency ? market > EmergencySalaryLimit(finances.salaryScale)
                       : finances.capEnabled && market > capRoom)
-            continue;
-        if (HeldToContract(e.contract, market)) continue;
-        if (!CollegeYearsLeft(f, league, key, graduated)) continue;
-        if (amateur && ProBarsAmateurLeague(league, key, ProfessionalGames(e), proSeasons)) continue;
-        if (professional && wasDrafted(key)) continue;
-        if (!MayPassOverContestedRfa(f, key, club, year)) continue;
+            return;
+        const Entry& e = pool[i];
+        const uint64_t key = e.player.key;
+        if (HeldToContract(e.contract, market)) return;
+        if (!CollegeYearsLeft(f, league, key, graduated)) return;
+        if (amateur && ProBarsAmateurLeague(league, key, ProfessionalGames(e), proSeasons)) return;
+        if (professional && wasDrafted(key)) return;
+        if (!MayPassOverContestedRfa(f, key, club, year)) return;
         best = static_cast<int>(i);
         bestOverall = overall;
+    };
+    PoolScanRows* rows = PoolScanRowsFor(f, pool);
+    if (rows != nullptr) {
+        const std::vector<PoolScanRow>& list = rows->rows;
+        for (size_t i = 0; i < list.size(); ++i) consider(i, list[i]);
+    } else {
+        for (size_t i = 0; i < pool.size(); ++i) consider(i, pool[i]);
     }
     if (best < 0) return false;
     const SigningResult result = SignTo(f, pool[static_cast<size_t>(best)], club, year, day, emergency);
-    if (result.success) pool.erase(pool.begin() + best);
+    if (result.success) {
+        pool.erase(pool.begin() + best);
+        if (rows != nullptr) rows->Erase(static_cast<size_t>(best));
+    }
     return result.success;
 }
 

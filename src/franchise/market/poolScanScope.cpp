@@ -1,0 +1,65 @@
+// The pool signers' compact list of the pool, kept across a run of repairs.
+#include "franchise/market/poolScanScope.h"
+
+#include "franchise/franchise.h"
+
+namespace {
+
+// Repairs run on one thread; a scope on another never sees this one.
+thread_local PoolScanScope* active = nullptr;
+
+PoolScanRow RowOf(const FranchisePlayer& p) {
+    return {SkaterOverallOf(p), p.player.age, IsHealthy(p.injury), IsDefenceman(p)};
+}
+PoolScanRow RowOf(const FranchiseGoalie& g) { return {GoalieOverallOf(g), g.player.age, IsHealthy(g.injury), false}; }
+
+template <class Entry>
+void BringInStep(PoolScanRows& rows, const std::vector<Entry>& pool) {
+    // Releases since the last signing stand after the rows; a pool shorter
+    // than them, or holding another key at their last place, was changed in
+    // a way a run never changes it, and is taken afresh.
+    size_t known = rows.keys.size();
+    if (known > pool.size() || (known > 0 && pool[known - 1].player.key != rows.keys[known - 1])) {
+        rows.rows.clear();
+        rows.keys.clear();
+        known = 0;
+    }
+    rows.rows.reserve(pool.size());
+    rows.keys.reserve(pool.size());
+    for (size_t i = known; i < pool.size(); ++i) {
+        rows.rows.push_back(RowOf(pool[i]));
+        rows.keys.push_back(pool[i].player.key);
+    }
+}
+
+PoolScanScope* CoveringScope(const Franchise& franchise) {
+    for (PoolScanScope* scope = active; scope != nullptr; scope = scope->Outer())
+        if (scope->Covers(franchise)) return scope;
+    return nullptr;
+}
+
+}  // namespace
+
+void PoolScanRows::Erase(size_t at) {
+    if (at >= rows.size()) return;
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(at));
+    keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+PoolScanScope::PoolScanScope(const Franchise& franchise) : franchise_(franchise), outer_(active) { active = this; }
+
+PoolScanScope::~PoolScanScope() { active = outer_; }
+
+PoolScanRows* PoolScanRowsFor(const Franchise& franchise, const std::vector<FranchisePlayer>& pool) {
+    PoolScanScope* scope = CoveringScope(franchise);
+    if (scope == nullptr || &pool != &franchise.freeAgentPool.mainSkaters) return nullptr;
+    BringInStep(scope->Skaters(), pool);
+    return &scope->Skaters();
+}
+
+PoolScanRows* PoolScanRowsFor(const Franchise& franchise, const std::vector<FranchiseGoalie>& pool) {
+    PoolScanScope* scope = CoveringScope(franchise);
+    if (scope == nullptr || &pool != &franchise.freeAgentPool.mainGoalies) return nullptr;
+    BringInStep(scope->Goalies(), pool);
+    return &scope->Goalies();
+}
