@@ -261,6 +261,7 @@ struct PoolRun {
     std::vector<FranchiseGoalie> goalies;
     std::vector<PoolMove> moves;
     std::vector<uint64_t> poolAfter;  // skaters then goalies, in pool order
+    std::function<void(Franchise&)> world = [](Franchise&) {};
 };
 
 FranchiseRoster& RosterOf(Franchise& f, const std::string& club) {
@@ -279,6 +280,10 @@ std::vector<uint64_t> KeysOn(const FranchiseRoster& r) {
 TEST(PoolSigners, ARunOfSigningsAndReleasesTakesTheFirstOfTiesAndKeepsThePoolsOrder) {
     FranchisePlayer hurt = PoolSkater(9, LineupRole::Center, 95);
     hurt.injury = Hurt(1);
+    FranchisePlayer held = PoolSkater(28, LineupRole::Center, 95);
+    held.contract = Paid(900, 999999);
+    FranchisePlayer professional = Aged(23, 19, LineupRole::Center, 86);
+    professional.proGames = 5;
     const std::vector<PoolRun> runs = {
         {"ties go to the earlier place, whatever the position asked",
          {PoolSkater(1, LineupRole::Center, 80), PoolSkater(2, LineupRole::LeftDefence, 80), hurt,
@@ -308,6 +313,19 @@ TEST(PoolSigners, ARunOfSigningsAndReleasesTakesTheFirstOfTiesAndKeepsThePoolsOr
          {{'E', "boston", 1}, {'G', "boston", 11}, {'F', "anaheim", 2}, {'G', "anaheim", 12}, {'E', "boston", 3},
           {'E', "boston", 0}},
          {13}},
+        {"a graduate or a player of four college seasons signs for a junior club only, one with professional "
+         "games for a professional club only, and nobody takes a player held to a dearer contract",
+         {held, Aged(21, 19, LineupRole::Center, 90), Aged(22, 19, LineupRole::Center, 88), professional,
+          Aged(25, 19, LineupRole::Center, 80), Aged(26, 19, LineupRole::Center, 80),
+          Aged(27, 19, LineupRole::Center, 70)},
+         {},
+         {{'F', "coloradosprings", 25}, {'F', "barrie", 21}, {'F', "coloradosprings", 26}, {'F', "barrie", 22},
+          {'F', "boston", 23}, {'F', "coloradosprings", 27}, {'F', "barrie", 0}},
+         {28},
+         [](Franchise& f) {
+             f.alumni.push_back({kYear - 1, 21, "Skater 21", "C", 19, AlumniReason::Graduated});
+             f.collegeSeasons[22] = 4;
+         }},
     };
     for (const PoolRun& run : runs) {
         for (const bool kept : {false, true}) {
@@ -316,6 +334,7 @@ TEST(PoolSigners, ARunOfSigningsAndReleasesTakesTheFirstOfTiesAndKeepsThePoolsOr
             Franchise f = MarketWorld();
             f.freeAgentPool.mainSkaters = run.skaters;
             f.freeAgentPool.mainGoalies = run.goalies;
+            run.world(f);
             // As in the off-season's repairs, where the pool signings are most.
             const ClubKeysScope clubKeys(f);
             std::optional<PoolScanScope> poolScan;

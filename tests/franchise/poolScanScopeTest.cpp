@@ -3,9 +3,11 @@
 // longer matches them.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
+#include "franchise/market/marketSalary.h"
 #include "franchise/market/poolScanScope.h"
 #include "marketTestWorld.h"
 #include "franchiseTestWorld.h"
@@ -24,6 +26,10 @@ void ExpectRowsOfPool(const PoolScanRows& rows, const std::vector<FranchisePlaye
         EXPECT_EQ(rows.rows[i].age, pool[i].player.age);
         EXPECT_EQ(rows.rows[i].healthy, IsHealthy(pool[i].injury));
         EXPECT_EQ(rows.rows[i].defence, IsDefenceman(pool[i]));
+        EXPECT_EQ(rows.rows[i].proGames, ProfessionalGames(pool[i]));
+        const int32_t salary = pool[i].contract.salary;
+        for (const int32_t market : {INT32_MIN, 0, salary - 1, salary})
+            EXPECT_EQ(rows.rows[i].heldSalary > market, HeldToContract(pool[i].contract, market)) << market;
     }
 }
 
@@ -32,6 +38,10 @@ void ExpectRowsOfPool(const PoolScanRows& rows, const std::vector<FranchisePlaye
 TEST(PoolScanScope, RowsFollowThePoolThroughTheChangesOfARun) {
     FranchisePlayer hurt = Aged(4, 31, LineupRole::LeftDefence, 77);
     hurt.injury = testworld::Hurt(3);
+    hurt.proGames = 40;
+    FranchisePlayer held = Aged(3, 35, LineupRole::RightWing, 81);
+    held.contract = Paid(71, 4000);
+    held.topLeagueGames = 300;
     struct Case {
         const char* what;
         std::function<void(std::vector<FranchisePlayer>&, PoolScanRows&)> change;
@@ -61,8 +71,7 @@ TEST(PoolScanScope, RowsFollowThePoolThroughTheChangesOfARun) {
         SCOPED_TRACE(c.what);
         Franchise f = MarketWorld();
         auto& pool = f.freeAgentPool.mainSkaters;
-        pool = {Aged(1, 24, LineupRole::Center, 70), Aged(2, 29, LineupRole::LeftDefence, 64),
-                Aged(3, 35, LineupRole::RightWing, 81)};
+        pool = {Aged(1, 24, LineupRole::Center, 70), Aged(2, 29, LineupRole::LeftDefence, 64), held};
         const PoolScanScope scope(f);
         PoolScanRows* rows = PoolScanRowsFor(f, pool);
         ASSERT_NE(rows, nullptr);

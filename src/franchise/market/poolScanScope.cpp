@@ -2,16 +2,35 @@
 #include "franchise/market/poolScanScope.h"
 
 #include "franchise/franchise.h"
+#include "franchise/market/marketSalary.h"
 
 namespace {
 
 // Repairs run on one thread; a scope on another never sees this one.
 thread_local PoolScanScope* active = nullptr;
 
+// Held at any market salary below his own.
+int32_t HeldSalaryOf(const Contract& c) { return HeldToContract(c, INT32_MIN) ? c.salary : INT32_MIN; }
+
 PoolScanRow RowOf(const FranchisePlayer& p) {
-    return {SkaterOverallOf(p), p.player.age, IsHealthy(p.injury), IsDefenceman(p)};
+    PoolScanRow row;
+    row.overall = SkaterOverallOf(p);
+    row.age = p.player.age;
+    row.proGames = ProfessionalGames(p);
+    row.heldSalary = HeldSalaryOf(p.contract);
+    row.healthy = IsHealthy(p.injury);
+    row.defence = IsDefenceman(p);
+    return row;
 }
-PoolScanRow RowOf(const FranchiseGoalie& g) { return {GoalieOverallOf(g), g.player.age, IsHealthy(g.injury), false}; }
+PoolScanRow RowOf(const FranchiseGoalie& g) {
+    PoolScanRow row;
+    row.overall = GoalieOverallOf(g);
+    row.age = g.player.age;
+    row.proGames = ProfessionalGames(g);
+    row.heldSalary = HeldSalaryOf(g.contract);
+    row.healthy = IsHealthy(g.injury);
+    return row;
+}
 
 template <class Entry>
 void BringInStep(PoolScanRows& rows, const std::vector<Entry>& pool) {

@@ -24,7 +24,7 @@ bool AgeBandedLeague(const std::string& league) { return IsJuniorLeague(league) 
 int OverallOf(const FranchisePlayer& p) { return SkaterOverallOf(p); }
 int OverallOf(const FranchiseGoalie& g) { return GoalieOverallOf(g); }
 
-// What the first tests of a pool signing read, of a pool entry or of its row.
+// What the tests of a pool signing read, of a pool entry or of its row.
 int OverallOf(const PoolScanRow& r) { return r.overall; }
 bool HealthyOf(const PoolScanRow& r) { return r.healthy; }
 template <class Entry>
@@ -34,6 +34,24 @@ bool DefenceOf(const FranchisePlayer& p) { return IsDefenceman(p); }
 int32_t AgeOf(const PoolScanRow& r) { return r.age; }
 template <class Entry>
 int32_t AgeOf(const Entry& e) { return e.player.age; }
+bool HeldAbove(const PoolScanRow& r, int32_t market) { return r.heldSalary > market; }
+template <class Entry>
+bool HeldAbove(const Entry& e, int32_t market) { return HeldToContract(e.contract, market); }
+int32_t ProGamesOf(const PoolScanRow& r) { return r.proGames; }
+template <class Entry>
+int32_t ProGamesOf(const Entry& e) { return ProfessionalGames(e); }
+
+// A fact of the player that stays true once found: from the row when a
+// signing of the run found it, else asked and, for a row, kept.
+template <class Ask>
+bool Learnt(PoolScanRow& r, bool PoolScanRow::*fact, Ask ask) {
+    if (r.*fact) return true;
+    return r.*fact = ask();
+}
+template <class Entry, class Ask>
+bool Learnt(const Entry&, bool PoolScanRow::*, Ask ask) {
+    return ask();
+}
 
 SigningResult SignTo(Franchise& f, const FranchisePlayer& p, const std::string& club, int32_t year, int32_t day,
                      bool emergency) {
@@ -78,8 +96,9 @@ bool SignBestFromPool(Franchise& f, std::vector<Entry>& pool, const std::string&
 
     int best = -1;
     int bestOverall = 0;
-    // The pool player at `i`, the first tests read from `seen`: his entry or its row.
-    auto consider = [&](size_t i, const auto& seen) {
+    const bool college = IsCollegeLeague(league);
+    // The pool player at `i`, of key `key`; the tests read `seen`, his entry or its row.
+    auto consider = [&](size_t i, auto& seen, uint64_t key) {
         if (!HealthyOf(seen)) return;
         if constexpr (std::is_same_v<Entry, FranchisePlayer>) {
             if (DefenceOf(seen) != *wantDefence) return;
@@ -96,11 +115,16 @@ bool SignBestFromPool(Franchise& f, std::vector<Entry>& pool, const std::string&
         if (emergency ? market > EmergencySalaryLimit(finances.salaryScale)
                       : finances.capEnabled && market > capRoom)
             return;
-        const Entry& e = pool[i];
-        const uint64_t key = e.player.key;
-        if (HeldToContract(e.contract, market)) return;
-        if (!CollegeYearsLeft(f, league, key, graduated)) return;
-        if (amateur && ProBarsAmateurLeague(league, key, ProfessionalGames(e), proSeasons)) return;
+        if (HeldAbove(seen, market)) return;
+        // The amateur clubs meet the same graduates and former professionals
+        // at the top of the pool at every signing.
+        if (college && Learnt(seen, &PoolScanRow::noCollegeYears,
+                              [&] { return !CollegeYearsLeft(f, league, key, graduated); }))
+            return;
+        if (amateur && Learnt(seen, &PoolScanRow::barredAsProfessional, [&] {
+                return ProBarsAmateurLeague(league, key, ProGamesOf(seen), proSeasons);
+            }))
+            return;
         if (professional && wasDrafted(key)) return;
         if (!MayPassOverContestedRfa(f, key, club, year)) return;
         best = static_cast<int>(i);
@@ -108,10 +132,10 @@ bool SignBestFromPool(Franchise& f, std::vector<Entry>& pool, const std::string&
     };
     PoolScanRows* rows = PoolScanRowsFor(f, pool);
     if (rows != nullptr) {
-        const std::vector<PoolScanRow>& list = rows->rows;
-        for (size_t i = 0; i < list.size(); ++i) consider(i, list[i]);
+        std::vector<PoolScanRow>& list = rows->rows;
+        for (size_t i = 0; i < list.size(); ++i) consider(i, list[i], rows->keys[i]);
     } else {
-        for (size_t i = 0; i < pool.size(); ++i) consider(i, pool[i]);
+        for (size_t i = 0; i < pool.size(); ++i) consider(i, pool[i], pool[i].player.key);
     }
     if (best < 0) return false;
     const SigningResult result = SignTo(f, pool[static_cast<size_t>(best)], club, year, day, emergency);
