@@ -13,6 +13,7 @@
 #include "franchise/market/poolScanScope.h"
 #include "franchise/market/restrictedFreeAgents.h"
 #include "franchise/market/signing.h"
+#include "franchise/market/signingGate.h"
 #include "franchise/proSeasonScope.h"
 #include "franchise/rosterLookups.h"
 #include "league/leagueRules.h"
@@ -41,11 +42,15 @@ int32_t ProGamesOf(const PoolScanRow& r) { return r.proGames; }
 template <class Entry>
 int32_t ProGamesOf(const Entry& e) { return ProfessionalGames(e); }
 
-// A fact of the player that stays true once found: from the row when a
-// signing of the run found it, else asked and, for a row, kept.
+// A fact of the player that stays true once found: known from his row when
+// an earlier signing of the run found it, else asked and, for a row, kept.
+bool Known(const PoolScanRow& r, bool PoolScanRow::*fact) { return r.*fact; }
+template <class Entry>
+bool Known(const Entry&, bool PoolScanRow::*) {
+    return false;
+}
 template <class Ask>
 bool Learnt(PoolScanRow& r, bool PoolScanRow::*fact, Ask ask) {
-    if (r.*fact) return true;
     return r.*fact = ask();
 }
 template <class Entry, class Ask>
@@ -54,12 +59,12 @@ bool Learnt(const Entry&, bool PoolScanRow::*, Ask ask) {
 }
 
 SigningResult SignTo(Franchise& f, const FranchisePlayer& p, const std::string& club, int32_t year, int32_t day,
-                     bool emergency) {
-    return SignSkaterTo(f, p, club, year, day, Squad::Main, emergency, 0, 0, 0);
+                     bool emergency, const MarketLookups& lookups) {
+    return SignSkaterTo(f, p, club, year, day, Squad::Main, emergency, 0, 0, 0, lookups);
 }
 SigningResult SignTo(Franchise& f, const FranchiseGoalie& g, const std::string& club, int32_t year, int32_t day,
-                     bool emergency) {
-    return SignGoalieTo(f, g, club, year, day, Squad::Main, emergency, 0, 0, 0);
+                     bool emergency, const MarketLookups& lookups) {
+    return SignGoalieTo(f, g, club, year, day, Squad::Main, emergency, 0, 0, 0, lookups);
 }
 
 // The one algorithm of the four pool signers, over the pool list of the kind.
@@ -117,13 +122,16 @@ bool SignBestFromPool(Franchise& f, std::vector<Entry>& pool, const std::string&
             return;
         if (HeldAbove(seen, market)) return;
         // The amateur clubs meet the same graduates and former professionals
-        // at the top of the pool at every signing.
-        if (college && Learnt(seen, &PoolScanRow::noCollegeYears,
-                              [&] { return !CollegeYearsLeft(f, league, key, graduated); }))
-            return;
+        // at the top of the pool at every signing: what was learnt of them
+        // answers before any look-up, then the cheaper look-up goes first.
+        if (college && Known(seen, &PoolScanRow::noCollegeYears)) return;
+        if (amateur && Known(seen, &PoolScanRow::barredAsProfessional)) return;
         if (amateur && Learnt(seen, &PoolScanRow::barredAsProfessional, [&] {
                 return ProBarsAmateurLeague(league, key, ProGamesOf(seen), proSeasons);
             }))
+            return;
+        if (college && Learnt(seen, &PoolScanRow::noCollegeYears,
+                              [&] { return !CollegeYearsLeft(f, league, key, graduated); }))
             return;
         if (professional && wasDrafted(key)) return;
         if (!MayPassOverContestedRfa(f, key, club, year)) return;
@@ -138,7 +146,21 @@ bool SignBestFromPool(Franchise& f, std::vector<Entry>& pool, const std::string&
         for (size_t i = 0; i < pool.size(); ++i) consider(i, pool[i], pool[i].player.key);
     }
     if (best < 0) return false;
-    const SigningResult result = SignTo(f, pool[static_cast<size_t>(best)], club, year, day, emergency);
+    // An amateur club's gate asks for the games of his first pool entry,
+    // which the keys of the rows find without a walk of the records; a
+    // goalie's walk would read the skaters first.
+    MarketLookups lookups;
+    int32_t firstPoolGames = 0;
+    if constexpr (std::is_same_v<Entry, FranchisePlayer>) {
+        if (rows != nullptr && amateur) {
+            const uint64_t key = rows->keys[static_cast<size_t>(best)];
+            size_t first = 0;
+            while (rows->keys[first] != key) ++first;
+            firstPoolGames = rows->rows[first].proGames;
+            lookups.poolProGames = &firstPoolGames;
+        }
+    }
+    const SigningResult result = SignTo(f, pool[static_cast<size_t>(best)], club, year, day, emergency, lookups);
     if (result.success) {
         pool.erase(pool.begin() + best);
         if (rows != nullptr) rows->Erase(static_cast<size_t>(best));
