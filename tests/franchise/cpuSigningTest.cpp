@@ -10,6 +10,7 @@
 #include "franchise/market/clubKeysScope.h"
 #include "franchise/market/cpuSignings.h"
 #include "franchise/market/poolScanScope.h"
+#include "franchise/rightsIndex.h"
 #include "marketTestWorld.h"
 
 using namespace markettest;
@@ -326,11 +327,23 @@ TEST(PoolSigners, ARunOfSigningsAndReleasesTakesTheFirstOfTiesAndKeepsThePoolsOr
              f.alumni.push_back({kYear - 1, 21, "Skater 21", "C", 19, AlumniReason::Graduated});
              f.collegeSeasons[22] = 4;
          }},
+        {"a drafted player stays in the pool, whichever of his rights records names the draft",
+         {PoolSkater(31, LineupRole::Center, 90), PoolSkater(32, LineupRole::Center, 85),
+          PoolSkater(33, LineupRole::Center, 80)},
+         {},
+         {{'F', "boston", 32}, {'F', "anaheim", 33}, {'F', "boston", 0}},
+         {31},
+         [](Franchise& f) {
+             f.draftRights.push_back({32, "boston", 0, 0, 0});
+             f.draftRights.push_back({31, "calgary", 0, 0, 0});
+             f.draftRights.push_back({31, "calgary", 2027, 1, 1});
+         }},
     };
     for (const PoolRun& run : runs) {
         for (const bool kept : {false, true}) {
             SCOPED_TRACE(run.what);
-            SCOPED_TRACE(kept ? "with the pool's rows kept across the run" : "reading the pool itself");
+            SCOPED_TRACE(kept ? "with the pool's rows and the rights index kept across the run"
+                              : "reading the lists themselves");
             Franchise f = MarketWorld();
             f.freeAgentPool.mainSkaters = run.skaters;
             f.freeAgentPool.mainGoalies = run.goalies;
@@ -338,7 +351,11 @@ TEST(PoolSigners, ARunOfSigningsAndReleasesTakesTheFirstOfTiesAndKeepsThePoolsOr
             // As in the off-season's repairs, where the pool signings are most.
             const ClubKeysScope clubKeys(f);
             std::optional<PoolScanScope> poolScan;
-            if (kept) poolScan.emplace(f);
+            std::optional<RightsIndexScope> rights;
+            if (kept) {
+                poolScan.emplace(f);
+                rights.emplace(f);
+            }
             for (size_t i = 0; i < run.moves.size(); ++i) {
                 const PoolMove& m = run.moves[i];
                 SCOPED_TRACE("move " + std::to_string(i));

@@ -15,6 +15,7 @@
 #include "franchise/market/signing.h"
 #include "franchise/market/signingGate.h"
 #include "franchise/proSeasonScope.h"
+#include "franchise/rightsIndex.h"
 #include "franchise/rosterLookups.h"
 #include "league/leagueRules.h"
 
@@ -91,11 +92,12 @@ bool SignBestFromPool(Franchise& f, std::vector<Entry>& pool, const std::string&
     const std::unordered_set<uint64_t> graduated =
         IsCollegeLeague(league) ? GraduatedKeys(f) : std::unordered_set<uint64_t>{};
     // Asked only of a player better than every one before him who passed the
-    // rest, a few a call: a walk of the rights each time costs less than a
-    // set of every drafted key, which the rights list of many seasons made
-    // the dearest part of a call.
+    // rest, a few a call: a set of every drafted key would cost more than
+    // the calls. No record before his first one names him, and the rights
+    // index of the repairs finds that one without a walk.
     auto wasDrafted = [&](uint64_t key) {
-        return std::any_of(f.draftRights.begin(), f.draftRights.end(),
+        const std::vector<DraftRight>& rights = f.draftRights;
+        return std::any_of(rights.begin() + static_cast<std::ptrdiff_t>(FirstRightAt(f, key)), rights.end(),
                            [&](const DraftRight& r) { return r.draftYear > 0 && r.playerKey == key; });
     };
 
