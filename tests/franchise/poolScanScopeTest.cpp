@@ -65,6 +65,13 @@ TEST(PoolScanScope, RowsFollowThePoolThroughTheChangesOfARun) {
          }},
         {"a shorter pool, not reported", [](auto& pool, auto&) { pool.erase(pool.begin()); }},
         {"another player at the last place", [&](auto& pool, auto&) { pool.back() = hurt; }},
+        {"the last player taken and released again under a new contract",
+         [](auto& pool, auto&) {
+             FranchisePlayer again = pool.back();
+             pool.pop_back();
+             again.contract = Paid(60, 2500);
+             pool.push_back(again);
+         }},
         {"emptied", [](auto& pool, auto&) { pool.clear(); }},
     };
     for (const Case& c : cases) {

@@ -32,13 +32,22 @@ PoolScanRow RowOf(const FranchiseGoalie& g) {
     return row;
 }
 
+// The facts read off the record; what the run learnt is not among them.
+bool SameFacts(const PoolScanRow& a, const PoolScanRow& b) {
+    return a.overall == b.overall && a.age == b.age && a.proGames == b.proGames && a.heldSalary == b.heldSalary &&
+           a.healthy == b.healthy && a.defence == b.defence;
+}
+
 template <class Entry>
 void BringInStep(PoolScanRows& rows, const std::vector<Entry>& pool) {
     // Releases since the last signing stand after the rows; a pool shorter
-    // than them, or holding another key at their last place, was changed in
-    // a way a run never changes it, and is taken afresh.
+    // than them, or holding another key or other facts at their last place
+    // (the last player taken by another path and released again), was
+    // changed in a way the rows cannot follow, and is taken afresh.
     size_t known = rows.keys.size();
-    if (known > pool.size() || (known > 0 && pool[known - 1].player.key != rows.keys[known - 1])) {
+    if (known > pool.size() ||
+        (known > 0 && (pool[known - 1].player.key != rows.keys[known - 1] ||
+                       !SameFacts(RowOf(pool[known - 1]), rows.rows[known - 1])))) {
         rows.rows.clear();
         rows.keys.clear();
         known = 0;
