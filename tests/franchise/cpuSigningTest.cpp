@@ -3,10 +3,14 @@
 // emergency players.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "franchise/affiliations.h"
 #include "franchise/franchiseContracts.h"
 #include "franchise/market/clubKeysScope.h"
 #include "franchise/market/cpuSignings.h"
+#include "franchise/market/poolScanScope.h"
+#include "franchise/rightsIndex.h"
 #include "marketTestWorld.h"
 
 using namespace markettest;
@@ -258,6 +262,7 @@ struct PoolRun {
     std::vector<FranchiseGoalie> goalies;
     std::vector<PoolMove> moves;
     std::vector<uint64_t> poolAfter;  // skaters then goalies, in pool order
+    std::function<void(Franchise&)> world = [](Franchise&) {};
 };
 
 FranchiseRoster& RosterOf(Franchise& f, const std::string& club) {
@@ -276,6 +281,10 @@ std::vector<uint64_t> KeysOn(const FranchiseRoster& r) {
 TEST(PoolSigners, ARunOfSigningsAndReleasesTakesTheFirstOfTiesAndKeepsThePoolsOrder) {
     FranchisePlayer hurt = PoolSkater(9, LineupRole::Center, 95);
     hurt.injury = Hurt(1);
+    FranchisePlayer held = PoolSkater(28, LineupRole::Center, 95);
+    held.contract = Paid(900, 999999);
+    FranchisePlayer professional = Aged(23, 19, LineupRole::Center, 86);
+    professional.proGames = 5;
     const std::vector<PoolRun> runs = {
         {"ties go to the earlier place, whatever the position asked",
          {PoolSkater(1, LineupRole::Center, 80), PoolSkater(2, LineupRole::LeftDefence, 80), hurt,
@@ -305,47 +314,82 @@ TEST(PoolSigners, ARunOfSigningsAndReleasesTakesTheFirstOfTiesAndKeepsThePoolsOr
          {{'E', "boston", 1}, {'G', "boston", 11}, {'F', "anaheim", 2}, {'G', "anaheim", 12}, {'E', "boston", 3},
           {'E', "boston", 0}},
          {13}},
+        {"a graduate or a player of four college seasons signs for a junior club only, one with professional "
+         "games for a professional club only, and nobody takes a player held to a dearer contract",
+         {held, Aged(21, 19, LineupRole::Center, 90), Aged(22, 19, LineupRole::Center, 88), professional,
+          Aged(25, 19, LineupRole::Center, 80), Aged(26, 19, LineupRole::Center, 80),
+          Aged(27, 19, LineupRole::Center, 70)},
+         {},
+         {{'F', "coloradosprings", 25}, {'F', "barrie", 21}, {'F', "coloradosprings", 26}, {'F', "barrie", 22},
+          {'F', "boston", 23}, {'F', "coloradosprings", 27}, {'F', "barrie", 0}},
+         {28},
+         [](Franchise& f) {
+             f.alumni.push_back({kYear - 1, 21, "Skater 21", "C", 19, AlumniReason::Graduated});
+             f.collegeSeasons[22] = 4;
+         }},
+        {"a drafted player stays in the pool, whichever of his rights records names the draft",
+         {PoolSkater(31, LineupRole::Center, 90), PoolSkater(32, LineupRole::Center, 85),
+          PoolSkater(33, LineupRole::Center, 80)},
+         {},
+         {{'F', "boston", 32}, {'F', "anaheim", 33}, {'F', "boston", 0}},
+         {31},
+         [](Franchise& f) {
+             f.draftRights.push_back({32, "boston", 0, 0, 0});
+             f.draftRights.push_back({31, "calgary", 0, 0, 0});
+             f.draftRights.push_back({31, "calgary", 2027, 1, 1});
+         }},
     };
     for (const PoolRun& run : runs) {
-        SCOPED_TRACE(run.what);
-        Franchise f = MarketWorld();
-        f.freeAgentPool.mainSkaters = run.skaters;
-        f.freeAgentPool.mainGoalies = run.goalies;
-        // As in the off-season's repairs, where the pool signings are most.
-        const ClubKeysScope clubKeys(f);
-        for (size_t i = 0; i < run.moves.size(); ++i) {
-            const PoolMove& m = run.moves[i];
-            SCOPED_TRACE("move " + std::to_string(i));
-            FranchiseRoster& roster = RosterOf(f, m.club);
-            if (m.act == 'R') {
-                auto& list = roster.mainSkaters;
-                const auto it = std::find_if(list.begin(), list.end(),
-                                             [&](const FranchisePlayer& p) { return p.player.key == m.key; });
-                ASSERT_NE(it, list.end());
-                FranchisePlayer p = std::move(*it);
-                list.erase(it);
-                ReleaseSkaterToFreeAgency(f, std::move(p), kYear, m.club, 0);
-                continue;
+        for (const bool kept : {false, true}) {
+            SCOPED_TRACE(run.what);
+            SCOPED_TRACE(kept ? "with the pool's rows and the rights index kept across the run"
+                              : "reading the lists themselves");
+            Franchise f = MarketWorld();
+            f.freeAgentPool.mainSkaters = run.skaters;
+            f.freeAgentPool.mainGoalies = run.goalies;
+            run.world(f);
+            // As in the off-season's repairs, where the pool signings are most.
+            const ClubKeysScope clubKeys(f);
+            std::optional<PoolScanScope> poolScan;
+            std::optional<RightsIndexScope> rights;
+            if (kept) {
+                poolScan.emplace(f);
+                rights.emplace(f);
             }
-            const std::vector<uint64_t> before = KeysOn(roster);
-            bool signedOne = false;
-            switch (m.act) {
-            case 'F': signedOne = SignBestFreeAgentSkater(f, m.club, false, kYear, 0, kUnlimitedCapRoom); break;
-            case 'D': signedOne = SignBestFreeAgentSkater(f, m.club, true, kYear, 0, kUnlimitedCapRoom); break;
-            case 'G': signedOne = SignBestFreeAgentGoalie(f, m.club, kYear, 0, kUnlimitedCapRoom); break;
-            case 'E': signedOne = SignEmergencySkater(f, m.club, false, kYear, 0); break;
+            for (size_t i = 0; i < run.moves.size(); ++i) {
+                const PoolMove& m = run.moves[i];
+                SCOPED_TRACE("move " + std::to_string(i));
+                FranchiseRoster& roster = RosterOf(f, m.club);
+                if (m.act == 'R') {
+                    auto& list = roster.mainSkaters;
+                    const auto it = std::find_if(list.begin(), list.end(),
+                                                 [&](const FranchisePlayer& p) { return p.player.key == m.key; });
+                    ASSERT_NE(it, list.end());
+                    FranchisePlayer p = std::move(*it);
+                    list.erase(it);
+                    ReleaseSkaterToFreeAgency(f, std::move(p), kYear, m.club, 0);
+                    continue;
+                }
+                const std::vector<uint64_t> before = KeysOn(roster);
+                bool signedOne = false;
+                switch (m.act) {
+                case 'F': signedOne = SignBestFreeAgentSkater(f, m.club, false, kYear, 0, kUnlimitedCapRoom); break;
+                case 'D': signedOne = SignBestFreeAgentSkater(f, m.club, true, kYear, 0, kUnlimitedCapRoom); break;
+                case 'G': signedOne = SignBestFreeAgentGoalie(f, m.club, kYear, 0, kUnlimitedCapRoom); break;
+                case 'E': signedOne = SignEmergencySkater(f, m.club, false, kYear, 0); break;
+                }
+                ASSERT_EQ(signedOne, m.key != 0);
+                if (m.key == 0) continue;
+                std::vector<uint64_t> added;
+                for (uint64_t key : KeysOn(roster))
+                    if (std::find(before.begin(), before.end(), key) == before.end()) added.push_back(key);
+                EXPECT_EQ(added, std::vector<uint64_t>{m.key});
             }
-            ASSERT_EQ(signedOne, m.key != 0);
-            if (m.key == 0) continue;
-            std::vector<uint64_t> added;
-            for (uint64_t key : KeysOn(roster))
-                if (std::find(before.begin(), before.end(), key) == before.end()) added.push_back(key);
-            EXPECT_EQ(added, std::vector<uint64_t>{m.key});
+            std::vector<uint64_t> pool;
+            for (const FranchisePlayer& p : f.freeAgentPool.mainSkaters) pool.push_back(p.player.key);
+            for (const FranchiseGoalie& g : f.freeAgentPool.mainGoalies) pool.push_back(g.player.key);
+            EXPECT_EQ(pool, run.poolAfter);
         }
-        std::vector<uint64_t> pool;
-        for (const FranchisePlayer& p : f.freeAgentPool.mainSkaters) pool.push_back(p.player.key);
-        for (const FranchiseGoalie& g : f.freeAgentPool.mainGoalies) pool.push_back(g.player.key);
-        EXPECT_EQ(pool, run.poolAfter);
     }
 }
 

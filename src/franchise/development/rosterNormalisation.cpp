@@ -18,6 +18,7 @@
 #include "franchise/franchiseLog.h"
 #include "franchise/jerseyNumbers.h"
 #include "franchise/market/cpuSignings.h"
+#include "franchise/market/poolScanScope.h"
 #include "franchise/market/releases.h"
 #include "franchise/market/waiverProtection.h"
 #include "franchise/rightsIndex.h"
@@ -549,6 +550,10 @@ void RepairAllRosters(Franchise& franchise, const AffiliationMap& affiliations, 
     // the caller opened already answers them and is kept right meanwhile.
     std::optional<RightsIndexScope> rights;
     if (!RightsIndexed(franchise)) rights.emplace(franchise);
+    // Every pool signing reads the whole pool for its best fit; between them
+    // the repairs only release players to its end, so a compact list of it
+    // kept across the run answers the first tests.
+    const PoolScanScope poolScan(franchise);
     // No repair adds or removes a club, so the order and the clubs of each
     // league are taken once, or kept from an earlier pass over the same clubs.
     RepairOrder own;

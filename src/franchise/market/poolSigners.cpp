@@ -10,9 +10,12 @@
 #include "franchise/franchiseContracts.h"
 #include "franchise/market/cpuSignings.h"
 #include "franchise/market/marketSalary.h"
+#include "franchise/market/poolScanScope.h"
 #include "franchise/market/restrictedFreeAgents.h"
 #include "franchise/market/signing.h"
+#include "franchise/market/signingGate.h"
 #include "franchise/proSeasonScope.h"
+#include "franchise/rightsIndex.h"
 #include "franchise/rosterLookups.h"
 #include "league/leagueRules.h"
 
@@ -23,13 +26,46 @@ bool AgeBandedLeague(const std::string& league) { return IsJuniorLeague(league) 
 int OverallOf(const FranchisePlayer& p) { return SkaterOverallOf(p); }
 int OverallOf(const FranchiseGoalie& g) { return GoalieOverallOf(g); }
 
+// What the tests of a pool signing read, of a pool entry or of its row.
+int OverallOf(const PoolScanRow& r) { return r.overall; }
+bool HealthyOf(const PoolScanRow& r) { return r.healthy; }
+template <class Entry>
+bool HealthyOf(const Entry& e) { return IsHealthy(e.injury); }
+bool DefenceOf(const PoolScanRow& r) { return r.defence; }
+bool DefenceOf(const FranchisePlayer& p) { return IsDefenceman(p); }
+int32_t AgeOf(const PoolScanRow& r) { return r.age; }
+template <class Entry>
+int32_t AgeOf(const Entry& e) { return e.player.age; }
+bool HeldAbove(const PoolScanRow& r, int32_t market) { return r.heldSalary > market; }
+template <class Entry>
+bool HeldAbove(const Entry& e, int32_t market) { return HeldToContract(e.contract, market); }
+int32_t ProGamesOf(const PoolScanRow& r) { return r.proGames; }
+template <class Entry>
+int32_t ProGamesOf(const Entry& e) { return ProfessionalGames(e); }
+
+// A fact of the player that stays true once found: known from his row when
+// an earlier signing of the run found it, else asked and, for a row, kept.
+bool Known(const PoolScanRow& r, bool PoolScanRow::*fact) { return r.*fact; }
+template <class Entry>
+bool Known(const Entry&, bool PoolScanRow::*) {
+    return false;
+}
+template <class Ask>
+bool Learnt(PoolScanRow& r, bool PoolScanRow::*fact, Ask ask) {
+    return r.*fact = ask();
+}
+template <class Entry, class Ask>
+bool Learnt(const Entry&, bool PoolScanRow::*, Ask ask) {
+    return ask();
+}
+
 SigningResult SignTo(Franchise& f, const FranchisePlayer& p, const std::string& club, int32_t year, int32_t day,
-                     bool emergency) {
-    return SignSkaterTo(f, p, club, year, day, Squad::Main, emergency, 0, 0, 0);
+                     bool emergency, const MarketLookups& lookups) {
+    return SignSkaterTo(f, p, club, year, day, Squad::Main, emergency, 0, 0, 0, lookups);
 }
 SigningResult SignTo(Franchise& f, const FranchiseGoalie& g, const std::string& club, int32_t year, int32_t day,
-                     bool emergency) {
-    return SignGoalieTo(f, g, club, year, day, Squad::Main, emergency, 0, 0, 0);
+                     bool emergency, const MarketLookups& lookups) {
+    return SignGoalieTo(f, g, club, year, day, Squad::Main, emergency, 0, 0, 0, lookups);
 }
 
 // The one algorithm of the four pool signers, over the pool list of the kind.
@@ -56,46 +92,81 @@ bool SignBestFromPool(Franchise& f, std::vector<Entry>& pool, const std::string&
     const std::unordered_set<uint64_t> graduated =
         IsCollegeLeague(league) ? GraduatedKeys(f) : std::unordered_set<uint64_t>{};
     // Asked only of a player better than every one before him who passed the
-    // rest, a few a call: a walk of the rights each time costs less than a
-    // set of every drafted key, which the rights list of many seasons made
-    // the dearest part of a call.
+    // rest, a few a call: a set of every drafted key would cost more than
+    // the calls. No record before his first one names him, and the rights
+    // index of the repairs finds that one without a walk.
     auto wasDrafted = [&](uint64_t key) {
-        return std::any_of(f.draftRights.begin(), f.draftRights.end(),
+        const std::vector<DraftRight>& rights = f.draftRights;
+        return std::any_of(rights.begin() + static_cast<std::ptrdiff_t>(FirstRightAt(f, key)), rights.end(),
                            [&](const DraftRight& r) { return r.draftYear > 0 && r.playerKey == key; });
     };
 
     int best = -1;
     int bestOverall = 0;
-    for (size_t i = 0; i < pool.size(); ++i) {
-        const Entry& e = pool[i];
-        const uint64_t key = e.player.key;
-        if (!IsHealthy(e.injury)) continue;
+    const bool college = IsCollegeLeague(league);
+    // The pool player at `i`, of key `key`; the tests read `seen`, his entry or its row.
+    auto consider = [&](size_t i, auto& seen, uint64_t key) {
+        if (!HealthyOf(seen)) return;
         if constexpr (std::is_same_v<Entry, FranchisePlayer>) {
-            if (IsDefenceman(e) != *wantDefence) continue;
+            if (DefenceOf(seen) != *wantDefence) return;
         }
-        if (banded && !band.Fits(e.player.age)) continue;
+        if (banded && !band.Fits(AgeOf(seen))) return;
         // Most of a large pool cannot beat the best found so far, so that test
         // comes before the look-ups; every test is a plain condition of the
         // player, so their order does not change the choice.
-        const int overall = OverallOf(e);
-        if (best >= 0 && overall <= bestOverall) continue;
+        const int overall = OverallOf(seen);
+        if (best >= 0 && overall <= bestOverall) return;
         // The money, then the look-ups: a club short of room turns most of
         // the pool away on its asking salary alone.
         const int32_t market = MarketSalary(overall, finances.salaryScale);
         if (emergency ? market > EmergencySalaryLimit(finances.salaryScale)
                       : finances.capEnabled && market > capRoom)
-            continue;
-        if (HeldToContract(e.contract, market)) continue;
-        if (!CollegeYearsLeft(f, league, key, graduated)) continue;
-        if (amateur && ProBarsAmateurLeague(league, key, ProfessionalGames(e), proSeasons)) continue;
-        if (professional && wasDrafted(key)) continue;
-        if (!MayPassOverContestedRfa(f, key, club, year)) continue;
+            return;
+        if (HeldAbove(seen, market)) return;
+        // The amateur clubs meet the same graduates and former professionals
+        // at the top of the pool at every signing: what was learnt of them
+        // answers before any look-up, then the cheaper look-up goes first.
+        if (college && Known(seen, &PoolScanRow::noCollegeYears)) return;
+        if (amateur && Known(seen, &PoolScanRow::barredAsProfessional)) return;
+        if (amateur && Learnt(seen, &PoolScanRow::barredAsProfessional, [&] {
+                return ProBarsAmateurLeague(league, key, ProGamesOf(seen), proSeasons);
+            }))
+            return;
+        if (college && Learnt(seen, &PoolScanRow::noCollegeYears,
+                              [&] { return !CollegeYearsLeft(f, league, key, graduated); }))
+            return;
+        if (professional && wasDrafted(key)) return;
+        if (!MayPassOverContestedRfa(f, key, club, year)) return;
         best = static_cast<int>(i);
         bestOverall = overall;
+    };
+    PoolScanRows* rows = PoolScanRowsFor(f, pool);
+    if (rows != nullptr) {
+        std::vector<PoolScanRow>& list = rows->rows;
+        for (size_t i = 0; i < list.size(); ++i) consider(i, list[i], rows->keys[i]);
+    } else {
+        for (size_t i = 0; i < pool.size(); ++i) consider(i, pool[i], pool[i].player.key);
     }
     if (best < 0) return false;
-    const SigningResult result = SignTo(f, pool[static_cast<size_t>(best)], club, year, day, emergency);
-    if (result.success) pool.erase(pool.begin() + best);
+    // An amateur club's gate asks for the games of his first pool entry,
+    // which the keys of the rows find without a walk of the records; a
+    // goalie's walk would read the skaters first.
+    MarketLookups lookups;
+    int32_t firstPoolGames = 0;
+    if constexpr (std::is_same_v<Entry, FranchisePlayer>) {
+        if (rows != nullptr && amateur) {
+            const uint64_t key = rows->keys[static_cast<size_t>(best)];
+            size_t first = 0;
+            while (rows->keys[first] != key) ++first;
+            firstPoolGames = rows->rows[first].proGames;
+            lookups.poolProGames = &firstPoolGames;
+        }
+    }
+    const SigningResult result = SignTo(f, pool[static_cast<size_t>(best)], club, year, day, emergency, lookups);
+    if (result.success) {
+        pool.erase(pool.begin() + best);
+        if (rows != nullptr) rows->Erase(static_cast<size_t>(best));
+    }
     return result.success;
 }
 

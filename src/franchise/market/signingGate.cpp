@@ -39,12 +39,16 @@ int32_t FirstRightDraftYear(const Franchise& f, uint64_t key) {
 
 // A key the index found only in the pool stands on no roster, so his first
 // pool entry answers as the walk would; a key whose clubs were walked needs
-// only the pool; any other key takes the walk.
+// only the pool, which a caller may have read already; any other key takes
+// the walk.
 int32_t ProGamesOf(const Franchise& f, uint64_t key, const MarketLookups& lookups) {
     if (lookups.freeAgents)
         if (const FreeAgentWorldIndex::Player* p = lookups.freeAgents->Find(key); p && p->whereabouts.inPool)
             return p->whereabouts.proGames;
-    if (lookups.clubs) return ProGamesAfterClubs(f, key, *lookups.clubs);
+    if (lookups.clubs) {
+        if (!lookups.clubs->found && lookups.poolProGames) return *lookups.poolProGames;
+        return ProGamesAfterClubs(f, key, *lookups.clubs);
+    }
     return FindProGames(f, key);
 }
 

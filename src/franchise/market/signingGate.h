@@ -21,6 +21,9 @@ struct MarketLookups {
     const FreeAgentWorldIndex* freeAgents = nullptr;  // where he stands and whether he is free
     const BuriedMinors* buriedMinors = nullptr;       // the clubs' buried minor-league pay
     const KeyOnClubs* clubs = nullptr;                // what a walk of the clubs found of him
+    // The professional games of his first pool entry (in roster walk order),
+    // asked when the walk of the clubs found none.
+    const int32_t* poolProGames = nullptr;
 };
 
 // The gate's answer without touching the franchise. On success `contract`
