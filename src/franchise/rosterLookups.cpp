@@ -149,9 +149,13 @@ void RosterIndex::Relocate(const Franchise& f, uint64_t key) {
         Build(f);
         return;
     }
-    const auto it =
-        std::lower_bound(where_.begin(), where_.end(), key, [](const Place& p, uint64_t k) { return p.key < k; });
-    const bool listed = it != where_.end() && it->key == key;
+    Store(place, found);
+}
+
+void RosterIndex::Store(const Place& place, bool found) {
+    const auto it = std::lower_bound(where_.begin(), where_.end(), place.key,
+                                     [](const Place& p, uint64_t k) { return p.key < k; });
+    const bool listed = it != where_.end() && it->key == place.key;
     if (found && listed) {
         *it = place;
     } else if (found) {
@@ -159,6 +163,42 @@ void RosterIndex::Relocate(const Franchise& f, uint64_t key) {
     } else if (listed) {
         where_.erase(it);
     }
+}
+
+void RosterIndex::RelocateOnClub(const Franchise& f, uint64_t key, const std::string& club) {
+    // clubs_ holds the user's club, then the world clubs in ascending id, as
+    // the walk met them; the same count means no club came or went.
+    const size_t world = f.clubRosters.size() - f.clubRosters.count(f.playerTeam);
+    const FranchiseRoster* roster = RosterForClub(f, club);
+    if (roster == nullptr || clubs_.empty() || clubs_.size() != world + 1) {
+        Relocate(f, key);
+        return;
+    }
+    auto at = clubs_.begin();
+    if (club != f.playerTeam) at = std::lower_bound(clubs_.begin() + 1, clubs_.end(), club);
+    if (at == clubs_.end() || *at != club) {
+        Relocate(f, key);
+        return;
+    }
+    Place place{key, static_cast<uint32_t>(at - clubs_.begin()), Squad::Main, false};
+    const bool found = ForEachEntry(
+        *roster,
+        [&](const FranchisePlayer& p, Squad s) {
+            if (p.player.key != key) return false;
+            place.squad = s;
+            return true;
+        },
+        [&](const FranchiseGoalie& g, Squad s) {
+            if (g.player.key != key) return false;
+            place.squad = s;
+            place.goalie = true;
+            return true;
+        });
+    if (!found) {
+        Relocate(f, key);
+        return;
+    }
+    Store(place, true);
 }
 
 bool RosterIndex::Locate(uint64_t key, std::string& club, Squad& squad, bool& goalie) const {

@@ -57,6 +57,10 @@ public:
     // After the player's entries moved (no club added or removed): his place
     // found again, as Build would find it, by one walk that reads keys alone.
     void Relocate(const Franchise& franchise, uint64_t key);
+    // As Relocate for a key that has one entry in the world at most, now on
+    // the club's roster: only that roster is read. Anything else (the entry
+    // not there, the clubs changed) is left to Relocate.
+    void RelocateOnClub(const Franchise& franchise, uint64_t key, const std::string& club);
     bool Locate(uint64_t key, std::string& club, Squad& squad, bool& goalie) const;
     size_t size() const { return where_.size(); }
 
@@ -68,6 +72,8 @@ private:
         bool goalie = false;
     };
     static void SortPlacesByKey(std::vector<Place>& places);
+    // The key's place as a walk found it (or its absence) written into where_.
+    void Store(const Place& place, bool found);
 
     std::vector<std::string> clubs_;
     // By key, one place per key: a sorted array is built many times a day

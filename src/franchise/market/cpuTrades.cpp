@@ -281,7 +281,12 @@ void RefreshAfterTrade(const Franchise& f, CapSwitch capSwitch, const std::vecto
     std::set<std::string> touched;
     for (const TradedPlayer& t : moved) {
         out.buried.Moved(f, t.key, t.from, t.to);
-        out.index.Relocate(f, t.key);
+        // A key no other entry shares stands on the receiving club alone.
+        const bool shared = !out.sharedKeys || std::binary_search(out.sharedKeys->begin(), out.sharedKeys->end(), t.key);
+        if (shared)
+            out.index.Relocate(f, t.key);
+        else
+            out.index.RelocateOnClub(f, t.key, t.to);
         touched.insert(t.from);
         touched.insert(t.to);
         if (!t.heldBy.empty()) touched.insert(t.heldBy);
