@@ -89,7 +89,10 @@ int NeedyClubs(Franchise& franchise, CapSwitch capSwitch) {
         if (MainSquadLacks(roster)) ++needy;
     });
     if (capSwitch != CapSwitch::On) return needy;
-    const BuriedMinors buried(franchise);
+    // Tracked, the walk also keeps each farm club's top-owned pay, which
+    // every farm club's payroll would otherwise sum anew.
+    BuriedMinors buried;
+    buried.Track(franchise);
     const std::string& user = franchise.playerTeam;
     if (OverCeiling(LeagueFinancesFor(franchise, LeagueOfUser(franchise)),
                     CapPayrollWithRoster(franchise, user, franchise.roster, buried)))
