@@ -29,6 +29,29 @@ void FindOnList(const FranchiseRoster& roster, Squad squad, bool goalie, uint64_
         }
 }
 
+// Ascending, by a radix sort of eleven bits at a time (a pass over bits
+// every key shares skipped): every trade round sorts all the world's keys,
+// spread over 64 bits, where a comparison sort costs several times as much.
+void SortKeys(std::vector<uint64_t>& keys) {
+    constexpr int kBits = 11;
+    constexpr size_t kBuckets = size_t{1} << kBits;
+    std::vector<uint64_t> spare(keys.size());
+    std::vector<size_t> start(kBuckets);
+    for (int shift = 0; shift < 64; shift += kBits) {
+        std::fill(start.begin(), start.end(), 0);
+        for (uint64_t key : keys) ++start[(key >> shift) & (kBuckets - 1)];
+        if (std::find(start.begin(), start.end(), keys.size()) != start.end()) continue;
+        size_t at = 0;
+        for (size_t& bucket : start) {
+            const size_t count = bucket;
+            bucket = at;
+            at += count;
+        }
+        for (uint64_t key : keys) spare[start[(key >> shift) & (kBuckets - 1)]++] = key;
+        keys.swap(spare);
+    }
+}
+
 }  // namespace
 
 TradeEntry FindTradeEntry(const Franchise& f, uint64_t key, const TradeLookups& lookups) {
@@ -70,7 +93,7 @@ std::vector<uint64_t> SharedKeys(const Franchise& f) {
     };
     ForEachRoster(f, [&](const std::string&, const FranchiseRoster& roster) { collect(roster); });
     collect(f.freeAgentPool);
-    std::sort(keys.begin(), keys.end());
+    SortKeys(keys);
     std::vector<uint64_t> shared;
     for (size_t i = 1; i < keys.size(); ++i)
         if (keys[i] == keys[i - 1] && (shared.empty() || shared.back() != keys[i])) shared.push_back(keys[i]);
