@@ -291,9 +291,13 @@ void RefreshAfterTrade(const Franchise& f, CapSwitch capSwitch, const std::vecto
         touched.insert(t.to);
         if (!t.heldBy.empty()) touched.insert(t.heldBy);
     }
-    for (Shopper& s : out.all)
-        if (touched.count(s.club) != 0)
-            if (const FranchiseRoster* roster = WorldRosterFor(f, s.club)) s = ShopperFor(f, s.club, *roster, capSwitch, out);
+    // `all` is in ascending club order, one shopper a club.
+    for (const std::string& club : touched) {
+        const auto it = std::lower_bound(out.all.begin(), out.all.end(), club,
+                                         [](const Shopper& s, const std::string& c) { return s.club < c; });
+        if (it == out.all.end() || it->club != club) continue;
+        if (const FranchiseRoster* roster = WorldRosterFor(f, club)) *it = ShopperFor(f, club, *roster, capSwitch, out);
+    }
     const bool indexed = !out.none;
     SortMotivated(out);
     // A round that could not trade before had no index to keep.
