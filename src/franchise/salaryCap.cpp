@@ -241,7 +241,8 @@ void BuriedMinors::Walk(const Franchise& f, bool track) {
             walked_.push_back(share);
         });
     });
-    std::sort(walked_.begin(), walked_.end(), [](const Share& a, const Share& b) { return a.key < b.key; });
+    // Sorted at the first move: a walk asked only for sums never pays for it.
+    walkedSorted_ = false;
 }
 
 void BuriedMinors::Moved(const Franchise& f, uint64_t key, const std::string& from, const std::string& to) {
@@ -257,6 +258,10 @@ void BuriedMinors::Moved(const Franchise& f, uint64_t key, const std::string& fr
         note(share.farm);
         share.farm = nullptr;
     };
+    if (!walkedSorted_) {
+        std::sort(walked_.begin(), walked_.end(), [](const Share& a, const Share& b) { return a.key < b.key; });
+        walkedSorted_ = true;
+    }
     const auto walked = std::equal_range(walked_.begin(), walked_.end(), Share{key},
                                          [](const Share& a, const Share& b) { return a.key < b.key; });
     for (auto it = walked.first; it != walked.second; ++it)

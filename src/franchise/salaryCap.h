@@ -111,9 +111,11 @@ private:
     std::unordered_map<std::string, int64_t> charge_;
     bool tracking_ = false;
     std::unordered_map<std::string, Farm> farms_;
-    // The walk's shares sorted by key, then those of players moved since:
-    // flat lists cost a fraction of a node per player, built every round.
+    // The walk's shares (sorted by key once a player moves), then those of
+    // players moved since: flat lists cost a fraction of a node per player,
+    // built every round.
     std::vector<Share> walked_;
+    bool walkedSorted_ = true;
     std::vector<Share> moved_;
 };
 
