@@ -2,6 +2,7 @@
 #include "franchise/market/tradeLookup.h"
 
 #include "franchise/franchise.h"
+#include "franchise/keySort.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterWalk.h"
 
@@ -27,29 +28,6 @@ void FindOnList(const FranchiseRoster& roster, Squad squad, bool goalie, uint64_
             out.skater = &p;
             return;
         }
-}
-
-// Ascending, by a radix sort of eleven bits at a time (a pass over bits
-// every key shares skipped): every trade round sorts all the world's keys,
-// spread over 64 bits, where a comparison sort costs several times as much.
-void SortKeys(std::vector<uint64_t>& keys) {
-    constexpr int kBits = 11;
-    constexpr size_t kBuckets = size_t{1} << kBits;
-    std::vector<uint64_t> spare(keys.size());
-    std::vector<size_t> start(kBuckets);
-    for (int shift = 0; shift < 64; shift += kBits) {
-        std::fill(start.begin(), start.end(), 0);
-        for (uint64_t key : keys) ++start[(key >> shift) & (kBuckets - 1)];
-        if (std::find(start.begin(), start.end(), keys.size()) != start.end()) continue;
-        size_t at = 0;
-        for (size_t& bucket : start) {
-            const size_t count = bucket;
-            bucket = at;
-            at += count;
-        }
-        for (uint64_t key : keys) spare[start[(key >> shift) & (kBuckets - 1)]++] = key;
-        keys.swap(spare);
-    }
 }
 
 }  // namespace
