@@ -28,9 +28,3 @@ inline void SortKeys(std::vector<uint64_t>& keys) {
         keys.swap(spare);
     }
 }
-
-// Sorted and without repeats.
-inline void SortUniqueKeys(std::vector<uint64_t>& keys) {
-    SortKeys(keys);
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-}
