@@ -2,6 +2,7 @@
 #include "franchise/development/franchiseOffSeasonCompletion.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include "franchise/development/chainPulls.h"
@@ -82,8 +83,10 @@ bool MainSquadLacks(const FranchiseRoster& roster) {
 
 bool OverCeiling(const LeagueFinances& money, int64_t payroll) { return money.capEnabled && money.capCeiling - payroll < 0; }
 
-// Clubs the cap passes try to help: short of a dressed line-up, or over the cap.
-int NeedyClubs(Franchise& franchise, CapSwitch capSwitch) {
+// Clubs the cap passes try to help: short of a dressed line-up, or over the
+// cap. With the cap on, the tracked walk of the buried pay it asks is left
+// in `buried` for the pass's trades.
+int NeedyClubs(Franchise& franchise, CapSwitch capSwitch, std::optional<BuriedMinors>& buried) {
     int needy = OpenSeats(franchise.roster) > 0 ? 1 : 0;
     ForEachWorldRoster(franchise, [&](const std::string&, const FranchiseRoster& roster) {
         if (MainSquadLacks(roster)) ++needy;
@@ -91,11 +94,10 @@ int NeedyClubs(Franchise& franchise, CapSwitch capSwitch) {
     if (capSwitch != CapSwitch::On) return needy;
     // Tracked, the walk also keeps each farm club's top-owned pay, which
     // every farm club's payroll would otherwise sum anew.
-    BuriedMinors buried;
-    buried.Track(franchise);
+    buried.emplace().Track(franchise);
     const std::string& user = franchise.playerTeam;
     if (OverCeiling(LeagueFinancesFor(franchise, LeagueOfUser(franchise)),
-                    CapPayrollWithRoster(franchise, user, franchise.roster, buried)))
+                    CapPayrollWithRoster(franchise, user, franchise.roster, *buried)))
         ++needy;
     std::vector<std::string> clubs;
     ForEachWorldRoster(franchise, [&](const std::string& club, const FranchiseRoster&) { clubs.push_back(club); });
@@ -106,7 +108,7 @@ int NeedyClubs(Franchise& franchise, CapSwitch capSwitch) {
         if (!league.empty() && franchise.leagueFinances.find(league) == franchise.leagueFinances.end())
             franchise.leagueFinances[league] = DefaultLeagueFinances(league);
         const FranchiseRoster& roster = club == user ? franchise.roster : franchise.clubRosters.at(club);
-        if (OverCeiling(LeagueFinancesFor(franchise, league), CapPayrollWithRoster(franchise, club, roster, buried)))
+        if (OverCeiling(LeagueFinancesFor(franchise, league), CapPayrollWithRoster(franchise, club, roster, *buried)))
             ++needy;
     }
     return needy;
@@ -118,10 +120,12 @@ void CapTradePasses(Franchise& franchise, const LeagueOffSeasonPlan& plan, Compl
     while (true) {
         ReportOffSeason(OffSeasonStage::CapTrading, pass, 6);
         NormalizeAllRosters(franchise, plan.affiliations, plan.day, nullptr, plan.capSwitch);
-        const int needy = NeedyClubs(franchise, plan.capSwitch);
+        std::optional<BuriedMinors> buried;
+        const int needy = NeedyClubs(franchise, plan.capSwitch, buried);
         int trades = 0;
         int attempt = 0;
-        CpuTradeRound round;  // the pass's attempts run back to back
+        // The pass's attempts run back to back, from the world as the count found it.
+        CpuTradeRound round = buried ? CpuTradeRound(std::move(*buried)) : CpuTradeRound();
         do {
             const uint32_t seed =
                 ((static_cast<uint32_t>(pass) * 977u + static_cast<uint32_t>(attempt)) * 2654435761u) ^ s0;

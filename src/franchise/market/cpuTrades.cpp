@@ -192,6 +192,7 @@ struct CpuTradeRound::Findings {
 };
 
 CpuTradeRound::CpuTradeRound() = default;
+CpuTradeRound::CpuTradeRound(BuriedMinors&& tracked) : tracked_(std::make_unique<BuriedMinors>(std::move(tracked))) {}
 CpuTradeRound::~CpuTradeRound() = default;
 
 namespace {
@@ -229,7 +230,7 @@ void SortMotivated(CpuTradeRound::Findings& out) {
     while (out.urgent < out.motivated.size() && out.motivated[out.urgent]->motive.urgent) ++out.urgent;
 }
 
-void FindOut(const Franchise& f, CapSwitch capSwitch, CpuTradeRound::Findings& out) {
+void FindOut(const Franchise& f, CapSwitch capSwitch, CpuTradeRound::Findings& out, BuriedMinors* tracked) {
     const std::vector<std::string> eligible = EligibleCpuClubs(f);
     if (eligible.size() < 2) {
         out.none = true;
@@ -238,7 +239,10 @@ void FindOut(const Franchise& f, CapSwitch capSwitch, CpuTradeRound::Findings& o
     // Nothing moves before the one trade that ends the call, so the farm
     // clubs' top-owned pay can be kept from one walk rather than summed anew
     // at every cap question.
-    out.buried.Track(f);
+    if (tracked != nullptr)
+        out.buried = std::move(*tracked);
+    else
+        out.buried.Track(f);
     // A club without a game in the results has no winless run; sparing it
     // the walk of every result keeps a world of clubs from paying for one league.
     for (const GameResult& game : f.season.results) {
@@ -322,7 +326,8 @@ bool RunCpuTrades(Franchise& f, const AffiliationMap&, uint32_t seed, int32_t da
     CpuTradeRound& kept = round != nullptr ? *round : own;
     if (!kept.findings_) {
         kept.findings_ = std::make_unique<CpuTradeRound::Findings>();
-        FindOut(f, capSwitch, *kept.findings_);
+        FindOut(f, capSwitch, *kept.findings_, kept.tracked_.get());
+        kept.tracked_.reset();
     }
     const CpuTradeRound::Findings& found = *kept.findings_;
     if (found.none) return false;
