@@ -89,7 +89,7 @@ void RosterIndex::SortPlacesByKey(std::vector<Place>& places) {
     }
 }
 
-void RosterIndex::Build(const Franchise& f) {
+void RosterIndex::Build(const Franchise& f, std::vector<uint64_t>* repeated) {
     clubs_.clear();
     where_.clear();
     size_t players = 0;
@@ -115,6 +115,12 @@ void RosterIndex::Build(const Franchise& f) {
     // by key, a key's places in the order the walk met them, the first of
     // each key is kept.
     SortPlacesByKey(where_);
+    if (repeated != nullptr) {
+        repeated->clear();
+        for (size_t i = 1; i < where_.size(); ++i)
+            if (where_[i].key == where_[i - 1].key && (repeated->empty() || repeated->back() != where_[i].key))
+                repeated->push_back(where_[i].key);
+    }
     where_.erase(std::unique(where_.begin(), where_.end(), [](const Place& a, const Place& b) { return a.key == b.key; }),
                  where_.end());
 }

@@ -53,7 +53,9 @@ public:
     RosterIndex() = default;
     explicit RosterIndex(const Franchise& franchise) { Build(franchise); }
 
-    void Build(const Franchise& franchise);
+    // `repeated`, when given, receives the keys of two or more entries of
+    // the clubs, ascending.
+    void Build(const Franchise& franchise, std::vector<uint64_t>* repeated = nullptr);
     // After the player's entries moved (no club added or removed): his place
     // found again, as Build would find it, by one walk that reads keys alone.
     void Relocate(const Franchise& franchise, uint64_t key);

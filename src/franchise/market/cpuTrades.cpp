@@ -189,6 +189,7 @@ struct CpuTradeRound::Findings {
     // Taken at a kept round's first trade, for the trade's checks: a round
     // of its own makes one trade at most, for which a walk costs less.
     std::optional<std::vector<uint64_t>> sharedKeys;
+    std::vector<uint64_t> repeatedOnClubs;  // as the index's build found them
 };
 
 CpuTradeRound::CpuTradeRound() = default;
@@ -253,7 +254,7 @@ void FindOut(const Franchise& f, CapSwitch capSwitch, CpuTradeRound::Findings& o
         if (const FranchiseRoster* roster = WorldRosterFor(f, club))
             out.all.push_back(ShopperFor(f, club, *roster, capSwitch, out));
     SortMotivated(out);
-    if (!out.none) out.index.Build(f);
+    if (!out.none) out.index.Build(f, &out.repeatedOnClubs);
 }
 
 // One player of a trade: where he went and who held his rights before.
@@ -342,7 +343,9 @@ bool RunCpuTrades(Franchise& f, const AffiliationMap&, uint32_t seed, int32_t da
         const std::vector<TradedPlayer> moved = round != nullptr ? TradedPlayers(f, proposal) : std::vector<TradedPlayer>{};
         TradeLookups checks = lookups;
         if (round != nullptr) {
-            if (!kept.findings_->sharedKeys) kept.findings_->sharedKeys = SharedKeys(f);
+            // Nothing has moved since the round's index was built: its first trade comes here.
+            if (!kept.findings_->sharedKeys)
+                kept.findings_->sharedKeys = SharedKeys(f, kept.findings_->index, kept.findings_->repeatedOnClubs);
             checks.sharedKeys = &*kept.findings_->sharedKeys;
         }
         if (!ExecuteTrade(f, proposal, true, capSwitch, checks).ok) return false;

@@ -7,6 +7,7 @@
 #include "franchise/rosterWalk.h"
 
 #include <algorithm>
+#include <iterator>
 #include <type_traits>
 
 #include "franchise/rosterMoves.h"
@@ -75,6 +76,28 @@ std::vector<uint64_t> SharedKeys(const Franchise& f) {
     std::vector<uint64_t> shared;
     for (size_t i = 1; i < keys.size(); ++i)
         if (keys[i] == keys[i - 1] && (shared.empty() || shared.back() != keys[i])) shared.push_back(keys[i]);
+    return shared;
+}
+
+std::vector<uint64_t> SharedKeys(const Franchise& f, const RosterIndex& clubs,
+                                 const std::vector<uint64_t>& repeatedOnClubs) {
+    std::vector<uint64_t> pool;
+    ForEachEntry(f.freeAgentPool, [&](const auto& e) { pool.push_back(e.player.key); });
+    SortKeys(pool);
+    // A pool key is shared when the pool holds it twice or a club holds it too.
+    std::vector<uint64_t> sharedInPool;
+    std::string club;
+    Squad squad = Squad::Main;
+    bool goalie = false;
+    for (size_t i = 0; i < pool.size(); ++i) {
+        if (i > 0 && pool[i] == pool[i - 1]) continue;
+        const bool twice = i + 1 < pool.size() && pool[i + 1] == pool[i];
+        if (twice || clubs.Locate(pool[i], club, squad, goalie)) sharedInPool.push_back(pool[i]);
+    }
+    std::vector<uint64_t> shared;
+    shared.reserve(repeatedOnClubs.size() + sharedInPool.size());
+    std::set_union(repeatedOnClubs.begin(), repeatedOnClubs.end(), sharedInPool.begin(), sharedInPool.end(),
+                   std::back_inserter(shared));
     return shared;
 }
 
