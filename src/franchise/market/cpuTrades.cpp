@@ -218,16 +218,16 @@ Shopper ShopperFor(const Franchise& f, const std::string& club, const FranchiseR
 void SortMotivated(CpuTradeRound::Findings& out) {
     out.motivated.clear();
     out.urgent = 0;
-    for (const Shopper& s : out.all)
-        if (s.motive.kind != 0) out.motivated.push_back(&s);
+    // By priority, the clubs of one priority in their order: a stable sort
+    // of three values, one pass for each.
+    for (int priority = 0; priority <= 2; ++priority)
+        for (const Shopper& s : out.all)
+            if (s.motive.kind != 0 && Priority(s.motive.kind) == priority) out.motivated.push_back(&s);
     if (out.motivated.empty() || out.all.size() < 2) {
         out.none = true;
         return;
     }
     out.none = false;
-    std::stable_sort(out.motivated.begin(), out.motivated.end(), [](const Shopper* x, const Shopper* y) {
-        return Priority(x->motive.kind) < Priority(y->motive.kind);
-    });
     while (out.urgent < out.motivated.size() && out.motivated[out.urgent]->motive.urgent) ++out.urgent;
 }
 
