@@ -274,12 +274,7 @@ void BuriedMinors::Moved(const Franchise& f, uint64_t key, const std::string& fr
         if (const auto it = farms_.find(*club); it != farms_.end()) note(&it->second);
     if (farms.empty()) return;
 
-    const DraftRight* right = nullptr;
-    for (const DraftRight& r : f.draftRights)
-        if (r.playerKey == key) {
-            right = &r;
-            break;
-        }
+    const DraftRight* right = FirstRightOf(f, key);
     const bool top = TopLeagueHolder(right != nullptr ? &right->holder : nullptr);
     for (Farm* farm : farms) {
         ForEachEntry(*farm->roster, [&](const auto& entry, Squad squad) {
