@@ -216,3 +216,14 @@ bool RosterIndex::Locate(uint64_t key, std::string& club, Squad& squad, bool& go
     goalie = it->goalie;
     return true;
 }
+
+std::vector<uint64_t> RosterIndex::HeldAmong(const std::vector<uint64_t>& ascending) const {
+    std::vector<uint64_t> held;
+    auto it = where_.begin();
+    for (uint64_t key : ascending) {
+        while (it != where_.end() && it->key < key) ++it;
+        if (it == where_.end()) break;
+        if (it->key == key) held.push_back(key);
+    }
+    return held;
+}

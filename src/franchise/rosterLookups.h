@@ -64,6 +64,8 @@ public:
     // not there, the clubs changed) is left to Relocate.
     void RelocateOnClub(const Franchise& franchise, uint64_t key, const std::string& club);
     bool Locate(uint64_t key, std::string& club, Squad& squad, bool& goalie) const;
+    // Of ascending keys, those the index holds, by one merge with its own.
+    std::vector<uint64_t> HeldAmong(const std::vector<uint64_t>& ascending) const;
     size_t size() const { return where_.size(); }
 
 private:

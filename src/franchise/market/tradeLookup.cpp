@@ -85,18 +85,17 @@ std::vector<uint64_t> SharedKeys(const Franchise& f, const RosterIndex& clubs,
     ForEachEntry(f.freeAgentPool, [&](const auto& e) { pool.push_back(e.player.key); });
     SortKeys(pool);
     // A pool key is shared when the pool holds it twice or a club holds it too.
-    std::vector<uint64_t> sharedInPool;
-    std::string club;
-    Squad squad = Squad::Main;
-    bool goalie = false;
-    for (size_t i = 0; i < pool.size(); ++i) {
-        if (i > 0 && pool[i] == pool[i - 1]) continue;
-        const bool twice = i + 1 < pool.size() && pool[i + 1] == pool[i];
-        if (twice || clubs.Locate(pool[i], club, squad, goalie)) sharedInPool.push_back(pool[i]);
-    }
+    std::vector<uint64_t> twice;
+    for (size_t i = 1; i < pool.size(); ++i)
+        if (pool[i] == pool[i - 1] && (twice.empty() || twice.back() != pool[i])) twice.push_back(pool[i]);
+    pool.erase(std::unique(pool.begin(), pool.end()), pool.end());
+    const std::vector<uint64_t> onClubs = clubs.HeldAmong(pool);
+    std::vector<uint64_t> inPool;
+    inPool.reserve(twice.size() + onClubs.size());
+    std::set_union(twice.begin(), twice.end(), onClubs.begin(), onClubs.end(), std::back_inserter(inPool));
     std::vector<uint64_t> shared;
-    shared.reserve(repeatedOnClubs.size() + sharedInPool.size());
-    std::set_union(repeatedOnClubs.begin(), repeatedOnClubs.end(), sharedInPool.begin(), sharedInPool.end(),
+    shared.reserve(repeatedOnClubs.size() + inPool.size());
+    std::set_union(repeatedOnClubs.begin(), repeatedOnClubs.end(), inPool.begin(), inPool.end(),
                    std::back_inserter(shared));
     return shared;
 }
