@@ -149,7 +149,7 @@ std::vector<TradeAsset> SweetenerPicks(const Franchise& f, const std::string& cl
     return picks;
 }
 
-uint64_t WorstContractToShed(const Franchise& f, const std::string& club, int64_t amount, int32_t year,
+uint64_t WorstContractToShed(const Franchise& f, const std::string& club, int64_t amount, int32_t,
                              const TradeLookups& lookups) {
     const FranchiseRoster* roster = RosterForClub(f, club);
     if (!roster || amount <= 0) return 0;
@@ -163,8 +163,8 @@ uint64_t WorstContractToShed(const Franchise& f, const std::string& club, int64_
         if (!IsHealthy(entry.injury) || key == 0 || key == kept || !ClubOwnsPlayer(f, club, key)) return;
         if (4 * salary < amount) return;
         const TradeEntry e = FindTradeEntry(f, key, lookups);
-        const int64_t drag = e.Found() ? ContractDragFor(f, key, e.Overall(), e.club, 100, lookups) : 0;
-        const int64_t value = PlayerValue(f, key, neutral, TeamNeeds{}, nullptr, year, lookups);
+        const int64_t drag = e.Found() ? ContractDragOf(f, e, e.Overall(), e.club, 100) : 0;
+        const int64_t value = PlayerValueOf(e, key, neutral, TeamNeeds{}, nullptr);
         const int64_t score = (value - drag) * 1000 / std::max<int64_t>(1, salary);
         if (score < bound) {
             bound = score;
