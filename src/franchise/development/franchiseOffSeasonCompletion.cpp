@@ -81,7 +81,11 @@ bool MainSquadLacks(const FranchiseRoster& roster) {
     return forwards < 12 || defence < 6 || goalies < 2;
 }
 
-bool OverCeiling(const LeagueFinances& money, int64_t payroll) { return money.capEnabled && money.capCeiling - payroll < 0; }
+// The payroll is summed only where a cap applies: most of the world's clubs play without one.
+template <class Payroll>
+bool OverCeiling(const LeagueFinances& money, Payroll&& payroll) {
+    return money.capEnabled && money.capCeiling - payroll() < 0;
+}
 
 // Clubs the cap passes try to help: short of a dressed line-up, or over the
 // cap. With the cap on, the tracked walk of the buried pay it asks is left
@@ -97,7 +101,7 @@ int NeedyClubs(Franchise& franchise, CapSwitch capSwitch, std::optional<BuriedMi
     buried.emplace().Track(franchise);
     const std::string& user = franchise.playerTeam;
     if (OverCeiling(LeagueFinancesFor(franchise, LeagueOfUser(franchise)),
-                    CapPayrollWithRoster(franchise, user, franchise.roster, *buried)))
+                    [&] { return CapPayrollWithRoster(franchise, user, franchise.roster, *buried); }))
         ++needy;
     std::vector<std::string> clubs;
     ForEachWorldRoster(franchise, [&](const std::string& club, const FranchiseRoster&) { clubs.push_back(club); });
@@ -108,7 +112,8 @@ int NeedyClubs(Franchise& franchise, CapSwitch capSwitch, std::optional<BuriedMi
         if (!league.empty() && franchise.leagueFinances.find(league) == franchise.leagueFinances.end())
             franchise.leagueFinances[league] = DefaultLeagueFinances(league);
         const FranchiseRoster& roster = club == user ? franchise.roster : franchise.clubRosters.at(club);
-        if (OverCeiling(LeagueFinancesFor(franchise, league), CapPayrollWithRoster(franchise, club, roster, *buried)))
+        if (OverCeiling(LeagueFinancesFor(franchise, league),
+                        [&] { return CapPayrollWithRoster(franchise, club, roster, *buried); }))
             ++needy;
     }
     return needy;
@@ -151,7 +156,7 @@ void ClosingCounts(const Franchise& franchise, CapSwitch capSwitch, CompletedOff
         if (OpenSeats(roster) > 0) ++completed.clubsWithOpenPlaces;
         if (capSwitch == CapSwitch::On &&
             OverCeiling(LeagueFinancesFor(franchise, LeagueForTeam(club)),
-                        CapPayrollWithRoster(franchise, club, roster, buried)))
+                        [&] { return CapPayrollWithRoster(franchise, club, roster, buried); }))
             ++completed.clubsOverCap;
     });
 }
