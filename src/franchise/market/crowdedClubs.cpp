@@ -191,6 +191,8 @@ int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32
     // world answers those look-ups, brought up to date for the one player
     // each loan moves.
     std::optional<RosterIndex> where;
+    // Loans move players, never clubs: the borrowers' lists hold throughout.
+    LeagueClubLists borrowers;
     TradeLookups lookups;
     for (const std::string& club : clubs) {
         const std::string league = LeagueForTeam(club);
@@ -211,7 +213,7 @@ int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32
             const uint64_t key = WorstContractToShed(franchise, club, overage, seasonYear, lookups);
             if (key == 0) break;
             if (OnGoalieLists(*roster, key) && HealthyGoalies(*roster) <= 2) break;
-            if (!LoanCrowdSurplusToEuro(franchise, club, key, seasonYear, day, capSwitch)) break;
+            if (!LoanCrowdSurplusToEuro(franchise, club, key, seasonYear, day, capSwitch, &borrowers)) break;
             ++loans;
             if (!franchise.loans.empty() && franchise.loans.back().playerKey == key)
                 buried->Moved(franchise, key, club, franchise.loans.back().borrower);
