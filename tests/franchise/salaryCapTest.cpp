@@ -193,7 +193,8 @@ TEST(SalaryCap, TrackedBuriedPayTakesBackEveryShareOfAMovedKey) {
     BuriedMinors tracked;
     tracked.Track(f);
     auto erase = [](std::vector<FranchisePlayer>& list, uint64_t key) {
-        list.erase(std::find_if(list.begin(), list.end(), [&](const FranchisePlayer& p) { return p.player.key == key; }));
+        list.erase(
+            std::find_if(list.begin(), list.end(), [&](const FranchisePlayer& p) { return p.player.key == key; }));
     };
     struct Step {
         const char* what;

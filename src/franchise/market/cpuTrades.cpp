@@ -287,7 +287,8 @@ void RefreshAfterTrade(const Franchise& f, CapSwitch capSwitch, const std::vecto
     for (const TradedPlayer& t : moved) {
         out.buried.Moved(f, t.key, t.from, t.to);
         // A key no other entry shares stands on the receiving club alone.
-        const bool shared = !out.sharedKeys || std::binary_search(out.sharedKeys->begin(), out.sharedKeys->end(), t.key);
+        const bool shared =
+            !out.sharedKeys || std::binary_search(out.sharedKeys->begin(), out.sharedKeys->end(), t.key);
         if (shared)
             out.index.Relocate(f, t.key);
         else
