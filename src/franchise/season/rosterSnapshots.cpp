@@ -130,9 +130,21 @@ namespace {
 // ascending): the log of a whole off-season holds thousands of moves, and
 // walking all of them at every step of every changed key's search cost more
 // than the rest of the comparison.
+// A club entered for the first time is noted; true when it was new.
+bool Enter(std::set<std::string>& visited, const std::string& club) { return visited.insert(club).second; }
+// The clubs of one key's search are few: a short list of the names, which
+// outlive the search, answers as a set of copies would.
+bool Enter(std::vector<const std::string*>& visited, const std::string& club) {
+    if (std::any_of(visited.begin(), visited.end(), [&](const std::string* seen) { return *seen == club; }))
+        return false;
+    visited.push_back(&club);
+    return true;
+}
+
+template <class Visited>
 bool ChainAmong(const std::vector<Transaction>& logged, std::span<const size_t> entries,
                 std::vector<bool>& consumed, std::vector<bool>& onPath, const std::string& from,
-                const std::string& target, std::set<std::string>& visited) {
+                const std::string& target, Visited& visited) {
     if (from == target) {
         for (size_t i : entries)
             if (onPath[i]) consumed[i] = true;
@@ -143,7 +155,7 @@ bool ChainAmong(const std::vector<Transaction>& logged, std::span<const size_t> 
         if (consumed[i] || onPath[i] || t.fromClub != from) continue;
         // Every club is entered once per key: the search ends after as many
         // steps as the log has entries, whatever cycles it holds.
-        if (!visited.insert(t.toClub).second) continue;
+        if (!Enter(visited, t.toClub)) continue;
         onPath[i] = true;
         if (ChainAmong(logged, entries, consumed, onPath, t.toClub, target, visited)) return true;
         onPath[i] = false;
@@ -232,6 +244,7 @@ std::vector<Transaction> DiffUnrecorded(const RosterSnapshot& before, const Rost
     positions.reserve(byKey.size());
     for (const auto& entry : byKey) positions.push_back(entry.second);
     static const std::string kNone;
+    std::vector<const std::string*> visited;
     MergeKeys(before, after, [&](uint64_t key, const std::string* was, const std::string* now) {
         const std::string& from = was != nullptr ? *was : kNone;
         const std::string& to = now != nullptr ? *now : kNone;
@@ -246,7 +259,7 @@ std::vector<Transaction> DiffUnrecorded(const RosterSnapshot& before, const Rost
                                                   static_cast<size_t>(last - first));
             // Only this key's entries can be on its path.
             for (size_t i : entries) onPath[i] = false;
-            std::set<std::string> visited{from};
+            visited.assign(1, &from);
             if (ChainAmong(logged, entries, consumed, onPath, from, to, visited)) return;
         }
         Transaction t;
