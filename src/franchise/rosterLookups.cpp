@@ -89,7 +89,7 @@ void RosterIndex::SortPlacesByKey(std::vector<Place>& places) {
     }
 }
 
-void RosterIndex::Build(const Franchise& f) {
+void RosterIndex::Build(const Franchise& f, std::vector<uint64_t>* repeated) {
     clubs_.clear();
     where_.clear();
     size_t players = 0;
@@ -115,6 +115,12 @@ void RosterIndex::Build(const Franchise& f) {
     // by key, a key's places in the order the walk met them, the first of
     // each key is kept.
     SortPlacesByKey(where_);
+    if (repeated != nullptr) {
+        repeated->clear();
+        for (size_t i = 1; i < where_.size(); ++i)
+            if (where_[i].key == where_[i - 1].key && (repeated->empty() || repeated->back() != where_[i].key))
+                repeated->push_back(where_[i].key);
+    }
     where_.erase(std::unique(where_.begin(), where_.end(), [](const Place& a, const Place& b) { return a.key == b.key; }),
                  where_.end());
 }
@@ -149,9 +155,13 @@ void RosterIndex::Relocate(const Franchise& f, uint64_t key) {
         Build(f);
         return;
     }
-    const auto it =
-        std::lower_bound(where_.begin(), where_.end(), key, [](const Place& p, uint64_t k) { return p.key < k; });
-    const bool listed = it != where_.end() && it->key == key;
+    Store(place, found);
+}
+
+void RosterIndex::Store(const Place& place, bool found) {
+    const auto it = std::lower_bound(where_.begin(), where_.end(), place.key,
+                                     [](const Place& p, uint64_t k) { return p.key < k; });
+    const bool listed = it != where_.end() && it->key == place.key;
     if (found && listed) {
         *it = place;
     } else if (found) {
@@ -159,6 +169,42 @@ void RosterIndex::Relocate(const Franchise& f, uint64_t key) {
     } else if (listed) {
         where_.erase(it);
     }
+}
+
+void RosterIndex::RelocateOnClub(const Franchise& f, uint64_t key, const std::string& club) {
+    // clubs_ holds the user's club, then the world clubs in ascending id, as
+    // the walk met them; the same count means no club came or went.
+    const size_t world = f.clubRosters.size() - f.clubRosters.count(f.playerTeam);
+    const FranchiseRoster* roster = RosterForClub(f, club);
+    if (roster == nullptr || clubs_.empty() || clubs_.size() != world + 1) {
+        Relocate(f, key);
+        return;
+    }
+    auto at = clubs_.begin();
+    if (club != f.playerTeam) at = std::lower_bound(clubs_.begin() + 1, clubs_.end(), club);
+    if (at == clubs_.end() || *at != club) {
+        Relocate(f, key);
+        return;
+    }
+    Place place{key, static_cast<uint32_t>(at - clubs_.begin()), Squad::Main, false};
+    const bool found = ForEachEntry(
+        *roster,
+        [&](const FranchisePlayer& p, Squad s) {
+            if (p.player.key != key) return false;
+            place.squad = s;
+            return true;
+        },
+        [&](const FranchiseGoalie& g, Squad s) {
+            if (g.player.key != key) return false;
+            place.squad = s;
+            place.goalie = true;
+            return true;
+        });
+    if (!found) {
+        Relocate(f, key);
+        return;
+    }
+    Store(place, true);
 }
 
 bool RosterIndex::Locate(uint64_t key, std::string& club, Squad& squad, bool& goalie) const {
@@ -169,4 +215,15 @@ bool RosterIndex::Locate(uint64_t key, std::string& club, Squad& squad, bool& go
     squad = it->squad;
     goalie = it->goalie;
     return true;
+}
+
+std::vector<uint64_t> RosterIndex::HeldAmong(const std::vector<uint64_t>& ascending) const {
+    std::vector<uint64_t> held;
+    auto it = where_.begin();
+    for (uint64_t key : ascending) {
+        while (it != where_.end() && it->key < key) ++it;
+        if (it == where_.end()) break;
+        if (it->key == key) held.push_back(key);
+    }
+    return held;
 }

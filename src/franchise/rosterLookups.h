@@ -53,11 +53,19 @@ public:
     RosterIndex() = default;
     explicit RosterIndex(const Franchise& franchise) { Build(franchise); }
 
-    void Build(const Franchise& franchise);
+    // `repeated`, when given, receives the keys of two or more entries of
+    // the clubs, ascending.
+    void Build(const Franchise& franchise, std::vector<uint64_t>* repeated = nullptr);
     // After the player's entries moved (no club added or removed): his place
     // found again, as Build would find it, by one walk that reads keys alone.
     void Relocate(const Franchise& franchise, uint64_t key);
+    // As Relocate for a key that has one entry in the world at most, now on
+    // the club's roster: only that roster is read. Anything else (the entry
+    // not there, the clubs changed) is left to Relocate.
+    void RelocateOnClub(const Franchise& franchise, uint64_t key, const std::string& club);
     bool Locate(uint64_t key, std::string& club, Squad& squad, bool& goalie) const;
+    // Of ascending keys, those the index holds, by one merge with its own.
+    std::vector<uint64_t> HeldAmong(const std::vector<uint64_t>& ascending) const;
     size_t size() const { return where_.size(); }
 
 private:
@@ -68,6 +76,8 @@ private:
         bool goalie = false;
     };
     static void SortPlacesByKey(std::vector<Place>& places);
+    // The key's place as a walk found it (or its absence) written into where_.
+    void Store(const Place& place, bool found);
 
     std::vector<std::string> clubs_;
     // By key, one place per key: a sorted array is built many times a day

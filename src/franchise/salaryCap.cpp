@@ -192,7 +192,8 @@ void BuriedMinors::Track(const Franchise& f) { Walk(f, true); }
 void BuriedMinors::Walk(const Franchise& f, bool track) {
     charge_.clear();
     farms_.clear();
-    players_.clear();
+    walked_.clear();
+    moved_.clear();
     tracking_ = track;
     // Within a rights index's scope each farm player is one look-up; without
     // one, a map of the whole rights list beats a walk of it per player.
@@ -228,18 +229,20 @@ void BuriedMinors::Walk(const Franchise& f, bool track) {
             const std::string* holder = holderOf(entry.player.key);
             const int64_t pay = entry.contract.twoWay ? entry.contract.minorSalary : entry.contract.salary;
             const int64_t charge = holder && pay > 1000 ? pay - 1000 : 0;
-            if (charge != 0) charge_[*holder] += charge;
+            int64_t* holderCharge = nullptr;
+            if (charge != 0) {
+                holderCharge = &charge_[*holder];
+                *holderCharge += charge;
+            }
             if (!track) return;
-            Share share;
-            share.farm = farm;
-            share.charge = charge;
+            Share share{entry.player.key, farm, holderCharge, charge, 0};
             if (holder && !holder->empty() && isTop(*holder)) share.topOwned = CapHit(entry.contract, squad);
             farm->topOwned += share.topOwned;
-            Player& player = players_[entry.player.key];
-            if (holder) player.holder = *holder;
-            player.shares.push_back(share);
+            walked_.push_back(share);
         });
     });
+    // Sorted at the first move: a walk asked only for sums never pays for it.
+    walkedSorted_ = false;
 }
 
 void BuriedMinors::Moved(const Franchise& f, uint64_t key, const std::string& from, const std::string& to) {
@@ -249,41 +252,44 @@ void BuriedMinors::Moved(const Franchise& f, uint64_t key, const std::string& fr
     auto note = [&](Farm* farm) {
         if (std::find(farms.begin(), farms.end(), farm) == farms.end()) farms.push_back(farm);
     };
-    if (const auto it = players_.find(key); it != players_.end()) {
-        for (const Share& share : it->second.shares) {
-            if (share.charge != 0) charge_[it->second.holder] -= share.charge;
-            share.farm->topOwned -= share.topOwned;
-            note(share.farm);
-        }
-        players_.erase(it);
+    auto takeBack = [&](Share& share) {
+        if (share.charge != 0) *share.holderCharge -= share.charge;
+        share.farm->topOwned -= share.topOwned;
+        note(share.farm);
+        share.farm = nullptr;
+    };
+    if (!walkedSorted_) {
+        std::sort(walked_.begin(), walked_.end(), [](const Share& a, const Share& b) { return a.key < b.key; });
+        walkedSorted_ = true;
     }
+    const auto walked = std::equal_range(walked_.begin(), walked_.end(), Share{key},
+                                         [](const Share& a, const Share& b) { return a.key < b.key; });
+    for (auto it = walked.first; it != walked.second; ++it)
+        if (it->farm != nullptr) takeBack(*it);
+    for (Share& share : moved_)
+        if (share.key == key) takeBack(share);
+    moved_.erase(std::remove_if(moved_.begin(), moved_.end(), [](const Share& s) { return s.farm == nullptr; }),
+                 moved_.end());
     for (const std::string* club : {&from, &to})
         if (const auto it = farms_.find(*club); it != farms_.end()) note(&it->second);
     if (farms.empty()) return;
 
-    const DraftRight* right = nullptr;
-    for (const DraftRight& r : f.draftRights)
-        if (r.playerKey == key) {
-            right = &r;
-            break;
-        }
+    const DraftRight* right = FirstRightOf(f, key);
     const bool top = TopLeagueHolder(right != nullptr ? &right->holder : nullptr);
-    Player player;
-    if (right) player.holder = right->holder;
     for (Farm* farm : farms) {
         ForEachEntry(*farm->roster, [&](const auto& entry, Squad squad) {
             if (entry.player.key != key) return;
             const int64_t pay = entry.contract.twoWay ? entry.contract.minorSalary : entry.contract.salary;
-            Share share;
-            share.farm = farm;
-            share.charge = right && pay > 1000 ? pay - 1000 : 0;
-            if (share.charge != 0) charge_[player.holder] += share.charge;
+            Share share{key, farm, nullptr, right && pay > 1000 ? pay - 1000 : 0, 0};
+            if (share.charge != 0) {
+                share.holderCharge = &charge_[right->holder];
+                *share.holderCharge += share.charge;
+            }
             if (top) share.topOwned = CapHit(entry.contract, squad);
             farm->topOwned += share.topOwned;
-            player.shares.push_back(share);
+            moved_.push_back(share);
         });
     }
-    if (!player.shares.empty()) players_.emplace(key, std::move(player));
 }
 
 const int64_t* BuriedMinors::TopOwnedOn(const std::string& club, const FranchiseRoster& roster) const {

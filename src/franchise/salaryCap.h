@@ -66,6 +66,11 @@ class BuriedMinors {
 public:
     BuriedMinors() = default;
     explicit BuriedMinors(const Franchise& franchise) { Build(franchise); }
+    // A tracking one points into its own tables: moved, never copied.
+    BuriedMinors(const BuriedMinors&) = delete;
+    BuriedMinors& operator=(const BuriedMinors&) = delete;
+    BuriedMinors(BuriedMinors&&) = default;
+    BuriedMinors& operator=(BuriedMinors&&) = default;
 
     void Build(const Franchise& franchise);
     int64_t For(const std::string& club) const;
@@ -90,15 +95,15 @@ private:
         const FranchiseRoster* roster = nullptr;
         int64_t topOwned = 0;
     };
-    // What one farm-club entry adds: buried pay to the holder, top-owned salary to its club.
+    // What one farm-club entry adds: buried pay to his rights holder (the
+    // holder's figure in charge_, set when the charge is not 0), top-owned
+    // salary to its club. A share whose farm is null was taken back.
     struct Share {
+        uint64_t key = 0;
         Farm* farm = nullptr;
+        int64_t* holderCharge = nullptr;
         int64_t charge = 0;
         int64_t topOwned = 0;
-    };
-    struct Player {
-        std::string holder;  // of the first rights record
-        std::vector<Share> shares;
     };
 
     void Walk(const Franchise& franchise, bool track);
@@ -106,7 +111,12 @@ private:
     std::unordered_map<std::string, int64_t> charge_;
     bool tracking_ = false;
     std::unordered_map<std::string, Farm> farms_;
-    std::unordered_map<uint64_t, Player> players_;
+    // The walk's shares (sorted by key once a player moves), then those of
+    // players moved since: flat lists cost a fraction of a node per player,
+    // built every round.
+    std::vector<Share> walked_;
+    bool walkedSorted_ = true;
+    std::vector<Share> moved_;
 };
 
 // The three questions above with the buried pay taken from a BuriedMinors

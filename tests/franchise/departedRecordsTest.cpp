@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "franchise/departedRecords.h"
 #include "franchise/save/franchiseFile.h"
@@ -63,6 +64,28 @@ TEST(DepartedRecords, APlayerNamedAnywhereKeepsHisBookkeepingAndOneNamedNowhereL
     EXPECT_TRUE(nobody.contractHistory.empty());
     EXPECT_TRUE(nobody.collegeSeasons.empty());
     EXPECT_EQ(DropDepartedPlayersRecords(nobody).contracts, 0u);
+}
+
+// A world's worth of keys, among them key 0 and runs that land on
+// neighbouring places of a hashed table: each record is told apart exactly.
+TEST(DepartedRecords, ThousandsOfNamedAndDepartedKeysAreToldApart) {
+    Franchise f = testworld::World();
+    Contract c;
+    std::vector<int32_t> keptIds;
+    for (uint64_t i = 0; i < 6000; ++i) {
+        // Keys a multiple of 2^52 apart share their low bits; the odd ones are spread.
+        const uint64_t key = i % 3 == 0 ? i << 52 : i * 0x9E3779B97F4A7C15ull;
+        const bool named = i % 2 == 0;
+        if (named) f.clubRosters["boston"].farmSkaters.push_back(Skater(key));
+        c.id = static_cast<int32_t>(i);
+        f.contractHistory.push_back({key, c.id, "boston", c});
+        if (named) keptIds.push_back(c.id);
+    }
+    const DepartedRecords dropped = DropDepartedPlayersRecords(f);
+    EXPECT_EQ(dropped.contracts, 3000u);
+    std::vector<int32_t> ids;
+    for (const ContractRecord& r : f.contractHistory) ids.push_back(r.contractId);
+    EXPECT_EQ(ids, keptIds);
 }
 
 TEST(DepartedRecords, AnOlderSaveWithADepartedPlayersLinesIsWrittenBackWithoutThem) {

@@ -196,6 +196,31 @@ TEST(Loans, EuropeanLoanPrefersAffordableClubs) {
     EXPECT_FALSE(LoanCrowdSurplusToEuro(f, "boston", 0, kYear, 3, CapSwitch::On));
 }
 
+// Loans one after another through a kept list of the borrowing clubs land
+// where loans that walk the world each time land.
+TEST(Loans, KeptBorrowersLendAsAWalkOfTheWorldWould) {
+    Franchise f = testworld::World();
+    for (uint64_t k = 1; k <= 4; ++k) {
+        f.clubRosters["boston"].mainSkaters.push_back(Aged(k, 25, LineupRole::Center, 60));
+        f.clubRosters["boston"].mainSkaters.back().contract = markettest::Paid(5, 2000);
+    }
+    // kazan has one place more at first; the loans then alternate between the two.
+    for (uint64_t k = 200; k < 202; ++k) f.clubRosters["kazan"].mainSkaters.push_back(Aged(k, 25));
+    for (uint64_t k = 300; k < 303; ++k) f.clubRosters["moscow"].mainSkaters.push_back(Aged(k, 25));
+    f.clubRosters["abbotsford"];
+    Franchise walked = f;
+    LeagueClubLists borrowers;
+    for (uint64_t k = 1; k <= 4; ++k) {
+        const bool kept = LoanCrowdSurplusToEuro(f, "boston", k, kYear, 3, CapSwitch::On, &borrowers);
+        EXPECT_EQ(kept, LoanCrowdSurplusToEuro(walked, "boston", k, kYear, 3, CapSwitch::On)) << k;
+        EXPECT_EQ(f.loans, walked.loans) << k;
+    }
+    ASSERT_EQ(f.loans.size(), 4u);
+    EXPECT_EQ(f.loans[0].borrower, "kazan");
+    EXPECT_EQ(f.loans[2].borrower, "moscow");
+    EXPECT_EQ(f.clubRosters, walked.clubRosters);
+}
+
 TEST(Loans, ProposalGivesOnlyOwned) {
     Franchise f = testworld::World();
     f.clubRosters["abbotsford"].mainSkaters = {Aged(1, 22), Aged(2, 22)};

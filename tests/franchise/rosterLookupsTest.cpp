@@ -1,6 +1,8 @@
 // Roster look-ups, the player index, free numbers and the lower-league ceiling.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "franchise/jerseyNumbers.h"
 #include "franchise/rosterLookups.h"
 #include "franchiseTestWorld.h"
@@ -151,6 +153,63 @@ TEST(RosterLookups, RelocatedPlayersStandWhereAFreshIndexFindsThem) {
         EXPECT_EQ(club, freshClub) << key;
         EXPECT_EQ(squad, freshSquad) << key;
         EXPECT_EQ(goalie, freshGoalie) << key;
+    }
+}
+
+// Each player moved to the club named, or the club named wrongly: the index
+// answers as one built afresh, whether the named roster or a walk found him.
+TEST(RosterLookups, RelocatedOnTheReceivingClubStandsWhereAFreshIndexFindsHim) {
+    Franchise f = World();
+    f.clubRosters["boston"].mainSkaters = {Skater(1), Skater(2)};
+    f.clubRosters["chicago"].mainGoalies = {Goaltender(3)};
+    f.clubRosters["abbotsford"].farmSkaters = {Skater(4)};
+    f.roster.scratchedSkaters = {Skater(5)};
+    RosterIndex index(f);
+
+    struct Case {
+        const char* what;
+        std::function<void()> move;
+        uint64_t key;
+        const char* club;
+    } cases[] = {
+        {"to a later club's scratched list", [&] {
+             f.clubRosters["boston"].mainSkaters.erase(f.clubRosters["boston"].mainSkaters.begin());
+             f.clubRosters["chicago"].scratchedSkaters.push_back(Skater(1));
+         }, 1, "chicago"},
+        {"a goalie to the user's club", [&] {
+             f.clubRosters["chicago"].mainGoalies.clear();
+             f.roster.farmGoalies.push_back(Goaltender(3));
+         }, 3, "anaheim"},
+        {"from the user's club to the first world club", [&] {
+             f.roster.scratchedSkaters.clear();
+             f.clubRosters["abbotsford"].mainSkaters.push_back(Skater(5));
+         }, 5, "abbotsford"},
+        {"named on a club that does not hold him", [&] {
+             f.clubRosters["abbotsford"].farmSkaters.clear();
+             f.clubRosters["boston"].farmSkaters.push_back(Skater(4));
+         }, 4, "chicago"},
+        {"named on a club that does not exist", [&] {
+             f.clubRosters["boston"].mainSkaters.clear();
+             f.clubRosters["chicago"].mainSkaters.push_back(Skater(2));
+         }, 2, "nowhere"},
+        {"gone from the world", [&] { f.clubRosters["chicago"].mainSkaters.clear(); }, 2, "chicago"},
+    };
+    for (const Case& c : cases) {
+        c.move();
+        index.RelocateOnClub(f, c.key, c.club);
+        const RosterIndex fresh(f);
+        EXPECT_EQ(index.size(), fresh.size()) << c.what;
+        for (uint64_t key = 0; key <= 6; ++key) {
+            std::string club, freshClub;
+            Squad squad = Squad::Main, freshSquad = Squad::Main;
+            bool goalie = false, freshGoalie = false;
+            const bool found = index.Locate(key, club, squad, goalie);
+            ASSERT_EQ(found, fresh.Locate(key, freshClub, freshSquad, freshGoalie)) << c.what << " " << key;
+            if (!found) continue;
+            EXPECT_EQ(club, freshClub) << c.what << " " << key;
+            EXPECT_EQ(squad, freshSquad) << c.what << " " << key;
+            EXPECT_EQ(goalie, freshGoalie) << c.what << " " << key;
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 // Roster and injury snapshots and the logging of unrecorded changes.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "franchise/franchise.h"
 #include "franchise/season/rosterSnapshots.h"
 #include "franchiseTestWorld.h"
@@ -93,6 +95,38 @@ TEST(RosterSnapshots, PoolMovesLogEmptyClubsWithNameAndPosition) {
     EXPECT_EQ(out[1].toClub, "");
     EXPECT_EQ(out[1].position, "G");
     EXPECT_EQ(out[1].playerName, "Goalie 2");
+}
+
+// Several unlogged moves at once, keys held twice or nowhere: each is named
+// as a search of the world for that key alone names it.
+TEST(RosterSnapshots, UnloggedMovesAreNamedFromEachKeysFirstEntry) {
+    Franchise f = testworld::World();
+    auto named = [](FranchisePlayer p, const char* name) {
+        p.player.name = name;
+        return p;
+    };
+    f.roster.farmSkaters = {named(Skater(4, LineupRole::LeftWing), "First Four")};
+    f.clubRosters["boston"].mainSkaters = {named(Skater(4, LineupRole::RightDefence), "Later Four"),
+                                           named(Skater(8, LineupRole::Center), "Eight")};
+    f.clubRosters["chicago"].scratchedGoalies = {Goaltender(5)};
+    f.freeAgentPool.mainSkaters = {named(Skater(5), "Pool Five"), named(Skater(7), "Seven")};
+    const RosterSnapshot before{{4, "chicago"}, {5, "anaheim"}, {6, "boston"}, {7, "boston"}, {8, "chicago"}};
+    const RosterSnapshot after{{4, "anaheim"}, {5, "chicago"}, {8, "boston"}};
+    const auto out = DiffUnrecorded(before, after, {Move(8, "chicago", "boston")}, f, 2030, 9);
+    const uint64_t keys[] = {4, 5, 6, 7};
+    ASSERT_EQ(out.size(), std::size(keys));
+    for (size_t i = 0; i < out.size(); ++i) {
+        EXPECT_EQ(out[i].playerKey, keys[i]);
+        std::string name = "unset", position = "unset";
+        FindNameAndPosForUnrecorded(f, keys[i], name, position);
+        if (name == "unset") name = position = "";
+        EXPECT_EQ(out[i].playerName, name) << keys[i];
+        EXPECT_EQ(out[i].position, position) << keys[i];
+    }
+    EXPECT_EQ(out[0].playerName, "First Four");
+    EXPECT_EQ(out[1].position, "G");
+    EXPECT_EQ(out[2].playerName, "");
+    EXPECT_EQ(out[3].playerName, "Seven");
 }
 
 TEST(RosterSnapshots, InjurySnapshotCoversPoolAndEveryList) {

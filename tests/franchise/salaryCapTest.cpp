@@ -1,7 +1,10 @@
 // Cap payroll, cap room, the switch, two-way contracts, injury relief and the over-cap issue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "franchise/affiliations.h"
 #include "franchise/salaryCap.h"
@@ -173,6 +176,57 @@ TEST(SalaryCap, TrackedBuriedPayFollowsEveryMoveAsAFreshWalkWould) {
     // An untracked build never answers the farm figure.
     const BuriedMinors plain(f);
     EXPECT_EQ(plain.TopOwnedOn("abbotsford", f.clubRosters["abbotsford"]), nullptr);
+}
+
+// Keys met out of order and one key on two farm clubs: every share of a
+// moved player is taken back and written again, whichever list holds it.
+TEST(SalaryCap, TrackedBuriedPayTakesBackEveryShareOfAMovedKey) {
+    Franchise f = World("wtl_boston");
+    FranchiseRoster& abbotsford = f.clubRosters["abbotsford"];
+    FranchiseRoster& glensfalls = f.clubRosters["glensfalls"];
+    abbotsford.farmSkaters = {Skater(30, LineupRole::Center, 60, 2000), Skater(10, LineupRole::Center, 60, 1500),
+                              Skater(20, LineupRole::Center, 60, 2600)};
+    glensfalls.mainSkaters = {Skater(10, LineupRole::Center, 60, 1800), Skater(5, LineupRole::Center, 60, 4000)};
+    f.clubRosters["boston"];
+    f.draftRights = {{30, "boston"}, {10, "boston"}, {20, "boston"}, {5, "boston"}};
+
+    BuriedMinors tracked;
+    tracked.Track(f);
+    auto erase = [](std::vector<FranchisePlayer>& list, uint64_t key) {
+        list.erase(
+            std::find_if(list.begin(), list.end(), [&](const FranchisePlayer& p) { return p.player.key == key; }));
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> move;
+        uint64_t key;
+        const char* from;
+        const char* to;
+    } steps[] = {
+        {"one copy released", [&] { erase(abbotsford.farmSkaters, 10); }, 10, "abbotsford", ""},
+        {"called up", [&] {
+             f.clubRosters["boston"].mainSkaters.push_back(Skater(30, LineupRole::Center, 60, 2000));
+             erase(abbotsford.farmSkaters, 30);
+         }, 30, "abbotsford", "boston"},
+        {"between farm clubs", [&] {
+             glensfalls.farmSkaters.push_back(Skater(20, LineupRole::Center, 60, 2600));
+             erase(abbotsford.farmSkaters, 20);
+         }, 20, "abbotsford", "glensfalls"},
+        {"moved again", [&] {
+             abbotsford.mainSkaters.push_back(Skater(20, LineupRole::Center, 60, 3100));
+             erase(glensfalls.farmSkaters, 20);
+         }, 20, "glensfalls", "abbotsford"},
+        {"the other copy released", [&] { erase(glensfalls.mainSkaters, 10); }, 10, "glensfalls", ""},
+        {"the last walked share", [&] { erase(glensfalls.mainSkaters, 5); }, 5, "glensfalls", ""},
+    };
+    for (const Step& step : steps) {
+        step.move();
+        tracked.Moved(f, step.key, step.from, step.to);
+        for (const char* club : {"boston", "abbotsford", "glensfalls"}) {
+            EXPECT_EQ(tracked.For(club), ScanMinorsOwnedBy(f, club).first) << step.what << " " << club;
+            EXPECT_EQ(CapPayrollFor(f, club, tracked), CapPayrollFor(f, club)) << step.what << " " << club;
+        }
+    }
 }
 
 TEST(SalaryCap, KeptBuriedPayAnswersAsAFreshWalkWhileOnlyTheClubsOwnListsChange) {

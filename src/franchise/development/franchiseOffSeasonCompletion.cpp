@@ -2,6 +2,7 @@
 #include "franchise/development/franchiseOffSeasonCompletion.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include "franchise/development/chainPulls.h"
@@ -80,19 +81,27 @@ bool MainSquadLacks(const FranchiseRoster& roster) {
     return forwards < 12 || defence < 6 || goalies < 2;
 }
 
-bool OverCeiling(const LeagueFinances& money, int64_t payroll) { return money.capEnabled && money.capCeiling - payroll < 0; }
+// The payroll is summed only where a cap applies: most of the world's clubs play without one.
+template <class Payroll>
+bool OverCeiling(const LeagueFinances& money, Payroll&& payroll) {
+    return money.capEnabled && money.capCeiling - payroll() < 0;
+}
 
-// Clubs the cap passes try to help: short of a dressed line-up, or over the cap.
-int NeedyClubs(Franchise& franchise, CapSwitch capSwitch) {
+// Clubs the cap passes try to help: short of a dressed line-up, or over the
+// cap. With the cap on, the tracked walk of the buried pay it asks is left
+// in `buried` for the pass's trades.
+int NeedyClubs(Franchise& franchise, CapSwitch capSwitch, std::optional<BuriedMinors>& buried) {
     int needy = OpenSeats(franchise.roster) > 0 ? 1 : 0;
     ForEachWorldRoster(franchise, [&](const std::string&, const FranchiseRoster& roster) {
         if (MainSquadLacks(roster)) ++needy;
     });
     if (capSwitch != CapSwitch::On) return needy;
-    const BuriedMinors buried(franchise);
+    // Tracked, the walk also keeps each farm club's top-owned pay, which
+    // every farm club's payroll would otherwise sum anew.
+    buried.emplace().Track(franchise);
     const std::string& user = franchise.playerTeam;
     if (OverCeiling(LeagueFinancesFor(franchise, LeagueOfUser(franchise)),
-                    CapPayrollWithRoster(franchise, user, franchise.roster, buried)))
+                    [&] { return CapPayrollWithRoster(franchise, user, franchise.roster, *buried); }))
         ++needy;
     std::vector<std::string> clubs;
     ForEachWorldRoster(franchise, [&](const std::string& club, const FranchiseRoster&) { clubs.push_back(club); });
@@ -103,7 +112,8 @@ int NeedyClubs(Franchise& franchise, CapSwitch capSwitch) {
         if (!league.empty() && franchise.leagueFinances.find(league) == franchise.leagueFinances.end())
             franchise.leagueFinances[league] = DefaultLeagueFinances(league);
         const FranchiseRoster& roster = club == user ? franchise.roster : franchise.clubRosters.at(club);
-        if (OverCeiling(LeagueFinancesFor(franchise, league), CapPayrollWithRoster(franchise, club, roster, buried)))
+        if (OverCeiling(LeagueFinancesFor(franchise, league),
+                        [&] { return CapPayrollWithRoster(franchise, club, roster, *buried); }))
             ++needy;
     }
     return needy;
@@ -115,10 +125,12 @@ void CapTradePasses(Franchise& franchise, const LeagueOffSeasonPlan& plan, Compl
     while (true) {
         ReportOffSeason(OffSeasonStage::CapTrading, pass, 6);
         NormalizeAllRosters(franchise, plan.affiliations, plan.day, nullptr, plan.capSwitch);
-        const int needy = NeedyClubs(franchise, plan.capSwitch);
+        std::optional<BuriedMinors> buried;
+        const int needy = NeedyClubs(franchise, plan.capSwitch, buried);
         int trades = 0;
         int attempt = 0;
-        CpuTradeRound round;  // the pass's attempts run back to back
+        // The pass's attempts run back to back, from the world as the count found it.
+        CpuTradeRound round = buried ? CpuTradeRound(std::move(*buried)) : CpuTradeRound();
         do {
             const uint32_t seed =
                 ((static_cast<uint32_t>(pass) * 977u + static_cast<uint32_t>(attempt)) * 2654435761u) ^ s0;
@@ -144,7 +156,7 @@ void ClosingCounts(const Franchise& franchise, CapSwitch capSwitch, CompletedOff
         if (OpenSeats(roster) > 0) ++completed.clubsWithOpenPlaces;
         if (capSwitch == CapSwitch::On &&
             OverCeiling(LeagueFinancesFor(franchise, LeagueForTeam(club)),
-                        CapPayrollWithRoster(franchise, club, roster, buried)))
+                        [&] { return CapPayrollWithRoster(franchise, club, roster, buried); }))
             ++completed.clubsOverCap;
     });
 }

@@ -190,7 +190,7 @@ bool AcceptLoanRequest(Franchise& franchise, const IncomingLoan& request, int32_
 }
 
 bool LoanCrowdSurplusToEuro(Franchise& franchise, const std::string& owner, uint64_t playerKey, int32_t seasonYear,
-                            int32_t day, CapSwitch capSwitch) {
+                            int32_t day, CapSwitch capSwitch, LeagueClubLists* borrowers) {
     // A top club lends to the European league of its gender.
     const LeagueRow& ownerLeague = LeagueOf(LeagueForTeam(owner));
     const std::string target(ownerLeague.Top() ? LeagueCodeOf(LeagueKind::Euro, ownerLeague.women) : "");
@@ -223,13 +223,28 @@ bool LoanCrowdSurplusToEuro(Franchise& franchise, const std::string& owner, uint
     };
     std::vector<Candidate> candidates;
     const int cap = OrgRosterCapFor(target);
-    ForEachWorldRoster(franchise, [&](const std::string& club, const FranchiseRoster& r) {
-        if (LeagueForTeam(club) != target) return;
+    auto consider = [&](const std::string& club, const FranchiseRoster& r) {
         const int open = cap - OrganisationCount(r);
         if (open <= 0) return;
         const int64_t room = CapRoomFor(franchise, club, capSwitch);
         candidates.push_back({club, room == kUnlimitedCapRoom || room >= salary, open});
-    });
+    };
+    if (borrowers == nullptr) {
+        ForEachWorldRoster(franchise, [&](const std::string& club, const FranchiseRoster& r) {
+            if (LeagueForTeam(club) == target) consider(club, r);
+        });
+    } else {
+        auto it = borrowers->find(target);
+        if (it == borrowers->end()) {
+            std::vector<std::string> ids;
+            ForEachWorldRoster(franchise, [&](const std::string& club, const FranchiseRoster&) {
+                if (LeagueForTeam(club) == target) ids.push_back(club);
+            });
+            it = borrowers->emplace(target, std::move(ids)).first;
+        }
+        for (const std::string& club : it->second)
+            if (const FranchiseRoster* r = WorldRosterFor(franchise, club)) consider(club, *r);
+    }
     std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
         if (a.affordable != b.affordable) return a.affordable;
         if (a.open != b.open) return a.open > b.open;

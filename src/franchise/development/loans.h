@@ -51,8 +51,11 @@ bool AcceptLoanRequest(Franchise& franchise, const IncomingLoan& request, int32_
 // Drops requests older than kLoanRequestLifeDays, then on about one day in
 // fourteen appends a request for the user's best loanable player.
 bool GenerateLoanRequest(Franchise& franchise, uint32_t daySeed, int32_t day);
+// `borrowers`, when given, keeps the world clubs of each borrowing league,
+// filled at the first loan that needs them, for a caller making many loans
+// while no club comes or goes: later loans skip the walk of the world.
 bool LoanCrowdSurplusToEuro(Franchise& franchise, const std::string& owner, uint64_t playerKey, int32_t seasonYear,
-                            int32_t day, CapSwitch capSwitch);
+                            int32_t day, CapSwitch capSwitch, LeagueClubLists* borrowers = nullptr);
 // Ends (forced) every loan to a club of the league, except a tier-2 club's
 // loan to a tier-1 club; returns how many ended.
 int EndLoansWhenPlayoffsEnd(Franchise& franchise, const std::string& league, int32_t seasonYear, int32_t day);

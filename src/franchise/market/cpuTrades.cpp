@@ -149,7 +149,7 @@ std::vector<TradeAsset> SweetenerPicks(const Franchise& f, const std::string& cl
     return picks;
 }
 
-uint64_t WorstContractToShed(const Franchise& f, const std::string& club, int64_t amount, int32_t year,
+uint64_t WorstContractToShed(const Franchise& f, const std::string& club, int64_t amount, int32_t,
                              const TradeLookups& lookups) {
     const FranchiseRoster* roster = RosterForClub(f, club);
     if (!roster || amount <= 0) return 0;
@@ -163,8 +163,8 @@ uint64_t WorstContractToShed(const Franchise& f, const std::string& club, int64_
         if (!IsHealthy(entry.injury) || key == 0 || key == kept || !ClubOwnsPlayer(f, club, key)) return;
         if (4 * salary < amount) return;
         const TradeEntry e = FindTradeEntry(f, key, lookups);
-        const int64_t drag = e.Found() ? ContractDragFor(f, key, e.Overall(), e.club, 100, lookups) : 0;
-        const int64_t value = PlayerValue(f, key, neutral, TeamNeeds{}, nullptr, year, lookups);
+        const int64_t drag = e.Found() ? ContractDragOf(f, e, e.Overall(), e.club, 100) : 0;
+        const int64_t value = PlayerValueOf(e, key, neutral, TeamNeeds{}, nullptr);
         const int64_t score = (value - drag) * 1000 / std::max<int64_t>(1, salary);
         if (score < bound) {
             bound = score;
@@ -189,9 +189,11 @@ struct CpuTradeRound::Findings {
     // Taken at a kept round's first trade, for the trade's checks: a round
     // of its own makes one trade at most, for which a walk costs less.
     std::optional<std::vector<uint64_t>> sharedKeys;
+    std::vector<uint64_t> repeatedOnClubs;  // as the index's build found them
 };
 
 CpuTradeRound::CpuTradeRound() = default;
+CpuTradeRound::CpuTradeRound(BuriedMinors&& tracked) : tracked_(std::make_unique<BuriedMinors>(std::move(tracked))) {}
 CpuTradeRound::~CpuTradeRound() = default;
 
 namespace {
@@ -216,20 +218,20 @@ Shopper ShopperFor(const Franchise& f, const std::string& club, const FranchiseR
 void SortMotivated(CpuTradeRound::Findings& out) {
     out.motivated.clear();
     out.urgent = 0;
-    for (const Shopper& s : out.all)
-        if (s.motive.kind != 0) out.motivated.push_back(&s);
+    // By priority, the clubs of one priority in their order: a stable sort
+    // of three values, one pass for each.
+    for (int priority = 0; priority <= 2; ++priority)
+        for (const Shopper& s : out.all)
+            if (s.motive.kind != 0 && Priority(s.motive.kind) == priority) out.motivated.push_back(&s);
     if (out.motivated.empty() || out.all.size() < 2) {
         out.none = true;
         return;
     }
     out.none = false;
-    std::stable_sort(out.motivated.begin(), out.motivated.end(), [](const Shopper* x, const Shopper* y) {
-        return Priority(x->motive.kind) < Priority(y->motive.kind);
-    });
     while (out.urgent < out.motivated.size() && out.motivated[out.urgent]->motive.urgent) ++out.urgent;
 }
 
-void FindOut(const Franchise& f, CapSwitch capSwitch, CpuTradeRound::Findings& out) {
+void FindOut(const Franchise& f, CapSwitch capSwitch, CpuTradeRound::Findings& out, BuriedMinors* tracked) {
     const std::vector<std::string> eligible = EligibleCpuClubs(f);
     if (eligible.size() < 2) {
         out.none = true;
@@ -238,7 +240,10 @@ void FindOut(const Franchise& f, CapSwitch capSwitch, CpuTradeRound::Findings& o
     // Nothing moves before the one trade that ends the call, so the farm
     // clubs' top-owned pay can be kept from one walk rather than summed anew
     // at every cap question.
-    out.buried.Track(f);
+    if (tracked != nullptr)
+        out.buried = std::move(*tracked);
+    else
+        out.buried.Track(f);
     // A club without a game in the results has no winless run; sparing it
     // the walk of every result keeps a world of clubs from paying for one league.
     for (const GameResult& game : f.season.results) {
@@ -249,7 +254,7 @@ void FindOut(const Franchise& f, CapSwitch capSwitch, CpuTradeRound::Findings& o
         if (const FranchiseRoster* roster = WorldRosterFor(f, club))
             out.all.push_back(ShopperFor(f, club, *roster, capSwitch, out));
     SortMotivated(out);
-    if (!out.none) out.index.Build(f);
+    if (!out.none) out.index.Build(f, &out.repeatedOnClubs);
 }
 
 // One player of a trade: where he went and who held his rights before.
@@ -281,14 +286,24 @@ void RefreshAfterTrade(const Franchise& f, CapSwitch capSwitch, const std::vecto
     std::set<std::string> touched;
     for (const TradedPlayer& t : moved) {
         out.buried.Moved(f, t.key, t.from, t.to);
-        out.index.Relocate(f, t.key);
+        // A key no other entry shares stands on the receiving club alone.
+        const bool shared =
+            !out.sharedKeys || std::binary_search(out.sharedKeys->begin(), out.sharedKeys->end(), t.key);
+        if (shared)
+            out.index.Relocate(f, t.key);
+        else
+            out.index.RelocateOnClub(f, t.key, t.to);
         touched.insert(t.from);
         touched.insert(t.to);
         if (!t.heldBy.empty()) touched.insert(t.heldBy);
     }
-    for (Shopper& s : out.all)
-        if (touched.count(s.club) != 0)
-            if (const FranchiseRoster* roster = WorldRosterFor(f, s.club)) s = ShopperFor(f, s.club, *roster, capSwitch, out);
+    // `all` is in ascending club order, one shopper a club.
+    for (const std::string& club : touched) {
+        const auto it = std::lower_bound(out.all.begin(), out.all.end(), club,
+                                         [](const Shopper& s, const std::string& c) { return s.club < c; });
+        if (it == out.all.end() || it->club != club) continue;
+        if (const FranchiseRoster* roster = WorldRosterFor(f, club)) *it = ShopperFor(f, club, *roster, capSwitch, out);
+    }
     const bool indexed = !out.none;
     SortMotivated(out);
     // A round that could not trade before had no index to keep.
@@ -313,7 +328,8 @@ bool RunCpuTrades(Franchise& f, const AffiliationMap&, uint32_t seed, int32_t da
     CpuTradeRound& kept = round != nullptr ? *round : own;
     if (!kept.findings_) {
         kept.findings_ = std::make_unique<CpuTradeRound::Findings>();
-        FindOut(f, capSwitch, *kept.findings_);
+        FindOut(f, capSwitch, *kept.findings_, kept.tracked_.get());
+        kept.tracked_.reset();
     }
     const CpuTradeRound::Findings& found = *kept.findings_;
     if (found.none) return false;
@@ -328,7 +344,9 @@ bool RunCpuTrades(Franchise& f, const AffiliationMap&, uint32_t seed, int32_t da
         const std::vector<TradedPlayer> moved = round != nullptr ? TradedPlayers(f, proposal) : std::vector<TradedPlayer>{};
         TradeLookups checks = lookups;
         if (round != nullptr) {
-            if (!kept.findings_->sharedKeys) kept.findings_->sharedKeys = SharedKeys(f);
+            // Nothing has moved since the round's index was built: its first trade comes here.
+            if (!kept.findings_->sharedKeys)
+                kept.findings_->sharedKeys = SharedKeys(f, kept.findings_->index, kept.findings_->repeatedOnClubs);
             checks.sharedKeys = &*kept.findings_->sharedKeys;
         }
         if (!ExecuteTrade(f, proposal, true, capSwitch, checks).ok) return false;

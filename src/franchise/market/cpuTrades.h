@@ -36,6 +36,10 @@ int32_t MostNeededGroup(const TeamNeeds& needs);
 class CpuTradeRound {
 public:
     CpuTradeRound();
+    // With a tracked walk of the buried pay (BuriedMinors::Track) of the
+    // world as the round's first call will find it, which the round then
+    // keeps instead of walking the farm clubs itself.
+    explicit CpuTradeRound(BuriedMinors&& tracked);
     ~CpuTradeRound();
     CpuTradeRound(const CpuTradeRound&) = delete;
     CpuTradeRound& operator=(const CpuTradeRound&) = delete;
@@ -46,6 +50,7 @@ private:
     friend bool RunCpuTrades(Franchise&, const AffiliationMap&, uint32_t, int32_t, int32_t, bool, int32_t, CapSwitch,
                              CpuTradeRound*);
     std::unique_ptr<Findings> findings_;
+    std::unique_ptr<BuriedMinors> tracked_;
 };
 
 // One round; at most one trade. Outside a cap pass only two ordinary days in

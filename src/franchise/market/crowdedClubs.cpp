@@ -184,14 +184,15 @@ int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32
         if (TopLeagueClub(LeagueForTeam(club))) clubs.push_back(club);
     });
     int loans = 0;
-    // One walk of the farm clubs answers every club's buried pay; a loan
-    // made (its player may be one buried on a farm club) walks them again,
-    // once the next club asks.
+    // One walk of the farm clubs answers every club's buried pay, kept true
+    // through each loan for the one player it moves.
     std::optional<BuriedMinors> buried;
     // The shedding test finds every contract of a club: one index of the
     // world answers those look-ups, brought up to date for the one player
     // each loan moves.
     std::optional<RosterIndex> where;
+    // Loans move players, never clubs: the borrowers' lists hold throughout.
+    LeagueClubLists borrowers;
     TradeLookups lookups;
     for (const std::string& club : clubs) {
         const std::string league = LeagueForTeam(club);
@@ -201,7 +202,7 @@ int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32
         for (int made = 0; made < kMaxLoansPerClub; ++made) {
             const FranchiseRoster* roster = WorldRosterFor(franchise, club);
             if (roster == nullptr || !CapEnabledForClub(franchise, club, capSwitch)) break;
-            if (!buried) buried.emplace(franchise);
+            if (!buried) buried.emplace().Track(franchise);
             lookups.buried = &*buried;
             if (CapCeilingFor(franchise, club) - CapPayrollWithRoster(franchise, club, *roster, *buried) >= 0) break;
             // Most days no club is over the cap: the index waits for one that is.
@@ -212,9 +213,12 @@ int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32
             const uint64_t key = WorstContractToShed(franchise, club, overage, seasonYear, lookups);
             if (key == 0) break;
             if (OnGoalieLists(*roster, key) && HealthyGoalies(*roster) <= 2) break;
-            if (!LoanCrowdSurplusToEuro(franchise, club, key, seasonYear, day, capSwitch)) break;
+            if (!LoanCrowdSurplusToEuro(franchise, club, key, seasonYear, day, capSwitch, &borrowers)) break;
             ++loans;
-            buried.reset();
+            if (!franchise.loans.empty() && franchise.loans.back().playerKey == key)
+                buried->Moved(franchise, key, club, franchise.loans.back().borrower);
+            else
+                buried.reset();
             where->Relocate(franchise, key);
         }
     }

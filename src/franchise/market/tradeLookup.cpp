@@ -2,10 +2,12 @@
 #include "franchise/market/tradeLookup.h"
 
 #include "franchise/franchise.h"
+#include "franchise/keySort.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterWalk.h"
 
 #include <algorithm>
+#include <iterator>
 #include <type_traits>
 
 #include "franchise/rosterMoves.h"
@@ -70,10 +72,31 @@ std::vector<uint64_t> SharedKeys(const Franchise& f) {
     };
     ForEachRoster(f, [&](const std::string&, const FranchiseRoster& roster) { collect(roster); });
     collect(f.freeAgentPool);
-    std::sort(keys.begin(), keys.end());
+    SortKeys(keys);
     std::vector<uint64_t> shared;
     for (size_t i = 1; i < keys.size(); ++i)
         if (keys[i] == keys[i - 1] && (shared.empty() || shared.back() != keys[i])) shared.push_back(keys[i]);
+    return shared;
+}
+
+std::vector<uint64_t> SharedKeys(const Franchise& f, const RosterIndex& clubs,
+                                 const std::vector<uint64_t>& repeatedOnClubs) {
+    std::vector<uint64_t> pool;
+    ForEachEntry(f.freeAgentPool, [&](const auto& e) { pool.push_back(e.player.key); });
+    SortKeys(pool);
+    // A pool key is shared when the pool holds it twice or a club holds it too.
+    std::vector<uint64_t> twice;
+    for (size_t i = 1; i < pool.size(); ++i)
+        if (pool[i] == pool[i - 1] && (twice.empty() || twice.back() != pool[i])) twice.push_back(pool[i]);
+    pool.erase(std::unique(pool.begin(), pool.end()), pool.end());
+    const std::vector<uint64_t> onClubs = clubs.HeldAmong(pool);
+    std::vector<uint64_t> inPool;
+    inPool.reserve(twice.size() + onClubs.size());
+    std::set_union(twice.begin(), twice.end(), onClubs.begin(), onClubs.end(), std::back_inserter(inPool));
+    std::vector<uint64_t> shared;
+    shared.reserve(repeatedOnClubs.size() + inPool.size());
+    std::set_union(repeatedOnClubs.begin(), repeatedOnClubs.end(), inPool.begin(), inPool.end(),
+                   std::back_inserter(shared));
     return shared;
 }
 

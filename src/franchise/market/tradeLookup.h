@@ -53,6 +53,11 @@ TradeEntry FindTradeEntry(const Franchise& franchise, uint64_t key, const TradeL
 
 // The keys that two or more entries of the clubs and the pool share, sorted.
 std::vector<uint64_t> SharedKeys(const Franchise& franchise);
+// The same from an index of the clubs and the keys its build found repeated
+// on them (RosterIndex::Build), both of the world as it stands: only the
+// pool is walked.
+std::vector<uint64_t> SharedKeys(const Franchise& franchise, const RosterIndex& clubs,
+                                 const std::vector<uint64_t>& repeatedOnClubs);
 
 // PlayerInjuredOrLoaned: a key of one entry at most is answered by that
 // entry, found through the look-ups, instead of a walk of every club and

@@ -113,7 +113,11 @@ TeamNeeds NeedsForClub(const Franchise& f, const std::string& club) {
 
 int32_t PlayerValue(const Franchise& f, uint64_t key, const PositionValue& position, const TeamNeeds& needs,
                     const SeasonStatTable* stats, int32_t, const TradeLookups& lookups) {
-    const TradeEntry e = FindTradeEntry(f, key, lookups);
+    return PlayerValueOf(FindTradeEntry(f, key, lookups), key, position, needs, stats);
+}
+
+int32_t PlayerValueOf(const TradeEntry& e, uint64_t key, const PositionValue& position, const TeamNeeds& needs,
+                      const SeasonStatTable* stats) {
     if (!e.Found()) return 0;
     const std::string pos = e.Position();
     int64_t value = AgedValue(e.Overall(), e.Age(), e.IsGoalie());
@@ -161,7 +165,11 @@ int32_t PickValueInTable(const Standings* table, const std::string& club, int32_
 
 int64_t ContractDragFor(const Franchise& f, uint64_t key, int32_t overall, const std::string& club,
                         int32_t contractWeight, const TradeLookups& lookups) {
-    const TradeEntry e = FindTradeEntry(f, key, lookups);
+    return ContractDragOf(f, FindTradeEntry(f, key, lookups), overall, club, contractWeight);
+}
+
+int64_t ContractDragOf(const Franchise& f, const TradeEntry& e, int32_t overall, const std::string& club,
+                       int32_t contractWeight) {
     if (!e.Found()) return 0;
     const Contract& c = e.ContractOf();
     if (c.salary <= 0) return 0;

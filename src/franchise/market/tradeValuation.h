@@ -85,6 +85,9 @@ TeamNeeds NeedsForClub(const Franchise& franchise, const std::string& club);
 int32_t PlayerValue(const Franchise& franchise, uint64_t playerKey, const PositionValue& position,
                     const TeamNeeds& needs, const SeasonStatTable* stats, int32_t year,
                     const TradeLookups& lookups = {});
+// The same of the entry FindTradeEntry gives for the key, for a caller that holds it.
+int32_t PlayerValueOf(const TradeEntry& entry, uint64_t playerKey, const PositionValue& position,
+                      const TeamNeeds& needs, const SeasonStatTable* stats);
 // A pick's worth: 100, 45 or 15 by round, moved by up to 25 by the original
 // club's place in the table of the trading clubs' league; at least 1.
 int32_t AssetPickValue(const Franchise& franchise, const TradeProposal& proposal, const TradeAsset& pick);
@@ -96,6 +99,9 @@ int32_t PickValueInTable(const Standings* table, const std::string& club, int32_
 // worth, weighted by term and by the general manager's contract weight.
 int64_t ContractDragFor(const Franchise& franchise, uint64_t playerKey, int32_t overall, const std::string& club,
                         int32_t contractWeight, const TradeLookups& lookups = {});
+// The same of the entry FindTradeEntry gives for the key, for a caller that holds it.
+int64_t ContractDragOf(const Franchise& franchise, const TradeEntry& entry, int32_t overall, const std::string& club,
+                       int32_t contractWeight);
 
 // The club's general manager (by ArchetypeForClub on the franchise's own
 // standings) and its needs.

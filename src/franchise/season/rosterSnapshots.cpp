@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
-#include <unordered_map>
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -130,9 +130,21 @@ namespace {
 // ascending): the log of a whole off-season holds thousands of moves, and
 // walking all of them at every step of every changed key's search cost more
 // than the rest of the comparison.
-bool ChainAmong(const std::vector<Transaction>& logged, const std::vector<size_t>& entries,
+// A club entered for the first time is noted; true when it was new.
+bool Enter(std::set<std::string>& visited, const std::string& club) { return visited.insert(club).second; }
+// The clubs of one key's search are few: a short list of the names, which
+// outlive the search, answers as a set of copies would.
+bool Enter(std::vector<const std::string*>& visited, const std::string& club) {
+    if (std::any_of(visited.begin(), visited.end(), [&](const std::string* seen) { return *seen == club; }))
+        return false;
+    visited.push_back(&club);
+    return true;
+}
+
+template <class Visited>
+bool ChainAmong(const std::vector<Transaction>& logged, std::span<const size_t> entries,
                 std::vector<bool>& consumed, std::vector<bool>& onPath, const std::string& from,
-                const std::string& target, std::set<std::string>& visited) {
+                const std::string& target, Visited& visited) {
     if (from == target) {
         for (size_t i : entries)
             if (onPath[i]) consumed[i] = true;
@@ -143,12 +155,44 @@ bool ChainAmong(const std::vector<Transaction>& logged, const std::vector<size_t
         if (consumed[i] || onPath[i] || t.fromClub != from) continue;
         // Every club is entered once per key: the search ends after as many
         // steps as the log has entries, whatever cycles it holds.
-        if (!visited.insert(t.toClub).second) continue;
+        if (!Enter(visited, t.toClub)) continue;
         onPath[i] = true;
         if (ChainAmong(logged, entries, consumed, onPath, t.toClub, target, visited)) return true;
         onPath[i] = false;
     }
     return false;
+}
+
+// Names and positions of the logged moves, each from the first entry with
+// its key as FindNameAndPosForUnrecorded finds it, in one walk for all of
+// them: the moves are ascending by key, one per key.
+void NameUnrecorded(const Franchise& franchise, std::vector<Transaction>& moves) {
+    std::vector<bool> named(moves.size(), false);
+    size_t left = moves.size();
+    auto take = [&](uint64_t key, const std::string& name, auto position) {
+        const auto it = std::lower_bound(moves.begin(), moves.end(), key,
+                                         [](const Transaction& t, uint64_t k) { return t.playerKey < k; });
+        if (it == moves.end() || it->playerKey != key) return false;
+        const size_t at = static_cast<size_t>(it - moves.begin());
+        if (named[at]) return false;
+        named[at] = true;
+        it->playerName = name;
+        it->position = position();
+        return --left == 0;
+    };
+    auto find = [&](const FranchiseRoster& roster) {
+        return ForEachEntry(
+            roster,
+            [&](const FranchisePlayer& p) {
+                return take(p.player.key, p.player.name, [&] { return SkaterPositionLabel(p.player.role); });
+            },
+            [&](const FranchiseGoalie& g) {
+                return take(g.player.key, g.player.name, []() -> std::string { return GoaliePositionLabel(); });
+            });
+    };
+    if (left == 0 || ForEachRoster(franchise, [&](const std::string&, const FranchiseRoster& r) { return find(r); }))
+        return;
+    find(franchise.freeAgentPool);
 }
 
 }  // namespace
@@ -176,7 +220,7 @@ void FindNameAndPosForUnrecorded(const Franchise& franchise, uint64_t playerKey,
             [&](const FranchiseGoalie& g) {
                 if (g.player.key != playerKey) return false;
                 name = g.player.name;
-                position = GoaliePositionLabel();
+                position = std::string(GoaliePositionLabel());
                 return true;
             });
     };
@@ -190,21 +234,34 @@ std::vector<Transaction> DiffUnrecorded(const RosterSnapshot& before, const Rost
     std::vector<Transaction> out;
     std::vector<bool> consumed(logged.size(), false);
     std::vector<bool> onPath(logged.size(), false);
-    // Each key's entries, found in one walk of the log.
-    std::unordered_map<uint64_t, std::vector<size_t>> entriesOf;
-    for (size_t i = 0; i < logged.size(); ++i) entriesOf[logged[i].playerKey].push_back(i);
-    const std::vector<size_t> noEntries;
+    // Each key's entries: the log's positions sorted by key, each key's
+    // ascending, from one walk of the log.
+    std::vector<std::pair<uint64_t, size_t>> byKey;
+    byKey.reserve(logged.size());
+    for (size_t i = 0; i < logged.size(); ++i) byKey.emplace_back(logged[i].playerKey, i);
+    StableSortByKey(byKey);
+    std::vector<size_t> positions;
+    positions.reserve(byKey.size());
+    for (const auto& entry : byKey) positions.push_back(entry.second);
     static const std::string kNone;
+    std::vector<const std::string*> visited;
     MergeKeys(before, after, [&](uint64_t key, const std::string* was, const std::string* now) {
         const std::string& from = was != nullptr ? *was : kNone;
         const std::string& to = now != nullptr ? *now : kNone;
         if (from == to) return;
-        std::set<std::string> visited{from};
-        const auto found = entriesOf.find(key);
-        const std::vector<size_t>& entries = found == entriesOf.end() ? noEntries : found->second;
-        // Only this key's entries can be on its path.
-        for (size_t i : entries) onPath[i] = false;
-        if (ChainAmong(logged, entries, consumed, onPath, from, to, visited)) return;
+        const auto first = std::lower_bound(byKey.begin(), byKey.end(), key,
+                                            [](const auto& e, uint64_t k) { return e.first < k; });
+        auto last = first;
+        while (last != byKey.end() && last->first == key) ++last;
+        // A key nobody logged has no chain to search.
+        if (first != last) {
+            const std::span<const size_t> entries(positions.data() + (first - byKey.begin()),
+                                                  static_cast<size_t>(last - first));
+            // Only this key's entries can be on its path.
+            for (size_t i : entries) onPath[i] = false;
+            visited.assign(1, &from);
+            if (ChainAmong(logged, entries, consumed, onPath, from, to, visited)) return;
+        }
         Transaction t;
         t.seasonYear = seasonYear;
         t.day = day;
@@ -212,9 +269,9 @@ std::vector<Transaction> DiffUnrecorded(const RosterSnapshot& before, const Rost
         t.fromClub = from;
         t.toClub = to;
         t.type = TransactionType::RosterMove;
-        FindNameAndPosForUnrecorded(franchise, key, t.playerName, t.position);
         out.push_back(std::move(t));
     });
+    NameUnrecorded(franchise, out);
     return out;
 }
 
