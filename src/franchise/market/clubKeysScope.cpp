@@ -38,7 +38,7 @@ void ClubKeysScope::Take() {
 bool ClubKeysScope::MayHold(uint64_t key) {
     if (!taken_) Take();
     const bool onClubs =
-        key == 0 ? keylessOnClubs_ : onClubs_.Find(key) != FreeAgentWorldIndex::Slots::kNone;
+        key == 0 ? keylessOnClubs_ : onClubs_.Find(key) != KeySlots::kNone;
     return onClubs || joined_.count(key) != 0;
 }
 

@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <unordered_set>
 
-#include "franchise/market/freeAgentPool.h"
+#include "franchise/keySlots.h"
 
 struct Franchise;
 
@@ -40,7 +40,7 @@ private:
     bool taken_ = false;
     // As the scope found them at the first question: a table filled in one
     // walk, where a sorted list spent more on its sort than the walk itself.
-    FreeAgentWorldIndex::Slots onClubs_;
+    KeySlots onClubs_;
     bool keylessOnClubs_ = false;  // a record of key 0, which the table cannot hold
     std::unordered_set<uint64_t> joined_;
     ClubKeysScope* outer_ = nullptr;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "franchise/franchiseRoster.h"
+#include "franchise/keySlots.h"
 
 struct LeagueRow;
 
@@ -68,24 +69,8 @@ struct FreeAgentWorldIndex {
         const FranchisePlayer* skater = nullptr;
         const FranchiseGoalie* goalie = nullptr;
     };
-    // Player key to an index into `players`: open addressing over a table of
-    // a power-of-two size at most half full (key 0 marks a free place).
-    class Slots {
-    public:
-        void Reserve(size_t keys);
-        // The index stored for the key, or `fresh` stored now; the flag says which.
-        std::pair<uint32_t, bool> FindOrAdd(uint64_t key, uint32_t fresh);
-        // The stored index, or kNone.
-        uint32_t Find(uint64_t key) const;
-        static constexpr uint32_t kNone = UINT32_MAX;
-
-    private:
-        size_t Home(uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_); }
-        std::vector<uint64_t> keys_;
-        std::vector<uint32_t> values_;
-        size_t used_ = 0;
-        int shift_ = 64;
-    };
+    // Player key to an index into `players`.
+    using Slots = KeySlots;
 
     std::vector<Club> clubs;
     std::vector<Player> players;  // in the order first seen
