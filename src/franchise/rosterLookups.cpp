@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "franchise/franchise.h"
+#include "franchise/keySort.h"
 #include "franchise/rosterMoves.h"
 #include "franchise/rosterWalk.h"
 #include "league/leagueRules.h"
@@ -72,21 +73,11 @@ bool LowerLeagueRosterAtCeiling(const Franchise& f, const std::string& club) {
     return roster != nullptr && OrganisationCount(*roster) >= 26;
 }
 
-// A stable radix sort by key, a byte at a time from the lowest: the index is
-// built after every computer trade, and a comparison sort of a world's
-// places cost more than the look-ups it served. A byte every key shares
-// costs no pass.
+// Stable, by a radix sort: the index is built after every computer trade,
+// and a comparison sort of a world's places cost more than the look-ups it
+// served.
 void RosterIndex::SortPlacesByKey(std::vector<Place>& places) {
-    std::vector<Place> spare(places.size());
-    for (int shift = 0; shift < 64; shift += 8) {
-        size_t counts[257] = {};
-        for (const Place& p : places) ++counts[((p.key >> shift) & 0xFFu) + 1];
-        if (std::any_of(std::begin(counts) + 1, std::end(counts), [&](size_t n) { return n == places.size(); }))
-            continue;
-        for (size_t b = 1; b < 257; ++b) counts[b] += counts[b - 1];
-        for (const Place& p : places) spare[counts[(p.key >> shift) & 0xFFu]++] = p;
-        places.swap(spare);
-    }
+    RadixSortByKey(places, [](const Place& p) { return p.key; });
 }
 
 void RosterIndex::Build(const Franchise& f, std::vector<uint64_t>* repeated) {

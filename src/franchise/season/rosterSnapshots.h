@@ -14,35 +14,16 @@
 #include <vector>
 
 #include "franchise/franchiseRecords.h"
+#include "franchise/keySort.h"
 #include "franchise/transaction.h"
 
 struct Franchise;
 struct FranchiseRoster;
 
-// Sorts pairs of a key and a value by key, equal keys kept in their order:
-// a radix sort over eleven bits of the key at a time, each pass stable, and
-// passes over bits every key shares skipped. Player keys are spread over all
-// 64 bits, where a comparison sort spends most of the photograph's time.
+// Sorts pairs of a key and a value by key, equal keys kept in their order.
 template <class Entry>
 void StableSortByKey(std::vector<Entry>& entries) {
-    constexpr int kBits = 11;
-    constexpr size_t kBuckets = size_t{1} << kBits;
-    if (entries.size() < 2) return;
-    std::vector<Entry> spare(entries.size());
-    std::vector<size_t> start(kBuckets);
-    for (int shift = 0; shift < 64; shift += kBits) {
-        std::fill(start.begin(), start.end(), 0);
-        for (const Entry& e : entries) ++start[(e.first >> shift) & (kBuckets - 1)];
-        if (std::find(start.begin(), start.end(), entries.size()) != start.end()) continue;
-        size_t at = 0;
-        for (size_t& bucket : start) {
-            const size_t count = bucket;
-            bucket = at;
-            at += count;
-        }
-        for (Entry& e : entries) spare[start[(e.first >> shift) & (kBuckets - 1)]++] = std::move(e);
-        entries.swap(spare);
-    }
+    RadixSortByKey(entries, [](const Entry& e) { return e.first; });
 }
 
 // One value per player key, ascending by key: a sorted list answers every
