@@ -385,6 +385,8 @@ TEST(PoolSigners, ARunOfSigningsAndReleasesTakesTheFirstOfTiesAndKeepsThePoolsOr
                     if (std::find(before.begin(), before.end(), key) == before.end()) added.push_back(key);
                 EXPECT_EQ(added, std::vector<uint64_t>{m.key});
             }
+            // The signings' entries leave the pool when the scope closes.
+            poolScan.reset();
             std::vector<uint64_t> pool;
             for (const FranchisePlayer& p : f.freeAgentPool.mainSkaters) pool.push_back(p.player.key);
             for (const FranchiseGoalie& g : f.freeAgentPool.mainGoalies) pool.push_back(g.player.key);

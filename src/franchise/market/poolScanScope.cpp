@@ -1,6 +1,11 @@
 // The pool signers' compact list of the pool, kept across a run of repairs.
 #include "franchise/market/poolScanScope.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "engine/logger.h"
 #include "franchise/franchise.h"
 #include "franchise/market/marketSalary.h"
 
@@ -8,6 +13,12 @@ namespace {
 
 // Repairs run on one thread; a scope on another never sees this one.
 thread_local PoolScanScope* active = nullptr;
+
+PoolScanScope* CoveringScope(const Franchise& franchise) {
+    for (PoolScanScope* scope = active; scope != nullptr; scope = scope->Outer())
+        if (scope->Covers(franchise)) return scope;
+    return nullptr;
+}
 
 // Held at any market salary below his own.
 int32_t HeldSalaryOf(const Contract& c) { return HeldToContract(c, INT32_MIN) ? c.salary : INT32_MIN; }
@@ -38,6 +49,19 @@ bool SameFacts(const PoolScanRow& a, const PoolScanRow& b) {
            a.healthy == b.healthy && a.defence == b.defence;
 }
 
+// Where a taken entry stands: at its place, or, should the pool have been
+// changed under the run (no repair does that), at the first entry keyed 0
+// and of his name that no other taken entry claimed; SIZE_MAX when nowhere.
+template <class Entry>
+size_t Locate(const std::vector<Entry>& pool, const PoolScanRows::Taken& t, const std::vector<bool>& claimed) {
+    auto isIt = [&](size_t i) { return !claimed[i] && pool[i].player.key == 0 && pool[i].player.name == t.name; };
+    if (t.at < pool.size() && isIt(t.at)) return t.at;
+    norvik::Logger().Err("Pool signings: the entry of " + t.name + ", signed, had moved in the pool");
+    for (size_t i = 0; i < pool.size(); ++i)
+        if (isIt(i)) return i;
+    return SIZE_MAX;
+}
+
 template <class Entry>
 void BringInStep(PoolScanRows& rows, const std::vector<Entry>& pool) {
     // Releases since the last signing stand after the rows; a pool shorter
@@ -58,25 +82,63 @@ void BringInStep(PoolScanRows& rows, const std::vector<Entry>& pool) {
         rows.rows.push_back(RowOf(pool[i]));
         rows.keys.push_back(pool[i].player.key);
     }
+    if (known > 0 || rows.taken.empty()) return;
+    std::vector<bool> claimed(pool.size(), false);
+    for (PoolScanRows::Taken& t : rows.taken) {
+        t.at = Locate(pool, t, claimed);
+        if (t.at == SIZE_MAX) continue;
+        claimed[t.at] = true;
+        rows.rows[t.at].taken = true;
+    }
 }
 
-PoolScanScope* CoveringScope(const Franchise& franchise) {
-    for (PoolScanScope* scope = active; scope != nullptr; scope = scope->Outer())
-        if (scope->Covers(franchise)) return scope;
-    return nullptr;
+template <class Entry>
+void Take(std::vector<Entry>& pool, PoolScanRows& rows, size_t at) {
+    if (at >= pool.size() || at >= rows.rows.size()) return;
+    pool[at].player.key = 0;
+    rows.rows[at].taken = true;
+    rows.keys[at] = 0;
+    rows.taken.push_back({at, pool[at].player.name});
+}
+
+// The taken entries removed in one pass, the rest kept in their order.
+template <class Entry>
+void RemoveTaken(std::vector<Entry>& pool, std::vector<PoolScanRows::Taken>& taken) {
+    if (taken.empty()) return;
+    std::vector<bool> drop(pool.size(), false);
+    size_t first = pool.size();
+    for (const PoolScanRows::Taken& t : taken) {
+        const size_t at = Locate(pool, t, drop);
+        if (at == SIZE_MAX) continue;
+        drop[at] = true;
+        first = std::min(first, at);
+    }
+    size_t out = first;
+    for (size_t i = first; i < pool.size(); ++i) {
+        if (drop[i]) continue;
+        if (out != i) pool[out] = std::move(pool[i]);
+        ++out;
+    }
+    pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(out), pool.end());
+    taken.clear();
 }
 
 }  // namespace
 
-void PoolScanRows::Erase(size_t at) {
-    if (at >= rows.size()) return;
-    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(at));
-    keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(at));
+PoolScanScope::PoolScanScope(Franchise& franchise) : franchise_(franchise), outer_(active) {
+    if (CoveringScope(franchise) != nullptr) {
+        inert_ = true;
+        return;
+    }
+    active = this;
 }
 
-PoolScanScope::PoolScanScope(const Franchise& franchise) : franchise_(franchise), outer_(active) { active = this; }
-
-PoolScanScope::~PoolScanScope() { active = outer_; }
+PoolScanScope::~PoolScanScope() {
+    if (inert_) return;
+    active = outer_;
+    RemoveTaken(franchise_.freeAgentPool.mainSkaters, skaters_.taken);
+    RemoveTaken(franchise_.freeAgentPool.mainGoalies, goalies_.taken);
+}
 
 PoolScanRows* PoolScanRowsFor(const Franchise& franchise, const std::vector<FranchisePlayer>& pool) {
     PoolScanScope* scope = CoveringScope(franchise);
@@ -91,3 +153,6 @@ PoolScanRows* PoolScanRowsFor(const Franchise& franchise, const std::vector<Fran
     BringInStep(scope->Goalies(), pool);
     return &scope->Goalies();
 }
+
+void TakeFromPool(std::vector<FranchisePlayer>& pool, PoolScanRows& rows, size_t at) { Take(pool, rows, at); }
+void TakeFromPool(std::vector<FranchiseGoalie>& pool, PoolScanRows& rows, size_t at) { Take(pool, rows, at); }

@@ -143,7 +143,8 @@ bool SignBestFromPool(Franchise& f, std::vector<Entry>& pool, const std::string&
     PoolScanRows* rows = PoolScanRowsFor(f, pool);
     if (rows != nullptr) {
         std::vector<PoolScanRow>& list = rows->rows;
-        for (size_t i = 0; i < list.size(); ++i) consider(i, list[i], rows->keys[i]);
+        for (size_t i = 0; i < list.size(); ++i)
+            if (!list[i].taken) consider(i, list[i], rows->keys[i]);
     } else {
         for (size_t i = 0; i < pool.size(); ++i) consider(i, pool[i], pool[i].player.key);
     }
@@ -157,15 +158,17 @@ bool SignBestFromPool(Franchise& f, std::vector<Entry>& pool, const std::string&
         if (rows != nullptr && amateur) {
             const uint64_t key = rows->keys[static_cast<size_t>(best)];
             size_t first = 0;
-            while (rows->keys[first] != key) ++first;
+            while (rows->keys[first] != key || rows->rows[first].taken) ++first;
             firstPoolGames = rows->rows[first].proGames;
             lookups.poolProGames = &firstPoolGames;
         }
     }
     const SigningResult result = SignTo(f, pool[static_cast<size_t>(best)], club, year, day, emergency, lookups);
     if (result.success) {
-        pool.erase(pool.begin() + best);
-        if (rows != nullptr) rows->Erase(static_cast<size_t>(best));
+        if (rows != nullptr)
+            TakeFromPool(pool, *rows, static_cast<size_t>(best));
+        else
+            pool.erase(pool.begin() + best);
     }
     return result.success;
 }
