@@ -82,6 +82,7 @@ public:
     // player adds to both figures, so that Moved keeps them true after one
     // player's move without a new walk.
     void Track(const Franchise& franchise);
+    bool Tracking() const { return tracking_; }
     // After the player (key) went from one club to another ("" for the pool)
     // and his contract and rights were written; every other player must be
     // where he was. Does nothing unless tracking.

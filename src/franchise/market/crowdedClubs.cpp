@@ -184,9 +184,12 @@ int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32
         if (TopLeagueClub(LeagueForTeam(club))) clubs.push_back(club);
     });
     int loans = 0;
-    // One walk of the farm clubs answers every club's buried pay, kept true
-    // through each loan for the one player it moves.
+    // One walk of the farm clubs answers every club's buried pay. Most days
+    // nobody is lent and a plain walk does; once a loan is made the walk
+    // that follows keeps track of every farm player, so that each later
+    // loan brings it up to date for the one player it moves.
     std::optional<BuriedMinors> buried;
+    bool track = false;
     // The shedding test finds every contract of a club: one index of the
     // world answers those look-ups, brought up to date for the one player
     // each loan moves.
@@ -202,7 +205,13 @@ int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32
         for (int made = 0; made < kMaxLoansPerClub; ++made) {
             const FranchiseRoster* roster = WorldRosterFor(franchise, club);
             if (roster == nullptr || !CapEnabledForClub(franchise, club, capSwitch)) break;
-            if (!buried) buried.emplace().Track(franchise);
+            if (!buried) {
+                buried.emplace();
+                if (track)
+                    buried->Track(franchise);
+                else
+                    buried->Build(franchise);
+            }
             lookups.buried = &*buried;
             if (CapCeilingFor(franchise, club) - CapPayrollWithRoster(franchise, club, *roster, *buried) >= 0) break;
             // Most days no club is over the cap: the index waits for one that is.
@@ -215,10 +224,12 @@ int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32
             if (OnGoalieLists(*roster, key) && HealthyGoalies(*roster) <= 2) break;
             if (!LoanCrowdSurplusToEuro(franchise, club, key, seasonYear, day, capSwitch, &borrowers)) break;
             ++loans;
-            if (!franchise.loans.empty() && franchise.loans.back().playerKey == key)
+            if (buried->Tracking() && !franchise.loans.empty() && franchise.loans.back().playerKey == key) {
                 buried->Moved(franchise, key, club, franchise.loans.back().borrower);
-            else
+            } else {
                 buried.reset();
+                track = true;
+            }
             where->Relocate(franchise, key);
         }
     }
