@@ -152,6 +152,9 @@ inline const char* GoaliePositionLabel() { return "G"; }
 inline bool IsDefenceman(const FranchisePlayer& p) { return IsDefenceRole(p.player.role); }
 inline int SkaterOverallOf(const FranchisePlayer& p) { return SkaterOverall(p.player.ratings); }
 inline int GoalieOverallOf(const FranchiseGoalie& g) { return GoalieOverall(g.player.ratings); }
+// The same for code written once over both records.
+inline int OverallOf(const FranchisePlayer& p) { return SkaterOverallOf(p); }
+inline int OverallOf(const FranchiseGoalie& g) { return GoalieOverallOf(g); }
 
 // Nobody plays past this age: a club's player retires at the year's
 // development, a free agent with the pool's expiry.

@@ -201,8 +201,6 @@ bool PullGoalieFromChain(Franchise& franchise, FranchiseRoster&, const Affiliati
 
 namespace {
 
-int OverallOf(const FranchisePlayer& p) { return SkaterOverallOf(p); }
-int OverallOf(const FranchiseGoalie& g) { return GoalieOverallOf(g); }
 constexpr size_t FullSize(const FranchisePlayer*) { return kFullMainSkaters; }
 constexpr size_t FullSize(const FranchiseGoalie*) { return kFullMainGoalies; }
 

@@ -155,8 +155,6 @@ std::vector<FranchiseGoalie>& MainOf<FranchiseGoalie>(FranchiseRoster& r) { retu
 std::vector<FranchisePlayer>& ListOf(FranchiseRoster& r, Squad s, const FranchisePlayer*) { return SkatersOf(r, s); }
 std::vector<FranchiseGoalie>& ListOf(FranchiseRoster& r, Squad s, const FranchiseGoalie*) { return GoaliesOf(r, s); }
 
-int32_t OverallOf(const FranchisePlayer& p) { return SkaterOverallOf(p); }
-int32_t OverallOf(const FranchiseGoalie& g) { return GoalieOverallOf(g); }
 std::string PositionOf(const FranchisePlayer& p) { return SkaterPositionLabel(p.player.role); }
 std::string PositionOf(const FranchiseGoalie&) { return ""; }
 

@@ -14,8 +14,6 @@
 namespace {
 
 
-int OverallOf(const FranchisePlayer& p) { return SkaterOverallOf(p); }
-int OverallOf(const FranchiseGoalie& g) { return GoalieOverallOf(g); }
 
 struct EuropeanPick {
     uint64_t key = 0;

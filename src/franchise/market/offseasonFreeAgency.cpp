@@ -104,25 +104,20 @@ struct Facts {
 Facts FactsOf(const FreeAgentCandidateRef& c) {
     Facts x;
     x.goalie = c.goalie != nullptr;
+    auto read = [&](const auto& e) {
+        x.key = e.player.key;
+        x.age = e.player.age;
+        x.overall = OverallOf(e);
+        x.proGames = ProfessionalGames(e);
+        x.nationality = static_cast<int32_t>(e.player.nationality);
+        x.healthy = IsHealthy(e.injury);
+        x.preference = e.preference;
+    };
     if (c.goalie) {
-        const FranchiseGoalie& g = *c.goalie;
-        x.key = g.player.key;
-        x.age = g.player.age;
-        x.overall = GoalieOverallOf(g);
-        x.proGames = ProfessionalGames(g);
-        x.nationality = static_cast<int32_t>(g.player.nationality);
-        x.healthy = IsHealthy(g.injury);
-        x.preference = g.preference;
+        read(*c.goalie);
     } else {
-        const FranchisePlayer& p = *c.skater;
-        x.key = p.player.key;
-        x.age = p.player.age;
-        x.overall = SkaterOverallOf(p);
-        x.proGames = ProfessionalGames(p);
-        x.nationality = static_cast<int32_t>(p.player.nationality);
-        x.healthy = IsHealthy(p.injury);
-        x.defence = IsDefenceman(p);
-        x.preference = p.preference;
+        read(*c.skater);
+        x.defence = IsDefenceman(*c.skater);
     }
     return x;
 }

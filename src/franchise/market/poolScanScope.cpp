@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "engine/logger.h"
 #include "franchise/franchise.h"
@@ -23,23 +24,15 @@ PoolScanScope* CoveringScope(const Franchise& franchise) {
 // Held at any market salary below his own.
 int32_t HeldSalaryOf(const Contract& c) { return HeldToContract(c, INT32_MIN) ? c.salary : INT32_MIN; }
 
-PoolScanRow RowOf(const FranchisePlayer& p) {
+template <class Entry>
+PoolScanRow RowOf(const Entry& e) {
     PoolScanRow row;
-    row.overall = SkaterOverallOf(p);
-    row.age = p.player.age;
-    row.proGames = ProfessionalGames(p);
-    row.heldSalary = HeldSalaryOf(p.contract);
-    row.healthy = IsHealthy(p.injury);
-    row.defence = IsDefenceman(p);
-    return row;
-}
-PoolScanRow RowOf(const FranchiseGoalie& g) {
-    PoolScanRow row;
-    row.overall = GoalieOverallOf(g);
-    row.age = g.player.age;
-    row.proGames = ProfessionalGames(g);
-    row.heldSalary = HeldSalaryOf(g.contract);
-    row.healthy = IsHealthy(g.injury);
+    row.overall = OverallOf(e);
+    row.age = e.player.age;
+    row.proGames = ProfessionalGames(e);
+    row.heldSalary = HeldSalaryOf(e.contract);
+    row.healthy = IsHealthy(e.injury);
+    if constexpr (std::is_same_v<Entry, FranchisePlayer>) row.defence = IsDefenceman(e);
     return row;
 }
 

@@ -23,8 +23,6 @@ namespace {
 
 bool AgeBandedLeague(const std::string& league) { return IsJuniorLeague(league) || IsCollegeLeague(league); }
 
-int OverallOf(const FranchisePlayer& p) { return SkaterOverallOf(p); }
-int OverallOf(const FranchiseGoalie& g) { return GoalieOverallOf(g); }
 
 // What the tests of a pool signing read, of a pool entry or of its row.
 int OverallOf(const PoolScanRow& r) { return r.overall; }

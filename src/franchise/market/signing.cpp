@@ -26,8 +26,6 @@ constexpr const char* kNotFree = "They are no longer a free agent.";
 constexpr const char* kQualified = "Another club holds a qualifying offer on them.";
 constexpr const char* kMoveFailed = "The move failed.";
 
-int OverallOf(const FranchisePlayer& p) { return SkaterOverallOf(p); }
-int OverallOf(const FranchiseGoalie& g) { return GoalieOverallOf(g); }
 const char* LabelOf(const FranchisePlayer& p) { return SkaterPositionLabel(p.player.role); }
 const char* LabelOf(const FranchiseGoalie&) { return GoaliePositionLabel(); }
 // The list of a squad for the kind of record (the pointer only picks the kind).

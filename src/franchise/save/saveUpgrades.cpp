@@ -19,8 +19,6 @@ bool AmateurLeague(const std::string& league) { return LeagueIsAmateur(league); 
 
 int32_t Clamp32(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
 
-int OverallOf(const FranchisePlayer& p) { return SkaterOverallOf(p); }
-int OverallOf(const FranchiseGoalie& g) { return GoalieOverallOf(g); }
 
 // The world clubs by id, then the user's club under its league.
 template <class Fn>
