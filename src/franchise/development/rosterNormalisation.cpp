@@ -552,7 +552,8 @@ void RepairAllRosters(Franchise& franchise, const AffiliationMap& affiliations, 
     if (!RightsIndexed(franchise)) rights.emplace(franchise);
     // Every pool signing reads the whole pool for its best fit; between them
     // the repairs only release players to its end, so a compact list of it
-    // kept across the run answers the first tests.
+    // kept across the run answers the first tests, and the players signed
+    // leave the pool together when the run ends.
     const PoolScanScope poolScan(franchise);
     // No repair adds or removes a club, so the order and the clubs of each
     // league are taken once, or kept from an earlier pass over the same clubs.

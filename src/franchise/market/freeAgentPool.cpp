@@ -160,7 +160,7 @@ FreeAgentWorldIndex BuildFreeAgentWorldIndex(const Franchise& f) {
 
     auto player = [&](uint64_t key) -> FreeAgentWorldIndex::Player* {
         const uint32_t at = index.SlotOf(key);
-        return at == FreeAgentWorldIndex::Slots::kNone ? nullptr : &index.players[at];
+        return at == KeySlots::kNone ? nullptr : &index.players[at];
     };
     for (const DraftRecord& d : f.draftPicks)
         if (auto* p = player(d.playerKey)) p->drafted = true;
@@ -202,7 +202,7 @@ std::vector<FreeAgentCandidateRef> FreeAgentCandidateRefs(const Franchise& f, in
     std::vector<char> taken(index.players.size(), 0);
     auto offer = [&](const auto& e, const std::string& club, Squad squad, bool fromPool) {
         const uint32_t at = index.SlotOf(e.player.key);  // key 0 is never indexed
-        if (at == FreeAgentWorldIndex::Slots::kNone || taken[at]) return;
+        if (at == KeySlots::kNone || taken[at]) return;
         const FreeAgentWorldIndex::Player& p = index.players[at];
         if (!(fromPool && poolUnchecked) && !UnrestrictedByIndex(f, p, index.ClubLeagueRow(p.whereabouts), season))
             return;
@@ -324,7 +324,7 @@ int ExpireFreeAgents(Franchise& f, int32_t season) {
         bool contracted = false;
     };
     std::vector<KeyState> states;
-    FreeAgentWorldIndex::Slots slots;  // key to index into `states`; key 0 has its own
+    KeySlots slots;  // key to index into `states`; key 0 has its own
     slots.Reserve(f.freeAgentPool.mainSkaters.size() + f.freeAgentPool.mainGoalies.size());
     KeyState zero{f.freeAgentSince.find(0), false};
     auto note = [&](const auto& list) {
@@ -339,7 +339,7 @@ int ExpireFreeAgents(Franchise& f, int32_t season) {
     for (const ContractRecord& c : f.contractHistory) {
         if (c.playerKey == 0) {
             zero.contracted = true;
-        } else if (const uint32_t at = slots.Find(c.playerKey); at != FreeAgentWorldIndex::Slots::kNone) {
+        } else if (const uint32_t at = slots.Find(c.playerKey); at != KeySlots::kNone) {
             states[at].contracted = true;
         }
     }

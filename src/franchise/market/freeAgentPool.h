@@ -69,19 +69,16 @@ struct FreeAgentWorldIndex {
         const FranchisePlayer* skater = nullptr;
         const FranchiseGoalie* goalie = nullptr;
     };
-    // Player key to an index into `players`.
-    using Slots = KeySlots;
-
     std::vector<Club> clubs;
     std::vector<Player> players;  // in the order first seen
-    Slots slots;
+    KeySlots slots;               // player key to an index into `players`
 
-    // The index of a key into `players`, Slots::kNone when he stands nowhere.
-    uint32_t SlotOf(uint64_t key) const { return key == 0 ? Slots::kNone : slots.Find(key); }
+    // The index of a key into `players`, KeySlots::kNone when he stands nowhere.
+    uint32_t SlotOf(uint64_t key) const { return key == 0 ? KeySlots::kNone : slots.Find(key); }
     // The facts of a key, null when he stands nowhere.
     const Player* Find(uint64_t key) const {
         const uint32_t at = SlotOf(key);
-        return at == Slots::kNone ? nullptr : &players[at];
+        return at == KeySlots::kNone ? nullptr : &players[at];
     }
     const std::string& ClubId(const FreeAgentWhereabouts& w) const { return clubs[w.club].id; }
     const std::string& ClubLeague(const FreeAgentWhereabouts& w) const { return clubs[w.club].league; }

@@ -23,7 +23,6 @@ namespace {
 
 bool AgeBandedLeague(const std::string& league) { return IsJuniorLeague(league) || IsCollegeLeague(league); }
 
-
 // What the tests of a pool signing read, of a pool entry or of its row.
 int OverallOf(const PoolScanRow& r) { return r.overall; }
 bool HealthyOf(const PoolScanRow& r) { return r.healthy; }
