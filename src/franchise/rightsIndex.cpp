@@ -24,18 +24,27 @@ RightsIndexScope::RightsIndexScope(const Franchise& franchise) : franchise_(fran
 RightsIndexScope::~RightsIndexScope() { active = outer_; }
 
 void RightsIndexScope::Rebuild() {
-    first_.clear();
-    first_.reserve(franchise_.draftRights.size() * 2);
-    for (size_t i = 0; i < franchise_.draftRights.size(); ++i) first_.emplace(franchise_.draftRights[i].playerKey, i);
-    indexed_ = franchise_.draftRights.size();
+    const auto& rights = franchise_.draftRights;
+    first_.Reserve(rights.size());
+    zeroFirst_ = KeySlots::kNone;
+    for (size_t i = 0; i < rights.size(); ++i) Index(rights[i].playerKey, i);
+    indexed_ = rights.size();
     built_ = true;
+}
+
+void RightsIndexScope::Index(uint64_t key, size_t at) {
+    // The first record of a key stays its first.
+    if (key != 0)
+        first_.FindOrAdd(key, static_cast<uint32_t>(at));
+    else if (zeroFirst_ == KeySlots::kNone)
+        zeroFirst_ = at;
 }
 
 const DraftRight* RightsIndexScope::First(uint64_t key) {
     // A list that changed length untold is indexed afresh rather than trusted.
     if (!built_ || indexed_ != franchise_.draftRights.size()) Rebuild();
-    const auto it = first_.find(key);
-    return it == first_.end() ? nullptr : &franchise_.draftRights[it->second];
+    const size_t at = key != 0 ? first_.Find(key) : zeroFirst_;
+    return at == KeySlots::kNone ? nullptr : &franchise_.draftRights[at];
 }
 
 void RightsIndexScope::Appended() {
@@ -45,37 +54,14 @@ void RightsIndexScope::Appended() {
         Rebuild();
         return;
     }
-    first_.emplace(rights.back().playerKey, rights.size() - 1);
+    Index(rights.back().playerKey, rights.size() - 1);
     indexed_ = rights.size();
 }
 
-void RightsIndexScope::Erased(size_t at) {
-    if (!built_) return;
-    const auto& rights = franchise_.draftRights;
-    if (indexed_ != rights.size() + 1) {
-        Rebuild();
-        return;
-    }
-    indexed_ = rights.size();
-    uint64_t gone = 0;
-    bool found = false;
-    for (auto it = first_.begin(); it != first_.end();) {
-        if (it->second == at) {
-            gone = it->first;
-            found = true;
-            it = first_.erase(it);
-            continue;
-        }
-        if (it->second > at) --it->second;
-        ++it;
-    }
-    if (!found) return;  // a later record of its key went: the first stays first
-    // The erased record was its key's first: a later one of the key, if any, is now the first.
-    for (size_t i = at; i < rights.size(); ++i)
-        if (rights[i].playerKey == gone) {
-            first_.emplace(gone, i);
-            return;
-        }
+void RightsIndexScope::Erased(size_t) {
+    // Every later record moves up one place: taking the index afresh costs
+    // what renumbering it would, and a key's next record becomes its first.
+    if (built_) Rebuild();
 }
 
 namespace {

@@ -8,7 +8,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
+
+#include "franchise/keySlots.h"
 
 struct Franchise;
 struct DraftRight;
@@ -28,9 +29,13 @@ public:
 
 private:
     void Rebuild();
+    void Index(uint64_t key, size_t at);
 
     const Franchise& franchise_;
-    std::unordered_map<uint64_t, size_t> first_;  // key -> position of its first record
+    // Key -> position of its first record. The table never stores key 0, so
+    // that key's first record is kept aside.
+    KeySlots first_;
+    size_t zeroFirst_ = KeySlots::kNone;
     size_t indexed_ = 0;                          // the list's length the index agrees with
     bool built_ = false;
     RightsIndexScope* outer_ = nullptr;

@@ -26,7 +26,8 @@ void ExpectAgrees(const Franchise& f, const std::string& after) {
 
 TEST(RightsIndex, FollowsGrantsErasuresAndDuplicates) {
     Franchise f;
-    f.draftRights = {{1, "a", 2030, 1, 1}, {2, "b", 0, 0, 0}, {1, "c", 0, 0, 0}, {3, "d", 0, 0, 0}};
+    // Key 0 too, which the index keeps aside from its table.
+    f.draftRights = {{1, "a", 2030, 1, 1}, {0, "z", 0, 0, 0}, {2, "b", 0, 0, 0}, {1, "c", 0, 0, 0}, {3, "d", 0, 0, 0}};
     const RightsIndexScope scope(f);
     ASSERT_TRUE(RightsIndexed(f));
     ExpectAgrees(f, "the start");
@@ -49,8 +50,8 @@ TEST(RightsIndex, FollowsGrantsErasuresAndDuplicates) {
             NoteRightErased(f, at);
             what = "an erasure at " + std::to_string(at);
         } else {
-            // A duplicate record, as a loaded save may hold.
-            f.draftRights.push_back({next(9) + 1, "dup", 0, 0, 0});
+            // A duplicate record, as a loaded save may hold, of key 0 too.
+            f.draftRights.push_back({next(10), "dup", 0, 0, 0});
             NoteRightAppended(f);
             what = "a duplicate";
         }
