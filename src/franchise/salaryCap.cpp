@@ -304,8 +304,17 @@ int64_t BuriedMinors::For(const std::string& club) const {
 }
 
 int64_t TopOwnedSalaryOn(const Franchise& f, const FranchiseRoster& roster) {
-    const auto holders = FirstHolders(f, roster);
     int64_t sum = 0;
+    // With the rights indexed each key's first holder is one look-up, and a
+    // table of the roster's keys (one allocation a player, asked at every
+    // cap question of a farm club) would cost more than the answers.
+    if (RightsIndexed(f)) {
+        ForEachEntry(roster, [&](const auto& entry, Squad squad) {
+            if (TopLeagueHolds(f, entry.player.key)) sum += CapHit(entry.contract, squad);
+        });
+        return sum;
+    }
+    const auto holders = FirstHolders(f, roster);
     ForEachEntry(roster, [&](const auto& entry, Squad squad) {
         if (TopLeagueHolder(HolderIn(holders, entry.player.key))) sum += CapHit(entry.contract, squad);
     });

@@ -3,10 +3,13 @@
 // emergency players.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include "franchise/affiliations.h"
 #include "franchise/franchiseContracts.h"
+#include "franchise/franchiseLeagueRules.h"
+#include "franchise/leagueRosters.h"
 #include "franchise/market/clubKeysScope.h"
 #include "franchise/market/cpuSignings.h"
 #include "franchise/market/poolScanScope.h"
@@ -534,4 +537,48 @@ TEST(EuropeSigners, RightsAndPayDecide) {
         c.setup(f, a);
         EXPECT_EQ(SignFromEurope(f, a, "boston", false, kYear, 1, CapSwitch::On), c.signs) << c.what;
     }
+}
+
+TEST(EuropeSigners, TheRunsRostersSignAsTheWalkOfTheWorld) {
+    // Rosters found before the first signing serve every one after it, with
+    // the European lists changed by the signings and by moves between them.
+    Franchise walked = MarketWorld();
+    walked.clubRosters["stpetersburg"];
+    walked.clubRosters["moscow"].scratchedSkaters = {Aged(1, 27, LineupRole::LeftDefence, 70),
+                                                     Aged(2, 27, LineupRole::Center, 75)};
+    walked.clubRosters["stpetersburg"].scratchedSkaters = {Aged(3, 27, LineupRole::LeftDefence, 72)};
+    walked.clubRosters["stpetersburg"].scratchedGoalies = {AgedGoalie(4, 27, 66)};
+    Franchise found = walked;
+    const LeagueClubLists lists = ClubsByLeagueIn(found);
+    LeagueRosters rosters(found, lists);
+    const struct {
+        const char* what;
+        std::function<bool(Franchise&, LeagueRosters*)> step;
+    } steps[] = {
+        {"a defenceman", [](Franchise& f, LeagueRosters* r) {
+             return SignFromEurope(f, AffiliationMap{}, "boston", true, kYear, 1, CapSwitch::On, r);
+         }},
+        {"a better defenceman sent to Moscow's spares", [](Franchise& f, LeagueRosters*) {
+             f.clubRosters["moscow"].scratchedSkaters.push_back(Aged(5, 27, LineupRole::RightDefence, 80));
+             return true;
+         }},
+        {"the next defenceman", [](Franchise& f, LeagueRosters* r) {
+             return SignFromEurope(f, AffiliationMap{}, "boston", true, kYear, 1, CapSwitch::On, r);
+         }},
+        {"a forward", [](Franchise& f, LeagueRosters* r) {
+             return SignFromEurope(f, AffiliationMap{}, "boston", false, kYear, 1, CapSwitch::On, r);
+         }},
+        {"a goalie", [](Franchise& f, LeagueRosters* r) {
+             return SignGoalieFromEurope(f, AffiliationMap{}, "boston", kYear, 1, CapSwitch::On, r);
+         }},
+        {"none left", [](Franchise& f, LeagueRosters* r) {
+             return SignFromEurope(f, AffiliationMap{}, "boston", false, kYear, 1, CapSwitch::On, r);
+         }},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        EXPECT_EQ(s.step(found, &rosters), s.step(walked, nullptr));
+        EXPECT_TRUE(found == walked);
+    }
+    EXPECT_EQ(found.clubRosters["boston"].mainSkaters.size(), 3u);
 }

@@ -187,6 +187,50 @@ TEST(WorldNameCensus, FollowsEveryEditAsTheGatheredNames) {
              w.clubRosters.at(farm).scratchedSkaters.at(0).player.name = "Claimed And Signed";
          }},
         {"a name emptied", [&](Franchise& w, auto&) { w.clubRosters.at(farm).mainGoalies.at(0).player.name.clear(); }},
+        // The census follows a changed list name by name, a few places ahead
+        // at most: these go past what that matching meets on an ordinary day.
+        {"a pool of many players", [&](Franchise& w, auto&) {
+             for (int i = 0; i < 40; ++i) {
+                 FranchisePlayer p = stranger;
+                 p.player.key = 0x5eed00ull + static_cast<uint64_t>(i);
+                 p.player.name = "Pooled Player " + std::to_string(i);
+                 w.freeAgentPool.mainSkaters.push_back(p);
+             }
+         }},
+        {"a run of pool players gone, longer than the look ahead", [](Franchise& w, auto&) {
+             auto& pool = w.freeAgentPool.mainSkaters;
+             ASSERT_GT(pool.size(), 30u);
+             pool.erase(pool.begin() + 3, pool.begin() + 23);
+         }},
+        {"pool players gone here and there, others come at the end", [&](Franchise& w, auto&) {
+             auto& pool = w.freeAgentPool.mainSkaters;
+             for (size_t at : {9u, 5u, 4u, 1u}) pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(at));
+             pool.push_back(stranger);
+             pool.back().player.name = "Released Lately";
+         }},
+        {"a pool player come in the middle", [&](Franchise& w, auto&) {
+             auto& pool = w.freeAgentPool.mainSkaters;
+             pool.insert(pool.begin() + 6, stranger);
+             pool[6].player.name = "Middle Comer";
+         }},
+        {"the pool in reverse", [](Franchise& w, auto&) {
+             std::reverse(w.freeAgentPool.mainSkaters.begin(), w.freeAgentPool.mainSkaters.end());
+         }},
+        {"a club's players swapped between squads", [&](Franchise& w, auto&) {
+             FranchiseRoster& r = w.clubRosters.at(top);
+             std::swap(r.mainSkaters.at(2), r.scratchedSkaters.at(0));
+         }},
+        {"a name gone from one place of a list and held again further on", [&](Franchise& w, auto&) {
+             FranchiseRoster& r = w.clubRosters.at(top);
+             const std::string moved = r.mainSkaters.at(1).player.name;
+             r.mainSkaters.at(1).player.name = "Took His Place";
+             r.mainGoalies.at(0).player.name = moved;
+         }},
+        {"a pool player gone whose name a club's player shares", [&](Franchise& w, auto&) {
+             auto& pool = w.freeAgentPool.mainSkaters;
+             w.clubRosters.at(farm).mainSkaters.at(1).player.name = pool.at(2).player.name;
+             pool.erase(pool.begin() + 2);
+         }},
         {"a club gone", [&](Franchise& w, auto&) { w.clubRosters.erase(farm); }},
     };
     for (const auto& e : edits) {

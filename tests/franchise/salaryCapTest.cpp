@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "franchise/affiliations.h"
+#include "franchise/rightsIndex.h"
 #include "franchise/salaryCap.h"
 #include "league/moneyLabel.h"
 #include "franchiseTestWorld.h"
@@ -100,6 +101,40 @@ TEST(SalaryCap, PayrollCases) {
     e.contract.type = 4;
     allOff.mainSkaters.push_back(e);
     EXPECT_EQ(CapPayrollWithRoster(f, "boston", allOff), 0);
+}
+
+TEST(SalaryCap, TopOwnedPayIsTheSameWithTheRightsIndexed) {
+    // The first rights entry of a key decides, a key may stand on two lists,
+    // and a farm list counts its two-way minor salary.
+    struct Case {
+        const char* what;
+        std::vector<DraftRight> rights;
+        int64_t topOwned;
+    } cases[] = {
+        {"nobody holds rights", {}, 0},
+        {"a top club holds one", {{10, "boston"}}, 1500},
+        {"a farm club holds one", {{10, "abbotsford"}}, 0},
+        {"the top club's entry comes first", {{11, "boston"}, {11, "abbotsford"}}, 900 + 700},
+        {"the farm club's entry comes first", {{11, "abbotsford"}, {11, "boston"}}, 0},
+        {"every key held by the top club", {{10, "boston"}, {11, "boston"}, {12, "boston"}}, 1500 + 900 + 700 + 400},
+    };
+    for (const Case& c : cases) {
+        Franchise f = World("wtl_boston");
+        FranchiseRoster& farm = f.clubRosters["abbotsford"];
+        f.clubRosters["boston"];
+        farm.mainSkaters.push_back(Skater(10, LineupRole::Center, 60, 1500));
+        farm.mainSkaters.push_back(Skater(11, LineupRole::Center, 60, 900));
+        FranchisePlayer twoWay = Skater(11, LineupRole::Center, 60, 2000);
+        twoWay.contract.twoWay = true;
+        twoWay.contract.minorSalary = 700;
+        farm.farmSkaters.push_back(twoWay);
+        farm.mainGoalies.push_back(Goaltender(12, 60, 400));
+        f.draftRights = c.rights;
+        const int64_t walked = TopOwnedSalaryOn(f, farm);
+        const RightsIndexScope rights(f);
+        EXPECT_EQ(walked, c.topOwned) << c.what;
+        EXPECT_EQ(TopOwnedSalaryOn(f, farm), c.topOwned) << c.what;
+    }
 }
 
 TEST(SalaryCap, BuriedProspectsChargeTheParentAndLeaveTheFarmClub) {

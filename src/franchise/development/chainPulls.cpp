@@ -6,6 +6,7 @@
 #include "franchise/affiliations.h"
 #include "franchise/development/loans.h"
 #include "franchise/franchise.h"
+#include "franchise/leagueRosters.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"
 #include "franchise/rosterWalk.h"
@@ -66,33 +67,27 @@ uint64_t YoungestGoalieAt(const Franchise& franchise, const AffiliationMap& affi
     return best != nullptr ? best->player.key : 0;
 }
 
-// The world clubs of a league in ascending id: from the lists when given, else by walking the world.
+// The world clubs of a league in ascending id: from the run's rosters when given, else by walking the world.
 template <class Fn>
-void ForEachClubOfLeague(const Franchise& franchise, const std::string& league, const LeagueClubLists* lists,
-                         Fn&& visit) {
-    if (lists == nullptr) {
+void ForEachClubOfLeague(const Franchise& franchise, const std::string& league, LeagueRosters* rosters, Fn&& visit) {
+    if (rosters == nullptr) {
         ForEachWorldRoster(franchise, [&](const std::string& id, const FranchiseRoster& roster) {
             if (LeagueForTeam(id) == league) visit(id, roster);
         });
         return;
     }
-    const auto it = lists->find(league);
-    if (it == lists->end()) return;
-    for (const std::string& id : it->second) {
-        const auto at = franchise.clubRosters.find(id);
-        if (at != franchise.clubRosters.end()) visit(at->first, at->second);
-    }
+    for (const LeagueRosters::Club& club : rosters->Of(league)) visit(*club.id, *club.roster);
 }
 
 // The youngest eligible main player over every club of a tier (the earlier club on a tie).
 template <bool Goalies>
 uint64_t YoungestOfTier(const Franchise& franchise, const AffiliationMap& affiliations, const std::string& tier,
                         const std::string& club, bool defenceman, bool groupMatters, std::string& holder,
-                        const LeagueClubLists* clubsByLeague) {
+                        LeagueRosters* leagueRosters) {
     const int minimumAge = MinimumAgeFor(club);
     uint64_t bestKey = 0;
     int bestAge = 0;
-    ForEachClubOfLeague(franchise, tier, clubsByLeague, [&](const std::string& source, const FranchiseRoster& roster) {
+    ForEachClubOfLeague(franchise, tier, leagueRosters, [&](const std::string& source, const FranchiseRoster& roster) {
         auto consider = [&](const auto& entry, bool groupOk) {
             if (!IsHealthy(entry.injury) || entry.player.age < minimumAge || !groupOk) return;
             if (bestKey != 0 && entry.player.age >= bestAge) return;
@@ -143,13 +138,13 @@ bool PullYoungestGoalie(Franchise& franchise, const std::string& firstSource, co
 
 bool PullYoungestSkaterFromTier(Franchise& franchise, const std::string& tierLeague, bool defenceman,
                                 const AffiliationMap& affiliations, const std::string& club, bool strictGroup,
-                                int32_t seasonYear, int32_t day, bool allowLoan, const LeagueClubLists* clubsByLeague) {
+                                int32_t seasonYear, int32_t day, bool allowLoan, LeagueRosters* leagueRosters) {
     std::string holder;
     uint64_t key =
-        YoungestOfTier<false>(franchise, affiliations, tierLeague, club, defenceman, true, holder, clubsByLeague);
+        YoungestOfTier<false>(franchise, affiliations, tierLeague, club, defenceman, true, holder, leagueRosters);
     if (key == 0 && !strictGroup)
         key = YoungestOfTier<false>(franchise, affiliations, tierLeague, club, defenceman, false, holder,
-                                    clubsByLeague);
+                                    leagueRosters);
     if (key == 0) return false;
     if (allowLoan) return BorrowPlayer(franchise, key, holder, club, seasonYear, day, Squad::Main, Squad::Main);
     return PullYoungestSkater(franchise, holder, "", defenceman, affiliations, club, strictGroup, seasonYear, day,
@@ -158,10 +153,10 @@ bool PullYoungestSkaterFromTier(Franchise& franchise, const std::string& tierLea
 
 bool PullYoungestGoalieFromTier(Franchise& franchise, const std::string& tierLeague,
                                 const AffiliationMap& affiliations, const std::string& club, int32_t seasonYear,
-                                int32_t day, bool allowLoan, const LeagueClubLists* clubsByLeague) {
+                                int32_t day, bool allowLoan, LeagueRosters* leagueRosters) {
     std::string holder;
     const uint64_t key =
-        YoungestOfTier<true>(franchise, affiliations, tierLeague, club, false, false, holder, clubsByLeague);
+        YoungestOfTier<true>(franchise, affiliations, tierLeague, club, false, false, holder, leagueRosters);
     if (key == 0) return false;
     if (allowLoan) return BorrowPlayer(franchise, key, holder, club, seasonYear, day, Squad::Main, Squad::Main);
     return PullYoungestGoalie(franchise, holder, "", affiliations, club, seasonYear, day, false);
@@ -169,7 +164,7 @@ bool PullYoungestGoalieFromTier(Franchise& franchise, const std::string& tierLea
 
 bool PullSkaterFromChain(Franchise& franchise, FranchiseRoster&, const AffiliationMap& affiliations,
                          const std::string& club, const std::string& league, bool defenceman, bool strictGroup,
-                         int32_t seasonYear, int32_t day, bool allowLoan, const LeagueClubLists* clubsByLeague) {
+                         int32_t seasonYear, int32_t day, bool allowLoan, LeagueRosters* leagueRosters) {
     const LeagueRow& row = LeagueOf(league);
     if (row.Top())
         return PullYoungestSkater(franchise, T1Affiliate(affiliations, club), T2Affiliate(affiliations, club),
@@ -179,13 +174,13 @@ bool PullSkaterFromChain(Franchise& franchise, FranchiseRoster&, const Affiliati
                                   strictGroup, seasonYear, day, false);
     if (row.IsFarmTier(2) || row.IsFarmTier(3))
         return PullYoungestSkaterFromTier(franchise, std::string(row.farmBelow), defenceman, affiliations, club,
-                                          strictGroup, seasonYear, day, allowLoan, clubsByLeague);
+                                          strictGroup, seasonYear, day, allowLoan, leagueRosters);
     return false;
 }
 
 bool PullGoalieFromChain(Franchise& franchise, FranchiseRoster&, const AffiliationMap& affiliations,
                          const std::string& club, const std::string& league, int32_t seasonYear, int32_t day,
-                         bool allowLoan, const LeagueClubLists* clubsByLeague) {
+                         bool allowLoan, LeagueRosters* leagueRosters) {
     const LeagueRow& row = LeagueOf(league);
     if (row.Top())
         return PullYoungestGoalie(franchise, T1Affiliate(affiliations, club), T2Affiliate(affiliations, club),
@@ -195,7 +190,7 @@ bool PullGoalieFromChain(Franchise& franchise, FranchiseRoster&, const Affiliati
                                   false);
     if (row.IsFarmTier(2) || row.IsFarmTier(3))
         return PullYoungestGoalieFromTier(franchise, std::string(row.farmBelow), affiliations, club, seasonYear, day,
-                                          allowLoan, clubsByLeague);
+                                          allowLoan, leagueRosters);
     return false;
 }
 

@@ -17,6 +17,7 @@
 
 struct Franchise;
 struct AffiliationMap;
+class LeagueRosters;
 
 // What placing signed prospects reports: how many were placed (each once),
 // and the players the spot-opening rule released (the caller settles them).
@@ -40,10 +41,10 @@ inline constexpr int kMaxSpotDepth = 5;
 bool PullSkaterFromChain(Franchise& franchise, FranchiseRoster& roster, const AffiliationMap& affiliations,
                          const std::string& club, const std::string& league, bool defenceman, bool strictGroup,
                          int32_t seasonYear, int32_t day, bool allowLoan,
-                         const LeagueClubLists* clubsByLeague = nullptr);
+                         LeagueRosters* leagueRosters = nullptr);
 bool PullGoalieFromChain(Franchise& franchise, FranchiseRoster& roster, const AffiliationMap& affiliations,
                          const std::string& club, const std::string& league, int32_t seasonYear, int32_t day,
-                         bool allowLoan, const LeagueClubLists* clubsByLeague = nullptr);
+                         bool allowLoan, LeagueRosters* leagueRosters = nullptr);
 
 bool PullYoungestSkater(Franchise& franchise, const std::string& firstSource, const std::string& secondSource,
                         bool defenceman, const AffiliationMap& affiliations, const std::string& club,
@@ -54,10 +55,10 @@ bool PullYoungestGoalie(Franchise& franchise, const std::string& firstSource, co
 bool PullYoungestSkaterFromTier(Franchise& franchise, const std::string& tierLeague, bool defenceman,
                                 const AffiliationMap& affiliations, const std::string& club, bool strictGroup,
                                 int32_t seasonYear, int32_t day, bool allowLoan,
-                                const LeagueClubLists* clubsByLeague = nullptr);
+                                LeagueRosters* leagueRosters = nullptr);
 bool PullYoungestGoalieFromTier(Franchise& franchise, const std::string& tierLeague,
                                 const AffiliationMap& affiliations, const std::string& club, int32_t seasonYear,
-                                int32_t day, bool allowLoan, const LeagueClubLists* clubsByLeague = nullptr);
+                                int32_t day, bool allowLoan, LeagueRosters* leagueRosters = nullptr);
 
 // Moves the best of the lower list up while the main list is short (18
 // skaters, 2 goalies); the names of those moved are appended.

@@ -17,6 +17,7 @@
 #include "franchise/franchiseLeagueRules.h"
 #include "franchise/franchiseLog.h"
 #include "franchise/jerseyNumbers.h"
+#include "franchise/leagueRosters.h"
 #include "franchise/market/cpuSignings.h"
 #include "franchise/market/poolScanScope.h"
 #include "franchise/market/releases.h"
@@ -86,7 +87,7 @@ struct Pass {
     bool coverOnly;
     UsedNames& usedNames;
     CapSwitch capSwitch;
-    const LeagueClubLists* clubsByLeague;  // null: walk the world
+    LeagueRosters* leagueRosters;  // the run's; null: walk the world
     std::string league;
     int32_t year = 0;
     uint32_t generation = 0;  // wraps like the counter it comes from
@@ -158,14 +159,14 @@ struct Pass {
             if (HealthyOfGroup(roster.mainSkaters, defence) + HealthyOfGroup(roster.scratchedSkaters, defence) > need)
                 continue;
             PullSkaterFromChain(franchise, roster, affiliations, club, league, defence, true, year, day, true,
-                                clubsByLeague);
+                                leagueRosters);
         }
         if (roster.mainGoalies.empty()) return;
         const int emergencies = static_cast<int>(std::count_if(roster.mainGoalies.begin(), roster.mainGoalies.end(),
                                                                [](const auto& g) { return IsEmergency(g.contract); }));
         if (emergencies <= InjuredOfType(roster, 2)) return;
         if (HealthyGoalies(roster.mainGoalies) + HealthyGoalies(roster.scratchedGoalies) > kGoalieNeed) return;
-        PullGoalieFromChain(franchise, roster, affiliations, club, league, year, day, true, clubsByLeague);
+        PullGoalieFromChain(franchise, roster, affiliations, club, league, year, day, true, leagueRosters);
     }
 
     void ScratchedGoaliesBack() {
@@ -261,13 +262,12 @@ struct Pass {
                         destination = id;
                         fewest = n;
                     };
-                    if (clubsByLeague == nullptr) {
+                    if (leagueRosters == nullptr) {
                         ForEachWorldRoster(franchise, [&](const std::string& id, const FranchiseRoster& r) {
                             if (LeagueForTeam(id) == next) consider(id, r);
                         });
-                    } else if (const auto it = clubsByLeague->find(next); it != clubsByLeague->end()) {
-                        for (const std::string& id : it->second)
-                            if (const FranchiseRoster* r = WorldRosterFor(franchise, id)) consider(id, *r);
+                    } else {
+                        for (const LeagueRosters::Club& c : leagueRosters->Of(next)) consider(*c.id, *c.roster);
                     }
                     if (!destination.empty())
                         gone = TransferPlayer(franchise, who.key, club, from, destination, Squad::Main,
@@ -293,11 +293,11 @@ struct Pass {
             return true;
         }
         if (PullSkaterFromChain(franchise, roster, affiliations, club, league, defence, true, year, day, true,
-                                clubsByLeague))
+                                leagueRosters))
             return true;
         if (SignBestFreeAgentSkater(franchise, club, defence, year, day, RoomForSigning(buried))) return true;
         if (LeagueIsProfessional(league) &&
-            SignFromEurope(franchise, affiliations, club, defence, year, day, capSwitch, clubsByLeague, &buried))
+            SignFromEurope(franchise, affiliations, club, defence, year, day, capSwitch, leagueRosters, &buried))
             return true;
         if (CapTight(group, buried) && SignEmergencySkater(franchise, club, defence, year, day)) return true;
         if (IsWomenLeague(league)) {
@@ -342,11 +342,11 @@ struct Pass {
 
     bool GoalieRemedy() {
         ClubBuriedPay buried;
-        if (PullGoalieFromChain(franchise, roster, affiliations, club, league, year, day, true, clubsByLeague))
+        if (PullGoalieFromChain(franchise, roster, affiliations, club, league, year, day, true, leagueRosters))
             return true;
         if (SignBestFreeAgentGoalie(franchise, club, year, day, RoomForSigning(buried))) return true;
         if (LeagueIsProfessional(league) &&
-            SignGoalieFromEurope(franchise, affiliations, club, year, day, capSwitch, clubsByLeague, &buried))
+            SignGoalieFromEurope(franchise, affiliations, club, year, day, capSwitch, leagueRosters, &buried))
             return true;
         if (CapTight(2, buried) && SignEmergencyGoalie(franchise, club, year, day)) return true;
         if (PullWomanGoalieFromSupply(franchise, affiliations, club, year, day, capSwitch)) return true;
@@ -403,9 +403,9 @@ struct Pass {
             const size_t scratchedBefore = roster.scratchedSkaters.size();
             const size_t mainBefore = roster.mainSkaters.size();
             if (PullSkaterFromChain(franchise, roster, affiliations, club, league, defence, false, year, day, true,
-                                    clubsByLeague) ||
+                                    leagueRosters) ||
                 (LeagueIsProfessional(league) &&
-                 SignFromEurope(franchise, affiliations, club, defence, year, day, capSwitch, clubsByLeague))) {
+                 SignFromEurope(franchise, affiliations, club, defence, year, day, capSwitch, leagueRosters))) {
                 if (roster.mainSkaters.size() > mainBefore)
                     MoveTo(roster.mainSkaters, roster.mainSkaters.size() - 1, roster.scratchedSkaters);
             } else if (LeagueMayMintPlayers(league)) {
@@ -435,10 +435,10 @@ bool AnyEmergencyOnMain(const FranchiseRoster& roster) {
 // alone decides (see Pass::askedWorld).
 int RepairRoster(Franchise& franchise, const AffiliationMap& affiliations, const std::string& club,
                  FranchiseRoster& roster, int day, bool coverInjuriesOnly, UsedNames& usedNames,
-                 CapSwitch capSwitch, const LeagueClubLists* clubsByLeague, bool* askedWorld = nullptr) {
+                 CapSwitch capSwitch, LeagueRosters* leagueRosters, bool* askedWorld = nullptr) {
     // Generated players take successive indexes from the mint counter's low 32 bits.
     const uint32_t generation = static_cast<uint32_t>(franchise.mintCounter);
-    Pass pass{franchise, affiliations, club, roster, day, coverInjuriesOnly, usedNames, capSwitch, clubsByLeague,
+    Pass pass{franchise, affiliations, club, roster, day, coverInjuriesOnly, usedNames, capSwitch, leagueRosters,
               LeagueForTeam(club), SeasonYear(franchise), generation, 0};
     int injuredForwards = 0, injuredDefence = 0, injuredGoalies = 0;
     pass.InjuredOffMain(injuredForwards, injuredDefence, injuredGoalies);
@@ -486,10 +486,10 @@ int LadderRank(const std::string& league, bool absentIsLength) {
 // decided by those facts alone, so it would change nothing again.
 void RepairRemembered(Franchise& franchise, const AffiliationMap& affiliations, const std::string& club,
                       FranchiseRoster& roster, int day, bool coverOnly, UsedNames& usedNames, CapSwitch capSwitch,
-                      const LeagueClubLists* clubsByLeague, RosterUpkeepMemo* memo, std::vector<uint64_t>& before,
+                      LeagueRosters* leagueRosters, RosterUpkeepMemo* memo, std::vector<uint64_t>& before,
                       std::vector<uint64_t>& after) {
     if (memo == nullptr) {
-        RepairRoster(franchise, affiliations, club, roster, day, coverOnly, usedNames, capSwitch, clubsByLeague);
+        RepairRoster(franchise, affiliations, club, roster, day, coverOnly, usedNames, capSwitch, leagueRosters);
         return;
     }
     const std::string& league = LeagueForTeam(club);
@@ -500,7 +500,7 @@ void RepairRemembered(Franchise& franchise, const AffiliationMap& affiliations, 
         return;
     const size_t logged = franchise.transactions.size();
     bool askedWorld = false;
-    RepairRoster(franchise, affiliations, club, roster, day, coverOnly, usedNames, capSwitch, clubsByLeague,
+    RepairRoster(franchise, affiliations, club, roster, day, coverOnly, usedNames, capSwitch, leagueRosters,
                  &askedWorld);
     RosterRepairFacts(roster, after);
     if (!askedWorld && after == before && franchise.transactions.size() == logged) {
@@ -560,18 +560,20 @@ void RepairAllRosters(Franchise& franchise, const AffiliationMap& affiliations, 
     RepairOrder own;
     RepairOrder& order = memo != nullptr ? memo->order : own;
     if (memo == nullptr || !OrderFits(order, franchise)) TakeRepairOrder(franchise, order);
-    const LeagueClubLists& clubsByLeague = order.clubsByLeague;
+    // The remedies walk a league's clubs (Europe's spares, a lower tier's
+    // youngest, the farm with room): their rosters are found once for the run.
+    LeagueRosters leagueRosters(franchise, order.clubsByLeague);
     std::vector<uint64_t> before, after;
     auto run = [&](const std::string& club, bool coverOnly) {
         if (FranchiseRoster* roster = WorldRosterFor(franchise, club))
             RepairRemembered(franchise, affiliations, club, *roster, day, coverOnly, usedNames, capSwitch,
-                             &clubsByLeague, memo, before, after);
+                             &leagueRosters, memo, before, after);
     };
     for (const std::string& club : order.lower) run(club, false);
     const std::string& userLeague = franchise.league;
     const bool userCover = LeagueIsProfessional(userLeague) || LeagueOf(userLeague).Euro();
     RepairRemembered(franchise, affiliations, franchise.playerTeam, franchise.roster, day, userCover, usedNames,
-                     capSwitch, &clubsByLeague, memo, before, after);
+                     capSwitch, &leagueRosters, memo, before, after);
     for (const std::string& club : order.upper) run(club, false);
 }
 

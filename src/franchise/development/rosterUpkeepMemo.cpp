@@ -100,23 +100,54 @@ void WorldNameCensus::Rebuild(const Franchise& franchise) {
     built_ = true;
 }
 
+void WorldNameCensus::Follow(Group& group, const FranchiseRoster& roster, bool pool) {
+    // A list changes by a few entries between two calls (a signing, a
+    // release, a player sent between two squads, a trade), where recounting
+    // it whole would look up every name of it twice: the pool alone holds
+    // thousands. So each name of the list now is matched with the next one
+    // seen, or one a few places further on (the names passed over were
+    // lost); a name matched with none was gained. Any matching counts right,
+    // as a matched name is held by the list before and now; one that fails
+    // on a list rearranged at large only counts more names in and out.
+    constexpr size_t kLookAhead = 8;
+    std::vector<std::string>& seen = group.names;
+    std::vector<std::string> now;
+    now.reserve(seen.size() + kLookAhead);
+    std::vector<size_t> gained;  // places in `now`
+    std::vector<size_t> lost;    // places in `seen`, never moved from
+    size_t at = 0;
+    ForEachEntry(roster, [&](const auto& entry, Squad squad) {
+        const std::string& name = entry.player.name;
+        if (!NameCounts(pool, squad) || name.empty()) return;
+        size_t ahead = 0;
+        while (ahead <= kLookAhead && at + ahead < seen.size() && seen[at + ahead] != name) ++ahead;
+        if (ahead > kLookAhead || at + ahead >= seen.size()) {
+            gained.push_back(now.size());
+            now.push_back(name);
+            return;
+        }
+        for (size_t k = at; k < at + ahead; ++k) lost.push_back(k);
+        now.push_back(std::move(seen[at + ahead]));
+        at += ahead + 1;
+    });
+    for (size_t k = at; k < seen.size(); ++k) lost.push_back(k);
+    // New names first, so that a name kept by the list is never dropped on the way.
+    for (size_t k : gained) Count(now[k], +1);
+    for (size_t k : lost) Count(seen[k], -1);
+    seen.swap(now);
+}
+
 std::set<std::string>& WorldNameCensus::Sync(const Franchise& franchise) {
     if (!built_) {
         Rebuild(franchise);
         return names_;
     }
     size_t at = 0;
-    std::vector<std::string> now;
     const bool otherClubs = ForEachNameGroup(franchise, [&](const std::string& club, const FranchiseRoster& roster,
                                                             bool pool) {
         if (at >= groups_.size() || groups_[at].club != club) return true;
         Group& group = groups_[at++];
-        if (SameNames(roster, pool, group.names)) return false;
-        // New names first, so that a name kept by the list is never dropped on the way.
-        GatherNames(roster, pool, now);
-        for (const std::string& name : now) Count(name, +1);
-        for (const std::string& name : group.names) Count(name, -1);
-        group.names.swap(now);
+        if (!SameNames(roster, pool, group.names)) Follow(group, roster, pool);
         return false;
     });
     if (otherClubs || at != groups_.size()) {

@@ -37,8 +37,9 @@ struct SettledRoster {
 
 // The names WorldPlayerNames gathers, kept between days: each club's names
 // (and the pool's) as last seen, how many lists hold each name, and the set.
-// Brought in step by comparing every list's names with the last seen, which
-// is far cheaper than gathering and ordering the set anew.
+// Brought in step by comparing every list's names with the last seen and
+// counting, for a list that differs, the names it gained and lost, which is
+// far cheaper than gathering and ordering the set anew.
 class WorldNameCensus {
 public:
     // The set of names in use in the franchise as it stands now.
@@ -50,6 +51,9 @@ private:
         std::vector<std::string> names;
     };
     void Rebuild(const Franchise& franchise);
+    // The group's names brought in step with its list, counting only the
+    // names it gained or lost.
+    void Follow(Group& group, const FranchiseRoster& roster, bool pool);
     void Count(const std::string& name, int delta);
 
     bool built_ = false;

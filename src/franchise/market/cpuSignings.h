@@ -18,6 +18,7 @@
 
 struct Franchise;
 struct AffiliationMap;
+class LeagueRosters;
 
 // The daily pass over the computer clubs of the user's professional league,
 // by ascending id; returns the number of players signed.
@@ -38,16 +39,17 @@ bool SignEmergencySkater(Franchise& franchise, const std::string& club, bool def
 
 // The best healthy scratched skater of the requested group of any European
 // club of the club's gender that the club may take and pay, moved to its
-// main squad on a signing contract. `buried`, when given, holds (or is given)
-// the club's buried pay as the caller's other cap questions found it.
+// main squad on a signing contract. `leagueRosters`, when given, finds the
+// European clubs' rosters; `buried`, when given, holds (or is given) the
+// club's buried pay as the caller's other cap questions found it.
 bool SignFromEurope(Franchise& franchise, const AffiliationMap& affiliations, const std::string& club, bool defence,
                     int32_t seasonYear, int32_t day, CapSwitch capSwitch,
-                    const LeagueClubLists* clubsByLeague = nullptr, ClubBuriedPay* buried = nullptr);
+                    LeagueRosters* leagueRosters = nullptr, ClubBuriedPay* buried = nullptr);
 // The same for a goalie: scratched goalies, and the main goalies of a
 // European club that dresses more than two healthy ones.
 bool SignGoalieFromEurope(Franchise& franchise, const AffiliationMap& affiliations, const std::string& club,
                           int32_t seasonYear, int32_t day, CapSwitch capSwitch,
-                          const LeagueClubLists* clubsByLeague = nullptr, ClubBuriedPay* buried = nullptr);
+                          LeagueRosters* leagueRosters = nullptr, ClubBuriedPay* buried = nullptr);
 
 // Releases the club's emergency players (forwards, defencemen, then goalies;
 // the weakest first) while they outnumber the group's injured, unless the

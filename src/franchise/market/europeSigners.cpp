@@ -4,6 +4,7 @@
 #include "franchise/affiliations.h"
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
+#include "franchise/leagueRosters.h"
 #include "franchise/market/cpuSignings.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rightsIndex.h"
@@ -12,8 +13,6 @@
 #include "league/leagueRules.h"
 
 namespace {
-
-
 
 struct EuropeanPick {
     uint64_t key = 0;
@@ -37,7 +36,7 @@ bool RightsAllow(const Franchise& f, const AffiliationMap& affiliations, const s
 // Walks the European clubs by id and keeps the best candidate (the first met on equal overalls).
 template <class Visit>
 bool BestInEurope(Franchise& f, const AffiliationMap& affiliations, const std::string& club, CapSwitch capSwitch,
-                  bool goalies, Visit&& listsOf, int32_t year, int32_t day, const LeagueClubLists* clubsByLeague,
+                  bool goalies, Visit&& listsOf, int32_t year, int32_t day, LeagueRosters* leagueRosters,
                   ClubBuriedPay* buried) {
     const FranchiseRoster* signing = RosterForClub(f, club);
     if (!signing) return false;
@@ -69,13 +68,12 @@ bool BestInEurope(Franchise& f, const AffiliationMap& affiliations, const std::s
             found = true;
         });
     };
-    if (clubsByLeague == nullptr) {
+    if (leagueRosters == nullptr) {
         ForEachWorldRoster(f, [&](const std::string& id, const FranchiseRoster& roster) {
             if (LeagueForTeam(id) == europe) visitClub(id, roster);
         });
-    } else if (const auto it = clubsByLeague->find(europe); it != clubsByLeague->end()) {
-        for (const std::string& id : it->second)
-            if (const auto at = f.clubRosters.find(id); at != f.clubRosters.end()) visitClub(at->first, at->second);
+    } else {
+        for (const LeagueRosters::Club& european : leagueRosters->Of(europe)) visitClub(*european.id, *european.roster);
     }
     if (!found) return false;
     if (!TransferPlayer(f, best.key, best.club, best.squad, club, Squad::Main, TransactionType::Signing, year, day))
@@ -89,7 +87,7 @@ bool BestInEurope(Franchise& f, const AffiliationMap& affiliations, const std::s
 }  // namespace
 
 bool SignFromEurope(Franchise& f, const AffiliationMap& affiliations, const std::string& club, bool defence,
-                    int32_t year, int32_t day, CapSwitch capSwitch, const LeagueClubLists* clubsByLeague,
+                    int32_t year, int32_t day, CapSwitch capSwitch, LeagueRosters* leagueRosters,
                     ClubBuriedPay* buried) {
     return BestInEurope(
         f, affiliations, club, capSwitch, false,
@@ -97,11 +95,11 @@ bool SignFromEurope(Franchise& f, const AffiliationMap& affiliations, const std:
             for (const FranchisePlayer& p : roster.scratchedSkaters)
                 if (IsDefenceman(p) == defence) visit(p, Squad::Scratched);
         },
-        year, day, clubsByLeague, buried);
+        year, day, leagueRosters, buried);
 }
 
 bool SignGoalieFromEurope(Franchise& f, const AffiliationMap& affiliations, const std::string& club, int32_t year,
-                          int32_t day, CapSwitch capSwitch, const LeagueClubLists* clubsByLeague,
+                          int32_t day, CapSwitch capSwitch, LeagueRosters* leagueRosters,
                           ClubBuriedPay* buried) {
     return BestInEurope(
         f, affiliations, club, capSwitch, true,
@@ -112,5 +110,5 @@ bool SignGoalieFromEurope(Franchise& f, const AffiliationMap& affiliations, cons
             if (healthyMain > 2)
                 for (const FranchiseGoalie& g : roster.mainGoalies) visit(g, Squad::Main);
         },
-        year, day, clubsByLeague, buried);
+        year, day, leagueRosters, buried);
 }

@@ -250,13 +250,18 @@ void ReleaseSurplusEmergency(Franchise& f, FranchiseRoster& roster, const std::s
     // The releases below take players off this club's own main list to the
     // pool, never off a farm list, so the club's buried pay holds for the call.
     ClubBuriedPay buried;
+    // The room as last asked: only a release below changes it, so the groups
+    // after one that released nobody ask no payroll walk again.
+    std::optional<int64_t> room;
     // A group at or below its lineup size keeps its emergency players whenever
     // the repair would sign the same number back on emergency deals: when the
     // cap is tight, or when one of the group is hurt. Shedding them then only
     // turns the same places over every day.
     auto refilledOnEmergency = [&](int injured) {
-        return capSwitch == CapSwitch::On && finances.capEnabled &&
-               (injured > 0 || CapRoomFor(f, club, capSwitch, buried) < minimum);
+        if (capSwitch != CapSwitch::On || !finances.capEnabled) return false;
+        if (injured > 0) return true;
+        if (!room) room = CapRoomFor(f, club, capSwitch, buried);
+        return *room < minimum;
     };
     // One group: pick the weakest emergency player of the main list, count the
     // group's injured and healthy players over main and scratched, and release
@@ -287,6 +292,7 @@ void ReleaseSurplusEmergency(Franchise& f, FranchiseRoster& roster, const std::s
             auto player = std::move(main[static_cast<size_t>(chosen)]);
             main.erase(main.begin() + chosen);
             release(std::move(player));
+            room.reset();
         }
     };
     auto releaseSkater = [&](FranchisePlayer p) { ReleaseSkaterToFreeAgency(f, std::move(p), year, club, day); };
