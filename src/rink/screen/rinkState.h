@@ -253,7 +253,7 @@ public:
         SDL_Texture* plain = nullptr;        // the same rink pixels, when no light is drawn
         int lightW = 0, lightH = 0, lightKey = -1, lightVignette = -1;
         std::vector<std::uint32_t> lightAdd;  // per screen column, per light row: premultiplied colour
-        std::vector<std::uint16_t> lightMul;  // what is left of the picture under it, 0..256 a channel
+        std::vector<std::uint16_t> lightMul;  // what is left of the picture's colours under it, 0..256
         std::vector<int> lightRowOf;          // screen row -> light row
         SDL_Texture* frame = nullptr;         // streaming, the screen's size
         int frameW = 0, frameH = 0;
