@@ -135,6 +135,16 @@ void RinkState::ReleaseBackdrop() {
     backdrop = Backdrop{};
 }
 
+bool RinkState::DrawsOneToOne(int w, int h) const {
+    int outW = 0, outH = 0;
+    float sx = 0.0f, sy = 0.0f;
+    SDL_Rect view{};
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_RenderGetViewport(renderer_, &view);
+    return SDL_GetRendererOutputSize(renderer_, &outW, &outH) == 0 && outW == w && outH == h && sx == 1.0f &&
+           sy == 1.0f && view.x == 0 && view.y == 0 && view.w == w && view.h == h;
+}
+
 bool RinkState::SoftwareRenderer() const {
     SDL_RendererInfo info{};
     return renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -283,9 +293,16 @@ bool RinkState::RenderBackdrop(SDL_Texture* rinkTexture, const SDL_Rect& R) {
     }
     if (seated) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     const int W = logicalWidth(), H = logicalHeight();
-    if (!GameSettings().iceEffects) return SDL_RenderCopy(renderer_, backdrop.plain, nullptr, &R) == 0;
+    // The lit frame covers every pixel of a window it is drawn on one to
+    // one; the plain rink, or a scaled frame's borders, lie on black.
+    SetDrawColour(renderer_, ui::kBlack);
+    const auto plainRink = [&] {
+        SDL_RenderClear(renderer_);
+        return SDL_RenderCopy(renderer_, backdrop.plain, nullptr, &R) == 0;
+    };
+    if (!GameSettings().iceEffects) return plainRink();
     PrepareBackdropLight(W, H);
-    if (backdrop.lightAdd.empty()) return SDL_RenderCopy(renderer_, backdrop.plain, nullptr, &R) == 0;
+    if (backdrop.lightAdd.empty()) return plainRink();
     if (backdrop.frame == nullptr || backdrop.frameW != W || backdrop.frameH != H) {
         if (backdrop.frame != nullptr) SDL_DestroyTexture(backdrop.frame);
         backdrop.frame = SDL_CreateTexture(renderer_, FrameFormat(renderer_), SDL_TEXTUREACCESS_STREAMING, W, H);
@@ -320,6 +337,7 @@ bool RinkState::RenderBackdrop(SDL_Texture* rinkTexture, const SDL_Rect& R) {
         std::copy(add + x1, add + W, out + x1);
     }
     SDL_UnlockTexture(backdrop.frame);
+    if (!DrawsOneToOne(W, H)) SDL_RenderClear(renderer_);
     const SDL_Rect all{0, 0, W, H};
     return SDL_RenderCopy(renderer_, backdrop.frame, nullptr, &all) == 0;
 }
