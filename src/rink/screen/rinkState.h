@@ -22,6 +22,7 @@
 #include "rink/model/rinkModel.h"
 #include "rink/model/art/spriteRecolor.h"
 #include "ui/backdropCache.h"
+#include "ui/blendedFill.h"
 #include "ui/portraitCache.h"
 #include "ui/qelState.h"
 
@@ -289,6 +290,8 @@ public:
     PortraitCache pregamePortraits;
     // The picture under the board's words while the board is up, freed when it goes.
     BackdropCache boardBackdrop;
+    // The heads-up layer's translucent plates.
+    BlendedFills hudFills;
 
 private:
     // The screen's steps of building the match.
