@@ -2,7 +2,10 @@
 // with the two club caps, the six fields, and the stacked status banners;
 // with the chip drawer every HUD panel shares.
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/assetStore.h"
 #include "rink/draw/hudDraw.h"
@@ -96,7 +99,26 @@ void DrawHudPlate(SDL_Renderer* renderer, BlendedFills& fills, const HudTheme& t
         SDL_RenderCopy(renderer, image, nullptr, &dst);
         return;
     }
-    Fill(renderer, fills, bar, SDL_Color{theme.bar.fill.r, theme.bar.fill.g, theme.bar.fill.b, theme.bar.fill.a});
+    // The caps are opaque and drawn over the plate: where one covers the
+    // bar from top to bottom the plate would be blended only to be covered.
+    std::vector<std::pair<std::int64_t, std::int64_t>> covered;
+    for (const HudTeamCap* c : {&theme.awayCap, &theme.homeCap}) {
+        if (!c->enabled) continue;
+        const hud::Box b = HudCapBox(*c, bar, height);
+        if (b.w > 0 && b.y <= bar.y && static_cast<std::int64_t>(b.y) + b.h >= static_cast<std::int64_t>(bar.y) + bar.h)
+            covered.emplace_back(b.x, static_cast<std::int64_t>(b.x) + b.w);
+    }
+    std::sort(covered.begin(), covered.end());
+    const SDL_Color plate{theme.bar.fill.r, theme.bar.fill.g, theme.bar.fill.b, theme.bar.fill.a};
+    const std::int64_t end = static_cast<std::int64_t>(bar.x) + bar.w;
+    std::int64_t x = bar.x;
+    for (const auto& [left, right] : covered) {
+        if (left > x)
+            Fill(renderer, fills, hud::Box{static_cast<int>(x), bar.y, static_cast<int>(std::min(left, end) - x), bar.h},
+                 plate);
+        x = std::max(x, right);
+    }
+    if (x < end) Fill(renderer, fills, hud::Box{static_cast<int>(x), bar.y, static_cast<int>(end - x), bar.h}, plate);
     const auto cap = [&](const HudTeamCap& c, hud::Rgb colour) {
         if (!c.enabled) return;
         const hud::Box b = HudCapBox(c, bar, height);
