@@ -32,6 +32,8 @@ public:
     void Clear();
     // Off: SDL fills every rectangle (the tests draw a frame both ways).
     void SetEnabled(bool enabled);
+    // A scratch texture is kept: some rectangle was blended by hand.
+    bool Prepared() const { return scratch_ != nullptr; }
 
 private:
     // The blend by hand; false when SDL must fill.
