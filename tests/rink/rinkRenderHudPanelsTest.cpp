@@ -17,7 +17,7 @@
 #include "rink/draw/hudDraw.h"
 #include "rink/model/overlays/hudResolve.h"
 #include "rink/screen/rinkState.h"
-#include "ui/blendedFill.h"
+#include "ui/blendedFills.h"
 #include "ui/textDraw.h"
 
 namespace {

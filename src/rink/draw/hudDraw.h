@@ -9,7 +9,7 @@
 
 #include "engine/hudTheme.h"
 #include "rink/model/overlays/hudResolve.h"
-#include "ui/blendedFill.h"
+#include "ui/blendedFills.h"
 
 namespace hud {
 

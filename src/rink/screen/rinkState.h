@@ -22,7 +22,7 @@
 #include "rink/model/rinkModel.h"
 #include "rink/model/art/spriteRecolor.h"
 #include "ui/backdropCache.h"
-#include "ui/blendedFill.h"
+#include "ui/blendedFills.h"
 #include "ui/portraitCache.h"
 #include "ui/qelState.h"
 

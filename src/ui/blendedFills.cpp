@@ -1,6 +1,6 @@
 // The blended fill by hand: the frame's pixels under the rectangle read
 // into a streaming texture, blended in place and copied back unblended.
-#include "ui/blendedFill.h"
+#include "ui/blendedFills.h"
 
 #include <algorithm>
 #if defined(__SSE2__)

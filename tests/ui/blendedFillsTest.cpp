@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "support/canvasFixture.h"
-#include "ui/blendedFill.h"
+#include "ui/blendedFills.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ Uint32 Pattern(int x, int y) {
            (static_cast<Uint32>((255 - x + y * 3) & 255) << 8) | static_cast<Uint32>(y & 255);
 }
 
-class BlendedFillTest : public ::testing::Test {
+class BlendedFillsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
@@ -81,7 +81,7 @@ struct FillCase {
     bool byHand;  // large enough, and with something to blend
 };
 
-TEST_F(BlendedFillTest, FillsAsSdlsOwnBlendPixelForPixel) {
+TEST_F(BlendedFillsTest, FillsAsSdlsOwnBlendPixelForPixel) {
     const FillCase cases[] = {
         {"the scoreboard's plate", {20, 10, 260, 120}, {14, 16, 22, 235}, true},
         {"half off the top left", {-40, -30, 200, 100}, {0, 0, 0, 150}, true},
@@ -112,7 +112,7 @@ TEST_F(BlendedFillTest, FillsAsSdlsOwnBlendPixelForPixel) {
     }
 }
 
-TEST_F(BlendedFillTest, TheScratchGrowsToEachLargerRectangleAndOffLeavesAllToSdl) {
+TEST_F(BlendedFillsTest, TheScratchGrowsToEachLargerRectangleAndOffLeavesAllToSdl) {
     const SDL_Color veil{0, 0, 0, 150};
     for (const SDL_Rect& r : {SDL_Rect{10, 10, 60, 40}, SDL_Rect{0, 0, kW, kH}, SDL_Rect{30, 20, 100, 70}}) {
         SCOPED_TRACE(r.w);
@@ -125,7 +125,7 @@ TEST_F(BlendedFillTest, TheScratchGrowsToEachLargerRectangleAndOffLeavesAllToSdl
     EXPECT_FALSE(fills_.Prepared()) << "off, SDL fills";
 }
 
-TEST_F(BlendedFillTest, FramesItCannotReachUnchangedAreFilledBySdl) {
+TEST_F(BlendedFillsTest, FramesItCannotReachUnchangedAreFilledBySdl) {
     struct Situation {
         const char* what;
         std::function<void()> set;
