@@ -52,11 +52,17 @@ void BackdropCache::Keep(SDL_Renderer* renderer, int w, int h, std::string_view 
         SDL_GetRendererOutputSize(renderer, &outW, &outH) != 0 || outW != w || outH != h)
         return;
     // A static texture: a streaming one would keep a second copy of the
-    // pixels beside it on an accelerated renderer.
+    // pixels beside it on an accelerated renderer. Kept in the window's own
+    // layout when that is 32-bit red, green, blue without alpha, the copy
+    // is a plain row copy rather than a conversion of every pixel.
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    const Uint32 format = window != nullptr && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888
+                              ? Uint32{SDL_PIXELFORMAT_RGB888}
+                              : Uint32{SDL_PIXELFORMAT_ARGB8888};
     std::vector<Uint32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
     SDL_Texture* picture = nullptr;
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0)
-        picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (SDL_RenderReadPixels(renderer, nullptr, format, pixels.data(), w * 4) == 0)
+        picture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, w, h);
     if (picture == nullptr || SDL_UpdateTexture(picture, nullptr, pixels.data(), w * 4) != 0) {
         if (picture != nullptr) SDL_DestroyTexture(picture);
         failed_ = true;

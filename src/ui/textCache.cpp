@@ -1,5 +1,6 @@
-// The text cache: textures keyed by font, size, colour and text, aged by the
-// frames that do not draw them, and the frame that lends a cache to the drawer.
+// The text cache: textures keyed by font, size, colour and text and widths
+// by font, size and text, aged by the frames that do not ask for them, and
+// the frame that lends a cache to the drawer.
 #include "ui/textCache.h"
 
 #include <functional>
@@ -36,6 +37,7 @@ TextCache::~TextCache() { Clear(); }
 void TextCache::Clear() {
     for (auto& [key, entry] : entries_) Free(entry.drawn);
     entries_.clear();
+    widths_.clear();
 }
 
 TextCache::Drawn TextCache::For(SDL_Renderer* renderer, TTF_Font* font, std::string_view text, SDL_Color colour) {
@@ -62,6 +64,22 @@ TextCache::Drawn TextCache::For(SDL_Renderer* renderer, TTF_Font* font, std::str
     return drawn;
 }
 
+int TextCache::Width(TTF_Font* font, std::string_view text) {
+    if (font == nullptr || text.empty()) return 0;
+    const KeyView view{nullptr, font, TTF_FontHeight(font), 0, text};
+    if (auto it = widths_.find(view); it != widths_.end()) {
+        it->second.lastFrame = frame_;
+        return it->second.w;
+    }
+    Key key{nullptr, font, view.fontHeight, 0, std::string(text)};
+    Measure m;
+    m.lastFrame = frame_;
+    int h = 0;
+    if (TTF_SizeUTF8(font, key.text.c_str(), &m.w, &h) != 0) m.w = 0;
+    widths_.emplace(std::move(key), m);
+    return m.w;
+}
+
 void TextCache::EndFrame() {
     ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
@@ -72,6 +90,7 @@ void TextCache::EndFrame() {
             ++it;
         }
     }
+    std::erase_if(widths_, [this](const auto& entry) { return frame_ - entry.second.lastFrame > kKeptFrames; });
 }
 
 TextCacheFrame::TextCacheFrame(TextCache& cache) : cache_(cache), previous_(gCurrent) { gCurrent = &cache; }

@@ -1,9 +1,11 @@
 // A screen's cache of drawn text: one texture per font, size, colour and
 // text, made the first time the text is drawn and reused while the screen
-// keeps drawing it. The cache owns every texture and frees them with itself
-// or when a text has not been drawn for a while, so a screen keeps its cache,
-// never the textures. While a TextCacheFrame is open, the text drawer
-// (ui/textDraw.h) takes its textures from that frame's cache.
+// keeps drawing it, and beside them the widths of the texts it measures
+// (fitting a row to a panel measures it, and its shorter forms, every frame).
+// The cache owns every texture and frees them with itself or when a text has
+// not been drawn for a while, so a screen keeps its cache, never the
+// textures. While a TextCacheFrame is open, the text drawer (ui/textDraw.h)
+// takes its textures and widths from that frame's cache.
 #pragma once
 
 #include <SDL.h>
@@ -37,12 +39,19 @@ public:
     // cannot be rendered gives a null texture, and is not tried again until
     // it has been forgotten.
     Drawn For(SDL_Renderer* renderer, TTF_Font* font, std::string_view text, SDL_Color colour);
+    // The width of text in font as TTF_SizeUTF8 gives it, measured on the
+    // first ask and kept as a drawn text is; 0 for a null font, no text or
+    // a text that cannot be measured.
+    int Width(TTF_Font* font, std::string_view text);
 
-    // One frame is over: frees what has not been drawn in the last kKeptFrames.
+    // One frame is over: frees what has not been drawn (or measured) in the
+    // last kKeptFrames.
     void EndFrame();
     // Frees everything (fonts the keys name may have been closed).
     void Clear();
     std::size_t Size() const { return entries_.size(); }
+    // The widths kept.
+    std::size_t Measured() const { return widths_.size(); }
 
 private:
     struct Key {
@@ -83,7 +92,14 @@ private:
         std::uint32_t lastFrame = 0;
     };
 
+    struct Measure {
+        int w = 0;
+        std::uint32_t lastFrame = 0;
+    };
+
     std::unordered_map<Key, Entry, KeyHash, KeyEqual> entries_;
+    // Keyed as the textures are, with no renderer and no colour.
+    std::unordered_map<Key, Measure, KeyHash, KeyEqual> widths_;
     std::uint32_t frame_ = 0;
 };
 

@@ -60,6 +60,7 @@ TTF_Font* ScaledFont(int pt, int height, norvik::AssetStore* store) {
 
 int TextWidth(TTF_Font* font, const std::string& text) {
     if (font == nullptr || text.empty()) return 0;
+    if (TextCache* cache = CurrentTextCache()) return cache->Width(font, text);
     int w = 0, h = 0;
     if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
     return w;

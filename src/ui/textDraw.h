@@ -24,6 +24,7 @@ TTF_Font* ScaledFont(int pt, int height, norvik::AssetStore* store);
 int ScaledFontPixels(int pt, int height);
 
 // Width of text in font as TTF_SizeUTF8 reports it; 0 for a null font.
+// Inside a TextCacheFrame the width comes from that frame's cache.
 int TextWidth(TTF_Font* font, const std::string& text);
 // Height of font; 0 for a null font.
 int FontHeight(TTF_Font* font);

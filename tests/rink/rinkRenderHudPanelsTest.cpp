@@ -1,6 +1,8 @@
 // The line, penalty, flank, injury and goal panels on the software renderer
 // at both common window sizes: each paints in its state, paints nothing when
-// its condition is off, and still paints its plates without fonts.
+// its condition is off, and still paints its plates without fonts. Their
+// plates, blended by hand, look as SDL blends them, and the scoreboard's
+// plate as if blended whole under its caps.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -10,9 +12,12 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/hudTheme.h"
 #include "rinkScreenFixture.h"
+#include "rink/draw/hudDraw.h"
 #include "rink/model/overlays/hudResolve.h"
 #include "rink/screen/rinkState.h"
+#include "ui/blendedFills.h"
 #include "ui/textDraw.h"
 
 namespace {
@@ -32,6 +37,8 @@ protected:
         OpenWindow(W(), H());
     }
     void TearDown() override {
+        if (shades_ != nullptr) SDL_DestroyTexture(shades_);
+        shades_ = nullptr;
         RinkScreenTest::TearDown();  // the screen goes before its fonts
         for (TTF_Font*& f : fonts_) {
             if (f != nullptr) TTF_CloseFont(f);
@@ -75,6 +82,29 @@ protected:
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, kGround.r, kGround.g, kGround.b, 255);
         SDL_RenderClear(renderer_);
+    }
+
+    // The drawing over a ground in which each channel takes every value,
+    // read back whole.
+    template <typename F>
+    std::vector<Uint32> OverEveryShade(F&& draw) {
+        if (shades_ == nullptr) {
+            std::vector<Uint32> px(static_cast<std::size_t>(W()) * H());
+            for (int y = 0; y < H(); ++y)
+                for (int x = 0; x < W(); ++x)
+                    px[static_cast<std::size_t>(y) * W() + x] = 0xff000000u | static_cast<Uint32>(x & 255) << 16 |
+                                                                 static_cast<Uint32>((y * 3) & 255) << 8 |
+                                                                 static_cast<Uint32>((x + y * 5) & 255);
+            shades_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, W(), H());
+            EXPECT_NE(shades_, nullptr);
+            SDL_UpdateTexture(shades_, nullptr, px.data(), W() * 4);
+            SDL_SetTextureBlendMode(shades_, SDL_BLENDMODE_NONE);
+        }
+        SDL_RenderCopy(renderer_, shades_, nullptr, nullptr);
+        draw();
+        std::vector<Uint32> px(static_cast<std::size_t>(W()) * H());
+        EXPECT_EQ(SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), W() * 4), 0);
+        return px;
     }
 
     // Pixels of the rectangle (the whole window by default) that differ
@@ -124,6 +154,7 @@ protected:
     }
 
     TTF_Font* fonts_[3] = {nullptr, nullptr, nullptr};
+    SDL_Texture* shades_ = nullptr;
 };
 
 TEST_P(HudPanelsRenderTest, LineChipsPaintUnderTheBarAndNothingWhenTheSkinHidesThem) {
@@ -260,6 +291,73 @@ TEST_P(HudPanelsRenderTest, LongTextsAreCutToTheWindow) {
     const int margin = hud::Scale(28, H()) - 2;
     EXPECT_EQ(Painted(SDL_Rect{0, 0, margin, H()}).changed, 0);
     EXPECT_EQ(Painted(SDL_Rect{W() - margin, 0, margin, H()}).changed, 0);
+}
+
+TEST_P(HudPanelsRenderTest, EveryPlateBlendedByHandLooksAsSdlBlendsIt) {
+    RinkState* s = Open();
+    GiveFonts(s);
+    BoxSomeone(s);
+    ScoreGoal(s);
+    s->Model().banners.injuryFlashes.push_back(ui::FlashEntry{"J. DOE - INJURED - OUT FOR THE PERIOD", 0, 3.5f});
+    s->Model().world.officiating.delayedOffside = 1;
+    const auto layer = [s] {
+        s->RenderHud();
+        s->RenderLineHud();
+        s->RenderFlankHud();
+        s->RenderPenaltyHud();
+        s->RenderInjuryFlash();
+        s->RenderGoalHud();
+    };
+    for (const HudTheme& skin : {DefaultHudTheme(), MinimalHudTheme(), ClassicHudTheme()}) {
+        SCOPED_TRACE(skin.name);
+        s->Screen().hud = skin;
+        s->Screen().hud.flankStats = true;
+        s->Screen().hud.flankAway.minWindowWidth = s->Screen().hud.flankHome.minWindowWidth = 0;
+        s->hudFills.SetEnabled(true);
+        const std::vector<Uint32> byHand = OverEveryShade(layer);
+        EXPECT_TRUE(s->hudFills.Prepared());
+        s->hudFills.SetEnabled(false);
+        EXPECT_EQ(byHand, OverEveryShade(layer));
+    }
+}
+
+TEST_P(HudPanelsRenderTest, TheScoreboardPlateLooksAsIfBlendedWholeUnderItsCaps) {
+    struct Caps {
+        const char* what;
+        HudTeamCap away, home;
+    };
+    const HudTheme broadcast = DefaultHudTheme();
+    const Caps cases[] = {
+        {"the broadcast caps", broadcast.awayCap, broadcast.homeCap},
+        {"narrower caps", {true, 0, 0, 170, 120, 0}, {true, 790, 0, 170, 120, 0}},
+        {"caps short of the bar", {true, 0, 10, 240, 110, 0}, {true, 720, 0, 240, 60, 0}},
+        {"caps past the bar", {true, -20, -10, 260, 150, 0}, {true, 700, -5, 300, 130, 0}},
+        {"overlapping caps", {true, 0, 0, 600, 120, 0}, {true, 400, 0, 560, 120, 0}},
+        {"a cap beside the bar", {true, 1000, 0, 100, 120, 0}, {false, 720, 0, 240, 120, 0}},
+        {"no caps", {false, 0, 0, 240, 120, 0}, {false, 720, 0, 240, 120, 0}},
+    };
+    BlendedFills fills;
+    const hud::Rgb away{200, 16, 46}, home{0, 40, 104};
+    for (const Caps& c : cases) {
+        SCOPED_TRACE(c.what);
+        HudTheme theme = broadcast;
+        theme.awayCap = c.away;
+        theme.homeCap = c.home;
+        const hud::Box bar = hud::Resolve(theme.bar.rect, W(), H());
+        const std::vector<Uint32> plate =
+            OverEveryShade([&] { DrawHudPlate(renderer_, fills, theme, bar, nullptr, away, home, H()); });
+        HudTheme capsOnly = theme;
+        capsOnly.bar.fill.a = 0;
+        const std::vector<Uint32> whole = OverEveryShade([&] {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, theme.bar.fill.r, theme.bar.fill.g, theme.bar.fill.b, theme.bar.fill.a);
+            const SDL_Rect all{bar.x, bar.y, bar.w, bar.h};
+            SDL_RenderFillRect(renderer_, &all);
+            DrawHudPlate(renderer_, fills, capsOnly, bar, nullptr, away, home, H());
+        });
+        EXPECT_EQ(plate, whole);
+    }
+    fills.Clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, HudPanelsRenderTest, ::testing::Values(WindowSize{1920, 1080}, WindowSize{1280, 720}),

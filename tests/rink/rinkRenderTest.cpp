@@ -514,6 +514,44 @@ TEST_F(RinkBackdropTest, TheFrameFollowsTheCameraTheBoxesTheLightAndTheRinkSize)
     EXPECT_EQ(Pixel(100, 300).b, 250);  // 359 rows of rink: the blue half from row 180
 }
 
+TEST_F(RinkBackdropTest, NothingOfTheFrameBeforeShowsThroughTheGround) {
+    RinkState* s = Bare();
+    StoreTwoToneRink(SDL_Color{250, 0, 0, 255}, SDL_Color{0, 0, 250, 255});
+    PutStrip(s, "bench_home", 12, 11, 1);
+    LayOutRink(s->Model(), 260, kH);  // black beside the rink's right edge
+    struct Way {
+        const char* what;
+        bool lit;
+        int windowW, windowH;  // the frame scaled into a larger window when not kW x kH
+    };
+    for (const Way& way : {Way{"lit, one to one", true, kW, kH}, Way{"plain", false, kW, kH},
+                           Way{"lit, scaled into a larger window", true, kW + 80, kH + 60}}) {
+        SCOPED_TRACE(way.what);
+        GameSettings().iceEffects = way.lit;
+        SDL_SetWindowSize(window_, way.windowW, way.windowH);
+        SDL_RenderSetLogicalSize(renderer_, kW, kH);
+        // The window as the last frame left it, then this frame's ground,
+        // read back whole, bars of the scaled frame included.
+        const auto over = [&](SDL_Color left) {
+            SDL_RenderSetLogicalSize(renderer_, 0, 0);
+            SDL_SetRenderDrawColor(renderer_, left.r, left.g, left.b, 255);
+            SDL_RenderClear(renderer_);
+            SDL_RenderSetLogicalSize(renderer_, kW, kH);
+            s->RenderRink();
+            SDL_RenderSetLogicalSize(renderer_, 0, 0);
+            int w = 0, h = 0;
+            SDL_GetRendererOutputSize(renderer_, &w, &h);
+            std::vector<Uint32> px(static_cast<std::size_t>(w) * h);
+            EXPECT_EQ(SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA8888, px.data(), w * 4), 0);
+            SDL_RenderSetLogicalSize(renderer_, kW, kH);
+            return px;
+        };
+        const std::vector<Uint32> onBlack = over(SDL_Color{0, 0, 0, 255});
+        EXPECT_EQ(over(SDL_Color{255, 0, 255, 255}), onBlack);
+        EXPECT_EQ(over(SDL_Color{0, 255, 0, 255}), onBlack);
+    }
+}
+
 TEST_F(RinkBackdropTest, AKeptSkaterCellTakesEachDrawsFadeAndOutline) {
     RinkState* s = Bare();
     PutStrip(s, "left", 40, 40, 2);

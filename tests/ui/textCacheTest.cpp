@@ -1,6 +1,7 @@
 // The text cache: one texture per font, colour and text, kept while drawn,
 // freed when left undrawn; the text drawer's pixels the same with and
-// without a cache lent to it.
+// without a cache lent to it; widths as TTF measures them, one per font and
+// text, kept while asked for and taken by the measure in an open frame.
 #include "support/canvasFixture.h"
 #include "ui/textCache.h"
 #include "ui/textDraw.h"
@@ -103,6 +104,45 @@ TEST_F(TextCacheTest, TheDrawerUsesTheOpenFrameAndLetsGoAfter) {
     EXPECT_EQ(CurrentTextCache(), nullptr);
     DrawTextA(renderer_, font_, "PERIOD 2", 4, 4, kWhite);
     EXPECT_EQ(cache_.Size(), 1u);
+}
+
+TEST_F(TextCacheTest, AWidthIsTtfsOnePerFontAndTextAndGoesWhenNoLongerAskedFor) {
+    struct Ask {
+        TTF_Font* font;
+        const char* text;
+    };
+    const Ask asks[] = {{font_, "SHOTS 12"}, {bigFont_, "SHOTS 12"}, {font_, "SHOTS 12.."}, {font_, "Å. ÖSTERBERG"}};
+    for (int pass = 0; pass < 2; ++pass) {  // measured, then kept
+        for (const Ask& a : asks) {
+            SCOPED_TRACE(a.text);
+            int w = 0, h = 0;
+            ASSERT_EQ(TTF_SizeUTF8(a.font, a.text, &w, &h), 0);
+            EXPECT_EQ(cache_.Width(a.font, a.text), w);
+        }
+        EXPECT_EQ(cache_.Measured(), 4u);
+    }
+    EXPECT_EQ(cache_.Width(nullptr, "A"), 0);
+    EXPECT_EQ(cache_.Width(font_, ""), 0);
+    EXPECT_EQ(cache_.Measured(), 4u);
+    EXPECT_EQ(cache_.Size(), 0u) << "measuring draws nothing";
+    for (std::uint32_t frame = 0; frame <= TextCache::kKeptFrames; ++frame) {
+        cache_.Width(font_, "SHOTS 12");
+        cache_.EndFrame();
+    }
+    EXPECT_EQ(cache_.Measured(), 1u);
+}
+
+TEST_F(TextCacheTest, TheMeasureUsesTheOpenFrameAndMeasuresAfreshAfter) {
+    int w = 0, h = 0;
+    ASSERT_EQ(TTF_SizeUTF8(font_, "PERIOD 1", &w, &h), 0);
+    {
+        TextCacheFrame frame(cache_);
+        EXPECT_EQ(TextWidth(font_, "PERIOD 1"), w);
+        EXPECT_EQ(cache_.Measured(), 1u);
+    }
+    EXPECT_EQ(TextWidth(font_, "PERIOD 1"), w);
+    EXPECT_GT(TextWidth(font_, "PERIOD 2"), 0);
+    EXPECT_EQ(cache_.Measured(), 1u) << "nothing kept outside a frame";
 }
 
 TEST_F(TextCacheTest, CachedTextDrawsTheSamePixelsAsTextDrawnFresh) {

@@ -9,6 +9,7 @@
 
 #include "engine/hudTheme.h"
 #include "rink/model/overlays/hudResolve.h"
+#include "ui/blendedFills.h"
 
 namespace hud {
 
@@ -35,10 +36,13 @@ std::string ImageKey(const std::string& image);
 
 // One panel drawn as a chip that grows to its text; returns the chip drawn
 // (width 0 when the text is empty).
-hud::Box DrawHudChip(SDL_Renderer* renderer, const HudPanel& panel, const hud::Box& bar, SDL_Texture* image,
-                     TTF_Font* font, const std::string& text, SDL_Color colour, hud::Rgb club, int height, int width);
-void DrawHudPlate(SDL_Renderer* renderer, const HudTheme& theme, const hud::Box& bar, SDL_Texture* image, hud::Rgb away,
-                  hud::Rgb home, int height);
+// Translucent plates go through fills, which blend the large ones by hand
+// on the software renderer.
+hud::Box DrawHudChip(SDL_Renderer* renderer, BlendedFills& fills, const HudPanel& panel, const hud::Box& bar,
+                     SDL_Texture* image, TTF_Font* font, const std::string& text, SDL_Color colour, hud::Rgb club,
+                     int height, int width);
+void DrawHudPlate(SDL_Renderer* renderer, BlendedFills& fills, const HudTheme& theme, const hud::Box& bar,
+                  SDL_Texture* image, hud::Rgb away, hud::Rgb home, int height);
 void DrawHudFields(SDL_Renderer* renderer, const HudTheme& theme, const hud::Box& bar, const hud::Fonts& fonts,
                    const hud::ScoreboardText& text, hud::Rgb away, hud::Rgb home, int height);
 // The box of a cap of the bar, in window pixels.

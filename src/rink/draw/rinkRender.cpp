@@ -38,9 +38,8 @@ const char* DrillName(int kind) {
 
 void RinkState::render() {
     if (renderer_ == nullptr) return;
+    // Every way below starts with RenderRink, which lays the frame's ground.
     if (screen_.replayViewerMode != 0) {
-        SetDrawColour(renderer_, ui::kBlack);
-        SDL_RenderClear(renderer_);
         if (screen_.replayListOpen) RenderReplayList();
         else RenderReplayViewer();
         SDL_RenderPresent(renderer_);
@@ -51,8 +50,6 @@ void RinkState::render() {
         RenderIntro(BoardLayers::Content);
     } else {
         if (!boardBackdrop.Empty()) boardBackdrop.Clear();
-        SetDrawColour(renderer_, ui::kBlack);
-        SDL_RenderClear(renderer_);
         RenderWorldAndHud();
     }
     if (model_.lan.netRole == NetRole::Client && model_.lan.netBusy && model_.lan.clientHasSnapshot) RenderNetWaiting();
@@ -67,8 +64,6 @@ void RinkState::render() {
 
 void RinkState::RenderIntroBackdrop() {
     const auto paint = [this] {
-        SetDrawColour(renderer_, ui::kBlack);
-        SDL_RenderClear(renderer_);
         RenderWorldAndHud();
         RenderIntro(BoardLayers::Backdrop);
     };
@@ -156,10 +151,12 @@ void RinkState::RenderOverlayPanel(Overlay id) {
 
 void RinkState::RenderRink() {
     SDL_Texture* rinkTexture = store_ != nullptr ? store_->GetTexture(model_.rinkTextureKey) : nullptr;
-    if (rinkTexture == nullptr) return;
     const SDL_Rect dst{RoundHalfAway(model_.rinkOffsetX), RoundHalfAway(-model_.cameraY),
                        static_cast<int>(model_.rinkPixelWidth), static_cast<int>(model_.rinkPixelHeight)};
-    if (RenderBackdrop(rinkTexture, dst)) return;
+    if (rinkTexture != nullptr && RenderBackdrop(rinkTexture, dst)) return;
+    SetDrawColour(renderer_, ui::kBlack);
+    SDL_RenderClear(renderer_);
+    if (rinkTexture == nullptr) return;
     SDL_RenderCopy(renderer_, rinkTexture, nullptr, &dst);
     RenderBenchesAndBoxes(dst);
     RenderArenaLight();

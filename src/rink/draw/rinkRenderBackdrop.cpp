@@ -30,18 +30,21 @@ Uint32 FrameFormat(SDL_Renderer* renderer) {
 }
 
 // Rink pixels under the light, channel by channel: colour x mul / 256 plus
-// the light's own.
+// the light's own. One multiplier serves the three colours of a pixel; the
+// alpha comes from the light's opaque add alone.
 void LightRow(std::uint32_t* out, const std::uint32_t* rink, const std::uint32_t* add, const std::uint16_t* mul, int n) {
     int x = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
+    const __m128i colours = _mm_set1_epi32(0x00ffffff);
     for (; x + 4 <= n; x += 4) {
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rink + x));
-        const __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero),
-                                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(mul + 4 * x)));
-        const __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero),
-                                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(mul + 4 * x + 8)));
-        const __m128i kept = _mm_packus_epi16(_mm_srli_epi16(lo, 8), _mm_srli_epi16(hi, 8));
+        // Four multipliers, each spread over the four channels of its pixel.
+        const __m128i m = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(mul + x));
+        const __m128i pairs = _mm_unpacklo_epi16(m, m);
+        const __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(pairs, pairs));
+        const __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(pairs, pairs));
+        const __m128i kept = _mm_and_si128(_mm_packus_epi16(_mm_srli_epi16(lo, 8), _mm_srli_epi16(hi, 8)), colours);
         const __m128i sum = _mm_add_epi8(kept, _mm_loadu_si128(reinterpret_cast<const __m128i*>(add + x)));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), sum);
     }
@@ -49,7 +52,7 @@ void LightRow(std::uint32_t* out, const std::uint32_t* rink, const std::uint32_t
     for (; x < n; ++x) {
         const std::uint32_t d = rink[x];
         std::uint32_t v = add[x];
-        for (int c = 0; c < 4; ++c) v += (((d >> (8 * c)) & 255u) * mul[4 * x + c] >> 8) << (8 * c);
+        for (int c = 0; c < 3; ++c) v += (((d >> (8 * c)) & 255u) * mul[x] >> 8) << (8 * c);
         out[x] = v;
     }
 }
@@ -130,6 +133,16 @@ void RinkState::ReleaseBackdrop() {
     if (backdrop.plain != nullptr) SDL_DestroyTexture(backdrop.plain);
     if (backdrop.frame != nullptr) SDL_DestroyTexture(backdrop.frame);
     backdrop = Backdrop{};
+}
+
+bool RinkState::DrawsOneToOne(int w, int h) const {
+    int outW = 0, outH = 0;
+    float sx = 0.0f, sy = 0.0f;
+    SDL_Rect view{};
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_RenderGetViewport(renderer_, &view);
+    return SDL_GetRendererOutputSize(renderer_, &outW, &outH) == 0 && outW == w && outH == h && sx == 1.0f &&
+           sy == 1.0f && view.x == 0 && view.y == 0 && view.w == w && view.h == h;
 }
 
 bool RinkState::SoftwareRenderer() const {
@@ -238,7 +251,7 @@ void RinkState::PrepareBackdropLight(int W, int H) {
     backdrop.lightRowOf.resize(static_cast<std::size_t>(H));
     for (int y = 0; y < H; ++y) backdrop.lightRowOf[static_cast<std::size_t>(y)] = std::min(h - 1, static_cast<int>(static_cast<long long>(y) * h / H));
     backdrop.lightAdd.resize(static_cast<std::size_t>(W) * h);
-    backdrop.lightMul.resize(static_cast<std::size_t>(W) * h * 4);
+    backdrop.lightMul.resize(static_cast<std::size_t>(W) * h);
     for (int j = 0; j < h; ++j) {
         for (int x = 0; x < W; ++x) {
             const std::size_t at = (static_cast<std::size_t>(j) * w + columnOf[static_cast<std::size_t>(x)]) * 4;
@@ -252,10 +265,7 @@ void RinkState::PrepareBackdropLight(int W, int H) {
             }
             const std::size_t o = static_cast<std::size_t>(j) * W + static_cast<std::size_t>(x);
             backdrop.lightAdd[o] = add;
-            const auto kept = static_cast<std::uint16_t>((255u - ka) * (255u - va) * 256u / (255u * 255u));
-            std::uint16_t* m = backdrop.lightMul.data() + 4 * o;
-            m[0] = m[1] = m[2] = kept;
-            m[3] = 0;  // the alpha comes from the light's opaque add
+            backdrop.lightMul[o] = static_cast<std::uint16_t>((255u - ka) * (255u - va) * 256u / (255u * 255u));
         }
     }
     backdrop.lightW = W;
@@ -283,9 +293,16 @@ bool RinkState::RenderBackdrop(SDL_Texture* rinkTexture, const SDL_Rect& R) {
     }
     if (seated) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     const int W = logicalWidth(), H = logicalHeight();
-    if (!GameSettings().iceEffects) return SDL_RenderCopy(renderer_, backdrop.plain, nullptr, &R) == 0;
+    // The lit frame covers every pixel of a window it is drawn on one to
+    // one; the plain rink, or a scaled frame's borders, lie on black.
+    SetDrawColour(renderer_, ui::kBlack);
+    const auto plainRink = [&] {
+        SDL_RenderClear(renderer_);
+        return SDL_RenderCopy(renderer_, backdrop.plain, nullptr, &R) == 0;
+    };
+    if (!GameSettings().iceEffects) return plainRink();
     PrepareBackdropLight(W, H);
-    if (backdrop.lightAdd.empty()) return SDL_RenderCopy(renderer_, backdrop.plain, nullptr, &R) == 0;
+    if (backdrop.lightAdd.empty()) return plainRink();
     if (backdrop.frame == nullptr || backdrop.frameW != W || backdrop.frameH != H) {
         if (backdrop.frame != nullptr) SDL_DestroyTexture(backdrop.frame);
         backdrop.frame = SDL_CreateTexture(renderer_, FrameFormat(renderer_), SDL_TEXTUREACCESS_STREAMING, W, H);
@@ -308,7 +325,7 @@ bool RinkState::RenderBackdrop(SDL_Texture* rinkTexture, const SDL_Rect& R) {
         auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch);
         const std::size_t row = static_cast<std::size_t>(backdrop.lightRowOf[static_cast<std::size_t>(y)]) * W;
         const std::uint32_t* add = backdrop.lightAdd.data() + row;
-        const std::uint16_t* mul = backdrop.lightMul.data() + 4 * row;
+        const std::uint16_t* mul = backdrop.lightMul.data() + row;
         const int ry = y - R.y;
         if (ry < 0 || ry >= backdrop.rinkH || x0 >= x1) {
             std::copy(add, add + W, out);
@@ -316,10 +333,11 @@ bool RinkState::RenderBackdrop(SDL_Texture* rinkTexture, const SDL_Rect& R) {
         }
         std::copy(add, add + x0, out);
         const std::uint32_t* rink = backdrop.rink.data() + static_cast<std::size_t>(ry) * backdrop.rinkW + (x0 - R.x);
-        LightRow(out + x0, rink, add + x0, mul + 4 * x0, x1 - x0);
+        LightRow(out + x0, rink, add + x0, mul + x0, x1 - x0);
         std::copy(add + x1, add + W, out + x1);
     }
     SDL_UnlockTexture(backdrop.frame);
+    if (!DrawsOneToOne(W, H)) SDL_RenderClear(renderer_);
     const SDL_Rect all{0, 0, W, H};
     return SDL_RenderCopy(renderer_, backdrop.frame, nullptr, &all) == 0;
 }

@@ -2,7 +2,10 @@
 // with the two club caps, the six fields, and the stacked status banners;
 // with the chip drawer every HUD panel shares.
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/assetStore.h"
 #include "rink/draw/hudDraw.h"
@@ -17,11 +20,9 @@ SDL_Color Sdl(hud::Rgb c, Uint8 a = 255) { return SDL_Color{c.r, c.g, c.b, a}; }
 hud::Rgb RgbOf(const HudColor& c) { return hud::Rgb{c.r, c.g, c.b}; }
 hud::Rgb RgbOf(const std::uint8_t c[3]) { return hud::Rgb{c[0], c[1], c[2]}; }
 
-void Fill(SDL_Renderer* r, const hud::Box& b, SDL_Color c) {
+void Fill(SDL_Renderer* r, BlendedFills& fills, const hud::Box& b, SDL_Color c) {
     if (b.w <= 0 || b.h <= 0) return;
-    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-    const SDL_Rect rect{b.x, b.y, b.w, b.h};
-    SDL_RenderFillRect(r, &rect);
+    fills.Fill(r, SDL_Rect{b.x, b.y, b.w, b.h}, c);
 }
 
 std::uint8_t Mix(std::uint8_t c, double toward, double t) {
@@ -46,8 +47,9 @@ hud::Box HudCapBox(const HudTeamCap& cap, const hud::Box& bar, int height) {
                     hud::Scale(cap.h, height)};
 }
 
-hud::Box DrawHudChip(SDL_Renderer* renderer, const HudPanel& panel, const hud::Box& bar, SDL_Texture* image,
-                     TTF_Font* font, const std::string& text, SDL_Color colour, hud::Rgb club, int height, int width) {
+hud::Box DrawHudChip(SDL_Renderer* renderer, BlendedFills& fills, const HudPanel& panel, const hud::Box& bar,
+                     SDL_Texture* image, TTF_Font* font, const std::string& text, SDL_Color colour, hud::Rgb club,
+                     int height, int width) {
     if (text.empty() || renderer == nullptr) return {};
     const int textW = font != nullptr ? TextWidth(font, text) : 0;
     const std::int64_t minW = static_cast<std::int64_t>(hud::Scale(24, height)) + textW;
@@ -75,7 +77,7 @@ hud::Box DrawHudChip(SDL_Renderer* renderer, const HudPanel& panel, const hud::B
         const SDL_Rect dst{chip.x, chip.y, chip.w, chip.h};
         SDL_RenderCopy(renderer, image, nullptr, &dst);
     } else {
-        Fill(renderer, chip, Sdl(fill, panel.fill.a));
+        Fill(renderer, fills, chip, Sdl(fill, panel.fill.a));
     }
     SDL_Color ink{panel.text.color.r, panel.text.color.g, panel.text.color.b, panel.text.color.a};
     if (panel.text.gameColor) ink = colour;
@@ -89,27 +91,46 @@ hud::Box DrawHudChip(SDL_Renderer* renderer, const HudPanel& panel, const hud::B
     return chip;
 }
 
-void DrawHudPlate(SDL_Renderer* renderer, const HudTheme& theme, const hud::Box& bar, SDL_Texture* image, hud::Rgb away,
-                  hud::Rgb home, int height) {
+void DrawHudPlate(SDL_Renderer* renderer, BlendedFills& fills, const HudTheme& theme, const hud::Box& bar,
+                  SDL_Texture* image, hud::Rgb away, hud::Rgb home, int height) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     if (image != nullptr) {
         const SDL_Rect dst{bar.x, bar.y, bar.w, bar.h};
         SDL_RenderCopy(renderer, image, nullptr, &dst);
         return;
     }
-    Fill(renderer, bar, SDL_Color{theme.bar.fill.r, theme.bar.fill.g, theme.bar.fill.b, theme.bar.fill.a});
+    // The caps are opaque and drawn over the plate: where one covers the
+    // bar from top to bottom the plate would be blended only to be covered.
+    std::vector<std::pair<std::int64_t, std::int64_t>> covered;
+    for (const HudTeamCap* c : {&theme.awayCap, &theme.homeCap}) {
+        if (!c->enabled) continue;
+        const hud::Box b = HudCapBox(*c, bar, height);
+        if (b.w > 0 && b.y <= bar.y && static_cast<std::int64_t>(b.y) + b.h >= static_cast<std::int64_t>(bar.y) + bar.h)
+            covered.emplace_back(b.x, static_cast<std::int64_t>(b.x) + b.w);
+    }
+    std::sort(covered.begin(), covered.end());
+    const SDL_Color plate{theme.bar.fill.r, theme.bar.fill.g, theme.bar.fill.b, theme.bar.fill.a};
+    const std::int64_t end = static_cast<std::int64_t>(bar.x) + bar.w;
+    std::int64_t x = bar.x;
+    for (const auto& [left, right] : covered) {
+        if (left > x)
+            Fill(renderer, fills, hud::Box{static_cast<int>(x), bar.y, static_cast<int>(std::min(left, end) - x), bar.h},
+                 plate);
+        x = std::max(x, right);
+    }
+    if (x < end) Fill(renderer, fills, hud::Box{static_cast<int>(x), bar.y, static_cast<int>(end - x), bar.h}, plate);
     const auto cap = [&](const HudTeamCap& c, hud::Rgb colour) {
         if (!c.enabled) return;
         const hud::Box b = HudCapBox(c, bar, height);
-        Fill(renderer, b, Sdl(colour));
+        Fill(renderer, fills, b, Sdl(colour));
         const int t = hud::Scale(4, height);
-        Fill(renderer, hud::Box{b.x, b.y, b.w, t},
+        Fill(renderer, fills, hud::Box{b.x, b.y, b.w, t},
              Sdl(hud::Rgb{Mix(colour.r, 255, 0.45), Mix(colour.g, 255, 0.45), Mix(colour.b, 255, 0.45)}));
-        Fill(renderer, hud::Box{b.x, b.y + b.h - t, b.w, t},
+        Fill(renderer, fills, hud::Box{b.x, b.y + b.h - t, b.w, t},
              Sdl(hud::Rgb{Mix(colour.r, 0, 0.5), Mix(colour.g, 0, 0.5), Mix(colour.b, 0, 0.5)}));
         const int e = hud::Scale(2, height);
         const bool leftOfCentre = b.x < bar.x + bar.w / 2;
-        Fill(renderer, hud::Box{leftOfCentre ? b.x + b.w - e : b.x, b.y, e, b.h}, ui::kHudCapEdge);
+        Fill(renderer, fills, hud::Box{leftOfCentre ? b.x + b.w - e : b.x, b.y, e, b.h}, ui::kHudCapEdge);
     };
     cap(theme.awayCap, away);
     cap(theme.homeCap, home);
@@ -146,7 +167,7 @@ void RinkState::RenderHud() {
         const std::string key = hud::ImageKey(!screen_.hud.bar.image.empty() ? screen_.hud.bar.image
                                                                                    : screen_.hud.overlayImage);
         if (!key.empty() && store_ != nullptr) image = store_->GetTexture(key);
-        DrawHudPlate(renderer_, screen_.hud, bar, image, RgbOf(screen_.awayHudColor),
+        DrawHudPlate(renderer_, hudFills, screen_.hud, bar, image, RgbOf(screen_.awayHudColor),
                      RgbOf(screen_.homeHudColor), H);
         hud::ScoreboardText t;
         t.awayLabel = rink::AbbrOf(model_.setup, false);
@@ -176,7 +197,7 @@ void RinkState::RenderHud() {
         panel.rect.y = static_cast<std::int32_t>(std::clamp<std::int64_t>(
             static_cast<std::int64_t>(panel.rect.y) + static_cast<std::int64_t>(k) * screen_.hud.bannerStep,
             INT32_MIN, INT32_MAX));
-        DrawHudChip(renderer_, panel, bar, image, font, fitted, SDL_Color{c.r, c.g, c.b, c.a},
+        DrawHudChip(renderer_, hudFills, panel, bar, image, font, fitted, SDL_Color{c.r, c.g, c.b, c.a},
                     RgbOf(screen_.awayHudColor), H, W);
         ++k;
     };

@@ -104,7 +104,7 @@ void RinkState::RenderLineHud() {
             in.changing = in.changing || c.phase != LineChangePhase::Idle || c.armed;
         in.human = rink::SideHasHuman(model_, side);
         const hud::ToneText t = hud::LineChipText(in);
-        DrawHudChip(renderer_, panel, bar, PanelImage(store_, panel), fonts.For(panel.text.font), t.text,
+        DrawHudChip(renderer_, hudFills, panel, bar, PanelImage(store_, panel), fonts.For(panel.text.font), t.text,
                     ToneColour(t.tone), RgbOf(side ? screen_.homeHudColor : screen_.awayHudColor), H, W);
     }
 }
@@ -137,7 +137,7 @@ void RinkState::RenderPenaltyHud() {
         TTF_Font* font = fonts.For(panel.text.font);
         const std::string fitted = hud::FitWidth(t.text, W / 2 - hud::Scale(40, H), MeasureWith(font));
         SDL_Texture* image = PanelImage(store_, panel);
-        DrawHudChip(renderer_, panel, bar, image, font, fitted,
+        DrawHudChip(renderer_, hudFills, panel, bar, image, font, fitted,
                     t.tone == hud::Tone::Expiring ? ToneColour(t.tone) : ui::kPenaltyChip,
                     RgbOf(side ? screen_.homeHudColor : screen_.awayHudColor), H, W);
     }
@@ -191,12 +191,8 @@ void RinkState::RenderFlankHud() {
         const hud::Rgb club = RgbOf(side ? screen_.homeHudColor : screen_.awayHudColor);
         const hud::Rgb fill = panel.teamColor ? club : hud::Rgb{panel.fill.r, panel.fill.g, panel.fill.b};
         SDL_Texture* image = PanelImage(store_, panel);
-        if (image != nullptr) {
-            SDL_RenderCopy(renderer_, image, nullptr, &plate);
-        } else {
-            SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, panel.fill.a);
-            SDL_RenderFillRect(renderer_, &plate);
-        }
+        if (image != nullptr) SDL_RenderCopy(renderer_, image, nullptr, &plate);
+        else hudFills.Fill(renderer_, plate, SDL_Color{fill.r, fill.g, fill.b, panel.fill.a});
         if (font == nullptr) continue;
         const int room = b.w - 2 * pad - hud::Scale(panel.text.x, H);
         const hud::Measure measure = MeasureWith(font);
@@ -237,7 +233,7 @@ void RinkState::RenderInjuryFlash() {
         HudPanel panel = CentredRow(screen_.hud.banner, y, h);
         panel.fill.a = static_cast<std::uint8_t>(panel.fill.a * f.alpha / 255);
         const std::string text = hud::FitWidth(f.text, W - hud::Scale(80, H), MeasureWith(font));
-        DrawHudChip(renderer_, panel, bar, image, font, text, ToneColour(f.tone, f.alpha),
+        DrawHudChip(renderer_, hudFills, panel, bar, image, font, text, ToneColour(f.tone, f.alpha),
                     RgbOf(screen_.awayHudColor), H, W);
         y += step;
     }
@@ -284,13 +280,13 @@ void RinkState::RenderGoalHud() {
     goal.teamColor = screen_.hud.teamColors;
     goal.text.y = 6;
     const hud::Rgb ink = goal.teamColor ? hud::LegibleOn(club) : hud::Rgb{255, 255, 255};
-    DrawHudChip(renderer_, goal, bar, image, large, hud::FitWidth(t.goal, room, MeasureWith(large)),
+    DrawHudChip(renderer_, hudFills, goal, bar, image, large, hud::FitWidth(t.goal, room, MeasureWith(large)),
                 SDL_Color{ink.r, ink.g, ink.b, 255}, club, H, W);
     y += bigH + 4;
     for (const std::string* row : {&t.assists, &t.totals}) {
         if (row->empty()) continue;
         const HudPanel panel = CentredRow(screen_.hud.banner, y, rowH);
-        DrawHudChip(renderer_, panel, bar, image, small, hud::FitWidth(*row, room, MeasureWith(small)),
+        DrawHudChip(renderer_, hudFills, panel, bar, image, small, hud::FitWidth(*row, room, MeasureWith(small)),
                     ui::kGrey235, club, H, W);
         y += rowH + 4;
     }

@@ -50,6 +50,7 @@ void RinkState::ReleaseOwnedTextures() {
         t = nullptr;
     }
     ReleaseBackdrop();
+    hudFills.Clear();
     std::set<SDL_Texture*> recolored;  // keys may share a texture
     for (auto& [key, t] : recoloredTextures)
         if (t != nullptr) recolored.insert(t);

@@ -22,6 +22,7 @@
 #include "rink/model/rinkModel.h"
 #include "rink/model/art/spriteRecolor.h"
 #include "ui/backdropCache.h"
+#include "ui/blendedFills.h"
 #include "ui/portraitCache.h"
 #include "ui/qelState.h"
 
@@ -137,6 +138,8 @@ public:
     SDL_Rect SourceOn(SDL_Texture* texture, SDL_Rect texels) const;
 
     // --- The frame (rinkRender*.cpp) ---
+    // The frame's ground, covering all of it: the rink, the benches and
+    // boxes and the arena light over black.
     void RenderRink();
     void RenderNet(const GoalNet& net);
     void RenderPuck();
@@ -159,8 +162,9 @@ public:
     // The bench and box drawing as a list of numbers (what, where, which
     // texture), drawn as well when draw is set: the backdrop's key.
     void BenchesAndBoxes(const SDL_Rect& rinkRect, bool draw, std::vector<long long>* plan);
-    // The software renderer's way to the rink, the benches and the arena
-    // light: one prepared picture copied each frame; false when it cannot.
+    // The software renderer's way to the frame's ground: one prepared
+    // picture copied each frame, over black where it does not reach; false
+    // when it cannot, and the ground is drawn the plain way.
     bool RenderBackdrop(SDL_Texture* rinkTexture, const SDL_Rect& rinkRect);
     bool BakeBackdrop(SDL_Texture* rinkTexture, const SDL_Rect& rinkRect, std::vector<long long>&& plan);
     void PrepareBackdropLight(int width, int height);
@@ -168,6 +172,9 @@ public:
     // Drops what was prepared from the match's own sprites.
     void ForgetPreparedFigures();
     bool SoftwareRenderer() const;
+    // The window's whole output is w x h and drawn unscaled: a picture of
+    // that size at (0, 0) covers every pixel of it.
+    bool DrawsOneToOne(int w, int h) const;
     // The software renderer stretches (and mirrors) a sprite through
     // scratch surfaces on every copy; this keeps the cell at the size drawn
     // and copies it unscaled with the texture's blend and modulation. False
@@ -253,7 +260,7 @@ public:
         SDL_Texture* plain = nullptr;        // the same rink pixels, when no light is drawn
         int lightW = 0, lightH = 0, lightKey = -1, lightVignette = -1;
         std::vector<std::uint32_t> lightAdd;  // per screen column, per light row: premultiplied colour
-        std::vector<std::uint16_t> lightMul;  // what is left of the picture under it, 0..256 a channel
+        std::vector<std::uint16_t> lightMul;  // what is left of the picture's colours under it, 0..256
         std::vector<int> lightRowOf;          // screen row -> light row
         SDL_Texture* frame = nullptr;         // streaming, the screen's size
         int frameW = 0, frameH = 0;
@@ -283,6 +290,8 @@ public:
     PortraitCache pregamePortraits;
     // The picture under the board's words while the board is up, freed when it goes.
     BackdropCache boardBackdrop;
+    // The heads-up layer's translucent plates.
+    BlendedFills hudFills;
 
 private:
     // The screen's steps of building the match.
