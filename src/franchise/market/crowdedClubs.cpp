@@ -156,7 +156,7 @@ std::string TradeAway(Franchise& franchise, const std::vector<std::string>& elig
 }  // namespace
 
 int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32_t day, bool europeanSeasonCheck,
-                                 CapSwitch capSwitch) {
+                                 CapSwitch capSwitch, std::optional<BuriedMinors>* walked) {
     std::vector<std::string> clubs;
     ForEachWorldRoster(franchise, [&](const std::string& club, const FranchiseRoster&) {
         if (TopLeagueClub(LeagueForTeam(club))) clubs.push_back(club);
@@ -211,6 +211,8 @@ int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32
             where->Relocate(franchise, key);
         }
     }
+    // A refused loan changes nothing: without one the walk is the world's.
+    if (walked != nullptr && loans == 0) *walked = std::move(buried);
     return loans;
 }
 

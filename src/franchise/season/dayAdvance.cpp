@@ -74,13 +74,13 @@ void RollDayInjuries(Franchise& f, const Season& season, const DayAdvanceParams&
 
 // Computer clubs with open seats and no room under the cap for a minimum
 // contract get as many cap-trading passes as there are of them.
+// `buried`, when it holds a walk, is of the world as it stands.
 void RunCapPasses(Franchise& f, const AffiliationMap& affiliations, const Season& season,
-                  const DayAdvanceParams& params, int32_t d) {
-    // Walked only once a club with open seats asks: on most days none has any.
-    std::optional<BuriedMinors> buried;
+                  const DayAdvanceParams& params, int32_t d, std::optional<BuriedMinors>& buried) {
     uint32_t k = 0;
     for (const auto& [club, roster] : f.clubRosters) {
         if (club == f.playerTeam || OpenSeats(roster) <= 0 || !CapEnabledForClub(f, club, params.capSwitch)) continue;
+        // Walked only once a club with open seats asks: on most days none has any.
         if (!buried) buried.emplace(f);
         if (CapRoomFor(f, club, params.capSwitch, *buried) < MinContractSalaryForClub(f, club)) ++k;
     }
@@ -150,9 +150,12 @@ DayAdvanceResult AdvanceFranchiseDays(Franchise& f, const Season& season, const 
             // a pool player to a club but those signings: the loans and cap
             // trades move players between clubs, healing moves nobody.
             ClubKeysScope clubKeys(f);
-            if (LoanOverCapContractsToEurope(f, year, d, true, params.capSwitch) > 0)
+            // On a day nobody is lent the loans' walk of the farm clubs is
+            // still the world's when the cap passes ask.
+            std::optional<BuriedMinors> buried;
+            if (LoanOverCapContractsToEurope(f, year, d, true, params.capSwitch, &buried) > 0)
                 NormalizeAllRosters(f, affiliations, d, nullptr, params.capSwitch, params.upkeep);
-            RunCapPasses(f, affiliations, season, params, d);
+            RunCapPasses(f, affiliations, season, params, d, buried);
             HealFranchise(f, 1, SeasonYear(f), d);
             NormalizeAllRostersNamingOnDemand(f, affiliations, d, params.capSwitch, params.upkeep);
         }
