@@ -126,6 +126,7 @@ TEST(CrowdedClubs, TheLoansHandOnTheirWalkOnlyWhenNobodyWasLent) {
         EXPECT_EQ(LoanOverCapContractsToEurope(f, kYear, 3, false, CapSwitch::On, &walked) > 0, c.lends) << c.name;
         ASSERT_EQ(walked.has_value(), !c.lends) << c.name;
         if (!walked) continue;
+        EXPECT_TRUE(walked->Tracking()) << c.name;
         const BuriedMinors fresh(f);
         EXPECT_GT(walked->For("boston"), 0) << c.name;
         for (const auto& [club, roster] : f.clubRosters) EXPECT_EQ(walked->For(club), fresh.For(club)) << club;

@@ -165,9 +165,11 @@ int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32
     // One walk of the farm clubs answers every club's buried pay. Most days
     // nobody is lent and a plain walk does; once a loan is made the walk
     // that follows keeps track of every farm player, so that each later
-    // loan brings it up to date for the one player it moves.
+    // loan brings it up to date for the one player it moves. A walk the
+    // caller keeps is tracked from the start: the cap passes' trades, which
+    // follow on a day nobody is lent, bring it up to date in the same way.
     std::optional<BuriedMinors> buried;
-    bool track = false;
+    bool track = walked != nullptr;
     // The shedding test finds every contract of a club: one index of the
     // world answers those look-ups, brought up to date for the one player
     // each loan moves.

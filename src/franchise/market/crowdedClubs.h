@@ -16,9 +16,9 @@ struct RosterUpkeepMemo;
 // At most three loans a club, never one of its only two healthy goalies;
 // with the check set, nobody goes once that European season is played
 // through. Returns the loans made. When `walked` is given and nobody was
-// lent, it receives the walk of the buried pay the call took (if it took
-// one): the world stands as that walk found it, for the caller's next
-// questions until anything moves.
+// lent, it receives the tracked walk of the buried pay (BuriedMinors::Track)
+// the call took, if it took one: the world stands as that walk found it,
+// for the caller's next questions until anything moves.
 int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32_t day, bool europeanSeasonCheck,
                                  CapSwitch capSwitch, std::optional<BuriedMinors>* walked = nullptr);
 // Up to 32 passes (1 without the repeat flag), one surplus player a crowded
