@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 #include "franchise/affiliations.h"
 #include "franchise/market/cpuTrades.h"
+#include "franchise/market/crowdedClubs.h"
 #include "franchise/rosterMoves.h"
 #include "league/leagueRules.h"
 #include "marketTestWorld.h"
@@ -101,42 +103,63 @@ TEST(CpuTrades, ARoundKeptAcrossBackToBackCallsTradesAsFreshRoundsWould) {
     EXPECT_EQ(ClubOf(kept, 2), "dallas");
 }
 
-// On a generated men's world with its farm clubs, some top clubs pushed over
-// the cap and farm players' pay counted against their owners: a round kept
-// through many attempts trades exactly as rounds found out afresh would,
-// trades of farm clubs and of buried players included.
-TEST(CpuTrades, AKeptRoundFollowsFreshRoundsOverAWholeWorld) {
-    Franchise kept = upkeep::MensWorld();
+namespace {
+
+// A generated men's world with its farm clubs, some top clubs pushed over
+// the cap and farm players' pay counted against their owners.
+Franchise OverCapMensWorld() {
+    Franchise f = upkeep::MensWorld();
     int raised = 0;
-    for (auto& [club, roster] : kept.clubRosters) {
+    for (auto& [club, roster] : f.clubRosters) {
         if (roster.mainSkaters.empty() || ++raised % 5 != 0) continue;
         for (FranchisePlayer& p : roster.mainSkaters) p.contract.salary += p.contract.salary / 3 + 400;
     }
     // Half of each top club's first farm club's skaters are its own, paid
     // above the buried allowance, and some farm clubs are over their cap.
-    for (const auto& [club, roster] : std::map<std::string, FranchiseRoster>(kept.clubRosters)) {
+    for (const auto& [club, roster] : std::map<std::string, FranchiseRoster>(f.clubRosters)) {
         if (!LeagueIsTop(LeagueForTeam(club))) continue;
-        const auto farm = kept.clubRosters.find(T1Affiliate(upkeep::Affiliations(), club));
-        if (farm == kept.clubRosters.end()) continue;
+        const auto farm = f.clubRosters.find(T1Affiliate(upkeep::Affiliations(), club));
+        if (farm == f.clubRosters.end()) continue;
         int n = 0;
         for (FranchisePlayer& p : farm->second.mainSkaters) {
             if (++n % 2 != 0) continue;
             p.contract.salary = 2500 + 300 * (n % 7);
-            kept.draftRights.push_back(DraftRight{p.player.key, club, 0, 0, 0});
+            f.draftRights.push_back(DraftRight{p.player.key, club, 0, 0, 0});
         }
     }
-    Franchise fresh = kept;
-    CpuTradeRound round;
-    int made = 0;
-    for (int32_t attempt = 0; attempt < 60; ++attempt) {
-        const uint32_t seed = 2654435761u * static_cast<uint32_t>(attempt + 1);
-        const bool a = RunCpuTrades(kept, upkeep::Affiliations(), seed, 3, 2031, true, attempt, CapSwitch::On, &round);
-        const bool b = RunCpuTrades(fresh, upkeep::Affiliations(), seed, 3, 2031, true, attempt, CapSwitch::On);
-        ASSERT_EQ(a, b) << attempt;
-        made += a ? 1 : 0;
+    return f;
+}
+
+}  // namespace
+
+// On that world a round kept through many attempts trades exactly as rounds
+// found out afresh would, trades of farm clubs and of buried players
+// included, whether it walks the farm clubs itself or keeps the walk the
+// over-cap loans took on a day they lent nobody.
+TEST(CpuTrades, AKeptRoundFollowsFreshRoundsOverAWholeWorld) {
+    for (const bool handed : {false, true}) {
+        Franchise kept = OverCapMensWorld();
+        std::optional<BuriedMinors> walked;
+        if (handed) {
+            // The loans go on until a call lends nobody: that call hands on its walk.
+            int calls = 0;
+            while (LoanOverCapContractsToEurope(kept, 2031, 3, false, CapSwitch::On, &walked) > 0) ASSERT_LT(++calls, 50);
+            ASSERT_TRUE(walked.has_value());
+        }
+        Franchise fresh = kept;
+        CpuTradeRound round = walked ? CpuTradeRound(std::move(*walked)) : CpuTradeRound();
+        int made = 0;
+        for (int32_t attempt = 0; attempt < 60; ++attempt) {
+            const uint32_t seed = 2654435761u * static_cast<uint32_t>(attempt + 1);
+            const bool a =
+                RunCpuTrades(kept, upkeep::Affiliations(), seed, 3, 2031, true, attempt, CapSwitch::On, &round);
+            const bool b = RunCpuTrades(fresh, upkeep::Affiliations(), seed, 3, 2031, true, attempt, CapSwitch::On);
+            ASSERT_EQ(a, b) << attempt << (handed ? " handed" : " own");
+            made += a ? 1 : 0;
+        }
+        EXPECT_EQ(SaveText(kept), SaveText(fresh)) << (handed ? "handed" : "own");
+        EXPECT_GE(made, 5) << (handed ? "handed" : "own");
     }
-    EXPECT_EQ(SaveText(kept), SaveText(fresh));
-    EXPECT_GE(made, 5);
 }
 
 TEST(CpuTrades, GatesEndTheRoundWithoutChanges) {

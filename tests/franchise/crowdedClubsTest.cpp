@@ -101,3 +101,34 @@ TEST(CrowdedClubs, CrowdPassesEndWithoutMoves) {
     RunRosterCrowdTrades(again, {}, 7u, 3, kYear, true, CapSwitch::On);
     EXPECT_EQ(markettest::SaveText(again), markettest::SaveText(f)) << "the same seed gives the same moves";
 }
+
+TEST(CrowdedClubs, TheLoansHandOnTheirWalkOnlyWhenNobodyWasLent) {
+    Franchise probe = CrowdWorld(20, 1);
+    const int64_t ceiling = CapCeilingFor(probe, "boston");
+    struct Case {
+        const char* name;
+        int32_t overpaid;  // contracts of half the ceiling
+        bool lends;
+    };
+    for (const Case& c : {Case{"under the cap", 0, false}, Case{"over the cap", 5, true}}) {
+        Franchise f = CrowdWorld(20, 1);
+        // boston's farm club holds two of its contracts, paid above the buried allowance.
+        FranchiseRoster& farm = f.clubRosters["abbotsford"];
+        for (uint64_t key : {950u, 951u}) {
+            FranchisePlayer p = Aged(key, 24);
+            p.contract = Paid(static_cast<int32_t>(key), 2400);
+            farm.mainSkaters.push_back(p);
+            f.draftRights.push_back(DraftRight{key, "boston", 0, 0, 0});
+        }
+        for (int i = 0; i < c.overpaid; ++i)
+            f.clubRosters["boston"].mainSkaters[i].contract.salary = static_cast<int32_t>(ceiling / 2);
+        std::optional<BuriedMinors> walked;
+        EXPECT_EQ(LoanOverCapContractsToEurope(f, kYear, 3, false, CapSwitch::On, &walked) > 0, c.lends) << c.name;
+        ASSERT_EQ(walked.has_value(), !c.lends) << c.name;
+        if (!walked) continue;
+        EXPECT_TRUE(walked->Tracking()) << c.name;
+        const BuriedMinors fresh(f);
+        EXPECT_GT(walked->For("boston"), 0) << c.name;
+        for (const auto& [club, roster] : f.clubRosters) EXPECT_EQ(walked->For(club), fresh.For(club)) << club;
+    }
+}

@@ -160,8 +160,9 @@ uint64_t WorstContractToShed(const Franchise& f, const std::string& club, int64_
     auto consider = [&](const auto& entry) {
         const uint64_t key = entry.player.key;
         const int64_t salary = entry.contract.salary;
-        if (!IsHealthy(entry.injury) || key == 0 || key == kept || !ClubOwnsPlayer(f, club, key)) return;
-        if (4 * salary < amount) return;
+        // The pay test first: it turns most away without the walk of the loans ownership takes.
+        if (!IsHealthy(entry.injury) || key == 0 || key == kept || 4 * salary < amount) return;
+        if (!ClubOwnsPlayer(f, club, key)) return;
         const TradeEntry e = FindTradeEntry(f, key, lookups);
         const int64_t drag = e.Found() ? ContractDragOf(f, e, e.Overall(), e.club, 100) : 0;
         const int64_t value = PlayerValueOf(e, key, neutral, TeamNeeds{}, nullptr);

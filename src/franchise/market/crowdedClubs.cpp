@@ -10,6 +10,7 @@
 #include "franchise/development/rosterNormalisation.h"
 #include "franchise/franchise.h"
 #include "franchise/market/clubKeysScope.h"
+#include "franchise/market/crowdLookups.h"
 #include "franchise/market/cpuTrades.h"
 #include "franchise/market/releases.h"
 #include "franchise/market/tradeExecution.h"
@@ -54,38 +55,12 @@ bool OnGoalieLists(const FranchiseRoster& roster, uint64_t key) {
     return false;
 }
 
-bool OnLoan(const Franchise& franchise, uint64_t key) {
-    return std::any_of(franchise.loans.begin(), franchise.loans.end(),
-                       [&](const Loan& l) { return l.playerKey == key; });
-}
-
-// The keys that some roster's first entry of them holds injured, ascending:
-// what InjuredOnRoster says of each key on each roster, from one walk of the
-// world rather than one per player asked about.
-std::vector<uint64_t> InjuredAnywhereKeys(const Franchise& franchise) {
-    std::vector<uint64_t> injured;
-    std::vector<uint64_t> earlier;  // the roster's keys met so far
-    ForEachRoster(franchise, [&](const std::string&, const FranchiseRoster& r) {
-        earlier.clear();
-        ForEachEntry(r, [&](const auto& entry) {
-            const uint64_t key = entry.player.key;
-            if (entry.injury.daysLeft > 0 && std::find(earlier.begin(), earlier.end(), key) == earlier.end())
-                injured.push_back(key);
-            earlier.push_back(key);
-        });
-    });
-    std::sort(injured.begin(), injured.end());
-    injured.erase(std::unique(injured.begin(), injured.end()), injured.end());
-    return injured;
-}
-
 struct Surplus {
     uint64_t key = 0;
     int64_t salary = 0;
 };
 
-// `injured` is InjuredAnywhereKeys of the world as it stands.
-Surplus SurplusOf(const Franchise& franchise, const FranchiseRoster& roster, const std::vector<uint64_t>& injured) {
+Surplus SurplusOf(const FranchiseRoster& roster, CrowdLookups& world) {
     Surplus best;
     int bestOverall = 0;
     auto consider = [&](uint64_t key, int overall, int64_t salary) {
@@ -95,8 +70,9 @@ Surplus SurplusOf(const Franchise& franchise, const FranchiseRoster& roster, con
         }
     };
     auto free = [&](uint64_t key, const Injury& injury, const Contract& contract) {
-        return IsHealthy(injury) && !IsEmergency(contract) && !OnLoan(franchise, key) &&
-               !std::binary_search(injured.begin(), injured.end(), key);
+        if (!IsHealthy(injury) || IsEmergency(contract) || world.OnLoan(key)) return false;
+        const std::vector<uint64_t>& injured = world.Injured();
+        return !std::binary_search(injured.begin(), injured.end(), key);
     };
     if (roster.mainGoalies.size() + roster.scratchedGoalies.size() > 3) {
         for (const FranchiseGoalie& g : roster.scratchedGoalies)
@@ -124,19 +100,19 @@ struct Partner {
 };
 
 std::vector<Partner> PartnersFor(const Franchise& franchise, const std::vector<std::string>& eligible,
-                                 const std::string& club, int64_t salary, CapSwitch capSwitch) {
+                                 const std::string& club, int64_t salary, CapSwitch capSwitch, CrowdLookups& world) {
     const std::string league = LeagueForTeam(club);
     std::vector<Partner> partners;
-    // Nothing moves while the partners are weighed: one walk of the farm
-    // clubs answers every partner's buried pay.
-    const BuriedMinors buried(franchise);
     for (const std::string& id : eligible) {
         if (id == club || LeagueForTeam(id) != league) continue;
         const FranchiseRoster* roster = WorldRosterFor(franchise, id);
         if (roster == nullptr) continue;
         const int seats = OpenSeats(*roster);
-        const int64_t room = CapRoomFor(franchise, id, capSwitch, buried);
-        if (seats <= 0 || (room != kUnlimitedCapRoom && room < salary)) continue;
+        // A club without a seat is out whatever its room: the farm clubs'
+        // walk waits for a league with one.
+        if (seats <= 0) continue;
+        const int64_t room = CapRoomFor(franchise, id, capSwitch, world.Buried());
+        if (room != kUnlimitedCapRoom && room < salary) continue;
         partners.push_back({id, seats, room});
     }
     std::stable_sort(partners.begin(), partners.end(), [](const Partner& a, const Partner& b) {
@@ -147,10 +123,12 @@ std::vector<Partner> PartnersFor(const Franchise& franchise, const std::vector<s
     return partners;
 }
 
-bool TradeAway(Franchise& franchise, const std::vector<std::string>& eligible, const std::string& club,
-               const Surplus& surplus, uint32_t seed, int32_t day, int32_t seasonYear, CapSwitch capSwitch) {
+// The club that took him, "" when nobody did.
+std::string TradeAway(Franchise& franchise, const std::vector<std::string>& eligible, const std::string& club,
+                      const Surplus& surplus, uint32_t seed, int32_t day, int32_t seasonYear, CapSwitch capSwitch,
+                      CrowdLookups& world) {
     const std::vector<TradeAsset> sweeteners = SweetenerPicks(franchise, club, seasonYear);
-    for (const Partner& partner : PartnersFor(franchise, eligible, club, surplus.salary, capSwitch)) {
+    for (const Partner& partner : PartnersFor(franchise, eligible, club, surplus.salary, capSwitch, world)) {
         const std::vector<TradeAsset> back = SweetenerPicks(franchise, partner.club, seasonYear);
         if (back.empty()) continue;
         TradeProposal proposal;
@@ -165,20 +143,20 @@ bool TradeAway(Franchise& franchise, const std::vector<std::string>& eligible, c
             const TradeAppraisal verdict =
                 AppraiseTrade(franchise, proposal, ctx.personality, ctx.needs, seasonYear, capSwitch);
             if (verdict.verdict != 0) {
-                if (ExecuteTrade(franchise, proposal, true, capSwitch).ok) return true;
+                if (ExecuteTrade(franchise, proposal, true, capSwitch).ok) return partner.club;
                 break;
             }
             if (added == kMaxSweeteners || added == sweeteners.size()) break;
             proposal.firstGives.push_back(sweeteners[added]);
         }
     }
-    return false;
+    return {};
 }
 
 }  // namespace
 
 int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32_t day, bool europeanSeasonCheck,
-                                 CapSwitch capSwitch) {
+                                 CapSwitch capSwitch, std::optional<BuriedMinors>* walked) {
     std::vector<std::string> clubs;
     ForEachWorldRoster(franchise, [&](const std::string& club, const FranchiseRoster&) {
         if (TopLeagueClub(LeagueForTeam(club))) clubs.push_back(club);
@@ -187,9 +165,11 @@ int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32
     // One walk of the farm clubs answers every club's buried pay. Most days
     // nobody is lent and a plain walk does; once a loan is made the walk
     // that follows keeps track of every farm player, so that each later
-    // loan brings it up to date for the one player it moves.
+    // loan brings it up to date for the one player it moves. A walk the
+    // caller keeps is tracked from the start: the cap passes' trades, which
+    // follow on a day nobody is lent, bring it up to date in the same way.
     std::optional<BuriedMinors> buried;
-    bool track = false;
+    bool track = walked != nullptr;
     // The shedding test finds every contract of a club: one index of the
     // world answers those look-ups, brought up to date for the one player
     // each loan moves.
@@ -233,6 +213,8 @@ int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32
             where->Relocate(franchise, key);
         }
     }
+    // A refused loan changes nothing: without one the walk is the world's.
+    if (walked != nullptr && loans == 0) *walked = std::move(buried);
     return loans;
 }
 
@@ -241,6 +223,9 @@ int RunRosterCrowdTrades(Franchise& franchise, const AffiliationMap& affiliation
     const std::vector<std::string> clubs = EligibleCpuClubs(franchise);
     const int passes = repeat ? kMaxCrowdPasses : 1;
     int moves = 0;
+    // Every move below is one of the three the look-ups are told of; a
+    // refused one leaves the world as it was.
+    CrowdLookups world(franchise);
     for (int pass = 0; pass < passes; ++pass) {
         int made = 0;
         for (const std::string& club : clubs) {
@@ -248,12 +233,16 @@ int RunRosterCrowdTrades(Franchise& franchise, const AffiliationMap& affiliation
             if (!TopLeagueClub(league) || club == franchise.playerTeam) continue;
             const FranchiseRoster* roster = WorldRosterFor(franchise, club);
             if (roster == nullptr || OrganisationCount(*roster) <= OrgRosterCapFor(league)) continue;
-            const Surplus surplus = SurplusOf(franchise, *roster, InjuredAnywhereKeys(franchise));
+            const Surplus surplus = SurplusOf(*roster, world);
             if (surplus.key == 0) continue;
-            if (TradeAway(franchise, clubs, club, surplus, seed, day, seasonYear, capSwitch) ||
-                LoanCrowdSurplusToEuro(franchise, club, surplus.key, seasonYear, day, capSwitch) ||
-                ReleaseCrowdSurplus(franchise, club, surplus.key, seasonYear, day))
+            std::string to = TradeAway(franchise, clubs, club, surplus, seed, day, seasonYear, capSwitch, world);
+            if (to.empty() && LoanCrowdSurplusToEuro(franchise, club, surplus.key, seasonYear, day, capSwitch,
+                                                     &world.Borrowers()))
+                to = franchise.loans.back().borrower;
+            if (!to.empty() || ReleaseCrowdSurplus(franchise, club, surplus.key, seasonYear, day)) {
+                world.Moved(surplus.key, club, to);
                 ++made;
+            }
         }
         moves += made;
         if (made == 0) break;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "franchise/salaryCap.h"
 
@@ -14,9 +15,12 @@ struct RosterUpkeepMemo;
 
 // At most three loans a club, never one of its only two healthy goalies;
 // with the check set, nobody goes once that European season is played
-// through. Returns the loans made.
+// through. Returns the loans made. When `walked` is given and nobody was
+// lent, it receives the tracked walk of the buried pay (BuriedMinors::Track)
+// the call took, if it took one: the world stands as that walk found it,
+// for the caller's next questions until anything moves.
 int LoanOverCapContractsToEurope(Franchise& franchise, int32_t seasonYear, int32_t day, bool europeanSeasonCheck,
-                                 CapSwitch capSwitch);
+                                 CapSwitch capSwitch, std::optional<BuriedMinors>* walked = nullptr);
 // Up to 32 passes (1 without the repeat flag), one surplus player a crowded
 // club a pass; a pass without a move ends the run. Rosters are normalised
 // when anything moved (with the day's upkeep memo when given). Returns the

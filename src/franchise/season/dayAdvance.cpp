@@ -74,20 +74,25 @@ void RollDayInjuries(Franchise& f, const Season& season, const DayAdvanceParams&
 
 // Computer clubs with open seats and no room under the cap for a minimum
 // contract get as many cap-trading passes as there are of them.
+// `buried`, when it holds a walk, is a tracked one of the world as it stands.
 void RunCapPasses(Franchise& f, const AffiliationMap& affiliations, const Season& season,
-                  const DayAdvanceParams& params, int32_t d) {
-    // Walked only once a club with open seats asks: on most days none has any.
-    std::optional<BuriedMinors> buried;
+                  const DayAdvanceParams& params, int32_t d, std::optional<BuriedMinors>& buried) {
     uint32_t k = 0;
     for (const auto& [club, roster] : f.clubRosters) {
         if (club == f.playerTeam || OpenSeats(roster) <= 0 || !CapEnabledForClub(f, club, params.capSwitch)) continue;
-        if (!buried) buried.emplace(f);
+        // Walked only once a club with open seats asks: on most days none has any.
+        if (!buried) {
+            buried.emplace();
+            buried->Track(f);
+        }
         if (CapRoomFor(f, club, params.capSwitch, *buried) < MinContractSalaryForClub(f, club)) ++k;
     }
     if (k == 0) return;
     const uint32_t capSeed = SaltedDaySeed(season.seed, d, kCapPassSalt);
     int trades = 0;
-    CpuTradeRound round;  // the passes run back to back
+    // The passes run back to back, from the world as the count found it: the
+    // round keeps the count's walk instead of taking its own.
+    CpuTradeRound round = buried->Tracking() ? CpuTradeRound(std::move(*buried)) : CpuTradeRound();
     for (uint32_t j = 0; j < k; ++j) {
         const uint32_t seed = ((j + 1u) * 0x9E3779B1u) ^ capSeed;
         if (RunCpuTrades(f, affiliations, seed, d, season.startYear, true, static_cast<int32_t>(j), params.capSwitch,
@@ -150,9 +155,12 @@ DayAdvanceResult AdvanceFranchiseDays(Franchise& f, const Season& season, const 
             // a pool player to a club but those signings: the loans and cap
             // trades move players between clubs, healing moves nobody.
             ClubKeysScope clubKeys(f);
-            if (LoanOverCapContractsToEurope(f, year, d, true, params.capSwitch) > 0)
+            // On a day nobody is lent the loans' walk of the farm clubs is
+            // still the world's when the cap passes ask.
+            std::optional<BuriedMinors> buried;
+            if (LoanOverCapContractsToEurope(f, year, d, true, params.capSwitch, &buried) > 0)
                 NormalizeAllRosters(f, affiliations, d, nullptr, params.capSwitch, params.upkeep);
-            RunCapPasses(f, affiliations, season, params, d);
+            RunCapPasses(f, affiliations, season, params, d, buried);
             HealFranchise(f, 1, SeasonYear(f), d);
             NormalizeAllRostersNamingOnDemand(f, affiliations, d, params.capSwitch, params.upkeep);
         }
