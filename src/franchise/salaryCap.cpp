@@ -20,34 +20,42 @@ bool LongInjury(const Injury& injury) {
     return injury.daysLeft > 0 && std::max(injury.daysLeft, injury.length) >= 14;
 }
 
-// The holder of the first rights entry of each key of one roster, found in
-// one pass over the rights list (which covers the whole world) instead of one
-// pass per player.
-std::unordered_map<uint64_t, const std::string*> FirstHolders(const Franchise& f, const FranchiseRoster& roster) {
-    std::unordered_map<uint64_t, const std::string*> holders;
-    if (RightsIndexed(f)) {
-        ForEachEntry(roster, [&](const auto& entry) {
-            const DraftRight* right = FirstRightOf(f, entry.player.key);
-            holders.emplace(entry.player.key, right != nullptr ? &right->holder : nullptr);
-        });
-        return holders;
+// The holder of the first rights entry of each key of one roster. With the
+// rights indexed each is one look-up when asked; without, one pass over the
+// rights list (which covers the whole world) finds them all instead of one
+// pass per player. The rights must not change while it is asked.
+class RosterHolders {
+public:
+    RosterHolders(const Franchise& f, const FranchiseRoster& roster) : f_(f), indexed_(RightsIndexed(f)) {
+        // A table of the roster's keys would cost an allocation a player,
+        // more than the indexed answers themselves.
+        if (indexed_) return;
+        ForEachEntry(roster, [&](const auto& entry) { table_.emplace(entry.player.key, nullptr); });
+        size_t open = table_.size();
+        for (const auto& right : f.draftRights) {
+            if (open == 0) break;
+            const auto it = table_.find(right.playerKey);
+            if (it == table_.end() || it->second) continue;
+            it->second = &right.holder;
+            --open;
+        }
     }
-    ForEachEntry(roster, [&](const auto& entry) { holders.emplace(entry.player.key, nullptr); });
-    size_t open = holders.size();
-    for (const auto& right : f.draftRights) {
-        if (open == 0) break;
-        const auto it = holders.find(right.playerKey);
-        if (it == holders.end() || it->second) continue;
-        it->second = &right.holder;
-        --open;
-    }
-    return holders;
-}
 
-const std::string* HolderIn(const std::unordered_map<uint64_t, const std::string*>& holders, uint64_t key) {
-    const auto it = holders.find(key);
-    return it == holders.end() ? nullptr : it->second;
-}
+    // The holder of one of the roster's keys, or null.
+    const std::string* Of(uint64_t key) const {
+        if (indexed_) {
+            const DraftRight* right = FirstRightOf(f_, key);
+            return right != nullptr ? &right->holder : nullptr;
+        }
+        const auto it = table_.find(key);
+        return it == table_.end() ? nullptr : it->second;
+    }
+
+private:
+    const Franchise& f_;
+    bool indexed_;
+    std::unordered_map<uint64_t, const std::string*> table_;
+};
 
 }  // namespace
 
@@ -304,19 +312,10 @@ int64_t BuriedMinors::For(const std::string& club) const {
 }
 
 int64_t TopOwnedSalaryOn(const Franchise& f, const FranchiseRoster& roster) {
+    const RosterHolders holders(f, roster);
     int64_t sum = 0;
-    // With the rights indexed each key's first holder is one look-up, and a
-    // table of the roster's keys (one allocation a player, asked at every
-    // cap question of a farm club) would cost more than the answers.
-    if (RightsIndexed(f)) {
-        ForEachEntry(roster, [&](const auto& entry, Squad squad) {
-            if (TopLeagueHolds(f, entry.player.key)) sum += CapHit(entry.contract, squad);
-        });
-        return sum;
-    }
-    const auto holders = FirstHolders(f, roster);
     ForEachEntry(roster, [&](const auto& entry, Squad squad) {
-        if (TopLeagueHolder(HolderIn(holders, entry.player.key))) sum += CapHit(entry.contract, squad);
+        if (TopLeagueHolder(holders.Of(entry.player.key))) sum += CapHit(entry.contract, squad);
     });
     return sum;
 }
@@ -339,9 +338,9 @@ int64_t OrgPayroll(const Franchise& f, const AffiliationMap& affiliations) {
         if (affiliate.empty()) continue;
         const auto it = f.clubRosters.find(affiliate);
         if (it == f.clubRosters.end()) continue;
-        const auto holders = FirstHolders(f, it->second);
+        const RosterHolders holders(f, it->second);
         auto owned = [&](uint64_t key) {
-            const std::string* holder = HolderIn(holders, key);
+            const std::string* holder = holders.Of(key);
             return holder && !holder->empty() && (*holder == f.playerTeam || *holder == t1 || *holder == t2);
         };
         ForEachEntry(it->second, [&](const auto& entry, Squad squad) {

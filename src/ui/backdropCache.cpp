@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "ui/frameLayout.h"
+
 BackdropCache::~BackdropCache() { Clear(); }
 
 void BackdropCache::Clear() {
@@ -55,10 +57,7 @@ void BackdropCache::Keep(SDL_Renderer* renderer, int w, int h, std::string_view 
     // pixels beside it on an accelerated renderer. Kept in the window's own
     // layout when that is 32-bit red, green, blue without alpha, the copy
     // is a plain row copy rather than a conversion of every pixel.
-    SDL_Window* window = SDL_RenderGetWindow(renderer);
-    const Uint32 format = window != nullptr && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888
-                              ? Uint32{SDL_PIXELFORMAT_RGB888}
-                              : Uint32{SDL_PIXELFORMAT_ARGB8888};
+    const Uint32 format = ui::FrameFormat(renderer);
     std::vector<Uint32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
     SDL_Texture* picture = nullptr;
     if (SDL_RenderReadPixels(renderer, nullptr, format, pixels.data(), w * 4) == 0)

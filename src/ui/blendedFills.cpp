@@ -7,6 +7,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "ui/frameLayout.h"
+
 namespace {
 
 // Below this many pixels the read and the copy cost about what SDL's own
@@ -93,12 +95,7 @@ bool BlendedFills::FillByHand(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_
     const Uint32 format = window != nullptr ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
     if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) return false;
     int outW = 0, outH = 0;
-    float sx = 0.0f, sy = 0.0f;
-    SDL_Rect view{};
-    SDL_RenderGetScale(renderer, &sx, &sy);
-    SDL_RenderGetViewport(renderer, &view);
-    if (SDL_GetRendererOutputSize(renderer, &outW, &outH) != 0 || sx != 1.0f || sy != 1.0f || view.x != 0 ||
-        view.y != 0 || view.w != outW || view.h != outH)
+    if (SDL_GetRendererOutputSize(renderer, &outW, &outH) != 0 || !ui::DrawsOneToOne(renderer, outW, outH))
         return false;
     const SDL_Rect all{0, 0, outW, outH};
     SDL_Rect part{};

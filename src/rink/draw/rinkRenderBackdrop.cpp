@@ -15,19 +15,11 @@
 #include "engine/gameSettings.h"
 #include "rink/model/art/arenaLight.h"
 #include "rink/screen/rinkState.h"
+#include "ui/frameLayout.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
 
 namespace {
-
-// What the frame copies from: the window's own layout when it is a 32-bit
-// one with red, green and blue in that order from the top, so the copy is a
-// plain row copy.
-Uint32 FrameFormat(SDL_Renderer* renderer) {
-    SDL_Window* window = SDL_RenderGetWindow(renderer);
-    const Uint32 f = window != nullptr ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
-    return f == SDL_PIXELFORMAT_RGB888 ? f : Uint32{SDL_PIXELFORMAT_ARGB8888};
-}
 
 // Rink pixels under the light, channel by channel: colour x mul / 256 plus
 // the light's own. One multiplier serves the three colours of a pixel; the
@@ -135,16 +127,6 @@ void RinkState::ReleaseBackdrop() {
     backdrop = Backdrop{};
 }
 
-bool RinkState::DrawsOneToOne(int w, int h) const {
-    int outW = 0, outH = 0;
-    float sx = 0.0f, sy = 0.0f;
-    SDL_Rect view{};
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    SDL_RenderGetViewport(renderer_, &view);
-    return SDL_GetRendererOutputSize(renderer_, &outW, &outH) == 0 && outW == w && outH == h && sx == 1.0f &&
-           sy == 1.0f && view.x == 0 && view.y == 0 && view.w == w && view.h == h;
-}
-
 bool RinkState::SoftwareRenderer() const {
     SDL_RendererInfo info{};
     return renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -204,7 +186,7 @@ bool RinkState::BakeBackdrop(SDL_Texture* rinkTexture, const SDL_Rect& local, st
     backdrop.key.clear();
     backdrop.rink.clear();
     SDL_Texture* target =
-        SDL_CreateTexture(renderer_, FrameFormat(renderer_), SDL_TEXTUREACCESS_TARGET, local.w, local.h);
+        SDL_CreateTexture(renderer_, ui::FrameFormat(renderer_), SDL_TEXTUREACCESS_TARGET, local.w, local.h);
     if (target == nullptr) return false;
     SDL_Texture* before = SDL_GetRenderTarget(renderer_);
     if (SDL_SetRenderTarget(renderer_, target) != 0) {
@@ -305,7 +287,7 @@ bool RinkState::RenderBackdrop(SDL_Texture* rinkTexture, const SDL_Rect& R) {
     if (backdrop.lightAdd.empty()) return plainRink();
     if (backdrop.frame == nullptr || backdrop.frameW != W || backdrop.frameH != H) {
         if (backdrop.frame != nullptr) SDL_DestroyTexture(backdrop.frame);
-        backdrop.frame = SDL_CreateTexture(renderer_, FrameFormat(renderer_), SDL_TEXTUREACCESS_STREAMING, W, H);
+        backdrop.frame = SDL_CreateTexture(renderer_, ui::FrameFormat(renderer_), SDL_TEXTUREACCESS_STREAMING, W, H);
         if (backdrop.frame == nullptr) {
             backdrop.unusable = true;
             return false;
@@ -337,7 +319,7 @@ bool RinkState::RenderBackdrop(SDL_Texture* rinkTexture, const SDL_Rect& R) {
         std::copy(add + x1, add + W, out + x1);
     }
     SDL_UnlockTexture(backdrop.frame);
-    if (!DrawsOneToOne(W, H)) SDL_RenderClear(renderer_);
+    if (!ui::DrawsOneToOne(renderer_, W, H)) SDL_RenderClear(renderer_);
     const SDL_Rect all{0, 0, W, H};
     return SDL_RenderCopy(renderer_, backdrop.frame, nullptr, &all) == 0;
 }

@@ -172,9 +172,6 @@ public:
     // Drops what was prepared from the match's own sprites.
     void ForgetPreparedFigures();
     bool SoftwareRenderer() const;
-    // The window's whole output is w x h and drawn unscaled: a picture of
-    // that size at (0, 0) covers every pixel of it.
-    bool DrawsOneToOne(int w, int h) const;
     // The software renderer stretches (and mirrors) a sprite through
     // scratch surfaces on every copy; this keeps the cell at the size drawn
     // and copies it unscaled with the texture's blend and modulation. False
