@@ -7,7 +7,7 @@
 #include "franchise/seasonRunner.h"
 #include "league/defaultTeams.h"
 #include "mensWorld.h"
-#include "rink/model/overlays/leagueLeaders.h"
+#include "match/overlays/leagueLeaders.h"
 #include "screens/seasonLeadersModel.h"
 
 namespace {

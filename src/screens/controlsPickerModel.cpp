@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "rink/model/rinkChoice.h"
-#include "rink/model/seatGrid.h"
-#include "rink/model/seating.h"
+#include "match/rinkChoice.h"
+#include "match/seatGrid.h"
+#include "match/seating.h"
 
 std::string DeviceName(int device) {
     if (device == 0) return "Keyboard";

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "rink/model/exhibitionConfig.h"
-#include "rink/model/rinkGeometry.h"
+#include "match/exhibitionConfig.h"
+#include "match/rinkGeometry.h"
 
 // "Keyboard" for device 0, "Controller n" for the n-th open controller.
 std::string DeviceName(int device);

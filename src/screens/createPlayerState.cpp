@@ -11,7 +11,7 @@
 #include "engine/inputReader.h"
 #include "engine/paths.h"
 #include "league/nationality.h"
-#include "rink/model/art/portraitRecipe.h"
+#include "match/art/portraitRecipe.h"
 #include "ui/confirmDialog.h"
 #include "ui/legend.h"
 #include "ui/palette.h"

@@ -4,7 +4,7 @@
 // Every text is measured, rendered and freed in the same call.
 #include "screens/createPlayerState.h"
 
-#include "rink/model/art/portraitRecipe.h"
+#include "match/art/portraitRecipe.h"
 #include "ui/letterWheelDraw.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"

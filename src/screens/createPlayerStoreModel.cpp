@@ -9,7 +9,7 @@
 #include "engine/paths.h"
 #include "league/database.h"
 #include "league/dbCells.h"
-#include "rink/model/art/portraitRecipe.h"
+#include "match/art/portraitRecipe.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include "league/rosterGenerator.h"
 #include "league/rosterLoader.h"
 #include "league/teamRepository.h"
-#include "rink/model/art/jerseyClash.h"
-#include "rink/model/seatGrid.h"
-#include "rink/model/seating.h"
-#include "rink/model/plays/specialUnits.h"
+#include "match/art/jerseyClash.h"
+#include "match/seatGrid.h"
+#include "match/seating.h"
+#include "match/plays/specialUnits.h"
 #include "ui/textFormat.h"
 
 namespace {

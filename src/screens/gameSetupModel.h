@@ -15,8 +15,8 @@
 #include "franchise/lineAssignment.h"
 #include "league/roster.h"
 #include "league/teamInfo.h"
-#include "rink/model/exhibitionConfig.h"
-#include "rink/model/plays/playLibrary.h"
+#include "match/exhibitionConfig.h"
+#include "match/plays/playLibrary.h"
 
 // One control slot: -1 no device, 0 the keyboard, n the n-th controller; a
 // CPU slot has device -1 and keeps its position; positions -2 "Man", -1 "Any",

@@ -10,7 +10,7 @@
 #include "engine/inputReader.h"
 #include "engine/paths.h"
 #include "franchise/save/lineSessionFile.h"
-#include "rink/model/rinkChoice.h"
+#include "match/rinkChoice.h"
 #include "ui/jerseyPreview.h"
 #include "ui/screenArgument.h"
 #include "ui/textDraw.h"

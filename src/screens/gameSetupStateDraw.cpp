@@ -8,7 +8,7 @@
 #include "engine/assetStore.h"
 #include "engine/clubLogos.h"
 #include "league/rosterGenerator.h"
-#include "rink/model/plays/playLibrary.h"
+#include "match/plays/playLibrary.h"
 #include "screens/teamPickerModel.h"
 #include "ui/legend.h"
 #include "ui/palette.h"

@@ -12,8 +12,8 @@
 #include "league/nationalTeamId.h"
 #include "league/rosterLoader.h"
 #include "league/teamRepository.h"
-#include "rink/model/pregameConfig.h"
-#include "rink/model/rinkChoice.h"
+#include "match/pregameConfig.h"
+#include "match/rinkChoice.h"
 #include "ui/cupBoardLayout.h"
 
 namespace {

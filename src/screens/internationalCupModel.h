@@ -15,9 +15,9 @@
 #include "league/nationalSquad.h"
 #include "league/nationality.h"
 #include "league/roster.h"
-#include "rink/model/exhibitionConfig.h"
-#include "rink/model/matchResult.h"
-#include "rink/model/rinkGeometry.h"
+#include "match/exhibitionConfig.h"
+#include "match/matchResult.h"
+#include "match/rinkGeometry.h"
 
 // The buttons of one frame, each on its press edge (quit: the window was
 // closed), and the picker grid's shape the cursor moves over.

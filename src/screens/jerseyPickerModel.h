@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "rink/model/exhibitionConfig.h"
+#include "match/exhibitionConfig.h"
 
 struct JerseyInput {
     bool quit = false;

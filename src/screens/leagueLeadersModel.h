@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "league/teamInfo.h"
-#include "rink/model/overlays/leagueLeaders.h"
+#include "match/overlays/leagueLeaders.h"
 #include "screens/playerCardModel.h"
 #include "ui/reportTable.h"
 #include "ui/tableState.h"

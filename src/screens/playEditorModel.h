@@ -11,9 +11,9 @@
 
 #include "engine/legendBrand.h"
 #include "franchise/playStyle.h"
-#include "rink/model/plays/playFile.h"
-#include "rink/model/plays/playLibrary.h"
-#include "rink/model/plays/strategy.h"
+#include "match/plays/playFile.h"
+#include "match/plays/playLibrary.h"
+#include "match/plays/strategy.h"
 #include "ui/cupRect.h"
 #include "ui/letterWheel.h"
 

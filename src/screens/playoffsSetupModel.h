@@ -17,9 +17,9 @@
 #include "franchise/season.h"
 #include "franchise/teamRatings.h"
 #include "league/teamInfo.h"
-#include "rink/model/exhibitionConfig.h"
-#include "rink/model/matchResult.h"
-#include "rink/model/rinkGeometry.h"
+#include "match/exhibitionConfig.h"
+#include "match/matchResult.h"
+#include "match/rinkGeometry.h"
 #include "ui/teamBoardLayout.h"
 
 enum class PlayoffsMode : int32_t { Playoffs = 0, BestOfSeven = 1 };

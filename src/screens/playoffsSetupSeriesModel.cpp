@@ -8,8 +8,8 @@
 #include "franchise/season/clubSlotMerge.h"
 #include "franchise/season/quickGame.h"
 #include "league/leagueTable.h"
-#include "rink/model/pregameConfig.h"
-#include "rink/model/rinkChoice.h"
+#include "match/pregameConfig.h"
+#include "match/rinkChoice.h"
 #include "screens/playoffsSetupModel.h"
 #include "ui/seriesText.h"
 

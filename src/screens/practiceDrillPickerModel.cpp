@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "rink/model/art/jerseyClash.h"
-#include "rink/model/rinkChoice.h"
+#include "match/art/jerseyClash.h"
+#include "match/rinkChoice.h"
 #include "ui/textFormat.h"
 
 const std::vector<DrillItem>& PracticeDrills() {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "rink/model/exhibitionConfig.h"
-#include "rink/model/rinkGeometry.h"
+#include "match/exhibitionConfig.h"
+#include "match/rinkGeometry.h"
 
 struct DrillItem {
     int id = 0;  // the drill number the match sets up, 1 to 9

@@ -6,7 +6,7 @@
 
 #include "engine/logger.h"
 #include "franchise/save/saveSlots.h"
-#include "rink/model/replay/replayBrowser.h"
+#include "match/replay/replayBrowser.h"
 #include "rink/screen/rinkState.h"
 #include "screens/alumniState.h"
 #include "screens/awardsState.h"

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "franchise/season/clubSlotMerge.h"
-#include "rink/model/seatGrid.h"
-#include "rink/model/seating.h"
-#include "rink/model/slotTable.h"
+#include "match/seatGrid.h"
+#include "match/seating.h"
+#include "match/slotTable.h"
 #include "ui/textFormat.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "franchise/season.h"
-#include "rink/model/exhibitionConfig.h"
+#include "match/exhibitionConfig.h"
 #include "ui/seasonArguments.h"
 
 // One frame's buttons (press edges, X held) and the device count now: the

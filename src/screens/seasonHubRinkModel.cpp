@@ -17,8 +17,8 @@
 #include "franchise/season/injuries.h"
 #include "franchise/season/simLines.h"
 #include "history/historyRepository.h"
-#include "rink/model/pregameConfig.h"
-#include "rink/model/rinkChoice.h"
+#include "match/pregameConfig.h"
+#include "match/rinkChoice.h"
 #include "screens/seasonHubModel.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "franchise/season.h"
 #include "franchise/season/seasonCalendar.h"
 #include "franchise/seasonStats.h"
-#include "rink/model/plays/playLibrary.h"
+#include "match/plays/playLibrary.h"
 #include "ui/historyArguments.h"
 #include "ui/honoursArguments.h"
 #include "ui/marketArguments.h"

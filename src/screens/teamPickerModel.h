@@ -12,8 +12,8 @@
 
 #include "franchise/newGame.h"
 #include "league/teamInfo.h"
-#include "rink/model/exhibitionConfig.h"
-#include "rink/model/rinkGeometry.h"
+#include "match/exhibitionConfig.h"
+#include "match/rinkGeometry.h"
 
 enum class PickerFlow : int {
     Exhibition = 0,

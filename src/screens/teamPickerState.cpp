@@ -18,7 +18,7 @@
 #include "history/historyRepository.h"
 #include "league/leagueTable.h"
 #include "league/teamRepository.h"
-#include "rink/model/rinkChoice.h"
+#include "match/rinkChoice.h"
 #include "ui/confirmDialog.h"
 #include "ui/legend.h"
 #include "ui/palette.h"

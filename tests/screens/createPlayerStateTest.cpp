@@ -15,7 +15,7 @@
 #include "engine/logger.h"
 #include "league/database.h"
 #include "league/rosterRepository.h"
-#include "rink/model/art/portraitRecipe.h"
+#include "match/art/portraitRecipe.h"
 #include "support/screenFixture.h"
 #include "ui/createPlayerBoard.h"
 #include "ui/letterWheel.h"

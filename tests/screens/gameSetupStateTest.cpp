@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/logger.h"
-#include "rink/model/rinkChoice.h"
+#include "match/rinkChoice.h"
 #include "rink/screen/rinkState.h"
 #include "screens/gameSetupState.h"
 #include "screens/lineCombinationsState.h"

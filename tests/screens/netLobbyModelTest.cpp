@@ -8,7 +8,7 @@
 #include "net/netClient.h"
 #include "net/netServer.h"
 #include "net/netTestSupport.h"
-#include "rink/model/lanSetup.h"
+#include "match/lanSetup.h"
 #include "support/tempBase.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "engine/logger.h"
 #include "net/netServer.h"
 #include "net/netTestSupport.h"
-#include "rink/model/lanSetup.h"
+#include "match/lanSetup.h"
 #include "screens/online/onlineLeagueLobbyState.h"
 #include "screens/teamPickerState.h"
 #include "support/screenFixture.h"

@@ -10,7 +10,7 @@
 #include "franchise/online/leagueHostSession.h"
 #include "franchise/online/leagueReducer.h"
 #include "league/defaultTeams.h"
-#include "rink/model/matchResult.h"
+#include "match/matchResult.h"
 #include "screens/online/netLobbyModel.h"
 #include "support/tempBase.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "rink/model/plays/playFile.h"
-#include "rink/model/plays/playLibrary.h"
+#include "match/plays/playFile.h"
+#include "match/plays/playLibrary.h"
 #include "screens/playEditorModel.h"
 #include "support/tempBase.h"
 #include "ui/letterWheel.h"

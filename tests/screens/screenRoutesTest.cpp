@@ -20,7 +20,7 @@
 #include "support/twoClubs.h"
 #include "ui/menuState.h"
 #include "ui/screenArgument.h"
-#include "../rink/replayFixture.h"
+#include "../match/replayFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/logger.h"
-#include "rink/model/plays/playLibrary.h"
+#include "match/plays/playLibrary.h"
 #include "screens/scheduleState.h"
 #include "screens/seasonControlsState.h"
 #include "screens/seasonHubState.h"

@@ -25,7 +25,7 @@
 #include "history/historyArchive.h"
 #include "history/historyRepository.h"
 #include "rink/screen/rinkState.h"
-#include "rink/model/teamTallies.h"
+#include "match/teamTallies.h"
 #include "screens/online/onlineLeagueLobbyState.h"
 #include "screens/franchiseSlotState.h"
 #include "screens/gameSetupState.h"
@@ -34,7 +34,7 @@
 #include "screens/teamPickerState.h"
 #include "support/screenFixture.h"
 #include "ui/menuState.h"
-#include "rink/model/rinkHumans.h"
+#include "match/rinkHumans.h"
 
 namespace {
 

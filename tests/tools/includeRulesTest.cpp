@@ -1,6 +1,6 @@
 // The layering of the source tree, checked on the files themselves: domain
 // files (league/, franchise/ and history/ with every subfolder, net/, the
-// match model in rink/model/, the SDL-free half of engine/) include no SDL, UI,
+// match model in match/, the SDL-free half of engine/) include no SDL, UI,
 // screen or platform header; the screens' models and the SDL-free files of
 // ui/ include no SDL, platform or screen-view header; and no two top-level
 // folders (engine/ and rink/ counted as their domain and platform halves)
@@ -236,8 +236,8 @@ TEST(IncludeRules, TheSplitListsAreRead) {
     EXPECT_TRUE(IsRinkPlatformPath("rink/draw/hudDraw.h"));
     EXPECT_TRUE(IsRinkPlatformPath("rink/assets/rinkAssets.cpp"));
     EXPECT_TRUE(IsRinkPlatformPath("rink/input/rinkInput.cpp"));
-    EXPECT_FALSE(IsRinkPlatformPath("rink/model/matchWorld.h"));
-    EXPECT_FALSE(IsRinkPlatformPath("rink/model/replay/replayFile.h"));
+    EXPECT_FALSE(IsRinkPlatformPath("match/matchWorld.h"));
+    EXPECT_FALSE(IsRinkPlatformPath("match/replay/replayFile.h"));
     EXPECT_FALSE(IsRinkPlatformPath("rink/draw.h"));
     EXPECT_TRUE(IsModelPath("ui/textFormat.h"));
     EXPECT_FALSE(IsModelPath("ui/legend.h"));
@@ -252,7 +252,7 @@ TEST(IncludeRules, ModelsMayIncludeDomainAndOtherModelsOnly) {
         const char* why;  // "" allowed
     } cases[] = {
         {"#include \"franchise/newGame.h\"", ""},
-        {"#include \"rink/model/exhibitionConfig.h\"", ""},
+        {"#include \"match/exhibitionConfig.h\"", ""},
         {"#include \"ui/legendText.h\"", ""},
         {"#include \"screens/gameSetupModel.h\"", ""},
         {"#include <vector>", ""},
