@@ -8,7 +8,7 @@
 #include "league/defaultTeams.h"
 #include "mensWorld.h"
 #include "match/overlays/leagueLeaders.h"
-#include "screens/seasonLeadersModel.h"
+#include "screens/reports/seasonLeadersModel.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "match/officiating/faceoff.h"
 #include "match/overlays/pauseMenu.h"
 #include "rinkScreenFixture.h"
-#include "screens/lineCombinationsState.h"
+#include "screens/roster/lineCombinationsState.h"
 #include "match/officiating/penaltyBox.h"
 #include "match/officiating/rinkFaceoff.h"
 #include "match/rinkLifecycle.h"

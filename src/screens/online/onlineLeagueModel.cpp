@@ -12,7 +12,7 @@
 #include "match/matchResult.h"
 #include "match/pregameConfig.h"
 #include "match/rinkChoice.h"
-#include "screens/playoffsSetupModel.h"
+#include "screens/setup/playoffsSetupModel.h"
 #include "ui/seriesText.h"
 
 namespace league {
