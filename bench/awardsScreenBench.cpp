@@ -22,7 +22,7 @@
 #include "engine/gameStateMachine.h"
 #include "engine/paths.h"
 #include "league/teamRepository.h"
-#include "screens/awardsModel.h"
+#include "screens/reports/awardsModel.h"
 #include "ui/screenArgument.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "franchise/affiliations.h"
 #include "franchise/franchise.h"
 #include "mensWorld.h"
-#include "screens/faTargetsModel.h"
-#include "screens/qualifyModel.h"
-#include "screens/resignModel.h"
+#include "screens/market/faTargetsModel.h"
+#include "screens/market/qualifyModel.h"
+#include "screens/market/resignModel.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "franchise/franchise.h"
 #include "mensWorld.h"
-#include "screens/draftModel.h"
+#include "screens/draft/draftModel.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "franchise/franchise.h"
 #include "mensWorld.h"
-#include "screens/freeAgentsModel.h"
+#include "screens/market/freeAgentsModel.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "league/defaultTeams.h"
 #include "league/leagueTable.h"
 #include "league/teamRepository.h"
-#include "screens/transactionsModel.h"
+#include "screens/reports/transactionsModel.h"
 #include "ui/screenArgument.h"
 
 namespace {

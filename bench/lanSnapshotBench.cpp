@@ -7,9 +7,9 @@
 
 #include "engine/gameSettings.h"
 #include "league/rosterGenerator.h"
-#include "rink/model/lanSetup.h"
-#include "rink/model/rinkModel.h"
-#include "rink/model/lanSnapshot.h"
+#include "match/lanSetup.h"
+#include "match/rinkModel.h"
+#include "match/lanSnapshot.h"
 
 namespace {
 

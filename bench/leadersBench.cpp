@@ -7,8 +7,8 @@
 #include "franchise/seasonRunner.h"
 #include "league/defaultTeams.h"
 #include "mensWorld.h"
-#include "rink/model/overlays/leagueLeaders.h"
-#include "screens/seasonLeadersModel.h"
+#include "match/overlays/leagueLeaders.h"
+#include "screens/reports/seasonLeadersModel.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-#include "rink/model/matchRunner.h"
+#include "match/matchRunner.h"
 
 namespace {
 

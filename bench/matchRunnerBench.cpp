@@ -5,8 +5,8 @@
 
 #include "engine/gameSettings.h"
 #include "league/rosterGenerator.h"
-#include "rink/model/exhibitionConfig.h"
-#include "rink/model/matchRunner.h"
+#include "match/exhibitionConfig.h"
+#include "match/matchRunner.h"
 
 static void BM_HeadlessComputerMatch(benchmark::State& state) {
     GameSettings() = RuleSettings{};

@@ -29,8 +29,8 @@
 #include "league/leagueRules.h"
 #include "league/teamRepository.h"
 #include "mensWorld.h"
-#include "screens/cardSubjectModel.h"
-#include "screens/playerCardState.h"
+#include "screens/player/cardSubjectModel.h"
+#include "screens/player/playerCardState.h"
 #include "ui/playerPortrait.h"
 #include "ui/screenArgument.h"
 

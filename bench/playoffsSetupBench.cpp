@@ -8,7 +8,7 @@
 #include <string>
 
 #include "league/defaultTeams.h"
-#include "screens/playoffsSetupModel.h"
+#include "screens/setup/playoffsSetupModel.h"
 
 namespace {
 

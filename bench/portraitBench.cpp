@@ -18,7 +18,7 @@
 #include "engine/basePaths.h"
 #include "engine/paths.h"
 #include "league/jerseyRegistry.h"
-#include "rink/model/art/portraitRecipe.h"
+#include "match/art/portraitRecipe.h"
 #include "ui/playerPortrait.h"
 #include "ui/portraitCache.h"
 

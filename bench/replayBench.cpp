@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <string>
 
-#include "rink/model/matchRunner.h"
-#include "rink/model/replay/replayFile.h"
-#include "rink/model/replay/replayFiles.h"
-#include "rink/model/rinkModel.h"
-#include "rink/model/replay/replayRecorder.h"
+#include "match/matchRunner.h"
+#include "match/replay/replayFile.h"
+#include "match/replay/replayFiles.h"
+#include "match/rinkModel.h"
+#include "match/replay/replayRecorder.h"
 
 namespace {
 

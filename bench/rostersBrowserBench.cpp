@@ -8,7 +8,7 @@
 
 #include "league/teamRepository.h"
 #include "mensWorld.h"
-#include "screens/rostersBrowserModel.h"
+#include "screens/roster/rostersBrowserModel.h"
 
 namespace {
 

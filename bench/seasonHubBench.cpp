@@ -19,7 +19,7 @@
 #include "history/historyRepository.h"
 #include "league/defaultTeams.h"
 #include "mensWorld.h"
-#include "screens/seasonHubModel.h"
+#include "screens/hub/seasonHubModel.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "franchise/franchise.h"
 #include "franchise/season/seasonCalendar.h"
 #include "mensWorld.h"
-#include "screens/tradesModel.h"
+#include "screens/market/tradesModel.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "rink/model/lanSetup.h"
-#include "rink/model/rinkModel.h"
-#include "rink/model/rinkModelSlots.h"
-#include "rink/model/lanSnapshot.h"
+#include "match/lanSetup.h"
+#include "match/rinkModel.h"
+#include "match/rinkModelSlots.h"
+#include "match/lanSnapshot.h"
 
 namespace {
 

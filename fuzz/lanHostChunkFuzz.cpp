@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "rink/model/rinkModel.h"
-#include "rink/model/rinkModelSlots.h"
+#include "match/rinkModel.h"
+#include "match/rinkModelSlots.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Fuzzes the LAN setup reader with arbitrary chunks from a host: whatever it
 // accepts must be texts a match may turn into paths and a league code, and
 // writing them again must give the same bytes.
-#include "rink/model/lanSetup.h"
+#include "match/lanSetup.h"
 
 #include "engine/logger.h"
 #include "engine/paths.h"

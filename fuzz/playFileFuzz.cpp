@@ -2,7 +2,7 @@
 // the counts agree with each other, every knob a version-1 file sets stays
 // within its bounds, and the play read writes out as a text that reads back
 // to the same play.
-#include "rink/model/plays/playFile.h"
+#include "match/plays/playFile.h"
 
 #include <cmath>
 #include <cstdint>

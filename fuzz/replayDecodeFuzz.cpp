@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "net/netSnapshot.h"
-#include "rink/model/replay/replayFile.h"
-#include "rink/model/replay/snapshotFrame.h"
+#include "match/replay/replayFile.h"
+#include "match/replay/snapshotFrame.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<std::uint8_t> bytes(data, data + size);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "net/netSnapshot.h"
-#include "rink/model/replay/snapshotFrame.h"
+#include "match/replay/snapshotFrame.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // command line asks for one), torn down. SDL's own main wrapper reaches here.
 #include "engine/game.h"
 #include "league/teamRepository.h"
-#include "rink/model/rinkChoice.h"
+#include "match/rinkChoice.h"
 #include "screens/online/lanLaunchModel.h"
 #include "ui/screenArgument.h"
 #include "ui/screenRoutes.h"

@@ -6,7 +6,7 @@
 
 #include "engine/logger.h"
 #include "league/teamRepository.h"
-#include "screens/cardSubjectModel.h"
+#include "screens/player/cardSubjectModel.h"
 #include "ui/qelState.h"
 #include "ui/screenArgument.h"
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "screens/playerCardModel.h"
+#include "screens/player/playerCardModel.h"
 
 class QelState;
 struct Franchise;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "league/jerseyRegistry.h"
-#include "rink/model/art/spriteRecolor.h"
+#include "match/art/spriteRecolor.h"
 #include "ui/recoloredJersey.h"
 
 namespace ui {

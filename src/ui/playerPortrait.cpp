@@ -5,7 +5,7 @@
 #include <SDL_image.h>
 
 #include "engine/paths.h"
-#include "rink/model/art/portraitRecipe.h"
+#include "match/art/portraitRecipe.h"
 #include "ui/recoloredJersey.h"
 
 SDL_Texture* LoadAuthoredPortrait(SDL_Renderer* renderer, const PortraitRequest& request, std::string* error) {

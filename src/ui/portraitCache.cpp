@@ -2,7 +2,7 @@
 // textures freed with the cache.
 #include "ui/portraitCache.h"
 
-#include "rink/model/art/portraitRecipe.h"
+#include "match/art/portraitRecipe.h"
 #include "ui/playerPortrait.h"
 
 std::string PortraitStandInKey(const PortraitRequest& request) {

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "engine/assetLoaders.h"
-#include "rink/model/art/spriteRecolor.h"
+#include "match/art/spriteRecolor.h"
 
 namespace ui {
 

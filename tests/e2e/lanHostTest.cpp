@@ -20,7 +20,7 @@
 
 #include "net/netClient.h"
 #include "net/netServer.h"
-#include "rink/model/lanSetup.h"
+#include "match/lanSetup.h"
 #include "support/backgroundChild.h"
 #include "support/childProcess.h"
 #include "support/tempBase.h"

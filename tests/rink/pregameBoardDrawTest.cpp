@@ -14,7 +14,7 @@
 
 #include "franchise/simRosterFixture.h"
 #include "league/skinTones.h"
-#include "rink/model/art/portraitRecipe.h"
+#include "match/art/portraitRecipe.h"
 #include "rink/draw/pregameBoardDraw.h"
 #include "support/canvasFixture.h"
 

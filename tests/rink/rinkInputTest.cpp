@@ -15,12 +15,12 @@
 #include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
 #include "engine/inputSource.h"
-#include "matchFixture.h"
-#include "replayFixture.h"
+#include "match/matchFixture.h"
+#include "match/replayFixture.h"
 #include "rinkScreenFixture.h"
-#include "rink/model/replay/replayViewer.h"
+#include "match/replay/replayViewer.h"
 #include "rink/screen/rinkState.h"
-#include "rink/model/rinkLifecycle.h"
+#include "match/rinkLifecycle.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "engine/inputReader.h"
-#include "matchFixture.h"
+#include "match/matchFixture.h"
 #include "rinkScreenFixture.h"
 #include "rink/screen/rinkState.h"
-#include "rink/model/overlays/pauseMenu.h"
-#include "rink/model/rinkLifecycle.h"
-#include "rink/model/rinkPeriods.h"
+#include "match/overlays/pauseMenu.h"
+#include "match/rinkLifecycle.h"
+#include "match/rinkPeriods.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "engine/controlsConfig.h"
 #include "engine/legendBrand.h"
-#include "rink/model/overlays/pauseMenu.h"
+#include "match/overlays/pauseMenu.h"
 #include "rink/screen/rinkState.h"
 #include "rinkScreenFixture.h"
 #include "ui/textFormat.h"

@@ -15,7 +15,7 @@
 #include "engine/hudTheme.h"
 #include "rinkScreenFixture.h"
 #include "rink/draw/hudDraw.h"
-#include "rink/model/overlays/hudResolve.h"
+#include "match/overlays/hudResolve.h"
 #include "rink/screen/rinkState.h"
 #include "ui/blendedFills.h"
 #include "ui/textDraw.h"

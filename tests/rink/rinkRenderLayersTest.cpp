@@ -9,7 +9,7 @@
 #include "rink/screen/rinkState.h"
 #include "rinkScreenFixture.h"
 #include "ui/textFormat.h"
-#include "rink/model/rinkLifecycle.h"
+#include "match/rinkLifecycle.h"
 
 namespace {
 

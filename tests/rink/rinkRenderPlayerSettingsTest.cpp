@@ -10,11 +10,11 @@
 #include <filesystem>
 #include <vector>
 
-#include "rink/model/overlays/playerSettings.h"
+#include "match/overlays/playerSettings.h"
 #include "rink/screen/rinkState.h"
 #include "rinkScreenFixture.h"
 #include "ui/textFormat.h"
-#include "rink/model/rinkLifecycle.h"
+#include "match/rinkLifecycle.h"
 
 namespace {
 

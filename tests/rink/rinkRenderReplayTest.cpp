@@ -10,10 +10,10 @@
 
 #include "engine/gameSettings.h"
 #include "rinkScreenFixture.h"
-#include "rink/model/replay/replayViewer.h"
-#include "rink/model/replay/replayView.h"
+#include "match/replay/replayViewer.h"
+#include "match/replay/replayView.h"
 #include "rink/screen/rinkState.h"
-#include "rink/model/replay/replayRecorder.h"
+#include "match/replay/replayRecorder.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "engine/audio.h"
 #include "engine/gameSettings.h"
 #include "engine/logger.h"
-#include "rink/model/overlays/matchSettingsPanel.h"
+#include "match/overlays/matchSettingsPanel.h"
 #include "rink/screen/rinkState.h"
 #include "rinkScreenFixture.h"
 #include "ui/textFormat.h"

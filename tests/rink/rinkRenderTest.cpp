@@ -21,9 +21,9 @@
 #include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
 #include "engine/inputSource.h"
-#include "matchFixture.h"
+#include "match/matchFixture.h"
 #include "rinkScreenFixture.h"
-#include "rink/model/phaseTimer.h"
+#include "match/phaseTimer.h"
 #include "rink/screen/rinkState.h"
 
 namespace {

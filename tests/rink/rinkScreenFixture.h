@@ -18,7 +18,7 @@
 #include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
 #include "engine/inputSource.h"
-#include "matchFixture.h"
+#include "match/matchFixture.h"
 #include "rink/screen/rinkState.h"
 #include "ui/textFormat.h"
 

@@ -9,13 +9,13 @@
 #include <map>
 
 #include "engine/inputReader.h"
-#include "rink/model/officiating/faceoff.h"
-#include "rink/model/overlays/pauseMenu.h"
+#include "match/officiating/faceoff.h"
+#include "match/overlays/pauseMenu.h"
 #include "rinkScreenFixture.h"
-#include "screens/lineCombinationsState.h"
-#include "rink/model/officiating/penaltyBox.h"
-#include "rink/model/officiating/rinkFaceoff.h"
-#include "rink/model/rinkLifecycle.h"
+#include "screens/roster/lineCombinationsState.h"
+#include "match/officiating/penaltyBox.h"
+#include "match/officiating/rinkFaceoff.h"
+#include "match/rinkLifecycle.h"
 
 namespace {
 

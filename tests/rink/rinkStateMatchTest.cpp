@@ -14,10 +14,10 @@
 #include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
 #include "engine/inputSource.h"
-#include "matchFixture.h"
+#include "match/matchFixture.h"
 #include "rinkScreenFixture.h"
 #include "rink/screen/rinkState.h"
-#include "rink/model/rinkLifecycle.h"
+#include "match/rinkLifecycle.h"
 
 namespace {
 

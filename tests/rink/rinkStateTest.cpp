@@ -15,7 +15,7 @@
 #include "engine/inputReader.h"
 #include "engine/inputSource.h"
 #include "franchise/simRosterFixture.h"
-#include "matchFixture.h"
+#include "match/matchFixture.h"
 #include "rinkScreenFixture.h"
 #include "rink/screen/rinkState.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../history/historyFixture.h"
+#include "history/historyFixture.h"
 #include "history/awardsArchive.h"
 #include "history/historyRepository.h"
 #include "history/transactionArchive.h"

@@ -24,14 +24,14 @@
 #include "engine/logger.h"
 #include "league/jerseyRegistry.h"
 #include "rink/screen/rinkState.h"
-#include "rink/model/art/spriteRecolor.h"
-#include "rink/model/teamTallies.h"
-#include "screens/controlsPickerState.h"
-#include "screens/jerseyPickerState.h"
-#include "screens/teamPickerState.h"
+#include "match/art/spriteRecolor.h"
+#include "match/teamTallies.h"
+#include "screens/setup/controlsPickerState.h"
+#include "screens/setup/jerseyPickerState.h"
+#include "screens/setup/teamPickerState.h"
 #include "support/screenFixture.h"
 #include "support/twoClubs.h"
-#include "rink/model/rinkHumans.h"
+#include "match/rinkHumans.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "engine/logger.h"
-#include "rink/model/plays/playLibrary.h"
-#include "screens/scheduleState.h"
-#include "screens/seasonControlsState.h"
-#include "screens/seasonHubState.h"
-#include "screens/seasonSubMenuState.h"
-#include "seasonHubFixture.h"
+#include "match/plays/playLibrary.h"
+#include "screens/reports/scheduleState.h"
+#include "screens/hub/seasonControlsState.h"
+#include "screens/hub/seasonHubState.h"
+#include "screens/hub/seasonSubMenuState.h"
+#include "screens/hub/seasonHubFixture.h"
 #include "support/screenFixture.h"
 #include "ui/palette.h"
 #include "ui/screenArgument.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "rink/model/exhibitionConfig.h"
+#include "match/exhibitionConfig.h"
 
 namespace testsupport {
 

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "rink/model/art/portraitRecipe.h"
+#include "match/art/portraitRecipe.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The layering of the source tree, checked on the files themselves: domain
 // files (league/, franchise/ and history/ with every subfolder, net/, the
-// match model in rink/model/, the SDL-free half of engine/) include no SDL, UI,
+// match model in match/, the SDL-free half of engine/) include no SDL, UI,
 // screen or platform header; the screens' models and the SDL-free files of
 // ui/ include no SDL, platform or screen-view header; and no two top-level
 // folders (engine/ and rink/ counted as their domain and platform halves)
@@ -50,14 +50,6 @@ const std::set<std::string>& EnginePlatformStems() {
     return stems;
 }
 
-const std::set<std::string>& RinkPlatformFolders() {
-    static const std::set<std::string> folders = [] {
-        const auto list = Split(VELMORA_RINK_PLATFORM_FOLDERS, '|');
-        return std::set<std::string>(list.begin(), list.end());
-    }();
-    return folders;
-}
-
 const std::set<std::string>& UiPlainStems() {
     static const std::set<std::string> stems = [] {
         const auto list = Split(VELMORA_UI_PLAIN, '|');
@@ -78,33 +70,21 @@ std::string TopFolder(const fs::path& file) {
     return relative.has_parent_path() ? relative.begin()->string() : std::string();
 }
 
-// The folder under rink/ a path sits in ("model", "screen", ...; "" for a
-// file of rink/ itself).
-std::string RinkFolder(const fs::path& relative) {
-    auto part = relative.begin();
-    if (part == relative.end() || ++part == relative.end()) return "";
-    const fs::path folder = *part;
-    return ++part == relative.end() ? std::string() : folder.string();
-}
-
-bool IsRinkPlatformPath(const fs::path& relative) { return RinkPlatformFolders().count(RinkFolder(relative)) != 0; }
-
 // Whether a file (or an included path such as "engine/audio.h") is on the
 // platform side.
 bool IsPlatformPath(const fs::path& relative) {
     const std::string top = relative.begin()->string();
-    if (top == "ui" || top == "screens") return true;
+    if (top == "ui" || top == "screens" || top == "rink") return true;
     if (top == "engine") return EnginePlatformStems().count(relative.stem().string()) != 0;
-    if (top == "rink") return IsRinkPlatformPath(relative);
     return false;
 }
 
 // The node a file (or included path) stands for in the folder graph: its
-// top-level folder, with engine/ and rink/ split into their domain and
-// platform halves, as the two libraries split them ("rink (platform)").
+// top-level folder, with engine/ split into its domain and platform halves,
+// as the two libraries split it ("engine (platform)").
 std::string LayerOf(const fs::path& relative) {
     const std::string top = relative.begin()->string();
-    if ((top == "engine" || top == "rink") && IsPlatformPath(relative)) return top + " (platform)";
+    if (top == "engine" && IsPlatformPath(relative)) return top + " (platform)";
     return top;
 }
 
@@ -120,7 +100,7 @@ bool IsModelPath(const fs::path& relative) {
 
 bool IsDomainFile(const fs::path& file) {
     const std::string top = TopFolder(file);
-    static const std::set<std::string> domainFolders{"league", "franchise", "history", "net", "engine", "rink"};
+    static const std::set<std::string> domainFolders{"league", "franchise", "history", "net", "engine", "match"};
     if (domainFolders.count(top) == 0) return false;
     return !IsPlatformPath(fs::relative(file, SourceRoot()));
 }
@@ -232,13 +212,12 @@ TEST(IncludeRules, TheSplitListsAreRead) {
     EXPECT_TRUE(EnginePlatformStems().count("audio"));
     EXPECT_TRUE(EnginePlatformStems().count("game"));
     EXPECT_FALSE(EnginePlatformStems().count("gameSettings"));
-    EXPECT_TRUE(IsRinkPlatformPath("rink/screen/rinkState.cpp"));
-    EXPECT_TRUE(IsRinkPlatformPath("rink/draw/hudDraw.h"));
-    EXPECT_TRUE(IsRinkPlatformPath("rink/assets/rinkAssets.cpp"));
-    EXPECT_TRUE(IsRinkPlatformPath("rink/input/rinkInput.cpp"));
-    EXPECT_FALSE(IsRinkPlatformPath("rink/model/matchWorld.h"));
-    EXPECT_FALSE(IsRinkPlatformPath("rink/model/replay/replayFile.h"));
-    EXPECT_FALSE(IsRinkPlatformPath("rink/draw.h"));
+    EXPECT_TRUE(IsPlatformPath("rink/screen/rinkState.cpp"));
+    EXPECT_TRUE(IsPlatformPath("rink/draw/hudDraw.h"));
+    EXPECT_FALSE(IsPlatformPath("match/matchWorld.h"));
+    EXPECT_FALSE(IsPlatformPath("match/replay/replayFile.h"));
+    EXPECT_TRUE(IsDomainFile(SourceRoot() / "match/ai/aiDefense.cpp"));
+    EXPECT_FALSE(IsDomainFile(SourceRoot() / "rink/screen/rinkState.cpp"));
     EXPECT_TRUE(IsModelPath("ui/textFormat.h"));
     EXPECT_FALSE(IsModelPath("ui/legend.h"));
     EXPECT_TRUE(IsModelPath("screens/teamPickerModel.cpp"));
@@ -252,7 +231,7 @@ TEST(IncludeRules, ModelsMayIncludeDomainAndOtherModelsOnly) {
         const char* why;  // "" allowed
     } cases[] = {
         {"#include \"franchise/newGame.h\"", ""},
-        {"#include \"rink/model/exhibitionConfig.h\"", ""},
+        {"#include \"match/exhibitionConfig.h\"", ""},
         {"#include \"ui/legendText.h\"", ""},
         {"#include \"screens/gameSetupModel.h\"", ""},
         {"#include <vector>", ""},
@@ -285,7 +264,7 @@ TEST(IncludeRules, DomainFilesIncludeNoSdlUiScreenOrPlatformHeader) {
         }
     }
     // The walk really reached the domain folders that hold code today.
-    for (const char* folder : {"league", "franchise", "engine", "rink"}) {
+    for (const char* folder : {"league", "franchise", "engine", "match"}) {
         EXPECT_GT(checked[folder], 0) << folder;
     }
 }
@@ -360,26 +339,22 @@ TEST(IncludeRules, NoIncludeCycleBetweenFolders) {
     for (const std::string& c : cycles) ADD_FAILURE() << "include cycle: " << c;
 }
 
-// The match model is a folder of its own: every file of rink/ sits in model/
-// or in one of the platform folders, and nothing in model/ reaches them.
-TEST(IncludeRules, TheMatchModelFolderReachesNoScreenDrawingAssetsOrInput) {
-    int modelFiles = 0;
+// The match's platform half (its screen, drawing, assets and input in rink/)
+// sits above ui/: the toolkit and the main menu take the match only from the
+// model in match/. The domain is held to that by the rule on platform headers.
+TEST(IncludeRules, UiReachesNoHeaderOfTheMatchPlatformHalf) {
+    int uiFiles = 0;
     for (const fs::path& file : AllSources()) {
-        if (TopFolder(file) != "rink") continue;
-        const fs::path relative = fs::relative(file, SourceRoot());
-        const std::string folder = RinkFolder(relative);
-        if (folder != "model") {
-            EXPECT_TRUE(RinkPlatformFolders().count(folder)) << relative.string() << " is outside rink's folders";
-            continue;
-        }
-        ++modelFiles;
+        if (TopFolder(file) != "ui") continue;
+        ++uiFiles;
         for (const Include& inc : IncludesOf(file)) {
             if (!inc.quoted) continue;
             const fs::path included(inc.path);
-            if (included.begin()->string() == "rink" && IsRinkPlatformPath(included)) {
-                ADD_FAILURE() << relative.string() << ":" << inc.line << " includes the match's platform side: " << inc.text;
+            if (included.has_parent_path() && included.begin()->string() == "rink") {
+                ADD_FAILURE() << fs::relative(file, SourceRoot()).string() << ":" << inc.line
+                              << " includes the match's platform half: " << inc.text;
             }
         }
     }
-    EXPECT_GT(modelFiles, 100);
+    EXPECT_GT(uiFiles, 50);
 }

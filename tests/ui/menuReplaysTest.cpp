@@ -3,9 +3,9 @@
 // loader's text, and leaving the replay comes back to the open list.
 #include "ui/menuFixture.h"
 
-#include "rink/model/replay/replayFile.h"
+#include "match/replay/replayFile.h"
 #include "rink/screen/rinkState.h"
-#include "../rink/replayFixture.h"
+#include "../match/replayFixture.h"
 
 using menutest::MenuFixture;
 

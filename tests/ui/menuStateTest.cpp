@@ -8,7 +8,7 @@
 #include "league/leagueRules.h"
 #include "league/teamRepository.h"
 #include "rink/screen/rinkState.h"
-#include "screens/internationalCupState.h"
+#include "screens/cup/internationalCupState.h"
 
 namespace fs = std::filesystem;
 using menutest::MenuFixture;

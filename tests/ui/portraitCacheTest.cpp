@@ -14,7 +14,7 @@
 
 #include "engine/basePaths.h"
 #include "league/jerseyRegistry.h"
-#include "rink/model/art/portraitRecipe.h"
+#include "match/art/portraitRecipe.h"
 #include "support/screenFixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "league/jerseyRegistry.h"
-#include "rink/model/art/spriteRecolor.h"
+#include "match/art/spriteRecolor.h"
 #include "support/screenFixture.h"
 
 namespace {

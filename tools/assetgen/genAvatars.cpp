@@ -5,7 +5,7 @@
 // club's colours and a skin tone.
 #include "assetgen/assetGen.h"
 #include "assetgen/pixelSprite.h"
-#include "rink/model/art/portraitRecipe.h"
+#include "match/art/portraitRecipe.h"
 
 namespace assetgen {
 

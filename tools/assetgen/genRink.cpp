@@ -10,7 +10,7 @@
 
 #include "assetgen/assetGen.h"
 #include "assetgen/pixelSprite.h"
-#include "rink/model/rinkMarkings.h"
+#include "match/rinkMarkings.h"
 
 namespace assetgen {
 

@@ -7,7 +7,7 @@
 
 #include "assetgen/assetGen.h"
 #include "assetgen/pixelSprite.h"
-#include "rink/model/skaterStrips.h"
+#include "match/skaterStrips.h"
 
 namespace assetgen {
 

@@ -24,11 +24,11 @@
 #include "league/leagueRules.h"
 #include "net/netClient.h"
 #include "net/netServer.h"
-#include "rink/model/lanSetup.h"
-#include "rink/model/rinkModel.h"
-#include "rink/model/lanHost.h"
-#include "rink/model/rinkLifecycle.h"
-#include "rink/model/rinkUpdate.h"
+#include "match/lanSetup.h"
+#include "match/rinkModel.h"
+#include "match/lanHost.h"
+#include "match/rinkLifecycle.h"
+#include "match/rinkUpdate.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "engine/clock.h"
 #include "engine/strictNumber.h"
-#include "rink/model/matchRunner.h"
+#include "match/matchRunner.h"
 
 namespace {
 

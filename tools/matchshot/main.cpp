@@ -19,7 +19,7 @@
 #include "engine/paths.h"
 #include "engine/strictNumber.h"
 #include "league/teamRepository.h"
-#include "rink/model/exhibitionConfig.h"
+#include "match/exhibitionConfig.h"
 #include "rink/screen/rinkState.h"
 
 int main(int argc, char** argv) {

@@ -23,8 +23,8 @@
 #include "engine/clock.h"
 #include "engine/strictNumber.h"
 #include "league/leagueRules.h"
-#include "rink/model/matchRunner.h"
-#include "rink/model/rinkModel.h"
+#include "match/matchRunner.h"
+#include "match/rinkModel.h"
 #include "tools/matchstats/matchStatsFigures.h"
 
 namespace {

@@ -16,10 +16,10 @@
 #include "engine/atomicFile.h"
 #include "engine/paths.h"
 #include "rink/assets/iceMarkAssets.h"
-#include "rink/model/art/iceMark.h"
-#include "rink/model/phaseTimer.h"
+#include "match/art/iceMark.h"
+#include "match/phaseTimer.h"
 #include "rink/screen/rinkState.h"
-#include "rink/model/skaterStrips.h"
+#include "match/skaterStrips.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/assetLoaders.h"
 #include "engine/assetStore.h"
 #include "engine/paths.h"
-#include "rink/model/art/iceMark.h"
+#include "match/art/iceMark.h"
 #include "rink/assets/iceMarkAssets.h"
 #include "ui/textDraw.h"
 

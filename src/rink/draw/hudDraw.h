@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/hudTheme.h"
-#include "rink/model/overlays/hudResolve.h"
+#include "match/overlays/hudResolve.h"
 #include "ui/blendedFills.h"
 
 namespace hud {

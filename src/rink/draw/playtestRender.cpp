@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "rink/model/overlays/playtestTally.h"
+#include "match/overlays/playtestTally.h"
 #include "rink/screen/rinkState.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"

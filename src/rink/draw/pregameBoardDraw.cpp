@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "rink/model/overlays/flashTexts.h"
-#include "rink/model/overlays/hudResolve.h"
+#include "match/overlays/flashTexts.h"
+#include "match/overlays/hudResolve.h"
 #include "ui/palette.h"
 #include "ui/slotBadges.h"
 #include "ui/textDraw.h"

@@ -10,9 +10,9 @@
 #include <functional>
 #include <string>
 
-#include "rink/model/overlays/pregameBoard.h"
+#include "match/overlays/pregameBoard.h"
 #include "league/portraitRequest.h"
-#include "rink/model/overlays/pregameLayout.h"
+#include "match/overlays/pregameLayout.h"
 
 namespace ui {
 

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "engine/assetStore.h"
-#include "rink/model/rinkMarkings.h"
+#include "match/rinkMarkings.h"
 #include "rink/screen/rinkState.h"
 #include "ui/legend.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
-#include "rink/model/overlays/pauseMenu.h"
+#include "match/overlays/pauseMenu.h"
 
 namespace {
 

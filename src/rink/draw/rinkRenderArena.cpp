@@ -7,14 +7,14 @@
 
 #include "engine/assetStore.h"
 #include "engine/gameSettings.h"
-#include "rink/model/art/arenaLight.h"
-#include "rink/model/goaliePose.h"
-#include "rink/model/rinkMarkings.h"
-#include "rink/model/skating.h"
+#include "match/art/arenaLight.h"
+#include "match/goaliePose.h"
+#include "match/rinkMarkings.h"
+#include "match/skating.h"
 #include "rink/screen/rinkState.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
-#include "rink/model/officiating/penaltyBox.h"
+#include "match/officiating/penaltyBox.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #endif
 
 #include "engine/gameSettings.h"
-#include "rink/model/art/arenaLight.h"
+#include "match/art/arenaLight.h"
 #include "rink/screen/rinkState.h"
 #include "ui/frameLayout.h"
 #include "ui/palette.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "rink/model/overlays/hudResolve.h"
+#include "match/overlays/hudResolve.h"
 #include "rink/screen/rinkState.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/controlsConfig.h"
-#include "rink/model/overlays/controlsHelp.h"
+#include "match/overlays/controlsHelp.h"
 #include "rink/screen/rinkState.h"
 #include "ui/canvas.h"
 #include "ui/legend.h"

@@ -12,7 +12,7 @@
 #include "rink/screen/rinkState.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
-#include "rink/model/overlays/pauseMenu.h"
+#include "match/overlays/pauseMenu.h"
 
 namespace {
 

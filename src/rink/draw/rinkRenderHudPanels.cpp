@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "engine/assetStore.h"
-#include "rink/model/overlays/flashTexts.h"
+#include "match/overlays/flashTexts.h"
 #include "rink/draw/hudDraw.h"
-#include "rink/model/overlays/hudPanels.h"
+#include "match/overlays/hudPanels.h"
 #include "rink/screen/rinkState.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
-#include "rink/model/officiating/penaltyBox.h"
-#include "rink/model/overlays/pauseMenu.h"
-#include "rink/model/rinkHumans.h"
-#include "rink/model/rinkModelTactics.h"
-#include "rink/model/rinkLifecycle.h"
+#include "match/officiating/penaltyBox.h"
+#include "match/overlays/pauseMenu.h"
+#include "match/rinkHumans.h"
+#include "match/rinkModelTactics.h"
+#include "match/rinkLifecycle.h"
 
 namespace {
 

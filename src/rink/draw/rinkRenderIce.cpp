@@ -6,9 +6,9 @@
 
 #include "engine/gameSettings.h"
 #include "rink/screen/rinkState.h"
-#include "rink/model/art/skaterPose.h"
-#include "rink/model/skating.h"
-#include "rink/model/officiating/penaltyBox.h"
+#include "match/art/skaterPose.h"
+#include "match/skating.h"
+#include "match/officiating/penaltyBox.h"
 
 namespace {
 

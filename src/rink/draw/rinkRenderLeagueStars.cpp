@@ -4,7 +4,7 @@
 
 #include "league/leagueRules.h"
 #include "league/starTiers.h"
-#include "rink/model/overlays/leagueStars.h"
+#include "match/overlays/leagueStars.h"
 #include "rink/screen/rinkState.h"
 #include "ui/legend.h"
 #include "ui/palette.h"

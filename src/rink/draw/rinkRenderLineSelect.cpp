@@ -3,7 +3,7 @@
 // marked, under the panels and menus that may open over it.
 #include <algorithm>
 
-#include "rink/model/overlays/lineSelect.h"
+#include "match/overlays/lineSelect.h"
 #include "rink/screen/rinkState.h"
 #include "ui/legend.h"
 #include "ui/palette.h"

@@ -14,7 +14,7 @@
 #include "ui/legend.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
-#include "rink/model/overlays/pauseMenu.h"
+#include "match/overlays/pauseMenu.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // notes at the foot, over the whole window dimmed.
 #include <string>
 
-#include "rink/model/overlays/playerSettings.h"
+#include "match/overlays/playerSettings.h"
 #include "rink/screen/rinkState.h"
 #include "ui/legend.h"
 #include "ui/palette.h"

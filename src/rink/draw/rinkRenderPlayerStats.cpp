@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "rink/model/overlays/playerStatsPanel.h"
+#include "match/overlays/playerStatsPanel.h"
 #include "rink/screen/rinkState.h"
 #include "ui/legend.h"
 #include "ui/palette.h"

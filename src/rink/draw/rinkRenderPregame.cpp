@@ -6,15 +6,15 @@
 #include "engine/clubLogos.h"
 #include "league/leagueTable.h"
 #include "league/starTiers.h"
-#include "rink/model/overlays/hudResolve.h"
+#include "match/overlays/hudResolve.h"
 #include "rink/draw/pregameBoardDraw.h"
 #include "rink/screen/rinkState.h"
-#include "rink/model/seasonForm.h"
-#include "rink/model/seatGrid.h"
+#include "match/seasonForm.h"
+#include "match/seatGrid.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
-#include "rink/model/overlays/pauseMenu.h"
-#include "rink/model/rinkModelBuild.h"
+#include "match/overlays/pauseMenu.h"
+#include "match/rinkModelBuild.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/inputReader.h"
-#include "rink/model/replay/replayBrowser.h"
-#include "rink/model/replay/replayViewer.h"
+#include "match/replay/replayBrowser.h"
+#include "match/replay/replayViewer.h"
 #include "rink/screen/rinkState.h"
 #include "ui/legend.h"
 #include "ui/palette.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "rink/screen/rinkState.h"
-#include "rink/model/overlays/rostersPanel.h"
+#include "match/overlays/rostersPanel.h"
 #include "ui/legend.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"

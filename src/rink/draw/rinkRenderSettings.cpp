@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "rink/model/overlays/matchSettingsPanel.h"
+#include "match/overlays/matchSettingsPanel.h"
 #include "rink/screen/rinkState.h"
 #include "ui/legend.h"
 #include "ui/palette.h"

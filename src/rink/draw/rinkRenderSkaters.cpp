@@ -8,14 +8,14 @@
 #include "engine/assetStore.h"
 #include "league/jerseyRegistry.h"
 #include "rink/screen/rinkState.h"
-#include "rink/model/art/skaterPose.h"
-#include "rink/model/skating.h"
-#include "rink/model/skaterStrips.h"
+#include "match/art/skaterPose.h"
+#include "match/skating.h"
+#include "match/skaterStrips.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
-#include "rink/model/officiating/penaltyBox.h"
-#include "rink/model/rinkHumans.h"
-#include "rink/model/rinkLifecycle.h"
+#include "match/officiating/penaltyBox.h"
+#include "match/rinkHumans.h"
+#include "match/rinkLifecycle.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "rink/model/overlays/gameSummaries.h"
+#include "match/overlays/gameSummaries.h"
 #include "rink/screen/rinkState.h"
 #include "ui/legend.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
-#include "rink/model/overlays/pauseMenu.h"
+#include "match/overlays/pauseMenu.h"
 
 namespace {
 

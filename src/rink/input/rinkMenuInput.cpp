@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "engine/inputReader.h"
-#include "rink/model/overlays/lineEdit.h"
+#include "match/overlays/lineEdit.h"
 #include "rink/screen/rinkState.h"
 #include "ui/screenArgument.h"
-#include "rink/model/slotTable.h"
-#include "rink/model/rinkModelBuild.h"
+#include "match/slotTable.h"
+#include "match/rinkModelBuild.h"
 
 void RinkState::ProcessPauseInput(const InputState& in) {
     switch (rink::ApplyPauseKeys(screen_, model_, MenuKeysOf(in))) {

@@ -9,9 +9,9 @@
 #include "engine/assetStore.h"
 #include "engine/audio.h"
 #include "engine/inputReader.h"
-#include "rink/model/overlays/hudChoice.h"
-#include "rink/model/overlays/lineEdit.h"
-#include "rink/model/replay/replayViewer.h"
+#include "match/overlays/hudChoice.h"
+#include "match/overlays/lineEdit.h"
+#include "match/replay/replayViewer.h"
 #include "ui/textDraw.h"
 
 RinkState::RinkState(const ScreenContext& context, ExhibitionConfig cfg, RinkType rinkType,

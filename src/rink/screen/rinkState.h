@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "engine/inputReader.h"
-#include "rink/model/overlays/matchSettingsPanel.h"
-#include "rink/model/overlays/pregameBoard.h"
-#include "rink/model/overlays/menuKeys.h"
-#include "rink/model/overlays/matchScreenModel.h"
-#include "rink/model/rinkModel.h"
-#include "rink/model/art/spriteRecolor.h"
+#include "match/overlays/matchSettingsPanel.h"
+#include "match/overlays/pregameBoard.h"
+#include "match/overlays/menuKeys.h"
+#include "match/overlays/matchScreenModel.h"
+#include "match/rinkModel.h"
+#include "match/art/spriteRecolor.h"
 #include "ui/backdropCache.h"
 #include "ui/blendedFills.h"
 #include "ui/portraitCache.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/commandLine.h"
-#include "rink/model/exhibitionConfig.h"
+#include "match/exhibitionConfig.h"
 
 // The clubs of a match started by "--host" or "--join".
 inline constexpr const char* kLanLaunchHome = "carolina";

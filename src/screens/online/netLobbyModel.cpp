@@ -9,9 +9,9 @@
 #include "franchise/online/leagueEvent.h"
 #include "league/teamRepository.h"
 #include "net/netClient.h"
-#include "rink/model/lanSetup.h"
-#include "rink/model/rinkChoice.h"
-#include "rink/model/rinkModel.h"
+#include "match/lanSetup.h"
+#include "match/rinkChoice.h"
+#include "match/rinkModel.h"
 #include "screens/online/lanLaunchModel.h"
 
 namespace ui {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/logger.h"
-#include "rink/model/exhibitionConfig.h"
-#include "rink/model/rinkGeometry.h"
+#include "match/exhibitionConfig.h"
+#include "match/rinkGeometry.h"
 
 namespace norvik {
 class NetClient;

@@ -14,7 +14,7 @@
 
 #include "franchise/online/leagueHostSession.h"
 #include "franchise/online/leagueJoinerSession.h"
-#include "rink/model/matchResult.h"
+#include "match/matchResult.h"
 #include "screens/online/onlineLeagueModel.h"
 #include "ui/qelState.h"
 

@@ -9,10 +9,10 @@
 #include "franchise/online/leagueLogFile.h"
 #include "franchise/playoffs.h"
 #include "league/teamRepository.h"
-#include "rink/model/matchResult.h"
-#include "rink/model/pregameConfig.h"
-#include "rink/model/rinkChoice.h"
-#include "screens/playoffsSetupModel.h"
+#include "match/matchResult.h"
+#include "match/pregameConfig.h"
+#include "match/rinkChoice.h"
+#include "screens/setup/playoffsSetupModel.h"
 #include "ui/seriesText.h"
 
 namespace league {

@@ -15,8 +15,8 @@
 #include "franchise/online/leagueHostSession.h"
 #include "franchise/online/leagueSession.h"
 #include "league/teamInfo.h"
-#include "rink/model/exhibitionConfig.h"
-#include "rink/model/rinkGeometry.h"
+#include "match/exhibitionConfig.h"
+#include "match/rinkGeometry.h"
 
 struct Franchise;
 struct MatchResult;

@@ -1,0 +1,17 @@
+// The events that restate a match to a LAN client: the clock sync, the line
+// on the ice, the statistics lines, the penalty boxes and the bundle a newly
+// welcomed seat starts from; their wire record and how a client applies them.
+#pragma once
+
+#include "match/rinkModel.h"
+
+namespace rink {
+
+void NetEmitLineChange(RinkModel& match, bool side);
+
+void NetEmitResyncBundle(RinkModel& match);
+void NetEmitClockSync(RinkModel& match);
+void NetEmitStatLines(RinkModel& match);
+void NetEmitGoalieLines(RinkModel& match);
+
+}  // namespace rink

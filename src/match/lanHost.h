@@ -1,0 +1,17 @@
+// The LAN match's start and stop, and the host's half: its tick (leavers,
+// the events, the resynchronisation of new seats, snapshots and clock syncs),
+// the welcome of a client, its inputs and its pause requests.
+#pragma once
+
+#include "match/rinkModel.h"
+
+namespace rink {
+
+void NetStart(RinkModel& match, RinkModel::NetRole role, std::uint16_t port, const std::string& host);
+
+// Client only: asks the host to pause (true) or resume.
+void NetSendPauseRequest(RinkModel& match, bool pause);
+void NetTick(RinkModel& match, float dt);
+void NetStop(LanMatch& lan);
+
+}  // namespace rink

@@ -1,0 +1,152 @@
+// The LAN match's own records: a remote seat's buttons as its input message
+// carries them, the 30-byte event record, the two buffers a client draws
+// between, and the match's whole LAN state. The message layouts (little-endian inside the transport's chunk):
+//
+//   tag  message          bytes  layout
+//   ---  ---------------  -----  --------------------------------------------
+//    1   hello             5     tag, protocol (17)
+//    2   welcome           5     tag, protocol (17)
+//    3   input             9     tag, held bits (u32), edge bits (u32)
+//    4   snapshot          1+n   tag, delta from the empty snapshot
+//    5   event            30     tag, kind, seven signed 32-bit fields
+//    6   setup          5..256   tag, seat byte, three texts (lanSetup.h)
+//    7   pause request     2     tag, 0 pause / 1 resume
+//
+//   held bits: 0 up 1 down 2 left 3 right 4 shoot 5 pass 6 burst 7 utility
+//              8 linePrev 9 lineNext (10..31 zero)
+//   edge bits: 0 shoot pressed 1 shoot released 2 pass pressed 3 pass released
+//              4 utility pressed 5 linePrev pressed 6 lineNext pressed (7..31 zero)
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "net/netOutbox.h"
+#include "match/exhibitionConfig.h"
+
+#include "match/goalieComponent.h"
+#include "match/matchEvents.h"
+#include "match/onIceSkater.h"
+#include "match/replay/snapshotFrame.h"
+
+namespace norvik {
+class NetServer;
+class NetClient;
+class NetSnapshot;
+}  // namespace norvik
+
+namespace rink {
+
+inline constexpr std::uint8_t kLanInputTag = 3;
+inline constexpr std::uint8_t kLanEventTag = 5;
+inline constexpr std::uint8_t kLanPauseTag = 7;
+inline constexpr int kLanInputBytes = 9;
+inline constexpr int kLanEventBytes = 30;
+inline constexpr int kLanJoinerSeats = 11;
+inline constexpr float kLanSendPeriod = 1.0f / 30.0f;
+inline constexpr float kLanClockSyncPeriod = 1.0f;
+inline constexpr float kLanLeaveHold = 2.0f;
+inline constexpr int kLanBusyRetries = 5;
+// Farther than this between two snapshots is a jump, drawn at once.
+inline constexpr float kLanSnapDistance = 48.0f;
+inline constexpr float kLanPredictHold = 0.7f;
+
+// One seat's buttons, named as the platform's input record names them.
+struct SeatKeys {
+    bool up = false;
+    bool down = false;
+    bool left = false;
+    bool right = false;
+    bool shoot = false;
+    bool pass = false;
+    bool burst = false;
+    bool utility = false;
+    bool linePrev = false;
+    bool lineNext = false;
+    bool shootPressed = false;
+    bool shootReleased = false;
+    bool passPressed = false;
+    bool passReleased = false;
+    bool utilityPressed = false;
+    bool linePrevPressed = false;
+    bool lineNextPressed = false;
+
+    bool operator==(const SeatKeys&) const = default;
+};
+
+std::uint32_t HeldBitsOf(const SeatKeys& keys);
+std::uint32_t EdgeBitsOf(const SeatKeys& keys);
+// The held buttons of one and the edges of the other.
+void EncodeLanInput(const SeatKeys& held, const SeatKeys& edges, std::uint8_t out[kLanInputBytes]);
+// False, leaving out alone, for another size or tag, or bits out of range.
+bool DecodeLanInput(const std::uint8_t* bytes, int size, SeatKeys& out);
+// Gathers the edges of one frame into those waiting to be sent.
+void MergeEdges(SeatKeys& into, const SeatKeys& frame);
+
+// The wire record of an event; fields past the row's count are 0.
+void EncodeLanEvent(MatchEvent kind, std::span<const std::int32_t> fields, std::uint8_t out[kLanEventBytes]);
+
+// One applied snapshot as a client keeps it.
+struct SnapBuffer {
+    OnIceSkater skaters[10];  // 0..4 home, 5..9 away, by slot
+    GoalieComponent goalies[2];  // home first
+    PuckSnapInput puck;
+};
+
+// An event waiting to be sent to the LAN clients: kind and seven fields.
+struct NetEvent {
+    MatchEvent kind = MatchEvent::Goal;
+    std::int32_t values[kMatchEventFields]{};
+};
+
+// This machine's part in a LAN match: its role, the transport it owns, the
+// seats, what waits to be sent and the timers that pace it, and what a
+// client keeps of the host's snapshots.
+struct LanMatch {
+    NetRole netRole = NetRole::Offline;
+    std::vector<std::string> hostAddresses;
+    norvik::NetServer* server = nullptr;
+    norvik::NetClient* client = nullptr;
+    bool clientHasSnapshot = false;
+    bool seatConnected[12]{};
+    std::int32_t localPeerId = -1;
+    bool slotActive[12]{};
+    bool netBusy = true;
+    std::string hostAddress;
+    std::uint16_t netPort = kDefaultNetPort;
+    norvik::NetSnapshot* snapshot = nullptr;
+    std::vector<NetEvent> queuedEvents;
+    float clientFaceoffTimer = 0.0f;
+    bool netLive = false;
+    // One outbox per joiner seat, so a burst of events never overruns a connection.
+    std::array<norvik::NetOutbox, kLanJoinerSeats> seatOutbox;
+    std::array<SeatKeys, 12> seatInput{};
+    std::uint32_t seatsLeft = 0;
+    std::uint32_t seatsToResync = 0;
+    bool hostLost = false;
+    float retryTimer = 0.0f;
+    float snapshotTimer = 0.0f;
+    float clockSyncTimer = 0.0f;
+    float inputSendTimer = 0.0f;
+    SeatKeys netInputHeld;
+    SeatKeys netInputEdges;
+    bool leaveHeld = false;
+    // The LAN layer wants the screen to leave the match (to the main menu).
+    bool netLeaveRequested = false;
+    SnapBuffer snapBuffers[2];
+    std::int32_t latestBuffer = 0;
+    std::uint32_t appliedCount = 0;
+    // When set, every chunk this machine would send goes here instead
+    // (client id, or -1 from a client; bytes; vital): tests without sockets.
+    std::function<void(int, std::span<const std::uint8_t>, bool)> netSendTap;
+    bool netSnapshotFresh = false;
+    std::int32_t busyRetries = 0;
+    float leaveHeldTime = 0.0f;
+    float sinceApply = 0.0f;
+};
+
+}  // namespace rink

@@ -1,0 +1,80 @@
+// The headless match: the frame loop of the screen stack with a manual clock
+// and no input devices.
+#include "match/matchRunner.h"
+
+#include <utility>
+
+#include "league/leagueRules.h"
+#include "match/replay/matchDigest.h"
+#include "match/rinkModel.h"
+#include "match/rinkLifecycle.h"
+#include "match/rinkUpdate.h"
+
+namespace rink {
+
+MatchRunner::MatchRunner(ExhibitionConfig config, RunnerOptions options) : options_(std::move(options)) {
+    if (options_.stepMicros.empty()) options_.stepMicros = RunnerOptions{}.stepMicros;
+    clock_.nowMicros = options_.clockStartMs * 1000u;
+    previousClock_ = &norvik::ActiveClock();
+    norvik::SetActiveClock(&clock_);
+    // The result lands in the runner's record; a caller's own is filled at the end.
+    config.result = &run_.result;
+    model_ = std::make_unique<RinkModel>(options_.width, options_.height, options_.debug);
+    model_->Build(std::move(config), options_.rinkType, {});
+    model_->EnterMatch();
+    rink::CloseIntro(*model_);
+}
+
+MatchRunner::~MatchRunner() {
+    model_->ExitMatch();
+    model_.reset();
+    norvik::SetActiveClock(previousClock_);
+}
+
+bool MatchRunner::Step() {
+    if (done_) return false;
+    if (run_.ticks >= options_.maxTicks) {
+        done_ = true;
+        return false;
+    }
+    clock_.Advance(options_.stepMicros[nextStep_]);
+    nextStep_ = (nextStep_ + 1) % options_.stepMicros.size();
+    // What input handling would do this frame with no key pressed.
+    rink::ApplyUnattendedRules(*model_);
+    if (model_->pause.gameOverMenuOpen) {
+        run_.finished = true;
+        done_ = true;
+        return false;
+    }
+    model_->Tick();
+    run_.simSeconds += static_cast<double>(model_->tick.lastStep);
+    ++run_.ticks;
+    return true;
+}
+
+MatchRun MatchRunner::Run() {
+    while (Step()) {
+    }
+    run_.digest = MatchDigest(model_->world);
+    return run_;
+}
+
+MatchRun RunMatch(ExhibitionConfig config, const RunnerOptions& options) {
+    MatchResult* callerResult = config.result;
+    MatchRunner runner(std::move(config), options);
+    MatchRun run = runner.Run();
+    if (callerResult != nullptr) *callerResult = run.result;
+    return run;
+}
+
+ExhibitionConfig ComputerMatch(const std::string& home, const std::string& away) {
+    ExhibitionConfig config;
+    config.homeId = home;
+    config.awayId = away;
+    config.homeControl = kControlCpu;
+    config.awayControl = kControlCpu;
+    config.league = LeagueForTeam(home);
+    return config;
+}
+
+}  // namespace rink

@@ -1,0 +1,29 @@
+// Plain records of the replay list and viewer: the controls they read (the
+// pressed edges of one frame) and the live match a replay frame borrows
+// while it is drawn, saved before and put back after.
+#pragma once
+
+#include "match/matchWorld.h"
+#include "match/overlays/menuKeys.h"
+
+namespace rink {
+
+// This frame's presses, merged over every device: the menu keys and the
+// viewer's own three.
+struct ReplayControls : MenuKeys {
+    bool y = false;   // save
+    bool lb = false;  // previous replay
+    bool rb = false;  // next replay
+};
+
+// What a replay frame writes over while it is drawn: the live world whole,
+// and beside it what of the scene lives on the model (the camera, the
+// celebration and post-game flags).
+struct LiveWorldSave {
+    MatchWorld world;
+    float cameraY = 0.0f;
+    bool celebrating = false;
+    bool postGame = false;
+};
+
+}  // namespace rink

@@ -1,0 +1,44 @@
+// The one answer to whether a side, or one skater of it, is under human
+// control: the single human of the home side, or the seated slots whose
+// player is really there.
+#include "match/rinkHumans.h"
+
+#include "match/rinkModel.h"
+
+namespace {
+
+constexpr int kSeats = 12;  // seatConnected, slotActive
+
+// A slot counts when it is taken and, for a remote seat, its peer is there:
+// on the host the seat must be held; on a client the slot must be in play.
+bool SlotCounts(const RinkModel& m, std::size_t index) {
+    const PlayerSlot& s = m.control.slots[index];
+    if (s.active == 1) return true;
+    if (s.active != 2) return false;
+    if (m.lan.netRole == NetRole::Host) return s.seat >= 0 && s.seat < kSeats && m.lan.seatConnected[s.seat];
+    return index < static_cast<std::size_t>(kSeats) && m.lan.slotActive[index];
+}
+
+}  // namespace
+
+namespace rink {
+
+bool SideHasHuman(const RinkModel& match, bool side) {
+    if (!match.control.usesSlots) return side && !match.control.homeCpu;
+    for (std::size_t i = 0; i < match.control.slots.size(); ++i)
+        if (match.control.slots[i].home == side && SlotCounts(match, i)) return true;
+    return false;
+}
+
+bool IsHumanControlled(const RinkModel& match, bool side, int index) {
+    if (!match.control.usesSlots) return side && !match.control.homeCpu && index == match.control.controlledIndex;
+    for (std::size_t i = 0; i < match.control.slots.size() && i < match.control.slotStates.size(); ++i) {
+        const PlayerSlot& s = match.control.slots[i];
+        // A slot locked to the goalie drives no skater.
+        if (s.home != side || s.position == 5 || !SlotCounts(match, i)) continue;
+        if (match.control.slotStates[i].skater == index) return true;
+    }
+    return false;
+}
+
+}  // namespace rink

@@ -1,0 +1,92 @@
+// The goalie in net of each side: who starts, his values on the net the side
+// defends, and changes during play.
+#include "match/rinkModelGoalies.h"
+
+#include "match/rinkModel.h"
+
+#include "match/seasonForm.h"
+#include "match/rinkModelBuild.h"
+
+namespace {
+
+int GradeOf(const RosterStreaks& streaks, const Goalie& goalie) {
+    if (goalie.id < 0) return 0;
+    const FormLine* form = FormOf(streaks, goalie.id);
+    return form != nullptr ? form->grade : 0;
+}
+
+int ValidGoalieSlot(int slot) { return slot == 1 ? 1 : 0; }
+
+void CopyStamp(const GoalieStamp& stamp, GoalieComponent& goalie) {
+    goalie.reach = stamp.reach;
+    goalie.speed = stamp.speed;
+    goalie.reactionTime = stamp.reactionTime;
+    goalie.outDepth = stamp.outDepth;
+}
+
+}  // namespace
+
+int ChooseStartingGoalie(const Roster& roster, const RosterStreaks& streaks, int requested) {
+    return ChooseStartingGoalieByGrades(roster, GradeOf(streaks, roster.goalies[0]), GradeOf(streaks, roster.goalies[1]),
+                                        requested);
+}
+
+namespace rink {
+
+const Goalie& Starter(const RinkModel& match, bool side) {
+    const Roster& roster = rink::RosterOf(match.setup, side);
+    return roster.goalies[static_cast<std::size_t>(
+        ValidGoalieSlot(side ? match.goalies.homeStarterIndex : match.goalies.awayStarterIndex))];
+}
+
+void SetStarterGoalie(RinkModel& match, bool side, int slot) {
+    if (slot != 0 && slot != 1) {
+        match.logger.Err("RinkState: goalie slot " + std::to_string(slot) + " does not exist; using slot 0");
+        slot = 0;
+    }
+    (side ? match.goalies.homeStarterIndex : match.goalies.awayStarterIndex) = slot;
+    const Goalie& goalie = rink::RosterOf(match.setup, side).goalies[static_cast<std::size_t>(slot)];
+    const GoalieRatings stepped =
+        FormSteppedGoalie(goalie.ratings, GradeOf(rink::StreaksOf(match.setup, side), goalie));
+    const float baseReaction = rink::IsCpu(match.control, side) ? match.setup.aiTuning[5] : 0.14f;
+    match.setup.goalieStamps[side ? 0 : 1] = GoalieStampFor(stepped, baseReaction);
+    (side ? match.setup.homeGoalieStarTier : match.setup.awayGoalieStarTier) =
+        GoalieStarTier(goalie.ratings, rink::LeagueOfSide(match.setup, side));
+}
+
+void UpdateGoalieAssignment(RinkModel& match) {
+    const GoalieStamp& home = match.setup.goalieStamps[0];
+    const GoalieStamp& away = match.setup.goalieStamps[1];
+    if (match.world.clock.homeAttackDir == AttackDir::Bottom) {
+        CopyStamp(away, match.world.skaters.goalies[1]);
+        CopyStamp(home, match.world.skaters.goalies[0]);
+    } else {
+        CopyStamp(home, match.world.skaters.goalies[1]);
+        CopyStamp(away, match.world.skaters.goalies[0]);
+    }
+}
+
+void PerformGoalieChange(RinkModel& match, bool side, int slot) {
+    if (slot != 0 && slot != 1) {
+        match.logger.Err("RinkState: no goalie slot " + std::to_string(slot) + " to change to");
+        return;
+    }
+    if (slot == (side ? match.goalies.homeStarterIndex : match.goalies.awayStarterIndex)) return;
+    const std::string outgoing = Starter(match, side).name;
+    const std::string incoming = rink::RosterOf(match.setup, side).goalies[static_cast<std::size_t>(slot)].name;
+    match.banners.goalieChangeText = "GOALIE CHANGE:  " + outgoing + "  ->  INCOMING " + incoming;
+    match.banners.goalieChangeSeconds = 4.5f;
+    SetStarterGoalie(match, side, slot);
+    UpdateGoalieAssignment(match);
+    (side ? match.goalies.homeGoalsAgainst : match.goalies.awayGoalsAgainst) = 0;
+    const std::int32_t values[3] = {side ? 1 : 0, slot, 0};
+    match.NetEmitEvent(rink::MatchEvent::GoalieChange, values);
+}
+
+}  // namespace rink
+
+namespace rink {
+
+void ApplyGoalieChangeEvent(RinkModel& m, const std::int32_t* v) { rink::PerformGoalieChange(m, v[0] == 1, v[1]); }
+
+}  // namespace rink

@@ -1,0 +1,16 @@
+// Periods, overtime and the end of the game: the period rule, starting the
+// next period, settling what only the whole game decides (game-winning and
+// overtime goals, goalie wins, losses, ties and shutouts), the result handed
+// back, and the post-game scene.
+#pragma once
+
+#include "match/rinkModel.h"
+
+namespace rink {
+
+void StartNextPeriod(RinkModel& match);
+void EnterGameOver(RinkModel& match);
+glm::vec2 WinnersGatheringPoint(const RinkModel& match);
+void DrivePostGameSkaters(RinkModel& match, float dt);
+
+}  // namespace rink

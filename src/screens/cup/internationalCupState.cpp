@@ -1,0 +1,131 @@
+// The stand-alone international cup screen: a thin view over its model.
+#include "screens/cup/internationalCupState.h"
+
+#include <utility>
+
+#include "engine/assetStore.h"
+#include "engine/inputReader.h"
+#include "ui/legend.h"
+#include "ui/legendText.h"
+#include "ui/palette.h"
+#include "ui/screenArgument.h"
+#include "ui/textDraw.h"
+
+namespace {
+
+constexpr int kRawX = 2;
+constexpr int kRawY = 3;
+constexpr int kRawLb = 4;
+constexpr int kRawRb = 5;
+constexpr int kBodyPoints = 22;
+constexpr int kTitlePoints = 44;
+constexpr int kHintPoints = 15;
+constexpr const char* kCupHintLine = "LB/RB TABLES  START PLAY  X ROSTERS  Y LEADERS  B BACK";
+
+}  // namespace
+
+InternationalCupState::InternationalCupState(const ScreenContext& context, bool women)
+    : CupBoardState(context), model_(women), input_(std::make_unique<InputReader>()) {
+    if (store_ != nullptr) store_->ClearAssets();
+    RegisterCupBackdrop();
+    if (ScaledFont(kBodyPoints, height_, store_) == nullptr || ScaledFont(kTitlePoints, height_, store_) == nullptr ||
+        ScaledFont(kHintPoints, height_, store_) == nullptr)
+        logger_.Err(std::string("InternationalCupState") + ": failed to load font - " + SDL_GetError());
+}
+
+InternationalCupState::~InternationalCupState() = default;
+
+bool InternationalCupState::onEnter() {
+    input_->poll();  // a button still held from the menu does not act here
+    model_.Enter();
+    return true;
+}
+
+bool InternationalCupState::onExit() { return true; }
+
+void InternationalCupState::processInput() {
+    const InputState in = input_->poll();
+    const CupPickerGridLayout grid = CupPickerGrid();
+    IntlCupInput cup;
+    cup.quit = in.quit;
+    cup.up = in.upPressed;
+    cup.down = in.downPressed;
+    cup.left = in.leftPressed;
+    cup.right = in.rightPressed;
+    cup.confirm = in.confirmPressed;
+    cup.back = in.backPressed;
+    cup.menu = in.menuPressed;
+    cup.lb = in.rawPressed[kRawLb];
+    cup.rb = in.rawPressed[kRawRb];
+    cup.x = in.rawPressed[kRawX];
+    cup.y = in.rawPressed[kRawY];
+    cup.columns = grid.columns;
+    cup.rows = grid.rows;
+    cup.deviceCount = static_cast<int32_t>(SdlInputDevices::Instance().size()) + 1;
+    Carry(model_.Handle(cup));
+}
+
+void InternationalCupState::update() { model_.TakeBackResult(); }
+
+void InternationalCupState::Carry(IntlCupOutcome outcome) {
+    if (outcome.quit) {
+        running_ = false;
+        return;
+    }
+    switch (outcome.open) {
+        case IntlCupOutcome::Open::Nothing: return;
+        case IntlCupOutcome::Open::MainMenu: ChangeTo(ScreenRoute::MainMenu); return;
+        case IntlCupOutcome::Open::Match:
+            PushTo(ScreenRoute::Match, MatchStart{std::move(outcome.match), outcome.rink});
+            return;
+        case IntlCupOutcome::Open::Leaders: OpenCupLeaders(); return;
+        case IntlCupOutcome::Open::Rosters: OpenCupRosters(); return;
+    }
+}
+
+void InternationalCupState::OpenCupLeaders() {
+    SeasonReport report;
+    report.season.league = model_.league();
+    report.stats = model_.cupStats();
+    report.playoffs = false;
+    report.cup = true;
+    PushTo(ScreenRoute::SeasonLeaders, std::move(report));
+}
+
+void InternationalCupState::OpenCupRosters() { PushTo(ScreenRoute::RostersBrowser, RostersBrowse{true, nullptr, nullptr, 0}); }
+
+void InternationalCupState::DrawBackground() { DrawCupBackdrop(); }
+
+void InternationalCupState::DrawPicker() {
+    DrawCupPicker(model_.viableNations(), model_.pickedNations(), model_.pickerCursor(), model_.fieldSize());
+    TTF_Font* hint = ScaledFont(kHintPoints, height_, store_);
+    if (hint == nullptr) hint = ScaledFont(kBodyPoints, height_, store_);
+    DrawHintFooter(renderer_, hint, {"D-PAD  MOVE", "LB/RB  PAGE", "A  TOGGLE", "START  CONFIRM", ui::kHintBack},
+                   width_ / 2, height_ - S(26), S(26), width_ - 2 * S(24), ui::kCupHint);
+}
+
+void InternationalCupState::render() {
+    if (renderer_ == nullptr) return;
+    ClearForCupBoard();
+    DrawBackground();
+    ::DrawTextA(renderer_, ScaledFont(kTitlePoints, height_, store_),
+                model_.women() ? "INTERNATIONAL CUP - WOMEN" : "INTERNATIONAL CUP - MEN", width_ / 40, height_ / 12,
+                ui::kWhite);
+    TTF_Font* body = ScaledFont(kBodyPoints, height_, store_);
+    if (!model_.boardReady()) {
+        DrawTextCentered(renderer_, body, model_.statusMessage(), width_ / 2, height_ / 2, ui::kCupHint);
+    } else if (!model_.cupStarted()) {
+        DrawPicker();
+    } else {
+        DrawCupBanner(model_.run());
+        if (model_.tableView() == 1) {
+            DrawCupBracket(model_.run());
+        } else {
+            DrawCupGroups(model_.run());
+        }
+        TTF_Font* hint = ScaledFont(kHintPoints, height_, store_);
+        if (hint == nullptr) hint = body;
+        DrawTextCentered(renderer_, hint, kCupHintLine, width_ / 2, height_ - S(28), ui::kCupHint);
+    }
+    SDL_RenderPresent(renderer_);
+}

@@ -1,0 +1,132 @@
+// The card subject built from a list row's facts and the franchise.
+#include "screens/player/cardSubjectModel.h"
+
+#include "franchise/franchise.h"
+#include "franchise/livingPlayer.h"
+#include "league/defaultTeams.h"
+#include "league/leagueRules.h"
+#include "league/teamRepository.h"
+
+namespace {
+
+std::string FirstNonEmpty(const std::string& a, const std::string& b) { return a.empty() ? b : a; }
+std::string FirstNonEmpty(const std::string& a, const std::string& b, const std::string& c) {
+    return !a.empty() ? a : !b.empty() ? b : c;
+}
+
+char GenderOf(const std::string& league) { return IsWomenLeague(league) ? 'W' : 'M'; }
+
+void CopyBiography(CardSubject& s, const CardFacts& f) {
+    s.bioKnown = true;
+    s.number = f.number;
+    s.age = f.age;
+    s.heightInches = f.heightInches;
+    s.weightLbs = f.weightLbs;
+    s.overall = f.overall;
+    s.shoots = f.shoots;
+    s.nationality = f.nationality;
+    s.archetypeLabel = f.archetypeLabel;
+    s.archetypeCode = f.archetypeCode;
+    s.seasonsPlayed = f.seasonsPlayed;
+    s.skinTone = f.skinTone;
+}
+
+void CopyBiography(CardSubject& s, const LivingPlayerIdentity& id) {
+    s.bioKnown = true;
+    s.number = id.jerseyNumber;
+    s.age = id.age;
+    s.heightInches = id.height;
+    s.weightLbs = id.weight;
+    s.overall = id.overall;
+    s.shoots = id.handedness == 'L' ? 'L' : 'R';
+    s.nationality = id.nationality;
+    s.archetypeLabel = id.archetypeLabel;
+    s.archetypeCode = id.archetypeCode;
+    s.seasonsPlayed = id.seasons;
+    s.skinTone = id.skinTone;
+}
+
+bool ListedRetired(const std::vector<RetiredPlayer>& list, uint64_t key, const std::string& name) {
+    for (const RetiredPlayer& r : list)
+        if (r.key == key && r.name == name) return true;
+    return false;
+}
+
+}  // namespace
+
+bool CardRetiredIn(const Franchise& franchise, uint64_t key, const std::string& name) {
+    if (key == 0 || name.empty()) return false;
+    return ListedRetired(franchise.roster.retired, key, name) || ListedRetired(franchise.retiredPlayers, key, name);
+}
+
+void BuildCardSubject(CardSubject& s, const Franchise* franchise, const CardFacts& facts, ClubTextLookup nameLookup,
+                      ClubTextLookup leagueLookup) {
+    if (nameLookup == nullptr) nameLookup = &ClubNameFor;
+    if (leagueLookup == nullptr) leagueLookup = &ClubLeagueFor;
+    s = CardSubject{};
+    s.key = facts.key;
+    s.name = facts.name;
+    s.starTier = facts.starTier;
+    if (!facts.position.empty()) s.position = facts.position;
+
+    if (!facts.clubId.empty()) {
+        s.clubName = facts.clubName.empty() ? nameLookup(facts.clubId) : facts.clubName;
+        s.league = facts.league;
+        s.runId = facts.runId;
+        s.clubId = facts.clubId;
+    } else if (!facts.clubName.empty() || !facts.league.empty()) {
+        s.clubName = facts.clubName;
+        s.league = facts.league;
+        s.runId = facts.runId;
+    }
+    if (facts.bioKnown) CopyBiography(s, facts);
+    if (facts.injured) {
+        s.injured = true;
+        s.injuryDays = facts.injuryDays;
+        s.injuryName = facts.injuryName;
+    }
+
+    if (franchise != nullptr) {
+        const Franchise& f = *franchise;
+        LivingPlayerIdentity living;
+        const bool alive = s.key != 0 && FindLivingPlayer(f, s.key, living);
+        if (alive) {
+            CopyBiography(s, living);
+            if (s.position.empty()) s.position = living.position;
+        }
+        const std::string& fromFacts = facts.clubId;
+        if (alive && !living.club.empty() && living.club != fromFacts && !facts.keepClub) {
+            s.clubId = living.club;
+            s.clubName = nameLookup(living.club);
+            s.league = FirstNonEmpty(leagueLookup(living.club), f.league);
+        } else if (facts.keepClub) {
+            s.clubId = fromFacts;
+            s.clubName = facts.clubName;
+            s.league = FirstNonEmpty(facts.league, leagueLookup(fromFacts), f.league);
+        } else {
+            s.clubId = fromFacts;
+            s.clubName = fromFacts.empty() ? facts.clubName : nameLookup(fromFacts);
+            s.league = FirstNonEmpty(facts.league, leagueLookup(fromFacts), f.league);
+        }
+        s.runId = f.runId != 0 ? f.runId : facts.runId;
+        s.retired = CardRetiredIn(f, s.key, s.name);
+        s.gender = GenderOf(FirstNonEmpty(f.league, s.league, LeagueForTeam(s.clubId)));
+        if (s.key != 0) {
+            FillCardDraft(s, f, s.key, DefaultTeams());
+            FillCardAttributes(s, f, s.key);
+        }
+        FillCardValue(s, f, s.key);
+        if (facts.seasonTable != nullptr) FillCardSeasonLine(s, *facts.seasonTable);
+        for (const auto& [league, table] : f.worldStats) FillCardSeasonLine(s, table);
+        FillCardCaptaincy(s, f, s.key, DefaultTeams());
+    }
+
+    if (facts.seasonTable != nullptr) FillCardSeasonLine(s, *facts.seasonTable);
+    if (!s.hasRatings && facts.hasRatings) {
+        s.skaterRatings = facts.skaterRatings;
+        s.goalieRatings = facts.goalieRatings;
+        s.hasRatings = true;
+    }
+    const std::string genderLeague = FirstNonEmpty(facts.league, LeagueForTeam(s.clubId));
+    if (!genderLeague.empty()) s.gender = GenderOf(genderLeague);
+}

@@ -1,0 +1,256 @@
+// The draft history's years, rows, keys and card subject.
+#include "screens/reports/draftHistoryModel.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <unordered_map>
+
+#include "franchise/rosterWalk.h"
+#include "league/defaultTeams.h"
+#include "league/leagueRules.h"
+#include "league/leagueTable.h"
+#include "league/teamRepository.h"
+#include "ui/leagueCodeLabel.h"
+#include "ui/legendText.h"
+#include "ui/textFormat.h"
+
+namespace {
+
+constexpr const char* kNone = "--";
+
+struct HeldInjury {
+    std::string name;
+    int32_t days = 0;
+};
+
+// The club table's name of an id, the built-in table's when the club list
+// has none.
+std::string ClubTableName(const std::string& club) {
+    const std::string& name = ClubNameFor(club);
+    if (!name.empty() && name != club) return name;
+    return DraftHistoryModel::ClubName(club);
+}
+
+std::string WithBlanks(std::string_view code) {
+    std::string text(code);
+    std::replace(text.begin(), text.end(), '_', ' ');
+    return text;
+}
+
+}  // namespace
+
+const std::array<ui::TableColumn, DraftHistoryModel::kColumnCount> DraftHistoryModel::kColumns = {{
+    {"RD", 0.02f},
+    {"PICK", 0.05f},
+    {"TEAM", 0.105f},
+    {"PLAYER", 0.16f},
+    {"POS", 0.465f},
+    {"FROM", 0.51f},
+    {"LEAGUE", 0.565f},
+    {"NOW", 0.645f},
+    {"LG", 0.69f},
+}};
+
+DraftHistoryModel::DraftHistoryModel(const Franchise& franchise, bool pushed)
+    : franchise_(franchise), pushed_(pushed) {}
+
+std::string DraftHistoryModel::ClubName(const std::string& clubId) {
+    if (clubId.empty()) return std::string();
+    static const std::unordered_map<std::string, std::string> names = [] {
+        std::unordered_map<std::string, std::string> index;
+        for (const TeamInfo& team : DefaultTeams()) index[team.TeamID] = team.Name;
+        return index;
+    }();
+    const auto at = names.find(clubId);
+    return at != names.end() ? at->second : std::string();
+}
+
+int32_t DraftHistoryModel::DraftClubs() const {
+    const std::string_view league = LeagueOf(franchise_.league).DraftLeague();
+    const auto& teams = DefaultTeams();
+    return static_cast<int32_t>(
+        std::count_if(teams.begin(), teams.end(), [league](const TeamInfo& t) { return t.League == league; }));
+}
+
+int32_t DraftHistoryModel::PickInRound(int32_t overall, int32_t round, int32_t clubs) {
+    if (clubs <= 0 || round <= 0) return overall;
+    const int64_t pick = static_cast<int64_t>(overall) - static_cast<int64_t>(clubs) * (round - 1);
+    return static_cast<int32_t>(std::clamp<int64_t>(pick, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+void DraftHistoryModel::BuildYears() {
+    years_.clear();
+    for (const DraftRecord& record : franchise_.draftPicks)
+        if (std::find(years_.begin(), years_.end(), record.year) == years_.end()) years_.push_back(record.year);
+    std::sort(years_.begin(), years_.end());
+    yearIndex_ = years_.empty() ? 0 : static_cast<int>(years_.size()) - 1;
+}
+
+void DraftHistoryModel::BuildRows() {
+    rows_.clear();
+    if (years_.empty()) return;
+    const int32_t year = years_[static_cast<size_t>(yearIndex_)];
+
+    std::unordered_map<uint64_t, std::string> whereNow;
+    std::unordered_map<uint64_t, HeldInjury> injured;
+    ForEachRoster(franchise_, [&](const std::string& club, const FranchiseRoster& roster) {
+        ForEachEntry(roster, [&](const auto& entry) {
+            whereNow[entry.player.key] = club;
+            if (entry.injury.daysLeft > 0) injured[entry.player.key] = {entry.injury.name, entry.injury.daysLeft};
+        });
+    });
+
+    const int32_t clubs = DraftClubs();
+    for (const DraftRecord& record : franchise_.draftPicks) {
+        if (record.year != year) continue;
+        Row row;
+        row.round = record.round;
+        row.overall = record.pickNumber;
+        row.pickInRound = PickInRound(record.pickNumber, record.round, clubs);
+        row.teamAbbr = ClubAbbrFor(record.club);
+        row.playerName = record.name;
+        row.position = record.detail;
+        row.fromAbbr = ClubAbbrFor(record.formerClub);
+        row.fromLeagueLabel = ui::LeagueCode(record.detail2);
+        row.draftingClub = record.club;
+        row.fromClub = record.formerClub;
+        row.playerKey = record.playerKey;
+        const auto now = whereNow.find(record.playerKey);
+        if (now != whereNow.end()) {
+            row.nowClub = now->second;
+            row.nowAbbr = ClubAbbrFor(row.nowClub);
+            row.nowLeague = LeagueForTeam(row.nowClub);
+            row.nowLeagueLabel = ui::LeagueCode(row.nowLeague);
+            row.fromLeague = record.detail2;
+            if (const auto hurt = injured.find(record.playerKey); hurt != injured.end()) {
+                row.injured = true;
+                row.injuryDays = hurt->second.days;
+                row.injuryName = hurt->second.name;
+            }
+        } else {
+            row.nowAbbr = kNone;
+            row.nowLeagueLabel = kNone;
+        }
+        rows_.push_back(std::move(row));
+    }
+    // Stable: picks of one number keep the order they were recorded in.
+    std::stable_sort(rows_.begin(), rows_.end(), [](const Row& a, const Row& b) { return a.overall < b.overall; });
+    cursor_ = 0;
+    scroll_ = 0;
+}
+
+int DraftHistoryModel::PageStep(int height) {
+    const int rows = (height - height / 7 - ui::Scaled(34, height) - 2 * ui::Scaled(60, height)) /
+                     std::max(1, ui::Scaled(26, height));
+    return std::max(1, rows);
+}
+
+DraftHistoryOutcome DraftHistoryModel::Handle(const ui::ReportKeys& keys, int height) {
+    DraftHistoryOutcome out;
+    if (keys.quit) {
+        out.quit = true;
+        return out;
+    }
+    if (!years_.empty()) {
+        const int n = static_cast<int>(years_.size());
+        if (keys.lb) {
+            yearIndex_ = (yearIndex_ - 1 + n) % n;
+            BuildRows();
+        }
+        if (keys.rb) {
+            yearIndex_ = (yearIndex_ + 1) % n;
+            BuildRows();
+        }
+    }
+    const int n = static_cast<int>(rows_.size());
+    if (n > 0) {
+        const int page = PageStep(height);
+        if (keys.right) {
+            cursor_ = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(cursor_) + page, n - 1));
+        } else if (keys.left) {
+            cursor_ = static_cast<int>(std::max<int64_t>(static_cast<int64_t>(cursor_) - page, 0));
+        }
+        cursor_ = ui::WrapCursor(cursor_, n, keys.up, keys.down);
+        if (keys.y && cursor_ >= 0 && cursor_ < n) {
+            out.openCard = true;
+            return out;
+        }
+    }
+    out.leave = keys.back;
+    return out;
+}
+
+void DraftHistoryModel::FollowCursor(int visible) { scroll_ = ui::ScrollToCursor(cursor_, scroll_, visible); }
+
+std::string DraftHistoryModel::Subtitle() const {
+    if (years_.empty()) return std::string();
+    const int64_t shown = static_cast<int64_t>(years_[static_cast<size_t>(yearIndex_)]) + 1;
+    return "< " + std::to_string(shown) + " DRAFT >   " + std::to_string(rows_.size()) + " PICKS";
+}
+
+std::vector<std::string> DraftHistoryModel::Hints() const {
+    if (years_.empty()) return {ui::kHintBack};
+    return {ui::HintFor("LB/RB", "YEAR"), ui::kHintMove, ui::kHintPage, ui::kHintCard, ui::kHintBack};
+}
+
+std::array<std::string, DraftHistoryModel::kColumnCount> DraftHistoryModel::Cells(const Row& row) {
+    return {std::to_string(row.round), std::to_string(row.pickInRound), row.teamAbbr,
+            row.playerName,           row.position,                    row.fromAbbr,
+            row.fromLeagueLabel,      row.nowAbbr,                     row.nowLeagueLabel};
+}
+
+const DraftHistoryModel::Row* DraftHistoryModel::CursorRow() const {
+    if (cursor_ < 0 || static_cast<size_t>(cursor_) >= rows_.size()) return nullptr;
+    return &rows_[static_cast<size_t>(cursor_)];
+}
+
+std::string DraftHistoryModel::CursorClubId() const {
+    const Row* row = CursorRow();
+    if (row == nullptr) return std::string();
+    return row->draftingClub.empty() ? row->fromClub : row->draftingClub;
+}
+
+bool DraftHistoryModel::CardSubjectForCursor(CardSubject& subject) const {
+    const Row* row = CursorRow();
+    if (row == nullptr) return false;
+    subject = CardSubject{};
+    subject.key = row->playerKey;
+    subject.name = row->playerName;
+    subject.position = row->position;
+    subject.clubName = row->nowAbbr != kNone ? row->nowAbbr : row->teamAbbr;
+    subject.clubId = row->nowClub;
+    subject.league = row->nowLeague;
+    if (subject.league.empty()) subject.league = ClubLeagueFor(row->nowClub);
+    if (subject.league.empty()) subject.league = franchise_.league;
+    subject.runId = franchise_.runId;
+    subject.injured = row->injured;
+    subject.injuryDays = row->injuryDays;
+    subject.injuryName = row->injuryName;
+
+    const DraftRecord* drafted = nullptr;
+    for (const DraftRecord& record : franchise_.draftPicks)
+        if (record.playerKey == row->playerKey) drafted = &record;
+    if (drafted != nullptr) {
+        subject.draftOverall = drafted->pickNumber;
+        subject.draftRound = drafted->round;
+        subject.draftYear = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(drafted->year) + 1,
+                                                                   std::numeric_limits<int32_t>::max()));
+        subject.draftedByName = ClubTableName(drafted->club);
+        subject.draftedFromName = ClubTableName(drafted->formerClub);
+        subject.draftedFromLeague = drafted->detail2;
+        subject.draftLeagueName = WithBlanks(LeagueOf(franchise_.league).DraftLeague());
+    }
+
+    if (!row->nowClub.empty()) {
+        const FranchiseRoster* holder = nullptr;
+        if (row->nowClub == franchise_.playerTeam) {
+            holder = &franchise_.roster;
+        } else if (const auto at = franchise_.clubRosters.find(row->nowClub); at != franchise_.clubRosters.end()) {
+            holder = &at->second;
+        }
+        if (holder != nullptr) subject.captaincy = CaptaincyFor(holder->leadership, row->playerKey);
+    }
+    return true;
+}

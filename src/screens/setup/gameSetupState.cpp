@@ -1,0 +1,146 @@
+// The game setup screen: construction, input through the setup model, the
+// line editor over it, the previews and starting the match.
+#include "screens/setup/gameSetupState.h"
+
+#include <utility>
+
+#include "engine/assetStore.h"
+#include "engine/gameSettings.h"
+#include "engine/gameStateMachine.h"
+#include "engine/inputReader.h"
+#include "engine/paths.h"
+#include "franchise/save/lineSessionFile.h"
+#include "match/rinkChoice.h"
+#include "ui/jerseyPreview.h"
+#include "ui/screenArgument.h"
+#include "ui/textDraw.h"
+
+namespace {
+
+constexpr const char* kBackgroundPath = "./assets/gfx/default-bkg.jpg";
+constexpr const char* kBackgroundId = "setup_bg";
+constexpr int kRawX = 2;
+constexpr int kRawY = 3;
+constexpr int kRawLb = 4;
+constexpr int kRawRb = 5;
+
+int Controllers() { return static_cast<int>(ConnectedControllerCount()); }
+
+}  // namespace
+
+GameSetupState::GameSetupState(const ScreenContext& context, ExhibitionConfig config)
+    : QelState(context),
+      reader_(std::make_unique<InputReader>()),
+      model_(std::move(config), LoadLineSessionFile(), Controllers(), GameSettings().autoSwitch) {
+    if (store_ != nullptr) store_->ClearAssets();
+    AddBackground();
+    font_ = ScaledFont(24, height_, store_);
+    titleFont_ = ScaledFont(48, height_, store_);
+    smallFont_ = ScaledFont(18, height_, store_);
+    if (font_ == nullptr || titleFont_ == nullptr || smallFont_ == nullptr)
+        logger_.Err(std::string("GameSetupState: failed to load font - ") + SDL_GetError());
+}
+
+GameSetupState::~GameSetupState() {
+    FreePreviews();
+    exited_ = true;
+}
+
+void GameSetupState::AddBackground() {
+    if (store_ == nullptr || renderer_ == nullptr) return;
+    store_->AddTexture(renderer_, kBackgroundId, ReadableAssetPath(kBackgroundPath));
+}
+
+bool GameSetupState::onEnter() {
+    reader_->poll();  // a button still held from the screen before does not act here
+    return true;
+}
+
+bool GameSetupState::onExit() {
+    FreePreviews();
+    exited_ = true;
+    return true;
+}
+
+void GameSetupState::resume() {
+    // The editor cleared the asset store; the menu music keeps playing.
+    AddBackground();
+    SaveLineSessionFile(model_.sessions());
+    reader_->poll();
+}
+
+void GameSetupState::processInput() {
+    const InputState in = reader_->poll();
+    SetupInput s;
+    s.quit = in.quit;
+    s.up = in.upPressed;
+    s.down = in.downPressed;
+    s.left = in.leftPressed;
+    s.right = in.rightPressed;
+    s.confirm = in.confirmPressed;
+    s.back = in.backPressed;
+    s.menu = in.menuPressed;
+    s.x = in.rawPressed[kRawX];
+    s.y = in.rawPressed[kRawY];
+    s.lb = in.rawPressed[kRawLb];
+    s.rb = in.rawPressed[kRawRb];
+    const SetupOutcome out = model_.Handle(s, Controllers());
+    switch (out.kind) {
+        case SetupOutcome::Kind::Nothing:
+            return;
+        case SetupOutcome::Kind::Quit:
+            running_ = false;
+            return;
+        case SetupOutcome::Kind::Back:
+            ChangeTo(ScreenRoute::TeamPickerExhibition);
+            return;
+        case SetupOutcome::Kind::OpenLines:
+            OpenLines(out.home);
+            return;
+        case SetupOutcome::Kind::Start:
+            StartMatch();
+            return;
+        case SetupOutcome::Kind::StrategyChosen:
+            SaveLineSessionFile(model_.sessions());
+            return;
+    }
+}
+
+void GameSetupState::OpenLines(bool home) {
+    model_.EnsureLinesRoster(home);
+    const TeamInfo club = model_.Team(home);
+    LineEditorTarget target;
+    target.roster = &model_.LinesRoster(home);
+    target.lines = &model_.SessionFor(club.TeamID);
+    target.clubName = club.Name;
+    target.clubId = club.TeamID;
+    target.league = club.League;
+    PushTo(ScreenRoute::LineCombinations, std::move(target));
+}
+
+void GameSetupState::StartMatch() {
+    ExhibitionConfig config = model_.PrepareStart();
+    const RinkType rink = RinkTypeForHome(config.homeId);
+    ChangeTo(ScreenRoute::Match, MatchStart{std::move(config), rink});
+}
+
+void GameSetupState::BuildJerseyPreview(bool home) {
+    const std::string& club = home ? model_.config().homeId : model_.config().awayId;
+    const size_t first = home ? 0 : 3;
+    for (size_t i = 0; i < SetupJerseyNames().size(); ++i) {
+        SDL_Texture*& slot = previews_[first + i];
+        if (slot != nullptr) SDL_DestroyTexture(slot);
+        slot = renderer_ == nullptr ? nullptr
+                                    : ui::MakeJerseyPreview(renderer_, store_, club, SetupJerseyNames()[i]);
+    }
+    (home ? homePreviewsBuilt_ : awayPreviewsBuilt_) = true;
+}
+
+void GameSetupState::FreePreviews() {
+    for (SDL_Texture*& t : previews_) {
+        if (t != nullptr) SDL_DestroyTexture(t);
+        t = nullptr;
+    }
+    homePreviewsBuilt_ = false;
+    awayPreviewsBuilt_ = false;
+}

@@ -1,0 +1,391 @@
+// The computer skater driver: the carrier passes only above 0.5, a stunned
+// skater glides, boxed and changing skaters are left alone, the receiver of
+// a pass heads for the meet point, a short-handed side uses its box only in
+// its own end, a carrier who stands still is pressured at once, the
+// separation steering, and the computer team-mates of a person playing
+// their roles as a computer side's skaters do.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "match/ai/rinkAi.h"
+#include "match/checking.h"
+#include "match/passAim.h"
+#include "match/plays/playMath.h"
+#include "match/puckPasses.h"
+#include "match/playFixture.h"
+#include "match/ai/aiPenaltyKill.h"
+#include "match/ai/aiShapes.h"
+#include "match/rinkModelTactics.h"
+#include "match/skating.h"
+
+namespace {
+
+class RinkAi : public playfixture::PlayTest {
+protected:
+    std::unique_ptr<RinkModel> CpuMatch() {
+        auto m = Match();
+        m->control.homeCpu = true;
+        m->control.awayCpu = true;
+        return m;
+    }
+};
+
+TEST(AiSteering, DeadZoneRepulsionAndUnitVectors) {
+    rink::AiSteer st;
+    st.self = {100, 100};
+    EXPECT_EQ(st.Toward({112, 100}), glm::vec2(0.0f));                // squared distance 144: inside
+    EXPECT_NEAR(st.Toward({113, 100}).x, 1.0f, 1e-6f);                // just outside, nobody near
+    st.others[st.count++] = {100, 85};                                // 15 above him: pushed down by 0.45
+    const glm::vec2 d = st.Toward({200, 100});
+    EXPECT_NEAR(d.x, 1.0f / std::sqrt(1.0f + 0.45f * 0.45f), 1e-5f);
+    EXPECT_GT(d.y, 0.0f);
+    st.others[0] = st.self;                                           // same point: pushed along +x
+    EXPECT_NEAR(st.Toward({100, 200}).x, 0.9f / std::sqrt(1.0f + 0.81f), 1e-5f);
+    EXPECT_EQ(rink::AiUnitTo({5, 5}, {5.00001f, 5}), glm::vec2(0.0f));
+    EXPECT_NEAR(play::Len(rink::AiUnitTo({0, 0}, {3, 4})), 1.0f, 1e-6f);
+}
+
+TEST_F(RinkAi, CarrierOutOfShootingPositionPassesOnlyAboveHalf) {
+    // A carrier in his own half; one team-mate moves across in front of him.
+    int passes = 0, carries = 0;
+    for (float y : {420.0f, 500.0f, 530.0f}) {
+        for (float x = 90.0f; x <= 430.0f; x += 17.0f) {
+            auto m = CpuMatch();
+            m->world.clock.homeAttackDir = AttackDir::Top;
+            for (int i = 0; i < 5; ++i) m->world.skaters.away[i].pos = {480.0f, 700.0f - 5.0f * static_cast<float>(i)};
+            for (int i = 0; i < 5; ++i) m->world.skaters.home[i].pos = {40.0f, 700.0f - 5.0f * static_cast<float>(i)};
+            OnIceSkater& k = m->world.skaters.home[3];
+            k.pos = {250.0f, 520.0f};
+            m->world.skaters.home[1].pos = {x, y};
+            Carry(*m, true, 3);
+            // The score the driver rates that pass with, among the other team-mates.
+            PassCandidate c[4];
+            int n = 0;
+            for (int i = 0; i < 5; ++i)
+                if (i != 3)
+                    c[n++] = PassCandidate{m->world.skaters.home[i].pos, m->world.skaters.home[i].component.vel, i};
+            glm::vec2 opp[5];
+            for (int i = 0; i < 5; ++i) opp[i] = m->world.skaters.away[i].pos;
+            PassParams p;
+            p.passSpeed = k.passSpeed;
+            p.ownBlueY = m->blueLineY[1];
+            p.passing = k.ratings.Passing;
+            const glm::vec2 goal{m->centerX, m->netY[0]};
+            float best = -1e9f;
+            for (int i = 0; i < n; ++i) {
+                if (play::Len(c[i].pos - k.pos) > 260.0f) continue;
+                if (play::Len(goal - c[i].pos) > play::Len(goal - k.pos) + 20.0f) continue;
+                best = std::max(best, PassCandidateScore(k.pos, goal, c[i], opp, 5, p, m->blueLineY[0], -1.0f));
+            }
+            rink::UpdateAiSkater(*m, true, 3, 0.016f);
+            const bool passed = m->world.puck.possession == Possession::Loose;
+            EXPECT_EQ(passed, best > 0.5f) << "x=" << x << " y=" << y << " best=" << best;
+            (passed ? passes : carries)++;
+        }
+    }
+    EXPECT_GT(passes, 0);
+    EXPECT_GT(carries, 0);
+}
+
+TEST_F(RinkAi, StunnedSkaterOnlyGlides) {
+    auto m = CpuMatch();
+    OnIceSkater& s = m->world.skaters.home[1];
+    s.pos = {200, 300};
+    s.component.vel = {50, 0};
+    s.controlLock = 0.5f;
+    m->world.puck.pos = {200, 250};  // loose, right next to him
+    OnIceSkater copy = s;
+    rink::StepSkater(*m, copy, glm::vec2(0.0f), 0.1f, 1.0f);
+    rink::UpdateAiSkater(*m, true, 1, 0.1f);
+    EXPECT_FLOAT_EQ(s.controlLock, 0.4f);
+    EXPECT_EQ(s.pos, copy.pos);
+    EXPECT_EQ(s.component.vel, copy.component.vel);
+}
+
+TEST_F(RinkAi, BoxedOrChangingSkaterIsNeverSteered) {
+    for (const bool boxed : {true, false}) {
+        auto m = CpuMatch();
+        if (boxed) m->world.officiating.homeBox.entries.push_back(BoxedPenalty{2, 120.0f, false, false});
+        else m->world.skaters.lineChanges[0][2].phase = LineChangePhase::ToBench;
+        OnIceSkater& s = m->world.skaters.home[2];
+        s.component.vel = {30, 10};
+        const OnIceSkater before = s;
+        rink::UpdateAiSkater(*m, true, 2, 0.05f);
+        EXPECT_EQ(s.pos, before.pos) << boxed;
+        EXPECT_EQ(s.component.vel, before.component.vel) << boxed;
+    }
+}
+
+TEST_F(RinkAi, ReceiverHeadsForTheMeetPointThoughNotNearest) {
+    auto m = CpuMatch();
+    m->world.skaters.home[0].pos = {m->centerX, 390.0f};  // nearest the puck
+    OnIceSkater& r = m->world.skaters.home[2];
+    r.pos = {400.0f, 200.0f};
+    m->world.puck.pos = {m->centerX, 378.7f};
+    m->world.puck.vel = {120.0f, -120.0f};
+    m->world.puck.passAssistPending = true;
+    m->world.puck.passSide = true;
+    m->world.puck.passTarget = 2;
+    const glm::vec2 meet = rink::PassMeetPoint(m->world.puck, *m, rink::AttackDirOf(m->world, true),
+                                               m->setup.homeStrategy.onsideMargin, r);
+    rink::UpdateAiSkater(*m, true, 2, 0.05f);
+    const glm::vec2 moved = play::Unit(r.component.vel);
+    EXPECT_GT(glm::dot(moved, play::Unit(meet - glm::vec2(400.0f, 200.0f))), 0.95f);
+}
+
+TEST_F(RinkAi, ShortHandedSideBoxesOnlyInItsOwnEnd) {
+    for (const bool ownEnd : {true, false}) {
+        auto m = CpuMatch();
+        m->world.clock.homeAttackDir = AttackDir::Top;  // home defends the bottom net
+        m->world.clock.awayAttackDir = AttackDir::Bottom;
+        m->world.officiating.homeBox.entries.push_back(BoxedPenalty{0, 120.0f, false, false});
+        m->world.skaters.away[1].pos = {m->centerX + 150.0f, ownEnd ? 600.0f : 300.0f};
+        Carry(*m, false, 1);
+        OnIceSkater& s = m->world.skaters.home[3];
+        s.pos = {m->centerX - 150.0f, 250.0f};
+        const glm::vec2 spot = rink::PenaltyKillDiamondTarget(*m, true, 3);
+        rink::UpdateAiSkater(*m, true, 3, 0.05f);
+        const float toSpot = glm::dot(play::Unit(s.component.vel), play::Unit(spot - glm::vec2(m->centerX - 150.0f, 250.0f)));
+        if (ownEnd) EXPECT_GT(toSpot, 0.9f);
+        else EXPECT_LT(toSpot, 0.9f);
+    }
+}
+
+TEST_F(RinkAi, CarrierWithAShotFromTheSlotShoots) {
+    auto m = CpuMatch();
+    m->world.clock.homeAttackDir = AttackDir::Top;
+    OnIceSkater& k = m->world.skaters.home[1];
+    k.ratings.ShotPower = 90;  // a shooter
+    k.pos = {m->centerX + 20.0f, m->netY[0] + 60.0f};
+    k.component.dir = SkateDir::Up;
+    Carry(*m, true, 1);
+    m->world.puck.pos = k.pos + glm::vec2(0.0f, -13.0f);
+    rink::UpdateAiSkater(*m, true, 1, 0.016f);
+    EXPECT_EQ(m->world.puck.possession, Possession::Loose);
+    EXPECT_TRUE(m->world.puck.shotInFlight);
+    EXPECT_LT(m->world.puck.vel.y, 0.0f);
+    // From behind the goal line the same shooter, skating, carries instead;
+    // pinned there (standing against the net) he plays the puck out, never
+    // shooting at a net he cannot see.
+    for (const float speed : {60.0f, 0.0f}) {
+        auto b = CpuMatch();
+        b->world.clock.homeAttackDir = AttackDir::Top;
+        OnIceSkater& j = b->world.skaters.home[1];
+        j.ratings.ShotPower = 90;
+        j.pos = {b->centerX + 30.0f, b->netY[0] - 20.0f};
+        j.component.vel = {speed, 0.0f};
+        Carry(*b, true, 1);
+        rink::UpdateAiSkater(*b, true, 1, 0.016f);
+        EXPECT_EQ(b->world.puck.possession, speed > 0.0f ? Possession::Home : Possession::Loose) << speed;
+        EXPECT_FALSE(b->world.puck.shotInFlight) << speed;
+    }
+}
+
+// The shot leaves along the shooter's own line to the far post, not the
+// puck's: from the puck, a line two inside the post passes within the post's
+// frame and every such shot rang off the iron.
+TEST_F(RinkAi, ComputerShotLeavesAlongTheShootersLineToTheFarPost) {
+    struct Case {
+        float dx, dy;
+        float goalieX;
+        bool farRight;
+    };
+    for (const Case c : {Case{40.0f, 110.0f, 245.0f, true}, Case{-50.0f, 100.0f, 272.0f, false}}) {
+        auto m = CpuMatch();
+        m->world.clock.homeAttackDir = AttackDir::Top;
+        OnIceSkater& k = m->world.skaters.home[1];
+        k.ratings.ShotPower = 90;
+        k.pos = {m->centerX + c.dx, m->netY[0] + c.dy};
+        k.component.dir = SkateDir::Left;
+        k.component.vel = glm::vec2(0.0f);
+        m->world.skaters.goalies[0].x = c.goalieX;
+        Carry(*m, true, 1);
+        m->world.puck.pos = k.pos + glm::vec2(-13.0f, 0.0f);
+        rink::UpdateAiSkater(*m, true, 1, 0.016f);
+        ASSERT_TRUE(m->world.puck.shotInFlight) << c.dx;
+        const GoalNet& n = m->nets[0];
+        const glm::vec2 aim{c.farRight ? n.rightPostX - 2.0f : n.leftPostX + 2.0f, m->netY[0]};
+        const glm::vec2 want = rink::AiUnitTo(k.pos, aim);
+        const glm::vec2 got = play::Unit(m->world.puck.vel);
+        EXPECT_NEAR(got.x, want.x, 1e-4f) << c.dx;
+        EXPECT_NEAR(got.y, want.y, 1e-4f) << c.dx;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A shooter whose puck an opponent already covers does not shoot into him:
+// the block would hand the puck straight back for the same shot, tick
+// after tick.
+TEST_F(RinkAi, ShooterDoesNotShootIntoAnOpponentOnThePuck) {
+    for (const bool covered : {false, true}) {
+        auto m = CpuMatch();
+        m->world.clock.homeAttackDir = AttackDir::Top;
+        OnIceSkater& k = m->world.skaters.home[1];
+        k.ratings.ShotPower = 90;
+        k.pos = {m->centerX + 22.0f, m->netY[0] + 24.0f};
+        k.component.dir = SkateDir::Left;
+        k.component.vel = glm::vec2(0.0f);
+        m->world.skaters.goalies[0].x = m->nets[0].rightPostX;
+        Carry(*m, true, 1);
+        m->world.puck.pos = k.pos + glm::vec2(-13.0f, 0.0f);
+        if (covered) m->world.skaters.away[0].pos = m->world.puck.pos + glm::vec2(-11.0f, -5.0f);
+        rink::UpdateAiSkater(*m, true, 1, 0.016f);
+        EXPECT_EQ(m->world.puck.shotInFlight, !covered) << covered;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RinkAi, AComputerTeamMateChasesTheLoosePuckBesideThePersonsSkater) {
+    for (const bool person : {false, true}) {
+        SCOPED_TRACE(person ? "a person on the puck" : "all computer");
+        auto m = CpuMatch();
+        m->control.homeCpu = !person;
+        m->world.clock.homeAttackDir = AttackDir::Top;
+        // The centre stands on the loose puck, the left wing a little way off
+        // it, away from where the shape would send him.
+        m->world.puck.pos = {m->centerX + 60.0f, m->centerY};
+        m->world.skaters.home[1].pos = m->world.puck.pos + glm::vec2(4.0f, 0.0f);
+        OnIceSkater& wing = m->world.skaters.home[0];
+        wing.pos = m->world.puck.pos + glm::vec2(0.0f, 110.0f);
+        m->control.humanDriven[0][1] = person;
+        const glm::vec2 toPuck = rink::AiUnitTo(wing.pos, m->world.puck.pos);
+        const glm::vec2 toShape = rink::AiUnitTo(wing.pos, rink::FormationSpot(*m, true, 0));
+        ASSERT_LT(glm::dot(toPuck, toShape), 0.9f) << "the shape must lie elsewhere";
+        rink::UpdateAiSkater(*m, true, 0, 0.05f);
+        const glm::vec2 heading = rink::AiUnitTo(glm::vec2(0.0f), wing.component.vel);
+        // Beside a person the wing goes for it; among computer skaters the
+        // centre does and the wing keeps the shape.
+        if (person) {
+            EXPECT_GT(glm::dot(heading, toPuck), 0.95f);
+        } else {
+            EXPECT_GT(glm::dot(heading, toShape), glm::dot(heading, toPuck));
+        }
+    }
+}
+
+TEST_F(RinkAi, NoComputerSkaterBodyChecksFromBehindEvenBesideAPerson) {
+    for (const bool person : {false, true}) {
+        SCOPED_TRACE(person ? "beside a person" : "all computer");
+        auto m = CpuMatch();
+        m->control.homeCpu = !person;
+        m->control.humanDriven[0][1] = person;
+        // The away carrier skates away up the ice; the home skater closes on
+        // his back within reach.
+        OnIceSkater& carrier = m->world.skaters.away[2];
+        carrier.pos = {m->centerX, m->centerY};
+        carrier.component.vel = {0.0f, 100.0f};
+        Carry(*m, false, 2);
+        OnIceSkater& chaser = m->world.skaters.home[0];
+        chaser.pos = carrier.pos - glm::vec2(0.0f, 20.0f);
+        chaser.component.vel = {0.0f, 220.0f};
+        ASSERT_TRUE(rink::WouldBeFromBehind(m->world.puck, m->world.skaters, true, 0, 12.0f));
+        const std::int32_t hits = m->world.stats.teamTallies[0][1];
+        rink::TryAiChecks(*m, true, 0, rink::AiPokeReach(m->world, chaser), false);
+        EXPECT_EQ(m->world.stats.teamTallies[0][1], hits);
+        EXPECT_FLOAT_EQ(m->control.checkCooldown, 0.0f);
+    }
+}
+
+// A computer skater's role play finishes a body check only on a carrier
+// along the boards and outside the checker's attacking zone.
+TEST_F(RinkAi, RolePlayBodyChecksOnTheBoardsOutsideTheirEnd) {
+    struct Case {
+        glm::vec2 carrier;
+        bool fits;
+    };
+    auto m = CpuMatch();
+    m->world.clock.homeAttackDir = AttackDir::Top;  // home attacks net 0; its own end is the high-y one
+    const float left = m->boxLineX + 10.0f;
+    for (const Case c : {Case{{left, m->netY[1] - 60.0f}, true},       // boards in his own end
+                         Case{{left, m->centerY}, true},               // boards at centre
+                         Case{{left, m->netY[0] + 60.0f}, false},      // boards in their end
+                         Case{{m->centerX, m->netY[1] - 60.0f}, false}}) {  // open ice
+        m->world.skaters.away[2].pos = c.carrier;
+        Carry(*m, false, 2);
+        EXPECT_EQ(rink::BodyCheckFits(*m, true, 0), c.fits) << c.carrier.x << "," << c.carrier.y;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A person who holds the puck and stands still is pressured at once: within
+// two seconds a computer skater has the puck within poke reach, or has
+// poked him off it, at centre ice, in the neutral zone and on the boards in
+// his own end, whatever the computer side's strategy, and also when the
+// computer forward nearest him is on his way to the bench.
+TEST_F(RinkAi, StationaryCarrierIsPressuredWithinTwoSeconds) {
+    struct Case {
+        const char* where;
+        float dx;  // from the centre line x
+        float y;
+        bool nearestForwardChanging;
+    };
+    const Case cases[] = {{"centre ice", 0.0f, 378.7f, false},
+                          {"neutral zone, near the boards", -200.0f, 330.0f, false},
+                          {"neutral zone, his side of red", 100.0f, 430.0f, false},
+                          {"own-end boards", -200.0f, 600.0f, false},
+                          {"own-end far boards", 200.0f, 560.0f, false},
+                          {"own-end boards, nearest forward changing", -200.0f, 600.0f, true},
+                          {"centre ice, nearest forward changing", 0.0f, 378.7f, true}};
+    for (const Case& c : cases)
+        for (const PlayStyle style : {PlayStyle::Balanced, PlayStyle::Forecheck, PlayStyle::Trap}) {
+            auto m = Match();
+            m->control.homeCpu = false;  // the person plays home and touches nothing
+            m->control.awayCpu = true;
+            m->world.clock.homeAttackDir = AttackDir::Top;  // home defends the high-y net
+            m->world.clock.awayAttackDir = AttackDir::Bottom;
+            rink::SetStrategy(m->setup, false, style);
+            OnIceSkater& k = m->world.skaters.home[1];
+            k.pos = {m->centerX + c.dx, c.y};
+            k.component.dir = SkateDir::Down;
+            m->control.controlledIndex = 1;
+            Carry(*m, true, 1);
+            // His team-mates spread behind him, away from his side of the ice;
+            // the computer side in its shape, nobody nearer than 80, as when
+            // it has backed off and waits.
+            for (int i : {0, 2, 3, 4})
+                m->world.skaters.home[i].pos = {m->centerX - 0.5f * c.dx - 150.0f + 60.0f * static_cast<float>(i),
+                                                std::min(c.y + 60.0f, m->netY[1])};
+            const glm::vec2 back = rink::AiUnitTo(m->world.puck.pos, {m->centerX, m->netY[0]});
+            for (int i = 0; i < 5; ++i) {
+                glm::vec2& p = m->world.skaters.away[i].pos;
+                p = rink::FormationSpot(*m, false, i);
+                if (play::Len(p - m->world.puck.pos) < 80.0f)
+                    p = m->world.puck.pos + back * 80.0f + glm::vec2(8.0f * static_cast<float>(i), 0.0f);
+            }
+            if (c.nearestForwardChanging) {
+                auto away = [&](int i) { return play::Len(m->world.skaters.away[i].pos - m->world.puck.pos); };
+                int nearest = 0;
+                for (int i = 1; i < 3; ++i)
+                    if (away(i) < away(nearest)) nearest = i;
+                m->world.skaters.lineChanges[1][nearest].phase = LineChangePhase::ToBench;
+            }
+            float closest = 1e9f;
+            bool engaged = false;
+            for (int t = 0; t < 120 && !engaged; ++t) {
+                Tick(*m, 1.0f / 60.0f);
+                ASSERT_LE(m->world.clock.faceoffTimer, 0.0f) << c.where;
+                for (int i = 0; i < 5; ++i) {
+                    const OnIceSkater& a = m->world.skaters.away[i];
+                    if (rink::OutOfPlay(*m, false, i)) continue;
+                    const float d = play::Len(m->world.puck.pos - a.pos);
+                    closest = std::min(closest, d);
+                    if (d <= rink::AiPokeReach(m->world, a) || a.pokeTimer > 0.0f) engaged = true;
+                }
+                if (m->world.puck.possession != Possession::Home) engaged = true;  // poked or checked off the puck
+            }
+            EXPECT_TRUE(engaged) << c.where << ", style " << static_cast<int>(style) << ", closest " << closest;
+        }
+}
+
+}  // namespace

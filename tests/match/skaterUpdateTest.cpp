@@ -1,0 +1,83 @@
+// The skater tick: who people drive, slot claims and the small queries.
+#include <gtest/gtest.h>
+
+#include "match/playFixture.h"
+#include "match/rinkModelSlots.h"
+#include "match/skaterUpdate.h"
+
+namespace {
+
+class SkaterUpdate : public playfixture::PlayTest {};
+
+TEST_F(SkaterUpdate, NearestSkaterIsMinusOneWhenNobodyIsInPlay) {
+    auto m = Match();
+    for (int i = 0; i < 5; ++i) m->world.officiating.homeBox.entries.push_back(BoxedPenalty{i, 120.0f, false, false});
+    EXPECT_EQ(rink::NearestSkaterTo(*m, true, m->world.puck.pos), -1);
+    const bool claimed[5] = {};
+    EXPECT_EQ(rink::NearestUnclaimedSkaterTo(*m, true, m->world.puck.pos, claimed), -1);
+    m->control.controlledIndex = 2;
+    m->control.homeCpu = false;
+    m->control.manualSwitch = 0;
+    rink::UpdateSkaters(*m, 0.02f);
+    EXPECT_EQ(m->control.controlledIndex, 2);  // kept, never moved onto a boxed skater elsewhere
+}
+
+TEST_F(SkaterUpdate, EqualDistancesKeepTheFirst) {
+    auto m = Match();
+    m->world.skaters.home[1].pos = m->world.puck.pos + glm::vec2(10, 0);
+    m->world.skaters.home[3].pos = m->world.puck.pos + glm::vec2(-10, 0);
+    EXPECT_EQ(rink::NearestSkaterTo(*m, true, m->world.puck.pos), 1);
+}
+
+TEST_F(SkaterUpdate, ControlLockMakesTheSkaterCoast) {
+    auto m = Match();
+    m->control.homeCpu = false;
+    m->control.manualSwitch = 1;
+    m->control.controlledIndex = 1;
+    m->control.singleHuman.right = true;
+    m->world.skaters.home[1].controlLock = 0.5f;
+    rink::UpdateSkaters(*m, 0.02f);
+    EXPECT_FLOAT_EQ(m->world.skaters.home[1].component.vel.x, 0.0f);
+    EXPECT_NEAR(m->world.skaters.home[1].controlLock, 0.48f, 1e-6f);
+    m->world.skaters.home[1].controlLock = 0.0f;
+    rink::UpdateSkaters(*m, 0.02f);
+    EXPECT_GT(m->world.skaters.home[1].component.vel.x, 0.0f);
+}
+
+TEST_F(SkaterUpdate, FollowRowsClaimNothingAndMayShareASkater) {
+    auto m = Match();
+    m->control.usesSlots = true;
+    m->control.slots = {PlayerSlot{0, true, -1, 1, -1}, PlayerSlot{0, true, -1, 1, -1}};
+    rink::SyncSlotStates(m->control);
+    m->world.skaters.home[2].pos = m->world.puck.pos;
+    rink::UpdateSkaters(*m, 0.02f);
+    EXPECT_EQ(m->control.slotStates[0].skater, 2);
+    EXPECT_EQ(m->control.slotStates[1].skater, 2);
+    EXPECT_TRUE(m->control.humanDriven[0][2]);
+}
+
+TEST_F(SkaterUpdate, RowOnAMissingDeviceDrivesNothing) {
+    auto m = Match();
+    m->control.usesSlots = true;
+    m->control.slots = {PlayerSlot{5, true, 2, 1, -1}};
+    rink::SyncSlotStates(m->control);
+    rink::UpdateSkaters(*m, 0.02f);
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(m->control.humanDriven[0][i]);
+}
+
+TEST_F(SkaterUpdate, DefencemanAtThePointHasRoleThreeAndNetFrontTwo) {
+    auto m = Match();
+    m->world.clock.homeAttackDir = AttackDir::Top;
+    m->world.skaters.home[0].pos = {m->centerX, 120};  // in front of the attacked net
+    m->world.skaters.home[2].pos = {400, 200};
+    m->world.skaters.home[1].pos = {120, 200};
+    m->world.skaters.home[1].pos.x = 130;
+    Carry(*m, true, 1);
+    EXPECT_EQ(rink::AssignOffenseRole(*m, true, 3), 3);
+    EXPECT_EQ(rink::AssignOffenseRole(*m, true, 4), 3);
+    EXPECT_EQ(rink::AssignOffenseRole(*m, true, 0), 2);
+    EXPECT_EQ(rink::AssignOffenseRole(*m, true, 2), 1);  // on the far side of the carrier
+    EXPECT_EQ(rink::AssignOffenseRole(*m, true, -1), 1);
+}
+
+}  // namespace

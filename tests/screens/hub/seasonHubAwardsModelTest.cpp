@@ -1,0 +1,93 @@
+// The season hub's awards and ceremonies without a window: the playoffs
+// ended by simulation or by a played game owe one championship ceremony,
+// pushed by the next frame; awards are archived once a season and not at
+// all without a run; a podium owed with it comes first.
+#include <gtest/gtest.h>
+
+#include "franchise/playoffs.h"
+#include "history/awardsArchive.h"
+#include "history/historyArchive.h"
+#include "history/historyRepository.h"
+#include "screens/hub/seasonHubFixture.h"
+
+namespace {
+
+using hubtest::HubModelTest;
+
+// A four-club franchise whose two-club final is one win from its end.
+std::unique_ptr<FranchiseSession> FinalToPlay(int32_t runId) {
+    Season season = hubtest::FourClubSeason();
+    hubtest::PlayOut(season);
+    hubtest::StartBracket(season, 2, 1);
+    season.runId = runId;
+    auto session = hubtest::SessionOf(season);
+    session->franchise.runId = runId;
+    return session;
+}
+
+int32_t NewRun() {
+    Database archive;
+    if (!OpenHistoryArchive(archive)) return 0;
+    return HistoryRepository::CreateRun(archive, "franchise", "TOP_LEAGUE", hubtest::TopClubs(1)[0], hubtest::kYear);
+}
+
+int64_t AwardRows(int32_t runId) {
+    Database archive;
+    if (!OpenHistoryArchive(archive)) return -1;
+    const DbRows rows = archive.queryBound("SELECT COUNT(*) FROM HistoryAwards WHERE RunID = ?;", {runId});
+    return rows.empty() || rows[0].empty() ? -1 : std::stoll(rows[0][0]);
+}
+
+TEST_F(HubModelTest, TheFinalBySimulationOwesOneCeremonyPushedByTheNextFrame) {
+    for (const int32_t runId : {NewRun(), 0}) {
+        auto session = FinalToPlay(runId);
+        SeasonHubModel hub(*session);
+        hub.SimOnePlayoffGame();
+        EXPECT_TRUE(hub.flash().empty()) << "the ceremony tells the final";
+        EXPECT_TRUE(hub.championshipCeremonyOwed());
+        EXPECT_EQ(hub.seasonAwardsRecorded(), runId > 0);
+        EXPECT_EQ(hub.seasonAwards().empty(), runId <= 0);
+        hub.Update();
+        HubOutcome shown = hub.TakeOutcome();
+        EXPECT_EQ(shown.open, HubOutcome::Open::Ceremony) << runId;
+        EXPECT_EQ(shown.ceremony.title, "CHAMPIONS");
+        EXPECT_FALSE(shown.ceremony.steps.empty());
+        EXPECT_FALSE(hub.championshipCeremonyOwed());
+        hub.Update();
+        EXPECT_EQ(hub.TakeOutcome().open, HubOutcome::Open::Nothing) << "one ceremony";
+        if (runId > 0) {
+            const int64_t rows = AwardRows(runId);
+            EXPECT_GT(rows, 0);
+            hub.MaybeRecordSeasonAwards();
+            hub.PushOwedCeremonies();
+            EXPECT_EQ(AwardRows(runId), rows) << "archived once";
+        }
+    }
+}
+
+TEST_F(HubModelTest, TheFinalPlayedOnTheRinkOwesTheCeremonyTooAndThePodiumComesFirst) {
+    auto session = FinalToPlay(0);
+    SeasonHubModel hub(*session);
+    hub.PlayPlayoffGame();
+    ASSERT_EQ(hub.TakeOutcome().open, HubOutcome::Open::Match);
+    MatchResult& result = hub.rinkResult();
+    result.played = true;
+    result.homeScore = 3;
+    result.awayScore = 1;
+    result.periods = 3;
+    hub.OwePodiumCeremony({{"gold", "intl_can", "Canada"}, {"silver", "intl_swe", "Sweden"}}, {});
+    hub.Resume();
+    ASSERT_TRUE(hub.season().playoffs.champion() == hub.season().playerTeam);
+    HubOutcome first = hub.TakeOutcome();
+    EXPECT_EQ(first.open, HubOutcome::Open::Ceremony);
+    EXPECT_EQ(first.ceremony.title, "INTERNATIONAL CUP");
+    EXPECT_TRUE(hub.championshipCeremonyOwed()) << "the championship waits for the next frame";
+    hub.Update();
+    HubOutcome second = hub.TakeOutcome();
+    EXPECT_EQ(second.open, HubOutcome::Open::Ceremony);
+    EXPECT_EQ(second.ceremony.title, "CHAMPIONS");
+    hub.Update();
+    EXPECT_EQ(hub.TakeOutcome().open, HubOutcome::Open::Nothing);
+}
+
+}  // namespace

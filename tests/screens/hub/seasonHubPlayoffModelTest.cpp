@@ -1,0 +1,153 @@
+// The season hub's playoffs without a window: the bracket by league size and
+// kind, where each game is played, the user's series handed to the match,
+// the simulations by game, by series and to the champion, and the same
+// season always simulating the same playoffs.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "league/teamRepository.h"
+#include "screens/hub/seasonHubFixture.h"
+
+namespace {
+
+using hubtest::HubModelTest;
+
+Season PlayedSeason(size_t clubs, const std::string& league = "TOP_LEAGUE") {
+    Season season = hubtest::SeasonOf(hubtest::TopClubs(clubs), 4, league);
+    hubtest::PlayOut(season);
+    return season;
+}
+
+TEST_F(HubModelTest, TheBracketByTheNumberOfClubs) {
+    struct Case {
+        size_t clubs;
+        const char* flash;
+        size_t firstRound;
+    };
+    for (const Case& c : {Case{3, "NOT ENOUGH CLUBS FOR A BRACKET", 0}, Case{4, "2-TEAM PLAYOFFS BEGIN", 1},
+                          Case{8, "4-TEAM PLAYOFFS BEGIN", 2}, Case{12, "8-TEAM PLAYOFFS BEGIN", 4},
+                          Case{20, "16-TEAM PLAYOFFS BEGIN", 8}}) {
+        SeasonHubModel hub(PlayedSeason(c.clubs));
+        hub.BeginPlayoffs();
+        EXPECT_EQ(hub.flash(), c.flash) << c.clubs;
+        EXPECT_EQ(hub.savePending(), c.firstRound > 0) << c.clubs;
+        const auto& rounds = hub.season().playoffs.rounds;
+        EXPECT_EQ(rounds.empty() ? 0u : rounds[0].size(), c.firstRound) << c.clubs;
+        for (const auto& round : rounds)
+            for (const PlayoffSeries& s : round) EXPECT_EQ(s.winsNeeded, 4);
+    }
+    SeasonHubModel college(PlayedSeason(8, "COLLEGE_TIER_1"));
+    college.BeginPlayoffs();
+    for (const auto& round : college.season().playoffs.rounds)
+        for (const PlayoffSeries& s : round) EXPECT_EQ(s.winsNeeded, 1) << "single games";
+    college.SimOnePlayoffGame();
+    EXPECT_NE(college.flash().find(" ADVANCES"), std::string::npos) << college.flash();
+}
+
+TEST_F(HubModelTest, TheUsersSeriesGameGoesToTheMatchAtTheRightRink) {
+    Season season = PlayedSeason(4);
+    hubtest::StartBracket(season, 2);
+    const PlayoffSeries series = season.playoffs.rounds[0][0];
+    ASSERT_EQ(series.higherSeed, season.playerTeam);
+    struct Case {
+        int32_t higher, lower;
+        bool higherHome;
+    };
+    for (const Case& c : {Case{0, 0, true}, Case{1, 0, true}, Case{1, 1, false}, Case{2, 1, false}, Case{2, 2, true},
+                          Case{3, 2, false}, Case{3, 3, true}}) {
+        Season s = season;
+        s.playoffs.rounds[0][0].higherWins = c.higher;
+        s.playoffs.rounds[0][0].lowerWins = c.lower;
+        for (int i = 0; i < c.higher + c.lower; ++i) s.playoffs.gameLog.push_back(series.higherSeed);
+        SeasonHubModel hub(s);
+        hub.PlayPlayoffGame();
+        const HubOutcome out = hub.TakeOutcome();
+        ASSERT_EQ(out.open, HubOutcome::Open::Match) << hub.flash();
+        EXPECT_EQ(out.match.homeId, c.higherHome ? series.higherSeed : series.lowerSeed) << c.higher + c.lower;
+        EXPECT_TRUE(out.match.playoffRules);
+        EXPECT_TRUE(hub.rinkGameIsPlayoff());
+        EXPECT_EQ(hub.rinkGameIndex(), c.higher + c.lower);
+    }
+}
+
+TEST_F(HubModelTest, OnlyTheUsersOwnSeriesCanBePlayedAndAnEndedBracketHasNothingLeft) {
+    Season season = PlayedSeason(8);
+    hubtest::StartBracket(season, 4);
+    std::swap(season.playoffs.rounds[0][0], season.playoffs.rounds[0][1]);
+    SeasonHubModel hub(season);
+    hub.PlayPlayoffGame();
+    EXPECT_EQ(hub.flash(), "NOT YOUR SERIES");
+    EXPECT_EQ(hub.TakeOutcome().open, HubOutcome::Open::Nothing);
+
+    Season over = season;
+    while (const auto next = NextPlayoffSeries(over.playoffs)) AdvancePlayoffs(over.playoffs, next->higherSeed);
+    SeasonHubModel done(over);
+    done.SimOnePlayoffGame();
+    EXPECT_EQ(done.flash(), "NOTHING LEFT TO PLAY");
+    done.SimCurrentSeries();
+    EXPECT_EQ(done.flash(), "NOTHING LEFT TO PLAY");
+    done.PlayPlayoffGame();
+    EXPECT_EQ(done.flash(), "NOT YOUR SERIES");
+}
+
+TEST_F(HubModelTest, SimulatingBySeriesAndToTheChampion) {
+    Season season = PlayedSeason(8);
+    hubtest::StartBracket(season, 4);
+    // The other series first, the user's second.
+    std::swap(season.playoffs.rounds[0][0], season.playoffs.rounds[0][1]);
+    const PlayoffSeries other = season.playoffs.rounds[0][0];
+
+    SeasonHubModel hub(season);
+    hub.SimOnePlayoffGame();
+    const PlayoffSeries& first = hub.season().playoffs.rounds[0][0];
+    EXPECT_EQ(first.higherWins + first.lowerWins, 1);
+    EXPECT_NE(hub.flash().find(" LEADS 1-0"), std::string::npos) << hub.flash();
+    EXPECT_EQ(hub.flash(), hub.playoffSimNote());
+    EXPECT_EQ(hub.playoffStats().skaters.empty(), false);
+
+    hub.SimCurrentSeries();
+    EXPECT_TRUE(SeriesDecided(hub.season().playoffs.rounds[0][0]));
+    EXPECT_NE(hub.flash().find(" WIN SERIES 4-"), std::string::npos) << hub.flash();
+    const PlayoffSeries& mine = hub.season().playoffs.rounds[0][1];
+    EXPECT_EQ(mine.higherWins + mine.lowerWins, 0) << "the next series is not simulated with it";
+
+    // To the champion: it stops in front of the user's series.
+    SeasonHubModel fresh(season);
+    fresh.SimToChampion();
+    const PlayoffSeries& done = fresh.season().playoffs.rounds[0][0];
+    const int32_t games = done.higherWins + done.lowerWins;
+    EXPECT_TRUE(SeriesDecided(done));
+    EXPECT_EQ(fresh.flash(), "SIMULATED " + std::to_string(games) + " GAMES");
+    EXPECT_EQ(fresh.season().playoffs.rounds[0][1].higherWins + fresh.season().playoffs.rounds[0][1].lowerWins, 0);
+    EXPECT_FALSE(fresh.championshipCeremonyOwed());
+    EXPECT_EQ(other.higherSeed, done.higherSeed);
+}
+
+TEST_F(HubModelTest, TwoHubsOfOneSeasonSimulateTheSamePlayoffs) {
+    Season season = PlayedSeason(12);
+    hubtest::StartBracket(season, 8);
+    // The user out at once, so the whole bracket is simulated.
+    for (int i = 0; i < 4; ++i) AdvancePlayoffs(season.playoffs, season.playoffs.rounds[0][0].lowerSeed);
+    SeasonHubModel a(season);
+    SeasonHubModel b(season);
+    a.SimToChampion();
+    b.SimToChampion();
+    ASSERT_FALSE(a.season().playoffs.champion().empty());
+    EXPECT_TRUE(a.championshipCeremonyOwed());
+    EXPECT_EQ(a.season().playoffs, b.season().playoffs);
+    EXPECT_EQ(a.playoffStats().skaters.size(), b.playoffStats().skaters.size());
+    for (size_t i = 0; i < a.playoffStats().skaters.size(); ++i) {
+        EXPECT_EQ(a.playoffStats().skaters[i].goals, b.playoffStats().skaters[i].goals);
+        EXPECT_EQ(a.playoffStats().skaters[i].name, b.playoffStats().skaters[i].name);
+    }
+    // Another season seed is another bracket.
+    Season reseeded = season;
+    reseeded.seed ^= 0x1234u;
+    SeasonHubModel c(reseeded);
+    c.SimToChampion();
+    EXPECT_NE(c.season().playoffs.gameLog, a.season().playoffs.gameLog);
+}
+
+}  // namespace

@@ -1,0 +1,244 @@
+// The season hub's year end without a window: the draft held once from the
+// menu, the advance to the next season on a generated men's world with its
+// progress and summary, the decision prompts and their stand-ins, and the
+// development report's done flag acting only at the year end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/logger.h"
+#include "engine/randomSeam.h"
+#include "franchise/development/holdDraft.h"
+#include "franchise/playoffs.h"
+#include "franchise/seasonRunner.h"
+#include "franchise/upkeepWorld.h"
+#include "history/historyArchive.h"
+#include "history/historyRepository.h"
+#include "league/defaultTeams.h"
+#include "screens/hub/seasonHubFixture.h"
+
+namespace {
+
+using hubtest::HubModelTest;
+using hubtest::Labels;
+using Item = SeasonHubItem;
+
+bool Offers(const SeasonHubModel& hub, Item item) {
+    return std::find(hub.items().begin(), hub.items().end(), item) != hub.items().end();
+}
+
+// A men's world whose regular season is played out by fixed results and
+// whose playoffs are decided, the higher seed winning every series.
+std::unique_ptr<FranchiseSession> WorldAtTheYearEnd(int32_t runId = 0) {
+    Franchise f = upkeep::MensWorld();
+    SeasonRun run = StartSeasonRun(f, DefaultTeams(), upkeep::Affiliations(), hubtest::kSeed, SeasonRunRules{});
+    hubtest::PlayOut(f.season);
+    hubtest::StartBracket(f.season, 16);
+    while (const auto next = NextPlayoffSeries(f.season.playoffs))
+        for (int32_t w = 0; w < next->winsNeeded; ++w) AdvancePlayoffs(f.season.playoffs, next->higherSeed);
+    f.runId = runId;
+    f.season.runId = runId;
+    f.slot = 1;
+    return OpenSession(std::move(f), std::move(run));
+}
+
+int32_t DraftRecordsOf(const Franchise& f, int32_t year) {
+    return static_cast<int32_t>(
+        std::count_if(f.draftPicks.begin(), f.draftPicks.end(), [year](const DraftRecord& r) { return r.year == year; }));
+}
+
+bool IsDecision(HubOutcome::Open open) {
+    return open == HubOutcome::Open::Resign || open == HubOutcome::Open::Qualify ||
+           open == HubOutcome::Open::FaTargets || open == HubOutcome::Open::OfferSheets ||
+           open == HubOutcome::Open::ProspectSigning;
+}
+
+// Every decision screen the hub opens left at once as finished with nothing
+// chosen, as the headless year decides; returns the screens, in order.
+std::vector<HubOutcome::Open> FinishEveryDecision(SeasonHubModel& hub) {
+    std::vector<HubOutcome::Open> opened;
+    for (int i = 0; i < 8; ++i) {
+        const HubOutcome outcome = hub.TakeOutcome();
+        if (!IsDecision(outcome.open)) break;
+        opened.push_back(outcome.open);
+        if (outcome.open != HubOutcome::Open::OfferSheets && outcome.open != HubOutcome::Open::ProspectSigning) {
+            bool* done = outcome.open == HubOutcome::Open::Resign    ? outcome.resign.done
+                         : outcome.open == HubOutcome::Open::Qualify ? outcome.qualify.done
+                                                                      : outcome.targets.done;
+            EXPECT_EQ(done, hub.decisionDoneSlot());
+            *done = true;
+        }
+        hub.Resume();
+        hub.Update();  // a screen owed for the next frame
+    }
+    return opened;
+}
+
+struct Report {
+    int stage;
+    int done;
+    int total;
+};
+
+TEST(YearEndSummary, EachCountInOrderSingularOrPluralAndNoneAtZero) {
+    struct Case {
+        YearEndCounts counts;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{}, "SEASON 2031-32 BEGINS"},
+        {{1, 1, 1, 1, 1, 1},
+         "SEASON 2031-32 BEGINS   1 PRE-SEASON TRADE   1 CLUB STILL SHORT   1 RECRUIT SIGNED   1 MOVED ON   1 SENIOR "
+         "GRADUATED   1 TRADE OFFER WAITING"},
+        {{3, 2, 4, 5, 6, 7},
+         "SEASON 2031-32 BEGINS   3 PRE-SEASON TRADES   2 CLUBS STILL SHORT   4 RECRUITS SIGNED   5 MOVED ON   6 SENIORS "
+         "GRADUATED   7 TRADE OFFERS WAITING"},
+        {{0, 0, 0, 2, 0, 0}, "SEASON 2031-32 BEGINS   2 MOVED ON"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(YearEndSummary(2031, c.counts), c.text);
+    EXPECT_EQ(YearEndSummary(1999, {}), "SEASON 1999-00 BEGINS");
+}
+
+TEST_F(HubModelTest, SimTheDraftThenAdvanceHoldsTheDraftOnceAndStartsTheNextSeason) {
+    uint32_t stream = 7;
+    norvik::SetClockSeedSource([&stream] { return stream = stream * 1664525u + 1013904223u; });
+    auto session = WorldAtTheYearEnd();
+    Franchise& f = session->franchise;
+    const int32_t year = SeasonYear(f);
+    const int32_t index = f.seasonIndex;
+    SeasonHubModel hub(*session);
+    for (Item item : {Item::RunTheDraft, Item::SimDraft, Item::AdvanceSeason}) EXPECT_TRUE(Offers(hub, item));
+
+    hubtest::Choose(hub, Item::SimDraft);
+    EXPECT_TRUE(DraftHeldThisYear(f));
+    EXPECT_FALSE(Offers(hub, Item::RunTheDraft));
+    EXPECT_FALSE(Offers(hub, Item::SimDraft));
+    EXPECT_TRUE(hub.savePending());
+    int32_t topClubs = 0;
+    for (const TeamInfo& t : DefaultTeams()) topClubs += t.League == "TOP_LEAGUE" ? 1 : 0;
+    const int32_t picks = DraftRecordsOf(f, year);
+    EXPECT_EQ(picks, 7 * topClubs);
+    hub.FlushPendingSave();
+
+    std::vector<Report> reports;
+    int begun = 0;
+    hub.SetProgressReport([&](int stage, int done, int total) { reports.push_back({stage, done, total}); },
+                          [&] { ++begun; });
+    hubtest::Choose(hub, Item::AdvanceSeason);
+    const std::vector<HubOutcome::Open> screens = FinishEveryDecision(hub);
+    ASSERT_FALSE(screens.empty());
+    EXPECT_EQ(screens.front(), HubOutcome::Open::Resign) << "the re-sign screen comes first";
+    EXPECT_NE(std::find(screens.begin(), screens.end(), HubOutcome::Open::FaTargets), screens.end())
+        << "a professional franchise with free agents sets its targets";
+
+    EXPECT_EQ(DraftRecordsOf(f, year), picks) << "the draft is held once";
+    EXPECT_EQ(f.seasonIndex, index + 1);
+    EXPECT_EQ(hub.season().startYear, year + 1);
+    EXPECT_EQ(hub.lastAdvancedDay(), -1);
+    EXPECT_TRUE(hub.seasonStats().skaters.empty());
+    EXPECT_TRUE(hub.playoffStats().skaters.empty());
+    EXPECT_TRUE(hub.seasonAwards().empty());
+    EXPECT_FALSE(hub.resignPrompted());
+    EXPECT_FALSE(hub.qualifyPrompted());
+    EXPECT_FALSE(hub.preparedPending());
+    EXPECT_EQ(hub.offSeasonYear(), year);
+    EXPECT_FALSE(Offers(hub, Item::AdvanceSeason));
+    EXPECT_TRUE(Offers(hub, Item::StartIntlCup) || Offers(hub, Item::SimDay)) << "a fresh season's menu";
+    hub.FlushPendingSave();
+    EXPECT_TRUE(std::filesystem::exists(session->savePath)) << "the new season saved";
+    EXPECT_EQ(hub.flash(), YearEndSummary(year + 1, hub.yearEndCounts()));
+    EXPECT_EQ(hub.unreadMail() >= static_cast<int32_t>(hub.mail().size()), true);
+
+    EXPECT_EQ(begun, 1);
+    EXPECT_NE(std::find_if(reports.begin(), reports.end(), [](const Report& r) { return r.stage == 2; }), reports.end());
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.front().stage, 0);
+    int last = -1;
+    int capPasses = 0;
+    std::vector<int> stages;
+    for (const Report& r : reports) {
+        const int value = OffSeasonProgressValue(r.stage, r.done, r.total);
+        EXPECT_GE(value, last) << "stage " << r.stage << " " << r.done << "/" << r.total;
+        last = value;
+        capPasses += r.stage == 3 ? 1 : 0;
+        if (stages.empty() || stages.back() != r.stage) stages.push_back(r.stage);
+    }
+    EXPECT_EQ(last, 100);
+    EXPECT_GE(capPasses, 1);
+    EXPECT_EQ(stages, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(reports.back().done, 1);
+    EXPECT_EQ(reports.back().total, 1);
+    EXPECT_EQ(reports[reports.size() - 2].done, 0);
+    // A run id of 0 archives nothing: the history file is never made.
+    EXPECT_FALSE(std::filesystem::exists(kHistoryDbPath));
+    norvik::SetClockSeedSource({});
+}
+
+TEST_F(HubModelTest, TheDevelopmentReportsDoneFlagAdvancesOnlyAtTheYearEnd) {
+    auto session = hubtest::SessionOf(hubtest::FourClubSeason());
+    SeasonHubModel hub(*session);
+    const Season before = hub.season();
+    *hub.decisionDoneSlot() = true;
+    hub.Resume();
+    EXPECT_FALSE(*hub.decisionDoneSlot());
+    EXPECT_EQ(hub.season(), before);
+    EXPECT_EQ(session->franchise.seasonIndex, 0);
+    EXPECT_TRUE(hub.missingScreens().empty());
+
+    Season over = hubtest::FourClubSeason();
+    hubtest::PlayOut(over);
+    hubtest::StartBracket(over, 2, 1);
+    AdvancePlayoffs(over.playoffs, over.playerTeam);
+    auto ended = hubtest::SessionOf(over);
+    SeasonHubModel yearEnd(*ended);
+    ASSERT_TRUE(Offers(yearEnd, Item::AdvanceSeason));
+    *yearEnd.decisionDoneSlot() = true;
+    yearEnd.Resume();
+    FinishEveryDecision(yearEnd);
+    EXPECT_EQ(ended->franchise.seasonIndex, 1);
+    EXPECT_EQ(yearEnd.season().startYear, hubtest::kYear + 1);
+}
+
+TEST_F(HubModelTest, PromptsComeOnce) {
+    auto session = hubtest::SessionOf(hubtest::FourClubSeason());
+    Franchise& f = session->franchise;
+    SeasonHubModel hub(*session);
+
+    session->run.deadlineHeld = true;
+    EXPECT_TRUE(hub.MaybePromptDeadline());
+    EXPECT_EQ(hub.TakeOutcome().open, HubOutcome::Open::DeadlineDay);
+    EXPECT_FALSE(hub.deadlinePending());
+    EXPECT_FALSE(hub.MaybePromptDeadline()) << "a later day without deals";
+    EXPECT_TRUE(hub.missingScreens().empty());
+
+    PendingOfferSheet sheet;
+    sheet.holder = f.playerTeam;
+    sheet.offeringClub = "rival";
+    f.offerSheets.push_back(sheet);
+    hub.Update();
+    EXPECT_EQ(hub.TakeOutcome().open, HubOutcome::Open::OfferSheets);
+    hub.Update();
+    EXPECT_EQ(hub.TakeOutcome().open, HubOutcome::Open::Nothing) << "once per hub";
+    EXPECT_TRUE(hub.offerSheetsPrompted());
+
+    f.roster.mainSkaters.front().contract.years = 1;
+    f.roster.mainSkaters.front().contract.id = 5;
+    EXPECT_TRUE(hub.MaybePromptResign());
+    const HubOutcome resign = hub.TakeOutcome();
+    EXPECT_EQ(resign.open, HubOutcome::Open::Resign);
+    EXPECT_EQ(resign.resign.franchise, &f);
+    EXPECT_EQ(resign.resign.seasonYear, SeasonYear(f));
+    EXPECT_TRUE(hub.resignPrompted());
+    EXPECT_FALSE(hub.MaybePromptResign()) << "once a year";
+    EXPECT_EQ(hub.TakeOutcome().open, HubOutcome::Open::Nothing);
+
+    Season farm = hubtest::SeasonOf(hubtest::TopClubs(4), 4, "FARM_LEAGUE_TIER_1");
+    auto below = hubtest::SessionOf(farm);
+    for (auto& e : below->franchise.roster.mainSkaters) e.contract.years = 1;
+    SeasonHubModel farmHub(*below);
+    EXPECT_FALSE(farmHub.MaybePromptQualify());
+    EXPECT_FALSE(farmHub.qualifyPrompted()) << "no qualifying offers below the top league";
+}
+
+}  // namespace

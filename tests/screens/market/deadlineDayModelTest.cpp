@@ -1,0 +1,205 @@
+// The deadline day's model: the time of a slot, the short names, the clock's
+// advances and the buzzer, stopping and restarting, the skip, the keys of
+// each phase, the texts, the feed table's layout and a deal outside the day.
+#include <gtest/gtest.h>
+
+#include "screens/market/deadlineDayModel.h"
+#include "ui/textFormat.h"
+
+namespace {
+
+DeadlineDeal Deal(int32_t hour, const std::string& a, const std::string& b, const std::string& aGives = "JOHN SMITH",
+                  const std::string& bGives = "PAUL ROY") {
+    DeadlineDeal d;
+    d.hour = hour;
+    d.initiator = a;
+    d.partner = b;
+    d.initiatorGives = aGives;
+    d.partnerGives = bGives;
+    d.initiatorStatus = "BUYING";
+    d.partnerStatus = "SELLING";
+    return d;
+}
+
+DeadlineDayModel Day(std::vector<DeadlineDeal> deals) {
+    DeadlineDayResult r;
+    r.deals = std::move(deals);
+    r.buyers = 4;
+    r.sellers = 3;
+    r.quiet = 9;
+    return DeadlineDayModel(std::move(r), [](const std::string& club) { return "Club " + club; });
+}
+
+ui::ReportKeys Keys(bool ui::ReportKeys::*button) {
+    ui::ReportKeys k;
+    k.*button = true;
+    return k;
+}
+
+void Tick(DeadlineDayModel& m, int frames) {
+    for (int i = 0; i < frames; ++i) m.Update();
+}
+
+}  // namespace
+
+TEST(DeadlineDayModel, TimeOfASlot) {
+    struct Case {
+        int32_t slot;
+        const char* time;
+    } cases[] = {{0, "7:00 AM"}, {1, "7:20 AM"}, {14, "11:40 AM"}, {15, "12:00 PM"}, {16, "12:20 PM"},
+                 {18, "1:00 PM"}, {23, "2:40 PM"}, {24, "3:00 PM"},  {-1, "7:00 AM"},  {-500, "7:00 AM"}};
+    for (const Case& c : cases) EXPECT_EQ(DeadlineDayModel::TimeOfSlot(c.slot), c.time) << c.slot;
+}
+
+TEST(DeadlineDayModel, ShortNames) {
+    struct Case {
+        const char* name;
+        const char* shortName;
+    } cases[] = {{"ROY", "ROY"},
+                 {"JOHN SMITH", "J. SMITH"},
+                 {"JEAN MARC ROY", "J. MARC ROY"},
+                 {" SMITH", " SMITH"},
+                 {"", ""},
+                 {"\xC3\x89MILE ROY", "\xC3\x89. ROY"},
+                 {"\xE5\xB1\xB1\xE7\x94\xB0 \xE5\xA4\xAA\xE9\x83\x8E", "\xE5\xB1\xB1. \xE5\xA4\xAA\xE9\x83\x8E"}};
+    for (const Case& c : cases) EXPECT_EQ(DeadlineDayModel::ShortPlayerName(c.name), c.shortName) << c.name;
+}
+
+TEST(DeadlineDayModel, DealsAppearWhenTheClockPassesTheirTime) {
+    DeadlineDayModel m = Day({Deal(0, "a", "b"), Deal(23, "c", "d")});
+    m.Handle(Keys(&ui::ReportKeys::confirm));
+    ASSERT_EQ(m.phase(), DeadlineDayModel::kRunning);
+    Tick(m, 49);
+    EXPECT_TRUE(m.feed().empty());
+    EXPECT_EQ(m.ClockText(), "7:00 AM");
+    Tick(m, 1);  // the clock turns to 7:20 AM
+    ASSERT_EQ(m.feed().size(), 1u);
+    EXPECT_EQ(m.ClockText(), "7:20 AM");
+    const DeadlineDayModel::FeedRow& row = m.feed()[0];
+    EXPECT_EQ(row.time, "7:00 AM");
+    EXPECT_EQ(row.clubB, "Club b");
+    EXPECT_EQ(row.clubBGets, "J. SMITH");
+    EXPECT_EQ(row.clubA, "Club a");
+    EXPECT_EQ(row.clubAGets, "P. ROY");
+    EXPECT_EQ(row.clubBStance, "SELLING");
+    EXPECT_EQ(row.clubAStance, "BUYING");
+    Tick(m, 50 * 22);
+    EXPECT_EQ(m.feed().size(), 1u);
+    EXPECT_EQ(m.step(), 23);
+    Tick(m, 50);  // the 24th advance
+    EXPECT_EQ(m.feed().size(), 2u);
+    EXPECT_EQ(m.ClockText(), "2:40 PM");  // the clock never reads later while it runs
+    EXPECT_EQ(m.phase(), DeadlineDayModel::kRunning);
+    Tick(m, 50);
+    EXPECT_EQ(m.phase(), DeadlineDayModel::kBuzzer);
+    EXPECT_EQ(m.ClockText(), "3:00 PM - THE BUZZER");
+}
+
+TEST(DeadlineDayModel, TheBuzzerComes1250FramesAfterTheStart) {
+    DeadlineDayModel m = Day({});
+    m.Handle(Keys(&ui::ReportKeys::confirm));
+    Tick(m, 1249);
+    EXPECT_EQ(m.phase(), DeadlineDayModel::kRunning);
+    EXPECT_EQ(m.EmptyFeedText(), "NOTHING YET. THE PHONES ARE STILL COLD.");
+    Tick(m, 1);
+    EXPECT_EQ(m.phase(), DeadlineDayModel::kBuzzer);
+    EXPECT_EQ(m.EmptyFeedText(), "NOT A SINGLE DEAL. A QUIET DEADLINE.");
+    EXPECT_EQ(m.CountText(), "0 DEALS ON THE DAY");
+    EXPECT_EQ(m.CountsLine(), "4 BUYING   3 SELLING   9 STANDING PAT");
+}
+
+TEST(DeadlineDayModel, StopAndRestartResetTheTicksNotTheStep) {
+    DeadlineDayModel m = Day({Deal(5, "a", "b")});
+    m.Handle(Keys(&ui::ReportKeys::confirm));
+    Tick(m, 130);
+    EXPECT_EQ(m.step(), 2);
+    EXPECT_EQ(m.ticks(), 30);
+    m.Handle(Keys(&ui::ReportKeys::menu));
+    EXPECT_EQ(m.phase(), DeadlineDayModel::kStopped);
+    EXPECT_EQ(m.ticks(), 0);
+    Tick(m, 500);  // the clock stands
+    EXPECT_EQ(m.step(), 2);
+    m.Handle(Keys(&ui::ReportKeys::menu));
+    EXPECT_EQ(m.phase(), DeadlineDayModel::kRunning);
+    Tick(m, 49);
+    EXPECT_EQ(m.step(), 2);
+    Tick(m, 1);
+    EXPECT_EQ(m.step(), 3);
+}
+
+TEST(DeadlineDayModel, KeysOfEachPhase) {
+    DeadlineDayModel intro = Day({Deal(3, "a", "b"), Deal(9, "c", "d"), Deal(20, "e", "f")});
+    EXPECT_FALSE(intro.Handle(Keys(&ui::ReportKeys::menu)).openTrades);
+    EXPECT_EQ(intro.phase(), DeadlineDayModel::kIntro);
+    intro.Handle(Keys(&ui::ReportKeys::back));  // just the deals
+    EXPECT_EQ(intro.phase(), DeadlineDayModel::kBuzzer);
+    EXPECT_EQ(intro.step(), 24);
+    ASSERT_EQ(intro.feed().size(), 3u);
+    EXPECT_EQ(intro.feed()[0].clubA, "Club e");  // the day's last on top
+    EXPECT_EQ(intro.feed()[2].clubA, "Club a");
+
+    DeadlineDayModel running = Day({Deal(3, "a", "b")});
+    running.Handle(Keys(&ui::ReportKeys::confirm));
+    EXPECT_FALSE(running.Handle(Keys(&ui::ReportKeys::confirm)).openTrades);  // A skips while it runs
+    EXPECT_EQ(running.phase(), DeadlineDayModel::kBuzzer);
+    EXPECT_EQ(running.feed().size(), 1u);
+    EXPECT_TRUE(running.Handle(Keys(&ui::ReportKeys::confirm)).pop);
+
+    DeadlineDayModel stopped = Day({Deal(3, "a", "b")});
+    stopped.Handle(Keys(&ui::ReportKeys::confirm));
+    stopped.Handle(Keys(&ui::ReportKeys::menu));
+    EXPECT_TRUE(stopped.Handle(Keys(&ui::ReportKeys::confirm)).openTrades);
+    EXPECT_EQ(stopped.phase(), DeadlineDayModel::kStopped);
+    EXPECT_TRUE(stopped.feed().empty());
+    EXPECT_EQ(stopped.KeyLine(), "A  MAKE A TRADE   START  RESUME THE CLOCK   B  SKIP TO THE BUZZER");
+    stopped.Handle(Keys(&ui::ReportKeys::back));
+    EXPECT_EQ(stopped.phase(), DeadlineDayModel::kBuzzer);
+    EXPECT_TRUE(stopped.Handle(Keys(&ui::ReportKeys::back)).pop);
+
+    ui::ReportKeys quit;
+    quit.quit = true;
+    quit.confirm = true;
+    const DeadlineDayOutcome out = Day({}).Handle(quit);
+    EXPECT_TRUE(out.quit);
+    EXPECT_FALSE(out.pop);
+}
+
+TEST(DeadlineDayModel, CountLineSaysOneDeal) {
+    EXPECT_EQ(Day({Deal(3, "a", "b")}).CountText(), "1 DEAL ON THE DAY");
+    EXPECT_EQ(Day({Deal(3, "a", "b"), Deal(4, "c", "d")}).CountText(), "2 DEALS ON THE DAY");
+}
+
+TEST(DeadlineDayModel, ADealOutsideTheDayHoldsNobodyBack) {
+    DeadlineDayModel m = Day({Deal(40, "late", "x"), Deal(2, "early", "y"), Deal(-3, "before", "z")});
+    m.Handle(Keys(&ui::ReportKeys::confirm));
+    Tick(m, 50);
+    ASSERT_EQ(m.feed().size(), 1u);
+    EXPECT_EQ(m.feed()[0].clubA, "Club before");
+    Tick(m, 100);
+    ASSERT_EQ(m.feed().size(), 2u);
+    EXPECT_EQ(m.feed()[0].clubA, "Club early");
+    Tick(m, 50 * 22);  // the 24th advance shows the late one
+    ASSERT_EQ(m.feed().size(), 3u);
+    EXPECT_EQ(m.feed()[0].clubA, "Club late");
+}
+
+TEST(DeadlineDayModel, FeedTableLayout) {
+    const DeadlineFeedLayout l = DeadlineFeedLayoutFor(1920, 1080);
+    EXPECT_EQ(l.top, 270);
+    EXPECT_EQ(l.rowHeight, 26);
+    EXPECT_EQ(l.visibleRows, 24);
+    EXPECT_EQ(l.columnX[0], 57);
+    EXPECT_EQ(l.columnX[1], 239);
+    EXPECT_EQ(l.endX, 1824);
+    EXPECT_EQ(l.CellRoom(0), 239 - 57 - 8);
+    EXPECT_EQ(l.CellRoom(4), 1824 - l.columnX[4] - 8);
+    // A cell too long for its column is cut with "..", never inside a character.
+    auto measure = [](const std::string& s) {
+        int points = 0;
+        for (size_t i = 0; i < s.size(); i += norvik::Utf8CharLength(s, i)) ++points;
+        return points * 10;
+    };
+    EXPECT_EQ(ui::FitWidth("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 100, measure), "ABCDEFGH..");
+    EXPECT_EQ(ui::FitWidth("\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89", 100, measure),
+              "\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89..");
+}

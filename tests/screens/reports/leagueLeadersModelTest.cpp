@@ -1,0 +1,159 @@
+// The league leaders preview without a window: the leagues offered, the
+// two tables' defaults, sorts and cursors, a league change, and the cells.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "league/defaultTeams.h"
+#include "screens/reports/leagueLeadersModel.h"
+
+namespace {
+
+ui::ReportKeys Keys(bool ui::ReportKeys::*key) {
+    ui::ReportKeys k;
+    k.*key = true;
+    return k;
+}
+
+TeamInfo ClubIn(const std::string& league) {
+    TeamInfo t;
+    t.TeamID = "x";
+    t.League = league;
+    return t;
+}
+
+}  // namespace
+
+TEST(LeagueLeadersModel, OnlyLeaguesWithClubsAreOfferedInTheTablesOrder) {
+    EXPECT_EQ(LeagueLeadersModel::OfferedLeagues({}), (std::vector<std::string>{"TOP_LEAGUE"}));
+    EXPECT_EQ(LeagueLeadersModel::OfferedLeagues({ClubIn("NOT_A_LEAGUE")}), (std::vector<std::string>{"TOP_LEAGUE"}));
+    EXPECT_EQ(LeagueLeadersModel::OfferedLeagues(
+                  {ClubIn("WOMEN_INTL"), ClubIn("EURO"), ClubIn("FARM_LEAGUE_TIER_2"), ClubIn("EURO")}),
+              (std::vector<std::string>{"FARM_LEAGUE_TIER_2", "EURO", "WOMEN_INTL"}));
+    EXPECT_EQ(LeagueLeadersModel::OfferedLeagues(DefaultTeams()).size(), 19u);
+}
+
+TEST(LeagueLeadersModel, WithoutClubDataTheTopLeagueStaysOnStart) {
+    LeagueLeadersModel m(false, 0, {});
+    EXPECT_EQ(m.League(), "TOP_LEAGUE");
+    EXPECT_FALSE(m.skaters().empty());
+    m.Handle(Keys(&ui::ReportKeys::menu));
+    EXPECT_EQ(m.League(), "TOP_LEAGUE");
+    EXPECT_EQ(m.LeagueLine(), "< TOP LEAGUE >   [SKATERS]");
+}
+
+TEST(LeagueLeadersModel, DefaultsSortSkatersByPointsAndGoaliesByWinsFewestFirst) {
+    const LeagueLeadersModel m(false, 0, {ClubIn("EURO")});
+    EXPECT_EQ(m.skaterTable().sortColumn, 6);
+    EXPECT_FALSE(m.skaterTable().ascending);
+    EXPECT_EQ(m.goalieTable().sortColumn, 3);
+    EXPECT_TRUE(m.goalieTable().ascending);
+    for (size_t i = 1; i < m.skaters().size(); ++i) EXPECT_GE(m.skaters()[i - 1].points, m.skaters()[i].points);
+    for (size_t i = 1; i < m.goalies().size(); ++i) EXPECT_LE(m.goalies()[i - 1].wins, m.goalies()[i].wins);
+}
+
+TEST(LeagueLeadersModel, ALeagueChangeResetsBothCursorsAndKeepsEachSort) {
+    LeagueLeadersModel m(false, 0, {ClubIn("TOP_LEAGUE"), ClubIn("EURO")});
+    m.Handle(Keys(&ui::ReportKeys::down));
+    m.Handle(Keys(&ui::ReportKeys::right));  // skaters: +/-
+    m.Handle(Keys(&ui::ReportKeys::down));
+    m.Handle(Keys(&ui::ReportKeys::rb));
+    m.Handle(Keys(&ui::ReportKeys::x));  // goalies: W, most first
+    m.Handle(Keys(&ui::ReportKeys::down));
+    ASSERT_EQ(m.goalieTable().cursor, 1);
+    ASSERT_EQ(m.skaterTable().cursor, 1);
+    m.Handle(Keys(&ui::ReportKeys::menu));
+    EXPECT_EQ(m.League(), "EURO");
+    EXPECT_EQ(m.skaterTable().cursor, 0);
+    EXPECT_EQ(m.goalieTable().cursor, 0);
+    EXPECT_EQ(m.skaterTable().sortColumn, 7);
+    EXPECT_FALSE(m.goalieTable().ascending);
+    size_t euroClubs = 0;
+    for (const TeamInfo& t : DefaultTeams()) euroClubs += t.League == "EURO";
+    EXPECT_EQ(m.skaters().size(), 18 * euroClubs);
+    m.Handle(Keys(&ui::ReportKeys::menu));
+    EXPECT_EQ(m.League(), "TOP_LEAGUE");  // wraps
+}
+
+TEST(LeagueLeadersModel, EqualPlusMinusDescendingGoesByDisplayNameDescending) {
+    LeagueLeadersModel m(false, 0, {ClubIn("TOP_LEAGUE")});
+    m.Handle(Keys(&ui::ReportKeys::right));
+    ASSERT_EQ(m.skaterTable().sortColumn, 7);
+    int ties = 0;
+    for (size_t i = 1; i < m.skaters().size(); ++i) {
+        const rink::LeagueLeader& a = m.skaters()[i - 1];
+        const rink::LeagueLeader& b = m.skaters()[i];
+        ASSERT_GE(a.plusMinus, b.plusMinus) << i;
+        if (a.plusMinus != b.plusMinus) continue;
+        ++ties;
+        EXPECT_GE(a.displayName, b.displayName) << i;
+    }
+    EXPECT_GT(ties, 0);
+}
+
+TEST(LeagueLeadersModel, LeftAndRightTogetherResortAndResetTheCursor) {
+    LeagueLeadersModel m(false, 0, {ClubIn("TOP_LEAGUE")});
+    m.Handle(Keys(&ui::ReportKeys::down));
+    m.Handle(Keys(&ui::ReportKeys::down));
+    ui::ReportKeys both;
+    both.left = both.right = true;
+    m.Handle(both);
+    EXPECT_EQ(m.skaterTable().sortColumn, 6);
+    EXPECT_EQ(m.skaterTable().cursor, 0);
+    m.Handle(Keys(&ui::ReportKeys::up));
+    EXPECT_EQ(m.skaterTable().cursor, m.RowCount() - 1);
+    m.Handle(Keys(&ui::ReportKeys::down));
+    EXPECT_EQ(m.skaterTable().cursor, 0);
+    EXPECT_EQ(m.CursorClubId(), m.skaters()[0].teamId);
+}
+
+TEST(LeagueLeadersModel, CellsCardAndLeaving) {
+    LeagueLeadersModel m(true, 5, {ClubIn("WOMEN_TOP_LEAGUE")});
+    EXPECT_EQ(m.CardGender(), 'W');
+    EXPECT_EQ(m.cardValue(), 5);
+    const rink::LeagueLeader& top = m.skaters()[0];
+    const std::vector<std::string> cells = m.Cells(0);
+    ASSERT_EQ(cells.size(), LeagueLeadersModel::kSkaterColumns.size());
+    EXPECT_EQ(cells[0], top.displayName);
+    EXPECT_EQ(cells[6], std::to_string(top.points));
+    EXPECT_EQ(cells[7], (top.plusMinus > 0 ? "+" : "") + std::to_string(top.plusMinus));
+    EXPECT_NE(cells[14].find('.'), std::string::npos);
+    EXPECT_EQ(cells[14].size() - cells[14].find('.'), 2u);  // one decimal
+    EXPECT_TRUE(m.Cells(-1).empty());
+    m.Handle(Keys(&ui::ReportKeys::lb));
+    EXPECT_TRUE(m.goalieTab());
+    EXPECT_EQ(m.Cells(0).size(), LeagueLeadersModel::kGoalieColumns.size());
+    EXPECT_EQ(m.LeagueLine(), "< WOMEN TOP LEAGUE >   [GOALIES]");
+    const LeagueLeadersOutcome out = m.Handle([] {
+        ui::ReportKeys k;
+        k.y = k.back = true;
+        return k;
+    }());
+    EXPECT_TRUE(out.openCard);
+    EXPECT_TRUE(out.leave);
+    EXPECT_EQ(LeagueLeadersModel(false, 0, {}).CardGender(), 'M');
+}
+
+TEST(LeagueLeadersModel, TheCardIsFilledFromTheRowUnderTheCursor) {
+    LeagueLeadersModel m(false, 0, {ClubIn("WOMEN_EURO")});
+    m.Handle(Keys(&ui::ReportKeys::down));
+    CardSubject s;
+    ASSERT_TRUE(m.CardSubjectForCursor(s));
+    const rink::LeagueLeader& row = m.skaters()[1];
+    EXPECT_EQ(s.key, row.key);
+    EXPECT_EQ(s.name, row.fullName);
+    EXPECT_EQ(s.clubId, row.teamId);
+    EXPECT_EQ(s.league, "WOMEN_EURO");
+    EXPECT_EQ(s.gender, 'W');
+    EXPECT_EQ(s.position, row.position);
+    EXPECT_EQ(s.overall, row.overall);
+    EXPECT_EQ(s.skaterRatings, row.ratings);
+    EXPECT_TRUE(s.hasSeasonLine);
+    EXPECT_EQ(s.seasonGoals, row.goals);
+    m.Handle(Keys(&ui::ReportKeys::rb));
+    ASSERT_TRUE(m.CardSubjectForCursor(s));
+    EXPECT_EQ(s.position, "G");
+    EXPECT_EQ(s.goalieRatings, m.goalies()[0].ratings);
+    EXPECT_FLOAT_EQ(s.seasonSavePct, m.goalies()[0].savePct);
+}

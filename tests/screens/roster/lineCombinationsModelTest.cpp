@@ -1,0 +1,392 @@
+// The line editor's model without a window: the grid behind each tab, the
+// cursor's moves between tabs, arming and swapping (the goalie dress order
+// and its bench included), the swap refusal, the picker's request and its
+// hand-back, the automatic lines and the scratches after them, the headings
+// and labels, the status line, and damaged line sets.
+#include "screens/roster/lineCombinationsModel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "franchise/season/chosenStrategy.h"
+#include "screens/lineClub.h"
+
+namespace {
+
+using lineclub::Club;
+using lineclub::DressedClub;
+using lineclub::Goalie;
+using lineclub::Skater;
+using ui::LineTab;
+
+struct Editor {
+    Club club = DressedClub();
+    LineCombinationsModel model{club.roster, club.lines, "Anaheim", "anaheim", false, 0, "TOP_LEAGUE", nullptr};
+};
+
+LineInput Press(bool LineInput::*button) {
+    LineInput in;
+    in.*button = true;
+    return in;
+}
+
+uint64_t Shown(const LineCombinationsModel& m, LineTab tab, int row, int col) {
+    return LineCombinationsModel::SlotShownKey(m.ResolveSlot(tab, row, col));
+}
+
+// Moves the cursor to a cell and presses X there.
+void XOn(LineCombinationsModel& m, LineTab tab, int row, int col) {
+    m.SetCursor(tab, row, col);
+    m.Handle(Press(&LineInput::x));
+}
+
+TEST(LineCombinationsModel, EachCellEditsItsPlaceOfTheLineSet) {
+    Editor e;
+    LineAssignment& a = e.club.lines;
+    struct Case {
+        LineTab tab;
+        int row, col;
+        uint64_t* slot;
+        LineupRole role;
+        const char* label;
+        LineCompetition group;
+        int unit;
+    } cases[] = {
+        {LineTab::Forwards, 2, 1, &a.lines[2][1], LineupRole::Center, "C", LineCompetition::ForwardLines, 2},
+        {LineTab::Defense, 1, 1, &a.pairs[1][1], LineupRole::RightDefence, "RD", LineCompetition::DefencePairs, 1},
+        {LineTab::Defense, 3, 1, &a.goalies[1], LineupRole::LeftWing, "G2", LineCompetition::Goalies, 0},
+        {LineTab::PowerPlay, 2, 2, &a.powerPlay[1][2], LineupRole::RightWing, "RW", LineCompetition::PowerPlay, 1},
+        {LineTab::PowerPlay, 3, 0, &a.powerPlay[1][3], LineupRole::LeftDefence, "LD", LineCompetition::PowerPlay, 1},
+        {LineTab::PenaltyKill, 0, 1, &a.penaltyKill[0][1], LineupRole::Center, "C", LineCompetition::PenaltyKill, 0},
+        {LineTab::PenaltyKill, 1, 1, &a.penaltyKill[0][3], LineupRole::RightDefence, "RD", LineCompetition::PenaltyKill,
+         0},
+    };
+    for (const Case& c : cases) {
+        const auto cell = e.model.ResolveSlot(c.tab, c.row, c.col);
+        const std::string where = std::to_string(static_cast<int>(c.tab)) + "/" + std::to_string(c.row) + "/" +
+                                  std::to_string(c.col);
+        EXPECT_EQ(cell.slot, c.slot) << where;
+        EXPECT_EQ(cell.role, c.role) << where;
+        EXPECT_EQ(cell.label, c.label) << where;
+        EXPECT_EQ(cell.group, c.group) << where;
+        EXPECT_EQ(cell.unit, c.unit) << where;
+        EXPECT_EQ(cell.goalieRow, c.group == LineCompetition::Goalies) << where;
+    }
+    // Columns: 3 forwards, 2 a pair, the goalies at least 2, 3 and 2 on the
+    // power play's rows, 2 on the penalty kill's.
+    EXPECT_EQ(e.model.ColCount(LineTab::Forwards, 3), 3);
+    EXPECT_EQ(e.model.ColCount(LineTab::Defense, 0), 2);
+    EXPECT_EQ(e.model.ColCount(LineTab::Defense, 3), 2);
+    EXPECT_EQ(e.model.ColCount(LineTab::PowerPlay, 0), 3);
+    EXPECT_EQ(e.model.ColCount(LineTab::PowerPlay, 1), 2);
+    EXPECT_EQ(e.model.ColCount(LineTab::PenaltyKill, 2), 2);
+    EXPECT_EQ(e.model.ResolveSlot(LineTab::Forwards, 0, 3).slot, nullptr);
+}
+
+TEST(LineCombinationsModel, TheCursorWrapsRowsAndStepsTabsAtTheGridsEnds) {
+    Editor e;
+    e.model.SetCursor(LineTab::Defense, 0, 0);
+    e.model.Handle(Press(&LineInput::left));
+    EXPECT_EQ(e.model.tab(), LineTab::Forwards);
+    EXPECT_EQ(e.model.row(), 0);
+    EXPECT_EQ(e.model.col(), 0);
+    e.model.SetCursor(LineTab::PenaltyKill, 2, 1);
+    e.model.Handle(Press(&LineInput::right));
+    EXPECT_EQ(e.model.tab(), LineTab::Forwards);
+    EXPECT_EQ(e.model.row(), 0);
+    // Up from the first row wraps to the last; the column is clamped to the row.
+    e.model.SetCursor(LineTab::PowerPlay, 0, 2);
+    e.model.Handle(Press(&LineInput::up));
+    EXPECT_EQ(e.model.row(), 3);
+    EXPECT_EQ(e.model.col(), 1);
+    e.model.Handle(Press(&LineInput::down));
+    EXPECT_EQ(e.model.row(), 0);
+    // LB and RB wrap over the four tabs, the cursor on the first cell.
+    e.model.SetCursor(LineTab::Forwards, 2, 2);
+    e.model.Handle(Press(&LineInput::lb));
+    EXPECT_EQ(e.model.tab(), LineTab::PenaltyKill);
+    EXPECT_EQ(e.model.row(), 0);
+    e.model.Handle(Press(&LineInput::rb));
+    EXPECT_EQ(e.model.tab(), LineTab::Forwards);
+}
+
+TEST(LineCombinationsModel, XOnG1ThenOnTheBenchDressesTheThirdGoalieAndBenchesTheFormerStarter) {
+    Editor e;
+    e.club.roster.mainGoalies.push_back(Goalie(33, "Goalie 33"));
+    ASSERT_EQ(e.model.ColCount(LineTab::Defense, 3), 3);
+    EXPECT_EQ(Shown(e.model, LineTab::Defense, 3, 2), 33u);
+    EXPECT_TRUE(e.model.ResolveSlot(LineTab::Defense, 3, 2).bench);
+    XOn(e.model, LineTab::Defense, 3, 0);
+    EXPECT_TRUE(e.model.armed());
+    XOn(e.model, LineTab::Defense, 3, 2);
+    EXPECT_FALSE(e.model.armed());
+    EXPECT_EQ(e.club.lines.goalies[0], 33u);
+    EXPECT_EQ(e.club.lines.goalies[1], 32u);
+    EXPECT_EQ(Shown(e.model, LineTab::Defense, 3, 2), 31u);
+}
+
+TEST(LineCombinationsModel, FourGoaliesGiveTwoBenchCellsWithDifferentGoalies) {
+    Editor e;
+    e.club.roster.mainGoalies.push_back(Goalie(33, "Goalie 33"));
+    e.club.roster.mainGoalies.push_back(Goalie(34, "Goalie 34"));
+    ASSERT_EQ(e.model.ColCount(LineTab::Defense, 3), 4);
+    EXPECT_EQ(Shown(e.model, LineTab::Defense, 3, 2), 33u);
+    EXPECT_EQ(Shown(e.model, LineTab::Defense, 3, 3), 34u);
+    // The second bench goalie can be dressed too.
+    XOn(e.model, LineTab::Defense, 3, 3);
+    XOn(e.model, LineTab::Defense, 3, 1);
+    EXPECT_EQ(e.club.lines.goalies[1], 34u);
+    EXPECT_EQ(Shown(e.model, LineTab::Defense, 3, 2), 32u);
+    EXPECT_EQ(Shown(e.model, LineTab::Defense, 3, 3), 33u);
+    // With a goalie fewer than bench columns the last bench cell is empty.
+    e.club.roster.mainGoalies.erase(e.club.roster.mainGoalies.begin());
+    EXPECT_EQ(Shown(e.model, LineTab::Defense, 3, 2), 32u);
+    EXPECT_EQ(e.model.ColCount(LineTab::Defense, 3), 3);
+}
+
+TEST(LineCombinationsModel, XOnAGoalieCellMovesTheArmOfASkaterCell) {
+    Editor e;
+    const LineAssignment before = e.club.lines;
+    XOn(e.model, LineTab::Forwards, 1, 1);
+    XOn(e.model, LineTab::Defense, 3, 0);
+    EXPECT_TRUE(e.model.ArmedOn(LineTab::Defense, 3, 0));
+    EXPECT_FALSE(e.model.ArmedOn(LineTab::Forwards, 1, 1));
+    EXPECT_EQ(e.club.lines, before);
+    // X again on the same cell disarms.
+    XOn(e.model, LineTab::Defense, 3, 0);
+    EXPECT_FALSE(e.model.armed());
+}
+
+TEST(LineCombinationsModel, ADefencemanIntoAForwardSlotIsRefusedForThreeSecondsAndStaysArmed) {
+    Editor e;
+    const LineAssignment before = e.club.lines;
+    XOn(e.model, LineTab::Defense, 0, 0);  // key 21
+    XOn(e.model, LineTab::Forwards, 0, 1);
+    EXPECT_EQ(e.club.lines, before);
+    EXPECT_TRUE(e.model.ArmedOn(LineTab::Defense, 0, 0));
+    EXPECT_EQ(e.model.flashText(), "SWAP BLOCKED -- A FORWARD CANNOT PLAY A DEFENSE SLOT (OR THE REVERSE)");
+    EXPECT_EQ(e.model.flashFrames(), 180);
+    for (int i = 0; i < 179; ++i) e.model.Update();
+    EXPECT_FALSE(e.model.flashText().empty());
+    e.model.Update();
+    EXPECT_EQ(e.model.flashFrames(), 0);
+    EXPECT_TRUE(e.model.flashText().empty());
+}
+
+TEST(LineCombinationsModel, AForwardSwappedIntoThePowerPlayLeavesItsOtherPowerPlayPlaces) {
+    Editor e;
+    // Key 4 (line 2 LW) also stands in power-play unit 2; key 1 is on unit 1.
+    XOn(e.model, LineTab::Forwards, 1, 0);   // key 4, armed
+    e.model.Handle(Press(&LineInput::rb));   // the arm survives the tab change
+    XOn(e.model, LineTab::PowerPlay, 0, 0);  // key 1 in PP1 LW
+    EXPECT_FALSE(e.model.armed());
+    EXPECT_EQ(e.club.lines.powerPlay[0][0], 4u);
+    EXPECT_EQ(e.club.lines.powerPlay[1][0], 0u);  // his old power-play place is empty
+    EXPECT_EQ(e.club.lines.lines[1][0], 1u);      // and line 2 took key 1,
+    EXPECT_EQ(e.club.lines.lines[0][0], 0u);      // who left his line 1 place for it
+}
+
+TEST(LineCombinationsModel, APickTakesTheCellAndEmptiesThePickedPlayersOtherPlaceInTheGroup) {
+    Editor e;
+    e.model.SetCursor(LineTab::Forwards, 0, 2);
+    LineOutcome out = e.model.Handle(Press(&LineInput::confirm));
+    ASSERT_TRUE(out.openPicker);
+    EXPECT_EQ(out.pick.roster, &e.club.roster);
+    EXPECT_EQ(out.pick.role, LineupRole::RightWing);
+    EXPECT_EQ(out.pick.group, LineCompetition::ForwardLines);
+    EXPECT_EQ(out.pick.unit, 0);
+    EXPECT_EQ(out.pick.style, PlayStyle::Trap);  // anaheim's own style: no strategy chosen
+    EXPECT_EQ(out.pick.heading, "SELECT RIGHT WING \u00b7 LINE 1");
+    EXPECT_EQ(out.pick.clubId, "anaheim");
+    EXPECT_EQ(out.pick.clubName, "Anaheim");
+    ASSERT_EQ(out.pick.chosen, e.model.pickedKeyOut());
+    EXPECT_EQ(*out.pick.chosen, 0u);
+    *out.pick.chosen = 9;  // line 3's RW
+    e.model.TakePick();
+    EXPECT_EQ(e.club.lines.lines[0][2], 9u);
+    EXPECT_EQ(e.club.lines.lines[2][2], 0u);
+    EXPECT_EQ(e.model.pickedKey(), 0u);
+    // Line 3 now has an empty place, and the check says so.
+    ASSERT_FALSE(e.model.issues().empty());
+    EXPECT_EQ(e.model.issues()[0].text, "Cannot dress this roster. Forward line 3 has an empty slot.");
+    // A picker left without a choice changes nothing.
+    const LineAssignment now = e.club.lines;
+    e.model.Handle(Press(&LineInput::confirm));
+    e.model.TakePick();
+    EXPECT_EQ(e.club.lines, now);
+}
+
+TEST(LineCombinationsModel, AGoalieCellOpensNoPickerButShowsTheDressOrderHint) {
+    Editor e;
+    e.model.SetCursor(LineTab::Defense, 3, 1);
+    const LineOutcome out = e.model.Handle(Press(&LineInput::confirm));
+    EXPECT_FALSE(out.openPicker);
+    EXPECT_EQ(e.model.flashText(), "GOALIE DRESS ORDER, BENCH INCLUDED -- X TO ARM, X AGAIN TO SWAP");
+    EXPECT_EQ(e.model.flashFrames(), 180);
+}
+
+TEST(LineCombinationsModel, PickHeadingsAndUnitLabels) {
+    Editor e;
+    struct Case {
+        LineTab tab;
+        int row, col;
+        const char* heading;
+    } cases[] = {
+        {LineTab::PowerPlay, 3, 1, "SELECT RIGHT DEFENSE \u00b7 POWER PLAY 2"},
+        {LineTab::Defense, 2, 0, "SELECT LEFT DEFENSE \u00b7 PAIR 3"},
+        {LineTab::PenaltyKill, 0, 1, "SELECT CENTER \u00b7 PENALTY KILL 1"},
+        {LineTab::Forwards, 3, 0, "SELECT LEFT WING \u00b7 LINE 4"},
+    };
+    for (const Case& c : cases) {
+        e.model.SetCursor(c.tab, c.row, c.col);
+        EXPECT_EQ(e.model.PickHeading(e.model.ResolveSlot(c.tab, c.row, c.col)), c.heading);
+    }
+    EXPECT_EQ(LineCombinationsModel::UnitLabel(LineTab::Forwards, 1), "LINE 2");
+    EXPECT_EQ(LineCombinationsModel::UnitLabel(LineTab::Defense, 3), "GOALIES -- DRESS ORDER (UP TO 3 CARRIED, 2 DRESS)");
+    EXPECT_EQ(LineCombinationsModel::UnitLabel(LineTab::PowerPlay, 2), "POWER PLAY 2");
+    EXPECT_EQ(LineCombinationsModel::UnitLabel(LineTab::PowerPlay, 1), "");
+    EXPECT_EQ(LineCombinationsModel::UnitLabel(LineTab::PenaltyKill, 0), "PENALTY KILL 1");
+}
+
+TEST(LineCombinationsModel, BestLinesKeepACustomPlaysNameAndBuildWithStyleZero) {
+    Editor e;
+    e.club.lines.strategySet = true;
+    e.club.lines.customStrategy = "my-rush";
+    e.club.lines.style = PlayStyle::Cycle;
+    e.model.Handle(Press(&LineInput::menu));
+    EXPECT_TRUE(e.club.lines.strategySet);
+    EXPECT_EQ(e.club.lines.customStrategy, "my-rush");
+    EXPECT_EQ(e.club.lines.style, PlayStyle::Balanced);
+    EXPECT_TRUE(e.model.issues().empty()) << e.model.issues()[0].text;
+}
+
+TEST(LineCombinationsModel, BestLinesOnAClubWithoutAStyleStoreTheClubsOwnStyle) {
+    for (const char* club : {"anaheim", "florida", "some-club"}) {
+        Club c = DressedClub();
+        c.lines = LineAssignment{};
+        LineCombinationsModel m(c.roster, c.lines, "Club", club, false, 0, "", nullptr);
+        m.BestLines();
+        EXPECT_TRUE(c.lines.strategySet) << club;
+        EXPECT_EQ(c.lines.style, TeamDefaultStyle(club)) << club;
+        EXPECT_TRUE(c.lines.customStrategy.empty()) << club;
+        EXPECT_NE(c.lines.goalies[0], 0u) << club;
+    }
+}
+
+TEST(LineCombinationsModel, AfterBestLinesEveryUnlinedMainPlayerIsScratched) {
+    Editor e;
+    // Two spare forwards, a hurt defenceman and a third goalie.
+    e.club.roster.mainSkaters.push_back(Skater(13, LineupRole::Center, "Fwd 13"));
+    e.club.roster.mainSkaters.push_back(Skater(14, LineupRole::LeftWing, "Fwd 14"));
+    e.club.roster.mainSkaters.push_back(Skater(27, LineupRole::LeftDefence, "Def 27", 4));
+    e.club.roster.mainGoalies.push_back(Goalie(33, "Goalie 33"));
+    e.model.SetCursor(LineTab::Defense, 3, 2);
+    XOn(e.model, LineTab::Defense, 3, 2);
+    e.model.BestLines();
+    EXPECT_FALSE(e.model.armed());
+    const auto placed = [&](uint64_t key) {
+        const LineAssignment& a = e.club.lines;
+        const auto in = [key](const auto& units) {
+            for (const auto& unit : units)
+                for (uint64_t k : unit)
+                    if (k == key) return true;
+            return false;
+        };
+        return in(a.lines) || in(a.pairs) || in(a.powerPlay) || in(a.penaltyKill) || a.goalies[0] == key ||
+               a.goalies[1] == key;
+    };
+    for (const FranchisePlayer& p : e.club.roster.mainSkaters) EXPECT_TRUE(placed(p.player.key)) << p.player.name;
+    for (const FranchisePlayer& p : e.club.roster.scratchedSkaters) EXPECT_FALSE(placed(p.player.key)) << p.player.name;
+    EXPECT_GE(e.club.roster.scratchedSkaters.size(), 1u);  // the hurt defenceman at least
+    EXPECT_EQ(e.club.roster.mainSkaters.size() + e.club.roster.scratchedSkaters.size(), 21u);
+    ASSERT_EQ(e.club.roster.scratchedGoalies.size(), 1u);
+    EXPECT_EQ(e.club.roster.mainGoalies.size(), 2u);
+    // The goalie row lost its bench column; the cursor stays on it.
+    EXPECT_EQ(e.model.ColCount(LineTab::Defense, 3), 2);
+    EXPECT_EQ(e.model.col(), 1);
+}
+
+TEST(LineCombinationsModel, TheStatusLineCountsDressPlacesAndShowsTheFirstFinding) {
+    EXPECT_EQ(ui::LineStatusLine({12, 6, 2}, 20, ""), "ACTIVE 20/20  |  12F 6D 2G  |  VALID");
+    Editor e;
+    EXPECT_EQ(e.model.StatusLine(), "ACTIVE 20/20  |  12F 6D 2G  |  VALID");
+    e.club.lines.pairs[2][1] = 0;
+    e.club.lines.powerPlay[0][0] = 0;  // special units are not counted
+    e.model.RevalidateRoster();
+    EXPECT_EQ(e.model.StatusLine(),
+              "ACTIVE 19/20  |  12F 5D 2G  |  Cannot dress this roster. Defense pair 3 has an empty slot.");
+}
+
+TEST(LineCombinationsModel, UnknownKeysAnEmptyLineSetAndAnEmptyRosterGiveFindingsNotACrash) {
+    Editor e;
+    e.club.lines.lines[0][0] = 999;
+    e.club.lines.goalies[1] = 998;
+    e.model.RevalidateRoster();
+    std::vector<RosterIssueKind> kinds;
+    for (const RosterIssue& i : e.model.issues()) kinds.push_back(i.code);
+    EXPECT_EQ(kinds, (std::vector<RosterIssueKind>{RosterIssueKind::NotOnMainRoster, RosterIssueKind::NotOnMainRoster}));
+    // A swap of an unknown key with an empty cell passes the class test.
+    e.club.lines.pairs[0][0] = 0;
+    std::string refusal;
+    EXPECT_TRUE(e.model.EligibleForSwap(e.model.ResolveSlot(LineTab::Forwards, 0, 0),
+                                        e.model.ResolveSlot(LineTab::Defense, 0, 0), refusal));
+
+    FranchiseRoster empty;
+    LineAssignment none;
+    LineCombinationsModel bare(empty, none, "", "", false, 0, "", nullptr);
+    EXPECT_EQ(bare.issues().size(), 4u + 36u + 2u);  // four counts, then every place
+    EXPECT_EQ(bare.ColCount(LineTab::Defense, 3), 2);
+    EXPECT_EQ(bare.StatusLine().rfind("ACTIVE 0/2  |  0F 0D 0G  |  Cannot dress this roster.", 0), 0u);
+    for (bool LineInput::*button : {&LineInput::x, &LineInput::y, &LineInput::confirm, &LineInput::menu}) {
+        bare.SetCursor(LineTab::Defense, 3, 1);
+        bare.Handle(Press(button));
+    }
+    EXPECT_TRUE(bare.issues().size() > 0);
+}
+
+TEST(LineCombinationsModel, ThePlayerCardOfACellCarriesWhatTheScreenKnows) {
+    Editor e;
+    e.club.roster.leadership.captain = 2;
+    e.club.roster.leadership.alternates[2] = 31;
+    FranchisePlayer& c2 = e.club.roster.mainSkaters[1];
+    c2.injury = Injury{"Wrist", 6, false, 10};
+    c2.player.ratings.Offense = 88;
+    CardSubject card;
+    ASSERT_TRUE(e.model.CardSubjectFor(e.model.ResolveSlot(LineTab::Forwards, 0, 1), card));
+    EXPECT_EQ(card.key, 2u);
+    EXPECT_EQ(card.name, "Fwd 2");
+    EXPECT_EQ(card.clubId, "anaheim");
+    EXPECT_EQ(card.league, "TOP_LEAGUE");
+    EXPECT_EQ(card.position, "C");
+    EXPECT_EQ(card.archetypeCode, "2WF");
+    EXPECT_EQ(card.archetypeLabel, "2-Way F");
+    EXPECT_EQ(card.overall, (60 * 13 + 88) / 14);
+    EXPECT_EQ(card.captaincy, "CAPTAIN");
+    EXPECT_TRUE(card.injured);
+    EXPECT_EQ(card.injuryDays, 6);
+    EXPECT_EQ(card.injuryName, "Wrist");
+    EXPECT_EQ(card.gender, 'M');
+    EXPECT_EQ(card.skaterRatings.Offense, 88);
+
+    ASSERT_TRUE(e.model.CardSubjectFor(e.model.ResolveSlot(LineTab::Defense, 3, 0), card));
+    EXPECT_EQ(card.position, "G");
+    EXPECT_EQ(card.archetypeCode, "GOL");
+    EXPECT_EQ(card.overall, 60);
+    EXPECT_EQ(card.captaincy, "ALTERNATE CAPTAIN");
+
+    e.club.lines.lines[3][2] = 0;
+    EXPECT_FALSE(e.model.CardSubjectFor(e.model.ResolveSlot(LineTab::Forwards, 3, 2), card));
+    // Y asks for the card; back and quit end the frame before anything else.
+    e.model.SetCursor(LineTab::Forwards, 0, 0);
+    EXPECT_TRUE(e.model.Handle(Press(&LineInput::y)).openCard);
+    LineInput both;
+    both.back = true;
+    both.rb = true;
+    const LineOutcome out = e.model.Handle(both);
+    EXPECT_TRUE(out.back);
+    EXPECT_EQ(e.model.tab(), LineTab::Forwards);
+}
+
+}  // namespace
