@@ -50,7 +50,7 @@ void BM_FaTargetsResort(benchmark::State& state) {
     const Franchise& f = MensWorld();
     FaTargetsModel m(f);
     m.BuildRows();
-    FaTargetsInput x;
+    FrameButtons x;
     x.x = true;
     for (auto _ : state) {
         m.Handle(x);

@@ -34,9 +34,9 @@ BENCHMARK(BM_PlayoffsBracketToChampion)->Unit(benchmark::kMicrosecond);
 
 void BM_PlayoffsBoardOnALeagueSwitch(benchmark::State& state) {
     PlayoffsSetupModel m(PlayoffsMode::BestOfSeven, DefaultTeams(), 1920, 1080, MeasuredSeams());
-    PlayoffsInput rb;
+    FrameButtons rb;
     rb.rb = true;
-    PlayoffsInput lb;
+    FrameButtons lb;
     lb.lb = true;
     bool forth = true;
     for (auto _ : state) {

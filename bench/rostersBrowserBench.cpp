@@ -23,13 +23,13 @@ RostersBrowserModel BrowserOn(const Franchise& world, const std::string& club, i
     };
     sources.affiliations = [] { return benchworld::Affiliations(); };
     RostersBrowserModel m(true, &world, &world.season, world.runId, LoadTeams(), sources);
-    BrowserInput down;
+    FrameButtons down;
     down.down = true;
     for (size_t i = 0; i < m.clubs().size() && m.Highlighted()->TeamID != club; ++i) m.Handle(down, 1);
-    BrowserInput confirm;
+    FrameButtons confirm;
     confirm.confirm = true;
     m.Handle(confirm, 1);
-    BrowserInput rb;
+    FrameButtons rb;
     rb.rb = true;
     for (int t = 0; t < tab; ++t) m.Handle(rb, 1);
     return m;

@@ -102,9 +102,9 @@ BENCHMARK(BM_TradesCycleOpponent)->Unit(benchmark::kMillisecond);
 void BM_TradesProposalVerdict(benchmark::State& state) {
     Franchise f = TradesWorld();
     TradesModel m(f, CalendarOf(f), 5, CapSwitch::On, EmptyArchive);
-    TradesInput a;
-    a.a = true;
-    TradesInput right;
+    FrameButtons a;
+    a.confirm = true;
+    FrameButtons right;
     right.right = true;
     m.Handle(a);  // the user's first player offered
     m.Handle(right);

@@ -243,6 +243,30 @@ DeviceInputs InputReader::pollAll() {
     return out;
 }
 
+FrameButtons FrameButtonsOf(const InputState& in) {
+    FrameButtons b;
+    b.quit = in.quit;
+    b.up = in.upPressed;
+    b.down = in.downPressed;
+    b.left = in.leftPressed;
+    b.right = in.rightPressed;
+    b.confirm = in.confirmPressed;
+    b.back = in.backPressed;
+    b.menu = in.menuPressed;
+    b.utility = in.utilityPressed;
+    b.x = in.rawPressed[2];
+    b.y = in.rawPressed[3];
+    b.lb = in.rawPressed[4];
+    b.rb = in.rawPressed[5];
+    return b;
+}
+
+HeldDirections HeldDirectionsOf(const InputState& in) { return HeldDirections{in.up, in.down, in.left, in.right}; }
+
+TypedText TypedTextOf() {
+    return TypedText{InputReader::textTyped_, InputReader::textBackspace_, InputReader::textSubmit_};
+}
+
 size_t ConnectedControllerCount() {
     norvik::InputSource& src = norvik::ActiveInputSource();
     src.EnsureControllers();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/controlsConfig.h"
+#include "engine/frameButtons.h"
 #include "engine/legendBrand.h"
 
 #include <SDL.h>
@@ -127,6 +128,13 @@ private:
     bool devicesPrimed = false;
     uint64_t pollStamp = 0;
 };
+
+// The presses of one polled frame, as the screens' models read them.
+FrameButtons FrameButtonsOf(const InputState& in);
+// The directions held in one polled frame.
+HeldDirections HeldDirectionsOf(const InputState& in);
+// The text typed since the text-entry flags were last cleared.
+TypedText TypedTextOf();
 
 // The number of entries in the controller list of the input source in force
 // (SDL's list, or a test's pads): device k of pollAll is entry k - 1. Screens

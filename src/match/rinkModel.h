@@ -18,6 +18,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/frameButtons.h"
 #include "engine/gameSettings.h"
 #include "engine/logger.h"
 #include "franchise/franchiseRoster.h"
@@ -64,7 +65,6 @@
 
 namespace rink {
 struct AiSteer;
-struct MenuKeys;
 }  // namespace rink
 
 // The hand-over of a LAN joiner seat: side and position lock of seat k.

@@ -46,23 +46,10 @@ bool DecisionScreen::PollFrame(InputState& state) {
     return false;
 }
 
-bool DecisionScreen::PollKeys(ui::ReportKeys& keys) {
+bool DecisionScreen::PollKeys(FrameButtons& keys) {
     InputState in;
     const bool going = PollFrame(in);
-    keys = ui::ReportKeys{};
-    keys.quit = in.quit;
-    keys.up = in.upPressed;
-    keys.down = in.downPressed;
-    keys.left = in.leftPressed;
-    keys.right = in.rightPressed;
-    keys.confirm = in.confirmPressed;
-    keys.back = in.backPressed;
-    keys.menu = in.menuPressed;
-    keys.utility = in.utilityPressed;
-    keys.x = in.rawPressed[2];
-    keys.y = in.rawPressed[3];
-    keys.lb = in.rawPressed[4];
-    keys.rb = in.rawPressed[5];
+    keys = FrameButtonsOf(in);
     return going;
 }
 

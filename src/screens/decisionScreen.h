@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "engine/inputReader.h"
 #include "engine/gameStateMachine.h"
 #include "screens/decisionFrameModel.h"
@@ -57,7 +58,7 @@ protected:
     // answers false: nothing else happens that frame.
     bool PollFrame(InputState& state);
     // The same poll as the press edges the models read.
-    bool PollKeys(ui::ReportKeys& keys);
+    bool PollKeys(FrameButtons& keys);
     // Clear to the backdrop colour and draw the background; present.
     void BeginFrame();
     void EndFrame();

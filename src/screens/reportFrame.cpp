@@ -35,23 +35,9 @@ void ReportState::LoadFonts(int smallPt, int largePt) {
         logger_.Err(className_ + ": failed to load font - " + SDL_GetError());
 }
 
-ui::ReportKeys ReportState::PollKeys() {
+FrameButtons ReportState::PollKeys() {
     const InputState in = input_->poll();
-    ui::ReportKeys k;
-    k.quit = in.quit;
-    k.up = in.upPressed;
-    k.down = in.downPressed;
-    k.left = in.leftPressed;
-    k.right = in.rightPressed;
-    k.confirm = in.confirmPressed;
-    k.back = in.backPressed;
-    k.menu = in.menuPressed;
-    k.utility = in.utilityPressed;
-    k.x = in.rawPressed[2];
-    k.y = in.rawPressed[3];
-    k.lb = in.rawPressed[4];
-    k.rb = in.rawPressed[5];
-    return k;
+    return FrameButtonsOf(in);
 }
 
 void ReportState::DropHeldButtons() { input_->poll(); }

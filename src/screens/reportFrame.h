@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "screens/playerCardOpener.h"
 #include "ui/backdropCache.h"
 #include "ui/qelState.h"
@@ -48,7 +49,7 @@ protected:
     void LoadFonts(int smallPt, int largePt);
 
     // One frame's pressed buttons.
-    ui::ReportKeys PollKeys();
+    FrameButtons PollKeys();
     // A poll whose buttons are dropped, so that a button still held from the
     // screen before does not act here.
     void DropHeldButtons();

@@ -28,11 +28,11 @@ std::string ControlsValueShown(const ControlsPageState& page, int row, PadBrand 
 
 std::string ControlsMenuButtonsLine(PadBrand brand) { return "MENUS ALWAYS USE " + LegendText("A / B", brand); }
 
-void StepControlsPage(ControlsPageState& page, const ControlsPageInput& in) {
+void StepControlsPage(ControlsPageState& page, const FrameButtons& in, const RawPresses& rawPressed) {
     ControlsRemap& remap = ControlsConfig();
     if (page.capture) {
-        for (int b = 0; b < static_cast<int>(in.rawPressed.size()); ++b) {
-            if (!in.rawPressed[static_cast<size_t>(b)]) continue;
+        for (int b = 0; b < static_cast<int>(rawPressed.size()); ++b) {
+            if (!rawPressed[static_cast<size_t>(b)]) continue;
             const size_t action = static_cast<size_t>(page.row);
             const int32_t old = remap.m[action];
             for (auto& bound : remap.m) {

@@ -3,6 +3,7 @@
 // Kept apart from the input reader so the page can be driven by plain flags.
 #pragma once
 
+#include "engine/frameButtons.h"
 #include "engine/legendBrand.h"
 
 #include <array>
@@ -13,11 +14,9 @@ namespace ui {
 inline constexpr int kControlsRowCount = 8;
 extern const std::array<const char*, kControlsRowCount> kControlsRowLabels;
 
-// The edges of one frame that the page reacts to.
-struct ControlsPageInput {
-    bool up = false, down = false, confirm = false, back = false, menu = false;
-    std::array<bool, 8> rawPressed{};  // A, B, X, Y, L, R, L2, R2
-};
+// Every raw pad button pressed this frame (A, B, X, Y, L, R, L2, R2): the page
+// binds whichever comes while it waits for one.
+using RawPresses = std::array<bool, 8>;
 
 struct ControlsPageState {
     bool open = false;
@@ -27,7 +26,7 @@ struct ControlsPageState {
 
 // One frame of the page over ControlsConfig(); writes the controls file after
 // every rebinding and after a reset. Closing sets open to false.
-void StepControlsPage(ControlsPageState& page, const ControlsPageInput& in);
+void StepControlsPage(ControlsPageState& page, const FrameButtons& in, const RawPresses& rawPressed);
 
 // The button name of a raw number ("A" .. "R2", "?" otherwise).
 std::string RawButtonName(int raw);

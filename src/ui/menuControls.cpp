@@ -11,15 +11,10 @@
 #include <array>
 
 void MenuState::ProcessControlsInput(const InputState& in) {
-    ui::ControlsPageInput page;
-    page.up = in.upPressed;
-    page.down = in.downPressed;
-    page.confirm = in.confirmPressed;
-    page.back = in.backPressed;
-    page.menu = in.menuPressed;
-    for (size_t b = 0; b < page.rawPressed.size(); ++b) page.rawPressed[b] = in.rawPressed[b];
+    ui::RawPresses raw{};
+    for (size_t b = 0; b < raw.size(); ++b) raw[b] = in.rawPressed[b];
     ui::ControlsPageState state{controlsOpen_, controlsRow_, capture_};
-    ui::StepControlsPage(state, page);
+    ui::StepControlsPage(state, FrameButtonsOf(in), raw);
     controlsOpen_ = state.open;
     controlsRow_ = state.row;
     capture_ = state.capture;

@@ -6,27 +6,10 @@
 
 #include <string>
 
+#include "engine/frameButtons.h"
 #include "ui/cupRect.h"
 
 namespace ui {
-
-// Each flag is the button's press edge of this frame (quit: the window was
-// asked to close).
-struct ReportKeys {
-    bool quit = false;
-    bool up = false;
-    bool down = false;
-    bool left = false;
-    bool right = false;
-    bool confirm = false;
-    bool back = false;
-    bool menu = false;     // Esc or the pad's Start
-    bool utility = false;  // the UTILITY action (Y unless remapped)
-    bool x = false;        // raw X
-    bool y = false;        // raw Y
-    bool lb = false;
-    bool rb = false;
-};
 
 // The first row shown after the cursor moved: the cursor itself when it is
 // above scroll, the row that puts the cursor last in sight when it is at or

@@ -385,3 +385,40 @@ TEST(InputReaderSdl, VirtualPs4PadGivesPlayStationLegends) {
 }
 
 }  // namespace
+
+// Every screen reads its presses from this one record, so each pad button
+// must land in its own field, on the frame it goes down only.
+TEST_F(InputReaderTest, TheFramesButtonsHoldEachPadButtonOnItsPressFrameOnly) {
+    struct Case {
+        SDL_GameControllerButton button;
+        bool FrameButtons::*field;
+    } cases[] = {
+        {SDL_CONTROLLER_BUTTON_A, &FrameButtons::confirm},     {SDL_CONTROLLER_BUTTON_B, &FrameButtons::back},
+        {SDL_CONTROLLER_BUTTON_X, &FrameButtons::x},           {SDL_CONTROLLER_BUTTON_Y, &FrameButtons::y},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, &FrameButtons::lb}, {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, &FrameButtons::rb},
+        {SDL_CONTROLLER_BUTTON_START, &FrameButtons::menu},    {SDL_CONTROLLER_BUTTON_DPAD_UP, &FrameButtons::up},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, &FrameButtons::left},
+    };
+    const bool FrameButtons::*all[] = {&FrameButtons::quit, &FrameButtons::up,   &FrameButtons::down,
+                                       &FrameButtons::left, &FrameButtons::right, &FrameButtons::confirm,
+                                       &FrameButtons::back, &FrameButtons::menu, &FrameButtons::utility,
+                                       &FrameButtons::x,    &FrameButtons::y,     &FrameButtons::lb,
+                                       &FrameButtons::rb};
+    AddPad();
+    InputReader reader;
+    reader.poll();
+    for (const Case& c : cases) {
+        src.pads[0].buttons[c.button] = true;
+        const FrameButtons pressed = FrameButtonsOf(reader.poll());
+        EXPECT_TRUE(pressed.*c.field) << c.button;
+        for (const bool FrameButtons::*other : all) {
+            // Y is also the UTILITY action unless remapped.
+            if (other != c.field && !(c.button == SDL_CONTROLLER_BUTTON_Y && other == &FrameButtons::utility))
+                EXPECT_FALSE(pressed.*other) << c.button;
+        }
+        const FrameButtons held = FrameButtonsOf(reader.poll());
+        for (const bool FrameButtons::*any : all) EXPECT_FALSE(held.*any) << c.button << " held";
+        src.pads[0].buttons[c.button] = false;
+        reader.poll();
+    }
+}

@@ -196,7 +196,7 @@ TEST(LeagueStars, TitleWindowAndColours) {
 TEST(LeagueStars, KeysWrapLeaguesAndBoundTheCursor) {
     const int last = static_cast<int>(LeagueOrder().size()) - 1;
     ASSERT_EQ(LeagueOrder()[static_cast<std::size_t>(last)], "WOMEN_INTL");
-    rink::MenuKeys left, right, up, down, confirm;
+    FrameButtons left, right, up, down, confirm;
     left.left = true;
     right.right = true;
     up.up = true;

@@ -140,7 +140,7 @@ TEST(MatchSettingsPanel, OnlyTheSoundRowsAreSaved) {
 struct KeysCase {
     const char* name;
     std::int32_t cursor;
-    rink::MenuKeys keys;
+    FrameButtons keys;
     bool close;
     std::int32_t cursorAfter;
     bool act;
@@ -162,8 +162,16 @@ TEST_P(SettingsKeysTest, KeysMoveAndAct) {
     }
 }
 
-rink::MenuKeys Keys(bool up, bool down, bool left, bool right, bool confirm, bool back, bool menu) {
-    return rink::MenuKeys{up, down, left, right, confirm, back, menu};
+FrameButtons Keys(bool up, bool down, bool left, bool right, bool confirm, bool back, bool menu) {
+    FrameButtons k;
+    k.up = up;
+    k.down = down;
+    k.left = left;
+    k.right = right;
+    k.confirm = confirm;
+    k.back = back;
+    k.menu = menu;
+    return k;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -20,15 +20,14 @@
 namespace {
 
 using rink::MenuAction;
-using rink::MenuKeys;
 using rink::PauseItem;
 
-MenuKeys Up() { MenuKeys k; k.up = true; return k; }
-MenuKeys Down() { MenuKeys k; k.down = true; return k; }
-MenuKeys Left() { MenuKeys k; k.left = true; return k; }
-MenuKeys Confirm() { MenuKeys k; k.confirm = true; return k; }
-MenuKeys Back() { MenuKeys k; k.back = true; return k; }
-MenuKeys Menu() { MenuKeys k; k.menu = true; return k; }
+FrameButtons Up() { FrameButtons k; k.up = true; return k; }
+FrameButtons Down() { FrameButtons k; k.down = true; return k; }
+FrameButtons Left() { FrameButtons k; k.left = true; return k; }
+FrameButtons Confirm() { FrameButtons k; k.confirm = true; return k; }
+FrameButtons Back() { FrameButtons k; k.back = true; return k; }
+FrameButtons Menu() { FrameButtons k; k.menu = true; return k; }
 
 class PauseMenu : public matchfixture::MatchTest {
 protected:
@@ -158,12 +157,12 @@ TEST_F(PauseMenu, TheCursorWrapsAndSnapsOnAShorterList) {
     rink::ApplyPauseKeys(ScreenOf(*m), *m, Up());
     EXPECT_EQ(ScreenOf(*m).pauseMenuCursor, 16);  // up on RESUME lands on QUIT TO MENU
     m->setup.practiceDrill = 1;                   // the drill's list has eight entries
-    rink::ApplyPauseKeys(ScreenOf(*m), *m, MenuKeys{});
+    rink::ApplyPauseKeys(ScreenOf(*m), *m, FrameButtons{});
     EXPECT_EQ(ScreenOf(*m).pauseMenuCursor, 0);
 }
 
 TEST_F(PauseMenu, BackMenuOrResumeDuringAnIntermissionStartsTheNextPeriod) {
-    for (const MenuKeys& keys : {Back(), Menu(), Confirm()}) {
+    for (const FrameButtons& keys : {Back(), Menu(), Confirm()}) {
         auto m = Paused();
         m->pause.paused = false;
         m->pause.pauseMenuOpen = true;
@@ -182,7 +181,7 @@ TEST_F(PauseMenu, OnlyMovingInTheIntermissionMenuStopsItsCountdown) {
     m->pause.paused = false;
     m->pause.pauseMenuOpen = true;
     m->world.clock.inIntermission = true;
-    rink::ApplyPauseKeys(ScreenOf(*m), *m, MenuKeys{});
+    rink::ApplyPauseKeys(ScreenOf(*m), *m, FrameButtons{});
     EXPECT_FALSE(m->world.clock.intermissionTouched);
     rink::ApplyPauseKeys(ScreenOf(*m), *m, Left());
     EXPECT_TRUE(m->world.clock.intermissionTouched);
@@ -190,7 +189,7 @@ TEST_F(PauseMenu, OnlyMovingInTheIntermissionMenuStopsItsCountdown) {
 }
 
 TEST_F(PauseMenu, BackOrMenuResumesOutsideAnIntermission) {
-    for (const MenuKeys& keys : {Back(), Menu()}) {
+    for (const FrameButtons& keys : {Back(), Menu()}) {
         auto m = Paused();
         ScreenOf(*m).pauseMenuCursor = 3;
         EXPECT_EQ(rink::ApplyPauseKeys(ScreenOf(*m), *m, keys), MenuAction::None);
@@ -212,7 +211,7 @@ TEST_F(PauseMenu, TheQuitQuestion) {
     EXPECT_TRUE(m->pause.paused);  // the menu is still there
 
     Choose(*m, PauseItem::QuitToMenu);
-    MenuKeys both = Confirm();
+    FrameButtons both = Confirm();
     both.back = true;
     EXPECT_EQ(rink::ApplyPauseKeys(ScreenOf(*m), *m, both), MenuAction::LeaveMatch);
     EXPECT_FALSE(ScreenOf(*m).confirmOpen);
@@ -520,7 +519,7 @@ protected:
 TEST_F(GameOver, ATiedFinalShowsTheStarsAtOnceAndOnePressOpensTheMenu) {
     auto m = Ended(2, 2, false);
     EXPECT_FLOAT_EQ(m->postGame.celebrationTimer, 0.0f);
-    rink::ApplyGameOverKeys(ScreenOf(*m), *m, MenuKeys{});
+    rink::ApplyGameOverKeys(ScreenOf(*m), *m, FrameButtons{});
     EXPECT_FALSE(m->pause.gameOverMenuOpen);
     rink::ApplyGameOverKeys(ScreenOf(*m), *m, Back());
     EXPECT_TRUE(m->pause.gameOverMenuOpen);
@@ -539,11 +538,11 @@ TEST_F(GameOver, AFirstPressCutsTheWinnersSceneShort) {
 TEST_F(GameOver, BetweenTwoComputerSidesTheMenuOpensByItself) {
     for (const bool bothCpu : {true, false}) {
         auto m = Ended(3, 1, bothCpu);
-        rink::ApplyGameOverKeys(ScreenOf(*m), *m, MenuKeys{});
+        rink::ApplyGameOverKeys(ScreenOf(*m), *m, FrameButtons{});
         EXPECT_FALSE(m->pause.gameOverMenuOpen);
         m->postGame.celebrationTimer = 0.0f;
         m->postGame.holdTimer = 0.0f;
-        rink::ApplyGameOverKeys(ScreenOf(*m), *m, MenuKeys{});
+        rink::ApplyGameOverKeys(ScreenOf(*m), *m, FrameButtons{});
         EXPECT_EQ(m->pause.gameOverMenuOpen, bothCpu);
     }
 }

@@ -300,7 +300,7 @@ TEST_F(PlayerSettings, ThePauseMenuOpensThePanelAtItsTop) {
     const auto at = std::find(items.begin(), items.end(), rink::PauseItem::PlayerSettings);
     ASSERT_NE(at, items.end());
     ScreenOf(*m).pauseMenuCursor = static_cast<std::int32_t>(at - items.begin());
-    rink::MenuKeys confirm;
+    FrameButtons confirm;
     confirm.confirm = true;
     rink::ApplyPauseKeys(ScreenOf(*m), *m, confirm);
     EXPECT_TRUE(ScreenOf(*m).overlayOpen);
@@ -347,7 +347,7 @@ TEST_F(PlayerSettings, WithoutLocalRowsThePanelSaysBothTeamsAreCpu) {
 TEST_F(PlayerSettings, TheLineSelectSendsTheChosenLineAndBackOnlyCloses) {
     auto m = Match();
     ScreenOf(*m).OpenOverlay(Overlay::LineSelect);
-    rink::MenuKeys k;
+    FrameButtons k;
     k.up = true;
     rink::ApplyLineSelectKeys(ScreenOf(*m), *m, k);  // wraps to the fourth line
     EXPECT_EQ(ScreenOf(*m).lineSelectCursor, 3);

@@ -12,8 +12,6 @@
 #include "match/overlays/playerStatsPanel.h"
 
 namespace {
-
-using rink::MenuKeys;
 using rink::StatRow;
 
 std::string ValueOf(const std::vector<StatRow>& rows, const std::string& label) {
@@ -236,15 +234,15 @@ TEST(PlayerStatsPanel, RowLabels) {
 }
 
 TEST(PlayerStatsPanel, KeysMoveWrapAndClose) {
-    MenuKeys up;
+    FrameButtons up;
     up.up = true;
-    MenuKeys down;
+    FrameButtons down;
     down.down = true;
-    MenuKeys left;
+    FrameButtons left;
     left.left = true;
-    MenuKeys right;
+    FrameButtons right;
     right.right = true;
-    MenuKeys confirm;
+    FrameButtons confirm;
     confirm.confirm = true;
     EXPECT_EQ(rink::StepPlayerStats(0, 0, 5, up).cursor, 4);
     EXPECT_EQ(rink::StepPlayerStats(4, 0, 5, down).cursor, 0);
@@ -253,16 +251,16 @@ TEST(PlayerStatsPanel, KeysMoveWrapAndClose) {
     EXPECT_EQ(rink::StepPlayerStats(0, 2, 5, confirm).view, 0);
     EXPECT_FALSE(rink::StepPlayerStats(0, 2, 5, confirm).close);
     // Back with up: closed, cursor untouched.
-    MenuKeys backUp = up;
+    FrameButtons backUp = up;
     backUp.back = true;
     const rink::PlayerStatsStep closed = rink::StepPlayerStats(2, 1, 5, backUp);
     EXPECT_TRUE(closed.close);
     EXPECT_EQ(closed.cursor, 2);
-    MenuKeys menu;
+    FrameButtons menu;
     menu.menu = true;
     EXPECT_TRUE(rink::StepPlayerStats(2, 1, 5, menu).close);
     // A shrunken list clamps the cursor first; an empty one keeps it and still turns the view.
-    EXPECT_EQ(rink::StepPlayerStats(9, 0, 3, MenuKeys{}).cursor, 2);
+    EXPECT_EQ(rink::StepPlayerStats(9, 0, 3, FrameButtons{}).cursor, 2);
     EXPECT_EQ(rink::StepPlayerStats(9, 0, 3, down).cursor, 0);
     const rink::PlayerStatsStep empty = rink::StepPlayerStats(6, 1, 0, right);
     EXPECT_EQ(empty.cursor, 6);

@@ -42,7 +42,7 @@ TEST_F(LineEdit, ThePauseMenusRowAsksTheScreenForTheEditor) {
     const std::vector<rink::PauseItem> items = rink::PauseItems(*m);
     for (size_t i = 0; i < items.size(); ++i)
         if (items[i] == rink::PauseItem::LineCombinations) ScreenOf(*m).pauseMenuCursor = static_cast<int32_t>(i);
-    rink::MenuKeys confirm;
+    FrameButtons confirm;
     confirm.confirm = true;
     EXPECT_EQ(rink::ApplyPauseKeys(ScreenOf(*m), *m, confirm), rink::MenuAction::EditLines);
     EXPECT_EQ(Logged("not available"), 0);

@@ -194,7 +194,7 @@ TEST_F(GoalieChanges, AChangeBetweenPeriodsHoldsToTheEndWithEachGoaliesOwnMinute
     const std::vector<rink::PauseItem> items = rink::PauseItems(*m);
     const auto row = std::find(items.begin(), items.end(), rink::PauseItem::ChangeGoalie);
     ASSERT_NE(row, items.end());
-    rink::MenuKeys confirm;
+    FrameButtons confirm;
     confirm.confirm = true;
     ScreenOf(*m).pauseMenuCursor = static_cast<std::int32_t>(row - items.begin());
     rink::ApplyPauseKeys(ScreenOf(*m), *m, confirm);

@@ -194,13 +194,13 @@ TEST_F(RostersPanelTest, UnitsSkipPlayersNoLongerDressed) {
 }
 
 TEST(RostersMenuKeys, PagesWrapBothWays) {
-    rink::MenuKeys right, left;
+    FrameButtons right, left;
     right.right = true;
     left.left = true;
     EXPECT_EQ(rink::StepRostersPage(3, right), 0);
     EXPECT_EQ(rink::StepRostersPage(0, left), 3);
     EXPECT_EQ(rink::StepRostersPage(1, right), 2);
-    EXPECT_EQ(rink::StepRostersPage(2, rink::MenuKeys{}), 2);
+    EXPECT_EQ(rink::StepRostersPage(2, FrameButtons{}), 2);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ protected:
         const auto at = std::find(items.begin(), items.end(), rink::PauseItem::Controls);
         ASSERT_NE(at, items.end());
         screen_->Screen().pauseMenuCursor = static_cast<std::int32_t>(at - items.begin());
-        rink::MenuKeys keys;
+        FrameButtons keys;
         keys.confirm = true;
         rink::ApplyPauseKeys(screen_->Screen(), screen_->Model(), keys);
         ASSERT_TRUE(screen_->Screen().overlayOpen);

@@ -80,7 +80,7 @@ protected:
     // Opens the viewer on the replay (the list first, then the replay).
     void View(RinkState* s, std::vector<rink::Replay> replays) {
         rink::StartReplayViewer(s->Screen(), std::move(replays));
-        rink::ReplayControls confirm;
+        FrameButtons confirm;
         confirm.confirm = true;
         rink::ProcessReplayInput(s->Screen(), confirm);
         ASSERT_FALSE(s->Screen().replayListOpen);
@@ -132,7 +132,7 @@ TEST_F(RinkRenderReplay, TheViewedFrameDrawsTheReplayedSkaterWithItsSpriteAndCam
     EXPECT_FALSE(SpriteAt(kLive, kLiveCamera));
 
     // The live match, drawn the same way while the list shows, differs.
-    rink::ReplayControls back;
+    FrameButtons back;
     back.back = true;
     rink::ProcessReplayInput(s->Screen(), back);
     ASSERT_TRUE(s->Screen().replayListOpen);

@@ -167,7 +167,7 @@ hud::Rgb LeagueStarRowColour(const LeagueStar& row, bool cursorRow, bool inThisG
     return {235, 235, 235};
 }
 
-LeagueStarsStep StepLeagueStars(std::int32_t league, std::int32_t cursor, int rowCount, const MenuKeys& keys) {
+LeagueStarsStep StepLeagueStars(std::int32_t league, std::int32_t cursor, int rowCount, const FrameButtons& keys) {
     const int n = static_cast<int>(LeagueOrder().size());
     LeagueStarsStep out{false, league, cursor};
     if (keys.left) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/seasonStats.h"
 #include "match/overlays/hudResolve.h"
 #include "match/matchRecords.h"
@@ -63,6 +64,6 @@ struct LeagueStarsStep {
 
 // Left and right change the league with wrap-around (the cursor back to 0),
 // down and up scroll within the rows, confirm, back or menu close.
-LeagueStarsStep StepLeagueStars(std::int32_t league, std::int32_t cursor, int rowCount, const MenuKeys& keys);
+LeagueStarsStep StepLeagueStars(std::int32_t league, std::int32_t cursor, int rowCount, const FrameButtons& keys);
 
 }  // namespace rink

@@ -16,7 +16,7 @@ int LineCount(const UnitShift& fwd) { return std::clamp(fwd.count, 0, kForwardLi
 
 }  // namespace
 
-void rink::ApplyLineSelectKeys(MatchScreenModel& screen, RinkModel& m, const MenuKeys& k) {
+void rink::ApplyLineSelectKeys(MatchScreenModel& screen, RinkModel& m, const FrameButtons& k) {
     if (k.back || k.menu) {
         screen.overlayOpen = false;
         screen.overlay = kNoOverlay;

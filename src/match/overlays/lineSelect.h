@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "match/overlays/menuKeys.h"
+#include "engine/frameButtons.h"
 #include "match/overlays/playerStatsPanel.h"
 
 class RinkModel;
@@ -33,6 +33,6 @@ LineSelectView BuildLineSelectView(const MatchScreenModel& screen, const RinkMod
 // Up and down move over the human bench's forward lines; confirm sends the
 // chosen one out (on the fly, or at the whistle) and closes, back or menu
 // closes.
-void ApplyLineSelectKeys(MatchScreenModel& screen, RinkModel& match, const MenuKeys& keys);
+void ApplyLineSelectKeys(MatchScreenModel& screen, RinkModel& match, const FrameButtons& keys);
 
 }  // namespace rink

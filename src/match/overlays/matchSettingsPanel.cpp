@@ -102,7 +102,7 @@ void StepRuleItem(ui::RuleItem item, int step, MatchSettingsValues& v) {
     }
 }
 
-SettingsPanelStep StepSettingsPanel(std::int32_t cursor, int rowCount, const MenuKeys& keys) {
+SettingsPanelStep StepSettingsPanel(std::int32_t cursor, int rowCount, const FrameButtons& keys) {
     SettingsPanelStep out;
     if (keys.back || keys.menu) {
         out.close = true;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "engine/gameSettings.h"
 #include "match/overlays/playerStatsPanel.h"
 
@@ -83,7 +84,7 @@ struct SettingsPanelStep {
 // Back or menu closes and nothing else is read. Otherwise the cursor is
 // brought into the list, up and down move it with wrap-around, and confirm
 // or exactly one of left and right acts on the row: left -1, otherwise +1.
-SettingsPanelStep StepSettingsPanel(std::int32_t cursor, int rowCount, const MenuKeys& keys);
+SettingsPanelStep StepSettingsPanel(std::int32_t cursor, int rowCount, const FrameButtons& keys);
 
 }  // namespace rink
 

@@ -324,7 +324,7 @@ void EndGameNow(RinkModel& match) {
 
 }  // namespace rink
 
-rink::MenuAction rink::ApplyPauseKeys(MatchScreenModel& screen, RinkModel& m, const MenuKeys& k) {
+rink::MenuAction rink::ApplyPauseKeys(MatchScreenModel& screen, RinkModel& m, const FrameButtons& k) {
     if (screen.confirmOpen) {
         if (k.confirm) {
             screen.confirmOpen = false;
@@ -417,7 +417,7 @@ rink::MenuAction rink::ApplyPauseKeys(MatchScreenModel& screen, RinkModel& m, co
     return rink::MenuAction::None;
 }
 
-rink::MenuAction rink::ApplyGameOverKeys(MatchScreenModel& screen, RinkModel& m, const MenuKeys& k) {
+rink::MenuAction rink::ApplyGameOverKeys(MatchScreenModel& screen, RinkModel& m, const FrameButtons& k) {
     if (!m.pause.gameOverMenuOpen) {
         const bool press = k.confirm || k.back || k.menu;
         if (press) {

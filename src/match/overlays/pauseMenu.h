@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "match/exhibitionConfig.h"
-#include "match/overlays/menuKeys.h"
 #include "match/overlays/threeStars.h"
 
 class RinkModel;
@@ -109,10 +109,10 @@ std::string PauseItemLabel(const RinkModel& match, PauseItem item);
 // The menu's rows for the active human slots.
 std::vector<std::string> PausePlayerRows(const RinkModel& match);
 // One frame of the menu's keys; the screen does the leaving.
-MenuAction ApplyPauseKeys(MatchScreenModel& screen, RinkModel& match, const MenuKeys& keys);
+MenuAction ApplyPauseKeys(MatchScreenModel& screen, RinkModel& match, const FrameButtons& keys);
 // One frame of keys once the game is over: the post-game scene, the three
 // stars, then the end menu.
-MenuAction ApplyGameOverKeys(MatchScreenModel& screen, RinkModel& match, const MenuKeys& keys);
+MenuAction ApplyGameOverKeys(MatchScreenModel& screen, RinkModel& match, const FrameButtons& keys);
 
 // This machine's pause menu is up: its own pause (offline, or the
 // host's for everyone) or the break between periods.

@@ -6,17 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "match/overlays/menuKeys.h"
+#include "engine/frameButtons.h"
 
 class RinkModel;
 struct MatchScreenModel;
 
 namespace rink {
 
-// One frame of the panel's keys: pressed edges, except BURST, which is held
-// (the input record has no edge for it).
-struct PlayerSettingsKeys : MenuKeys {
-    bool utility = false;
+// One frame of the panel's keys: the presses, and BURST held (the input
+// record has no edge for it).
+struct PlayerSettingsKeys : FrameButtons {
     bool burstHeld = false;
 };
 

@@ -549,7 +549,7 @@ int PlayerListFirstRow(int cursor, int visible, int rows) {
     return std::max(0, std::min(cursor - visible / 2, rows - visible));
 }
 
-PlayerStatsStep StepPlayerStats(std::int32_t cursor, std::int32_t view, int rowCount, const MenuKeys& keys) {
+PlayerStatsStep StepPlayerStats(std::int32_t cursor, std::int32_t view, int rowCount, const FrameButtons& keys) {
     PlayerStatsStep out{false, cursor, view};
     if (keys.back || keys.menu) {
         out.close = true;

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/gameStats.h"
 #include "franchise/season/formRecords.h"
 #include "franchise/seasonStats.h"
 #include "league/roster.h"
-#include "match/overlays/menuKeys.h"
 
 class RinkModel;
 
@@ -162,6 +162,6 @@ struct PlayerStatsStep {
 // Back or menu closes and changes nothing else; otherwise up and down move
 // the cursor with wrap-around over rowCount rows, left, right and confirm
 // turn the view.
-PlayerStatsStep StepPlayerStats(std::int32_t cursor, std::int32_t view, int rowCount, const MenuKeys& keys);
+PlayerStatsStep StepPlayerStats(std::int32_t cursor, std::int32_t view, int rowCount, const FrameButtons& keys);
 
 }  // namespace rink

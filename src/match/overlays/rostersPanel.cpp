@@ -203,7 +203,7 @@ RostersPanel BuildRostersPanel(const RinkModel& m, int page, int width) {
     return panel;
 }
 
-std::int32_t StepRostersPage(std::int32_t page, const MenuKeys& keys) {
+std::int32_t StepRostersPage(std::int32_t page, const FrameButtons& keys) {
     page = ((page % 4) + 4) % 4;
     if (keys.right) page = (page + 1) % 4;
     if (keys.left) page = (page + 3) % 4;

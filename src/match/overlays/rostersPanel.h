@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "match/overlays/hudResolve.h"
 #include "match/overlays/playerStatsPanel.h"
 
@@ -49,6 +50,6 @@ inline constexpr const char* kRostersFooter = "LEFT/RIGHT PAGE   A / B CLOSE";
 RostersPanel BuildRostersPanel(const RinkModel& match, int page, int width);
 
 // Right: (page + 1) mod 4, left: (page + 3) mod 4.
-std::int32_t StepRostersPage(std::int32_t page, const MenuKeys& keys);
+std::int32_t StepRostersPage(std::int32_t page, const FrameButtons& keys);
 
 }  // namespace rink

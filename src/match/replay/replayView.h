@@ -3,18 +3,11 @@
 // while it is drawn, saved before and put back after.
 #pragma once
 
+#include "engine/frameButtons.h"
 #include "match/matchWorld.h"
-#include "match/overlays/menuKeys.h"
 
 namespace rink {
 
-// This frame's presses, merged over every device: the menu keys and the
-// viewer's own three.
-struct ReplayControls : MenuKeys {
-    bool y = false;   // save
-    bool lb = false;  // previous replay
-    bool rb = false;  // next replay
-};
 
 // What a replay frame writes over while it is drawn: the live world whole,
 // and beside it what of the scene lives on the model (the camera, the

@@ -95,7 +95,7 @@ void rink::StartReplayViewer(MatchScreenModel& screen, std::vector<rink::Replay>
     rink::SeekReplayLeadIn(screen, 0);
 }
 
-void rink::ProcessReplayInput(MatchScreenModel& screen, const ReplayControls& in) {
+void rink::ProcessReplayInput(MatchScreenModel& screen, const FrameButtons& in) {
     if (screen.replayListOpen) {
         const int n = static_cast<int>(screen.replayLibrary.size());
         if (in.up && n >= 1) screen.replayListCursor = ((screen.replayListCursor % n) + n - 1) % n;

@@ -25,8 +25,9 @@ void StartReplayViewer(MatchScreenModel& screen, std::vector<Replay> replays);
 void SeekReplayLeadIn(MatchScreenModel& screen, std::size_t index);
 // One frame of input while a replay mode is on: the list, then the viewer.
 // Sets replayLeaveRequested when a viewer opened from a file is left; the
-// Y key saves the watched replay into the replay folder.
-void ProcessReplayInput(MatchScreenModel& screen, const ReplayControls& in);
+// Y key saves the watched replay into the replay folder, LB and RB step to
+// the previous and the next replay.
+void ProcessReplayInput(MatchScreenModel& screen, const FrameButtons& in);
 // Playback: dt real seconds on, stopping on the last frame.
 void AdvanceReplayViewer(MatchScreenModel& screen, float dt);
 

@@ -17,11 +17,7 @@
 #include "ui/textFormat.h"
 
 void RinkState::ProcessReplayFrame(const InputState& in) {
-    rink::ReplayControls c{MenuKeysOf(in)};
-    c.y = in.rawPressed[3];
-    c.lb = in.rawPressed[4];
-    c.rb = in.rawPressed[5];
-    rink::ProcessReplayInput(screen_, c);
+    rink::ProcessReplayInput(screen_, FrameButtonsOf(in));
     if (screen_.replayLeaveRequested) {
         screen_.replayLeaveRequested = false;
         ChangeTo(ScreenRoute::ReplayBrowser);

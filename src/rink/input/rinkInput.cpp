@@ -107,11 +107,6 @@ bool Closes(const InputState& in) { return in.confirmPressed || in.backPressed |
 
 }  // namespace
 
-rink::MenuKeys MenuKeysOf(const InputState& in) {
-    return rink::MenuKeys{in.upPressed,      in.downPressed, in.leftPressed, in.rightPressed,
-                          in.confirmPressed, in.backPressed, in.menuPressed};
-}
-
 void RinkState::processInput() {
     if (rink::InStoppage(model_.world)) rink::ApplyPendingLocks(model_.control);
     InputState merged;
@@ -237,7 +232,7 @@ void RinkState::RouteInput(const InputState& in) {
 void RinkState::ProcessOverlayInput(const InputState& in) {
     switch (screen_.overlay) {
         case Overlay::Rosters:
-            screen_.rostersPage = rink::StepRostersPage(screen_.rostersPage, MenuKeysOf(in));
+            screen_.rostersPage = rink::StepRostersPage(screen_.rostersPage, FrameButtonsOf(in));
             if (Closes(in)) CloseOverlay();
             return;
         case Overlay::ControlsHelp:
@@ -252,7 +247,7 @@ void RinkState::ProcessOverlayInput(const InputState& in) {
         case Overlay::LeagueStars: {
             const rink::LeagueStarsStep step =
                 rink::StepLeagueStars(screen_.leagueStarsIndex, screen_.leagueStarsCursor,
-                                      static_cast<int>(screen_.leagueStars.size()), MenuKeysOf(in));
+                                      static_cast<int>(screen_.leagueStars.size()), FrameButtonsOf(in));
             screen_.leagueStarsIndex = step.league;
             screen_.leagueStarsCursor = step.cursor;
             if (step.close) CloseOverlay();
@@ -261,7 +256,7 @@ void RinkState::ProcessOverlayInput(const InputState& in) {
         case Overlay::PlayerStats: ProcessPlayerStatsInput(in); return;
         case Overlay::PlayerSettings: ProcessPlayerSettingsInput(in); return;
         case Overlay::Settings: ProcessSettingsInput(in); return;
-        case Overlay::LineSelect: rink::ApplyLineSelectKeys(screen_, model_, MenuKeysOf(in)); return;
+        case Overlay::LineSelect: rink::ApplyLineSelectKeys(screen_, model_, FrameButtonsOf(in)); return;
         default: break;
     }
     // The star players flip between the clubs.
@@ -276,7 +271,7 @@ void RinkState::ProcessPlayerStatsInput(const InputState& in) {
     const int rows = static_cast<int>(
         rink::ListedSlots(model_.setup.homeRoster, model_.setup.awayRoster, model_.world.stats).size());
     const rink::PlayerStatsStep step =
-        rink::StepPlayerStats(screen_.statsCursor, screen_.statsView, rows, MenuKeysOf(in));
+        rink::StepPlayerStats(screen_.statsCursor, screen_.statsView, rows, FrameButtonsOf(in));
     if (step.close) {
         CloseOverlay();
         return;
@@ -286,8 +281,7 @@ void RinkState::ProcessPlayerStatsInput(const InputState& in) {
 }
 
 void RinkState::ProcessPlayerSettingsInput(const InputState& in) {
-    rink::PlayerSettingsKeys keys{MenuKeysOf(in)};
-    keys.utility = in.utilityPressed;
+    rink::PlayerSettingsKeys keys{FrameButtonsOf(in)};
     keys.burstHeld = in.burst;
     rink::ApplyPlayerSettingsKeys(screen_, model_, keys);
 }
@@ -308,7 +302,7 @@ rink::MatchSettingsValues RinkState::SettingsPanelValues() const {
 void RinkState::ProcessSettingsInput(const InputState& in) {
     const std::vector<ui::RuleItem> rows = rink::MatchSettingsRows(model_.setup.config.league);
     const rink::SettingsPanelStep step =
-        rink::StepSettingsPanel(screen_.settingsCursor, static_cast<int>(rows.size()), MenuKeysOf(in));
+        rink::StepSettingsPanel(screen_.settingsCursor, static_cast<int>(rows.size()), FrameButtonsOf(in));
     if (step.close) {
         CloseOverlay();
         return;

@@ -10,7 +10,7 @@
 #include "match/rinkModelBuild.h"
 
 void RinkState::ProcessPauseInput(const InputState& in) {
-    switch (rink::ApplyPauseKeys(screen_, model_, MenuKeysOf(in))) {
+    switch (rink::ApplyPauseKeys(screen_, model_, FrameButtonsOf(in))) {
         case rink::MenuAction::LeaveMatch: LeaveRink(); break;
         case rink::MenuAction::PickDrill:
             // The picker starts the chosen drill with this match's clubs,
@@ -35,5 +35,5 @@ void RinkState::OpenLineCombinations(bool side) {
 }
 
 void RinkState::ProcessGameOverInput(const InputState& in) {
-    if (rink::ApplyGameOverKeys(screen_, model_, MenuKeysOf(in)) == rink::MenuAction::LeaveMatch) LeaveRink();
+    if (rink::ApplyGameOverKeys(screen_, model_, FrameButtonsOf(in)) == rink::MenuAction::LeaveMatch) LeaveRink();
 }

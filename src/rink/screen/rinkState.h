@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "engine/inputReader.h"
 #include "match/overlays/matchSettingsPanel.h"
 #include "match/overlays/pregameBoard.h"
-#include "match/overlays/menuKeys.h"
 #include "match/overlays/matchScreenModel.h"
 #include "match/rinkModel.h"
 #include "match/art/spriteRecolor.h"
@@ -29,8 +29,6 @@
 class InputReader;
 struct InputState;
 
-// The menu and panel keys of one frame's merged input.
-rink::MenuKeys MenuKeysOf(const InputState& in);
 
 class RinkState : public QelState, private rink::MatchAssetSteps {
 public:

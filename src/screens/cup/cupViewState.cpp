@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kRawLb = 4;
-constexpr int kRawRb = 5;
 constexpr int kBodyPoints = 22;
 constexpr int kTitlePoints = 44;
 constexpr int kHintPoints = 15;
@@ -48,8 +46,9 @@ void CupViewState::processInput() {
         running_ = false;
         return;
     }
-    tableView_ = CupTableViewAfter(tableView_, in.rawPressed[kRawLb], in.rawPressed[kRawRb]);
-    if (in.backPressed) machine_.popState();
+    const FrameButtons buttons = FrameButtonsOf(in);
+    tableView_ = CupTableViewAfter(tableView_, buttons.lb, buttons.rb);
+    if (buttons.back) machine_.popState();
 }
 
 void CupViewState::DrawBackground() { DrawCupBackdrop(); }

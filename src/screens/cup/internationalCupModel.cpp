@@ -91,7 +91,7 @@ void InternationalCupModel::EnterWith(std::vector<std::string> teamIds, std::vec
     cupStats_ = SeasonStatTable{};
 }
 
-IntlCupOutcome InternationalCupModel::Handle(const IntlCupInput& input) {
+IntlCupOutcome InternationalCupModel::Handle(const FrameButtons& input, const IntlCupFrame& frame) {
     IntlCupOutcome outcome;
     if (input.quit) {
         outcome.quit = true;
@@ -102,14 +102,14 @@ IntlCupOutcome InternationalCupModel::Handle(const IntlCupInput& input) {
         return outcome;
     }
     if (cupStarted_ == 0) {
-        HandlePicker(input);
+        HandlePicker(input, frame);
         if (input.back) outcome.open = IntlCupOutcome::Open::MainMenu;
         return outcome;
     }
     if (input.lb) tableView_ = 0;
     if (input.rb) tableView_ = 1;
     if (input.menu) {
-        IntlCupOutcome match = PlayNextCupGame(input.deviceCount);
+        IntlCupOutcome match = PlayNextCupGame(frame.deviceCount);
         if (match.open == IntlCupOutcome::Open::Match) return match;
     }
     if (input.x) {
@@ -122,10 +122,10 @@ IntlCupOutcome InternationalCupModel::Handle(const IntlCupInput& input) {
     return outcome;
 }
 
-void InternationalCupModel::HandlePicker(const IntlCupInput& input) {
+void InternationalCupModel::HandlePicker(const FrameButtons& input, const IntlCupFrame& frame) {
     const int32_t n = static_cast<int32_t>(viableNations_.size());
     const auto step = [&](ui::CupPickerStep s) {
-        pickerCursor_ = ui::CupPickerCursorAfter(s, pickerCursor_, n, input.columns, input.rows);
+        pickerCursor_ = ui::CupPickerCursorAfter(s, pickerCursor_, n, frame.columns, frame.rows);
     };
     if (input.up) step(ui::CupPickerStep::Up);
     if (input.down) step(ui::CupPickerStep::Down);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/cupNextGame.h"
 #include "franchise/cupRun.h"
 #include "franchise/seasonStats.h"
@@ -19,21 +20,9 @@
 #include "match/matchResult.h"
 #include "match/rinkGeometry.h"
 
-// The buttons of one frame, each on its press edge (quit: the window was
-// closed), and the picker grid's shape the cursor moves over.
-struct IntlCupInput {
-    bool quit = false;
-    bool up = false;
-    bool down = false;
-    bool left = false;
-    bool right = false;
-    bool confirm = false;  // A
-    bool back = false;     // B
-    bool menu = false;     // START
-    bool lb = false;
-    bool rb = false;
-    bool x = false;
-    bool y = false;
+// What a frame's presses act on beside the buttons: the shape of the picker
+// grid the cursor moves over, and the devices a match would seat.
+struct IntlCupFrame {
     int32_t columns = 1;
     int32_t rows = 1;
     int32_t deviceCount = 1;  // open controllers plus the keyboard, for a match
@@ -74,7 +63,7 @@ public:
     // The same over given teams and rosters (parallel lists).
     void EnterWith(std::vector<std::string> teamIds, std::vector<Roster> rosters);
 
-    IntlCupOutcome Handle(const IntlCupInput& input);
+    IntlCupOutcome Handle(const FrameButtons& input, const IntlCupFrame& frame);
     // A match has popped back (or not): its result is recorded when it is
     // the pending game's, and the pending game is let go either way.
     void TakeBackResult();
@@ -106,7 +95,7 @@ public:
     const Roster& awayRoster() const { return awayRoster_; }
 
 private:
-    void HandlePicker(const IntlCupInput& input);
+    void HandlePicker(const FrameButtons& input, const IntlCupFrame& frame);
     void Toggle();
 
     int32_t cupStarted_ = 0;

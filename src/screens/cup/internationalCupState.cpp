@@ -13,10 +13,6 @@
 
 namespace {
 
-constexpr int kRawX = 2;
-constexpr int kRawY = 3;
-constexpr int kRawLb = 4;
-constexpr int kRawRb = 5;
 constexpr int kBodyPoints = 22;
 constexpr int kTitlePoints = 44;
 constexpr int kHintPoints = 15;
@@ -46,23 +42,11 @@ bool InternationalCupState::onExit() { return true; }
 void InternationalCupState::processInput() {
     const InputState in = input_->poll();
     const CupPickerGridLayout grid = CupPickerGrid();
-    IntlCupInput cup;
-    cup.quit = in.quit;
-    cup.up = in.upPressed;
-    cup.down = in.downPressed;
-    cup.left = in.leftPressed;
-    cup.right = in.rightPressed;
-    cup.confirm = in.confirmPressed;
-    cup.back = in.backPressed;
-    cup.menu = in.menuPressed;
-    cup.lb = in.rawPressed[kRawLb];
-    cup.rb = in.rawPressed[kRawRb];
-    cup.x = in.rawPressed[kRawX];
-    cup.y = in.rawPressed[kRawY];
-    cup.columns = grid.columns;
-    cup.rows = grid.rows;
-    cup.deviceCount = static_cast<int32_t>(SdlInputDevices::Instance().size()) + 1;
-    Carry(model_.Handle(cup));
+    IntlCupFrame frame;
+    frame.columns = grid.columns;
+    frame.rows = grid.rows;
+    frame.deviceCount = static_cast<int32_t>(SdlInputDevices::Instance().size()) + 1;
+    Carry(model_.Handle(FrameButtonsOf(in), frame));
 }
 
 void InternationalCupState::update() { model_.TakeBackResult(); }

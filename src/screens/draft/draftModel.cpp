@@ -178,7 +178,7 @@ bool DraftModel::FilterAllowed(int filter) const {
     return tab_ == kAll || tab_ == kGoalies;
 }
 
-DraftOutcome DraftModel::Handle(const DraftInput& in, int pageSize) {
+DraftOutcome DraftModel::Handle(const FrameButtons& in, int pageSize) {
     DraftOutcome out;
     if (in.quit) {
         out.quit = true;
@@ -212,10 +212,10 @@ DraftOutcome DraftModel::Handle(const DraftInput& in, int pageSize) {
         if (in.down) cursor_ = cursor_ == n - 1 ? 0 : cursor_ + 1;
     }
 
-    if (in.a && OnTheClock()) {
+    if (in.confirm && OnTheClock()) {
         if (CursorRow() != nullptr) {
             DraftCursorRow();
-        } else if (in.b) {
+        } else if (in.back) {
             SimulateRest();
         }
         out.leave = finished_;
@@ -225,7 +225,7 @@ DraftOutcome DraftModel::Handle(const DraftInput& in, int pageSize) {
         out.openCard = true;
         return out;
     }
-    if (in.b) {
+    if (in.back) {
         if (live_ != nullptr) SimulateRest();
         out.leave = true;
     }

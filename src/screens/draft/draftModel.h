@@ -13,27 +13,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/development/draftClass.h"
 #include "franchise/development/draftOrder.h"
 #include "franchise/development/draftRun.h"
 #include "franchise/standings.h"
 
 struct Franchise;
-
-// The buttons of one frame, each true on its press edge only.
-struct DraftInput {
-    bool quit = false;
-    bool a = false;
-    bool b = false;
-    bool y = false;
-    bool lb = false;
-    bool rb = false;
-    bool menu = false;  // Start or Esc
-    bool left = false;
-    bool right = false;
-    bool up = false;
-    bool down = false;
-};
 
 // What the screen has to do after a frame.
 struct DraftOutcome {
@@ -79,7 +65,7 @@ public:
     void FinishDraft();
 
     // One frame's keys; pageSize is the rows a page key moves.
-    DraftOutcome Handle(const DraftInput& input, int pageSize);
+    DraftOutcome Handle(const FrameButtons& input, int pageSize);
     // Moves the first visible row so that the cursor is one of `page` rows.
     void ScrollToCursor(int page);
 

@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr int kRawY = 3;
-constexpr int kRawLb = 4;
-constexpr int kRawRb = 5;
 constexpr int kCellPoints = 22;
 
 }  // namespace
@@ -60,18 +57,7 @@ void DraftState::processInput() {
     if (LeaveIfOwed()) return;
     InputState in;
     if (!PollFrame(in)) return;
-    DraftInput d;
-    d.a = in.confirmPressed;
-    d.b = in.backPressed;
-    d.y = in.rawPressed[kRawY];
-    d.lb = in.rawPressed[kRawLb];
-    d.rb = in.rawPressed[kRawRb];
-    d.menu = in.menuPressed;
-    d.left = in.leftPressed;
-    d.right = in.rightPressed;
-    d.up = in.upPressed;
-    d.down = in.downPressed;
-    const DraftOutcome out = model_->Handle(d, PageSize());
+    const DraftOutcome out = model_->Handle(FrameButtonsOf(in), PageSize());
     if (out.openCard) {
         OpenCardForCursor();
         return;

@@ -185,7 +185,7 @@ void PlayerDevelopmentModel::ConfirmAdvance() {
     if (advanceAvailable()) dialog_ = true;
 }
 
-PlayerDevelopmentOutcome PlayerDevelopmentModel::Handle(const ui::ReportKeys& keys) {
+PlayerDevelopmentOutcome PlayerDevelopmentModel::Handle(const FrameButtons& keys) {
     PlayerDevelopmentOutcome out;
     if (keys.quit) {
         out.quit = true;

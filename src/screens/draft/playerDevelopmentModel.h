@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/development/offSeasonResult.h"
 #include "history/historyRecords.h"
 #include "ui/reportTable.h"
@@ -62,7 +63,7 @@ public:
     void CycleView(int delta);
     bool advanceAvailable() const;
     void ConfirmAdvance();
-    PlayerDevelopmentOutcome Handle(const ui::ReportKeys& keys);
+    PlayerDevelopmentOutcome Handle(const FrameButtons& keys);
     // The first row shown: the window of `visible` rows centred on the cursor.
     int FirstVisible(int visible) const;
 

@@ -89,7 +89,7 @@ bool ProspectSigningModel::Apply() {
     return signedCount_ > 0;
 }
 
-ProspectSigningOutcome ProspectSigningModel::Handle(const ProspectSigningInput& in) {
+ProspectSigningOutcome ProspectSigningModel::Handle(const FrameButtons& in) {
     ProspectSigningOutcome out;
     if (in.quit) {
         out.quit = true;
@@ -98,10 +98,10 @@ ProspectSigningOutcome ProspectSigningModel::Handle(const ProspectSigningInput& 
     const int n = static_cast<int>(rows_.size());
     cursor_ = WrapCursor(cursor_, n, in.up, in.down);
     if (applied_) {
-        out.pop = in.a || in.b;
+        out.pop = in.confirm || in.back;
         return out;
     }
-    if (in.a && n > 0) rows_[static_cast<size_t>(cursor_)].marked = !rows_[static_cast<size_t>(cursor_)].marked;
+    if (in.confirm && n > 0) rows_[static_cast<size_t>(cursor_)].marked = !rows_[static_cast<size_t>(cursor_)].marked;
     if (in.x) {
         for (Row& row : rows_) row.marked = true;
     }
@@ -112,7 +112,7 @@ ProspectSigningOutcome ProspectSigningModel::Handle(const ProspectSigningInput& 
         out.openCard = true;
         return out;
     }
-    if (in.b) out.cashSound = Apply();
+    if (in.back) out.cashSound = Apply();
     return out;
 }
 

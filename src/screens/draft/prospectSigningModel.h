@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/affiliations.h"
 #include "franchise/franchiseRecords.h"
 
@@ -20,18 +21,6 @@ namespace ui {
 std::string ProspectPassLine(int32_t summersLeft);
 
 }  // namespace ui
-
-// The buttons of one frame, each true on its press edge only.
-struct ProspectSigningInput {
-    bool quit = false;
-    bool a = false;
-    bool b = false;
-    bool x = false;
-    bool y = false;
-    bool menu = false;  // Start or Esc
-    bool up = false;
-    bool down = false;
-};
 
 struct ProspectSigningOutcome {
     bool quit = false;
@@ -67,7 +56,7 @@ public:
     std::string PassConsequence(const Row& row) const;
     // Every row carried out; true when at least one prospect signed.
     bool Apply();
-    ProspectSigningOutcome Handle(const ProspectSigningInput& input);
+    ProspectSigningOutcome Handle(const FrameButtons& input);
     // Moves the first row shown so that the cursor is one of `visible` rows.
     void ScrollToCursor(int visible);
 

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kRawX = 2;
-constexpr int kRawY = 3;
 constexpr audio::SfxImportance kCashImportance = 1;
 
 }  // namespace
@@ -39,15 +37,7 @@ void ProspectSigningState::Apply() {
 void ProspectSigningState::processInput() {
     InputState in;
     if (!PollFrame(in)) return;
-    ProspectSigningInput p;
-    p.a = in.confirmPressed;
-    p.b = in.backPressed;
-    p.x = in.rawPressed[kRawX];
-    p.y = in.rawPressed[kRawY];
-    p.menu = in.menuPressed;
-    p.up = in.upPressed;
-    p.down = in.downPressed;
-    const ProspectSigningOutcome out = model_->Handle(p);
+    const ProspectSigningOutcome out = model_->Handle(FrameButtonsOf(in));
     if (out.cashSound) AudioSystem().play(Sfx::CashRegister, kCashImportance);
     if (out.openCard) {
         OpenCardForCursor();

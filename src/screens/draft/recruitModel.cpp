@@ -49,7 +49,7 @@ std::vector<uint64_t> RecruitModel::PickedKeys() const {
     return keys;
 }
 
-RecruitOutcome RecruitModel::Handle(const ui::ReportKeys& keys) {
+RecruitOutcome RecruitModel::Handle(const FrameButtons& keys) {
     RecruitOutcome out;
     if (keys.quit) {
         out.quit = true;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "ui/recruitRows.h"
 #include "ui/reportTable.h"
 
@@ -32,7 +33,7 @@ public:
     void TogglePick();
     // The picked keys in table order.
     std::vector<uint64_t> PickedKeys() const;
-    RecruitOutcome Handle(const ui::ReportKeys& keys);
+    RecruitOutcome Handle(const FrameButtons& keys);
     void ScrollToCursor(int visible);
 
     int32_t PickCount() const;

@@ -20,7 +20,7 @@ RecruitState::RecruitState(const ScreenContext& context, const Franchise& franch
 }
 
 void RecruitState::processInput() {
-    ui::ReportKeys keys;
+    FrameButtons keys;
     if (!PollKeys(keys)) return;
     const RecruitOutcome out = model_->Handle(keys);
     if (out.openCard) {

@@ -87,7 +87,7 @@ std::string SeasonControlsModel::NoticeLine() const {
 
 ControlsFrameOutcome SeasonControlsModel::Handle(const ControlsFrame& frame) {
     ControlsFrameOutcome out;
-    if (frame.quit) {
+    if (frame.buttons.quit) {
         out.quit = true;
         return out;
     }
@@ -101,29 +101,29 @@ ControlsFrameOutcome SeasonControlsModel::Handle(const ControlsFrame& frame) {
     const bool removePress = frame.xHeld && !removeHeld_;
     removeHeld_ = frame.xHeld;
     const int rows = rowCount();
-    if (frame.up) cursor_ = Modulo(cursor_ + rows - 1, rows);
-    if (frame.down) cursor_ = Modulo(cursor_ + 1, rows);
-    if (frame.back) {
+    if (frame.buttons.up) cursor_ = Modulo(cursor_ + rows - 1, rows);
+    if (frame.buttons.down) cursor_ = Modulo(cursor_ + 1, rows);
+    if (frame.buttons.back) {
         out.leave = true;
         return out;
     }
-    if (frame.confirm && cursor_ == addRow()) {
+    if (frame.buttons.confirm && cursor_ == addRow()) {
         AddPlayer();
         return out;
     }
-    if (frame.confirm && cursor_ == doneRow()) {
+    if (frame.buttons.confirm && cursor_ == doneRow()) {
         Commit();
         out.leave = true;
         return out;
     }
     if (onChoiceRow()) {
-        EditChoiceRow((frame.right ? 1 : 0) - (frame.left ? 1 : 0));
+        EditChoiceRow((frame.buttons.right ? 1 : 0) - (frame.buttons.left ? 1 : 0));
         return out;
     }
     if (!onSlotRow()) return out;
-    if (frame.y) CycleFocusedColumn();
-    if (frame.right && !frame.left) EditFocusedColumn(1);
-    if (frame.left && !frame.right) EditFocusedColumn(-1);
+    if (frame.buttons.y) CycleFocusedColumn();
+    if (frame.buttons.right && !frame.buttons.left) EditFocusedColumn(1);
+    if (frame.buttons.left && !frame.buttons.right) EditFocusedColumn(-1);
     if (removePress) RemoveFocused();
     return out;
 }

@@ -9,22 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/season.h"
 #include "match/exhibitionConfig.h"
 #include "ui/seasonArguments.h"
 
-// One frame's buttons (press edges, X held) and the device count now: the
-// open controllers plus the keyboard.
+// One frame's presses, whether X is held (it removes a binding on its press
+// edge as the model sees it), and the device count now: the open
+// controllers plus the keyboard.
 struct ControlsFrame {
-    bool quit = false;
-    bool up = false;
-    bool down = false;
-    bool left = false;
-    bool right = false;
-    bool confirm = false;
-    bool back = false;
-    bool xHeld = false;  // remove
-    bool y = false;      // next column
+    FrameButtons buttons;
+    bool xHeld = false;
     int32_t deviceCount = 1;
 };
 

@@ -20,7 +20,6 @@ constexpr int kSmallPoints = 28;
 constexpr int kLargePoints = 52;
 constexpr Uint8 kVeilAlpha = 228;
 constexpr int kRawX = 2;
-constexpr int kRawY = 3;
 
 int32_t DeviceCountNow() { return static_cast<int32_t>(SdlInputDevices::Instance().size()) + 1; }
 
@@ -52,15 +51,8 @@ bool SeasonControlsState::onExit() {
 void SeasonControlsState::processInput() {
     const InputState in = input_->poll();
     ControlsFrame frame;
-    frame.quit = in.quit;
-    frame.up = in.upPressed;
-    frame.down = in.downPressed;
-    frame.left = in.leftPressed;
-    frame.right = in.rightPressed;
-    frame.confirm = in.confirmPressed;
-    frame.back = in.backPressed;
+    frame.buttons = FrameButtonsOf(in);
     frame.xHeld = in.raw[kRawX];
-    frame.y = in.rawPressed[kRawY];
     frame.deviceCount = DeviceCountNow();
     const ControlsFrameOutcome out = model_.Handle(frame);
     if (out.quit) {

@@ -70,7 +70,7 @@ void SeasonHubModel::OnEnter() {
     EnsureLibraryIntake();
 }
 
-HubOutcome SeasonHubModel::Handle(const HubInput& input) {
+HubOutcome SeasonHubModel::Handle(const FrameButtons& input) {
     if (input.quit) {
         outcome_ = HubOutcome{};
         outcome_.quit = true;

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/development/franchiseOffSeason.h"
 #include "franchise/development/franchiseOffSeasonCompletion.h"
 #include "franchise/cupRules.h"
@@ -60,16 +61,6 @@ enum class SeasonHubItem : int32_t {
     AdvanceSeason = 24,
     Settings = 25,
     SaveAndQuit = 26,
-};
-
-// The buttons of one frame, each true on its press edge only (quit: the
-// window was closed).
-struct HubInput {
-    bool quit = false;
-    bool up = false;
-    bool down = false;
-    bool confirm = false;  // A
-    bool back = false;     // B
 };
 
 // What the screen has to do for an operation: open a screen over the hub or
@@ -155,7 +146,7 @@ public:
     // frame, a screen above popped, and the hub being left (onExit and the
     // destructor, each one more try of a save that failed).
     void OnEnter();
-    HubOutcome Handle(const HubInput& input);
+    HubOutcome Handle(const FrameButtons& input);
     void Update();
     void Resume();
     void FlushOnLeaving();

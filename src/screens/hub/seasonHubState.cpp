@@ -69,13 +69,7 @@ bool SeasonHubState::onExit() {
 
 void SeasonHubState::processInput() {
     const InputState in = input_->poll();
-    HubInput hub;
-    hub.quit = in.quit;
-    hub.up = in.upPressed;
-    hub.down = in.downPressed;
-    hub.confirm = in.confirmPressed;
-    hub.back = in.backPressed;
-    Carry(model_.Handle(hub));
+    Carry(model_.Handle(FrameButtonsOf(in)));
 }
 
 void SeasonHubState::update() {

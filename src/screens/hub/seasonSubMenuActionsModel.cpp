@@ -24,7 +24,7 @@ SubMenuOpen Open(Screen screen, Argument argument) {
 
 }  // namespace
 
-SubMenuOutcome SeasonSubMenuModel::Handle(const SubMenuInput& input) {
+SubMenuOutcome SeasonSubMenuModel::Handle(const FrameButtons& input) {
     SubMenuOutcome out;
     if (input.quit) {
         out.quit = true;

@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/affiliations.h"
 #include "franchise/season.h"
 #include "franchise/season/seasonCalendar.h"
@@ -96,15 +97,6 @@ struct SubMenuOpen {
         argument;
 };
 
-// The buttons of one frame, each true on its press edge only.
-struct SubMenuInput {
-    bool quit = false;
-    bool up = false;
-    bool down = false;
-    bool confirm = false;
-    bool back = false;
-};
-
 struct SubMenuOutcome {
     bool quit = false;
     bool leave = false;  // back: pop the sub-menu
@@ -146,7 +138,7 @@ public:
     PlayStyle CurrentStrategy() const;
 
     // One frame: moves, then the highlighted entry, then back.
-    SubMenuOutcome Handle(const SubMenuInput& input);
+    SubMenuOutcome Handle(const FrameButtons& input);
     // Carries out the highlighted entry: acts in place or says what to open.
     SubMenuOpen Activate();
 

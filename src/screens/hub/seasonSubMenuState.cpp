@@ -95,13 +95,7 @@ void SeasonSubMenuState::resume() {
 
 void SeasonSubMenuState::processInput() {
     const InputState in = input_->poll();
-    SubMenuInput keys;
-    keys.quit = in.quit;
-    keys.up = in.upPressed;
-    keys.down = in.downPressed;
-    keys.confirm = in.confirmPressed;
-    keys.back = in.backPressed;
-    SubMenuOutcome out = model_.Handle(keys);
+    SubMenuOutcome out = model_.Handle(FrameButtonsOf(in));
     if (out.quit) {
         running_ = false;
         return;

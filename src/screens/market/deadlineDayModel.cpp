@@ -56,7 +56,7 @@ void DeadlineDayModel::SkipToBuzzer() {
     step_ = kLastStep;
 }
 
-DeadlineDayOutcome DeadlineDayModel::Handle(const ui::ReportKeys& keys) {
+DeadlineDayOutcome DeadlineDayModel::Handle(const FrameButtons& keys) {
     DeadlineDayOutcome out;
     if (keys.quit) {
         out.quit = true;

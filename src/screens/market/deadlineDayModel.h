@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/market/tradeDeadline.h"
 #include "ui/reportTable.h"
 
@@ -47,7 +48,7 @@ public:
     // Adds, newest first, every deal not yet shown whose slot is at most `step`.
     void RevealThrough(int32_t step);
     void SkipToBuzzer();
-    DeadlineDayOutcome Handle(const ui::ReportKeys& keys);
+    DeadlineDayOutcome Handle(const FrameButtons& keys);
 
     // "7:00 AM" for slot 0, 20 minutes a slot; a negative slot reads as 0.
     static std::string TimeOfSlot(int32_t slot);

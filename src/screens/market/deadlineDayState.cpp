@@ -33,7 +33,7 @@ DeadlineDayState::DeadlineDayState(const ScreenContext& context, Franchise& fran
 }
 
 void DeadlineDayState::processInput() {
-    ui::ReportKeys keys;
+    FrameButtons keys;
     if (!PollKeys(keys)) return;
     const DeadlineDayOutcome out = model_.Handle(keys);
     if (out.openTrades) {

@@ -119,7 +119,7 @@ void FaTargetsModel::SortRows() {
         }
 }
 
-FaTargetsOutcome FaTargetsModel::Handle(const FaTargetsInput& in) {
+FaTargetsOutcome FaTargetsModel::Handle(const FrameButtons& in) {
     FaTargetsOutcome out;
     if (in.quit) {
         out.quit = true;
@@ -137,7 +137,7 @@ FaTargetsOutcome FaTargetsModel::Handle(const FaTargetsInput& in) {
     }
     const bool onRow = n > 0 && cursor_ >= 0 && cursor_ < n;
     const auto at = static_cast<size_t>(std::max(cursor_, 0));
-    if (in.a && onRow) targeted_[at] = !targeted_[at];
+    if (in.confirm && onRow) targeted_[at] = !targeted_[at];
     if (in.menu) {
         const bool all = std::all_of(targeted_.begin(), targeted_.end(), [](bool t) { return t; });
         std::fill(targeted_.begin(), targeted_.end(), !all);
@@ -155,7 +155,7 @@ FaTargetsOutcome FaTargetsModel::Handle(const FaTargetsInput& in) {
             maxSalaries_[at] = static_cast<int32_t>(std::min<int64_t>(raised, INT32_MAX));
         }
     }
-    out.confirm = in.b;
+    out.confirm = in.back;
     return out;
 }
 

@@ -10,25 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/market/offseasonFreeAgency.h"
 #include "ui/contractRows.h"
 
 struct Franchise;
-
-struct FaTargetsInput {
-    bool quit = false;
-    bool up = false;
-    bool down = false;
-    bool left = false;
-    bool right = false;
-    bool a = false;
-    bool b = false;
-    bool x = false;
-    bool y = false;
-    bool lb = false;
-    bool rb = false;
-    bool menu = false;
-};
 
 struct FaTargetsOutcome {
     bool quit = false;
@@ -53,7 +39,7 @@ public:
     // row that was first before the sort.
     void BuildRows();
     void SortRows();
-    FaTargetsOutcome Handle(const FaTargetsInput& in);
+    FaTargetsOutcome Handle(const FrameButtons& in);
     // One target per targeted row, in the shown order.
     std::vector<FreeAgentTarget> Targets() const;
 

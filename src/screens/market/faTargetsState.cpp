@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr int kRawX = 2;
-constexpr int kRawY = 3;
-constexpr int kRawLb = 4;
-constexpr int kRawRb = 5;
 constexpr int kReserve = 132;
 
 }  // namespace
@@ -30,19 +26,7 @@ void FaTargetsState::Apply() { HandBack(targets_, model_.Targets(), done_); }
 void FaTargetsState::processInput() {
     InputState in;
     if (!PollFrame(in)) return;
-    FaTargetsInput t;
-    t.up = in.upPressed;
-    t.down = in.downPressed;
-    t.left = in.leftPressed;
-    t.right = in.rightPressed;
-    t.a = in.confirmPressed;
-    t.b = in.backPressed;
-    t.x = in.rawPressed[kRawX];
-    t.y = in.rawPressed[kRawY];
-    t.lb = in.rawPressed[kRawLb];
-    t.rb = in.rawPressed[kRawRb];
-    t.menu = in.menuPressed;
-    const FaTargetsOutcome out = model_.Handle(t);
+    const FaTargetsOutcome out = model_.Handle(FrameButtonsOf(in));
     if (out.openCard) {
         OpenCardForCursor();
         return;

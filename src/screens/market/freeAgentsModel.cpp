@@ -303,25 +303,25 @@ bool FreeAgentsModel::ConfirmSign() {
     return true;
 }
 
-FreeAgentsOutcome FreeAgentsModel::Handle(const FreeAgentsInput& in) {
+FreeAgentsOutcome FreeAgentsModel::Handle(const FrameButtons& in) {
     FreeAgentsOutcome out;
     if (in.quit) {
         out.quit = true;
         return out;
     }
     if (prompt_ == Prompt::Asking) {
-        if (in.a) {
+        if (in.confirm) {
             out.cashSound = ConfirmSign();
-        } else if (in.b) {
+        } else if (in.back) {
             ClosePrompt();
         }
         return out;
     }
     if (prompt_ == Prompt::Result) {
-        if (in.a || in.b) ClosePrompt();
+        if (in.confirm || in.back) ClosePrompt();
         return out;
     }
-    if (in.a && change_ != nullptr) {
+    if (in.confirm && change_ != nullptr) {
         BeginSign();
         return out;
     }
@@ -348,7 +348,7 @@ FreeAgentsOutcome FreeAgentsModel::Handle(const FreeAgentsInput& in) {
     }
     const int n = static_cast<int>(shown_.size());
     cursor_ = WrapCursor(cursor_, n, in.up, in.down);
-    if (in.b) {
+    if (in.back) {
         if (backToCaller_)
             out.pop = true;
         else

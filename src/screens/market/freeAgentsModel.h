@@ -11,25 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/salaryCap.h"
 
 struct Franchise;
-
-// The buttons of one frame, each true on its press edge only.
-struct FreeAgentsInput {
-    bool quit = false;
-    bool a = false;
-    bool b = false;
-    bool lb = false;
-    bool rb = false;
-    bool menu = false;  // Start or Esc
-    bool left = false;
-    bool right = false;
-    bool x = false;
-    bool up = false;
-    bool down = false;
-    bool y = false;
-};
 
 // What the screen has to do after a frame.
 struct FreeAgentsOutcome {
@@ -81,7 +66,7 @@ public:
     void BeginSign();
     // True when the player signed.
     bool ConfirmSign();
-    FreeAgentsOutcome Handle(const FreeAgentsInput& input);
+    FreeAgentsOutcome Handle(const FrameButtons& input);
 
     // Moves the first visible row so that the cursor is one of `visible` rows.
     void ScrollToCursor(int visible);

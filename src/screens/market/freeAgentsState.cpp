@@ -16,10 +16,6 @@
 
 namespace {
 
-constexpr int kRawX = 2;
-constexpr int kRawY = 3;
-constexpr int kRawLb = 4;
-constexpr int kRawRb = 5;
 constexpr int kCellPoints = 22;
 constexpr audio::SfxImportance kCashImportance = 1;
 
@@ -48,19 +44,7 @@ void FreeAgentsState::ConfirmSign() {
 void FreeAgentsState::processInput() {
     InputState in;
     if (!PollFrame(in)) return;
-    FreeAgentsInput f;
-    f.a = in.confirmPressed;
-    f.b = in.backPressed;
-    f.lb = in.rawPressed[kRawLb];
-    f.rb = in.rawPressed[kRawRb];
-    f.menu = in.menuPressed;
-    f.left = in.leftPressed;
-    f.right = in.rightPressed;
-    f.x = in.rawPressed[kRawX];
-    f.up = in.upPressed;
-    f.down = in.downPressed;
-    f.y = in.rawPressed[kRawY];
-    Carry(model_->Handle(f));
+    Carry(model_->Handle(FrameButtonsOf(in)));
 }
 
 void FreeAgentsState::Carry(const FreeAgentsOutcome& outcome) {

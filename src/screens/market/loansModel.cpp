@@ -73,7 +73,7 @@ void LoansModel::ReleaseForCursor() {
     BuildRows();
 }
 
-LoansOutcome LoansModel::Handle(const ui::ReportKeys& keys) {
+LoansOutcome LoansModel::Handle(const FrameButtons& keys) {
     LoansOutcome out;
     if (keys.quit) {
         out.quit = true;

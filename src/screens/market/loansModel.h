@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/development/loanPools.h"
 #include "franchise/salaryCap.h"
 #include "ui/reportTable.h"
@@ -36,7 +37,7 @@ public:
     void RequestForCursor();
     // Sends the ON LOAN cursor's player back to his club.
     void ReleaseForCursor();
-    LoansOutcome Handle(const ui::ReportKeys& keys);
+    LoansOutcome Handle(const FrameButtons& keys);
     void ScrollToCursor(int visible);
 
     // The warning under the BORROW table when the cursor's loan would take

@@ -24,7 +24,7 @@ LoansState::LoansState(const ScreenContext& context, Franchise& franchise, int32
 }
 
 void LoansState::processInput() {
-    ui::ReportKeys keys;
+    FrameButtons keys;
     if (!PollKeys(keys)) return;
     const LoansOutcome out = model_->Handle(keys);
     if (out.openCard) {

@@ -25,7 +25,7 @@ void OfferSheetsModel::BuildRows() {
     scroll_ = 0;
 }
 
-OfferSheetsOutcome OfferSheetsModel::Handle(const OfferSheetsInput& in) {
+OfferSheetsOutcome OfferSheetsModel::Handle(const FrameButtons& in) {
     OfferSheetsOutcome out;
     if (in.quit) {
         out.quit = true;
@@ -33,14 +33,14 @@ OfferSheetsOutcome OfferSheetsModel::Handle(const OfferSheetsInput& in) {
     }
     const int n = static_cast<int>(rows_.size());
     cursor_ = WrapCursor(cursor_, n, in.up, in.down);
-    if (in.a && n > 0 && cursor_ < n) match_[static_cast<size_t>(cursor_)] = !match_[static_cast<size_t>(cursor_)];
+    if (in.confirm && n > 0 && cursor_ < n) match_[static_cast<size_t>(cursor_)] = !match_[static_cast<size_t>(cursor_)];
     if (in.x) std::fill(match_.begin(), match_.end(), true);
     if (in.menu) std::fill(match_.begin(), match_.end(), false);
     if (in.y && n > 0) {
         out.openCard = true;
         return out;
     }
-    out.confirm = in.b;
+    out.confirm = in.back;
     return out;
 }
 

@@ -11,13 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/franchiseRecords.h"
 #include "screens/market/resignModel.h"
 #include "ui/contractRows.h"
 
 struct Franchise;
-
-using OfferSheetsInput = ResignInput;
 
 struct OfferSheetsOutcome {
     bool quit = false;
@@ -40,7 +39,7 @@ public:
     OfferSheetsModel(Franchise& franchise, int32_t season, int32_t day);
 
     void BuildRows();
-    OfferSheetsOutcome Handle(const OfferSheetsInput& in);
+    OfferSheetsOutcome Handle(const FrameButtons& in);
     // Carries out every decision and empties the franchise's pending list.
     void Apply();
 

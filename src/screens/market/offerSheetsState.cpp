@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kRawX = 2;
-constexpr int kRawY = 3;
 constexpr int kReserve = 132;
 
 }  // namespace
@@ -27,15 +25,7 @@ void OfferSheetsState::Apply() {
 void OfferSheetsState::processInput() {
     InputState in;
     if (!PollFrame(in)) return;
-    OfferSheetsInput o;
-    o.up = in.upPressed;
-    o.down = in.downPressed;
-    o.a = in.confirmPressed;
-    o.b = in.backPressed;
-    o.x = in.rawPressed[kRawX];
-    o.y = in.rawPressed[kRawY];
-    o.menu = in.menuPressed;
-    const OfferSheetsOutcome out = model_.Handle(o);
+    const OfferSheetsOutcome out = model_.Handle(FrameButtonsOf(in));
     if (out.openCard) {
         OpenCardForCursor();
         return;

@@ -34,7 +34,7 @@ void QualifyModel::BuildRows() {
     scroll_ = 0;
 }
 
-QualifyOutcome QualifyModel::Handle(const QualifyInput& in) {
+QualifyOutcome QualifyModel::Handle(const FrameButtons& in) {
     QualifyOutcome out;
     if (in.quit) {
         out.quit = true;
@@ -43,7 +43,7 @@ QualifyOutcome QualifyModel::Handle(const QualifyInput& in) {
     const int n = static_cast<int>(rows_.size());
     if (n > 0) {
         cursor_ = WrapCursor(cursor_, n, in.up, in.down);
-        if (in.a && cursor_ < n) marks_[static_cast<size_t>(cursor_)] = !marks_[static_cast<size_t>(cursor_)];
+        if (in.confirm && cursor_ < n) marks_[static_cast<size_t>(cursor_)] = !marks_[static_cast<size_t>(cursor_)];
     }
     if (in.x) std::fill(marks_.begin(), marks_.end(), true);
     if (in.menu) std::fill(marks_.begin(), marks_.end(), false);
@@ -51,7 +51,7 @@ QualifyOutcome QualifyModel::Handle(const QualifyInput& in) {
         out.openCard = true;
         return out;
     }
-    out.confirm = in.b;
+    out.confirm = in.back;
     return out;
 }
 

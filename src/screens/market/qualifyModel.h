@@ -9,14 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/market/resignings.h"
 #include "franchise/market/restrictedFreeAgents.h"
 #include "screens/market/resignModel.h"
 
 struct Franchise;
-
-// The keys of the re-sign screen, read the same way.
-using QualifyInput = ResignInput;
 
 struct QualifyOutcome {
     bool quit = false;
@@ -36,7 +34,7 @@ public:
     QualifyModel(const Franchise& franchise, ResignModel::Affiliations affiliations);
 
     void BuildRows();
-    QualifyOutcome Handle(const QualifyInput& in);
+    QualifyOutcome Handle(const FrameButtons& in);
     // The keys of the marked rows, in row order.
     std::vector<uint64_t> MarkedKeys() const;
 

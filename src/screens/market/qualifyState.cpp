@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kRawX = 2;
-constexpr int kRawY = 3;
 constexpr int kReserve = 132;
 
 }  // namespace
@@ -30,15 +28,7 @@ void QualifyState::Apply() { HandBack(qualified_, model_.MarkedKeys(), done_); }
 void QualifyState::processInput() {
     InputState in;
     if (!PollFrame(in)) return;
-    QualifyInput q;
-    q.up = in.upPressed;
-    q.down = in.downPressed;
-    q.a = in.confirmPressed;
-    q.b = in.backPressed;
-    q.x = in.rawPressed[kRawX];
-    q.y = in.rawPressed[kRawY];
-    q.menu = in.menuPressed;
-    const QualifyOutcome out = model_.Handle(q);
+    const QualifyOutcome out = model_.Handle(FrameButtonsOf(in));
     if (out.openCard) {
         OpenCardForCursor();
         return;

@@ -119,7 +119,7 @@ bool ResignModel::Apply() {
     return resigned_ > 0;
 }
 
-ResignOutcome ResignModel::Handle(const ResignInput& in) {
+ResignOutcome ResignModel::Handle(const FrameButtons& in) {
     ResignOutcome out;
     if (in.quit) {
         out.quit = true;
@@ -128,14 +128,14 @@ ResignOutcome ResignModel::Handle(const ResignInput& in) {
     const int n = static_cast<int>(rows_.size());
     cursor_ = WrapCursor(cursor_, n, in.up, in.down);
     if (result_) {
-        if (in.a || in.b) {
+        if (in.confirm || in.back) {
             if (done_ != nullptr) *done_ = true;
             out.pop = true;
         }
         return out;
     }
     if (n > 0) {
-        if (in.a && cursor_ < n && rows_[static_cast<size_t>(cursor_)].entry.lock == 0)
+        if (in.confirm && cursor_ < n && rows_[static_cast<size_t>(cursor_)].entry.lock == 0)
             rows_[static_cast<size_t>(cursor_)].keep = !rows_[static_cast<size_t>(cursor_)].keep;
         if (in.x)
             for (Row& row : rows_) row.keep = row.entry.lock == 0;
@@ -146,7 +146,7 @@ ResignOutcome ResignModel::Handle(const ResignInput& in) {
             return out;
         }
     }
-    if (in.b) out.cashSound = Apply();
+    if (in.back) out.cashSound = Apply();
     return out;
 }
 

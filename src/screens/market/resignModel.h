@@ -10,22 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/affiliations.h"
 #include "franchise/market/resignings.h"
 
 struct Franchise;
-
-// The buttons of one frame, each true on its press edge only.
-struct ResignInput {
-    bool quit = false;
-    bool up = false;
-    bool down = false;
-    bool a = false;
-    bool b = false;
-    bool x = false;
-    bool y = false;
-    bool menu = false;  // Start or Esc
-};
 
 // What the screen has to do after a frame.
 struct ResignOutcome {
@@ -74,7 +63,7 @@ public:
     // Renews the marked rows and turns to the result view; true when
     // someone was re-signed.
     bool Apply();
-    ResignOutcome Handle(const ResignInput& in);
+    ResignOutcome Handle(const FrameButtons& in);
 
     const std::vector<Row>& rows() const { return rows_; }
     const std::vector<Column>& columns() const { return columns_; }

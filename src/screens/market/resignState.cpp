@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kRawX = 2;
-constexpr int kRawY = 3;
 constexpr audio::SfxImportance kCashImportance = 1;
 constexpr int kDecisionReserve = 132;
 constexpr int kResultReserve = 112;
@@ -30,15 +28,7 @@ ResignState::ResignState(const ScreenContext& context, Franchise& franchise, boo
 void ResignState::processInput() {
     InputState in;
     if (!PollFrame(in)) return;
-    ResignInput r;
-    r.up = in.upPressed;
-    r.down = in.downPressed;
-    r.a = in.confirmPressed;
-    r.b = in.backPressed;
-    r.x = in.rawPressed[kRawX];
-    r.y = in.rawPressed[kRawY];
-    r.menu = in.menuPressed;
-    const ResignOutcome out = model_.Handle(r);
+    const ResignOutcome out = model_.Handle(FrameButtonsOf(in));
     if (out.cashSound) AudioSystem().play(Sfx::CashRegister, kCashImportance);
     if (out.pop) {
         machine_.popState();

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/franchiseRecords.h"
 #include "franchise/market/tradeValuation.h"
 #include "franchise/salaryCap.h"
@@ -29,22 +30,6 @@ struct Franchise;
 struct FranchiseGoalie;
 struct FranchisePlayer;
 struct FranchiseRoster;
-
-// The buttons of one frame, each true on its press edge only.
-struct TradesInput {
-    bool quit = false;
-    bool a = false;  // confirm
-    bool b = false;  // back
-    bool up = false;
-    bool down = false;
-    bool left = false;
-    bool right = false;
-    bool x = false;
-    bool y = false;
-    bool lb = false;
-    bool rb = false;
-    bool menu = false;  // Start or Esc
-};
 
 // What the screen has to do after a frame.
 struct TradesOutcome {
@@ -163,7 +148,7 @@ public:
                 TradeArchiveReader archive = ReadArchivedTransactions);
 
     // One frame's input: the prompt, else the tab switch, else the tab.
-    TradesOutcome Handle(const TradesInput& input);
+    TradesOutcome Handle(const FrameButtons& input);
     // Counts the flash message down.
     void Update();
 
@@ -191,8 +176,8 @@ public:
     void SwitchTab(int tab);
     void ToggleOffer(Pane& pane, bool own);
     void ProposeTrade();
-    void HandleProposeInput(const TradesInput& input);
-    void HandlePromptInput(const TradesInput& input);
+    void HandleProposeInput(const FrameButtons& input);
+    void HandlePromptInput(const FrameButtons& input);
     void RunExecuteTrade(const TradeProposal& proposal, int incomingIndex);
     void RebuildAfterTrade();
     void OpenCard(const Pane& pane, const std::string& clubName);
@@ -205,17 +190,17 @@ public:
 
     // The trade block and incoming tabs.
     void BuildTradeBlockRows();
-    void HandleBlockInput(const TradesInput& input);
+    void HandleBlockInput(const FrameButtons& input);
     void OpenBlockCard();
     void BuildIncomingRows();
-    void HandleIncomingInput(const TradesInput& input);
+    void HandleIncomingInput(const FrameButtons& input);
     void OpenIncomingCard();
 
     // The history and loans tabs.
     void BuildHistoryRows();
-    void HandleHistoryInput(const TradesInput& input);
+    void HandleHistoryInput(const FrameButtons& input);
     void BuildLoanRows();
-    void HandleLoansInput(const TradesInput& input);
+    void HandleLoansInput(const FrameButtons& input);
     void OpenLoanCard();
     void RunRecall(uint64_t key);
     void RunAcceptLoan(int index);

@@ -11,7 +11,7 @@
 #include "league/teamRepository.h"
 #include "screens/decisionFrameModel.h"
 
-TradesOutcome TradesModel::Handle(const TradesInput& in) {
+TradesOutcome TradesModel::Handle(const FrameButtons& in) {
     TradesOutcome out;
     card_.reset();
     pop_ = false;
@@ -29,7 +29,7 @@ TradesOutcome TradesModel::Handle(const TradesInput& in) {
     } else if (tab_ == kIncoming) {
         // The incoming tab declines with B, and leaves by it only when empty.
         HandleIncomingInput(in);
-    } else if (in.b) {
+    } else if (in.back) {
         pop_ = true;
     } else {
         switch (tab_) {
@@ -163,7 +163,7 @@ void TradesModel::ProposeTrade() {
     promptHint_ = BiggestNeedHint(gm.needs);
 }
 
-void TradesModel::HandleProposeInput(const TradesInput& in) {
+void TradesModel::HandleProposeInput(const FrameButtons& in) {
     if (in.left) ownPaneActive_ = true;
     if (in.right) ownPaneActive_ = false;
     Pane& pane = ownPaneActive_ ? ownPane_ : opponentPane_;
@@ -176,7 +176,7 @@ void TradesModel::HandleProposeInput(const TradesInput& in) {
         BuildProposePanes();
     } else if (in.y) {
         OpenCard(pane, ClubDisplayName(pane.clubId));
-    } else if (in.a) {
+    } else if (in.confirm) {
         if (pane.cursor < static_cast<int>(pane.rows.size()))
             ToggleOffer(pane, ownPaneActive_);
         else if (ownPaneActive_)
@@ -186,16 +186,16 @@ void TradesModel::HandleProposeInput(const TradesInput& in) {
     }
 }
 
-void TradesModel::HandlePromptInput(const TradesInput& in) {
+void TradesModel::HandlePromptInput(const FrameButtons& in) {
     if (promptKind_ == kRefusal || promptKind_ == kNotice) {
-        if (in.a || in.b) {
+        if (in.confirm || in.back) {
             promptKind_ = kNoPrompt;
             promptText_.clear();
             promptHint_.clear();
         }
         return;
     }
-    if (in.a) {
+    if (in.confirm) {
         // The action sets the prompt that follows; one that does nothing leaves none.
         promptKind_ = kNoPrompt;
         promptText_.clear();
@@ -216,7 +216,7 @@ void TradesModel::HandlePromptInput(const TradesInput& in) {
         }
         return;
     }
-    if (in.b) {
+    if (in.back) {
         pendingIncoming_ = -1;
         pendingLoan_ = -1;
         pendingRecall_ = 0;

@@ -14,10 +14,6 @@
 
 namespace {
 
-constexpr int kRawX = 2;
-constexpr int kRawY = 3;
-constexpr int kRawLb = 4;
-constexpr int kRawRb = 5;
 constexpr int kBodyPoints = 22;
 constexpr int kSmallPoints = 15;
 
@@ -36,19 +32,7 @@ TradesState::~TradesState() = default;
 void TradesState::processInput() {
     InputState in;
     if (!PollFrame(in)) return;
-    TradesInput t;
-    t.a = in.confirmPressed;
-    t.b = in.backPressed;
-    t.up = in.upPressed;
-    t.down = in.downPressed;
-    t.left = in.leftPressed;
-    t.right = in.rightPressed;
-    t.x = in.rawPressed[kRawX];
-    t.y = in.rawPressed[kRawY];
-    t.lb = in.rawPressed[kRawLb];
-    t.rb = in.rawPressed[kRawRb];
-    t.menu = in.menuPressed;
-    TradesOutcome out = model_->Handle(t);
+    TradesOutcome out = model_->Handle(FrameButtonsOf(in));
     if (out.quit) {
         running_ = false;
         return;

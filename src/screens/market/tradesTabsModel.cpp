@@ -48,7 +48,7 @@ std::string Joined(const std::vector<std::string>& names) {
 }
 
 // The selection after up and down over the table's rows.
-void MoveSelection(ui::TableState& table, size_t rows, const TradesInput& in) {
+void MoveSelection(ui::TableState& table, size_t rows, const FrameButtons& in) {
     table.cursor = WrapCursor(table.cursor, static_cast<int>(rows), in.up, in.down);
 }
 
@@ -81,7 +81,7 @@ void TradesModel::BuildTradeBlockRows() {
     goalies(roster->scratchedGoalies);
 }
 
-void TradesModel::HandleBlockInput(const TradesInput& in) {
+void TradesModel::HandleBlockInput(const FrameButtons& in) {
     if (in.left || in.right) {
         CycleOpponent();
         return;
@@ -139,14 +139,14 @@ void TradesModel::BuildIncomingRows() {
     incomingTable_.scroll = 0;
 }
 
-void TradesModel::HandleIncomingInput(const TradesInput& in) {
+void TradesModel::HandleIncomingInput(const FrameButtons& in) {
     MoveSelection(incomingTable_, incomingRows_.size(), in);
     const bool rows = !incomingRows_.empty();
     const IncomingRow* row =
         rows ? &incomingRows_[static_cast<size_t>(
                    std::clamp(incomingTable_.cursor, 0, static_cast<int>(incomingRows_.size()) - 1))]
              : nullptr;
-    if (in.a && row != nullptr) {
+    if (in.confirm && row != nullptr) {
         if (!row->isLoan) {
             if (row->index < 0 || row->index >= static_cast<int>(franchise_.incomingOffers.size())) return;
             pendingTrade_ = franchise_.incomingOffers[static_cast<size_t>(row->index)];
@@ -172,7 +172,7 @@ void TradesModel::HandleIncomingInput(const TradesInput& in) {
         OpenIncomingCard();
         return;
     }
-    if (!in.b) return;
+    if (!in.back) return;
     if (row == nullptr) {
         pop_ = true;
         return;
@@ -236,7 +236,7 @@ void TradesModel::BuildHistoryRows() {
     }
 }
 
-void TradesModel::HandleHistoryInput(const TradesInput& in) { MoveSelection(historyTable_, historyRows_.size(), in); }
+void TradesModel::HandleHistoryInput(const FrameButtons& in) { MoveSelection(historyTable_, historyRows_.size(), in); }
 
 void TradesModel::BuildLoanRows() {
     loanRows_.clear();
@@ -254,12 +254,12 @@ void TradesModel::BuildLoanRows() {
     loanTable_.scroll = 0;
 }
 
-void TradesModel::HandleLoansInput(const TradesInput& in) {
+void TradesModel::HandleLoansInput(const FrameButtons& in) {
     MoveSelection(loanTable_, loanRows_.size(), in);
     if (loanRows_.empty()) return;
     const LoanRow& row =
         loanRows_[static_cast<size_t>(std::clamp(loanTable_.cursor, 0, static_cast<int>(loanRows_.size()) - 1))];
-    if (in.a) {
+    if (in.confirm) {
         const std::string name = row.name.empty() ? "THIS PLAYER" : row.name;
         if (row.incoming) {
             pendingSendBack_ = true;

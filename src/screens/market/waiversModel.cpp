@@ -71,7 +71,7 @@ std::vector<WaiverIntent> WaiversModel::Intents() const {
     return intents;
 }
 
-WaiversOutcome WaiversModel::Handle(const ui::ReportKeys& keys) {
+WaiversOutcome WaiversModel::Handle(const FrameButtons& keys) {
     WaiversOutcome out;
     if (keys.quit) {
         out.quit = true;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/market/waiverBoard.h"
 #include "franchise/market/waivers.h"
 #include "ui/reportTable.h"
@@ -44,7 +45,7 @@ public:
     void ToggleCursorRow();
     // One intent per marked row, in row order.
     std::vector<WaiverIntent> Intents() const;
-    WaiversOutcome Handle(const ui::ReportKeys& keys);
+    WaiversOutcome Handle(const FrameButtons& keys);
     // Keeps each page's cursor among `visible` rows.
     void ScrollToCursor(int visible);
 

@@ -21,7 +21,7 @@ WaiversState::WaiversState(const ScreenContext& context, const Franchise& franch
 }
 
 void WaiversState::processInput() {
-    ui::ReportKeys keys;
+    FrameButtons keys;
     if (!PollKeys(keys)) return;
     const WaiversOutcome out = model_->Handle(keys);
     if (out.openCard) {

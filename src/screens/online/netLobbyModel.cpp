@@ -106,7 +106,7 @@ std::string NetLobbyModel::SeatLine() const {
     return LobbySeatLine(seat_, ClubAbbrFor(fixtureFirst_), ClubAbbrFor(fixtureSecond_));
 }
 
-LobbyOutcome NetLobbyModel::Handle(const LobbyInput& input) {
+LobbyOutcome NetLobbyModel::Handle(const FrameButtons& input, const TypedText& text) {
     LobbyOutcome out;
     if (input.quit) {
         out.quit = true;
@@ -129,9 +129,9 @@ LobbyOutcome NetLobbyModel::Handle(const LobbyInput& input) {
             return out;
         }
         case GmName:
-            return EditGmName(input);
+            return EditGmName(input, text);
         case AddressEntry:
-            return EditAddress(input);
+            return EditAddress(input, text);
         case FixtureShown:
             if (input.confirm) return StartClientMatch();
             return out;
@@ -165,14 +165,14 @@ LobbyOutcome NetLobbyModel::ActOnRow() {
     return out;
 }
 
-LobbyOutcome NetLobbyModel::EditAddress(const LobbyInput& input) {
-    for (std::size_t i = 0; i < input.typed.size() && CharCount(addressText_) < kLobbyAddressMaxChars;) {
-        const std::size_t n = norvik::Utf8CharLength(input.typed, i);
-        addressText_.append(input.typed, i, n);
+LobbyOutcome NetLobbyModel::EditAddress(const FrameButtons& input, const TypedText& text) {
+    for (std::size_t i = 0; i < text.typed.size() && CharCount(addressText_) < kLobbyAddressMaxChars;) {
+        const std::size_t n = norvik::Utf8CharLength(text.typed, i);
+        addressText_.append(text.typed, i, n);
         i += n;
     }
-    if (input.backspace) DropLastChar(addressText_);
-    if (!input.submit && !input.confirm) return {};
+    if (text.backspace) DropLastChar(addressText_);
+    if (!text.submit && !input.confirm) return {};
     if (addressText_.empty()) {
         statusText_ = kLobbyTypeAddress;
         return {};
@@ -185,11 +185,11 @@ LobbyOutcome NetLobbyModel::EditAddress(const LobbyInput& input) {
     return Join(address);
 }
 
-LobbyOutcome NetLobbyModel::EditGmName(const LobbyInput& input) {
+LobbyOutcome NetLobbyModel::EditGmName(const FrameButtons& input, const TypedText& text) {
     std::string& name = LeagueGmName();
-    name += StripNameControls(input.typed);
-    if (input.backspace) DropLastChar(name);
-    if (!input.submit && !input.confirm) return {};
+    name += StripNameControls(text.typed);
+    if (text.backspace) DropLastChar(name);
+    if (!text.submit && !input.confirm) return {};
     const std::string submitted = SubmittedGmName(name);
     if (submitted.empty()) {
         statusText_ = kLobbyTypeGmName;

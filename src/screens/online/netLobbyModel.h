@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "engine/logger.h"
 #include "match/exhibitionConfig.h"
 #include "match/rinkGeometry.h"
@@ -75,20 +76,6 @@ LobbyAddress ParseLobbyAddress(const std::string& typed);
 // " (AUTO-SWITCH)" for a seat without a position; empty for the no-seat byte.
 std::string LobbySeatLine(std::uint8_t seat, const std::string& firstAbbr, const std::string& secondAbbr);
 
-// One frame: the press edges of the buttons, and the text typed with the
-// Backspace and Return flags of text entry.
-struct LobbyInput {
-    bool quit = false;
-    bool menu = false;
-    bool back = false;
-    bool up = false;
-    bool down = false;
-    bool confirm = false;
-    std::string typed;
-    bool backspace = false;
-    bool submit = false;
-};
-
 // What the screen has to do after a frame.
 struct LobbyOutcome {
     enum class Open { Nothing, MainMenu, HostMatch, HostLeague, JoinLeague, ResumeLeague, ClientMatch };
@@ -110,7 +97,7 @@ public:
     NetLobbyModel(const NetLobbyModel&) = delete;
     NetLobbyModel& operator=(const NetLobbyModel&) = delete;
 
-    LobbyOutcome Handle(const LobbyInput& input);
+    LobbyOutcome Handle(const FrameButtons& input, const TypedText& text = {});
     // Drives the connection in phases 3 and 4; every client callback runs here.
     LobbyOutcome Update();
     LobbyOutcome PumpJoin();
@@ -146,8 +133,8 @@ public:
 
 private:
     LobbyOutcome ActOnRow();
-    LobbyOutcome EditAddress(const LobbyInput& input);
-    LobbyOutcome EditGmName(const LobbyInput& input);
+    LobbyOutcome EditAddress(const FrameButtons& input, const TypedText& text);
+    LobbyOutcome EditGmName(const FrameButtons& input, const TypedText& text);
     LobbyOutcome Join(const LobbyAddress& address);
     LobbyOutcome StartClientMatch();
     // Back to typing an address after the host was lost or refused.

@@ -66,18 +66,9 @@ void NetLobbyState::StopTextEntry() {
 
 void NetLobbyState::processInput() {
     const InputState in = input_->poll();
-    LobbyInput lobby;
-    lobby.quit = in.quit;
-    lobby.menu = in.menuPressed;
-    lobby.back = in.backPressed;
-    lobby.up = in.upPressed;
-    lobby.down = in.downPressed;
-    lobby.confirm = in.confirmPressed;
-    lobby.typed = InputReader::textTyped_;
-    lobby.backspace = InputReader::textBackspace_;
-    lobby.submit = InputReader::textSubmit_;
+    const TypedText text = TypedTextOf();
     ClearTypedText();
-    Carry(model_.Handle(lobby));
+    Carry(model_.Handle(FrameButtonsOf(in), text));
 }
 
 void NetLobbyState::update() { Carry(model_.Update()); }

@@ -200,7 +200,7 @@ void OnlineDraftModel::Update(uint32_t nowMs) {
     TakeChoices();
 }
 
-bool OnlineDraftModel::Handle(const OnlineDraftInput& input) {
+bool OnlineDraftModel::Handle(const FrameButtons& input) {
     if (input.back) return true;
     if (input.up && cursor_ > 0) --cursor_;
     if (input.down && cursor_ < static_cast<int>(rows_.size()) - 1) ++cursor_;

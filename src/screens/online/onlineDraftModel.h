@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/development/draftClass.h"
 #include "franchise/development/draftOrder.h"
 #include "franchise/development/draftRun.h"
@@ -22,14 +23,6 @@
 
 struct Franchise;
 struct LeagueEvent;
-
-// The buttons of one frame, each true on its press edge only.
-struct OnlineDraftInput {
-    bool back = false;
-    bool up = false;
-    bool down = false;
-    bool confirm = false;
-};
 
 class OnlineDraftModel {
 public:
@@ -65,7 +58,7 @@ public:
     // clock against nowMs, and the joiners' choices.
     void Update(uint32_t nowMs);
     // True when the screen should pop.
-    bool Handle(const OnlineDraftInput& input);
+    bool Handle(const FrameButtons& input);
 
     // Every drafted key and rights holding of the league, from the franchise.
     std::set<uint64_t> TakenPlayers() const;

@@ -54,12 +54,7 @@ bool OnlineDraftState::onEnter() {
 
 void OnlineDraftState::processInput() {
     const InputState in = input_->poll();
-    OnlineDraftInput keys;
-    keys.back = in.backPressed;
-    keys.up = in.upPressed;
-    keys.down = in.downPressed;
-    keys.confirm = in.confirmPressed;
-    if (model_.Handle(keys)) machine_.popState();
+    if (model_.Handle(FrameButtonsOf(in))) machine_.popState();
 }
 
 void OnlineDraftState::update() { model_.Update(norvik::ActiveClock().TicksMs()); }

@@ -195,9 +195,10 @@ void OnlineTradeModel::CycleOpponent() {
     BuildRight();
 }
 
-bool OnlineTradeModel::Handle(const OnlineTradeInput& input) {
+bool OnlineTradeModel::Handle(const FrameButtons& input) {
     if (input.back) return true;
-    if (input.cycle) CycleOpponent();
+    // X, or the menu button, cycles the club the offer goes to.
+    if (input.x || input.menu) CycleOpponent();
     if (input.left || input.right) {
         leftFocused_ = !leftFocused_;
         return false;

@@ -12,21 +12,11 @@
 #include <vector>
 
 #include "franchise/franchiseRecords.h"
+#include "engine/frameButtons.h"
 #include "franchise/franchiseRoster.h"
 #include "ui/onlineArguments.h"
 
 struct Franchise;
-
-// The buttons of one frame, each true on its press edge only.
-struct OnlineTradeInput {
-    bool back = false;
-    bool cycle = false;  // raw X, or the menu button
-    bool left = false;
-    bool right = false;
-    bool up = false;
-    bool down = false;
-    bool confirm = false;
-};
 
 class OnlineTradeModel {
 public:
@@ -79,7 +69,7 @@ public:
     void CycleOpponent();
 
     // True when the screen should pop.
-    bool Handle(const OnlineTradeInput& input);
+    bool Handle(const FrameButtons& input);
     // One frame: the pump, then the status clock.
     void Update();
 

@@ -15,7 +15,6 @@ namespace {
 constexpr Uint8 kVeilAlpha = 190;
 constexpr int kFontPoints = 22;
 constexpr int kBigFontPoints = 44;
-constexpr int kRawX = 2;  // the X entry of the raw buttons (keyboard LShift)
 constexpr const char* kFooter = "L/R PANE  U/D ROW  A TOGGLE/PROPOSE  X OPPONENT  B BACK";
 
 int Frac(double part, int whole) { return static_cast<int>(part * whole); }
@@ -43,15 +42,7 @@ bool OnlineTradeState::onEnter() {
 
 void OnlineTradeState::processInput() {
     const InputState in = input_->poll();
-    OnlineTradeInput keys;
-    keys.back = in.backPressed;
-    keys.cycle = in.rawPressed[kRawX] || in.menuPressed;
-    keys.left = in.leftPressed;
-    keys.right = in.rightPressed;
-    keys.up = in.upPressed;
-    keys.down = in.downPressed;
-    keys.confirm = in.confirmPressed;
-    if (model_.Handle(keys)) machine_.popState();
+    if (model_.Handle(FrameButtonsOf(in))) machine_.popState();
 }
 
 void OnlineTradeState::update() { model_.Update(); }

@@ -63,7 +63,7 @@ void CreatePlayerModel::BeginNew() {
     GoTo(CreatePlayerStep::Identity, 0);
 }
 
-CreatePlayerOutcome CreatePlayerModel::Handle(const CreatePlayerInput& in) {
+CreatePlayerOutcome CreatePlayerModel::Handle(const FrameButtons& in) {
     if (forkPromptOpen_) {
         if (in.confirm) {
             AnswerForkQuestion(true);
@@ -114,7 +114,7 @@ CreatePlayerOutcome CreatePlayerModel::Handle(const CreatePlayerInput& in) {
     return {};
 }
 
-void CreatePlayerModel::HandleNameWheel(const CreatePlayerInput& in) {
+void CreatePlayerModel::HandleNameWheel(const FrameButtons& in) {
     const int letters = static_cast<int>(ui::LetterWheel::letters().size());
     if (in.left) nameWheel_.selected = Wrap(nameWheel_.selected - 1, 0, letters - 1);
     if (in.right) nameWheel_.selected = Wrap(nameWheel_.selected + 1, 0, letters - 1);
@@ -129,7 +129,7 @@ void CreatePlayerModel::HandleNameWheel(const CreatePlayerInput& in) {
     }
 }
 
-void CreatePlayerModel::HandleManage(const CreatePlayerInput& in) {
+void CreatePlayerModel::HandleManage(const FrameButtons& in) {
     const int count = static_cast<int>(createdPlayers_.size());
     if (in.confirm) {
         if (cursorRow_ == 0) {
@@ -143,7 +143,7 @@ void CreatePlayerModel::HandleManage(const CreatePlayerInput& in) {
         StartDelete(createdPlayers_[static_cast<std::size_t>(cursorRow_ - 1)].id);
 }
 
-void CreatePlayerModel::HandleIdentity(const CreatePlayerInput& in) {
+void CreatePlayerModel::HandleIdentity(const FrameButtons& in) {
     if (in.left) ChangeIdentityRow(-1);
     if (in.right) ChangeIdentityRow(+1);
     if (cursorRow_ == kRowName) {
@@ -182,7 +182,7 @@ void CreatePlayerModel::ChangeIdentityRow(int delta) {
     }
 }
 
-void CreatePlayerModel::HandleRatings(const CreatePlayerInput& in) {
+void CreatePlayerModel::HandleRatings(const FrameButtons& in) {
     for (const int delta : {in.left ? -1 : 0, in.right ? 1 : 0}) {
         if (delta == 0) continue;
         if (cursorRow_ == 0) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/teamRatings.h"
 #include "league/attributeRows.h"
 #include "league/player.h"
@@ -57,18 +58,6 @@ struct CustomPlayer {
 
 enum class CreatePlayerStep : std::int32_t { Manage = 0, Identity = 1, Template = 2, Ratings = 3, Review = 4 };
 
-// The buttons of one frame, each true on its press edge only.
-struct CreatePlayerInput {
-    bool up = false;
-    bool down = false;
-    bool left = false;
-    bool right = false;
-    bool confirm = false;
-    bool back = false;
-    bool menu = false;
-    bool x = false;
-};
-
 // What the screen has to do after a frame.
 struct CreatePlayerOutcome {
     bool backToMenu = false;  // replace the screen by a new main menu
@@ -99,7 +88,7 @@ public:
 
     // One frame of buttons: an open question first, then the name wheel, then
     // back, then the current step's rows and rules.
-    CreatePlayerOutcome Handle(const CreatePlayerInput& input);
+    CreatePlayerOutcome Handle(const FrameButtons& input);
 
     // ---- the player --------------------------------------------------------
     // Every field to its default, the name wheel closed, the cursor on row 0,
@@ -185,11 +174,11 @@ private:
     void GoTo(CreatePlayerStep step, int row);
     void Advance();
     CreatePlayerOutcome StepBack();
-    void HandleNameWheel(const CreatePlayerInput& input);
-    void HandleManage(const CreatePlayerInput& input);
-    void HandleIdentity(const CreatePlayerInput& input);
+    void HandleNameWheel(const FrameButtons& input);
+    void HandleManage(const FrameButtons& input);
+    void HandleIdentity(const FrameButtons& input);
     void ChangeIdentityRow(int delta);
-    void HandleRatings(const CreatePlayerInput& input);
+    void HandleRatings(const FrameButtons& input);
     // The first thing wrong with the name, or empty when it may be saved.
     std::string NameProblem() const;
     void OpenForkQuestion();

@@ -26,7 +26,6 @@ constexpr const char* kBackgroundId = "picker_bg";
 constexpr const char* kFlagFolder = "./assets/gfx/flags/";
 constexpr const char* kTitle = "CREATE-A-PLAYER";
 
-constexpr int kRawX = 2;
 constexpr int kBodyPoints = 22;
 constexpr int kTitlePoints = 46;
 // The avatar of a player whose tone follows from his key is shown in a
@@ -88,16 +87,7 @@ void CreatePlayerState::processInput() {
 }
 
 void CreatePlayerState::handleInput(const InputState& in) {
-    CreatePlayerInput e;
-    e.up = in.upPressed;
-    e.down = in.downPressed;
-    e.left = in.leftPressed;
-    e.right = in.rightPressed;
-    e.confirm = in.confirmPressed;
-    e.back = in.backPressed;
-    e.menu = in.menuPressed;
-    e.x = in.rawPressed[kRawX];
-    const CreatePlayerOutcome out = model_.Handle(e);
+    const CreatePlayerOutcome out = model_.Handle(FrameButtonsOf(in));
     if (out.backToMenu) {
         ChangeTo(ScreenRoute::MainMenu);
         return;

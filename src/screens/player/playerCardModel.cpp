@@ -111,7 +111,7 @@ void PlayerCardModel::ResetPositions() {
     bioScroll = 0;
 }
 
-CardAction PlayerCardModel::Handle(const CardInput& in, int h) {
+CardAction PlayerCardModel::Handle(const FrameButtons& in, const HeldDirections& held, int h) {
     if (in.quit) return CardAction::Quit;
     if (in.lb) {
         tab_ = (tab_ + kCardTabCount - 1) % kCardTabCount;
@@ -122,15 +122,15 @@ CardAction PlayerCardModel::Handle(const CardInput& in, int h) {
         ResetPositions();
     }
     const auto pressed = [&](int32_t value, int32_t n) {
-        if (in.upPressed) value = Wrap(value, n, -1);
-        if (in.downPressed) value = Wrap(value, n, 1);
+        if (in.up) value = Wrap(value, n, -1);
+        if (in.down) value = Wrap(value, n, 1);
         return value;
     };
     switch (tab()) {
         case CardTab::Bio:
             bioScroll = pressed(bioScroll, std::max(1, bioLines_ - BioVisibleLines(h) + 1));
             break;
-        case CardTab::Career: careerScroll = HeldStep(careerScroll, in.upHeld, in.downHeld); break;
+        case CardTab::Career: careerScroll = HeldStep(careerScroll, held.up, held.down); break;
         case CardTab::History: {
             if (in.y && !goalieCard_) historySplit = (historySplit % 3 + 3 + 1) % 3;
             const int32_t n = historyRowCount();
@@ -138,7 +138,7 @@ CardAction PlayerCardModel::Handle(const CardInput& in, int h) {
             break;
         }
         case CardTab::Transactions:
-            transactionsScroll = HeldStep(transactionsScroll, in.upHeld, in.downHeld);
+            transactionsScroll = HeldStep(transactionsScroll, held.up, held.down);
             break;
         case CardTab::Attributes: break;
         case CardTab::Honours: {

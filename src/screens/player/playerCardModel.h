@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/franchiseRoster.h"
 #include "franchise/seasonStats.h"
 #include "league/player.h"
@@ -128,19 +129,6 @@ inline constexpr int32_t kCardTabCount = 6;
 inline constexpr const char* kCardTabLabels[kCardTabCount] = {"BIO",          "CAREER",     "HISTORY",
                                                               "TRANSACTIONS", "ATTRIBUTES", "HONOURS"};
 
-// One frame's buttons: levels held and edges pressed.
-struct CardInput {
-    bool quit = false;
-    bool upHeld = false;
-    bool downHeld = false;
-    bool upPressed = false;
-    bool downPressed = false;
-    bool y = false;
-    bool lb = false;
-    bool rb = false;
-    bool back = false;
-};
-
 enum class CardAction { Nothing, Quit, Pop };
 
 // How many lines or rows each tab shows at a logical height (design sizes
@@ -170,7 +158,7 @@ public:
 
     // LB and RB (wrapping, positions reset), the tab's up, down and Y, then B.
     // height is the logical height the tabs are laid out for.
-    CardAction Handle(const CardInput& in, int height);
+    CardAction Handle(const FrameButtons& in, const HeldDirections& held, int height);
 
     // What the BIO and HONOURS tabs published when last drawn.
     void PublishBio(int32_t lines, int32_t top, int32_t lineHeight);

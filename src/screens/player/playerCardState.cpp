@@ -24,9 +24,6 @@ constexpr const char* kBackgroundId = "picker_bg";
 // The black laid over the background at this opacity keeps the tabs readable.
 constexpr Uint8 kVeilAlpha = 170;
 
-constexpr int kRawY = 3;
-constexpr int kRawLb = 4;
-constexpr int kRawRb = 5;
 
 }  // namespace
 
@@ -108,17 +105,7 @@ void PlayerCardState::LoadHonours(Database& db) {
 
 void PlayerCardState::processInput() {
     const InputState in = reader_->poll();
-    CardInput ci;
-    ci.quit = in.quit;
-    ci.upHeld = in.up;
-    ci.downHeld = in.down;
-    ci.upPressed = in.upPressed;
-    ci.downPressed = in.downPressed;
-    ci.y = in.rawPressed[kRawY];
-    ci.lb = in.rawPressed[kRawLb];
-    ci.rb = in.rawPressed[kRawRb];
-    ci.back = in.backPressed;
-    switch (model_.Handle(ci, height_)) {
+    switch (model_.Handle(FrameButtonsOf(in), HeldDirectionsOf(in), height_)) {
         case CardAction::Quit: running_ = false; return;
         case CardAction::Pop: machine_.popState(); return;
         case CardAction::Nothing: return;

@@ -45,7 +45,7 @@ void AlumniModel::BuildSummary() {
                std::to_string(total - graduated) + " OTHER EXITS";
 }
 
-AlumniOutcome AlumniModel::Handle(const ui::ReportKeys& keys) {
+AlumniOutcome AlumniModel::Handle(const FrameButtons& keys) {
     AlumniOutcome out;
     if (keys.quit) {
         out.quit = true;

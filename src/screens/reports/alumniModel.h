@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/franchise.h"
 #include "screens/player/playerCardModel.h"
 #include "ui/alumniRows.h"
@@ -40,7 +41,7 @@ public:
     // "12 ALUMNI   -   5 GRADUATED   -   7 OTHER EXITS", from the records.
     void BuildSummary();
 
-    AlumniOutcome Handle(const ui::ReportKeys& keys);
+    AlumniOutcome Handle(const FrameButtons& keys);
     // Rows that fit on a screen of that height, and the scroll kept on them.
     static int VisibleRows(int height);
     void FollowCursor(int visible);

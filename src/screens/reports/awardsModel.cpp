@@ -354,7 +354,7 @@ std::optional<ui::CeremonyScript> AwardsModel::RollOfHonour() {
     return script;
 }
 
-AwardsOutcome AwardsModel::Handle(const ui::ReportKeys& k) {
+AwardsOutcome AwardsModel::Handle(const FrameButtons& k) {
     AwardsOutcome out;
     if (k.quit) {
         out.quit = true;

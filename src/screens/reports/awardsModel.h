@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/season.h"
 #include "franchise/seasonStats.h"
 #include "history/awardsArchive.h"
@@ -153,7 +154,7 @@ public:
     void BuildRows();
     void BuildHofRows();
 
-    AwardsOutcome Handle(const ui::ReportKeys& keys);
+    AwardsOutcome Handle(const FrameButtons& keys);
 
     // The rows that fit on the current tab, and the scroll that keeps its
     // cursor among them.

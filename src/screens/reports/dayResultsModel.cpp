@@ -162,7 +162,7 @@ std::array<std::string, DayResultsModel::kColumnCount> DayResultsModel::Cells(co
     return {row.awayName, row.homeName, score, row.played ? row.result : std::string()};
 }
 
-DayResultsOutcome DayResultsModel::Handle(const ui::ReportKeys& keys) {
+DayResultsOutcome DayResultsModel::Handle(const FrameButtons& keys) {
     DayResultsOutcome out;
     if (keys.quit) {
         out.quit = true;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/season.h"
 #include "ui/historyArguments.h"
 #include "ui/reportTable.h"
@@ -58,7 +59,7 @@ public:
     // AWAY, HOME, SCORE ("2 - 3", away goals first; "-" unplayed), RESULT.
     static std::array<std::string, kColumnCount> Cells(const Row& row);
 
-    DayResultsOutcome Handle(const ui::ReportKeys& keys);
+    DayResultsOutcome Handle(const FrameButtons& keys);
     void FollowCursor(int visible);
 
     const Season& season() const { return season_; }

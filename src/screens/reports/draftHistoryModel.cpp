@@ -147,7 +147,7 @@ int DraftHistoryModel::PageStep(int height) {
     return std::max(1, rows);
 }
 
-DraftHistoryOutcome DraftHistoryModel::Handle(const ui::ReportKeys& keys, int height) {
+DraftHistoryOutcome DraftHistoryModel::Handle(const FrameButtons& keys, int height) {
     DraftHistoryOutcome out;
     if (keys.quit) {
         out.quit = true;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/franchise.h"
 #include "screens/player/playerCardModel.h"
 #include "ui/reportTable.h"
@@ -73,7 +74,7 @@ public:
 
     // Rows a left or right press moves the cursor on a screen of that height.
     static int PageStep(int height);
-    DraftHistoryOutcome Handle(const ui::ReportKeys& keys, int height);
+    DraftHistoryOutcome Handle(const FrameButtons& keys, int height);
     void FollowCursor(int visible);
 
     // "< 2027 DRAFT >   32 PICKS"; empty without years.

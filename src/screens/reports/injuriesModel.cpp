@@ -162,7 +162,7 @@ void InjuriesModel::SortRows() {
 
 std::string InjuriesModel::PreseasonLabel(int32_t day) { return day < 0 ? "PRESEASON" : std::to_string(day); }
 
-InjuriesOutcome InjuriesModel::Handle(const ui::ReportKeys& keys) {
+InjuriesOutcome InjuriesModel::Handle(const FrameButtons& keys) {
     InjuriesOutcome out;
     if (keys.quit) {
         out.quit = true;

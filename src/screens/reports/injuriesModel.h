@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "engine/logger.h"
 #include "franchise/franchise.h"
 #include "franchise/season/seasonCalendar.h"
@@ -81,7 +82,7 @@ public:
     // "PRESEASON" for a negative day, else the number.
     static std::string PreseasonLabel(int32_t day);
 
-    InjuriesOutcome Handle(const ui::ReportKeys& keys);
+    InjuriesOutcome Handle(const FrameButtons& keys);
     void FollowCursor(int visible);
 
     // "1 INJURY", "4 INJURIES".

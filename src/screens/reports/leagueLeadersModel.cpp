@@ -111,7 +111,7 @@ int LeagueLeadersModel::RowCount() const {
     return static_cast<int>(goalieTab_ ? goalies_.size() : skaters_.size());
 }
 
-LeagueLeadersOutcome LeagueLeadersModel::Handle(const ui::ReportKeys& keys) {
+LeagueLeadersOutcome LeagueLeadersModel::Handle(const FrameButtons& keys) {
     LeagueLeadersOutcome out;
     if (keys.quit) {
         out.quit = true;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "league/teamInfo.h"
 #include "match/overlays/leagueLeaders.h"
 #include "screens/player/playerCardModel.h"
@@ -44,7 +45,7 @@ public:
     // the cursor is outside it.
     std::string CursorClubId() const;
 
-    LeagueLeadersOutcome Handle(const ui::ReportKeys& keys);
+    LeagueLeadersOutcome Handle(const FrameButtons& keys);
     void FollowCursor(int visible);
 
     // "< TOP LEAGUE >   [SKATERS]".

@@ -102,7 +102,7 @@ void MailboxModel::BuildRows() {
     scroll_ = 0;
 }
 
-MailboxOutcome MailboxModel::Handle(const ui::ReportKeys& keys) {
+MailboxOutcome MailboxModel::Handle(const FrameButtons& keys) {
     MailboxOutcome out;
     if (keys.quit) {
         out.quit = true;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/franchise.h"
 #include "franchise/season/mailLine.h"
 #include "franchise/season/seasonCalendar.h"
@@ -61,7 +62,7 @@ public:
     // The mail, newest first; cursor and scroll to the first row.
     void BuildRows();
 
-    MailboxOutcome Handle(const ui::ReportKeys& keys);
+    MailboxOutcome Handle(const FrameButtons& keys);
     // Sets the hub's unread count to 0.
     void MarkRead();
 

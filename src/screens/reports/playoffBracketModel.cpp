@@ -112,7 +112,7 @@ void PlayoffBracketModel::SetVisibleRows(int visible) {
     Scroll(0);
 }
 
-BracketOutcome PlayoffBracketModel::Handle(const ui::ReportKeys& keys) {
+BracketOutcome PlayoffBracketModel::Handle(const FrameButtons& keys) {
     BracketOutcome out;
     if (keys.quit) {
         out.quit = true;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/season.h"
 #include "ui/reportTable.h"
 
@@ -53,7 +54,7 @@ public:
     // inside it.
     void SetVisibleRows(int visible);
 
-    BracketOutcome Handle(const ui::ReportKeys& keys);
+    BracketOutcome Handle(const FrameButtons& keys);
 
     // "2024-25" of the season's start year; empty for a year of 0 or less.
     std::string SeasonText() const;

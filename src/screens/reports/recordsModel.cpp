@@ -253,7 +253,7 @@ void RecordsModel::SortGoalieRows() {
     goalieScroll_ = 0;
 }
 
-RecordsOutcome RecordsModel::Handle(const ui::ReportKeys& keys) {
+RecordsOutcome RecordsModel::Handle(const FrameButtons& keys) {
     RecordsOutcome out;
     if (keys.quit) {
         out.quit = true;

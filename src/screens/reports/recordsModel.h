@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "engine/logger.h"
 #include "screens/reports/archiveReadersModel.h"
 #include "ui/reportTable.h"
@@ -98,7 +99,7 @@ public:
     void SortRows();
     void SortGoalieRows();
 
-    RecordsOutcome Handle(const ui::ReportKeys& keys);
+    RecordsOutcome Handle(const FrameButtons& keys);
     // Keeps the active list's cursor in a window of visible rows.
     void FollowCursor(int visible);
 

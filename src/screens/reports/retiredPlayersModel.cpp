@@ -119,7 +119,7 @@ void RetiredPlayersModel::SortRows() {
     scroll_ = 0;
 }
 
-RetiredPlayersOutcome RetiredPlayersModel::Handle(const ui::ReportKeys& keys) {
+RetiredPlayersOutcome RetiredPlayersModel::Handle(const FrameButtons& keys) {
     RetiredPlayersOutcome out;
     if (keys.quit) {
         out.quit = true;

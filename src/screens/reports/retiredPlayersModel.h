@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "engine/logger.h"
 #include "franchise/franchise.h"
 #include "screens/reports/archiveReadersModel.h"
@@ -59,7 +60,7 @@ public:
     // direction; equal rows keep their order. Cursor and scroll to the top.
     void SortRows();
 
-    RetiredPlayersOutcome Handle(const ui::ReportKeys& keys);
+    RetiredPlayersOutcome Handle(const FrameButtons& keys);
     void FollowCursor(int visible);
 
     // "1 RETIREE", "4 RETIREES".

@@ -102,7 +102,7 @@ std::string ScheduleModel::Subtitle() const {
     return line;
 }
 
-ScheduleOutcome ScheduleModel::Handle(const ui::ReportKeys& keys) {
+ScheduleOutcome ScheduleModel::Handle(const FrameButtons& keys) {
     ScheduleOutcome out;
     if (keys.quit) {
         out.quit = true;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/season.h"
 #include "ui/reportTable.h"
 #include "ui/tableState.h"
@@ -50,7 +51,7 @@ public:
     // The league, the season's years and "GAME k OF n".
     std::string Subtitle() const;
 
-    ScheduleOutcome Handle(const ui::ReportKeys& keys);
+    ScheduleOutcome Handle(const FrameButtons& keys);
     void FollowCursor(int visible);
 
     const Season& season() const { return season_; }

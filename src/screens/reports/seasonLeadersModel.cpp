@@ -247,7 +247,7 @@ int SeasonLeadersModel::GoldColumn() const {
     }
 }
 
-SeasonLeadersOutcome SeasonLeadersModel::Handle(const ui::ReportKeys& keys) {
+SeasonLeadersOutcome SeasonLeadersModel::Handle(const FrameButtons& keys) {
     SeasonLeadersOutcome out;
     if (keys.quit) {
         out.quit = true;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/franchise.h"
 #include "franchise/season.h"
 #include "franchise/seasonStats.h"
@@ -136,7 +137,7 @@ public:
     static void SortGoalies(std::vector<GoalieRow>& rows, const ui::TableState& table);
     static void SortSpecialTeams(std::vector<SpecialTeamRow>& rows, const ui::TableState& table);
 
-    SeasonLeadersOutcome Handle(const ui::ReportKeys& keys);
+    SeasonLeadersOutcome Handle(const FrameButtons& keys);
     void FollowCursor(int visible);
 
     // The skater list of the current tab; null on the goalie and special tabs.

@@ -155,7 +155,7 @@ const StandingsModel::Row* StandingsModel::FindRow(const std::string& club) cons
     return nullptr;
 }
 
-StandingsOutcome StandingsModel::Handle(const ui::ReportKeys& keys) {
+StandingsOutcome StandingsModel::Handle(const FrameButtons& keys) {
     StandingsOutcome out;
     if (keys.quit) {
         out.quit = true;

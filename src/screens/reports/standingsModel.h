@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/season.h"
 #include "league/teamInfo.h"
 #include "ui/reportTable.h"
@@ -75,7 +76,7 @@ public:
     // The row of a club, or null.
     const Row* FindRow(const std::string& club) const;
 
-    StandingsOutcome Handle(const ui::ReportKeys& keys);
+    StandingsOutcome Handle(const FrameButtons& keys);
     // Keeps the cursor inside a window of visible lines.
     void FollowCursor(int visible);
 

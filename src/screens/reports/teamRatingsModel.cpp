@@ -80,7 +80,7 @@ void TeamRatingsModel::SortRows() {
     table_.scroll = 0;
 }
 
-TeamRatingsOutcome TeamRatingsModel::Handle(const ui::ReportKeys& k) {
+TeamRatingsOutcome TeamRatingsModel::Handle(const FrameButtons& k) {
     TeamRatingsOutcome out;
     if (k.quit) {
         out.quit = true;

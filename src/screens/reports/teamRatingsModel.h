@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "league/teamInfo.h"
 #include "ui/reportTable.h"
 #include "ui/tableState.h"
@@ -38,7 +39,7 @@ public:
     void BuildRows();
     // By the sort column (flag set: ascending), names breaking ties.
     void SortRows();
-    TeamRatingsOutcome Handle(const ui::ReportKeys& keys);
+    TeamRatingsOutcome Handle(const FrameButtons& keys);
     // Keeps the cursor among the rows shown.
     void FollowCursor(int visible);
 

@@ -199,7 +199,7 @@ void TransactionsModel::JumpToNewestSeasonForFilter() {
         if (seasons_[i].year == newest) selected_ = static_cast<int>(i);
 }
 
-TransactionsOutcome TransactionsModel::Handle(const ui::ReportKeys& keys) {
+TransactionsOutcome TransactionsModel::Handle(const FrameButtons& keys) {
     TransactionsOutcome out;
     if (keys.quit) {
         out.quit = true;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/franchise.h"
 #include "franchise/season/seasonCalendar.h"
 #include "franchise/transaction.h"
@@ -94,7 +95,7 @@ public:
     // unless the season on show holds it.
     void JumpToNewestSeasonForFilter();
 
-    TransactionsOutcome Handle(const ui::ReportKeys& keys);
+    TransactionsOutcome Handle(const FrameButtons& keys);
     void FollowCursor(int visible);
 
     // "ALL" for 0 or a filter outside 1..13, else the type's label and "S".

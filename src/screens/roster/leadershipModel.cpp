@@ -116,7 +116,7 @@ void LeadershipModel::Update() {
     if (--messageFrames_ == 0) message_.clear();
 }
 
-LeadershipOutcome LeadershipModel::Handle(const ui::ReportKeys& k) {
+LeadershipOutcome LeadershipModel::Handle(const FrameButtons& k) {
     LeadershipOutcome out;
     if (k.quit) {
         out.quit = true;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/franchiseRoster.h"
 #include "franchise/leadership.h"
 #include "franchise/seasonStats.h"
@@ -94,7 +95,7 @@ public:
     LeadershipModel(FranchiseRoster& roster, std::string clubName, std::string clubId, int32_t seasonYear,
                     SeasonStatTable stats);
 
-    LeadershipOutcome Handle(const ui::ReportKeys& keys);
+    LeadershipOutcome Handle(const FrameButtons& keys);
     // One frame: the message's time runs down.
     void Update();
     // Lets the computer choose the letters from the club's skaters.

@@ -392,7 +392,7 @@ void LineCombinationsModel::TakePick() {
     pickedKey_ = 0;
 }
 
-LineOutcome LineCombinationsModel::Handle(const LineInput& in) {
+LineOutcome LineCombinationsModel::Handle(const FrameButtons& in) {
     LineOutcome out;
     if (in.quit) {
         out.quit = true;

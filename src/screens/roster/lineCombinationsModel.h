@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/franchiseRoster.h"
 #include "franchise/lineAssignment.h"
 #include "franchise/playStyle.h"
@@ -20,17 +21,6 @@
 #include "ui/rosterArguments.h"
 
 struct Franchise;
-
-// The buttons of one frame, each true on its press edge (quit: held).
-struct LineInput {
-    bool quit = false;
-    bool back = false;
-    bool lb = false, rb = false;
-    bool up = false, down = false, left = false, right = false;
-    bool x = false, y = false;
-    bool confirm = false;
-    bool menu = false;
-};
 
 // What a frame asks of the screen, in this order: leave (quit or back), then
 // a player card, then the picker.
@@ -68,7 +58,7 @@ public:
     LineCombinationsModel(const LineCombinationsModel&) = delete;
     LineCombinationsModel& operator=(const LineCombinationsModel&) = delete;
 
-    LineOutcome Handle(const LineInput& input);
+    LineOutcome Handle(const FrameButtons& input);
     // The picker's answer: a key picked for the remembered cell takes that
     // cell (leaving the other places of its group), then the picked key is 0.
     void TakePick();

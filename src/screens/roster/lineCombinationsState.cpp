@@ -14,10 +14,6 @@
 
 namespace {
 
-constexpr int kRawX = 2;
-constexpr int kRawY = 3;
-constexpr int kRawLb = 4;
-constexpr int kRawRb = 5;
 constexpr const char* kBackgroundPath = "./assets/gfx/default-bkg.jpg";
 
 }  // namespace
@@ -69,20 +65,7 @@ void LineCombinationsState::resume() {
 
 void LineCombinationsState::processInput() {
     const InputState in = reader_->poll();
-    LineInput li;
-    li.quit = in.quit;
-    li.back = in.backPressed;
-    li.lb = in.rawPressed[kRawLb];
-    li.rb = in.rawPressed[kRawRb];
-    li.up = in.upPressed;
-    li.down = in.downPressed;
-    li.left = in.leftPressed;
-    li.right = in.rightPressed;
-    li.x = in.rawPressed[kRawX];
-    li.y = in.rawPressed[kRawY];
-    li.confirm = in.confirmPressed;
-    li.menu = in.menuPressed;
-    LineOutcome out = model_.Handle(li);
+    LineOutcome out = model_.Handle(FrameButtonsOf(in));
     if (out.quit) {
         running_ = false;
         return;

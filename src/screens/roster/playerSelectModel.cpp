@@ -240,7 +240,7 @@ bool PlayerSelectModel::CardSubjectForCursor(CardSubject& s) const {
     return true;
 }
 
-SelectAction PlayerSelectModel::Handle(const SelectInput& in) {
+SelectAction PlayerSelectModel::Handle(const FrameButtons& in) {
     SelectAction action;
     if (in.quit) {
         action.kind = SelectAction::Kind::Quit;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/franchiseRoster.h"
 #include "franchise/lineAssignment.h"
 #include "franchise/playStyle.h"
@@ -74,14 +75,6 @@ struct SelectColumn {
     float x = 0.0f;  // left edge as a fraction of the width
 };
 
-// The buttons of one frame, each true on its press edge (quit: held).
-struct SelectInput {
-    bool quit = false;
-    bool up = false, down = false, left = false, right = false;
-    bool x = false, y = false;
-    bool confirm = false, back = false;
-};
-
 struct SelectAction {
     enum class Kind { Nothing, Quit, Chosen, Back, OpenCard };
     Kind kind = Kind::Nothing;
@@ -94,7 +87,7 @@ public:
     explicit PlayerSelectModel(PlayerPick pick);
 
     // One frame. Chosen has already written the key through the pick.
-    SelectAction Handle(const SelectInput& input);
+    SelectAction Handle(const FrameButtons& input);
     // Re-sorts by the current column and direction; cursor and first row to 0.
     void SortRows();
     // Moves the first visible row so the cursor is among `visible` rows.

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kRawX = 2;
-constexpr int kRawY = 3;
 constexpr int kRowHeight = 26;
 
 }  // namespace
@@ -49,17 +47,7 @@ void PlayerSelectState::OpenPlayerCard() {
 
 void PlayerSelectState::processInput() {
     const InputState in = reader_->poll();
-    SelectInput si;
-    si.quit = in.quit;
-    si.up = in.upPressed;
-    si.down = in.downPressed;
-    si.left = in.leftPressed;
-    si.right = in.rightPressed;
-    si.x = in.rawPressed[kRawX];
-    si.y = in.rawPressed[kRawY];
-    si.confirm = in.confirmPressed;
-    si.back = in.backPressed;
-    SelectAction action = model_.Handle(si);
+    SelectAction action = model_.Handle(FrameButtonsOf(in));
     switch (action.kind) {
         case SelectAction::Kind::Nothing: return;
         case SelectAction::Kind::Quit: running_ = false; return;

@@ -208,7 +208,7 @@ void RosterMoveModel::RebuildPanes() {
     for (PaneRow& row : right_.rows) row.onLoanPick = AffiliateLoanAllowed(f, clubId_, parents_, row.key);
 }
 
-RosterMoveOutcome RosterMoveModel::Handle(const RosterMoveInput& in) {
+RosterMoveOutcome RosterMoveModel::Handle(const FrameButtons& in) {
     RosterMoveOutcome out;
     if (in.quit) {
         out.quit = true;
@@ -234,12 +234,12 @@ RosterMoveOutcome RosterMoveModel::Handle(const RosterMoveInput& in) {
         if (in.up) pane.cursor = (pane.cursor + n - 1) % n;
         if (in.down) pane.cursor = (pane.cursor + 1) % n;
     }
-    if (in.card) {
+    if (in.y) {
         if (n > 0) {
             out.openCard = true;
             out.cardLeft = focusLeft_;
         }
-    } else if (in.move) {
+    } else if (in.confirm) {
         DoMove(focusLeft_);
     }
     return out;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/franchiseRoster.h"
 #include "franchise/lineAssignment.h"
 #include "screens/player/playerCardModel.h"
@@ -18,20 +19,6 @@
 
 struct Franchise;
 struct SeasonStatTable;
-
-// The buttons of one frame, each true on its press edge only.
-struct RosterMoveInput {
-    bool quit = false;
-    bool back = false;  // B
-    bool lb = false;
-    bool rb = false;
-    bool left = false;
-    bool right = false;
-    bool up = false;
-    bool down = false;
-    bool card = false;  // Y
-    bool move = false;  // A
-};
 
 // What the screen has to do after a frame.
 struct RosterMoveOutcome {
@@ -99,7 +86,7 @@ public:
     // The parent clubs the opener hands over in the call-up mode.
     void SetParents(std::vector<std::string> parents, std::string parentsLabel);
 
-    RosterMoveOutcome Handle(const RosterMoveInput& input);
+    RosterMoveOutcome Handle(const FrameButtons& input);
     // Counts the status line down one frame.
     void Tick();
 

@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int kRawY = 3;
-constexpr int kRawLb = 4;
-constexpr int kRawRb = 5;
 constexpr int kBodyPoints = 22;
 constexpr int kTitlePoints = 44;
 constexpr int kSmallPoints = 16;
@@ -55,18 +52,7 @@ void RosterMoveState::resume() { input_.poll(); }
 
 void RosterMoveState::processInput() {
     const InputState in = input_.poll();
-    RosterMoveInput r;
-    r.quit = in.quit;
-    r.back = in.backPressed;
-    r.lb = in.rawPressed[kRawLb];
-    r.rb = in.rawPressed[kRawRb];
-    r.left = in.leftPressed;
-    r.right = in.rightPressed;
-    r.up = in.upPressed;
-    r.down = in.downPressed;
-    r.card = in.rawPressed[kRawY];
-    r.move = in.confirmPressed;
-    const RosterMoveOutcome out = model_.Handle(r);
+    const RosterMoveOutcome out = model_.Handle(FrameButtonsOf(in));
     if (out.quit) {
         running_ = false;
         return;

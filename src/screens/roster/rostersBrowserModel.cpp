@@ -188,7 +188,7 @@ std::string RostersBrowserModel::SeasonCaptaincy(uint64_t key) const {
     return CaptaincyFor(season_->roster.leadership, key);
 }
 
-BrowserAction RostersBrowserModel::Handle(const BrowserInput& in, int boardRows) {
+BrowserAction RostersBrowserModel::Handle(const FrameButtons& in, int boardRows) {
     BrowserAction action;
     if (in.quit) {
         action.kind = BrowserAction::Kind::Quit;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/affiliations.h"
 #include "league/roster.h"
 #include "league/starTiers.h"
@@ -75,15 +76,6 @@ inline constexpr RosterColumn kRosterColumns[11] = {
 // those columns; equal keys fall back to the last name, then the full name.
 void SortRosterEntries(std::vector<RosterEntry>& entries, int column, bool ascending);
 
-// The buttons of one frame, each true on its press edge (quit: held).
-struct BrowserInput {
-    bool quit = false;
-    bool up = false, down = false, left = false, right = false;
-    bool confirm = false, back = false;
-    bool x = false, y = false;
-    bool lb = false, rb = false;
-};
-
 struct BrowserAction {
     enum class Kind { Nothing, Quit, Pop, MainMenu, OpenCard };
     Kind kind = Kind::Nothing;
@@ -104,7 +96,7 @@ public:
                         std::vector<TeamInfo> allClubs, BrowserSources sources = GameBrowserSources());
 
     // One frame; the board's rows per column move the cursor left and right.
-    BrowserAction Handle(const BrowserInput& input, int boardRows);
+    BrowserAction Handle(const FrameButtons& input, int boardRows);
 
     // The clubs of the shown league by name; cursor to the first.
     void RebuildFiltered();

@@ -13,15 +13,6 @@
 #include "ui/screenArgument.h"
 #include "ui/textDraw.h"
 
-namespace {
-
-constexpr int kRawX = 2;
-constexpr int kRawY = 3;
-constexpr int kRawLb = 4;
-constexpr int kRawRb = 5;
-
-}  // namespace
-
 RostersBrowserState::RostersBrowserState(const ScreenContext& context, RostersBrowse from)
     : RostersBrowserState(context, from, GameBrowserSources()) {}
 
@@ -60,20 +51,8 @@ const ui::TeamBoardLayout& RostersBrowserState::Board() {
 
 void RostersBrowserState::processInput() {
     const InputState in = reader_->poll();
-    BrowserInput bi;
-    bi.quit = in.quit;
-    bi.up = in.upPressed;
-    bi.down = in.downPressed;
-    bi.left = in.leftPressed;
-    bi.right = in.rightPressed;
-    bi.confirm = in.confirmPressed;
-    bi.back = in.backPressed;
-    bi.x = in.rawPressed[kRawX];
-    bi.y = in.rawPressed[kRawY];
-    bi.lb = in.rawPressed[kRawLb];
-    bi.rb = in.rawPressed[kRawRb];
     const int rows = model_.mode() == 0 ? Board().rows : 1;
-    BrowserAction action = model_.Handle(bi, rows);
+    BrowserAction action = model_.Handle(FrameButtonsOf(in), rows);
     switch (action.kind) {
         case BrowserAction::Kind::Nothing: return;
         case BrowserAction::Kind::Quit: running_ = false; return;

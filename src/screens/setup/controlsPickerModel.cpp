@@ -115,7 +115,7 @@ std::vector<std::string> ControlsPickerModel::AssignmentLines() const {
     return lines;
 }
 
-ControlsOutcome ControlsPickerModel::Handle(const ControlsInput& in) {
+ControlsOutcome ControlsPickerModel::Handle(const FrameButtons& in) {
     ControlsOutcome out;
     if (in.quit) {
         out.kind = ControlsOutcome::Kind::Quit;

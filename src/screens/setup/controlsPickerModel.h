@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "match/exhibitionConfig.h"
 #include "match/rinkGeometry.h"
 
@@ -26,12 +27,6 @@ std::string AssignmentLine(const PlayerSlot& slot, const ExhibitionConfig& confi
 // plays which skater is in the slots.
 ExhibitionConfig ControlsMatchConfig(ExhibitionConfig config, const std::vector<PlayerSlot>& slots);
 
-struct ControlsInput {
-    bool quit = false;
-    bool up = false, down = false;
-    bool confirm = false, back = false;
-};
-
 struct ControlsOutcome {
     enum class Kind { Nothing, Quit, JerseyPicker, Start };
     Kind kind = Kind::Nothing;
@@ -47,7 +42,7 @@ public:
     // preselects "Any" instead of "Man" when a position is picked.
     ControlsPickerModel(ExhibitionConfig config, int deviceCount, bool autoSwitch);
 
-    ControlsOutcome Handle(const ControlsInput& input);
+    ControlsOutcome Handle(const FrameButtons& input);
 
     // The title of the current step.
     std::string Title() const;

@@ -47,13 +47,7 @@ bool ControlsPickerState::onExit() {
 
 void ControlsPickerState::processInput() {
     const InputState in = input_->poll();
-    ControlsInput c;
-    c.quit = in.quit;
-    c.up = in.upPressed;
-    c.down = in.downPressed;
-    c.confirm = in.confirmPressed;
-    c.back = in.backPressed;
-    ControlsOutcome out = model_.Handle(c);
+    ControlsOutcome out = model_.Handle(FrameButtonsOf(in));
     switch (out.kind) {
         case ControlsOutcome::Kind::Nothing:
             return;

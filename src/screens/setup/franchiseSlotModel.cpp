@@ -99,7 +99,7 @@ SlotOutcome FranchiseSlotModel::Activate() {
     return out;
 }
 
-SlotOutcome FranchiseSlotModel::Handle(const SlotInput& in) {
+SlotOutcome FranchiseSlotModel::Handle(const FrameButtons& in) {
     SlotOutcome out;
     if (in.quit) {
         out.quit = true;
@@ -108,11 +108,11 @@ SlotOutcome FranchiseSlotModel::Handle(const SlotInput& in) {
     if (in.up) Move(-1);
     if (in.down) {
         Move(+1);
-        if (in.remove) {
+        if (in.y) {
             Ask();
             return out;
         }
-    } else if (in.remove) {
+    } else if (in.y) {
         if (confirmDelete_) {
             CloseQuestion();
             message_.clear();

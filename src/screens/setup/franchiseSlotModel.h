@@ -7,18 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "engine/legendBrand.h"
 #include "franchise/save/franchiseSlots.h"
-
-// The buttons of one frame, each true on its press edge only.
-struct SlotInput {
-    bool quit = false;
-    bool up = false;
-    bool down = false;
-    bool confirm = false;  // A
-    bool back = false;     // B
-    bool remove = false;   // Y
-};
 
 // What the screen has to do after a frame.
 struct SlotOutcome {
@@ -41,7 +32,7 @@ public:
     FranchiseSlotModel(bool continueMode, RowReader readRows, SlotRemover removeSlot, RunPurger purgeRun,
                        FileSetAside setAside = SetAsideSlotFile);
 
-    SlotOutcome Handle(const SlotInput& input);
+    SlotOutcome Handle(const FrameButtons& input);
 
     // Re-reads the rows and keeps the cursor inside them.
     void BuildSlots();

@@ -21,7 +21,6 @@ namespace {
 constexpr const char* kBackgroundPath = "./assets/gfx/default-bkg.jpg";
 constexpr const char* kBackgroundId = "picker_bg";
 constexpr int kFontPoints = 28;
-constexpr int kRawY = 3;
 
 }  // namespace
 
@@ -84,14 +83,7 @@ void FranchiseSlotState::Carry(const SlotOutcome& outcome) {
 
 void FranchiseSlotState::processInput() {
     const InputState in = input_->poll();
-    SlotInput slot;
-    slot.quit = in.quit;
-    slot.up = in.upPressed;
-    slot.down = in.downPressed;
-    slot.confirm = in.confirmPressed;
-    slot.back = in.backPressed;
-    slot.remove = in.rawPressed[kRawY];
-    Carry(model_.Handle(slot));
+    Carry(model_.Handle(FrameButtonsOf(in)));
 }
 
 void FranchiseSlotState::DrawTextA(const std::string& text, int x, int y, SDL_Color colour, int /*size*/) {

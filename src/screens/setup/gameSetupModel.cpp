@@ -355,7 +355,7 @@ void GameSetupModel::MoveDown() {
     }
 }
 
-SetupOutcome GameSetupModel::Handle(const SetupInput& in, int controllers) {
+SetupOutcome GameSetupModel::Handle(const FrameButtons& in, int controllers) {
     using Kind = SetupOutcome::Kind;
     if (in.quit) return {Kind::Quit};
     if (detailsOpen_) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/franchiseRoster.h"
 #include "franchise/lineAssignment.h"
 #include "league/roster.h"
@@ -42,14 +43,6 @@ struct SetupSlot {
 
 // Club id -> its saved lines and strategy, in byte order of the ids.
 using LineSessions = std::map<std::string, LineAssignment>;
-
-// One frame's pressed buttons.
-struct SetupInput {
-    bool quit = false;
-    bool up = false, down = false, left = false, right = false;
-    bool confirm = false, back = false, menu = false;
-    bool x = false, y = false, lb = false, rb = false;
-};
 
 struct SetupOutcome {
     // StrategyChosen: the club's line session now remembers the new choice.
@@ -133,7 +126,7 @@ public:
     std::string HeaderText() const;
 
     // One frame: at most one change, or what the screen has to do.
-    SetupOutcome Handle(const SetupInput& in, int controllers);
+    SetupOutcome Handle(const FrameButtons& in, int controllers);
     // Completes the configuration for the match; the rosters it points at
     // live in this model until the next call.
     const ExhibitionConfig& PrepareStart();

@@ -19,10 +19,6 @@ namespace {
 
 constexpr const char* kBackgroundPath = "./assets/gfx/default-bkg.jpg";
 constexpr const char* kBackgroundId = "setup_bg";
-constexpr int kRawX = 2;
-constexpr int kRawY = 3;
-constexpr int kRawLb = 4;
-constexpr int kRawRb = 5;
 
 int Controllers() { return static_cast<int>(ConnectedControllerCount()); }
 
@@ -71,20 +67,7 @@ void GameSetupState::resume() {
 
 void GameSetupState::processInput() {
     const InputState in = reader_->poll();
-    SetupInput s;
-    s.quit = in.quit;
-    s.up = in.upPressed;
-    s.down = in.downPressed;
-    s.left = in.leftPressed;
-    s.right = in.rightPressed;
-    s.confirm = in.confirmPressed;
-    s.back = in.backPressed;
-    s.menu = in.menuPressed;
-    s.x = in.rawPressed[kRawX];
-    s.y = in.rawPressed[kRawY];
-    s.lb = in.rawPressed[kRawLb];
-    s.rb = in.rawPressed[kRawRb];
-    const SetupOutcome out = model_.Handle(s, Controllers());
+    const SetupOutcome out = model_.Handle(FrameButtonsOf(in), Controllers());
     switch (out.kind) {
         case SetupOutcome::Kind::Nothing:
             return;

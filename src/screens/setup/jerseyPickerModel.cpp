@@ -32,7 +32,7 @@ JerseyOutcome JerseyPickerModel::HandOver() {
     return out;
 }
 
-JerseyOutcome JerseyPickerModel::Handle(const JerseyInput& in) {
+JerseyOutcome JerseyPickerModel::Handle(const FrameButtons& in) {
     JerseyOutcome out;
     if (in.quit) {
         out.kind = JerseyOutcome::Kind::Quit;

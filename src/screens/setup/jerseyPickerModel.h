@@ -6,13 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "match/exhibitionConfig.h"
-
-struct JerseyInput {
-    bool quit = false;
-    bool up = false, down = false;
-    bool confirm = false, back = false;
-};
 
 struct JerseyOutcome {
     enum class Kind { Nothing, Quit, TeamPicker, Controls };
@@ -26,7 +21,7 @@ public:
 
     explicit JerseyPickerModel(ExhibitionConfig config);
 
-    JerseyOutcome Handle(const JerseyInput& input);
+    JerseyOutcome Handle(const FrameButtons& input);
 
     // The side being chosen: home in steps 0 and 2, away in step 1.
     const std::string& SideClubId() const;

@@ -41,13 +41,7 @@ bool JerseyPickerState::onExit() {
 
 void JerseyPickerState::processInput() {
     const InputState in = input_->poll();
-    JerseyInput j;
-    j.quit = in.quit;
-    j.up = in.upPressed;
-    j.down = in.downPressed;
-    j.confirm = in.confirmPressed;
-    j.back = in.backPressed;
-    JerseyOutcome out = model_.Handle(j);
+    JerseyOutcome out = model_.Handle(FrameButtonsOf(in));
     switch (out.kind) {
         case JerseyOutcome::Kind::Nothing:
             return;

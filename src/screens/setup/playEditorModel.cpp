@@ -96,7 +96,7 @@ PlayEditorModel::PlayEditorModel() : edited_(UnnamedBalanced()) {
     ReloadPlays();
 }
 
-PlayEditorOutcome PlayEditorModel::Handle(const PlayEditorInput& input) {
+PlayEditorOutcome PlayEditorModel::Handle(const FrameButtons& input) {
     if (input.quit) {
         PlayEditorOutcome out;
         out.quit = true;
@@ -121,9 +121,9 @@ void PlayEditorModel::SetStatus(std::string text, bool isError) {
     statusIsError_ = isError;
 }
 
-PlayEditorOutcome PlayEditorModel::ProcessPickInput(const PlayEditorInput& in) {
+PlayEditorOutcome PlayEditorModel::ProcessPickInput(const FrameButtons& in) {
     PlayEditorOutcome out;
-    if (in.a) {
+    if (in.confirm) {
         if (!pendingDelete_.empty() && pendingDelete_ == CursorId()) {
             DeleteSelected();
         } else {
@@ -133,7 +133,7 @@ PlayEditorOutcome PlayEditorModel::ProcessPickInput(const PlayEditorInput& in) {
         DeleteSelected();
     } else if (in.x) {
         NewPlay();
-    } else if (in.b) {
+    } else if (in.back) {
         out.backToMenu = true;
     } else {
         const int rows = static_cast<int>(plays_.size()) + 1;
@@ -144,7 +144,7 @@ PlayEditorOutcome PlayEditorModel::ProcessPickInput(const PlayEditorInput& in) {
     return out;
 }
 
-void PlayEditorModel::ProcessEditInput(const PlayEditorInput& in) {
+void PlayEditorModel::ProcessEditInput(const FrameButtons& in) {
     if (in.up) row_ = Wrap(row_ - 1, kKnobRows);
     if (in.down) row_ = Wrap(row_ + 1, kKnobRows);
     const playio::EditableKnob& knob = playio::kEditable[static_cast<std::size_t>(row_)];
@@ -155,7 +155,7 @@ void PlayEditorModel::ProcessEditInput(const PlayEditorInput& in) {
         if (in.right) value += step;
         knob.set(edited_, std::clamp(value, knob.min, knob.max));
     }
-    if (in.start) knob.set(edited_, TemplateValue(row_));
+    if (in.menu) knob.set(edited_, TemplateValue(row_));
     if (in.lb || in.rb) {
         if (in.lb) templateStyle_ = static_cast<PlayStyle>(Wrap(static_cast<int>(templateStyle_) - 1, kTemplateCount));
         if (in.rb) templateStyle_ = static_cast<PlayStyle>(Wrap(static_cast<int>(templateStyle_) + 1, kTemplateCount));
@@ -165,23 +165,23 @@ void PlayEditorModel::ProcessEditInput(const PlayEditorInput& in) {
     }
     if (in.x) {
         StartNaming();
-    } else if (in.a) {
+    } else if (in.confirm) {
         Save();
-    } else if (in.b) {
+    } else if (in.back) {
         BackToList();
     }
 }
 
-void PlayEditorModel::ProcessNameInput(const PlayEditorInput& in) {
+void PlayEditorModel::ProcessNameInput(const FrameButtons& in) {
     nameWheel_.text = edited_.name;
     const int selectedBefore = nameWheel_.selected;
     const int letterCount = static_cast<int>(ui::LetterWheel::letters().size());
     if (in.left) nameWheel_.selected = Wrap(nameWheel_.selected - 1, letterCount);
     if (in.right) nameWheel_.selected = Wrap(nameWheel_.selected + 1, letterCount);
-    if (in.a && CharacterCount(nameWheel_.text) < static_cast<std::size_t>(nameWheel_.maxLength))
+    if (in.confirm && CharacterCount(nameWheel_.text) < static_cast<std::size_t>(nameWheel_.maxLength))
         nameWheel_.text += ui::LetterWheel::letters()[static_cast<std::size_t>(nameWheel_.selected)];
-    if (in.b) PopLastCharacter(nameWheel_.text);
-    if (in.start || in.x) {
+    if (in.back) PopLastCharacter(nameWheel_.text);
+    if (in.menu || in.x) {
         // Leaving the wheel wins over whatever else this frame pressed.
         nameWheel_.text = edited_.name;
         nameWheel_.selected = selectedBefore;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "engine/legendBrand.h"
 #include "franchise/playStyle.h"
 #include "match/plays/playFile.h"
@@ -72,22 +73,6 @@ std::string ValueWithTemplate(float value, float templateValue);
 
 }  // namespace ui
 
-// The buttons of one frame, each true on its press edge only.
-struct PlayEditorInput {
-    bool quit = false;
-    bool up = false;
-    bool down = false;
-    bool left = false;
-    bool right = false;
-    bool a = false;
-    bool b = false;
-    bool x = false;
-    bool y = false;
-    bool lb = false;
-    bool rb = false;
-    bool start = false;
-};
-
 // What the screen has to do after a frame.
 struct PlayEditorOutcome {
     bool quit = false;        // clear the running flag
@@ -110,7 +95,7 @@ public:
     // Loads the library at once.
     PlayEditorModel();
 
-    PlayEditorOutcome Handle(const PlayEditorInput& input);
+    PlayEditorOutcome Handle(const FrameButtons& input);
 
     void NewPlay();
     // Row 0 starts a new play; any other row opens that play.
@@ -146,9 +131,9 @@ public:
     bool statusIsError() const { return statusIsError_; }
 
 private:
-    PlayEditorOutcome ProcessPickInput(const PlayEditorInput& input);
-    void ProcessEditInput(const PlayEditorInput& input);
-    void ProcessNameInput(const PlayEditorInput& input);
+    PlayEditorOutcome ProcessPickInput(const FrameButtons& input);
+    void ProcessEditInput(const FrameButtons& input);
+    void ProcessNameInput(const FrameButtons& input);
     // The id of the play under the cursor; empty on the NEW PLAY row.
     std::string CursorId() const;
     void SetStatus(std::string text, bool isError);

@@ -21,10 +21,6 @@ namespace {
 constexpr const char* kBackgroundPath = "./assets/gfx/default-bkg.jpg";
 constexpr const char* kBackgroundId = "picker_bg";
 
-constexpr int kRawX = 2;
-constexpr int kRawY = 3;
-constexpr int kRawLb = 4;
-constexpr int kRawRb = 5;
 
 constexpr int kBodyPoints = 22;
 constexpr int kTitlePoints = 46;
@@ -71,20 +67,10 @@ bool PlayEditorState::onEnter() {
 
 void PlayEditorState::processInput() {
     const InputState in = reader_->poll();
-    PlayEditorInput e;
-    e.quit = in.quit;
-    e.up = in.upPressed;
-    e.down = in.downPressed;
+    FrameButtons e = FrameButtonsOf(in);
     // Holding left or right keeps stepping a knob (or the letter wheel).
     e.left = leftRepeat_.Step(in.left, in.leftPressed);
     e.right = rightRepeat_.Step(in.right, in.rightPressed);
-    e.a = in.confirmPressed;
-    e.b = in.backPressed;
-    e.x = in.rawPressed[kRawX];
-    e.y = in.rawPressed[kRawY];
-    e.lb = in.rawPressed[kRawLb];
-    e.rb = in.rawPressed[kRawRb];
-    e.start = in.menuPressed;
     const PlayEditorOutcome out = model_.Handle(e);
     if (out.quit) {
         running_ = false;

@@ -140,7 +140,7 @@ int PlayoffsSetupModel::ListCount() const {
     }
 }
 
-PlayoffsOutcome PlayoffsSetupModel::ProcessInput(const PlayoffsInput& in) {
+PlayoffsOutcome PlayoffsSetupModel::ProcessInput(const FrameButtons& in) {
     if (in.quit) {
         outcome_.quit = true;
         return TakeOutcome();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/playoffs.h"
 #include "franchise/season.h"
 #include "franchise/teamRatings.h"
@@ -53,15 +54,6 @@ inline constexpr const char* kPlayoffsNothingLeft = "NOTHING LEFT TO PLAY";
 inline constexpr const char* kPlayoffsAlreadyHigher = "THAT CLUB IS ALREADY THE HIGHER SEED";
 inline constexpr const char* kPlayoffsQuitQuestion = "QUIT TO MAIN MENU?";
 
-// The buttons of one frame, each true on its press edge only (quit: the
-// window was closed).
-struct PlayoffsInput {
-    bool quit = false;
-    bool up = false, down = false, left = false, right = false;
-    bool confirm = false, back = false;
-    bool lb = false, rb = false;
-};
-
 // What the screen has to open for an operation. A match configuration
 // points into the model (its result and its seats), so it is pushed at once.
 struct PlayoffsOutcome {
@@ -91,7 +83,7 @@ public:
     PlayoffsSetupModel(Mode mode, std::vector<TeamInfo> clubs, int width, int height, PlayoffsSeams seams = {});
 
     // One frame's buttons; what it asks to open.
-    PlayoffsOutcome ProcessInput(const PlayoffsInput& input);
+    PlayoffsOutcome ProcessInput(const FrameButtons& input);
     // A screen pushed from here popped back: the bindings the match left,
     // its result folded into the bracket, the items rebuilt.
     void Resume();

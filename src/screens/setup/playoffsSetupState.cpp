@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kRawLb = 4;
-constexpr int kRawRb = 5;
 constexpr Uint8 kVeilAlpha = 205;
 
 PlayoffsSeams ScreenSeams(int height, norvik::AssetStore* store) {
@@ -77,17 +75,7 @@ void PlayoffsSetupState::resume() {
 
 void PlayoffsSetupState::processInput() {
     const InputState in = input_->poll();
-    PlayoffsInput given;
-    given.quit = in.quit;
-    given.up = in.upPressed;
-    given.down = in.downPressed;
-    given.left = in.leftPressed;
-    given.right = in.rightPressed;
-    given.confirm = in.confirmPressed;
-    given.back = in.backPressed;
-    given.lb = in.rawPressed[kRawLb];
-    given.rb = in.rawPressed[kRawRb];
-    Carry(model_.ProcessInput(given));
+    Carry(model_.ProcessInput(FrameButtonsOf(in)));
 }
 
 void PlayoffsSetupState::Carry(PlayoffsOutcome outcome) {

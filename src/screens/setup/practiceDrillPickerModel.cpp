@@ -52,7 +52,7 @@ PracticeDrillPickerModel::PracticeDrillPickerModel(ExhibitionConfig config, int 
     selected_ = drillCount_ == 0 ? 0 : std::clamp(selected_, 0, drillCount_ - 1);
 }
 
-DrillOutcome PracticeDrillPickerModel::Handle(const DrillInput& in) {
+DrillOutcome PracticeDrillPickerModel::Handle(const FrameButtons& in) {
     DrillOutcome out;
     if (in.quit) {
         out.kind = DrillOutcome::Kind::Quit;

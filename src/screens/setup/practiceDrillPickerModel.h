@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "match/exhibitionConfig.h"
 #include "match/rinkGeometry.h"
 
@@ -33,12 +34,6 @@ ExhibitionConfig DrillStartConfig(ExhibitionConfig config, int drillId);
 std::vector<std::string> DrillDescriptionLines(const std::string& description, int width,
                                                const std::function<int(const std::string&)>& measure);
 
-struct DrillInput {
-    bool quit = false;
-    bool up = false, down = false, left = false, right = false;
-    bool confirm = false, back = false;
-};
-
 struct DrillOutcome {
     enum class Kind { Nothing, Quit, Back, Start };
     Kind kind = Kind::Nothing;
@@ -50,7 +45,7 @@ class PracticeDrillPickerModel {
 public:
     PracticeDrillPickerModel(ExhibitionConfig config, int width);
 
-    DrillOutcome Handle(const DrillInput& input);
+    DrillOutcome Handle(const FrameButtons& input);
 
     const ExhibitionConfig& config() const { return config_; }
     const std::vector<DrillItem>& drills() const { return drills_; }

@@ -57,15 +57,7 @@ bool PracticeDrillPickerState::onExit() {
 
 void PracticeDrillPickerState::processInput() {
     const InputState in = input_->poll();
-    DrillInput d;
-    d.quit = in.quit;
-    d.up = in.upPressed;
-    d.down = in.downPressed;
-    d.left = in.leftPressed;
-    d.right = in.rightPressed;
-    d.confirm = in.confirmPressed;
-    d.back = in.backPressed;
-    DrillOutcome out = model_.Handle(d);
+    DrillOutcome out = model_.Handle(FrameButtonsOf(in));
     switch (out.kind) {
         case DrillOutcome::Kind::Nothing:
             return;

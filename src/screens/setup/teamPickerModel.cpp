@@ -158,7 +158,7 @@ PickerOutcome TeamPickerModel::ConfirmCreation() {
     return Create();
 }
 
-PickerOutcome TeamPickerModel::Handle(const PickerInput& in, int rowsPerColumn) {
+PickerOutcome TeamPickerModel::Handle(const FrameButtons& in, int rowsPerColumn) {
     PickerOutcome out;
     if (in.quit) {
         out.kind = PickerOutcome::Kind::Quit;

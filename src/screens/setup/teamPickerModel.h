@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/newGame.h"
 #include "league/teamInfo.h"
 #include "match/exhibitionConfig.h"
@@ -83,14 +84,6 @@ int PickerMenuRow(PickerFlow flow, const std::string& leagueCode);
 RinkType LanRinkFor(const std::string& homeId);
 inline constexpr const char* kWipeOnlineQuestion = "WIPE THE SAVED ONLINE LEAGUE?";
 
-// The buttons of one frame, each true on its press edge (quit: held).
-struct PickerInput {
-    bool quit = false;
-    bool up = false, down = false, left = false, right = false;
-    bool confirm = false, back = false, menu = false;
-    bool lb = false, rb = false;
-};
-
 struct PickerOutcome {
     enum class Kind { Nothing, Quit, MainMenu, StartMatch, Create };
     Kind kind = Kind::Nothing;
@@ -106,7 +99,7 @@ public:
                     std::function<bool()> onlineSaved = OnlineLeagueSaved);
 
     // One frame; rowsPerColumn is the board's, for moving left and right.
-    PickerOutcome Handle(const PickerInput& input, int rowsPerColumn);
+    PickerOutcome Handle(const FrameButtons& input, int rowsPerColumn);
     // Refills the shown clubs for the current tab; the cursor goes to 0.
     void RebuildFiltered();
 

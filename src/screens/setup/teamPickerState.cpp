@@ -31,8 +31,6 @@ namespace {
 
 constexpr const char* kBackgroundPath = "./assets/gfx/default-bkg.jpg";
 constexpr const char* kBackgroundId = "picker_bg";
-constexpr int kRawLb = 4;
-constexpr int kRawRb = 5;
 
 // The archive run of a new game; no value when the archive does not open.
 RunOpener ArchiveRunOpener() {
@@ -89,19 +87,8 @@ bool TeamPickerState::onExit() {
 
 void TeamPickerState::processInput() {
     const InputState in = input_->poll();
-    PickerInput p;
-    p.quit = in.quit;
-    p.up = in.upPressed;
-    p.down = in.downPressed;
-    p.left = in.leftPressed;
-    p.right = in.rightPressed;
-    p.confirm = in.confirmPressed;
-    p.back = in.backPressed;
-    p.menu = in.menuPressed;
-    p.lb = in.rawPressed[kRawLb];
-    p.rb = in.rawPressed[kRawRb];
     const int rowsPerColumn = Board().rows;
-    Carry(model_.Handle(p, rowsPerColumn));
+    Carry(model_.Handle(FrameButtonsOf(in), rowsPerColumn));
 }
 
 void TeamPickerState::Carry(PickerOutcome outcome) {

@@ -55,18 +55,16 @@ void Enter(InternationalCupModel& cup, int count) {
     cup.EnterWith(std::move(ids), std::move(rosters));
 }
 
-void Press(InternationalCupModel& cup, void (*set)(IntlCupInput&), int times = 1) {
+void Press(InternationalCupModel& cup, void (*set)(FrameButtons&), int times = 1) {
     for (int i = 0; i < times; ++i) {
-        IntlCupInput in;
-        in.columns = 5;
-        in.rows = 12;
+        FrameButtons in;
         set(in);
-        cup.Handle(in);
+        cup.Handle(in, IntlCupFrame{5, 12, 1});
     }
 }
-void Confirm(IntlCupInput& in) { in.confirm = true; }
-void Right(IntlCupInput& in) { in.right = true; }
-void Start(IntlCupInput& in) { in.menu = true; }
+void Confirm(FrameButtons& in) { in.confirm = true; }
+void Right(FrameButtons& in) { in.right = true; }
+void Start(FrameButtons& in) { in.menu = true; }
 
 // The whole field picked in the order offered, then START.
 void PickAllAndStart(InternationalCupModel& cup) {
@@ -194,9 +192,9 @@ TEST_F(IntlCupModel, GroupGamesAlternateThenTheKnockoutAndNothingAfterTheFinal) 
     EXPECT_FALSE(cup.run().champion.empty());
     EXPECT_EQ(cup.cupGames().size(), 27u);
     // START after the final hands out nothing.
-    IntlCupInput start;
+    FrameButtons start;
     start.menu = true;
-    EXPECT_EQ(cup.Handle(start).open, IntlCupOutcome::Open::Nothing);
+    EXPECT_EQ(cup.Handle(start, IntlCupFrame{}).open, IntlCupOutcome::Open::Nothing);
     EXPECT_FALSE(cup.gamePending());
 }
 

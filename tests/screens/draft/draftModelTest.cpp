@@ -36,7 +36,7 @@ TEST(DraftModel, TheViewListsTheClassOnTheUsersBoard) {
     EXPECT_EQ(m.FooterHints()[4], "") << "no DRAFT hint outside a live draft";
     EXPECT_EQ(m.FooterHints()[6], "B  BACK");
     DraftModel viewing(f, true, nullptr, nullptr);
-    const DraftOutcome out = viewing.Handle(DraftInput{.b = true}, 10);
+    const DraftOutcome out = viewing.Handle(FrameButtons{.back = true}, 10);
     EXPECT_TRUE(out.leave);
 }
 
@@ -124,7 +124,7 @@ TEST(DraftModel, SimulatingTheRestAtTheFirstPickHoldsTheSameDraftAsHoldDraft) {
     const Standings table = Table({"anaheim", "boston", "chicago", "dallas"});
     DraftModel m(live, true, &live, &table);
     ASSERT_TRUE(m.OnTheClock());
-    const DraftOutcome out = m.Handle(DraftInput{.b = true}, 10);
+    const DraftOutcome out = m.Handle(FrameButtons{.back = true}, 10);
     EXPECT_TRUE(out.leave);
     EXPECT_TRUE(m.finished());
     EXPECT_FALSE(m.live());
@@ -144,11 +144,11 @@ TEST(DraftModel, APickTakesTheProspectOffTheBoardAndTheCursorKeepsItsIndex) {
     Franchise f = SmallWorld();
     const Standings table = Table({"anaheim", "boston", "chicago", "dallas"});
     DraftModel m(f, true, &f, &table);
-    m.Handle(DraftInput{.down = true}, 10);
-    m.Handle(DraftInput{.down = true}, 10);
+    m.Handle(FrameButtons{.down = true}, 10);
+    m.Handle(FrameButtons{.down = true}, 10);
     ASSERT_EQ(m.cursor(), 2);
     const uint64_t chosen = m.CursorRow()->prospect.key;
-    m.Handle(DraftInput{.a = true}, 10);
+    m.Handle(FrameButtons{.confirm = true}, 10);
     EXPECT_EQ(m.order()[0].chosenKey, chosen);
     EXPECT_EQ(m.liveDraft()->next, 4u) << "the three computer picks after his are made";
     EXPECT_EQ(m.visible().size(), 8u);
@@ -156,11 +156,11 @@ TEST(DraftModel, APickTakesTheProspectOffTheBoardAndTheCursorKeepsItsIndex) {
     for (int index : m.visible()) EXPECT_NE(m.board()[static_cast<size_t>(index)].prospect.key, chosen);
 
     // On the last row, the shorter list puts the cursor on its new last row.
-    m.Handle(DraftInput{.up = true}, 10);
-    m.Handle(DraftInput{.up = true}, 10);
-    m.Handle(DraftInput{.up = true}, 10);
+    m.Handle(FrameButtons{.up = true}, 10);
+    m.Handle(FrameButtons{.up = true}, 10);
+    m.Handle(FrameButtons{.up = true}, 10);
     ASSERT_EQ(m.cursor(), 7);
-    m.Handle(DraftInput{.a = true}, 10);
+    m.Handle(FrameButtons{.confirm = true}, 10);
     EXPECT_EQ(m.visible().size(), 4u);
     EXPECT_EQ(m.cursor(), 3);
 }
@@ -169,9 +169,9 @@ TEST(DraftModel, BackInALiveDraftWritesTheWholeDraftOnce) {
     Franchise f = SmallWorld();
     const Standings table = Table({"boston", "anaheim", "chicago", "dallas"});
     DraftModel m(f, true, &f, &table);
-    m.Handle(DraftInput{.a = true}, 10);
+    m.Handle(FrameButtons{.confirm = true}, 10);
     ASSERT_EQ(PicksMade(m), 5u);
-    const DraftOutcome out = m.Handle(DraftInput{.b = true}, 10);
+    const DraftOutcome out = m.Handle(FrameButtons{.back = true}, 10);
     EXPECT_TRUE(out.leave);
     EXPECT_EQ(f.draftPicks.size(), 12u) << "every pick, the user's later ones by his board";
     size_t rights = 0;
@@ -208,60 +208,60 @@ TEST(DraftModel, NothingLeftForTheUserFinishesTheDraftAtOnce) {
 TEST(DraftModel, TabsAndFiltersCycleByTheirRules) {
     const Franchise f = SmallWorld();
     DraftModel m(f, true, nullptr, nullptr);
-    m.Handle(DraftInput{.rb = true}, 10);
-    m.Handle(DraftInput{.rb = true}, 10);
+    m.Handle(FrameButtons{.rb = true}, 10);
+    m.Handle(FrameButtons{.rb = true}, 10);
     ASSERT_EQ(m.tab(), DraftModel::kDefensemen);
     EXPECT_EQ(m.visible().size(), 4u);
     const int cycle[] = {4, 5, 0, 4};
     for (int expected : cycle) {
-        m.Handle(DraftInput{.menu = true}, 10);
+        m.Handle(FrameButtons{.menu = true}, 10);
         EXPECT_EQ(m.filter(), expected);
     }
     EXPECT_EQ(m.FilterLine(), "< LEFT DEFENSE >");
     for (int index : m.visible()) EXPECT_EQ(m.board()[static_cast<size_t>(index)].prospect.position, "LD");
-    m.Handle(DraftInput{.rb = true}, 10);
+    m.Handle(FrameButtons{.rb = true}, 10);
     EXPECT_EQ(m.tab(), DraftModel::kGoalies);
     EXPECT_EQ(m.filter(), 0) << "RB resets the filter";
     EXPECT_EQ(m.TabLine(), "ALL   FORWARDS   DEFENSEMEN   [ GOALIES ]");
-    m.Handle(DraftInput{.menu = true}, 10);
+    m.Handle(FrameButtons{.menu = true}, 10);
     EXPECT_EQ(m.filter(), 6);
-    m.Handle(DraftInput{.menu = true}, 10);
+    m.Handle(FrameButtons{.menu = true}, 10);
     EXPECT_EQ(m.filter(), 0) << "goalies cycle all, goalies";
 
-    m.Handle(DraftInput{.menu = true}, 10);
-    m.Handle(DraftInput{.lb = true, .rb = true}, 10);
+    m.Handle(FrameButtons{.menu = true}, 10);
+    m.Handle(FrameButtons{.lb = true, .rb = true}, 10);
     EXPECT_EQ(m.tab(), DraftModel::kGoalies) << "both together leave the tab";
     EXPECT_EQ(m.filter(), 0);
-    m.Handle(DraftInput{.lb = true}, 10);
+    m.Handle(FrameButtons{.lb = true}, 10);
     ASSERT_EQ(m.tab(), DraftModel::kDefensemen);
-    m.Handle(DraftInput{.menu = true}, 10);
-    m.Handle(DraftInput{.menu = true}, 10);
+    m.Handle(FrameButtons{.menu = true}, 10);
+    m.Handle(FrameButtons{.menu = true}, 10);
     ASSERT_EQ(m.filter(), 5);
-    m.Handle(DraftInput{.lb = true, .rb = true, .menu = true}, 10);
+    m.Handle(FrameButtons{.menu = true, .lb = true, .rb = true}, 10);
     EXPECT_EQ(m.filter(), 4) << "the first value after all positions the tab allows";
 }
 
 TEST(DraftModel, PageKeysStopAtTheEndsAndRowKeysWrap) {
     const Franchise f = SmallWorld();
     DraftModel m(f, true, nullptr, nullptr);
-    m.Handle(DraftInput{.right = true}, 5);
+    m.Handle(FrameButtons{.right = true}, 5);
     EXPECT_EQ(m.cursor(), 5);
-    m.Handle(DraftInput{.right = true}, 5);
-    m.Handle(DraftInput{.right = true}, 5);
+    m.Handle(FrameButtons{.right = true}, 5);
+    m.Handle(FrameButtons{.right = true}, 5);
     EXPECT_EQ(m.cursor(), 11);
-    m.Handle(DraftInput{.left = true, .right = true}, 5);
+    m.Handle(FrameButtons{.left = true, .right = true}, 5);
     EXPECT_EQ(m.cursor(), 11) << "left and right together page down";
-    m.Handle(DraftInput{.down = true}, 5);
+    m.Handle(FrameButtons{.down = true}, 5);
     EXPECT_EQ(m.cursor(), 0);
-    m.Handle(DraftInput{.up = true}, 5);
+    m.Handle(FrameButtons{.up = true}, 5);
     EXPECT_EQ(m.cursor(), 11);
-    m.Handle(DraftInput{.left = true}, 5);
-    m.Handle(DraftInput{.left = true}, 5);
-    m.Handle(DraftInput{.left = true}, 5);
+    m.Handle(FrameButtons{.left = true}, 5);
+    m.Handle(FrameButtons{.left = true}, 5);
+    m.Handle(FrameButtons{.left = true}, 5);
     EXPECT_EQ(m.cursor(), 0);
     // In the view a filter change puts the cursor on the first row.
-    m.Handle(DraftInput{.down = true}, 5);
-    m.Handle(DraftInput{.menu = true}, 5);
+    m.Handle(FrameButtons{.down = true}, 5);
+    m.Handle(FrameButtons{.menu = true}, 5);
     EXPECT_EQ(m.cursor(), 0);
 }
 

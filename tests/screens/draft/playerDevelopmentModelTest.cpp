@@ -26,8 +26,8 @@ Franchise SeasonAt(int games, int played, int clubs) {
     return f;
 }
 
-ui::ReportKeys Keys(bool ui::ReportKeys::*key) {
-    ui::ReportKeys k;
+FrameButtons Keys(bool FrameButtons::*key) {
+    FrameButtons k;
     k.*key = true;
     return k;
 }
@@ -57,13 +57,13 @@ TEST(PlayerDevelopmentModel, TheAdvanceIsOfferedOnceTheSeasonIsOver) {
         bool advance = false;
         PlayerDevelopmentModel m(f, &advance, nullptr, std::nullopt);
         EXPECT_EQ(m.advanceAvailable(), c.available) << c.name;
-        m.Handle(Keys(&ui::ReportKeys::menu));
+        m.Handle(Keys(&FrameButtons::menu));
         EXPECT_EQ(m.dialogOpen(), c.available) << c.name;
         EXPECT_EQ(m.AdvanceLine(), c.available ? "> ADVANCE TO NEXT SEASON < (START)"
                                                : "ADVANCE OFFERED AFTER THE SEASON ENDS")
             << c.name;
         EXPECT_EQ(m.FooterHints()[5], c.available ? "START  ADVANCE" : "") << c.name;
-        const PlayerDevelopmentOutcome out = m.Handle(Keys(&ui::ReportKeys::confirm));
+        const PlayerDevelopmentOutcome out = m.Handle(Keys(&FrameButtons::confirm));
         EXPECT_EQ(advance, c.available) << c.name << ": only the dialog's A sets the flag";
         EXPECT_EQ(out.leave, c.available) << c.name;
     }
@@ -73,15 +73,15 @@ TEST(PlayerDevelopmentModel, BackInTheDialogClosesItAndConfirmWithoutItDoesNothi
     Franchise f = SeasonAt(10, 10, 3);
     bool advance = false;
     PlayerDevelopmentModel m(f, &advance, nullptr, std::nullopt);
-    EXPECT_FALSE(m.Handle(Keys(&ui::ReportKeys::confirm)).leave);
+    EXPECT_FALSE(m.Handle(Keys(&FrameButtons::confirm)).leave);
     EXPECT_FALSE(advance);
-    m.Handle(Keys(&ui::ReportKeys::menu));
+    m.Handle(Keys(&FrameButtons::menu));
     ASSERT_TRUE(m.dialogOpen());
-    const PlayerDevelopmentOutcome out = m.Handle(Keys(&ui::ReportKeys::back));
+    const PlayerDevelopmentOutcome out = m.Handle(Keys(&FrameButtons::back));
     EXPECT_FALSE(out.leave);
     EXPECT_FALSE(m.dialogOpen());
     EXPECT_FALSE(advance);
-    EXPECT_TRUE(m.Handle(Keys(&ui::ReportKeys::back)).leave) << "B without the dialog leaves";
+    EXPECT_TRUE(m.Handle(Keys(&FrameButtons::back)).leave) << "B without the dialog leaves";
     EXPECT_FALSE(advance);
 }
 
@@ -96,7 +96,7 @@ TEST(PlayerDevelopmentModel, ProspectsAreTheHeldPlayersOutsideTheMainSquads) {
     PlayerDevelopmentModel m(f, nullptr, nullptr, std::nullopt);
     ASSERT_EQ(m.rows().size(), 1u);
     EXPECT_EQ(m.rows()[0].name, "Main");
-    m.Handle(Keys(&ui::ReportKeys::rb));
+    m.Handle(Keys(&FrameButtons::rb));
     ASSERT_EQ(m.view(), PlayerDevelopmentModel::kProspects);
     ASSERT_EQ(m.rows().size(), 2u);
     EXPECT_EQ(m.rows()[0].name, "Farm");
@@ -104,8 +104,8 @@ TEST(PlayerDevelopmentModel, ProspectsAreTheHeldPlayersOutsideTheMainSquads) {
     EXPECT_EQ(m.rows()[1].name, "Junior");
     EXPECT_EQ(m.rows()[1].club, "barrie");
     EXPECT_EQ(m.rows()[1].league, "JR1");
-    m.Handle(Keys(&ui::ReportKeys::lb));
-    m.Handle(Keys(&ui::ReportKeys::lb));
+    m.Handle(Keys(&FrameButtons::lb));
+    m.Handle(Keys(&FrameButtons::lb));
     EXPECT_EQ(m.view(), PlayerDevelopmentModel::kRetired);
     EXPECT_EQ(m.EmptyText(), "NO RETIREMENTS YET");
     EXPECT_FALSE(m.WatermarkClub().has_value());
@@ -194,14 +194,14 @@ TEST(PlayerDevelopmentModel, EqualAgesSortByNameInBothDirections) {
     Franchise f = testworld::World("anaheim");
     f.roster.mainSkaters = {Aged(1, "Cole", 25), Aged(2, "Abel", 25), Aged(3, "Bart", 30)};
     PlayerDevelopmentModel m(f, nullptr, nullptr, std::nullopt);
-    for (int i = 0; i < 5; ++i) m.Handle(Keys(&ui::ReportKeys::right));
+    for (int i = 0; i < 5; ++i) m.Handle(Keys(&FrameButtons::right));
     ASSERT_EQ(m.sortColumn(), 5);
     ASSERT_TRUE(m.ascending());
     EXPECT_EQ(m.HeaderText(5), "AGE ^");
     EXPECT_EQ(m.rows()[0].name, "Abel");
     EXPECT_EQ(m.rows()[1].name, "Cole");
     EXPECT_EQ(m.rows()[2].name, "Bart");
-    m.Handle(Keys(&ui::ReportKeys::x));
+    m.Handle(Keys(&FrameButtons::x));
     ASSERT_FALSE(m.ascending());
     EXPECT_EQ(m.rows()[0].name, "Bart");
     EXPECT_EQ(m.rows()[1].name, "Abel") << "the names stay low to high";

@@ -114,22 +114,22 @@ TEST(ProspectSigningModel, RefusedOffersAreClassedByWhereTheProspectStands) {
 TEST(ProspectSigningModel, NoOffersShowsZeroCountsThenLeaves) {
     Franchise f = WithOffers(0);
     ProspectSigningModel m = Built(f);
-    EXPECT_FALSE(m.Handle({.a = true}).pop);
+    EXPECT_FALSE(m.Handle({.confirm = true}).pop);
     EXPECT_FALSE(m.Handle({.y = true}).openCard);
-    const ProspectSigningOutcome applied = m.Handle({.b = true});
+    const ProspectSigningOutcome applied = m.Handle({.back = true});
     EXPECT_FALSE(applied.pop);
     EXPECT_FALSE(applied.cashSound);
     ASSERT_TRUE(m.applied());
     EXPECT_EQ(m.TitleText(), "SIGNINGS");
     EXPECT_EQ(m.SummaryText(), "0 SIGNED   -   0 ALREADY IN YOUR SYSTEM   -   0 COULD NOT BE SIGNED");
-    EXPECT_TRUE(m.Handle({.a = true}).pop);
-    EXPECT_TRUE(m.Handle({.b = true}).pop);
+    EXPECT_TRUE(m.Handle({.confirm = true}).pop);
+    EXPECT_TRUE(m.Handle({.back = true}).pop);
 }
 
 TEST(ProspectSigningModel, NothingMarkedPassesEveryRowAndEmptiesTheList) {
     Franchise f = WithOffers(2);
     ProspectSigningModel m = Built(f);
-    const ProspectSigningOutcome out = m.Handle({.b = true});
+    const ProspectSigningOutcome out = m.Handle({.back = true});
     EXPECT_FALSE(out.cashSound);
     for (const auto& row : m.rows()) EXPECT_EQ(row.result, ProspectSigningModel::kPassed);
     EXPECT_TRUE(f.prospectOffers.empty());
@@ -140,19 +140,19 @@ TEST(ProspectSigningModel, NothingMarkedPassesEveryRowAndEmptiesTheList) {
 TEST(ProspectSigningModel, MarksByKeysAndTheSigningOfTheMarked) {
     Franchise f = WithOffers(2);
     ProspectSigningModel m = Built(f);
-    m.Handle({.x = true, .menu = true});
+    m.Handle({.menu = true, .x = true});
     EXPECT_EQ(m.MarkedCount(), 0) << "X with START in one frame marks none";
     m.Handle({.x = true});
     EXPECT_EQ(m.MarkedCount(), 2);
     m.Handle({.menu = true});
     EXPECT_EQ(m.MarkedCount(), 0);
-    m.Handle({.a = true});
+    m.Handle({.confirm = true});
     EXPECT_TRUE(m.rows()[0].marked);
-    const ProspectSigningOutcome card = m.Handle({.b = true, .y = true});
+    const ProspectSigningOutcome card = m.Handle({.back = true, .y = true});
     EXPECT_TRUE(card.openCard);
     EXPECT_FALSE(m.applied()) << "Y with B opens the card only";
 
-    const ProspectSigningOutcome out = m.Handle({.b = true});
+    const ProspectSigningOutcome out = m.Handle({.back = true});
     EXPECT_TRUE(out.cashSound);
     EXPECT_EQ(m.rows()[0].result, ProspectSigningModel::kSigned);
     EXPECT_EQ(m.rows()[1].result, ProspectSigningModel::kPassed);

@@ -37,13 +37,13 @@ Franchise College(int counted) {
     return f;
 }
 
-ui::ReportKeys Keys(bool ui::ReportKeys::*button) {
-    ui::ReportKeys k;
+FrameButtons Keys(bool FrameButtons::*button) {
+    FrameButtons k;
     k.*button = true;
     return k;
 }
 
-void Press(RecruitModel& m, bool ui::ReportKeys::*button) { m.Handle(Keys(button)); }
+void Press(RecruitModel& m, bool FrameButtons::*button) { m.Handle(Keys(button)); }
 
 }  // namespace
 
@@ -52,26 +52,26 @@ TEST(RecruitModel, TwoOpenSlotsRefuseAThirdPick) {
     RecruitModel m(f, 100);
     EXPECT_EQ(m.openSlots(), 2);
     ASSERT_EQ(m.rows().size(), 5u);
-    Press(m, &ui::ReportKeys::confirm);
-    Press(m, &ui::ReportKeys::down);
-    Press(m, &ui::ReportKeys::confirm);
-    Press(m, &ui::ReportKeys::down);
-    Press(m, &ui::ReportKeys::confirm);
+    Press(m, &FrameButtons::confirm);
+    Press(m, &FrameButtons::down);
+    Press(m, &FrameButtons::confirm);
+    Press(m, &FrameButtons::down);
+    Press(m, &FrameButtons::confirm);
     EXPECT_EQ(m.PickCount(), 2);
     EXPECT_FALSE(m.picks()[2]);
     EXPECT_NE(m.Subtitle().find("2 OF 2 SLOTS CHOSEN"), std::string::npos);
-    Press(m, &ui::ReportKeys::up);
-    Press(m, &ui::ReportKeys::confirm);  // unpicked
-    Press(m, &ui::ReportKeys::down);
-    Press(m, &ui::ReportKeys::confirm);  // now the third goes in
+    Press(m, &FrameButtons::up);
+    Press(m, &FrameButtons::confirm);  // unpicked
+    Press(m, &FrameButtons::down);
+    Press(m, &FrameButtons::confirm);  // now the third goes in
     EXPECT_TRUE(m.picks()[2]);
 }
 
 TEST(RecruitModel, PickingAndUnpickingGivesBackNothing) {
     const Franchise f = College(10);
     RecruitModel m(f, 100);
-    Press(m, &ui::ReportKeys::confirm);
-    Press(m, &ui::ReportKeys::confirm);
+    Press(m, &FrameButtons::confirm);
+    Press(m, &FrameButtons::confirm);
     EXPECT_EQ(m.PickCount(), 0);
     EXPECT_EQ(m.Subtitle(), "5 PROSPECTS   -   PRESTIGE 100   -   0 OF 15 SLOTS CHOSEN");
     EXPECT_TRUE(m.PickedKeys().empty());
@@ -80,16 +80,16 @@ TEST(RecruitModel, PickingAndUnpickingGivesBackNothing) {
 TEST(RecruitModel, KeysComeBackInTableOrder) {
     const Franchise f = College(10);
     RecruitModel m(f, 100);
-    Press(m, &ui::ReportKeys::up);  // the last row
-    Press(m, &ui::ReportKeys::confirm);
-    Press(m, &ui::ReportKeys::up);
-    Press(m, &ui::ReportKeys::up);
-    Press(m, &ui::ReportKeys::confirm);
-    Press(m, &ui::ReportKeys::up);
-    Press(m, &ui::ReportKeys::up);
-    Press(m, &ui::ReportKeys::confirm);
+    Press(m, &FrameButtons::up);  // the last row
+    Press(m, &FrameButtons::confirm);
+    Press(m, &FrameButtons::up);
+    Press(m, &FrameButtons::up);
+    Press(m, &FrameButtons::confirm);
+    Press(m, &FrameButtons::up);
+    Press(m, &FrameButtons::up);
+    Press(m, &FrameButtons::confirm);
     EXPECT_EQ(m.PickedKeys(), (std::vector<uint64_t>{1, 3, 5}));
-    EXPECT_TRUE(m.Handle(Keys(&ui::ReportKeys::back)).apply);
+    EXPECT_TRUE(m.Handle(Keys(&FrameButtons::back)).apply);
 }
 
 TEST(RecruitModel, NoSlotsOutsideCollegeOrInAFullOrganisation) {
@@ -102,7 +102,7 @@ TEST(RecruitModel, NoSlotsOutsideCollegeOrInAFullOrganisation) {
     RecruitModel m(full, 100);
     EXPECT_EQ(m.openSlots(), 0);
     EXPECT_FALSE(m.rows().empty());
-    Press(m, &ui::ReportKeys::confirm);
+    Press(m, &FrameButtons::confirm);
     EXPECT_EQ(m.PickCount(), 0);
 }
 
@@ -117,7 +117,7 @@ TEST(RecruitModel, TheWatermarkFollowsAClubRecruitOnly) {
     const Franchise f = College(10);
     RecruitModel m(f, 100);
     EXPECT_FALSE(m.CursorClub().has_value());  // a pool recruit
-    Press(m, &ui::ReportKeys::up);
+    Press(m, &FrameButtons::up);
     ASSERT_TRUE(m.CursorClub().has_value());
     EXPECT_EQ(*m.CursorClub(), ClubIn("JUNIOR_TIER_1"));
     EXPECT_EQ(m.rows().back().fromLabel, ClubAbbrFor(ClubIn("JUNIOR_TIER_1")));
@@ -129,10 +129,10 @@ TEST(RecruitModel, AnEmptyTableOnlyConfirms) {
     f.clubRosters.clear();
     RecruitModel m(f, 100);
     ASSERT_TRUE(m.rows().empty());
-    EXPECT_FALSE(m.Handle(Keys(&ui::ReportKeys::y)).openCard);
-    Press(m, &ui::ReportKeys::confirm);
+    EXPECT_FALSE(m.Handle(Keys(&FrameButtons::y)).openCard);
+    Press(m, &FrameButtons::confirm);
     EXPECT_EQ(m.PickCount(), 0);
     EXPECT_FALSE(m.CursorClub().has_value());
-    EXPECT_TRUE(m.Handle(Keys(&ui::ReportKeys::back)).apply);
+    EXPECT_TRUE(m.Handle(Keys(&FrameButtons::back)).apply);
     EXPECT_TRUE(m.PickedKeys().empty());
 }

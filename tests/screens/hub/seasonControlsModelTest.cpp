@@ -59,7 +59,7 @@ TEST_F(SeasonControlsModelTest, TheKeyboardAlone) {
     EXPECT_EQ(m.addRow(), -1);
     EXPECT_EQ(m.rowCount(), 4);
     ControlsFrame right = Frame(1);
-    right.right = true;
+    right.buttons.right = true;
     Press(m, 0, right);
     EXPECT_EQ(m.message(), "NO OTHER DEVICE");
 }
@@ -72,7 +72,7 @@ TEST_F(SeasonControlsModelTest, OnePadPlaysFirstAndAddPlayerSeatsTheKeyboard) {
     EXPECT_EQ(SeasonControlsModel::PositionLabel(m.rows()[0].position), "Man");
     ASSERT_EQ(m.addRow(), 1);
     ControlsFrame confirm = Frame(2);
-    confirm.confirm = true;
+    confirm.buttons.confirm = true;
     Press(m, 1, confirm);
     ASSERT_EQ(m.rows().size(), 2u);
     EXPECT_EQ(m.rows()[1].device, 0);
@@ -86,7 +86,7 @@ TEST_F(SeasonControlsModelTest, AFinishedSetupWithNoBindingsOpensEmpty) {
     EXPECT_TRUE(m.rows().empty());
     ASSERT_EQ(m.addRow(), 0);
     ControlsFrame confirm = Frame(1);
-    confirm.confirm = true;
+    confirm.buttons.confirm = true;
     Press(m, 0, confirm);
     ASSERT_EQ(m.rows().size(), 1u);
     EXPECT_EQ(m.rows()[0].device, 0);
@@ -111,7 +111,7 @@ TEST_F(SeasonControlsModelTest, ABindingOfAPadNotPluggedInIsKeptAndRestored) {
     Hub kept{{ClubSlot{2, false, 3}}, Choices(true)};
     SeasonControlsModel done = Open(kept, 2);
     ControlsFrame confirm = Frame(2);
-    confirm.confirm = true;
+    confirm.buttons.confirm = true;
     EXPECT_TRUE(Press(done, done.doneRow(), confirm).leave);
     EXPECT_EQ(kept.slots, (std::vector<ClubSlot>{ClubSlot{2, false, 3}, ClubSlot{1, true, -1}}));
 
@@ -137,7 +137,7 @@ TEST_F(SeasonControlsModelTest, PullingOutAPadDropsTheHighestRowsAndKeepsTheirBi
     EXPECT_EQ(m.rows()[0].device, 1);
     EXPECT_LT(m.cursor(), m.rowCount());
     ControlsFrame confirm = Frame(2);
-    confirm.confirm = true;
+    confirm.buttons.confirm = true;
     Press(m, m.doneRow(), confirm);
     EXPECT_EQ(hub.slots, (std::vector<ClubSlot>{ClubSlot{1, true, 1}, ClubSlot{2, false, 5}}));
     EXPECT_TRUE(hub.choices.configured);
@@ -152,16 +152,16 @@ TEST_F(SeasonControlsModelTest, BenchesHoldSixAndEachPositionOnce) {
     ASSERT_EQ(m.rows().size(), 7u);
     ASSERT_TRUE(m.addRowVisible());
     ControlsFrame confirm = Frame(8);
-    confirm.confirm = true;
+    confirm.buttons.confirm = true;
     Press(m, m.addRow(), confirm);
     EXPECT_EQ(m.message(), "NO DEVICES LEFT") << "device 7 is free, the bench is not";
     // The opponent's row to the full bench.
     ControlsFrame y = Frame(8);
-    y.y = true;
+    y.buttons.y = true;
     Press(m, 6, y);
     ASSERT_EQ(m.column(), SeasonControlsModel::TeamColumn);
     ControlsFrame right = Frame(8);
-    right.right = true;
+    right.buttons.right = true;
     Press(m, 6, right);
     EXPECT_EQ(m.message(), "NO ROOM ON THAT BENCH");
     EXPECT_FALSE(m.rows()[6].home);
@@ -191,7 +191,7 @@ TEST_F(SeasonControlsModelTest, LeftAndRightTogetherDoNothing) {
     SeasonControlsModel m = Open(hub, 3);
     const std::vector<PlayerSlot> before = m.rows();
     ControlsFrame both = Frame(3);
-    both.left = both.right = true;
+    both.buttons.left = both.buttons.right = true;
     Press(m, 0, both);
     EXPECT_EQ(m.rows(), before);
     EXPECT_EQ(m.message(), "");
@@ -203,13 +203,13 @@ TEST_F(SeasonControlsModelTest, BackWritesNothing) {
     const Hub before = hub;
     SeasonControlsModel m = Open(hub, 2);
     ControlsFrame right = Frame(2);
-    right.right = true;
+    right.buttons.right = true;
     Press(m, m.jerseyRow(), right);
     ControlsFrame confirm = Frame(2);
-    confirm.confirm = true;
+    confirm.buttons.confirm = true;
     Press(m, m.addRow(), confirm);
     ControlsFrame back = Frame(2);
-    back.back = true;
+    back.buttons.back = true;
     EXPECT_TRUE(m.Handle(back).leave);
     EXPECT_EQ(hub.slots, before.slots);
     EXPECT_EQ(hub.choices, before.choices);
@@ -237,7 +237,7 @@ TEST_F(SeasonControlsModelTest, TheJerseyAndGoalieCycleBothWays) {
     m.EditChoiceRow(-1);
     EXPECT_EQ(m.choices().starter, 1);
     ControlsFrame confirm = Frame(1);
-    confirm.confirm = true;
+    confirm.buttons.confirm = true;
     Press(m, m.doneRow(), confirm);
     EXPECT_EQ(hub.choices.jersey, "Alternate");
     EXPECT_EQ(hub.choices.starter, 1);
@@ -265,7 +265,7 @@ TEST_F(SeasonControlsModelTest, TheNoticeLineShowsTheMessageBeforeTheHeldBackCou
     SeasonControlsModel m = Open(hub, 1);
     ASSERT_EQ(m.HeldBackCount(), 1);
     ControlsFrame right = Frame(1);
-    right.right = true;
+    right.buttons.right = true;
     Press(m, 0, right);
     EXPECT_EQ(m.NoticeLine(), "NO OTHER DEVICE");
     m.SetCursor(m.jerseyRow());

@@ -182,11 +182,11 @@ TEST_F(HubModelTest, TheCursorWrapsAndStaysInsideAListThatShrinks) {
     season.cup = CupUnderWay();
     SeasonHubModel hub(season);
     const int n = static_cast<int>(hub.items().size());
-    HubInput up;
+    FrameButtons up;
     up.up = true;
     hub.Handle(up);
     EXPECT_EQ(hub.cursor(), n - 1);
-    HubInput down;
+    FrameButtons down;
     down.down = true;
     hub.Handle(down);
     EXPECT_EQ(hub.cursor(), 0);
@@ -251,12 +251,12 @@ TEST_F(HubModelTest, PlayoffLabelPutsTheHigherSeedAtHomeInGamesOneTwoFiveAndSeve
 
 TEST_F(HubModelTest, BackAsksToSaveAndQuitAndConfirmLeavesWithASave) {
     SeasonHubModel hub(hubtest::FourClubSeason());
-    HubInput back;
+    FrameButtons back;
     back.back = true;
     EXPECT_EQ(hub.Handle(back).open, HubOutcome::Open::Nothing);
     EXPECT_TRUE(hub.quitConfirmOpen());
     EXPECT_EQ(hub.quitPrompt(), "SAVE AND QUIT?");
-    HubInput down;
+    FrameButtons down;
     down.down = true;
     hub.Handle(down);
     EXPECT_EQ(hub.cursor(), 0) << "nothing else is read while the question is open";
@@ -265,11 +265,11 @@ TEST_F(HubModelTest, BackAsksToSaveAndQuitAndConfirmLeavesWithASave) {
 
     hubtest::Choose(hub, Item::SaveAndQuit);
     EXPECT_TRUE(hub.quitConfirmOpen());
-    HubInput confirm;
+    FrameButtons confirm;
     confirm.confirm = true;
     EXPECT_EQ(hub.Handle(confirm).open, HubOutcome::Open::MainMenu);
     EXPECT_TRUE(hub.savePending()) << "written when the hub is left";
-    HubInput quit;
+    FrameButtons quit;
     quit.quit = true;
     EXPECT_TRUE(hub.Handle(quit).quit);
 }

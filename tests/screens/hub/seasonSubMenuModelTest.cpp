@@ -166,7 +166,7 @@ TEST_F(SeasonSubMenuModelTest, TitlesAndNoneForAnotherMenu) {
     SeasonSubMenuModel other(OpenOf(s, static_cast<SeasonMenu>(7), nullptr, nullptr));
     EXPECT_EQ(other.Title(), "");
     EXPECT_TRUE(other.items().empty());
-    SubMenuInput keys;
+    FrameButtons keys;
     keys.up = keys.confirm = true;
     const SubMenuOutcome out = other.Handle(keys);
     EXPECT_EQ(out.open.screen, Screen::Nothing);
@@ -561,20 +561,20 @@ TEST_F(SeasonSubMenuModelTest, WithoutSeasonOrFranchiseOnlyTheBrowsersOpen) {
 TEST_F(SeasonSubMenuModelTest, KeysWrapAndConfirmComesBeforeBack) {
     const Season s = TwoDays("TOP_LEAGUE", 2);
     SeasonSubMenuModel m(OpenOf(s, SeasonMenu::AroundTheLeague, nullptr, nullptr), Seams());
-    SubMenuInput up;
+    FrameButtons up;
     up.up = true;
     m.Handle(up);
     EXPECT_EQ(m.cursor(), 2) << "up on the first entry selects the last";
-    SubMenuInput down;
+    FrameButtons down;
     down.down = true;
     m.Handle(down);
     EXPECT_EQ(m.cursor(), 0) << "down on the last selects the first";
-    SubMenuInput both;
+    FrameButtons both;
     both.confirm = both.back = true;
     const SubMenuOutcome out = m.Handle(both);
     EXPECT_EQ(out.open.screen, Screen::DayResults);
     EXPECT_TRUE(out.leave);
-    SubMenuInput quit;
+    FrameButtons quit;
     quit.quit = quit.confirm = true;
     EXPECT_TRUE(m.Handle(quit).quit);
 }

@@ -30,8 +30,8 @@ DeadlineDayModel Day(std::vector<DeadlineDeal> deals) {
     return DeadlineDayModel(std::move(r), [](const std::string& club) { return "Club " + club; });
 }
 
-ui::ReportKeys Keys(bool ui::ReportKeys::*button) {
-    ui::ReportKeys k;
+FrameButtons Keys(bool FrameButtons::*button) {
+    FrameButtons k;
     k.*button = true;
     return k;
 }
@@ -67,7 +67,7 @@ TEST(DeadlineDayModel, ShortNames) {
 
 TEST(DeadlineDayModel, DealsAppearWhenTheClockPassesTheirTime) {
     DeadlineDayModel m = Day({Deal(0, "a", "b"), Deal(23, "c", "d")});
-    m.Handle(Keys(&ui::ReportKeys::confirm));
+    m.Handle(Keys(&FrameButtons::confirm));
     ASSERT_EQ(m.phase(), DeadlineDayModel::kRunning);
     Tick(m, 49);
     EXPECT_TRUE(m.feed().empty());
@@ -97,7 +97,7 @@ TEST(DeadlineDayModel, DealsAppearWhenTheClockPassesTheirTime) {
 
 TEST(DeadlineDayModel, TheBuzzerComes1250FramesAfterTheStart) {
     DeadlineDayModel m = Day({});
-    m.Handle(Keys(&ui::ReportKeys::confirm));
+    m.Handle(Keys(&FrameButtons::confirm));
     Tick(m, 1249);
     EXPECT_EQ(m.phase(), DeadlineDayModel::kRunning);
     EXPECT_EQ(m.EmptyFeedText(), "NOTHING YET. THE PHONES ARE STILL COLD.");
@@ -110,16 +110,16 @@ TEST(DeadlineDayModel, TheBuzzerComes1250FramesAfterTheStart) {
 
 TEST(DeadlineDayModel, StopAndRestartResetTheTicksNotTheStep) {
     DeadlineDayModel m = Day({Deal(5, "a", "b")});
-    m.Handle(Keys(&ui::ReportKeys::confirm));
+    m.Handle(Keys(&FrameButtons::confirm));
     Tick(m, 130);
     EXPECT_EQ(m.step(), 2);
     EXPECT_EQ(m.ticks(), 30);
-    m.Handle(Keys(&ui::ReportKeys::menu));
+    m.Handle(Keys(&FrameButtons::menu));
     EXPECT_EQ(m.phase(), DeadlineDayModel::kStopped);
     EXPECT_EQ(m.ticks(), 0);
     Tick(m, 500);  // the clock stands
     EXPECT_EQ(m.step(), 2);
-    m.Handle(Keys(&ui::ReportKeys::menu));
+    m.Handle(Keys(&FrameButtons::menu));
     EXPECT_EQ(m.phase(), DeadlineDayModel::kRunning);
     Tick(m, 49);
     EXPECT_EQ(m.step(), 2);
@@ -129,9 +129,9 @@ TEST(DeadlineDayModel, StopAndRestartResetTheTicksNotTheStep) {
 
 TEST(DeadlineDayModel, KeysOfEachPhase) {
     DeadlineDayModel intro = Day({Deal(3, "a", "b"), Deal(9, "c", "d"), Deal(20, "e", "f")});
-    EXPECT_FALSE(intro.Handle(Keys(&ui::ReportKeys::menu)).openTrades);
+    EXPECT_FALSE(intro.Handle(Keys(&FrameButtons::menu)).openTrades);
     EXPECT_EQ(intro.phase(), DeadlineDayModel::kIntro);
-    intro.Handle(Keys(&ui::ReportKeys::back));  // just the deals
+    intro.Handle(Keys(&FrameButtons::back));  // just the deals
     EXPECT_EQ(intro.phase(), DeadlineDayModel::kBuzzer);
     EXPECT_EQ(intro.step(), 24);
     ASSERT_EQ(intro.feed().size(), 3u);
@@ -139,24 +139,24 @@ TEST(DeadlineDayModel, KeysOfEachPhase) {
     EXPECT_EQ(intro.feed()[2].clubA, "Club a");
 
     DeadlineDayModel running = Day({Deal(3, "a", "b")});
-    running.Handle(Keys(&ui::ReportKeys::confirm));
-    EXPECT_FALSE(running.Handle(Keys(&ui::ReportKeys::confirm)).openTrades);  // A skips while it runs
+    running.Handle(Keys(&FrameButtons::confirm));
+    EXPECT_FALSE(running.Handle(Keys(&FrameButtons::confirm)).openTrades);  // A skips while it runs
     EXPECT_EQ(running.phase(), DeadlineDayModel::kBuzzer);
     EXPECT_EQ(running.feed().size(), 1u);
-    EXPECT_TRUE(running.Handle(Keys(&ui::ReportKeys::confirm)).pop);
+    EXPECT_TRUE(running.Handle(Keys(&FrameButtons::confirm)).pop);
 
     DeadlineDayModel stopped = Day({Deal(3, "a", "b")});
-    stopped.Handle(Keys(&ui::ReportKeys::confirm));
-    stopped.Handle(Keys(&ui::ReportKeys::menu));
-    EXPECT_TRUE(stopped.Handle(Keys(&ui::ReportKeys::confirm)).openTrades);
+    stopped.Handle(Keys(&FrameButtons::confirm));
+    stopped.Handle(Keys(&FrameButtons::menu));
+    EXPECT_TRUE(stopped.Handle(Keys(&FrameButtons::confirm)).openTrades);
     EXPECT_EQ(stopped.phase(), DeadlineDayModel::kStopped);
     EXPECT_TRUE(stopped.feed().empty());
     EXPECT_EQ(stopped.KeyLine(), "A  MAKE A TRADE   START  RESUME THE CLOCK   B  SKIP TO THE BUZZER");
-    stopped.Handle(Keys(&ui::ReportKeys::back));
+    stopped.Handle(Keys(&FrameButtons::back));
     EXPECT_EQ(stopped.phase(), DeadlineDayModel::kBuzzer);
-    EXPECT_TRUE(stopped.Handle(Keys(&ui::ReportKeys::back)).pop);
+    EXPECT_TRUE(stopped.Handle(Keys(&FrameButtons::back)).pop);
 
-    ui::ReportKeys quit;
+    FrameButtons quit;
     quit.quit = true;
     quit.confirm = true;
     const DeadlineDayOutcome out = Day({}).Handle(quit);
@@ -171,7 +171,7 @@ TEST(DeadlineDayModel, CountLineSaysOneDeal) {
 
 TEST(DeadlineDayModel, ADealOutsideTheDayHoldsNobodyBack) {
     DeadlineDayModel m = Day({Deal(40, "late", "x"), Deal(2, "early", "y"), Deal(-3, "before", "z")});
-    m.Handle(Keys(&ui::ReportKeys::confirm));
+    m.Handle(Keys(&FrameButtons::confirm));
     Tick(m, 50);
     ASSERT_EQ(m.feed().size(), 1u);
     EXPECT_EQ(m.feed()[0].clubA, "Club before");

@@ -39,8 +39,8 @@ Franchise Pool(int64_t ceiling = 95000) {
     return f;
 }
 
-FaTargetsInput Press(bool FaTargetsInput::*button) {
-    FaTargetsInput in;
+FrameButtons Press(bool FrameButtons::*button) {
+    FrameButtons in;
     in.*button = true;
     return in;
 }
@@ -188,7 +188,7 @@ TEST(FaTargetsModel, TheCursorFollowsItsRowThroughSorts) {
     EXPECT_EQ(m.HeaderLabel(ui::kTargetOvr), "OVR v");
     EXPECT_EQ(m.cursor(), RowOf(m, "Cole"));  // the pool's first skater, not the top row
 
-    m.Handle(Press(&FaTargetsInput::x));
+    m.Handle(Press(&FrameButtons::x));
     EXPECT_EQ(m.HeaderLabel(ui::kTargetOvr), "OVR ^");
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Cole", "Dunn", "Bray", "Abel"}));
     EXPECT_EQ(m.cursor(), RowOf(m, "Abel"));  // the row that was on top
@@ -198,10 +198,10 @@ TEST(FaTargetsModel, FlagsAndMaximaStayWithTheirPlayers) {
     Franchise f = Pool();
     FaTargetsModel m(f);
     m.BuildRows();
-    m.Handle(Press(&FaTargetsInput::a));  // Cole
-    m.Handle(Press(&FaTargetsInput::rb));
-    m.Handle(Press(&FaTargetsInput::rb));
-    for (int i = 0; i < 7; ++i) m.Handle(Press(i % 2 == 0 ? &FaTargetsInput::right : &FaTargetsInput::x));
+    m.Handle(Press(&FrameButtons::confirm));  // Cole
+    m.Handle(Press(&FrameButtons::rb));
+    m.Handle(Press(&FrameButtons::rb));
+    for (int i = 0; i < 7; ++i) m.Handle(Press(i % 2 == 0 ? &FrameButtons::right : &FrameButtons::x));
     const int cole = RowOf(m, "Cole");
     for (size_t i = 0; i < m.rows().size(); ++i) {
         EXPECT_EQ(m.targeted()[i], static_cast<int>(i) == cole) << m.rows()[i].name;
@@ -214,29 +214,29 @@ TEST(FaTargetsModel, MaximumSalaryStepsUpToTheRoomAndDownToMarket) {
     FaTargetsModel m(f);
     m.BuildRows();
     const auto at = static_cast<size_t>(m.cursor());
-    m.Handle(Press(&FaTargetsInput::rb));
+    m.Handle(Press(&FrameButtons::rb));
     EXPECT_EQ(m.maxSalaries()[at], 0);  // not targeted: nothing
-    m.Handle(Press(&FaTargetsInput::a));
+    m.Handle(Press(&FrameButtons::confirm));
     std::vector<std::string> shown;
     for (int i = 0; i < 6; ++i) {
-        m.Handle(Press(&FaTargetsInput::rb));
+        m.Handle(Press(&FrameButtons::rb));
         shown.push_back(FaTargetsModel::MaxText(m.maxSalaries()[at]));
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"$250K", "$500K", "$750K", "$1.0M", "$1.1M", "$1.1M"}));
     EXPECT_EQ(m.maxSalaries()[at], 1100);
 
     // Untargeted: LB does nothing, and the maximum comes back with the mark.
-    m.Handle(Press(&FaTargetsInput::a));
-    m.Handle(Press(&FaTargetsInput::lb));
+    m.Handle(Press(&FrameButtons::confirm));
+    m.Handle(Press(&FrameButtons::lb));
     EXPECT_EQ(m.maxSalaries()[at], 1100);
-    m.Handle(Press(&FaTargetsInput::a));
-    for (int i = 0; i < 4; ++i) m.Handle(Press(&FaTargetsInput::lb));
+    m.Handle(Press(&FrameButtons::confirm));
+    for (int i = 0; i < 4; ++i) m.Handle(Press(&FrameButtons::lb));
     EXPECT_EQ(FaTargetsModel::MaxText(m.maxSalaries()[at]), "$100K");  // 250 steps down from the limit
-    m.Handle(Press(&FaTargetsInput::lb));
+    m.Handle(Press(&FrameButtons::lb));
     EXPECT_EQ(FaTargetsModel::MaxText(m.maxSalaries()[at]), "MARKET");
-    m.Handle(Press(&FaTargetsInput::rb));
+    m.Handle(Press(&FrameButtons::rb));
     EXPECT_EQ(FaTargetsModel::MaxText(m.maxSalaries()[at]), "$250K");
-    m.Handle(Press(&FaTargetsInput::lb));
+    m.Handle(Press(&FrameButtons::lb));
     EXPECT_EQ(FaTargetsModel::MaxText(m.maxSalaries()[at]), "MARKET");
 
     // Without a cap there is no limit; over the cap the limit is 0.
@@ -248,8 +248,8 @@ TEST(FaTargetsModel, MaximumSalaryStepsUpToTheRoomAndDownToMarket) {
     FaTargetsModel o(over);
     o.BuildRows();
     EXPECT_EQ(o.MaxLimit(), 0);
-    o.Handle(Press(&FaTargetsInput::a));
-    o.Handle(Press(&FaTargetsInput::rb));
+    o.Handle(Press(&FrameButtons::confirm));
+    o.Handle(Press(&FrameButtons::rb));
     EXPECT_EQ(o.maxSalaries()[static_cast<size_t>(o.cursor())], 0);
 }
 
@@ -257,10 +257,10 @@ TEST(FaTargetsModel, StartTargetsAllThenNone) {
     Franchise f = Pool();
     FaTargetsModel m(f);
     m.BuildRows();
-    m.Handle(Press(&FaTargetsInput::a));
-    m.Handle(Press(&FaTargetsInput::menu));
+    m.Handle(Press(&FrameButtons::confirm));
+    m.Handle(Press(&FrameButtons::menu));
     EXPECT_EQ(m.targeted(), (std::vector<bool>(4, true)));
-    m.Handle(Press(&FaTargetsInput::menu));
+    m.Handle(Press(&FrameButtons::menu));
     EXPECT_EQ(m.targeted(), (std::vector<bool>(4, false)));
 }
 
@@ -268,12 +268,12 @@ TEST(FaTargetsModel, SortColumnWrapsBothWays) {
     Franchise f = Pool();
     FaTargetsModel m(f);
     m.BuildRows();
-    for (int i = 0; i < 5; ++i) m.Handle(Press(&FaTargetsInput::right));
+    for (int i = 0; i < 5; ++i) m.Handle(Press(&FrameButtons::right));
     EXPECT_EQ(m.sortColumn(), ui::kTargetStatus);
-    m.Handle(Press(&FaTargetsInput::right));
+    m.Handle(Press(&FrameButtons::right));
     EXPECT_EQ(m.sortColumn(), ui::kTargetFlag);
     EXPECT_EQ(m.HeaderLabel(ui::kTargetFlag), "TARGET v");
-    m.Handle(Press(&FaTargetsInput::left));
+    m.Handle(Press(&FrameButtons::left));
     EXPECT_EQ(m.sortColumn(), ui::kTargetStatus);
 }
 
@@ -283,9 +283,9 @@ TEST(FaTargetsModel, IfAllSignCountsTheMaximumOrTheAsk) {
     m.BuildRows();
     const auto at = static_cast<size_t>(m.cursor());
     const int32_t ask = m.rows()[at].ask;
-    m.Handle(Press(&FaTargetsInput::a));
+    m.Handle(Press(&FrameButtons::confirm));
     EXPECT_EQ(m.ProspectivePayroll(), ask);
-    for (int i = 0; i < 8; ++i) m.Handle(Press(&FaTargetsInput::rb));
+    for (int i = 0; i < 8; ++i) m.Handle(Press(&FrameButtons::rb));
     EXPECT_EQ(m.ProspectivePayroll(), 2000);
     EXPECT_EQ(m.Summary(), "4 AVAILABLE   -   1 TARGETED   -   IF ALL SIGN $2.0M / $95.0M");
 }
@@ -295,15 +295,15 @@ TEST(FaTargetsModel, TargetsGoBackInTheShownOrder) {
     FaTargetsModel m(f);
     m.BuildRows();
     // Shown: Abel, Bray, Dunn, Cole. Target Cole, then Abel with a maximum, then Bray.
-    m.Handle(Press(&FaTargetsInput::a));
-    m.Handle(Press(&FaTargetsInput::down));
-    m.Handle(Press(&FaTargetsInput::a));
-    m.Handle(Press(&FaTargetsInput::rb));
-    m.Handle(Press(&FaTargetsInput::down));
-    m.Handle(Press(&FaTargetsInput::a));
+    m.Handle(Press(&FrameButtons::confirm));
+    m.Handle(Press(&FrameButtons::down));
+    m.Handle(Press(&FrameButtons::confirm));
+    m.Handle(Press(&FrameButtons::rb));
+    m.Handle(Press(&FrameButtons::down));
+    m.Handle(Press(&FrameButtons::confirm));
     // A new shown order: by STATUS, all UFA, so the names decide, A to Z.
-    for (int i = 0; i < 5; ++i) m.Handle(Press(&FaTargetsInput::right));
-    m.Handle(Press(&FaTargetsInput::x));
+    for (int i = 0; i < 5; ++i) m.Handle(Press(&FrameButtons::right));
+    m.Handle(Press(&FrameButtons::x));
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Abel", "Bray", "Cole", "Dunn"}));
     const std::vector<FreeAgentTarget> targets = m.Targets();
     ASSERT_EQ(targets.size(), 3u);
@@ -312,11 +312,11 @@ TEST(FaTargetsModel, TargetsGoBackInTheShownOrder) {
     EXPECT_EQ(targets[1].key, 13u);  // Bray
     EXPECT_EQ(targets[2].key, 11u);  // Cole
     EXPECT_EQ(targets[2].maxSalary, 0);
-    EXPECT_TRUE(m.Handle(Press(&FaTargetsInput::b)).confirm);
+    EXPECT_TRUE(m.Handle(Press(&FrameButtons::back)).confirm);
 
-    FaTargetsInput cardAndBack;
+    FrameButtons cardAndBack;
     cardAndBack.y = true;
-    cardAndBack.b = true;
+    cardAndBack.back = true;
     cardAndBack.rb = true;
     const FaTargetsOutcome card = m.Handle(cardAndBack);
     EXPECT_TRUE(card.openCard);
@@ -328,14 +328,14 @@ TEST(FaTargetsModel, AnEmptyPoolStillSortsAndConfirms) {
     FaTargetsModel m(f);
     m.BuildRows();
     EXPECT_TRUE(m.rows().empty());
-    m.Handle(Press(&FaTargetsInput::right));
-    m.Handle(Press(&FaTargetsInput::x));
+    m.Handle(Press(&FrameButtons::right));
+    m.Handle(Press(&FrameButtons::x));
     EXPECT_EQ(m.sortColumn(), ui::kTargetAsk);
     EXPECT_TRUE(m.ascending());
-    for (bool FaTargetsInput::*idle : {&FaTargetsInput::up, &FaTargetsInput::a, &FaTargetsInput::y,
-                                       &FaTargetsInput::lb, &FaTargetsInput::rb})
+    for (bool FrameButtons::*idle : {&FrameButtons::up, &FrameButtons::confirm, &FrameButtons::y,
+                                       &FrameButtons::lb, &FrameButtons::rb})
         EXPECT_FALSE(m.Handle(Press(idle)).openCard);
-    EXPECT_TRUE(m.Handle(Press(&FaTargetsInput::b)).confirm);
+    EXPECT_TRUE(m.Handle(Press(&FrameButtons::back)).confirm);
     EXPECT_TRUE(m.Targets().empty());
 }
 

@@ -39,13 +39,13 @@ Franchise TierThree(int counted = 20, int32_t pay = 1000) {
     return f;
 }
 
-ui::ReportKeys Keys(std::initializer_list<bool ui::ReportKeys::*> buttons) {
-    ui::ReportKeys k;
+FrameButtons Keys(std::initializer_list<bool FrameButtons::*> buttons) {
+    FrameButtons k;
     for (auto b : buttons) k.*b = true;
     return k;
 }
 
-void Press(LoansModel& m, std::initializer_list<bool ui::ReportKeys::*> buttons) { m.Handle(Keys(buttons)); }
+void Press(LoansModel& m, std::initializer_list<bool FrameButtons::*> buttons) { m.Handle(Keys(buttons)); }
 
 }  // namespace
 
@@ -54,7 +54,7 @@ TEST(LoansModel, SubtitlesNameTheLendingLeaguesAndTheCap) {
     LoansModel m(f, 2030, 5, CapSwitch::On);
     EXPECT_EQ(m.Subtitle(),
               "19 AVAILABLE FROM FARM LEAGUE TIER 4 / FARM LEAGUE TIER 2   -   ROOM $500K");
-    Press(m, {&ui::ReportKeys::rb});
+    Press(m, {&FrameButtons::rb});
     EXPECT_EQ(m.Subtitle(), "0 ON LOAN TO YOUR CLUB   -   ROOM $500K");
 
     Franchise euro = testworld::World(ClubIn("WOMEN_EURO"));
@@ -108,13 +108,13 @@ TEST(LoansModel, TheCursorWrapsAndUpWithDownStays) {
     f.clubRosters[kLender].scratchedSkaters = {Aged(40, "Spare", 30)};
     LoansModel m(f, 2030, 5, CapSwitch::On);
     ASSERT_EQ(m.RowCount(), 4);
-    Press(m, {&ui::ReportKeys::up});
+    Press(m, {&FrameButtons::up});
     EXPECT_EQ(m.Cursor(), 3);
-    Press(m, {&ui::ReportKeys::down});
+    Press(m, {&FrameButtons::down});
     EXPECT_EQ(m.Cursor(), 0);
-    Press(m, {&ui::ReportKeys::confirm});
+    Press(m, {&FrameButtons::confirm});
     ASSERT_FALSE(m.status().empty());
-    Press(m, {&ui::ReportKeys::up, &ui::ReportKeys::down});
+    Press(m, {&FrameButtons::up, &FrameButtons::down});
     EXPECT_EQ(m.Cursor(), 0);
     EXPECT_FALSE(m.status().empty());
 }
@@ -122,8 +122,8 @@ TEST(LoansModel, TheCursorWrapsAndUpWithDownStays) {
 TEST(LoansModel, ARequestMovesThePlayerAndAReleaseSendsHimBack) {
     Franchise f = TierThree();
     LoansModel m(f, 2030, 5, CapSwitch::On);
-    Press(m, {&ui::ReportKeys::down});
-    Press(m, {&ui::ReportKeys::confirm});  // Bell
+    Press(m, {&FrameButtons::down});
+    Press(m, {&FrameButtons::confirm});  // Bell
     EXPECT_EQ(m.status(), "Bell JOINS ON LOAN FROM " + ClubAbbrFor(kLender));
     EXPECT_FALSE(m.StatusRed());
     EXPECT_EQ(m.Cursor(), 0);
@@ -134,17 +134,17 @@ TEST(LoansModel, ARequestMovesThePlayerAndAReleaseSendsHimBack) {
     ASSERT_EQ(m.loanedIn().size(), 1u);
     for (const LoanCandidate& c : m.candidates()) EXPECT_NE(c.key, 2u);
 
-    Press(m, {&ui::ReportKeys::lb});
+    Press(m, {&FrameButtons::lb});
     EXPECT_TRUE(m.status().empty());
     EXPECT_EQ(m.tab(), LoansModel::kOnLoan);
-    Press(m, {&ui::ReportKeys::confirm});
+    Press(m, {&FrameButtons::confirm});
     ASSERT_TRUE(m.dialogOpen());
     EXPECT_EQ(m.question(), "SEND Bell BACK TO " + ClubAbbrFor(kLender) + "? THEY LEAVE YOUR ROSTER NOW.");
-    Press(m, {&ui::ReportKeys::back});  // only closes
+    Press(m, {&FrameButtons::back});  // only closes
     EXPECT_FALSE(m.dialogOpen());
     EXPECT_EQ(f.loans.size(), 1u);
-    Press(m, {&ui::ReportKeys::confirm});
-    Press(m, {&ui::ReportKeys::confirm, &ui::ReportKeys::back});  // A wins over B
+    Press(m, {&FrameButtons::confirm});
+    Press(m, {&FrameButtons::confirm, &FrameButtons::back});  // A wins over B
     EXPECT_FALSE(m.dialogOpen());
     EXPECT_TRUE(f.loans.empty());
     EXPECT_EQ(m.status(), "Bell GOES BACK TO " + ClubAbbrFor(kLender));
@@ -154,13 +154,13 @@ TEST(LoansModel, ARequestMovesThePlayerAndAReleaseSendsHimBack) {
 TEST(LoansModel, TheOrganisationCapEmptiesTheBorrowTabUntilSomebodyGoesBack) {
     Franchise f = TierThree(25);
     LoansModel m(f, 2030, 5, CapSwitch::On);
-    Press(m, {&ui::ReportKeys::confirm});
+    Press(m, {&FrameButtons::confirm});
     EXPECT_EQ(m.RowCount(), 0);
     EXPECT_TRUE(m.candidates().empty());
-    EXPECT_FALSE(m.Handle(Keys({&ui::ReportKeys::y})).openCard);
-    Press(m, {&ui::ReportKeys::rb});
-    Press(m, {&ui::ReportKeys::confirm});
-    Press(m, {&ui::ReportKeys::confirm});
+    EXPECT_FALSE(m.Handle(Keys({&FrameButtons::y})).openCard);
+    Press(m, {&FrameButtons::rb});
+    Press(m, {&FrameButtons::confirm});
+    Press(m, {&FrameButtons::confirm});
     EXPECT_FALSE(m.candidates().empty());
 }
 
@@ -169,11 +169,11 @@ TEST(LoansModel, EmptyTabsTakeOnlyBack) {
     f.clubRosters.clear();
     LoansModel m(f, 2030, 5, CapSwitch::On);
     EXPECT_EQ(m.RowCount(), 0);
-    Press(m, {&ui::ReportKeys::confirm});
+    Press(m, {&FrameButtons::confirm});
     EXPECT_TRUE(m.status().empty());
-    EXPECT_FALSE(m.Handle(Keys({&ui::ReportKeys::y})).openCard);
+    EXPECT_FALSE(m.Handle(Keys({&FrameButtons::y})).openCard);
     EXPECT_FALSE(m.CursorClub().has_value());
-    EXPECT_TRUE(m.Handle(Keys({&ui::ReportKeys::back})).pop);
+    EXPECT_TRUE(m.Handle(Keys({&FrameButtons::back})).pop);
 }
 
 TEST(LoansModel, ALoanWhoseOwnerHasNoRosterEndsWithoutSayingHeWentBack) {
@@ -181,10 +181,10 @@ TEST(LoansModel, ALoanWhoseOwnerHasNoRosterEndsWithoutSayingHeWentBack) {
     f.roster.mainSkaters.push_back(Aged(77, "Gone", 55));
     f.loans.push_back({77, "vanished", f.playerTeam, 2030, 1});
     LoansModel m(f, 2030, 5, CapSwitch::On);
-    Press(m, {&ui::ReportKeys::rb});
+    Press(m, {&FrameButtons::rb});
     ASSERT_EQ(m.RowCount(), 1);
-    Press(m, {&ui::ReportKeys::confirm});
-    Press(m, {&ui::ReportKeys::confirm});
+    Press(m, {&FrameButtons::confirm});
+    Press(m, {&FrameButtons::confirm});
     EXPECT_TRUE(f.loans.empty());
     EXPECT_EQ(m.status(), "Gone STAYS - " + ClubAbbrFor("vanished") + " HAS NO ROSTER");
     EXPECT_TRUE(m.StatusRed());

@@ -60,8 +60,8 @@ Franchise SheetWorld(std::vector<PendingOfferSheet> sheets) {
     return f;
 }
 
-OfferSheetsInput Press(bool OfferSheetsInput::*button) {
-    OfferSheetsInput in;
+FrameButtons Press(bool FrameButtons::*button) {
+    FrameButtons in;
     in.*button = true;
     return in;
 }
@@ -111,14 +111,14 @@ TEST(OfferSheetsModel, RowsCountAndPayroll) {
     EXPECT_EQ(row.cost, "2nd");
     EXPECT_EQ(row.salary, 3000);
     EXPECT_EQ(m.CountLine(), "1 OFFER SHEET   -   0 TO MATCH   -   PAYROLL $4.0M / $95.0M");
-    m.Handle(Press(&OfferSheetsInput::a));
+    m.Handle(Press(&FrameButtons::confirm));
     EXPECT_EQ(m.CountLine(), "1 OFFER SHEET   -   1 TO MATCH   -   PAYROLL $7.0M / $95.0M");
 
     LeagueFinances tight = DefaultLeagueFinances("TOP_LEAGUE");
     tight.capCeiling = 6000;
     f.leagueFinances["TOP_LEAGUE"] = tight;
     EXPECT_TRUE(m.OverCap());
-    m.Handle(Press(&OfferSheetsInput::a));
+    m.Handle(Press(&FrameButtons::confirm));
     EXPECT_FALSE(m.OverCap());
     f.leagueFinances["TOP_LEAGUE"].capCeiling = 3000;
     EXPECT_TRUE(m.OverCap());
@@ -134,24 +134,24 @@ TEST(OfferSheetsModel, Keys) {
     Franchise f = SheetWorld({Sheet({2}), Sheet({3}, 2)});
     OfferSheetsModel m(f, kYear, 80);
     m.BuildRows();
-    m.Handle(Press(&OfferSheetsInput::up));
+    m.Handle(Press(&FrameButtons::up));
     EXPECT_EQ(m.cursor(), 1);
-    m.Handle(Press(&OfferSheetsInput::a));
+    m.Handle(Press(&FrameButtons::confirm));
     EXPECT_EQ(m.match(), (std::vector<bool>{false, true}));
-    OfferSheetsInput both;
+    FrameButtons both;
     both.x = true;
     both.menu = true;
     m.Handle(both);
     EXPECT_EQ(m.match(), (std::vector<bool>{false, false}));
-    m.Handle(Press(&OfferSheetsInput::x));
+    m.Handle(Press(&FrameButtons::x));
     EXPECT_EQ(m.match(), (std::vector<bool>{true, true}));
 
-    OfferSheetsInput cardAndBack;
+    FrameButtons cardAndBack;
     cardAndBack.y = true;
-    cardAndBack.b = true;
+    cardAndBack.back = true;
     EXPECT_TRUE(m.Handle(cardAndBack).openCard);
     EXPECT_FALSE(m.Handle(cardAndBack).confirm);
-    EXPECT_TRUE(m.Handle(Press(&OfferSheetsInput::b)).confirm);
+    EXPECT_TRUE(m.Handle(Press(&FrameButtons::back)).confirm);
 
     Franchise empty = SheetWorld({});
     OfferSheetsModel none(empty, kYear, 80);
@@ -226,7 +226,7 @@ TEST(OfferSheetsModel, AMatchKeepsThePlayerOnTheSheetsTerms) {
     f.futurePicks = {Pick(2, "boston", "boston"), Pick(2, "boston", "boston")};
     OfferSheetsModel m(f, 2031, 5);
     m.BuildRows();
-    m.Handle(Press(&OfferSheetsInput::a));
+    m.Handle(Press(&FrameButtons::confirm));
     m.Apply();
     ASSERT_TRUE(OnRoster(f.roster, 1));
     EXPECT_TRUE(OnRoster(f.clubRosters["boston"], 2));  // untouched: let go

@@ -27,8 +27,8 @@ ResignModel::Affiliations NoMap() {
     return [] { return AffiliationMap{}; };
 }
 
-QualifyInput Press(bool QualifyInput::*button) {
-    QualifyInput in;
+FrameButtons Press(bool FrameButtons::*button) {
+    FrameButtons in;
     in.*button = true;
     return in;
 }
@@ -66,9 +66,9 @@ TEST(QualifyModel, SummaryHoldsTheMarkedOffersAgainstThePayroll) {
     EXPECT_EQ(m.ProjectedPayroll(), 4000);
     EXPECT_EQ(m.Summary(),
               "2 RESTRICTED   -   0 QUALIFIED   -   HOLD $0   -   PAYROLL $4.0M / $95.0M");
-    m.Handle(Press(&QualifyInput::a));
-    m.Handle(Press(&QualifyInput::down));
-    m.Handle(Press(&QualifyInput::a));
+    m.Handle(Press(&FrameButtons::confirm));
+    m.Handle(Press(&FrameButtons::down));
+    m.Handle(Press(&FrameButtons::confirm));
     EXPECT_EQ(m.marks(), (std::vector<bool>{true, true}));
     EXPECT_EQ(m.ProjectedPayroll(), 4000 + 2340);
     EXPECT_EQ(m.Summary(),
@@ -110,7 +110,7 @@ TEST(QualifyModel, OverTheCapFollowsTheLeaguesFlagAlone) {
     QualifyModel m(f, NoMap());
     m.BuildRows();
     EXPECT_FALSE(m.OverCap());
-    m.Handle(Press(&QualifyInput::x));
+    m.Handle(Press(&FrameButtons::x));
     EXPECT_TRUE(m.OverCap());
     f.leagueFinances["TOP_LEAGUE"].capEnabled = false;
     EXPECT_FALSE(m.OverCap());
@@ -120,27 +120,27 @@ TEST(QualifyModel, Keys) {
     Franchise f = TwoRestricted();
     QualifyModel m(f, NoMap());
     m.BuildRows();
-    m.Handle(Press(&QualifyInput::up));
+    m.Handle(Press(&FrameButtons::up));
     EXPECT_EQ(m.cursor(), 1);  // wraps
-    m.Handle(Press(&QualifyInput::down));
+    m.Handle(Press(&FrameButtons::down));
 
-    QualifyInput both;
+    FrameButtons both;
     both.x = true;
     both.menu = true;
-    m.Handle(Press(&QualifyInput::a));
+    m.Handle(Press(&FrameButtons::confirm));
     m.Handle(both);
     EXPECT_EQ(m.marks(), (std::vector<bool>{false, false}));
-    m.Handle(Press(&QualifyInput::x));
+    m.Handle(Press(&FrameButtons::x));
     EXPECT_EQ(m.MarkedKeys(), (std::vector<uint64_t>{1, 2}));
 
-    QualifyInput cardAndBack;
+    FrameButtons cardAndBack;
     cardAndBack.y = true;
-    cardAndBack.b = true;
+    cardAndBack.back = true;
     const QualifyOutcome card = m.Handle(cardAndBack);
     EXPECT_TRUE(card.openCard);
     EXPECT_FALSE(card.confirm);
-    EXPECT_TRUE(m.Handle(Press(&QualifyInput::b)).confirm);
-    EXPECT_TRUE(m.Handle(Press(&QualifyInput::quit)).quit);
+    EXPECT_TRUE(m.Handle(Press(&FrameButtons::back)).confirm);
+    EXPECT_TRUE(m.Handle(Press(&FrameButtons::quit)).quit);
 }
 
 TEST(QualifyModel, NoRowsConfirmAnEmptyList) {
@@ -150,14 +150,14 @@ TEST(QualifyModel, NoRowsConfirmAnEmptyList) {
     m.BuildRows();
     EXPECT_TRUE(m.rows().empty());
     EXPECT_EQ(m.Summary().rfind("0 RESTRICTED   -   0 QUALIFIED", 0), 0u);
-    for (bool QualifyInput::*idle : {&QualifyInput::a, &QualifyInput::up, &QualifyInput::down, &QualifyInput::y}) {
+    for (bool FrameButtons::*idle : {&FrameButtons::confirm, &FrameButtons::up, &FrameButtons::down, &FrameButtons::y}) {
         const QualifyOutcome out = m.Handle(Press(idle));
         EXPECT_FALSE(out.openCard || out.confirm);
         EXPECT_EQ(m.cursor(), 0);
     }
-    QualifyInput cardAndBack;
+    FrameButtons cardAndBack;
     cardAndBack.y = true;
-    cardAndBack.b = true;
+    cardAndBack.back = true;
     EXPECT_TRUE(m.Handle(cardAndBack).confirm);
     EXPECT_TRUE(m.MarkedKeys().empty());
 

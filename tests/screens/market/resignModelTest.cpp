@@ -27,8 +27,8 @@ ResignModel::Affiliations Map(AffiliationMap map = {}) {
     return [map] { return map; };
 }
 
-ResignInput Press(bool ResignInput::*button) {
-    ResignInput in;
+FrameButtons Press(bool FrameButtons::*button) {
+    FrameButtons in;
     in.*button = true;
     return in;
 }
@@ -59,9 +59,9 @@ TEST(ResignModel, LockedRowsCannotBeMarkedAndSayWhy) {
     ASSERT_EQ(m.rows().size(), 3u);
     EXPECT_EQ(m.HeaderLabel(4), "STATUS");  // no free-agent status here, but a lock
 
-    m.Handle(Press(&ResignInput::a));
+    m.Handle(Press(&FrameButtons::confirm));
     EXPECT_FALSE(m.rows()[0].keep);
-    m.Handle(Press(&ResignInput::x));
+    m.Handle(Press(&FrameButtons::x));
     EXPECT_FALSE(m.rows()[0].keep);
     EXPECT_FALSE(m.rows()[1].keep);
     EXPECT_TRUE(m.rows()[2].keep);
@@ -70,9 +70,9 @@ TEST(ResignModel, LockedRowsCannotBeMarkedAndSayWhy) {
     EXPECT_EQ(ResignModel::StatusCell(m.rows()[1]).text, "PARENT");
     EXPECT_EQ(ResignModel::StatusCell(m.rows()[0]).tone, ContractTone::Dim);
     EXPECT_EQ(m.CursorLine().text, "THIS DEAL IS THE LENDER'S - IT IS NOT YOURS TO RENEW.");
-    m.Handle(Press(&ResignInput::down));
+    m.Handle(Press(&FrameButtons::down));
     EXPECT_EQ(m.CursorLine().text, "THE PARENT CLUB HOLDS THIS CONTRACT - IT IS NOT YOURS TO RENEW.");
-    m.Handle(Press(&ResignInput::down));
+    m.Handle(Press(&FrameButtons::down));
     EXPECT_EQ(m.CursorLine().text, "Skater 4 - LET THEM GO AND THEY ARE GONE");
 }
 
@@ -97,7 +97,7 @@ TEST(ResignModel, SubtitleCountsAndEndsWithThePayrollOnlyUnderACap) {
     ResignModel m(f, nullptr, kYear, Map());
     m.BuildRows();
     EXPECT_EQ(m.Subtitle(), "1 PLAYER OUT OF CONTRACT   -   0 MARKED TO KEEP   -   PAYROLL $0 / $95.0M");
-    m.Handle(Press(&ResignInput::a));
+    m.Handle(Press(&FrameButtons::confirm));
     EXPECT_EQ(m.Subtitle(), "1 PLAYER OUT OF CONTRACT   -   1 MARKED TO KEEP   -   PAYROLL $9.4M / $95.0M");
 
     LeagueFinances noCap = DefaultLeagueFinances("TOP_LEAGUE");
@@ -119,10 +119,10 @@ TEST(ResignModel, ProjectionTakesOutPresentCostsAndAddsTheMarkedAsks) {
     EXPECT_EQ(m.rows()[1].entry.minorsCharge, 500);
     // Cap payroll 5,000 + 3,000 + the buried 500; every present cost out.
     EXPECT_EQ(m.ProjectedPayroll(), 3000);
-    m.Handle(Press(&ResignInput::a));
+    m.Handle(Press(&FrameButtons::confirm));
     EXPECT_EQ(m.ProjectedPayroll(), 3000 + 9405);
-    m.Handle(Press(&ResignInput::down));
-    m.Handle(Press(&ResignInput::a));
+    m.Handle(Press(&FrameButtons::down));
+    m.Handle(Press(&FrameButtons::confirm));
     EXPECT_EQ(m.ProjectedPayroll(), 3000 + 9405 + 155);  // the farm player's new charge, not his ask
 
     EXPECT_FALSE(m.OverCap());
@@ -133,13 +133,13 @@ TEST(ResignModel, ProjectionTakesOutPresentCostsAndAddsTheMarkedAsks) {
 }
 
 TEST(ResignModel, ConfirmingNothingLetsEveryoneGoAndEitherKeyLeaves) {
-    for (bool ResignInput::*leave : {&ResignInput::a, &ResignInput::b}) {
+    for (bool FrameButtons::*leave : {&FrameButtons::confirm, &FrameButtons::back}) {
         Franchise f = ProjectionWorld();
         const std::string before = SaveText(f);
         bool done = false;
         ResignModel m(f, &done, kYear, Map());
         m.BuildRows();
-        const ResignOutcome confirmed = m.Handle(Press(&ResignInput::b));
+        const ResignOutcome confirmed = m.Handle(Press(&FrameButtons::back));
         EXPECT_FALSE(confirmed.cashSound);
         EXPECT_FALSE(confirmed.pop);
         EXPECT_TRUE(m.resultView());
@@ -151,9 +151,9 @@ TEST(ResignModel, ConfirmingNothingLetsEveryoneGoAndEitherKeyLeaves) {
         EXPECT_EQ(SaveText(f), before);
 
         // The result view: the cursor moves, X, Y and Start do nothing.
-        m.Handle(Press(&ResignInput::down));
+        m.Handle(Press(&FrameButtons::down));
         EXPECT_EQ(m.cursor(), 1);
-        for (bool ResignInput::*idle : {&ResignInput::x, &ResignInput::y, &ResignInput::menu}) {
+        for (bool FrameButtons::*idle : {&FrameButtons::x, &FrameButtons::y, &FrameButtons::menu}) {
             const ResignOutcome out = m.Handle(Press(idle));
             EXPECT_FALSE(out.pop || out.openCard);
         }
@@ -165,8 +165,8 @@ TEST(ResignModel, ConfirmingNothingLetsEveryoneGoAndEitherKeyLeaves) {
     Franchise f = ProjectionWorld();
     ResignModel m(f, nullptr, kYear, Map());
     m.BuildRows();
-    m.Handle(Press(&ResignInput::b));
-    EXPECT_TRUE(m.Handle(Press(&ResignInput::a)).pop);
+    m.Handle(Press(&FrameButtons::back));
+    EXPECT_TRUE(m.Handle(Press(&FrameButtons::confirm)).pop);
 }
 
 TEST(ResignModel, RenewalsWriteTermsTypesIdsAndHistory) {
@@ -175,8 +175,8 @@ TEST(ResignModel, RenewalsWriteTermsTypesIdsAndHistory) {
     f.roster.mainSkaters = {Expiring(1, 33, 80, 5000), Expiring(2, 32, 80, 5000), Expiring(3, 25, 80, 5000)};
     ResignModel m(f, nullptr, 2031, Map());
     m.BuildRows();
-    m.Handle(Press(&ResignInput::x));
-    const ResignOutcome out = m.Handle(Press(&ResignInput::b));
+    m.Handle(Press(&FrameButtons::x));
+    const ResignOutcome out = m.Handle(Press(&FrameButtons::back));
     EXPECT_TRUE(out.cashSound);
     EXPECT_EQ(m.resigned(), 3);
     EXPECT_EQ(m.letGo(), 0);
@@ -205,9 +205,9 @@ TEST(ResignModel, FarmPlayersRenewUnderTheirRightsHolder) {
     Franchise f = ProjectionWorld();
     ResignModel m(f, nullptr, kYear, Map());
     m.BuildRows();
-    m.Handle(Press(&ResignInput::down));
-    m.Handle(Press(&ResignInput::a));
-    m.Handle(Press(&ResignInput::b));
+    m.Handle(Press(&FrameButtons::down));
+    m.Handle(Press(&FrameButtons::confirm));
+    m.Handle(Press(&FrameButtons::back));
     EXPECT_EQ(m.resigned(), 1);
     EXPECT_EQ(m.letGo(), 1);
     EXPECT_EQ(f.clubRosters["abbotsford"].mainSkaters[0].contract.salary, 1155);
@@ -270,9 +270,9 @@ TEST(ResignModel, RefusedRenewalsChangeNothingAndShowGone) {
     Franchise f = ProjectionWorld();
     ResignModel m(f, nullptr, kYear, Map());
     m.BuildRows();
-    m.Handle(Press(&ResignInput::a));
+    m.Handle(Press(&FrameButtons::confirm));
     f.roster.mainSkaters.erase(f.roster.mainSkaters.begin());
-    m.Handle(Press(&ResignInput::b));
+    m.Handle(Press(&FrameButtons::back));
     EXPECT_EQ(m.resigned(), 0);
     EXPECT_EQ(m.letGo(), 1);
     EXPECT_EQ(m.FirstCell(m.rows()[0]).text, "GONE");
@@ -292,17 +292,17 @@ TEST(ResignModel, CursorLinesAndCells) {
     EXPECT_EQ(ResignModel::StatusCell(m.rows()[0]).tone, ContractTone::Cyan);
     EXPECT_EQ(ResignModel::AskText(m.rows()[0]), "4yr $9.4M");
     EXPECT_EQ(m.ClubCell(m.rows()[0]).tone, ContractTone::White);
-    m.Handle(Press(&ResignInput::down));
+    m.Handle(Press(&FrameButtons::down));
     EXPECT_EQ(m.CursorLine().text, "Skater 3 IS UNRESTRICTED - LET THEM GO AND THEY ARE GONE");
     EXPECT_EQ(ResignModel::StatusCell(m.rows()[1]).text, "UFA");
-    m.Handle(Press(&ResignInput::down));
+    m.Handle(Press(&FrameButtons::down));
     EXPECT_EQ(m.CursorLine().text, "Skater 5 PLAYS FOR ABB IN THE MINORS - LET THEM GO AND THEY ARE GONE");
     EXPECT_EQ(m.ClubCell(m.rows()[2]).text, "ABB");
-    m.Handle(Press(&ResignInput::down));
+    m.Handle(Press(&FrameButtons::down));
     // The affiliate holds his rights: restricted in amber, gone if let go.
     EXPECT_EQ(ResignModel::StatusCell(m.rows()[3]).text, "RFA");
     EXPECT_EQ(ResignModel::StatusCell(m.rows()[3]).tone, ContractTone::Amber);
     EXPECT_EQ(m.CursorLine().text, "Skater 7 PLAYS FOR ADK IN THE MINORS - LET THEM GO AND THEY ARE GONE");
-    m.Handle(Press(&ResignInput::down));
+    m.Handle(Press(&FrameButtons::down));
     EXPECT_EQ(m.cursor(), 0);  // wraps
 }

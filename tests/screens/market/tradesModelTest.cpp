@@ -29,19 +29,19 @@ int RowIndex(const Model::Pane& pane, const std::string& name) {
 
 // Puts the active pane's cursor on the named row and presses A there.
 void Toggle(Model& m, bool own, const std::string& name) {
-    m.Handle(Press(own ? &TradesInput::left : &TradesInput::right));
+    m.Handle(Press(own ? &FrameButtons::left : &FrameButtons::right));
     const Model::Pane& pane = own ? m.ownPane() : m.opponentPane();
     const int target = RowIndex(pane, name);
     ASSERT_GE(target, 0) << name;
-    while (pane.cursor != target) m.Handle(Press(&TradesInput::down));
-    m.Handle(Press(&TradesInput::a));
+    while (pane.cursor != target) m.Handle(Press(&FrameButtons::down));
+    m.Handle(Press(&FrameButtons::confirm));
 }
 
 // The own pane's cursor to the action row, and A.
 void Propose(Model& m) {
-    m.Handle(Press(&TradesInput::left));
-    while (m.ownPane().cursor != static_cast<int>(m.ownPane().rows.size())) m.Handle(Press(&TradesInput::down));
-    m.Handle(Press(&TradesInput::a));
+    m.Handle(Press(&FrameButtons::left));
+    while (m.ownPane().cursor != static_cast<int>(m.ownPane().rows.size())) m.Handle(Press(&FrameButtons::down));
+    m.Handle(Press(&FrameButtons::confirm));
 }
 
 // Twenty clubs in the table, anaheim at the given place (1 best).
@@ -87,10 +87,10 @@ TEST(TradesModel, OpponentsAreTheOtherClubsOfTheLeagueByIdAndThePanesListDressed
     EXPECT_EQ(m.pendingIncoming(), -1);
     EXPECT_EQ(m.pendingLoan(), -1);
 
-    m.Handle(Press(&TradesInput::x));
+    m.Handle(Press(&FrameButtons::x));
     EXPECT_EQ(m.opponent(), "chicago");
     EXPECT_EQ(Names(m.opponentPane()), (std::vector<std::string>{"Lund"}));
-    m.Handle(Press(&TradesInput::x));
+    m.Handle(Press(&FrameButtons::x));
     EXPECT_EQ(m.opponent(), "boston") << "the list wraps";
 }
 
@@ -156,7 +156,7 @@ TEST(TradesModel, ALeagueWithoutAnotherClubHasNoOpponentAndNoTrade) {
     EXPECT_EQ(m.opponent(), "");
     EXPECT_TRUE(m.opponentPane().rows.empty());
     EXPECT_EQ(m.OpponentRoster(), nullptr);
-    m.Handle(Press(&TradesInput::x));
+    m.Handle(Press(&FrameButtons::x));
     EXPECT_EQ(m.opponent(), "") << "X does nothing";
     Toggle(m, true, "Ames");
     Propose(m);
@@ -171,23 +171,23 @@ TEST(TradesModel, TheFilterKeepsItsRowsAndSurvivesAChangeOfOpponent) {
     f.clubRosters["chicago"].mainGoalies = {NamedGoalie(22, "Nash")};
     Archive archive;
     Model m = Make(f, archive);
-    m.Handle(Press(&TradesInput::right));
-    m.Handle(Press(&TradesInput::down));
-    m.Handle(Press(&TradesInput::menu));
+    m.Handle(Press(&FrameButtons::right));
+    m.Handle(Press(&FrameButtons::down));
+    m.Handle(Press(&FrameButtons::menu));
     EXPECT_EQ(m.filter(), 1);
     EXPECT_EQ(Names(m.opponentPane()), (std::vector<std::string>{"Gray", "Jett"})) << "forwards";
     EXPECT_EQ(m.opponentPane().cursor, 0) << "a filtered rebuild starts at the top";
     EXPECT_EQ(m.opponentAllPane().rows.size(), 6u) << "the whole pane stays for look-ups";
-    m.Handle(Press(&TradesInput::menu));
+    m.Handle(Press(&FrameButtons::menu));
     EXPECT_EQ(Names(m.opponentPane()), (std::vector<std::string>{"Hart"})) << "defencemen";
-    m.Handle(Press(&TradesInput::menu));
+    m.Handle(Press(&FrameButtons::menu));
     EXPECT_EQ(Names(m.opponentPane()), (std::vector<std::string>{"Ives"})) << "goalies";
-    m.Handle(Press(&TradesInput::x));
+    m.Handle(Press(&FrameButtons::x));
     EXPECT_EQ(m.filter(), 3);
     EXPECT_EQ(Names(m.opponentPane()), (std::vector<std::string>{"Nash"})) << "the filter survives the opponent change";
-    m.Handle(Press(&TradesInput::menu));
+    m.Handle(Press(&FrameButtons::menu));
     EXPECT_TRUE(m.opponentPane().rows.empty()) << "chicago has no picks";
-    m.Handle(Press(&TradesInput::menu));
+    m.Handle(Press(&FrameButtons::menu));
     EXPECT_EQ(m.filter(), 0);
     EXPECT_EQ(Names(m.opponentPane()), (std::vector<std::string>{"Lund", "Nash"}));
 }
@@ -207,9 +207,9 @@ TEST(TradesModel, TogglingTwiceTheSameAssetOnBothSidesAndANotOwnedPlayer) {
     Toggle(m, true, "Ames");
     EXPECT_TRUE(m.offerGive().empty()) << "a second A takes it out again";
 
-    m.Handle(Press(&TradesInput::left));
-    while (m.ownPane().cursor != static_cast<int>(m.ownPane().rows.size()) - 1) m.Handle(Press(&TradesInput::down));
-    m.Handle(Press(&TradesInput::a));
+    m.Handle(Press(&FrameButtons::left));
+    while (m.ownPane().cursor != static_cast<int>(m.ownPane().rows.size()) - 1) m.Handle(Press(&FrameButtons::down));
+    m.Handle(Press(&FrameButtons::confirm));
     ASSERT_EQ(m.offerGive().size(), 1u);
     EXPECT_EQ(m.offerGive()[0].kind, 1);
     Toggle(m, false, "2031 R1");
@@ -231,27 +231,27 @@ TEST(TradesModel, ThePaneCursorRunsOverTheActionRowAndAnEmptyPaneStaysThere) {
     Archive archive;
     Model m = Make(f, archive);
     const int rows = static_cast<int>(m.ownPane().rows.size());
-    m.Handle(Press(&TradesInput::up));
+    m.Handle(Press(&FrameButtons::up));
     EXPECT_EQ(m.ownPane().cursor, rows) << "up from the first row: the action row";
-    m.Handle(Press(&TradesInput::down));
+    m.Handle(Press(&FrameButtons::down));
     EXPECT_EQ(m.ownPane().cursor, 0) << "down from the action row: the first row";
-    TradesInput both;
+    FrameButtons both;
     both.up = both.down = true;
     m.Handle(both);
     EXPECT_EQ(m.ownPane().cursor, 0);
 
-    m.Handle(Press(&TradesInput::x));  // chicago
+    m.Handle(Press(&FrameButtons::x));  // chicago
     f.clubRosters["chicago"].mainSkaters.clear();
     m.RebuildAfterTrade();
-    m.Handle(Press(&TradesInput::right));
+    m.Handle(Press(&FrameButtons::right));
     EXPECT_TRUE(m.opponentPane().rows.empty());
-    for (bool TradesInput::*key : {&TradesInput::up, &TradesInput::down}) {
+    for (bool FrameButtons::*key : {&FrameButtons::up, &FrameButtons::down}) {
         m.Handle(Press(key));
         EXPECT_EQ(m.opponentPane().cursor, 0);
     }
     Toggle(m, true, "Ames");
-    m.Handle(Press(&TradesInput::right));
-    m.Handle(Press(&TradesInput::a));
+    m.Handle(Press(&FrameButtons::right));
+    m.Handle(Press(&FrameButtons::confirm));
     EXPECT_TRUE(m.offerGive().empty()) << "A on CLEAR OFFER empties both offers";
 }
 
@@ -279,10 +279,10 @@ TEST(TradesModel, APaneScrollsToKeepTheCursorInSightAndTheActionRowShowsTheLastP
     Archive archive;
     Model m = Make(f, archive);
     const int rows = static_cast<int>(m.ownPane().rows.size());
-    m.Handle(Press(&TradesInput::up));
+    m.Handle(Press(&FrameButtons::up));
     m.KeepPaneScroll(true, 10);
     EXPECT_EQ(m.ownPane().scroll, rows - 10) << "up from the first row shows the last page";
-    m.Handle(Press(&TradesInput::down));
+    m.Handle(Press(&FrameButtons::down));
     m.KeepPaneScroll(true, 10);
     EXPECT_EQ(m.ownPane().scroll, 0);
 }
@@ -296,7 +296,7 @@ TEST(TradesModel, AClosedWindowIsReportedBeforeTheEmptyOffers) {
     EXPECT_EQ(m.promptKind(), Model::kNotice);
     EXPECT_EQ(m.promptText(), "The trade window is closed.");
     EXPECT_EQ(m.promptHint(), "A/B DISMISS");
-    m.Handle(Press(&TradesInput::b));
+    m.Handle(Press(&FrameButtons::back));
     EXPECT_EQ(m.promptKind(), Model::kNoPrompt);
 
     Franchise g = World();
@@ -332,7 +332,7 @@ TEST(TradesModel, TheRefusalNamesHowFarOffTheOfferIsAndTheBiggestNeed) {
         EXPECT_EQ(m.promptKind(), Model::kRefusal) << "shortfall " << c.shortfall;
         EXPECT_EQ(m.promptText(), c.text) << "shortfall " << c.shortfall;
         EXPECT_EQ(m.promptHint(), "IT NEEDS A DEFENCEMAN") << "boston's defence (60) is its weakest group";
-        m.Handle(Press(&TradesInput::a));
+        m.Handle(Press(&FrameButtons::confirm));
         EXPECT_EQ(m.promptKind(), Model::kNoPrompt);
         EXPECT_EQ(m.offerGive().size(), 1u) << "the offers are kept";
         EXPECT_EQ(SaveText(f), before) << "a refusal changes nothing";
@@ -369,9 +369,9 @@ TEST(TradesModel, AnAcceptedProposalIsCarriedOutAndEveryTabRebuilt) {
     EXPECT_EQ(m.pendingTrade().seasonYear, kYear);
     EXPECT_EQ(m.pendingTrade().day, 10);
 
-    m.Handle(Press(&TradesInput::lb));
+    m.Handle(Press(&FrameButtons::lb));
     EXPECT_EQ(m.tab(), Model::kPropose) << "the prompt takes every key";
-    m.Handle(Press(&TradesInput::a));
+    m.Handle(Press(&FrameButtons::confirm));
     EXPECT_EQ(m.promptKind(), Model::kNotice);
     EXPECT_EQ(m.promptText(), "TRADE COMPLETED");
     EXPECT_EQ(RowIndex(m.ownPane(), "Ames"), -1);
@@ -397,7 +397,7 @@ TEST(TradesModel, WalkingAwayFromAPromptChangesNothing) {
     Toggle(m, false, "Gray");
     Propose(m);
     ASSERT_EQ(m.promptKind(), Model::kConfirm);
-    m.Handle(Press(&TradesInput::b));
+    m.Handle(Press(&FrameButtons::back));
     EXPECT_EQ(m.promptKind(), Model::kNoPrompt);
     EXPECT_EQ(m.offerGive().size(), 1u);
     EXPECT_EQ(SaveText(f), before);
@@ -445,7 +445,7 @@ TEST(TradesModel, AnExecuteTradeRefusalIsShownAndKeepsTheOffers) {
     f.clubRosters["boston"].farmSkaters.push_back(f.clubRosters["boston"].mainSkaters[0]);
     f.clubRosters["boston"].mainSkaters.erase(f.clubRosters["boston"].mainSkaters.begin());
     const std::string before = SaveText(f);
-    m.Handle(Press(&TradesInput::a));
+    m.Handle(Press(&FrameButtons::confirm));
     EXPECT_EQ(m.promptKind(), Model::kNotice);
     EXPECT_NE(m.promptText(), "TRADE COMPLETED");
     EXPECT_FALSE(m.promptText().empty());
@@ -462,7 +462,7 @@ TEST(TradesModel, AssetFiguresLookInTheOwnPaneThenTheWholeOpponentPane) {
     f.clubRosters["boston"].mainSkaters[0].contract.salary = 1234;
     Archive archive;
     Model m = Make(f, archive);
-    m.Handle(Press(&TradesInput::menu));  // forwards only: the picks are filtered out of sight
+    m.Handle(Press(&FrameButtons::menu));  // forwards only: the picks are filtered out of sight
     const TradeAsset bostonPick{1, 0, "boston", 2031, 1};
     EXPECT_EQ(m.AssetValue(bostonPick), 100);
     EXPECT_EQ(m.AssetSalary(bostonPick), 0);

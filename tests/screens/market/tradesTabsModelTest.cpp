@@ -51,7 +51,7 @@ TradeProposal Offer(int32_t day, std::vector<TradeAsset> gives, std::vector<Trad
 TradeAsset Asset(uint64_t key) { return TradeAsset{0, key, "", 0, 0}; }
 
 void SelectTab(Model& m, int tab) {
-    while (m.tab() != tab) m.Handle(Press(&TradesInput::rb));
+    while (m.tab() != tab) m.Handle(Press(&FrameButtons::rb));
 }
 
 }  // namespace
@@ -73,12 +73,12 @@ TEST(TradesTabsModel, TheBlockListsWeakOrVeteranPlayersOfTheOpponentAndNeverItsF
     EXPECT_EQ(m.BlockTitle(), "MOVABLE  " + ClubLabelFor("boston") + "  (5)");
 
     SelectTab(m, Model::kBlock);
-    m.Handle(Press(&TradesInput::down));
+    m.Handle(Press(&FrameButtons::down));
     EXPECT_EQ(m.blockTable().cursor, 1);
-    m.Handle(Press(&TradesInput::left));
+    m.Handle(Press(&FrameButtons::left));
     EXPECT_EQ(m.opponent(), "chicago") << "left and right both go to the next opponent";
     EXPECT_EQ(m.blockTable().cursor, 0);
-    m.Handle(Press(&TradesInput::right));
+    m.Handle(Press(&FrameButtons::right));
     EXPECT_EQ(m.opponent(), "boston");
 }
 
@@ -126,10 +126,10 @@ TEST(TradesTabsModel, IncomingListsTwoWeeksOfOffersBeforeTheRequests) {
     EXPECT_EQ(f.incomingOffers.size(), 4u) << "an offer of 15 days or from a later day stays in the franchise";
 
     SelectTab(m, Model::kIncoming);
-    m.Handle(Press(&TradesInput::down));
-    m.Handle(Press(&TradesInput::down));
-    m.Handle(Press(&TradesInput::down));
-    m.Handle(Press(&TradesInput::a));
+    m.Handle(Press(&FrameButtons::down));
+    m.Handle(Press(&FrameButtons::down));
+    m.Handle(Press(&FrameButtons::down));
+    m.Handle(Press(&FrameButtons::confirm));
     EXPECT_EQ(m.promptKind(), Model::kConfirm);
     EXPECT_EQ(m.promptText(),
               "ARE YOU SURE YOU WANT TO LOAN THIS PLAYER TO " + ClubLabelFor("chicago") +
@@ -147,9 +147,9 @@ TEST(TradesTabsModel, AnOfferOfPicksOnlyOpensNoCardAndAPlayerOfferOpensTheAsking
     SelectTab(m, Model::kIncoming);
     EXPECT_EQ(m.incomingRows()[0].key, 0u);
     EXPECT_EQ(m.incomingRows()[0].gives, "2031 R2");
-    EXPECT_FALSE(m.Handle(Press(&TradesInput::y)).card.has_value());
-    m.Handle(Press(&TradesInput::down));
-    const TradesOutcome out = m.Handle(Press(&TradesInput::y));
+    EXPECT_FALSE(m.Handle(Press(&FrameButtons::y)).card.has_value());
+    m.Handle(Press(&FrameButtons::down));
+    const TradesOutcome out = m.Handle(Press(&FrameButtons::y));
     ASSERT_TRUE(out.card.has_value());
     EXPECT_EQ(out.card->key, 12u);
     EXPECT_EQ(out.card->name, "Hart");
@@ -166,16 +166,16 @@ TEST(TradesTabsModel, BDeclinesAndStaysAndLeavesOnlyWhenNothingIsListed) {
     Model m = Make(f, archive);
     SelectTab(m, Model::kIncoming);
     EXPECT_EQ(m.FooterHints().back(), "B  DECLINE");
-    EXPECT_FALSE(m.Handle(Press(&TradesInput::b)).pop);
+    EXPECT_FALSE(m.Handle(Press(&FrameButtons::back)).pop);
     EXPECT_TRUE(f.incomingOffers.empty());
     ASSERT_EQ(m.incomingRows().size(), 1u);
     EXPECT_TRUE(m.incomingRows()[0].isLoan);
-    EXPECT_FALSE(m.Handle(Press(&TradesInput::b)).pop);
+    EXPECT_FALSE(m.Handle(Press(&FrameButtons::back)).pop);
     EXPECT_TRUE(f.loanRequests.empty());
     EXPECT_TRUE(m.incomingRows().empty());
     EXPECT_EQ(m.FooterHints(), (std::vector<std::string>{"LB/RB  TABS", "B  BACK"}));
-    EXPECT_FALSE(m.Handle(Press(&TradesInput::a)).pop) << "confirm with nothing listed does nothing";
-    EXPECT_TRUE(m.Handle(Press(&TradesInput::b)).pop);
+    EXPECT_FALSE(m.Handle(Press(&FrameButtons::confirm)).pop) << "confirm with nothing listed does nothing";
+    EXPECT_TRUE(m.Handle(Press(&FrameButtons::back)).pop);
 }
 
 TEST(TradesTabsModel, AnAcceptedIncomingOfferIsCarriedOutAndLeavesTheList) {
@@ -184,13 +184,13 @@ TEST(TradesTabsModel, AnAcceptedIncomingOfferIsCarriedOutAndLeavesTheList) {
     Archive archive;
     Model m = Make(f, archive);
     SelectTab(m, Model::kIncoming);
-    m.Handle(Press(&TradesInput::a));
+    m.Handle(Press(&FrameButtons::confirm));
     ASSERT_EQ(m.promptKind(), Model::kConfirm);
     EXPECT_EQ(m.promptText(), "ARE YOU SURE YOU WANT TO COMPLETE THE TRADE OF Ames TO " + ClubLabelFor("boston") +
                                   " FOR Gray?");
     EXPECT_EQ(m.pendingIncoming(), 0);
     EXPECT_EQ(m.pendingTrade().day, 10) << "dated today";
-    m.Handle(Press(&TradesInput::a));
+    m.Handle(Press(&FrameButtons::confirm));
     EXPECT_EQ(m.promptText(), "TRADE COMPLETED");
     ASSERT_EQ(f.incomingOffers.size(), 1u);
     EXPECT_EQ(f.incomingOffers[0].firstGives[0].playerKey, 12u);
@@ -207,8 +207,8 @@ TEST(TradesTabsModel, AnIncomingOfferAfterTheDeadlineStaysListed) {
     Archive archive;
     Model m = Make(f, archive, 61);
     SelectTab(m, Model::kIncoming);
-    m.Handle(Press(&TradesInput::a));
-    m.Handle(Press(&TradesInput::a));
+    m.Handle(Press(&FrameButtons::confirm));
+    m.Handle(Press(&FrameButtons::confirm));
     EXPECT_EQ(m.promptText(), "The trade window is closed.");
     EXPECT_EQ(f.incomingOffers.size(), 1u);
 }
@@ -245,7 +245,7 @@ TEST(TradesTabsModel, HistoryListsEachOfTheSeasonsTradesOnceNewestFirst) {
 
     SelectTab(m, Model::kHistory);
     EXPECT_EQ(m.TableClub(), "chicago");
-    m.Handle(Press(&TradesInput::up));
+    m.Handle(Press(&FrameButtons::up));
     EXPECT_EQ(m.historyTable().cursor, 4) << "up from the first row wraps";
 }
 
@@ -289,9 +289,9 @@ TEST(TradesTabsModel, LoansOutComeBeforeLoansInWithOneReturnsDate) {
 
     SelectTab(m, Model::kLoans);
     EXPECT_EQ(m.FooterHints()[2], "A  RECALL");
-    m.Handle(Press(&TradesInput::down));
+    m.Handle(Press(&FrameButtons::down));
     EXPECT_EQ(m.FooterHints()[2], "A  SEND BACK");
-    const TradesOutcome card = m.Handle(Press(&TradesInput::y));
+    const TradesOutcome card = m.Handle(Press(&FrameButtons::y));
     ASSERT_TRUE(card.card.has_value());
     EXPECT_EQ(card.card->clubId, "anaheim") << "the card looks where he plays";
 }
@@ -328,7 +328,7 @@ TEST(TradesTabsModel, ARecallNeedsRoomAtHomeBelowTheLeaguesLimit) {
         Archive archive;
         Model m = Make(f, archive);
         SelectTab(m, Model::kLoans);
-        m.Handle(Press(&TradesInput::a));
+        m.Handle(Press(&FrameButtons::confirm));
         if (c.room) {
             EXPECT_EQ(m.promptKind(), Model::kConfirm) << c.league << " " << c.counted;
             EXPECT_EQ(m.promptText(), "ARE YOU SURE YOU WANT TO RECALL Lent FROM " + ClubLabelFor("chicago") +
@@ -350,8 +350,8 @@ TEST(TradesTabsModel, ARecalledPlayerComesHomeToTheScratchesUnfiledEvenFromTheFa
     Archive archive;
     Model m = Make(f, archive);
     SelectTab(m, Model::kLoans);
-    m.Handle(Press(&TradesInput::a));
-    m.Handle(Press(&TradesInput::a));
+    m.Handle(Press(&FrameButtons::confirm));
+    m.Handle(Press(&FrameButtons::confirm));
     EXPECT_EQ(m.promptKind(), Model::kNotice);
     EXPECT_EQ(m.promptText(), "RECALLED. THEY ARE BACK IN YOUR SCRATCHES.");
     EXPECT_EQ(m.promptHint(), "A/B DISMISS");
@@ -371,11 +371,11 @@ TEST(TradesTabsModel, ASentBackPlayerIsFiledOnceAsAnEndedLoanWithoutARoomQuestio
     Archive archive;
     Model m = Make(f, archive);
     SelectTab(m, Model::kLoans);
-    m.Handle(Press(&TradesInput::a));
+    m.Handle(Press(&FrameButtons::confirm));
     ASSERT_EQ(m.promptKind(), Model::kConfirm);
     EXPECT_EQ(m.promptText(), "SEND Borrowed BACK TO " + ClubLabelFor("chicago") + "? THEY LEAVE YOUR ROSTER NOW.");
     EXPECT_TRUE(m.pendingSendBack());
-    m.Handle(Press(&TradesInput::a));
+    m.Handle(Press(&FrameButtons::confirm));
     EXPECT_EQ(m.promptText(), "SENT BACK. THEY HAVE LEFT YOUR ROSTER.");
     ASSERT_EQ(f.clubRosters["chicago"].mainSkaters.size(), 2u);
     EXPECT_EQ(f.clubRosters["chicago"].mainSkaters.back().player.key, 22u);
@@ -394,8 +394,8 @@ TEST(TradesTabsModel, ABorrowedPlayerWhoseClubIsGoneStaysAndTheNoticeSaysSo) {
     SelectTab(m, Model::kLoans);
     ASSERT_EQ(m.loanRows().size(), 1u);
     EXPECT_EQ(m.loanRows()[0].clubLabel, "gonecity") << "an unknown club shows its id";
-    m.Handle(Press(&TradesInput::a));
-    m.Handle(Press(&TradesInput::a));
+    m.Handle(Press(&FrameButtons::confirm));
+    m.Handle(Press(&FrameButtons::confirm));
     EXPECT_EQ(m.promptText(), "THEIR CLUB NO LONGER EXISTS - THEY STAY ON YOUR ROSTER.");
     EXPECT_EQ(m.promptHint(), "A/B DISMISS");
     EXPECT_TRUE(f.loans.empty()) << "the record goes";
@@ -413,19 +413,19 @@ TEST(TradesTabsModel, ALoanThatEndedMeanwhileOrCannotEndGivesTheFailureNotice) {
     Archive archive;
     Model m = Make(f, archive);
     SelectTab(m, Model::kLoans);
-    m.Handle(Press(&TradesInput::down));
-    m.Handle(Press(&TradesInput::a));
+    m.Handle(Press(&FrameButtons::down));
+    m.Handle(Press(&FrameButtons::confirm));
     const std::string before = SaveText(f);
-    m.Handle(Press(&TradesInput::a));
+    m.Handle(Press(&FrameButtons::confirm));
     EXPECT_EQ(m.promptText(), "THEY COULD NOT BE SENT BACK. AN INJURED PLAYER STAYS UNTIL HEALED.");
     EXPECT_EQ(SaveText(f), before);
     EXPECT_EQ(f.loans.size(), 2u);
 
-    m.Handle(Press(&TradesInput::b));
-    m.Handle(Press(&TradesInput::a));  // the recall of Lent
+    m.Handle(Press(&FrameButtons::back));
+    m.Handle(Press(&FrameButtons::confirm));  // the recall of Lent
     ASSERT_EQ(m.promptKind(), Model::kConfirm);
     f.loans.pop_back();  // ended elsewhere before the answer
-    m.Handle(Press(&TradesInput::a));
+    m.Handle(Press(&FrameButtons::confirm));
     EXPECT_EQ(m.promptText(), "THEY COULD NOT BE RECALLED.");
 }
 
@@ -442,14 +442,14 @@ TEST(TradesTabsModel, AGrantedOrRefusedLoanRequestLeavesTheList) {
     Model m = Make(f, archive);
     SelectTab(m, Model::kIncoming);
     ASSERT_EQ(m.incomingRows().size(), 2u);
-    m.Handle(Press(&TradesInput::a));
-    m.Handle(Press(&TradesInput::a));
+    m.Handle(Press(&FrameButtons::confirm));
+    m.Handle(Press(&FrameButtons::confirm));
     EXPECT_EQ(m.promptText(), "THE LOAN COULD NOT BE COMPLETED - THE PLAYER OR THE CLUB HAS CHANGED.");
     ASSERT_EQ(f.loanRequests.size(), 1u) << "a refused request is removed all the same";
     EXPECT_TRUE(f.loans.empty());
-    m.Handle(Press(&TradesInput::a));
-    m.Handle(Press(&TradesInput::a));
-    m.Handle(Press(&TradesInput::a));
+    m.Handle(Press(&FrameButtons::confirm));
+    m.Handle(Press(&FrameButtons::confirm));
+    m.Handle(Press(&FrameButtons::confirm));
     EXPECT_EQ(m.promptText(), "LOAN COMPLETED");
     EXPECT_TRUE(f.loanRequests.empty());
     ASSERT_EQ(f.loans.size(), 1u);
@@ -465,9 +465,9 @@ TEST(TradesTabsModel, StaleRowsAndIndexesDoNothing) {
     SelectTab(m, Model::kIncoming);
     f.incomingOffers.clear();  // gone since the rows were built
     const std::string before = SaveText(f);
-    m.Handle(Press(&TradesInput::a));
+    m.Handle(Press(&FrameButtons::confirm));
     EXPECT_EQ(m.promptKind(), Model::kNoPrompt);
-    EXPECT_FALSE(m.Handle(Press(&TradesInput::b)).pop) << "a decline of a gone entry stays";
+    EXPECT_FALSE(m.Handle(Press(&FrameButtons::back)).pop) << "a decline of a gone entry stays";
     EXPECT_EQ(SaveText(f), before);
     m.RunAcceptLoan(3);
     m.RunAcceptLoan(-1);
@@ -485,13 +485,13 @@ TEST(TradesTabsModel, ALentPlayerWhoseBorrowerIsGoneCannotBeRecalledAndOpensNoCa
     SelectTab(m, Model::kLoans);
     ASSERT_EQ(m.loanRows().size(), 1u);
     EXPECT_EQ(m.loanRows()[0].name, "") << "a player nobody holds";
-    EXPECT_FALSE(m.Handle(Press(&TradesInput::y)).card.has_value());
-    m.Handle(Press(&TradesInput::a));
+    EXPECT_FALSE(m.Handle(Press(&FrameButtons::y)).card.has_value());
+    m.Handle(Press(&FrameButtons::confirm));
     ASSERT_EQ(m.promptKind(), Model::kConfirm);
     EXPECT_EQ(m.promptText(),
               "ARE YOU SURE YOU WANT TO RECALL THIS PLAYER FROM gonecity? THEY COME HOME TO YOUR SCRATCHES.");
     const std::string before = SaveText(f);
-    m.Handle(Press(&TradesInput::a));
+    m.Handle(Press(&FrameButtons::confirm));
     EXPECT_EQ(m.promptText(), "THEY COULD NOT BE RECALLED.");
     EXPECT_EQ(SaveText(f), before);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frameButtons.h"
 #include "franchise/franchise.h"
 #include "franchise/franchiseTestWorld.h"
 #include "franchise/save/franchiseFile.h"
@@ -105,8 +106,8 @@ inline Transaction Traded(int32_t tradeId, int32_t day, const std::string& name,
     return t;
 }
 
-inline TradesInput Press(bool TradesInput::*button) {
-    TradesInput in;
+inline FrameButtons Press(bool FrameButtons::*button) {
+    FrameButtons in;
     in.*button = true;
     return in;
 }

@@ -34,13 +34,13 @@ Franchise World(int counted) {
     return f;
 }
 
-ui::ReportKeys Keys(bool ui::ReportKeys::*button) {
-    ui::ReportKeys k;
+FrameButtons Keys(bool FrameButtons::*button) {
+    FrameButtons k;
     k.*button = true;
     return k;
 }
 
-void Press(WaiversModel& m, bool ui::ReportKeys::*button) { m.Handle(Keys(button)); }
+void Press(WaiversModel& m, bool FrameButtons::*button) { m.Handle(Keys(button)); }
 
 }  // namespace
 
@@ -53,16 +53,16 @@ TEST(WaiversModel, SeatsCountHealthyDressedSkatersScratchedSkatersAndMainGoalies
     f.roster.farmSkaters.push_back(Named(92, "Farm"));
     WaiversModel m(f);
     EXPECT_EQ(m.SeatsAfterMarks(), 2);
-    Press(m, &ui::ReportKeys::confirm);
-    Press(m, &ui::ReportKeys::down);
-    Press(m, &ui::ReportKeys::confirm);
+    Press(m, &FrameButtons::confirm);
+    Press(m, &FrameButtons::down);
+    Press(m, &FrameButtons::confirm);
     EXPECT_EQ(m.SeatsAfterMarks(), 0);
     // The third claim needs somebody to go down: the picker opens.
-    Press(m, &ui::ReportKeys::down);
-    Press(m, &ui::ReportKeys::confirm);
+    Press(m, &FrameButtons::down);
+    Press(m, &FrameButtons::confirm);
     ASSERT_EQ(m.mode(), WaiversModel::Mode::Picker);
     EXPECT_EQ(m.target(), 2);
-    Press(m, &ui::ReportKeys::confirm);
+    Press(m, &FrameButtons::confirm);
     EXPECT_EQ(m.mode(), WaiversModel::Mode::Wire);
     EXPECT_EQ(m.SeatsAfterMarks(), -1);  // a claim with a send-down takes a seat too
 }
@@ -75,7 +75,7 @@ TEST(WaiversModel, RoomCellsAndNoteWithOneSeat) {
         EXPECT_FALSE(m.RoomAmber(row));
     }
     EXPECT_EQ(m.NoteText(), "A CLAIMED PLAYER BRINGS THEIR CONTRACT WITH THEM - THE WORST CLUB CLAIMS FIRST");
-    Press(m, &ui::ReportKeys::confirm);
+    Press(m, &FrameButtons::confirm);
     for (const auto& row : m.rows()) {
         EXPECT_EQ(m.RoomText(row), "SENDS DOWN");
         EXPECT_TRUE(m.RoomAmber(row));
@@ -87,22 +87,22 @@ TEST(WaiversModel, RoomCellsAndNoteWithOneSeat) {
 TEST(WaiversModel, ThePickersBackCancelsAndItsAMarksWithTheSendDown) {
     Franchise f = World(23);
     WaiversModel m(f);
-    Press(m, &ui::ReportKeys::confirm);
+    Press(m, &FrameButtons::confirm);
     ASSERT_EQ(m.mode(), WaiversModel::Mode::Picker);
     EXPECT_EQ(m.PickerSubtitle(), "CHOOSE WHO GOES DOWN TO CLAIM Ames");
     ASSERT_EQ(m.choices().size(), 2u);
     EXPECT_EQ(m.choices()[0].name, "Dunn");  // weakest first
-    Press(m, &ui::ReportKeys::back);
+    Press(m, &FrameButtons::back);
     EXPECT_EQ(m.mode(), WaiversModel::Mode::Wire);
     EXPECT_EQ(m.target(), -1);
     EXPECT_FALSE(m.rows()[0].claim);
 
-    Press(m, &ui::ReportKeys::confirm);
-    Press(m, &ui::ReportKeys::menu);  // pass-all does nothing on the picker
-    Press(m, &ui::ReportKeys::y);
+    Press(m, &FrameButtons::confirm);
+    Press(m, &FrameButtons::menu);  // pass-all does nothing on the picker
+    Press(m, &FrameButtons::y);
     EXPECT_EQ(m.mode(), WaiversModel::Mode::Picker);
-    Press(m, &ui::ReportKeys::down);
-    Press(m, &ui::ReportKeys::confirm);
+    Press(m, &FrameButtons::down);
+    Press(m, &FrameButtons::confirm);
     EXPECT_TRUE(m.rows()[0].claim);
     EXPECT_EQ(m.rows()[0].sendDownId, 31u);
     EXPECT_EQ(m.RoomText(m.rows()[0]), "DOWN: Eddy");
@@ -111,17 +111,17 @@ TEST(WaiversModel, ThePickersBackCancelsAndItsAMarksWithTheSendDown) {
 TEST(WaiversModel, OnePlayerGoesDownForOneClaimAtMost) {
     Franchise f = World(23);
     WaiversModel m(f);
-    Press(m, &ui::ReportKeys::confirm);
-    Press(m, &ui::ReportKeys::confirm);  // Dunn for Ames
+    Press(m, &FrameButtons::confirm);
+    Press(m, &FrameButtons::confirm);  // Dunn for Ames
     EXPECT_EQ(m.RoomChoicesFor(0).size(), 2u);  // the row's own send-down stays offered
     ASSERT_EQ(m.RoomChoicesFor(1).size(), 1u);
     EXPECT_EQ(m.RoomChoicesFor(1)[0].playerId, 31u);
-    Press(m, &ui::ReportKeys::down);
-    Press(m, &ui::ReportKeys::confirm);
-    Press(m, &ui::ReportKeys::confirm);  // Eddy for Bell
+    Press(m, &FrameButtons::down);
+    Press(m, &FrameButtons::confirm);
+    Press(m, &FrameButtons::confirm);  // Eddy for Bell
     EXPECT_TRUE(m.RoomChoicesFor(2).empty());
-    Press(m, &ui::ReportKeys::down);
-    Press(m, &ui::ReportKeys::confirm);  // nobody left: nothing happens
+    Press(m, &FrameButtons::down);
+    Press(m, &FrameButtons::confirm);  // nobody left: nothing happens
     EXPECT_EQ(m.mode(), WaiversModel::Mode::Wire);
     EXPECT_FALSE(m.rows()[2].claim);
 }
@@ -129,14 +129,14 @@ TEST(WaiversModel, OnePlayerGoesDownForOneClaimAtMost) {
 TEST(WaiversModel, PassAllClearsEveryMarkOnTheWire) {
     Franchise f = World(21);
     WaiversModel m(f);
-    Press(m, &ui::ReportKeys::confirm);
-    Press(m, &ui::ReportKeys::down);
-    Press(m, &ui::ReportKeys::confirm);
-    Press(m, &ui::ReportKeys::down);
-    Press(m, &ui::ReportKeys::confirm);
-    Press(m, &ui::ReportKeys::confirm);
+    Press(m, &FrameButtons::confirm);
+    Press(m, &FrameButtons::down);
+    Press(m, &FrameButtons::confirm);
+    Press(m, &FrameButtons::down);
+    Press(m, &FrameButtons::confirm);
+    Press(m, &FrameButtons::confirm);
     ASSERT_EQ(m.Intents().size(), 3u);
-    Press(m, &ui::ReportKeys::menu);
+    Press(m, &FrameButtons::menu);
     for (const auto& row : m.rows()) {
         EXPECT_FALSE(row.claim);
         EXPECT_EQ(row.sendDownId, 0u);
@@ -147,11 +147,11 @@ TEST(WaiversModel, PassAllClearsEveryMarkOnTheWire) {
 TEST(WaiversModel, IntentsFollowRowOrderNotTheOrderMarked) {
     Franchise f = World(22);
     WaiversModel m(f);
-    Press(m, &ui::ReportKeys::down);
-    Press(m, &ui::ReportKeys::confirm);  // Bell takes the last seat
-    Press(m, &ui::ReportKeys::up);
-    Press(m, &ui::ReportKeys::confirm);  // Ames through the picker
-    Press(m, &ui::ReportKeys::confirm);
+    Press(m, &FrameButtons::down);
+    Press(m, &FrameButtons::confirm);  // Bell takes the last seat
+    Press(m, &FrameButtons::up);
+    Press(m, &FrameButtons::confirm);  // Ames through the picker
+    Press(m, &FrameButtons::confirm);
     const std::vector<WaiverIntent> intents = m.Intents();
     ASSERT_EQ(intents.size(), 2u);
     EXPECT_EQ(intents[0].playerKey, 11u);
@@ -165,8 +165,8 @@ TEST(WaiversModel, SubtitleAddsThePayrollWhileTheLeagueKeepsACap) {
     f.roster.mainSkaters[0].contract.salary = 5000;
     WaiversModel m(f);
     EXPECT_EQ(m.Subtitle(), "3 PLAYERS ON WAIVERS   -   0 CLAIMED   -   PAYROLL $24.0M / $95.0M");
-    Press(m, &ui::ReportKeys::down);
-    Press(m, &ui::ReportKeys::confirm);
+    Press(m, &FrameButtons::down);
+    Press(m, &FrameButtons::confirm);
     EXPECT_EQ(m.Subtitle(), "3 PLAYERS ON WAIVERS   -   1 CLAIMED   -   PAYROLL $26.0M / $95.0M");
 
     Franchise uncapped = World(20);
@@ -181,11 +181,11 @@ TEST(WaiversModel, WithoutRowsYOpensNothingAndBConfirms) {
     Franchise f = World(20);
     f.waivers.clear();
     WaiversModel m(f);
-    EXPECT_FALSE(m.Handle(Keys(&ui::ReportKeys::y)).openCard);
-    EXPECT_FALSE(m.Handle(Keys(&ui::ReportKeys::confirm)).confirm);
-    EXPECT_TRUE(m.Handle(Keys(&ui::ReportKeys::back)).confirm);
+    EXPECT_FALSE(m.Handle(Keys(&FrameButtons::y)).openCard);
+    EXPECT_FALSE(m.Handle(Keys(&FrameButtons::confirm)).confirm);
+    EXPECT_TRUE(m.Handle(Keys(&FrameButtons::back)).confirm);
     EXPECT_TRUE(m.Intents().empty());
-    ui::ReportKeys quit;
+    FrameButtons quit;
     quit.quit = true;
     quit.back = true;
     const WaiversOutcome out = m.Handle(quit);
@@ -196,7 +196,7 @@ TEST(WaiversModel, WithoutRowsYOpensNothingAndBConfirms) {
 TEST(WaiversModel, YOpensTheCardAndStopsTheFrame) {
     Franchise f = World(20);
     WaiversModel m(f);
-    ui::ReportKeys k;
+    FrameButtons k;
     k.y = true;
     k.back = true;
     const WaiversOutcome out = m.Handle(k);

@@ -31,36 +31,44 @@ protected:
     nettest::RawPeer silent_;
 };
 
-LobbyInput Typed(const std::string& text, bool submit = false) {
-    LobbyInput in;
-    in.typed = text;
-    in.submit = submit;
+// One frame of the lobby: its presses and the text typed with them.
+struct LobbyFrame {
+    FrameButtons buttons;
+    TypedText text;
+};
+
+LobbyOutcome Handle(NetLobbyModel& m, const LobbyFrame& frame) { return m.Handle(frame.buttons, frame.text); }
+
+LobbyFrame Typed(const std::string& text, bool submit = false) {
+    LobbyFrame in;
+    in.text.typed = text;
+    in.text.submit = submit;
     return in;
 }
 
-LobbyInput Confirm() {
-    LobbyInput in;
-    in.confirm = true;
+LobbyFrame Confirm() {
+    LobbyFrame in;
+    in.buttons.confirm = true;
     return in;
 }
 
-LobbyInput Down() {
-    LobbyInput in;
-    in.down = true;
+LobbyFrame Down() {
+    LobbyFrame in;
+    in.buttons.down = true;
     return in;
 }
 
-LobbyInput Back() {
-    LobbyInput in;
-    in.back = true;
-    in.backspace = true;  // Backspace is both B and the text's own delete
+LobbyFrame Back() {
+    LobbyFrame in;
+    in.buttons.back = true;
+    in.text.backspace = true;  // Backspace is both B and the text's own delete
     return in;
 }
 
 // The model on the address step, as JOIN MATCH leaves it.
 void ToAddressEntry(NetLobbyModel& m) {
-    m.Handle(Down());
-    const LobbyOutcome out = m.Handle(Confirm());
+    Handle(m, Down());
+    const LobbyOutcome out = Handle(m, Confirm());
     ASSERT_EQ(m.phase(), NetLobbyModel::AddressEntry);
     EXPECT_TRUE(out.startTextEntry);
 }
@@ -131,31 +139,31 @@ TEST(LobbySeatLine, TheSeatPlanGivesTheClubAndPosition) {
 
 TEST_F(NetLobbyModelTest, BackLeavesExceptWhileAnAddressIsBeingTyped) {
     NetLobbyModel m;
-    EXPECT_EQ(m.Handle(Back()).open, Open::MainMenu);
+    EXPECT_EQ(Handle(m, Back()).open, Open::MainMenu);
     ToAddressEntry(m);
-    m.Handle(Typed("10"));
-    EXPECT_EQ(m.Handle(Back()).open, Open::Nothing);
+    Handle(m, Typed("10"));
+    EXPECT_EQ(Handle(m, Back()).open, Open::Nothing);
     EXPECT_EQ(m.addressText(), "1");
-    EXPECT_EQ(m.Handle(Back()).open, Open::Nothing);
+    EXPECT_EQ(Handle(m, Back()).open, Open::Nothing);
     EXPECT_EQ(m.addressText(), "");
-    EXPECT_EQ(m.Handle(Back()).open, Open::MainMenu);
-    LobbyInput menu;
-    menu.menu = true;
+    EXPECT_EQ(Handle(m, Back()).open, Open::MainMenu);
+    LobbyFrame menu;
+    menu.buttons.menu = true;
     NetLobbyModel typing;
     ToAddressEntry(typing);
-    typing.Handle(Typed("10"));
-    EXPECT_EQ(typing.Handle(menu).open, Open::MainMenu);
+    Handle(typing, Typed("10"));
+    EXPECT_EQ(Handle(typing, menu).open, Open::MainMenu);
 }
 
 TEST_F(NetLobbyModelTest, AGmNameIsOneWordWithoutControlBytes) {
     NetLobbyModel m(false);
-    for (int i = 0; i < 3; ++i) m.Handle(Down());
-    m.Handle(Confirm());
+    for (int i = 0; i < 3; ++i) Handle(m, Down());
+    Handle(m, Confirm());
     ASSERT_EQ(m.phase(), NetLobbyModel::GmName);
     // Control bytes never reach the name; spaces, tabs and commas go on submit.
-    m.Handle(Typed(std::string("Big\r\n,") + "\x7f"));
+    Handle(m, Typed(std::string("Big\r\n,") + "\x7f"));
     EXPECT_EQ(m.gmName(), "Big,");
-    const LobbyOutcome out = m.Handle(Typed(" Tom", true));
+    const LobbyOutcome out = Handle(m, Typed(" Tom", true));
     EXPECT_EQ(out.open, Open::JoinLeague);
     EXPECT_EQ(out.gmName, "BigTom");
     EXPECT_EQ(LeagueGmName(), "BigTom");
@@ -164,9 +172,9 @@ TEST_F(NetLobbyModelTest, AGmNameIsOneWordWithoutControlBytes) {
 TEST_F(NetLobbyModelTest, AGmNameOfBlanksOrNoAcceptableNameAsksAgain) {
     for (const std::string& typed : {std::string(" ,\t"), std::string("-"), std::string(33, 'x')}) {
         NetLobbyModel m(false);
-        for (int i = 0; i < 3; ++i) m.Handle(Down());
-        m.Handle(Confirm());
-        const LobbyOutcome out = m.Handle(Typed(typed, true));
+        for (int i = 0; i < 3; ++i) Handle(m, Down());
+        Handle(m, Confirm());
+        const LobbyOutcome out = Handle(m, Typed(typed, true));
         EXPECT_EQ(out.open, Open::Nothing) << typed;
         EXPECT_EQ(m.statusText(), kLobbyTypeGmName) << typed;
         EXPECT_EQ(m.phase(), NetLobbyModel::GmName);
@@ -176,42 +184,42 @@ TEST_F(NetLobbyModelTest, AGmNameOfBlanksOrNoAcceptableNameAsksAgain) {
 
 TEST_F(NetLobbyModelTest, TheRowsOpenTheirScreensAndTheCursorWraps) {
     NetLobbyModel m(false);
-    LobbyInput up;
-    up.up = true;
-    m.Handle(up);
+    LobbyFrame up;
+    up.buttons.up = true;
+    Handle(m, up);
     EXPECT_EQ(m.cursor(), 4);  // BACK, the last of five rows
-    EXPECT_EQ(m.Handle(Confirm()).open, Open::MainMenu);
-    m.Handle(Down());
+    EXPECT_EQ(Handle(m, Confirm()).open, Open::MainMenu);
+    Handle(m, Down());
     EXPECT_EQ(m.cursor(), 0);
-    EXPECT_EQ(m.Handle(Confirm()).open, Open::HostMatch);
-    m.Handle(Down());
-    m.Handle(Down());
-    EXPECT_EQ(m.Handle(Confirm()).open, Open::HostLeague);
-    m.Handle(Down());
-    const LobbyOutcome join = m.Handle(Confirm());
+    EXPECT_EQ(Handle(m, Confirm()).open, Open::HostMatch);
+    Handle(m, Down());
+    Handle(m, Down());
+    EXPECT_EQ(Handle(m, Confirm()).open, Open::HostLeague);
+    Handle(m, Down());
+    const LobbyOutcome join = Handle(m, Confirm());
     EXPECT_EQ(join.open, Open::Nothing);
     EXPECT_TRUE(join.startTextEntry);
     EXPECT_EQ(m.phase(), NetLobbyModel::GmName);
     // Back on an empty name leaves; a new lobby carries on from that row.
-    EXPECT_EQ(m.Handle(Back()).open, Open::MainMenu);
+    EXPECT_EQ(Handle(m, Back()).open, Open::MainMenu);
     NetLobbyModel resume(true);
-    for (int i = 0; i < 4; ++i) resume.Handle(Down());
-    EXPECT_EQ(resume.Handle(Confirm()).open, Open::ResumeLeague);
-    resume.Handle(Down());
+    for (int i = 0; i < 4; ++i) Handle(resume, Down());
+    EXPECT_EQ(Handle(resume, Confirm()).open, Open::ResumeLeague);
+    Handle(resume, Down());
     EXPECT_EQ(resume.cursor(), 5);
     // The resume row going away leaves the cursor on the last row that remains.
     resume.SetCanResume(false);
-    resume.Handle(LobbyInput{});
+    Handle(resume, LobbyFrame{});
     EXPECT_EQ(resume.cursor(), 4);
-    EXPECT_EQ(resume.Handle(Confirm()).open, Open::MainMenu);
+    EXPECT_EQ(Handle(resume, Confirm()).open, Open::MainMenu);
 }
 
 TEST_F(NetLobbyModelTest, AnEmptyAddressOrHostAsksForTheAddressAndJoinsNothing) {
     NetLobbyModel m;
     ToAddressEntry(m);
-    m.Handle(Typed("", true));
+    Handle(m, Typed("", true));
     EXPECT_EQ(m.statusText(), kLobbyTypeAddress);
-    m.Handle(Typed(":28123", true));
+    Handle(m, Typed(":28123", true));
     EXPECT_EQ(m.statusText(), "TYPE THE HOST'S IP ADDRESS");
     EXPECT_EQ(m.phase(), NetLobbyModel::AddressEntry);
     EXPECT_FALSE(m.hasClient());
@@ -220,15 +228,15 @@ TEST_F(NetLobbyModelTest, AnEmptyAddressOrHostAsksForTheAddressAndJoinsNothing) 
 TEST_F(NetLobbyModelTest, TheSixtyFifthCharacterIsDropped) {
     NetLobbyModel m;
     ToAddressEntry(m);
-    m.Handle(Typed(std::string(63, '1')));
-    m.Handle(Typed("23"));
+    Handle(m, Typed(std::string(63, '1')));
+    Handle(m, Typed("23"));
     EXPECT_EQ(m.addressText(), std::string(63, '1') + "2");
     // Characters, not bytes: a two-byte character still fits as the 64th.
     NetLobbyModel wide;
     ToAddressEntry(wide);
-    wide.Handle(Typed(std::string(63, 'a') + "\xC3\xA9" + "b"));
+    Handle(wide, Typed(std::string(63, 'a') + "\xC3\xA9" + "b"));
     EXPECT_EQ(wide.addressText(), std::string(63, 'a') + "\xC3\xA9");
-    wide.Handle(Back());
+    Handle(wide, Back());
     EXPECT_EQ(wide.addressText(), std::string(63, 'a'));
 }
 
@@ -236,8 +244,8 @@ TEST_F(NetLobbyModelTest, AJoinTrimsTheAddressConnectsAndWaitsForTheHost) {
     NetLobbyModel m;
     ToAddressEntry(m);
     ASSERT_TRUE(silent_.ok());
-    m.Handle(Typed(SilentHost() + " \t"));
-    const LobbyOutcome out = m.Handle(Confirm());
+    Handle(m, Typed(SilentHost() + " \t"));
+    const LobbyOutcome out = Handle(m, Confirm());
     EXPECT_TRUE(out.stopTextEntry);
     EXPECT_EQ(m.phase(), NetLobbyModel::Connecting);
     EXPECT_EQ(m.hostText(), "127.0.0.1");
@@ -250,7 +258,7 @@ TEST_F(NetLobbyModelTest, AJoinTrimsTheAddressConnectsAndWaitsForTheHost) {
 TEST_F(NetLobbyModelTest, OnlyAGreetingOfThisProtocolIsHeard) {
     NetLobbyModel m;
     ToAddressEntry(m);
-    m.Handle(Typed(SilentHost(), true));
+    Handle(m, Typed(SilentHost(), true));
     Feed(m, rink::EncodeLanGreeting(rink::kLanWelcomeTag, 16));
     Feed(m, rink::EncodeLanGreeting(rink::kLanHelloTag, 18));
     EXPECT_EQ(m.statusText(), "CONNECTING TO 127.0.0.1 ...");
@@ -266,7 +274,7 @@ TEST_F(NetLobbyModelTest, OnlyAGreetingOfThisProtocolIsHeard) {
 TEST_F(NetLobbyModelTest, TheSetupShowsTheFixtureAndAnUnparsableOneChangesNothing) {
     NetLobbyModel m;
     ToAddressEntry(m);
-    m.Handle(Typed(SilentHost(), true));
+    Handle(m, Typed(SilentHost(), true));
     Bytes bad = SetupFor(4, "carolina", "vegas", "TOP_LEAGUE");
     bad.push_back(0);
     Feed(m, bad);
@@ -287,10 +295,10 @@ TEST_F(NetLobbyModelTest, TheSetupShowsTheFixtureAndAnUnparsableOneChangesNothin
 TEST_F(NetLobbyModelTest, AOnTheFixtureWithoutTheHostGoesBackToTheAddress) {
     NetLobbyModel m;
     ToAddressEntry(m);
-    m.Handle(Typed(SilentHost(), true));
+    Handle(m, Typed(SilentHost(), true));
     Feed(m, SetupFor(1, "carolina", "vegas", "TOP_LEAGUE"));
     ASSERT_EQ(m.phase(), NetLobbyModel::FixtureShown);
-    const LobbyOutcome out = m.Handle(Confirm());  // the handshake has not completed
+    const LobbyOutcome out = Handle(m, Confirm());  // the handshake has not completed
     EXPECT_EQ(out.open, Open::Nothing);
     EXPECT_TRUE(out.startTextEntry);
     EXPECT_EQ(m.statusText(), kLobbyLostHost);
@@ -303,7 +311,7 @@ TEST_F(NetLobbyModelTest, AOnTheFixtureWithoutTheHostGoesBackToTheAddress) {
 TEST_F(NetLobbyModelTest, ARefusalKeepsItsReasonAndReturnsToTheAddress) {
     NetLobbyModel m;
     ToAddressEntry(m);
-    m.Handle(Typed(SilentHost(), true));
+    Handle(m, Typed(SilentHost(), true));
     m.OnDisconnected("server full");
     const LobbyOutcome out = m.Update();
     EXPECT_TRUE(out.startTextEntry);
@@ -333,7 +341,7 @@ TEST_F(NetLobbyModelTest, AJoinOverLoopbackReachesTheFixtureAndStartsTheClientMa
         const std::uint16_t port = server.socket.GetBoundPort();
         NetLobbyModel m;
         ToAddressEntry(m);
-        m.Handle(Typed("127.0.0.1:" + std::to_string(port), true));
+        Handle(m, Typed("127.0.0.1:" + std::to_string(port), true));
         ASSERT_EQ(m.phase(), NetLobbyModel::Connecting);
         ASSERT_TRUE(nettest::PumpUntil([&] { return m.phase() == NetLobbyModel::FixtureShown; }, [&] {
             server.Update();
@@ -344,7 +352,7 @@ TEST_F(NetLobbyModelTest, AJoinOverLoopbackReachesTheFixtureAndStartsTheClientMa
         EXPECT_EQ(heard[0], rink::EncodeLanGreeting(rink::kLanHelloTag));
         EXPECT_TRUE(m.connected());
         EXPECT_EQ(m.seat(), 1);
-        const LobbyOutcome out = m.Handle(Confirm());
+        const LobbyOutcome out = Handle(m, Confirm());
         ASSERT_EQ(out.open, Open::ClientMatch);
         ASSERT_TRUE(out.match.has_value());
         EXPECT_EQ(out.match->netRole, NetRole::Client);
@@ -374,7 +382,7 @@ TEST_F(NetLobbyModelTest, AHostThatClosesTheConnectionSendsTheLobbyBackWithItsRe
     const std::uint16_t port = server->socket.GetBoundPort();
     NetLobbyModel m;
     ToAddressEntry(m);
-    m.Handle(Typed("127.0.0.1:" + std::to_string(port), true));
+    Handle(m, Typed("127.0.0.1:" + std::to_string(port), true));
     ASSERT_TRUE(nettest::PumpUntil([&] { return m.connected(); }, [&] {
         server->Update();
         server->Poll();

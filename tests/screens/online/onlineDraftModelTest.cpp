@@ -121,7 +121,7 @@ TEST_F(OnlineDraftModelTest, ATradedPickIsOnTheClockForItsNewOwnerAndNamesItsOri
     EXPECT_EQ(draft.OnTheClock(), league_.playerTeam);
     EXPECT_EQ(draft.ClockLine().substr(draft.ClockLine().size() - 6), " (YOU)");
 
-    OnlineDraftInput confirm;
+    FrameButtons confirm;
     confirm.confirm = true;
     const uint64_t chosen = draft.rows().front().player;
     draft.Handle(confirm);
@@ -234,7 +234,7 @@ TEST_F(OnlineDraftModelTest, ALateGmMayBePickedForFromSixtySecondsOn) {
     EXPECT_FALSE(draft.overdue());
     EXPECT_EQ(draft.FooterHints(), (std::vector<std::string>{"D-PAD U/D  MOVE", "B  BACK"}));
     EXPECT_FALSE(draft.FooterLit());
-    OnlineDraftInput confirm;
+    FrameButtons confirm;
     confirm.confirm = true;
     draft.Handle(confirm);
     EXPECT_TRUE(committed_.empty()) << "not the host's pick and not overdue";
@@ -255,7 +255,7 @@ TEST_F(OnlineDraftModelTest, AJoinerSendsNineBytesOnlyWhenItsClubIsOnTheClock) {
     const std::string waiting = FirstOtherOwner(Host()) == onClock ? league_.playerTeam : FirstOtherOwner(Host());
     std::vector<std::vector<uint8_t>> sent;
     const league::SendFn send = [&](const std::vector<uint8_t>& bytes) { sent.push_back(bytes); };
-    OnlineDraftInput confirm;
+    FrameButtons confirm;
     confirm.confirm = true;
 
     OnlineDraftModel notOnClock(league_, waiting, send, {});
@@ -267,7 +267,7 @@ TEST_F(OnlineDraftModelTest, AJoinerSendsNineBytesOnlyWhenItsClubIsOnTheClock) {
     joiner.Update(0);
     EXPECT_EQ(joiner.Title(), "ONLINE DRAFT");
     EXPECT_EQ(joiner.FooterHints(), (std::vector<std::string>{"D-PAD U/D  MOVE", "A  SELECT", "B  BACK"}));
-    OnlineDraftInput down;
+    FrameButtons down;
     down.down = true;
     joiner.Handle(down);
     const uint64_t key = joiner.rows()[1].player;
@@ -317,7 +317,7 @@ TEST_F(OnlineDraftModelTest, TheDraftClosesOnceAfterTheLastPickAndARefusedCloseI
 
 TEST_F(OnlineDraftModelTest, APlayerDraftedElsewhereLeavesTheBoardAndTheCursorFollows) {
     OnlineDraftModel draft = Host();
-    OnlineDraftInput down;
+    FrameButtons down;
     down.down = true;
     const size_t rows = draft.rows().size();
     ASSERT_GT(rows, 2u);

@@ -80,16 +80,16 @@ protected:
         for (const auto& row : pane.rows) texts.push_back(row.text);
         return texts;
     }
-    static OnlineTradeInput Key(bool OnlineTradeInput::*button) {
-        OnlineTradeInput in;
+    static FrameButtons Key(bool FrameButtons::*button) {
+        FrameButtons in;
         in.*button = true;
         return in;
     }
     // Moves the focused pane's cursor to entry i (from the top) and confirms.
     static bool Confirm(Model& m, int i) {
-        for (int k = 0; k < 40; ++k) m.Handle(Key(&OnlineTradeInput::up));
-        for (int k = 0; k < i; ++k) m.Handle(Key(&OnlineTradeInput::down));
-        return m.Handle(Key(&OnlineTradeInput::confirm));
+        for (int k = 0; k < 40; ++k) m.Handle(Key(&FrameButtons::up));
+        for (int k = 0; k < i; ++k) m.Handle(Key(&FrameButtons::down));
+        return m.Handle(Key(&FrameButtons::confirm));
     }
 
     Franchise f_;
@@ -130,7 +130,7 @@ TEST_F(OnlineTradeModelTest, TheRefusalsShowForTwoHundredFortyFrames) {
     f_.clubRosters[b_].mainSkaters.push_back(Skater(1, "Lw Centre", LineupRole::LeftWing, 7200));
     Model m = Make();
     Confirm(m, 0);
-    m.Handle(Key(&OnlineTradeInput::right));
+    m.Handle(Key(&FrameButtons::right));
     Confirm(m, 2);
     EXPECT_EQ(m.status(), "A player or pick cannot appear twice in a trade.");
     EXPECT_TRUE(m.get().empty());
@@ -164,7 +164,7 @@ TEST_F(OnlineTradeModelTest, WithNoOtherGmSeatedThereIsNoOpponentAndNoTrade) {
     Model m = Make();
     EXPECT_EQ(m.OpponentLine(), "TRADE WITH: NO OPPONENT SEATED");
     EXPECT_TRUE(m.right().rows.empty());
-    m.Handle(Key(&OnlineTradeInput::cycle));
+    m.Handle(Key(&FrameButtons::x));
     EXPECT_EQ(m.opponent(), "");
     Confirm(m, 0);
     const int propose = static_cast<int>(m.left().rows.size());
@@ -175,39 +175,39 @@ TEST_F(OnlineTradeModelTest, WithNoOtherGmSeatedThereIsNoOpponentAndNoTrade) {
 
 TEST_F(OnlineTradeModelTest, DownStopsAtProposeOnTheLeftAndAtTheLastRowOnTheRight) {
     Model m = Make();
-    for (int i = 0; i < 30; ++i) m.Handle(Key(&OnlineTradeInput::down));
+    for (int i = 0; i < 30; ++i) m.Handle(Key(&FrameButtons::down));
     EXPECT_EQ(m.left().cursor, static_cast<int>(m.left().rows.size()));
-    m.Handle(Key(&OnlineTradeInput::left));
+    m.Handle(Key(&FrameButtons::left));
     EXPECT_FALSE(m.leftFocused());
-    for (int i = 0; i < 30; ++i) m.Handle(Key(&OnlineTradeInput::down));
+    for (int i = 0; i < 30; ++i) m.Handle(Key(&FrameButtons::down));
     EXPECT_EQ(m.right().cursor, static_cast<int>(m.right().rows.size()) - 1);
 
     f_.roster = FranchiseRoster();
     f_.futurePicks.clear();
     Model empty = Make();
     EXPECT_TRUE(empty.left().rows.empty());
-    empty.Handle(Key(&OnlineTradeInput::down));
+    empty.Handle(Key(&FrameButtons::down));
     EXPECT_EQ(empty.left().cursor, 0) << "only PROPOSE TRADE";
 }
 
 TEST_F(OnlineTradeModelTest, CyclingWrapsClampsTheRightCursorAndDropsWhatTheOldClubWasAsked) {
     Model m = Make();
-    m.Handle(Key(&OnlineTradeInput::right));
+    m.Handle(Key(&FrameButtons::right));
     Confirm(m, 2);
     ASSERT_EQ(m.get().size(), 1u);
-    m.Handle(Key(&OnlineTradeInput::cycle));
+    m.Handle(Key(&FrameButtons::x));
     EXPECT_EQ(m.opponent(), c_);
     EXPECT_EQ(m.right().cursor, 0) << "the new last row";
     EXPECT_EQ(Texts(m.right()), (std::vector<std::string>{"D  C One"}));
     EXPECT_TRUE(m.get().empty());
-    m.Handle(Key(&OnlineTradeInput::cycle));
+    m.Handle(Key(&FrameButtons::x));
     EXPECT_EQ(m.opponent(), b_);
 
     f_.gmSeats.resize(2);
     Model single = Make();
-    single.Handle(Key(&OnlineTradeInput::right));
+    single.Handle(Key(&FrameButtons::right));
     Confirm(single, 1);
-    single.Handle(Key(&OnlineTradeInput::cycle));
+    single.Handle(Key(&FrameButtons::x));
     EXPECT_EQ(single.opponent(), b_);
     EXPECT_EQ(single.get().size(), 1u) << "the same club keeps what it was asked";
     EXPECT_EQ(single.right().cursor, 1);
@@ -228,9 +228,9 @@ TEST_F(OnlineTradeModelTest, AProposalNamesBothClubsTheMarkingOrderAndTheLastCom
         Model m = Make();
         Confirm(m, 5);
         Confirm(m, 0);
-        m.Handle(Key(&OnlineTradeInput::right));
+        m.Handle(Key(&FrameButtons::right));
         Confirm(m, 1);
-        m.Handle(Key(&OnlineTradeInput::left));
+        m.Handle(Key(&FrameButtons::left));
         EXPECT_TRUE(Confirm(m, static_cast<int>(m.left().rows.size()))) << "the screen pops";
         ASSERT_EQ(proposals_.size(), 1u);
         const TradeProposal& p = proposals_.front();

@@ -35,7 +35,7 @@ enum Button { kUp, kDown, kLeft, kRight, kA, kB, kX, kStart };
 CreatePlayerOutcome Press(CreatePlayerModel& m, Button button, int times = 1) {
     CreatePlayerOutcome out;
     for (int i = 0; i < times; ++i) {
-        CreatePlayerInput in;
+        FrameButtons in;
         in.up = button == kUp;
         in.down = button == kDown;
         in.left = button == kLeft;

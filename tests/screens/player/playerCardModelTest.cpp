@@ -12,8 +12,8 @@
 
 namespace {
 
-CardInput Pressed(bool CardInput::*button) {
-    CardInput in;
+FrameButtons Pressed(bool FrameButtons::*button) {
+    FrameButtons in;
     in.*button = true;
     return in;
 }
@@ -27,14 +27,14 @@ CardSubject Player(const std::string& position = "C") {
 }
 
 void GoTo(PlayerCardModel& m, CardTab tab) {
-    while (m.tab() != tab) m.Handle(Pressed(&CardInput::rb), 1080);
+    while (m.tab() != tab) m.Handle(Pressed(&FrameButtons::rb), {}, 1080);
 }
 
 TEST(PlayerCardTabs, LbAndRbWrapAndResetTheListsButNotTheScrolledOnes) {
     PlayerCardModel m(Player());
-    m.Handle(Pressed(&CardInput::lb), 1080);
+    m.Handle(Pressed(&FrameButtons::lb), {}, 1080);
     EXPECT_EQ(m.tab(), CardTab::Honours);
-    m.Handle(Pressed(&CardInput::rb), 1080);
+    m.Handle(Pressed(&FrameButtons::rb), {}, 1080);
     EXPECT_EQ(m.tab(), CardTab::Bio);
     m.bioScroll = 3;
     m.careerScroll = 4;
@@ -43,10 +43,10 @@ TEST(PlayerCardTabs, LbAndRbWrapAndResetTheListsButNotTheScrolledOnes) {
     m.historySplit = 2;
     m.transactionsScroll = 6;
     m.honoursScroll = 7;
-    CardInput both;
+    FrameButtons both;
     both.lb = true;
     both.rb = true;
-    m.Handle(both, 1080);
+    m.Handle(both, {}, 1080);
     EXPECT_EQ(m.tab(), CardTab::Bio);
     EXPECT_EQ(m.bioScroll, 0);
     EXPECT_EQ(m.historySelection, 0);
@@ -55,7 +55,7 @@ TEST(PlayerCardTabs, LbAndRbWrapAndResetTheListsButNotTheScrolledOnes) {
     EXPECT_EQ(m.careerScroll, 4);
     EXPECT_EQ(m.transactionsScroll, 6);
     EXPECT_EQ(m.historySplit, 2);
-    for (int i = 0; i < kCardTabCount; ++i) m.Handle(Pressed(&CardInput::rb), 1080);
+    for (int i = 0; i < kCardTabCount; ++i) m.Handle(Pressed(&FrameButtons::rb), {}, 1080);
     EXPECT_EQ(m.tab(), CardTab::Bio);
 }
 
@@ -67,9 +67,9 @@ TEST(PlayerCardTabs, OnlyAnExactGIsAGoalieCard) {
 
 TEST(PlayerCardTabs, BackPopsAndQuitEnds) {
     PlayerCardModel m(Player());
-    EXPECT_EQ(m.Handle(CardInput{}, 1080), CardAction::Nothing);
-    EXPECT_EQ(m.Handle(Pressed(&CardInput::back), 1080), CardAction::Pop);
-    EXPECT_EQ(m.Handle(Pressed(&CardInput::quit), 1080), CardAction::Quit);
+    EXPECT_EQ(m.Handle(FrameButtons{}, {}, 1080), CardAction::Nothing);
+    EXPECT_EQ(m.Handle(Pressed(&FrameButtons::back), {}, 1080), CardAction::Pop);
+    EXPECT_EQ(m.Handle(Pressed(&FrameButtons::quit), {}, 1080), CardAction::Quit);
 }
 
 TEST(PlayerCardTabs, TheBiographyWrapsOverTheLinesThatDoNotFit) {
@@ -77,13 +77,13 @@ TEST(PlayerCardTabs, TheBiographyWrapsOverTheLinesThatDoNotFit) {
     m.PublishBio(30, 540, 30);  // 16 lines fit under 540 at 1080: 15 first lines
     EXPECT_EQ(m.BioVisibleLines(1080), 16);
     EXPECT_TRUE(m.MoreThanFits(CardTab::Bio, 1080));
-    m.Handle(Pressed(&CardInput::upPressed), 1080);
+    m.Handle(Pressed(&FrameButtons::up), {}, 1080);
     EXPECT_EQ(m.bioScroll, 14);
-    m.Handle(Pressed(&CardInput::downPressed), 1080);
+    m.Handle(Pressed(&FrameButtons::down), {}, 1080);
     EXPECT_EQ(m.bioScroll, 0);
     m.PublishBio(3, 540, 30);
     EXPECT_FALSE(m.MoreThanFits(CardTab::Bio, 1080));
-    m.Handle(Pressed(&CardInput::downPressed), 1080);
+    m.Handle(Pressed(&FrameButtons::down), {}, 1080);
     EXPECT_EQ(m.bioScroll, 0);
     m.PublishBio(2, 540, 0);  // no line height: one line fits
     EXPECT_TRUE(m.MoreThanFits(CardTab::Bio, 1080));
@@ -94,9 +94,9 @@ TEST(PlayerCardTabs, HonoursWrapOverThirtyRowsOfWhichTwentyFiveFit) {
     GoTo(m, CardTab::Honours);
     EXPECT_EQ(HonourVisibleRows(1080), 25);
     m.PublishHonourRows(std::vector<HonourRow>(30));
-    m.Handle(Pressed(&CardInput::upPressed), 1080);
+    m.Handle(Pressed(&FrameButtons::up), {}, 1080);
     EXPECT_EQ(m.honoursScroll, 5);  // rows 6 to 30
-    m.Handle(Pressed(&CardInput::downPressed), 1080);
+    m.Handle(Pressed(&FrameButtons::down), {}, 1080);
     EXPECT_EQ(m.honoursScroll, 0);
     EXPECT_TRUE(m.MoreThanFits(CardTab::Honours, 1080));
     EXPECT_EQ(HonourVisibleRows(0), 1);
@@ -115,19 +115,19 @@ TEST(PlayerCardTabs, VisibleCountsOfTheTabs) {
 TEST(PlayerCardTabs, WithoutSeasonRowsHistoryIgnoresUpAndDownAndYCyclesOnlySkaterSets) {
     PlayerCardModel skater(Player());
     GoTo(skater, CardTab::History);
-    skater.Handle(Pressed(&CardInput::downPressed), 1080);
+    skater.Handle(Pressed(&FrameButtons::down), {}, 1080);
     EXPECT_EQ(skater.historySelection, 0);
     for (int expected : {1, 2, 0}) {
-        skater.Handle(Pressed(&CardInput::y), 1080);
+        skater.Handle(Pressed(&FrameButtons::y), {}, 1080);
         EXPECT_EQ(skater.historySplit, expected);
     }
     PlayerCardModel goalie(Player("G"));
     GoTo(goalie, CardTab::History);
-    goalie.Handle(Pressed(&CardInput::y), 1080);
+    goalie.Handle(Pressed(&FrameButtons::y), {}, 1080);
     EXPECT_EQ(goalie.historySplit, 0);
     // Y elsewhere changes no set.
     GoTo(skater, CardTab::Career);
-    skater.Handle(Pressed(&CardInput::y), 1080);
+    skater.Handle(Pressed(&FrameButtons::y), {}, 1080);
     EXPECT_EQ(skater.historySplit, 0);
 }
 
@@ -147,14 +147,14 @@ protected:
 TEST_F(PlayerCardHistory, FiveRowsAllFitAndTheSelectionMovesUnseen) {
     PlayerCardModel m = WithSeasons(5);
     ASSERT_EQ(m.historyRowCount(), 5);
-    m.Handle(Pressed(&CardInput::downPressed), 1080);
-    m.Handle(Pressed(&CardInput::downPressed), 1080);
+    m.Handle(Pressed(&FrameButtons::down), {}, 1080);
+    m.Handle(Pressed(&FrameButtons::down), {}, 1080);
     EXPECT_EQ(m.historySelection, 2);
     m.KeepHistorySelectionInView(12);
     EXPECT_EQ(m.historyTop, 0);
-    m.Handle(Pressed(&CardInput::upPressed), 1080);
-    m.Handle(Pressed(&CardInput::upPressed), 1080);
-    m.Handle(Pressed(&CardInput::upPressed), 1080);
+    m.Handle(Pressed(&FrameButtons::up), {}, 1080);
+    m.Handle(Pressed(&FrameButtons::up), {}, 1080);
+    m.Handle(Pressed(&FrameButtons::up), {}, 1080);
     EXPECT_EQ(m.historySelection, 4);
     EXPECT_FALSE(m.MoreThanFits(CardTab::History, 1080));
 }
@@ -162,17 +162,17 @@ TEST_F(PlayerCardHistory, FiveRowsAllFitAndTheSelectionMovesUnseen) {
 TEST_F(PlayerCardHistory, TwentyRowsWrapAndScrollTheWindowOfTwelve) {
     PlayerCardModel m = WithSeasons(20);
     m.historySelection = 11;
-    m.Handle(Pressed(&CardInput::downPressed), 1080);
+    m.Handle(Pressed(&FrameButtons::down), {}, 1080);
     m.KeepHistorySelectionInView(12);
     EXPECT_EQ(m.historySelection, 12);
     EXPECT_EQ(m.historyTop, 1);
     m.historySelection = 0;
     m.historyTop = 0;
-    m.Handle(Pressed(&CardInput::upPressed), 1080);
+    m.Handle(Pressed(&FrameButtons::up), {}, 1080);
     m.KeepHistorySelectionInView(12);
     EXPECT_EQ(m.historySelection, 19);
     EXPECT_EQ(m.historyTop, 8);
-    m.Handle(Pressed(&CardInput::downPressed), 1080);
+    m.Handle(Pressed(&FrameButtons::down), {}, 1080);
     EXPECT_EQ(m.historySelection, 0);
 }
 

@@ -286,23 +286,23 @@ TEST(CareerTab, TheFirstLineIsClampedWhenDrawnAndHeldUpMovesItOnlyBelowTheClamp)
     EXPECT_EQ(FirstCareerLine(100, 5, 24), 0);
 
     PlayerCardModel model{CardSubject{}};
-    CardInput rb;
+    FrameButtons rb;
     rb.rb = true;
-    model.Handle(rb, 1080);
+    model.Handle(rb, {}, 1080);
     ASSERT_EQ(model.tab(), CardTab::Career);
-    CardInput down;
-    down.downHeld = true;
-    for (int i = 0; i < 100; ++i) model.Handle(down, 1080);
+    HeldDirections down;
+    down.down = true;
+    for (int i = 0; i < 100; ++i) model.Handle({}, down, 1080);
     EXPECT_EQ(model.careerScroll, 100);
-    CardInput up;
-    up.upHeld = true;
+    HeldDirections up;
+    up.up = true;
     int frames = 0;
     while (FirstCareerLine(model.careerScroll, 11, 8) == 3) {
-        model.Handle(up, 1080);
+        model.Handle({}, up, 1080);
         ++frames;
     }
     EXPECT_EQ(frames, 98);
-    for (int i = 0; i < 200; ++i) model.Handle(up, 1080);
+    for (int i = 0; i < 200; ++i) model.Handle({}, up, 1080);
     EXPECT_EQ(model.careerScroll, 0);
 }
 

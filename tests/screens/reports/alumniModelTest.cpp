@@ -61,7 +61,7 @@ TEST_F(AlumniModelTest, TheSummaryCountsTheRecordsAndTheGraduates) {
     empty.BuildRows();
     empty.BuildSummary();
     EXPECT_EQ(empty.summary(), "0 ALUMNI   -   0 GRADUATED   -   0 OTHER EXITS");
-    EXPECT_FALSE(empty.Handle(ui::ReportKeys{.down = true, .y = true}).openCard);
+    EXPECT_FALSE(empty.Handle(FrameButtons{.down = true, .y = true}).openCard);
     EXPECT_EQ(empty.cursor(), 0);
 }
 
@@ -70,14 +70,14 @@ TEST_F(AlumniModelTest, UpFromTheFirstRowSelectsTheLastAndOneRowStaysPut) {
     f.alumni = {Left(2030, 1, "A", AlumniReason::Traded), Left(2030, 2, "B", AlumniReason::Traded)};
     AlumniModel m(f);
     m.BuildRows();
-    m.Handle(ui::ReportKeys{.up = true});
+    m.Handle(FrameButtons{.up = true});
     EXPECT_EQ(m.cursor(), 1);
-    m.Handle(ui::ReportKeys{.up = true, .down = true});
+    m.Handle(FrameButtons{.up = true, .down = true});
     EXPECT_EQ(m.cursor(), 1);
     f.alumni.pop_back();
     AlumniModel one(f);
     one.BuildRows();
-    one.Handle(ui::ReportKeys{.down = true});
+    one.Handle(FrameButtons{.down = true});
     EXPECT_EQ(one.cursor(), 0);
 }
 
@@ -123,7 +123,7 @@ TEST_F(AlumniModelTest, AFormerPlayerFoundNowhereOrUnderAnotherNameGetsHisRecord
     EXPECT_TRUE(subject.clubId.empty());
     EXPECT_TRUE(subject.clubName.empty());
     // Y opens the card; back in the same frame does nothing more.
-    const AlumniOutcome out = m.Handle(ui::ReportKeys{.back = true, .y = true});
+    const AlumniOutcome out = m.Handle(FrameButtons{.back = true, .y = true});
     EXPECT_TRUE(out.openCard);
     EXPECT_FALSE(out.leave);
 }
@@ -132,7 +132,7 @@ TEST_F(AlumniModelTest, YOnAnEmptyListOpensNothingAndBackStillPops) {
     Franchise f;
     AlumniModel m(f);
     m.BuildRows();
-    const AlumniOutcome out = m.Handle(ui::ReportKeys{.back = true, .y = true});
+    const AlumniOutcome out = m.Handle(FrameButtons{.back = true, .y = true});
     EXPECT_FALSE(out.openCard);
     EXPECT_TRUE(out.leave);
 }

@@ -120,15 +120,15 @@ TEST_F(DayResultsModelTest, ScoreSortsByTotalGoalsThenTheAwayAndHomeNames) {
                  {"edmonton", "florida", 5, 4, false, 3}};
     s.nextGame = 3;
     DayResultsModel m = Resolved(std::move(s), SeasonDay::LatestPlayed);
-    m.Handle(ui::ReportKeys{.right = true});
-    m.Handle(ui::ReportKeys{.right = true});
+    m.Handle(FrameButtons{.right = true});
+    m.Handle(FrameButtons{.right = true});
     ASSERT_EQ(m.sortColumn(), 2);
     ASSERT_TRUE(m.sortFlag());
     // 3 goals twice (away names Anaheim before Chicago), then 9.
     const std::string anaheim = ClubNameFor("anaheim"), chicago = ClubNameFor("chicago");
     EXPECT_EQ(m.rows()[0].awayName, anaheim < chicago ? anaheim : chicago);
     EXPECT_EQ(m.rows()[2].awayName, ClubNameFor("florida"));
-    m.Handle(ui::ReportKeys{.x = true});
+    m.Handle(FrameButtons{.x = true});
     EXPECT_EQ(m.rows()[0].awayName, ClubNameFor("florida"));
     EXPECT_EQ(m.rows()[2].awayName, anaheim < chicago ? anaheim : chicago);
     EXPECT_EQ(m.cursor(), 0);
@@ -155,10 +155,10 @@ TEST_F(DayResultsModelTest, TitlesEmptyTextsAndSubtitle) {
 
 TEST_F(DayResultsModelTest, TheCursorWrapsAndSortingPutsItOnTop) {
     DayResultsModel m = Resolved(ThreeDays(6), SeasonDay::LatestPlayed);
-    m.Handle(ui::ReportKeys{.up = true});
+    m.Handle(FrameButtons{.up = true});
     EXPECT_EQ(m.cursor(), 1);
-    m.Handle(ui::ReportKeys{.left = true, .right = true});  // the column stays, the order is redone
+    m.Handle(FrameButtons{.left = true, .right = true});  // the column stays, the order is redone
     EXPECT_EQ(m.sortColumn(), 0);
     EXPECT_EQ(m.cursor(), 0);
-    EXPECT_TRUE(m.Handle(ui::ReportKeys{.back = true}).leave);
+    EXPECT_TRUE(m.Handle(FrameButtons{.back = true}).leave);
 }

@@ -68,11 +68,11 @@ TEST_F(DraftHistoryModelTest, TheLatestDraftIsShownAsTheYearAfterItsSeasonAndLbW
     EXPECT_EQ(m.years(), (std::vector<int32_t>{2025, 2026}));
     EXPECT_EQ(m.Subtitle(), "< 2027 DRAFT >   2 PICKS");
     EXPECT_EQ(m.rows()[0].playerName, "Cy Ek");  // by overall pick
-    m.Handle(ui::ReportKeys{.lb = true}, 1080);
+    m.Handle(FrameButtons{.lb = true}, 1080);
     EXPECT_EQ(m.Subtitle(), "< 2026 DRAFT >   1 PICKS");
-    m.Handle(ui::ReportKeys{.lb = true}, 1080);
+    m.Handle(FrameButtons{.lb = true}, 1080);
     EXPECT_EQ(m.Subtitle(), "< 2027 DRAFT >   2 PICKS");
-    m.Handle(ui::ReportKeys{.lb = true, .rb = true}, 1080);
+    m.Handle(FrameButtons{.lb = true, .rb = true}, 1080);
     EXPECT_EQ(m.yearIndex(), 1);
 }
 
@@ -131,15 +131,15 @@ TEST_F(DraftHistoryModelTest, PageStepsStopAtTheEndsAndUpWraps) {
     const int page = DraftHistoryModel::PageStep(1080);
     EXPECT_EQ(page, (1080 - 1080 / 7 - 34 - 120) / 26);
     EXPECT_EQ(DraftHistoryModel::PageStep(0), 1);
-    m.Handle(ui::ReportKeys{.up = true}, 1080);
+    m.Handle(FrameButtons{.up = true}, 1080);
     EXPECT_EQ(m.cursor(), 39);  // up from the first row: the last
-    m.Handle(ui::ReportKeys{.right = true}, 1080);
+    m.Handle(FrameButtons{.right = true}, 1080);
     EXPECT_EQ(m.cursor(), 39);
-    m.Handle(ui::ReportKeys{.left = true}, 1080);
+    m.Handle(FrameButtons{.left = true}, 1080);
     EXPECT_EQ(m.cursor(), 39 - page);
-    m.Handle(ui::ReportKeys{.left = true, .right = true}, 1080);  // both: down
+    m.Handle(FrameButtons{.left = true, .right = true}, 1080);  // both: down
     EXPECT_EQ(m.cursor(), 39);
-    for (int i = 0; i < 3; ++i) m.Handle(ui::ReportKeys{.left = true}, 1080);
+    for (int i = 0; i < 3; ++i) m.Handle(FrameButtons{.left = true}, 1080);
     EXPECT_EQ(m.cursor(), 0);
 }
 
@@ -148,7 +148,7 @@ TEST_F(DraftHistoryModelTest, TheCardCarriesTheRowTheDraftAndTheLetter) {
     franchise_.clubRosters["denver"].mainSkaters.push_back(Skater(10, "Ann Berg"));
     franchise_.clubRosters["denver"].leadership.alternates[2] = 10;
     DraftHistoryModel m = Built();
-    const DraftHistoryOutcome out = m.Handle(ui::ReportKeys{.back = true, .y = true}, 1080);
+    const DraftHistoryOutcome out = m.Handle(FrameButtons{.back = true, .y = true}, 1080);
     EXPECT_TRUE(out.openCard);
     EXPECT_FALSE(out.leave);
     CardSubject subject;
@@ -187,7 +187,7 @@ TEST_F(DraftHistoryModelTest, WithoutDraftsThereAreNoYearsAndOnlyBack) {
     EXPECT_TRUE(m.years().empty());
     EXPECT_TRUE(m.rows().empty());
     EXPECT_EQ(m.Hints(), (std::vector<std::string>{"B  BACK"}));
-    const DraftHistoryOutcome out = m.Handle(ui::ReportKeys{.down = true, .back = true, .y = true, .lb = true}, 1080);
+    const DraftHistoryOutcome out = m.Handle(FrameButtons{.down = true, .back = true, .y = true, .lb = true}, 1080);
     EXPECT_FALSE(out.openCard);
     EXPECT_TRUE(out.leave);
     EXPECT_FALSE(m.pushed());

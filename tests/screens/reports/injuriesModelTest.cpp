@@ -66,8 +66,8 @@ InjuryArchiveReader Closed() {
     return r;
 }
 
-ui::ReportKeys Keys(bool ui::ReportKeys::*key) {
-    ui::ReportKeys k;
+FrameButtons Keys(bool FrameButtons::*key) {
+    FrameButtons k;
     k.*key = true;
     return k;
 }
@@ -148,11 +148,11 @@ TEST_F(InjuriesModelTest, AnArchiveThatDoesNotOpenLeavesTheHeldRowsAndIsLoggedOn
     InjuriesModel m(f, CalendarOf(2030), Closed());
     m.BuildSeasons();
     m.BuildRows();
-    m.Handle(Keys(&ui::ReportKeys::lb));  // the same single season: reads the archive again
-    m.Handle(Keys(&ui::ReportKeys::menu));
+    m.Handle(Keys(&FrameButtons::lb));  // the same single season: reads the archive again
+    m.Handle(Keys(&FrameButtons::menu));
     EXPECT_EQ(Logged("InjuriesState: the history archive of run 7 did not open"), 1);
-    m.Handle(Keys(&ui::ReportKeys::menu));
-    m.Handle(Keys(&ui::ReportKeys::menu));
+    m.Handle(Keys(&FrameButtons::menu));
+    m.Handle(Keys(&FrameButtons::menu));
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Ann Berg"}));
 }
 
@@ -173,25 +173,25 @@ TEST_F(InjuriesModelTest, TwoArchivedSeasonsCycleWithLbAndRbAndHeldEventsComeFir
     EXPECT_EQ(m.rows()[0].source, "");
     EXPECT_EQ(m.pendingCount(), 1);
 
-    m.Handle(Keys(&ui::ReportKeys::lb));
+    m.Handle(Keys(&FrameButtons::lb));
     EXPECT_EQ(m.cacheSeason(), 2029);
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Cy Hall", "Dee Fox"}));
     EXPECT_EQ(m.pendingCount(), 0);
-    m.Handle(Keys(&ui::ReportKeys::menu));  // injuries only
+    m.Handle(Keys(&FrameButtons::menu));  // injuries only
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Cy Hall"}));
-    m.Handle(Keys(&ui::ReportKeys::menu));  // illnesses only
+    m.Handle(Keys(&FrameButtons::menu));  // illnesses only
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Dee Fox"}));
     EXPECT_EQ(InjuriesModel::Cells(m.rows()[0])[4], "ILLNESS");
     EXPECT_EQ(m.SeasonLine(), "< 2029 >  ILLNESSES  1 EVENTS");
-    m.Handle(Keys(&ui::ReportKeys::menu));
+    m.Handle(Keys(&FrameButtons::menu));
     EXPECT_EQ(m.filter(), 0);
 
-    m.Handle(Keys(&ui::ReportKeys::rb));
-    m.Handle(Keys(&ui::ReportKeys::rb));
+    m.Handle(Keys(&FrameButtons::rb));
+    m.Handle(Keys(&FrameButtons::rb));
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Other Run"}));
-    m.Handle(Keys(&ui::ReportKeys::rb));  // wraps to the first season
+    m.Handle(Keys(&FrameButtons::rb));  // wraps to the first season
     EXPECT_EQ(m.cacheSeason(), 2029);
-    ui::ReportKeys both;
+    FrameButtons both;
     both.lb = both.rb = true;
     m.Handle(both);
     EXPECT_EQ(m.cacheSeason(), 2029);
@@ -240,19 +240,19 @@ TEST_F(InjuriesModelTest, ColumnsSortBothWaysWithTheNameAsTieBreak) {
     m.BuildSeasons();
     m.BuildRows();
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Cy", "Bo", "Al"}));
-    m.Handle(Keys(&ui::ReportKeys::x));
+    m.Handle(Keys(&FrameButtons::x));
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Al", "Bo", "Cy"}));
-    m.Handle(Keys(&ui::ReportKeys::left));
-    m.Handle(Keys(&ui::ReportKeys::left));
-    m.Handle(Keys(&ui::ReportKeys::left));  // DAYS OUT, low to high
+    m.Handle(Keys(&FrameButtons::left));
+    m.Handle(Keys(&FrameButtons::left));
+    m.Handle(Keys(&FrameButtons::left));  // DAYS OUT, low to high
     EXPECT_EQ(m.sortColumn(), 3);
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Cy", "Al", "Bo"}));
-    m.Handle(Keys(&ui::ReportKeys::down));
-    m.Handle(Keys(&ui::ReportKeys::down));
-    m.Handle(Keys(&ui::ReportKeys::down));
+    m.Handle(Keys(&FrameButtons::down));
+    m.Handle(Keys(&FrameButtons::down));
+    m.Handle(Keys(&FrameButtons::down));
     EXPECT_EQ(m.cursor(), 0);  // wrapped
     const InjuriesOutcome out = m.Handle([] {
-        ui::ReportKeys k;
+        FrameButtons k;
         k.y = k.back = true;
         return k;
     }());

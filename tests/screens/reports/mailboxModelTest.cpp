@@ -118,12 +118,12 @@ TEST_F(MailboxModelTest, ConfirmOpensAndClosesOnlyAMessageWithDetails) {
     MailboxModel m = Built(Calendar(82));
     ASSERT_EQ(m.rows()[0].text, "WITH DETAILS");
     EXPECT_EQ(MailboxModel::EventText(m.rows()[0]), "+ WITH DETAILS");
-    m.Handle(ui::ReportKeys{.confirm = true});
+    m.Handle(FrameButtons{.confirm = true});
     EXPECT_TRUE(m.rows()[0].open);
     EXPECT_EQ(MailboxModel::EventText(m.rows()[0]), "- WITH DETAILS");
-    m.Handle(ui::ReportKeys{.confirm = true});
+    m.Handle(FrameButtons{.confirm = true});
     EXPECT_FALSE(m.rows()[0].open);
-    m.Handle(ui::ReportKeys{.down = true, .confirm = true});
+    m.Handle(FrameButtons{.down = true, .confirm = true});
     EXPECT_EQ(m.cursor(), 1);
     EXPECT_FALSE(m.rows()[1].open);
     EXPECT_EQ(MailboxModel::EventText(m.rows()[1]), "PLAIN");
@@ -150,15 +150,15 @@ TEST_F(MailboxModelTest, TheScrollMovesByWholeRowsUntilTheCursorsRowFits) {
     const std::vector<int> lines = {1, 4, 1, 1, 1, 1};
     m.FollowCursor(lines, 5);
     EXPECT_EQ(m.scroll(), 0);
-    for (int i = 0; i < 2; ++i) m.Handle(ui::ReportKeys{.down = true});
+    for (int i = 0; i < 2; ++i) m.Handle(FrameButtons{.down = true});
     m.FollowCursor(lines, 5);
     EXPECT_EQ(m.scroll(), 1);  // rows 1 and 2 take exactly five lines
-    m.Handle(ui::ReportKeys{.down = true});
+    m.Handle(FrameButtons{.down = true});
     m.FollowCursor(lines, 5);
     EXPECT_EQ(m.scroll(), 2);
-    m.Handle(ui::ReportKeys{.up = true});
-    m.Handle(ui::ReportKeys{.up = true});
-    m.Handle(ui::ReportKeys{.up = true});
+    m.Handle(FrameButtons{.up = true});
+    m.Handle(FrameButtons{.up = true});
+    m.Handle(FrameButtons{.up = true});
     m.FollowCursor(lines, 5);
     EXPECT_EQ(m.scroll(), 0);  // never below the cursor's row
 }
@@ -166,7 +166,7 @@ TEST_F(MailboxModelTest, TheScrollMovesByWholeRowsUntilTheCursorsRowFits) {
 TEST_F(MailboxModelTest, LeavingSetsTheUnreadCountToZeroAndANullCountIsIgnored) {
     int unread = 4;
     MailboxModel m = Built(Calendar(82), -1, &unread);
-    EXPECT_TRUE(m.Handle(ui::ReportKeys{.back = true}).leave);
+    EXPECT_TRUE(m.Handle(FrameButtons{.back = true}).leave);
     m.MarkRead();
     EXPECT_EQ(unread, 0);
     MailboxModel none = Built(Calendar(82), -1, nullptr);

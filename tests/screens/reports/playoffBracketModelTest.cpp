@@ -174,7 +174,7 @@ TEST_F(PlayoffBracketModelTest, ScrollingStopsAtBothEnds) {
     m.SetVisibleRows(10);
     m.Scroll(-1);
     EXPECT_EQ(m.scroll(), 0);
-    for (int i = 0; i < 20; ++i) m.Handle(ui::ReportKeys{.down = true});
+    for (int i = 0; i < 20; ++i) m.Handle(FrameButtons{.down = true});
     EXPECT_EQ(m.scroll(), 9);
     m.Scroll(1000000);
     EXPECT_EQ(m.scroll(), 9);

@@ -58,9 +58,9 @@ struct FakeArchive {
     }
 };
 
-ui::ReportKeys Keys(std::initializer_list<bool ui::ReportKeys::*> pressed) {
-    ui::ReportKeys k;
-    for (bool ui::ReportKeys::*key : pressed) k.*key = true;
+FrameButtons Keys(std::initializer_list<bool FrameButtons::*> pressed) {
+    FrameButtons k;
+    for (bool FrameButtons::*key : pressed) k.*key = true;
     return k;
 }
 
@@ -123,7 +123,7 @@ TEST_F(RecordsModelTest, EqualPointsFallToTheNameInTheSortsDirection) {
                                                        Skater("Bo Ju", "boston", 20, 0)};
     RecordsModel m = Built();
     EXPECT_EQ(Names(m.rows()), (std::vector<std::string>{"B. Ju", "C. Ek", "A. Ho"}));  // high to low
-    m.Handle(Keys({&ui::ReportKeys::x}));
+    m.Handle(Keys({&FrameButtons::x}));
     EXPECT_EQ(Names(m.rows()), (std::vector<std::string>{"A. Ho", "C. Ek", "B. Ju"}));
 }
 
@@ -132,19 +132,19 @@ TEST_F(RecordsModelTest, AGoalieOfTwentyFourGamesNeverRanksBeforeOneOfTwentyFive
     archive_.tables[CareerContext::Regular].goalies = {Goalie("Few Games", 24, 990, 1000),
                                                        Goalie("Many Games", 25, 800, 1000)};
     RecordsModel m = Built();
-    m.Handle(Keys({&ui::ReportKeys::lb}));  // to GOALIES
+    m.Handle(Keys({&FrameButtons::lb}));  // to GOALIES
     ASSERT_TRUE(m.goalieTab());
     for (int column : {7, 8}) {
         for (bool flag : {false, true}) {
-            while (m.goalieSortColumn() != column) m.Handle(Keys({&ui::ReportKeys::right}));
-            if (m.goalieFlag() != flag) m.Handle(Keys({&ui::ReportKeys::x}));
+            while (m.goalieSortColumn() != column) m.Handle(Keys({&FrameButtons::right}));
+            if (m.goalieFlag() != flag) m.Handle(Keys({&FrameButtons::x}));
             EXPECT_EQ(m.goalieRows()[0].name, "M. Games") << "column " << column << " flag " << flag;
         }
     }
     EXPECT_EQ(Names(m.goalieRows()), (std::vector<std::string>{"M. Games", "F. Games"}));
     EXPECT_EQ(RecordsModel::GoalieCells(m.goalieRows()[1])[5], "--");
     // On another column the games decide as usual.
-    while (m.goalieSortColumn() != 2) m.Handle(Keys({&ui::ReportKeys::right}));
+    while (m.goalieSortColumn() != 2) m.Handle(Keys({&FrameButtons::right}));
     EXPECT_EQ(m.goalieRows()[0].name, m.goalieFlag() ? "F. Games" : "M. Games");
 }
 
@@ -153,23 +153,23 @@ TEST_F(RecordsModelTest, TabsTakeTheirColumnsAndDefaultSortAndTheGoaliesKeepThei
     RecordsModel m = Built();
     EXPECT_EQ(m.columns().size(), 9u);
     EXPECT_EQ(m.sortColumn(), 6);
-    m.Handle(Keys({&ui::ReportKeys::rb}));
+    m.Handle(Keys({&FrameButtons::rb}));
     EXPECT_EQ(m.tab(), 1);
     EXPECT_EQ(m.columns()[5].header, std::string("S%"));
     EXPECT_EQ(m.sortColumn(), 5);
-    m.Handle(Keys({&ui::ReportKeys::x}));
-    m.Handle(Keys({&ui::ReportKeys::lb}));  // back to SKATERS: PTS, high to low again
+    m.Handle(Keys({&FrameButtons::x}));
+    m.Handle(Keys({&FrameButtons::lb}));  // back to SKATERS: PTS, high to low again
     EXPECT_EQ(m.tab(), 0);
     EXPECT_EQ(m.sortColumn(), 6);
     EXPECT_FALSE(m.sortFlag());
     // The goalies' sort survives a round of the tabs.
-    m.Handle(Keys({&ui::ReportKeys::lb}));
-    m.Handle(Keys({&ui::ReportKeys::x}));
-    for (int i = 0; i < 4; ++i) m.Handle(Keys({&ui::ReportKeys::rb}));
+    m.Handle(Keys({&FrameButtons::lb}));
+    m.Handle(Keys({&FrameButtons::x}));
+    for (int i = 0; i < 4; ++i) m.Handle(Keys({&FrameButtons::rb}));
     EXPECT_EQ(m.tab(), 3);
     EXPECT_TRUE(m.goalieFlag());
     // LB and RB together: RB wins.
-    m.Handle(Keys({&ui::ReportKeys::lb, &ui::ReportKeys::rb}));
+    m.Handle(Keys({&FrameButtons::lb, &FrameButtons::rb}));
     EXPECT_EQ(m.tab(), 0);
 }
 
@@ -182,23 +182,23 @@ TEST_F(RecordsModelTest, TheFilterIsBuiltFromTheFirstLoadAndKeptAcrossContexts) 
     ASSERT_LT(anaheim, boston);
     const std::vector<std::string> built = m.filter();
     EXPECT_EQ(built, (std::vector<std::string>{"ALL TEAMS", anaheim, boston}));
-    m.Handle(Keys({&ui::ReportKeys::menu}));
-    m.Handle(Keys({&ui::ReportKeys::menu}));
+    m.Handle(Keys({&FrameButtons::menu}));
+    m.Handle(Keys({&FrameButtons::menu}));
     EXPECT_EQ(Names(m.rows()), (std::vector<std::string>{"A. Ho", "C. Ek"}));
     EXPECT_TRUE(m.PassesTeamFilter(boston));
     EXPECT_FALSE(m.PassesTeamFilter(anaheim));
-    m.Handle(Keys({&ui::ReportKeys::menu}));
-    m.Handle(Keys({&ui::ReportKeys::menu}));
+    m.Handle(Keys({&FrameButtons::menu}));
+    m.Handle(Keys({&FrameButtons::menu}));
     EXPECT_EQ(Names(m.rows()), (std::vector<std::string>{"B. Ju"}));
-    m.Handle(Keys({&ui::ReportKeys::y}));  // POSTSEASON: the same clubs are offered
+    m.Handle(Keys({&FrameButtons::y}));  // POSTSEASON: the same clubs are offered
     EXPECT_EQ(m.context(), 1);
     EXPECT_EQ(m.filter(), built);
     EXPECT_EQ(m.filterIndex(), 1);
     EXPECT_TRUE(m.rows().empty());
     EXPECT_EQ(m.EmptyMessage(), "NO RECORDS FOR THIS CLUB - START CYCLES THE FILTER");
     EXPECT_EQ(m.Subtitle(), "POSTSEASON   -   " + anaheim);
-    m.Handle(Keys({&ui::ReportKeys::menu}));
-    m.Handle(Keys({&ui::ReportKeys::menu}));
+    m.Handle(Keys({&FrameButtons::menu}));
+    m.Handle(Keys({&FrameButtons::menu}));
     EXPECT_EQ(m.filterIndex(), 0);
     EXPECT_EQ(Names(m.rows()), (std::vector<std::string>{"D. Ox"}));
 }
@@ -207,11 +207,11 @@ TEST_F(RecordsModelTest, EmptyTextsFollowTheContextAndTheFilter) {
     RecordsModel m = Built();
     EXPECT_EQ(m.EmptyMessage(), "NO RECORDS YET - PLAY A SEASON");
     EXPECT_EQ(m.Hints()[4], "");  // one filter entry: nothing to cycle
-    m.Handle(Keys({&ui::ReportKeys::y}));
-    m.Handle(Keys({&ui::ReportKeys::y}));
+    m.Handle(Keys({&FrameButtons::y}));
+    m.Handle(Keys({&FrameButtons::y}));
     EXPECT_EQ(m.context(), 2);
     EXPECT_EQ(m.EmptyMessage(), "NO INTERNATIONAL CUP GAMES YET");
-    m.Handle(Keys({&ui::ReportKeys::y}));
+    m.Handle(Keys({&FrameButtons::y}));
     EXPECT_EQ(m.context(), 0);
     EXPECT_EQ(archive_.reads, 4);
 }
@@ -223,13 +223,13 @@ TEST_F(RecordsModelTest, RunIdZeroReadsNothingAndSaysSo) {
     EXPECT_EQ(m.RunIdProblem(), "RecordsState: franchise runId is 0 - the archive is keyed on it, so no records can be read.");
     EXPECT_TRUE(m.rows().empty());
     EXPECT_FALSE(m.pushed());
-    EXPECT_TRUE(m.Handle(Keys({&ui::ReportKeys::back})).leave);
+    EXPECT_TRUE(m.Handle(Keys({&FrameButtons::back})).leave);
 }
 
 TEST_F(RecordsModelTest, AClosedArchiveLeavesTheListsEmptyAndIsToldOnce) {
     archive_.closed = true;
     RecordsModel m = Built();
-    m.Handle(Keys({&ui::ReportKeys::y}));
+    m.Handle(Keys({&FrameButtons::y}));
     EXPECT_TRUE(m.rows().empty());
     EXPECT_TRUE(m.filter().empty());
     EXPECT_EQ(m.Subtitle(), "POSTSEASON   -   ALL TEAMS");
@@ -239,7 +239,7 @@ TEST_F(RecordsModelTest, AClosedArchiveLeavesTheListsEmptyAndIsToldOnce) {
                 std::string::npos;
     EXPECT_EQ(told, 1);
     // Keys still act on the empty lists.
-    m.Handle(Keys({&ui::ReportKeys::down, &ui::ReportKeys::left, &ui::ReportKeys::menu}));
+    m.Handle(Keys({&FrameButtons::down, &FrameButtons::left, &FrameButtons::menu}));
     EXPECT_EQ(m.cursor(), 0);
 }
 
@@ -247,11 +247,11 @@ TEST_F(RecordsModelTest, TheCursorWrapsWithinTheActiveList) {
     archive_.tables[CareerContext::Regular].skaters = {Skater("Al Ho", "boston", 4, 6), Skater("Bo Ju", "anaheim", 1, 0)};
     archive_.tables[CareerContext::Regular].goalies = {Goalie("Gus Lo", 30, 900, 1000)};
     RecordsModel m = Built();
-    m.Handle(Keys({&ui::ReportKeys::up}));
+    m.Handle(Keys({&FrameButtons::up}));
     EXPECT_EQ(m.cursor(), 1);
     EXPECT_EQ(m.CursorClubId(), "anaheim");
-    m.Handle(Keys({&ui::ReportKeys::lb}));
-    m.Handle(Keys({&ui::ReportKeys::down}));
+    m.Handle(Keys({&FrameButtons::lb}));
+    m.Handle(Keys({&FrameButtons::down}));
     EXPECT_EQ(m.goalieCursor(), 0);
     EXPECT_EQ(m.cursor(), 1);  // the skaters' cursor is their own
 }

@@ -73,9 +73,9 @@ TEST_F(RetiredPlayersModelTest, TheLatestYearComesFirstAndOneYearKeepsItsListOrd
     EXPECT_EQ(m.sortColumn(), 4);    // OVR carries the marker, not yet applied
     EXPECT_FALSE(m.sortFlag());
     EXPECT_EQ(archive_.asked, (std::vector<CareerContext>{CareerContext::Regular}));
-    m.Handle(ui::ReportKeys{.x = true});  // OVR, low to high
+    m.Handle(FrameButtons{.x = true});  // OVR, low to high
     EXPECT_EQ(Names(m), (std::vector<std::string>{"World B", "Old", "Mid", "Club A"}));
-    m.Handle(ui::ReportKeys{.x = true});
+    m.Handle(FrameButtons{.x = true});
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Club A", "Mid", "Old", "World B"}));
 }
 
@@ -121,7 +121,7 @@ TEST_F(RetiredPlayersModelTest, EqualValuesFallToTheNameAndEqualRowsKeepTheirOrd
     franchise_.retiredPlayers = {Retiree(1, "Bea", 1, 70), Retiree(2, "Ada", 1, 70), Retiree(3, "Bea", 1, 70)};
     franchise_.retiredPlayers[2].age = 40;
     RetiredPlayersModel m = Built();
-    m.Handle(ui::ReportKeys{.right = true});  // YEAR: all equal, by name high to low
+    m.Handle(FrameButtons{.right = true});  // YEAR: all equal, by name high to low
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Bea", "Bea", "Ada"}));
     EXPECT_EQ(m.rows()[0].age, 36);  // the two Beas as filed
     EXPECT_EQ(m.rows()[1].age, 40);
@@ -147,6 +147,6 @@ TEST_F(RetiredPlayersModelTest, WithoutRetireesOrAnArchiveTheScreenStillLists) {
     EXPECT_TRUE(archive_.asked.empty());
     EXPECT_EQ(noRun.RunIdProblem(),
               "RetiredPlayersState: franchise runId is 0 - the archive is keyed on it, so every career total reads 0.");
-    EXPECT_TRUE(noRun.Handle(ui::ReportKeys{.back = true}).leave);
+    EXPECT_TRUE(noRun.Handle(FrameButtons{.back = true}).leave);
     EXPECT_FALSE(noRun.pushed());
 }

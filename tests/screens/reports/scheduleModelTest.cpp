@@ -35,7 +35,7 @@ Season SeasonOf(const std::vector<Fixture>& fixtures, const std::vector<GameResu
 const std::vector<Fixture> kFour = {
     {0, "boston", "chicago"}, {0, "denver", "dallas"}, {98, "chicago", "denver"}, {196, "dallas", "boston"}};
 
-ui::ReportKeys Keys() { return {}; }
+FrameButtons Keys() { return {}; }
 
 using ScheduleModelTest = testsupport::TempBase;
 
@@ -69,7 +69,7 @@ TEST_F(ScheduleModelTest, ScoreSortsUnplayedGamesAtZeroByDayThenHomeBothWays) {
     const std::vector<GameResult> results = {
         {"denver", "boston", 0, 0, false, 3}, {"boston", "denver", 0, 0, false, 3}, {"chicago", "dallas", 3, 2, false, 3}};
     ScheduleModel m(SeasonOf(fixtures, results, 3));
-    ui::ReportKeys k = Keys();
+    FrameButtons k = Keys();
     for (int i = 0; i < 3; ++i) {
         k.right = true;
         m.Handle(k);
@@ -102,7 +102,7 @@ TEST_F(ScheduleModelTest, ScoreSortsUnplayedGamesAtZeroByDayThenHomeBothWays) {
 
 TEST_F(ScheduleModelTest, LeftAndRightTogetherKeepTheColumnButResort) {
     ScheduleModel m(SeasonOf(kFour, {}, 0));
-    ui::ReportKeys k = Keys();
+    FrameButtons k = Keys();
     k.down = true;
     m.Handle(k);
     ASSERT_EQ(m.cursor(), 1);
@@ -120,7 +120,7 @@ TEST_F(ScheduleModelTest, AFullyPlayedAnEmptyAndAnOverrunSchedule) {
     ScheduleModel done(SeasonOf(kFour, all, 4));
     EXPECT_EQ(done.nextRow(), -1);
     for (const ScheduleRow& row : done.rows()) EXPECT_FALSE(row.result.empty());
-    ui::ReportKeys y = Keys();
+    FrameButtons y = Keys();
     y.y = true;
     y.down = true;
     done.Handle(y);
@@ -130,7 +130,7 @@ TEST_F(ScheduleModelTest, AFullyPlayedAnEmptyAndAnOverrunSchedule) {
     ScheduleModel empty(SeasonOf({}, {}, 0));
     EXPECT_TRUE(empty.rows().empty());
     EXPECT_EQ(empty.Subtitle(), "TOP LEAGUE  2024-25   GAME 0 OF 0");
-    ui::ReportKeys sort = Keys();
+    FrameButtons sort = Keys();
     sort.right = true;
     sort.up = true;
     empty.Handle(sort);
@@ -163,13 +163,13 @@ TEST_F(ScheduleModelTest, TheScrollFollowsTheCursor) {
     std::vector<Fixture> many;
     for (int i = 0; i < 30; ++i) many.push_back({i, "boston", "chicago"});
     ScheduleModel m(SeasonOf(many, {}, 0));
-    ui::ReportKeys up = Keys();
+    FrameButtons up = Keys();
     up.up = true;
     m.Handle(up);
     ASSERT_EQ(m.cursor(), 29);
     m.FollowCursor(10);
     EXPECT_EQ(m.scroll(), 20);
-    ui::ReportKeys down = Keys();
+    FrameButtons down = Keys();
     down.down = true;
     m.Handle(down);
     m.FollowCursor(10);

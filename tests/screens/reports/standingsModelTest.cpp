@@ -63,8 +63,8 @@ std::vector<std::string> Clubs(const std::vector<StandingsTableRow>& rows) {
     return out;
 }
 
-ui::ReportKeys Keys(bool ui::ReportKeys::*key) {
-    ui::ReportKeys k;
+FrameButtons Keys(bool FrameButtons::*key) {
+    FrameButtons k;
     k.*key = true;
     return k;
 }
@@ -125,35 +125,35 @@ TEST(StandingsModel, ColumnsSortByTheirKeyAndXReversesTheWholeOrder) {
 
 TEST(StandingsModel, KeysSortInTheTableAndNotInTheDivisionView) {
     StandingsModel m = Built(TwoDivisions());
-    m.Handle(Keys(&ui::ReportKeys::down));
+    m.Handle(Keys(&FrameButtons::down));
     EXPECT_EQ(m.cursor(), 1);
-    m.Handle(Keys(&ui::ReportKeys::x));
+    m.Handle(Keys(&FrameButtons::x));
     EXPECT_FALSE(m.sortFlag());
     EXPECT_EQ(m.cursor(), 0);
     EXPECT_EQ(Clubs(m.rows()).front(), "cor");
-    ui::ReportKeys both;
+    FrameButtons both;
     both.left = both.right = true;
     m.Handle(both);
     EXPECT_EQ(m.sortColumn(), 7);
 
-    m.Handle(Keys(&ui::ReportKeys::utility));
+    m.Handle(Keys(&FrameButtons::utility));
     ASSERT_TRUE(m.divisionView());
-    m.Handle(Keys(&ui::ReportKeys::down));
-    m.Handle(Keys(&ui::ReportKeys::left));
-    m.Handle(Keys(&ui::ReportKeys::x));
+    m.Handle(Keys(&FrameButtons::down));
+    m.Handle(Keys(&FrameButtons::left));
+    m.Handle(Keys(&FrameButtons::x));
     EXPECT_EQ(m.sortColumn(), 7);
     EXPECT_FALSE(m.sortFlag());
     EXPECT_EQ(m.cursor(), 1);
-    m.Handle(Keys(&ui::ReportKeys::up));
+    m.Handle(Keys(&FrameButtons::up));
     EXPECT_EQ(m.CursorClubId(), "");  // a division's header line
-    m.Handle(Keys(&ui::ReportKeys::up));
+    m.Handle(Keys(&FrameButtons::up));
     EXPECT_EQ(m.cursor(), 5);  // wraps to the last line
-    m.Handle(Keys(&ui::ReportKeys::utility));
+    m.Handle(Keys(&FrameButtons::utility));
     EXPECT_FALSE(m.divisionView());
     EXPECT_EQ(m.cursor(), 0);
     EXPECT_EQ(m.scroll(), 0);
-    EXPECT_TRUE(m.Handle(Keys(&ui::ReportKeys::back)).leave);
-    EXPECT_TRUE(m.Handle(Keys(&ui::ReportKeys::quit)).quit);
+    EXPECT_TRUE(m.Handle(Keys(&FrameButtons::back)).leave);
+    EXPECT_TRUE(m.Handle(Keys(&FrameButtons::quit)).quit);
 }
 
 TEST(StandingsModel, TheDivisionViewRanksEachDivisionByTheStandings) {

@@ -25,8 +25,8 @@ std::vector<TeamInfo> Clubs() {
             Club("hershey", "Hershey", "FARM_LEAGUE_TIER_1")};
 }
 
-ui::ReportKeys Key(bool ui::ReportKeys::*which) {
-    ui::ReportKeys k;
+FrameButtons Key(bool FrameButtons::*which) {
+    FrameButtons k;
     k.*which = true;
     return k;
 }
@@ -97,13 +97,13 @@ TEST(TeamRatingsModel, LeaguesWithClubsInTheFixedOrderAndTheirKeys) {
     EXPECT_EQ(m.League(), "TOP_LEAGUE");
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Anaheim", "Boston", "Carolina"}));
     EXPECT_EQ(m.LeagueLine(), "MEN TOP LEAGUE");
-    m.Handle(Key(&ui::ReportKeys::lb));
+    m.Handle(Key(&FrameButtons::lb));
     EXPECT_EQ(m.League(), "WOMEN_INTL") << "LB on the first league selects the last";
     EXPECT_EQ(m.LeagueLine(), "WOMEN INTL");
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Sweden"}));
-    m.Handle(Key(&ui::ReportKeys::rb));
+    m.Handle(Key(&FrameButtons::rb));
     EXPECT_EQ(m.League(), "TOP_LEAGUE");
-    ui::ReportKeys both;
+    FrameButtons both;
     both.lb = both.rb = true;
     m.Handle(both);
     EXPECT_EQ(m.League(), "FARM_LEAGUE_TIER_1") << "RB wins";
@@ -123,8 +123,8 @@ TEST(TeamRatingsModel, LeaguesWithClubsInTheFixedOrderAndTheirKeys) {
     TeamRatingsModel none(false, nullptr, {});
     EXPECT_EQ(none.leagues(), (std::vector<std::string>{""}));
     EXPECT_TRUE(none.rows().empty());
-    none.Handle(Key(&ui::ReportKeys::rb));
-    none.Handle(Key(&ui::ReportKeys::down));
+    none.Handle(Key(&FrameButtons::rb));
+    none.Handle(Key(&FrameButtons::down));
     EXPECT_EQ(none.table().cursor, 0);
     EXPECT_EQ(none.PageText(10), "");
 }
@@ -138,26 +138,26 @@ TEST(TeamRatingsModel, SortKeysCursorAndPageText) {
     TeamRatingsModel m(true, &f, clubs);
     EXPECT_EQ(Names(m), (std::vector<std::string>{"a club", "b club", "c club", "d club", "e club"}));
     EXPECT_EQ(m.SortMarker(), " ^");
-    m.Handle(Key(&ui::ReportKeys::down));
-    m.Handle(Key(&ui::ReportKeys::right));
+    m.Handle(Key(&FrameButtons::down));
+    m.Handle(Key(&FrameButtons::right));
     EXPECT_EQ(m.table().sortColumn, 1);
     EXPECT_EQ(m.table().cursor, 0) << "a new order puts the cursor on the first row";
     EXPECT_EQ(Names(m), (std::vector<std::string>{"a club", "d club", "b club", "e club", "c club"}));
-    m.Handle(Key(&ui::ReportKeys::x));
+    m.Handle(Key(&FrameButtons::x));
     EXPECT_EQ(m.SortMarker(), " v");
     EXPECT_EQ(Names(m), (std::vector<std::string>{"c club", "e club", "b club", "d club", "a club"}));
-    m.Handle(Key(&ui::ReportKeys::left));
-    m.Handle(Key(&ui::ReportKeys::left));
+    m.Handle(Key(&FrameButtons::left));
+    m.Handle(Key(&FrameButtons::left));
     EXPECT_EQ(m.table().sortColumn, 7) << "left wraps to STYLE";
-    m.Handle(Key(&ui::ReportKeys::up));
+    m.Handle(Key(&FrameButtons::up));
     EXPECT_EQ(m.table().cursor, 4) << "up wraps to the last row";
     m.FollowCursor(2);
     EXPECT_EQ(m.table().scroll, 3);
     EXPECT_EQ(m.PageText(2), "4-5 / 5");
     EXPECT_EQ(TeamRatingsModel::Hints(), (std::vector<std::string>{"D-PAD U/D  SCROLL", "D-PAD L/R  SORT",
                                                                    "X  REVERSE", "LB/RB  LEAGUE", "B  BACK"}));
-    EXPECT_TRUE(m.Handle(Key(&ui::ReportKeys::back)).leave);
-    EXPECT_TRUE(m.Handle(Key(&ui::ReportKeys::quit)).quit);
+    EXPECT_TRUE(m.Handle(Key(&FrameButtons::back)).leave);
+    EXPECT_TRUE(m.Handle(Key(&FrameButtons::quit)).quit);
 }
 
 TEST(TeamRatingsModel, TheTableFitsInsideThePanel) {

@@ -147,7 +147,7 @@ TEST_F(TransactionsModelTest, HeldMovesComeFirstMarkedAndCounted) {
     EXPECT_EQ(m.rows()[2].dateText, "Oct 12");
     EXPECT_EQ(m.liveCount(), 2);
     EXPECT_EQ(m.LiveNote(), "* 2 NOT ARCHIVED YET - SAVED ON THE NEXT SIM");
-    m.Handle(ui::ReportKeys{.x = true});  // reversed: the whole chain turns round
+    m.Handle(FrameButtons{.x = true});  // reversed: the whole chain turns round
     types.clear();
     for (const TransactionRow& r : m.rows()) types.push_back(r.typeLabel);
     EXPECT_EQ(types, (std::vector<std::string>{"RELEASE", "SIGNING", "SEND-DOWN", "CALL-UP"}));
@@ -178,8 +178,8 @@ TEST_F(TransactionsModelTest, AMoveWithinAClubReadsScratchedOrActiveButSortsUnde
     EXPECT_EQ(m.rows()[1].toLabel, "ACTIVE");
     EXPECT_EQ(m.rows()[0].fromLabel, "--");
     // TO, low to high: by the clubs' labels, not by SCRATCHED and ACTIVE.
-    for (int i = 0; i < 3; ++i) m.Handle(ui::ReportKeys{.right = true});
-    m.Handle(ui::ReportKeys{.x = true});
+    for (int i = 0; i < 3; ++i) m.Handle(FrameButtons{.right = true});
+    m.Handle(FrameButtons{.x = true});
     ASSERT_EQ(m.sortColumn(), 3);
     std::vector<std::string> labels = {ClubLabelFor("anaheim"), ClubLabelFor("boston"), ClubLabelFor("chicago")};
     std::sort(labels.begin(), labels.end());
@@ -193,7 +193,7 @@ TEST_F(TransactionsModelTest, InjuryExemptMovesNeverShowUnderAnyFilter) {
     TransactionsModel m = Opened();
     for (int step = 0; step < TransactionsModel::kFilterSteps; ++step) {
         for (const TransactionRow& r : m.rows()) EXPECT_NE(r.typeLabel, "INJURY EXEMPT") << "filter " << m.filter();
-        m.Handle(ui::ReportKeys{.menu = true});
+        m.Handle(FrameButtons{.menu = true});
     }
     EXPECT_EQ(m.filter(), 0);
 }
@@ -203,7 +203,7 @@ TEST_F(TransactionsModelTest, TheFilterTakesFourteenStepsAndNamesItsType) {
     std::vector<std::string> labels;
     for (int step = 0; step < 14; ++step) {
         labels.push_back(TransactionsModel::FilterLabel(m.filter()));
-        m.Handle(ui::ReportKeys{.menu = true});
+        m.Handle(FrameButtons{.menu = true});
     }
     EXPECT_EQ(labels.front(), "ALL");
     EXPECT_EQ(labels[8], "TRADES");
@@ -212,7 +212,7 @@ TEST_F(TransactionsModelTest, TheFilterTakesFourteenStepsAndNamesItsType) {
     EXPECT_EQ(TransactionsModel::FilterLabel(14), "ALL");
     EXPECT_EQ(TransactionsModel::FilterLabel(-1), "ALL");
     EXPECT_EQ(TransactionsModel::FilterLabel(9), "WAIVER CLAIMS");
-    for (int step = 0; step < 8; ++step) m.Handle(ui::ReportKeys{.menu = true});
+    for (int step = 0; step < 8; ++step) m.Handle(FrameButtons{.menu = true});
     EXPECT_EQ(m.EmptyMessage(), "NO TRADES IN THIS SEASON");
 }
 
@@ -223,11 +223,11 @@ TEST_F(TransactionsModelTest, AFilterTheSeasonLacksJumpsToTheNewestSeasonHolding
     franchise_.transactions = {Move(2030, 3, "Di Ox", TransactionType::Trade)};
     TransactionsModel m = Opened(2031);
     ASSERT_EQ(m.seasons()[static_cast<size_t>(m.selectedSeason())].year, 2031);
-    for (int step = 0; step < 8; ++step) m.Handle(ui::ReportKeys{.menu = true});  // TRADES
+    for (int step = 0; step < 8; ++step) m.Handle(FrameButtons{.menu = true});  // TRADES
     EXPECT_EQ(m.seasons()[static_cast<size_t>(m.selectedSeason())].year, 2030);
     EXPECT_EQ(Players(m), (std::vector<std::string>{"D. Ox"}));
     // A season that holds the type keeps it shown.
-    m.Handle(ui::ReportKeys{.lb = true});
+    m.Handle(FrameButtons{.lb = true});
     EXPECT_EQ(m.seasons()[static_cast<size_t>(m.selectedSeason())].year, 2029);
     m.JumpToNewestSeasonForFilter();
     EXPECT_EQ(m.seasons()[static_cast<size_t>(m.selectedSeason())].year, 2029);
@@ -237,13 +237,13 @@ TEST_F(TransactionsModelTest, SeasonKeysWrapAndBothInOneFrameComeBackWithTheCurs
     archive_.seasons[2030] = {Move(2030, 1, "Ann Berg", TransactionType::Trade),
                               Move(2030, 2, "Bo Dahl", TransactionType::Trade)};
     TransactionsModel m = Opened(2031);
-    m.Handle(ui::ReportKeys{.lb = true});
+    m.Handle(FrameButtons{.lb = true});
     ASSERT_EQ(m.seasons()[static_cast<size_t>(m.selectedSeason())].year, 2031);
-    m.Handle(ui::ReportKeys{.rb = true});
+    m.Handle(FrameButtons{.rb = true});
     EXPECT_EQ(m.seasons()[static_cast<size_t>(m.selectedSeason())].year, 2030);
-    m.Handle(ui::ReportKeys{.down = true});
+    m.Handle(FrameButtons{.down = true});
     ASSERT_EQ(m.cursor(), 1);
-    m.Handle(ui::ReportKeys{.lb = true, .rb = true});
+    m.Handle(FrameButtons{.lb = true, .rb = true});
     EXPECT_EQ(m.seasons()[static_cast<size_t>(m.selectedSeason())].year, 2030);
     EXPECT_EQ(m.cursor(), 0);
 }
@@ -253,10 +253,10 @@ TEST_F(TransactionsModelTest, AnArchivedSeasonIsReadOnlyWhenAnotherIsCached) {
     TransactionsModel m = Opened(2031);
     const int reads = archive_.reads;
     m.BuildRows();
-    m.Handle(ui::ReportKeys{.x = true});
+    m.Handle(FrameButtons{.x = true});
     EXPECT_EQ(archive_.reads, reads);
-    m.Handle(ui::ReportKeys{.rb = true});
-    m.Handle(ui::ReportKeys{.rb = true});
+    m.Handle(FrameButtons{.rb = true});
+    m.Handle(FrameButtons{.rb = true});
     EXPECT_EQ(archive_.reads, reads + 2);
     EXPECT_EQ(m.cacheYear(), 2030);
 }
@@ -294,9 +294,9 @@ TEST_F(TransactionsModelTest, TheCardTakesTheDestinationElseTheOriginAndNeedsAPl
     EXPECT_EQ(facts.clubId, "boston");
     EXPECT_EQ(facts.runId, 3);
     EXPECT_EQ(m.CursorClubId(), "boston");
-    EXPECT_TRUE(m.Handle(ui::ReportKeys{.down = true, .y = true}).openCard);
+    EXPECT_TRUE(m.Handle(FrameButtons{.down = true, .y = true}).openCard);
     EXPECT_FALSE(m.CardFactsForCursor(facts));  // key 0: nobody's card
-    const TransactionsOutcome both = m.Handle(ui::ReportKeys{.back = true, .y = true});
+    const TransactionsOutcome both = m.Handle(FrameButtons{.back = true, .y = true});
     EXPECT_TRUE(both.openCard);
     EXPECT_FALSE(both.leave);
 }

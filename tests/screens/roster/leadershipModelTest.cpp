@@ -16,18 +16,18 @@ using testworld::Skater;
 
 namespace {
 
-ui::ReportKeys Keys(bool up, bool down, bool confirm, bool back = false) {
-    ui::ReportKeys k;
+FrameButtons Keys(bool up, bool down, bool confirm, bool back = false) {
+    FrameButtons k;
     k.up = up;
     k.down = down;
     k.confirm = confirm;
     k.back = back;
     return k;
 }
-const ui::ReportKeys kUp = Keys(true, false, false);
-const ui::ReportKeys kDown = Keys(false, true, false);
-const ui::ReportKeys kConfirm = Keys(false, false, true);
-const ui::ReportKeys kBack = Keys(false, false, false, true);
+const FrameButtons kUp = Keys(true, false, false);
+const FrameButtons kDown = Keys(false, true, false);
+const FrameButtons kConfirm = Keys(false, false, true);
+const FrameButtons kBack = Keys(false, false, false, true);
 
 // Six main skaters (keys 1..6, overall rising with the key) and one scratched (7).
 FranchiseRoster Club() {
@@ -48,7 +48,7 @@ TeamLeadership Letters(int32_t format, uint64_t captain, std::vector<uint64_t> a
     return l;
 }
 
-void Press(LeadershipModel& m, const ui::ReportKeys& k, int times = 1) {
+void Press(LeadershipModel& m, const FrameButtons& k, int times = 1) {
     for (int i = 0; i < times; ++i) m.Handle(k);
 }
 

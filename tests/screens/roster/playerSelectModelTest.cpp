@@ -110,8 +110,8 @@ std::vector<std::string> Names(const PlayerSelectModel& m) {
     return out;
 }
 
-SelectInput Press(bool SelectInput::*button) {
-    SelectInput in;
+FrameButtons Press(bool FrameButtons::*button) {
+    FrameButtons in;
     in.*button = true;
     return in;
 }
@@ -138,19 +138,19 @@ TEST(PlayerSelectModel, TheListOpensBestFirstByTheFirstGroupAndXPutsTheWorstFirs
     EXPECT_EQ(m.columns()[3].label, "FIN");
     EXPECT_EQ(m.columns()[4].label, "DIST");
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Al", "Bo", "Cy"}));
-    m.Handle(Press(&SelectInput::down));
-    m.Handle(Press(&SelectInput::x));
+    m.Handle(Press(&FrameButtons::down));
+    m.Handle(Press(&FrameButtons::x));
     EXPECT_TRUE(m.reverse());
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Cy", "Bo", "Al"}));
     EXPECT_EQ(m.cursor(), 0);  // any sort puts the cursor back on top
     // Left from column 3 twice, then to PLAYER without the reverse: Z to A.
-    m.Handle(Press(&SelectInput::x));
-    for (int i = 0; i < 3; ++i) m.Handle(Press(&SelectInput::left));
+    m.Handle(Press(&FrameButtons::x));
+    for (int i = 0; i < 3; ++i) m.Handle(Press(&FrameButtons::left));
     EXPECT_EQ(m.sortColumn(), 0);
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Cy", "Bo", "Al"}));
-    m.Handle(Press(&SelectInput::left));
+    m.Handle(Press(&FrameButtons::left));
     EXPECT_EQ(m.sortColumn(), 4);
-    m.Handle(Press(&SelectInput::right));
+    m.Handle(Press(&FrameButtons::right));
     EXPECT_EQ(m.sortColumn(), 0);
 }
 
@@ -171,12 +171,12 @@ TEST(PlayerSelectModel, TheCursorWrapsBothWays) {
     const FranchiseRoster r = ThreeForwards();
     uint64_t chosen = 0;
     PlayerSelectModel m(PickFor(r, &chosen));
-    m.Handle(Press(&SelectInput::up));
+    m.Handle(Press(&FrameButtons::up));
     EXPECT_EQ(m.cursor(), 2);
-    m.Handle(Press(&SelectInput::down));
+    m.Handle(Press(&FrameButtons::down));
     EXPECT_EQ(m.cursor(), 0);
     m.KeepCursorVisible(1);
-    m.Handle(Press(&SelectInput::up));
+    m.Handle(Press(&FrameButtons::up));
     m.KeepCursorVisible(2);
     EXPECT_EQ(m.firstVisible(), 1);
 }
@@ -185,11 +185,11 @@ TEST(PlayerSelectModel, AWritesTheCursorsKeyAndBLeavesTheCallersZero) {
     const FranchiseRoster r = ThreeForwards();
     uint64_t chosen = 0;
     PlayerSelectModel m(PickFor(r, &chosen));
-    m.Handle(Press(&SelectInput::down));
-    EXPECT_EQ(m.Handle(Press(&SelectInput::confirm)).kind, SelectAction::Kind::Chosen);
+    m.Handle(Press(&FrameButtons::down));
+    EXPECT_EQ(m.Handle(Press(&FrameButtons::confirm)).kind, SelectAction::Kind::Chosen);
     EXPECT_EQ(chosen, 1u);  // Bo, second best
     chosen = 0;
-    EXPECT_EQ(m.Handle(Press(&SelectInput::back)).kind, SelectAction::Kind::Back);
+    EXPECT_EQ(m.Handle(Press(&FrameButtons::back)).kind, SelectAction::Kind::Back);
     EXPECT_EQ(chosen, 0u);
 }
 
@@ -198,12 +198,12 @@ TEST(PlayerSelectModel, AnEmptyListIgnoresAAndYButBCloses) {
     uint64_t chosen = 0;
     PlayerSelectModel m(PickFor(r, &chosen, LineupRole::LeftDefence));
     EXPECT_TRUE(m.rows().empty());
-    EXPECT_EQ(m.Handle(Press(&SelectInput::confirm)).kind, SelectAction::Kind::Nothing);
-    EXPECT_EQ(m.Handle(Press(&SelectInput::y)).kind, SelectAction::Kind::Nothing);
-    m.Handle(Press(&SelectInput::down));
+    EXPECT_EQ(m.Handle(Press(&FrameButtons::confirm)).kind, SelectAction::Kind::Nothing);
+    EXPECT_EQ(m.Handle(Press(&FrameButtons::y)).kind, SelectAction::Kind::Nothing);
+    m.Handle(Press(&FrameButtons::down));
     EXPECT_EQ(chosen, 0u);
-    EXPECT_EQ(m.Handle(Press(&SelectInput::back)).kind, SelectAction::Kind::Back);
-    EXPECT_EQ(m.Handle(Press(&SelectInput::quit)).kind, SelectAction::Kind::Quit);
+    EXPECT_EQ(m.Handle(Press(&FrameButtons::back)).kind, SelectAction::Kind::Back);
+    EXPECT_EQ(m.Handle(Press(&FrameButtons::quit)).kind, SelectAction::Kind::Quit);
 }
 
 TEST(PlayerSelectModel, TheCardCarriesTheRowTheClubAndTheRostersRatingsAndLetter) {
@@ -212,7 +212,7 @@ TEST(PlayerSelectModel, TheCardCarriesTheRowTheClubAndTheRostersRatingsAndLetter
     r.mainSkaters[1].player.archetype = static_cast<Archetype>(11);
     uint64_t chosen = 0;
     PlayerSelectModel m(PickFor(r, &chosen));
-    const SelectAction a = m.Handle(Press(&SelectInput::y));
+    const SelectAction a = m.Handle(Press(&FrameButtons::y));
     ASSERT_EQ(a.kind, SelectAction::Kind::OpenCard);
     const CardSubject& s = a.card;
     EXPECT_EQ(s.key, 2u);

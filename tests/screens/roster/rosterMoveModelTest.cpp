@@ -29,8 +29,8 @@ FranchiseGoalie NamedGoalie(uint64_t key, const std::string& name) {
     return g;
 }
 
-RosterMoveInput Pressed(bool RosterMoveInput::*button) {
-    RosterMoveInput in;
+FrameButtons Pressed(bool FrameButtons::*button) {
+    FrameButtons in;
     in.*button = true;
     return in;
 }
@@ -96,12 +96,12 @@ TEST(RosterMoveModel, AnEmptyPaneIgnoresEveryKey) {
     SeasonClub club;
     club.roster.scratchedSkaters.clear();
     Model m = club.Make(Model::Mode::Scratches);
-    m.Handle(Pressed(&RosterMoveInput::right));
+    m.Handle(Pressed(&FrameButtons::right));
     ASSERT_FALSE(m.focusLeft());
     EXPECT_EQ(Model::HeaderText(m.right()), "SCRATCHED (0)");
     const FranchiseRoster before = club.roster;
-    for (auto button : {&RosterMoveInput::move, &RosterMoveInput::card, &RosterMoveInput::up,
-                        &RosterMoveInput::down}) {
+    for (auto button : {&FrameButtons::confirm, &FrameButtons::y, &FrameButtons::up,
+                        &FrameButtons::down}) {
         const RosterMoveOutcome out = m.Handle(Pressed(button));
         EXPECT_FALSE(out.openCard);
         EXPECT_EQ(m.right().cursor, 0);
@@ -129,14 +129,14 @@ TEST(RosterMoveModel, ScratchingTheLastGoalieAndClearingHimFromTheLines) {
 TEST(RosterMoveModel, TheCursorWrapsBothWays) {
     SeasonClub club;
     Model m = club.Make(Model::Mode::Scratches);
-    m.Handle(Pressed(&RosterMoveInput::up));
+    m.Handle(Pressed(&FrameButtons::up));
     EXPECT_EQ(m.left().cursor, 4);
-    m.Handle(Pressed(&RosterMoveInput::down));
+    m.Handle(Pressed(&FrameButtons::down));
     EXPECT_EQ(m.left().cursor, 0);
-    m.Handle(Pressed(&RosterMoveInput::right));
-    m.Handle(Pressed(&RosterMoveInput::down));
+    m.Handle(Pressed(&FrameButtons::right));
+    m.Handle(Pressed(&FrameButtons::down));
     EXPECT_EQ(m.right().cursor, 0) << "one row: down stays on it";
-    RosterMoveInput both;
+    FrameButtons both;
     both.left = both.right = true;
     m.Handle(both);
     EXPECT_FALSE(m.focusLeft()) << "right wins when both are pressed";
@@ -231,9 +231,9 @@ TEST(RosterMoveModel, TheFarmTierSwitchNeedsTwoFarmsAndAFranchise) {
     EXPECT_EQ(two.right().label, "Abbotsford (ALL ROSTERS)");
     EXPECT_EQ(two.Subtitle(), "Active: 0   Scratched: 1   -   FARM: TIER 1");
     EXPECT_EQ(two.FooterHints()[3], "LB/RB  FARM TIER");
-    two.Handle(Pressed(&RosterMoveInput::right));
-    two.Handle(Pressed(&RosterMoveInput::down));
-    two.Handle(Pressed(&RosterMoveInput::rb));
+    two.Handle(Pressed(&FrameButtons::right));
+    two.Handle(Pressed(&FrameButtons::down));
+    two.Handle(Pressed(&FrameButtons::rb));
     EXPECT_TRUE(two.farmTier2());
     EXPECT_TRUE(two.focusLeft()) << "the focus goes back to the left pane";
     EXPECT_EQ(two.right().cursor, 0);
@@ -242,13 +242,13 @@ TEST(RosterMoveModel, TheFarmTierSwitchNeedsTwoFarmsAndAFranchise) {
     EXPECT_EQ(two.TeamIdFor(false), "glensfalls");
     EXPECT_EQ(two.TeamIdFor(true), "anaheim");
     EXPECT_EQ(two.Subtitle(), "Active: 0   Scratched: 1   -   FARM: TIER 2");
-    two.Handle(Pressed(&RosterMoveInput::lb));
+    two.Handle(Pressed(&FrameButtons::lb));
     EXPECT_FALSE(two.farmTier2());
 
     Model one(f.roster, f.lines, Model::Mode::CallUpDown, "Anaheim", "anaheim", "Abbotsford", "abbotsford", "", &f,
               1, 0, "", nullptr);
-    one.Handle(Pressed(&RosterMoveInput::right));
-    one.Handle(Pressed(&RosterMoveInput::rb));
+    one.Handle(Pressed(&FrameButtons::right));
+    one.Handle(Pressed(&FrameButtons::rb));
     EXPECT_FALSE(one.farmTier2());
     EXPECT_FALSE(one.focusLeft()) << "nothing happens with one farm";
     EXPECT_EQ(one.FooterHints()[3], "");

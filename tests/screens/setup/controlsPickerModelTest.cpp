@@ -22,17 +22,17 @@ ExhibitionConfig Dressed(const std::string& homeId = "anaheim") {
     return c;
 }
 
-ControlsInput Key(bool ControlsInput::*key) {
-    ControlsInput in;
+FrameButtons Key(bool FrameButtons::*key) {
+    FrameButtons in;
     in.*key = true;
     return in;
 }
 
-ControlsOutcome Confirm(ControlsPickerModel& m) { return m.Handle(Key(&ControlsInput::confirm)); }
+ControlsOutcome Confirm(ControlsPickerModel& m) { return m.Handle(Key(&FrameButtons::confirm)); }
 
 // Moves the cursor down to a row of the current step.
 void DownTo(ControlsPickerModel& m, int row) {
-    while (m.cursor() != row) m.Handle(Key(&ControlsInput::down));
+    while (m.cursor() != row) m.Handle(Key(&FrameButtons::down));
 }
 
 int IndexOfPosition(const ControlsPickerModel& m, int code) {
@@ -182,14 +182,14 @@ TEST(ControlsPickerModel, BackStepsOutAndOnTheDeviceListReturnsTheJerseys) {
     Confirm(m);
     Confirm(m);
     ASSERT_EQ(m.mode(), ControlsPickerModel::PickPosition);
-    m.Handle(Key(&ControlsInput::back));
+    m.Handle(Key(&FrameButtons::back));
     EXPECT_EQ(m.mode(), ControlsPickerModel::PickTeam);
     EXPECT_EQ(m.cursor(), 0);
-    m.Handle(Key(&ControlsInput::back));
+    m.Handle(Key(&FrameButtons::back));
     EXPECT_EQ(m.mode(), ControlsPickerModel::SelectPlayer);
     EXPECT_EQ(m.cursor(), 0);
     Seat(m, 0, true, 1);
-    const ControlsOutcome out = m.Handle(Key(&ControlsInput::back));
+    const ControlsOutcome out = m.Handle(Key(&FrameButtons::back));
     ASSERT_EQ(out.kind, ControlsOutcome::Kind::JerseyPicker);
     EXPECT_EQ(out.config.homeJersey, "Alternate");
     EXPECT_EQ(out.config.awayJersey, "Away");
@@ -198,7 +198,7 @@ TEST(ControlsPickerModel, BackStepsOutAndOnTheDeviceListReturnsTheJerseys) {
 
 TEST(ControlsPickerModel, ConfirmAndBackTogetherBackOutOfTheStepTheConfirmOpened) {
     ControlsPickerModel m(Dressed(), 1, false);
-    ControlsInput both;
+    FrameButtons both;
     both.confirm = both.back = true;
     EXPECT_EQ(m.Handle(both).kind, ControlsOutcome::Kind::Nothing);
     EXPECT_EQ(m.mode(), ControlsPickerModel::SelectPlayer);
@@ -213,17 +213,17 @@ TEST(ControlsPickerModel, ConfirmAndBackTogetherBackOutOfTheStepTheConfirmOpened
 
 TEST(ControlsPickerModel, UpAndDownWrapAndCancelOut) {
     ControlsPickerModel m(Dressed(), 2, false);  // keyboard, controller, start row
-    m.Handle(Key(&ControlsInput::up));
+    m.Handle(Key(&FrameButtons::up));
     EXPECT_EQ(m.cursor(), 2);
-    m.Handle(Key(&ControlsInput::down));
+    m.Handle(Key(&FrameButtons::down));
     EXPECT_EQ(m.cursor(), 0);
-    ControlsInput both;
+    FrameButtons both;
     both.up = both.down = true;
     m.Handle(both);
     EXPECT_EQ(m.cursor(), 0);
     Confirm(m);
     Confirm(m);
-    m.Handle(Key(&ControlsInput::up));
+    m.Handle(Key(&FrameButtons::up));
     EXPECT_EQ(m.Rows(0)[static_cast<size_t>(m.cursor())], "G");
 }
 

@@ -46,11 +46,11 @@ struct FakeDisk {
     }
 };
 
-SlotInput Up() { SlotInput i; i.up = true; return i; }
-SlotInput Down() { SlotInput i; i.down = true; return i; }
-SlotInput A() { SlotInput i; i.confirm = true; return i; }
-SlotInput B() { SlotInput i; i.back = true; return i; }
-SlotInput Y() { SlotInput i; i.remove = true; return i; }
+FrameButtons Up() { FrameButtons i; i.up = true; return i; }
+FrameButtons Down() { FrameButtons i; i.down = true; return i; }
+FrameButtons A() { FrameButtons i; i.confirm = true; return i; }
+FrameButtons B() { FrameButtons i; i.back = true; return i; }
+FrameButtons Y() { FrameButtons i; i.y = true; return i; }
 
 void MoveTo(FranchiseSlotModel& m, int row) {
     while (m.cursor() != row) m.Handle(Down());
@@ -106,8 +106,8 @@ TEST(FranchiseSlotModel, DownAndYTogetherAskAboutTheNewRow) {
     FakeDisk disk;
     FranchiseSlotModel m = disk.Model(false);
     MoveTo(m, 4);  // slot 6
-    SlotInput both = Down();
-    both.remove = true;
+    FrameButtons both = Down();
+    both.y = true;
     m.Handle(both);  // onto slot 7
     EXPECT_EQ(m.cursor(), 5);
     EXPECT_TRUE(m.confirmDelete());
@@ -189,7 +189,7 @@ TEST(FranchiseSlotModel, ActivationByModeAndRow) {
 TEST(FranchiseSlotModel, AAndBInOneFrameActivateThenGoBack) {
     FakeDisk disk;
     FranchiseSlotModel m = disk.Model(true);
-    SlotInput both = A();
+    FrameButtons both = A();
     both.back = true;
     const SlotOutcome out = m.Handle(both);
     EXPECT_EQ(out.open, SlotOutcome::Open::SeasonHub);
@@ -199,8 +199,8 @@ TEST(FranchiseSlotModel, AAndBInOneFrameActivateThenGoBack) {
 TEST(FranchiseSlotModel, QuitWinsOverEverythingElse) {
     FakeDisk disk;
     FranchiseSlotModel m = disk.Model(true);
-    SlotInput all = A();
-    all.quit = all.down = all.remove = all.back = true;
+    FrameButtons all = A();
+    all.quit = all.down = all.y = all.back = true;
     const SlotOutcome out = m.Handle(all);
     EXPECT_TRUE(out.quit);
     EXPECT_EQ(out.open, SlotOutcome::Open::Nothing);

@@ -12,13 +12,13 @@ namespace {
 
 using testsupport::TwoClubs;
 
-JerseyInput Key(bool JerseyInput::*key) {
-    JerseyInput in;
+FrameButtons Key(bool FrameButtons::*key) {
+    FrameButtons in;
     in.*key = true;
     return in;
 }
 
-JerseyOutcome Confirm(JerseyPickerModel& m) { return m.Handle(Key(&JerseyInput::confirm)); }
+JerseyOutcome Confirm(JerseyPickerModel& m) { return m.Handle(Key(&FrameButtons::confirm)); }
 
 }  // namespace
 
@@ -31,9 +31,9 @@ TEST(JerseyPickerModel, ChoicesForBothSidesReachTheConfiguration) {
     } cases[] = {{2, 2, "Alternate", "Alternate"}, {0, 1, "Home", "Away"}, {1, 0, "Away", "Home"}};
     for (const auto& c : cases) {
         JerseyPickerModel m(TwoClubs());
-        for (int i = 0; i < c.homeDowns; ++i) m.Handle(Key(&JerseyInput::down));
+        for (int i = 0; i < c.homeDowns; ++i) m.Handle(Key(&FrameButtons::down));
         EXPECT_EQ(Confirm(m).kind, JerseyOutcome::Kind::Nothing);
-        for (int i = 0; i < c.awayDowns; ++i) m.Handle(Key(&JerseyInput::down));
+        for (int i = 0; i < c.awayDowns; ++i) m.Handle(Key(&FrameButtons::down));
         const JerseyOutcome out = Confirm(m);
         ASSERT_EQ(out.kind, JerseyOutcome::Kind::Controls);
         EXPECT_EQ(out.config.homeJersey, c.home);
@@ -49,7 +49,7 @@ TEST(JerseyPickerModel, TheAwayStepStartsOnHomeForTheAwayClub) {
     JerseyPickerModel m(TwoClubs());
     EXPECT_EQ(m.Title(), "Anaheim - SELECT JERSEY");
     EXPECT_EQ(m.SideClubId(), "anaheim");
-    m.Handle(Key(&JerseyInput::up));
+    m.Handle(Key(&FrameButtons::up));
     Confirm(m);
     EXPECT_EQ(m.homeChoice(), 2);
     EXPECT_EQ(m.step(), JerseyPickerModel::ChoosingAway);
@@ -62,10 +62,10 @@ TEST(JerseyPickerModel, TheAwayStepStartsOnHomeForTheAwayClub) {
 
 TEST(JerseyPickerModel, BackOnTheAwayStepForgetsTheHomeChoiceAndHighlightsIt) {
     JerseyPickerModel m(TwoClubs());
-    m.Handle(Key(&JerseyInput::down));
+    m.Handle(Key(&FrameButtons::down));
     Confirm(m);
-    m.Handle(Key(&JerseyInput::down));
-    EXPECT_EQ(m.Handle(Key(&JerseyInput::back)).kind, JerseyOutcome::Kind::Nothing);
+    m.Handle(Key(&FrameButtons::down));
+    EXPECT_EQ(m.Handle(Key(&FrameButtons::back)).kind, JerseyOutcome::Kind::Nothing);
     EXPECT_EQ(m.step(), JerseyPickerModel::ChoosingHome);
     EXPECT_EQ(m.cursor(), 1);
     EXPECT_EQ(m.homeChoice(), -1);
@@ -74,8 +74,8 @@ TEST(JerseyPickerModel, BackOnTheAwayStepForgetsTheHomeChoiceAndHighlightsIt) {
 
 TEST(JerseyPickerModel, BackOnTheHomeStepLeavesForTheTeamPicker) {
     JerseyPickerModel m(TwoClubs());
-    EXPECT_EQ(m.Handle(Key(&JerseyInput::back)).kind, JerseyOutcome::Kind::TeamPicker);
-    JerseyInput quit;
+    EXPECT_EQ(m.Handle(Key(&FrameButtons::back)).kind, JerseyOutcome::Kind::TeamPicker);
+    FrameButtons quit;
     quit.quit = quit.confirm = true;
     EXPECT_EQ(m.Handle(quit).kind, JerseyOutcome::Kind::Quit);
     EXPECT_EQ(m.step(), JerseyPickerModel::ChoosingHome);
@@ -83,8 +83,8 @@ TEST(JerseyPickerModel, BackOnTheHomeStepLeavesForTheTeamPicker) {
 
 TEST(JerseyPickerModel, ConfirmAndBackTogetherOnTheHomeStepStayOnTheSameOption) {
     JerseyPickerModel m(TwoClubs());
-    m.Handle(Key(&JerseyInput::down));
-    JerseyInput both;
+    m.Handle(Key(&FrameButtons::down));
+    FrameButtons both;
     both.confirm = both.back = true;
     EXPECT_EQ(m.Handle(both).kind, JerseyOutcome::Kind::Nothing);
     EXPECT_EQ(m.step(), JerseyPickerModel::ChoosingHome);
@@ -98,11 +98,11 @@ TEST(JerseyPickerModel, ConfirmAndBackTogetherOnTheHomeStepStayOnTheSameOption) 
 TEST(JerseyPickerModel, UpAndDownWrapOverTheThreeJerseysAndCancelOut) {
     JerseyPickerModel m(TwoClubs());
     ASSERT_EQ(m.options(), (std::vector<std::string>{"Home", "Away", "Alternate"}));
-    m.Handle(Key(&JerseyInput::up));
+    m.Handle(Key(&FrameButtons::up));
     EXPECT_EQ(m.options()[static_cast<size_t>(m.cursor())], "Alternate");
-    m.Handle(Key(&JerseyInput::down));
+    m.Handle(Key(&FrameButtons::down));
     EXPECT_EQ(m.options()[static_cast<size_t>(m.cursor())], "Home");
-    JerseyInput both;
+    FrameButtons both;
     both.up = both.down = true;
     m.Handle(both);
     EXPECT_EQ(m.cursor(), 0);

@@ -18,25 +18,25 @@
 
 namespace {
 
-using Field = bool PlayEditorInput::*;
+using Field = bool FrameButtons::*;
 
-PlayEditorInput With(std::initializer_list<Field> fields) {
-    PlayEditorInput in;
+FrameButtons With(std::initializer_list<Field> fields) {
+    FrameButtons in;
     for (Field f : fields) in.*f = true;
     return in;
 }
 
-constexpr Field kUp = &PlayEditorInput::up;
-constexpr Field kDown = &PlayEditorInput::down;
-constexpr Field kLeft = &PlayEditorInput::left;
-constexpr Field kRight = &PlayEditorInput::right;
-constexpr Field kA = &PlayEditorInput::a;
-constexpr Field kB = &PlayEditorInput::b;
-constexpr Field kX = &PlayEditorInput::x;
-constexpr Field kY = &PlayEditorInput::y;
-constexpr Field kLb = &PlayEditorInput::lb;
-constexpr Field kRb = &PlayEditorInput::rb;
-constexpr Field kStart = &PlayEditorInput::start;
+constexpr Field kUp = &FrameButtons::up;
+constexpr Field kDown = &FrameButtons::down;
+constexpr Field kLeft = &FrameButtons::left;
+constexpr Field kRight = &FrameButtons::right;
+constexpr Field kA = &FrameButtons::confirm;
+constexpr Field kB = &FrameButtons::back;
+constexpr Field kX = &FrameButtons::x;
+constexpr Field kY = &FrameButtons::y;
+constexpr Field kLb = &FrameButtons::lb;
+constexpr Field kRb = &FrameButtons::rb;
+constexpr Field kStart = &FrameButtons::menu;
 
 class PlayEditor : public testsupport::TempBase {
 protected:
@@ -126,7 +126,7 @@ TEST_F(PlayEditor, PickListWrapsOverThePlaysAndOpensThePlayUnderTheCursor) {
 TEST_F(PlayEditor, BOnTheListAsksForTheMenuAndQuitWins) {
     PlayEditorModel m;
     EXPECT_TRUE(m.Handle(With({kB})).backToMenu);
-    const PlayEditorOutcome quit = m.Handle(With({kB, &PlayEditorInput::quit}));
+    const PlayEditorOutcome quit = m.Handle(With({kB, &FrameButtons::quit}));
     EXPECT_TRUE(quit.quit);
     EXPECT_FALSE(quit.backToMenu);
     Press(m, {kX});
@@ -307,7 +307,7 @@ TEST_F(PlayEditor, DeletesOnlyOnTheSecondPressOnTheSamePlay) {
         PlayEditorModel m;
         MoveTo(m, 2);
         for (const auto& frame : c.frames) {
-            PlayEditorInput in;
+            FrameButtons in;
             for (Field f : frame) in.*f = true;
             m.Handle(in);
         }

@@ -54,10 +54,10 @@ protected:
     static PlayoffsSetupModel Make(PlayoffsMode mode, std::vector<TeamInfo> clubs) {
         return PlayoffsSetupModel(mode, std::move(clubs), 1920, 1080, Seams());
     }
-    static PlayoffsOutcome Press(PlayoffsSetupModel& m, PlayoffsInput in) { return m.ProcessInput(in); }
-    static PlayoffsInput Confirm() { PlayoffsInput in; in.confirm = true; return in; }
-    static PlayoffsInput BackKey() { PlayoffsInput in; in.back = true; return in; }
-    static PlayoffsInput Down() { PlayoffsInput in; in.down = true; return in; }
+    static PlayoffsOutcome Press(PlayoffsSetupModel& m, FrameButtons in) { return m.ProcessInput(in); }
+    static FrameButtons Confirm() { FrameButtons in; in.confirm = true; return in; }
+    static FrameButtons BackKey() { FrameButtons in; in.back = true; return in; }
+    static FrameButtons Down() { FrameButtons in; in.down = true; return in; }
     // A bracket of the first league, the user on seed `userSeed` (1-based).
     static void StartBracket(PlayoffsSetupModel& m, int userSeed = 1) {
         m.ConfirmSelection();
@@ -174,14 +174,14 @@ TEST_F(PlayoffsModel, LbOnTheFirstLeagueShowsTheLastFromTheTop) {
                                              League("WOMEN_TOP_LEAGUE", 6, "w")));
     ASSERT_EQ(m.stage(), kStageHigherSeed);
     m.SetCursor(2);
-    PlayoffsInput lb;
+    FrameButtons lb;
     lb.lb = true;
     Press(m, lb);
     EXPECT_EQ(m.leagueIndex(), 2);
     EXPECT_EQ(m.cursor(), 0);
     ASSERT_EQ(m.filteredClubs().size(), 6u);
     EXPECT_EQ(m.filteredClubs()[0].League, "WOMEN_TOP_LEAGUE");
-    PlayoffsInput both;
+    FrameButtons both;
     both.lb = both.rb = true;
     Press(m, both);
     EXPECT_EQ(m.leagueIndex(), 0);
@@ -211,7 +211,7 @@ TEST_F(PlayoffsModel, TheHigherSeedPickedAgainIsRefusedUntilAnotherClub) {
 
 TEST_F(PlayoffsModel, ConfirmAndBackInOneFrameOnlyConfirm) {
     PlayoffsSetupModel m = Make(PlayoffsMode::BestOfSeven, League("TOP_LEAGUE", 4));
-    PlayoffsInput in;
+    FrameButtons in;
     in.confirm = in.back = true;
     const PlayoffsOutcome out = Press(m, in);
     EXPECT_EQ(m.stage(), kStageLowerSeed);
@@ -544,13 +544,13 @@ TEST_F(PlayoffsModel, TheBoardIsRebuiltOnALeagueSwitchNotOnACursorMove) {
     m.Board();
     EXPECT_EQ(m.boardBuilds(), 1);
     const int key = m.boardKey();
-    PlayoffsInput right;
+    FrameButtons right;
     right.right = true;
     Press(m, right);
     Press(m, Down());
     m.Board();
     EXPECT_EQ(m.boardBuilds(), 1);
-    PlayoffsInput rb;
+    FrameButtons rb;
     rb.rb = true;
     Press(m, rb);
     m.Board();

@@ -24,8 +24,8 @@ ExhibitionConfig PracticeClubs() {
     return c;
 }
 
-DrillInput Key(bool DrillInput::*key) {
-    DrillInput in;
+FrameButtons Key(bool FrameButtons::*key) {
+    FrameButtons in;
     in.*key = true;
     return in;
 }
@@ -43,8 +43,8 @@ TEST(PracticeDrillPickerModel, OneColumnBelow900WideAndLeftRightDoNothing) {
     PracticeDrillPickerModel narrow(PracticeClubs(), 899);
     EXPECT_EQ(narrow.columns(), 1);
     EXPECT_EQ(narrow.rows(), 9);
-    narrow.Handle(Key(&DrillInput::right));
-    narrow.Handle(Key(&DrillInput::left));
+    narrow.Handle(Key(&FrameButtons::right));
+    narrow.Handle(Key(&FrameButtons::left));
     EXPECT_EQ(narrow.selected(), 0);
     PracticeDrillPickerModel wide(PracticeClubs(), 900);
     EXPECT_EQ(wide.columns(), 2);
@@ -55,11 +55,11 @@ TEST(PracticeDrillPickerModel, OneColumnBelow900WideAndLeftRightDoNothing) {
 TEST(PracticeDrillPickerModel, UpAndDownWrapThroughTheList) {
     PracticeDrillPickerModel m(PracticeClubs(), 1920);
     ASSERT_EQ(m.drills().front().name, "Shooting");
-    m.Handle(Key(&DrillInput::up));
+    m.Handle(Key(&FrameButtons::up));
     EXPECT_EQ(m.drills()[static_cast<size_t>(m.selected())].name, "Goalie");
-    m.Handle(Key(&DrillInput::down));
+    m.Handle(Key(&FrameButtons::down));
     EXPECT_EQ(m.selected(), 0);
-    DrillInput both;
+    FrameButtons both;
     both.up = both.down = true;
     m.Handle(both);
     EXPECT_EQ(m.selected(), 0);
@@ -73,8 +73,8 @@ TEST(PracticeDrillPickerModel, RightAndLeftMoveByFiveRowsWithWrap) {
     } cases[] = {{0, true, 5}, {4, true, 0}, {5, true, 1}, {0, false, 4}, {8, true, 4}, {3, false, 7}};
     for (const Case& c : cases) {
         PracticeDrillPickerModel m(PracticeClubs(), 1920);
-        for (int i = 0; i < c.from; ++i) m.Handle(Key(&DrillInput::down));
-        DrillInput in = Key(c.right ? &DrillInput::right : &DrillInput::left);
+        for (int i = 0; i < c.from; ++i) m.Handle(Key(&FrameButtons::down));
+        FrameButtons in = Key(c.right ? &FrameButtons::right : &FrameButtons::left);
         if (c.right) in.left = true;  // right wins when both are pressed
         m.Handle(in);
         EXPECT_EQ(m.selected(), c.to) << c.from << (c.right ? " right" : " left");
@@ -83,7 +83,7 @@ TEST(PracticeDrillPickerModel, RightAndLeftMoveByFiveRowsWithWrap) {
 
 TEST(PracticeDrillPickerModel, BackWithConfirmGoesBackAndQuitComesFirst) {
     PracticeDrillPickerModel m(PracticeClubs(), 1920);
-    DrillInput in;
+    FrameButtons in;
     in.back = in.confirm = true;
     EXPECT_EQ(m.Handle(in).kind, DrillOutcome::Kind::Back);
     in.quit = true;

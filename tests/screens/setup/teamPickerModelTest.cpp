@@ -26,13 +26,13 @@ std::vector<TeamInfo> TenClubs() {
     return clubs;
 }
 
-PickerInput Confirm() {
-    PickerInput in;
+FrameButtons Confirm() {
+    FrameButtons in;
     in.confirm = true;
     return in;
 }
-PickerInput Back() {
-    PickerInput in;
+FrameButtons Back() {
+    FrameButtons in;
     in.back = true;
     return in;
 }
@@ -96,20 +96,20 @@ TEST(TeamPickerModel, DivisionChoicesGrowWithTheLeague) {
 
 TEST(TeamPickerModel, LeftAndRightMoveOneColumnWithWrapAround) {
     TeamPickerModel m(PickerFlow::Exhibition, 1, "", TenClubs(), [] { return false; });
-    PickerInput left;
+    FrameButtons left;
     left.left = true;
-    PickerInput right;
+    FrameButtons right;
     right.right = true;
     m.Handle(left, 4);
     EXPECT_EQ(m.cursor(), 6);
-    PickerInput down;
+    FrameButtons down;
     down.down = true;
     m.Handle(down, 4);
     m.Handle(down, 4);
     EXPECT_EQ(m.cursor(), 8);
     m.Handle(right, 4);
     EXPECT_EQ(m.cursor(), 2);
-    PickerInput up;
+    FrameButtons up;
     up.up = true;
     m.Handle(up, 4);
     m.Handle(up, 4);
@@ -131,7 +131,7 @@ TEST(TeamPickerModel, MatchFlowStepsHomeThenVisitorAndTheHomeClubIsRefused) {
     EXPECT_EQ(m.Handle(Back(), 4).kind, PickerOutcome::Kind::MainMenu);
 
     // Confirm and back together in step 0 choose the club and step back at once.
-    PickerInput both = Confirm();
+    FrameButtons both = Confirm();
     both.back = true;
     EXPECT_EQ(m.Handle(both, 4).kind, PickerOutcome::Kind::Nothing);
     EXPECT_EQ(m.step(), 0);
@@ -143,16 +143,16 @@ TEST(TeamPickerModel, TabChangeKeepsTheStepAndTheVisitorMayComeFromAnotherLeague
     TeamPickerModel m(PickerFlow::Exhibition, 1, "", clubs, [] { return false; });
     ASSERT_EQ(m.tabs(), (std::vector<std::string>{"TOP_LEAGUE", "EURO"}));
     m.Handle(Confirm(), 4);  // Top One at home
-    PickerInput rb;
+    FrameButtons rb;
     rb.rb = true;
     m.Handle(rb, 4);
     EXPECT_EQ(m.tab(), 1);
     EXPECT_EQ(m.step(), 1);
-    PickerInput lbRb = rb;
+    FrameButtons lbRb = rb;
     lbRb.lb = true;  // RB wins
     m.Handle(lbRb, 4);
     EXPECT_EQ(m.tab(), 0);
-    PickerInput lb;
+    FrameButtons lb;
     lb.lb = true;
     m.Handle(lb, 4);
     EXPECT_EQ(m.tab(), 1);
@@ -211,12 +211,12 @@ TEST(TeamPickerModel, CreationAsksForDivisionsInALargeLeagueOnly) {
     EXPECT_EQ(m.step(), 2);
     EXPECT_EQ(m.choices(), (std::vector<int>{1, 2}));
     EXPECT_EQ(m.choiceIndex(), 1);
-    PickerInput rb;
+    FrameButtons rb;
     rb.rb = true;
     m.Handle(rb, 4);  // the question stays, its choices are the chosen league's
     EXPECT_EQ(m.step(), 2);
     EXPECT_EQ(m.choices().size(), 2u);
-    PickerInput up;
+    FrameButtons up;
     up.up = true;
     m.Handle(up, 4);
     PickerOutcome out = m.Handle(Confirm(), 4);
@@ -246,11 +246,11 @@ TEST(TeamPickerModel, OnlineWipeQuestionBackWritesNothingAndConfirmWithBackAccep
     EXPECT_EQ(m.Handle(Confirm(), 4).kind, PickerOutcome::Kind::Nothing);
     EXPECT_TRUE(m.dialogOpen());
     EXPECT_EQ(m.dialogText(), "WIPE THE SAVED ONLINE LEAGUE?");
-    PickerInput down;
+    FrameButtons down;
     down.down = true;
     m.Handle(down, 4);  // nothing else acts while it is open
     EXPECT_EQ(m.cursor(), 0);
-    PickerInput menu;
+    FrameButtons menu;
     menu.menu = true;
     EXPECT_EQ(m.Handle(menu, 4).kind, PickerOutcome::Kind::Nothing);
     EXPECT_FALSE(m.dialogOpen());
@@ -259,7 +259,7 @@ TEST(TeamPickerModel, OnlineWipeQuestionBackWritesNothingAndConfirmWithBackAccep
 
     m.Handle(Confirm(), 4);
     ASSERT_TRUE(m.dialogOpen());
-    PickerInput both = Confirm();
+    FrameButtons both = Confirm();
     both.back = true;
     const PickerOutcome out = m.Handle(both, 4);
     ASSERT_EQ(out.kind, PickerOutcome::Kind::Create);
@@ -281,7 +281,7 @@ TEST(TeamPickerModel, NoClubInAnyTabLeavesOnlyBack) {
     TeamPickerModel m(PickerFlow::Exhibition, 1, "", {}, [] { return false; });
     EXPECT_EQ(m.tabs(), std::vector<std::string>{""});
     EXPECT_TRUE(m.shown().empty());
-    PickerInput all;
+    FrameButtons all;
     all.up = all.down = all.left = all.right = all.confirm = all.lb = all.rb = true;
     EXPECT_EQ(m.Handle(all, 4).kind, PickerOutcome::Kind::Nothing);
     EXPECT_EQ(m.step(), 0);
@@ -291,7 +291,7 @@ TEST(TeamPickerModel, NoClubInAnyTabLeavesOnlyBack) {
 
 TEST(TeamPickerModel, QuitEndsTheFrameBeforeAnythingElse) {
     TeamPickerModel m(PickerFlow::Exhibition, 1, "", TenClubs(), [] { return false; });
-    PickerInput in = Confirm();
+    FrameButtons in = Confirm();
     in.quit = true;
     in.down = true;
     EXPECT_EQ(m.Handle(in, 4).kind, PickerOutcome::Kind::Quit);
