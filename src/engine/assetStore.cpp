@@ -19,11 +19,11 @@ std::string SdlError() { return SDL_GetError(); }
 
 }  // namespace
 
-AssetStore::AssetStore() { logger_.Log("AssetStore constructor called!"); }
+AssetStore::AssetStore() { logger_.Debug("AssetStore constructor called!"); }
 
 AssetStore::~AssetStore() {
     ClearAssets();
-    logger_.Log("AssetStore destructor called!");
+    logger_.Debug("AssetStore destructor called!");
     pack_.reset();
     packStream_.reset();
 }
@@ -147,7 +147,7 @@ void AssetStore::StoreTextureHandle(const std::string& id, SDL_Texture* texture)
     } else {
         textures_.emplace(id, texture);
     }
-    logger_.Log("New texture added to the Asset Store with id = " + id);
+    logger_.Debug("New texture added to the Asset Store with id = " + id);
 }
 
 void AssetStore::AddTexture(SDL_Renderer* renderer, const std::string& id, const std::string& path) {
@@ -231,7 +231,7 @@ void AssetStore::StoreSound(const std::string& id, Mix_Chunk* chunk) {
     } else {
         sounds_.emplace(id, chunk);
     }
-    logger_.Log("New sound added to the Asset Store with id = " + id);
+    logger_.Debug("New sound added to the Asset Store with id = " + id);
 }
 
 void AssetStore::AddFont(const std::string& id, const std::string& path, int pointSize) {
@@ -277,7 +277,7 @@ void AssetStore::StoreFont(const std::string& id, TTF_Font* font, std::vector<ui
     } else {
         fontBytes_[id] = std::move(bytes);
     }
-    logger_.Log("New font added to the Asset Store with id = " + id);
+    logger_.Debug("New font added to the Asset Store with id = " + id);
 }
 
 }  // namespace norvik

@@ -55,6 +55,7 @@ int Game::Run(int argc, char** argv, FirstScreen first) {
         return 0;
     }
     debug = cl.debug;
+    Logger::SetDebugLines(debug);
     lanLaunch = cl.lan.active;
     lan = cl.lan;
     firstScreen_ = std::move(first);

@@ -20,6 +20,10 @@ void Logger::Log(const std::string& text) { Write(text, LOG_INFO); }
 
 void Logger::Err(const std::string& text) { Write(text, LOG_ERROR); }
 
+void Logger::Debug(const std::string& text) {
+    if (debugLines_) Write(text, LOG_INFO);
+}
+
 void Logger::Write(const std::string& text, LogType type) {
     const char* colour = "";
     const char* label = "";

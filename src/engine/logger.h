@@ -32,6 +32,14 @@ public:
 
     void Log(const std::string& text);
     void Err(const std::string& text);
+    // A line for the developer (the store's textures, a constructor's call):
+    // written as Log writes it, only while debug lines are on (--debug), so
+    // that the log a player reads holds what happened to him.
+    void Debug(const std::string& text);
+
+    // Off until the command line turns them on; process-wide.
+    static void SetDebugLines(bool on) { debugLines_ = on; }
+    static bool DebugLines() { return debugLines_; }
 
     void SetLogCallback(Callback callback) { logCallback_ = std::move(callback); }
     void SetErrCallback(Callback callback) { errCallback_ = std::move(callback); }
@@ -41,6 +49,7 @@ private:
 
     Callback logCallback_;
     Callback errCallback_;
+    static inline bool debugLines_ = false;
 };
 
 }  // namespace norvik

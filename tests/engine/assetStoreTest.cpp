@@ -25,6 +25,8 @@ class AssetStoreTest : public testsupport::TempBase {
 protected:
     void SetUp() override {
         TempBase::SetUp();
+        // The store's own trace is what these tests read.
+        norvik::Logger::SetDebugLines(true);
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO), 0) << SDL_GetError();
         target_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
         renderer_ = SDL_CreateSoftwareRenderer(target_);
@@ -38,6 +40,7 @@ protected:
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (target_) SDL_FreeSurface(target_);
         SDL_Quit();
+        norvik::Logger::SetDebugLines(false);
         TempBase::TearDown();
     }
 
@@ -137,6 +140,19 @@ TEST_F(AssetStoreTest, TexturesComeFromThePackFirstThenTheFileAsPassed) {
 
     Store().AddTexture(renderer_, "none", "./assets/gfx/none.png");
     EXPECT_TRUE(LoggedSince(mark, "AssetStore: failed to load './assets/gfx/none.png' \xE2\x80\x94 "));
+}
+
+// A player's log holds what went wrong, not every texture the menus load.
+TEST_F(AssetStoreTest, WithoutDebugLinesOnlyTheFailuresAreLogged) {
+    norvik::Logger::SetDebugLines(false);
+    WriteBytes("one.bmp", BmpBytes(1, 1));
+    const size_t mark = LogMark();
+    Store().AddTexture(renderer_, "t", "one.bmp");
+    Store().AddTexture(renderer_, "gone", "missing.bmp");
+    EXPECT_EQ(TextureWidth("t"), 1);
+    EXPECT_EQ(assettest::CountLoggedSince(mark, "New texture added"), 0);
+    EXPECT_EQ(assettest::CountLoggedSince(mark, "AssetStore constructor called!"), 0);
+    EXPECT_TRUE(LoggedSince(mark, "AssetStore: failed to load 'missing.bmp'"));
 }
 
 TEST_F(AssetStoreTest, ReplacingAnIdKeepsOnlyTheNewTextureAndAFailureKeepsTheOld) {

@@ -20,6 +20,7 @@ class ClubLogos : public testsupport::TempBase {
 protected:
     void SetUp() override {
         TempBase::SetUp();
+        norvik::Logger::SetDebugLines(true);  // a load logs its texture
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
         target_ = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
         renderer_ = SDL_CreateSoftwareRenderer(target_);
@@ -30,6 +31,7 @@ protected:
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(target_);
         SDL_Quit();
+        norvik::Logger::SetDebugLines(false);
         TempBase::TearDown();
     }
     int Width(SDL_Texture* t) {
