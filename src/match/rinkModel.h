@@ -4,9 +4,29 @@
 // human control, presentation, LAN and replay state. The class keeps what
 // builds and ticks the match and the entry points the screen and the
 // transport call; every other operation on it is a free function in
-// namespace rink, in the header of its topic. SDL-free: a match can be
-// built and run without a window. The match screen owns one and, beside
-// it, what it shows over it (MatchScreenModel).
+// namespace rink, in the header of its topic, taking the match or only the
+// record it reads. SDL-free: a match can be built and run without a window.
+// The match screen (rink/screen/rinkState.h) owns one and, beside it, what it
+// shows over it (MatchScreenModel).
+//
+// The match/ folder, seen from here:
+// - the records held by value: the set-up (matchSetup.h), human control
+//   (humanControl.h), the LAN match (lanMatch.h), the goalies
+//   (matchGoalies.h), the goal celebration (goalCelebration.h), the crowd
+//   (crowdSupport.h), the replay capture (replay/replay.h), the pause and
+//   intro (overlays/matchPause.h) and the tick clock (tickClock.h);
+// - the world as plain records (matchWorld.h), which the digest and the
+//   snapshot items are taken from, and the table of match events
+//   (matchEvents.h);
+// - skating, the puck, checking, goalies, lines and periods beside this file;
+// - ai/: the computer skaters; officiating/: penalties, the box, offside and
+//   icing, fights, injuries, faceoffs; plays/: strategies, custom plays,
+//   special units; overlays/: the match's panels and menus as plain records
+//   and the free functions that work them, all the screen's state in
+//   overlays/matchScreenModel.h and what the match must know of it in
+//   overlays/screenHold.h; replay/: recording, replay files, snapshots, the
+//   digest, the replay viewer over the screen's record; art/: SDL-free pixel
+//   work (recolouring, the ice mark, light, poses).
 #pragma once
 
 #include <array>

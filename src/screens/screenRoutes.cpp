@@ -2,6 +2,15 @@
 // builds. A row's builder takes the kind of argument its route needs, so the
 // table itself says what each route takes, and BuildScreen refuses another
 // kind before anything is built.
+//
+// The screens stand in wings named after the game's menus (hub/, roster/,
+// market/, draft/, reports/, player/, cup/, setup/, online/), each screen a
+// model (xModel.*, built and tested without a window) and a view (xState.*).
+// What every wing shares stays in screens/ beside this table: the frame the
+// report screens are drawn in and left by (reportFrame.*), the frame of the
+// franchise's decision screens (decisionScreen.h, with the table and grid
+// they lay out alike in decisionFrameModel.h), the one opener of the player
+// card (playerCardOpener.h), the logo watermark and the picker backdrop.
 #include "ui/screenRoutes.h"
 
 #include "engine/logger.h"

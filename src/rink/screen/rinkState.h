@@ -2,6 +2,11 @@
 // and adds what needs the renderer, the mixer and the input devices: the match's own
 // textures, the HUD fonts, the sound sink that plays the model's requests
 // and the input reader.
+//
+// The rink/ folder is the match's platform half around the model in match/:
+// screen/ (this screen and its sound), draw/ (the drawing), assets/ (the
+// textures and sounds it loads) and input/ (pads, keys and menus). Nothing
+// in match/ or ui/ includes a file of it.
 #pragma once
 
 #include <SDL.h>
