@@ -5,6 +5,7 @@
 
 #include "franchise/countMath.h"
 #include "franchise/statCounters.h"
+#include "league/roster.h"
 
 namespace awards {
 
@@ -94,6 +95,30 @@ std::vector<PlayerFacts> FactsFromRoster(const FranchiseRoster& roster, const st
             facts.push_back(std::move(f));
         }
     }
+    return facts;
+}
+
+std::vector<PlayerFacts> FactsFromGameRoster(const Roster& roster, const std::string& club,
+                                             const std::map<uint64_t, int32_t>& gamesBefore) {
+    std::vector<PlayerFacts> facts;
+    const auto add = [&](const Player& p) {
+        if (p.IsEmpty()) return;
+        PlayerFacts f;
+        f.club = club;
+        f.number = p.jersey;
+        f.name = p.name;
+        f.overall = SkaterOverall(p.ratings);
+        f.age = p.age;
+        const auto it = gamesBefore.find(p.key);
+        f.careerGamesBefore = it == gamesBefore.end() ? 0 : it->second;
+        f.isDefenseman = IsDefenceRole(p.role);
+        f.positionKnown = true;
+        facts.push_back(std::move(f));
+    };
+    for (const auto& line : roster.lines)
+        for (const Player& p : line) add(p);
+    for (const auto& pair : roster.pairs)
+        for (const Player& p : pair) add(p);
     return facts;
 }
 

@@ -79,6 +79,12 @@ KeyGroup KeyGroupOf(uint64_t key);
 std::vector<PlayerFacts> FactsFromRoster(const FranchiseRoster& roster, const std::string& club,
                                          const std::map<uint64_t, int32_t>& gamesBefore);
 
+// The same facts of the skaters a club dresses for a game (its forward lines,
+// then its defence pairs), for a club of a single season, which keeps no
+// organisation record of its own.
+std::vector<PlayerFacts> FactsFromGameRoster(const Roster& roster, const std::string& club,
+                                             const std::map<uint64_t, int32_t>& gamesBefore);
+
 // Each line joined with the first facts of the same number, club and name.
 std::vector<SkaterCandidate> BuildSkaterCandidates(const SeasonStatTable& table,
                                                    const std::vector<PlayerFacts>& facts);

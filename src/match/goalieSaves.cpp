@@ -97,6 +97,12 @@ void CheckGoalieContacts(RinkModel& match) {
                                            static_cast<std::uint32_t>(Starter(match, goalieSide).id) * 2654435761u;
                 const GameInjury injury = rink::RollInjury(match.world, seed, 0.16f);
                 if (!rink::NoteGoalieInjury(match, goalieSide, injury)) return;
+                if (match.setup.debug)
+                    match.logger.Log(std::string("GOALIE HURT ") + (goalieSide ? "home" : "away") + " " +
+                                     Starter(match, goalieSide).name + ": run into by " +
+                                     (side == goalieSide ? "his own " : "an opposing ") + "skater (id " +
+                                     std::to_string(sk.playerId) + ") at " + std::to_string(static_cast<int>(o)) +
+                                     " units/s, " + injury.name + " (tier " + std::to_string(injury.tier) + ")");
                 if (match.world.officiating.boxWalkPhase == BoxWalkPhase::None) {
                     match.Sound().PlaySfx(rink::kSfxWhistle, 1);
                     match.world.puck.vel = glm::vec2(0.0f);
@@ -136,7 +142,7 @@ void FinishGoalieSubstitution(RinkModel& match) {
     match.goalies.goalieSubTimer = 0.0f;
     const int slot = match.goalies.goalieSubSlot;
     match.goalies.goalieSubSlot = -1;
-    PerformGoalieChange(match, match.goalies.goalieSubSide, slot);
+    PerformGoalieChange(match, match.goalies.goalieSubSide, slot, "the goalie in net is hurt");
     match.banners.injuryFlashes.erase(
         std::remove_if(match.banners.injuryFlashes.begin(), match.banners.injuryFlashes.end(),
                        [](const ui::FlashEntry& e) { return e.kind == 1; }),

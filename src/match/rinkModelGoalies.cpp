@@ -66,7 +66,7 @@ void UpdateGoalieAssignment(RinkModel& match) {
     }
 }
 
-void PerformGoalieChange(RinkModel& match, bool side, int slot) {
+void PerformGoalieChange(RinkModel& match, bool side, int slot, const std::string& why) {
     if (slot != 0 && slot != 1) {
         match.logger.Err("RinkState: no goalie slot " + std::to_string(slot) + " to change to");
         return;
@@ -74,6 +74,11 @@ void PerformGoalieChange(RinkModel& match, bool side, int slot) {
     if (slot == (side ? match.goalies.homeStarterIndex : match.goalies.awayStarterIndex)) return;
     const std::string outgoing = Starter(match, side).name;
     const std::string incoming = rink::RosterOf(match.setup, side).goalies[static_cast<std::size_t>(slot)].name;
+    if (match.setup.debug)
+        match.logger.Log(std::string("GOALIE CHANGE ") + (side ? "home" : "away") + " " + outgoing + " -> " + incoming +
+                         " at period " + std::to_string(match.world.clock.period) + ", " +
+                         std::to_string(match.world.clock.homeScore) + "-" +
+                         std::to_string(match.world.clock.awayScore) + ": " + why);
     match.banners.goalieChangeText = "GOALIE CHANGE:  " + outgoing + "  ->  INCOMING " + incoming;
     match.banners.goalieChangeSeconds = 4.5f;
     SetStarterGoalie(match, side, slot);
@@ -87,6 +92,8 @@ void PerformGoalieChange(RinkModel& match, bool side, int slot) {
 
 namespace rink {
 
-void ApplyGoalieChangeEvent(RinkModel& m, const std::int32_t* v) { rink::PerformGoalieChange(m, v[0] == 1, v[1]); }
+void ApplyGoalieChangeEvent(RinkModel& m, const std::int32_t* v) {
+    rink::PerformGoalieChange(m, v[0] == 1, v[1], "the host changed goalie");
+}
 
 }  // namespace rink

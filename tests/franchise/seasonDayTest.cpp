@@ -8,10 +8,12 @@
 
 #include "franchise/franchise.h"
 #include "franchise/leagueWorld.h"
+#include "franchise/season/clubPregameFacts.h"
 #include "franchise/season/gameRoster.h"
 #include "franchise/season/quickGame.h"
 #include "franchise/season/seasonDay.h"
 #include "franchise/season/seasonStart.h"
+#include "franchise/season/simLines.h"
 #include "league/defaultTeams.h"
 #include "league/leagueRules.h"
 #include "league/rosterGenerator.h"
@@ -50,6 +52,30 @@ TEST(SeasonDay, AFixtureDecidesTheSameFromTheSameSeedAndIndex) {
     // Another index of the same season is another seed.
     EXPECT_NE(FixtureSeed(kSeed, 0), FixtureSeed(kSeed, 1));
     EXPECT_NE(FixtureSeed(kSeed, 0), FixtureSeed(kSeed ^ 1u, 0));
+}
+
+// The user's league is simulated with the form its own games made: nobody
+// is hot or cold before his games say so, and later the season table's
+// recent games decide it, as they do for a game on the rink.
+TEST(SeasonDay, TheUsersLeagueIsSimulatedWithTheFormItsGamesMade) {
+    Franchise f = FourClubLeague();
+    SeasonDayState state;
+    for (int n = 0; n < 16; ++n) {
+        const ScheduledGame fixture = f.season.schedule[static_cast<size_t>(f.season.nextGame)];
+        const uint32_t seed = FixtureSeed(f.season.seed, f.season.nextGame);
+        SeasonStatTable expected = state.seasonStats;
+        const std::vector<SeasonFormEntry> homeForm =
+            ClubPregameFactsFor(state.seasonStats, nullptr, fixture.home, TeamRecordFacts{}).form;
+        const std::vector<SeasonFormEntry> awayForm =
+            ClubPregameFactsFor(state.seasonStats, nullptr, fixture.away, TeamRecordFacts{}).form;
+        const GameResult result = DecideFixture(f, state, fixture, true);
+        const Roster& home = RosterFor(f, state, fixture.home, true);
+        const Roster& away = RosterFor(f, state, fixture.away, false);
+        expected.Record(SimulateGameLines(result, home, away, seed, LeagueRules{4, 3}, &homeForm, &awayForm, true),
+                        fixture.home, home, fixture.away, away);
+        ASSERT_EQ(state.seasonStats, expected) << "fixture " << n;
+        f.season.Advance(result);
+    }
 }
 
 TEST(SeasonDay, RostersAreNumberedBySideAndCachedUntilCleared) {

@@ -9,6 +9,7 @@
 
 #include "awardFixtures.h"
 #include "history/awardCandidates.h"
+#include "league/roster.h"
 
 namespace {
 
@@ -61,6 +62,21 @@ TEST(AwardCandidates, FactsComeFromMainBenchAndFarmInListOrder) {
     EXPECT_EQ(facts[1], (awards::PlayerFacts{"boston", 4, "Main Defence", 56, 30, 0, true, true}));
     EXPECT_EQ(facts[2], (awards::PlayerFacts{"boston", 5, "Bench Defence", 60, 22, 3, true, true}));
     EXPECT_EQ(facts[3], (awards::PlayerFacts{"boston", 71, "Farm Wing", 45, 19, 0, false, true}));
+}
+
+TEST(AwardCandidates, FactsOfAGameRosterComeFromItsLinesThenItsPairs) {
+    Roster roster;
+    roster.lines[0][1] = Rostered("Line Centre", 19, LineupRole::Center, 72, 21, 27).player;
+    roster.lines[0][1].id = 0;
+    roster.pairs[2][0] = Rostered("Third Pair", 44, LineupRole::LeftDefence, 61, 22, 33).player;
+    roster.pairs[2][0].id = 1;
+    roster.goalies[0].id = 2;  // no facts for a goalie
+    const std::map<uint64_t, int32_t> before{{22, 410}};
+
+    const std::vector<awards::PlayerFacts> facts = awards::FactsFromGameRoster(roster, "ottawa", before);
+    ASSERT_EQ(facts.size(), 2u);  // the empty places give none
+    EXPECT_EQ(facts[0], (awards::PlayerFacts{"ottawa", 19, "Line Centre", 72, 27, 0, false, true}));
+    EXPECT_EQ(facts[1], (awards::PlayerFacts{"ottawa", 44, "Third Pair", 61, 33, 410, true, true}));
 }
 
 TEST(AwardCandidates, FactsMatchOnlyTheSameNumberClubAndName) {

@@ -8,6 +8,7 @@
 
 #include "matchFixture.h"
 #include "matchPlay.h"
+#include "match/officiating/rinkFaceoff.h"
 #include "match/overlays/pauseMenu.h"
 #include "match/rinkModelGoalies.h"
 #include "match/rinkCelebration.h"
@@ -123,12 +124,12 @@ TEST_F(MatchTest, GoalieChangeShowsTheBannerAndResetsGoalsAgainst) {
     cfg.homeStarter = 0;
     const auto m = Build(cfg);
     m->goalies.homeGoalsAgainst = 4;
-    rink::PerformGoalieChange(*m, true, 0);  // already in net
+    rink::PerformGoalieChange(*m, true, 0, "test");  // already in net
     EXPECT_TRUE(m->banners.goalieChangeText.empty());
     EXPECT_FLOAT_EQ(m->banners.goalieChangeSeconds, 0.0f);
     EXPECT_EQ(m->goalies.homeGoalsAgainst, 4);
 
-    rink::PerformGoalieChange(*m, true, 1);
+    rink::PerformGoalieChange(*m, true, 1, "test");
     EXPECT_EQ(m->banners.goalieChangeText, "GOALIE CHANGE:  Ann Able  ->  INCOMING Bea Backup");
     EXPECT_FLOAT_EQ(m->banners.goalieChangeSeconds, 4.5f);
     EXPECT_EQ(m->goalies.homeStarterIndex, 1);
@@ -136,16 +137,36 @@ TEST_F(MatchTest, GoalieChangeShowsTheBannerAndResetsGoalsAgainst) {
     EXPECT_FLOAT_EQ(m->world.skaters.goalies[1].reach, m->setup.goalieStamps[0].reach);
     EXPECT_TRUE(m->lan.queuedEvents.empty());  // offline: nothing goes to a peer
 
-    rink::PerformGoalieChange(*m, true, 5);
+    rink::PerformGoalieChange(*m, true, 5, "test");
     EXPECT_EQ(m->goalies.homeStarterIndex, 1);
     EXPECT_EQ(Logged("no goalie slot 5"), 1);
+}
+
+// With the debug flag every change of goalie logs the rule that made it; a
+// match without it logs none.
+TEST_F(MatchTest, DebugMatchLogsWhyEachGoalieChanges) {
+    home_.goalies[0].name = "Ann Able";
+    home_.goalies[1].name = "Bea Backup";
+    for (const bool debug : {false, true}) {
+        ExhibitionConfig cfg = CpuConfig();
+        cfg.homeStarter = 0;
+        const auto m = Build(cfg, RinkType::NorthAmerican, {}, debug);
+        for (int goal = 0; goal < 3; ++goal) rink::NoteGoalAgainst(*m, true);
+        ASSERT_EQ(m->goalies.homeStarterIndex, 1);
+        EXPECT_EQ(Logged("GOALIE CHANGE home Ann Able -> Bea Backup at period 1, 0-0: goal 3 against him this period"),
+                  debug ? 1 : 0);
+        m->goalies.pendingGoalieSlot[0] = 0;
+        rink::Faceoff(*m, Stoppage::Opening, m->centerX, m->centerY, AttackDir::Top);
+        ASSERT_EQ(m->goalies.homeStarterIndex, 0);
+        EXPECT_EQ(Logged("the player asked for a change at the whistle"), debug ? 1 : 0);
+    }
 }
 
 TEST_F(MatchTest, GoalieChangeOnAHostQueuesItsEvent) {
     const auto m = Build(Config());
     m->lan.netRole = NetRole::Host;
     const int other = 1 - m->goalies.awayStarterIndex;
-    rink::PerformGoalieChange(*m, false, other);
+    rink::PerformGoalieChange(*m, false, other, "test");
     ASSERT_EQ(m->lan.queuedEvents.size(), 1u);
     EXPECT_EQ(m->lan.queuedEvents[0].kind, rink::MatchEvent::GoalieChange);
     EXPECT_EQ(m->lan.queuedEvents[0].values[0], 0);

@@ -9,6 +9,7 @@
 #include "franchise/franchise.h"
 #include "franchise/leagueWorld.h"
 #include "franchise/rosterLookups.h"
+#include "franchise/season/clubPregameFacts.h"
 #include "franchise/season/gameRoster.h"
 #include "franchise/season/injuries.h"
 #include "franchise/season/quickGame.h"
@@ -134,8 +135,13 @@ GameResult DecideFixture(Season& season, Franchise* franchise, SeasonDayState& s
     SeedUserRosterBeforeItsMatchRoster(season, franchise, state, fixture);
     const Roster& homeRoster = RosterFor(season, franchise, state, fixture.home, true);
     const Roster& awayRoster = RosterFor(season, franchise, state, fixture.away, false);
-    const GameStats stats = SimulateGameLines(result, homeRoster, awayRoster, seed, LeagueRules{4, 3}, nullptr,
-                                              nullptr, FightsAllowedIn(season.league, fighting));
+    // The clubs play with the form their season's games made, as they would on the rink.
+    const std::vector<SeasonFormEntry> homeForm =
+        ClubPregameFactsFor(state.seasonStats, nullptr, fixture.home, TeamRecordFacts{}).form;
+    const std::vector<SeasonFormEntry> awayForm =
+        ClubPregameFactsFor(state.seasonStats, nullptr, fixture.away, TeamRecordFacts{}).form;
+    const GameStats stats = SimulateGameLines(result, homeRoster, awayRoster, seed, LeagueRules{4, 3}, &homeForm,
+                                              &awayForm, FightsAllowedIn(season.league, fighting));
     state.seasonStats.Record(stats, fixture.home, homeRoster, fixture.away, awayRoster);
     if (state.keepArchiveLines)
         state.archive.push_back(

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "league/roster.h"
+
 namespace {
 
 // Season lines read from a save may hold any count, so figures are summed in
@@ -142,4 +144,23 @@ SeasonTeamLines WithPriorWindow(SeasonTeamLines lines, const SeasonStatTable& pr
     ExtendLines(lines.skaters, prior.skaters, club);
     ExtendLines(lines.goalies, prior.goalies, club);
     return lines;
+}
+
+std::vector<SeasonFormEntry> SeasonGameForm(std::vector<SeasonFormEntry> decided, const Roster& roster) {
+    const size_t known = decided.size();
+    const auto add = [&](int32_t id, int32_t number, const std::string& name) {
+        if (id < 0) return;
+        for (size_t i = 0; i < known; ++i)
+            if (decided[i].number == number && decided[i].name == name) return;
+        SeasonFormEntry neutral;
+        neutral.number = number;
+        neutral.name = name;
+        decided.push_back(std::move(neutral));
+    };
+    for (const auto& line : roster.lines)
+        for (const Player& p : line) add(p.id, p.jersey, p.name);
+    for (const auto& pair : roster.pairs)
+        for (const Player& p : pair) add(p.id, p.jersey, p.name);
+    for (const Goalie& g : roster.goalies) add(g.id, g.jersey, g.name);
+    return decided;
 }

@@ -14,6 +14,12 @@
 // kind, goals and assists are always 0.
 std::vector<SeasonFormEntry> TeamFormDecided(const SeasonTeamLines& lines);
 
+// The form a season game hands the match: the decided entries, then a
+// neutral one for every dressed player of the roster that has none (too few
+// games yet, a new arrival), so that in a season nobody arrives on a streak
+// his games did not make, even before the first game.
+std::vector<SeasonFormEntry> SeasonGameForm(std::vector<SeasonFormEntry> decided, const Roster& roster);
+
 // The lines with their windows reaching back into the prior season: each of
 // the club's prior lines (same number and name; the last such line counts)
 // puts its window before the current one, the newest 10 kept. A player found

@@ -298,7 +298,7 @@ void ChangeHumanGoalie(RinkModel& match) {
     if (!GoalieChangeSide(match.control, side)) return;
     const int next = 1 - (side ? match.goalies.homeStarterIndex : match.goalies.awayStarterIndex);
     if (match.setup.practiceDrill != 0) {
-        rink::PerformGoalieChange(match, side, next);
+        rink::PerformGoalieChange(match, side, next, "the player changed goalie in a drill");
         return;
     }
     // The change is made at the next whistle.
@@ -402,7 +402,9 @@ rink::MenuAction rink::ApplyPauseKeys(MatchScreenModel& screen, RinkModel& m, co
         }
         case PauseItem::LineCombinations: return rink::MenuAction::EditLines;
         case PauseItem::ChangeGoalie: rink::ChangeHumanGoalie(m); break;
-        case PauseItem::OpposingGoalie: rink::PerformGoalieChange(m, false, 1 - m.goalies.awayStarterIndex); break;
+        case PauseItem::OpposingGoalie:
+            rink::PerformGoalieChange(m, false, 1 - m.goalies.awayStarterIndex, "the player changed the opposing goalie");
+            break;
         case PauseItem::Strategy: rink::CycleStrategy(m.setup, human); break;
         case PauseItem::ResumeAnyway:
             rink::ClearPause(m.pause);

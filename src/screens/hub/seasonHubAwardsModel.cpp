@@ -58,7 +58,20 @@ void SeasonHubModel::MaybeRecordSeasonAwards() {
     const GamesBeforeMap gamesBefore =
         HistoryRepository::CareerGamesBefore(archive, s.runId, s.startYear, s.league, s.league);
     std::vector<awards::PlayerFacts> facts;
-    if (franchise_ != nullptr) {
+    if (franchise_ == nullptr) {
+        // A single season's clubs: the user's squads, and the others as they dressed.
+        for (const StandingsRow& row : s.standings.rows) {
+            if (row.club == s.playerTeam) {
+                AddFacts(facts, s.roster, row.club, gamesBefore);
+            } else if (const auto it = s.clubRosters.find(row.club); it != s.clubRosters.end()) {
+                AddFacts(facts, it->second, row.club, gamesBefore);
+            } else {
+                std::vector<awards::PlayerFacts> more =
+                    awards::FactsFromGameRoster(RosterFor(row.club, true), row.club, gamesBefore);
+                facts.insert(facts.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+            }
+        }
+    } else {
         for (const TeamInfo& club : run().clubs) {
             if (club.League != s.league) continue;
             if (club.TeamID == s.playerTeam) {

@@ -20,6 +20,7 @@
 #include "franchise/season/quickGame.h"
 #include "franchise/season/seasonDay.h"
 #include "franchise/season/simLines.h"
+#include "franchise/season/teamForm.h"
 #include "franchise/teamRatings.h"
 #include "history/awardCandidates.h"
 #include "history/awardsArchive.h"
@@ -262,6 +263,8 @@ void SeasonHubModel::PushCupRink(const std::string& home, const std::string& awa
     config.playoffRules = knockout;
     config.suppliedHomeRoster = &cupHomeRoster_;
     config.suppliedAwayRoster = &cupAwayRoster_;
+    config.homeForm = SeasonGameForm(std::move(config.homeForm), cupHomeRoster_);
+    config.awayForm = SeasonGameForm(std::move(config.awayForm), cupAwayRoster_);
     config.runId = franchise_ != nullptr ? franchise_->runId : 0;
 
     ArmRinkReturn(config, userHome, inputs.deviceCount);

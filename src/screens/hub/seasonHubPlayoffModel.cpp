@@ -11,6 +11,7 @@
 #include "league/leagueTable.h"
 #include "franchise/playoffs.h"
 #include "franchise/rosterLookups.h"
+#include "franchise/season/clubPregameFacts.h"
 #include "franchise/season/injuries.h"
 #include "franchise/season/quickGame.h"
 #include "franchise/season/simLines.h"
@@ -95,8 +96,12 @@ int SeasonHubModel::SimPlayoffGames(int limit, bool stopAtUser) {
                                                       ClubRatingsNow(franchise_, game.away), seed);
         const Roster& homeRoster = RosterFor(game.home, true);
         const Roster& awayRoster = RosterFor(game.away, false);
+        const std::vector<SeasonFormEntry> homeForm =
+            ClubPregameFactsFor(playoffStats_, &day().seasonStats, game.home, TeamRecordFacts{}).form;
+        const std::vector<SeasonFormEntry> awayForm =
+            ClubPregameFactsFor(playoffStats_, &day().seasonStats, game.away, TeamRecordFacts{}).form;
         const GameStats stats =
-            SimulateGameLines(result, homeRoster, awayRoster, seed, LeagueRules{4, 3}, nullptr, nullptr, fights);
+            SimulateGameLines(result, homeRoster, awayRoster, seed, LeagueRules{4, 3}, &homeForm, &awayForm, fights);
         RecordGameStats(stats, game.home, game.away, result, static_cast<int32_t>(s.playoffs.gameLog.size()), true);
 
         const std::string& winner = result.homeGoals > result.awayGoals ? game.home : game.away;

@@ -16,6 +16,7 @@
 #include "franchise/season/clubSlotMerge.h"
 #include "franchise/season/injuries.h"
 #include "franchise/season/simLines.h"
+#include "franchise/season/teamForm.h"
 #include "history/historyRepository.h"
 #include "match/pregameConfig.h"
 #include "match/rinkChoice.h"
@@ -158,6 +159,8 @@ void SeasonHubModel::PushRink(const std::string& home, const std::string& away, 
     const Roster& awayRoster = RosterFor(away, false);
     config.suppliedHomeRoster = &homeRoster;
     config.suppliedAwayRoster = &awayRoster;
+    config.homeForm = SeasonGameForm(std::move(config.homeForm), homeRoster);
+    config.awayForm = SeasonGameForm(std::move(config.awayForm), awayRoster);
     config.runId = franchise_ != nullptr ? franchise_->runId : 0;
 
     const LineAssignment& lines = franchise_ != nullptr ? franchise_->lines : s.lines;

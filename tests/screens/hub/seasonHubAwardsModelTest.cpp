@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "franchise/playoffs.h"
+#include "history/awardWinner.h"
 #include "history/awardsArchive.h"
 #include "history/historyArchive.h"
 #include "history/historyRepository.h"
@@ -88,6 +89,30 @@ TEST_F(HubModelTest, TheFinalPlayedOnTheRinkOwesTheCeremonyTooAndThePodiumComesF
     EXPECT_EQ(second.ceremony.title, "CHAMPIONS");
     hub.Update();
     EXPECT_EQ(hub.TakeOutcome().open, HubOutcome::Open::Nothing);
+}
+
+// A single season has no franchise, yet its rosters tell defencemen from
+// forwards: after its regular season and playoffs the awards that judge a
+// position (best defenceman, best defensive forward, the most ice time of a
+// forward and of a defenceman) go to somebody.
+TEST_F(HubModelTest, ASingleSeasonAwardsThePositionAwards) {
+    Season season = hubtest::FourClubSeason();
+    season.runId = NewRun();
+    ASSERT_GT(season.runId, 0);
+    SeasonHubModel hub(season);
+    for (int day = 0; day < 400 && hub.season().nextGame < static_cast<int32_t>(hub.season().schedule.size()); ++day)
+        hub.SimOneDay();
+    hub.BeginPlayoffs();
+    for (int game = 0; game < 64 && hub.season().playoffs.champion().empty(); ++game) hub.SimOnePlayoffGame();
+    ASSERT_FALSE(hub.season().playoffs.champion().empty());
+    const std::vector<awards::AwardWinner>& won = hub.seasonAwards();
+    ASSERT_EQ(won.size(), static_cast<size_t>(awards::kAwardCount));
+    for (const awards::AwardId id : {awards::AwardId::BestDefenceman, awards::AwardId::BestDefensiveForward,
+                                     awards::AwardId::MostToiForward, awards::AwardId::MostToiDefenseman})
+        EXPECT_TRUE(won[static_cast<size_t>(id)].awarded) << awards::AwardLabel(id);
+    const awards::AwardWinner& defence = won[static_cast<size_t>(awards::AwardId::MostToiDefenseman)];
+    const awards::AwardWinner& forward = won[static_cast<size_t>(awards::AwardId::MostToiForward)];
+    EXPECT_NE(defence.winnerName, forward.winnerName);
 }
 
 }  // namespace
