@@ -72,7 +72,7 @@ int AdvanceWorld(Franchise& franchise, SeasonRun& run, const std::string& played
     // The day's injuries and moves may have emptied places of the user's
     // lines; they are filled now, as the next game would fill them, so the
     // editor shows the lines the club plays. Lines never set stay automatic.
-    if (NamesAnyPlayer(franchise.lines))
+    if (last >= params.firstDay && NamesAnyPlayer(franchise.lines))
         SettlePlayedLines(franchise.roster, franchise.lines,
                           ChosenStrategyFor(franchise.lines, franchise.playerTeam).style);
     run.unreadMail += result.newMailCount;

@@ -66,22 +66,18 @@ void SettlePlayedLines(const FranchiseRoster& club, LineAssignment& lines, PlayS
     const auto keyOf = [](const auto& p) { return p.id >= 0 ? p.key : uint64_t{0}; };
     std::vector<uint64_t> dressed;
     AutoLinePool pool;
-    for (size_t l = 0; l < lines.lines.size(); ++l)
-        for (size_t s = 0; s < lines.lines[l].size(); ++s) {
-            lines.lines[l][s] = keyOf(played.lines[l][s]);
-            if (lines.lines[l][s] != 0) {
-                dressed.push_back(lines.lines[l][s]);
-                pool.skaters.push_back(&played.lines[l][s]);
+    // Forward lines, then pairs: the places as the game roster filled them.
+    const auto take = [&](auto& units, const auto& placed) {
+        for (size_t u = 0; u < units.size(); ++u)
+            for (size_t s = 0; s < units[u].size(); ++s) {
+                units[u][s] = keyOf(placed[u][s]);
+                if (units[u][s] == 0) continue;
+                dressed.push_back(units[u][s]);
+                pool.skaters.push_back(&placed[u][s]);
             }
-        }
-    for (size_t d = 0; d < lines.pairs.size(); ++d)
-        for (size_t s = 0; s < lines.pairs[d].size(); ++s) {
-            lines.pairs[d][s] = keyOf(played.pairs[d][s]);
-            if (lines.pairs[d][s] != 0) {
-                dressed.push_back(lines.pairs[d][s]);
-                pool.skaters.push_back(&played.pairs[d][s]);
-            }
-        }
+    };
+    take(lines.lines, played.lines);
+    take(lines.pairs, played.pairs);
     for (size_t g = 0; g < lines.goalies.size(); ++g) lines.goalies[g] = keyOf(played.goalies[g]);
 
     const LineAssignment built = GenerateLines(pool, style, 0);
