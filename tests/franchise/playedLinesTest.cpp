@@ -46,7 +46,8 @@ TEST(PlayedLines, AnEmptySetBecomesTheLinesTheGameDressesAndCanBeDressed) {
     LineAssignment lines;
     SettlePlayedLines(club, lines, PlayStyle::Balanced);
     EXPECT_EQ(EvenStrengthKeys(lines), PlayedKeys(BuildGameRoster(club, 1, nullptr)));
-    EXPECT_TRUE(ValidateRoster(club, lines, RosterRules{}).empty()) << ValidateRoster(club, lines, RosterRules{})[0].text;
+    const std::vector<RosterIssue> issues = ValidateRoster(club, lines, RosterRules{});
+    EXPECT_TRUE(issues.empty()) << issues.front().text;
 }
 
 TEST(PlayedLines, OnlyThePlacesTheDayEmptiedChange) {
@@ -81,7 +82,8 @@ TEST(PlayedLines, OnlyThePlacesTheDayEmptiedChange) {
     const LineAssignment before = lines;
     SettlePlayedLines(club, lines, PlayStyle::Balanced);
 
-    EXPECT_TRUE(ValidateRoster(club, lines, RosterRules{}).empty()) << ValidateRoster(club, lines, RosterRules{})[0].text;
+    const std::vector<RosterIssue> issues = ValidateRoster(club, lines, RosterRules{});
+    EXPECT_TRUE(issues.empty()) << issues.front().text;
     EXPECT_EQ(EvenStrengthKeys(lines), PlayedKeys(BuildGameRoster(club, 1, &lines)));
     for (size_t l = 0; l < 4; ++l)
         for (size_t s = 0; s < 3; ++s) {

@@ -614,5 +614,6 @@ TEST(AwardsModel, AnAwardCardHasItsSeasonLineAndAHallOfFameCardItsDraftRank) {
     row.key = 5;
     row.name = "Gus Goalie";
     row.goalie = true;
-    EXPECT_EQ(Model(none, Opened(), &f).HallOfFameCard(row).subject.draftRankLine, "Ranked 4th in the 2021 draft class");
+    EXPECT_EQ(Model(none, Opened(), &f).HallOfFameCard(row).subject.draftRankLine,
+              "Ranked 4th in the 2021 draft class");
 }
