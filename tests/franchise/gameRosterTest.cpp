@@ -17,10 +17,8 @@ using testworld::Goaltender;
 using testworld::Hurt;
 using testworld::Skater;
 
-
-FranchiseRoster Club(int forwards, int defence, int goalies) {
-    return testworld::RatedClub(forwards, defence, goalies);
-}
+// Forwards 101.., defencemen 201.., goalies 301..; ratings fall with the key.
+FranchiseRoster Club(int forwards, int defence, int goalies) { return testworld::RatedClub(forwards, defence, goalies); }
 
 FranchisePlayer* Find(FranchiseRoster& club, uint64_t key) {
     for (auto& p : club.mainSkaters)

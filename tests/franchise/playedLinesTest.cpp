@@ -12,14 +12,9 @@
 
 namespace {
 
-using testworld::Goaltender;
 using testworld::Hurt;
+using testworld::RatedClub;
 using testworld::Skater;
-
-
-FranchiseRoster Club(int forwards, int defence, int goalies) {
-    return testworld::RatedClub(forwards, defence, goalies);
-}
 
 std::vector<uint64_t> EvenStrengthKeys(const LineAssignment& a) {
     std::vector<uint64_t> keys;
@@ -42,7 +37,7 @@ std::vector<uint64_t> PlayedKeys(const Roster& r) {
 }  // namespace
 
 TEST(PlayedLines, AnEmptySetBecomesTheLinesTheGameDressesAndCanBeDressed) {
-    const FranchiseRoster club = Club(12, 6, 2);
+    const FranchiseRoster club = RatedClub(12, 6, 2);
     LineAssignment lines;
     SettlePlayedLines(club, lines, PlayStyle::Balanced);
     EXPECT_EQ(EvenStrengthKeys(lines), PlayedKeys(BuildGameRoster(club, 1, nullptr)));
@@ -54,7 +49,7 @@ TEST(PlayedLines, OnlyThePlacesTheDayEmptiedChange) {
     // The user's own order, reversed from the automatic one, survives; the
     // injured centre's place, the traded winger's and the place of a player
     // sent down are filled, in every unit they held.
-    FranchiseRoster club = Club(12, 6, 3);
+    FranchiseRoster club = RatedClub(12, 6, 3);
     LineAssignment lines;
     for (int i = 0; i < 12; ++i) lines.lines[static_cast<size_t>(i / 3)][static_cast<size_t>(i % 3)] = 112 - i;
     for (int i = 0; i < 6; ++i) lines.pairs[static_cast<size_t>(i / 2)][static_cast<size_t>(i % 2)] = 206 - i;
@@ -107,7 +102,7 @@ TEST(PlayedLines, OnlyThePlacesTheDayEmptiedChange) {
 }
 
 TEST(PlayedLines, ASpecialUnitNeverHoldsOnePlayerTwiceOrOneOfTheWrongKind) {
-    const FranchiseRoster club = Club(12, 6, 2);
+    const FranchiseRoster club = RatedClub(12, 6, 2);
     LineAssignment lines;
     SettlePlayedLines(club, lines, PlayStyle::Balanced);
     lines.powerPlay[0] = {101, 101, 201, 102, 0};  // a repeat, a defenceman up front, a forward on the point
