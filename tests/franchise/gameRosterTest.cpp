@@ -18,7 +18,9 @@ using testworld::Hurt;
 using testworld::Skater;
 
 // Forwards 101.., defencemen 201.., goalies 301..; ratings fall with the key.
-FranchiseRoster Club(int forwards, int defence, int goalies) { return testworld::RatedClub(forwards, defence, goalies); }
+FranchiseRoster Club(int forwards, int defence, int goalies) {
+    return testworld::RatedClub(forwards, defence, goalies);
+}
 
 FranchisePlayer* Find(FranchiseRoster& club, uint64_t key) {
     for (auto& p : club.mainSkaters)
