@@ -5,7 +5,9 @@
 
 #include "franchise/development/generatedPlayers.h"
 #include "franchise/franchise.h"
+#include "franchise/season/chosenStrategy.h"
 #include "franchise/season/dayAdvance.h"
+#include "franchise/season/playedLines.h"
 #include "franchise/season/seasonStart.h"
 #include "league/leagueRules.h"
 
@@ -67,6 +69,12 @@ int AdvanceWorld(Franchise& franchise, SeasonRun& run, const std::string& played
     params.capSwitch = run.rules.capSwitch;
     params.upkeep = &run.upkeep;
     const DayAdvanceResult result = AdvanceFranchiseDays(franchise, franchise.season, run.affiliations, params);
+    // The day's injuries and moves may have emptied places of the user's
+    // lines; they are filled now, as the next game would fill them, so the
+    // editor shows the lines the club plays. Lines never set stay automatic.
+    if (last >= params.firstDay && NamesAnyPlayer(franchise.lines))
+        SettlePlayedLines(franchise.roster, franchise.lines,
+                          ChosenStrategyFor(franchise.lines, franchise.playerTeam).style);
     run.unreadMail += result.newMailCount;
     run.mail.insert(run.mail.end(), result.mail.begin(), result.mail.end());
     if (result.deadlineHeld) {

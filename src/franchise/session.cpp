@@ -24,6 +24,8 @@ SeasonRun SessionRun(const RuleSettings& settings) {
     run.rules = SessionRules(settings);
     run.clubs = LoadTeams();
     run.affiliations = LoadAffiliations();
+    // The day's news names clubs by their labels, never by their ids.
+    run.clubLabel = [](const std::string& club) { return ClubLabelFor(club); };
     return run;
 }
 

@@ -41,6 +41,18 @@ Injury Hurt(int days, int length) {
     return i;
 }
 
+FranchiseRoster RatedClub(int forwards, int defence, int goalies) {
+    constexpr LineupRole kForwardRoles[3] = {LineupRole::LeftWing, LineupRole::Center, LineupRole::RightWing};
+    FranchiseRoster club;
+    for (int i = 0; i < forwards; ++i)
+        club.mainSkaters.push_back(Skater(101 + static_cast<uint64_t>(i), kForwardRoles[i % 3], 80 - i));
+    for (int i = 0; i < defence; ++i)
+        club.mainSkaters.push_back(Skater(201 + static_cast<uint64_t>(i),
+                                          i % 2 ? LineupRole::RightDefence : LineupRole::LeftDefence, 78 - i));
+    for (int i = 0; i < goalies; ++i) club.mainGoalies.push_back(Goaltender(301 + static_cast<uint64_t>(i), 75 - i));
+    return club;
+}
+
 Franchise World(const std::string& userClub) {
     Franchise f;
     f.playerTeam = userClub;

@@ -17,19 +17,9 @@ using testworld::Goaltender;
 using testworld::Hurt;
 using testworld::Skater;
 
-constexpr LineupRole kForwardRoles[3] = {LineupRole::LeftWing, LineupRole::Center, LineupRole::RightWing};
-
-// Forwards 101.., defencemen 201.., goalies 301..; ratings fall with the key
-// so the automatic lines are unambiguous.
+// Forwards 101.., defencemen 201.., goalies 301..; ratings fall with the key.
 FranchiseRoster Club(int forwards, int defence, int goalies) {
-    FranchiseRoster club;
-    for (int i = 0; i < forwards; ++i)
-        club.mainSkaters.push_back(Skater(101 + static_cast<uint64_t>(i), kForwardRoles[i % 3], 80 - i));
-    for (int i = 0; i < defence; ++i)
-        club.mainSkaters.push_back(Skater(201 + static_cast<uint64_t>(i),
-                                          i % 2 ? LineupRole::RightDefence : LineupRole::LeftDefence, 78 - i));
-    for (int i = 0; i < goalies; ++i) club.mainGoalies.push_back(Goaltender(301 + static_cast<uint64_t>(i), 75 - i));
-    return club;
+    return testworld::RatedClub(forwards, defence, goalies);
 }
 
 FranchisePlayer* Find(FranchiseRoster& club, uint64_t key) {

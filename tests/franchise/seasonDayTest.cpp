@@ -227,6 +227,33 @@ TEST_F(SeasonDaySeeding, ASingleSeasonFillsItsClubsSquadBlockOnceAndDecidesWitho
     EXPECT_EQ(f.roster, FourClubLeague().roster);
 }
 
+TEST_F(SeasonDaySeeding, ASingleSeasonsSparesWearNumbersOfTheirOwn) {
+    // Two players on one number would share one stat line.
+    int clubs = 0;
+    for (const TeamInfo& t : DefaultTeams()) {
+        if (t.League != "TOP_LEAGUE") continue;
+        Season season = FourClubLeague().season;
+        season.playerTeam = t.TeamID;
+        SeasonDayState state;
+        state.farmLookedUp = true;
+        SeedSingleSeasonRoster(season, state);
+        std::map<int32_t, std::string> worn;
+        const auto wear = [&](const auto& list) {
+            for (const auto& p : list) {
+                const auto [at, fresh] = worn.emplace(p.player.jersey, p.player.name);
+                EXPECT_TRUE(fresh) << t.TeamID << ": " << p.player.name << " and " << at->second << " wear #"
+                                   << p.player.jersey;
+            }
+        };
+        wear(season.roster.mainSkaters);
+        wear(season.roster.scratchedSkaters);
+        wear(season.roster.mainGoalies);
+        wear(season.roster.scratchedGoalies);
+        ++clubs;
+    }
+    EXPECT_GT(clubs, 20);
+}
+
 TEST(SeasonDay, KeptArchiveLinesAreTheGamesAlone) {
     Franchise f = FourClubLeague();
     SeasonDayState state;

@@ -7,7 +7,10 @@
 #include <set>
 #include <string>
 
+#include "franchise/rosterRules.h"
 #include "franchise/rosterWalk.h"
+#include "franchise/season/playedLines.h"
+#include "franchise/season/seasonDay.h"
 #include "franchise/save/franchiseFile.h"
 #include "franchise/seasonRunner.h"
 #include "league/defaultTeams.h"
@@ -158,3 +161,26 @@ TEST(SeasonRunner, DaysAfterTheSeasonChangeNothing) {
 }
 
 }  // namespace
+
+TEST(SeasonRunner, TheUsersLinesStayDressableThroughTheDaysMoves) {
+    // The user set lines before the first game; every day's injuries,
+    // healings and roster repairs then change the squad, and the lines the
+    // editor would show must still be the ones the club can dress.
+    Franchise f = upkeep::MensWorld();
+    SeasonRun run = StartSeasonRun(f, DefaultTeams(), upkeep::Affiliations(), kSeed, SeasonRunRules{});
+    SeedEmptyUserRoster(f);
+    SettlePlayedLines(f.roster, f.lines, PlayStyle::Balanced);
+    std::set<uint64_t> everDressed;
+    int changedDays = 0;
+    for (int day = 0; day < 40; ++day) {
+        const LineAssignment before = f.lines;
+        if (PlaySeasonDay(f, run) < 0) break;
+        if (!(f.lines == before)) ++changedDays;
+        for (const RosterIssue& issue : ValidateRoster(f.roster, f.lines, RosterRules{})) {
+            EXPECT_TRUE(IsCountIssue(issue.code) || issue.code == RosterIssueKind::OrganisationTooLarge ||
+                        issue.code == RosterIssueKind::TooManyGoalies)
+                << "day " << day << ": " << issue.text;
+        }
+    }
+    EXPECT_GT(changedDays, 0) << "no day changed the squad: the test saw nothing";
+}

@@ -141,3 +141,11 @@ TEST(SessionDay, PlaysTheHeadlessDayAndMarksTheSessionChanged) {
     EXPECT_EQ(PlaySeasonDay(*session), -1);
     EXPECT_FALSE(session->dirty);
 }
+
+TEST(FranchiseSession, TheDaysNewsNamesClubsAsTheirLabelsSay) {
+    // Mail upper-cases whatever the label gives: an id would read "LONGISLAND".
+    const SeasonRun run = SessionRun(RuleSettings{});
+    ASSERT_TRUE(run.clubLabel);
+    EXPECT_EQ(run.clubLabel("longisland"), "Long Island");
+    EXPECT_EQ(run.clubLabel("stlouis"), "St. Louis");
+}

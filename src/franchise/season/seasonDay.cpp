@@ -9,6 +9,7 @@
 #include "franchise/franchise.h"
 #include "franchise/leagueWorld.h"
 #include "franchise/rosterLookups.h"
+#include "franchise/rosterMoves.h"
 #include "franchise/season/clubPregameFacts.h"
 #include "franchise/season/gameRoster.h"
 #include "franchise/season/injuries.h"
@@ -69,6 +70,9 @@ void SeedSingleSeasonRoster(Season& season, SeasonDayState& state) {
         FranchiseRoster spares = season::MakeScratches(club, TeamTemplate(club), LeagueForTeam(club), kFirstSpareId);
         block.scratchedSkaters = std::move(spares.scratchedSkaters);
         block.scratchedGoalies = std::move(spares.scratchedGoalies);
+        // The spares' numbers avoid only each other; a spare wearing an
+        // authored player's number would merge their stat lines.
+        RepairDuplicateNumbers(block);
     }
     if (state.farmLookedUp || season.farmSeeded) return;
     state.farmLookedUp = true;

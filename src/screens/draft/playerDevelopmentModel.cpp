@@ -333,6 +333,26 @@ const PlayerDevelopmentModel::Row* PlayerDevelopmentModel::CursorRow() const {
     return &rows_[static_cast<size_t>(cursor_)];
 }
 
+bool PlayerDevelopmentModel::CursorCardFacts(CardFacts& facts) const {
+    const Row* row = CursorRow();
+    if (row == nullptr || row->key == 0) return false;
+    const Franchise& f = franchise_;
+    facts = CardFacts{};
+    facts.key = row->key;
+    facts.name = row->name;
+    facts.position = row->position;
+    facts.clubId = row->club.empty() ? f.playerTeam : row->club;
+    facts.clubName = row->team;
+    // A prospect on a junior, college or European club plays in that league.
+    facts.league = ClubLeagueFor(facts.clubId);
+    if (facts.league.empty()) facts.league = f.league;
+    facts.runId = f.runId;
+    facts.injured = row->injured;
+    facts.injuryDays = row->injuryDays;
+    facts.injuryName = row->injuryText;
+    return true;
+}
+
 std::optional<std::string> PlayerDevelopmentModel::WatermarkClub() const {
     const Row* row = CursorRow();
     if (row == nullptr) return std::nullopt;

@@ -17,6 +17,7 @@
 #include "engine/frameButtons.h"
 #include "franchise/development/offSeasonResult.h"
 #include "history/historyRecords.h"
+#include "screens/player/playerCardModel.h"
 #include "ui/reportTable.h"
 #include "ui/tableState.h"
 
@@ -82,6 +83,9 @@ public:
     // without a cursor row.
     std::optional<std::string> WatermarkClub() const;
     const Row* CursorRow() const;
+    // What the card of the cursor row starts from: the row's player, club,
+    // league and injury; false without a row or a key.
+    bool CursorCardFacts(CardFacts& facts) const;
 
     const std::vector<Row>& rows() const { return rows_; }
     const std::vector<std::string>& retiredLines() const { return retiredLines_; }

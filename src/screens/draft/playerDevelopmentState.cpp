@@ -42,18 +42,8 @@ bool PlayerDevelopmentState::onExit() {
 void PlayerDevelopmentState::resume() { DropHeldButtons(); }
 
 void PlayerDevelopmentState::OpenCardForCursor() {
-    const Row* row = model_.CursorRow();
-    if (row == nullptr || row->key == 0) return;
-    const Franchise& f = model_.franchise();
     CardFacts facts;
-    facts.key = row->key;
-    facts.name = row->name;
-    facts.position = row->position;
-    facts.clubId = row->club.empty() ? f.playerTeam : row->club;
-    facts.clubName = row->team;
-    facts.league = f.league;
-    facts.runId = f.runId;
-    cardOpener_.Open(*this, facts, &f);
+    if (model_.CursorCardFacts(facts)) cardOpener_.Open(*this, facts, &model_.franchise());
 }
 
 void PlayerDevelopmentState::processInput() {

@@ -6,6 +6,8 @@
 
 #include "franchise/franchise.h"
 #include "franchise/leagueWorld.h"
+#include "franchise/season/chosenStrategy.h"
+#include "franchise/season/playedLines.h"
 #include "franchise/season/teamForm.h"
 #include "screens/hub/seasonSubMenuModel.h"
 
@@ -56,6 +58,8 @@ SubMenuOpen SeasonSubMenuModel::Activate() {
         case Item::TomorrowsGames: return Open(Screen::DayResults, ScheduleDay{season_, SeasonDay::DayAfter});
         case Item::LineCombinations: {
             if (!hasRoster) return {};
+            // The editor opens on the lines the club would play today.
+            SettlePlayedLines(*roster, *lines, ChosenStrategyFor(*lines, club).style);
             LineEditorTarget target{roster, lines, ClubDisplayName(club), club, true, season_.runId, season_.league,
                                     franchise_, ClubForm()};
             return Open(Screen::LineCombinations, std::move(target));

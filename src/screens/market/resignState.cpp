@@ -2,6 +2,8 @@
 // sound, the card and drawing of both views.
 #include "screens/market/resignState.h"
 
+#include <algorithm>
+
 #include "engine/audio.h"
 #include "engine/soundFiles.h"
 #include "franchise/affiliations.h"
@@ -95,7 +97,11 @@ void ResignState::render() {
     } else {
         DrawNote(ResignModel::kNote, 0);
         const ToneText line = m.CursorLine();
-        DrawCentred(small_ != nullptr ? small_ : body_, line.text, height_ - S(96) + S(12), ToneColour(line.tone));
+        // The cursor's line goes one full line of its font below the note,
+        // never less than the layout's own step, so the two never overlap.
+        TTF_Font* font = small_ != nullptr ? small_ : body_;
+        const int step = std::max(S(12), font != nullptr ? TTF_FontLineSkip(font) : 0);
+        DrawCentred(font, line.text, height_ - S(96) + step, ToneColour(line.tone));
         DrawFooter(m.FooterHints());
     }
     EndFrame();

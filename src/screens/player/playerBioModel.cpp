@@ -11,6 +11,7 @@
 #include "league/moneyLabel.h"
 #include "screens/player/playerCareerModel.h"
 #include "screens/player/playerHonoursModel.h"
+#include "ui/reportTable.h"
 
 namespace {
 
@@ -91,12 +92,14 @@ void Career(const BioInput& in, std::string& out) {
     if (in.isGoalie) {
         const CareerGoalieLine& g = in.goalieTotals;
         if (g.gamesPlayed >= 1)
-            out += " Career: " + Number(g.wins) + " wins and " + Number(g.shutouts) + " shutouts.";
+            out += " Career: " + ui::CountedNoun(g.wins, " win", " wins") + " and " +
+                   ui::CountedNoun(g.shutouts, " shutout", " shutouts") + ".";
     } else {
         const CareerSkaterLine& s = in.skaterTotals;
         if (s.gamesPlayed >= 1)
-            out += " Career: " + Number(s.goals) + " goals and " + Number(s.assists) + " assists in " +
-                   Number(s.gamesPlayed) + " games.";
+            out += " Career: " + ui::CountedNoun(s.goals, " goal", " goals") + " and " +
+                   ui::CountedNoun(s.assists, " assist", " assists") + " in " +
+                   ui::CountedNoun(s.gamesPlayed, " game", " games") + ".";
     }
 }
 

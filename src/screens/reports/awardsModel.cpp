@@ -11,8 +11,10 @@
 #include "franchise/livingPlayer.h"
 #include "franchise/season/seasonCalendar.h"
 #include "history/historyArchive.h"
+#include "history/honourSentences.h"
 #include "league/leagueTable.h"
 #include "league/teamRepository.h"
+#include "screens/player/cardSubjectModel.h"
 #include "ui/legendText.h"
 #include "ui/textFormat.h"
 
@@ -468,6 +470,7 @@ std::optional<AwardsCard> AwardsModel::AwardCard(const Row& row) const {
     s.league = ShownLeague();
     if (s.league.empty()) s.league = ClubLeagueFor(row.clubId);
     if (s.league.empty()) s.league = season.league;
+    FillCardSeasonLine(s, regularStats);
     // Only this season's winner may still be playing; a past season's card
     // keeps the club the archive names.
     LivingPlayerIdentity living;
@@ -512,5 +515,7 @@ AwardsCard AwardsModel::HallOfFameCard(const HofRow& row) const {
         if (!franchise->league.empty()) s.gender = IsWomenLeague(franchise->league) ? 'W' : 'M';
         s.runId = franchise->runId;
     }
+    static const std::vector<DraftRankRecord> kNoRanks;
+    s.draftRankLine = DraftRankHonourLine(franchise != nullptr ? franchise->draftRanks : kNoRanks, row.key, row.name);
     return card;
 }

@@ -11,6 +11,7 @@
 #include "league/leagueRules.h"
 #include "league/leagueTable.h"
 #include "league/teamRepository.h"
+#include "screens/player/cardSubjectModel.h"
 #include "ui/leagueCodeLabel.h"
 #include "ui/legendText.h"
 #include "ui/textFormat.h"
@@ -215,19 +216,33 @@ std::string DraftHistoryModel::CursorClubId() const {
 bool DraftHistoryModel::CardSubjectForCursor(CardSubject& subject) const {
     const Row* row = CursorRow();
     if (row == nullptr) return false;
-    subject = CardSubject{};
+    // The biography, ratings, value, season lines and letters come the way
+    // every franchise list gets them; the row's own facts and the draft
+    // record go on top.
+    CardFacts facts;
+    facts.key = row->playerKey;
+    facts.name = row->playerName;
+    facts.position = row->position;
+    facts.clubId = row->nowClub;
+    facts.clubName = row->nowAbbr != kNone ? row->nowAbbr : row->teamAbbr;
+    facts.league = row->nowLeague;
+    if (facts.league.empty()) facts.league = ClubLeagueFor(row->nowClub);
+    if (facts.league.empty()) facts.league = franchise_.league;
+    facts.runId = franchise_.runId;
+    facts.injured = row->injured;
+    facts.injuryDays = row->injuryDays;
+    facts.injuryName = row->injuryName;
+    BuildCardSubject(subject, &franchise_, facts, &ClubNameFor, &ClubLeagueFor);
     subject.key = row->playerKey;
     subject.name = row->playerName;
-    subject.position = row->position;
-    subject.clubName = row->nowAbbr != kNone ? row->nowAbbr : row->teamAbbr;
+    if (!row->position.empty()) subject.position = row->position;
+    subject.clubName = facts.clubName;
     subject.clubId = row->nowClub;
-    subject.league = row->nowLeague;
-    if (subject.league.empty()) subject.league = ClubLeagueFor(row->nowClub);
-    if (subject.league.empty()) subject.league = franchise_.league;
+    subject.league = facts.league;
     subject.runId = franchise_.runId;
     subject.injured = row->injured;
     subject.injuryDays = row->injuryDays;
-    subject.injuryName = row->injuryName;
+    subject.injuryName = row->injured ? row->injuryName : std::string();
 
     const DraftRecord* drafted = nullptr;
     for (const DraftRecord& record : franchise_.draftPicks)

@@ -124,11 +124,16 @@ void StandingsModel::BuildDivisionLines() {
     std::vector<std::vector<std::string>> groups(static_cast<size_t>(divisions));
     std::vector<StandingsRow> ranked = season_.standings.rows;
     std::sort(ranked.begin(), ranked.end(), StandingsBetter);
-    for (const StandingsRow& s : ranked) {
-        const int32_t d = DivisionOf(s.club);
-        if (d < 0 || d >= divisions) continue;
-        groups[static_cast<size_t>(d)].push_back(s.club);
-    }
+    const auto place = [&](const std::string& club) {
+        const int32_t d = DivisionOf(club);
+        if (d < 0 || d >= divisions) return;
+        std::vector<std::string>& group = groups[static_cast<size_t>(d)];
+        if (std::find(group.begin(), group.end(), club) == group.end()) group.push_back(club);
+    };
+    for (const StandingsRow& s : ranked) place(s.club);
+    // A club that has not played yet has no standings entry, yet it belongs
+    // to its division: it follows the ranked clubs, in alignment order.
+    for (const TeamAlignment& t : season_.alignment.teams) place(t.club);
     for (int32_t d = 0; d < divisions; ++d) {
         const std::vector<std::string>& group = groups[static_cast<size_t>(d)];
         if (group.empty()) continue;

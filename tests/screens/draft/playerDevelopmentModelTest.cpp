@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "franchise/franchiseTestWorld.h"
+#include "league/leagueRules.h"
 #include "screens/draft/playerDevelopmentModel.h"
+#include "screens/player/cardSubjectModel.h"
 
 namespace {
 
@@ -206,4 +208,31 @@ TEST(PlayerDevelopmentModel, EqualAgesSortByNameInBothDirections) {
     EXPECT_EQ(m.rows()[0].name, "Bart");
     EXPECT_EQ(m.rows()[1].name, "Abel") << "the names stay low to high";
     EXPECT_EQ(m.rows()[2].name, "Cole");
+}
+
+TEST(PlayerDevelopmentModel, AProspectsCardCarriesHisInjuryAndTheLeagueHePlaysIn) {
+    Franchise f = testworld::World("anaheim");
+    f.clubRosters["barrie"].mainSkaters.push_back(Aged(3, "Junior", 19));
+    f.clubRosters["barrie"].mainSkaters.back().injury = Injury{"Wrist", 12, false, 20};
+    f.draftRights.push_back(DraftRight{3, "anaheim", 2029, 5, 1});
+    PlayerDevelopmentModel m(f, nullptr, nullptr, std::nullopt);
+    m.Handle(Keys(&ui::ReportKeys::rb));
+    ASSERT_EQ(m.view(), PlayerDevelopmentModel::kProspects);
+    CardFacts facts;
+    ASSERT_TRUE(m.CursorCardFacts(facts));
+    EXPECT_EQ(facts.key, 3u);
+    EXPECT_EQ(facts.clubId, "barrie");
+    EXPECT_EQ(facts.league, LeagueForTeam("barrie"));
+    EXPECT_NE(facts.league, f.league);
+    EXPECT_TRUE(facts.injured);
+    EXPECT_EQ(facts.injuryDays, 12);
+    EXPECT_EQ(facts.injuryName, "Wrist");
+    CardSubject card;
+    BuildCardSubject(card, &f, facts, nullptr, nullptr);
+    EXPECT_EQ(card.league, LeagueForTeam("barrie"));
+    EXPECT_TRUE(card.injured);
+    EXPECT_EQ(card.injuryName, "Wrist");
+
+    m.Handle(Keys(&ui::ReportKeys::rb));
+    EXPECT_FALSE(m.CursorCardFacts(facts)) << "the retired view opens no card";
 }

@@ -5,6 +5,8 @@
 
 #include <limits>
 
+#include "history/ceremonyScripts.h"
+#include "history/seasonAwards.h"
 #include "screens/hub/ceremonyModel.h"
 
 namespace {
@@ -139,4 +141,35 @@ TEST(CeremonyModel, WithoutAFadeTheStageIsOpaqueAtOnce) {
     huge.Advance(std::numeric_limits<int32_t>::max());
     EXPECT_EQ(huge.FadeAlpha(), 255);
     EXPECT_FALSE(huge.Over());
+}
+
+TEST(CeremonyModel, AFullChampionshipEndsOnTheChampionsName) {
+    // The regular-season champion, all six judged awards, the card and the
+    // champion: the last step shown names the club that won.
+    ceremonyScripts::SeasonHonours honours;
+    honours.regularSeasonChampion = awards::AwardWinner{};
+    honours.regularSeasonChampion.id = awards::AwardId::RegularSeasonChampion;
+    honours.regularSeasonChampion.awarded = true;
+    honours.regularSeasonChampion.clubId = "boston";
+    honours.clubName = "Boston";
+    for (const awards::AwardId id : ceremonyScripts::kCeremonyJudgedAwards) {
+        ceremonyScripts::JudgedAward award;
+        award.winner.id = id;
+        award.winner.awarded = true;
+        award.winner.winnerName = "Winner";
+        award.winner.clubId = "boston";
+        honours.awards.push_back(award);
+    }
+    CeremonyModel model(ceremonyScripts::BuildChampionshipScript(awards::LeagueChampion("vegas"), "Vegas", false,
+                                                                  honours));
+    std::string lastHeading;
+    for (int64_t elapsed = 0; !model.Over() && elapsed < 60'000; elapsed += 16) {
+        model.Advance(16);
+        if (model.shown() != nullptr) lastHeading = model.shown()->heading;
+    }
+    EXPECT_TRUE(model.Over());
+    EXPECT_EQ(lastHeading, "Vegas");
+    ASSERT_NE(model.shown(), nullptr);
+    ASSERT_FALSE(model.shown()->lines.empty());
+    EXPECT_EQ(model.shown()->lines.front(), "LEAGUE CHAMPIONS");
 }

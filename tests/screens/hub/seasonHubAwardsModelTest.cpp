@@ -52,7 +52,12 @@ TEST_F(HubModelTest, TheFinalBySimulationOwesOneCeremonyPushedByTheNextFrame) {
         HubOutcome shown = hub.TakeOutcome();
         EXPECT_EQ(shown.open, HubOutcome::Open::Ceremony) << runId;
         EXPECT_EQ(shown.ceremony.title, "CHAMPIONS");
-        EXPECT_FALSE(shown.ceremony.steps.empty());
+        ASSERT_FALSE(shown.ceremony.steps.empty());
+        const ui::CeremonyStep& crowned = shown.ceremony.steps.back();
+        ASSERT_FALSE(crowned.lines.empty());
+        EXPECT_EQ(crowned.lines[0], "LEAGUE CHAMPIONS");
+        EXPECT_EQ(crowned.clubId, hub.season().playoffs.champion());
+        EXPECT_FALSE(crowned.heading.empty());
         EXPECT_FALSE(hub.championshipCeremonyOwed());
         hub.Update();
         EXPECT_EQ(hub.TakeOutcome().open, HubOutcome::Open::Nothing) << "one ceremony";

@@ -12,7 +12,9 @@
 #include "engine/logger.h"
 #include "franchise/franchise.h"
 #include "franchise/season/chosenStrategy.h"
+#include "franchise/rosterRules.h"
 #include "franchise/season/teamForm.h"
+#include "franchise/franchiseTestWorld.h"
 #include "league/leagueTable.h"
 #include "league/teamRepository.h"
 #include "screens/hub/seasonSubMenuModel.h"
@@ -577,4 +579,41 @@ TEST_F(SeasonSubMenuModelTest, KeysWrapAndConfirmComesBeforeBack) {
     FrameButtons quit;
     quit.quit = quit.confirm = true;
     EXPECT_TRUE(m.Handle(quit).quit);
+}
+
+TEST_F(SeasonSubMenuModelTest, TheLineEditorOpensOnTheLinesTheClubPlays) {
+    // A new franchise, a single season and a franchise after a trade: the
+    // editor's lines can be dressed, with no place vacant or held by a
+    // player who left.
+    Franchise f = FranchiseIn("TOP_LEAGUE");
+    f.roster = FranchiseRoster{};
+    for (int i = 0; i < 12; ++i)
+        f.roster.mainSkaters.push_back(testworld::Skater(
+            101 + static_cast<uint64_t>(i), i % 3 == 1 ? LineupRole::Center : LineupRole::LeftWing, 80 - i));
+    for (int i = 0; i < 6; ++i)
+        f.roster.mainSkaters.push_back(testworld::Skater(
+            201 + static_cast<uint64_t>(i), i % 2 ? LineupRole::RightDefence : LineupRole::LeftDefence, 70 - i));
+    for (int i = 0; i < 2; ++i) f.roster.mainGoalies.push_back(testworld::Goaltender(301 + static_cast<uint64_t>(i)));
+    Season live = TwoDays("TOP_LEAGUE", 0);
+    live.roster = f.roster;
+
+    const auto editorLines = [](SeasonSubMenuModel& m) {
+        Select(m, Item::LineCombinations);
+        const SubMenuOpen open = m.Activate();
+        EXPECT_EQ(open.screen, Screen::LineCombinations);
+        const auto& target = std::get<LineEditorTarget>(open.argument);
+        return ValidateRoster(*target.roster, *target.lines, RosterRules{});
+    };
+    SeasonSubMenuModel franchiseMenu(OpenOf(f.season, SeasonMenu::TeamManagement, &f, &f.season), Seams());
+    EXPECT_TRUE(editorLines(franchiseMenu).empty());
+    SeasonSubMenuModel seasonMenu(OpenOf(live, SeasonMenu::TeamManagement, nullptr, &live), Seams());
+    EXPECT_TRUE(editorLines(seasonMenu).empty());
+
+    const uint64_t traded = f.lines.lines[0][1];
+    ASSERT_NE(traded, 0u);
+    f.roster.mainSkaters.erase(std::find_if(f.roster.mainSkaters.begin(), f.roster.mainSkaters.end(),
+                                            [traded](const FranchisePlayer& p) { return p.player.key == traded; }));
+    f.roster.mainSkaters.push_back(testworld::Skater(150, LineupRole::Center, 60));
+    SeasonSubMenuModel afterTrade(OpenOf(f.season, SeasonMenu::TeamManagement, &f, &f.season), Seams());
+    EXPECT_TRUE(editorLines(afterTrade).empty());
 }

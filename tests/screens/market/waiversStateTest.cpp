@@ -121,3 +121,23 @@ TEST_F(WaiversScreenTest, BothPagesSavedForALookByEye) {
     screen->render();
     screenshot::Save(renderer_, kWidth, kHeight, out + "/waivers-make-room.bmp");
 }
+
+TEST_F(WaiversScreenTest, TheReturnThatOpenedTheWireNeverClaimsAndAFullRosterAsksWhoGoesDown) {
+    // Return, still held from the SIM DAY that opened the wire, does nothing
+    // here; a fresh Return on a full roster only asks who would go down.
+    std::vector<WaiverIntent> intents;
+    input_.keys.insert(SDLK_RETURN);
+    WaiversState* screen = Open(&intents, nullptr);
+    for (int frame = 0; frame < 5; ++frame) screen->processInput();
+    input_.keys.erase(SDLK_RETURN);
+    screen->processInput();
+    EXPECT_EQ(screen->model().mode(), WaiversModel::Mode::Wire);
+    for (const auto& row : screen->model().rows()) EXPECT_FALSE(row.claim);
+    Press(screen, {SDLK_RETURN});
+    EXPECT_EQ(screen->model().mode(), WaiversModel::Mode::Picker);
+    for (const auto& row : screen->model().rows())
+        EXPECT_FALSE(row.claim) << "the make-room page has claimed nothing yet";
+    Press(screen, {SDLK_BACKSPACE});  // the picker's back cancels the claim
+    Press(screen, {SDLK_BACKSPACE});  // the wire's back hands back what is marked: nothing
+    EXPECT_TRUE(intents.empty());
+}

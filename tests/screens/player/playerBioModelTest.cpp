@@ -223,3 +223,20 @@ TEST(IdentityLines, TheNameTheDragAndTheValues) {
 }
 
 }  // namespace
+
+TEST(Biography, ACareerCountOfOneReadsInTheSingular) {
+    BioInput skater = Known("C", 19);
+    skater.skaterTotals.gamesPlayed = 1;
+    skater.skaterTotals.goals = 1;
+    skater.skaterTotals.assists = 1;
+    EXPECT_NE(BuildBio(skater).find(" Career: 1 goal and 1 assist in 1 game."), std::string::npos) << BuildBio(skater);
+    skater.skaterTotals.gamesPlayed = 2;
+    skater.skaterTotals.goals = 0;
+    EXPECT_NE(BuildBio(skater).find(" Career: 0 goals and 1 assist in 2 games."), std::string::npos);
+    BioInput goalie = Known("G", 25);
+    goalie.isGoalie = true;
+    goalie.goalieTotals.gamesPlayed = 3;
+    goalie.goalieTotals.wins = 1;
+    goalie.goalieTotals.shutouts = 1;
+    EXPECT_NE(BuildBio(goalie).find(" Career: 1 win and 1 shutout."), std::string::npos) << BuildBio(goalie);
+}

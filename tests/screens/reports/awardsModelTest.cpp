@@ -578,3 +578,42 @@ TEST_F(AwardsModelOnDisk, StoredAwardsAreListedAndShown) {
     m.Handle(Key(&FrameButtons::right));
     EXPECT_TRUE(m.reconstructed);
 }
+
+TEST(AwardsModel, AnAwardCardHasItsSeasonLineAndAHallOfFameCardItsDraftRank) {
+    // A single season's winner: no franchise knows him, the season's table
+    // still gives his line.
+    FakeArchive archive;
+    archive.seasons = {2031};
+    archive.leagues = {"TOP_LEAGUE"};
+    StoredAward won = Stored(AwardId::TopPoints, "TOP_LEAGUE", "Al Bee", "calgary", 96);
+    won.playerKey = 77;
+    archive.awards[{2031, "TOP_LEAGUE"}] = {won};
+    SeasonStatTable regular;
+    SeasonSkaterLine line;
+    line.key = 77;
+    line.name = "Al Bee";
+    line.club = "calgary";
+    line.gamesPlayed = 82;
+    line.goals = 40;
+    line.assists = 56;
+    regular.skaters.push_back(line);
+    AwardsModel m(Opened(4, 2031), regular, {}, true, "TOP_LEAGUE", nullptr, 1920, 1080, Bytes, archive.Reader());
+    m.LoadIndex();
+    m.BuildRows();
+    m.BuildHofRows();
+    const std::optional<AwardsCard> card = m.Handle(Key(&ui::ReportKeys::y)).card;
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->subject.hasSeasonLine);
+    EXPECT_EQ(card->subject.seasonGames, 82);
+    EXPECT_EQ(card->subject.seasonGoals, 40);
+
+    Franchise f = testworld::World("boston");
+    f.draftRanks = {{2020, 4, 5, "Gus Goalie"}, {2021, 9, 6, "Other"}};
+    FakeArchive none;
+    awardsui::HofRow row;
+    row.key = 5;
+    row.name = "Gus Goalie";
+    row.goalie = true;
+    EXPECT_EQ(Model(none, Opened(), &f).HallOfFameCard(row).subject.draftRankLine,
+              "Ranked 4th in the 2021 draft class");
+}

@@ -170,6 +170,28 @@ TEST_F(DraftHistoryModelTest, TheCardCarriesTheRowTheDraftAndTheLetter) {
     EXPECT_EQ(m.CursorClubId(), "chicago");
 }
 
+TEST_F(DraftHistoryModelTest, TheCardHasTheLivingPlayersBiography) {
+    franchise_.draftPicks = {Pick(2026, 1, 3, 11, "Bo Lind", "chicago")};
+    FranchisePlayer bo = Skater(11, "Bo Lind");
+    bo.player.age = 21;
+    bo.player.height = 74;
+    bo.player.weight = 198;
+    bo.player.hand = 'L';
+    bo.player.nationality = Nationality::SWE;
+    franchise_.clubRosters["denver"].mainSkaters.push_back(bo);
+    DraftHistoryModel m = Built();
+    CardSubject subject;
+    ASSERT_TRUE(m.CardSubjectForCursor(subject));
+    EXPECT_TRUE(subject.bioKnown);
+    EXPECT_EQ(subject.age, 21);
+    EXPECT_EQ(subject.heightInches, 74);
+    EXPECT_EQ(subject.weightLbs, 198);
+    EXPECT_EQ(subject.shoots, 'L');
+    EXPECT_FALSE(subject.nationality.empty());
+    EXPECT_EQ(subject.draftOverall, 3) << "the draft facts stay on top";
+    EXPECT_EQ(subject.clubName, ClubAbbrFor("denver"));
+}
+
 TEST_F(DraftHistoryModelTest, AWomensFranchiseNamesItsDraftLeague) {
     franchise_.league = "WOMEN_TOP_LEAGUE";
     franchise_.draftPicks = {Pick(2026, 1, 3, 10, "Ann Berg", "")};

@@ -244,3 +244,42 @@ TEST(StandingsModel, ADamagedDayIndexGivesADateAtOnce) {
     const std::string subtitle = StandingsModel(s, true).Subtitle();
     EXPECT_EQ(subtitle.rfind("TOP LEAGUE  2030-31   THROUGH ", 0), 0u) << subtitle;
 }
+
+TEST(StandingsModel, ClubsThatHaveNotPlayedStandInTheirDivisions) {
+    Season s = TwoDivisions();
+    s.alignment.teams.insert(s.alignment.teams.begin(), {"new", 0, 1});  // no standings entry yet
+    s.standings.rows.erase(s.standings.rows.begin());                   // ash has not played either
+    const StandingsModel m = Built(s);
+    std::vector<std::string> lines;
+    for (const StandingsDivisionLine& l : m.divisionLines())
+        lines.push_back(l.header ? "header " + std::to_string(l.division) : l.row.club);
+    EXPECT_EQ(lines, (std::vector<std::string>{"header 0", "bay", "ash", "header 1", "dun", "cor", "new"}));
+}
+
+TEST(StandingsModel, TheDivisionViewScrollsToItsLastClub) {
+    // A 34-club league of four divisions on Oct 1: every club listed, and the
+    // last one reached with the cursor is inside the window.
+    Season s;
+    s.league = "TOP_LEAGUE";
+    s.alignment.divisions = 4;
+    for (int i = 0; i < 34; ++i) {
+        std::string club = std::to_string(i);
+        club.insert(club.begin(), 'c');
+        s.alignment.teams.push_back({club, 0, i % 4});
+    }
+    StandingsModel m(s, true);
+    m.BuildRows({});
+    m.BuildDivisionLines();
+    m.Handle(Keys(&ui::ReportKeys::utility));
+    ASSERT_EQ(m.LineCount(), 38);
+    constexpr int kVisible = 30;
+    for (int i = 0; i < 37; ++i) {
+        m.Handle(Keys(&ui::ReportKeys::down));
+        m.FollowCursor(kVisible);
+        EXPECT_GE(m.cursor(), m.scroll());
+        EXPECT_LT(m.cursor(), m.scroll() + kVisible);
+    }
+    EXPECT_EQ(m.cursor(), 37);
+    EXPECT_EQ(m.CursorClubId(), "c31");
+    EXPECT_EQ(m.scroll(), 8);
+}
