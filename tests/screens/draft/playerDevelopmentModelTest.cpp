@@ -216,7 +216,7 @@ TEST(PlayerDevelopmentModel, AProspectsCardCarriesHisInjuryAndTheLeagueHePlaysIn
     f.clubRosters["barrie"].mainSkaters.back().injury = Injury{"Wrist", 12, false, 20};
     f.draftRights.push_back(DraftRight{3, "anaheim", 2029, 5, 1});
     PlayerDevelopmentModel m(f, nullptr, nullptr, std::nullopt);
-    m.Handle(Keys(&ui::ReportKeys::rb));
+    m.Handle(Keys(&FrameButtons::rb));
     ASSERT_EQ(m.view(), PlayerDevelopmentModel::kProspects);
     CardFacts facts;
     ASSERT_TRUE(m.CursorCardFacts(facts));
@@ -233,6 +233,6 @@ TEST(PlayerDevelopmentModel, AProspectsCardCarriesHisInjuryAndTheLeagueHePlaysIn
     EXPECT_TRUE(card.injured);
     EXPECT_EQ(card.injuryName, "Wrist");
 
-    m.Handle(Keys(&ui::ReportKeys::rb));
+    m.Handle(Keys(&FrameButtons::rb));
     EXPECT_FALSE(m.CursorCardFacts(facts)) << "the retired view opens no card";
 }

@@ -601,7 +601,7 @@ TEST(AwardsModel, AnAwardCardHasItsSeasonLineAndAHallOfFameCardItsDraftRank) {
     m.LoadIndex();
     m.BuildRows();
     m.BuildHofRows();
-    const std::optional<AwardsCard> card = m.Handle(Key(&ui::ReportKeys::y)).card;
+    const std::optional<AwardsCard> card = m.Handle(Key(&FrameButtons::y)).card;
     ASSERT_TRUE(card);
     EXPECT_TRUE(card->subject.hasSeasonLine);
     EXPECT_EQ(card->subject.seasonGames, 82);

@@ -270,11 +270,11 @@ TEST(StandingsModel, TheDivisionViewScrollsToItsLastClub) {
     StandingsModel m(s, true);
     m.BuildRows({});
     m.BuildDivisionLines();
-    m.Handle(Keys(&ui::ReportKeys::utility));
+    m.Handle(Keys(&FrameButtons::utility));
     ASSERT_EQ(m.LineCount(), 38);
     constexpr int kVisible = 30;
     for (int i = 0; i < 37; ++i) {
-        m.Handle(Keys(&ui::ReportKeys::down));
+        m.Handle(Keys(&FrameButtons::down));
         m.FollowCursor(kVisible);
         EXPECT_GE(m.cursor(), m.scroll());
         EXPECT_LT(m.cursor(), m.scroll() + kVisible);
