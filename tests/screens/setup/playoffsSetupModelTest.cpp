@@ -623,6 +623,25 @@ TEST_F(PlayoffsModel, TheBoardIsRebuiltOnALeagueSwitchNotOnACursorMove) {
     EXPECT_EQ(m.boardRows().size(), 5u);
 }
 
+TEST_F(PlayoffsModel, RightAndLeftOnTheBoardGoToTheClubBesideInTheNextColumn) {
+    PlayoffsSetupModel m = Make(PlayoffsMode::BestOfSeven, League("TOP_LEAGUE", 24, "t"));
+    const ui::TeamBoardLayout& board = m.Board();
+    ASSERT_GE(board.columns, 2);
+    ASSERT_GE(board.rows, 2);
+    const int rows = board.rows;
+    const int count = static_cast<int>(m.filteredClubs().size());
+    Press(m, Down());  // row 2 of the first column
+    PlayoffsInput right;
+    right.right = true;
+    Press(m, right);
+    EXPECT_EQ(m.cursor(), 1 + rows) << "the same row, one column over (clubs fill column by column)";
+    PlayoffsInput left;
+    left.left = true;
+    Press(m, left);
+    Press(m, left);
+    EXPECT_EQ(m.cursor(), ((1 - rows) % count + count) % count);
+}
+
 TEST_F(PlayoffsModel, AClubMissingFromTheListPlaysUnderItsId) {
     const PlayoffsSetupModel m = Make(PlayoffsMode::BestOfSeven, League("TOP_LEAGUE", 4));
     const TeamInfo ghost = m.TeamById("ghosts");
