@@ -81,7 +81,9 @@ constexpr uint32_t kSpareMsForHeapRelease = 4;
 // Counts every event SDL queues, so the loop can tell a frame in which
 // nothing came in from one that may look different. SDL may queue events
 // from threads of its own.
-int CountEvent(void* counter, SDL_Event*) {
+int CountEvent(void* counter, SDL_Event* event) {
+    // Every poll queues a sentinel of SDL's own; it says nothing came in.
+    if (event != nullptr && event->type == SDL_POLLSENTINEL) return 0;
     static_cast<std::atomic<uint64_t>*>(counter)->fetch_add(1, std::memory_order_relaxed);
     return 0;
 }
