@@ -12,6 +12,7 @@
 #include "engine/heapRelease.h"
 #include "engine/logger.h"
 #include "engine/paths.h"
+#include "engine/redrawGate.h"
 #include "engine/soundSettings.h"
 #include "engine/wholeFile.h"
 #include "engine/windowLayout.h"
@@ -20,6 +21,7 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -77,16 +79,31 @@ namespace {
 // is so far behind that it drops the lost time anyway.
 constexpr uint32_t kSpareMsForHeapRelease = 4;
 
+// Counts every event SDL queues, so the loop can tell a frame in which
+// nothing came in from one that may look different. SDL may queue events
+// from threads of its own.
+int CountEvent(void* counter, SDL_Event* event) {
+    // Every poll queues a sentinel of SDL's own; it says nothing came in.
+    if (event != nullptr && event->type == SDL_POLLSENTINEL) return 0;
+    static_cast<std::atomic<uint64_t>*>(counter)->fetch_add(1, std::memory_order_relaxed);
+    return 0;
+}
+
 }  // namespace
 
 void Game::RunLoop() {
     Clock& clock = ActiveClock();
     FramePacer pacer(clock.NowMicros());
     HeapKeeper heap;
+    RedrawGate redraw;
+    std::atomic<uint64_t> events{0};
+    SDL_AddEventWatch(CountEvent, &events);
     while (running) {
         ProcessInput();
         Update();
-        Render();
+        const GameState* top = machine.top();
+        if (redraw.Due(top != nullptr && top->StillFrame(), top, events.load(std::memory_order_relaxed), clock.NowMicros()))
+            Render();
         uint32_t sleepMs = pacer.AfterFrame(clock.NowMicros());
         const bool spare = sleepMs >= kSpareMsForHeapRelease || pacer.lastResynced();
         if (spare && heap.Due(clock.NowMicros())) {
@@ -96,6 +113,7 @@ void Game::RunLoop() {
         }
         if (sleepMs > 0) clock.DelayMs(sleepMs);
     }
+    SDL_DelEventWatch(CountEvent, &events);
 }
 
 bool Game::LoadControllerMappings() {

@@ -15,6 +15,9 @@ public:
     // What the stack calls once a frame: render, inside whatever a screen
     // base keeps around its frames.
     virtual void renderFrame() { render(); }
+    // True while the picture changes only with the person's input: the shell
+    // may then keep the last frame up instead of drawing the same one again.
+    virtual bool StillFrame() const { return false; }
     // Results are ignored by the machine.
     virtual bool onEnter() = 0;
     virtual bool onExit() = 0;

@@ -39,6 +39,7 @@ int TakeCreatedPlayers(Franchise& franchise, Database& db) {
             }
             if (gender != wanted || held.count(entry.player.key) != 0 || RosterRepository::OnAnyClubRoster(db, row.id))
                 continue;
+            entry.player.skinTone = tone;
             held.insert(entry.player.key);
             franchise.freeAgentPool.mainGoalies.push_back(std::move(entry));
         } else {
@@ -53,6 +54,7 @@ int TakeCreatedPlayers(Franchise& franchise, Database& db) {
             }
             if (gender != wanted || held.count(entry.player.key) != 0 || RosterRepository::OnAnyClubRoster(db, row.id))
                 continue;
+            entry.player.skinTone = tone;  // the load leaves the record's own tone alone
             held.insert(entry.player.key);
             franchise.freeAgentPool.mainSkaters.push_back(std::move(entry));
         }

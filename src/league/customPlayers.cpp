@@ -13,15 +13,37 @@ SqlValue SkinToneValue(int skinTone) { return skinTone >= 0 ? SqlValue(skinTone)
 
 const char* SkaterPosition(Archetype archetype) { return ArchetypePositionLetter(archetype); }
 
+// The place the user chose for a skater; NULL for a goalie.
+SqlValue LineRoleValue(LineupRole role) {
+    const int value = static_cast<int>(role);
+    return value >= 0 && value <= 4 ? SqlValue(value) : SqlValue();
+}
+
+// A file written before places were kept has no such column; reading it
+// must not change it, so the column is looked for rather than made.
+bool HasLineRoleColumn(Database& db) {
+    for (const DbRow& row : db.query("PRAGMA table_info(Players);"))
+        if (row.size() > 1 && (row[1] == "LineRole" || row[1] == "linerole")) return true;
+    return false;
+}
+
+// The stored place, or for a player saved before places were kept the one
+// his class suggests: a right defenceman for "D", a centre otherwise.
+LineupRole StoredLineRole(const std::string& cell, char positionClass) {
+    const int value = CellInt(cell, -1, "Players.LineRole");
+    if (value >= 0 && value <= 4) return static_cast<LineupRole>(value);
+    return positionClass == 'D' ? LineupRole::RightDefence : LineupRole::Center;
+}
+
 // Writes the Players row of a custom player; its PlayerID, or -1.
 int InsertCustomRow(Database& db, const std::string& name, const char* position, int jersey, int age,
                     const char* country, char hand, int height, int weight, std::uint64_t key, int skinTone,
-                    char gender) {
+                    char gender, const SqlValue& lineRole) {
     const bool ok = db.execBound(
         "INSERT INTO Players (Jersey, PlayerName, Position, DateOfBirth, Country, Hand, Height, Weight, PlayerKey, "
-        "IsCustom, SkinTone, Gender) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?);",
+        "IsCustom, SkinTone, Gender, LineRole) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?);",
         {jersey, name, position, std::to_string(age), country, OneLetter(hand), height, weight, key,
-         SkinToneValue(skinTone), OneLetter(gender)});
+         SkinToneValue(skinTone), OneLetter(gender), lineRole});
     if (!ok) return -1;
     return LastRowId(db);
 }
@@ -31,7 +53,7 @@ int InsertCustomRow(Database& db, const std::string& name, const char* position,
 template <typename WriteAttributes>
 int InsertCustom(Database& db, const std::string& name, const char* position, int jersey, int age,
                  Nationality nationality, char hand, int height, int weight, int skinTone, char gender,
-                 WriteAttributes writeAttributes) {
+                 const SqlValue& lineRole, WriteAttributes writeAttributes) {
     if (!db.isOpen()) return -1;
     RosterRepository::EnsureSchema(db);
     const std::uint64_t key = NextLibraryKey(db);
@@ -39,7 +61,7 @@ int InsertCustom(Database& db, const std::string& name, const char* position, in
     DbTransaction transaction(db);
     if (!transaction.active()) return -1;
     const int id = InsertCustomRow(db, name, position, jersey, age, NationalityCode(nationality), hand, height,
-                                   weight, key, skinTone, gender);
+                                   weight, key, skinTone, gender, lineRole);
     if (id < 0) return -1;                 // the transaction rolls back
     if (!writeAttributes(id)) return -1;   // likewise
     return transaction.commit() ? id : -1;  // a failed commit is rolled back
@@ -71,7 +93,7 @@ char GenderFromCell(const std::string& cell) {
 int RosterRepository::InsertCustomPlayer(Database& db, const Player& player, int skinTone, char gender) {
     return InsertCustom(db, player.name, SkaterPosition(player.archetype), player.jersey, player.age,
                         player.nationality, player.hand, player.height, player.weight, skinTone, gender,
-                        [&](int id) {
+                        LineRoleValue(player.role), [&](int id) {
                             std::vector<SqlValue> values{id, static_cast<int>(player.archetype)};
                             for (int i = 0; i < SkaterRatings::kCount; ++i) values.emplace_back(player.ratings[i]);
                             return db.execBound(
@@ -85,7 +107,7 @@ int RosterRepository::InsertCustomPlayer(Database& db, const Player& player, int
 
 int RosterRepository::InsertCustomGoalie(Database& db, const Goalie& goalie, int skinTone, char gender) {
     return InsertCustom(db, goalie.name, "G", goalie.jersey, goalie.age, goalie.nationality, goalie.hand,
-                        goalie.height, goalie.weight, skinTone, gender, [&](int id) {
+                        goalie.height, goalie.weight, skinTone, gender, SqlValue(), [&](int id) {
                             std::vector<SqlValue> values{id};
                             for (int i = 0; i < GoalieRatings::kCount; ++i) values.emplace_back(goalie.ratings[i]);
                             return db.execBound(
@@ -141,10 +163,12 @@ bool RosterRepository::LoadCustomSkater(Database& db, int playerId, Player& play
         "SELECT p.PlayerName, p.Jersey, p.DateOfBirth, p.Country, p.Hand, p.Height, p.Weight, "
         "COALESCE(p.SkinTone,-1), COALESCE(p.Position,'F'), COALESCE(p.Gender,'M'), a.Archetype, a.Speed, "
         "a.Acceleration, a.Agility, a.Endurance, a.Offense, a.Passing, a.PuckControl, a.ShotPower, "
-        "a.ShotAccuracy, a.Checking, a.Strength, a.Aggression, a.Defense, a.StickChecking FROM Players p "
-        "JOIN PlayerAttributes a ON a.PlayerID=p.PlayerID WHERE p.PlayerID=? AND COALESCE(p.IsCustom,0)=1;",
+        "a.ShotAccuracy, a.Checking, a.Strength, a.Aggression, a.Defense, a.StickChecking, " +
+            std::string(HasLineRoleColumn(db) ? "COALESCE(p.LineRole,-1)" : "-1") +
+            " FROM Players p JOIN PlayerAttributes a ON a.PlayerID=p.PlayerID WHERE p.PlayerID=? AND "
+            "COALESCE(p.IsCustom,0)=1;",
         {playerId});
-    if (rows.empty() || rows[0].size() < 25) return false;
+    if (rows.empty() || rows[0].size() < 26) return false;
     const DbRow& row = rows[0];
     ReadCustomIdentity(row, player);
     skinTone = CellInt(row[7], -1, "Players.SkinTone");
@@ -154,6 +178,7 @@ bool RosterRepository::LoadCustomSkater(Database& db, int playerId, Player& play
     for (int i = 0; i < SkaterRatings::kCount; ++i) {
         player.ratings[i] = CellInt(row[static_cast<std::size_t>(11 + i)], 0, "PlayerAttributes rating");
     }
+    player.role = StoredLineRole(row[25], position);
     return true;
 }
 
@@ -188,10 +213,11 @@ bool RosterRepository::UpdateCustomSkater(Database& db, int playerId, const Play
     DbTransaction transaction(db);
     if (!transaction.active()) return false;
     if (!db.execBound("UPDATE Players SET PlayerName=?, Jersey=?, DateOfBirth=?, Country=?, Hand=?, Height=?, "
-                      "Weight=?, SkinTone=?, Gender=?, Position=? WHERE PlayerID=? AND COALESCE(IsCustom,0)=1;",
+                      "Weight=?, SkinTone=?, Gender=?, Position=?, LineRole=? WHERE PlayerID=? AND COALESCE(IsCustom,0)=1;",
                       {player.name, player.jersey, std::to_string(player.age), NationalityCode(player.nationality),
                        OneLetter(player.hand), player.height, player.weight, SkinToneValue(skinTone),
-                       OneLetter(gender), SkaterPosition(player.archetype), playerId})) {
+                       OneLetter(gender), SkaterPosition(player.archetype), LineRoleValue(player.role),
+                       playerId})) {
         return false;
     }
     std::vector<SqlValue> values{static_cast<int>(player.archetype)};

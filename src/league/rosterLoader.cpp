@@ -4,9 +4,11 @@
 
 #include "engine/logger.h"
 #include "league/database.h"
+#include "league/leagueTable.h"
 #include "league/rosterGenerator.h"
 #include "league/rosterRepository.h"
 #include "league/rosterSession.h"
+#include "league/teamRepository.h"
 
 namespace {
 
@@ -72,6 +74,26 @@ std::vector<Roster> LoadRosters(RosterSession& session, const std::vector<std::s
     rosters.reserve(clubIds.size());
     for (const std::string& clubId : clubIds) rosters.push_back(LoadThrough(session, clubId));
     ReportFallbacks(session, clubIds.size());
+    return rosters;
+}
+
+std::vector<Roster> LoadNationalRosters(const std::vector<std::string>& nationalIds, int firstId) {
+    bool men = false;
+    bool women = false;
+    for (const std::string& id : nationalIds) (id.rfind("intlw_", 0) == 0 ? women : men) = true;
+    std::vector<std::string> clubs;
+    for (const TeamInfo& club : LoadTeams()) {
+        const LeagueRow& league = LeagueOf(club.League);
+        if (league.OutsideTheWorld() || league.code.empty() || IsNationalTeam(club.TeamID)) continue;
+        if (league.women ? women : men) clubs.push_back(club.TeamID);
+    }
+    Database db;
+    if (!OpenPreferred(db)) return LoadRosters(nationalIds, firstId);
+    RosterSession session(db);
+    session.BeginBatch();
+    for (const std::string& club : clubs) session.LoadRoster(club);
+    std::vector<Roster> rosters = LoadRosters(session, nationalIds);
+    session.EndBatch();
     return rosters;
 }
 

@@ -23,6 +23,13 @@ std::vector<Roster> LoadRosters(const std::vector<std::string>& clubIds, int fir
 // The same through a session whose batch the caller holds open.
 std::vector<Roster> LoadRosters(RosterSession& session, const std::vector<std::string>& clubIds);
 
+// National teams as LoadRosters gives them, picked from every club of their
+// gender: a club's roster is stored only when it is first loaded, so the
+// clubs of the world (every league of that gender with a world of its own)
+// are loaded first in the same batch, and a nation's players on a club that
+// nothing has opened yet still count.
+std::vector<Roster> LoadNationalRosters(const std::vector<std::string>& nationalIds, int firstId);
+
 // PlayerIDs of the custom players in the preferred database; empty when it
 // does not open.
 std::set<int> LoadAuthoredPlayerIds();

@@ -77,6 +77,9 @@ const SchemaStep kSchemaSteps[] = {
     {"idxplayerscountry", false, "CREATE INDEX IF NOT EXISTS IdxPlayersCountry ON Players(Country);"},
     {"idxteamrostersplayer", false, "CREATE INDEX IF NOT EXISTS IdxTeamRostersPlayer ON TeamRosters(PlayerID);"},
     {"idxteamrostersteam", false, "CREATE INDEX IF NOT EXISTS IdxTeamRostersTeam ON TeamRosters(TeamID);"},
+    // A created skater's own place (0..4: LW, C, RW, LD, RD); Position keeps
+    // only the forward or defence class the other readers know.
+    {"linerole", true, "ALTER TABLE Players ADD COLUMN LineRole INTEGER;"},
 };
 
 bool StepMissing(const SchemaStep& step, const SchemaState& state) {

@@ -84,4 +84,23 @@ TEST_F(LibraryIntake, OnlyFreeCreatedPlayersOfTheFranchisesGenderJoinThePoolOnce
     EXPECT_EQ(Bytes(path), before) << "the user's database is only read";
 }
 
+TEST_F(LibraryIntake, ACreatedPlayerJoinsWithThePlaceAndToneHeWasMadeWith) {
+    const std::string path = (base() / "league.db").string();
+    Database db;
+    ASSERT_TRUE(db.open(path));
+    Player wing = Skater("Right Wing");
+    wing.role = LineupRole::RightWing;
+    ASSERT_GE(RosterRepository::InsertCustomPlayer(db, wing, 5, 'M'), 0);
+    ASSERT_GE(RosterRepository::InsertCustomGoalie(db, Keeper("Dark Keeper"), 4, 'M'), 0);
+    Franchise men;
+    men.league = "TOP_LEAGUE";
+    men.playerTeam = "anaheim";
+    ASSERT_EQ(TakeCreatedPlayers(men, db), 2);
+    ASSERT_EQ(men.freeAgentPool.mainSkaters.size(), 1u);
+    EXPECT_EQ(men.freeAgentPool.mainSkaters[0].player.role, LineupRole::RightWing);
+    EXPECT_EQ(men.freeAgentPool.mainSkaters[0].player.skinTone, 5);
+    ASSERT_EQ(men.freeAgentPool.mainGoalies.size(), 1u);
+    EXPECT_EQ(men.freeAgentPool.mainGoalies[0].player.skinTone, 4);
+}
+
 }  // namespace

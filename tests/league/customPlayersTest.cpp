@@ -154,6 +154,70 @@ TEST_F(CustomPlayers, ListAndLoadGiveBackWhatWasStored) {
     EXPECT_EQ(untouchedGoalie, Goalie{});
 }
 
+TEST_F(CustomPlayers, TheChosenPlaceIsKeptBesideTheClassTheArchetypeGives) {
+    struct Case {
+        LineupRole role;
+        Archetype archetype;
+        const char* position;
+    };
+    const Case cases[] = {
+        {LineupRole::RightWing, Archetype::Sniper, "F"},
+        {LineupRole::LeftWing, Archetype::TwoWayDefence, "D"},
+        {LineupRole::LeftDefence, Archetype::Playmaker, "F"},
+        {LineupRole::RightDefence, Archetype::DefensiveDefence, "D"},
+    };
+    for (const Case& c : cases) {
+        Player made = MakeSkater("Placed", c.archetype);
+        made.role = c.role;
+        const int id = RosterRepository::InsertCustomPlayer(db, made, 2, 'M');
+        ASSERT_GT(id, 0);
+        EXPECT_EQ(One("SELECT Position FROM Players WHERE PlayerID=" + std::to_string(id) + ";"), c.position);
+        Player read;
+        int tone = -1;
+        char gender = '?', position = '?';
+        ASSERT_TRUE(RosterRepository::LoadCustomSkater(db, id, read, tone, gender, position));
+        EXPECT_EQ(read.role, c.role) << static_cast<int>(c.role);
+        EXPECT_EQ(tone, 2);
+    }
+    // An edit moves him; a row stored before places were kept reads by its class.
+    Player made = MakeSkater("Moved", Archetype::Sniper);
+    made.role = LineupRole::LeftWing;
+    const int id = RosterRepository::InsertCustomPlayer(db, made, -1, 'M');
+    made.role = LineupRole::RightWing;
+    ASSERT_TRUE(RosterRepository::UpdateCustomSkater(db, id, made, -1, 'M'));
+    Player read;
+    int tone = -1;
+    char gender = '?', position = '?';
+    ASSERT_TRUE(RosterRepository::LoadCustomSkater(db, id, read, tone, gender, position));
+    EXPECT_EQ(read.role, LineupRole::RightWing);
+    for (const char* cls : {"D", "F"}) {
+        ASSERT_TRUE(db.exec("UPDATE Players SET LineRole=NULL, Position='" + std::string(cls) + "' WHERE PlayerID=" +
+                            std::to_string(id) + ";"));
+        ASSERT_TRUE(RosterRepository::LoadCustomSkater(db, id, read, tone, gender, position));
+        EXPECT_EQ(read.role, cls[0] == 'D' ? LineupRole::RightDefence : LineupRole::Center) << cls;
+    }
+}
+
+TEST_F(CustomPlayers, AFileWithoutThePlaceColumnStillReadsAndIsNotChangedByReading) {
+    ASSERT_TRUE(db.exec(
+        "CREATE TABLE Players (PlayerID INTEGER PRIMARY KEY AUTOINCREMENT, Jersey INTEGER, PlayerName TEXT, "
+        "Position TEXT, DateOfBirth TEXT, Birthcity TEXT, State TEXT, Country TEXT, Height INTEGER, Weight INTEGER, "
+        "Hand TEXT, PlayerKey INTEGER DEFAULT 0, IsCustom INTEGER DEFAULT 0, SkinTone INTEGER, Gender TEXT);"
+        "CREATE TABLE PlayerAttributes (PlayerID INTEGER PRIMARY KEY, Archetype INTEGER, Speed INTEGER, "
+        "Acceleration INTEGER, Agility INTEGER, Endurance INTEGER, Offense INTEGER, Passing INTEGER, "
+        "PuckControl INTEGER, ShotPower INTEGER, ShotAccuracy INTEGER, Checking INTEGER, Strength INTEGER, "
+        "Aggression INTEGER, Defense INTEGER, StickChecking INTEGER);"
+        "INSERT INTO Players (PlayerName, Position, IsCustom, SkinTone) VALUES ('Old Row', 'D', 1, 3);"
+        "INSERT INTO PlayerAttributes (PlayerID, Archetype) VALUES (1, 6);"));
+    Player read;
+    int tone = -1;
+    char gender = '?', position = '?';
+    ASSERT_TRUE(RosterRepository::LoadCustomSkater(db, 1, read, tone, gender, position));
+    EXPECT_EQ(read.role, LineupRole::RightDefence);
+    EXPECT_EQ(tone, 3);
+    EXPECT_EQ(One("SELECT COUNT(*) FROM pragma_table_info('Players') WHERE name='LineRole';"), "0");
+}
+
 TEST_F(CustomPlayers, OddStoredCellsReadAsTheirDefaults) {
     const int id = RosterRepository::InsertCustomPlayer(db, MakeSkater("Odd Cells", Archetype::Sniper), -1, 'M');
     struct Case {

@@ -160,6 +160,32 @@ TEST_F(RosterLoader, WholeMensWorldIsStoredOnceAndNationalTeamsPickFromIt) {
     EXPECT_GT(stored, 0);
 }
 
+TEST_F(RosterLoader, NationalTeamsPickFromClubsNothingHasOpenedYet) {
+    MakeShippedFolder();
+    LoadTeams();
+    testing::internal::CaptureStderr();
+    LoadRoster("carolina", 1);  // a single season has opened its own club only
+    const auto storedSwedes = [](const Roster& r) {
+        int n = 0;
+        for (int i = 0; i < kRosterSkaters; ++i) n += SkaterAtPlace(r, i).id < 5000 ? 1 : 0;
+        for (const Goalie& g : r.goalies) n += g.id < 5000 ? 1 : 0;
+        return n;
+    };
+    const int seenBefore = storedSwedes(LoadRoster("intl_swe", 1000));
+    const std::vector<Roster> rosters = LoadNationalRosters({"intl_swe", "intl_can"}, 1000);
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(rosters.size(), 2u);
+    EXPECT_EQ(rosters[0].teamId, "intl_swe");
+    EXPECT_LT(seenBefore, 10);
+    EXPECT_EQ(storedSwedes(rosters[0]), kRosterSkaters + kRosterGoalies) << "a full squad of Swedes from the world";
+    Database db;
+    ASSERT_TRUE(db.open(kShippedDbPath));
+    EXPECT_EQ(db.query("SELECT COUNT(*) FROM TeamRosters tr JOIN Teams t ON t.TeamID=tr.TeamID WHERE t.League LIKE "
+                       "'WOMEN_%';")[0][0],
+              "0")
+        << "a men's cup opens no women's club";
+}
+
 TEST_F(RosterLoader, PreviousGeneratorVersionIsSnapshottedAndRebuiltAroundTheCustomPlayer) {
     MakeShippedFolder();
     const std::vector<Roster> before = LoadRosters({"boston", "vegas"}, 1);

@@ -51,7 +51,7 @@ TEST_F(RosterSchema, FreshFileGetsEveryTableColumnAndIndex) {
     for (const DbRow& row : db.query("PRAGMA table_info(Players);")) columns += row[1] + ",";
     EXPECT_EQ(columns,
               "PlayerID,Jersey,PlayerName,Position,DateOfBirth,Birthcity,State,Country,Height,Weight,Hand,"
-              "PlayerKey,IsCustom,SkinTone,Gender,");
+              "PlayerKey,IsCustom,SkinTone,Gender,LineRole,");
     EXPECT_EQ(One("SELECT group_concat(name) FROM (SELECT name FROM sqlite_master WHERE type='table' AND name NOT "
                   "LIKE 'sqlite_%' ORDER BY name);"),
               "GoalieAttributes,PlayerAttributes,Players,TeamRosters");
@@ -71,7 +71,7 @@ TEST_F(RosterSchema, FreshFileGetsEveryTableColumnAndIndex) {
     EXPECT_EQ(Digest() + One("SELECT group_concat(sql) FROM sqlite_master;"), before);
 }
 
-TEST_F(RosterSchema, OlderPlayersTableGainsTheFourColumnsInOrder) {
+TEST_F(RosterSchema, OlderPlayersTableGainsTheFiveColumnsInOrder) {
     ASSERT_TRUE(db.exec(
         "CREATE TABLE Players (PlayerID INTEGER PRIMARY KEY AUTOINCREMENT, Jersey INTEGER, PlayerName TEXT, "
         "Position TEXT, DateOfBirth TEXT, Birthcity TEXT, State TEXT, Country TEXT, Height INTEGER, Weight INTEGER, "
@@ -79,10 +79,11 @@ TEST_F(RosterSchema, OlderPlayersTableGainsTheFourColumnsInOrder) {
         "INSERT INTO Players (PlayerName) VALUES ('Old Timer');"));
     RosterRepository::EnsureSchema(db);
     EXPECT_EQ(One("SELECT group_concat(name) FROM (SELECT name FROM pragma_table_info('Players') WHERE cid >= 11);"),
-              "PlayerKey,IsCustom,SkinTone,Gender");
-    const DbRows row = db.query("SELECT PlayerKey, IsCustom, SkinTone IS NULL, Gender IS NULL FROM Players;");
+              "PlayerKey,IsCustom,SkinTone,Gender,LineRole");
+    const DbRows row =
+        db.query("SELECT PlayerKey, IsCustom, SkinTone IS NULL, Gender IS NULL, LineRole IS NULL FROM Players;");
     ASSERT_EQ(row.size(), 1u);
-    EXPECT_EQ(row[0], (DbRow{"0", "0", "1", "1"}));
+    EXPECT_EQ(row[0], (DbRow{"0", "0", "1", "1", "1"}));
 }
 
 TEST_F(RosterSchema, FreshFileLogsTheVersionLineOnceAndStoresNineteen) {

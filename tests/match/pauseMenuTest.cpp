@@ -106,6 +106,24 @@ TEST_F(PauseMenu, EndGameNowComesOnlyWithTheDebugFlagAndNoResultDestination) {
     }
 }
 
+TEST_F(PauseMenu, TheMatchStandsStillOnlyWhileItsPauseOrAPanelHoldsIt) {
+    auto m = Paused();
+    EXPECT_TRUE(rink::MatchStandsStill(*m)) << "paused by its human";
+    m->pause.paused = false;
+    EXPECT_FALSE(rink::MatchStandsStill(*m)) << "in play";
+    m->pause.screenHold.panelShown = true;
+    EXPECT_TRUE(rink::MatchStandsStill(*m)) << "a panel holds it";
+    m->pause.screenHold.replayShown = true;
+    EXPECT_FALSE(rink::MatchStandsStill(*m)) << "a replay plays";
+    m->pause.screenHold.replayShown = false;
+    m->lan.netRole = RinkModel::NetRole::Host;
+    EXPECT_FALSE(rink::MatchStandsStill(*m)) << "a LAN match follows its peers";
+    m->lan.netRole = RinkModel::NetRole::Offline;
+    m->control.homeCpu = m->control.awayCpu = true;
+    m->world.clock.inIntermission = true;
+    EXPECT_FALSE(rink::MatchStandsStill(*m)) << "two computers count the break down";
+}
+
 TEST_F(PauseMenu, TheListsOfEachMode) {
     using P = PauseItem;
     rink::PauseMenuFacts drill;

@@ -148,6 +148,15 @@ bool PauseMenuUp(const RinkModel& match) {
     return match.pause.pauseRequester <= 0;
 }
 
+bool MatchStandsStill(const RinkModel& match) {
+    if (match.lan.netRole != RinkModel::NetRole::Offline) return false;
+    if (match.intro.introOpen || match.pause.screenHold.replayShown) return false;
+    const bool held = match.pause.paused || match.pause.pauseMenuOpen || match.pause.screenHold.panelShown;
+    if (!held) return false;
+    // Two computer sides start the next period by themselves.
+    return !(match.control.homeCpu && match.control.awayCpu && match.world.clock.inIntermission);
+}
+
 bool PauseMenuTakesInput(const RinkModel& match) {
     if (PauseMenuUp(match)) return true;
     return match.lan.netRole == RinkModel::NetRole::Host && match.pause.pauseRequester > 0 &&

@@ -118,6 +118,12 @@ MenuAction ApplyGameOverKeys(MatchScreenModel& screen, RinkModel& match, const F
 // host's for everyone) or the break between periods.
 bool PauseMenuUp(const RinkModel& match);
 
+// Nothing of the match moves while this holds: an offline match held by its
+// pause, its pause menu or a panel, with no replay on, no pregame board and
+// no computer-only break counting down. The screen then draws again only
+// when the person does something.
+bool MatchStandsStill(const RinkModel& match);
+
 // The menu takes the frame: it is up, or on the host a client's pause
 // has lasted a minute and the host may end it.
 bool PauseMenuTakesInput(const RinkModel& match);

@@ -11,6 +11,7 @@
 #include "engine/inputReader.h"
 #include "match/overlays/hudChoice.h"
 #include "match/overlays/lineEdit.h"
+#include "match/overlays/pauseMenu.h"
 #include "match/replay/replayViewer.h"
 #include "ui/textDraw.h"
 
@@ -75,6 +76,8 @@ void RinkState::update() {
         LeaveRink();
     }
 }
+
+bool RinkState::StillFrame() const { return screen_.replayViewerMode == 0 && rink::MatchStandsStill(model_); }
 
 bool RinkState::onEnter() {
     // Buttons still held from the screen before must not count as presses.

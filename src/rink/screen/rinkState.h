@@ -57,6 +57,7 @@ public:
     void processInput() override;
     void update() override;
     void render() override;
+    bool StillFrame() const override;
     bool onEnter() override;
     bool onExit() override;
     // Reloads the match's images when a screen above emptied the store, and

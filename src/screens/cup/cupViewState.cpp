@@ -6,6 +6,7 @@
 #include "engine/inputReader.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
+#include "ui/legendText.h"
 
 namespace {
 
@@ -67,6 +68,6 @@ void CupViewState::render() {
     }
     TTF_Font* hint = ScaledFont(kHintPoints, height_, store_);
     if (hint == nullptr) hint = ScaledFont(kBodyPoints, height_, store_);
-    DrawTextCentered(renderer_, hint, kViewHint, width_ / 2, height_ - S(28), ui::kCupHint);
+    DrawTextCentered(renderer_, hint, ui::NameButtons(kViewHint, {"LB/RB", "B"}), width_ / 2, height_ - S(28), ui::kCupHint);
     SDL_RenderPresent(renderer_);
 }

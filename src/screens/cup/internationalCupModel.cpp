@@ -66,7 +66,7 @@ void InternationalCupModel::Enter() {
     std::vector<std::string> ids;
     for (const TeamInfo& club : LoadTeams())
         if (club.League == league_) ids.push_back(club.TeamID);
-    std::vector<Roster> rosters = LoadRosters(ids, kRosterSeed);
+    std::vector<Roster> rosters = LoadNationalRosters(ids, kRosterSeed);
     EnterWith(std::move(ids), std::move(rosters));
 }
 

@@ -109,7 +109,8 @@ void InternationalCupState::render() {
         }
         TTF_Font* hint = ScaledFont(kHintPoints, height_, store_);
         if (hint == nullptr) hint = body;
-        DrawTextCentered(renderer_, hint, kCupHintLine, width_ / 2, height_ - S(28), ui::kCupHint);
+        DrawTextCentered(renderer_, hint, ui::NameButtons(kCupHintLine, {"LB/RB", "START", "X", "Y", "B"}), width_ / 2,
+                         height_ - S(28), ui::kCupHint);
     }
     SDL_RenderPresent(renderer_);
 }

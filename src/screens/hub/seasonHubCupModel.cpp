@@ -141,7 +141,7 @@ void SeasonHubModel::StartSeasonIntlCup() {
     std::vector<std::string> ids;
     for (const TeamInfo& club : LoadTeams())
         if (club.League == league) ids.push_back(club.TeamID);
-    const std::vector<Roster> rosters = LoadRosters(ids, kNationalRosterSeed);
+    const std::vector<Roster> rosters = LoadNationalRosters(ids, kNationalRosterSeed);
     const std::vector<Nationality> ranked = season::RankedViableNations(RosterCupCandidates(rosters));
     const int size = FieldSizeFor(static_cast<int>(ranked.size()));
     if (size == 0) {

@@ -2,6 +2,7 @@
 // labels, the texts under the play entries and in the header, and what each
 // entry does.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -61,6 +62,9 @@ std::string ClubNameIn(const std::vector<TeamInfo>& clubs, const std::string& id
 }  // namespace
 
 void SeasonHubModel::BuildItems() {
+    const std::optional<Item> was = cursor_ >= 0 && cursor_ < static_cast<int>(items_.size())
+                                        ? std::optional<Item>(items_[static_cast<size_t>(cursor_)])
+                                        : std::nullopt;
     items_.clear();
     const Season& s = *season_;
     const bool cupOn = CupInProgress(Cup());
@@ -122,6 +126,39 @@ void SeasonHubModel::BuildItems() {
         cursor_ = 0;
     } else if (cursor_ >= n) {
         cursor_ = n - 1;
+    }
+    if (was) KeepCursorOn(*was);
+}
+
+// A rebuilt menu keeps the entry the cursor was on. When that entry is gone,
+// the row that took its place must not be one that plays many games at once:
+// the press meant for the old entry would run it.
+void SeasonHubModel::KeepCursorOn(Item was) {
+    const auto at = std::find(items_.begin(), items_.end(), was);
+    if (at != items_.end()) {
+        cursor_ = static_cast<int>(at - items_.begin());
+        return;
+    }
+    const auto sweeping = [this](int i) {
+        switch (items_[static_cast<size_t>(i)]) {
+            case Item::SimToMyNextGame:
+            case Item::SimSeries:
+            case Item::SimToChampion:
+            case Item::SkipToCupChampion:
+            case Item::SimDraft:
+            case Item::AdvanceSeason: return true;
+            default: return false;
+        }
+    };
+    const int n = static_cast<int>(items_.size());
+    if (n == 0 || !sweeping(cursor_)) return;
+    for (int step = 1; step < n; ++step) {
+        for (const int i : {cursor_ - step, cursor_ + step}) {
+            if (i >= 0 && i < n && !sweeping(i)) {
+                cursor_ = i;
+                return;
+            }
+        }
     }
 }
 

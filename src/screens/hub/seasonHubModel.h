@@ -356,6 +356,7 @@ public:
     void SetCursor(int cursor) { cursor_ = cursor; }
 
 private:
+    void KeepCursorOn(Item was);
     SeasonRun& run() { return session_ != nullptr ? session_->run : ownRun_; }
     const SeasonRun& run() const { return session_ != nullptr ? session_->run : ownRun_; }
     SeasonDayState& day() { return run().day; }

@@ -16,6 +16,7 @@
 #include "ui/palette.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
+#include "ui/legendText.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ void SeasonHubState::render() {
                           model_.saveWrittenTicks(), now))
         ::DrawTextA(renderer_, small, kSaveNotice, width_ - S(24) - TextWidth(small, kSaveNotice), height_ / 24,
                   ui::kGold);
-    DrawTextCentered(renderer_, small, kLegend, width_ / 2, height_ - S(40), ui::kSlate160);
+    DrawTextCentered(renderer_, small, ui::NameButtons(kLegend, {"A", "B"}), width_ / 2, height_ - S(40), ui::kSlate160);
     if (model_.quitConfirmOpen())
         ui::DrawConfirmDialog(renderer_, width_, height_, ScaledFont(kLargePoints, height_, store_), small,
                               model_.quitPrompt());

@@ -14,6 +14,7 @@
 #include "ui/palette.h"
 #include "ui/screenArgument.h"
 #include "ui/textDraw.h"
+#include "ui/legendText.h"
 
 namespace {
 
@@ -139,6 +140,6 @@ void SeasonSubMenuState::render() {
             DrawTextCentered(renderer_, small, label, cx, y, ui::kGrey225);
         }
     }
-    DrawTextCentered(renderer_, small, kFooter, cx, height_ - S(40), ui::kSlate160);
+    DrawTextCentered(renderer_, small, ui::NameButtons(kFooter, {"A", "B"}), cx, height_ - S(40), ui::kSlate160);
     SDL_RenderPresent(renderer_);
 }

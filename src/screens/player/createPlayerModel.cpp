@@ -204,14 +204,14 @@ Goalie CreatePlayerModel::GoalieRecord() const {
     return record;
 }
 
-void CreatePlayerModel::LoadSkater(const Player& stored, int skinTone, char gender, char positionClass) {
+void CreatePlayerModel::LoadSkater(const Player& stored, int skinTone, char gender) {
     ResetFields();
     CopyIdentity(stored, skinTone, gender, player_);
     player_.isGoalie = false;
     player_.skaterRatings = stored.ratings;
     HoldRatings(player_.skaterRatings);
     player_.templateArchetype = std::clamp(static_cast<int>(stored.archetype), 0, kArchetypeCount - 1);
-    player_.positionIndex = positionClass == 'D' ? 4 : 1;
+    player_.positionIndex = std::clamp(static_cast<int>(stored.role), 0, static_cast<int>(kPositions.size()) - 1);
     player_.targetOverall = LoadedTargetOverall(SumOf(player_.skaterRatings), false);
 }
 

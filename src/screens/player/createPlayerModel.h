@@ -122,7 +122,7 @@ public:
     // A stored player into the fields, after ResetFields; values outside the
     // fields' ranges come back as the nearest allowed one (a tone outside
     // -1..5 as -1, an unknown gender as 'M').
-    void LoadSkater(const Player& player, int skinTone, char gender, char positionClass);
+    void LoadSkater(const Player& player, int skinTone, char gender);
     void LoadGoalie(const Goalie& goalie, int skinTone, char gender);
 
     // ---- the steps ---------------------------------------------------------

@@ -59,7 +59,7 @@ bool CreatePlayerModel::BeginEdit(int playerId) {
                 LoadGoalie(goalie, skinTone, gender);
                 loaded = true;
             } else if (RosterRepository::LoadCustomSkater(db, playerId, skater, skinTone, gender, positionClass)) {
-                LoadSkater(skater, skinTone, gender, positionClass);
+                LoadSkater(skater, skinTone, gender);
                 loaded = true;
             }
         }

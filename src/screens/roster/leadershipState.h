@@ -22,6 +22,7 @@ public:
 
     void processInput() override;
     void update() override { model_.Update(); }
+    bool StillFrame() const override { return false; }
     void render() override;
     bool onEnter() override;
     bool onExit() override { return true; }

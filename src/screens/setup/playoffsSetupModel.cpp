@@ -171,9 +171,11 @@ PlayoffsOutcome PlayoffsSetupModel::ProcessInput(const FrameButtons& in) {
             if (in.up) cursor_ = (count + cursor_ - 1) % count;
             if (in.down) cursor_ = (cursor_ + 1) % count;
             if (BoardStage() && (in.left || in.right)) {
-                const int cols = std::max(1, Board().columns);
-                if (in.left) cursor_ = Wrap(cursor_ - cols, count);
-                if (in.right) cursor_ = (cursor_ + cols) % count;
+                // The board fills column by column, so the club beside the
+                // cursor is one column's worth of rows away.
+                const int rows = std::max(1, Board().rows);
+                if (in.left) cursor_ = Wrap(cursor_ - rows, count);
+                if (in.right) cursor_ = (cursor_ + rows) % count;
             }
             if (cursor_ >= count) cursor_ = 0;
         }

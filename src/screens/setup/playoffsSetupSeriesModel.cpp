@@ -136,9 +136,15 @@ void PlayoffsSetupModel::Resume() {
 }
 
 void PlayoffsSetupModel::CarryBindings() {
-    const std::vector<ClubSlot> now = SeatBindings(matchSlots_, userIsHome_);
-    if (now != matchBindings_) clubSlots_ = MergeClubSlots(clubSlots_, now, deviceCount_);
-    controlsPicked_ = true;
+    // The first game seats the keyboard by default without writing it into
+    // clubSlots_, so the seats a match was left with are always kept, changed
+    // or not: otherwise the next game would find "controls picked" and no
+    // binding, and seat nobody. A return from the bracket view saw no seats.
+    const bool matchPushed = !matchSlots_.empty() || !matchBindings_.empty();
+    if (matchPushed) {
+        clubSlots_ = MergeClubSlots(clubSlots_, SeatBindings(matchSlots_, userIsHome_), deviceCount_);
+        controlsPicked_ = true;
+    }
     matchSlots_.clear();
     matchBindings_.clear();
 }

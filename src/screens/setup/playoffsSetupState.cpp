@@ -16,6 +16,7 @@
 #include "ui/screenArgument.h"
 #include "ui/teamBoard.h"
 #include "ui/textDraw.h"
+#include "ui/legendText.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ void PlayoffsSetupState::render() {
         const int y = board ? model_.Board().footerY + S(6) : height_ - S(76);
         Centred(smallFont_, model_.message(), y, ui::kSkyBlue);
     }
-    if (!board) Centred(smallFont_, model_.Footer(), height_ - S(40), ui::kSlate160);
+    if (!board) Centred(smallFont_, ui::NameButtons(model_.Footer(), {"D-PAD", "A", "B"}), height_ - S(40), ui::kSlate160);
     if (model_.confirmOpen())
         ui::DrawConfirmDialog(renderer_, width_, height_, titleFont_, smallFont_, model_.confirmText());
     SDL_RenderPresent(renderer_);

@@ -3,11 +3,15 @@
 // and the end of the cup.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "franchise/cupField.h"
 #include "franchise/season.h"
+#include "league/nationality.h"
+#include "league/rosterLoader.h"
 #include "screens/cup/internationalCupModel.h"
 #include "support/tempBase.h"
 
@@ -102,6 +106,21 @@ TEST_F(IntlCupModel, FieldSizeFollowsHowManyNationsCanIceASquad) {
             EXPECT_EQ(cup.statusMessage(), "FEWER THAN 8 NATIONS CAN ICE A SQUAD");
         }
     }
+}
+
+TEST_F(IntlCupModel, TheStrongHockeyNationsOfTheWorldLeadTheFieldBeforeAnyClubWasOpened) {
+    std::filesystem::create_directories("data/db");
+    LoadRoster("carolina", 1);  // only the user's own club is stored so far
+    InternationalCupModel cup(false);
+    cup.Enter();
+    ASSERT_EQ(cup.fieldSize(), 10);
+    const std::vector<Nationality>& ranked = cup.viableNations();
+    ASSERT_GE(ranked.size(), 10u);
+    const std::vector<Nationality> top(ranked.begin(), ranked.begin() + 10);
+    for (const Nationality nation : {Nationality::CAN, Nationality::USA, Nationality::SWE, Nationality::FIN})
+        EXPECT_NE(std::find(top.begin(), top.end(), nation), top.end()) << NationalityCode(nation);
+    for (const Nationality nation : {Nationality::ZAM, Nationality::VIE})
+        EXPECT_EQ(std::find(top.begin(), top.end(), nation), top.end()) << NationalityCode(nation);
 }
 
 TEST_F(IntlCupModel, TogglesKeepTheFieldInOrderAndStartWaitsForAFullOne) {

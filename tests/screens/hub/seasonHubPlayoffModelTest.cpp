@@ -4,6 +4,7 @@
 // season always simulating the same playoffs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,29 @@ TEST_F(HubModelTest, TheBracketByTheNumberOfClubs) {
         for (const PlayoffSeries& s : round) EXPECT_EQ(s.winsNeeded, 1) << "single games";
     college.SimOnePlayoffGame();
     EXPECT_NE(college.flash().find(" ADVANCES"), std::string::npos) << college.flash();
+}
+
+TEST_F(HubModelTest, WhenTheUsersSeriesIsLostTheCursorStaysOnItsEntryAndNeverFallsOntoSimToTheChampion) {
+    using Item = SeasonHubItem;
+    Season season = PlayedSeason(8);
+    hubtest::StartBracket(season, 4);
+    ASSERT_EQ(season.playoffs.rounds[0][0].higherSeed, season.playerTeam);
+    struct Case {
+        Item on;
+        Item after;
+    };
+    for (const Case& c : {Case{Item::PlayPlayoffGame, Item::SimPlayoffGame}, Case{Item::SimPlayoffGame, Item::SimPlayoffGame},
+                          Case{Item::SimSeries, Item::SimSeries}}) {
+        SeasonHubModel hub(season);
+        const auto& items = hub.items();
+        const auto at = std::find(items.begin(), items.end(), c.on);
+        ASSERT_NE(at, items.end());
+        hub.SetCursor(static_cast<int>(at - items.begin()));
+        hub.season().playoffs.rounds[0][0].lowerWins = 4;  // the user's club is out
+        hub.BuildItems();
+        ASSERT_NE(std::find(hub.items().begin(), hub.items().end(), Item::SimToChampion), hub.items().end());
+        EXPECT_EQ(hub.items()[static_cast<size_t>(hub.cursor())], c.after) << hub.ItemLabel(c.on);
+    }
 }
 
 TEST_F(HubModelTest, TheUsersSeriesGameGoesToTheMatchAtTheRightRink) {

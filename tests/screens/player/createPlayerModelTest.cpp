@@ -181,10 +181,11 @@ TEST_F(CreatePlayerModelTest, ALoadedSkaterGetsTheTargetOfHisSum) {
     for (int i = 0; i < SkaterRatings::kCount; ++i) stored.ratings[i] = 54;
     stored.ratings[0] = 54 + (766 - 14 * 54);
     stored.archetype = Archetype::TwoWayDefence;
-    m.LoadSkater(stored, 9, 'F', 'D');
+    stored.role = LineupRole::RightDefence;
+    m.LoadSkater(stored, 9, 'F');
     EXPECT_EQ(m.player().targetOverall, 46);
     EXPECT_EQ(m.player().templateArchetype, 6);
-    EXPECT_EQ(m.player().positionIndex, 4);  // RD for a defenceman's class
+    EXPECT_EQ(m.player().positionIndex, 4);  // the stored place
     EXPECT_EQ(m.player().skinTone, -1);      // a tone outside -1..5 reads as none
     EXPECT_EQ(m.player().gender, 'W');
     EXPECT_TRUE(m.WithinBudget());

@@ -130,6 +130,7 @@ TEST_F(CreatePlayerStoreTest, AnEditKeepsThePlayerIdAndKey) {
     m.player().name = "Dee Fence";
     m.player().targetOverall = 65;
     m.player().skaterRatings = SeedSkater(Archetype::DefensiveDefence, TeamRatings{}, 0);
+    m.player().positionIndex = 3;  // LD
     m.AskToSave();
     EXPECT_EQ(m.message(), "UPDATED Dee Fence");
     EXPECT_EQ(m.player().savedPlayerId, id);
@@ -137,9 +138,24 @@ TEST_F(CreatePlayerStoreTest, AnEditKeepsThePlayerIdAndKey) {
     EXPECT_EQ(One(kCopy, "SELECT PlayerName || '|' || Position || '|' || PlayerKey FROM Players" + where),
               "Dee Fence|D|" + key);
     EXPECT_EQ(Count(kCopy, "SELECT COUNT(*) FROM Players WHERE IsCustom=1;"), 1);
-    // Loaded back, a defenceman's class shows as RD.
+    // Loaded back, he is on the place he was given.
     ASSERT_TRUE(m.BeginEdit(id));
-    EXPECT_EQ(m.player().positionIndex, 4);
+    EXPECT_EQ(m.player().positionIndex, 3);
+}
+
+TEST_F(CreatePlayerStoreTest, AWingerMadeWithADarkToneComesBackAsHeWasMade) {
+    NewPlayer("Ree Wing");
+    m.player().positionIndex = 2;  // RW
+    m.player().skinTone = 5;
+    m.AskToSave();
+    if (m.forkPromptOpen()) m.AnswerForkQuestion(true);
+    const int id = m.player().savedPlayerId;
+    ASSERT_GT(id, 0) << m.message();
+    EXPECT_EQ(One(kCopy, "SELECT Position FROM Players WHERE PlayerID=" + std::to_string(id) + ";"), "F");
+    m.LoadCustom();
+    ASSERT_TRUE(m.BeginEdit(id));
+    EXPECT_EQ(PositionCode(m.player()), "RW");
+    EXPECT_EQ(m.player().skinTone, 5);
 }
 
 TEST_F(CreatePlayerStoreTest, DeleteAsksThenRemovesThePlayersRows) {

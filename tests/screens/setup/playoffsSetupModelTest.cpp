@@ -471,6 +471,70 @@ TEST_F(PlayoffsModel, TheMatchCarriesTheScreensChoicesAndItsSeatsComeBackMerged)
     EXPECT_TRUE(m.bracket().gameLog.empty());
 }
 
+// The humans a match configuration seats on the user's side and on the other.
+std::pair<int, int> SeatedHumans(const ExhibitionConfig& config) {
+    std::pair<int, int> n{0, 0};
+    for (const PlayerSlot& slot : config.slots) {
+        if (slot.active == 0) continue;
+        (slot.home == config.userIsHome ? n.first : n.second) += 1;
+    }
+    return n;
+}
+
+PlayoffsOutcome RunItem(PlayoffsSetupModel& m, PlayoffsItem item) {
+    const auto& items = m.menuItems();
+    const auto at = std::find(items.begin(), items.end(), item);
+    if (at == items.end()) return {};
+    m.SetMenuCursor(static_cast<int>(at - items.begin()));
+    PlayoffsInput in;
+    in.confirm = true;
+    return m.ProcessInput(in);
+}
+
+TEST_F(PlayoffsModel, EveryGameOfTheRunSeatsTheUserAfterPlayedSimulatedOrViewedTurns) {
+    struct Case {
+        const char* what;
+        std::vector<PlayoffsItem> before;  // after the first played game
+        bool firstViaBracket;
+    };
+    const Case cases[] = {
+        {"played, then played again", {}, false},
+        {"played, then one game simulated", {Item::SimOneGame}, false},
+        {"the bracket viewed before the first game", {}, true},
+        {"played, bracket viewed, simulated", {Item::ViewTheBracket, Item::SimOneGame}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayoffsSetupModel m = Make(PlayoffsMode::Playoffs, League("TOP_LEAGUE", 8));
+        StartBracket(m, 1);
+        if (c.firstViaBracket) {
+            ASSERT_EQ(RunItem(m, Item::ViewTheBracket).open, Open::Bracket);
+            m.Resume();
+        }
+        PlayoffsOutcome out = RunItem(m, Item::PlayThisGame);
+        ASSERT_EQ(out.open, Open::Match);
+        EXPECT_EQ(SeatedHumans(out.match), std::make_pair(1, 0));
+        MatchWonBy(m, m.userClub());  // the seats are left as they came
+        for (const PlayoffsItem item : c.before) {
+            if (RunItem(m, item).open == Open::Bracket) m.Resume();
+        }
+        out = RunItem(m, Item::PlayThisGame);
+        ASSERT_EQ(out.open, Open::Match);
+        EXPECT_EQ(SeatedHumans(out.match), std::make_pair(1, 0));
+    }
+}
+
+TEST_F(PlayoffsModel, AUserWhoLeftEverySeatToTheComputerIsNotSeatedAgain) {
+    PlayoffsSetupModel m = Make(PlayoffsMode::Playoffs, League("TOP_LEAGUE", 8));
+    StartBracket(m, 1);
+    ASSERT_EQ(RunItem(m, Item::PlayThisGame).open, Open::Match);
+    for (PlayerSlot& slot : m.matchSlots()) slot.active = 0;
+    MatchWonBy(m, m.userClub());
+    const PlayoffsOutcome out = RunItem(m, Item::PlayThisGame);
+    ASSERT_EQ(out.open, Open::Match);
+    EXPECT_EQ(SeatedHumans(out.match), std::make_pair(0, 0));
+}
+
 TEST_F(PlayoffsModel, RoundNamesByTheFieldAndTheLeagueRows) {
     struct Case {
         int clubs;
@@ -557,6 +621,25 @@ TEST_F(PlayoffsModel, TheBoardIsRebuiltOnALeagueSwitchNotOnACursorMove) {
     EXPECT_EQ(m.boardBuilds(), 2);
     EXPECT_NE(m.boardKey(), key);
     EXPECT_EQ(m.boardRows().size(), 5u);
+}
+
+TEST_F(PlayoffsModel, RightAndLeftOnTheBoardGoToTheClubBesideInTheNextColumn) {
+    PlayoffsSetupModel m = Make(PlayoffsMode::BestOfSeven, League("TOP_LEAGUE", 24, "t"));
+    const ui::TeamBoardLayout& board = m.Board();
+    ASSERT_GE(board.columns, 2);
+    ASSERT_GE(board.rows, 2);
+    const int rows = board.rows;
+    const int count = static_cast<int>(m.filteredClubs().size());
+    Press(m, Down());  // row 2 of the first column
+    PlayoffsInput right;
+    right.right = true;
+    Press(m, right);
+    EXPECT_EQ(m.cursor(), 1 + rows) << "the same row, one column over (clubs fill column by column)";
+    PlayoffsInput left;
+    left.left = true;
+    Press(m, left);
+    Press(m, left);
+    EXPECT_EQ(m.cursor(), ((1 - rows) % count + count) % count);
 }
 
 TEST_F(PlayoffsModel, AClubMissingFromTheListPlaysUnderItsId) {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/legendBrand.h"
 #include "engine/logger.h"
 #include "screens/setup/playoffsSetupState.h"
 #include "support/screenFixture.h"
@@ -78,7 +79,12 @@ TEST_F(PlayoffsScreen, TheLeagueListAndTheRunningViewDrawTheirLines) {
     EXPECT_TRUE(Same(top->colour, ui::kGold));
     ASSERT_NE(Drawn(*s, ">"), nullptr);
     EXPECT_LT(Drawn(*s, ">")->x, top->x);
+    // The footer names the keys of the keyboard in hand, a pad's buttons on a pad.
+    EXPECT_NE(Drawn(*s, "ARROWS MOVE   ENTER SELECT   BKSP BACK"), nullptr);
+    ui::CurrentLegendBrand() = ui::PadBrand::Lettered;
+    s->render();
     EXPECT_NE(Drawn(*s, "D-PAD MOVE   A SELECT   B BACK"), nullptr);
+    ui::CurrentLegendBrand() = ui::PadBrand::Keyboard;
 
     Press(s, {SDLK_RETURN});  // 16 preselected
     ASSERT_EQ(s->model().stage(), kStageFieldSize);
@@ -86,7 +92,7 @@ TEST_F(PlayoffsScreen, TheLeagueListAndTheRunningViewDrawTheirLines) {
     Press(s, {SDLK_RETURN});
     ASSERT_EQ(s->model().stage(), kStageYourClub);
     s->render();
-    EXPECT_EQ(Drawn(*s, "D-PAD MOVE   A SELECT   B BACK"), nullptr);  // the board draws its own footer
+    EXPECT_EQ(Drawn(*s, "ARROWS MOVE   ENTER SELECT   BKSP BACK"), nullptr);  // the board draws its own footer
     Press(s, {SDLK_RETURN});
     ASSERT_EQ(s->model().stage(), kStageRunning);
     s->render();
@@ -94,7 +100,7 @@ TEST_F(PlayoffsScreen, TheLeagueListAndTheRunningViewDrawTheirLines) {
     const auto* series = Drawn(*s, s->model().SeriesLabel());
     ASSERT_NE(series, nullptr);
     EXPECT_EQ(series->y, 1080 - 112);
-    EXPECT_NE(Drawn(*s, "A SELECT    B MAIN MENU"), nullptr);
+    EXPECT_NE(Drawn(*s, "ENTER SELECT    BKSP MAIN MENU"), nullptr);
     EXPECT_NE(Drawn(*s, "PLAY THIS GAME"), nullptr);
 }
 
