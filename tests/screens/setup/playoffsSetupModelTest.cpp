@@ -486,7 +486,7 @@ PlayoffsOutcome RunItem(PlayoffsSetupModel& m, PlayoffsItem item) {
     const auto at = std::find(items.begin(), items.end(), item);
     if (at == items.end()) return {};
     m.SetMenuCursor(static_cast<int>(at - items.begin()));
-    PlayoffsInput in;
+    FrameButtons in;
     in.confirm = true;
     return m.ProcessInput(in);
 }
@@ -631,11 +631,11 @@ TEST_F(PlayoffsModel, RightAndLeftOnTheBoardGoToTheClubBesideInTheNextColumn) {
     const int rows = board.rows;
     const int count = static_cast<int>(m.filteredClubs().size());
     Press(m, Down());  // row 2 of the first column
-    PlayoffsInput right;
+    FrameButtons right;
     right.right = true;
     Press(m, right);
     EXPECT_EQ(m.cursor(), 1 + rows) << "the same row, one column over (clubs fill column by column)";
-    PlayoffsInput left;
+    FrameButtons left;
     left.left = true;
     Press(m, left);
     Press(m, left);
