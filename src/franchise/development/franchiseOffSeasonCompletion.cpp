@@ -271,6 +271,9 @@ CompletedOffSeason CompleteWithIndexes(Franchise& franchise, const PreparedOffSe
     }
     ClosingCounts(franchise, capSwitch, completed);
 
+    // The season's unanswered offers lapse with it; the off-season's own
+    // offers are the ones the user finds waiting in the new season.
+    franchise.incomingOffers.clear();
     for (uint32_t k : {0u, 7919u, 15838u})
         GenerateIncomingOffer(franchise, plan.seed ^ k, day, year, TradePhase::OffSeason, false, capSwitch);
 
