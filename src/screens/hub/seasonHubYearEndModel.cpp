@@ -225,6 +225,7 @@ void SeasonHubModel::CompletePreparedFranchiseOffSeason(PreparedOffSeason prepar
     const std::vector<Transaction> yearMoves = franchise_->transactions;
     FlushArchive();
     StartNextYear(*franchise_, run().clubs);
+    outcome_.pollInput = true;
     StartNewSeasonState();
 
     const ClubNameFn label = [](const std::string& club) { return ClubLabelFor(club); };
