@@ -3,19 +3,16 @@
 // so the load's repairs (kept for older saves) find nothing to mend.
 #include <gtest/gtest.h>
 
-#include "engine/randomSeam.h"
 #include "franchise/renameClonedPlayers.h"
 #include "franchise/rosterMoves.h"
 #include "franchise/rosterWalk.h"
 #include "franchise/yearRunner.h"
-#include "league/defaultTeams.h"
 #include "upkeepWorld.h"
 
 TEST(YearEndIntegrity, TheNextSeasonLoadsWithNothingToRepair) {
-    uint32_t stream = 20310901u;
-    norvik::SetClockSeedSource([&stream] { return stream = stream * 1664525u + 1013904223u; });
-    Franchise f = upkeep::MensWorld();
-    SeasonRun run = StartSeasonRun(f, DefaultTeams(), upkeep::Affiliations(), 20310901u, SeasonRunRules{});
+    upkeep::PlayedRun played(0);
+    Franchise& f = played.franchise;
+    SeasonRun& run = played.run;
     // The load of the first season mends what the generated world brings.
     {
         RenameClonedPlayers(f);
@@ -35,5 +32,4 @@ TEST(YearEndIntegrity, TheNextSeasonLoadsWithNothingToRepair) {
         });
         EXPECT_EQ(renumbered, 0) << "year " << year << ": " << where;
     }
-    norvik::SetClockSeedSource({});
 }

@@ -3,19 +3,15 @@
 // waits is counted and mailed alike.
 #include <gtest/gtest.h>
 
-#include "engine/randomSeam.h"
 #include "franchise/market/tradeDeadline.h"
 #include "franchise/market/tradeTexts.h"
 #include "franchise/yearRunner.h"
-#include "league/defaultTeams.h"
 #include "upkeepWorld.h"
 
 TEST(YearEndOffers, LastSeasonsOffersLapseAndTheOffSeasonsWaitFromDayZero) {
-    uint32_t stream = 20310901u;
-    norvik::SetClockSeedSource([&stream] { return stream = stream * 1664525u + 1013904223u; });
-    Franchise f = upkeep::MensWorld();
-    SeasonRun run = StartSeasonRun(f, DefaultTeams(), upkeep::Affiliations(), 20310901u, SeasonRunRules{});
-    PlayRegularSeason(f, run, 3);
+    upkeep::PlayedRun played(3);
+    Franchise& f = played.franchise;
+    SeasonRun& run = played.run;
     // An offer of the season's first day, still standing at its end.
     TradeProposal old;
     old.firstClub = f.playerTeam;
@@ -28,7 +24,6 @@ TEST(YearEndOffers, LastSeasonsOffersLapseAndTheOffSeasonsWaitFromDayZero) {
     const PreparedOffSeason prepared = PrepareYearEnd(f, run, {});
     CompleteYearEnd(f, prepared, {}, {});
     StartNextYear(f, run.clubs);
-    norvik::SetClockSeedSource({});
 
     for (const TradeProposal& offer : f.incomingOffers) {
         EXPECT_NE(offer.secondGives.size(), 0u);  // the lapsed offer gave nothing

@@ -8,14 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/randomSeam.h"
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
 #include "franchise/marketTestWorld.h"
 #include "franchise/franchiseRoster.h"
 #include "franchise/upkeepWorld.h"
 #include "franchise/yearRunner.h"
-#include "league/defaultTeams.h"
 #include "league/leagueRules.h"
 #include "screens/market/resignModel.h"
 
@@ -317,11 +315,8 @@ TEST(ResignModel, CursorLinesAndCells) {
 // Renewals agreed at the end of a season are for the seasons after it: a real
 // year end must leave the user's and the computer clubs' renewed deals whole.
 TEST(ResignModel, RenewedTermsSurviveTheYearEndWhole) {
-    uint32_t stream = 20310901u;
-    norvik::SetClockSeedSource([&stream] { return stream = stream * 1664525u + 1013904223u; });
-    Franchise f = upkeep::MensWorld();
-    SeasonRun run = StartSeasonRun(f, DefaultTeams(), upkeep::Affiliations(), 20310901u, SeasonRunRules{});
-    PlayRegularSeason(f, run, 3);
+    upkeep::PlayedRun played(3);
+    Franchise& f = played.franchise;
     const int32_t ending = SeasonYear(f);
 
     // The user keeps a skater for two years on the re-sign screen's terms.
@@ -355,8 +350,7 @@ TEST(ResignModel, RenewedTermsSurviveTheYearEndWhole) {
     veteran->contract.salary = 15000;  // what it frees pays for the renewal
     const uint64_t veteranKey = veteran->player.key;
 
-    AdvanceFranchiseYearHeadless(f, run);
-    norvik::SetClockSeedSource({});
+    AdvanceFranchiseYearHeadless(f, played.run);
     ASSERT_EQ(SeasonYear(f), ending + 1);
 
     const FranchisePlayer* mine = nullptr;
