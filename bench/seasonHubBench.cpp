@@ -1,10 +1,10 @@
 // The season hub's regular season played through its model, as SIM DAY
 // pressed day after day with no prompts, on a new men's franchise (with a
 // history run, and without one for comparison), and the one save that follows: the fixtures, the franchise day
-// advance, the other leagues, the archive rows and the save file. The
-// counters give the seconds of each stage per season, and (untimed) of the
-// later fold of the season's archived lines into the indexed tables, which
-// the first reader after the season does once. ADVANCE TO NEXT
+// advance, the other leagues, the archive rows (each day's lines folded into
+// the indexed tables as the archive is closed) and the save file. The
+// counters give the seconds of each stage per season, and (untimed) of any
+// fold a later reader still finds to do, which is none now. ADVANCE TO NEXT
 // SEASON from the end of the playoffs to the new season's save, by stage.
 #include <benchmark/benchmark.h>
 
@@ -62,8 +62,8 @@ void BM_SeasonHubRegularSeason(benchmark::State& state) {
         }
         hub.FlushPendingSave();
         state.PauseTiming();
-        // The season's lines wait in the pending tables; the first reader
-        // (the year end's, or a player card) folds them in, once.
+        // Each day folded its own lines; what a reader would still fold is
+        // measured to show it stays nothing.
         if (state.range(0) != 0) {
             Database archive;
             const double start = CpuSeconds();

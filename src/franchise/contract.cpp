@@ -82,3 +82,10 @@ ArrivalResult MakeArrivalContract(Contract& c, PlayerPreference& preference, uin
     if (fresh) preference = static_cast<PlayerPreference>(Lcg(h) % 6);
     return ArrivalResult::Professional;
 }
+
+void WriteRenewalTerm(Contract& contract, int32_t endingSeason, int32_t years) {
+    const int64_t first = int64_t{endingSeason} + 1;
+    contract.years = years;
+    contract.firstSeason = static_cast<int32_t>(std::clamp<int64_t>(first, INT32_MIN, INT32_MAX));
+    contract.lastSeason = static_cast<int32_t>(std::clamp<int64_t>(first + years - 1, INT32_MIN, INT32_MAX));
+}

@@ -40,6 +40,17 @@ inline bool HasContract(const Contract& c) { return c.id != 0 || c.years != 0; }
 inline bool IsRightsOnly(const Contract& c) { return c.type == static_cast<int32_t>(ContractType::RightsOnly); }
 inline bool IsEmergency(const Contract& c) { return c.type == static_cast<int32_t>(ContractType::Emergency); }
 
+// A renewal agreed at the end of `endingSeason` runs from the season after it:
+// `years` seasons counted from that one, so the year-end count-down leaves it
+// whole (see `BeginsAfter`).
+void WriteRenewalTerm(Contract& contract, int32_t endingSeason, int32_t years);
+
+// The contract starts in the season after `season`, so closing `season` has
+// not used up any of its years.
+inline bool BeginsAfter(const Contract& c, int32_t season) {
+    return int64_t{c.firstSeason} == int64_t{season} + 1;
+}
+
 enum class ArrivalResult : int32_t { Unchanged = 0, RightsOnly = 1, Professional = 2 };
 
 // The contract a player gets on arriving in a league. A player who already

@@ -89,11 +89,14 @@ namespace {
 
 // One list of the count-down, walked from its end so erasing is safe.
 template <typename Entry, typename Release>
-void CountDownList(Franchise& f, std::vector<Entry>& list, const std::string& club, Release&& release) {
+void CountDownList(Franchise& f, std::vector<Entry>& list, const std::string& club, int32_t season,
+                   Release&& release) {
     const std::string league = LeagueForTeam(club);
     for (size_t i = list.size(); i-- > 0;) {
         Entry& e = list[i];
         if (!HasContract(e.contract)) continue;
+        // A renewal agreed this off-season has not played a season yet.
+        if (e.contract.years > 0 && BeginsAfter(e.contract, season)) continue;
         bool expiring = false;
         if (e.contract.years > 0) {
             --e.contract.years;
@@ -126,8 +129,8 @@ void CountDownRoster(Franchise& f, FranchiseRoster& roster, const std::string& c
     auto releaseGoalie = [&](FranchiseGoalie g, const std::string& archiveClub) {
         ReleaseGoalieToFreeAgency(f, std::move(g), season, archiveClub, day);
     };
-    for (Squad squad : kSquadOrder) CountDownList(f, SkatersOf(roster, squad), club, releaseSkater);
-    for (Squad squad : kSquadOrder) CountDownList(f, GoaliesOf(roster, squad), club, releaseGoalie);
+    for (Squad squad : kSquadOrder) CountDownList(f, SkatersOf(roster, squad), club, season, releaseSkater);
+    for (Squad squad : kSquadOrder) CountDownList(f, GoaliesOf(roster, squad), club, season, releaseGoalie);
 }
 
 }  // namespace

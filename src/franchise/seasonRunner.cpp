@@ -59,7 +59,9 @@ int AdvanceWorld(Franchise& franchise, SeasonRun& run, const std::string& played
     params.firstDay = run.day.lastAdvancedDay + 1;
     params.lastDay = last;
     if (last >= params.firstDay) {
-        params.waiverIntents = std::move(run.waiverIntents);
+        // With waiver notices off the user makes no claims, whatever the
+        // wire screen left behind.
+        if (!franchise.ignoreWaivers) params.waiverIntents = std::move(run.waiverIntents);
         run.waiverIntents.clear();
     }
     params.injuryRate = SeasonInjuryRate(run.rules);

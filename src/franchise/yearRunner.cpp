@@ -104,6 +104,12 @@ void StartNextYear(Franchise& franchise, const std::vector<TeamInfo>& clubs) {
     ReportOffSeason(OffSeasonStage::BuildingSeason, 0, 0);
     AdvanceToNextSeason(franchise, own, LeagueSeasonGames(franchise.season.league), norvik::ClockSeed());
     ReportOffSeason(OffSeasonStage::BuildingSeason, 1, 1);
+    // The off-season's offers wait from the new season's first day, which is
+    // the day the trades screen counts them from.
+    for (TradeProposal& offer : franchise.incomingOffers) {
+        offer.seasonYear = SeasonYear(franchise);
+        offer.day = 0;
+    }
     franchise.season.runId = franchise.runId;
     franchise.worldStats.clear();
     franchise.worldSeasons.clear();

@@ -42,7 +42,7 @@ TEST(Mailbox, EmptyGivesNothing) { EXPECT_TRUE(Lines({}, 2030).empty()); }
 TEST(Mailbox, SelectionBySeasonAndPreseasonDates) {
     const std::vector<Transaction> log = {
         Entry(TransactionType::Retirement, 1, "anaheim", "", 2029, 50),    // last season: left out
-        Entry(TransactionType::Retirement, 2, "anaheim", "", 2029, 100),   // its last day: left out
+        Entry(TransactionType::Retirement, 2, "anaheim", "", 2029, 100),   // its last day, the year end's: preseason
         Entry(TransactionType::Retirement, 3, "anaheim", "", 2029, 101),   // its off-season: preseason
         Entry(TransactionType::Retirement, 4, "anaheim", "", 2030, 3),
         Entry(TransactionType::Retirement, 5, "anaheim", "", 2030, 140),   // this off-season
@@ -50,7 +50,7 @@ TEST(Mailbox, SelectionBySeasonAndPreseasonDates) {
     };
     const std::vector<MailLine> stored = {{7, "STORED 2030", 2030, false, {}}, {2, "STORED 2029", 2029, false, {}}};
     EXPECT_EQ(Headlines(Lines(log, 2030, stored)),
-              (std::vector<std::string>{"-1 PLAYER 3 (LW) RETIRES", "-1 PLAYER 5 (LW) RETIRES",
+              (std::vector<std::string>{"-1 PLAYER 2 (LW) RETIRES", "-1 PLAYER 3 (LW) RETIRES", "-1 PLAYER 5 (LW) RETIRES",
                                         "3 PLAYER 4 (LW) RETIRES", "7 STORED 2030"}));
     // Year 0 takes everything, every stored mail included.
     EXPECT_EQ(Headlines(Lines(log, 0, stored)),

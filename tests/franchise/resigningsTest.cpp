@@ -30,8 +30,9 @@ TEST(Resignings, ComputerClubsRenewTheirGoodVeterans) {
     EXPECT_EQ(skaters[0].contract.salary, 8550);
     EXPECT_EQ(skaters[0].contract.years, 3);
     EXPECT_EQ(skaters[0].contract.type, static_cast<int32_t>(ContractType::Standard));
-    EXPECT_EQ(skaters[0].contract.firstSeason, kYear + 1);
-    EXPECT_EQ(skaters[0].contract.lastSeason, kYear + 3);
+    // Agreed at the end of the season given, for the three after it.
+    EXPECT_EQ(skaters[0].contract.firstSeason, kYear + 2);
+    EXPECT_EQ(skaters[0].contract.lastSeason, kYear + 4);
     EXPECT_EQ(skaters[1].contract.years, 2);
     EXPECT_EQ(skaters[1].contract.type, static_cast<int32_t>(ContractType::Veteran));
     EXPECT_EQ(skaters[2].contract.years, 1);  // 70 is below the bar of 71

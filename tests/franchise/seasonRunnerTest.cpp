@@ -184,3 +184,19 @@ TEST(SeasonRunner, TheUsersLinesStayDressableThroughTheDaysMoves) {
     }
     EXPECT_GT(changedDays, 0) << "no day changed the squad: the test saw nothing";
 }
+
+// A claim left on the wire goes into the next day only while the user takes
+// waiver notices; with them off it is dropped unmade.
+TEST(SeasonRunner, WaiverClaimsAreDroppedWithWaiverNoticesOff) {
+    for (const bool noticesOff : {false, true}) {
+        Franchise f = upkeep::MensWorld();
+        f.ignoreWaivers = noticesOff;
+        SeasonRun run = StartSeasonRun(f, DefaultTeams(), upkeep::Affiliations(), kSeed, SeasonRunRules{});
+        run.waiverIntents = {{0x1234567u, 0}};  // nobody waived this key: the claim is lost if made
+        ASSERT_GE(PlaySeasonDay(f, run), 0);
+        int lost = 0;
+        for (const MailLine& m : run.mail) lost += m.text == "LOST THE CLAIM ON WAIVERS" ? 1 : 0;
+        EXPECT_EQ(lost, noticesOff ? 0 : 1) << noticesOff;
+        EXPECT_TRUE(run.waiverIntents.empty()) << noticesOff;
+    }
+}

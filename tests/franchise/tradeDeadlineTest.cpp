@@ -232,3 +232,68 @@ TEST(TradeDeadline, OfferMailListsBothSides) {
     EXPECT_EQ(OfferMail(offer, 2030, name, blank).items[0], "BOSTON BRUINS OFFERS: NOTHING");
     EXPECT_EQ(MailUpper("Åke öb-z"), "ÅKE öB-Z");  // bytes outside a to z stay
 }
+
+// An offer whose assets have moved since it was made is withdrawn, and only
+// what stands and is open is counted and mailed.
+TEST(TradeDeadline, OffersOvertakenByMovesAreWithdrawnAndNotCounted) {
+    struct Case {
+        const char* what;
+        void (*move)(Franchise&);
+        bool stands;
+    };
+    const Case cases[] = {
+        {"nothing moved", [](Franchise&) {}, true},
+        {"the club's player was traded on",
+         [](Franchise& f) {
+             auto& boston = f.clubRosters["boston"].mainSkaters;
+             f.clubRosters["calgary"].mainSkaters.push_back(boston.front());
+             boston.erase(boston.begin());
+         },
+         false},
+        {"the user's player went to the farm",
+         [](Franchise& f) {
+             f.roster.farmSkaters.push_back(f.roster.mainSkaters.front());
+             f.roster.mainSkaters.erase(f.roster.mainSkaters.begin());
+         },
+         false},
+        {"the user's player is scratched", [](Franchise& f) {
+             f.roster.scratchedSkaters.push_back(f.roster.mainSkaters.front());
+             f.roster.mainSkaters.erase(f.roster.mainSkaters.begin());
+         },
+         true},
+        {"the pick changed hands", [](Franchise& f) { f.futurePicks[0].owner = "calgary"; }, false},
+    };
+    for (const Case& c : cases) {
+        Franchise f = LeagueWorld();
+        const uint64_t theirs = f.clubRosters["boston"].mainSkaters.front().player.key;
+        f.futurePicks = {FuturePick{kYear + 1, 2, "boston", "boston", true}};
+        TradeProposal offer;
+        offer.firstClub = "boston";
+        offer.secondClub = f.playerTeam;
+        TradeAsset player;
+        player.playerKey = theirs;
+        TradeAsset pick;
+        pick.kind = 1;
+        pick.pickClub = "boston";
+        pick.pickYear = kYear + 1;
+        pick.pickRound = 2;
+        offer.firstGives = {player, pick};
+        TradeAsset mine;
+        mine.playerKey = 1;
+        offer.secondGives = {mine};
+        offer.day = 10;
+        TradeProposal old = offer;  // made before the fourteen days: stands but is not open
+        old.day = 2;
+        f.incomingOffers = {offer, old};
+        c.move(f);
+
+        EXPECT_EQ(OfferStillStands(f, offer), c.stands) << c.what;
+        EXPECT_EQ(WaitingOfferCount(f, 20), c.stands ? 1 : 0) << c.what;
+        EXPECT_EQ(WaitingOfferMail(f, 20, {}).size(), c.stands ? 1u : 0u) << c.what;
+        EXPECT_EQ(WithdrawStaleOffers(f), c.stands ? 0 : 2) << c.what;
+        EXPECT_EQ(f.incomingOffers.size(), c.stands ? 2u : 0u) << c.what;
+    }
+    EXPECT_EQ(OfferDaysOpen(10, 24), 14);
+    EXPECT_EQ(OfferDaysOpen(10, 25), -1);
+    EXPECT_EQ(OfferDaysOpen(10, 9), -1);
+}

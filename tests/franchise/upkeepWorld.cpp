@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/randomSeam.h"
 #include "franchise/affiliations.h"
 #include "franchise/defaultAffiliations.h"
 #include "franchise/development/loans.h"
@@ -34,6 +35,14 @@ const AffiliationMap& Affiliations() {
     static const AffiliationMap map = ParseAffiliations(DefaultAffiliationsText());
     return map;
 }
+
+PlayedRun::PlayedRun(int32_t gameDays, uint32_t seed) : stream(seed), franchise(MensWorld()) {
+    norvik::SetClockSeedSource([this] { return stream = stream * 1664525u + 1013904223u; });
+    run = StartSeasonRun(franchise, DefaultTeams(), Affiliations(), seed, SeasonRunRules{});
+    PlayRegularSeason(franchise, run, gameDays);
+}
+
+PlayedRun::~PlayedRun() { norvik::SetClockSeedSource({}); }
 
 Franchise MensWorld() {
     Franchise f;

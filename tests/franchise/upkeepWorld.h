@@ -7,6 +7,7 @@
 
 #include "franchise/affiliations.h"
 #include "franchise/franchise.h"
+#include "franchise/seasonRunner.h"
 
 namespace upkeep {
 
@@ -19,6 +20,20 @@ Franchise MensWorld();
 // The men's world after one repair pass, its top-league season (the user's
 // club in it) started and its game days before `gameDays` played 3-2.
 Franchise PlayedMensWorld(int32_t gameDays);
+
+// The men's world with its season run started from `seed` and its first
+// `gameDays` game days played, while the clock seeds (which the year end
+// draws) come from a fixed stream until the value is destroyed.
+struct PlayedRun {
+    explicit PlayedRun(int32_t gameDays, uint32_t seed = 20310901u);
+    ~PlayedRun();
+    PlayedRun(const PlayedRun&) = delete;
+    PlayedRun& operator=(const PlayedRun&) = delete;
+
+    uint32_t stream;
+    Franchise franchise;
+    SeasonRun run;
+};
 
 // An off-season's churn: every fourth skater and every third goalie gone
 // (retired, graduated, left as a free agent), one in ten hurt.

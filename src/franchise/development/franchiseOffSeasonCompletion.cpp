@@ -124,7 +124,9 @@ void CapTradePasses(Franchise& franchise, const LeagueOffSeasonPlan& plan, Compl
     int pass = 0;
     while (true) {
         ReportOffSeason(OffSeasonStage::CapTrading, pass, 6);
-        NormalizeAllRosters(franchise, plan.affiliations, plan.day, nullptr, plan.capSwitch);
+        // A goalie minted to fill a net must not take the name his club's
+        // template gives its starter: the names in use are kept out.
+        NormalizeAllRostersNamingOnDemand(franchise, plan.affiliations, plan.day, plan.capSwitch);
         std::optional<BuriedMinors> buried;
         const int needy = NeedyClubs(franchise, plan.capSwitch, buried);
         int trades = 0;
@@ -267,10 +269,13 @@ CompletedOffSeason CompleteWithIndexes(Franchise& franchise, const PreparedOffSe
         ClubKeysScope clubKeys(franchise);
         CapTradePasses(franchise, plan, completed);
         completed.contractsLoanedAbroad = LoanOverCapContractsToEurope(franchise, year, day, false, capSwitch);
-        NormalizeAllRosters(franchise, plan.affiliations, day, nullptr, capSwitch);
+        NormalizeAllRostersNamingOnDemand(franchise, plan.affiliations, day, capSwitch);
     }
     ClosingCounts(franchise, capSwitch, completed);
 
+    // The season's unanswered offers lapse with it; the off-season's own
+    // offers are the ones the user finds waiting in the new season.
+    franchise.incomingOffers.clear();
     for (uint32_t k : {0u, 7919u, 15838u})
         GenerateIncomingOffer(franchise, plan.seed ^ k, day, year, TradePhase::OffSeason, false, capSwitch);
 

@@ -58,10 +58,8 @@ int Renew(Franchise& f, const std::string& club, std::vector<Wish<Entry>>& wishe
         const int32_t term = age <= 29 ? 4 : age <= 32 ? 3 : 2;
         ArchiveContract(f, e.player.key, club, e.contract);
         Contract& c = e.contract;
-        c.years = term;
+        WriteRenewalTerm(c, season, term);
         c.salary = static_cast<int32_t>(std::min<int64_t>(std::max<int64_t>(asking, minimumOfLeague), INT32_MAX));
-        c.firstSeason = season;
-        c.lastSeason = static_cast<int32_t>(std::min<int64_t>(int64_t{season} + term - 1, INT32_MAX));
         c.type = static_cast<int32_t>(age > 32 ? ContractType::Veteran : ContractType::Standard);
         c.id = TakeContractId(f);
         ++renewed;

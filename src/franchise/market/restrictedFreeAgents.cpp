@@ -8,6 +8,7 @@
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
 #include "franchise/franchiseLog.h"
+#include "franchise/jerseyNumbers.h"
 #include "franchise/livingPlayer.h"
 #include "franchise/market/clubKeysScope.h"
 #include "franchise/market/contractOffer.h"
@@ -142,6 +143,9 @@ int ConsumeQualifyingOffers(Franchise& f, int32_t year, int32_t day) {
             LogArrival(f, key, player.player.name, LabelOf(player), club, TransactionType::FreeAgent, year, day,
                        player.contract.id);
             TransferRights(f, key, club);
+            // Back among the club's dressed and scratched players, he wears a
+            // number none of them wears.
+            player.player.jersey = AssignFreeNumber(*roster, player.player.jersey);
             ListOfKind(*roster, Squad::Scratched, &player).push_back(std::move(player));
             returns[i] = true;
             any = true;
@@ -264,6 +268,7 @@ bool SignFromPoolOnSheet(Franchise& f, std::vector<Entry>& pool, FranchiseRoster
     f.freeAgentSince.erase(sheet.key);
     LogArrival(f, sheet.key, player.player.name, LabelOf(player), club, type, year, day, player.contract.id);
     TransferRights(f, sheet.key, club);
+    player.player.jersey = AssignFreeNumber(roster, player.player.jersey);
     ListOfKind(roster, Squad::Scratched, &player).push_back(std::move(player));
     NoteKeyJoinedClubs(f, sheet.key);
     pool.erase(it);

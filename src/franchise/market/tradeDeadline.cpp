@@ -9,6 +9,7 @@
 #include "franchise/market/tradeExecution.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"
+#include "franchise/rosterWalk.h"
 #include "franchise/teamRatings.h"
 #include "league/generatorHash.h"
 #include "league/leagueRules.h"
@@ -210,6 +211,51 @@ bool GenerateIncomingOffer(Franchise& f, uint32_t seed, int32_t day, int32_t yea
     if (AppraiseTrade(f, mirror, ctx.personality, ctx.needs, year, capSwitch).verdict == 0) return false;
     f.incomingOffers.push_back(offer);
     return true;
+}
+
+int32_t OfferDaysOpen(int32_t madeOn, int32_t today) {
+    const int64_t d = int64_t{today} - madeOn;
+    return d >= 0 && d <= kOfferLifeDays ? static_cast<int32_t>(d) : -1;
+}
+
+namespace {
+
+bool StandsOnDressedOrScratched(const Franchise& f, const std::string& club, uint64_t key) {
+    const FranchiseRoster* roster = RosterForClub(f, club);
+    if (roster == nullptr) return false;
+    bool found = false;
+    ForEachEntry(*roster, [&](const auto& entry, Squad squad) {
+        if (entry.player.key != key) return false;
+        found = squad != Squad::Farm;
+        return true;
+    });
+    return found;
+}
+
+bool SideStands(const Franchise& f, const std::string& club, const std::vector<TradeAsset>& assets) {
+    return std::all_of(assets.begin(), assets.end(), [&](const TradeAsset& asset) {
+        return asset.kind == 0 ? StandsOnDressedOrScratched(f, club, asset.playerKey) : AssetOwnedBy(f, asset, club);
+    });
+}
+
+}  // namespace
+
+bool OfferStillStands(const Franchise& f, const TradeProposal& offer) {
+    return SideStands(f, offer.firstClub, offer.firstGives) && SideStands(f, offer.secondClub, offer.secondGives);
+}
+
+int WithdrawStaleOffers(Franchise& f) {
+    const size_t before = f.incomingOffers.size();
+    f.incomingOffers.erase(std::remove_if(f.incomingOffers.begin(), f.incomingOffers.end(),
+                                          [&](const TradeProposal& offer) { return !OfferStillStands(f, offer); }),
+                           f.incomingOffers.end());
+    return static_cast<int>(before - f.incomingOffers.size());
+}
+
+int WaitingOfferCount(const Franchise& f, int32_t today) {
+    return static_cast<int>(std::count_if(f.incomingOffers.begin(), f.incomingOffers.end(), [&](const TradeProposal& o) {
+        return OfferDaysOpen(o.day, today) >= 0 && OfferStillStands(f, o);
+    }));
 }
 
 uint64_t ScanClubForAsset(const Franchise& f, const TradeProposal& proposal, const std::string& club, char letter,

@@ -73,6 +73,26 @@ DeadlineDayResult RunDeadlineDay(Franchise& franchise, const AffiliationMap& aff
 bool GenerateIncomingOffer(Franchise& franchise, uint32_t seed, int32_t day, int32_t year, TradePhase phase,
                            bool deadline, CapSwitch capSwitch);
 
+// How long an offer to the user stays open: the day it was made and the
+// fourteen days after it.
+constexpr int32_t kOfferLifeDays = 14;
+
+// The days an offer made on `madeOn` has been open on `today`, or -1 when it
+// is not open then (not yet made, or older than its life).
+int32_t OfferDaysOpen(int32_t madeOn, int32_t today);
+
+// An offer to the user stands while it can be carried out as it was made:
+// every listed player still on the dressed or scratched lists of the club
+// giving him, every listed pick still that club's.
+bool OfferStillStands(const Franchise& franchise, const TradeProposal& offer);
+
+// Withdraws the offers to the user that no longer stand (their order kept);
+// returns how many went.
+int WithdrawStaleOffers(Franchise& franchise);
+
+// The offers the user can answer on `today`: standing and open.
+int WaitingOfferCount(const Franchise& franchise, int32_t today);
+
 // The proposal with at most one asset added to the first club's side: a pick
 // (for a general manager who likes picks), a player of the biggest need, or
 // a veteran. The personality and needs are the second (computer) club's;

@@ -2,6 +2,8 @@
 #include "franchise/market/tradeTexts.h"
 
 #include "franchise/franchise.h"
+#include "franchise/market/tradeDeadline.h"
+#include "franchise/rosterMoves.h"
 
 namespace {
 
@@ -59,6 +61,21 @@ MailLine OfferMail(const TradeProposal& offer, int32_t seasonYear, const ClubNam
     mail.text = "TRADE OFFER FROM " + name;
     mail.items.push_back(name + " OFFERS: " + SideList(offer.firstGives, assetLabel));
     mail.items.push_back(name + " WANTS: " + SideList(offer.secondGives, assetLabel));
-    mail.items.push_back("OPEN FOR " + std::to_string(14) + " DAYS. ANSWER IN TRADES, INCOMING.");
+    mail.items.push_back("OPEN FOR " + std::to_string(kOfferLifeDays) + " DAYS. ANSWER IN TRADES, INCOMING.");
+    return mail;
+}
+
+std::string OfferMailAssetLabel(const Franchise& f, const TradeAsset& asset) {
+    if (asset.kind == 1) return std::to_string(asset.pickYear) + " R" + std::to_string(asset.pickRound);
+    if (asset.playerKey == 0) return std::string();
+    return PlayerNameForKey(f, asset.playerKey);
+}
+
+std::vector<MailLine> WaitingOfferMail(const Franchise& f, int32_t today, const ClubNameFn& clubName) {
+    const AssetLabelFn label = [&f](const TradeAsset& asset) { return OfferMailAssetLabel(f, asset); };
+    std::vector<MailLine> mail;
+    for (const TradeProposal& offer : f.incomingOffers)
+        if (OfferDaysOpen(offer.day, today) >= 0 && OfferStillStands(f, offer))
+            mail.push_back(OfferMail(offer, SeasonYear(f), clubName, label));
     return mail;
 }

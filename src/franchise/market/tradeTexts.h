@@ -30,3 +30,9 @@ using AssetLabelFn = std::function<std::string(const TradeAsset& asset)>;
 // computer club): dated by the offer's day and the given season year.
 MailLine OfferMail(const TradeProposal& offer, int32_t seasonYear, const ClubNameFn& clubName,
                    const AssetLabelFn& assetLabel);
+// How an offer's mail names an asset: "2031 R2" for a pick, else the player's name.
+std::string OfferMailAssetLabel(const Franchise& franchise, const TradeAsset& asset);
+// The mail of every offer the user can answer on `today` (standing and
+// open), in the order they were made: the new season's first mail carries
+// the offers the off-season made.
+std::vector<MailLine> WaitingOfferMail(const Franchise& franchise, int32_t today, const ClubNameFn& clubName);

@@ -102,12 +102,6 @@ void RunCapPasses(Franchise& f, const AffiliationMap& affiliations, const Season
     if (trades > 0) NormalizeAllRosters(f, affiliations, d, nullptr, params.capSwitch, params.upkeep);
 }
 
-std::string AssetLabel(const Franchise& f, const TradeAsset& asset) {
-    if (asset.kind == 1) return std::to_string(asset.pickYear) + " R" + std::to_string(asset.pickRound);
-    if (asset.playerKey == 0) return std::string();
-    return PlayerNameForKey(f, asset.playerKey);
-}
-
 }  // namespace
 
 uint32_t SaltedDaySeed(uint32_t seasonSeed, int32_t day, uint32_t salt) {
@@ -192,6 +186,8 @@ DayAdvanceResult AdvanceFranchiseDays(Franchise& f, const Season& season, const 
             RunRosterCrowdTrades(f, affiliations, dealSeed, d, year, false, params.capSwitch, params.upkeep);
             GenerateIncomingOffer(f, dealSeed, d, year, TradePhase::Season, false, params.capSwitch);
         }
+        // The day's moves may have taken a listed player away from an offer.
+        WithdrawStaleOffers(f);
         GenerateLoanRequest(f, dealSeed, d);
 
         const std::vector<Transaction> today(f.transactions.begin() + static_cast<std::ptrdiff_t>(loggedBefore),
@@ -214,7 +210,7 @@ DayAdvanceResult AdvanceFranchiseDays(Franchise& f, const Season& season, const 
             MailboxLines(today, f.playerTeam, label, 0, {}, deadlineArg, {}, INT_MAX, nullptr);
         result.newMailCount += static_cast<int32_t>(lines.size()) + outcomes;
 
-        const AssetLabelFn assetLabel = [&f](const TradeAsset& asset) { return AssetLabel(f, asset); };
+        const AssetLabelFn assetLabel = [&f](const TradeAsset& asset) { return OfferMailAssetLabel(f, asset); };
         for (const TradeProposal* offer : AddedEntries(offersBefore, f.incomingOffers)) {
             result.mail.push_back(OfferMail(*offer, year, label, assetLabel));
             ++result.newMailCount;

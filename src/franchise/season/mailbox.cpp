@@ -102,10 +102,12 @@ std::vector<MailLine> MailboxLines(const std::vector<Transaction>& transactions,
     std::map<int32_t, std::vector<Transaction>> groups;  // by mail date
     for (size_t i = 0; i < transactions.size(); ++i) {
         const Transaction& t = transactions[i];
-        const bool selected = seasonYear == 0 || t.seasonYear == seasonYear ||
-                              (t.seasonYear == seasonYear - 1 && t.day > lastDay);
+        // The year end stamps its moves with the finished season's last game
+        // day, so that day's moves open the next season's mailbox.
+        const bool ledIn = t.seasonYear == seasonYear - 1 && t.day >= lastDay;
+        const bool selected = seasonYear == 0 || t.seasonYear == seasonYear || ledIn;
         if (!selected) continue;
-        const int32_t date = t.day > lastDay ? -1 : t.day;
+        const int32_t date = ledIn || t.day > lastDay ? -1 : t.day;
         if (t.type == TransactionType::InjuryExempt) {
             if (t.toClub == userClub) direct.push_back(InjuryExemptMail(t, date));
             continue;

@@ -295,7 +295,11 @@ void SeasonHubModel::FlushArchive() {
         // Each writer brackets its own rows; inside this one transaction they
         // are written, and the file synced, once for the whole action.
         DbTransaction action(archive);
-        if (gamesDue) HistoryRepository::RecordGames(archive, season_->runId, season_->startYear, games);
+        // The lines go in through the pending tables and are folded into the
+        // line tables before the file is closed: at rest it holds them where
+        // every reader of the archive looks.
+        if (gamesDue && HistoryRepository::RecordGames(archive, season_->runId, season_->startYear, games))
+            history::FoldPendingLines(archive);
         const bool transactions =
             !recordsDue || TransactionRepository::RecordTransactions(archive, franchise_->runId, franchise_->transactions);
         const bool injuries =

@@ -85,6 +85,10 @@ struct HubOutcome {
     ProspectDesk prospects;
     RecruitBoard recruit;
     RinkType rink = RinkType::NorthAmerican;
+    // The year end has just started the new season: the screen reads the
+    // input once, so that a button held through it does not act on the new
+    // season's menu.
+    bool pollInput = false;
 };
 
 // What the screen hands the model: the device count at the moment a match is

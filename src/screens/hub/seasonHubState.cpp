@@ -88,6 +88,7 @@ void SeasonHubState::resume() {
 }
 
 void SeasonHubState::Carry(HubOutcome outcome) {
+    if (outcome.pollInput) input_->poll();
     if (outcome.quit) {
         running_ = false;
         return;

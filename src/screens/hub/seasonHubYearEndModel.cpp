@@ -13,6 +13,8 @@
 #include "franchise/franchiseLeagueRules.h"
 #include "franchise/libraryIntake.h"
 #include "franchise/market/resignings.h"
+#include "franchise/market/tradeDeadline.h"
+#include "franchise/market/tradeTexts.h"
 #include "franchise/rosterMoves.h"
 #include "franchise/season/mailbox.h"
 #include "franchise/season/seasonStartMail.h"
@@ -223,6 +225,7 @@ void SeasonHubModel::CompletePreparedFranchiseOffSeason(PreparedOffSeason prepar
     const std::vector<Transaction> yearMoves = franchise_->transactions;
     FlushArchive();
     StartNextYear(*franchise_, run().clubs);
+    outcome_.pollInput = true;
     StartNewSeasonState();
 
     const ClubNameFn label = [](const std::string& club) { return ClubLabelFor(club); };
@@ -230,7 +233,13 @@ void SeasonHubModel::CompletePreparedFranchiseOffSeason(PreparedOffSeason prepar
                                                          run().mail, -1, {}, offSeasonLastDay_, &franchise_->alumni)
                                                 .size());
 
-    yearEndCounts_.tradeOffers = static_cast<int>(franchise_->incomingOffers.size());
+    // The offers the off-season made wait in the mailbox as they do in the
+    // trades screen, counted alike.
+    const int32_t today = std::max(season_->LastCompletedDay(), 0);
+    const std::vector<MailLine> offers = WaitingOfferMail(*franchise_, today, label);
+    run().mail.insert(run().mail.end(), offers.begin(), offers.end());
+    run().unreadMail += static_cast<int32_t>(offers.size());
+    yearEndCounts_.tradeOffers = WaitingOfferCount(*franchise_, today);
     flash_ = YearEndSummary(season_->startYear, yearEndCounts_);
     BuildItems();
     Autosave();

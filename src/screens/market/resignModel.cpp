@@ -80,10 +80,8 @@ bool RenewExpiring(Franchise& f, const AffiliationMap& affiliations, const Expir
         Contract& c = e.contract;
         if (c.years <= 0 || years <= 0 || asked < 0) return;
         ArchiveContract(f, k, club, c);
-        c.years = years;
+        WriteRenewalTerm(c, seasonYear, years);
         c.salary = std::max(asked, MinContractSalaryForClub(f, club));
-        c.firstSeason = seasonYear;
-        c.lastSeason = seasonYear + years - 1;
         c.type = static_cast<int32_t>(e.player.age > kVeteranAfter ? ContractType::Veteran : ContractType::Standard);
         c.id = f.nextContractId++;
         renewed = true;

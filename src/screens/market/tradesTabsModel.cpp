@@ -8,6 +8,7 @@
 
 #include "engine/logger.h"
 #include "franchise/development/loans.h"
+#include "franchise/market/tradeDeadline.h"
 #include "franchise/franchise.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr int64_t kMovableSkaterSum = 909;
 constexpr int64_t kMovableGoalieSum = 324;
 constexpr int32_t kVeteranAge = 30;
-constexpr int64_t kOfferLifeDays = 14;
 
 int64_t Sum(const SkaterRatings& r) {
     int64_t sum = 0;
@@ -98,10 +98,10 @@ void TradesModel::OpenBlockCard() {
 
 void TradesModel::BuildIncomingRows() {
     incomingRows_.clear();
-    auto open = [&](int32_t made) {
-        const int64_t d = int64_t{day_} - made;
-        return d >= 0 && d <= kOfferLifeDays ? static_cast<int>(d) : -1;
-    };
+    auto open = [&](int32_t made) { return OfferDaysOpen(made, day_); };
+    // What the user's own trades or the world's moves have overtaken is
+    // withdrawn, so that every offer listed can still be carried out.
+    WithdrawStaleOffers(franchise_);
     for (size_t i = 0; i < franchise_.incomingOffers.size(); ++i) {
         const TradeProposal& offer = franchise_.incomingOffers[i];
         const int d = open(offer.day);

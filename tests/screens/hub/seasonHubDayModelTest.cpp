@@ -11,6 +11,8 @@
 #include "franchise/market/tradeDeadline.h"
 #include "franchise/market/waivers.h"
 #include "franchise/seasonRunner.h"
+#include "history/historyArchive.h"
+#include "league/database.h"
 #include "league/teamRepository.h"
 #include "screens/hub/seasonHubFixture.h"
 
@@ -312,3 +314,25 @@ TEST_F(HubModelTest, ASingleSeasonFillsItsOwnClubAndCreditsNoFranchise) {
 }
 
 }  // namespace
+
+// The archive at rest, as any SQLite reader finds it: a simulated day's
+// game lines stand in the line tables, none left pending.
+TEST_F(HubModelTest, ADaysGameLinesStandInTheLineTablesWhenTheArchiveIsClosed) {
+    Season season = hubtest::FourClubSeason();
+    season.runId = 3;
+    {
+        SeasonHubModel hub(season);
+        hub.SimOneDay();
+        ASSERT_GT(hub.season().nextGame, 0);
+    }
+    Database archive;
+    ASSERT_TRUE(archive.open(ResolveDbPath(kHistoryDbPath)));
+    auto count = [&](const char* table) {
+        const DbRows rows = archive.query(std::string("SELECT COUNT(*) FROM ") + table + ";");
+        return rows.empty() || rows[0].empty() ? -1 : std::stoi(rows[0][0]);
+    };
+    EXPECT_GT(count("HistorySkaterLines"), 0);
+    EXPECT_GT(count("HistoryGoalieLines"), 0);
+    EXPECT_EQ(count("HistoryPendingSkaterLines"), 0);
+    EXPECT_EQ(count("HistoryPendingGoalieLines"), 0);
+}

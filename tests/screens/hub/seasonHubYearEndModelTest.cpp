@@ -56,10 +56,11 @@ bool IsDecision(HubOutcome::Open open) {
 
 // Every decision screen the hub opens left at once as finished with nothing
 // chosen, as the headless year decides; returns the screens, in order.
-std::vector<HubOutcome::Open> FinishEveryDecision(SeasonHubModel& hub) {
+std::vector<HubOutcome::Open> FinishEveryDecision(SeasonHubModel& hub, bool* polled = nullptr) {
     std::vector<HubOutcome::Open> opened;
     for (int i = 0; i < 8; ++i) {
         const HubOutcome outcome = hub.TakeOutcome();
+        if (polled != nullptr && outcome.pollInput) *polled = true;
         if (!IsDecision(outcome.open)) break;
         opened.push_back(outcome.open);
         if (outcome.open != HubOutcome::Open::OfferSheets && outcome.open != HubOutcome::Open::ProspectSigning) {
@@ -126,7 +127,9 @@ TEST_F(HubModelTest, SimTheDraftThenAdvanceHoldsTheDraftOnceAndStartsTheNextSeas
     hub.SetProgressReport([&](int stage, int done, int total) { reports.push_back({stage, done, total}); },
                           [&] { ++begun; });
     hubtest::Choose(hub, Item::AdvanceSeason);
-    const std::vector<HubOutcome::Open> screens = FinishEveryDecision(hub);
+    bool polled = false;
+    const std::vector<HubOutcome::Open> screens = FinishEveryDecision(hub, &polled);
+    EXPECT_TRUE(polled) << "the new season's menu reads the input once before it acts";
     ASSERT_FALSE(screens.empty());
     EXPECT_EQ(screens.front(), HubOutcome::Open::Resign) << "the re-sign screen comes first";
     EXPECT_NE(std::find(screens.begin(), screens.end(), HubOutcome::Open::FaTargets), screens.end())

@@ -9,7 +9,12 @@
 #include <vector>
 
 #include "franchise/franchise.h"
+#include "franchise/franchiseContracts.h"
 #include "franchise/marketTestWorld.h"
+#include "franchise/franchiseRoster.h"
+#include "franchise/upkeepWorld.h"
+#include "franchise/yearRunner.h"
+#include "league/leagueRules.h"
 #include "screens/market/resignModel.h"
 
 namespace {
@@ -191,8 +196,8 @@ TEST(ResignModel, RenewalsWriteTermsTypesIdsAndHistory) {
     EXPECT_EQ(f.nextContractId, 43);
     EXPECT_EQ(skaters[2].contract.years, 4);
     EXPECT_EQ(skaters[2].contract.salary, 9405);
-    EXPECT_EQ(skaters[2].contract.firstSeason, 2031);
-    EXPECT_EQ(skaters[2].contract.lastSeason, 2034);
+    EXPECT_EQ(skaters[2].contract.firstSeason, 2032);
+    EXPECT_EQ(skaters[2].contract.lastSeason, 2035);
     ASSERT_EQ(f.contractHistory.size(), 3u);
     EXPECT_EQ(f.contractHistory[0].contractId, 1);
     EXPECT_EQ(f.contractHistory[1].contractId, 2);
@@ -305,4 +310,60 @@ TEST(ResignModel, CursorLinesAndCells) {
     EXPECT_EQ(m.CursorLine().text, "Skater 7 PLAYS FOR ADK IN THE MINORS - LET THEM GO AND THEY ARE GONE");
     m.Handle(Press(&FrameButtons::down));
     EXPECT_EQ(m.cursor(), 0);  // wraps
+}
+
+// Renewals agreed at the end of a season are for the seasons after it: a real
+// year end must leave the user's and the computer clubs' renewed deals whole.
+TEST(ResignModel, RenewedTermsSurviveTheYearEndWhole) {
+    upkeep::PlayedRun played(3);
+    Franchise& f = played.franchise;
+    const int32_t ending = SeasonYear(f);
+
+    // The user keeps a skater for two years on the re-sign screen's terms.
+    FranchisePlayer& kept = f.roster.mainSkaters.front();
+    kept.contract.years = 1;
+    const uint64_t keptKey = kept.player.key;
+    ExpiringEntry entry;
+    entry.key = keptKey;
+    entry.askedYears = 2;
+    entry.askedSalary = 4000;
+    ASSERT_TRUE(RenewExpiring(f, upkeep::Affiliations(), entry, ending));
+
+    // A computer club's good veteran on his last year is renewed by his club.
+    FranchisePlayer* veteran = nullptr;
+    std::string veteranClub;
+    for (auto& [club, roster] : f.clubRosters) {
+        if (LeagueForTeam(club) != "TOP_LEAGUE") continue;
+        for (FranchisePlayer& p : roster.mainSkaters)
+            if (p.player.age >= 30 && p.player.age <= 32 && p.seasons > 6 && SkaterOverallOf(p) >= 71 &&
+                p.contract.id > 0) {
+                veteran = &p;
+                break;
+            }
+        if (veteran) {
+            veteranClub = club;
+            break;
+        }
+    }
+    ASSERT_NE(veteran, nullptr);
+    veteran->contract.years = 1;
+    veteran->contract.salary = 15000;  // what it frees pays for the renewal
+    const uint64_t veteranKey = veteran->player.key;
+
+    AdvanceFranchiseYearHeadless(f, played.run);
+    ASSERT_EQ(SeasonYear(f), ending + 1);
+
+    const FranchisePlayer* mine = nullptr;
+    for (const FranchisePlayer& p : f.roster.mainSkaters)
+        if (p.player.key == keptKey) mine = &p;
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine->contract.years, 2);
+    EXPECT_EQ(mine->contract.firstSeason, ending + 1);
+    EXPECT_EQ(mine->contract.lastSeason, ending + 2);
+
+    const Contract* theirs = FindContract(f, veteranKey);
+    ASSERT_NE(theirs, nullptr) << veteranClub;
+    EXPECT_EQ(theirs->years, 3) << veteranClub;  // a 30 to 32-year-old's term
+    EXPECT_EQ(theirs->firstSeason, ending + 1);
+    EXPECT_EQ(theirs->lastSeason, ending + 3);
 }

@@ -66,7 +66,8 @@ TEST_F(ResignScreenTest, MarkConfirmAndDismiss) {
     ASSERT_TRUE(screen->model().resultView());
     EXPECT_EQ(screen->model().resigned(), 1);
     EXPECT_EQ(screen->model().letGo(), 1);
-    EXPECT_EQ(franchise_.roster.mainSkaters[0].contract.firstSeason, kYear + 1);
+    // Renewed at the end of season kYear + 1, for the seasons after it.
+    EXPECT_EQ(franchise_.roster.mainSkaters[0].contract.firstSeason, kYear + 2);
     EXPECT_FALSE(done_);
     EXPECT_EQ(machine_.top(), screen);
 
