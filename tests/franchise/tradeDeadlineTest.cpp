@@ -6,6 +6,7 @@
 #include "franchise/market/cpuTrades.h"
 #include "franchise/market/tradeDeadline.h"
 #include "franchise/market/tradeTexts.h"
+#include "franchise/market/tradeValuation.h"
 #include "marketTestWorld.h"
 
 using namespace markettest;
@@ -208,6 +209,40 @@ TEST(TradeDeadline, CountersAskForOneMoreAsset) {
     EXPECT_EQ(ScanClubForAsset(f, p, "anaheim", 'D', false), 3u);
     EXPECT_EQ(ScanClubForAsset(f, p, "anaheim", 'A', true), 3u);
     EXPECT_EQ(ScanClubForAsset(f, p, "nowhere", 'A', false), 0u);
+}
+
+// The play-tested case, by the rules: a 79-rated goalie of 34 is worth
+// 79 - 12 x 5 = 19 to a developing club, a late pick 15 + 6; one late pick
+// is close and draws the user's first live pick, a first-rounder, as the
+// counter, while two late picks clear the bar on their own.
+TEST(TradeDeadline, AnAgeingGoalieGoesForTwoLatePicksWhileOneDrawsAFirstRounder) {
+    Franchise f = MarketWorld();
+    f.clubRosters["boston"].mainGoalies = {AgedGoalie(11, 34, 79)};
+    f.clubRosters["boston"].mainSkaters = {Skater(12)};
+    for (int32_t year = kYear; year < kYear + 4; ++year)
+        for (int32_t round = 1; round <= 7; ++round)
+            f.futurePicks.push_back(FuturePick{year, round, "anaheim", "anaheim", true});
+    const GmPersonality developing = GmPersonalityFor(GmArchetype::Developing);
+    const TeamNeeds needs = NeedsForClub(f, "boston");
+    TradeProposal p;
+    p.firstClub = "anaheim";
+    p.secondClub = "boston";
+    p.firstGives = {TradeAsset{1, 0, "anaheim", kYear + 3, 7}};
+    p.secondGives = {PlayerAsset(11, "boston")};
+
+    const TradeAppraisal one = AppraiseTrade(f, p, developing, needs, kYear, CapSwitch::On);
+    EXPECT_EQ(one.given, 19);
+    EXPECT_EQ(one.received, 21);
+    EXPECT_EQ(one.verdict, 1);
+    const TradeProposal counter = GenerateCounter(p, f, developing, needs);
+    ASSERT_EQ(counter.firstGives.size(), 2u);
+    EXPECT_EQ(counter.firstGives[1].pickYear, kYear);
+    EXPECT_EQ(counter.firstGives[1].pickRound, 1);
+
+    p.firstGives.push_back(TradeAsset{1, 0, "anaheim", kYear, 3});
+    const TradeAppraisal two = AppraiseTrade(f, p, developing, needs, kYear, CapSwitch::On);
+    EXPECT_EQ(two.net, 42 - 19);
+    EXPECT_EQ(two.verdict, 2);
 }
 
 TEST(TradeDeadline, OfferMailListsBothSides) {

@@ -8,6 +8,7 @@
 #include "franchise/cupField.h"
 #include "franchise/cupRules.h"
 #include "franchise/season/clubPregameFacts.h"
+#include "franchise/season/teamForm.h"
 #include "league/leagueTable.h"
 #include "league/nationalTeamId.h"
 #include "league/rosterLoader.h"
@@ -194,8 +195,11 @@ IntlCupOutcome InternationalCupModel::PlayNextCupGame(int32_t deviceCount) {
         ClubPregameFactsFor(cupStats_, nullptr, awayId, TeamRecordFrom(cupGames_, next->away));
     config.homeSeasonLines = home.lines;
     config.awaySeasonLines = away.lines;
-    config.homeForm = home.form;
-    config.awayForm = away.form;
+    // The cup's own games decide who arrives hot or cold: a player they have
+    // not graded yet (every player of the first game) arrives neutral rather
+    // than on a streak the match would make up for him.
+    config.homeForm = SeasonGameForm(home.form, homeRoster_);
+    config.awayForm = SeasonGameForm(away.form, awayRoster_);
     config.homeRecord = home.record;
     config.awayRecord = away.record;
     config.tournamentStats = true;

@@ -1,6 +1,6 @@
 // The stand-alone cup without a window: the field it offers, the picker's
 // toggles and START, the seed, the order of its games, a match left early
-// and the end of the cup.
+// the end of the cup and the form its games hand the match.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "franchise/season.h"
 #include "league/nationality.h"
 #include "league/rosterLoader.h"
+#include "match/seasonForm.h"
 #include "screens/cup/internationalCupModel.h"
 #include "support/tempBase.h"
 
@@ -215,6 +216,35 @@ TEST_F(IntlCupModel, GroupGamesAlternateThenTheKnockoutAndNothingAfterTheFinal) 
     start.menu = true;
     EXPECT_EQ(cup.Handle(start, IntlCupFrame{}).open, IntlCupOutcome::Open::Nothing);
     EXPECT_FALSE(cup.gamePending());
+}
+
+// Every dressed player of both sides without a cup grading arrives neutral,
+// so the match makes up no hot or cold streak for him, whatever its seed: in
+// the first game, and in the next one after a game without a graded line.
+TEST_F(IntlCupModel, NobodyArrivesOnAStreakTheCupsGamesDidNotMake) {
+    InternationalCupModel cup(false);
+    Enter(cup, 10);
+    PickAllAndStart(cup);
+    for (int game = 0; game < 2; ++game) {
+        const season::CupGame next = *cup.NextGame();
+        const IntlCupOutcome match = cup.PlayNextCupGame(1);
+        ASSERT_EQ(match.open, IntlCupOutcome::Open::Match);
+        const struct {
+            const Roster& roster;
+            const std::vector<SeasonFormEntry>& form;
+        } sides[] = {{cup.homeRoster(), match.match.homeForm}, {cup.awayRoster(), match.match.awayForm}};
+        for (const auto& side : sides) {
+            EXPECT_EQ(side.form.size(), 12u + 6u + 2u) << "game " << game;
+            for (uint32_t seed : {1u, 77u, 0xDEADBEEFu, 0x5A5A5A5Au}) {
+                const RosterStreaks streaks = BlendStreaks(side.roster, side.form, seed);
+                EXPECT_TRUE(streaks.players.empty()) << "game " << game << " seed " << seed;
+                EXPECT_EQ(streaks.hotPlayerId, -1);
+                EXPECT_EQ(streaks.coldPlayerId, -1);
+            }
+        }
+        FinishAs(cup, next, 2, 1);
+    }
+    EXPECT_EQ(cup.cupGames().size(), 2u);
 }
 
 TEST_F(IntlCupModel, TheFormTextHoldsTheLastTenOfTwelveGames) {
