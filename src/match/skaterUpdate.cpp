@@ -223,7 +223,10 @@ void UpdateSkaters(RinkModel& match, float dt) {
         dir = rink::AssistPassReceiver(match, true, match.control.controlledIndex, dir);
     }
     OnIceSkater& s = match.world.skaters.home[match.control.controlledIndex];
-    StepSkater(match, s, dir, dt, 1.0f);
+    // With the computer on the home side the skater a person would drive is
+    // the computer's like the other four: a glide here as well as his own
+    // step below would carry him twice as far each tick as anybody else.
+    if (!match.control.homeCpu) StepSkater(match, s, dir, dt, 1.0f);
     if (!match.control.homeCpu) {
         match.control.singleHuman.skater = match.control.controlledIndex;
         ProcessHumanActions(match, match.control.singleHuman, true, match.control.controlledIndex, s, dt,
