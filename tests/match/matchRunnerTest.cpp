@@ -82,6 +82,30 @@ TEST_F(RunnerTest, AClubMeetingItselfPlaysAndEachSideKeepsItsOwnBoxScore) {
     }
 }
 
+// Neither end plays a different game: the same roster at both ends passes
+// and shoots alike over a dozen matches.
+TEST_F(RunnerTest, BothEndsOfAClubMeetingItselfPlayTheSameGame) {
+    // Form blended from the clock start: each game a little different.
+    ExhibitionConfig cfg = Cpu(Config());
+    cfg.homeId = "carolina";
+    cfg.awayId = "carolina";
+    cfg.suppliedAwayRoster = cfg.suppliedHomeRoster;
+    double passes[2]{}, shots[2]{};
+    for (int game = 0; game < 12; ++game) {
+        rink::RunnerOptions options;
+        options.clockStartMs = 1000u + 7919u * static_cast<unsigned>(game);
+        rink::MatchRunner runner(cfg, options);
+        const rink::MatchRun run = runner.Run();
+        ASSERT_TRUE(run.finished);
+        passes[0] += runner.Model().playtestTally.home.passes;
+        passes[1] += runner.Model().playtestTally.away.passes;
+        shots[0] += run.box.homeTallies[0];
+        shots[1] += run.box.awayTallies[0];
+    }
+    EXPECT_NEAR(passes[0] / passes[1], 1.0, 0.12) << passes[0] << " home passes, " << passes[1] << " away";
+    EXPECT_NEAR(shots[0] / shots[1], 1.0, 0.25) << shots[0] << " home shots, " << shots[1] << " away";
+}
+
 TEST_F(RunnerTest, TwoRunsOfTheSameMatchGiveTheSameDigest) {
     const rink::MatchRun a = rink::RunMatch(CpuConfig());
     const rink::MatchRun b = rink::RunMatch(CpuConfig());
