@@ -30,6 +30,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velmora_matchrun: a club id is empty\n");
         return Usage();
     }
+    // The game's team picker never lets a club take both sides.
+    if (home == away) {
+        std::fprintf(stderr, "velmora_matchrun: '%s' cannot play itself; name two different clubs\n", home.c_str());
+        return 2;
+    }
     rink::RunnerOptions options;
     if (argc == 4) {
         std::int64_t startMs = 0;

@@ -1,5 +1,5 @@
-// velmora_matchstats N HOME AWAY [FIRST_CLOCK_START] [--jobs K]
-// velmora_matchstats N --pairs [FIRST_CLOCK_START] [--jobs K]
+// velmora_matchstats N HOME AWAY [FIRST_CLOCK_START] [--jobs K] [--swap]
+// velmora_matchstats N --pairs [FIRST_CLOCK_START] [--jobs K] [--swap]
 // plays N computer-versus-computer matches headless (clock starts FIRST,
 // FIRST + 7919, ...) and prints per side and game the means and standard
 // deviations of the box score, then as its last line
@@ -9,7 +9,8 @@
 // matches over K child processes; the figures do not depend on K. --swap
 // plays every match a second time from the same clock start with the ends
 // exchanged (the away club at home). Before the last line come, per figure,
-// the home-minus-away difference per game and its standard error.
+// the home-minus-away difference per game and its standard error. A club
+// named for both sides is refused, as the game's team picker refuses it.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -181,12 +182,19 @@ int main(int argc, char** argv) {
     } else {
         clubs.emplace_back(args[1], args[2]);
     }
-    for (const auto& [home, away] : clubs)
+    for (const auto& [home, away] : clubs) {
         for (const std::string& id : {home, away})
             if (LeagueForTeam(id).empty()) {
                 std::fprintf(stderr, "velmora_matchstats: unknown club id '%s'\n", id.c_str());
                 return 2;
             }
+        // The game's team picker never lets a club take both sides.
+        if (home == away) {
+            std::fprintf(stderr, "velmora_matchstats: '%s' cannot play itself; name two different clubs\n",
+                         home.c_str());
+            return 2;
+        }
+    }
 
     std::vector<Match> matches;
     for (const auto& [home, away] : clubs)
