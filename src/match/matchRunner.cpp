@@ -8,6 +8,7 @@
 #include "match/replay/matchDigest.h"
 #include "match/rinkModel.h"
 #include "match/rinkLifecycle.h"
+#include "match/rinkPeriods.h"
 #include "match/rinkUpdate.h"
 
 namespace rink {
@@ -56,6 +57,7 @@ MatchRun MatchRunner::Run() {
     while (Step()) {
     }
     run_.digest = MatchDigest(model_->world);
+    run_.box = BoxScoreOf(*model_);
     return run_;
 }
 

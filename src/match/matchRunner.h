@@ -36,7 +36,8 @@ struct RunnerOptions {
 };
 
 struct MatchRun {
-    MatchResult result;
+    MatchResult result;  // what a screen would get back: empty for a club meeting itself
+    MatchResult box;     // the score and box score as the run ended, whoever the clubs
     std::uint64_t digest = 0;
     double simSeconds = 0.0;  // the sum of every tick's step
     std::uint64_t ticks = 0;

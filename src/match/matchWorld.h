@@ -107,6 +107,10 @@ struct SkaterSet {
     GoalieComponent goalies[2] = {{258.0f, 95.0f, 95.0f, 1.0f}, {258.0f, 663.6f, 663.6f, -1.0f}};
     // Energy by player id, kept while a player sits on the bench.
     std::map<std::int32_t, float> energyMemory;
+    // The away side's computer skaters take their turn first this tick; it
+    // flips every tick, so that neither end always moves on the other's
+    // positions of the tick before.
+    bool awayTurnFirst = false;
 };
 
 // Period, clock and score, the rules they run under, the ends, and the

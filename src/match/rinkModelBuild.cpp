@@ -6,7 +6,9 @@
 #include "match/rinkModel.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "engine/clock.h"
 #include "engine/paths.h"
@@ -58,11 +60,53 @@ void ChooseClubs(MatchSetup& setup) {
     }
 }
 
+// Every player id the roster holds, hurt players included.
+template <typename Visit>
+void ForEachRosterId(Roster& roster, Visit&& visit) {
+    for (auto& line : roster.lines)
+        for (Player& p : line) visit(p.id);
+    for (auto& pair : roster.pairs)
+        for (Player& p : pair) visit(p.id);
+    for (Goalie& g : roster.goalies) visit(g.id);
+    for (Roster::HurtSlot& h : roster.hurt) visit(h.player.id);
+}
+
+// A club meeting itself brings the same players, and the same ids, to both
+// ends. Energy, fights and the box score are all kept by player id, so the
+// away side's players take ids of their own for this match: past the
+// highest home id, and the away side's chosen units with them.
+void SeparateSideIds(MatchSetup& setup) {
+    std::vector<std::int32_t> homeIds;
+    ForEachRosterId(setup.homeRoster, [&](std::int32_t id) {
+        if (id >= 0) homeIds.push_back(id);
+    });
+    if (homeIds.empty()) return;
+    std::sort(homeIds.begin(), homeIds.end());
+    bool shared = false;
+    ForEachRosterId(setup.awayRoster, [&](std::int32_t id) {
+        shared = shared || (id >= 0 && std::binary_search(homeIds.begin(), homeIds.end(), id));
+    });
+    if (!shared) return;
+    std::int32_t awayTop = 0;
+    ForEachRosterId(setup.awayRoster, [&](std::int32_t id) { awayTop = std::max(awayTop, id); });
+    const std::int64_t shift = static_cast<std::int64_t>(homeIds.back()) + 1;
+    if (shift + awayTop > INT32_MAX) return;  // no room above: the sides keep sharing ids
+    const auto moved = [shift](std::int32_t& id) {
+        if (id >= 0) id = static_cast<std::int32_t>(id + shift);
+    };
+    ForEachRosterId(setup.awayRoster, moved);
+    for (auto& unit : setup.config.awayUnits.powerPlay)
+        for (std::int32_t& id : unit) moved(id);
+    for (auto& unit : setup.config.awayUnits.penaltyKill)
+        for (std::int32_t& id : unit) moved(id);
+}
+
 void LoadRosters(MatchSetup& setup) {
     setup.homeRoster =
         setup.config.suppliedHomeRoster != nullptr ? *setup.config.suppliedHomeRoster : LoadRoster(setup.homeClubId, 1);
     setup.awayRoster = setup.config.suppliedAwayRoster != nullptr ? *setup.config.suppliedAwayRoster
                                                                   : LoadRoster(setup.awayClubId, 1000);
+    SeparateSideIds(setup);
 }
 
 void ChooseTactics(RinkModel& match) {

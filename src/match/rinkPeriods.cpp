@@ -203,12 +203,22 @@ void FillMatchResult(RinkModel& match) {
     const std::string& awayId = match.setup.awayRoster.teamId;
     const bool played = !homeId.empty() && !awayId.empty() && homeId != awayId && match.world.clock.homeScore >= 0 &&
                         match.world.clock.awayScore >= 0;
-    r = MatchResult{};
+    if (!played) {
+        r = MatchResult{};
+        r.injuries = match.world.officiating.pendingInjuries;
+        return;
+    }
+    r = BoxScoreOf(match);
+}
+
+}  // namespace
+
+MatchResult BoxScoreOf(const RinkModel& match) {
+    MatchResult r;
     r.injuries = match.world.officiating.pendingInjuries;
-    if (!played) return;
     r.played = true;
-    r.homeId = homeId;
-    r.awayId = awayId;
+    r.homeId = match.setup.homeRoster.teamId;
+    r.awayId = match.setup.awayRoster.teamId;
     r.homeScore = match.world.clock.homeScore;
     r.awayScore = match.world.clock.awayScore;
     r.overtime =
@@ -221,9 +231,9 @@ void FillMatchResult(RinkModel& match) {
     r.goalies = match.world.stats.goalies;
     r.goals = match.world.stats.goals;
     r.penalties = match.world.stats.penalties;
+    return r;
 }
 
-}  // namespace
 }  // namespace rink
 
 namespace rink {

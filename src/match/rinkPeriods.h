@@ -10,6 +10,10 @@ namespace rink {
 
 void StartNextPeriod(RinkModel& match);
 void EnterGameOver(RinkModel& match);
+// The score and box score as the match stands, whoever the two clubs are:
+// the result a screen gets back is this, but only for two different clubs,
+// while the headless tools read it for a club meeting itself too.
+MatchResult BoxScoreOf(const RinkModel& match);
 glm::vec2 WinnersGatheringPoint(const RinkModel& match);
 void DrivePostGameSkaters(RinkModel& match, float dt);
 

@@ -122,6 +122,22 @@ int AssignOffenseRole(const RinkModel& match, bool side, int slot) {
     return slot == wide ? 0 : 1;
 }
 
+namespace {
+
+// Each side's computer skaters in slot order, the sides taking turns at
+// going first: a side that always went second would always see the other
+// side's moves of this tick, and always be checked before it could pass.
+template <typename Drives>
+void UpdateComputerSkaters(RinkModel& match, float dt, const Drives& computerDrives) {
+    const bool awayFirst = match.world.skaters.awayTurnFirst;
+    match.world.skaters.awayTurnFirst = !awayFirst;
+    for (const bool side : {!awayFirst, awayFirst})
+        for (int i = 0; i < 5; ++i)
+            if (computerDrives(side, i)) rink::UpdateAiSkater(match, side, i, dt);
+}
+
+}  // namespace
+
 void UpdateSkaters(RinkModel& match, float dt) {
     if (!(dt > 0.0f) || !std::isfinite(dt)) return;
     // A damaged position or velocity (a bad snapshot, a broken caller) is
@@ -199,10 +215,7 @@ void UpdateSkaters(RinkModel& match, float dt) {
             StepSkater(match, s, dir, dt, 1.0f);
             ProcessHumanActions(match, st, side, m, s, dt, row.position == -2);
         }
-        for (int i = 0; i < 5; ++i)
-            if (!match.control.humanDriven[0][i]) rink::UpdateAiSkater(match, true, i, dt);
-        for (int i = 0; i < 5; ++i)
-            if (!match.control.humanDriven[1][i]) rink::UpdateAiSkater(match, false, i, dt);
+        UpdateComputerSkaters(match, dt, [&](bool side, int i) { return !match.control.humanDriven[side ? 0 : 1][i]; });
         return;
     }
 
@@ -223,7 +236,10 @@ void UpdateSkaters(RinkModel& match, float dt) {
         dir = rink::AssistPassReceiver(match, true, match.control.controlledIndex, dir);
     }
     OnIceSkater& s = match.world.skaters.home[match.control.controlledIndex];
-    StepSkater(match, s, dir, dt, 1.0f);
+    // With the computer on the home side the skater a person would drive is
+    // the computer's like the other four: a glide here as well as his own
+    // step below would carry him twice as far each tick as anybody else.
+    if (!match.control.homeCpu) StepSkater(match, s, dir, dt, 1.0f);
     if (!match.control.homeCpu) {
         match.control.singleHuman.skater = match.control.controlledIndex;
         ProcessHumanActions(match, match.control.singleHuman, true, match.control.controlledIndex, s, dt,
@@ -232,10 +248,9 @@ void UpdateSkaters(RinkModel& match, float dt) {
             match.control.controlledIndex = match.control.singleHuman.skater;
     }
     const int driven = match.control.controlledIndex;
-    for (int i = 0; i < 5; ++i)
-        if (match.control.homeCpu || i != driven) rink::UpdateAiSkater(match, true, i, dt);
-    if (match.control.awayCpu)
-        for (int i = 0; i < 5; ++i) rink::UpdateAiSkater(match, false, i, dt);
+    UpdateComputerSkaters(match, dt, [&](bool side, int i) {
+        return side ? match.control.homeCpu || i != driven : match.control.awayCpu;
+    });
 }
 
 }  // namespace rink

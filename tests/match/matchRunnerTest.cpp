@@ -42,6 +42,70 @@ TEST_F(RunnerTest, AComputerMatchPlaysThroughToItsResult) {
     EXPECT_EQ(mine.periods, r.periods) << "the caller's result is filled too";
 }
 
+// One club on both sides: the same players, keys and ids at both ends.
+TEST_F(RunnerTest, AClubMeetingItselfPlaysAndEachSideKeepsItsOwnBoxScore) {
+    ExhibitionConfig cfg = CpuConfig();
+    cfg.homeId = "carolina";
+    cfg.awayId = "carolina";
+    cfg.suppliedAwayRoster = cfg.suppliedHomeRoster;
+    cfg.awayForm = cfg.homeForm;
+    rink::RunnerOptions options;
+    options.clockStartMs = 4242;
+    const rink::MatchRun run = rink::RunMatch(cfg, options);
+    ASSERT_TRUE(run.finished);
+    EXPECT_FALSE(run.result.played) << "no club records a game against itself";
+    const MatchResult& box = run.box;
+    EXPECT_GE(box.periods, 3);
+    EXPECT_GT(box.homeTallies[0], 5) << "the home side shoots";
+    EXPECT_GT(box.awayTallies[0], 5) << "the away side shoots";
+    for (const bool home : {true, false}) {
+        const auto& tallies = home ? box.homeTallies : box.awayTallies;
+        int shots = 0, hits = 0, goals = 0, minutes = 0;
+        for (const PlayerStatLine& line : box.skaters) {
+            if (line.home != home) continue;
+            shots += line.shots;
+            hits += line.hits;
+            goals += line.goals;
+            minutes += line.penaltyMinutes;
+        }
+        int booked = 0;
+        for (const PenaltyEvent& p : box.penalties)
+            if (p.home == home) booked += p.minutes;
+        int scored = 0;
+        for (const GoalEvent& g : box.goals) scored += g.home == home ? 1 : 0;
+        SCOPED_TRACE(home ? "home" : "away");
+        EXPECT_EQ(shots, tallies[0]);
+        EXPECT_EQ(hits, tallies[1]);
+        EXPECT_EQ(goals, home ? box.homeScore : box.awayScore);
+        EXPECT_EQ(scored, home ? box.homeScore : box.awayScore);
+        EXPECT_EQ(minutes, booked);
+    }
+}
+
+// Neither end plays a different game: the same roster at both ends passes
+// and shoots alike over a dozen matches.
+TEST_F(RunnerTest, BothEndsOfAClubMeetingItselfPlayTheSameGame) {
+    // Form blended from the clock start: each game a little different.
+    ExhibitionConfig cfg = Cpu(Config());
+    cfg.homeId = "carolina";
+    cfg.awayId = "carolina";
+    cfg.suppliedAwayRoster = cfg.suppliedHomeRoster;
+    double passes[2]{}, shots[2]{};
+    for (int game = 0; game < 12; ++game) {
+        rink::RunnerOptions options;
+        options.clockStartMs = 1000u + 7919u * static_cast<unsigned>(game);
+        rink::MatchRunner runner(cfg, options);
+        const rink::MatchRun run = runner.Run();
+        ASSERT_TRUE(run.finished);
+        passes[0] += runner.Model().playtestTally.home.passes;
+        passes[1] += runner.Model().playtestTally.away.passes;
+        shots[0] += run.box.homeTallies[0];
+        shots[1] += run.box.awayTallies[0];
+    }
+    EXPECT_NEAR(passes[0] / passes[1], 1.0, 0.12) << passes[0] << " home passes, " << passes[1] << " away";
+    EXPECT_NEAR(shots[0] / shots[1], 1.0, 0.25) << shots[0] << " home shots, " << shots[1] << " away";
+}
+
 TEST_F(RunnerTest, TwoRunsOfTheSameMatchGiveTheSameDigest) {
     const rink::MatchRun a = rink::RunMatch(CpuConfig());
     const rink::MatchRun b = rink::RunMatch(CpuConfig());

@@ -15,6 +15,7 @@
 #include "match/plays/playMath.h"
 #include "match/puckPasses.h"
 #include "match/playFixture.h"
+#include "match/ai/aiForward.h"
 #include "match/ai/aiPenaltyKill.h"
 #include "match/ai/aiShapes.h"
 #include "match/rinkModelTactics.h"
@@ -291,6 +292,30 @@ TEST_F(RinkAi, NoComputerSkaterBodyChecksFromBehindEvenBesideAPerson) {
         rink::TryAiChecks(*m, true, 0, rink::AiPokeReach(m->world, chaser), false);
         EXPECT_EQ(m->world.stats.teamTallies[0][1], hits);
         EXPECT_FLOAT_EQ(m->control.checkCooldown, 0.0f);
+    }
+}
+
+// In his own end a forward whose carrier has got by him on the way to the
+// net reaches in from behind: a poke, or the hold-back that leaves the hook
+// for later. Turning back up the ice, the carrier is left to the defence.
+TEST_F(RinkAi, BeatenBackcheckerReachesInWhenTheCarrierHeadsForTheNet) {
+    for (const bool toNet : {true, false}) {
+        SCOPED_TRACE(toNet ? "to the net" : "back up the ice");
+        auto m = CpuMatch();
+        m->world.clock.homeAttackDir = AttackDir::Top;  // home's own net is the high-y one
+        OnIceSkater& carrier = m->world.skaters.away[2];
+        carrier.pos = {m->centerX + 40.0f, m->netY[1] - 110.0f};
+        carrier.component.vel = toNet ? glm::vec2{0.0f, 200.0f} : glm::vec2{-120.0f, -160.0f};
+        Carry(*m, false, 2);
+        OnIceSkater& forward = m->world.skaters.home[0];
+        forward.pos = carrier.pos - play::Unit(carrier.component.vel) * 20.0f;
+        forward.component.vel = carrier.component.vel;
+        ASSERT_TRUE(rink::StickFromBehind(m->world, true, 0));
+        rink::AiSteer steer;
+        steer.self = forward.pos;
+        ASSERT_TRUE(rink::UpdateForward(*m, true, 0, 1.0f / 60.0f, steer));
+        const bool reached = forward.pokeTimer > 0.0f || forward.actionTimer > 0.0f;
+        EXPECT_EQ(reached, toNet);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "engine/paths.h"
 #include "league/jerseyRegistry.h"
@@ -12,6 +13,7 @@
 #include "match/rinkModelGoalies.h"
 #include "match/rinkModelTactics.h"
 #include "match/rinkModelBuild.h"
+#include "match/fatigue.h"
 
 namespace {
 
@@ -74,6 +76,31 @@ TEST_F(MatchTest, ClubsFallBackByTheHomeClub) {
         const auto m = Build(cfg);
         EXPECT_EQ(m->setup.homeClubId, c.wantHome) << c.home << "/" << c.away;
         EXPECT_EQ(m->setup.awayClubId, c.wantAway) << c.home << "/" << c.away;
+    }
+}
+
+// A club meeting itself: the same roster, the same player ids at both ends.
+TEST_F(MatchTest, AClubMeetingItselfKeepsEachSidesPlayersApart) {
+    ExhibitionConfig cfg = CpuConfig();
+    cfg.suppliedAwayRoster = cfg.suppliedHomeRoster;
+    cfg.awayForm = cfg.homeForm;
+    cfg.awayUnits = SelectSpecialUnits(home_, PlayStyle::Balanced);
+    const auto m = Build(cfg);
+    std::set<std::int32_t> homeIds;
+    for (int i = 0; i < kRosterSkaters; ++i) homeIds.insert(SkaterAtPlace(m->setup.homeRoster, i).id);
+    for (int i = 0; i < kRosterSkaters; ++i)
+        EXPECT_EQ(homeIds.count(SkaterAtPlace(m->setup.awayRoster, i).id), 0u) << "away skater " << i;
+    EXPECT_EQ(SkaterAtPlace(m->setup.awayRoster, 4).name, SkaterAtPlace(m->setup.homeRoster, 4).name);
+    // The away side's chosen units still name its own players.
+    const std::int32_t unitId = m->setup.awaySpecialUnits.powerPlay[0][0];
+    bool found = false;
+    for (int i = 0; i < kRosterSkaters; ++i) found = found || SkaterAtPlace(m->setup.awayRoster, i).id == unitId;
+    EXPECT_TRUE(found) << unitId;
+    // Both first lines skate the same shift: each side's player tires once.
+    for (int t = 0; t < 20; ++t) rink::TickFatigue(*m, 0.5f);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FLOAT_EQ(m->world.skaters.home[i].energy, m->world.skaters.away[i].energy) << "slot " << i;
+        EXPECT_GT(m->world.skaters.home[i].energy, 0.79f) << "slot " << i;
     }
 }
 

@@ -44,6 +44,23 @@ TEST_F(SkaterUpdate, ControlLockMakesTheSkaterCoast) {
     EXPECT_GT(m->world.skaters.home[1].component.vel.x, 0.0f);
 }
 
+TEST_F(SkaterUpdate, WithTheComputerAtHomeTheDrivenIndexMovesNobody) {
+    glm::vec2 where[2][5];
+    for (int driven = 0; driven < 2; ++driven) {
+        auto m = Match();
+        m->control.homeCpu = true;
+        m->control.awayCpu = true;
+        m->control.controlledIndex = driven == 0 ? 1 : 4;
+        for (int i = 0; i < 5; ++i) m->world.skaters.home[i].component.vel = {0.0f, 120.0f};
+        for (int t = 0; t < 30; ++t) rink::UpdateSkaters(*m, 1.0f / 60.0f);
+        for (int i = 0; i < 5; ++i) where[driven][i] = m->world.skaters.home[i].pos;
+    }
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FLOAT_EQ(where[0][i].x, where[1][i].x) << "home skater " << i;
+        EXPECT_FLOAT_EQ(where[0][i].y, where[1][i].y) << "home skater " << i;
+    }
+}
+
 TEST_F(SkaterUpdate, FollowRowsClaimNothingAndMayShareASkater) {
     auto m = Match();
     m->control.usesSlots = true;

@@ -101,6 +101,9 @@ TEST_F(LanRun, ABadCommandLineIsRefused) {
         EXPECT_EQ(r.exitCode, 2) << args[0];
         EXPECT_NE(r.err.find("usage: velmora_lanrun"), std::string::npos);
     }
+    const testsupport::ChildResult self = Run({"--host", "28000", "boston", "boston"}, base().string());
+    EXPECT_EQ(self.exitCode, 2);
+    EXPECT_EQ(self.err, "velmora_lanrun: 'boston' cannot play itself; name two different clubs\n");
 }
 
 }  // namespace

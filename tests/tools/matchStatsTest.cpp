@@ -78,6 +78,35 @@ TEST_F(MatchTools, TheLastLineSumsUpTheMatchesWhateverTheChildren) {
     EXPECT_EQ(LastLine(spread.out), last);
 }
 
+TEST_F(MatchTools, SwappedEndsPlayEveryMatchTwiceAndPrintTheDifferences) {
+    const testsupport::ChildResult r = Run(kStats, {"1", "carolina", "florida", "1000", "--swap", "--jobs", "2"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(LastLine(r.out).rfind("stats 2 carolina florida ", 0), 0u) << LastLine(r.out);
+    // The mean difference of a figure is the home mean less the away mean.
+    double home = -1, away = -1, diff = -99, se = -1;
+    const size_t at = r.out.find("\nshots ");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    ASSERT_EQ(std::sscanf(r.out.c_str() + at, "\nshots home %lf (%*f) away %lf", &home, &away), 2);
+    const size_t ends = r.out.find("\nends shots ");
+    ASSERT_NE(ends, std::string::npos) << r.out;
+    ASSERT_EQ(std::sscanf(r.out.c_str() + ends, "\nends shots diff=%lf se=%lf", &diff, &se), 2);
+    EXPECT_NEAR(diff, home - away, 0.006);
+    EXPECT_GE(se, 0.0);
+    for (const char* figure : {"passes", "hits", "fouls", "goals"})
+        EXPECT_NE(r.out.find(std::string("\nends ") + figure + " "), std::string::npos) << figure;
+}
+
+TEST_F(MatchTools, AClubIsNotPlayedAgainstItself) {
+    const testsupport::ChildResult stats = Run(kStats, {"1", "boston", "boston"});
+    EXPECT_EQ(stats.exitCode, 2);
+    EXPECT_EQ(stats.err, "velmora_matchstats: 'boston' cannot play itself; name two different clubs\n");
+    EXPECT_EQ(stats.out.find("stats "), std::string::npos) << "no match is played";
+    const testsupport::ChildResult run = Run(kRun, {"boston", "boston", "1000"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "velmora_matchrun: 'boston' cannot play itself; name two different clubs\n");
+    EXPECT_EQ(run.out.find("match "), std::string::npos);
+}
+
 TEST_F(MatchTools, TheStatisticsToolRefusesBadInput) {
     const testsupport::ChildResult unknown = Run(kStats, {"1", "carolina", "atlantis"});
     EXPECT_EQ(unknown.exitCode, 2);
@@ -85,7 +114,8 @@ TEST_F(MatchTools, TheStatisticsToolRefusesBadInput) {
     EXPECT_EQ(unknown.out.find("stats "), std::string::npos) << "no match is played";
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"0", "carolina", "florida"}, {"x", "carolina", "florida"}, {"1", "carolina"},
-          {"1", "carolina", "florida", "-5"}, {"1", "--pairs", "1", "2"}, {"1", "carolina", "florida", "--jobs", "0"}}) {
+          {"1", "carolina", "florida", "-5"}, {"1", "--pairs", "1", "2"}, {"1", "carolina", "florida", "--jobs", "0"},
+          {"1", "carolina", "florida", "--swapped"}}) {
         const testsupport::ChildResult r = Run(kStats, args);
         EXPECT_EQ(r.exitCode, 2) << args[0] << " " << args.size();
     }

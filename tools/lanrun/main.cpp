@@ -300,6 +300,11 @@ int main(int argc, char** argv) {
     if (!ParseRange(argv[2], 1, 65535, port)) return Usage();
     const std::string home = argv[3];
     const std::string away = argv[4];
+    // The game's team picker never lets a club take both sides.
+    if (home == away) {
+        std::fprintf(stderr, "velmora_lanrun: '%s' cannot play itself; name two different clubs\n", home.c_str());
+        return 2;
+    }
     std::int64_t period = 0;
     std::int64_t speed = 1;
     for (int i = 5; i < argc; i += 2) {

@@ -30,6 +30,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velmora_matchrun: a club id is empty\n");
         return Usage();
     }
+    // The game's team picker never lets a club take both sides.
+    if (home == away) {
+        std::fprintf(stderr, "velmora_matchrun: '%s' cannot play itself; name two different clubs\n", home.c_str());
+        return 2;
+    }
     rink::RunnerOptions options;
     if (argc == 4) {
         std::int64_t startMs = 0;
@@ -53,7 +58,7 @@ int main(int argc, char** argv) {
     if (!run.finished)
         std::fprintf(stderr, "velmora_matchrun: the match did not end within %" PRIu64 " ticks\n", run.ticks);
     std::printf("match %s %d %s %d periods=%d shots=%d-%d sim_s=%.3f wall_s=%.3f digest=%016" PRIx64 "\n",
-                home.c_str(), run.result.homeScore, away.c_str(), run.result.awayScore, run.result.periods,
-                run.result.homeTallies[0], run.result.awayTallies[0], run.simSeconds, wallSeconds, run.digest);
+                home.c_str(), run.box.homeScore, away.c_str(), run.box.awayScore, run.box.periods,
+                run.box.homeTallies[0], run.box.awayTallies[0], run.simSeconds, wallSeconds, run.digest);
     return run.finished ? 0 : 1;
 }

@@ -1,12 +1,16 @@
-// velmora_matchstats N HOME AWAY [FIRST_CLOCK_START] [--jobs K]
-// velmora_matchstats N --pairs [FIRST_CLOCK_START] [--jobs K]
+// velmora_matchstats N HOME AWAY [FIRST_CLOCK_START] [--jobs K] [--swap]
+// velmora_matchstats N --pairs [FIRST_CLOCK_START] [--jobs K] [--swap]
 // plays N computer-versus-computer matches headless (clock starts FIRST,
 // FIRST + 7919, ...) and prints per side and game the means and standard
 // deviations of the box score, then as its last line
 //   stats N HOME AWAY shots=S1-S2 sv=V1-V2 goals=G1-G2 minors=M1-M2 ot=P
 // With --pairs it plays N matches of each of four fixed top-league pairs and
 // the last line sums them up under HOME = AWAY = "pairs". --jobs spreads the
-// matches over K child processes; the figures do not depend on K.
+// matches over K child processes; the figures do not depend on K. --swap
+// plays every match a second time from the same clock start with the ends
+// exchanged (the away club at home). Before the last line come, per figure,
+// the home-minus-away difference per game and its standard error. A club
+// named for both sides is refused, as the game's team picker refuses it.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,8 +43,8 @@ constexpr std::uint64_t kClockSpacing = 7919;
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: velmora_matchstats N HOME AWAY [FIRST_CLOCK_START] [--jobs K]\n"
-                 "       velmora_matchstats N --pairs [FIRST_CLOCK_START] [--jobs K]\n");
+                 "usage: velmora_matchstats N HOME AWAY [FIRST_CLOCK_START] [--jobs K] [--swap]\n"
+                 "       velmora_matchstats N --pairs [FIRST_CLOCK_START] [--jobs K] [--swap]\n");
     return 2;
 }
 
@@ -60,28 +64,28 @@ GameRow PlayOne(const Match& match) {
     const RinkModel& m = runner.Model();
     GameRow row;
     row.finished = run.finished;
-    row.overtime = run.result.overtime;
-    row.tie = run.result.tie;
+    row.overtime = run.box.overtime;
+    row.tie = run.box.tie;
     row.simSeconds = run.simSeconds;
     for (int side = 0; side < 2; ++side) {
         const bool home = side == 0;
-        const auto& tallies = home ? run.result.homeTallies : run.result.awayTallies;
+        const auto& tallies = home ? run.box.homeTallies : run.box.awayTallies;
         const rink::SideTally& t = home ? m.playtestTally.home : m.playtestTally.away;
         row.shots[side] = tallies[0];
         row.hits[side] = tallies[1];
-        row.goals[side] = home ? run.result.homeScore : run.result.awayScore;
+        row.goals[side] = home ? run.box.homeScore : run.box.awayScore;
         row.passes[side] = t.passes;
         row.passesOk[side] = t.passesOk;
         row.fights[side] = t.fights;
         row.fouls[side] = home ? m.world.officiating.homeFouls : m.world.officiating.awayFouls;
         row.calls[side] = home ? m.world.officiating.homeCalls : m.world.officiating.awayCalls;
     }
-    for (const PenaltyEvent& p : run.result.penalties) {
+    for (const PenaltyEvent& p : run.box.penalties) {
         const int side = p.home ? 0 : 1;
         if (p.minutes == 2) ++row.minors[side];
         if (p.minutes == 5) ++row.majors[side];
     }
-    for (const GoalEvent& g : run.result.goals)
+    for (const GoalEvent& g : run.box.goals)
         if (g.powerPlay) ++row.powerPlayGoals[g.home ? 0 : 1];
     row.wallSeconds = static_cast<double>(wall.NowMicros() - started) / 1e6;
     return row;
@@ -141,8 +145,11 @@ std::vector<GameRow> PlayAll(const std::vector<Match>& matches, int jobs) {
 int main(int argc, char** argv) {
     std::vector<std::string> args;
     int jobs = 1;
+    bool swap = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--jobs") == 0 && i + 1 < argc) {
+        if (std::strcmp(argv[i], "--swap") == 0) {
+            swap = true;
+        } else if (std::strcmp(argv[i], "--jobs") == 0 && i + 1 < argc) {
             std::int64_t k = 0;
             if (!norvik::ParseStrictInt64(argv[++i], k) || k < 1 || k > 64) {
                 std::fprintf(stderr, "velmora_matchstats: --jobs '%s' is not a whole number from 1 to 64\n", argv[i]);
@@ -175,20 +182,31 @@ int main(int argc, char** argv) {
     } else {
         clubs.emplace_back(args[1], args[2]);
     }
-    for (const auto& [home, away] : clubs)
+    for (const auto& [home, away] : clubs) {
         for (const std::string& id : {home, away})
             if (LeagueForTeam(id).empty()) {
                 std::fprintf(stderr, "velmora_matchstats: unknown club id '%s'\n", id.c_str());
                 return 2;
             }
+        // The game's team picker never lets a club take both sides.
+        if (home == away) {
+            std::fprintf(stderr, "velmora_matchstats: '%s' cannot play itself; name two different clubs\n",
+                         home.c_str());
+            return 2;
+        }
+    }
 
     std::vector<Match> matches;
     for (const auto& [home, away] : clubs)
-        for (std::int64_t i = 0; i < n; ++i)
-            matches.push_back({home, away, static_cast<std::uint64_t>(first) + static_cast<std::uint64_t>(i) * kClockSpacing});
+        for (std::int64_t i = 0; i < n; ++i) {
+            const std::uint64_t clock = static_cast<std::uint64_t>(first) + static_cast<std::uint64_t>(i) * kClockSpacing;
+            matches.push_back({home, away, clock});
+            if (swap) matches.push_back({away, home, clock});
+        }
     const std::vector<GameRow> rows = PlayAll(matches, jobs);
 
-    const std::size_t per = static_cast<std::size_t>(n);
+    const std::size_t group = swap ? 2 : 1;
+    const std::size_t per = static_cast<std::size_t>(n) * group;
     if (pairs)
         for (std::size_t p = 0; p < clubs.size(); ++p) {
             const std::vector<GameRow> part(rows.begin() + static_cast<std::ptrdiff_t>(p * per),
@@ -196,6 +214,7 @@ int main(int argc, char** argv) {
             std::printf("%s\n", matchstats::SummaryLine("pair", clubs[p].first, clubs[p].second, part).c_str());
         }
     for (const std::string& line : matchstats::FigureLines(rows)) std::printf("%s\n", line.c_str());
+    for (const std::string& line : matchstats::EndDifferenceLines(rows, group)) std::printf("%s\n", line.c_str());
     const std::string home = pairs ? "pairs" : clubs[0].first;
     const std::string away = pairs ? "pairs" : clubs[0].second;
     std::printf("%s\n", matchstats::SummaryLine("stats", home, away, rows).c_str());

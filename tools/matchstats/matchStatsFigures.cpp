@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 namespace matchstats {
 
@@ -96,6 +97,37 @@ std::vector<std::string> FigureLines(const std::vector<GameRow>& rows) {
     std::snprintf(text, sizeof text, "speed sim_s=%.0f wall_s=%.2f times_real=%.0f", sim, wall,
                   wall > 0.0 ? sim / wall : 0.0);
     lines.emplace_back(text);
+    return lines;
+}
+
+std::vector<std::string> EndDifferenceLines(const std::vector<GameRow>& rows, std::size_t group) {
+    if (group < 1) group = 1;
+    const std::pair<const char*, Pick> figures[] = {
+        {"passes", [](const GameRow& r, int s) { return r.passes[s]; }},
+        {"hits", [](const GameRow& r, int s) { return r.hits[s]; }},
+        {"shots", [](const GameRow& r, int s) { return r.shots[s]; }},
+        {"fouls", [](const GameRow& r, int s) { return r.fouls[s]; }},
+        {"minors", [](const GameRow& r, int s) { return r.minors[s]; }},
+        {"goals", [](const GameRow& r, int s) { return r.goals[s]; }},
+        {"wins", [](const GameRow& r, int s) { return r.goals[s] > r.goals[1 - s] ? 1.0 : 0.0; }},
+    };
+    std::vector<std::string> lines;
+    for (const auto& [name, pick] : figures) {
+        std::vector<double> diffs;
+        for (std::size_t at = 0; at + group <= rows.size(); at += group) {
+            double sum = 0.0;
+            for (std::size_t i = at; i < at + group; ++i) sum += pick(rows[i], 0) - pick(rows[i], 1);
+            diffs.push_back(sum / static_cast<double>(group));
+        }
+        const MeanSd m = MeanAndSd(diffs);
+        const double se = diffs.size() > 1 ? m.sd * std::sqrt(static_cast<double>(diffs.size()) /
+                                                              static_cast<double>(diffs.size() - 1)) /
+                                                 std::sqrt(static_cast<double>(diffs.size()))
+                                           : 0.0;
+        char text[128];
+        std::snprintf(text, sizeof text, "ends %-8s diff=%+.2f se=%.2f", name, m.mean, se);
+        lines.emplace_back(text);
+    }
     return lines;
 }
 

@@ -3,6 +3,7 @@
 // per side and game).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -44,6 +45,13 @@ double SavePercentage(const std::vector<GameRow>& rows, int side);
 
 // The table of figures, a line each, and the speed line.
 std::vector<std::string> FigureLines(const std::vector<GameRow>& rows);
+
+// Per figure the home-minus-away difference per game, its mean and the
+// standard error of that mean: "ends <figure> diff=D se=E". Rows come in
+// groups of `group` consecutive games (a match and its replay with the ends
+// exchanged) whose mean difference is one observation, so that what two
+// clubs bring to a match cancels out of the error.
+std::vector<std::string> EndDifferenceLines(const std::vector<GameRow>& rows, std::size_t group);
 
 // "<word> N HOME AWAY shots=S1-S2 sv=V1-V2 goals=G1-G2 minors=M1-M2 ot=P".
 std::string SummaryLine(const std::string& word, const std::string& home, const std::string& away,

@@ -20,11 +20,15 @@
 #include "match/plays/playMath.h"
 #include "match/puckMotion.h"
 #include "match/rinkModel.h"
+#include "match/rinkModelBuild.h"
 #include "match/ai/aiPenaltyKill.h"
 #include "match/ai/aiShapes.h"
 #include "match/skating.h"
 
 namespace {
+
+// The share of ticks in the outlet man's lane that end in a run into him.
+constexpr float kOutletRunIn = 0.04f;
 
 // The forward's place among the side's computer forwards by distance to the
 // puck (0 nearest); a person's skater takes no computer forward's role.
@@ -109,9 +113,13 @@ bool UpdateForward(RinkModel& match, bool side, int index, float dt, const rink:
             if (NearestOutlet(match, side, outlet)) {
                 rink::StepSkater(match, s, steer.Toward(outlet + 0.4f * (carrier.pos - outlet)), dt, 1.0f);
                 // Skating through the outlet man's lane he runs into him now
-                // and then, the puck nowhere near: interference.
+                // and then, the puck nowhere near: interference. Only now
+                // and then: a forechecker who flattened every outlet man
+                // he reached put his side in the box twice as often as
+                // anybody else, and the other side after him.
                 if (st.stepUp > 1.2f &&
-                    play::Len(outlet - s.pos) < 2.0f * rink::SkaterBodyRadius(match.world.clock.rules) + 6.0f)
+                    play::Len(outlet - s.pos) < 2.0f * rink::SkaterBodyRadius(match.world.clock.rules) + 6.0f &&
+                    rink::PenaltyRoll(match.world) < kOutletRunIn)
                     TryAiChecks(match, side, index, reach, false, true);
                 return true;
             }
@@ -120,8 +128,12 @@ bool UpdateForward(RinkModel& match, bool side, int index, float dt, const rink:
     }
 
     if (ownZone) {
-        // The nearest forward helps the defence on the carrier when he is close.
-        if (puckSide && play::Len(carrier.pos - s.pos) < 90.0f) return pressure(protecting);
+        // The nearest forward helps the defence on the carrier when he is
+        // close. A carrier who has got by him on his way to the net gets the
+        // stick from behind all the same: the backchecker's hook or hold.
+        const bool goneToNet = StickFromBehind(match.world, side, index) &&
+                               glm::dot(carrier.component.vel, rink::AiUnitTo(carrier.pos, ownNet)) > 0.0f;
+        if (puckSide && play::Len(carrier.pos - s.pos) < 90.0f) return pressure(protecting || goneToNet);
         if (index != 1) {
             bool found = false;
             const glm::vec2 point = OpposingDPoint(match, side, index, found);

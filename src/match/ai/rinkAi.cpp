@@ -276,9 +276,11 @@ void CarrierDecides(RinkModel& m, bool side, int index, float dt, const rink::Ai
         // the traffic in front, with the net-front man screening.
         if (rink::ForceOutletPass(m, side, index, true)) return;
     }
-    if (!outsideZone && pressure < 26.0f) {
+    if (!outsideZone && pressure < 40.0f) {
         // Closed down in their end with nothing on: back to the point and
-        // start again. On the power play only once the umbrella is set.
+        // start again, before the checker is on him rather than after, or
+        // the attack ends in a poke and the shots from the point never come.
+        // On the power play only once the umbrella is set.
         if ((!powerPlayNow || rink::UmbrellaSet(m, side, index)) && rink::ForceOutletPass(m, side, index, true)) return;
     }
     rink::StepSkater(m, k, steer.Toward(carryTarget), dt, 1.0f);
