@@ -7,6 +7,7 @@
 #include "engine/gameStateMachine.h"
 #include "franchise/franchise.h"
 #include "screens/reports/archiveReadersModel.h"
+#include "ui/legendText.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
@@ -137,7 +138,7 @@ void PlayerDevelopmentState::render() {
         FillRectBlended(renderer_, SDL_Rect{0, 0, w, h}, ui::Veil(200));
         DrawCentred("ADVANCE TO NEXT SEASON?", h / 2 - S(34), ui::kPanelGold);
         DrawCentred("AGE, DEVELOP AND RETIRE THE ROSTER - CANNOT BE UNDONE", h / 2 + S(2), ui::kSlate160);
-        DrawCentred("A CONFIRM   B CANCEL", h / 2 + S(40), ui::kGrey225);
+        DrawCentred(ui::NameButtons("A CONFIRM   B CANCEL", {"A", "B"}), h / 2 + S(40), ui::kGrey225);
     }
     SDL_RenderPresent(renderer_);
 }

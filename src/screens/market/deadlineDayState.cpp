@@ -5,6 +5,7 @@
 
 #include "franchise/franchise.h"
 #include "league/teamRepository.h"
+#include "ui/legendText.h"
 #include "ui/palette.h"
 #include "ui/screenArgument.h"
 #include "ui/textDraw.h"
@@ -109,7 +110,7 @@ void DeadlineDayState::DrawDay() {
             ::DrawTextA(renderer_, small, fit(row.clubAGets, 4), table.columnX[4], y, colour);
         }
     }
-    DrawTextCentered(renderer_, body_, model_.KeyLine(), cx, height_ - S(40), ui::kColumnLabel);
+    DrawTextCentered(renderer_, body_, ui::NameButtons(model_.KeyLine(), {"START", "A", "B"}), cx, height_ - S(40), ui::kColumnLabel);
     if (model_.phase() == DeadlineDayModel::kStopped)
         DrawTextCentered(renderer_, body_, "-- CLOCK STOPPED --", cx, height_ - S(70), ui::kPanelGold);
 }
