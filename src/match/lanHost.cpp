@@ -32,6 +32,9 @@ namespace {
 
 bool IsJoiner(int clientId) { return clientId >= 0 && clientId < rink::kLanJoinerSeats; }
 
+// Long enough to be read when it comes up during play.
+constexpr float kSeatLeftSeconds = 5.0f;
+
 std::int32_t ReadLe32(const std::uint8_t* p) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
                                      static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
@@ -130,6 +133,8 @@ void NetHostClientConnected(LanMatch& lan, int clientId) {
 
 void RinkModel::NetHostClientDisconnected(int clientId, const std::string& reason) {
     logger.Log("LAN client " + std::to_string(clientId) + " disconnected: " + reason);
+    if (IsJoiner(clientId) && lan.seatConnected[clientId])
+        banners.injuryFlashes.push_back(ui::FlashEntry{rink::SeatLeftText(reason), 1, kSeatLeftSeconds});
     if (pause.paused && pause.pauseRequester != -1) {
         rink::ClearPause(pause);
         rink::NetEmitPause(*this, false, -1);
@@ -431,6 +436,13 @@ void RinkModel::NetClientDisconnected(const std::string& reason) {
 }
 
 namespace rink {
+
+std::string SeatLeftText(const std::string& reason) {
+    if (reason == "left the match") return "A GM LEFT THE MATCH";
+    std::string why;
+    for (const char c : reason) why += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return why.empty() ? std::string("A GM LOST THE CONNECTION") : "A GM LOST THE CONNECTION (" + why + ")";
+}
 
 void NetSendPauseRequest(RinkModel& match, bool pause) {
     if (match.lan.netRole != RinkModel::NetRole::Client) return;

@@ -17,6 +17,7 @@
 #include "match/overlays/pauseMenu.h"
 #include "match/rinkModelSlots.h"
 #include "match/lanHost.h"
+#include "match/overlays/matchScreenModel.h"
 #include "match/rinkLifecycle.h"
 
 namespace {
@@ -421,6 +422,61 @@ TEST_F(LanMatch, AFullHostIsTriedFiveTimesThenLeft) {
     rink::NetTick(*c, 1.0f / 60.0f);
     EXPECT_EQ(c->lan.netRole, NetRole::Offline);
     EXPECT_TRUE(c->lan.netLeaveRequested);
+}
+
+TEST_F(LanMatch, AJoinersOwnPauseGivesItAMenuToResumeOrLeaveAndTheHostSaysItLeft) {
+    host_ = Host();
+    Hello(0);  // row 1
+    auto c = Client();
+    Deliver(*c, 0);  // the setup names the row
+    ASSERT_EQ(c->lan.localPeerId, 1);
+    c->lan.netSendTap = [this](int id, std::span<const std::uint8_t> b, bool v) {
+        sent_.push_back({id, {b.begin(), b.end()}, v});
+    };
+    // Another seat's pause shows the banner, not a menu.
+    Event(*c, rink::MatchEvent::PauseState, {1, 3});
+    EXPECT_FALSE(rink::PauseMenuUp(*c));
+    EXPECT_TRUE(rink::RemotePauseShown(*c));
+    // Its own pause brings up its own menu: resume or leave.
+    Event(*c, rink::MatchEvent::PauseState, {0, -1});
+    Event(*c, rink::MatchEvent::PauseState, {1, 1});
+    ASSERT_TRUE(rink::PauseMenuUp(*c));
+    EXPECT_TRUE(rink::PauseMenuTakesInput(*c));
+    EXPECT_FALSE(rink::RemotePauseShown(*c));
+    EXPECT_EQ(rink::PauseItems(*c), (std::vector<rink::PauseItem>{rink::PauseItem::Resume, rink::PauseItem::QuitToMenu}));
+    MatchScreenModel screen;
+    // RESUME and Escape only ask the host.
+    for (const bool escape : {false, true}) {
+        sent_.clear();
+        FrameButtons keys;
+        (escape ? keys.menu : keys.confirm) = true;
+        screen.pauseMenuCursor = 0;
+        EXPECT_EQ(rink::ApplyPauseKeys(screen, *c, keys), rink::MenuAction::None);
+        ASSERT_EQ(sent_.size(), 1u) << escape;
+        EXPECT_EQ(sent_[0].bytes, (std::vector<std::uint8_t>{rink::kLanPauseTag, 1})) << escape;
+        EXPECT_TRUE(c->pause.paused) << escape;
+    }
+    // Leaving asks first, then leaves.
+    FrameButtons down;
+    down.down = true;
+    rink::ApplyPauseKeys(screen, *c, down);
+    FrameButtons confirm;
+    confirm.confirm = true;
+    EXPECT_EQ(rink::ApplyPauseKeys(screen, *c, confirm), rink::MenuAction::None);
+    EXPECT_TRUE(screen.confirmOpen);
+    EXPECT_EQ(rink::ApplyPauseKeys(screen, *c, confirm), rink::MenuAction::LeaveMatch);
+
+    // The host lifts the pause and says so on its screen.
+    host_->pause.paused = true;
+    host_->pause.pauseRequester = 1;
+    host_->NetHostClientDisconnected(0, "left the match");
+    EXPECT_FALSE(host_->pause.paused);
+    ASSERT_EQ(host_->banners.injuryFlashes.size(), 1u);
+    EXPECT_EQ(host_->banners.injuryFlashes[0].text, "A GM LEFT THE MATCH");
+    EXPECT_EQ(rink::SeatLeftText("timeout"), "A GM LOST THE CONNECTION (TIMEOUT)");
+    // A connection that never held a seat leaves nothing to say.
+    host_->NetHostClientDisconnected(7, "timeout");
+    EXPECT_EQ(host_->banners.injuryFlashes.size(), 1u);
 }
 
 }  // namespace

@@ -33,6 +33,12 @@ constexpr float kLongPauseSeconds = 60.0f;
 
 std::vector<PauseItem> PauseMenuItems(const PauseMenuFacts& f) {
     std::vector<PauseItem> items{PauseItem::Resume};
+    // A joiner's menu only ends its own pause or leaves: the host owns the
+    // match, its panels and its settings.
+    if (f.role == NetRole::Client) {
+        items.push_back(PauseItem::QuitToMenu);
+        return items;
+    }
     // Network matches record no replays.
     const bool offline = f.role == NetRole::Offline;
     if (f.practiceDrill != 0) {
@@ -143,8 +149,11 @@ namespace rink {
 
 bool PauseMenuUp(const RinkModel& match) {
     if (match.pause.pauseMenuOpen) return true;
-    // A client's pause flag follows the host; its menu never opens.
-    if (!match.pause.paused || match.lan.netRole == RinkModel::NetRole::Client) return false;
+    if (!match.pause.paused) return false;
+    // A client's pause flag follows the host; its menu is up while the pause
+    // in force is its own.
+    if (match.lan.netRole == RinkModel::NetRole::Client)
+        return match.lan.localPeerId >= 0 && match.pause.pauseRequester == match.lan.localPeerId;
     return match.pause.pauseRequester <= 0;
 }
 
