@@ -485,5 +485,7 @@ void RinkModel::NetClientChunk(const std::uint8_t* bytes, int size) {
         std::int32_t fields[rink::kMatchEventFields];
         for (int i = 0; i < rink::kMatchEventFields; ++i) fields[i] = ReadLe32(bytes + 2 + 4 * i);
         rink::NetApplyEvent(*this, bytes[1], std::span(fields, static_cast<std::size_t>(row->fieldCount)));
+        // The host blows the whistle for an injury; the client has no walk of its own to show it.
+        if (row->kind == rink::MatchEvent::Injury) lan.whistleHeard = true;
     }
 }
