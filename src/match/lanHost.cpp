@@ -223,7 +223,9 @@ void RinkModel::NetHostChunk(int clientId, const std::uint8_t* bytes, int size) 
         }
         const bool refused = pause.paused || pause.pauseMenuOpen || pause.pauseRequester != -1 ||
                              world.clock.gameOver || postGame.on || intro.introOpen || celebration.celebrating ||
-                             world.clock.inIntermission || pause.screenHold.panelShown || pause.screenHold.replayShown;
+                             world.clock.skatingOff || world.clock.inIntermission ||
+                             world.officiating.boxWalkPhase != BoxWalkPhase::None || pause.screenHold.panelShown ||
+                             pause.screenHold.replayShown;
         if (refused) return;
         pause.paused = true;
         pause.pauseRequester = row;

@@ -345,6 +345,17 @@ TEST_F(LanMatch, ThePauseProtocol) {
     EXPECT_FALSE(host_->pause.paused);
     EXPECT_TRUE(host_->lan.queuedEvents.empty());
     host_->pause.pauseMenuOpen = false;
+    // Nor while the skaters leave the ice at a period's end or a penalised
+    // one walks to the box.
+    host_->world.clock.skatingOff = true;
+    host_->NetHostChunk(2, pause, 2);
+    EXPECT_FALSE(host_->pause.paused);
+    host_->world.clock.skatingOff = false;
+    host_->world.officiating.boxWalkPhase = BoxWalkPhase::Walk;
+    host_->NetHostChunk(2, pause, 2);
+    EXPECT_FALSE(host_->pause.paused);
+    host_->world.officiating.boxWalkPhase = BoxWalkPhase::None;
+    EXPECT_TRUE(host_->lan.queuedEvents.empty());
     host_->NetHostChunk(2, pause, 2);
     EXPECT_TRUE(host_->pause.paused);
     EXPECT_EQ(host_->pause.pauseRequester, 3);
