@@ -59,6 +59,8 @@ void NetStart(RinkModel& match, RinkModel::NetRole role, std::uint16_t port, con
             return;
         }
         match.lan.hostAddresses = rink::HostAddressesFor(rink::MachineAddresses(), 3);
+        // With no address to advertise, a joiner on this machine can still come.
+        if (match.lan.hostAddresses.empty()) match.lan.hostAddresses.push_back("127.0.0.1");
         match.logger.Log(rink::LanHostLine(match.lan.server->socket.GetBoundPort(), rink::kLanJoinerSeats,
                                            match.lan.hostAddresses, match.lan.netPort));
         match.lan.server->onClientConnected = [&match](int id) { NetHostClientConnected(match.lan, id); };

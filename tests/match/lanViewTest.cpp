@@ -4,13 +4,17 @@
 // its own-skater marks are held against the host's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "match/lanAddress.h"
 #include "match/lanHost.h"
+#include "match/overlays/pauseMenu.h"
+#include "net/hostAddress.h"
 #include "match/lanMatch.h"
 #include "match/lanSetup.h"
 #include "match/matchFixture.h"
@@ -195,6 +199,26 @@ TEST_F(LanView, TheJoinersClockBoxesLinesPeriodEndsAndMarksReadAsTheHosts) {
     EXPECT_EQ(lineOff, 0);
     EXPECT_EQ(periodOff, 0);
     EXPECT_EQ(marksOff, 0);
+}
+
+TEST_F(LanView, TheHostsJoinHintNamesAnAddress) {
+    ExhibitionConfig h = CpuConfig();
+    h.netRole = NetRole::Host;
+    h.port = 0;
+    host_ = Build(h);
+    ASSERT_EQ(host_->lan.netRole, NetRole::Host);
+    ASSERT_FALSE(host_->lan.hostAddresses.empty());
+    const std::string first = rink::HostJoinLines(host_->lan.hostAddresses, 28000).front();
+    EXPECT_EQ(first.rfind("THEY JOIN AT ", 0), 0u);
+    EXPECT_NE(first.substr(13, 1), ":") << first;
+    // Every address the machine's interfaces give, loopback aside, is among the candidates.
+    for (const norvik::NetCandidate& c : norvik::InterfaceCandidates()) {
+        if (c.address.rfind("127.", 0) == 0) continue;
+        const std::vector<rink::LocalAddress> all = rink::MachineAddresses();
+        EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const rink::LocalAddress& a) {
+            return a.address == c.address && a.interfaceName == c.kind;
+        })) << c.address;
+    }
 }
 
 }  // namespace
