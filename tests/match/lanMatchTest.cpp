@@ -455,6 +455,10 @@ TEST_F(LanMatch, AJoinersOwnPauseGivesItAMenuToResumeOrLeaveAndTheHostSaysItLeft
     EXPECT_TRUE(rink::PauseMenuTakesInput(*c));
     EXPECT_FALSE(rink::RemotePauseShown(*c));
     EXPECT_EQ(rink::PauseItems(*c), (std::vector<rink::PauseItem>{rink::PauseItem::Resume, rink::PauseItem::QuitToMenu}));
+    // Its player rows are the rows the host's snapshot calls live: the host's and its own.
+    for (bool& live : c->lan.slotActive) live = false;
+    c->lan.slotActive[0] = c->lan.slotActive[1] = true;
+    EXPECT_EQ(rink::PausePlayerRows(*c).size(), 2u);
     MatchScreenModel screen;
     // RESUME and Escape only ask the host.
     for (const bool escape : {false, true}) {

@@ -253,12 +253,14 @@ std::string rink::PauseItemLabel(const RinkModel& m, PauseItem item) {
 std::vector<std::string> rink::PausePlayerRows(const RinkModel& m) {
     std::vector<std::string> rows;
     if (!m.control.usesSlots) return rows;
-    for (const PlayerSlot& s : m.control.slots) {
+    for (std::size_t row = 0; row < m.control.slots.size(); ++row) {
+        const PlayerSlot& s = m.control.slots[row];
         bool present = s.active == 1;
         if (s.active == 2 && s.seat >= 0 && s.seat < 12) {
-            // The host knows its connections; a client only its own seat table.
-            present =
-                m.lan.netRole == RinkModel::NetRole::Host ? m.lan.seatConnected[s.seat] : m.lan.slotActive[s.seat];
+            // The host knows its connections; a client only what the host's
+            // snapshot says of each row.
+            present = m.lan.netRole == RinkModel::NetRole::Host ? m.lan.seatConnected[s.seat]
+                                                                : row < 12 && m.lan.slotActive[row];
         }
         if (present)
             rows.push_back(
