@@ -328,7 +328,9 @@ void NetEmitResyncBundle(RinkModel& match) {
     }
     rink::NetEmitLineChange(match, false);
     rink::NetEmitLineChange(match, true);
-    if (match.pause.paused || match.pause.pauseMenuOpen || match.pause.pauseRequester != -1)
+    // A pause in force holds the new seat too; the host's menu between
+    // periods is no pause (nothing would ever lift it from the joiner).
+    if (match.pause.paused || match.pause.pauseRequester != -1)
         rink::NetEmitPause(match, true, match.pause.pauseRequester);
     if (match.world.clock.gameOver || match.postGame.on) {
         const std::int32_t outcome = match.world.clock.homeScore == match.world.clock.awayScore

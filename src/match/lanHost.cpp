@@ -491,5 +491,8 @@ void RinkModel::NetClientChunk(const std::uint8_t* bytes, int size) {
         rink::NetApplyEvent(*this, bytes[1], std::span(fields, static_cast<std::size_t>(row->fieldCount)));
         // The host blows the whistle for an injury; the client has no walk of its own to show it.
         if (row->kind == rink::MatchEvent::Injury) lan.whistleHeard = true;
+        // A hold of nobody's (the host's break between periods, as an older
+        // host restates it) ends when the next period starts.
+        if (row->kind == rink::MatchEvent::NextPeriod && pause.pauseRequester == -1) pause.paused = false;
     }
 }

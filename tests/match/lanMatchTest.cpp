@@ -145,6 +145,27 @@ TEST_F(LanMatch, ANewSeatStartsFromTheBundleInItsOrder) {
     EXPECT_EQ(KindsTo(0), want);
 }
 
+TEST_F(LanMatch, ASeatWelcomedBetweenPeriodsIsNotLeftPaused) {
+    host_ = Host();
+    host_->world.clock.inIntermission = true;
+    host_->pause.pauseMenuOpen = true;  // the host's menu between periods, no pause of anyone's
+    Hello(0);
+    sent_.clear();
+    rink::NetTick(*host_, 1.0f / 60.0f);
+    rink::NetTick(*host_, 1.0f / 60.0f);
+    const std::vector<int> kinds = KindsTo(0);
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), 17), 0);
+    auto c = Client();
+    Deliver(*c, 0);
+    EXPECT_FALSE(c->pause.paused);
+    // Told so anyway, the joiner is let go when the next period starts.
+    Event(*c, rink::MatchEvent::PauseState, {1, -1});
+    ASSERT_TRUE(c->pause.paused);
+    Event(*c, rink::MatchEvent::NextPeriod, {2});
+    EXPECT_FALSE(c->pause.paused);
+}
+
 TEST_F(LanMatch, EventsOfTheFrameASecondSeatJoinsReachOnlyTheFirst) {
     host_ = Host();
     Hello(0);
