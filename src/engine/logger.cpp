@@ -39,7 +39,8 @@ void Logger::Write(const std::string& text, LogType type) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputs(RESET, stdout);
     std::fputc('\n', stdout);
-    if (type == LOG_ERROR) std::fflush(stdout);
+    // A log read while the game runs (a file, a pipe) gets every line at once.
+    std::fflush(stdout);
 
     // Trimming half at once keeps the cost of the bound to once per 500 lines.
     if (messages.size() > 999) messages.erase(messages.begin(), messages.begin() + 500);

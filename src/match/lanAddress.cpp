@@ -97,6 +97,9 @@ std::vector<std::string> HostAddressesFor(const std::vector<LocalAddress>& addre
 
 std::vector<LocalAddress> MachineAddresses() {
     std::vector<LocalAddress> out;
+    // The interfaces know the addresses a joiner can reach; a host name often
+    // resolves to loopback alone.
+    for (const norvik::NetCandidate& c : norvik::InterfaceCandidates()) out.push_back({c.kind, c.address});
     for (const norvik::NetCandidate& c : norvik::LocalCandidates()) out.push_back({"", c.address});
     return out;
 }

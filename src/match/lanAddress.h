@@ -29,8 +29,8 @@ int InterfaceTier(const std::string& interfaceName);
 // remains.
 std::vector<std::string> HostAddressesFor(const std::vector<LocalAddress>& addresses, std::size_t limit);
 
-// The machine's host name resolved to its IPv4 addresses, each with an empty
-// interface name; shorter or empty when a step fails.
+// The machine's IPv4 addresses: those of its interfaces with their names,
+// then its host name's with an empty name; shorter or empty when a step fails.
 std::vector<LocalAddress> MachineAddresses();
 
 // The line a LAN host logs once it listens: its bound port, its joiner seats

@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "match/lanMatch.h"
+#include "match/matchClock.h"
+#include "match/rinkUpdate.h"
 #include "match/rinkModel.h"
 #include "match/overlays/pauseMenu.h"
 #include "match/rinkModelSkaters.h"
@@ -51,6 +53,37 @@ const Player* RosterSkater(const RinkModel& m, bool side, std::int32_t id) {
     return nullptr;
 }
 
+// The forward line and the defence pair of the side's roster that the
+// skaters on the ice come from (most of them, in any of their places: the
+// faceoff swaps a line's forwards), as the host's line chip counts them; a
+// unit that matches no line leaves the count as it is.
+void NoteUnitsOnIce(RinkModel& m, bool side, std::span<const std::int32_t> ids) {
+    const Roster& roster = rink::RosterOf(m.setup, side);
+    const auto onIce = [&](std::int32_t id, std::size_t from, std::size_t to) {
+        for (std::size_t j = from; j < to && j < ids.size(); ++j)
+            if (id >= 0 && ids[j] == id) return true;
+        return false;
+    };
+    const auto best = [&](const auto& units, std::size_t from, std::size_t to, int least) {
+        int found = -1, most = least - 1;
+        for (std::size_t u = 0; u < units.size(); ++u) {
+            int matched = 0;
+            for (const Player& p : units[u]) matched += onIce(p.id, from, to) ? 1 : 0;
+            if (matched > most) {
+                most = matched;
+                found = static_cast<int>(u);
+            }
+        }
+        return found;
+    };
+    const int line = best(roster.lines, 0, kForwardsPerLine, 2);
+    const int pair = best(roster.pairs, kForwardsPerLine, kForwardsPerLine + kDefencePerPair, 1);
+    UnitShift& forwards = side ? m.world.skaters.homeForwardShift : m.world.skaters.awayForwardShift;
+    UnitShift& defence = side ? m.world.skaters.homeDefenceShift : m.world.skaters.awayDefenceShift;
+    if (line >= 0) forwards.current = line;
+    if (pair >= 0) defence.current = pair;
+}
+
 }  // namespace
 
 namespace rink {
@@ -67,10 +100,21 @@ void EncodeLanEvent(MatchEvent kind, std::span<const std::int32_t> fields, std::
 
 void ApplyLineChangeEvent(RinkModel& m, const std::int32_t* v) {
     const bool side = v[0] == 1;
-    const PenaltyBox& box = rink::BoxOf(m.world, side);
+    PenaltyBox& box = rink::BoxOf(m.world, side);
     std::int32_t* kept = side ? m.world.officiating.homeBoxOccupant : m.world.officiating.awayBoxOccupant;
     OnIceSkater* team = rink::SkatersOf(m.world, side);
-    for (int j = 0; j < v[1] && j < 5; ++j) {
+    const int count = std::clamp(v[1], 0, 5);
+    // The host seats a short-handed side's penalised skaters in the kill's
+    // slots before it sends the line: each minor follows its player there,
+    // so the box names him and his release finds him.
+    for (BoxedPenalty& e : box.entries) {
+        if (e.fullStrength || e.skater < 0 || e.skater > 4) continue;
+        const std::int32_t boxedId = team[e.skater].playerId;
+        for (int j = 0; j < count && boxedId >= 0; ++j)
+            if (v[2 + j] == boxedId) e.skater = j;
+    }
+    NoteUnitsOnIce(m, side, std::span(v + 2, static_cast<std::size_t>(count)));
+    for (int j = 0; j < count; ++j) {
         const std::int32_t id = v[2 + j];
         const Player* player = RosterSkater(m, side, id);
         if (player == nullptr) continue;
@@ -86,8 +130,52 @@ void ApplyClockSyncEvent(RinkModel& m, const std::int32_t* v) {
     m.world.clock.awayScore = v[1];
     m.world.clock.period = v[2];
     m.world.clock.seconds = static_cast<float>(v[3]) / 10.0f;
+    // A stop the client cannot see (a fight) shows as a clock that did not
+    // move over a whole sync period: it waits until the clock moves again.
+    m.lan.hostClockStill = m.world.clock.seconds == m.lan.lastSyncClock && !m.lan.stoppedSinceSync;
+    m.lan.lastSyncClock = m.world.clock.seconds;
+    m.lan.stoppedSinceSync = false;
     m.world.clock.gameOver = v[4] != 0;
     m.lan.netBusy = v[5] != 0;
+    m.lan.sinceClockSync = 0.0f;
+    // The period's clock has run out: the host's skaters leave the ice before
+    // its break begins.
+    const bool periodOver = v[3] == 0 && !m.world.clock.gameOver && !m.world.clock.inIntermission;
+    if (periodOver && m.lan.periodEndTimer < 0.0f) m.lan.periodEndTimer = rink::kSkateOffSeconds;
+    if (!periodOver) m.lan.periodEndTimer = -1.0f;
+}
+
+void NetClientFollowClock(RinkModel& m, float dt) {
+    if (m.lan.netRole != RinkModel::NetRole::Client) return;
+    MatchClock& clock = m.world.clock;
+    // The host's clock runs on between its syncs unless play stands still;
+    // past one sync period without news it waits for the next.
+    m.lan.sinceClockSync += dt;
+    // A stop this machine sees explains a clock that stood still; play
+    // starts again with a faceoff, whatever stopped it.
+    if (m.lan.clientFaceoffTimer > 0.0f) m.lan.whistleHeard = false;
+    const bool stopped = rink::InStoppage(m.world) || m.lan.clientFaceoffTimer > 0.0f || m.lan.whistleHeard;
+    if (stopped) m.lan.hostClockStill = false;
+    m.lan.stoppedSinceSync = m.lan.stoppedSinceSync || stopped || m.celebration.celebrating;
+    const bool running = !clock.gameOver && !clock.inIntermission && !m.lan.netBusy && !m.lan.hostClockStill &&
+                         !stopped && m.lan.sinceClockSync <= rink::kLanClockSyncPeriod;
+    if (running && clock.seconds > 0.0f) clock.seconds = std::max(0.0f, clock.seconds - dt * clock.clockRate);
+    // The box clocks run with the clock shown, corrections included; the
+    // host's release ends each penalty.
+    if (m.lan.periodShown == clock.period) {
+        const float ran = m.lan.clockShown - clock.seconds;
+        for (PenaltyBox* box : {&m.world.officiating.homeBox, &m.world.officiating.awayBox})
+            for (BoxedPenalty& e : box->entries) e.remaining = std::max(0.0f, e.remaining - ran);
+    }
+    m.lan.clockShown = clock.seconds;
+    m.lan.periodShown = clock.period;
+    if (m.lan.periodEndTimer >= 0.0f) {
+        m.lan.periodEndTimer -= dt;
+        if (m.lan.periodEndTimer < 0.0f) {
+            clock.inIntermission = true;
+            clock.endedPeriod = clock.period;
+        }
+    }
 }
 
 void ApplyGoalieLineEvent(RinkModel& m, const std::int32_t* v) {
@@ -240,7 +328,9 @@ void NetEmitResyncBundle(RinkModel& match) {
     }
     rink::NetEmitLineChange(match, false);
     rink::NetEmitLineChange(match, true);
-    if (match.pause.paused || match.pause.pauseMenuOpen || match.pause.pauseRequester != -1)
+    // A pause in force holds the new seat too; the host's menu between
+    // periods is no pause (nothing would ever lift it from the joiner).
+    if (match.pause.paused || match.pause.pauseRequester != -1)
         rink::NetEmitPause(match, true, match.pause.pauseRequester);
     if (match.world.clock.gameOver || match.postGame.on) {
         const std::int32_t outcome = match.world.clock.homeScore == match.world.clock.awayScore

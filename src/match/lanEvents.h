@@ -14,4 +14,8 @@ void NetEmitClockSync(RinkModel& match);
 void NetEmitStatLines(RinkModel& match);
 void NetEmitGoalieLines(RinkModel& match);
 
+// A client's clock, box clocks and period end between the host's clock
+// syncs; called every client tick of play.
+void NetClientFollowClock(RinkModel& match, float dt);
+
 }  // namespace rink

@@ -32,6 +32,9 @@ namespace {
 
 bool IsJoiner(int clientId) { return clientId >= 0 && clientId < rink::kLanJoinerSeats; }
 
+// Long enough to be read when it comes up during play.
+constexpr float kSeatLeftSeconds = 5.0f;
+
 std::int32_t ReadLe32(const std::uint8_t* p) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
                                      static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
@@ -56,6 +59,8 @@ void NetStart(RinkModel& match, RinkModel::NetRole role, std::uint16_t port, con
             return;
         }
         match.lan.hostAddresses = rink::HostAddressesFor(rink::MachineAddresses(), 3);
+        // With no address to advertise, a joiner on this machine can still come.
+        if (match.lan.hostAddresses.empty()) match.lan.hostAddresses.push_back("127.0.0.1");
         match.logger.Log(rink::LanHostLine(match.lan.server->socket.GetBoundPort(), rink::kLanJoinerSeats,
                                            match.lan.hostAddresses, match.lan.netPort));
         match.lan.server->onClientConnected = [&match](int id) { NetHostClientConnected(match.lan, id); };
@@ -130,6 +135,8 @@ void NetHostClientConnected(LanMatch& lan, int clientId) {
 
 void RinkModel::NetHostClientDisconnected(int clientId, const std::string& reason) {
     logger.Log("LAN client " + std::to_string(clientId) + " disconnected: " + reason);
+    if (IsJoiner(clientId) && lan.seatConnected[clientId])
+        banners.injuryFlashes.push_back(ui::FlashEntry{rink::SeatLeftText(reason), 1, kSeatLeftSeconds});
     if (pause.paused && pause.pauseRequester != -1) {
         rink::ClearPause(pause);
         rink::NetEmitPause(*this, false, -1);
@@ -218,7 +225,9 @@ void RinkModel::NetHostChunk(int clientId, const std::uint8_t* bytes, int size) 
         }
         const bool refused = pause.paused || pause.pauseMenuOpen || pause.pauseRequester != -1 ||
                              world.clock.gameOver || postGame.on || intro.introOpen || celebration.celebrating ||
-                             world.clock.inIntermission || pause.screenHold.panelShown || pause.screenHold.replayShown;
+                             world.clock.skatingOff || world.clock.inIntermission ||
+                             world.officiating.boxWalkPhase != BoxWalkPhase::None || pause.screenHold.panelShown ||
+                             pause.screenHold.replayShown;
         if (refused) return;
         pause.paused = true;
         pause.pauseRequester = row;
@@ -432,6 +441,13 @@ void RinkModel::NetClientDisconnected(const std::string& reason) {
 
 namespace rink {
 
+std::string SeatLeftText(const std::string& reason) {
+    if (reason == "left the match") return "A GM LEFT THE MATCH";
+    std::string why;
+    for (const char c : reason) why += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return why.empty() ? std::string("A GM LOST THE CONNECTION") : "A GM LOST THE CONNECTION (" + why + ")";
+}
+
 void NetSendPauseRequest(RinkModel& match, bool pause) {
     if (match.lan.netRole != RinkModel::NetRole::Client) return;
     const std::uint8_t message[2] = {rink::kLanPauseTag, static_cast<std::uint8_t>(pause ? 0 : 1)};
@@ -473,5 +489,10 @@ void RinkModel::NetClientChunk(const std::uint8_t* bytes, int size) {
         std::int32_t fields[rink::kMatchEventFields];
         for (int i = 0; i < rink::kMatchEventFields; ++i) fields[i] = ReadLe32(bytes + 2 + 4 * i);
         rink::NetApplyEvent(*this, bytes[1], std::span(fields, static_cast<std::size_t>(row->fieldCount)));
+        // The host blows the whistle for an injury; the client has no walk of its own to show it.
+        if (row->kind == rink::MatchEvent::Injury) lan.whistleHeard = true;
+        // A hold of nobody's (the host's break between periods, as an older
+        // host restates it) ends when the next period starts.
+        if (row->kind == rink::MatchEvent::NextPeriod && pause.pauseRequester == -1) pause.paused = false;
     }
 }

@@ -9,6 +9,9 @@ namespace rink {
 
 void NetStart(RinkModel& match, RinkModel::NetRole role, std::uint16_t port, const std::string& host);
 
+// What the host's screen says when a joiner's connection ends for that reason.
+std::string SeatLeftText(const std::string& reason);
+
 // Client only: asks the host to pause (true) or resume.
 void NetSendPauseRequest(RinkModel& match, bool pause);
 void NetTick(RinkModel& match, float dt);

@@ -147,6 +147,17 @@ struct LanMatch {
     std::int32_t busyRetries = 0;
     float leaveHeldTime = 0.0f;
     float sinceApply = 0.0f;
+    // A client's clock between the host's syncs: the real time since the
+    // last one, the clock and period it last showed (the box clocks follow
+    // what it shows), and the host's walk off the ice at a period's end.
+    float sinceClockSync = 0.0f;
+    float lastSyncClock = -1.0f;
+    bool hostClockStill = false;  // two syncs in a row showed the same clock
+    bool stoppedSinceSync = false;  // this machine saw play stopped since the last sync
+    bool whistleHeard = false;      // an injury stopped play; the next faceoff restarts it
+    float clockShown = 0.0f;
+    std::int32_t periodShown = -1;
+    float periodEndTimer = -1.0f;
 };
 
 }  // namespace rink

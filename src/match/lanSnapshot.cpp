@@ -27,6 +27,22 @@ constexpr float kSnap2 = rink::kLanSnapDistance * rink::kLanSnapDistance;
 
 glm::vec2 Blend(glm::vec2 from, glm::vec2 to, float c) { return from + (to - from) * c; }
 
+// What the host's snapshot says of a skater. Who plays the slot is the
+// events' to say: a line change stamped between two snapshots must not be
+// undone by the older buffer.
+void TakeSnapshotMotion(OnIceSkater& live, const OnIceSkater& snap) {
+    live.pos = snap.pos;
+    live.component.vel = snap.component.vel;
+    live.component.dir = snap.component.dir;
+    live.component.frame = snap.component.frame;
+    live.component.downIdlePose = snap.component.downIdlePose;
+    live.facing = snap.facing;
+    live.pokeTimer = snap.pokeTimer;
+    live.actionTimer = snap.actionTimer;
+    live.pokeDir = snap.pokeDir;
+    live.fallTimer = snap.fallTimer;
+}
+
 }  // namespace
 
 namespace rink {
@@ -137,7 +153,7 @@ void NetClientRenderState(RinkModel& match, float dt) {
             }
             continue;
         }
-        live = latest.skaters[k];
+        TakeSnapshotMotion(live, latest.skaters[k]);
         const OnIceSkater& from = previous.skaters[k];
         if (Distance2(from.pos, latest.skaters[k].pos) <= kSnap2) {
             live.pos = Blend(from.pos, latest.skaters[k].pos, c);

@@ -6,6 +6,9 @@
 
 namespace rink {
 
+// Real seconds the skaters take to leave the ice when a period's clock runs out.
+inline constexpr float kSkateOffSeconds = 5.0f;
+
 // The game is decided when a period ends now: from the last regulation
 // period on with the score not level, or in the one overtime a game may have.
 bool PeriodDecided(const MatchClock& clock);

@@ -41,4 +41,16 @@ bool IsHumanControlled(const RinkModel& match, bool side, int index) {
     return false;
 }
 
+bool DrivenHere(const RinkModel& match, bool side, int index) {
+    if (match.lan.netRole == NetRole::Offline || !match.control.usesSlots) return IsHumanControlled(match, side, index);
+    for (std::size_t i = 0; i < match.control.slots.size() && i < match.control.slotStates.size(); ++i) {
+        const PlayerSlot& s = match.control.slots[i];
+        const bool here = match.lan.netRole == NetRole::Client ? static_cast<std::int32_t>(i) == match.lan.localPeerId
+                                                                : s.active == 1;
+        if (!here || s.home != side || s.position == 5 || !SlotCounts(match, i)) continue;
+        if (match.control.slotStates[i].skater == index) return true;
+    }
+    return false;
+}
+
 }  // namespace rink

@@ -9,5 +9,8 @@ namespace rink {
 
 bool SideHasHuman(const RinkModel& match, bool side);
 bool IsHumanControlled(const RinkModel& match, bool side, int index);
+// The skater is driven by a person at this machine: in a LAN match a
+// joiner's own seat on a client, the local seats on the host.
+bool DrivenHere(const RinkModel& match, bool side, int index);
 
 }  // namespace rink

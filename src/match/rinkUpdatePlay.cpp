@@ -28,6 +28,7 @@
 #include "match/lanSnapshot.h"
 #include "match/puckUpdate.h"
 #include "match/rinkPeriods.h"
+#include "match/lanEvents.h"
 
 namespace rink {
 namespace {
@@ -45,6 +46,8 @@ void StepClock(RinkModel& match, float dt);
 namespace rink {
 
 void TickPlay(RinkModel& match, float dt) {
+    // A client's clock follows the host's through stoppages as well.
+    rink::NetClientFollowClock(match, dt);
     if (match.goalies.goalieSubTimer > 0.0f) {
         match.goalies.goalieSubTimer -= dt;
         if (match.goalies.goalieSubTimer <= 0.0f) rink::FinishGoalieSubstitution(match);
@@ -223,7 +226,7 @@ void StepClock(RinkModel& match, float dt) {
         } else {
             match.world.clock.endedPeriod = match.world.clock.period;
             match.world.clock.skatingOff = true;
-            match.world.clock.skateOffTimer = 5.0f;
+            match.world.clock.skateOffTimer = rink::kSkateOffSeconds;
             match.Sound().PlaySfx(rink::kSfxGoalHorn, 2);
             match.world.puck.vel = glm::vec2(0.0f);
             match.world.puck.possession = Possession::Loose;

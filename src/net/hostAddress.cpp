@@ -6,6 +6,8 @@
 #include <arpa/inet.h>
 #include <cstdio>
 #include <cstring>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -90,6 +92,22 @@ bool NetResolveAddress(const std::string& host, std::uint16_t port, NetAddress& 
     }
     freeaddrinfo(results);
     return found;
+}
+
+std::vector<NetCandidate> InterfaceCandidates() {
+    std::vector<NetCandidate> out;
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) return out;
+    for (const ifaddrs* a = list; a != nullptr; a = a->ifa_next) {
+        if (a->ifa_addr == nullptr || a->ifa_addr->sa_family != AF_INET || (a->ifa_flags & IFF_UP) == 0) continue;
+        sockaddr_in in{};
+        std::memcpy(&in, a->ifa_addr, sizeof in);
+        char dotted[INET_ADDRSTRLEN] = {};
+        if (inet_ntop(AF_INET, &in.sin_addr, dotted, sizeof dotted) == nullptr) continue;
+        out.push_back(NetCandidate{a->ifa_name != nullptr ? a->ifa_name : "", dotted, false, false});
+    }
+    freeifaddrs(list);
+    return out;
 }
 
 std::vector<NetCandidate> LocalCandidates() {

@@ -36,6 +36,11 @@ struct NetCandidate {
     bool preferred = false;        // adds 5 to the rank
 };
 
+// The IPv4 addresses of the machine's interfaces that are up, each with
+// the interface's name as its kind, in the system's order; empty when the
+// system cannot list them.
+std::vector<NetCandidate> InterfaceCandidates();
+
 // The IPv4 addresses the machine's host name resolves to, in the resolver's
 // order, duplicates kept; empty when the name cannot be read or resolved.
 std::vector<NetCandidate> LocalCandidates();

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -85,4 +89,25 @@ TEST_F(LoggerTest, NewlinesStayInOneEntry) {
     testing::internal::GetCapturedStdout();
     ASSERT_EQ(norvik::Logger::messages.size(), 1u);
     EXPECT_NE(norvik::Logger::messages[0].message.find("two\nlines"), std::string::npos);
+}
+
+TEST_F(LoggerTest, EveryLineLeavesAtOnceWhenStandardOutputIsNoTerminal) {
+    norvik::Logger logger;
+    std::fflush(stdout);
+    int pipeEnds[2] = {-1, -1};
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    ASSERT_EQ(fcntl(pipeEnds[0], F_SETFL, O_NONBLOCK), 0);
+    const int saved = dup(STDOUT_FILENO);
+    ASSERT_GE(saved, 0);
+    ASSERT_GE(dup2(pipeEnds[1], STDOUT_FILENO), 0);
+    logger.Log("an information line");
+    char buffer[256] = {};
+    const ssize_t got = read(pipeEnds[0], buffer, sizeof buffer - 1);
+    std::fflush(stdout);
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    ASSERT_GT(got, 0) << "the line waited in the buffer";
+    EXPECT_NE(std::string(buffer).find("an information line"), std::string::npos);
 }

@@ -17,6 +17,7 @@
 #include "match/overlays/pauseMenu.h"
 #include "match/rinkModelSlots.h"
 #include "match/lanHost.h"
+#include "match/overlays/matchScreenModel.h"
 #include "match/rinkLifecycle.h"
 
 namespace {
@@ -142,6 +143,27 @@ TEST_F(LanMatch, ANewSeatStartsFromTheBundleInItsOrder) {
     for (std::size_t i = 0; i < host_->world.stats.goalies.size(); ++i) want.push_back(11);
     want.insert(want.end(), {16, 16, 9, 9, 17, 8});
     EXPECT_EQ(KindsTo(0), want);
+}
+
+TEST_F(LanMatch, ASeatWelcomedBetweenPeriodsIsNotLeftPaused) {
+    host_ = Host();
+    host_->world.clock.inIntermission = true;
+    host_->pause.pauseMenuOpen = true;  // the host's menu between periods, no pause of anyone's
+    Hello(0);
+    sent_.clear();
+    rink::NetTick(*host_, 1.0f / 60.0f);
+    rink::NetTick(*host_, 1.0f / 60.0f);
+    const std::vector<int> kinds = KindsTo(0);
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), 17), 0);
+    auto c = Client();
+    Deliver(*c, 0);
+    EXPECT_FALSE(c->pause.paused);
+    // Told so anyway, the joiner is let go when the next period starts.
+    Event(*c, rink::MatchEvent::PauseState, {1, -1});
+    ASSERT_TRUE(c->pause.paused);
+    Event(*c, rink::MatchEvent::NextPeriod, {2});
+    EXPECT_FALSE(c->pause.paused);
 }
 
 TEST_F(LanMatch, EventsOfTheFrameASecondSeatJoinsReachOnlyTheFirst) {
@@ -344,6 +366,17 @@ TEST_F(LanMatch, ThePauseProtocol) {
     EXPECT_FALSE(host_->pause.paused);
     EXPECT_TRUE(host_->lan.queuedEvents.empty());
     host_->pause.pauseMenuOpen = false;
+    // Nor while the skaters leave the ice at a period's end or a penalised
+    // one walks to the box.
+    host_->world.clock.skatingOff = true;
+    host_->NetHostChunk(2, pause, 2);
+    EXPECT_FALSE(host_->pause.paused);
+    host_->world.clock.skatingOff = false;
+    host_->world.officiating.boxWalkPhase = BoxWalkPhase::Walk;
+    host_->NetHostChunk(2, pause, 2);
+    EXPECT_FALSE(host_->pause.paused);
+    host_->world.officiating.boxWalkPhase = BoxWalkPhase::None;
+    EXPECT_TRUE(host_->lan.queuedEvents.empty());
     host_->NetHostChunk(2, pause, 2);
     EXPECT_TRUE(host_->pause.paused);
     EXPECT_EQ(host_->pause.pauseRequester, 3);
@@ -421,6 +454,65 @@ TEST_F(LanMatch, AFullHostIsTriedFiveTimesThenLeft) {
     rink::NetTick(*c, 1.0f / 60.0f);
     EXPECT_EQ(c->lan.netRole, NetRole::Offline);
     EXPECT_TRUE(c->lan.netLeaveRequested);
+}
+
+TEST_F(LanMatch, AJoinersOwnPauseGivesItAMenuToResumeOrLeaveAndTheHostSaysItLeft) {
+    host_ = Host();
+    Hello(0);  // row 1
+    auto c = Client();
+    Deliver(*c, 0);  // the setup names the row
+    ASSERT_EQ(c->lan.localPeerId, 1);
+    c->lan.netSendTap = [this](int id, std::span<const std::uint8_t> b, bool v) {
+        sent_.push_back({id, {b.begin(), b.end()}, v});
+    };
+    // Another seat's pause shows the banner, not a menu.
+    Event(*c, rink::MatchEvent::PauseState, {1, 3});
+    EXPECT_FALSE(rink::PauseMenuUp(*c));
+    EXPECT_TRUE(rink::RemotePauseShown(*c));
+    // Its own pause brings up its own menu: resume or leave.
+    Event(*c, rink::MatchEvent::PauseState, {0, -1});
+    Event(*c, rink::MatchEvent::PauseState, {1, 1});
+    ASSERT_TRUE(rink::PauseMenuUp(*c));
+    EXPECT_TRUE(rink::PauseMenuTakesInput(*c));
+    EXPECT_FALSE(rink::RemotePauseShown(*c));
+    EXPECT_EQ(rink::PauseItems(*c), (std::vector<rink::PauseItem>{rink::PauseItem::Resume, rink::PauseItem::QuitToMenu}));
+    // Its player rows are the rows the host's snapshot calls live: the host's and its own.
+    for (bool& live : c->lan.slotActive) live = false;
+    c->lan.slotActive[0] = c->lan.slotActive[1] = true;
+    EXPECT_EQ(rink::PausePlayerRows(*c).size(), 2u);
+    MatchScreenModel screen;
+    // RESUME and Escape only ask the host.
+    for (const bool escape : {false, true}) {
+        sent_.clear();
+        FrameButtons keys;
+        (escape ? keys.menu : keys.confirm) = true;
+        screen.pauseMenuCursor = 0;
+        EXPECT_EQ(rink::ApplyPauseKeys(screen, *c, keys), rink::MenuAction::None);
+        ASSERT_EQ(sent_.size(), 1u) << escape;
+        EXPECT_EQ(sent_[0].bytes, (std::vector<std::uint8_t>{rink::kLanPauseTag, 1})) << escape;
+        EXPECT_TRUE(c->pause.paused) << escape;
+    }
+    // Leaving asks first, then leaves.
+    FrameButtons down;
+    down.down = true;
+    rink::ApplyPauseKeys(screen, *c, down);
+    FrameButtons confirm;
+    confirm.confirm = true;
+    EXPECT_EQ(rink::ApplyPauseKeys(screen, *c, confirm), rink::MenuAction::None);
+    EXPECT_TRUE(screen.confirmOpen);
+    EXPECT_EQ(rink::ApplyPauseKeys(screen, *c, confirm), rink::MenuAction::LeaveMatch);
+
+    // The host lifts the pause and says so on its screen.
+    host_->pause.paused = true;
+    host_->pause.pauseRequester = 1;
+    host_->NetHostClientDisconnected(0, "left the match");
+    EXPECT_FALSE(host_->pause.paused);
+    ASSERT_EQ(host_->banners.injuryFlashes.size(), 1u);
+    EXPECT_EQ(host_->banners.injuryFlashes[0].text, "A GM LEFT THE MATCH");
+    EXPECT_EQ(rink::SeatLeftText("timeout"), "A GM LOST THE CONNECTION (TIMEOUT)");
+    // A connection that never held a seat leaves nothing to say.
+    host_->NetHostClientDisconnected(7, "timeout");
+    EXPECT_EQ(host_->banners.injuryFlashes.size(), 1u);
 }
 
 }  // namespace

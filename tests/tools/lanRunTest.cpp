@@ -106,4 +106,15 @@ TEST_F(LanRun, ABadCommandLineIsRefused) {
     EXPECT_EQ(self.err, "velmora_lanrun: 'boston' cannot play itself; name two different clubs\n");
 }
 
+TEST_F(LanRun, IdsThatAreNoClubsAreRefusedByName) {
+    struct Case {
+        std::string home, away, named;
+    } cases[] = {{"VGK", "carolina", "'VGK'"}, {"carolina", "CAR", "'CAR'"}};
+    for (const Case& c : cases) {
+        const testsupport::ChildResult r = Run({"--host", "28000", c.home, c.away}, base().string());
+        EXPECT_EQ(r.exitCode, 2) << c.named;
+        EXPECT_NE(r.err.find(c.named + " is not a club of a league"), std::string::npos) << r.err;
+    }
+}
+
 }  // namespace

@@ -314,5 +314,11 @@ int main(int argc, char** argv) {
         if (option == "--speed" && ParseRange(argv[i + 1], 1, 64, speed)) continue;
         return Usage();
     }
+    for (const std::string& club : {home, away}) {
+        if (LeagueForTeam(club).empty()) {
+            std::fprintf(stderr, "velmora_lanrun: '%s' is not a club of a league\n", club.c_str());
+            return 2;
+        }
+    }
     return Host(static_cast<std::uint16_t>(port), home, away, static_cast<int>(period), static_cast<int>(speed));
 }

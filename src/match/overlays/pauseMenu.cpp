@@ -33,6 +33,12 @@ constexpr float kLongPauseSeconds = 60.0f;
 
 std::vector<PauseItem> PauseMenuItems(const PauseMenuFacts& f) {
     std::vector<PauseItem> items{PauseItem::Resume};
+    // A joiner's menu only ends its own pause or leaves: the host owns the
+    // match, its panels and its settings.
+    if (f.role == NetRole::Client) {
+        items.push_back(PauseItem::QuitToMenu);
+        return items;
+    }
     // Network matches record no replays.
     const bool offline = f.role == NetRole::Offline;
     if (f.practiceDrill != 0) {
@@ -143,8 +149,11 @@ namespace rink {
 
 bool PauseMenuUp(const RinkModel& match) {
     if (match.pause.pauseMenuOpen) return true;
-    // A client's pause flag follows the host; its menu never opens.
-    if (!match.pause.paused || match.lan.netRole == RinkModel::NetRole::Client) return false;
+    if (!match.pause.paused) return false;
+    // A client's pause flag follows the host; its menu is up while the pause
+    // in force is its own.
+    if (match.lan.netRole == RinkModel::NetRole::Client)
+        return match.lan.localPeerId >= 0 && match.pause.pauseRequester == match.lan.localPeerId;
     return match.pause.pauseRequester <= 0;
 }
 
@@ -253,12 +262,14 @@ std::string rink::PauseItemLabel(const RinkModel& m, PauseItem item) {
 std::vector<std::string> rink::PausePlayerRows(const RinkModel& m) {
     std::vector<std::string> rows;
     if (!m.control.usesSlots) return rows;
-    for (const PlayerSlot& s : m.control.slots) {
+    for (std::size_t row = 0; row < m.control.slots.size(); ++row) {
+        const PlayerSlot& s = m.control.slots[row];
         bool present = s.active == 1;
         if (s.active == 2 && s.seat >= 0 && s.seat < 12) {
-            // The host knows its connections; a client only its own seat table.
-            present =
-                m.lan.netRole == RinkModel::NetRole::Host ? m.lan.seatConnected[s.seat] : m.lan.slotActive[s.seat];
+            // The host knows its connections; a client only what the host's
+            // snapshot says of each row.
+            present = m.lan.netRole == RinkModel::NetRole::Host ? m.lan.seatConnected[s.seat]
+                                                                : row < 12 && m.lan.slotActive[row];
         }
         if (present)
             rows.push_back(

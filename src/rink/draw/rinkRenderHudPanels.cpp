@@ -11,6 +11,7 @@
 #include "match/overlays/flashTexts.h"
 #include "rink/draw/hudDraw.h"
 #include "match/overlays/hudPanels.h"
+#include "match/overlays/hudFacts.h"
 #include "rink/screen/rinkState.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
@@ -83,27 +84,7 @@ void RinkState::RenderLineHud() {
     for (const bool side : {false, true}) {
         const HudPanel& panel = side ? screen_.hud.lineHome : screen_.hud.lineAway;
         if (!hud::PanelShown(panel, W)) continue;
-        const UnitShift& fwd = side ? model_.world.skaters.homeForwardShift : model_.world.skaters.awayForwardShift;
-        const UnitShift& def = side ? model_.world.skaters.homeDefenceShift : model_.world.skaters.awayDefenceShift;
-        hud::LineChipInput in;
-        in.forwardLine = fwd.current;
-        in.defencePair = def.current;
-        in.requestedLine = fwd.requested;
-        in.ownMinors = rink::ServedMinorCount(model_.world, side);
-        in.otherMinors = rink::ServedMinorCount(model_.world, !side);
-        in.specialUnit = model_.setup.specialUnit[side ? 0 : 1];
-        // The unit choice looks at the penalised side's shortest minor.
-        const PenaltyBox& shortBox = rink::BoxOf(model_.world, in.ownMinors > in.otherMinors ? side : !side);
-        bool any = false;
-        for (const BoxedPenalty& e : shortBox.entries) {
-            if (e.fullStrength) continue;
-            if (!any || e.remaining < in.shortestPenalty) in.shortestPenalty = e.remaining;
-            any = true;
-        }
-        for (const LineChangeSlot& c : model_.world.skaters.lineChanges[side ? 0 : 1])
-            in.changing = in.changing || c.phase != LineChangePhase::Idle || c.armed;
-        in.human = rink::SideHasHuman(model_, side);
-        const hud::ToneText t = hud::LineChipText(in);
+        const hud::ToneText t = hud::LineChipText(rink::LineChipOf(model_, side));
         DrawHudChip(renderer_, hudFills, panel, bar, PanelImage(store_, panel), fonts.For(panel.text.font), t.text,
                     ToneColour(t.tone), RgbOf(side ? screen_.homeHudColor : screen_.awayHudColor), H, W);
     }
@@ -117,21 +98,7 @@ void RinkState::RenderPenaltyHud() {
         const HudPanel& panel = side ? screen_.hud.penaltyHome : screen_.hud.penaltyAway;
         const PenaltyBox& box = rink::BoxOf(model_.world, side);
         if (box.entries.empty() || !hud::PanelShown(panel, W)) continue;
-        const std::int32_t* occupants =
-            side ? model_.world.officiating.homeBoxOccupant : model_.world.officiating.awayBoxOccupant;
-        std::vector<hud::BoxedPlayer> boxed;
-        boxed.reserve(box.entries.size());
-        for (const BoxedPenalty& e : box.entries) {
-            std::string name;
-            if (e.skater >= 0 && e.skater <= 4) {
-                // While a substitute plays the slot, the boxed player is its occupant.
-                const std::int32_t id = occupants[e.skater] != 0
-                                            ? occupants[e.skater]
-                                            : rink::SkatersOf(model_.world, side)[e.skater].playerId;
-                if (const Player* p = rink::FindRosterPlayerById(model_.setup, side, id)) name = p->name;
-            }
-            boxed.push_back({name, e.remaining});
-        }
+        const std::vector<hud::BoxedPlayer> boxed = rink::BoxedPlayersOf(model_, side);
         const std::string label = rink::AbbrOf(model_.setup, side);
         const hud::ToneText t = hud::PenaltyChipText(label, boxed);
         TTF_Font* font = fonts.For(panel.text.font);
@@ -160,7 +127,7 @@ void RinkState::RenderFlankHud() {
             p.position = rink::SlotLabel(i);
             p.name = rink::PlayerName(model_, side, i);
             p.starTier = team[i].starTier;
-            p.human = rink::IsHumanControlled(model_, side, i);
+            p.human = rink::DrivenHere(model_, side, i);
             for (const PlayerStatLine& l : model_.world.stats.skaters)
                 if (l.id == team[i].playerId && l.home == side) p.skater = l;
             players.push_back(std::move(p));

@@ -175,6 +175,8 @@ void RinkState::RouteInput(const InputState& in) {
             // The host owns the pause: ask for it, or end our own.
             const bool ours = model_.pause.paused && model_.pause.pauseRequester == model_.lan.localPeerId;
             rink::NetSendPauseRequest(model_, !ours);
+            // The menu comes up on the first entry once the host grants it.
+            screen_.pauseMenuCursor = 0;
             return;
         }
         model_.pause.paused = true;
