@@ -38,6 +38,7 @@ struct SideFacts {
     std::string lineChip;  // without the person's requests and changes
     bool changing = false;
     bool unitsOnIce = false;  // the line and pair the chip names are the skaters on the ice
+    float shortestPenalty = 0.0f;  // the chip names PP1 or PP2 by it against a minute
     int ownMarks = 0;
 };
 
@@ -61,6 +62,7 @@ Facts FactsOf(const RinkModel& m) {
         }
         hud::LineChipInput chip = rink::LineChipOf(m, home);
         s.changing = chip.changing;
+        s.shortestPenalty = chip.shortestPenalty;
         chip.human = false;
         s.lineChip = hud::LineChipText(chip).text;
         const Roster& roster = rink::RosterOf(m.setup, home);
@@ -175,8 +177,11 @@ TEST_F(LanView, TheJoinersClockBoxesLinesPeriodEndsAndMarksReadAsTheHosts) {
                                              c.boxedNames[0] + " " + std::to_string(c.boxedLeft[0]) + ")");
             }
             // A line is known by its skaters: not while the host's change is
-            // under way, nor while the host's rotation is not on the ice.
-            if (!h.changing && h.unitsOnIce && h.lineChip != c.lineChip) ++lineOff;
+            // under way, nor while the host's rotation is not on the ice; nor
+            // while the shortest minor stands within the box clocks' leeway
+            // of the minute that tells PP1 from PP2.
+            const bool atUnitMinute = std::fabs(h.shortestPenalty - 60.0f) <= 1.5f;
+            if (!h.changing && h.unitsOnIce && !atUnitMinute && h.lineChip != c.lineChip) ++lineOff;
             // Nobody plays at the host; the joiner marks its own skater only.
             if (h.ownMarks != 0 || (s == 1 && c.ownMarks != 0) || c.ownMarks > 1) ++marksOff;
         }
