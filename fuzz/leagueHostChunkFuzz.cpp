@@ -66,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         netfuzz::Check(!bytes.empty() && bytes.size() <= league::kMaxEventMessageBytes);
         return connected.count(id) != 0;
     };
+    host.linkRoom = [&connected](int id, int) { return connected.count(id) != 0; };
     const std::vector<uint8_t> join = league::EncodeJoin("gm1");
     host.OnHostChunk(1, join.data(), static_cast<int>(join.size()));
     netfuzz::Check(host.clientClubs.size() == 1);

@@ -57,6 +57,12 @@ LeagueHostSession::LeagueHostSession(Franchise* franchiseIn, int slot, bool resu
         return ids;
     };
     sendTo = [this](int clientId, const std::vector<uint8_t>& bytes) { return SendToClient(clientId, bytes); };
+    linkRoom = [this](int clientId, int bytes) {
+        if (!server || !server->IsClientConnected(clientId)) return false;
+        const auto outbox = outboxes_.find(clientId);
+        if (outbox != outboxes_.end() && outbox->second->Size() > 0) return false;
+        return norvik::NetOutbox::HasRoom(server->slots[clientId].connection, bytes);
+    };
 }
 
 LeagueHostSession::~LeagueHostSession() { Stop(); }
@@ -362,10 +368,15 @@ void LeagueHostSession::DrainSaveQueue() {
         }
     }
     const uint64_t pieces = BasePieceCount(baseText.size());
-    while (baseChunksSent < pieces && baseChunksSent < static_cast<uint64_t>(baseChunksAcked) + kBaseWindow) {
+    // The joiner's ACK messages only say when the base is whole: a window
+    // counted in them stalls a round trip behind every lost datagram, which
+    // over a lossy link kept a joiner waiting past its patience.
+    while (baseChunksSent < pieces) {
+        std::vector<uint8_t> message = EncodeBaseChunk(baseText, static_cast<size_t>(baseChunksSent));
+        if (!linkRoom(baseTarget, static_cast<int>(message.size()))) break;
         // Counted before it goes: its acknowledgement may come back inside the send.
-        const size_t piece = static_cast<size_t>(baseChunksSent++);
-        if (!sendTo(baseTarget, EncodeBaseChunk(baseText, piece))) {
+        ++baseChunksSent;
+        if (!sendTo(baseTarget, message)) {
             baseQueue.erase(baseQueue.begin());
             EndBaseTransfer();
             return;

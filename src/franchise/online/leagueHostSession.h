@@ -103,6 +103,11 @@ public:
     // client; tests without sockets put their own.
     std::function<std::vector<int>()> connectedClients;
     std::function<bool(int clientId, const std::vector<uint8_t>& bytes)> sendTo;
+    // Whether the link to a client takes one more message of `bytes` now
+    // without waiting: nothing queued before it and room in the connection's
+    // vital buffer. The base transfer is paced by it, so a slow or lossy link
+    // gets pieces as fast as its acknowledgements free room, and never more.
+    std::function<bool(int clientId, int bytes)> linkRoom;
 
     Franchise* franchise = nullptr;
     int saveSlot = 5;

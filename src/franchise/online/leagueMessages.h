@@ -21,8 +21,6 @@ inline constexpr int kMaxSeatsCap = 12;
 // Events a joiner holds while its base is still arriving.
 inline constexpr int kEventQueueLimit = 256;
 inline constexpr int kBaseChunkBytes = 1024;
-// BASE CHUNK messages that may be ahead of the last acknowledgement.
-inline constexpr int kBaseWindow = 8;
 // A base announced larger than this is not one a host of ours sends.
 inline constexpr uint32_t kMaxBaseBytes = 64u * 1024 * 1024;
 // The most an EVENT message may hold: what the transport queues as one chunk.

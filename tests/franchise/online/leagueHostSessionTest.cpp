@@ -333,19 +333,33 @@ TEST_F(LeagueHost, ABaseOf2500BytesGoesAsThreePiecesEachAcknowledged) {
     EXPECT_EQ(wire.host.baseTarget, -1);
 }
 
-TEST_F(LeagueHost, NoMoreThanEightPiecesRunAheadOfTheAcknowledgements) {
+TEST_F(LeagueHost, BasePiecesGoAsFastAsTheLinkHasRoomAndNoFaster) {
     SessionWire wire(league);
     wire.AddListener(1);
     wire.host.baseQueue = {1};
     wire.host.baseTexts[1] = std::string(20 * 1024, 'x');
+    // A full link takes nothing, whatever the acknowledgements say.
+    wire.roomLeft = 0;
     wire.host.DrainSaveQueue();
-    EXPECT_EQ(wire.sent[1].size(), 8u);
-    Send(wire.host, 2, league::EncodeAck(5));  // not the target
+    EXPECT_TRUE(wire.sent[1].empty());
+    // Room for three: three pieces, and the rest waits for room, not for ACK messages.
+    wire.roomLeft = 3;
     wire.host.DrainSaveQueue();
-    EXPECT_EQ(wire.sent[1].size(), 8u);
-    Send(wire.host, 1, league::EncodeAck(5));
+    EXPECT_EQ(wire.sent[1].size(), 3u);
     wire.host.DrainSaveQueue();
-    EXPECT_EQ(wire.sent[1].size(), 13u);
+    EXPECT_EQ(wire.sent[1].size(), 3u);
+    wire.roomLeft = -1;
+    wire.host.DrainSaveQueue();
+    EXPECT_EQ(wire.sent[1].size(), 20u);
+    // Sent is not done: the transfer ends when the joiner has taken every piece.
+    EXPECT_EQ(wire.host.baseTarget, 1);
+    Send(wire.host, 2, league::EncodeAck(20));  // not the target
+    wire.host.DrainSaveQueue();
+    EXPECT_EQ(wire.host.baseTarget, 1);
+    Send(wire.host, 1, league::EncodeAck(20));
+    wire.host.DrainSaveQueue();
+    EXPECT_EQ(wire.host.baseTarget, -1);
+    EXPECT_TRUE(wire.host.baseQueue.empty());
 }
 
 TEST_F(LeagueHost, ADisconnectedJoinerLeavesTheBaseQueueAndItsTransferEnds) {
