@@ -234,42 +234,59 @@ void LeagueHostSession::HandleJoin(int clientId, const uint8_t* payload, size_t 
     if (size < 4 || !GetU8(payload, size, pos, build) || !GetU8(payload, size, pos, rules) ||
         !GetText(payload, size, pos, name))
         return;
-    auto refuse = [&](RefuseReason why) { sendTo(clientId, EncodeJoinRefuse(why)); };
-    if (build != kBuildVersion) return refuse(RefuseReason::DifferentBuild);
-    if (rules != kRulesVersion) return refuse(RefuseReason::DifferentRules);
+    auto refuse = [&](RefuseReason why, const std::string& because) {
+        HostLogger().Log("OnlineLeagueLobbyState: JOIN of client " + std::to_string(clientId) + " refused: " + because);
+        sendTo(clientId, EncodeJoinRefuse(why));
+    };
+    if (build != kBuildVersion) return refuse(RefuseReason::DifferentBuild, "different build");
+    if (rules != kRulesVersion) return refuse(RefuseReason::DifferentRules, "different league rules");
     // One connection, one seat: otherwise a single client could take every club.
-    if (clientClubs.count(clientId) != 0) return refuse(RefuseReason::SeatNotCommitted);
-    const std::vector<TeamAlignment>& clubs = franchise->season.alignment.teams;
-    if (std::min<size_t>(clubs.size(), kMaxSeatsCap) < franchise->gmSeats.size())
-        return refuse(RefuseReason::LeagueFull);
-    std::string club;
-    for (const TeamAlignment& team : clubs) {
-        const bool held = std::any_of(franchise->gmSeats.begin(), franchise->gmSeats.end(),
-                                      [&](const Franchise::GmSeat& seat) { return seat.club == team.club; });
-        if (!held) {
-            club = team.club;
-            break;
-        }
-    }
-    if (club.empty()) return refuse(RefuseReason::LeagueFull);
-    int32_t largest = -1;
-    for (const Franchise::GmSeat& seat : franchise->gmSeats) largest = std::max(largest, seat.seat);
+    if (clientClubs.count(clientId) != 0) return refuse(RefuseReason::SeatNotCommitted, "this client holds a seat");
     LeagueEvent seat;
     seat.type = LeagueEvent::GmSeated;
     seat.actor = name;
-    seat.player = static_cast<uint64_t>(largest + 1);
-    seat.club = club;
-    if (!CommitEvent(seat, nullptr, nullptr)) return refuse(RefuseReason::SeatNotCommitted);
+    if (const Franchise::GmSeat* held = SeatNamed(*franchise, name)) {
+        // A seat whose GM has no connection (he left, or his link dropped) is
+        // his to take back; a GM who is here cannot be joined a second time.
+        if (SeatConnected(held->seat, held->club)) return refuse(RefuseReason::GmAlreadyIn, name + " is already in the league");
+        seat.player = static_cast<uint64_t>(held->seat);
+        seat.club = held->club;
+    } else {
+        const std::vector<TeamAlignment>& clubs = franchise->season.alignment.teams;
+        if (std::min<size_t>(clubs.size(), kMaxSeatsCap) < franchise->gmSeats.size())
+            return refuse(RefuseReason::LeagueFull, "the league is full");
+        for (const TeamAlignment& team : clubs) {
+            const bool taken = std::any_of(franchise->gmSeats.begin(), franchise->gmSeats.end(),
+                                           [&](const Franchise::GmSeat& s) { return s.club == team.club; });
+            if (!taken) {
+                seat.club = team.club;
+                break;
+            }
+        }
+        if (seat.club.empty()) return refuse(RefuseReason::LeagueFull, "every club has a GM");
+        int32_t largest = -1;
+        for (const Franchise::GmSeat& s : franchise->gmSeats) largest = std::max(largest, s.seat);
+        seat.player = static_cast<uint64_t>(largest + 1);
+    }
+    std::string reason;
+    if (!CommitEvent(seat, nullptr, &reason)) return refuse(RefuseReason::SeatNotCommitted, reason);
     SaveFranchise();
-    clientClubs[clientId] = club;
+    clientClubs[clientId] = seat.club;
     sendTo(clientId, EncodeWelcome(static_cast<uint32_t>(committedIndex), franchise->league,
-                                   static_cast<uint8_t>(largest + 1), club));
+                                   static_cast<uint8_t>(seat.player), seat.club));
     // The base is the franchise as of this seat event, whatever is committed
     // before the joiner's turn comes: it resumes at the event after WELCOME.
     baseQueue.push_back(clientId);
     baseTexts[clientId] = SerializeFranchise(*franchise);
-    seatedNames.push_back(name);
+    if (!Holds(seatedNames, name)) seatedNames.push_back(name);
     BroadcastDayState();
+}
+
+bool LeagueHostSession::SeatConnected(int32_t seatId, const std::string& club) const {
+    // The host's own seat is this machine, here for as long as the league runs.
+    if (seatId == 0) return true;
+    return std::any_of(clientClubs.begin(), clientClubs.end(),
+                       [&](const auto& client) { return client.second == club; });
 }
 
 void LeagueHostSession::HandleVote(int clientId, const uint8_t* payload, size_t size) {

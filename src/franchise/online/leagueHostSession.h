@@ -147,6 +147,8 @@ private:
     bool SendToClient(int clientId, const std::vector<uint8_t>& bytes);
     void RefuseCommit(std::string* reason);
     bool DraftOpenThisYear() const;
+    // Whether the seat of this id and club is held by someone here now.
+    bool SeatConnected(int32_t seatId, const std::string& club) const;
     void EndBaseTransfer();
     // The seated names and the day's voters are short lists of GM names.
     static bool Holds(const std::vector<std::string>& names, const std::string& name);

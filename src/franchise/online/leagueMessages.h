@@ -46,6 +46,8 @@ enum class RefuseReason : uint8_t {
     DifferentBuild = 1,
     DifferentRules = 2,
     LeagueFull = 3,
+    // The named GM's seat has a connected client already.
+    GmAlreadyIn = 4,
 };
 
 void PutU8(std::vector<uint8_t>& out, uint8_t value);

@@ -56,7 +56,7 @@ TEST_F(LeagueHost, JoinRefusalsAreTheFourBytesOfTheirReason) {
         {6, 13, "gm one", {3, 0, 6, 13}},
         {6, 13, "gm\tone", {3, 0, 6, 13}},
         {6, 13, "-", {3, 0, 6, 13}},
-        {6, 13, "host", {3, 0, 6, 13}},  // a name already seated
+        {6, 13, "host", {3, 4, 6, 13}},  // the host's own seat is always here
     };
     for (const Case& c : cases) {
         Franchise copy = league;
