@@ -40,6 +40,8 @@ struct LeaguePlan {
 };
 const LeaguePlan kSprayedPlan{"wtl_boston", 3};
 const LeaguePlan kLossyPlan{"carolina", 20};
+// More days than the women's league's season has, playoffs included.
+const LeaguePlan kPastTheSeasonPlan{"wtl_boston", 200};
 
 using testsupport::BackgroundChild;
 
@@ -149,12 +151,13 @@ Run PlayLeague(const std::vector<std::string>& prefix, int port, int joinPort, c
     return run;
 }
 
+// days < 0: whatever number of days both sides agree on.
 void ExpectSameLeague(const Run& run, int days) {
     const auto tail = [](const std::string& s) { return s.substr(s.size() > 2000 ? s.size() - 2000 : 0); };
     EXPECT_EQ(run.hostExit, 0) << tail(run.hostOutput);
     EXPECT_EQ(run.joinExit, 0) << tail(run.joinOutput);
     ASSERT_FALSE(run.host.empty()) << tail(run.hostOutput);
-    EXPECT_EQ(run.host.rfind("days=" + std::to_string(days) + " ", 0), 0u) << run.host;
+    if (days >= 0) EXPECT_EQ(run.host.rfind("days=" + std::to_string(days) + " ", 0), 0u) << run.host;
     EXPECT_EQ(run.host, run.join);
     std::printf("host: %s\njoin: %s\n", run.host.c_str(), run.join.c_str());
 }
@@ -165,6 +168,23 @@ TEST(LeagueRun, HostAndJoinerEndOnTheSameLeagueDespiteRandomDatagrams) {
     const int port = testsupport::FreeLoopbackPort();
     ASSERT_NE(port, 0);
     ExpectSameLeague(PlayLeague({}, port, port, dir, kSprayedPlan, true), kSprayedPlan.days);
+    fs::remove_all(dir);
+}
+
+TEST(LeagueRun, BothSidesEndCleanlyWhenTheSeasonRunsOutOfDays) {
+    ASSERT_TRUE(fs::exists(kTool)) << kTool;
+    const fs::path dir = testsupport::MakeTempDir("league-run-season");
+    const int port = testsupport::FreeLoopbackPort();
+    ASSERT_NE(port, 0);
+    const auto run = PlayLeague({}, port, port, dir, kPastTheSeasonPlan, false);
+    ExpectSameLeague(run, -1);
+    int days = 0;
+    ASSERT_EQ(std::sscanf(run.host.c_str(), "days=%d", &days), 1) << run.host;
+    EXPECT_GT(days, 0);
+    EXPECT_LT(days, kPastTheSeasonPlan.days);
+    const std::string over = "the season is over after " + std::to_string(days) + " session days";
+    EXPECT_NE(run.hostOutput.find(over), std::string::npos) << run.hostOutput.substr(run.hostOutput.size() - 500);
+    EXPECT_NE(run.joinOutput.find(over), std::string::npos) << run.joinOutput.substr(run.joinOutput.size() - 500);
     fs::remove_all(dir);
 }
 

@@ -183,6 +183,7 @@ void LeagueJoinerSession::HandleWelcome(const uint8_t* payload, size_t size) {
     draftOpen = false;
     lastAppliedSeq = -1;
     dayEventsApplied = 0;
+    lastAdvancedDay = -1;
     welcomeTicks = norvik::ActiveClock().TicksMs();
 }
 
@@ -272,7 +273,10 @@ void LeagueJoinerSession::ApplyReplicaFrame(const LeagueEvent& event) {
     if (event.type == LeagueEvent::TradeProposed || event.type == LeagueEvent::TradeAccepted)
         replicaTrades.push_back(event);
     if (event.type == LeagueEvent::DraftOpened) draftOpen = true;
-    if (event.type == LeagueEvent::DayAdvanced || event.type == LeagueEvent::DayForced) ++dayEventsApplied;
+    if (event.type == LeagueEvent::DayAdvanced || event.type == LeagueEvent::DayForced) {
+        ++dayEventsApplied;
+        lastAdvancedDay = event.day;
+    }
 }
 
 }  // namespace league

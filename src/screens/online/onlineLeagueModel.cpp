@@ -80,13 +80,7 @@ bool DraftDue(const Franchise& franchise) {
         if (pick.year == year) return false;
     for (const DraftRight& right : franchise.draftRights)
         if (right.draftYear == year && (right.round > 0 || right.pickNumber > 0)) return false;
-    const Season& season = franchise.season;
-    const Playoffs& playoffs = season.playoffs;
-    if (playoffs.rounds.empty()) {
-        const bool allPlayed = season.nextGame >= static_cast<int32_t>(season.schedule.size());
-        return allPlayed && PlayoffFieldSize(static_cast<int>(season.standings.rows.size())) < 2;
-    }
-    return playoffs.currentRound >= static_cast<int32_t>(playoffs.rounds.size());
+    return league::SessionSeasonOver(franchise.season);
 }
 
 bool ProposeTrade(league::LeagueHostSession& host, const TradeProposal& proposal) {
