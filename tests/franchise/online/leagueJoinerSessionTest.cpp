@@ -83,6 +83,7 @@ TEST_F(LeagueJoiner, TheReplicaMatchesTheHostThroughEveryCommit) {
     wire.host.SimRemaining();
     ASSERT_TRUE(joiner.InStep());
     EXPECT_EQ(joiner.dayEventsApplied, 1);
+    EXPECT_EQ(joiner.lastAdvancedDay, 0);
     EXPECT_EQ(joiner.lastAppliedSeq, wire.host.committedIndex);
     EXPECT_EQ(joiner.hostCommitted, static_cast<uint32_t>(wire.host.committedIndex + 1));
     EXPECT_EQ(SerializeFranchise(*joiner.replica), SerializeFranchise(league));
