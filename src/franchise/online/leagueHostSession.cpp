@@ -89,7 +89,9 @@ bool LeagueHostSession::Start(uint16_t port) {
     server->onClientChunk = [this](int clientId, const norvik::NetChunk& chunk) {
         OnHostChunk(clientId, chunk.data, chunk.size);
     };
-    server->onClientDisconnected = [this](int clientId, const std::string&) { OnClientDisconnected(clientId); };
+    server->onClientDisconnected = [this](int clientId, const std::string& reason) {
+        OnClientDisconnected(clientId, reason);
+    };
     stopped_ = false;
     return true;
 }
@@ -102,6 +104,8 @@ void LeagueHostSession::Stop() {
     if (server) {
         server->onClientChunk = nullptr;
         server->onClientDisconnected = nullptr;
+        // Without a word the joiners would only learn it from a time-out.
+        for (int id : connectedClients()) server->DisconnectClient(id, kLeagueClosedReason);
     }
     server.reset();
     outboxes_.clear();
@@ -348,7 +352,16 @@ void LeagueHostSession::HandleTradeAnswer(int clientId, const TradeProposal& pro
     }
 }
 
-void LeagueHostSession::OnClientDisconnected(int clientId) {
+void LeagueHostSession::OnClientDisconnected(int clientId, const std::string& reason) {
+    const auto known = clientClubs.find(clientId);
+    if (known != clientClubs.end() && franchise != nullptr) {
+        std::string name = known->second;
+        for (const Franchise::GmSeat& seat : franchise->gmSeats)
+            if (seat.club == known->second) name = seat.name;
+        hostStatus = reason == kLeftRoomReason ? name + " LEFT THE LEAGUE ROOM"
+                                               : name + " LOST THE CONNECTION (" + reason + ")";
+        HostLogger().Log("OnlineLeagueLobbyState: " + hostStatus);
+    }
     clientClubs.erase(clientId);
     baseTexts.erase(clientId);
     baseQueue.erase(std::remove(baseQueue.begin(), baseQueue.end(), clientId), baseQueue.end());

@@ -47,7 +47,8 @@ public:
     // when the port does not open; the league then runs without network, and
     // a resumed log is read all the same.
     bool Start(uint16_t port = kLeaguePort);
-    // Tear-down: drops the server and every outbox; later calls do nothing.
+    // Tear-down: tells every connected joiner the league is closed, then drops
+    // the server and every outbox; later calls do nothing.
     void Stop();
     bool HasServer() const { return server != nullptr; }
 
@@ -64,8 +65,8 @@ public:
     // One message from a joiner.
     void OnHostChunk(int clientId, const uint8_t* bytes, int size);
     // The client's club is forgotten, it leaves the base queue and a transfer
-    // to it ends; its seat stays.
-    void OnClientDisconnected(int clientId);
+    // to it ends; its seat stays. The status says which GM went and why.
+    void OnClientDisconnected(int clientId, const std::string& reason = {});
     void HandleTradeAnswer(int clientId, const TradeProposal& proposal);
     // Every connected client, each through its own outbox.
     void Broadcast(const std::vector<uint8_t>& bytes);

@@ -74,7 +74,8 @@ void LeagueJoinerSession::OnConnected() {
 
 void LeagueJoinerSession::OnDisconnected(const std::string& reason) {
     if (joinPhase == 0) return;
-    joinerStatus = "HOST REFUSED: " + reason;
+    // Once seated the host did not refuse anything: it went, and the reason says how.
+    joinerStatus = (joinPhase == 2 ? "LOST THE HOST: " : "HOST REFUSED: ") + reason;
     joinRefused = true;
     BackToTyping();
 }
@@ -110,7 +111,7 @@ void LeagueJoinerSession::Leave() {
         if (outbox_) outbox_->Drain(*client);
         client->onDisconnected = nullptr;
         client->onChunk = nullptr;
-        client->Disconnect("left the league room");
+        client->Disconnect(kLeftRoomReason);
     }
     client.reset();
     outbox_.reset();

@@ -23,6 +23,9 @@ inline constexpr int kEventQueueLimit = 256;
 inline constexpr int kBaseChunkBytes = 1024;
 // A base announced larger than this is not one a host of ours sends.
 inline constexpr uint32_t kMaxBaseBytes = 64u * 1024 * 1024;
+// What a leaving joiner and a closing host tell the other side.
+inline constexpr const char* kLeftRoomReason = "left the league room";
+inline constexpr const char* kLeagueClosedReason = "the host closed the league";
 // The most an EVENT message may hold: what the transport queues as one chunk.
 inline constexpr size_t kMaxEventMessageBytes = 1200;
 

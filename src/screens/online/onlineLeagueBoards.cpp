@@ -129,7 +129,7 @@ void OnlineLeagueLobbyState::RenderHost() {
         Text(bodyFont_, FitLine(bodyFont_, width_, height_, VotedLine(host_->dayVoters)), top - b.lineStep,
              ui::kLobbyStart);
     }
-    std::string status = host_->hostStatus;
+    std::string status = confirmClose_ ? "B AGAIN CLOSES THE LEAGUE FOR EVERY GM - A TO STAY" : host_->hostStatus;
     if (status.empty() && host_->logBroken)
         status = "THE LEAGUE LOG IS NOT ON DISK - LEAVE AND REHOST TO KEEP THIS LEAGUE";
     if (status.empty() && host_->lastDayUnknown)

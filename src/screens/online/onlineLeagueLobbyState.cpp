@@ -113,7 +113,16 @@ void OnlineLeagueLobbyState::processInput() {
     }
     const bool typing = joiner_ != nullptr && joiner_->joinPhase == 0 && !addressInput_.empty();
     if (in.backPressed && !typing) {
+        // Leaving closes the league for every GM in it: the host is asked once more.
+        if (host_ != nullptr && !confirmClose_) {
+            confirmClose_ = true;
+            return;
+        }
         ChangeTo(ScreenRoute::MainMenu);
+        return;
+    }
+    if (confirmClose_ && (in.confirmPressed || in.upPressed || in.downPressed)) {
+        confirmClose_ = false;
         return;
     }
     if (joiner_ != nullptr)

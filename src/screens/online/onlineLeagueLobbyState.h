@@ -60,6 +60,8 @@ public:
     const std::string& addressInput() const { return addressInput_; }
     int selectedRow() const { return cursor_.selectedRow; }
     bool gamePending() const { return gamePending_; }
+    // The host pressed back once: a second back closes the league, anything else stays.
+    bool confirmingClose() const { return confirmClose_; }
 
 private:
     void HostInput(bool up, bool down, bool confirm);
@@ -86,6 +88,7 @@ private:
     int addressMaxLength_ = 64;
     int selectedTrade_ = 0;
     bool draftPushed_ = false;
+    bool confirmClose_ = false;
     TTF_Font* bodyFont_ = nullptr;
     TTF_Font* bigFont_ = nullptr;
     bool exited_ = false;

@@ -384,4 +384,19 @@ TEST_F(LeagueHost, ADisconnectedJoinerLeavesTheBaseQueueAndItsTransferEnds) {
     EXPECT_TRUE(wire.sent[1].empty());
 }
 
+TEST_F(LeagueHost, TheHostIsToldWhichGmWentAndWhy) {
+    SessionWire wire(league);
+    wire.AddListener(1);
+    wire.AddListener(2);
+    Send(wire.host, 1, league::EncodeJoin("bob"));
+    Send(wire.host, 2, league::EncodeJoin("carl"));
+    wire.host.OnClientDisconnected(1, league::kLeftRoomReason);
+    EXPECT_EQ(wire.host.hostStatus, "bob LEFT THE LEAGUE ROOM");
+    wire.host.OnClientDisconnected(2, "timeout");
+    EXPECT_EQ(wire.host.hostStatus, "carl LOST THE CONNECTION (timeout)");
+    wire.host.hostStatus.clear();
+    wire.host.OnClientDisconnected(3, "timeout");  // never seated: nothing to tell
+    EXPECT_EQ(wire.host.hostStatus, "");
+}
+
 }  // namespace

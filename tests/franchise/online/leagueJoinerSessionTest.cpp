@@ -293,4 +293,18 @@ TEST_F(LeagueJoiner, AGmWhoLeftTakesHisSeatBackByNameBeforeAndAfterAForcedDay) {
     norvik::SetActiveClock(nullptr);
 }
 
+TEST_F(LeagueJoiner, ASeatedJoinerIsToldTheHostWentNotThatItRefused) {
+    struct Case {
+        int phase;
+        std::string status;
+    };
+    for (const Case& c : {Case{1, "HOST REFUSED: timeout"}, Case{2, "LOST THE HOST: timeout"}}) {
+        league::LeagueJoinerSession joiner;
+        joiner.joinPhase = c.phase;
+        joiner.OnDisconnected("timeout");
+        EXPECT_EQ(joiner.joinerStatus, c.status);
+        EXPECT_EQ(joiner.joinPhase, 0);
+    }
+}
+
 }  // namespace

@@ -241,4 +241,18 @@ TEST_F(OnlineLeagueLobbyStateTest, TheHostBoardSettlesTheDayAndOpensItsVote) {
     EXPECT_EQ(lobby.host()->eventLog.size(), 2u);
 }
 
+TEST_F(OnlineLeagueLobbyStateTest, TheHostClosesTheLeagueOnlyOnASecondBack) {
+    OnlineLeagueLobbyState* lobby = Show(new OnlineLeagueLobbyState(Context(), SmallLeague(), false));
+    Press(lobby, {SDLK_BACKSPACE});
+    EXPECT_EQ(Top(), lobby);
+    EXPECT_TRUE(lobby->confirmingClose());
+    lobby->render();
+    Press(lobby, {SDLK_RETURN});  // stays
+    EXPECT_FALSE(lobby->confirmingClose());
+    Press(lobby, {SDLK_BACKSPACE});
+    EXPECT_EQ(Top(), lobby);
+    Press(lobby, {SDLK_BACKSPACE});
+    EXPECT_NE(dynamic_cast<MenuState*>(Top()), nullptr);
+}
+
 }  // namespace
