@@ -346,7 +346,11 @@ void LeagueHostSession::HandleTradeAnswer(int clientId, const TradeProposal& pro
     std::string reason;
     if (CommitEvent(accept, nullptr, &reason)) {
         SaveFranchise();
-        hostStatus.clear();
+        // The proposer learns the answer here, not only from the changed rosters.
+        const Franchise::GmSeat* seat = nullptr;
+        for (const Franchise::GmSeat& s : franchise->gmSeats)
+            if (s.club == proposal.secondClub) seat = &s;
+        hostStatus = (seat != nullptr ? seat->name : proposal.secondClub) + " ACCEPTED THE TRADE";
     } else {
         hostStatus = "TRADE REFUSED: " + reason;
     }

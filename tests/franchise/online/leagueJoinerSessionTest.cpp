@@ -10,6 +10,7 @@
 #include "engine/clock.h"
 #include "franchise/online/leagueLogFile.h"
 #include "franchise/online/leagueMessages.h"
+#include "franchise/rosterLookups.h"
 #include "franchise/online/leagueReducer.h"
 #include "league/leagueLog.h"
 #include "franchise/save/franchiseFile.h"
@@ -305,6 +306,34 @@ TEST_F(LeagueJoiner, ASeatedJoinerIsToldTheHostWentNotThatItRefused) {
         EXPECT_EQ(joiner.joinerStatus, c.status);
         EXPECT_EQ(joiner.joinPhase, 0);
     }
+}
+
+TEST_F(LeagueJoiner, AnAcceptedOfferIsCarriedOutEverywhereAndTheHostIsToldWhoAccepted) {
+    SessionWire wire(league);
+    league::LeagueJoinerSession& bob = wire.AddJoiner(1);
+    wire.Join(1, "bob");
+    wire.DrainBases();
+    ASSERT_TRUE(bob.InStep());
+    const std::string mine = league.playerTeam;
+    const FranchiseRoster& first = *RosterForClub(league, mine);
+    const FranchiseRoster& second = *RosterForClub(league, bob.myClub);
+    const FranchisePlayer give = first.mainSkaters.front();
+    const auto take = std::find_if(second.mainSkaters.begin(), second.mainSkaters.end(),
+                                   [&](const FranchisePlayer& p) { return p.player.role == give.player.role; });
+    ASSERT_NE(take, second.mainSkaters.end());
+    LeagueEvent offer;
+    offer.type = LeagueEvent::TradeProposed;
+    offer.actor = mine;
+    offer.trade = {mine, bob.myClub, {{0, give.player.key, mine, 0, 0}}, {{0, take->player.key, bob.myClub, 0, 0}},
+                   SeasonYear(league), 0};
+    std::string reason;
+    ASSERT_TRUE(wire.host.CommitEvent(offer, nullptr, &reason)) << reason;
+    ASSERT_EQ(bob.PendingTrades().size(), 1u);
+    ASSERT_TRUE(bob.SendTradeAnswer(bob.PendingTrades().front()));
+    EXPECT_EQ(wire.host.hostStatus, "bob ACCEPTED THE TRADE");
+    EXPECT_TRUE(bob.PendingTrades().empty());
+    ASSERT_TRUE(bob.InStep());
+    EXPECT_EQ(SerializeFranchise(*bob.replica), SerializeFranchise(league));
 }
 
 }  // namespace
