@@ -177,7 +177,8 @@ void OnlineLeagueLobbyState::RenderJoiner() {
             Text(bodyFont_, JoinerTableLine(rows[i], j.myClub), b.tableY + static_cast<int>(i) * b.tableStep,
                  ui::kOnlineDay);
     } else if (j.replica != nullptr && !trades.empty()) {
-        Text(bodyFont_, "INCOMING TRADES", b.leagueY, ui::kOnlineTrades);
+        Text(bodyFont_, askingTrade_ ? "INCOMING TRADES - A ACCEPT   B DECLINE" : "INCOMING TRADES", b.leagueY,
+             ui::kOnlineTrades);
         const int selected = selectedTrade_ < static_cast<int>(trades.size()) ? selectedTrade_ : 0;
         for (size_t i = 0; i < trades.size() && i < 4; ++i) {
             const TradeProposal& t = trades[i];
