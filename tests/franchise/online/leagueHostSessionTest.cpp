@@ -43,6 +43,14 @@ void Send(league::LeagueHostSession& host, int client, const Bytes& bytes) {
     host.OnHostChunk(client, bytes.data(), static_cast<int>(bytes.size()));
 }
 
+// Two listening clients, 1 and 2, seated under these names.
+void SeatTwo(SessionWire& wire, const std::string& first, const std::string& second) {
+    wire.AddListener(1);
+    wire.AddListener(2);
+    Send(wire.host, 1, league::EncodeJoin(first));
+    Send(wire.host, 2, league::EncodeJoin(second));
+}
+
 TEST_F(LeagueHost, JoinRefusalsAreTheFourBytesOfTheirReason) {
     struct Case {
         uint8_t build;
@@ -133,10 +141,7 @@ TEST_F(LeagueHost, SeatsStopAtTheClubsAndAtTwelveGms) {
 struct VotingLeague {
     explicit VotingLeague(Franchise& league) : wire(league) {
         norvik::SetActiveClock(&clock);
-        wire.AddListener(1);
-        wire.AddListener(2);
-        Send(wire.host, 1, league::EncodeJoin("gm1"));
-        Send(wire.host, 2, league::EncodeJoin("gm2"));
+        SeatTwo(wire, "gm1", "gm2");
         wire.host.SimRemaining();
         wire.host.UpdateHostDuties();
     }
@@ -252,10 +257,7 @@ TEST_F(LeagueHost, AFailedAppendStillBroadcastsThenRefusesTheNextCommit) {
 
 TEST_F(LeagueHost, DraftChoicesCountOnlyWhileTheYearsDraftIsOpen) {
     SessionWire wire(league);
-    wire.AddListener(1);
-    wire.AddListener(2);
-    Send(wire.host, 1, league::EncodeJoin("gm1"));
-    Send(wire.host, 2, league::EncodeJoin("gm2"));
+    SeatTwo(wire, "gm1", "gm2");
     Send(wire.host, 1, league::EncodeDraftChoice(11));
     EXPECT_EQ(wire.host.DraftChoiceCount(), 0);
     LeagueEvent open;
@@ -386,10 +388,7 @@ TEST_F(LeagueHost, ADisconnectedJoinerLeavesTheBaseQueueAndItsTransferEnds) {
 
 TEST_F(LeagueHost, TheHostIsToldWhichGmWentAndWhy) {
     SessionWire wire(league);
-    wire.AddListener(1);
-    wire.AddListener(2);
-    Send(wire.host, 1, league::EncodeJoin("bob"));
-    Send(wire.host, 2, league::EncodeJoin("carl"));
+    SeatTwo(wire, "bob", "carl");
     wire.host.OnClientDisconnected(1, league::kLeftRoomReason);
     EXPECT_EQ(wire.host.hostStatus, "bob LEFT THE LEAGUE ROOM");
     wire.host.OnClientDisconnected(2, "timeout");
