@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/basePaths.h"
 #include "engine/paths.h"
 #include "franchise/franchise.h"
 #include "franchise/online/leagueHostSession.h"
@@ -37,12 +38,15 @@ Franchise SmallLeague() {
 }
 
 // Every commit appends to the league log and every seat saves the league:
-// those files go to a scratch folder of the run's own, removed at exit.
-bool EnterScratchFolder() {
+// those files go under a scratch base of the run's own, removed at exit. The
+// working folder stays where it was: libFuzzer names its seeds and corpus
+// folders relative to it and reads them after the first input has run.
+bool UseScratchBase() {
     static std::string folder;
     char pattern[] = "/tmp/velmora-leagueHostChunkFuzz-XXXXXX";
-    if (mkdtemp(pattern) == nullptr || chdir(pattern) != 0) return false;
+    if (mkdtemp(pattern) == nullptr) return false;
     folder = pattern;
+    WritableBaseRef() = folder;
     std::atexit([] {
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
@@ -54,7 +58,7 @@ bool EnterScratchFolder() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const netfuzz::QuietStdout quiet;
-    static const bool inScratch = EnterScratchFolder();
+    static const bool inScratch = UseScratchBase();
     (void)inScratch;
     static const Franchise base = SmallLeague();
     std::remove(PrepareWritablePath(league::LeagueLogPath(5)).c_str());
@@ -66,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         netfuzz::Check(!bytes.empty() && bytes.size() <= league::kMaxEventMessageBytes);
         return connected.count(id) != 0;
     };
+    host.linkRoom = [&connected](int id, int) { return connected.count(id) != 0; };
     const std::vector<uint8_t> join = league::EncodeJoin("gm1");
     host.OnHostChunk(1, join.data(), static_cast<int>(join.size()));
     netfuzz::Check(host.clientClubs.size() == 1);

@@ -48,13 +48,9 @@ int NetOutbox::DrainWith(SendOne&& send, Room&& room) {
     return sent;
 }
 
-namespace {
-
-bool HasRoom(const NetConnection& connection, int size) {
-    return connection.PendingVital() < NetOutbox::kMaxInFlight && connection.CanBufferVital(size);
+bool NetOutbox::HasRoom(const NetConnection& connection, int size) {
+    return connection.PendingVital() < kMaxInFlight && connection.CanBufferVital(size);
 }
-
-}  // namespace
 
 int NetOutbox::Drain(NetClient& client) {
     if (!client.IsConnected()) return 0;

@@ -11,6 +11,7 @@
 namespace norvik {
 
 class NetClient;
+class NetConnection;
 class NetServer;
 
 class NetOutbox {
@@ -25,6 +26,10 @@ public:
     // the number sent. Nothing is sent while the peer is not connected.
     int Drain(NetClient& client);
     int Drain(NetServer& server, int clientId);
+
+    // Whether connection takes one more vital message of size bytes now:
+    // fewer than kMaxInFlight unacknowledged and room for its copy.
+    static bool HasRoom(const NetConnection& connection, int size);
 
     // Messages not yet sent.
     int Size() const { return static_cast<int>(sizes_.size() - head_); }

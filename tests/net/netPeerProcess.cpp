@@ -2,19 +2,13 @@
 // Each runs on the real clock, bounded in time, and ends the process itself.
 #include "netPeerProcess.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -23,6 +17,7 @@
 #include "net/netClient.h"
 #include "net/netOutbox.h"
 #include "net/netServer.h"
+#include "support/udpRelay.h"
 
 namespace nettest {
 
@@ -175,85 +170,18 @@ int RunClient(const std::string& host, int port, int count, int seconds) {
     return code;
 }
 
-volatile std::sig_atomic_t relayStop = 0;
+std::atomic<bool> relayStop{false};
 
 // Forwards between the client (on the listening port) and the server,
-// dropping and delaying datagrams each way.
+// dropping and delaying datagrams each way, until SIGTERM or the time is up.
 int RunRelay(int listenPort, int targetPort, std::uint64_t seed, int seconds) {
-    std::signal(SIGTERM, [](int) { relayStop = 1; });
-    const auto open = [](int port) {
-        const int fd = socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = htons(static_cast<std::uint16_t>(port));
-        if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) return -1;
-        return fd;
-    };
-    const int front = open(listenPort);
-    const int back = open(0);
-    if (front < 0 || back < 0) {
+    std::signal(SIGTERM, [](int) { relayStop = true; });
+    const testsupport::RelayCounts counts = testsupport::RunUdpRelay(listenPort, targetPort, seed, seconds, relayStop);
+    if (!counts.bound) {
         std::printf("relay: cannot bind\n");
         return 1;
     }
-    sockaddr_in server{};
-    server.sin_family = AF_INET;
-    server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    server.sin_port = htons(static_cast<std::uint16_t>(targetPort));
-    sockaddr_in client{};
-    bool haveClient = false;
-    struct Held {
-        Clock::time_point at;
-        bool toServer;
-        std::vector<std::uint8_t> bytes;
-    };
-    std::deque<Held> held;
-    std::uint64_t state = seed | 1;
-    const auto next = [&] {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        return static_cast<std::uint32_t>(state >> 16);
-    };
-    long forwarded = 0, dropped = 0;
-    const auto start = Clock::now();
-    while (!relayStop && ElapsedMs(start) < seconds * 1000) {
-        pollfd fds[2] = {{front, POLLIN, 0}, {back, POLLIN, 0}};
-        poll(fds, 2, 1);
-        for (int side = 0; side < 2; ++side) {
-            if (!(fds[side].revents & POLLIN)) continue;
-            std::uint8_t buffer[2048];
-            sockaddr_in from{};
-            socklen_t size = sizeof from;
-            const ssize_t n = recvfrom(fds[side].fd, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &size);
-            if (n < 0) continue;
-            if (side == 0) {
-                client = from;
-                haveClient = true;
-            }
-            if (static_cast<int>(next() % 100) < kRelayLossPercent) {
-                ++dropped;
-                continue;
-            }
-            const int delay = kRelayMinDelayMs + static_cast<int>(next() % (kRelayMaxDelayMs - kRelayMinDelayMs + 1));
-            held.push_back({Clock::now() + std::chrono::milliseconds(delay), side == 0, {buffer, buffer + n}});
-        }
-        const auto now = Clock::now();
-        for (auto it = held.begin(); it != held.end();) {
-            if (it->at > now) {
-                ++it;
-                continue;
-            }
-            if (it->toServer) {
-                sendto(back, it->bytes.data(), it->bytes.size(), 0, reinterpret_cast<sockaddr*>(&server), sizeof server);
-            } else if (haveClient) {
-                sendto(front, it->bytes.data(), it->bytes.size(), 0, reinterpret_cast<sockaddr*>(&client), sizeof client);
-            }
-            ++forwarded;
-            it = held.erase(it);
-        }
-    }
-    std::printf("relay: forwarded %ld dropped %ld\n", forwarded, dropped);
+    std::printf("relay: forwarded %ld dropped %ld\n", counts.forwarded, counts.dropped);
     std::fflush(stdout);
     return 0;
 }

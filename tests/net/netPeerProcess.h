@@ -1,7 +1,7 @@
 // The roles the transport test program plays when started as a child
 // process: a server or client peer that trades vital and non-vital messages
 // with the other, and a UDP relay that loses and delays datagrams between
-// them. The environment variable below picks the role before any test runs.
+// them (support/udpRelay.h). The environment variable below picks the role before any test runs.
 #pragma once
 
 #include <string>
@@ -11,11 +11,6 @@ namespace nettest {
 // "server PORT COUNT SECONDS", "client HOST PORT COUNT SECONDS" or
 // "relay LISTEN_PORT TARGET_PORT SEED SECONDS".
 inline constexpr const char* kPeerRoleVariable = "VELMORA_NET_PEER";
-
-// Percent of datagrams the relay drops, and the range of its delay.
-inline constexpr int kRelayLossPercent = 10;
-inline constexpr int kRelayMinDelayMs = 70;
-inline constexpr int kRelayMaxDelayMs = 130;
 
 // What a peer prints as its last line, for the test to read back.
 struct PeerSummary {

@@ -22,6 +22,7 @@
 #include "netPeerProcess.h"
 #include "support/backgroundChild.h"
 #include "support/tempBase.h"
+#include "support/udpRelay.h"
 
 namespace {
 
@@ -134,8 +135,8 @@ TEST(NetTwoProcess, PeersTradeTwoThousandVitalMessagesOverALossyLink) {
         o = RunPeers(inside, serverPort, serverPort, dir);
     } else {
         // This kernel has no netem: the relay makes the same loss and delay in both directions.
-        std::printf("lossy link: a relay drops %d %% and delays %d-%d ms each way\n", nettest::kRelayLossPercent,
-                    nettest::kRelayMinDelayMs, nettest::kRelayMaxDelayMs);
+        std::printf("lossy link: a relay drops %d %% and delays %d-%d ms each way\n", testsupport::kRelayLossPercent,
+                    testsupport::kRelayMinDelayMs, testsupport::kRelayMaxDelayMs);
         std::vector<std::string> argv = inside;
         argv.push_back(SelfPath());
         BackgroundChild relay = Spawn(argv,

@@ -1,8 +1,10 @@
-// velmora_leaguerun as two processes, a host and a joiner, playing three
-// session days of a women's top league: on plain loopback with random
-// datagrams sprayed at the host's port throughout, and inside a network
-// namespace whose loopback loses 10 % and delays 100 ms ± 30 ms (netem),
-// where this machine can make one. Both must end on the same line.
+// velmora_leaguerun as two processes, a host and a joiner: three session
+// days of a women's top league on plain loopback with random datagrams
+// sprayed at the host's port throughout, and twenty days of the top league
+// (the largest base a host sends) over a link that loses 10 % and delays
+// 100 ms ± 30 ms: netem inside a network namespace where this machine has
+// it, else a relay on plain loopback that drops and delays the same. Both
+// must end on the same line.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -23,13 +25,23 @@
 #include "engine/clock.h"
 #include "support/backgroundChild.h"
 #include "support/tempBase.h"
+#include "support/udpRelay.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const std::string kTool = std::string(VELMORA_BUILD_DIR) + "/tools/velmora_leaguerun";
-constexpr int kDays = 3;
+
+// Which league is played for how many session days.
+struct LeaguePlan {
+    std::string club;
+    int days = 0;
+};
+const LeaguePlan kSprayedPlan{"wtl_boston", 3};
+const LeaguePlan kLossyPlan{"carolina", 20};
+// More days than the women's league's season has, playoffs included.
+const LeaguePlan kPastTheSeasonPlan{"wtl_boston", 200};
 
 using testsupport::BackgroundChild;
 
@@ -106,16 +118,18 @@ struct Run {
     std::string joinOutput;
 };
 
-Run PlayLeague(const std::vector<std::string>& prefix, int port, const fs::path& dir, bool spray) {
+// The host on port, the joiner through joinPort (the relay's, or the same).
+Run PlayLeague(const std::vector<std::string>& prefix, int port, int joinPort, const fs::path& dir,
+               const LeaguePlan& plan, bool spray) {
     fs::create_directories(dir / "host");
     fs::create_directories(dir / "join");
     std::vector<std::string> hostArgs = prefix;
-    for (const std::string& a : {kTool, std::string("--host"), std::to_string(port), std::string("wtl_boston"),
-                                 std::string("2031"), std::to_string(kDays)})
+    for (const std::string& a :
+         {kTool, std::string("--host"), std::to_string(port), plan.club, std::string("2031"), std::to_string(plan.days)})
         hostArgs.push_back(a);
     std::vector<std::string> joinArgs = prefix;
-    for (const std::string& a : {kTool, std::string("--join"), "127.0.0.1:" + std::to_string(port),
-                                 std::string("gm1"), std::to_string(kDays)})
+    for (const std::string& a : {kTool, std::string("--join"), "127.0.0.1:" + std::to_string(joinPort),
+                                 std::string("gm1"), std::to_string(plan.days)})
         joinArgs.push_back(a);
     BackgroundChild host = Spawn(hostArgs, dir / "host", dir / "host.out");
     std::unique_ptr<Sprayer> sprayer;
@@ -123,7 +137,10 @@ Run PlayLeague(const std::vector<std::string>& prefix, int port, const fs::path&
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     BackgroundChild join = Spawn(joinArgs, dir / "join", dir / "join.out");
     Run run;
+    const auto start = std::chrono::steady_clock::now();
     run.joinExit = testsupport::WaitForChild(join, 400000);
+    std::printf("the joiner took %.1f s for the base and %d days\n",
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), plan.days);
     run.hostExit = testsupport::WaitForChild(host, 60000);
     if (sprayer) std::printf("sprayed %ld random datagrams at the host\n", sprayer->sent.load());
     sprayer.reset();
@@ -134,12 +151,13 @@ Run PlayLeague(const std::vector<std::string>& prefix, int port, const fs::path&
     return run;
 }
 
-void ExpectSameLeague(const Run& run) {
+// days < 0: whatever number of days both sides agree on.
+void ExpectSameLeague(const Run& run, int days) {
     const auto tail = [](const std::string& s) { return s.substr(s.size() > 2000 ? s.size() - 2000 : 0); };
     EXPECT_EQ(run.hostExit, 0) << tail(run.hostOutput);
     EXPECT_EQ(run.joinExit, 0) << tail(run.joinOutput);
     ASSERT_FALSE(run.host.empty()) << tail(run.hostOutput);
-    EXPECT_EQ(run.host.rfind("days=" + std::to_string(kDays) + " ", 0), 0u) << run.host;
+    if (days >= 0) EXPECT_EQ(run.host.rfind("days=" + std::to_string(days) + " ", 0), 0u) << run.host;
     EXPECT_EQ(run.host, run.join);
     std::printf("host: %s\njoin: %s\n", run.host.c_str(), run.join.c_str());
 }
@@ -149,18 +167,53 @@ TEST(LeagueRun, HostAndJoinerEndOnTheSameLeagueDespiteRandomDatagrams) {
     const fs::path dir = testsupport::MakeTempDir("league-run");
     const int port = testsupport::FreeLoopbackPort();
     ASSERT_NE(port, 0);
-    ExpectSameLeague(PlayLeague({}, port, dir, true));
+    ExpectSameLeague(PlayLeague({}, port, port, dir, kSprayedPlan, true), kSprayedPlan.days);
+    fs::remove_all(dir);
+}
+
+TEST(LeagueRun, BothSidesEndCleanlyWhenTheSeasonRunsOutOfDays) {
+    ASSERT_TRUE(fs::exists(kTool)) << kTool;
+    const fs::path dir = testsupport::MakeTempDir("league-run-season");
+    const int port = testsupport::FreeLoopbackPort();
+    ASSERT_NE(port, 0);
+    const auto run = PlayLeague({}, port, port, dir, kPastTheSeasonPlan, false);
+    ExpectSameLeague(run, -1);
+    int days = 0;
+    ASSERT_EQ(std::sscanf(run.host.c_str(), "days=%d", &days), 1) << run.host;
+    EXPECT_GT(days, 0);
+    EXPECT_LT(days, kPastTheSeasonPlan.days);
+    const std::string over = "the season is over after " + std::to_string(days) + " session days";
+    EXPECT_NE(run.hostOutput.find(over), std::string::npos) << run.hostOutput.substr(run.hostOutput.size() - 500);
+    EXPECT_NE(run.joinOutput.find(over), std::string::npos) << run.joinOutput.substr(run.joinOutput.size() - 500);
     fs::remove_all(dir);
 }
 
 TEST(LeagueRun, HostAndJoinerEndOnTheSameLeagueOverALossyLink) {
     ASSERT_TRUE(fs::exists(kTool)) << kTool;
-    const testsupport::LoopbackNamespace ns("velmora-league-" + std::to_string(getpid()));
-    if (!ns.refusal().empty()) GTEST_SKIP() << "lossy league run skipped: " << ns.refusal();
-    if (!ns.AddNetem("delay 100ms 30ms loss 10%"))
-        GTEST_SKIP() << "lossy league run skipped: no netem (tc qdisc netem refused)";
     const fs::path dir = testsupport::MakeTempDir("league-run-lossy");
-    ExpectSameLeague(PlayLeague(ns.ExecPrefix(), 28000, dir, false));
+    const testsupport::LoopbackNamespace ns("velmora-league-" + std::to_string(getpid()));
+    if (ns.AddNetem("delay 100ms 30ms loss 10%")) {
+        std::printf("lossy link: netem on the namespace's loopback\n");
+        ExpectSameLeague(PlayLeague(ns.ExecPrefix(), 28000, 28000, dir, kLossyPlan, false), kLossyPlan.days);
+        fs::remove_all(dir);
+        return;
+    }
+    std::printf("lossy link: a relay drops %d %% and delays %d-%d ms each way\n", testsupport::kRelayLossPercent,
+                testsupport::kRelayMinDelayMs, testsupport::kRelayMaxDelayMs);
+    const int port = testsupport::FreeLoopbackPort();
+    const int relayPort = testsupport::FreeLoopbackPort();
+    ASSERT_TRUE(port != 0 && relayPort != 0 && port != relayPort);
+    std::atomic<bool> stop{false};
+    testsupport::RelayCounts counts;
+    std::thread relay([&] { counts = testsupport::RunUdpRelay(relayPort, port, 12345, 900, stop); });
+    const auto run = PlayLeague({}, port, relayPort, dir, kLossyPlan, false);
+    stop = true;
+    relay.join();
+    ASSERT_TRUE(counts.bound);
+    std::printf("relay: forwarded %ld dropped %ld\n", counts.forwarded, counts.dropped);
+    EXPECT_NEAR(static_cast<double>(counts.dropped) / static_cast<double>(counts.forwarded + counts.dropped), 0.10,
+                0.03);
+    ExpectSameLeague(run, kLossyPlan.days);
     fs::remove_all(dir);
 }
 

@@ -5,11 +5,12 @@
 //     hosts it on PORT; waits (at most 120 s) for one seated GM whose base
 //     transfer has finished; then, for each of DAYS session days, settles the
 //     day's games, votes, waits for every seated vote and advances the day;
+//     stops early, saying so, when the season's last day is advanced; then
 //     serves on until every joiner has left (at most 30 s).
 //   velmora_leaguerun --join HOST:PORT NAME DAYS
 //     joins as GM NAME, votes whenever a vote is open and leaves once its
-//     replica has applied the DAYS-th day event (with DAYS 0: once the base
-//     is in).
+//     replica has applied the DAYS-th day event, or the day event of the
+//     season's last day (with DAYS 0: once the base is in).
 // Each prints as its last line
 //   league host|join days=D seq=S digest=HEX
 // with S the last applied sequence number and HEX the 64-bit FNV-1a of the
@@ -29,6 +30,7 @@
 #include "franchise/newGame.h"
 #include "franchise/online/leagueHostSession.h"
 #include "franchise/online/leagueJoinerSession.h"
+#include "franchise/online/leagueSession.h"
 #include "franchise/save/franchiseFile.h"
 #include "league/database.h"
 #include "league/generatorHash.h"
@@ -59,6 +61,11 @@ void Summary(const char* role, int days, int64_t seq, const Franchise* franchise
     const uint64_t digest = franchise != nullptr ? gen::Fnv1a64(SerializeFranchise(*franchise)) : 0;
     std::printf("league %s days=%d seq=%" PRId64 " digest=%016" PRIx64 "\n", role, days, seq, digest);
     std::fflush(stdout);
+}
+
+// The season has no day left to play: it is over and its last session day advanced.
+bool SeasonDone(const Franchise& franchise, int lastAdvancedDay) {
+    return league::SessionSeasonOver(franchise.season) && lastAdvancedDay >= league::SessionDay(franchise.season);
 }
 
 bool ParseDays(const char* text, int32_t& days) { return norvik::ParseStrictInt32(text, days) && days >= 0; }
@@ -103,6 +110,10 @@ int Host(uint16_t port, const std::string& club, uint32_t seed, int days) {
     }
     int advanced = 0;
     for (; advanced < days; ++advanced) {
+        if (SeasonDone(franchise, host.lastAdvancedDay)) {
+            std::printf("velmora_leaguerun: the season is over after %d session days\n", advanced);
+            break;
+        }
         host.SimRemaining();
         frame();
         host.CastHostVote();
@@ -147,6 +158,10 @@ int Join(const std::string& address, const std::string& name, int days) {
             return 1;
         }
         if (joiner.InStep() && joiner.dayEventsApplied >= days) break;
+        if (joiner.InStep() && SeasonDone(*joiner.replica, joiner.lastAdvancedDay)) {
+            std::printf("velmora_leaguerun: the season is over after %d session days\n", joiner.dayEventsApplied);
+            break;
+        }
         if (joiner.joinPhase == 2 && joiner.stateDay >= 0 && joiner.stateDay != votedDay &&
             joiner.SendVote())
             votedDay = joiner.stateDay;

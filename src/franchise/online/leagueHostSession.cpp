@@ -57,6 +57,12 @@ LeagueHostSession::LeagueHostSession(Franchise* franchiseIn, int slot, bool resu
         return ids;
     };
     sendTo = [this](int clientId, const std::vector<uint8_t>& bytes) { return SendToClient(clientId, bytes); };
+    linkRoom = [this](int clientId, int bytes) {
+        if (!server || !server->IsClientConnected(clientId)) return false;
+        const auto outbox = outboxes_.find(clientId);
+        if (outbox != outboxes_.end() && outbox->second->Size() > 0) return false;
+        return norvik::NetOutbox::HasRoom(server->slots[clientId].connection, bytes);
+    };
 }
 
 LeagueHostSession::~LeagueHostSession() { Stop(); }
@@ -83,7 +89,9 @@ bool LeagueHostSession::Start(uint16_t port) {
     server->onClientChunk = [this](int clientId, const norvik::NetChunk& chunk) {
         OnHostChunk(clientId, chunk.data, chunk.size);
     };
-    server->onClientDisconnected = [this](int clientId, const std::string&) { OnClientDisconnected(clientId); };
+    server->onClientDisconnected = [this](int clientId, const std::string& reason) {
+        OnClientDisconnected(clientId, reason);
+    };
     stopped_ = false;
     return true;
 }
@@ -96,6 +104,8 @@ void LeagueHostSession::Stop() {
     if (server) {
         server->onClientChunk = nullptr;
         server->onClientDisconnected = nullptr;
+        // Without a word the joiners would only learn it from a time-out.
+        for (int id : connectedClients()) server->DisconnectClient(id, kLeagueClosedReason);
     }
     server.reset();
     outboxes_.clear();
@@ -228,42 +238,59 @@ void LeagueHostSession::HandleJoin(int clientId, const uint8_t* payload, size_t 
     if (size < 4 || !GetU8(payload, size, pos, build) || !GetU8(payload, size, pos, rules) ||
         !GetText(payload, size, pos, name))
         return;
-    auto refuse = [&](RefuseReason why) { sendTo(clientId, EncodeJoinRefuse(why)); };
-    if (build != kBuildVersion) return refuse(RefuseReason::DifferentBuild);
-    if (rules != kRulesVersion) return refuse(RefuseReason::DifferentRules);
+    auto refuse = [&](RefuseReason why, const std::string& because) {
+        HostLogger().Log("OnlineLeagueLobbyState: JOIN of client " + std::to_string(clientId) + " refused: " + because);
+        sendTo(clientId, EncodeJoinRefuse(why));
+    };
+    if (build != kBuildVersion) return refuse(RefuseReason::DifferentBuild, "different build");
+    if (rules != kRulesVersion) return refuse(RefuseReason::DifferentRules, "different league rules");
     // One connection, one seat: otherwise a single client could take every club.
-    if (clientClubs.count(clientId) != 0) return refuse(RefuseReason::SeatNotCommitted);
-    const std::vector<TeamAlignment>& clubs = franchise->season.alignment.teams;
-    if (std::min<size_t>(clubs.size(), kMaxSeatsCap) < franchise->gmSeats.size())
-        return refuse(RefuseReason::LeagueFull);
-    std::string club;
-    for (const TeamAlignment& team : clubs) {
-        const bool held = std::any_of(franchise->gmSeats.begin(), franchise->gmSeats.end(),
-                                      [&](const Franchise::GmSeat& seat) { return seat.club == team.club; });
-        if (!held) {
-            club = team.club;
-            break;
-        }
-    }
-    if (club.empty()) return refuse(RefuseReason::LeagueFull);
-    int32_t largest = -1;
-    for (const Franchise::GmSeat& seat : franchise->gmSeats) largest = std::max(largest, seat.seat);
+    if (clientClubs.count(clientId) != 0) return refuse(RefuseReason::SeatNotCommitted, "this client holds a seat");
     LeagueEvent seat;
     seat.type = LeagueEvent::GmSeated;
     seat.actor = name;
-    seat.player = static_cast<uint64_t>(largest + 1);
-    seat.club = club;
-    if (!CommitEvent(seat, nullptr, nullptr)) return refuse(RefuseReason::SeatNotCommitted);
+    if (const Franchise::GmSeat* held = SeatNamed(*franchise, name)) {
+        // A seat whose GM has no connection (he left, or his link dropped) is
+        // his to take back; a GM who is here cannot be joined a second time.
+        if (SeatConnected(held->seat, held->club)) return refuse(RefuseReason::GmAlreadyIn, name + " is already in the league");
+        seat.player = static_cast<uint64_t>(held->seat);
+        seat.club = held->club;
+    } else {
+        const std::vector<TeamAlignment>& clubs = franchise->season.alignment.teams;
+        if (std::min<size_t>(clubs.size(), kMaxSeatsCap) < franchise->gmSeats.size())
+            return refuse(RefuseReason::LeagueFull, "the league is full");
+        for (const TeamAlignment& team : clubs) {
+            const bool taken = std::any_of(franchise->gmSeats.begin(), franchise->gmSeats.end(),
+                                           [&](const Franchise::GmSeat& s) { return s.club == team.club; });
+            if (!taken) {
+                seat.club = team.club;
+                break;
+            }
+        }
+        if (seat.club.empty()) return refuse(RefuseReason::LeagueFull, "every club has a GM");
+        int32_t largest = -1;
+        for (const Franchise::GmSeat& s : franchise->gmSeats) largest = std::max(largest, s.seat);
+        seat.player = static_cast<uint64_t>(largest + 1);
+    }
+    std::string reason;
+    if (!CommitEvent(seat, nullptr, &reason)) return refuse(RefuseReason::SeatNotCommitted, reason);
     SaveFranchise();
-    clientClubs[clientId] = club;
+    clientClubs[clientId] = seat.club;
     sendTo(clientId, EncodeWelcome(static_cast<uint32_t>(committedIndex), franchise->league,
-                                   static_cast<uint8_t>(largest + 1), club));
+                                   static_cast<uint8_t>(seat.player), seat.club));
     // The base is the franchise as of this seat event, whatever is committed
     // before the joiner's turn comes: it resumes at the event after WELCOME.
     baseQueue.push_back(clientId);
     baseTexts[clientId] = SerializeFranchise(*franchise);
-    seatedNames.push_back(name);
+    if (!Holds(seatedNames, name)) seatedNames.push_back(name);
     BroadcastDayState();
+}
+
+bool LeagueHostSession::SeatConnected(int32_t seatId, const std::string& club) const {
+    // The host's own seat is this machine, here for as long as the league runs.
+    if (seatId == 0) return true;
+    return std::any_of(clientClubs.begin(), clientClubs.end(),
+                       [&](const auto& client) { return client.second == club; });
 }
 
 void LeagueHostSession::HandleVote(int clientId, const uint8_t* payload, size_t size) {
@@ -319,13 +346,26 @@ void LeagueHostSession::HandleTradeAnswer(int clientId, const TradeProposal& pro
     std::string reason;
     if (CommitEvent(accept, nullptr, &reason)) {
         SaveFranchise();
-        hostStatus.clear();
+        // The proposer learns the answer here, not only from the changed rosters.
+        const Franchise::GmSeat* seat = nullptr;
+        for (const Franchise::GmSeat& s : franchise->gmSeats)
+            if (s.club == proposal.secondClub) seat = &s;
+        hostStatus = (seat != nullptr ? seat->name : proposal.secondClub) + " ACCEPTED THE TRADE";
     } else {
         hostStatus = "TRADE REFUSED: " + reason;
     }
 }
 
-void LeagueHostSession::OnClientDisconnected(int clientId) {
+void LeagueHostSession::OnClientDisconnected(int clientId, const std::string& reason) {
+    const auto known = clientClubs.find(clientId);
+    if (known != clientClubs.end() && franchise != nullptr) {
+        std::string name = known->second;
+        for (const Franchise::GmSeat& seat : franchise->gmSeats)
+            if (seat.club == known->second) name = seat.name;
+        hostStatus = reason == kLeftRoomReason ? name + " LEFT THE LEAGUE ROOM"
+                                               : name + " LOST THE CONNECTION (" + reason + ")";
+        HostLogger().Log("OnlineLeagueLobbyState: " + hostStatus);
+    }
     clientClubs.erase(clientId);
     baseTexts.erase(clientId);
     baseQueue.erase(std::remove(baseQueue.begin(), baseQueue.end(), clientId), baseQueue.end());
@@ -362,10 +402,15 @@ void LeagueHostSession::DrainSaveQueue() {
         }
     }
     const uint64_t pieces = BasePieceCount(baseText.size());
-    while (baseChunksSent < pieces && baseChunksSent < static_cast<uint64_t>(baseChunksAcked) + kBaseWindow) {
+    // The joiner's ACK messages only say when the base is whole: a window
+    // counted in them stalls a round trip behind every lost datagram, which
+    // over a lossy link kept a joiner waiting past its patience.
+    while (baseChunksSent < pieces) {
+        std::vector<uint8_t> message = EncodeBaseChunk(baseText, static_cast<size_t>(baseChunksSent));
+        if (!linkRoom(baseTarget, static_cast<int>(message.size()))) break;
         // Counted before it goes: its acknowledgement may come back inside the send.
-        const size_t piece = static_cast<size_t>(baseChunksSent++);
-        if (!sendTo(baseTarget, EncodeBaseChunk(baseText, piece))) {
+        ++baseChunksSent;
+        if (!sendTo(baseTarget, message)) {
             baseQueue.erase(baseQueue.begin());
             EndBaseTransfer();
             return;

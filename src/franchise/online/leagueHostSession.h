@@ -47,7 +47,8 @@ public:
     // when the port does not open; the league then runs without network, and
     // a resumed log is read all the same.
     bool Start(uint16_t port = kLeaguePort);
-    // Tear-down: drops the server and every outbox; later calls do nothing.
+    // Tear-down: tells every connected joiner the league is closed, then drops
+    // the server and every outbox; later calls do nothing.
     void Stop();
     bool HasServer() const { return server != nullptr; }
 
@@ -64,8 +65,8 @@ public:
     // One message from a joiner.
     void OnHostChunk(int clientId, const uint8_t* bytes, int size);
     // The client's club is forgotten, it leaves the base queue and a transfer
-    // to it ends; its seat stays.
-    void OnClientDisconnected(int clientId);
+    // to it ends; its seat stays. The status says which GM went and why.
+    void OnClientDisconnected(int clientId, const std::string& reason = {});
     void HandleTradeAnswer(int clientId, const TradeProposal& proposal);
     // Every connected client, each through its own outbox.
     void Broadcast(const std::vector<uint8_t>& bytes);
@@ -103,6 +104,11 @@ public:
     // client; tests without sockets put their own.
     std::function<std::vector<int>()> connectedClients;
     std::function<bool(int clientId, const std::vector<uint8_t>& bytes)> sendTo;
+    // Whether the link to a client takes one more message of `bytes` now
+    // without waiting: nothing queued before it and room in the connection's
+    // vital buffer. The base transfer is paced by it, so a slow or lossy link
+    // gets pieces as fast as its acknowledgements free room, and never more.
+    std::function<bool(int clientId, int bytes)> linkRoom;
 
     Franchise* franchise = nullptr;
     int saveSlot = 5;
@@ -142,6 +148,8 @@ private:
     bool SendToClient(int clientId, const std::vector<uint8_t>& bytes);
     void RefuseCommit(std::string* reason);
     bool DraftOpenThisYear() const;
+    // Whether the seat of this id and club is held by someone here now.
+    bool SeatConnected(int32_t seatId, const std::string& club) const;
     void EndBaseTransfer();
     // The seated names and the day's voters are short lists of GM names.
     static bool Holds(const std::vector<std::string>& names, const std::string& name);

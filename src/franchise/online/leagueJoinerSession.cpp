@@ -74,7 +74,8 @@ void LeagueJoinerSession::OnConnected() {
 
 void LeagueJoinerSession::OnDisconnected(const std::string& reason) {
     if (joinPhase == 0) return;
-    joinerStatus = "HOST REFUSED: " + reason;
+    // Once seated the host did not refuse anything: it went, and the reason says how.
+    joinerStatus = (joinPhase == 2 ? "LOST THE HOST: " : "HOST REFUSED: ") + reason;
     joinRefused = true;
     BackToTyping();
 }
@@ -110,7 +111,7 @@ void LeagueJoinerSession::Leave() {
         if (outbox_) outbox_->Drain(*client);
         client->onDisconnected = nullptr;
         client->onChunk = nullptr;
-        client->Disconnect("left the league room");
+        client->Disconnect(kLeftRoomReason);
     }
     client.reset();
     outbox_.reset();
@@ -183,6 +184,7 @@ void LeagueJoinerSession::HandleWelcome(const uint8_t* payload, size_t size) {
     draftOpen = false;
     lastAppliedSeq = -1;
     dayEventsApplied = 0;
+    lastAdvancedDay = -1;
     welcomeTicks = norvik::ActiveClock().TicksMs();
 }
 
@@ -272,7 +274,10 @@ void LeagueJoinerSession::ApplyReplicaFrame(const LeagueEvent& event) {
     if (event.type == LeagueEvent::TradeProposed || event.type == LeagueEvent::TradeAccepted)
         replicaTrades.push_back(event);
     if (event.type == LeagueEvent::DraftOpened) draftOpen = true;
-    if (event.type == LeagueEvent::DayAdvanced || event.type == LeagueEvent::DayForced) ++dayEventsApplied;
+    if (event.type == LeagueEvent::DayAdvanced || event.type == LeagueEvent::DayForced) {
+        ++dayEventsApplied;
+        lastAdvancedDay = event.day;
+    }
 }
 
 }  // namespace league

@@ -96,8 +96,10 @@ public:
     bool draftOpen = false;
     // The seq of the last event the replica applied; -1 before any.
     int64_t lastAppliedSeq = -1;
-    // How many day events (advanced or forced) the replica applied.
+    // How many day events (advanced or forced) the replica applied, and the
+    // session day of the last (-1 before any).
     int dayEventsApplied = 0;
+    int lastAdvancedDay = -1;
 
 private:
     void HandleWelcome(const uint8_t* payload, size_t size);

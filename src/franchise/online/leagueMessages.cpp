@@ -164,13 +164,14 @@ std::vector<uint8_t> EncodeDraftChoice(uint64_t playerKey) {
 }
 
 std::string RefusedStatusLine(const uint8_t* payload, size_t size) {
-    if (size != 3 || payload[0] > 3) return {};
+    if (size != 3 || payload[0] > static_cast<uint8_t>(RefuseReason::GmAlreadyIn)) return {};
     const std::string suffix = " (YOU " + std::to_string(kBuildVersion) + "/" + std::to_string(kRulesVersion) +
                                ", HOST " + std::to_string(payload[1]) + "/" + std::to_string(payload[2]) + ")";
     switch (static_cast<RefuseReason>(payload[0])) {
         case RefuseReason::DifferentBuild: return "REFUSED: DIFFERENT BUILD" + suffix;
         case RefuseReason::DifferentRules: return "REFUSED: DIFFERENT LEAGUE RULES" + suffix;
         case RefuseReason::LeagueFull: return "REFUSED: THE LEAGUE IS FULL";
+        case RefuseReason::GmAlreadyIn: return "REFUSED: THAT GM IS ALREADY IN THE LEAGUE";
         case RefuseReason::SeatNotCommitted: break;
     }
     return "REFUSED";

@@ -21,10 +21,11 @@ inline constexpr int kMaxSeatsCap = 12;
 // Events a joiner holds while its base is still arriving.
 inline constexpr int kEventQueueLimit = 256;
 inline constexpr int kBaseChunkBytes = 1024;
-// BASE CHUNK messages that may be ahead of the last acknowledgement.
-inline constexpr int kBaseWindow = 8;
 // A base announced larger than this is not one a host of ours sends.
 inline constexpr uint32_t kMaxBaseBytes = 64u * 1024 * 1024;
+// What a leaving joiner and a closing host tell the other side.
+inline constexpr const char* kLeftRoomReason = "left the league room";
+inline constexpr const char* kLeagueClosedReason = "the host closed the league";
 // The most an EVENT message may hold: what the transport queues as one chunk.
 inline constexpr size_t kMaxEventMessageBytes = 1200;
 
@@ -48,6 +49,8 @@ enum class RefuseReason : uint8_t {
     DifferentBuild = 1,
     DifferentRules = 2,
     LeagueFull = 3,
+    // The named GM's seat has a connected client already.
+    GmAlreadyIn = 4,
 };
 
 void PutU8(std::vector<uint8_t>& out, uint8_t value);

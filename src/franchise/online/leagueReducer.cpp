@@ -247,6 +247,13 @@ bool SeatGm(Franchise& f, const LeagueEvent& e, std::string* reason) {
     if (e.actor.empty() || e.club.empty()) return Refuse(reason, "gm seat needs a name and a club");
     if (!GmNameAcceptable(e.actor)) return Refuse(reason, "gm name is one token without commas");
     if (!ClubInLeague(f, e.club)) return Refuse(reason, "no such club: " + e.club);
+    // A GM who left takes his own seat back: the same id, name and club.
+    // Without this a dropped GM's club stayed without its GM for good.
+    for (Franchise::GmSeat& seat : f.gmSeats) {
+        if (seat.seat != id || seat.name != e.actor || seat.club != e.club) continue;
+        seat.flag = false;
+        return true;
+    }
     for (const Franchise::GmSeat& seat : f.gmSeats) {
         if (seat.seat == id) return Refuse(reason, "gm id already seated");
         if (seat.name == e.actor) return Refuse(reason, "gm name already seated");

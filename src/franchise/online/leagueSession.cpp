@@ -106,6 +106,15 @@ std::string SessionVoteTitle(const Season& season, int day) {
     return "DAY " + std::to_string(day) + " PLAYED";
 }
 
+bool SessionSeasonOver(const Season& season) {
+    const Playoffs& playoffs = season.playoffs;
+    if (playoffs.rounds.empty()) {
+        const bool allPlayed = season.nextGame >= static_cast<int32_t>(season.schedule.size());
+        return allPlayed && PlayoffFieldSize(static_cast<int>(season.standings.rows.size())) < 2;
+    }
+    return playoffs.currentRound >= static_cast<int32_t>(playoffs.rounds.size());
+}
+
 HoldDraftRow HoldDraftRowFor(const std::vector<LeagueEvent>& events, int32_t year, bool draftDue) {
     bool opened = false;
     for (const LeagueEvent& e : events) {

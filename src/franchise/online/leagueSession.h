@@ -64,6 +64,11 @@ const PlayoffSeries* LiveSeries(const Playoffs& playoffs);
 // nothing, when a bracket exists, fixtures remain or the table gives no field.
 bool StartSessionPlayoffs(Season& season);
 
+// Whether the season is over with no playoffs to come: no bracket, every
+// fixture played and no playoff field in the table; or a bracket whose
+// rounds are all decided.
+bool SessionSeasonOver(const Season& season);
+
 // The fixtures of the day's block not yet played, in schedule order.
 std::vector<SessionFixture> RemainingFixtures(const Season& season, int day);
 

@@ -27,12 +27,6 @@ bool Holds(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// The next fixture's day while the regular season still has one.
-bool RegularSeasonRuns(const Season& season) {
-    return season.nextGame >= 0 && season.nextGame < static_cast<int32_t>(season.schedule.size()) &&
-           season.schedule[static_cast<size_t>(season.nextGame)].day >= 0;
-}
-
 }  // namespace
 
 std::string OnlineLeagueLobbyState::FitLine(TTF_Font* font, int width, int height, const std::string& text) {
@@ -135,7 +129,7 @@ void OnlineLeagueLobbyState::RenderHost() {
         Text(bodyFont_, FitLine(bodyFont_, width_, height_, VotedLine(host_->dayVoters)), top - b.lineStep,
              ui::kLobbyStart);
     }
-    std::string status = host_->hostStatus;
+    std::string status = confirmClose_ ? "B AGAIN CLOSES THE LEAGUE FOR EVERY GM - A TO STAY" : host_->hostStatus;
     if (status.empty() && host_->logBroken)
         status = "THE LEAGUE LOG IS NOT ON DISK - LEAVE AND REHOST TO KEEP THIS LEAGUE";
     if (status.empty() && host_->lastDayUnknown)
@@ -175,25 +169,16 @@ void OnlineLeagueLobbyState::RenderJoiner() {
              b.tableY, ui::kLobbyStart);
     } else if (j.replica != nullptr && !j.replica->season.schedule.empty() && trades.empty()) {
         const Season& season = j.replica->season;
-        std::string label;
-        if (RegularSeasonRuns(season)) {
-            label = "DAY " + std::to_string(league::SessionDay(season));
-        } else {
-            label = "PLAYOFFS";
-            const league::OnlineSeriesFacts facts = league::OnlineSeries(season);
-            if (facts.live) label += " - " + OnlineRoundName(facts.roundIndex, facts.roundCount);
-        }
-        Text(bodyFont_, "LEAGUE - " + label + "   LOG " + std::to_string(static_cast<uint32_t>(j.nextSeq - 1)),
+        Text(bodyFont_,
+             "LEAGUE - " + JoinerLeagueLabel(season) + "   LOG " + std::to_string(static_cast<uint32_t>(j.nextSeq - 1)),
              b.leagueY, ui::kLobbyStart);
         const auto& rows = season.standings.rows;
-        for (size_t i = 0; i < rows.size() && i < 6; ++i) {
-            std::string line = ClubAbbrFor(rows[i].club) + "  " + std::to_string(rows[i].wins) + "-" +
-                               std::to_string(rows[i].losses);
-            if (rows[i].club == j.myClub) line += "  < YOU";
-            Text(bodyFont_, line, b.tableY + static_cast<int>(i) * b.tableStep, ui::kOnlineDay);
-        }
+        for (size_t i = 0; i < rows.size() && i < 6; ++i)
+            Text(bodyFont_, JoinerTableLine(rows[i], j.myClub), b.tableY + static_cast<int>(i) * b.tableStep,
+                 ui::kOnlineDay);
     } else if (j.replica != nullptr && !trades.empty()) {
-        Text(bodyFont_, "INCOMING TRADES", b.leagueY, ui::kOnlineTrades);
+        Text(bodyFont_, askingTrade_ ? "INCOMING TRADES - A ACCEPT   B DECLINE" : "INCOMING TRADES", b.leagueY,
+             ui::kOnlineTrades);
         const int selected = selectedTrade_ < static_cast<int>(trades.size()) ? selectedTrade_ : 0;
         for (size_t i = 0; i < trades.size() && i < 4; ++i) {
             const TradeProposal& t = trades[i];
@@ -231,6 +216,9 @@ void OnlineLeagueLobbyState::RenderVoteBlock(const ui::OnlineJoinerBoard& b) {
         }
     }
     Text(bodyFont_, heading, b.voteDayY, ui::kOnlineDay);
+    // Once the day is advanced its vote is over, though the next DAY STATE
+    // only comes when the next day's games are played.
+    if (!JoinerVoteOpen(j)) return;
     Text(bodyFont_, title + " - VOTE TO ADVANCE", b.voteTitleY, ui::kOnlineVote);
     Text(bodyFont_, FitLine(bodyFont_, width_, height_, VotedLine(j.stateVoters)), b.votedY, ui::kLobbyStart);
     if (Holds(j.stateVoters, j.gmName))

@@ -10,6 +10,7 @@
 #include "engine/gameSettings.h"
 #include "engine/inputReader.h"
 #include "engine/utf8Text.h"
+#include "franchise/online/leagueLogFile.h"
 #include "franchise/save/saveSlots.h"
 #include "franchise/session.h"
 #include "league/teamRepository.h"
@@ -112,8 +113,26 @@ void OnlineLeagueLobbyState::processInput() {
         return;
     }
     const bool typing = joiner_ != nullptr && joiner_->joinPhase == 0 && !addressInput_.empty();
+    // B answers an offer that is being asked about: declined, not leaving.
+    if (in.backPressed && askingTrade_) {
+        const std::vector<TradeProposal> trades = JoinerPendingTrades();
+        if (selectedTrade_ >= 0 && selectedTrade_ < static_cast<int>(trades.size()))
+            declinedTrades_.push_back(trades[static_cast<size_t>(selectedTrade_)]);
+        askingTrade_ = false;
+        selectedTrade_ = 0;
+        return;
+    }
     if (in.backPressed && !typing) {
+        // Leaving closes the league for every GM in it: the host is asked once more.
+        if (host_ != nullptr && !confirmClose_) {
+            confirmClose_ = true;
+            return;
+        }
         ChangeTo(ScreenRoute::MainMenu);
+        return;
+    }
+    if (confirmClose_ && (in.confirmPressed || in.upPressed || in.downPressed)) {
+        confirmClose_ = false;
         return;
     }
     if (joiner_ != nullptr)
@@ -137,12 +156,20 @@ void OnlineLeagueLobbyState::JoinerInput(bool up, bool down, bool confirm) {
     const int count = static_cast<int>(trades.size());
     if (selectedTrade_ >= count) {
         selectedTrade_ = 0;
+        askingTrade_ = false;
     } else {
         if (up && selectedTrade_ > 0) --selectedTrade_;
         if (down && selectedTrade_ < count - 1) ++selectedTrade_;
+        if (up || down) askingTrade_ = false;
     }
     if (!confirm) return;
-    if (count > 0 && joiner_->HasClient() && selectedTrade_ >= 0 && selectedTrade_ < count) {
+    if (count > 0 && selectedTrade_ >= 0 && selectedTrade_ < count) {
+        // The first press asks ACCEPT or DECLINE; a trade is never answered by accident.
+        if (!askingTrade_) {
+            askingTrade_ = true;
+            return;
+        }
+        askingTrade_ = false;
         joiner_->SendTradeAnswer(trades[static_cast<size_t>(selectedTrade_)]);
         return;
     }
@@ -210,7 +237,16 @@ void OnlineLeagueLobbyState::ActivateHostRow(league::BoardRow row) {
 }
 
 std::vector<TradeProposal> OnlineLeagueLobbyState::JoinerPendingTrades() const {
-    return joiner_ != nullptr ? joiner_->PendingTrades() : std::vector<TradeProposal>{};
+    if (joiner_ == nullptr) return {};
+    std::vector<TradeProposal> open = joiner_->PendingTrades();
+    // A declined offer stays in the league's log, but this GM has answered it.
+    open.erase(std::remove_if(open.begin(), open.end(),
+                              [this](const TradeProposal& offer) {
+                                  return std::any_of(declinedTrades_.begin(), declinedTrades_.end(),
+                                                     [&](const TradeProposal& d) { return league::SameTradeOffer(d, offer); });
+                              }),
+               open.end());
+    return open;
 }
 
 void OnlineLeagueLobbyState::PushProposeTrade() {

@@ -60,6 +60,9 @@ public:
     const std::string& addressInput() const { return addressInput_; }
     int selectedRow() const { return cursor_.selectedRow; }
     bool gamePending() const { return gamePending_; }
+    // The host pressed back once: a second back closes the league, anything else stays.
+    bool confirmingClose() const { return confirmClose_; }
+    bool askingTrade() const { return askingTrade_; }
 
 private:
     void HostInput(bool up, bool down, bool confirm);
@@ -86,6 +89,10 @@ private:
     int addressMaxLength_ = 64;
     int selectedTrade_ = 0;
     bool draftPushed_ = false;
+    bool confirmClose_ = false;
+    // The selected offer waits for A (accept) or B (decline).
+    bool askingTrade_ = false;
+    std::vector<TradeProposal> declinedTrades_;
     TTF_Font* bodyFont_ = nullptr;
     TTF_Font* bigFont_ = nullptr;
     bool exited_ = false;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "franchise/franchise.h"
+#include "franchise/online/leagueJoinerSession.h"
 #include "franchise/online/leagueLogFile.h"
 #include "franchise/playoffs.h"
 #include "league/teamRepository.h"
@@ -80,13 +81,7 @@ bool DraftDue(const Franchise& franchise) {
         if (pick.year == year) return false;
     for (const DraftRight& right : franchise.draftRights)
         if (right.draftYear == year && (right.round > 0 || right.pickNumber > 0)) return false;
-    const Season& season = franchise.season;
-    const Playoffs& playoffs = season.playoffs;
-    if (playoffs.rounds.empty()) {
-        const bool allPlayed = season.nextGame >= static_cast<int32_t>(season.schedule.size());
-        return allPlayed && PlayoffFieldSize(static_cast<int>(season.standings.rows.size())) < 2;
-    }
-    return playoffs.currentRound >= static_cast<int32_t>(playoffs.rounds.size());
+    return league::SessionSeasonOver(franchise.season);
 }
 
 bool ProposeTrade(league::LeagueHostSession& host, const TradeProposal& proposal) {
@@ -223,6 +218,30 @@ std::string RegularDayHeading(const Franchise& franchise, size_t n) {
     if (d < 0) return "";
     if (n == 0) return "DAY " + std::to_string(d) + " - ALL GAMES PLAYED";
     return "DAY " + std::to_string(d) + " - " + std::to_string(n) + " GAMES TO PLAY";
+}
+
+bool RegularSeasonRuns(const Season& season) {
+    return season.nextGame >= 0 && season.nextGame < static_cast<int32_t>(season.schedule.size()) &&
+           season.schedule[static_cast<size_t>(season.nextGame)].day >= 0;
+}
+
+std::string JoinerLeagueLabel(const Season& season) {
+    if (RegularSeasonRuns(season)) return "DAY " + std::to_string(std::max(0, league::SessionDay(season)));
+    std::string label = "PLAYOFFS";
+    const league::OnlineSeriesFacts facts = league::OnlineSeries(season);
+    if (facts.live) label += " - " + OnlineRoundName(facts.roundIndex, facts.roundCount);
+    return label;
+}
+
+std::string JoinerTableLine(const StandingsRow& row, const std::string& ownClub) {
+    std::string line = ClubAbbrFor(row.club) + "  " + std::to_string(row.wins) + "-" + std::to_string(row.losses) +
+                       "-" + std::to_string(row.ties);
+    if (row.club == ownClub) line += "  < YOU";
+    return line;
+}
+
+bool JoinerVoteOpen(const league::LeagueJoinerSession& joiner) {
+    return joiner.stateDay >= 0 && joiner.lastAdvancedDay < joiner.stateDay;
 }
 
 std::string VotedLine(const std::vector<std::string>& voters) {

@@ -20,8 +20,12 @@
 
 struct Franchise;
 struct MatchResult;
+struct Season;
+struct StandingsRow;
 
 namespace league {
+
+class LeagueJoinerSession;
 
 enum class BoardRow : int {
     PlayNextGame = 0,
@@ -144,5 +148,17 @@ std::vector<std::string> HostGmLines(const Franchise& franchise);
 std::string OpenClubsLine(const Franchise& franchise);
 // "DAY d - n GAMES TO PLAY" or "DAY d - ALL GAMES PLAYED"; empty once the regular season is over.
 std::string RegularDayHeading(const Franchise& franchise, size_t remaining);
+// Whether the season's next fixture is a regular-season one.
+bool RegularSeasonRuns(const Season& season);
+// The joiner's league line label: "DAY d" for the day under play (day 0
+// until one is complete), else "PLAYOFFS", with " - " and the round's name
+// while a series is live.
+std::string JoinerLeagueLabel(const Season& season);
+// The joiner's table row: "CAR  0-2-1" (wins, losses, ties), with "  < YOU"
+// on the own club's row.
+std::string JoinerTableLine(const StandingsRow& row, const std::string& ownClub);
+// Whether the day of the last DAY STATE is still under vote: a day event the
+// replica applied for that day (or a later one) closes it.
+bool JoinerVoteOpen(const league::LeagueJoinerSession& joiner);
 // "VOTED: a, b", or "VOTED: NOBODY".
 std::string VotedLine(const std::vector<std::string>& voters);

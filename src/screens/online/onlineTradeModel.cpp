@@ -205,7 +205,13 @@ bool OnlineTradeModel::Handle(const FrameButtons& input) {
     }
     Pane& pane = leftFocused_ ? left_ : right_;
     const int last = leftFocused_ ? static_cast<int>(pane.rows.size()) : static_cast<int>(pane.rows.size()) - 1;
-    if (input.up && pane.cursor > 0) --pane.cursor;
+    // Up from the first entry of the own pane reaches PROPOSE TRADE below
+    // every player and pick, which a long list put dozens of presses away.
+    if (input.up && pane.cursor == 0 && leftFocused_) {
+        pane.cursor = last;
+    } else if (input.up && pane.cursor > 0) {
+        --pane.cursor;
+    }
     if (input.down && pane.cursor < last) ++pane.cursor;
     if (!input.confirm) return false;
     if (leftFocused_ && pane.cursor == static_cast<int>(pane.rows.size())) return Propose();
@@ -222,13 +228,18 @@ std::string OnlineTradeModel::OpponentLine() const {
     return "TRADE WITH: " + (opponent_.empty() ? std::string("NO OPPONENT SEATED") : ClubLabelFor(opponent_));
 }
 
-std::string OnlineTradeModel::ListText(const std::vector<TradeAsset>& list) {
+std::string OnlineTradeModel::ListText(const std::vector<TradeAsset>& list) const {
     if (list.empty()) return "-";
+    const auto nameOf = [this](uint64_t key) {
+        for (const Pane* pane : {&left_, &right_})
+            for (const AssetRow& row : pane->rows)
+                if (!row.isPick && row.player == key && !row.name.empty()) return row.name;
+        return "PLAYER " + std::to_string(key);
+    };
     std::string text;
     for (const TradeAsset& a : list) {
         if (!text.empty()) text += ", ";
-        text += a.kind == 1 ? std::to_string(a.pickYear) + " R" + std::to_string(a.pickRound)
-                            : "PLAYER " + std::to_string(a.playerKey);
+        text += a.kind == 1 ? std::to_string(a.pickYear) + " R" + std::to_string(a.pickRound) : nameOf(a.playerKey);
     }
     return text;
 }

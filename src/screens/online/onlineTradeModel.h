@@ -74,7 +74,9 @@ public:
     void Update();
 
     std::string OpponentLine() const;  // "TRADE WITH: ..."
-    static std::string ListText(const std::vector<TradeAsset>& list);  // "2032 R1, PLAYER 7" or "-"
+    // "2032 R1, J. Smith" or "-": a player by the name his pane row shows
+    // ("PLAYER 7" only for a key neither pane lists).
+    std::string ListText(const std::vector<TradeAsset>& list) const;
 
     const std::vector<std::string>& opponents() const { return opponents_; }
     const std::string& opponent() const { return opponent_; }

@@ -96,7 +96,7 @@ void OnlineTradeState::render() {
     RenderPane(model_.right(), Frac(0.52, w), top, visible, rowH, !model_.leftFocused(), false, model_.get());
 
     const auto side = [&](const char* label, const std::vector<TradeAsset>& list, int x) {
-        ::DrawTextA(renderer_, font_, label + OnlineTradeModel::ListText(list), x, bottom + rowH,
+        ::DrawTextA(renderer_, font_, label + model_.ListText(list), x, bottom + rowH,
                   list.empty() ? ui::kSlate160 : ui::kGmDeveloping);
     };
     side("YOU GIVE: ", model_.give(), Frac(0.04, w));

@@ -43,6 +43,14 @@ void Send(league::LeagueHostSession& host, int client, const Bytes& bytes) {
     host.OnHostChunk(client, bytes.data(), static_cast<int>(bytes.size()));
 }
 
+// Two listening clients, 1 and 2, seated under these names.
+void SeatTwo(SessionWire& wire, const std::string& first, const std::string& second) {
+    wire.AddListener(1);
+    wire.AddListener(2);
+    Send(wire.host, 1, league::EncodeJoin(first));
+    Send(wire.host, 2, league::EncodeJoin(second));
+}
+
 TEST_F(LeagueHost, JoinRefusalsAreTheFourBytesOfTheirReason) {
     struct Case {
         uint8_t build;
@@ -56,7 +64,7 @@ TEST_F(LeagueHost, JoinRefusalsAreTheFourBytesOfTheirReason) {
         {6, 13, "gm one", {3, 0, 6, 13}},
         {6, 13, "gm\tone", {3, 0, 6, 13}},
         {6, 13, "-", {3, 0, 6, 13}},
-        {6, 13, "host", {3, 0, 6, 13}},  // a name already seated
+        {6, 13, "host", {3, 4, 6, 13}},  // the host's own seat is always here
     };
     for (const Case& c : cases) {
         Franchise copy = league;
@@ -133,10 +141,7 @@ TEST_F(LeagueHost, SeatsStopAtTheClubsAndAtTwelveGms) {
 struct VotingLeague {
     explicit VotingLeague(Franchise& league) : wire(league) {
         norvik::SetActiveClock(&clock);
-        wire.AddListener(1);
-        wire.AddListener(2);
-        Send(wire.host, 1, league::EncodeJoin("gm1"));
-        Send(wire.host, 2, league::EncodeJoin("gm2"));
+        SeatTwo(wire, "gm1", "gm2");
         wire.host.SimRemaining();
         wire.host.UpdateHostDuties();
     }
@@ -252,10 +257,7 @@ TEST_F(LeagueHost, AFailedAppendStillBroadcastsThenRefusesTheNextCommit) {
 
 TEST_F(LeagueHost, DraftChoicesCountOnlyWhileTheYearsDraftIsOpen) {
     SessionWire wire(league);
-    wire.AddListener(1);
-    wire.AddListener(2);
-    Send(wire.host, 1, league::EncodeJoin("gm1"));
-    Send(wire.host, 2, league::EncodeJoin("gm2"));
+    SeatTwo(wire, "gm1", "gm2");
     Send(wire.host, 1, league::EncodeDraftChoice(11));
     EXPECT_EQ(wire.host.DraftChoiceCount(), 0);
     LeagueEvent open;
@@ -333,19 +335,33 @@ TEST_F(LeagueHost, ABaseOf2500BytesGoesAsThreePiecesEachAcknowledged) {
     EXPECT_EQ(wire.host.baseTarget, -1);
 }
 
-TEST_F(LeagueHost, NoMoreThanEightPiecesRunAheadOfTheAcknowledgements) {
+TEST_F(LeagueHost, BasePiecesGoAsFastAsTheLinkHasRoomAndNoFaster) {
     SessionWire wire(league);
     wire.AddListener(1);
     wire.host.baseQueue = {1};
     wire.host.baseTexts[1] = std::string(20 * 1024, 'x');
+    // A full link takes nothing, whatever the acknowledgements say.
+    wire.roomLeft = 0;
     wire.host.DrainSaveQueue();
-    EXPECT_EQ(wire.sent[1].size(), 8u);
-    Send(wire.host, 2, league::EncodeAck(5));  // not the target
+    EXPECT_TRUE(wire.sent[1].empty());
+    // Room for three: three pieces, and the rest waits for room, not for ACK messages.
+    wire.roomLeft = 3;
     wire.host.DrainSaveQueue();
-    EXPECT_EQ(wire.sent[1].size(), 8u);
-    Send(wire.host, 1, league::EncodeAck(5));
+    EXPECT_EQ(wire.sent[1].size(), 3u);
     wire.host.DrainSaveQueue();
-    EXPECT_EQ(wire.sent[1].size(), 13u);
+    EXPECT_EQ(wire.sent[1].size(), 3u);
+    wire.roomLeft = -1;
+    wire.host.DrainSaveQueue();
+    EXPECT_EQ(wire.sent[1].size(), 20u);
+    // Sent is not done: the transfer ends when the joiner has taken every piece.
+    EXPECT_EQ(wire.host.baseTarget, 1);
+    Send(wire.host, 2, league::EncodeAck(20));  // not the target
+    wire.host.DrainSaveQueue();
+    EXPECT_EQ(wire.host.baseTarget, 1);
+    Send(wire.host, 1, league::EncodeAck(20));
+    wire.host.DrainSaveQueue();
+    EXPECT_EQ(wire.host.baseTarget, -1);
+    EXPECT_TRUE(wire.host.baseQueue.empty());
 }
 
 TEST_F(LeagueHost, ADisconnectedJoinerLeavesTheBaseQueueAndItsTransferEnds) {
@@ -368,6 +384,18 @@ TEST_F(LeagueHost, ADisconnectedJoinerLeavesTheBaseQueueAndItsTransferEnds) {
     wire.host.DrainSaveQueue();
     EXPECT_EQ(wire.host.baseTarget, 2);
     EXPECT_TRUE(wire.sent[1].empty());
+}
+
+TEST_F(LeagueHost, TheHostIsToldWhichGmWentAndWhy) {
+    SessionWire wire(league);
+    SeatTwo(wire, "bob", "carl");
+    wire.host.OnClientDisconnected(1, league::kLeftRoomReason);
+    EXPECT_EQ(wire.host.hostStatus, "bob LEFT THE LEAGUE ROOM");
+    wire.host.OnClientDisconnected(2, "timeout");
+    EXPECT_EQ(wire.host.hostStatus, "carl LOST THE CONNECTION (timeout)");
+    wire.host.hostStatus.clear();
+    wire.host.OnClientDisconnected(3, "timeout");  // never seated: nothing to tell
+    EXPECT_EQ(wire.host.hostStatus, "");
 }
 
 }  // namespace

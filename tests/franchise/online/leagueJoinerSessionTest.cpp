@@ -3,10 +3,16 @@
 // host's franchise, and the ways it loses sync.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/clock.h"
+#include "franchise/online/leagueLogFile.h"
 #include "franchise/online/leagueMessages.h"
+#include "franchise/rosterLookups.h"
+#include "franchise/online/leagueReducer.h"
+#include "league/leagueLog.h"
 #include "franchise/save/franchiseFile.h"
 #include "leagueSessionWire.h"
 #include "onlineLeagueWorld.h"
@@ -38,7 +44,8 @@ TEST_F(LeagueJoiner, ARefusalSaysWhyWithBothBuilds) {
         {{3, 2, 7, 14}, "REFUSED: DIFFERENT LEAGUE RULES (YOU 6/13, HOST 7/14)"},
         {{3, 3, 6, 13}, "REFUSED: THE LEAGUE IS FULL"},
         {{3, 0, 6, 13}, "REFUSED"},
-        {{3, 4, 6, 13}, "CONNECTING TO x ..."},  // no reason of ours: the status stays
+        {{3, 4, 6, 13}, "REFUSED: THAT GM IS ALREADY IN THE LEAGUE"},
+        {{3, 5, 6, 13}, "CONNECTING TO x ..."},  // no reason of ours: the status stays
         {{3, 1, 6}, "CONNECTING TO x ..."},
     };
     for (const Case& c : cases) {
@@ -77,6 +84,7 @@ TEST_F(LeagueJoiner, TheReplicaMatchesTheHostThroughEveryCommit) {
     wire.host.SimRemaining();
     ASSERT_TRUE(joiner.InStep());
     EXPECT_EQ(joiner.dayEventsApplied, 1);
+    EXPECT_EQ(joiner.lastAdvancedDay, 0);
     EXPECT_EQ(joiner.lastAppliedSeq, wire.host.committedIndex);
     EXPECT_EQ(joiner.hostCommitted, static_cast<uint32_t>(wire.host.committedIndex + 1));
     EXPECT_EQ(SerializeFranchise(*joiner.replica), SerializeFranchise(league));
@@ -209,6 +217,123 @@ TEST_F(LeagueJoiner, OnlyAClubIdSafeForAPathReachesTheLogos) {
     EXPECT_EQ(joiner.ClubForPaths(), "");
     Feed(joiner, league::EncodeWelcome(0, "TOP_LEAGUE", 1, "wtl_boston"));
     EXPECT_EQ(joiner.ClubForPaths(), "wtl_boston");
+}
+
+// Drops the joiner at client id from the wire, as the transport reports a lost client.
+void Drop(SessionWire& wire, int id) {
+    wire.connected.erase(std::remove(wire.connected.begin(), wire.connected.end(), id), wire.connected.end());
+    wire.host.OnClientDisconnected(id);
+}
+
+TEST_F(LeagueJoiner, AGmWhoLeftTakesHisSeatBackByNameBeforeAndAfterAForcedDay) {
+    norvik::ManualClock clock;
+    norvik::SetActiveClock(&clock);
+    const Franchise start = league;
+    SessionWire wire(league);
+    league::LeagueJoinerSession& bob = wire.AddJoiner(1);
+    league::LeagueJoinerSession& carl = wire.AddJoiner(2);
+    wire.Join(1, "bob");
+    wire.Join(2, "carl");
+    wire.DrainBases();
+    ASSERT_TRUE(bob.InStep() && carl.InStep());
+    const Franchise::GmSeat seat = league.gmSeats.at(1);
+    ASSERT_EQ(seat.name, "bob");
+
+    // A connected GM's name is refused, and the joiner is told why.
+    league::LeagueJoinerSession& twin = wire.AddJoiner(3);
+    wire.Join(3, "carl");
+    EXPECT_EQ(twin.joinerStatus, "REFUSED: THAT GM IS ALREADY IN THE LEAGUE");
+    EXPECT_TRUE(twin.joinRefused);
+    Drop(wire, 3);
+
+    const auto expectBobBack = [&](league::LeagueJoinerSession& back) {
+        ASSERT_EQ(back.joinPhase, 2);
+        EXPECT_EQ(back.myGmId, seat.seat);
+        EXPECT_EQ(back.myClub, seat.club);
+        wire.DrainBases();
+        ASSERT_TRUE(back.InStep());
+        ASSERT_TRUE(carl.InStep());
+        ASSERT_EQ(league.gmSeats.size(), 3u);
+        EXPECT_EQ(league.gmSeats.at(1), seat);
+        EXPECT_EQ(SerializeFranchise(*back.replica), SerializeFranchise(league));
+        EXPECT_EQ(SerializeFranchise(*carl.replica), SerializeFranchise(league));
+    };
+
+    // Bob's link drops; he comes back under his name to his own seat and club.
+    Drop(wire, 1);
+    league::LeagueJoinerSession& bobAgain = wire.AddJoiner(4);
+    wire.Join(4, "bob");
+    expectBobBack(bobAgain);
+
+    // He leaves again, misses the vote, and the forced day marks his seat left.
+    Drop(wire, 4);
+    wire.host.SimRemaining();
+    wire.host.UpdateHostDuties();
+    wire.host.CastHostVote();
+    ASSERT_TRUE(carl.SendVote());
+    clock.Advance(60001ull * 1000);
+    ASSERT_TRUE(wire.host.AdvanceDay(true));
+    ASSERT_TRUE(league.gmSeats.at(1).flag);
+    ASSERT_TRUE(carl.InStep());
+    EXPECT_TRUE(carl.replica->gmSeats.at(1).flag);
+    wire.host.UpdateHostDuties();
+    league::LeagueJoinerSession& bobLast = wire.AddJoiner(5);
+    wire.Join(5, "bob");
+    expectBobBack(bobLast);
+
+    // The log read anew from the start gives the same league.
+    LeagueLog log;
+    ASSERT_TRUE(league::ReadLogFile(league::LeagueLogPath(5), log));
+    Franchise replayed = start;
+    const ReduceContext context = league::DatabaseRosterContext();
+    for (const LeagueEvent& e : log.events) {
+        std::string reason;
+        ASSERT_TRUE(ReduceLeagueEvent(replayed, e, &reason, &context)) << EncodeEvent(e) << ": " << reason;
+    }
+    EXPECT_EQ(SerializeFranchise(replayed), SerializeFranchise(league));
+    norvik::SetActiveClock(nullptr);
+}
+
+TEST_F(LeagueJoiner, ASeatedJoinerIsToldTheHostWentNotThatItRefused) {
+    struct Case {
+        int phase;
+        std::string status;
+    };
+    for (const Case& c : {Case{1, "HOST REFUSED: timeout"}, Case{2, "LOST THE HOST: timeout"}}) {
+        league::LeagueJoinerSession joiner;
+        joiner.joinPhase = c.phase;
+        joiner.OnDisconnected("timeout");
+        EXPECT_EQ(joiner.joinerStatus, c.status);
+        EXPECT_EQ(joiner.joinPhase, 0);
+    }
+}
+
+TEST_F(LeagueJoiner, AnAcceptedOfferIsCarriedOutEverywhereAndTheHostIsToldWhoAccepted) {
+    SessionWire wire(league);
+    league::LeagueJoinerSession& bob = wire.AddJoiner(1);
+    wire.Join(1, "bob");
+    wire.DrainBases();
+    ASSERT_TRUE(bob.InStep());
+    const std::string mine = league.playerTeam;
+    const FranchiseRoster& first = *RosterForClub(league, mine);
+    const FranchiseRoster& second = *RosterForClub(league, bob.myClub);
+    const FranchisePlayer give = first.mainSkaters.front();
+    const auto take = std::find_if(second.mainSkaters.begin(), second.mainSkaters.end(),
+                                   [&](const FranchisePlayer& p) { return p.player.role == give.player.role; });
+    ASSERT_NE(take, second.mainSkaters.end());
+    LeagueEvent offer;
+    offer.type = LeagueEvent::TradeProposed;
+    offer.actor = mine;
+    offer.trade = {mine, bob.myClub, {{0, give.player.key, mine, 0, 0}}, {{0, take->player.key, bob.myClub, 0, 0}},
+                   SeasonYear(league), 0};
+    std::string reason;
+    ASSERT_TRUE(wire.host.CommitEvent(offer, nullptr, &reason)) << reason;
+    ASSERT_EQ(bob.PendingTrades().size(), 1u);
+    ASSERT_TRUE(bob.SendTradeAnswer(bob.PendingTrades().front()));
+    EXPECT_EQ(wire.host.hostStatus, "bob ACCEPTED THE TRADE");
+    EXPECT_TRUE(bob.PendingTrades().empty());
+    ASSERT_TRUE(bob.InStep());
+    EXPECT_EQ(SerializeFranchise(*bob.replica), SerializeFranchise(league));
 }
 
 }  // namespace

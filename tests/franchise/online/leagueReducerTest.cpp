@@ -370,6 +370,10 @@ TEST_F(LeagueReducer, GmSeatsAreCheckedInOrder) {
         {Seat("gm3", 2, Club(0)), "club already has a GM"},
     };
     for (const auto& c : cases) EXPECT_EQ(Refusal(c.seat), c.reason) << c.seat.actor;
+    // gm2's own seat, id and club together, is his to take back.
+    ASSERT_TRUE(Apply(Seat("gm2", 1, Club(1))));
+    ASSERT_EQ(league_.gmSeats.size(), 2u);
+    EXPECT_EQ(league_.gmSeats[1], (Franchise::GmSeat{1, "gm2", Club(1), false}));
     ASSERT_TRUE(Apply(Seat(std::string(32, 'g'), 2, Club(2))));
     EXPECT_EQ(league_.gmSeats.back(), (Franchise::GmSeat{2, std::string(32, 'g'), Club(2), false}));
 }

@@ -17,6 +17,13 @@ SessionWire::SessionWire(Franchise& league) : host(&league, 5, false) {
         }
         return true;
     };
+    // The in-memory wire delivers at once: its link always has room, unless a test limits it.
+    host.linkRoom = [this](int id, int) {
+        if (std::find(connected.begin(), connected.end(), id) == connected.end()) return false;
+        if (roomLeft == 0) return false;
+        if (roomLeft > 0) --roomLeft;
+        return true;
+    };
 }
 
 league::LeagueJoinerSession& SessionWire::AddJoiner(int id) {

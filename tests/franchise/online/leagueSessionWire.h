@@ -32,6 +32,8 @@ struct SessionWire {
     std::map<int, std::unique_ptr<league::LeagueJoinerSession>> joiners;
     std::map<int, std::vector<Bytes>> sent;  // host → listener client ids
     std::vector<int> connected;
+    // Messages the host's link still takes before it is full; -1 unlimited.
+    int roomLeft = -1;
 };
 
 // The kind byte of each message.

@@ -9,6 +9,7 @@
 #include "franchise/newGame.h"
 #include "franchise/online/leagueEvent.h"
 #include "franchise/online/leagueLogFile.h"
+#include "franchise/online/leagueMessages.h"
 #include "franchise/save/saveSlots.h"
 #include "franchise/session.h"
 #include "league/defaultTeams.h"
@@ -239,6 +240,56 @@ TEST_F(OnlineLeagueLobbyStateTest, TheHostBoardSettlesTheDayAndOpensItsVote) {
     lobby.resume();
     EXPECT_FALSE(lobby.gamePending());
     EXPECT_EQ(lobby.host()->eventLog.size(), 2u);
+}
+
+TEST_F(OnlineLeagueLobbyStateTest, TheHostClosesTheLeagueOnlyOnASecondBack) {
+    OnlineLeagueLobbyState* lobby = Show(new OnlineLeagueLobbyState(Context(), SmallLeague(), false));
+    Press(lobby, {SDLK_BACKSPACE});
+    EXPECT_EQ(Top(), lobby);
+    EXPECT_TRUE(lobby->confirmingClose());
+    lobby->render();
+    Press(lobby, {SDLK_RETURN});  // stays
+    EXPECT_FALSE(lobby->confirmingClose());
+    Press(lobby, {SDLK_BACKSPACE});
+    EXPECT_EQ(Top(), lobby);
+    Press(lobby, {SDLK_BACKSPACE});
+    EXPECT_NE(dynamic_cast<MenuState*>(Top()), nullptr);
+}
+
+TEST_F(OnlineLeagueLobbyStateTest, AJoinerAcceptsOrDeclinesAnOfferOnlyWhenAsked) {
+    OnlineLeagueLobbyState* lobby = Joiner();
+    league::LeagueJoinerSession& joiner = *lobby->joiner();
+    joiner.replica = std::make_unique<Franchise>(DraftTimeLeague());
+    joiner.myClub = joiner.replica->gmSeats.back().club;
+    joiner.joinPhase = 2;
+    joiner.baseReady = true;
+    std::vector<std::vector<uint8_t>> sent;
+    joiner.sendHook = [&sent](const std::vector<uint8_t>& b) {
+        sent.push_back(b);
+        return true;
+    };
+    const std::string host = joiner.replica->playerTeam;
+    for (const uint64_t key : {11ull, 12ull}) {
+        LeagueEvent offer;
+        offer.type = LeagueEvent::TradeProposed;
+        offer.trade = {host, joiner.myClub, {{0, key, host, 0, 0}}, {{1, 0, joiner.myClub, 2032, 1}}, 2031, 0};
+        joiner.replicaTrades.push_back(offer);
+    }
+    ASSERT_EQ(lobby->JoinerPendingTrades().size(), 2u);
+    Press(lobby, {SDLK_RETURN});
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(lobby->askingTrade());
+    lobby->render();
+    Press(lobby, {SDLK_BACKSPACE});  // declines, and stays
+    EXPECT_EQ(Top(), lobby);
+    EXPECT_TRUE(sent.empty());
+    ASSERT_EQ(lobby->JoinerPendingTrades().size(), 1u);
+    EXPECT_EQ(lobby->JoinerPendingTrades().front().firstGives.front().playerKey, 12u);
+    Press(lobby, {SDLK_RETURN});
+    Press(lobby, {SDLK_RETURN});  // accepts
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.front(), league::EncodeTradeAnswer(joiner.replicaTrades.back().trade));
+    EXPECT_FALSE(lobby->askingTrade());
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include "franchise/franchise.h"
 #include "franchise/newGame.h"
 #include "franchise/online/leagueHostSession.h"
+#include "franchise/online/leagueJoinerSession.h"
 #include "franchise/online/leagueReducer.h"
 #include "league/defaultTeams.h"
+#include "league/teamRepository.h"
 #include "match/matchResult.h"
 #include "screens/online/netLobbyModel.h"
 #include "support/tempBase.h"
@@ -447,6 +449,32 @@ TEST_F(OnlineLeagueModelTest, TheHandPlayedGameSeatsTheUserAndPopsBack) {
     EXPECT_TRUE(game->config.returnByPop);
     EXPECT_EQ(game->config.userIsHome, first.home == f.playerTeam);
     EXPECT_FALSE(HandPlayedGameFor(f, {"nowhere", first.away}, clubs, 2, true, false).has_value());
+}
+
+TEST_F(OnlineLeagueModelTest, TheJoinersFactsAreTheReplicasAsTheyStandNow) {
+    // Before any day is complete the day under play is day 0, not -1.
+    Franchise f = SmallLeague(4, 2, 0);
+    EXPECT_EQ(JoinerLeagueLabel(f.season), "DAY 0");
+    f.season.Advance({"c0", "c1", 2, 2, false, 3});
+    f.season.Advance({"c2", "c3", 1, 3, false, 3});
+    EXPECT_EQ(JoinerLeagueLabel(f.season), "DAY 0");
+    // A tie stands in the table as the third number.
+    const auto row = [&](const std::string& club) {
+        for (const StandingsRow& r : f.season.standings.rows)
+            if (r.club == club) return r;
+        return StandingsRow{};
+    };
+    EXPECT_EQ(JoinerTableLine(row("c1"), "c1"), ClubAbbrFor("c1") + "  0-0-1  < YOU");
+    EXPECT_EQ(JoinerTableLine(row("c2"), "c1"), ClubAbbrFor("c2") + "  0-1-0");
+    // The vote of a day is over once its day event is applied, before the next DAY STATE comes.
+    league::LeagueJoinerSession joiner;
+    EXPECT_FALSE(JoinerVoteOpen(joiner));
+    joiner.stateDay = 0;
+    EXPECT_TRUE(JoinerVoteOpen(joiner));
+    joiner.lastAdvancedDay = 0;
+    EXPECT_FALSE(JoinerVoteOpen(joiner));
+    joiner.stateDay = 1;
+    EXPECT_TRUE(JoinerVoteOpen(joiner));
 }
 
 }  // namespace

@@ -87,7 +87,8 @@ protected:
     }
     // Moves the focused pane's cursor to entry i (from the top) and confirms.
     static bool Confirm(Model& m, int i) {
-        for (int k = 0; k < 40; ++k) m.Handle(Key(&FrameButtons::up));
+        const auto focused = [&m] { return m.leftFocused() ? m.left().cursor : m.right().cursor; };
+        for (int k = 0; k < 40 && focused() > 0; ++k) m.Handle(Key(&FrameButtons::up));
         for (int k = 0; k < i; ++k) m.Handle(Key(&FrameButtons::down));
         return m.Handle(Key(&FrameButtons::confirm));
     }
@@ -188,6 +189,14 @@ TEST_F(OnlineTradeModelTest, DownStopsAtProposeOnTheLeftAndAtTheLastRowOnTheRigh
     EXPECT_TRUE(empty.left().rows.empty());
     empty.Handle(Key(&FrameButtons::down));
     EXPECT_EQ(empty.left().cursor, 0) << "only PROPOSE TRADE";
+
+    // Up from the top of the own pane goes straight to PROPOSE TRADE; the other pane stops.
+    Model wrap = Make();
+    wrap.Handle(Key(&FrameButtons::up));
+    EXPECT_EQ(wrap.left().cursor, static_cast<int>(wrap.left().rows.size()));
+    wrap.Handle(Key(&FrameButtons::right));
+    wrap.Handle(Key(&FrameButtons::up));
+    EXPECT_EQ(wrap.right().cursor, 0);
 }
 
 TEST_F(OnlineTradeModelTest, CyclingWrapsClampsTheRightCursorAndDropsWhatTheOldClubWasAsked) {
@@ -240,9 +249,12 @@ TEST_F(OnlineTradeModelTest, AProposalNamesBothClubsTheMarkingOrderAndTheLastCom
         EXPECT_EQ(p.secondGives, (std::vector<TradeAsset>{{0, 22, b_, 0, 0}}));
         EXPECT_EQ(p.seasonYear, 2032);
         EXPECT_EQ(p.day, c.day) << c.nextGame;
-        EXPECT_EQ(Model::ListText(p.firstGives), "2032 R1, PLAYER 1");
+        // The lists name the players, as their rows do.
+        EXPECT_EQ(m.ListText(p.firstGives), "2032 R1, " + m.left().rows.at(0).name);
+        EXPECT_EQ(m.ListText(p.secondGives), "B Two");
+        EXPECT_EQ(m.ListText({{0, 99, a_, 0, 0}}), "PLAYER 99");
+        EXPECT_EQ(m.ListText({}), "-");
     }
-    EXPECT_EQ(Model::ListText({}), "-");
 }
 
 }  // namespace
