@@ -240,6 +240,10 @@ void StepClock(RinkModel& match, float dt) {
         }
     }
     rink::SetEndsForPeriod(match.world.clock);
+    // A goalie change still waiting when play stops for the period is made
+    // at the horn: its wait runs down only in play, and while it waits it
+    // holds every key, the menu's between periods and after the game too.
+    if (match.world.clock.skatingOff || match.world.clock.gameOver) rink::FinishGoalieSubstitution(match);
     if (match.world.clock.gameOver) EnterGameOver(match);
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "matchPlay.h"
+#include "match/goalieSaves.h"
 #include "match/rinkPeriods.h"
 #include "match/rinkUpdate.h"
 
@@ -119,6 +120,43 @@ TEST_F(PlayTest, DifferentScoresEndTheGameWithoutASkateOff) {
     EXPECT_TRUE(m->postGame.on);
     EXPECT_FALSE(m->world.clock.skatingOff);
     EXPECT_FLOAT_EQ(m->world.clock.seconds, 0.0f);
+}
+
+TEST_F(PlayTest, AGoalieChangeStillWaitingAtTheHornIsMadeThere) {
+    // The goalie was hurt on the period's last tick: his change waits while
+    // the clock runs out. Its wait runs only in play, so it must not reach
+    // the break or the end of the game, where it would hold every key.
+    struct Case {
+        const char* what;
+        int homeScore;
+        bool gameOver;
+    };
+    const Case cases[] = {{"level: skate-off and the break", 1, false}, {"decided: the game's end", 2, true}};
+    for (const Case& c : cases) {
+        auto m = Match(Cpu(CalmConfig()));
+        DropPuck(*m);
+        m->world.clock.period = 3;
+        m->world.clock.homeScore = c.homeScore;
+        m->world.clock.awayScore = 1;
+        m->world.clock.seconds = 1.1f;
+        m->goalies.homeStarterIndex = 0;
+        rink::BeginGoalieSubstitution(*m, true);
+        ASSERT_GT(m->goalies.goalieSubTimer, 0.0f) << c.what;
+        Frame(*m, 50);
+        ASSERT_EQ(m->world.clock.gameOver, c.gameOver) << c.what;
+        ASSERT_EQ(m->world.clock.skatingOff, !c.gameOver) << c.what;
+        EXPECT_FLOAT_EQ(m->goalies.goalieSubTimer, 0.0f) << c.what;
+        EXPECT_EQ(m->goalies.goalieSubSlot, -1) << c.what;
+        EXPECT_EQ(m->goalies.homeStarterIndex, 1) << c.what << ": the backup is in net";
+        if (c.gameOver) {
+            // Two computer sides open the end menu by themselves.
+            for (int i = 0; i < 400 && !m->pause.gameOverMenuOpen; ++i) {
+                Frame(*m, 50);
+                rink::ApplyUnattendedRules(*m);
+            }
+            EXPECT_TRUE(m->pause.gameOverMenuOpen) << c.what;
+        }
+    }
 }
 
 TEST_F(PlayTest, ComputerIntermissionStartsAfterFifteenSecondsUnlessSomebodyTouchedIt) {

@@ -1,5 +1,6 @@
 // The LAN host's menu between periods keeps taking its keys when a joiner
-// drops and another takes the seat.
+// drops and another takes the seat, and when a goalie change was waiting as
+// the period ran out.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -9,9 +10,11 @@
 #include "engine/inputSource.h"
 #include "match/lanHost.h"
 #include "match/lanMatch.h"
+#include "match/goalieSaves.h"
 #include "match/lanSetup.h"
 #include "match/overlays/pauseMenu.h"
 #include "match/rinkLifecycle.h"
+#include "match/rinkUpdate.h"
 #include "rinkScreenFixture.h"
 #include "rink/screen/rinkState.h"
 
@@ -30,22 +33,48 @@ protected:
         screen.processInput();
         screen.update();
     }
+    // A LAN host past the pregame board with a joiner in seat 0.
+    std::unique_ptr<RinkState> Host() {
+        ExhibitionConfig cfg = CpuConfig();
+        cfg.homeControl = "KEYBOARD";
+        cfg.netRole = NetRole::Host;
+        cfg.port = 0;
+        auto screen = std::make_unique<RinkState>(Context(1280, 720), cfg, RinkType::NorthAmerican);
+        EXPECT_TRUE(screen->onEnter());
+        RinkModel& m = screen->Model();
+        EXPECT_EQ(m.lan.netRole, NetRole::Host);
+        m.lan.netSendTap = [](int, std::span<const std::uint8_t>, bool) {};
+        rink::CloseIntro(m);
+        Greet(m, 0);
+        for (int i = 0; i < 10; ++i) Frame(*screen);
+        return screen;
+    }
+    static void Greet(RinkModel& m, int clientId) {
+        const std::vector<std::uint8_t> hello = rink::EncodeLanGreeting(rink::kLanHelloTag);
+        m.NetHostChunk(clientId, hello.data(), static_cast<int>(hello.size()));
+    }
+    // The joiner drops; another comes through the same seat.
+    void SeatChange(RinkState& screen) {
+        screen.Model().NetHostClientDisconnected(0, "timeout");
+        Frame(screen);
+        Greet(screen.Model(), 1);
+        for (int i = 0; i < 5; ++i) Frame(screen);
+    }
+    // Down moves the break's menu and Escape starts the overtime.
+    void ExpectTheMenuAnswers(RinkState& screen) {
+        RinkModel& m = screen.Model();
+        ASSERT_TRUE(rink::PauseMenuUp(m));
+        ASSERT_TRUE(rink::PauseMenuTakesInput(m));
+        Press(screen, SDLK_DOWN);
+        EXPECT_EQ(screen.Screen().pauseMenuCursor, 1);
+        Press(screen, SDLK_ESCAPE);
+        EXPECT_FALSE(m.world.clock.inIntermission) << "Escape starts the overtime";
+    }
 };
 
 TEST_F(RinkLanHostMenu, TheEndOfRegulationMenuTakesItsKeysAcrossASeatChange) {
-    ExhibitionConfig cfg = CpuConfig();
-    cfg.homeControl = "KEYBOARD";
-    cfg.netRole = NetRole::Host;
-    cfg.port = 0;
-    auto screen = std::make_unique<RinkState>(Context(1280, 720), cfg, RinkType::NorthAmerican);
-    ASSERT_TRUE(screen->onEnter());
+    auto screen = Host();
     RinkModel& m = screen->Model();
-    ASSERT_EQ(m.lan.netRole, NetRole::Host);
-    m.lan.netSendTap = [](int, std::span<const std::uint8_t>, bool) {};
-    rink::CloseIntro(m);
-    const std::vector<std::uint8_t> hello = rink::EncodeLanGreeting(rink::kLanHelloTag);
-    m.NetHostChunk(0, hello.data(), static_cast<int>(hello.size()));
-    for (int i = 0; i < 10; ++i) Frame(*screen);
     // The end of regulation, level.
     m.world.clock.period = m.world.clock.regulationPeriods;
     m.world.clock.endedPeriod = m.world.clock.period;
@@ -53,17 +82,29 @@ TEST_F(RinkLanHostMenu, TheEndOfRegulationMenuTakesItsKeysAcrossASeatChange) {
     m.world.clock.inIntermission = true;
     m.pause.pauseMenuOpen = true;
     Frame(*screen);
-    // The joiner drops; another comes through the same seat.
-    m.NetHostClientDisconnected(0, "timeout");
-    Frame(*screen);
-    m.NetHostChunk(1, hello.data(), static_cast<int>(hello.size()));
-    for (int i = 0; i < 5; ++i) Frame(*screen);
-    ASSERT_TRUE(rink::PauseMenuUp(m));
-    ASSERT_TRUE(rink::PauseMenuTakesInput(m));
-    Press(*screen, SDLK_DOWN);
-    EXPECT_EQ(screen->Screen().pauseMenuCursor, 1);
-    Press(*screen, SDLK_ESCAPE);
-    EXPECT_FALSE(m.world.clock.inIntermission) << "Escape starts the overtime";
+    SeatChange(*screen);
+    ExpectTheMenuAnswers(*screen);
+    EXPECT_TRUE(screen->onExit());
+}
+
+TEST_F(RinkLanHostMenu, AGoalieHurtAsRegulationRunsOutLeavesTheMenuItsKeys) {
+    auto screen = Host();
+    RinkModel& m = screen->Model();
+    SeatChange(*screen);
+    for (int i = 0; i < 200 && rink::InStoppage(m.world); ++i) Frame(*screen);
+    ASSERT_FALSE(rink::InStoppage(m.world)) << "the puck is in play";
+    // Level in the last second of regulation, and the home goalie hurt: his
+    // change waits as the clock runs out.
+    m.world.clock.period = m.world.clock.regulationPeriods;
+    m.world.clock.homeScore = m.world.clock.awayScore = 0;
+    m.world.clock.seconds = 1.05f;
+    m.goalies.homeStarterIndex = 0;
+    rink::BeginGoalieSubstitution(m, true);
+    ASSERT_GT(m.goalies.goalieSubTimer, 0.0f);
+    for (int i = 0; i < 600 && !m.pause.pauseMenuOpen; ++i) Frame(*screen);
+    ASSERT_TRUE(m.world.clock.inIntermission) << "the skate-off ran into the break";
+    ExpectTheMenuAnswers(*screen);
+    EXPECT_EQ(m.goalies.homeStarterIndex, 1) << "the backup took the net";
     EXPECT_TRUE(screen->onExit());
 }
 
