@@ -73,6 +73,32 @@ TEST(SeasonStatLines, TimesBeyondTheReadersRangeAreWrittenAtItsEdge) {
     EXPECT_EQ(back.goalies.size(), 1u);
 }
 
+// A line a save holds must come out of a load and a save as it went in, or
+// every save of a damaged file moves the numbers again (a negative time
+// crept one towards zero per save).
+TEST(SeasonStatLines, WholeTimesOfALoadedLineAreSavedUnchanged) {
+    const struct Case {
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"wgl", "adrian,21,Berg 48,1048,31,25,0,0,0,1046,1061,15,-898"},
+        {"wgl", "adrian,21,Berg 48,1048,31,25,0,0,0,1046,1061,15,-1"},
+        {"wgl", "adrian,21,Berg 48,1048,31,25,0,0,0,1046,1061,15,0"},
+        {"wgl", "adrian,21,Berg 48,1048,31,25,0,0,0,1046,1061,15,2534"},
+        {"wgl", "adrian,21,Berg 48,1048,31,25,0,0,0,1046,1061,15,-2147483647"},
+        {"wsk", "toronto,19,Ann,42,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,-1,-60,-1234,2"},
+    };
+    for (const Case& c : cases) {
+        SeasonStatTable once;
+        ASSERT_TRUE(ParseSeasonStatLine(c.key, c.value, once)) << c.value;
+        const std::string saved = SerializeSeasonStatTable(once);
+        EXPECT_EQ(saved, std::string(c.key) + "=" + c.value + "\n");
+        SeasonStatTable twice;
+        ASSERT_TRUE(ParseSeasonStatLine(c.key, saved.substr(4, saved.size() - 5), twice)) << saved;
+        EXPECT_EQ(SerializeSeasonStatTable(twice), saved);
+    }
+}
+
 TEST(SeasonStatLines, AcceptsTwentyFiveOrTwentySixSkaterFields) {
     struct Case {
         int fields;

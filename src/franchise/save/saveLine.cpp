@@ -4,7 +4,10 @@
 #include <cmath>
 
 int64_t SavedTime(float value) {
-    double v = static_cast<double>(value) + 0.5;
+    // Rounded down after the half, not towards zero: a negative whole time
+    // that a save holds then writes back as itself instead of creeping one
+    // towards zero with every save. Times of 0 or more round as before.
+    double v = std::floor(static_cast<double>(value) + 0.5);
     if (!std::isfinite(v)) v = 0.0;
     if (v > 2147483647.0) v = 2147483647.0;
     if (v < -2147483647.0) v = -2147483647.0;  // kept as earlier versions wrote it

@@ -58,9 +58,10 @@ inline bool SaveFieldInt32(std::string_view text, int32_t& value) {
     return true;
 }
 
-// A time is saved as the whole number left after adding one half and dropping
-// the fraction, kept within what the reader's 32-bit fields take (a larger
-// value would make the reader drop the player's whole line).
+// A time is saved as the whole number at or below it plus one half (the
+// nearest, halves up, so a whole time stays itself), kept within what the
+// reader's 32-bit fields take (a larger value would make the reader drop the
+// player's whole line).
 int64_t SavedTime(float value);
 
 class SaveLineWriter {
