@@ -96,6 +96,10 @@ struct Franchise : SavedFranchise {
     std::vector<SeasonSkaterLine> departedSkaterLines;
     std::vector<SeasonGoalieLine> departedGoalieLines;
     int32_t lastRollOfHonourYear = -1;  // the season year whose hall-of-fame roll of honour was last shown
+    // The season whose year-end count-down has run: from then until the next
+    // season starts, contracts agreed are for the season after it. The year
+    // end runs in one go between two saves, so nothing of it is saved.
+    int32_t countedDownSeason = INT32_MIN;
 
     // Defined in franchise.cpp: a record this size would otherwise be built,
     // copied, compared and destroyed again in every file that holds one.
