@@ -96,6 +96,11 @@ struct Franchise : SavedFranchise {
     std::vector<SeasonSkaterLine> departedSkaterLines;
     std::vector<SeasonGoalieLine> departedGoalieLines;
     int32_t lastRollOfHonourYear = -1;  // the season year whose hall-of-fame roll of honour was last shown
+    // The season whose year-end count-down has run: from then until the next
+    // season starts, contracts agreed are for the season after it. Only the
+    // year end under way asks it (a load starts from no year end), so it is
+    // never saved.
+    int32_t countedDownSeason = INT32_MIN;
 
     // Defined in franchise.cpp: a record this size would otherwise be built,
     // copied, compared and destroyed again in every file that holds one.

@@ -32,8 +32,8 @@ ArrivalResult StampSigningContract(Franchise& f, Contract& contract, PlayerPrefe
         }
     }
     const bool eligible = LeagueIsTop(league) && right && right->draftYear > 0;
-    const ArrivalResult result =
-        MakeArrivalContract(contract, preference, key, age, overall, league, eligible, scale, season);
+    const ArrivalResult result = MakeArrivalContract(contract, preference, key, age, overall, league, eligible, scale,
+                                                     TermStartSeason(f, season));
     if (result == ArrivalResult::Professional) contract.id = TakeContractId(f);
     if (!f.transactions.empty()) f.transactions.back().contractId = contract.id;
     return result;
@@ -147,6 +147,12 @@ void DecrementAllContracts(Franchise& f, int32_t season, int32_t day) {
     };
     for (auto& p : f.freeAgentPool.mainSkaters) reset(p.contract);
     for (auto& g : f.freeAgentPool.mainGoalies) reset(g.contract);
+    f.countedDownSeason = season;
+}
+
+int32_t TermStartSeason(const Franchise& f, int32_t season) {
+    if (f.countedDownSeason != season || season == INT32_MAX) return season;
+    return season + 1;
 }
 
 namespace {

@@ -37,7 +37,13 @@ Contract* FindContract(Franchise& franchise, uint64_t playerKey);
 
 // The off-season count-down: every contract loses a year; expiring ones are
 // archived, reset and their players released into the free-agent pool.
+// It marks `season` as counted down (see `TermStartSeason`).
 void DecrementAllContracts(Franchise& franchise, int32_t season, int32_t day);
+
+// The season a contract agreed now in `season` begins: the next one once the
+// year-end count-down of `season` has run (a deal struck in the off-season is
+// for the coming season and is first counted at its end), else `season`.
+int32_t TermStartSeason(const Franchise& franchise, int32_t season);
 
 // The earliest first season of each key's archived professional contracts
 // (not rights-only, first season above 0, with a club of TOP_LEAGUE,

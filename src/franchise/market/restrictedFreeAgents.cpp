@@ -42,8 +42,9 @@ Contract OneClubContract(Franchise& f, int32_t years, int32_t salary, int32_t ye
     c.years = years;
     c.salary = salary;
     c.type = static_cast<int32_t>(ContractType::Standard);
-    c.firstSeason = year;
-    c.lastSeason = ToInt(int64_t{year} + years - 1);
+    const int32_t first = TermStartSeason(f, year);
+    c.firstSeason = first;
+    c.lastSeason = ToInt(int64_t{first} + years - 1);
     return c;
 }
 

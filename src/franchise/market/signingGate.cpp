@@ -79,14 +79,15 @@ SigningTerms SigningTermsFor(const Franchise& f, const std::string& club, int ov
     terms.ok = true;
     Contract& c = terms.contract;
     c = Contract{};
-    c.firstSeason = year;
+    const int32_t first = TermStartSeason(f, year);
+    c.firstSeason = first;
     if (LeagueIsAmateur(league) && (IsCollegeLeague(league) || age <= 22)) {
         const int64_t years = std::clamp<int64_t>(23 - int64_t{age}, 1, INT32_MAX);
         c.id = -1;
         c.years = static_cast<int32_t>(years);
         c.salary = 0;
         c.type = static_cast<int32_t>(ContractType::RightsOnly);
-        c.lastSeason = LastSeasonOf(year, years);
+        c.lastSeason = LastSeasonOf(first, years);
         return terms;
     }
 
@@ -98,7 +99,7 @@ SigningTerms SigningTermsFor(const Franchise& f, const std::string& club, int ov
         c.years = 1;
         c.salary = std::max(std::min(market, EmergencySalaryLimit(finances.salaryScale)), minimum);
         c.type = static_cast<int32_t>(ContractType::Emergency);
-        c.lastSeason = year;
+        c.lastSeason = first;
         return terms;
     }
 
@@ -116,7 +117,7 @@ SigningTerms SigningTermsFor(const Franchise& f, const std::string& club, int ov
         c.keptFlag = true;
         c.keptAmount = deal.bonus;
     }
-    c.lastSeason = LastSeasonOf(year, deal.years);
+    c.lastSeason = LastSeasonOf(first, deal.years);
     if (age >= 33) {
         c.type = static_cast<int32_t>(ContractType::Veteran);
     } else if (age >= 23) {
