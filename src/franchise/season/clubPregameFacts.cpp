@@ -18,3 +18,8 @@ ClubPregameFacts ClubPregameFactsFor(const SeasonStatTable& season, const Season
     facts.record = record;
     return facts;
 }
+
+std::vector<SeasonFormEntry> ClubFormFor(const SeasonStatTable& season, const SeasonStatTable* prior,
+                                         const std::string& club) {
+    return ClubPregameFactsFor(season, prior, club, TeamRecordFacts{}).form;
+}

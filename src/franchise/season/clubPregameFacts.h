@@ -20,3 +20,8 @@ struct ClubPregameFacts {
 // their recent-game windows reach back into it before the form is decided.
 ClubPregameFacts ClubPregameFactsFor(const SeasonStatTable& season, const SeasonStatTable* prior,
                                      const std::string& club, const TeamRecordFacts& record);
+
+// The form alone, as a simulated game plays with it: the club's lines of
+// `season` (and `prior`) decided into hot, cold and neutral entries.
+std::vector<SeasonFormEntry> ClubFormFor(const SeasonStatTable& season, const SeasonStatTable* prior,
+                                         const std::string& club);

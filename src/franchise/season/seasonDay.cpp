@@ -140,10 +140,8 @@ GameResult DecideFixture(Season& season, Franchise* franchise, SeasonDayState& s
     const Roster& homeRoster = RosterFor(season, franchise, state, fixture.home, true);
     const Roster& awayRoster = RosterFor(season, franchise, state, fixture.away, false);
     // The clubs play with the form their season's games made, as they would on the rink.
-    const std::vector<SeasonFormEntry> homeForm =
-        ClubPregameFactsFor(state.seasonStats, nullptr, fixture.home, TeamRecordFacts{}).form;
-    const std::vector<SeasonFormEntry> awayForm =
-        ClubPregameFactsFor(state.seasonStats, nullptr, fixture.away, TeamRecordFacts{}).form;
+    const std::vector<SeasonFormEntry> homeForm = ClubFormFor(state.seasonStats, nullptr, fixture.home);
+    const std::vector<SeasonFormEntry> awayForm = ClubFormFor(state.seasonStats, nullptr, fixture.away);
     const GameStats stats = SimulateGameLines(result, homeRoster, awayRoster, seed, LeagueRules{4, 3}, &homeForm,
                                               &awayForm, FightsAllowedIn(season.league, fighting));
     state.seasonStats.Record(stats, fixture.home, homeRoster, fixture.away, awayRoster);

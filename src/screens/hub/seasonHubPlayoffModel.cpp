@@ -96,10 +96,8 @@ int SeasonHubModel::SimPlayoffGames(int limit, bool stopAtUser) {
                                                       ClubRatingsNow(franchise_, game.away), seed);
         const Roster& homeRoster = RosterFor(game.home, true);
         const Roster& awayRoster = RosterFor(game.away, false);
-        const std::vector<SeasonFormEntry> homeForm =
-            ClubPregameFactsFor(playoffStats_, &day().seasonStats, game.home, TeamRecordFacts{}).form;
-        const std::vector<SeasonFormEntry> awayForm =
-            ClubPregameFactsFor(playoffStats_, &day().seasonStats, game.away, TeamRecordFacts{}).form;
+        const std::vector<SeasonFormEntry> homeForm = ClubFormFor(playoffStats_, &day().seasonStats, game.home);
+        const std::vector<SeasonFormEntry> awayForm = ClubFormFor(playoffStats_, &day().seasonStats, game.away);
         const GameStats stats =
             SimulateGameLines(result, homeRoster, awayRoster, seed, LeagueRules{4, 3}, &homeForm, &awayForm, fights);
         RecordGameStats(stats, game.home, game.away, result, static_cast<int32_t>(s.playoffs.gameLog.size()), true);
