@@ -71,6 +71,17 @@ void SeasonHubModel::OnEnter() {
 }
 
 HubOutcome SeasonHubModel::Handle(const FrameButtons& input) {
+    // The day a save keeps is on screen by now: it is written before any
+    // press can take the hub elsewhere.
+    if (drawnSinceSaveRequest_) FlushPendingSave();
+    HubOutcome outcome = HandleButtons(input);
+    // Nothing comes above the hub before the save it asked for is written
+    // (leaving for the main menu writes it on the way out).
+    if (outcome.open != HubOutcome::Open::Nothing && outcome.open != HubOutcome::Open::MainMenu) FlushPendingSave();
+    return outcome;
+}
+
+HubOutcome SeasonHubModel::HandleButtons(const FrameButtons& input) {
     if (input.quit) {
         outcome_ = HubOutcome{};
         outcome_.quit = true;
@@ -101,12 +112,13 @@ HubOutcome SeasonHubModel::Handle(const FrameButtons& input) {
 }
 
 void SeasonHubModel::Update() {
-    FlushPendingSave();
+    if (drawnSinceSaveRequest_) FlushPendingSave();
     MaybePromptWaivers();
     PromptPendingOffersIfAny();
     OpenOwedOfferSheets();
     if ((championshipCeremonyOwed_ || podiumCeremonyOwed_) && outcome_.open == HubOutcome::Open::Nothing)
         PushOwedCeremonies();
+    if (outcome_.open != HubOutcome::Open::Nothing && outcome_.open != HubOutcome::Open::MainMenu) FlushPendingSave();
 }
 
 HubOutcome SeasonHubModel::TakeOutcome() { return std::exchange(outcome_, HubOutcome{}); }
@@ -119,6 +131,7 @@ bool SeasonHubModel::Autosave() {
 void SeasonHubModel::RequestSave() {
     savePending_ = true;
     saveNoticeShown_ = false;
+    drawnSinceSaveRequest_ = false;
     saveRequestTicks_ = Now();
     saveWrittenTicks_ = 0;
     if (session_ != nullptr) session_->dirty = true;

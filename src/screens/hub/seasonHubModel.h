@@ -152,6 +152,9 @@ public:
     void OnEnter();
     HubOutcome Handle(const FrameButtons& input);
     void Update();
+    // A frame was drawn: a save asked for since is written at the next update,
+    // so the day it keeps is on screen before the file is.
+    void FrameDrawn() { drawnSinceSaveRequest_ = true; }
     void Resume();
     void FlushOnLeaving();
     // What the last operations asked to open; taken once.
@@ -360,6 +363,7 @@ public:
     void SetCursor(int cursor) { cursor_ = cursor; }
 
 private:
+    HubOutcome HandleButtons(const FrameButtons& input);
     void KeepCursorOn(Item was);
     SeasonRun& run() { return session_ != nullptr ? session_->run : ownRun_; }
     const SeasonRun& run() const { return session_ != nullptr ? session_->run : ownRun_; }
@@ -426,6 +430,7 @@ private:
     bool savePending_ = false;
     bool saveNoticeShown_ = false;
     bool saveOwed_ = false;  // a write failed; leaving tries it again
+    bool drawnSinceSaveRequest_ = true;
     uint32_t saveRequestTicks_ = 0;
     uint32_t saveWrittenTicks_ = 0;
     std::string flash_;

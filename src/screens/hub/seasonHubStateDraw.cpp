@@ -118,6 +118,7 @@ void SeasonHubState::DrawFlash() {
 }
 
 void SeasonHubState::render() {
+    model_.FrameDrawn();
     if (renderer_ == nullptr) return;
     SetDrawColour(renderer_, ui::kScreenBackdrop);
     SDL_RenderClear(renderer_);

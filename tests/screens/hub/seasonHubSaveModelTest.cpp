@@ -29,11 +29,34 @@ TEST_F(HubModelTest, RequestsOfOneFrameAreWrittenOnce) {
     hub.Autosave();
     EXPECT_EQ(writes, 0) << "never at the moment of the change";
     hub.Update();
+    EXPECT_EQ(writes, 0) << "the day is drawn before its file is written";
+    hub.FrameDrawn();
+    hub.Update();
     EXPECT_EQ(writes, 1);
     hub.Update();
     EXPECT_EQ(writes, 1);
     hub.FlushOnLeaving();
     EXPECT_EQ(writes, 1) << "nothing left to write";
+}
+
+TEST_F(HubModelTest, ASaveNotYetDrawnIsWrittenBeforeAPressOrAScreenTakesTheHubElsewhere) {
+    int writes = 0;
+    auto session = hubtest::SessionOf(hubtest::FourClubSeason());
+    SeasonHubModel hub(*session, HubSeams{{}, [&] { return ++writes > 0; }, false});
+    hub.SimOneDay();
+    for (size_t i = 0; i < hub.items().size(); ++i)
+        if (hub.items()[i] == SeasonHubItem::Settings) hub.SetCursor(static_cast<int>(i));
+    FrameButtons confirm;
+    confirm.confirm = true;
+    // The same frame as the day, before any update or drawing.
+    EXPECT_EQ(hub.Handle(confirm).open, HubOutcome::Open::Settings);
+    EXPECT_EQ(writes, 1) << "written before the screen comes above";
+    EXPECT_FALSE(hub.savePending());
+
+    hub.Autosave();
+    hub.FrameDrawn();
+    hub.Handle(FrameButtons{});
+    EXPECT_EQ(writes, 2) << "a drawn day is written before the next press is read";
 }
 
 TEST_F(HubModelTest, ARequestJustBeforeLeavingIsWrittenOnTheWayOut) {
@@ -54,6 +77,7 @@ TEST_F(HubModelTest, AFranchiseOfSlotZeroOrBelowWritesTheSingleSave) {
         SeasonHubModel hub(*session);
         hub.Autosave();
         EXPECT_TRUE(session->dirty);
+        hub.FrameDrawn();
         hub.Update();
         EXPECT_FALSE(session->dirty) << slot;
         const std::string written = slot <= 0 ? "data/saves/games/franchise.sav" : "data/saves/games/franchise-3.sav";
@@ -71,6 +95,7 @@ TEST_F(HubModelTest, AFailedWriteSaysSoShowsNoNoticeAndIsTriedAgainOnLeaving) {
     norvik::Logger::messages.clear();
     hub.Autosave();
     clock_.Advance(50 * 1000);
+    hub.FrameDrawn();
     hub.Update();
     EXPECT_EQ(writes, 1);
     EXPECT_EQ(hub.flash(), "COULD NOT SAVE");
@@ -98,6 +123,7 @@ TEST_F(HubModelTest, AnUnwritableSaveFolderIsAFailedWrite) {
     auto session = hubtest::SessionOf(hubtest::FourClubSeason(), 2);
     SeasonHubModel hub(*session);
     hub.Autosave();
+    hub.FrameDrawn();
     hub.Update();
     EXPECT_EQ(hub.flash(), "COULD NOT SAVE");
     EXPECT_TRUE(session->dirty);

@@ -114,7 +114,11 @@ TEST_F(HubScreen, TheAutosaveNoticeBlinksForNineHundredMillisecondsAfterASaveWri
     SeasonHubState* hub = Open(hubtest::FourClubSeason());
     clock_.Advance(1000 * 1000);
     hub->model().Autosave();
-    hub->update();  // written in the same tick
+    hub->update();
+    EXPECT_TRUE(hub->model().savePending()) << "what the save keeps is drawn before the file is written";
+    hub->render();
+    hub->update();  // written at the first update after that frame
+    ASSERT_FALSE(hub->model().savePending());
     ASSERT_TRUE(hub->model().saveNoticeShown());
     const Uint32 gold = Word(ui::kGold);
     auto noticeDrawn = [&](uint32_t at) {
@@ -321,6 +325,7 @@ TEST_F(HubScreen, TheDraftEntriesAndTheDevelopmentReportOpenOverTheHub) {
     EXPECT_TRUE(hub->model().DraftHeldThisYear());
     EXPECT_EQ(place(SeasonHubItem::RunTheDraft), -1) << "the draft is no longer offered";
     ASSERT_TRUE(hub->model().savePending());
+    hub->render();
     hub->update();  // the requested save written
     const std::string saved = ReadFile(hub->model().session()->savePath);
     EXPECT_NE(saved.find("\nfpick="), std::string::npos) << "the save holds the year's picks";
