@@ -49,6 +49,14 @@ int32_t DraftRecordsOf(const Franchise& f, int32_t year) {
         std::count_if(f.draftPicks.begin(), f.draftPicks.end(), [year](const DraftRecord& r) { return r.year == year; }));
 }
 
+// A rival's offer sheet to one of the user's restricted players.
+void AddRivalSheet(Franchise& f) {
+    PendingOfferSheet sheet;
+    sheet.holder = f.playerTeam;
+    sheet.offeringClub = "rival";
+    f.offerSheets.push_back(sheet);
+}
+
 bool IsDecision(HubOutcome::Open open) {
     return open == HubOutcome::Open::Resign || open == HubOutcome::Open::Qualify ||
            open == HubOutcome::Open::FaTargets || open == HubOutcome::Open::OfferSheets ||
@@ -216,10 +224,7 @@ TEST_F(HubModelTest, PromptsComeOnce) {
     EXPECT_FALSE(hub.MaybePromptDeadline()) << "a later day without deals";
     EXPECT_TRUE(hub.missingScreens().empty());
 
-    PendingOfferSheet sheet;
-    sheet.holder = f.playerTeam;
-    sheet.offeringClub = "rival";
-    f.offerSheets.push_back(sheet);
+    AddRivalSheet(f);
     hub.Update();
     EXPECT_EQ(hub.TakeOutcome().open, HubOutcome::Open::OfferSheets);
     hub.Update();
@@ -270,10 +275,7 @@ TEST_F(HubModelTest, AMatchedSheetTakesThePlaceTheYearEmptiedAndCountsAsMail) {
             }
     std::erase_if(f.roster.scratchedSkaters, [](const FranchisePlayer& p) { return !IsDefenceman(p); });
 
-    PendingOfferSheet sheet;
-    sheet.holder = f.playerTeam;
-    sheet.offeringClub = "rival";
-    f.offerSheets.push_back(sheet);
+    AddRivalSheet(f);
     hub.Update();
     ASSERT_EQ(hub.TakeOutcome().open, HubOutcome::Open::OfferSheets);
     const int32_t unread = hub.unreadMail();
