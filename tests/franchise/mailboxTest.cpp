@@ -61,6 +61,21 @@ TEST(Mailbox, SelectionBySeasonAndPreseasonDates) {
     for (const MailLine& m : lines) EXPECT_EQ(m.season, 0) << m.text;
 }
 
+// A new season with more game days than the one before: the year end's
+// moves, stamped with the finished season's last day, still come before the
+// new season's first game and its earlier moves stay out.
+TEST(Mailbox, TheYearEndLeadsInWhenTheNewSeasonIsLonger) {
+    const std::vector<Transaction> log = {
+        Entry(TransactionType::Retirement, 1, "anaheim", "", 2029, 40),
+        Entry(TransactionType::Retirement, 2, "anaheim", "", 2029, 96),  // the finished season's last day
+        Entry(TransactionType::Release, 3, "anaheim", "", 2029, 96),
+        Entry(TransactionType::Retirement, 4, "anaheim", "", 2030, 5),
+    };
+    EXPECT_EQ(Headlines(Lines(log, 2030)),
+              (std::vector<std::string>{"-1 PLAYER 2 (LW) RETIRES", "-1 PLAYER 3 (LW) RELEASED",
+                                        "5 PLAYER 4 (LW) RETIRES"}));
+}
+
 TEST(Mailbox, DeadlineSummary) {
     struct Case {
         const char* label;

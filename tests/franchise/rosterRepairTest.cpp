@@ -124,10 +124,46 @@ TEST(RosterRepair, CoverOnlyReplacesExactlyTheInjured) {
     f.roster.mainSkaters[0].injury = Hurt(5);
     f.roster.scratchedSkaters = {Aged(50, 25, LineupRole::Center), Aged(51, 25, LineupRole::Center),
                                  Aged(52, 25, LineupRole::LeftDefence)};
+    f.roster.scratchedSkaters[2].injury = Hurt(9);  // the only reserve defenceman cannot play either
     const int unmet = NormalizeRoster(f, {}, "anaheim", f.roster, 3, true, nullptr, CapSwitch::Off);
     EXPECT_EQ(HealthyForwards(f.roster), 12);
     EXPECT_EQ(f.roster.scratchedSkaters.size(), 3u) << "one forward up, the injured one down";
     EXPECT_EQ(unmet, 1) << "the defence place short before the day stays open";
+}
+
+// A trade, a release or a retirement can leave the user's main squad a
+// skater short while a healthy one of the same kind sits scratched: he steps
+// up, as he would for an injury, so the club can dress for its next game.
+// Nobody from outside the club is brought in for such a place.
+TEST(RosterRepair, CoverOnlyFillsAnEmptiedPlaceFromTheClubsOwnReserve) {
+    struct Case {
+        const char* what;
+        size_t dropped;  // index of the main skater who left
+        LineupRole reserveRole;
+        bool reserveHurt;
+        int forwards, defence, unmet;
+    };
+    const Case cases[] = {
+        {"a forward traded away, a forward in reserve", 0, LineupRole::Center, false, 12, 6, 0},
+        {"a defenceman released, a defenceman in reserve", 17, LineupRole::LeftDefence, false, 12, 6, 0},
+        {"a forward gone, only a defenceman in reserve", 0, LineupRole::LeftDefence, false, 11, 6, 1},
+        {"a forward gone, the reserve forward injured", 0, LineupRole::Center, true, 11, 6, 1},
+    };
+    for (const Case& c : cases) {
+        Franchise f = testworld::World();
+        f.roster = FullClub(1);
+        f.roster.mainSkaters.erase(f.roster.mainSkaters.begin() + static_cast<std::ptrdiff_t>(c.dropped));
+        f.roster.scratchedSkaters = {Aged(60, 25, c.reserveRole, 70)};
+        if (c.reserveHurt) f.roster.scratchedSkaters[0].injury = Hurt(4);
+        const size_t logged = f.transactions.size();
+        const int unmet = NormalizeRoster(f, {}, "anaheim", f.roster, 3, true, nullptr, CapSwitch::Off);
+        int defence = 0;
+        for (const auto& p : f.roster.mainSkaters) defence += IsHealthy(p.injury) && IsDefenceman(p) ? 1 : 0;
+        EXPECT_EQ(HealthyForwards(f.roster), c.forwards) << c.what;
+        EXPECT_EQ(defence, c.defence) << c.what;
+        EXPECT_EQ(unmet, c.unmet) << c.what;
+        EXPECT_EQ(f.transactions.size(), logged) << c.what << ": nobody signed or pulled";
+    }
 }
 
 TEST(RosterRepair, JuniorClubFillsWithGeneratedPlayers) {

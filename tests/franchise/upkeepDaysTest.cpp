@@ -105,7 +105,7 @@ TEST(UpkeepDays, RepairAfterChurnLeavesThePinnedSave) {
     std::set<std::string> names = WorldPlayerNames(f);
     NormalizeAllRosters(f, upkeep::Affiliations(), 1, &names, CapSwitch::On);
     EXPECT_EQ(f.transactions.size() - w.churned.transactions.size(), 2327u);
-    EXPECT_EQ(Digest(SerializeFranchise(f)), 8948696728300853934ull);
+    EXPECT_EQ(Digest(SerializeFranchise(f)), 743261614432441611ull);
 }
 
 // The day advance leaves the name set to be gathered when the first player
@@ -114,7 +114,7 @@ TEST(UpkeepDays, NamesGatheredOnDemandRepairLikeASetTakenFirst) {
     Franchise f = Worlds().churned;
     NormalizeAllRostersNamingOnDemand(f, upkeep::Affiliations(), 1, CapSwitch::On);
     EXPECT_EQ(f.transactions.size() - Worlds().churned.transactions.size(), 2327u);
-    EXPECT_EQ(Digest(SerializeFranchise(f)), 8948696728300853934ull);
+    EXPECT_EQ(Digest(SerializeFranchise(f)), 743261614432441611ull);
 }
 
 // Both photographs and both comparisons over the churn and its repair, with

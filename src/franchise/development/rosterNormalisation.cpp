@@ -280,18 +280,25 @@ struct Pass {
         }
     }
 
-    // One remedy of the skater-need loop; true when it reported success.
-    // The remedies of one turn share the club's buried pay: each one that
-    // fails leaves the world as it was, and the first success ends the turn.
-    bool SkaterRemedy(bool defence) {
-        const int group = defence ? 1 : 0;
-        ClubBuriedPay buried;
+    // The first healthy scratched skater of the group moves up; false when
+    // there is none.
+    bool ReserveUp(bool defence) {
         for (size_t i = 0; i < roster.scratchedSkaters.size(); ++i) {
             const FranchisePlayer& p = roster.scratchedSkaters[i];
             if (!IsHealthy(p.injury) || !InGroup(p, defence)) continue;
             MoveTo(roster.scratchedSkaters, i, roster.mainSkaters);
             return true;
         }
+        return false;
+    }
+
+    // One remedy of the skater-need loop; true when it reported success.
+    // The remedies of one turn share the club's buried pay: each one that
+    // fails leaves the world as it was, and the first success ends the turn.
+    bool SkaterRemedy(bool defence) {
+        const int group = defence ? 1 : 0;
+        ClubBuriedPay buried;
+        if (ReserveUp(defence)) return true;
         if (PullSkaterFromChain(franchise, roster, affiliations, club, league, defence, true, year, day, true,
                                 leagueRosters))
             return true;
@@ -320,6 +327,11 @@ struct Pass {
         const int need = defence ? kDefenceNeed : kForwardNeed;
         while (HealthyOfGroup(roster.mainSkaters, defence) < need) {
             if (coverOnly && budget <= 0) {
+                // Beyond the injuries the user's club is given nobody new,
+                // but a place a trade, a release or a retirement emptied is
+                // still taken by its own healthy reserve: a main squad left
+                // short beside him could not dress for the next game.
+                if (ReserveUp(defence)) continue;
                 ++unmet;
                 return;
             }

@@ -98,13 +98,25 @@ std::vector<MailLine> MailboxLines(const std::vector<Transaction>& transactions,
         if (t.type == TransactionType::Trade && t.tradeId >= 1 && (t.fromClub == userClub || t.toClub == userClub))
             clubTrades.insert(t.tradeId);
 
+    // The year end stamps its moves with the finished season's last game
+    // day, so that day's moves open the next season's mailbox. A finished
+    // season shorter than the new one ended before the new one's last day:
+    // its latest move is on that last day.
+    int32_t leadInDay = lastDay;
+    bool earlier = false;
+    int32_t latest = INT32_MIN;
+    for (const Transaction& t : transactions)
+        if (t.seasonYear == seasonYear - 1) {
+            earlier = true;
+            latest = std::max(latest, t.day);
+        }
+    if (earlier) leadInDay = std::min(leadInDay, latest);
+
     std::vector<MailLine> direct;
     std::map<int32_t, std::vector<Transaction>> groups;  // by mail date
     for (size_t i = 0; i < transactions.size(); ++i) {
         const Transaction& t = transactions[i];
-        // The year end stamps its moves with the finished season's last game
-        // day, so that day's moves open the next season's mailbox.
-        const bool ledIn = t.seasonYear == seasonYear - 1 && t.day >= lastDay;
+        const bool ledIn = t.seasonYear == seasonYear - 1 && t.day >= leadInDay;
         const bool selected = seasonYear == 0 || t.seasonYear == seasonYear || ledIn;
         if (!selected) continue;
         const int32_t date = ledIn || t.day > lastDay ? -1 : t.day;

@@ -13,8 +13,10 @@
 #include "franchise/transaction.h"
 
 // Season year 0 selects every transaction and stored mail; another year
-// selects that season and the previous season's off-season (moves dated after
-// `lastDay`, which read as day -1). A negative deadline day adds no summary.
+// selects that season and the previous season's off-season: its moves dated
+// on `lastDay` or after, or on its own latest day when that comes earlier,
+// which read as day -1, as do that season's moves dated after `lastDay`. A
+// negative deadline day adds no summary.
 // Sorted by day, a summary first among its day's mail, otherwise stable.
 std::vector<MailLine> MailboxLines(const std::vector<Transaction>& transactions, const std::string& userClub,
                                    const ClubNameFn& clubName, int32_t seasonYear,

@@ -381,6 +381,7 @@ private:
     bool OpenDecisionScreen(HubDecisionScreen screen);
     void OpenOwedOfferSheets();
     void ResumeOffSeasonDecisions();
+    void SettleYearEndDecisions();
     void ArchiveWorldSeason();
     void StartNewSeasonState();
     void SimulatedFlash(int games);
@@ -450,6 +451,7 @@ private:
     bool offerSheetsOpen_ = false;
     bool offerSheetsOwed_ = false;  // opened once the screen above the hub closes
     bool prospectSigningOpen_ = false;
+    size_t decisionLogMark_ = 0;  // the log's length when the sheets or prospects screen opened
     std::vector<uint64_t> qualifyChoices_;
     bool preparedPending_ = false;
     std::optional<PreparedOffSeason> prepared_;

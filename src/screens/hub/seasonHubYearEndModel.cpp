@@ -8,6 +8,7 @@
 
 #include "engine/logger.h"
 #include "franchise/development/offSeasonProgress.h"
+#include "franchise/development/rosterNormalisation.h"
 #include "franchise/development/recruiting.h"
 #include "franchise/franchise.h"
 #include "franchise/franchiseLeagueRules.h"
@@ -81,12 +82,14 @@ bool SeasonHubModel::OpenDecisionScreen(HubDecisionScreen screen) {
             outcome_.targets = TargetDesk{franchise_, &decisionDone_, &faTargets_};
             return true;
         case HubDecisionScreen::OfferSheets:
+            if (!offerSheetsOpen_ && !prospectSigningOpen_) decisionLogMark_ = franchise_->transactions.size();
             outcome_.open = HubOutcome::Open::OfferSheets;
             outcome_.offerSheets =
                 OfferSheetDesk{franchise_, offSeasonYear_ != 0 ? offSeasonYear_ : SeasonYear(*franchise_),
                                offSeasonLastDay_};
             return true;
         case HubDecisionScreen::ProspectSigning:
+            decisionLogMark_ = franchise_->transactions.size();
             outcome_.open = HubOutcome::Open::ProspectSigning;
             outcome_.prospects = ProspectDesk{franchise_, run().affiliations, offSeasonYear_, offSeasonLastDay_};
             return true;
@@ -269,11 +272,29 @@ void SeasonHubModel::StartNewSeasonState() {
     run().mail.insert(run().mail.end(), letters.begin(), letters.end());
 }
 
+// A matched sheet or a signed prospect joins the user's club after the year
+// end's last roster repair, on the scratched list: the repair a day would run
+// lets him take a place the year emptied, so the season's first game can be
+// played, and his move is new mail like the year's others.
+void SeasonHubModel::SettleYearEndDecisions() {
+    if (franchise_ == nullptr) return;
+    const std::vector<Transaction>& log = franchise_->transactions;
+    const size_t mark = std::min(decisionLogMark_, log.size());
+    const std::vector<Transaction> moves(log.begin() + static_cast<std::ptrdiff_t>(mark), log.end());
+    const ClubNameFn label = [](const std::string& club) { return ClubLabelFor(club); };
+    run().unreadMail += static_cast<int32_t>(MailboxLines(moves, season_->playerTeam, label, SeasonYear(*franchise_),
+                                                          {}, -1, {}, offSeasonLastDay_, &franchise_->alumni)
+                                                 .size());
+    NormalizeRoster(*franchise_, run().affiliations, franchise_->playerTeam, franchise_->roster,
+                    std::max(season_->LastCompletedDay(), 0), true, nullptr, run().rules.capSwitch);
+}
+
 // What the decision screens hand back when they are left.
 void SeasonHubModel::ResumeOffSeasonDecisions() {
     if (offerSheetsOpen_ || prospectSigningOpen_) {
         offerSheetsOpen_ = false;
         prospectSigningOpen_ = false;
+        SettleYearEndDecisions();
         day().rosterCache.clear();
         FlushArchive();
         Autosave();

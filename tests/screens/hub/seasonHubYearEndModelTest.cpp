@@ -10,6 +10,7 @@
 #include "engine/logger.h"
 #include "engine/randomSeam.h"
 #include "franchise/development/holdDraft.h"
+#include "franchise/franchiseLog.h"
 #include "franchise/playoffs.h"
 #include "franchise/seasonRunner.h"
 #include "franchise/upkeepWorld.h"
@@ -46,6 +47,14 @@ std::unique_ptr<FranchiseSession> WorldAtTheYearEnd(int32_t runId = 0) {
 int32_t DraftRecordsOf(const Franchise& f, int32_t year) {
     return static_cast<int32_t>(
         std::count_if(f.draftPicks.begin(), f.draftPicks.end(), [year](const DraftRecord& r) { return r.year == year; }));
+}
+
+// A rival's offer sheet to one of the user's restricted players.
+void AddRivalSheet(Franchise& f) {
+    PendingOfferSheet sheet;
+    sheet.holder = f.playerTeam;
+    sheet.offeringClub = "rival";
+    f.offerSheets.push_back(sheet);
 }
 
 bool IsDecision(HubOutcome::Open open) {
@@ -215,10 +224,7 @@ TEST_F(HubModelTest, PromptsComeOnce) {
     EXPECT_FALSE(hub.MaybePromptDeadline()) << "a later day without deals";
     EXPECT_TRUE(hub.missingScreens().empty());
 
-    PendingOfferSheet sheet;
-    sheet.holder = f.playerTeam;
-    sheet.offeringClub = "rival";
-    f.offerSheets.push_back(sheet);
+    AddRivalSheet(f);
     hub.Update();
     EXPECT_EQ(hub.TakeOutcome().open, HubOutcome::Open::OfferSheets);
     hub.Update();
@@ -245,3 +251,47 @@ TEST_F(HubModelTest, PromptsComeOnce) {
 }
 
 }  // namespace
+
+// The rival's sheet the user matches on the year end's last screen brings the
+// player back to the scratched list after the year's last roster repair. The
+// season's first game must still find twelve forwards, and the mailbox's
+// count takes his signing like the year's other moves.
+TEST_F(HubModelTest, AMatchedSheetTakesThePlaceTheYearEmptiedAndCountsAsMail) {
+    auto session = hubtest::SessionOf(hubtest::FourClubSeason());
+    Franchise& f = session->franchise;
+    SeasonHubModel hub(*session);
+    const auto healthyForwards = [&f] {
+        return std::count_if(f.roster.mainSkaters.begin(), f.roster.mainSkaters.end(),
+                             [](const FranchisePlayer& p) { return IsHealthy(p.injury) && !IsDefenceman(p); });
+    };
+    ASSERT_GE(healthyForwards(), 12);
+    // The year took forwards away (a retirement, a release) and the reserves
+    // it left are defencemen only.
+    while (healthyForwards() > 11)
+        for (size_t i = 0; i < f.roster.mainSkaters.size(); ++i)
+            if (!IsDefenceman(f.roster.mainSkaters[i])) {
+                f.roster.mainSkaters.erase(f.roster.mainSkaters.begin() + static_cast<std::ptrdiff_t>(i));
+                break;
+            }
+    std::erase_if(f.roster.scratchedSkaters, [](const FranchisePlayer& p) { return !IsDefenceman(p); });
+
+    AddRivalSheet(f);
+    hub.Update();
+    ASSERT_EQ(hub.TakeOutcome().open, HubOutcome::Open::OfferSheets);
+    const int32_t unread = hub.unreadMail();
+
+    // What matching does: the player signs back and lands scratched.
+    FranchisePlayer back = f.roster.mainSkaters.front();
+    back.player.key = 990001;
+    back.player.name = "Matched Centre";
+    back.player.role = LineupRole::Center;
+    back.injury = Injury{};
+    f.roster.scratchedSkaters.push_back(back);
+    ASSERT_TRUE(RecordTransaction(f, back.player.key, back.player.name, "C", "rival", f.playerTeam,
+                                  TransactionType::FreeAgent, SeasonYear(f), 0));
+    f.offerSheets.clear();
+    hub.Resume();
+
+    EXPECT_EQ(healthyForwards(), 12) << "he takes the forward's place the year emptied";
+    EXPECT_EQ(hub.unreadMail(), unread + 1) << "his signing is new mail";
+}
