@@ -16,6 +16,7 @@
 #include "match/puckRelease.h"
 #include "match/rinkModelBuild.h"
 
+
 namespace rink {
 
 bool PassWatchIsPass(const PuckState& puck) { return puck.passExplicit ? puck.passIsPass : puck.passTarget >= 0; }
@@ -103,12 +104,11 @@ bool TryPassIntercept(RinkModel& match, glm::vec2 from, glm::vec2 to, int passin
     return true;
 }
 
-bool ForceOutletPass(RinkModel& match, bool side, int index, bool toPoint) {
-    if (index < 0 || index > 4) return false;
-    OnIceSkater* team = SkatersOf(match.world, side);
+int OutletChoice(const RinkModel& match, bool side, int index, bool toPoint, PassCandidate (&cands)[4], int& count) {
+    count = 0;
+    if (index < 0 || index > 4) return -1;
+    const OnIceSkater* team = SkatersOf(match.world, side);
     const OnIceSkater& k = team[index];
-    PassCandidate cands[4];
-    int count = 0;
     for (int i = 0; i < 5; ++i)
         if (i != index && !IsBoxed(match, side, i))
             cands[count++] = PassCandidate{team[i].pos, team[i].component.vel, i};
@@ -139,7 +139,22 @@ bool ForceOutletPass(RinkModel& match, bool side, int index, bool toPoint) {
             bestScore = score;
         }
     }
+    return chosen;
+}
+
+bool ForceOutletPass(RinkModel& match, bool side, int index, bool toPoint) {
+    PassCandidate cands[4];
+    int count = 0;
+    const int chosen = OutletChoice(match, side, index, toPoint, cands, count);
     if (chosen < 0) return false;
+    const OnIceSkater& k = SkatersOf(match.world, side)[index];
+    glm::vec2 opp[5];
+    int oppCount = 0;
+    for (int i = 0; i < 5; ++i)
+        if (!IsBoxed(match, !side, i)) opp[oppCount++] = SkatersOf(match.world, !side)[i].pos;
+    const bool high = AttackDirOf(match.world, side) == AttackDir::Bottom;
+    const float goalY = high ? match.netY[1] : match.netY[0];
+    const float s = high ? 1.0f : -1.0f;
     if (match.setup.debug) {
         const glm::vec2 goal{match.centerX, goalY};
         const float dist = play::Len(goal - k.pos);
