@@ -16,6 +16,7 @@
 #include "match/puckRelease.h"
 #include "match/rinkModelBuild.h"
 
+
 namespace rink {
 
 bool PassWatchIsPass(const PuckState& puck) { return puck.passExplicit ? puck.passIsPass : puck.passTarget >= 0; }
@@ -103,23 +104,43 @@ bool TryPassIntercept(RinkModel& match, glm::vec2 from, glm::vec2 to, int passin
     return true;
 }
 
-bool ForceOutletPass(RinkModel& match, bool side, int index, bool toPoint) {
-    if (index < 0 || index > 4) return false;
-    OnIceSkater* team = SkatersOf(match.world, side);
+namespace {
+
+// The opponents on the ice and the attack geometry an outlet is chosen and
+// logged against.
+struct OutletFrame {
+    glm::vec2 opp[5];
+    int oppCount = 0;
+    float goalY = 0.0f;  // the attacked goal line
+    float blue = 0.0f;   // the attacking blue line
+    float s = 1.0f;      // +1 attacking toward high y
+};
+
+OutletFrame OutletFrameFor(const RinkModel& match, bool side) {
+    OutletFrame f;
+    for (int i = 0; i < 5; ++i)
+        if (!IsBoxed(match, !side, i)) f.opp[f.oppCount++] = SkatersOf(match.world, !side)[i].pos;
+    const bool high = AttackDirOf(match.world, side) == AttackDir::Bottom;
+    f.goalY = high ? match.netY[1] : match.netY[0];
+    f.blue = high ? match.blueLineY[1] : match.blueLineY[0];
+    f.s = high ? 1.0f : -1.0f;
+    return f;
+}
+
+}  // namespace
+
+int OutletChoice(const RinkModel& match, bool side, int index, bool toPoint, PassCandidate (&cands)[4], int& count) {
+    count = 0;
+    if (index < 0 || index > 4) return -1;
+    const OnIceSkater* team = SkatersOf(match.world, side);
     const OnIceSkater& k = team[index];
-    PassCandidate cands[4];
-    int count = 0;
     for (int i = 0; i < 5; ++i)
         if (i != index && !IsBoxed(match, side, i))
             cands[count++] = PassCandidate{team[i].pos, team[i].component.vel, i};
-    glm::vec2 opp[5];
-    int oppCount = 0;
-    for (int i = 0; i < 5; ++i)
-        if (!IsBoxed(match, !side, i)) opp[oppCount++] = SkatersOf(match.world, !side)[i].pos;
-    const bool high = AttackDirOf(match.world, side) == AttackDir::Bottom;
-    const float goalY = high ? match.netY[1] : match.netY[0];
-    const float blue = high ? match.blueLineY[1] : match.blueLineY[0];
-    const float s = high ? 1.0f : -1.0f;
+    const OutletFrame f = OutletFrameFor(match, side);
+    const glm::vec2* opp = f.opp;
+    const int oppCount = f.oppCount;
+    const float goalY = f.goalY, blue = f.blue, s = f.s;
     int chosen = -1;
     float bestScore = 0.0f;
     for (int c = 0; c < count; ++c) {
@@ -139,8 +160,20 @@ bool ForceOutletPass(RinkModel& match, bool side, int index, bool toPoint) {
             bestScore = score;
         }
     }
+    return chosen;
+}
+
+bool ForceOutletPass(RinkModel& match, bool side, int index, bool toPoint) {
+    PassCandidate cands[4];
+    int count = 0;
+    const int chosen = OutletChoice(match, side, index, toPoint, cands, count);
     if (chosen < 0) return false;
+    const OnIceSkater& k = SkatersOf(match.world, side)[index];
     if (match.setup.debug) {
+        const OutletFrame f = OutletFrameFor(match, side);
+        const glm::vec2* opp = f.opp;
+        const int oppCount = f.oppCount;
+        const float goalY = f.goalY, s = f.s;
         const glm::vec2 goal{match.centerX, goalY};
         const float dist = play::Len(goal - k.pos);
         const float g = dist < 0.0001f ? 0.0f : ((goalY - k.pos.y) / dist) * s;

@@ -3,13 +3,16 @@
 // reception help that bends a person's receiver toward the pass.
 #pragma once
 
+#include "match/passAim.h"
 #include "match/rinkModel.h"
-
-struct PassCandidate;
 
 namespace rink {
 
 bool TryPassIntercept(RinkModel& match, glm::vec2 from, glm::vec2 to, int passing, bool side);
+// The team-mate the forced outlet pass would go to (his place in cands, the
+// side's skaters other than the carrier and not boxed, in index order), -1
+// when nobody qualifies.
+int OutletChoice(const RinkModel& match, bool side, int index, bool toPoint, PassCandidate (&cands)[4], int& count);
 bool ForceOutletPass(RinkModel& match, bool side, int index, bool toPoint);
 // Releases a pass from a computer-played skater to cands[chosen] and arms the
 // pass watch unless a defender cuts it out.

@@ -3,7 +3,8 @@
 // a pass heads for the meet point, a short-handed side uses its box only in
 // its own end, a carrier who stands still is pressured at once, the
 // separation steering, and the computer team-mates of a person playing
-// their roles as a computer side's skaters do.
+// their roles as a computer side's skaters do, and a pressed defenceman
+// who never outlets across the front of his own net.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -411,6 +412,33 @@ TEST_F(RinkAi, StationaryCarrierIsPressuredWithinTwoSeconds) {
             }
             EXPECT_TRUE(engaged) << c.where << ", style " << static_cast<int>(style) << ", closest " << closest;
         }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RinkAi, PressedDefencemanNeverOutletsAcrossTheFrontOfHisNet) {
+    // A defenceman by his own end dot with a forechecker on him and one
+    // team-mate in reach: across the slot he keeps the puck, along the end
+    // boards he plays it.
+    struct Case {
+        glm::vec2 mate;
+        bool played;
+    };
+    for (const Case c : {Case{{258.0f + 111.0f, 613.0f}, false}, Case{{58.0f, 640.0f}, true}}) {
+        auto m = CpuMatch();
+        m->world.clock.homeAttackDir = AttackDir::Top;  // home defends the high-y net
+        for (int i = 0; i < 3; ++i) m->world.skaters.home[i].pos = {60.0f, 150.0f + 50.0f * static_cast<float>(i)};
+        OnIceSkater& k = m->world.skaters.home[3];
+        k.pos = {m->centerX - 111.0f, m->netY[1] - 50.0f};
+        k.component.vel = glm::vec2(0.0f);
+        m->world.skaters.home[4].pos = c.mate;
+        m->world.skaters.away[0].pos = k.pos + glm::vec2(0.0f, -40.0f);
+        Carry(*m, true, 3);
+        rink::UpdateAiSkater(*m, true, 3, 0.016f);
+        EXPECT_EQ(m->world.puck.possession == Possession::Loose, c.played) << c.mate.x << "," << c.mate.y;
+    }
 }
 
 }  // namespace

@@ -243,8 +243,16 @@ void CarrierDecides(RinkModel& m, bool side, int index, float dt, const rink::Ai
     const bool protecting = rink::PostureFor(m, side) == rink::Posture::Protect;
     if (pressure < (protecting ? 65.0f : 45.0f) && depth < 0.0f) {
         // Own zone, an opponent closing: the first pass up the ice before he
-        // arrives, or a side shut in its end never gets out.
-        if (rink::ForceOutletPass(m, side, index, false)) return;
+        // arrives, or a side shut in its end never gets out. Not across the
+        // front of his own net, though: the forwards they left in the slot
+        // took those passes and shot before the goalie had moved, and a
+        // fifth of all shots from the doorstep came from them.
+        PassCandidate outlets[4];
+        int outletCount = 0;
+        const int outlet = rink::OutletChoice(m, side, index, false, outlets, outletCount);
+        const glm::vec2 doorstep{m.centerX, f.ownGoal + 30.0f * f.s};
+        const bool throughSlot = outlet >= 0 && play::SegmentDistance(doorstep, k.pos, outlets[outlet].pos) < 45.0f;
+        if (!throughSlot && rink::ForceOutletPass(m, side, index, false)) return;
     }
     const Strategy& strat = side ? m.setup.homeStrategy : m.setup.awayStrategy;
     const bool pastRed = (k.pos.y - f.redLine) * f.s > 0.0f;

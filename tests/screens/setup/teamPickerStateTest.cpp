@@ -273,7 +273,10 @@ TEST_F(ExhibitionFromPicker, TheComputerPlaysWhileThePersonIsIdle) {
     // A longer span, the person now and then skating up the ice for two
     // seconds: a carrier left standing is never challenged in the neutral
     // zone, so an idle person with the puck would only show a standoff.
-    for (int k = 0; k < 16; ++k) {
+    // Beside an idle person both sides shoot seldom (two or three shots in
+    // ten minutes of the clock), so the span runs until the first away shot,
+    // for at most about twenty minutes of the clock.
+    for (int k = 0; k < 30 && tallies[rink::TallySide(false)][rink::kTallyShots] == 0; ++k) {
         input_.keys.insert(SDLK_UP);
         Frames(rink, 2);
         input_.keys.erase(SDLK_UP);
