@@ -2,8 +2,12 @@
 // crash; a log it takes holds events numbered from 0 with a committed index
 // below their count, and the lines an append would write for them read back
 // to the same log.
+#include <stdlib.h>
+
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "franchise/online/leagueLogFile.h"
@@ -17,11 +21,25 @@ bool WriteText(const char* path, const uint8_t* data, size_t size) {
     return std::fclose(file) == 0 && ok;
 }
 
+// The file goes in a scratch folder of the run's own, removed at exit, so a
+// run leaves nothing in the folder it was started from.
+std::string ScratchPath() {
+    static std::string folder;
+    char pattern[] = "/tmp/velmora-leagueLogReadFuzz-XXXXXX";
+    if (mkdtemp(pattern) == nullptr) return "./leagueLogReadFuzz.txt";
+    folder = pattern;
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    });
+    return folder + "/log.txt";
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // The working folder is the fuzzer's (or the replay's own) folder.
-    const char* path = "./leagueLogReadFuzz.txt";
+    static const std::string scratch = ScratchPath();
+    const char* path = scratch.c_str();
     if (!WriteText(path, data, size)) return 0;
     LeagueLog log;
     if (!league::ReadLogFile(path, log)) return 0;
