@@ -3,6 +3,7 @@
 #include "franchise/online/leagueHostSession.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -276,8 +277,9 @@ void LeagueHostSession::HandleJoin(int clientId, const uint8_t* payload, size_t 
     if (!CommitEvent(seat, nullptr, &reason)) return refuse(RefuseReason::SeatNotCommitted, reason);
     SaveFranchise();
     clientClubs[clientId] = seat.club;
+    const int16_t advanced = static_cast<int16_t>(std::clamp(lastAdvancedDay, -1, int{INT16_MAX}));
     sendTo(clientId, EncodeWelcome(static_cast<uint32_t>(committedIndex), franchise->league,
-                                   static_cast<uint8_t>(seat.player), seat.club));
+                                   static_cast<uint8_t>(seat.player), seat.club, advanced, DraftOpenThisYear()));
     // The base is the franchise as of this seat event, whatever is committed
     // before the joiner's turn comes: it resumes at the event after WELCOME.
     baseQueue.push_back(clientId);
