@@ -135,7 +135,8 @@ void NetHostClientConnected(LanMatch& lan, int clientId) {
 
 void RinkModel::NetHostClientDisconnected(int clientId, const std::string& reason) {
     logger.Log("LAN client " + std::to_string(clientId) + " disconnected: " + reason);
-    if (IsJoiner(clientId) && lan.seatConnected[clientId])
+    // The lobby's connection closes as its GM goes on into the match: nobody left.
+    if (IsJoiner(clientId) && lan.seatConnected[clientId] && reason != rink::kLanLobbyLeftReason)
         banners.injuryFlashes.push_back(ui::FlashEntry{rink::SeatLeftText(reason), 1, kSeatLeftSeconds});
     if (pause.paused && pause.pauseRequester != -1) {
         rink::ClearPause(pause);

@@ -23,6 +23,9 @@ inline constexpr std::uint8_t kLanNoSeat = 255;
 inline constexpr int kLanSetupMaxBytes = 256;
 inline constexpr std::size_t kLanSetupTextMaxBytes = 64;
 inline constexpr std::size_t kLanLeagueMaxBytes = 32;
+// Why the lobby's connection closes: its GM goes on into the match, which
+// connects again by itself.
+inline constexpr const char* kLanLobbyLeftReason = "left the lobby";
 
 // A hello or welcome: the tag, then the protocol number (little-endian).
 std::vector<std::uint8_t> EncodeLanGreeting(std::uint8_t tag, std::int32_t protocol = kLanProtocol);

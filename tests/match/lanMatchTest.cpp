@@ -516,3 +516,20 @@ TEST_F(LanMatch, AJoinersOwnPauseGivesItAMenuToResumeOrLeaveAndTheHostSaysItLeft
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LanMatch, AJoinerGoingFromTheLobbyIntoTheMatchIsNotCalledGone) {
+    // The lobby's connection closes as its match connects: the GM is coming, not going.
+    host_ = Host();
+    Hello(0);
+    ASSERT_TRUE(host_->lan.seatConnected[0]);
+    host_->NetHostClientDisconnected(0, rink::kLanLobbyLeftReason);
+    EXPECT_TRUE(host_->banners.injuryFlashes.empty());
+    Hello(0);
+    host_->NetHostClientDisconnected(0, "timeout");
+    ASSERT_EQ(host_->banners.injuryFlashes.size(), 1u);
+    EXPECT_EQ(host_->banners.injuryFlashes[0].text, "A GM LOST THE CONNECTION (TIMEOUT)");
+}
+
+}  // namespace
