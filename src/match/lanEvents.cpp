@@ -12,6 +12,7 @@
 #include "match/rinkUpdate.h"
 #include "match/rinkModel.h"
 #include "match/overlays/pauseMenu.h"
+#include "match/rinkModelGoalies.h"
 #include "match/rinkModelSkaters.h"
 
 namespace {
@@ -337,6 +338,68 @@ void NetEmitResyncBundle(RinkModel& match) {
                                          ? 2
                                          : (match.world.clock.homeScore < match.world.clock.awayScore ? 1 : 0);
         match.NetEmitEvent(rink::MatchEvent::GameOver, std::span(&outcome, 1));
+    }
+}
+
+}  // namespace rink
+
+namespace rink {
+
+LanRosterKeys RosterKeysOf(const RinkModel& match) {
+    LanRosterKeys keys;
+    for (const bool side : {true, false}) {
+        LanSideKeys& out = side ? keys.home : keys.away;
+        const Roster& roster = rink::RosterOf(match.setup, side);
+        for (int i = 0; i < kRosterSkaters; ++i) {
+            const Player& p = SkaterAtPlace(roster, i);
+            if (p.id >= 0 && p.key != 0) out.players.emplace_back(p.id, p.key);
+        }
+        for (const Goalie& g : roster.goalies)
+            if (g.id >= 0 && g.key != 0) out.players.emplace_back(g.id, g.key);
+        out.goalieInNet = Starter(match, side).key;
+    }
+    return keys;
+}
+
+void TakeHostRosterKeys(RinkModel& match, const LanRosterKeys& keys) {
+    for (const bool side : {true, false}) {
+        const LanSideKeys& in = side ? keys.home : keys.away;
+        const Roster& roster = rink::RosterOf(match.setup, side);
+        std::map<std::uint64_t, std::int32_t> mine;
+        for (int i = 0; i < kRosterSkaters; ++i) {
+            const Player& p = SkaterAtPlace(roster, i);
+            if (p.id >= 0 && p.key != 0) mine.emplace(p.key, p.id);
+        }
+        for (const Goalie& g : roster.goalies)
+            if (g.id >= 0 && g.key != 0) mine.emplace(g.key, g.id);
+        auto& ids = match.lan.hostIds[side ? 0 : 1];
+        ids.clear();
+        for (const auto& [hostId, key] : in.players)
+            if (const auto found = mine.find(key); found != mine.end()) ids[hostId] = found->second;
+        for (int slot = 0; slot < kRosterGoalies; ++slot)
+            if (in.goalieInNet != 0 && roster.goalies[static_cast<std::size_t>(slot)].key == in.goalieInNet &&
+                slot != (side ? match.goalies.homeStarterIndex : match.goalies.awayStarterIndex)) {
+                SetStarterGoalie(match, side, slot);
+                UpdateGoalieAssignment(match);
+            }
+    }
+}
+
+void ToLocalPlayerIds(const RinkModel& match, MatchEvent kind, std::span<std::int32_t> fields) {
+    if (fields.empty()) return;
+    const auto& ids = match.lan.hostIds[fields[0] == 1 ? 0 : 1];
+    const auto local = [&](std::int32_t& id) {
+        if (const auto found = ids.find(id); found != ids.end()) id = found->second;
+    };
+    switch (kind) {
+        case MatchEvent::LineChange:
+            for (std::size_t j = 2; j < fields.size() && j < 7; ++j) local(fields[j]);
+            break;
+        case MatchEvent::GoalieLine:
+        case MatchEvent::StatLine:
+            if (fields.size() > 1) local(fields[1]);
+            break;
+        default: break;
     }
 }
 

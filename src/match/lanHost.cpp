@@ -178,6 +178,8 @@ void RinkModel::NetHostChunk(int clientId, const std::uint8_t* bytes, int size) 
         if (rink::EncodeLanSetup(rink::LanSeatByte(clientId), setup.homeRoster.teamId, setup.awayRoster.teamId,
                                  setup.config.league, setupMessage, logger))
             HostSend(*this, clientId, setupMessage.data(), static_cast<int>(setupMessage.size()), true);
+        const std::vector<std::uint8_t> keys = rink::EncodeLanRosterKeys(rink::RosterKeysOf(*this));
+        HostSend(*this, clientId, keys.data(), static_cast<int>(keys.size()), true);
         if (!IsJoiner(clientId)) return;
         bool held = false;
         for (const PlayerSlot& s : control.slots) held = held || (s.active == 2 && s.seat == clientId);
@@ -479,6 +481,11 @@ void RinkModel::NetClientChunk(const std::uint8_t* bytes, int size) {
         if (seat != rink::kLanNoSeat && seat < control.slots.size()) lan.localPeerId = seat;
         return;
     }
+    if (bytes[0] == rink::kLanRosterKeysTag) {
+        rink::LanRosterKeys keys;
+        if (rink::DecodeLanRosterKeys(bytes, size, keys)) rink::TakeHostRosterKeys(*this, keys);
+        return;
+    }
     if (bytes[0] == rink::kSnapshotTag && size >= 2) {
         if (lan.snapshot == nullptr) lan.snapshot = new norvik::NetSnapshot();
         if (rink::DecodeSnapshotFrame(bytes, size, *lan.snapshot)) lan.netSnapshotFresh = true;
@@ -489,7 +496,9 @@ void RinkModel::NetClientChunk(const std::uint8_t* bytes, int size) {
         if (row == nullptr) return;
         std::int32_t fields[rink::kMatchEventFields];
         for (int i = 0; i < rink::kMatchEventFields; ++i) fields[i] = ReadLe32(bytes + 2 + 4 * i);
-        rink::NetApplyEvent(*this, bytes[1], std::span(fields, static_cast<std::size_t>(row->fieldCount)));
+        const std::span<std::int32_t> used(fields, static_cast<std::size_t>(row->fieldCount));
+        rink::ToLocalPlayerIds(*this, row->kind, used);
+        rink::NetApplyEvent(*this, bytes[1], used);
         // The host blows the whistle for an injury; the client has no walk of its own to show it.
         if (row->kind == rink::MatchEvent::Injury) lan.whistleHeard = true;
         // A hold of nobody's (the host's break between periods, as an older

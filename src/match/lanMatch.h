@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -158,6 +159,9 @@ struct LanMatch {
     float clockShown = 0.0f;
     std::int32_t periodShown = -1;
     float periodEndTimer = -1.0f;
+    // A client's own id for each of the host's player ids, by side ([0]
+    // home), matched by key: two machines' databases number players apart.
+    std::map<std::int32_t, std::int32_t> hostIds[2];
 };
 
 }  // namespace rink

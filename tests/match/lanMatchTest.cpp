@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "officiatingFixture.h"
+#include "match/lanEvents.h"
 #include "match/lanMatch.h"
 #include "match/lanSetup.h"
 #include "match/overlays/pauseMenu.h"
@@ -19,6 +20,9 @@
 #include "match/lanHost.h"
 #include "match/overlays/matchScreenModel.h"
 #include "match/rinkLifecycle.h"
+#include "match/rinkModelGoalies.h"
+#include "match/rinkModelSkaters.h"
+#include "match/overlays/hudFacts.h"
 
 namespace {
 
@@ -530,6 +534,64 @@ TEST_F(LanMatch, AJoinerGoingFromTheLobbyIntoTheMatchIsNotCalledGone) {
     host_->NetHostClientDisconnected(0, "timeout");
     ASSERT_EQ(host_->banners.injuryFlashes.size(), 1u);
     EXPECT_EQ(host_->banners.injuryFlashes[0].text, "A GM LOST THE CONNECTION (TIMEOUT)");
+}
+
+}  // namespace
+
+namespace {
+
+// The key of the skater with this id in the side's roster, 0 for none.
+std::uint64_t KeyOf(const RinkModel& m, bool side, std::int32_t id) {
+    const Roster& roster = rink::RosterOf(m.setup, side);
+    for (const auto& line : roster.lines)
+        for (const Player& p : line)
+            if (p.id == id) return p.key;
+    for (const auto& pair : roster.pairs)
+        for (const Player& p : pair)
+            if (p.id == id) return p.key;
+    return 0;
+}
+
+TEST_F(LanMatch, AJoinerWhoseDatabaseNumbersThePlayersOtherwiseSeesTheHostsPlayers) {
+    // Each machine numbers its players' rows as it first needs a club; the
+    // players' keys are the same everywhere.
+    host_ = Host();
+    auto c = Client();
+    for (const bool side : {true, false}) {
+        Roster& roster = side ? c->setup.homeRoster : c->setup.awayRoster;
+        for (auto& line : roster.lines)
+            for (Player& p : line) p.id += 5000;
+        for (auto& pair : roster.pairs)
+            for (Player& p : pair) p.id += 5000;
+        for (Goalie& g : roster.goalies) g.id += 5000;
+    }
+    ASSERT_NE(rink::RosterOf(host_->setup, false).goalies[1].key, 0u);
+    rink::SetStarterGoalie(*host_, false, 1);  // tonight the host's away backup starts
+    Hello(0);
+    rink::NetTick(*host_, 1.0f / 60.0f);
+    rink::NetTick(*host_, 1.0f / 60.0f);
+    Deliver(*c, 0);
+    sent_.clear();
+
+    // The host sends its fourth line and third pair out.
+    const Roster& home = rink::RosterOf(host_->setup, true);
+    OnIceSkater* skaters = rink::SkatersOf(host_->world, true);
+    for (int j = 0; j < 3; ++j) skaters[j].playerId = home.lines[3][static_cast<std::size_t>(j)].id;
+    for (int j = 0; j < 2; ++j) skaters[3 + j].playerId = home.pairs[2][static_cast<std::size_t>(j)].id;
+    rink::NetEmitLineChange(*host_, true);
+    rink::NetTick(*host_, 1.0f / 60.0f);
+    Deliver(*c, 0);
+
+    const OnIceSkater* seen = rink::SkatersOf(c->world, true);
+    for (int j = 0; j < 5; ++j) {
+        EXPECT_NE(KeyOf(*c, true, seen[j].playerId), 0u) << j;
+        EXPECT_EQ(KeyOf(*c, true, seen[j].playerId), KeyOf(*host_, true, skaters[j].playerId)) << j;
+    }
+    EXPECT_EQ(rink::LineChipOf(*c, true).forwardLine, 3);
+    EXPECT_EQ(rink::LineChipOf(*c, true).defencePair, 2);
+    // The goalie in net is the host's, taken quietly: nobody changed goalie.
+    EXPECT_EQ(c->goalies.awayStarterIndex, 1);
+    EXPECT_TRUE(c->banners.goalieChangeText.empty());
 }
 
 }  // namespace
