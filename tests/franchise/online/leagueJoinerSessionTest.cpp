@@ -351,6 +351,15 @@ void PlayAndAdvanceADay(SessionWire& wire) {
     wire.host.UpdateHostDuties();
 }
 
+// The GM at client id `was` drops and comes back under his name as `now`, his base in.
+league::LeagueJoinerSession& Rejoin(SessionWire& wire, int was, int now, const std::string& name) {
+    Drop(wire, was);
+    league::LeagueJoinerSession& back = wire.AddJoiner(now);
+    wire.Join(now, name);
+    wire.DrainBases();
+    return back;
+}
+
 }  // namespace
 
 TEST_F(LeagueJoiner, AGmSeatedAfterADayWasAdvancedKnowsItsVoteIsOver) {
@@ -366,10 +375,7 @@ TEST_F(LeagueJoiner, AGmSeatedAfterADayWasAdvancedKnowsItsVoteIsOver) {
     // day 1 is played: the day state still names day 0, its vote is over.
     league::LeagueJoinerSession& carl = wire.AddJoiner(2);
     wire.Join(2, "carl");
-    Drop(wire, 1);
-    league::LeagueJoinerSession& bobAgain = wire.AddJoiner(3);
-    wire.Join(3, "bob");
-    wire.DrainBases();
+    league::LeagueJoinerSession& bobAgain = Rejoin(wire, 1, 3, "bob");
     for (const league::LeagueJoinerSession* late : {&carl, &bobAgain}) {
         ASSERT_TRUE(late->InStep());
         EXPECT_EQ(late->stateDay, 0);
@@ -390,10 +396,7 @@ TEST_F(LeagueJoiner, AGmSeatedWhileTheDraftIsOpenIsTakenIntoIt) {
     ASSERT_TRUE(bob.draftOpen);
 
     // Bob's link drops during the draft; back under his name he is in it again.
-    Drop(wire, 1);
-    league::LeagueJoinerSession& bobAgain = wire.AddJoiner(2);
-    wire.Join(2, "bob");
-    wire.DrainBases();
+    league::LeagueJoinerSession& bobAgain = Rejoin(wire, 1, 2, "bob");
     ASSERT_TRUE(bobAgain.InStep());
     EXPECT_TRUE(bobAgain.draftOpen);
 
@@ -401,10 +404,7 @@ TEST_F(LeagueJoiner, AGmSeatedWhileTheDraftIsOpenIsTakenIntoIt) {
     LeagueEvent close = open;
     close.type = LeagueEvent::DraftClosed;
     ASSERT_TRUE(wire.host.CommitEvent(close));
-    Drop(wire, 2);
-    league::LeagueJoinerSession& bobLast = wire.AddJoiner(3);
-    wire.Join(3, "bob");
-    wire.DrainBases();
+    league::LeagueJoinerSession& bobLast = Rejoin(wire, 2, 3, "bob");
     ASSERT_TRUE(bobLast.InStep());
     EXPECT_FALSE(bobLast.draftOpen);
 }
