@@ -12,6 +12,7 @@
 #include "match/rinkUpdate.h"
 #include "match/rinkModel.h"
 #include "match/overlays/pauseMenu.h"
+#include "match/overlays/hudFacts.h"
 #include "match/rinkModelGoalies.h"
 #include "match/rinkModelSkaters.h"
 
@@ -114,7 +115,9 @@ void ApplyLineChangeEvent(RinkModel& m, const std::int32_t* v) {
         for (int j = 0; j < count && boxedId >= 0; ++j)
             if (v[2 + j] == boxedId) e.skater = j;
     }
-    NoteUnitsOnIce(m, side, std::span(v + 2, static_cast<std::size_t>(count)));
+    // A host that sends its units says which they are; an older one leaves
+    // them to be read from the skaters.
+    if (!m.lan.hostUnits) NoteUnitsOnIce(m, side, std::span(v + 2, static_cast<std::size_t>(count)));
     for (int j = 0; j < count; ++j) {
         const std::int32_t id = v[2 + j];
         const Player* player = RosterSkater(m, side, id);
@@ -217,6 +220,18 @@ void ApplyTeamTotalsEvent(RinkModel& m, const std::int32_t* v) {
         counters[5] = v[2];
         counters[6] = v[3];
     }
+}
+
+void ApplyLineUnitsEvent(RinkModel& m, const std::int32_t* v) {
+    const bool side = v[0] == 1;
+    UnitShift& forwards = side ? m.world.skaters.homeForwardShift : m.world.skaters.awayForwardShift;
+    UnitShift& defence = side ? m.world.skaters.homeDefenceShift : m.world.skaters.awayDefenceShift;
+    forwards.current = v[1];
+    defence.current = v[2];
+    forwards.requested = v[3];
+    m.setup.specialUnit[side ? 0 : 1] = v[5];
+    m.lan.unitsSent[side ? 0 : 1] = {v[1], v[2], v[3], v[4], v[5]};
+    m.lan.hostUnits = true;
 }
 
 void ApplyResyncBeginEvent(RinkModel& m, const std::int32_t*) {
@@ -329,6 +344,7 @@ void NetEmitResyncBundle(RinkModel& match) {
     }
     rink::NetEmitLineChange(match, false);
     rink::NetEmitLineChange(match, true);
+    NetEmitLineUnits(match, true);
     // A pause in force holds the new seat too; the host's menu between
     // periods is no pause (nothing would ever lift it from the joiner).
     if (match.pause.paused || match.pause.pauseRequester != -1)
@@ -400,6 +416,24 @@ void ToLocalPlayerIds(const RinkModel& match, MatchEvent kind, std::span<std::in
             if (fields.size() > 1) local(fields[1]);
             break;
         default: break;
+    }
+}
+
+}  // namespace rink
+
+namespace rink {
+
+void NetEmitLineUnits(RinkModel& match, bool force) {
+    if (match.lan.netRole != RinkModel::NetRole::Host) return;
+    for (const bool side : {false, true}) {
+        const hud::LineChipInput chip = LineChipOf(match, side);
+        const std::array<std::int32_t, 5> units = {chip.forwardLine, chip.defencePair, chip.requestedLine,
+                                                   chip.changing ? 1 : 0, chip.specialUnit};
+        std::array<std::int32_t, 5>& sent = match.lan.unitsSent[side ? 0 : 1];
+        if (!force && units == sent) continue;
+        sent = units;
+        const std::int32_t values[6] = {WireSide(side), units[0], units[1], units[2], units[3], units[4]};
+        match.NetEmitEvent(rink::MatchEvent::LineUnits, values);
     }
 }
 

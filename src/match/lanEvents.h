@@ -18,6 +18,9 @@ void NetEmitResyncBundle(RinkModel& match);
 void NetEmitClockSync(RinkModel& match);
 void NetEmitStatLines(RinkModel& match);
 void NetEmitGoalieLines(RinkModel& match);
+// The units each side's line chip names, sent when they change (always with
+// force): who is on the ice is not enough, a change under way is the host's.
+void NetEmitLineUnits(RinkModel& match, bool force);
 
 // The host's players by id and key, and the goalie it has in net.
 LanRosterKeys RosterKeysOf(const RinkModel& match);

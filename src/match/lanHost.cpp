@@ -308,6 +308,7 @@ void HostTick(RinkModel& m, float dt) {
         m.lan.queuedEvents.clear();
         return;
     }
+    rink::NetEmitLineUnits(m, false);
     // This tick's records go to every seat welcomed before it; a seat
     // welcomed now starts from the bundle instead.
     std::uint8_t record[rink::kLanEventBytes];

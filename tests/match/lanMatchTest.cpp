@@ -145,7 +145,7 @@ TEST_F(LanMatch, ANewSeatStartsFromTheBundleInItsOrder) {
     for (std::size_t i = 0; i < host_->world.stats.skaters.size() * 6; ++i) want.push_back(13);
     want.insert(want.end(), {14, 14, 14, 14});
     for (std::size_t i = 0; i < host_->world.stats.goalies.size(); ++i) want.push_back(11);
-    want.insert(want.end(), {16, 16, 9, 9, 17, 8});
+    want.insert(want.end(), {16, 16, 9, 9, 18, 18, 17, 8});
     EXPECT_EQ(KindsTo(0), want);
 }
 
@@ -578,6 +578,8 @@ TEST_F(LanMatch, AJoinerWhoseDatabaseNumbersThePlayersOtherwiseSeesTheHostsPlaye
     OnIceSkater* skaters = rink::SkatersOf(host_->world, true);
     for (int j = 0; j < 3; ++j) skaters[j].playerId = home.lines[3][static_cast<std::size_t>(j)].id;
     for (int j = 0; j < 2; ++j) skaters[3 + j].playerId = home.pairs[2][static_cast<std::size_t>(j)].id;
+    host_->world.skaters.homeForwardShift.current = 3;
+    host_->world.skaters.homeDefenceShift.current = 2;
     rink::NetEmitLineChange(*host_, true);
     rink::NetTick(*host_, 1.0f / 60.0f);
     Deliver(*c, 0);
@@ -592,6 +594,48 @@ TEST_F(LanMatch, AJoinerWhoseDatabaseNumbersThePlayersOtherwiseSeesTheHostsPlaye
     // The goalie in net is the host's, taken quietly: nobody changed goalie.
     EXPECT_EQ(c->goalies.awayStarterIndex, 1);
     EXPECT_TRUE(c->banners.goalieChangeText.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LanMatch, AJoinersLineChipsReadAsTheHostsThroughAChange) {
+    host_ = Host();
+    auto c = Client();
+    Hello(0);
+    rink::NetTick(*host_, 1.0f / 60.0f);
+    rink::NetTick(*host_, 1.0f / 60.0f);
+    Deliver(*c, 0);
+    sent_.clear();
+    const auto chips = [](const RinkModel& m) {
+        return hud::LineChipText(rink::LineChipOf(m, true)).text + " | " +
+               hud::LineChipText(rink::LineChipOf(m, false)).text;
+    };
+    EXPECT_EQ(chips(*c), chips(*host_));
+
+    // The host's home side goes to its fourth line and third pair while
+    // the first line's skaters are still on the ice, walking off.
+    host_->world.skaters.homeForwardShift.current = 3;
+    host_->world.skaters.homeDefenceShift.current = 2;
+    host_->world.skaters.lineChanges[0][0].phase = LineChangePhase::ToBench;
+    rink::NetEmitLineChange(*host_, true);
+    rink::NetTick(*host_, 1.0f / 60.0f);
+    Deliver(*c, 0);
+    const std::string hostHome = hud::LineChipText(rink::LineChipOf(*host_, true)).text;
+    ASSERT_NE(hostHome.find("L4"), std::string::npos) << hostHome;
+    ASSERT_NE(hostHome.find("CHANGE"), std::string::npos) << hostHome;
+    EXPECT_EQ(chips(*c), chips(*host_));
+
+    // Once the change is over the host says so, and nothing more while nothing changes.
+    host_->world.skaters.lineChanges[0][0].phase = LineChangePhase::Idle;
+    sent_.clear();
+    rink::NetTick(*host_, 1.0f / 60.0f);
+    Deliver(*c, 0);
+    EXPECT_EQ(chips(*c), chips(*host_));
+    sent_.clear();
+    rink::NetTick(*host_, 1.0f / 60.0f);
+    EXPECT_TRUE(KindsTo(0).empty());
 }
 
 }  // namespace
