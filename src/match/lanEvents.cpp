@@ -390,6 +390,7 @@ void TakeHostRosterKeys(RinkModel& match, const LanRosterKeys& keys) {
             if (g.id >= 0 && g.key != 0) mine.emplace(g.key, g.id);
         auto& ids = match.lan.hostIds[side ? 0 : 1];
         ids.clear();
+        match.lan.hostKeysTaken = true;
         for (const auto& [hostId, key] : in.players)
             if (const auto found = mine.find(key); found != mine.end()) ids[hostId] = found->second;
         for (int slot = 0; slot < kRosterGoalies; ++slot)
@@ -405,7 +406,10 @@ void ToLocalPlayerIds(const RinkModel& match, MatchEvent kind, std::span<std::in
     if (fields.empty()) return;
     const auto& ids = match.lan.hostIds[fields[0] == 1 ? 0 : 1];
     const auto local = [&](std::int32_t& id) {
-        if (const auto found = ids.find(id); found != ids.end()) id = found->second;
+        if (const auto found = ids.find(id); found != ids.end())
+            id = found->second;
+        else if (match.lan.hostKeysTaken)
+            id = -1;
     };
     switch (kind) {
         case MatchEvent::LineChange:

@@ -27,8 +27,9 @@ LanRosterKeys RosterKeysOf(const RinkModel& match);
 // A client maps the host's ids to its own players of the same keys, and puts
 // the host's goalie in net without announcing a change.
 void TakeHostRosterKeys(RinkModel& match, const LanRosterKeys& keys);
-// The host's player ids among an event's fields turned into this client's;
-// an id it has no match for stays as it came.
+// The host's player ids among an event's fields turned into this client's:
+// one it has no player for becomes -1 (nobody) once the host's keys came;
+// before them (an older host) every id stays as it came.
 void ToLocalPlayerIds(const RinkModel& match, MatchEvent kind, std::span<std::int32_t> fields);
 
 // A client's clock, box clocks and period end between the host's clock

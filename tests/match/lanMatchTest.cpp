@@ -591,6 +591,13 @@ TEST_F(LanMatch, AJoinerWhoseDatabaseNumbersThePlayersOtherwiseSeesTheHostsPlaye
     }
     EXPECT_EQ(rink::LineChipOf(*c, true).forwardLine, 3);
     EXPECT_EQ(rink::LineChipOf(*c, true).defencePair, 2);
+
+    // A host's player the joiner's roster lacks is nobody, never the joiner's
+    // own player who happens to carry that number.
+    const std::int32_t unknown = rink::RosterOf(c->setup, true).lines[0][0].id;
+    std::int32_t fields[7] = {1, unknown, 0, 9, 9, 9, 9};
+    rink::ToLocalPlayerIds(*c, rink::MatchEvent::StatLine, fields);
+    EXPECT_EQ(fields[1], -1);
     // The goalie in net is the host's, taken quietly: nobody changed goalie.
     EXPECT_EQ(c->goalies.awayStarterIndex, 1);
     EXPECT_TRUE(c->banners.goalieChangeText.empty());
