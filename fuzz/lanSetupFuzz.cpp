@@ -1,6 +1,6 @@
-// Fuzzes the LAN setup reader with arbitrary chunks from a host: whatever it
-// accepts must be texts a match may turn into paths and a league code, and
-// writing them again must give the same bytes.
+// Fuzzes the LAN setup and roster keys readers with arbitrary chunks from a
+// host: a setup it accepts must be texts a match may turn into paths and a
+// league code; whatever either accepts, written again, gives the same bytes.
 #include "match/lanSetup.h"
 
 #include "engine/logger.h"
@@ -12,6 +12,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 4096) return 0;
+    rink::LanRosterKeys keys;
+    if (rink::DecodeLanRosterKeys(data, static_cast<int>(size), keys) &&
+        rink::EncodeLanRosterKeys(keys) != std::vector<std::uint8_t>(data, data + size))
+        __builtin_trap();
     std::uint8_t seat = 0;
     std::string first;
     std::string second;

@@ -12,6 +12,8 @@
 #include "match/rinkUpdate.h"
 #include "match/rinkModel.h"
 #include "match/overlays/pauseMenu.h"
+#include "match/overlays/hudFacts.h"
+#include "match/rinkModelGoalies.h"
 #include "match/rinkModelSkaters.h"
 
 namespace {
@@ -113,7 +115,9 @@ void ApplyLineChangeEvent(RinkModel& m, const std::int32_t* v) {
         for (int j = 0; j < count && boxedId >= 0; ++j)
             if (v[2 + j] == boxedId) e.skater = j;
     }
-    NoteUnitsOnIce(m, side, std::span(v + 2, static_cast<std::size_t>(count)));
+    // A host that sends its units says which they are; an older one leaves
+    // them to be read from the skaters.
+    if (!m.lan.hostUnits) NoteUnitsOnIce(m, side, std::span(v + 2, static_cast<std::size_t>(count)));
     for (int j = 0; j < count; ++j) {
         const std::int32_t id = v[2 + j];
         const Player* player = RosterSkater(m, side, id);
@@ -216,6 +220,18 @@ void ApplyTeamTotalsEvent(RinkModel& m, const std::int32_t* v) {
         counters[5] = v[2];
         counters[6] = v[3];
     }
+}
+
+void ApplyLineUnitsEvent(RinkModel& m, const std::int32_t* v) {
+    const bool side = v[0] == 1;
+    UnitShift& forwards = side ? m.world.skaters.homeForwardShift : m.world.skaters.awayForwardShift;
+    UnitShift& defence = side ? m.world.skaters.homeDefenceShift : m.world.skaters.awayDefenceShift;
+    forwards.current = v[1];
+    defence.current = v[2];
+    forwards.requested = v[3];
+    m.setup.specialUnit[side ? 0 : 1] = v[5];
+    m.lan.unitsSent[side ? 0 : 1] = {v[1], v[2], v[3], v[4], v[5]};
+    m.lan.hostUnits = true;
 }
 
 void ApplyResyncBeginEvent(RinkModel& m, const std::int32_t*) {
@@ -328,6 +344,7 @@ void NetEmitResyncBundle(RinkModel& match) {
     }
     rink::NetEmitLineChange(match, false);
     rink::NetEmitLineChange(match, true);
+    NetEmitLineUnits(match, true);
     // A pause in force holds the new seat too; the host's menu between
     // periods is no pause (nothing would ever lift it from the joiner).
     if (match.pause.paused || match.pause.pauseRequester != -1)
@@ -337,6 +354,90 @@ void NetEmitResyncBundle(RinkModel& match) {
                                          ? 2
                                          : (match.world.clock.homeScore < match.world.clock.awayScore ? 1 : 0);
         match.NetEmitEvent(rink::MatchEvent::GameOver, std::span(&outcome, 1));
+    }
+}
+
+}  // namespace rink
+
+namespace rink {
+
+LanRosterKeys RosterKeysOf(const RinkModel& match) {
+    LanRosterKeys keys;
+    for (const bool side : {true, false}) {
+        LanSideKeys& out = side ? keys.home : keys.away;
+        const Roster& roster = rink::RosterOf(match.setup, side);
+        for (int i = 0; i < kRosterSkaters; ++i) {
+            const Player& p = SkaterAtPlace(roster, i);
+            if (p.id >= 0 && p.key != 0) out.players.emplace_back(p.id, p.key);
+        }
+        for (const Goalie& g : roster.goalies)
+            if (g.id >= 0 && g.key != 0) out.players.emplace_back(g.id, g.key);
+        out.goalieInNet = Starter(match, side).key;
+    }
+    return keys;
+}
+
+void TakeHostRosterKeys(RinkModel& match, const LanRosterKeys& keys) {
+    for (const bool side : {true, false}) {
+        const LanSideKeys& in = side ? keys.home : keys.away;
+        const Roster& roster = rink::RosterOf(match.setup, side);
+        std::map<std::uint64_t, std::int32_t> mine;
+        for (int i = 0; i < kRosterSkaters; ++i) {
+            const Player& p = SkaterAtPlace(roster, i);
+            if (p.id >= 0 && p.key != 0) mine.emplace(p.key, p.id);
+        }
+        for (const Goalie& g : roster.goalies)
+            if (g.id >= 0 && g.key != 0) mine.emplace(g.key, g.id);
+        auto& ids = match.lan.hostIds[side ? 0 : 1];
+        ids.clear();
+        match.lan.hostKeysTaken = true;
+        for (const auto& [hostId, key] : in.players)
+            if (const auto found = mine.find(key); found != mine.end()) ids[hostId] = found->second;
+        for (int slot = 0; slot < kRosterGoalies; ++slot)
+            if (in.goalieInNet != 0 && roster.goalies[static_cast<std::size_t>(slot)].key == in.goalieInNet &&
+                slot != (side ? match.goalies.homeStarterIndex : match.goalies.awayStarterIndex)) {
+                SetStarterGoalie(match, side, slot);
+                UpdateGoalieAssignment(match);
+            }
+    }
+}
+
+void ToLocalPlayerIds(const RinkModel& match, MatchEvent kind, std::span<std::int32_t> fields) {
+    if (fields.empty()) return;
+    const auto& ids = match.lan.hostIds[fields[0] == 1 ? 0 : 1];
+    const auto local = [&](std::int32_t& id) {
+        if (const auto found = ids.find(id); found != ids.end())
+            id = found->second;
+        else if (match.lan.hostKeysTaken)
+            id = -1;
+    };
+    switch (kind) {
+        case MatchEvent::LineChange:
+            for (std::size_t j = 2; j < fields.size() && j < 7; ++j) local(fields[j]);
+            break;
+        case MatchEvent::GoalieLine:
+        case MatchEvent::StatLine:
+            if (fields.size() > 1) local(fields[1]);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace rink
+
+namespace rink {
+
+void NetEmitLineUnits(RinkModel& match, bool force) {
+    if (match.lan.netRole != RinkModel::NetRole::Host) return;
+    for (const bool side : {false, true}) {
+        const hud::LineChipInput chip = LineChipOf(match, side);
+        const std::array<std::int32_t, 5> units = {chip.forwardLine, chip.defencePair, chip.requestedLine,
+                                                   chip.changing ? 1 : 0, chip.specialUnit};
+        std::array<std::int32_t, 5>& sent = match.lan.unitsSent[side ? 0 : 1];
+        if (!force && units == sent) continue;
+        sent = units;
+        const std::int32_t values[6] = {WireSide(side), units[0], units[1], units[2], units[3], units[4]};
+        match.NetEmitEvent(rink::MatchEvent::LineUnits, values);
     }
 }
 

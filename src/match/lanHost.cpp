@@ -135,7 +135,8 @@ void NetHostClientConnected(LanMatch& lan, int clientId) {
 
 void RinkModel::NetHostClientDisconnected(int clientId, const std::string& reason) {
     logger.Log("LAN client " + std::to_string(clientId) + " disconnected: " + reason);
-    if (IsJoiner(clientId) && lan.seatConnected[clientId])
+    // The lobby's connection closes as its GM goes on into the match: nobody left.
+    if (IsJoiner(clientId) && lan.seatConnected[clientId] && reason != rink::kLanLobbyLeftReason)
         banners.injuryFlashes.push_back(ui::FlashEntry{rink::SeatLeftText(reason), 1, kSeatLeftSeconds});
     if (pause.paused && pause.pauseRequester != -1) {
         rink::ClearPause(pause);
@@ -177,6 +178,8 @@ void RinkModel::NetHostChunk(int clientId, const std::uint8_t* bytes, int size) 
         if (rink::EncodeLanSetup(rink::LanSeatByte(clientId), setup.homeRoster.teamId, setup.awayRoster.teamId,
                                  setup.config.league, setupMessage, logger))
             HostSend(*this, clientId, setupMessage.data(), static_cast<int>(setupMessage.size()), true);
+        const std::vector<std::uint8_t> keys = rink::EncodeLanRosterKeys(rink::RosterKeysOf(*this));
+        HostSend(*this, clientId, keys.data(), static_cast<int>(keys.size()), true);
         if (!IsJoiner(clientId)) return;
         bool held = false;
         for (const PlayerSlot& s : control.slots) held = held || (s.active == 2 && s.seat == clientId);
@@ -305,6 +308,7 @@ void HostTick(RinkModel& m, float dt) {
         m.lan.queuedEvents.clear();
         return;
     }
+    rink::NetEmitLineUnits(m, false);
     // This tick's records go to every seat welcomed before it; a seat
     // welcomed now starts from the bundle instead.
     std::uint8_t record[rink::kLanEventBytes];
@@ -478,6 +482,11 @@ void RinkModel::NetClientChunk(const std::uint8_t* bytes, int size) {
         if (seat != rink::kLanNoSeat && seat < control.slots.size()) lan.localPeerId = seat;
         return;
     }
+    if (bytes[0] == rink::kLanRosterKeysTag) {
+        rink::LanRosterKeys keys;
+        if (rink::DecodeLanRosterKeys(bytes, size, keys)) rink::TakeHostRosterKeys(*this, keys);
+        return;
+    }
     if (bytes[0] == rink::kSnapshotTag && size >= 2) {
         if (lan.snapshot == nullptr) lan.snapshot = new norvik::NetSnapshot();
         if (rink::DecodeSnapshotFrame(bytes, size, *lan.snapshot)) lan.netSnapshotFresh = true;
@@ -488,7 +497,9 @@ void RinkModel::NetClientChunk(const std::uint8_t* bytes, int size) {
         if (row == nullptr) return;
         std::int32_t fields[rink::kMatchEventFields];
         for (int i = 0; i < rink::kMatchEventFields; ++i) fields[i] = ReadLe32(bytes + 2 + 4 * i);
-        rink::NetApplyEvent(*this, bytes[1], std::span(fields, static_cast<std::size_t>(row->fieldCount)));
+        const std::span<std::int32_t> used(fields, static_cast<std::size_t>(row->fieldCount));
+        rink::ToLocalPlayerIds(*this, row->kind, used);
+        rink::NetApplyEvent(*this, bytes[1], used);
         // The host blows the whistle for an injury; the client has no walk of its own to show it.
         if (row->kind == rink::MatchEvent::Injury) lan.whistleHeard = true;
         // A hold of nobody's (the host's break between periods, as an older

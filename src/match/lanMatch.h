@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -158,6 +159,15 @@ struct LanMatch {
     float clockShown = 0.0f;
     std::int32_t periodShown = -1;
     float periodEndTimer = -1.0f;
+    // A client's own id for each of the host's player ids, by side ([0]
+    // home), matched by key: two machines' databases number players apart.
+    std::map<std::int32_t, std::int32_t> hostIds[2];
+    bool hostKeysTaken = false;  // the host sent its keys: an id it did not map is nobody here
+    // The line chip's units as the host last sent them, by side ([0] home):
+    // forward line, defence pair, line asked for, change flag, special unit.
+    // A host compares with them; a client that has them shows them.
+    std::array<std::int32_t, 5> unitsSent[2] = {{-2, -2, -2, -2, -2}, {-2, -2, -2, -2, -2}};
+    bool hostUnits = false;
 };
 
 }  // namespace rink

@@ -90,4 +90,59 @@ bool DecodeLanSetup(const std::uint8_t* bytes, int size, std::uint8_t& seat, std
     return true;
 }
 
+namespace {
+
+void PutLe(std::vector<std::uint8_t>& out, std::uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+bool GetLe(const std::uint8_t* bytes, int size, int& pos, int width, std::uint64_t& value) {
+    if (size - pos < width) return false;
+    value = 0;
+    for (int i = width - 1; i >= 0; --i) value = value << 8 | bytes[pos + i];
+    pos += width;
+    return true;
+}
+
+bool ReadSideKeys(const std::uint8_t* bytes, int size, int& pos, LanSideKeys& side) {
+    std::uint64_t count = 0;
+    if (!GetLe(bytes, size, pos, 8, side.goalieInNet) || !GetLe(bytes, size, pos, 1, count) ||
+        count > kLanRosterKeysMax || static_cast<std::uint64_t>(size - pos) < count * 12)
+        return false;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        std::uint64_t id = 0;
+        std::uint64_t key = 0;
+        GetLe(bytes, size, pos, 4, id);
+        GetLe(bytes, size, pos, 8, key);
+        side.players.emplace_back(static_cast<std::int32_t>(static_cast<std::uint32_t>(id)), key);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeLanRosterKeys(const LanRosterKeys& keys) {
+    std::vector<std::uint8_t> out{kLanRosterKeysTag};
+    for (const LanSideKeys* side : {&keys.home, &keys.away}) {
+        const std::size_t n = std::min(side->players.size(), kLanRosterKeysMax);
+        PutLe(out, side->goalieInNet, 8);
+        out.push_back(static_cast<std::uint8_t>(n));
+        for (std::size_t i = 0; i < n; ++i) {
+            PutLe(out, static_cast<std::uint32_t>(side->players[i].first), 4);
+            PutLe(out, side->players[i].second, 8);
+        }
+    }
+    return out;
+}
+
+bool DecodeLanRosterKeys(const std::uint8_t* bytes, int size, LanRosterKeys& out) {
+    if (bytes == nullptr || size < 1 || bytes[0] != kLanRosterKeysTag) return false;
+    LanRosterKeys keys;
+    int pos = 1;
+    if (!ReadSideKeys(bytes, size, pos, keys.home) || !ReadSideKeys(bytes, size, pos, keys.away) || pos != size)
+        return false;
+    out = std::move(keys);
+    return true;
+}
+
 }  // namespace rink

@@ -56,6 +56,12 @@ constexpr MatchEventRow kMatchEvents[] = {
     {MatchEvent::BoxList, "box list", 7, {kSide, kAny, kSlotOrNone, kCount, kSlotOrNone, kCount, FieldRange{0, 3}},
      ApplyBoxListEvent},
     {MatchEvent::PauseState, "pause state", 2, {kFlag, FieldRange{-1, 11}}, ApplyPauseStateEvent},
+    {MatchEvent::LineUnits,
+     "line units",
+     6,
+     {kSide, FieldRange{0, kForwardLines - 1}, FieldRange{0, kDefencePairs - 1}, FieldRange{-1, kForwardLines - 1},
+      kFlag, FieldRange{-1, 1}},
+     ApplyLineUnitsEvent},
 };
 
 constexpr bool TableIsWellFormed() {

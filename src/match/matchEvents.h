@@ -37,6 +37,8 @@ enum class MatchEvent : std::uint8_t {
     ResyncBegin = 15,  // 0
     BoxList = 16,      // side, count, slot and whole seconds of two entries, flag bits
     PauseState = 17,   // 1 paused / 0 running, the holding human slot row or -1
+    // Ours, past the protocol's own kinds (a client without the row drops it):
+    LineUnits = 18,    // side, forward line, defence pair, line asked for (-1), change flag, special unit (-1)
 };
 
 inline constexpr int kMatchEventFields = 7;
@@ -94,5 +96,6 @@ void ApplyStatLineEvent(RinkModel& match, const std::int32_t* fields);
 void ApplyTeamTotalsEvent(RinkModel& match, const std::int32_t* fields);
 void ApplyResyncBeginEvent(RinkModel& match, const std::int32_t* fields);
 void ApplyBoxListEvent(RinkModel& match, const std::int32_t* fields);
+void ApplyLineUnitsEvent(RinkModel& match, const std::int32_t* fields);
 
 }  // namespace rink

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "officiatingFixture.h"
+#include "match/lanEvents.h"
 #include "match/lanMatch.h"
 #include "match/lanSetup.h"
 #include "match/overlays/pauseMenu.h"
@@ -19,6 +20,9 @@
 #include "match/lanHost.h"
 #include "match/overlays/matchScreenModel.h"
 #include "match/rinkLifecycle.h"
+#include "match/rinkModelGoalies.h"
+#include "match/rinkModelSkaters.h"
+#include "match/overlays/hudFacts.h"
 
 namespace {
 
@@ -141,7 +145,7 @@ TEST_F(LanMatch, ANewSeatStartsFromTheBundleInItsOrder) {
     for (std::size_t i = 0; i < host_->world.stats.skaters.size() * 6; ++i) want.push_back(13);
     want.insert(want.end(), {14, 14, 14, 14});
     for (std::size_t i = 0; i < host_->world.stats.goalies.size(); ++i) want.push_back(11);
-    want.insert(want.end(), {16, 16, 9, 9, 17, 8});
+    want.insert(want.end(), {16, 16, 9, 9, 18, 18, 17, 8});
     EXPECT_EQ(KindsTo(0), want);
 }
 
@@ -513,6 +517,132 @@ TEST_F(LanMatch, AJoinersOwnPauseGivesItAMenuToResumeOrLeaveAndTheHostSaysItLeft
     // A connection that never held a seat leaves nothing to say.
     host_->NetHostClientDisconnected(7, "timeout");
     EXPECT_EQ(host_->banners.injuryFlashes.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LanMatch, AJoinerGoingFromTheLobbyIntoTheMatchIsNotCalledGone) {
+    // The lobby's connection closes as its match connects: the GM is coming, not going.
+    host_ = Host();
+    Hello(0);
+    ASSERT_TRUE(host_->lan.seatConnected[0]);
+    host_->NetHostClientDisconnected(0, rink::kLanLobbyLeftReason);
+    EXPECT_TRUE(host_->banners.injuryFlashes.empty());
+    Hello(0);
+    host_->NetHostClientDisconnected(0, "timeout");
+    ASSERT_EQ(host_->banners.injuryFlashes.size(), 1u);
+    EXPECT_EQ(host_->banners.injuryFlashes[0].text, "A GM LOST THE CONNECTION (TIMEOUT)");
+}
+
+}  // namespace
+
+namespace {
+
+// The key of the skater with this id in the side's roster, 0 for none.
+std::uint64_t KeyOf(const RinkModel& m, bool side, std::int32_t id) {
+    const Roster& roster = rink::RosterOf(m.setup, side);
+    for (const auto& line : roster.lines)
+        for (const Player& p : line)
+            if (p.id == id) return p.key;
+    for (const auto& pair : roster.pairs)
+        for (const Player& p : pair)
+            if (p.id == id) return p.key;
+    return 0;
+}
+
+TEST_F(LanMatch, AJoinerWhoseDatabaseNumbersThePlayersOtherwiseSeesTheHostsPlayers) {
+    // Each machine numbers its players' rows as it first needs a club; the
+    // players' keys are the same everywhere.
+    host_ = Host();
+    auto c = Client();
+    for (const bool side : {true, false}) {
+        Roster& roster = side ? c->setup.homeRoster : c->setup.awayRoster;
+        for (auto& line : roster.lines)
+            for (Player& p : line) p.id += 5000;
+        for (auto& pair : roster.pairs)
+            for (Player& p : pair) p.id += 5000;
+        for (Goalie& g : roster.goalies) g.id += 5000;
+    }
+    ASSERT_NE(rink::RosterOf(host_->setup, false).goalies[1].key, 0u);
+    rink::SetStarterGoalie(*host_, false, 1);  // tonight the host's away backup starts
+    Hello(0);
+    rink::NetTick(*host_, 1.0f / 60.0f);
+    rink::NetTick(*host_, 1.0f / 60.0f);
+    Deliver(*c, 0);
+    sent_.clear();
+
+    // The host sends its fourth line and third pair out.
+    const Roster& home = rink::RosterOf(host_->setup, true);
+    OnIceSkater* skaters = rink::SkatersOf(host_->world, true);
+    for (int j = 0; j < 3; ++j) skaters[j].playerId = home.lines[3][static_cast<std::size_t>(j)].id;
+    for (int j = 0; j < 2; ++j) skaters[3 + j].playerId = home.pairs[2][static_cast<std::size_t>(j)].id;
+    host_->world.skaters.homeForwardShift.current = 3;
+    host_->world.skaters.homeDefenceShift.current = 2;
+    rink::NetEmitLineChange(*host_, true);
+    rink::NetTick(*host_, 1.0f / 60.0f);
+    Deliver(*c, 0);
+
+    const OnIceSkater* seen = rink::SkatersOf(c->world, true);
+    for (int j = 0; j < 5; ++j) {
+        EXPECT_NE(KeyOf(*c, true, seen[j].playerId), 0u) << j;
+        EXPECT_EQ(KeyOf(*c, true, seen[j].playerId), KeyOf(*host_, true, skaters[j].playerId)) << j;
+    }
+    EXPECT_EQ(rink::LineChipOf(*c, true).forwardLine, 3);
+    EXPECT_EQ(rink::LineChipOf(*c, true).defencePair, 2);
+
+    // A host's player the joiner's roster lacks is nobody, never the joiner's
+    // own player who happens to carry that number.
+    const std::int32_t unknown = rink::RosterOf(c->setup, true).lines[0][0].id;
+    std::int32_t fields[7] = {1, unknown, 0, 9, 9, 9, 9};
+    rink::ToLocalPlayerIds(*c, rink::MatchEvent::StatLine, fields);
+    EXPECT_EQ(fields[1], -1);
+    // The goalie in net is the host's, taken quietly: nobody changed goalie.
+    EXPECT_EQ(c->goalies.awayStarterIndex, 1);
+    EXPECT_TRUE(c->banners.goalieChangeText.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LanMatch, AJoinersLineChipsReadAsTheHostsThroughAChange) {
+    host_ = Host();
+    auto c = Client();
+    Hello(0);
+    rink::NetTick(*host_, 1.0f / 60.0f);
+    rink::NetTick(*host_, 1.0f / 60.0f);
+    Deliver(*c, 0);
+    sent_.clear();
+    const auto chips = [](const RinkModel& m) {
+        return hud::LineChipText(rink::LineChipOf(m, true)).text + " | " +
+               hud::LineChipText(rink::LineChipOf(m, false)).text;
+    };
+    EXPECT_EQ(chips(*c), chips(*host_));
+
+    // The host's home side goes to its fourth line and third pair while
+    // the first line's skaters are still on the ice, walking off.
+    host_->world.skaters.homeForwardShift.current = 3;
+    host_->world.skaters.homeDefenceShift.current = 2;
+    host_->world.skaters.lineChanges[0][0].phase = LineChangePhase::ToBench;
+    rink::NetEmitLineChange(*host_, true);
+    rink::NetTick(*host_, 1.0f / 60.0f);
+    Deliver(*c, 0);
+    const std::string hostHome = hud::LineChipText(rink::LineChipOf(*host_, true)).text;
+    ASSERT_NE(hostHome.find("L4"), std::string::npos) << hostHome;
+    ASSERT_NE(hostHome.find("CHANGE"), std::string::npos) << hostHome;
+    EXPECT_EQ(chips(*c), chips(*host_));
+
+    // Once the change is over the host says so, and nothing more while nothing changes.
+    host_->world.skaters.lineChanges[0][0].phase = LineChangePhase::Idle;
+    sent_.clear();
+    rink::NetTick(*host_, 1.0f / 60.0f);
+    Deliver(*c, 0);
+    EXPECT_EQ(chips(*c), chips(*host_));
+    sent_.clear();
+    rink::NetTick(*host_, 1.0f / 60.0f);
+    EXPECT_TRUE(KindsTo(0).empty());
 }
 
 }  // namespace

@@ -135,3 +135,44 @@ TEST(LanGreeting, CarriesItsTagAndProtocolLittleEndian) {
     EXPECT_FALSE(rink::ReadLanGreeting(other.data(), 5, tag, protocol));
     EXPECT_FALSE(rink::ReadLanGreeting(sixteen.data(), 4, tag, protocol));
 }
+
+namespace {
+
+TEST(LanRosterKeys, ReadsBackWhatWasWrittenAndNothingCutOrOverlong) {
+    rink::LanRosterKeys keys;
+    keys.home.goalieInNet = 0x0102030405060708ull;
+    keys.home.players = {{21, 1187723744941242368ull}, {-1, 7}};
+    keys.away.players = {{2460, 1199827168944589097ull}};
+    const std::vector<std::uint8_t> bytes = rink::EncodeLanRosterKeys(keys);
+    ASSERT_EQ(bytes.size(), 1u + (9 + 2 * 12) + (9 + 12));
+    EXPECT_EQ(bytes[0], rink::kLanRosterKeysTag);
+    EXPECT_EQ(bytes[1], 0x08);  // little-endian
+    rink::LanRosterKeys read;
+    ASSERT_TRUE(rink::DecodeLanRosterKeys(bytes.data(), static_cast<int>(bytes.size()), read));
+    EXPECT_EQ(read, keys);
+
+    rink::LanRosterKeys untouched;
+    untouched.home.goalieInNet = 99;
+    std::vector<std::uint8_t> overlong(bytes);
+    overlong[9] = static_cast<std::uint8_t>(rink::kLanRosterKeysMax + 1);  // the home count
+    std::vector<std::uint8_t> longer(bytes);
+    longer.push_back(0);
+    std::vector<std::uint8_t> otherTag(bytes);
+    otherTag[0] = rink::kLanSetupTag;
+    const std::vector<std::vector<std::uint8_t>> bad = {
+        std::vector<std::uint8_t>(bytes.begin(), bytes.end() - 1), overlong, longer, otherTag, {rink::kLanRosterKeysTag}};
+    for (const auto& b : bad) {
+        rink::LanRosterKeys out = untouched;
+        EXPECT_FALSE(rink::DecodeLanRosterKeys(b.data(), static_cast<int>(b.size()), out)) << b.size();
+        EXPECT_EQ(out, untouched);
+    }
+
+    // A side of more players than the count byte may carry sends the first ones.
+    rink::LanRosterKeys many;
+    for (int i = 0; i < 50; ++i) many.home.players.emplace_back(i, 100 + i);
+    const std::vector<std::uint8_t> cut = rink::EncodeLanRosterKeys(many);
+    ASSERT_TRUE(rink::DecodeLanRosterKeys(cut.data(), static_cast<int>(cut.size()), read));
+    EXPECT_EQ(read.home.players.size(), rink::kLanRosterKeysMax);
+}
+
+}  // namespace

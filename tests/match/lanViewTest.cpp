@@ -15,6 +15,8 @@
 #include "match/lanHost.h"
 #include "match/overlays/pauseMenu.h"
 #include "net/hostAddress.h"
+#include "net/netClient.h"
+#include "net/netServer.h"
 #include "match/lanMatch.h"
 #include "match/lanSetup.h"
 #include "match/matchFixture.h"
@@ -90,7 +92,9 @@ protected:
         h.port = 0;
         host_ = Build(h);
         ASSERT_EQ(host_->lan.netRole, NetRole::Host);
-        // Chunks travel by hand, not through the sockets.
+        // Chunks travel by hand, not through the sockets. The transport is
+        // dropped whole, as the match drops it, without telling the match.
+        host_->lan.server->onClientDisconnected = nullptr;
         delete host_->lan.server;
         host_->lan.server = nullptr;
         host_->lan.netSendTap = [this](int id, std::span<const std::uint8_t> b, bool) {
@@ -105,6 +109,7 @@ protected:
         c.host = "127.0.0.1";
         client_ = Build(c);
         ASSERT_EQ(client_->lan.netRole, NetRole::Client);
+        client_->lan.client->onDisconnected = nullptr;
         delete client_->lan.client;
         client_->lan.client = nullptr;
         client_->lan.netSendTap = [this](int, std::span<const std::uint8_t> b, bool) {

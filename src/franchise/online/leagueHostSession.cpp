@@ -3,6 +3,7 @@
 #include "franchise/online/leagueHostSession.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -10,6 +11,7 @@
 #include "engine/clock.h"
 #include "engine/logger.h"
 #include "engine/paths.h"
+#include "engine/textCompare.h"
 #include "franchise/franchise.h"
 #include "franchise/online/leagueLogFile.h"
 #include "franchise/save/franchiseFile.h"
@@ -42,6 +44,18 @@ bool LogWritable(int slot) {
     std::fclose(file);
     std::remove(probe.c_str());
     return true;
+}
+
+// What the host's status says when a seated GM's client goes, and how it
+// knows the line again once he is back.
+std::string DepartureLine(const std::string& name, const std::string& reason) {
+    return reason == kLeftRoomReason ? name + " LEFT THE LEAGUE ROOM"
+                                     : name + " LOST THE CONNECTION (" + reason + ")";
+}
+
+bool IsDepartureOf(const std::string& status, const std::string& name) {
+    return norvik::StartsWith(status, name + " LEFT THE LEAGUE ROOM") ||
+           norvik::StartsWith(status, name + " LOST THE CONNECTION (");
 }
 
 }  // namespace
@@ -276,13 +290,16 @@ void LeagueHostSession::HandleJoin(int clientId, const uint8_t* payload, size_t 
     if (!CommitEvent(seat, nullptr, &reason)) return refuse(RefuseReason::SeatNotCommitted, reason);
     SaveFranchise();
     clientClubs[clientId] = seat.club;
+    const int16_t advanced = static_cast<int16_t>(std::clamp(lastAdvancedDay, -1, int{INT16_MAX}));
     sendTo(clientId, EncodeWelcome(static_cast<uint32_t>(committedIndex), franchise->league,
-                                   static_cast<uint8_t>(seat.player), seat.club));
+                                   static_cast<uint8_t>(seat.player), seat.club, advanced, DraftOpenThisYear()));
     // The base is the franchise as of this seat event, whatever is committed
     // before the joiner's turn comes: it resumes at the event after WELCOME.
     baseQueue.push_back(clientId);
     baseTexts[clientId] = SerializeFranchise(*franchise);
     if (!Holds(seatedNames, name)) seatedNames.push_back(name);
+    // He is here again: the note that he went would now say the opposite.
+    if (IsDepartureOf(hostStatus, name)) hostStatus.clear();
     BroadcastDayState();
 }
 
@@ -362,8 +379,7 @@ void LeagueHostSession::OnClientDisconnected(int clientId, const std::string& re
         std::string name = known->second;
         for (const Franchise::GmSeat& seat : franchise->gmSeats)
             if (seat.club == known->second) name = seat.name;
-        hostStatus = reason == kLeftRoomReason ? name + " LEFT THE LEAGUE ROOM"
-                                               : name + " LOST THE CONNECTION (" + reason + ")";
+        hostStatus = DepartureLine(name, reason);
         HostLogger().Log("OnlineLeagueLobbyState: " + hostStatus);
     }
     clientClubs.erase(clientId);

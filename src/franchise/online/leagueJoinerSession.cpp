@@ -185,6 +185,13 @@ void LeagueJoinerSession::HandleWelcome(const uint8_t* payload, size_t size) {
     lastAppliedSeq = -1;
     dayEventsApplied = 0;
     lastAdvancedDay = -1;
+    // The host's own fields after the club; a host without them sends none.
+    uint16_t advanced = 0;
+    uint8_t draft = 0;
+    if (GetU16(payload, size, pos, advanced) && GetU8(payload, size, pos, draft)) {
+        lastAdvancedDay = std::max<int>(-1, static_cast<int16_t>(advanced));
+        draftOpen = draft != 0;
+    }
     welcomeTicks = norvik::ActiveClock().TicksMs();
 }
 

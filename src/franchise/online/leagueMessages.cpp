@@ -97,12 +97,14 @@ std::vector<uint8_t> EncodeJoin(std::string_view gmName, uint8_t build, uint8_t 
 }
 
 std::vector<uint8_t> EncodeWelcome(uint32_t seatSeq, std::string_view leagueCode, uint8_t gmId,
-                                   std::string_view club) {
-    std::vector<uint8_t> out = Start(Message::Welcome, 9 + leagueCode.size() + club.size());
+                                   std::string_view club, int16_t lastAdvancedDay, bool draftOpen) {
+    std::vector<uint8_t> out = Start(Message::Welcome, 12 + leagueCode.size() + club.size());
     PutU32(out, seatSeq);
     PutText(out, leagueCode.substr(0, 0xFFFF));
     out.push_back(gmId);
     PutText(out, club.substr(0, 0xFFFF));
+    PutU16(out, static_cast<uint16_t>(lastAdvancedDay));
+    out.push_back(draftOpen ? 1 : 0);
     return out;
 }
 

@@ -32,7 +32,8 @@ inline constexpr size_t kMaxEventMessageBytes = 1200;
 // Byte 0 of every message.
 enum class Message : uint8_t {
     Join = 1,         // joiner → host: build, rules, GM name
-    Welcome = 2,      // host → joiner: seat event's seq, league code, GM id, club
+    Welcome = 2,      // host → joiner: seat event's seq, league code, GM id, club,
+                      // then (ours) last advanced day and draft open
     Refused = 3,      // host → joiner: reason, host build, host rules
     Event = 4,        // host → all: the event line
     Committed = 5,    // host → all: committed events (seq + 1)
@@ -72,8 +73,12 @@ std::vector<uint8_t> EncodeJoinRefuse(RefuseReason reason);
 
 std::vector<uint8_t> EncodeJoin(std::string_view gmName, uint8_t build = kBuildVersion,
                                 uint8_t rules = kRulesVersion);
+// After the club two fields of ours, which a reader that stops at the club
+// ignores: the last advanced day (signed 16-bit, -1 none) and a byte, 1 when
+// the year's draft is open. The base is a franchise, which holds neither, so
+// a GM seated after a day advance or during a draft learns them here.
 std::vector<uint8_t> EncodeWelcome(uint32_t seatSeq, std::string_view leagueCode, uint8_t gmId,
-                                   std::string_view club);
+                                   std::string_view club, int16_t lastAdvancedDay = -1, bool draftOpen = false);
 // Kind 4 and the line; empty when the whole would not go as one message.
 std::vector<uint8_t> EncodeEventMessage(std::string_view line);
 std::vector<uint8_t> EncodeCommitted(uint32_t count);

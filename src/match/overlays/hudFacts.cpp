@@ -29,6 +29,8 @@ hud::LineChipInput LineChipOf(const RinkModel& m, bool side) {
     }
     for (const LineChangeSlot& c : m.world.skaters.lineChanges[side ? 0 : 1])
         in.changing = in.changing || c.phase != LineChangePhase::Idle || c.armed;
+    // A client walks no changes of its own: the host says when one is under way.
+    if (m.lan.netRole == RinkModel::NetRole::Client && m.lan.hostUnits) in.changing = m.lan.unitsSent[side ? 0 : 1][3] != 0;
     in.human = rink::SideHasHuman(m, side);
     return in;
 }

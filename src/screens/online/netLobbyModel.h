@@ -13,6 +13,7 @@
 #include "engine/frameButtons.h"
 #include "engine/logger.h"
 #include "match/exhibitionConfig.h"
+#include "match/lanSetup.h"
 #include "match/rinkGeometry.h"
 
 namespace norvik {
@@ -48,7 +49,7 @@ inline constexpr const char* kLobbyConnecting = "CONNECTING TO ";
 inline constexpr const char* kLobbyWaitingForFixture = "CONNECTED - WAITING FOR THE FIXTURE ...";
 inline constexpr const char* kLobbyRefused = "HOST REFUSED: ";
 inline constexpr const char* kLobbyLostHost = "LOST THE HOST";
-inline constexpr const char* kLobbyLeftReason = "left the lobby";
+inline constexpr const char* kLobbyLeftReason = rink::kLanLobbyLeftReason;
 inline constexpr const char* kLobbyTypeGmName = "TYPE YOUR GM NAME";
 
 // The GM name typed for joining an online league, kept for the whole process.

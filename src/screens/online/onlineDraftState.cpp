@@ -54,6 +54,10 @@ bool OnlineDraftState::onEnter() {
 
 void OnlineDraftState::processInput() {
     const InputState in = input_->poll();
+    if (in.quit) {
+        running_ = false;
+        return;
+    }
     if (model_.Handle(FrameButtonsOf(in))) machine_.popState();
 }
 

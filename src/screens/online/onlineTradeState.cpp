@@ -42,6 +42,10 @@ bool OnlineTradeState::onEnter() {
 
 void OnlineTradeState::processInput() {
     const InputState in = input_->poll();
+    if (in.quit) {
+        running_ = false;
+        return;
+    }
     if (model_.Handle(FrameButtonsOf(in))) machine_.popState();
 }
 

@@ -398,4 +398,25 @@ TEST_F(LeagueHost, TheHostIsToldWhichGmWentAndWhy) {
     EXPECT_EQ(wire.host.hostStatus, "");
 }
 
+TEST_F(LeagueHost, AGmWhoComesBackIsNoLongerShownAsGone) {
+    SessionWire wire(league);
+    SeatTwo(wire, "bob", "carl");
+    wire.AddListener(3);
+    wire.AddListener(4);
+    // Bob leaves and comes back: his note goes. Carl's note stays while only
+    // Bob comes back, and goes when Carl does.
+    wire.host.OnClientDisconnected(2, "timeout");
+    ASSERT_EQ(wire.host.hostStatus, "carl LOST THE CONNECTION (timeout)");
+    wire.host.OnClientDisconnected(1, league::kLeftRoomReason);
+    ASSERT_EQ(wire.host.hostStatus, "bob LEFT THE LEAGUE ROOM");
+    Send(wire.host, 3, league::EncodeJoin("bob"));
+    ASSERT_EQ(wire.host.clientClubs.count(3), 1u);
+    EXPECT_EQ(wire.host.hostStatus, "");
+    wire.host.hostStatus = "carl LOST THE CONNECTION (timeout)";
+    Send(wire.host, 1, league::EncodeJoin("bob"));  // refused: bob is here
+    EXPECT_EQ(wire.host.hostStatus, "carl LOST THE CONNECTION (timeout)");
+    Send(wire.host, 4, league::EncodeJoin("carl"));
+    EXPECT_EQ(wire.host.hostStatus, "");
+}
+
 }  // namespace

@@ -337,3 +337,74 @@ TEST_F(LeagueJoiner, AnAcceptedOfferIsCarriedOutEverywhereAndTheHostIsToldWhoAcc
 }
 
 }  // namespace
+
+namespace {
+
+// The host's first day simulated, voted by the host and every seated joiner, and advanced.
+void PlayAndAdvanceADay(SessionWire& wire) {
+    wire.host.SimRemaining();
+    wire.host.UpdateHostDuties();
+    wire.host.CastHostVote();
+    for (auto& [id, joiner] : wire.joiners)
+        if (joiner->InStep()) joiner->SendVote();
+    ASSERT_TRUE(wire.host.AdvanceDay(false));
+    wire.host.UpdateHostDuties();
+}
+
+// The GM at client id `was` drops and comes back under his name as `now`, his base in.
+league::LeagueJoinerSession& Rejoin(SessionWire& wire, int was, int now, const std::string& name) {
+    Drop(wire, was);
+    league::LeagueJoinerSession& back = wire.AddJoiner(now);
+    wire.Join(now, name);
+    wire.DrainBases();
+    return back;
+}
+
+}  // namespace
+
+TEST_F(LeagueJoiner, AGmSeatedAfterADayWasAdvancedKnowsItsVoteIsOver) {
+    SessionWire wire(league);
+    league::LeagueJoinerSession& bob = wire.AddJoiner(1);
+    wire.Join(1, "bob");
+    wire.DrainBases();
+    PlayAndAdvanceADay(wire);
+    ASSERT_EQ(wire.host.lastAdvancedDay, 0);
+    ASSERT_EQ(bob.lastAdvancedDay, 0);
+
+    // Carl joins, and Bob comes back, after day 0 was advanced and before
+    // day 1 is played: the day state still names day 0, its vote is over.
+    league::LeagueJoinerSession& carl = wire.AddJoiner(2);
+    wire.Join(2, "carl");
+    league::LeagueJoinerSession& bobAgain = Rejoin(wire, 1, 3, "bob");
+    for (const league::LeagueJoinerSession* late : {&carl, &bobAgain}) {
+        ASSERT_TRUE(late->InStep());
+        EXPECT_EQ(late->stateDay, 0);
+        EXPECT_EQ(late->lastAdvancedDay, 0);
+    }
+}
+
+TEST_F(LeagueJoiner, AGmSeatedWhileTheDraftIsOpenIsTakenIntoIt) {
+    SessionWire wire(league);
+    league::LeagueJoinerSession& bob = wire.AddJoiner(1);
+    wire.Join(1, "bob");
+    wire.DrainBases();
+    LeagueEvent open;
+    open.type = LeagueEvent::DraftOpened;
+    open.actor = "host";
+    open.year = SeasonYear(league);
+    ASSERT_TRUE(wire.host.CommitEvent(open));
+    ASSERT_TRUE(bob.draftOpen);
+
+    // Bob's link drops during the draft; back under his name he is in it again.
+    league::LeagueJoinerSession& bobAgain = Rejoin(wire, 1, 2, "bob");
+    ASSERT_TRUE(bobAgain.InStep());
+    EXPECT_TRUE(bobAgain.draftOpen);
+
+    // Once the draft is closed a GM who comes is not taken into it.
+    LeagueEvent close = open;
+    close.type = LeagueEvent::DraftClosed;
+    ASSERT_TRUE(wire.host.CommitEvent(close));
+    league::LeagueJoinerSession& bobLast = Rejoin(wire, 2, 3, "bob");
+    ASSERT_TRUE(bobLast.InStep());
+    EXPECT_FALSE(bobLast.draftOpen);
+}

@@ -116,4 +116,23 @@ TEST_F(OnlineMarketScreens, AJoinerDraftFollowsItsReplicaAndADeskWithoutAFranchi
     EXPECT_EQ(BuildScreen(ScreenRoute::OnlineTrade, Context(), OnlineTradeDesk{}), nullptr);
 }
 
+TEST_F(OnlineMarketScreens, ClosingTheWindowEndsTheGameFromEitherScreen) {
+    OnlineTradeDesk trade;
+    trade.franchise = &league_;
+    trade.onPropose = [](const TradeProposal&) {};
+    OnlineDraftDesk draft;
+    draft.franchise = &league_;
+    draft.club = league_.gmSeats[1].club;
+    draft.send = [](const std::vector<uint8_t>&) {};
+    norvik::GameState* screens[] = {BuildScreen(ScreenRoute::OnlineTrade, Context(), std::move(trade)),
+                                    BuildScreen(ScreenRoute::OnlineDraft, Context(), std::move(draft))};
+    for (norvik::GameState* built : screens) {
+        ASSERT_NE(built, nullptr);
+        running_ = true;
+        ShowOver(built);
+        CloseWindow(built);
+        EXPECT_FALSE(running_) << built->getStateID();
+    }
+}
+
 }  // namespace
