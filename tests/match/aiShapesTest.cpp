@@ -171,4 +171,46 @@ TEST(OffenseSpot, SupportTakesShootingReachAndTrailsTheRush) {
     EXPECT_LT(rink::DecideOffenseSpot(o).y, o.carrier.y) << "ahead of a carrying defenceman";
 }
 
+// Wingers waiting for the carrier to bring the puck in hold well short of
+// the line, beyond the formation's own margin, at either end: waiting right
+// at it they drifted over before the puck and the play was blown dead. A
+// carrier still far from the line has them ahead of him as before.
+TEST(OffenseSpot, WingersWaitForTheEntryWellShortOfTheBlueLine) {
+    struct Case {
+        float s;
+        std::int32_t index;
+        std::int32_t carrierIndex;
+        float carrierOutside;  // carrier's distance outside the attacking blue line
+        bool held;             // the line holds the forward back
+    };
+    const Case cases[] = {
+        {-1.0f, 0, 1, 20.0f, true},   {-1.0f, 2, 3, 60.0f, true}, {-1.0f, 2, 0, 40.0f, true},
+        {1.0f, 0, 4, 20.0f, true},    {1.0f, 2, 1, 60.0f, true},  {1.0f, 0, 2, 40.0f, true},
+        {-1.0f, 0, 1, 180.0f, false}, {1.0f, 2, 1, 180.0f, false},
+    };
+    for (const Case& c : cases) {
+        rink::OffenseSituation o;
+        o.frame.s = c.s;
+        o.frame.attackGoal = c.s < 0.0f ? 95.0f : 663.6f;
+        o.frame.attackBlue = c.s < 0.0f ? 276.2f : 481.2f;
+        o.frame.ownBlue = c.s < 0.0f ? 481.2f : 276.2f;
+        o.frame.redLine = 378.7f;
+        o.frame.attackDotY = c.s < 0.0f ? 154.2f : 596.45f;
+        o.centerX = 258.0f;
+        o.zone = 0;
+        o.index = c.index;
+        o.carrierIndex = c.carrierIndex;
+        o.carrier = {300.0f, o.frame.attackBlue - c.s * c.carrierOutside};
+        o.puck = o.carrier;
+        o.me = {200.0f, o.carrier.y};
+        const glm::vec2 spot = rink::DecideOffenseSpot(o);
+        const float shortOfLine = (o.frame.attackBlue - spot.y) * c.s;
+        if (c.held) {
+            EXPECT_GE(shortOfLine, o.onsideMargin + 30.0f) << c.s << " " << c.index << " " << c.carrierOutside;
+        } else {
+            EXPECT_GT((spot.y - o.carrier.y) * c.s, 20.0f) << "ahead of a carrier far from the line: " << c.index;
+        }
+    }
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
 // Support of a team-mate who carries the puck: each skater's spot by the
 // zone of the puck and his offensive role. Out of the own end the wingers
 // wait wide at the blue line and the centre swings low; through the neutral
-// zone the forwards attack wide lanes onside, the centre trails a winger's
+// zone the forwards attack wide lanes onside (the wingers a stride short of
+// the line while the carrier brings it in), the centre trails a winger's
 // rush through the middle and the defence follow; in the attacking zone one
 // forward takes the top of the slot in front of the net, the point men hold
 // the blue line (the umbrella on the power play) and step down the wall when
@@ -22,6 +23,16 @@
 #include "match/skating.h"
 
 namespace rink {
+namespace {
+
+// How much farther than the formation's onside margin a winger (and the
+// trailer behind a winger's rush) waits while the carrier brings the puck up
+// to the line. Waiting right at it, he drifted over before the puck did and
+// the play was blown dead for offside: each whistle handed the defence a
+// faceoff out of its end, and the attack never got its shots away.
+constexpr float kEntryWait = 48.0f;
+
+}  // namespace
 
 glm::vec2 DecideOffenseSpot(const OffenseSituation& o) {
     const AiFrame& f = o.frame;
@@ -49,13 +60,15 @@ glm::vec2 DecideOffenseSpot(const OffenseSituation& o) {
             // The trailer: a pass back into the middle beats a defence
             // that has backed in on the rusher.
             spot = {cx - strong * 20.0f, o.carrier.y - 45.0f * s};
-            const float limit = f.attackBlue - o.onsideMargin * s;
+            const float limit = f.attackBlue - (o.onsideMargin + kEntryWait) * s;
             if ((spot.y - limit) * s > 0.0f && (o.carrier.y - f.attackBlue) * s < 0.0f) spot.y = limit;
         } else {
             const float side = o.index == 2 ? 1.0f : (o.index == 0 ? -1.0f : -strong * 0.5f);
             const float wide = o.index == 1 ? 50.0f : o.wingSpread * 1.5f;
             spot = {cx + side * wide, o.puck.y + s * o.leadAttack * (o.index == 1 ? 0.6f : 1.0f)};
-            const float limit = f.attackBlue - o.onsideMargin * s;
+            // The centre leads a defenceman's carry up the middle.
+            const float wait = o.index == 1 ? 0.0f : kEntryWait;
+            const float limit = f.attackBlue - (o.onsideMargin + wait) * s;
             if ((spot.y - limit) * s > 0.0f) spot.y = limit;
         }
     } else if (o.role == 2) {
