@@ -355,6 +355,7 @@ TEST_F(RinkAi, StationaryCarrierIsPressuredWithinTwoSeconds) {
         float dx;  // from the centre line x
         float y;
         bool nearestForwardChanging;
+        float keepOff = 80.0f;  // the nearest the computer side stands to him
     };
     const Case cases[] = {{"centre ice", 0.0f, 378.7f, false},
                           {"neutral zone, near the boards", -200.0f, 330.0f, false},
@@ -362,7 +363,15 @@ TEST_F(RinkAi, StationaryCarrierIsPressuredWithinTwoSeconds) {
                           {"own-end boards", -200.0f, 600.0f, false},
                           {"own-end far boards", 200.0f, 560.0f, false},
                           {"own-end boards, nearest forward changing", -200.0f, 600.0f, true},
-                          {"centre ice, nearest forward changing", 0.0f, 378.7f, true}};
+                          {"centre ice, nearest forward changing", 0.0f, 378.7f, true},
+                          // Deep in the computer side's own end, where its
+                          // shape keeps everybody between him and the net.
+                          {"their corner", -150.0f, 80.0f, false, 140.0f},
+                          {"their far corner", 160.0f, 78.0f, false, 140.0f},
+                          {"their half-boards", -190.0f, 200.0f, false, 140.0f},
+                          {"their far half-boards", 195.0f, 215.0f, false, 140.0f},
+                          {"behind their net", 20.0f, 68.0f, false, 140.0f},
+                          {"their corner, nearest forward changing", -150.0f, 80.0f, true, 140.0f}};
     for (const Case& c : cases)
         for (const PlayStyle style : {PlayStyle::Balanced, PlayStyle::Forecheck, PlayStyle::Trap}) {
             auto m = Match();
@@ -376,9 +385,13 @@ TEST_F(RinkAi, StationaryCarrierIsPressuredWithinTwoSeconds) {
             k.component.dir = SkateDir::Down;
             m->control.controlledIndex = 1;
             Carry(*m, true, 1);
+            // The puck is where play took it, not carried over a blue line now.
+            m->world.puck.beyondBlue[0] = m->world.puck.pos.y < m->blueLineY[0];
+            m->world.puck.beyondBlue[1] = m->world.puck.pos.y > m->blueLineY[1];
             // His team-mates spread behind him, away from his side of the ice;
-            // the computer side in its shape, nobody nearer than 80, as when
-            // it has backed off and waits.
+            // the computer side in its shape, nobody nearer than the case's
+            // distance, as when it has backed off and waits (deep in its own
+            // end, collapsed on its net and the points).
             for (int i : {0, 2, 3, 4})
                 m->world.skaters.home[i].pos = {m->centerX - 0.5f * c.dx - 150.0f + 60.0f * static_cast<float>(i),
                                                 std::min(c.y + 60.0f, m->netY[1])};
@@ -386,8 +399,8 @@ TEST_F(RinkAi, StationaryCarrierIsPressuredWithinTwoSeconds) {
             for (int i = 0; i < 5; ++i) {
                 glm::vec2& p = m->world.skaters.away[i].pos;
                 p = rink::FormationSpot(*m, false, i);
-                if (play::Len(p - m->world.puck.pos) < 80.0f)
-                    p = m->world.puck.pos + back * 80.0f + glm::vec2(8.0f * static_cast<float>(i), 0.0f);
+                if (play::Len(p - m->world.puck.pos) < c.keepOff)
+                    p = m->world.puck.pos + back * c.keepOff + glm::vec2(8.0f * static_cast<float>(i), 0.0f);
             }
             if (c.nearestForwardChanging) {
                 auto away = [&](int i) { return play::Len(m->world.skaters.away[i].pos - m->world.puck.pos); };

@@ -30,6 +30,9 @@ namespace {
 // The share of ticks in the outlet man's lane that end in a run into him.
 constexpr float kOutletRunIn = 0.04f;
 
+// Below this speed a skater is standing: his sprite shows him idle.
+constexpr float kStandingSpeed = 18.0f;
+
 // The forward's place among the side's computer forwards by distance to the
 // puck (0 nearest); a person's skater takes no computer forward's role.
 int ForwardRank(const RinkModel& m, bool side, int index) {
@@ -133,7 +136,13 @@ bool UpdateForward(RinkModel& match, bool side, int index, float dt, const rink:
         // stick from behind all the same: the backchecker's hook or hold.
         const bool goneToNet = StickFromBehind(match.world, side, index) &&
                                glm::dot(carrier.component.vel, rink::AiUnitTo(carrier.pos, ownNet)) > 0.0f;
-        if (puckSide && play::Len(carrier.pos - s.pos) < 90.0f) return pressure(protecting || goneToNet);
+        // A carrier standing still deep in our end (a person who has let go
+        // of the keys) gets him too, however far: the shape alone never
+        // comes to a carrier who does not move, and the clock would run on
+        // with nobody skating.
+        const bool standing = play::Len(carrier.component.vel) < kStandingSpeed;
+        if (puckSide && (standing || play::Len(carrier.pos - s.pos) < 90.0f))
+            return pressure(protecting || goneToNet);
         if (index != 1) {
             bool found = false;
             const glm::vec2 point = OpposingDPoint(match, side, index, found);
