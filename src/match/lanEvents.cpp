@@ -9,7 +9,7 @@
 
 #include "match/lanMatch.h"
 #include "match/matchClock.h"
-#include "match/rinkUpdate.h"
+#include "match/officiating/rinkFaceoff.h"
 #include "match/rinkModel.h"
 #include "match/overlays/pauseMenu.h"
 #include "match/overlays/hudFacts.h"
@@ -155,10 +155,14 @@ void NetClientFollowClock(RinkModel& m, float dt) {
     // The host's clock runs on between its syncs unless play stands still;
     // past one sync period without news it waits for the next.
     m.lan.sinceClockSync += dt;
-    // A stop this machine sees explains a clock that stood still; play
-    // starts again with a faceoff, whatever stopped it.
-    if (m.lan.clientFaceoffTimer > 0.0f) m.lan.whistleHeard = false;
-    const bool stopped = rink::InStoppage(m.world) || m.lan.clientFaceoffTimer > 0.0f || m.lan.whistleHeard;
+    // The host's whistles and faceoffs time its stops, not this machine's
+    // own replay of them: its walk to the box or its celebration may end
+    // before the host's or after it.
+    if (m.lan.hostFaceoffLeft > 0.0f) m.lan.hostFaceoffLeft = std::max(0.0f, m.lan.hostFaceoffLeft - dt);
+    // The host's opening faceoff came before this machine did: until one
+    // of the host's comes, its own opening draw stands for the host's.
+    const bool ownOpening = !m.lan.hostFaceoffHeard && m.lan.clientFaceoffTimer > 0.0f;
+    const bool stopped = m.lan.hostFaceoffLeft > 0.0f || m.lan.whistleHeard || ownOpening;
     if (stopped) m.lan.hostClockStill = false;
     m.lan.stoppedSinceSync = m.lan.stoppedSinceSync || stopped || m.celebration.celebrating;
     const bool running = !clock.gameOver && !clock.inIntermission && !m.lan.netBusy && !m.lan.hostClockStill &&
@@ -179,6 +183,22 @@ void NetClientFollowClock(RinkModel& m, float dt) {
             clock.inIntermission = true;
             clock.endedPeriod = clock.period;
         }
+    }
+}
+
+void NetClientHeardEvent(RinkModel& m, MatchEvent kind) {
+    if (m.lan.netRole != RinkModel::NetRole::Client) return;
+    switch (kind) {
+        // Each of these stops play on the host until a faceoff of its own.
+        case MatchEvent::Goal:
+        case MatchEvent::Penalty:
+        case MatchEvent::Injury: m.lan.whistleHeard = true; break;
+        case MatchEvent::Faceoff:
+            m.lan.whistleHeard = false;
+            m.lan.hostFaceoffHeard = true;
+            m.lan.hostFaceoffLeft = rink::kFaceoffCountdown;
+            break;
+        default: break;
     }
 }
 

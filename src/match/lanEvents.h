@@ -35,5 +35,8 @@ void ToLocalPlayerIds(const RinkModel& match, MatchEvent kind, std::span<std::in
 // A client's clock, box clocks and period end between the host's clock
 // syncs; called every client tick of play.
 void NetClientFollowClock(RinkModel& match, float dt);
+// What an event just applied on a client says of the host's clock: a
+// whistle stops it until the host's next faceoff, whose countdown starts.
+void NetClientHeardEvent(RinkModel& match, MatchEvent kind);
 
 }  // namespace rink

@@ -500,8 +500,7 @@ void RinkModel::NetClientChunk(const std::uint8_t* bytes, int size) {
         const std::span<std::int32_t> used(fields, static_cast<std::size_t>(row->fieldCount));
         rink::ToLocalPlayerIds(*this, row->kind, used);
         rink::NetApplyEvent(*this, bytes[1], used);
-        // The host blows the whistle for an injury; the client has no walk of its own to show it.
-        if (row->kind == rink::MatchEvent::Injury) lan.whistleHeard = true;
+        rink::NetClientHeardEvent(*this, row->kind);
         // A hold of nobody's (the host's break between periods, as an older
         // host restates it) ends when the next period starts.
         if (row->kind == rink::MatchEvent::NextPeriod && pause.pauseRequester == -1) pause.paused = false;

@@ -155,7 +155,9 @@ struct LanMatch {
     float lastSyncClock = -1.0f;
     bool hostClockStill = false;  // two syncs in a row showed the same clock
     bool stoppedSinceSync = false;  // this machine saw play stopped since the last sync
-    bool whistleHeard = false;      // an injury stopped play; the next faceoff restarts it
+    bool whistleHeard = false;      // the host stopped play; its next faceoff restarts it
+    float hostFaceoffLeft = 0.0f;   // the host's countdown to its draw, from its faceoff's arrival
+    bool hostFaceoffHeard = false;  // a faceoff of the host's has come since this machine joined
     float clockShown = 0.0f;
     std::int32_t periodShown = -1;
     float periodEndTimer = -1.0f;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -23,6 +24,9 @@
 #include "match/rinkModelGoalies.h"
 #include "match/rinkModelSkaters.h"
 #include "match/overlays/hudFacts.h"
+#include "match/officiating/rinkFaceoff.h"
+#include "match/lanSnapshot.h"
+#include "match/rinkUpdatePlay.h"
 
 namespace {
 
@@ -64,6 +68,18 @@ protected:
     void Hello(int id, std::int32_t protocol = rink::kLanProtocol) {
         const std::vector<std::uint8_t> hello = rink::EncodeLanGreeting(rink::kLanHelloTag, protocol);
         host_->NetHostChunk(id, hello.data(), static_cast<int>(hello.size()));
+    }
+    // A new host and a client in its first seat that has taken what the
+    // host sent on welcoming it.
+    std::unique_ptr<RinkModel> SeatedClient() {
+        host_ = Host();
+        auto c = Client();
+        Hello(0);
+        rink::NetTick(*host_, 1.0f / 60.0f);
+        rink::NetTick(*host_, 1.0f / 60.0f);
+        Deliver(*c, 0);
+        sent_.clear();
+        return c;
     }
     // The event kinds sent to a client, in order.
     std::vector<int> KindsTo(int id) const {
@@ -608,13 +624,7 @@ TEST_F(LanMatch, AJoinerWhoseDatabaseNumbersThePlayersOtherwiseSeesTheHostsPlaye
 namespace {
 
 TEST_F(LanMatch, AJoinersLineChipsReadAsTheHostsThroughAChange) {
-    host_ = Host();
-    auto c = Client();
-    Hello(0);
-    rink::NetTick(*host_, 1.0f / 60.0f);
-    rink::NetTick(*host_, 1.0f / 60.0f);
-    Deliver(*c, 0);
-    sent_.clear();
+    auto c = SeatedClient();
     const auto chips = [](const RinkModel& m) {
         return hud::LineChipText(rink::LineChipOf(m, true)).text + " | " +
                hud::LineChipText(rink::LineChipOf(m, false)).text;
@@ -643,6 +653,69 @@ TEST_F(LanMatch, AJoinersLineChipsReadAsTheHostsThroughAChange) {
     sent_.clear();
     rink::NetTick(*host_, 1.0f / 60.0f);
     EXPECT_TRUE(KindsTo(0).empty());
+}
+
+// The host's walk to the box and the joiner's own replay of it take times
+// of their own: the joiner's clock stands while the host's stands and runs
+// when it runs, frame by frame, whichever walk ends first.
+TEST_F(LanMatch, AJoinersClockStandsAndRunsWithTheHostsThroughAPenaltyWalk) {
+    struct Case {
+        const char* name;
+        bool walkerAtSeat;  // the joiner's walker starts at his seat, else across the ice
+        int hostWalkFrames;
+    };
+    const Case cases[] = {{"the joiner's walk ends long before the host's", true, 180},
+                          {"the host's walk ends while the joiner's goes on", false, 60}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        // The joiner has the host's world from a snapshot, as in any match.
+        auto c = SeatedClient();
+        rink::NetClientApplyLatest(*c);
+        ASSERT_GT(c->lan.appliedCount, 0u);
+        const float dt = 1.0f / 60.0f;
+        const float rate = c->world.clock.clockRate;
+        float hostClock = 200.0f;
+        const int penaltyFrame = 90;
+        const int faceoffFrame = penaltyFrame + 48 + k.hostWalkFrames;  // the glide, then the walk
+        const int countdown = static_cast<int>(std::lround(rink::kFaceoffCountdown / dt));
+        const int drawFrame = faceoffFrame + countdown;
+        const auto sync = [&] {
+            Event(*c, rink::MatchEvent::ClockSync, {0, 0, 1, static_cast<std::int32_t>(hostClock * 10.0f), 0, 0});
+        };
+        Event(*c, rink::MatchEvent::Faceoff, {static_cast<std::int32_t>(Stoppage::Opening), 0, 0, 0});
+        sync();
+        float worst = 0.0f;
+        int worstFrame = -1;
+        bool joinerWalkedAtFaceoff = false;
+        for (int frame = 1; frame < drawFrame + 240; ++frame) {
+            // Play starts from a faceoff of the host's.
+            const bool hostRuns = frame > countdown && (frame < penaltyFrame || frame > drawFrame);
+            if (hostRuns) hostClock -= dt * rate;
+            if (frame == penaltyFrame) {
+                OnIceSkater& walker = c->world.skaters.home[2];
+                walker.pos = k.walkerAtSeat ? glm::vec2(c->boxLineX + 8.0f, c->centerY - 24.0f)
+                                            : glm::vec2(c->boxLineX + 300.0f, c->iceBottomY - 30.0f);
+                Event(*c, rink::MatchEvent::Penalty, {1, 2, static_cast<std::int32_t>(Infraction::Hooking), 120, 0, 2});
+                ASSERT_NE(c->world.officiating.boxWalkPhase, BoxWalkPhase::None);
+            }
+            if (frame == faceoffFrame) {
+                joinerWalkedAtFaceoff = c->world.officiating.boxWalkPhase != BoxWalkPhase::None;
+                Event(*c, rink::MatchEvent::Faceoff, {static_cast<std::int32_t>(Stoppage::Penalty), 0, 0, 0});
+            }
+            if (frame % 60 == 0) sync();
+            rink::TickPlay(*c, dt);
+            const float off = std::fabs(c->world.clock.seconds - hostClock);
+            if (off > worst) {
+                worst = off;
+                worstFrame = frame;
+            }
+        }
+        // Each case is what it says: the joiner's walk over before the host's, or still on.
+        EXPECT_EQ(joinerWalkedAtFaceoff, !k.walkerAtSeat);
+        // The sync's tenths and a frame or two either side of a stop.
+        EXPECT_LE(worst, 0.1f + 2.0f * dt * rate) << "worst at frame " << worstFrame << " (penalty " << penaltyFrame
+                                                  << ", host's faceoff " << faceoffFrame << ", draw " << drawFrame << ")";
+    }
 }
 
 }  // namespace

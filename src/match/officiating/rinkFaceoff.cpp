@@ -31,8 +31,6 @@ void RotateUnitsAtWhistle(MatchWorld& world);
 
 namespace {
 
-constexpr float kFaceoffCountdown = 0.7f;
-
 // A coordinate as the faceoff event carries it: x 256, half away from zero,
 // kept within the 32-bit range whatever the input.
 std::int32_t WireCoordinate(float v) {

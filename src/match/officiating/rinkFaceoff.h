@@ -7,6 +7,9 @@
 
 namespace rink {
 
+// Seconds from the whistle's faceoff to the draw; play and the clock wait.
+inline constexpr float kFaceoffCountdown = 0.7f;
+
 void Faceoff(RinkModel& match, Stoppage stoppage, float x, float y, AttackDir dir);
 void ResetForFaceoff(RinkModel& match, const FaceoffDot& dot);
 void ResolveFaceoffDraw(RinkModel& match);
