@@ -14,18 +14,16 @@
 #include "match/replay/replayViewer.h"
 #include "match/overlays/pauseMenu.h"
 #include "match/replay/replayRecorder.h"
+#include "support/frameButtonsSupport.h"
 
 namespace {
+
+using testsupport::Pressed;
 
 using matchplay::PlayTest;
 
 class ReplayViewer : public PlayTest {
 protected:
-    static FrameButtons Press(bool FrameButtons::*button) {
-        FrameButtons c;
-        c.*button = true;
-        return c;
-    }
     // A replay recorded by the match itself: a goal marked after 200 frames.
     rink::Replay Recorded(RinkModel& m, int before = 200, int after = 100) {
         for (int i = 0; i < before; ++i) Frame(m, 33);
@@ -43,26 +41,26 @@ TEST_F(ReplayViewer, TheListMovesWrapsOpensAndCloses) {
                             {replayfixture::GoalReplay(200, 150), replayfixture::GoalReplay(10, 5), rink::Replay{}});
     EXPECT_EQ(ScreenOf(*m).replayViewerMode, 1);
     EXPECT_TRUE(ScreenOf(*m).replayListOpen);
-    rink::ProcessReplayInput(ScreenOf(*m), Press(&FrameButtons::up));
+    rink::ProcessReplayInput(ScreenOf(*m), Pressed(&FrameButtons::up));
     EXPECT_EQ(ScreenOf(*m).replayListCursor, 2);
-    rink::ProcessReplayInput(ScreenOf(*m), Press(&FrameButtons::down));
+    rink::ProcessReplayInput(ScreenOf(*m), Pressed(&FrameButtons::down));
     EXPECT_EQ(ScreenOf(*m).replayListCursor, 0);
     // The third replay has no frames: confirming on it leaves the first showing.
     ScreenOf(*m).replayListCursor = 2;
-    rink::ProcessReplayInput(ScreenOf(*m), Press(&FrameButtons::confirm));
+    rink::ProcessReplayInput(ScreenOf(*m), Pressed(&FrameButtons::confirm));
     EXPECT_FALSE(ScreenOf(*m).replayListOpen);
     EXPECT_EQ(ScreenOf(*m).viewerReplayIndex, 0u);
     // Lead-in: the first frame at or after three seconds before the goal on frame 150.
     EXPECT_EQ(ScreenOf(*m).viewerFrameIndex, 60u);
     EXPECT_TRUE(ScreenOf(*m).viewerPlaying);
-    rink::ProcessReplayInput(ScreenOf(*m), Press(&FrameButtons::back));
+    rink::ProcessReplayInput(ScreenOf(*m), Pressed(&FrameButtons::back));
     EXPECT_TRUE(ScreenOf(*m).replayListOpen);
     EXPECT_FALSE(ScreenOf(*m).viewerPlaying);
     ScreenOf(*m).replayListCursor = 1;
-    rink::ProcessReplayInput(ScreenOf(*m), Press(&FrameButtons::confirm));
+    rink::ProcessReplayInput(ScreenOf(*m), Pressed(&FrameButtons::confirm));
     EXPECT_EQ(ScreenOf(*m).viewerReplayIndex, 1u);
     EXPECT_EQ(ScreenOf(*m).viewerFrameIndex, 0u);  // the goal at 198 ms: the target clamps to 0
-    rink::ProcessReplayInput(ScreenOf(*m), Press(&FrameButtons::menu));
+    rink::ProcessReplayInput(ScreenOf(*m), Pressed(&FrameButtons::menu));
     EXPECT_EQ(ScreenOf(*m).replayViewerMode, 0);
     EXPECT_FALSE(ScreenOf(*m).replayLeaveRequested);
 }
@@ -71,43 +69,43 @@ TEST_F(ReplayViewer, PlayFreezeStepAndSwitch) {
     auto m = Match(Cpu(Config()));
     rink::StartReplayViewer(ScreenOf(*m),
                             {replayfixture::GoalReplay(100, 0), rink::Replay{}, replayfixture::GoalReplay(50, 40)});
-    rink::ProcessReplayInput(ScreenOf(*m), Press(&FrameButtons::confirm));
+    rink::ProcessReplayInput(ScreenOf(*m), Pressed(&FrameButtons::confirm));
     ASSERT_EQ(ScreenOf(*m).viewerFrameIndex, 0u);
-    rink::ProcessReplayInput(ScreenOf(*m), Press(&FrameButtons::left));  // at the first frame: stays, pauses
+    rink::ProcessReplayInput(ScreenOf(*m), Pressed(&FrameButtons::left));  // at the first frame: stays, pauses
     EXPECT_EQ(ScreenOf(*m).viewerTimeMs, 33u);
     EXPECT_FALSE(ScreenOf(*m).viewerPlaying);
-    rink::ProcessReplayInput(ScreenOf(*m), Press(&FrameButtons::right));
+    rink::ProcessReplayInput(ScreenOf(*m), Pressed(&FrameButtons::right));
     EXPECT_EQ(ScreenOf(*m).viewerTimeMs, 1033u);
     EXPECT_EQ(ScreenOf(*m).viewerFrameIndex, 30u);  // 31 x 33 = 1023 is the last at or before
     ScreenOf(*m).viewerFrameIndex = 99;
-    rink::ProcessReplayInput(ScreenOf(*m), Press(&FrameButtons::confirm));  // paused on the last: restart
+    rink::ProcessReplayInput(ScreenOf(*m), Pressed(&FrameButtons::confirm));  // paused on the last: restart
     EXPECT_EQ(ScreenOf(*m).viewerFrameIndex, 0u);
     EXPECT_TRUE(ScreenOf(*m).viewerPlaying);
-    rink::ProcessReplayInput(ScreenOf(*m), Press(&FrameButtons::confirm));
+    rink::ProcessReplayInput(ScreenOf(*m), Pressed(&FrameButtons::confirm));
     EXPECT_FALSE(ScreenOf(*m).viewerPlaying);
-    rink::ProcessReplayInput(ScreenOf(*m), Press(&FrameButtons::lb));  // skips the empty one... wraps to 2
+    rink::ProcessReplayInput(ScreenOf(*m), Pressed(&FrameButtons::lb));  // skips the empty one... wraps to 2
     EXPECT_EQ(ScreenOf(*m).viewerReplayIndex, 2u);
-    rink::ProcessReplayInput(ScreenOf(*m), Press(&FrameButtons::rb));  // 0
+    rink::ProcessReplayInput(ScreenOf(*m), Pressed(&FrameButtons::rb));  // 0
     EXPECT_EQ(ScreenOf(*m).viewerReplayIndex, 0u);
-    rink::ProcessReplayInput(ScreenOf(*m), Press(&FrameButtons::rb));  // 1 has no frames: stays
+    rink::ProcessReplayInput(ScreenOf(*m), Pressed(&FrameButtons::rb));  // 1 has no frames: stays
     EXPECT_EQ(ScreenOf(*m).viewerReplayIndex, 0u);
 }
 
 TEST_F(ReplayViewer, YSavesANewFileEachPressOnlyInMatchReplays) {
     auto m = Match(Cpu(Config()));
     rink::StartReplayViewer(ScreenOf(*m), {replayfixture::GoalReplay(20, 5)});
-    rink::ProcessReplayInput(ScreenOf(*m), Press(&FrameButtons::confirm));
-    rink::ProcessReplayInput(ScreenOf(*m), Press(&FrameButtons::y));
+    rink::ProcessReplayInput(ScreenOf(*m), Pressed(&FrameButtons::confirm));
+    rink::ProcessReplayInput(ScreenOf(*m), Pressed(&FrameButtons::y));
     EXPECT_EQ(ScreenOf(*m).replayStatus, "SAVED ./data/saves/replays/1234_intl_swe-intl_fin_GOAL.rpl");
-    rink::ProcessReplayInput(ScreenOf(*m), Press(&FrameButtons::y));
+    rink::ProcessReplayInput(ScreenOf(*m), Pressed(&FrameButtons::y));
     EXPECT_EQ(ScreenOf(*m).replayStatus, "SAVED ./data/saves/replays/1234_intl_swe-intl_fin_GOAL_2.rpl");
     EXPECT_EQ(replay::ListFilesIn(replay::kReplayDir).files.size(), 2u);
 
     auto viewer = Build(Config(), RinkType::NorthAmerican, {replayfixture::GoalReplay(20, 5)});
     EXPECT_EQ(ScreenOf(*viewer).replayViewerMode, 2);
-    rink::ProcessReplayInput(ScreenOf(*viewer), Press(&FrameButtons::y));
+    rink::ProcessReplayInput(ScreenOf(*viewer), Pressed(&FrameButtons::y));
     EXPECT_TRUE(ScreenOf(*viewer).replayStatus.empty());
-    rink::ProcessReplayInput(ScreenOf(*viewer), Press(&FrameButtons::back));
+    rink::ProcessReplayInput(ScreenOf(*viewer), Pressed(&FrameButtons::back));
     EXPECT_EQ(ScreenOf(*viewer).replayViewerMode, 0);
     EXPECT_TRUE(ScreenOf(*viewer).replayLeaveRequested);
 }
@@ -137,13 +135,13 @@ TEST_F(ReplayViewer, AppliedFramesLeaveThePausedMatchExactlyAsItWas) {
     rink::StartReplayViewer(ScreenOf(*m), {replay});
     rink::LiveWorldSave saved;
     EXPECT_FALSE(rink::ApplyReplayFrame(ScreenOf(*m), *m, saved));  // the list is showing
-    rink::ProcessReplayInput(ScreenOf(*m), Press(&FrameButtons::confirm));
+    rink::ProcessReplayInput(ScreenOf(*m), Pressed(&FrameButtons::confirm));
     ASSERT_TRUE(rink::ApplyReplayFrame(ScreenOf(*m), *m, saved));
     EXPECT_FALSE(m->celebration.celebrating);
     EXPECT_TRUE(m->world.officiating.homeBox.entries.empty());
     EXPECT_EQ(m->world.skaters.leavingIds[1][3], 0);
     rink::RestoreLiveWorld(*m, saved);
-    rink::ProcessReplayInput(ScreenOf(*m), Press(&FrameButtons::menu));
+    rink::ProcessReplayInput(ScreenOf(*m), Pressed(&FrameButtons::menu));
 
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(m->world.skaters.home[i].pos, home[i].pos);
@@ -199,12 +197,12 @@ TEST_F(ReplayViewer, AViewerSessionGivesTheLiveWorldBackExactly) {
     live->pause.pauseMenuOpen = true;
     rink::StartReplayViewer(ScreenOf(*live), rink::ReplaysForViewer(*live, 1234));
     ASSERT_FALSE(ScreenOf(*live).replayLibrary.empty());
-    rink::ProcessReplayInput(ScreenOf(*live), Press(&FrameButtons::confirm));
+    rink::ProcessReplayInput(ScreenOf(*live), Pressed(&FrameButtons::confirm));
     std::vector<FrameButtons> presses(40);
     using Button = bool FrameButtons::*;
     const Button seeks[] = {&FrameButtons::left, &FrameButtons::right, &FrameButtons::rb,
                             &FrameButtons::confirm, &FrameButtons::lb, &FrameButtons::confirm};
-    for (Button b : seeks) presses.push_back(Press(b));
+    for (Button b : seeks) presses.push_back(Pressed(b));
     presses.resize(presses.size() + 40);
     int shown = 0;
     for (const FrameButtons& c : presses) {
@@ -218,7 +216,7 @@ TEST_F(ReplayViewer, AViewerSessionGivesTheLiveWorldBackExactly) {
         ASSERT_EQ(live->cameraY, cameraBefore);
     }
     EXPECT_GT(shown, 40) << "the frames shown were not the live world";
-    rink::ProcessReplayInput(ScreenOf(*live), Press(&FrameButtons::menu));
+    rink::ProcessReplayInput(ScreenOf(*live), Pressed(&FrameButtons::menu));
     EXPECT_EQ(ScreenOf(*live).replayViewerMode, 0);
     rink::ClearPause(live->pause);
     EXPECT_EQ(rink::MatchDigest(live->world), before);
@@ -246,7 +244,7 @@ TEST_F(ReplayViewer, FramesThatDoNotDecodeShowTheLiveMatch) {
         rink::Replay broken = replay;
         for (rink::ReplayFrame& f : broken.frames) f.snapshot = c.snapshot;
         rink::StartReplayViewer(ScreenOf(*m), {broken});
-        rink::ProcessReplayInput(ScreenOf(*m), Press(&FrameButtons::confirm));
+        rink::ProcessReplayInput(ScreenOf(*m), Pressed(&FrameButtons::confirm));
         const glm::vec2 at = m->world.skaters.home[1].pos;
         rink::LiveWorldSave saved;
         EXPECT_FALSE(rink::ApplyReplayFrame(ScreenOf(*m), *m, saved)) << c.what;
@@ -263,7 +261,7 @@ TEST_F(ReplayViewer, IdentitiesGoByTheirPlaceNotTheirSideAndSlotBytes) {
         }
     }
     rink::StartReplayViewer(ScreenOf(*m), {replay});
-    rink::ProcessReplayInput(ScreenOf(*m), Press(&FrameButtons::confirm));
+    rink::ProcessReplayInput(ScreenOf(*m), Pressed(&FrameButtons::confirm));
     rink::LiveWorldSave saved;
     ASSERT_TRUE(rink::ApplyReplayFrame(ScreenOf(*m), *m, saved));
     EXPECT_EQ(m->world.skaters.home[3].playerId, 503);
@@ -315,8 +313,8 @@ TEST_F(ReplayViewer, ASavedReplayPlaysBackInTheJerseysAndScoreOfTheMoment) {
         for (int i = 0; i < 100; ++i) Frame(*m, 33);
         rink::StartReplayViewer(ScreenOf(*m), rink::ReplaysForViewer(*m, 1234));
         ScreenOf(*m).replayListCursor = static_cast<std::int32_t>(ScreenOf(*m).replayLibrary.size()) - 1;
-        rink::ProcessReplayInput(ScreenOf(*m), Press(&FrameButtons::confirm));
-        rink::ProcessReplayInput(ScreenOf(*m), Press(&FrameButtons::y));
+        rink::ProcessReplayInput(ScreenOf(*m), Pressed(&FrameButtons::confirm));
+        rink::ProcessReplayInput(ScreenOf(*m), Pressed(&FrameButtons::y));
         ASSERT_EQ(ScreenOf(*m).replayStatus.rfind("SAVED ", 0), 0u) << ScreenOf(*m).replayStatus;
 
         rink::Replay file;

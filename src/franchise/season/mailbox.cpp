@@ -101,16 +101,12 @@ std::vector<MailLine> MailboxLines(const std::vector<Transaction>& transactions,
     // The year end stamps its moves with the finished season's last game
     // day, so that day's moves open the next season's mailbox. A finished
     // season shorter than the new one ended before the new one's last day:
-    // its latest move is on that last day.
-    int32_t leadInDay = lastDay;
-    bool earlier = false;
+    // its latest move is on that last day. (Without moves of that season
+    // the day selects nothing either way.)
     int32_t latest = INT32_MIN;
     for (const Transaction& t : transactions)
-        if (t.seasonYear == seasonYear - 1) {
-            earlier = true;
-            latest = std::max(latest, t.day);
-        }
-    if (earlier) leadInDay = std::min(leadInDay, latest);
+        if (t.seasonYear == seasonYear - 1) latest = std::max(latest, t.day);
+    const int32_t leadInDay = std::min(lastDay, latest);
 
     std::vector<MailLine> direct;
     std::map<int32_t, std::vector<Transaction>> groups;  // by mail date

@@ -75,10 +75,14 @@ HubOutcome SeasonHubModel::Handle(const FrameButtons& input) {
     // press can take the hub elsewhere.
     if (drawnSinceSaveRequest_) FlushPendingSave();
     HubOutcome outcome = HandleButtons(input);
-    // Nothing comes above the hub before the save it asked for is written
-    // (leaving for the main menu writes it on the way out).
-    if (outcome.open != HubOutcome::Open::Nothing && outcome.open != HubOutcome::Open::MainMenu) FlushPendingSave();
+    FlushBeforeOpening(outcome.open);
     return outcome;
+}
+
+// Nothing comes above the hub before the save it asked for is written
+// (leaving for the main menu writes it on the way out).
+void SeasonHubModel::FlushBeforeOpening(HubOutcome::Open open) {
+    if (open != HubOutcome::Open::Nothing && open != HubOutcome::Open::MainMenu) FlushPendingSave();
 }
 
 HubOutcome SeasonHubModel::HandleButtons(const FrameButtons& input) {
@@ -118,7 +122,7 @@ void SeasonHubModel::Update() {
     OpenOwedOfferSheets();
     if ((championshipCeremonyOwed_ || podiumCeremonyOwed_) && outcome_.open == HubOutcome::Open::Nothing)
         PushOwedCeremonies();
-    if (outcome_.open != HubOutcome::Open::Nothing && outcome_.open != HubOutcome::Open::MainMenu) FlushPendingSave();
+    FlushBeforeOpening(outcome_.open);
 }
 
 HubOutcome SeasonHubModel::TakeOutcome() { return std::exchange(outcome_, HubOutcome{}); }

@@ -364,6 +364,7 @@ public:
 
 private:
     HubOutcome HandleButtons(const FrameButtons& input);
+    void FlushBeforeOpening(HubOutcome::Open open);
     void KeepCursorOn(Item was);
     SeasonRun& run() { return session_ != nullptr ? session_->run : ownRun_; }
     const SeasonRun& run() const { return session_ != nullptr ? session_->run : ownRun_; }

@@ -7,8 +7,11 @@
 #include "league/leagueRules.h"
 #include "screens/draft/playerDevelopmentModel.h"
 #include "screens/player/cardSubjectModel.h"
+#include "support/frameButtonsSupport.h"
 
 namespace {
+
+using testsupport::Pressed;
 
 using testworld::Skater;
 
@@ -26,12 +29,6 @@ Franchise SeasonAt(int games, int played, int clubs) {
     f.season.nextGame = played;
     for (int i = 0; i < clubs; ++i) f.season.standings.rows.push_back(StandingsRow{"club" + std::to_string(i)});
     return f;
-}
-
-FrameButtons Keys(bool FrameButtons::*key) {
-    FrameButtons k;
-    k.*key = true;
-    return k;
 }
 
 }  // namespace
@@ -59,13 +56,13 @@ TEST(PlayerDevelopmentModel, TheAdvanceIsOfferedOnceTheSeasonIsOver) {
         bool advance = false;
         PlayerDevelopmentModel m(f, &advance, nullptr, std::nullopt);
         EXPECT_EQ(m.advanceAvailable(), c.available) << c.name;
-        m.Handle(Keys(&FrameButtons::menu));
+        m.Handle(Pressed(&FrameButtons::menu));
         EXPECT_EQ(m.dialogOpen(), c.available) << c.name;
         EXPECT_EQ(m.AdvanceLine(), c.available ? "> ADVANCE TO NEXT SEASON < (START)"
                                                : "ADVANCE OFFERED AFTER THE SEASON ENDS")
             << c.name;
         EXPECT_EQ(m.FooterHints()[5], c.available ? "START  ADVANCE" : "") << c.name;
-        const PlayerDevelopmentOutcome out = m.Handle(Keys(&FrameButtons::confirm));
+        const PlayerDevelopmentOutcome out = m.Handle(Pressed(&FrameButtons::confirm));
         EXPECT_EQ(advance, c.available) << c.name << ": only the dialog's A sets the flag";
         EXPECT_EQ(out.leave, c.available) << c.name;
     }
@@ -75,15 +72,15 @@ TEST(PlayerDevelopmentModel, BackInTheDialogClosesItAndConfirmWithoutItDoesNothi
     Franchise f = SeasonAt(10, 10, 3);
     bool advance = false;
     PlayerDevelopmentModel m(f, &advance, nullptr, std::nullopt);
-    EXPECT_FALSE(m.Handle(Keys(&FrameButtons::confirm)).leave);
+    EXPECT_FALSE(m.Handle(Pressed(&FrameButtons::confirm)).leave);
     EXPECT_FALSE(advance);
-    m.Handle(Keys(&FrameButtons::menu));
+    m.Handle(Pressed(&FrameButtons::menu));
     ASSERT_TRUE(m.dialogOpen());
-    const PlayerDevelopmentOutcome out = m.Handle(Keys(&FrameButtons::back));
+    const PlayerDevelopmentOutcome out = m.Handle(Pressed(&FrameButtons::back));
     EXPECT_FALSE(out.leave);
     EXPECT_FALSE(m.dialogOpen());
     EXPECT_FALSE(advance);
-    EXPECT_TRUE(m.Handle(Keys(&FrameButtons::back)).leave) << "B without the dialog leaves";
+    EXPECT_TRUE(m.Handle(Pressed(&FrameButtons::back)).leave) << "B without the dialog leaves";
     EXPECT_FALSE(advance);
 }
 
@@ -98,7 +95,7 @@ TEST(PlayerDevelopmentModel, ProspectsAreTheHeldPlayersOutsideTheMainSquads) {
     PlayerDevelopmentModel m(f, nullptr, nullptr, std::nullopt);
     ASSERT_EQ(m.rows().size(), 1u);
     EXPECT_EQ(m.rows()[0].name, "Main");
-    m.Handle(Keys(&FrameButtons::rb));
+    m.Handle(Pressed(&FrameButtons::rb));
     ASSERT_EQ(m.view(), PlayerDevelopmentModel::kProspects);
     ASSERT_EQ(m.rows().size(), 2u);
     EXPECT_EQ(m.rows()[0].name, "Farm");
@@ -106,8 +103,8 @@ TEST(PlayerDevelopmentModel, ProspectsAreTheHeldPlayersOutsideTheMainSquads) {
     EXPECT_EQ(m.rows()[1].name, "Junior");
     EXPECT_EQ(m.rows()[1].club, "barrie");
     EXPECT_EQ(m.rows()[1].league, "JR1");
-    m.Handle(Keys(&FrameButtons::lb));
-    m.Handle(Keys(&FrameButtons::lb));
+    m.Handle(Pressed(&FrameButtons::lb));
+    m.Handle(Pressed(&FrameButtons::lb));
     EXPECT_EQ(m.view(), PlayerDevelopmentModel::kRetired);
     EXPECT_EQ(m.EmptyText(), "NO RETIREMENTS YET");
     EXPECT_FALSE(m.WatermarkClub().has_value());
@@ -196,14 +193,14 @@ TEST(PlayerDevelopmentModel, EqualAgesSortByNameInBothDirections) {
     Franchise f = testworld::World("anaheim");
     f.roster.mainSkaters = {Aged(1, "Cole", 25), Aged(2, "Abel", 25), Aged(3, "Bart", 30)};
     PlayerDevelopmentModel m(f, nullptr, nullptr, std::nullopt);
-    for (int i = 0; i < 5; ++i) m.Handle(Keys(&FrameButtons::right));
+    for (int i = 0; i < 5; ++i) m.Handle(Pressed(&FrameButtons::right));
     ASSERT_EQ(m.sortColumn(), 5);
     ASSERT_TRUE(m.ascending());
     EXPECT_EQ(m.HeaderText(5), "AGE ^");
     EXPECT_EQ(m.rows()[0].name, "Abel");
     EXPECT_EQ(m.rows()[1].name, "Cole");
     EXPECT_EQ(m.rows()[2].name, "Bart");
-    m.Handle(Keys(&FrameButtons::x));
+    m.Handle(Pressed(&FrameButtons::x));
     ASSERT_FALSE(m.ascending());
     EXPECT_EQ(m.rows()[0].name, "Bart");
     EXPECT_EQ(m.rows()[1].name, "Abel") << "the names stay low to high";
@@ -216,7 +213,7 @@ TEST(PlayerDevelopmentModel, AProspectsCardCarriesHisInjuryAndTheLeagueHePlaysIn
     f.clubRosters["barrie"].mainSkaters.back().injury = Injury{"Wrist", 12, false, 20};
     f.draftRights.push_back(DraftRight{3, "anaheim", 2029, 5, 1});
     PlayerDevelopmentModel m(f, nullptr, nullptr, std::nullopt);
-    m.Handle(Keys(&FrameButtons::rb));
+    m.Handle(Pressed(&FrameButtons::rb));
     ASSERT_EQ(m.view(), PlayerDevelopmentModel::kProspects);
     CardFacts facts;
     ASSERT_TRUE(m.CursorCardFacts(facts));
@@ -233,6 +230,6 @@ TEST(PlayerDevelopmentModel, AProspectsCardCarriesHisInjuryAndTheLeagueHePlaysIn
     EXPECT_TRUE(card.injured);
     EXPECT_EQ(card.injuryName, "Wrist");
 
-    m.Handle(Keys(&FrameButtons::rb));
+    m.Handle(Pressed(&FrameButtons::rb));
     EXPECT_FALSE(m.CursorCardFacts(facts)) << "the retired view opens no card";
 }

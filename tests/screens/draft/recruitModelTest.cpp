@@ -8,11 +8,14 @@
 #include "franchise/leagueClubs.h"
 #include "league/teamRepository.h"
 #include "screens/draft/recruitModel.h"
+#include "support/frameButtonsSupport.h"
 
 using testworld::ClubIn;
 using testworld::Skater;
 
 namespace {
+
+using testsupport::Pressed;
 
 FranchisePlayer Young(uint64_t key, int rating) {
     FranchisePlayer p = Skater(key, LineupRole::Center, rating);
@@ -37,13 +40,7 @@ Franchise College(int counted) {
     return f;
 }
 
-FrameButtons Keys(bool FrameButtons::*button) {
-    FrameButtons k;
-    k.*button = true;
-    return k;
-}
-
-void Press(RecruitModel& m, bool FrameButtons::*button) { m.Handle(Keys(button)); }
+void Press(RecruitModel& m, bool FrameButtons::*button) { m.Handle(Pressed(button)); }
 
 }  // namespace
 
@@ -89,7 +86,7 @@ TEST(RecruitModel, KeysComeBackInTableOrder) {
     Press(m, &FrameButtons::up);
     Press(m, &FrameButtons::confirm);
     EXPECT_EQ(m.PickedKeys(), (std::vector<uint64_t>{1, 3, 5}));
-    EXPECT_TRUE(m.Handle(Keys(&FrameButtons::back)).apply);
+    EXPECT_TRUE(m.Handle(Pressed(&FrameButtons::back)).apply);
 }
 
 TEST(RecruitModel, NoSlotsOutsideCollegeOrInAFullOrganisation) {
@@ -129,10 +126,10 @@ TEST(RecruitModel, AnEmptyTableOnlyConfirms) {
     f.clubRosters.clear();
     RecruitModel m(f, 100);
     ASSERT_TRUE(m.rows().empty());
-    EXPECT_FALSE(m.Handle(Keys(&FrameButtons::y)).openCard);
+    EXPECT_FALSE(m.Handle(Pressed(&FrameButtons::y)).openCard);
     Press(m, &FrameButtons::confirm);
     EXPECT_EQ(m.PickCount(), 0);
     EXPECT_FALSE(m.CursorClub().has_value());
-    EXPECT_TRUE(m.Handle(Keys(&FrameButtons::back)).apply);
+    EXPECT_TRUE(m.Handle(Pressed(&FrameButtons::back)).apply);
     EXPECT_TRUE(m.PickedKeys().empty());
 }

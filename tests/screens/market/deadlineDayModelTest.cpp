@@ -5,8 +5,11 @@
 
 #include "screens/market/deadlineDayModel.h"
 #include "ui/textFormat.h"
+#include "support/frameButtonsSupport.h"
 
 namespace {
+
+using testsupport::Pressed;
 
 DeadlineDeal Deal(int32_t hour, const std::string& a, const std::string& b, const std::string& aGives = "JOHN SMITH",
                   const std::string& bGives = "PAUL ROY") {
@@ -28,12 +31,6 @@ DeadlineDayModel Day(std::vector<DeadlineDeal> deals) {
     r.sellers = 3;
     r.quiet = 9;
     return DeadlineDayModel(std::move(r), [](const std::string& club) { return "Club " + club; });
-}
-
-FrameButtons Keys(bool FrameButtons::*button) {
-    FrameButtons k;
-    k.*button = true;
-    return k;
 }
 
 void Tick(DeadlineDayModel& m, int frames) {
@@ -67,7 +64,7 @@ TEST(DeadlineDayModel, ShortNames) {
 
 TEST(DeadlineDayModel, DealsAppearWhenTheClockPassesTheirTime) {
     DeadlineDayModel m = Day({Deal(0, "a", "b"), Deal(23, "c", "d")});
-    m.Handle(Keys(&FrameButtons::confirm));
+    m.Handle(Pressed(&FrameButtons::confirm));
     ASSERT_EQ(m.phase(), DeadlineDayModel::kRunning);
     Tick(m, 49);
     EXPECT_TRUE(m.feed().empty());
@@ -97,7 +94,7 @@ TEST(DeadlineDayModel, DealsAppearWhenTheClockPassesTheirTime) {
 
 TEST(DeadlineDayModel, TheBuzzerComes1250FramesAfterTheStart) {
     DeadlineDayModel m = Day({});
-    m.Handle(Keys(&FrameButtons::confirm));
+    m.Handle(Pressed(&FrameButtons::confirm));
     Tick(m, 1249);
     EXPECT_EQ(m.phase(), DeadlineDayModel::kRunning);
     EXPECT_EQ(m.EmptyFeedText(), "NOTHING YET. THE PHONES ARE STILL COLD.");
@@ -110,16 +107,16 @@ TEST(DeadlineDayModel, TheBuzzerComes1250FramesAfterTheStart) {
 
 TEST(DeadlineDayModel, StopAndRestartResetTheTicksNotTheStep) {
     DeadlineDayModel m = Day({Deal(5, "a", "b")});
-    m.Handle(Keys(&FrameButtons::confirm));
+    m.Handle(Pressed(&FrameButtons::confirm));
     Tick(m, 130);
     EXPECT_EQ(m.step(), 2);
     EXPECT_EQ(m.ticks(), 30);
-    m.Handle(Keys(&FrameButtons::menu));
+    m.Handle(Pressed(&FrameButtons::menu));
     EXPECT_EQ(m.phase(), DeadlineDayModel::kStopped);
     EXPECT_EQ(m.ticks(), 0);
     Tick(m, 500);  // the clock stands
     EXPECT_EQ(m.step(), 2);
-    m.Handle(Keys(&FrameButtons::menu));
+    m.Handle(Pressed(&FrameButtons::menu));
     EXPECT_EQ(m.phase(), DeadlineDayModel::kRunning);
     Tick(m, 49);
     EXPECT_EQ(m.step(), 2);
@@ -129,9 +126,9 @@ TEST(DeadlineDayModel, StopAndRestartResetTheTicksNotTheStep) {
 
 TEST(DeadlineDayModel, KeysOfEachPhase) {
     DeadlineDayModel intro = Day({Deal(3, "a", "b"), Deal(9, "c", "d"), Deal(20, "e", "f")});
-    EXPECT_FALSE(intro.Handle(Keys(&FrameButtons::menu)).openTrades);
+    EXPECT_FALSE(intro.Handle(Pressed(&FrameButtons::menu)).openTrades);
     EXPECT_EQ(intro.phase(), DeadlineDayModel::kIntro);
-    intro.Handle(Keys(&FrameButtons::back));  // just the deals
+    intro.Handle(Pressed(&FrameButtons::back));  // just the deals
     EXPECT_EQ(intro.phase(), DeadlineDayModel::kBuzzer);
     EXPECT_EQ(intro.step(), 24);
     ASSERT_EQ(intro.feed().size(), 3u);
@@ -139,22 +136,22 @@ TEST(DeadlineDayModel, KeysOfEachPhase) {
     EXPECT_EQ(intro.feed()[2].clubA, "Club a");
 
     DeadlineDayModel running = Day({Deal(3, "a", "b")});
-    running.Handle(Keys(&FrameButtons::confirm));
-    EXPECT_FALSE(running.Handle(Keys(&FrameButtons::confirm)).openTrades);  // A skips while it runs
+    running.Handle(Pressed(&FrameButtons::confirm));
+    EXPECT_FALSE(running.Handle(Pressed(&FrameButtons::confirm)).openTrades);  // A skips while it runs
     EXPECT_EQ(running.phase(), DeadlineDayModel::kBuzzer);
     EXPECT_EQ(running.feed().size(), 1u);
-    EXPECT_TRUE(running.Handle(Keys(&FrameButtons::confirm)).pop);
+    EXPECT_TRUE(running.Handle(Pressed(&FrameButtons::confirm)).pop);
 
     DeadlineDayModel stopped = Day({Deal(3, "a", "b")});
-    stopped.Handle(Keys(&FrameButtons::confirm));
-    stopped.Handle(Keys(&FrameButtons::menu));
-    EXPECT_TRUE(stopped.Handle(Keys(&FrameButtons::confirm)).openTrades);
+    stopped.Handle(Pressed(&FrameButtons::confirm));
+    stopped.Handle(Pressed(&FrameButtons::menu));
+    EXPECT_TRUE(stopped.Handle(Pressed(&FrameButtons::confirm)).openTrades);
     EXPECT_EQ(stopped.phase(), DeadlineDayModel::kStopped);
     EXPECT_TRUE(stopped.feed().empty());
     EXPECT_EQ(stopped.KeyLine(), "A  MAKE A TRADE   START  RESUME THE CLOCK   B  SKIP TO THE BUZZER");
-    stopped.Handle(Keys(&FrameButtons::back));
+    stopped.Handle(Pressed(&FrameButtons::back));
     EXPECT_EQ(stopped.phase(), DeadlineDayModel::kBuzzer);
-    EXPECT_TRUE(stopped.Handle(Keys(&FrameButtons::back)).pop);
+    EXPECT_TRUE(stopped.Handle(Pressed(&FrameButtons::back)).pop);
 
     FrameButtons quit;
     quit.quit = true;
@@ -171,7 +168,7 @@ TEST(DeadlineDayModel, CountLineSaysOneDeal) {
 
 TEST(DeadlineDayModel, ADealOutsideTheDayHoldsNobodyBack) {
     DeadlineDayModel m = Day({Deal(40, "late", "x"), Deal(2, "early", "y"), Deal(-3, "before", "z")});
-    m.Handle(Keys(&FrameButtons::confirm));
+    m.Handle(Pressed(&FrameButtons::confirm));
     Tick(m, 50);
     ASSERT_EQ(m.feed().size(), 1u);
     EXPECT_EQ(m.feed()[0].clubA, "Club before");

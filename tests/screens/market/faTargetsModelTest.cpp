@@ -13,8 +13,11 @@
 #include "franchise/marketTestWorld.h"
 #include "screens/market/faTargetsModel.h"
 #include "ui/contractRows.h"
+#include "support/frameButtonsSupport.h"
 
 namespace {
+
+using testsupport::Pressed;
 
 using namespace markettest;
 
@@ -37,12 +40,6 @@ Franchise Pool(int64_t ceiling = 95000) {
     finances.capCeiling = ceiling;
     f.leagueFinances["TOP_LEAGUE"] = finances;
     return f;
-}
-
-FrameButtons Press(bool FrameButtons::*button) {
-    FrameButtons in;
-    in.*button = true;
-    return in;
 }
 
 std::vector<std::string> Names(const FaTargetsModel& m) {
@@ -188,7 +185,7 @@ TEST(FaTargetsModel, TheCursorFollowsItsRowThroughSorts) {
     EXPECT_EQ(m.HeaderLabel(ui::kTargetOvr), "OVR v");
     EXPECT_EQ(m.cursor(), RowOf(m, "Cole"));  // the pool's first skater, not the top row
 
-    m.Handle(Press(&FrameButtons::x));
+    m.Handle(Pressed(&FrameButtons::x));
     EXPECT_EQ(m.HeaderLabel(ui::kTargetOvr), "OVR ^");
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Cole", "Dunn", "Bray", "Abel"}));
     EXPECT_EQ(m.cursor(), RowOf(m, "Abel"));  // the row that was on top
@@ -198,10 +195,10 @@ TEST(FaTargetsModel, FlagsAndMaximaStayWithTheirPlayers) {
     Franchise f = Pool();
     FaTargetsModel m(f);
     m.BuildRows();
-    m.Handle(Press(&FrameButtons::confirm));  // Cole
-    m.Handle(Press(&FrameButtons::rb));
-    m.Handle(Press(&FrameButtons::rb));
-    for (int i = 0; i < 7; ++i) m.Handle(Press(i % 2 == 0 ? &FrameButtons::right : &FrameButtons::x));
+    m.Handle(Pressed(&FrameButtons::confirm));  // Cole
+    m.Handle(Pressed(&FrameButtons::rb));
+    m.Handle(Pressed(&FrameButtons::rb));
+    for (int i = 0; i < 7; ++i) m.Handle(Pressed(i % 2 == 0 ? &FrameButtons::right : &FrameButtons::x));
     const int cole = RowOf(m, "Cole");
     for (size_t i = 0; i < m.rows().size(); ++i) {
         EXPECT_EQ(m.targeted()[i], static_cast<int>(i) == cole) << m.rows()[i].name;
@@ -214,29 +211,29 @@ TEST(FaTargetsModel, MaximumSalaryStepsUpToTheRoomAndDownToMarket) {
     FaTargetsModel m(f);
     m.BuildRows();
     const auto at = static_cast<size_t>(m.cursor());
-    m.Handle(Press(&FrameButtons::rb));
+    m.Handle(Pressed(&FrameButtons::rb));
     EXPECT_EQ(m.maxSalaries()[at], 0);  // not targeted: nothing
-    m.Handle(Press(&FrameButtons::confirm));
+    m.Handle(Pressed(&FrameButtons::confirm));
     std::vector<std::string> shown;
     for (int i = 0; i < 6; ++i) {
-        m.Handle(Press(&FrameButtons::rb));
+        m.Handle(Pressed(&FrameButtons::rb));
         shown.push_back(FaTargetsModel::MaxText(m.maxSalaries()[at]));
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"$250K", "$500K", "$750K", "$1.0M", "$1.1M", "$1.1M"}));
     EXPECT_EQ(m.maxSalaries()[at], 1100);
 
     // Untargeted: LB does nothing, and the maximum comes back with the mark.
-    m.Handle(Press(&FrameButtons::confirm));
-    m.Handle(Press(&FrameButtons::lb));
+    m.Handle(Pressed(&FrameButtons::confirm));
+    m.Handle(Pressed(&FrameButtons::lb));
     EXPECT_EQ(m.maxSalaries()[at], 1100);
-    m.Handle(Press(&FrameButtons::confirm));
-    for (int i = 0; i < 4; ++i) m.Handle(Press(&FrameButtons::lb));
+    m.Handle(Pressed(&FrameButtons::confirm));
+    for (int i = 0; i < 4; ++i) m.Handle(Pressed(&FrameButtons::lb));
     EXPECT_EQ(FaTargetsModel::MaxText(m.maxSalaries()[at]), "$100K");  // 250 steps down from the limit
-    m.Handle(Press(&FrameButtons::lb));
+    m.Handle(Pressed(&FrameButtons::lb));
     EXPECT_EQ(FaTargetsModel::MaxText(m.maxSalaries()[at]), "MARKET");
-    m.Handle(Press(&FrameButtons::rb));
+    m.Handle(Pressed(&FrameButtons::rb));
     EXPECT_EQ(FaTargetsModel::MaxText(m.maxSalaries()[at]), "$250K");
-    m.Handle(Press(&FrameButtons::lb));
+    m.Handle(Pressed(&FrameButtons::lb));
     EXPECT_EQ(FaTargetsModel::MaxText(m.maxSalaries()[at]), "MARKET");
 
     // Without a cap there is no limit; over the cap the limit is 0.
@@ -248,8 +245,8 @@ TEST(FaTargetsModel, MaximumSalaryStepsUpToTheRoomAndDownToMarket) {
     FaTargetsModel o(over);
     o.BuildRows();
     EXPECT_EQ(o.MaxLimit(), 0);
-    o.Handle(Press(&FrameButtons::confirm));
-    o.Handle(Press(&FrameButtons::rb));
+    o.Handle(Pressed(&FrameButtons::confirm));
+    o.Handle(Pressed(&FrameButtons::rb));
     EXPECT_EQ(o.maxSalaries()[static_cast<size_t>(o.cursor())], 0);
 }
 
@@ -257,10 +254,10 @@ TEST(FaTargetsModel, StartTargetsAllThenNone) {
     Franchise f = Pool();
     FaTargetsModel m(f);
     m.BuildRows();
-    m.Handle(Press(&FrameButtons::confirm));
-    m.Handle(Press(&FrameButtons::menu));
+    m.Handle(Pressed(&FrameButtons::confirm));
+    m.Handle(Pressed(&FrameButtons::menu));
     EXPECT_EQ(m.targeted(), (std::vector<bool>(4, true)));
-    m.Handle(Press(&FrameButtons::menu));
+    m.Handle(Pressed(&FrameButtons::menu));
     EXPECT_EQ(m.targeted(), (std::vector<bool>(4, false)));
 }
 
@@ -268,12 +265,12 @@ TEST(FaTargetsModel, SortColumnWrapsBothWays) {
     Franchise f = Pool();
     FaTargetsModel m(f);
     m.BuildRows();
-    for (int i = 0; i < 5; ++i) m.Handle(Press(&FrameButtons::right));
+    for (int i = 0; i < 5; ++i) m.Handle(Pressed(&FrameButtons::right));
     EXPECT_EQ(m.sortColumn(), ui::kTargetStatus);
-    m.Handle(Press(&FrameButtons::right));
+    m.Handle(Pressed(&FrameButtons::right));
     EXPECT_EQ(m.sortColumn(), ui::kTargetFlag);
     EXPECT_EQ(m.HeaderLabel(ui::kTargetFlag), "TARGET v");
-    m.Handle(Press(&FrameButtons::left));
+    m.Handle(Pressed(&FrameButtons::left));
     EXPECT_EQ(m.sortColumn(), ui::kTargetStatus);
 }
 
@@ -283,9 +280,9 @@ TEST(FaTargetsModel, IfAllSignCountsTheMaximumOrTheAsk) {
     m.BuildRows();
     const auto at = static_cast<size_t>(m.cursor());
     const int32_t ask = m.rows()[at].ask;
-    m.Handle(Press(&FrameButtons::confirm));
+    m.Handle(Pressed(&FrameButtons::confirm));
     EXPECT_EQ(m.ProspectivePayroll(), ask);
-    for (int i = 0; i < 8; ++i) m.Handle(Press(&FrameButtons::rb));
+    for (int i = 0; i < 8; ++i) m.Handle(Pressed(&FrameButtons::rb));
     EXPECT_EQ(m.ProspectivePayroll(), 2000);
     EXPECT_EQ(m.Summary(), "4 AVAILABLE   -   1 TARGETED   -   IF ALL SIGN $2.0M / $95.0M");
 }
@@ -295,15 +292,15 @@ TEST(FaTargetsModel, TargetsGoBackInTheShownOrder) {
     FaTargetsModel m(f);
     m.BuildRows();
     // Shown: Abel, Bray, Dunn, Cole. Target Cole, then Abel with a maximum, then Bray.
-    m.Handle(Press(&FrameButtons::confirm));
-    m.Handle(Press(&FrameButtons::down));
-    m.Handle(Press(&FrameButtons::confirm));
-    m.Handle(Press(&FrameButtons::rb));
-    m.Handle(Press(&FrameButtons::down));
-    m.Handle(Press(&FrameButtons::confirm));
+    m.Handle(Pressed(&FrameButtons::confirm));
+    m.Handle(Pressed(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::confirm));
+    m.Handle(Pressed(&FrameButtons::rb));
+    m.Handle(Pressed(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::confirm));
     // A new shown order: by STATUS, all UFA, so the names decide, A to Z.
-    for (int i = 0; i < 5; ++i) m.Handle(Press(&FrameButtons::right));
-    m.Handle(Press(&FrameButtons::x));
+    for (int i = 0; i < 5; ++i) m.Handle(Pressed(&FrameButtons::right));
+    m.Handle(Pressed(&FrameButtons::x));
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Abel", "Bray", "Cole", "Dunn"}));
     const std::vector<FreeAgentTarget> targets = m.Targets();
     ASSERT_EQ(targets.size(), 3u);
@@ -312,7 +309,7 @@ TEST(FaTargetsModel, TargetsGoBackInTheShownOrder) {
     EXPECT_EQ(targets[1].key, 13u);  // Bray
     EXPECT_EQ(targets[2].key, 11u);  // Cole
     EXPECT_EQ(targets[2].maxSalary, 0);
-    EXPECT_TRUE(m.Handle(Press(&FrameButtons::back)).confirm);
+    EXPECT_TRUE(m.Handle(Pressed(&FrameButtons::back)).confirm);
 
     FrameButtons cardAndBack;
     cardAndBack.y = true;
@@ -328,14 +325,14 @@ TEST(FaTargetsModel, AnEmptyPoolStillSortsAndConfirms) {
     FaTargetsModel m(f);
     m.BuildRows();
     EXPECT_TRUE(m.rows().empty());
-    m.Handle(Press(&FrameButtons::right));
-    m.Handle(Press(&FrameButtons::x));
+    m.Handle(Pressed(&FrameButtons::right));
+    m.Handle(Pressed(&FrameButtons::x));
     EXPECT_EQ(m.sortColumn(), ui::kTargetAsk);
     EXPECT_TRUE(m.ascending());
     for (bool FrameButtons::*idle : {&FrameButtons::up, &FrameButtons::confirm, &FrameButtons::y,
                                        &FrameButtons::lb, &FrameButtons::rb})
-        EXPECT_FALSE(m.Handle(Press(idle)).openCard);
-    EXPECT_TRUE(m.Handle(Press(&FrameButtons::back)).confirm);
+        EXPECT_FALSE(m.Handle(Pressed(idle)).openCard);
+    EXPECT_TRUE(m.Handle(Pressed(&FrameButtons::back)).confirm);
     EXPECT_TRUE(m.Targets().empty());
 }
 

@@ -13,11 +13,14 @@
 #include "league/leagueRules.h"
 #include "league/moneyLabel.h"
 #include "screens/market/freeAgentsModel.h"
+#include "support/frameButtonsSupport.h"
 
 using namespace testworld;
 using Model = FreeAgentsModel;
 
 namespace {
+
+using testsupport::Pressed;
 
 constexpr CapSwitch kOn = CapSwitch::On;
 constexpr CapSwitch kOff = CapSwitch::Off;
@@ -48,12 +51,6 @@ Franchise Market() {
     return f;
 }
 
-FrameButtons Press(bool FrameButtons::*button) {
-    FrameButtons in;
-    in.*button = true;
-    return in;
-}
-
 std::vector<std::string> Names(const Model& m) {
     std::vector<std::string> out;
     for (const auto& row : m.shown()) out.push_back(row.name);
@@ -64,7 +61,7 @@ std::vector<std::string> Names(const Model& m) {
 void Select(Model& m, uint64_t key) {
     for (size_t i = 0; i < m.shown().size(); ++i) {
         if (m.shown()[static_cast<size_t>(m.cursor())].key == key) return;
-        m.Handle(Press(&FrameButtons::down));
+        m.Handle(Pressed(&FrameButtons::down));
     }
     FAIL() << "no shown row for " << key;
 }
@@ -132,25 +129,25 @@ TEST(FreeAgentsModel, FiltersAndTheirLabels) {
     Model m(f, &f, true, kOff);
     EXPECT_EQ(m.SummaryText(), "3 FREE AGENTS   POS ALL   ARCH ALL   ELIG ON");
     EXPECT_FALSE(m.FiltersChanged());
-    for (int i = 0; i < 6; ++i) m.Handle(Press(&FrameButtons::lb));
+    for (int i = 0; i < 6; ++i) m.Handle(Pressed(&FrameButtons::lb));
     EXPECT_EQ(m.PosFilterLabel(), "G");
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Cole"}));
     EXPECT_EQ(m.SummaryText(), "1 FREE AGENT OF 3   POS G   ARCH ALL   ELIG ON");
-    m.Handle(Press(&FrameButtons::lb));
+    m.Handle(Pressed(&FrameButtons::lb));
     EXPECT_EQ(m.PosFilterLabel(), "ALL") << "after G comes ALL";
 
-    m.Handle(Press(&FrameButtons::rb));
+    m.Handle(Pressed(&FrameButtons::rb));
     EXPECT_EQ(m.ArchFilterLabel(), "SNP");
     EXPECT_TRUE(m.shown().empty()) << "no sniper, and never a goalie";
     EXPECT_EQ(m.EmptyText(), "NOBODY MATCHES THAT FILTER - LB / RB TO WIDEN IT");
-    m.Handle(Press(&FrameButtons::rb));
-    m.Handle(Press(&FrameButtons::rb));
+    m.Handle(Pressed(&FrameButtons::rb));
+    m.Handle(Pressed(&FrameButtons::rb));
     EXPECT_EQ(m.ArchFilterLabel(), "2WF");
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Berg", "Ames"}));
-    for (int i = 0; i < 6; ++i) m.Handle(Press(&FrameButtons::rb));
+    for (int i = 0; i < 6; ++i) m.Handle(Pressed(&FrameButtons::rb));
     EXPECT_EQ(m.ArchFilterLabel(), "ALL") << "after DDF comes ALL";
 
-    m.Handle(Press(&FrameButtons::menu));
+    m.Handle(Pressed(&FrameButtons::menu));
     EXPECT_FALSE(m.eligibleOnly());
     EXPECT_EQ(m.SummaryText(), "3 FREE AGENTS OF 3   POS ALL   ARCH ALL   ELIG OFF");
     EXPECT_EQ(m.FooterHints()[5], "START  ALL");
@@ -166,8 +163,8 @@ TEST(FreeAgentsModel, TheOverallSortBothWaysWithNameTies) {
     EXPECT_EQ(m.sortColumn(), Model::kOvr);
     EXPECT_EQ(m.ColumnLabel(Model::kOvr), "OVR v");
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Beta", "Alpha", "Gamma"})) << "ties in reverse name order";
-    m.Handle(Press(&FrameButtons::down));
-    m.Handle(Press(&FrameButtons::x));
+    m.Handle(Pressed(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::x));
     EXPECT_EQ(m.ColumnLabel(Model::kOvr), "OVR ^");
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Gamma", "Alpha", "Beta"}));
     EXPECT_EQ(m.cursor(), 0) << "a re-sort goes back to the first row";
@@ -176,22 +173,22 @@ TEST(FreeAgentsModel, TheOverallSortBothWaysWithNameTies) {
     both.left = both.right = true;
     m.Handle(both);
     EXPECT_EQ(m.sortColumn(), Model::kOvr) << "left and right together cancel";
-    m.Handle(Press(&FrameButtons::left));
+    m.Handle(Pressed(&FrameButtons::left));
     EXPECT_EQ(m.sortColumn(), Model::kAge);
     EXPECT_TRUE(m.ascending()) << "the column keeps the direction";
     EXPECT_EQ(m.ColumnLabel(Model::kOvr), "OVR");
-    for (int i = 0; i < 3; ++i) m.Handle(Press(&FrameButtons::left));
+    for (int i = 0; i < 3; ++i) m.Handle(Pressed(&FrameButtons::left));
     EXPECT_EQ(m.sortColumn(), Model::kSince) << "from PLAYER back to SINCE";
 }
 
 TEST(FreeAgentsModel, CursorWrapAndScroll) {
     Franchise f = Market();
     Model m(f, &f, true, kOff);
-    m.Handle(Press(&FrameButtons::up));
+    m.Handle(Pressed(&FrameButtons::up));
     EXPECT_EQ(m.cursor(), 2);
     m.ScrollToCursor(2);
     EXPECT_EQ(m.firstVisible(), 1) << "the cursor is the last visible row";
-    m.Handle(Press(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::down));
     EXPECT_EQ(m.cursor(), 0);
     m.ScrollToCursor(2);
     EXPECT_EQ(m.firstVisible(), 0);
@@ -229,7 +226,7 @@ TEST(FreeAgentsModel, ABrowseOnlyMarket) {
     EXPECT_EQ(m.FooterHints()[6], "") << "no A hint";
     EXPECT_FALSE(m.PayrollLineText().has_value());
     const std::string before = SerializeFranchise(f);
-    m.Handle(Press(&FrameButtons::confirm));
+    m.Handle(Pressed(&FrameButtons::confirm));
     EXPECT_EQ(m.prompt(), Model::Prompt::Closed);
     EXPECT_EQ(SerializeFranchise(f), before);
 
@@ -311,13 +308,13 @@ TEST(FreeAgentsModel, ThePromptTexts) {
         }
         Model m(f, &f, true, c.capSwitch);
         ASSERT_EQ(m.shown().size(), 1u) << c.why;
-        m.Handle(Press(&FrameButtons::confirm));
+        m.Handle(Pressed(&FrameButtons::confirm));
         EXPECT_EQ(m.prompt(), Model::Prompt::Asking) << c.why;
         EXPECT_EQ(m.promptTitle(), c.title) << c.why;
         EXPECT_EQ(m.promptDetail(), c.detail) << c.why;
         EXPECT_EQ(m.emergency(), c.emergency) << c.why;
         EXPECT_EQ(m.pendingKey(), 11u) << c.why;
-        m.Handle(Press(&FrameButtons::back));
+        m.Handle(Pressed(&FrameButtons::back));
         EXPECT_EQ(m.prompt(), Model::Prompt::Closed) << c.why;
         EXPECT_EQ(m.pendingKey(), 0u) << c.why;
         EXPECT_FALSE(m.emergency()) << c.why;
@@ -327,12 +324,12 @@ TEST(FreeAgentsModel, ThePromptTexts) {
 TEST(FreeAgentsModel, TheOpenPromptSwallowsEveryOtherKey) {
     Franchise f = Market();
     Model m(f, &f, true, kOn);
-    m.Handle(Press(&FrameButtons::confirm));
+    m.Handle(Pressed(&FrameButtons::confirm));
     ASSERT_EQ(m.prompt(), Model::Prompt::Asking);
     for (auto button : {&FrameButtons::lb, &FrameButtons::rb, &FrameButtons::menu, &FrameButtons::left,
                         &FrameButtons::right, &FrameButtons::x, &FrameButtons::up, &FrameButtons::down,
                         &FrameButtons::y}) {
-        const FreeAgentsOutcome out = m.Handle(Press(button));
+        const FreeAgentsOutcome out = m.Handle(Pressed(button));
         EXPECT_FALSE(out.openCard || out.pop || out.toMenu);
     }
     EXPECT_EQ(m.prompt(), Model::Prompt::Asking);
@@ -342,7 +339,7 @@ TEST(FreeAgentsModel, TheOpenPromptSwallowsEveryOtherKey) {
     EXPECT_EQ(m.sortColumn(), Model::kOvr);
     EXPECT_FALSE(m.ascending());
     EXPECT_EQ(m.cursor(), 0);
-    const FreeAgentsOutcome quit = m.Handle(Press(&FrameButtons::quit));
+    const FreeAgentsOutcome quit = m.Handle(Pressed(&FrameButtons::quit));
     EXPECT_TRUE(quit.quit);
 }
 
@@ -351,13 +348,13 @@ TEST(FreeAgentsModel, ASigningRebuildsTheListKeepingFiltersAndSort) {
     f.freeAgentPool.mainSkaters.push_back(Free(14, "Dahl"));
     f.season.schedule.resize(10);
     Model m(f, &f, true, kOn);
-    m.Handle(Press(&FrameButtons::lb));
-    m.Handle(Press(&FrameButtons::lb));  // C
-    m.Handle(Press(&FrameButtons::x));   // OVR ascending
+    m.Handle(Pressed(&FrameButtons::lb));
+    m.Handle(Pressed(&FrameButtons::lb));  // C
+    m.Handle(Pressed(&FrameButtons::x));   // OVR ascending
     ASSERT_EQ(Names(m), (std::vector<std::string>{"Ames", "Dahl"}));
     Select(m, 14);
-    m.Handle(Press(&FrameButtons::confirm));
-    const FreeAgentsOutcome out = m.Handle(Press(&FrameButtons::confirm));
+    m.Handle(Pressed(&FrameButtons::confirm));
+    const FreeAgentsOutcome out = m.Handle(Pressed(&FrameButtons::confirm));
     EXPECT_TRUE(out.cashSound);
     EXPECT_EQ(m.prompt(), Model::Prompt::Result);
     EXPECT_EQ(m.promptTitle(), "SIGNED.");
@@ -372,7 +369,7 @@ TEST(FreeAgentsModel, ASigningRebuildsTheListKeepingFiltersAndSort) {
     EXPECT_EQ(m.cursor(), 0);
     EXPECT_EQ(m.pendingKey(), 0u);
     EXPECT_EQ(f.transactions.back().day, 0) << "no day played yet: day 0";
-    m.Handle(Press(&FrameButtons::back));
+    m.Handle(Pressed(&FrameButtons::back));
     EXPECT_EQ(m.prompt(), Model::Prompt::Closed);
 }
 
@@ -381,9 +378,9 @@ TEST(FreeAgentsModel, AnEmergencySigningDressesForOneYear) {
     f.roster.mainSkaters.push_back(Skater(90, LineupRole::Center, 60, 96000));
     Model m(f, &f, true, kOn);
     Select(m, 11);
-    m.Handle(Press(&FrameButtons::confirm));
+    m.Handle(Pressed(&FrameButtons::confirm));
     ASSERT_TRUE(m.emergency());
-    m.Handle(Press(&FrameButtons::confirm));
+    m.Handle(Pressed(&FrameButtons::confirm));
     EXPECT_EQ(m.promptTitle(), "SIGNED.");
     const Contract& deal = f.roster.mainSkaters.back().contract;
     EXPECT_EQ(f.roster.mainSkaters.back().player.key, 11u) << "he dresses";
@@ -394,10 +391,10 @@ TEST(FreeAgentsModel, APoolThatChangedUnderThePromptAnswersWithTheSigningsSenten
     Franchise f = Market();
     Model m(f, &f, true, kOn);
     Select(m, 11);
-    m.Handle(Press(&FrameButtons::confirm));
+    m.Handle(Pressed(&FrameButtons::confirm));
     f.freeAgentPool.mainSkaters.erase(f.freeAgentPool.mainSkaters.begin());  // signed elsewhere meanwhile
     const std::string before = SerializeFranchise(f);
-    const FreeAgentsOutcome out = m.Handle(Press(&FrameButtons::confirm));
+    const FreeAgentsOutcome out = m.Handle(Pressed(&FrameButtons::confirm));
     EXPECT_FALSE(out.cashSound);
     EXPECT_EQ(m.prompt(), Model::Prompt::Result);
     EXPECT_EQ(m.promptTitle(), "COULD NOT SIGN THEM.");
@@ -436,11 +433,11 @@ TEST(FreeAgentsModel, TheInSeasonTierRule) {
         for (const char* other : {"pelham", "abbotsford", "moscow", "allen"})
             if (std::string(other) != c.user) f.clubRosters[other];
         Model m(f, &f, true, kOff);
-        m.Handle(Press(&FrameButtons::menu));  // eligibility off: every row shown
+        m.Handle(Pressed(&FrameButtons::menu));  // eligibility off: every row shown
         Select(m, 31);
-        m.Handle(Press(&FrameButtons::confirm));
+        m.Handle(Pressed(&FrameButtons::confirm));
         const std::string before = SerializeFranchise(f);
-        m.Handle(Press(&FrameButtons::confirm));
+        m.Handle(Pressed(&FrameButtons::confirm));
         EXPECT_EQ(m.prompt(), Model::Prompt::Result) << c.why;
         if (c.refused) {
             EXPECT_EQ(m.promptTitle(), "CANNOT SIGN.") << c.why;
@@ -457,15 +454,15 @@ TEST(FreeAgentsModel, TheInSeasonTierRule) {
 TEST(FreeAgentsModel, BackAndCard) {
     Franchise f = Market();
     Model toCaller(f, &f, true, kOn);
-    EXPECT_TRUE(toCaller.Handle(Press(&FrameButtons::back)).pop);
+    EXPECT_TRUE(toCaller.Handle(Pressed(&FrameButtons::back)).pop);
     Model toMenu(f, &f, false, kOn);
-    const FreeAgentsOutcome out = toMenu.Handle(Press(&FrameButtons::back));
+    const FreeAgentsOutcome out = toMenu.Handle(Pressed(&FrameButtons::back));
     EXPECT_TRUE(out.toMenu);
     EXPECT_FALSE(out.pop);
-    EXPECT_TRUE(toMenu.Handle(Press(&FrameButtons::y)).openCard);
+    EXPECT_TRUE(toMenu.Handle(Pressed(&FrameButtons::y)).openCard);
     Franchise empty = World("anaheim");
     Model none(empty, &empty, true, kOn);
-    EXPECT_FALSE(none.Handle(Press(&FrameButtons::y)).openCard) << "no card without rows";
+    EXPECT_FALSE(none.Handle(Pressed(&FrameButtons::y)).openCard) << "no card without rows";
     EXPECT_FALSE(none.CursorClub().has_value());
 }
 

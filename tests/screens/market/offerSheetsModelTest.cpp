@@ -13,8 +13,11 @@
 #include "franchise/marketTestWorld.h"
 #include "screens/market/offerSheetsModel.h"
 #include "ui/contractRows.h"
+#include "support/frameButtonsSupport.h"
 
 namespace {
+
+using testsupport::Pressed;
 
 using namespace markettest;
 
@@ -58,12 +61,6 @@ Franchise SheetWorld(std::vector<PendingOfferSheet> sheets) {
     }
     f.offerSheets = std::move(sheets);
     return f;
-}
-
-FrameButtons Press(bool FrameButtons::*button) {
-    FrameButtons in;
-    in.*button = true;
-    return in;
 }
 
 bool OnRoster(const FranchiseRoster& r, uint64_t key) {
@@ -111,14 +108,14 @@ TEST(OfferSheetsModel, RowsCountAndPayroll) {
     EXPECT_EQ(row.cost, "2nd");
     EXPECT_EQ(row.salary, 3000);
     EXPECT_EQ(m.CountLine(), "1 OFFER SHEET   -   0 TO MATCH   -   PAYROLL $4.0M / $95.0M");
-    m.Handle(Press(&FrameButtons::confirm));
+    m.Handle(Pressed(&FrameButtons::confirm));
     EXPECT_EQ(m.CountLine(), "1 OFFER SHEET   -   1 TO MATCH   -   PAYROLL $7.0M / $95.0M");
 
     LeagueFinances tight = DefaultLeagueFinances("TOP_LEAGUE");
     tight.capCeiling = 6000;
     f.leagueFinances["TOP_LEAGUE"] = tight;
     EXPECT_TRUE(m.OverCap());
-    m.Handle(Press(&FrameButtons::confirm));
+    m.Handle(Pressed(&FrameButtons::confirm));
     EXPECT_FALSE(m.OverCap());
     f.leagueFinances["TOP_LEAGUE"].capCeiling = 3000;
     EXPECT_TRUE(m.OverCap());
@@ -134,16 +131,16 @@ TEST(OfferSheetsModel, Keys) {
     Franchise f = SheetWorld({Sheet({2}), Sheet({3}, 2)});
     OfferSheetsModel m(f, kYear, 80);
     m.BuildRows();
-    m.Handle(Press(&FrameButtons::up));
+    m.Handle(Pressed(&FrameButtons::up));
     EXPECT_EQ(m.cursor(), 1);
-    m.Handle(Press(&FrameButtons::confirm));
+    m.Handle(Pressed(&FrameButtons::confirm));
     EXPECT_EQ(m.match(), (std::vector<bool>{false, true}));
     FrameButtons both;
     both.x = true;
     both.menu = true;
     m.Handle(both);
     EXPECT_EQ(m.match(), (std::vector<bool>{false, false}));
-    m.Handle(Press(&FrameButtons::x));
+    m.Handle(Pressed(&FrameButtons::x));
     EXPECT_EQ(m.match(), (std::vector<bool>{true, true}));
 
     FrameButtons cardAndBack;
@@ -151,7 +148,7 @@ TEST(OfferSheetsModel, Keys) {
     cardAndBack.back = true;
     EXPECT_TRUE(m.Handle(cardAndBack).openCard);
     EXPECT_FALSE(m.Handle(cardAndBack).confirm);
-    EXPECT_TRUE(m.Handle(Press(&FrameButtons::back)).confirm);
+    EXPECT_TRUE(m.Handle(Pressed(&FrameButtons::back)).confirm);
 
     Franchise empty = SheetWorld({});
     OfferSheetsModel none(empty, kYear, 80);
@@ -226,7 +223,7 @@ TEST(OfferSheetsModel, AMatchKeepsThePlayerOnTheSheetsTerms) {
     f.futurePicks = {Pick(2, "boston", "boston"), Pick(2, "boston", "boston")};
     OfferSheetsModel m(f, 2031, 5);
     m.BuildRows();
-    m.Handle(Press(&FrameButtons::confirm));
+    m.Handle(Pressed(&FrameButtons::confirm));
     m.Apply();
     ASSERT_TRUE(OnRoster(f.roster, 1));
     EXPECT_TRUE(OnRoster(f.clubRosters["boston"], 2));  // untouched: let go

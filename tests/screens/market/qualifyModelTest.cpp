@@ -11,8 +11,11 @@
 #include "franchise/marketTestWorld.h"
 #include "league/moneyLabel.h"
 #include "screens/market/qualifyModel.h"
+#include "support/frameButtonsSupport.h"
 
 namespace {
+
+using testsupport::Pressed;
 
 using namespace markettest;
 
@@ -25,12 +28,6 @@ FranchisePlayer Expiring(uint64_t key, int age, int32_t salary, int seasons = 3)
 
 ResignModel::Affiliations NoMap() {
     return [] { return AffiliationMap{}; };
-}
-
-FrameButtons Press(bool FrameButtons::*button) {
-    FrameButtons in;
-    in.*button = true;
-    return in;
 }
 
 // anaheim: two restricted players on 700 and 1,250, an unrestricted one on
@@ -66,9 +63,9 @@ TEST(QualifyModel, SummaryHoldsTheMarkedOffersAgainstThePayroll) {
     EXPECT_EQ(m.ProjectedPayroll(), 4000);
     EXPECT_EQ(m.Summary(),
               "2 RESTRICTED   -   0 QUALIFIED   -   HOLD $0   -   PAYROLL $4.0M / $95.0M");
-    m.Handle(Press(&FrameButtons::confirm));
-    m.Handle(Press(&FrameButtons::down));
-    m.Handle(Press(&FrameButtons::confirm));
+    m.Handle(Pressed(&FrameButtons::confirm));
+    m.Handle(Pressed(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::confirm));
     EXPECT_EQ(m.marks(), (std::vector<bool>{true, true}));
     EXPECT_EQ(m.ProjectedPayroll(), 4000 + 2340);
     EXPECT_EQ(m.Summary(),
@@ -110,7 +107,7 @@ TEST(QualifyModel, OverTheCapFollowsTheLeaguesFlagAlone) {
     QualifyModel m(f, NoMap());
     m.BuildRows();
     EXPECT_FALSE(m.OverCap());
-    m.Handle(Press(&FrameButtons::x));
+    m.Handle(Pressed(&FrameButtons::x));
     EXPECT_TRUE(m.OverCap());
     f.leagueFinances["TOP_LEAGUE"].capEnabled = false;
     EXPECT_FALSE(m.OverCap());
@@ -120,17 +117,17 @@ TEST(QualifyModel, Keys) {
     Franchise f = TwoRestricted();
     QualifyModel m(f, NoMap());
     m.BuildRows();
-    m.Handle(Press(&FrameButtons::up));
+    m.Handle(Pressed(&FrameButtons::up));
     EXPECT_EQ(m.cursor(), 1);  // wraps
-    m.Handle(Press(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::down));
 
     FrameButtons both;
     both.x = true;
     both.menu = true;
-    m.Handle(Press(&FrameButtons::confirm));
+    m.Handle(Pressed(&FrameButtons::confirm));
     m.Handle(both);
     EXPECT_EQ(m.marks(), (std::vector<bool>{false, false}));
-    m.Handle(Press(&FrameButtons::x));
+    m.Handle(Pressed(&FrameButtons::x));
     EXPECT_EQ(m.MarkedKeys(), (std::vector<uint64_t>{1, 2}));
 
     FrameButtons cardAndBack;
@@ -139,8 +136,8 @@ TEST(QualifyModel, Keys) {
     const QualifyOutcome card = m.Handle(cardAndBack);
     EXPECT_TRUE(card.openCard);
     EXPECT_FALSE(card.confirm);
-    EXPECT_TRUE(m.Handle(Press(&FrameButtons::back)).confirm);
-    EXPECT_TRUE(m.Handle(Press(&FrameButtons::quit)).quit);
+    EXPECT_TRUE(m.Handle(Pressed(&FrameButtons::back)).confirm);
+    EXPECT_TRUE(m.Handle(Pressed(&FrameButtons::quit)).quit);
 }
 
 TEST(QualifyModel, NoRowsConfirmAnEmptyList) {
@@ -151,7 +148,7 @@ TEST(QualifyModel, NoRowsConfirmAnEmptyList) {
     EXPECT_TRUE(m.rows().empty());
     EXPECT_EQ(m.Summary().rfind("0 RESTRICTED   -   0 QUALIFIED", 0), 0u);
     for (bool FrameButtons::*idle : {&FrameButtons::confirm, &FrameButtons::up, &FrameButtons::down, &FrameButtons::y}) {
-        const QualifyOutcome out = m.Handle(Press(idle));
+        const QualifyOutcome out = m.Handle(Pressed(idle));
         EXPECT_FALSE(out.openCard || out.confirm);
         EXPECT_EQ(m.cursor(), 0);
     }

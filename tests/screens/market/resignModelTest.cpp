@@ -16,8 +16,11 @@
 #include "franchise/yearRunner.h"
 #include "league/leagueRules.h"
 #include "screens/market/resignModel.h"
+#include "support/frameButtonsSupport.h"
 
 namespace {
+
+using testsupport::Pressed;
 
 using namespace markettest;
 
@@ -30,12 +33,6 @@ FranchisePlayer Expiring(uint64_t key, int age, int overall, int32_t salary = 10
 
 ResignModel::Affiliations Map(AffiliationMap map = {}) {
     return [map] { return map; };
-}
-
-FrameButtons Press(bool FrameButtons::*button) {
-    FrameButtons in;
-    in.*button = true;
-    return in;
 }
 
 // anaheim (TOP_LEAGUE): a 25-year-old of overall 80 on 5,000 expiring
@@ -64,9 +61,9 @@ TEST(ResignModel, LockedRowsCannotBeMarkedAndSayWhy) {
     ASSERT_EQ(m.rows().size(), 3u);
     EXPECT_EQ(m.HeaderLabel(4), "STATUS");  // no free-agent status here, but a lock
 
-    m.Handle(Press(&FrameButtons::confirm));
+    m.Handle(Pressed(&FrameButtons::confirm));
     EXPECT_FALSE(m.rows()[0].keep);
-    m.Handle(Press(&FrameButtons::x));
+    m.Handle(Pressed(&FrameButtons::x));
     EXPECT_FALSE(m.rows()[0].keep);
     EXPECT_FALSE(m.rows()[1].keep);
     EXPECT_TRUE(m.rows()[2].keep);
@@ -75,9 +72,9 @@ TEST(ResignModel, LockedRowsCannotBeMarkedAndSayWhy) {
     EXPECT_EQ(ResignModel::StatusCell(m.rows()[1]).text, "PARENT");
     EXPECT_EQ(ResignModel::StatusCell(m.rows()[0]).tone, ContractTone::Dim);
     EXPECT_EQ(m.CursorLine().text, "THIS DEAL IS THE LENDER'S - IT IS NOT YOURS TO RENEW.");
-    m.Handle(Press(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::down));
     EXPECT_EQ(m.CursorLine().text, "THE PARENT CLUB HOLDS THIS CONTRACT - IT IS NOT YOURS TO RENEW.");
-    m.Handle(Press(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::down));
     EXPECT_EQ(m.CursorLine().text, "Skater 4 - LET THEM GO AND THEY ARE GONE");
 }
 
@@ -102,7 +99,7 @@ TEST(ResignModel, SubtitleCountsAndEndsWithThePayrollOnlyUnderACap) {
     ResignModel m(f, nullptr, kYear, Map());
     m.BuildRows();
     EXPECT_EQ(m.Subtitle(), "1 PLAYER OUT OF CONTRACT   -   0 MARKED TO KEEP   -   PAYROLL $0 / $95.0M");
-    m.Handle(Press(&FrameButtons::confirm));
+    m.Handle(Pressed(&FrameButtons::confirm));
     EXPECT_EQ(m.Subtitle(), "1 PLAYER OUT OF CONTRACT   -   1 MARKED TO KEEP   -   PAYROLL $9.4M / $95.0M");
 
     LeagueFinances noCap = DefaultLeagueFinances("TOP_LEAGUE");
@@ -124,10 +121,10 @@ TEST(ResignModel, ProjectionTakesOutPresentCostsAndAddsTheMarkedAsks) {
     EXPECT_EQ(m.rows()[1].entry.minorsCharge, 500);
     // Cap payroll 5,000 + 3,000 + the buried 500; every present cost out.
     EXPECT_EQ(m.ProjectedPayroll(), 3000);
-    m.Handle(Press(&FrameButtons::confirm));
+    m.Handle(Pressed(&FrameButtons::confirm));
     EXPECT_EQ(m.ProjectedPayroll(), 3000 + 9405);
-    m.Handle(Press(&FrameButtons::down));
-    m.Handle(Press(&FrameButtons::confirm));
+    m.Handle(Pressed(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::confirm));
     EXPECT_EQ(m.ProjectedPayroll(), 3000 + 9405 + 155);  // the farm player's new charge, not his ask
 
     EXPECT_FALSE(m.OverCap());
@@ -144,7 +141,7 @@ TEST(ResignModel, ConfirmingNothingLetsEveryoneGoAndEitherKeyLeaves) {
         bool done = false;
         ResignModel m(f, &done, kYear, Map());
         m.BuildRows();
-        const ResignOutcome confirmed = m.Handle(Press(&FrameButtons::back));
+        const ResignOutcome confirmed = m.Handle(Pressed(&FrameButtons::back));
         EXPECT_FALSE(confirmed.cashSound);
         EXPECT_FALSE(confirmed.pop);
         EXPECT_TRUE(m.resultView());
@@ -156,22 +153,22 @@ TEST(ResignModel, ConfirmingNothingLetsEveryoneGoAndEitherKeyLeaves) {
         EXPECT_EQ(SaveText(f), before);
 
         // The result view: the cursor moves, X, Y and Start do nothing.
-        m.Handle(Press(&FrameButtons::down));
+        m.Handle(Pressed(&FrameButtons::down));
         EXPECT_EQ(m.cursor(), 1);
         for (bool FrameButtons::*idle : {&FrameButtons::x, &FrameButtons::y, &FrameButtons::menu}) {
-            const ResignOutcome out = m.Handle(Press(idle));
+            const ResignOutcome out = m.Handle(Pressed(idle));
             EXPECT_FALSE(out.pop || out.openCard);
         }
         EXPECT_FALSE(m.rows()[0].keep);
-        EXPECT_TRUE(m.Handle(Press(leave)).pop);
+        EXPECT_TRUE(m.Handle(Pressed(leave)).pop);
         EXPECT_TRUE(done);
     }
     // No done flag: still leaves.
     Franchise f = ProjectionWorld();
     ResignModel m(f, nullptr, kYear, Map());
     m.BuildRows();
-    m.Handle(Press(&FrameButtons::back));
-    EXPECT_TRUE(m.Handle(Press(&FrameButtons::confirm)).pop);
+    m.Handle(Pressed(&FrameButtons::back));
+    EXPECT_TRUE(m.Handle(Pressed(&FrameButtons::confirm)).pop);
 }
 
 TEST(ResignModel, RenewalsWriteTermsTypesIdsAndHistory) {
@@ -180,8 +177,8 @@ TEST(ResignModel, RenewalsWriteTermsTypesIdsAndHistory) {
     f.roster.mainSkaters = {Expiring(1, 33, 80, 5000), Expiring(2, 32, 80, 5000), Expiring(3, 25, 80, 5000)};
     ResignModel m(f, nullptr, 2031, Map());
     m.BuildRows();
-    m.Handle(Press(&FrameButtons::x));
-    const ResignOutcome out = m.Handle(Press(&FrameButtons::back));
+    m.Handle(Pressed(&FrameButtons::x));
+    const ResignOutcome out = m.Handle(Pressed(&FrameButtons::back));
     EXPECT_TRUE(out.cashSound);
     EXPECT_EQ(m.resigned(), 3);
     EXPECT_EQ(m.letGo(), 0);
@@ -210,9 +207,9 @@ TEST(ResignModel, FarmPlayersRenewUnderTheirRightsHolder) {
     Franchise f = ProjectionWorld();
     ResignModel m(f, nullptr, kYear, Map());
     m.BuildRows();
-    m.Handle(Press(&FrameButtons::down));
-    m.Handle(Press(&FrameButtons::confirm));
-    m.Handle(Press(&FrameButtons::back));
+    m.Handle(Pressed(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::confirm));
+    m.Handle(Pressed(&FrameButtons::back));
     EXPECT_EQ(m.resigned(), 1);
     EXPECT_EQ(m.letGo(), 1);
     EXPECT_EQ(f.clubRosters["abbotsford"].mainSkaters[0].contract.salary, 1155);
@@ -275,9 +272,9 @@ TEST(ResignModel, RefusedRenewalsChangeNothingAndShowGone) {
     Franchise f = ProjectionWorld();
     ResignModel m(f, nullptr, kYear, Map());
     m.BuildRows();
-    m.Handle(Press(&FrameButtons::confirm));
+    m.Handle(Pressed(&FrameButtons::confirm));
     f.roster.mainSkaters.erase(f.roster.mainSkaters.begin());
-    m.Handle(Press(&FrameButtons::back));
+    m.Handle(Pressed(&FrameButtons::back));
     EXPECT_EQ(m.resigned(), 0);
     EXPECT_EQ(m.letGo(), 1);
     EXPECT_EQ(m.FirstCell(m.rows()[0]).text, "GONE");
@@ -297,18 +294,18 @@ TEST(ResignModel, CursorLinesAndCells) {
     EXPECT_EQ(ResignModel::StatusCell(m.rows()[0]).tone, ContractTone::Cyan);
     EXPECT_EQ(ResignModel::AskText(m.rows()[0]), "4yr $9.4M");
     EXPECT_EQ(m.ClubCell(m.rows()[0]).tone, ContractTone::White);
-    m.Handle(Press(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::down));
     EXPECT_EQ(m.CursorLine().text, "Skater 3 IS UNRESTRICTED - LET THEM GO AND THEY ARE GONE");
     EXPECT_EQ(ResignModel::StatusCell(m.rows()[1]).text, "UFA");
-    m.Handle(Press(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::down));
     EXPECT_EQ(m.CursorLine().text, "Skater 5 PLAYS FOR ABB IN THE MINORS - LET THEM GO AND THEY ARE GONE");
     EXPECT_EQ(m.ClubCell(m.rows()[2]).text, "ABB");
-    m.Handle(Press(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::down));
     // The affiliate holds his rights: restricted in amber, gone if let go.
     EXPECT_EQ(ResignModel::StatusCell(m.rows()[3]).text, "RFA");
     EXPECT_EQ(ResignModel::StatusCell(m.rows()[3]).tone, ContractTone::Amber);
     EXPECT_EQ(m.CursorLine().text, "Skater 7 PLAYS FOR ADK IN THE MINORS - LET THEM GO AND THEY ARE GONE");
-    m.Handle(Press(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::down));
     EXPECT_EQ(m.cursor(), 0);  // wraps
 }
 

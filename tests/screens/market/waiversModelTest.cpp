@@ -6,12 +6,15 @@
 #include "franchise/franchiseTestWorld.h"
 #include "franchise/leagueClubs.h"
 #include "screens/market/waiversModel.h"
+#include "support/frameButtonsSupport.h"
 
 using testworld::Goaltender;
 using testworld::Hurt;
 using testworld::Skater;
 
 namespace {
+
+using testsupport::Pressed;
 
 const std::string kFarm = testworld::ClubIn("FARM_LEAGUE_TIER_1");
 
@@ -34,13 +37,7 @@ Franchise World(int counted) {
     return f;
 }
 
-FrameButtons Keys(bool FrameButtons::*button) {
-    FrameButtons k;
-    k.*button = true;
-    return k;
-}
-
-void Press(WaiversModel& m, bool FrameButtons::*button) { m.Handle(Keys(button)); }
+void Press(WaiversModel& m, bool FrameButtons::*button) { m.Handle(Pressed(button)); }
 
 }  // namespace
 
@@ -181,9 +178,9 @@ TEST(WaiversModel, WithoutRowsYOpensNothingAndBConfirms) {
     Franchise f = World(20);
     f.waivers.clear();
     WaiversModel m(f);
-    EXPECT_FALSE(m.Handle(Keys(&FrameButtons::y)).openCard);
-    EXPECT_FALSE(m.Handle(Keys(&FrameButtons::confirm)).confirm);
-    EXPECT_TRUE(m.Handle(Keys(&FrameButtons::back)).confirm);
+    EXPECT_FALSE(m.Handle(Pressed(&FrameButtons::y)).openCard);
+    EXPECT_FALSE(m.Handle(Pressed(&FrameButtons::confirm)).confirm);
+    EXPECT_TRUE(m.Handle(Pressed(&FrameButtons::back)).confirm);
     EXPECT_TRUE(m.Intents().empty());
     FrameButtons quit;
     quit.quit = true;

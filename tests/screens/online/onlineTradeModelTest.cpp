@@ -11,8 +11,11 @@
 
 #include "franchise/franchise.h"
 #include "league/defaultTeams.h"
+#include "support/frameButtonsSupport.h"
 
 namespace {
+
+using testsupport::Pressed;
 
 using Model = OnlineTradeModel;
 
@@ -80,17 +83,12 @@ protected:
         for (const auto& row : pane.rows) texts.push_back(row.text);
         return texts;
     }
-    static FrameButtons Key(bool FrameButtons::*button) {
-        FrameButtons in;
-        in.*button = true;
-        return in;
-    }
     // Moves the focused pane's cursor to entry i (from the top) and confirms.
     static bool Confirm(Model& m, int i) {
         const auto focused = [&m] { return m.leftFocused() ? m.left().cursor : m.right().cursor; };
-        for (int k = 0; k < 40 && focused() > 0; ++k) m.Handle(Key(&FrameButtons::up));
-        for (int k = 0; k < i; ++k) m.Handle(Key(&FrameButtons::down));
-        return m.Handle(Key(&FrameButtons::confirm));
+        for (int k = 0; k < 40 && focused() > 0; ++k) m.Handle(Pressed(&FrameButtons::up));
+        for (int k = 0; k < i; ++k) m.Handle(Pressed(&FrameButtons::down));
+        return m.Handle(Pressed(&FrameButtons::confirm));
     }
 
     Franchise f_;
@@ -131,7 +129,7 @@ TEST_F(OnlineTradeModelTest, TheRefusalsShowForTwoHundredFortyFrames) {
     f_.clubRosters[b_].mainSkaters.push_back(Skater(1, "Lw Centre", LineupRole::LeftWing, 7200));
     Model m = Make();
     Confirm(m, 0);
-    m.Handle(Key(&FrameButtons::right));
+    m.Handle(Pressed(&FrameButtons::right));
     Confirm(m, 2);
     EXPECT_EQ(m.status(), "A player or pick cannot appear twice in a trade.");
     EXPECT_TRUE(m.get().empty());
@@ -165,7 +163,7 @@ TEST_F(OnlineTradeModelTest, WithNoOtherGmSeatedThereIsNoOpponentAndNoTrade) {
     Model m = Make();
     EXPECT_EQ(m.OpponentLine(), "TRADE WITH: NO OPPONENT SEATED");
     EXPECT_TRUE(m.right().rows.empty());
-    m.Handle(Key(&FrameButtons::x));
+    m.Handle(Pressed(&FrameButtons::x));
     EXPECT_EQ(m.opponent(), "");
     Confirm(m, 0);
     const int propose = static_cast<int>(m.left().rows.size());
@@ -176,47 +174,47 @@ TEST_F(OnlineTradeModelTest, WithNoOtherGmSeatedThereIsNoOpponentAndNoTrade) {
 
 TEST_F(OnlineTradeModelTest, DownStopsAtProposeOnTheLeftAndAtTheLastRowOnTheRight) {
     Model m = Make();
-    for (int i = 0; i < 30; ++i) m.Handle(Key(&FrameButtons::down));
+    for (int i = 0; i < 30; ++i) m.Handle(Pressed(&FrameButtons::down));
     EXPECT_EQ(m.left().cursor, static_cast<int>(m.left().rows.size()));
-    m.Handle(Key(&FrameButtons::left));
+    m.Handle(Pressed(&FrameButtons::left));
     EXPECT_FALSE(m.leftFocused());
-    for (int i = 0; i < 30; ++i) m.Handle(Key(&FrameButtons::down));
+    for (int i = 0; i < 30; ++i) m.Handle(Pressed(&FrameButtons::down));
     EXPECT_EQ(m.right().cursor, static_cast<int>(m.right().rows.size()) - 1);
 
     f_.roster = FranchiseRoster();
     f_.futurePicks.clear();
     Model empty = Make();
     EXPECT_TRUE(empty.left().rows.empty());
-    empty.Handle(Key(&FrameButtons::down));
+    empty.Handle(Pressed(&FrameButtons::down));
     EXPECT_EQ(empty.left().cursor, 0) << "only PROPOSE TRADE";
 
     // Up from the top of the own pane goes straight to PROPOSE TRADE; the other pane stops.
     Model wrap = Make();
-    wrap.Handle(Key(&FrameButtons::up));
+    wrap.Handle(Pressed(&FrameButtons::up));
     EXPECT_EQ(wrap.left().cursor, static_cast<int>(wrap.left().rows.size()));
-    wrap.Handle(Key(&FrameButtons::right));
-    wrap.Handle(Key(&FrameButtons::up));
+    wrap.Handle(Pressed(&FrameButtons::right));
+    wrap.Handle(Pressed(&FrameButtons::up));
     EXPECT_EQ(wrap.right().cursor, 0);
 }
 
 TEST_F(OnlineTradeModelTest, CyclingWrapsClampsTheRightCursorAndDropsWhatTheOldClubWasAsked) {
     Model m = Make();
-    m.Handle(Key(&FrameButtons::right));
+    m.Handle(Pressed(&FrameButtons::right));
     Confirm(m, 2);
     ASSERT_EQ(m.get().size(), 1u);
-    m.Handle(Key(&FrameButtons::x));
+    m.Handle(Pressed(&FrameButtons::x));
     EXPECT_EQ(m.opponent(), c_);
     EXPECT_EQ(m.right().cursor, 0) << "the new last row";
     EXPECT_EQ(Texts(m.right()), (std::vector<std::string>{"D  C One"}));
     EXPECT_TRUE(m.get().empty());
-    m.Handle(Key(&FrameButtons::x));
+    m.Handle(Pressed(&FrameButtons::x));
     EXPECT_EQ(m.opponent(), b_);
 
     f_.gmSeats.resize(2);
     Model single = Make();
-    single.Handle(Key(&FrameButtons::right));
+    single.Handle(Pressed(&FrameButtons::right));
     Confirm(single, 1);
-    single.Handle(Key(&FrameButtons::x));
+    single.Handle(Pressed(&FrameButtons::x));
     EXPECT_EQ(single.opponent(), b_);
     EXPECT_EQ(single.get().size(), 1u) << "the same club keeps what it was asked";
     EXPECT_EQ(single.right().cursor, 1);
@@ -237,9 +235,9 @@ TEST_F(OnlineTradeModelTest, AProposalNamesBothClubsTheMarkingOrderAndTheLastCom
         Model m = Make();
         Confirm(m, 5);
         Confirm(m, 0);
-        m.Handle(Key(&FrameButtons::right));
+        m.Handle(Pressed(&FrameButtons::right));
         Confirm(m, 1);
-        m.Handle(Key(&FrameButtons::left));
+        m.Handle(Pressed(&FrameButtons::left));
         EXPECT_TRUE(Confirm(m, static_cast<int>(m.left().rows.size()))) << "the screen pops";
         ASSERT_EQ(proposals_.size(), 1u);
         const TradeProposal& p = proposals_.front();

@@ -9,14 +9,11 @@
 
 #include "screens/cardArchive.h"
 #include "screens/player/playerCardModel.h"
+#include "support/frameButtonsSupport.h"
 
 namespace {
 
-FrameButtons Pressed(bool FrameButtons::*button) {
-    FrameButtons in;
-    in.*button = true;
-    return in;
-}
+using testsupport::Pressed;
 
 CardSubject Player(const std::string& position = "C") {
     CardSubject s;

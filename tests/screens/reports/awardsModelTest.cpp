@@ -17,10 +17,13 @@
 #include "history/historyRepository.h"
 #include "screens/reports/awardsModel.h"
 #include "support/tempBase.h"
+#include "support/frameButtonsSupport.h"
 
 using awards::AwardId;
 
 namespace {
+
+using testsupport::Pressed;
 
 StoredAward Stored(AwardId id, const std::string& league, const std::string& winner, const std::string& club,
                    double value = 0.0, bool reconstructed = false) {
@@ -100,12 +103,6 @@ const awardsui::Row& AwardRow(const AwardsModel& m, AwardId id) {
     static const awardsui::Row none;
     ADD_FAILURE() << "no row for " << awards::AwardLabel(id);
     return none;
-}
-
-FrameButtons Key(bool FrameButtons::*which) {
-    FrameButtons k;
-    k.*which = true;
-    return k;
 }
 
 hallOfFameArchive::Entry Entry(const std::string& name, bool inducted, int32_t total) {
@@ -242,15 +239,15 @@ TEST(AwardsModel, ThePodiumIsMergedOnlyOnTheHomeLeague) {
     EXPECT_EQ(AwardRow(m, AwardId::LeagueChampion).clubId, "boston");
     EXPECT_FALSE(m.reconstructed) << "a reconstructed medal merged from the cup does not count";
 
-    m.Handle(Key(&FrameButtons::menu));  // TOP_LEAGUE -> EURO
+    m.Handle(Pressed(&FrameButtons::menu));  // TOP_LEAGUE -> EURO
     ASSERT_EQ(m.ShownLeague(), "EURO");
     EXPECT_FALSE(AwardRow(m, AwardId::GoldMedal).awarded) << "another league shows only its own podium";
     EXPECT_EQ(AwardRow(m, AwardId::SilverMedal).clubId, "helsinki");
-    m.Handle(Key(&FrameButtons::menu));  // the cup league itself
+    m.Handle(Pressed(&FrameButtons::menu));  // the cup league itself
     ASSERT_EQ(m.ShownLeague(), "INTL");
     EXPECT_EQ(AwardRow(m, AwardId::GoldMedal).clubId, "intl_can");
     EXPECT_TRUE(m.reconstructed) << "the cup league's own reconstructed medal counts";
-    m.Handle(Key(&FrameButtons::menu));
+    m.Handle(Pressed(&FrameButtons::menu));
     EXPECT_EQ(m.ShownLeague(), "TOP_LEAGUE") << "Start wraps";
 
     FakeArchive own;
@@ -393,7 +390,7 @@ TEST(AwardsModel, TheRollOfHonourPlaysOncePerFranchiseYear) {
     archive.board = {Entry("Sam Skater", true, 1500), Entry("Not Yet", false, 10)};
     AwardsModel m = Model(archive, Opened(), &f);
     EXPECT_FALSE(m.Handle({}).ceremony) << "only on the HALL OF FAME tab";
-    const AwardsOutcome entered = m.Handle(Key(&FrameButtons::lb));
+    const AwardsOutcome entered = m.Handle(Pressed(&FrameButtons::lb));
     EXPECT_EQ(m.tab, awardsui::kHallOfFame) << "LB on PLAYER AWARDS goes to HALL OF FAME";
     ASSERT_TRUE(entered.ceremony);
     EXPECT_EQ(entered.ceremony->title, "HALL OF FAME");
@@ -401,9 +398,9 @@ TEST(AwardsModel, TheRollOfHonourPlaysOncePerFranchiseYear) {
     EXPECT_EQ(entered.ceremony->steps[0].heading, "Sam Skater");
     EXPECT_EQ(f.lastRollOfHonourYear, 2030);
     EXPECT_FALSE(m.Handle({}).ceremony);
-    m.Handle(Key(&FrameButtons::rb));
+    m.Handle(Pressed(&FrameButtons::rb));
     EXPECT_EQ(m.tab, awardsui::kPlayerAwards) << "RB on HALL OF FAME goes to PLAYER AWARDS";
-    EXPECT_FALSE(m.Handle(Key(&FrameButtons::lb)).ceremony) << "the same year again: no ceremony";
+    EXPECT_FALSE(m.Handle(Pressed(&FrameButtons::lb)).ceremony) << "the same year again: no ceremony";
     f.seasonIndex = 3;
     EXPECT_TRUE(m.Handle({}).ceremony) << "a new franchise year";
 
@@ -411,13 +408,13 @@ TEST(AwardsModel, TheRollOfHonourPlaysOncePerFranchiseYear) {
     FakeArchive nobody;
     nobody.board = {Entry("Not Yet", false, 10)};
     AwardsModel none = Model(nobody, Opened(), &quiet);
-    EXPECT_FALSE(none.Handle(Key(&FrameButtons::lb)).ceremony);
+    EXPECT_FALSE(none.Handle(Pressed(&FrameButtons::lb)).ceremony);
     EXPECT_EQ(quiet.lastRollOfHonourYear, -1) << "an empty roll keeps the year unrecorded";
 
     FakeArchive single;
     single.board = {Entry("Sam Skater", true, 1500)};
     AwardsModel season = Model(single);
-    EXPECT_FALSE(season.Handle(Key(&FrameButtons::lb)).ceremony) << "never in a single season";
+    EXPECT_FALSE(season.Handle(Pressed(&FrameButtons::lb)).ceremony) << "never in a single season";
 }
 
 TEST(AwardsModel, KeysOverTheTabs) {
@@ -433,36 +430,36 @@ TEST(AwardsModel, KeysOverTheTabs) {
     EXPECT_TRUE(m.CursorOpensCard());
     EXPECT_EQ(m.Hints(23), (std::vector<std::string>{"LB/RB  TABS", "D-PAD U/D  SCROLL", "Y  PLAYER CARD",
                                                       "D-PAD L/R  PAGE", "B  BACK"}));
-    m.Handle(Key(&FrameButtons::up));
+    m.Handle(Pressed(&FrameButtons::up));
     EXPECT_EQ(m.View().cursor, 26) << "up on the first row selects the last";
     EXPECT_FALSE(m.CursorOpensCard());
-    EXPECT_FALSE(m.Handle(Key(&FrameButtons::y)).card) << "a NOT AWARDED row opens nothing";
-    m.Handle(Key(&FrameButtons::right));
+    EXPECT_FALSE(m.Handle(Pressed(&FrameButtons::y)).card) << "a NOT AWARDED row opens nothing";
+    m.Handle(Pressed(&FrameButtons::right));
     EXPECT_EQ(m.ShownYear(), 2029) << "right on the latest wraps to the earliest";
-    m.Handle(Key(&FrameButtons::left));
-    m.Handle(Key(&FrameButtons::left));
+    m.Handle(Pressed(&FrameButtons::left));
+    m.Handle(Pressed(&FrameButtons::left));
     EXPECT_EQ(m.ShownYear(), 2030);
     EXPECT_EQ(m.View().cursor, 26) << "the cursor stays when the rows are rebuilt";
 
-    m.Handle(Key(&FrameButtons::rb));
-    EXPECT_FALSE(m.Handle(Key(&FrameButtons::y)).card) << "team rows open no card";
+    m.Handle(Pressed(&FrameButtons::rb));
+    EXPECT_FALSE(m.Handle(Pressed(&FrameButtons::y)).card) << "team rows open no card";
     EXPECT_FALSE(m.CursorOpensCard());
-    m.Handle(Key(&FrameButtons::rb));
+    m.Handle(Pressed(&FrameButtons::rb));
     EXPECT_EQ(m.tab, awardsui::kHallOfFame);
     EXPECT_EQ(m.Subtitle(), "EVERY RETIRED CAREER ON RECORD");
-    for (int i = 0; i < 24; ++i) m.Handle(Key(&FrameButtons::down));
+    for (int i = 0; i < 24; ++i) m.Handle(Pressed(&FrameButtons::down));
     m.FollowCursor(20);
     EXPECT_EQ(m.View().cursor, 24);
     EXPECT_EQ(m.View().scroll, 5);
     EXPECT_EQ(m.Hints(20), (std::vector<std::string>{"LB/RB  TABS", "D-PAD U/D  SCROLL", "Y  PLAYER CARD", "B  BACK"}));
-    m.Handle(Key(&FrameButtons::left));
+    m.Handle(Pressed(&FrameButtons::left));
     EXPECT_EQ(m.ShownYear(), 2029) << "the season moves on every tab";
-    EXPECT_TRUE(m.Handle(Key(&FrameButtons::back)).leave);
+    EXPECT_TRUE(m.Handle(Pressed(&FrameButtons::back)).leave);
 
     FakeArchive one;
     AwardsModel lone = Model(one, Opened(4, 2031));
-    lone.Handle(Key(&FrameButtons::left));
-    lone.Handle(Key(&FrameButtons::right));
+    lone.Handle(Pressed(&FrameButtons::left));
+    lone.Handle(Pressed(&FrameButtons::right));
     EXPECT_EQ(lone.ShownYear(), 2031);
     EXPECT_EQ(lone.Hints(40), (std::vector<std::string>{"LB/RB  TABS", "B  BACK"}));
 }
@@ -492,7 +489,7 @@ TEST(AwardsModel, CardSubjects) {
     archive.awards[{2031, "TOP_LEAGUE"}] = {won};
     AwardsModel m = Model(archive, Opened(4, 2031), &f);
 
-    const std::optional<AwardsCard> now = m.Handle(Key(&FrameButtons::y)).card;
+    const std::optional<AwardsCard> now = m.Handle(Pressed(&FrameButtons::y)).card;
     ASSERT_TRUE(now);
     EXPECT_TRUE(now->fromFranchise);
     EXPECT_TRUE(now->subject.bioKnown);
@@ -502,9 +499,9 @@ TEST(AwardsModel, CardSubjects) {
     EXPECT_EQ(now->subject.age, 27);
     EXPECT_EQ(now->subject.position, "LW");
 
-    m.Handle(Key(&FrameButtons::left));
+    m.Handle(Pressed(&FrameButtons::left));
     ASSERT_EQ(m.ShownYear(), 2030);
-    const std::optional<AwardsCard> past = m.Handle(Key(&FrameButtons::y)).card;
+    const std::optional<AwardsCard> past = m.Handle(Pressed(&FrameButtons::y)).card;
     ASSERT_TRUE(past);
     EXPECT_FALSE(past->fromFranchise);
     EXPECT_FALSE(past->subject.bioKnown);
@@ -575,7 +572,7 @@ TEST_F(AwardsModelOnDisk, StoredAwardsAreListedAndShown) {
     EXPECT_EQ(AwardRow(m, AwardId::TopPoints).valueText, "96 PTS");
     EXPECT_EQ(AwardRow(m, AwardId::GoldMedal).clubId, "intl_can");
     EXPECT_FALSE(m.reconstructed);
-    m.Handle(Key(&FrameButtons::right));
+    m.Handle(Pressed(&FrameButtons::right));
     EXPECT_TRUE(m.reconstructed);
 }
 
@@ -601,7 +598,7 @@ TEST(AwardsModel, AnAwardCardHasItsSeasonLineAndAHallOfFameCardItsDraftRank) {
     m.LoadIndex();
     m.BuildRows();
     m.BuildHofRows();
-    const std::optional<AwardsCard> card = m.Handle(Key(&FrameButtons::y)).card;
+    const std::optional<AwardsCard> card = m.Handle(Pressed(&FrameButtons::y)).card;
     ASSERT_TRUE(card);
     EXPECT_TRUE(card->subject.hasSeasonLine);
     EXPECT_EQ(card->subject.seasonGames, 82);

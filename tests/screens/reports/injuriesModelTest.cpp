@@ -13,8 +13,11 @@
 #include "league/teamRepository.h"
 #include "screens/reports/injuriesModel.h"
 #include "support/tempBase.h"
+#include "support/frameButtonsSupport.h"
 
 namespace {
+
+using testsupport::Pressed;
 
 InjuryEvent Event(const std::string& name, int32_t season, int32_t day, bool illness = false, uint64_t key = 0,
                   const std::string& club = "boston") {
@@ -64,12 +67,6 @@ InjuryArchiveReader Closed() {
     r.seasons = [](int32_t) -> std::optional<std::vector<int32_t>> { return std::nullopt; };
     r.events = [](int32_t, int32_t) -> std::optional<std::vector<InjuryEvent>> { return std::nullopt; };
     return r;
-}
-
-FrameButtons Keys(bool FrameButtons::*key) {
-    FrameButtons k;
-    k.*key = true;
-    return k;
 }
 
 std::vector<std::string> Names(const InjuriesModel& m) {
@@ -148,11 +145,11 @@ TEST_F(InjuriesModelTest, AnArchiveThatDoesNotOpenLeavesTheHeldRowsAndIsLoggedOn
     InjuriesModel m(f, CalendarOf(2030), Closed());
     m.BuildSeasons();
     m.BuildRows();
-    m.Handle(Keys(&FrameButtons::lb));  // the same single season: reads the archive again
-    m.Handle(Keys(&FrameButtons::menu));
+    m.Handle(Pressed(&FrameButtons::lb));  // the same single season: reads the archive again
+    m.Handle(Pressed(&FrameButtons::menu));
     EXPECT_EQ(Logged("InjuriesState: the history archive of run 7 did not open"), 1);
-    m.Handle(Keys(&FrameButtons::menu));
-    m.Handle(Keys(&FrameButtons::menu));
+    m.Handle(Pressed(&FrameButtons::menu));
+    m.Handle(Pressed(&FrameButtons::menu));
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Ann Berg"}));
 }
 
@@ -173,23 +170,23 @@ TEST_F(InjuriesModelTest, TwoArchivedSeasonsCycleWithLbAndRbAndHeldEventsComeFir
     EXPECT_EQ(m.rows()[0].source, "");
     EXPECT_EQ(m.pendingCount(), 1);
 
-    m.Handle(Keys(&FrameButtons::lb));
+    m.Handle(Pressed(&FrameButtons::lb));
     EXPECT_EQ(m.cacheSeason(), 2029);
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Cy Hall", "Dee Fox"}));
     EXPECT_EQ(m.pendingCount(), 0);
-    m.Handle(Keys(&FrameButtons::menu));  // injuries only
+    m.Handle(Pressed(&FrameButtons::menu));  // injuries only
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Cy Hall"}));
-    m.Handle(Keys(&FrameButtons::menu));  // illnesses only
+    m.Handle(Pressed(&FrameButtons::menu));  // illnesses only
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Dee Fox"}));
     EXPECT_EQ(InjuriesModel::Cells(m.rows()[0])[4], "ILLNESS");
     EXPECT_EQ(m.SeasonLine(), "< 2029 >  ILLNESSES  1 EVENTS");
-    m.Handle(Keys(&FrameButtons::menu));
+    m.Handle(Pressed(&FrameButtons::menu));
     EXPECT_EQ(m.filter(), 0);
 
-    m.Handle(Keys(&FrameButtons::rb));
-    m.Handle(Keys(&FrameButtons::rb));
+    m.Handle(Pressed(&FrameButtons::rb));
+    m.Handle(Pressed(&FrameButtons::rb));
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Other Run"}));
-    m.Handle(Keys(&FrameButtons::rb));  // wraps to the first season
+    m.Handle(Pressed(&FrameButtons::rb));  // wraps to the first season
     EXPECT_EQ(m.cacheSeason(), 2029);
     FrameButtons both;
     both.lb = both.rb = true;
@@ -240,16 +237,16 @@ TEST_F(InjuriesModelTest, ColumnsSortBothWaysWithTheNameAsTieBreak) {
     m.BuildSeasons();
     m.BuildRows();
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Cy", "Bo", "Al"}));
-    m.Handle(Keys(&FrameButtons::x));
+    m.Handle(Pressed(&FrameButtons::x));
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Al", "Bo", "Cy"}));
-    m.Handle(Keys(&FrameButtons::left));
-    m.Handle(Keys(&FrameButtons::left));
-    m.Handle(Keys(&FrameButtons::left));  // DAYS OUT, low to high
+    m.Handle(Pressed(&FrameButtons::left));
+    m.Handle(Pressed(&FrameButtons::left));
+    m.Handle(Pressed(&FrameButtons::left));  // DAYS OUT, low to high
     EXPECT_EQ(m.sortColumn(), 3);
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Cy", "Al", "Bo"}));
-    m.Handle(Keys(&FrameButtons::down));
-    m.Handle(Keys(&FrameButtons::down));
-    m.Handle(Keys(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::down));
     EXPECT_EQ(m.cursor(), 0);  // wrapped
     const InjuriesOutcome out = m.Handle([] {
         FrameButtons k;

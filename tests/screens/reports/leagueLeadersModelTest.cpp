@@ -7,14 +7,11 @@
 
 #include "league/defaultTeams.h"
 #include "screens/reports/leagueLeadersModel.h"
+#include "support/frameButtonsSupport.h"
 
 namespace {
 
-FrameButtons Keys(bool FrameButtons::*key) {
-    FrameButtons k;
-    k.*key = true;
-    return k;
-}
+using testsupport::Pressed;
 
 TeamInfo ClubIn(const std::string& league) {
     TeamInfo t;
@@ -38,7 +35,7 @@ TEST(LeagueLeadersModel, WithoutClubDataTheTopLeagueStaysOnStart) {
     LeagueLeadersModel m(false, 0, {});
     EXPECT_EQ(m.League(), "TOP_LEAGUE");
     EXPECT_FALSE(m.skaters().empty());
-    m.Handle(Keys(&FrameButtons::menu));
+    m.Handle(Pressed(&FrameButtons::menu));
     EXPECT_EQ(m.League(), "TOP_LEAGUE");
     EXPECT_EQ(m.LeagueLine(), "< TOP LEAGUE >   [SKATERS]");
 }
@@ -55,15 +52,15 @@ TEST(LeagueLeadersModel, DefaultsSortSkatersByPointsAndGoaliesByWinsFewestFirst)
 
 TEST(LeagueLeadersModel, ALeagueChangeResetsBothCursorsAndKeepsEachSort) {
     LeagueLeadersModel m(false, 0, {ClubIn("TOP_LEAGUE"), ClubIn("EURO")});
-    m.Handle(Keys(&FrameButtons::down));
-    m.Handle(Keys(&FrameButtons::right));  // skaters: +/-
-    m.Handle(Keys(&FrameButtons::down));
-    m.Handle(Keys(&FrameButtons::rb));
-    m.Handle(Keys(&FrameButtons::x));  // goalies: W, most first
-    m.Handle(Keys(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::right));  // skaters: +/-
+    m.Handle(Pressed(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::rb));
+    m.Handle(Pressed(&FrameButtons::x));  // goalies: W, most first
+    m.Handle(Pressed(&FrameButtons::down));
     ASSERT_EQ(m.goalieTable().cursor, 1);
     ASSERT_EQ(m.skaterTable().cursor, 1);
-    m.Handle(Keys(&FrameButtons::menu));
+    m.Handle(Pressed(&FrameButtons::menu));
     EXPECT_EQ(m.League(), "EURO");
     EXPECT_EQ(m.skaterTable().cursor, 0);
     EXPECT_EQ(m.goalieTable().cursor, 0);
@@ -72,13 +69,13 @@ TEST(LeagueLeadersModel, ALeagueChangeResetsBothCursorsAndKeepsEachSort) {
     size_t euroClubs = 0;
     for (const TeamInfo& t : DefaultTeams()) euroClubs += t.League == "EURO";
     EXPECT_EQ(m.skaters().size(), 18 * euroClubs);
-    m.Handle(Keys(&FrameButtons::menu));
+    m.Handle(Pressed(&FrameButtons::menu));
     EXPECT_EQ(m.League(), "TOP_LEAGUE");  // wraps
 }
 
 TEST(LeagueLeadersModel, EqualPlusMinusDescendingGoesByDisplayNameDescending) {
     LeagueLeadersModel m(false, 0, {ClubIn("TOP_LEAGUE")});
-    m.Handle(Keys(&FrameButtons::right));
+    m.Handle(Pressed(&FrameButtons::right));
     ASSERT_EQ(m.skaterTable().sortColumn, 7);
     int ties = 0;
     for (size_t i = 1; i < m.skaters().size(); ++i) {
@@ -94,16 +91,16 @@ TEST(LeagueLeadersModel, EqualPlusMinusDescendingGoesByDisplayNameDescending) {
 
 TEST(LeagueLeadersModel, LeftAndRightTogetherResortAndResetTheCursor) {
     LeagueLeadersModel m(false, 0, {ClubIn("TOP_LEAGUE")});
-    m.Handle(Keys(&FrameButtons::down));
-    m.Handle(Keys(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::down));
     FrameButtons both;
     both.left = both.right = true;
     m.Handle(both);
     EXPECT_EQ(m.skaterTable().sortColumn, 6);
     EXPECT_EQ(m.skaterTable().cursor, 0);
-    m.Handle(Keys(&FrameButtons::up));
+    m.Handle(Pressed(&FrameButtons::up));
     EXPECT_EQ(m.skaterTable().cursor, m.RowCount() - 1);
-    m.Handle(Keys(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::down));
     EXPECT_EQ(m.skaterTable().cursor, 0);
     EXPECT_EQ(m.CursorClubId(), m.skaters()[0].teamId);
 }
@@ -121,7 +118,7 @@ TEST(LeagueLeadersModel, CellsCardAndLeaving) {
     EXPECT_NE(cells[14].find('.'), std::string::npos);
     EXPECT_EQ(cells[14].size() - cells[14].find('.'), 2u);  // one decimal
     EXPECT_TRUE(m.Cells(-1).empty());
-    m.Handle(Keys(&FrameButtons::lb));
+    m.Handle(Pressed(&FrameButtons::lb));
     EXPECT_TRUE(m.goalieTab());
     EXPECT_EQ(m.Cells(0).size(), LeagueLeadersModel::kGoalieColumns.size());
     EXPECT_EQ(m.LeagueLine(), "< WOMEN TOP LEAGUE >   [GOALIES]");
@@ -137,7 +134,7 @@ TEST(LeagueLeadersModel, CellsCardAndLeaving) {
 
 TEST(LeagueLeadersModel, TheCardIsFilledFromTheRowUnderTheCursor) {
     LeagueLeadersModel m(false, 0, {ClubIn("WOMEN_EURO")});
-    m.Handle(Keys(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::down));
     CardSubject s;
     ASSERT_TRUE(m.CardSubjectForCursor(s));
     const rink::LeagueLeader& row = m.skaters()[1];
@@ -151,7 +148,7 @@ TEST(LeagueLeadersModel, TheCardIsFilledFromTheRowUnderTheCursor) {
     EXPECT_EQ(s.skaterRatings, row.ratings);
     EXPECT_TRUE(s.hasSeasonLine);
     EXPECT_EQ(s.seasonGoals, row.goals);
-    m.Handle(Keys(&FrameButtons::rb));
+    m.Handle(Pressed(&FrameButtons::rb));
     ASSERT_TRUE(m.CardSubjectForCursor(s));
     EXPECT_EQ(s.position, "G");
     EXPECT_EQ(s.goalieRatings, m.goalies()[0].ratings);

@@ -10,8 +10,11 @@
 #include "league/teamRepository.h"
 #include "screens/reports/seasonLeadersModel.h"
 #include "support/tempBase.h"
+#include "support/frameButtonsSupport.h"
 
 namespace {
+
+using testsupport::Pressed;
 
 using Model = SeasonLeadersModel;
 
@@ -61,15 +64,9 @@ Model Make(SeasonStatTable table, bool playoffs = false, const Franchise* franch
     return Model(UserSeason(), std::move(table), playoffs, franchise, cup);
 }
 
-FrameButtons Keys(bool FrameButtons::*key) {
-    FrameButtons k;
-    k.*key = true;
-    return k;
-}
-
 // Presses Start until the filter shows the club (or wraps back to all clubs).
 void Choose(Model& m, const std::string& clubName) {
-    for (size_t i = 0; i < m.teamFilter().size() && m.ChosenClub() != clubName; ++i) m.Handle(Keys(&FrameButtons::menu));
+    for (size_t i = 0; i < m.teamFilter().size() && m.ChosenClub() != clubName; ++i) m.Handle(Pressed(&FrameButtons::menu));
 }
 
 struct Shown {
@@ -231,16 +228,16 @@ TEST_F(SeasonLeadersModelTest, TheFilterListIsMadeOnceFromTheSkatersClubs) {
 
     Model lone = Make({});
     EXPECT_EQ(lone.teamFilter(), (std::vector<std::string>{"ALL TEAMS"}));
-    lone.Handle(Keys(&FrameButtons::menu));
+    lone.Handle(Pressed(&FrameButtons::menu));
     EXPECT_EQ(lone.filterIndex(), 0);
     EXPECT_EQ(lone.Hints(), (std::vector<std::string>{"LB/RB  TABS", "", "B  BACK"}));
 }
 
 TEST_F(SeasonLeadersModelTest, TabsWrapBothWaysAndBothBumpersStay) {
     Model m = Make({});
-    m.Handle(Keys(&FrameButtons::lb));
+    m.Handle(Pressed(&FrameButtons::lb));
     EXPECT_EQ(m.tab(), Model::Additional);
-    m.Handle(Keys(&FrameButtons::rb));
+    m.Handle(Pressed(&FrameButtons::rb));
     EXPECT_EQ(m.tab(), Model::AllSkaters);
     FrameButtons both;
     both.lb = both.rb = true;
@@ -281,7 +278,7 @@ TEST_F(SeasonLeadersModelTest, EmptyTablesSayWhyByModeAndTab) {
                               "NO GOALIE STATS YET",  "NO SPECIAL-TEAM STATS YET", "NO SKATER STATS YET"};
     for (int tab = 0; tab < Model::kTabCount; ++tab) {
         EXPECT_EQ(m.EmptyText(), expected[tab]) << tab;
-        m.Handle(Keys(&FrameButtons::rb));
+        m.Handle(Pressed(&FrameButtons::rb));
     }
     EXPECT_EQ(Make(forwardsOnly, true).Title(), "PLAYOFF LEADERS");
     EXPECT_EQ(Make(forwardsOnly, true).Subtitle(), "TOP LEAGUE  2030-31   POSTSEASON");
@@ -304,10 +301,10 @@ TEST_F(SeasonLeadersModelTest, CellsShowJerseysSignsFaceoffsAndClocks) {
     EXPECT_EQ(cells[1], "A. Berg");
     EXPECT_EQ(cells[7], "+3");
     EXPECT_EQ(cells[10], "30.0");
-    for (int i = 0; i < 4; ++i) m.Handle(Keys(&FrameButtons::rb));
+    for (int i = 0; i < 4; ++i) m.Handle(Pressed(&FrameButtons::rb));
     cells = m.Cells(0);
     EXPECT_EQ(cells[6], "2:30");
-    m.Handle(Keys(&FrameButtons::rb));
+    m.Handle(Pressed(&FrameButtons::rb));
     cells = m.Cells(0);
     ASSERT_EQ(cells.size(), Model::kAdditionalColumns.size());
     EXPECT_EQ(cells[8], "0-0");
@@ -331,24 +328,24 @@ TEST_F(SeasonLeadersModelTest, KeysSortTheTabOnShowAndYWinsOverBack) {
     table.skaters = {Line("boston", "Ann Berg", kForward, 5), Line("boston", "Bo Dahl", kForward + 1, 1),
                      Line("boston", "Cy Ek", kForward + 2, 3)};
     Model m = Make(table);
-    m.Handle(Keys(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::down));
     EXPECT_EQ(m.TableForTab().cursor, 1);
     EXPECT_EQ(m.CursorClubId(), "boston");
-    m.Handle(Keys(&FrameButtons::x));  // PTS low to high
+    m.Handle(Pressed(&FrameButtons::x));  // PTS low to high
     EXPECT_EQ(m.allSkaters()[0].shortName, "B. Dahl");
     EXPECT_EQ(m.TableForTab().cursor, 0);
     EXPECT_FALSE(m.forwards()[0].shortName == "B. Dahl");  // the other tabs keep their order
-    m.Handle(Keys(&FrameButtons::up));
+    m.Handle(Pressed(&FrameButtons::up));
     EXPECT_EQ(m.TableForTab().cursor, 2);
     FrameButtons yAndB;
     yAndB.y = yAndB.back = true;
     const SeasonLeadersOutcome out = m.Handle(yAndB);
     EXPECT_TRUE(out.openCard);
     EXPECT_FALSE(out.leave);
-    EXPECT_TRUE(m.Handle(Keys(&FrameButtons::back)).leave);
-    m.Handle(Keys(&FrameButtons::rb));
-    m.Handle(Keys(&FrameButtons::rb));
-    m.Handle(Keys(&FrameButtons::rb));  // goalies: none
+    EXPECT_TRUE(m.Handle(Pressed(&FrameButtons::back)).leave);
+    m.Handle(Pressed(&FrameButtons::rb));
+    m.Handle(Pressed(&FrameButtons::rb));
+    m.Handle(Pressed(&FrameButtons::rb));  // goalies: none
     EXPECT_EQ(m.CursorClubId(), "");
     EXPECT_EQ(m.SkaterRowsForTab(), nullptr);
 }
@@ -384,7 +381,7 @@ TEST_F(SeasonLeadersModelTest, TheCardOfASingleSeasonTakesRatingsAndLetterFromIt
     EXPECT_EQ(facts.skaterRatings.Speed, 91);
     EXPECT_EQ(letter, "ALTERNATE CAPTAIN");
 
-    for (int i = 0; i < 3; ++i) m.Handle(Keys(&FrameButtons::rb));
+    for (int i = 0; i < 3; ++i) m.Handle(Pressed(&FrameButtons::rb));
     ASSERT_TRUE(m.CardFactsForCursor(facts, letter));
     EXPECT_EQ(facts.position, "G");
     EXPECT_EQ(facts.archetypeCode, "GOL");

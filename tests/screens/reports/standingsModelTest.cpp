@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "screens/reports/standingsModel.h"
+#include "support/frameButtonsSupport.h"
 
 namespace {
+
+using testsupport::Pressed;
 
 StandingsRow Entry(const std::string& club, int w, int l, int t, int gf, int ga) {
     StandingsRow r;
@@ -61,12 +64,6 @@ std::vector<std::string> Clubs(const std::vector<StandingsTableRow>& rows) {
     std::vector<std::string> out;
     for (const StandingsTableRow& r : rows) out.push_back(r.club);
     return out;
-}
-
-FrameButtons Keys(bool FrameButtons::*key) {
-    FrameButtons k;
-    k.*key = true;
-    return k;
 }
 
 }  // namespace
@@ -125,9 +122,9 @@ TEST(StandingsModel, ColumnsSortByTheirKeyAndXReversesTheWholeOrder) {
 
 TEST(StandingsModel, KeysSortInTheTableAndNotInTheDivisionView) {
     StandingsModel m = Built(TwoDivisions());
-    m.Handle(Keys(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::down));
     EXPECT_EQ(m.cursor(), 1);
-    m.Handle(Keys(&FrameButtons::x));
+    m.Handle(Pressed(&FrameButtons::x));
     EXPECT_FALSE(m.sortFlag());
     EXPECT_EQ(m.cursor(), 0);
     EXPECT_EQ(Clubs(m.rows()).front(), "cor");
@@ -136,24 +133,24 @@ TEST(StandingsModel, KeysSortInTheTableAndNotInTheDivisionView) {
     m.Handle(both);
     EXPECT_EQ(m.sortColumn(), 7);
 
-    m.Handle(Keys(&FrameButtons::utility));
+    m.Handle(Pressed(&FrameButtons::utility));
     ASSERT_TRUE(m.divisionView());
-    m.Handle(Keys(&FrameButtons::down));
-    m.Handle(Keys(&FrameButtons::left));
-    m.Handle(Keys(&FrameButtons::x));
+    m.Handle(Pressed(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::left));
+    m.Handle(Pressed(&FrameButtons::x));
     EXPECT_EQ(m.sortColumn(), 7);
     EXPECT_FALSE(m.sortFlag());
     EXPECT_EQ(m.cursor(), 1);
-    m.Handle(Keys(&FrameButtons::up));
+    m.Handle(Pressed(&FrameButtons::up));
     EXPECT_EQ(m.CursorClubId(), "");  // a division's header line
-    m.Handle(Keys(&FrameButtons::up));
+    m.Handle(Pressed(&FrameButtons::up));
     EXPECT_EQ(m.cursor(), 5);  // wraps to the last line
-    m.Handle(Keys(&FrameButtons::utility));
+    m.Handle(Pressed(&FrameButtons::utility));
     EXPECT_FALSE(m.divisionView());
     EXPECT_EQ(m.cursor(), 0);
     EXPECT_EQ(m.scroll(), 0);
-    EXPECT_TRUE(m.Handle(Keys(&FrameButtons::back)).leave);
-    EXPECT_TRUE(m.Handle(Keys(&FrameButtons::quit)).quit);
+    EXPECT_TRUE(m.Handle(Pressed(&FrameButtons::back)).leave);
+    EXPECT_TRUE(m.Handle(Pressed(&FrameButtons::quit)).quit);
 }
 
 TEST(StandingsModel, TheDivisionViewRanksEachDivisionByTheStandings) {
@@ -270,11 +267,11 @@ TEST(StandingsModel, TheDivisionViewScrollsToItsLastClub) {
     StandingsModel m(s, true);
     m.BuildRows({});
     m.BuildDivisionLines();
-    m.Handle(Keys(&FrameButtons::utility));
+    m.Handle(Pressed(&FrameButtons::utility));
     ASSERT_EQ(m.LineCount(), 38);
     constexpr int kVisible = 30;
     for (int i = 0; i < 37; ++i) {
-        m.Handle(Keys(&FrameButtons::down));
+        m.Handle(Pressed(&FrameButtons::down));
         m.FollowCursor(kVisible);
         EXPECT_GE(m.cursor(), m.scroll());
         EXPECT_LT(m.cursor(), m.scroll() + kVisible);

@@ -10,8 +10,11 @@
 #include "franchise/franchise.h"
 #include "league/rosterGenerator.h"
 #include "screens/reports/teamRatingsModel.h"
+#include "support/frameButtonsSupport.h"
 
 namespace {
+
+using testsupport::Pressed;
 
 TeamInfo Club(const std::string& id, const std::string& name, const std::string& league,
               const std::string& primary = "#204080", const std::string& secondary = "") {
@@ -23,12 +26,6 @@ std::vector<TeamInfo> Clubs() {
             Club("carolina", "Carolina", "TOP_LEAGUE"),      Club("wolves", "Wolves", "WOMEN_TOP_LEAGUE"),
             Club("intl_can", "Canada", "INTL"),              Club("intlw_swe", "Sweden", "WOMEN_INTL"),
             Club("hershey", "Hershey", "FARM_LEAGUE_TIER_1")};
-}
-
-FrameButtons Key(bool FrameButtons::*which) {
-    FrameButtons k;
-    k.*which = true;
-    return k;
 }
 
 std::vector<std::string> Names(const TeamRatingsModel& m) {
@@ -97,11 +94,11 @@ TEST(TeamRatingsModel, LeaguesWithClubsInTheFixedOrderAndTheirKeys) {
     EXPECT_EQ(m.League(), "TOP_LEAGUE");
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Anaheim", "Boston", "Carolina"}));
     EXPECT_EQ(m.LeagueLine(), "MEN TOP LEAGUE");
-    m.Handle(Key(&FrameButtons::lb));
+    m.Handle(Pressed(&FrameButtons::lb));
     EXPECT_EQ(m.League(), "WOMEN_INTL") << "LB on the first league selects the last";
     EXPECT_EQ(m.LeagueLine(), "WOMEN INTL");
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Sweden"}));
-    m.Handle(Key(&FrameButtons::rb));
+    m.Handle(Pressed(&FrameButtons::rb));
     EXPECT_EQ(m.League(), "TOP_LEAGUE");
     FrameButtons both;
     both.lb = both.rb = true;
@@ -123,8 +120,8 @@ TEST(TeamRatingsModel, LeaguesWithClubsInTheFixedOrderAndTheirKeys) {
     TeamRatingsModel none(false, nullptr, {});
     EXPECT_EQ(none.leagues(), (std::vector<std::string>{""}));
     EXPECT_TRUE(none.rows().empty());
-    none.Handle(Key(&FrameButtons::rb));
-    none.Handle(Key(&FrameButtons::down));
+    none.Handle(Pressed(&FrameButtons::rb));
+    none.Handle(Pressed(&FrameButtons::down));
     EXPECT_EQ(none.table().cursor, 0);
     EXPECT_EQ(none.PageText(10), "");
 }
@@ -138,26 +135,26 @@ TEST(TeamRatingsModel, SortKeysCursorAndPageText) {
     TeamRatingsModel m(true, &f, clubs);
     EXPECT_EQ(Names(m), (std::vector<std::string>{"a club", "b club", "c club", "d club", "e club"}));
     EXPECT_EQ(m.SortMarker(), " ^");
-    m.Handle(Key(&FrameButtons::down));
-    m.Handle(Key(&FrameButtons::right));
+    m.Handle(Pressed(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::right));
     EXPECT_EQ(m.table().sortColumn, 1);
     EXPECT_EQ(m.table().cursor, 0) << "a new order puts the cursor on the first row";
     EXPECT_EQ(Names(m), (std::vector<std::string>{"a club", "d club", "b club", "e club", "c club"}));
-    m.Handle(Key(&FrameButtons::x));
+    m.Handle(Pressed(&FrameButtons::x));
     EXPECT_EQ(m.SortMarker(), " v");
     EXPECT_EQ(Names(m), (std::vector<std::string>{"c club", "e club", "b club", "d club", "a club"}));
-    m.Handle(Key(&FrameButtons::left));
-    m.Handle(Key(&FrameButtons::left));
+    m.Handle(Pressed(&FrameButtons::left));
+    m.Handle(Pressed(&FrameButtons::left));
     EXPECT_EQ(m.table().sortColumn, 7) << "left wraps to STYLE";
-    m.Handle(Key(&FrameButtons::up));
+    m.Handle(Pressed(&FrameButtons::up));
     EXPECT_EQ(m.table().cursor, 4) << "up wraps to the last row";
     m.FollowCursor(2);
     EXPECT_EQ(m.table().scroll, 3);
     EXPECT_EQ(m.PageText(2), "4-5 / 5");
     EXPECT_EQ(TeamRatingsModel::Hints(), (std::vector<std::string>{"D-PAD U/D  SCROLL", "D-PAD L/R  SORT",
                                                                    "X  REVERSE", "LB/RB  LEAGUE", "B  BACK"}));
-    EXPECT_TRUE(m.Handle(Key(&FrameButtons::back)).leave);
-    EXPECT_TRUE(m.Handle(Key(&FrameButtons::quit)).quit);
+    EXPECT_TRUE(m.Handle(Pressed(&FrameButtons::back)).leave);
+    EXPECT_TRUE(m.Handle(Pressed(&FrameButtons::quit)).quit);
 }
 
 TEST(TeamRatingsModel, TheTableFitsInsideThePanel) {

@@ -12,8 +12,11 @@
 
 #include "franchise/season/chosenStrategy.h"
 #include "screens/lineClub.h"
+#include "support/frameButtonsSupport.h"
 
 namespace {
+
+using testsupport::Pressed;
 
 using lineclub::Club;
 using lineclub::DressedClub;
@@ -26,12 +29,6 @@ struct Editor {
     LineCombinationsModel model{club.roster, club.lines, "Anaheim", "anaheim", false, 0, "TOP_LEAGUE", nullptr};
 };
 
-FrameButtons Press(bool FrameButtons::*button) {
-    FrameButtons in;
-    in.*button = true;
-    return in;
-}
-
 uint64_t Shown(const LineCombinationsModel& m, LineTab tab, int row, int col) {
     return LineCombinationsModel::SlotShownKey(m.ResolveSlot(tab, row, col));
 }
@@ -39,7 +36,7 @@ uint64_t Shown(const LineCombinationsModel& m, LineTab tab, int row, int col) {
 // Moves the cursor to a cell and presses X there.
 void XOn(LineCombinationsModel& m, LineTab tab, int row, int col) {
     m.SetCursor(tab, row, col);
-    m.Handle(Press(&FrameButtons::x));
+    m.Handle(Pressed(&FrameButtons::x));
 }
 
 TEST(LineCombinationsModel, EachCellEditsItsPlaceOfTheLineSet) {
@@ -88,27 +85,27 @@ TEST(LineCombinationsModel, EachCellEditsItsPlaceOfTheLineSet) {
 TEST(LineCombinationsModel, TheCursorWrapsRowsAndStepsTabsAtTheGridsEnds) {
     Editor e;
     e.model.SetCursor(LineTab::Defense, 0, 0);
-    e.model.Handle(Press(&FrameButtons::left));
+    e.model.Handle(Pressed(&FrameButtons::left));
     EXPECT_EQ(e.model.tab(), LineTab::Forwards);
     EXPECT_EQ(e.model.row(), 0);
     EXPECT_EQ(e.model.col(), 0);
     e.model.SetCursor(LineTab::PenaltyKill, 2, 1);
-    e.model.Handle(Press(&FrameButtons::right));
+    e.model.Handle(Pressed(&FrameButtons::right));
     EXPECT_EQ(e.model.tab(), LineTab::Forwards);
     EXPECT_EQ(e.model.row(), 0);
     // Up from the first row wraps to the last; the column is clamped to the row.
     e.model.SetCursor(LineTab::PowerPlay, 0, 2);
-    e.model.Handle(Press(&FrameButtons::up));
+    e.model.Handle(Pressed(&FrameButtons::up));
     EXPECT_EQ(e.model.row(), 3);
     EXPECT_EQ(e.model.col(), 1);
-    e.model.Handle(Press(&FrameButtons::down));
+    e.model.Handle(Pressed(&FrameButtons::down));
     EXPECT_EQ(e.model.row(), 0);
     // LB and RB wrap over the four tabs, the cursor on the first cell.
     e.model.SetCursor(LineTab::Forwards, 2, 2);
-    e.model.Handle(Press(&FrameButtons::lb));
+    e.model.Handle(Pressed(&FrameButtons::lb));
     EXPECT_EQ(e.model.tab(), LineTab::PenaltyKill);
     EXPECT_EQ(e.model.row(), 0);
-    e.model.Handle(Press(&FrameButtons::rb));
+    e.model.Handle(Pressed(&FrameButtons::rb));
     EXPECT_EQ(e.model.tab(), LineTab::Forwards);
 }
 
@@ -179,7 +176,7 @@ TEST(LineCombinationsModel, AForwardSwappedIntoThePowerPlayLeavesItsOtherPowerPl
     Editor e;
     // Key 4 (line 2 LW) also stands in power-play unit 2; key 1 is on unit 1.
     XOn(e.model, LineTab::Forwards, 1, 0);   // key 4, armed
-    e.model.Handle(Press(&FrameButtons::rb));   // the arm survives the tab change
+    e.model.Handle(Pressed(&FrameButtons::rb));   // the arm survives the tab change
     XOn(e.model, LineTab::PowerPlay, 0, 0);  // key 1 in PP1 LW
     EXPECT_FALSE(e.model.armed());
     EXPECT_EQ(e.club.lines.powerPlay[0][0], 4u);
@@ -191,7 +188,7 @@ TEST(LineCombinationsModel, AForwardSwappedIntoThePowerPlayLeavesItsOtherPowerPl
 TEST(LineCombinationsModel, APickTakesTheCellAndEmptiesThePickedPlayersOtherPlaceInTheGroup) {
     Editor e;
     e.model.SetCursor(LineTab::Forwards, 0, 2);
-    LineOutcome out = e.model.Handle(Press(&FrameButtons::confirm));
+    LineOutcome out = e.model.Handle(Pressed(&FrameButtons::confirm));
     ASSERT_TRUE(out.openPicker);
     EXPECT_EQ(out.pick.roster, &e.club.roster);
     EXPECT_EQ(out.pick.role, LineupRole::RightWing);
@@ -213,7 +210,7 @@ TEST(LineCombinationsModel, APickTakesTheCellAndEmptiesThePickedPlayersOtherPlac
     EXPECT_EQ(e.model.issues()[0].text, "Cannot dress this roster. Forward line 3 has an empty slot.");
     // A picker left without a choice changes nothing.
     const LineAssignment now = e.club.lines;
-    e.model.Handle(Press(&FrameButtons::confirm));
+    e.model.Handle(Pressed(&FrameButtons::confirm));
     e.model.TakePick();
     EXPECT_EQ(e.club.lines, now);
 }
@@ -221,7 +218,7 @@ TEST(LineCombinationsModel, APickTakesTheCellAndEmptiesThePickedPlayersOtherPlac
 TEST(LineCombinationsModel, AGoalieCellOpensNoPickerButShowsTheDressOrderHint) {
     Editor e;
     e.model.SetCursor(LineTab::Defense, 3, 1);
-    const LineOutcome out = e.model.Handle(Press(&FrameButtons::confirm));
+    const LineOutcome out = e.model.Handle(Pressed(&FrameButtons::confirm));
     EXPECT_FALSE(out.openPicker);
     EXPECT_EQ(e.model.flashText(), "GOALIE DRESS ORDER, BENCH INCLUDED -- X TO ARM, X AGAIN TO SWAP");
     EXPECT_EQ(e.model.flashFrames(), 180);
@@ -255,7 +252,7 @@ TEST(LineCombinationsModel, BestLinesKeepACustomPlaysNameAndBuildWithStyleZero) 
     e.club.lines.strategySet = true;
     e.club.lines.customStrategy = "my-rush";
     e.club.lines.style = PlayStyle::Cycle;
-    e.model.Handle(Press(&FrameButtons::menu));
+    e.model.Handle(Pressed(&FrameButtons::menu));
     EXPECT_TRUE(e.club.lines.strategySet);
     EXPECT_EQ(e.club.lines.customStrategy, "my-rush");
     EXPECT_EQ(e.club.lines.style, PlayStyle::Balanced);
@@ -341,7 +338,7 @@ TEST(LineCombinationsModel, UnknownKeysAnEmptyLineSetAndAnEmptyRosterGiveFinding
     EXPECT_EQ(bare.StatusLine().rfind("ACTIVE 0/2  |  0F 0D 0G  |  Cannot dress this roster.", 0), 0u);
     for (bool FrameButtons::*button : {&FrameButtons::x, &FrameButtons::y, &FrameButtons::confirm, &FrameButtons::menu}) {
         bare.SetCursor(LineTab::Defense, 3, 1);
-        bare.Handle(Press(button));
+        bare.Handle(Pressed(button));
     }
     EXPECT_TRUE(bare.issues().size() > 0);
 }
@@ -380,7 +377,7 @@ TEST(LineCombinationsModel, ThePlayerCardOfACellCarriesWhatTheScreenKnows) {
     EXPECT_FALSE(e.model.CardSubjectFor(e.model.ResolveSlot(LineTab::Forwards, 3, 2), card));
     // Y asks for the card; back and quit end the frame before anything else.
     e.model.SetCursor(LineTab::Forwards, 0, 0);
-    EXPECT_TRUE(e.model.Handle(Press(&FrameButtons::y)).openCard);
+    EXPECT_TRUE(e.model.Handle(Pressed(&FrameButtons::y)).openCard);
     FrameButtons both;
     both.back = true;
     both.rb = true;

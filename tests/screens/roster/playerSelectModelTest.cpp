@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "screens/lineClub.h"
+#include "support/frameButtonsSupport.h"
 
 namespace {
+
+using testsupport::Pressed;
 
 using lineclub::Club;
 using lineclub::DressedClub;
@@ -110,12 +113,6 @@ std::vector<std::string> Names(const PlayerSelectModel& m) {
     return out;
 }
 
-FrameButtons Press(bool FrameButtons::*button) {
-    FrameButtons in;
-    in.*button = true;
-    return in;
-}
-
 // Three forwards: FIN 70, 80 and 60.
 FranchiseRoster ThreeForwards() {
     FranchiseRoster r;
@@ -138,19 +135,19 @@ TEST(PlayerSelectModel, TheListOpensBestFirstByTheFirstGroupAndXPutsTheWorstFirs
     EXPECT_EQ(m.columns()[3].label, "FIN");
     EXPECT_EQ(m.columns()[4].label, "DIST");
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Al", "Bo", "Cy"}));
-    m.Handle(Press(&FrameButtons::down));
-    m.Handle(Press(&FrameButtons::x));
+    m.Handle(Pressed(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::x));
     EXPECT_TRUE(m.reverse());
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Cy", "Bo", "Al"}));
     EXPECT_EQ(m.cursor(), 0);  // any sort puts the cursor back on top
     // Left from column 3 twice, then to PLAYER without the reverse: Z to A.
-    m.Handle(Press(&FrameButtons::x));
-    for (int i = 0; i < 3; ++i) m.Handle(Press(&FrameButtons::left));
+    m.Handle(Pressed(&FrameButtons::x));
+    for (int i = 0; i < 3; ++i) m.Handle(Pressed(&FrameButtons::left));
     EXPECT_EQ(m.sortColumn(), 0);
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Cy", "Bo", "Al"}));
-    m.Handle(Press(&FrameButtons::left));
+    m.Handle(Pressed(&FrameButtons::left));
     EXPECT_EQ(m.sortColumn(), 4);
-    m.Handle(Press(&FrameButtons::right));
+    m.Handle(Pressed(&FrameButtons::right));
     EXPECT_EQ(m.sortColumn(), 0);
 }
 
@@ -171,12 +168,12 @@ TEST(PlayerSelectModel, TheCursorWrapsBothWays) {
     const FranchiseRoster r = ThreeForwards();
     uint64_t chosen = 0;
     PlayerSelectModel m(PickFor(r, &chosen));
-    m.Handle(Press(&FrameButtons::up));
+    m.Handle(Pressed(&FrameButtons::up));
     EXPECT_EQ(m.cursor(), 2);
-    m.Handle(Press(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::down));
     EXPECT_EQ(m.cursor(), 0);
     m.KeepCursorVisible(1);
-    m.Handle(Press(&FrameButtons::up));
+    m.Handle(Pressed(&FrameButtons::up));
     m.KeepCursorVisible(2);
     EXPECT_EQ(m.firstVisible(), 1);
 }
@@ -185,11 +182,11 @@ TEST(PlayerSelectModel, AWritesTheCursorsKeyAndBLeavesTheCallersZero) {
     const FranchiseRoster r = ThreeForwards();
     uint64_t chosen = 0;
     PlayerSelectModel m(PickFor(r, &chosen));
-    m.Handle(Press(&FrameButtons::down));
-    EXPECT_EQ(m.Handle(Press(&FrameButtons::confirm)).kind, SelectAction::Kind::Chosen);
+    m.Handle(Pressed(&FrameButtons::down));
+    EXPECT_EQ(m.Handle(Pressed(&FrameButtons::confirm)).kind, SelectAction::Kind::Chosen);
     EXPECT_EQ(chosen, 1u);  // Bo, second best
     chosen = 0;
-    EXPECT_EQ(m.Handle(Press(&FrameButtons::back)).kind, SelectAction::Kind::Back);
+    EXPECT_EQ(m.Handle(Pressed(&FrameButtons::back)).kind, SelectAction::Kind::Back);
     EXPECT_EQ(chosen, 0u);
 }
 
@@ -198,12 +195,12 @@ TEST(PlayerSelectModel, AnEmptyListIgnoresAAndYButBCloses) {
     uint64_t chosen = 0;
     PlayerSelectModel m(PickFor(r, &chosen, LineupRole::LeftDefence));
     EXPECT_TRUE(m.rows().empty());
-    EXPECT_EQ(m.Handle(Press(&FrameButtons::confirm)).kind, SelectAction::Kind::Nothing);
-    EXPECT_EQ(m.Handle(Press(&FrameButtons::y)).kind, SelectAction::Kind::Nothing);
-    m.Handle(Press(&FrameButtons::down));
+    EXPECT_EQ(m.Handle(Pressed(&FrameButtons::confirm)).kind, SelectAction::Kind::Nothing);
+    EXPECT_EQ(m.Handle(Pressed(&FrameButtons::y)).kind, SelectAction::Kind::Nothing);
+    m.Handle(Pressed(&FrameButtons::down));
     EXPECT_EQ(chosen, 0u);
-    EXPECT_EQ(m.Handle(Press(&FrameButtons::back)).kind, SelectAction::Kind::Back);
-    EXPECT_EQ(m.Handle(Press(&FrameButtons::quit)).kind, SelectAction::Kind::Quit);
+    EXPECT_EQ(m.Handle(Pressed(&FrameButtons::back)).kind, SelectAction::Kind::Back);
+    EXPECT_EQ(m.Handle(Pressed(&FrameButtons::quit)).kind, SelectAction::Kind::Quit);
 }
 
 TEST(PlayerSelectModel, TheCardCarriesTheRowTheClubAndTheRostersRatingsAndLetter) {
@@ -212,7 +209,7 @@ TEST(PlayerSelectModel, TheCardCarriesTheRowTheClubAndTheRostersRatingsAndLetter
     r.mainSkaters[1].player.archetype = static_cast<Archetype>(11);
     uint64_t chosen = 0;
     PlayerSelectModel m(PickFor(r, &chosen));
-    const SelectAction a = m.Handle(Press(&FrameButtons::y));
+    const SelectAction a = m.Handle(Pressed(&FrameButtons::y));
     ASSERT_EQ(a.kind, SelectAction::Kind::OpenCard);
     const CardSubject& s = a.card;
     EXPECT_EQ(s.key, 2u);

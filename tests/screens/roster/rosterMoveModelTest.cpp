@@ -9,11 +9,14 @@
 #include "franchise/franchise.h"
 #include "franchise/franchiseTestWorld.h"
 #include "screens/roster/rosterMoveModel.h"
+#include "support/frameButtonsSupport.h"
 
 using namespace testworld;
 using Model = RosterMoveModel;
 
 namespace {
+
+using testsupport::Pressed;
 
 FranchisePlayer Named(uint64_t key, const std::string& name, LineupRole role = LineupRole::Center) {
     FranchisePlayer p = Skater(key, role);
@@ -27,12 +30,6 @@ FranchiseGoalie NamedGoalie(uint64_t key, const std::string& name) {
     g.player.name = name;
     g.player.age = 26;
     return g;
-}
-
-FrameButtons Pressed(bool FrameButtons::*button) {
-    FrameButtons in;
-    in.*button = true;
-    return in;
 }
 
 std::vector<std::string> Names(const Model::Pane& pane) {

@@ -14,8 +14,11 @@
 #include "franchise/season.h"
 #include "league/teamRepository.h"
 #include "screens/lineClub.h"
+#include "support/frameButtonsSupport.h"
 
 namespace {
+
+using testsupport::Pressed;
 
 using lineclub::DressedClub;
 using lineclub::Goalie;
@@ -53,12 +56,6 @@ BrowserSources TestSources(bool authored = true) {
         return m;
     };
     return s;
-}
-
-FrameButtons Press(bool FrameButtons::*button) {
-    FrameButtons in;
-    in.*button = true;
-    return in;
 }
 
 std::vector<std::string> Names(const RostersBrowserModel& m) {
@@ -134,12 +131,12 @@ TEST(RostersBrowserModel, LeaguesInTheirFixedOrderAndClubsByName) {
     ASSERT_EQ(m.clubs().size(), 3u);
     EXPECT_EQ(m.clubs()[1].Name, "Boston");
     EXPECT_EQ(m.clubs()[2].Name, "Calgary");
-    m.Handle(Press(&FrameButtons::lb), 1);
+    m.Handle(Pressed(&FrameButtons::lb), 1);
     EXPECT_EQ(m.leagues()[static_cast<size_t>(m.league())], "INTL");
     EXPECT_EQ(m.cursor(), 0);
     RostersBrowserModel none(false, nullptr, nullptr, 0, {}, TestSources());
     EXPECT_EQ(none.leagues(), std::vector<std::string>{""});
-    none.Handle(Press(&FrameButtons::confirm), 1);
+    none.Handle(Pressed(&FrameButtons::confirm), 1);
     EXPECT_EQ(none.mode(), 0);
 }
 
@@ -148,23 +145,23 @@ TEST(RostersBrowserModel, RightOnAThreeRowBoardMovesOneColumnAndWrapsByTheClubCo
     for (int i = 0; i < 7; ++i)
         many.push_back({"c" + std::to_string(i), "Club " + std::to_string(i), "C", "TOP_LEAGUE", "", ""});
     RostersBrowserModel m(false, nullptr, nullptr, 0, many, TestSources());
-    m.Handle(Press(&FrameButtons::down), 3);
-    m.Handle(Press(&FrameButtons::right), 3);
+    m.Handle(Pressed(&FrameButtons::down), 3);
+    m.Handle(Pressed(&FrameButtons::right), 3);
     EXPECT_EQ(m.cursor(), 4);
-    m.Handle(Press(&FrameButtons::right), 3);
+    m.Handle(Pressed(&FrameButtons::right), 3);
     EXPECT_EQ(m.cursor(), 0);  // 7 mod 7
-    m.Handle(Press(&FrameButtons::left), 3);
+    m.Handle(Pressed(&FrameButtons::left), 3);
     EXPECT_EQ(m.cursor(), 4);
-    m.Handle(Press(&FrameButtons::up), 3);
+    m.Handle(Pressed(&FrameButtons::up), 3);
     EXPECT_EQ(m.cursor(), 3);
-    EXPECT_EQ(m.Handle(Press(&FrameButtons::back), 3).kind, BrowserAction::Kind::MainMenu);
+    EXPECT_EQ(m.Handle(Pressed(&FrameButtons::back), 3).kind, BrowserAction::Kind::MainMenu);
     RostersBrowserModel popped(true, nullptr, nullptr, 0, many, TestSources());
-    EXPECT_EQ(popped.Handle(Press(&FrameButtons::back), 3).kind, BrowserAction::Kind::Pop);
+    EXPECT_EQ(popped.Handle(Pressed(&FrameButtons::back), 3).kind, BrowserAction::Kind::Pop);
 }
 
 TEST(RostersBrowserModel, WithoutAFranchiseEveryClubHasOneTabAndLbRbWalkTheClubs) {
     RostersBrowserModel m(false, nullptr, nullptr, 0, Clubs(), TestSources());
-    m.Handle(Press(&FrameButtons::confirm), 1);
+    m.Handle(Pressed(&FrameButtons::confirm), 1);
     ASSERT_EQ(m.mode(), 1);
     EXPECT_EQ(m.selectedClub().TeamID, "anaheim");
     EXPECT_EQ(m.entries().size(), 20u);
@@ -173,21 +170,21 @@ TEST(RostersBrowserModel, WithoutAFranchiseEveryClubHasOneTabAndLbRbWalkTheClubs
         EXPECT_TRUE(e.rightsAbbrev.empty());
         EXPECT_TRUE(e.injuryText.empty());
     }
-    m.Handle(Press(&FrameButtons::rb), 1);
+    m.Handle(Pressed(&FrameButtons::rb), 1);
     EXPECT_EQ(m.selectedClub().TeamID, "boston");
     EXPECT_EQ(m.tab(), 0);
-    m.Handle(Press(&FrameButtons::lb), 1);
-    m.Handle(Press(&FrameButtons::lb), 1);
+    m.Handle(Pressed(&FrameButtons::lb), 1);
+    m.Handle(Pressed(&FrameButtons::lb), 1);
     EXPECT_EQ(m.selectedClub().TeamID, "calgary");
     // Back leaves the list for the board, same league and club.
-    m.Handle(Press(&FrameButtons::back), 1);
+    m.Handle(Pressed(&FrameButtons::back), 1);
     EXPECT_EQ(m.mode(), 0);
     EXPECT_EQ(m.cursor(), 2);
 }
 
 TEST(RostersBrowserModel, AnAuthoredRosterListsItsLinePlayersWithTheirSpecialUnitPlaces) {
     RostersBrowserModel m(false, nullptr, nullptr, 0, Clubs(), TestSources());
-    m.Handle(Press(&FrameButtons::confirm), 1);
+    m.Handle(Pressed(&FrameButtons::confirm), 1);
     const RosterEntry* g = Entry(m, 31);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->position, "G");
@@ -211,12 +208,12 @@ TEST(RostersBrowserModel, AnAuthoredRosterListsItsLinePlayersWithTheirSpecialUni
     EXPECT_GT(alternates, 0);
     // A club without roster data lists nobody.
     RostersBrowserModel empty(false, nullptr, nullptr, 0, Clubs(), TestSources(false));
-    empty.Handle(Press(&FrameButtons::confirm), 1);
+    empty.Handle(Pressed(&FrameButtons::confirm), 1);
     EXPECT_EQ(empty.mode(), 1);
     EXPECT_TRUE(empty.entries().empty());
     CardFacts facts;
     EXPECT_FALSE(empty.CardFactsForSelected(facts));
-    EXPECT_EQ(empty.Handle(Press(&FrameButtons::y), 1).kind, BrowserAction::Kind::Nothing);
+    EXPECT_EQ(empty.Handle(Pressed(&FrameButtons::y), 1).kind, BrowserAction::Kind::Nothing);
 }
 
 TEST(RostersBrowserModel, InAFranchiseTheDressedTabLeavesInjuredPlayersOutAndRightsAndInjuriesAreFilled) {
@@ -224,33 +221,33 @@ TEST(RostersBrowserModel, InAFranchiseTheDressedTabLeavesInjuredPlayersOutAndRig
     f.clubRosters["boston"].mainSkaters[4].injury = Injury{"Ankle", 12, false, 12};  // key 105
     f.roster.mainSkaters[2].injury = Injury{"Back", 3, false, 3};                     // anaheim's key 3
     RostersBrowserModel m(true, &f, nullptr, 7, Clubs(), TestSources());
-    m.Handle(Press(&FrameButtons::down), 1);  // Boston
-    m.Handle(Press(&FrameButtons::confirm), 1);
+    m.Handle(Pressed(&FrameButtons::down), 1);  // Boston
+    m.Handle(Pressed(&FrameButtons::confirm), 1);
     ASSERT_EQ(m.selectedClub().TeamID, "boston");
     EXPECT_EQ(m.TabHint(), "LB/RB  TABS");
     EXPECT_EQ(Entry(m, 105), nullptr);  // hurt: not dressed
     EXPECT_EQ(m.entries().size(), 19u);
     // Anaheim's list: key 5's rights lie with boston (the first record).
-    m.Handle(Press(&FrameButtons::back), 1);
-    m.Handle(Press(&FrameButtons::up), 1);
-    m.Handle(Press(&FrameButtons::confirm), 1);
+    m.Handle(Pressed(&FrameButtons::back), 1);
+    m.Handle(Pressed(&FrameButtons::up), 1);
+    m.Handle(Pressed(&FrameButtons::confirm), 1);
     ASSERT_EQ(m.selectedClub().TeamID, "anaheim");
     ASSERT_NE(Entry(m, 5), nullptr);
     EXPECT_EQ(Entry(m, 5)->rightsAbbrev, ClubAbbrFor("boston"));
     EXPECT_EQ(Entry(m, 3), nullptr);
     // The scratched tab: nobody; the farm tab: the farm club's players whose
     // rights anaheim holds, from all three of its squads.
-    m.Handle(Press(&FrameButtons::rb), 1);
+    m.Handle(Pressed(&FrameButtons::rb), 1);
     EXPECT_EQ(m.tab(), 1);
     EXPECT_TRUE(m.entries().empty());
-    m.Handle(Press(&FrameButtons::rb), 1);
+    m.Handle(Pressed(&FrameButtons::rb), 1);
     EXPECT_EQ(m.tab(), 2);
     EXPECT_EQ(Names(m), (std::vector<std::string>{"Owned Goalie", "Owned Prospect"}));
-    m.Handle(Press(&FrameButtons::rb), 1);
+    m.Handle(Pressed(&FrameButtons::rb), 1);
     EXPECT_EQ(m.tab(), 0);
     // An injured player listed on another tab shows his days.
     f.roster.scratchedSkaters.push_back(Skater(60, LineupRole::Center, "Hurt Spare", 9));
-    m.Handle(Press(&FrameButtons::rb), 1);
+    m.Handle(Pressed(&FrameButtons::rb), 1);
     ASSERT_NE(Entry(m, 60), nullptr);
     EXPECT_EQ(Entry(m, 60)->injuryText, "9d");
     EXPECT_EQ(Entry(m, 60)->injuryDays, 9);
@@ -302,24 +299,24 @@ TEST(RostersBrowserModel, EqualKeysFallBackToTheLastNameThenTheFullName) {
 
 TEST(RostersBrowserModel, SortKeysOfTheListAndTheirDirection) {
     RostersBrowserModel m(false, nullptr, nullptr, 0, Clubs(), TestSources());
-    m.Handle(Press(&FrameButtons::confirm), 1);
+    m.Handle(Pressed(&FrameButtons::confirm), 1);
     EXPECT_EQ(m.sortColumn(), 2);
     EXPECT_TRUE(m.ascending());
-    m.Handle(Press(&FrameButtons::left), 1);
-    m.Handle(Press(&FrameButtons::left), 1);
-    m.Handle(Press(&FrameButtons::down), 1);
-    m.Handle(Press(&FrameButtons::x), 1);
+    m.Handle(Pressed(&FrameButtons::left), 1);
+    m.Handle(Pressed(&FrameButtons::left), 1);
+    m.Handle(Pressed(&FrameButtons::down), 1);
+    m.Handle(Pressed(&FrameButtons::x), 1);
     EXPECT_EQ(m.sortColumn(), 0);
     EXPECT_FALSE(m.ascending());
     EXPECT_EQ(m.selected(), 0);
     EXPECT_EQ(m.entries().front().number, 32);
-    m.Handle(Press(&FrameButtons::left), 1);
+    m.Handle(Pressed(&FrameButtons::left), 1);
     EXPECT_EQ(m.sortColumn(), 10);
     FrameButtons both;
     both.left = both.right = true;
     m.Handle(both, 1);
     EXPECT_EQ(m.sortColumn(), 10);
-    m.Handle(Press(&FrameButtons::up), 1);
+    m.Handle(Pressed(&FrameButtons::up), 1);
     EXPECT_EQ(m.selected(), static_cast<int>(m.entries().size()) - 1);
 }
 
@@ -357,15 +354,15 @@ TEST(RostersBrowserModel, TheCardFactsComeFromTheRowAndTheClubWithTheSingleSeaso
     s.roster.leadership.alternates[1] = 12;
     s.roster.mainSkaters[11].injury = Injury{"Hip", 4, false, 4};  // key 12
     RostersBrowserModel m(true, nullptr, &s, 42, Clubs(), TestSources());
-    m.Handle(Press(&FrameButtons::confirm), 1);
+    m.Handle(Pressed(&FrameButtons::confirm), 1);
     ASSERT_EQ(m.selectedClub().TeamID, "anaheim");
     // The season's club dresses its automatic lines: the hurt player is out.
     EXPECT_EQ(Entry(m, 12), nullptr);
     // Down to the goalie 31's row.
     const size_t rows = m.entries().size();
     for (size_t i = 0; i < rows && m.entries()[static_cast<size_t>(m.selected())].key != 31; ++i)
-        m.Handle(Press(&FrameButtons::down), 1);
-    const BrowserAction a = m.Handle(Press(&FrameButtons::y), 1);
+        m.Handle(Pressed(&FrameButtons::down), 1);
+    const BrowserAction a = m.Handle(Pressed(&FrameButtons::y), 1);
     ASSERT_EQ(a.kind, BrowserAction::Kind::OpenCard);
     EXPECT_EQ(a.card.key, 31u);
     EXPECT_EQ(a.card.name, "Goalie 31");

@@ -9,8 +9,11 @@
 
 #include "screens/setup/controlsPickerModel.h"
 #include "support/twoClubs.h"
+#include "support/frameButtonsSupport.h"
 
 namespace {
+
+using testsupport::Pressed;
 
 using testsupport::TwoClubs;
 
@@ -22,17 +25,11 @@ ExhibitionConfig Dressed(const std::string& homeId = "anaheim") {
     return c;
 }
 
-FrameButtons Key(bool FrameButtons::*key) {
-    FrameButtons in;
-    in.*key = true;
-    return in;
-}
-
-ControlsOutcome Confirm(ControlsPickerModel& m) { return m.Handle(Key(&FrameButtons::confirm)); }
+ControlsOutcome Confirm(ControlsPickerModel& m) { return m.Handle(Pressed(&FrameButtons::confirm)); }
 
 // Moves the cursor down to a row of the current step.
 void DownTo(ControlsPickerModel& m, int row) {
-    while (m.cursor() != row) m.Handle(Key(&FrameButtons::down));
+    while (m.cursor() != row) m.Handle(Pressed(&FrameButtons::down));
 }
 
 int IndexOfPosition(const ControlsPickerModel& m, int code) {
@@ -182,14 +179,14 @@ TEST(ControlsPickerModel, BackStepsOutAndOnTheDeviceListReturnsTheJerseys) {
     Confirm(m);
     Confirm(m);
     ASSERT_EQ(m.mode(), ControlsPickerModel::PickPosition);
-    m.Handle(Key(&FrameButtons::back));
+    m.Handle(Pressed(&FrameButtons::back));
     EXPECT_EQ(m.mode(), ControlsPickerModel::PickTeam);
     EXPECT_EQ(m.cursor(), 0);
-    m.Handle(Key(&FrameButtons::back));
+    m.Handle(Pressed(&FrameButtons::back));
     EXPECT_EQ(m.mode(), ControlsPickerModel::SelectPlayer);
     EXPECT_EQ(m.cursor(), 0);
     Seat(m, 0, true, 1);
-    const ControlsOutcome out = m.Handle(Key(&FrameButtons::back));
+    const ControlsOutcome out = m.Handle(Pressed(&FrameButtons::back));
     ASSERT_EQ(out.kind, ControlsOutcome::Kind::JerseyPicker);
     EXPECT_EQ(out.config.homeJersey, "Alternate");
     EXPECT_EQ(out.config.awayJersey, "Away");
@@ -213,9 +210,9 @@ TEST(ControlsPickerModel, ConfirmAndBackTogetherBackOutOfTheStepTheConfirmOpened
 
 TEST(ControlsPickerModel, UpAndDownWrapAndCancelOut) {
     ControlsPickerModel m(Dressed(), 2, false);  // keyboard, controller, start row
-    m.Handle(Key(&FrameButtons::up));
+    m.Handle(Pressed(&FrameButtons::up));
     EXPECT_EQ(m.cursor(), 2);
-    m.Handle(Key(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::down));
     EXPECT_EQ(m.cursor(), 0);
     FrameButtons both;
     both.up = both.down = true;
@@ -223,7 +220,7 @@ TEST(ControlsPickerModel, UpAndDownWrapAndCancelOut) {
     EXPECT_EQ(m.cursor(), 0);
     Confirm(m);
     Confirm(m);
-    m.Handle(Key(&FrameButtons::up));
+    m.Handle(Pressed(&FrameButtons::up));
     EXPECT_EQ(m.Rows(0)[static_cast<size_t>(m.cursor())], "G");
 }
 

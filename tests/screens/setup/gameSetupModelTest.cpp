@@ -11,16 +11,13 @@
 #include "screens/setup/gameSetupModel.h"
 #include "support/tempBase.h"
 #include "support/twoClubs.h"
+#include "support/frameButtonsSupport.h"
 
 namespace {
 
-using testsupport::TwoClubs;
+using testsupport::Pressed;
 
-FrameButtons Key(bool FrameButtons::*key) {
-    FrameButtons in;
-    in.*key = true;
-    return in;
-}
+using testsupport::TwoClubs;
 
 class SetupModel : public testsupport::TempBase {
 protected:
@@ -31,11 +28,11 @@ protected:
     // Focuses a slot and presses A there.
     static void ToggleAt(GameSetupModel& m, bool home, int k, int pads) {
         m.Focus(home ? SetupZone::HomeSlots : SetupZone::AwaySlots, k);
-        m.Handle(Key(&FrameButtons::confirm), pads);
+        m.Handle(Pressed(&FrameButtons::confirm), pads);
     }
     static void Step(GameSetupModel& m, bool home, int k, bool rb) {
         m.Focus(home ? SetupZone::HomeSlots : SetupZone::AwaySlots, k);
-        m.Handle(Key(rb ? &FrameButtons::rb : &FrameButtons::lb), 0);
+        m.Handle(Pressed(rb ? &FrameButtons::rb : &FrameButtons::lb), 0);
     }
     static std::vector<int> Devices(const GameSetupModel& m, bool home) {
         std::vector<int> out;
@@ -135,7 +132,7 @@ TEST_F(SetupModel, SharedDeviceRefusesAndAllTwelveCpuStart) {
     ToggleAt(m, true, 0, 0);
     EXPECT_EQ(m.StartRefusalReason(), "");  // nobody human at all
     m.Focus(SetupZone::Start);
-    EXPECT_EQ(m.Handle(Key(&FrameButtons::confirm), 0).kind, SetupOutcome::Kind::Start);
+    EXPECT_EQ(m.Handle(Pressed(&FrameButtons::confirm), 0).kind, SetupOutcome::Kind::Start);
     ExhibitionConfig c = m.PrepareStart();
     EXPECT_TRUE(c.slots.empty());
     EXPECT_EQ(c.homeControl, "CPU");
@@ -165,7 +162,7 @@ TEST_F(SetupModel, FocusRingUpAndDown) {
     for (const Move& mv : moves) {
         GameSetupModel m = Make();
         m.Focus(mv.from, mv.cursor);
-        m.Handle(Key(mv.up ? &FrameButtons::up : &FrameButtons::down), 0);
+        m.Handle(Pressed(mv.up ? &FrameButtons::up : &FrameButtons::down), 0);
         EXPECT_EQ(m.zone(), mv.to) << static_cast<int>(mv.from) << (mv.up ? " up" : " down");
         EXPECT_EQ(m.cursor(), mv.toCursor) << static_cast<int>(mv.from) << (mv.up ? " up" : " down");
     }
@@ -174,15 +171,15 @@ TEST_F(SetupModel, FocusRingUpAndDown) {
 TEST_F(SetupModel, LeftAndRightWrapInARowAndStepThePanelsJersey) {
     GameSetupModel m = Make();
     m.Focus(SetupZone::HomeSlots, 3);
-    m.Handle(Key(&FrameButtons::left), 0);
+    m.Handle(Pressed(&FrameButtons::left), 0);
     EXPECT_EQ(m.cursor(), 5);
-    m.Handle(Key(&FrameButtons::right), 0);
+    m.Handle(Pressed(&FrameButtons::right), 0);
     EXPECT_EQ(m.cursor(), 3);
     m.Focus(SetupZone::HomePanel);
-    m.Handle(Key(&FrameButtons::left), 0);
+    m.Handle(Pressed(&FrameButtons::left), 0);
     EXPECT_EQ(m.jersey(true), 2);
     m.Focus(SetupZone::AwayPanel);
-    m.Handle(Key(&FrameButtons::right), 0);
+    m.Handle(Pressed(&FrameButtons::right), 0);
     EXPECT_EQ(m.jersey(false), 2);
     EXPECT_EQ(m.jersey(true), 2);
 }
@@ -190,26 +187,26 @@ TEST_F(SetupModel, LeftAndRightWrapInARowAndStepThePanelsJersey) {
 TEST_F(SetupModel, XAndYOnStartActOnTheAwaySide) {
     GameSetupModel m = Make();
     m.Focus(SetupZone::Start);
-    m.Handle(Key(&FrameButtons::x), 0);
+    m.Handle(Pressed(&FrameButtons::x), 0);
     EXPECT_EQ(m.jersey(false), 2);
     EXPECT_EQ(m.jersey(true), 0);
-    m.Handle(Key(&FrameButtons::y), 0);
+    m.Handle(Pressed(&FrameButtons::y), 0);
     EXPECT_TRUE(m.detailsOpen());
     EXPECT_FALSE(m.detailsHome());
-    m.Handle(Key(&FrameButtons::back), 0);
+    m.Handle(Pressed(&FrameButtons::back), 0);
     m.Focus(SetupZone::HomeSlots, 2);
-    m.Handle(Key(&FrameButtons::y), 0);
+    m.Handle(Pressed(&FrameButtons::y), 0);
     EXPECT_TRUE(m.detailsHome());
 }
 
 TEST_F(SetupModel, OpenPopupHeedsOnlyBackMenuAndY) {
     GameSetupModel m = Make(1);
     m.Focus(SetupZone::HomeSlots, 0);
-    m.Handle(Key(&FrameButtons::y), 0);
+    m.Handle(Pressed(&FrameButtons::y), 0);
     ASSERT_TRUE(m.detailsOpen());
     for (bool FrameButtons::*key : {&FrameButtons::up, &FrameButtons::down, &FrameButtons::left, &FrameButtons::right,
                                   &FrameButtons::confirm, &FrameButtons::x, &FrameButtons::lb, &FrameButtons::rb}) {
-        EXPECT_EQ(m.Handle(Key(key), 1).kind, SetupOutcome::Kind::Nothing);
+        EXPECT_EQ(m.Handle(Pressed(key), 1).kind, SetupOutcome::Kind::Nothing);
     }
     EXPECT_EQ(m.zone(), SetupZone::HomeSlots);
     EXPECT_EQ(m.cursor(), 0);
@@ -223,10 +220,10 @@ TEST_F(SetupModel, OpenPopupHeedsOnlyBackMenuAndY) {
     m.Handle(both, 1);
     EXPECT_FALSE(m.detailsOpen());
     EXPECT_FALSE(m.detailsHome());
-    m.Handle(Key(&FrameButtons::y), 1);
-    m.Handle(Key(&FrameButtons::menu), 1);
+    m.Handle(Pressed(&FrameButtons::y), 1);
+    m.Handle(Pressed(&FrameButtons::menu), 1);
     EXPECT_FALSE(m.detailsOpen());
-    EXPECT_EQ(m.Handle(Key(&FrameButtons::back), 1).kind, SetupOutcome::Kind::Back);
+    EXPECT_EQ(m.Handle(Pressed(&FrameButtons::back), 1).kind, SetupOutcome::Kind::Back);
 }
 
 TEST_F(SetupModel, LookAlikeJerseysAreWarnedOfButDoNotHoldTheStart) {
@@ -235,12 +232,12 @@ TEST_F(SetupModel, LookAlikeJerseysAreWarnedOfButDoNotHoldTheStart) {
     GameSetupModel m = Make();
     EXPECT_EQ(m.JerseyClashWarning(), "");  // red at home, white away
     m.Focus(SetupZone::HomePanel);
-    m.Handle(Key(&FrameButtons::x), 0);  // the hosts in white too
+    m.Handle(Pressed(&FrameButtons::x), 0);  // the hosts in white too
     EXPECT_EQ(m.JerseyClashWarning(), "BOTH TEAMS WEAR LOOK-ALIKE JERSEYS");
     m.Focus(SetupZone::Start);
-    EXPECT_EQ(m.Handle(Key(&FrameButtons::confirm), 0).kind, SetupOutcome::Kind::Start);
+    EXPECT_EQ(m.Handle(Pressed(&FrameButtons::confirm), 0).kind, SetupOutcome::Kind::Start);
     m.Focus(SetupZone::AwayPanel);
-    m.Handle(Key(&FrameButtons::right), 0);  // the visitors in Alternate, their dark grey
+    m.Handle(Pressed(&FrameButtons::right), 0);  // the visitors in Alternate, their dark grey
     EXPECT_EQ(m.JerseyClashWarning(), "");
 }
 
@@ -249,7 +246,7 @@ TEST_F(SetupModel, StartFillsJerseysControlsAndSeats) {
     ToggleAt(m, true, 0, 1);   // home all CPU
     ToggleAt(m, false, 3, 1);  // one away human
     m.Focus(SetupZone::HomePanel);
-    m.Handle(Key(&FrameButtons::x), 1);
+    m.Handle(Pressed(&FrameButtons::x), 1);
     const ExhibitionConfig& c = m.PrepareStart();
     EXPECT_EQ(c.homeJersey, "Away");
     EXPECT_EQ(c.awayJersey, "Away");
@@ -388,7 +385,7 @@ TEST_F(SetupModel, EditedLinesOnAShortRosterRefuseWithTheClubsNameHomeFirst) {
     m.SlotAt(false, 0) = GameSetupSlot{0, false, -1};
     EXPECT_EQ(m.StartRefusalReason(), "TWO SLOTS ARE SHARING ONE CONTROLLER - GIVE EACH PLAYER THEIR OWN");
     m.Focus(SetupZone::Start);
-    EXPECT_EQ(m.Handle(Key(&FrameButtons::confirm), 0).kind, SetupOutcome::Kind::Nothing);
+    EXPECT_EQ(m.Handle(Pressed(&FrameButtons::confirm), 0).kind, SetupOutcome::Kind::Nothing);
 }
 
 TEST_F(SetupModel, EditedLinesGiveTheMatchTheirRosterAndResolvedUnits) {

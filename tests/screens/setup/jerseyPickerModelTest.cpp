@@ -7,18 +7,15 @@
 
 #include "screens/setup/jerseyPickerModel.h"
 #include "support/twoClubs.h"
+#include "support/frameButtonsSupport.h"
 
 namespace {
 
+using testsupport::Pressed;
+
 using testsupport::TwoClubs;
 
-FrameButtons Key(bool FrameButtons::*key) {
-    FrameButtons in;
-    in.*key = true;
-    return in;
-}
-
-JerseyOutcome Confirm(JerseyPickerModel& m) { return m.Handle(Key(&FrameButtons::confirm)); }
+JerseyOutcome Confirm(JerseyPickerModel& m) { return m.Handle(Pressed(&FrameButtons::confirm)); }
 
 }  // namespace
 
@@ -31,9 +28,9 @@ TEST(JerseyPickerModel, ChoicesForBothSidesReachTheConfiguration) {
     } cases[] = {{2, 2, "Alternate", "Alternate"}, {0, 1, "Home", "Away"}, {1, 0, "Away", "Home"}};
     for (const auto& c : cases) {
         JerseyPickerModel m(TwoClubs());
-        for (int i = 0; i < c.homeDowns; ++i) m.Handle(Key(&FrameButtons::down));
+        for (int i = 0; i < c.homeDowns; ++i) m.Handle(Pressed(&FrameButtons::down));
         EXPECT_EQ(Confirm(m).kind, JerseyOutcome::Kind::Nothing);
-        for (int i = 0; i < c.awayDowns; ++i) m.Handle(Key(&FrameButtons::down));
+        for (int i = 0; i < c.awayDowns; ++i) m.Handle(Pressed(&FrameButtons::down));
         const JerseyOutcome out = Confirm(m);
         ASSERT_EQ(out.kind, JerseyOutcome::Kind::Controls);
         EXPECT_EQ(out.config.homeJersey, c.home);
@@ -49,7 +46,7 @@ TEST(JerseyPickerModel, TheAwayStepStartsOnHomeForTheAwayClub) {
     JerseyPickerModel m(TwoClubs());
     EXPECT_EQ(m.Title(), "Anaheim - SELECT JERSEY");
     EXPECT_EQ(m.SideClubId(), "anaheim");
-    m.Handle(Key(&FrameButtons::up));
+    m.Handle(Pressed(&FrameButtons::up));
     Confirm(m);
     EXPECT_EQ(m.homeChoice(), 2);
     EXPECT_EQ(m.step(), JerseyPickerModel::ChoosingAway);
@@ -62,10 +59,10 @@ TEST(JerseyPickerModel, TheAwayStepStartsOnHomeForTheAwayClub) {
 
 TEST(JerseyPickerModel, BackOnTheAwayStepForgetsTheHomeChoiceAndHighlightsIt) {
     JerseyPickerModel m(TwoClubs());
-    m.Handle(Key(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::down));
     Confirm(m);
-    m.Handle(Key(&FrameButtons::down));
-    EXPECT_EQ(m.Handle(Key(&FrameButtons::back)).kind, JerseyOutcome::Kind::Nothing);
+    m.Handle(Pressed(&FrameButtons::down));
+    EXPECT_EQ(m.Handle(Pressed(&FrameButtons::back)).kind, JerseyOutcome::Kind::Nothing);
     EXPECT_EQ(m.step(), JerseyPickerModel::ChoosingHome);
     EXPECT_EQ(m.cursor(), 1);
     EXPECT_EQ(m.homeChoice(), -1);
@@ -74,7 +71,7 @@ TEST(JerseyPickerModel, BackOnTheAwayStepForgetsTheHomeChoiceAndHighlightsIt) {
 
 TEST(JerseyPickerModel, BackOnTheHomeStepLeavesForTheTeamPicker) {
     JerseyPickerModel m(TwoClubs());
-    EXPECT_EQ(m.Handle(Key(&FrameButtons::back)).kind, JerseyOutcome::Kind::TeamPicker);
+    EXPECT_EQ(m.Handle(Pressed(&FrameButtons::back)).kind, JerseyOutcome::Kind::TeamPicker);
     FrameButtons quit;
     quit.quit = quit.confirm = true;
     EXPECT_EQ(m.Handle(quit).kind, JerseyOutcome::Kind::Quit);
@@ -83,7 +80,7 @@ TEST(JerseyPickerModel, BackOnTheHomeStepLeavesForTheTeamPicker) {
 
 TEST(JerseyPickerModel, ConfirmAndBackTogetherOnTheHomeStepStayOnTheSameOption) {
     JerseyPickerModel m(TwoClubs());
-    m.Handle(Key(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::down));
     FrameButtons both;
     both.confirm = both.back = true;
     EXPECT_EQ(m.Handle(both).kind, JerseyOutcome::Kind::Nothing);
@@ -98,9 +95,9 @@ TEST(JerseyPickerModel, ConfirmAndBackTogetherOnTheHomeStepStayOnTheSameOption) 
 TEST(JerseyPickerModel, UpAndDownWrapOverTheThreeJerseysAndCancelOut) {
     JerseyPickerModel m(TwoClubs());
     ASSERT_EQ(m.options(), (std::vector<std::string>{"Home", "Away", "Alternate"}));
-    m.Handle(Key(&FrameButtons::up));
+    m.Handle(Pressed(&FrameButtons::up));
     EXPECT_EQ(m.options()[static_cast<size_t>(m.cursor())], "Alternate");
-    m.Handle(Key(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::down));
     EXPECT_EQ(m.options()[static_cast<size_t>(m.cursor())], "Home");
     FrameButtons both;
     both.up = both.down = true;

@@ -14,20 +14,17 @@
 #include "screens/setup/practiceDrillPickerState.h"
 #include "support/screenFixture.h"
 #include "support/twoClubs.h"
+#include "support/frameButtonsSupport.h"
 
 namespace {
+
+using testsupport::Pressed;
 
 // The clubs as the team picker hands on a practice.
 ExhibitionConfig PracticeClubs() {
     ExhibitionConfig c = testsupport::TwoClubs();
     c.practice = true;
     return c;
-}
-
-FrameButtons Key(bool FrameButtons::*key) {
-    FrameButtons in;
-    in.*key = true;
-    return in;
 }
 
 class DrillPickerScreen : public testsupport::ScreenTest {
@@ -43,8 +40,8 @@ TEST(PracticeDrillPickerModel, OneColumnBelow900WideAndLeftRightDoNothing) {
     PracticeDrillPickerModel narrow(PracticeClubs(), 899);
     EXPECT_EQ(narrow.columns(), 1);
     EXPECT_EQ(narrow.rows(), 9);
-    narrow.Handle(Key(&FrameButtons::right));
-    narrow.Handle(Key(&FrameButtons::left));
+    narrow.Handle(Pressed(&FrameButtons::right));
+    narrow.Handle(Pressed(&FrameButtons::left));
     EXPECT_EQ(narrow.selected(), 0);
     PracticeDrillPickerModel wide(PracticeClubs(), 900);
     EXPECT_EQ(wide.columns(), 2);
@@ -55,9 +52,9 @@ TEST(PracticeDrillPickerModel, OneColumnBelow900WideAndLeftRightDoNothing) {
 TEST(PracticeDrillPickerModel, UpAndDownWrapThroughTheList) {
     PracticeDrillPickerModel m(PracticeClubs(), 1920);
     ASSERT_EQ(m.drills().front().name, "Shooting");
-    m.Handle(Key(&FrameButtons::up));
+    m.Handle(Pressed(&FrameButtons::up));
     EXPECT_EQ(m.drills()[static_cast<size_t>(m.selected())].name, "Goalie");
-    m.Handle(Key(&FrameButtons::down));
+    m.Handle(Pressed(&FrameButtons::down));
     EXPECT_EQ(m.selected(), 0);
     FrameButtons both;
     both.up = both.down = true;
@@ -73,8 +70,8 @@ TEST(PracticeDrillPickerModel, RightAndLeftMoveByFiveRowsWithWrap) {
     } cases[] = {{0, true, 5}, {4, true, 0}, {5, true, 1}, {0, false, 4}, {8, true, 4}, {3, false, 7}};
     for (const Case& c : cases) {
         PracticeDrillPickerModel m(PracticeClubs(), 1920);
-        for (int i = 0; i < c.from; ++i) m.Handle(Key(&FrameButtons::down));
-        FrameButtons in = Key(c.right ? &FrameButtons::right : &FrameButtons::left);
+        for (int i = 0; i < c.from; ++i) m.Handle(Pressed(&FrameButtons::down));
+        FrameButtons in = Pressed(c.right ? &FrameButtons::right : &FrameButtons::left);
         if (c.right) in.left = true;  // right wins when both are pressed
         m.Handle(in);
         EXPECT_EQ(m.selected(), c.to) << c.from << (c.right ? " right" : " left");
