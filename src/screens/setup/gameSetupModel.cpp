@@ -330,7 +330,6 @@ void GameSetupModel::MoveUp() {
 }
 
 void GameSetupModel::MoveDown() {
-    const bool upper = cursor_ < 3;
     switch (zone_) {
         case SetupZone::HomePanel: zone_ = SetupZone::AwayPanel; break;
         case SetupZone::AwayPanel: zone_ = SetupZone::HomeLines; break;
@@ -339,18 +338,11 @@ void GameSetupModel::MoveDown() {
             zone_ = SetupZone::HomeSlots;
             cursor_ = 0;
             break;
+        // The Start line lies under both grids of seats, and its hint
+        // promises one press: Down from any seat goes there. Up climbs back
+        // through the seats.
         case SetupZone::HomeSlots:
-            if (upper) {
-                cursor_ += 3;
-            } else {
-                zone_ = SetupZone::AwaySlots;
-                cursor_ = 0;
-            }
-            break;
-        case SetupZone::AwaySlots:
-            if (upper) cursor_ += 3;
-            else zone_ = SetupZone::Start;
-            break;
+        case SetupZone::AwaySlots: zone_ = SetupZone::Start; break;
         case SetupZone::Start: zone_ = SetupZone::HomePanel; break;
     }
 }

@@ -155,8 +155,8 @@ TEST_F(SetupModel, FocusRingUpAndDown) {
         {Z::HomeSlots, 4, true, Z::HomeSlots, 1},  {Z::AwaySlots, 2, true, Z::HomeSlots, 5},
         {Z::Start, 0, true, Z::AwaySlots, 5},      {Z::HomePanel, 0, false, Z::AwayPanel, 0},
         {Z::AwayPanel, 0, false, Z::HomeLines, 0}, {Z::HomeLines, 0, false, Z::AwayLines, 0},
-        {Z::AwayLines, 3, false, Z::HomeSlots, 0}, {Z::HomeSlots, 2, false, Z::HomeSlots, 5},
-        {Z::HomeSlots, 4, false, Z::AwaySlots, 0}, {Z::AwaySlots, 1, false, Z::AwaySlots, 4},
+        {Z::AwayLines, 3, false, Z::HomeSlots, 0}, {Z::HomeSlots, 2, false, Z::Start, 2},
+        {Z::HomeSlots, 4, false, Z::Start, 4},     {Z::AwaySlots, 1, false, Z::Start, 1},
         {Z::AwaySlots, 3, false, Z::Start, 3},
     };
     for (const Move& mv : moves) {
@@ -165,6 +165,20 @@ TEST_F(SetupModel, FocusRingUpAndDown) {
         m.Handle(Pressed(mv.up ? &FrameButtons::up : &FrameButtons::down), 0);
         EXPECT_EQ(m.zone(), mv.to) << static_cast<int>(mv.from) << (mv.up ? " up" : " down");
         EXPECT_EQ(m.cursor(), mv.toCursor) << static_cast<int>(mv.from) << (mv.up ? " up" : " down");
+    }
+}
+
+TEST_F(SetupModel, OnePressOfDownFromTheSeatsReachesStart) {
+    for (const bool home : {true, false}) {
+        GameSetupModel m = Make();  // the focus starts on the first home seat
+        if (!home) {
+            m.Handle(Pressed(&FrameButtons::down), 0);
+            m.Handle(Pressed(&FrameButtons::up), 0);  // up from Start: the last away seat
+            ASSERT_EQ(m.zone(), SetupZone::AwaySlots);
+        }
+        m.Handle(Pressed(&FrameButtons::down), 0);
+        EXPECT_EQ(m.zone(), SetupZone::Start) << home;
+        EXPECT_EQ(m.Handle(Pressed(&FrameButtons::confirm), 0).kind, SetupOutcome::Kind::Start) << home;
     }
 }
 

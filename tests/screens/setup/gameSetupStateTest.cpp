@@ -161,12 +161,12 @@ TEST_F(SetupScreen, EditedLinesHandTheMatchRostersNumberedFromOneAndAThousand) {
 
 // A new screen has the focus on the first home slot, so four Downs (the
 // slots' two rows on each side) reach Start.
-TEST_F(SetupScreen, TheFocusStartsOnTheHomeSlotsAndFourDownsReachStart) {
+TEST_F(SetupScreen, TheFocusStartsOnTheHomeSlotsAndOneDownReachesStart) {
     GameSetupState* s = Open();
     s->processInput();
     EXPECT_EQ(s->model().zone(), SetupZone::HomeSlots);
     EXPECT_EQ(s->model().cursor(), 0);
-    for (int i = 0; i < 4; ++i) PressKey(s, SDLK_DOWN);
+    PressKey(s, SDLK_DOWN);
     EXPECT_EQ(s->model().zone(), SetupZone::Start);
 }
 
