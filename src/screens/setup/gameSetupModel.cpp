@@ -255,6 +255,79 @@ void GameSetupModel::EnsureLinesRoster(bool home) {
     (home ? homeLinesRoster_ : awayLinesRoster_) = FromGameRoster(roster);
 }
 
+namespace {
+
+// The places of a set: everything but the strategy.
+LineAssignment PlacesOf(LineAssignment lines) {
+    lines.style = PlayStyle::Balanced;
+    lines.strategySet = false;
+    lines.customStrategy.clear();
+    return lines;
+}
+
+void TakePlaces(LineAssignment& into, const LineAssignment& from) {
+    into.lines = from.lines;
+    into.pairs = from.pairs;
+    into.powerPlay = from.powerPlay;
+    into.penaltyKill = from.penaltyKill;
+    into.goalies = from.goalies;
+}
+
+}  // namespace
+
+LineAssignment GameSetupModel::DressedLines(bool home) {
+    EnsureLinesRoster(home);
+    const FranchiseRoster& club = LinesRoster(home);
+    LineAssignment out;
+    // The roster's own order is the order the match dresses it in.
+    for (std::size_t i = 0; i < club.mainSkaters.size() && i < static_cast<std::size_t>(kRosterSkaters); ++i) {
+        const std::uint64_t key = club.mainSkaters[i].player.key;
+        if (i < 12) out.lines[i / 3][i % 3] = key;
+        else out.pairs[(i - 12) / 2][(i - 12) % 2] = key;
+    }
+    for (std::size_t g = 0; g < club.mainGoalies.size() && g < out.goalies.size(); ++g)
+        out.goalies[g] = club.mainGoalies[g].player.key;
+    // The units the match picks for that line-up and the side's strategy.
+    const Roster dressed = BuildGameRoster(club, 1, &out);
+    const SpecialUnits units = SelectSpecialUnits(dressed, CurrentStyle(home));
+    const auto keyOf = [&dressed](std::int32_t id) -> std::uint64_t {
+        for (int i = 0; i < kRosterSkaters; ++i)
+            if (id >= 0 && SkaterAtPlace(dressed, i).id == id) return SkaterAtPlace(dressed, i).key;
+        return 0;
+    };
+    for (std::size_t u = 0; u < 2; ++u) {
+        for (std::size_t k = 0; k < out.powerPlay[u].size(); ++k) out.powerPlay[u][k] = keyOf(units.powerPlay[u][k]);
+        for (std::size_t k = 0; k < out.penaltyKill[u].size(); ++k)
+            out.penaltyKill[u][k] = keyOf(units.penaltyKill[u][k]);
+    }
+    return out;
+}
+
+LineAssignment& GameSetupModel::OpenLinesEntry(bool home) {
+    const std::string id = Team(home).TeamID;
+    std::optional<LineAssignment>& opened = home ? openedHome_ : openedAway_;
+    opened.reset();
+    const bool edited = LinesEdited(id);
+    const LineAssignment dressed = edited ? LineAssignment{} : DressedLines(home);
+    LineAssignment& entry = lineSessions_[id];
+    if (!edited) {
+        TakePlaces(entry, dressed);
+        opened = PlacesOf(entry);
+    }
+    EnsureLinesRoster(home);
+    return entry;
+}
+
+void GameSetupModel::SettleOpenedLines() {
+    for (const bool home : {true, false}) {
+        std::optional<LineAssignment>& opened = home ? openedHome_ : openedAway_;
+        if (!opened) continue;
+        const auto it = lineSessions_.find(Team(home).TeamID);
+        if (it != lineSessions_.end() && PlacesOf(it->second) == *opened) TakePlaces(it->second, LineAssignment{});
+        opened.reset();
+    }
+}
+
 void GameSetupModel::SetLinesRoster(bool home, FranchiseRoster roster) {
     (home ? homeRosterLoaded_ : awayRosterLoaded_) = true;
     (home ? homeLinesRoster_ : awayLinesRoster_) = std::move(roster);

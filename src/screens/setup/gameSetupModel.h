@@ -109,6 +109,14 @@ public:
     FranchiseRoster& LinesRoster(bool home) { return home ? homeLinesRoster_ : awayLinesRoster_; }
     // The entry of the club, made empty when there is none.
     LineAssignment& SessionFor(const std::string& clubId) { return lineSessions_[clubId]; }
+    // The side's entry as the line editor opens it: a club nobody edited
+    // shows the lines, pairs, goalies and units the match dresses it with.
+    LineAssignment& OpenLinesEntry(bool home);
+    // After the editor: an entry that still holds exactly what it opened on
+    // keeps only its strategy, so the club is not marked as edited.
+    void SettleOpenedLines();
+    // What the match dresses the side with when nobody edits its lines.
+    LineAssignment DressedLines(bool home);
     const LineSessions& sessions() const { return lineSessions_; }
     // For tests and the editor: the side's lines roster as given.
     void SetLinesRoster(bool home, FranchiseRoster roster);
@@ -167,6 +175,9 @@ private:
     bool awayRosterLoaded_ = false;
     LineSessions lineSessions_;
     std::vector<playlib::PlayEntry> plays_;  // the custom plays as last read
+    // The places each side's editor opened on, when they were filled in for it.
+    std::optional<LineAssignment> openedHome_;
+    std::optional<LineAssignment> openedAway_;
     std::optional<Roster> startHomeRoster_;
     std::optional<Roster> startAwayRoster_;
 };

@@ -61,6 +61,7 @@ bool GameSetupState::onExit() {
 void GameSetupState::resume() {
     // The editor cleared the asset store; the menu music keeps playing.
     AddBackground();
+    model_.SettleOpenedLines();
     SaveLineSessionFile(model_.sessions());
     reader_->poll();
 }
@@ -90,11 +91,10 @@ void GameSetupState::processInput() {
 }
 
 void GameSetupState::OpenLines(bool home) {
-    model_.EnsureLinesRoster(home);
     const TeamInfo club = model_.Team(home);
     LineEditorTarget target;
+    target.lines = &model_.OpenLinesEntry(home);
     target.roster = &model_.LinesRoster(home);
-    target.lines = &model_.SessionFor(club.TeamID);
     target.clubName = club.Name;
     target.clubId = club.TeamID;
     target.league = club.League;

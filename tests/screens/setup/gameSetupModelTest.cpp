@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "franchise/rosterRules.h"
+#include "franchise/season/gameRoster.h"
 #include "league/jerseyRegistry.h"
+#include "match/plays/specialUnits.h"
 #include "screens/setup/gameSetupModel.h"
 #include "support/tempBase.h"
 #include "support/twoClubs.h"
@@ -428,6 +431,59 @@ TEST_F(SetupModel, EditedLinesGiveTheMatchTheirRosterAndResolvedUnits) {
     EXPECT_GE(c.awayUnits.powerPlay[0][0], 1000);
     EXPECT_EQ(c.awayUnits.penaltyKill[1][3], idOf(lines.penaltyKill[1][3]));
     EXPECT_EQ(c.awayUnits.powerPlay[1][0], -1);
+}
+
+}  // namespace
+
+namespace {
+
+// Every place of a set's lines, pairs, goalies and units holds somebody.
+bool EveryPlaceFilled(const LineAssignment& a) {
+    for (const auto& line : a.lines)
+        for (std::uint64_t k : line)
+            if (k == 0) return false;
+    for (const auto& pair : a.pairs)
+        for (std::uint64_t k : pair)
+            if (k == 0) return false;
+    for (const auto& unit : a.powerPlay)
+        for (std::uint64_t k : unit)
+            if (k == 0) return false;
+    for (const auto& unit : a.penaltyKill)
+        for (std::uint64_t k : unit)
+            if (k == 0) return false;
+    return a.goalies[0] != 0 && a.goalies[1] != 0;
+}
+
+TEST_F(SetupModel, TheLineEditorOpensOnTheLinesTheMatchDressesAndUntouchedTheyStayUnedited) {
+    GameSetupModel m = Make(0);
+    m.CycleStrategy(true, {});  // a remembered strategy alone
+    const LineAssignment opened = m.OpenLinesEntry(true);
+    EXPECT_TRUE(EveryPlaceFilled(opened));
+    EXPECT_TRUE(opened.strategySet);
+    EXPECT_EQ(opened.style, m.CurrentStyle(true));
+    EXPECT_EQ(m.LinesBlockingReason(), "");
+
+    // The match dresses exactly these places and picks exactly these units.
+    const FranchiseRoster& club = m.LinesRoster(true);
+    for (int i = 0; i < 18; ++i) {
+        const std::uint64_t placed = i < 12 ? opened.lines[i / 3][i % 3] : opened.pairs[(i - 12) / 2][(i - 12) % 2];
+        EXPECT_EQ(placed, club.mainSkaters[static_cast<size_t>(i)].player.key) << i;
+    }
+    EXPECT_EQ(ResolveSpecialUnitsFromAssignment(BuildGameRoster(club, 1, &opened), opened),
+              SelectSpecialUnits(BuildGameRoster(club, 1, &opened), m.CurrentStyle(true)));
+
+    m.SettleOpenedLines();  // back from the editor without a change
+    EXPECT_FALSE(m.LinesEdited("carolina"));
+    EXPECT_TRUE(m.HasLinesFor("carolina"));  // the strategy is still remembered
+    EXPECT_EQ(m.PrepareStart().suppliedHomeRoster, nullptr);
+
+    // A change made in the editor is kept, and the next opening shows it.
+    LineAssignment& again = m.OpenLinesEntry(true);
+    std::swap(again.lines[0][0], again.lines[1][0]);
+    const LineAssignment changed = again;
+    m.SettleOpenedLines();
+    EXPECT_TRUE(m.LinesEdited("carolina"));
+    EXPECT_EQ(m.OpenLinesEntry(true), changed);
 }
 
 }  // namespace

@@ -192,6 +192,20 @@ TEST_F(SetupScreen, TheHomeLinesZoneOpensTheLineEditorOnTheClubsRosterAndEntry) 
     EXPECT_FALSE(s->model().LinesRosterLoaded(false));
 }
 
+TEST_F(SetupScreen, LinesLookedAtAndLeftAsTheyWereStayUnedited) {
+    GameSetupState* s = Open();
+    s->processInput();
+    PressKey(s, SDLK_UP);
+    PressKey(s, SDLK_RETURN);
+    auto* editor = dynamic_cast<LineCombinationsState*>(machine_.top());
+    ASSERT_NE(editor, nullptr);
+    editor->processInput();
+    PressKey(editor, SDLK_BACKSPACE);
+    machine_.sweepDefunct();
+    ASSERT_EQ(TopId(), "GAME_SETUP");
+    EXPECT_FALSE(s->HasLinesFor("vegas"));
+}
+
 TEST_F(SetupScreen, TheEditorsAutomaticLinesGiveTheClubEditedLines) {
     GameSetupState* s = Open();
     s->processInput();
@@ -202,7 +216,8 @@ TEST_F(SetupScreen, TheEditorsAutomaticLinesGiveTheClubEditedLines) {
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->model().clubId(), "vegas");
     EXPECT_EQ(&editor->model().roster(), &s->model().LinesRoster(false));
-    EXPECT_FALSE(s->HasLinesFor("vegas"));
+    EXPECT_NE(editor->model().lines().lines[0][0], 0u);  // it opens dressed, not vacant
+    EXPECT_TRUE(editor->model().issues().empty());
     editor->processInput();  // the top screen's frame: the setup polled after it opened
     // The editor changes the entry in place; the screen sees it at once.
     PressKey(editor, SDLK_ESCAPE);  // START: best lines
@@ -354,11 +369,12 @@ TEST_F(SetupScreen, ReadsTheLineSessionFileWhenBuiltAndWritesItOnResume) {
     auto* opened = dynamic_cast<LineCombinationsState*>(machine_.top());
     ASSERT_NE(opened, nullptr);
     ASSERT_EQ(opened->model().clubId(), "carolina");
-    opened->model().lines().goalies[1] = 9;
+    opened->model().lines().goalies[1] = 9;  // the editor opened on the club's own goalies
+    const std::string starter = std::to_string(opened->model().lines().goalies[0]);
     machine_.popState();
     const std::string file = ReadFile("data/custom/exhibition-lines.cfg");
     EXPECT_EQ(file.rfind("team=carolina\n", 0), 0u) << file;
-    EXPECT_NE(file.find("xgoalies=0,,9\n"), std::string::npos) << file;
+    EXPECT_NE(file.find("xgoalies=0," + starter + ",9\n"), std::string::npos) << file;
     EXPECT_NE(file.find("team=vegas\n"), std::string::npos) << file;
     EXPECT_NE(file.find("xstrategy=TRAP\n"), std::string::npos) << file;
     EXPECT_FALSE(Exists("data/custom/exhibition-lines.cfg.tmp"));
