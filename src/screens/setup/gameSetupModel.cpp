@@ -77,8 +77,9 @@ std::string FitStrategyRow(const std::string& row, bool custom, int room,
     return ui::FitWidth(row, room, measure);
 }
 
-GameSetupModel::GameSetupModel(ExhibitionConfig config, LineSessions sessions, int controllers, bool autoSwitch)
-    : config_(std::move(config)), lineSessions_(std::move(sessions)) {
+GameSetupModel::GameSetupModel(ExhibitionConfig config, LineSessions sessions, int controllers, bool autoSwitch,
+                               KeyboardSeat seat)
+    : config_(std::move(config)), lineSessions_(std::move(sessions)), rememberedSeat_(std::move(seat)) {
     SetupClubs();  // reading the clubs registers their jersey schemes before any preview is made
     playlib::LoadCustomPlays(plays_);
     TakeRememberedStrategy(true);
@@ -90,6 +91,34 @@ GameSetupModel::GameSetupModel(ExhibitionConfig config, LineSessions sessions, i
     for (GameSetupSlot& s : awaySlots_) s = GameSetupSlot{-1, true, position};
     homeSlots_[0].cpu = false;
     homeSlots_[0].device = controllers >= 1 ? 1 : 0;
+    TakeKeyboardSeat(rememberedSeat_, controllers, autoSwitch);
+}
+
+void GameSetupModel::TakeKeyboardSeat(const KeyboardSeat& seat, int controllers, bool autoSwitch) {
+    if (!seat.known || seat.slot < 0 || seat.slot >= kSlotCount) return;
+    // The club the keyboard played for decides the side; when neither club
+    // of this match is that club, the side it sat on does.
+    bool home = seat.home;
+    if (seat.clubId == config_.homeId) home = true;
+    else if (seat.clubId == config_.awayId) home = false;
+    // "Man" and "Any" follow the switching setting as it stands now.
+    const int position = seat.position >= 0 ? seat.position : (autoSwitch ? -1 : -2);
+    // Without a pad the keyboard leaves its first seat; with one the first
+    // pad keeps it, unless the keyboard sat there itself.
+    if (controllers < 1 || (home && seat.slot == 0)) homeSlots_[0] = GameSetupSlot{-1, true, homeSlots_[0].position};
+    (home ? homeSlots_ : awaySlots_)[static_cast<size_t>(seat.slot)] = GameSetupSlot{0, false, position};
+}
+
+KeyboardSeat GameSetupModel::KeyboardSeatNow() const {
+    for (const bool home : {true, false}) {
+        const auto& side = Slots(home);
+        for (int k = 0; k < kSlotCount; ++k) {
+            const GameSetupSlot& s = side[static_cast<size_t>(k)];
+            if (s.cpu || s.device != 0) continue;
+            return KeyboardSeat{true, home ? config_.homeId : config_.awayId, home, k, s.position};
+        }
+    }
+    return {};
 }
 
 void GameSetupModel::TakeRememberedStrategy(bool home) {
@@ -498,6 +527,7 @@ const ExhibitionConfig& GameSetupModel::PrepareStart() {
     config_.homeJersey = SetupJerseyNames()[static_cast<size_t>(homeJersey_)];
     config_.awayJersey = SetupJerseyNames()[static_cast<size_t>(awayJersey_)];
     config_.slots = BuildSlots();
+    rememberedSeat_ = KeyboardSeatNow();
     auto allCpu = [&](bool home) {
         const auto& side = Slots(home);
         return std::all_of(side.begin(), side.end(), [](const GameSetupSlot& s) { return s.cpu; });

@@ -14,6 +14,7 @@
 #include "engine/frameButtons.h"
 #include "franchise/franchiseRoster.h"
 #include "franchise/lineAssignment.h"
+#include "franchise/save/lineSessionFile.h"
 #include "league/roster.h"
 #include "league/teamInfo.h"
 #include "match/exhibitionConfig.h"
@@ -69,8 +70,10 @@ std::string FitStrategyRow(const std::string& row, bool custom, int room,
 class GameSetupModel {
 public:
     // controllers: how many game controllers are open; autoSwitch: new slots
-    // start on "Any" rather than "Man".
-    GameSetupModel(ExhibitionConfig config, LineSessions sessions, int controllers, bool autoSwitch);
+    // start on "Any" rather than "Man"; seat: where the keyboard sat when
+    // the last exhibition started, which it takes again.
+    GameSetupModel(ExhibitionConfig config, LineSessions sessions, int controllers, bool autoSwitch,
+                   KeyboardSeat seat = {});
 
     // The club record of a side; a club missing from the club list gives the
     // side's fallback ("carolina" at home, "vegas" away).
@@ -118,6 +121,10 @@ public:
     // What the match dresses the side with when nobody edits its lines.
     LineAssignment DressedLines(bool home);
     const LineSessions& sessions() const { return lineSessions_; }
+    // The keyboard's seat to remember with the line sessions: as it was
+    // given, then as it stood at the latest PrepareStart (unknown when the
+    // keyboard played no part).
+    const KeyboardSeat& RememberedSeat() const { return rememberedSeat_; }
     // For tests and the editor: the side's lines roster as given.
     void SetLinesRoster(bool home, FranchiseRoster roster);
 
@@ -159,6 +166,8 @@ private:
     void MoveDown();
     std::string SideIssues(bool home) const;
     void BuildSideRoster(bool home);
+    void TakeKeyboardSeat(const KeyboardSeat& seat, int controllers, bool autoSwitch);
+    KeyboardSeat KeyboardSeatNow() const;
 
     ExhibitionConfig config_;
     int homeJersey_ = 0;
@@ -174,6 +183,7 @@ private:
     bool homeRosterLoaded_ = false;
     bool awayRosterLoaded_ = false;
     LineSessions lineSessions_;
+    KeyboardSeat rememberedSeat_;
     std::vector<playlib::PlayEntry> plays_;  // the custom plays as last read
     // The places each side's editor opened on, when they were filled in for it.
     std::optional<LineAssignment> openedHome_;

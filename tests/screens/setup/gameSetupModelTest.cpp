@@ -487,3 +487,45 @@ TEST_F(SetupModel, TheLineEditorOpensOnTheLinesTheMatchDressesAndUntouchedTheySt
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SetupModel, TheKeyboardTakesTheSeatItHadWhenTheLastExhibitionStarted) {
+    GameSetupModel first = Make(0);
+    ToggleAt(first, true, 0, 0);   // the keyboard leaves the first home seat
+    ToggleAt(first, false, 2, 0);  // and sits with the visitors
+    for (int i = 0; i < 3; ++i) Step(first, false, 2, true);  // Man -> Any -> LW -> C
+    first.PrepareStart();
+    const KeyboardSeat seat = first.RememberedSeat();
+    EXPECT_EQ(seat, (KeyboardSeat{true, "vegas", false, 2, 1}));
+
+    struct Case {
+        const char* what;
+        std::string home, away;
+        int pads;
+        std::vector<int> homeDevices, awayDevices;
+    } cases[] = {
+        {"the same clubs", "carolina", "vegas", 0, {-1, -1, -1, -1, -1, -1}, {-1, -1, 0, -1, -1, -1}},
+        {"its club at home now", "vegas", "florida", 0, {-1, -1, 0, -1, -1, -1}, {-1, -1, -1, -1, -1, -1}},
+        {"other clubs: the side it sat on", "anaheim", "florida", 0, {-1, -1, -1, -1, -1, -1},
+         {-1, -1, 0, -1, -1, -1}},
+        {"a pad keeps the first seat", "carolina", "vegas", 1, {1, -1, -1, -1, -1, -1}, {-1, -1, 0, -1, -1, -1}},
+    };
+    for (const Case& c : cases) {
+        GameSetupModel m(TwoClubs(c.home, c.away), {}, c.pads, false, seat);
+        EXPECT_EQ(Devices(m, true), c.homeDevices) << c.what;
+        EXPECT_EQ(Devices(m, false), c.awayDevices) << c.what;
+        const bool home = c.homeDevices[2] == 0;
+        EXPECT_EQ(m.Slots(home)[2].position, 1) << c.what;
+    }
+
+    // "Man" and "Any" follow the switching setting of the day.
+    GameSetupModel any(TwoClubs("carolina", "vegas"), {}, 0, true, KeyboardSeat{true, "vegas", false, 1, -2});
+    EXPECT_EQ(any.Slots(false)[1].position, -1);
+    // A match the keyboard took no part in forgets the seat.
+    ToggleAt(any, false, 1, 0);
+    any.PrepareStart();
+    EXPECT_FALSE(any.RememberedSeat().known);
+}
+
+}  // namespace

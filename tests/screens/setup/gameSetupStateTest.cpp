@@ -435,6 +435,26 @@ TEST_F(SetupScreen, AChosenStrategyIsWrittenAtOnceAndComesBackAfterARestart) {
     EXPECT_EQ(config.suppliedHomeRoster, nullptr);
 }
 
+TEST_F(SetupScreen, TheKeyboardsSeatAtStartIsWhereTheNextExhibitionSeatsIt) {
+    GameSetupState* s = Open();
+    s->processInput();
+    PressKey(s, SDLK_RETURN);  // the first home seat to the computer
+    PressKey(s, SDLK_DOWN);
+    PressKey(s, SDLK_UP);      // the last away seat
+    PressKey(s, SDLK_RETURN);  // takes the keyboard
+    ASSERT_EQ(s->model().Slots(false)[5].device, 0);
+    PressKey(s, SDLK_DOWN);
+    PressKey(s, SDLK_RETURN);
+    ASSERT_NE(dynamic_cast<RinkState*>(machine_.top()), nullptr);
+    const std::string file = ReadFile("data/custom/exhibition-lines.cfg");
+    EXPECT_EQ(file.rfind("seat=away,5,-2,vegas\n", 0), 0u) << file;
+
+    GameSetupState* again = Open();
+    EXPECT_TRUE(again->model().Slots(true)[0].cpu);
+    EXPECT_EQ(again->model().Slots(false)[5].device, 0);
+    EXPECT_FALSE(again->model().Slots(false)[5].cpu);
+}
+
 TEST_F(SetupScreen, AStrategyThePickerSetIsNotReplacedByTheMemory) {
     WriteFile("data/custom/exhibition-lines.cfg", "team=carolina\nxstrategy=TRAP\n");
     ExhibitionConfig config = TwoClubs("carolina");
