@@ -92,6 +92,24 @@ GameSetupModel::GameSetupModel(ExhibitionConfig config, LineSessions sessions, i
     homeSlots_[0].cpu = false;
     homeSlots_[0].device = controllers >= 1 ? 1 : 0;
     TakeKeyboardSeat(rememberedSeat_, controllers, autoSwitch);
+    DressVisitors();
+}
+
+void GameSetupModel::DressVisitors() {
+    // Until the person picks the visitors' jersey, they wear the one that
+    // differs most from what the home side wears.
+    if (awayJerseyChosen_) return;
+    const std::string best = rink::JerseyDifferingMost(false, config_.awayId, config_.homeId,
+                                                       SetupJerseyNames()[static_cast<size_t>(homeJersey_)]);
+    for (size_t i = 0; i < SetupJerseyNames().size(); ++i)
+        if (SetupJerseyNames()[i] == best) awayJersey_ = static_cast<int>(i);
+}
+
+void GameSetupModel::StepJersey(bool home, int step) {
+    int& jersey = home ? homeJersey_ : awayJersey_;
+    jersey = (jersey + step + 3) % 3;
+    if (home) DressVisitors();
+    else awayJerseyChosen_ = true;
 }
 
 void GameSetupModel::TakeKeyboardSeat(const KeyboardSeat& seat, int controllers, bool autoSwitch) {
@@ -475,8 +493,8 @@ SetupOutcome GameSetupModel::Handle(const FrameButtons& in, int controllers) {
     const bool home = ZoneIsHome(zone_);
     if (in.left || in.right) {
         const int f = in.right ? 1 : -1;
-        if (zone_ == SetupZone::HomePanel) homeJersey_ = (homeJersey_ + f + 3) % 3;
-        if (zone_ == SetupZone::AwayPanel) awayJersey_ = (awayJersey_ + f + 3) % 3;
+        if (zone_ == SetupZone::HomePanel) StepJersey(true, f);
+        if (zone_ == SetupZone::AwayPanel) StepJersey(false, f);
         if (slots) cursor_ = (cursor_ / 3) * 3 + ((cursor_ % 3 + f + 3) % 3);
         return {};
     }
@@ -485,8 +503,7 @@ SetupOutcome GameSetupModel::Handle(const FrameButtons& in, int controllers) {
         return {};
     }
     if (in.x) {
-        int& jersey = home ? homeJersey_ : awayJersey_;
-        jersey = (jersey + 1) % 3;
+        StepJersey(home, 1);
         return {};
     }
     if (in.confirm) {

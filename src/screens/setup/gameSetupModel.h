@@ -167,11 +167,15 @@ private:
     std::string SideIssues(bool home) const;
     void BuildSideRoster(bool home);
     void TakeKeyboardSeat(const KeyboardSeat& seat, int controllers, bool autoSwitch);
+    void DressVisitors();
+    // The side's jersey one option on (step +1) or back (-1).
+    void StepJersey(bool home, int step);
     KeyboardSeat KeyboardSeatNow() const;
 
     ExhibitionConfig config_;
     int homeJersey_ = 0;
     int awayJersey_ = 1;
+    bool awayJerseyChosen_ = false;  // the person picked the visitors' jersey
     std::array<GameSetupSlot, 6> homeSlots_{};
     std::array<GameSetupSlot, 6> awaySlots_{};
     SetupZone zone_ = SetupZone::HomeSlots;  // the seats are what a player sets first

@@ -249,24 +249,50 @@ TEST_F(SetupModel, LookAlikeJerseysAreWarnedOfButDoNotHoldTheStart) {
     GameSetupModel m = Make();
     EXPECT_EQ(m.JerseyClashWarning(), "");  // red at home, white away
     m.Focus(SetupZone::HomePanel);
-    m.Handle(Pressed(&FrameButtons::x), 0);  // the hosts in white too
+    m.Handle(Pressed(&FrameButtons::x), 0);  // the hosts in white: the visitors leave white
+    EXPECT_NE(m.jersey(false), 1);
+    EXPECT_EQ(m.JerseyClashWarning(), "");
+    m.Focus(SetupZone::AwayPanel);
+    while (m.jersey(false) != 1) m.Handle(Pressed(&FrameButtons::right), 0);  // the person puts them back in white
     EXPECT_EQ(m.JerseyClashWarning(), "BOTH TEAMS WEAR LOOK-ALIKE JERSEYS");
     m.Focus(SetupZone::Start);
     EXPECT_EQ(m.Handle(Pressed(&FrameButtons::confirm), 0).kind, SetupOutcome::Kind::Start);
     m.Focus(SetupZone::AwayPanel);
     m.Handle(Pressed(&FrameButtons::right), 0);  // the visitors in Alternate, their dark grey
     EXPECT_EQ(m.JerseyClashWarning(), "");
+    m.Focus(SetupZone::HomePanel);
+    m.Handle(Pressed(&FrameButtons::x), 0);  // the person's choice for the visitors now holds
+    EXPECT_EQ(m.jersey(false), 2);
+}
+
+TEST_F(SetupModel, TheVisitorsStartInTheJerseyThatDiffersMostUntilThePersonPicksOne) {
+    // Toronto's navy and white at home, Edmonton's navy, white and orange away.
+    GameSetupModel m(TwoClubs("toronto", "edmonton"), {}, 0, false);
+    EXPECT_EQ(m.jersey(true), 0);
+    EXPECT_EQ(m.jersey(false), 2);  // the orange alternate
+    EXPECT_EQ(m.JerseyClashWarning(), "");
+    EXPECT_EQ(m.PrepareStart().awayJersey, "Alternate");
+    // Boston's black and gold: Montreal takes the road white as ever.
+    EXPECT_EQ(GameSetupModel(TwoClubs("boston", "montreal"), {}, 0, false).jersey(false), 1);
+    // The person's own pick for the visitors stands, even a look-alike one.
+    m.Focus(SetupZone::AwayPanel);
+    m.Handle(Pressed(&FrameButtons::left), 0);
+    EXPECT_EQ(m.jersey(false), 1);
+    EXPECT_EQ(m.JerseyClashWarning(), "BOTH TEAMS WEAR LOOK-ALIKE JERSEYS");
+    EXPECT_EQ(m.PrepareStart().awayJersey, "Away");
 }
 
 TEST_F(SetupModel, StartFillsJerseysControlsAndSeats) {
     GameSetupModel m = Make(1);
     ToggleAt(m, true, 0, 1);   // home all CPU
     ToggleAt(m, false, 3, 1);  // one away human
+    m.Focus(SetupZone::AwaySlots);
+    m.Handle(Pressed(&FrameButtons::x), 1);  // the visitors' jersey chosen: Away to Alternate
     m.Focus(SetupZone::HomePanel);
     m.Handle(Pressed(&FrameButtons::x), 1);
     const ExhibitionConfig& c = m.PrepareStart();
     EXPECT_EQ(c.homeJersey, "Away");
-    EXPECT_EQ(c.awayJersey, "Away");
+    EXPECT_EQ(c.awayJersey, "Alternate");
     EXPECT_EQ(c.homeControl, "CPU");
     EXPECT_EQ(c.awayControl, "Controller");
     ASSERT_EQ(c.slots.size(), 1u);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/logger.h"
+#include "match/art/jerseyClash.h"
 #include "match/rinkChoice.h"
 #include "rink/screen/rinkState.h"
 #include "screens/setup/gameSetupState.h"
@@ -130,7 +131,8 @@ TEST_F(SetupScreen, StartPlaysOnTheHomeClubsRinkWithTheChosenJerseysAndSeats) {
         ASSERT_NE(rink, nullptr) << home;
         EXPECT_EQ(rink->Model().rinkType, RinkTypeForHome(home)) << home;
         EXPECT_EQ(rink->Model().setup.config.homeJersey, "Away");
-        EXPECT_EQ(rink->Model().setup.config.awayJersey, "Away");
+        // The visitors left the road white to the hosts.
+        EXPECT_FALSE(rink::JerseysClash(home, "Away", "vegas", rink->Model().setup.config.awayJersey)) << home;
         EXPECT_EQ(rink->Model().setup.config.homeControl, "Keyboard");
         EXPECT_EQ(rink->Model().setup.config.awayControl, "CPU");
         ASSERT_EQ(rink->Model().setup.config.slots.size(), 1u);
