@@ -104,9 +104,7 @@ void RinkState::RenderReplayViewer() {
     TTF_Font* large = hudFonts[1];
     TTF_Font* small = hudFonts[0];
     FillRectBlended(renderer_, {0, 0, W, S(92)}, ui::Veil(175));
-    const std::string score = std::string(rink::ReplayKindWord(r.kind)) + "  " + std::to_string(f.homeGoals) + "-" +
-                              std::to_string(f.awayGoals) + "  " + FormatClock(f.clockTenths / 10.0f);
-    DrawTextCentered(renderer_, large, score, W / 2, S(30), ui::kGold);
+    DrawTextCentered(renderer_, large, ui::ReplayScoreLine(r.kind, f), W / 2, S(30), ui::kGold);
 
     const int margin = static_cast<int>(std::lround(80.0 * W / 1080.0));
     const int trackY = H - S(76);
