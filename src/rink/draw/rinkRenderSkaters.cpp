@@ -21,6 +21,7 @@ namespace {
 
 constexpr float kTexelScale = 0.9f;   // pixels per texel per view unit
 constexpr float kFeetTexels = 18.0f;  // feet above the cell's bottom
+constexpr float kSkaterCellTexels = 56.0f;  // the height of a skater sprite's cell
 
 const char* PositionLabel(int index) {
     static const char* const kLabels[5] = {"LW", "C", "RW", "LD", "RD"};
@@ -108,6 +109,11 @@ void RinkState::DrawCelebrationPose(const OnIceSkater& s, const char* prefix) {
     const SDL_Rect src = SourceOn(texture, SDL_Rect{(model_.postGame.poseFrame % 2) * cw, 0, cw, th});
     const SDL_RendererFlip flip = s.hand == 'L' ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     if (!CopyPrescaled(texture, src, dst, flip)) SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0.0, nullptr, flip);
+}
+
+float RinkState::SkaterHeadPixels() const {
+    // A cell is kSkaterCellTexels tall with the feet kFeetTexels above its foot.
+    return (kSkaterCellTexels - kFeetTexels) * model_.renderScale[1] * model_.spriteScale * kTexelScale;
 }
 
 void RinkState::DrawSkaterTag(const OnIceSkater& s, const std::string& text) {

@@ -81,6 +81,8 @@ public:
     void DrawHats();
     // The debug tally lines at the bottom of the match frame, drawn last.
     void RenderPlaytestReadout();
+    // How far a skater's sprite reaches above the point he stands on, in pixels.
+    float SkaterHeadPixels() const;
 
     // --- Input (rinkInput.cpp) ---
     // The frame's merged input to its one consumer.
