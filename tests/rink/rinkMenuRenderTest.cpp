@@ -304,6 +304,31 @@ TEST_F(RinkMenus, TheReplayKeysStandWholeOnABandWithTheTimelineAboveIt) {
     EXPECT_LE(Pixel(640, keysTop - 3).r, 255 - 175 + 1);  // on the dark band, not the light ice
 }
 
+TEST_F(RinkMenus, TheReplayListsCaptureLineStandsUnderItsTitle) {
+    RinkState* s = Playing();
+    if (!GiveFonts(s)) GTEST_SKIP() << "no font on this machine";
+    // The large font of a 1080-high skin: taller than the gap the design leaves.
+    TTF_Font* large = TTF_OpenFont(kTestFont, 44);
+    ASSERT_NE(large, nullptr);
+    s->hudFonts[1] = large;
+    for (int i = 0; i < 4; ++i) rink::RecordReplayFrame(s->Model(), 0.034f);
+    rink::MarkReplayEvent(s->Model(), rink::ReplayEvent::Hit, "Aaa Bbb", "");
+    rink::RecordReplayFrame(s->Model(), 0.034f);
+    ASSERT_TRUE(s->Model().capture.recorder.pendingActive);
+    rink::StartReplayViewer(s->Screen(), {});
+    DrawOver(&RinkState::RenderReplayList, s);
+    int titleBottom = -1, lineTop = -1;
+    for (int y = 0; y < 200; ++y) {
+        if (BandHas(y, y + 1, SDL_Color{255, 220, 0, 255})) titleBottom = y;
+        if (lineTop < 0 && BandHas(y, y + 1, SDL_Color{210, 210, 210, 255})) lineTop = y;
+    }
+    s->hudFonts[1] = font_;
+    TTF_CloseFont(large);
+    ASSERT_GE(titleBottom, 0);
+    ASSERT_GE(lineTop, 0);
+    EXPECT_GT(lineTop, titleBottom);
+}
+
 TEST_F(RinkMenus, TheEndMenuDimsTheWindow) {
     RinkState* s = Playing();
     SDL_SetRenderDrawColor(renderer_, 200, 200, 200, 255);

@@ -51,9 +51,10 @@ void RinkState::RenderReplayList() {
     TTF_Font* small = hudFonts[0];
     DrawTextCentered(renderer_, large, "INSTANT REPLAY", W / 2, S(42), ui::kGold);
     if (model_.capture.recorder.pendingActive)
+        // Under the title, never across it.
         DrawTextCentered(renderer_, small,
                          ui::CapturingLine(model_.capture.recorder.lastFrameTime, model_.capture.recorder.lastMarkTime),
-                         W / 2, S(78), ui::kGrey210);
+                         W / 2, std::max(S(78), S(42) + FontHeight(large)), ui::kGrey210);
     if (screen_.replayLibrary.empty()) {
         DrawTextCentered(renderer_, small, "NO COMPLETED REPLAYS YET", W / 2, H / 2, ui::kGrey210);
     } else {
