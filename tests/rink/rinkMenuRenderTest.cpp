@@ -454,4 +454,27 @@ TEST_F(RinkMenus, APanelOpenedFromTheEndMenuStandsInItsPlace) {
     s->Screen().overlay = Overlay::GameStats;
     s->render();
     EXPECT_FALSE(goldTrace());
+    // Nor does the winners' scene's hint to the stars lie under a panel,
+    // not even dimmed: the bottom of the unlit rink stays black.
+    auto greyText = [&] {
+        std::vector<Uint32> px(1280);
+        for (int y = 680; y < 720; ++y) {
+            const SDL_Rect r{0, y, 1280, 1};
+            if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA8888, px.data(), 1280 * 4) != 0) return false;
+            for (Uint32 v : px) {
+                const int red = static_cast<int>(v >> 24);
+                if (red > 20 && red == static_cast<int>((v >> 16) & 255) && red == static_cast<int>((v >> 8) & 255))
+                    return true;
+            }
+        }
+        return false;
+    };
+    s->Screen().overlay = Overlay::ThreeStars;
+    s->render();
+    EXPECT_FALSE(greyText());
+    s->Screen().overlayOpen = false;
+    s->Screen().overlay = kNoOverlay;
+    s->Model().postGame.celebrationTimer = 3.0f;
+    s->render();
+    EXPECT_TRUE(BandHas(680, 720, SDL_Color{180, 180, 180, 255}));
 }

@@ -120,7 +120,9 @@ void RinkState::RenderWorldAndHud() {
         if (!delayRunning && !screen_.overlayOpen) {
             if (model_.pause.gameOverMenuOpen) RenderEndMenu();
             else RenderThreeStars();
-        } else if (!(model_.control.homeCpu && model_.control.awayCpu)) {
+        } else if (delayRunning && !(model_.control.homeCpu && model_.control.awayCpu)) {
+            // Only the winners' scene leads to the stars; under a panel of
+            // the end menu the keys close the panel.
             DrawHintBand({ui::HintFor("A / B", "THREE STARS")});
         }
     }
