@@ -318,3 +318,15 @@ bool ResolveOfferSheet(Franchise& f, const PendingOfferSheet& sheet, const std::
     return where.goalie ? settle(GoaliesOf(holding, where.squad), static_cast<const FranchiseGoalie*>(nullptr))
                         : settle(SkatersOf(holding, where.squad), static_cast<const FranchisePlayer*>(nullptr));
 }
+
+bool MatchOfferSheet(Franchise& f, const PendingOfferSheet& sheet, int32_t year, int32_t day) {
+    const size_t logged = f.transactions.size();
+    if (!ResolveOfferSheet(f, sheet, sheet.holder, TransactionType::FreeAgent, year, day)) return false;
+    for (size_t i = f.transactions.size(); i-- > logged;) {
+        Transaction& t = f.transactions[i];
+        if (t.type != TransactionType::FreeAgent || t.playerKey != sheet.key || t.toClub != sheet.holder) continue;
+        t.notes = kMatchedOfferSheetNote;
+        break;
+    }
+    return true;
+}

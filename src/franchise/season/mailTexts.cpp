@@ -67,7 +67,12 @@ bool ClubMoveMail(const Transaction& t, const std::string& userClub, const ClubN
         break;
     case TransactionType::Signing:
     case TransactionType::FreeAgent:
-        if (toUser && !fromUser) {
+        if (toUser && !fromUser && t.notes == kMatchedOfferSheetNote) {
+            // Kept, not signed: no letter of a player who arrives.
+            headline = "MATCHED THE OFFER SHEET FOR " + p;
+            const std::string terms = ContractText(contract, t);
+            if (!terms.empty()) items.push_back("CONTRACT: " + MailUpper(terms));
+        } else if (toUser && !fromUser) {
             headline = "SIGNED " + p;
             items.push_back(MailLetter(true, t));
             const std::string terms = ContractText(contract, t);
