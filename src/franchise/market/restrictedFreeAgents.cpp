@@ -143,6 +143,8 @@ int ConsumeQualifyingOffers(Franchise& f, int32_t year, int32_t day) {
             f.freeAgentSince.erase(key);
             LogArrival(f, key, player.player.name, LabelOf(player), club, TransactionType::FreeAgent, year, day,
                        player.contract.id);
+            if (!f.transactions.empty() && f.transactions.back().playerKey == key)
+                f.transactions.back().notes = kQualifyingReturnNote;
             TransferRights(f, key, club);
             // Back among the club's dressed and scratched players, he wears a
             // number none of them wears.

@@ -67,9 +67,10 @@ bool ClubMoveMail(const Transaction& t, const std::string& userClub, const ClubN
         break;
     case TransactionType::Signing:
     case TransactionType::FreeAgent:
-        if (toUser && !fromUser && t.notes == kMatchedOfferSheetNote) {
+        if (toUser && !fromUser && (t.notes == kMatchedOfferSheetNote || t.notes == kQualifyingReturnNote)) {
             // Kept, not signed: no letter of a player who arrives.
-            headline = "MATCHED THE OFFER SHEET FOR " + p;
+            headline = t.notes == kMatchedOfferSheetNote ? "MATCHED THE OFFER SHEET FOR " + p
+                                                          : p + " STAYS ON THE QUALIFYING OFFER";
             const std::string terms = ContractText(contract, t);
             if (!terms.empty()) items.push_back("CONTRACT: " + MailUpper(terms));
         } else if (toUser && !fromUser) {
