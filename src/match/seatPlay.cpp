@@ -25,6 +25,9 @@ float PlaySeatKeys(RinkModel& match, int row, const SeatKeys& in) {
         return 0.0f;
     }
     if (single) st.skater = match.control.controlledIndex;
+    if (in.up || in.down || in.left || in.right || in.shoot || in.pass || in.burst || in.utility || in.linePrev ||
+        in.lineNext || in.shootReleased || in.passReleased)
+        st.keysIdle = 0.0f;
     // 1. Line keys.
     if (in.linePrevPressed || in.lineNextPressed) HandleLineKeys(match, side, in.lineNextPressed ? 1 : -1);
     // 2. Burst.

@@ -33,6 +33,7 @@
 #include "league/leagueRules.h"
 #include "match/matchRunner.h"
 #include "match/lanMatch.h"
+#include "match/teamTallies.h"
 #include "match/rinkModel.h"
 #include "tools/matchstats/matchStatsFigures.h"
 
@@ -123,6 +124,9 @@ GameRow PlayOne(const Match& match) {
         row.fights[side] = t.fights;
         row.fouls[side] = home ? m.world.officiating.homeFouls : m.world.officiating.awayFouls;
         row.calls[side] = home ? m.world.officiating.homeCalls : m.world.officiating.awayCalls;
+        row.faceoffsWon[side] = tallies[rink::kTallyFaceoffsWon];
+        row.takeaways[side] = tallies[rink::kTallyTakeaways];
+        row.giveaways[side] = tallies[rink::kTallyGiveaways];
     }
     for (const PenaltyEvent& p : run.box.penalties) {
         const int side = p.home ? 0 : 1;
