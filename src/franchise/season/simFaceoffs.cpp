@@ -26,22 +26,27 @@ struct Takers {
     int second = -1;
 };
 
-template <typename InUnit>
-Takers TakersOf(const std::vector<SimSkaterSlot>& slots, InUnit inUnit) {
-    Takers t;
-    auto better = [&](size_t i, int than, bool byRole) {
-        if (than < 0) return true;
-        const SimSkaterSlot& a = slots[i];
-        const SimSkaterSlot& b = slots[static_cast<size_t>(than)];
-        if (byRole && a.centre != b.centre) return a.centre;
-        return a.faceoffRating > b.faceoffRating;
-    };
-    for (size_t i = 0; i < slots.size(); ++i)
-        if (slots[i].forward && inUnit(slots[i]) && better(i, t.first, true)) t.first = static_cast<int>(i);
-    for (size_t i = 0; i < slots.size(); ++i)
-        if (slots[i].forward && inUnit(slots[i]) && static_cast<int>(i) != t.first && better(i, t.second, false))
-            t.second = static_cast<int>(i);
-    return t;
+// Whether slot i takes a unit's draws before slot `than`: first the centre,
+// then the better on the dot, then the earlier slot.
+bool TakesBefore(const std::vector<SimSkaterSlot>& slots, size_t i, int than, bool byRole) {
+    if (than < 0) return true;
+    const SimSkaterSlot& a = slots[i];
+    const SimSkaterSlot& b = slots[static_cast<size_t>(than)];
+    if (byRole && a.centre != b.centre) return a.centre;
+    if (a.faceoffRating != b.faceoffRating) return a.faceoffRating > b.faceoffRating;
+    return static_cast<int>(i) < than;
+}
+
+void Offer(Takers& t, const std::vector<SimSkaterSlot>& slots, size_t i) {
+    const int slot = static_cast<int>(i);
+    if (TakesBefore(slots, i, t.first, true)) {
+        // The one he replaces may still be the best of the others.
+        if (t.first >= 0 && (t.second < 0 || TakesBefore(slots, static_cast<size_t>(t.first), t.second, false)))
+            t.second = t.first;
+        t.first = slot;
+    } else if (TakesBefore(slots, i, t.second, false)) {
+        t.second = slot;
+    }
 }
 
 struct ClubTakers {
@@ -49,15 +54,15 @@ struct ClubTakers {
     std::array<Takers, kSimSpecialUnits> powerPlay, penaltyKill;
 };
 
+// Every forward offered, in slot order, to his line and his units.
 ClubTakers TakersOf(const std::vector<SimSkaterSlot>& slots) {
     ClubTakers c;
-    for (int32_t u = 0; u < kForwardLines; ++u)
-        c.lines[static_cast<size_t>(u)] = TakersOf(slots, [u](const SimSkaterSlot& s) { return s.unitIndex == u; });
-    for (int32_t u = 0; u < kSimSpecialUnits; ++u) {
-        c.powerPlay[static_cast<size_t>(u)] =
-            TakersOf(slots, [u](const SimSkaterSlot& s) { return s.powerPlayUnit == u; });
-        c.penaltyKill[static_cast<size_t>(u)] =
-            TakersOf(slots, [u](const SimSkaterSlot& s) { return s.penaltyKillUnit == u; });
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const SimSkaterSlot& s = slots[i];
+        if (!s.forward) continue;
+        if (s.unitIndex >= 0 && s.unitIndex < kForwardLines) Offer(c.lines[static_cast<size_t>(s.unitIndex)], slots, i);
+        if (s.powerPlayUnit >= 0) Offer(c.powerPlay[static_cast<size_t>(s.powerPlayUnit)], slots, i);
+        if (s.penaltyKillUnit >= 0) Offer(c.penaltyKill[static_cast<size_t>(s.penaltyKillUnit)], slots, i);
     }
     return c;
 }
@@ -85,9 +90,10 @@ void Faceoffs(Side& home, Side& away, uint32_t count, float evenSeconds, GameSta
     if (home.slots.empty() || away.slots.empty()) return;
     const ClubTakers homeTakers = TakersOf(home.slots);
     const ClubTakers awayTakers = TakersOf(away.slots);
-    const float situations[3] = {evenSeconds, home.powerPlaySeconds, away.powerPlaySeconds};
+    const float seconds[3] = {evenSeconds, home.powerPlaySeconds, away.powerPlaySeconds};
+    const SimRunningSums situations(seconds);
     for (uint32_t n = 0; n < count; ++n) {
-        const int at = SimLinePickWeighted(situations, state);
+        const int at = situations.Pick(state);
         const Situation situation = at == 1 ? Situation::HomePowerPlay
                                             : (at == 2 ? Situation::AwayPowerPlay : Situation::Even);
         const Takers h = SentOut(home, homeTakers, situation, state);

@@ -104,12 +104,13 @@ void DrawGoalKinds(Side& side, const Side& other, float gameSeconds, uint32_t& s
     const auto powerPlay = static_cast<float>(other.penalties * kPenaltySeconds);
     const auto shortHanded = static_cast<float>(side.penalties * kPenaltySeconds);
     const float even = std::max(0.0f, gameSeconds - powerPlay - shortHanded);
-    const float chances[3] = {even, powerPlay * kPowerPlayRate, shortHanded * kShortHandedRate};
+    const float weights[3] = {even, powerPlay * kPowerPlayRate, shortHanded * kShortHandedRate};
+    const SimRunningSums chances(weights);
     int32_t powerPlaysLeft = other.penalties, shortHandedLeft = side.penalties;
     side.goalKinds.assign(static_cast<size_t>(std::max(0, side.goals)), static_cast<uint8_t>(GoalKind::Even));
     side.powerPlayGoals = 0;
     for (uint8_t& kind : side.goalKinds) {
-        const int pick = SimLinePickWeighted(chances, state);
+        const int pick = chances.Pick(state);
         if (pick == 1 && powerPlaysLeft > 0) {
             --powerPlaysLeft;
             ++side.powerPlayGoals;
