@@ -3,6 +3,7 @@
 
 #include "franchise/affiliations.h"
 #include "franchise/development/chainPulls.h"
+#include "franchise/development/generatedPlayers.h"
 #include "franchise/development/rosterNormalisation.h"
 #include "franchise/development/womenSupply.h"
 #include "franchise/franchise.h"
@@ -187,6 +188,25 @@ TEST(RosterRepair, JuniorClubFillsWithGeneratedPlayers) {
     EXPECT_EQ(f.transactions.size(), 23u);
     EXPECT_EQ(NormalizeRoster(f, {}, "barrie", f.clubRosters["barrie"], 2, false, &names, CapSwitch::Off), 0);
     EXPECT_EQ(f.mintCounter, 33u) << "a legal roster is left alone";
+}
+
+TEST(RosterRepair, NeverMintsAPlayerWhoseNameStandsElsewhere) {
+    // Barrie's own generated starter now plays in Moscow: a repair called
+    // without a name set of its own must not mint him a second time.
+    for (const bool wholeWorld : {false, true}) {
+        Franchise f = testworld::World();
+        f.clubRosters["barrie"];
+        Franchise scratch = f;
+        const FranchiseGoalie starter = GenerateClubGoalie(scratch, "barrie", FranchiseRoster{}, 0, nullptr);
+        f.clubRosters["moscow"].mainGoalies.push_back(starter);
+        if (wholeWorld)
+            NormalizeAllRosters(f, {}, 2, nullptr, CapSwitch::Off);
+        else
+            NormalizeRoster(f, {}, "barrie", f.clubRosters["barrie"], 2, false, nullptr, CapSwitch::Off);
+        const FranchiseRoster& r = f.clubRosters["barrie"];
+        ASSERT_EQ(r.mainGoalies.size(), 2u) << wholeWorld;
+        for (const FranchiseGoalie& g : r.mainGoalies) EXPECT_NE(g.player.name, starter.player.name) << wholeWorld;
+    }
 }
 
 TEST(RosterRepair, ClubsThatCannotMintCountUnmetNeeds) {

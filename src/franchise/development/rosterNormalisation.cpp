@@ -474,12 +474,19 @@ int RepairRoster(Franchise& franchise, const AffiliationMap& affiliations, const
     return pass.unmet;
 }
 
+// Without a set of its own a repair still never mints a second player of a
+// name the world has: a club that lost its own generated goalie would
+// otherwise get him back while he plays on elsewhere.
+UsedNames NamesToAvoid(const Franchise& franchise, std::set<std::string>* kept) {
+    return kept != nullptr ? UsedNames(kept) : UsedNames::OnDemand(franchise);
+}
+
 }  // namespace
 
 int NormalizeRoster(Franchise& franchise, const AffiliationMap& affiliations, const std::string& club,
                     FranchiseRoster& roster, int day, bool coverInjuriesOnly, std::set<std::string>* usedNames,
                     CapSwitch capSwitch) {
-    UsedNames names(usedNames);
+    UsedNames names = NamesToAvoid(franchise, usedNames);
     return RepairRoster(franchise, affiliations, club, roster, day, coverInjuriesOnly, names, capSwitch, nullptr);
 }
 
@@ -593,7 +600,7 @@ void RepairAllRosters(Franchise& franchise, const AffiliationMap& affiliations, 
 
 void NormalizeAllRosters(Franchise& franchise, const AffiliationMap& affiliations, int day,
                          std::set<std::string>* usedNames, CapSwitch capSwitch, RosterUpkeepMemo* memo) {
-    UsedNames names(usedNames);
+    UsedNames names = NamesToAvoid(franchise, usedNames);
     RepairAllRosters(franchise, affiliations, day, names, capSwitch, memo);
 }
 
