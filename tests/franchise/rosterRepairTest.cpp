@@ -167,6 +167,30 @@ TEST(RosterRepair, CoverOnlyFillsAnEmptiedPlaceFromTheClubsOwnReserve) {
     }
 }
 
+// The user scratched a better forward and a third goalie: a day with no
+// injury leaves both where the user put them; a computer club's repair
+// still brings its better reserve up.
+TEST(RosterRepair, TheUsersOwnScratchesStandUnlessTheClubCannotDressWithoutThem) {
+    for (const bool user : {true, false}) {
+        Franchise f = testworld::World();
+        f.roster = FullClub(1, 60);
+        f.roster.scratchedSkaters = {Aged(70, 25, LineupRole::Center, 85)};  // scratched by the user
+        f.roster.scratchedGoalies = {AgedGoalie(71, 27, 80)};
+        NormalizeRoster(f, {}, "anaheim", f.roster, 3, user, nullptr, CapSwitch::Off);
+        ASSERT_EQ(f.roster.scratchedSkaters.size(), 1u) << user;
+        EXPECT_EQ(f.roster.scratchedSkaters[0].player.key == 70, user) << user;
+        EXPECT_EQ(f.roster.scratchedGoalies.size() == 1, user) << user;
+    }
+    // Without him the user's club could not dress two healthy goalies.
+    Franchise f = testworld::World();
+    f.roster = FullClub(1, 60);
+    f.roster.mainGoalies[1].injury = Hurt(6);
+    f.roster.scratchedGoalies = {AgedGoalie(71, 27, 80)};
+    NormalizeRoster(f, {}, "anaheim", f.roster, 3, true, nullptr, CapSwitch::Off);
+    ASSERT_EQ(f.roster.mainGoalies.size(), 2u);
+    EXPECT_EQ(f.roster.mainGoalies[1].player.key, 71u);
+}
+
 TEST(RosterRepair, JuniorClubFillsWithGeneratedPlayers) {
     Franchise f = testworld::World();
     f.clubRosters["barrie"];

@@ -170,7 +170,13 @@ struct Pass {
     }
 
     void ScratchedGoaliesBack() {
-        for (size_t i = 0; i < roster.scratchedGoalies.size() && roster.mainGoalies.size() < kMaxMainGoalies;) {
+        // A goalie the user scratched stays scratched unless the club
+        // cannot dress two healthy goalies without him.
+        const auto wanted = [&] {
+            return roster.mainGoalies.size() < kMaxMainGoalies &&
+                   (!coverOnly || HealthyGoalies(roster.mainGoalies) < kGoalieNeed);
+        };
+        for (size_t i = 0; i < roster.scratchedGoalies.size() && wanted();) {
             if (IsHealthy(roster.scratchedGoalies[i].injury))
                 MoveTo(roster.scratchedGoalies, i, roster.mainGoalies);
             else
@@ -468,8 +474,12 @@ int RepairRoster(Franchise& franchise, const AffiliationMap& affiliations, const
     pass.SkaterNeed(false, injuredForwards);
     pass.SkaterNeed(true, injuredDefence);
     pass.GoalieNeed(injuredGoalies);
-    pass.BetterReservesUp();
-    if (!coverInjuriesOnly) pass.ReserveFill();
+    // Who dresses at the user's club is the user's choice: only the cover
+    // above, forced by injuries and emptied places, changes it.
+    if (!coverInjuriesOnly) {
+        pass.BetterReservesUp();
+        pass.ReserveFill();
+    }
     if (askedWorld != nullptr) *askedWorld = pass.askedWorld;
     return pass.unmet;
 }
