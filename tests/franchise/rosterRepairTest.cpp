@@ -1,6 +1,8 @@
 // Chain pulls, main-squad room, the women's supply and roster normalisation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "franchise/affiliations.h"
 #include "franchise/development/chainPulls.h"
 #include "franchise/development/generatedPlayers.h"
@@ -189,6 +191,42 @@ TEST(RosterRepair, TheUsersOwnScratchesStandUnlessTheClubCannotDressWithoutThem)
     NormalizeRoster(f, {}, "anaheim", f.roster, 3, true, nullptr, CapSwitch::Off);
     ASSERT_EQ(f.roster.mainGoalies.size(), 2u);
     EXPECT_EQ(f.roster.mainGoalies[1].player.key, 71u);
+}
+
+// A free agent the day signs to cover an injury at the user's club comes on
+// a deal for this season, and the log says why; a computer club signs him
+// on the terms the market gives.
+TEST(RosterRepair, ACoverSigningForTheUsersClubIsForThisSeasonAndSaysWhy) {
+    for (const bool user : {true, false}) {
+        Franchise f = testworld::World();
+        f.roster = FullClub(1, 60);
+        f.roster.mainSkaters[0].injury = Hurt(20);
+        f.freeAgentPool.mainSkaters = {Aged(80, 23, LineupRole::Center, 75)};
+        const size_t logged = f.transactions.size();
+        NormalizeRoster(f, {}, "anaheim", f.roster, 3, user, nullptr, CapSwitch::Off);
+        const auto signedHere = std::find_if(f.roster.mainSkaters.begin(), f.roster.mainSkaters.end(),
+                                             [](const FranchisePlayer& p) { return p.player.key == 80; });
+        ASSERT_NE(signedHere, f.roster.mainSkaters.end()) << user;
+        ASSERT_EQ(f.transactions.size(), logged + 1) << user;
+        if (user) {
+            EXPECT_EQ(signedHere->contract.years, 1);
+            EXPECT_EQ(signedHere->contract.lastSeason, signedHere->contract.firstSeason);
+            EXPECT_EQ(f.transactions.back().notes, "To cover for an injured player, for this season only");
+        } else {
+            EXPECT_GT(signedHere->contract.years, 1) << "the market's own term";
+            EXPECT_TRUE(f.transactions.back().notes.empty());
+        }
+    }
+    // An emergency deal the day ends at the user's club says why too.
+    Franchise f = testworld::World();
+    f.roster = FullClub(1, 60);
+    f.roster.mainSkaters.push_back(Aged(81, 30, LineupRole::Center, 50));
+    f.roster.mainSkaters.back().contract.type = static_cast<int32_t>(ContractType::Emergency);
+    NormalizeRoster(f, {}, "anaheim", f.roster, 3, true, nullptr, CapSwitch::Off);
+    ASSERT_FALSE(f.transactions.empty());
+    EXPECT_EQ(f.transactions.back().type, TransactionType::Release);
+    EXPECT_EQ(f.transactions.back().playerKey, 81u);
+    EXPECT_EQ(f.transactions.back().notes, "The emergency deal ended: the players it covered for are back");
 }
 
 TEST(RosterRepair, JuniorClubFillsWithGeneratedPlayers) {

@@ -37,6 +37,11 @@ constexpr int kGoalieNeed = 2;
 constexpr size_t kMaxMainGoalies = 3;
 constexpr size_t kReserveSkaters = 3;
 
+// Why the game moved a player of the user's club, as the mailbox says it.
+constexpr const char* kCoverNote = "To cover for an injured player";
+constexpr const char* kCoverSigningNote = "To cover for an injured player, for this season only";
+constexpr const char* kEmergencyEndedNote = "The emergency deal ended: the players it covered for are back";
+
 bool InGroup(const FranchisePlayer& p, bool defence) { return IsDefenceman(p) == defence; }
 
 int HealthyOfGroup(const std::vector<FranchisePlayer>& list, bool defence) {
@@ -127,6 +132,25 @@ struct Pass {
             StampSigningContract(franchise, g.contract, g.preference, g.player.key, g.player.age, GoalieOverallOf(g),
                                  club, year);
         roster.mainGoalies.push_back(std::move(g));
+    }
+
+    // The moves a cover remedy made for the user's club since `logged` carry
+    // their reason, and a player it signed is bound for this season only:
+    // a stopgap is no long-term commitment made in the user's name.
+    void NoteUserCover(size_t logged) {
+        for (size_t i = logged; i < franchise.transactions.size(); ++i) {
+            Transaction& t = franchise.transactions[i];
+            if (t.toClub != club) continue;
+            const bool signed_ = t.type == TransactionType::Signing || t.type == TransactionType::FreeAgent;
+            if (!signed_ && t.type != TransactionType::CallUp && t.type != TransactionType::Loan) continue;
+            t.notes = signed_ ? kCoverSigningNote : kCoverNote;
+            if (signed_) ForEachEntry(roster, [&](auto& entry) {
+                    if (entry.player.key == t.playerKey && entry.contract.years > 1) {
+                        entry.contract.years = 1;
+                        entry.contract.lastSeason = entry.contract.firstSeason;
+                    }
+                });
+        }
     }
 
     void InjuredOffMain(int& forwards, int& defence, int& goalies) {
@@ -343,10 +367,12 @@ struct Pass {
             }
             const int before = HealthyOfGroup(roster.mainSkaters, defence);
             askedWorld = true;
+            const size_t logged = franchise.transactions.size();
             if (!SkaterRemedy(defence)) {
                 ++unmet;
                 return;
             }
+            if (coverOnly) NoteUserCover(logged);
             if (HealthyOfGroup(roster.mainSkaters, defence) <= before) {
                 norvik::Logger().Err("Roster repair of " + club + ": a remedy for " +
                                      (defence ? "defencemen" : "forwards") +
@@ -383,10 +409,12 @@ struct Pass {
             }
             const int before = HealthyGoalies(roster.mainGoalies);
             askedWorld = true;
+            const size_t logged = franchise.transactions.size();
             if (!GoalieRemedy()) {
                 ++unmet;
                 return;
             }
+            if (coverOnly) NoteUserCover(logged);
             if (HealthyGoalies(roster.mainGoalies) <= before) {
                 norvik::Logger().Err("Roster repair of " + club +
                                      ": a remedy for goalies added no healthy goalie; the need stays open");
@@ -464,7 +492,12 @@ int RepairRoster(Franchise& franchise, const AffiliationMap& affiliations, const
     // below to the chain and the cap.
     if (AnyEmergencyOnMain(roster)) pass.askedWorld = true;
     if (!coverInjuriesOnly) pass.EmergencyRelief();
+    const size_t loggedBeforeRelease = franchise.transactions.size();
     ReleaseSurplusEmergency(franchise, roster, club, pass.year, day, capSwitch);
+    if (coverInjuriesOnly)
+        for (size_t i = loggedBeforeRelease; i < franchise.transactions.size(); ++i)
+            if (franchise.transactions[i].type == TransactionType::Release)
+                franchise.transactions[i].notes = kEmergencyEndedNote;
     pass.ScratchedGoaliesBack();
     pass.MainCrowding();
     if (!coverInjuriesOnly) {
