@@ -18,6 +18,13 @@ std::string PlayerLabel(const Transaction& t) {
     return label;
 }
 
+// The moves whose notes hold the reason the game made them (the notes of a
+// trade, a compensation pick or an injury exemption say something else).
+bool HasReason(TransactionType type) {
+    return type == TransactionType::Signing || type == TransactionType::FreeAgent || type == TransactionType::CallUp ||
+           type == TransactionType::Loan || type == TransactionType::Release;
+}
+
 std::string ContractText(const ContractTextFn& contract, const Transaction& t) {
     return contract ? contract(t) : std::string();
 }
@@ -103,6 +110,11 @@ bool ClubMoveMail(const Transaction& t, const std::string& userClub, const ClubN
         items.push_back(MailPlayerLine(t, clubName, contract));
         break;
     case TransactionType::Loan:
+        if (toUser && !fromUser) {
+            headline = "BORROWED " + p + " FROM " + ClubLabel(clubName, t.fromClub);
+            items.push_back(MailPlayerLine(t, clubName, contract));
+            break;
+        }
         if (!fromUser) return false;
         headline = "LOANED " + p + " TO " + ClubLabel(clubName, t.toClub);
         items.push_back(MailPlayerLine(t, clubName, contract));
@@ -116,6 +128,8 @@ bool ClubMoveMail(const Transaction& t, const std::string& userClub, const ClubN
     default:
         return false;
     }
+    // A move the game made for the user's club says why.
+    if (HasReason(t.type) && !t.notes.empty()) items.push_back("REASON: " + MailUpper(t.notes));
     out.text = std::move(headline);
     out.items = std::move(items);
     return true;

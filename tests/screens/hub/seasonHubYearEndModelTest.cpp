@@ -191,6 +191,59 @@ TEST_F(HubModelTest, SimTheDraftThenAdvanceHoldsTheDraftOnceAndStartsTheNextSeas
     norvik::SetClockSeedSource({});
 }
 
+TEST_F(HubModelTest, TheYearEndStoresTheOtherLeaguesSeasonsButNotTheUsersOwnTwice) {
+    uint32_t stream = 11;
+    norvik::SetClockSeedSource([&stream] { return stream = stream * 1664525u + 1013904223u; });
+    int32_t runId = 0;
+    {
+        Database archive;
+        ASSERT_TRUE(OpenHistoryArchive(archive));
+        runId = HistoryRepository::CreateRun(archive, "franchise", "TOP_LEAGUE", "anaheim", 2031);
+    }
+    ASSERT_GT(runId, 0);
+    auto session = WorldAtTheYearEnd(runId);
+    Franchise& f = session->franchise;
+    {
+        // One archived game of the user's league, as a played day leaves it;
+        // the hub reads the season's table back from it.
+        SeasonSkaterLine line;
+        line.key = f.roster.mainSkaters.at(0).player.key;
+        line.name = f.roster.mainSkaters.at(0).player.name;
+        line.club = f.playerTeam;
+        line.gamesPlayed = 1;
+        line.goals = 1;
+        SeasonStatTable game;
+        game.skaters = {line};
+        Database archive;
+        ASSERT_TRUE(OpenHistoryArchive(archive));
+        ASSERT_TRUE(HistoryRepository::RecordGame(archive, runId, f.season.startYear, 0, false, f.playerTeam,
+                                                  "boston", 1, 0, false, game));
+    }
+    SeasonHubModel hub(*session);
+    ASSERT_EQ(f.worldStats.count(f.league), 1u) << "the user's league stands in the tables the days read";
+    SeasonSkaterLine farm;
+    farm.key = 4242;
+    farm.name = "Farm Hand";
+    farm.club = "hershey";
+    farm.gamesPlayed = 60;
+    f.worldStats["FARM_LEAGUE_TIER_1"].skaters.push_back(farm);
+    hubtest::Choose(hub, Item::SimDraft);
+    hubtest::Choose(hub, Item::AdvanceSeason);
+    FinishEveryDecision(hub);
+    ASSERT_EQ(f.seasonIndex, 1);
+
+    Database archive;
+    ASSERT_TRUE(OpenHistoryArchive(archive));
+    const DbRows own = archive.queryBound(
+        "SELECT COUNT(*) FROM HistoryPlayerSeasons WHERE RunID = ? AND LeagueID = 'TOP_LEAGUE';", {runId});
+    ASSERT_FALSE(own.empty());
+    EXPECT_EQ(own[0][0], "0") << "its games are archived one by one already";
+    const DbRows others = archive.queryBound("SELECT COUNT(*) FROM HistoryPlayerSeasons WHERE RunID = ?;", {runId});
+    ASSERT_FALSE(others.empty());
+    EXPECT_NE(others[0][0], "0") << "the other leagues' seasons are stored";
+    norvik::SetClockSeedSource({});
+}
+
 TEST_F(HubModelTest, TheDevelopmentReportsDoneFlagAdvancesOnlyAtTheYearEnd) {
     auto session = hubtest::SessionOf(hubtest::FourClubSeason());
     SeasonHubModel hub(*session);
