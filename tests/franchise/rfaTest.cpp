@@ -225,8 +225,11 @@ TEST(RestrictedFreeAgents, APlayerBackOnHisQualifyingOfferIsMailedAsStayingNotAs
     ASSERT_EQ(ConsumeQualifyingOffers(f, kYear, 9), 1);
     std::vector<std::string> about;
     for (const MailLine& line : MailboxLines(f.transactions, user, [](const std::string& c) { return c; }, kYear, {}, -1,
-                                             {}, 100, nullptr))
+                                             {}, 100, nullptr)) {
         about.push_back(line.text);
+        for (const std::string& item : line.items)
+            EXPECT_EQ(item.rfind("REASON", 0), std::string::npos) << "the headline says it: " << item;
+    }
     EXPECT_EQ(about, std::vector<std::string>{"TARA FIELDS (RD) STAYS ON THE QUALIFYING OFFER"});
 }
 

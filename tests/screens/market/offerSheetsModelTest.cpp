@@ -257,7 +257,11 @@ TEST(OfferSheetsModel, AMatchedSheetReadsAsMatchedInTheMailboxAndALetGoAsALoss) 
             std::vector<std::string> about;
             for (const MailLine& line :
                  MailboxLines(*log, "anaheim", [](const std::string& c) { return c; }, kYear, {}, -1, {}, 100, nullptr))
-                if (line.text.find("SKATER 1") != std::string::npos) about.push_back(line.text);
+                if (line.text.find("SKATER 1") != std::string::npos) {
+                    about.push_back(line.text);
+                    for (const std::string& item : line.items)
+                        EXPECT_EQ(item.rfind("REASON", 0), std::string::npos) << "the headline says it: " << item;
+                }
             if (match) {
                 EXPECT_EQ(about, std::vector<std::string>{"MATCHED THE OFFER SHEET FOR SKATER 1 (C)"});
             } else {
