@@ -17,7 +17,11 @@
 #include "history/historyArchive.h"
 #include "history/historyRepository.h"
 #include "league/defaultTeams.h"
+#include "league/moneyLabel.h"
 #include "screens/hub/seasonHubFixture.h"
+#include "screens/market/faTargetsModel.h"
+#include "screens/market/qualifyModel.h"
+#include "support/frameButtonsSupport.h"
 
 namespace {
 
@@ -301,6 +305,53 @@ TEST_F(HubModelTest, PromptsComeOnce) {
     SeasonHubModel farmHub(*below);
     EXPECT_FALSE(farmHub.MaybePromptQualify());
     EXPECT_FALSE(farmHub.qualifyPrompted()) << "no qualifying offers below the top league";
+}
+
+TEST_F(HubModelTest, TheQualifyingScreensPayrollIsTheOneTheNextScreenShows) {
+    // The qualifying offers are a hold of their own, not payroll: once they
+    // are tendered, the free-agent targets screen shows the same payroll the
+    // qualifying screen did.
+    auto session = WorldAtTheYearEnd();
+    Franchise& f = session->franchise;
+    for (size_t i = 0; i < 2 && i < f.roster.mainSkaters.size(); ++i) {
+        FranchisePlayer& p = f.roster.mainSkaters[i];  // young, in his last year: restricted once it ends
+        p.player.age = 23;
+        p.contract.years = 1;
+        p.contract.salary = 1750;
+    }
+    SeasonHubModel hub(*session);
+    hubtest::Choose(hub, Item::AdvanceSeason);
+    std::string qualifying, targets, hold;
+    for (int i = 0; i < 8; ++i) {
+        HubOutcome outcome = hub.TakeOutcome();
+        if (outcome.open == HubOutcome::Open::Resign) {
+            *outcome.resign.done = true;
+        } else if (outcome.open == HubOutcome::Open::Qualify) {
+            QualifyModel m(*outcome.qualify.franchise, [] { return upkeep::Affiliations(); });
+            m.BuildRows();
+            m.Handle(testsupport::Pressed(&FrameButtons::x));  // qualify all
+            ASSERT_GT(m.Hold(), 0);
+            const std::string summary = m.Summary();
+            qualifying = summary.substr(summary.find("PAYROLL ") + 8);
+            hold = MoneyLabel(m.Hold());
+            EXPECT_NE(summary.find("HOLD " + hold), std::string::npos) << summary;
+            *outcome.qualify.qualified = m.MarkedKeys();
+            *outcome.qualify.done = true;
+        } else if (outcome.open == HubOutcome::Open::FaTargets) {
+            FaTargetsModel m(*outcome.targets.franchise);
+            m.BuildRows();
+            const std::string summary = m.Summary();
+            targets = summary.substr(summary.find("IF ALL SIGN ") + 12);
+            *outcome.targets.done = true;
+        } else {
+            break;
+        }
+        hub.Resume();
+        hub.Update();
+    }
+    ASSERT_FALSE(qualifying.empty());
+    ASSERT_FALSE(targets.empty());
+    EXPECT_EQ(qualifying, targets);
 }
 
 }  // namespace
