@@ -362,7 +362,7 @@ TEST_F(PauseMenu, AGoalieRuledOutForTheGameIsNeverOfferedAndNeverReturns) {
     rink::Faceoff(*m, Stoppage::Opening, m->centerX, m->centerY, AttackDir::Top);
     EXPECT_EQ(rink::GoalieName(*m, true), backup);
     EXPECT_EQ(m->goalies.pendingGoalieSlot[0], -1);
-    rink::PerformGoalieChange(*m, true, 1 - m->goalies.homeStarterIndex, "test");
+    rink::PerformGoalieChange(*m, true, 1 - m->goalies.homeStarterIndex, rink::GoalieChangeReason::Choice, "test");
     EXPECT_EQ(rink::GoalieName(*m, true), backup);
     rink::StartNextPeriod(*m);
     EXPECT_EQ(rink::PauseItemLabel(*m, PauseItem::ChangeGoalie), "CHANGE GOALIE: N/A");
