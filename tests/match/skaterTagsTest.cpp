@@ -72,7 +72,7 @@ TEST(SkaterTags, ATagAtTheBoardsLiesWholeInsideTheWindow) {
         {40, 500, {0, 500, 220, 30}},           // at the left boards
         {1900, 500, {1920 - 220, 500, 220, 30}},
         {960, 1070, {960 - 110, 1080 - 30, 220, 30}},  // under the bottom edge
-        {960, -20, {960 - 110, 0, 220, 30}},
+        {960, -20, {960 - 110, -20, 220, 30}},  // a skater out of view above: the tag with him
     };
     for (const Case& c : cases)
         EXPECT_EQ(rink::TagBox(c.centreX, c.top, 200, 30, 10, 1920, 1080), c.box) << c.centreX << "," << c.top;

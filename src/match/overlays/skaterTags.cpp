@@ -54,7 +54,8 @@ hud::Box TagBox(int centreX, int top, int textWidth, int textHeight, int pad, in
     const int w = std::max(0, textWidth) + 2 * std::max(0, pad);
     const int h = std::max(0, textHeight);
     const int x = std::clamp(centreX - w / 2, 0, std::max(0, width - w));
-    const int y = std::clamp(top, 0, std::max(0, height - h));
+    // Never cut at the bottom; above the top it leaves with its skater.
+    const int y = std::min(top, std::max(0, height - h));
     return hud::Box{x, y, w, h};
 }
 

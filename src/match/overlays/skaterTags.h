@@ -25,7 +25,8 @@ std::vector<SkaterTag> SkaterTags(const RinkModel& match);
 
 // A tag's plate for a text of textWidth x textHeight pixels centred on
 // centreX with its top at top, pad pixels either side: moved, when it would
-// stick out, so that it lies whole inside a width x height window.
+// stick out at a side or the bottom, so that it lies whole inside a width x
+// height window; over the top it goes out of view with its skater.
 hud::Box TagBox(int centreX, int top, int textWidth, int textHeight, int pad, int width, int height);
 
 }  // namespace rink
