@@ -17,6 +17,7 @@
 #include "match/rinkModelSlots.h"
 #include "match/slotTable.h"
 #include "match/lanEvents.h"
+#include "match/lanSeats.h"
 #include "match/lanSnapshot.h"
 
 namespace rink {
@@ -145,6 +146,8 @@ void RinkModel::NetHostClientDisconnected(int clientId, const std::string& reaso
     if (IsJoiner(clientId)) {
         lan.seatsLeft |= 1u << clientId;
         lan.seatsToResync &= ~(1u << clientId);
+        lan.seatsHeardInput &= ~(1u << clientId);
+        lan.seatClaims[static_cast<std::size_t>(clientId)] = rink::kLanNoSeat;
     }
 }
 
@@ -172,29 +175,20 @@ void RinkModel::NetHostChunk(int clientId, const std::uint8_t* bytes, int size) 
             return;
         }
         if (tag != rink::kLanHelloTag) return;
+        // The seat first: the setup tells the joiner which row it plays from.
+        const int row = IsJoiner(clientId) ? rink::GiveLanSeat(*this, clientId) : -1;
+        const std::uint8_t seatByte =
+            row >= 1 && row <= rink::kLanJoinerSeats ? static_cast<std::uint8_t>(row) : rink::LanSeatByte(clientId);
         const std::vector<std::uint8_t> welcome = rink::EncodeLanGreeting(rink::kLanWelcomeTag);
         HostSend(*this, clientId, welcome.data(), static_cast<int>(welcome.size()), true);
         std::vector<std::uint8_t> setupMessage;
-        if (rink::EncodeLanSetup(rink::LanSeatByte(clientId), setup.homeRoster.teamId, setup.awayRoster.teamId,
-                                 setup.config.league, setupMessage, logger))
+        if (rink::EncodeLanSetup(seatByte, setup.homeRoster.teamId, setup.awayRoster.teamId, setup.config.league,
+                                 setupMessage, logger))
             HostSend(*this, clientId, setupMessage.data(), static_cast<int>(setupMessage.size()), true);
         const std::vector<std::uint8_t> keys = rink::EncodeLanRosterKeys(rink::RosterKeysOf(*this));
         HostSend(*this, clientId, keys.data(), static_cast<int>(keys.size()), true);
         if (!IsJoiner(clientId)) return;
-        bool held = false;
-        for (const PlayerSlot& s : control.slots) held = held || (s.active == 2 && s.seat == clientId);
-        const auto row = static_cast<std::size_t>(clientId + 1);
-        if (!held) {
-            if (row < control.slots.size() && control.slots[row].active == 0) {
-                control.slots[row].active = 2;
-                control.slots[row].device = -1;
-                control.slots[row].seat = clientId;
-                rink::SyncSlotStates(control);
-                rink::ClearSlotInput(control, static_cast<int>(row));
-            } else {
-                logger.Err("LAN: no seat to reclaim for client " + std::to_string(clientId));
-            }
-        }
+        lan.seatsHeardInput &= ~(1u << clientId);
         // A seat welcomed again is not restated twice, and its outbox from
         // an earlier visit is stale.
         if (!lan.seatConnected[clientId]) {
@@ -211,10 +205,13 @@ void RinkModel::NetHostChunk(int clientId, const std::uint8_t* bytes, int size) 
     }
     if (bytes[0] == rink::kLanInputTag) {
         rink::SeatKeys keys;
-        if (clientId >= 0 && clientId < 12 && rink::DecodeLanInput(bytes, size, keys))
+        if (clientId >= 0 && clientId < 12 && rink::DecodeLanInput(bytes, size, keys)) {
             lan.seatInput[static_cast<std::size_t>(clientId)] = keys;
+            lan.seatsHeardInput |= 1u << clientId;
+        }
         return;
     }
+    if (rink::TakeSeatClaim(*this, clientId, bytes, size)) return;
     if (size == 2 && bytes[0] == rink::kLanPauseTag && bytes[1] < 2) {
         int row = -1;
         for (std::size_t i = 0; i < control.slots.size() && row < 0; ++i)
@@ -309,6 +306,7 @@ void HostTick(RinkModel& m, float dt) {
         return;
     }
     rink::NetEmitLineUnits(m, false);
+    rink::NetEmitSeatRows(m, false);
     // This tick's records go to every seat welcomed before it; a seat
     // welcomed now starts from the bundle instead.
     std::uint8_t record[rink::kLanEventBytes];
@@ -424,6 +422,12 @@ namespace rink {
 namespace {
 
 void NetClientConnected(RinkModel& match) {
+    // The seat the lobby showed, asked for before the hello that seats this connection.
+    const std::uint8_t claim = match.setup.config.lanSeatClaim;
+    if (claim >= 1 && claim <= rink::kLanJoinerSeats) {
+        const std::uint8_t message[rink::kLanSeatClaimBytes] = {rink::kLanSeatClaimTag, claim};
+        ClientSend(match, message, rink::kLanSeatClaimBytes, true);
+    }
     const std::vector<std::uint8_t> hello = rink::EncodeLanGreeting(rink::kLanHelloTag);
     ClientSend(match, hello.data(), static_cast<int>(hello.size()), true);
 }

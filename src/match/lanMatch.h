@@ -11,6 +11,8 @@
 //    5   event            30     tag, kind, seven signed 32-bit fields
 //    6   setup          5..256   tag, seat byte, three texts (lanSetup.h)
 //    7   pause request     2     tag, 0 pause / 1 resume
+//    8   roster keys     1+n     host -> client (lanSetup.h)
+//    9   seat claim        2     client -> host, tag, seat byte (lanSeats.h)
 //
 //   held bits: 0 up 1 down 2 left 3 right 4 shoot 5 pass 6 burst 7 utility
 //              8 linePrev 9 lineNext (10..31 zero)
@@ -170,6 +172,12 @@ struct LanMatch {
     // A host compares with them; a client that has them shows them.
     std::array<std::int32_t, 5> unitsSent[2] = {{-2, -2, -2, -2, -2}, {-2, -2, -2, -2, -2}};
     bool hostUnits = false;
+    // Host: the seat byte each client asked for (255 none), which clients
+    // have sent input since their welcome (a lobby's connection never does),
+    // and the slot rows as the joiners were last told them.
+    std::array<std::uint8_t, 12> seatClaims = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+    std::uint32_t seatsHeardInput = 0;
+    std::vector<PlayerSlot> rowsSent;
 };
 
 }  // namespace rink

@@ -62,6 +62,11 @@ constexpr MatchEventRow kMatchEvents[] = {
      {kSide, FieldRange{0, kForwardLines - 1}, FieldRange{0, kDefencePairs - 1}, FieldRange{-1, kForwardLines - 1},
       kFlag, FieldRange{-1, 1}},
      ApplyLineUnitsEvent},
+    {MatchEvent::SeatRow,
+     "seat row",
+     7,
+     {FieldRange{0, 11}, FieldRange{0, 2}, kFlag, FieldRange{-2, 5}, FieldRange{-1, 11}, FieldRange{-1, 7}, kFlag},
+     ApplySeatRowEvent},
 };
 
 constexpr bool TableIsWellFormed() {

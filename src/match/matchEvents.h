@@ -39,6 +39,7 @@ enum class MatchEvent : std::uint8_t {
     PauseState = 17,   // 1 paused / 0 running, the holding human slot row or -1
     // Ours, past the protocol's own kinds (a client without the row drops it):
     LineUnits = 18,    // side, forward line, defence pair, line asked for (-1), change flag, special unit (-1)
+    SeatRow = 19,      // slot row, kind, home flag, position, seat, device, announce flag
 };
 
 inline constexpr int kMatchEventFields = 7;
@@ -97,5 +98,6 @@ void ApplyTeamTotalsEvent(RinkModel& match, const std::int32_t* fields);
 void ApplyResyncBeginEvent(RinkModel& match, const std::int32_t* fields);
 void ApplyBoxListEvent(RinkModel& match, const std::int32_t* fields);
 void ApplyLineUnitsEvent(RinkModel& match, const std::int32_t* fields);
+void ApplySeatRowEvent(RinkModel& match, const std::int32_t* fields);  // lanSeats.cpp
 
 }  // namespace rink

@@ -161,7 +161,9 @@ TEST_F(LanMatch, ANewSeatStartsFromTheBundleInItsOrder) {
     for (std::size_t i = 0; i < host_->world.stats.skaters.size() * 6; ++i) want.push_back(13);
     want.insert(want.end(), {14, 14, 14, 14});
     for (std::size_t i = 0; i < host_->world.stats.goalies.size(); ++i) want.push_back(11);
-    want.insert(want.end(), {16, 16, 9, 9, 18, 18, 17, 8});
+    want.insert(want.end(), {16, 16, 9, 9, 18, 18});
+    want.insert(want.end(), host_->control.slots.size(), 19);  // every slot row as the host holds it
+    want.insert(want.end(), {17, 8});
     EXPECT_EQ(KindsTo(0), want);
 }
 
