@@ -9,6 +9,7 @@
 #include "net/netServer.h"
 #include "net/netSnapshot.h"
 #include "match/lanAddress.h"
+#include "match/lanBanners.h"
 #include "match/lanMatch.h"
 #include "match/lanSetup.h"
 #include "match/replay/worldSnapshot.h"
@@ -310,19 +311,25 @@ void HostTick(RinkModel& m, float dt) {
     // This tick's records go to every seat welcomed before it; a seat
     // welcomed now starts from the bundle instead.
     std::uint8_t record[rink::kLanEventBytes];
+    // After the events, so a joiner's own banner for the goalie change gives way to the host's.
+    const std::vector<std::uint8_t> banner = rink::NetBannerDue(m);
     for (int id = 0; id < rink::kLanJoinerSeats; ++id) {
         if (!m.lan.seatConnected[id]) continue;
         norvik::NetOutbox& box = m.lan.seatOutbox[static_cast<std::size_t>(id)];
         if ((m.lan.seatsToResync & (1u << id)) == 0) {
+            const auto send = [&](const std::uint8_t* bytes, int size) {
+                if (m.lan.netSendTap) {
+                    m.lan.netSendTap(id, std::span(bytes, static_cast<std::size_t>(size)), true);
+                } else {
+                    box.Push(bytes, size);
+                }
+            };
             for (const rink::NetEvent& e : m.lan.queuedEvents) {
                 const int count = rink::RowOf(e.kind).fieldCount;
                 rink::EncodeLanEvent(e.kind, std::span(e.values, static_cast<std::size_t>(count)), record);
-                if (m.lan.netSendTap) {
-                    m.lan.netSendTap(id, record, true);
-                } else {
-                    box.Push(record, rink::kLanEventBytes);
-                }
+                send(record, rink::kLanEventBytes);
             }
+            if (!banner.empty()) send(banner.data(), static_cast<int>(banner.size()));
         }
         if (m.lan.server != nullptr && !m.lan.netSendTap) box.Drain(*m.lan.server, id);
     }
@@ -330,6 +337,7 @@ void HostTick(RinkModel& m, float dt) {
     if (m.lan.seatsToResync != 0) {
         m.lan.seatsToResync = 0;
         rink::NetEmitResyncBundle(m);
+        rink::NetResendBanners(m);
     }
     m.lan.snapshotTimer += dt;
     if (m.lan.snapshotTimer >= rink::kLanSendPeriod) {
@@ -489,6 +497,11 @@ void RinkModel::NetClientChunk(const std::uint8_t* bytes, int size) {
     if (bytes[0] == rink::kLanRosterKeysTag) {
         rink::LanRosterKeys keys;
         if (rink::DecodeLanRosterKeys(bytes, size, keys)) rink::TakeHostRosterKeys(*this, keys);
+        return;
+    }
+    if (bytes[0] == rink::kLanBannerTag) {
+        rink::LanBanner banner;
+        if (rink::DecodeLanBanner(bytes, size, banner)) rink::TakeLanBanner(*this, banner);
         return;
     }
     if (bytes[0] == rink::kSnapshotTag && size >= 2) {

@@ -13,6 +13,7 @@
 //    7   pause request     2     tag, 0 pause / 1 resume
 //    8   roster keys     1+n     host -> client (lanSetup.h)
 //    9   seat claim        2     client -> host, tag, seat byte (lanSeats.h)
+//   10   banner          5+n     host -> client (lanBanners.h)
 //
 //   held bits: 0 up 1 down 2 left 3 right 4 shoot 5 pass 6 burst 7 utility
 //              8 linePrev 9 lineNext (10..31 zero)
@@ -178,6 +179,8 @@ struct LanMatch {
     std::array<std::uint8_t, 12> seatClaims = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
     std::uint32_t seatsHeardInput = 0;
     std::vector<PlayerSlot> rowsSent;
+    // Host: the goalie-change banner as the joiners were last sent it.
+    std::uint32_t goalieBannerSent = 0;
 };
 
 }  // namespace rink

@@ -66,7 +66,9 @@ void UpdateGoalieAssignment(RinkModel& match) {
     }
 }
 
-void PerformGoalieChange(RinkModel& match, bool side, int slot, const std::string& why) {
+namespace {
+
+void ChangeGoalie(RinkModel& match, bool side, int slot, const std::string& why) {
     if (slot != 0 && slot != 1) {
         match.logger.Err("RinkState: no goalie slot " + std::to_string(slot) + " to change to");
         return;
@@ -81,6 +83,7 @@ void PerformGoalieChange(RinkModel& match, bool side, int slot, const std::strin
                          std::to_string(match.world.clock.awayScore) + ": " + why);
     match.banners.goalieChangeText = "GOALIE CHANGE:  " + outgoing + "  ->  INCOMING " + incoming;
     match.banners.goalieChangeSeconds = 4.5f;
+    ++match.banners.goalieChangeSerial;
     SetStarterGoalie(match, side, slot);
     UpdateGoalieAssignment(match);
     (side ? match.goalies.homeGoalsAgainst : match.goalies.awayGoalsAgainst) = 0;
@@ -88,12 +91,22 @@ void PerformGoalieChange(RinkModel& match, bool side, int slot, const std::strin
     match.NetEmitEvent(rink::MatchEvent::GoalieChange, values);
 }
 
+}  // namespace
+
+void PerformGoalieChange(RinkModel& match, bool side, int slot, const std::string& why) {
+    // A joiner's goalies change only when the host's do: its own reckoning
+    // (goals against, a hurt goalie, a change asked for) would put up a
+    // change the host never made.
+    if (match.lan.netRole == RinkModel::NetRole::Client) return;
+    ChangeGoalie(match, side, slot, why);
+}
+
 }  // namespace rink
 
 namespace rink {
 
 void ApplyGoalieChangeEvent(RinkModel& m, const std::int32_t* v) {
-    rink::PerformGoalieChange(m, v[0] == 1, v[1], "the host changed goalie");
+    rink::ChangeGoalie(m, v[0] == 1, v[1], "the host changed goalie");
 }
 
 }  // namespace rink

@@ -721,3 +721,44 @@ TEST_F(LanMatch, AJoinersClockStandsAndRunsWithTheHostsThroughAPenaltyWalk) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LanMatch, AJoinersGoalieBannerReadsAndRunsOutAsTheHosts) {
+    auto c = SeatedClient();
+    rink::NetClientApplyLatest(*c);
+    const float dt = 1.0f / 60.0f;
+    const int other = 1 - host_->goalies.homeStarterIndex;
+    rink::PerformGoalieChange(*host_, true, other, "the test asks for it");
+    // Whatever words the host's banner carries, the joiner shows them.
+    host_->banners.goalieChangeText += "  (TIRED)";
+    rink::NetTick(*host_, dt);
+    Deliver(*c, 0);
+    EXPECT_EQ(c->goalies.homeStarterIndex, other);
+    EXPECT_EQ(c->banners.goalieChangeText, host_->banners.goalieChangeText);
+    EXPECT_NEAR(c->banners.goalieChangeSeconds, host_->banners.goalieChangeSeconds, 0.05f);
+    int hostFrames = 0, joinerFrames = 0;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        rink::TickPlay(*host_, dt);
+        rink::TickPlay(*c, dt);
+        hostFrames += host_->banners.goalieChangeSeconds > 0.0f ? 1 : 0;
+        joinerFrames += c->banners.goalieChangeSeconds > 0.0f ? 1 : 0;
+    }
+    EXPECT_GT(hostFrames, 0);
+    EXPECT_LE(std::abs(hostFrames - joinerFrames), 6) << "host " << hostFrames << " frames, joiner " << joinerFrames;
+}
+
+TEST_F(LanMatch, AJoinerChangesGoalieOnlyWhenTheHostDoes) {
+    auto c = SeatedClient();
+    const int starter = c->goalies.homeStarterIndex;
+    // The joiner's own reckoning (three goals against a computer side, a hurt
+    // goalie's replacement, a change at the whistle) all come here.
+    rink::PerformGoalieChange(*c, true, 1 - starter, "the joiner's own reckoning");
+    EXPECT_EQ(c->goalies.homeStarterIndex, starter);
+    EXPECT_FLOAT_EQ(c->banners.goalieChangeSeconds, 0.0f);
+    Event(*c, rink::MatchEvent::GoalieChange, {1, 1 - starter, 0});
+    EXPECT_EQ(c->goalies.homeStarterIndex, 1 - starter);
+    EXPECT_GT(c->banners.goalieChangeSeconds, 0.0f);
+}
+
+}  // namespace
