@@ -100,6 +100,18 @@ namespace rink {
 void NetStop(LanMatch& lan) {
     if (lan.server != nullptr) {
         lan.server->onClientDisconnected = nullptr;
+        // Said, so a joiner reads the end of the match rather than a lost host.
+        // A goodbye is one datagram; a lossy link gets it more than once.
+        int ids[norvik::NetServer::kMaxSlots];
+        const int count = lan.server->GetConnectedClientIds(ids, norvik::NetServer::kMaxSlots);
+        const std::string reason = rink::kLanHostLeftReason;
+        for (int i = 0; i < count; ++i) {
+            for (int copy = 0; copy < 2; ++copy)
+                lan.server->SendControl(lan.server->GetClientAddress(ids[i]), norvik::NetControlId::Close,
+                                        reinterpret_cast<const std::uint8_t*>(reason.c_str()),
+                                        static_cast<int>(reason.size()) + 1);
+            lan.server->DisconnectClient(ids[i], reason);
+        }
         lan.server->Stop();
         delete lan.server;
         lan.server = nullptr;
@@ -407,13 +419,24 @@ void ClientTick(RinkModel& m, float dt) {
         m.lan.client->Poll();
     }
     rink::NetClientApplyLatest(m);
+    if (m.lan.hostEnded && m.lan.client != nullptr) {
+        // The match is over and stays on screen; leaving it goes back to the lobby.
+        m.lan.hostEnded = false;
+        m.lan.client->onDisconnected = nullptr;
+        delete m.lan.client;
+        m.lan.client = nullptr;
+        m.lan.netLive = false;
+        return;
+    }
     if (m.lan.hostLost) {
         m.lan.hostLost = false;
         rink::NetStop(m.lan);
         m.lan.netLeaveRequested = true;
         return;
     }
-    if (!m.lan.netLive) return;
+    // After the final whistle nothing of a joiner's plays; a stream of vital
+    // inputs to a host that has gone would only fill the resend buffer.
+    if (!m.lan.netLive || m.world.clock.gameOver) return;
     m.lan.inputSendTimer += dt;
     if (m.lan.inputSendTimer < rink::kLanSendPeriod) return;
     m.lan.inputSendTimer -= rink::kLanSendPeriod;
@@ -444,6 +467,11 @@ void NetClientConnected(RinkModel& match) {
 }  // namespace rink
 
 void RinkModel::NetClientDisconnected(const std::string& reason) {
+    if (world.clock.gameOver || postGame.on) {
+        logger.Log("LAN: the host went after the final whistle (" + reason + ")");
+        lan.hostEnded = true;
+        return;
+    }
     if (reason.find("full") != std::string::npos && lan.busyRetries < rink::kLanBusyRetries) {
         lan.retryTimer = 1.0f;
         ++lan.busyRetries;

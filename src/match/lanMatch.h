@@ -132,6 +132,8 @@ struct LanMatch {
     std::uint32_t seatsLeft = 0;
     std::uint32_t seatsToResync = 0;
     bool hostLost = false;
+    // Client: the host went after the final whistle; the final screen stays.
+    bool hostEnded = false;
     float retryTimer = 0.0f;
     float snapshotTimer = 0.0f;
     float clockSyncTimer = 0.0f;

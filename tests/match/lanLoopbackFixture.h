@@ -22,8 +22,6 @@ namespace lanloop {
 
 class LanLoopback : public officiating::OfficiatingTest {
 protected:
-    LanLoopback() { norvik::SetActiveClock(&clock_); }
-    ~LanLoopback() override { norvik::SetActiveClock(nullptr); }
 
     // The host's seat and every joiner seat, as a LAN match lays them out.
     std::unique_ptr<RinkModel> Started(NetRole role, int port = 0, std::uint8_t seatClaim = rink::kLanNoSeat) {
@@ -64,7 +62,6 @@ protected:
         }
         return done && done();
     }
-    norvik::ManualClock clock_;
 };
 
 inline int SeatsConnected(const RinkModel& host) {
