@@ -195,16 +195,44 @@ std::string ChampionLineFor(const league::OnlineSeriesFacts& facts, const std::s
 
 std::string OnlineRoundName(int index, int count) { return PlayoffRoundName(count - index, index); }
 
-std::vector<std::string> HostGmLines(const Franchise& franchise) {
+int HostGmLineCapacity(const ui::OnlineBoard& board) {
+    if (board.lineStep <= 0) return 1;
+    return std::max(1, (board.openClubsY - board.gmListY) / board.lineStep);
+}
+
+std::vector<std::string> HostGmLines(const Franchise& franchise, int capacity) {
     std::vector<std::string> lines;
     const auto& seats = franchise.gmSeats;
-    for (size_t i = 0; i < seats.size() && i < 2; ++i) {
+    const size_t room = static_cast<size_t>(std::max(1, capacity));
+    // Every seat when they all fit; otherwise the last line counts the rest.
+    const size_t shown = seats.size() <= room ? seats.size() : room - 1;
+    for (size_t i = 0; i < shown; ++i) {
         std::string line = seats[i].name + " - " + ClubAbbrFor(seats[i].club);
         if (seats[i].flag) line += "  (INACTIVE)";
         lines.push_back(std::move(line));
     }
-    if (seats.size() > 2) lines.push_back("+ " + std::to_string(seats.size() - 2) + " MORE GMS");
+    if (shown < seats.size()) lines.push_back("+ " + std::to_string(seats.size() - shown) + " MORE GMS");
     return lines;
+}
+
+std::string HostWaitLine(const league::LeagueHostSession& host) {
+    if (!host.VotePending() || host.AllVoted() || host.VoteTimedOut()) return "";
+    std::string names;
+    for (const std::string& name : host.seatedNames) {
+        if (std::find(host.dayVoters.begin(), host.dayVoters.end(), name) != host.dayVoters.end()) continue;
+        if (!names.empty()) names += ", ";
+        names += name;
+    }
+    if (names.empty()) return "";
+    const uint32_t seconds = (host.VoteMsLeft() + 999) / 1000;
+    return "WAITING FOR " + names + " - " + std::to_string(seconds) + " S LEFT";
+}
+
+std::string JoinerReadyLine(const league::LeagueJoinerSession& joiner) {
+    if (std::find(joiner.stateVoters.begin(), joiner.stateVoters.end(), joiner.gmName) == joiner.stateVoters.end())
+        return "ENTER / A - READY (VOTE)";
+    if (joiner.stateAllVoted) return "EVERY GM VOTED - WAITING FOR THE HOST TO ADVANCE THE DAY";
+    return "VOTED - WAITING FOR THE OTHER GMS";
 }
 
 std::string OpenClubsLine(const Franchise& franchise) {
@@ -231,13 +259,6 @@ std::string JoinerLeagueLabel(const Season& season) {
     const league::OnlineSeriesFacts facts = league::OnlineSeries(season);
     if (facts.live) label += " - " + OnlineRoundName(facts.roundIndex, facts.roundCount);
     return label;
-}
-
-std::string JoinerTableLine(const StandingsRow& row, const std::string& ownClub) {
-    std::string line = ClubAbbrFor(row.club) + "  " + std::to_string(row.wins) + "-" + std::to_string(row.losses) +
-                       "-" + std::to_string(row.ties);
-    if (row.club == ownClub) line += "  < YOU";
-    return line;
 }
 
 bool JoinerVoteOpen(const league::LeagueJoinerSession& joiner) {
