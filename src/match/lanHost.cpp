@@ -10,6 +10,7 @@
 #include "net/netSnapshot.h"
 #include "match/lanAddress.h"
 #include "match/lanBanners.h"
+#include "match/lanForm.h"
 #include "match/lanMatch.h"
 #include "match/lanSetup.h"
 #include "match/replay/worldSnapshot.h"
@@ -200,6 +201,11 @@ void RinkModel::NetHostChunk(int clientId, const std::uint8_t* bytes, int size) 
             HostSend(*this, clientId, setupMessage.data(), static_cast<int>(setupMessage.size()), true);
         const std::vector<std::uint8_t> keys = rink::EncodeLanRosterKeys(rink::RosterKeysOf(*this));
         HostSend(*this, clientId, keys.data(), static_cast<int>(keys.size()), true);
+        // After the keys, by which the joiner reads the form's ids.
+        for (const bool home : {true, false}) {
+            const std::vector<std::uint8_t> form = rink::EncodeLanForm(home, rink::StreaksOf(setup, home));
+            HostSend(*this, clientId, form.data(), static_cast<int>(form.size()), true);
+        }
         if (!IsJoiner(clientId)) return;
         lan.seatsHeardInput &= ~(1u << clientId);
         // A seat welcomed again is not restated twice, and its outbox from
@@ -525,6 +531,12 @@ void RinkModel::NetClientChunk(const std::uint8_t* bytes, int size) {
     if (bytes[0] == rink::kLanRosterKeysTag) {
         rink::LanRosterKeys keys;
         if (rink::DecodeLanRosterKeys(bytes, size, keys)) rink::TakeHostRosterKeys(*this, keys);
+        return;
+    }
+    if (bytes[0] == rink::kLanFormTag) {
+        bool home = false;
+        RosterStreaks form;
+        if (rink::DecodeLanForm(bytes, size, home, form)) rink::TakeHostForm(*this, home, form);
         return;
     }
     if (bytes[0] == rink::kLanBannerTag) {

@@ -14,6 +14,7 @@
 //    8   roster keys     1+n     host -> client (lanSetup.h)
 //    9   seat claim        2     client -> host, tag, seat byte (lanSeats.h)
 //   10   banner          5+n     host -> client (lanBanners.h)
+//   11   form            2+n     host -> client, one a side (lanForm.h)
 //
 //   held bits: 0 up 1 down 2 left 3 right 4 shoot 5 pass 6 burst 7 utility
 //              8 linePrev 9 lineNext (10..31 zero)

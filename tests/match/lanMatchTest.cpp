@@ -762,3 +762,31 @@ TEST_F(LanMatch, AJoinerChangesGoalieOnlyWhenTheHostDoes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LanMatch, AJoinerShowsTheHostsFormNotItsOwn) {
+    host_ = Host();
+    const Roster& home = rink::RosterOf(host_->setup, true);
+    const Roster& away = rink::RosterOf(host_->setup, false);
+    // The host's own draw of the form, which the joiner's clock would not repeat.
+    RosterStreaks hot;
+    hot.players = {{SkaterAtPlace(home, 0).id, FormLine{3, 1, 5, 9, 4, 6, 3}},
+                   {SkaterAtPlace(home, 4).id, FormLine{-2, 0, 4, 0, -5, 0, 0}}};
+    hot.hotPlayerId = SkaterAtPlace(home, 0).id;
+    hot.hotForm = hot.players[0].form;
+    hot.coldPlayerId = SkaterAtPlace(home, 4).id;
+    hot.coldForm = hot.players[1].form;
+    hot.hotGroup = {SkaterAtPlace(home, 0).id};
+    host_->setup.homeStreaks = hot;
+    host_->setup.awayStreaks = RosterStreaks{};
+    auto c = Client();
+    c->setup.homeStreaks = RosterStreaks{};
+    c->setup.awayStreaks.players = {{SkaterAtPlace(away, 1).id, FormLine{2, 2, 3, 4, 1, 1, 3}}};
+    Hello(0);
+    Deliver(*c, 0);
+    EXPECT_EQ(c->setup.homeStreaks, hot);
+    EXPECT_EQ(c->setup.awayStreaks, RosterStreaks{}) << "no streak of its own reckoning is left";
+}
+
+}  // namespace
