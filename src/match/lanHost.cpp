@@ -476,6 +476,8 @@ void RinkModel::NetClientDisconnected(const std::string& reason) {
     if (world.clock.gameOver || postGame.on) {
         logger.Log("LAN: the host went after the final whistle (" + reason + ")");
         lan.hostEnded = true;
+        // Nobody is left to lift a pause of the host's.
+        rink::ClearPause(pause);
         return;
     }
     if (reason.find("full") != std::string::npos && lan.busyRetries < rink::kLanBusyRetries) {

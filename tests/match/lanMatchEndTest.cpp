@@ -47,6 +47,11 @@ TEST_F(LanMatchEnd, AHostLeavingAfterTheFinalWhistleEndsTheMatchOnTheJoiner) {
             host->world.clock.gameOver = true;
             host->NetEmitEvent(rink::MatchEvent::GameOver, std::span(&homeWon, 1));
             ASSERT_TRUE(RunFor(*host, {}, 2000, [&] { return joiner->world.clock.gameOver; }, {joiner.get()}));
+            // The host's own pause stands as it leaves.
+            host->pause.paused = true;
+            host->pause.pauseRequester = 0;
+            rink::NetEmitPause(*host, true, 0);
+            ASSERT_TRUE(RunFor(*host, {}, 2000, [&] { return joiner->pause.pauseRequester == 0; }, {joiner.get()}));
         }
         if (!c.saysGoodbye) host->lan.server->Stop();
         rink::NetStop(host->lan);
@@ -63,6 +68,7 @@ TEST_F(LanMatchEnd, AHostLeavingAfterTheFinalWhistleEndsTheMatchOnTheJoiner) {
         if (c.finished) {
             EXPECT_TRUE(joiner->world.clock.gameOver);
             EXPECT_EQ(joiner->lan.netRole, NetRole::Client) << "leaving the final screen goes back to the lobby";
+            EXPECT_EQ(joiner->pause.pauseRequester, -1) << "no pause of the host's is left standing";
         }
         rink::NetStop(joiner->lan);
     }

@@ -790,3 +790,25 @@ TEST_F(LanMatch, AJoinerShowsTheHostsFormNotItsOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LanMatch, EndingTheGameFromTheHostsMenuLiftsItsPauseOnEveryScreen) {
+    auto c = SeatedClient();
+    host_->pause.paused = true;
+    host_->pause.pauseMenuOpen = true;
+    host_->pause.pauseRequester = 0;
+    rink::NetEmitPause(*host_, true, 0);
+    rink::NetTick(*host_, 1.0f / 60.0f);
+    Deliver(*c, 0);
+    ASSERT_EQ(c->pause.pauseRequester, 0);
+    sent_.clear();
+    rink::EndGameNow(*host_);
+    EXPECT_EQ(host_->pause.pauseRequester, -1);
+    rink::NetTick(*host_, 1.0f / 60.0f);
+    Deliver(*c, 0);
+    EXPECT_EQ(c->pause.pauseRequester, -1);
+    EXPECT_TRUE(c->world.clock.gameOver);
+}
+
+}  // namespace
