@@ -61,7 +61,7 @@ LeagueTableLayout LeagueTableLayoutFor(int width, int height, std::size_t count)
     // A line shorter than the step keeps the table legible when it is long.
     layout.fontPoints = std::min(22, step - 4);
     const int left = width / 40;
-    const int right = width - width / 40 - Scaled(300, height);
+    const int right = width - width / 40 - Scaled(400, height);
     for (std::size_t i = 0; i < count; ++i) {
         const bool second = i >= perColumn;
         const std::size_t line = second ? i - perColumn : i;

@@ -86,11 +86,9 @@ void OnlineLeagueLobbyState::RenderHost() {
         return;
     }
     Text(bodyFont_, "YOUR CLUB: " + ClubAbbrFor(f->playerTeam), b.clubY, ui::kGrey200);
-    const std::vector<std::string> gms = HostGmLines(*f, HostGmLineCapacity(b));
-    for (size_t i = 0; i < gms.size(); ++i) {
-        const bool more = gms[i].rfind("+ ", 0) == 0;
-        Text(bodyFont_, gms[i], b.gmListY + static_cast<int>(i) * b.lineStep, more ? ui::kGrey170 : ui::kWhite);
-    }
+    const std::vector<std::string> gms = HostGmLines(*f);
+    for (size_t i = 0; i < gms.size(); ++i)
+        Text(bodyFont_, gms[i], b.gmListY + static_cast<int>(i) * b.lineStep, i < 2 ? ui::kWhite : ui::kGrey170);
     Text(bodyFont_, OpenClubsLine(*f), b.openClubsY, ui::kLobbyStart);
     RenderLeagueTable(f->season, f->playerTeam);
 

@@ -195,23 +195,15 @@ std::string ChampionLineFor(const league::OnlineSeriesFacts& facts, const std::s
 
 std::string OnlineRoundName(int index, int count) { return PlayoffRoundName(count - index, index); }
 
-int HostGmLineCapacity(const ui::OnlineBoard& board) {
-    if (board.lineStep <= 0) return 1;
-    return std::max(1, (board.openClubsY - board.gmListY) / board.lineStep);
-}
-
-std::vector<std::string> HostGmLines(const Franchise& franchise, int capacity) {
+std::vector<std::string> HostGmLines(const Franchise& franchise) {
     std::vector<std::string> lines;
     const auto& seats = franchise.gmSeats;
-    const size_t room = static_cast<size_t>(std::max(1, capacity));
-    // Every seat when they all fit; otherwise the last line counts the rest.
-    const size_t shown = seats.size() <= room ? seats.size() : room - 1;
-    for (size_t i = 0; i < shown; ++i) {
+    for (size_t i = 0; i < seats.size() && i < 2; ++i) {
         std::string line = seats[i].name + " - " + ClubAbbrFor(seats[i].club);
         if (seats[i].flag) line += "  (INACTIVE)";
         lines.push_back(std::move(line));
     }
-    if (shown < seats.size()) lines.push_back("+ " + std::to_string(seats.size() - shown) + " MORE GMS");
+    if (seats.size() > 2) lines.push_back("+ " + std::to_string(seats.size() - 2) + " MORE GMS");
     return lines;
 }
 

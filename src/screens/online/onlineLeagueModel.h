@@ -141,12 +141,9 @@ std::optional<HandPlayedGame> HandPlayedGameFor(const Franchise& franchise, cons
                                                 const std::vector<TeamInfo>& clubs, int deviceCount,
                                                 bool autoSwitch, bool playoff);
 
-// How many GM lines the host board has room for above its open-clubs line.
-int HostGmLineCapacity(const ui::OnlineBoard& board);
-// The host board's GM lines: every seat as "name - club", marked
-// "  (INACTIVE)" once left, while they fit in `capacity` lines; otherwise
-// the last line is "+ n MORE GMS" for the rest.
-std::vector<std::string> HostGmLines(const Franchise& franchise, int capacity);
+// The host board's GM lines: the first two seats as "name - club", marked
+// "  (INACTIVE)" once left, then "+ n MORE GMS" for the rest.
+std::vector<std::string> HostGmLines(const Franchise& franchise);
 // While a vote waits for seated GMs: "WAITING FOR a, b - n S LEFT", the
 // seconds until the host may advance the day without them; empty otherwise.
 std::string HostWaitLine(const league::LeagueHostSession& host);

@@ -196,18 +196,12 @@ TEST_F(OnlineLeagueModelTest, CursorStaysOnItsKindWhenRowsChangeAboveIt) {
     EXPECT_EQ(cursor.selectedRow, 1);
 }
 
-TEST_F(OnlineLeagueModelTest, GmLinesListEverySeatTheBoardHoldsThenCountTheRest) {
+TEST_F(OnlineLeagueModelTest, GmLinesShowTwoSeatsThenTheRest) {
     Franchise f = SmallLeague(8, 1, 0);
     f.gmSeats.push_back({1, "gm2", "c2", true});
     f.gmSeats.push_back({2, "gm3", "c4", false});
-    const int room = HostGmLineCapacity(ui::OnlineBoardFor(1080));
-    EXPECT_EQ(room, 3);
-    EXPECT_EQ(HostGmLineCapacity(ui::OnlineBoardFor(720)), 3);
-    EXPECT_EQ(HostGmLines(f, room), (std::vector<std::string>{"host - c0", "gm2 - c2  (INACTIVE)", "gm3 - c4"}));
+    EXPECT_EQ(HostGmLines(f), (std::vector<std::string>{"host - c0", "gm2 - c2  (INACTIVE)", "+ 1 MORE GMS"}));
     EXPECT_EQ(OpenClubsLine(f), "5 CLUBS OPEN - WAITING FOR GMS - PORT 28000");
-    f.gmSeats.push_back({3, "gm4", "c5", false});
-    f.gmSeats.push_back({4, "gm5", "c6", false});
-    EXPECT_EQ(HostGmLines(f, room), (std::vector<std::string>{"host - c0", "gm2 - c2  (INACTIVE)", "+ 3 MORE GMS"}));
     EXPECT_EQ(VotedLine({}), "VOTED: NOBODY");
     EXPECT_EQ(VotedLine({"host", "gm2"}), "VOTED: host, gm2");
 }
