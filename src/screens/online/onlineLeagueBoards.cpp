@@ -123,10 +123,10 @@ void OnlineLeagueLobbyState::RenderHost() {
     for (int i = 0; i < k; ++i) {
         const bool selected = i == cursor_.selectedRow;
         Text(bodyFont_, std::string(selected ? "> " : "  ") + league::BoardRowLabel(rows[static_cast<size_t>(i)]),
-             b.rowsBottomY - (k - 1 - i) * b.lineStep, selected ? ui::kOnlineSelected : ui::kGrey200);
+             ui::HostRowsBottomY(b) - (k - 1 - i) * b.lineStep, selected ? ui::kOnlineSelected : ui::kGrey200);
     }
     if (votePending) {
-        const int top = b.rowsBottomY - (k - 1) * b.lineStep;
+        const int top = ui::HostRowsBottomY(b) - (k - 1) * b.lineStep;
         Text(bodyFont_, league::SessionVoteTitle(season, host_->SessionDayNow()) + " - VOTE TO ADVANCE",
              top - 2 * b.lineStep, ui::kOnlineVote);
         Text(bodyFont_, FitLine(bodyFont_, width_, height_, VotedLine(host_->dayVoters)), top - b.lineStep,

@@ -64,6 +64,8 @@ OnlineBoard OnlineBoardFor(int height) {
     return b;
 }
 
+int HostRowsBottomY(const OnlineBoard& board) { return std::min(board.rowsBottomY, board.statusY - board.lineStep); }
+
 OnlineJoinerBoard OnlineJoinerFor(int height) {
     OnlineJoinerBoard b;
     b.fontSize = FontSizeFor(b.fontSize, height);

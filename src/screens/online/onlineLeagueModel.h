@@ -80,6 +80,9 @@ struct OnlineJoinerBoard {
 
 // Laid out for 1080 rows and scaled to `height` (unscaled for 0 or less).
 OnlineBoard OnlineBoardFor(int height);
+// Where the host board's last row stands: a whole line step above the status
+// line, so the font's line box never runs the two together.
+int HostRowsBottomY(const OnlineBoard& board);
 OnlineJoinerBoard OnlineJoinerFor(int height);
 
 }  // namespace ui

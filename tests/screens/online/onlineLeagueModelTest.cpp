@@ -128,6 +128,16 @@ TEST_F(OnlineLeagueModelTest, RowsFollowTheDayAndTheVote) {
     EXPECT_EQ(HostRows(*host), (std::vector<BoardRow>{BoardRow::ProposeTrade, BoardRow::AdvanceDay}));
 }
 
+TEST_F(OnlineLeagueModelTest, TheHostsLastRowStandsALineClearOfTheStatusLine) {
+    for (int height : {0, 600, 720, 1080, 1440}) {
+        const ui::OnlineBoard b = ui::OnlineBoardFor(height);
+        const int bottom = ui::HostRowsBottomY(b);
+        EXPECT_LE(bottom + b.lineStep, b.statusY) << height;
+        // Four rows and the vote block above them still clear the day heading.
+        EXPECT_GT(bottom - 3 * b.lineStep - 3 * b.lineStep, b.dayY) << height;
+    }
+}
+
 TEST_F(OnlineLeagueModelTest, TheHostSeesWhomTheVoteWaitsForAndHowLong) {
     Franchise f = SmallLeague(4, 2, 1);
     f.gmSeats.push_back({1, "gm2", "c2", false});
