@@ -63,8 +63,10 @@ bool TakeClaimedRow(RinkModel& m, int clientId) {
         slots[static_cast<std::size_t>(held)].seat = target.seat;
         target.seat = clientId;
     } else {
-        if (held >= 0) slots[static_cast<std::size_t>(held)] = PlayerSlot{-1, slots[static_cast<std::size_t>(held)].home,
-                                                                          slots[static_cast<std::size_t>(held)].position, 0, -1};
+        if (held >= 0) {
+            PlayerSlot& old = slots[static_cast<std::size_t>(held)];
+            old = PlayerSlot{-1, old.home, old.position, 0, -1};
+        }
         target = PlayerSlot{-1, target.home, target.position, 2, clientId};
     }
     ClearSlotInput(m.control, static_cast<int>(claim));
