@@ -142,6 +142,7 @@ struct MatchBanners {
     std::vector<std::string> flashTexts;        // the lines of the latest call
     float goalieChangeSeconds = 0.0f;           // left of the goalie-change banner
     std::string goalieChangeText;
+    std::string goalieChangeReason;  // the line under it; empty when not known
     std::uint32_t goalieChangeSerial = 0;       // one more each time the banner goes up
 };
 

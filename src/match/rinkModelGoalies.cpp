@@ -66,9 +66,21 @@ void UpdateGoalieAssignment(RinkModel& match) {
     }
 }
 
+std::string GoalieChangeReasonText(GoalieChangeReason reason, int goals) {
+    switch (reason) {
+        case GoalieChangeReason::Hurt: return "REASON: INJURY";
+        case GoalieChangeReason::GoalsAgainst:
+            return "REASON: " + std::to_string(goals) + (goals == 1 ? " GOAL" : " GOALS") + " AGAINST THIS PERIOD";
+        case GoalieChangeReason::Choice: return "REASON: COACH'S DECISION";
+        case GoalieChangeReason::Unknown: break;
+    }
+    return "";
+}
+
 namespace {
 
-void ChangeGoalie(RinkModel& match, bool side, int slot, const std::string& why) {
+void ChangeGoalie(RinkModel& match, bool side, int slot, GoalieChangeReason reason, const std::string& why,
+                  int goals) {
     if (slot != 0 && slot != 1) {
         match.logger.Err("RinkState: no goalie slot " + std::to_string(slot) + " to change to");
         return;
@@ -83,22 +95,30 @@ void ChangeGoalie(RinkModel& match, bool side, int slot, const std::string& why)
                          std::to_string(match.world.clock.awayScore) + ": " + why);
     match.banners.goalieChangeText = "GOALIE CHANGE:  " + outgoing + "  ->  INCOMING " + incoming;
     match.banners.goalieChangeSeconds = 4.5f;
+    match.banners.goalieChangeReason = GoalieChangeReasonText(reason, goals);
     ++match.banners.goalieChangeSerial;
     SetStarterGoalie(match, side, slot);
     UpdateGoalieAssignment(match);
     (side ? match.goalies.homeGoalsAgainst : match.goalies.awayGoalsAgainst) = 0;
     const std::int32_t values[3] = {side ? 1 : 0, slot, 0};
     match.NetEmitEvent(rink::MatchEvent::GoalieChange, values);
+    // Its own event: a joiner of an earlier build drops it and still makes
+    // the change.
+    if (reason != GoalieChangeReason::Unknown) {
+        const std::int32_t why3[3] = {side ? 1 : 0, static_cast<std::int32_t>(reason), goals};
+        match.NetEmitEvent(rink::MatchEvent::GoalieChangeReason, why3);
+    }
 }
 
 }  // namespace
 
-void PerformGoalieChange(RinkModel& match, bool side, int slot, const std::string& why) {
+void PerformGoalieChange(RinkModel& match, bool side, int slot, GoalieChangeReason reason, const std::string& why,
+                         int goals) {
     // A joiner's goalies change only when the host's do: its own reckoning
     // (goals against, a hurt goalie, a change asked for) would put up a
     // change the host never made.
     if (match.lan.netRole == RinkModel::NetRole::Client) return;
-    ChangeGoalie(match, side, slot, why);
+    ChangeGoalie(match, side, slot, reason, why, goals);
 }
 
 }  // namespace rink
@@ -106,7 +126,11 @@ void PerformGoalieChange(RinkModel& match, bool side, int slot, const std::strin
 namespace rink {
 
 void ApplyGoalieChangeEvent(RinkModel& m, const std::int32_t* v) {
-    rink::ChangeGoalie(m, v[0] == 1, v[1], "the host changed goalie");
+    rink::ChangeGoalie(m, v[0] == 1, v[1], GoalieChangeReason::Unknown, "the host changed goalie", 0);
+}
+
+void ApplyGoalieChangeReasonEvent(RinkModel& m, const std::int32_t* v) {
+    m.banners.goalieChangeReason = GoalieChangeReasonText(static_cast<GoalieChangeReason>(v[1]), v[2]);
 }
 
 }  // namespace rink

@@ -162,7 +162,7 @@ TEST_F(LanMatch, ANewSeatStartsFromTheBundleInItsOrder) {
     want.insert(want.end(), {14, 14, 14, 14});
     for (std::size_t i = 0; i < host_->world.stats.goalies.size(); ++i) want.push_back(11);
     want.insert(want.end(), {16, 16, 9, 9, 18, 18});
-    want.insert(want.end(), host_->control.slots.size(), 19);  // every slot row as the host holds it
+    want.insert(want.end(), host_->control.slots.size(), 20);  // every slot row as the host holds it
     want.insert(want.end(), {17, 8});
     EXPECT_EQ(KindsTo(0), want);
 }
@@ -729,7 +729,7 @@ TEST_F(LanMatch, AJoinersGoalieBannerReadsAndRunsOutAsTheHosts) {
     rink::NetClientApplyLatest(*c);
     const float dt = 1.0f / 60.0f;
     const int other = 1 - host_->goalies.homeStarterIndex;
-    rink::PerformGoalieChange(*host_, true, other, "the test asks for it");
+    rink::PerformGoalieChange(*host_, true, other, rink::GoalieChangeReason::Choice, "the test asks for it");
     // Whatever words the host's banner carries, the joiner shows them.
     host_->banners.goalieChangeText += "  (TIRED)";
     rink::NetTick(*host_, dt);
@@ -753,7 +753,7 @@ TEST_F(LanMatch, AJoinerChangesGoalieOnlyWhenTheHostDoes) {
     const int starter = c->goalies.homeStarterIndex;
     // The joiner's own reckoning (three goals against a computer side, a hurt
     // goalie's replacement, a change at the whistle) all come here.
-    rink::PerformGoalieChange(*c, true, 1 - starter, "the joiner's own reckoning");
+    rink::PerformGoalieChange(*c, true, 1 - starter, rink::GoalieChangeReason::GoalsAgainst, "the joiner's own reckoning", 3);
     EXPECT_EQ(c->goalies.homeStarterIndex, starter);
     EXPECT_FLOAT_EQ(c->banners.goalieChangeSeconds, 0.0f);
     Event(*c, rink::MatchEvent::GoalieChange, {1, 1 - starter, 0});
