@@ -135,6 +135,12 @@ void SeeButton(int controller, Uint8 button) {
     }
 }
 
+bool AnyHeld(const InputState& s) {
+    if (s.up || s.down || s.left || s.right || s.menu) return true;
+    for (bool b : s.raw)
+        if (b) return true;
+    return false;
+}
 
 // ORs the held flags and raw buttons of one record into another.
 void MergeHeld(InputState& into, const InputState& from) {
@@ -261,6 +267,7 @@ InputState InputReader::poll() {
     }
     Seen() = PressesSeen{};
     primed = true;
+    heldAtLastPoll_ = AnyHeld(s);
     return s;
 }
 
@@ -302,6 +309,7 @@ DeviceInputs InputReader::pollAll() {
     tracker.resync(merged);
     Seen() = PressesSeen{};
     primed = true;
+    heldAtLastPoll_ = AnyHeld(merged);
     return out;
 }
 

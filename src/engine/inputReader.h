@@ -123,6 +123,9 @@ public:
     // Counts every poll of every reader: edges belong to the reader that
     // polled last.
     static inline uint64_t pollSeq_ = 0;
+    // Whether any button or direction was held at the last poll of any
+    // reader: the picture of a screen may follow a held key.
+    static inline bool heldAtLastPoll_ = false;
 
 private:
     EdgeTracker tracker;

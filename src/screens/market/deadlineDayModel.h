@@ -43,8 +43,9 @@ public:
     // 0 to 23 counted as the nearer end.
     DeadlineDayModel(DeadlineDayResult result, std::function<std::string(const std::string&)> clubName);
 
-    // One frame of the clock.
-    void Update();
+    // One frame of the clock. True when the clock moved on (and with it,
+    // maybe, the feed).
+    bool Update();
     // Adds, newest first, every deal not yet shown whose slot is at most `step`.
     void RevealThrough(int32_t step);
     void SkipToBuzzer();
