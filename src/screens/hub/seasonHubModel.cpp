@@ -117,6 +117,9 @@ HubOutcome SeasonHubModel::HandleButtons(const FrameButtons& input) {
 
 void SeasonHubModel::Update() {
     if (drawnSinceSaveRequest_) FlushPendingSave();
+    // The regular season's honours as soon as its last game is in, whether
+    // it was simulated, played or loaded that way.
+    MaybeRecordSeasonAwards();
     MaybePromptWaivers();
     PromptPendingOffersIfAny();
     OpenOwedOfferSheets();

@@ -237,7 +237,9 @@ public:
     // roster, join the free-agent pool.
     void EnsureLibraryIntake();
 
-    // Awards and ceremonies.
+    // Awards and ceremonies. The regular season's honours are chosen and
+    // archived once it ends, the champion and the playoff MVP once the
+    // final is won; each stage is tried once a season.
     void MaybeRecordSeasonAwards();
     void RecordWorldLeagueAwards(Database& archive);
     void PushOwedCeremonies();
@@ -335,7 +337,10 @@ public:
     bool championshipCeremonyOwed() const { return championshipCeremonyOwed_; }
     bool podiumCeremonyOwed() const { return podiumCeremonyOwed_; }
     const std::vector<awards::AwardWinner>& seasonAwards() const { return seasonAwards_; }
-    bool seasonAwardsRecorded() const { return seasonAwardsRecorded_; }
+    // The regular season's awards once it has ended, every award once the
+    // final is won.
+    bool regularSeasonAwardsRecorded() const { return awardsRecorded_ >= AwardsRecorded::RegularSeason; }
+    bool seasonAwardsRecorded() const { return awardsRecorded_ == AwardsRecorded::All; }
     bool resignPrompted() const { return resignPrompted_; }
     bool qualifyPrompted() const { return qualifyPrompted_; }
     bool offerSheetsPrompted() const { return offerSheetsPrompted_; }
@@ -445,7 +450,8 @@ private:
     std::vector<ceremonyScripts::PodiumEntry> podium_;
     ceremonyScripts::CupPlayerEntry podiumMvp_;
     std::vector<awards::AwardWinner> seasonAwards_;
-    bool seasonAwardsRecorded_ = false;
+    enum class AwardsRecorded : uint8_t { None, RegularSeason, All };
+    AwardsRecorded awardsRecorded_ = AwardsRecorded::None;
     bool resignPrompted_ = false;
     bool qualifyPrompted_ = false;
     bool offerSheetsPrompted_ = false;

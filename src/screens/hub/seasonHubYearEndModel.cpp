@@ -265,7 +265,7 @@ void SeasonHubModel::StartNewSeasonState() {
     playoffStats_ = SeasonStatTable{};
     cupStats_ = SeasonStatTable{};
     seasonAwards_.clear();
-    seasonAwardsRecorded_ = false;
+    awardsRecorded_ = AwardsRecorded::None;
     LoadStatsFromHistory();
     PublishLeagueMinutes();
     const std::vector<MailLine> letters = SeasonStartMailOnce(*franchise_);

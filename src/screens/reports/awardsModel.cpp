@@ -124,13 +124,18 @@ int Wrap(int cursor, int step, int n) { return ((cursor + step) % n + n) % n; }
 
 }  // namespace
 
-AwardsArchiveReader AwardsArchiveOnDisk() {
+std::optional<int32_t> SeasonUnderWay(const Season& season) {
+    if (!season.playoffs.champion().empty()) return std::nullopt;
+    return season.startYear;
+}
+
+AwardsArchiveReader AwardsArchiveOnDisk(std::optional<int32_t> seasonUnderWay) {
     AwardsArchiveReader r;
-    r.index = [](int32_t runId, const std::string& league) -> std::optional<AwardsArchiveReader::Index> {
+    r.index = [seasonUnderWay](int32_t runId, const std::string& league) -> std::optional<AwardsArchiveReader::Index> {
         Database db;
         if (!OpenHistoryArchive(db)) return std::nullopt;
         // What the backfill could not store is simply not listed.
-        AwardsRepository::BackfillFromArchive(db, runId, league);
+        AwardsRepository::BackfillFromArchive(db, runId, league, seasonUnderWay);
         return AwardsArchiveReader::Index{AwardsRepository::ListAwardSeasons(db, runId),
                                           AwardsRepository::ListAwardLeagues(db, runId)};
     };
