@@ -36,7 +36,7 @@ public:
     // unless the screen animates or says that something it shows changed.
     bool StillFrame() const override { return !pictureChanged_ && !Animating(); }
     // True while the picture moves by itself (a blinking notice, a clock
-    // that runs, scrolling credits, a match in play): drawn every frame.
+    // that runs, a ceremony, a match in play): drawn every frame.
     virtual bool Animating() const { return false; }
     // Restarts the main-menu music unless it already plays.
     void resume() override;

@@ -15,6 +15,8 @@
 #include "support/screenFixture.h"
 #include "support/twoClubs.h"
 #include "ui/cupArguments.h"
+#include "ui/menuRows.h"
+#include "ui/menuState.h"
 #include "ui/qelState.h"
 #include "ui/screenArgument.h"
 #include "ui/seasonArguments.h"
@@ -108,6 +110,13 @@ TEST_F(StillScreens, EveryStandingScreenKeepsItsFrameWhileNothingHappens) {
         OneFrame(screen);
         EXPECT_TRUE(screen->StillFrame()) << "and it stays so";
     }
+    // The credits scroll a step a press, as the menu's rows move.
+    auto* menu = Show(new MenuState(Context()));
+    menu->OpenAt(static_cast<int>(ui::MenuAction::Credits));
+    menu->Activate();
+    ASSERT_TRUE(menu->creditsOpen());
+    OneFrame(menu);
+    EXPECT_TRUE(menu->StillFrame()) << "the credits page";
 }
 
 TEST_F(StillScreens, AChangeOfItsOwnIsDrawnOnTheNextFrameOnly) {
