@@ -116,6 +116,12 @@ std::string LegendText(const std::string& hint, PadBrand brand) {
     return out;
 }
 
+std::string HintRowText(const std::vector<std::string>& hints, PadBrand brand) {
+    std::string row;
+    for (const std::string& hint : hints) row += (row.empty() ? "" : "   ") + LegendText(hint, brand);
+    return row;
+}
+
 std::string NameButtons(const std::string& text, const std::vector<std::string>& buttons, PadBrand brand) {
     std::string out;
     size_t pos = 0;

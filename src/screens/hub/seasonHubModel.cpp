@@ -144,7 +144,15 @@ void SeasonHubModel::RequestSave() {
     if (session_ != nullptr) session_->dirty = true;
 }
 
+bool SeasonHubModel::RecordsAwaitArchive() const {
+    return franchise_ != nullptr && (!franchise_->transactions.empty() || !franchise_->injuryEvents.empty());
+}
+
 bool SeasonHubModel::WriteSave() {
+    // What the screens show of the moves made since the last day (trades,
+    // signings, call-ups) lives in the archive, not in the save: it goes
+    // there first, so a save never keeps the moves without their record.
+    if (franchise_ != nullptr) FlushArchive();
     bool written = false;
     if (seams_.writeSave) {
         written = seams_.writeSave();
@@ -181,7 +189,9 @@ void SeasonHubModel::FlushPendingSave() {
 }
 
 void SeasonHubModel::FlushOnLeaving() {
-    if (!savePending_ && !saveOwed_) return;
+    // A move made on a screen above the hub leaves records to keep even
+    // when no save was asked for since.
+    if (!savePending_ && !saveOwed_ && !RecordsAwaitArchive()) return;
     savePending_ = true;
     FlushPendingSave();
 }

@@ -160,7 +160,8 @@ public:
     // What the last operations asked to open; taken once.
     HubOutcome TakeOutcome();
 
-    // Saving: a request, written once at the next flush.
+    // Saving: a request, written once at the next flush. Every write first
+    // hands the moves not yet archived to the history archive.
     bool Autosave();
     void FlushPendingSave();
 
@@ -377,6 +378,8 @@ private:
     const SeasonDayState& day() const { return run().day; }
     void Construct();
     void RequestSave();
+    // The franchise holds transactions or injury events the archive lacks.
+    bool RecordsAwaitArchive() const;
     bool WriteSave();
     season::CupRun& CupToChange();
     FranchiseRoster CupSquadRoster(const season::NationalSquad& squad) const;

@@ -12,6 +12,7 @@
 #include "franchise/season/seasonCalendar.h"
 #include "history/historyArchive.h"
 #include "history/honourSentences.h"
+#include "league/defaultTeams.h"
 #include "league/leagueTable.h"
 #include "league/teamRepository.h"
 #include "screens/player/cardSubjectModel.h"
@@ -519,8 +520,9 @@ AwardsCard AwardsModel::HallOfFameCard(const HofRow& row) const {
     if (franchise != nullptr) {
         if (!franchise->league.empty()) s.gender = IsWomenLeague(franchise->league) ? 'W' : 'M';
         s.runId = franchise->runId;
+        // A career judged for the hall of fame says how it began, as every
+        // other card of the player does: his draft, or his class ranking.
+        FillCardDraft(s, *franchise, row.key, DefaultTeams());
     }
-    static const std::vector<DraftRankRecord> kNoRanks;
-    s.draftRankLine = DraftRankHonourLine(franchise != nullptr ? franchise->draftRanks : kNoRanks, row.key, row.name);
     return card;
 }
