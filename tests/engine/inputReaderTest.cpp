@@ -462,7 +462,9 @@ TEST_F(InputReaderTest, APressLetGoBeforeThePollStillCounts) {
             src.PushPadButtonDown(0, c.button);
         }
         const InputState s = reader.poll();
-        if (c.pressed != nullptr) EXPECT_TRUE(s.*(c.pressed));
+        if (c.pressed != nullptr) {
+            EXPECT_TRUE(s.*(c.pressed));
+        }
         EXPECT_EQ(FrameButtonsOf(s).down, c.pressed == &InputState::downPressed);
         EXPECT_FALSE(s.down || s.confirm || s.back || s.menu) << "nothing is held any more";
         EXPECT_FALSE(FrameButtonsOf(reader.poll()).down) << "one press, one edge";
