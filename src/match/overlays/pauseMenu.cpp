@@ -344,8 +344,9 @@ void EndGameNow(RinkModel& match) {
     }
     match.world.clock.gameOver = true;
     rink::EnterGameOver(match);
-    match.pause.paused = false;
-    match.pause.pauseMenuOpen = false;
+    // As a resume does: a pause still held would stand the match still on every screen.
+    ClearPause(match.pause);
+    if (match.lan.netRole == RinkModel::NetRole::Host) NetEmitPause(match, false, -1);
 }
 
 }  // namespace rink

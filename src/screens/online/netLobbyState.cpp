@@ -147,7 +147,7 @@ void NetLobbyState::render() {
             Centred(smallFont_, "HOST'S IP ADDRESS", y1, ui::kGrey200);
             Centred(largeFont_, model_.addressText() + "_", y1 + Part(h, 8), ui::kWhite);
             const int hintY = y1 + Part(h, 8) + Part(h, 10);
-            Centred(smallFont_, "ENTER / A TO CONNECT   B TO CANCEL", hintY, ui::kGrey140);
+            Centred(smallFont_, kLobbyAddressLegend, hintY, ui::kGrey140);
             if (!model_.statusText().empty())
                 Centred(smallFont_, model_.statusText(), hintY + Part(h, 8), ui::kLobbyRefusal);
             break;

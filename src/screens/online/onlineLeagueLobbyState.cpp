@@ -122,6 +122,11 @@ void OnlineLeagueLobbyState::processInput() {
         selectedTrade_ = 0;
         return;
     }
+    // Escape leaves a joiner's lobby at once, typed address or not.
+    if (in.menuPressed && joiner_ != nullptr) {
+        ChangeTo(ScreenRoute::MainMenu);
+        return;
+    }
     if (in.backPressed && !typing) {
         // Leaving closes the league for every GM in it: the host is asked once more.
         if (host_ != nullptr && !confirmClose_) {

@@ -19,6 +19,7 @@
 #include "ui/qelState.h"
 
 class InputReader;
+struct Season;
 
 class OnlineLeagueLobbyState : public QelState {
 public:
@@ -76,6 +77,8 @@ private:
     void RenderHost();
     void RenderJoiner();
     void RenderChampionBox(const std::string& text, int dayY, int fontSize);
+    // The whole league's table down the board's sides, the own club marked.
+    void RenderLeagueTable(const Season& season, const std::string& ownClub);
     void RenderVoteBlock(const ui::OnlineJoinerBoard& board);
 
     SessionHandle session_;
