@@ -26,6 +26,8 @@
 #include "match/rinkCelebration.h"
 #include "match/rinkLifecycle.h"
 #include "match/rinkUpdate.h"
+#include "ui/menuRows.h"
+#include "ui/screenArgument.h"
 
 namespace {
 
@@ -346,8 +348,14 @@ void RinkState::LeaveRink() {
         machine_.popState();
         return;
     }
-    // A LAN match goes back to where LAN matches are joined.
-    ChangeTo(model_.lan.netRole != NetRole::Offline ? ScreenRoute::NetLobby : ScreenRoute::MainMenu);
+    // A LAN match goes back to where LAN matches are joined, any other to the
+    // menu row it was started from.
+    if (model_.lan.netRole != NetRole::Offline) {
+        ChangeTo(ScreenRoute::NetLobby);
+        return;
+    }
+    const ExhibitionConfig& config = model_.setup.config;
+    ChangeTo(ScreenRoute::MainMenuAt, MenuRow{ui::MatchMenuRow(config.practice, config.league)});
 }
 
 void RinkState::ProcessSlotGameplay(int row, const InputState& in) {

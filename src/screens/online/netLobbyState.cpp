@@ -8,6 +8,7 @@
 #include "franchise/newGame.h"
 #include "franchise/save/saveSlots.h"
 #include "franchise/session.h"
+#include "ui/menuRows.h"
 #include "ui/palette.h"
 #include "ui/screenArgument.h"
 #include "ui/textDraw.h"
@@ -84,7 +85,9 @@ void NetLobbyState::Carry(const LobbyOutcome& outcome) {
     if (outcome.stopTextEntry) StopTextEntry();
     switch (outcome.open) {
         case LobbyOutcome::Open::Nothing: return;
-        case LobbyOutcome::Open::MainMenu: ChangeTo(ScreenRoute::MainMenu); return;
+        case LobbyOutcome::Open::MainMenu:
+            ChangeTo(ScreenRoute::MainMenuAt, MenuRow{static_cast<int>(ui::MenuAction::NetworkPlay)});
+            return;
         case LobbyOutcome::Open::HostMatch: ChangeTo(ScreenRoute::TeamPickerLanHost); return;
         case LobbyOutcome::Open::HostLeague: ChangeTo(ScreenRoute::TeamPickerOnlineLeague); return;
         case LobbyOutcome::Open::JoinLeague:
