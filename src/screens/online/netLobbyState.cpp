@@ -8,6 +8,7 @@
 #include "franchise/newGame.h"
 #include "franchise/save/saveSlots.h"
 #include "franchise/session.h"
+#include "ui/legendText.h"
 #include "ui/menuRows.h"
 #include "ui/palette.h"
 #include "ui/screenArgument.h"
@@ -141,7 +142,8 @@ void NetLobbyState::render() {
             Centred(smallFont_, "YOUR GM NAME", y1, ui::kGrey200);
             Centred(largeFont_, model_.gmName() + "_", y1 + Part(h, 8), ui::kWhite);
             const int hintY = y1 + Part(h, 8) + Part(h, 10);
-            Centred(smallFont_, "ONE WORD - ENTER / A TO CONTINUE", hintY, ui::kGrey140);
+            Centred(smallFont_, ui::NameButtons("ONE WORD - ENTER / A TO CONTINUE", {"ENTER / A"}), hintY,
+                    ui::kGrey140);
             if (!model_.statusText().empty())
                 Centred(smallFont_, model_.statusText(), hintY + Part(h, 8), ui::kLobbyRefusal);
             break;
@@ -150,7 +152,8 @@ void NetLobbyState::render() {
             Centred(smallFont_, "HOST'S IP ADDRESS", y1, ui::kGrey200);
             Centred(largeFont_, model_.addressText() + "_", y1 + Part(h, 8), ui::kWhite);
             const int hintY = y1 + Part(h, 8) + Part(h, 10);
-            Centred(smallFont_, "ENTER / A TO CONNECT   B TO CANCEL", hintY, ui::kGrey140);
+            Centred(smallFont_, ui::NameButtons("ENTER / A TO CONNECT   B TO CANCEL", {"ENTER / A", "B"}), hintY,
+                    ui::kGrey140);
             if (!model_.statusText().empty())
                 Centred(smallFont_, model_.statusText(), hintY + Part(h, 8), ui::kLobbyRefusal);
             break;
@@ -168,7 +171,7 @@ void NetLobbyState::render() {
                 y += Part(h, 10);
                 Centred(largeFont_, seat, y, ui::kGold);
             }
-            Centred(smallFont_, "PRESS A TO START", y + Part(h, 10), ui::kLobbyStart);
+            Centred(smallFont_, ui::NameButtons("PRESS A TO START", {"A"}), y + Part(h, 10), ui::kLobbyStart);
             break;
         }
         default: break;

@@ -129,7 +129,9 @@ void OnlineLeagueLobbyState::RenderHost() {
         Text(bodyFont_, FitLine(bodyFont_, width_, height_, VotedLine(host_->dayVoters)), top - b.lineStep,
              ui::kLobbyStart);
     }
-    std::string status = confirmClose_ ? "B AGAIN CLOSES THE LEAGUE FOR EVERY GM - A TO STAY" : host_->hostStatus;
+    std::string status = confirmClose_
+                             ? ui::NameButtons("B AGAIN CLOSES THE LEAGUE FOR EVERY GM - A TO STAY", {"A", "B"})
+                             : host_->hostStatus;
     if (status.empty() && host_->logBroken)
         status = "THE LEAGUE LOG IS NOT ON DISK - LEAVE AND REHOST TO KEEP THIS LEAGUE";
     if (status.empty() && host_->lastDayUnknown)
@@ -150,7 +152,8 @@ void OnlineLeagueLobbyState::RenderJoiner() {
         Text(bodyFont_, "HOST'S IP ADDRESS", b.promptY, ui::kGrey200);
         Text(bigFont_, addressInput_ + "_", b.addressY, ui::kWhite);
         Text(bodyFont_, "YOUR NAME: " + j.gmName, b.nameY, ui::kGrey200);
-        Text(bodyFont_, "ENTER / A TO CONNECT   B TO CANCEL", b.helpY, ui::kGrey140);
+        Text(bodyFont_, ui::NameButtons("ENTER / A TO CONNECT   B TO CANCEL", {"ENTER / A", "B"}), b.helpY,
+             ui::kGrey140);
         Text(bodyFont_, j.joinerStatus, b.errorY, ui::kLobbyRefusal);
         return;
     }
@@ -177,7 +180,9 @@ void OnlineLeagueLobbyState::RenderJoiner() {
             Text(bodyFont_, JoinerTableLine(rows[i], j.myClub), b.tableY + static_cast<int>(i) * b.tableStep,
                  ui::kOnlineDay);
     } else if (j.replica != nullptr && !trades.empty()) {
-        Text(bodyFont_, askingTrade_ ? "INCOMING TRADES - A ACCEPT   B DECLINE" : "INCOMING TRADES", b.leagueY,
+        Text(bodyFont_,
+             askingTrade_ ? ui::NameButtons("INCOMING TRADES - A ACCEPT   B DECLINE", {"A", "B"}) : "INCOMING TRADES",
+             b.leagueY,
              ui::kOnlineTrades);
         const int selected = selectedTrade_ < static_cast<int>(trades.size()) ? selectedTrade_ : 0;
         for (size_t i = 0; i < trades.size() && i < 4; ++i) {
@@ -224,5 +229,5 @@ void OnlineLeagueLobbyState::RenderVoteBlock(const ui::OnlineJoinerBoard& b) {
     if (Holds(j.stateVoters, j.gmName))
         Text(bodyFont_, "VOTED - WAITING FOR THE OTHER GMS", b.readyY, ui::kGrey140);
     else
-        Text(bodyFont_, "ENTER / A - READY (VOTE)", b.readyY, ui::kOnlineSelected);
+        Text(bodyFont_, ui::NameButtons("ENTER / A - READY (VOTE)", {"ENTER / A"}), b.readyY, ui::kOnlineSelected);
 }

@@ -7,6 +7,7 @@
 #include "screens/player/playerCardState.h"
 #include "screens/player/playerHistoryModel.h"
 #include "ui/historyGrid.h"
+#include "ui/legendText.h"
 #include "ui/palette.h"
 
 namespace {
@@ -46,7 +47,8 @@ void PlayerCardState::RenderCareer() {
         const CareerTabLine& line = lines[static_cast<size_t>(i)];
         Text(smallFont_, line.text, S(160), y, line.highlight ? ui::kPanelGold : ui::kGrey235);
     }
-    if (visible < count) Centred(smallFont_, kScrollHint, w / 2, h - S(60) - S(6), ui::kWheelLetter);
+    if (visible < count)
+        Centred(smallFont_, ui::NameButtons(kScrollHint, {"D-PAD"}), w / 2, h - S(60) - S(6), ui::kWheelLetter);
 }
 
 void PlayerCardState::RenderHistory() {
@@ -106,7 +108,7 @@ void PlayerCardState::RenderTransactions() {
     int y = h / 4 + S(36);
     for (int32_t i = first, drawn = 0; i < count && drawn < visible; ++i, ++drawn, y += S(30))
         Text(smallFont_, rows[static_cast<size_t>(i)], S(90), y, ui::kGrey235);
-    if (!fits) Centred(smallFont_, kScrollHint, w / 2, h - S(60), ui::kWheelLetter);
+    if (!fits) Centred(smallFont_, ui::NameButtons(kScrollHint, {"D-PAD"}), w / 2, h - S(60), ui::kWheelLetter);
 }
 
 void PlayerCardState::RenderHonours() {

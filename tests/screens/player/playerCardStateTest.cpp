@@ -143,7 +143,7 @@ TEST_F(CardScreen, CareerScrollsWhileHeldAndIsClampedWhenDrawn) {
     EXPECT_EQ(Find(*card, lines[7].text), nullptr);
     EXPECT_NE(Find(*card, lines[8].text), nullptr);
     EXPECT_NE(Find(*card, lines[31].text), nullptr);
-    EXPECT_NE(Find(*card, "D-PAD: SCROLL"), nullptr);
+    EXPECT_NE(Find(*card, "ARROWS: SCROLL"), nullptr);
     EXPECT_NE(Find(*card, "CAREER SKATING"), nullptr);
     EXPECT_EQ(card->model().careerScroll, 100);  // the drawing does not write it back
     Hold(card, SDLK_UP, 94);
