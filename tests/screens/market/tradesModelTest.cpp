@@ -332,8 +332,8 @@ TEST(TradesModel, TheRefusalNamesHowFarOffTheOfferIsAndTheBiggestNeed) {
         Propose(m);
         EXPECT_EQ(m.promptKind(), Model::kRefusal) << "shortfall " << c.shortfall;
         EXPECT_EQ(m.promptText(), c.text) << "shortfall " << c.shortfall;
-        EXPECT_EQ(m.promptHint(), "IT NEEDS A DEFENCEMAN") << "boston's defence (60) is its weakest group";
-        EXPECT_EQ(m.PromptHintShown(ui::PadBrand::Keyboard), "IT NEEDS A DEFENCEMAN") << "an article, not a button";
+        EXPECT_EQ(m.promptHint(), "IT NEEDS A DEFENSEMAN") << "boston's defence (60) is its weakest group";
+        EXPECT_EQ(m.PromptHintShown(ui::PadBrand::Keyboard), "IT NEEDS A DEFENSEMAN") << "an article, not a button";
         m.Handle(Press(&FrameButtons::confirm));
         EXPECT_EQ(m.promptKind(), Model::kNoPrompt);
         EXPECT_EQ(m.offerGive().size(), 1u) << "the offers are kept";
@@ -347,7 +347,7 @@ TEST(TradesModel, TheBiggestNeedTakesTheCentreOnATieWithTheWing) {
         const char* hint;
     } cases[] = {
         {{20, 20, 10, 10}, "IT NEEDS A CENTER"},
-        {{0, 0, 30, 30}, "IT NEEDS A DEFENCEMAN"},
+        {{0, 0, 30, 30}, "IT NEEDS A DEFENSEMAN"},
         {{0, 0, 0, 5}, "IT NEEDS A GOALIE"},
         {{0, 0, 0, 0}, "IT WANTS FOR NOTHING"},
         {{-5, -5, -1, -9}, "IT WANTS FOR NOTHING"},

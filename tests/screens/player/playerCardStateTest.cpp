@@ -292,6 +292,15 @@ TEST_F(CardScreen, AnUnknownPlayerShowsEveryTabsEmptyText) {
     ASSERT_EQ(card->model().tab(), CardTab::Bio);
     card->render();
     EXPECT_NE(Find(*card, "TEAM Nowhere"), nullptr);
+
+    // A player whose gender the card knows is named by his own pronoun.
+    s.gender = 'W';
+    PlayerCardState* hers = Open(s);
+    Press(hers, {kRb});
+    Press(hers, {kRb});
+    ASSERT_EQ(hers->model().tab(), CardTab::History);
+    hers->render();
+    EXPECT_NE(Find(*hers, "NO SEASON-BY-SEASON HISTORY FOR HER"), nullptr);
 }
 
 TEST_F(CardScreen, TheCardReadsTheArchiveOnlyAndNeverMakesOne) {
