@@ -150,12 +150,13 @@ void SeasonHubModel::AnnounceRegularSeasonEnd() {
         const int field = PlayoffFieldSize(static_cast<int>(s.standings.rows.size()));
         const std::vector<std::string> seeds = StartPlayoffs(s.standings, field, BracketRule::Reseed).seeds;
         const auto at = std::find(seeds.begin(), seeds.end(), s.playerTeam);
-        note += " - " + PlayerClubName();
+        note += ": " + PlayerClubName();
         note += at == seeds.end() ? " MISSED THE PLAYOFFS"
                                   : " MADE THE PLAYOFFS AS SEED " + std::to_string(at - seeds.begin() + 1) + " OF " +
                                         std::to_string(seeds.size());
     }
-    flash_ = flash_.empty() ? note : flash_ + "   " + note;
+    // The news comes first; the flash's lines run their words together.
+    flash_ = flash_.empty() ? note : note + " - " + flash_;
 }
 
 std::string SeasonHubModel::ItemLabel(Item item) const {

@@ -85,8 +85,8 @@ TEST_F(HubModelTest, TheEndOfTheRegularSeasonIsToldBeforeAPressCanStartThePlayof
         ASSERT_EQ(hub.cursor(), 0);
         hub.Handle(testsupport::Pressed(&FrameButtons::confirm));  // SIM DAY: the last day
         const std::string end = c.told == nullptr ? "REGULAR SEASON COMPLETE"
-                                                  : "REGULAR SEASON COMPLETE - " + hub.PlayerClubName() + c.told;
-        EXPECT_EQ(hub.flash().substr(hub.flash().find("   ") + 3), end) << c.clubs;
+                                                  : "REGULAR SEASON COMPLETE: " + hub.PlayerClubName() + c.told;
+        EXPECT_EQ(hub.flash().substr(0, hub.flash().find(" - SIMULATED ")), end) << c.clubs;
         EXPECT_NE(hub.items()[static_cast<size_t>(hub.cursor())], Item::StartThePlayoffs) << c.clubs;
         const std::string told = hub.flash();
         hub.Handle(testsupport::Pressed(&FrameButtons::confirm));  // the same key again
