@@ -2,6 +2,7 @@
 #include "franchise/callUpRules.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "franchise/development/loans.h"
 #include "franchise/franchise.h"
@@ -183,7 +184,9 @@ RosterMoveResult SendDownPlayer(Franchise& f, const std::string& club, const std
     if (!wire) return result;
     const bool listed = std::any_of(f.waivers.begin(), f.waivers.end(),
                                     [&](const PendingWaiver& w) { return w.playerKey == key; });
-    if (!listed) f.waivers.push_back(PendingWaiver{key, farm, club, day});
+    // The move is dated by the day about to be played, and that day's advance
+    // settles the claims: the wire counts from the day before it.
+    if (!listed) f.waivers.push_back(PendingWaiver{key, farm, club, day > INT32_MIN ? day - 1 : day});
     result.waived = true;
     return result;
 }

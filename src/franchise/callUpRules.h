@@ -30,6 +30,8 @@ inline constexpr std::array<Squad, 3> kCallUpSourceSquads = {Squad::Main, Squad:
 RosterMoveResult CallUpPlayer(Franchise& franchise, const std::string& club, const std::string& farm,
                               const std::vector<std::string>& parents, uint64_t playerKey, int32_t seasonYear,
                               int32_t day);
+// `day` is the day the move is dated by, the day about to be played; a
+// waiver it opens is settled when that day is advanced.
 RosterMoveResult SendDownPlayer(Franchise& franchise, const std::string& club, const std::string& farm,
                                 LineAssignment& lines, uint64_t playerKey, int32_t seasonYear, int32_t day);
 

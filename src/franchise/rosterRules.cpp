@@ -149,9 +149,7 @@ std::string PositionTag(const Player& p) {
     return "F";
 }
 
-namespace {
-
-bool HoldsSlot(const LineAssignment& a, uint64_t key) {
+bool HoldsPlace(const LineAssignment& a, uint64_t key) {
     if (key == 0) return false;
     const auto in = [key](const auto& units) {
         for (const auto& unit : units)
@@ -162,9 +160,11 @@ bool HoldsSlot(const LineAssignment& a, uint64_t key) {
            std::find(a.goalies.begin(), a.goalies.end(), key) != a.goalies.end();
 }
 
+namespace {
+
 template <class Record>
 int MoveUnlined(std::vector<Record>& from, std::vector<Record>& to, const LineAssignment& assignment) {
-    const auto unlined = [&](const Record& r) { return !HoldsSlot(assignment, r.player.key); };
+    const auto unlined = [&](const Record& r) { return !HoldsPlace(assignment, r.player.key); };
     const auto kept = std::stable_partition(from.begin(), from.end(), [&](const Record& r) { return !unlined(r); });
     const int moved = static_cast<int>(from.end() - kept);
     to.insert(to.end(), std::make_move_iterator(kept), std::make_move_iterator(from.end()));

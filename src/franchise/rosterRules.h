@@ -33,6 +33,10 @@ std::vector<RosterIssue> ValidateRoster(const FranchiseRoster& roster, const Lin
 void CheckSkaterUnit(const FranchiseRoster& roster, const uint64_t* keys, int slots, const LineupRole* roles,
                      const std::string& unitName, std::vector<uint64_t>& seen, std::vector<RosterIssue>& issues);
 
+// Whether a non-zero key stands in any place of the set: forward lines,
+// pairs, special units or the dressed goalies.
+bool HoldsPlace(const LineAssignment& assignment, uint64_t key);
+
 // Moves every main skater, then every main goalie, who holds no slot of the
 // assignment (forward lines, pairs, special units, dressed goalies), or whose
 // key is 0, to the end of the scratched lists in roster order, injured or not.

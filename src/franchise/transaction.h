@@ -29,6 +29,12 @@ enum class TransactionType : int32_t {
 // The label the log screens show ("CALL-UP" .. "INJURY EXEMPT"); "" outside 0..18.
 const char* TransactionTypeLabel(TransactionType type);
 
+// The notes of the FREE AGENT entry with which a club keeps its own restricted
+// player, by matching a rival's offer sheet or on the qualifying offer nobody
+// bettered: he never left, and the mail says so.
+inline constexpr const char* kMatchedOfferSheetNote = "MATCHED OFFER SHEET";
+inline constexpr const char* kQualifyingReturnNote = "RETURNED ON QUALIFYING OFFER";
+
 // The same members, in the same order, are the columns of the history
 // archive's transaction table.
 struct Transaction {

@@ -158,7 +158,8 @@ StepResult BackfillLeague(Database& db, int32_t runId, int32_t seasonYear, const
 
 }  // namespace
 
-bool AwardsRepository::BackfillFromArchive(Database& db, int32_t runId, const std::string& userLeague) {
+bool AwardsRepository::BackfillFromArchive(Database& db, int32_t runId, const std::string& userLeague,
+                                           std::optional<int32_t> seasonUnderWay) {
     if (runId <= 0 || !EnsureSchema(db) || !HistoryRepository::EnsureSchema(db)) return false;
 
     // The seasons with archived games or player seasons.
@@ -171,8 +172,10 @@ bool AwardsRepository::BackfillFromArchive(Database& db, int32_t runId, const st
         std::vector<std::string> leagues = SeasonLeagues(db, runId, season);
         if (!userLeague.empty() && std::find(leagues.begin(), leagues.end(), userLeague) == leagues.end())
             leagues.push_back(userLeague);
-        for (const std::string& league : leagues)
+        for (const std::string& league : leagues) {
+            if (league == userLeague && seasonUnderWay == season) continue;
             if (BackfillLeague(db, runId, season, league, userLeague, stored) == StepResult::Failed) return false;
+        }
     }
     return true;
 }

@@ -2,6 +2,8 @@
 // hall-of-fame board and the player card.
 #include "history/awardsArchive.h"
 
+#include <set>
+
 #include "history/historyArchive.h"
 
 namespace {
@@ -183,10 +185,17 @@ bool WriteAwards(Database& db, int32_t runId, int32_t seasonYear, const std::str
     if (!db.execBound("DELETE FROM HistoryAwards WHERE Source = 1 AND RunID = ? AND SeasonYear = ? AND LeagueID = ?;",
                       {runId, seasonYear, league}))
         return false;
-    // An earlier live set stays as it is.
-    if (!StoredRowsExist(db, runId, seasonYear, league)) {
-        if (!InsertAwards(db, runId, seasonYear, league, named, source)) return false;
-    }
+    // An earlier live set stays as it is; what it could not hold yet (the
+    // playoff honours, decided after the regular season's) joins it.
+    std::set<int32_t> held;
+    for (const DbRow& row : db.queryBound("SELECT DISTINCT AwardID FROM HistoryAwards WHERE RunID = ? AND SeasonYear = ? "
+                                          "AND LeagueID = ?;",
+                                          {runId, seasonYear, league}))
+        if (!row.empty()) held.insert(history::LeadingInt32(row[0]));
+    std::vector<const AwardWinner*> missing;
+    for (const AwardWinner* w : named)
+        if (held.count(static_cast<int32_t>(w->id)) == 0) missing.push_back(w);
+    if (!InsertAwards(db, runId, seasonYear, league, missing, source)) return false;
     return transaction.commit();
 }
 

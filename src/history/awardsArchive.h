@@ -1,14 +1,17 @@
 // The awards archive: each league season's decided awards, one row per
-// awarded slot, live (written when a league's playoffs end) or reconstructed
-// (written by the backfill for archived seasons that hold none).
+// awarded slot, live (written when a league's regular season ends, and again
+// when its playoffs end) or reconstructed (written by the backfill for
+// archived seasons that hold none).
 //
 // A live write replaces the reconstructed rows of its season and league; a
-// season and league never holds two live sets, and a reconstructed set lands
-// only where nothing is stored. Player keys are kept as signed decimal TEXT;
+// later live write adds only the awards the live set does not hold yet, so
+// no award is ever stored twice, and a reconstructed set lands only where
+// nothing is stored. Player keys are kept as signed decimal TEXT;
 // tied players are joined with "," without escaping.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,7 +49,8 @@ public:
     static bool EnsureSchema(Database& db);
     // Any row, live or reconstructed, of that run, season and league.
     static bool HasSeasonAwards(Database& db, int32_t runId, int32_t seasonYear, const std::string& league);
-    // The live write of a season's awards.
+    // The live write of a season's awards: the regular season's first, the
+    // playoff honours joining them later.
     static bool RecordSeasonAwards(Database& db, int32_t runId, int32_t seasonYear, const std::string& league,
                                    const std::vector<awards::AwardWinner>& winners);
 
@@ -69,7 +73,11 @@ public:
     // playoffs are archived). A second call over an unchanged archive writes
     // nothing. False for run ids of 0 or less, a schema failure, or a failed
     // deletion or write, which ends the call at once.
-    static bool BackfillFromArchive(Database& db, int32_t runId, const std::string& userLeague);
+    // seasonUnderWay: a season of the user's league still being played; its
+    // honours come from the live writes alone, never from a reconstruction of
+    // the games archived so far.
+    static bool BackfillFromArchive(Database& db, int32_t runId, const std::string& userLeague,
+                                    std::optional<int32_t> seasonUnderWay = std::nullopt);
 };
 
 // The shared writer: source 0 for live awards, 1 for the backfill. Only

@@ -209,19 +209,19 @@ std::vector<CareerGoalieSeason> HistoryRepository::LoadGoalieSeasonRows(Database
 
 std::vector<CareerSkaterSeason> HistoryRepository::LoadFeederSkaterSeasons(Database& db, uint64_t key, int32_t runId,
                                                                            const std::string& name) {
-    if (runId <= 0 || !EnsureSchema(db)) return {};
+    if (runId <= 0 || !history::EnsureLinesReadable(db)) return {};
     return ReadPlayerRows<CareerSkaterSeason, SeasonSkaterLine>(
         db, "SELECT SeasonYear, TeamID, LeagueID, GP, " + history::SkaterStatColumns() + " FROM HistoryPlayerSeasons",
-        FilterFor(key, nullptr, runId, name), " AND Position = 0 ORDER BY SeasonYear;", kFeederPlaces,
+        FilterFor(key, nullptr, runId, name), std::string(" AND Position = 0") + history::kNotRepeatingGameLines + " ORDER BY SeasonYear;", kFeederPlaces,
         SpecialTimes::Kept);
 }
 
 std::vector<CareerGoalieSeason> HistoryRepository::LoadFeederGoalieSeasons(Database& db, uint64_t key, int32_t runId,
                                                                            const std::string& name) {
-    if (runId <= 0 || !EnsureSchema(db)) return {};
+    if (runId <= 0 || !history::EnsureLinesReadable(db)) return {};
     return ReadPlayerRows<CareerGoalieSeason, SeasonGoalieLine>(
         db, "SELECT SeasonYear, TeamID, LeagueID, GP, " + history::GoalieStatColumns() + " FROM HistoryPlayerSeasons",
-        FilterFor(key, nullptr, runId, name), " AND Position = 1 ORDER BY SeasonYear;", kFeederPlaces,
+        FilterFor(key, nullptr, runId, name), std::string(" AND Position = 1") + history::kNotRepeatingGameLines + " ORDER BY SeasonYear;", kFeederPlaces,
         SpecialTimes::Kept);
 }
 

@@ -87,4 +87,17 @@ struct KeyClause {
 inline constexpr size_t kKeysPerClause = 500;
 std::vector<KeyClause> KeyClauses(const std::vector<uint64_t>* keys);
 
+// " AND ..." leaving out the player-season rows that repeat game lines: a
+// row of the run's own league for a player, season and club that its games
+// already hold. Earlier builds stored that league's table at each year end
+// beside its games, which would count those seasons twice.
+inline constexpr const char* kNotRepeatingGameLines =
+    " AND NOT (LeagueID IS (SELECT League FROM HistoryRuns WHERE HistoryRuns.RunID = HistoryPlayerSeasons.RunID)"
+    " AND EXISTS (SELECT 1 FROM HistorySkaterLines l WHERE HistoryPlayerSeasons.Position = 0"
+    " AND l.RunID = HistoryPlayerSeasons.RunID AND l.PlayerKey = HistoryPlayerSeasons.PlayerKey"
+    " AND l.SeasonYear = HistoryPlayerSeasons.SeasonYear AND l.TeamID = HistoryPlayerSeasons.TeamID"
+    " UNION ALL SELECT 1 FROM HistoryGoalieLines l WHERE HistoryPlayerSeasons.Position = 1"
+    " AND l.RunID = HistoryPlayerSeasons.RunID AND l.PlayerKey = HistoryPlayerSeasons.PlayerKey"
+    " AND l.SeasonYear = HistoryPlayerSeasons.SeasonYear AND l.TeamID = HistoryPlayerSeasons.TeamID))";
+
 }  // namespace history

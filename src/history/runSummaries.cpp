@@ -30,12 +30,12 @@ std::vector<SqlValue> RunAnd(int32_t runId, const history::KeyClause& players) {
 std::map<uint64_t, FeederTotals> HistoryRepository::LoadRunFeederTotals(Database& db, int32_t runId,
                                                                         const std::vector<uint64_t>* keys) {
     std::map<uint64_t, FeederTotals> totals;
-    if (runId <= 0 || !EnsureSchema(db)) return totals;
+    if (runId <= 0 || !history::EnsureLinesReadable(db)) return totals;
     DbRows rows;
     for (const history::KeyClause& players : history::KeyClauses(keys)) {
         DbRows some = db.queryBound(
             "SELECT PlayerKey, Position, LeagueID, SUM(GP), SUM(Goals + Assists), SUM(Wins) FROM HistoryPlayerSeasons "
-            "WHERE RunID = ?" + players.sql + " GROUP BY PlayerKey, Position, LeagueID;",
+            "WHERE RunID = ?" + players.sql + history::kNotRepeatingGameLines + " GROUP BY PlayerKey, Position, LeagueID;",
             RunAnd(runId, players));
         rows.insert(rows.end(), some.begin(), some.end());
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "franchise/leaderQualification.h"
 #include "history/judgedAwards.h"
 
 namespace awards {
@@ -127,24 +128,37 @@ AwardWinner MostBlockedShots(const std::vector<SkaterCandidate>& s) {
 
 AwardWinner HighestShootingPct(const std::vector<SkaterCandidate>& skaters, int32_t seasonGames) {
     if (seasonGames <= 0) return NotAwarded(AwardId::HighestShootingPct);
+    // The leaders tables' rule; at the season's end every club has played them all.
     std::vector<SkaterCandidate> qualified;
     for (const SkaterCandidate& c : skaters)
-        if (static_cast<int64_t>(c.gamesPlayed) * 2 >= seasonGames && c.shots >= 1) qualified.push_back(c);
+        if (leaders::ShooterQualifies(c.shots, seasonGames)) qualified.push_back(c);
     return LeaderBy(AwardId::HighestShootingPct, qualified, ShootingPct, true);
 }
+
+namespace {
+
+// Time on ice is counted to the fraction of a second: a tie is a fluke of
+// the clock, so the tie rule names one winner and nobody shares it.
+AwardWinner OneWinner(AwardWinner w) {
+    w.tiedNames.clear();
+    w.tiedKeys.clear();
+    return w;
+}
+
+}  // namespace
 
 AwardWinner MostToiForward(const std::vector<SkaterCandidate>& skaters) {
     std::vector<SkaterCandidate> forwards;
     for (const SkaterCandidate& c : skaters)
         if (c.factsFound && c.positionKnown && !c.isDefenseman) forwards.push_back(c);
-    return LeaderBy(AwardId::MostToiForward, forwards, TimeOnIce, true);
+    return OneWinner(LeaderBy(AwardId::MostToiForward, forwards, TimeOnIce, true));
 }
 
 AwardWinner MostToiDefenseman(const std::vector<SkaterCandidate>& skaters) {
     std::vector<SkaterCandidate> defence;
     for (const SkaterCandidate& c : skaters)
         if (c.positionKnown && c.isDefenseman) defence.push_back(c);
-    return LeaderBy(AwardId::MostToiDefenseman, defence, TimeOnIce, true);
+    return OneWinner(LeaderBy(AwardId::MostToiDefenseman, defence, TimeOnIce, true));
 }
 
 AwardWinner MostGoalieMinutes(const std::vector<GoalieCandidate>& goalies) {

@@ -41,10 +41,12 @@ AwardWinner HighestTurnoverDiff(const std::vector<SkaterCandidate>& skaters);
 AwardWinner MostTakeaways(const std::vector<SkaterCandidate>& skaters);
 AwardWinner MostHits(const std::vector<SkaterCandidate>& skaters);
 AwardWinner MostBlockedShots(const std::vector<SkaterCandidate>& skaters);
-// Goals per 100 shots of the skaters who played at least half the season and
-// shot at least once; nobody when seasonGames is 0 or less.
+// Goals per 100 shots of the skaters with a shot for every game of the
+// season (franchise/leaderQualification.h); nobody when seasonGames is 0 or
+// less.
 AwardWinner HighestShootingPct(const std::vector<SkaterCandidate>& skaters, int32_t seasonGames);
-// Time on ice of the forwards with facts, and of the known defencemen.
+// Time on ice of the forwards with facts, and of the known defencemen; a
+// tie names one winner by the tie rule and lists nobody beside him.
 AwardWinner MostToiForward(const std::vector<SkaterCandidate>& skaters);
 AwardWinner MostToiDefenseman(const std::vector<SkaterCandidate>& skaters);
 // Goalie minutes; ties by name.

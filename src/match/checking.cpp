@@ -250,7 +250,9 @@ bool TryPokeCheck(RinkModel& match, bool side, int index, float reach) {
     if (ks <= 0.0f) q *= 3.0f;
     else if (ks < 60.0f) q *= 1.0f + 2.0f * (1.0f - ks / 60.0f);
     q = play::Clamp01(q);
-    if (r3 < q) {
+    const int carrierIndex = match.world.puck.carrierIndex;
+    const bool stolen = r3 < q;
+    if (stolen) {
         StolenPuck(match, p.pos, p.checkPower);
         ++match.world.stats.teamTallies[rink::TallySide(side)][rink::kTallyTakeaways];
         if (p.playerId >= 0) ++rink::SkaterLine(match, side, index).takeaways;
@@ -258,8 +260,12 @@ bool TryPokeCheck(RinkModel& match, bool side, int index, float reach) {
         SlowCarrier(match, k);
     }
     match.control.pokeCooldown = match.setup.aiTuning[4];
-    rink::MarkReplayEvent(match, rink::ReplayEvent::Hit, rink::PlayerName(match, side, index),
-                          rink::PlayerName(match, !side, match.world.puck.carrierIndex));
+    // Only a poke that takes the puck is worth a replay: one for every
+    // swing of the stick filled the list with HITs the statistics never
+    // counted, and pushed the goals of the first period off its end.
+    if (stolen)
+        rink::MarkReplayEvent(match, rink::ReplayEvent::Hit, rink::PlayerName(match, side, index),
+                              rink::PlayerName(match, !side, carrierIndex));
     if (foul != Infraction::NoInfraction) rink::AssessPenalty(match, side, index, foul);
     return true;
 }

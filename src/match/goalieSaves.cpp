@@ -142,7 +142,8 @@ void FinishGoalieSubstitution(RinkModel& match) {
     match.goalies.goalieSubTimer = 0.0f;
     const int slot = match.goalies.goalieSubSlot;
     match.goalies.goalieSubSlot = -1;
-    PerformGoalieChange(match, match.goalies.goalieSubSide, slot, "the goalie in net is hurt");
+    PerformGoalieChange(match, match.goalies.goalieSubSide, slot, GoalieChangeReason::Hurt,
+                        "the goalie in net is hurt");
     match.banners.injuryFlashes.erase(
         std::remove_if(match.banners.injuryFlashes.begin(), match.banners.injuryFlashes.end(),
                        [](const ui::FlashEntry& e) { return e.kind == 1; }),

@@ -32,6 +32,8 @@ struct SlotState {
     bool hookRequest = false;
     float pokeCooldown = 0.0f;
     bool burst = false;
+    // Seconds of play since the person last held a key.
+    float keysIdle = 0.0f;
 };
 
 struct HumanControl {

@@ -62,6 +62,8 @@ constexpr MatchEventRow kMatchEvents[] = {
      {kSide, FieldRange{0, kForwardLines - 1}, FieldRange{0, kDefencePairs - 1}, FieldRange{-1, kForwardLines - 1},
       kFlag, FieldRange{-1, 1}},
      ApplyLineUnitsEvent},
+    {MatchEvent::GoalieChangeReason, "goalie change reason", 3, {kSide, FieldRange{1, 3}, FieldRange{0, 99}},
+     ApplyGoalieChangeReasonEvent},
 };
 
 constexpr bool TableIsWellFormed() {

@@ -39,6 +39,7 @@ enum class MatchEvent : std::uint8_t {
     PauseState = 17,   // 1 paused / 0 running, the holding human slot row or -1
     // Ours, past the protocol's own kinds (a client without the row drops it):
     LineUnits = 18,    // side, forward line, defence pair, line asked for (-1), change flag, special unit (-1)
+    GoalieChangeReason = 19,  // side, reason (1 hurt, 2 goals against, 3 a person's choice), goals against
 };
 
 inline constexpr int kMatchEventFields = 7;
@@ -83,7 +84,8 @@ void ApplyFaceoffEvent(RinkModel& match, const std::int32_t* fields);       // o
 void ApplyPenaltyEvent(RinkModel& match, const std::int32_t* fields);       // officiating/penaltyBox.cpp
 void ApplyReleaseEvent(RinkModel& match, const std::int32_t* fields);       // officiating/penaltyBox.cpp
 void ApplyInjuryEvent(RinkModel& match, const std::int32_t* fields);        // officiating/matchInjuries.cpp
-void ApplyGoalieChangeEvent(RinkModel& match, const std::int32_t* fields);  // rinkModelGoalies.cpp
+void ApplyGoalieChangeEvent(RinkModel& match, const std::int32_t* fields);        // rinkModelGoalies.cpp
+void ApplyGoalieChangeReasonEvent(RinkModel& match, const std::int32_t* fields);  // rinkModelGoalies.cpp
 void ApplyNextPeriodEvent(RinkModel& match, const std::int32_t* fields);    // rinkPeriods.cpp
 void ApplyGameOverEvent(RinkModel& match, const std::int32_t* fields);      // rinkPeriods.cpp
 void ApplyFightResultEvent(RinkModel& match, const std::int32_t* fields);   // officiating/fightResolution.cpp

@@ -142,6 +142,7 @@ struct MatchBanners {
     std::vector<std::string> flashTexts;        // the lines of the latest call
     float goalieChangeSeconds = 0.0f;           // left of the goalie-change banner
     std::string goalieChangeText;
+    std::string goalieChangeReason;  // the line under it; empty when not known
 };
 
 // The last three places of every skater ([0] home), sampled every few

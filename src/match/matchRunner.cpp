@@ -4,12 +4,16 @@
 
 #include <utility>
 
+#include "engine/gameSettings.h"
 #include "league/leagueRules.h"
 #include "match/replay/matchDigest.h"
 #include "match/rinkModel.h"
 #include "match/rinkLifecycle.h"
 #include "match/rinkPeriods.h"
 #include "match/rinkUpdate.h"
+#include "match/seatPlay.h"
+#include "match/slotTable.h"
+#include "match/overlays/pauseMenu.h"
 
 namespace rink {
 
@@ -40,17 +44,37 @@ bool MatchRunner::Step() {
     }
     clock_.Advance(options_.stepMicros[nextStep_]);
     nextStep_ = (nextStep_ + 1) % options_.stepMicros.size();
-    // What input handling would do this frame with no key pressed.
-    rink::ApplyUnattendedRules(*model_);
+    // What input handling would do this frame with no key pressed, or with
+    // a person who moves the match on.
+    if (options_.personKeys) rink::ApplyAttendedRules(*model_);
+    else rink::ApplyUnattendedRules(*model_);
     if (model_->pause.gameOverMenuOpen) {
         run_.finished = true;
         done_ = true;
         return false;
     }
+    if (options_.personKeys) PlayPerson();
     model_->Tick();
     run_.simSeconds += static_cast<double>(model_->tick.lastStep);
     ++run_.ticks;
     return true;
+}
+
+void MatchRunner::PlayPerson() {
+    const SeatKeys keys = rink::WithEdges(options_.personKeys(clock_.nowMicros / 1000u), personHeld_);
+    personHeld_ = keys;
+    RinkModel& m = *model_;
+    // The screen's routing: keys reach the skater only in play.
+    if (m.intro.introOpen || m.goalies.goalieSubTimer > 0.0f || m.celebration.celebrating ||
+        m.world.clock.gameOver || m.postGame.on || rink::PauseMenuTakesInput(m) || m.world.clock.inIntermission ||
+        m.control.slots.empty())
+        return;
+    if (rink::InStoppage(m.world)) {
+        rink::ApplyPendingLocks(m.control);
+        for (rink::SlotState& st : m.control.slotStates) st.up = st.left = st.down = st.right = false;
+        return;
+    }
+    rink::PlaySeatKeys(m, 0, keys);
 }
 
 MatchRun MatchRunner::Run() {
@@ -76,6 +100,14 @@ ExhibitionConfig ComputerMatch(const std::string& home, const std::string& away)
     config.homeControl = kControlCpu;
     config.awayControl = kControlCpu;
     config.league = LeagueForTeam(home);
+    return config;
+}
+
+ExhibitionConfig PersonMatch(const std::string& home, const std::string& away, bool personHome) {
+    ExhibitionConfig config = ComputerMatch(home, away);
+    (personHome ? config.homeControl : config.awayControl) = "Keyboard";
+    config.userIsHome = personHome;
+    config.slots.push_back(PlayerSlot{0, personHome, GameSettings().autoSwitch ? -1 : -2, 1, -1});
     return config;
 }
 

@@ -7,12 +7,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/clock.h"
 #include "match/exhibitionConfig.h"
+#include "match/lanMatch.h"
 #include "match/matchResult.h"
 #include "match/rinkGeometry.h"
 
@@ -33,6 +35,11 @@ struct RunnerOptions {
     // (playoff overtime while skaters coast) stops here: about five hours of
     // frames.
     std::uint64_t maxTicks = 1'080'000;
+    // A person in slot row 0: the keys he holds at the clock's reading in
+    // milliseconds, asked once a frame and played as his device's would be.
+    // Between plays he moves the match on as soon as it may. Empty: nobody
+    // is at the keys.
+    std::function<SeatKeys(std::uint64_t nowMs)> personKeys;
 };
 
 struct MatchRun {
@@ -71,6 +78,9 @@ private:
     MatchRun run_;
     std::size_t nextStep_ = 0;
     bool done_ = false;
+    SeatKeys personHeld_;
+
+    void PlayPerson();
 };
 
 // One match from start to finish.
@@ -80,5 +90,10 @@ MatchRun RunMatch(ExhibitionConfig config, const RunnerOptions& options = {});
 // with their rosters from the league database (generated without one), in
 // the home club's league.
 ExhibitionConfig ComputerMatch(const std::string& home, const std::string& away);
+
+// The same match with a person at the keyboard on one side, seated as the
+// exhibition set-up seats him (the keyboard in the side's first slot,
+// following the puck or keeping his man as the auto-switch setting says).
+ExhibitionConfig PersonMatch(const std::string& home, const std::string& away, bool personHome);
 
 }  // namespace rink

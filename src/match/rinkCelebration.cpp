@@ -185,8 +185,8 @@ void NoteGoalAgainst(RinkModel& match, bool side) {
     const int other = 1 - starter;
     const Goalie& backup = RosterOf(match.setup, side).goalies[static_cast<std::size_t>(other)];
     if (backup.id < 0 || IsInjured(match.world, side, backup.id)) return;
-    rink::PerformGoalieChange(match, side, other,
-                              "goal " + std::to_string(against) + " against him this period");
+    rink::PerformGoalieChange(match, side, other, GoalieChangeReason::GoalsAgainst,
+                              "goal " + std::to_string(against) + " against him this period", against);
 }
 
 void maybePlayArenaSting(RinkModel& match) {

@@ -9,6 +9,10 @@ namespace {
 
 constexpr int kSeats = 12;  // seatConnected, slotActive
 
+// A person who has let go of every key for this long is not asking for the
+// puck: a short pause between moves is not that.
+constexpr float kAwaySeconds = 1.5f;
+
 // A slot counts when it is taken and, for a remote seat, its peer is there:
 // on the host the seat must be held; on a client the slot must be in play.
 bool SlotCounts(const RinkModel& m, std::size_t index) {
@@ -49,6 +53,19 @@ bool DrivenHere(const RinkModel& match, bool side, int index) {
                                                                 : s.active == 1;
         if (!here || s.home != side || s.position == 5 || !SlotCounts(match, i)) continue;
         if (match.control.slotStates[i].skater == index) return true;
+    }
+    return false;
+}
+
+bool AwayFromKeys(const RinkModel& match, bool side, int index) {
+    if (!match.control.usesSlots)
+        return side && !match.control.homeCpu && index == match.control.controlledIndex &&
+               match.control.singleHuman.keysIdle >= kAwaySeconds;
+    for (std::size_t i = 0; i < match.control.slots.size() && i < match.control.slotStates.size(); ++i) {
+        const PlayerSlot& s = match.control.slots[i];
+        if (s.home != side || s.position == 5 || !SlotCounts(match, i)) continue;
+        if (match.control.slotStates[i].skater == index && match.control.slotStates[i].keysIdle >= kAwaySeconds)
+            return true;
     }
     return false;
 }

@@ -12,5 +12,8 @@ bool IsHumanControlled(const RinkModel& match, bool side, int index);
 // The skater is driven by a person at this machine: in a LAN match a
 // joiner's own seat on a client, the local seats on the host.
 bool DrivenHere(const RinkModel& match, bool side, int index);
+// A person drives the skater and has held no key for a while: his
+// team-mates play as if he were not there to take the puck.
+bool AwayFromKeys(const RinkModel& match, bool side, int index);
 
 }  // namespace rink

@@ -66,7 +66,19 @@ void UpdateGoalieAssignment(RinkModel& match) {
     }
 }
 
-void PerformGoalieChange(RinkModel& match, bool side, int slot, const std::string& why) {
+std::string GoalieChangeReasonText(GoalieChangeReason reason, int goals) {
+    switch (reason) {
+        case GoalieChangeReason::Hurt: return "REASON: INJURY";
+        case GoalieChangeReason::GoalsAgainst:
+            return "REASON: " + std::to_string(goals) + (goals == 1 ? " GOAL" : " GOALS") + " AGAINST THIS PERIOD";
+        case GoalieChangeReason::Choice: return "REASON: COACH'S DECISION";
+        case GoalieChangeReason::Unknown: break;
+    }
+    return "";
+}
+
+void PerformGoalieChange(RinkModel& match, bool side, int slot, GoalieChangeReason reason, const std::string& why,
+                         int goals) {
     if (slot != 0 && slot != 1) {
         match.logger.Err("RinkState: no goalie slot " + std::to_string(slot) + " to change to");
         return;
@@ -81,11 +93,18 @@ void PerformGoalieChange(RinkModel& match, bool side, int slot, const std::strin
                          std::to_string(match.world.clock.awayScore) + ": " + why);
     match.banners.goalieChangeText = "GOALIE CHANGE:  " + outgoing + "  ->  INCOMING " + incoming;
     match.banners.goalieChangeSeconds = 4.5f;
+    match.banners.goalieChangeReason = GoalieChangeReasonText(reason, goals);
     SetStarterGoalie(match, side, slot);
     UpdateGoalieAssignment(match);
     (side ? match.goalies.homeGoalsAgainst : match.goalies.awayGoalsAgainst) = 0;
     const std::int32_t values[3] = {side ? 1 : 0, slot, 0};
     match.NetEmitEvent(rink::MatchEvent::GoalieChange, values);
+    // Its own event: a joiner of an earlier build drops it and still makes
+    // the change.
+    if (reason != GoalieChangeReason::Unknown) {
+        const std::int32_t why3[3] = {side ? 1 : 0, static_cast<std::int32_t>(reason), goals};
+        match.NetEmitEvent(rink::MatchEvent::GoalieChangeReason, why3);
+    }
 }
 
 }  // namespace rink
@@ -93,7 +112,11 @@ void PerformGoalieChange(RinkModel& match, bool side, int slot, const std::strin
 namespace rink {
 
 void ApplyGoalieChangeEvent(RinkModel& m, const std::int32_t* v) {
-    rink::PerformGoalieChange(m, v[0] == 1, v[1], "the host changed goalie");
+    rink::PerformGoalieChange(m, v[0] == 1, v[1], GoalieChangeReason::Unknown, "the host changed goalie");
+}
+
+void ApplyGoalieChangeReasonEvent(RinkModel& m, const std::int32_t* v) {
+    m.banners.goalieChangeReason = GoalieChangeReasonText(static_cast<GoalieChangeReason>(v[1]), v[2]);
 }
 
 }  // namespace rink

@@ -2,6 +2,7 @@
 // defends, and changes during play.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "match/rinkModel.h"
@@ -10,9 +11,19 @@ namespace rink {
 
 const Goalie& Starter(const RinkModel& match, bool side);
 void UpdateGoalieAssignment(RinkModel& match);
-// Puts the goalie of `slot` in the side's net. `why` names the rule that
-// asked for the change; a match run with the debug flag logs it.
-void PerformGoalieChange(RinkModel& match, bool side, int slot, const std::string& why);
+// Why a goalie leaves his net, as the banner of the change says it and the
+// host tells its joiners (LAN event 19). Append only.
+enum class GoalieChangeReason : std::int32_t { Unknown = 0, Hurt = 1, GoalsAgainst = 2, Choice = 3 };
+
+// The line under the change banner; empty for an unknown reason. `goals`:
+// the goals against him that made the change.
+std::string GoalieChangeReasonText(GoalieChangeReason reason, int goals);
+
+// Puts the goalie of `slot` in the side's net, with the banner and its
+// reason. `why` names the rule that asked for the change; a match run with
+// the debug flag logs it.
+void PerformGoalieChange(RinkModel& match, bool side, int slot, GoalieChangeReason reason, const std::string& why,
+                         int goals = 0);
 
 // Used only by the match's own operations.
 void SetStarterGoalie(RinkModel& match, bool side, int slot);

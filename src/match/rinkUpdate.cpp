@@ -159,4 +159,21 @@ void ApplyUnattendedRules(RinkModel& match) {
         match.pause.gameOverMenuOpen = true;
 }
 
+void ApplyAttendedRules(RinkModel& match) {
+    if (match.intro.introOpen || match.goalies.goalieSubTimer > 0.0f || match.pause.screenHold.replayShown ||
+        match.pause.screenHold.panelOpen)
+        return;
+    if (match.celebration.celebrating) {
+        if (match.celebration.celebrationTimer <= 0.0f) EndGoalCelebration(match);
+        return;
+    }
+    if (match.pause.pauseMenuOpen && match.world.clock.inIntermission) {
+        StartNextPeriod(match);
+        return;
+    }
+    if (match.postGame.on && !match.pause.gameOverMenuOpen && match.postGame.celebrationTimer <= 0.0f &&
+        match.postGame.holdTimer <= 0.0f)
+        match.pause.gameOverMenuOpen = true;
+}
+
 }  // namespace rink

@@ -18,4 +18,9 @@ void UpdateCameraOn(RinkModel& match, float y);
 // game-over menu opens after both post-game timers.
 void ApplyUnattendedRules(RinkModel& match);
 
+// What a person at the keys does between plays, each as soon as it may: ends
+// the celebration, resumes from the intermission menu and opens the
+// game-over menu after the post-game scene.
+void ApplyAttendedRules(RinkModel& match);
+
 }  // namespace rink

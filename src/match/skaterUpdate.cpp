@@ -186,6 +186,7 @@ void UpdateSkaters(RinkModel& match, float dt) {
             const PlayerSlot& row = match.control.slots[r];
             if (!drives(row)) continue;
             rink::SlotState& st = match.control.slotStates[r];
+            st.keysIdle += dt;
             const bool side = row.home;
             const int si = side ? 0 : 1;
             int m = st.skater;
@@ -222,6 +223,7 @@ void UpdateSkaters(RinkModel& match, float dt) {
     if (match.control.controlledIndex < 0 || match.control.controlledIndex > 4) match.control.controlledIndex = 1;
     glm::vec2 dir(0.0f);
     if (!match.control.homeCpu) {
+        match.control.singleHuman.keysIdle += dt;
         if (match.control.manualSwitch == 0) {
             const int n = match.world.puck.possession == Possession::Home && match.world.puck.carrierIndex >= 0 &&
                                   match.world.puck.carrierIndex <= 4

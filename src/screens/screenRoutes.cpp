@@ -329,8 +329,9 @@ constexpr Route kRoutes[] = {
      }},
     {ScreenRoute::Awards, "AWARDS",
      [](const ScreenContext& c, AwardsView&& v) -> norvik::GameState* {
+         AwardsArchiveReader archive = AwardsArchiveOnDisk(SeasonUnderWay(v.season));
          return new AwardsState(c, std::move(v.season), std::move(v.regularStats), std::move(v.playoffStats),
-                                v.pushed, std::move(v.ownLeague), v.franchise);
+                                v.pushed, std::move(v.ownLeague), v.franchise, std::move(archive));
      }},
     {ScreenRoute::Ceremony, "CEREMONY",
      [](const ScreenContext& c, ui::CeremonyScript&& script) -> norvik::GameState* {

@@ -116,6 +116,12 @@ std::string LegendText(const std::string& hint, PadBrand brand) {
     return out;
 }
 
+std::string HintRowText(const std::vector<std::string>& hints, PadBrand brand) {
+    std::string row;
+    for (const std::string& hint : hints) row += (row.empty() ? "" : "   ") + LegendText(hint, brand);
+    return row;
+}
+
 namespace {
 
 // Where a button phrase of a sentence ends: a blank, the end, or the colon

@@ -51,6 +51,10 @@ std::string LegendText(const std::string& hint, PadBrand brand = CurrentLegendBr
 // A phrase that names one key twice ("ENTER / A" on the keyboard) says it once.
 std::string NameButtons(const std::string& text, const std::vector<std::string>& buttons,
                         PadBrand brand = CurrentLegendBrand());
+// A row of hints as one plain text, three blanks between them, each hint's
+// button named as LegendText names it; its label stays as written, so an
+// article "A" in "A  MAKE A TRADE" is never taken for the button.
+std::string HintRowText(const std::vector<std::string>& hints, PadBrand brand = CurrentLegendBrand());
 std::string PsTokenFor(const std::string& token);
 std::string KeyTokenFor(const std::string& token, bool afterDpad);
 

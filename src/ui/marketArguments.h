@@ -25,7 +25,8 @@ struct FreeAgentMarket {
 
 // The trades screen: the franchise its trades change at once, the season's
 // calendar (1 October, 197 days, the schedule's game days, the season's start
-// year) and the game day it opens on (the last one played, at least 0).
+// year) and the game day its trades are dated and judged by (the day the hub
+// shows).
 struct TradeDesk {
     Franchise* franchise = nullptr;
     SeasonCalendar calendar;
@@ -81,7 +82,7 @@ struct DeadlineDayShow {
 };
 
 // The loans screen: the franchise its loans change at once, the season year
-// and the last completed game day (at least 0).
+// and the game day the loans are dated by (the day the hub shows).
 struct LoanDesk {
     Franchise* franchise = nullptr;
     int32_t seasonYear = 0;

@@ -413,8 +413,9 @@ TEST_F(InputReaderTest, TheFramesButtonsHoldEachPadButtonOnItsPressFrameOnly) {
         EXPECT_TRUE(pressed.*c.field) << c.button;
         for (const bool FrameButtons::*other : all) {
             // Y is also the UTILITY action unless remapped.
-            if (other != c.field && !(c.button == SDL_CONTROLLER_BUTTON_Y && other == &FrameButtons::utility))
+            if (other != c.field && !(c.button == SDL_CONTROLLER_BUTTON_Y && other == &FrameButtons::utility)) {
                 EXPECT_FALSE(pressed.*other) << c.button;
+            }
         }
         const FrameButtons held = FrameButtonsOf(reader.poll());
         for (const bool FrameButtons::*any : all) EXPECT_FALSE(held.*any) << c.button << " held";

@@ -3,8 +3,10 @@
 // checked against the save text, which must not change.
 #include <gtest/gtest.h>
 
+#include "franchise/affiliations.h"
 #include "franchise/callUpRules.h"
 #include "franchise/franchise.h"
+#include "franchise/market/waivers.h"
 #include "franchise/save/franchiseFile.h"
 #include "franchiseTestWorld.h"
 
@@ -308,12 +310,27 @@ TEST(CallUpRules, WaiversInTheTopLeagueOnly) {
         EXPECT_EQ(r.waived, c.waived) << c.why;
         EXPECT_EQ(f.waivers.size(), c.waived ? 1u : 0u) << c.why;
         if (c.waived) {
-            EXPECT_EQ(f.waivers[0], (PendingWaiver{5, "abbotsford", "anaheim", kDay}));
+            // Settled by the advance of the move's own day.
+            EXPECT_EQ(f.waivers[0], (PendingWaiver{5, "abbotsford", "anaheim", kDay - 1}));
         }
         EXPECT_EQ(f.clubRosters["abbotsford"].mainSkaters.size(), 1u) << c.why;
         EXPECT_EQ(lines.lines[2][1], 0u) << c.why;
         EXPECT_EQ(f.transactions.back().type, TransactionType::SendDown) << c.why;
     }
+}
+
+TEST(CallUpRules, ASendDownIsOnWaiversUntilTheDayItIsDatedByIsPlayed) {
+    // The move carries the day the hub shows, the next one to be played:
+    // advancing that day settles the claims, the day before does not.
+    Franchise f = Organisation();
+    Schedule(f, 1);
+    f.roster.scratchedSkaters.push_back(Prospect(5));
+    LineAssignment lines;
+    ASSERT_TRUE(SendDownPlayer(f, "anaheim", "abbotsford", lines, 5, kYear, kDay).waived);
+    ProcessWaivers(f, {}, kYear, kDay - 1, {});
+    EXPECT_EQ(f.waivers.size(), 1u) << "still claimable before its day is played";
+    ProcessWaivers(f, {}, kYear, kDay, {});
+    EXPECT_TRUE(f.waivers.empty()) << "settled with its day";
 }
 
 TEST(CallUpRules, AWaiverRecordIsNotRepeated) {

@@ -92,6 +92,34 @@ TEST(CrowdedClubs, TwentyThreeIsNotCrowdedTwentyFourIs) {
     }
 }
 
+TEST(CrowdedClubs, APlayerTradedInTodayIsNoSurplus) {
+    // The weakest skater came in by trade today: the crowd moves another, so
+    // nobody is sent on (or back) the day he arrived.
+    auto holds = [](const Franchise& f, uint64_t key) {
+        for (const auto* list : {&f.clubRosters.at("boston").mainSkaters, &f.clubRosters.at("boston").scratchedSkaters})
+            for (const FranchisePlayer& p : *list)
+                if (p.player.key == key) return true;
+        return false;
+    };
+    Franchise plain = CrowdWorld(22, 800);
+    ASSERT_EQ(RunRosterCrowdTrades(plain, {}, 12345u, 3, kYear, false, CapSwitch::On), 1);
+    ASSERT_FALSE(holds(plain, 100)) << "the weakest goes on a day like any other";
+
+    Franchise f = CrowdWorld(22, 800);
+    Transaction arrived;
+    arrived.seasonYear = kYear;
+    arrived.day = 3;
+    arrived.playerKey = 100;
+    arrived.fromClub = "chicago";
+    arrived.toClub = "boston";
+    arrived.type = TransactionType::Trade;
+    arrived.tradeId = 1;
+    f.transactions.push_back(arrived);
+    EXPECT_EQ(RunRosterCrowdTrades(f, {}, 12345u, 3, kYear, false, CapSwitch::On), 1);
+    EXPECT_TRUE(holds(f, 100));
+    EXPECT_EQ(OrganisationCount(f.clubRosters["boston"]), 23);
+}
+
 TEST(CrowdedClubs, CrowdPassesEndWithoutMoves) {
     Franchise f = CrowdWorld(26, 800);
     const int moves = RunRosterCrowdTrades(f, {}, 7u, 3, kYear, true, CapSwitch::On);

@@ -4,6 +4,7 @@
 // a college league.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <set>
 #include <tuple>
@@ -17,6 +18,7 @@
 #include "franchise/season/dayAdvance.h"
 #include "franchise/season/injuries.h"
 #include "franchise/season/mailbox.h"
+#include "franchise/season/mailLine.h"
 #include "franchise/season/seasonRandom.h"
 #include "league/defaultTeams.h"
 #include "league/rosterGenerator.h"
@@ -342,6 +344,65 @@ TEST(DayAdvance, LoanRequestsOutliveTheTradeWindowAndMailOnce) {
     int32_t mails = 0;
     for (const MailLine& m : r.mail) mails += m.text.rfind("LOAN REQUEST FROM ", 0) == 0 ? 1 : 0;
     EXPECT_EQ(mails, 1);
+}
+
+
+std::vector<std::string> LineupTexts(const DayAdvanceResult& r) {
+    std::vector<std::string> out;
+    for (const std::string& line : MailTexts(r.mail))
+        if (line.find("LINEUP") != std::string::npos || line.find("HEALTHY AGAIN") != std::string::npos)
+            out.push_back(line);
+    return out;
+}
+
+TEST(DayAdvance, TheUsersScratchesHoldAndEachChangeADayForcesIsMailedWithItsReason) {
+    Franchise f = SmallWorld("TOP_LEAGUE", 12);
+    FranchiseRoster& club = f.roster;
+    // The user scratched his best forward and dressed a weaker one.
+    size_t best = 0;
+    for (size_t i = 0; i < club.mainSkaters.size(); ++i)
+        if (!IsDefenceman(club.mainSkaters[i]) &&
+            SkaterOverallOf(club.mainSkaters[i]) > SkaterOverallOf(club.mainSkaters[best]))
+            best = i;
+    FranchisePlayer weaker = club.mainSkaters[best];
+    weaker.player.key = 0x7000;
+    weaker.player.name = "Dana Hull";
+    weaker.player.ratings = SkaterRatings{};
+    for (int k = 0; k < SkaterRatings::kCount; ++k) weaker.player.ratings[k] = 30;
+    club.scratchedSkaters.push_back(club.mainSkaters[best]);
+    club.mainSkaters[best] = weaker;
+    std::vector<uint64_t> dressed;
+    for (const FranchisePlayer& p : club.mainSkaters) dressed.push_back(p.player.key);
+
+    const DayAdvanceResult quiet = Advance(f, Days(0, 0, 0));
+    std::vector<uint64_t> after;
+    for (const FranchisePlayer& p : club.mainSkaters) after.push_back(p.player.key);
+    EXPECT_EQ(after, dressed) << "a day without injuries leaves the user's choice alone";
+    EXPECT_TRUE(LineupTexts(quiet).empty());
+
+    // An injury forces one change: the hurt player out, a reserve in.
+    club.mainSkaters[0].injury.daysLeft = 5;
+    club.mainSkaters[0].injury.name = "Flu";
+    const std::string hurt = MailUpper(club.mainSkaters[0].player.name) + " (" +
+                             SkaterPositionLabel(club.mainSkaters[0].player.role) + ")";
+    const DayAdvanceResult forced = Advance(f, Days(1, 1, 0));
+    const std::vector<std::string> mail = LineupTexts(forced);
+    ASSERT_EQ(mail.size(), 1u);
+    EXPECT_EQ(mail[0].rfind("1 2031 LINEUP CHANGED - 1 OUT INJURED | OUT: " + hurt + " - INJURED, 4 DAYS | IN: ", 0), 0u)
+        << mail[0];
+    EXPECT_NE(mail[0].find(" - FROM THE RESERVES"), std::string::npos) << mail[0];
+    EXPECT_NE(std::find_if(club.mainSkaters.begin(), club.mainSkaters.end(),
+                           [](const FranchisePlayer& p) { return p.player.key == 0x7000; }),
+              club.mainSkaters.end())
+        << "the player the user dressed still dresses";
+
+    // Healed, the player stays scratched until the user dresses him, and is told of.
+    for (FranchisePlayer& p : club.scratchedSkaters)
+        if (p.injury.daysLeft > 0) p.injury.daysLeft = 1;
+    const DayAdvanceResult healed = Advance(f, Days(2, 2, 0));
+    EXPECT_EQ(LineupTexts(healed),
+              (std::vector<std::string>{"2 2031 " + hurt + " IS HEALTHY AGAIN | THEY STAY OUT OF THE LINEUP UNTIL YOU "
+                                        "DRESS THEM."}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // passes, where former players are filed, and the newcomers' ages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "franchise/affiliations.h"
@@ -155,6 +156,24 @@ TEST(FranchiseOffSeason, SecondHalfWithoutTradesRunsOnePass) {
     EXPECT_EQ(done.result.openSkaterPlaces, 17);
     EXPECT_EQ(done.result.openGoaliePlaces, 2);
     EXPECT_EQ(done.clubsWithOpenPlaces, 1);
+}
+
+TEST(FranchiseOffSeason, APlayerTheYearEndCallsUpForTheUsersClubSaysWhy) {
+    Franchise f = testworld::World();
+    for (uint64_t k = 0; k < 17; ++k) f.roster.mainSkaters.push_back(Aged(100 + k, 26));
+    f.roster.mainGoalies = {AgedGoalie(200, 27), AgedGoalie(201, 27)};
+    f.clubRosters["abbotsford"].mainSkaters = {Aged(300, 22, LineupRole::Center, 70)};
+    f.draftRights.push_back({300, "anaheim", 2028, 1, 1});
+    FirstHalf half;
+    half.map = ParseAffiliations("anaheim,abbotsford,glensfalls\n");
+    const PreparedOffSeason prepared = PrepareFranchiseOffSeason(f, half.Context(f));
+    CompleteFranchiseOffSeason(f, prepared, {}, {});
+    const auto up = std::find_if(f.transactions.begin(), f.transactions.end(), [](const Transaction& t) {
+        return t.playerKey == 300 && t.toClub == "anaheim";
+    });
+    ASSERT_NE(up, f.transactions.end());
+    EXPECT_EQ(up->type, TransactionType::CallUp);
+    EXPECT_EQ(up->notes, "To fill an open place on the main squad for the new season");
 }
 
 TEST(FranchiseOffSeason, FormerPlayersFiledByWhereTheyWent) {

@@ -102,7 +102,8 @@ TEST(MailTexts, ClubMoveMailRowByRow) {
         {TransactionType::Transfer, "moscow", "anaheim", false, nullptr, {}},
         {TransactionType::Loan, "anaheim", "abbotsford", false, "LOANED ANNA BERG (C) TO NAME OF ABBOTSFORD",
          {aToB, "THEY STAY YOURS AND COST YOU NOTHING WHILE THEY ARE OUT."}},
-        {TransactionType::Loan, "abbotsford", "anaheim", false, nullptr, {}},
+        {TransactionType::Loan, "abbotsford", "anaheim", false, "BORROWED ANNA BERG (C) FROM NAME OF ABBOTSFORD", {bToA}},
+        {TransactionType::Loan, "abbotsford", "boston", false, nullptr, {}},
         {TransactionType::LoanEnd, "abbotsford", "anaheim", false, "ANNA BERG (C) RETURNS FROM NAME OF ABBOTSFORD", {bToA}},
         {TransactionType::LoanEnd, "anaheim", "abbotsford", false, nullptr, {}},
         {TransactionType::Promotion, "anaheim", "abbotsford", false, nullptr, {}},
@@ -127,6 +128,34 @@ TEST(MailTexts, ClubMoveMailRowByRow) {
         }
         EXPECT_EQ(out.text, c.headline) << label;
         EXPECT_EQ(out.items, c.items) << label;
+    }
+}
+
+TEST(MailTexts, AMoveTheGameMadeForTheUsersClubSaysWhy) {
+    struct Case {
+        TransactionType type;
+        const char* from;
+        const char* to;
+        bool reason;  // the notes come as the last item
+    };
+    const Case cases[] = {
+        {TransactionType::Signing, "", "anaheim", true},      {TransactionType::CallUp, "abbotsford", "anaheim", true},
+        {TransactionType::Loan, "abbotsford", "anaheim", true}, {TransactionType::Release, "anaheim", "", true},
+        {TransactionType::Trade, "anaheim", "boston", false},
+    };
+    for (const Case& c : cases) {
+        Transaction t = Move(c.type, c.from, c.to, 10);
+        t.notes = "To cover for an injured player";
+        MailLine out;
+        const bool made = ClubMoveMail(t, "anaheim", kNames, {}, out, false);
+        const std::string label = std::to_string(static_cast<int>(c.type));
+        if (!c.reason) {
+            EXPECT_TRUE(!made || out.items.empty() || out.items.back().rfind("REASON", 0) != 0) << label;
+            continue;
+        }
+        ASSERT_TRUE(made) << label;
+        ASSERT_FALSE(out.items.empty()) << label;
+        EXPECT_EQ(out.items.back(), "REASON: TO COVER FOR AN INJURED PLAYER") << label;
     }
 }
 

@@ -61,6 +61,21 @@ TEST(QuickGame, ExpectedGoalsFollowTheStrengthRatio) {
     EXPECT_EQ(ExpectedGoals(All(0), All(100), false), 1.725f);
 }
 
+TEST(QuickGame, EqualClubsScoreAboutThreeGoalsASideInRegulation) {
+    // Real leagues score about three a side; overtime keeps its own rate.
+    int64_t goals = 0;
+    constexpr int kGames = 4000;
+    for (uint32_t seed = 1; seed <= kGames; ++seed) {
+        const GameResult r = SimulateGame("h", All(75), "a", All(75), seed);
+        goals += r.homeGoals + r.awayGoals;
+    }
+    const double perSide = static_cast<double>(goals) / (2.0 * kGames);
+    EXPECT_GT(perSide, 2.8);
+    EXPECT_LT(perSide, 3.2);
+    EXPECT_EQ(RegulationExpectedGoals(All(75), All(75), false), 2.85f);
+    EXPECT_LT(RegulationExpectedGoals(All(75), All(75), true), ExpectedGoals(All(75), All(75), true));
+}
+
 TEST(QuickGame, PoissonDrawStopsAtFifteenWhenAGoalIsCertain) {
     uint32_t state = 77;
     EXPECT_EQ(DrawPoissonGoals(state, 0.0f), 15);
@@ -178,7 +193,7 @@ TEST(QuickGame, ScoresStayPinnedForOrdinaryRatings) {
     // A digest over many games with ratings inside 0..100: any change in the
     // arithmetic or the order of draws shows here, as it would between peers.
     // The figure was checked against a separate single-precision model of
-    // the rules.
+    // the rules (regulation from a base of 2.85, overtime rates from 3.45).
     uint32_t digest = 2166136261u;
     uint32_t pick = 12345;
     for (int game = 0; game < 4000; ++game) {
@@ -196,7 +211,7 @@ TEST(QuickGame, ScoresStayPinnedForOrdinaryRatings) {
             digest = (digest ^ static_cast<uint32_t>(v)) * 16777619u;
         }
     }
-    EXPECT_EQ(digest, 2893762470u);
+    EXPECT_EQ(digest, 3689621574u);
 }
 
 TEST(QuickGame, ClubRatingsComeFromTheFranchiseOrTheTemplate) {

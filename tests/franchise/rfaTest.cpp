@@ -5,7 +5,9 @@
 
 #include <functional>
 
+#include "franchise/franchiseLog.h"
 #include "franchise/market/restrictedFreeAgents.h"
+#include "franchise/season/mailbox.h"
 #include "marketTestWorld.h"
 
 using namespace markettest;
@@ -211,6 +213,24 @@ TEST(RestrictedFreeAgents, UnsignedQualifiedPlayersReturnOnQualifyingTerms) {
     EXPECT_EQ(f.freeAgentSince.count(3), 1u);
     EXPECT_EQ(f.draftRights.size(), 3u);
     EXPECT_EQ(ConsumeQualifyingOffers(f, kYear, 9), 0);
+}
+
+TEST(RestrictedFreeAgents, APlayerBackOnHisQualifyingOfferIsMailedAsStayingNotAsReleasedAndSigned) {
+    Franchise f = RfaWorld();
+    const std::string user = f.playerTeam;
+    f.freeAgentPool.mainSkaters[0].player.name = "Tara Fields";
+    RecordTransaction(f, 1, "Tara Fields", "RD", user, "", TransactionType::Release, kYear, 9);
+    RecordTransaction(f, 1, "Tara Fields", "RD", "", user, TransactionType::QualOffer, kYear, 9);
+    f.qualifyingOffers[1] = {user, 840};
+    ASSERT_EQ(ConsumeQualifyingOffers(f, kYear, 9), 1);
+    std::vector<std::string> about;
+    for (const MailLine& line : MailboxLines(f.transactions, user, [](const std::string& c) { return c; }, kYear, {}, -1,
+                                             {}, 100, nullptr)) {
+        about.push_back(line.text);
+        for (const std::string& item : line.items)
+            EXPECT_EQ(item.rfind("REASON", 0), std::string::npos) << "the headline says it: " << item;
+    }
+    EXPECT_EQ(about, std::vector<std::string>{"TARA FIELDS (RD) STAYS ON THE QUALIFYING OFFER"});
 }
 
 TEST(OfferSheets, APoolPlayerJoinsTheReceivingClubOnTheSheetsTerms) {

@@ -1,8 +1,11 @@
 // Chain pulls, main-squad room, the women's supply and roster normalisation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "franchise/affiliations.h"
 #include "franchise/development/chainPulls.h"
+#include "franchise/development/generatedPlayers.h"
 #include "franchise/development/rosterNormalisation.h"
 #include "franchise/development/womenSupply.h"
 #include "franchise/franchise.h"
@@ -166,6 +169,66 @@ TEST(RosterRepair, CoverOnlyFillsAnEmptiedPlaceFromTheClubsOwnReserve) {
     }
 }
 
+// The user scratched a better forward and a third goalie: a day with no
+// injury leaves both where the user put them; a computer club's repair
+// still brings its better reserve up.
+TEST(RosterRepair, TheUsersOwnScratchesStandUnlessTheClubCannotDressWithoutThem) {
+    for (const bool user : {true, false}) {
+        Franchise f = testworld::World();
+        f.roster = FullClub(1, 60);
+        f.roster.scratchedSkaters = {Aged(70, 25, LineupRole::Center, 85)};  // scratched by the user
+        f.roster.scratchedGoalies = {AgedGoalie(71, 27, 80)};
+        NormalizeRoster(f, {}, "anaheim", f.roster, 3, user, nullptr, CapSwitch::Off);
+        ASSERT_EQ(f.roster.scratchedSkaters.size(), 1u) << user;
+        EXPECT_EQ(f.roster.scratchedSkaters[0].player.key == 70, user) << user;
+        EXPECT_EQ(f.roster.scratchedGoalies.size() == 1, user) << user;
+    }
+    // Without him the user's club could not dress two healthy goalies.
+    Franchise f = testworld::World();
+    f.roster = FullClub(1, 60);
+    f.roster.mainGoalies[1].injury = Hurt(6);
+    f.roster.scratchedGoalies = {AgedGoalie(71, 27, 80)};
+    NormalizeRoster(f, {}, "anaheim", f.roster, 3, true, nullptr, CapSwitch::Off);
+    ASSERT_EQ(f.roster.mainGoalies.size(), 2u);
+    EXPECT_EQ(f.roster.mainGoalies[1].player.key, 71u);
+}
+
+// A free agent the day signs to cover an injury at the user's club comes on
+// a deal for this season, and the log says why; a computer club signs him
+// on the terms the market gives.
+TEST(RosterRepair, ACoverSigningForTheUsersClubIsForThisSeasonAndSaysWhy) {
+    for (const bool user : {true, false}) {
+        Franchise f = testworld::World();
+        f.roster = FullClub(1, 60);
+        f.roster.mainSkaters[0].injury = Hurt(20);
+        f.freeAgentPool.mainSkaters = {Aged(80, 23, LineupRole::Center, 75)};
+        const size_t logged = f.transactions.size();
+        NormalizeRoster(f, {}, "anaheim", f.roster, 3, user, nullptr, CapSwitch::Off);
+        const auto signedHere = std::find_if(f.roster.mainSkaters.begin(), f.roster.mainSkaters.end(),
+                                             [](const FranchisePlayer& p) { return p.player.key == 80; });
+        ASSERT_NE(signedHere, f.roster.mainSkaters.end()) << user;
+        ASSERT_EQ(f.transactions.size(), logged + 1) << user;
+        if (user) {
+            EXPECT_EQ(signedHere->contract.years, 1);
+            EXPECT_EQ(signedHere->contract.lastSeason, signedHere->contract.firstSeason);
+            EXPECT_EQ(f.transactions.back().notes, "To cover for an injured player, for this season only");
+        } else {
+            EXPECT_GT(signedHere->contract.years, 1) << "the market's own term";
+            EXPECT_TRUE(f.transactions.back().notes.empty());
+        }
+    }
+    // An emergency deal the day ends at the user's club says why too.
+    Franchise f = testworld::World();
+    f.roster = FullClub(1, 60);
+    f.roster.mainSkaters.push_back(Aged(81, 30, LineupRole::Center, 50));
+    f.roster.mainSkaters.back().contract.type = static_cast<int32_t>(ContractType::Emergency);
+    NormalizeRoster(f, {}, "anaheim", f.roster, 3, true, nullptr, CapSwitch::Off);
+    ASSERT_FALSE(f.transactions.empty());
+    EXPECT_EQ(f.transactions.back().type, TransactionType::Release);
+    EXPECT_EQ(f.transactions.back().playerKey, 81u);
+    EXPECT_EQ(f.transactions.back().notes, "The emergency deal ended: the players it covered for are back");
+}
+
 TEST(RosterRepair, JuniorClubFillsWithGeneratedPlayers) {
     Franchise f = testworld::World();
     f.clubRosters["barrie"];
@@ -187,6 +250,25 @@ TEST(RosterRepair, JuniorClubFillsWithGeneratedPlayers) {
     EXPECT_EQ(f.transactions.size(), 23u);
     EXPECT_EQ(NormalizeRoster(f, {}, "barrie", f.clubRosters["barrie"], 2, false, &names, CapSwitch::Off), 0);
     EXPECT_EQ(f.mintCounter, 33u) << "a legal roster is left alone";
+}
+
+TEST(RosterRepair, NeverMintsAPlayerWhoseNameStandsElsewhere) {
+    // Barrie's own generated starter now plays in Moscow: a repair called
+    // without a name set of its own must not mint him a second time.
+    for (const bool wholeWorld : {false, true}) {
+        Franchise f = testworld::World();
+        f.clubRosters["barrie"];
+        Franchise scratch = f;
+        const FranchiseGoalie starter = GenerateClubGoalie(scratch, "barrie", FranchiseRoster{}, 0, nullptr);
+        f.clubRosters["moscow"].mainGoalies.push_back(starter);
+        if (wholeWorld)
+            NormalizeAllRosters(f, {}, 2, nullptr, CapSwitch::Off);
+        else
+            NormalizeRoster(f, {}, "barrie", f.clubRosters["barrie"], 2, false, nullptr, CapSwitch::Off);
+        const FranchiseRoster& r = f.clubRosters["barrie"];
+        ASSERT_EQ(r.mainGoalies.size(), 2u) << wholeWorld;
+        for (const FranchiseGoalie& g : r.mainGoalies) EXPECT_NE(g.player.name, starter.player.name) << wholeWorld;
+    }
 }
 
 TEST(RosterRepair, ClubsThatCannotMintCountUnmetNeeds) {

@@ -1,8 +1,12 @@
-// The quick game's line spreading dealt into a kept scratch record: game after
-// game, over clubs of every shape, it gives the box score a fresh one gives.
+// The quick game's line spreading: what a box score must hold together (goals,
+// shots, faceoffs, the game's seconds five skaters at a time, special-teams
+// points only to the unit on the ice, plus and minus), and a kept scratch
+// record giving game after game the box score a fresh one gives.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -111,6 +115,185 @@ TEST(SimLines, ShorterLeagueRulesAfterFullOnesDressOnlyTheirLines) {
         EXPECT_EQ(once.skaters.size(), static_cast<size_t>(2 * (3 * rules.forwardLines + 2 * rules.defencePairs)));
         ExpectSameBox(SimulateGameLines(result, home, away, 99u, rules, nullptr, nullptr, true, kept), once,
                       rules.forwardLines);
+    }
+}
+
+
+// Full line-ups of varied ratings, scores 0 to 7 (ties too), every sixth
+// game won in overtime.
+std::vector<Game> FullGames(int count) {
+    simfixture::Draws d(4409u);
+    std::vector<Game> games;
+    for (int n = 0; n < count; ++n) {
+        Game g;
+        g.home = simfixture::VariedRoster("home", 1, d, false);
+        g.away = simfixture::VariedRoster("away", 1000, d, false);
+        g.result.home = "home";
+        g.result.away = "away";
+        g.result.homeGoals = d.Range(0, 7);
+        g.result.awayGoals = d.Range(0, 7);
+        if (n % 6 == 5) {
+            g.result.overtime = true;
+            g.result.periods = 3 + d.Range(1, 3);
+            (d.Chance(50) ? g.result.homeGoals : g.result.awayGoals) = g.result.awayGoals + 1;
+            if (g.result.homeGoals == g.result.awayGoals) ++g.result.homeGoals;
+        }
+        g.seed = d.Next();
+        g.fights = n % 3 != 0;
+        games.push_back(std::move(g));
+    }
+    return games;
+}
+
+struct ClubSums {
+    bool dressed = false;
+    int32_t goals = 0, powerPlayGoals = 0, shortHandedGoals = 0, shots = 0, taken = 0, won = 0, plusMinus = 0;
+    double even = 0.0, powerPlay = 0.0, shortHanded = 0.0;
+};
+
+ClubSums SumsOf(const GameStats& stats, bool home) {
+    ClubSums c;
+    for (const PlayerStatLine& l : stats.skaters) {
+        if (l.home != home) continue;
+        c.dressed = true;
+        c.goals += l.goals;
+        c.powerPlayGoals += l.powerPlayGoals;
+        c.shortHandedGoals += l.shortHandedGoals;
+        c.shots += l.shots;
+        c.taken += l.faceoffsTaken;
+        c.won += l.faceoffsWon;
+        c.plusMinus += l.plusMinus;
+        c.even += l.timeOnIce - l.powerPlayTime - l.shortHandedTime;
+        c.powerPlay += l.powerPlayTime;
+        c.shortHanded += l.shortHandedTime;
+    }
+    return c;
+}
+
+const GoalieStatLine* PlayingGoalie(const GameStats& stats, bool home) {
+    for (const GoalieStatLine& g : stats.goalies)
+        if (g.home == home) return &g;
+    return nullptr;
+}
+
+const GameStats& Play(const Game& g, SimLinesScratch& scratch) {
+    return SimulateGameLines(g.result, g.home, g.away, g.seed, LeagueRules{4, 3}, nullptr, nullptr, g.fights,
+                             scratch);
+}
+
+TEST(SimLines, GoalsShotsAndFaceoffsAddUpForBothClubs) {
+    std::vector<Game> games = MixedGames();
+    for (Game& g : FullGames(300)) games.push_back(std::move(g));
+    SimLinesScratch scratch;
+    for (size_t n = 0; n < games.size(); ++n) {
+        const Game& g = games[n];
+        const GameStats& stats = Play(g, scratch);
+        const ClubSums sums[2] = {SumsOf(stats, true), SumsOf(stats, false)};
+        for (int side = 0; side < 2; ++side) {
+            const ClubSums& c = sums[side];
+            if (!c.dressed) continue;
+            const int32_t score = side == 0 ? g.result.homeGoals : g.result.awayGoals;
+            EXPECT_EQ(c.goals, std::min(score, kSimMaxGoals)) << "game " << n;
+            EXPECT_EQ(c.shots, stats.teamTallies[static_cast<size_t>(side)][0]) << "game " << n;
+            if (const GoalieStatLine* against = PlayingGoalie(stats, side == 1)) {
+                EXPECT_EQ(against->shotsAgainst, c.shots) << "game " << n;
+            }
+        }
+        for (const PlayerStatLine& l : stats.skaters) {
+            EXPECT_GE(l.shots, l.goals) << "game " << n << " " << l.name;
+            EXPECT_LE(l.faceoffsWon, l.faceoffsTaken) << "game " << n << " " << l.name;
+        }
+        EXPECT_EQ(sums[0].taken, sums[1].taken) << "game " << n;
+        EXPECT_EQ(sums[0].won + sums[1].won, sums[0].taken) << "game " << n;
+        if (n >= MixedGames().size()) {
+            EXPECT_GE(sums[0].taken, 50) << "game " << n;
+            EXPECT_LE(sums[0].taken, 66) << "game " << n;
+        }
+    }
+}
+
+TEST(SimLines, TheGamesSecondsArePlayedFiveSkatersAtATimeAndFourShortHanded) {
+    SimLinesScratch scratch;
+    std::set<int> firstLineSeconds;
+    int overtimes = 0;
+    for (const Game& g : FullGames(300)) {
+        const GameStats& stats = Play(g, scratch);
+        const ClubSums h = SumsOf(stats, true), a = SumsOf(stats, false);
+        // Both clubs play the same even-strength seconds, and each power play
+        // is one club's five against the other's four.
+        EXPECT_NEAR(h.even, a.even, 0.5);
+        EXPECT_NEAR(h.powerPlay / 5.0, a.shortHanded / 4.0, 0.5);
+        EXPECT_NEAR(a.powerPlay / 5.0, h.shortHanded / 4.0, 0.5);
+        const double seconds = h.even / 5.0 + h.powerPlay / 5.0 + a.powerPlay / 5.0;
+        const GoalieStatLine* goalie = PlayingGoalie(stats, true);
+        ASSERT_NE(goalie, nullptr);
+        EXPECT_NEAR(goalie->minutes * 60.0, seconds, 0.5);
+        if (g.result.overtime) {
+            ++overtimes;
+            EXPECT_GT(seconds, 3600.0);
+            EXPECT_LE(seconds, 3600.0 + 1200.0 * (g.result.periods - 3));
+        } else {
+            EXPECT_NEAR(seconds, 3600.0, 0.5);
+        }
+        firstLineSeconds.insert(static_cast<int>(std::lround(stats.skaters[0].timeOnIce)));
+        // Linemates' shifts differ a little from game to game.
+        EXPECT_NE(stats.skaters[0].timeOnIce, stats.skaters[1].timeOnIce);
+    }
+    EXPECT_GT(overtimes, 20);
+    EXPECT_GT(firstLineSeconds.size(), 150u) << "a skater's time on ice varies from game to game";
+}
+
+TEST(SimLines, SpecialTeamsPointsGoOnlyToTheUnitOnTheIce) {
+    std::vector<Game> games = MixedGames();
+    for (Game& g : FullGames(400)) games.push_back(std::move(g));
+    SimLinesScratch scratch;
+    int onePowerPlayGoal = 0, noMinors = 0, shortHanded = 0;
+    for (size_t n = 0; n < games.size(); ++n) {
+        const GameStats& stats = Play(games[n], scratch);
+        for (const bool home : {true, false}) {
+            std::set<float> unitSeconds;
+            for (const PlayerStatLine& l : stats.skaters) {
+                if (l.home != home) continue;
+                if (l.powerPlayGoals > 0 || l.powerPlayPoints > 0) {
+                    EXPECT_GT(l.powerPlayTime, 0.0f) << "game " << n << " " << l.name;
+                    unitSeconds.insert(l.powerPlayTime);
+                }
+                if (l.shortHandedGoals > 0 || l.shortHandedPoints > 0) {
+                    ++shortHanded;
+                    EXPECT_GT(l.shortHandedTime, 0.0f) << "game " << n << " " << l.name;
+                }
+                EXPECT_LE(l.powerPlayGoals, l.goals);
+                EXPECT_LE(l.powerPlayPoints, l.goals + l.assists);
+            }
+            const ClubSums c = SumsOf(stats, home);
+            if (c.powerPlayGoals == 1) {
+                ++onePowerPlayGoal;
+                EXPECT_EQ(unitSeconds.size(), 1u) << "game " << n << ": its scorer and assistants were out together";
+            }
+            // Without a minor of the other club there is no power play at all.
+            if (stats.teamTallies[home ? 1 : 0][3] == 0) {
+                ++noMinors;
+                EXPECT_EQ(c.powerPlayGoals, 0) << "game " << n;
+                EXPECT_EQ(c.powerPlay, 0.0) << "game " << n;
+            }
+        }
+    }
+    EXPECT_GT(onePowerPlayGoal, 50);
+    EXPECT_GT(noMinors, 10);
+    EXPECT_GT(shortHanded, 5);
+}
+
+TEST(SimLines, PlusMinusCountsTheSkatersOnTheIceButNotOnThePowerPlay) {
+    SimLinesScratch scratch;
+    for (const Game& g : FullGames(300)) {
+        const GameStats& stats = Play(g, scratch);
+        const ClubSums h = SumsOf(stats, true), a = SumsOf(stats, false);
+        const int32_t evenH = h.goals - h.powerPlayGoals - h.shortHandedGoals;
+        const int32_t evenA = a.goals - a.powerPlayGoals - a.shortHandedGoals;
+        // Five a side at even strength; a short-handed goal is the killers'
+        // four against the power play's five.
+        EXPECT_EQ(h.plusMinus, 5 * evenH + 4 * h.shortHandedGoals - 5 * evenA - 5 * a.shortHandedGoals);
+        EXPECT_EQ(a.plusMinus, 5 * evenA + 4 * a.shortHandedGoals - 5 * evenH - 5 * h.shortHandedGoals);
     }
 }
 

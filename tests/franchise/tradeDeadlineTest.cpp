@@ -2,6 +2,8 @@
 // offer mail.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "franchise/affiliations.h"
 #include "franchise/market/cpuTrades.h"
 #include "franchise/market/tradeDeadline.h"
@@ -129,6 +131,22 @@ TEST(TradeDeadline, DeadlineDayRepeatsForOneSeedAndDay) {
         deals += static_cast<int>(ra.deals.size());
     }
     EXPECT_GT(deals, 0);
+}
+
+TEST(TradeDeadline, APlayerDealtOnDeadlineDayIsNotDealtAgainThatDay) {
+    // A club must not trade a player away and take him back before the
+    // buzzer, nor flip one it has just taken in.
+    int dealt = 0;
+    for (uint32_t seed = 0; seed < 64; ++seed) {
+        Franchise f = LeagueWorld();
+        RunDeadlineDay(f, AffiliationMap{}, seed, 6, kYear, CapSwitch::On);
+        std::map<uint64_t, int> trades;
+        for (const Transaction& t : f.transactions)
+            if (t.type == TransactionType::Trade && t.day == 6) ++trades[t.playerKey];
+        for (const auto& [key, count] : trades) EXPECT_EQ(count, 1) << "player " << key << " with seed " << seed;
+        dealt += static_cast<int>(trades.size());
+    }
+    EXPECT_GT(dealt, 0);
 }
 
 TEST(TradeDeadline, IncomingOffersSwapTheWeakestDressedSkaters) {

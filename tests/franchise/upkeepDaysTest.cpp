@@ -152,7 +152,7 @@ TEST(UpkeepDays, ThirtyDaysAreDeterministicAndLogged) {
     const Outcome a = RunThirtyDays();
     const Outcome b = RunThirtyDays();
     EXPECT_EQ(a.save, b.save);
-    EXPECT_EQ(Digest(a.save), 18421063263663236747ull) << "the thirty days' outcome, pinned";
+    EXPECT_EQ(Digest(a.save), 12510642422448828161ull) << "the thirty days' outcome, pinned";
     EXPECT_EQ(a.doubled, 0u) << "no key on two rosters";
     EXPECT_EQ(a.unexplained, 0u) << "every club change has a log chain";
     EXPECT_GT(a.injuries, 0u);

@@ -44,18 +44,26 @@ PlayedRun::PlayedRun(int32_t gameDays, uint32_t seed) : stream(seed), franchise(
 
 PlayedRun::~PlayedRun() { norvik::SetClockSeedSource({}); }
 
-Franchise MensWorld() {
+namespace {
+
+Franchise GeneratedWorld(const std::string& league, const std::string& club) {
     Franchise f;
-    f.league = "TOP_LEAGUE";
-    f.playerTeam = "anaheim";
+    f.league = league;
+    f.playerTeam = club;
     f.startYear = 2031;
-    f.roster = FromGameRoster(GenerateRoster("anaheim", TeamTemplate("anaheim"), 1, nullptr));
+    f.roster = FromGameRoster(GenerateRoster(club, TeamTemplate(club), 1, nullptr));
     const ClubRosterLoader load = [](const std::string& id) {
         return FromGameRoster(GenerateRoster(id, TeamTemplate(id), 1, nullptr));
     };
     BuildLeagueWorldFrom(f, DefaultTeams(), load, Affiliations(), {});
     return f;
 }
+
+}  // namespace
+
+Franchise MensWorld() { return GeneratedWorld("TOP_LEAGUE", "anaheim"); }
+
+Franchise WomensWorld() { return GeneratedWorld("WOMEN_TOP_LEAGUE", "wtl_boston"); }
 
 Franchise PlayedMensWorld(int32_t gameDays) {
     Franchise f = MensWorld();

@@ -16,6 +16,8 @@ const AffiliationMap& Affiliations();
 
 // The men's world of the built-in club table, the user at anaheim in 2031.
 Franchise MensWorld();
+// The women's world likewise, the user at wtl_boston in 2031.
+Franchise WomensWorld();
 
 // The men's world after one repair pass, its top-league season (the user's
 // club in it) started and its game days before `gameDays` played 3-2.

@@ -3,6 +3,8 @@
 // notice; and the protection sets and send-down pick around it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "franchise/affiliations.h"
 #include "franchise/market/waiverProtection.h"
 #include "franchise/market/waivers.h"
@@ -160,6 +162,21 @@ TEST(Waivers, TheUsersClubClaimsOnlyWithAnIntentAndThenEvenAWeakPlayer) {
         WireWorld w(61);
         for (const char* club : {"dallas", "chicago", "calgary"}) FillOrganisation(w.f, club, 900);
         EXPECT_EQ(ClaimerOf(w.Run(11, {{1, 0}}), 1), "anaheim");
+    }
+}
+
+TEST(Waivers, AUserClaimWaitsScratchedWhenTheDressedSquadIsFullAndDressesWhenItHasRoom) {
+    for (const bool room : {false, true}) {
+        WireWorld w(61);
+        for (const char* club : {"dallas", "chicago", "calgary"}) FillOrganisation(w.f, club, 900);
+        if (room) w.f.roster.mainSkaters.erase(w.f.roster.mainSkaters.begin());  // a forward short
+        ASSERT_EQ(ClaimerOf(w.Run(11, {{1, 0}}), 1), "anaheim") << room;
+        const auto on = [&](const std::vector<FranchisePlayer>& list) {
+            return std::any_of(list.begin(), list.end(), [](const FranchisePlayer& p) { return p.player.key == 1; });
+        };
+        EXPECT_EQ(on(w.f.roster.mainSkaters), room) << room;
+        EXPECT_EQ(on(w.f.roster.scratchedSkaters), !room) << room;
+        EXPECT_EQ(w.f.roster.mainSkaters.size(), 18u) << "the main squad never outgrows what it dresses";
     }
 }
 

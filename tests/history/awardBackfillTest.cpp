@@ -1,8 +1,9 @@
 // The award backfill on archive fixtures: a farm league's player seasons get
 // reconstructed awards (never 5, 7, 8, 9 or 10), the user's league waits for
-// its playoffs and takes its champion from the last playoff game, the rules
-// for replacing what is stored, keys of unknown position, failures, and a
-// second call that writes nothing.
+// its playoffs, is left alone while its season is under way, and takes its
+// champion from the last playoff game, the rules for replacing what is
+// stored, keys of unknown position, failures, and a second call that writes
+// nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -142,6 +143,21 @@ TEST_F(AwardBackfill, TheUsersLeagueWaitsForItsPlayoffs) {
     EXPECT_EQ(Find(top, AwardId::PlayoffMvp)->winnerName, "Home Star boston");
     EXPECT_EQ(Find(top, AwardId::PlayersChoice), nullptr);
     EXPECT_EQ(Find(top, AwardId::RegularSeasonChampion), nullptr);
+}
+
+TEST_F(AwardBackfill, TheUsersSeasonUnderWayIsNeverReconstructed) {
+    FarmSeason(2030);
+    UserGame(2030, 0, false, "boston", "toronto", 4, 2);
+    UserGame(2030, 0, true, "boston", "toronto", 5, 1);  // the first playoff game, not the final
+    ASSERT_TRUE(AwardsRepository::BackfillFromArchive(db, run, "TOP_LEAGUE", 2030));
+    EXPECT_TRUE(Ids(2030, "TOP_LEAGUE").empty()) << "no champion after one playoff game";
+    EXPECT_FALSE(Ids(2030, "FARM_LEAGUE_TIER_1").empty()) << "the other leagues' seasons are done";
+    // An earlier season of the user's league still is.
+    UserGame(2029, 0, false, "boston", "toronto", 2, 3);
+    UserGame(2029, 0, true, "boston", "toronto", 2, 3);
+    ASSERT_TRUE(AwardsRepository::BackfillFromArchive(db, run, "TOP_LEAGUE", 2030));
+    EXPECT_FALSE(Ids(2029, "TOP_LEAGUE").empty());
+    EXPECT_TRUE(Ids(2030, "TOP_LEAGUE").empty());
 }
 
 TEST_F(AwardBackfill, TheChampionWinsTheLastPlayoffGameAndTiesGoAway) {

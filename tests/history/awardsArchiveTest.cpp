@@ -104,6 +104,20 @@ TEST_F(AwardsArchive, LiveAwardsReplaceAReconstructedSetAndAreWrittenOnce) {
     EXPECT_FALSE(AwardsRepository::HasSeasonAwards(db, 1, 2030, "EURO"));
 }
 
+TEST_F(AwardsArchive, TheChampionsJoinTheRegularSeasonsAwardsWithoutRewritingThem) {
+    const AwardWinner regular = Club(AwardId::RegularSeasonChampion, "carolina");
+    ASSERT_TRUE(AwardsRepository::RecordSeasonAwards(db, 1, 2030, "TOP_LEAGUE",
+                                                     {Player(AwardId::TopPoints, "Kay", 6), regular}));
+    // The final: the same regular season decided again beside the playoff honours.
+    ASSERT_TRUE(AwardsRepository::RecordSeasonAwards(
+        db, 1, 2030, "TOP_LEAGUE",
+        {Player(AwardId::TopPoints, "Other", 7), regular, Club(AwardId::LeagueChampion, "nashville"),
+         Player(AwardId::PlayoffMvp, "McMahon", 8)}));
+    EXPECT_EQ(db.query("SELECT AwardID, WinnerName, TeamID, Source FROM HistoryAwards ORDER BY AwardID;"),
+              (DbRows{{"0", "Kay", "boston", "0"}, {"8", "McMahon", "boston", "0"}, {"9", "", "carolina", "0"},
+                      {"10", "", "nashville", "0"}}));
+}
+
 TEST_F(AwardsArchive, AFailedLiveWriteKeepsTheReconstructedAwards) {
     Reconstructed(2030, "TOP_LEAGUE", 0, "Old", "5");
     Reconstructed(2030, "TOP_LEAGUE", 1, "Older", "6");

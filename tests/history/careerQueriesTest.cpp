@@ -199,6 +199,39 @@ TEST_F(CareerQueries, FeederReadersReturnThePlayerSeasonsWithTheirLeague) {
     EXPECT_TRUE(HistoryRepository::LoadFeederGoalieSeasons(db, kAnn, 1, "").empty());
 }
 
+TEST_F(CareerQueries, TheRunsOwnLeagueCountsByItsGamesEvenWhereAYearEndAlsoStoredItsTable) {
+    // Earlier builds stored the user's league at each year end beside its
+    // game lines: those rows must not count that season a second time.
+    const int32_t run = Run("WOMEN_TOP_LEAGUE");
+    Games(run, 2030, kGameKindRegular, 3, Ann("wtl_brampton"));
+    Game(run, 2030, kGameKindRegular, GameLines({}, {Goalie("wtl_brampton", 30, "Kim", 700)}));
+    SeasonSkaterLine earlier = Ann("wtl_brampton");
+    earlier.gamesPlayed = 30;
+    SeasonSkaterLine own = Ann("wtl_brampton");
+    own.gamesPlayed = 3;
+    SeasonSkaterLine abroad = Ann("lulea_w");
+    abroad.gamesPlayed = 10;
+    abroad.goals = 4;
+    SeasonGoalieLine keeper = Goalie("wtl_brampton", 30, "Kim", 700);
+    keeper.gamesPlayed = 5;
+    keeper.wins = 3;
+    ASSERT_TRUE(HistoryRepository::RecordPlayerSeasons(
+        db, run, 2030, {{"WOMEN_TOP_LEAGUE", GameLines({own}, {keeper})}, {"WOMEN_EURO", GameLines({abroad})}}));
+    // A season of the league without game lines is no repeat and counts.
+    ASSERT_TRUE(HistoryRepository::RecordPlayerSeasons(db, run, 2029, {{"WOMEN_TOP_LEAGUE", GameLines({earlier})}}));
+
+    const auto feeder = HistoryRepository::LoadFeederSkaterSeasons(db, kAnn, run, "");
+    ASSERT_EQ(feeder.size(), 2u);
+    EXPECT_EQ(feeder[0].seasonYear, 2029);
+    EXPECT_EQ(feeder[0].league, "WOMEN_TOP_LEAGUE");
+    EXPECT_EQ(feeder[1].league, "WOMEN_EURO");
+    EXPECT_TRUE(HistoryRepository::LoadFeederGoalieSeasons(db, 700, run, "").empty());
+    const auto totals = HistoryRepository::LoadRunFeederTotals(db, run);
+    ASSERT_EQ(totals.count(kAnn), 1u);
+    EXPECT_EQ(totals.at(kAnn), (FeederTotals{40, 4, 0, false}));
+    EXPECT_EQ(totals.count(700), 0u);
+}
+
 TEST_F(CareerQueries, CareerTableShowsTheLatestNameAndClubAndSkipsUnkeyedLines) {
     const int32_t run = Run("TOP_LEAGUE");
     Games(run, 2030, kGameKindRegular, 2, Ann("boston"));

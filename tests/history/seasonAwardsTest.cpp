@@ -176,30 +176,48 @@ TEST(SeasonAwards, LeadersEqualInStatOverallAndNameKeepTheListOrder) {
     EXPECT_EQ(reversed.clubId, "toronto");
 }
 
-TEST(SeasonAwards, ShootingPercentageNeedsHalfTheSeasonAndAShot) {
-    SkaterCandidate sniper = Skater("Sniper", 2, 0);
-    sniper.shots = 3;
-    sniper.gamesPlayed = 41;
+TEST(SeasonAwards, ShootingPercentageNeedsAShotForEveryGameOfTheSeason) {
+    SkaterCandidate lucky = Skater("Lucky", 2, 0);
+    lucky.shots = 3;
+    lucky.gamesPlayed = 41;
+    SkaterCandidate hot = Skater("Hot", 15, 0);
+    hot.shots = 81;  // 18.5 %, one shot short
+    hot.gamesPlayed = 82;
     SkaterCandidate volume = Skater("Volume", 30, 0);
-    volume.shots = 46;
+    volume.shots = 250;  // 12 %
     volume.gamesPlayed = 82;
-    SkaterCandidate shortSeason = Skater("Short", 9, 0);
-    shortSeason.shots = 9;
-    shortSeason.gamesPlayed = 40;
+    SkaterCandidate halfSeason = Skater("Half", 20, 0);
+    halfSeason.shots = 90;  // 22.2 % in 40 games, but enough shots
+    halfSeason.gamesPlayed = 40;
     SkaterCandidate noShots = Skater("NoShots", 0, 0);
     noShots.gamesPlayed = 82;
 
-    const AwardWinner w = awards::HighestShootingPct({volume, shortSeason, sniper, noShots}, 82);
+    const AwardWinner w = awards::HighestShootingPct({volume, hot, lucky, halfSeason, noShots}, 82);
     ASSERT_TRUE(w.awarded);
-    EXPECT_EQ(w.winnerName, "Sniper");  // 66.67 beats 65.2; 100 % in 40 games does not count
-    EXPECT_NEAR(w.value, 66.6667, 1e-3);
-    EXPECT_DOUBLE_EQ(w.value, static_cast<double>(2.0f * 100.0f / 3.0f));
+    EXPECT_EQ(w.winnerName, "Half");
+    EXPECT_DOUBLE_EQ(w.value, static_cast<double>(20.0f * 100.0f / 90.0f));
+    EXPECT_EQ(awards::HighestShootingPct({volume, hot, lucky}, 82).winnerName, "Volume");
+    hot.shots = 82;
+    EXPECT_EQ(awards::HighestShootingPct({volume, hot, lucky}, 82).winnerName, "Hot");
+    EXPECT_FALSE(awards::HighestShootingPct({volume, lucky}, 0).awarded);
+    EXPECT_FALSE(awards::HighestShootingPct({volume, lucky}, -82).awarded);
+    EXPECT_FALSE(awards::HighestShootingPct({noShots, lucky}, 82).awarded);
+}
 
-    sniper.gamesPlayed = 40;
-    EXPECT_EQ(awards::HighestShootingPct({volume, sniper}, 82).winnerName, "Volume");
-    EXPECT_FALSE(awards::HighestShootingPct({volume, sniper}, 0).awarded);
-    EXPECT_FALSE(awards::HighestShootingPct({volume, sniper}, -82).awarded);
-    EXPECT_FALSE(awards::HighestShootingPct({noShots}, 82).awarded);
+TEST(SeasonAwards, ATimeOnIceTieNamesOneWinnerByTheTieRule) {
+    SkaterCandidate low = Skater("Abel", 0, 0);
+    low.timeOnIce = 70000.0f;
+    low.overall = 70;
+    SkaterCandidate high = Skater("Zorn", 0, 0);
+    high.timeOnIce = 70000.0f;
+    high.overall = 80;
+    SkaterCandidate lowD = low, highD = high;
+    lowD.isDefenseman = highD.isDefenseman = true;
+    for (const AwardWinner& w : {awards::MostToiForward({low, high}), awards::MostToiDefenseman({lowD, highD})}) {
+        EXPECT_EQ(w.winnerName, "Zorn");  // the higher overall
+        EXPECT_TRUE(w.tiedNames.empty());
+        EXPECT_TRUE(w.tiedKeys.empty());
+    }
 }
 
 TEST(SeasonAwards, TimeOnIceByPositionNeedsAKnownPosition) {

@@ -3,6 +3,8 @@
 
 #include "match/checking.h"
 #include "match/playFixture.h"
+#include "match/replay/replayRecorder.h"
+#include "match/rinkLifecycle.h"
 
 using playfixture::NextPerTenThousand;
 using playfixture::StateBefore;
@@ -117,6 +119,32 @@ TEST_F(Checking, PokeStealChanceSixAndThirtySixPercent) {
         ASSERT_TRUE(rink::TryPokeCheck(*m, true, 1, 40.0f));
         EXPECT_EQ(m->world.puck.possession == Possession::Loose, r.stolen) << r.roll;
         EXPECT_FLOAT_EQ(m->control.pokeCooldown, m->setup.aiTuning[4]);
+    }
+}
+
+TEST_F(Checking, OnlyAPokeThatTakesThePuckGoesIntoTheReplays) {
+    // A swing that misses is neither a hit nor a takeaway: listed as a HIT
+    // it filled the replays with hits the statistics never counted.
+    for (const bool steal : {true, false}) {
+        auto m = Match();
+        rink::RecordReplayFrame(*m, 0.034f);
+        ASSERT_TRUE(m->capture.recorder.hasFrame);
+        OnIceSkater& k = m->world.skaters.away[1];
+        k.pos = {200, 300};
+        k.component.vel = glm::vec2(0.0f);
+        k.ratings.PuckControl = -1;
+        Carry(*m, false, 1);
+        m->world.skaters.home[1].pos = {200, 285};
+        m->world.rng = StateBefore(StateBefore((steal ? 100u : 9000u) << 8));
+        ASSERT_TRUE(rink::TryPokeCheck(*m, true, 1, 40.0f));
+        ASSERT_EQ(m->world.puck.possession == Possession::Loose, steal);
+        ASSERT_EQ(m->capture.recorder.pendingActive, steal);
+        if (!steal) continue;
+        const rink::ReplayMarker& mark = m->capture.recorder.pending.frames.back().markers.at(0);
+        EXPECT_EQ(mark.kind, static_cast<std::uint8_t>(rink::ReplayEvent::Hit));
+        EXPECT_EQ(mark.participantA, rink::PlayerName(*m, true, 1));
+        EXPECT_EQ(mark.participantB, rink::PlayerName(*m, false, 1)) << "the carrier robbed";
+        EXPECT_FALSE(mark.participantB.empty());
     }
 }
 

@@ -12,6 +12,7 @@
 #include "league/leagueTable.h"
 #include "league/rosterGenerator.h"
 #include "match/overlays/leagueLeaders.h"
+#include "match/overlays/playerStatsPanel.h"
 
 namespace {
 
@@ -19,12 +20,6 @@ size_t ClubsOf(const std::string& league) {
     size_t n = 0;
     for (const TeamInfo& t : DefaultTeams()) n += t.League == league;
     return n;
-}
-
-float Mean(const GoalieRatings& r) {
-    float sum = 0.0f;
-    for (int k = 0; k < GoalieRatings::kCount; ++k) sum += static_cast<float>(std::clamp(r[k], 0, 100)) / 100.0f;
-    return sum / 5.0f;
 }
 
 }  // namespace
@@ -81,24 +76,32 @@ TEST(LeagueLeaders, TheFourFixedClubsKeepTheirTemplatesWhereverTheyPlay) {
     }
 }
 
-TEST(LeagueLeaders, EveryGoalieGetsTheSeasonOfHisOwnRatingsAndPlace) {
+TEST(LeagueLeaders, EveryGoalieGetsASeasonAroundTheProjectionOfHisRatingsAndPlace) {
     const std::string league = "TOP_LEAGUE";
-    const float games = static_cast<float>(LeagueSeasonGames(league));
+    const int season = LeagueSeasonGames(league);
     std::map<std::string, std::vector<rink::GoalieLeader>> byClub;
     for (const rink::GoalieLeader& g : rink::BuildGoalieLeaders(league)) byClub[g.teamId].push_back(g);
     ASSERT_FALSE(byClub.empty());
     for (const auto& [club, pair] : byClub) {
         ASSERT_EQ(pair.size(), 2u) << club;
         const Roster roster = GenerateRoster(club, TeamTemplate(club), 1, nullptr);
+        EXPECT_LE(pair[0].gamesPlayed + pair[1].gamesPlayed, season) << club << ": two goalies, one net";
         for (const rink::GoalieLeader& g : pair) {
-            const bool starter = g.key == roster.goalies[0].key;
-            const int full = static_cast<int>((Mean(g.ratings) * 0.3f + 0.5f) * games);
-            // The backup plays 38.8 % of the games his ratings would give a starter, truncated.
-            const int expected = starter ? full : static_cast<int>(static_cast<float>(full) * 0.388f);
-            EXPECT_EQ(g.gamesPlayed, expected) << club << (starter ? " starter" : " backup");
+            const int slot = g.key == roster.goalies[0].key ? 0 : 1;
+            const int projected =
+                rink::ProjectedGoalieSeason(roster.goalies[static_cast<size_t>(slot)].ratings, slot, league,
+                                            rink::ClubStrength(club))
+                    .gamesPlayed;
+            // A starter near his projected workload, a backup near 38.8 % of it
+            // or what the starter leaves him.
+            const int left = slot == 0 ? season : season - pair[0].gamesPlayed - pair[1].gamesPlayed + g.gamesPlayed;
+            EXPECT_GE(g.gamesPlayed, std::min(left, static_cast<int>(0.78f * static_cast<float>(projected)) - 1))
+                << club << slot;
+            EXPECT_LE(g.gamesPlayed, static_cast<int>(1.22f * static_cast<float>(projected)) + 1) << club << slot;
             EXPECT_NEAR(g.savePct, 100.0f * static_cast<float>(g.saves) / static_cast<float>(g.shotsAgainst), 1e-4f);
             EXPECT_NEAR(g.goalsAgainstAvg,
                         static_cast<float>(g.shotsAgainst - g.saves) / static_cast<float>(g.gamesPlayed), 1e-4f);
+            EXPECT_EQ(g.qualifies, 4 * g.gamesPlayed >= season) << g.fullName;
         }
     }
 }
@@ -148,4 +151,67 @@ TEST(LeagueLeaders, SkaterRowsCarryThePlayerAndTheirDerivedRates) {
 TEST(LeagueLeaders, TheSameLeagueTwiceGivesTheSameRows) {
     EXPECT_EQ(rink::BuildLeagueLeaders("FARM_LEAGUE_TIER_1"), rink::BuildLeagueLeaders("FARM_LEAGUE_TIER_1"));
     EXPECT_EQ(rink::BuildGoalieLeaders("WOMEN_TOP_LEAGUE"), rink::BuildGoalieLeaders("WOMEN_TOP_LEAGUE"));
+}
+
+// How many rows share the most common value of one column.
+template <class Rows, class Value>
+size_t MostShared(const Rows& rows, Value value) {
+    std::map<std::string, size_t> counts;
+    size_t most = 0;
+    for (const auto& row : rows) most = std::max(most, ++counts[value(row)]);
+    return most;
+}
+
+std::string Tenths(float v) { return std::to_string(static_cast<int>(std::lround(v * 10.0f))); }
+
+TEST(LeagueLeaders, EveryColumnVariesPlayerByPlayerAsASeasonsWould) {
+    for (const char* league : {"TOP_LEAGUE", "WOMEN_TOP_LEAGUE", "EURO"}) {
+        const int season = LeagueSeasonGames(league);
+        const auto skaters = rink::BuildLeagueLeaders(league);
+        const auto goalies = rink::BuildGoalieLeaders(league);
+        std::vector<rink::LeagueLeader> wingers;
+        for (const rink::LeagueLeader& s : skaters)
+            if (s.position == "LW" || s.position == "RW") wingers.push_back(s);
+        std::vector<rink::GoalieLeader> starters, backups;
+        for (const rink::GoalieLeader& g : goalies) (2 * g.gamesPlayed >= season ? starters : backups).push_back(g);
+        ASSERT_FALSE(wingers.empty() || starters.empty() || backups.empty()) << league;
+        // Fewer than half of the rows share any one value of a count, fewer
+        // than a quarter any one value of a rate or a total.
+        const auto half = [](size_t n) { return (n + 1) / 2; };
+        const auto quarter = [](size_t n) { return std::max<size_t>(2, (n + 3) / 4); };
+        EXPECT_LT(MostShared(skaters, [](const auto& s) { return std::to_string(s.gamesPlayed); }), half(skaters.size()))
+            << league;
+        EXPECT_LT(MostShared(skaters, [](const auto& s) { return Tenths(s.timeOnIce); }), quarter(skaters.size()))
+            << league;
+        EXPECT_LT(MostShared(wingers, [](const auto& s) { return Tenths(s.faceoffPct); }), quarter(wingers.size()))
+            << league;
+        for (const auto* group : {&starters, &backups}) {
+            EXPECT_LT(MostShared(*group, [](const auto& g) { return std::to_string(g.gamesPlayed); }), half(group->size()))
+                << league;
+            EXPECT_LT(MostShared(*group, [](const auto& g) { return std::to_string(g.saves); }), quarter(group->size()))
+                << league;
+        }
+        EXPECT_LT(MostShared(starters, [](const auto& g) { return std::to_string(g.ties); }), half(starters.size()))
+            << league;
+    }
+}
+
+TEST(LeagueLeaders, WingersTakeFewDrawsAndOnlyRegularTakersQualifyForTheShare) {
+    const auto skaters = rink::BuildLeagueLeaders("TOP_LEAGUE");
+    std::map<std::string, int> draws;
+    for (const rink::LeagueLeader& s : skaters) draws[s.teamId] += s.faceoffsTaken;
+    int qualifiedCentres = 0;
+    for (const rink::LeagueLeader& s : skaters) {
+        EXPECT_EQ(s.qualifiesFaceoffs, s.faceoffsTaken >= 1 && 5 * s.faceoffsTaken >= draws[s.teamId]) << s.fullName;
+        EXPECT_EQ(s.qualifiesShooting, s.shots >= 1 && s.shots >= LeagueSeasonGames("TOP_LEAGUE")) << s.fullName;
+        if (s.position != "C") {
+            EXPECT_FALSE(s.qualifiesFaceoffs) << s.fullName << " " << s.position;
+        }
+        if (s.position == "C" && s.qualifiesFaceoffs) ++qualifiedCentres;
+        EXPECT_LE(s.faceoffsTaken * 10, s.gamesPlayed * 300) << s.fullName << ": at most thirty draws a game";
+        if (s.faceoffsTaken >= 50) {
+            EXPECT_LE(s.faceoffPct, 70.0f) << s.fullName;
+        }
+    }
+    EXPECT_GT(qualifiedCentres, 0);
 }

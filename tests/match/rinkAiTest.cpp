@@ -349,6 +349,49 @@ namespace {
 // poked him off it, at centre ice, in the neutral zone and on the boards in
 // his own end, whatever the computer side's strategy, and also when the
 // computer forward nearest him is on his way to the bench.
+TEST_F(RinkAi, APersonAwayFromTheKeysLosesThePuckInsteadOfBeingPushedAlong) {
+    // The person holds the puck and touches nothing; a computer forward
+    // comes at him from his own side of the puck. Headed off like a skating
+    // carrier, the forward only pushed him along the boards for half a
+    // minute, the puck still on his stick.
+    struct Case {
+        const char* where;
+        glm::vec2 at;
+        glm::vec2 from;  // where the forward starts, from the carrier
+    };
+    const Case cases[] = {{"neutral zone boards", {60.0f, 330.0f}, {-30.0f, 20.0f}},
+                          {"own-end boards", {470.0f, 600.0f}, {30.0f, -25.0f}},
+                          {"centre ice", {260.0f, 378.7f}, {0.0f, -40.0f}},
+                          {"their half-boards", {70.0f, 200.0f}, {-25.0f, 30.0f}}};
+    for (const Case& c : cases) {
+        auto m = Match();
+        m->control.homeCpu = false;
+        m->control.awayCpu = true;
+        m->world.clock.homeAttackDir = AttackDir::Top;
+        m->world.clock.awayAttackDir = AttackDir::Bottom;
+        Park(*m);
+        m->control.controlledIndex = 1;
+        m->control.singleHuman.keysIdle = 10.0f;  // long gone from the keys
+        OnIceSkater& k = m->world.skaters.home[1];
+        k.pos = c.at;
+        k.component.vel = glm::vec2(0.0f);
+        Carry(*m, true, 1);
+        m->world.puck.beyondBlue[0] = m->world.puck.pos.y < m->blueLineY[0];
+        m->world.puck.beyondBlue[1] = m->world.puck.pos.y > m->blueLineY[1];
+        m->world.skaters.away[1].pos = c.at + c.from;
+        const glm::vec2 start = k.pos;
+        float held = 0.0f;
+        float drift = 0.0f;
+        while (held < 8.0f && m->world.puck.possession == Possession::Home && m->world.puck.carrierIndex == 1) {
+            Tick(*m, 1.0f / 60.0f);
+            held += 1.0f / 60.0f;
+            drift = std::max(drift, play::Len(k.pos - start));
+        }
+        EXPECT_LT(held, 8.0f) << c.where << ": still on his stick";
+        EXPECT_LT(drift, 120.0f) << c.where << ": pushed along";
+    }
+}
+
 TEST_F(RinkAi, StationaryCarrierIsPressuredWithinTwoSeconds) {
     struct Case {
         const char* where;

@@ -13,6 +13,8 @@
 #include "match/rinkModelGoalies.h"
 #include "match/rinkCelebration.h"
 #include "match/rinkPeriods.h"
+#include "match/goalieSaves.h"
+#include "match/matchEvents.h"
 
 namespace {
 
@@ -124,12 +126,12 @@ TEST_F(MatchTest, GoalieChangeShowsTheBannerAndResetsGoalsAgainst) {
     cfg.homeStarter = 0;
     const auto m = Build(cfg);
     m->goalies.homeGoalsAgainst = 4;
-    rink::PerformGoalieChange(*m, true, 0, "test");  // already in net
+    rink::PerformGoalieChange(*m, true, 0, rink::GoalieChangeReason::Unknown, "test");  // already in net
     EXPECT_TRUE(m->banners.goalieChangeText.empty());
     EXPECT_FLOAT_EQ(m->banners.goalieChangeSeconds, 0.0f);
     EXPECT_EQ(m->goalies.homeGoalsAgainst, 4);
 
-    rink::PerformGoalieChange(*m, true, 1, "test");
+    rink::PerformGoalieChange(*m, true, 1, rink::GoalieChangeReason::Unknown, "test");
     EXPECT_EQ(m->banners.goalieChangeText, "GOALIE CHANGE:  Ann Able  ->  INCOMING Bea Backup");
     EXPECT_FLOAT_EQ(m->banners.goalieChangeSeconds, 4.5f);
     EXPECT_EQ(m->goalies.homeStarterIndex, 1);
@@ -137,7 +139,7 @@ TEST_F(MatchTest, GoalieChangeShowsTheBannerAndResetsGoalsAgainst) {
     EXPECT_FLOAT_EQ(m->world.skaters.goalies[1].reach, m->setup.goalieStamps[0].reach);
     EXPECT_TRUE(m->lan.queuedEvents.empty());  // offline: nothing goes to a peer
 
-    rink::PerformGoalieChange(*m, true, 5, "test");
+    rink::PerformGoalieChange(*m, true, 5, rink::GoalieChangeReason::Unknown, "test");
     EXPECT_EQ(m->goalies.homeStarterIndex, 1);
     EXPECT_EQ(Logged("no goalie slot 5"), 1);
 }
@@ -166,12 +168,87 @@ TEST_F(MatchTest, GoalieChangeOnAHostQueuesItsEvent) {
     const auto m = Build(Config());
     m->lan.netRole = NetRole::Host;
     const int other = 1 - m->goalies.awayStarterIndex;
-    rink::PerformGoalieChange(*m, false, other, "test");
+    rink::PerformGoalieChange(*m, false, other, rink::GoalieChangeReason::Unknown, "test");
     ASSERT_EQ(m->lan.queuedEvents.size(), 1u);
     EXPECT_EQ(m->lan.queuedEvents[0].kind, rink::MatchEvent::GoalieChange);
     EXPECT_EQ(m->lan.queuedEvents[0].values[0], 0);
     EXPECT_EQ(m->lan.queuedEvents[0].values[1], other);
     EXPECT_EQ(m->lan.queuedEvents[0].values[2], 0);
+}
+
+// The banner of every change says why the goalie leaves, on the host as on
+// its joiners: hurt, the goals against him, or the person's choice.
+TEST_F(MatchTest, EveryGoalieChangeSaysWhyOnTheHostAndItsJoiner) {
+    home_.goalies[0].name = "Ann Able";
+    home_.goalies[1].name = "Bea Backup";
+    struct Case {
+        const char* what;
+        void (*change)(RinkModel&);
+        const char* reason;
+        std::int32_t code;
+        std::int32_t goals;
+    };
+    const Case cases[] = {
+        {"hurt",
+         [](RinkModel& m) {
+             rink::BeginGoalieSubstitution(m, true);
+             rink::FinishGoalieSubstitution(m);
+         },
+         "REASON: INJURY", 1, 0},
+        {"goals against",
+         [](RinkModel& m) {
+             for (int goal = 0; goal < 3; ++goal) rink::NoteGoalAgainst(m, true);
+         },
+         "REASON: 3 GOALS AGAINST THIS PERIOD", 2, 3},
+        {"the person's choice",
+         [](RinkModel& m) {
+             m.goalies.pendingGoalieSlot[0] = 1;
+             rink::Faceoff(m, Stoppage::Opening, m.centerX, m.centerY, AttackDir::Top);
+         },
+         "REASON: COACH'S DECISION", 3, 0}};
+    for (const Case& c : cases) {
+        ExhibitionConfig cfg = CpuConfig();
+        cfg.homeStarter = 0;
+        const auto host = Build(cfg);
+        host->lan.netRole = NetRole::Host;
+        c.change(*host);
+        ASSERT_EQ(host->goalies.homeStarterIndex, 1) << c.what;
+        EXPECT_EQ(host->banners.goalieChangeText, "GOALIE CHANGE:  Ann Able  ->  INCOMING Bea Backup") << c.what;
+        EXPECT_EQ(host->banners.goalieChangeReason, c.reason) << c.what;
+
+        // The change, then its reason, as the joiner receives them.
+        std::vector<rink::NetEvent> sent;
+        for (const rink::NetEvent& e : host->lan.queuedEvents)
+            if (e.kind == rink::MatchEvent::GoalieChange || e.kind == rink::MatchEvent::GoalieChangeReason)
+                sent.push_back(e);
+        ASSERT_EQ(sent.size(), 2u) << c.what;
+        EXPECT_EQ(sent[0].kind, rink::MatchEvent::GoalieChange) << c.what;
+        EXPECT_EQ(sent[0].values[2], 0) << c.what << ": a joiner of an earlier build still takes the change";
+        EXPECT_EQ(sent[1].kind, rink::MatchEvent::GoalieChangeReason) << c.what;
+        EXPECT_EQ(sent[1].values[0], 1) << c.what;
+        EXPECT_EQ(sent[1].values[1], c.code) << c.what;
+        EXPECT_EQ(sent[1].values[2], c.goals) << c.what;
+
+        const auto joiner = Build(cfg);
+        joiner->lan.netRole = NetRole::Client;
+        for (const rink::NetEvent& e : sent)
+            EXPECT_TRUE(rink::ApplyMatchEvent(*joiner, static_cast<std::uint8_t>(e.kind),
+                                              std::span<const std::int32_t>(e.values, 3)))
+                << c.what;
+        EXPECT_EQ(joiner->goalies.homeStarterIndex, 1) << c.what;
+        EXPECT_EQ(joiner->banners.goalieChangeText, host->banners.goalieChangeText) << c.what;
+        EXPECT_EQ(joiner->banners.goalieChangeReason, c.reason) << c.what;
+    }
+}
+
+TEST_F(MatchTest, AGoalieChangeReasonOutsideItsRangeIsDropped) {
+    const auto m = Build(Config());
+    m->lan.netRole = NetRole::Client;
+    for (const std::array<std::int32_t, 3> v :
+         {std::array<std::int32_t, 3>{1, 0, 0}, {1, 4, 0}, {2, 1, 0}, {1, 2, -1}, {1, 2, 100}})
+        EXPECT_FALSE(rink::ApplyMatchEvent(*m, static_cast<std::uint8_t>(rink::MatchEvent::GoalieChangeReason), v))
+            << v[0] << " " << v[1] << " " << v[2];
+    EXPECT_TRUE(m->banners.goalieChangeReason.empty());
 }
 
 class GoalieChanges : public matchplay::PlayTest {

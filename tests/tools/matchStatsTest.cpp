@@ -96,6 +96,18 @@ TEST_F(MatchTools, SwappedEndsPlayEveryMatchTwiceAndPrintTheDifferences) {
         EXPECT_NE(r.out.find(std::string("\nends ") + figure + " "), std::string::npos) << figure;
 }
 
+TEST_F(MatchTools, APersonSeatedOnASidePlaysTheWholeMatch) {
+    // Between plays the person moves the match on, so it ends like a
+    // computer match; his keys change what happens on the ice.
+    const testsupport::ChildResult idle = Run(kStats, {"1", "carolina", "florida", "1000", "--person", "home", "idle"});
+    ASSERT_EQ(idle.exitCode, 0) << idle.err;
+    const testsupport::ChildResult random =
+        Run(kStats, {"1", "carolina", "florida", "1000", "--person", "home", "random"});
+    ASSERT_EQ(random.exitCode, 0) << random.err;
+    EXPECT_EQ(LastLine(idle.out).rfind("stats 1 carolina florida ", 0), 0u) << LastLine(idle.out);
+    EXPECT_NE(LastLine(idle.out), LastLine(random.out));
+}
+
 TEST_F(MatchTools, AClubIsNotPlayedAgainstItself) {
     const testsupport::ChildResult stats = Run(kStats, {"1", "boston", "boston"});
     EXPECT_EQ(stats.exitCode, 2);
@@ -115,7 +127,9 @@ TEST_F(MatchTools, TheStatisticsToolRefusesBadInput) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"0", "carolina", "florida"}, {"x", "carolina", "florida"}, {"1", "carolina"},
           {"1", "carolina", "florida", "-5"}, {"1", "--pairs", "1", "2"}, {"1", "carolina", "florida", "--jobs", "0"},
-          {"1", "carolina", "florida", "--swapped"}}) {
+          {"1", "carolina", "florida", "--swapped"}, {"1", "carolina", "florida", "--person", "home"},
+          {"1", "carolina", "florida", "--person", "left", "idle"},
+          {"1", "carolina", "florida", "--person", "away", "asleep"}}) {
         const testsupport::ChildResult r = Run(kStats, args);
         EXPECT_EQ(r.exitCode, 2) << args[0] << " " << args.size();
     }

@@ -209,3 +209,12 @@ TEST(Legend, ASentencesButtonsAreNamedBeforeAColonOrAnEqualsSignAndAMixedPhraseN
     };
     for (const auto& c : cases) EXPECT_EQ(ui::NameButtons(c.text, c.buttons, c.brand), c.shown) << c.text;
 }
+
+TEST(Legend, ARowOfHintsNamesOnlyEachHintsButton) {
+    const std::vector<std::string> hints = {"A  MAKE A TRADE", "START  RESUME THE CLOCK", "B  SKIP TO THE BUZZER"};
+    EXPECT_EQ(ui::HintRowText(hints, PadBrand::Keyboard),
+              "ENTER  MAKE A TRADE   ESC  RESUME THE CLOCK   BKSP  SKIP TO THE BUZZER");
+    EXPECT_EQ(ui::HintRowText(hints, PadBrand::Lettered),
+              "A  MAKE A TRADE   START  RESUME THE CLOCK   B  SKIP TO THE BUZZER");
+    EXPECT_EQ(ui::HintRowText({}, PadBrand::Keyboard), "");
+}

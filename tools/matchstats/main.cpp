@@ -1,5 +1,5 @@
-// velmora_matchstats N HOME AWAY [FIRST_CLOCK_START] [--jobs K] [--swap]
-// velmora_matchstats N --pairs [FIRST_CLOCK_START] [--jobs K] [--swap]
+// velmora_matchstats N HOME AWAY [FIRST_CLOCK_START] [--jobs K] [--swap] [--person home|away idle|random]
+// velmora_matchstats N --pairs [FIRST_CLOCK_START] [--jobs K] [--swap] [--person home|away idle|random]
 // plays N computer-versus-computer matches headless (clock starts FIRST,
 // FIRST + 7919, ...) and prints per side and game the means and standard
 // deviations of the box score, then as its last line
@@ -8,7 +8,11 @@
 // the last line sums them up under HOME = AWAY = "pairs". --jobs spreads the
 // matches over K child processes; the figures do not depend on K. --swap
 // plays every match a second time from the same clock start with the ends
-// exchanged (the away club at home). Before the last line come, per figure,
+// exchanged (the away club at home). --person seats a person at the keyboard
+// on that side (the side stays with the person when --swap exchanges the
+// clubs): idle holds no key, random holds one key of the match's controls
+// for 120 ms, then the next, drawn from a seed of the clock start. Before
+// the last line come, per figure,
 // the home-minus-away difference per game and its standard error. A club
 // named for both sides is refused, as the game's team picker refuses it.
 #include <sys/wait.h>
@@ -28,6 +32,8 @@
 #include "engine/strictNumber.h"
 #include "league/leagueRules.h"
 #include "match/matchRunner.h"
+#include "match/lanMatch.h"
+#include "match/teamTallies.h"
 #include "match/rinkModel.h"
 #include "tools/matchstats/matchStatsFigures.h"
 
@@ -43,10 +49,19 @@ constexpr std::uint64_t kClockSpacing = 7919;
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: velmora_matchstats N HOME AWAY [FIRST_CLOCK_START] [--jobs K] [--swap]\n"
-                 "       velmora_matchstats N --pairs [FIRST_CLOCK_START] [--jobs K] [--swap]\n");
+                 "usage: velmora_matchstats N HOME AWAY [FIRST_CLOCK_START] [--jobs K] [--swap] "
+                 "[--person home|away idle|random]\n"
+                 "       velmora_matchstats N --pairs [FIRST_CLOCK_START] [--jobs K] [--swap] "
+                 "[--person home|away idle|random]\n");
     return 2;
 }
+
+enum class PersonPlay { None, Idle, Random };
+
+struct Person {
+    PersonPlay play = PersonPlay::None;
+    bool home = true;
+};
 
 struct Match {
     std::string home;
@@ -54,12 +69,42 @@ struct Match {
     std::uint64_t clockStart = 0;
 };
 
+std::uint32_t Mix(std::uint32_t v) {
+    v ^= v >> 16;
+    v *= 0x7FEB352Du;
+    v ^= v >> 15;
+    v *= 0x846CA68Bu;
+    v ^= v >> 16;
+    return v;
+}
+
+// The held keys of a random person: one of the ten controls (four
+// directions and the six actions) for each 120 ms from the clock start.
+rink::SeatKeys RandomKey(std::uint64_t clockStart, std::uint64_t nowMs) {
+    const std::uint64_t window = (nowMs - clockStart) / 120u;
+    const std::uint32_t seed = Mix(static_cast<std::uint32_t>(clockStart) ^ 0x5EA7u);
+    const std::uint32_t pick = Mix(seed ^ static_cast<std::uint32_t>(window * 0x9E3779B9u)) % 10u;
+    rink::SeatKeys k;
+    bool* const keys[10] = {&k.up,   &k.down,  &k.left,    &k.right,    &k.pass,
+                            &k.shoot, &k.burst, &k.utility, &k.linePrev, &k.lineNext};
+    *keys[pick] = true;
+    return k;
+}
+
+Person gPerson;
+
 GameRow PlayOne(const Match& match) {
     norvik::Clock& wall = norvik::ActiveClock();
     const std::uint64_t started = wall.NowMicros();
     rink::RunnerOptions options;
     options.clockStartMs = match.clockStart;
-    rink::MatchRunner runner(rink::ComputerMatch(match.home, match.away), options);
+    if (gPerson.play == PersonPlay::Idle) options.personKeys = [](std::uint64_t) { return rink::SeatKeys{}; };
+    if (gPerson.play == PersonPlay::Random)
+        options.personKeys = [start = match.clockStart](std::uint64_t now) { return RandomKey(start, now); };
+    const ExhibitionConfig config = gPerson.play == PersonPlay::None
+                                        ? rink::ComputerMatch(match.home, match.away)
+                                        : rink::PersonMatch(match.home, match.away, gPerson.home);
+    rink::MatchRunner runner(config, options);
     const rink::MatchRun run = runner.Run();
     const RinkModel& m = runner.Model();
     GameRow row;
@@ -79,6 +124,9 @@ GameRow PlayOne(const Match& match) {
         row.fights[side] = t.fights;
         row.fouls[side] = home ? m.world.officiating.homeFouls : m.world.officiating.awayFouls;
         row.calls[side] = home ? m.world.officiating.homeCalls : m.world.officiating.awayCalls;
+        row.faceoffsWon[side] = tallies[rink::kTallyFaceoffsWon];
+        row.takeaways[side] = tallies[rink::kTallyTakeaways];
+        row.giveaways[side] = tallies[rink::kTallyGiveaways];
     }
     for (const PenaltyEvent& p : run.box.penalties) {
         const int side = p.home ? 0 : 1;
@@ -149,6 +197,16 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--swap") == 0) {
             swap = true;
+        } else if (std::strcmp(argv[i], "--person") == 0) {
+            const std::string where = i + 1 < argc ? argv[i + 1] : "";
+            const std::string how = i + 2 < argc ? argv[i + 2] : "";
+            if ((where != "home" && where != "away") || (how != "idle" && how != "random")) {
+                std::fprintf(stderr, "velmora_matchstats: --person takes home or away, then idle or random\n");
+                return Usage();
+            }
+            gPerson.home = where == "home";
+            gPerson.play = how == "idle" ? PersonPlay::Idle : PersonPlay::Random;
+            i += 2;
         } else if (std::strcmp(argv[i], "--jobs") == 0 && i + 1 < argc) {
             std::int64_t k = 0;
             if (!norvik::ParseStrictInt64(argv[++i], k) || k < 1 || k > 64) {

@@ -71,6 +71,10 @@ std::vector<std::string> FigureLines(const std::vector<GameRow>& rows) {
     lines.push_back(FigureLine("majors", rows, [](const GameRow& r, int s) { return r.majors[s]; }, count));
     lines.push_back(FigureLine("pp goals", rows, [](const GameRow& r, int s) { return r.powerPlayGoals[s]; }, count));
     lines.push_back(FigureLine("hits", rows, [](const GameRow& r, int s) { return r.hits[s]; }, count));
+    lines.push_back(FigureLine(
+        "faceoffs", rows, [](const GameRow& r, int) { return r.faceoffsWon[0] + r.faceoffsWon[1]; }, count));
+    lines.push_back(FigureLine("takeaways", rows, [](const GameRow& r, int s) { return r.takeaways[s]; }, count));
+    lines.push_back(FigureLine("giveaways", rows, [](const GameRow& r, int s) { return r.giveaways[s]; }, count));
     lines.push_back(FigureLine("fights", rows, [](const GameRow& r, int s) { return r.fights[s]; }, count));
     lines.push_back(FigureLine("passes", rows, [](const GameRow& r, int s) { return r.passes[s]; }, count));
     lines.push_back(FigureLine("passes complete", rows, [](const GameRow& r, int s) { return r.passesOk[s]; }, count));

@@ -24,6 +24,9 @@ struct GameRow {
     std::int32_t passesOk[2]{};
     std::int32_t fouls[2]{};  // infractions the referee looked at
     std::int32_t calls[2]{};
+    std::int32_t faceoffsWon[2]{};
+    std::int32_t takeaways[2]{};
+    std::int32_t giveaways[2]{};
     bool overtime = false;
     bool tie = false;
     bool finished = false;

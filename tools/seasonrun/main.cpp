@@ -1,5 +1,6 @@
-// velmora_seasonrun [--years N] SEED CLUB OUT [DAYS]: builds a new franchise of the men's
-// club CLUB with its whole league world in a fresh, empty working folder,
+// velmora_seasonrun [--years N | --figures] SEED CLUB OUT [DAYS]: builds a new
+// franchise of CLUB (a men's or a women's club of a league) with its whole
+// league world of that gender in a fresh, empty working folder,
 // plays its regular season headless from SEED (or DAYS game days), writes the
 // franchise's save text to OUT and prints as its last line
 //   season CLUB days=D games=G wall_s=W
@@ -12,6 +13,12 @@
 // halves, its wall and CPU seconds and the size of the save text after it, and
 // prints as its last line
 //   years N CLUB seasons=S wall_s=W
+// With --figures it plays the regular season as above and then prints, as its
+// last lines, the figures of CLUB's league's statistics against the bands of
+// a real top league ("figure NAME=VALUE band=LOW..HIGH ok|OUT"). A regular is
+// a skater (his lines for every club counted as one) with at least half as
+// many games as the league's busiest skater; time on ice per game is taken to
+// the second.
 #include <unistd.h>
 
 #include <cinttypes>
@@ -34,6 +41,7 @@
 #include "franchise/leagueWorld.h"
 #include "franchise/newGame.h"
 #include "franchise/save/franchiseFile.h"
+#include "franchise/season/statFigures.h"
 #include "franchise/seasonRunner.h"
 #include "franchise/yearRunner.h"
 #include "franchise/worldSeeding.h"
@@ -57,15 +65,15 @@ double ProcessCpuSeconds() {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: velmora_seasonrun [--years N] SEED CLUB OUT [DAYS]\n");
+    std::fprintf(stderr, "usage: velmora_seasonrun [--years N | --figures] SEED CLUB OUT [DAYS]\n"
+                         "  --figures: after the season, the league's statistic figures against their bands;\n"
+                         "  a regular is a skater with at least half the games of the league's busiest.\n");
     return 2;
 }
 
-// A men's club of a league that plays a season: not a national or
-// rest-of-the-world side.
-bool PlaysMensSeason(const std::string& league) {
-    return !league.empty() && !IsWomenLeague(league) && league != "OTHER" && league != "INTL";
-}
+// A club of a league that plays a season, men's or women's: not a national
+// or rest-of-the-world side.
+bool PlaysLeagueSeason(const std::string& league) { return !league.empty() && !LeagueOf(league).OutsideTheWorld(); }
 
 // A temporary folder made current for the run, removed again at the end.
 struct ScratchFolder {
@@ -93,7 +101,12 @@ struct ScratchFolder {
 
 int main(int argc, char** argv) {
     int32_t years = 0;
-    if (argc >= 3 && std::string(argv[1]) == "--years") {
+    bool figures = false;
+    if (argc >= 2 && std::string(argv[1]) == "--figures") {
+        figures = true;
+        ++argv;
+        --argc;
+    } else if (argc >= 3 && std::string(argv[1]) == "--years") {
         if (!norvik::ParseStrictInt32(argv[2], years) || years < 1) {
             std::fprintf(stderr, "velmora_seasonrun: --years '%s' is not a whole number of 1 or more\n", argv[2]);
             return Usage();
@@ -110,8 +123,8 @@ int main(int argc, char** argv) {
     }
     const std::string club = argv[2];
     const std::string league = LeagueForTeam(club);
-    if (!PlaysMensSeason(league)) {
-        std::fprintf(stderr, "velmora_seasonrun: '%s' is not a men's club of a league\n", club.c_str());
+    if (!PlaysLeagueSeason(league)) {
+        std::fprintf(stderr, "velmora_seasonrun: '%s' is not a club of a league\n", club.c_str());
         return Usage();
     }
     int32_t maxDays = -1;
@@ -190,5 +203,12 @@ int main(int argc, char** argv) {
     std::printf("split fixtures_s=%.3f day_s=%.3f world_s=%.3f\n", run.split.fixtures, run.split.dayAdvance,
                 run.split.worldAdvance);
     std::printf("season %s days=%d games=%" PRId64 " wall_s=%.3f\n", club.c_str(), days, run.games, wallSeconds);
+    if (figures) {
+        std::printf("figures %s\n", league.c_str());
+        const auto stats = franchise.worldStats.find(league);
+        const SeasonStatFigures found = stats == franchise.worldStats.end() ? SeasonStatFigures{}
+                                                                             : StatFiguresOf(stats->second);
+        for (const std::string& line : StatFigureLines(found, IsWomenLeague(league))) std::printf("%s\n", line.c_str());
+    }
     return 0;
 }

@@ -48,6 +48,7 @@ void FillUserMainSquad(Franchise& franchise, const LeagueOffSeasonPlan& plan, Of
     FranchiseRoster& roster = franchise.roster;
     const std::string& club = franchise.playerTeam;
     const std::string league = LeagueOfUser(franchise);
+    const size_t logged = franchise.transactions.size();
     while (roster.mainSkaters.size() <= 17) {
         const size_t before = roster.mainSkaters.size();
         const bool defence = DefencemenOf(roster.mainSkaters) < 6;
@@ -61,6 +62,12 @@ void FillUserMainSquad(Franchise& franchise, const LeagueOffSeasonPlan& plan, Of
         if (!PullGoalieFromChain(franchise, roster, plan.affiliations, club, league, plan.year, plan.day, false))
             break;
         if (roster.mainGoalies.size() > before) result.promoted.push_back(roster.mainGoalies.back().player.name);
+    }
+    // The moves made in the user's name say why.
+    for (size_t i = logged; i < franchise.transactions.size(); ++i) {
+        Transaction& t = franchise.transactions[i];
+        if (t.toClub == club && (t.type == TransactionType::CallUp || t.type == TransactionType::Loan))
+            t.notes = "To fill an open place on the main squad for the new season";
     }
     result.openSkaterPlaces = std::max(0, kFullMainSkaters - static_cast<int>(roster.mainSkaters.size()));
     result.openGoaliePlaces = std::max(0, kFullMainGoalies - static_cast<int>(roster.mainGoalies.size()));

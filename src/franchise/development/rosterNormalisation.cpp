@@ -37,6 +37,11 @@ constexpr int kGoalieNeed = 2;
 constexpr size_t kMaxMainGoalies = 3;
 constexpr size_t kReserveSkaters = 3;
 
+// Why the game moved a player of the user's club, as the mailbox says it.
+constexpr const char* kCoverNote = "To cover for an injured player";
+constexpr const char* kCoverSigningNote = "To cover for an injured player, for this season only";
+constexpr const char* kEmergencyEndedNote = "The emergency deal ended: the players it covered for are back";
+
 bool InGroup(const FranchisePlayer& p, bool defence) { return IsDefenceman(p) == defence; }
 
 int HealthyOfGroup(const std::vector<FranchisePlayer>& list, bool defence) {
@@ -129,6 +134,25 @@ struct Pass {
         roster.mainGoalies.push_back(std::move(g));
     }
 
+    // The moves a cover remedy made for the user's club since `logged` carry
+    // their reason, and a player it signed is bound for this season only:
+    // a stopgap is no long-term commitment made in the user's name.
+    void NoteUserCover(size_t logged) {
+        for (size_t i = logged; i < franchise.transactions.size(); ++i) {
+            Transaction& t = franchise.transactions[i];
+            if (t.toClub != club) continue;
+            const bool signed_ = t.type == TransactionType::Signing || t.type == TransactionType::FreeAgent;
+            if (!signed_ && t.type != TransactionType::CallUp && t.type != TransactionType::Loan) continue;
+            t.notes = signed_ ? kCoverSigningNote : kCoverNote;
+            if (signed_) ForEachEntry(roster, [&](auto& entry) {
+                    if (entry.player.key == t.playerKey && entry.contract.years > 1) {
+                        entry.contract.years = 1;
+                        entry.contract.lastSeason = entry.contract.firstSeason;
+                    }
+                });
+        }
+    }
+
     void InjuredOffMain(int& forwards, int& defence, int& goalies) {
         for (size_t i = 0; i < roster.mainSkaters.size();) {
             if (roster.mainSkaters[i].injury.daysLeft >= 1) {
@@ -170,7 +194,13 @@ struct Pass {
     }
 
     void ScratchedGoaliesBack() {
-        for (size_t i = 0; i < roster.scratchedGoalies.size() && roster.mainGoalies.size() < kMaxMainGoalies;) {
+        // A goalie the user scratched stays scratched unless the club
+        // cannot dress two healthy goalies without him.
+        const auto wanted = [&] {
+            return roster.mainGoalies.size() < kMaxMainGoalies &&
+                   (!coverOnly || HealthyGoalies(roster.mainGoalies) < kGoalieNeed);
+        };
+        for (size_t i = 0; i < roster.scratchedGoalies.size() && wanted();) {
             if (IsHealthy(roster.scratchedGoalies[i].injury))
                 MoveTo(roster.scratchedGoalies, i, roster.mainGoalies);
             else
@@ -337,10 +367,12 @@ struct Pass {
             }
             const int before = HealthyOfGroup(roster.mainSkaters, defence);
             askedWorld = true;
+            const size_t logged = franchise.transactions.size();
             if (!SkaterRemedy(defence)) {
                 ++unmet;
                 return;
             }
+            if (coverOnly) NoteUserCover(logged);
             if (HealthyOfGroup(roster.mainSkaters, defence) <= before) {
                 norvik::Logger().Err("Roster repair of " + club + ": a remedy for " +
                                      (defence ? "defencemen" : "forwards") +
@@ -377,10 +409,12 @@ struct Pass {
             }
             const int before = HealthyGoalies(roster.mainGoalies);
             askedWorld = true;
+            const size_t logged = franchise.transactions.size();
             if (!GoalieRemedy()) {
                 ++unmet;
                 return;
             }
+            if (coverOnly) NoteUserCover(logged);
             if (HealthyGoalies(roster.mainGoalies) <= before) {
                 norvik::Logger().Err("Roster repair of " + club +
                                      ": a remedy for goalies added no healthy goalie; the need stays open");
@@ -458,7 +492,12 @@ int RepairRoster(Franchise& franchise, const AffiliationMap& affiliations, const
     // below to the chain and the cap.
     if (AnyEmergencyOnMain(roster)) pass.askedWorld = true;
     if (!coverInjuriesOnly) pass.EmergencyRelief();
+    const size_t loggedBeforeRelease = franchise.transactions.size();
     ReleaseSurplusEmergency(franchise, roster, club, pass.year, day, capSwitch);
+    if (coverInjuriesOnly)
+        for (size_t i = loggedBeforeRelease; i < franchise.transactions.size(); ++i)
+            if (franchise.transactions[i].type == TransactionType::Release)
+                franchise.transactions[i].notes = kEmergencyEndedNote;
     pass.ScratchedGoaliesBack();
     pass.MainCrowding();
     if (!coverInjuriesOnly) {
@@ -468,10 +507,21 @@ int RepairRoster(Franchise& franchise, const AffiliationMap& affiliations, const
     pass.SkaterNeed(false, injuredForwards);
     pass.SkaterNeed(true, injuredDefence);
     pass.GoalieNeed(injuredGoalies);
-    pass.BetterReservesUp();
-    if (!coverInjuriesOnly) pass.ReserveFill();
+    // Who dresses at the user's club is the user's choice: only the cover
+    // above, forced by injuries and emptied places, changes it.
+    if (!coverInjuriesOnly) {
+        pass.BetterReservesUp();
+        pass.ReserveFill();
+    }
     if (askedWorld != nullptr) *askedWorld = pass.askedWorld;
     return pass.unmet;
+}
+
+// Without a set of its own a repair still never mints a second player of a
+// name the world has: a club that lost its own generated goalie would
+// otherwise get him back while he plays on elsewhere.
+UsedNames NamesToAvoid(const Franchise& franchise, std::set<std::string>* kept) {
+    return kept != nullptr ? UsedNames(kept) : UsedNames::OnDemand(franchise);
 }
 
 }  // namespace
@@ -479,7 +529,7 @@ int RepairRoster(Franchise& franchise, const AffiliationMap& affiliations, const
 int NormalizeRoster(Franchise& franchise, const AffiliationMap& affiliations, const std::string& club,
                     FranchiseRoster& roster, int day, bool coverInjuriesOnly, std::set<std::string>* usedNames,
                     CapSwitch capSwitch) {
-    UsedNames names(usedNames);
+    UsedNames names = NamesToAvoid(franchise, usedNames);
     return RepairRoster(franchise, affiliations, club, roster, day, coverInjuriesOnly, names, capSwitch, nullptr);
 }
 
@@ -593,7 +643,7 @@ void RepairAllRosters(Franchise& franchise, const AffiliationMap& affiliations, 
 
 void NormalizeAllRosters(Franchise& franchise, const AffiliationMap& affiliations, int day,
                          std::set<std::string>* usedNames, CapSwitch capSwitch, RosterUpkeepMemo* memo) {
-    UsedNames names(usedNames);
+    UsedNames names = NamesToAvoid(franchise, usedNames);
     RepairAllRosters(franchise, affiliations, day, names, capSwitch, memo);
 }
 

@@ -16,7 +16,9 @@ struct RosterUpkeepMemo;
 
 // Repairs one club's roster (the user's record or the club's world entry).
 // In cover-only mode only the players this call moved off the main squad
-// for injury are replaced. Returns the needs left unmet.
+// for injury are replaced. Generated players avoid the names of `usedNames`,
+// or when it is null every name in use in the world, gathered when the first
+// one is generated. Returns the needs left unmet.
 int NormalizeRoster(Franchise& franchise, const AffiliationMap& affiliations, const std::string& club,
                     FranchiseRoster& roster, int day, bool coverInjuriesOnly, std::set<std::string>* usedNames,
                     CapSwitch capSwitch);
@@ -28,8 +30,7 @@ int NormalizeRoster(Franchise& franchise, const AffiliationMap& affiliations, co
 // learns which clubs are settled now; the world comes out the same.
 void NormalizeAllRosters(Franchise& franchise, const AffiliationMap& affiliations, int day,
                          std::set<std::string>* usedNames, CapSwitch capSwitch, RosterUpkeepMemo* memo = nullptr);
-// The same, generated players avoiding every name in use in the world, the
-// names gathered only when the first player is generated (with a memo,
-// brought in step from its census instead of gathered anew).
+// The same with a null `usedNames`; with a memo the world's names are
+// brought in step from its census instead of gathered anew.
 void NormalizeAllRostersNamingOnDemand(Franchise& franchise, const AffiliationMap& affiliations, int day,
                                        CapSwitch capSwitch, RosterUpkeepMemo* memo = nullptr);

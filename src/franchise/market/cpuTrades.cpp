@@ -83,13 +83,21 @@ std::vector<std::string> EligibleCpuClubs(const Franchise& f) {
     return clubs;
 }
 
+std::set<uint64_t> PlayersTradedOn(const Franchise& f, int32_t seasonYear, int32_t day) {
+    std::set<uint64_t> traded;
+    for (const Transaction& t : f.transactions)
+        if (t.type == TransactionType::Trade && t.day == day && t.seasonYear == seasonYear) traded.insert(t.playerKey);
+    return traded;
+}
+
 uint64_t BestTradeableInGroup(const Franchise& f, const std::string& club, const FranchiseRoster& roster,
-                              int32_t group, uint64_t excluded) {
+                              int32_t group, uint64_t excluded, const std::set<uint64_t>* unavailable) {
     uint64_t best = 0;
     bool any = false;
     int score = 0;
     auto consider = [&](uint64_t key, const Injury& injury, int value) {
         if (!IsHealthy(injury) || key == excluded || !ClubOwnsPlayer(f, club, key)) return;
+        if (unavailable != nullptr && unavailable->count(key) != 0) return;
         if (!any || value > score) {
             any = true;
             score = value;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,10 +64,15 @@ bool RunCpuTrades(Franchise& franchise, const AffiliationMap& affiliations, uint
 // a league of the league order, not a college league; ascending ids.
 std::vector<std::string> EligibleCpuClubs(const Franchise& franchise);
 
+// The players the log holds a trade of on that day of that season: a club
+// deals each of them once a day at most.
+std::set<uint64_t> PlayersTradedOn(const Franchise& franchise, int32_t seasonYear, int32_t day);
+
 // The healthy owned player of the group with the strictly best overall (main
-// goalies; main then scratched skaters), the excluded key left out; 0 when none.
+// goalies; main then scratched skaters), the excluded key and the keys of
+// `unavailable` (when given) left out; 0 when none.
 uint64_t BestTradeableInGroup(const Franchise& franchise, const std::string& club, const FranchiseRoster& roster,
-                              int32_t group, uint64_t excludedKey);
+                              int32_t group, uint64_t excludedKey, const std::set<uint64_t>* unavailable = nullptr);
 // The healthy main-squad skater with the strictly lowest overall; 0 when none.
 uint64_t WeakestDressedSkater(const Franchise& franchise, const std::string& club);
 // Club A gives player A, club B gives player B.

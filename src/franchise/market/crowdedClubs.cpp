@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,8 @@ struct Surplus {
     int64_t salary = 0;
 };
 
-Surplus SurplusOf(const FranchiseRoster& roster, CrowdLookups& world) {
+// A player traded today is no surplus: he stays where the trade put him.
+Surplus SurplusOf(const FranchiseRoster& roster, CrowdLookups& world, const std::set<uint64_t>& tradedToday) {
     Surplus best;
     int bestOverall = 0;
     auto consider = [&](uint64_t key, int overall, int64_t salary) {
@@ -70,7 +72,8 @@ Surplus SurplusOf(const FranchiseRoster& roster, CrowdLookups& world) {
         }
     };
     auto free = [&](uint64_t key, const Injury& injury, const Contract& contract) {
-        if (!IsHealthy(injury) || IsEmergency(contract) || world.OnLoan(key)) return false;
+        if (!IsHealthy(injury) || IsEmergency(contract) || world.OnLoan(key) || tradedToday.count(key) != 0)
+            return false;
         const std::vector<uint64_t>& injured = world.Injured();
         return !std::binary_search(injured.begin(), injured.end(), key);
     };
@@ -226,6 +229,7 @@ int RunRosterCrowdTrades(Franchise& franchise, const AffiliationMap& affiliation
     // Every move below is one of the three the look-ups are told of; a
     // refused one leaves the world as it was.
     CrowdLookups world(franchise);
+    std::set<uint64_t> tradedToday = PlayersTradedOn(franchise, seasonYear, day);
     for (int pass = 0; pass < passes; ++pass) {
         int made = 0;
         for (const std::string& club : clubs) {
@@ -233,9 +237,10 @@ int RunRosterCrowdTrades(Franchise& franchise, const AffiliationMap& affiliation
             if (!TopLeagueClub(league) || club == franchise.playerTeam) continue;
             const FranchiseRoster* roster = WorldRosterFor(franchise, club);
             if (roster == nullptr || OrganisationCount(*roster) <= OrgRosterCapFor(league)) continue;
-            const Surplus surplus = SurplusOf(*roster, world);
+            const Surplus surplus = SurplusOf(*roster, world, tradedToday);
             if (surplus.key == 0) continue;
             std::string to = TradeAway(franchise, clubs, club, surplus, seed, day, seasonYear, capSwitch, world);
+            if (!to.empty()) tradedToday.insert(surplus.key);
             if (to.empty() && LoanCrowdSurplusToEuro(franchise, club, surplus.key, seasonYear, day, capSwitch,
                                                      &world.Borrowers()))
                 to = franchise.loans.back().borrower;

@@ -465,10 +465,7 @@ int SettleSheet(Franchise& f, const PendingOfferSheet& sheet, int32_t year, int3
             int weakest = 0;
             const bool hasGroup = WeakestOfGroup(*holderRoster, sheet, defence, weakest);
             if (!hasGroup || overall > weakest + 2) {
-                return bothRosters &&
-                               ResolveOfferSheet(f, sheet, sheet.holder, TransactionType::FreeAgent, year, day)
-                           ? 1
-                           : 0;
+                return bothRosters && MatchOfferSheet(f, sheet, year, day) ? 1 : 0;
             }
             letGo = true;
         }

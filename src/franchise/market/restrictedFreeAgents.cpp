@@ -143,6 +143,8 @@ int ConsumeQualifyingOffers(Franchise& f, int32_t year, int32_t day) {
             f.freeAgentSince.erase(key);
             LogArrival(f, key, player.player.name, LabelOf(player), club, TransactionType::FreeAgent, year, day,
                        player.contract.id);
+            if (!f.transactions.empty() && f.transactions.back().playerKey == key)
+                f.transactions.back().notes = kQualifyingReturnNote;
             TransferRights(f, key, club);
             // Back among the club's dressed and scratched players, he wears a
             // number none of them wears.
@@ -317,4 +319,16 @@ bool ResolveOfferSheet(Franchise& f, const PendingOfferSheet& sheet, const std::
     FranchiseRoster& holding = *RosterForClub(f, where.club);
     return where.goalie ? settle(GoaliesOf(holding, where.squad), static_cast<const FranchiseGoalie*>(nullptr))
                         : settle(SkatersOf(holding, where.squad), static_cast<const FranchisePlayer*>(nullptr));
+}
+
+bool MatchOfferSheet(Franchise& f, const PendingOfferSheet& sheet, int32_t year, int32_t day) {
+    const size_t logged = f.transactions.size();
+    if (!ResolveOfferSheet(f, sheet, sheet.holder, TransactionType::FreeAgent, year, day)) return false;
+    for (size_t i = f.transactions.size(); i-- > logged;) {
+        Transaction& t = f.transactions[i];
+        if (t.type != TransactionType::FreeAgent || t.playerKey != sheet.key || t.toClub != sheet.holder) continue;
+        t.notes = kMatchedOfferSheetNote;
+        break;
+    }
+    return true;
 }

@@ -79,3 +79,6 @@ bool MayPassOverContestedRfa(const Franchise& franchise, uint64_t playerKey, con
 // no such club or player or the move is refused.
 bool ResolveOfferSheet(Franchise& franchise, const PendingOfferSheet& sheet, const std::string& receivingClub,
                        TransactionType type, int32_t seasonYear, int32_t day);
+// The holder matches the sheet: ResolveOfferSheet to the holder as a FREE
+// AGENT entry, which carries kMatchedOfferSheetNote.
+bool MatchOfferSheet(Franchise& franchise, const PendingOfferSheet& sheet, int32_t seasonYear, int32_t day);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "franchise/franchise.h"
 #include "franchise/market/cpuTrades.h"
@@ -139,6 +140,10 @@ DeadlineDayResult RunDeadlineDay(Franchise& f, const AffiliationMap&, uint32_t s
     }
     if (desks.size() < 2) return result;
 
+    // A player already dealt today stays where he went until the buzzer: no
+    // club takes one back, nor flips one it has just taken in.
+    std::set<uint64_t> dealtToday = PlayersTradedOn(f, year, day);
+
     uint32_t state = DaySeed(seed, day);
     RosterIndex index(f);
     BuriedMinors buried(f);
@@ -158,10 +163,10 @@ DeadlineDayResult RunDeadlineDay(Franchise& f, const AffiliationMap&, uint32_t s
             if (!initRoster || !partRoster) continue;
             const uint64_t partnerKey = BestTradeableInGroup(f, partner.club, *partRoster,
                                                              MostNeededGroup(initiator.needs),
-                                                             FranchisePlayerKey(*partRoster));
+                                                             FranchisePlayerKey(*partRoster), &dealtToday);
             const uint64_t initKey = BestTradeableInGroup(f, initiator.club, *initRoster,
                                                           MostNeededGroup(partner.needs),
-                                                          FranchisePlayerKey(*initRoster));
+                                                          FranchisePlayerKey(*initRoster), &dealtToday);
             if (partnerKey == 0 || initKey == 0 || partnerKey == initKey) continue;
             const std::string initName = PlayerNameOnRoster(*initRoster, initKey);
             const std::string partName = PlayerNameOnRoster(*partRoster, partnerKey);
@@ -176,10 +181,13 @@ DeadlineDayResult RunDeadlineDay(Franchise& f, const AffiliationMap&, uint32_t s
             const EvalContext initCtx = EvalContextFor(f, initiator.club, seed);
             if (AppraiseTrade(f, mirror, initCtx.personality, initCtx.needs, year, capSwitch, lookups).verdict == 0)
                 continue;
-            if (!ExecuteTrade(f, proposal, true, capSwitch).ok) continue;
+            const TradeOutcome done = ExecuteTrade(f, proposal, true, capSwitch);
+            if (!done.ok) continue;
+            dealtToday.insert(initKey);
+            dealtToday.insert(partnerKey);
             result.deals.push_back(DeadlineDeal{hour, initiator.club, partner.club, initName, partName,
                                                 DeskStatusLabel(initiator.status), DeskStatusLabel(partner.status),
-                                                false});
+                                                false, done.tradeId});
             // The deal moved players: the look-ups describe the world anew.
             index.Build(f);
             buried.Build(f);

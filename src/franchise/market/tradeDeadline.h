@@ -45,6 +45,7 @@ struct DeadlineDeal {
     std::string initiatorStatus;  // status labels
     std::string partnerStatus;
     bool shown = false;
+    int32_t tradeId = 0;  // the trade's id in the transaction log; 0: unknown
 };
 
 struct DeadlineDayResult {

@@ -161,6 +161,36 @@ std::vector<std::string> WaiverClaimOrder(const Franchise& f) {
     return order;
 }
 
+namespace {
+
+// A player the user claims joins the main squad only while it has room for
+// him (18 skaters, 12 forwards or 6 defencemen, 2 goalies healthy); beyond
+// that he waits on the scratched list, so the club can still dress its lines.
+void KeepUserDressable(FranchiseRoster& roster, uint64_t key) {
+    const auto healthy = [](const auto& list, auto fits) {
+        return std::count_if(list.begin(), list.end(),
+                             [&](const auto& e) { return IsHealthy(e.injury) && fits(e); });
+    };
+    for (size_t i = 0; i < roster.mainSkaters.size(); ++i) {
+        if (roster.mainSkaters[i].player.key != key) continue;
+        const bool defence = IsDefenceman(roster.mainSkaters[i]);
+        const auto sameGroup = [defence](const FranchisePlayer& p) { return IsDefenceman(p) == defence; };
+        if (roster.mainSkaters.size() <= 18 && healthy(roster.mainSkaters, sameGroup) <= (defence ? 6 : 12)) return;
+        roster.scratchedSkaters.push_back(std::move(roster.mainSkaters[i]));
+        roster.mainSkaters.erase(roster.mainSkaters.begin() + static_cast<std::ptrdiff_t>(i));
+        return;
+    }
+    for (size_t i = 0; i < roster.mainGoalies.size(); ++i) {
+        if (roster.mainGoalies[i].player.key != key) continue;
+        if (healthy(roster.mainGoalies, [](const FranchiseGoalie&) { return true; }) <= 2) return;
+        roster.scratchedGoalies.push_back(std::move(roster.mainGoalies[i]));
+        roster.mainGoalies.erase(roster.mainGoalies.begin() + static_cast<std::ptrdiff_t>(i));
+        return;
+    }
+}
+
+}  // namespace
+
 std::vector<WaiverClaim> ProcessWaivers(Franchise& f, const AffiliationMap& affiliations, int32_t year, int32_t day,
                                         const std::vector<WaiverIntent>& intents) {
     std::vector<WaiverClaim> claims;
@@ -201,6 +231,7 @@ std::vector<WaiverClaim> ProcessWaivers(Franchise& f, const AffiliationMap& affi
                 if (down.key != 0)
                     TransferPlayer(f, down.key, club, down.onMain ? Squad::Main : Squad::Scratched,
                                    T1Affiliate(affiliations, club), Squad::Main, TransactionType::SendDown, year, day);
+                if (club == f.playerTeam) KeepUserDressable(f.roster, entry.playerKey);
                 claims.push_back({entry.playerKey, club});
                 order.erase(order.begin() + static_cast<std::ptrdiff_t>(at));
                 order.push_back(club);

@@ -21,6 +21,7 @@
 #include "franchise/rosterMoves.h"
 #include "franchise/season/dayNews.h"
 #include "franchise/season/injuries.h"
+#include "franchise/season/lineupMail.h"
 #include "franchise/season/mailbox.h"
 #include "franchise/season/mailTexts.h"
 #include "franchise/season/rosterSnapshots.h"
@@ -131,6 +132,7 @@ DayAdvanceResult AdvanceFranchiseDays(Franchise& f, const Season& season, const 
 
     for (int32_t d = params.firstDay; d <= params.lastDay; ++d) {
         RollDayInjuries(f, season, params, d);
+        const LineupPhoto lineupBefore = TakeLineupPhoto(f.roster);
 
         // With a memo both photographs are the memo's, mended for the clubs
         // that changed since the last one.
@@ -203,6 +205,11 @@ DayAdvanceResult AdvanceFranchiseDays(Franchise& f, const Season& season, const 
             for (const NewsItem& other : plain) common = common || other.text == item.text;
             if (common) continue;
             result.mail.push_back(MailLine{d, item.text, year, false, {}});
+            ++outcomes;
+        }
+        // The day's repairs may have changed who dresses at the user's club.
+        for (MailLine& m : LineupMail(lineupBefore, f.roster, d, year)) {
+            result.mail.push_back(std::move(m));
             ++outcomes;
         }
         const int32_t deadlineArg = deadlineToday && !college ? d : -1;

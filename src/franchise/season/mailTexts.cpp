@@ -18,6 +18,20 @@ std::string PlayerLabel(const Transaction& t) {
     return label;
 }
 
+// The moves whose notes hold the reason the game made them (the notes of a
+// trade, a compensation pick or an injury exemption say something else).
+bool HasReason(TransactionType type) {
+    return type == TransactionType::Signing || type == TransactionType::FreeAgent || type == TransactionType::CallUp ||
+           type == TransactionType::Loan || type == TransactionType::Release;
+}
+
+// The entry with which a club keeps its own restricted player: its headline
+// says how, so its note is no further reason.
+bool KeptByItsClub(const Transaction& t) {
+    return t.type == TransactionType::FreeAgent &&
+           (t.notes == kMatchedOfferSheetNote || t.notes == kQualifyingReturnNote);
+}
+
 std::string ContractText(const ContractTextFn& contract, const Transaction& t) {
     return contract ? contract(t) : std::string();
 }
@@ -67,7 +81,13 @@ bool ClubMoveMail(const Transaction& t, const std::string& userClub, const ClubN
         break;
     case TransactionType::Signing:
     case TransactionType::FreeAgent:
-        if (toUser && !fromUser) {
+        if (toUser && !fromUser && KeptByItsClub(t)) {
+            // Kept, not signed: no letter of a player who arrives.
+            headline = t.notes == kMatchedOfferSheetNote ? "MATCHED THE OFFER SHEET FOR " + p
+                                                          : p + " STAYS ON THE QUALIFYING OFFER";
+            const std::string terms = ContractText(contract, t);
+            if (!terms.empty()) items.push_back("CONTRACT: " + MailUpper(terms));
+        } else if (toUser && !fromUser) {
             headline = "SIGNED " + p;
             items.push_back(MailLetter(true, t));
             const std::string terms = ContractText(contract, t);
@@ -97,6 +117,11 @@ bool ClubMoveMail(const Transaction& t, const std::string& userClub, const ClubN
         items.push_back(MailPlayerLine(t, clubName, contract));
         break;
     case TransactionType::Loan:
+        if (toUser && !fromUser) {
+            headline = "BORROWED " + p + " FROM " + ClubLabel(clubName, t.fromClub);
+            items.push_back(MailPlayerLine(t, clubName, contract));
+            break;
+        }
         if (!fromUser) return false;
         headline = "LOANED " + p + " TO " + ClubLabel(clubName, t.toClub);
         items.push_back(MailPlayerLine(t, clubName, contract));
@@ -110,6 +135,8 @@ bool ClubMoveMail(const Transaction& t, const std::string& userClub, const ClubN
     default:
         return false;
     }
+    // A move the game made for the user's club says why.
+    if (HasReason(t.type) && !t.notes.empty() && !KeptByItsClub(t)) items.push_back("REASON: " + MailUpper(t.notes));
     out.text = std::move(headline);
     out.items = std::move(items);
     return true;

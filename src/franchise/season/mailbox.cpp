@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "franchise/season/dayNews.h"
 
@@ -26,6 +27,20 @@ bool SignsAway(const Transaction& later, const Transaction& release, const std::
                          later.type == TransactionType::Transfer;
     return signing && later.playerKey == release.playerKey && later.playerName == release.playerName &&
            !later.toClub.empty() && later.toClub != userClub;
+}
+
+// The contract that ran out is no release of a restricted player whom the
+// club keeps (a matched offer sheet, the qualifying offer) on that day or
+// later. The archive lists a day's moves newest first, so the list's order
+// is not asked.
+bool KeptByTheClub(const std::vector<Transaction>& transactions, const Transaction& release,
+                   const std::string& userClub) {
+    return std::any_of(transactions.begin(), transactions.end(), [&](const Transaction& t) {
+        const bool kept = t.notes == kMatchedOfferSheetNote || t.notes == kQualifyingReturnNote;
+        return t.type == TransactionType::FreeAgent && kept && t.toClub == userClub &&
+               t.playerKey == release.playerKey && t.playerName == release.playerName &&
+               std::make_pair(t.seasonYear, t.day) >= std::make_pair(release.seasonYear, release.day);
+    });
 }
 
 MailLine InjuryExemptMail(const Transaction& t, int32_t date) {
@@ -128,6 +143,8 @@ std::vector<MailLine> MailboxLines(const std::vector<Transaction>& transactions,
             if (t.fromClub == userClub || t.toClub == userClub) groups[date].push_back(t);
             continue;
         }
+        if (t.type == TransactionType::Release && t.fromClub == userClub && KeptByTheClub(transactions, t, userClub))
+            continue;
         MailLine mail;
         if (!ClubMoveMail(t, userClub, clubName, contract, mail, Graduated(alumni, t))) continue;
         if (t.type == TransactionType::Release && t.fromClub == userClub) {

@@ -40,13 +40,31 @@ int64_t FixedExpNegUnits(float lambda) {
 
 }  // namespace
 
-float ExpectedGoals(const TeamRatings& attack, const TeamRatings& defence, bool home) {
+namespace {
+
+// Goals of two equal sides away from home: the overtime rates keep the
+// livelier figure, so sudden death ends as often as it always has, while
+// regulation scores as real leagues do (about three a side).
+constexpr float kOvertimeBase = 3.45f;
+constexpr float kRegulationBase = 2.85f;
+
+float ExpectedGoalsFrom(const TeamRatings& attack, const TeamRatings& defence, bool home, float base) {
     const float d = DefenceStrength(defence);
     const float ratio = d < 1.0f ? 2.0f : AttackStrength(attack) / d;
-    float lambda = ((ratio - 1.0f) * 0.5f + 1.0f) * 3.45f;
+    float lambda = ((ratio - 1.0f) * 0.5f + 1.0f) * base;
     if (home) lambda = lambda * 1.1f;
     if (lambda < 0.2f) lambda = 0.2f;
     return lambda;
+}
+
+}  // namespace
+
+float ExpectedGoals(const TeamRatings& attack, const TeamRatings& defence, bool home) {
+    return ExpectedGoalsFrom(attack, defence, home, kOvertimeBase);
+}
+
+float RegulationExpectedGoals(const TeamRatings& attack, const TeamRatings& defence, bool home) {
+    return ExpectedGoalsFrom(attack, defence, home, kRegulationBase);
 }
 
 float FixedExpNeg(float lambda) {
@@ -70,8 +88,8 @@ namespace {
 
 void DrawRegulation(GameResult& result, const TeamRatings& homeRatings, const TeamRatings& awayRatings,
                     uint32_t state) {
-    result.homeGoals = DrawPoissonGoals(state, FixedExpNeg(ExpectedGoals(homeRatings, awayRatings, true)));
-    result.awayGoals = DrawPoissonGoals(state, FixedExpNeg(ExpectedGoals(awayRatings, homeRatings, false)));
+    result.homeGoals = DrawPoissonGoals(state, FixedExpNeg(RegulationExpectedGoals(homeRatings, awayRatings, true)));
+    result.awayGoals = DrawPoissonGoals(state, FixedExpNeg(RegulationExpectedGoals(awayRatings, homeRatings, false)));
 }
 
 }  // namespace

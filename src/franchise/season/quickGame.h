@@ -13,11 +13,14 @@
 
 struct Franchise;
 
-// Goals a side is expected to score: its attack ((passing + 2 x scoring +
-// speed) / 4) over the defence ((defense + goaltending) / 2) of the other side,
-// a ratio of 2 against a defence below 1; x 1.1 at home; never below 0.2.
-// Any saved int is taken without overflow.
+// Goals a side is expected to score, the rate its overtime periods are
+// scored at: its attack ((passing + 2 x scoring + speed) / 4) over the
+// defence ((defense + goaltending) / 2) of the other side, a ratio of 2
+// against a defence below 1, taken as ((ratio - 1) x 0.5 + 1) x 3.45; x 1.1
+// at home; never below 0.2. Any saved int is taken without overflow.
 float ExpectedGoals(const TeamRatings& attack, const TeamRatings& defence, bool home);
+// The same from a base of 2.85 instead of 3.45: the goals of regulation.
+float RegulationExpectedGoals(const TeamRatings& attack, const TeamRatings& defence, bool home);
 
 // e^-lambda in 16.16 fixed point, as a float: 1 for lambda x 65536 below 1,
 // 0 from 720896 (lambda of about 11) on.

@@ -30,6 +30,14 @@ SeasonCalendar SeasonCalendarFor(const Season& season) {
     return calendar;
 }
 
+int32_t ActionDay(const Season& season) {
+    if (season.nextGame >= 0 && season.nextGame < static_cast<int32_t>(season.schedule.size())) {
+        const int32_t next = season.schedule[static_cast<size_t>(season.nextGame)].day;
+        if (next >= 0) return next;
+    }
+    return std::max(season.LastCompletedDay(), 0);
+}
+
 CalendarDate DateForDay(int day, const SeasonCalendar& calendar) {
     int32_t dayOfMonth = calendar.startDay > 0 ? calendar.startDay : 1;
     int32_t month = calendar.startMonth >= 1 && calendar.startMonth <= 12 ? calendar.startMonth : 1;

@@ -32,6 +32,13 @@ bool CalendarDateBefore(const CalendarDate& a, const CalendarDate& b);
 // as many game days as its schedule's largest day index + 1 (0 when empty).
 SeasonCalendar SeasonCalendarFor(const Season& season);
 
+// The game day of the season's "today": the day of the next scheduled game
+// while the regular season runs (the date the season hub shows), else the
+// last completed day, and 0 before any. Everything the user does from the
+// hub (a trade, a signing, a claim, a release, a call-up) is dated by it, and
+// the trade window is judged on it.
+int32_t ActionDay(const Season& season);
+
 // The date of a game-day index. Never fails: a negative index, or a calendar
 // of fewer than two game days, gives the start date; a damaged index or
 // calendar from a save gives some date at once (the year saturates) instead of

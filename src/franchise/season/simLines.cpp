@@ -3,49 +3,29 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <string>
 
 #include "engine/logger.h"
 #include "franchise/season/seasonRandom.h"
+#include "franchise/season/simSide.h"
 #include "franchise/season/streaks.h"
 #include "league/generatorHash.h"
 
 namespace {
 
-using seasonstat_detail::Distribute;
-using seasonstat_detail::SimLinePickUnit;
+using simlines::kPenaltySeconds;
+using simlines::Side;
 
 constexpr uint32_t kAwayFormSalt = 0x5A5A5A5Au;
-constexpr int32_t kPenaltySeconds = 120;
-
-enum class GoalKind { Even, PowerPlay, ShortHanded };
-
-// One club as the spreading sees it; its lists are the scratch's.
-struct Side {
-    explicit Side(SimLinesScratch::Club& room)
-        : streaks(room.streaks), slots(room.slots), units(room.units), line(room.line),
-          faceoffsTaken(room.faceoffsTaken), faceoffsWon(room.faceoffsWon), goalsBySlot(room.goalsBySlot),
-          weights(room.weights) {}
-
-    bool home = false;
-    int tally = 0;  // index of its team totals
-    const Roster* roster = nullptr;
-    const std::vector<SeasonFormEntry>* form = nullptr;
-    RosterStreaks& streaks;
-    std::vector<SimSkaterSlot>& slots;
-    SimUnitPicks& units;
-    std::vector<size_t>& line;  // its skater line in the stats, per slot
-    int32_t goals = 0;
-    int32_t shots = 0;
-    int32_t penalties = 0;
-    std::vector<int32_t>& faceoffsTaken;
-    std::vector<int32_t>& faceoffsWon;
-    std::vector<int32_t>& goalsBySlot;
-    std::vector<float>& weights;
-    int32_t powerPlayGoals = 0;
-    int goalieLine = -1;  // the playing goalie's line, -1 for none
-};
+constexpr float kRegulationSeconds = 3600.0f;
+constexpr float kPeriodSeconds = 1200.0f;
+// Shots a club puts on goal besides its goals: 22 to 36, so that a side
+// takes about thirty and its goalie stops about nine in ten.
+constexpr int32_t kShotsBeyondGoals = 22;
+constexpr uint32_t kShotsSpread = 15;
+// Shots a second on the power play and short-handed, against one at even strength.
+constexpr float kPowerPlayShots = 1.6f;
+constexpr float kShortHandedShots = 0.25f;
 
 // The side and id a line is opened for, as one number.
 int64_t LineKey(bool home, int32_t id) {
@@ -99,150 +79,86 @@ int32_t PenaltiesFrom(uint32_t state) {
     return 7;
 }
 
+int32_t ShotsFor(int32_t goals, uint32_t state) {
+    return std::max(std::max(goals, 1), goals + kShotsBeyondGoals + static_cast<int32_t>((state >> 16) % kShotsSpread));
+}
+
 int32_t Sum(const std::vector<int32_t>& v) {
     int64_t total = 0;
     for (int32_t x : v) total += x;
     return static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
 }
 
-float WeightTotal(const std::vector<SimSkaterSlot>& slots, float SimSkaterSlot::*weight) {
-    float total = 0.0f;
-    for (const SimSkaterSlot& s : slots) total += s.*weight;
-    return total;
+// The seconds the game lasted: regulation, then every overtime period but
+// the last in full and the last up to its goal.
+float GameSeconds(const GameResult& result, uint32_t& state) {
+    if (!result.overtime) return kRegulationSeconds;
+    const int32_t overtimes = std::clamp(result.periods - 3, 1, 24);
+    const auto decided = static_cast<float>(60 + SimDraw(state, 1140));
+    return kRegulationSeconds + kPeriodSeconds * static_cast<float>(overtimes - 1) + decided;
 }
 
-void Faceoffs(Side& home, Side& away, uint32_t count, uint32_t& state) {
-    for (Side* side : {&home, &away}) {
-        side->weights.clear();
-        for (const SimSkaterSlot& s : side->slots) side->weights.push_back(s.centre ? s.unitShare : 0.0f);
-    }
-    const SimFixedPicks homePicks(home.weights), awayPicks(away.weights);
-    for (uint32_t n = 0; n < count; ++n) {
-        const int h = homePicks.Pick(state);
-        const int a = awayPicks.Pick(state);
-        if (h < 0 || a < 0) return;
-        ++home.faceoffsTaken[static_cast<size_t>(h)];
-        ++away.faceoffsTaken[static_cast<size_t>(a)];
-        const float diff = home.slots[static_cast<size_t>(h)].faceoffRating - away.slots[static_cast<size_t>(a)].faceoffRating;
-        const float p = 0.03f + 1.0f / (1.0f + std::exp(-diff / 12.0f));
-        const uint32_t threshold = p < 0.15f ? 1500u : (p > 0.85f ? 8500u : static_cast<uint32_t>(p * 10000.0f));
-        if (SimDraw(state, 10000) < threshold) ++home.faceoffsWon[static_cast<size_t>(h)];
-        else ++away.faceoffsWon[static_cast<size_t>(a)];
+void OpenSkaterLines(Side& side, GameStats& stats, OpenedLines& opened) {
+    side.line.resize(side.slots.size());
+    for (size_t i = 0; i < side.slots.size(); ++i) {
+        const Player& p = *side.slots[i].player;
+        PlayerStatLine& line = OpenLine(stats.skaters, opened.skaters, side.home, p.id, p.name);
+        side.line[i] = static_cast<size_t>(&line - stats.skaters.data());
     }
 }
 
-// The scorer's assists: none, one or two picks by assist weight, each player
-// at most once; on special teams the weights follow the units on the ice.
-void Assists(Side& side, size_t scorer, GoalKind kind, GameStats& stats, uint32_t& state) {
-    const uint32_t r = SimDraw(state, 100);
-    const int count = r < 5 ? 0 : (r < 25 ? 1 : 2);
-    std::vector<float>& weights = side.weights;
+// The seconds a skater is out in each situation, one weighted as the event
+// favours it, times his rate for the event.
+template <typename Rate>
+void EventWeights(const Side& side, float even, float powerPlay, float penaltyKill, Rate rate,
+                  std::vector<float>& weights) {
     weights.clear();
-    for (size_t j = 0; j < side.slots.size(); ++j) {
-        const SimSkaterSlot& s = side.slots[j];
-        float w = s.assistWeight;
-        if (kind == GoalKind::PowerPlay) w = w / s.unitShare * s.powerPlayWeight;
-        else if (kind == GoalKind::ShortHanded) w = w / s.unitShare * s.penaltyKillWeight;
-        weights.push_back(j == scorer ? 0.0f : w);
-    }
-    for (int k = 0; k < count; ++k) {
-        const int pick = SimLinePickWeighted(weights, state);
-        if (pick < 0) return;
-        weights[static_cast<size_t>(pick)] = 0.0f;
-        PlayerStatLine& line = stats.skaters[side.line[static_cast<size_t>(pick)]];
-        ++line.assists;
-        if (kind == GoalKind::PowerPlay) ++line.powerPlayPoints;
-        else if (kind == GoalKind::ShortHanded) ++line.shortHandedPoints;
-    }
+    for (size_t i = 0; i < side.slots.size(); ++i)
+        weights.push_back((side.ice.even[i] * even + side.ice.powerPlay[i] * powerPlay +
+                           side.ice.penaltyKill[i] * penaltyKill) *
+                          rate(side.slots[i]));
 }
 
-void SpreadClub(Side& side, const Side& other, SimLinesScratch& scratch, OpenedLines& opened, uint32_t& state) {
+// The club's shots beyond its goals, hits, minors, blocks and turnovers,
+// each dealt by the seconds a skater played where such things happen and
+// by his ratings, and every skater's seconds on the ice.
+void SpreadEvents(Side& side, SimLinesScratch& scratch, uint32_t& state) {
     GameStats& stats = scratch.stats;
+    std::vector<float>& w = scratch.dealWeights;
     const size_t n = side.slots.size();
-    std::vector<int32_t>& goals = side.goalsBySlot;
-    std::vector<int32_t>& shots = scratch.shots;
-    std::vector<int32_t>& hits = scratch.hits;
-    std::vector<int32_t>& penalties = scratch.penalties;
-    std::vector<int32_t>& blocks = scratch.blocks;
-    std::vector<int32_t>& takeaways = scratch.takeaways;
-    std::vector<int32_t>& giveaways = scratch.giveaways;
-    Distribute(side.slots, SimWeight::Goal, side.goals, state, goals);
-    Distribute(side.slots, SimWeight::Shot, side.shots, state, shots);
+    EventWeights(side, 1.0f, kPowerPlayShots, kShortHandedShots,
+                 [](const SimSkaterSlot& s) { return s.shotWeight; }, w);
+    SimDeal(w, side.shots - side.goals, state, scratch.shots);
     const int32_t hitCount = 10 + static_cast<int32_t>(SimDraw(state, 21));
-    Distribute(side.slots, SimWeight::Physical, hitCount, state, hits);
-    Distribute(side.slots, SimWeight::Physical, side.penalties, state, penalties);
+    EventWeights(side, 1.0f, 0.0f, 1.0f, [](const SimSkaterSlot& s) { return s.physicalWeight; }, w);
+    SimDeal(w, hitCount, state, scratch.hits);
+    EventWeights(side, 1.0f, 0.0f, 0.0f, [](const SimSkaterSlot& s) { return s.physicalWeight; }, w);
+    SimDeal(w, side.penalties, state, scratch.penalties);
     const uint32_t a = LcgStep(state), b = LcgStep(a), c = LcgStep(b);
     state = c;
-    Distribute(side.slots, SimWeight::Block, 7 + static_cast<int32_t>((a >> 16) % 13u), state, blocks);
-    Distribute(side.slots, SimWeight::Takeaway, 2 + static_cast<int32_t>((b >> 16) % 9u), state, takeaways);
-    Distribute(side.slots, SimWeight::Giveaway, 3 + static_cast<int32_t>((c >> 16) % 11u), state, giveaways);
+    EventWeights(side, 1.0f, 0.0f, 2.0f, [](const SimSkaterSlot& s) { return s.blockWeight; }, w);
+    SimDeal(w, 7 + static_cast<int32_t>((a >> 16) % 13u), state, scratch.blocks);
+    EventWeights(side, 1.0f, 1.0f, 1.0f, [](const SimSkaterSlot& s) { return s.takeawayWeight; }, w);
+    SimDeal(w, 2 + static_cast<int32_t>((b >> 16) % 9u), state, scratch.takeaways);
+    EventWeights(side, 1.0f, 1.0f, 1.0f, [](const SimSkaterSlot& s) { return s.giveawayWeight; }, w);
+    SimDeal(w, 3 + static_cast<int32_t>((c >> 16) % 11u), state, scratch.giveaways);
 
-    const int32_t ppSeconds = other.penalties * kPenaltySeconds;
-    const int32_t shSeconds = side.penalties * kPenaltySeconds;
-    const float base = static_cast<float>(std::max(0, 3600 - ppSeconds - shSeconds) + 3 * ppSeconds) +
-                       0.3f * static_cast<float>(shSeconds);
-    const float pPP = static_cast<float>(3 * ppSeconds) / base;
-    const float pSH = 0.3f * static_cast<float>(shSeconds) / base;
-    const float ppTotal = WeightTotal(side.slots, &SimSkaterSlot::powerPlayWeight);
-    const float pkTotal = WeightTotal(side.slots, &SimSkaterSlot::penaltyKillWeight);
-
-    side.line.resize(n);
     for (size_t i = 0; i < n; ++i) {
-        const SimSkaterSlot& s = side.slots[i];
-        PlayerStatLine& line = OpenLine(stats.skaters, opened.skaters, side.home, s.player->id, s.player->name);
-        side.line[i] = static_cast<size_t>(&line - stats.skaters.data());
-        line.goals += goals[i];
-        line.shots += shots[i];
-        line.hits += hits[i];
-        line.blockedShots += blocks[i];
-        line.takeaways += takeaways[i];
-        line.giveaways += giveaways[i];
-        line.faceoffsTaken += side.faceoffsTaken[i];
-        line.faceoffsWon += side.faceoffsWon[i];
-        line.penaltyMinutes += 2 * penalties[i];
-        line.timeOnIce += s.playerShare * 60.0f * 60.0f * 5.0f;
-        if (ppTotal > 0.0f) line.powerPlayTime += static_cast<float>(ppSeconds * 5) * s.powerPlayWeight / ppTotal;
-        if (pkTotal > 0.0f) line.shortHandedTime += static_cast<float>(4 * shSeconds) * s.penaltyKillWeight / pkTotal;
-        if (line.goals > line.shots) line.shots = line.goals;
+        PlayerStatLine& line = stats.skaters[side.line[i]];
+        line.shots += side.goalsBySlot[i] + scratch.shots[i];
+        line.hits += scratch.hits[i];
+        line.blockedShots += scratch.blocks[i];
+        line.takeaways += scratch.takeaways[i];
+        line.giveaways += scratch.giveaways[i];
+        line.penaltyMinutes += 2 * scratch.penalties[i];
+        line.timeOnIce += side.ice.TimeOnIce(i);
+        line.powerPlayTime += side.ice.powerPlay[i];
+        line.shortHandedTime += side.ice.penaltyKill[i];
     }
     auto& tally = stats.teamTallies[static_cast<size_t>(side.tally)];
-    tally[0] += Sum(shots);
-    tally[1] += Sum(hits);
-    tally[3] += 2 * Sum(penalties);
-
-    const float ppMean = ppTotal / static_cast<float>(n);
-    const float pkMean = pkTotal / static_cast<float>(n);
-    int32_t powerPlaysLeft = other.penalties, shortHandedLeft = side.penalties;
-    for (size_t i = 0; i < n; ++i) {
-        const SimSkaterSlot& s = side.slots[i];
-        const float ppChance = s.powerPlayWeight / ppMean * pPP;
-        const float shChance = s.penaltyKillWeight / pkMean * pSH;
-        const uint32_t fPP = ppMean > 0.0f && ppChance > 0.0f
-                                 ? static_cast<uint32_t>(std::min(1.0f, ppChance) * 10000.0f) : 0u;
-        const float fSH = pkMean > 0.0f && shChance > 0.0f ? std::min(1.0f, shChance) : 0.0f;
-        for (int32_t g = 0; g < goals[i]; ++g) {
-            GoalKind kind = GoalKind::Even;
-            if (SimDraw(state, 10000) < fPP) {
-                if (powerPlaysLeft > 0) {
-                    --powerPlaysLeft;
-                    kind = GoalKind::PowerPlay;
-                }
-            } else if (SimDraw(state, 10000) < static_cast<uint32_t>(fSH * 10000.0f) && shortHandedLeft > 0) {
-                --shortHandedLeft;
-                kind = GoalKind::ShortHanded;
-            }
-            PlayerStatLine& line = stats.skaters[side.line[i]];
-            if (kind == GoalKind::PowerPlay) {
-                ++line.powerPlayGoals;
-                ++line.powerPlayPoints;
-                ++side.powerPlayGoals;
-            } else if (kind == GoalKind::ShortHanded) {
-                ++line.shortHandedGoals;
-                ++line.shortHandedPoints;
-            }
-            Assists(side, i, kind, stats, state);
-        }
-    }
+    tally[0] += side.shots;
+    tally[1] += Sum(scratch.hits);
+    tally[3] += 2 * Sum(scratch.penalties);
 }
 
 void Fights(Side& side, Side& other, bool allowed, GameStats& stats, uint32_t& state) {
@@ -293,7 +209,8 @@ int64_t GoalieValue(const Goalie& g, int32_t grade) {
     return total;
 }
 
-void PlayGoalie(Side& side, const Side& other, GameStats& stats, OpenedLines& opened, uint32_t& state) {
+void PlayGoalie(Side& side, const Side& other, float minutes, GameStats& stats, OpenedLines& opened,
+                uint32_t& state) {
     const Goalie& starter = side.roster->goalies[0];
     const Goalie& backup = side.roster->goalies[1];
     auto grade = [&](const Goalie& g) {
@@ -318,24 +235,7 @@ void PlayGoalie(Side& side, const Side& other, GameStats& stats, OpenedLines& op
     line.shotsAgainst += other.shots;
     line.goalsAgainst += other.goals;
     line.saves += std::max(0, other.shots - other.goals);
-    line.minutes += 60.0f;
-}
-
-void PlusMinus(Side& side, Side& other, GameStats& stats, uint32_t& state) {
-    for (int32_t g = 0; g < side.goals; ++g) {
-        const int ownForwards = side.units.Pick(true, state);
-        const int ownDefence = side.units.Pick(false, state);
-        const int theirForwards = other.units.Pick(true, state);
-        const int theirDefence = other.units.Pick(false, state);
-        if (g < side.powerPlayGoals) continue;
-        auto onIce = [](const SimSkaterSlot& s, int forwards, int defence) {
-            return s.unitIndex == (s.forward ? forwards : defence);
-        };
-        for (size_t i = 0; i < side.slots.size(); ++i)
-            if (onIce(side.slots[i], ownForwards, ownDefence)) ++stats.skaters[side.line[i]].plusMinus;
-        for (size_t i = 0; i < other.slots.size(); ++i)
-            if (onIce(other.slots[i], theirForwards, theirDefence)) --stats.skaters[other.line[i]].plusMinus;
-    }
+    line.minutes += minutes;
 }
 
 // The winning goal is the one that put the winner ahead for good: after the
@@ -355,6 +255,25 @@ void GameWinner(Side& winner, int32_t loserGoals, bool overtime, GameStats& stat
     if (overtime) ++line.overtimeGoals;
 }
 
+void PrepareSide(Side& side, bool home, const Roster& roster, const std::vector<SeasonFormEntry>* form,
+                 uint32_t formSeed, const LeagueRules& rules) {
+    side.home = home;
+    side.tally = home ? 0 : 1;
+    side.roster = &roster;
+    side.form = form;
+    if (form) side.streaks = StreaksFromForm(roster, *form);
+    else ComputeStreaksInto(roster, formSeed, side.streaks);
+    SimBuildSlotsInto(roster, home, rules, side.streaks, side.slots);
+    SimChooseUnits(side.slots);
+}
+
+void AssignPicks(Side& side) {
+    side.linePicks.Assign(side.ice.lines);
+    side.pairPicks.Assign(side.ice.pairs);
+    side.powerPlayPicks.Assign(side.ice.powerPlayUnits);
+    side.penaltyKillPicks.Assign(side.ice.penaltyKillUnits);
+}
+
 }  // namespace
 
 GameStats SimulateGameLines(const GameResult& result, const Roster& home, const Roster& away, uint32_t seed,
@@ -372,32 +291,30 @@ const GameStats& SimulateGameLines(const GameResult& result, const Roster& home,
                                    SimLinesScratch& scratch) {
     const uint32_t s = seed == 0 ? 1u : seed;
     Side h(scratch.home), a(scratch.away);
-    h.home = true;
-    h.tally = 0;
-    h.roster = &home;
-    h.form = homeForm;
-    if (homeForm) h.streaks = StreaksFromForm(home, *homeForm);
-    else ComputeStreaksInto(home, s, h.streaks);
-    a.home = false;
-    a.tally = 1;
-    a.roster = &away;
-    a.form = awayForm;
-    if (awayForm) a.streaks = StreaksFromForm(away, *awayForm);
-    else ComputeStreaksInto(away, s ^ kAwayFormSalt, a.streaks);
-    SimBuildSlotsInto(home, true, rules, h.streaks, h.slots);
-    SimBuildSlotsInto(away, false, rules, a.streaks, a.slots);
-    h.units.Assign(h.slots);
-    a.units.Assign(a.slots);
+    PrepareSide(h, true, home, homeForm, s, rules);
+    PrepareSide(a, false, away, awayForm, s ^ kAwayFormSalt, rules);
     h.goals = SpreadGoals(result.homeGoals, "home");
     a.goals = SpreadGoals(result.awayGoals, "away");
 
     const uint32_t s1 = LcgStep(s), s2 = LcgStep(s1), s3 = LcgStep(s2), s4 = LcgStep(s3), s5 = LcgStep(s4);
-    h.shots = std::max(std::max(h.goals, 1), h.goals + 25 + static_cast<int32_t>((s1 >> 16) % 19u));
-    a.shots = std::max(std::max(a.goals, 1), a.goals + 25 + static_cast<int32_t>((s2 >> 16) % 19u));
-    h.penalties = PenaltiesFrom(s3);
-    a.penalties = PenaltiesFrom(s4);
+    h.shots = ShotsFor(h.goals, s1);
+    a.shots = ShotsFor(a.goals, s2);
+    // A club that dresses no skater has nobody to send to the box.
+    h.penalties = h.slots.empty() ? 0 : PenaltiesFrom(s3);
+    a.penalties = a.slots.empty() ? 0 : PenaltiesFrom(s4);
     uint32_t state = s5;
     const uint32_t faceoffs = 50 + (s5 >> 16) % 17u;
+    const float gameSeconds = GameSeconds(result, state);
+
+    // Each goal's situation first: the power plays they cut short decide how
+    // much of the game is played at even strength.
+    simlines::DrawGoalKinds(h, a, gameSeconds, state);
+    simlines::DrawGoalKinds(a, h, gameSeconds, state);
+    const float even = std::max(0.0f, gameSeconds - h.powerPlaySeconds - a.powerPlaySeconds);
+    SimDealIce(h.slots, even, h.powerPlaySeconds, a.powerPlaySeconds, state, h.ice);
+    SimDealIce(a.slots, even, a.powerPlaySeconds, h.powerPlaySeconds, state, a.ice);
+    AssignPicks(h);
+    AssignPicks(a);
 
     GameStats& stats = scratch.stats;
     stats.teamTallies = {};
@@ -410,18 +327,17 @@ const GameStats& SimulateGameLines(const GameResult& result, const Roster& home,
     // at once, rather than the list moving its named lines as it grows.
     stats.skaters.reserve(h.slots.size() + a.slots.size());
     stats.goalies.reserve(4);
-    for (Side* side : {&h, &a}) {
-        side->faceoffsTaken.assign(side->slots.size(), 0);
-        side->faceoffsWon.assign(side->slots.size(), 0);
-        side->goalsBySlot.clear();
-    }
-    Faceoffs(h, a, faceoffs, state);
-    if (!h.slots.empty()) SpreadClub(h, a, scratch, opened, state);
-    if (!a.slots.empty()) SpreadClub(a, h, scratch, opened, state);
+    OpenSkaterLines(h, stats, opened);
+    OpenSkaterLines(a, stats, opened);
+    simlines::ScoreGoals(h, a, stats, state);
+    simlines::ScoreGoals(a, h, stats, state);
+    simlines::Faceoffs(h, a, faceoffs, even, stats, state);
+    if (!h.slots.empty()) SpreadEvents(h, scratch, state);
+    if (!a.slots.empty()) SpreadEvents(a, scratch, state);
     if (!h.slots.empty()) Fights(h, a, fightsAllowed, stats, state);
     if (!a.slots.empty()) Fights(a, h, fightsAllowed, stats, state);
-    PlayGoalie(h, a, stats, opened, state);
-    PlayGoalie(a, h, stats, opened, state);
+    PlayGoalie(h, a, gameSeconds / 60.0f, stats, opened, state);
+    PlayGoalie(a, h, gameSeconds / 60.0f, stats, opened, state);
     stats.skaters.resize(opened.skaters.size());
     stats.goalies.resize(opened.goalies.size());
     const bool tied = h.goals == a.goals;
@@ -438,8 +354,6 @@ const GameStats& SimulateGameLines(const GameResult& result, const Roster& home,
         }
         if (loser.goalieLine >= 0) ++stats.goalies[static_cast<size_t>(loser.goalieLine)].losses;
     }
-    PlusMinus(h, a, stats, state);
-    PlusMinus(a, h, stats, state);
     if (!tied) GameWinner(winner, loser.goals, result.overtime, stats, scratch.scorers, state);
     return stats;
 }

@@ -1,6 +1,10 @@
 // Full game statistics for a quick-simulated game: the score spread into a
 // line for every dressed skater and the playing goalies, consistent with the
-// score and drawn from the game's seed alone.
+// score and drawn from the game's seed alone. Each goal is scored in its
+// situation (even strength, power play, short-handed) by a skater on the ice
+// for it and assisted by his linemates there; the game's seconds, shots,
+// hits, blocks, turnovers, penalties and faceoffs fall to the skaters by the
+// time their lines, pairs and special units play and by their ratings.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +12,7 @@
 
 #include "franchise/gameStats.h"
 #include "franchise/season/formRecords.h"
+#include "franchise/season/simIce.h"
 #include "franchise/season/simSlots.h"
 #include "franchise/standings.h"
 #include "league/roster.h"
@@ -24,14 +29,19 @@ struct SimLinesScratch {
     struct Club {
         RosterStreaks streaks;
         std::vector<SimSkaterSlot> slots;
-        SimUnitPicks units;
+        SimIce ice;
+        // The lines, pairs and special units picked by the seconds they play.
+        SimRunningSums linePicks, pairPicks, powerPlayPicks, penaltyKillPicks;
         std::vector<size_t> line;  // its skater line in the box score, per slot
-        std::vector<int32_t> faceoffsTaken, faceoffsWon, goalsBySlot;
-        std::vector<float> weights;  // the picks of one event: centres, assists, fights
+        std::vector<int32_t> goalsBySlot;
+        std::vector<uint8_t> goalKinds;  // each goal's situation, in the order scored
+        std::vector<uint8_t> onIce;      // per slot, for the goal being credited
+        std::vector<float> weights;      // the picks of one event: scorers, assists, fights
     };
     Club home, away;
     // Per-slot tallies of the club being spread.
     std::vector<int32_t> shots, hits, penalties, blocks, takeaways, giveaways;
+    std::vector<float> dealWeights;
     std::vector<size_t> scorers;
     std::vector<int64_t> skaterKeys, goalieKeys;  // the side and id of each line opened, in line order
     GameStats stats;  // the last game's lines

@@ -62,18 +62,26 @@ enum Rating { kSpeed, kAcceleration, kAgility, kEndurance, kOffense, kPassing, k
 
 float F(int64_t v) { return static_cast<float>(v); }
 
-float PowerPlayWeight(int64_t offense, int unit) {
-    return std::max(0.0f, F(std::clamp<int64_t>(offense, 0, 100)) / 100.0f * 4.0f - 1.3f * F(unit));
-}
-
-float PenaltyKillWeight(int64_t defense, int unit) {
-    return std::max(0.0f, F(std::clamp<int64_t>(defense, 0, 100)) / 100.0f * 3.5f - 0.9f * F(unit));
-}
+// Ratings as a share of 100; a damaged save's negative ones count as none.
+float Mean(int64_t a, int64_t b) { return std::max(0.0f, F(a + b) / 200.0f); }
+float Mean(int64_t a, int64_t b, int64_t c) { return std::max(0.0f, F(a + b + c) / 300.0f); }
 
 float FightWeight(const std::array<int64_t, SkaterRatings::kCount>& r, float s, const Player& p) {
     const float w = (F(2 * r[kAggression] + r[kStrength]) + 0.5f * F(r[kChecking])) * s;
     return p.archetype == Archetype::Enforcer ? w * 3.0f : w;
 }
+
+// How much a line's place counts against a skater's claim to a special unit:
+// the top lines get the power play, the middle ones carry the kill.
+constexpr float kPowerPlayLineBias[kForwardLines] = {0.0f, 6.0f, 12.0f, 18.0f};
+constexpr float kPenaltyKillLineBias[kForwardLines] = {10.0f, 0.0f, 0.0f, 6.0f};
+constexpr float kPowerPlayPairBias[kDefencePairs] = {0.0f, 6.0f, 12.0f};
+constexpr float kPenaltyKillPairBias[kDefencePairs] = {0.0f, 0.0f, 8.0f};
+
+// Finishing, shooting and playmaking grow faster than the ratings do, so
+// that the league's best shooters score several times as often as its
+// checkers.
+float Squared(float x) { return x * x; }
 
 // The slot is filled where it stays: built aside and copied in, its many
 // small fields were read back through stores not yet done.
@@ -83,17 +91,18 @@ void FillForwardSlot(SimSkaterSlot& slot, const Player& p, bool home, int line, 
     const float s = kFwdLineShare[line] / total * 0.6f;
     slot.player = &p;
     slot.home = home;
-    slot.goalWeight = F(r[kOffense] + r[kShotAccuracy] + r[kShotPower]) * s;
-    slot.assistWeight = F(r[kOffense] + r[kPassing] + r[kPuckControl]) * s;
-    slot.shotWeight = F(r[kOffense] + r[kShotAccuracy]) * s;
-    slot.physicalWeight = F(r[kStrength] + r[kChecking] + r[kAggression]) * s;
-    slot.fightWeight = FightWeight(r, s, p);
-    slot.blockWeight = slot.takeawayWeight = F(r[kDefense] + r[kStickChecking]) * s;
-    slot.giveawayWeight = F(100 - r[kPuckControl] / 2) * s;
     slot.centre = p.role == LineupRole::Center;
-    if (slot.centre) slot.faceoffRating = 0.4f * F(r[kStickChecking]) + 0.4f * F(r[kStrength]) + 0.2f * F(r[kAgility]);
-    slot.powerPlayWeight = PowerPlayWeight(r[kOffense], line);
-    slot.penaltyKillWeight = PenaltyKillWeight(r[kDefense], line);
+    slot.goalWeight = Squared(Mean(r[kOffense], r[kShotAccuracy], r[kShotPower]));
+    slot.assistWeight = Squared(Mean(r[kOffense], r[kPassing], r[kPuckControl])) * (slot.centre ? 1.15f : 1.0f);
+    slot.shotWeight = Squared(Mean(r[kOffense], r[kShotAccuracy])) * (slot.centre ? 0.9f : 1.0f);
+    slot.physicalWeight = Squared(Mean(r[kStrength], r[kChecking], r[kAggression]));
+    slot.fightWeight = FightWeight(r, s, p);
+    slot.blockWeight = slot.takeawayWeight = Mean(r[kDefense], r[kStickChecking]);
+    slot.giveawayWeight = F(100 - r[kPuckControl] / 2) / 100.0f;
+    slot.faceoffRating = 0.4f * F(r[kStickChecking]) + 0.4f * F(r[kStrength]) + 0.2f * F(r[kAgility]);
+    slot.powerPlayWeight =
+        F(r[kOffense] + r[kShotAccuracy] + r[kPassing] + r[kPuckControl]) - kPowerPlayLineBias[line];
+    slot.penaltyKillWeight = F(r[kDefense] + r[kStickChecking] + r[kSpeed]) - kPenaltyKillLineBias[line];
     slot.unitShare = s;
     slot.playerShare = s / 3.0f;
     slot.unitIndex = line;
@@ -106,34 +115,20 @@ void FillDefenceSlot(SimSkaterSlot& slot, const Player& p, bool home, int pair, 
     const float s = kDefPairShare[pair] / total * (1.0f - 0.6f);
     slot.player = &p;
     slot.home = home;
-    slot.goalWeight = 0.7f * s * F(r[kOffense] + r[kShotPower]);
-    slot.assistWeight = F(r[kOffense] + r[kPassing]) * 1.9f * s;
-    slot.shotWeight = F(r[kOffense] + r[kShotPower]) * s;
-    slot.physicalWeight = F(r[kStrength] + r[kChecking] + r[kAggression]) * 1.3f * s;
+    slot.goalWeight = 0.42f * Squared(Mean(r[kOffense], r[kShotPower]));
+    slot.assistWeight = 0.55f * Squared(Mean(r[kOffense], r[kPassing], r[kPuckControl]));
+    slot.shotWeight = 0.95f * Squared(Mean(r[kOffense], r[kShotPower]));
+    slot.physicalWeight = 1.3f * Squared(Mean(r[kStrength], r[kChecking], r[kAggression]));
     slot.fightWeight = FightWeight(r, s, p);
-    slot.blockWeight = 2.2f * s * F(r[kDefense] + r[kStickChecking]);
-    slot.takeawayWeight = F(r[kDefense] + r[kStickChecking]) * 1.2f * s;
-    slot.giveawayWeight = s * F(100 - r[kPuckControl] / 2);
-    slot.powerPlayWeight = PowerPlayWeight(r[kOffense], pair);
-    slot.penaltyKillWeight = PenaltyKillWeight(r[kDefense], pair);
+    slot.blockWeight = 2.2f * Mean(r[kDefense], r[kStickChecking]);
+    slot.takeawayWeight = 1.2f * Mean(r[kDefense], r[kStickChecking]);
+    slot.giveawayWeight = F(100 - r[kPuckControl] / 2) / 100.0f;
+    slot.powerPlayWeight = F(r[kOffense] + r[kPassing] + r[kShotPower] + r[kPuckControl]) - kPowerPlayPairBias[pair];
+    slot.penaltyKillWeight = F(r[kDefense] + r[kStickChecking] + r[kStrength]) - kPenaltyKillPairBias[pair];
     slot.unitShare = s;
     slot.playerShare = s / 2.0f;
     slot.unitIndex = pair;
     slot.forward = false;
-}
-
-float WeightOf(const SimSkaterSlot& s, SimWeight which) {
-    switch (which) {
-    case SimWeight::Goal: return s.goalWeight;
-    case SimWeight::Assist: return s.assistWeight;
-    case SimWeight::Shot: return s.shotWeight;
-    case SimWeight::Physical: return s.physicalWeight;
-    case SimWeight::Fight: return s.fightWeight;
-    case SimWeight::Block: return s.blockWeight;
-    case SimWeight::Takeaway: return s.takeawayWeight;
-    case SimWeight::Giveaway: return s.giveawayWeight;
-    }
-    return 0.0f;
 }
 
 float PositiveSum(std::span<const float> weights) {
@@ -238,57 +233,9 @@ int SimRunningSums::Pick(uint32_t& state) const {
     return PickFromRunningSums(s, state);
 }
 
-void SimUnitPicks::Assign(const std::vector<SimSkaterSlot>& slots) {
-    for (const bool forwards : {true, false}) {
-        shares_.clear();
-        for (const SimSkaterSlot& s : slots) {
-            if (s.forward != forwards || s.unitIndex < 0) continue;
-            if (shares_.size() <= static_cast<size_t>(s.unitIndex))
-                shares_.resize(static_cast<size_t>(s.unitIndex) + 1, 0.0f);
-            shares_[static_cast<size_t>(s.unitIndex)] += s.unitShare;
-        }
-        (forwards ? forwards_ : defence_).Assign(shares_);
-    }
-}
-
-namespace {
-
-// The shares of a club whose line numbers run past the inline list.
-int PickUnitOnHeap(const std::vector<SimSkaterSlot>& slots, bool forwards, uint32_t& state) {
-    std::vector<float> units;
-    for (const SimSkaterSlot& s : slots) {
-        if (s.forward != forwards || s.unitIndex < 0) continue;
-        if (units.size() <= static_cast<size_t>(s.unitIndex)) units.resize(static_cast<size_t>(s.unitIndex) + 1, 0.0f);
-        units[static_cast<size_t>(s.unitIndex)] += s.unitShare;
-    }
-    return PickWeighted(units, state);
-}
-
-}  // namespace
-
-namespace seasonstat_detail {
-
-std::vector<float> Weights(const std::vector<SimSkaterSlot>& slots, SimWeight which) {
-    std::vector<float> out;
-    out.reserve(slots.size());
-    for (const SimSkaterSlot& s : slots) out.push_back(WeightOf(s, which));
-    return out;
-}
-
-void Distribute(const std::vector<SimSkaterSlot>& slots, SimWeight which, int32_t count, uint32_t& state,
-                std::vector<int32_t>& out) {
-    out.assign(slots.size(), 0);
+void SimDeal(std::span<const float> weights, int32_t count, uint32_t& state, std::vector<int32_t>& out) {
+    out.assign(weights.size(), 0);
     if (count <= 0) return;
-    std::array<float, kInlineWeights> inline_{};
-    std::vector<float> heap;
-    std::span<const float> weights;
-    if (slots.size() <= inline_.size()) {
-        for (size_t i = 0; i < slots.size(); ++i) inline_[i] = WeightOf(slots[i], which);
-        weights = std::span<const float>(inline_.data(), slots.size());
-    } else {
-        heap = Weights(slots, which);
-        weights = heap;
-    }
     // The weights never change while dealing, so neither do their sums.
     std::array<float, kInlineWeights> inlineSums{};
     std::vector<float> heapSums;
@@ -302,19 +249,3 @@ void Distribute(const std::vector<SimSkaterSlot>& slots, SimWeight which, int32_
     if (running.empty() || !(running.back() > 0.0f)) return;
     for (int32_t n = 0; n < count; ++n) ++out[static_cast<size_t>(PickFromRunningSums(running, state))];
 }
-
-int SimLinePickUnit(const std::vector<SimSkaterSlot>& slots, bool forwards, uint32_t& state) {
-    // Asked four times a goal: the shares of the few lines stay on the stack.
-    std::array<float, kInlineWeights> inline_{};
-    size_t used = 0;
-    for (const SimSkaterSlot& s : slots) {
-        if (s.forward != forwards || s.unitIndex < 0) continue;
-        if (static_cast<size_t>(s.unitIndex) >= inline_.size()) return PickUnitOnHeap(slots, forwards, state);
-        used = std::max(used, static_cast<size_t>(s.unitIndex) + 1);
-        inline_[static_cast<size_t>(s.unitIndex)] += s.unitShare;
-    }
-    if (used == 0) return -1;
-    return PickWeighted(std::span<const float>(inline_.data(), used), state);
-}
-
-}  // namespace seasonstat_detail

@@ -23,29 +23,31 @@ inline constexpr float kDefPairShare[3] = {0.40f, 0.34f, 0.26f};
 // Per cent chances of 0 to 7 minor penalties in a game.
 inline constexpr int kSimPenaltyWeights[8] = {5, 13, 21, 24, 19, 11, 5, 2};
 
+// The weights of goals, assists, shots and the other events are a skater's
+// rates for each second he plays, from his form-adjusted ratings and his
+// role; a game multiplies them by the seconds he gets in it.
 struct SimSkaterSlot {
     const Player* player = nullptr;  // the roster's player; the roster outlives the slots
     bool home = false;
-    float unitShare = 0.0f;    // the line's or pair's share of the club's skater ice time
+    float unitShare = 0.0f;    // the line's or pair's usual share of the club's skater ice time
     float playerShare = 0.0f;  // unit share / 3 for a forward, / 2 for a defenceman
     float goalWeight = 0.0f;
     float assistWeight = 0.0f;
     float shotWeight = 0.0f;
     float physicalWeight = 0.0f;  // hits and minor penalties
-    float fightWeight = 0.0f;
+    float fightWeight = 0.0f;     // a whole game's, by the unit share
     float blockWeight = 0.0f;
     float takeawayWeight = 0.0f;
     float giveawayWeight = 0.0f;
     bool centre = false;
-    float faceoffRating = 0.0f;  // centres only
-    float powerPlayWeight = 0.0f;
-    float penaltyKillWeight = 0.0f;
+    float faceoffRating = 0.0f;  // every forward: a winger takes the draw when his centre is sent out
+    float powerPlayWeight = 0.0f;    // his claim to a power-play unit
+    float penaltyKillWeight = 0.0f;  // and to a penalty-kill unit
     int32_t unitIndex = 0;  // 0-based line (forwards) or pair (defence)
     bool forward = false;
+    int32_t powerPlayUnit = -1;  // 0 or 1, -1 for none (SimChooseUnits)
+    int32_t penaltyKillUnit = -1;
 };
-
-// Which weight of a slot a deal follows.
-enum class SimWeight { Goal, Assist, Shot, Physical, Fight, Block, Takeaway, Giveaway };
 
 // The club's slots: forwards line by line in roster order, then defencemen
 // pair by pair; empty places and places beyond the lines and pairs used give
@@ -58,6 +60,11 @@ void SimBuildSlotsInto(const Roster& roster, bool home, const LeagueRules& rules
 
 // One draw over the positive weights, -1 (and no draw) when none is positive.
 int SimLinePickWeighted(std::span<const float> weights, uint32_t& state);
+
+// Deals `count` events by the weights, with replacement, one pick each; the
+// count of every place is written over `out`. Nothing is dealt (and nothing
+// drawn) when no weight is positive.
+void SimDeal(std::span<const float> weights, int32_t count, uint32_t& state, std::vector<int32_t>& out);
 
 // The running sums of a list's positive weights, in list order. A pick is
 // the first place whose running sum passes the drawn target, so a list that
@@ -81,43 +88,6 @@ private:
     std::vector<float> heap_;
     size_t size_ = 0;
 };
-
-// The same draws over a list that stays as it is between them.
-class SimFixedPicks {
-public:
-    explicit SimFixedPicks(std::span<const float> weights) : sums_(weights) {}
-    int Pick(uint32_t& state) const { return sums_.Pick(state); }
-
-private:
-    SimRunningSums sums_;
-};
-
-// A club's forward lines and defence pairs picked by their share of the ice,
-// the shares summed once for the many picks of a game: each pick is
-// seasonstat_detail::SimLinePickUnit's over the same slots.
-class SimUnitPicks {
-public:
-    void Assign(const std::vector<SimSkaterSlot>& slots);
-    int Pick(bool forwards, uint32_t& state) const { return (forwards ? forwards_ : defence_).Pick(state); }
-
-private:
-    SimRunningSums forwards_, defence_;
-    std::vector<float> shares_;
-};
-
-namespace seasonstat_detail {
-
-std::vector<float> Weights(const std::vector<SimSkaterSlot>& slots, SimWeight which);
-
-// Deals `count` events to the slots by weight, with replacement: one pick each.
-void Distribute(const std::vector<SimSkaterSlot>& slots, SimWeight which, int32_t count, uint32_t& state,
-                std::vector<int32_t>& out);
-
-// A forward line or defence pair picked by its share of the ice, or -1 (and no
-// draw) when the club has no slot of that kind.
-int SimLinePickUnit(const std::vector<SimSkaterSlot>& slots, bool forwards, uint32_t& state);
-
-}  // namespace seasonstat_detail
 
 // One generator step, then (state >> 16) mod m.
 uint32_t SimDraw(uint32_t& state, uint32_t m);

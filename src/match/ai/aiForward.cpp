@@ -21,6 +21,7 @@
 #include "match/puckMotion.h"
 #include "match/rinkModel.h"
 #include "match/rinkModelBuild.h"
+#include "match/rinkHumans.h"
 #include "match/ai/aiPenaltyKill.h"
 #include "match/ai/aiShapes.h"
 #include "match/skating.h"
@@ -94,9 +95,15 @@ bool UpdateForward(RinkModel& match, bool side, int index, float dt, const rink:
 
     // Chasing: he is on the wrong side of the puck, skating after a carrier
     // who has gone by, and the stick comes in from behind (slashes, hooks).
+    // A carrier who is not skating himself (a person who has let go of the
+    // keys) is not headed off but robbed: straight at the puck on his stick,
+    // not past him, or the checker only pushes him along the boards.
+    const bool adrift = play::Len(carrier.component.vel) < kStandingSpeed ||
+                        rink::AwayFromKeys(match, !side, match.world.puck.carrierIndex);
     auto pressure = [&](bool chasing = false) {
-        const glm::vec2 target = carrier.pos + carrier.component.vel * 0.12f;
-        rink::StepSkater(match, s, steer.Toward(target), dt, 1.0f);
+        const glm::vec2 target = adrift ? match.world.puck.pos : carrier.pos + carrier.component.vel * 0.12f;
+        const bool onHim = play::Len(carrier.pos - s.pos) <= 2.0f * rink::SkaterBodyRadius(match.world.clock.rules) + 6.0f;
+        rink::StepSkater(match, s, adrift && onHim ? glm::vec2(0.0f) : steer.Toward(target), dt, 1.0f);
         TryAiChecks(
             match, side, index, reach,
             play::Len(match.world.puck.pos - s.pos) <= reach && (chasing || !StickFromBehind(match.world, side, index)),

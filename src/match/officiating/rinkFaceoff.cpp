@@ -93,7 +93,8 @@ void Faceoff(RinkModel& match, Stoppage stoppage, float x, float y, AttackDir di
     for (bool side : {true, false}) {
         std::int32_t& pending = match.goalies.pendingGoalieSlot[side ? 0 : 1];
         if (pending >= 0) {
-            rink::PerformGoalieChange(match, side, pending, "the player asked for a change at the whistle");
+            rink::PerformGoalieChange(match, side, pending, GoalieChangeReason::Choice,
+                                      "the player asked for a change at the whistle");
             pending = -1;
         }
     }

@@ -3,11 +3,15 @@
 #include "match/overlays/leagueLeaders.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "franchise/leaderQualification.h"
 #include "franchise/season/mailTexts.h"
 #include "league/defaultTeams.h"
 #include "league/nationality.h"
+#include "league/leagueTable.h"
 #include "league/rosterGenerator.h"
+#include "match/overlays/leaderSeasonSpread.h"
 
 namespace rink {
 
@@ -21,8 +25,10 @@ float Percent(std::int32_t part, std::int32_t whole) {
 
 LeagueLeader SkaterRow(const TeamInfo& club, const Player& p, std::int32_t line, const std::string& league,
                        std::int32_t strength, StarThresholds tiers) {
-    const SynthSeasonLine s =
+    const SynthSeasonLine projected =
         SynthSkaterSeason(p.ratings, p.role, line, league, static_cast<std::uint32_t>(p.id), strength);
+    const SynthSeasonLine s = SpreadSkaterSeason(projected, p.role, LeagueSeasonGames(league),
+                                                 SpreadSeed(p.ratings, p.id, p.key));
     LeagueLeader r;
     r.displayName = AbbrevFirstName(p.name);
     r.teamAbbr = club.Abbr;
@@ -40,6 +46,7 @@ LeagueLeader SkaterRow(const TeamInfo& club, const Player& p, std::int32_t line,
     r.blockedShots = s.blockedShots;
     r.shootingPct = Percent(s.goals, s.shots);
     r.faceoffPct = Percent(s.faceoffsWon, s.faceoffsTaken);
+    r.faceoffsTaken = s.faceoffsTaken;
     r.timeOnIce = s.timeOnIcePerGame;
     r.key = p.key;
     r.jersey = p.jersey;
@@ -72,13 +79,22 @@ void ForEachClub(const std::string& league, Visit&& visit) {
 std::vector<LeagueLeader> BuildLeagueLeaders(const std::string& league) {
     std::vector<LeagueLeader> rows;
     const StarThresholds tiers = StarTierFor(league);
+    const std::int32_t seasonGames = LeagueSeasonGames(league);
     ForEachClub(league, [&](const TeamInfo& club, const Roster& roster, std::int32_t strength) {
+        const std::size_t first = rows.size();
         for (std::int32_t line = 0; line < kForwardLines; ++line)
             for (const Player& p : roster.lines[static_cast<std::size_t>(line)])
                 rows.push_back(SkaterRow(club, p, line, league, strength, tiers));
         for (std::int32_t pair = 0; pair < kDefencePairs; ++pair)
             for (const Player& p : roster.pairs[static_cast<std::size_t>(pair)])
                 rows.push_back(SkaterRow(club, p, pair, league, strength, tiers));
+        // The club's draws are the ones its skaters took.
+        std::int32_t draws = 0;
+        for (std::size_t i = first; i < rows.size(); ++i) draws += rows[i].faceoffsTaken;
+        for (std::size_t i = first; i < rows.size(); ++i) {
+            rows[i].qualifiesShooting = leaders::ShooterQualifies(rows[i].shots, seasonGames);
+            rows[i].qualifiesFaceoffs = leaders::FaceoffTakerQualifies(rows[i].faceoffsTaken, draws);
+        }
     });
     std::stable_sort(rows.begin(), rows.end(),
                      [](const LeagueLeader& a, const LeagueLeader& b) { return a.points > b.points; });
@@ -88,11 +104,18 @@ std::vector<LeagueLeader> BuildLeagueLeaders(const std::string& league) {
 std::vector<GoalieLeader> BuildGoalieLeaders(const std::string& league) {
     std::vector<GoalieLeader> rows;
     const StarThresholds tiers = StarTierFor(league);
+    const std::int32_t seasonGames = LeagueSeasonGames(league);
     ForEachClub(league, [&](const TeamInfo& club, const Roster& roster, std::int32_t strength) {
-        for (int slot = 0; slot < kRosterGoalies; ++slot)
-        {
+        // The backup plays what the starter leaves of the club's games.
+        std::int32_t gamesLeft = seasonGames;
+        for (int slot = 0; slot < kRosterGoalies; ++slot) {
             const Goalie& g = roster.goalies[static_cast<std::size_t>(slot)];
-            rows.push_back(GoalieLeaderFrom(club, g, ProjectedGoalieSeason(g.ratings, slot, league, strength), tiers));
+            const GoalieSeasonFigures season = SpreadGoalieSeason(ProjectedGoalieSeason(g.ratings, slot, league, strength),
+                                                                  gamesLeft, SpreadSeed(g.ratings, g.id, g.key));
+            gamesLeft -= season.gamesPlayed;
+            GoalieLeader row = GoalieLeaderFrom(club, g, season, tiers);
+            row.qualifies = leaders::GoalieQualifies(row.gamesPlayed, seasonGames);
+            rows.push_back(std::move(row));
         }
     });
     std::stable_sort(rows.begin(), rows.end(),

@@ -33,6 +33,10 @@ struct LeagueLeader {
     float shootingPct = 0.0f;  // 0 without a shot
     float faceoffPct = 0.0f;   // 0 without a faceoff taken
     float timeOnIce = 0.0f;    // minutes a game
+    std::int32_t faceoffsTaken = 0;
+    // Ranked on S% and FO% only when set (franchise/leaderQualification.h).
+    bool qualifiesShooting = false;
+    bool qualifiesFaceoffs = false;
     std::uint64_t key = 0;
     std::int32_t jersey = 0;
     std::int32_t age = 0;  // the generated records carry an age, not a birth date
@@ -63,6 +67,7 @@ struct GoalieLeader {
     std::int32_t shotsAgainst = 0;
     float goalsAgainstAvg = 0.0f;  // 0 without a game
     float savePct = 0.0f;          // 0 without a shot against
+    bool qualifies = false;        // ranked on GAA and SV% only when set
     std::uint64_t key = 0;
     std::int32_t jersey = 0;
     std::int32_t age = 0;
@@ -79,11 +84,13 @@ struct GoalieLeader {
 
 // Eighteen rows a club (its four forward lines, then its three defence
 // pairs), club by club in the built-in table's order, then ordered by
-// points, most first (equal points keep that order). Empty for a code no
-// built-in club plays in.
+// points, most first (equal points keep that order). Each line is the
+// player's projection spread as a season's (leaderSeasonSpread.h). Empty for
+// a code no built-in club plays in.
 std::vector<LeagueLeader> BuildLeagueLeaders(const std::string& league);
 
-// Two rows a club (starter, then backup), ordered by wins, most first.
+// Two rows a club (starter, then backup), each the projected season spread
+// as a season's, ordered by wins, most first.
 std::vector<GoalieLeader> BuildGoalieLeaders(const std::string& league);
 
 // One goalie's row from his projected season: the season's counts, the

@@ -318,7 +318,8 @@ void ChangeHumanGoalie(RinkModel& match) {
     if (!GoalieChangeSide(match.control, side)) return;
     const int next = 1 - (side ? match.goalies.homeStarterIndex : match.goalies.awayStarterIndex);
     if (match.setup.practiceDrill != 0) {
-        rink::PerformGoalieChange(match, side, next, "the player changed goalie in a drill");
+        rink::PerformGoalieChange(match, side, next, GoalieChangeReason::Choice,
+                                  "the player changed goalie in a drill");
         return;
     }
     // The change is made at the next whistle.
@@ -423,7 +424,8 @@ rink::MenuAction rink::ApplyPauseKeys(MatchScreenModel& screen, RinkModel& m, co
         case PauseItem::LineCombinations: return rink::MenuAction::EditLines;
         case PauseItem::ChangeGoalie: rink::ChangeHumanGoalie(m); break;
         case PauseItem::OpposingGoalie:
-            rink::PerformGoalieChange(m, false, 1 - m.goalies.awayStarterIndex, "the player changed the opposing goalie");
+            rink::PerformGoalieChange(m, false, 1 - m.goalies.awayStarterIndex, GoalieChangeReason::Choice,
+                                      "the player changed the opposing goalie");
             break;
         case PauseItem::Strategy: rink::CycleStrategy(m.setup, human); break;
         case PauseItem::ResumeAnyway:

@@ -204,5 +204,8 @@ void RinkState::RenderHud() {
     if (model_.world.officiating.delayedOffside >= 0) banner("DELAYED OFFSIDE", screen_.hud.bannerOffside);
     for (std::size_t i = 0; i < model_.banners.flashTexts.size() && i < 6; ++i)
         banner(model_.banners.flashTexts[i], screen_.hud.bannerPenalty);
-    if (model_.banners.goalieChangeSeconds > 0.0f) banner(model_.banners.goalieChangeText, screen_.hud.bannerGoalie);
+    if (model_.banners.goalieChangeSeconds > 0.0f) {
+        banner(model_.banners.goalieChangeText, screen_.hud.bannerGoalie);
+        banner(model_.banners.goalieChangeReason, screen_.hud.bannerGoalie);
+    }
 }

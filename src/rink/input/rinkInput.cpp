@@ -26,6 +26,7 @@
 #include "match/rinkCelebration.h"
 #include "match/rinkLifecycle.h"
 #include "match/rinkUpdate.h"
+#include "match/seatPlay.h"
 #include "ui/menuRows.h"
 #include "ui/screenArgument.h"
 
@@ -359,107 +360,6 @@ void RinkState::LeaveRink() {
 }
 
 void RinkState::ProcessSlotGameplay(int row, const InputState& in) {
-    const bool single = row < 0;
-    if (!single && (static_cast<std::size_t>(row) >= model_.control.slots.size() ||
-                    static_cast<std::size_t>(row) >= model_.control.slotStates.size()))
-        return;
-    rink::SlotState& st =
-        single ? model_.control.singleHuman : model_.control.slotStates[static_cast<std::size_t>(row)];
-    const bool side = single ? true : model_.control.slots[static_cast<std::size_t>(row)].home;
-    const int lock = single ? -1 : model_.control.slots[static_cast<std::size_t>(row)].position;
-    if (single && model_.control.homeCpu) {
-        st.up = st.left = st.down = st.right = false;
-        st.burst = false;
-        st.shotCharge = -1.0f;
-        st.passHold = -1.0f;
-        st.goalieControl = false;
-        return;
-    }
-    if (single) st.skater = model_.control.controlledIndex;
-    // 1. Line keys.
-    if (in.linePrevPressed || in.lineNextPressed) rink::HandleLineKeys(model_, side, in.lineNextPressed ? 1 : -1);
-    // 2. Burst.
-    st.burst = in.burst;
-    const auto savePose = [&] {
-        st.goalieSaveTimer = 0.45f;
-        for (int net = 0; net < 2; ++net)
-            if (rink::DefenderOfNet(model_.world, net) == side) model_.world.skaters.goalies[net].saveTimer = 0.45f;
-    };
-    const auto clearDirs = [&] { st.up = st.left = st.down = st.right = false; };
-    // 3. A goalie slot.
-    if (!single && lock == 5) {
-        st.goalieControl = true;
-        st.goalieX = (in.right ? 1 : 0) - (in.left ? 1 : 0);
-        if (in.shootPressed) savePose();
-        clearDirs();
-        return;
-    }
-    // 4. Manual switching.
-    bool switched = false;
-    const bool manual = single ? model_.control.manualSwitch == 1 : lock == -2;
-    if (manual && in.passPressed) {
-        const int n = rink::NearestSkaterTo(model_, side, model_.world.puck.pos);
-        if (n >= 0 && n != st.skater && !rink::OutOfPlay(model_, side, n)) {
-            st.skater = n;
-            if (single) model_.control.controlledIndex = n;
-            switched = true;
-        }
-    }
-    const bool carrying =
-        model_.world.puck.possession == PossessionOf(side) && model_.world.puck.carrierIndex == st.skater;
-    if (carrying) {
-        // 5. With the puck.
-        st.goalieControl = false;
-        st.passHold = -1.0f;
-        const float power = rink::SkatersOf(model_.world, side)[st.skater].shotSpeed;
-        const auto shoot = [&](float factor) {
-            lastShotPower = power * factor;
-            rink::ReleasePuck(model_, power * factor);
-            model_.Sound().PlaySfx(3, 1);
-            st.shotCharge = -1.0f;
-        };
-        if (in.passPressed) {
-            st.shotCharge = -1.0f;
-            rink::ReleaseHumanPass(model_);
-        } else if (in.shootPressed) {
-            st.shotCharge = 0.0f;
-            if (in.shootReleased) shoot(1.0f);
-        } else if (in.shootReleased && st.shotCharge >= 0.0f) {
-            shoot(st.shotCharge >= 0.35f ? 1.35f : 1.0f);
-        }
-        if (in.utilityPressed && model_.world.puck.possession == PossessionOf(side)) {
-            st.shotCharge = -1.0f;
-            rink::ReleaseFlipClear(model_.world);
-        }
-    } else {
-        // 6. Without it.
-        st.shotCharge = -1.0f;
-        if (st.goalieControl) {
-            st.goalieX = (in.right ? 1 : 0) - (in.left ? 1 : 0);
-            st.goalieY = (in.down ? 1 : 0) - (in.up ? 1 : 0);
-            if (in.shootPressed) savePose();
-            if (in.passReleased && !(single && model_.setup.practiceDrill == 9)) {
-                st.goalieControl = false;
-                st.passHold = -1.0f;
-            }
-            clearDirs();
-            return;
-        }
-        if (in.passPressed && !switched) st.passHold = 0.0f;
-        if (in.passReleased) {
-            if (st.passHold >= 0.0f && st.passHold < 0.35f) st.pokeRequest = true;
-            st.passHold = -1.0f;
-        }
-        if (in.shootPressed) {
-            const bool ownPass = model_.world.puck.passInFlight && model_.world.puck.passSide == side;
-            if (ownPass) model_.world.puck.timerA = 0.8f;
-            else st.checkRequest = true;
-        }
-        if (in.utilityPressed) st.hookRequest = true;
-    }
-    // 7. Directions.
-    st.up = in.up;
-    st.left = in.left;
-    st.down = in.down;
-    st.right = in.right;
+    const float power = rink::PlaySeatKeys(model_, row, SeatKeysOf(in));
+    if (power > 0.0f) lastShotPower = power;
 }

@@ -1,5 +1,7 @@
 // The season hub's awards and ceremonies: its own league's awards chosen and
-// archived once the playoffs end, the other world leagues' at the year end,
+// archived as their competitions end (the regular season's when its last
+// game is played, the champion's and the playoff MVP's when the final is
+// won), the other world leagues' at the year end,
 // and the championship and podium ceremonies owed to the user, one a frame.
 #include <algorithm>
 
@@ -23,6 +25,19 @@ bool PlayoffsDone(const Playoffs& p) {
 }
 
 std::string FirstSeed(const Playoffs& p) { return p.seeds.empty() ? std::string() : p.seeds.front(); }
+
+bool RegularSeasonOver(const Season& s) {
+    return !s.playoffs.rounds.empty() ||
+           (!s.schedule.empty() && s.nextGame >= static_cast<int32_t>(s.schedule.size()));
+}
+
+// The club that finished first: the bracket's first seed, or before the
+// bracket is formed the standings' leader, the club it would seed first.
+std::string RegularSeasonChampionOf(const Season& s) {
+    if (!s.playoffs.seeds.empty()) return s.playoffs.seeds.front();
+    const std::vector<StandingsRow> sorted = s.standings.Sorted();
+    return sorted.empty() ? std::string() : sorted.front().club;
+}
 
 void AddFacts(std::vector<awards::PlayerFacts>& facts, const FranchiseRoster& roster, const std::string& club,
               const GamesBeforeMap& gamesBefore) {
@@ -50,9 +65,12 @@ void SeasonHubModel::RequestChampionshipCeremony() {
 
 void SeasonHubModel::MaybeRecordSeasonAwards() {
     const Season& s = *season_;
-    if (seasonAwardsRecorded_ || !PlayoffsDone(s.playoffs) || s.runId <= 0) return;
-    // One try a season, whether or not the archive opens.
-    seasonAwardsRecorded_ = true;
+    const AwardsRecorded due = PlayoffsDone(s.playoffs) ? AwardsRecorded::All
+                               : RegularSeasonOver(s)   ? AwardsRecorded::RegularSeason
+                                                        : AwardsRecorded::None;
+    if (due <= awardsRecorded_ || s.runId <= 0) return;
+    // One try a stage, whether or not the archive opens.
+    awardsRecorded_ = due;
     Database archive;
     if (!OpenHistoryArchive(archive)) return;
     const GamesBeforeMap gamesBefore =
@@ -82,8 +100,18 @@ void SeasonHubModel::MaybeRecordSeasonAwards() {
             if (it != franchise_->clubRosters.end()) AddFacts(facts, it->second, club.TeamID, gamesBefore);
         }
     }
-    seasonAwards_ = awards::DecideSeasonAwards(day().seasonStats, playoffStats_, facts, LeagueSeasonGames(s.league),
-                                               FirstSeed(s.playoffs), s.playoffs.champion(), s.league);
+    // Until the final is won there is no champion and no playoff MVP.
+    const bool all = due == AwardsRecorded::All;
+    std::vector<awards::AwardWinner> decided = awards::DecideSeasonAwards(
+        day().seasonStats, all ? playoffStats_ : SeasonStatTable{}, facts, LeagueSeasonGames(s.league),
+        RegularSeasonChampionOf(s), all ? s.playoffs.champion() : std::string(), s.league);
+    if (all && seasonAwards_.size() == decided.size()) {
+        // The regular season's honours stand as they were given.
+        for (const awards::AwardId id : {awards::AwardId::PlayoffMvp, awards::AwardId::LeagueChampion})
+            seasonAwards_[static_cast<size_t>(id)] = std::move(decided[static_cast<size_t>(id)]);
+    } else {
+        seasonAwards_ = std::move(decided);
+    }
     if (!AwardsRepository::RecordSeasonAwards(archive, s.runId, s.startYear, s.league, seasonAwards_))
         norvik::Logger().Err("SeasonHubState: could not archive the season's awards");
 }

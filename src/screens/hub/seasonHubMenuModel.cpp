@@ -308,7 +308,7 @@ std::string SeasonHubModel::SeasonLine() const {
     if (!years.empty()) line += "  " + years;
     line += "   ";
     if (RegularSeasonRunning(s) && s.schedule[static_cast<size_t>(s.nextGame)].day >= 0) {
-        line += FormatCalendarDate(DateForDay(s.schedule[static_cast<size_t>(s.nextGame)].day, SeasonCalendarFor(s)));
+        line += FormatCalendarDate(DateForDay(ActionDay(s), SeasonCalendarFor(s)));
     } else if (!PlayoffsExist(s)) {
         line += "REGULAR SEASON COMPLETE";
     } else if (PlayoffsRunning(s)) {
@@ -333,7 +333,8 @@ std::string SeasonHubModel::TradeWindowText(bool& open) const {
     open = false;
     if (franchise_ != nullptr && IsCollegeLeague(franchise_->league)) return "";
     const SeasonCalendar calendar = SeasonCalendarFor(s);
-    const int32_t dayNow = std::max(s.LastCompletedDay(), 0);
+    // The window is judged on the day the header shows, as the trades are dated.
+    const int32_t dayNow = ActionDay(s);
     const TradeWindowStatus window = TradeWindow(calendar, dayNow);
     int32_t left = 0;
     for (size_t i = static_cast<size_t>(std::max(s.nextGame, 0)); i < s.schedule.size(); ++i) {

@@ -117,6 +117,9 @@ HubOutcome SeasonHubModel::HandleButtons(const FrameButtons& input) {
 
 void SeasonHubModel::Update() {
     if (drawnSinceSaveRequest_) FlushPendingSave();
+    // The regular season's honours as soon as its last game is in, whether
+    // it was simulated, played or loaded that way.
+    MaybeRecordSeasonAwards();
     MaybePromptWaivers();
     PromptPendingOffersIfAny();
     OpenOwedOfferSheets();
@@ -141,7 +144,15 @@ void SeasonHubModel::RequestSave() {
     if (session_ != nullptr) session_->dirty = true;
 }
 
+bool SeasonHubModel::RecordsAwaitArchive() const {
+    return franchise_ != nullptr && (!franchise_->transactions.empty() || !franchise_->injuryEvents.empty());
+}
+
 bool SeasonHubModel::WriteSave() {
+    // What the screens show of the moves made since the last day (trades,
+    // signings, call-ups) lives in the archive, not in the save: it goes
+    // there first, so a save never keeps the moves without their record.
+    if (franchise_ != nullptr) FlushArchive();
     bool written = false;
     if (seams_.writeSave) {
         written = seams_.writeSave();
@@ -178,7 +189,9 @@ void SeasonHubModel::FlushPendingSave() {
 }
 
 void SeasonHubModel::FlushOnLeaving() {
-    if (!savePending_ && !saveOwed_) return;
+    // A move made on a screen above the hub leaves records to keep even
+    // when no save was asked for since.
+    if (!savePending_ && !saveOwed_ && !RecordsAwaitArchive()) return;
     savePending_ = true;
     FlushPendingSave();
 }

@@ -160,7 +160,8 @@ public:
     // What the last operations asked to open; taken once.
     HubOutcome TakeOutcome();
 
-    // Saving: a request, written once at the next flush.
+    // Saving: a request, written once at the next flush. Every write first
+    // hands the moves not yet archived to the history archive.
     bool Autosave();
     void FlushPendingSave();
 
@@ -237,7 +238,9 @@ public:
     // roster, join the free-agent pool.
     void EnsureLibraryIntake();
 
-    // Awards and ceremonies.
+    // Awards and ceremonies. The regular season's honours are chosen and
+    // archived once it ends, the champion and the playoff MVP once the
+    // final is won; each stage is tried once a season.
     void MaybeRecordSeasonAwards();
     void RecordWorldLeagueAwards(Database& archive);
     void PushOwedCeremonies();
@@ -335,7 +338,10 @@ public:
     bool championshipCeremonyOwed() const { return championshipCeremonyOwed_; }
     bool podiumCeremonyOwed() const { return podiumCeremonyOwed_; }
     const std::vector<awards::AwardWinner>& seasonAwards() const { return seasonAwards_; }
-    bool seasonAwardsRecorded() const { return seasonAwardsRecorded_; }
+    // The regular season's awards once it has ended, every award once the
+    // final is won.
+    bool regularSeasonAwardsRecorded() const { return awardsRecorded_ >= AwardsRecorded::RegularSeason; }
+    bool seasonAwardsRecorded() const { return awardsRecorded_ == AwardsRecorded::All; }
     bool resignPrompted() const { return resignPrompted_; }
     bool qualifyPrompted() const { return qualifyPrompted_; }
     bool offerSheetsPrompted() const { return offerSheetsPrompted_; }
@@ -372,6 +378,8 @@ private:
     const SeasonDayState& day() const { return run().day; }
     void Construct();
     void RequestSave();
+    // The franchise holds transactions or injury events the archive lacks.
+    bool RecordsAwaitArchive() const;
     bool WriteSave();
     season::CupRun& CupToChange();
     FranchiseRoster CupSquadRoster(const season::NationalSquad& squad) const;
@@ -446,7 +454,8 @@ private:
     std::vector<ceremonyScripts::PodiumEntry> podium_;
     ceremonyScripts::CupPlayerEntry podiumMvp_;
     std::vector<awards::AwardWinner> seasonAwards_;
-    bool seasonAwardsRecorded_ = false;
+    enum class AwardsRecorded : uint8_t { None, RegularSeason, All };
+    AwardsRecorded awardsRecorded_ = AwardsRecorded::None;
     bool resignPrompted_ = false;
     bool qualifyPrompted_ = false;
     bool offerSheetsPrompted_ = false;

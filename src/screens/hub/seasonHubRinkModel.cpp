@@ -212,6 +212,9 @@ void SeasonHubModel::Resume() {
     FoldPlayedMatch();
     FoldPregameSetup();
     BuildItems();
+    // A trade, signing or call-up made above the hub is kept at once, with
+    // its record, not at the next day.
+    if (RecordsAwaitArchive() && !savePending_) Autosave();
     if (outcome_.open == HubOutcome::Open::Nothing) MaybePromptDeadline();
     if (outcome_.open == HubOutcome::Open::Nothing) PushOwedCeremonies();
 }

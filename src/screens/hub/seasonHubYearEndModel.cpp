@@ -169,7 +169,12 @@ void SeasonHubModel::ArchiveWorldSeason() {
     if (franchise_->runId <= 0 || franchise_->worldStats.empty()) return;
     Database archive;
     if (!OpenHistoryArchive(archive)) return;
-    HistoryRepository::RecordPlayerSeasons(archive, franchise_->runId, SeasonYear(*franchise_), franchise_->worldStats);
+    // The user's league stands in the tables for the day's upkeep, but its
+    // games are archived one by one: a season row of it would count twice.
+    LeagueSeasonTables others = franchise_->worldStats;
+    others.erase(franchise_->league);
+    if (!others.empty())
+        HistoryRepository::RecordPlayerSeasons(archive, franchise_->runId, SeasonYear(*franchise_), others);
     RecordWorldLeagueAwards(archive);
 }
 
@@ -265,7 +270,7 @@ void SeasonHubModel::StartNewSeasonState() {
     playoffStats_ = SeasonStatTable{};
     cupStats_ = SeasonStatTable{};
     seasonAwards_.clear();
-    seasonAwardsRecorded_ = false;
+    awardsRecorded_ = AwardsRecorded::None;
     LoadStatsFromHistory();
     PublishLeagueMinutes();
     const std::vector<MailLine> letters = SeasonStartMailOnce(*franchise_);

@@ -9,6 +9,7 @@
 #include "franchise/development/loans.h"
 #include "franchise/franchise.h"
 #include "franchise/season/chosenStrategy.h"
+#include "franchise/season/seasonCalendar.h"
 #include "league/leagueRules.h"
 #include "league/leagueTable.h"
 #include "league/teamRepository.h"
@@ -178,7 +179,7 @@ std::string SeasonSubMenuModel::ClubDisplayName(const std::string& club) { retur
 
 std::string SeasonSubMenuModel::PlayerClubName() const { return ClubDisplayName(UserClub()); }
 
-int32_t SeasonSubMenuModel::TransactionSimDay() const { return std::max(DaySeason().LastCompletedDay(), 0); }
+int32_t SeasonSubMenuModel::TransactionSimDay() const { return ActionDay(DaySeason()); }
 
 PlayStyle SeasonSubMenuModel::CurrentStrategy() const { return ChosenStrategyFor(ShownLines(), UserClub()).style; }
 

@@ -132,7 +132,7 @@ public:
     SeasonStatTable ViewPlayoffStats() const;
     static std::string ClubDisplayName(const std::string& club);
     std::string PlayerClubName() const;
-    // The last game day whose games are all played, 0 before any.
+    // The day the hub shows (ActionDay): the moves made from here carry it.
     int32_t TransactionSimDay() const;
     // The style in force for the user's club.
     PlayStyle CurrentStrategy() const;

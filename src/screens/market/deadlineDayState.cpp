@@ -27,10 +27,16 @@ DeadlineDayState::DeadlineDayState(const ScreenContext& context, Franchise& fran
                                    int32_t, SeasonCalendar calendar, int32_t day)
     : DecisionScreen(context, DecisionScreenKind::DeadlineDay),
       franchise_(franchise),
-      model_(std::move(result), [](const std::string& club) { return ClubNameFor(club); }),
+      model_(std::move(result), [](const std::string& club) { return ClubNameFor(club); },
+             [&franchise, day] { return TradesOfTheDay(franchise, SeasonYear(franchise), day); }),
       calendar_(calendar),
       day_(day) {
     FinishFrame(nullptr);
+}
+
+void DeadlineDayState::resume() {
+    DecisionScreen::resume();
+    model_.TakeInNewTrades();
 }
 
 void DeadlineDayState::processInput() {
@@ -111,7 +117,7 @@ void DeadlineDayState::DrawDay() {
             ::DrawTextA(renderer_, small, fit(row.clubAGets, 4), table.columnX[4], y, colour);
         }
     }
-    DrawTextCentered(renderer_, body_, ui::NameButtons(model_.KeyLine(), {"START", "A", "B"}), cx, height_ - S(40), ui::kColumnLabel);
+    DrawTextCentered(renderer_, body_, model_.KeyLine(), cx, height_ - S(40), ui::kColumnLabel);
     if (model_.phase() == DeadlineDayModel::kStopped)
         DrawTextCentered(renderer_, body_, "-- CLOCK STOPPED --", cx, height_ - S(70), ui::kPanelGold);
 }

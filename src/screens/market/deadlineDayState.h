@@ -1,9 +1,9 @@
 // The trade deadline day played back after its advance: an intro with the
 // clubs' stances, then a clock from 7:00 AM to the 3:00 PM buzzer that adds
-// the computer clubs' deals to a feed as their times pass. Start stops the
-// clock, and while it stands A opens the trades screen for the user's own
-// deals; A or B skips to the buzzer, and after it leaves. The deals were
-// made before; nothing is handed back.
+// the day's deals to a feed as their times pass. Start stops the clock, and
+// while it stands A opens the trades screen for the user's own deals, which
+// join the feed on the way back; A or B skips to the buzzer, and after it
+// leaves. Nothing is handed back.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +26,7 @@ public:
 
     void processInput() override;
     void update() override;
+    void resume() override;
     void render() override;
 
     void RevealThrough(int32_t step) { model_.RevealThrough(step); }

@@ -13,6 +13,7 @@
 #include "franchise/market/gmArchetype.h"
 #include "franchise/market/signing.h"
 #include "franchise/rosterLookups.h"
+#include "franchise/season/seasonCalendar.h"
 #include "league/leagueRules.h"
 #include "league/moneyLabel.h"
 #include "league/teamRepository.h"
@@ -67,7 +68,7 @@ int FreeAgentsModel::GamesPlayed() const {
 
 int32_t FreeAgentsModel::SigningDay() const {
     const Franchise& f = change_ ? *change_ : read_;
-    return std::max(0, f.season.LastCompletedDay());
+    return ActionDay(f.season);
 }
 
 std::string FreeAgentsModel::LeagueLabel(const std::string& code) {

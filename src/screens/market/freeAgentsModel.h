@@ -82,7 +82,7 @@ public:
     static std::string AskText(const FreeAgentRow& row);  // "$1.2M x3", "--" without an ask
     // The short league names of the status text; another code as it is.
     static std::string LeagueLabel(const std::string& code);
-    // The day a signing is logged on: the last day the season has played, at least 0.
+    // The day a signing is logged on: the day the hub shows (ActionDay).
     int32_t SigningDay() const;
 
     const std::vector<FreeAgentRow>& rows() const { return rows_; }

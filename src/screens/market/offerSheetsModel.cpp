@@ -50,7 +50,7 @@ bool OfferSheetsModel::Known(const std::string& club) const {
 
 void OfferSheetsModel::LetGo(const PendingOfferSheet& sheet) {
     Franchise& f = franchise_;
-    auto keep = [&] { ResolveOfferSheet(f, sheet, sheet.holder, TransactionType::FreeAgent, season_, day_); };
+    auto keep = [&] { MatchOfferSheet(f, sheet, season_, day_); };
     if (!OwnsRequiredPicks(f, sheet.offeringClub, sheet.rounds, sheet.pickYear)) {
         keep();
         return;
@@ -86,7 +86,7 @@ void OfferSheetsModel::Apply() {
         const PendingOfferSheet& sheet = sheets_[i];
         if (!Known(sheet.holder) || !Known(sheet.offeringClub)) continue;
         if (i < match_.size() && match_[i])
-            ResolveOfferSheet(franchise_, sheet, sheet.holder, TransactionType::FreeAgent, season_, day_);
+            MatchOfferSheet(franchise_, sheet, season_, day_);
         else
             LetGo(sheet);
     }

@@ -82,7 +82,7 @@ int64_t QualifyModel::ProjectedPayroll() const {
     // A player in the minors counts in the cap payroll only with his minors
     // charge, so that is what leaves it, as on the re-sign screen.
     for (const ExpiringEntry& e : expiring_) payroll -= e.inMinors ? e.minorsCharge : e.salary;
-    return payroll + Hold();
+    return payroll;
 }
 
 std::string QualifyModel::Summary() const {
@@ -94,7 +94,7 @@ std::string QualifyModel::Summary() const {
 
 bool QualifyModel::OverCap() const {
     const LeagueFinances finances = LeagueFinancesFor(franchise_, franchise_.league);
-    return finances.capEnabled && finances.capCeiling < ProjectedPayroll();
+    return finances.capEnabled && finances.capCeiling < ProjectedPayroll() + Hold();
 }
 
 std::vector<std::string> QualifyModel::FooterHints() const {

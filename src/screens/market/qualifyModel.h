@@ -47,10 +47,13 @@ public:
 
     int32_t Marked() const;
     int64_t Hold() const;
-    // B - E + HOLD: the cap payroll with every expiring contract gone and
-    // the marked offers in.
+    // B - E: the cap payroll with every expiring contract gone, the payroll
+    // the off-season's next screens show. The offers are no contracts: HOLD
+    // names them beside it.
     int64_t ProjectedPayroll() const;
     std::string Summary() const;
+    // The payroll and the marked offers together over the ceiling: the
+    // offers, were they all taken up, would not fit.
     bool OverCap() const;
     std::vector<std::string> FooterHints() const;
 

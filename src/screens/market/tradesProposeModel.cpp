@@ -27,7 +27,7 @@ TradesOutcome TradesModel::Handle(const FrameButtons& in) {
         if (in.rb) tab = (tab + 1) % kTabCount;
         SwitchTab(tab);
     } else if (tab_ == kIncoming) {
-        // The incoming tab declines with B, and leaves by it only when empty.
+        // The incoming tab weighs its answers before back.
         HandleIncomingInput(in);
     } else if (in.back) {
         pop_ = true;

@@ -172,9 +172,10 @@ void TradesModel::HandleIncomingInput(const FrameButtons& in) {
         OpenIncomingCard();
         return;
     }
-    if (!in.back) return;
-    if (row == nullptr) {
-        pop_ = true;
+    // Declining is a key of its own: back leaves here as on every other tab,
+    // so leaving never answers an offer.
+    if (!in.x || row == nullptr) {
+        pop_ = in.back;
         return;
     }
     if (row->isLoan) {

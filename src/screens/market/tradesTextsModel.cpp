@@ -117,7 +117,8 @@ std::vector<std::string> TradesModel::FooterHints() const {
             return {ui::kHintTabs, HintFor("D-PAD L/R", "OPPONENT"), ui::kHintMove, ui::kHintCard, ui::kHintBack};
         case kIncoming:
             if (incomingRows_.empty()) return {ui::kHintTabs, ui::kHintBack};
-            return {ui::kHintTabs, ui::kHintMove, HintFor("A", "ACCEPT"), ui::kHintCard, HintFor("B", "DECLINE")};
+            return {ui::kHintTabs, ui::kHintMove, HintFor("A", "ACCEPT"), HintFor("X", "DECLINE"), ui::kHintCard,
+                    ui::kHintBack};
         case kHistory: return {ui::kHintTabs, ui::kHintMove, ui::kHintBack};
         case kLoans: {
             if (loanRows_.empty()) return {ui::kHintTabs, ui::kHintBack};

@@ -12,6 +12,7 @@
 #include "franchise/season/seasonCalendar.h"
 #include "history/historyArchive.h"
 #include "history/honourSentences.h"
+#include "league/defaultTeams.h"
 #include "league/leagueTable.h"
 #include "league/teamRepository.h"
 #include "screens/player/cardSubjectModel.h"
@@ -124,13 +125,18 @@ int Wrap(int cursor, int step, int n) { return ((cursor + step) % n + n) % n; }
 
 }  // namespace
 
-AwardsArchiveReader AwardsArchiveOnDisk() {
+std::optional<int32_t> SeasonUnderWay(const Season& season) {
+    if (!season.playoffs.champion().empty()) return std::nullopt;
+    return season.startYear;
+}
+
+AwardsArchiveReader AwardsArchiveOnDisk(std::optional<int32_t> seasonUnderWay) {
     AwardsArchiveReader r;
-    r.index = [](int32_t runId, const std::string& league) -> std::optional<AwardsArchiveReader::Index> {
+    r.index = [seasonUnderWay](int32_t runId, const std::string& league) -> std::optional<AwardsArchiveReader::Index> {
         Database db;
         if (!OpenHistoryArchive(db)) return std::nullopt;
         // What the backfill could not store is simply not listed.
-        AwardsRepository::BackfillFromArchive(db, runId, league);
+        AwardsRepository::BackfillFromArchive(db, runId, league, seasonUnderWay);
         return AwardsArchiveReader::Index{AwardsRepository::ListAwardSeasons(db, runId),
                                           AwardsRepository::ListAwardLeagues(db, runId)};
     };
@@ -514,8 +520,9 @@ AwardsCard AwardsModel::HallOfFameCard(const HofRow& row) const {
     if (franchise != nullptr) {
         if (!franchise->league.empty()) s.gender = IsWomenLeague(franchise->league) ? 'W' : 'M';
         s.runId = franchise->runId;
+        // A career judged for the hall of fame says how it began, as every
+        // other card of the player does: his draft, or his class ranking.
+        FillCardDraft(s, *franchise, row.key, DefaultTeams());
     }
-    static const std::vector<DraftRankRecord> kNoRanks;
-    s.draftRankLine = DraftRankHonourLine(franchise != nullptr ? franchise->draftRanks : kNoRanks, row.key, row.name);
     return card;
 }

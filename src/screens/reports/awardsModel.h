@@ -123,8 +123,13 @@ struct AwardsArchiveReader {
         board;
 };
 
-// Reads that open the archive under the writable base afresh each time.
-AwardsArchiveReader AwardsArchiveOnDisk();
+// The year of a season whose playoffs have no champion yet: its honours are
+// still being decided. None once the final is won.
+std::optional<int32_t> SeasonUnderWay(const Season& season);
+
+// Reads that open the archive under the writable base afresh each time. The
+// user league's season under way, if any, is never reconstructed.
+AwardsArchiveReader AwardsArchiveOnDisk(std::optional<int32_t> seasonUnderWay = std::nullopt);
 
 // Width in pixels of a text at a design point size.
 using AwardsMeasure = std::function<int(const std::string& text, int pt)>;

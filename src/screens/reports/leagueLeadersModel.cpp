@@ -15,6 +15,7 @@ namespace {
 using tablesort::ColumnKey;
 using tablesort::FloatKey;
 using tablesort::IntKey;
+using tablesort::RateKey;
 using tablesort::TextKey;
 using L = rink::LeagueLeader;
 using G = rink::GoalieLeader;
@@ -24,13 +25,15 @@ const ColumnKey<L> kSkaterKeys[] = {
     TextKey<L>("NAME", &L::displayName), TextKey<L>("TM", &L::teamAbbr),    TextKey<L>("POS", &L::position),
     IntKey<L>("GP", &L::gamesPlayed),    IntKey<L>("G", &L::goals),         IntKey<L>("A", &L::assists),
     IntKey<L>("PTS", &L::points),        IntKey<L>("+/-", &L::plusMinus),   IntKey<L>("PIM", &L::penaltyMinutes),
-    IntKey<L>("SH", &L::shots),          FloatKey<L>("S%", &L::shootingPct), FloatKey<L>("FO%", &L::faceoffPct),
+    IntKey<L>("SH", &L::shots),          RateKey<L>("S%", &L::shootingPct, &L::qualifiesShooting),
+    RateKey<L>("FO%", &L::faceoffPct, &L::qualifiesFaceoffs),
     IntKey<L>("HIT", &L::hits),          IntKey<L>("BLK", &L::blockedShots), FloatKey<L>("TOI", &L::timeOnIce),
 };
 const ColumnKey<G> kGoalieKeys[] = {
     TextKey<G>("NAME", &G::displayName), TextKey<G>("TM", &G::teamAbbr),       IntKey<G>("GP", &G::gamesPlayed),
     IntKey<G>("W", &G::wins),            IntKey<G>("L", &G::losses),           IntKey<G>("T", &G::ties),
-    FloatKey<G>("GAA", &G::goalsAgainstAvg), FloatKey<G>("SV%", &G::savePct), IntKey<G>("SO", &G::shutouts),
+    RateKey<G>("GAA", &G::goalsAgainstAvg, &G::qualifies),
+    RateKey<G>("SV%", &G::savePct, &G::qualifies), IntKey<G>("SO", &G::shutouts),
     IntKey<G>("SV", &G::saves),          IntKey<G>("SA", &G::shotsAgainst),
 };
 
@@ -66,7 +69,8 @@ const std::vector<std::string> LeagueLeadersModel::kHints = {ui::kHintMove, ui::
 LeagueLeadersModel::LeagueLeadersModel(bool pushed, int cardValue, const std::vector<TeamInfo>& clubs)
     : pushed_(pushed), cardValue_(cardValue), leagues_(OfferedLeagues(clubs)) {
     skaterTable_ = {kSkaterColumns, 6, false};
-    goalieTable_ = {kGoalieColumns, 3, true};
+    // The most wins first, as every goalie table of a league reads.
+    goalieTable_ = {kGoalieColumns, 3, false};
     BuildRows();
 }
 

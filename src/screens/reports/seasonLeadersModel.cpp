@@ -22,6 +22,7 @@ using tablesort::ColumnKey;
 using tablesort::FloatKey;
 using tablesort::IntKey;
 using tablesort::KeyKind;
+using tablesort::RateKey;
 using tablesort::TextKey;
 
 using S = Model::SkaterRow;
@@ -33,15 +34,15 @@ const ColumnKey<S> kSkaterKeys[] = {
     IntKey<S>("#", &S::number),          TextKey<S>("PLAYER", &S::shortName),  TextKey<S>("TEAM", &S::clubLabel),
     IntKey<S>("GP", &S::gamesPlayed),    IntKey<S>("G", &S::goals),            IntKey<S>("A", &S::assists),
     IntKey<S>("PTS", &S::points),        IntKey<S>("+/-", &S::plusMinus),      IntKey<S>("PIM", &S::penaltyMinutes),
-    IntKey<S>("SOG", &S::shots),         FloatKey<S>("S%", &S::shootingPct),   IntKey<S>("HIT", &S::hits),
+    IntKey<S>("SOG", &S::shots),         RateKey<S>("S%", &S::shootingPct, &S::qualifiesShooting),   IntKey<S>("HIT", &S::hits),
     IntKey<S>("BLK", &S::blockedShots),  IntKey<S>("TK", &S::takeaways),       IntKey<S>("GV", &S::giveaways),
-    IntKey<S>("FO W-L", &S::faceoffsWon), FloatKey<S>("FO%", &S::faceoffPct),  IntKey<S>("FIGHTS", &S::fights),
+    IntKey<S>("FO W-L", &S::faceoffsWon), RateKey<S>("FO%", &S::faceoffPct, &S::qualifiesFaceoffs),  IntKey<S>("FIGHTS", &S::fights),
 };
 const ColumnKey<G> kGoalieKeys[] = {
     IntKey<G>("#", &G::number),      TextKey<G>("GOALIE", &G::shortName), TextKey<G>("TEAM", &G::clubLabel),
     IntKey<G>("GP", &G::gamesPlayed), IntKey<G>("W", &G::wins),           IntKey<G>("L", &G::losses),
-    IntKey<G>("T", &G::ties),        IntKey<G>("SO", &G::shutouts),       FloatKey<G>("SV%", &G::savePct),
-    FloatKey<G>("GAA", &G::goalsAgainstAvg, KeyKind::LowFirst),
+    IntKey<G>("T", &G::ties),        IntKey<G>("SO", &G::shutouts),       RateKey<G>("SV%", &G::savePct, &G::qualifies),
+    RateKey<G>("GAA", &G::goalsAgainstAvg, &G::qualifies, KeyKind::LowFirst),
 };
 const ColumnKey<P> kSpecialKeys[] = {
     IntKey<P>("#", &P::number),           TextKey<P>("PLAYER", &P::shortName),

@@ -54,6 +54,9 @@ public:
         int32_t fights = 0;
         float faceoffPct = 0.0f;
         int32_t position = 3;  // 0 forward, 1 defence, 2 goalie, 3 unplaced
+        // Ranked on S% and FO% only when set (franchise/leaderQualification.h).
+        bool qualifiesShooting = false;
+        bool qualifiesFaceoffs = false;
 
         bool operator==(const SkaterRow&) const = default;
     };
@@ -73,6 +76,7 @@ public:
         float savePct = 0.0f;
         float goalsAgainstAvg = 0.0f;
         bool userClub = false;
+        bool qualifies = false;  // ranked on SV% and GAA only when set
 
         bool operator==(const GoalieRow&) const = default;
     };

@@ -7,6 +7,7 @@
 
 #include "franchise/combinedLines.h"
 #include "franchise/countMath.h"
+#include "franchise/leaderQualification.h"
 #include "franchise/livingPlayer.h"
 #include "franchise/season/mailTexts.h"
 #include "league/player.h"
@@ -175,11 +176,15 @@ void SeasonLeadersModel::BuildRows() {
     MoveToCurrentClub(chosen.goalies, known);
 
     const std::string& userClub = season_.playerTeam;
+    // Measured on the table as the clubs keep it, a line per club.
+    const leaders::Qualification qualification(table_);
     const std::vector<const SeasonSkaterLine*> scorers = chosen.TopScorers();
     for (const SeasonSkaterLine* line : scorers) {
         const auto it = known.find(line->key);
         const int32_t position = it != known.end() ? GroupOfKnown(it->second) : GroupOfKey(line->key);
         SkaterRow row = SkaterRowOf(*line, userClub, position);
+        row.qualifiesShooting = qualification.Shooter(*line);
+        row.qualifiesFaceoffs = qualification.FaceoffTaker(*line);
         if (PassesTeamFilter(row.clubLabel)) allSkaters_.push_back(std::move(row));
     }
     for (const SkaterRow& row : allSkaters_) {
@@ -189,6 +194,7 @@ void SeasonLeadersModel::BuildRows() {
     additional_ = allSkaters_;
     for (const SeasonGoalieLine* line : chosen.TopGoalies(0)) {
         GoalieRow row = GoalieRowOf(*line, userClub);
+        row.qualifies = qualification.Goalie(*line);
         if (PassesTeamFilter(row.clubLabel)) goalies_.push_back(std::move(row));
     }
     for (const SeasonSkaterLine* line : scorers) {

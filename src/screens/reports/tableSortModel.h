@@ -2,7 +2,9 @@
 // names the row field it sorts on, ints and texts by value, floats by value
 // with a NaN below every number, and one kind of float whose low values
 // lead (a goals-against average). A tie falls to the row's name, and the
-// direction flag turns the whole order round, the tie included.
+// direction flag turns the whole order round, the tie included. A rate may
+// name the row's flag of qualifying for it: rows that qualify are ranked
+// first, in either direction, and the others follow in the same order.
 #pragma once
 
 #include <algorithm>
@@ -22,6 +24,7 @@ struct ColumnKey {
     int32_t Row::*number = nullptr;
     std::string Row::*text = nullptr;
     float Row::*real = nullptr;
+    bool Row::*qualifies = nullptr;  // null: every row is ranked
 };
 
 template <class Row>
@@ -35,6 +38,12 @@ constexpr ColumnKey<Row> TextKey(const char* header, std::string Row::*field) {
 template <class Row>
 constexpr ColumnKey<Row> FloatKey(const char* header, float Row::*field, KeyKind kind = KeyKind::Float) {
     return {header, kind, nullptr, nullptr, field};
+}
+// A rate that ranks only the rows whose flag is set.
+template <class Row>
+constexpr ColumnKey<Row> RateKey(const char* header, float Row::*field, bool Row::*qualifies,
+                                 KeyKind kind = KeyKind::Float) {
+    return {header, kind, nullptr, nullptr, field, qualifies};
 }
 
 inline int Sign(int64_t d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
@@ -67,6 +76,8 @@ int Difference(const Row& r, const Row& s, const ColumnKey<Row>* key, std::strin
 template <class Row>
 void SortRows(std::vector<Row>& rows, const ColumnKey<Row>* key, bool ascending, std::string Row::*name) {
     std::sort(rows.begin(), rows.end(), [key, ascending, name](const Row& r, const Row& s) {
+        if (key != nullptr && key->qualifies != nullptr && r.*key->qualifies != s.*key->qualifies)
+            return r.*key->qualifies;
         const int d = Difference(r, s, key, name);
         return ascending ? d < 0 : d > 0;
     });

@@ -259,7 +259,7 @@ std::string TransactionsModel::SeasonLine() const {
 std::string TransactionsModel::LiveNote() const {
     if (liveCount_ <= 0) return std::string();
     const std::string count = "* " + std::to_string(liveCount_);
-    return franchise_.runId > 0 ? count + " NOT ARCHIVED YET - SAVED ON THE NEXT SIM"
+    return franchise_.runId > 0 ? count + " NOT ARCHIVED YET - ARCHIVED WITH THE NEXT SAVE"
                                 : count + " NOT ARCHIVED - THIS FRANCHISE IS NOT RECORDED";
 }
 

@@ -104,7 +104,7 @@ public:
     // "< 2031-32 >   [TRADES]   4 MOVES" (+ "   DATES APPROXIMATE"); empty
     // without seasons.
     std::string SeasonLine() const;
-    // "* 2 NOT ARCHIVED YET - SAVED ON THE NEXT SIM"; empty without such rows.
+    // "* 2 NOT ARCHIVED YET - ARCHIVED WITH THE NEXT SAVE"; empty without such rows.
     std::string LiveNote() const;
     std::vector<std::string> Hints() const;
     // "PRESEASON" for a negative day, else "Oct 14" on the calendar spread

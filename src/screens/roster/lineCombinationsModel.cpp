@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "franchise/autoLines.h"
+#include "franchise/bestLinesSquads.h"
 #include "franchise/franchise.h"
 #include "franchise/rosterRules.h"
 #include "franchise/season/chosenStrategy.h"
@@ -249,6 +250,8 @@ std::string LineCombinationsModel::StatusLine() const {
 
 void LineCombinationsModel::BestLines() {
     const ChosenStrategy kept = ChosenStrategyFor(lines_, clubId_);
+    // The club's own healthy reserves first, so the lines can dress them.
+    DressFromReserves(roster_);
     AutoLinePool pool;
     for (const FranchisePlayer& p : roster_.mainSkaters)
         if (IsHealthy(p.injury)) pool.skaters.push_back(&p.player);
@@ -259,7 +262,7 @@ void LineCombinationsModel::BestLines() {
     built.style = kept.style;
     built.customStrategy = kept.customPlay;
     lines_ = std::move(built);
-    ScratchUnlined(roster_, lines_);
+    ScratchUnlinedKeepingShortGroups(roster_, lines_);
     // Scratched goalies leave the goalie row, which may then be shorter.
     col_ = std::min(col_, ColCount(tab_, row_) - 1);
     armed_ = false;

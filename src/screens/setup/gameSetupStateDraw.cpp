@@ -60,8 +60,7 @@ void GameSetupState::Text(TTF_Font* font, const std::string& text, int x, int y,
 void GameSetupState::Hints(TTF_Font* font, const std::vector<std::string>& hints, int cx, int y, SDL_Color colour) {
     if (font == nullptr) return;
     ui::DrawLegendRow(renderer_, font, hints, cx, y, colour);
-    std::string shown;
-    for (const std::string& h : hints) shown += (shown.empty() ? "" : "   ") + ui::LegendText(h);
+    const std::string shown = ui::HintRowText(hints);
     const int w = TextWidth(font, shown);
     drawnTexts_.push_back(DrawnText{shown, SDL_Rect{cx - w / 2, y, w, FontHeight(font)}, colour});
 }

@@ -1,15 +1,21 @@
 // The season hub's awards and ceremonies without a window: the playoffs
 // ended by simulation or by a played game owe one championship ceremony,
-// pushed by the next frame; awards are archived once a season and not at
-// all without a run; a podium owed with it comes first.
+// pushed by the next frame; the regular season's awards are archived when
+// its last game is played and the champion's when the final is won, once
+// each and not at all without a run; a podium owed with it comes first.
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
 
 #include "franchise/playoffs.h"
 #include "history/awardWinner.h"
 #include "history/awardsArchive.h"
 #include "history/historyArchive.h"
 #include "history/historyRepository.h"
+#include "league/teamRepository.h"
 #include "screens/hub/seasonHubFixture.h"
+#include "screens/reports/awardsModel.h"
 
 namespace {
 
@@ -94,6 +100,79 @@ TEST_F(HubModelTest, TheFinalPlayedOnTheRinkOwesTheCeremonyTooAndThePodiumComesF
     EXPECT_EQ(second.ceremony.title, "CHAMPIONS");
     hub.Update();
     EXPECT_EQ(hub.TakeOutcome().open, HubOutcome::Open::Nothing);
+}
+
+std::map<int, int> StoredIds(int32_t runId, int32_t year) {
+    Database archive;
+    std::map<int, int> ids;
+    if (!OpenHistoryArchive(archive)) return ids;
+    for (const StoredAward& a : AwardsRepository::LoadSeasonAwards(archive, runId, year, "TOP_LEAGUE"))
+        ++ids[static_cast<int>(a.awardId)];
+    return ids;
+}
+
+// The team rows the awards screen shows for the hub's season, read as the
+// screen reads them: its archive on disk, reconstructed where nothing is stored.
+std::map<std::string, std::string> TeamRowsShown(const Season& season) {
+    AwardsModel m(season, {}, {}, true, season.league, nullptr, 1920, 1080, nullptr,
+                  AwardsArchiveOnDisk(SeasonUnderWay(season)));
+    m.LoadIndex();
+    m.BuildRows();
+    std::map<std::string, std::string> shown;
+    for (const awardsui::Row& row : m.teamRows) shown[row.awardName] = row.clubText;
+    for (const awardsui::Row& row : m.awardRows) shown[row.awardName] = row.clubText;
+    return shown;
+}
+
+// A single season as the issue met it: one playoff game in, the regular
+// season's champion and awards are there and nobody is champion yet; after
+// the final, the champion and the playoff MVP join them, each award once.
+TEST_F(HubModelTest, HonoursAreGivenAsTheirCompetitionEnds) {
+    Season season = hubtest::FourClubSeason();
+    season.runId = NewRun();
+    ASSERT_GT(season.runId, 0);
+    SeasonHubModel hub(season);
+    const int32_t year = hub.season().startYear;
+    hub.SimOneDay();
+    hub.Update();
+    EXPECT_TRUE(StoredIds(season.runId, year).empty()) << "nothing while the regular season runs";
+    for (int day = 0; day < 400 && hub.season().nextGame < static_cast<int32_t>(hub.season().schedule.size()); ++day)
+        hub.SimOneDay();
+    hub.Update();
+    EXPECT_TRUE(hub.regularSeasonAwardsRecorded());
+    EXPECT_FALSE(hub.seasonAwardsRecorded());
+    const std::string first = hub.season().standings.Sorted().front().club;
+    std::map<int, int> ids = StoredIds(season.runId, year);
+    for (const awards::AwardId id : {awards::AwardId::RegularSeasonChampion, awards::AwardId::TopPoints,
+                                     awards::AwardId::PlayersChoice, awards::AwardId::RookieOfYear})
+        EXPECT_EQ(ids[static_cast<int>(id)], 1) << awards::AwardLabel(id);
+
+    hub.BeginPlayoffs();
+    hub.SimOnePlayoffGame();
+    ASSERT_TRUE(hub.season().playoffs.champion().empty());
+    hub.Update();
+    ids = StoredIds(season.runId, year);
+    EXPECT_EQ(ids.count(static_cast<int>(awards::AwardId::LeagueChampion)), 0u);
+    EXPECT_EQ(ids.count(static_cast<int>(awards::AwardId::PlayoffMvp)), 0u);
+    std::map<std::string, std::string> shown = TeamRowsShown(hub.season());
+    EXPECT_EQ(shown["REGULAR SEASON CHAMPION"], ClubNameFor(first));
+    EXPECT_EQ(shown["LEAGUE CHAMPION"], "NOT AWARDED");
+    EXPECT_EQ(shown["PLAYOFF MVP"], "NOT AWARDED");
+    EXPECT_NE(shown["PLAYERS' CHOICE"], "NOT AWARDED");
+
+    for (int game = 0; game < 64 && hub.season().playoffs.champion().empty(); ++game) hub.SimOnePlayoffGame();
+    ASSERT_FALSE(hub.season().playoffs.champion().empty());
+    hub.Update();
+    EXPECT_TRUE(hub.seasonAwardsRecorded());
+    ids = StoredIds(season.runId, year);
+    for (const auto& [id, n] : ids) EXPECT_EQ(n, 1) << id;
+    EXPECT_EQ(ids[static_cast<int>(awards::AwardId::LeagueChampion)], 1);
+    shown = TeamRowsShown(hub.season());
+    EXPECT_EQ(shown["LEAGUE CHAMPION"], ClubNameFor(hub.season().playoffs.champion()));
+    EXPECT_EQ(shown["REGULAR SEASON CHAMPION"], ClubNameFor(first));
+    EXPECT_NE(shown["PLAYOFF MVP"], "NOT AWARDED");
+    const awards::AwardWinner& regular = hub.seasonAwards()[static_cast<size_t>(awards::AwardId::RegularSeasonChampion)];
+    EXPECT_EQ(regular.clubId, first) << "the ceremony names the same champion";
 }
 
 // A single season has no franchise, yet its rosters tell defencemen from

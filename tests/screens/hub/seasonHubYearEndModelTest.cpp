@@ -17,7 +17,11 @@
 #include "history/historyArchive.h"
 #include "history/historyRepository.h"
 #include "league/defaultTeams.h"
+#include "league/moneyLabel.h"
 #include "screens/hub/seasonHubFixture.h"
+#include "screens/market/faTargetsModel.h"
+#include "screens/market/qualifyModel.h"
+#include "support/frameButtonsSupport.h"
 
 namespace {
 
@@ -187,6 +191,59 @@ TEST_F(HubModelTest, SimTheDraftThenAdvanceHoldsTheDraftOnceAndStartsTheNextSeas
     norvik::SetClockSeedSource({});
 }
 
+TEST_F(HubModelTest, TheYearEndStoresTheOtherLeaguesSeasonsButNotTheUsersOwnTwice) {
+    uint32_t stream = 11;
+    norvik::SetClockSeedSource([&stream] { return stream = stream * 1664525u + 1013904223u; });
+    int32_t runId = 0;
+    {
+        Database archive;
+        ASSERT_TRUE(OpenHistoryArchive(archive));
+        runId = HistoryRepository::CreateRun(archive, "franchise", "TOP_LEAGUE", "anaheim", 2031);
+    }
+    ASSERT_GT(runId, 0);
+    auto session = WorldAtTheYearEnd(runId);
+    Franchise& f = session->franchise;
+    {
+        // One archived game of the user's league, as a played day leaves it;
+        // the hub reads the season's table back from it.
+        SeasonSkaterLine line;
+        line.key = f.roster.mainSkaters.at(0).player.key;
+        line.name = f.roster.mainSkaters.at(0).player.name;
+        line.club = f.playerTeam;
+        line.gamesPlayed = 1;
+        line.goals = 1;
+        SeasonStatTable game;
+        game.skaters = {line};
+        Database archive;
+        ASSERT_TRUE(OpenHistoryArchive(archive));
+        ASSERT_TRUE(HistoryRepository::RecordGame(archive, runId, f.season.startYear, 0, false, f.playerTeam,
+                                                  "boston", 1, 0, false, game));
+    }
+    SeasonHubModel hub(*session);
+    ASSERT_EQ(f.worldStats.count(f.league), 1u) << "the user's league stands in the tables the days read";
+    SeasonSkaterLine farm;
+    farm.key = 4242;
+    farm.name = "Farm Hand";
+    farm.club = "hershey";
+    farm.gamesPlayed = 60;
+    f.worldStats["FARM_LEAGUE_TIER_1"].skaters.push_back(farm);
+    hubtest::Choose(hub, Item::SimDraft);
+    hubtest::Choose(hub, Item::AdvanceSeason);
+    FinishEveryDecision(hub);
+    ASSERT_EQ(f.seasonIndex, 1);
+
+    Database archive;
+    ASSERT_TRUE(OpenHistoryArchive(archive));
+    const DbRows own = archive.queryBound(
+        "SELECT COUNT(*) FROM HistoryPlayerSeasons WHERE RunID = ? AND LeagueID = 'TOP_LEAGUE';", {runId});
+    ASSERT_FALSE(own.empty());
+    EXPECT_EQ(own[0][0], "0") << "its games are archived one by one already";
+    const DbRows others = archive.queryBound("SELECT COUNT(*) FROM HistoryPlayerSeasons WHERE RunID = ?;", {runId});
+    ASSERT_FALSE(others.empty());
+    EXPECT_NE(others[0][0], "0") << "the other leagues' seasons are stored";
+    norvik::SetClockSeedSource({});
+}
+
 TEST_F(HubModelTest, TheDevelopmentReportsDoneFlagAdvancesOnlyAtTheYearEnd) {
     auto session = hubtest::SessionOf(hubtest::FourClubSeason());
     SeasonHubModel hub(*session);
@@ -248,6 +305,53 @@ TEST_F(HubModelTest, PromptsComeOnce) {
     SeasonHubModel farmHub(*below);
     EXPECT_FALSE(farmHub.MaybePromptQualify());
     EXPECT_FALSE(farmHub.qualifyPrompted()) << "no qualifying offers below the top league";
+}
+
+TEST_F(HubModelTest, TheQualifyingScreensPayrollIsTheOneTheNextScreenShows) {
+    // The qualifying offers are a hold of their own, not payroll: once they
+    // are tendered, the free-agent targets screen shows the same payroll the
+    // qualifying screen did.
+    auto session = WorldAtTheYearEnd();
+    Franchise& f = session->franchise;
+    for (size_t i = 0; i < 2 && i < f.roster.mainSkaters.size(); ++i) {
+        FranchisePlayer& p = f.roster.mainSkaters[i];  // young, in his last year: restricted once it ends
+        p.player.age = 23;
+        p.contract.years = 1;
+        p.contract.salary = 1750;
+    }
+    SeasonHubModel hub(*session);
+    hubtest::Choose(hub, Item::AdvanceSeason);
+    std::string qualifying, targets, hold;
+    for (int i = 0; i < 8; ++i) {
+        HubOutcome outcome = hub.TakeOutcome();
+        if (outcome.open == HubOutcome::Open::Resign) {
+            *outcome.resign.done = true;
+        } else if (outcome.open == HubOutcome::Open::Qualify) {
+            QualifyModel m(*outcome.qualify.franchise, [] { return upkeep::Affiliations(); });
+            m.BuildRows();
+            m.Handle(testsupport::Pressed(&FrameButtons::x));  // qualify all
+            ASSERT_GT(m.Hold(), 0);
+            const std::string summary = m.Summary();
+            qualifying = summary.substr(summary.find("PAYROLL ") + 8);
+            hold = MoneyLabel(m.Hold());
+            EXPECT_NE(summary.find("HOLD " + hold), std::string::npos) << summary;
+            *outcome.qualify.qualified = m.MarkedKeys();
+            *outcome.qualify.done = true;
+        } else if (outcome.open == HubOutcome::Open::FaTargets) {
+            FaTargetsModel m(*outcome.targets.franchise);
+            m.BuildRows();
+            const std::string summary = m.Summary();
+            targets = summary.substr(summary.find("IF ALL SIGN ") + 12);
+            *outcome.targets.done = true;
+        } else {
+            break;
+        }
+        hub.Resume();
+        hub.Update();
+    }
+    ASSERT_FALSE(qualifying.empty());
+    ASSERT_FALSE(targets.empty());
+    EXPECT_EQ(qualifying, targets);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/logger.h"
 #include "franchise/franchise.h"
 #include "franchise/season/chosenStrategy.h"
+#include "franchise/season/seasonCalendar.h"
 #include "franchise/rosterRules.h"
 #include "franchise/season/teamForm.h"
 #include "franchise/franchiseTestWorld.h"
@@ -252,11 +253,13 @@ TEST_F(SeasonSubMenuModelTest, AnotherLeaguesSeasonAndTables) {
     EXPECT_TRUE(m.ViewStats().skaters.empty()) << "no stored table";
 }
 
-TEST_F(SeasonSubMenuModelTest, TheDayIsTheLastFullyPlayedOne) {
+TEST_F(SeasonSubMenuModelTest, TheDayIsTheOneTheHubShows) {
+    // Day 3 holds the first two games, day 5 the last two: the next game's
+    // day while one is left, the last day played once none is.
     struct Case {
         int played;
         int32_t day;
-    } cases[] = {{0, 0}, {1, 0}, {2, 3}, {3, 3}, {4, 5}};
+    } cases[] = {{0, 3}, {1, 3}, {2, 5}, {3, 5}, {4, 5}};
     for (const Case& c : cases) {
         const Season s = TwoDays("TOP_LEAGUE", c.played);
         EXPECT_EQ(SeasonSubMenuModel(OpenOf(s, SeasonMenu::AroundTheLeague, nullptr, nullptr)).TransactionSimDay(),
@@ -265,7 +268,7 @@ TEST_F(SeasonSubMenuModelTest, TheDayIsTheLastFullyPlayedOne) {
     }
     // The live season counts over the copy.
     Season copy = TwoDays("TOP_LEAGUE", 0);
-    Season live = TwoDays("TOP_LEAGUE", 4);
+    Season live = TwoDays("TOP_LEAGUE", 3);
     EXPECT_EQ(SeasonSubMenuModel(OpenOf(copy, SeasonMenu::TeamManagement, nullptr, &live), Seams()).TransactionSimDay(),
               5);
 }
@@ -458,7 +461,7 @@ TEST_F(SeasonSubMenuModelTest, EveryEntryOpensItsScreenWithItsArgument) {
                 EXPECT_EQ(t.mode, RosterMoveMode::Scratches);
                 EXPECT_EQ(t.roster, &f.roster);
                 EXPECT_EQ(t.farmId, "");
-                EXPECT_EQ(t.day, 3);
+                EXPECT_EQ(t.day, 5) << "the next game's day";
                 EXPECT_NE(t.seasonStats, nullptr);
                 break;
             }
@@ -472,7 +475,7 @@ TEST_F(SeasonSubMenuModelTest, EveryEntryOpensItsScreenWithItsArgument) {
             case Item::Trades: {
                 const auto& t = std::get<TradeDesk>(out.argument);
                 EXPECT_EQ(t.franchise, &f);
-                EXPECT_EQ(t.day, 3);
+                EXPECT_EQ(t.day, 5) << "the next game's day";
                 EXPECT_EQ(t.calendar.gameDays, 6);
                 EXPECT_EQ(t.calendar.startYear, 2030);
                 break;
@@ -533,7 +536,8 @@ TEST_F(SeasonSubMenuModelTest, InPlaceEntriesAndTheLoansDesk) {
     const auto& desk = std::get<LoanDesk>(loans.argument);
     EXPECT_EQ(desk.franchise, &f);
     EXPECT_EQ(desk.seasonYear, SeasonYear(f));
-    EXPECT_EQ(desk.day, std::max(f.season.LastCompletedDay(), 0));
+    EXPECT_EQ(desk.day, ActionDay(f.season));
+    EXPECT_EQ(desk.day, 5) << "the next game's day";
 
     Franchise top = FranchiseIn("TOP_LEAGUE");
     SeasonSubMenuModel waivers(OpenOf(top.season, SeasonMenu::TeamManagement, &top, &top.season), Seams());

@@ -3,6 +3,7 @@
 // each phase, the texts, the feed table's layout and a deal outside the day.
 #include <gtest/gtest.h>
 
+#include "franchise/season/mailbox.h"
 #include "screens/market/deadlineDayModel.h"
 #include "ui/textFormat.h"
 #include "support/frameButtonsSupport.h"
@@ -148,7 +149,11 @@ TEST(DeadlineDayModel, KeysOfEachPhase) {
     EXPECT_TRUE(stopped.Handle(Pressed(&FrameButtons::confirm)).openTrades);
     EXPECT_EQ(stopped.phase(), DeadlineDayModel::kStopped);
     EXPECT_TRUE(stopped.feed().empty());
-    EXPECT_EQ(stopped.KeyLine(), "A  MAKE A TRADE   START  RESUME THE CLOCK   B  SKIP TO THE BUZZER");
+    // Only each hint's button is named: the article of "MAKE A TRADE" stays.
+    EXPECT_EQ(stopped.KeyLine(ui::PadBrand::Lettered),
+              "A  MAKE A TRADE   START  RESUME THE CLOCK   B  SKIP TO THE BUZZER");
+    EXPECT_EQ(stopped.KeyLine(ui::PadBrand::Keyboard),
+              "ENTER  MAKE A TRADE   ESC  RESUME THE CLOCK   BKSP  SKIP TO THE BUZZER");
     stopped.Handle(Pressed(&FrameButtons::back));
     EXPECT_EQ(stopped.phase(), DeadlineDayModel::kBuzzer);
     EXPECT_TRUE(stopped.Handle(Pressed(&FrameButtons::back)).pop);
@@ -199,4 +204,96 @@ TEST(DeadlineDayModel, FeedTableLayout) {
     EXPECT_EQ(ui::FitWidth("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 100, measure), "ABCDEFGH..");
     EXPECT_EQ(ui::FitWidth("\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89", 100, measure),
               "\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89..");
+}
+
+namespace {
+
+Transaction DayTrade(int32_t tradeId, const std::string& name, const std::string& from, const std::string& to) {
+    Transaction t;
+    t.seasonYear = 2030;
+    t.day = 49;
+    t.playerName = name;
+    t.fromClub = from;
+    t.toClub = to;
+    t.type = TransactionType::Trade;
+    t.tradeId = tradeId;
+    return t;
+}
+
+DeadlineDeal DeskDeal(int32_t tradeId, int32_t hour, const std::string& a, const std::string& b,
+                      const std::string& aGives, const std::string& bGives) {
+    DeadlineDeal d = Deal(hour, a, b, aGives, bGives);
+    d.tradeId = tradeId;
+    return d;
+}
+
+}  // namespace
+
+TEST(DeadlineDayModel, TheFeedAndItsCountHoldEveryTradeOfTheDayAsTheMailboxCountsThem) {
+    // The desks dealt trades 5 and 8; before them the user traded (4), after
+    // the first a crowded club sent a player off for a pick (7).
+    std::vector<Transaction> day = {
+        DayTrade(4, "ANNA AMES", "anaheim", "boston"), DayTrade(4, "BEA BERG", "anaheim", "boston"),
+        DayTrade(4, "GIA GRAY", "boston", "anaheim"),  DayTrade(5, "JOHN SMITH", "calgary", "dallas"),
+        DayTrade(5, "PAUL ROY", "dallas", "calgary"),  DayTrade(7, "ERIN EDDY", "dallas", "chicago"),
+        DayTrade(8, "KIM KEMP", "edmonton", "florida"), DayTrade(8, "LIV LUND", "florida", "edmonton"),
+    };
+    DeadlineDayResult r;
+    r.deals = {DeskDeal(5, 3, "calgary", "dallas", "JOHN SMITH", "PAUL ROY"),
+               DeskDeal(8, 10, "edmonton", "florida", "KIM KEMP", "LIV LUND")};
+    DeadlineDayModel m(std::move(r), [](const std::string& club) { return "Club " + club; }, [&] { return day; });
+    EXPECT_EQ(m.CountText(), "4 DEALS ON THE DAY");
+    const std::vector<MailLine> mail = MailboxLines(day, "anaheim", [](const std::string& c) { return c; }, 2030, {},
+                                                    49, {}, 81, nullptr);
+    bool summary = false;
+    for (const MailLine& line : mail)
+        if (line.summary) {
+            summary = true;
+            EXPECT_EQ(line.text, "TRADE DEADLINE - 4 DEALS");
+        }
+    EXPECT_TRUE(summary);
+
+    m.SkipToBuzzer();
+    ASSERT_EQ(m.feed().size(), 4u);
+    // Newest first: 8 at 10:20 AM, 7 and 5 at 8:00 AM (7 made after 5), 4 at 7:00 AM.
+    EXPECT_EQ(m.feed()[0].clubA, "Club edmonton");
+    EXPECT_EQ(m.feed()[1].time, "8:00 AM");
+    EXPECT_EQ(m.feed()[1].clubB, "Club chicago");
+    EXPECT_EQ(m.feed()[1].clubBGets, "E. EDDY");
+    EXPECT_EQ(m.feed()[1].clubAGets, "--") << "a pick is no player";
+    EXPECT_EQ(m.feed()[2].clubA, "Club calgary");
+    EXPECT_EQ(m.feed()[3].time, "7:00 AM");
+    EXPECT_EQ(m.feed()[3].clubB, "Club boston");
+    EXPECT_EQ(m.feed()[3].clubBGets, "A. AMES, B. BERG");
+    EXPECT_EQ(m.feed()[3].clubA, "Club anaheim");
+    EXPECT_EQ(m.feed()[3].clubAGets, "G. GRAY");
+}
+
+TEST(DeadlineDayModel, ATradeMadeWhileTheClockStandsJoinsTheFeedAtItsTime) {
+    std::vector<Transaction> day = {DayTrade(5, "JOHN SMITH", "calgary", "dallas"),
+                                    DayTrade(5, "PAUL ROY", "dallas", "calgary")};
+    DeadlineDayResult r;
+    r.deals = {DeskDeal(5, 20, "calgary", "dallas", "JOHN SMITH", "PAUL ROY")};
+    DeadlineDayModel m(std::move(r), [](const std::string& club) { return "Club " + club; }, [&] { return day; });
+    m.Handle(Pressed(&FrameButtons::confirm));
+    Tick(m, 50 * 4);
+    m.Handle(Pressed(&FrameButtons::menu));
+    ASSERT_EQ(m.phase(), DeadlineDayModel::kStopped);
+    EXPECT_EQ(m.ClockText(), "8:20 AM");
+    m.TakeInNewTrades();
+    EXPECT_TRUE(m.feed().empty()) << "nothing new";
+
+    day.push_back(DayTrade(9, "ANNA AMES", "anaheim", "boston"));
+    day.push_back(DayTrade(9, "GIA GRAY", "boston", "anaheim"));
+    m.TakeInNewTrades();
+    ASSERT_EQ(m.feed().size(), 1u);
+    EXPECT_EQ(m.feed()[0].time, "8:20 AM");
+    EXPECT_EQ(m.feed()[0].clubA, "Club anaheim");
+    EXPECT_EQ(m.CountText(), "2 DEALS ON THE DAY");
+    m.TakeInNewTrades();
+    EXPECT_EQ(m.feed().size(), 1u) << "each trade once";
+
+    m.SkipToBuzzer();
+    ASSERT_EQ(m.feed().size(), 2u);
+    EXPECT_EQ(m.feed()[0].clubA, "Club calgary") << "the desks' later deal still comes at its hour";
 }

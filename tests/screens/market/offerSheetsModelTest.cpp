@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "franchise/franchise.h"
+#include "franchise/franchiseLog.h"
 #include "franchise/market/restrictedFreeAgents.h"
+#include "franchise/season/mailbox.h"
 #include "franchise/marketTestWorld.h"
 #include "screens/market/offerSheetsModel.h"
 #include "ui/contractRows.h"
@@ -235,6 +237,38 @@ TEST(OfferSheetsModel, AMatchKeepsThePlayerOnTheSheetsTerms) {
     EXPECT_EQ(Logged(f, TransactionType::FreeAgent), 1);
     EXPECT_EQ(f.futurePicks[0].owner, "anaheim");  // the second sheet's pick
     EXPECT_EQ(f.futurePicks[1].owner, "boston");
+}
+
+TEST(OfferSheetsModel, AMatchedSheetReadsAsMatchedInTheMailboxAndALetGoAsALoss) {
+    // Skater 1's contract ran out at the year end; the user qualified him,
+    // Boston signed him to a sheet, and the user matched (or let him go).
+    for (const bool match : {true, false}) {
+        Franchise f = SheetWorld({Sheet({2})});
+        f.futurePicks = {Pick(2, "boston", "boston")};
+        RecordTransaction(f, 1, "Skater 1", "C", "anaheim", "", TransactionType::Release, kYear, 80);
+        RecordTransaction(f, 1, "Skater 1", "C", "", "anaheim", TransactionType::QualOffer, kYear, 80);
+        OfferSheetsModel m(f, kYear, 80);
+        m.BuildRows();
+        if (match) m.Handle(Pressed(&FrameButtons::confirm));
+        m.Apply();
+        // The archive lists a day's moves newest first; both orders read alike.
+        std::vector<Transaction> newestFirst(f.transactions.rbegin(), f.transactions.rend());
+        for (const std::vector<Transaction>* log : {&f.transactions, &newestFirst}) {
+            std::vector<std::string> about;
+            for (const MailLine& line :
+                 MailboxLines(*log, "anaheim", [](const std::string& c) { return c; }, kYear, {}, -1, {}, 100, nullptr))
+                if (line.text.find("SKATER 1") != std::string::npos) {
+                    about.push_back(line.text);
+                    for (const std::string& item : line.items)
+                        EXPECT_EQ(item.rfind("REASON", 0), std::string::npos) << "the headline says it: " << item;
+                }
+            if (match) {
+                EXPECT_EQ(about, std::vector<std::string>{"MATCHED THE OFFER SHEET FOR SKATER 1 (C)"});
+            } else {
+                EXPECT_EQ(about, std::vector<std::string>{"SKATER 1 (C) RELEASED"}) << "he is gone";
+            }
+        }
+    }
 }
 
 TEST(OfferSheetsModel, SheetsOfUnknownClubsAreSkippedAndTheListEmptied) {

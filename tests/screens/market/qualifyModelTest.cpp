@@ -55,7 +55,7 @@ TEST(QualifyModel, RowsAreTheRestrictedWithTheirOffers) {
     EXPECT_EQ(m.marks(), (std::vector<bool>{false, false}));
 }
 
-TEST(QualifyModel, SummaryHoldsTheMarkedOffersAgainstThePayroll) {
+TEST(QualifyModel, SummaryNamesTheMarkedOffersBesideThePayroll) {
     Franchise f = TwoRestricted();
     QualifyModel m(f, NoMap());
     m.BuildRows();
@@ -67,13 +67,16 @@ TEST(QualifyModel, SummaryHoldsTheMarkedOffersAgainstThePayroll) {
     m.Handle(Pressed(&FrameButtons::down));
     m.Handle(Pressed(&FrameButtons::confirm));
     EXPECT_EQ(m.marks(), (std::vector<bool>{true, true}));
-    EXPECT_EQ(m.ProjectedPayroll(), 4000 + 2340);
+    // An offer is no contract: the payroll stays the one the next screens
+    // show, and the hold is named beside it.
+    EXPECT_EQ(m.ProjectedPayroll(), 4000);
+    EXPECT_EQ(m.Hold(), 2340);
     EXPECT_EQ(m.Summary(),
-              "2 RESTRICTED   -   2 QUALIFIED   -   HOLD $2.3M   -   PAYROLL $6.3M / $95.0M");
+              "2 RESTRICTED   -   2 QUALIFIED   -   HOLD $2.3M   -   PAYROLL $4.0M / $95.0M");
 
     // A long injury: relief raises both amounts and is named.
     f.roster.mainSkaters[3].injury = testworld::Hurt(30);
-    EXPECT_EQ(m.Summary(), "2 RESTRICTED   -   2 QUALIFIED   -   HOLD $2.3M   -   PAYROLL $6.3M / $99.0M"
+    EXPECT_EQ(m.Summary(), "2 RESTRICTED   -   2 QUALIFIED   -   HOLD $2.3M   -   PAYROLL $4.0M / $99.0M"
                            " (+$4.0M INJURY RELIEF)");
 }
 
@@ -99,7 +102,7 @@ TEST(QualifyModel, AMinorLeaguerLeavesThePayrollByHisMinorsCharge) {
     EXPECT_EQ(m.ProjectedPayroll(), 4000);  // 8,450 less 700, 1,250, 2,000 and his 500
 }
 
-TEST(QualifyModel, OverTheCapFollowsTheLeaguesFlagAlone) {
+TEST(QualifyModel, OverTheCapCountsTheMarkedOffersAndFollowsTheLeaguesFlagAlone) {
     Franchise f = TwoRestricted();
     LeagueFinances tight = DefaultLeagueFinances("TOP_LEAGUE");
     tight.capCeiling = 5000;

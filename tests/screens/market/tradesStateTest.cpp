@@ -106,7 +106,7 @@ TEST_F(TradesScreenTest, TheRouteBuildsItAndRefusesNoFranchise) {
     EXPECT_EQ(Logged("ScreenRoutes: TRADES takes a trade desk, not a save slot"), 1);
 }
 
-TEST_F(TradesScreenTest, KeysReachTheTabsAndBackLeavesExceptFromAListedIncomingTab) {
+TEST_F(TradesScreenTest, KeysReachTheTabsShiftDeclinesAndBackLeavesFromAListedIncomingTab) {
     franchise_.incomingOffers = {TradeProposal{"boston", "anaheim", {TradeAsset{0, 11, "", 0, 0}},
                                                {TradeAsset{0, 1, "", 0, 0}}, kYear, 9}};
     TradesState* screen = Open();
@@ -121,13 +121,15 @@ TEST_F(TradesScreenTest, KeysReachTheTabsAndBackLeavesExceptFromAListedIncomingT
     Press(screen, {SDLK_TAB});
     Press(screen, {SDLK_TAB});
     ASSERT_EQ(screen->model().tab(), Model::kIncoming);
-    Press(screen, {SDLK_BACKSPACE});
-    EXPECT_EQ(machine_.top(), screen) << "B declines the listed offer";
+    Press(screen, {SDLK_LSHIFT});
+    EXPECT_EQ(machine_.top(), screen) << "X declines the listed offer and stays";
     EXPECT_TRUE(franchise_.incomingOffers.empty());
-    Press(screen, {SDLK_q});
-    EXPECT_EQ(screen->model().tab(), Model::kBlock);
+    franchise_.incomingOffers = {TradeProposal{"boston", "anaheim", {TradeAsset{0, 11, "", 0, 0}},
+                                               {TradeAsset{0, 1, "", 0, 0}}, kYear, 9}};
+    screen->SwitchTab(Model::kIncoming);
     Press(screen, {SDLK_BACKSPACE});
-    EXPECT_NE(machine_.top(), screen);
+    EXPECT_NE(machine_.top(), screen) << "back leaves";
+    EXPECT_EQ(franchise_.incomingOffers.size(), 1u) << "and answers nothing";
 }
 
 TEST_F(TradesScreenTest, YOpensTheCardBackReturnsAndAWindowCloseEndsTheFrame) {

@@ -158,22 +158,38 @@ TEST(TradesTabsModel, AnOfferOfPicksOnlyOpensNoCardAndAPlayerOfferOpensTheAsking
     EXPECT_EQ(out.card->league, "TOP_LEAGUE");
 }
 
-TEST(TradesTabsModel, BDeclinesAndStaysAndLeavesOnlyWhenNothingIsListed) {
+TEST(TradesTabsModel, BLeavesTheIncomingTabAndAnswersNothing) {
+    // Back means leave on every screen: pressed to go, it must not decline.
     Franchise f = World();
     f.incomingOffers = {Offer(10, {Asset(11)}, {Asset(1)})};
     f.loanRequests = {IncomingLoan{"chicago", 5, 10}};
     Archive archive;
     Model m = Make(f, archive);
     SelectTab(m, Model::kIncoming);
-    EXPECT_EQ(m.FooterHints().back(), "B  DECLINE");
-    EXPECT_FALSE(m.Handle(Press(&FrameButtons::back)).pop);
+    EXPECT_TRUE(m.Handle(Press(&FrameButtons::back)).pop);
+    EXPECT_EQ(f.incomingOffers.size(), 1u);
+    EXPECT_EQ(f.loanRequests.size(), 1u);
+    EXPECT_EQ(m.incomingRows().size(), 2u);
+}
+
+TEST(TradesTabsModel, XDeclinesTheSelectedEntryAndStays) {
+    Franchise f = World();
+    f.incomingOffers = {Offer(10, {Asset(11)}, {Asset(1)})};
+    f.loanRequests = {IncomingLoan{"chicago", 5, 10}};
+    Archive archive;
+    Model m = Make(f, archive);
+    SelectTab(m, Model::kIncoming);
+    EXPECT_EQ(m.FooterHints(), (std::vector<std::string>{"LB/RB  TABS", "D-PAD U/D  MOVE", "A  ACCEPT", "X  DECLINE",
+                                                         "Y  PLAYER CARD", "B  BACK"}));
+    EXPECT_FALSE(m.Handle(Press(&FrameButtons::x)).pop);
     EXPECT_TRUE(f.incomingOffers.empty());
     ASSERT_EQ(m.incomingRows().size(), 1u);
     EXPECT_TRUE(m.incomingRows()[0].isLoan);
-    EXPECT_FALSE(m.Handle(Press(&FrameButtons::back)).pop);
+    EXPECT_FALSE(m.Handle(Press(&FrameButtons::x)).pop);
     EXPECT_TRUE(f.loanRequests.empty());
     EXPECT_TRUE(m.incomingRows().empty());
     EXPECT_EQ(m.FooterHints(), (std::vector<std::string>{"LB/RB  TABS", "B  BACK"}));
+    EXPECT_FALSE(m.Handle(Press(&FrameButtons::x)).pop) << "X with nothing listed does nothing";
     EXPECT_FALSE(m.Handle(Press(&FrameButtons::confirm)).pop) << "confirm with nothing listed does nothing";
     EXPECT_TRUE(m.Handle(Press(&FrameButtons::back)).pop);
 }
@@ -467,7 +483,7 @@ TEST(TradesTabsModel, StaleRowsAndIndexesDoNothing) {
     const std::string before = SaveText(f);
     m.Handle(Press(&FrameButtons::confirm));
     EXPECT_EQ(m.promptKind(), Model::kNoPrompt);
-    EXPECT_FALSE(m.Handle(Press(&FrameButtons::back)).pop) << "a decline of a gone entry stays";
+    EXPECT_FALSE(m.Handle(Press(&FrameButtons::x)).pop) << "a decline of a gone entry stays";
     EXPECT_EQ(SaveText(f), before);
     m.RunAcceptLoan(3);
     m.RunAcceptLoan(-1);

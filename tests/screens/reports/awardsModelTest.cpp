@@ -613,4 +613,24 @@ TEST(AwardsModel, AnAwardCardHasItsSeasonLineAndAHallOfFameCardItsDraftRank) {
     row.goalie = true;
     EXPECT_EQ(Model(none, Opened(), &f).HallOfFameCard(row).subject.draftRankLine,
               "Ranked 4th in the 2021 draft class");
+
+    // A drafted career carries its draft, and no class rank beside it.
+    DraftRecord pick;
+    pick.year = 2020;
+    pick.round = 2;
+    pick.pickNumber = 40;
+    pick.club = "boston";
+    pick.playerKey = 5;
+    pick.name = "Gus Goalie";
+    pick.formerClub = "barrie";
+    pick.detail2 = "JUNIOR_TIER_1";
+    f.draftPicks.push_back(pick);
+    const CardSubject drafted = Model(none, Opened(), &f).HallOfFameCard(row).subject;
+    EXPECT_TRUE(drafted.draftRankLine.empty());
+    EXPECT_EQ(drafted.draftYear, 2021);
+    EXPECT_EQ(drafted.draftOverall, 40);
+    EXPECT_EQ(drafted.draftRound, 2);
+    EXPECT_EQ(drafted.draftedByName, "Boston");
+    EXPECT_EQ(drafted.draftedFromName, "Jr Barrie");
+    EXPECT_EQ(drafted.draftedFromLeague, "JUNIOR_TIER_1");
 }

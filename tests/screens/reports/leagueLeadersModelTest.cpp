@@ -40,14 +40,14 @@ TEST(LeagueLeadersModel, WithoutClubDataTheTopLeagueStaysOnStart) {
     EXPECT_EQ(m.LeagueLine(), "< TOP LEAGUE >   [SKATERS]");
 }
 
-TEST(LeagueLeadersModel, DefaultsSortSkatersByPointsAndGoaliesByWinsFewestFirst) {
+TEST(LeagueLeadersModel, DefaultsSortSkatersByPointsAndGoaliesByWinsMostFirst) {
     const LeagueLeadersModel m(false, 0, {ClubIn("EURO")});
     EXPECT_EQ(m.skaterTable().sortColumn, 6);
     EXPECT_FALSE(m.skaterTable().ascending);
     EXPECT_EQ(m.goalieTable().sortColumn, 3);
-    EXPECT_TRUE(m.goalieTable().ascending);
+    EXPECT_FALSE(m.goalieTable().ascending);
     for (size_t i = 1; i < m.skaters().size(); ++i) EXPECT_GE(m.skaters()[i - 1].points, m.skaters()[i].points);
-    for (size_t i = 1; i < m.goalies().size(); ++i) EXPECT_LE(m.goalies()[i - 1].wins, m.goalies()[i].wins);
+    for (size_t i = 1; i < m.goalies().size(); ++i) EXPECT_GE(m.goalies()[i - 1].wins, m.goalies()[i].wins);
 }
 
 TEST(LeagueLeadersModel, ALeagueChangeResetsBothCursorsAndKeepsEachSort) {
@@ -56,7 +56,7 @@ TEST(LeagueLeadersModel, ALeagueChangeResetsBothCursorsAndKeepsEachSort) {
     m.Handle(Pressed(&FrameButtons::right));  // skaters: +/-
     m.Handle(Pressed(&FrameButtons::down));
     m.Handle(Pressed(&FrameButtons::rb));
-    m.Handle(Pressed(&FrameButtons::x));  // goalies: W, most first
+    m.Handle(Pressed(&FrameButtons::x));  // goalies: W, fewest first
     m.Handle(Pressed(&FrameButtons::down));
     ASSERT_EQ(m.goalieTable().cursor, 1);
     ASSERT_EQ(m.skaterTable().cursor, 1);
@@ -65,7 +65,7 @@ TEST(LeagueLeadersModel, ALeagueChangeResetsBothCursorsAndKeepsEachSort) {
     EXPECT_EQ(m.skaterTable().cursor, 0);
     EXPECT_EQ(m.goalieTable().cursor, 0);
     EXPECT_EQ(m.skaterTable().sortColumn, 7);
-    EXPECT_FALSE(m.goalieTable().ascending);
+    EXPECT_TRUE(m.goalieTable().ascending);
     size_t euroClubs = 0;
     for (const TeamInfo& t : DefaultTeams()) euroClubs += t.League == "EURO";
     EXPECT_EQ(m.skaters().size(), 18 * euroClubs);
@@ -153,4 +153,40 @@ TEST(LeagueLeadersModel, TheCardIsFilledFromTheRowUnderTheCursor) {
     EXPECT_EQ(s.position, "G");
     EXPECT_EQ(s.goalieRatings, m.goalies()[0].ratings);
     EXPECT_FLOAT_EQ(s.seasonSavePct, m.goalies()[0].savePct);
+}
+
+TEST(LeagueLeadersModel, ARateRanksTheQualifiedFirstInEitherDirection) {
+    LeagueLeadersModel m(false, 0, {ClubIn("TOP_LEAGUE")});
+    const auto qualifiedFirst = [](const auto& rows, auto flag) {
+        size_t firstOut = rows.size();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (!(rows[i].*flag) && firstOut == rows.size()) firstOut = i;
+            if (rows[i].*flag && i > firstOut) return false;
+        }
+        return firstOut > 0 && firstOut < rows.size();
+    };
+    // Skaters: S% (column 10), then FO% (11), high to low and low to high.
+    for (int step = 0; step < 4; ++step) m.Handle(Pressed(&FrameButtons::right));
+    ASSERT_EQ(m.skaterTable().sortColumn, 10);
+    EXPECT_TRUE(qualifiedFirst(m.skaters(), &rink::LeagueLeader::qualifiesShooting));
+    m.Handle(Pressed(&FrameButtons::right));
+    for (bool flip : {false, true}) {
+        if (flip) m.Handle(Pressed(&FrameButtons::x));
+        EXPECT_TRUE(qualifiedFirst(m.skaters(), &rink::LeagueLeader::qualifiesFaceoffs)) << flip;
+        EXPECT_EQ(m.skaters().front().position, "C") << flip;
+    }
+    // Goalies: GAA (column 6) and SV% (7).
+    m.Handle(Pressed(&FrameButtons::rb));
+    for (int step = 0; step < 3; ++step) m.Handle(Pressed(&FrameButtons::right));
+    ASSERT_EQ(m.goalieTable().sortColumn, 6);
+    EXPECT_TRUE(qualifiedFirst(m.goalies(), &rink::GoalieLeader::qualifies));
+    m.Handle(Pressed(&FrameButtons::right));
+    for (bool flip : {false, true}) {
+        if (flip) m.Handle(Pressed(&FrameButtons::x));
+        EXPECT_TRUE(qualifiedFirst(m.goalies(), &rink::GoalieLeader::qualifies)) << flip;
+        for (size_t i = 1; i < m.goalies().size() && m.goalies()[i].qualifies; ++i)
+            EXPECT_TRUE(flip ? m.goalies()[i - 1].savePct <= m.goalies()[i].savePct
+                             : m.goalies()[i - 1].savePct >= m.goalies()[i].savePct)
+                << i;
+    }
 }

@@ -392,3 +392,66 @@ TEST_F(SeasonLeadersModelTest, TheCardOfASingleSeasonTakesRatingsAndLetterFromIt
     EXPECT_EQ(m.SkaterRowCount(), 0);
     EXPECT_FALSE(m.CardFactsForCursor(facts, letter));
 }
+
+TEST_F(SeasonLeadersModelTest, ARateRanksOnlyThoseWhoQualifyAndACountRanksEveryone) {
+    // Boston has played 40 games and taken 1000 draws.
+    SeasonStatTable table;
+    SeasonSkaterLine regular = Line("boston", "Reg Ular", kForward, 12);
+    regular.gamesPlayed = 40;
+    regular.shots = 120;  // 10 %
+    regular.faceoffsTaken = 900;
+    regular.faceoffsWon = 500;  // 55.6 %
+    SeasonSkaterLine lucky = Line("boston", "Lu Cky", kForward + 1, 3);
+    lucky.gamesPlayed = 6;
+    lucky.shots = 5;  // 60 %
+    lucky.faceoffsTaken = 100;
+    lucky.faceoffsWon = 80;  // 80 %
+    table.skaters = {lucky, regular};
+    SeasonGoalieLine starter = Keeper("boston", "Sta Rter", 40, 0, 0.0f);
+    starter.gamesPlayed = 18;
+    starter.shotsAgainst = 500;
+    starter.saves = 457;  // .914
+    starter.goalsAgainst = 43;
+    starter.minutesPlayed = 1080.0f;
+    SeasonGoalieLine hot = Keeper("boston", "Ho T", 41, 0, 0.0f);
+    hot.gamesPlayed = 5;
+    hot.shotsAgainst = 125;
+    hot.saves = 121;  // .968
+    hot.goalsAgainst = 4;
+    hot.minutesPlayed = 300.0f;
+    table.goalies = {hot, starter};
+    const Model m = Make(table);
+
+    // Shown by default: skaters by points (a count: everyone), goalies by SV%.
+    ASSERT_EQ(m.goalies().size(), 2u);
+    EXPECT_EQ(m.goalies()[0].shortName, "S. Rter");
+    EXPECT_TRUE(m.goalies()[0].qualifies);
+    EXPECT_FALSE(m.goalies()[1].qualifies);
+    struct Case {
+        int tab;
+        int column;
+        const char* leader;  // in both directions of a rate; the count's high-to-low leader
+    } cases[] = {
+        {Model::AllSkaters, 10, "R. Ular"},  // S%
+        {Model::Additional, 9, "R. Ular"},   // FO%
+        {Model::AllSkaters, 4, "R. Ular"},   // G, a count
+    };
+    for (const Case& c : cases) {
+        for (bool ascending : {false, true}) {
+            std::vector<Model::SkaterRow> rows = m.allSkaters();
+            const std::vector<ui::TableColumn>& columns =
+                c.tab == Model::Additional ? Model::kAdditionalColumns : Model::kSkaterColumns;
+            Model::SortSkaterRows(rows, ui::TableState{columns, c.column, ascending});
+            const bool count = c.column == 4;
+            EXPECT_EQ(rows.front().shortName, count && ascending ? "L. Cky" : c.leader)
+                << columns[static_cast<size_t>(c.column)].header << (ascending ? " low to high" : " high to low");
+        }
+    }
+    for (int column : {8, 9}) {  // SV%, GAA
+        for (bool ascending : {false, true}) {
+            std::vector<Model::GoalieRow> rows = m.goalies();
+            Model::SortGoalies(rows, ui::TableState{Model::kGoalieColumns, column, ascending});
+            EXPECT_EQ(rows.front().shortName, "S. Rter") << column << ascending;
+        }
+    }
+}

@@ -146,7 +146,7 @@ TEST_F(TransactionsModelTest, HeldMovesComeFirstMarkedAndCounted) {
     EXPECT_EQ(m.rows()[0].dateText, "* Oct 12");  // 10 x 197 / 179 days after 1 October
     EXPECT_EQ(m.rows()[2].dateText, "Oct 12");
     EXPECT_EQ(m.liveCount(), 2);
-    EXPECT_EQ(m.LiveNote(), "* 2 NOT ARCHIVED YET - SAVED ON THE NEXT SIM");
+    EXPECT_EQ(m.LiveNote(), "* 2 NOT ARCHIVED YET - ARCHIVED WITH THE NEXT SAVE");
     m.Handle(FrameButtons{.x = true});  // reversed: the whole chain turns round
     types.clear();
     for (const TransactionRow& r : m.rows()) types.push_back(r.typeLabel);

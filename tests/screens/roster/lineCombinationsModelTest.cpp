@@ -305,6 +305,55 @@ TEST(LineCombinationsModel, AfterBestLinesEveryUnlinedMainPlayerIsScratched) {
     EXPECT_EQ(e.model.col(), 1);
 }
 
+TEST(LineCombinationsModel, BestLinesDressTheClubWheneverItsHealthyPlayersAllowIt) {
+    struct Case {
+        const char* what;
+        void (*arrange)(FranchiseRoster&);
+        const char* finding;  // the first finding after the lines; empty: the club dresses
+        size_t mainSkaters;
+    };
+    const Case cases[] = {
+        {"a goalie signed onto the scratched list beside one main goalie",
+         [](FranchiseRoster& r) {
+             r.mainGoalies.pop_back();
+             r.scratchedGoalies.push_back(Goalie(35, "Signed 35"));
+         },
+         "", 18},
+        {"a third goalie full on the main squad, one hurt, one dressable in reserve",
+         [](FranchiseRoster& r) {
+             r.mainGoalies[1].injury.daysLeft = 9;
+             r.mainGoalies.push_back(Goalie(33, "Hurt 33", 5));
+             r.scratchedGoalies.push_back(Goalie(35, "Spare 35"));
+         },
+         "", 18},
+        {"two defencemen hurt and two healthy in reserve",
+         [](FranchiseRoster& r) {
+             r.mainSkaters[12].injury.daysLeft = 6;
+             r.mainSkaters[13].injury.daysLeft = 6;
+             r.scratchedSkaters.push_back(Skater(27, LineupRole::LeftDefence, "Def 27"));
+             r.scratchedSkaters.push_back(Skater(28, LineupRole::RightDefence, "Def 28"));
+         },
+         "", 18},
+        {"two defencemen hurt and only forwards in reserve",
+         [](FranchiseRoster& r) {
+             r.mainSkaters[12].injury.daysLeft = 6;
+             r.mainSkaters[13].injury.daysLeft = 6;
+             r.scratchedSkaters.push_back(Skater(15, LineupRole::Center, "Fwd 15"));
+             r.scratchedSkaters.push_back(Skater(16, LineupRole::LeftWing, "Fwd 16"));
+         },
+         "Cannot dress this roster. The team must have at least 6 available defensemen.", 18},
+    };
+    for (const Case& c : cases) {
+        Editor e;
+        c.arrange(e.club.roster);
+        e.model.BestLines();
+        const std::string first = e.model.issues().empty() ? "" : e.model.issues().front().text;
+        EXPECT_EQ(first, c.finding) << c.what;
+        EXPECT_EQ(e.club.roster.mainSkaters.size(), c.mainSkaters) << c.what;
+        EXPECT_NE(e.club.lines.goalies[1], 0u) << c.what;
+    }
+}
+
 TEST(LineCombinationsModel, TheStatusLineCountsDressPlacesAndShowsTheFirstFinding) {
     EXPECT_EQ(ui::LineStatusLine({12, 6, 2}, 20, ""), "ACTIVE 20/20  |  12F 6D 2G  |  VALID");
     Editor e;

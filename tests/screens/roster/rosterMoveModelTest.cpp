@@ -312,7 +312,7 @@ TEST(RosterMoveModel, FranchiseSendDownOnWaiversShows300Frames) {
     EXPECT_EQ(m.statusFrames(), 300);
     EXPECT_TRUE(m.left().rows.empty());
     ASSERT_EQ(f.waivers.size(), 1u);
-    EXPECT_EQ(f.waivers[0].day, 4);
+    EXPECT_EQ(f.waivers[0].day, 3) << "settled when day 4, the move's day, is played";
     EXPECT_EQ(f.lines.lines[3][1], 0u);
     EXPECT_TRUE(m.right().rows.empty()) << "a player he does not hold the rights to is not callable by the top club";
 
