@@ -34,9 +34,6 @@ public:
     bool entered() const { return entered_; }
     bool exited() const { return exited_; }
     const PlayerCardOpener& cardOpener() const { return cardOpener_; }
-    // A table changes only with the keys; a report screen that updates
-    // itself says otherwise.
-    bool StillFrame() const override { return true; }
     // The kept background; turned off, every frame paints it again.
     BackdropCache& backdropCache() { return backdrop_; }
 

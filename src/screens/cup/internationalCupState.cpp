@@ -50,7 +50,9 @@ void InternationalCupState::processInput() {
     Carry(model_.Handle(FrameButtonsOf(in), frame));
 }
 
-void InternationalCupState::update() { model_.TakeBackResult(); }
+void InternationalCupState::update() {
+    if (model_.TakeBackResult()) PictureChanged();
+}
 
 void InternationalCupState::Carry(IntlCupOutcome outcome) {
     if (outcome.quit) {

@@ -497,8 +497,10 @@ std::string WithTradeRequests(const std::string& flash, int32_t offers);
 int OffSeasonProgressValue(int stage, int done, int total);
 // Whether a progress frame is drawn: a new value, or 100 ms since the last.
 bool ProgressFrameDue(int value, uint32_t now, int shownValue, uint32_t shownTicks);
-// Whether the autosave notice is drawn now: due while a save is pending (from
-// its request on) or for 900 ms after a write, and blinking every 300 ms
+// Whether the autosave notice is due: while a save is pending (from its
+// request on) or for 900 ms after a write. The hub animates while it is.
+bool SaveNoticeDue(bool pending, bool shown, uint32_t requestTicks, uint32_t writtenTicks, uint32_t now);
+// Whether the autosave notice is drawn now: while due, blinking every 300 ms
 // counted from the request.
 bool SaveNoticeVisible(bool pending, bool shown, uint32_t requestTicks, uint32_t writtenTicks, uint32_t now);
 // The step between menu entries on a window of `height` (design pixels

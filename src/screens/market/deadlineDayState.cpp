@@ -50,7 +50,9 @@ void DeadlineDayState::processInput() {
     if (out.pop) machine_.popState();
 }
 
-void DeadlineDayState::update() { model_.Update(); }
+void DeadlineDayState::update() {
+    if (model_.Update()) PictureChanged();
+}
 
 void DeadlineDayState::OpenTrades() { PushTo(ScreenRoute::Trades, TradeDesk{&franchise_, calendar_, day_}); }
 

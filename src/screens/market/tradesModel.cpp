@@ -94,9 +94,10 @@ void TradesModel::Flash(const std::string& text) {
     flashFrames_ = kFlashFrames;
 }
 
-void TradesModel::Update() {
-    if (flashFrames_ <= 0) return;
-    if (--flashFrames_ == 0) flashText_.clear();
+bool TradesModel::Update() {
+    if (flashFrames_ <= 0 || --flashFrames_ > 0) return false;
+    flashText_.clear();
+    return true;
 }
 
 void TradesModel::BuildOpponents() {

@@ -150,8 +150,8 @@ public:
 
     // One frame's input: the prompt, else the tab switch, else the tab.
     TradesOutcome Handle(const FrameButtons& input);
-    // Counts the flash message down.
-    void Update();
+    // Counts the flash message down. True on the frame it runs out.
+    bool Update();
 
     // Construction and the PROPOSE rows.
     void BuildOpponents();

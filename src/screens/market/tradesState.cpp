@@ -41,7 +41,9 @@ void TradesState::processInput() {
     if (out.pop) machine_.popState();
 }
 
-void TradesState::update() { model_->Update(); }
+void TradesState::update() {
+    if (model_->Update()) PictureChanged();
+}
 
 void TradesState::render() {
     if (renderer_ == nullptr) return;

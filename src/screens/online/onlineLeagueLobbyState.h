@@ -33,6 +33,8 @@ public:
     bool onExit() override;
     void processInput() override;
     void update() override;
+    // The picture follows what the other machines of the league send.
+    bool Animating() const override { return true; }
     void render() override;
     // Folds in the match pushed from the host board; nothing after the other screens.
     void resume() override;
