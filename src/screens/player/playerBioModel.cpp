@@ -75,11 +75,15 @@ void Opening(const BioInput& in, std::string& out) {
 void NationAndLeague(const BioInput& in, std::string& out) {
     const bool nation = !in.nationalityAdjective.empty();
     const bool league = !in.leagueName.empty();
+    if (nation) {
+        out += ' ';
+        out += WithArticle(in.nationalityAdjective, true);
+        out += " national";
+    }
     if (nation && league) {
-        out += " " + WithArticle(in.nationalityAdjective, true) + " national, " + in.name + " plies " +
-               PronounsFor(in.gender).possessive + " trade in " + in.leagueName + ".";
+        out += ", " + in.name + " plies " + PronounsFor(in.gender).possessive + " trade in " + in.leagueName + ".";
     } else if (nation) {
-        out += " " + WithArticle(in.nationalityAdjective, true) + " national.";
+        out += ".";
     } else if (league) {
         out += " A fixture of " + in.leagueName + ".";
     }
