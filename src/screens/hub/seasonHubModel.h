@@ -370,8 +370,8 @@ public:
 
 private:
     HubOutcome HandleButtons(const FrameButtons& input);
+    void AnnounceRegularSeasonEnd();
     void FlushBeforeOpening(HubOutcome::Open open);
-    void KeepCursorOn(Item was);
     SeasonRun& run() { return session_ != nullptr ? session_->run : ownRun_; }
     const SeasonRun& run() const { return session_ != nullptr ? session_->run : ownRun_; }
     SeasonDayState& day() { return run().day; }
@@ -435,6 +435,7 @@ private:
     int32_t incomingOffers_ = 0;
     std::vector<Item> items_;
     int cursor_ = 0;
+    bool regularRanAtLastBuild_ = false;  // the season's end is told once, as it happens
     bool quitConfirmOpen_ = false;
     std::string quitPrompt_;
     bool savePending_ = false;

@@ -135,7 +135,9 @@ void OnlineLeagueLobbyState::RenderHost() {
         Text(bodyFont_, FitLine(bodyFont_, width_, height_, HostWaitLine(*host_)), top - 3 * b.lineStep,
              ui::kGrey170);
     }
-    std::string status = confirmClose_ ? "B AGAIN CLOSES THE LEAGUE FOR EVERY GM - A TO STAY" : host_->hostStatus;
+    std::string status = confirmClose_
+                             ? ui::NameButtons("B AGAIN CLOSES THE LEAGUE FOR EVERY GM - A TO STAY", {"A", "B"})
+                             : host_->hostStatus;
     if (status.empty() && host_->logBroken)
         status = "THE LEAGUE LOG IS NOT ON DISK - LEAVE AND REHOST TO KEEP THIS LEAGUE";
     if (status.empty() && host_->lastDayUnknown)
@@ -156,7 +158,7 @@ void OnlineLeagueLobbyState::RenderJoiner() {
         Text(bodyFont_, "HOST'S IP ADDRESS", b.promptY, ui::kGrey200);
         Text(bigFont_, addressInput_ + "_", b.addressY, ui::kWhite);
         Text(bodyFont_, "YOUR NAME: " + j.gmName, b.nameY, ui::kGrey200);
-        Text(bodyFont_, kLobbyAddressLegend, b.helpY, ui::kGrey140);
+        Text(bodyFont_, ui::NameButtons(kLobbyAddressLegend, {"ENTER / A", "START"}), b.helpY, ui::kGrey140);
         Text(bodyFont_, j.joinerStatus, b.errorY, ui::kLobbyRefusal);
         return;
     }
@@ -179,7 +181,9 @@ void OnlineLeagueLobbyState::RenderJoiner() {
              "LEAGUE - " + JoinerLeagueLabel(season) + "   LOG " + std::to_string(static_cast<uint32_t>(j.nextSeq - 1)),
              b.leagueY, ui::kLobbyStart);
     } else if (j.replica != nullptr && !trades.empty()) {
-        Text(bodyFont_, askingTrade_ ? "INCOMING TRADES - A ACCEPT   B DECLINE" : "INCOMING TRADES", b.leagueY,
+        Text(bodyFont_,
+             askingTrade_ ? ui::NameButtons("INCOMING TRADES - A ACCEPT   B DECLINE", {"A", "B"}) : "INCOMING TRADES",
+             b.leagueY,
              ui::kOnlineTrades);
         const int selected = selectedTrade_ < static_cast<int>(trades.size()) ? selectedTrade_ : 0;
         for (size_t i = 0; i < trades.size() && i < 4; ++i) {
@@ -236,5 +240,6 @@ void OnlineLeagueLobbyState::RenderVoteBlock(const ui::OnlineJoinerBoard& b) {
     if (!JoinerVoteOpen(j)) return;
     Text(bodyFont_, title + " - VOTE TO ADVANCE", b.voteTitleY, ui::kOnlineVote);
     Text(bodyFont_, FitLine(bodyFont_, width_, height_, VotedLine(j.stateVoters)), b.votedY, ui::kLobbyStart);
-    Text(bodyFont_, JoinerReadyLine(j), b.readyY, Holds(j.stateVoters, j.gmName) ? ui::kGrey140 : ui::kOnlineSelected);
+    Text(bodyFont_, ui::NameButtons(JoinerReadyLine(j), {"ENTER / A"}), b.readyY,
+         Holds(j.stateVoters, j.gmName) ? ui::kGrey140 : ui::kOnlineSelected);
 }

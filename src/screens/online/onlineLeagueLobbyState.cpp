@@ -15,6 +15,7 @@
 #include "franchise/session.h"
 #include "league/teamRepository.h"
 #include "screens/online/netLobbyModel.h"
+#include "ui/menuRows.h"
 #include "ui/onlineArguments.h"
 #include "ui/screenArgument.h"
 #include "ui/textDraw.h"
@@ -133,7 +134,7 @@ void OnlineLeagueLobbyState::processInput() {
             confirmClose_ = true;
             return;
         }
-        ChangeTo(ScreenRoute::MainMenu);
+        ChangeTo(ScreenRoute::MainMenuAt, MenuRow{static_cast<int>(ui::MenuAction::NetworkPlay)});
         return;
     }
     if (confirmClose_ && (in.confirmPressed || in.upPressed || in.downPressed)) {
