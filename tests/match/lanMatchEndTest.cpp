@@ -64,7 +64,9 @@ TEST_F(LanMatchEnd, AHostLeavingAfterTheFinalWhistleEndsTheMatchOnTheJoiner) {
         }
         EXPECT_EQ(left, c.joinerLeaves);
         EXPECT_EQ(ErrorsWith("out of buffer"), 0);
-        if (c.saysGoodbye) EXPECT_EQ(ErrorsWith("NetClient: connection lost"), 0);
+        if (c.saysGoodbye) {
+            EXPECT_EQ(ErrorsWith("NetClient: connection lost"), 0);
+        }
         if (c.finished) {
             EXPECT_TRUE(joiner->world.clock.gameOver);
             EXPECT_EQ(joiner->lan.netRole, NetRole::Client) << "leaving the final screen goes back to the lobby";
