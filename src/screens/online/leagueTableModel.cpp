@@ -14,6 +14,10 @@ constexpr int kTop = 259;
 constexpr int kBottom = 944;
 constexpr int kMaxStep = 40;
 constexpr int kMinStep = 20;
+// How wide a column's lines are, and the board's margin inside a fitted line.
+constexpr int kColumnWidth = 400;
+constexpr int kLineMargin = 80;
+constexpr int kColumnGap = 20;
 
 int Scaled(int value, int height) {
     if (height <= 0) return value;
@@ -61,13 +65,18 @@ LeagueTableLayout LeagueTableLayoutFor(int width, int height, std::size_t count)
     // A line shorter than the step keeps the table legible when it is long.
     layout.fontPoints = std::min(22, step - 4);
     const int left = width / 40;
-    const int right = width - width / 40 - Scaled(400, height);
+    const int right = width - width / 40 - Scaled(kColumnWidth, height);
     for (std::size_t i = 0; i < count; ++i) {
         const bool second = i >= perColumn;
         const std::size_t line = second ? i - perColumn : i;
         layout.spots.push_back({second ? right : left, Scaled(kTop + static_cast<int>(line) * step, height)});
     }
     return layout;
+}
+
+int LeagueTableInnerWidth(int width, int height) {
+    const int between = width - 2 * (width / 40 + Scaled(kColumnWidth, height) + Scaled(kColumnGap, height));
+    return std::max(0, between) + Scaled(kLineMargin, height);
 }
 
 }  // namespace ui

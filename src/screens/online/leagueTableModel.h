@@ -35,4 +35,9 @@ struct LeagueTableLayout {
 // the board's club line and its last row, scaled to the height.
 LeagueTableLayout LeagueTableLayoutFor(int width, int height, std::size_t count);
 
+// The board's width as a centred line beside the table may use it: a line
+// fitted to this width (less the board's usual margin) stays clear of both
+// columns. Pass it where the window width would be passed.
+int LeagueTableInnerWidth(int width, int height);
+
 }  // namespace ui

@@ -129,10 +129,11 @@ void OnlineLeagueLobbyState::RenderHost() {
         const int top = ui::HostRowsBottomY(b) - (k - 1) * b.lineStep;
         Text(bodyFont_, league::SessionVoteTitle(season, host_->SessionDayNow()) + " - VOTE TO ADVANCE",
              top - 2 * b.lineStep, ui::kOnlineVote);
-        Text(bodyFont_, FitLine(bodyFont_, width_, height_, VotedLine(host_->dayVoters)), top - b.lineStep,
+        const int beside = ui::LeagueTableInnerWidth(width_, height_);
+        Text(bodyFont_, FitLine(bodyFont_, beside, height_, VotedLine(host_->dayVoters)), top - b.lineStep,
              ui::kLobbyStart);
         // The fixtures are not shown while a vote is open, so the wait has their room.
-        Text(bodyFont_, FitLine(bodyFont_, width_, height_, HostWaitLine(*host_)), top - 3 * b.lineStep,
+        Text(bodyFont_, FitLine(bodyFont_, beside, height_, HostWaitLine(*host_)), top - 3 * b.lineStep,
              ui::kGrey170);
     }
     std::string status = confirmClose_
@@ -192,7 +193,8 @@ void OnlineLeagueLobbyState::RenderJoiner() {
             const std::string line = std::string(on ? "> " : "  ") + ClubAbbrFor(t.firstClub) + " OFFERS " +
                                      JoinTradeAssets(*j.replica, t.firstGives) + " FOR YOUR " +
                                      JoinTradeAssets(*j.replica, t.secondGives);
-            Text(bodyFont_, FitLine(bodyFont_, width_, height_, line), b.tradesY + static_cast<int>(i) * b.tradeStep,
+            Text(bodyFont_, FitLine(bodyFont_, ui::LeagueTableInnerWidth(width_, height_), height_, line),
+                 b.tradesY + static_cast<int>(i) * b.tradeStep,
                  on ? ui::kOnlineSelected : ui::kOnlineDay);
         }
     }
@@ -239,7 +241,8 @@ void OnlineLeagueLobbyState::RenderVoteBlock(const ui::OnlineJoinerBoard& b) {
     // only comes when the next day's games are played.
     if (!JoinerVoteOpen(j)) return;
     Text(bodyFont_, title + " - VOTE TO ADVANCE", b.voteTitleY, ui::kOnlineVote);
-    Text(bodyFont_, FitLine(bodyFont_, width_, height_, VotedLine(j.stateVoters)), b.votedY, ui::kLobbyStart);
+    Text(bodyFont_, FitLine(bodyFont_, ui::LeagueTableInnerWidth(width_, height_), height_, VotedLine(j.stateVoters)),
+         b.votedY, ui::kLobbyStart);
     Text(bodyFont_, ui::NameButtons(JoinerReadyLine(j), {"ENTER / A"}), b.readyY,
          Holds(j.stateVoters, j.gmName) ? ui::kGrey140 : ui::kOnlineSelected);
 }

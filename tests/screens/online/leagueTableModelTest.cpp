@@ -6,10 +6,12 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "franchise/season.h"
 #include "league/teamRepository.h"
+#include "screens/online/onlineLeagueModel.h"
 
 namespace {
 
@@ -61,6 +63,23 @@ TEST(LeagueTable, AWholeTopLeagueFitsDownBothSidesOfTheBoard) {
         EXPECT_LT(layout.spots.front().x, c.width / 4);
         EXPECT_GT(layout.spots.back().x, c.width / 2);
         EXPECT_GE(layout.fontPoints, 12);
+    }
+}
+
+TEST(LeagueTable, ALineFittedBesideTheTableStaysClearOfBothColumns) {
+    for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{1024, 768}}) {
+        const ui::LeagueTableLayout layout = ui::LeagueTableLayoutFor(width, height, 34);
+        const int columnWidth = 400 * height / 1080;
+        const int leftEnd = layout.spots.front().x + columnWidth;
+        const int rightStart = layout.spots.back().x;
+        // A fitted line is at most its width less the board's scaled margin, centred.
+        const TextMeasure tenPerByte = [](const std::string& t) { return static_cast<int>(t.size()) * 10; };
+        const std::string fitted =
+            FitLineMeasured(tenPerByte, ui::LeagueTableInnerWidth(width, height), height, std::string(400, 'W'));
+        const int span = static_cast<int>(fitted.size()) * 10;
+        ASSERT_GT(span, 0) << width;
+        EXPECT_GE(width / 2 - span / 2, leftEnd) << width;
+        EXPECT_LE(width / 2 + span / 2, rightStart) << width;
     }
 }
 
