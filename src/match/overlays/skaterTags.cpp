@@ -39,7 +39,9 @@ std::vector<SkaterTag> SkaterTags(const RinkModel& m) {
             // A seat locked to the goalie drives no skater; a remote seat
             // whose player left drives nobody.
             if (s.position == 5 || !IsHumanControlled(m, s.home, skater)) continue;
-            tag(s.home, skater, "P" + std::to_string(number));
+            std::string seat = "P";
+            seat += std::to_string(number);
+            tag(s.home, skater, seat);
         }
     }
     const int carrier = m.world.puck.carrierIndex;
