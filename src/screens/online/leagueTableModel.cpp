@@ -2,10 +2,10 @@
 #include "screens/online/leagueTableModel.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "franchise/season.h"
 #include "league/teamRepository.h"
+#include "ui/textFormat.h"
 
 namespace {
 
@@ -18,11 +18,6 @@ constexpr int kMinStep = 20;
 constexpr int kColumnWidth = 400;
 constexpr int kLineMargin = 80;
 constexpr int kColumnGap = 20;
-
-int Scaled(int value, int height) {
-    if (height <= 0) return value;
-    return static_cast<int>(std::lround(static_cast<double>(value) * height / 1080.0));
-}
 
 }  // namespace
 
