@@ -62,9 +62,10 @@ std::string ClubNameIn(const std::vector<TeamInfo>& clubs, const std::string& id
 }  // namespace
 
 void SeasonHubModel::BuildItems() {
-    const std::optional<Item> was = cursor_ >= 0 && cursor_ < static_cast<int>(items_.size())
-                                        ? std::optional<Item>(items_[static_cast<size_t>(cursor_)])
-                                        : std::nullopt;
+    // A flag beside the entry rather than an optional: GCC 12 takes the
+    // guarded read of an optional enum for a read of an empty one and warns.
+    const bool onAnEntry = cursor_ >= 0 && cursor_ < static_cast<int>(items_.size());
+    const Item was = onAnEntry ? items_[static_cast<size_t>(cursor_)] : Item::PlayNextGame;
     items_.clear();
     const Season& s = *season_;
     const bool cupOn = CupInProgress(Cup());
@@ -127,7 +128,7 @@ void SeasonHubModel::BuildItems() {
     } else if (cursor_ >= n) {
         cursor_ = n - 1;
     }
-    if (was) KeepCursorOn(*was);
+    if (onAnEntry) KeepCursorOn(was);
 }
 
 // A rebuilt menu keeps the entry the cursor was on. When that entry is gone,
