@@ -315,7 +315,8 @@ public:
     const SeasonStatTable& seasonStats() const { return day().seasonStats; }
     const SeasonStatTable& playoffStats() const { return playoffStats_; }
     const SeasonStatTable& cupStats() const { return cupStats_; }
-    const std::vector<MailLine>& mail() const { return run().mail; }
+    // The franchise's letters; none in a single season.
+    const std::vector<MailLine>& mail() const;
     int32_t unreadMail() const { return run().unreadMail; }
     // The count the mailbox screen clears when it is left.
     int32_t* unreadMailSlot() { return &run().unreadMail; }
