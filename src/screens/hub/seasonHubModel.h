@@ -31,6 +31,7 @@
 #include "ui/marketArguments.h"
 
 class Database;
+struct LineupPhoto;
 
 // The hub's menu entries; the numbers are fixed.
 enum class SeasonHubItem : int32_t {
@@ -397,6 +398,8 @@ private:
     void SimulatedFlash(int games);
     void FoldPlayedMatch();
     void FoldPlayedPlayoffGame();
+    // The letters of what a playoff game forced on the user's lineup since `before`.
+    void MailPlayoffLineup(const LineupPhoto& before, int32_t day);
     void FoldPlayedLeagueGame();
     void MergeMatchSlots();
     void FoldPregameSetup();
