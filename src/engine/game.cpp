@@ -10,6 +10,7 @@
 #include "engine/framePacer.h"
 #include "engine/gameSettings.h"
 #include "engine/heapRelease.h"
+#include "engine/inputReader.h"
 #include "engine/logger.h"
 #include "engine/paths.h"
 #include "engine/redrawGate.h"
@@ -102,8 +103,13 @@ void Game::RunLoop() {
         ProcessInput();
         Update();
         const GameState* top = machine.top();
-        if (redraw.Due(top != nullptr && top->StillFrame(), top, events.load(std::memory_order_relaxed), clock.NowMicros()))
-            Render();
+        RedrawGate::Frame frame;
+        frame.still = top != nullptr && top->StillFrame();
+        frame.inputHeld = InputReader::heldAtLastPoll_;
+        frame.top = top;
+        frame.events = events.load(std::memory_order_relaxed);
+        frame.nowMicros = clock.NowMicros();
+        if (redraw.Due(frame)) Render();
         uint32_t sleepMs = pacer.AfterFrame(clock.NowMicros());
         const bool spare = sleepMs >= kSpareMsForHeapRelease || pacer.lastResynced();
         if (spare && heap.Due(clock.NowMicros())) {

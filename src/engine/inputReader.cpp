@@ -12,21 +12,21 @@ constexpr int kStickThreshold = 8000;     // strictly beyond counts
 constexpr int kTriggerThreshold = 16383;  // strictly above counts
 
 // Flags tracked for edges, in tracker order.
-bool* TrackedFlag(InputState& s, int i) {
+bool TrackedFlag(const InputState& s, int i) {
     switch (i) {
-        case 0: return &s.up;
-        case 1: return &s.down;
-        case 2: return &s.left;
-        case 3: return &s.right;
-        case 4: return &s.confirm;
-        case 5: return &s.back;
-        case 6: return &s.menu;
-        case 7: return &s.pass;
-        case 8: return &s.shoot;
-        case 9: return &s.utility;
-        case 10: return &s.linePrev;
-        case 11: return &s.lineNext;
-        default: return &s.raw[i - 12];
+        case 0: return s.up;
+        case 1: return s.down;
+        case 2: return s.left;
+        case 3: return s.right;
+        case 4: return s.confirm;
+        case 5: return s.back;
+        case 6: return s.menu;
+        case 7: return s.pass;
+        case 8: return s.shoot;
+        case 9: return s.utility;
+        case 10: return s.linePrev;
+        case 11: return s.lineNext;
+        default: return s.raw[i - 12];
     }
 }
 
@@ -58,23 +58,88 @@ void DeriveFromRaw(InputState& s) {
     s.lineNext = RawAt(s, m[5]);
 }
 
+// The held flag a keyboard key or a pad button sets: the four directions,
+// menu, then the eight raw buttons.
+bool& HeldSlot(InputState& s, int slot) {
+    switch (slot) {
+        case 0: return s.up;
+        case 1: return s.down;
+        case 2: return s.left;
+        case 3: return s.right;
+        case 4: return s.menu;
+        default: return s.raw[slot - 5];
+    }
+}
+
+struct KeySlot {
+    SDL_Keycode key;
+    int slot;
+};
+constexpr KeySlot kKeySlots[] = {
+    {SDLK_w, 0},      {SDLK_UP, 0},        {SDLK_s, 1},      {SDLK_DOWN, 1},  {SDLK_a, 2},      {SDLK_LEFT, 2},
+    {SDLK_d, 3},      {SDLK_RIGHT, 3},     {SDLK_ESCAPE, 4}, {SDLK_RETURN, 5}, {SDLK_SPACE, 5},  {SDLK_BACKSPACE, 6},
+    {SDLK_LCTRL, 6},  {SDLK_LSHIFT, 7},    {SDLK_e, 8},      {SDLK_q, 9},     {SDLK_TAB, 10},
+};
+
+struct ButtonSlot {
+    SDL_GameControllerButton button;
+    int slot;
+};
+constexpr ButtonSlot kButtonSlots[] = {
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, 0},    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, 1},    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, 2},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 3}, {SDL_CONTROLLER_BUTTON_START, 4},        {SDL_CONTROLLER_BUTTON_A, 5},
+    {SDL_CONTROLLER_BUTTON_B, 6},          {SDL_CONTROLLER_BUTTON_X, 7},            {SDL_CONTROLLER_BUTTON_Y, 8},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 9}, {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 10},
+};
+
 // The held flags of one controller: directions, raw A to R2 and menu.
 void FillController(norvik::InputSource& src, size_t index, InputState& s) {
-    auto button = [&](SDL_GameControllerButton b) { return src.Button(index, b); };
+    for (const ButtonSlot& b : kButtonSlots) HeldSlot(s, b.slot) = src.Button(index, b.button);
     auto axis = [&](SDL_GameControllerAxis a) { return static_cast<int>(src.Axis(index, a)); };
-    s.up = button(SDL_CONTROLLER_BUTTON_DPAD_UP) || axis(SDL_CONTROLLER_AXIS_LEFTY) < -kStickThreshold;
-    s.down = button(SDL_CONTROLLER_BUTTON_DPAD_DOWN) || axis(SDL_CONTROLLER_AXIS_LEFTY) > kStickThreshold;
-    s.left = button(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || axis(SDL_CONTROLLER_AXIS_LEFTX) < -kStickThreshold;
-    s.right = button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || axis(SDL_CONTROLLER_AXIS_LEFTX) > kStickThreshold;
-    s.raw[0] = button(SDL_CONTROLLER_BUTTON_A);
-    s.raw[1] = button(SDL_CONTROLLER_BUTTON_B);
-    s.raw[2] = button(SDL_CONTROLLER_BUTTON_X);
-    s.raw[3] = button(SDL_CONTROLLER_BUTTON_Y);
-    s.raw[4] = button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
-    s.raw[5] = button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+    s.up = s.up || axis(SDL_CONTROLLER_AXIS_LEFTY) < -kStickThreshold;
+    s.down = s.down || axis(SDL_CONTROLLER_AXIS_LEFTY) > kStickThreshold;
+    s.left = s.left || axis(SDL_CONTROLLER_AXIS_LEFTX) < -kStickThreshold;
+    s.right = s.right || axis(SDL_CONTROLLER_AXIS_LEFTX) > kStickThreshold;
     s.raw[6] = axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT) > kTriggerThreshold;
     s.raw[7] = axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTriggerThreshold;
-    s.menu = button(SDL_CONTROLLER_BUTTON_START);
+}
+
+// The buttons that went down since the last poll, as the event queue told
+// it: all devices merged, and per device of pollAll (0 the keyboard, k the
+// k-th controller of the list). A press let go before the poll reads the
+// held state, in a frame that took long, still counts as a press.
+struct PressesSeen {
+    InputState merged;
+    InputState device[DeviceInputs::kMaxDevices];
+};
+
+PressesSeen& Seen() {
+    static PressesSeen seen;
+    return seen;
+}
+
+void SeeKey(SDL_Keycode key) {
+    for (const KeySlot& k : kKeySlots) {
+        if (k.key != key) continue;
+        HeldSlot(Seen().merged, k.slot) = true;
+        HeldSlot(Seen().device[0], k.slot) = true;
+    }
+}
+
+void SeeButton(int controller, Uint8 button) {
+    for (const ButtonSlot& b : kButtonSlots) {
+        if (b.button != button) continue;
+        HeldSlot(Seen().merged, b.slot) = true;
+        if (controller >= 0 && controller + 1 < DeviceInputs::kMaxDevices)
+            HeldSlot(Seen().device[controller + 1], b.slot) = true;
+    }
+}
+
+bool AnyHeld(const InputState& s) {
+    if (s.up || s.down || s.left || s.right || s.menu) return true;
+    for (bool b : s.raw)
+        if (b) return true;
+    return false;
 }
 
 // ORs the held flags and raw buttons of one record into another.
@@ -92,10 +157,16 @@ using norvik::Contains;
 
 }  // namespace
 
-void EdgeTracker::apply(InputState& s) {
+void EdgeTracker::apply(InputState& s, const InputState& seen) {
     bool now[kTracked];
-    for (int i = 0; i < kTracked; ++i) now[i] = *TrackedFlag(s, i);
-    auto pressed = [&](int i) { return now[i] && !prev[i]; };
+    bool down[kTracked];
+    for (int i = 0; i < kTracked; ++i) {
+        now[i] = TrackedFlag(s, i);
+        down[i] = TrackedFlag(seen, i);
+    }
+    auto pressed = [&](int i) { return (now[i] && !prev[i]) || down[i]; };
+    // A tap that came and went between two polls is a press and a release.
+    auto released = [&](int i) { return !now[i] && (prev[i] || down[i]); };
     s.upPressed = pressed(0);
     s.downPressed = pressed(1);
     s.leftPressed = pressed(2);
@@ -104,9 +175,9 @@ void EdgeTracker::apply(InputState& s) {
     s.backPressed = pressed(5);
     s.menuPressed = pressed(6);
     s.passPressed = pressed(7);
-    s.passReleased = !now[7] && prev[7];
+    s.passReleased = released(7);
     s.shootPressed = pressed(8);
-    s.shootReleased = !now[8] && prev[8];
+    s.shootReleased = released(8);
     s.utilityPressed = pressed(9);
     s.linePrevPressed = pressed(10);
     s.lineNextPressed = pressed(11);
@@ -116,7 +187,7 @@ void EdgeTracker::apply(InputState& s) {
 
 void EdgeTracker::resync(InputState& s) {
     ClearEdges(s);
-    for (int i = 0; i < kTracked; ++i) prev[i] = *TrackedFlag(s, i);
+    for (int i = 0; i < kTracked; ++i) prev[i] = TrackedFlag(s, i);
 }
 
 ui::PadBrand LegendBrandForName(std::string_view name) {
@@ -135,12 +206,16 @@ void InputReader::drainEvents() {
                 quitRequested_ = true;
                 break;
             case SDL_KEYDOWN:
+                if (e.key.repeat == 0) SeeKey(e.key.keysym.sym);
                 // Repeats are kept on purpose: holding Backspace keeps deleting.
                 if (e.key.keysym.sym == SDLK_BACKSPACE) textBackspace_ = true;
                 if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_RETURN2 ||
                     e.key.keysym.sym == SDLK_KP_ENTER) {
                     textSubmit_ = true;
                 }
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+                SeeButton(src.ControllerIndexOf(e.cbutton.which), e.cbutton.button);
                 break;
             case SDL_TEXTINPUT:
                 textTyped_ += e.text.text;
@@ -161,21 +236,8 @@ void InputReader::drainEvents() {
 
 void InputReader::fillKeyboard(InputState& s) {
     norvik::InputSource& src = norvik::ActiveInputSource();
-    auto held = [&](SDL_Keycode a, SDL_Keycode b) { return src.KeyHeld(a) || (b != SDLK_UNKNOWN && src.KeyHeld(b)); };
-    s.up = held(SDLK_w, SDLK_UP);
-    s.down = held(SDLK_s, SDLK_DOWN);
-    s.left = held(SDLK_a, SDLK_LEFT);
-    s.right = held(SDLK_d, SDLK_RIGHT);
-    s.menu = held(SDLK_ESCAPE, SDLK_UNKNOWN);
+    for (const KeySlot& k : kKeySlots) HeldSlot(s, k.slot) = HeldSlot(s, k.slot) || src.KeyHeld(k.key);
     s.quit = quitRequested_;
-    s.raw[0] = held(SDLK_RETURN, SDLK_SPACE);
-    s.raw[1] = held(SDLK_BACKSPACE, SDLK_LCTRL);
-    s.raw[2] = held(SDLK_LSHIFT, SDLK_UNKNOWN);
-    s.raw[3] = held(SDLK_e, SDLK_UNKNOWN);
-    s.raw[4] = held(SDLK_q, SDLK_UNKNOWN);
-    s.raw[5] = held(SDLK_TAB, SDLK_UNKNOWN);
-    s.raw[6] = false;
-    s.raw[7] = false;
 }
 
 InputState InputReader::poll() {
@@ -197,11 +259,15 @@ InputState InputReader::poll() {
     pollSeq_ = seq + 1;
     pollStamp = seq + 1;
     if (lastToPoll && primed) {
-        tracker.apply(s);
+        InputState seen = Seen().merged;
+        DeriveFromRaw(seen);
+        tracker.apply(s, seen);
     } else {
         tracker.resync(s);
     }
+    Seen() = PressesSeen{};
     primed = true;
+    heldAtLastPoll_ = AnyHeld(s);
     return s;
 }
 
@@ -229,7 +295,9 @@ DeviceInputs InputReader::pollAll() {
         }
         DeriveFromRaw(d);
         if (edges) {
-            deviceTrackers[k].apply(d);
+            InputState seen = Seen().device[k];
+            DeriveFromRaw(seen);
+            deviceTrackers[k].apply(d, seen);
         } else {
             deviceTrackers[k].resync(d);
         }
@@ -239,7 +307,9 @@ DeviceInputs InputReader::pollAll() {
     // with what was really held.
     DeriveFromRaw(merged);
     tracker.resync(merged);
+    Seen() = PressesSeen{};
     primed = true;
+    heldAtLastPoll_ = AnyHeld(merged);
     return out;
 }
 

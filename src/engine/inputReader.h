@@ -59,8 +59,10 @@ struct EdgeTracker {
     bool prev[kTracked] = {};
 
     // Fills the 22 edge flags from the held flags and the previous values,
-    // then remembers the held flags.
-    void apply(InputState& s);
+    // then remembers the held flags. seen holds the buttons that went down
+    // since the last poll as the events told it: each is a press even when
+    // it was let go again before this poll (and then a release as well).
+    void apply(InputState& s, const InputState& seen = InputState{});
     // Remembers the held flags and clears every edge flag (a poll that may
     // not report edges).
     void resync(InputState& s);
@@ -104,8 +106,9 @@ public:
     // controllers (devices 1 to 7) into separate records.
     DeviceInputs pollAll();
 
-    // Empties the event queue, keeping quit, text entry and hot-plug, and
-    // sets the legend family from the first controller's name.
+    // Empties the event queue, keeping quit, text entry, hot-plug and the
+    // buttons that went down (for the next poll's presses), and sets the
+    // legend family from the first controller's name.
     static void drainEvents();
     // The keyboard part of a record: directions, menu, quit and raw buttons.
     static void fillKeyboard(InputState& s);
@@ -120,6 +123,9 @@ public:
     // Counts every poll of every reader: edges belong to the reader that
     // polled last.
     static inline uint64_t pollSeq_ = 0;
+    // Whether any button or direction was held at the last poll of any
+    // reader: the picture of a screen may follow a held key.
+    static inline bool heldAtLastPoll_ = false;
 
 private:
     EdgeTracker tracker;

@@ -33,6 +33,14 @@ public:
         SDL_GameController* c = Handle(index);
         return c != nullptr ? SDL_GameControllerGetAxis(c, axis) : 0;
     }
+    int ControllerIndexOf(SDL_JoystickID which) override {
+        SdlInputDevices& list = SdlInputDevices::Instance();
+        for (size_t i = 0; i < list.size(); ++i) {
+            SDL_Joystick* stick = list[i] != nullptr ? SDL_GameControllerGetJoystick(list[i]) : nullptr;
+            if (stick != nullptr && SDL_JoystickInstanceID(stick) == which) return static_cast<int>(i);
+        }
+        return -1;
+    }
     const char* ControllerName(size_t index) override {
         SDL_GameController* c = Handle(index);
         const char* name = c != nullptr ? SDL_GameControllerName(c) : nullptr;

@@ -30,6 +30,9 @@ public:
     virtual bool ControllerOpen(size_t index) = 0;
     virtual bool Button(size_t index, SDL_GameControllerButton button) = 0;
     virtual int16_t Axis(size_t index, SDL_GameControllerAxis axis) = 0;
+    // The entry of the list that a controller event's instance id names, -1
+    // for none.
+    virtual int ControllerIndexOf(SDL_JoystickID which) = 0;
     // "" when the controller reports no name; valid until the list changes.
     // A pointer rather than a string, so a poll allocates nothing.
     virtual const char* ControllerName(size_t index) = 0;
@@ -79,6 +82,10 @@ public:
         const Pad* p = PadAt(index);
         return (p != nullptr && axis >= 0 && axis < SDL_CONTROLLER_AXIS_MAX) ? p->axes[axis] : 0;
     }
+    // A scripted pad's instance id is its entry in the list.
+    int ControllerIndexOf(SDL_JoystickID which) override {
+        return which >= 0 && static_cast<size_t>(which) < opened_.size() ? static_cast<int>(which) : -1;
+    }
     const char* ControllerName(size_t index) override {
         const Pad* p = PadAt(index);
         return p != nullptr ? p->name.c_str() : "";
@@ -94,6 +101,13 @@ public:
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
         e.key.keysym.sym = key;
+        events.push_back(e);
+    }
+    void PushPadButtonDown(int entry, SDL_GameControllerButton button) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERBUTTONDOWN;
+        e.cbutton.which = entry;
+        e.cbutton.button = static_cast<Uint8>(button);
         events.push_back(e);
     }
     void PushText(const std::string& utf8) {

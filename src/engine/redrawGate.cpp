@@ -2,14 +2,18 @@
 
 namespace norvik {
 
-bool RedrawGate::Due(bool still, const void* top, uint64_t events, uint64_t nowMicros) {
-    const bool due = !still || !drawnOnce_ || top != lastTop_ || events != lastEvents_ ||
-                     nowMicros < lastDrawn_ || nowMicros - lastDrawn_ >= kStillRedrawMicros;
+bool RedrawGate::Due(const Frame& f) {
+    const bool moving = !f.still || f.inputHeld;
+    // The first still frame after moving ones shows where the picture stopped.
+    const bool settling = movedLast_;
+    movedLast_ = moving;
+    const bool due = moving || settling || !drawnOnce_ || f.top != lastTop_ || f.events != lastEvents_ ||
+                     f.nowMicros < lastDrawn_ || f.nowMicros - lastDrawn_ >= kStillRedrawMicros;
     if (!due) return false;
     drawnOnce_ = true;
-    lastTop_ = top;
-    lastEvents_ = events;
-    lastDrawn_ = nowMicros;
+    lastTop_ = f.top;
+    lastEvents_ = f.events;
+    lastDrawn_ = f.nowMicros;
     return true;
 }
 

@@ -18,6 +18,38 @@ std::string Ordinal(int32_t n) {
     return std::to_string(n) + suffix;
 }
 
+const char* IndefiniteArticle(const std::string& word) {
+    const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto vowel = [](char c) { return std::string("aeiouAEIOU").find(c) != std::string::npos; };
+    if (word.empty()) return "a";
+    if (digit(word[0])) {
+        // Said from the front: eight, eighty, eight hundred; eleven and
+        // eighteen (and their thousands) where the first group has two digits.
+        size_t digits = 0;
+        while (digits < word.size() && digit(word[digits])) ++digits;
+        const bool elevenOrEighteen = digits % 3 == 2 && word[0] == '1' && (word[1] == '1' || word[1] == '8');
+        return word[0] == '8' || elevenOrEighteen ? "an" : "a";
+    }
+    size_t letters = 0;
+    bool allUpper = true;
+    while (letters < word.size() && (upper(word[letters]) || lower(word[letters]))) {
+        allUpper = allUpper && upper(word[letters]);
+        ++letters;
+    }
+    // A code of capitals is said letter by letter.
+    if (allUpper && letters >= 2) return std::string("AEFHILMNORSX").find(word[0]) != std::string::npos ? "an" : "a";
+    const char first = static_cast<char>(lower(word[0]) ? word[0] - 'a' + 'A' : word[0]);
+    if (first == 'U') {
+        // "Ugandan", "Ukrainian" and "utility" begin with a "you".
+        const bool you = letters >= 3 ? !vowel(word[1]) && (vowel(word[2]) || word[1] == 'k' || word[1] == 'K')
+                                      : false;
+        return you ? "a" : "an";
+    }
+    return first == 'A' || first == 'E' || first == 'I' || first == 'O' ? "an" : "a";
+}
+
 namespace honours {
 
 namespace {

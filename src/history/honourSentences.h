@@ -16,6 +16,11 @@
 // "th"; remainders keep n's sign, so 0 and negatives always take "th".
 std::string Ordinal(int32_t n);
 
+// "an" before a word said with a vowel sound, else "a": "an in-prime", "an
+// American", "an 18-year-old", "an FRO" (letters said by name), but "a
+// young", "a Ugandan", "a 24-year-old".
+const char* IndefiniteArticle(const std::string& word);
+
 namespace honours {
 
 // Kinds of an honour line.

@@ -103,6 +103,9 @@ struct ExhibitionConfig {
     NetRole netRole = NetRole::Offline;
     uint16_t port = kDefaultNetPort;
     std::string host;                // address a LAN client joins; empty for a host
+    // The seat byte the host gave this joiner in the lobby (255 none): the
+    // match's own connection asks for that seat again.
+    uint8_t lanSeatClaim = 255;
 
     // Defined in exhibitionConfig.cpp: a record this size would otherwise be built,
     // copied, compared and destroyed again in every file that holds one.

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "match/lanMatch.h"
+#include "match/lanSeats.h"
 #include "match/matchClock.h"
 #include "match/officiating/rinkFaceoff.h"
 #include "match/rinkModel.h"
@@ -365,6 +366,7 @@ void NetEmitResyncBundle(RinkModel& match) {
     rink::NetEmitLineChange(match, false);
     rink::NetEmitLineChange(match, true);
     NetEmitLineUnits(match, true);
+    NetEmitSeatRows(match, true);
     // A pause in force holds the new seat too; the host's menu between
     // periods is no pause (nothing would ever lift it from the joiner).
     if (match.pause.paused || match.pause.pauseRequester != -1)

@@ -9,6 +9,8 @@
 #include "net/netServer.h"
 #include "net/netSnapshot.h"
 #include "match/lanAddress.h"
+#include "match/lanBanners.h"
+#include "match/lanForm.h"
 #include "match/lanMatch.h"
 #include "match/lanSetup.h"
 #include "match/replay/worldSnapshot.h"
@@ -17,6 +19,7 @@
 #include "match/rinkModelSlots.h"
 #include "match/slotTable.h"
 #include "match/lanEvents.h"
+#include "match/lanSeats.h"
 #include "match/lanSnapshot.h"
 
 namespace rink {
@@ -98,6 +101,18 @@ namespace rink {
 void NetStop(LanMatch& lan) {
     if (lan.server != nullptr) {
         lan.server->onClientDisconnected = nullptr;
+        // Said, so a joiner reads the end of the match rather than a lost host.
+        // A goodbye is one datagram; a lossy link gets it more than once.
+        int ids[norvik::NetServer::kMaxSlots];
+        const int count = lan.server->GetConnectedClientIds(ids, norvik::NetServer::kMaxSlots);
+        const std::string reason = rink::kLanHostLeftReason;
+        for (int i = 0; i < count; ++i) {
+            for (int copy = 0; copy < 2; ++copy)
+                lan.server->SendControl(lan.server->GetClientAddress(ids[i]), norvik::NetControlId::Close,
+                                        reinterpret_cast<const std::uint8_t*>(reason.c_str()),
+                                        static_cast<int>(reason.size()) + 1);
+            lan.server->DisconnectClient(ids[i], reason);
+        }
         lan.server->Stop();
         delete lan.server;
         lan.server = nullptr;
@@ -145,6 +160,8 @@ void RinkModel::NetHostClientDisconnected(int clientId, const std::string& reaso
     if (IsJoiner(clientId)) {
         lan.seatsLeft |= 1u << clientId;
         lan.seatsToResync &= ~(1u << clientId);
+        lan.seatsHeardInput &= ~(1u << clientId);
+        lan.seatClaims[static_cast<std::size_t>(clientId)] = rink::kLanNoSeat;
     }
 }
 
@@ -172,29 +189,25 @@ void RinkModel::NetHostChunk(int clientId, const std::uint8_t* bytes, int size) 
             return;
         }
         if (tag != rink::kLanHelloTag) return;
+        // The seat first: the setup tells the joiner which row it plays from.
+        const int row = IsJoiner(clientId) ? rink::GiveLanSeat(*this, clientId) : -1;
+        const std::uint8_t seatByte =
+            row >= 1 && row <= rink::kLanJoinerSeats ? static_cast<std::uint8_t>(row) : rink::LanSeatByte(clientId);
         const std::vector<std::uint8_t> welcome = rink::EncodeLanGreeting(rink::kLanWelcomeTag);
         HostSend(*this, clientId, welcome.data(), static_cast<int>(welcome.size()), true);
         std::vector<std::uint8_t> setupMessage;
-        if (rink::EncodeLanSetup(rink::LanSeatByte(clientId), setup.homeRoster.teamId, setup.awayRoster.teamId,
-                                 setup.config.league, setupMessage, logger))
+        if (rink::EncodeLanSetup(seatByte, setup.homeRoster.teamId, setup.awayRoster.teamId, setup.config.league,
+                                 setupMessage, logger))
             HostSend(*this, clientId, setupMessage.data(), static_cast<int>(setupMessage.size()), true);
         const std::vector<std::uint8_t> keys = rink::EncodeLanRosterKeys(rink::RosterKeysOf(*this));
         HostSend(*this, clientId, keys.data(), static_cast<int>(keys.size()), true);
-        if (!IsJoiner(clientId)) return;
-        bool held = false;
-        for (const PlayerSlot& s : control.slots) held = held || (s.active == 2 && s.seat == clientId);
-        const auto row = static_cast<std::size_t>(clientId + 1);
-        if (!held) {
-            if (row < control.slots.size() && control.slots[row].active == 0) {
-                control.slots[row].active = 2;
-                control.slots[row].device = -1;
-                control.slots[row].seat = clientId;
-                rink::SyncSlotStates(control);
-                rink::ClearSlotInput(control, static_cast<int>(row));
-            } else {
-                logger.Err("LAN: no seat to reclaim for client " + std::to_string(clientId));
-            }
+        // After the keys, by which the joiner reads the form's ids.
+        for (const bool home : {true, false}) {
+            const std::vector<std::uint8_t> form = rink::EncodeLanForm(home, rink::StreaksOf(setup, home));
+            HostSend(*this, clientId, form.data(), static_cast<int>(form.size()), true);
         }
+        if (!IsJoiner(clientId)) return;
+        lan.seatsHeardInput &= ~(1u << clientId);
         // A seat welcomed again is not restated twice, and its outbox from
         // an earlier visit is stale.
         if (!lan.seatConnected[clientId]) {
@@ -211,10 +224,13 @@ void RinkModel::NetHostChunk(int clientId, const std::uint8_t* bytes, int size) 
     }
     if (bytes[0] == rink::kLanInputTag) {
         rink::SeatKeys keys;
-        if (clientId >= 0 && clientId < 12 && rink::DecodeLanInput(bytes, size, keys))
+        if (clientId >= 0 && clientId < 12 && rink::DecodeLanInput(bytes, size, keys)) {
             lan.seatInput[static_cast<std::size_t>(clientId)] = keys;
+            lan.seatsHeardInput |= 1u << clientId;
+        }
         return;
     }
+    if (rink::TakeSeatClaim(*this, clientId, bytes, size)) return;
     if (size == 2 && bytes[0] == rink::kLanPauseTag && bytes[1] < 2) {
         int row = -1;
         for (std::size_t i = 0; i < control.slots.size() && row < 0; ++i)
@@ -309,22 +325,29 @@ void HostTick(RinkModel& m, float dt) {
         return;
     }
     rink::NetEmitLineUnits(m, false);
+    rink::NetEmitSeatRows(m, false);
     // This tick's records go to every seat welcomed before it; a seat
     // welcomed now starts from the bundle instead.
     std::uint8_t record[rink::kLanEventBytes];
+    // After the events, so a joiner's own banner for the goalie change gives way to the host's.
+    const std::vector<std::uint8_t> banner = rink::NetBannerDue(m);
     for (int id = 0; id < rink::kLanJoinerSeats; ++id) {
         if (!m.lan.seatConnected[id]) continue;
         norvik::NetOutbox& box = m.lan.seatOutbox[static_cast<std::size_t>(id)];
         if ((m.lan.seatsToResync & (1u << id)) == 0) {
+            const auto send = [&](const std::uint8_t* bytes, int size) {
+                if (m.lan.netSendTap) {
+                    m.lan.netSendTap(id, std::span(bytes, static_cast<std::size_t>(size)), true);
+                } else {
+                    box.Push(bytes, size);
+                }
+            };
             for (const rink::NetEvent& e : m.lan.queuedEvents) {
                 const int count = rink::RowOf(e.kind).fieldCount;
                 rink::EncodeLanEvent(e.kind, std::span(e.values, static_cast<std::size_t>(count)), record);
-                if (m.lan.netSendTap) {
-                    m.lan.netSendTap(id, record, true);
-                } else {
-                    box.Push(record, rink::kLanEventBytes);
-                }
+                send(record, rink::kLanEventBytes);
             }
+            if (!banner.empty()) send(banner.data(), static_cast<int>(banner.size()));
         }
         if (m.lan.server != nullptr && !m.lan.netSendTap) box.Drain(*m.lan.server, id);
     }
@@ -332,6 +355,7 @@ void HostTick(RinkModel& m, float dt) {
     if (m.lan.seatsToResync != 0) {
         m.lan.seatsToResync = 0;
         rink::NetEmitResyncBundle(m);
+        rink::NetResendBanners(m);
     }
     m.lan.snapshotTimer += dt;
     if (m.lan.snapshotTimer >= rink::kLanSendPeriod) {
@@ -401,13 +425,24 @@ void ClientTick(RinkModel& m, float dt) {
         m.lan.client->Poll();
     }
     rink::NetClientApplyLatest(m);
+    if (m.lan.hostEnded && m.lan.client != nullptr) {
+        // The match is over and stays on screen; leaving it goes back to the lobby.
+        m.lan.hostEnded = false;
+        m.lan.client->onDisconnected = nullptr;
+        delete m.lan.client;
+        m.lan.client = nullptr;
+        m.lan.netLive = false;
+        return;
+    }
     if (m.lan.hostLost) {
         m.lan.hostLost = false;
         rink::NetStop(m.lan);
         m.lan.netLeaveRequested = true;
         return;
     }
-    if (!m.lan.netLive) return;
+    // After the final whistle nothing of a joiner's plays; a stream of vital
+    // inputs to a host that has gone would only fill the resend buffer.
+    if (!m.lan.netLive || m.world.clock.gameOver) return;
     m.lan.inputSendTimer += dt;
     if (m.lan.inputSendTimer < rink::kLanSendPeriod) return;
     m.lan.inputSendTimer -= rink::kLanSendPeriod;
@@ -424,6 +459,12 @@ namespace rink {
 namespace {
 
 void NetClientConnected(RinkModel& match) {
+    // The seat the lobby showed, asked for before the hello that seats this connection.
+    const std::uint8_t claim = match.setup.config.lanSeatClaim;
+    if (claim >= 1 && claim <= rink::kLanJoinerSeats) {
+        const std::uint8_t message[rink::kLanSeatClaimBytes] = {rink::kLanSeatClaimTag, claim};
+        ClientSend(match, message, rink::kLanSeatClaimBytes, true);
+    }
     const std::vector<std::uint8_t> hello = rink::EncodeLanGreeting(rink::kLanHelloTag);
     ClientSend(match, hello.data(), static_cast<int>(hello.size()), true);
 }
@@ -432,6 +473,13 @@ void NetClientConnected(RinkModel& match) {
 }  // namespace rink
 
 void RinkModel::NetClientDisconnected(const std::string& reason) {
+    if (world.clock.gameOver || postGame.on) {
+        logger.Log("LAN: the host went after the final whistle (" + reason + ")");
+        lan.hostEnded = true;
+        // Nobody is left to lift a pause of the host's.
+        rink::ClearPause(pause);
+        return;
+    }
     if (reason.find("full") != std::string::npos && lan.busyRetries < rink::kLanBusyRetries) {
         lan.retryTimer = 1.0f;
         ++lan.busyRetries;
@@ -485,6 +533,17 @@ void RinkModel::NetClientChunk(const std::uint8_t* bytes, int size) {
     if (bytes[0] == rink::kLanRosterKeysTag) {
         rink::LanRosterKeys keys;
         if (rink::DecodeLanRosterKeys(bytes, size, keys)) rink::TakeHostRosterKeys(*this, keys);
+        return;
+    }
+    if (bytes[0] == rink::kLanFormTag) {
+        bool home = false;
+        RosterStreaks form;
+        if (rink::DecodeLanForm(bytes, size, home, form)) rink::TakeHostForm(*this, home, form);
+        return;
+    }
+    if (bytes[0] == rink::kLanBannerTag) {
+        rink::LanBanner banner;
+        if (rink::DecodeLanBanner(bytes, size, banner)) rink::TakeLanBanner(*this, banner);
         return;
     }
     if (bytes[0] == rink::kSnapshotTag && size >= 2) {

@@ -11,6 +11,10 @@
 //    5   event            30     tag, kind, seven signed 32-bit fields
 //    6   setup          5..256   tag, seat byte, three texts (lanSetup.h)
 //    7   pause request     2     tag, 0 pause / 1 resume
+//    8   roster keys     1+n     host -> client (lanSetup.h)
+//    9   seat claim        2     client -> host, tag, seat byte (lanSeats.h)
+//   10   banner          5+n     host -> client (lanBanners.h)
+//   11   form            2+n     host -> client, one a side (lanForm.h)
 //
 //   held bits: 0 up 1 down 2 left 3 right 4 shoot 5 pass 6 burst 7 utility
 //              8 linePrev 9 lineNext (10..31 zero)
@@ -129,6 +133,8 @@ struct LanMatch {
     std::uint32_t seatsLeft = 0;
     std::uint32_t seatsToResync = 0;
     bool hostLost = false;
+    // Client: the host went after the final whistle; the final screen stays.
+    bool hostEnded = false;
     float retryTimer = 0.0f;
     float snapshotTimer = 0.0f;
     float clockSyncTimer = 0.0f;
@@ -170,6 +176,14 @@ struct LanMatch {
     // A host compares with them; a client that has them shows them.
     std::array<std::int32_t, 5> unitsSent[2] = {{-2, -2, -2, -2, -2}, {-2, -2, -2, -2, -2}};
     bool hostUnits = false;
+    // Host: the seat byte each client asked for (255 none), which clients
+    // have sent input since their welcome (a lobby's connection never does),
+    // and the slot rows as the joiners were last told them.
+    std::array<std::uint8_t, 12> seatClaims = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+    std::uint32_t seatsHeardInput = 0;
+    std::vector<PlayerSlot> rowsSent;
+    // Host: the goalie-change banner as the joiners were last sent it.
+    std::uint32_t goalieBannerSent = 0;
 };
 
 }  // namespace rink

@@ -30,6 +30,8 @@ inline constexpr std::size_t kLanLeagueMaxBytes = 32;
 // Why the lobby's connection closes: its GM goes on into the match, which
 // connects again by itself.
 inline constexpr const char* kLanLobbyLeftReason = "left the lobby";
+// What a host tells its joiners as it leaves the match.
+inline constexpr const char* kLanHostLeftReason = "the host left the match";
 
 // A hello or welcome: the tag, then the protocol number (little-endian).
 std::vector<std::uint8_t> EncodeLanGreeting(std::uint8_t tag, std::int32_t protocol = kLanProtocol);

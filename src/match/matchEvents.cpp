@@ -64,6 +64,11 @@ constexpr MatchEventRow kMatchEvents[] = {
      ApplyLineUnitsEvent},
     {MatchEvent::GoalieChangeReason, "goalie change reason", 3, {kSide, FieldRange{1, 3}, FieldRange{0, 99}},
      ApplyGoalieChangeReasonEvent},
+    {MatchEvent::SeatRow,
+     "seat row",
+     7,
+     {FieldRange{0, 11}, FieldRange{0, 2}, kFlag, FieldRange{-2, 5}, FieldRange{-1, 11}, FieldRange{-1, 7}, kFlag},
+     ApplySeatRowEvent},
 };
 
 constexpr bool TableIsWellFormed() {

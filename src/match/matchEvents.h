@@ -40,6 +40,7 @@ enum class MatchEvent : std::uint8_t {
     // Ours, past the protocol's own kinds (a client without the row drops it):
     LineUnits = 18,    // side, forward line, defence pair, line asked for (-1), change flag, special unit (-1)
     GoalieChangeReason = 19,  // side, reason (1 hurt, 2 goals against, 3 a person's choice), goals against
+    SeatRow = 20,      // slot row, kind, home flag, position, seat, device, announce flag
 };
 
 inline constexpr int kMatchEventFields = 7;
@@ -99,5 +100,6 @@ void ApplyTeamTotalsEvent(RinkModel& match, const std::int32_t* fields);
 void ApplyResyncBeginEvent(RinkModel& match, const std::int32_t* fields);
 void ApplyBoxListEvent(RinkModel& match, const std::int32_t* fields);
 void ApplyLineUnitsEvent(RinkModel& match, const std::int32_t* fields);
+void ApplySeatRowEvent(RinkModel& match, const std::int32_t* fields);  // lanSeats.cpp
 
 }  // namespace rink

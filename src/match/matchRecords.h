@@ -143,6 +143,7 @@ struct MatchBanners {
     float goalieChangeSeconds = 0.0f;           // left of the goalie-change banner
     std::string goalieChangeText;
     std::string goalieChangeReason;  // the line under it; empty when not known
+    std::uint32_t goalieChangeSerial = 0;       // one more each time the banner goes up
 };
 
 // The last three places of every skater ([0] home), sampled every few

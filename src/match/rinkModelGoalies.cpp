@@ -77,8 +77,10 @@ std::string GoalieChangeReasonText(GoalieChangeReason reason, int goals) {
     return "";
 }
 
-void PerformGoalieChange(RinkModel& match, bool side, int slot, GoalieChangeReason reason, const std::string& why,
-                         int goals) {
+namespace {
+
+void ChangeGoalie(RinkModel& match, bool side, int slot, GoalieChangeReason reason, const std::string& why,
+                  int goals) {
     if (slot != 0 && slot != 1) {
         match.logger.Err("RinkState: no goalie slot " + std::to_string(slot) + " to change to");
         return;
@@ -94,6 +96,7 @@ void PerformGoalieChange(RinkModel& match, bool side, int slot, GoalieChangeReas
     match.banners.goalieChangeText = "GOALIE CHANGE:  " + outgoing + "  ->  INCOMING " + incoming;
     match.banners.goalieChangeSeconds = 4.5f;
     match.banners.goalieChangeReason = GoalieChangeReasonText(reason, goals);
+    ++match.banners.goalieChangeSerial;
     SetStarterGoalie(match, side, slot);
     UpdateGoalieAssignment(match);
     (side ? match.goalies.homeGoalsAgainst : match.goalies.awayGoalsAgainst) = 0;
@@ -107,12 +110,23 @@ void PerformGoalieChange(RinkModel& match, bool side, int slot, GoalieChangeReas
     }
 }
 
+}  // namespace
+
+void PerformGoalieChange(RinkModel& match, bool side, int slot, GoalieChangeReason reason, const std::string& why,
+                         int goals) {
+    // A joiner's goalies change only when the host's do: its own reckoning
+    // (goals against, a hurt goalie, a change asked for) would put up a
+    // change the host never made.
+    if (match.lan.netRole == RinkModel::NetRole::Client) return;
+    ChangeGoalie(match, side, slot, reason, why, goals);
+}
+
 }  // namespace rink
 
 namespace rink {
 
 void ApplyGoalieChangeEvent(RinkModel& m, const std::int32_t* v) {
-    rink::PerformGoalieChange(m, v[0] == 1, v[1], GoalieChangeReason::Unknown, "the host changed goalie");
+    rink::ChangeGoalie(m, v[0] == 1, v[1], GoalieChangeReason::Unknown, "the host changed goalie", 0);
 }
 
 void ApplyGoalieChangeReasonEvent(RinkModel& m, const std::int32_t* v) {

@@ -70,7 +70,8 @@ void TickPlay(RinkModel& match, float dt) {
         return;
     }
     if (match.lan.netRole == RinkModel::NetRole::Client) {
-        // The host's snapshots drive a client's world.
+        // The host's snapshots drive a client's world; its banner runs out as the host's does, here.
+        if (match.banners.goalieChangeSeconds > 0.0f) match.banners.goalieChangeSeconds -= dt;
         rink::TickFatigue(match, dt);
         rink::NetClientRenderState(match, dt);
         rink::UpdateCamera(match);

@@ -165,18 +165,24 @@ void NetServer::HandleConnect(const NetAddress& from, std::uint32_t clientToken)
         SendToken(from, NetControlId::Challenge, slot.serverToken);
         return;
     }
-    if (UsedSlots() >= maxClients) {
-        SendClose(from, "server full");
-        return;
-    }
-    if (CountSlotsWithIp(from) >= maxClientsPerIp) {
-        SendClose(from, "too many connections");
-        return;
-    }
-    const int slotId = FindFreeSlot();
-    if (slotId < 0) {
-        SendClose(from, "server full");
-        return;
+    int slotId = -1;
+    const bool full = UsedSlots() >= maxClients;
+    const bool capped = CountSlotsWithIp(from) >= maxClientsPerIp;
+    if (full || capped) {
+        // Anyone can forge a CONNECT from this address, so a seat that never
+        // answered its challenge must not keep the real owner of the address
+        // out: the newest request takes over the oldest unanswered seat.
+        slotId = OldestUnansweredSlotWithIp(from);
+        if (slotId < 0) {
+            SendClose(from, full ? "server full" : "too many connections");
+            return;
+        }
+    } else {
+        slotId = FindFreeSlot();
+        if (slotId < 0) {
+            SendClose(from, "server full");
+            return;
+        }
     }
     Slot& slot = slots[slotId];
     slot.used = true;
@@ -208,7 +214,8 @@ void NetServer::Update() {
             continue;
         }
         if (now - slot.handshakeStartMs > kHandshakeTimeoutMs) {
-            if (slot.handshake == SlotHandshakeState::Challenged) BanIp(NetIpToHost(slot.address), kHandshakeBanSeconds);
+            // No ban: the address of an unanswered CONNECT may be forged, and
+            // banning it would shut out whoever really is behind it.
             logger.Log("NetServer: handshake from " + NetAddressToString(slot.address) + " timed out");
             FreeSlot(i, "handshake timeout");
         } else if (now - slot.lastHandshakeSendMs >= kHandshakeResendMs) {
@@ -316,6 +323,17 @@ int NetServer::FindFreeSlot() const {
         if (!slots[i].used) return i;
     }
     return -1;
+}
+
+int NetServer::OldestUnansweredSlotWithIp(const NetAddress& address) const {
+    int oldest = -1;
+    for (int i = 0; i < kMaxSlots; ++i) {
+        const Slot& s = slots[i];
+        if (!s.used || s.connected || s.handshake != SlotHandshakeState::Challenged || s.address.ip != address.ip)
+            continue;
+        if (oldest < 0 || static_cast<std::int32_t>(s.handshakeStartMs - slots[oldest].handshakeStartMs) < 0) oldest = i;
+    }
+    return oldest;
 }
 
 int NetServer::CountSlotsWithIp(const NetAddress& address) const {

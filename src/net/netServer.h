@@ -25,7 +25,6 @@ public:
     static constexpr int kDefaultMaxClientsPerIp = 4;
     static constexpr std::uint32_t kHandshakeResendMs = 500;
     static constexpr std::uint32_t kHandshakeTimeoutMs = 10000;
-    static constexpr std::uint32_t kHandshakeBanSeconds = 60;
 
     struct Slot {
         bool used = false;       // reserved: handshaking or connected
@@ -82,7 +81,8 @@ public:
     // How many slots one IPv4 address may hold, 1..16 (4 until set); kept across Stop and Start.
     void SetMaxClientsPerIp(int limit);
     int GetMaxClientsPerIp() const { return maxClientsPerIp; }
-    // Refuses the address (host order) for seconds; only the handshake time-out bans.
+    // Refuses the address (host order) for seconds. Nothing in the transport
+    // bans by itself: a handshake that times out only frees its seat.
     void BanIp(std::uint32_t ip, std::uint32_t seconds);
     bool SendControl(const NetAddress& address, NetControlId id, const std::uint8_t* payload, int size);
 
@@ -106,6 +106,8 @@ private:
     int FindSlot(const NetAddress& address) const;
     int FindFreeSlot() const;
     int CountSlotsWithIp(const NetAddress& address) const;
+    // The used, unconnected, challenged slot of this IPv4 whose handshake began first; -1 when none.
+    int OldestUnansweredSlotWithIp(const NetAddress& address) const;
     int UsedSlots() const;
     bool IsBanned(const NetAddress& address, std::uint32_t now) const;
     void SendClose(const NetAddress& to, const char* reason);

@@ -79,6 +79,10 @@ void ReportState::DrawCentred(const std::string& text, int y, SDL_Color colour) 
     DrawTextCentered(renderer_, smallFont_, text, width_ / 2, y, colour);
 }
 
+void ReportState::DrawCentredHint(const std::string& hint, int y, SDL_Color colour) {
+    ui::DrawLegendText(renderer_, smallFont_, hint, width_ / 2, y, colour, true);
+}
+
 void ReportState::DrawCell(const std::string& text, int x, int y, SDL_Color colour) {
     ::DrawTextA(renderer_, smallFont_, text, x, y, colour);
 }

@@ -34,9 +34,6 @@ public:
     bool entered() const { return entered_; }
     bool exited() const { return exited_; }
     const PlayerCardOpener& cardOpener() const { return cardOpener_; }
-    // A table changes only with the keys; a report screen that updates
-    // itself says otherwise.
-    bool StillFrame() const override { return true; }
     // The kept background; turned off, every frame paints it again.
     BackdropCache& backdropCache() { return backdrop_; }
 
@@ -71,6 +68,8 @@ protected:
 
     void DrawTitle(const std::string& title, int y);
     void DrawCentred(const std::string& text, int y, SDL_Color colour);
+    // One button hint ("B  BACK") centred at y, in the keys of the device in hand.
+    void DrawCentredHint(const std::string& hint, int y, SDL_Color colour);
     void DrawCell(const std::string& text, int x, int y, SDL_Color colour);
     // The headers at their fractions of the width, the sorted one in gold
     // with " ^" (flag set) or " v" (clear); sortColumn -1 marks none.

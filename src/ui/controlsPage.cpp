@@ -22,7 +22,9 @@ std::string ControlsValueText(const ControlsPageState& page, int row) {
 
 std::string ControlsValueShown(const ControlsPageState& page, int row, PadBrand brand) {
     const std::string value = ControlsValueText(page, row);
-    if (value.empty() || (page.capture && row == page.row)) return value;
+    // On the keyboard the article could be read as the A button, and a key is pressed, not a button.
+    if (page.capture && row == page.row) return brand == PadBrand::Keyboard ? "PRESS A KEY..." : value;
+    if (value.empty()) return value;
     return LegendText(value, brand);
 }
 

@@ -34,7 +34,8 @@ std::string RawButtonName(int raw);
 // it, nothing for the last two rows.
 std::string ControlsValueText(const ControlsPageState& page, int row);
 // The same as the player reads it with the legend family in use: on the
-// keyboard the bound key ("ENTER", "BKSP", .. "TAB") instead of the pad name.
+// keyboard the bound key ("ENTER", "BKSP", .. "TAB") instead of the pad name,
+// and "PRESS A KEY..." while capturing.
 std::string ControlsValueShown(const ControlsPageState& page, int row, PadBrand brand);
 // The line under the page: which buttons the menus keep whatever the bindings.
 std::string ControlsMenuButtonsLine(PadBrand brand);

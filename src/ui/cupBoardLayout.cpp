@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/utf8Text.h"
+#include "ui/legendText.h"
 
 namespace ui {
 
@@ -70,6 +71,11 @@ CupPickerGridLayout CupPickerGridFor(std::int32_t width, std::int32_t height, st
     g.rows = std::max((g.height + g.gap) / std::max(g.cellHeight + g.gap, 1), 1);
     g.cellWidth = (g.width - g.gap * (g.columns - 1)) / g.columns;
     return g;
+}
+
+std::string CupPickerStatus(std::int32_t picked, std::int32_t fieldSize, PadBrand brand) {
+    if (picked == fieldSize) return NameButtons("START TO BEGIN", {"START"}, brand);
+    return std::to_string(picked) + " / " + std::to_string(fieldSize);
 }
 
 CupPickerPage CupPickerPageFor(std::int32_t nations, std::int32_t cursor, std::int32_t perPage) {

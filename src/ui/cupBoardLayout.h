@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/legendBrand.h"
 #include "ui/cupRect.h"
 
 namespace ui {
@@ -72,6 +73,10 @@ struct CupPickerPage {
     std::int32_t count = 0;      // nations on the page
 };
 CupPickerPage CupPickerPageFor(std::int32_t nations, std::int32_t cursor, std::int32_t perPage);
+
+// The picker banner's status: "START TO BEGIN" (in the keys of the family)
+// once the field is full, else the picked count over the field ("3 / 8").
+std::string CupPickerStatus(std::int32_t picked, std::int32_t fieldSize, PadBrand brand);
 
 // The picker's cursor steps over `nations` cells in `columns` columns and
 // `rows` rows a page: up and down wrap within the column, left and right

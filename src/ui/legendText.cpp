@@ -122,6 +122,32 @@ std::string HintRowText(const std::vector<std::string>& hints, PadBrand brand) {
     return row;
 }
 
+namespace {
+
+// Where a button phrase of a sentence ends: a blank, the end, or the colon
+// or equals sign of "Y: JUMP" and "A=YES".
+bool EndsWord(const std::string& text, size_t at) {
+    return at == text.size() || text[at] == ' ' || text[at] == ':' || text[at] == '=';
+}
+
+// A phrase that names one button twice ("ENTER / A" on the keyboard reads
+// "ENTER / ENTER") is said once.
+std::string OnceEach(const std::string& named) {
+    std::vector<std::string> parts;
+    size_t from = 0;
+    while (true) {
+        const size_t slash = named.find('/', from);
+        parts.push_back(TrimSpaces(named.substr(from, slash == std::string::npos ? std::string::npos : slash - from)));
+        if (slash == std::string::npos) break;
+        from = slash + 1;
+    }
+    for (const std::string& part : parts)
+        if (part != parts.front()) return named;
+    return parts.front();
+}
+
+}  // namespace
+
 std::string NameButtons(const std::string& text, const std::vector<std::string>& buttons, PadBrand brand) {
     std::string out;
     size_t pos = 0;
@@ -133,14 +159,21 @@ std::string NameButtons(const std::string& text, const std::vector<std::string>&
         }
         // The longest listed phrase that stands here as whole words.
         size_t matched = 0;
-        for (const std::string& b : buttons) {
-            const size_t after = pos + b.size();
-            if (b.size() > matched && text.compare(pos, b.size(), b) == 0 &&
-                (after == text.size() || text[after] == ' '))
-                matched = b.size();
+        std::string hint;
+        for (const std::string& entry : buttons) {
+            const size_t equals = entry.find('=');
+            const std::string written = entry.substr(0, equals);
+            if (written.size() <= matched || text.compare(pos, written.size(), written) != 0 ||
+                !EndsWord(text, pos + written.size()))
+                continue;
+            matched = written.size();
+            hint = equals == std::string::npos ? written : entry.substr(equals + 1);
         }
         if (matched > 0) {
-            out += LegendText(text.substr(pos, matched), brand);
+            const std::string written = text.substr(pos, matched);
+            const std::string named = LegendText(hint, brand);
+            // A shortened phrase keeps its own words where the family shows the hint as written.
+            out += OnceEach(hint != written && named == hint ? written : named);
             pos += matched;
             continue;
         }

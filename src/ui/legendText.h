@@ -44,9 +44,11 @@ std::vector<LegendSegment> SplitHint(const std::string& hint, PadBrand brand);
 // on the keyboard). For button names inside a sentence drawn as text.
 std::string LegendText(const std::string& hint, PadBrand brand = CurrentLegendBrand());
 // A sentence written with pad names: each listed button phrase ("A", "B/Y",
-// "D-PAD L/R", "A / B") that stands as whole words reads as LegendText names
-// it; every other word is kept, so an article "A" survives when "A" is not
-// listed.
+// "D-PAD L/R", "A / B") that stands as whole words (followed by a blank, the
+// end, ':' or '=') reads as LegendText names it; every other word is kept, so
+// an article "A" survives when "A" is not listed. An entry "L/R=D-PAD L/R"
+// names the sentence's short "L/R" as the hint after the '=' would be named.
+// A phrase that names one key twice ("ENTER / A" on the keyboard) says it once.
 std::string NameButtons(const std::string& text, const std::vector<std::string>& buttons,
                         PadBrand brand = CurrentLegendBrand());
 // A row of hints as one plain text, three blanks between them, each hint's

@@ -2,6 +2,7 @@
 // submenus.
 #include "ui/menuRows.h"
 
+#include "league/leagueTable.h"
 #include "ui/textFormat.h"
 
 #include <algorithm>
@@ -89,6 +90,14 @@ std::vector<int> MenuPathTo(int action, bool savedSeason, bool savedFranchise, b
     FindPath(MainMenuRows(savedSeason, savedFranchise, offerModes), action, savedSeason, savedFranchise, offerModes,
              path);
     return path;
+}
+
+int MatchMenuRow(bool practice, const std::string& league) {
+    if (practice) return static_cast<int>(MenuAction::Practice);
+    const LeagueRow& row = LeagueOf(league);
+    if (row.Is(LeagueKind::National, false)) return static_cast<int>(MenuAction::InternationalMen);
+    if (row.Is(LeagueKind::National, true)) return static_cast<int>(MenuAction::InternationalWomen);
+    return static_cast<int>(MenuAction::Exhibition);
 }
 
 std::vector<std::string> AllMenuLabels() {

@@ -51,6 +51,10 @@ std::vector<MainMenuRow> SubMenuRowsOf(int action, bool savedSeason, bool savedF
 // row on the way, then the row itself ({Play, InternationalTeams,
 // InternationalMen} for MEN). Empty when no menu holds such a row.
 std::vector<int> MenuPathTo(int action, bool savedSeason, bool savedFranchise, bool offerModes);
+// The row a match of the menu's own modes was started from: Practice for a
+// drill, the international teams' MEN or WOMEN for national teams, else
+// Exhibition. Leaving the match opens the menu there again.
+int MatchMenuRow(bool practice, const std::string& league);
 // Every label the builders can produce, so the menu panel keeps one width.
 std::vector<std::string> AllMenuLabels();
 

@@ -29,8 +29,6 @@ public:
 
     void processInput() override;
     void update() override {}
-    // Nothing on the menu moves by itself; the credits may scroll.
-    bool StillFrame() const override { return !creditsOpen_; }
     void render() override;
     bool onEnter() override;
     bool onExit() override;

@@ -44,6 +44,7 @@ bool QelState::PushTo(ScreenRoute route, ScreenArgument argument) {
 }
 
 void QelState::renderFrame() {
+    pictureChanged_ = false;
     TextCacheFrame frame(textCache_);
     render();
 }

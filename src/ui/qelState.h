@@ -31,6 +31,13 @@ public:
 
     // render with this screen's text cache lent to the text drawer.
     void renderFrame() override;
+    // A screen's picture changes with the person's keys, the window and the
+    // screens above it: the shell keeps the last frame up between those,
+    // unless the screen animates or says that something it shows changed.
+    bool StillFrame() const override { return !pictureChanged_ && !Animating(); }
+    // True while the picture moves by itself (a blinking notice, a clock
+    // that runs, a ceremony, a match in play): drawn every frame.
+    virtual bool Animating() const { return false; }
     // Restarts the main-menu music unless it already plays.
     void resume() override;
     virtual void DrawBackground() {}
@@ -65,6 +72,10 @@ protected:
     // A design distance scaled to this screen's height.
     int S(int designPixels) const;
 
+    // Something this screen shows changed without a key (a timed message
+    // ran out, a result came back): the next frame is drawn.
+    void PictureChanged() { pictureChanged_ = true; }
+
     SDL_Renderer* renderer_;
     int width_;
     int height_;
@@ -75,4 +86,7 @@ protected:
     norvik::Logger logger_;
     // The textures of the text this screen draws, freed with the screen.
     TextCache textCache_;
+
+private:
+    bool pictureChanged_ = false;
 };

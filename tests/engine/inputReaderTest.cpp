@@ -413,12 +413,96 @@ TEST_F(InputReaderTest, TheFramesButtonsHoldEachPadButtonOnItsPressFrameOnly) {
         EXPECT_TRUE(pressed.*c.field) << c.button;
         for (const bool FrameButtons::*other : all) {
             // Y is also the UTILITY action unless remapped.
-            if (other != c.field && !(c.button == SDL_CONTROLLER_BUTTON_Y && other == &FrameButtons::utility))
+            if (other != c.field && !(c.button == SDL_CONTROLLER_BUTTON_Y && other == &FrameButtons::utility)) {
                 EXPECT_FALSE(pressed.*other) << c.button;
+            }
         }
         const FrameButtons held = FrameButtonsOf(reader.poll());
         for (const bool FrameButtons::*any : all) EXPECT_FALSE(held.*any) << c.button << " held";
         src.pads[0].buttons[c.button] = false;
         reader.poll();
     }
+}
+
+namespace {
+
+// One key or pad button that goes down and is let go again between two polls
+// (a frame that took long): only the queue's event tells of it.
+struct TapCase {
+    const char* name;
+    SDL_Keycode key;                  // SDLK_UNKNOWN: the pad's button below
+    SDL_GameControllerButton button;
+    bool InputState::*pressed;        // the edge the tap must give
+    bool repeat = false;              // a key repeat is no new press
+};
+
+}  // namespace
+
+TEST_F(InputReaderTest, APressLetGoBeforeThePollStillCounts) {
+    const std::vector<TapCase> cases = {
+        {"Down arrow", SDLK_DOWN, SDL_CONTROLLER_BUTTON_INVALID, &InputState::downPressed},
+        {"W", SDLK_w, SDL_CONTROLLER_BUTTON_INVALID, &InputState::upPressed},
+        {"Return", SDLK_RETURN, SDL_CONTROLLER_BUTTON_INVALID, &InputState::confirmPressed},
+        {"Backspace", SDLK_BACKSPACE, SDL_CONTROLLER_BUTTON_INVALID, &InputState::backPressed},
+        {"Escape", SDLK_ESCAPE, SDL_CONTROLLER_BUTTON_INVALID, &InputState::menuPressed},
+        {"pad d-pad down", SDLK_UNKNOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN, &InputState::downPressed},
+        {"pad A", SDLK_UNKNOWN, SDL_CONTROLLER_BUTTON_A, &InputState::confirmPressed},
+        {"pad Start", SDLK_UNKNOWN, SDL_CONTROLLER_BUTTON_START, &InputState::menuPressed},
+        {"a repeat of Down", SDLK_DOWN, SDL_CONTROLLER_BUTTON_INVALID, nullptr, true},
+    };
+    AddPad();
+    for (const TapCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputReader reader;
+        reader.poll();
+        if (c.key != SDLK_UNKNOWN) {
+            src.PushKeyDown(c.key);
+            src.events.back().key.repeat = c.repeat ? 1 : 0;
+        } else {
+            src.PushPadButtonDown(0, c.button);
+        }
+        const InputState s = reader.poll();
+        if (c.pressed != nullptr) {
+            EXPECT_TRUE(s.*(c.pressed));
+        }
+        EXPECT_EQ(FrameButtonsOf(s).down, c.pressed == &InputState::downPressed);
+        EXPECT_FALSE(s.down || s.confirm || s.back || s.menu) << "nothing is held any more";
+        EXPECT_FALSE(FrameButtonsOf(reader.poll()).down) << "one press, one edge";
+    }
+}
+
+TEST_F(InputReaderTest, ATappedPassIsAPressAndAReleaseInOnePoll) {
+    InputReader reader;
+    reader.poll();
+    src.PushKeyDown(SDLK_RETURN);
+    const InputState s = reader.poll();
+    EXPECT_TRUE(s.passPressed);
+    EXPECT_TRUE(s.passReleased) << "the match must not see a pass held for ever";
+    const InputState next = reader.poll();
+    EXPECT_FALSE(next.passPressed || next.passReleased);
+}
+
+TEST_F(InputReaderTest, APadTapBelongsToItsOwnDeviceInPollAll) {
+    AddPad("First");
+    AddPad("Second");
+    InputReader reader;
+    reader.pollAll();
+    src.PushPadButtonDown(1, SDL_CONTROLLER_BUTTON_A);
+    const DeviceInputs all = reader.pollAll();
+    EXPECT_TRUE(all.devices[2].confirmPressed);
+    EXPECT_FALSE(all.devices[1].confirmPressed);
+    EXPECT_FALSE(all.devices[0].confirmPressed);
+    src.PushKeyDown(SDLK_SPACE);
+    const DeviceInputs next = reader.pollAll();
+    EXPECT_TRUE(next.devices[0].confirmPressed);
+    EXPECT_FALSE(next.devices[2].confirmPressed);
+}
+
+TEST_F(InputReaderTest, ATapSeenByANewScreensFirstPollDoesNotActOnIt) {
+    InputReader below, above;
+    below.poll();
+    src.PushKeyDown(SDLK_RETURN);
+    above.poll();  // the pushed screen's first poll drains the tap
+    EXPECT_FALSE(above.poll().confirmPressed);
+    EXPECT_FALSE(below.poll().confirmPressed);
 }

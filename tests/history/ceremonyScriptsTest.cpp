@@ -95,7 +95,7 @@ TEST(CeremonyScripts, AFullChampionshipLasts19SecondsInItsBudgetOf20) {
     EXPECT_EQ(s.steps[0].lines, (std::vector<std::string>{"REGULAR SEASON CHAMPIONS"}));
     EXPECT_EQ(s.steps[0].clubId, "toronto");
     EXPECT_EQ(s.steps[0].seconds, 2);
-    EXPECT_EQ(s.steps[1].lines, (std::vector<std::string>{"ROOKIE OF YEAR"}));  // no club name
+    EXPECT_EQ(s.steps[1].lines, (std::vector<std::string>{"ROOKIE OF THE YEAR"}));  // no club name
     EXPECT_EQ(s.steps[2].lines, (std::vector<std::string>{"BEST GOALIE", "Boston"}));
     EXPECT_EQ(s.steps[2].caption, "SEASON AWARDS");
     EXPECT_TRUE(s.steps[2].hasPortrait);

@@ -49,6 +49,20 @@ CaptaincyRecord Letters(int32_t season, const std::string& club, uint64_t captai
     return r;
 }
 
+TEST(HonourSentences, TheArticleFollowsTheSoundTheNextWordBeginsWith) {
+    const struct {
+        const char* word;
+        const char* article;
+    } cases[] = {
+        {"young", "a"},   {"in-prime", "an"}, {"battle-tested", "a"}, {"American", "an"}, {"Indian", "an"},
+        {"Egyptian", "an"}, {"Ugandan", "a"}, {"Ukrainian", "a"},    {"Swedish", "a"},   {"8", "an"},
+        {"18", "an"},     {"11", "an"},       {"83", "an"},           {"800", "an"},      {"24", "a"},
+        {"1800", "a"},    {"11000", "an"},    {"18500", "an"},        {"FRO", "an"},      {"USA", "a"},
+        {"", "a"},
+    };
+    for (const auto& c : cases) EXPECT_STREQ(IndefiniteArticle(c.word), c.article) << c.word;
+}
+
 TEST(HonourSentences, YearsAndPhrasesJoinWithAndBeforeTheLast) {
     EXPECT_EQ(honours::JoinYears({}), "");
     EXPECT_EQ(honours::JoinYears({2025}), "2025");
@@ -75,10 +89,10 @@ TEST(HonourSentences, TitleCaseStartsEveryWordAfterAnyOtherByte) {
 TEST(HonourSentences, ASoleAndASharedWinOfOneAwardAreTwoSentencesAndRepeatsListOnce) {
     const std::vector<HonourLine> lines = {Award(2025, "TOP POINTS"), Award(2026, "TOP POINTS", true),
                                            Award(2027, "TOP POINTS"), Award(2027, "TOP POINTS"),
-                                           Award(2028, "ROOKIE OF YEAR", false, "")};
+                                           Award(2028, "ROOKIE OF THE YEAR", false, "")};
     EXPECT_EQ(honours::BuildHonourSentences(lines, 0),
               (Sentences{"Won Top Points of Top League in 2025 and 2027.", "Tied for Top Points of Top League in 2026.",
-                         "Won Rookie Of Year in 2028."}));
+                         "Won Rookie Of The Year in 2028."}));
 }
 
 TEST(HonourSentences, LinesBeforeTheFirstSeasonOrWithoutAnAwardNameAreIgnored) {

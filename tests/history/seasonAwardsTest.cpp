@@ -106,6 +106,10 @@ TEST(SeasonAwards, LabelsOfTheThirtySevenKindsAndUnknownOtherwise) {
     EXPECT_STREQ(awards::AwardLabel(AwardId::HighestPlusMinus), "HIGHEST +/-");
     EXPECT_STREQ(awards::AwardLabel(AwardId::CupSquad), "INT'L CUP SQUAD");
     EXPECT_STREQ(awards::AwardLabel(AwardId::PlayerOfTheTournament), "PLAYER OF THE TOURNAMENT");
+    // One spelling of the position on every screen, and the rookie award in full.
+    EXPECT_STREQ(awards::AwardLabel(AwardId::BestDefenceman), "BEST DEFENSEMAN");
+    EXPECT_STREQ(awards::AwardLabel(AwardId::MostToiDefenseman), "MOST TOI BY DEFENSEMAN");
+    EXPECT_STREQ(awards::AwardLabel(AwardId::RookieOfYear), "ROOKIE OF THE YEAR");
     for (int id : {37, -1, 100, std::numeric_limits<int>::min()})
         EXPECT_STREQ(awards::AwardLabel(static_cast<AwardId>(id)), "UNKNOWN AWARD") << id;
 }

@@ -161,7 +161,9 @@ TEST_F(LanMatch, ANewSeatStartsFromTheBundleInItsOrder) {
     for (std::size_t i = 0; i < host_->world.stats.skaters.size() * 6; ++i) want.push_back(13);
     want.insert(want.end(), {14, 14, 14, 14});
     for (std::size_t i = 0; i < host_->world.stats.goalies.size(); ++i) want.push_back(11);
-    want.insert(want.end(), {16, 16, 9, 9, 18, 18, 17, 8});
+    want.insert(want.end(), {16, 16, 9, 9, 18, 18});
+    want.insert(want.end(), host_->control.slots.size(), 20);  // every slot row as the host holds it
+    want.insert(want.end(), {17, 8});
     EXPECT_EQ(KindsTo(0), want);
 }
 
@@ -716,6 +718,97 @@ TEST_F(LanMatch, AJoinersClockStandsAndRunsWithTheHostsThroughAPenaltyWalk) {
         EXPECT_LE(worst, 0.1f + 2.0f * dt * rate) << "worst at frame " << worstFrame << " (penalty " << penaltyFrame
                                                   << ", host's faceoff " << faceoffFrame << ", draw " << drawFrame << ")";
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LanMatch, AJoinersGoalieBannerReadsAndRunsOutAsTheHosts) {
+    auto c = SeatedClient();
+    rink::NetClientApplyLatest(*c);
+    const float dt = 1.0f / 60.0f;
+    const int other = 1 - host_->goalies.homeStarterIndex;
+    rink::PerformGoalieChange(*host_, true, other, rink::GoalieChangeReason::Choice, "the test asks for it");
+    // Whatever words the host's banner carries, the joiner shows them.
+    host_->banners.goalieChangeText += "  (TIRED)";
+    rink::NetTick(*host_, dt);
+    Deliver(*c, 0);
+    EXPECT_EQ(c->goalies.homeStarterIndex, other);
+    EXPECT_EQ(c->banners.goalieChangeText, host_->banners.goalieChangeText);
+    EXPECT_NEAR(c->banners.goalieChangeSeconds, host_->banners.goalieChangeSeconds, 0.05f);
+    int hostFrames = 0, joinerFrames = 0;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        rink::TickPlay(*host_, dt);
+        rink::TickPlay(*c, dt);
+        hostFrames += host_->banners.goalieChangeSeconds > 0.0f ? 1 : 0;
+        joinerFrames += c->banners.goalieChangeSeconds > 0.0f ? 1 : 0;
+    }
+    EXPECT_GT(hostFrames, 0);
+    EXPECT_LE(std::abs(hostFrames - joinerFrames), 6) << "host " << hostFrames << " frames, joiner " << joinerFrames;
+}
+
+TEST_F(LanMatch, AJoinerChangesGoalieOnlyWhenTheHostDoes) {
+    auto c = SeatedClient();
+    const int starter = c->goalies.homeStarterIndex;
+    // The joiner's own reckoning (three goals against a computer side, a hurt
+    // goalie's replacement, a change at the whistle) all come here.
+    rink::PerformGoalieChange(*c, true, 1 - starter, rink::GoalieChangeReason::GoalsAgainst, "the joiner's own reckoning", 3);
+    EXPECT_EQ(c->goalies.homeStarterIndex, starter);
+    EXPECT_FLOAT_EQ(c->banners.goalieChangeSeconds, 0.0f);
+    Event(*c, rink::MatchEvent::GoalieChange, {1, 1 - starter, 0});
+    EXPECT_EQ(c->goalies.homeStarterIndex, 1 - starter);
+    EXPECT_GT(c->banners.goalieChangeSeconds, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LanMatch, AJoinerShowsTheHostsFormNotItsOwn) {
+    host_ = Host();
+    const Roster& home = rink::RosterOf(host_->setup, true);
+    const Roster& away = rink::RosterOf(host_->setup, false);
+    // The host's own draw of the form, which the joiner's clock would not repeat.
+    RosterStreaks hot;
+    hot.players = {{SkaterAtPlace(home, 0).id, FormLine{3, 1, 5, 9, 4, 6, 3}},
+                   {SkaterAtPlace(home, 4).id, FormLine{-2, 0, 4, 0, -5, 0, 0}}};
+    hot.hotPlayerId = SkaterAtPlace(home, 0).id;
+    hot.hotForm = hot.players[0].form;
+    hot.coldPlayerId = SkaterAtPlace(home, 4).id;
+    hot.coldForm = hot.players[1].form;
+    hot.hotGroup = {SkaterAtPlace(home, 0).id};
+    host_->setup.homeStreaks = hot;
+    host_->setup.awayStreaks = RosterStreaks{};
+    auto c = Client();
+    c->setup.homeStreaks = RosterStreaks{};
+    c->setup.awayStreaks.players = {{SkaterAtPlace(away, 1).id, FormLine{2, 2, 3, 4, 1, 1, 3}}};
+    Hello(0);
+    Deliver(*c, 0);
+    EXPECT_EQ(c->setup.homeStreaks, hot);
+    EXPECT_EQ(c->setup.awayStreaks, RosterStreaks{}) << "no streak of its own reckoning is left";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LanMatch, EndingTheGameFromTheHostsMenuLiftsItsPauseOnEveryScreen) {
+    auto c = SeatedClient();
+    host_->pause.paused = true;
+    host_->pause.pauseMenuOpen = true;
+    host_->pause.pauseRequester = 0;
+    rink::NetEmitPause(*host_, true, 0);
+    rink::NetTick(*host_, 1.0f / 60.0f);
+    Deliver(*c, 0);
+    ASSERT_EQ(c->pause.pauseRequester, 0);
+    sent_.clear();
+    rink::EndGameNow(*host_);
+    EXPECT_EQ(host_->pause.pauseRequester, -1);
+    rink::NetTick(*host_, 1.0f / 60.0f);
+    Deliver(*c, 0);
+    EXPECT_EQ(c->pause.pauseRequester, -1);
+    EXPECT_TRUE(c->world.clock.gameOver);
 }
 
 }  // namespace

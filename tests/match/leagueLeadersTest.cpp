@@ -22,12 +22,6 @@ size_t ClubsOf(const std::string& league) {
     return n;
 }
 
-float Mean(const GoalieRatings& r) {
-    float sum = 0.0f;
-    for (int k = 0; k < GoalieRatings::kCount; ++k) sum += static_cast<float>(std::clamp(r[k], 0, 100)) / 100.0f;
-    return sum / 5.0f;
-}
-
 }  // namespace
 
 TEST(LeagueLeaders, AnUnknownLeagueGivesNoRows) {
@@ -210,10 +204,14 @@ TEST(LeagueLeaders, WingersTakeFewDrawsAndOnlyRegularTakersQualifyForTheShare) {
     for (const rink::LeagueLeader& s : skaters) {
         EXPECT_EQ(s.qualifiesFaceoffs, s.faceoffsTaken >= 1 && 5 * s.faceoffsTaken >= draws[s.teamId]) << s.fullName;
         EXPECT_EQ(s.qualifiesShooting, s.shots >= 1 && s.shots >= LeagueSeasonGames("TOP_LEAGUE")) << s.fullName;
-        if (s.position != "C") EXPECT_FALSE(s.qualifiesFaceoffs) << s.fullName << " " << s.position;
+        if (s.position != "C") {
+            EXPECT_FALSE(s.qualifiesFaceoffs) << s.fullName << " " << s.position;
+        }
         if (s.position == "C" && s.qualifiesFaceoffs) ++qualifiedCentres;
         EXPECT_LE(s.faceoffsTaken * 10, s.gamesPlayed * 300) << s.fullName << ": at most thirty draws a game";
-        if (s.faceoffsTaken >= 50) EXPECT_LE(s.faceoffPct, 70.0f) << s.fullName;
+        if (s.faceoffsTaken >= 50) {
+            EXPECT_LE(s.faceoffPct, 70.0f) << s.fullName;
+        }
     }
     EXPECT_GT(qualifiedCentres, 0);
 }

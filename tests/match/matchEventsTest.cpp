@@ -110,7 +110,7 @@ TEST_F(MatchEvents, AKindNotInTheTableIsDroppedWithOneLogLine) {
     auto m = Match();
     const std::uint64_t world = rink::MatchDigest(m->world);
     const std::int32_t fields[4] = {1, 2, 0, 0};
-    for (std::uint8_t kind : {0, 20, 21, 100, 255}) {
+    for (std::uint8_t kind : {0, 21, 22, 100, 255}) {
         const int before = Lines();
         EXPECT_FALSE(rink::ApplyMatchEvent(*m, kind, fields)) << int{kind};
         EXPECT_EQ(Lines() - before, 1);

@@ -124,6 +124,26 @@ TEST_F(PauseMenu, TheMatchStandsStillOnlyWhileItsPauseOrAPanelHoldsIt) {
     EXPECT_FALSE(rink::MatchStandsStill(*m)) << "two computers count the break down";
 }
 
+TEST_F(PauseMenu, TheBoardBeforeThePuckDropAndTheMenuAfterTheGameStandStill) {
+    ExhibitionConfig c = CalmConfig();
+    c.homeControl = "Keyboard";
+    c.awayControl = kControlCpu;
+    auto m = Build(std::move(c), RinkType::NorthAmerican, {}, false);
+    ASSERT_TRUE(m->intro.introOpen);
+    EXPECT_TRUE(rink::MatchStandsStill(*m)) << "the match does not tick under the board";
+    m->lan.netRole = RinkModel::NetRole::Client;
+    EXPECT_FALSE(rink::MatchStandsStill(*m)) << "a joiner's world follows the host's even under it";
+    m->lan.netRole = RinkModel::NetRole::Offline;
+    rink::CloseIntro(*m);
+    m->world.clock.gameOver = true;
+    m->postGame.on = true;
+    EXPECT_FALSE(rink::MatchStandsStill(*m)) << "the winners' scene";
+    m->pause.gameOverMenuOpen = true;
+    EXPECT_TRUE(rink::MatchStandsStill(*m)) << "the end menu's veil over it";
+    m->pause.screenHold.replayShown = true;
+    EXPECT_FALSE(rink::MatchStandsStill(*m)) << "a replay plays";
+}
+
 TEST_F(PauseMenu, TheListsOfEachMode) {
     using P = PauseItem;
     rink::PauseMenuFacts drill;

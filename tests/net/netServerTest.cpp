@@ -1,8 +1,9 @@
 // The server on loopback: the handshake as a bare peer sends it, seats and
-// the per-address cap, bans after an unanswered challenge, closing, and
-// starting and stopping.
+// the per-address cap, unanswered challenges that ban nobody and give way to
+// the address's real owner, closing, and starting and stopping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,15 +22,18 @@ using nettest::TokenBytes;
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes Control(NetControlId id, const Bytes& payload) {
-    Bytes b{0xCF, static_cast<std::uint8_t>(id)};
-    b.insert(b.end(), payload.begin(), payload.end());
+    Bytes b(payload.size() + 2);
+    b[0] = 0xCF;
+    b[1] = static_cast<std::uint8_t>(id);
+    std::copy(payload.begin(), payload.end(), b.begin() + 2);
     return b;
 }
 
 Bytes CloseText(const std::string& reason) {
-    Bytes b{0xCF, 5};
-    b.insert(b.end(), reason.begin(), reason.end());
-    b.push_back(0);
+    Bytes b(reason.size() + 3, 0);
+    b[0] = 0xCF;
+    b[1] = 5;
+    std::copy(reason.begin(), reason.end(), b.begin() + 2);
     return b;
 }
 
@@ -115,14 +119,15 @@ TEST(NetServer, RefusesSeatsByTheCapAndTheSeatCount) {
         int seats;
         int cap;
         int seated;              // peers that get a seat from 127.0.0.1
+        bool answered;           // whether they finish the handshake
         std::uint32_t lastFrom;  // the address of the one more that is refused
         const char* refusal;
     };
     const Case cases[] = {
-        {"fifth of one address under the default cap", 8, 0, 4, 0x7F000001u, "too many connections"},
-        {"thirteenth with cap 12 and 16 seats", 16, 12, 12, 0x7F000001u, "too many connections"},
-        {"all 12 seats taken, another address", 12, 12, 12, 0x7F000002u, "server full"},
-        {"both of 2 seats handshaking", 2, 0, 2, 0x7F000002u, "server full"},
+        {"fifth of one address under the default cap", 8, 0, 4, true, 0x7F000001u, "too many connections"},
+        {"thirteenth with cap 12 and 16 seats", 16, 12, 12, true, 0x7F000001u, "too many connections"},
+        {"all 12 seats taken, another address", 12, 12, 12, false, 0x7F000002u, "server full"},
+        {"both of 2 seats handshaking", 2, 0, 2, false, 0x7F000002u, "server full"},
     };
     for (const Case& c : cases) {
         Host host(c.seats);
@@ -130,6 +135,10 @@ TEST(NetServer, RefusesSeatsByTheCapAndTheSeatCount) {
         std::vector<std::unique_ptr<RawPeer>> peers;
         for (int i = 0; i < c.seated; ++i) {
             peers.push_back(std::make_unique<RawPeer>());
+            if (c.answered) {
+                host.Join(*peers.back(), 100 + i);
+                continue;
+            }
             const Bytes answer = host.Ask(*peers.back(), Control(NetControlId::Connect, TokenBytes(100 + i)));
             ASSERT_EQ(answer.size(), 6u) << c.what << " " << i;
             EXPECT_EQ(answer[1], 2) << c.what;
@@ -140,16 +149,54 @@ TEST(NetServer, RefusesSeatsByTheCapAndTheSeatCount) {
     }
 }
 
+TEST(NetServer, ANewConnectTakesOverTheOldestUnansweredSeatOfItsAddress) {
+    struct Case {
+        const char* what;
+        int seats;
+        int cap;
+    };
+    // The LAN host's shape (11 seats, 4 an address) and the league's (12 and 12).
+    const Case cases[] = {{"at the cap", 11, 0}, {"server full", 12, 12}};
+    for (const Case& c : cases) {
+        nettest::ManualTime time;
+        Host host(c.seats);
+        if (c.cap > 0) host.server->SetMaxClientsPerIp(c.cap);
+        const int held = host.server->GetMaxClientsPerIp();
+        std::vector<std::unique_ptr<RawPeer>> peers;
+        for (int i = 0; i < held; ++i) {
+            peers.push_back(std::make_unique<RawPeer>());
+            ASSERT_EQ(host.Ask(*peers.back(), Control(NetControlId::Connect, TokenBytes(100 + i))).size(), 6u);
+            time.AdvanceMs(10);
+        }
+        RawPeer joiner;
+        host.Join(joiner, 7);
+        EXPECT_EQ(host.connected.size(), 1u) << c.what;
+        int firstPeerSeats = 0;
+        for (const auto& s : host.server->slots) firstPeerSeats += s.used && s.address == peers[0]->address() ? 1 : 0;
+        EXPECT_EQ(firstPeerSeats, 0) << c.what << ": the oldest unanswered seat is the one given up";
+        // A connected seat is never given up: the cap counts it.
+        if (c.cap == 0) {
+            for (int i = 0; i < held - 1; ++i) {
+                RawPeer more;
+                host.Join(more, 200 + i);
+            }
+            RawPeer refused;
+            EXPECT_EQ(host.Ask(refused, Control(NetControlId::Connect, TokenBytes(9))), CloseText("too many connections"));
+        }
+    }
+}
+
 TEST(NetServer, IsFullWhileOneOfTwoSeatsStillHandshakes) {
     Host host(2);
-    RawPeer first, second, third;
+    RawPeer first, second;
+    RawPeer third(0x7F000002u);  // from the handshaking seat's own address it would take that seat over
     host.Join(first, 1);
     ASSERT_EQ(host.Ask(second, Control(NetControlId::Connect, TokenBytes(2))).size(), 6u);
     EXPECT_EQ(host.Ask(third, Control(NetControlId::Connect, TokenBytes(3))), CloseText("server full"));
     EXPECT_EQ(host.server->GetClientCount(), 1);
 }
 
-TEST(NetServer, AnUnansweredChallengeFreesTheSeatAndBansTheAddressForAMinute) {
+TEST(NetServer, AnUnansweredChallengeFreesTheSeatAndBansNobody) {
     nettest::ManualTime time;
     Host host(1);
     RawPeer peer;
@@ -160,18 +207,29 @@ TEST(NetServer, AnUnansweredChallengeFreesTheSeatAndBansTheAddressForAMinute) {
     time.AdvanceMs(1);
     host.Pump();
     EXPECT_FALSE(host.server->slots[0].used);
-    EXPECT_TRUE(nettest::Logged("NetServer: banned ip 2130706433 for 60s"));
+    EXPECT_FALSE(nettest::Logged("NetServer: banned ip"));
+    EXPECT_TRUE(host.server->bans.empty());
     EXPECT_TRUE(nettest::Logged("NetServer: handshake from " + norvik::NetAddressToString(peer.address()) + " timed out"));
     EXPECT_TRUE(host.disconnected.empty());  // the seat was never connected
 
     peer.Discard();  // the challenges resent meanwhile
-    RawPeer other;   // another port of the same address
-    EXPECT_EQ(host.Ask(other, Control(NetControlId::Connect, TokenBytes(10))), CloseText("banned"));
+    RawPeer other;   // another port of the same address gets in at once
+    host.Join(other, 10);
+    EXPECT_EQ(host.connected, std::vector<int>{0});
+}
+
+TEST(NetServer, AnExplicitBanStillRefusesForItsTime) {
+    nettest::ManualTime time;
+    Host host;
+    host.server->BanIp(0x7F000001u, 60);
+    EXPECT_TRUE(nettest::Logged("NetServer: banned ip 2130706433 for 60s"));
+    RawPeer peer;
+    EXPECT_EQ(host.Ask(peer, Control(NetControlId::Connect, TokenBytes(10))), CloseText("banned"));
     time.AdvanceMs(59999);  // the ban ends 60000 ms after it began
     host.Pump();
-    EXPECT_EQ(host.Ask(other, Control(NetControlId::Connect, TokenBytes(10))), CloseText("banned"));
+    EXPECT_EQ(host.Ask(peer, Control(NetControlId::Connect, TokenBytes(10))), CloseText("banned"));
     time.AdvanceMs(1);
-    const Bytes answer = host.Ask(other, Control(NetControlId::Connect, TokenBytes(10)));
+    const Bytes answer = host.Ask(peer, Control(NetControlId::Connect, TokenBytes(10)));
     ASSERT_EQ(answer.size(), 6u);
     EXPECT_EQ(answer[1], 2);
 }

@@ -313,3 +313,23 @@ TEST_F(RinkInput, TheReplayViewerTakesItsButtonsFromEveryDeviceOfTheSlotTable) {
 }
 
 }  // namespace
+
+TEST_F(RinkInput, EveryPressOnTheEndMenuIsTakenThoughItComesAndGoesWithinAFrame) {
+    // A match frame drawn on a loaded machine can take longer than a key is
+    // held: the key goes down and up between two polls.
+    for (const bool slots : {false, true}) {
+        SCOPED_TRACE(slots ? "keyboard on a slot row" : "single keyboard player");
+        RinkState* s = slots ? Playing({PlayerSlot{0, true, -1, 1, -1}}) : Playing();
+        s->Model().world.clock.gameOver = true;
+        s->Model().postGame.on = true;
+        s->Model().pause.gameOverMenuOpen = true;
+        Frame(s, {});
+        Frame(s, {});
+        for (int press = 0; press < 6; ++press) {
+            input_.PushKeyDown(SDLK_DOWN);
+            Frame(s, {});
+            for (int idle = 0; idle < 23; ++idle) Frame(s, {});  // 0.4 s apart
+        }
+        EXPECT_EQ(s->Screen().endMenuRow, 6) << "on QUIT TO MENU";
+    }
+}

@@ -18,6 +18,8 @@
 #include "match/matchFixture.h"
 #include "rinkScreenFixture.h"
 #include "rink/screen/rinkState.h"
+#include "ui/menuRows.h"
+#include "ui/menuState.h"
 
 namespace {
 
@@ -94,6 +96,31 @@ TEST_F(RinkScreenTest, LeavingALanMatchOpensTheNetworkLobbyAndAnOfflineOneTheMen
         ASSERT_NE(machine_.top(), nullptr);
         EXPECT_EQ(machine_.top()->getStateID(), role == NetRole::Offline ? "MENU" : "NET_LOBBY")
             << static_cast<int>(role);
+    }
+}
+
+TEST_F(RinkScreenTest, LeavingAnOfflineMatchOpensTheMenuOnTheRowItWasStartedFrom) {
+    using ui::MenuAction;
+    const struct {
+        bool practice;
+        const char* league;
+        MenuAction row;
+    } cases[] = {
+        {false, "TOP_LEAGUE", MenuAction::Exhibition},
+        {true, "TOP_LEAGUE", MenuAction::Practice},
+        {false, "INTL", MenuAction::InternationalMen},
+        {false, "WOMEN_INTL", MenuAction::InternationalWomen},
+    };
+    for (const auto& c : cases) {
+        RinkState* screen = Open(CalmConfig());
+        screen->Model().setup.config.practice = c.practice;
+        screen->Model().setup.config.league = c.league;
+        screen->LeaveRink();
+        machine_.sweepDefunct();
+        ASSERT_NE(machine_.top(), nullptr);
+        ASSERT_EQ(machine_.top()->getStateID(), "MENU");
+        const auto* menu = static_cast<MenuState*>(machine_.top());
+        EXPECT_EQ(menu->rows()[static_cast<size_t>(menu->selected())].action, static_cast<int>(c.row)) << c.league;
     }
 }
 

@@ -24,6 +24,7 @@ void ResetProcessRecords() {
     InputReader::textTyped_.clear();
     InputReader::textSubmit_ = false;
     InputReader::textBackspace_ = false;
+    InputReader::heldAtLastPoll_ = false;
     ui::CurrentLegendBrand() = ui::PadBrand::Keyboard;
     norvik::SetActiveClock(nullptr);
     norvik::SetClockSeedSource({});

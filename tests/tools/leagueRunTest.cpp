@@ -157,7 +157,9 @@ void ExpectSameLeague(const Run& run, int days) {
     EXPECT_EQ(run.hostExit, 0) << tail(run.hostOutput);
     EXPECT_EQ(run.joinExit, 0) << tail(run.joinOutput);
     ASSERT_FALSE(run.host.empty()) << tail(run.hostOutput);
-    if (days >= 0) EXPECT_EQ(run.host.rfind("days=" + std::to_string(days) + " ", 0), 0u) << run.host;
+    if (days >= 0) {
+        EXPECT_EQ(run.host.rfind("days=" + std::to_string(days) + " ", 0), 0u) << run.host;
+    }
     EXPECT_EQ(run.host, run.join);
     std::printf("host: %s\njoin: %s\n", run.host.c_str(), run.join.c_str());
 }

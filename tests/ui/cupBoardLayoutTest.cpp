@@ -110,4 +110,11 @@ TEST(CupBoardLayout, TheEmblemIsFourByThreeAndKeptClearOfTheEdges) {
     EXPECT_EQ(ui::CupEmblemRect(0, 1080), CupRect{});
 }
 
+TEST(CupBoardLayout, ThePickerStatusCountsThenNamesTheKeyThatBegins) {
+    EXPECT_EQ(ui::CupPickerStatus(3, 8, ui::PadBrand::Keyboard), "3 / 8");
+    EXPECT_EQ(ui::CupPickerStatus(8, 8, ui::PadBrand::Keyboard), "ESC TO BEGIN");
+    EXPECT_EQ(ui::CupPickerStatus(8, 8, ui::PadBrand::Lettered), "START TO BEGIN");
+    EXPECT_EQ(ui::CupPickerStatus(8, 8, ui::PadBrand::PlayStation), "OPTIONS TO BEGIN");
+}
+
 }  // namespace

@@ -181,6 +181,35 @@ TEST(Legend, ASentenceNamesOnlyItsListedButtons) {
     for (const auto& c : cases) EXPECT_EQ(ui::NameButtons(c.text, c.buttons, c.brand), c.shown) << c.text;
 }
 
+TEST(Legend, ASentencesButtonsAreNamedBeforeAColonOrAnEqualsSignAndAMixedPhraseNamesOneKey) {
+    const struct {
+        const char* text;
+        std::vector<std::string> buttons;
+        PadBrand brand;
+        const char* shown;
+    } cases[] = {
+        {"D-PAD: CURSOR   A: OPEN/CLOSE   B: BACK", {"D-PAD", "A", "B"}, PadBrand::Keyboard,
+         "ARROWS: CURSOR   ENTER: OPEN/CLOSE   BKSP: BACK"},
+        {"A=YES  B=NO", {"A", "B"}, PadBrand::Keyboard, "ENTER=YES  BKSP=NO"},
+        {"A=YES  B=NO", {"A", "B"}, PadBrand::Lettered, "A=YES  B=NO"},
+        // A phrase that already names the key beside the button says it once on the keyboard.
+        {"ENTER / A TO CONNECT   B TO CANCEL", {"ENTER / A", "B"}, PadBrand::Keyboard,
+         "ENTER TO CONNECT   BKSP TO CANCEL"},
+        {"ENTER / A TO CONNECT   B TO CANCEL", {"ENTER / A", "B"}, PadBrand::Lettered,
+         "ENTER / A TO CONNECT   B TO CANCEL"},
+        // A short d-pad name reads as the d-pad's keys, and stays as written on a pad.
+        {"L/R PANE  U/D ROW  X OPPONENT", {"L/R=D-PAD L/R", "U/D=D-PAD U/D", "X"}, PadBrand::Keyboard,
+         "A/D PANE  W/S ROW  SHIFT OPPONENT"},
+        {"L/R PANE  U/D ROW  X OPPONENT", {"L/R=D-PAD L/R", "U/D=D-PAD U/D", "X"}, PadBrand::PlayStation,
+         "L/R PANE  U/D ROW  X OPPONENT"},
+        {"SORT: D-PAD L/R + X REVERSE    Y DIVISIONS    B BACK", {"D-PAD L/R", "X", "Y", "B"}, PadBrand::Keyboard,
+         "SORT: A/D + SHIFT REVERSE    E DIVISIONS    BKSP BACK"},
+        // A word that only begins like a button is left alone.
+        {"XY: BEGIN", {"X"}, PadBrand::Keyboard, "XY: BEGIN"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ui::NameButtons(c.text, c.buttons, c.brand), c.shown) << c.text;
+}
+
 TEST(Legend, ARowOfHintsNamesOnlyEachHintsButton) {
     const std::vector<std::string> hints = {"A  MAKE A TRADE", "START  RESUME THE CLOCK", "B  SKIP TO THE BUZZER"};
     EXPECT_EQ(ui::HintRowText(hints, PadBrand::Keyboard),

@@ -73,8 +73,9 @@ TEST_F(MenuFixture, WithoutAPadThePageNamesTheKeysThatPerformEachAction) {
         EXPECT_EQ(ui::ControlsValueShown(page, row, PadBrand::Lettered), pad[row]) << row;
     }
     EXPECT_EQ(ui::ControlsValueShown(page, 6, PadBrand::Keyboard), "");
-    // The capture prompt is a sentence, not a button.
-    EXPECT_EQ(ui::ControlsValueShown({true, 2, true}, 2, PadBrand::Keyboard), "PRESS A BUTTON...");
+    // The capture prompt is a sentence, not a button; on the keyboard a key is pressed.
+    EXPECT_EQ(ui::ControlsValueShown({true, 2, true}, 2, PadBrand::Keyboard), "PRESS A KEY...");
+    EXPECT_EQ(ui::ControlsValueShown({true, 2, true}, 2, PadBrand::Lettered), "PRESS A BUTTON...");
     EXPECT_EQ(ui::ControlsMenuButtonsLine(PadBrand::Keyboard), "MENUS ALWAYS USE ENTER / BKSP");
     EXPECT_EQ(ui::ControlsMenuButtonsLine(PadBrand::Lettered), "MENUS ALWAYS USE A / B");
 }

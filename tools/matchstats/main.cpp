@@ -32,6 +32,7 @@
 #include "engine/strictNumber.h"
 #include "league/leagueRules.h"
 #include "match/matchRunner.h"
+#include "match/plays/playMath.h"
 #include "match/lanMatch.h"
 #include "match/teamTallies.h"
 #include "match/rinkModel.h"
@@ -69,21 +70,12 @@ struct Match {
     std::uint64_t clockStart = 0;
 };
 
-std::uint32_t Mix(std::uint32_t v) {
-    v ^= v >> 16;
-    v *= 0x7FEB352Du;
-    v ^= v >> 15;
-    v *= 0x846CA68Bu;
-    v ^= v >> 16;
-    return v;
-}
-
 // The held keys of a random person: one of the ten controls (four
 // directions and the six actions) for each 120 ms from the clock start.
 rink::SeatKeys RandomKey(std::uint64_t clockStart, std::uint64_t nowMs) {
     const std::uint64_t window = (nowMs - clockStart) / 120u;
-    const std::uint32_t seed = Mix(static_cast<std::uint32_t>(clockStart) ^ 0x5EA7u);
-    const std::uint32_t pick = Mix(seed ^ static_cast<std::uint32_t>(window * 0x9E3779B9u)) % 10u;
+    const std::uint32_t seed = play::LowBias32(static_cast<std::uint32_t>(clockStart) ^ 0x5EA7u);
+    const std::uint32_t pick = play::LowBias32(seed ^ static_cast<std::uint32_t>(window * 0x9E3779B9u)) % 10u;
     rink::SeatKeys k;
     bool* const keys[10] = {&k.up,   &k.down,  &k.left,    &k.right,    &k.pass,
                             &k.shoot, &k.burst, &k.utility, &k.linePrev, &k.lineNext};

@@ -33,6 +33,11 @@ bool LeagueHostSession::VoteTimedOut() const {
     return static_cast<uint32_t>(norvik::ActiveClock().TicksMs() - voteOpenedTicks) > kVoteTimeoutMs;
 }
 
+uint32_t LeagueHostSession::VoteMsLeft() const {
+    const uint32_t passed = static_cast<uint32_t>(norvik::ActiveClock().TicksMs() - voteOpenedTicks);
+    return passed > kVoteTimeoutMs ? 0 : kVoteTimeoutMs + 1 - passed;
+}
+
 bool LeagueHostSession::HostVoted() const { return Holds(dayVoters, "host"); }
 
 void LeagueHostSession::CastHostVote() {

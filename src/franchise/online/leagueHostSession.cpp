@@ -156,7 +156,7 @@ void LeagueHostSession::Broadcast(const std::vector<uint8_t>& bytes) {
 }
 
 void LeagueHostSession::BroadcastDayState() {
-    Broadcast(EncodeDayState(voteDay, static_cast<uint32_t>(committedIndex + 1), dayVoters));
+    Broadcast(EncodeDayState(voteDay, static_cast<uint32_t>(committedIndex + 1), dayVoters, AllVoted()));
 }
 
 bool LeagueHostSession::SaveFranchise() {

@@ -89,6 +89,8 @@ public:
     bool VotePending() const;
     bool AllVoted() const;
     bool VoteTimedOut() const;
+    // Milliseconds of the vote's wait still to run; 0 once it timed out.
+    uint32_t VoteMsLeft() const;
     bool HostVoted() const;
     // "READY (VOTE)": the host's own vote.
     void CastHostVote();

@@ -218,6 +218,7 @@ void LeagueJoinerSession::HandleEvent(const uint8_t* payload, size_t size) {
 
 void LeagueJoinerSession::HandleDayState(const uint8_t* payload, size_t size) {
     stateVoters.clear();
+    stateAllVoted = false;
     if (size < 6) return;
     stateDay = static_cast<int16_t>(payload[0] | (payload[1] << 8));
     size_t pos = 6;
@@ -225,9 +226,11 @@ void LeagueJoinerSession::HandleDayState(const uint8_t* payload, size_t size) {
     if (!GetU8(payload, size, pos, count)) return;
     for (uint8_t i = 0; i < count; ++i) {
         std::string name;
-        if (!GetText(payload, size, pos, name)) break;
+        if (!GetText(payload, size, pos, name)) return;
         stateVoters.push_back(std::move(name));
     }
+    uint8_t allVoted = 0;
+    if (GetU8(payload, size, pos, allVoted)) stateAllVoted = allVoted == 1;
 }
 
 void LeagueJoinerSession::HandleBaseChunk(const uint8_t* payload, size_t size) {

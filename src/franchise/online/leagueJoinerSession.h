@@ -84,6 +84,8 @@ public:
     uint32_t hostCommitted = 0;
     int stateDay = -1;
     std::vector<std::string> stateVoters;
+    // The last DAY STATE said every seated GM has voted (an older host never says so).
+    bool stateAllVoted = false;
     uint32_t baseExpected = 0;
     std::string baseReceived;
     uint32_t baseChunks = 0;

@@ -127,13 +127,15 @@ std::vector<uint8_t> EncodeVote(std::string_view gmName) {
     return out;
 }
 
-std::vector<uint8_t> EncodeDayState(int voteDay, uint32_t committedCount, const std::vector<std::string>& voters) {
+std::vector<uint8_t> EncodeDayState(int voteDay, uint32_t committedCount, const std::vector<std::string>& voters,
+                                    bool allVoted) {
     std::vector<uint8_t> out = Start(Message::DayState);
     PutU16(out, static_cast<uint16_t>(static_cast<int16_t>(std::clamp(voteDay, -32768, 32767))));
     PutU32(out, committedCount);
     const size_t count = std::min<size_t>(voters.size(), 255);
     out.push_back(static_cast<uint8_t>(count));
     for (size_t i = 0; i < count; ++i) PutText(out, std::string_view(voters[i]).substr(0, 64));
+    out.push_back(allVoted ? 1 : 0);
     return out;
 }
 

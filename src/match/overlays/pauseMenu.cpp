@@ -159,7 +159,12 @@ bool PauseMenuUp(const RinkModel& match) {
 
 bool MatchStandsStill(const RinkModel& match) {
     if (match.lan.netRole != RinkModel::NetRole::Offline) return false;
-    if (match.intro.introOpen || match.pause.screenHold.replayShown) return false;
+    if (match.pause.screenHold.replayShown) return false;
+    // The board stands over a match that does not tick until it is closed.
+    if (match.intro.introOpen) return true;
+    // The end menu's veil hides the winners' scene that goes on under it.
+    const bool over = match.world.clock.gameOver || match.postGame.on;
+    if (over && match.pause.gameOverMenuOpen) return true;
     const bool held = match.pause.paused || match.pause.pauseMenuOpen || match.pause.screenHold.panelShown;
     if (!held) return false;
     // Two computer sides start the next period by themselves.
@@ -339,8 +344,9 @@ void EndGameNow(RinkModel& match) {
     }
     match.world.clock.gameOver = true;
     rink::EnterGameOver(match);
-    match.pause.paused = false;
-    match.pause.pauseMenuOpen = false;
+    // As a resume does: a pause still held would stand the match still on every screen.
+    ClearPause(match.pause);
+    if (match.lan.netRole == RinkModel::NetRole::Host) NetEmitPause(match, false, -1);
 }
 
 }  // namespace rink

@@ -118,10 +118,11 @@ MenuAction ApplyGameOverKeys(MatchScreenModel& screen, RinkModel& match, const F
 // host's for everyone) or the break between periods.
 bool PauseMenuUp(const RinkModel& match);
 
-// Nothing of the match moves while this holds: an offline match held by its
-// pause, its pause menu or a panel, with no replay on, no pregame board and
-// no computer-only break counting down. The screen then draws again only
-// when the person does something.
+// Nothing of the match shows movement while this holds: an offline match
+// held by its pause, its pause menu or a panel, under its pregame board, or
+// over with its end menu up; with no replay on and no computer-only break
+// counting down. The screen then draws again only when the person does
+// something.
 bool MatchStandsStill(const RinkModel& match);
 
 // The menu takes the frame: it is up, or on the host a client's pause

@@ -27,6 +27,8 @@
 #include "match/rinkLifecycle.h"
 #include "match/rinkUpdate.h"
 #include "match/seatPlay.h"
+#include "ui/menuRows.h"
+#include "ui/screenArgument.h"
 
 namespace {
 
@@ -347,8 +349,14 @@ void RinkState::LeaveRink() {
         machine_.popState();
         return;
     }
-    // A LAN match goes back to where LAN matches are joined.
-    ChangeTo(model_.lan.netRole != NetRole::Offline ? ScreenRoute::NetLobby : ScreenRoute::MainMenu);
+    // A LAN match goes back to where LAN matches are joined, any other to the
+    // menu row it was started from.
+    if (model_.lan.netRole != NetRole::Offline) {
+        ChangeTo(ScreenRoute::NetLobby);
+        return;
+    }
+    const ExhibitionConfig& config = model_.setup.config;
+    ChangeTo(ScreenRoute::MainMenuAt, MenuRow{ui::MatchMenuRow(config.practice, config.league)});
 }
 
 void RinkState::ProcessSlotGameplay(int row, const InputState& in) {

@@ -77,7 +77,7 @@ void RinkState::update() {
     }
 }
 
-bool RinkState::StillFrame() const { return screen_.replayViewerMode == 0 && rink::MatchStandsStill(model_); }
+bool RinkState::Animating() const { return screen_.replayViewerMode != 0 || !rink::MatchStandsStill(model_); }
 
 bool RinkState::onEnter() {
     // Buttons still held from the screen before must not count as presses.

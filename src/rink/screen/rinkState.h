@@ -57,7 +57,9 @@ public:
     void processInput() override;
     void update() override;
     void render() override;
-    bool StillFrame() const override;
+    // Play, a replay and a LAN match move; a held match (its pause, a panel,
+    // the board before it, the menu after it) stands still.
+    bool Animating() const override;
     bool onEnter() override;
     bool onExit() override;
     // Reloads the match's images when a screen above emptied the store, and

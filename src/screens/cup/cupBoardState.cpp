@@ -120,8 +120,7 @@ void CupBoardState::DrawCupPicker(const std::vector<Nationality>& available, con
     CupText(title, banner.x + p, cy, ui::kCupWhite, kTitleSize);
     const int pickedCount = static_cast<int>(picked.size());
     const bool complete = pickedCount == fieldSize;
-    const std::string status =
-        complete ? "START TO BEGIN" : std::to_string(pickedCount) + " / " + std::to_string(fieldSize);
+    const std::string status = ui::CupPickerStatus(pickedCount, fieldSize, ui::CurrentLegendBrand());
     const int statusWidth = CupTextWidth(status, kTitleSize);
 
     const int nations = static_cast<int>(available.size());

@@ -221,13 +221,14 @@ IntlCupOutcome InternationalCupModel::PlayNextCupGame(int32_t deviceCount) {
     return outcome;
 }
 
-void InternationalCupModel::TakeBackResult() {
-    if (!gamePending_) return;
+bool InternationalCupModel::TakeBackResult() {
+    if (!gamePending_) return false;
     if (pendingResult_.played && NationCodeFromTeamId(pendingResult_.homeId) == pendingHomeCode_ &&
         NationCodeFromTeamId(pendingResult_.awayId) == pendingAwayCode_)
         FinishPlayedCupGame();
     pendingResult_ = MatchResult{};
     gamePending_ = false;
+    return true;
 }
 
 void InternationalCupModel::FinishPlayedCupGame() {

@@ -65,8 +65,9 @@ public:
 
     IntlCupOutcome Handle(const FrameButtons& input, const IntlCupFrame& frame);
     // A match has popped back (or not): its result is recorded when it is
-    // the pending game's, and the pending game is let go either way.
-    void TakeBackResult();
+    // the pending game's, and the pending game is let go either way. True
+    // when there was a pending game.
+    bool TakeBackResult();
 
     void StartPickedCup();
     std::optional<season::CupGame> NextGame() const { return season::CupNextGame(run_); }

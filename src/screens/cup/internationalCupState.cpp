@@ -7,6 +7,7 @@
 #include "engine/inputReader.h"
 #include "ui/legend.h"
 #include "ui/legendText.h"
+#include "ui/menuRows.h"
 #include "ui/palette.h"
 #include "ui/screenArgument.h"
 #include "ui/textDraw.h"
@@ -49,7 +50,9 @@ void InternationalCupState::processInput() {
     Carry(model_.Handle(FrameButtonsOf(in), frame));
 }
 
-void InternationalCupState::update() { model_.TakeBackResult(); }
+void InternationalCupState::update() {
+    if (model_.TakeBackResult()) PictureChanged();
+}
 
 void InternationalCupState::Carry(IntlCupOutcome outcome) {
     if (outcome.quit) {
@@ -58,7 +61,10 @@ void InternationalCupState::Carry(IntlCupOutcome outcome) {
     }
     switch (outcome.open) {
         case IntlCupOutcome::Open::Nothing: return;
-        case IntlCupOutcome::Open::MainMenu: ChangeTo(ScreenRoute::MainMenu); return;
+        case IntlCupOutcome::Open::MainMenu:
+            ChangeTo(ScreenRoute::MainMenuAt, MenuRow{static_cast<int>(model_.women() ? ui::MenuAction::CupWomen
+                                                                                       : ui::MenuAction::CupMen)});
+            return;
         case IntlCupOutcome::Open::Match:
             PushTo(ScreenRoute::Match, MatchStart{std::move(outcome.match), outcome.rink});
             return;

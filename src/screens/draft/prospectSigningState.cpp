@@ -140,7 +140,7 @@ void ProspectSigningState::render() {
                                  h - S(62), ui::kProspectAmber);
             }
         }
-        DrawTextCentered(renderer_, body_, ui::HintFor("B", "BACK TO THE HUB"), w / 2, h - S(40), ui::kSlate160);
+        ui::DrawLegendText(renderer_, body_, ui::HintFor("B", "BACK TO THE HUB"), w / 2, h - S(40), ui::kSlate160, true);
     }
     EndFrame();
 }

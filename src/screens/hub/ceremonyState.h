@@ -38,6 +38,8 @@ public:
     bool onEnter() override;
     bool onExit() override { return true; }
     std::string getStateID() const override { return "CEREMONY"; }
+    // The show runs on its own clock until it is over.
+    bool Animating() const override { return !model_.Over(); }
 
     const CeremonyModel& model() const { return model_; }
     // The plan of the frame last drawn (or about to be), for tests.

@@ -10,11 +10,13 @@
 #include "franchise/franchise.h"
 #include "franchise/market/tradeDeadline.h"
 #include "franchise/market/waivers.h"
+#include "franchise/playoffs.h"
 #include "franchise/season/seasonCalendar.h"
 #include "league/leagueRules.h"
 #include "league/leagueTable.h"
 #include "league/teamRepository.h"
 #include "screens/hub/seasonHubModel.h"
+#include "ui/menuCursor.h"
 #include "ui/seriesText.h"
 
 namespace {
@@ -39,6 +41,21 @@ bool BracketCanForm(const Season& season) { return season.standings.rows.size() 
 int32_t WinsNeeded(const PlayoffSeries& s) { return std::clamp(s.winsNeeded, 1, 9); }
 bool InSeries(const PlayoffSeries& s, const std::string& club) { return s.higherSeed == club || s.lowerSeed == club; }
 
+// The entries that play many games at once or move the season on: a press
+// meant for an entry that went away never runs one of them.
+bool MustBeChosen(Item item) {
+    switch (item) {
+        case Item::SimToMyNextGame:
+        case Item::StartThePlayoffs:
+        case Item::SimSeries:
+        case Item::SimToChampion:
+        case Item::SkipToCupChampion:
+        case Item::SimDraft:
+        case Item::AdvanceSeason: return true;
+        default: return false;
+    }
+}
+
 // Whether the club is out of the playoffs: never in the field, or beaten in
 // a decided series of any round.
 bool OutOfThePlayoffs(const Playoffs& playoffs, const std::string& club) {
@@ -62,10 +79,7 @@ std::string ClubNameIn(const std::vector<TeamInfo>& clubs, const std::string& id
 }  // namespace
 
 void SeasonHubModel::BuildItems() {
-    // A flag beside the entry rather than an optional: GCC 12 takes the
-    // guarded read of an optional enum for a read of an empty one and warns.
-    const bool onAnEntry = cursor_ >= 0 && cursor_ < static_cast<int>(items_.size());
-    const Item was = onAnEntry ? items_[static_cast<size_t>(cursor_)] : Item::PlayNextGame;
+    const std::optional<Item> was = ui::EntryUnder(items_, cursor_);
     items_.clear();
     const Season& s = *season_;
     const bool cupOn = CupInProgress(Cup());
@@ -122,45 +136,27 @@ void SeasonHubModel::BuildItems() {
     if (franchise_ != nullptr && seasonDone) items_.push_back(Item::AdvanceSeason);
     items_.insert(items_.end(), {Item::Settings, Item::SaveAndQuit});
 
-    const int n = static_cast<int>(items_.size());
-    if (n == 0 || cursor_ < 0) {
-        cursor_ = 0;
-    } else if (cursor_ >= n) {
-        cursor_ = n - 1;
-    }
-    if (onAnEntry) KeepCursorOn(was);
+    cursor_ = ui::CursorOnEntry(was, cursor_, items_, ui::PastEnd::Last, MustBeChosen);
+    // Whatever ended the regular season (a day, a run of days, the user's
+    // last game), the hub says so before the playoffs can be started.
+    if (regularRanAtLastBuild_ && !regular && !PlayoffsExist(s)) AnnounceRegularSeasonEnd();
+    regularRanAtLastBuild_ = regular;
 }
 
-// A rebuilt menu keeps the entry the cursor was on. When that entry is gone,
-// the row that took its place must not be one that plays many games at once:
-// the press meant for the old entry would run it.
-void SeasonHubModel::KeepCursorOn(Item was) {
-    const auto at = std::find(items_.begin(), items_.end(), was);
-    if (at != items_.end()) {
-        cursor_ = static_cast<int>(at - items_.begin());
-        return;
+void SeasonHubModel::AnnounceRegularSeasonEnd() {
+    const Season& s = *season_;
+    std::string note = "REGULAR SEASON COMPLETE";
+    if (BracketCanForm(s)) {
+        const int field = PlayoffFieldSize(static_cast<int>(s.standings.rows.size()));
+        const std::vector<std::string> seeds = StartPlayoffs(s.standings, field, BracketRule::Reseed).seeds;
+        const auto at = std::find(seeds.begin(), seeds.end(), s.playerTeam);
+        note += ": " + PlayerClubName();
+        note += at == seeds.end() ? " MISSED THE PLAYOFFS"
+                                  : " MADE THE PLAYOFFS AS SEED " + std::to_string(at - seeds.begin() + 1) + " OF " +
+                                        std::to_string(seeds.size());
     }
-    const auto sweeping = [this](int i) {
-        switch (items_[static_cast<size_t>(i)]) {
-            case Item::SimToMyNextGame:
-            case Item::SimSeries:
-            case Item::SimToChampion:
-            case Item::SkipToCupChampion:
-            case Item::SimDraft:
-            case Item::AdvanceSeason: return true;
-            default: return false;
-        }
-    };
-    const int n = static_cast<int>(items_.size());
-    if (n == 0 || !sweeping(cursor_)) return;
-    for (int step = 1; step < n; ++step) {
-        for (const int i : {cursor_ - step, cursor_ + step}) {
-            if (i >= 0 && i < n && !sweeping(i)) {
-                cursor_ = i;
-                return;
-            }
-        }
-    }
+    // The news comes first; the flash's lines run their words together.
+    flash_ = flash_.empty() ? note : note + " - " + flash_;
 }
 
 std::string SeasonHubModel::ItemLabel(Item item) const {

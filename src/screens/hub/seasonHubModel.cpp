@@ -252,10 +252,14 @@ bool ProgressFrameDue(int value, uint32_t now, int shownValue, uint32_t shownTic
     return value != shownValue || now - shownTicks >= 100u;
 }
 
-bool SaveNoticeVisible(bool pending, bool shown, uint32_t requestTicks, uint32_t writtenTicks, uint32_t now) {
+bool SaveNoticeDue(bool pending, bool shown, uint32_t requestTicks, uint32_t writtenTicks, uint32_t now) {
     const bool requested = pending && static_cast<int32_t>(now - requestTicks) >= 0;
     const bool tail = shown && now - writtenTicks < 900u;
-    if (!requested && !tail) return false;
+    return requested || tail;
+}
+
+bool SaveNoticeVisible(bool pending, bool shown, uint32_t requestTicks, uint32_t writtenTicks, uint32_t now) {
+    if (!SaveNoticeDue(pending, shown, requestTicks, writtenTicks, now)) return false;
     return ((now - requestTicks) / 300u) % 2u == 0u;
 }
 

@@ -372,8 +372,8 @@ public:
 
 private:
     HubOutcome HandleButtons(const FrameButtons& input);
+    void AnnounceRegularSeasonEnd();
     void FlushBeforeOpening(HubOutcome::Open open);
-    void KeepCursorOn(Item was);
     SeasonRun& run() { return session_ != nullptr ? session_->run : ownRun_; }
     const SeasonRun& run() const { return session_ != nullptr ? session_->run : ownRun_; }
     SeasonDayState& day() { return run().day; }
@@ -439,6 +439,7 @@ private:
     int32_t incomingOffers_ = 0;
     std::vector<Item> items_;
     int cursor_ = 0;
+    bool regularRanAtLastBuild_ = false;  // the season's end is told once, as it happens
     bool quitConfirmOpen_ = false;
     std::string quitPrompt_;
     bool savePending_ = false;
@@ -500,8 +501,10 @@ std::string WithTradeRequests(const std::string& flash, int32_t offers);
 int OffSeasonProgressValue(int stage, int done, int total);
 // Whether a progress frame is drawn: a new value, or 100 ms since the last.
 bool ProgressFrameDue(int value, uint32_t now, int shownValue, uint32_t shownTicks);
-// Whether the autosave notice is drawn now: due while a save is pending (from
-// its request on) or for 900 ms after a write, and blinking every 300 ms
+// Whether the autosave notice is due: while a save is pending (from its
+// request on) or for 900 ms after a write. The hub animates while it is.
+bool SaveNoticeDue(bool pending, bool shown, uint32_t requestTicks, uint32_t writtenTicks, uint32_t now);
+// Whether the autosave notice is drawn now: while due, blinking every 300 ms
 // counted from the request.
 bool SaveNoticeVisible(bool pending, bool shown, uint32_t requestTicks, uint32_t writtenTicks, uint32_t now);
 // The step between menu entries on a window of `height` (design pixels

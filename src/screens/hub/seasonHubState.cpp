@@ -11,6 +11,7 @@
 #include "franchise/season/seasonCalendar.h"
 #include "screens/pickerBackdrop.h"
 #include "ui/historyArguments.h"
+#include "ui/menuRows.h"
 #include "ui/screenArgument.h"
 #include "ui/textDraw.h"
 
@@ -103,7 +104,9 @@ void SeasonHubState::Carry(HubOutcome outcome) {
             PushTo(ScreenRoute::SettingsPage);
             return;
         case HubOutcome::Open::MainMenu:
-            ChangeTo(ScreenRoute::MainMenu);
+            ChangeTo(ScreenRoute::MainMenuAt,
+                     MenuRow{static_cast<int>(model_.franchise() != nullptr ? ui::MenuAction::ContinueFranchise
+                                                                            : ui::MenuAction::ContinueSeason)});
             return;
         case HubOutcome::Open::Ceremony:
             PushTo(ScreenRoute::Ceremony, std::move(outcome.ceremony));

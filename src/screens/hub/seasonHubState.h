@@ -38,6 +38,9 @@ public:
     // work: at most when the value changes or every 100 ms.
     void DrawOffSeasonProgress(int stage, int done, int total);
 
+    // The autosave notice blinks while it is due.
+    bool Animating() const override;
+
     // The tops of the menu entries as the next frame draws them.
     std::vector<int> EntryTops() const;
 

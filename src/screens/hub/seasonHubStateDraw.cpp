@@ -117,6 +117,11 @@ void SeasonHubState::DrawFlash() {
     }
 }
 
+bool SeasonHubState::Animating() const {
+    return SaveNoticeDue(model_.savePending(), model_.saveNoticeShown(), model_.saveRequestTicks(),
+                         model_.saveWrittenTicks(), norvik::ActiveClock().TicksMs());
+}
+
 void SeasonHubState::render() {
     model_.FrameDrawn();
     if (renderer_ == nullptr) return;

@@ -13,6 +13,7 @@
 #include "league/leagueRules.h"
 #include "league/leagueTable.h"
 #include "league/teamRepository.h"
+#include "ui/menuCursor.h"
 
 namespace {
 
@@ -92,15 +93,9 @@ std::string SeasonSubMenuModel::SeasonLine() const {
 }
 
 void SeasonSubMenuModel::BuildItems() {
+    const std::optional<Item> was = ui::EntryUnder(items_, cursor_);
     items_.clear();
-    auto clamp = [this] {
-        const int n = static_cast<int>(items_.size());
-        if (n == 0 || cursor_ < 0) {
-            cursor_ = 0;
-        } else if (cursor_ >= n) {
-            cursor_ = n - 1;
-        }
-    };
+    auto clamp = [this, &was] { cursor_ = ui::CursorOnEntry(was, cursor_, items_, ui::PastEnd::Last); };
     switch (menu_) {
         case SeasonMenu::AroundTheLeague:
             items_ = {Item::YesterdaysResults, Item::TodaysGames, Item::TomorrowsGames};

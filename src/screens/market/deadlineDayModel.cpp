@@ -70,17 +70,18 @@ void DeadlineDayModel::TakeInNewTrades() {
     }
 }
 
-void DeadlineDayModel::Update() {
-    if (phase_ != kRunning) return;
-    if (++ticks_ < kTicksPerStep) return;
+bool DeadlineDayModel::Update() {
+    if (phase_ != kRunning) return false;
+    if (++ticks_ < kTicksPerStep) return false;
     ticks_ = 0;
     RevealThrough(step_);
     if (step_ < kLastStep) {
         ++step_;
-        return;
+        return true;
     }
     RevealThrough(kLastStep);
     phase_ = kBuzzer;
+    return true;
 }
 
 void DeadlineDayModel::Reveal(const DeadlineDeal& d) {

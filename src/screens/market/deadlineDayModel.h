@@ -59,8 +59,9 @@ public:
     // at the clock's time.
     void TakeInNewTrades();
 
-    // One frame of the clock.
-    void Update();
+    // One frame of the clock. True when the clock moved on (and with it,
+    // maybe, the feed).
+    bool Update();
     // Adds, newest first, every deal not yet shown whose slot is at most `step`.
     void RevealThrough(int32_t step);
     void SkipToBuzzer();

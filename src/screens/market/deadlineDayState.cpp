@@ -50,7 +50,9 @@ void DeadlineDayState::processInput() {
     if (out.pop) machine_.popState();
 }
 
-void DeadlineDayState::update() { model_.Update(); }
+void DeadlineDayState::update() {
+    if (model_.Update()) PictureChanged();
+}
 
 void DeadlineDayState::OpenTrades() { PushTo(ScreenRoute::Trades, TradeDesk{&franchise_, calendar_, day_}); }
 
@@ -76,7 +78,8 @@ void DeadlineDayState::DrawIntro() {
     DrawTextCentered(renderer_, body_, "BUY: LAST CHANCE   SELL: CASH IN BEFORE FREE AGENCY", cx, third + S(68),
                      ui::kMoneyCyan);
     DrawTextCentered(renderer_, body_, "SIT THROUGH THE DAY?", cx, height_ / 2 + S(10), ui::kPanelGold);
-    DrawTextCentered(renderer_, body_, "A  WATCH IT UNFOLD      B  JUST SHOW ME THE DEALS", cx, height_ / 2 + S(50),
+    DrawTextCentered(renderer_, body_, ui::NameButtons("A  WATCH IT UNFOLD      B  JUST SHOW ME THE DEALS", {"A", "B"}),
+                     cx, height_ / 2 + S(50),
                      ui::kGrey235);
 }
 

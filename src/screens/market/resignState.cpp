@@ -9,6 +9,7 @@
 #include "franchise/affiliations.h"
 #include "franchise/franchise.h"
 #include "league/moneyLabel.h"
+#include "ui/legendText.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
 
@@ -93,7 +94,7 @@ void ResignState::render() {
 
     if (result) {
         DrawNote(ResignModel::kResultNote, S(12));
-        DrawCentred(body_, ResignModel::kContinue, height_ - S(96) + S(48), ui::kPanelGold);
+        DrawCentred(body_, ui::NameButtons(ResignModel::kContinue, {"A / B"}), height_ - S(96) + S(48), ui::kPanelGold);
     } else {
         DrawNote(ResignModel::kNote, 0);
         const ToneText line = m.CursorLine();

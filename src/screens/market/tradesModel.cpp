@@ -82,6 +82,11 @@ void TradesModel::Notice(const std::string& text) {
     promptHint_ = "A/B DISMISS";
 }
 
+std::string TradesModel::PromptHintShown(ui::PadBrand brand) const {
+    if (promptKind_ == kRefusal) return promptHint_;
+    return ui::NameButtons(promptHint_, {"A", "B", "A/B"}, brand);
+}
+
 void TradesModel::ShowClosedWindow() { Notice("The trade window is closed."); }
 
 void TradesModel::Flash(const std::string& text) {
@@ -89,9 +94,10 @@ void TradesModel::Flash(const std::string& text) {
     flashFrames_ = kFlashFrames;
 }
 
-void TradesModel::Update() {
-    if (flashFrames_ <= 0) return;
-    if (--flashFrames_ == 0) flashText_.clear();
+bool TradesModel::Update() {
+    if (flashFrames_ <= 0 || --flashFrames_ > 0) return false;
+    flashText_.clear();
+    return true;
 }
 
 void TradesModel::BuildOpponents() {

@@ -24,6 +24,7 @@
 #include "franchise/season/seasonCalendar.h"
 #include "franchise/transaction.h"
 #include "screens/player/playerCardModel.h"
+#include "ui/legendText.h"
 #include "ui/tableState.h"
 
 struct Franchise;
@@ -149,8 +150,8 @@ public:
 
     // One frame's input: the prompt, else the tab switch, else the tab.
     TradesOutcome Handle(const FrameButtons& input);
-    // Counts the flash message down.
-    void Update();
+    // Counts the flash message down. True on the frame it runs out.
+    bool Update();
 
     // Construction and the PROPOSE rows.
     void BuildOpponents();
@@ -273,6 +274,9 @@ public:
     int promptKind() const { return promptKind_; }
     const std::string& promptText() const { return promptText_; }
     const std::string& promptHint() const { return promptHint_; }
+    // The hint in the keys of the device in hand: every prompt's hint names
+    // the buttons that answer it, but a refusal's says what the club needs.
+    std::string PromptHintShown(ui::PadBrand brand) const;
     const TradeProposal& pendingTrade() const { return pendingTrade_; }
     int pendingIncoming() const { return pendingIncoming_; }
     int pendingLoan() const { return pendingLoan_; }

@@ -113,7 +113,7 @@ std::string TradesModel::BiggestNeedHint(const TeamNeeds& needs) {
     if (largest <= 0) return "IT WANTS FOR NOTHING";
     if (needs.center == largest) return "IT NEEDS A CENTER";
     if (needs.wing == largest) return "IT NEEDS A WINGER";
-    if (needs.defence == largest) return "IT NEEDS A DEFENCEMAN";
+    if (needs.defence == largest) return "IT NEEDS A DEFENSEMAN";
     return "IT NEEDS A GOALIE";
 }
 

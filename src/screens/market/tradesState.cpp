@@ -41,7 +41,9 @@ void TradesState::processInput() {
     if (out.pop) machine_.popState();
 }
 
-void TradesState::update() { model_->Update(); }
+void TradesState::update() {
+    if (model_->Update()) PictureChanged();
+}
 
 void TradesState::render() {
     if (renderer_ == nullptr) return;
@@ -111,5 +113,6 @@ void TradesState::RenderPrompt() {
         y += lineH;
     }
     if (small_ != nullptr)
-        DrawTextCentered(renderer_, small_, model_->promptHint(), w / 2, boxY + boxH - p - S(8), ui::kSlate160);
+        DrawTextCentered(renderer_, small_, model_->PromptHintShown(ui::CurrentLegendBrand()), w / 2,
+                         boxY + boxH - p - S(8), ui::kSlate160);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/clubLogos.h"
 #include "league/moneyLabel.h"
+#include "ui/legendText.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
 #include "ui/tradeLabels.h"
@@ -46,7 +47,8 @@ void TradesState::RenderPropose() {
         RenderPane(m.opponentPane(), w / 2 + w / 80, column, top, bottom, !m.ownPaneActive(), m.offerGet(),
                    m.offerGive(), "CLEAR OFFER", m.OpponentTag(), TagColour(m.opponentArchetype()));
         const std::string filter = m.FilterText();
-        if (!filter.empty()) DrawTextA(filter, w / 2 + w / 80, top - S(26), ui::kTradeFilter, kSmallPoints);
+        if (!filter.empty())
+            DrawTextA(ui::LegendText(filter), w / 2 + w / 80, top - S(26), ui::kTradeFilter, kSmallPoints);
     }
     FillRectBlended(renderer_, SDL_Rect{w / 2 - 1, top, 2, bottom - top}, ui::kPaneDivider);
     if (!m.WindowOpen()) DrawClosedWindowNotice();

@@ -99,7 +99,8 @@ NetLobbyModel::NetLobbyModel(bool canResume) : canResume_(canResume) {}
 NetLobbyModel::~NetLobbyModel() { DropClient(); }
 
 std::string NetLobbyModel::FixtureLine() const {
-    return ClubNameFor(fixtureFirst_) + "  at  " + ClubNameFor(fixtureSecond_);
+    // The setup's first club is at home; visitors first, as the host's pregame board reads it.
+    return ClubNameFor(fixtureSecond_) + "  @  " + ClubNameFor(fixtureFirst_);
 }
 
 std::string NetLobbyModel::SeatLine() const {
@@ -233,6 +234,7 @@ LobbyOutcome NetLobbyModel::StartClientMatch() {
     LobbyOutcome out;
     out.open = LobbyOutcome::Open::ClientMatch;
     out.match = LanMatchConfig(NetRole::Client, fixtureFirst_, fixtureSecond_, fixtureLeague_, port_, hostText_);
+    out.match->lanSeatClaim = seat_;
     out.rink = RinkTypeForHome(fixtureFirst_);
     return out;
 }

@@ -51,6 +51,9 @@ inline constexpr const char* kLobbyRefused = "HOST REFUSED: ";
 inline constexpr const char* kLobbyLostHost = "LOST THE HOST";
 inline constexpr const char* kLobbyLeftReason = rink::kLanLobbyLeftReason;
 inline constexpr const char* kLobbyTypeGmName = "TYPE YOUR GM NAME";
+// The address entry's legend in pad names: on a keyboard B types a letter, so
+// Escape, the pad's START, is what leaves.
+inline constexpr const char* kLobbyAddressLegend = "ENTER / A TO CONNECT   START TO CANCEL";
 
 // The GM name typed for joining an online league, kept for the whole process.
 std::string& LeagueGmName();

@@ -8,6 +8,8 @@
 #include "franchise/newGame.h"
 #include "franchise/save/saveSlots.h"
 #include "franchise/session.h"
+#include "ui/legendText.h"
+#include "ui/menuRows.h"
 #include "ui/palette.h"
 #include "ui/screenArgument.h"
 #include "ui/textDraw.h"
@@ -84,7 +86,9 @@ void NetLobbyState::Carry(const LobbyOutcome& outcome) {
     if (outcome.stopTextEntry) StopTextEntry();
     switch (outcome.open) {
         case LobbyOutcome::Open::Nothing: return;
-        case LobbyOutcome::Open::MainMenu: ChangeTo(ScreenRoute::MainMenu); return;
+        case LobbyOutcome::Open::MainMenu:
+            ChangeTo(ScreenRoute::MainMenuAt, MenuRow{static_cast<int>(ui::MenuAction::NetworkPlay)});
+            return;
         case LobbyOutcome::Open::HostMatch: ChangeTo(ScreenRoute::TeamPickerLanHost); return;
         case LobbyOutcome::Open::HostLeague: ChangeTo(ScreenRoute::TeamPickerOnlineLeague); return;
         case LobbyOutcome::Open::JoinLeague:
@@ -138,7 +142,8 @@ void NetLobbyState::render() {
             Centred(smallFont_, "YOUR GM NAME", y1, ui::kGrey200);
             Centred(largeFont_, model_.gmName() + "_", y1 + Part(h, 8), ui::kWhite);
             const int hintY = y1 + Part(h, 8) + Part(h, 10);
-            Centred(smallFont_, "ONE WORD - ENTER / A TO CONTINUE", hintY, ui::kGrey140);
+            Centred(smallFont_, ui::NameButtons("ONE WORD - ENTER / A TO CONTINUE", {"ENTER / A"}), hintY,
+                    ui::kGrey140);
             if (!model_.statusText().empty())
                 Centred(smallFont_, model_.statusText(), hintY + Part(h, 8), ui::kLobbyRefusal);
             break;
@@ -147,7 +152,7 @@ void NetLobbyState::render() {
             Centred(smallFont_, "HOST'S IP ADDRESS", y1, ui::kGrey200);
             Centred(largeFont_, model_.addressText() + "_", y1 + Part(h, 8), ui::kWhite);
             const int hintY = y1 + Part(h, 8) + Part(h, 10);
-            Centred(smallFont_, "ENTER / A TO CONNECT   B TO CANCEL", hintY, ui::kGrey140);
+            Centred(smallFont_, ui::NameButtons(kLobbyAddressLegend, {"ENTER / A", "START"}), hintY, ui::kGrey140);
             if (!model_.statusText().empty())
                 Centred(smallFont_, model_.statusText(), hintY + Part(h, 8), ui::kLobbyRefusal);
             break;
@@ -165,7 +170,7 @@ void NetLobbyState::render() {
                 y += Part(h, 10);
                 Centred(largeFont_, seat, y, ui::kGold);
             }
-            Centred(smallFont_, "PRESS A TO START", y + Part(h, 10), ui::kLobbyStart);
+            Centred(smallFont_, ui::NameButtons("PRESS A TO START", {"A"}), y + Part(h, 10), ui::kLobbyStart);
             break;
         }
         default: break;

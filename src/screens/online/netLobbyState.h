@@ -22,6 +22,11 @@ public:
 
     void processInput() override;
     void update() override;
+    // While it connects and waits for the fixture, what comes from the host
+    // changes the picture.
+    bool Animating() const override {
+        return model_.phase() == NetLobbyModel::Connecting || model_.phase() == NetLobbyModel::FixtureShown;
+    }
     void render() override;
     bool onEnter() override;
     bool onExit() override;

@@ -11,6 +11,8 @@
 #include "franchise/franchise.h"
 #include "franchise/market/tradeTexts.h"
 #include "league/teamRepository.h"
+#include "screens/online/leagueTableModel.h"
+#include "screens/online/netLobbyModel.h"
 #include "ui/legend.h"
 #include "ui/legendText.h"
 #include "ui/palette.h"
@@ -88,6 +90,7 @@ void OnlineLeagueLobbyState::RenderHost() {
     for (size_t i = 0; i < gms.size(); ++i)
         Text(bodyFont_, gms[i], b.gmListY + static_cast<int>(i) * b.lineStep, i < 2 ? ui::kWhite : ui::kGrey170);
     Text(bodyFont_, OpenClubsLine(*f), b.openClubsY, ui::kLobbyStart);
+    RenderLeagueTable(f->season, f->playerTeam);
 
     const Season& season = f->season;
     const bool votePending = host_->VotePending();
@@ -120,16 +123,22 @@ void OnlineLeagueLobbyState::RenderHost() {
     for (int i = 0; i < k; ++i) {
         const bool selected = i == cursor_.selectedRow;
         Text(bodyFont_, std::string(selected ? "> " : "  ") + league::BoardRowLabel(rows[static_cast<size_t>(i)]),
-             b.rowsBottomY - (k - 1 - i) * b.lineStep, selected ? ui::kOnlineSelected : ui::kGrey200);
+             ui::HostRowsBottomY(b) - (k - 1 - i) * b.lineStep, selected ? ui::kOnlineSelected : ui::kGrey200);
     }
     if (votePending) {
-        const int top = b.rowsBottomY - (k - 1) * b.lineStep;
+        const int top = ui::HostRowsBottomY(b) - (k - 1) * b.lineStep;
         Text(bodyFont_, league::SessionVoteTitle(season, host_->SessionDayNow()) + " - VOTE TO ADVANCE",
              top - 2 * b.lineStep, ui::kOnlineVote);
-        Text(bodyFont_, FitLine(bodyFont_, width_, height_, VotedLine(host_->dayVoters)), top - b.lineStep,
+        const int beside = ui::LeagueTableInnerWidth(width_, height_);
+        Text(bodyFont_, FitLine(bodyFont_, beside, height_, VotedLine(host_->dayVoters)), top - b.lineStep,
              ui::kLobbyStart);
+        // The fixtures are not shown while a vote is open, so the wait has their room.
+        Text(bodyFont_, FitLine(bodyFont_, beside, height_, HostWaitLine(*host_)), top - 3 * b.lineStep,
+             ui::kGrey170);
     }
-    std::string status = confirmClose_ ? "B AGAIN CLOSES THE LEAGUE FOR EVERY GM - A TO STAY" : host_->hostStatus;
+    std::string status = confirmClose_
+                             ? ui::NameButtons("B AGAIN CLOSES THE LEAGUE FOR EVERY GM - A TO STAY", {"A", "B"})
+                             : host_->hostStatus;
     if (status.empty() && host_->logBroken)
         status = "THE LEAGUE LOG IS NOT ON DISK - LEAVE AND REHOST TO KEEP THIS LEAGUE";
     if (status.empty() && host_->lastDayUnknown)
@@ -150,7 +159,7 @@ void OnlineLeagueLobbyState::RenderJoiner() {
         Text(bodyFont_, "HOST'S IP ADDRESS", b.promptY, ui::kGrey200);
         Text(bigFont_, addressInput_ + "_", b.addressY, ui::kWhite);
         Text(bodyFont_, "YOUR NAME: " + j.gmName, b.nameY, ui::kGrey200);
-        Text(bodyFont_, "ENTER / A TO CONNECT   B TO CANCEL", b.helpY, ui::kGrey140);
+        Text(bodyFont_, ui::NameButtons(kLobbyAddressLegend, {"ENTER / A", "START"}), b.helpY, ui::kGrey140);
         Text(bodyFont_, j.joinerStatus, b.errorY, ui::kLobbyRefusal);
         return;
     }
@@ -172,12 +181,10 @@ void OnlineLeagueLobbyState::RenderJoiner() {
         Text(bodyFont_,
              "LEAGUE - " + JoinerLeagueLabel(season) + "   LOG " + std::to_string(static_cast<uint32_t>(j.nextSeq - 1)),
              b.leagueY, ui::kLobbyStart);
-        const auto& rows = season.standings.rows;
-        for (size_t i = 0; i < rows.size() && i < 6; ++i)
-            Text(bodyFont_, JoinerTableLine(rows[i], j.myClub), b.tableY + static_cast<int>(i) * b.tableStep,
-                 ui::kOnlineDay);
     } else if (j.replica != nullptr && !trades.empty()) {
-        Text(bodyFont_, askingTrade_ ? "INCOMING TRADES - A ACCEPT   B DECLINE" : "INCOMING TRADES", b.leagueY,
+        Text(bodyFont_,
+             askingTrade_ ? ui::NameButtons("INCOMING TRADES - A ACCEPT   B DECLINE", {"A", "B"}) : "INCOMING TRADES",
+             b.leagueY,
              ui::kOnlineTrades);
         const int selected = selectedTrade_ < static_cast<int>(trades.size()) ? selectedTrade_ : 0;
         for (size_t i = 0; i < trades.size() && i < 4; ++i) {
@@ -186,11 +193,25 @@ void OnlineLeagueLobbyState::RenderJoiner() {
             const std::string line = std::string(on ? "> " : "  ") + ClubAbbrFor(t.firstClub) + " OFFERS " +
                                      JoinTradeAssets(*j.replica, t.firstGives) + " FOR YOUR " +
                                      JoinTradeAssets(*j.replica, t.secondGives);
-            Text(bodyFont_, FitLine(bodyFont_, width_, height_, line), b.tradesY + static_cast<int>(i) * b.tradeStep,
+            Text(bodyFont_, FitLine(bodyFont_, ui::LeagueTableInnerWidth(width_, height_), height_, line),
+                 b.tradesY + static_cast<int>(i) * b.tradeStep,
                  on ? ui::kOnlineSelected : ui::kOnlineDay);
         }
     }
+    if (j.baseReady && !j.lostSync && j.replica != nullptr) RenderLeagueTable(j.replica->season, j.myClub);
     RenderVoteBlock(b);
+}
+
+void OnlineLeagueLobbyState::RenderLeagueTable(const Season& season, const std::string& ownClub) {
+    const std::vector<StandingsRow> rows = LeagueTableRows(season);
+    const ui::LeagueTableLayout layout = ui::LeagueTableLayoutFor(width_, height_, rows.size());
+    TTF_Font* font = ScaledFont(layout.fontPoints, height_, store_);
+    if (font == nullptr) return;
+    for (size_t i = 0; i < rows.size() && i < layout.spots.size(); ++i) {
+        const bool own = !ownClub.empty() && rows[i].club == ownClub;
+        ::DrawTextA(renderer_, font, LeagueTableLine(i + 1, rows[i], ownClub), layout.spots[i].x, layout.spots[i].y,
+                  own ? ui::kGold : ui::kOnlineDay);
+    }
 }
 
 void OnlineLeagueLobbyState::RenderVoteBlock(const ui::OnlineJoinerBoard& b) {
@@ -220,9 +241,8 @@ void OnlineLeagueLobbyState::RenderVoteBlock(const ui::OnlineJoinerBoard& b) {
     // only comes when the next day's games are played.
     if (!JoinerVoteOpen(j)) return;
     Text(bodyFont_, title + " - VOTE TO ADVANCE", b.voteTitleY, ui::kOnlineVote);
-    Text(bodyFont_, FitLine(bodyFont_, width_, height_, VotedLine(j.stateVoters)), b.votedY, ui::kLobbyStart);
-    if (Holds(j.stateVoters, j.gmName))
-        Text(bodyFont_, "VOTED - WAITING FOR THE OTHER GMS", b.readyY, ui::kGrey140);
-    else
-        Text(bodyFont_, "ENTER / A - READY (VOTE)", b.readyY, ui::kOnlineSelected);
+    Text(bodyFont_, FitLine(bodyFont_, ui::LeagueTableInnerWidth(width_, height_), height_, VotedLine(j.stateVoters)),
+         b.votedY, ui::kLobbyStart);
+    Text(bodyFont_, ui::NameButtons(JoinerReadyLine(j), {"ENTER / A"}), b.readyY,
+         Holds(j.stateVoters, j.gmName) ? ui::kGrey140 : ui::kOnlineSelected);
 }

@@ -15,6 +15,7 @@
 #include "franchise/session.h"
 #include "league/teamRepository.h"
 #include "screens/online/netLobbyModel.h"
+#include "ui/menuRows.h"
 #include "ui/onlineArguments.h"
 #include "ui/screenArgument.h"
 #include "ui/textDraw.h"
@@ -122,13 +123,18 @@ void OnlineLeagueLobbyState::processInput() {
         selectedTrade_ = 0;
         return;
     }
+    // Escape leaves a joiner's lobby at once, typed address or not.
+    if (in.menuPressed && joiner_ != nullptr) {
+        ChangeTo(ScreenRoute::MainMenu);
+        return;
+    }
     if (in.backPressed && !typing) {
         // Leaving closes the league for every GM in it: the host is asked once more.
         if (host_ != nullptr && !confirmClose_) {
             confirmClose_ = true;
             return;
         }
-        ChangeTo(ScreenRoute::MainMenu);
+        ChangeTo(ScreenRoute::MainMenuAt, MenuRow{static_cast<int>(ui::MenuAction::NetworkPlay)});
         return;
     }
     if (confirmClose_ && (in.confirmPressed || in.upPressed || in.downPressed)) {

@@ -19,6 +19,7 @@
 #include "ui/qelState.h"
 
 class InputReader;
+struct Season;
 
 class OnlineLeagueLobbyState : public QelState {
 public:
@@ -33,6 +34,8 @@ public:
     bool onExit() override;
     void processInput() override;
     void update() override;
+    // The picture follows what the other machines of the league send.
+    bool Animating() const override { return true; }
     void render() override;
     // Folds in the match pushed from the host board; nothing after the other screens.
     void resume() override;
@@ -74,6 +77,8 @@ private:
     void RenderHost();
     void RenderJoiner();
     void RenderChampionBox(const std::string& text, int dayY, int fontSize);
+    // The whole league's table down the board's sides, the own club marked.
+    void RenderLeagueTable(const Season& season, const std::string& ownClub);
     void RenderVoteBlock(const ui::OnlineJoinerBoard& board);
 
     SessionHandle session_;

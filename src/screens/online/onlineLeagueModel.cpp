@@ -64,6 +64,8 @@ OnlineBoard OnlineBoardFor(int height) {
     return b;
 }
 
+int HostRowsBottomY(const OnlineBoard& board) { return std::min(board.rowsBottomY, board.statusY - board.lineStep); }
+
 OnlineJoinerBoard OnlineJoinerFor(int height) {
     OnlineJoinerBoard b;
     b.fontSize = FontSizeFor(b.fontSize, height);
@@ -207,6 +209,26 @@ std::vector<std::string> HostGmLines(const Franchise& franchise) {
     return lines;
 }
 
+std::string HostWaitLine(const league::LeagueHostSession& host) {
+    if (!host.VotePending() || host.AllVoted() || host.VoteTimedOut()) return "";
+    std::string names;
+    for (const std::string& name : host.seatedNames) {
+        if (std::find(host.dayVoters.begin(), host.dayVoters.end(), name) != host.dayVoters.end()) continue;
+        if (!names.empty()) names += ", ";
+        names += name;
+    }
+    if (names.empty()) return "";
+    const uint32_t seconds = (host.VoteMsLeft() + 999) / 1000;
+    return "WAITING FOR " + names + " - " + std::to_string(seconds) + " S LEFT";
+}
+
+std::string JoinerReadyLine(const league::LeagueJoinerSession& joiner) {
+    if (std::find(joiner.stateVoters.begin(), joiner.stateVoters.end(), joiner.gmName) == joiner.stateVoters.end())
+        return "ENTER / A - READY (VOTE)";
+    if (joiner.stateAllVoted) return "EVERY GM VOTED - WAITING FOR THE HOST TO ADVANCE THE DAY";
+    return "VOTED - WAITING FOR THE OTHER GMS";
+}
+
 std::string OpenClubsLine(const Franchise& franchise) {
     const long long open = static_cast<long long>(franchise.season.alignment.teams.size()) -
                            static_cast<long long>(franchise.gmSeats.size());
@@ -231,13 +253,6 @@ std::string JoinerLeagueLabel(const Season& season) {
     const league::OnlineSeriesFacts facts = league::OnlineSeries(season);
     if (facts.live) label += " - " + OnlineRoundName(facts.roundIndex, facts.roundCount);
     return label;
-}
-
-std::string JoinerTableLine(const StandingsRow& row, const std::string& ownClub) {
-    std::string line = ClubAbbrFor(row.club) + "  " + std::to_string(row.wins) + "-" + std::to_string(row.losses) +
-                       "-" + std::to_string(row.ties);
-    if (row.club == ownClub) line += "  < YOU";
-    return line;
 }
 
 bool JoinerVoteOpen(const league::LeagueJoinerSession& joiner) {

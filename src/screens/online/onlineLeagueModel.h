@@ -80,6 +80,9 @@ struct OnlineJoinerBoard {
 
 // Laid out for 1080 rows and scaled to `height` (unscaled for 0 or less).
 OnlineBoard OnlineBoardFor(int height);
+// Where the host board's last row stands: a whole line step above the status
+// line, so the font's line box never runs the two together.
+int HostRowsBottomY(const OnlineBoard& board);
 OnlineJoinerBoard OnlineJoinerFor(int height);
 
 }  // namespace ui
@@ -144,6 +147,12 @@ std::optional<HandPlayedGame> HandPlayedGameFor(const Franchise& franchise, cons
 // The host board's GM lines: the first two seats as "name - club", marked
 // "  (INACTIVE)" once left, then "+ n MORE GMS" for the rest.
 std::vector<std::string> HostGmLines(const Franchise& franchise);
+// While a vote waits for seated GMs: "WAITING FOR a, b - n S LEFT", the
+// seconds until the host may advance the day without them; empty otherwise.
+std::string HostWaitLine(const league::LeagueHostSession& host);
+// The joiner's line under the vote: the prompt to vote, then that it waits
+// for the other GMs, or, once every GM has voted, for the host's ADVANCE DAY.
+std::string JoinerReadyLine(const league::LeagueJoinerSession& joiner);
 // "n CLUBS OPEN - WAITING FOR GMS - PORT 28000", the port the host always listens on.
 std::string OpenClubsLine(const Franchise& franchise);
 // "DAY d - n GAMES TO PLAY" or "DAY d - ALL GAMES PLAYED"; empty once the regular season is over.
@@ -154,9 +163,6 @@ bool RegularSeasonRuns(const Season& season);
 // until one is complete), else "PLAYOFFS", with " - " and the round's name
 // while a series is live.
 std::string JoinerLeagueLabel(const Season& season);
-// The joiner's table row: "CAR  0-2-1" (wins, losses, ties), with "  < YOU"
-// on the own club's row.
-std::string JoinerTableLine(const StandingsRow& row, const std::string& ownClub);
 // Whether the day of the last DAY STATE is still under vote: a day event the
 // replica applied for that day (or a later one) closes it.
 bool JoinerVoteOpen(const league::LeagueJoinerSession& joiner);

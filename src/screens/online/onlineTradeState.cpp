@@ -7,6 +7,7 @@
 #include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
 #include "screens/pickerBackdrop.h"
+#include "ui/legendText.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
 
@@ -107,6 +108,8 @@ void OnlineTradeState::render() {
     side("YOU GET: ", model_.get(), Frac(0.52, w));
     if (model_.statusFrames() > 0 && !model_.status().empty())
         DrawTextCentered(renderer_, font_, model_.status(), w / 2, Frac(0.9, h), ui::kStatusErrorColour);
-    DrawTextCentered(renderer_, font_, kFooter, w / 2, Frac(0.95, h), ui::kSlate140);
+    // The footer's L/R and U/D are the d-pad's.
+    DrawTextCentered(renderer_, font_, ui::NameButtons(kFooter, {"L/R=D-PAD L/R", "U/D=D-PAD U/D", "A", "X", "B"}),
+                     w / 2, Frac(0.95, h), ui::kSlate140);
     SDL_RenderPresent(renderer_);
 }

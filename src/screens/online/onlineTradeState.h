@@ -24,6 +24,8 @@ public:
 
     void processInput() override;
     void update() override;
+    // The picture follows what the other machines of the league send.
+    bool Animating() const override { return true; }
     void render() override;
     void DrawBackground() override;
     bool onEnter() override;

@@ -14,9 +14,11 @@
 #include "match/art/portraitRecipe.h"
 #include "ui/confirmDialog.h"
 #include "ui/legend.h"
+#include "ui/menuRows.h"
 #include "ui/palette.h"
 #include "ui/panelText.h"
 #include "ui/recoloredJersey.h"
+#include "ui/screenArgument.h"
 #include "ui/textDraw.h"
 
 namespace {
@@ -89,7 +91,7 @@ void CreatePlayerState::processInput() {
 void CreatePlayerState::handleInput(const InputState& in) {
     const CreatePlayerOutcome out = model_.Handle(FrameButtonsOf(in));
     if (out.backToMenu) {
-        ChangeTo(ScreenRoute::MainMenu);
+        ChangeTo(ScreenRoute::MainMenuAt, MenuRow{static_cast<int>(ui::MenuAction::CreateAPlayer)});
         return;
     }
     if (model_.player().nationality != flagNationShown_) ReloadFlag();

@@ -44,6 +44,13 @@ const char* AgeWord(int32_t age) {
 
 std::string Number(int64_t n) { return std::to_string(n); }
 
+// "a young", "an in-prime"; with a capital for the start of a sentence.
+std::string WithArticle(const std::string& word, bool capital = false) {
+    std::string article = IndefiniteArticle(word);
+    if (capital) article[0] = 'A';
+    return article + " " + word;
+}
+
 std::string WithBlanks(std::string code) {
     std::replace(code.begin(), code.end(), '_', ' ');
     return code;
@@ -53,25 +60,30 @@ void Opening(const BioInput& in, std::string& out) {
     const char* position = PositionWord(in.position);
     if (in.bioKnown) {
         if (position != nullptr) {
-            out += in.name + " is a " + Number(in.age) + "-year-old " + position;
+            out += in.name + " is " + WithArticle(Number(in.age)) + "-year-old " + position;
         } else {
             out += in.name + " is " + Number(in.age) + " years old";
         }
-        out += ". A " + std::string(AgeWord(in.age)) + " player";
+        out += ". " + WithArticle(AgeWord(in.age), true) + " player";
         if (!in.archetypeLabel.empty()) out += " (" + in.archetypeLabel + ")";
         out += ".";
     } else if (position != nullptr) {
-        out += in.name + " is a " + position + ".";
+        out += in.name + " is " + WithArticle(position) + ".";
     }
 }
 
 void NationAndLeague(const BioInput& in, std::string& out) {
     const bool nation = !in.nationalityAdjective.empty();
     const bool league = !in.leagueName.empty();
+    if (nation) {
+        out += ' ';
+        out += WithArticle(in.nationalityAdjective, true);
+        out += " national";
+    }
     if (nation && league) {
-        out += " A " + in.nationalityAdjective + " national, " + in.name + " plies their trade in " + in.leagueName + ".";
+        out += ", " + in.name + " plies " + PronounsFor(in.gender).possessive + " trade in " + in.leagueName + ".";
     } else if (nation) {
-        out += " A " + in.nationalityAdjective + " national.";
+        out += ".";
     } else if (league) {
         out += " A fixture of " + in.leagueName + ".";
     }
@@ -117,7 +129,8 @@ void Distinction(const BioInput& in, std::string& out) {
 
 void Draft(const BioInput& in, std::string& out) {
     if (in.draftYear > 0) {
-        out += " They were drafted";
+        const PlayerPronouns words = PronounsFor(in.gender);
+        out += std::string(" ") + words.subject + (words.plural ? " were" : " was") + " drafted";
         if (in.draftOverall > 0) {
             out += " ";
             out += Ordinal(in.draftOverall);
@@ -134,8 +147,9 @@ void Draft(const BioInput& in, std::string& out) {
         if (!in.draftLeagueName.empty()) out += " " + in.draftLeagueName;
         out += " draft.";
     } else if (in.draftClassRank > 0 && in.draftClassYear > 0) {
-        out += " They are ranked " + Ordinal(in.draftClassRank) + " in the " + Number(in.draftClassYear) +
-               " draft class.";
+        const PlayerPronouns words = PronounsFor(in.gender);
+        out += std::string(" ") + words.subject + (words.plural ? " are" : " is") + " ranked " +
+               Ordinal(in.draftClassRank) + " in the " + Number(in.draftClassYear) + " draft class.";
     }
 }
 
@@ -157,6 +171,12 @@ std::string BuildBio(const BioInput& in) {
     return out;
 }
 
+PlayerPronouns PronounsFor(char gender) {
+    if (gender == 'M') return {"He", "him", "his", false};
+    if (gender == 'W') return {"She", "her", "her", false};
+    return {"They", "them", "their", true};
+}
+
 const char* NationalityAdjective(Nationality nationality) {
     const int index = NationalityIndex(nationality);
     if (index < 0 || index >= kNationalityCount) return "";
@@ -173,6 +193,7 @@ BioInput BioInputFor(const CardSubject& s, bool goalieCard, const CardCareer& ca
     in.clubName = s.clubName;
     in.starTier = s.starTier;
     in.isGoalie = goalieCard;
+    in.gender = s.gender;
     in.leagueName = honours::TitleCase(WithBlanks(s.league));
     if (!s.nationality.empty()) {
         Nationality nation;

@@ -25,6 +25,7 @@ struct BioInput {
     std::string leagueName;  // title case with blanks ("Top League")
     std::string nationalityAdjective;
     std::string clubName;  // carried, not told
+    char gender = 0;  // 'M', 'W', or 0 while unknown: the pronouns he, she or they
     int32_t starTier = 0;
     bool isGoalie = false;
     CareerSkaterLine skaterTotals;
@@ -48,6 +49,16 @@ struct BioInput {
 // The paragraph; every piece but the first begins with a blank, and a piece
 // whose facts are missing adds nothing.
 std::string BuildBio(const BioInput& input);
+
+// The words a sentence about a player uses for him: he, him, his for 'M';
+// she, her, her for 'W'; they, them, their (a plural verb) while unknown.
+struct PlayerPronouns {
+    const char* subject;  // with a capital, for the start of a sentence
+    const char* object;
+    const char* possessive;
+    bool plural;
+};
+PlayerPronouns PronounsFor(char gender);
 
 // "Canadian" .. "North Korean"; empty for a value outside the 62.
 const char* NationalityAdjective(Nationality nationality);

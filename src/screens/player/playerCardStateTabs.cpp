@@ -4,9 +4,11 @@
 #include <algorithm>
 
 #include "league/attributeRows.h"
+#include "screens/player/playerBioModel.h"
 #include "screens/player/playerCardState.h"
 #include "screens/player/playerHistoryModel.h"
 #include "ui/historyGrid.h"
+#include "ui/legendText.h"
 #include "ui/palette.h"
 
 namespace {
@@ -15,6 +17,13 @@ constexpr const char* kScrollHint = "D-PAD: SCROLL";
 
 // A fraction of the width as whole pixels.
 int At(int width, float x) { return static_cast<int>(static_cast<float>(width) * x); }
+
+// The player as the empty tabs name him: "HIM", "HER", or "THEM" while unknown.
+std::string Them(const CardSubject& s) {
+    std::string word = PronounsFor(s.gender).object;
+    for (char& c : word) c = static_cast<char>(c - 'a' + 'A');
+    return word;
+}
 
 }  // namespace
 
@@ -27,8 +36,8 @@ void PlayerCardState::RenderCareer() {
         if (s.hasSeasonLine) {
             Centred(smallFont_, "THIS SEASON", w / 2, h / 2 - S(40), ui::kCardTabIdle);
             Centred(smallFont_, ThisSeasonLine(s, model_.goalieCard()), w / 2, h / 2 + S(34) - S(40), ui::kGrey225);
-            Centred(smallFont_, "NO MULTI-SEASON ARCHIVE FOR THEM YET", w / 2, h / 2 + S(34) + S(44) - S(40),
-                    ui::kCardEmpty);
+            Centred(smallFont_, "NO MULTI-SEASON ARCHIVE FOR " + Them(s) + " YET", w / 2,
+                    h / 2 + S(34) + S(44) - S(40), ui::kCardEmpty);
         } else {
             Centred(smallFont_, "NO STATS RECORDED YET", w / 2, h / 2, ui::kCardEmpty);
         }
@@ -46,7 +55,8 @@ void PlayerCardState::RenderCareer() {
         const CareerTabLine& line = lines[static_cast<size_t>(i)];
         Text(smallFont_, line.text, S(160), y, line.highlight ? ui::kPanelGold : ui::kGrey235);
     }
-    if (visible < count) Centred(smallFont_, kScrollHint, w / 2, h - S(60) - S(6), ui::kWheelLetter);
+    if (visible < count)
+        Centred(smallFont_, ui::NameButtons(kScrollHint, {"D-PAD"}), w / 2, h - S(60) - S(6), ui::kWheelLetter);
 }
 
 void PlayerCardState::RenderHistory() {
@@ -55,7 +65,8 @@ void PlayerCardState::RenderHistory() {
     const int w = width_;
     const int32_t n = model_.historyRowCount();
     if (n == 0) {
-        Centred(smallFont_, "NO SEASON-BY-SEASON HISTORY FOR THEM", w / 2, h / 2, ui::kCardEmpty);
+        Centred(smallFont_, "NO SEASON-BY-SEASON HISTORY FOR " + Them(model_.subject()), w / 2, h / 2,
+                ui::kCardEmpty);
         return;
     }
     Centred(titleFont_, "SEASON BY SEASON", w / 2, h / 6, ui::kPanelGold);
@@ -106,7 +117,7 @@ void PlayerCardState::RenderTransactions() {
     int y = h / 4 + S(36);
     for (int32_t i = first, drawn = 0; i < count && drawn < visible; ++i, ++drawn, y += S(30))
         Text(smallFont_, rows[static_cast<size_t>(i)], S(90), y, ui::kGrey235);
-    if (!fits) Centred(smallFont_, kScrollHint, w / 2, h - S(60), ui::kWheelLetter);
+    if (!fits) Centred(smallFont_, ui::NameButtons(kScrollHint, {"D-PAD"}), w / 2, h - S(60), ui::kWheelLetter);
 }
 
 void PlayerCardState::RenderHonours() {

@@ -96,7 +96,7 @@ EmptyNote HallOfFameEmptyNote(int32_t hofEmpty);
 
 inline constexpr const char* kEstimatedNote = "* = ESTIMATED: SEASONS BEFORE THE ARCHIVE BEGAN";
 inline constexpr const char* kReconstructedNote =
-    "RECONSTRUCTED FROM THE ARCHIVE - PLAYERS' CHOICE AND ROOKIE OF YEAR NEED DATA THIS SEASON DID NOT RECORD";
+    "RECONSTRUCTED FROM THE ARCHIVE - PLAYERS' CHOICE AND ROOKIE OF THE YEAR NEED DATA THIS SEASON DID NOT RECORD";
 
 }  // namespace awardsui
 

@@ -178,3 +178,7 @@ DayResultsOutcome DayResultsModel::Handle(const FrameButtons& keys) {
 }
 
 void DayResultsModel::FollowCursor(int visible) { scroll_ = ui::ScrollToCursor(cursor_, scroll_, visible); }
+
+std::string DayResultsModel::Footer(ui::PadBrand brand) {
+    return ui::NameButtons(kFooter, {"D-PAD L/R", "X", "B"}, brand);
+}

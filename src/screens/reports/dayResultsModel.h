@@ -12,6 +12,7 @@
 #include "engine/frameButtons.h"
 #include "franchise/season.h"
 #include "ui/historyArguments.h"
+#include "ui/legendText.h"
 #include "ui/reportTable.h"
 #include "ui/tableState.h"
 
@@ -39,6 +40,8 @@ public:
     static constexpr int kColumnCount = 4;
     static const std::array<ui::TableColumn, kColumnCount> kColumns;
     static constexpr const char* kFooter = "SORT: D-PAD L/R + X REVERSE    B BACK";
+    // The footer in the keys of the device in hand.
+    static std::string Footer(ui::PadBrand brand);
 
     // Nothing is resolved yet; the sort is by away club, A to Z.
     DayResultsModel(Season season, SeasonDay day);

@@ -50,7 +50,7 @@ void DayResultsState::render() {
     if (rows.empty()) {
         TTF_Font* font = largeFont_ != nullptr ? largeFont_ : smallFont_;
         DrawTextCentered(renderer_, font, model_.EmptyMessage(), width_ / 2, layout.emptyY, ui::kSlate160);
-        DrawCentred(ui::kHintBack, height_ - S(34), ui::kSlate160);
+        DrawCentredHint(ui::kHintBack, height_ - S(34), ui::kSlate160);
         SDL_RenderPresent(renderer_);
         return;
     }
@@ -75,6 +75,6 @@ void DayResultsState::render() {
         DrawCell(cells[2], ColumnX(columns[2].x), y, row.played ? ui::kGrey225 : ui::kColumnLabel);
         DrawCell(cells[3], ColumnX(columns[3].x), y, ui::kSlate160);
     }
-    DrawCentred(DayResultsModel::kFooter, height_ - S(34), ui::kSlate160);
+    DrawCentred(DayResultsModel::Footer(ui::CurrentLegendBrand()), height_ - S(34), ui::kSlate160);
     SDL_RenderPresent(renderer_);
 }

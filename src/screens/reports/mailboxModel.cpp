@@ -149,3 +149,5 @@ void MailboxModel::FollowCursor(const std::vector<int>& rowLines, int visible) {
         ++scroll_;
     }
 }
+
+std::string MailboxModel::Footer(ui::PadBrand brand) { return ui::NameButtons(kFooter, {"D-PAD", "A", "B"}, brand); }

@@ -16,6 +16,7 @@
 #include "franchise/season/mailLine.h"
 #include "franchise/season/seasonCalendar.h"
 #include "screens/reports/archiveReadersModel.h"
+#include "ui/legendText.h"
 #include "ui/reportTable.h"
 #include "ui/tableState.h"
 #include "ui/textFormat.h"
@@ -43,6 +44,8 @@ public:
     static const std::array<ui::TableColumn, kColumnCount> kColumns;
     static constexpr const char* kNoMail = "NO MAIL YET";
     static constexpr const char* kFooter = "D-PAD: CURSOR   A: OPEN/CLOSE   B: BACK";
+    // The footer in the keys of the device in hand.
+    static std::string Footer(ui::PadBrand brand);
 
     // The franchise and the letters (none: no letters) must outlive the
     // model; unread may be null. Nothing is read yet.

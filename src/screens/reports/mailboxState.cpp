@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/gameStateMachine.h"
+#include "ui/legendText.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
 
@@ -89,6 +90,6 @@ void MailboxState::render() {
                 DrawCell(wrapped[i][w], eventX + S(24), top + line * lineHeight, ui::kGrey225);
         }
     }
-    DrawCentred(MailboxModel::kFooter, height_ - S(34), ui::kSlate160);
+    DrawCentred(MailboxModel::Footer(ui::CurrentLegendBrand()), height_ - S(34), ui::kSlate160);
     SDL_RenderPresent(renderer_);
 }

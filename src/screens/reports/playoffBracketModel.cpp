@@ -152,3 +152,5 @@ int PlayoffBracketModel::VisibleRows(int height, int top) const {
     if (!rows_.empty()) visible = std::min(visible, static_cast<int>(rows_.size()));
     return visible;
 }
+
+std::string PlayoffBracketModel::Footer(ui::PadBrand brand) { return ui::NameButtons(kFooter, {"D-PAD", "B"}, brand); }

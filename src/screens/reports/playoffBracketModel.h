@@ -10,6 +10,7 @@
 
 #include "engine/frameButtons.h"
 #include "franchise/season.h"
+#include "ui/legendText.h"
 #include "ui/reportTable.h"
 
 struct BracketRow {
@@ -41,6 +42,8 @@ public:
     using Row = BracketRow;
 
     static constexpr const char* kFooter = "D-PAD UP/DOWN SCROLL    B BACK";
+    // The footer in the keys of the device in hand.
+    static std::string Footer(ui::PadBrand brand);
     static constexpr const char* kNoBracket = "NO BRACKET YET";
 
     explicit PlayoffBracketModel(Season season);

@@ -69,7 +69,7 @@ void PlayoffBracketState::render() {
     const std::vector<Row>& rows = model_.rows();
     if (rows.empty()) {
         DrawCentred(PlayoffBracketModel::kNoBracket, height_ / 2, ui::kSlate160);
-        DrawCentred(ui::kHintBack, height_ - S(34), ui::kSlate160);
+        DrawCentredHint(ui::kHintBack, height_ - S(34), ui::kSlate160);
         SDL_RenderPresent(renderer_);
         return;
     }
@@ -94,6 +94,6 @@ void PlayoffBracketState::render() {
         }
         DrawSeries(row, y, left, band, rowHeight);
     }
-    DrawCentred(PlayoffBracketModel::kFooter, height_ - S(34), ui::kSlate160);
+    DrawCentred(PlayoffBracketModel::Footer(ui::CurrentLegendBrand()), height_ - S(34), ui::kSlate160);
     SDL_RenderPresent(renderer_);
 }

@@ -127,3 +127,7 @@ ScheduleOutcome ScheduleModel::Handle(const FrameButtons& keys) {
 }
 
 void ScheduleModel::FollowCursor(int visible) { scroll_ = ui::ScrollToCursor(cursor_, scroll_, visible); }
+
+std::string ScheduleModel::Footer(ui::PadBrand brand) {
+    return ui::NameButtons(kFooter, {"D-PAD L/R", "X", "Y", "B"}, brand);
+}

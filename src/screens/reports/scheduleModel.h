@@ -11,6 +11,7 @@
 
 #include "engine/frameButtons.h"
 #include "franchise/season.h"
+#include "ui/legendText.h"
 #include "ui/reportTable.h"
 #include "ui/tableState.h"
 
@@ -41,6 +42,8 @@ public:
     static constexpr int kColumnCount = 5;
     static const std::array<ui::TableColumn, kColumnCount> kColumns;
     static constexpr const char* kFooter = "SORT: D-PAD L/R + X REVERSE    Y: JUMP TO NEXT    B BACK";
+    // The footer in the keys of the device in hand.
+    static std::string Footer(ui::PadBrand brand);
 
     // The rows are built at once, by date, the cursor on the next game.
     explicit ScheduleModel(Season season);

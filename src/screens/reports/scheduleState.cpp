@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/gameStateMachine.h"
+#include "ui/legendText.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
 
@@ -83,6 +84,6 @@ void ScheduleState::render() {
             if (row.next) DrawCell("NEXT", ColumnX(columns[4].x), y, ui::kSkyBlue);
         }
     }
-    DrawCentred(ScheduleModel::kFooter, height_ - S(34), ui::kSlate160);
+    DrawCentred(ScheduleModel::Footer(ui::CurrentLegendBrand()), height_ - S(34), ui::kSlate160);
     SDL_RenderPresent(renderer_);
 }

@@ -314,7 +314,7 @@ std::string SeasonLeadersModel::EmptyText() const {
     if (table_.skaters.empty() && table_.goalies.empty()) return "NO GAMES PLAYED YET";
     switch (tab_) {
         case Forwards: return "NO FORWARD STATS YET";
-        case Defencemen: return "NO DEFENCEMAN STATS YET";
+        case Defencemen: return "NO DEFENSEMAN STATS YET";
         case Goalies: return "NO GOALIE STATS YET";
         case SpecialTeams: return "NO SPECIAL-TEAM STATS YET";
         default: return "NO SKATER STATS YET";

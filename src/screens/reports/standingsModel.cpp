@@ -221,3 +221,7 @@ std::string StandingsModel::CursorClubId() const {
     const DivisionLine& line = lines_[static_cast<size_t>(cursor_)];
     return line.header ? std::string() : line.row.club;
 }
+
+std::string StandingsModel::Footer(ui::PadBrand brand) {
+    return ui::NameButtons(kFooter, {"D-PAD L/R", "X", "Y", "B"}, brand);
+}

@@ -13,6 +13,7 @@
 #include "engine/frameButtons.h"
 #include "franchise/season.h"
 #include "league/teamInfo.h"
+#include "ui/legendText.h"
 #include "ui/reportTable.h"
 #include "ui/tableState.h"
 
@@ -63,6 +64,8 @@ public:
     static constexpr int kColumnCount = 11;
     static const std::array<ui::TableColumn, kColumnCount> kColumns;
     static constexpr const char* kFooter = "SORT: D-PAD L/R + X REVERSE    Y DIVISIONS    B BACK";
+    // The footer in the keys of the device in hand.
+    static std::string Footer(ui::PadBrand brand);
 
     StandingsModel(Season season, bool pushed);
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "league/teamRepository.h"
+#include "ui/legendText.h"
 #include "ui/palette.h"
 #include "ui/textDraw.h"
 
@@ -92,6 +93,6 @@ void StandingsState::render() {
         }
         DrawRowCells(row, row.position, y);
     }
-    DrawCentred(StandingsModel::kFooter, height_ - S(34), ui::kSlate160);
+    DrawCentred(StandingsModel::Footer(ui::CurrentLegendBrand()), height_ - S(34), ui::kSlate160);
     SDL_RenderPresent(renderer_);
 }

@@ -61,7 +61,7 @@ void TransactionsState::render() {
     DrawTitle("TRANSACTIONS", layout.titleY);
     if (model_.seasons().empty()) {
         DrawCentred(model_.EmptyMessage(), layout.emptyY, ui::kSlate160);
-        DrawCentred(ui::kHintBack, height_ - S(40), ui::kColumnLabel);
+        DrawCentredHint(ui::kHintBack, height_ - S(40), ui::kColumnLabel);
         SDL_RenderPresent(renderer_);
         return;
     }

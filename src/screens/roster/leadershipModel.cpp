@@ -111,9 +111,10 @@ void LeadershipModel::Say(const std::string& text, int32_t frames, bool kind) {
     messageKind_ = kind;
 }
 
-void LeadershipModel::Update() {
-    if (messageFrames_ <= 0) return;
-    if (--messageFrames_ == 0) message_.clear();
+bool LeadershipModel::Update() {
+    if (messageFrames_ <= 0 || --messageFrames_ > 0) return false;
+    message_.clear();
+    return true;
 }
 
 LeadershipOutcome LeadershipModel::Handle(const FrameButtons& k) {

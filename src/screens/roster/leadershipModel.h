@@ -96,8 +96,8 @@ public:
                     SeasonStatTable stats);
 
     LeadershipOutcome Handle(const FrameButtons& keys);
-    // One frame: the message's time runs down.
-    void Update();
+    // One frame: the message's time runs down. True on the frame it runs out.
+    bool Update();
     // Lets the computer choose the letters from the club's skaters.
     void RestoreCpu();
 

@@ -21,8 +21,9 @@ public:
     ~LeadershipState() override;
 
     void processInput() override;
-    void update() override { model_.Update(); }
-    bool StillFrame() const override { return false; }
+    void update() override {
+        if (model_.Update()) PictureChanged();
+    }
     void render() override;
     bool onEnter() override;
     bool onExit() override { return true; }

@@ -323,9 +323,10 @@ void LineCombinationsModel::Flash(const std::string& text) {
     flashFrames_ = kLineFlashFrames;
 }
 
-void LineCombinationsModel::Update() {
-    if (flashFrames_ <= 0) return;
-    if (--flashFrames_ == 0) flashText_.clear();
+bool LineCombinationsModel::Update() {
+    if (flashFrames_ <= 0 || --flashFrames_ > 0) return false;
+    flashText_.clear();
+    return true;
 }
 
 void LineCombinationsModel::ArmOrSwap() {

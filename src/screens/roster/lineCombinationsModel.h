@@ -62,8 +62,8 @@ public:
     // The picker's answer: a key picked for the remembered cell takes that
     // cell (leaving the other places of its group), then the picked key is 0.
     void TakePick();
-    // One frame of the flash line's count-down.
-    void Update();
+    // One frame of the flash line's count-down. True on the frame it runs out.
+    bool Update();
 
     SlotRef ResolveSlot(ui::LineTab tab, int row, int col) const;
     static int RowCount(ui::LineTab) { return 4; }

@@ -31,7 +31,9 @@ public:
     ~LineCombinationsState() override;
 
     void processInput() override;
-    void update() override { model_.Update(); }
+    void update() override {
+        if (model_.Update()) PictureChanged();
+    }
     void render() override;
     bool onEnter() override;
     bool onExit() override;

@@ -170,7 +170,8 @@ void LineCombinationsState::StatusAndFlash() {
         y += step;
     }
     if (model_.flashFrames() > 0 && !model_.flashText().empty()) {
-        const std::vector<std::string> flash = ui::WrapWords(model_.flashText(), w - w / 8, measure);
+        const std::vector<std::string> flash =
+            ui::WrapWords(ui::NameButtons(model_.flashText(), {"X"}), w - w / 8, measure);
         y = h - h / 10 + step - S(12) - (static_cast<int>(flash.size()) - 1) * step;
         for (const std::string& line : flash) {
             Text(font_, line, w / 2, y, ui::kStatusErrorColour, true);

@@ -245,9 +245,10 @@ RosterMoveOutcome RosterMoveModel::Handle(const FrameButtons& in) {
     return out;
 }
 
-void RosterMoveModel::Tick() {
-    if (statusFrames_ <= 0) return;
-    if (--statusFrames_ == 0) statusText_.clear();
+bool RosterMoveModel::Tick() {
+    if (statusFrames_ <= 0 || --statusFrames_ > 0) return false;
+    statusText_.clear();
+    return true;
 }
 
 void RosterMoveModel::Refused(const std::string& sentence) {

@@ -87,8 +87,8 @@ public:
     void SetParents(std::vector<std::string> parents, std::string parentsLabel);
 
     RosterMoveOutcome Handle(const FrameButtons& input);
-    // Counts the status line down one frame.
-    void Tick();
+    // Counts the status line down one frame. True on the frame it runs out.
+    bool Tick();
 
     void RebuildPanes();
     void BuildPane(Pane& pane, const std::vector<FranchisePlayer>& skaters, const std::vector<FranchiseGoalie>& goalies,

@@ -33,7 +33,9 @@ public:
     void SetParents(std::vector<std::string> parents, std::string parentsLabel);
 
     void processInput() override;
-    void update() override { model_.Tick(); }
+    void update() override {
+        if (model_.Tick()) PictureChanged();
+    }
     void render() override;
     bool onEnter() override;
     bool onExit() override { return true; }

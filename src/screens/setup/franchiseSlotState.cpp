@@ -11,6 +11,7 @@
 #include "engine/paths.h"
 #include "history/historyRepository.h"
 #include "ui/legend.h"
+#include "ui/menuRows.h"
 #include "ui/palette.h"
 #include "ui/screenArgument.h"
 #include "ui/textDraw.h"
@@ -77,7 +78,9 @@ void FranchiseSlotState::Carry(const SlotOutcome& outcome) {
         ChangeTo(ScreenRoute::TeamPickerFranchise, SaveSlot{rows[static_cast<size_t>(outcome.row)].slot});
     }
     if (outcome.backToMenu) {
-        ChangeTo(ScreenRoute::MainMenu);
+        const ui::MenuAction row =
+            model_.continueMode() ? ui::MenuAction::ContinueFranchise : ui::MenuAction::NewFranchise;
+        ChangeTo(ScreenRoute::MainMenuAt, MenuRow{static_cast<int>(row)});
     }
 }
 

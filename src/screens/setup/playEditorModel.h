@@ -22,7 +22,7 @@ namespace ui {
 
 // Per knob row, in the row order of playio::kEditable.
 inline constexpr std::array<const char*, playio::kEditableCount> kPlayRowLabels = {
-    "FORWARD SUPPORT", "BACKCHECK DEPTH", "LOOSE-PUCK CHASE", "DEFENCE DEPTH", "STRONG-SIDE SHIFT",
+    "FORWARD SUPPORT", "BACKCHECK DEPTH", "LOOSE-PUCK CHASE", "DEFENSE DEPTH", "STRONG-SIDE SHIFT",
     "STEP-UP",         "GAP",             "GAP ENGAGE",       "COVERAGE"};
 inline constexpr std::array<const char*, playio::kEditableCount> kPlayRowNotes = {
     "how far ahead of the puck they lead with it",
@@ -30,7 +30,7 @@ inline constexpr std::array<const char*, playio::kEditableCount> kPlayRowNotes =
     "how hard they go to a puck nobody has",
     "how far goal-side the pair holds",
     "how far the shape slides to the puck's side",
-    "how readily a defenceman challenges the carrier",
+    "how readily a defenseman challenges the carrier",
     "multiplier on the gap they hold",
     "how near the blue line gap control starts",
     "chase the carrier ... or hold the middle lane"};

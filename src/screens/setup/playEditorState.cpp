@@ -11,8 +11,10 @@
 #include "engine/paths.h"
 #include "ui/legend.h"
 #include "ui/letterWheelDraw.h"
+#include "ui/menuRows.h"
 #include "ui/palette.h"
 #include "ui/panelText.h"
+#include "ui/screenArgument.h"
 #include "ui/textDraw.h"
 #include "ui/textFormat.h"
 
@@ -76,7 +78,7 @@ void PlayEditorState::processInput() {
         running_ = false;
         return;
     }
-    if (out.backToMenu) ChangeTo(ScreenRoute::MainMenu);
+    if (out.backToMenu) ChangeTo(ScreenRoute::MainMenuAt, MenuRow{static_cast<int>(ui::MenuAction::CreateAPlay)});
 }
 
 int PlayEditorState::TextWidthAt(const std::string& text, int pt) const {

@@ -8,6 +8,7 @@
 
 #include "engine/randomSeam.h"
 #include "league/leagueTable.h"
+#include "ui/menuCursor.h"
 
 namespace {
 
@@ -190,6 +191,7 @@ PlayoffsOutcome PlayoffsSetupModel::ProcessInput(const FrameButtons& in) {
 
 void PlayoffsSetupModel::Finish() {
     menuCursor_ = 0;
+    menuItems_.clear();  // a new run starts on its first entry
     BuildItems();
     stage_ = kStageRunning;
 }
@@ -300,6 +302,7 @@ bool PlayoffsSetupModel::UserIsOut() const {
 }
 
 void PlayoffsSetupModel::BuildItems() {
+    const std::optional<Item> was = ui::EntryUnder(menuItems_, menuCursor_);
     menuItems_.clear();
     const bool playoffs = mode_ == Mode::Playoffs;
     if (!bracket_.rounds.empty()) {
@@ -317,7 +320,10 @@ void PlayoffsSetupModel::BuildItems() {
         }
     }
     menuItems_.push_back(Item::QuitToMainMenu);
-    if (menuCursor_ >= static_cast<int>(menuItems_.size())) menuCursor_ = 0;
+    // A press meant for an entry that went away neither plays a series nor asks to leave.
+    menuCursor_ = ui::CursorOnEntry(was, menuCursor_, menuItems_, ui::PastEnd::First, [](Item item) {
+        return item == Item::SimSeries || item == Item::SimToChampion || item == Item::QuitToMainMenu;
+    });
 }
 
 std::string PlayoffsSetupModel::ItemLabel(Item item) const {

@@ -12,11 +12,12 @@
 #include "league/teamRepository.h"
 #include "screens/pickerBackdrop.h"
 #include "ui/confirmDialog.h"
+#include "ui/legendText.h"
+#include "ui/menuRows.h"
 #include "ui/palette.h"
 #include "ui/screenArgument.h"
 #include "ui/teamBoard.h"
 #include "ui/textDraw.h"
-#include "ui/legendText.h"
 
 namespace {
 
@@ -94,7 +95,9 @@ void PlayoffsSetupState::Carry(PlayoffsOutcome outcome) {
             PushTo(ScreenRoute::PlayoffBracket, std::move(outcome.bracket));
             return;
         case PlayoffsOutcome::Open::MainMenu:
-            ChangeTo(ScreenRoute::MainMenu);
+            ChangeTo(ScreenRoute::MainMenuAt,
+                     MenuRow{model_.mode() == Mode::BestOfSeven ? static_cast<int>(ui::MenuAction::BestOfSeven)
+                                                               : static_cast<int>(ui::MenuAction::Playoffs)});
             return;
     }
 }

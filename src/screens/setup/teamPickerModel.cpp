@@ -71,14 +71,9 @@ std::string LeagueBrowseLabel(const std::string& code) {
 int PickerMenuRow(PickerFlow flow, const std::string& leagueCode) {
     using ui::MenuAction;
     switch (flow) {
-        case PickerFlow::Exhibition: {
-            // The national teams' pickers are opened from the International Teams list.
-            const LeagueRow& league = LeagueOf(leagueCode);
-            if (league.Is(LeagueKind::National, false)) return static_cast<int>(MenuAction::InternationalMen);
-            if (league.Is(LeagueKind::National, true)) return static_cast<int>(MenuAction::InternationalWomen);
-            return static_cast<int>(MenuAction::Exhibition);
-        }
-        case PickerFlow::Practice: return static_cast<int>(MenuAction::Practice);
+        // The national teams' pickers are opened from the International Teams list.
+        case PickerFlow::Exhibition: return ui::MatchMenuRow(false, leagueCode);
+        case PickerFlow::Practice: return ui::MatchMenuRow(true, leagueCode);
         case PickerFlow::NewSeason: return static_cast<int>(MenuAction::NewSeason);
         default: return -1;
     }

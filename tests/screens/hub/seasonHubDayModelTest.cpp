@@ -56,7 +56,9 @@ TEST_F(HubModelTest, SimulatedGamesAreCountedInTheFlash) {
     hub.season().nextGame = static_cast<int32_t>(hub.season().schedule.size()) - 1;
     hub.season().results.resize(static_cast<size_t>(hub.season().nextGame));
     hub.SimOneDay();
-    EXPECT_EQ(hub.flash(), "SIMULATED 1 GAME");
+    // That game ends the regular season, which the flash says too (the fifth club plays none).
+    EXPECT_EQ(hub.flash(),
+              "REGULAR SEASON COMPLETE: " + hub.PlayerClubName() + " MISSED THE PLAYOFFS - SIMULATED 1 GAME");
     hub.SimOneDay();
     EXPECT_EQ(hub.flash(), "SIMULATED 0 GAMES");
 

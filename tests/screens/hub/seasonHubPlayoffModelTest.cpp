@@ -11,6 +11,7 @@
 #include "franchise/season/mailLine.h"
 #include "league/teamRepository.h"
 #include "screens/hub/seasonHubFixture.h"
+#include "support/frameButtonsSupport.h"
 
 namespace {
 
@@ -46,6 +47,54 @@ TEST_F(HubModelTest, TheBracketByTheNumberOfClubs) {
         for (const PlayoffSeries& s : round) EXPECT_EQ(s.winsNeeded, 1) << "single games";
     college.SimOnePlayoffGame();
     EXPECT_NE(college.flash().find(" ADVANCES"), std::string::npos) << college.flash();
+}
+
+// A season of `clubs` played up to its last day, in which the user's club
+// has no game: it won (or lost) every game before.
+Season AllButTheLastDay(size_t clubs, bool userWins) {
+    Season season = hubtest::SeasonOf(hubtest::TopClubs(clubs), 4);
+    const auto users = [&](const ScheduledGame& g) { return g.home == season.playerTeam || g.away == season.playerTeam; };
+    const auto others = std::find_if(season.schedule.rbegin(), season.schedule.rend(),
+                                     [&](const ScheduledGame& g) { return !users(g); });
+    const int32_t lastDay = others->day;
+    std::erase_if(season.schedule, [&](const ScheduledGame& g) { return g.day >= lastDay && users(g); });
+    while (season.schedule[static_cast<size_t>(season.nextGame)].day < lastDay) {
+        const ScheduledGame& g = season.schedule[static_cast<size_t>(season.nextGame)];
+        const bool userHome = g.home == season.playerTeam;
+        const bool userAway = g.away == season.playerTeam;
+        const int32_t homeGoals = userHome ? (userWins ? 4 : 0) : userAway ? (userWins ? 0 : 4) : 3;
+        const int32_t awayGoals = userHome ? (userWins ? 0 : 4) : userAway ? (userWins ? 4 : 0) : 1;
+        season.Advance(GameResult{g.home, g.away, homeGoals, awayGoals, false, 3});
+    }
+    return season;
+}
+
+TEST_F(HubModelTest, TheEndOfTheRegularSeasonIsToldBeforeAPressCanStartThePlayoffs) {
+    using Item = SeasonHubItem;
+    const struct {
+        size_t clubs;
+        bool userWins;
+        const char* told;  // after the club's name
+    } cases[] = {
+        {8, true, " MADE THE PLAYOFFS AS SEED 1 OF 4"},
+        {8, false, " MISSED THE PLAYOFFS"},
+        {3, true, nullptr},  // no bracket can form
+    };
+    for (const auto& c : cases) {
+        SeasonHubModel hub(AllButTheLastDay(c.clubs, c.userWins));
+        ASSERT_EQ(hub.items().front(), Item::SimDay) << "no game of the user's is left";
+        ASSERT_EQ(hub.cursor(), 0);
+        hub.Handle(testsupport::Pressed(&FrameButtons::confirm));  // SIM DAY: the last day
+        const std::string end = c.told == nullptr ? "REGULAR SEASON COMPLETE"
+                                                  : "REGULAR SEASON COMPLETE: " + hub.PlayerClubName() + c.told;
+        EXPECT_EQ(hub.flash().substr(0, hub.flash().find(" - SIMULATED ")), end) << c.clubs;
+        EXPECT_NE(hub.items()[static_cast<size_t>(hub.cursor())], Item::StartThePlayoffs) << c.clubs;
+        const std::string told = hub.flash();
+        hub.Handle(testsupport::Pressed(&FrameButtons::confirm));  // the same key again
+        EXPECT_TRUE(hub.season().playoffs.rounds.empty()) << c.clubs;
+        hub.BuildItems();
+        EXPECT_EQ(hub.flash(), told) << "told once";
+    }
 }
 
 TEST_F(HubModelTest, WhenTheUsersSeriesIsLostTheCursorStaysOnItsEntryAndNeverFallsOntoSimToTheChampion) {

@@ -401,3 +401,20 @@ TEST_F(HubScreen, TheFinalOpensTheCeremonyOverTheHubAndTheAdvanceDrawsItsProgres
 }
 
 }  // namespace
+
+TEST_F(HubScreen, TheHubStandsStillButWhileItsAutosaveNoticeIsDue) {
+    SeasonHubState* hub = Open(hubtest::FourClubSeason());
+    clock_.Advance(1000 * 1000);
+    hub->update();
+    hub->renderFrame();
+    EXPECT_TRUE(hub->StillFrame()) << "nothing to save, nothing moves";
+    hub->model().Autosave();
+    EXPECT_FALSE(hub->StillFrame()) << "the notice blinks from the request on";
+    hub->renderFrame();
+    hub->update();  // written
+    ASSERT_FALSE(hub->model().savePending());
+    clock_.Advance(899 * 1000);
+    EXPECT_FALSE(hub->StillFrame()) << "it blinks on for 900 ms after the write";
+    clock_.Advance(1000);
+    EXPECT_TRUE(hub->StillFrame());
+}

@@ -97,3 +97,19 @@ TEST_F(DeadlineDayScreenTest, TheDaySavedForALookByEye) {
     screen->render();
     screenshot::Save(renderer_, kWidth, kHeight, out + "/deadline-stopped.bmp");
 }
+
+TEST_F(DeadlineDayScreenTest, TheRunningClockIsDrawnWhenItStepsOnAndNotBetween) {
+    DeadlineDayState* screen = Open();
+    Press(screen, {SDLK_RETURN});
+    ASSERT_EQ(screen->model().phase(), DeadlineDayModel::kRunning);
+    int drawn = 0;
+    for (int frame = 0; frame < 3 * DeadlineDayModel::kTicksPerStep; ++frame) {
+        screen->processInput();
+        screen->update();
+        if (screen->StillFrame()) continue;
+        ++drawn;
+        screen->renderFrame();
+    }
+    EXPECT_EQ(drawn, 3) << "one frame for each of the clock's steps";
+    EXPECT_EQ(screen->model().step(), 3);
+}

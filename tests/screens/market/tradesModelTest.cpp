@@ -163,6 +163,7 @@ TEST(TradesModel, ALeagueWithoutAnotherClubHasNoOpponentAndNoTrade) {
     EXPECT_EQ(m.promptKind(), Model::kNotice);
     EXPECT_EQ(m.promptText(), "A trade needs assets on both sides.");
     EXPECT_EQ(m.promptHint(), "A/B DISMISS");
+    EXPECT_EQ(m.PromptHintShown(ui::PadBrand::Keyboard), "ENTER/BKSP DISMISS");
     EXPECT_EQ(m.offerGive().size(), 1u) << "the offer is kept";
 }
 
@@ -331,7 +332,8 @@ TEST(TradesModel, TheRefusalNamesHowFarOffTheOfferIsAndTheBiggestNeed) {
         Propose(m);
         EXPECT_EQ(m.promptKind(), Model::kRefusal) << "shortfall " << c.shortfall;
         EXPECT_EQ(m.promptText(), c.text) << "shortfall " << c.shortfall;
-        EXPECT_EQ(m.promptHint(), "IT NEEDS A DEFENCEMAN") << "boston's defence (60) is its weakest group";
+        EXPECT_EQ(m.promptHint(), "IT NEEDS A DEFENSEMAN") << "boston's defence (60) is its weakest group";
+        EXPECT_EQ(m.PromptHintShown(ui::PadBrand::Keyboard), "IT NEEDS A DEFENSEMAN") << "an article, not a button";
         m.Handle(Press(&FrameButtons::confirm));
         EXPECT_EQ(m.promptKind(), Model::kNoPrompt);
         EXPECT_EQ(m.offerGive().size(), 1u) << "the offers are kept";
@@ -345,7 +347,7 @@ TEST(TradesModel, TheBiggestNeedTakesTheCentreOnATieWithTheWing) {
         const char* hint;
     } cases[] = {
         {{20, 20, 10, 10}, "IT NEEDS A CENTER"},
-        {{0, 0, 30, 30}, "IT NEEDS A DEFENCEMAN"},
+        {{0, 0, 30, 30}, "IT NEEDS A DEFENSEMAN"},
         {{0, 0, 0, 5}, "IT NEEDS A GOALIE"},
         {{0, 0, 0, 0}, "IT WANTS FOR NOTHING"},
         {{-5, -5, -1, -9}, "IT WANTS FOR NOTHING"},
@@ -364,6 +366,8 @@ TEST(TradesModel, AnAcceptedProposalIsCarriedOutAndEveryTabRebuilt) {
     ASSERT_EQ(m.promptKind(), Model::kConfirm);
     EXPECT_EQ(m.promptText(), "CPU ACCEPTS. CONFIRM TRADE?");
     EXPECT_EQ(m.promptHint(), "A=YES  B=NO");
+    EXPECT_EQ(m.PromptHintShown(ui::PadBrand::Keyboard), "ENTER=YES  BKSP=NO");
+    EXPECT_EQ(m.PromptHintShown(ui::PadBrand::Lettered), "A=YES  B=NO");
     EXPECT_EQ(m.pendingTrade().firstClub, "anaheim");
     EXPECT_EQ(m.pendingTrade().secondClub, "boston");
     EXPECT_EQ(m.pendingTrade().seasonYear, kYear);
@@ -415,6 +419,7 @@ TEST(TradesModel, ACounterAsksForOneMoreAssetOrIsPlainAcceptanceWhenItAddsNothin
     ASSERT_EQ(m.promptKind(), Model::kCounter);
     EXPECT_EQ(m.promptText(), "CPU COUNTERS: 2031 R1") << "a developing club likes picks";
     EXPECT_EQ(m.promptHint(), "A=ACCEPT COUNTER  B=WALK AWAY");
+    EXPECT_EQ(m.PromptHintShown(ui::PadBrand::Keyboard), "ENTER=ACCEPT COUNTER  BKSP=WALK AWAY");
     ASSERT_EQ(m.pendingTrade().firstGives.size(), 2u);
 
     // Without a pick, a spare defenceman or goalie, the counter finds nothing to add.

@@ -289,7 +289,8 @@ TEST_F(NetLobbyModelTest, TheSetupShowsTheFixtureAndAnUnparsableOneChangesNothin
     EXPECT_EQ(m.fixtureLeague(), "TOP_LEAGUE");
     EXPECT_EQ(m.seat(), 4);
     EXPECT_EQ(m.SeatLine(), "YOUR SEAT: " + ClubAbbrFor("carolina") + "  C");
-    EXPECT_EQ(m.FixtureLine(), ClubNameFor("carolina") + "  at  " + ClubNameFor("vegas"));
+    // The first club of the setup is the host's home club: the visitors come first.
+    EXPECT_EQ(m.FixtureLine(), ClubNameFor("vegas") + "  @  " + ClubNameFor("carolina"));
 }
 
 TEST_F(NetLobbyModelTest, AOnTheFixtureWithoutTheHostGoesBackToTheAddress) {
@@ -365,6 +366,7 @@ TEST_F(NetLobbyModelTest, AJoinOverLoopbackReachesTheFixtureAndStartsTheClientMa
         EXPECT_EQ(out.match->league, "TOP_LEAGUE");
         EXPECT_EQ(out.match->host, "127.0.0.1");
         EXPECT_EQ(out.match->port, port);
+        EXPECT_EQ(out.match->lanSeatClaim, 1) << "the match asks for the seat the lobby showed";
         EXPECT_EQ(out.rink, first == "carolina" ? RinkType::NorthAmerican : RinkType::International);
         // Leaving the lobby tells the host why.
         std::string reason;

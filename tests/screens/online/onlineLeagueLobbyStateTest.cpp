@@ -221,6 +221,16 @@ TEST_F(OnlineLeagueLobbyStateTest, BackOnAnEmptyAddressLeavesForTheMainMenu) {
     EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
+TEST_F(OnlineLeagueLobbyStateTest, EscapeLeavesTheAddressEntryInOnePressWhateverIsTyped) {
+    OnlineLeagueLobbyState* lobby = Joiner();
+    input_.PushText("192.168.100.200");
+    lobby->processInput();
+    ASSERT_EQ(lobby->addressInput(), "192.168.100.200");
+    Press(lobby, {SDLK_ESCAPE});
+    EXPECT_NE(dynamic_cast<MenuState*>(Top()), nullptr);
+    EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
 TEST_F(OnlineLeagueLobbyStateTest, TheHostBoardSettlesTheDayAndOpensItsVote) {
     // Built without onEnter, so no port is opened.
     OnlineLeagueLobbyState lobby(Context(), SmallLeague(), false);

@@ -9,6 +9,7 @@
 #include "franchise/newGame.h"
 #include "franchise/online/leagueHostSession.h"
 #include "franchise/online/leagueJoinerSession.h"
+#include "franchise/online/leagueMessages.h"
 #include "franchise/online/leagueReducer.h"
 #include "league/defaultTeams.h"
 #include "league/teamRepository.h"
@@ -125,6 +126,59 @@ TEST_F(OnlineLeagueModelTest, RowsFollowTheDayAndTheVote) {
     EXPECT_EQ(HostRows(*host), std::vector<BoardRow>{BoardRow::ProposeTrade});
     host->dayVoters.push_back("gm2");
     EXPECT_EQ(HostRows(*host), (std::vector<BoardRow>{BoardRow::ProposeTrade, BoardRow::AdvanceDay}));
+}
+
+TEST_F(OnlineLeagueModelTest, TheHostsLastRowStandsALineClearOfTheStatusLine) {
+    for (int height : {0, 600, 720, 1080, 1440}) {
+        const ui::OnlineBoard b = ui::OnlineBoardFor(height);
+        const int bottom = ui::HostRowsBottomY(b);
+        EXPECT_LE(bottom + b.lineStep, b.statusY) << height;
+        // Four rows and the vote block above them still clear the day heading.
+        EXPECT_GT(bottom - 3 * b.lineStep - 3 * b.lineStep, b.dayY) << height;
+    }
+}
+
+TEST_F(OnlineLeagueModelTest, TheHostSeesWhomTheVoteWaitsForAndHowLong) {
+    Franchise f = SmallLeague(4, 2, 1);
+    f.gmSeats.push_back({1, "gm2", "c2", false});
+    f.gmSeats.push_back({2, "gm3", "c3", false});
+    auto host = Host(f);
+    host->lastAdvancedDay = -1;
+    At(1000);
+    host->UpdateHostDuties();  // the vote opens now
+    ASSERT_TRUE(host->VotePending());
+    host->CastHostVote();
+    EXPECT_EQ(HostWaitLine(*host), "WAITING FOR gm2, gm3 - 60 S LEFT");
+    At(1000 + 17500);
+    host->dayVoters.push_back("gm3");
+    EXPECT_EQ(HostWaitLine(*host), "WAITING FOR gm2 - 43 S LEFT");
+    At(1000 + 59999);
+    EXPECT_EQ(HostWaitLine(*host), "WAITING FOR gm2 - 1 S LEFT");
+    At(1000 + 60000);  // timed out: the host may advance without him
+    EXPECT_EQ(HostWaitLine(*host), "");
+    host->dayVoters.push_back("gm2");
+    At(1000);
+    EXPECT_EQ(HostWaitLine(*host), "") << "everyone voted";
+}
+
+TEST_F(OnlineLeagueModelTest, AJoinerWhoVotedIsToldWhatTheLeagueWaitsFor) {
+    league::LeagueJoinerSession joiner;
+    joiner.gmName = "Mika";
+    joiner.stateVoters = {"host"};
+    EXPECT_EQ(JoinerReadyLine(joiner), "ENTER / A - READY (VOTE)");
+    joiner.stateVoters = {"host", "Mika"};
+    EXPECT_EQ(JoinerReadyLine(joiner), "VOTED - WAITING FOR THE OTHER GMS");
+    // The host's DAY STATE says every GM has voted: only its ADVANCE DAY is missing.
+    const std::vector<uint8_t> state = league::EncodeDayState(3, 7, {"host", "Mika"}, true);
+    joiner.OnChunk(state.data(), static_cast<int>(state.size()));
+    EXPECT_EQ(joiner.stateVoters, (std::vector<std::string>{"host", "Mika"}));
+    EXPECT_EQ(JoinerReadyLine(joiner), "EVERY GM VOTED - WAITING FOR THE HOST TO ADVANCE THE DAY");
+    // An older host's DAY STATE ends with the voters.
+    std::vector<uint8_t> older = state;
+    older.pop_back();
+    joiner.OnChunk(older.data(), static_cast<int>(older.size()));
+    EXPECT_EQ(joiner.stateVoters, (std::vector<std::string>{"host", "Mika"}));
+    EXPECT_EQ(JoinerReadyLine(joiner), "VOTED - WAITING FOR THE OTHER GMS");
 }
 
 TEST_F(OnlineLeagueModelTest, CursorStaysOnItsKindWhenRowsChangeAboveIt) {
@@ -458,14 +512,6 @@ TEST_F(OnlineLeagueModelTest, TheJoinersFactsAreTheReplicasAsTheyStandNow) {
     f.season.Advance({"c0", "c1", 2, 2, false, 3});
     f.season.Advance({"c2", "c3", 1, 3, false, 3});
     EXPECT_EQ(JoinerLeagueLabel(f.season), "DAY 0");
-    // A tie stands in the table as the third number.
-    const auto row = [&](const std::string& club) {
-        for (const StandingsRow& r : f.season.standings.rows)
-            if (r.club == club) return r;
-        return StandingsRow{};
-    };
-    EXPECT_EQ(JoinerTableLine(row("c1"), "c1"), ClubAbbrFor("c1") + "  0-0-1  < YOU");
-    EXPECT_EQ(JoinerTableLine(row("c2"), "c1"), ClubAbbrFor("c2") + "  0-1-0");
     // The vote of a day is over once its day event is applied, before the next DAY STATE comes.
     league::LeagueJoinerSession joiner;
     EXPECT_FALSE(JoinerVoteOpen(joiner));

@@ -39,9 +39,43 @@ TEST(Biography, TheFullParagraphOfADraftedSkater) {
     in.draftedByName = "D";
     in.draftLeagueName = "Top League";
     EXPECT_EQ(BuildBio(in),
-              "N is a 24-year-old center. A in-prime player (Sniper). A Swedish national, N plies their trade in Top "
+              "N is a 24-year-old center. An in-prime player (Sniper). A Swedish national, N plies their trade in Top "
               "League. Played junior hockey at J in Junior Tier 1. Career: 80 goals and 95 assists in 240 games. A star "
               "performer. They were drafted 5th overall (1st round) by D out of J in the 2031 Top League draft.");
+}
+
+TEST(Biography, EverySentenceTakesThePlayersOwnPronounAndTheArticleOfItsNextWord) {
+    const struct {
+        char gender;
+        int32_t age;
+        const char* nation;
+        const char* text;
+    } cases[] = {
+        {'M', 18, "American",
+         "N is an 18-year-old defenseman. A young player. An American national, N plies his trade in Top League. He "
+         "was drafted in the 2030 draft."},
+        {'W', 31, "Ugandan",
+         "N is a 31-year-old defenseman. An in-prime player. A Ugandan national, N plies her trade in Top League. She "
+         "was drafted in the 2030 draft."},
+        {0, 8, "Indian",
+         "N is an 8-year-old defenseman. A young player. An Indian national, N plies their trade in Top League. They "
+         "were drafted in the 2030 draft."},
+    };
+    for (const auto& c : cases) {
+        BioInput in = Known("RD", c.age);
+        in.gender = c.gender;
+        in.nationalityAdjective = c.nation;
+        in.leagueName = "Top League";
+        in.draftYear = 2030;
+        EXPECT_EQ(BuildBio(in), c.text) << c.nation;
+    }
+    BioInput ranked;
+    ranked.gender = 'W';
+    ranked.draftClassRank = 2;
+    ranked.draftClassYear = 2031;
+    EXPECT_EQ(BuildBio(ranked), " She is ranked 2nd in the 2031 draft class.");
+    ranked.gender = 'M';
+    EXPECT_EQ(BuildBio(ranked), " He is ranked 2nd in the 2031 draft class.");
 }
 
 TEST(Biography, OpeningsAndAgeWords) {
@@ -57,9 +91,10 @@ TEST(Biography, OpeningsAndAgeWords) {
         {"nothing known", BioInput{}, ""},
         {"a young defenseman without a label", Known("LD", 23), "N is a 23-year-old defenseman. A young player."},
         {"32 is battle-tested", Known("RW", 32), "N is a 32-year-old right winger. A battle-tested player."},
-        {"31 is in-prime", Known("LW", 31, "Playmaker"), "N is a 31-year-old left winger. A in-prime player (Playmaker)."},
+        {"31 is in-prime", Known("LW", 31, "Playmaker"),
+         "N is a 31-year-old left winger. An in-prime player (Playmaker)."},
         {"a goaltender without facts", unknownGoalie, "N is a goaltender."},
-        {"no position word", noPosition, "N is 30 years old. A in-prime player."},
+        {"no position word", noPosition, "N is 30 years old. An in-prime player."},
     };
     for (const auto& c : cases) EXPECT_EQ(BuildBio(c.in), c.text) << c.what;
 }
@@ -142,6 +177,9 @@ TEST(Biography, TheCardFillsTheInputFromItsSubjectCareerAndHonours) {
     EXPECT_EQ(in.draftLeagueName, "Women Top League");
     EXPECT_EQ(in.skaterTotals.goals, 0);  // without a career the totals stay zero
     EXPECT_EQ(in.movementSentence, "Has been traded once.");
+    EXPECT_EQ(in.gender, 0);
+    s.gender = 'W';
+    EXPECT_EQ(BioInputFor(s, false, career, honours).gender, 'W') << "the pronouns follow the subject";
     career.hasCareer = true;
     EXPECT_EQ(BioInputFor(s, false, career, honours).skaterTotals.goals, 9);
     s.nationality = "XYZ";

@@ -143,7 +143,7 @@ TEST_F(CardScreen, CareerScrollsWhileHeldAndIsClampedWhenDrawn) {
     EXPECT_EQ(Find(*card, lines[7].text), nullptr);
     EXPECT_NE(Find(*card, lines[8].text), nullptr);
     EXPECT_NE(Find(*card, lines[31].text), nullptr);
-    EXPECT_NE(Find(*card, "D-PAD: SCROLL"), nullptr);
+    EXPECT_NE(Find(*card, "ARROWS: SCROLL"), nullptr);
     EXPECT_NE(Find(*card, "CAREER SKATING"), nullptr);
     EXPECT_EQ(card->model().careerScroll, 100);  // the drawing does not write it back
     Hold(card, SDLK_UP, 94);
@@ -292,6 +292,15 @@ TEST_F(CardScreen, AnUnknownPlayerShowsEveryTabsEmptyText) {
     ASSERT_EQ(card->model().tab(), CardTab::Bio);
     card->render();
     EXPECT_NE(Find(*card, "TEAM Nowhere"), nullptr);
+
+    // A player whose gender the card knows is named by his own pronoun.
+    s.gender = 'W';
+    PlayerCardState* hers = Open(s);
+    Press(hers, {kRb});
+    Press(hers, {kRb});
+    ASSERT_EQ(hers->model().tab(), CardTab::History);
+    hers->render();
+    EXPECT_NE(Find(*hers, "NO SEASON-BY-SEASON HISTORY FOR HER"), nullptr);
 }
 
 TEST_F(CardScreen, TheCardReadsTheArchiveOnlyAndNeverMakesOne) {

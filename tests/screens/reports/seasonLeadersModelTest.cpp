@@ -274,7 +274,7 @@ TEST_F(SeasonLeadersModelTest, EmptyTablesSayWhyByModeAndTab) {
     SeasonStatTable forwardsOnly;
     forwardsOnly.skaters = {Line("boston", "Ann Berg", kForward, 1)};
     Model m = Make(forwardsOnly);
-    const char* expected[] = {"NO SKATER STATS YET",  "NO FORWARD STATS YET",      "NO DEFENCEMAN STATS YET",
+    const char* expected[] = {"NO SKATER STATS YET",  "NO FORWARD STATS YET",      "NO DEFENSEMAN STATS YET",
                               "NO GOALIE STATS YET",  "NO SPECIAL-TEAM STATS YET", "NO SKATER STATS YET"};
     for (int tab = 0; tab < Model::kTabCount; ++tab) {
         EXPECT_EQ(m.EmptyText(), expected[tab]) << tab;

@@ -383,6 +383,35 @@ TEST_F(PlayoffsModel, TheItemsFollowTheUsersTurnHisExitAndTheEnd) {
     EXPECT_EQ(m.message(), kPlayoffsNothingLeft);
 }
 
+TEST_F(PlayoffsModel, TheCursorStaysOnItsEntryThroughEveryRebuildAndTheBracketView) {
+    PlayoffsSetupModel m = Make(PlayoffsMode::Playoffs, League("TOP_LEAGUE", 8));
+    StartBracket(m, 3);  // the user's series is the second of the round
+    const auto under = [&m] { return m.menuItems()[static_cast<size_t>(m.menuCursor())]; };
+    Press(m, Down());
+    ASSERT_EQ(under(), Item::SimSeries);
+    Press(m, Confirm());  // the other series: PLAY THIS GAME comes in above
+    ASSERT_EQ(m.menuItems().front(), Item::PlayThisGame);
+    EXPECT_EQ(under(), Item::SimSeries);
+    const std::string mine = m.ItemLabel(Item::SimSeries);
+    Press(m, Confirm());  // the user's own series, asked for again
+    EXPECT_NE(m.ItemLabel(Item::SimSeries), mine) << "the user's series was played";
+    EXPECT_EQ(under(), Item::SimSeries);
+
+    while (under() != Item::ViewTheBracket) Press(m, Down());
+    ASSERT_EQ(Press(m, Confirm()).open, Open::Bracket);
+    m.Resume();
+    EXPECT_EQ(under(), Item::ViewTheBracket) << "back from the bracket where it was";
+
+    // The last series ends the bracket: the entry that takes SIM SERIES's
+    // place is the bracket, not the question to leave.
+    while (m.menuItems().size() > 2) {
+        while (under() != Item::SimSeries) Press(m, Down());
+        Press(m, Confirm());
+    }
+    EXPECT_EQ(Items(m), (std::vector<Item>{Item::ViewTheBracket, Item::QuitToMainMenu}));
+    EXPECT_EQ(under(), Item::ViewTheBracket);
+}
+
 TEST_F(PlayoffsModel, ADecidedBestOfSevenLeavesOnlyQuitWhichAsksFirst) {
     PlayoffsSetupModel m = Make(PlayoffsMode::BestOfSeven, League("TOP_LEAGUE", 4, "t"));
     m.ConfirmSelection();

@@ -155,6 +155,24 @@ TEST_F(PickerScreen, BackReturnsToTheMenuRowThePickerWasOpenedFrom) {
     }
 }
 
+TEST_F(PickerScreen, TheFirstPressOnThePlayListAfterBackIsTakenInTheFrameItArrives) {
+    TeamPickerState* picker = Open(PickerFlow::Exhibition);
+    input_.keys.insert(SDLK_BACKSPACE);
+    picker->processInput();
+    auto* menu = dynamic_cast<MenuState*>(machine_.top());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->rows()[static_cast<size_t>(menu->selected())].label, "Exhibition");
+    input_.keys.erase(SDLK_BACKSPACE);
+    menu->processInput();
+    // Down goes down and up again while a slow frame is drawn; only the
+    // event queue tells of it.
+    input_.PushKeyDown(SDLK_DOWN);
+    menu->processInput();
+    EXPECT_EQ(menu->rows()[static_cast<size_t>(menu->selected())].label, "Network Play");
+    Press(menu, {SDLK_RETURN});
+    EXPECT_EQ(TopId(), "NET_LOBBY") << "not into another exhibition";
+}
+
 TEST_F(PickerScreen, PracticeFlowTwoClubsOpenTheDrillPickerAndAStartsShooting) {
     TeamPickerState* picker = Open(PickerFlow::Practice);
     PressKey(picker, SDLK_RETURN);
