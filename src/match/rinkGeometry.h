@@ -59,7 +59,17 @@ struct RinkGeometry {
     float rinkPixelHeight = 0.0f;
     float rinkOffsetX = 0.0f;
     float cameraY = 0.0f;  // vertical scroll in screen pixels
+    // Pixels the camera may scroll above the rink's top edge, so that a
+    // skater at the top boards stands clear of what the screen lays over the
+    // top of the ice; 0 headless.
+    float cameraTopReserve = 0.0f;
 };
+
+// The scroll above the rink's top a screen needs when its top coverPixels
+// rows are covered and a skater reaches headPixels above the point he
+// stands on: enough for one standing at the top of the ice to show whole
+// below the cover; never negative.
+float CameraTopReserveFor(const RinkGeometry& rink, int coverPixels, float headPixels);
 
 // The size, image and boards of a rink type; any value other than
 // International is the North American rink.

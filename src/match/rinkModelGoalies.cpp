@@ -66,6 +66,12 @@ void UpdateGoalieAssignment(RinkModel& match) {
     }
 }
 
+bool GoalieCanComeIn(const RinkModel& match, bool side, int slot) {
+    if (slot != 0 && slot != 1) return false;
+    const Goalie& goalie = rink::RosterOf(match.setup, side).goalies[static_cast<std::size_t>(slot)];
+    return goalie.id >= 0 && !IsInjured(match.world, side, goalie.id);
+}
+
 std::string GoalieChangeReasonText(GoalieChangeReason reason, int goals) {
     switch (reason) {
         case GoalieChangeReason::Hurt: return "REASON: INJURY";
@@ -88,6 +94,11 @@ void ChangeGoalie(RinkModel& match, bool side, int slot, GoalieChangeReason reas
     if (slot == (side ? match.goalies.homeStarterIndex : match.goalies.awayStarterIndex)) return;
     const std::string outgoing = Starter(match, side).name;
     const std::string incoming = rink::RosterOf(match.setup, side).goalies[static_cast<std::size_t>(slot)].name;
+    // A goalie ruled out stays out for the rest of the game, whoever asks.
+    if (match.lan.netRole != NetRole::Client && !GoalieCanComeIn(match, side, slot)) {
+        match.logger.Log("RinkState: " + incoming + " cannot take the net (" + why + "); " + outgoing + " stays in");
+        return;
+    }
     if (match.setup.debug)
         match.logger.Log(std::string("GOALIE CHANGE ") + (side ? "home" : "away") + " " + outgoing + " -> " + incoming +
                          " at period " + std::to_string(match.world.clock.period) + ", " +

@@ -138,8 +138,10 @@ namespace rink {
 
 void UpdateCameraOn(RinkModel& match, float y) {
     const float view = static_cast<float>(match.setup.screenHeight);
-    // The lower bound wins when the rink image is shorter than the view.
-    match.cameraY = std::max(0.0f, std::min(match.rinkPixelHeight - view, y * match.renderScale[1] - view / 2.0f));
+    // The lower bound wins when the rink image is shorter than the view; it
+    // lies above the rink's top by what the screen covers there.
+    match.cameraY = std::max(-std::max(0.0f, match.cameraTopReserve),
+                             std::min(match.rinkPixelHeight - view, y * match.renderScale[1] - view / 2.0f));
 }
 
 void ApplyUnattendedRules(RinkModel& match) {

@@ -166,3 +166,12 @@ void DrawHintFooter(SDL_Renderer* renderer, TTF_Font* font, const std::vector<st
     ui::DrawHintRow(renderer, font, rows, widths, 0, split, gap, cx, y - lineStep, colour, brand);
     ui::DrawHintRow(renderer, font, rows, widths, split, rows.size(), gap, cx, y, colour, brand);
 }
+
+int HintFooterRows(TTF_Font* font, const std::vector<std::string>& hints, int maxWidth) {
+    const ui::PadBrand brand = ui::CurrentLegendBrand();
+    std::vector<int> widths;
+    for (const auto& h : hints)
+        if (!h.empty()) widths.push_back(ui::SegmentsWidth(font, ui::SplitHint(h, brand)));
+    if (widths.empty()) return 0;
+    return ui::FooterSplitIndex(widths, TextWidth(font, "   "), maxWidth) >= widths.size() ? 1 : 2;
+}

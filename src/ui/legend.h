@@ -30,3 +30,5 @@ int DrawSegments(SDL_Renderer* renderer, TTF_Font* font, const std::vector<Legen
 
 void DrawHintFooter(SDL_Renderer* renderer, TTF_Font* font, const std::vector<std::string>& hints, int cx, int y,
                     int lineStep, int maxWidth, SDL_Color colour);
+// The rows DrawHintFooter takes for the hints: 1, 2 when they break, 0 for none.
+int HintFooterRows(TTF_Font* font, const std::vector<std::string>& hints, int maxWidth);

@@ -120,6 +120,13 @@ void FillRectBlended(SDL_Renderer* renderer, SDL_Rect rect, SDL_Color colour) {
     SDL_RenderFillRect(renderer, &rect);
 }
 
+void DrawFramedPanel(SDL_Renderer* renderer, SDL_Rect rect) {
+    if (renderer == nullptr || rect.w <= 0 || rect.h <= 0) return;
+    FillRectBlended(renderer, rect, ui::kPanelFill);
+    SetDrawColour(renderer, ui::kPanelEdge);
+    SDL_RenderDrawRect(renderer, &rect);
+}
+
 void SetDrawColour(SDL_Renderer* renderer, SDL_Color colour) {
     SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
 }

@@ -48,6 +48,9 @@ void DrawTableRule(SDL_Renderer* renderer, int x, int y, int right, int refHeigh
 
 // Blend on, colour set, rectangle filled.
 void FillRectBlended(SDL_Renderer* renderer, SDL_Rect rect, SDL_Color colour);
+// The framed panel the menus and panels stand on: the panel fill with its
+// edge, so what lies under it no longer crosses their text.
+void DrawFramedPanel(SDL_Renderer* renderer, SDL_Rect rect);
 
 // The renderer's draw colour set to colour (the blend mode is left alone).
 void SetDrawColour(SDL_Renderer* renderer, SDL_Color colour);

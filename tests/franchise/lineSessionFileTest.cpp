@@ -176,7 +176,47 @@ TEST(LineSession, AFileOfManyBadLinesNamesTheFirstTenAndCountsTheRest) {
     EXPECT_TRUE(Names(logged[10], "40 more lines skipped")) << logged[10];
 }
 
+TEST(LineSession, TheKeyboardsSeatReadsBackAndABadOneIsForgotten) {
+    const KeyboardSeat seat{true, "edmonton", false, 2, 0};
+    LineSession session;
+    session["vegas"] = Full();
+    const std::string text = LineSessionText(session, seat);
+    EXPECT_EQ(text.rfind("seat=away,2,0,edmonton\nteam=vegas\n", 0), 0u) << text;
+    const size_t from = norvik::Logger::messages.size();
+    EXPECT_EQ(ParseLineSession(text), session);  // the blocks read as before
+    EXPECT_TRUE(SkipLines(from).empty());         // and the seat line is no skipped line
+    EXPECT_EQ(KeyboardSeatOf(text), seat);
+    EXPECT_FALSE(KeyboardSeatOf(LineSessionText(session)).known);  // a file of an earlier build
+
+    struct Case {
+        const char* value;
+        bool known;
+    } cases[] = {
+        {"home,0,-2,a,b", true},  // the club id takes the rest
+        {"home,5,5,", true},
+        {"side,0,0,boston", false}, {"home,6,0,boston", false}, {"home,0,6,boston", false},
+        {"home,-1,0,boston", false}, {"home,0,-3,boston", false}, {"home, 0,0,boston", false},
+        {"home,0,0", false},        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseKeyboardSeat(c.value).known, c.known) << c.value;
+    EXPECT_EQ(ParseKeyboardSeat("home,0,-2,a,b").clubId, "a,b");
+    // Only a seat line ahead of the club blocks counts.
+    EXPECT_FALSE(KeyboardSeatOf("team=vegas\nseat=home,1,1,vegas\n").known);
+}
+
 class LineSessionFile : public testsupport::TempBase {};
+
+TEST_F(LineSessionFile, TheKeyboardsSeatIsSavedAndLoadedWithTheSessions) {
+    LineSession session;
+    session["vegas"] = Full();
+    const KeyboardSeat seat{true, "vegas", false, 4, -1};
+    ASSERT_TRUE(SaveLineSessionFile(session, seat));
+    KeyboardSeat read;
+    EXPECT_EQ(LoadLineSessionFile(&read), session);
+    EXPECT_EQ(read, seat);
+    ASSERT_TRUE(SaveLineSessionFile(session));  // no seat to keep
+    EXPECT_FALSE(KeyboardSeatOf(ReadFile("data/custom/exhibition-lines.cfg")).known);
+}
 
 TEST_F(LineSessionFile, SavesLoadsAndEmptiesTheFile) {
     EXPECT_TRUE(LoadLineSessionFile().empty());

@@ -20,7 +20,11 @@ void RegisterClubs() {
              {"jc_white", "#FFFFFF", "#C8102E"},
              {"jc_navy", "#002868", "#FFFFFF"},
              {"jc_navy2", "#0C2454", "#FFFFFF"},
-             {"jc_red", "#C8102E", "#111111"}}) {
+             {"jc_red", "#C8102E", "#111111"},
+             {"jc_toronto", "#0C2454", "#FFFFFF"},
+             {"jc_edmonton", "#0C2454", "#FF4C00"},
+             {"jc_boston", "#0C0C0C", "#FCB424"},
+             {"jc_montreal", "#9C2424", "#0C246C"}}) {
         if (auto s = ClubJerseyScheme(id, primary, secondary)) schemes.push_back(*s);
     }
     RegisterJerseySchemes(schemes);
@@ -39,7 +43,7 @@ TEST_F(JerseyClash, TwoSidesClashWhenTheyShowTheSameColour) {
         {"jc_white", "Home", "jc_red", "Away", true},    // white against the road white
         {"jc_red", "Home", "jc_white", "Away", false},   // red against white
         {"jc_navy", "Home", "jc_navy2", "Home", true},   // navy against navy
-        {"jc_navy", "Home", "jc_navy2", "Away", false},
+        {"jc_navy", "Home", "jc_navy2", "Away", true},   // navy and white against white and navy
         {"jc_red", "Away", "jc_navy", "Away", true},     // both in white
         {"jc_red", "Alternate", "jc_navy", "Away", false},
         {"jc_unknown", "Away", "jc_red", "Away", false},  // a club without colours never clashes
@@ -63,15 +67,33 @@ TEST_F(JerseyClash, TheSideThatGivesWayTakesItsFirstJerseyThatDoesNotClash) {
     EXPECT_EQ(rink::JerseyAvoidingClash(false, "jc_navy", "Away", "jc_red", "Home"), "Away");
 }
 
+TEST_F(JerseyClash, TheVisitorsWearTheJerseyThatDiffersMost) {
+    // Navy with white trim at home: the visitors' road white with navy trim
+    // is the same two colours, their home navy the same body; their orange
+    // alternate is the one a player tells apart.
+    EXPECT_TRUE(rink::JerseysClash("jc_toronto", "Home", "jc_edmonton", "Away"));
+    EXPECT_TRUE(rink::JerseysClash("jc_toronto", "Home", "jc_edmonton", "Home"));
+    EXPECT_FALSE(rink::JerseysClash("jc_toronto", "Home", "jc_edmonton", "Alternate"));
+    EXPECT_EQ(rink::JerseyDifferingMost(false, "jc_edmonton", "jc_toronto", "Home"), "Alternate");
+    // Black and gold at home: the road white differs most.
+    EXPECT_EQ(rink::JerseyDifferingMost(false, "jc_montreal", "jc_boston", "Home"), "Away");
+    EXPECT_GT(rink::JerseyDifference("jc_boston", "Home", "jc_montreal", "Away"),
+              rink::JerseyDifference("jc_boston", "Home", "jc_montreal", "Alternate"));
+    // Clubs without colours: the conventional jersey of the side.
+    EXPECT_EQ(rink::JerseyDifferingMost(false, "jc_unknown", "jc_toronto", "Home"), "Away");
+    EXPECT_EQ(rink::JerseyDifferingMost(true, "jc_unknown", "jc_toronto", "Home"), "Home");
+}
+
 TEST_F(JerseyClash, ASeasonGameDressesTheOtherClubOutOfAClash) {
     struct Case {
         bool userIsHome;
         const char* chosen;
         const char *home, *away;
+        bool sharedColours;  // both clubs' jerseys left are red and white: only the bodies can differ
     } cases[] = {
-        {true, "", "Home", "Home"},          // nobody chose: the visitors give way to the white hosts
-        {false, "Away", "Alternate", "Away"},  // the user's white road jersey stays; the white hosts change
-        {true, "Home", "Home", "Home"},
+        {true, "", "Home", "Home", false},          // nobody chose: the visitors give way to the white hosts
+        {false, "Away", "Alternate", "Away", true},  // the user's white road jersey stays; the white hosts change
+        {true, "Home", "Home", "Home", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.userIsHome ? "at home, " : "away, ") + c.chosen);
@@ -83,7 +105,13 @@ TEST_F(JerseyClash, ASeasonGameDressesTheOtherClubOutOfAClash) {
         const ExhibitionConfig config = BuildPregameConfig(in);
         EXPECT_EQ(config.homeJersey, c.home);
         EXPECT_EQ(config.awayJersey, c.away);
-        EXPECT_FALSE(rink::JerseysClash(config.homeId, config.homeJersey, config.awayId, config.awayJersey));
+        Rgb home, away;
+        ASSERT_TRUE(rink::JerseyBodyColour(config.homeId, config.homeJersey, home));
+        ASSERT_TRUE(rink::JerseyBodyColour(config.awayId, config.awayJersey, away));
+        EXPECT_NE(home, away);
+        if (!c.sharedColours) {
+            EXPECT_FALSE(rink::JerseysClash(config.homeId, config.homeJersey, config.awayId, config.awayJersey));
+        }
     }
 }
 

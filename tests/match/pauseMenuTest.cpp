@@ -12,6 +12,9 @@
 #include "matchFixture.h"
 #include "match/overlays/pauseMenu.h"
 #include "match/plays/playLibrary.h"
+#include "match/goalieSaves.h"
+#include "match/officiating/matchInjuries.h"
+#include "match/officiating/rinkFaceoff.h"
 #include "match/rinkModelGoalies.h"
 #include "match/rinkModelTactics.h"
 #include "match/rinkLifecycle.h"
@@ -341,7 +344,12 @@ TEST_F(PauseMenu, ChangeGoalieInAMatchWaitsForTheNextWhistle) {
     EXPECT_EQ(rink::GoalieName(*m, true), current);
     EXPECT_EQ(m->goalies.pendingGoalieSlot[0], 1 - m->goalies.homeStarterIndex);
     EXPECT_EQ(rink::PauseItemLabel(*m, PauseItem::ChangeGoalie), "CHANGE GOALIE: " + other + " (NEXT WHISTLE)");
-    Choose(*m, PauseItem::ChangeGoalie);  // again: the same change stays pending
+    Choose(*m, PauseItem::ChangeGoalie);  // again: the person takes the change back
+    EXPECT_EQ(m->goalies.pendingGoalieSlot[0], -1);
+    EXPECT_EQ(rink::PauseItemLabel(*m, PauseItem::ChangeGoalie), "CHANGE GOALIE: " + current);
+    rink::Faceoff(*m, Stoppage::Opening, m->centerX, m->centerY, AttackDir::Top);
+    EXPECT_EQ(rink::GoalieName(*m, true), current);
+    Choose(*m, PauseItem::ChangeGoalie);
     EXPECT_EQ(m->goalies.pendingGoalieSlot[0], 1 - m->goalies.homeStarterIndex);
 
     m->control.homeCpu = true;
@@ -351,6 +359,33 @@ TEST_F(PauseMenu, ChangeGoalieInAMatchWaitsForTheNextWhistle) {
     Choose(*m, PauseItem::ChangeGoalie);
     EXPECT_EQ(m->goalies.pendingGoalieSlot[0], -1);
     EXPECT_EQ(m->goalies.pendingGoalieSlot[1], -1);
+}
+
+TEST_F(PauseMenu, AGoalieRuledOutForTheGameIsNeverOfferedAndNeverReturns) {
+    auto m = Paused();
+    const Goalie hurt = rink::Starter(*m, true);
+    GameInjury out;
+    out.tier = 2;
+    ASSERT_TRUE(rink::NoteGoalieInjury(*m, true, out));
+    rink::BeginGoalieSubstitution(*m, true);
+    rink::FinishGoalieSubstitution(*m);
+    const std::string backup = rink::GoalieName(*m, true);
+    ASSERT_NE(backup, hurt.name);
+
+    EXPECT_EQ(rink::PauseItemLabel(*m, PauseItem::ChangeGoalie), "CHANGE GOALIE: N/A");
+    Choose(*m, PauseItem::ChangeGoalie);
+    EXPECT_EQ(m->goalies.pendingGoalieSlot[0], -1);
+
+    // A change asked for before he was hurt, and every other rule that
+    // changes goalies, leaves him out as well.
+    m->goalies.pendingGoalieSlot[0] = 1 - m->goalies.homeStarterIndex;
+    rink::Faceoff(*m, Stoppage::Opening, m->centerX, m->centerY, AttackDir::Top);
+    EXPECT_EQ(rink::GoalieName(*m, true), backup);
+    EXPECT_EQ(m->goalies.pendingGoalieSlot[0], -1);
+    rink::PerformGoalieChange(*m, true, 1 - m->goalies.homeStarterIndex, rink::GoalieChangeReason::Choice, "test");
+    EXPECT_EQ(rink::GoalieName(*m, true), backup);
+    rink::StartNextPeriod(*m);
+    EXPECT_EQ(rink::PauseItemLabel(*m, PauseItem::ChangeGoalie), "CHANGE GOALIE: N/A");
 }
 
 TEST_F(PauseMenu, InADrillGoaliesChangeAtOnce) {

@@ -123,11 +123,22 @@ TEST(ReplayBrowser, RowsAndStatuses) {
     ASSERT_EQ(m.rows.size(), 2u);
     EXPECT_EQ(m.rows[0].date, "1970-01-02 01:02");
     EXPECT_EQ(m.rows[0].tag, "HIT");
-    EXPECT_EQ(m.rows[0].teams, "Home - Away");
+    EXPECT_EQ(m.rows[0].teams, "Away - Home");  // visitors first, as the scoreboard reads
     EXPECT_TRUE(m.rows[0].readable);
     EXPECT_EQ(m.rows[1].date, "");
     EXPECT_EQ(m.rows[1].tag, "UNREADABLE REPLAY");
     EXPECT_EQ(m.rows[1].teams, "REPLAY MAGIC INVALID");
+}
+
+TEST(ReplayBrowser, TheViewersScoreReadsVisitorsFirstAsTheScoreboardDoes) {
+    rink::ReplayFrame f;
+    f.homeGoals = 0;
+    f.awayGoals = 1;
+    f.clockTenths = 7344;
+    EXPECT_EQ(ui::ReplayScoreLine(1, f), "GOAL  1-0  12:14");
+    f.homeGoals = 3;
+    EXPECT_EQ(ui::ReplayScoreLine(9, f), "REPLAY  1-3  12:14");
+    EXPECT_EQ(ui::ReplayTeamsText("Boston", "Montreal"), "Montreal - Boston");
 }
 
 TEST(ReplayBrowser, ListCellsCountdownAndRows) {
@@ -135,7 +146,7 @@ TEST(ReplayBrowser, ListCellsCountdownAndRows) {
     ui::ReplayRowCells cells = ui::ReplayListCells(r);
     EXPECT_EQ(cells.when, "P2 12:14");  // 7344 tenths
     EXPECT_EQ(cells.what, "A. Bbb GOAL C. Ddd");
-    EXPECT_EQ(cells.teams, "Sweden - Finland");
+    EXPECT_EQ(cells.teams, "Finland - Sweden");
     r.frames[1].period = 4;
     EXPECT_EQ(ui::ReplayListCells(r).when, "OT 12:14");
     r.kind = 2;

@@ -3,6 +3,7 @@
 // game without stat lines, empty places, and the rows above the threshold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -113,6 +114,39 @@ TEST(ThreeStars, GoalieScoresFollowTheResultOfHisSide) {
         EXPECT_EQ(stars[1].label, std::string("Net G (") + (c.home_goalie ? "CAR" : "FLA") + ")") << c.what;
         EXPECT_EQ(stars[1].detail, c.detail) << c.what;
         EXPECT_EQ(stars[2].label, "Below (CAR)") << c.what;
+    }
+}
+
+TEST(ThreeStars, ABeatenGoalieIsNoStar) {
+    struct Case {
+        const char* what;
+        int saves, shotsAgainst, goalsAgainst;
+        bool star;
+    } cases[] = {
+        {"3 on 30", 27, 30, 3, true},
+        {"exactly .880", 22, 25, 3, true},
+        {"no shot faced", 0, 0, 0, true},
+        {"four against at .933", 56, 60, 4, false},
+        {"two against at .875", 14, 16, 2, false},
+        {"eleven on fifty-three", 42, 53, 11, false},
+        {"shots short of saves and goals", 14, 10, 2, false},
+    };
+    for (const Case& c : cases) {
+        // His side won big, so his saves alone would carry him to the first star.
+        GameStats stats;
+        GoalieStatLine g = Keeper("Net", true, c.saves);
+        g.shotsAgainst = c.shotsAgainst;
+        g.goalsAgainst = c.goalsAgainst;
+        stats.goalies = {g};
+        stats.skaters = {Skater("One", true, 0, 0, 1, 0, 0), Skater("Two", false, 0, 0, 0, 0, 1),
+                         Skater("Three", false, 0, 0, 0, 0, 0)};
+        const std::array<GameStar, 3> stars = SelectThreeStars(stats, c.goalsAgainst, 12, "FLA", "CAR");
+        const bool named = std::any_of(stars.begin(), stars.end(),
+                                       [](const GameStar& s) { return s.label == "Net G (CAR)"; });
+        EXPECT_EQ(named, c.star) << c.what;
+        if (!c.star) {
+            EXPECT_EQ(stars[2].label, "Three (FLA)") << c.what;
+        }
     }
 }
 

@@ -76,7 +76,7 @@ TEST_F(RinkInput, EachRoutingStateTakesTheFrameAlone) {
         void (*set)(RinkState*);
         bool pausesAfter;
     } cases[] = {
-        {"goalie substitution", [](RinkState* s) { s->Model().goalies.goalieSubTimer = 1.0f; }, false},
+        {"goalie substitution", [](RinkState* s) { s->Model().goalies.goalieSubTimer = 1.0f; }, true},
         {"overlay",
          [](RinkState* s) {
              s->Screen().overlayOpen = true;
@@ -88,7 +88,7 @@ TEST_F(RinkInput, EachRoutingStateTakesTheFrameAlone) {
              s->Model().celebration.celebrating = true;
              s->Model().celebration.celebrationTimer = 2.0f;
          },
-         false},
+         true},
         {"intermission", [](RinkState* s) { s->Model().world.clock.inIntermission = true; }, false},
         {"open play", [](RinkState*) {}, true},
     };
@@ -150,6 +150,44 @@ TEST_F(RinkInput, AHumanCelebrationWaitsForAKey) {
     EXPECT_TRUE(s->Model().celebration.celebrating);
     Frame(s, {SDLK_RETURN});
     EXPECT_FALSE(s->Model().celebration.celebrating);
+}
+
+TEST_F(RinkInput, EscapeDuringAGoalPausesAndTheNextKeysWorkTheMenu) {
+    RinkState* s = Playing();
+    s->Model().celebration.celebrating = true;
+    s->Model().celebration.celebrationTimer = 2.0f;
+    Frame(s, {});
+    Frame(s, {SDLK_ESCAPE});
+    ASSERT_TRUE(s->Model().pause.paused);
+    s->update();
+    EXPECT_FLOAT_EQ(s->Model().celebration.celebrationTimer, 2.0f);  // the cheer waits under the menu
+    Frame(s, {});
+    Frame(s, {SDLK_DOWN});
+    EXPECT_EQ(s->Screen().pauseMenuCursor, 1);
+    Frame(s, {});
+    Frame(s, {SDLK_UP});
+    Frame(s, {});
+    Frame(s, {SDLK_RETURN});  // RESUME, not a key of the celebration
+    EXPECT_FALSE(s->Model().pause.paused);
+    EXPECT_TRUE(s->Model().celebration.celebrating);
+}
+
+TEST_F(RinkInput, EscapeWhileAGoalieChangeWaitsPausesAndTheChangeStillWaits) {
+    RinkState* s = Playing();
+    s->Model().goalies.goalieSubTimer = 3.0f;
+    s->Model().goalies.goalieSubSlot = 1 - s->Model().goalies.homeStarterIndex;
+    s->Model().goalies.goalieSubSide = true;
+    const int starter = s->Model().goalies.homeStarterIndex;
+    Frame(s, {});
+    Frame(s, {SDLK_ESCAPE});
+    ASSERT_TRUE(s->Model().pause.paused);
+    Frame(s, {});
+    Frame(s, {SDLK_BACKSPACE});  // back resumes the menu; it does not hurry the change
+    EXPECT_FALSE(s->Model().pause.paused);
+    EXPECT_EQ(s->Model().goalies.homeStarterIndex, starter);
+    Frame(s, {});
+    Frame(s, {SDLK_BACKSPACE});
+    EXPECT_EQ(s->Model().goalies.homeStarterIndex, 1 - starter);
 }
 
 TEST_F(RinkInput, ShotPowerFollowsHowLongShootWasHeld) {

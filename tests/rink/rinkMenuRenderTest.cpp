@@ -10,7 +10,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include <vector>
 
@@ -21,6 +23,8 @@
 #include "match/overlays/pauseMenu.h"
 #include "match/rinkLifecycle.h"
 #include "match/rinkPeriods.h"
+#include "match/replay/replayRecorder.h"
+#include "match/replay/replayViewer.h"
 
 namespace {
 
@@ -217,6 +221,114 @@ TEST_F(RinkMenus, ThePauseMenuDrawsItsCursorRowInGold) {
     EXPECT_FALSE(BandHas(at.firstItemY, at.firstItemY + at.itemPitch, SDL_Color{255, 220, 0, 255}));
 }
 
+// How much of what lies under a panel shows through it: the largest
+// difference, channel by channel, between the panel drawn over white and
+// over black, within the rectangle.
+int ShowsThrough(SDL_Renderer* renderer, const std::function<void()>& draw, SDL_Rect r) {
+    std::vector<Uint32> over[2];
+    for (int g = 0; g < 2; ++g) {
+        const Uint8 c = g == 0 ? 255 : 0;
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, c, c, c, 255);
+        SDL_RenderClear(renderer);
+        draw();
+        over[g].assign(static_cast<std::size_t>(r.w) * r.h, 0u);
+        SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_RGBA8888, over[g].data(), r.w * 4);
+    }
+    int most = 0;
+    for (std::size_t i = 0; i < over[0].size(); ++i)
+        for (int shift : {24, 16, 8})
+            most = std::max(most, std::abs(static_cast<int>((over[0][i] >> shift) & 255) -
+                                           static_cast<int>((over[1][i] >> shift) & 255)));
+    return most;
+}
+
+TEST_F(RinkMenus, TheMenusAndPanelsStandOnAPanelTheRinkDoesNotShowThrough) {
+    RinkState* s = Playing();
+    if (!GiveFonts(s)) GTEST_SKIP() << "no font on this machine";
+    s->Model().pause.paused = true;
+    const std::vector<rink::PauseItem> items = rink::PauseItems(s->Model());
+    const rink::PauseLayout at = rink::PauseMenuLayout(720, static_cast<int>(items.size()), 0, 0);
+    struct Case {
+        const char* what;
+        void (RinkState::*draw)();
+        SDL_Rect rows;
+    } cases[] = {
+        {"pause menu", &RinkState::RenderPauseMenu,
+         {640 - 60, at.firstItemY, 120, static_cast<int>(items.size()) * at.itemPitch}},
+        {"end menu", &RinkState::RenderEndMenu, {640 - 40, 360 - 50, 80, 48 * 6}},
+        {"three stars", &RinkState::RenderThreeStars, {640 - 40, 360 - 60, 80, 96}},
+        {"player stats", &RinkState::RenderPlayerStats, {20, 110, 600, 300}},
+        {"star players", &RinkState::RenderStarPlayers, {40, 112, 1000, 200}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_LT(ShowsThrough(renderer_, [&] { (s->*c.draw)(); }, c.rows), 20) << c.what;
+    }
+    // Beside them the rink shows as dimmed as before.
+    EXPECT_GT(ShowsThrough(renderer_, [&] { s->RenderPauseMenu(); }, SDL_Rect{2, 2, 4, 4}), 60);
+}
+
+TEST_F(RinkMenus, TheReplayKeysStandWholeOnABandWithTheTimelineAboveIt) {
+    RinkState* s = Playing();
+    if (!GiveFonts(s)) GTEST_SKIP() << "no font on this machine";
+    for (int i = 0; i < 4; ++i) rink::RecordReplayFrame(s->Model(), 0.034f);
+    rink::MarkReplayEvent(s->Model(), rink::ReplayEvent::Goal, "Aaa Bbb", "Ccc Ddd");
+    for (int i = 0; i < 4; ++i) rink::RecordReplayFrame(s->Model(), 0.034f);
+    rink::StartReplayViewer(s->Screen(), rink::ReplaysForViewer(s->Model(), 1234));
+    FrameButtons confirm;
+    confirm.confirm = true;
+    rink::ProcessReplayInput(s->Screen(), confirm);
+    ASSERT_FALSE(s->Screen().replayListOpen);
+    s->Screen().viewerFrameIndex = 4;  // part of the timeline filled
+
+    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+    SDL_RenderClear(renderer_);  // light ice: nothing of the rink is drawn without its image
+    s->RenderReplayViewer();
+    // The keys' rows, and the timeline's gold fill above them.
+    int keysTop = -1, keysBottom = -1, track = -1;
+    for (int y = 360; y < 720; ++y) {
+        if (BandHas(y, y + 1, SDL_Color{180, 180, 180, 255})) {
+            if (keysTop < 0) keysTop = y;
+            keysBottom = y;
+        }
+        std::vector<Uint32> px(1280);
+        const SDL_Rect r{0, y, 1280, 1};
+        SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA8888, px.data(), 1280 * 4);
+        for (Uint32 v : px)
+            if ((v >> 24) > 200 && ((v >> 16) & 255) > 180 && ((v >> 8) & 255) < 60) track = y;
+    }
+    ASSERT_GE(keysTop, 0);
+    ASSERT_GE(track, 0);
+    EXPECT_LT(track, keysTop - 4);                    // the timeline clear above the keys
+    EXPECT_LT(keysBottom, 720 - 3);                   // the lower row whole inside the window
+    EXPECT_LE(Pixel(640, keysTop - 3).r, 255 - 175 + 1);  // on the dark band, not the light ice
+}
+
+TEST_F(RinkMenus, TheReplayListsCaptureLineStandsUnderItsTitle) {
+    RinkState* s = Playing();
+    if (!GiveFonts(s)) GTEST_SKIP() << "no font on this machine";
+    // The large font of a 1080-high skin: taller than the gap the design leaves.
+    TTF_Font* large = TTF_OpenFont(kTestFont, 44);
+    ASSERT_NE(large, nullptr);
+    s->hudFonts[1] = large;
+    for (int i = 0; i < 4; ++i) rink::RecordReplayFrame(s->Model(), 0.034f);
+    rink::MarkReplayEvent(s->Model(), rink::ReplayEvent::Hit, "Aaa Bbb", "");
+    rink::RecordReplayFrame(s->Model(), 0.034f);
+    ASSERT_TRUE(s->Model().capture.recorder.pendingActive);
+    rink::StartReplayViewer(s->Screen(), {});
+    DrawOver(&RinkState::RenderReplayList, s);
+    int titleBottom = -1, lineTop = -1;
+    for (int y = 0; y < 200; ++y) {
+        if (BandHas(y, y + 1, SDL_Color{255, 220, 0, 255})) titleBottom = y;
+        if (lineTop < 0 && BandHas(y, y + 1, SDL_Color{210, 210, 210, 255})) lineTop = y;
+    }
+    s->hudFonts[1] = font_;
+    TTF_CloseFont(large);
+    ASSERT_GE(titleBottom, 0);
+    ASSERT_GE(lineTop, 0);
+    EXPECT_GT(lineTop, titleBottom);
+}
+
 TEST_F(RinkMenus, TheEndMenuDimsTheWindow) {
     RinkState* s = Playing();
     SDL_SetRenderDrawColor(renderer_, 200, 200, 200, 255);
@@ -342,4 +454,27 @@ TEST_F(RinkMenus, APanelOpenedFromTheEndMenuStandsInItsPlace) {
     s->Screen().overlay = Overlay::GameStats;
     s->render();
     EXPECT_FALSE(goldTrace());
+    // Nor does the winners' scene's hint to the stars lie under a panel,
+    // not even dimmed: the bottom of the unlit rink stays black.
+    auto greyText = [&] {
+        std::vector<Uint32> px(1280);
+        for (int y = 680; y < 720; ++y) {
+            const SDL_Rect r{0, y, 1280, 1};
+            if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA8888, px.data(), 1280 * 4) != 0) return false;
+            for (Uint32 v : px) {
+                const int red = static_cast<int>(v >> 24);
+                if (red > 20 && red == static_cast<int>((v >> 16) & 255) && red == static_cast<int>((v >> 8) & 255))
+                    return true;
+            }
+        }
+        return false;
+    };
+    s->Screen().overlay = Overlay::ThreeStars;
+    s->render();
+    EXPECT_FALSE(greyText());
+    s->Screen().overlayOpen = false;
+    s->Screen().overlay = kNoOverlay;
+    s->Model().postGame.celebrationTimer = 3.0f;
+    s->render();
+    EXPECT_TRUE(BandHas(680, 720, SDL_Color{180, 180, 180, 255}));
 }

@@ -169,6 +169,40 @@ TEST_P(HudPanelsRenderTest, LineChipsPaintUnderTheBarAndNothingWhenTheSkinHidesT
     EXPECT_EQ(Draw([&] { s->RenderLineHud(); }).changed, 0);
 }
 
+TEST_P(HudPanelsRenderTest, TheBannersNeverCoverTheLineChips) {
+    RinkState* s = Open();
+    if (!GiveFonts(s)) GTEST_SKIP() << "no font";
+    // Where the line chips paint, text included.
+    Ground();
+    s->RenderLineHud();
+    std::vector<Uint32> px(static_cast<std::size_t>(W()) * H());
+    ASSERT_EQ(SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA8888, px.data(), W() * 4), 0);
+    SDL_Rect chips{W(), H(), 0, 0};
+    int right = 0, bottom = 0;
+    for (int y = 0; y < H(); ++y)
+        for (int x = 0; x < W(); ++x) {
+            const Uint32 v = px[static_cast<std::size_t>(y) * W() + x];
+            if ((v >> 24) == kGround.r && ((v >> 16) & 255) == kGround.g && ((v >> 8) & 255) == kGround.b) continue;
+            chips.x = std::min(chips.x, x);
+            chips.y = std::min(chips.y, y);
+            right = std::max(right, x + 1);
+            bottom = std::max(bottom, y + 1);
+        }
+    ASSERT_GT(bottom, 0);
+    chips.w = right - chips.x;
+    chips.h = bottom - chips.y;
+    // A full stack of long banners, without the bar, paints nothing there.
+    s->Screen().hud.bar.visible = false;
+    s->Model().world.officiating.delayedOffside = 1;
+    s->Model().banners.flashTexts = {"B. TURCOTTE - INJURED - OUT FOR THE GAME", "PENALTY: INTERFERENCE  J. ALLEN"};
+    s->Model().banners.goalieChangeText = "GOALIE CHANGE:  Joakim Karlsson  ->  INCOMING Benoit Turcotte";
+    s->Model().banners.goalieChangeSeconds = 4.5f;
+    Ground();
+    s->RenderHud();
+    EXPECT_GT(Painted().changed, 0);
+    EXPECT_EQ(Painted(chips).changed, 0);
+}
+
 TEST_P(HudPanelsRenderTest, PenaltyChipsPaintOnlyWhileSomeoneSitsInTheBox) {
     RinkState* s = Open();
     const bool fonts = GiveFonts(s);

@@ -62,7 +62,9 @@ TEST_P(RinkPanelSizesTest, EveryPanelFillsTheWindowAndDrawsItsTexts) {
         if (HasFatalFailure()) return;
         EXPECT_NEAR(Red(At(0, 0)), 255 - p.alpha, 2);
         EXPECT_NEAR(Red(At(size.w - 1, size.h - 1)), 255 - p.alpha, 2);
-        const int marked = Marked(0, 0, size.w, size.h);
+        // The texts stand on the framed panel, which hides the white under it.
+        EXPECT_LT(Red(PanelGround()), 255 - p.alpha);
+        const int marked = InsidePanel(0, 0, size.w, size.h);
         if (fonts) {
             EXPECT_GT(marked, 200);
         } else if (p.id != Overlay::LeagueStars) {
@@ -88,14 +90,14 @@ TEST_F(RinkPanelsTest, ScoringSummaryStopsAboveTheFooterAt720) {
     }
     DrawOnWhite(Overlay::ScoringSummary);
     const int right = static_cast<int>(0.9 * 1280);
-    EXPECT_GT(Marked(0, 112 + 16 * 32, right, 112 + 16 * 32 + 24), 0);  // the 17th row
-    EXPECT_EQ(Marked(0, 112 + 17 * 32, right, 680), 0);                 // nothing after it
+    EXPECT_GT(InsidePanel(0, 112 + 16 * 32, right, 112 + 16 * 32 + 24), 0);  // the 17th row
+    EXPECT_EQ(InsidePanel(0, 112 + 17 * 32, right, 680), 0);                 // nothing after it
     // Penalties the same way.
     for (int i = 0; i < 40; ++i)
         screen_->Model().world.stats.penalties.push_back(PenaltyEvent{2, 30.0f, i % 2 == 0, "", "HOOKING", 2});
     DrawOnWhite(Overlay::PenaltySummary);
-    EXPECT_GT(Marked(0, 112 + 16 * 32, 1280, 112 + 16 * 32 + 24), 0);
-    EXPECT_EQ(Marked(0, 112 + 17 * 32, 1280, 680), 0);
+    EXPECT_GT(InsidePanel(0, 112 + 16 * 32, 1280, 112 + 16 * 32 + 24), 0);
+    EXPECT_EQ(InsidePanel(0, 112 + 17 * 32, 1280, 680), 0);
 }
 
 TEST_F(RinkPanelsTest, RosterMarksAreDrawnWithoutFonts) {

@@ -49,16 +49,18 @@ TEST_P(RinkPlayerSettingsDraw, ThePanelDimsTheWindowAndBarsTheCursorRow) {
     const Uint32 dimmed = At(0, 0);
     EXPECT_NEAR(Red(dimmed), 255 - 215, 2);
     EXPECT_EQ(At(size_.w - 1, size_.h - 1), dimmed);
+    // Inside, everything stands on the framed panel.
+    const Uint32 ground = PanelGround();
     // The gold bar behind the first row, right of every text.
     const Uint32 bar = At(size_.w * 7 / 8 - 4, l.firstRowY + l.rowHeight / 2);
-    EXPECT_GT(Red(bar), Red(dimmed) + 20);
-    EXPECT_GT(Green(bar), Green(dimmed) + 20);
-    EXPECT_LE(Blue(bar), Blue(dimmed));  // gold has no blue
+    EXPECT_GT(Red(bar), Red(ground) + 20);
+    EXPECT_GT(Green(bar), Green(ground) + 20);
+    EXPECT_LE(Blue(bar), Blue(ground));  // gold has no blue
     // The second row has no bar.
-    EXPECT_EQ(At(size_.w * 7 / 8 - 4, l.firstRowY + l.rowHeight + l.rowHeight / 2), dimmed);
-    const int title = Differing(dimmed, 0, 0, size_.w, l.headerY);
+    EXPECT_EQ(At(size_.w * 7 / 8 - 4, l.firstRowY + l.rowHeight + l.rowHeight / 2), ground);
+    const int title = InsidePanel(0, 0, size_.w, l.headerY);
     const int table = Differing(bar, l.columnX[0], l.firstRowY + 2, size_.w * 3 / 4, l.firstRowY + l.rowHeight - 2);
-    const int notes = Differing(dimmed, 0, l.notesY, size_.w, size_.h);
+    const int notes = InsidePanel(0, l.notesY, size_.w, size_.h);
     if (GetParam().fonts) {
         EXPECT_GT(title, 200);
         EXPECT_GT(table, 100);

@@ -147,6 +147,20 @@ protected:
     }
     // Those that differ from the top-left corner.
     int Marked(int x0, int y0, int x1, int y1) const { return Differing(At(0, 0), x0, y0, x1, y1); }
+    // The framed panel a full-window panel stands on: its inner rectangle
+    // (inside the edge), its ground as drawn where no text lies (its inner
+    // top-left corner), and the pixels of a rectangle within it that differ
+    // from that ground.
+    SDL_Rect PanelInside() const {
+        const int m = ui::Scaled(12, size_.h) + 1;
+        return SDL_Rect{m, m, size_.w - 2 * m, size_.h - m};
+    }
+    Uint32 PanelGround() const { return At(PanelInside().x + 1, PanelInside().y + 1); }
+    int InsidePanel(int x0, int y0, int x1, int y1) const {
+        const SDL_Rect in = PanelInside();
+        return Differing(PanelGround(), std::max(x0, in.x), std::max(y0, in.y), std::min(x1, in.x + in.w),
+                         std::min(y1, in.y + in.h));
+    }
 
     RinkState* screen_ = nullptr;
     Size size_{0, 0};

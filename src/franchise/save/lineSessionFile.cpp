@@ -2,10 +2,12 @@
 #include "franchise/save/lineSessionFile.h"
 
 #include <string_view>
+#include <vector>
 
 #include "engine/atomicFile.h"
 #include "engine/logger.h"
 #include "engine/paths.h"
+#include "engine/strictNumber.h"
 #include "engine/wholeFile.h"
 #include "franchise/save/lineAssignmentLines.h"
 
@@ -14,6 +16,8 @@ namespace {
 // A damaged file may hold thousands of bad lines: each of the first few is
 // named, the rest are counted in one closing line.
 constexpr int kNamedSkips = 10;
+
+constexpr const char* kSeatKey = "seat";
 
 }  // namespace
 
@@ -46,7 +50,7 @@ LineSession ParseLineSession(const std::string& text) {
             continue;
         }
         if (current == nullptr) {
-            skip("before the first team= line");
+            if (key != kSeatKey) skip("before the first team= line");
             continue;
         }
         // A key without the prefix, an unknown unit or a value that does not
@@ -60,8 +64,55 @@ LineSession ParseLineSession(const std::string& text) {
     return session;
 }
 
-std::string LineSessionText(const LineSession& session) {
+std::string KeyboardSeatValue(const KeyboardSeat& seat) {
+    return std::string(seat.home ? "home" : "away") + "," + std::to_string(seat.slot) + "," +
+           std::to_string(seat.position) + "," + seat.clubId;
+}
+
+KeyboardSeat ParseKeyboardSeat(const std::string& value) {
+    KeyboardSeat seat;
+    std::vector<std::string> fields;
+    size_t start = 0;
+    // Three commas split the fields; the club id takes the rest.
+    for (int i = 0; i < 3; ++i) {
+        const size_t comma = value.find(',', start);
+        if (comma == std::string::npos) return {};
+        fields.push_back(value.substr(start, comma - start));
+        start = comma + 1;
+    }
+    fields.push_back(value.substr(start));
+    std::int32_t slot = 0, position = 0;
+    if (fields[0] != "home" && fields[0] != "away") return {};
+    if (!norvik::ParseStrictInt32(fields[1], slot) || slot < 0 || slot > 5) return {};
+    if (!norvik::ParseStrictInt32(fields[2], position) || position < -2 || position > 5) return {};
+    seat.known = true;
+    seat.home = fields[0] == "home";
+    seat.slot = slot;
+    seat.position = position;
+    seat.clubId = fields[3];
+    return seat;
+}
+
+KeyboardSeat KeyboardSeatOf(const std::string& text) {
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
+        if (line.rfind("team=", 0) == 0) break;
+        const std::string prefix = std::string(kSeatKey) + "=";
+        if (line.rfind(prefix, 0) != 0) continue;
+        const KeyboardSeat seat = ParseKeyboardSeat(line.substr(prefix.size()));
+        if (!seat.known) norvik::Logger().Log("LINE SESSION: the keyboard's seat '" + line + "' is not readable");
+        return seat;
+    }
+    return {};
+}
+
+std::string LineSessionText(const LineSession& session, const KeyboardSeat& seat) {
     std::string out;
+    if (seat.known) out += std::string(kSeatKey) + "=" + KeyboardSeatValue(seat) + "\n";
     for (const auto& [club, lines] : session) {
         const std::string block = SerializeLineAssignment(lines, kLineSessionPrefix);
         if (block.empty()) continue;
@@ -73,21 +124,23 @@ std::string LineSessionText(const LineSession& session) {
     return out;
 }
 
-bool SaveLineSessionFile(const LineSession& session) {
+bool SaveLineSessionFile(const LineSession& session, const KeyboardSeat& seat) {
     const std::string path = PrepareWritablePath(kLineSessionPath);
     std::string error;
-    if (norvik::WriteFileAtomically(path, LineSessionText(session), &error)) return true;
+    if (norvik::WriteFileAtomically(path, LineSessionText(session, seat), &error)) return true;
     norvik::Logger().Err("LINE SESSION: could not write '" + path + "', the old file is kept: " + error);
     return false;
 }
 
-LineSession LoadLineSessionFile() {
+LineSession LoadLineSessionFile(KeyboardSeat* seat) {
     const std::string path = ReadablePath(kLineSessionPath);
     std::string text;
     std::string problem;
+    if (seat != nullptr) *seat = {};
     if (!norvik::ReadWholeFile(path, norvik::kMaxConfigFileBytes, text, &problem)) {
         if (!problem.empty()) norvik::Logger().Err("LINE SESSION: " + problem);
         return {};
     }
+    if (seat != nullptr) *seat = KeyboardSeatOf(text);
     return ParseLineSession(text);
 }

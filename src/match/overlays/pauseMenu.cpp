@@ -246,6 +246,9 @@ std::string rink::PauseItemLabel(const RinkModel& m, PauseItem item) {
                 return "CHANGE GOALIE: " +
                        rink::RosterOf(m.setup, side).goalies[static_cast<std::size_t>(pending)].name +
                        " (NEXT WHISTLE)";
+            // Nobody to bring in: the backup is hurt or was never dressed.
+            const int other = 1 - (side ? m.goalies.homeStarterIndex : m.goalies.awayStarterIndex);
+            if (!rink::GoalieCanComeIn(m, side, other)) return "CHANGE GOALIE: N/A";
             return "CHANGE GOALIE: " + rink::GoalieName(m, side);
         }
         case PauseItem::OpposingGoalie: return "OPPOSING GOALIE: " + rink::GoalieName(m, false);
@@ -322,13 +325,20 @@ void ChangeHumanGoalie(RinkModel& match) {
     bool side = true;
     if (!GoalieChangeSide(match.control, side)) return;
     const int next = 1 - (side ? match.goalies.homeStarterIndex : match.goalies.awayStarterIndex);
+    std::int32_t& pending = match.goalies.pendingGoalieSlot[side ? 0 : 1];
+    // Asked again before the whistle: the person takes the change back.
+    if (pending >= 0) {
+        pending = -1;
+        return;
+    }
+    if (!rink::GoalieCanComeIn(match, side, next)) return;
     if (match.setup.practiceDrill != 0) {
         rink::PerformGoalieChange(match, side, next, GoalieChangeReason::Choice,
                                   "the player changed goalie in a drill");
         return;
     }
     // The change is made at the next whistle.
-    match.goalies.pendingGoalieSlot[side ? 0 : 1] = next;
+    pending = next;
 }
 
 void EndGameNow(RinkModel& match) {

@@ -38,6 +38,15 @@ StarCandidate GoalieCandidate(const GoalieStatLine& line, const std::string& abb
     return c;
 }
 
+// A goalie who let in four or more, or stopped fewer than .880 of the shots
+// he faced, had no night worth a star, whatever his side's result.
+bool BeatenGoalie(const GoalieStatLine& line) {
+    if (line.goalsAgainst >= 4) return true;
+    const std::int64_t shots = std::max<std::int64_t>(line.shotsAgainst,
+                                                      static_cast<std::int64_t>(line.saves) + line.goalsAgainst);
+    return shots > 0 && static_cast<std::int64_t>(line.saves) * 1000 < shots * 880;
+}
+
 }  // namespace
 
 std::array<GameStar, 3> SelectThreeStars(const GameStats& stats, std::int32_t awayScore, std::int32_t homeScore,
@@ -65,6 +74,7 @@ std::array<GameStar, 3> SelectThreeStars(const GameStats& stats, std::int32_t aw
     for (const PlayerStatLine& line : stats.skaters)
         candidates.push_back(SkaterCandidate(line, line.home ? homeAbbr : awayAbbr));
     for (const GoalieStatLine& line : stats.goalies) {
+        if (BeatenGoalie(line)) continue;
         const std::int32_t against = line.home ? awayScore : homeScore;
         const std::int32_t forOwn = line.home ? homeScore : awayScore;
         candidates.push_back(GoalieCandidate(line, line.home ? homeAbbr : awayAbbr, against, forOwn));

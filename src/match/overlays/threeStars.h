@@ -29,8 +29,9 @@ struct StarCandidate {
 
 // Stars 1, 2 and 3 of a game. Skaters score by points, shots, hits and
 // faceoffs, goalies by saves and the result of their side (from the two
-// scores, so a replaced goalie shares it); earlier candidates win ties. A
-// game without any stat line gives club stars for goals, shots and hits.
+// scores, so a replaced goalie shares it); a goalie who let in four or more
+// or saved below .880 is no candidate. Earlier candidates win ties. A game
+// without any stat line gives club stars for goals, shots and hits.
 std::array<GameStar, 3> SelectThreeStars(const GameStats& stats, std::int32_t awayScore, std::int32_t homeScore,
                                          const std::string& awayAbbr, const std::string& homeAbbr);
 

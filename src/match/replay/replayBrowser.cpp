@@ -37,6 +37,15 @@ std::string ReplayDateText(std::uint32_t captureTime) {
     return n == 0 ? std::string("UNKNOWN DATE") : std::string(buffer, n);
 }
 
+std::string ReplayTeamsText(const std::string& homeLabel, const std::string& awayLabel) {
+    return awayLabel + " - " + homeLabel;
+}
+
+std::string ReplayScoreLine(std::uint8_t kind, const rink::ReplayFrame& frame) {
+    return std::string(rink::ReplayKindWord(kind)) + "  " + std::to_string(frame.awayGoals) + "-" +
+           std::to_string(frame.homeGoals) + "  " + ClockText(frame.clockTenths);
+}
+
 ReplayBrowserModel BuildReplayBrowserModel(const std::vector<replay::ReplayFileInfo>& files) {
     ReplayBrowserModel model;
     if (files.empty()) {
@@ -53,7 +62,7 @@ ReplayBrowserModel BuildReplayBrowserModel(const std::vector<replay::ReplayFileI
             anyReadable = true;
             row.date = ReplayDateText(f.captureTime);
             row.tag = f.headline.empty() ? rink::ReplayKindWord(f.kind) : f.headline;
-            row.teams = f.homeLabel + " - " + f.awayLabel;
+            row.teams = ReplayTeamsText(f.homeLabel, f.awayLabel);
         } else {
             anyFailed = true;
             anyVersion = anyVersion || f.errorCode == 4;
@@ -71,7 +80,7 @@ ReplayBrowserModel BuildReplayBrowserModel(const std::vector<replay::ReplayFileI
 
 ReplayRowCells ReplayListCells(const rink::Replay& replay) {
     ReplayRowCells cells;
-    cells.teams = replay.homeLabel + " - " + replay.awayLabel;
+    cells.teams = ReplayTeamsText(replay.homeLabel, replay.awayLabel);
     for (const rink::ReplayFrame& f : replay.frames) {
         for (const rink::ReplayMarker& m : f.markers) {
             if (m.kind != replay.kind) continue;

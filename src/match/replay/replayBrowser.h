@@ -41,6 +41,12 @@ struct ReplayRowCells {
 
 ReplayBrowserModel BuildReplayBrowserModel(const std::vector<replay::ReplayFileInfo>& files);
 
+// Every score and pair of clubs of the replay screens reads visitors first,
+// as the scoreboard does: "Montreal - Boston", and "GOAL  1-0  12:34" (the
+// kind word, the away then the home goals, the clock) over the viewer.
+std::string ReplayTeamsText(const std::string& homeLabel, const std::string& awayLabel);
+std::string ReplayScoreLine(std::uint8_t kind, const rink::ReplayFrame& frame);
+
 // "2024-05-01 18:30" for a capture time (UTC), "UNKNOWN DATE" when it cannot be formatted.
 std::string ReplayDateText(std::uint32_t captureTime);
 

@@ -41,6 +41,10 @@ std::string ImageKey(const std::string& image);
 hud::Box DrawHudChip(SDL_Renderer* renderer, BlendedFills& fills, const HudPanel& panel, const hud::Box& bar,
                      SDL_Texture* image, TTF_Font* font, const std::string& text, SDL_Color colour, hud::Rgb club,
                      int height, int width);
+// The same chip in a box already placed.
+void DrawHudChipAt(SDL_Renderer* renderer, BlendedFills& fills, const HudPanel& panel, const hud::Box& chip,
+                   SDL_Texture* image, TTF_Font* font, const std::string& text, SDL_Color colour, hud::Rgb club,
+                   int height);
 void DrawHudPlate(SDL_Renderer* renderer, BlendedFills& fills, const HudTheme& theme, const hud::Box& bar,
                   SDL_Texture* image, hud::Rgb away, hud::Rgb home, int height);
 void DrawHudFields(SDL_Renderer* renderer, const HudTheme& theme, const hud::Box& bar, const hud::Fonts& fonts,

@@ -120,13 +120,10 @@ void RinkState::RenderWorldAndHud() {
         if (!delayRunning && !screen_.overlayOpen) {
             if (model_.pause.gameOverMenuOpen) RenderEndMenu();
             else RenderThreeStars();
-        } else if (!(model_.control.homeCpu && model_.control.awayCpu)) {
-            const int w = logicalWidth(), h = logicalHeight();
-            const float s = static_cast<float>(h) / 1080.0f;
-            const int baseline = h < 1 ? h - 28 : h - RoundHalfAway(28.0f * s);
-            const int step = h < 1 ? 30 : RoundHalfAway(30.0f * s);
-            const std::vector<std::string> hints{ui::HintFor("A / B", "THREE STARS")};
-            DrawHintFooter(renderer_, hudFonts[0], hints, w / 2, baseline, step, w - 80, ui::kGrey180);
+        } else if (delayRunning && !(model_.control.homeCpu && model_.control.awayCpu)) {
+            // Only the winners' scene leads to the stars; under a panel of
+            // the end menu the keys close the panel.
+            DrawHintBand({ui::HintFor("A / B", "THREE STARS")});
         }
     }
     if (model_.celebration.celebrating) RenderGoalHud();

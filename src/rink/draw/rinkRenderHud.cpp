@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/assetStore.h"
+#include "match/overlays/hudLayout.h"
 #include "rink/draw/hudDraw.h"
 #include "rink/screen/rinkState.h"
 #include "ui/palette.h"
@@ -51,26 +52,18 @@ hud::Box DrawHudChip(SDL_Renderer* renderer, BlendedFills& fills, const HudPanel
                      SDL_Texture* image, TTF_Font* font, const std::string& text, SDL_Color colour, hud::Rgb club,
                      int height, int width) {
     if (text.empty() || renderer == nullptr) return {};
+    // Never shorter than its text: a chip of the skin's height would cut it.
+    const hud::Box chip =
+        hud::ChipBox(panel, bar, font != nullptr ? TextWidth(font, text) : 0, FontHeight(font), height, width);
+    DrawHudChipAt(renderer, fills, panel, chip, image, font, text, colour, club, height);
+    return chip;
+}
+
+void DrawHudChipAt(SDL_Renderer* renderer, BlendedFills& fills, const HudPanel& panel, const hud::Box& chip,
+                   SDL_Texture* image, TTF_Font* font, const std::string& text, SDL_Color colour, hud::Rgb club,
+                   int height) {
+    if (text.empty() || renderer == nullptr) return;
     const int textW = font != nullptr ? TextWidth(font, text) : 0;
-    const std::int64_t minW = static_cast<std::int64_t>(hud::Scale(24, height)) + textW;
-    const std::int32_t g = hud::Scale(panel.rect.w, height);
-    const std::int32_t m = hud::Scale(panel.rect.h, height);
-    std::int64_t left = 0, right = 0, top = 0;
-    if (panel.barRelative) {
-        left = right = static_cast<std::int64_t>(bar.x) + hud::Scale(panel.rect.x, height);
-        top = static_cast<std::int64_t>(bar.y) + hud::Scale(panel.rect.y, height);
-    } else {
-        const hud::Box b = hud::Resolve(panel.rect, width, height);
-        left = b.x;
-        top = b.y;
-        right = left + g;
-    }
-    const std::int64_t chipW = std::max<std::int64_t>(minW, g);
-    std::int64_t chipX = left;
-    if (panel.growCentered) chipX = (panel.growLeft ? right : left) - chipW / 2;
-    else if (panel.growLeft) chipX = right - chipW;
-    const auto clamp32 = [](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -(1LL << 30), 1LL << 30)); };
-    const hud::Box chip{clamp32(chipX), clamp32(top), clamp32(chipW), m};
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     const hud::Rgb fill = panel.teamColor ? club : RgbOf(panel.fill);
     if (image != nullptr) {
@@ -82,13 +75,13 @@ hud::Box DrawHudChip(SDL_Renderer* renderer, BlendedFills& fills, const HudPanel
     SDL_Color ink{panel.text.color.r, panel.text.color.g, panel.text.color.b, panel.text.color.a};
     if (panel.text.gameColor) ink = colour;
     else if (panel.text.autoColor) ink = Sdl(hud::LegibleOn(fill));
-    if (font == nullptr) return chip;
-    const int y = clamp32(static_cast<std::int64_t>(top) + hud::Scale(panel.text.y, height));
+    if (font == nullptr) return;
+    const int y = static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(chip.y) + hud::Scale(panel.text.y, height),
+                                                            -(1LL << 30), 1LL << 30));
     int x = chip.x + hud::Scale(panel.text.x, height);
     if (panel.text.align == 2) x = chip.x + chip.w - hud::Scale(panel.text.x, height) - textW;
     else if (panel.text.align == 1) x = chip.x + chip.w / 2 - textW / 2;
     ::DrawTextA(renderer, font, text, x, y, ink);
-    return chip;
 }
 
 void DrawHudPlate(SDL_Renderer* renderer, BlendedFills& fills, const HudTheme& theme, const hud::Box& bar,
@@ -188,17 +181,20 @@ void RinkState::RenderHud() {
     if (!key.empty() && store_ != nullptr) image = store_->GetTexture(key);
     int k = 0;
     const int room = W - hud::Scale(80, H);
+    // The stack hangs below the line chips, so no banner covers them.
+    const hud::BannerStack stack = hud::BannerStackFor(
+        screen_.hud, FontHeight(fonts.For(screen_.hud.lineAway.text.font)), FontHeight(font), W, H);
     const auto banner = [&](const std::string& text, const HudColor& c) {
         if (text.empty()) return;
         const std::string fitted =
             hud::FitWidth(text, room, [&](const std::string& s) { return font != nullptr ? TextWidth(font, s) : 0; });
         if (fitted.empty()) return;
-        HudPanel panel = screen_.hud.banner;
-        panel.rect.y = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-            static_cast<std::int64_t>(panel.rect.y) + static_cast<std::int64_t>(k) * screen_.hud.bannerStep,
-            INT32_MIN, INT32_MAX));
-        DrawHudChip(renderer_, hudFills, panel, bar, image, font, fitted, SDL_Color{c.r, c.g, c.b, c.a},
-                    RgbOf(screen_.awayHudColor), H, W);
+        const HudPanel& panel = screen_.hud.banner;
+        hud::Box chip = hud::ChipBox(panel, bar, font != nullptr ? TextWidth(font, fitted) : 0, FontHeight(font), H, W);
+        chip.y = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+            static_cast<std::int64_t>(stack.firstTop) + static_cast<std::int64_t>(k) * stack.step, 0, 1LL << 30));
+        DrawHudChipAt(renderer_, hudFills, panel, chip, image, font, fitted, SDL_Color{c.r, c.g, c.b, c.a},
+                      RgbOf(screen_.awayHudColor), H);
         ++k;
     };
     if (model_.world.officiating.delayedOffside >= 0) banner("DELAYED OFFSIDE", screen_.hud.bannerOffside);

@@ -9,6 +9,7 @@
 
 #include "engine/assetStore.h"
 #include "match/overlays/flashTexts.h"
+#include "match/overlays/hudLayout.h"
 #include "rink/draw/hudDraw.h"
 #include "match/overlays/hudPanels.h"
 #include "match/overlays/hudFacts.h"
@@ -151,8 +152,7 @@ void RinkState::RenderFlankHud() {
                            hud::FlankPage(model_.world.clock.seconds));
 
         // The plate grows downwards to hold every row.
-        hud::Box b = hud::Resolve(panel.rect, W, H);
-        b.h = std::max<std::int32_t>(b.h, pad * 2 + lineH * static_cast<int>(rows.size()));
+        const hud::Box b = hud::FlankPlate(panel, lineH, static_cast<int>(rows.size()), W, H);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         const SDL_Rect plate{b.x, b.y, b.w, b.h};
         const hud::Rgb club = RgbOf(side ? screen_.homeHudColor : screen_.awayHudColor);

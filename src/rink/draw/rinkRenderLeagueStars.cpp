@@ -29,6 +29,7 @@ void RinkState::RenderLeagueStars() {
     const int w = logicalWidth(), h = logicalHeight();
     TTF_Font* small = hudFonts[0];
     FillRectBlended(renderer_, SDL_Rect{0, 0, w, h}, ui::Veil(240));
+    DrawWindowPanel();
     const std::vector<std::string>& order = LeagueOrder();
     const std::string league =
         screen_.leagueStarsIndex >= 0 && static_cast<std::size_t>(screen_.leagueStarsIndex) < order.size()

@@ -41,34 +41,47 @@ void RinkState::RenderPauseMenu() {
     const int hostLines = host ? (model_.lan.hostAddresses.size() >= 2 ? 2 : 1) : 0;
     const rink::PauseLayout at = rink::PauseMenuLayout(H, static_cast<int>(items.size()),
                                                        static_cast<int>(players.size()), hostLines);
+    const std::string title = rink::PauseTitle(model_.world.clock.inIntermission, model_.world.clock.endedPeriod,
+                                               model_.world.clock.regulationPeriods);
+    std::vector<std::string> labels;
+    labels.reserve(items.size());
+    for (rink::PauseItem item : items) labels.push_back(rink::PauseItemLabel(model_, item));
+    const std::vector<std::string> lines =
+        host ? rink::HostJoinLines(model_.lan.hostAddresses, model_.lan.netPort) : std::vector<std::string>{};
 
-    DrawTextCentered(renderer_, large,
-                     rink::PauseTitle(model_.world.clock.inIntermission, model_.world.clock.endedPeriod,
-                                      model_.world.clock.regulationPeriods),
-                     W / 2, at.titleY, ui::kWhite);
+    // The whole menu on one box: the rink under it never crosses a row.
+    int widest = TextWidth(large, title);
+    for (const std::string& row : players) widest = std::max(widest, TextWidth(small, row));
+    for (const std::string& label : labels) widest = std::max(widest, TextWidth(small, "> " + label));
+    for (const std::string& line : lines) widest = std::max(widest, TextWidth(small, line));
+    int bottom = at.firstItemY + static_cast<int>(items.size() - 1) * at.itemPitch + FontHeight(small);
+    if (!lines.empty()) bottom = std::max(bottom, at.hostLineY + 26 * static_cast<int>(lines.size() - 1) + FontHeight(small));
+    DrawMenuBox(W / 2, at.titleY, bottom, widest);
+
+    DrawTextCentered(renderer_, large, title, W / 2, at.titleY, ui::kWhite);
     for (std::size_t i = 0; i < players.size(); ++i)
         DrawTextCentered(renderer_, small, players[i], W / 2, at.playerY + static_cast<int>(i) * at.playerStep,
                          ui::kLavender);
     for (std::size_t i = 0; i < items.size(); ++i) {
         const bool under = static_cast<int>(i) == screen_.pauseMenuCursor;
-        DrawTextCentered(renderer_, small, (under ? "> " : "  ") + rink::PauseItemLabel(model_, items[i]), W / 2,
+        DrawTextCentered(renderer_, small, (under ? "> " : "  ") + labels[i], W / 2,
                          at.firstItemY + static_cast<int>(i) * at.itemPitch, under ? ui::kGold : ui::kGrey200);
     }
-    if (host) {
-        const std::vector<std::string> lines = rink::HostJoinLines(model_.lan.hostAddresses, model_.lan.netPort);
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            DrawTextCentered(renderer_, small, lines[i], W / 2, at.hostLineY + 26 * static_cast<int>(i),
-                             ui::kSlate170);
-    }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        DrawTextCentered(renderer_, small, lines[i], W / 2, at.hostLineY + 26 * static_cast<int>(i), ui::kSlate170);
     if (screen_.confirmOpen) ui::DrawConfirmDialog(renderer_, W, H, large, small, screen_.overlayText);
 }
 
 void RinkState::RenderEndMenu() {
     const int W = logicalWidth(), H = logicalHeight();
     DimWindow(renderer_, W, H, 235);
-    DrawTextCentered(renderer_, hudFonts[1], "FINAL", W / 2, H / 2 - 150, ui::kWhite);
     TTF_Font* medium = smallFont;
     const std::vector<std::string>& labels = rink::EndMenuLabels();
+    int widest = TextWidth(hudFonts[1], "FINAL");
+    // The cursor's ">" stands left of a centred row: room for it on both sides.
+    for (const std::string& label : labels) widest = std::max(widest, TextWidth(medium, label) + 2 * TextWidth(medium, "> "));
+    DrawMenuBox(W / 2, H / 2 - 150, H / 2 - 50 + 48 * static_cast<int>(labels.size() - 1) + FontHeight(medium), widest);
+    DrawTextCentered(renderer_, hudFonts[1], "FINAL", W / 2, H / 2 - 150, ui::kWhite);
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const int y = H / 2 - 50 + 48 * static_cast<int>(i);
         const bool under = static_cast<int>(i) == screen_.endMenuRow;
@@ -83,6 +96,16 @@ void RinkState::RenderEndMenu() {
 void RinkState::RenderThreeStars() {
     const int W = logicalWidth(), H = logicalHeight();
     DimWindow(renderer_, W, H, 205);
+    TTF_Font* large = hudFonts[1];
+    TTF_Font* small = hudFonts[0];
+    const std::string score = rink::AbbrOf(model_.setup, false) + " " + std::to_string(model_.world.clock.awayScore) +
+                              "   -   " + std::to_string(model_.world.clock.homeScore) + " " +
+                              rink::AbbrOf(model_.setup, true);
+    const std::array<GameStar, 3> stars = rink::ThreeStarsOfGame(model_);
+    const bool prompt = !(model_.control.homeCpu && model_.control.awayCpu);
+    int widest = std::max({TextWidth(large, "THREE STARS"), TextWidth(small, score), TextWidth(small, "PRESS ANY BUTTON")});
+    for (const GameStar& star : stars) widest = std::max(widest, TextWidth(small, ThreeStarsLineText(star)));
+    DrawMenuBox(W / 2, H / 2 - 190, (prompt ? H / 2 + 114 : H / 2 - 60 + 96) + FontHeight(small), widest);
 
     // The winner's logo, faint behind the stars.
     const std::string& winner =
@@ -113,24 +136,18 @@ void RinkState::RenderThreeStars() {
         }
     }
 
-    TTF_Font* large = hudFonts[1];
-    TTF_Font* small = hudFonts[0];
     DrawTextCentered(renderer_, large, "THREE STARS", W / 2, H / 2 - 190, ui::kGold);
-    const std::string score = rink::AbbrOf(model_.setup, false) + " " + std::to_string(model_.world.clock.awayScore) +
-                              "   -   " + std::to_string(model_.world.clock.homeScore) + " " +
-                              rink::AbbrOf(model_.setup, true);
     DrawTextCentered(renderer_, small, score, W / 2, H / 2 - 130, ui::kWhite);
-    const std::array<GameStar, 3> stars = rink::ThreeStarsOfGame(model_);
     for (std::size_t i = 0; i < stars.size(); ++i)
         DrawTextCentered(renderer_, small, ThreeStarsLineText(stars[i]), W / 2, H / 2 - 60 + 48 * static_cast<int>(i),
                          i == 0 ? ui::kGold : ui::kWhite);
-    if (!(model_.control.homeCpu && model_.control.awayCpu))
-        DrawTextCentered(renderer_, small, "PRESS ANY BUTTON", W / 2, H / 2 + 114, ui::kGrey180);
+    if (prompt) DrawTextCentered(renderer_, small, "PRESS ANY BUTTON", W / 2, H / 2 + 114, ui::kGrey180);
 }
 
 void RinkState::RenderStarPlayers() {
     const int W = logicalWidth(), H = logicalHeight();
     DimWindow(renderer_, W, H, 235);
+    DrawWindowPanel();
     TTF_Font* large = hudFonts[1];
     TTF_Font* small = hudFonts[0];
     const bool side = screen_.starPlayersHome;

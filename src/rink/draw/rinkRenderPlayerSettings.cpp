@@ -32,6 +32,7 @@ void RinkState::RenderPlayerSettings() {
     const rink::PlayerSettingsView view = rink::BuildPlayerSettingsView(screen_, model_);
 
     FillRectBlended(renderer_, SDL_Rect{0, 0, w, h}, ui::Veil(215));
+    DrawWindowPanel();
     DrawTextCentered(renderer_, large, "PLAYER SETTINGS", w / 2, l.titleCentreY - FontHeight(large) / 2, ui::kWhite);
     DrawTextCentered(renderer_, small, ui::NameButtons(rink::kPsetLegend, {"Y", "X", "D-PAD L/R", "A", "B"}), w / 2,
                      l.legendY, ui::kSlate160);

@@ -26,6 +26,7 @@ void RinkState::RenderPlayerStats() {
     const auto S = [h](int v) { return ui::Scaled(v, h); };
     TTF_Font* small = hudFonts[0];
     FillRectBlended(renderer_, SDL_Rect{0, 0, w, h}, ui::Veil(215));
+    DrawWindowPanel();
     DrawTextCentered(renderer_, hudFonts[1], "PLAYER STATS", w / 2, S(16), ui::kWhite);
     const rink::PlayerStatsPage page = rink::BuildPlayerStatsPage(rink::PlayerStatsSourceOf(model_),
                                                                   screen_.statsCursor, screen_.statsView);

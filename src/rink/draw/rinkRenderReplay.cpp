@@ -46,13 +46,15 @@ void RinkState::RenderReplayList() {
     RenderReplayWorld();
     const int W = width_, H = height_;
     FillRectBlended(renderer_, {0, 0, W, H}, ui::Veil(185));
+    DrawWindowPanel();
     TTF_Font* large = hudFonts[1];
     TTF_Font* small = hudFonts[0];
     DrawTextCentered(renderer_, large, "INSTANT REPLAY", W / 2, S(42), ui::kGold);
     if (model_.capture.recorder.pendingActive)
+        // Under the title, never across it.
         DrawTextCentered(renderer_, small,
                          ui::CapturingLine(model_.capture.recorder.lastFrameTime, model_.capture.recorder.lastMarkTime),
-                         W / 2, S(78), ui::kGrey210);
+                         W / 2, std::max(S(78), S(42) + FontHeight(large)), ui::kGrey210);
     if (screen_.replayLibrary.empty()) {
         DrawTextCentered(renderer_, small, "NO COMPLETED REPLAYS YET", W / 2, H / 2, ui::kGrey210);
     } else {
@@ -88,8 +90,7 @@ void RinkState::RenderReplayList() {
             ::DrawTextA(renderer_, small, ui::FitWidth(c.teams, teamsRoom, measure), x2, y, colour);
         }
     }
-    DrawHintFooter(renderer_, small, {ui::HintFor("A", "WATCH"), ui::HintFor("B", "BACK")}, W / 2, H - S(26), S(30),
-                   W - 80, ui::kGrey180);
+    DrawHintBand({ui::HintFor("A", "WATCH"), ui::HintFor("B", "BACK")});
 }
 
 void RinkState::RenderReplayViewer() {
@@ -104,12 +105,16 @@ void RinkState::RenderReplayViewer() {
     TTF_Font* large = hudFonts[1];
     TTF_Font* small = hudFonts[0];
     FillRectBlended(renderer_, {0, 0, W, S(92)}, ui::Veil(175));
-    const std::string score = std::string(rink::ReplayKindWord(r.kind)) + "  " + std::to_string(f.homeGoals) + "-" +
-                              std::to_string(f.awayGoals) + "  " + FormatClock(f.clockTenths / 10.0f);
-    DrawTextCentered(renderer_, large, score, W / 2, S(30), ui::kGold);
+    DrawTextCentered(renderer_, large, ui::ReplayScoreLine(r.kind, f), W / 2, S(30), ui::kGold);
 
+    std::vector<std::string> hints{ui::HintFor("A", "PLAY/FREEZE"), ui::HintFor("D-PAD L/R", "REWIND/FORWARD"),
+                                   ui::HintFor("LB/RB", "PREV/NEXT")};
+    if (screen_.replayViewerMode == 1) hints.push_back(ui::HintFor("Y", "SAVE"));
+    hints.push_back(ui::HintFor("B", "BACK"));
+    // The keys on their band, the timeline and the save line clear above it.
+    const int band = DrawHintBand(hints);
     const int margin = static_cast<int>(std::lround(80.0 * W / 1080.0));
-    const int trackY = H - S(76);
+    const int trackY = std::min(H - S(76), band - S(14) - 6);
     const int trackW = std::max(0, W - 2 * margin);
     FillRectBlended(renderer_, {margin, trackY, trackW, 6}, ui::kReplayTrack);
     const int fillW = r.frames.size() > 1
@@ -118,11 +123,6 @@ void RinkState::RenderReplayViewer() {
                           : trackW;
     FillRectBlended(renderer_, {margin, trackY, fillW, 6}, ui::WithAlpha(ui::kGold, 240));
     if (!screen_.replayStatus.empty())
-        DrawTextCentered(renderer_, small, screen_.replayStatus, W / 2, H - S(96), ui::kReplaySaved);
-
-    std::vector<std::string> hints{ui::HintFor("A", "PLAY/FREEZE"), ui::HintFor("D-PAD L/R", "REWIND/FORWARD"),
-                                   ui::HintFor("LB/RB", "PREV/NEXT")};
-    if (screen_.replayViewerMode == 1) hints.push_back(ui::HintFor("Y", "SAVE"));
-    hints.push_back(ui::HintFor("B", "BACK"));
-    DrawHintFooter(renderer_, small, hints, W / 2, H - S(26), S(30), W - 80, ui::kGrey180);
+        DrawTextCentered(renderer_, small, screen_.replayStatus, W / 2,
+                         std::min(H - S(96), trackY - S(10) - FontHeight(small)), ui::kReplaySaved);
 }

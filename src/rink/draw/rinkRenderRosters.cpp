@@ -52,6 +52,7 @@ void RinkState::RenderRosters() {
     const int w = logicalWidth(), h = logicalHeight();
     TTF_Font* small = hudFonts[0];
     FillRectBlended(renderer_, SDL_Rect{0, 0, w, h}, ui::Veil(235));
+    DrawWindowPanel();
     const rink::RostersPanel panel = rink::BuildRostersPanel(model_, screen_.rostersPage, w);
     DrawTextCentered(renderer_, hudFonts[1], panel.title, w / 2, 20, ui::kWhite);
     if (!panel.status.empty()) DrawTextCentered(renderer_, small, panel.status, w / 2, 66, ui::kGold);

@@ -7,6 +7,7 @@
 
 #include "engine/assetStore.h"
 #include "league/jerseyRegistry.h"
+#include "match/overlays/skaterTags.h"
 #include "rink/screen/rinkState.h"
 #include "match/art/skaterPose.h"
 #include "match/skating.h"
@@ -21,11 +22,7 @@ namespace {
 
 constexpr float kTexelScale = 0.9f;   // pixels per texel per view unit
 constexpr float kFeetTexels = 18.0f;  // feet above the cell's bottom
-
-const char* PositionLabel(int index) {
-    static const char* const kLabels[5] = {"LW", "C", "RW", "LD", "RD"};
-    return index >= 0 && index < 5 ? kLabels[index] : "";
-}
+constexpr float kSkaterCellTexels = 56.0f;  // the height of a skater sprite's cell
 
 }  // namespace
 
@@ -110,13 +107,22 @@ void RinkState::DrawCelebrationPose(const OnIceSkater& s, const char* prefix) {
     if (!CopyPrescaled(texture, src, dst, flip)) SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0.0, nullptr, flip);
 }
 
+float RinkState::SkaterHeadPixels() const {
+    // A cell is kSkaterCellTexels tall with the feet kFeetTexels above its foot.
+    return (kSkaterCellTexels - kFeetTexels) * model_.renderScale[1] * model_.spriteScale * kTexelScale;
+}
+
 void RinkState::DrawSkaterTag(const OnIceSkater& s, const std::string& text) {
     TTF_Font* font = hudFonts[0];
     if (font == nullptr || text.empty()) return;
     const int cx = static_cast<int>(s.pos.x * model_.renderScale[0] + model_.rinkOffsetX);
     const int sy = static_cast<int>(s.pos.y * model_.renderScale[1] - model_.cameraY);
     const int top = sy + static_cast<int>(model_.renderScale[1] * 32.0f * model_.spriteScale * kTexelScale * 0.75f);
-    DrawTextCentered(renderer_, font, text, cx, top, ui::kSkaterTag);
+    // Whole inside the window at the boards, on a plate that reads on the ice.
+    const hud::Box tag = rink::TagBox(cx, top, TextWidth(font, text), FontHeight(font), S(6), logicalWidth(),
+                                      logicalHeight());
+    FillRectBlended(renderer_, SDL_Rect{tag.x, tag.y, tag.w, tag.h}, ui::kPanelShade);
+    ::DrawTextA(renderer_, font, text, tag.x + S(6), tag.y, ui::kSkaterTag);
 }
 
 void RinkState::DrawControlIndicator(const OnIceSkater& s, bool home) {
@@ -228,17 +234,6 @@ void RinkState::RenderSkaters() {
             if (rink::SkatersOf(model_.world, side == 0)[i].pokeTimer > 0.0f && shown(side == 0, i))
                 DrawPokeStick(rink::SkatersOf(model_.world, side == 0)[i]);
     if (hudFonts[0] == nullptr) return;
-    auto nameOr = [&](bool home, int i) {
-        const std::string name = rink::PlayerName(model_, home, i);
-        return name.empty() ? std::string(PositionLabel(i)) : name;
-    };
-    if (controlled >= 0 && controlled < 5 && shown(true, controlled))
-        DrawSkaterTag(model_.world.skaters.home[controlled], "P1 - " + nameOr(true, controlled));
-    if (!homeHuman && model_.world.puck.possession != Possession::Loose && model_.world.puck.carrierIndex >= 0 &&
-        model_.world.puck.carrierIndex < 5) {
-        const bool home = model_.world.puck.possession == Possession::Home;
-        if (shown(home, model_.world.puck.carrierIndex))
-            DrawSkaterTag(rink::SkatersOf(model_.world, home)[model_.world.puck.carrierIndex],
-                          "CPU - " + nameOr(home, model_.world.puck.carrierIndex));
-    }
+    for (const rink::SkaterTag& tag : rink::SkaterTags(model_))
+        if (shown(tag.side, tag.index)) DrawSkaterTag(rink::SkatersOf(model_.world, tag.side)[tag.index], tag.text);
 }

@@ -25,6 +25,7 @@ void RinkState::RenderStats() {
     const int w = logicalWidth(), h = logicalHeight();
     TTF_Font* small = hudFonts[0];
     FillRectBlended(renderer_, SDL_Rect{0, 0, w, h}, ui::Veil(190));
+    DrawWindowPanel();
     DrawTextCentered(renderer_, hudFonts[1], "GAME STATS", w / 2, h / 2 - 190, ui::kWhite);
     const std::vector<rink::TeamStatRow> rows =
         rink::TeamStatRows(model_.world.stats, model_.world.clock.homeScore, model_.world.clock.awayScore);
@@ -52,6 +53,7 @@ void RinkState::RenderScoringSummary() {
     const int w = logicalWidth(), h = logicalHeight();
     TTF_Font* small = hudFonts[0];
     FillRectBlended(renderer_, SDL_Rect{0, 0, w, h}, ui::Veil(235));
+    DrawWindowPanel();
     DrawTextCentered(renderer_, hudFonts[1], "SCORING SUMMARY", w / 2, 20, ui::kGold);
     ::DrawTextA(renderer_, small, "PER", ColumnX(0.032, w), 78, ui::kGrey120);
     ::DrawTextA(renderer_, small, "TIME", ColumnX(0.088, w), 78, ui::kGrey120);
@@ -79,6 +81,7 @@ void RinkState::RenderPenaltySummary() {
     const int w = logicalWidth(), h = logicalHeight();
     TTF_Font* small = hudFonts[0];
     FillRectBlended(renderer_, SDL_Rect{0, 0, w, h}, ui::Veil(235));
+    DrawWindowPanel();
     DrawTextCentered(renderer_, hudFonts[1], "PENALTY SUMMARY", w / 2, 20, ui::kGold);
     ::DrawTextA(renderer_, small, "PER", ColumnX(0.032, w), 78, ui::kGrey120);
     ::DrawTextA(renderer_, small, "TIME", ColumnX(0.088, w), 78, ui::kGrey120);

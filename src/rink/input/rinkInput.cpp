@@ -148,16 +148,35 @@ void RinkState::RouteInput(const InputState& in) {
         if (Closes(in)) rink::CloseIntro(model_);
         return;
     }
-    if (model_.goalies.goalieSubTimer > 0.0f) {
-        if (in.backPressed) rink::FinishGoalieSubstitution(model_);
+    const auto pauseHere = [this] {
+        model_.pause.paused = true;
+        screen_.pauseMenuCursor = 0;
+        model_.control.singleHuman.up = model_.control.singleHuman.left = model_.control.singleHuman.down =
+            model_.control.singleHuman.right = false;
+    };
+    // Offline the pause key always pauses, also while a goalie change waits
+    // or a goal is cheered: both stand still under the menu and go on after.
+    const bool offlinePause = in.menuPressed && model_.lan.netRole == NetRole::Offline;
+    const bool menuUp = rink::PauseMenuTakesInput(model_) || screen_.overlayOpen;
+    if (model_.goalies.goalieSubTimer > 0.0f && !menuUp) {
+        if (offlinePause) pauseHere();
+        else if (in.backPressed) rink::FinishGoalieSubstitution(model_);
         return;
     }
-    if (screen_.replayViewerMode != 0) return;  // the replay viewer takes its input with the viewer
     if (screen_.overlayOpen) {
         ProcessOverlayInput(in);
         return;
     }
+    // Before the goal and the end of the game: the menu may be up over a goal.
+    if (rink::PauseMenuTakesInput(model_)) {
+        ProcessPauseInput(in);
+        return;
+    }
     if (model_.celebration.celebrating) {
+        if (offlinePause) {
+            pauseHere();
+            return;
+        }
         const bool key = Closes(in) || (!model_.control.usesSlots && AnyRawPressed(in));
         const bool allCpu = model_.control.homeCpu && model_.control.awayCpu;
         if (model_.celebration.celebrationTimer <= 0.0f && (allCpu || key || rink::PeriodDecided(model_.world.clock)))
@@ -166,10 +185,6 @@ void RinkState::RouteInput(const InputState& in) {
     }
     if (model_.world.clock.gameOver || model_.postGame.on) {
         ProcessGameOverInput(in);
-        return;
-    }
-    if (rink::PauseMenuTakesInput(model_)) {
-        ProcessPauseInput(in);
         return;
     }
     if (model_.world.clock.inIntermission) return;
@@ -182,10 +197,7 @@ void RinkState::RouteInput(const InputState& in) {
             screen_.pauseMenuCursor = 0;
             return;
         }
-        model_.pause.paused = true;
-        screen_.pauseMenuCursor = 0;
-        model_.control.singleHuman.up = model_.control.singleHuman.left = model_.control.singleHuman.down =
-            model_.control.singleHuman.right = false;
+        pauseHere();
         if (model_.lan.netRole == NetRole::Host) {
             model_.pause.pauseRequester = 0;
             model_.pause.pausedSeconds = 0.0f;

@@ -10,9 +10,11 @@
 #include "engine/audio.h"
 #include "engine/inputReader.h"
 #include "match/overlays/hudChoice.h"
+#include "match/overlays/hudLayout.h"
 #include "match/overlays/lineEdit.h"
 #include "match/overlays/pauseMenu.h"
 #include "match/replay/replayViewer.h"
+#include "rink/draw/hudDraw.h"
 #include "ui/textDraw.h"
 
 RinkState::RinkState(const ScreenContext& context, ExhibitionConfig cfg, RinkType rinkType,
@@ -41,6 +43,13 @@ void RinkState::LoadHudFonts() {
     smallFont = ScaledFont(20, height_, store_);
     if (hudFonts[0] == nullptr || hudFonts[1] == nullptr || hudFonts[2] == nullptr)
         model_.logger.Err(std::string("RinkState: failed to load HUD font - ") + SDL_GetError());
+    // The layer over the top of the screen, fonts and all, is known now: the
+    // camera keeps a skater at the top boards clear of it.
+    const hud::Fonts fonts{hudFonts[0], hudFonts[1], hudFonts[2]};
+    const int cover = hud::HudBottom(screen_.hud, model_.setup.practiceDrill == 0,
+                                     FontHeight(fonts.For(screen_.hud.lineAway.text.font)), FontHeight(hudFonts[2]),
+                                     width_, height_);
+    model_.cameraTopReserve = CameraTopReserveFor(model_, cover, SkaterHeadPixels());
 }
 
 void RinkState::ReleaseOwnedTextures() {

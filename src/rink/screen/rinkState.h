@@ -83,6 +83,8 @@ public:
     void DrawHats();
     // The debug tally lines at the bottom of the match frame, drawn last.
     void RenderPlaytestReadout();
+    // How far a skater's sprite reaches above the point he stands on, in pixels.
+    float SkaterHeadPixels() const;
 
     // --- Input (rinkInput.cpp) ---
     // The frame's merged input to its one consumer.
@@ -249,6 +251,13 @@ public:
     void RenderPlayerStats();
     void RenderPlayerSettings();
     void RenderSettings();
+    // What the panels stand on (rinkRenderPanels.cpp): a framed panel over
+    // nearly the whole window for the panels that fill it, a framed box
+    // around a menu's rows, and a row of hints along the bottom on a dark
+    // band, its lower row whole in the window (returns the band's top).
+    void DrawWindowPanel();
+    void DrawMenuBox(int centreX, int top, int bottom, int widest);
+    int DrawHintBand(const std::vector<std::string>& hints);
 
     // Textures the match made itself besides the recoloured sprites.
     std::set<SDL_Texture*> ownedTextures;

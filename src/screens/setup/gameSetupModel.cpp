@@ -77,8 +77,9 @@ std::string FitStrategyRow(const std::string& row, bool custom, int room,
     return ui::FitWidth(row, room, measure);
 }
 
-GameSetupModel::GameSetupModel(ExhibitionConfig config, LineSessions sessions, int controllers, bool autoSwitch)
-    : config_(std::move(config)), lineSessions_(std::move(sessions)) {
+GameSetupModel::GameSetupModel(ExhibitionConfig config, LineSessions sessions, int controllers, bool autoSwitch,
+                               KeyboardSeat seat)
+    : config_(std::move(config)), lineSessions_(std::move(sessions)), rememberedSeat_(std::move(seat)) {
     SetupClubs();  // reading the clubs registers their jersey schemes before any preview is made
     playlib::LoadCustomPlays(plays_);
     TakeRememberedStrategy(true);
@@ -90,6 +91,52 @@ GameSetupModel::GameSetupModel(ExhibitionConfig config, LineSessions sessions, i
     for (GameSetupSlot& s : awaySlots_) s = GameSetupSlot{-1, true, position};
     homeSlots_[0].cpu = false;
     homeSlots_[0].device = controllers >= 1 ? 1 : 0;
+    TakeKeyboardSeat(rememberedSeat_, controllers, autoSwitch);
+    DressVisitors();
+}
+
+void GameSetupModel::DressVisitors() {
+    // Until the person picks the visitors' jersey, they wear the one that
+    // differs most from what the home side wears.
+    if (awayJerseyChosen_) return;
+    const std::string best = rink::JerseyDifferingMost(false, config_.awayId, config_.homeId,
+                                                       SetupJerseyNames()[static_cast<size_t>(homeJersey_)]);
+    for (size_t i = 0; i < SetupJerseyNames().size(); ++i)
+        if (SetupJerseyNames()[i] == best) awayJersey_ = static_cast<int>(i);
+}
+
+void GameSetupModel::StepJersey(bool home, int step) {
+    int& jersey = home ? homeJersey_ : awayJersey_;
+    jersey = (jersey + step + 3) % 3;
+    if (home) DressVisitors();
+    else awayJerseyChosen_ = true;
+}
+
+void GameSetupModel::TakeKeyboardSeat(const KeyboardSeat& seat, int controllers, bool autoSwitch) {
+    if (!seat.known || seat.slot < 0 || seat.slot >= kSlotCount) return;
+    // The club the keyboard played for decides the side; when neither club
+    // of this match is that club, the side it sat on does.
+    bool home = seat.home;
+    if (seat.clubId == config_.homeId) home = true;
+    else if (seat.clubId == config_.awayId) home = false;
+    // "Man" and "Any" follow the switching setting as it stands now.
+    const int position = seat.position >= 0 ? seat.position : (autoSwitch ? -1 : -2);
+    // Without a pad the keyboard leaves its first seat; with one the first
+    // pad keeps it, unless the keyboard sat there itself.
+    if (controllers < 1 || (home && seat.slot == 0)) homeSlots_[0] = GameSetupSlot{-1, true, homeSlots_[0].position};
+    (home ? homeSlots_ : awaySlots_)[static_cast<size_t>(seat.slot)] = GameSetupSlot{0, false, position};
+}
+
+KeyboardSeat GameSetupModel::KeyboardSeatNow() const {
+    for (const bool home : {true, false}) {
+        const auto& side = Slots(home);
+        for (int k = 0; k < kSlotCount; ++k) {
+            const GameSetupSlot& s = side[static_cast<size_t>(k)];
+            if (s.cpu || s.device != 0) continue;
+            return KeyboardSeat{true, home ? config_.homeId : config_.awayId, home, k, s.position};
+        }
+    }
+    return {};
 }
 
 void GameSetupModel::TakeRememberedStrategy(bool home) {
@@ -255,6 +302,79 @@ void GameSetupModel::EnsureLinesRoster(bool home) {
     (home ? homeLinesRoster_ : awayLinesRoster_) = FromGameRoster(roster);
 }
 
+namespace {
+
+// The places of a set: everything but the strategy.
+LineAssignment PlacesOf(LineAssignment lines) {
+    lines.style = PlayStyle::Balanced;
+    lines.strategySet = false;
+    lines.customStrategy.clear();
+    return lines;
+}
+
+void TakePlaces(LineAssignment& into, const LineAssignment& from) {
+    into.lines = from.lines;
+    into.pairs = from.pairs;
+    into.powerPlay = from.powerPlay;
+    into.penaltyKill = from.penaltyKill;
+    into.goalies = from.goalies;
+}
+
+}  // namespace
+
+LineAssignment GameSetupModel::DressedLines(bool home) {
+    EnsureLinesRoster(home);
+    const FranchiseRoster& club = LinesRoster(home);
+    LineAssignment out;
+    // The roster's own order is the order the match dresses it in.
+    for (std::size_t i = 0; i < club.mainSkaters.size() && i < static_cast<std::size_t>(kRosterSkaters); ++i) {
+        const std::uint64_t key = club.mainSkaters[i].player.key;
+        if (i < 12) out.lines[i / 3][i % 3] = key;
+        else out.pairs[(i - 12) / 2][(i - 12) % 2] = key;
+    }
+    for (std::size_t g = 0; g < club.mainGoalies.size() && g < out.goalies.size(); ++g)
+        out.goalies[g] = club.mainGoalies[g].player.key;
+    // The units the match picks for that line-up and the side's strategy.
+    const Roster dressed = BuildGameRoster(club, 1, &out);
+    const SpecialUnits units = SelectSpecialUnits(dressed, CurrentStyle(home));
+    const auto keyOf = [&dressed](std::int32_t id) -> std::uint64_t {
+        for (int i = 0; i < kRosterSkaters; ++i)
+            if (id >= 0 && SkaterAtPlace(dressed, i).id == id) return SkaterAtPlace(dressed, i).key;
+        return 0;
+    };
+    for (std::size_t u = 0; u < 2; ++u) {
+        for (std::size_t k = 0; k < out.powerPlay[u].size(); ++k) out.powerPlay[u][k] = keyOf(units.powerPlay[u][k]);
+        for (std::size_t k = 0; k < out.penaltyKill[u].size(); ++k)
+            out.penaltyKill[u][k] = keyOf(units.penaltyKill[u][k]);
+    }
+    return out;
+}
+
+LineAssignment& GameSetupModel::OpenLinesEntry(bool home) {
+    const std::string id = Team(home).TeamID;
+    std::optional<LineAssignment>& opened = home ? openedHome_ : openedAway_;
+    opened.reset();
+    const bool edited = LinesEdited(id);
+    const LineAssignment dressed = edited ? LineAssignment{} : DressedLines(home);
+    LineAssignment& entry = lineSessions_[id];
+    if (!edited) {
+        TakePlaces(entry, dressed);
+        opened = PlacesOf(entry);
+    }
+    EnsureLinesRoster(home);
+    return entry;
+}
+
+void GameSetupModel::SettleOpenedLines() {
+    for (const bool home : {true, false}) {
+        std::optional<LineAssignment>& opened = home ? openedHome_ : openedAway_;
+        if (!opened) continue;
+        const auto it = lineSessions_.find(Team(home).TeamID);
+        if (it != lineSessions_.end() && PlacesOf(it->second) == *opened) TakePlaces(it->second, LineAssignment{});
+        opened.reset();
+    }
+}
+
 void GameSetupModel::SetLinesRoster(bool home, FranchiseRoster roster) {
     (home ? homeRosterLoaded_ : awayRosterLoaded_) = true;
     (home ? homeLinesRoster_ : awayLinesRoster_) = std::move(roster);
@@ -330,7 +450,6 @@ void GameSetupModel::MoveUp() {
 }
 
 void GameSetupModel::MoveDown() {
-    const bool upper = cursor_ < 3;
     switch (zone_) {
         case SetupZone::HomePanel: zone_ = SetupZone::AwayPanel; break;
         case SetupZone::AwayPanel: zone_ = SetupZone::HomeLines; break;
@@ -339,18 +458,11 @@ void GameSetupModel::MoveDown() {
             zone_ = SetupZone::HomeSlots;
             cursor_ = 0;
             break;
+        // The Start line lies under both grids of seats, and its hint
+        // promises one press: Down from any seat goes there. Up climbs back
+        // through the seats.
         case SetupZone::HomeSlots:
-            if (upper) {
-                cursor_ += 3;
-            } else {
-                zone_ = SetupZone::AwaySlots;
-                cursor_ = 0;
-            }
-            break;
-        case SetupZone::AwaySlots:
-            if (upper) cursor_ += 3;
-            else zone_ = SetupZone::Start;
-            break;
+        case SetupZone::AwaySlots: zone_ = SetupZone::Start; break;
         case SetupZone::Start: zone_ = SetupZone::HomePanel; break;
     }
 }
@@ -381,8 +493,8 @@ SetupOutcome GameSetupModel::Handle(const FrameButtons& in, int controllers) {
     const bool home = ZoneIsHome(zone_);
     if (in.left || in.right) {
         const int f = in.right ? 1 : -1;
-        if (zone_ == SetupZone::HomePanel) homeJersey_ = (homeJersey_ + f + 3) % 3;
-        if (zone_ == SetupZone::AwayPanel) awayJersey_ = (awayJersey_ + f + 3) % 3;
+        if (zone_ == SetupZone::HomePanel) StepJersey(true, f);
+        if (zone_ == SetupZone::AwayPanel) StepJersey(false, f);
         if (slots) cursor_ = (cursor_ / 3) * 3 + ((cursor_ % 3 + f + 3) % 3);
         return {};
     }
@@ -391,8 +503,7 @@ SetupOutcome GameSetupModel::Handle(const FrameButtons& in, int controllers) {
         return {};
     }
     if (in.x) {
-        int& jersey = home ? homeJersey_ : awayJersey_;
-        jersey = (jersey + 1) % 3;
+        StepJersey(home, 1);
         return {};
     }
     if (in.confirm) {
@@ -433,6 +544,7 @@ const ExhibitionConfig& GameSetupModel::PrepareStart() {
     config_.homeJersey = SetupJerseyNames()[static_cast<size_t>(homeJersey_)];
     config_.awayJersey = SetupJerseyNames()[static_cast<size_t>(awayJersey_)];
     config_.slots = BuildSlots();
+    rememberedSeat_ = KeyboardSeatNow();
     auto allCpu = [&](bool home) {
         const auto& side = Slots(home);
         return std::all_of(side.begin(), side.end(), [](const GameSetupSlot& s) { return s.cpu; });

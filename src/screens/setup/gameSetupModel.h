@@ -14,6 +14,7 @@
 #include "engine/frameButtons.h"
 #include "franchise/franchiseRoster.h"
 #include "franchise/lineAssignment.h"
+#include "franchise/save/lineSessionFile.h"
 #include "league/roster.h"
 #include "league/teamInfo.h"
 #include "match/exhibitionConfig.h"
@@ -69,8 +70,10 @@ std::string FitStrategyRow(const std::string& row, bool custom, int room,
 class GameSetupModel {
 public:
     // controllers: how many game controllers are open; autoSwitch: new slots
-    // start on "Any" rather than "Man".
-    GameSetupModel(ExhibitionConfig config, LineSessions sessions, int controllers, bool autoSwitch);
+    // start on "Any" rather than "Man"; seat: where the keyboard sat when
+    // the last exhibition started, which it takes again.
+    GameSetupModel(ExhibitionConfig config, LineSessions sessions, int controllers, bool autoSwitch,
+                   KeyboardSeat seat = {});
 
     // The club record of a side; a club missing from the club list gives the
     // side's fallback ("carolina" at home, "vegas" away).
@@ -109,7 +112,19 @@ public:
     FranchiseRoster& LinesRoster(bool home) { return home ? homeLinesRoster_ : awayLinesRoster_; }
     // The entry of the club, made empty when there is none.
     LineAssignment& SessionFor(const std::string& clubId) { return lineSessions_[clubId]; }
+    // The side's entry as the line editor opens it: a club nobody edited
+    // shows the lines, pairs, goalies and units the match dresses it with.
+    LineAssignment& OpenLinesEntry(bool home);
+    // After the editor: an entry that still holds exactly what it opened on
+    // keeps only its strategy, so the club is not marked as edited.
+    void SettleOpenedLines();
+    // What the match dresses the side with when nobody edits its lines.
+    LineAssignment DressedLines(bool home);
     const LineSessions& sessions() const { return lineSessions_; }
+    // The keyboard's seat to remember with the line sessions: as it was
+    // given, then as it stood at the latest PrepareStart (unknown when the
+    // keyboard played no part).
+    const KeyboardSeat& RememberedSeat() const { return rememberedSeat_; }
     // For tests and the editor: the side's lines roster as given.
     void SetLinesRoster(bool home, FranchiseRoster roster);
 
@@ -151,10 +166,16 @@ private:
     void MoveDown();
     std::string SideIssues(bool home) const;
     void BuildSideRoster(bool home);
+    void TakeKeyboardSeat(const KeyboardSeat& seat, int controllers, bool autoSwitch);
+    void DressVisitors();
+    // The side's jersey one option on (step +1) or back (-1).
+    void StepJersey(bool home, int step);
+    KeyboardSeat KeyboardSeatNow() const;
 
     ExhibitionConfig config_;
     int homeJersey_ = 0;
     int awayJersey_ = 1;
+    bool awayJerseyChosen_ = false;  // the person picked the visitors' jersey
     std::array<GameSetupSlot, 6> homeSlots_{};
     std::array<GameSetupSlot, 6> awaySlots_{};
     SetupZone zone_ = SetupZone::HomeSlots;  // the seats are what a player sets first
@@ -166,7 +187,11 @@ private:
     bool homeRosterLoaded_ = false;
     bool awayRosterLoaded_ = false;
     LineSessions lineSessions_;
+    KeyboardSeat rememberedSeat_;
     std::vector<playlib::PlayEntry> plays_;  // the custom plays as last read
+    // The places each side's editor opened on, when they were filled in for it.
+    std::optional<LineAssignment> openedHome_;
+    std::optional<LineAssignment> openedAway_;
     std::optional<Roster> startHomeRoster_;
     std::optional<Roster> startAwayRoster_;
 };

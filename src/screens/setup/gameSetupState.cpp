@@ -22,12 +22,21 @@ constexpr const char* kBackgroundId = "setup_bg";
 
 int Controllers() { return static_cast<int>(ConnectedControllerCount()); }
 
+// The setup over what the line session file remembers: lines, strategies
+// and the keyboard's seat.
+GameSetupModel ModelFromFile(ExhibitionConfig config) {
+    KeyboardSeat seat;
+    LineSession sessions = LoadLineSessionFile(&seat);
+    return GameSetupModel(std::move(config), std::move(sessions), Controllers(), GameSettings().autoSwitch,
+                          std::move(seat));
+}
+
 }  // namespace
 
 GameSetupState::GameSetupState(const ScreenContext& context, ExhibitionConfig config)
     : QelState(context),
       reader_(std::make_unique<InputReader>()),
-      model_(std::move(config), LoadLineSessionFile(), Controllers(), GameSettings().autoSwitch) {
+      model_(ModelFromFile(std::move(config))) {
     if (store_ != nullptr) store_->ClearAssets();
     AddBackground();
     font_ = ScaledFont(24, height_, store_);
@@ -61,7 +70,8 @@ bool GameSetupState::onExit() {
 void GameSetupState::resume() {
     // The editor cleared the asset store; the menu music keeps playing.
     AddBackground();
-    SaveLineSessionFile(model_.sessions());
+    model_.SettleOpenedLines();
+    SaveLineSessionFile(model_.sessions(), model_.RememberedSeat());
     reader_->poll();
 }
 
@@ -84,17 +94,16 @@ void GameSetupState::processInput() {
             StartMatch();
             return;
         case SetupOutcome::Kind::StrategyChosen:
-            SaveLineSessionFile(model_.sessions());
+            SaveLineSessionFile(model_.sessions(), model_.RememberedSeat());
             return;
     }
 }
 
 void GameSetupState::OpenLines(bool home) {
-    model_.EnsureLinesRoster(home);
     const TeamInfo club = model_.Team(home);
     LineEditorTarget target;
+    target.lines = &model_.OpenLinesEntry(home);
     target.roster = &model_.LinesRoster(home);
-    target.lines = &model_.SessionFor(club.TeamID);
     target.clubName = club.Name;
     target.clubId = club.TeamID;
     target.league = club.League;
@@ -103,6 +112,8 @@ void GameSetupState::OpenLines(bool home) {
 
 void GameSetupState::StartMatch() {
     ExhibitionConfig config = model_.PrepareStart();
+    // The keyboard's seat is remembered for the next exhibition.
+    SaveLineSessionFile(model_.sessions(), model_.RememberedSeat());
     const RinkType rink = RinkTypeForHome(config.homeId);
     ChangeTo(ScreenRoute::Match, MatchStart{std::move(config), rink});
 }

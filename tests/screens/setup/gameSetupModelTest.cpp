@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "franchise/rosterRules.h"
+#include "franchise/season/gameRoster.h"
 #include "league/jerseyRegistry.h"
+#include "match/plays/specialUnits.h"
 #include "screens/setup/gameSetupModel.h"
 #include "support/tempBase.h"
 #include "support/twoClubs.h"
@@ -155,8 +158,8 @@ TEST_F(SetupModel, FocusRingUpAndDown) {
         {Z::HomeSlots, 4, true, Z::HomeSlots, 1},  {Z::AwaySlots, 2, true, Z::HomeSlots, 5},
         {Z::Start, 0, true, Z::AwaySlots, 5},      {Z::HomePanel, 0, false, Z::AwayPanel, 0},
         {Z::AwayPanel, 0, false, Z::HomeLines, 0}, {Z::HomeLines, 0, false, Z::AwayLines, 0},
-        {Z::AwayLines, 3, false, Z::HomeSlots, 0}, {Z::HomeSlots, 2, false, Z::HomeSlots, 5},
-        {Z::HomeSlots, 4, false, Z::AwaySlots, 0}, {Z::AwaySlots, 1, false, Z::AwaySlots, 4},
+        {Z::AwayLines, 3, false, Z::HomeSlots, 0}, {Z::HomeSlots, 2, false, Z::Start, 2},
+        {Z::HomeSlots, 4, false, Z::Start, 4},     {Z::AwaySlots, 1, false, Z::Start, 1},
         {Z::AwaySlots, 3, false, Z::Start, 3},
     };
     for (const Move& mv : moves) {
@@ -165,6 +168,20 @@ TEST_F(SetupModel, FocusRingUpAndDown) {
         m.Handle(Pressed(mv.up ? &FrameButtons::up : &FrameButtons::down), 0);
         EXPECT_EQ(m.zone(), mv.to) << static_cast<int>(mv.from) << (mv.up ? " up" : " down");
         EXPECT_EQ(m.cursor(), mv.toCursor) << static_cast<int>(mv.from) << (mv.up ? " up" : " down");
+    }
+}
+
+TEST_F(SetupModel, OnePressOfDownFromTheSeatsReachesStart) {
+    for (const bool home : {true, false}) {
+        GameSetupModel m = Make();  // the focus starts on the first home seat
+        if (!home) {
+            m.Handle(Pressed(&FrameButtons::down), 0);
+            m.Handle(Pressed(&FrameButtons::up), 0);  // up from Start: the last away seat
+            ASSERT_EQ(m.zone(), SetupZone::AwaySlots);
+        }
+        m.Handle(Pressed(&FrameButtons::down), 0);
+        EXPECT_EQ(m.zone(), SetupZone::Start) << home;
+        EXPECT_EQ(m.Handle(Pressed(&FrameButtons::confirm), 0).kind, SetupOutcome::Kind::Start) << home;
     }
 }
 
@@ -232,24 +249,50 @@ TEST_F(SetupModel, LookAlikeJerseysAreWarnedOfButDoNotHoldTheStart) {
     GameSetupModel m = Make();
     EXPECT_EQ(m.JerseyClashWarning(), "");  // red at home, white away
     m.Focus(SetupZone::HomePanel);
-    m.Handle(Pressed(&FrameButtons::x), 0);  // the hosts in white too
+    m.Handle(Pressed(&FrameButtons::x), 0);  // the hosts in white: the visitors leave white
+    EXPECT_NE(m.jersey(false), 1);
+    EXPECT_EQ(m.JerseyClashWarning(), "");
+    m.Focus(SetupZone::AwayPanel);
+    while (m.jersey(false) != 1) m.Handle(Pressed(&FrameButtons::right), 0);  // the person puts them back in white
     EXPECT_EQ(m.JerseyClashWarning(), "BOTH TEAMS WEAR LOOK-ALIKE JERSEYS");
     m.Focus(SetupZone::Start);
     EXPECT_EQ(m.Handle(Pressed(&FrameButtons::confirm), 0).kind, SetupOutcome::Kind::Start);
     m.Focus(SetupZone::AwayPanel);
     m.Handle(Pressed(&FrameButtons::right), 0);  // the visitors in Alternate, their dark grey
     EXPECT_EQ(m.JerseyClashWarning(), "");
+    m.Focus(SetupZone::HomePanel);
+    m.Handle(Pressed(&FrameButtons::x), 0);  // the person's choice for the visitors now holds
+    EXPECT_EQ(m.jersey(false), 2);
+}
+
+TEST_F(SetupModel, TheVisitorsStartInTheJerseyThatDiffersMostUntilThePersonPicksOne) {
+    // Toronto's navy and white at home, Edmonton's navy, white and orange away.
+    GameSetupModel m(TwoClubs("toronto", "edmonton"), {}, 0, false);
+    EXPECT_EQ(m.jersey(true), 0);
+    EXPECT_EQ(m.jersey(false), 2);  // the orange alternate
+    EXPECT_EQ(m.JerseyClashWarning(), "");
+    EXPECT_EQ(m.PrepareStart().awayJersey, "Alternate");
+    // Boston's black and gold: Montreal takes the road white as ever.
+    EXPECT_EQ(GameSetupModel(TwoClubs("boston", "montreal"), {}, 0, false).jersey(false), 1);
+    // The person's own pick for the visitors stands, even a look-alike one.
+    m.Focus(SetupZone::AwayPanel);
+    m.Handle(Pressed(&FrameButtons::left), 0);
+    EXPECT_EQ(m.jersey(false), 1);
+    EXPECT_EQ(m.JerseyClashWarning(), "BOTH TEAMS WEAR LOOK-ALIKE JERSEYS");
+    EXPECT_EQ(m.PrepareStart().awayJersey, "Away");
 }
 
 TEST_F(SetupModel, StartFillsJerseysControlsAndSeats) {
     GameSetupModel m = Make(1);
     ToggleAt(m, true, 0, 1);   // home all CPU
     ToggleAt(m, false, 3, 1);  // one away human
+    m.Focus(SetupZone::AwaySlots);
+    m.Handle(Pressed(&FrameButtons::x), 1);  // the visitors' jersey chosen: Away to Alternate
     m.Focus(SetupZone::HomePanel);
     m.Handle(Pressed(&FrameButtons::x), 1);
     const ExhibitionConfig& c = m.PrepareStart();
     EXPECT_EQ(c.homeJersey, "Away");
-    EXPECT_EQ(c.awayJersey, "Away");
+    EXPECT_EQ(c.awayJersey, "Alternate");
     EXPECT_EQ(c.homeControl, "CPU");
     EXPECT_EQ(c.awayControl, "Controller");
     ASSERT_EQ(c.slots.size(), 1u);
@@ -414,6 +457,101 @@ TEST_F(SetupModel, EditedLinesGiveTheMatchTheirRosterAndResolvedUnits) {
     EXPECT_GE(c.awayUnits.powerPlay[0][0], 1000);
     EXPECT_EQ(c.awayUnits.penaltyKill[1][3], idOf(lines.penaltyKill[1][3]));
     EXPECT_EQ(c.awayUnits.powerPlay[1][0], -1);
+}
+
+}  // namespace
+
+namespace {
+
+// Every place of a set's lines, pairs, goalies and units holds somebody.
+bool EveryPlaceFilled(const LineAssignment& a) {
+    for (const auto& line : a.lines)
+        for (std::uint64_t k : line)
+            if (k == 0) return false;
+    for (const auto& pair : a.pairs)
+        for (std::uint64_t k : pair)
+            if (k == 0) return false;
+    for (const auto& unit : a.powerPlay)
+        for (std::uint64_t k : unit)
+            if (k == 0) return false;
+    for (const auto& unit : a.penaltyKill)
+        for (std::uint64_t k : unit)
+            if (k == 0) return false;
+    return a.goalies[0] != 0 && a.goalies[1] != 0;
+}
+
+TEST_F(SetupModel, TheLineEditorOpensOnTheLinesTheMatchDressesAndUntouchedTheyStayUnedited) {
+    GameSetupModel m = Make(0);
+    m.CycleStrategy(true, {});  // a remembered strategy alone
+    const LineAssignment opened = m.OpenLinesEntry(true);
+    EXPECT_TRUE(EveryPlaceFilled(opened));
+    EXPECT_TRUE(opened.strategySet);
+    EXPECT_EQ(opened.style, m.CurrentStyle(true));
+    EXPECT_EQ(m.LinesBlockingReason(), "");
+
+    // The match dresses exactly these places and picks exactly these units.
+    const FranchiseRoster& club = m.LinesRoster(true);
+    for (int i = 0; i < 18; ++i) {
+        const std::uint64_t placed = i < 12 ? opened.lines[i / 3][i % 3] : opened.pairs[(i - 12) / 2][(i - 12) % 2];
+        EXPECT_EQ(placed, club.mainSkaters[static_cast<size_t>(i)].player.key) << i;
+    }
+    EXPECT_EQ(ResolveSpecialUnitsFromAssignment(BuildGameRoster(club, 1, &opened), opened),
+              SelectSpecialUnits(BuildGameRoster(club, 1, &opened), m.CurrentStyle(true)));
+
+    m.SettleOpenedLines();  // back from the editor without a change
+    EXPECT_FALSE(m.LinesEdited("carolina"));
+    EXPECT_TRUE(m.HasLinesFor("carolina"));  // the strategy is still remembered
+    EXPECT_EQ(m.PrepareStart().suppliedHomeRoster, nullptr);
+
+    // A change made in the editor is kept, and the next opening shows it.
+    LineAssignment& again = m.OpenLinesEntry(true);
+    std::swap(again.lines[0][0], again.lines[1][0]);
+    const LineAssignment changed = again;
+    m.SettleOpenedLines();
+    EXPECT_TRUE(m.LinesEdited("carolina"));
+    EXPECT_EQ(m.OpenLinesEntry(true), changed);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SetupModel, TheKeyboardTakesTheSeatItHadWhenTheLastExhibitionStarted) {
+    GameSetupModel first = Make(0);
+    ToggleAt(first, true, 0, 0);   // the keyboard leaves the first home seat
+    ToggleAt(first, false, 2, 0);  // and sits with the visitors
+    for (int i = 0; i < 3; ++i) Step(first, false, 2, true);  // Man -> Any -> LW -> C
+    first.PrepareStart();
+    const KeyboardSeat seat = first.RememberedSeat();
+    EXPECT_EQ(seat, (KeyboardSeat{true, "vegas", false, 2, 1}));
+
+    struct Case {
+        const char* what;
+        std::string home, away;
+        int pads;
+        std::vector<int> homeDevices, awayDevices;
+    } cases[] = {
+        {"the same clubs", "carolina", "vegas", 0, {-1, -1, -1, -1, -1, -1}, {-1, -1, 0, -1, -1, -1}},
+        {"its club at home now", "vegas", "florida", 0, {-1, -1, 0, -1, -1, -1}, {-1, -1, -1, -1, -1, -1}},
+        {"other clubs: the side it sat on", "anaheim", "florida", 0, {-1, -1, -1, -1, -1, -1},
+         {-1, -1, 0, -1, -1, -1}},
+        {"a pad keeps the first seat", "carolina", "vegas", 1, {1, -1, -1, -1, -1, -1}, {-1, -1, 0, -1, -1, -1}},
+    };
+    for (const Case& c : cases) {
+        GameSetupModel m(TwoClubs(c.home, c.away), {}, c.pads, false, seat);
+        EXPECT_EQ(Devices(m, true), c.homeDevices) << c.what;
+        EXPECT_EQ(Devices(m, false), c.awayDevices) << c.what;
+        const bool home = c.homeDevices[2] == 0;
+        EXPECT_EQ(m.Slots(home)[2].position, 1) << c.what;
+    }
+
+    // "Man" and "Any" follow the switching setting of the day.
+    GameSetupModel any(TwoClubs("carolina", "vegas"), {}, 0, true, KeyboardSeat{true, "vegas", false, 1, -2});
+    EXPECT_EQ(any.Slots(false)[1].position, -1);
+    // A match the keyboard took no part in forgets the seat.
+    ToggleAt(any, false, 1, 0);
+    any.PrepareStart();
+    EXPECT_FALSE(any.RememberedSeat().known);
 }
 
 }  // namespace

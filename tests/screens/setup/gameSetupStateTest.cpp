@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/logger.h"
+#include "match/art/jerseyClash.h"
 #include "match/rinkChoice.h"
 #include "rink/screen/rinkState.h"
 #include "screens/setup/gameSetupState.h"
@@ -130,7 +131,8 @@ TEST_F(SetupScreen, StartPlaysOnTheHomeClubsRinkWithTheChosenJerseysAndSeats) {
         ASSERT_NE(rink, nullptr) << home;
         EXPECT_EQ(rink->Model().rinkType, RinkTypeForHome(home)) << home;
         EXPECT_EQ(rink->Model().setup.config.homeJersey, "Away");
-        EXPECT_EQ(rink->Model().setup.config.awayJersey, "Away");
+        // The visitors left the road white to the hosts.
+        EXPECT_FALSE(rink::JerseysClash(home, "Away", "vegas", rink->Model().setup.config.awayJersey)) << home;
         EXPECT_EQ(rink->Model().setup.config.homeControl, "Keyboard");
         EXPECT_EQ(rink->Model().setup.config.awayControl, "CPU");
         ASSERT_EQ(rink->Model().setup.config.slots.size(), 1u);
@@ -161,12 +163,12 @@ TEST_F(SetupScreen, EditedLinesHandTheMatchRostersNumberedFromOneAndAThousand) {
 
 // A new screen has the focus on the first home slot, so four Downs (the
 // slots' two rows on each side) reach Start.
-TEST_F(SetupScreen, TheFocusStartsOnTheHomeSlotsAndFourDownsReachStart) {
+TEST_F(SetupScreen, TheFocusStartsOnTheHomeSlotsAndOneDownReachesStart) {
     GameSetupState* s = Open();
     s->processInput();
     EXPECT_EQ(s->model().zone(), SetupZone::HomeSlots);
     EXPECT_EQ(s->model().cursor(), 0);
-    for (int i = 0; i < 4; ++i) PressKey(s, SDLK_DOWN);
+    PressKey(s, SDLK_DOWN);
     EXPECT_EQ(s->model().zone(), SetupZone::Start);
 }
 
@@ -192,6 +194,20 @@ TEST_F(SetupScreen, TheHomeLinesZoneOpensTheLineEditorOnTheClubsRosterAndEntry) 
     EXPECT_FALSE(s->model().LinesRosterLoaded(false));
 }
 
+TEST_F(SetupScreen, LinesLookedAtAndLeftAsTheyWereStayUnedited) {
+    GameSetupState* s = Open();
+    s->processInput();
+    PressKey(s, SDLK_UP);
+    PressKey(s, SDLK_RETURN);
+    auto* editor = dynamic_cast<LineCombinationsState*>(machine_.top());
+    ASSERT_NE(editor, nullptr);
+    editor->processInput();
+    PressKey(editor, SDLK_BACKSPACE);
+    machine_.sweepDefunct();
+    ASSERT_EQ(TopId(), "GAME_SETUP");
+    EXPECT_FALSE(s->HasLinesFor("vegas"));
+}
+
 TEST_F(SetupScreen, TheEditorsAutomaticLinesGiveTheClubEditedLines) {
     GameSetupState* s = Open();
     s->processInput();
@@ -202,7 +218,8 @@ TEST_F(SetupScreen, TheEditorsAutomaticLinesGiveTheClubEditedLines) {
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->model().clubId(), "vegas");
     EXPECT_EQ(&editor->model().roster(), &s->model().LinesRoster(false));
-    EXPECT_FALSE(s->HasLinesFor("vegas"));
+    EXPECT_NE(editor->model().lines().lines[0][0], 0u);  // it opens dressed, not vacant
+    EXPECT_TRUE(editor->model().issues().empty());
     editor->processInput();  // the top screen's frame: the setup polled after it opened
     // The editor changes the entry in place; the screen sees it at once.
     PressKey(editor, SDLK_ESCAPE);  // START: best lines
@@ -354,11 +371,12 @@ TEST_F(SetupScreen, ReadsTheLineSessionFileWhenBuiltAndWritesItOnResume) {
     auto* opened = dynamic_cast<LineCombinationsState*>(machine_.top());
     ASSERT_NE(opened, nullptr);
     ASSERT_EQ(opened->model().clubId(), "carolina");
-    opened->model().lines().goalies[1] = 9;
+    opened->model().lines().goalies[1] = 9;  // the editor opened on the club's own goalies
+    const std::string starter = std::to_string(opened->model().lines().goalies[0]);
     machine_.popState();
     const std::string file = ReadFile("data/custom/exhibition-lines.cfg");
     EXPECT_EQ(file.rfind("team=carolina\n", 0), 0u) << file;
-    EXPECT_NE(file.find("xgoalies=0,,9\n"), std::string::npos) << file;
+    EXPECT_NE(file.find("xgoalies=0," + starter + ",9\n"), std::string::npos) << file;
     EXPECT_NE(file.find("team=vegas\n"), std::string::npos) << file;
     EXPECT_NE(file.find("xstrategy=TRAP\n"), std::string::npos) << file;
     EXPECT_FALSE(Exists("data/custom/exhibition-lines.cfg.tmp"));
@@ -417,6 +435,26 @@ TEST_F(SetupScreen, AChosenStrategyIsWrittenAtOnceAndComesBackAfterARestart) {
     EXPECT_EQ(config.homeStyle, PlayStyle::Cycle);
     EXPECT_TRUE(config.homePlay.empty());
     EXPECT_EQ(config.suppliedHomeRoster, nullptr);
+}
+
+TEST_F(SetupScreen, TheKeyboardsSeatAtStartIsWhereTheNextExhibitionSeatsIt) {
+    GameSetupState* s = Open();
+    s->processInput();
+    PressKey(s, SDLK_RETURN);  // the first home seat to the computer
+    PressKey(s, SDLK_DOWN);
+    PressKey(s, SDLK_UP);      // the last away seat
+    PressKey(s, SDLK_RETURN);  // takes the keyboard
+    ASSERT_EQ(s->model().Slots(false)[5].device, 0);
+    PressKey(s, SDLK_DOWN);
+    PressKey(s, SDLK_RETURN);
+    ASSERT_NE(dynamic_cast<RinkState*>(machine_.top()), nullptr);
+    const std::string file = ReadFile("data/custom/exhibition-lines.cfg");
+    EXPECT_EQ(file.rfind("seat=away,5,-2,vegas\n", 0), 0u) << file;
+
+    GameSetupState* again = Open();
+    EXPECT_TRUE(again->model().Slots(true)[0].cpu);
+    EXPECT_EQ(again->model().Slots(false)[5].device, 0);
+    EXPECT_FALSE(again->model().Slots(false)[5].cpu);
 }
 
 TEST_F(SetupScreen, AStrategyThePickerSetIsNotReplacedByTheMemory) {

@@ -222,12 +222,12 @@ protected:
         PressKey(picker, SDLK_RETURN);
         PressKey(picker, SDLK_DOWN);
         PressKey(picker, SDLK_RETURN);
-        // The setup screen as it opens on the home slots: four Downs reach
+        // The setup screen as it opens on the home slots: one Down reaches
         // Start, A starts.
         auto* setup = dynamic_cast<GameSetupState*>(machine_.top());
         if (setup == nullptr) return nullptr;
         setup->processInput();  // its first frame, as the picker's key comes up
-        for (int i = 0; i < 4; ++i) PressKey(setup, SDLK_DOWN);
+        PressKey(setup, SDLK_DOWN);
         PressKey(setup, SDLK_RETURN);
         auto* rink = dynamic_cast<RinkState*>(machine_.top());
         if (rink == nullptr) return nullptr;

@@ -1,0 +1,64 @@
+// Which skaters carry a name tag and what it reads.
+#include "match/overlays/skaterTags.h"
+
+#include <algorithm>
+
+#include "match/rinkHumans.h"
+#include "match/rinkLifecycle.h"
+#include "match/rinkModel.h"
+
+namespace rink {
+
+namespace {
+
+std::string NameOr(const RinkModel& m, bool side, int index) {
+    static const char* const kPositions[5] = {"LW", "C", "RW", "LD", "RD"};
+    const std::string name = PlayerName(m, side, index);
+    return name.empty() ? std::string(kPositions[index]) : name;
+}
+
+}  // namespace
+
+std::vector<SkaterTag> SkaterTags(const RinkModel& m) {
+    std::vector<SkaterTag> tags;
+    const auto tag = [&](bool side, int index, const std::string& who) {
+        if (index < 0 || index > 4) return;
+        for (const SkaterTag& t : tags)
+            if (t.side == side && t.index == index) return;
+        tags.push_back(SkaterTag{side, index, who + " - " + NameOr(m, side, index)});
+    };
+    if (!m.control.usesSlots) {
+        if (SideHasHuman(m, true)) tag(true, m.control.controlledIndex, "P1");
+    } else {
+        int number = 0;
+        for (std::size_t row = 0; row < m.control.slots.size() && row < m.control.slotStates.size(); ++row) {
+            const PlayerSlot& s = m.control.slots[row];
+            const int skater = m.control.slotStates[row].skater;
+            if (s.active == 0) continue;
+            ++number;
+            // A seat locked to the goalie drives no skater; a remote seat
+            // whose player left drives nobody.
+            if (s.position == 5 || !IsHumanControlled(m, s.home, skater)) continue;
+            std::string seat = "P";
+            seat += std::to_string(number);
+            tag(s.home, skater, seat);
+        }
+    }
+    const int carrier = m.world.puck.carrierIndex;
+    if (!SideHasHuman(m, true) && m.world.puck.possession != Possession::Loose && carrier >= 0 && carrier < 5) {
+        const bool side = m.world.puck.possession == Possession::Home;
+        if (!IsHumanControlled(m, side, carrier)) tag(side, carrier, "CPU");
+    }
+    return tags;
+}
+
+hud::Box TagBox(int centreX, int top, int textWidth, int textHeight, int pad, int width, int height) {
+    const int w = std::max(0, textWidth) + 2 * std::max(0, pad);
+    const int h = std::max(0, textHeight);
+    const int x = std::clamp(centreX - w / 2, 0, std::max(0, width - w));
+    // Never cut at the bottom; above the top it leaves with its skater.
+    const int y = std::min(top, std::max(0, height - h));
+    return hud::Box{x, y, w, h};
+}
+
+}  // namespace rink

@@ -1,0 +1,32 @@
+// The name tags over the ice as plain records: who carries one and what it
+// reads, so that a person's own skater is never tagged as the computer's.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "match/overlays/hudResolve.h"
+
+class RinkModel;
+
+namespace rink {
+
+struct SkaterTag {
+    bool side = true;  // true home
+    int index = 0;     // 0..4
+    std::string text;
+};
+
+// "P" and the person's number over every skater a person drives (numbered
+// as the pause menu numbers its player rows), and "CPU - " over the puck
+// carrier when the home side has no person and nobody drives the carrier;
+// each followed by the player's name, or his position without one.
+std::vector<SkaterTag> SkaterTags(const RinkModel& match);
+
+// A tag's plate for a text of textWidth x textHeight pixels centred on
+// centreX with its top at top, pad pixels either side: moved, when it would
+// stick out at a side or the bottom, so that it lies whole inside a width x
+// height window; over the top it goes out of view with its skater.
+hud::Box TagBox(int centreX, int top, int textWidth, int textHeight, int pad, int width, int height);
+
+}  // namespace rink
