@@ -17,6 +17,7 @@
 #include "franchise/franchiseRoster.h"
 #include "franchise/lineAssignment.h"
 #include "franchise/season.h"
+#include "franchise/season/mailLine.h"
 #include "franchise/seasonStats.h"
 #include "franchise/teamRatings.h"
 #include "franchise/transaction.h"
@@ -71,6 +72,10 @@ struct SavedFranchise {
     std::map<std::string, Season> worldSeasons;
     std::map<std::string, SeasonStatTable> worldStats;
     std::vector<GmSeat> gmSeats;
+    // The season's letters the mailbox shows beside the moves, in the order
+    // they came: offers, loan requests, waiver results, lineup changes, the
+    // season's first mail. Nothing rebuilds them, so the save keeps them.
+    std::vector<MailLine> mail;
 
     // Defined in franchise.cpp: a record this size would otherwise be built,
     // copied, compared and destroyed again in every file that holds one.

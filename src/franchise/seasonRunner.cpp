@@ -43,7 +43,6 @@ void ResetSeasonRun(SeasonRun& run) {
     run.day = SeasonDayState{};
     run.worldRosters.Clear();
     run.upkeep = RosterUpkeepMemo{};
-    run.mail.clear();
     run.unreadMail = 0;
     run.deadline = DeadlineDayResult{};
     run.deadlineHeld = false;
@@ -78,7 +77,7 @@ int AdvanceWorld(Franchise& franchise, SeasonRun& run, const std::string& played
         SettlePlayedLines(franchise.roster, franchise.lines,
                           ChosenStrategyFor(franchise.lines, franchise.playerTeam).style);
     run.unreadMail += result.newMailCount;
-    run.mail.insert(run.mail.end(), result.mail.begin(), result.mail.end());
+    franchise.mail.insert(franchise.mail.end(), result.mail.begin(), result.mail.end());
     if (result.deadlineHeld) {
         run.deadline = result.deadline;
         run.deadlineHeld = true;

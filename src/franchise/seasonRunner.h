@@ -16,7 +16,6 @@
 #include "franchise/market/tradeDeadline.h"
 #include "franchise/market/waivers.h"
 #include "franchise/salaryCap.h"
-#include "franchise/season/mailLine.h"
 #include "franchise/season/seasonDay.h"
 #include "franchise/season/worldAdvance.h"
 #include "league/teamInfo.h"
@@ -55,8 +54,7 @@ struct SeasonRun {
     WorldRosterCache worldRosters;  // the other leagues' match rosters, kept from day to day
     RosterUpkeepMemo upkeep;        // the day advance's settled clubs and name census, kept from day to day
     std::vector<WaiverIntent> waiverIntents;  // the user's claims, for the next advance that covers a day
-    std::vector<MailLine> mail;  // every letter of the run, in order
-    int32_t unreadMail = 0;
+    int32_t unreadMail = 0;  // of the franchise's letters and moves, those not yet read
     DeadlineDayResult deadline;  // of the last deadline day held
     bool deadlineHeld = false;   // a deadline day was held and its deals wait to be shown
     int32_t days = 0;   // game days played this season

@@ -111,6 +111,9 @@ void StartNextYear(Franchise& franchise, const std::vector<TeamInfo>& clubs) {
         offer.day = 0;
     }
     franchise.season.runId = franchise.runId;
+    // The mailbox is the season's: last season's letters are never shown
+    // again, so the saves stop carrying them.
+    franchise.mail.clear();
     franchise.worldStats.clear();
     franchise.worldSeasons.clear();
     SeedWorldSeasons(franchise, WorldLeagues(franchise, clubs), {}, norvik::ClockSeed(), SeasonYear(franchise));
@@ -140,7 +143,7 @@ FranchiseYearEnd AdvanceFranchiseYearHeadless(Franchise& franchise, SeasonRun& r
     StartNextYear(franchise, run.clubs);
     ResetSeasonRun(run);
     end.seasonStartMail = SeasonStartMailOnce(franchise);
-    run.mail.insert(run.mail.end(), end.seasonStartMail.begin(), end.seasonStartMail.end());
+    franchise.mail.insert(franchise.mail.end(), end.seasonStartMail.begin(), end.seasonStartMail.end());
     return end;
 }
 

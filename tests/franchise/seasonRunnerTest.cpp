@@ -195,7 +195,7 @@ TEST(SeasonRunner, WaiverClaimsAreDroppedWithWaiverNoticesOff) {
         run.waiverIntents = {{0x1234567u, 0}};  // nobody waived this key: the claim is lost if made
         ASSERT_GE(PlaySeasonDay(f, run), 0);
         int lost = 0;
-        for (const MailLine& m : run.mail) lost += m.text == "LOST THE CLAIM ON WAIVERS" ? 1 : 0;
+        for (const MailLine& m : f.mail) lost += m.text == "LOST THE CLAIM ON WAIVERS" ? 1 : 0;
         EXPECT_EQ(lost, noticesOff ? 0 : 1) << noticesOff;
         EXPECT_TRUE(run.waiverIntents.empty()) << noticesOff;
     }

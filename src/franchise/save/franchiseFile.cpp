@@ -15,6 +15,7 @@
 #include "franchise/save/cupRunLines.h"
 #include "franchise/save/franchiseLines.h"
 #include "franchise/save/lineAssignmentLines.h"
+#include "franchise/save/mailLines.h"
 #include "franchise/save/recordLines.h"
 #include "franchise/save/saveDisk.h"
 #include "franchise/save/saveKeys.h"
@@ -185,6 +186,7 @@ void AppendFranchiseText(std::string& out, const Franchise& f) {
     for (const Franchise::GmSeat& seat : f.gmSeats) AppendGmSeatLine(out, seat);
     for (const auto& [club, ratings] : f.teamRatings) AppendTeamRatingsLine(out, club, ratings);
     if (!f.cup.squads.empty()) season::WriteCupRun(out, f.cup, k::kFCup);
+    for (const MailLine& m : f.mail) AppendMailLine(out, m);
     lastFranchiseTextBytes.store(out.size() - start, std::memory_order_relaxed);
 }
 
@@ -465,6 +467,7 @@ const FranchiseLineKind kFranchiseLines[] = {
     {k::kTeamRatings, kCloses, ReadTeamRatings},
     {k::kLeagueRetired, kCloses, Append<&Franchise::retiredPlayers, ParseRetiredRecord>},
     {k::kGmSeat, kCloses, Append<&Franchise::gmSeats, ParseGmSeatLine>},
+    {k::kFMail, kCloses, Append<&Franchise::mail, ParseMailLine>},
     {k::kWorldSeason, kInBlock, ReadWorldSeason},
     {k::kWorldStats, kInBlock, ReadWorldStats},
     {k::kWorldSkater, kInBlock, ReadStatLine},

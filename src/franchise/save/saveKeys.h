@@ -101,6 +101,9 @@ inline constexpr const char* kTeam = "team";
 inline constexpr const char* kLeagueRetired = "lretired";
 inline constexpr const char* kGmSeat = "gm";
 inline constexpr const char* kTeamRatings = "tratings";
+// Lines of our own, written after all of the above: a reader that does not
+// know them passes them over.
+inline constexpr const char* kFMail = "fmail";  // one mailbox letter
 
 // The international cup run's lines, under "fcup" in the franchise text (its
 // last lines) and "scup" in a season's; written only for a run with squads.

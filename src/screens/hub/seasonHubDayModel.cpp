@@ -258,7 +258,7 @@ void SeasonHubModel::EnsureLeagueWorld() {
 void SeasonHubModel::MaybeSendSeasonStartMail() {
     if (franchise_ == nullptr) return;
     const std::vector<MailLine> letters = SeasonStartMailOnce(*franchise_);
-    run().mail.insert(run().mail.end(), letters.begin(), letters.end());
+    franchise_->mail.insert(franchise_->mail.end(), letters.begin(), letters.end());
     run().unreadMail += static_cast<int32_t>(letters.size());
 }
 

@@ -216,6 +216,11 @@ std::string SeasonHubModel::RosterBlockingReason() const {
     return reason;
 }
 
+const std::vector<MailLine>& SeasonHubModel::mail() const {
+    static const std::vector<MailLine> kNoLetters;
+    return franchise_ != nullptr ? franchise_->mail : kNoLetters;
+}
+
 bool SeasonHubModel::DraftHeldThisYear() const {
     return franchise_ != nullptr && ::DraftHeldThisYear(*franchise_);
 }

@@ -31,6 +31,7 @@
 #include "ui/marketArguments.h"
 
 class Database;
+struct LineupPhoto;
 
 // The hub's menu entries; the numbers are fixed.
 enum class SeasonHubItem : int32_t {
@@ -315,7 +316,8 @@ public:
     const SeasonStatTable& seasonStats() const { return day().seasonStats; }
     const SeasonStatTable& playoffStats() const { return playoffStats_; }
     const SeasonStatTable& cupStats() const { return cupStats_; }
-    const std::vector<MailLine>& mail() const { return run().mail; }
+    // The franchise's letters; none in a single season.
+    const std::vector<MailLine>& mail() const;
     int32_t unreadMail() const { return run().unreadMail; }
     // The count the mailbox screen clears when it is left.
     int32_t* unreadMailSlot() { return &run().unreadMail; }
@@ -396,6 +398,8 @@ private:
     void SimulatedFlash(int games);
     void FoldPlayedMatch();
     void FoldPlayedPlayoffGame();
+    // The letters of what a playoff game forced on the user's lineup since `before`.
+    void MailPlayoffLineup(const LineupPhoto& before, int32_t day);
     void FoldPlayedLeagueGame();
     void MergeMatchSlots();
     void FoldPregameSetup();

@@ -2,8 +2,10 @@
 // user's series games handed to the match, and every other game decided by
 // quick simulation, seeded by its place in the bracket so that the same
 // season always plays the same playoffs.
+#include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "franchise/affiliations.h"
 #include "franchise/development/rosterNormalisation.h"
@@ -13,6 +15,7 @@
 #include "franchise/rosterLookups.h"
 #include "franchise/season/clubPregameFacts.h"
 #include "franchise/season/injuries.h"
+#include "franchise/season/lineupMail.h"
 #include "franchise/season/quickGame.h"
 #include "franchise/season/simLines.h"
 #include "franchise/season/worldAdvance.h"
@@ -112,6 +115,7 @@ int SeasonHubModel::SimPlayoffGames(int limit, bool stopAtUser) {
             // As after a played playoff game: a day of healing, and both
             // clubs' rosters made legal for the next game.
             const int32_t lastDay = s.LastCompletedDay();
+            const LineupPhoto lineup = TakeLineupPhoto(franchise_->roster);
             HealFranchise(*franchise_, 1, SeasonYear(*franchise_), lastDay);
             for (const std::string& club : {game.home, game.away}) {
                 const bool user = club == s.playerTeam;
@@ -120,12 +124,22 @@ int SeasonHubModel::SimPlayoffGames(int limit, bool stopAtUser) {
                                     run().rules.capSwitch);
             }
             day().rosterCache.clear();
+            MailPlayoffLineup(lineup, lastDay);
         }
         ++simulated;
     }
     AdvanceWorld("", "");
     FlushArchive();
     return simulated;
+}
+
+// A playoff game is the playoffs' day: what it forced on the user's lineup
+// is mailed as a day of the regular season mails it.
+void SeasonHubModel::MailPlayoffLineup(const LineupPhoto& before, int32_t day) {
+    std::vector<MailLine> letters = LineupMail(before, franchise_->roster, day, season_->startYear);
+    run().unreadMail += static_cast<int32_t>(letters.size());
+    franchise_->mail.insert(franchise_->mail.end(), std::make_move_iterator(letters.begin()),
+                            std::make_move_iterator(letters.end()));
 }
 
 void SeasonHubModel::SimOnePlayoffGame() {

@@ -15,6 +15,7 @@
 #include "franchise/season/clubPregameFacts.h"
 #include "franchise/season/clubSlotMerge.h"
 #include "franchise/season/injuries.h"
+#include "franchise/season/lineupMail.h"
 #include "franchise/season/simLines.h"
 #include "franchise/season/teamForm.h"
 #include "history/historyRepository.h"
@@ -276,6 +277,7 @@ void SeasonHubModel::FoldPlayedPlayoffGame() {
     RecordGameStats(ScalePlayedTurnovers(GameStatsOf(match), static_cast<uint32_t>(rinkGameIndex_ + kPlayedPlayoffSeedOffset)),
                     home, away, result, rinkGameIndex_, true);
     const int32_t lastDay = s.LastCompletedDay();
+    const LineupPhoto lineup = franchise_ != nullptr ? TakeLineupPhoto(franchise_->roster) : LineupPhoto{};
     if (franchise_ != nullptr) HealFranchise(*franchise_, 1, SeasonYear(*franchise_), lastDay);
     ApplyPlayedGameInjuries(match.injuries, home, away, lastDay);
     if (franchise_ != nullptr) {
@@ -287,6 +289,7 @@ void SeasonHubModel::FoldPlayedPlayoffGame() {
                 NormalizeRoster(*franchise_, affiliations, club, *roster, lastDay, user, nullptr, run().rules.capSwitch);
         }
         day().rosterCache.clear();
+        MailPlayoffLineup(lineup, lastDay);
     }
     AdvancePlayoffs(s.playoffs, winner);
     flash_ = FinalText(match.homeScore, match.awayScore);

@@ -238,14 +238,14 @@ void SeasonHubModel::CompletePreparedFranchiseOffSeason(PreparedOffSeason prepar
 
     const ClubNameFn label = [](const std::string& club) { return ClubLabelFor(club); };
     run().unreadMail = static_cast<int32_t>(MailboxLines(yearMoves, season_->playerTeam, label, SeasonYear(*franchise_),
-                                                         run().mail, -1, {}, offSeasonLastDay_, &franchise_->alumni)
+                                                         franchise_->mail, -1, {}, offSeasonLastDay_, &franchise_->alumni)
                                                 .size());
 
     // The offers the off-season made wait in the mailbox as they do in the
     // trades screen, counted alike.
     const int32_t today = std::max(season_->LastCompletedDay(), 0);
     const std::vector<MailLine> offers = WaitingOfferMail(*franchise_, today, label);
-    run().mail.insert(run().mail.end(), offers.begin(), offers.end());
+    franchise_->mail.insert(franchise_->mail.end(), offers.begin(), offers.end());
     run().unreadMail += static_cast<int32_t>(offers.size());
     yearEndCounts_.tradeOffers = WaitingOfferCount(*franchise_, today);
     flash_ = YearEndSummary(season_->startYear, yearEndCounts_);
@@ -274,7 +274,7 @@ void SeasonHubModel::StartNewSeasonState() {
     LoadStatsFromHistory();
     PublishLeagueMinutes();
     const std::vector<MailLine> letters = SeasonStartMailOnce(*franchise_);
-    run().mail.insert(run().mail.end(), letters.begin(), letters.end());
+    franchise_->mail.insert(franchise_->mail.end(), letters.begin(), letters.end());
 }
 
 // A matched sheet or a signed prospect joins the user's club after the year

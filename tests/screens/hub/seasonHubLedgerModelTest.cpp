@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <sys/wait.h>
@@ -16,6 +17,7 @@
 #include "franchise/market/tradeDeadline.h"
 #include "franchise/season/mailTexts.h"
 #include "franchise/season/seasonCalendar.h"
+#include "league/defaultTeams.h"
 #include "screens/hub/seasonHubFixture.h"
 #include "screens/hub/seasonSubMenuModel.h"
 #include "screens/market/tradesModel.h"
@@ -203,6 +205,90 @@ TEST_F(HubModelTest, ATradeSavedIsKeptWhenTheProcessIsKilledTheMomentTheSaveIsWr
     const Made made{std::stoull(told.substr(0, first)), told.substr(first + 1, second - first - 1)};
     const std::string date = told.substr(second + 1, told.size() - second - 2);
     ExpectKeptEverywhere(made, date, "killed after the save");
+}
+
+// The first `count` clubs of a league in the built-in table.
+std::vector<std::string> ClubsOf(const std::string& league, size_t count) {
+    std::vector<std::string> clubs;
+    for (const TeamInfo& t : DefaultTeams())
+        if (t.League == league && clubs.size() < count) clubs.push_back(t.TeamID);
+    return clubs;
+}
+
+// The mailbox as its screen shows it over the hub: the archived and live
+// moves and the hub's letters.
+std::vector<MailboxRow> MailboxOf(const Franchise& f, const std::vector<MailLine>& letters) {
+    MailboxModel mail(f, SeasonCalendarFor(f.season), f.season.LastCompletedDay(), &letters, nullptr);
+    mail.BuildRows();
+    return mail.rows();
+}
+
+// Whether a message's headline or one of its detail lines holds the text.
+bool Shows(const std::vector<MailboxRow>& rows, const std::string& text) {
+    for (const MailboxRow& row : rows) {
+        if (row.text.find(text) != std::string::npos) return true;
+        for (const std::string& detail : row.details)
+            if (detail.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// Days of a men's, a women's and a college club's season make every kind of
+// letter: offers, loan requests, waiver results, the season's first mail,
+// lineup changes with their injuries and the players healthy again, and the
+// reasons of the moves made for the user. The mailbox of the slot read by a
+// fresh start of the game reads as it did before SAVE AND QUIT.
+TEST_F(HubModelTest, EveryLetterTheMailboxShowedReadsTheSameAfterSaveAndQuitAndAFreshStart) {
+    const struct Case {
+        const char* league;
+        std::vector<std::string> kinds;
+    } cases[] = {
+        {"TOP_LEAGUE", {"TRADE OFFER FROM ", "LOST THE CLAIM ON WAIVERS", "LINEUP CHANGED - 1 OUT INJURED"}},
+        {"WOMEN_TOP_LEAGUE",
+         {"LOAN REQUEST FROM ", "TRADE OFFER FROM ", " IS HEALTHY AGAIN", "LINEUP CHANGED - 1 OUT INJURED",
+          "REASON: TO COVER FOR AN INJURED PLAYER"}},
+        {"COLLEGE_TIER_1", {" RETURNING   -   2030 CLASS", "LINEUP CHANGED - 1 OUT INJURED"}},
+    };
+    for (const Case& c : cases) {
+        const std::string league = c.league;
+        std::filesystem::remove_all(base() / "data");
+        auto session = hubtest::SessionOf(hubtest::SeasonOf(ClubsOf(league, 4), 40, league), kSlot);
+        Franchise& f = session->franchise;
+        f.runId = 7;
+        f.season.runId = 7;
+        if (league == "WOMEN_TOP_LEAGUE") {
+            // European clubs to ask for loans, and spare skaters for them to ask for.
+            for (const std::string& club : ClubsOf("WOMEN_EURO", 2)) f.clubRosters[club] = hubtest::Generated(club);
+            for (const FranchisePlayer& spare : hubtest::Generated(ClubsOf("WOMEN_EURO", 3).back()).mainSkaters)
+                if (f.roster.scratchedSkaters.size() < 3) f.roster.scratchedSkaters.push_back(spare);
+        }
+        std::vector<MailboxRow> shown;
+        {
+            SeasonHubModel hub(*session);
+            hub.OnEnter();
+            for (int day = 0; day < 45; ++day) {
+                f.roster.mainSkaters[static_cast<size_t>(day % 6)].injury = Injury{"Knee", 2, false, 2};
+                // A claim on nobody: the wire answers it with a lost claim.
+                if (league == "TOP_LEAGUE") hub.waiverIntents() = {{0x1234567u, 0}};
+                hub.SimOneDay();
+            }
+            hub.FrameDrawn();
+            hub.Update();
+            shown = MailboxOf(f, hub.mail());
+            hub.Handle(Pressed(&FrameButtons::back));
+            ASSERT_EQ(hub.Handle(Pressed(&FrameButtons::confirm)).open, HubOutcome::Open::MainMenu) << league;
+            hub.FlushOnLeaving();
+        }
+        for (const std::string& kind : c.kinds) EXPECT_TRUE(Shows(shown, kind)) << league << ": no " << kind;
+
+        auto loaded = LoadSession(kSlot, SessionRun(GameSettings()));
+        ASSERT_NE(loaded, nullptr) << league;
+        SeasonHubModel again(*loaded);
+        again.OnEnter();
+        const std::vector<MailboxRow> read = MailboxOf(loaded->franchise, again.mail());
+        EXPECT_EQ(read.size(), shown.size()) << league;
+        EXPECT_TRUE(read == shown) << league;
+    }
 }
 
 TEST_F(HubModelTest, TheTradeWindowClosesOnEveryScreenOnceTheDayTheHubShowsIsPastTheDeadline) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "franchise/season/mailLine.h"
 #include "league/teamRepository.h"
 #include "screens/hub/seasonHubFixture.h"
 #include "support/frameButtonsSupport.h"
@@ -224,3 +225,85 @@ TEST_F(HubModelTest, TwoHubsOfOneSeasonSimulateTheSamePlayoffs) {
 }
 
 }  // namespace
+
+// A playoff game is the playoffs' day: a dressed skater hurt in it is covered
+// and a scratched goalie back to health stays out, and the mailbox says both
+// as a regular-season day would, whether the game was simulated or played.
+TEST_F(HubModelTest, APlayoffGameMailsWhatItForcedOnTheUsersLineup) {
+    for (const bool played : {false, true}) {
+        Season season = PlayedSeason(4);
+        hubtest::StartBracket(season, 2);
+        ASSERT_EQ(season.playoffs.rounds[0][0].higherSeed, season.playerTeam);
+        auto session = hubtest::SessionOf(season);
+        Franchise& f = session->franchise;
+        // A healthy spare skater to cover, and a third goalie a day from health.
+        const FranchiseRoster others = hubtest::Generated(season.alignment.teams[1].club);
+        FranchisePlayer skater = others.mainSkaters.front();
+        skater.player.key = 0x7000000000000001ull;
+        f.roster.scratchedSkaters.push_back(skater);
+        FranchiseGoalie goalie = others.mainGoalies.front();
+        goalie.player.key = 0x7000000000000002ull;
+        goalie.player.name = "Ida Spare";
+        goalie.injury = Injury{"Flu", 1, true, 3};
+        f.roster.scratchedGoalies.push_back(goalie);
+        SeasonHubModel hub(*session);
+        const size_t lettersBefore = hub.mail().size();
+        const int32_t unreadBefore = hub.unreadMail();
+
+        uint64_t hurt = 0;
+        if (played) {
+            hub.PlayPlayoffGame();
+            const HubOutcome out = hub.TakeOutcome();
+            ASSERT_EQ(out.open, HubOutcome::Open::Match);
+            const bool home = out.match.homeId == season.playerTeam;
+            const Roster* mine = home ? out.match.suppliedHomeRoster : out.match.suppliedAwayRoster;
+            ASSERT_NE(mine, nullptr);
+            MatchResult& result = hub.rinkResult();
+            result.played = true;
+            result.homeId = out.match.homeId;
+            result.awayId = out.match.awayId;
+            result.homeScore = home ? 3 : 1;
+            result.awayScore = home ? 1 : 3;
+            result.periods = 3;
+            const Player& skater = SkaterAtPlace(*mine, 0);
+            hurt = skater.key;
+            PendingInjury injury;
+            injury.home = home;
+            injury.playerId = skater.id;
+            injury.playerName = skater.name;
+            injury.tier = 3;
+            injury.injury = "Knee";
+            injury.days = 4;
+            injury.totalDays = 4;
+            result.injuries.push_back(injury);
+            hub.Resume();
+        } else {
+            FranchisePlayer& skater = f.roster.mainSkaters.front();
+            hurt = skater.player.key;
+            skater.injury = Injury{"Knee", 5, false, 5};
+            hub.SimOnePlayoffGame();
+        }
+        const char* path = played ? "played" : "simulated";
+        std::string label;
+        for (const FranchisePlayer& p : f.roster.scratchedSkaters)
+            if (p.player.key == hurt) label = MailUpper(p.player.name);
+        ASSERT_FALSE(label.empty()) << path << ": the hurt skater left the lineup";
+
+        ASSERT_EQ(hub.mail().size(), lettersBefore + 2) << path;
+        EXPECT_EQ(hub.unreadMail(), unreadBefore + 2) << path;
+        const MailLine& lineup = hub.mail()[lettersBefore];
+        EXPECT_EQ(lineup.text, "LINEUP CHANGED - 1 OUT INJURED") << path;
+        ASSERT_EQ(lineup.items.size(), 2u) << path;
+        EXPECT_EQ(lineup.items[0].rfind("OUT: " + label + " (", 0), 0u) << lineup.items[0];
+        EXPECT_NE(lineup.items[0].find(") - INJURED, 4 DAYS"), std::string::npos) << lineup.items[0];
+        EXPECT_EQ(lineup.items[1], "IN: " + MailUpper(skater.player.name) + " (" +
+                                       SkaterPositionLabel(skater.player.role) + ") - FROM THE RESERVES")
+            << path;
+        const MailLine& healed = hub.mail()[lettersBefore + 1];
+        EXPECT_EQ(healed.text, "IDA SPARE (G) IS HEALTHY AGAIN") << path;
+        for (const MailLine* m : {&lineup, &healed}) {
+            EXPECT_EQ(m->day, season.LastCompletedDay()) << path << ": dated as the playoffs' moves are";
+            EXPECT_EQ(m->season, season.startYear) << path;
+        }
+    }
+}

@@ -219,7 +219,7 @@ TEST_F(HubScreen, TheMailboxReadsTheHubsLettersAndClearsItsCountAndTheRecordsOpe
         MailLine letter;
         letter.day = day;
         letter.text = "LETTER " + std::to_string(day);
-        session->run.mail.push_back(letter);
+        session->franchise.mail.push_back(letter);
     }
     session->run.unreadMail = 3;
     SeasonHubState* hub = Show(new SeasonHubState(Context(kWidth, kHeight), std::move(session)));

@@ -12,6 +12,7 @@
 #include "franchise/development/holdDraft.h"
 #include "franchise/franchiseLog.h"
 #include "franchise/playoffs.h"
+#include "franchise/save/saveSlots.h"
 #include "franchise/seasonRunner.h"
 #include "franchise/upkeepWorld.h"
 #include "history/historyArchive.h"
@@ -133,6 +134,7 @@ TEST_F(HubModelTest, SimTheDraftThenAdvanceHoldsTheDraftOnceAndStartsTheNextSeas
     for (const TeamInfo& t : DefaultTeams()) topClubs += t.League == "TOP_LEAGUE" ? 1 : 0;
     const int32_t picks = DraftRecordsOf(f, year);
     EXPECT_EQ(picks, 7 * topClubs);
+    f.mail.push_back(MailLine{5, "LOST THE CLAIM ON WAIVERS", year, false, {}});
     hub.FlushPendingSave();
 
     std::vector<Report> reports;
@@ -165,6 +167,12 @@ TEST_F(HubModelTest, SimTheDraftThenAdvanceHoldsTheDraftOnceAndStartsTheNextSeas
     EXPECT_TRUE(std::filesystem::exists(session->savePath)) << "the new season saved";
     EXPECT_EQ(hub.flash(), YearEndSummary(year + 1, hub.yearEndCounts()));
     EXPECT_EQ(hub.unreadMail() >= static_cast<int32_t>(hub.mail().size()), true);
+    // The new season's letters (the off-season's offers, the season's first
+    // mail) are the only ones kept, and the save holds them.
+    for (const MailLine& letter : hub.mail()) EXPECT_EQ(letter.season, year + 1) << letter.text;
+    Franchise saved;
+    ASSERT_TRUE(LoadFranchiseFile(saved, session->savePath));
+    EXPECT_EQ(saved.mail, hub.mail());
 
     EXPECT_EQ(begun, 1);
     EXPECT_NE(std::find_if(reports.begin(), reports.end(), [](const Report& r) { return r.stage == 2; }), reports.end());
